@@ -1,0 +1,41 @@
+# Shared helpers for the folder libraries and their test binaries.
+
+set(TESSARO_WARNINGS -Wall -Wextra)
+set(TESSARO_SHARED_DIR "${CMAKE_SOURCE_DIR}/../shared")
+set(TESSARO_TEST_DATA_DIR "${CMAKE_SOURCE_DIR}/tests/data")
+
+# tessaro_library(<target> [SOURCES extra...] [DEPENDS libs...])
+# Builds every .cpp of the calling folder (not its subfolders) plus any extra
+# (for example generated) sources into a static library.
+function(tessaro_library target)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
+  file(GLOB srcs CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+  add_library(${target} STATIC ${srcs} ${ARG_SOURCES})
+  target_include_directories(${target} PUBLIC "${CMAKE_SOURCE_DIR}" "${CMAKE_CURRENT_BINARY_DIR}")
+  target_compile_options(${target} PRIVATE ${TESSARO_WARNINGS})
+  if(ARG_DEPENDS)
+    target_link_libraries(${target} PUBLIC ${ARG_DEPENDS})
+  endif()
+  if(TESSARO_UNITY)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 16)
+  endif()
+endfunction()
+
+# tessaro_test(<name> DEPENDS libs...)
+# One GoogleTest binary from every .cpp of tests/<folder>, registered with ctest.
+function(tessaro_test name)
+  cmake_parse_arguments(ARG "" "" "DEPENDS;SOURCES" ${ARGN})
+  file(GLOB srcs CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+  add_executable(${name} ${srcs} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} GTest::gtest GTest::gtest_main)
+  target_compile_options(${name} PRIVATE ${TESSARO_WARNINGS})
+  target_include_directories(${name} PRIVATE "${CMAKE_SOURCE_DIR}" "${CMAKE_SOURCE_DIR}/tests")
+  target_compile_definitions(${name} PRIVATE
+    TESSARO_SHARED_DIR="${TESSARO_SHARED_DIR}"
+    TESSARO_TEST_DATA_DIR="${TESSARO_TEST_DATA_DIR}")
+  if(TESSARO_UNITY)
+    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 16)
+  endif()
+  add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
+  set_tests_properties(${name} PROPERTIES WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}")
+endfunction()

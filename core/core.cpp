@@ -1,0 +1,1 @@
+// Parser core: driver, tokens, runtimes, node base, options and text helpers.
