@@ -1,1 +1,0 @@
-// Parser core: driver, tokens, runtimes, node base, options and text helpers.

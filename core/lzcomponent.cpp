@@ -1,0 +1,49 @@
+#include "core/lzcomponent.h"
+
+#include <algorithm>
+
+TLzComponent::TLzComponent(TLzComponent* owner) {
+  if (owner != nullptr) owner->InsertComponent(this);
+}
+
+TLzComponent::~TLzComponent() {
+  MarkDestroying();
+  // Children go last-created first; each leaves the list before it is freed.
+  while (Components) {
+    TLzComponent* child = Components->back();
+    Components->pop_back();
+    if (Components->empty()) Components.reset();
+    child->Owner = nullptr;
+    delete child;
+  }
+  if (Owner != nullptr) Owner->RemoveComponent(this);
+}
+
+void TLzComponent::MarkDestroying() {
+  if (ComponentState & Destroying) return;
+  ComponentState |= Destroying;
+  if (Components)
+    for (TLzComponent* child : *Components) child->MarkDestroying();
+}
+
+void TLzComponent::InsertComponent(TLzComponent* child) {
+  if (!Components) Components = std::make_unique<std::vector<TLzComponent*>>();
+  Components->push_back(child);
+  child->Owner = this;
+}
+
+void TLzComponent::RemoveComponent(TLzComponent* child) {
+  if (Components) {
+    // Search from the end: the most recent children are the likeliest to go.
+    auto it = std::find(Components->rbegin(), Components->rend(), child);
+    if (it != Components->rend()) {
+      Components->erase(std::next(it).base());
+      if (Components->empty()) Components.reset();
+    }
+  }
+  child->Owner = nullptr;
+}
+
+void TLzVisitedAbs::Accept(TLzVisitorAbs* visitor) {
+  AcceptFrame(visitor, [&] { visitor->Visit(this); });
+}

@@ -1,0 +1,111 @@
+// Component tree (an owner frees the objects it owns) and the visitor base.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/wstr.h"
+
+class TLzVisitorAbs;
+
+// Base of the library's ownership tree. An object created with an owner is
+// appended to the owner's Components and freed by it; freeing an object
+// directly takes it out of its owner's list first, so nothing is freed twice.
+// Objects with an owner must live on the heap.
+class TLzComponent {
+ public:
+  // Flags of ComponentState.
+  enum TComponentStateFlag : uint8_t { Destroying = 1 };
+
+  explicit TLzComponent(TLzComponent* owner = nullptr);
+  virtual ~TLzComponent();
+
+  TLzComponent(const TLzComponent&) = delete;
+  TLzComponent& operator=(const TLzComponent&) = delete;
+
+  virtual WideString ClassName() const { return u"TLzComponent"; }
+  virtual WideString GetName() const { return Name; }
+
+  // Number of owned children (0 while there is no Components list).
+  int ComponentCount() const {
+    return Components ? static_cast<int>(Components->size()) : 0;
+  }
+  // Marks this object and every descendant Destroying. The destructor does it;
+  // a subclass destructor may call it first when its own clean-up reads the flag.
+  void MarkDestroying();
+  bool IsDestroying() const { return (ComponentState & Destroying) != 0; }
+
+  TLzComponent* Owner = nullptr;
+  // Owned children in creation order; exists only while there is at least one.
+  std::unique_ptr<std::vector<TLzComponent*>> Components;
+  uint8_t ComponentState = 0;
+  WideString Name;
+
+ private:
+  void InsertComponent(TLzComponent* child);
+  void RemoveComponent(TLzComponent* child);
+};
+
+// A component that a visitor can walk.
+class TLzVisitedAbs : public TLzComponent {
+ public:
+  explicit TLzVisitedAbs(TLzComponent* owner = nullptr) : TLzComponent(owner) {}
+
+  WideString ClassName() const override { return u"TLzVisitedAbs"; }
+
+  // Leaf step: PreVisit, Visit, PostVisit of this object inside the walk frame.
+  virtual void Accept(TLzVisitorAbs* visitor);
+
+  bool InPlainText = true;
+
+ protected:
+  // The frame every Accept uses: nothing while the visitor is inactive (or
+  // nil); otherwise Depth + 1, PreVisit(this), body(), PostVisit(this), and
+  // Depth - 1. A fault raised inside is discarded so that the walk goes on
+  // with the next object. Classes with children pass a body that hands the
+  // visitor to each child's Accept in their own order.
+  template <class Body>
+  void AcceptFrame(TLzVisitorAbs* visitor, Body&& body);
+};
+
+// Base of every visitor. Not a component: made by the operation that runs the
+// walk and freed when it ends.
+class TLzVisitorAbs {
+ public:
+  TLzVisitorAbs() = default;
+  virtual ~TLzVisitorAbs() = default;
+
+  TLzVisitorAbs(const TLzVisitorAbs&) = delete;
+  TLzVisitorAbs& operator=(const TLzVisitorAbs&) = delete;
+
+  virtual WideString ClassName() const { return u"TLzVisitorAbs"; }
+
+  virtual bool CanVisit() { return true; }
+  virtual TLzVisitedAbs* GetCurrent() { return Current; }
+  virtual void SetCurrent(TLzVisitedAbs* item) { Current = item; }
+  // Stores item as Current; overrides call it first, then test CanVisit.
+  virtual void Visit(TLzVisitedAbs* item) { Current = item; }
+  virtual void PreVisit(TLzVisitedAbs* /*item*/) {}
+  virtual void PostVisit(TLzVisitedAbs* /*item*/) {}
+
+  bool Active = true;
+  int32_t Depth = 0;
+  TLzVisitedAbs* Current = nullptr;
+  // Scratch objects a visitor makes during a walk; freed with the visitor.
+  std::vector<std::unique_ptr<TLzComponent>> OwnedObjects;
+};
+
+template <class Body>
+void TLzVisitedAbs::AcceptFrame(TLzVisitorAbs* visitor, Body&& body) {
+  if (visitor == nullptr || !visitor->Active) return;
+  ++visitor->Depth;
+  try {
+    visitor->PreVisit(this);
+    body();
+    visitor->PostVisit(this);
+  } catch (...) {
+    // A fault while one object is visited never ends the walk.
+  }
+  --visitor->Depth;
+}

@@ -1,0 +1,346 @@
+#include "core/sourcetoken.h"
+
+#include <algorithm>
+#include <string>
+
+#include "platform/errors.h"
+
+namespace sourcetoken_cpp {
+
+bool IsCommentType(uint8_t type) { return type == ttSlashStarComment || type == ttDoubleHyphenComment; }
+
+// The token after `token` in its container that is neither a line break nor
+// white space (comments count); nil at the end or for a free token.
+TSourceToken* NextNonBlankToken(const TSourceToken* token) {
+  const TSourceTokenList* list = token->Container;
+  if (list == nullptr || token->ListIndex < 0) return nullptr;
+  for (int i = token->ListIndex + 1; i < list->GetCount(); ++i) {
+    TSourceToken* t = list->Items[static_cast<size_t>(i)];
+    if (t->TokenType != ttReturn && t->TokenType != ttWhiteSpace) return t;
+  }
+  return nullptr;
+}
+
+// The token before `token` in its container that is neither a line break nor
+// white space; nil at the start or for a free token.
+TSourceToken* PrevNonBlankToken(const TSourceToken* token) {
+  const TSourceTokenList* list = token->Container;
+  if (list == nullptr || token->ListIndex <= 0) return nullptr;
+  for (int i = std::min(token->ListIndex, list->GetCount()) - 1; i >= 0; --i) {
+    TSourceToken* t = list->Items[static_cast<size_t>(i)];
+    if (t->TokenType != ttReturn && t->TokenType != ttWhiteSpace) return t;
+  }
+  return nullptr;
+}
+
+}  // namespace sourcetoken_cpp
+
+// ---------------------------------------------------------------- TSourceToken
+
+TSourceToken::~TSourceToken() = default;
+
+void TSourceToken::CopyFrom(const TSourceToken* Source) {
+  if (Source == nullptr) return;
+  TokenType = Source->TokenType;
+  TokenCode = Source->TokenCode;
+  TokenStatus = Source->TokenStatus;
+  CodeSource = Source->CodeSource;
+  SourceCode = Source->SourceCode;
+  DBObjType = Source->DBObjType;
+  XPosition = Source->XPosition;
+  YPosition = Source->YPosition;
+  Flags = Source->Flags;
+  Vendor = Source->Vendor;
+  ListIndex = Source->ListIndex;
+}
+
+TSourceToken* TSourceToken::NextSolidToken() const {
+  if (Container == nullptr) return nullptr;
+  return Container->SolidNeighbour(this, 1, false);
+}
+
+int TSourceToken::CountLinebreaks() const {
+  switch (TokenType) {
+    case ttReturn:
+    case ttSlashStarComment:
+    case ttSingleQuoteString:
+    case ttDoubleQuotedName:
+    case ttBracketedName: {
+      int n = 0;
+      for (WideChar c : SourceCode)
+        if (c == u'\n') ++n;
+      return n;
+    }
+    default:
+      return 0;
+  }
+}
+
+bool TSourceToken::IsBlankLine() const {
+  if (TokenType != ttReturn) return false;
+  // A line break is CR LF, a lone CR or a lone LF.
+  int breaks = 0;
+  const size_t n = SourceCode.size();
+  for (size_t i = 0; i < n; ++i) {
+    WideChar c = SourceCode[i];
+    if (c == u'\r') {
+      ++breaks;
+      if (i + 1 < n && SourceCode[i + 1] == u'\n') ++i;
+    } else if (c == u'\n') {
+      ++breaks;
+    }
+    if (breaks > 1) return true;
+  }
+  return false;
+}
+
+TSourceTokenList* TSourceToken::GetLinkedTokens() {
+  if (!LinkedTokens) LinkedTokens = std::make_unique<TSourceTokenList>(false);
+  return LinkedTokens.get();
+}
+
+void TSourceToken::SetLinebreaksAfter(int n) {
+  // Line breaks asked for after a token that a comment follows on the same
+  // line go after that comment, so the comment is not pushed onto the next
+  // line of code.
+  TSourceToken* token = this;
+  while (token->TokenType != ttDoubleHyphenComment) {
+    TSourceToken* next = sourcetoken_cpp::NextNonBlankToken(token);
+    if (next == nullptr || !next->IsComment() || next->LinebreaksBefore != 0) break;
+    if (next->TokenType == ttDoubleHyphenComment) {
+      if (n > 0) next->LinebreaksAfter = n;
+      return;
+    }
+    token = next;
+  }
+  token->LinebreaksAfter = n;
+}
+
+void TSourceToken::SetKeepEmptyLines(bool b) {
+  TSourceToken* token = this;
+  while (token->TokenType != ttDoubleHyphenComment) {
+    TSourceToken* next = sourcetoken_cpp::NextNonBlankToken(token);
+    if (next == nullptr || !next->IsComment() || next->LinebreaksBefore != 0) break;
+    token = next;
+  }
+  token->KeepEmptyLines = b;
+}
+
+void TSourceToken::SetGapBefore(int n) {
+  Gap = n;
+  TSourceToken* prev = sourcetoken_cpp::PrevNonBlankToken(this);
+  if (LinebreaksBefore <= 0 && prev != nullptr && prev->LinebreaksAfter <= 0) {
+    prev->SpacesAfter = n;
+    SpacesBefore = 0;
+  } else {
+    SpacesBefore = n;
+  }
+}
+
+void TSourceToken::InitSourceToken(TSourceToken* Token, const WideString& Text, uint8_t TokenType,
+                                   uint8_t /*CodeSourceByte*/, uint8_t /*CommentStyleByte*/,
+                                   int32_t XPosition, int32_t YPosition) {
+  if (Token == nullptr) return;
+  Token->SourceCode = Text;
+  Token->TokenType = TokenType;
+  Token->XPosition = XPosition;
+  Token->YPosition = YPosition;
+  Token->DBObjType = 0;
+  Token->TokenCode = 0;
+}
+
+// ------------------------------------------------------------ TSourceTokenList
+
+TSourceTokenList::TSourceTokenList(bool ownsTokens) : OwnsTokens(ownsTokens) {}
+
+TSourceTokenList::~TSourceTokenList() { Clear(); }
+
+void TSourceTokenList::CheckIndex(int Index, int Limit) const {
+  if (Index < 0 || Index >= Limit)
+    throw ETessaroError(u"Token list index out of bounds (" +
+                        Utf8ToWide(std::to_string(Index)) + u")");
+}
+
+int TSourceTokenList::Add(TSourceToken* Token) {
+  Items.push_back(Token);
+  return GetCount() - 1;
+}
+
+void TSourceTokenList::Insert(int Index, TSourceToken* Token) {
+  CheckIndex(Index, GetCount() + 1);
+  Items.insert(Items.begin() + Index, Token);
+}
+
+TSourceToken* TSourceTokenList::GetSourceTokens(int Index) const {
+  if (Items.empty()) return nullptr;
+  CheckIndex(Index, GetCount());
+  return At(Index);
+}
+
+void TSourceTokenList::SetSourceTokens(int Index, TSourceToken* Token) {
+  if (Items.empty()) return;
+  CheckIndex(Index, GetCount());
+  Items[static_cast<size_t>(Index)] = Token;
+}
+
+TSourceToken* TSourceTokenList::Extract(int Index) {
+  if (Items.empty()) return nullptr;
+  CheckIndex(Index, GetCount());
+  TSourceToken* token = At(Index);
+  Items.erase(Items.begin() + Index);
+  return token;
+}
+
+void TSourceTokenList::Delete(int Index) {
+  if (Items.empty()) return;
+  CheckIndex(Index, GetCount());
+  TSourceToken* token = At(Index);
+  Items.erase(Items.begin() + Index);
+  if (OwnsTokens) delete token;
+}
+
+void TSourceTokenList::Clear() {
+  if (OwnsTokens) {
+    // Take the items out first: a token's destructor may look at lists.
+    std::vector<TSourceToken*> items;
+    items.swap(Items);
+    for (TSourceToken* token : items) delete token;
+  } else {
+    Items.clear();
+  }
+  Items.shrink_to_fit();
+}
+
+TSourceToken* TSourceTokenList::SolidNeighbourOfIndex(int Index, int Offset,
+                                                      bool KeepComments) const {
+  const int n = GetCount();
+  if (Index < 0 || Index >= n || Offset == 0) return nullptr;
+  auto qualifies = [KeepComments](const TSourceToken* t) {
+    if (t->TokenType == ttReturn || t->TokenType == ttWhiteSpace) return false;
+    return KeepComments || !t->IsComment();
+  };
+  int remaining = Offset > 0 ? Offset : -Offset;
+  const int step = Offset > 0 ? 1 : -1;
+  for (int i = Index + step; i >= 0 && i < n; i += step) {
+    TSourceToken* t = At(i);
+    if (qualifies(t) && --remaining == 0) return t;
+  }
+  return nullptr;
+}
+
+TSourceToken* TSourceTokenList::SolidNeighbour(const TSourceToken* Token, int Offset,
+                                               bool KeepComments) const {
+  if (Token == nullptr || Token->ListIndex < 0) return nullptr;
+  return SolidNeighbourOfIndex(Token->ListIndex, Offset, KeepComments);
+}
+
+TSourceToken* TSourceTokenList::PrevSolidToken(int Index) const {
+  return SolidNeighbourOfIndex(Index, -1, false);
+}
+
+TSourceToken* TSourceTokenList::LastSolidToken() const {
+  const int i = LastSolidIndex();
+  return i >= 0 ? At(i) : nullptr;
+}
+
+int TSourceTokenList::LastSolidIndex() const {
+  const int n = GetCount();
+  for (int i = n - 1; i >= 0; --i) {
+    const TSourceToken* t = At(i);
+    if (t->TokenCode != 0 && t->IsSolid()) return i;
+  }
+  return n > 0 ? 0 : -1;
+}
+
+int TSourceTokenList::FindTokenCodeAhead(int Index, int TokenCode, int MaxCount,
+                                         WideStringView SkipText) const {
+  const int n = GetCount();
+  if (Index < 0 || Index > n - 2) return 0;
+  int examined = 0;
+  for (int i = Index + 1; i < n; ++i) {
+    const TSourceToken* t = At(i);
+    if (t->TokenType == ttReturn || t->TokenType == ttWhiteSpace) continue;
+    if (t->TokenCode == 257 || t->TokenCode == 258) continue;  // comments
+    if (!SkipText.empty() && WideStringView(t->SourceCode) == SkipText) continue;
+    if (t->TokenCode == TokenCode) return i;
+    if (++examined >= MaxCount) break;
+  }
+  return 0;
+}
+
+int TSourceTokenList::LineBreakDistance(int Index, bool SkipComments) const {
+  const int n = GetCount();
+  if (Index < 0 || Index >= n - 1) return 0;
+  for (int i = Index + 1; i < n; ++i) {
+    const TSourceToken* t = At(i);
+    if (t->TokenType == ttWhiteSpace) continue;
+    if (SkipComments && t->IsComment()) continue;
+    return t->TokenType == ttReturn ? i - Index : 0;
+  }
+  return 0;
+}
+
+bool TSourceTokenList::IsLineEndAtPosition(bool SkipComments) const {
+  return LineBreakDistance(Position, SkipComments) > 0;
+}
+
+bool TSourceTokenList::IsLineStartAtPosition() const {
+  if (Position <= 0 || Position >= GetCount()) return false;
+  for (int i = Position - 1; i >= 0; --i) {
+    const TSourceToken* t = At(i);
+    if (t->TokenType == ttWhiteSpace) continue;
+    return t->TokenType == ttReturn;
+  }
+  return false;
+}
+
+int TSourceTokenList::NextCommandLineIndex(int Index) const {
+  const int n = GetCount();
+  for (int i = Index < 0 ? 0 : Index + 1; i < n; ++i) {
+    const TSourceToken* t = At(i);
+    if (t->TokenType >= ttReturn && t->TokenType <= ttDoubleHyphenComment) continue;
+    return t->TokenCode == 273 ? i : 0;  // 273: a SQL*Plus command line
+  }
+  return 0;
+}
+
+bool TSourceTokenList::IsCommandLineAtPosition() const { return NextCommandLineIndex(Position) > 0; }
+
+int TSourceTokenList::FindFirstCommentBefore(const TSourceToken* Token) const {
+  if (Token == nullptr || Token->ListIndex < 0) return -1;
+  int result = -1;
+  for (int i = std::min(Token->ListIndex, GetCount()) - 1; i >= 0; --i) {
+    const TSourceToken* t = At(i);
+    if (t->TokenType < ttReturn || t->TokenType > ttDoubleHyphenComment) break;
+    if (t->IsComment()) result = i;
+  }
+  return result;
+}
+
+int TSourceTokenList::FindLeadingCommentStart(const TSourceToken* Token) const {
+  if (Token == nullptr || Token->ListIndex < 0 || Token->ListIndex >= GetCount()) return -1;
+  return LeadingCommentStart(Token->ListIndex);
+}
+
+int TSourceTokenList::LeadingCommentStart(int Index) const {
+  // Comments join the block line by line, walking back; comments that share
+  // their line with an earlier token belong to that token.
+  int start = -1;
+  int earliest = -1;
+  int counted = 0;
+  for (int i = Index - 1; i >= 0; --i) {
+    const TSourceToken* t = At(i);
+    if (t->TokenType == ttWhiteSpace) continue;
+    if (t->IsComment()) {
+      ++counted;
+      earliest = i;
+    } else if (t->TokenType == ttReturn) {
+      if (counted > 0) start = earliest;
+      counted = 0;
+    } else {
+      return start;
+    }
+  }
+  if (counted > 0) start = earliest;
+  return start;
+}

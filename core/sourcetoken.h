@@ -1,0 +1,213 @@
+// Source tokens and token lists.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "core/lzcomponent.h"
+#include "platform/wstr.h"
+
+class TSourceToken;
+class TCustomSqlStatement;
+class TLz_Node;
+
+// Internal token types (TSourceToken::TokenType), one numbering for every
+// dialect. Values below 152.
+enum TLzTokenType : uint8_t {
+  ttNotClassified = 1,
+  ttReturn = 2,               // line break
+  ttWhiteSpace = 3,
+  ttSlashStarComment = 4,
+  ttDoubleHyphenComment = 5,
+  ttNumber = 6,
+  ttSingleQuoteString = 7,
+  ttDoubleQuotedName = 8,
+  ttBracketedName = 9,        // [...]
+  ttBracedName = 10,          // {...}
+  ttIdentifier = 11,          // identifier, or keyword used as identifier
+  ttKeyword = 12,
+  ttBindVariable = 16,
+  ttSubstitutionVariable = 17,
+  ttSemicolon = 19,
+  ttSemicolonRetyped1 = 20,   // ';' re-typed by the SQL Server lexing pass
+  ttSemicolonRetyped2 = 21,
+  ttColon = 22,
+  ttComma = 23,
+  ttPeriod = 24,
+  ttDialectClass27 = 27,
+  ttPlus = 30,
+  ttMinus = 31,
+  ttAsterisk = 32,
+  ttSlash = 33,
+  ttEquals = 35,
+  ttGreater = 37,
+  ttLess = 38,
+  ttOtherChar = 42,
+  ttMultiCharOperator = 43,
+  ttShiftLeft = 44,           // <<
+  ttShiftRight = 45,          // >>
+  ttDialectClass46 = 46,
+  ttLeftParenthesis = 47,
+  ttRightParenthesis = 48,
+  ttLeftBracket = 49,
+  ttRightBracket = 50,
+  ttAtSign = 51,
+  ttCaret = 52,
+  ttDialectClass53 = 53,
+  ttDollar = 54,
+  ttDialectClass55 = 55,
+  ttAmpersandBarTilde = 56,
+  ttRecodedComment = 88,
+  ttCommandLine = 90,         // SQL*Plus or DB2 command-line token
+  ttSplitFailed = 92,
+  ttCustomWord = 93,
+};
+
+// Ordered list of tokens. The driver's list owns its tokens; every other list
+// is a view. The list does not write Container or ListIndex into its tokens.
+class TSourceTokenList : public TLzVisitedAbs {
+ public:
+  explicit TSourceTokenList(bool ownsTokens = false);
+  ~TSourceTokenList() override;
+
+  WideString ClassName() const override { return u"TSourceTokenList"; }
+
+  // List access. Index faults raise ETessaroError; an empty list answers nil.
+  int Add(TSourceToken* Token);
+  void Insert(int Index, TSourceToken* Token);
+  TSourceToken* GetSourceTokens(int Index) const;
+  void SetSourceTokens(int Index, TSourceToken* Token);
+  int GetCount() const { return static_cast<int>(Items.size()); }
+  TSourceToken* Extract(int Index);
+  void Delete(int Index);
+  void Clear();
+  void SetPosition(int Index) { Position = Index; }
+
+  // Navigation.
+  TSourceToken* SolidNeighbourOfIndex(int Index, int Offset, bool KeepComments) const;
+  TSourceToken* SolidNeighbour(const TSourceToken* Token, int Offset, bool KeepComments) const;
+  TSourceToken* PrevSolidToken(int Index) const;
+  TSourceToken* LastSolidToken() const;
+  int FindTokenCodeAhead(int Index, int TokenCode, int MaxCount, WideStringView SkipText) const;
+  int LineBreakDistance(int Index, bool SkipComments) const;
+  bool IsLineEndAtPosition(bool SkipComments) const;
+  bool IsLineStartAtPosition() const;
+  int NextCommandLineIndex(int Index) const;
+  bool IsCommandLineAtPosition() const;
+  int FindFirstCommentBefore(const TSourceToken* Token) const;
+  int FindLeadingCommentStart(const TSourceToken* Token) const;
+
+  // Text of comments and token ranges.
+  void GetLeadingCommentText(const TSourceToken* Token, int StartIndex, int Indent,
+                             WideString& Text) const;
+  void GetRangeText(int First, int Last, int Flags, WideString& Text);
+  void GetSolidRunText(const TSourceToken* Token, int Count, int Flags, WideString& Text);
+
+  // Flags of GetRangeText and GetSolidRunText.
+  static constexpr int rtDropComments = 2;
+  static constexpr int rtDropWhiteSpace = 4;
+  static constexpr int rtWhiteSpaceAsBlank = 8;
+
+  std::vector<TSourceToken*> Items;
+  int32_t Position = -1;
+  bool OwnsTokens = false;
+
+ private:
+  TSourceToken* At(int Index) const { return Items[static_cast<size_t>(Index)]; }
+  // Index of LastSolidToken, -1 for an empty list.
+  int LastSolidIndex() const;
+  // Start of the comment block before the token at Index, or -1.
+  int LeadingCommentStart(int Index) const;
+  void CheckIndex(int Index, int Limit) const;
+};
+
+// One lexical token of the SQL text with its layout marks.
+class TSourceToken : public TLzVisitedAbs {
+ public:
+  // TokenStatus values of the automation enumeration.
+  static constexpr uint8_t tsOriginal = 0;
+  static constexpr uint8_t tsDeleted = 1;
+  // CodeSource values.
+  static constexpr uint8_t csOriginal = 0;
+  static constexpr uint8_t csTokenlizer = 1;
+  static constexpr uint8_t csParser = 2;
+  // Flags bits.
+  static constexpr uint32_t tfLowerCaseFunction = 1;
+  static constexpr uint32_t tfReindentContinuation = 2;
+  static constexpr uint32_t tfKeepFunctionCase = 4;
+
+  explicit TSourceToken(TLzComponent* owner = nullptr) : TLzVisitedAbs(owner) {}
+  ~TSourceToken() override;
+
+  WideString ClassName() const override { return u"TSourceToken"; }
+
+  const WideString& GetAsText() const { return SourceCode; }
+  void SetAsText(const WideString& text) { SourceCode = text; }
+  void CopyFrom(const TSourceToken* Source);
+  WideString GetAsPrettyText();
+  WideString GetXmlText() const;
+  WideString GetAsXml() const;
+
+  bool IsSolid() const { return IsSolidType(TokenType); }
+  static bool IsSolid(const TSourceToken* token) { return token != nullptr && token->IsSolid(); }
+  static bool IsSolidType(uint8_t tokenType) { return tokenType < 2 || tokenType > 5; }
+  bool IsComment() const { return TokenType == ttSlashStarComment || TokenType == ttDoubleHyphenComment; }
+
+  TSourceToken* NextSolidToken() const;
+  int CountLinebreaks() const;
+  bool IsBlankLine() const;
+  int GetWidth() const;
+  TSourceTokenList* GetLinkedTokens();
+
+  void SetLinebreaksBefore(int n) { LinebreaksBefore = n; }
+  void SetSpacesAfter(int n) { SpacesAfter = n; }
+  void SetSpacesBefore(int n) { SpacesBefore = n; }
+  void SetLinebreaksAfter(int n);
+  void SetKeepEmptyLines(bool b);
+  void SetGapBefore(int n);
+
+  // Fills an existing token for the lexing pass (nil: nothing).
+  static void InitSourceToken(TSourceToken* Token, const WideString& Text, uint8_t TokenType,
+                              uint8_t CodeSourceByte, uint8_t CommentStyleByte,
+                              int32_t XPosition, int32_t YPosition);
+
+  std::unique_ptr<TSourceTokenList> LinkedTokens;  // not owning its tokens
+  int32_t LinebreaksAfter = 0;
+  int32_t LinebreaksBefore = 0;
+  int32_t SpacesAfter = 0;
+  int32_t SpacesBefore = 0;
+  int32_t Gap = 0;
+  bool KeepEmptyLines = false;
+  int32_t ListIndex = -1;
+  int32_t EmitNumber = -1;
+  WideString SourceCode;
+  WideString RawText;
+  uint8_t TokenType = ttNotClassified;
+  uint8_t DBObjType = 0;
+  int32_t TokenCode = 0;
+  uint8_t TokenStatus = tsOriginal;
+  uint8_t CodeSource = csOriginal;
+  int32_t XPosition = -1;
+  int32_t YPosition = -1;
+  uint8_t ClauseKind = 0;
+  bool SqlPlusLine = false;
+  uint32_t Flags = 0;
+  TSourceToken* SeparatorToken = nullptr;
+  TSourceTokenList* Container = nullptr;
+  int32_t PrettyRunLength = 1;
+  uint8_t Vendor = 0;
+  TCustomSqlStatement* OwnerStatement = nullptr;
+  TSourceToken* LinkTarget = nullptr;
+  TSourceToken* LastLinkedColumn = nullptr;
+  TSourceToken* DeclarationToken = nullptr;
+  TCustomSqlStatement* SubqueryStatement = nullptr;
+  TLz_Node* OwnerNode = nullptr;
+  std::array<uint8_t, 3> CommentMarks{};
+  int32_t LayoutLinePos = -1;
+  int32_t LayoutLine = -1;
+  int32_t LayoutColumn = -1;
+  int32_t LayoutLineNo = -1;
+  TLz_Node* LayoutNode = nullptr;
+};
