@@ -1,0 +1,269 @@
+#include "core/texthelpers.h"
+
+#include <string>
+#include <vector>
+
+#include "platform/codepage.h"
+
+namespace texthelpers_cpp {
+
+constexpr WideChar kLineSeparator = u'\u2028';
+
+bool IsBlank(WideChar c) { return c <= u' '; }
+
+WideStringView TrimBlanks(WideStringView text) {
+  size_t first = 0;
+  size_t last = text.size();
+  while (first < last && IsBlank(text[first])) ++first;
+  while (last > first && IsBlank(text[last - 1])) --last;
+  return text.substr(first, last - first);
+}
+
+// Cuts text into lines: a line ends at CR, LF, U+2028 or the end; the break
+// after it is one CR, then one LF, then one U+2028, each when present. A final
+// break yields no further line.
+std::vector<WideStringView> SplitLines(WideStringView text) {
+  std::vector<WideStringView> lines;
+  size_t pos = 0;
+  while (pos < text.size()) {
+    size_t end = pos;
+    while (end < text.size() && text[end] != u'\r' && text[end] != u'\n' &&
+           text[end] != kLineSeparator) {
+      ++end;
+    }
+    lines.push_back(text.substr(pos, end - pos));
+    if (end < text.size() && text[end] == u'\r') ++end;
+    if (end < text.size() && text[end] == u'\n') ++end;
+    if (end < text.size() && text[end] == kLineSeparator) ++end;
+    pos = end;
+  }
+  return lines;
+}
+
+WideString JoinLines(const std::vector<WideString>& lines) {
+  WideString result;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (i > 0) result += CRLF;
+    result += lines[i];
+  }
+  return result;
+}
+
+void AppendAscii(WideString& out, const char* text) {
+  while (*text) out.push_back(static_cast<WideChar>(static_cast<unsigned char>(*text++)));
+}
+
+void AppendHexByte(WideString& out, unsigned char byte) {
+  static const char kDigits[] = "0123456789abcdef";
+  out += u"\\'";
+  out.push_back(static_cast<WideChar>(kDigits[byte >> 4]));
+  out.push_back(static_cast<WideChar>(kDigits[byte & 0x0F]));
+}
+
+}  // namespace texthelpers_cpp
+
+void UpperCaseFirstChars(WideString& Buffer, int Count) {
+  const size_t n = Count <= 0 ? 0 : std::min(Buffer.size(), static_cast<size_t>(Count));
+  for (size_t i = 0; i < n; ++i) Buffer[i] = WideUpperChar(Buffer[i]);
+}
+
+WideString WideReplace(WideStringView Text, WideStringView Old, WideStringView New,
+                       TWideReplaceFlags Flags) {
+  if (Old.empty()) return WideString(Text);
+  // Case mapping is one to one per code unit, so positions in the folded
+  // texts are positions in the originals.
+  WideString foldedText;
+  WideString foldedOld;
+  WideStringView searchText = Text;
+  WideStringView searchOld = Old;
+  if (Flags & rfIgnoreCase) {
+    foldedText = WideUpperCaseText(Text);
+    foldedOld = WideUpperCaseText(Old);
+    searchText = foldedText;
+    searchOld = foldedOld;
+  }
+  WideString result;
+  size_t pos = 0;
+  while (pos <= Text.size()) {
+    const size_t hit = searchText.find(searchOld, pos);
+    if (hit == WideStringView::npos) break;
+    result.append(Text.substr(pos, hit - pos));
+    result.append(New);
+    pos = hit + Old.size();
+    if (!(Flags & rfReplaceAll)) break;
+  }
+  result.append(Text.substr(pos));
+  return result;
+}
+
+bool CharInArray(WideChar Ch, WideStringView Chars) {
+  return Chars.find(Ch) != WideStringView::npos;
+}
+
+WideString UnquoteName(WideStringView Text) {
+  WideStringView text = texthelpers_cpp::TrimBlanks(Text);
+  while (text.size() > 1 && ((text.front() == u'"' && text.back() == u'"') ||
+                             (text.front() == u'[' && text.back() == u']'))) {
+    text = texthelpers_cpp::TrimBlanks(text.substr(1, text.size() - 2));
+  }
+  return WideString(text);
+}
+
+WideString TrimCharAndBlanks(WideStringView Text, WideChar Ch) {
+  size_t first = 0;
+  size_t last = Text.size();
+  auto strip = [Ch](WideChar c) { return texthelpers_cpp::IsBlank(c) || c == Ch; };
+  while (first < last && strip(Text[first])) ++first;
+  while (last > first && strip(Text[last - 1])) --last;
+  return WideString(Text.substr(first, last - first));
+}
+
+WideString TrimTrailingBlanks(WideStringView Text) {
+  size_t last = Text.size();
+  while (last > 0 && (Text[last - 1] == u' ' || Text[last - 1] < u'\n')) --last;
+  return WideString(Text.substr(0, last));
+}
+
+WideString TrimTrailingWhitespace(WideStringView Text) {
+  size_t last = Text.size();
+  while (last > 0 && (Text[last - 1] == u' ' || Text[last - 1] == u'\r' || Text[last - 1] < 0x0B)) {
+    --last;
+  }
+  return WideString(Text.substr(0, last));
+}
+
+int LastLineLength(WideStringView Text) {
+  const size_t brk = Text.find_last_of(u"\r\n");
+  if (brk == WideStringView::npos) return static_cast<int>(Text.size());
+  return static_cast<int>(Text.size() - brk - 1);
+}
+
+int CountTrailingLineBreaks(WideStringView Text) {
+  int count = 0;
+  for (size_t i = Text.size(); i > 0; --i) {
+    const WideChar c = Text[i - 1];
+    if (c == u'\n') {
+      ++count;
+    } else if (c != u'\r' && c != u' ') {
+      break;
+    }
+  }
+  return count;
+}
+
+int CountSpacesAtEnd(WideStringView Text) {
+  int count = 0;
+  for (size_t i = Text.size(); i > 0 && Text[i - 1] == u' '; --i) ++count;
+  return count;
+}
+
+int CountTrailingBlanks(WideStringView Text) {
+  int count = 0;
+  for (size_t i = Text.size(); i > 0 && (Text[i - 1] == u' ' || Text[i - 1] == u'\t'); --i) ++count;
+  return count;
+}
+
+int CountLineFeeds(WideStringView Text) {
+  int count = 0;
+  for (WideChar c : Text) count += c == u'\n';
+  return count;
+}
+
+WideString EnsureTrailingLineBreak(WideStringView Text) {
+  if (Text.empty() || CountTrailingLineBreaks(Text) > 0) return TrimTrailingBlanks(Text);
+  return WideString(Text) + WideString(CRLF);
+}
+
+WideString NormalizeLineBreaks(WideStringView Text) {
+  if (Text.size() == 1 && Text[0] != u'\r' && Text[0] != u'\n') return WideString(Text);
+  WideString result;
+  for (size_t i = 0; i < Text.size(); ++i) {
+    if (Text[i] == u'\r') {
+      result += CRLF;
+      if (i + 1 < Text.size() && Text[i + 1] == u'\n') ++i;
+    } else if (Text[i] == u'\n') {
+      result += CRLF;
+    }
+  }
+  return result;
+}
+
+WideString JoinWithSpace(WideStringView A, WideStringView B) {
+  if (A.empty()) return WideString(B);
+  WideString result(A);
+  result += u' ';
+  result += B;
+  return result;
+}
+
+WideString PadToWidth(int Width, WideStringView Text, bool AlignLeft) {
+  if (Width <= 0 || Text.size() >= static_cast<size_t>(Width)) return WideString(Text);
+  const WideString pad(static_cast<size_t>(Width) - Text.size(), u' ');
+  return AlignLeft ? WideString(Text) + pad : pad + WideString(Text);
+}
+
+WideString OutdentContinuationLines(WideStringView Text, int N) {
+  const std::vector<WideStringView> parts = texthelpers_cpp::SplitLines(Text);
+  if (parts.size() <= 1) return WideString(Text);
+  std::vector<WideString> lines;
+  lines.reserve(parts.size());
+  lines.emplace_back(parts[0]);
+  for (size_t k = 1; k < parts.size(); ++k) {
+    const WideStringView line = parts[k];
+    size_t cut = 0;
+    while (cut < line.size() && static_cast<int>(cut) < N && texthelpers_cpp::IsBlank(line[cut])) {
+      ++cut;
+    }
+    lines.emplace_back(line.substr(cut));
+  }
+  return texthelpers_cpp::JoinLines(lines);
+}
+
+bool SameTextIgnoringWhitespace(WideStringView A, WideStringView B, bool Invariant) {
+  auto strip = [](WideStringView text) {
+    WideString out;
+    out.reserve(text.size());
+    for (WideChar c : text) {
+      if (c != u'\t' && c != u' ' && c != u'\r' && c != u'\n') out.push_back(c);
+    }
+    return out;
+  };
+  const WideString a = strip(A);
+  const WideString b = strip(B);
+  return (Invariant ? CompareTextInvariant(a, b) : CompareWideText(a, b)) == 0;
+}
+
+WideString RtfEscapeText(WideStringView Text, bool NoBraceEscape, bool UseRtfWords) {
+  using texthelpers_cpp::AppendAscii;
+  using texthelpers_cpp::AppendHexByte;
+  WideString out;
+  out.reserve(Text.size() + Text.size() / 4);
+  for (WideChar c : Text) {
+    if (c == u'\\' || c == u'{' || c == u'}') {
+      if (!NoBraceEscape) out += u'\\';
+      out += c;
+    } else if (c == u'\r' || c == u'\n' || (c >= 0x20 && c <= 0x7F)) {
+      out += c;
+    } else if (c < 0x20) {
+      AppendHexByte(out, static_cast<unsigned char>(c));
+    } else {
+      // A character the ANSI code page holds is written byte by byte; one it
+      // cannot hold (no round trip) as an RTF Unicode escape.
+      const WideChar one[1] = {c};
+      const std::string bytes = WideToAnsi(WideStringView(one, 1));
+      const bool held = !bytes.empty() && AnsiToWide(bytes) == WideStringView(one, 1);
+      if (!held) {
+        AppendAscii(out, ("\\u" + std::to_string(static_cast<int16_t>(c)) + "?").c_str());
+      } else if (bytes.size() == 1 && UseRtfWords && static_cast<unsigned char>(bytes[0]) == 0x95) {
+        out += u"\\bullet ";
+      } else if (bytes.size() == 1 && UseRtfWords && static_cast<unsigned char>(bytes[0]) == 0xA0) {
+        out += u"\\~";
+      } else {
+        for (char byte : bytes) AppendHexByte(out, static_cast<unsigned char>(byte));
+      }
+    }
+  }
+  return out;
+}
+
+unsigned DefaultCodePage() { return CP_THREAD_ACP; }

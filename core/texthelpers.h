@@ -1,0 +1,74 @@
+// Free functions over UTF-16 text used by formatters, printers and scanners:
+// case options, line-break and blank handling, padding, re-indenting of
+// multi-line tokens, RTF escaping and a few platform queries. Helpers that
+// depend on options read the global options object when called.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/textcompare.h"
+#include "platform/wstr.h"
+
+// The line break of all produced text.
+inline constexpr WideStringView CRLF = u"\r\n";
+inline constexpr WideChar SpaceChar = u' ';
+inline constexpr WideChar TabChar = u'\t';
+
+// Maps the first Count characters of Buffer to upper case in place.
+void UpperCaseFirstChars(WideString& Buffer, int Count);
+
+enum TWideReplaceFlag : uint8_t { rfReplaceAll = 1, rfIgnoreCase = 2 };
+// A set of TWideReplaceFlag values or-ed together.
+using TWideReplaceFlags = uint8_t;
+
+// Replaces Old by New, scanning left to right without overlap: every
+// occurrence with rfReplaceAll, else the first; rfIgnoreCase matches Old
+// without regard to case. An empty Old replaces nothing.
+WideString WideReplace(WideStringView Text, WideStringView Old, WideStringView New,
+                       TWideReplaceFlags Flags);
+
+// Ch is one of the characters of Chars.
+bool CharInArray(WideChar Ch, WideStringView Chars);
+
+// Trimmed of blanks, then stripped of enclosing double quotes or square
+// brackets (pair by pair, trimming again after each pair).
+WideString UnquoteName(WideStringView Text);
+// Removes from both ends every blank and every Ch.
+WideString TrimCharAndBlanks(WideStringView Text, WideChar Ch);
+// Removes trailing spaces and characters below U+000A; CR and LF stay.
+WideString TrimTrailingBlanks(WideStringView Text);
+// Removes trailing spaces, CR and characters below U+000B (tabs and LF included).
+WideString TrimTrailingWhitespace(WideStringView Text);
+
+// Characters after the last CR or LF; the whole length when there is none.
+int LastLineLength(WideStringView Text);
+// LF characters in the trailing run of LF, CR and space characters.
+int CountTrailingLineBreaks(WideStringView Text);
+// Trailing U+0020 characters.
+int CountSpacesAtEnd(WideStringView Text);
+// Trailing tab and space characters.
+int CountTrailingBlanks(WideStringView Text);
+// LF characters anywhere in Text.
+int CountLineFeeds(WideStringView Text);
+// Text ending in exactly one line break (or empty text).
+WideString EnsureTrailingLineBreak(WideStringView Text);
+// A line-break token's text with every CR LF, lone CR and lone LF as one CRLF;
+// other characters are dropped (a single such character is kept as it is).
+WideString NormalizeLineBreaks(WideStringView Text);
+// B when A is empty, else A + " " + B.
+WideString JoinWithSpace(WideStringView A, WideStringView B);
+// Text padded with spaces to Width characters, after it when AlignLeft.
+WideString PadToWidth(int Width, WideStringView Text, bool AlignLeft);
+// The first line unchanged, every further line without up to N leading blanks.
+WideString OutdentContinuationLines(WideStringView Text, int N);
+// A and B compare equal once tabs, spaces, CR and LF are removed from both;
+// with CompareTextInvariant when Invariant, else with CompareWideText.
+bool SameTextIgnoringWhitespace(WideStringView A, WideStringView B, bool Invariant);
+
+// Text escaped for RTF: backslash before \ { } (unless NoBraceEscape); CR, LF
+// and U+0020..U+007F as they are; characters of the ANSI code page as \'hh per
+// byte (with UseRtfWords the bullet 0x95 as \bullet and 0xA0 as \~);
+// characters outside the code page as \uN? (N signed 16-bit decimal).
+WideString RtfEscapeText(WideStringView Text, bool NoBraceEscape, bool UseRtfWords);
+// The code page the library uses for ANSI text: the thread's ANSI code page.
+unsigned DefaultCodePage();
