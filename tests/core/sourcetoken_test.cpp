@@ -1,0 +1,300 @@
+#include "core/sourcetoken.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/core/tokentestutil.h"
+
+namespace {
+
+using namespace tokentest;
+
+TEST(SourceToken, CreateDefaults) {
+  TSourceToken t;
+  EXPECT_EQ(t.ClassName(), u"TSourceToken");
+  EXPECT_EQ(t.TokenType, 1);
+  EXPECT_EQ(t.DBObjType, 0);
+  EXPECT_EQ(t.TokenCode, 0);
+  EXPECT_EQ(t.ListIndex, -1);
+  EXPECT_EQ(t.EmitNumber, -1);
+  EXPECT_EQ(t.XPosition, -1);
+  EXPECT_EQ(t.YPosition, -1);
+  EXPECT_EQ(t.LayoutLinePos, -1);
+  EXPECT_EQ(t.LayoutLine, -1);
+  EXPECT_EQ(t.LayoutColumn, -1);
+  EXPECT_EQ(t.LayoutLineNo, -1);
+  EXPECT_EQ(t.PrettyRunLength, 1);
+  EXPECT_EQ(t.LinebreaksAfter + t.LinebreaksBefore + t.SpacesAfter + t.SpacesBefore + t.Gap, 0);
+  EXPECT_FALSE(t.KeepEmptyLines);
+  EXPECT_TRUE(t.InPlainText);
+  EXPECT_TRUE(t.SourceCode.empty());
+  EXPECT_EQ(t.Container, nullptr);
+  EXPECT_FALSE(t.LinkedTokens);  // made on first use only
+  EXPECT_EQ(t.CommentMarks[0] + t.CommentMarks[1] + t.CommentMarks[2], 0);
+}
+
+TEST(SourceToken, OwnedByComponentAndFreesLinkedTokensOnly) {
+  auto* owner = new TLzComponent();
+  auto* token = new TSourceToken(owner);
+  TSourceToken other;
+  TSourceTokenList* linked = token->GetLinkedTokens();
+  EXPECT_EQ(token->GetLinkedTokens(), linked);
+  EXPECT_FALSE(linked->OwnsTokens);
+  linked->Add(&other);
+  delete owner;  // frees token and its linked list, not `other`
+  other.SourceCode = u"still alive";
+  EXPECT_EQ(other.GetAsText(), u"still alive");
+}
+
+TEST(SourceToken, TextCopyAndInit) {
+  TSourceToken src;
+  src.SetAsText(u"abc");
+  src.TokenType = ttIdentifier;
+  src.TokenCode = 264;
+  src.TokenStatus = TSourceToken::tsDeleted;
+  src.CodeSource = TSourceToken::csParser;
+  src.DBObjType = 6;
+  src.XPosition = 3;
+  src.YPosition = 7;
+  src.Flags = 4;
+  src.Vendor = 2;
+  src.ListIndex = 9;
+  src.SpacesAfter = 5;
+  src.RawText = u"raw";
+  TSourceToken dst;
+  dst.CopyFrom(&src);
+  EXPECT_EQ(dst.GetAsText(), u"abc");
+  EXPECT_EQ(dst.TokenType, ttIdentifier);
+  EXPECT_EQ(dst.TokenCode, 264);
+  EXPECT_EQ(dst.TokenStatus, 1);
+  EXPECT_EQ(dst.CodeSource, 2);
+  EXPECT_EQ(dst.DBObjType, 6);
+  EXPECT_EQ(dst.XPosition, 3);
+  EXPECT_EQ(dst.YPosition, 7);
+  EXPECT_EQ(dst.Flags, 4u);
+  EXPECT_EQ(dst.Vendor, 2);
+  EXPECT_EQ(dst.ListIndex, 9);
+  EXPECT_EQ(dst.SpacesAfter, 0);  // layout and raw text are not copied
+  EXPECT_TRUE(dst.RawText.empty());
+  dst.CopyFrom(nullptr);
+  EXPECT_EQ(dst.GetAsText(), u"abc");
+
+  TSourceToken::InitSourceToken(&dst, u"x", ttNumber, 1, 2, 10, 20);
+  EXPECT_EQ(dst.GetAsText(), u"x");
+  EXPECT_EQ(dst.TokenType, ttNumber);
+  EXPECT_EQ(dst.XPosition, 10);
+  EXPECT_EQ(dst.YPosition, 20);
+  EXPECT_EQ(dst.DBObjType, 0);
+  EXPECT_EQ(dst.TokenCode, 0);
+  TSourceToken::InitSourceToken(nullptr, u"x", ttNumber, 1, 2, 10, 20);  // no effect
+}
+
+TEST(SourceToken, SolidAndBlankLine) {
+  for (int type = 0; type < 152; ++type) {
+    TSourceToken t;
+    t.TokenType = static_cast<uint8_t>(type);
+    EXPECT_EQ(t.IsSolid(), type < 2 || type > 5) << type;
+  }
+  EXPECT_FALSE(TSourceToken::IsSolid(nullptr));
+
+  struct Case {
+    uint8_t type;
+    const char16_t* text;
+    int breaks;
+    bool blank;
+  } cases[] = {
+      {ttReturn, u"\r\n", 1, false},
+      {ttReturn, u"\r\n\r\n", 2, true},
+      {ttReturn, u"\n  \n", 2, true},
+      {ttReturn, u"\r\r", 0, true},  // lone CRs are line breaks too
+      {ttReturn, u"", 0, false},
+      {ttSlashStarComment, u"/* a\r\nb\nc */", 2, false},
+      {ttSingleQuoteString, u"'a\nb'", 1, false},
+      {ttDoubleQuotedName, u"\"a\nb\"", 1, false},
+      {ttBracketedName, u"[a\nb]", 1, false},
+      {ttDoubleHyphenComment, u"-- a\n", 0, false},
+      {ttIdentifier, u"a\nb", 0, false},
+  };
+  for (const Case& c : cases) {
+    TSourceToken t;
+    t.TokenType = c.type;
+    t.SourceCode = c.text;
+    EXPECT_EQ(t.CountLinebreaks(), c.breaks) << static_cast<int>(c.type);
+    EXPECT_EQ(t.IsBlankLine(), c.blank) << static_cast<int>(c.type);
+  }
+}
+
+TEST(SourceToken, FreeTokenHasNoNeighbours) {
+  TSourceToken t;
+  t.SourceCode = u"select";
+  EXPECT_EQ(t.NextSolidToken(), nullptr);
+  t.SetLinebreaksAfter(2);
+  EXPECT_EQ(t.LinebreaksAfter, 2);
+  t.SetGapBefore(3);
+  EXPECT_EQ(t.SpacesBefore, 3);
+  EXPECT_EQ(t.Gap, 3);
+}
+
+TEST(SourceToken, NextSolidTokenSkipsComments) {
+  auto list = MakeList({Kw(u"select"), Ws(), Ss(u"/*c*/"), Lb(), Id(u"a")});
+  EXPECT_EQ(list->GetSourceTokens(0)->NextSolidToken(), list->GetSourceTokens(4));
+  EXPECT_EQ(list->GetSourceTokens(4)->NextSolidToken(), nullptr);
+}
+
+TEST(SourceToken, SetLinebreaksAfterGoesToCommentOnSameLine) {
+  {  // keyword, then a double-hyphen comment on the same line
+    auto list = MakeList({Kw(u"select"), Ws(), Dh(u"-- c"), Lb(), Id(u"a")});
+    TSourceToken* kw = list->GetSourceTokens(0);
+    TSourceToken* comment = list->GetSourceTokens(2);
+    kw->SetLinebreaksAfter(1);
+    EXPECT_EQ(kw->LinebreaksAfter, 0);
+    EXPECT_EQ(comment->LinebreaksAfter, 1);
+    comment->LinebreaksAfter = 3;
+    kw->SetLinebreaksAfter(0);  // n <= 0: nothing changes at all
+    EXPECT_EQ(kw->LinebreaksAfter, 0);
+    EXPECT_EQ(comment->LinebreaksAfter, 3);
+    comment->SetLinebreaksAfter(0);  // the comment itself always takes n
+    EXPECT_EQ(comment->LinebreaksAfter, 0);
+  }
+  {  // slash-star, then double-hyphen, all on one line
+    auto list = MakeList({Kw(u"select"), Ss(u"/*x*/"), Ws(), Dh(u"-- c"), Lb(), Id(u"a")});
+    TSourceToken* kw = list->GetSourceTokens(0);
+    TSourceToken* ss = list->GetSourceTokens(1);
+    TSourceToken* dh = list->GetSourceTokens(3);
+    kw->SetLinebreaksAfter(2);
+    EXPECT_EQ(kw->LinebreaksAfter, 0);
+    EXPECT_EQ(ss->LinebreaksAfter, 0);
+    EXPECT_EQ(dh->LinebreaksAfter, 2);
+  }
+  {  // a slash-star comment takes n even when it is 0
+    auto list = MakeList({Kw(u"select"), Ws(), Ss(u"/*x*/"), Ws(), Id(u"a")});
+    TSourceToken* kw = list->GetSourceTokens(0);
+    TSourceToken* ss = list->GetSourceTokens(2);
+    ss->LinebreaksAfter = 4;
+    kw->SetLinebreaksAfter(0);
+    EXPECT_EQ(ss->LinebreaksAfter, 0);
+  }
+  {  // a comment placed on its own line by the layout is not a same-line comment
+    auto list = MakeList({Kw(u"select"), Lb(), Dh(u"-- c"), Lb(), Id(u"a")});
+    TSourceToken* kw = list->GetSourceTokens(0);
+    list->GetSourceTokens(2)->LinebreaksBefore = 1;
+    kw->SetLinebreaksAfter(1);
+    EXPECT_EQ(kw->LinebreaksAfter, 1);
+    EXPECT_EQ(list->GetSourceTokens(2)->LinebreaksAfter, 0);
+  }
+}
+
+TEST(SourceToken, SetKeepEmptyLinesGoesToCommentOnSameLine) {
+  auto list = MakeList({Kw(u"go"), Ws(), Ss(u"/*x*/"), Ws(), Dh(u"-- c"), Lb(), Id(u"a")});
+  TSourceToken* kw = list->GetSourceTokens(0);
+  kw->SetKeepEmptyLines(true);
+  EXPECT_FALSE(kw->KeepEmptyLines);
+  EXPECT_FALSE(list->GetSourceTokens(2)->KeepEmptyLines);
+  EXPECT_TRUE(list->GetSourceTokens(4)->KeepEmptyLines);
+  list->GetSourceTokens(4)->SetKeepEmptyLines(false);
+  EXPECT_FALSE(list->GetSourceTokens(4)->KeepEmptyLines);
+  TSourceToken* id = list->GetSourceTokens(6);
+  id->SetKeepEmptyLines(true);  // nothing follows
+  EXPECT_TRUE(id->KeepEmptyLines);
+}
+
+TEST(SourceToken, SetGapBefore) {
+  auto list = MakeList({Kw(u"select"), Ws(), Id(u"a"), Lb(), Id(u"b")});
+  TSourceToken* first = list->GetSourceTokens(0);
+  TSourceToken* a = list->GetSourceTokens(2);
+  TSourceToken* b = list->GetSourceTokens(4);
+  a->SpacesBefore = 7;
+  a->SetGapBefore(1);  // second token of a line
+  EXPECT_EQ(first->SpacesAfter, 1);
+  EXPECT_EQ(a->SpacesBefore, 0);
+  EXPECT_EQ(a->Gap, 1);
+  a->LinebreaksAfter = 1;
+  b->SetGapBefore(1);  // begins a line: previous token breaks after it
+  EXPECT_EQ(b->SpacesBefore, 1);
+  EXPECT_EQ(a->SpacesAfter, 0);
+  first->SetGapBefore(2);  // first token of the list
+  EXPECT_EQ(first->SpacesBefore, 2);
+  a->LinebreaksAfter = 0;
+  b->LinebreaksBefore = 1;  // begins a line by its own mark
+  b->SetGapBefore(4);
+  EXPECT_EQ(b->SpacesBefore, 4);
+  EXPECT_EQ(a->SpacesAfter, 0);
+}
+
+TEST(SourceToken, SimpleLayoutSetters) {
+  TSourceToken t;
+  t.SetLinebreaksBefore(2);
+  t.SetSpacesAfter(3);
+  t.SetSpacesBefore(4);
+  EXPECT_EQ(t.LinebreaksBefore, 2);
+  EXPECT_EQ(t.SpacesAfter, 3);
+  EXPECT_EQ(t.SpacesBefore, 4);
+}
+
+TEST(SourceToken, AcceptVisitsTheTokenOnly) {
+  TSourceToken t;
+  TLzVisitorAbs v;
+  t.Accept(&v);
+  EXPECT_EQ(v.Current, &t);
+  EXPECT_EQ(v.Depth, 0);
+}
+
+// XML text by token code and type; every output is well-formed.
+TEST(SourceToken, XmlText) {
+  struct Case {
+    int32_t code;
+    uint8_t type;
+    const char16_t* text;
+    const char16_t* xml;
+  } cases[] = {
+      {38, ttAmpersandBarTilde, u"&", u"&amp;"},
+      {257, ttSlashStarComment, u"/* a < b & c */", u"<![CDATA[/* a < b & c */]]>"},
+      {258, ttDoubleHyphenComment, u"-- x ]]> y", u"<![CDATA[-- x ]]]]><![CDATA[> y]]>"},
+      {257, ttSlashStarComment, u"/*]]>]]>*/", u"<![CDATA[/*]]]]><![CDATA[>]]]]><![CDATA[>*/]]>"},
+      {262, ttSingleQuoteString, u"'a<b'", u"<![CDATA['a<b']]>"},
+      {262, ttSingleQuoteString, u"'<]]>'", u"<![CDATA['<]]]]><![CDATA[>']]>"},
+      {262, ttSingleQuoteString, u"'&'", u"&apos;&amp;&apos;"},
+      {262, ttSingleQuoteString, u"'say \"hi\"'", u"&apos;say &quot;hi&quot;&apos;"},
+      {262, ttSingleQuoteString, u"']]>'", u"&apos;]]&gt;&apos;"},
+      {264, ttIdentifier, u"&&v", u"&amp;&amp;v"},
+      {264, ttIdentifier, u"&v", u"&amp;v"},
+      {264, ttIdentifier, u"a&b<c>", u"a&amp;b&lt;c&gt;"},
+      {264, ttDoubleQuotedName, u"\"a\"\"b\"", u"&quot;a&quot;&quot;b&quot;"},
+      {264, ttBracketedName, u"[it's]", u"[it's]"},
+      {264, ttBracketedName, u"[a<&>b]", u"[a&lt;&amp;&gt;b]"},
+      {264, ttDoubleQuotedName, u"\"&x\"", u"&quot;&amp;x&quot;"},
+      {265, ttMultiCharOperator, u"<>", u"&lt;&gt;"},
+      {266, ttMultiCharOperator, u"&&", u"&amp;&amp;"},
+      {270, ttShiftLeft, u"<<", u"&lt;&lt;"},
+      {271, ttShiftRight, u">>", u"&gt;&gt;"},
+      {60, ttLess, u"<", u"&lt;"},
+      {62, ttGreater, u">", u"&gt;"},
+      {40, ttLeftParenthesis, u"(", u"("},
+      {124, ttAmpersandBarTilde, u"|", u"|"},
+      {301, ttKeyword, u"select", u"select"},
+      {256, ttNotClassified, u"<&>", u"&lt;&amp;&gt;"},
+      {261, ttNumber, u"1.5", u"1.5"},
+  };
+  for (const Case& c : cases) {
+    TSourceToken t;
+    t.TokenCode = c.code;
+    t.TokenType = c.type;
+    t.SourceCode = c.text;
+    EXPECT_EQ(t.GetXmlText(), c.xml) << WideToUtf8(c.text);
+  }
+}
+
+TEST(SourceToken, AsXml) {
+  TSourceToken t;
+  t.TokenCode = 264;
+  t.TokenType = ttIdentifier;
+  t.SourceCode = u"orders";
+  t.DBObjType = 1;
+  EXPECT_EQ(t.GetAsXml(), u"<sourcetoken toketype=\"\" dbobjtype=\"table\">orders</sourcetoken>");
+  t.DBObjType = 7;
+  EXPECT_EQ(t.GetAsXml(),
+            u"<sourcetoken toketype=\"\" dbobjtype=\"table alias\">orders</sourcetoken>");
+  t.DBObjType = 200;  // outside the name table
+  EXPECT_EQ(t.GetAsXml(), u"<sourcetoken toketype=\"\" dbobjtype=\"\">orders</sourcetoken>");
+}
+
+}  // namespace
