@@ -1,0 +1,159 @@
+#include "platform/widestrings.h"
+
+#include <algorithm>
+
+#include "platform/errors.h"
+#include "platform/fileutil.h"
+#include "platform/textcompare.h"
+
+namespace widestrings {
+
+int CompareOrdinal(WideStringView a, WideStringView b) {
+  const int c = a.compare(b);
+  return c < 0 ? -1 : (c > 0 ? 1 : 0);
+}
+
+}  // namespace widestrings
+
+void TWideStringList::CheckIndex(int index, int limit) const {
+  if (index < 0 || index > limit)
+    throw ETessaroError("List index out of bounds (" + std::to_string(index) + ")");
+}
+
+int TWideStringList::CompareStrings(WideStringView a, WideStringView b) const {
+  return caseSensitive_ ? widestrings::CompareOrdinal(a, b) : CompareTextInvariant(a, b);
+}
+
+const WideString& TWideStringList::Strings(int index) const {
+  CheckIndex(index, Count() - 1);
+  return items_[static_cast<size_t>(index)];
+}
+
+void TWideStringList::SetStrings(int index, const WideString& text) {
+  if (sorted_) throw ETessaroError("Operation not allowed on sorted list");
+  CheckIndex(index, Count() - 1);
+  items_[static_cast<size_t>(index)] = text;
+}
+
+int TWideStringList::Add(const WideString& text) {
+  if (!sorted_) {
+    items_.push_back(text);
+    return Count() - 1;
+  }
+  int index = 0;
+  if (Find(text, index)) {
+    if (duplicates_ == dupIgnore) return index;
+    if (duplicates_ == dupError) throw ETessaroError("String list does not allow duplicates");
+  }
+  items_.insert(items_.begin() + index, text);
+  return index;
+}
+
+void TWideStringList::Insert(int index, const WideString& text) {
+  if (sorted_) throw ETessaroError("Operation not allowed on sorted list");
+  CheckIndex(index, Count());
+  items_.insert(items_.begin() + index, text);
+}
+
+void TWideStringList::Delete(int index) {
+  CheckIndex(index, Count() - 1);
+  items_.erase(items_.begin() + index);
+}
+
+bool TWideStringList::Find(WideStringView text, int& index) const {
+  if (!sorted_) {
+    index = IndexOf(text);
+    if (index >= 0) return true;
+    index = Count();
+    return false;
+  }
+  // First line not ordered before text.
+  int lo = 0, hi = Count();
+  while (lo < hi) {
+    const int mid = lo + (hi - lo) / 2;
+    if (CompareStrings(items_[static_cast<size_t>(mid)], text) < 0) lo = mid + 1;
+    else hi = mid;
+  }
+  index = lo;
+  return lo < Count() && CompareStrings(items_[static_cast<size_t>(lo)], text) == 0;
+}
+
+int TWideStringList::IndexOf(WideStringView text) const {
+  if (sorted_) {
+    int index = 0;
+    return Find(text, index) ? index : -1;
+  }
+  for (size_t i = 0; i < items_.size(); ++i)
+    if (CompareStrings(items_[i], text) == 0) return static_cast<int>(i);
+  return -1;
+}
+
+void TWideStringList::Sort() {
+  std::stable_sort(items_.begin(), items_.end(), [this](const WideString& a, const WideString& b) {
+    return CompareStrings(a, b) < 0;
+  });
+}
+
+void TWideStringList::SetSorted(bool value) {
+  if (value && !sorted_) Sort();
+  sorted_ = value;
+}
+
+void TWideStringList::SetCaseSensitive(bool value) {
+  if (value == caseSensitive_) return;
+  caseSensitive_ = value;
+  if (sorted_) Sort();
+}
+
+WideString TWideStringList::GetText() const {
+  size_t size = 0;
+  for (const auto& s : items_) size += s.size() + 2;
+  WideString out;
+  out.reserve(size);
+  for (const auto& s : items_) {
+    out += s;
+    out += u"\r\n";
+  }
+  return out;
+}
+
+void TWideStringList::SetText(WideStringView text) {
+  items_.clear();
+  size_t i = 0;
+  const size_t n = text.size();
+  while (i < n) {
+    size_t start = i;
+    while (i < n && text[i] != u'\r' && text[i] != u'\n') ++i;
+    Add(WideString(text.substr(start, i - start)));
+    if (i < n && text[i] == u'\r') ++i;
+    if (i < n && text[i] == u'\n') ++i;
+  }
+}
+
+void TWideStringList::LoadFromBytes(std::string_view bytes) { SetText(DecodeTextByBom(bytes)); }
+
+bool TWideStringList::LoadFromFile(const WideString& path, WideString* error) {
+  std::string bytes;
+  if (!ReadFileBytes(path, bytes, error)) return false;
+  LoadFromBytes(bytes);
+  return true;
+}
+
+std::string TWideStringList::SaveToBytes(unsigned codePage) const {
+  std::string out(ByteOrderMark(codePage == CP_UTF16BE ? CP_UTF16BE
+                                : codePage == CP_UTF16LE ? CP_UTF16LE
+                                                         : 0));
+  out += WideToAnsi(GetText(), codePage);
+  return out;
+}
+
+bool TWideStringList::SaveToFile(const WideString& path, unsigned codePage, WideString* error) const {
+  std::string bytes;
+  try {
+    bytes = SaveToBytes(codePage);
+  } catch (const ETessaroError& e) {
+    if (error != nullptr) *error = e.Message();
+    return false;
+  }
+  return WriteFileBytes(path, bytes, error);
+}
