@@ -3,6 +3,9 @@
 
 #include <string_view>
 
+#include "platform/codepage.h"
+#include "platform/inifile.h"
+
 namespace highlighter_cpp {
 
 struct TColorName {
@@ -395,5 +398,18 @@ WideString TLzHighlighterAttributes::RtfPrefix() const {
 
 WideString TLzHighlighterAttributes::RtfSuffix() const { return WideString(); }
 
-void TLzHighlighterAttributes::ReadFromIni(TMemIniFile&) {}
-void TLzHighlighterAttributes::WriteToIni(TMemIniFile&) const {}
+void TLzHighlighterAttributes::ReadFromIni(TMemIniFile& Ini) {
+  WideString Stem = AnsiToWide(Name);
+  SetForeground(Ini.ReadInteger(u"highlighter", Stem + u"_Foreground", Foreground));
+  SetStyleMask(Ini.ReadInteger(u"highlighter", Stem + u"_Style", GetStyleMask()));
+}
+
+void TLzHighlighterAttributes::WriteToIni(TMemIniFile& Ini) const {
+  WideString Stem = AnsiToWide(Name);
+  Ini.WriteInteger(u"highlighter", Stem + u"_Foreground", Foreground);
+  Ini.WriteInteger(u"highlighter", Stem + u"_Style", GetStyleMask());
+}
+
+TFontStyles TLzHighlighterAttributes::GetStyles() const {
+  return TFontStyles::FromMask(static_cast<unsigned>(GetStyleMask()));
+}

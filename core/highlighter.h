@@ -8,14 +8,7 @@
 
 #include "platform/wstr.h"
 
-#if __has_include("platform/graphics.h")
 #include "platform/graphics.h"
-#define TESSARO_HAVE_GRAPHICS 1
-#else
-// Colour value 0x00BBGGRR (red in the low byte); clNone means "no colour".
-using TColor = int32_t;
-inline constexpr TColor clNone = 0x1FFFFFFF;
-#endif
 
 class TMemIniFile;
 
@@ -110,9 +103,7 @@ class TLzHighlighterAttributes {
   // Style mask: 1 bold, 2 italic, 4 underline, 8 strikeout.
   int32_t GetStyleMask() const;
   void SetStyleMask(int32_t Mask);
-#ifdef TESSARO_HAVE_GRAPHICS
   TFontStyles GetStyles() const;
-#endif
 
   void SetColorAndStyles(TColor Color, bool Bold, bool Italic, bool Underline, bool Strikeout);
   void SetColorTextAndStyles(WideStringView ColorText, bool Bold, bool Italic, bool Underline,
