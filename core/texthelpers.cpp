@@ -3,7 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "core/highlighter.h"
+#include "core/lzfmtopt.h"
+#include "core/sourcetoken.h"
+#include "core/wordbuilder.h"
 #include "platform/codepage.h"
+#include "platform/graphics.h"
 
 namespace texthelpers_cpp {
 
@@ -98,6 +103,71 @@ WideString WideReplace(WideStringView Text, WideStringView Old, WideStringView N
 
 bool CharInArray(WideChar Ch, WideStringView Chars) {
   return Chars.find(Ch) != WideStringView::npos;
+}
+
+WideString ApplyCaseOption(WideStringView Text, int CaseOption, int TokenType) {
+  if (Text.empty()) return WideString();
+  const bool quoted = TokenType == ttDoubleQuotedName || TokenType == ttBracketedName;
+  WideString word(Text);
+  WideStringView prefix;
+  WideStringView suffix;
+  if (quoted) {
+    word = UnquoteName(Text);
+    const size_t k = (Text.size() - word.size()) / 2;
+    prefix = Text.substr(0, k);
+    suffix = Text.substr(Text.size() - k);
+  }
+  WideString result;
+  switch (CaseOption) {
+    case coUppercase:
+      result = WideUpperCaseText(word);
+      break;
+    case coLowercase:
+      result = WideLowerCaseText(word);
+      break;
+    case coInitCap:
+      result = WideLowerCaseText(word);
+      UpperCaseFirstChars(result, 1);
+      break;
+    case coInitCapEachWord: {
+      TLzWordBuilder* builder = GlobalFmtOpt->WordBuilder.get();
+      word = WideLowerCaseText(word);
+      if (builder != nullptr) builder->ResultList.clear();
+      if (builder == nullptr || builder->SplitWords(word) <= 0) {
+        result = word;
+      } else {
+        for (const WideString& piece : builder->ResultList) {
+          result += piece.size() >= 2 ? ApplyCaseOption(piece, coInitCap, ttIdentifier) : piece;
+        }
+      }
+      break;
+    }
+    default:  // coNoChange and unknown options
+      return WideString(Text);
+  }
+  if (quoted) return WideString(prefix) + result + WideString(suffix);
+  return result;
+}
+
+void ApplyCaseToToken(TSourceToken* Token) {
+  if (Token == nullptr) return;
+  const TLzFmtOpt& opt = *GlobalFmtOpt;
+  int option = coNoChange;
+  if (Token->TokenType == ttKeyword) {
+    option = opt.case_keywords;
+  } else if (Token->DBObjType == 11) {  // function
+    if (Token->Flags & TSourceToken::tfKeepFunctionCase) return;
+    option = opt.case_funcname;
+    if ((Token->Flags & TSourceToken::tfLowerCaseFunction) && option != coNoChange) option = coLowercase;
+  } else if (Token->DBObjType == 10) {  // data type
+    option = opt.case_datatype;
+  } else if (Token->TokenType == ttIdentifier) {
+    option = opt.case_identifier;
+  } else if (Token->TokenType == ttDoubleQuotedName || Token->TokenType == ttBracketedName) {
+    option = opt.case_quoted_Identifier;
+  }
+  if (option == coNoChange) return;
+  Token->SourceCode = ApplyCaseOption(Token->SourceCode, option, Token->TokenType);
 }
 
 WideString UnquoteName(WideStringView Text) {
@@ -202,6 +272,71 @@ WideString PadToWidth(int Width, WideStringView Text, bool AlignLeft) {
   return AlignLeft ? WideString(Text) + pad : pad + WideString(Text);
 }
 
+WideString IndentSubsequentLines(WideStringView Text, int N) {
+  const WideString indent(N < 0 ? 0 : static_cast<size_t>(N), u' ');
+  WideString result;
+  size_t pos = 0;
+  while (true) {
+    const size_t hit = Text.find(CRLF, pos);
+    if (hit == WideStringView::npos) break;
+    result.append(Text.substr(pos, hit - pos));
+    result += CRLF;
+    result += indent;
+    pos = hit + CRLF.size();
+  }
+  result.append(Text.substr(pos));
+  result = TrimTrailingBlanks(result);
+  if (GlobalFmtOpt->UseTab) result = IndentBlanksToTabs(result);
+  return result;
+}
+
+WideString IndentBlanksToTabs(WideStringView Text) {
+  // A tab size of 0 (or less) converts nothing: the spaces stay spaces.
+  const int tabSize = GlobalFmtOpt->TabSize > 0 ? GlobalFmtOpt->TabSize : 0;
+  std::vector<WideString> lines;
+  for (WideStringView line : texthelpers_cpp::SplitLines(Text)) {
+    size_t spaces = 0;
+    size_t tabs = 0;
+    size_t i = 0;
+    for (; i < line.size(); ++i) {
+      if (line[i] == u' ') {
+        ++spaces;
+      } else if (line[i] == u'\t') {
+        ++tabs;
+      } else {
+        break;
+      }
+    }
+    if (tabSize > 0) {
+      tabs += spaces / tabSize;
+      spaces %= tabSize;
+    }
+    WideString out(tabs, u'\t');
+    out.append(spaces, u' ');
+    out.append(line.substr(i));
+    lines.push_back(std::move(out));
+  }
+  return texthelpers_cpp::JoinLines(lines);
+}
+
+WideString ReindentTokenText(TSourceToken* Token) {
+  if (Token == nullptr) return WideString();
+  int n = 0;
+  const TSourceTokenList* container = Token->Container;
+  if (container != nullptr && Token->ListIndex > 0 &&
+      static_cast<size_t>(Token->ListIndex) <= container->Items.size()) {
+    const TSourceToken* previous = container->Items[static_cast<size_t>(Token->ListIndex) - 1];
+    if (previous != nullptr) {
+      if (previous->TokenType == ttWhiteSpace) {
+        n = static_cast<int>(previous->SourceCode.size());
+      } else if (previous->TokenType == ttReturn) {
+        n = CountTrailingBlanks(previous->SourceCode);
+      }
+    }
+  }
+  return OutdentContinuationLines(Token->SourceCode, n);
+}
+
 WideString OutdentContinuationLines(WideStringView Text, int N) {
   const std::vector<WideStringView> parts = texthelpers_cpp::SplitLines(Text);
   if (parts.size() <= 1) return WideString(Text);
@@ -231,6 +366,18 @@ bool SameTextIgnoringWhitespace(WideStringView A, WideStringView B, bool Invaria
   const WideString a = strip(A);
   const WideString b = strip(B);
   return (Invariant ? CompareTextInvariant(a, b) : CompareWideText(a, b)) == 0;
+}
+
+WideString SpacesForFormat(int Count, int Format) {
+  if (Count <= 0) return WideString();
+  WideString result;
+  if (Format == ofmtRtf) {
+    const int size = GlobalFmtOpt->HighlightingElements[sfkComment_dh].Size;
+    result = Utf8ToWide("\\plain\\f0\\fs" + std::to_string(size * 2) + " ");
+  }
+  const bool html = Format >= ofmtHtml && Format <= ofmtHtmlKeepLayout2ModifyCase;
+  for (int i = 0; i < Count; ++i) result += html ? u"&nbsp;" : u" ";
+  return result;
 }
 
 WideString RtfEscapeText(WideStringView Text, bool NoBraceEscape, bool UseRtfWords) {
@@ -265,5 +412,7 @@ WideString RtfEscapeText(WideStringView Text, bool NoBraceEscape, bool UseRtfWor
   }
   return out;
 }
+
+int32_t ColorToRgbValue(int32_t Color) { return Color < 0 ? ColorToRGB(Color) : Color; }
 
 unsigned DefaultCodePage() { return CP_THREAD_ACP; }

@@ -9,6 +9,8 @@
 #include "platform/textcompare.h"
 #include "platform/wstr.h"
 
+class TSourceToken;
+
 // The line break of all produced text.
 inline constexpr WideStringView CRLF = u"\r\n";
 inline constexpr WideChar SpaceChar = u' ';
@@ -29,6 +31,14 @@ WideString WideReplace(WideStringView Text, WideStringView Old, WideStringView N
 
 // Ch is one of the characters of Chars.
 bool CharInArray(WideChar Ch, WideStringView Chars);
+
+// Text in the case of CaseOption (0 upper, 1 lower, 2 initial capital,
+// 3 unchanged, 4 capital at each dictionary word; above 4 unchanged). For
+// TokenType 8 and 9 (quoted and bracketed names) the quotes or brackets stay
+// as they are. With option 4 a fault reading the dictionary propagates.
+WideString ApplyCaseOption(WideStringView Text, int CaseOption, int TokenType);
+// Rewrites the token's text by the case options of its kind.
+void ApplyCaseToToken(TSourceToken* Token);
 
 // Trimmed of blanks, then stripped of enclosing double quotes or square
 // brackets (pair by pair, trimming again after each pair).
@@ -59,16 +69,31 @@ WideString NormalizeLineBreaks(WideStringView Text);
 WideString JoinWithSpace(WideStringView A, WideStringView B);
 // Text padded with spaces to Width characters, after it when AlignLeft.
 WideString PadToWidth(int Width, WideStringView Text, bool AlignLeft);
+// Every CRLF of Text followed by N spaces (N below 0 counts as 0), trailing
+// blanks trimmed, and leading spaces made tabs when the option UseTab is set.
+WideString IndentSubsequentLines(WideStringView Text, int N);
+// Each line's leading spaces become tabs of TabSize spaces (tabs stay); with
+// TabSize 0 nothing is converted. Lines are joined with CRLF.
+WideString IndentBlanksToTabs(WideStringView Text);
+// The token's text with its continuation lines shifted left by the indent of
+// the token's own first line.
+WideString ReindentTokenText(TSourceToken* Token);
 // The first line unchanged, every further line without up to N leading blanks.
 WideString OutdentContinuationLines(WideStringView Text, int N);
 // A and B compare equal once tabs, spaces, CR and LF are removed from both;
 // with CompareTextInvariant when Invariant, else with CompareWideText.
 bool SameTextIgnoringWhitespace(WideStringView A, WideStringView B, bool Invariant);
 
+// Count blanks for output format Format: "&nbsp;" in the HTML formats 12..17,
+// spaces otherwise, preceded by the comment font prefix in RTF format 21.
+WideString SpacesForFormat(int Count, int Format);
+
 // Text escaped for RTF: backslash before \ { } (unless NoBraceEscape); CR, LF
 // and U+0020..U+007F as they are; characters of the ANSI code page as \'hh per
 // byte (with UseRtfWords the bullet 0x95 as \bullet and 0xA0 as \~);
 // characters outside the code page as \uN? (N signed 16-bit decimal).
 WideString RtfEscapeText(WideStringView Text, bool NoBraceEscape, bool UseRtfWords);
+// A system colour (negative value) as its current RGB; other values unchanged.
+int32_t ColorToRgbValue(int32_t Color);
 // The code page the library uses for ANSI text: the thread's ANSI code page.
 unsigned DefaultCodePage();

@@ -2,9 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
+#include "core/highlighter.h"
+#include "core/lzfmtopt.h"
+#include "core/sourcetoken.h"
+#include "core/wordbuilder.h"
 #include "platform/codepage.h"
+#include "platform/graphics.h"
 
 namespace texthelpers_test {
 
@@ -223,4 +229,242 @@ TEST(TextHelpers, RtfEscapeText) {
 TEST(TextHelpers, DefaultCodePageIsTheThreadAnsiPage) {
   EXPECT_EQ(DefaultCodePage(), CP_THREAD_ACP);
   EXPECT_TRUE(IsCodePageSupported(DefaultCodePage()));
+}
+
+// ---- Helpers that read the global options ----
+
+namespace texthelpers_test {
+
+// Restores the options these tests change.
+class TextHelpersOptions : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    useTab_ = GlobalFmtOpt->UseTab;
+    tabSize_ = GlobalFmtOpt->TabSize;
+    keywords_ = GlobalFmtOpt->case_keywords;
+    identifier_ = GlobalFmtOpt->case_identifier;
+    quoted_ = GlobalFmtOpt->case_quoted_Identifier;
+    funcname_ = GlobalFmtOpt->case_funcname;
+    datatype_ = GlobalFmtOpt->case_datatype;
+    commentSize_ = GlobalFmtOpt->HighlightingElements[sfkComment_dh].Size;
+    savedBuilder_ = std::move(GlobalFmtOpt->WordBuilder);
+    GlobalFmtOpt->WordBuilder = std::make_unique<TLzWordBuilder>();
+  }
+  void TearDown() override {
+    GlobalFmtOpt->UseTab = useTab_;
+    GlobalFmtOpt->TabSize = tabSize_;
+    GlobalFmtOpt->case_keywords = keywords_;
+    GlobalFmtOpt->case_identifier = identifier_;
+    GlobalFmtOpt->case_quoted_Identifier = quoted_;
+    GlobalFmtOpt->case_funcname = funcname_;
+    GlobalFmtOpt->case_datatype = datatype_;
+    GlobalFmtOpt->HighlightingElements[sfkComment_dh].Size = commentSize_;
+    GlobalFmtOpt->WordBuilder = std::move(savedBuilder_);
+  }
+  static void UseDictionary(const std::string& path) {
+    GlobalFmtOpt->WordBuilder = std::make_unique<TLzWordBuilder>();
+    GlobalFmtOpt->WordBuilder->DictionaryFile = Utf8ToWide(path);
+  }
+
+ private:
+  bool useTab_ = false;
+  int32_t tabSize_ = 0;
+  ICaseOption keywords_{}, identifier_{}, quoted_{}, funcname_{}, datatype_{};
+  int32_t commentSize_ = 0;
+  std::unique_ptr<TLzWordBuilder> savedBuilder_;
+};
+
+}  // namespace texthelpers_test
+
+using texthelpers_test::TextHelpersOptions;
+
+TEST_F(TextHelpersOptions, ApplyCaseOption) {
+  struct Case {
+    WideString text;
+    int option;
+    int tokenType;
+    WideString expected;
+  };
+  const Case cases[] = {
+      {u"[Order Details]", 0, 9, u"[ORDER DETAILS]"},
+      {u"\"MyCol\"", 3, 8, u"\"MyCol\""},
+      {u"\"MyCol\"", 1, 8, u"\"mycol\""},
+      {u"myCol", 2, 11, u"Mycol"},
+      {u"", 0, 11, u""},
+      {u"myCol", 5, 11, u"myCol"},   // unknown options change nothing
+      {u"myCol", -1, 11, u"myCol"},
+      {u"[ ab ]", 0, 9, u"[ AB ]"},  // the blanks inside the brackets stay
+      {u"\"\"", 0, 8, u"\"\""},
+      {u"[x]", 0, 11, u"[X]"},       // not a quoted type: the whole text
+      {u"CUSTOMERNAME", 4, 11, u"customername"},  // no dictionary: lower case
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ApplyCaseOption(c.text, c.option, c.tokenType), c.expected)
+        << Show(c.text) << " " << c.option << " " << c.tokenType;
+  }
+}
+
+TEST_F(TextHelpersOptions, ApplyCaseOptionEachWord) {
+  UseDictionary(std::string(TESSARO_TEST_DATA_DIR) + "/wordbuilder.dic");
+  struct Case {
+    WideString text;
+    int tokenType;
+    WideString expected;
+  };
+  const Case cases[] = {
+      {u"CUSTOMERNAME", 11, u"CustomerName"},
+      {u"customerx", 11, u"Customerx"},    // one-character pieces stay as they are
+      {u"cust_id", 11, u"Cust_Id"},
+      {u"[CUSTOMER_NAME]", 9, u"[Customer_Name]"},
+      {u"xyz", 11, u"xyz"},               // no dictionary word: lower case
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ApplyCaseOption(c.text, 4, c.tokenType), c.expected) << Show(c.text);
+  }
+  UseDictionary(std::string(TESSARO_TEST_DATA_DIR) + "/no-such-file.dic");
+  EXPECT_EQ(ApplyCaseOption(u"CUSTOMERNAME", 4, 11), u"customername");
+}
+
+TEST_F(TextHelpersOptions, ApplyCaseToToken) {
+  GlobalFmtOpt->case_keywords = coUppercase;
+  GlobalFmtOpt->case_funcname = coInitCap;
+  GlobalFmtOpt->case_datatype = coLowercase;
+  GlobalFmtOpt->case_identifier = coUppercase;
+  GlobalFmtOpt->case_quoted_Identifier = coLowercase;
+  struct Case {
+    uint8_t tokenType;
+    uint8_t dbObjType;
+    uint32_t flags;
+    WideString text;
+    WideString expected;
+  };
+  const Case cases[] = {
+      {ttKeyword, 0, 0, u"select", u"SELECT"},
+      {ttKeyword, 11, 0, u"left", u"LEFT"},          // keyword rule comes first
+      {ttIdentifier, 11, 0, u"GETDATE", u"Getdate"},
+      {ttIdentifier, 11, TSourceToken::tfKeepFunctionCase, u"GetDate", u"GetDate"},
+      {ttIdentifier, 11, TSourceToken::tfLowerCaseFunction, u"GetDate", u"getdate"},
+      {ttIdentifier, 10, 0, u"VarChar", u"varchar"},
+      {ttIdentifier, 0, 0, u"myCol", u"MYCOL"},
+      {ttBracketedName, 0, 0, u"[My Col]", u"[my col]"},
+      {ttDoubleQuotedName, 1, 0, u"\"A\"", u"\"a\""},
+      {ttNumber, 0, 0, u"1E5", u"1E5"},               // no rule: unchanged
+      {ttSingleQuoteString, 0, 0, u"'Ab'", u"'Ab'"},
+  };
+  for (const Case& c : cases) {
+    TSourceToken token;
+    token.TokenType = c.tokenType;
+    token.DBObjType = c.dbObjType;
+    token.Flags = c.flags;
+    token.SourceCode = c.text;
+    ApplyCaseToToken(&token);
+    EXPECT_EQ(token.SourceCode, c.expected) << Show(c.text);
+  }
+  // coNoChange leaves the text alone, even with the lower-case bit.
+  GlobalFmtOpt->case_funcname = coNoChange;
+  TSourceToken token;
+  token.TokenType = ttIdentifier;
+  token.DBObjType = 11;
+  token.Flags = TSourceToken::tfLowerCaseFunction;
+  token.SourceCode = u"GetDate";
+  ApplyCaseToToken(&token);
+  EXPECT_EQ(token.SourceCode, u"GetDate");
+  ApplyCaseToToken(nullptr);
+}
+
+TEST_F(TextHelpersOptions, IndentSubsequentLines) {
+  struct Case {
+    bool useTab;
+    int tabSize;
+    WideString text;
+    int n;
+    WideString expected;
+  };
+  const Case cases[] = {
+      {false, 2, u"a\r\nb", 3, u"a\r\n   b"},
+      {true, 2, u"a\r\nb", 3, u"a\r\n\t b"},
+      {false, 2, u"a\r\nb", -2, u"a\r\nb"},
+      {false, 2, u"a\nb\rc", 2, u"a\nb\rc"},         // lone LF and CR: not indented
+      {false, 2, u"a\r\n", 2, u"a\r\n"},             // trailing indent trimmed
+      {false, 2, u"a\r\n\r\nb", 1, u"a\r\n \r\n b"},
+      {true, 0, u"a\r\nb", 3, u"a\r\n   b"},         // tab size 0: no conversion
+      {false, 2, u"", 4, u""},
+  };
+  for (const Case& c : cases) {
+    GlobalFmtOpt->UseTab = c.useTab;
+    GlobalFmtOpt->TabSize = c.tabSize;
+    EXPECT_EQ(IndentSubsequentLines(c.text, c.n), c.expected)
+        << Show(c.text) << " tab " << c.useTab << "/" << c.tabSize;
+  }
+}
+
+TEST_F(TextHelpersOptions, IndentBlanksToTabs) {
+  struct Case {
+    int tabSize;
+    WideString text;
+    WideString expected;
+  };
+  const Case cases[] = {
+      {4, u"      x", u"\t  x"},
+      {4, u"  \t  x", u"\t\tx"},
+      {4, u"    a\n        b\r\n  c", u"\ta\r\n\t\tb\r\n  c"},
+      {4, u"a\u2028    b", u"a\r\n\tb"},            // U+2028 ends a line too
+      {4, u"a\r\n\u2028b", u"a\r\nb"},              // CR, LF, U+2028 count as one break
+      {4, u"a\r\n", u"a"},                          // a final break adds no line
+      {4, u"", u""},
+      {0, u"  \tx", u"\t  x"},                      // tab size 0: spaces stay spaces
+      {-3, u"    x", u"    x"},
+      {1, u"  x", u"\t\tx"},
+  };
+  for (const Case& c : cases) {
+    GlobalFmtOpt->TabSize = c.tabSize;
+    EXPECT_EQ(IndentBlanksToTabs(c.text), c.expected) << Show(c.text) << " tab " << c.tabSize;
+  }
+}
+
+TEST_F(TextHelpersOptions, SpacesForFormat) {
+  EXPECT_EQ(SpacesForFormat(2, 12), u"&nbsp;&nbsp;");
+  EXPECT_EQ(SpacesForFormat(1, 17), u"&nbsp;");
+  EXPECT_EQ(SpacesForFormat(2, 0), u"  ");
+  EXPECT_EQ(SpacesForFormat(2, 18), u"  ");
+  EXPECT_EQ(SpacesForFormat(0, 21), u"");
+  EXPECT_EQ(SpacesForFormat(-1, 12), u"");
+  GlobalFmtOpt->HighlightingElements[sfkComment_dh].Size = 12;
+  EXPECT_EQ(SpacesForFormat(2, 21), u"\\plain\\f0\\fs24   ");
+}
+
+TEST(TextHelpers, ReindentTokenText) {
+  TSourceTokenList list;
+  auto add = [&list](uint8_t type, const WideString& text) {
+    auto* token = new TSourceToken();
+    token->TokenType = type;
+    token->SourceCode = text;
+    token->Container = &list;
+    token->ListIndex = list.Add(token);
+    return token;
+  };
+  TSourceToken* comment1 = add(ttSlashStarComment, u"/* a\r\n     b */");  // first in the list
+  add(ttWhiteSpace, u"    ");
+  TSourceToken* comment2 = add(ttSlashStarComment, u"/* x\r\n      y */");
+  add(ttReturn, u"\r\n\t ");
+  TSourceToken* comment3 = add(ttSlashStarComment, u"/* p\r\n   q */");
+  add(ttKeyword, u"select");
+  TSourceToken* comment4 = add(ttSlashStarComment, u"/* r\r\n   s */");
+  EXPECT_EQ(ReindentTokenText(comment1), u"/* a\r\n     b */");
+  EXPECT_EQ(ReindentTokenText(comment2), u"/* x\r\n  y */");
+  EXPECT_EQ(ReindentTokenText(comment3), u"/* p\r\n q */");   // two trailing blanks of the break
+  EXPECT_EQ(ReindentTokenText(comment4), u"/* r\r\n   s */");  // after another kind: none
+  TSourceToken loose;
+  loose.SourceCode = u"a\r\n  b";
+  EXPECT_EQ(ReindentTokenText(&loose), u"a\r\n  b");
+  EXPECT_EQ(ReindentTokenText(nullptr), u"");
+  for (TSourceToken* token : list.Items) delete token;
+  list.Items.clear();
+}
+
+TEST(TextHelpers, ColorToRgbValue) {
+  EXPECT_EQ(ColorToRgbValue(0x00123456), 0x00123456);
+  EXPECT_EQ(ColorToRgbValue(clNone), clNone);
+  EXPECT_EQ(ColorToRgbValue(clWindow), ColorToRGB(clWindow));
+  EXPECT_GE(ColorToRgbValue(clWindowText), 0);
 }
