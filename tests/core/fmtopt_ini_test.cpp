@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "core/lzfmtopt.h"
+#include "core/wordbuilder.h"
 #include "platform/inifile.h"
 
 namespace fmtopt_ini_test {
