@@ -5,6 +5,7 @@
 
 #include "platform/codepage.h"
 #include "platform/inifile.h"
+#include "platform/textcompare.h"
 
 namespace highlighter_cpp {
 
@@ -227,13 +228,6 @@ WideString AsciiToWide(std::string_view Text) { return WideString(Text.begin(), 
 
 WideString IntToWide(int32_t Value) { return AsciiToWide(std::to_string(Value)); }
 
-WideString LowerAscii(WideStringView Text) {
-  WideString Result(Text);
-  for (WideChar& Ch : Result)
-    if (Ch >= u'A' && Ch <= u'Z') Ch = static_cast<WideChar>(Ch + 32);
-  return Result;
-}
-
 }  // namespace highlighter_cpp
 
 using namespace highlighter_cpp;
@@ -337,7 +331,7 @@ TColor TLzHighlighterAttributes::ColorFromText(WideStringView Text) {
   int R = 0, G = 0, B = 0;
   if (ReadHexPiece(Text, P, R) && ReadHexPiece(Text, P + 2, G) && ReadHexPiece(Text, P + 4, B))
     return R + G * 256 + B * 65536;
-  return ColorFromName(LowerAscii(Text));
+  return ColorFromName(WideLowerCaseText(Text));
 }
 
 WideString TLzHighlighterAttributes::ColorToText(TColor Color) {

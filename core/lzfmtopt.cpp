@@ -26,11 +26,13 @@ constexpr WideStringView OutputFormatNames[OutputFormatCount] = {
     u"htmlkeepLayoutmodifycase", u"htmlkeepLayout2modifycase",
     u"txtmodifycase", u"xml", u"dbobject", u"rtf", u"rtfkeeplayout", u"rtfkeeplayoutmodifycase"};
 
+// The global options object: made before main runs, freed when the program ends.
+TLzFmtOpt GlobalFmtOptInstance;
+
 }  // namespace lzfmtopt_cpp
 
 using namespace lzfmtopt_cpp;
 
-TLzFmtOpt GlobalFmtOptInstance;
 TLzFmtOpt* const GlobalFmtOpt = &GlobalFmtOptInstance;
 
 WideString OutputFormatName(int Code) {

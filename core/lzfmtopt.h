@@ -418,9 +418,28 @@ class TLzFmtOpt {
 };
 
 #undef TESSARO_FMTOPT_SETTER_PLAIN
+#undef TESSARO_FMTOPT_SETTER_VENDOR
+#undef TESSARO_FMTOPT_SETTER_OUTFMT
+#undef TESSARO_FMTOPT_SETTER_TEXT
+#undef TESSARO_FMTOPT_SETTER_DICT
+#undef TESSARO_FMTOPT_SETTER_CASE
+#undef TESSARO_FMTOPT_SETTER_ASTYLE
+#undef TESSARO_FMTOPT_SETTER_AOPT
+#undef TESSARO_FMTOPT_SETTER_AOPTION
+#undef TESSARO_FMTOPT_SETTER_COMMA
+#undef TESSARO_FMTOPT_SETTER_ANDOR
+#undef TESSARO_FMTOPT_SETTER_EMPTY
+#undef TESSARO_FMTOPT_SETTER_COMPACT
+#undef TESSARO_FMTOPT_SETTER_BOOL
+#undef TESSARO_FMTOPT_SETTER_TBOOL
+#undef TESSARO_FMTOPT_SETTER_INT
+#undef TESSARO_FMTOPT_SETTER_CINT
+#undef TESSARO_FMTOPT_SETTER_CHAR
 #undef TESSARO_FMTOPT_SETTER_MAIN
 #undef TESSARO_FMTOPT_SETTER_HIDDEN
 #undef TESSARO_FMTOPT_SETTER_STR
 
-// The one process-wide options object (lives for the whole run of the program).
+// The one process-wide options object, read as GlobalFmtOpt->TabSize and so on.
+// It exists for the whole run of the program; GlobalFmtOpt->ApplyDefaults()
+// puts every option back to its default (tests that change options do so).
 extern TLzFmtOpt* const GlobalFmtOpt;
