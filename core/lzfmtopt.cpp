@@ -4,15 +4,7 @@
 #include "platform/codepage.h"
 #include "platform/textcompare.h"
 
-#if __has_include("core/wordbuilder.h")
 #include "core/wordbuilder.h"
-#else
-// Until the word builder joins the core library the options keep its path here.
-class TLzWordBuilder {
- public:
-  WideString DictionaryFile;
-};
-#endif
 
 #include "platform/fileutil.h"
 #include "platform/inifile.h"

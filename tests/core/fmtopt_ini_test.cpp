@@ -390,9 +390,7 @@ TEST_F(FmtOptIni, DictionaryFileReachesTheWordBuilderOnlyOnRead) {
   Opt.ConfigFile = WriteFile("d.ini", "[main]\r\nDictionaryFile=my.dic\r\n");
   ASSERT_EQ(Opt.ReadConfig(), 0);
   EXPECT_EQ(Opt.DictionaryFile, u"my.dic");
-#if __has_include("core/wordbuilder.h")
   EXPECT_EQ(Opt.WordBuilder->DictionaryFile, u"my.dic");
-#endif
 }
 
 // A fault while the new values are taken over must not leave the options

@@ -2,10 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/lzfmtopt.h"
-#if __has_include("core/wordbuilder.h")
 #include "core/wordbuilder.h"
-#define FMTOPT_TEST_HAVE_WORDBUILDER 1
-#endif
 
 TEST(FmtOpt, DefaultsOfAFreshObject) {
   TLzFmtOpt Opt;
@@ -35,9 +32,7 @@ TEST(FmtOpt, DefaultsOfAFreshObject) {
   EXPECT_EQ(Opt.phpLastCharOfLastLine, u"\" ;");
   EXPECT_EQ(Opt.sql_shortcut, u"");
   ASSERT_NE(Opt.WordBuilder, nullptr);
-#ifdef FMTOPT_TEST_HAVE_WORDBUILDER
   EXPECT_EQ(Opt.WordBuilder->DictionaryFile, u"");  // the defaults do not reach the builder
-#endif
 }
 
 TEST(FmtOpt, ApplyDefaultsRestoresEveryOption) {
@@ -138,7 +133,6 @@ TEST(FmtOpt, FontnameReachesEveryElement) {
   for (const TLzHighlighterAttributes& A : Opt.HighlightingElements) EXPECT_EQ(A.fontname, "Consolas");
 }
 
-#ifdef FMTOPT_TEST_HAVE_WORDBUILDER
 TEST(FmtOpt, DictionaryFileSetterTellsTheWordBuilder) {
   TLzFmtOpt Opt;
   Opt.SetDictionaryFile(u"words.dic");
@@ -148,7 +142,6 @@ TEST(FmtOpt, DictionaryFileSetterTellsTheWordBuilder) {
   EXPECT_EQ(Opt.DictionaryFile, u"english.dic");
   EXPECT_EQ(Opt.WordBuilder->DictionaryFile, u"words.dic");
 }
-#endif
 
 TEST(FmtOpt, QuickSetAllAlignStyleAndOption) {
   TLzFmtOpt Opt;
