@@ -5,6 +5,8 @@
 #include "core/lzfmtopt.h"
 #include "platform/inifile.h"
 
+namespace highlighter_test {
+
 using Attr = TLzHighlighterAttributes;
 
 TEST(Highlighter, ColorFromText) {
@@ -164,3 +166,5 @@ TEST(Highlighter, IniKeys) {
   EXPECT_EQ(Ini.ReadString(u"HIGHLIGHTER", u"number_foreground", u""), u"16");
   EXPECT_EQ(Ini.ReadString(u"highlighter", u"Number_Style", u""), u"8");
 }
+
+}  // namespace highlighter_test
