@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <string>
 
+#include "core/lzfmtopt.h"
 #include "core/nametables.h"
+#include "core/texthelpers.h"
 #include "platform/errors.h"
 
 namespace sourcetoken_cpp {
@@ -134,6 +136,21 @@ WideString TSourceToken::GetAsXml() const {
   out += GetXmlText();
   out += u"</sourcetoken>";
   return out;
+}
+
+WideString TSourceToken::GetAsPrettyText() {
+  if (Container == nullptr) return SourceCode;
+  WideString text;
+  bool assigned = false;
+  Container->GetSolidRunText(this, PrettyRunLength, 0, text, &assigned);
+  // A run the container cannot supply still yields the token's own text.
+  return assigned ? text : SourceCode;
+}
+
+int TSourceToken::GetWidth() const {
+  int width = LastLineLength(SourceCode) + SpacesAfter;
+  if (CountLinebreaks() == 0) width += SpacesBefore;
+  return width;
 }
 
 TSourceToken* TSourceToken::NextSolidToken() const {
@@ -425,4 +442,179 @@ int TSourceTokenList::LeadingCommentStart(int Index) const {
   }
   if (counted > 0) start = earliest;
   return start;
+}
+
+void TSourceTokenList::GetLeadingCommentText(const TSourceToken* Token, int StartIndex, int Indent,
+                                             WideString& Text) const {
+  Text.clear();
+  if (Token == nullptr || Token->ListIndex < 0) return;
+  const int index = std::min(Token->ListIndex, GetCount());
+  if (StartIndex < 0 || StartIndex >= index) return;
+  // Stop: the nearest comment before the token, at or after StartIndex.
+  int stop = index - 1;
+  for (int i = index - 1; i >= StartIndex; --i) {
+    if (At(i)->IsComment()) {
+      stop = i;
+      break;
+    }
+  }
+  const IEmptyLinesOption emptyLines = GlobalFmtOpt->EmptyLines;
+  const WideString indent(static_cast<size_t>(std::max(Indent, 0)), u' ');
+  for (int i = StartIndex; i <= stop; ++i) {
+    const TSourceToken* t = At(i);
+    if (t->TokenType == ttWhiteSpace) {
+      // The source's indentation (white space after a line break) is dropped.
+      if (i == 0 || At(i - 1)->TokenType != ttReturn) Text += t->SourceCode;
+    } else if (t->TokenType == ttReturn) {
+      int k = CountTrailingLineBreaks(t->SourceCode);
+      if (emptyLines == eloRemove)
+        k = 1;
+      else if (emptyLines == eloMergeIntoOne)
+        k = std::min(k, 2);  // empty lines merge into one; none is added
+      for (int j = 0; j < k; ++j) Text += CRLF;
+      Text += indent;
+    } else if (t->IsComment()) {
+      if (i == StartIndex) Text += indent;
+      Text += t->SourceCode;
+    }
+  }
+}
+
+namespace sourcetoken_cpp {
+
+// A double-hyphen comment's text in a leading or trailing comment part.
+// `isLast`: no token follows it in the part; `next`: the token after it.
+WideString DoubleHyphenCommentPart(const TSourceToken* t, bool isLast, const TSourceToken* next) {
+  const ICompactMode compact = GlobalFmtOpt->CompactMode;
+  if (compact == cpmugly || compact == cpmpp) return u"/* " + t->SourceCode + u" */";
+  if (isLast) return t->SourceCode + WideString(CRLF);
+  if (next != nullptr && next->IsBlankLine() && GlobalFmtOpt->EmptyLines == eloRemove)
+    return t->SourceCode + WideString(CRLF);
+  return t->SourceCode;
+}
+
+// What a blank line contributes to a leading or trailing comment part.
+WideString BlankLinePart(const TSourceToken* t) {
+  switch (GlobalFmtOpt->EmptyLines) {
+    case eloRemove: return WideString();
+    case eloMergeIntoOne: return WideString(CRLF) + WideString(CRLF);
+    default: return TrimTrailingBlanks(t->SourceCode);
+  }
+}
+
+}  // namespace sourcetoken_cpp
+
+void TSourceTokenList::GetRangeText(int First, int Last, int Flags, WideString& Text,
+                                    bool* Assigned) {
+  using sourcetoken_cpp::BlankLinePart;
+  using sourcetoken_cpp::DoubleHyphenCommentPart;
+  if (Assigned != nullptr) *Assigned = false;
+  const int n = GetCount();
+  if (First < 0 || First > Last || Last > n - 1) return;
+  const IEmptyLinesOption emptyLines = GlobalFmtOpt->EmptyLines;
+
+  // 1. The comment block standing on its own lines before First.
+  WideString lead;
+  const int start = LeadingCommentStart(First);
+  if (start >= 0) {
+    for (int i = start; i < First; ++i) {
+      TSourceToken* t = At(i);
+      const TSourceToken* next = i + 1 < First ? At(i + 1) : nullptr;
+      if (t->TokenType == ttWhiteSpace) {
+        if (next != nullptr && next->IsComment()) lead += t->SourceCode;
+      } else if (t->TokenType == ttReturn) {
+        lead += t->IsBlankLine() ? BlankLinePart(t) : TrimTrailingBlanks(t->SourceCode);
+      } else if (t->TokenType == ttDoubleHyphenComment) {
+        lead += DoubleHyphenCommentPart(t, i == First - 1, next);
+      } else if (t->TokenType == ttSlashStarComment) {
+        lead += ReindentTokenText(t);
+        if (next != nullptr && next->IsBlankLine() && emptyLines == eloRemove) lead += CRLF;
+      }
+    }
+    if (!lead.empty()) lead = TrimTrailingWhitespace(lead) + WideString(CRLF);
+  }
+
+  // 2. The range itself.
+  WideString body;
+  for (int i = First; i <= Last; ++i) {
+    TSourceToken* t = At(i);
+    const uint8_t type = t->TokenType;
+    if (type == ttBracketedName || type == ttIdentifier || type == ttKeyword ||
+        t->DBObjType == 10 || t->DBObjType == 11) {
+      ApplyCaseToToken(t);
+      body += t->SourceCode;
+    } else if (type == ttWhiteSpace) {
+      if (Flags & rtDropWhiteSpace) {
+      } else if (Flags & rtWhiteSpaceAsBlank) {
+        body += u' ';
+      } else {
+        body += t->SourceCode;
+      }
+    } else if (t->IsBlankLine()) {
+      if (emptyLines == eloRemove)
+        body += CRLF;
+      else if (emptyLines == eloMergeIntoOne)
+        body += WideString(CRLF) + WideString(CRLF);
+      else
+        body += t->SourceCode;
+    } else if (t->IsComment() && (Flags & rtDropComments)) {
+    } else {
+      body += t->SourceCode;
+    }
+  }
+  Text = lead + body;
+
+  // 3. The comments that follow on the range's last line (and, after the
+  // script's last solid token, every comment up to the end).
+  const bool atEnd = LastSolidIndex() == Last;
+  WideString trail;
+  for (int i = Last + 1; i < n; ++i) {
+    TSourceToken* t = At(i);
+    const TSourceToken* next = i + 1 < n ? At(i + 1) : nullptr;
+    if (t->TokenType == ttWhiteSpace) {
+      if (next != nullptr && next->IsComment()) trail += t->SourceCode;
+    } else if (t->TokenType == ttReturn) {
+      const bool blank = t->IsBlankLine();
+      if (blank) trail += BlankLinePart(t);
+      if (!atEnd) {
+        if (i != Last + 1 && At(i - 1)->TokenType == ttDoubleHyphenComment && !blank)
+          trail += TrimTrailingBlanks(t->SourceCode);
+        break;
+      }
+      if (blank) {
+        if (next != nullptr && next->IsComment() && emptyLines == eloRemove) trail += CRLF;
+      } else {
+        trail += TrimTrailingBlanks(t->SourceCode);
+      }
+    } else if (t->TokenType == ttDoubleHyphenComment) {
+      trail += DoubleHyphenCommentPart(t, i == n - 1, next);
+    } else if (t->TokenType == ttSlashStarComment) {
+      trail += IndentSubsequentLines(ReindentTokenText(t), LastLineLength(trail));
+    } else {
+      break;
+    }
+  }
+  Text += trail;
+  if (Assigned != nullptr) *Assigned = true;
+}
+
+void TSourceTokenList::GetSolidRunText(const TSourceToken* Token, int Count, int Flags,
+                                       WideString& Text, bool* Assigned) {
+  if (Assigned != nullptr) *Assigned = false;
+  if (Token == nullptr || Count == 0) return;
+  const int n = GetCount();
+  const int index = Token->ListIndex;
+  if (index < 0 || index >= n) return;
+  // The token itself counts as the first solid token of the run.
+  int first = index, last = index;
+  const int step = Count > 0 ? 1 : -1;
+  int remaining = (Count > 0 ? Count : -Count) - 1;
+  for (int i = index + step; remaining > 0 && i >= 0 && i < n; i += step) {
+    if (At(i)->IsSolid()) {
+      --remaining;
+      (Count > 0 ? last : first) = i;
+    }
+  }
+  if (remaining > 0) return;
+  GetRangeText(first, last, Flags, Text, Assigned);
 }

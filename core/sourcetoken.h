@@ -102,8 +102,12 @@ class TSourceTokenList : public TLzVisitedAbs {
   // Text of comments and token ranges.
   void GetLeadingCommentText(const TSourceToken* Token, int StartIndex, int Indent,
                              WideString& Text) const;
-  void GetRangeText(int First, int Last, int Flags, WideString& Text);
-  void GetSolidRunText(const TSourceToken* Token, int Count, int Flags, WideString& Text);
+  // Text is left as it is when the range is not valid; *Assigned (when given)
+  // tells whether it was set.
+  void GetRangeText(int First, int Last, int Flags, WideString& Text,
+                    bool* Assigned = nullptr);
+  void GetSolidRunText(const TSourceToken* Token, int Count, int Flags, WideString& Text,
+                       bool* Assigned = nullptr);
 
   // Flags of GetRangeText and GetSolidRunText.
   static constexpr int rtDropComments = 2;

@@ -298,3 +298,28 @@ TEST(SourceToken, AsXml) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SourceToken, Width) {
+  struct Case {
+    uint8_t type;
+    const char16_t* text;
+    int expected;
+  } cases[] = {
+      {ttIdentifier, u"abc", 3 + 2 + 5},                   // one line: spaces on both sides
+      {ttSlashStarComment, u"/* ab\r\ncde */", 6 + 2},     // multi-line: last line + spaces after
+      {ttDoubleHyphenComment, u"-- x\r\n", 0 + 2 + 5},     // no line breaks counted for type 5
+      {ttReturn, u"\r\n", 0 + 2},
+  };
+  for (const Case& c : cases) {
+    TSourceToken t;
+    t.TokenType = c.type;
+    t.SourceCode = c.text;
+    t.SpacesAfter = 2;
+    t.SpacesBefore = 5;
+    EXPECT_EQ(t.GetWidth(), c.expected) << WideToUtf8(c.text);
+  }
+}
+
+}  // namespace

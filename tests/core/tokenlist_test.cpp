@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/lzfmtopt.h"
 #include "core/sourcetoken.h"
 #include "platform/errors.h"
 #include "tests/core/tokentestutil.h"
@@ -247,6 +248,253 @@ TEST(TokenList, FindFirstCommentBeforeAndLeadingCommentStart) {
   auto none = MakeList({Id(u"a"), Lb(), Id(u"b")});
   EXPECT_EQ(none->FindLeadingCommentStart(none->GetSourceTokens(2)), -1);
   EXPECT_EQ(none->FindFirstCommentBefore(none->GetSourceTokens(2)), -1);
+}
+
+// ------------------------------------------------------------ range texts
+
+// Sets the options the range texts read and restores them afterwards.
+class TOptionsGuard {
+ public:
+  TOptionsGuard()
+      : emptyLines_(GlobalFmtOpt->EmptyLines),
+        compact_(GlobalFmtOpt->CompactMode),
+        keywords_(GlobalFmtOpt->case_keywords),
+        identifiers_(GlobalFmtOpt->case_identifier),
+        useTab_(GlobalFmtOpt->UseTab) {
+    GlobalFmtOpt->case_keywords = coNoChange;
+    GlobalFmtOpt->case_identifier = coNoChange;
+    GlobalFmtOpt->UseTab = false;
+  }
+  ~TOptionsGuard() {
+    GlobalFmtOpt->EmptyLines = emptyLines_;
+    GlobalFmtOpt->CompactMode = compact_;
+    GlobalFmtOpt->case_keywords = keywords_;
+    GlobalFmtOpt->case_identifier = identifiers_;
+    GlobalFmtOpt->UseTab = useTab_;
+  }
+
+ private:
+  IEmptyLinesOption emptyLines_;
+  ICompactMode compact_;
+  ICaseOption keywords_, identifiers_;
+  bool useTab_;
+};
+
+WideString RangeText(TSourceTokenList& list, int first, int last, int flags = 0) {
+  WideString text = u"<unset>";
+  list.GetRangeText(first, last, flags, text);
+  return text;
+}
+
+TEST(TokenListText, CommentOnOwnLineBelongsToNextToken) {
+  TOptionsGuard guard;
+  //  0 a  1 ' '  2 -- c1  3 CRLF  4 -- c2  5 CRLF  6 b
+  auto list = MakeList({Id(u"a"), Ws(), Dh(u"-- c1"), Lb(), Dh(u"-- c2"), Lb(), Id(u"b")});
+  EXPECT_EQ(list->GetSourceTokens(6)->GetAsPrettyText(), u"-- c2\r\nb");
+  EXPECT_EQ(list->GetSourceTokens(0)->GetAsPrettyText(), u"a -- c1\r\n");
+}
+
+TEST(TokenListText, FreeTokenPrettyTextIsItsText) {
+  TSourceToken t;
+  t.SourceCode = u"select";
+  EXPECT_EQ(t.GetAsPrettyText(), u"select");
+}
+
+TEST(TokenListText, BlankLineInsideRangeByEmptyLines) {
+  TOptionsGuard guard;
+  auto list = MakeList({Id(u"a"), Lb(u"\r\n  \r\n\r\n"), Id(u"b")});
+  struct Case {
+    IEmptyLinesOption option;
+    const char16_t* expected;
+  } cases[] = {
+      {eloRemove, u"a\r\nb"},
+      {eloMergeIntoOne, u"a\r\n\r\nb"},
+      {eloPreserve, u"a\r\n  \r\n\r\nb"},
+  };
+  for (const Case& c : cases) {
+    GlobalFmtOpt->EmptyLines = c.option;
+    EXPECT_EQ(RangeText(*list, 0, 2), c.expected) << c.option;
+  }
+}
+
+TEST(TokenListText, RangeFlags) {
+  TOptionsGuard guard;
+  //  0 a  1 '   '  2 /* c */  3 ' '  4 b
+  auto list = MakeList({Id(u"a"), Ws(u"   "), Ss(u"/* c */"), Ws(), Id(u"b")});
+  struct Case {
+    int flags;
+    const char16_t* expected;
+  } cases[] = {
+      {0, u"a   /* c */ b"},
+      {TSourceTokenList::rtDropComments, u"a    b"},
+      {TSourceTokenList::rtDropWhiteSpace, u"a/* c */b"},
+      {TSourceTokenList::rtWhiteSpaceAsBlank, u"a /* c */ b"},
+      {TSourceTokenList::rtDropComments | TSourceTokenList::rtWhiteSpaceAsBlank, u"a  b"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(RangeText(*list, 0, 4, c.flags), c.expected) << c.flags;
+}
+
+TEST(TokenListText, InvalidRangeLeavesTextAlone) {
+  TOptionsGuard guard;
+  auto list = MakeList({Id(u"a"), Ws(), Id(u"b")});
+  const int ranges[][2] = {{-1, 0}, {2, 1}, {0, 3}, {3, 3}};
+  for (const auto& r : ranges) {
+    bool assigned = true;
+    WideString text = u"<unset>";
+    list->GetRangeText(r[0], r[1], 0, text, &assigned);
+    EXPECT_EQ(text, u"<unset>");
+    EXPECT_FALSE(assigned);
+  }
+}
+
+TEST(TokenListText, LeadingCommentsByEmptyLines) {
+  TOptionsGuard guard;
+  //  0 x  1 CRLF  2 -- c1  3 blank line  4 -- c2  5 CRLF  6 y
+  auto list = MakeList({Id(u"x"), Lb(), Dh(u"-- c1"), Lb(u"\r\n\r\n\r\n"), Dh(u"-- c2"), Lb(),
+                        Id(u"y")});
+  struct Case {
+    IEmptyLinesOption option;
+    const char16_t* expected;
+  } cases[] = {
+      {eloRemove, u"-- c1\r\n-- c2\r\ny"},
+      {eloMergeIntoOne, u"-- c1\r\n\r\n-- c2\r\ny"},
+      {eloPreserve, u"-- c1\r\n\r\n\r\n-- c2\r\ny"},
+  };
+  for (const Case& c : cases) {
+    GlobalFmtOpt->EmptyLines = c.option;
+    EXPECT_EQ(list->GetSourceTokens(6)->GetAsPrettyText(), c.expected) << c.option;
+  }
+}
+
+TEST(TokenListText, DoubleHyphenCommentsInCompactModes) {
+  TOptionsGuard guard;
+  //  0 x  1 CRLF  2 -- lead  3 CRLF  4 y  5 ' '  6 -- tail  7 CRLF  8 z
+  auto list = MakeList({Id(u"x"), Lb(), Dh(u"-- lead"), Lb(), Id(u"y"), Ws(), Dh(u"-- tail"),
+                        Lb(), Id(u"z")});
+  struct Case {
+    ICompactMode mode;
+    const char16_t* expected;
+  } cases[] = {
+      {cpmNone, u"-- lead\r\ny -- tail\r\n"},
+      {cpmugly, u"/* -- lead */\r\ny /* -- tail */\r\n"},
+      {cpmpp, u"/* -- lead */\r\ny /* -- tail */\r\n"},
+  };
+  for (const Case& c : cases) {
+    GlobalFmtOpt->CompactMode = c.mode;
+    EXPECT_EQ(list->GetSourceTokens(4)->GetAsPrettyText(), c.expected) << c.mode;
+  }
+}
+
+TEST(TokenListText, TrailingCommentsAtEndOfScript) {
+  TOptionsGuard guard;
+  {  // after the last solid token every comment up to the end is kept
+    auto list = MakeList({Id(u"a"), Lb(), Dh(u"-- t1"), Lb(), Ss(u"/* t2 */")});
+    EXPECT_EQ(list->GetSourceTokens(0)->GetAsPrettyText(), u"a\r\n-- t1\r\n/* t2 */");
+  }
+  {  // the last token of the list is a double-hyphen comment: it ends with a line break
+    auto list = MakeList({Id(u"a"), Ws(), Dh(u"-- t")});
+    EXPECT_EQ(list->GetSourceTokens(0)->GetAsPrettyText(), u"a -- t\r\n");
+  }
+  {  // a blank line followed by a comment at the end, by EmptyLines
+    auto list = MakeList({Id(u"a"), Lb(u"\r\n\r\n"), Dh(u"-- t"), Lb()});
+    struct Case {
+      IEmptyLinesOption option;
+      const char16_t* expected;
+    } cases[] = {
+        {eloRemove, u"a\r\n-- t\r\n"},
+        {eloMergeIntoOne, u"a\r\n\r\n-- t\r\n"},
+        {eloPreserve, u"a\r\n\r\n-- t\r\n"},
+    };
+    for (const Case& c : cases) {
+      GlobalFmtOpt->EmptyLines = c.option;
+      EXPECT_EQ(list->GetSourceTokens(0)->GetAsPrettyText(), c.expected) << c.option;
+    }
+  }
+  {  // not at the end: the walk stops at the first line break
+    auto list = MakeList({Id(u"a"), Lb(), Dh(u"-- next"), Lb(), Id(u"b")});
+    EXPECT_EQ(list->GetSourceTokens(0)->GetAsPrettyText(), u"a");
+  }
+}
+
+TEST(TokenListText, TrailingSlashStarCommentReindented) {
+  TOptionsGuard guard;
+  //  0 a  1 ' '  2 multi-line comment  3 CRLF  4 b
+  auto list = MakeList({Id(u"a"), Ws(), Ss(u"/* x\r\n   y */"), Lb(), Id(u"b")});
+  // Continuation lines move left by the comment's own indent (1) and then
+  // right to the column where the comment starts in the trailing part (1).
+  EXPECT_EQ(list->GetSourceTokens(0)->GetAsPrettyText(), u"a /* x\r\n   y */");
+}
+
+TEST(TokenListText, CaseOptionsApplyToTokensOfRange) {
+  TOptionsGuard guard;
+  GlobalFmtOpt->case_keywords = coUppercase;
+  GlobalFmtOpt->case_identifier = coLowercase;
+  auto list = MakeList({Kw(u"select"), Ws(), Id(u"ColA"), Ws(), {ttNumber, 261, u"1e5"}});
+  EXPECT_EQ(RangeText(*list, 0, 4), u"SELECT cola 1e5");
+  EXPECT_EQ(list->GetSourceTokens(0)->SourceCode, u"SELECT");  // the token itself changes
+}
+
+TEST(TokenListText, SolidRunText) {
+  TOptionsGuard guard;
+  //  0 a  1 ' '  2 /* c */  3 ' '  4 .  5 b  6 CRLF  7 d
+  auto list = MakeList({Id(u"a"), Ws(), Ss(u"/* c */"), Ws(), Ch(u'.', ttPeriod), Id(u"b"), Lb(),
+                        Id(u"d")});
+  struct Case {
+    int index, count;
+    const char16_t* expected;  // nullptr: text not assigned
+  } cases[] = {
+      {0, 1, u"a /* c */"},  // a comment on the token's line follows it
+      {0, 3, u"a /* c */ .b"},
+      {5, -3, u"a /* c */ .b"},
+      {5, -2, u".b"},
+      {0, 4, u"a /* c */ .b\r\nd"},
+      {0, 5, nullptr},   // not that many solid tokens
+      {7, -5, nullptr},
+      {0, 0, nullptr},
+  };
+  for (const Case& c : cases) {
+    WideString text = u"<unset>";
+    list->GetSolidRunText(list->GetSourceTokens(c.index), c.count, 0, text);
+    EXPECT_EQ(text, c.expected ? c.expected : u"<unset>") << c.index << " " << c.count;
+  }
+  WideString text = u"<unset>";
+  TSourceToken free;
+  list->GetSolidRunText(&free, 1, 0, text);  // no index
+  EXPECT_EQ(text, u"<unset>");
+  list->GetSourceTokens(0)->PrettyRunLength = 3;
+  EXPECT_EQ(list->GetSourceTokens(0)->GetAsPrettyText(), u"a /* c */ .b");
+}
+
+TEST(TokenListText, LeadingCommentText) {
+  TOptionsGuard guard;
+  //  0 x  1 CRLF  2 -- a  3 CRLF  4 '    '  5 -- b  6 blank line  7 /* c */  8 CRLF  9 y
+  auto list = MakeList({Id(u"x"), Lb(), Dh(u"-- a"), Lb(), Ws(u"    "), Dh(u"-- b"),
+                        Lb(u"\r\n\r\n\r\n"), Ss(u"/* c */"), Lb(), Id(u"y")});
+  TSourceToken* y = list->GetSourceTokens(9);
+  const int start = list->FindLeadingCommentStart(y);
+  ASSERT_EQ(start, 2);
+  struct Case {
+    IEmptyLinesOption option;
+    int indent;
+    const char16_t* expected;
+  } cases[] = {
+      // The source indentation before "-- b" is dropped; the text stops at
+      // the last comment.
+      {eloRemove, 0, u"-- a\r\n-- b\r\n/* c */"},
+      {eloRemove, 2, u"  -- a\r\n  -- b\r\n  /* c */"},
+      // Single line breaks stay single; the empty lines become one.
+      {eloMergeIntoOne, 0, u"-- a\r\n-- b\r\n\r\n/* c */"},
+      {eloPreserve, 1, u" -- a\r\n -- b\r\n\r\n\r\n /* c */"},
+  };
+  for (const Case& c : cases) {
+    GlobalFmtOpt->EmptyLines = c.option;
+    WideString text = u"<unset>";
+    list->GetLeadingCommentText(y, start, c.indent, text);
+    EXPECT_EQ(text, c.expected) << c.option << " " << c.indent;
+  }
+  WideString text = u"<unset>";
+  list->GetLeadingCommentText(y, -1, 0, text);  // no comment block
+  EXPECT_EQ(text, u"");
 }
 
 }  // namespace
