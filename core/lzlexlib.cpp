@@ -1,0 +1,220 @@
+#include "core/lzlexlib.h"
+
+#include <algorithm>
+#include <limits>
+#include <memory>
+#include <new>
+#include <stdexcept>
+
+#include "core/sourcetoken.h"
+#include "platform/errors.h"
+#include "platform/textcompare.h"
+
+namespace lzlexlib {
+
+// Starting capacity of the match text and the push-back stack.
+constexpr size_t kBufferCapacity = 32766;
+constexpr size_t kMatchStackCapacity = 4096;
+
+// The counters are 32-bit: a text longer than this cannot be scanned.
+constexpr size_t kMaxInputLength = static_cast<size_t>(std::numeric_limits<int32_t>::max()) - 1;
+
+// Grows a buffer to at least twice its capacity (and at least 16,384 entries);
+// a buffer that cannot grow ends the scan with the given message.
+template <class Buffer>
+void GrowBuffer(Buffer& buffer, const char16_t* message) {
+  const size_t wanted = std::max<size_t>(buffer.capacity() * 2, 16384);
+  if (wanted > kMaxInputLength) throw ETessaroError(WideString(message));
+  try {
+    buffer.reserve(wanted);
+  } catch (const std::bad_alloc&) {
+    throw ETessaroError(WideString(message));
+  } catch (const std::length_error&) {
+    throw ETessaroError(WideString(message));
+  }
+}
+
+}  // namespace lzlexlib
+
+TLzCustomLexer::TLzCustomLexer() {
+  MatchText.reserve(lzlexlib::kBufferCapacity);
+  PushBack.reserve(lzlexlib::kBufferCapacity);
+  MatchStack.reserve(lzlexlib::kMatchStackCapacity);
+  RuleMarks.assign(static_cast<size_t>(MaxRuleNumber) + 1, 0);
+  // A dialect constructor calls its own RegisterKeywords (a constructor cannot
+  // reach the override); the base only starts with an empty table.
+  Keywords.clear();
+}
+
+TLzCustomLexer::~TLzCustomLexer() = default;
+
+void TLzCustomLexer::SetInput(WideStringView Text) {
+  if (Text.size() > lzlexlib::kMaxInputLength) throw ETessaroError(u"input buffer overflow");
+  InputText.assign(Text);
+  InputPos = 0;
+  LineStart = 0;
+  LineEnd = 0;
+}
+
+void TLzCustomLexer::Reset() {
+  PushBack.clear();
+  StartCondition = 0;
+  AtLineStart = true;
+  LastChar = 0;
+  MatchText.clear();
+  MatchStack.clear();
+  LineCount = 0;
+  Column = 0;
+  Offset = -1;
+  TokenLine = 1;
+  TokenColumn = 1;
+  TokenOffset = 0;
+}
+
+void TLzCustomLexer::StartLine() {
+  // A line ends after LF, after CR LF, after a lone CR, or at the end.
+  const size_t size = InputText.size();
+  size_t i = InputPos;
+  const WideChar* data = InputText.data();
+  while (i < size && data[i] != u'\n' && data[i] != u'\r') ++i;
+  if (i < size) {
+    if (data[i] == u'\r' && i + 1 < size && data[i + 1] == u'\n') ++i;
+    ++i;
+  }
+  LineStart = InputPos;
+  LineEnd = i;
+  ++LineCount;
+  Column = 1;
+}
+
+WideStringView TLzCustomLexer::GetCurrentLine() const {
+  return WideStringView(InputText).substr(LineStart, LineEnd - LineStart);
+}
+
+void TLzCustomLexer::GrowPushBack() { lzlexlib::GrowBuffer(PushBack, u"input buffer overflow"); }
+
+void TLzCustomLexer::GrowMatchText() { lzlexlib::GrowBuffer(MatchText, u"input buffer overflow"); }
+
+void TLzCustomLexer::GrowMatchStack() { lzlexlib::GrowBuffer(MatchStack, u"match stack overflow"); }
+
+void TLzCustomLexer::RaiseTooManyRules() { throw ETessaroError(u"too many rules"); }
+
+bool TLzCustomLexer::FindMatch(int32_t& Rule) {
+  RejectFlag = 0;
+  while (!MatchStack.empty()) {
+    const int32_t top = MatchStack.back();
+    MatchStack.pop_back();
+    const int32_t length = RuleMarks[static_cast<size_t>(top)];
+    if (length > 0) {
+      SavedMatchLength = static_cast<int32_t>(MatchText.size());
+      Rule = top;
+      TruncateMatch(static_cast<size_t>(length));
+      RuleMarks[static_cast<size_t>(top)] = 0;
+      LastChar = MatchText.empty() ? WideChar(0) : MatchText.back();
+      return true;
+    }
+  }
+  TruncateMatch(0);
+  LastChar = 0;
+  return false;
+}
+
+bool TLzCustomLexer::SkipUnmatchedChar() {
+  RejectFlag = 0;
+  const int32_t ch = NextChar();
+  if (ch < 0) {
+    AtLineStart = true;
+    return false;
+  }
+  LastChar = static_cast<WideChar>(ch);
+  return true;
+}
+
+void TLzCustomLexer::TruncateMatch(size_t N) {
+  while (MatchText.size() > N) {
+    UnreadChar(MatchText.back());
+    MatchText.pop_back();
+  }
+}
+
+void TLzCustomLexer::RegisterKeywords() { Keywords.clear(); }
+
+void TLzCustomLexer::AddKeyword(WideStringView Word, int16_t Code, uint8_t Class) {
+  Keywords.push_back(TRWord{WideString(Word), Code, Class});
+}
+
+bool TLzCustomLexer::FindKeyword(WideStringView Word, int32_t& Code) {
+  int lo = 0;
+  int hi = static_cast<int>(Keywords.size()) - 1;
+  try {
+    while (lo <= hi) {
+      const int mid = (lo + hi) / 2;
+      const TRWord& entry = Keywords[static_cast<size_t>(mid)];
+      const int cmp = CompareTextInvariant(entry.Word, Word);
+      if (cmp == 0) {
+        Code = entry.Code;
+        KeywordClass = entry.Class;
+        return true;
+      }
+      if (cmp > 0)
+        hi = mid - 1;
+      else
+        lo = mid + 1;
+    }
+  } catch (...) {
+    // A fault inside the comparison counts as not found.
+  }
+  return false;
+}
+
+bool TLzCustomLexer::FindKeywordLinear(WideStringView Word, int32_t& Code) {
+  try {
+    for (const TRWord& entry : Keywords) {
+      if (CompareTextInvariant(entry.Word, Word) == 0) {
+        Code = entry.Code;
+        KeywordClass = entry.Class;
+        return true;
+      }
+    }
+  } catch (...) {
+  }
+  return false;
+}
+
+bool TLzCustomLexer::FindInWordList(const std::vector<WideString>& List, WideStringView Word) {
+  if (List.empty()) return false;
+  int lo = 0;
+  int hi = static_cast<int>(List.size()) - 1;
+  while (lo <= hi) {
+    const int mid = (lo + hi) / 2;
+    const int cmp = CompareTextInvariant(List[static_cast<size_t>(mid)], Word);
+    if (cmp == 0) return true;
+    if (cmp > 0)
+      hi = mid - 1;
+    else
+      lo = mid + 1;
+  }
+  return false;
+}
+
+bool TLzCustomLexer::IsAddedKeyword(WideStringView Word) { return FindInWordList(AddedKeywords, Word); }
+
+bool TLzCustomLexer::IsRemovedKeyword(WideStringView Word) {
+  return FindInWordList(RemovedKeywords, Word);
+}
+
+int32_t TLzCustomLexer::NextToken(TSourceToken& /*Token*/) { return 0; }
+
+int ScanTextToTokenList(TLzCustomLexer& Lexer, WideStringView Text, TSourceTokenList& List) {
+  if (!List.OwnsTokens) throw ETessaroError(u"ScanTextToTokenList: the list must own its tokens");
+  Lexer.SetInput(Text);
+  Lexer.Reset();
+  int count = 0;
+  for (;;) {
+    auto token = std::make_unique<TSourceToken>();
+    if (Lexer.NextToken(*token) == 0) break;
+    List.Add(token.release());
+    ++count;
+  }
+  return count;
+}

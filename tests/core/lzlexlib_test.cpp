@@ -1,0 +1,207 @@
+#include "core/lzlexlib.h"
+
+#include <gtest/gtest.h>
+
+#include "core/sourcetoken.h"
+#include "platform/errors.h"
+
+namespace {
+
+std::vector<int32_t> ReadAll(TLzCustomLexer& lexer, std::vector<int32_t>* lines = nullptr) {
+  std::vector<int32_t> chars;
+  for (int32_t ch = lexer.NextChar(); ch >= 0; ch = lexer.NextChar()) {
+    chars.push_back(ch);
+    if (lines) lines->push_back(lexer.LineCount);
+  }
+  return chars;
+}
+
+TEST(ScannerRuntime, CreateAndReset) {
+  TLzCustomLexer lexer;
+  EXPECT_EQ(lexer.ClassName(), u"TLzCustomLexer");
+  EXPECT_FALSE(lexer.SqlPlusMode);
+  EXPECT_EQ(lexer.StartCondition, 0);
+  EXPECT_FALSE(lexer.AtLineStart);
+  EXPECT_EQ(lexer.Offset, -1);
+  EXPECT_EQ(lexer.TokenLine, 1);
+  EXPECT_EQ(lexer.TokenColumn, 1);
+  EXPECT_EQ(lexer.TokenOffset, 0);
+  EXPECT_TRUE(lexer.PlaceholderAsIdentifier);
+  EXPECT_EQ(lexer.DelimiterChar, u';');
+  EXPECT_TRUE(lexer.Keywords.empty());
+  EXPECT_GE(lexer.MatchText.capacity(), 32766u);
+  lexer.SetStartState(8);
+  lexer.Offset = 40;
+  lexer.UnreadChar(u'x');
+  lexer.Reset();
+  EXPECT_EQ(lexer.GetStartState(), 0);
+  EXPECT_TRUE(lexer.AtLineStart);
+  EXPECT_TRUE(lexer.PushBack.empty());
+  EXPECT_EQ(lexer.LineCount, 0);
+  EXPECT_EQ(lexer.Column, 0);
+  EXPECT_EQ(lexer.Offset, -1);
+  EXPECT_TRUE(lexer.NoMoreInput());
+  TSourceToken token;
+  EXPECT_EQ(lexer.Scan(), 0);
+  EXPECT_EQ(lexer.NextToken(token), 0);
+}
+
+TEST(ScannerRuntime, LinesEndAfterLfCrLfOrLoneCr) {
+  TLzCustomLexer lexer;
+  lexer.SetInput(u"a\rb");
+  lexer.Reset();
+  std::vector<int32_t> lines;
+  EXPECT_EQ(ReadAll(lexer, &lines), (std::vector<int32_t>{'a', '\r', 'b'}));
+  EXPECT_EQ(lines, (std::vector<int32_t>{1, 1, 2}));
+  EXPECT_EQ(lexer.LineCount, 2);
+  EXPECT_EQ(lexer.GetCurrentLine(), u"b");
+
+  lexer.SetInput(u"x\r\ny\nz");
+  lexer.Reset();
+  lines.clear();
+  ReadAll(lexer, &lines);
+  EXPECT_EQ(lines, (std::vector<int32_t>{1, 1, 1, 2, 2, 3}));
+  EXPECT_EQ(lexer.Offset, 5);
+}
+
+TEST(ScannerRuntime, EmptyInputEndsAtOnce) {
+  TLzCustomLexer lexer;
+  lexer.SetInput(u"");
+  lexer.Reset();
+  EXPECT_EQ(lexer.ReadChar(), 0);
+  EXPECT_EQ(lexer.NextChar(), -1);
+  EXPECT_EQ(lexer.PeekChar(), -1);
+  EXPECT_EQ(lexer.LineCount, 0);
+  EXPECT_FALSE(lexer.ScanChar());
+  EXPECT_FALSE(lexer.SkipUnmatchedChar());
+}
+
+TEST(ScannerRuntime, PushBackIsReadFirstAndMovesTheCounters) {
+  TLzCustomLexer lexer;
+  lexer.SetInput(u"abc");
+  lexer.Reset();
+  EXPECT_EQ(lexer.ReadChar(), u'a');
+  EXPECT_EQ(lexer.Column, 2);
+  EXPECT_EQ(lexer.Offset, 0);
+  lexer.UnreadChar(u'z');
+  lexer.UnreadChar(u'y');
+  EXPECT_EQ(lexer.Column, 0);
+  EXPECT_EQ(lexer.Offset, -2);
+  EXPECT_EQ(lexer.PeekChar(), u'y');
+  EXPECT_EQ(ReadAll(lexer), (std::vector<int32_t>{'y', 'z', 'b', 'c'}));
+  EXPECT_EQ(lexer.Offset, 2);
+  // U+0000 is a character like any other, not the end of the input.
+  lexer.SetInput(WideString(u"\0x", 2));
+  lexer.Reset();
+  EXPECT_EQ(ReadAll(lexer), (std::vector<int32_t>{0, 'x'}));
+}
+
+TEST(ScannerRuntime, BuffersGrowPastTheirStartingSize) {
+  TLzCustomLexer lexer;
+  lexer.SetInput(u"");
+  lexer.Reset();
+  for (int i = 0; i < 700000; ++i) lexer.UnreadChar(static_cast<WideChar>(u'a' + i % 26));
+  EXPECT_EQ(lexer.PushBack.size(), 700000u);
+  for (int i = 0; i < 500000; ++i) lexer.PushMatch(1);
+  EXPECT_EQ(lexer.MatchStack.size(), 500000u);
+  const std::vector<int32_t> chars = ReadAll(lexer);
+  ASSERT_EQ(chars.size(), 700000u);
+  EXPECT_EQ(chars.front(), u'a' + (699999 % 26));
+  EXPECT_EQ(chars.back(), u'a');
+}
+
+TEST(ScannerRuntime, RuleNumbersAboveTheLimitFail) {
+  TLzCustomLexer lexer;
+  lexer.MarkRule(TLzCustomLexer::MaxRuleNumber);
+  try {
+    lexer.MarkRule(TLzCustomLexer::MaxRuleNumber + 1);
+    FAIL() << "no error";
+  } catch (const ETessaroError& e) {
+    EXPECT_EQ(e.Message(), u"too many rules");
+  }
+}
+
+TEST(ScannerRuntime, FindMatchTakesTheRulePushedLast) {
+  TLzCustomLexer lexer;
+  lexer.SetInput(u"abcdefg");
+  lexer.Reset();
+  lexer.BeginMatch();
+  for (int i = 0; i < 3; ++i) ASSERT_TRUE(lexer.ScanChar());
+  lexer.MarkRule(7);
+  lexer.PushMatch(7);
+  for (int i = 0; i < 2; ++i) ASSERT_TRUE(lexer.ScanChar());
+  lexer.MarkRule(4);
+  lexer.PushMatch(4);
+  ASSERT_TRUE(lexer.ScanChar());
+  int32_t rule = 0;
+  ASSERT_TRUE(lexer.FindMatch(rule));
+  EXPECT_EQ(rule, 4);
+  EXPECT_EQ(lexer.MatchView(), u"abcde");
+  EXPECT_EQ(lexer.SavedMatchLength, 6);
+  EXPECT_EQ(lexer.LastChar, u'e');
+  EXPECT_EQ(lexer.RuleMarks[4], 0);
+  EXPECT_EQ(lexer.ReadChar(), u'f');
+  // Nothing recorded: the whole match goes back.
+  lexer.BeginMatch();
+  ASSERT_TRUE(lexer.ScanChar());
+  lexer.PushMatch(4);
+  EXPECT_FALSE(lexer.FindMatch(rule));
+  EXPECT_EQ(lexer.MatchLength(), 0u);
+  EXPECT_EQ(lexer.ReadChar(), u'g');
+}
+
+TEST(ScannerRuntime, CharactersAboveLatin1MapTo255) {
+  TLzCustomLexer lexer;
+  lexer.SetInput(u"a\u00ff\u0100\u4e2d");
+  lexer.Reset();
+  std::vector<int> mapped;
+  while (lexer.ScanChar()) mapped.push_back(lexer.MappedChar);
+  EXPECT_EQ(mapped, (std::vector<int>{'a', 255, 255, 255}));
+  EXPECT_EQ(lexer.MatchView(), u"a\u00ff\u0100\u4e2d");
+  lexer.TruncateMatch(1);
+  EXPECT_EQ(lexer.MatchView(), u"a");
+  EXPECT_EQ(lexer.ReadChar(), u'\u00ff');
+}
+
+TEST(ScannerRuntime, KeywordLookup) {
+  TLzCustomLexer lexer;
+  lexer.AddKeyword(u"FROM", 329, 12);
+  lexer.AddKeyword(u"READ_ONLY", 997, 11);
+  lexer.AddKeyword(u"READONLY", 1061, 11);
+  lexer.AddKeyword(u"SELECT", 301, 12);
+  lexer.AddKeyword(u"WHERE", 317, 13);
+  int32_t code = 0;
+  for (const char16_t* word : {u"select", u"SELECT", u"Select"}) {
+    code = 0;
+    EXPECT_TRUE(lexer.FindKeyword(word, code));
+    EXPECT_EQ(code, 301);
+    EXPECT_EQ(lexer.KeywordClass, 12);
+  }
+  EXPECT_TRUE(lexer.FindKeyword(u"read_only", code));
+  EXPECT_EQ(code, 997);
+  EXPECT_TRUE(lexer.FindKeyword(u"where", code));
+  EXPECT_EQ(lexer.KeywordClass, 13);
+  code = 0;
+  EXPECT_FALSE(lexer.FindKeyword(u"SCHEMA", code));  // between two table words
+  EXPECT_FALSE(lexer.FindKeyword(u"A", code));
+  EXPECT_FALSE(lexer.FindKeyword(u"ZZ", code));
+  EXPECT_EQ(code, 0);
+  EXPECT_TRUE(lexer.FindKeywordLinear(u"readonly", code));
+  EXPECT_EQ(code, 1061);
+  EXPECT_FALSE(lexer.IsAddedKeyword(u"select"));
+  lexer.RemovedKeywords = {u"ALPHA", u"GAMMA"};
+  EXPECT_TRUE(lexer.IsRemovedKeyword(u"gamma"));
+  EXPECT_FALSE(lexer.IsRemovedKeyword(u"beta"));
+  lexer.RegisterKeywords();
+  EXPECT_TRUE(lexer.Keywords.empty());
+}
+
+TEST(ScannerRuntime, ScanTextToTokenListNeedsAnOwningList) {
+  TLzCustomLexer lexer;
+  TSourceTokenList view(false);
+  EXPECT_THROW(ScanTextToTokenList(lexer, u"x", view), ETessaroError);
+  TSourceTokenList owning(true);
+  EXPECT_EQ(ScanTextToTokenList(lexer, u"x", owning), 0);  // the base scans nothing
+}
+
+}  // namespace
