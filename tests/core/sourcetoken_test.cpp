@@ -323,3 +323,52 @@ TEST(SourceToken, Width) {
 }
 
 }  // namespace
+
+namespace {
+
+// Character data as XML allows it: markup only as CDATA sections, '&' only
+// starting one of the five entities, no raw '<', no "]]>" outside CDATA.
+bool IsWellFormedContent(const WideString& s) {
+  static const WideStringView entities[] = {u"&amp;", u"&lt;", u"&gt;", u"&quot;", u"&apos;"};
+  size_t i = 0;
+  while (i < s.size()) {
+    const WideStringView rest = WideStringView(s).substr(i);
+    if (rest.starts_with(u"<![CDATA[")) {
+      const size_t end = rest.find(u"]]>", 9);
+      if (end == WideStringView::npos) return false;
+      i += end + 3;
+    } else if (s[i] == u'<' || rest.starts_with(u"]]>")) {
+      return false;
+    } else if (s[i] == u'&') {
+      bool known = false;
+      for (WideStringView e : entities) known = known || rest.starts_with(e);
+      if (!known) return false;
+      ++i;
+    } else {
+      ++i;
+    }
+  }
+  return true;
+}
+
+TEST(SourceToken, XmlTextWellFormedForAnyText) {
+  const char16_t* texts[] = {u"<", u">", u"&", u"]]>", u"a<b&c>d", u"'x]]>y'", u"<![CDATA[",
+                             u"&&<<", u"\"'", u"]]]]>>", u"&amp;"};
+  const int32_t codes[] = {0, 38, 40, 60, 62, 200, 254, 255, 256, 257, 258, 259, 260, 261,
+                           262, 263, 264, 265, 266, 270, 271, 273, 301, 500};
+  const uint8_t types[] = {ttNotClassified, ttDoubleQuotedName, ttBracketedName, ttIdentifier,
+                           ttGreater, ttLess, ttAmpersandBarTilde};
+  for (const char16_t* text : texts)
+    for (int32_t code : codes)
+      for (uint8_t type : types) {
+        TSourceToken t;
+        t.SourceCode = text;
+        t.TokenCode = code;
+        t.TokenType = type;
+        EXPECT_TRUE(IsWellFormedContent(t.GetXmlText()))
+            << WideToUtf8(text) << " code " << code << " type " << int(type) << ": "
+            << WideToUtf8(t.GetXmlText());
+      }
+}
+
+}  // namespace
