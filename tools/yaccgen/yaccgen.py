@@ -1,0 +1,764 @@
+#!/usr/bin/env python3
+"""yaccgen: LALR(1) tables and rule actions from a grammar file.
+
+Reads a grammar (dialects/<d>/<name>.y) written in bison's notation with C++
+actions, strips the actions, lets bison compute the automaton (bison --xml with
+lr.default-reduction=consistent, so that only states with a single reduction and
+no shift reduce without a look-ahead), and writes two C++ sources:
+
+  <stem>_tables.cpp   the TLzGrammarTables object that the parse engine of
+                      core/lzyacclib.h walks (layout documented in lzyacclib.cpp)
+  <stem>_actions.cpp  <Class>::RunRuleAction(int rule), a switch over the rules
+
+Grammar file, on top of bison's declarations:
+  %parser-class NAME    class whose RunRuleAction is written (required)
+  %value-type NAME      value record of one stack entry (required)
+  %tables NAME          name of the generated TLzGrammarTables object (required)
+  %{ ... %}             C++ copied to the top of the actions source (includes)
+  %token NAME CODE      every named terminal carries its token code
+  %left/%right/%nonassoc/%precedence   precedence, as in bison
+  %expect N, %expect-rr N   the shift/reduce and reduce/reduce conflicts the
+                        grammar is known to have (0 when absent); any other
+                        count fails the generation, so a new conflict fails the build
+  %start NAME
+
+Rules are numbered from 1 in the order they are written; an action may only
+stand at the end of an alternative. In an action $$ names the result record
+and $1..$n the records of the right-hand side. A rule without an action leaves
+the result record as the parse loop left it (no implicit $$ = $1).
+"""
+
+import argparse
+import os
+import re
+import subprocess
+import sys
+import tempfile
+import xml.etree.ElementTree as ET
+
+
+class GrammarError(Exception):
+    pass
+
+
+class Token:
+    __slots__ = ("kind", "text", "start", "end", "line")
+
+    def __init__(self, kind, text, start, end, line):
+        self.kind = kind
+        self.text = text
+        self.start = start
+        self.end = end
+        self.line = line
+
+    def __repr__(self):
+        return "%s(%r)@%d" % (self.kind, self.text, self.line)
+
+
+def _skip_c_code(src, pos, closer, path, line_of):
+    """Returns the index just after the closer that ends a C++ block starting at pos.
+
+    Braces nest; strings, character literals and comments are skipped."""
+    depth = 1
+    i = pos
+    n = len(src)
+    while i < n:
+        c = src[i]
+        if c == '"' or c == "'":
+            q = c
+            i += 1
+            while i < n and src[i] != q:
+                if src[i] == "\\":
+                    i += 1
+                elif src[i] == "\n":
+                    raise GrammarError("%s:%d: unterminated literal in action" % (path, line_of(i)))
+                i += 1
+            i += 1
+            continue
+        if src.startswith("//", i):
+            j = src.find("\n", i)
+            i = n if j < 0 else j
+            continue
+        if src.startswith("/*", i):
+            j = src.find("*/", i + 2)
+            if j < 0:
+                raise GrammarError("%s:%d: unterminated comment" % (path, line_of(i)))
+            i = j + 2
+            continue
+        if closer == "}":
+            if c == "{":
+                depth += 1
+            elif c == "}":
+                depth -= 1
+                if depth == 0:
+                    return i + 1
+        else:
+            if src.startswith(closer, i):
+                return i + len(closer)
+        i += 1
+    raise GrammarError("%s:%d: unterminated block" % (path, line_of(pos)))
+
+
+def tokenize(src, path):
+    line_starts = [0]
+    for m in re.finditer("\n", src):
+        line_starts.append(m.end())
+
+    def line_of(pos):
+        lo, hi = 0, len(line_starts) - 1
+        while lo < hi:
+            mid = (lo + hi + 1) // 2
+            if line_starts[mid] <= pos:
+                lo = mid
+            else:
+                hi = mid - 1
+        return lo + 1
+
+    toks = []
+    i = 0
+    n = len(src)
+    ident = re.compile(r"[A-Za-z_][A-Za-z0-9_.]*")
+    directive = re.compile(r"%[A-Za-z][A-Za-z0-9_-]*")
+    number = re.compile(r"-?[0-9]+")
+    while i < n:
+        c = src[i]
+        if c in " \t\r\n\f":
+            i += 1
+            continue
+        if src.startswith("//", i):
+            j = src.find("\n", i)
+            i = n if j < 0 else j
+            continue
+        if src.startswith("/*", i):
+            j = src.find("*/", i + 2)
+            if j < 0:
+                raise GrammarError("%s:%d: unterminated comment" % (path, line_of(i)))
+            i = j + 2
+            continue
+        if src.startswith("%%", i):
+            toks.append(Token("%%", "%%", i, i + 2, line_of(i)))
+            i += 2
+            continue
+        if src.startswith("%{", i):
+            j = src.find("%}", i + 2)
+            if j < 0:
+                raise GrammarError("%s:%d: unterminated %%{" % (path, line_of(i)))
+            toks.append(Token("prologue", src[i + 2:j], i, j + 2, line_of(i)))
+            i = j + 2
+            continue
+        m = directive.match(src, i)
+        if m:
+            toks.append(Token("directive", m.group(0), i, m.end(), line_of(i)))
+            i = m.end()
+            continue
+        m = ident.match(src, i)
+        if m:
+            toks.append(Token("ident", m.group(0), i, m.end(), line_of(i)))
+            i = m.end()
+            continue
+        m = number.match(src, i)
+        if m:
+            toks.append(Token("int", m.group(0), i, m.end(), line_of(i)))
+            i = m.end()
+            continue
+        if c == "'":
+            j = i + 1
+            if j < n and src[j] == "\\":
+                j += 2
+            else:
+                j += 1
+            if j >= n or src[j] != "'":
+                raise GrammarError("%s:%d: bad character literal" % (path, line_of(i)))
+            toks.append(Token("char", src[i:j + 1], i, j + 1, line_of(i)))
+            i = j + 1
+            continue
+        if c == '"':
+            raise GrammarError("%s:%d: string aliases are not supported" % (path, line_of(i)))
+        if c == "<":
+            j = src.find(">", i)
+            if j < 0:
+                raise GrammarError("%s:%d: unterminated <tag>" % (path, line_of(i)))
+            toks.append(Token("tag", src[i:j + 1], i, j + 1, line_of(i)))
+            i = j + 1
+            continue
+        if c == "{":
+            j = _skip_c_code(src, i + 1, "}", path, line_of)
+            toks.append(Token("action", src[i:j], i, j, line_of(i)))
+            i = j
+            continue
+        if c in ":|;":
+            toks.append(Token(c, c, i, i + 1, line_of(i)))
+            i += 1
+            continue
+        raise GrammarError("%s:%d: unexpected character %r" % (path, line_of(i), c))
+    return toks, line_of
+
+
+CHAR_ESCAPES = {"n": 10, "t": 9, "r": 13, "0": 0, "\\": 92, "'": 39, '"': 34}
+
+
+def char_code(lit):
+    body = lit[1:-1]
+    if body.startswith("\\"):
+        if body[1] not in CHAR_ESCAPES:
+            raise GrammarError("unsupported escape in %s" % lit)
+        return CHAR_ESCAPES[body[1]]
+    return ord(body)
+
+
+class Rule:
+    def __init__(self, number, lhs, rhs, action, action_line, line):
+        self.number = number
+        self.lhs = lhs
+        self.rhs = rhs
+        self.action = action
+        self.action_line = action_line
+        self.line = line
+
+    def text(self):
+        return "%s: %s" % (self.lhs, " ".join(self.rhs) if self.rhs else "%empty")
+
+
+class Grammar:
+    def __init__(self):
+        self.token_codes = {}  # name -> code, named terminals
+        self.options = {}  # own directives
+        self.prologue = []
+        self.expect_sr = 0
+        self.expect_rr = 0
+        self.start = None
+        self.rules = []
+        self.blank_spans = []  # (start, end) to blank out for bison
+
+
+SUPPORTED_PASSTHROUGH = {"%token", "%left", "%right", "%nonassoc", "%precedence", "%start", "%define"}
+OWN_DIRECTIVES = {"%parser-class", "%value-type", "%tables"}
+
+
+def parse_grammar(src, path):
+    toks, line_of = tokenize(src, path)
+    g = Grammar()
+    i = 0
+    n = len(toks)
+
+    def err(tok, msg):
+        raise GrammarError("%s:%d: %s" % (path, tok.line if tok else 0, msg))
+
+    # Declarations.
+    while i < n and toks[i].kind != "%%":
+        t = toks[i]
+        if t.kind == "prologue":
+            g.prologue.append((t.line, t.text))
+            g.blank_spans.append((t.start, t.end))
+            i += 1
+            continue
+        if t.kind != "directive":
+            err(t, "declaration expected, found %r" % t.text)
+        d = t.text
+        if d in OWN_DIRECTIVES:
+            if i + 1 >= n or toks[i + 1].kind != "ident":
+                err(t, "%s needs a name" % d)
+            g.options[d] = toks[i + 1].text
+            g.blank_spans.append((t.start, toks[i + 1].end))
+            i += 2
+            continue
+        if d in ("%expect", "%expect-rr"):
+            if i + 1 >= n or toks[i + 1].kind != "int":
+                err(t, "%s needs a count" % d)
+            if d == "%expect":
+                g.expect_sr = int(toks[i + 1].text)
+            else:
+                g.expect_rr = int(toks[i + 1].text)
+            g.blank_spans.append((t.start, toks[i + 1].end))
+            i += 2
+            continue
+        if d == "%define":
+            # One line: %define variable value.
+            j = i + 1
+            while j < n and toks[j].line == t.line:
+                j += 1
+            if any(x.text == "lr.default-reduction" for x in toks[i + 1:j]):
+                err(t, "lr.default-reduction is set by the generator")
+            i = j
+            continue
+        if d == "%start":
+            if i + 1 >= n or toks[i + 1].kind != "ident":
+                err(t, "%start needs a symbol")
+            g.start = toks[i + 1].text
+            i += 2
+            continue
+        if d in ("%token", "%left", "%right", "%nonassoc", "%precedence"):
+            j = i + 1
+            if j < n and toks[j].kind == "tag":
+                j += 1
+            while j < n and toks[j].kind in ("ident", "char"):
+                sym = toks[j]
+                j += 1
+                code = None
+                if j < n and toks[j].kind == "int":
+                    code = int(toks[j].text)
+                    j += 1
+                if sym.kind == "ident":
+                    if code is not None:
+                        old = g.token_codes.get(sym.text)
+                        if old is not None and old != code:
+                            err(sym, "token %s given two codes" % sym.text)
+                        g.token_codes[sym.text] = code
+                    elif d == "%token" and sym.text not in g.token_codes:
+                        err(sym, "token %s needs its token code" % sym.text)
+                elif code is not None:
+                    err(sym, "a character token has its own code")
+            i = j
+            continue
+        err(t, "directive %s is not supported" % d)
+    for d in OWN_DIRECTIVES:
+        if d not in g.options:
+            raise GrammarError("%s: %s is required" % (path, d))
+    if i >= n:
+        raise GrammarError("%s: no rules section" % path)
+    i += 1  # %%
+
+    # Rules.
+    def is_rule_start(k):
+        return k + 1 < n and toks[k].kind == "ident" and toks[k + 1].kind == ":"
+
+    while i < n and toks[i].kind != "%%":
+        if not is_rule_start(i):
+            err(toks[i], "rule expected, found %r" % toks[i].text)
+        lhs = toks[i].text
+        if lhs in g.token_codes:
+            err(toks[i], "%s is a token" % lhs)
+        if g.start is None:
+            g.start = lhs
+        i += 2
+        while True:
+            rhs = []
+            action = None
+            action_line = 0
+            line = toks[i - 1].line
+            prec_seen = False
+            while i < n and toks[i].kind not in ("|", ";", "%%") and not is_rule_start(i):
+                t = toks[i]
+                if t.kind == "action":
+                    if action is not None:
+                        err(t, "two actions in one alternative")
+                    action = t.text
+                    action_line = t.line
+                    g.blank_spans.append((t.start, t.end))
+                    i += 1
+                    continue
+                if action is not None and t.kind in ("ident", "char"):
+                    err(t, "actions inside a rule are not supported; move it to the end")
+                if t.kind == "directive":
+                    if t.text == "%empty":
+                        i += 1
+                        continue
+                    if t.text == "%prec":
+                        if i + 1 >= n or toks[i + 1].kind not in ("ident", "char"):
+                            err(t, "%prec needs a symbol")
+                        prec_seen = True
+                        i += 2
+                        continue
+                    err(t, "%s is not supported in rules" % t.text)
+                if t.kind in ("ident", "char"):
+                    rhs.append(t.text)
+                    i += 1
+                    continue
+                err(t, "unexpected %r in rule" % t.text)
+            del prec_seen
+            g.rules.append(Rule(len(g.rules) + 1, lhs, rhs, action, action_line, line))
+            if i < n and toks[i].kind == "|":
+                i += 1
+                continue
+            if i < n and toks[i].kind == ";":
+                i += 1
+            break
+    if i < n and toks[i].kind == "%%":
+        rest = src[toks[i].end:].strip()
+        if rest:
+            raise GrammarError("%s: code after the second %%%% is not supported" % path)
+        g.blank_spans.append((toks[i].start, len(src)))
+    if not g.rules:
+        raise GrammarError("%s: no rules" % path)
+    return g
+
+
+def blanked_source(src, spans):
+    chars = list(src)
+    for start, end in spans:
+        for k in range(start, end):
+            if chars[k] != "\n":
+                chars[k] = " "
+    return "".join(chars)
+
+
+CONFLICT_RE = {
+    "sr": re.compile(r"(\d+) shift/reduce conflicts?"),
+    "rr": re.compile(r"(\d+) reduce/reduce conflicts?"),
+}
+
+
+def run_bison(bison, grammar_text, path):
+    with tempfile.TemporaryDirectory(prefix="yaccgen") as tmp:
+        ypath = os.path.join(tmp, os.path.basename(path))
+        with open(ypath, "w", encoding="utf-8") as f:
+            f.write(grammar_text)
+        xpath = os.path.join(tmp, "grammar.xml")
+        cmd = [bison, "-Dlr.default-reduction=consistent", "-Wno-other", "-Wno-counterexamples",
+               "--xml=" + xpath, "-o", os.path.join(tmp, "grammar.c"), ypath]
+        proc = subprocess.run(cmd, capture_output=True, text=True)
+        msgs = proc.stderr.replace(ypath, path)
+        if proc.returncode != 0:
+            raise GrammarError("bison failed:\n" + msgs)
+        counts = {}
+        for key, rx in CONFLICT_RE.items():
+            m = rx.search(msgs)
+            counts[key] = int(m.group(1)) if m else 0
+        return ET.parse(xpath).getroot(), counts
+
+
+class Tables:
+    pass
+
+
+def build_tables(g, root, path):
+    gram = root.find("grammar")
+    term_code = {}
+    for t in gram.find("terminals"):
+        name = t.get("name")
+        code = int(t.get("token-number"))
+        if name == "$end":
+            code = 0
+        elif name == "error":
+            code = 256
+        elif name.startswith("'"):
+            if code != char_code(name):
+                raise GrammarError("%s: unexpected code %d for %s" % (path, code, name))
+        elif name in ("$undefined", "YYUNDEF"):
+            continue
+        else:
+            if name not in g.token_codes:
+                raise GrammarError("%s: terminal %s has no token code" % (path, name))
+            code = g.token_codes[name]
+        term_code[name] = code
+
+    nonterms = [nt.get("name") for nt in gram.find("nonterminals") if nt.get("name") != "$accept"]
+    if g.start in nonterms:
+        nonterms.remove(g.start)
+        nonterms.insert(0, g.start)
+    nt_number = {name: -(k + 2) for k, name in enumerate(nonterms)}
+
+    # Map bison's rule numbers to ours: bison moves rules useless in the grammar
+    # behind the others, keeping the relative order of both groups.
+    useful, useless = [], []
+    for r in gram.find("rules"):
+        num = int(r.get("number"))
+        if num == 0:
+            continue
+        lhs = r.find("lhs").text
+        rhs = tuple(s.text for s in r.find("rhs").findall("symbol"))
+        (useless if r.get("usefulness") == "useless-in-grammar" else useful).append((num, lhs, rhs))
+    bison_to_ours = {}
+    ui = li = 0
+    for rule in g.rules:
+        key = (rule.lhs, tuple(rule.rhs))
+        if ui < len(useful) and useful[ui][1:] == key:
+            bison_to_ours[useful[ui][0]] = rule.number
+            ui += 1
+        elif li < len(useless) and useless[li][1:] == key:
+            bison_to_ours[useless[li][0]] = rule.number
+            li += 1
+        else:
+            raise GrammarError("%s:%d: cannot match rule %s with bison's rules" % (path, rule.line, rule.text()))
+
+    states = root.find("automaton").findall("state")
+    tb = Tables()
+    tb.actions = []  # (symbol, action)
+    tb.gotos = []
+    tb.default = []
+    tb.action_low, tb.action_high, tb.goto_low, tb.goto_high = [], [], [], []
+    reduced = set()
+    accept_count = 0
+    for st in states:
+        number = int(st.get("number"))
+        if number != len(tb.default):
+            raise GrammarError("states out of order in bison's report")
+        acts = st.find("actions")
+        shifts, gotos, reductions = [], [], {}
+        default = 0
+        for tr in acts.find("transitions"):
+            sym = tr.get("symbol")
+            target = int(tr.get("state"))
+            if tr.get("type") == "shift":
+                if sym == "$end":
+                    shifts.append((0, 0))  # accept
+                    accept_count += 1
+                else:
+                    shifts.append((term_code[sym], target))
+            else:
+                gotos.append((nt_number[sym], target))
+        for red in acts.find("reductions"):
+            if red.get("enabled") != "true":
+                continue
+            rule = red.get("rule")
+            sym = red.get("symbol")
+            if rule == "accept":
+                continue  # the state after end of input: never reached
+            ours = bison_to_ours[int(rule)]
+            reduced.add(ours)
+            if sym == "$default":
+                if shifts or default:
+                    raise GrammarError("default reduction in an inconsistent state %d" % number)
+                default = -ours
+            else:
+                reductions.setdefault(ours, []).append(term_code[sym])
+        if default and reductions:
+            raise GrammarError("state %d has a default and other reductions" % number)
+        shifts.sort()
+        entries = list(shifts)
+        for rule in sorted(reductions):
+            for code in sorted(reductions[rule]):
+                entries.append((code, -rule))
+        seen = set()
+        for code, _ in entries:
+            if code in seen:
+                raise GrammarError("state %d lists token %d twice" % (number, code))
+            seen.add(code)
+        tb.default.append(default)
+        tb.action_low.append(len(tb.actions) + 1)
+        tb.actions.extend(entries)
+        tb.action_high.append(len(tb.actions))
+        gotos.sort(key=lambda p: -p[0])
+        tb.goto_low.append(len(tb.gotos) + 1)
+        tb.gotos.extend(gotos)
+        tb.goto_high.append(len(tb.gotos))
+    if accept_count != 1:
+        raise GrammarError("expected one accepting entry, found %d" % accept_count)
+    tb.rules = [(len(r.rhs), nt_number[r.lhs]) for r in g.rules]
+    tb.unreduced = [r.number for r in g.rules if r.number not in reduced]
+    tb.term_code = term_code
+    tb.nonterms = nonterms
+    return tb
+
+
+def c_string(s):
+    out = []
+    for ch in s:
+        if ch in '\\"':
+            out.append("\\" + ch)
+        elif ch == "?":
+            out.append("\\?")  # no trigraphs
+        elif 32 <= ord(ch) < 127:
+            out.append(ch)
+        else:
+            out.append("\\x%02x" % ord(ch))
+    return '"' + "".join(out) + '"'
+
+
+def wrap_pairs(pairs, per_line=6):
+    lines = []
+    for k in range(0, len(pairs), per_line):
+        lines.append("    " + " ".join("{%d, %d}," % p for p in pairs[k:k + per_line]))
+    return "\n".join(lines)
+
+
+def wrap_ints(values, per_line=16):
+    lines = []
+    for k in range(0, len(values), per_line):
+        lines.append("    " + " ".join("%d," % v for v in values[k:k + per_line]))
+    return "\n".join(lines)
+
+
+def write_tables(g, tb, path, out, stem):
+    name = g.options["%tables"]
+    ns = "yy_" + re.sub(r"\W", "_", stem)
+    term_names = sorted((code, nm) for nm, code in tb.term_code.items())
+    o = []
+    o.append("// Generated by tools/yaccgen from %s. Do not edit." % os.path.basename(path))
+    o.append("// %d states, %d rules, %d action pairs, %d goto pairs." % (
+        len(tb.default), len(tb.rules), len(tb.actions), len(tb.gotos)))
+    if tb.unreduced:
+        o.append("// Rules no state reduces: %s." % ", ".join(str(r) for r in tb.unreduced))
+    o.append('#include "core/lzyacclib.h"')
+    o.append("")
+    o.append("namespace %s {" % ns)
+    o.append("const TLzYyPair Actions[] = {\n    {0, 0},  // index 0 unused\n%s\n};" % wrap_pairs(tb.actions))
+    o.append("const TLzYyPair Gotos[] = {\n    {0, 0},  // index 0 unused\n%s\n};" % wrap_pairs(tb.gotos))
+    o.append("const int32_t DefaultReduction[] = {\n%s\n};" % wrap_ints(tb.default))
+    o.append("const int32_t ActionLow[] = {\n%s\n};" % wrap_ints(tb.action_low))
+    o.append("const int32_t ActionHigh[] = {\n%s\n};" % wrap_ints(tb.action_high))
+    o.append("const int32_t GotoLow[] = {\n%s\n};" % wrap_ints(tb.goto_low))
+    o.append("const int32_t GotoHigh[] = {\n%s\n};" % wrap_ints(tb.goto_high))
+    o.append("const TLzYyRule Rules[] = {\n    {0, 0},  // index 0 unused\n%s\n};" % wrap_pairs(tb.rules))
+    o.append("#ifndef NDEBUG")
+    o.append("const TLzYyName TerminalNames[] = {\n%s\n};" % "\n".join(
+        "    {%d, %s}," % (code, c_string(nm)) for code, nm in term_names))
+    o.append("const char* const NonterminalNames[] = {\n%s\n};" % "\n".join(
+        "    %s,  // %d" % (c_string(nm), -(k + 2)) for k, nm in enumerate(tb.nonterms)))
+    o.append("const char* const RuleTexts[] = {\n    nullptr,\n%s\n};" % "\n".join(
+        "    %s," % c_string("%d %s" % (r.number, r.text())) for r in g.rules))
+    o.append("#endif")
+    o.append("}  // namespace %s" % ns)
+    o.append("")
+    o.append("extern const TLzGrammarTables %s;" % name)
+    o.append("const TLzGrammarTables %s = {" % name)
+    o.append("    %d, %d, %d, %d," % (len(tb.default), len(tb.rules), len(tb.actions), len(tb.gotos)))
+    o.append("    %s::Actions, %s::Gotos, %s::DefaultReduction," % (ns, ns, ns))
+    o.append("    %s::ActionLow, %s::ActionHigh, %s::GotoLow, %s::GotoHigh," % (ns, ns, ns, ns))
+    o.append("    %s::Rules," % ns)
+    o.append("#ifndef NDEBUG")
+    o.append("    %s::TerminalNames, %d, %s::NonterminalNames, %d, %s::RuleTexts," % (
+        ns, len(term_names), ns, len(tb.nonterms), ns))
+    o.append("#else")
+    o.append("    nullptr, 0, nullptr, 0, nullptr,")
+    o.append("#endif")
+    o.append("};")
+    o.append("")
+    write_if_changed(os.path.join(out, stem + "_tables.cpp"), "\n".join(o))
+
+
+DOLLAR_RE = re.compile(r"\$(\$|-?[0-9]+|<|[A-Za-z_])|@")
+
+
+def translate_action(rule, path):
+    """Replaces $$ and $k outside literals and comments."""
+    src = rule.action
+    out = []
+    i = 0
+    n = len(src)
+    length = len(rule.rhs)
+    while i < n:
+        c = src[i]
+        if c in "\"'":
+            j = i + 1
+            while j < n and src[j] != c:
+                j += 2 if src[j] == "\\" else 1
+            out.append(src[i:j + 1])
+            i = j + 1
+            continue
+        if src.startswith("//", i):
+            j = src.find("\n", i)
+            j = n if j < 0 else j
+            out.append(src[i:j])
+            i = j
+            continue
+        if src.startswith("/*", i):
+            j = src.find("*/", i + 2) + 2
+            out.append(src[i:j])
+            i = j
+            continue
+        if c == "$" or c == "@":
+            m = DOLLAR_RE.match(src, i)
+            where = "%s:%d" % (path, rule.action_line + src.count("\n", 0, i))
+            if c == "@" or m is None:
+                raise GrammarError("%s: locations are not supported" % where)
+            what = m.group(1)
+            if what == "$":
+                out.append("yyval")
+                i += 2
+                continue
+            if what.lstrip("-").isdigit():
+                k = int(what)
+                if k < 1 or k > length:
+                    raise GrammarError("%s: $%d outside the rule's %d symbols" % (where, k, length))
+                out.append("YYV(%d)" % (k - length))
+                i = m.end()
+                continue
+            raise GrammarError("%s: only $$ and $1..$n are supported" % where)
+        out.append(c)
+        i += 1
+    return "".join(out)
+
+
+def line_directive(lines, fname):
+    """A #line naming the line that follows it in the output being built."""
+    used = sum(s.count("\n") + 1 for s in lines)
+    return '#line %d "%s"' % (used + 2, fname)
+
+
+def write_actions(g, path, out, stem):
+    cls = g.options["%parser-class"]
+    vtype = g.options["%value-type"]
+    gen_name = stem + "_actions.cpp"
+    ypath = os.path.abspath(path)
+    o = []
+    o.append("// Generated by tools/yaccgen from %s. Do not edit." % os.path.basename(path))
+    for line, text in g.prologue:
+        o.append('#line %d "%s"' % (line, ypath))
+        o.append(text)
+    o.append(line_directive(o, gen_name))
+    o.append("")
+    o.append("void %s::RunRuleAction(int yyrule) {" % cls)
+    o.append("  [[maybe_unused]] %s& yyval = YYVal();" % vtype)
+    o.append("  switch (yyrule) {")
+    for r in g.rules:
+        if r.action is None:
+            continue
+        body = translate_action(r, path)
+        o.append("    case %d: {  // %s" % (r.number, r.text().replace("\\", "\\\\")))
+        o.append('#line %d "%s"' % (r.action_line, ypath))
+        o.append(body)
+        o.append(line_directive(o, gen_name))
+        o.append("      break;")
+        o.append("    }")
+    o.append("    default:")
+    o.append("      break;")
+    o.append("  }")
+    o.append("}")
+    o.append("")
+    write_if_changed(os.path.join(out, gen_name), "\n".join(o))
+
+
+def write_if_changed(fname, text):
+    try:
+        with open(fname, encoding="utf-8") as f:
+            if f.read() == text:
+                # Touch so that the build system sees the output as fresh.
+                os.utime(fname, None)
+                return
+    except OSError:
+        pass
+    tmp = fname + ".tmp"
+    with open(tmp, "w", encoding="utf-8") as f:
+        f.write(text)
+    os.replace(tmp, fname)
+
+
+def main(argv):
+    ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    ap.add_argument("grammar")
+    ap.add_argument("--out-dir", required=True)
+    ap.add_argument("--stem", required=True, help="base name of the generated sources")
+    ap.add_argument("--bison", default="bison")
+    ap.add_argument("--report", help="write a summary (states, rules, conflicts) to this file")
+    args = ap.parse_args(argv)
+    try:
+        with open(args.grammar, encoding="utf-8") as f:
+            src = f.read()
+        g = parse_grammar(src, args.grammar)
+        root, counts = run_bison(args.bison, blanked_source(src, g.blank_spans), args.grammar)
+        problems = []
+        if counts["sr"] != g.expect_sr:
+            problems.append("%d shift/reduce conflicts, %d expected (%%expect)" % (counts["sr"], g.expect_sr))
+        if counts["rr"] != g.expect_rr:
+            problems.append("%d reduce/reduce conflicts, %d expected (%%expect-rr)" % (counts["rr"], g.expect_rr))
+        if problems:
+            raise GrammarError("%s: %s" % (args.grammar, "; ".join(problems)))
+        tb = build_tables(g, root, args.grammar)
+        os.makedirs(args.out_dir, exist_ok=True)
+        write_tables(g, tb, args.grammar, args.out_dir, args.stem)
+        write_actions(g, args.grammar, args.out_dir, args.stem)
+        if args.report:
+            with open(args.report, "w", encoding="utf-8") as f:
+                f.write("states %d\nrules %d\naction pairs %d\ngoto pairs %d\n"
+                        "default reductions %d\nunreduced rules %s\n" % (
+                            len(tb.default), len(tb.rules), len(tb.actions), len(tb.gotos),
+                            sum(1 for d in tb.default if d), " ".join(map(str, tb.unreduced)) or "none"))
+    except GrammarError as e:
+        print("yaccgen: error: %s" % e, file=sys.stderr)
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
