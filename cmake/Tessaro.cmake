@@ -39,3 +39,25 @@ function(tessaro_test name)
   add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
   set_tests_properties(${name} PROPERTIES WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}")
 endfunction()
+
+# tessaro_yacc(<var> <grammar.y>)
+# Generates <stem>_tables.cpp and <stem>_actions.cpp from a grammar with
+# tools/yaccgen into the current build folder and appends them to <var>.
+# Rebuilt when the grammar or the generator changes.
+function(tessaro_yacc var grammar)
+  get_filename_component(stem "${grammar}" NAME_WE)
+  get_filename_component(gpath "${grammar}" ABSOLUTE)
+  set(gen "${CMAKE_SOURCE_DIR}/tools/yaccgen/yaccgen.py")
+  set(out "${CMAKE_CURRENT_BINARY_DIR}/${stem}_tables.cpp"
+          "${CMAKE_CURRENT_BINARY_DIR}/${stem}_actions.cpp")
+  add_custom_command(
+    OUTPUT ${out}
+    BYPRODUCTS "${CMAKE_CURRENT_BINARY_DIR}/${stem}.report"
+    COMMAND Python3::Interpreter "${gen}" "${gpath}"
+            --out-dir "${CMAKE_CURRENT_BINARY_DIR}" --stem "${stem}"
+            --bison "${BISON_EXECUTABLE}" --report "${CMAKE_CURRENT_BINARY_DIR}/${stem}.report"
+    DEPENDS "${gpath}" "${gen}"
+    COMMENT "yaccgen ${stem}"
+    VERBATIM)
+  set(${var} ${${var}} ${out} PARENT_SCOPE)
+endfunction()

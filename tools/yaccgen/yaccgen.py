@@ -688,7 +688,7 @@ def write_actions(g, path, out, stem):
         o.append(text)
     o.append(line_directive(o, gen_name))
     o.append("")
-    o.append("void %s::RunRuleAction(int yyrule) {" % cls)
+    o.append("void %s::RunRuleAction(int32_t yyrule) {" % cls)
     o.append("  [[maybe_unused]] %s& yyval = YYVal();" % vtype)
     o.append("  switch (yyrule) {")
     for r in g.rules:

@@ -1,0 +1,371 @@
+// Parser runtime: TLzCustomParser (token feed, events, node factory) and the one
+// table-driven LALR(1) parse engine that every dialect grammar plugs into.
+//
+// A dialect parser is
+//     class TLzParserFoo : public TLzGrammarParser<fooYYSType> { ... };
+// constructed with its generated tables (tools/yaccgen) and a TLzGrammarProfile
+// that states where its loop differs from the others (recovery style, abort
+// token, result codes, token-name tables). The generated <stem>_actions.cpp
+// defines its RunRuleAction. The table layout and the loop are described at the
+// top of lzyacclib.cpp.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "core/lzcomponent.h"
+#include "core/sourcetoken.h"
+#include "platform/wstr.h"
+
+class TCustomSqlStatement;
+class TLz_Node;
+class TLzCustomParser;
+
+// Stack depth of every grammar: a push beyond it is a stack overflow.
+constexpr int kYyStackSize = 1048;
+// At most this many token names in an expected-token hint.
+constexpr int kYyMaxHintNames = 20;
+// Token codes the engine knows.
+constexpr int32_t kYyEndOfInput = 0;
+constexpr int32_t kYyErrorToken = 256;
+constexpr int32_t kYySemicolon = 59;
+
+// ---- Generated tables ----
+
+struct TLzYyPair {
+  int32_t Symbol;  // terminal code, or nonterminal number (negative)
+  int32_t Value;   // action (shift > 0, reduce < 0, accept 0), or goto target
+};
+
+struct TLzYyRule {
+  int32_t Length;    // symbols on the right-hand side
+  int32_t LeftSide;  // nonterminal number (negative)
+};
+
+struct TLzYyName {
+  int32_t Code;
+  const char* Name;
+};
+
+struct TLzGrammarTables {
+  int32_t StateCount;
+  int32_t RuleCount;
+  int32_t ActionCount;
+  int32_t GotoCount;
+  const TLzYyPair* Actions;        // [1..ActionCount]
+  const TLzYyPair* Gotos;          // [1..GotoCount]
+  const int32_t* DefaultReduction; // [0..StateCount-1]: 0, or -rule
+  const int32_t* ActionLow;        // [state]: first index of its action pairs
+  const int32_t* ActionHigh;       // [state]: last index (below ActionLow when none)
+  const int32_t* GotoLow;
+  const int32_t* GotoHigh;
+  const TLzYyRule* Rules;          // [1..RuleCount]
+  // Names for tracing; nil in release builds.
+  const TLzYyName* TerminalNames;
+  int32_t TerminalNameCount;
+  const char* const* NonterminalNames;  // [-(nonterminal) - 2]
+  int32_t NonterminalCount;
+  const char* const* RuleTexts;         // [1..RuleCount]
+
+  // Linear search of the state's action (goto) pairs for the symbol.
+  bool FindAction(int32_t State, int32_t Symbol, int32_t& Action) const;
+  bool FindGoto(int32_t State, int32_t Nonterminal, int32_t& Target) const;
+  bool IsState(int32_t State) const { return State >= 0 && State < StateCount; }
+  bool IsRule(int32_t Rule) const { return Rule >= 1 && Rule <= RuleCount; }
+};
+
+// One row of a token-name table (names of tokens in error hints).
+struct TLzTokenName {
+  const char16_t* Word;
+  int32_t Code;
+};
+
+// How a syntax error that the recovery event does not resolve is handled.
+enum TLzRecoveryStyle : uint8_t {
+  // Report the error and stop.
+  rsReportAndStop,
+  // Report, then resume by the error token: pop to a state that shifts it,
+  // mark the skipped tokens with status 7, drop tokens until one fits; the
+  // loop gives up with "abort !!! " records.
+  rsErrorToken,
+  // No recovery event: reduce as if a ';' stood here when the state can, report
+  // once between two shifts, pop to a state that shifts the error token.
+  rsResync,
+};
+
+// Token codes of the block keywords whose balance a syntax-error report at the
+// end of input describes.
+struct TLzBlockKeywords {
+  int32_t Begin;
+  int32_t Case;
+  int32_t End;
+  int32_t Transaction;  // BEGIN followed two tokens later by TRANSACTION or TRAN
+  int32_t Tran;         // opens no block
+};
+
+// Where one grammar's loop differs from the others.
+struct TLzGrammarProfile {
+  const TLzGrammarTables* Tables;
+  TLzRecoveryStyle Recovery;
+  // A look-ahead with this code goes to the error branch at once (-1: none).
+  int32_t AbortToken;
+  // The abort token is first offered to OnParserTokenError.
+  bool OfferAbortToken;
+  // Code 273 (command line) is passed over like layout tokens.
+  bool SkipCommandLines;
+  // A bind variable (267) reaches the grammar as an identifier (264).
+  bool BindVariableAsIdentifier;
+  // Result of yyparse for a token list of nothing but layout and comments.
+  int32_t EmptyResult;
+  // Result of a failed parse (a stack overflow returns 1).
+  int32_t FailResult;
+  // Kind-2 "abort !!! " records (and the notices of the action requests) when
+  // the loop gives up.
+  bool AbortNotices;
+  // A syntax error at the end of input names the token "end of input" (else
+  // the end token's own, empty, text) ...
+  bool NameEndOfInput;
+  // ... followed by notes on unbalanced BEGIN/CASE ... END (nil: none).
+  const TLzBlockKeywords* BlockNotes;
+  const TLzTokenName* TokenNames;
+  int32_t TokenNameCount;
+  const TLzTokenName* ExtraTokenNames;
+  int32_t ExtraTokenNameCount;
+};
+
+// ---- Events ----
+
+// Syntax-error sink: kind, hint, token text, line, column.
+using TLzSyntaxErrorEvent = std::function<bool(uint8_t Kind, const WideString& Hint,
+                                               const WideString& TokenText, int32_t Line,
+                                               int32_t Column)>;
+// Offered a token the grammar cannot take. Answer 0 (aopAbort): not handled;
+// 1 (aopContinue): read again after moving the position back by BackupCount,
+// undoing the last step first when Rollback is set.
+using TLzParserTokenErrorEvent =
+    std::function<void(TLzCustomParser* Sender, TSourceToken*& Token, uint8_t Vendor,
+                        const WideString& Expected, uint8_t& Answer, int32_t& BackupCount,
+                        bool& Rollback)>;
+// Bind and substitution variables met by the token feed: the name without its
+// first character, and a replacement text that starts empty.
+using TLzVariableTokenEvent =
+    std::function<void(TLzCustomParser* Sender, const WideString& Name, WideString& ReplaceText)>;
+// Each token fed to the grammar; the handler may replace or delete it.
+using TLzParserTokenEvent =
+    std::function<void(TLzCustomParser* Sender, TSourceToken*& Token, uint8_t Vendor)>;
+
+// Core cannot include the statement model (it is built on core). The statement
+// base fills these in; while a link is unset the parser keeps what it makes itself.
+struct TLzParserLinks {
+  // Records a variable met by the token feed in the statement's Params list
+  // (Substitution false) or its SubstitutionVars list.
+  void (*RecordVariable)(TCustomSqlStatement* Statement, bool Substitution,
+                         const WideString& Name, const WideString& ReplaceText,
+                         TSourceToken* Token) = nullptr;
+};
+extern TLzParserLinks ParserLinks;
+
+// ---- Parser runtime ----
+
+class TLzCustomParser : public TLzComponent {
+ public:
+  explicit TLzCustomParser(TLzComponent* AOwner = nullptr);
+  ~TLzCustomParser() override;
+
+  WideString ClassName() const override { return u"TLzCustomParser"; }
+
+  // Clears the result and the per-parse state; -1 when every token of the list
+  // is white space, a line break or a comment (nothing to parse), else 0.
+  // Dialect parsers call it first.
+  virtual int32_t yyparse();
+  // The next token code for the parse loop; the base has no grammar: 0.
+  virtual int32_t FetchToken(bool SkipLayout);
+
+  // The token feed: the push-back token first, else the next token at or after
+  // Position that is not deleted (status 1 or 2) and, with SkipLayout, not white
+  // space, a line break or a comment. Fires the variable and per-token events.
+  // Nil at the end of the list or without a list.
+  TSourceToken* NextSourceToken(bool SkipLayout);
+
+  void SetTempSourceTokenList(TSourceTokenList* List) { TempSourceTokenList = List; }
+  void SetOnBindVar(TLzVariableTokenEvent Event) { OnBindVar = std::move(Event); }
+  void SetOnParserTokenError(TLzParserTokenErrorEvent Event) { OnParserTokenError = std::move(Event); }
+  void SetOnParserToken(TLzParserTokenEvent Event) { OnParserToken = std::move(Event); }
+  void SetOnSubstitutionVar(TLzVariableTokenEvent Event) { OnSubstitutionVarToken = std::move(Event); }
+  void SetOnSyntaxError(TLzSyntaxErrorEvent Event) { OnSyntaxError = std::move(Event); }
+  void SetErrorText(const WideString& Text) { ErrorText = Text; }
+
+  // The token at Index of the token list, nil outside it.
+  TSourceToken* TokenAt(int32_t Index) const;
+  // Index of the token in the token list, -1 when it is not there.
+  int32_t IndexOfToken(const TSourceToken* Token) const;
+
+  // ---- Fields ----
+  TLz_Node* RootNode = nullptr;               // parse result
+  TSourceTokenList* TokenList = nullptr;      // tokens to parse (not owned)
+  TLzSyntaxErrorEvent OnSyntaxError;          // error sink
+  TSourceTokenList* TempSourceTokenList = nullptr;
+  TLzVariableTokenEvent OnBindVar;
+  TLzParserTokenErrorEvent OnParserTokenError;
+  TLzParserTokenEvent OnParserToken;
+  TLzVariableTokenEvent OnSubstitutionVarToken;
+  // Nodes made while no statement was given (owned), and referenced nodes.
+  std::vector<std::unique_ptr<TLzComponent>> OwnedNodes;
+  std::vector<TLz_Node*> ReferencedNodes;
+  uint8_t DbVendor = 0;
+  uint8_t GrammarKind = 0;
+  int32_t Position = 0;                       // index of the next token the feed examines
+  TCustomSqlStatement* Statement = nullptr;   // statement being parsed, owner of the nodes made
+  TSourceToken* PushbackToken = nullptr;      // delivered by the next fetch
+  // Parse state read and written by the loop.
+  TSourceToken* CurrentToken = nullptr;       // token the last fetch delivered
+  int32_t Lookahead = -1;                     // code of the look-ahead; -1 none
+  TSourceToken* ReportToken = nullptr;        // token that error reports name
+  TSourceToken* LastShiftedToken = nullptr;
+  int32_t LastConsumedIndex = 0;
+  int32_t StatementFirstIndex = 0;
+  TSourceToken* ErrorStartToken = nullptr;
+  int32_t RecoveryCountdown = 0;
+  uint8_t ActionRequest = 0;                  // left by a rule action: 1 accept, 2 abort, 3 error
+  bool SkipRequest = false;                   // left by a rule action: skip tokens into its node
+  int32_t ReductionState = 0;
+  int32_t ReductionDepth = 0;
+  int32_t ReductionAction = 0;
+  WideString ErrorText;
+  // Scratch cells of rule actions.
+  TLz_Node* TempNode1 = nullptr;
+  TLz_Node* TempNode2 = nullptr;
+};
+
+// Value-stack operations are the only part of the loop that depends on the
+// dialect's value record; TLzGrammarParser supplies them.
+class TLzTableParser : public TLzCustomParser {
+ public:
+  TLzTableParser(TLzComponent* AOwner, const TLzGrammarProfile& AProfile);
+
+  WideString ClassName() const override { return u"TLzTableParser"; }
+
+  // The common dialect token feed: the next token from NextSourceToken, kept as
+  // CurrentToken; 0 without a list, at the end, or for a token of code 0.
+  int32_t FetchToken(bool SkipLayout) override;
+
+  bool FindAction(int32_t State, int32_t Symbol, int32_t& Action) const {
+    return Tables.FindAction(State, Symbol, Action);
+  }
+  bool FindGoto(int32_t State, int32_t Nonterminal, int32_t& Target) const {
+    return Tables.FindGoto(State, Nonterminal, Target);
+  }
+  bool FindTokenName(int32_t Code, WideString& Word) const;
+  bool FindExtraTokenName(int32_t Code, WideString& Word) const;
+  // The hint of a syntax error: ";" first when the state reduces on it, then the
+  // names of its look-aheads in table order, at most 20, each upper-cased and
+  // followed by a blank; "Unknown" when none has a name.
+  WideString GetExpectedTokens(int32_t State, int32_t Token) const;
+  // One kind-1 record through OnSyntaxError.
+  virtual void ReportSyntaxError(int32_t State, int32_t Token);
+  // During a rule action: whether the token would be taken once the reductions
+  // still due after the action have run.
+  bool IsTokenAcceptable(int32_t Token) const;
+  // Run after a rule action that set SkipRequest: moves tokens into the result
+  // node's token list until one the grammar can take.
+  void SkipToAcceptableToken();
+  // The notes on BEGIN/CASE ... END keywords of the token list without partner
+  // (the profile's block keywords): CRLF, the note, CRLF for each.
+  WideString BlockBalanceNotes() const;
+
+  const TLzGrammarProfile Profile;
+  const TLzGrammarTables& Tables;
+
+ protected:
+  // The loop; the typed yyparse runs it with its value stack in place.
+  int32_t RunParseLoop();
+
+  // The semantic action of a rule (generated).
+  virtual void RunRuleAction(int32_t Rule) = 0;
+  // Hooks with empty defaults.
+  virtual void BeginParse() {}
+  virtual void BeforeRuleAction() {}
+  // The look-ahead ends the statement as if a ';' stood before it.
+  virtual bool IsImplicitStatementEnd() { return false; }
+  // Token text of a syntax-error report: at the end of input "end of input"
+  // with the block-balance notes (by the profile), else the text of ReportToken.
+  virtual WideString SyntaxErrorTokenText(int32_t Token);
+
+  // Value stack.
+  virtual void PushValue(int32_t Depth) = 0;          // entry Depth := result value
+  virtual void TakeLookaheadValue() = 0;              // result := look-ahead value
+  virtual void SaveUndoValue() = 0;                   // remember the result value
+  virtual void RestoreUndoValue() = 0;
+  virtual TSourceToken* ValueToken(int32_t Depth) = 0;  // token slot of an entry
+  // Appends the token to the token list of the result value's node (nothing
+  // when the node slot is empty).
+  virtual void AppendToResultNode(TSourceToken* Token) = 0;
+
+  // A record through OnSyntaxError at the line and column of ReportToken.
+  void ReportError(uint8_t Kind, const WideString& Hint, const WideString& TokenText);
+
+ private:
+  enum TLzLastStep : uint8_t { lsNone, lsShift, lsReduce };
+  void FetchLookahead();
+  void EnsureEndToken();
+  void MarkSkipped(int32_t From, int32_t To);
+  TSourceToken* FirstSkippedToken(bool Popped, int32_t Depth, int32_t OldDepth);
+  void AbortNotice();
+  int32_t Overflow();
+
+  // State stack of the running parse, entries 1..depth (nil between parses).
+  int32_t* FStates = nullptr;
+};
+
+// The typed layer: the value stack of the dialect's value record. The record
+// has at least a token slot (TSourceToken* token) and a node slot (node, a
+// pointer to a node class with GetTokenList()).
+template <class YYSType>
+class TLzGrammarParser : public TLzTableParser {
+ public:
+  using TValue = YYSType;
+  TLzGrammarParser(TLzComponent* AOwner, const TLzGrammarProfile& AProfile)
+      : TLzTableParser(AOwner, AProfile) {}
+
+  int32_t yyparse() override {
+    // Both stacks are made for the call and released on every exit path.
+    auto frame = std::make_unique<TFrame>();
+    struct TReset {
+      TFrame*& Slot;
+      ~TReset() { Slot = nullptr; }
+    } reset{FFrame};
+    FFrame = frame.get();
+    return RunParseLoop();
+  }
+
+ protected:
+  // $$ and $k of the running rule action: YYV(k - length).
+  YYSType& YYVal() { return FFrame->Result; }
+  YYSType& YYV(int32_t Offset) { return FFrame->Values[static_cast<size_t>(ReductionDepth + Offset)]; }
+
+  void PushValue(int32_t Depth) override { FFrame->Values[static_cast<size_t>(Depth)] = FFrame->Result; }
+  void TakeLookaheadValue() override {
+    FFrame->Result = YYSType();
+    FFrame->Result.token = CurrentToken;
+  }
+  void SaveUndoValue() override { FFrame->Undo = FFrame->Result; }
+  void RestoreUndoValue() override { FFrame->Result = FFrame->Undo; }
+  TSourceToken* ValueToken(int32_t Depth) override {
+    return FFrame->Values[static_cast<size_t>(Depth)].token;
+  }
+  void AppendToResultNode(TSourceToken* Token) override {
+    if (FFrame->Result.node != nullptr && Token != nullptr)
+      FFrame->Result.node->GetTokenList()->Add(Token);
+  }
+
+ private:
+  struct TFrame {
+    std::array<YYSType, kYyStackSize + 1> Values{};
+    YYSType Result{};
+    YYSType Undo{};
+  };
+  TFrame* FFrame = nullptr;
+};
