@@ -1,0 +1,53 @@
+// Printer base: the printers that build the formatted text of a node directly
+// (TLz_Node::GetAsPrettyText). One printer class per printable node class; the
+// node owns its printer through the component tree.
+#pragma once
+
+#include <cstdint>
+
+#include "core/lzcomponent.h"
+#include "core/lzfmtopt.h"
+#include "platform/wstr.h"
+
+class TLz_Node;
+struct TLzNodeClass;
+
+class TCustomPP : public TLzComponent {
+ public:
+  explicit TCustomPP(TLz_Node* Node);
+  WideString ClassName() const override { return u"TCustomPP"; }
+
+  virtual void GetPrettyText(WideString& Text);
+
+  // The node printed (the owner).
+  TLz_Node* Node() const;
+
+  int32_t AlignWidth = 0;
+
+ protected:
+  // For printer classes: true when the owner is a node of NodeClass (or of a
+  // class derived from it); otherwise Text receives "Owner class should be ..."
+  // and the answer is false.
+  bool CheckOwnerClass(const TLzNodeClass& NodeClass, WideString& Text) const;
+};
+
+// Base of the printers that keep a private copy of three options, so that a
+// parent printer can change them for one nested print (SaveOptions, change,
+// print, RestoreOptions).
+class TFmtOptPP : public TCustomPP {
+ public:
+  explicit TFmtOptPP(TLz_Node* Node);
+  WideString ClassName() const override { return u"TFmtOptPP"; }
+
+  void SaveOptions();
+  void RestoreOptions();
+
+  // Saved set.
+  ILinefeedsCommaOption SavedCommaOption = lfAfterComma;
+  ILinefeedsAndOrOption SavedLinefeedsAndOr_option = lfbeforeAndOr;
+  IAlignStyle SavedExpression_List_Style = asStacked;
+  // Live set, read by the printers.
+  ILinefeedsCommaOption CommaOption = lfAfterComma;
+  ILinefeedsAndOrOption LinefeedsAndOr_option = lfbeforeAndOr;
+  IAlignStyle Expression_List_Style = asStacked;
+};

@@ -1,0 +1,78 @@
+// Visitors that read tokens out of a parse tree: the plain text of a node, the
+// source text of a statement rebuilt from its tree, and the first or last token
+// under a node.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "core/lzcomponent.h"
+#include "core/sourcetoken.h"
+#include "platform/wstr.h"
+
+class TLz_Node;
+
+// Builds the plain text of a node (TLz_Node::GetAsText): each token is appended
+// by its enclosing node; sub-trees that know their text better (a text override,
+// tables, fields, sub-queries) go in as one piece.
+class TLzAsTextVisitor : public TLzVisitorAbs {
+ public:
+  TLzAsTextVisitor() = default;
+  WideString ClassName() const override { return u"TLzAsTextVisitor"; }
+
+  bool CanVisit() override;
+  void Visit(TLzVisitedAbs* Item) override;
+  void PreVisit(TLzVisitedAbs* Item) override;
+  void PostVisit(TLzVisitedAbs* Item) override;
+
+  void Execute();
+
+  std::vector<TLz_Node*> NodeStack;  // entered and not yet left, innermost last
+  bool Emitting = true;
+  TLz_Node* Root = nullptr;
+  TLz_Node* Enclosing = nullptr;
+  WideString Text;
+};
+
+// Rebuilds a statement's source text from the tokens its tree reaches, with the
+// comments, blanks and line breaks that belong to them, and numbers the tokens
+// in the order it writes them (TSourceToken::EmitNumber).
+class TLzGetTextVisitor : public TLzVisitorAbs {
+ public:
+  TLzGetTextVisitor() = default;
+  WideString ClassName() const override { return u"TLzGetTextVisitor"; }
+
+  bool CanVisit() override;
+  void Visit(TLzVisitedAbs* Item) override;
+
+  int Execute();
+
+  TLz_Node* Statement = nullptr;
+  WideString Text;
+  int32_t EmitCounter = -1;
+  bool IncludeTerminator = false;
+  bool AfterTerminator = false;
+
+ private:
+  void Emit(TSourceToken* Token, bool Numbered);
+};
+
+// Finds the first (mode 1) or the last solid (mode 2) token that has a
+// container under a node.
+class TLzGetTokenVisitor : public TLzVisitorAbs {
+ public:
+  static constexpr int gtFirst = 1;
+  static constexpr int gtLast = 2;
+
+  TLzGetTokenVisitor() = default;
+  WideString ClassName() const override { return u"TLzGetTokenVisitor"; }
+
+  bool CanVisit() override;
+  void Visit(TLzVisitedAbs* Item) override;
+
+  int Execute();
+
+  TLz_Node* Node = nullptr;
+  TSourceToken* Token = nullptr;
+  int Mode = gtFirst;
+};

@@ -1,0 +1,517 @@
+#include "core/u_nodes.h"
+
+#include "core/basepp.h"
+#include "core/gettextvisitor.h"
+#include "core/texthelpers.h"
+#include "core/xmlvisitor.h"
+#include "platform/errors.h"
+
+TLzStatementLinks StatementLinks;
+
+namespace u_nodes_cpp {
+
+bool IsBlank(WideChar c) { return c <= u' '; }
+
+WideString TrimBlanks(const WideString& s) {
+  size_t b = 0, e = s.size();
+  while (b < e && IsBlank(s[b])) ++b;
+  while (e > b && IsBlank(s[e - 1])) --e;
+  return s.substr(b, e - b);
+}
+
+void CheckListIndex(int Index, int Limit) {
+  if (Index < 0 || Index >= Limit)
+    throw ETessaroError(u"List index out of bounds (" + Utf8ToWide(std::to_string(Index)) + u")");
+}
+
+}  // namespace u_nodes_cpp
+
+// ---------------------------------------------------------------------------
+// Class descriptors
+// ---------------------------------------------------------------------------
+
+bool TLzNodeClass::InheritsFrom(const TLzNodeClass& Other) const {
+  for (const TLzNodeClass* c = this; c != nullptr; c = c->Parent)
+    if (c == &Other) return true;
+  return false;
+}
+
+bool TLzNodeClass::InheritsFrom(WideStringView Name) const {
+  for (const TLzNodeClass* c = this; c != nullptr; c = c->Parent)
+    if (Name == c->ClassName) return true;
+  return false;
+}
+
+const TLzNodeClass& TLz_Node::StaticClass() {
+  static const TLzNodeClass Descriptor{u"TLz_Node", 0, nullptr, &LzNewNodeOf<TLz_Node>, nullptr};
+  return Descriptor;
+}
+
+TLz_Node* TLz_Node::CreateNodeOfClass(const TLzNodeClass& Class) {
+  if (Class.NewNode == nullptr)
+    throw ETessaroError(u"Cannot create an instance of the abstract class " +
+                        WideString(Class.ClassName));
+  return Class.NewNode(nullptr);
+}
+
+// ---------------------------------------------------------------------------
+// TLz_Node
+// ---------------------------------------------------------------------------
+
+TLz_Node::TLz_Node(TLzComponent* AOwner, const TLzNodeClass& AClass)
+    : TLzVisitedAbs(AOwner), Nodetype(AClass.Nodetype), FNodeClass(&AClass) {
+  // The descriptor is the most derived class's, so this makes its printer.
+  CreatePP();
+  AlignList = std::make_unique<TSourceTokenList>(false);
+}
+
+TLz_Node::~TLz_Node() {
+  // The lists hold tokens without owning them; the printer goes with the
+  // component tree.
+  TokenList.reset();
+  AlignList.reset();
+}
+
+WideString TLz_Node::ClassName() const { return WideString(FNodeClass->ClassName); }
+
+void TLz_Node::Accept(TLzVisitorAbs* Visitor) {
+  AcceptFrame(Visitor, [&] {
+    if (!ForEachChild([Visitor](TLzVisitedAbs* Child) { Child->Accept(Visitor); }))
+      Visitor->Visit(this);
+  });
+}
+
+bool TLz_Node::ForEachChild(TLzChildFn /*Fn*/) { return false; }
+
+void TLz_Node::CreatePP() {
+  if (PrettyPrinter == nullptr && FNodeClass->NewPrinter != nullptr)
+    PrettyPrinter = FNodeClass->NewPrinter(this);
+}
+
+WideString TLz_Node::GetAsText() {
+  TLzAsTextVisitor visitor;
+  visitor.Root = this;
+  visitor.Execute();
+  return visitor.Text;
+}
+
+void TLz_Node::SetAsText(const WideString& Text) { TextOverride = Text; }
+
+WideString TLz_Node::GetAsPrettyText() {
+  if (PrettyPrinter != nullptr) {
+    WideString text;
+    PrettyPrinter->GetPrettyText(text);
+    return text;
+  }
+  return GetAsText();
+}
+
+WideString TLz_Node::GetAsXml() {
+  TLzParseTree2XMLVisitor visitor;
+  visitor.Node = this;
+  visitor.Execute();
+  return visitor.XmlText;
+}
+
+TSourceToken* TLz_Node::GetEndToken() {
+  if (EndTokenCache == nullptr) {
+    TLzGetTokenVisitor visitor;
+    visitor.Node = this;
+    visitor.Mode = TLzGetTokenVisitor::gtLast;
+    visitor.Execute();
+    EndTokenCache = visitor.Token;
+  }
+  return EndTokenCache;
+}
+
+TSourceToken* TLz_Node::GetStartToken() {
+  if (StartTokenCache == nullptr) {
+    TLzGetTokenVisitor visitor;
+    visitor.Node = this;
+    visitor.Mode = TLzGetTokenVisitor::gtFirst;
+    visitor.Execute();
+    StartTokenCache = visitor.Token;
+  }
+  return StartTokenCache;
+}
+
+TLz_Node* TLz_Node::GetParseTreeNode() { return this; }
+
+void TLz_Node::BeginLayout() {}
+void TLz_Node::ApplyWSPadding() {}
+void TLz_Node::ApplyLinebreaks() {}
+void TLz_Node::AlignKeywords() {}
+void TLz_Node::LayoutChildren() {}
+void TLz_Node::MarkAlignTokens() {}
+
+// Supplied by the layout engine and the renderer; nothing until then.
+void TLz_Node::AlignMarkedTokens() {}
+void TLz_Node::Render(int /*OutputFormat*/) {}
+void TLz_Node::LayoutAsOriginal(TLz_Node* /*Parent*/, int /*Indent*/) {}
+
+IAlignStyle TLz_Node::GetAlignStyle() { return GlobalFmtOpt->DefaultAligntype; }
+
+ILinefeedsCommaOption TLz_Node::GetCommaOption() { return GlobalFmtOpt->DefaultCommaOption; }
+
+void TLz_Node::JoinByCommaOption(const WideString& Text, const WideString& Sep, bool Wrapped,
+                                 ILinefeedsCommaOption CommaOption, WideString& Result) {
+  Result = Text;
+  if (Wrapped) {
+    Result += Sep;
+    return;
+  }
+  switch (CommaOption) {
+    case lfAfterComma:
+      Result = EnsureTrailingLineBreak(Result + Sep);
+      break;
+    case lfBeforeComma:
+      Result = EnsureTrailingLineBreak(Result) + Sep;
+      break;
+    case lfbeforeCommaWithSpace:
+      Result = EnsureTrailingLineBreak(Result) + Sep + u" ";
+      break;
+    default:
+      Result += Sep;
+      break;
+  }
+}
+
+void TLz_Node::AppendTokenText(TSourceToken* Token, WideString& Text) {
+  if (Token == nullptr) return;
+  TSourceTokenList* list = Token->Container;
+  if (list == nullptr) {
+    Text += u" ";
+    Text += Token->SourceCode;
+    return;
+  }
+  int index = Token->ListIndex;
+  int count = list->GetCount();
+  if (index < 0 || index >= count) return;
+  if (Token->SourceCode == u"%") {
+    while (!Text.empty() && u_nodes_cpp::IsBlank(Text.back())) Text.pop_back();
+  }
+  Text += Token->SourceCode;
+  // The layout that follows the token, up to the next solid token.
+  for (int i = index + 1; i < count; ++i) {
+    TSourceToken* next = list->GetSourceTokens(i);
+    if (next == nullptr) break;
+    if (next->TokenType == ttReturn || next->TokenType == ttWhiteSpace)
+      Text += next->SourceCode;
+    else if (next->IsComment())
+      Text += u" ";
+    else
+      break;
+  }
+}
+
+void TLz_Node::AppendIndentedText(TLz_Node* Target) {
+  if (Target == nullptr) return;
+  Target->OutputText += IndentSubsequentLines(OutputText, LastLineLength(Target->OutputText));
+}
+
+TSourceTokenList* TLz_Node::GetTokenList() {
+  if (!TokenList) TokenList = std::make_unique<TSourceTokenList>(false);
+  return TokenList.get();
+}
+
+void TLz_Node::SetStatement(TCustomSqlStatement* AStatement) {
+  Statement = AStatement;
+  if (AStatement != nullptr && StatementLinks.AddNode != nullptr)
+    StatementLinks.AddNode(AStatement, this);
+}
+
+void TLz_Node::SetCommaLinebreak(TSourceToken* Token, bool Wrapped,
+                                 ILinefeedsCommaOption CommaOption, int Indent) {
+  if (Token == nullptr) return;
+  Token->LinebreaksBefore = 0;
+  Token->SetLinebreaksAfter(0);
+  Token->SpacesAfter = 0;
+  if (Wrapped) return;
+  switch (CommaOption) {
+    case lfAfterComma:
+      Token->SetLinebreaksAfter(1);
+      break;
+    case lfBeforeComma:
+      Token->LinebreaksBefore = 1;
+      Token->SpacesBefore = Indent;
+      break;
+    case lfbeforeCommaWithSpace:
+      Token->LinebreaksBefore = 1;
+      Token->SpacesAfter = 1;
+      Token->SpacesBefore = Indent;
+      break;
+    default:
+      break;
+  }
+}
+
+// ---------------------------------------------------------------------------
+// TLz_List
+// ---------------------------------------------------------------------------
+
+LZ_DEFINE_NODE_CLASS(TLz_List, 80)
+LZ_DEFINE_NODE_CTOR(TLz_List)
+
+void TLz_List::Accept(TLzVisitorAbs* /*Visitor*/) {}
+
+WideString TLz_List::GetAsText() {
+  if (!TextOverride.empty()) return TextOverride;
+  for (size_t i = Items.size(); i-- > 0;) {
+    TLz_Node* node = AsNode(Items[i]);
+    if (node != nullptr && u_nodes_cpp::TrimBlanks(node->GetAsText()).empty())
+      Items.erase(Items.begin() + static_cast<std::ptrdiff_t>(i));
+  }
+  WideString text;
+  for (size_t i = 0; i < Items.size(); ++i) {
+    TLz_Node* node = AsNode(Items[i]);
+    if (node == nullptr) continue;
+    text += u" ";
+    text += node->GetAsText();
+    if (i + 1 < Items.size()) {
+      TSourceToken* sep = ItemSeparator(Items[i + 1]);
+      text += sep != nullptr ? sep->SourceCode : WideString(u",");
+    }
+  }
+  return text;
+}
+
+TSourceToken* TLz_List::GetStartToken() {
+  if (Items.empty()) return nullptr;
+  TLzVisitedAbs* item = Items.front();
+  if (TSourceToken* token = AsSourceToken(item)) return token;
+  if (TLz_Node* node = AsNode(item)) return node->GetStartToken();
+  return nullptr;
+}
+
+TSourceToken* TLz_List::GetEndToken() {
+  if (Items.empty()) return nullptr;
+  TLzVisitedAbs* item = Items.back();
+  if (TSourceToken* token = AsSourceToken(item)) return token;
+  if (TLz_Node* node = AsNode(item)) return node->GetEndToken();
+  return nullptr;
+}
+
+int TLz_List::Add(TLzVisitedAbs* Item) {
+  Items.push_back(Item);
+  return static_cast<int>(Items.size()) - 1;
+}
+
+TLzVisitedAbs* TLz_List::GetItems(int Index) const {
+  u_nodes_cpp::CheckListIndex(Index, GetCount());
+  return Items[static_cast<size_t>(Index)];
+}
+
+int TLz_List::Insert(int Index, TLzVisitedAbs* Item) {
+  u_nodes_cpp::CheckListIndex(Index, GetCount() + 1);
+  Items.insert(Items.begin() + Index, Item);
+  return 0;
+}
+
+int TLz_List::Remove(int Index) {
+  u_nodes_cpp::CheckListIndex(Index, GetCount());
+  Items.erase(Items.begin() + Index);
+  return 0;
+}
+
+// ---------------------------------------------------------------------------
+// TLz_DummyNode
+// ---------------------------------------------------------------------------
+
+LZ_DEFINE_NODE_CLASS(TLz_DummyNode, 52)
+LZ_DEFINE_NODE_CTOR(TLz_DummyNode)
+
+TSourceToken* TLz_DummyNode::GetEndToken() {
+  if (!TokenList || TokenList->GetCount() == 0) return nullptr;
+  return TokenList->GetSourceTokens(TokenList->GetCount() - 1);
+}
+
+TSourceToken* TLz_DummyNode::GetStartToken() {
+  if (Item1 != nullptr) {
+    // The first item may be a node as well as a token.
+    if (TSourceToken* token = AsSourceToken(Item1)) return token;
+    if (TLz_Node* node = AsNode(Item1)) return node->GetStartToken();
+    return nullptr;
+  }
+  if (TokenList && TokenList->GetCount() > 0) return TokenList->GetSourceTokens(0);
+  if (Attr != nullptr) return Attr->GetStartToken();
+  return nullptr;
+}
+
+void TLz_DummyNode::SetItems(TLzVisitedAbs* AItem1, TLzVisitedAbs* AItem2,
+                             TLzVisitedAbs* AItem3, TLzVisitedAbs* AItem4,
+                             TLzVisitedAbs* AItem5, TLzVisitedAbs* AItem6,
+                             TLzVisitedAbs* AItem7, TLzVisitedAbs* AItem8) {
+  Item1 = AItem1;
+  Item2 = AItem2;
+  Item3 = AItem3;
+  Item4 = AItem4;
+  Item5 = AItem5;
+  Item6 = AItem6;
+  Item7 = AItem7;
+  Item8 = AItem8;
+}
+
+void TLz_DummyNode::AcceptItems(TLzVisitorAbs* Visitor) {
+  AcceptFrame(Visitor, [&] {
+    for (TLzVisitedAbs* item : {Item1, Item2, Item3, Item4, Item5, Item6, Item7, Item8})
+      if (item != nullptr) item->Accept(Visitor);
+  });
+}
+
+// ---------------------------------------------------------------------------
+// Items and lists
+// ---------------------------------------------------------------------------
+
+TSourceToken* ItemSeparator(TLzVisitedAbs* Item) {
+  if (TSourceToken* token = AsSourceToken(Item)) return token->SeparatorToken;
+  if (TLz_Node* node = AsNode(Item)) return node->SeparatorToken;
+  return nullptr;
+}
+
+WideString ItemAsText(TLzVisitedAbs* Item) {
+  if (TSourceToken* token = AsSourceToken(Item)) return token->GetAsText();
+  if (TLz_Node* node = AsNode(Item)) return node->GetAsText();
+  return WideString();
+}
+
+WideString ItemAsPrettyText(TLzVisitedAbs* Item) {
+  if (TSourceToken* token = AsSourceToken(Item)) return token->GetAsPrettyText();
+  if (TLz_Node* node = AsNode(Item)) return node->GetAsPrettyText();
+  return WideString();
+}
+
+namespace u_nodes_cpp {
+
+// The second separator of a node item; nil for tokens.
+TSourceToken* ItemSeparator2(TLzVisitedAbs* Item) {
+  TLz_Node* node = AsNode(Item);
+  return node != nullptr ? node->SeparatorToken2 : nullptr;
+}
+
+// Items of a list, each later item preceded by the separator Sep picks.
+template <class SepFn>
+void EnumWithSeparators(TLz_List* List, TLzChildFn Fn, SepFn&& Sep) {
+  if (List == nullptr) return;
+  bool first = true;
+  // Index-based: a visitor may not change the list, but stay safe if it does.
+  for (size_t i = 0; i < List->Items.size(); ++i) {
+    TLzVisitedAbs* item = List->Items[i];
+    if (item == nullptr) continue;
+    if (!first) Fn(Sep(item));
+    first = false;
+    Fn(item);
+  }
+}
+
+// Plain or pretty texts of the items joined by the separator Sep picks (text
+// of the separator token, or "," when it picks none).
+template <class TextFn, class SepFn>
+WideString JoinItems(TLz_List* List, TextFn&& Text, SepFn&& Sep) {
+  WideString result;
+  if (List == nullptr) return result;
+  bool first = true;
+  for (TLzVisitedAbs* item : List->Items) {
+    if (item == nullptr) continue;
+    if (!first) {
+      TSourceToken* sep = Sep(item);
+      result += sep != nullptr ? Text(sep) : WideString(u",");
+    }
+    first = false;
+    result += Text(item);
+  }
+  return result;
+}
+
+}  // namespace u_nodes_cpp
+
+void EnumTokenList(TLz_List* List, bool WithSeparators, TLzChildFn Fn) {
+  if (!WithSeparators) {
+    if (List != nullptr)
+      for (size_t i = 0; i < List->Items.size(); ++i) Fn(List->Items[i]);
+    return;
+  }
+  u_nodes_cpp::EnumWithSeparators(List, Fn, [List](TLzVisitedAbs* item) {
+    TSourceToken* sep = ItemSeparator(item);
+    return sep != nullptr ? sep : List->SeparatorToken2;
+  });
+}
+
+void EnumNodeList(TLz_List* List, bool WithSeparators, TLzChildFn Fn) {
+  EnumTokenList(List, WithSeparators, Fn);
+}
+
+void EnumNodeListWithSeparators(TLz_List* List, TLzChildFn Fn) {
+  u_nodes_cpp::EnumWithSeparators(List, Fn, [](TLzVisitedAbs* item) {
+    TSourceToken* sep = ItemSeparator(item);
+    return sep != nullptr ? sep : u_nodes_cpp::ItemSeparator2(item);
+  });
+}
+
+void EnumExprListWithSeparators(TLz_List* List, TLzChildFn Fn) {
+  EnumNodeListWithSeparators(List, Fn);
+}
+
+namespace u_nodes_cpp {
+auto AcceptFn(TLzVisitorAbs* Visitor) {
+  return [Visitor](TLzVisitedAbs* item) { item->Accept(Visitor); };
+}
+}  // namespace u_nodes_cpp
+
+void AcceptTokenList(TLz_List* List, TLzVisitorAbs* Visitor, bool WithSeparators) {
+  EnumTokenList(List, WithSeparators, u_nodes_cpp::AcceptFn(Visitor));
+}
+
+void AcceptNodeList(TLz_List* List, TLzVisitorAbs* Visitor, bool WithSeparators) {
+  EnumNodeList(List, WithSeparators, u_nodes_cpp::AcceptFn(Visitor));
+}
+
+void AcceptNodeListWithSeparators(TLz_List* List, TLzVisitorAbs* Visitor) {
+  EnumNodeListWithSeparators(List, u_nodes_cpp::AcceptFn(Visitor));
+}
+
+void AcceptExprListWithSeparators(TLz_List* List, TLzVisitorAbs* Visitor) {
+  EnumExprListWithSeparators(List, u_nodes_cpp::AcceptFn(Visitor));
+}
+
+void NodeListAsText(TLz_List* List, WideString& Text) {
+  Text = u_nodes_cpp::JoinItems(List, ItemAsText, ItemSeparator);
+}
+
+void ExprListAsText(TLz_List* List, WideString& Text) { NodeListAsText(List, Text); }
+
+void NodeListAsPrettyText(TLz_List* List, WideString& Text) {
+  // A later item without separator is joined by "," as in the plain text.
+  Text = u_nodes_cpp::JoinItems(List, ItemAsPrettyText, ItemSeparator);
+}
+
+void ExprListAsPrettyText(TLz_List* List, WideString& Text) {
+  Text = u_nodes_cpp::JoinItems(List, ItemAsPrettyText, [](TLzVisitedAbs* item) {
+    TSourceToken* sep = ItemSeparator(item);
+    return sep != nullptr ? sep : u_nodes_cpp::ItemSeparator2(item);
+  });
+}
+
+void NodeListAsCommaText(TLz_List* List, WideString& Text) {
+  Text = u_nodes_cpp::JoinItems(List, ItemAsText,
+                                [](TLzVisitedAbs*) -> TSourceToken* { return nullptr; });
+}
+
+void TokenListAsCommaText(TLz_List* List, WideString& Text) {
+  Text.clear();
+  if (List == nullptr) return;
+  bool first = true;
+  for (TLzVisitedAbs* item : List->Items) {
+    TSourceToken* token = AsSourceToken(item);
+    if (token == nullptr) continue;
+    if (!first) Text += u",";
+    first = false;
+    Text += token->SourceCode;
+  }
+}
+
+void JoinByColumnListStyle(const WideString& Text, const WideString& Sep, WideString& Result) {
+  if (GlobalFmtOpt->Select_Columnlist_Style == asWrapped)
+    Result = Text + Sep;
+  else
+    Result = EnsureTrailingLineBreak(Text + Sep);
+}

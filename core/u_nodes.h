@@ -1,0 +1,356 @@
+// Parse-node base: TLz_Node, the generic list node TLz_List, the general-purpose
+// grammar node TLz_DummyNode and the functions that walk and print node lists.
+//
+// ---------------------------------------------------------------------------
+// How to write a node class
+// ---------------------------------------------------------------------------
+// Every parse-tree node, clause-model object and statement derives from
+// TLz_Node. A class states three things once and inherits everything else:
+//
+// 1. Its identity, with two macros:
+//        class TLz_Foo : public TLz_Node {
+//          LZ_NODE_CLASS(TLz_Foo, TLz_Node)
+//         public:
+//          TSourceToken* KeywordToken = nullptr;   // fields, with start values
+//          TLz_Node* Body = nullptr;
+//          TLz_List* Items = nullptr;
+//          bool ForEachChild(TLzChildFn Fn) override;
+//        };
+//    and in the .cpp file
+//        LZ_DEFINE_NODE_CLASS(TLz_Foo, 123)                  // class name, node tag
+//        LZ_DEFINE_NODE_CTOR(TLz_Foo)                        // or write the constructor
+//    (LZ_DEFINE_NODE_CLASS_PP(TLz_Foo, 123, TLz_FooPP) when the class has a printer,
+//    LZ_DEFINE_ABSTRACT_NODE_CLASS for a class that is never made itself.)
+//    The class descriptor (TLzNodeClass) carries the class name that ClassName()
+//    answers, the node tag the constructor writes into Nodetype, the parent class
+//    (InheritsFrom tests by name, so core code can recognise classes it cannot
+//    include), the virtual constructor used by CreateNodeOfClass, and the printer
+//    class that CreatePP makes. The constructor receives the descriptor of the
+//    most derived class, so the right tag and printer exist before any subclass
+//    constructor body runs.
+//
+// 2. Its parts, in source order, in ForEachChild: hand each token, child node and
+//    list item (with the list walks below: EnumTokenList, EnumNodeList, ...) to Fn
+//    and return true. Nil parts may be passed; Fn skips them. From this one list
+//    the base derives:
+//      - Accept: the walk frame (active test, depth + 1, PreVisit, the parts,
+//        PostVisit, depth - 1; a fault inside is swallowed and the walk goes on
+//        with the next object);
+//      - GetStartToken / GetEndToken (first and last token visitor);
+//      - GetAsText (plain-text visitor) and GetAsXml (parse-tree XML visitor).
+//    A class that keeps the base ForEachChild (returns false) is a leaf: the walk
+//    passes the node itself to Visit. A class whose walk does more than list its
+//    parts (marks tokens on the way, walks something before its own PreVisit)
+//    overrides Accept and uses AcceptFrame.
+//
+// 3. Only the operations whose behaviour differs: its own text forms, XML, layout
+//    hooks. Everything else is the base's.
+// ---------------------------------------------------------------------------
+#pragma once
+
+#include <bitset>
+#include <cstdint>
+#include <memory>
+#include <type_traits>
+#include <vector>
+
+#include "core/lzcomponent.h"
+#include "core/lzfmtopt.h"
+#include "core/sourcetoken.h"
+#include "platform/wstr.h"
+
+class TCustomPP;
+class TCustomSqlStatement;
+class TLzCustomParser;
+class TLz_Node;
+class TLz_List;
+
+// A non-owning reference to a callable that takes one walk item (a token or a
+// node). Cheap to pass by value; valid only during the call it is passed to.
+// Nil items are skipped, so a class may pass its parts without testing them.
+class TLzChildFn {
+ public:
+  template <class F, class = std::enable_if_t<!std::is_same_v<std::decay_t<F>, TLzChildFn>>>
+  TLzChildFn(F&& Fn)  // NOLINT: implicit by design
+      : Target(const_cast<void*>(static_cast<const void*>(&Fn))),
+        Call([](void* target, TLzVisitedAbs* item) {
+          (*static_cast<std::remove_reference_t<F>*>(target))(item);
+        }) {}
+
+  void operator()(TLzVisitedAbs* Item) const {
+    if (Item != nullptr) Call(Target, Item);
+  }
+
+ private:
+  void* Target;
+  void (*Call)(void*, TLzVisitedAbs*);
+};
+
+// Descriptor of one node class, stated once per class (see the top of this file).
+struct TLzNodeClass {
+  const char16_t* ClassName;
+  uint16_t Nodetype;                               // default node tag
+  const TLzNodeClass* Parent;                      // nil for TLz_Node
+  TLz_Node* (*NewNode)(TLzComponent* Owner);       // nil for an abstract class
+  TCustomPP* (*NewPrinter)(TLz_Node* Node);        // nil for a class without printer
+
+  // This class or one of its ancestors is Other / is named Name.
+  bool InheritsFrom(const TLzNodeClass& Other) const;
+  bool InheritsFrom(WideStringView Name) const;
+};
+
+template <class C>
+TLz_Node* LzNewNodeOf(TLzComponent* Owner) {
+  return new C(Owner);
+}
+template <class P>
+TCustomPP* LzNewPrinterOf(TLz_Node* Node) {
+  return new P(Node);
+}
+
+// In the class body: the descriptor, a public constructor (Owner) and the
+// protected constructor (Owner, Class) that subclasses chain to.
+#define LZ_NODE_CLASS(Cls, ParentCls)                                           \
+ public:                                                                        \
+  using inherited = ParentCls;                                                  \
+  static const TLzNodeClass& StaticClass();                                     \
+  explicit Cls(TLzComponent* AOwner = nullptr) : Cls(AOwner, StaticClass()) {} \
+                                                                                \
+ protected:                                                                     \
+  Cls(TLzComponent* AOwner, const TLzNodeClass& AClass);                        \
+                                                                                \
+ public:
+
+#define LZ_DEFINE_NODE_CLASS_WITH(Cls, Tag, NewNodeFn, NewPrinterFn)                     \
+  const TLzNodeClass& Cls::StaticClass() {                                               \
+    static const TLzNodeClass Descriptor{u"" #Cls, static_cast<uint16_t>(Tag),           \
+                                         &Cls::inherited::StaticClass(), NewNodeFn,      \
+                                         NewPrinterFn};                                  \
+    return Descriptor;                                                                   \
+  }
+#define LZ_DEFINE_NODE_CLASS(Cls, Tag) \
+  LZ_DEFINE_NODE_CLASS_WITH(Cls, Tag, &LzNewNodeOf<Cls>, nullptr)
+#define LZ_DEFINE_NODE_CLASS_PP(Cls, Tag, PrinterCls) \
+  LZ_DEFINE_NODE_CLASS_WITH(Cls, Tag, &LzNewNodeOf<Cls>, &LzNewPrinterOf<PrinterCls>)
+#define LZ_DEFINE_ABSTRACT_NODE_CLASS(Cls, Tag) \
+  LZ_DEFINE_NODE_CLASS_WITH(Cls, Tag, nullptr, nullptr)
+// The constructor of a class whose fields all have in-class start values.
+#define LZ_DEFINE_NODE_CTOR(Cls) \
+  Cls::Cls(TLzComponent* AOwner, const TLzNodeClass& AClass) : inherited(AOwner, AClass) {}
+
+// Core cannot include the statement model (it lives in a library built on
+// core). The statement base fills these in before its first statement exists;
+// while a link is unset, core behaves as if no node were a statement.
+struct TLzStatementLinks {
+  // Appends Node to the statement's node list.
+  void (*AddNode)(TCustomSqlStatement* Statement, TLz_Node* Node) = nullptr;
+  // The node as a statement, or nil.
+  TCustomSqlStatement* (*AsStatement)(TLz_Node* Node) = nullptr;
+  TSourceToken* (*EndToken)(TCustomSqlStatement* Statement) = nullptr;
+  int (*StatementType)(TCustomSqlStatement* Statement) = nullptr;
+};
+extern TLzStatementLinks StatementLinks;
+
+// Base of every parse-tree node, clause-model object and statement.
+class TLz_Node : public TLzVisitedAbs {
+ public:
+  using inherited = TLzVisitedAbs;
+  static const TLzNodeClass& StaticClass();
+  explicit TLz_Node(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner, StaticClass()) {}
+  ~TLz_Node() override;
+
+ protected:
+  TLz_Node(TLzComponent* AOwner, const TLzNodeClass& AClass);
+
+ public:
+  WideString ClassName() const override;
+  const TLzNodeClass& NodeClass() const { return *FNodeClass; }
+  bool InheritsFrom(const TLzNodeClass& Class) const { return FNodeClass->InheritsFrom(Class); }
+  bool InheritsFrom(WideStringView Name) const { return FNodeClass->InheritsFrom(Name); }
+
+  // A new node of that class (its virtual constructor, no owner). Raises
+  // ETessaroError for an abstract class.
+  static TLz_Node* CreateNodeOfClass(const TLzNodeClass& Class);
+
+  // ---- Virtual operations (GetName and the constructor come first) ----
+  void Accept(TLzVisitorAbs* Visitor) override;
+  // Makes the printer of the class when none is set.
+  virtual void CreatePP();
+  virtual WideString GetAsText();
+  virtual void SetAsText(const WideString& Text);
+  virtual WideString GetAsPrettyText();
+  virtual WideString GetAsXml();
+  virtual TSourceToken* GetEndToken();
+  virtual TSourceToken* GetStartToken();
+  virtual TLz_Node* GetParseTreeNode();
+  // Layout hooks; the base does nothing.
+  virtual void BeginLayout();
+  virtual void ApplyWSPadding();
+  virtual void ApplyLinebreaks();
+  virtual void AlignKeywords();
+  virtual void LayoutChildren();
+  // Layout engine and renderer operations.
+  virtual void AlignMarkedTokens();
+  virtual void MarkAlignTokens();
+  virtual void Render(int OutputFormat);
+  virtual IAlignStyle GetAlignStyle();
+  virtual ILinefeedsCommaOption GetCommaOption();
+  virtual void LayoutAsOriginal(TLz_Node* Parent, int Indent);
+  virtual void JoinByCommaOption(const WideString& Text, const WideString& Sep, bool Wrapped,
+                                 ILinefeedsCommaOption CommaOption, WideString& Result);
+  // Appends one of this node's tokens to a plain text being built.
+  virtual void AppendTokenText(TSourceToken* Token, WideString& Text);
+  // Appends OutputText to Target's OutputText, continuation lines indented to
+  // the length of Target's last line.
+  virtual void AppendIndentedText(TLz_Node* Target);
+
+  // The node's parts in walk order (see the top of this file). Returns false
+  // for a leaf, which the walk passes to Visit itself.
+  virtual bool ForEachChild(TLzChildFn Fn);
+
+  // ---- Other operations ----
+  TSourceTokenList* GetTokenList();
+  void SetStatement(TCustomSqlStatement* AStatement);
+  void SetParser(TLzCustomParser* AParser) { Parser = AParser; }
+  uint8_t SetDbVendor(uint8_t Vendor) { return DbVendor = Vendor; }
+  void SetIndentOffset(int n) { IndentOffset = n; }
+  void SetStartTokenIndex(int n) { StartTokenIndex = n; }
+  void SetEndTokenIndex(int n) { EndTokenIndex = n; }
+
+  // Line breaks of one list separator: none when Wrapped, else by CommaOption
+  // (after the comma, or before it at Indent). Nothing for a nil token.
+  static void SetCommaLinebreak(TSourceToken* Token, bool Wrapped,
+                                ILinefeedsCommaOption CommaOption, int Indent);
+
+  // ---- Fields ----
+  uint16_t Nodetype = 0;
+  int32_t IndentOffset = 0;
+  TCustomSqlStatement* Statement = nullptr;
+  int32_t EndTokenIndex = -1;
+  TLzCustomParser* Parser = nullptr;
+  uint8_t DbVendor = 0;
+  TSourceToken* EndTokenCache = nullptr;
+  TSourceToken* StartTokenCache = nullptr;
+  int32_t StartTokenIndex = -1;
+  std::unique_ptr<TSourceTokenList> TokenList;  // made on first use; not owning its tokens
+  WideString TextOverride;
+  WideString OutputText;
+  int32_t LineLength = 0;
+  TCustomPP* PrettyPrinter = nullptr;  // owned through the component tree
+  bool PrettyPrinting = false;
+  TSourceToken* SeparatorToken = nullptr;
+  TLz_Node* SourceNode = nullptr;
+  TSourceToken* SeparatorToken2 = nullptr;
+  TSourceToken* DefaultSeparator = nullptr;
+  long double NodeMark = 0;
+  TLz_Node* ParentExpression = nullptr;
+  int32_t OperandSide = 0;
+  uint8_t NodeClauseKind = 0;
+  TLz_Node* Parent = nullptr;
+  int32_t Depth = 0;
+  std::bitset<80> ContextKinds;
+  int32_t LineTokenCount = 0;
+  int32_t LineCount = 0;
+  int32_t Column = 0;
+  int32_t Line = 0;
+  std::unique_ptr<TSourceTokenList> AlignList;  // not owning its tokens
+
+ private:
+  const TLzNodeClass* FNodeClass;
+};
+
+// A list of nodes and tokens. The list holds its items without owning them. A
+// visitor stops at a list: classes walk their lists with the list functions.
+class TLz_List : public TLz_Node {
+  LZ_NODE_CLASS(TLz_List, TLz_Node)
+
+  void Accept(TLzVisitorAbs* Visitor) override;
+  WideString GetAsText() override;
+  TSourceToken* GetEndToken() override;
+  TSourceToken* GetStartToken() override;
+
+  int Add(TLzVisitedAbs* Item);
+  // Raise ETessaroError for an index outside the list.
+  TLzVisitedAbs* GetItems(int Index) const;
+  int GetCount() const { return static_cast<int>(Items.size()); }
+  int Insert(int Index, TLzVisitedAbs* Item);
+  int Remove(int Index);  // takes the item out; never frees it
+  void Clear() { Items.clear(); }
+
+  std::vector<TLzVisitedAbs*> Items;
+  TLz_List* Next = nullptr;
+};
+
+// A node whose meaning each grammar rule gives it.
+class TLz_DummyNode : public TLz_Node {
+  LZ_NODE_CLASS(TLz_DummyNode, TLz_Node)
+
+  static constexpr int32_t Unset = -9999;
+
+  TSourceToken* GetEndToken() override;
+  TSourceToken* GetStartToken() override;
+
+  void SetItems(TLzVisitedAbs* AItem1, TLzVisitedAbs* AItem2, TLzVisitedAbs* AItem3,
+                TLzVisitedAbs* AItem4, TLzVisitedAbs* AItem5, TLzVisitedAbs* AItem6,
+                TLzVisitedAbs* AItem7, TLzVisitedAbs* AItem8);
+  // Walks the set items (no Visit of the node itself) in the walk frame.
+  void AcceptItems(TLzVisitorAbs* Visitor);
+
+  int32_t Int1 = Unset;
+  int32_t Int2 = Unset;
+  int32_t Int3 = Unset;
+  int32_t Int4 = Unset;
+  WideString Text1;
+  WideString Text2;
+  TLz_Node* Attr = nullptr;  // a TLz_Attr (a class of the node library)
+  TLz_Node* Node1 = nullptr;
+  TLzComponent* Ref1 = nullptr;
+  int32_t Num1 = 0;
+  TLz_List* List1 = nullptr;
+  int32_t Num2 = 0;
+  TLzVisitedAbs* Item1 = nullptr;
+  TLzVisitedAbs* Item2 = nullptr;
+  TLzVisitedAbs* Item3 = nullptr;
+  TLzVisitedAbs* Item4 = nullptr;
+  TLzVisitedAbs* Item5 = nullptr;
+  TLzVisitedAbs* Item6 = nullptr;
+  TLzVisitedAbs* Item7 = nullptr;
+  TLzVisitedAbs* Item8 = nullptr;
+};
+
+// ---- Helpers over walk items (tokens and nodes) ----
+
+// The item as a token or a node; nil for anything else.
+inline TSourceToken* AsSourceToken(TLzVisitedAbs* Item) {
+  return dynamic_cast<TSourceToken*>(Item);
+}
+inline TLz_Node* AsNode(TLzVisitedAbs* Item) { return dynamic_cast<TLz_Node*>(Item); }
+// The separator that stands before an item: a token's own link, a node's
+// SeparatorToken; nil for nil.
+TSourceToken* ItemSeparator(TLzVisitedAbs* Item);
+// Plain and pretty text of an item (empty for nil).
+WideString ItemAsText(TLzVisitedAbs* Item);
+WideString ItemAsPrettyText(TLzVisitedAbs* Item);
+
+// ---- List walks: the order of the list functions, for ForEachChild ----
+
+// Each item; with separators, before each later item its separator, else the
+// list's SeparatorToken2 when set.
+void EnumTokenList(TLz_List* List, bool WithSeparators, TLzChildFn Fn);
+void EnumNodeList(TLz_List* List, bool WithSeparators, TLzChildFn Fn);
+// Each item; before each later item its SeparatorToken, else its SeparatorToken2.
+void EnumNodeListWithSeparators(TLz_List* List, TLzChildFn Fn);
+void EnumExprListWithSeparators(TLz_List* List, TLzChildFn Fn);
+
+// ---- List functions (a nil list gives empty text and no visits) ----
+void AcceptTokenList(TLz_List* List, TLzVisitorAbs* Visitor, bool WithSeparators);
+void AcceptNodeList(TLz_List* List, TLzVisitorAbs* Visitor, bool WithSeparators);
+void AcceptNodeListWithSeparators(TLz_List* List, TLzVisitorAbs* Visitor);
+void AcceptExprListWithSeparators(TLz_List* List, TLzVisitorAbs* Visitor);
+void NodeListAsText(TLz_List* List, WideString& Text);
+void ExprListAsText(TLz_List* List, WideString& Text);
+void NodeListAsPrettyText(TLz_List* List, WideString& Text);
+void ExprListAsPrettyText(TLz_List* List, WideString& Text);
+void NodeListAsCommaText(TLz_List* List, WideString& Text);
+void TokenListAsCommaText(TLz_List* List, WideString& Text);
+void JoinByColumnListStyle(const WideString& Text, const WideString& Sep, WideString& Result);

@@ -1,0 +1,658 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/basepp.h"
+#include "core/lzbasetype.h"
+#include "core/lzfmtopt.h"
+#include "core/u_nodes.h"
+#include "node_fixtures.h"
+#include "platform/errors.h"
+
+namespace nodes_test {
+
+using node_fixtures::TNodePool;
+using node_fixtures::TRecordingVisitor;
+using node_fixtures::TTestNode;
+using node_fixtures::TTokenScript;
+using Log = std::vector<std::string>;
+
+// The pattern of a clause node, as the node classes of the grammars write it:
+// identity by the two macros, parts in ForEachChild, nothing else.
+class TLz_TestClause : public TLz_Node {
+  LZ_NODE_CLASS(TLz_TestClause, TLz_Node)
+
+  bool ForEachChild(TLzChildFn Fn) override {
+    Fn(KeywordToken);
+    Fn(Body);
+    EnumNodeList(Items, true, Fn);
+    Fn(CloseToken);
+    return true;
+  }
+
+  TSourceToken* KeywordToken = nullptr;
+  TLz_Node* Body = nullptr;
+  TLz_List* Items = nullptr;
+  TSourceToken* CloseToken = nullptr;
+};
+LZ_DEFINE_NODE_CLASS(TLz_TestClause, 901)
+LZ_DEFINE_NODE_CTOR(TLz_TestClause)
+
+// A subclass that only changes its tag.
+class TLz_TestSubClause : public TLz_TestClause {
+  LZ_NODE_CLASS(TLz_TestSubClause, TLz_TestClause)
+};
+LZ_DEFINE_NODE_CLASS(TLz_TestSubClause, 902)
+LZ_DEFINE_NODE_CTOR(TLz_TestSubClause)
+
+// A printer and a node class that has it.
+class TLz_TestPrinted;
+class TTestPP : public TCustomPP {
+ public:
+  using TCustomPP::TCustomPP;
+  void GetPrettyText(WideString& Text) override {
+    if (CheckOwnerClass(StaticNodeClass(), Text)) Text = u"printed " + Node()->ClassName();
+  }
+  static const TLzNodeClass& StaticNodeClass();
+};
+class TLz_TestPrinted : public TLz_Node {
+  LZ_NODE_CLASS(TLz_TestPrinted, TLz_Node)
+};
+LZ_DEFINE_NODE_CLASS_PP(TLz_TestPrinted, 903, TTestPP)
+LZ_DEFINE_NODE_CTOR(TLz_TestPrinted)
+const TLzNodeClass& TTestPP::StaticNodeClass() { return TLz_TestPrinted::StaticClass(); }
+
+class TLz_TestPrintedChild : public TLz_TestPrinted {
+  LZ_NODE_CLASS(TLz_TestPrintedChild, TLz_TestPrinted)
+};
+LZ_DEFINE_NODE_CLASS(TLz_TestPrintedChild, 904)  // inherits no printer: own class states none
+LZ_DEFINE_NODE_CTOR(TLz_TestPrintedChild)
+
+class TLz_TestAbstract : public TLz_Node {
+  LZ_NODE_CLASS(TLz_TestAbstract, TLz_Node)
+  virtual void Pure() = 0;
+};
+LZ_DEFINE_ABSTRACT_NODE_CLASS(TLz_TestAbstract, 905)
+LZ_DEFINE_NODE_CTOR(TLz_TestAbstract)
+
+// ---------------------------------------------------------------------------
+// Class identity
+// ---------------------------------------------------------------------------
+
+TEST(NodeClass, TagsNamesAndAncestry) {
+  struct Row {
+    const TLzNodeClass* Class;
+    const char16_t* Name;
+    uint16_t Tag;
+  };
+  const Row rows[] = {
+      {&TLz_Node::StaticClass(), u"TLz_Node", 0},
+      {&TLz_List::StaticClass(), u"TLz_List", 80},
+      {&TLz_DummyNode::StaticClass(), u"TLz_DummyNode", 52},
+      {&TLzValue::StaticClass(), u"TLzValue", 0},
+      {&TLz_TestClause::StaticClass(), u"TLz_TestClause", 901},
+      {&TLz_TestSubClause::StaticClass(), u"TLz_TestSubClause", 902},
+  };
+  for (const Row& row : rows) {
+    std::unique_ptr<TLz_Node> node(TLz_Node::CreateNodeOfClass(*row.Class));
+    EXPECT_EQ(node->ClassName(), row.Name);
+    EXPECT_EQ(node->Nodetype, row.Tag) << WideToUtf8(row.Name);
+    EXPECT_EQ(&node->NodeClass(), row.Class);
+    EXPECT_EQ(node->Owner, nullptr);
+    EXPECT_TRUE(node->InheritsFrom(u"TLz_Node"));
+  }
+  TLz_TestSubClause sub;
+  EXPECT_TRUE(sub.InheritsFrom(TLz_TestClause::StaticClass()));
+  EXPECT_TRUE(sub.InheritsFrom(u"TLz_TestClause"));
+  EXPECT_FALSE(sub.InheritsFrom(u"TLz_List"));
+  EXPECT_NE(dynamic_cast<TLz_TestClause*>(&sub), nullptr);
+  EXPECT_THROW(TLz_Node::CreateNodeOfClass(TLz_TestAbstract::StaticClass()), ETessaroError);
+}
+
+TEST(NodeClass, ConstructionDefaults) {
+  TLz_Node node;
+  EXPECT_EQ(node.StartTokenIndex, -1);
+  EXPECT_EQ(node.EndTokenIndex, -1);
+  EXPECT_EQ(node.NodeMark, 0);
+  EXPECT_EQ(node.PrettyPrinter, nullptr);
+  EXPECT_FALSE(node.PrettyPrinting);
+  ASSERT_NE(node.AlignList, nullptr);
+  EXPECT_EQ(node.AlignList->GetCount(), 0);
+  EXPECT_EQ(node.TokenList, nullptr);
+  TSourceTokenList* list = node.GetTokenList();
+  EXPECT_EQ(node.GetTokenList(), list);
+  EXPECT_FALSE(list->OwnsTokens);
+  EXPECT_EQ(node.GetParseTreeNode(), &node);
+  EXPECT_EQ(node.SetDbVendor(3), 3);
+  EXPECT_EQ(node.DbVendor, 3);
+}
+
+TEST(NodeClass, OwnedNodeIsFreedByItsOwner) {
+  auto* owner = new TLz_Node();
+  auto* child = new TLz_DummyNode(owner);
+  EXPECT_EQ(child->Owner, owner);
+  EXPECT_EQ(owner->ComponentCount(), 1);
+  delete owner;  // frees the child; a leak checker would complain otherwise
+}
+
+TEST(NodeClass, PrinterIsMadeForTheMostDerivedClass) {
+  TLz_TestPrinted printed;
+  ASSERT_NE(printed.PrettyPrinter, nullptr);
+  EXPECT_EQ(printed.PrettyPrinter->Owner, &printed);
+  EXPECT_EQ(printed.GetAsPrettyText(), u"printed TLz_TestPrinted");
+  TCustomPP* first = printed.PrettyPrinter;
+  printed.CreatePP();  // a second call has no effect
+  EXPECT_EQ(printed.PrettyPrinter, first);
+
+  TLz_TestPrintedChild child;  // its own class names no printer
+  EXPECT_EQ(child.PrettyPrinter, nullptr);
+}
+
+// ---------------------------------------------------------------------------
+// Walk
+// ---------------------------------------------------------------------------
+
+struct WalkFixture : ::testing::Test {
+  TTokenScript s;
+  TNodePool pool;
+  TLz_TestClause* clause = nullptr;
+
+  // ( body a, b, c ) with the list items carrying their commas.
+  void SetUp() override {
+    s.Scan(u"kw x a , b , c )");
+    clause = pool.Make<TLz_TestClause>();
+    clause->KeywordToken = s.Solid(0);
+    clause->Body = pool.Node({s.Solid(1)});
+    clause->Items = pool.Make<TLz_List>();
+    for (int i : {2, 4, 6}) {
+      TTestNode* item = pool.Node({s.Solid(i)});
+      if (i > 2) item->SeparatorToken = s.Solid(i - 1);
+      clause->Items->Add(item);
+    }
+    clause->CloseToken = s.Solid(7);
+  }
+};
+
+TEST_F(WalkFixture, OrderAndDepth) {
+  TRecordingVisitor v;
+  clause->Accept(&v);
+  EXPECT_EQ(v.Log, (Log{"pre TLz_TestClause 1",
+                        "pre kw 2", "visit kw 2", "post kw 2",
+                        "pre TTestNode 2", "pre x 3", "visit x 3", "post x 3", "post TTestNode 2",
+                        "pre TTestNode 2", "pre a 3", "visit a 3", "post a 3", "post TTestNode 2",
+                        "pre , 2", "visit , 2", "post , 2",
+                        "pre TTestNode 2", "pre b 3", "visit b 3", "post b 3", "post TTestNode 2",
+                        "pre , 2", "visit , 2", "post , 2",
+                        "pre TTestNode 2", "pre c 3", "visit c 3", "post c 3", "post TTestNode 2",
+                        "pre ) 2", "visit ) 2", "post ) 2",
+                        "post TLz_TestClause 1"}));
+  EXPECT_EQ(v.Depth, 0);
+}
+
+TEST_F(WalkFixture, NilPartsAreSkipped) {
+  clause->Body = nullptr;
+  clause->Items = nullptr;
+  clause->KeywordToken = nullptr;
+  TRecordingVisitor v;
+  clause->Accept(&v);
+  EXPECT_EQ(v.Log, (Log{"pre TLz_TestClause 1", "pre ) 2", "visit ) 2", "post ) 2",
+                        "post TLz_TestClause 1"}));
+}
+
+TEST_F(WalkFixture, LeafNodeIsVisitedItself) {
+  TLz_Node leaf;
+  leaf.GetTokenList()->Add(s.Solid(0));  // own tokens are not walked by the base
+  TRecordingVisitor v;
+  leaf.Accept(&v);
+  EXPECT_EQ(v.Log, (Log{"pre TLz_Node 1", "visit TLz_Node 1", "post TLz_Node 1"}));
+}
+
+TEST_F(WalkFixture, InactiveVisitorChangesNothing) {
+  TRecordingVisitor v;
+  v.Active = false;
+  v.Depth = 7;
+  clause->Accept(&v);
+  EXPECT_TRUE(v.Log.empty());
+  EXPECT_EQ(v.Depth, 7);
+}
+
+TEST_F(WalkFixture, ListStopsAVisitor) {
+  TRecordingVisitor v;
+  clause->Items->Accept(&v);
+  EXPECT_TRUE(v.Log.empty());
+}
+
+// A visitor that raises in one hook for one item.
+class TFaultyVisitor : public TRecordingVisitor {
+ public:
+  std::string Hook;
+  WideString Target;
+  void PreVisit(TLzVisitedAbs* Item) override {
+    TRecordingVisitor::PreVisit(Item);
+    Raise("pre", Item);
+  }
+  void Visit(TLzVisitedAbs* Item) override {
+    TRecordingVisitor::Visit(Item);
+    Raise("visit", Item);
+  }
+  void PostVisit(TLzVisitedAbs* Item) override {
+    TRecordingVisitor::PostVisit(Item);
+    Raise("post", Item);
+  }
+
+ private:
+  void Raise(const std::string& hook, TLzVisitedAbs* Item) {
+    if (hook == Hook && Label(Item) == Target) throw ETessaroError(u"fault in a hook");
+  }
+};
+
+TEST_F(WalkFixture, FaultInPreVisitSkipsThatObjectAndGoesOn) {
+  // The body node (holding x) raises in PreVisit: its parts and PostVisit are
+  // skipped, the depth is restored and the walk goes on with the list.
+  clause->Body = pool.Make<TLz_DummyNode>();
+  TFaultyVisitor v;
+  v.Hook = "pre";
+  v.Target = u"TLz_DummyNode";
+  clause->Accept(&v);
+  EXPECT_EQ(v.Depth, 0);
+  Log expected{"pre TLz_TestClause 1", "pre kw 2", "visit kw 2", "post kw 2",
+               "pre TLz_DummyNode 2", "pre TTestNode 2", "pre a 3"};
+  ASSERT_GE(v.Log.size(), expected.size());
+  EXPECT_EQ(Log(v.Log.begin(), v.Log.begin() + static_cast<long>(expected.size())), expected);
+  EXPECT_EQ(v.Log.back(), "post TLz_TestClause 1");
+}
+
+TEST_F(WalkFixture, FaultOnATokenEndsOnlyThatToken) {
+  TFaultyVisitor v;
+  v.Hook = "visit";
+  v.Target = u"a";
+  clause->Accept(&v);
+  EXPECT_EQ(v.Depth, 0);
+  // No PostVisit for a; the enclosing node and the rest are walked as usual.
+  Log around{"pre a 3", "visit a 3", "post TTestNode 2", "pre , 2"};
+  auto it = std::search(v.Log.begin(), v.Log.end(), around.begin(), around.end());
+  EXPECT_NE(it, v.Log.end());
+  EXPECT_EQ(v.Log.back(), "post TLz_TestClause 1");
+}
+
+TEST_F(WalkFixture, FaultInPostVisitOfTheRootIsSwallowed) {
+  TFaultyVisitor v;
+  v.Hook = "post";
+  v.Target = u"TLz_TestClause";
+  EXPECT_NO_THROW(clause->Accept(&v));
+  EXPECT_EQ(v.Depth, 0);
+}
+
+TEST_F(WalkFixture, StartAndEndTokens) {
+  EXPECT_EQ(clause->GetStartToken(), s.Solid(0));
+  EXPECT_EQ(clause->GetEndToken(), s.Solid(7));
+  EXPECT_EQ(clause->StartTokenCache, s.Solid(0));
+  EXPECT_EQ(clause->EndTokenCache, s.Solid(7));
+  // Cached: a later change of the parts does not move them.
+  clause->CloseToken = nullptr;
+  EXPECT_EQ(clause->GetEndToken(), s.Solid(7));
+  // A node without tokens answers nil.
+  EXPECT_EQ(pool.Node()->GetStartToken(), nullptr);
+  EXPECT_EQ(pool.Node()->GetEndToken(), nullptr);
+}
+
+TEST(NodeTokens, FirstTokenWithContainerAndLastSolidToken) {
+  TTokenScript s;
+  s.Scan(u"a b -- c");
+  TSourceToken free;
+  free.SourceCode = u"free";
+  TNodePool pool;
+  // A free token first, a trailing comment last.
+  TTestNode* node = pool.Node({&free, s.Solid(0), s.Solid(1), s[4]});
+  EXPECT_EQ(node->GetStartToken(), s.Solid(0));
+  EXPECT_EQ(node->GetEndToken(), s.Solid(1));
+  // Only comments: the last mode falls back to the first token.
+  TTestNode* comments = pool.Node({s[4]});
+  EXPECT_EQ(comments->GetEndToken(), s[4]);
+}
+
+// ---------------------------------------------------------------------------
+// TLz_List
+// ---------------------------------------------------------------------------
+
+TEST(List, TextDropsBlankItemsAndStartsWithABlank) {
+  TNodePool pool;
+  TLz_List* list = pool.Make<TLz_List>();
+  TTestNode* a = pool.Node();
+  a->SetAsText(u"a");
+  TTestNode* blanks = pool.Node();
+  blanks->SetAsText(u"  ");
+  list->Add(a);
+  list->Add(blanks);
+  EXPECT_EQ(list->GetAsText(), u" a");
+  EXPECT_EQ(list->GetCount(), 1);
+}
+
+TEST(List, TextSeparatorsAndTokenItems) {
+  TTokenScript s;
+  s.Scan(u"x ; t");
+  TNodePool pool;
+  TLz_List* list = pool.Make<TLz_List>();
+  TTestNode* a = pool.Node();
+  a->SetAsText(u"a");
+  TTestNode* b = pool.Node();
+  b->SetAsText(u"b");
+  b->SeparatorToken = s.Solid(1);
+  TTestNode* c = pool.Node();
+  c->SetAsText(u"c");
+  list->Add(a);
+  list->Add(b);
+  list->Add(c);
+  list->Add(s.Solid(2));  // a token item: no text of its own
+  EXPECT_EQ(list->GetAsText(), u" a; b, c,");
+  list->SetAsText(u"override");
+  EXPECT_EQ(list->GetAsText(), u"override");
+}
+
+TEST(List, StartAndEndTokens) {
+  TTokenScript s;
+  s.Scan(u"g f a , b");
+  TNodePool pool;
+  // The last item is a node ending in a comma-separated list: its last token.
+  auto* call = pool.Make<TLz_TestClause>();
+  call->KeywordToken = s.Solid(1);
+  call->Items = pool.Make<TLz_List>();
+  call->Items->Add(pool.Node({s.Solid(2)}));
+  TTestNode* b = pool.Node({s.Solid(4)});
+  b->SeparatorToken = s.Solid(3);
+  call->Items->Add(b);
+  TLz_List* list = pool.Make<TLz_List>();
+  EXPECT_EQ(list->GetStartToken(), nullptr);
+  EXPECT_EQ(list->GetEndToken(), nullptr);
+  list->Add(s.Solid(0));
+  list->Add(call);
+  EXPECT_EQ(list->GetStartToken(), s.Solid(0));
+  EXPECT_EQ(list->GetEndToken(), s.Solid(4));
+}
+
+TEST(List, ItemAccessAndBadIndexes) {
+  TNodePool pool;
+  TLz_List* list = pool.Make<TLz_List>();
+  TTestNode* a = pool.Node();
+  TTestNode* b = pool.Node();
+  EXPECT_EQ(list->Add(a), 0);
+  EXPECT_EQ(list->Insert(0, b), 0);
+  EXPECT_EQ(list->GetItems(0), b);
+  EXPECT_EQ(list->Remove(0), 0);  // b is not freed: the pool still frees it
+  EXPECT_EQ(list->GetCount(), 1);
+  EXPECT_THROW(list->GetItems(1), ETessaroError);
+  EXPECT_THROW(list->Remove(-1), ETessaroError);
+  EXPECT_THROW(list->Insert(3, a), ETessaroError);
+  list->Clear();
+  EXPECT_EQ(list->GetCount(), 0);
+}
+
+// ---------------------------------------------------------------------------
+// TLz_DummyNode
+// ---------------------------------------------------------------------------
+
+TEST(DummyNode, StartAndEndTokens) {
+  TTokenScript s;
+  s.Scan(u"a b c");
+  TNodePool pool;
+  auto* d = pool.Make<TLz_DummyNode>();
+  EXPECT_EQ(d->Int1, -9999);
+  EXPECT_EQ(d->Int4, -9999);
+  EXPECT_EQ(d->GetStartToken(), nullptr);
+  EXPECT_EQ(d->GetEndToken(), nullptr);
+  // No Item1, no tokens: the start token of Attr.
+  d->Attr = pool.Node({s.Solid(2)});
+  EXPECT_EQ(d->GetStartToken(), s.Solid(2));
+  d->GetTokenList()->Add(s.Solid(1));
+  d->GetTokenList()->Add(s.Solid(2));
+  EXPECT_EQ(d->GetStartToken(), s.Solid(1));
+  EXPECT_EQ(d->GetEndToken(), s.Solid(2));
+  d->Item1 = s.Solid(0);
+  EXPECT_EQ(d->GetStartToken(), s.Solid(0));
+  // A node as Item1 answers its own start token.
+  d->Item1 = pool.Node({s.Solid(1)});
+  EXPECT_EQ(d->GetStartToken(), s.Solid(1));
+}
+
+TEST(DummyNode, AcceptItemsWalksTheItemsOnly) {
+  TTokenScript s;
+  s.Scan(u"a b");
+  TNodePool pool;
+  auto* d = pool.Make<TLz_DummyNode>();
+  d->SetItems(s.Solid(0), nullptr, pool.Node({s.Solid(1)}), nullptr, nullptr, nullptr, nullptr,
+              nullptr);
+  TRecordingVisitor items;
+  d->AcceptItems(&items);
+  EXPECT_EQ(items.Log, (Log{"pre TLz_DummyNode 1", "pre a 2", "visit a 2", "post a 2",
+                            "pre TTestNode 2", "pre b 3", "visit b 3", "post b 3",
+                            "post TTestNode 2", "post TLz_DummyNode 1"}));
+  TRecordingVisitor plain;  // its own Accept is the leaf walk
+  d->Accept(&plain);
+  EXPECT_EQ(plain.Log,
+            (Log{"pre TLz_DummyNode 1", "visit TLz_DummyNode 1", "post TLz_DummyNode 1"}));
+}
+
+// ---------------------------------------------------------------------------
+// List functions
+// ---------------------------------------------------------------------------
+
+struct ListFunctions : ::testing::Test {
+  TTokenScript s;
+  TNodePool pool;
+  TLz_List* names = nullptr;  // a ,b c  (c has no separator link)
+  TLz_List* nodes = nullptr;  // nodes over the same tokens
+
+  void SetUp() override {
+    s.Scan(u"a,b;c|d");
+    names = pool.Make<TLz_List>();
+    names->Add(s.Solid(0));
+    s.Solid(2)->SeparatorToken = s.Solid(1);
+    names->Add(s.Solid(2));
+    names->Add(s.Solid(4));
+    nodes = pool.Make<TLz_List>();
+    for (int i : {0, 2, 4}) nodes->Add(pool.Node({s.Solid(i)}));
+    static_cast<TLz_Node*>(nodes->Items[1])->SeparatorToken = s.Solid(1);
+    static_cast<TLz_Node*>(nodes->Items[2])->SeparatorToken2 = s.Solid(3);
+  }
+  static Log Visits(const TRecordingVisitor& v) {
+    Log out;
+    for (const std::string& e : v.Log)
+      if (e.rfind("visit", 0) == 0) out.push_back(e.substr(6, e.size() - 8));
+    return out;
+  }
+};
+
+TEST_F(ListFunctions, Walks) {
+  struct Row {
+    const char* Name;
+    std::function<void(TLzVisitorAbs*)> Walk;
+    Log Expected;
+  };
+  const Row rows[] = {
+      {"tokens without separators", [&](TLzVisitorAbs* v) { AcceptTokenList(names, v, false); },
+       {"a", "b", "c"}},
+      {"tokens with separators", [&](TLzVisitorAbs* v) { AcceptTokenList(names, v, true); },
+       {"a", ",", "b", "c"}},
+      {"tokens, list separator", [&](TLzVisitorAbs* v) {
+         names->SeparatorToken2 = s.Solid(5);
+         AcceptTokenList(names, v, true);
+         names->SeparatorToken2 = nullptr;
+       },
+       {"a", ",", "b", "|", "c"}},
+      {"nodes with separators", [&](TLzVisitorAbs* v) { AcceptNodeList(nodes, v, true); },
+       {"a", ",", "b", "c"}},
+      {"nodes, own second separator",
+       [&](TLzVisitorAbs* v) { AcceptNodeListWithSeparators(nodes, v); },
+       {"a", ",", "b", ";", "c"}},
+      {"expressions", [&](TLzVisitorAbs* v) { AcceptExprListWithSeparators(nodes, v); },
+       {"a", ",", "b", ";", "c"}},
+      {"nil list", [&](TLzVisitorAbs* v) { AcceptNodeList(nullptr, v, true); }, {}},
+  };
+  for (const Row& row : rows) {
+    TRecordingVisitor v;
+    row.Walk(&v);
+    EXPECT_EQ(Visits(v), row.Expected) << row.Name;
+  }
+}
+
+TEST_F(ListFunctions, Texts) {
+  WideString text = u"stale";
+  NodeListAsText(nodes, text);
+  EXPECT_EQ(text, u"a,b,c");
+  ExprListAsText(nodes, text);
+  EXPECT_EQ(text, u"a,b,c");
+  // Pretty forms: the separator's pretty text; the expression form also takes
+  // the item's second separator; a later item without any gets ",".
+  NodeListAsPrettyText(nodes, text);
+  EXPECT_EQ(text, u"a,b,c");
+  ExprListAsPrettyText(nodes, text);
+  EXPECT_EQ(text, u"a,b;c");
+  static_cast<TLz_Node*>(nodes->Items[1])->SeparatorToken = s.Solid(5);
+  NodeListAsText(nodes, text);
+  EXPECT_EQ(text, u"a|b,c");
+  NodeListAsCommaText(nodes, text);
+  EXPECT_EQ(text, u"a,b,c");
+  names->Add(pool.Node({s.Solid(6)}));  // node items are skipped
+  TokenListAsCommaText(names, text);
+  EXPECT_EQ(text, u"a,b,c");
+  NodeListAsText(nullptr, text);
+  EXPECT_EQ(text, u"");
+  TokenListAsCommaText(nullptr, text);
+  EXPECT_EQ(text, u"");
+}
+
+TEST(ListFunctionsStyle, JoinByColumnListStyle) {
+  IAlignStyle saved = GlobalFmtOpt->Select_Columnlist_Style;
+  WideString result;
+  GlobalFmtOpt->Select_Columnlist_Style = asWrapped;
+  JoinByColumnListStyle(u"a", u",", result);
+  EXPECT_EQ(result, u"a,");
+  GlobalFmtOpt->Select_Columnlist_Style = asStacked;
+  JoinByColumnListStyle(u"a", u",", result);
+  EXPECT_EQ(result, u"a,\r\n");
+  GlobalFmtOpt->Select_Columnlist_Style = saved;
+}
+
+// ---------------------------------------------------------------------------
+// Token text, separators and joined text
+// ---------------------------------------------------------------------------
+
+TEST(AppendTokenText, Cases) {
+  TTokenScript s;
+  s.Scan(u"a  /* c */\r\n b % x");
+  TLz_Node node;
+  WideString text;
+  node.AppendTokenText(s.Solid(0), text);  // layout up to the next solid token
+  EXPECT_EQ(text, u"a   \r\n ");
+  text = u"val ";
+  node.AppendTokenText(s.Solid(2), text);  // a percent sign cuts trailing blanks
+  EXPECT_EQ(text, u"val% ");
+  TSourceToken free;
+  free.SourceCode = u"f";
+  text = u"x";
+  node.AppendTokenText(&free, text);  // no container: a blank and the text
+  EXPECT_EQ(text, u"x f");
+  s.Solid(3)->ListIndex = 99;  // an index outside its list: nothing
+  node.AppendTokenText(s.Solid(3), text);
+  EXPECT_EQ(text, u"x f");
+  node.AppendTokenText(nullptr, text);
+  EXPECT_EQ(text, u"x f");
+}
+
+TEST(CommaLayout, SetCommaLinebreak) {
+  struct Row {
+    bool Wrapped;
+    ILinefeedsCommaOption Option;
+    int Before, SpacesBefore, After, SpacesAfter;
+  };
+  const Row rows[] = {
+      {true, lfAfterComma, 0, 5, 0, 0},
+      {false, lfAfterComma, 0, 5, 1, 0},
+      {false, lfBeforeComma, 1, 2, 0, 0},
+      {false, lfbeforeCommaWithSpace, 1, 2, 0, 1},
+      {false, lfNolinebreakComma, 0, 5, 0, 0},
+  };
+  for (const Row& row : rows) {
+    TTokenScript s;
+    s.Scan(u"a , b");
+    TSourceToken* comma = s.Solid(1);
+    comma->LinebreaksBefore = 3;
+    comma->LinebreaksAfter = 3;
+    comma->SpacesAfter = 4;
+    comma->SpacesBefore = 5;
+    TLz_Node::SetCommaLinebreak(comma, row.Wrapped, row.Option, 2);
+    EXPECT_EQ(comma->LinebreaksBefore, row.Before) << int(row.Option);
+    EXPECT_EQ(comma->SpacesBefore, row.SpacesBefore) << int(row.Option);
+    EXPECT_EQ(comma->LinebreaksAfter, row.After) << int(row.Option);
+    EXPECT_EQ(comma->SpacesAfter, row.SpacesAfter) << int(row.Option);
+  }
+  TLz_Node::SetCommaLinebreak(nullptr, false, lfAfterComma, 0);  // nothing to do
+}
+
+TEST(CommaLayout, JoinByCommaOption) {
+  struct Row {
+    bool Wrapped;
+    ILinefeedsCommaOption Option;
+    const char16_t* Expected;
+  };
+  const Row rows[] = {
+      {true, lfBeforeComma, u"x,"},
+      {false, lfAfterComma, u"x,\r\n"},
+      {false, lfBeforeComma, u"x\r\n,"},
+      {false, lfbeforeCommaWithSpace, u"x\r\n, "},
+      {false, lfNolinebreakComma, u"x,"},
+  };
+  TLz_Node node;
+  for (const Row& row : rows) {
+    WideString result;
+    node.JoinByCommaOption(u"x", u",", row.Wrapped, row.Option, result);
+    EXPECT_EQ(result, row.Expected) << int(row.Option);
+  }
+}
+
+TEST(NodeText, AppendIndentedText) {
+  TLz_Node target, part;
+  target.OutputText = u"select\r\n  a, ";
+  part.OutputText = u"f(x,\r\ny)";
+  part.AppendIndentedText(&target);
+  EXPECT_EQ(target.OutputText, u"select\r\n  a, f(x,\r\n     y)");
+  part.AppendIndentedText(nullptr);
+}
+
+TEST(NodeText, OptionsForAlignAndComma) {
+  TLz_Node node;
+  IAlignStyle style = GlobalFmtOpt->DefaultAligntype;
+  ILinefeedsCommaOption comma = GlobalFmtOpt->DefaultCommaOption;
+  GlobalFmtOpt->DefaultAligntype = asWrapped;
+  GlobalFmtOpt->DefaultCommaOption = lfBeforeComma;
+  EXPECT_EQ(node.GetAlignStyle(), asWrapped);
+  EXPECT_EQ(node.GetCommaOption(), lfBeforeComma);
+  GlobalFmtOpt->DefaultAligntype = style;
+  GlobalFmtOpt->DefaultCommaOption = comma;
+}
+
+// ---------------------------------------------------------------------------
+// Statement link
+// ---------------------------------------------------------------------------
+
+TEST(NodeStatement, SetStatementRegistersTheNodeThroughTheLink) {
+  static std::vector<std::pair<TCustomSqlStatement*, TLz_Node*>> added;
+  TLzStatementLinks saved = StatementLinks;
+  TLz_Node node;
+  auto* fake = reinterpret_cast<TCustomSqlStatement*>(&added);  // never dereferenced
+  node.SetStatement(fake);  // no link yet: only the field
+  EXPECT_EQ(node.Statement, fake);
+  StatementLinks.AddNode = [](TCustomSqlStatement* st, TLz_Node* n) { added.push_back({st, n}); };
+  node.SetStatement(fake);
+  node.SetStatement(nullptr);
+  ASSERT_EQ(added.size(), 1u);
+  EXPECT_EQ(added[0].first, fake);
+  EXPECT_EQ(added[0].second, &node);
+  EXPECT_EQ(node.Statement, nullptr);
+  StatementLinks = saved;
+}
+
+}  // namespace nodes_test

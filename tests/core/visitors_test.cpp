@@ -1,0 +1,177 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/gettextvisitor.h"
+#include "core/u_nodes.h"
+#include "node_fixtures.h"
+
+namespace visitors_test {
+
+using node_fixtures::TNodePool;
+using node_fixtures::TTestNode;
+using node_fixtures::TTokenScript;
+
+// Stand-in for the sub-query class: its plain text is its own, not its tokens.
+class TSelectSqlStatement : public TTestNode {
+  LZ_NODE_CLASS(TSelectSqlStatement, TTestNode)
+  WideString GetAsText() override { return u"(sub)"; }
+};
+LZ_DEFINE_NODE_CLASS(TSelectSqlStatement, 326)
+LZ_DEFINE_NODE_CTOR(TSelectSqlStatement)
+
+// ---------------------------------------------------------------------------
+// Plain text
+// ---------------------------------------------------------------------------
+
+TEST(PlainText, TokenRangeKeepsTheLayoutAfterEachToken) {
+  TTokenScript s;
+  s.Scan(u"select a,  b\r\nfrom t -- c\r\nwhere x");
+  TNodePool pool;
+  TTestNode* node = pool.Node();
+  for (int i = 0; i < 6; ++i) node->Parts.push_back(s.Solid(i));
+  // Each comment after a token becomes one blank.
+  EXPECT_EQ(node->GetAsText(), u"select a,  b\r\nfrom t  \r\n");
+}
+
+TEST(PlainText, OverridesAndOwnTexts) {
+  TTokenScript s;
+  s.Scan(u"a b c");
+  TNodePool pool;
+  struct Row {
+    const char* Name;
+    TLz_Node* Root;
+    const char16_t* Expected;
+  };
+  TTestNode* inner = pool.Node({s.Solid(1)});
+  inner->SetAsText(u"X");
+  TTestNode* overridden = pool.Node({s.Solid(0), s.Solid(1)});
+  overridden->SetAsText(u"O");
+  auto* sub = pool.Make<TSelectSqlStatement>()->With({s.Solid(1)});
+  const Row rows[] = {
+      // The override replaces the inner node's tokens, once.
+      {"inner override", pool.Node({s.Solid(0), inner, s.Solid(2)}), u"a  Xc"},
+      {"root override", overridden, u"O"},
+      // A sub-query comes out once, between blanks; its tokens are not walked in.
+      {"sub-query", pool.Node({s.Solid(0), sub, s.Solid(2)}), u"a  (sub) c"},
+      {"no tokens", pool.Node({pool.Node()}), u""},
+      {"leaf", pool.Make<TLz_Node>(), u""},
+  };
+  for (const Row& row : rows) EXPECT_EQ(row.Root->GetAsText(), row.Expected) << row.Name;
+}
+
+TEST(PlainText, NoRootNoText) {
+  TLzAsTextVisitor v;
+  v.Text = u"kept";
+  v.Execute();
+  EXPECT_EQ(v.Text, u"kept");
+}
+
+// ---------------------------------------------------------------------------
+// Statement text rebuilt from the tree
+// ---------------------------------------------------------------------------
+
+struct StatementText : ::testing::Test {
+  TTokenScript s;
+  TNodePool pool;
+  TTestNode* stmt1 = nullptr;
+  TTestNode* stmt2 = nullptr;
+  static TSourceToken* EndTokenOfStmt2;
+  static TLz_Node* Stmt2;
+  TLzStatementLinks saved;
+
+  void SetUp() override {
+    s.Scan(u"-- c1\r\nselect 1 -- tail\r\n-- c2\r\n-- c3\r\nselect 2;\r\n-- end\r\n");
+    stmt1 = pool.Node({s.Solid(0), s.Solid(1)});
+    stmt2 = pool.Node({s.Solid(2), s.Solid(3)});
+    EndTokenOfStmt2 = s.Solid(4);
+    Stmt2 = stmt2;
+    saved = StatementLinks;
+    // The second node stands for a statement that the delimiter ended.
+    StatementLinks.AsStatement = [](TLz_Node* n) {
+      return n == Stmt2 ? reinterpret_cast<TCustomSqlStatement*>(n) : nullptr;
+    };
+    StatementLinks.EndToken = [](TCustomSqlStatement*) { return EndTokenOfStmt2; };
+    StatementLinks.StatementType = [](TCustomSqlStatement*) { return 2; };
+  }
+  void TearDown() override { StatementLinks = saved; }
+
+  WideString Text(TLz_Node* stmt, bool includeTerminator = false) {
+    TLzGetTextVisitor v;
+    v.Statement = stmt;
+    v.IncludeTerminator = includeTerminator;
+    EXPECT_EQ(v.Execute(), 0);
+    return v.Text;
+  }
+};
+TSourceToken* StatementText::EndTokenOfStmt2 = nullptr;
+TLz_Node* StatementText::Stmt2 = nullptr;
+
+TEST_F(StatementText, LeadingCommentLinesAndTrailingComment) {
+  EXPECT_EQ(Text(stmt1), u"-- c1\r\nselect 1 -- tail\r\n");
+  // The comment on the line of the previous statement's last token stays there.
+  EXPECT_EQ(Text(stmt2), u"-- c2\r\n-- c3\r\nselect 2;\r\n-- end\r\n");
+}
+
+TEST_F(StatementText, EmitNumbersRunInWrittenOrder) {
+  TLzGetTextVisitor v;
+  v.Statement = stmt1;
+  v.Execute();
+  EXPECT_EQ(s[0]->EmitNumber, 0);   // -- c1
+  EXPECT_EQ(s.Solid(0)->EmitNumber, 1);
+  EXPECT_EQ(s.Solid(1)->EmitNumber, 2);
+  EXPECT_EQ(s[6]->EmitNumber, 3);   // -- tail
+  EXPECT_EQ(s[1]->EmitNumber, -1);  // line breaks are not numbered
+}
+
+TEST_F(StatementText, TerminatorIsWrittenOnce) {
+  EXPECT_EQ(Text(stmt2, true), u"-- c2\r\n-- c3\r\nselect 2;\r\n-- end\r\n");
+  StatementLinks = saved;  // no link: the delimiter comes only with the option
+  EXPECT_EQ(Text(stmt2, false), u"-- c2\r\n-- c3\r\nselect 2");
+  EXPECT_EQ(Text(stmt2, true), u"-- c2\r\n-- c3\r\nselect 2;\r\n-- end\r\n");
+}
+
+TEST_F(StatementText, TerminatorFollowedByAnotherStatementEndsAtItsLine) {
+  TTokenScript t;
+  t.Scan(u"select 1;  -- x\r\nselect 2");
+  TTestNode* stmt = pool.Node({t.Solid(0), t.Solid(1)});
+  EXPECT_EQ(Text(stmt, true), u"select 1;  -- x\r\n");
+  EXPECT_EQ(Text(stmt, false), u"select 1");
+}
+
+TEST_F(StatementText, FreeTokensAndNoStatement) {
+  TSourceToken free;
+  free.SourceCode = u"f";
+  EXPECT_EQ(Text(pool.Node({&free})), u" f");
+  TLzGetTextVisitor v;
+  EXPECT_EQ(v.Execute(), 0);
+  EXPECT_EQ(v.Text, u"");
+}
+
+// ---------------------------------------------------------------------------
+// First and last token
+// ---------------------------------------------------------------------------
+
+TEST(TokenVisitor, FirstAndLastModes) {
+  TTokenScript s;
+  s.Scan(u"a b /* c */");
+  TSourceToken free;
+  TNodePool pool;
+  TTestNode* node = pool.Node({&free, s.Solid(0), s.Solid(1), s[4]});
+  TLzGetTokenVisitor v;
+  v.Node = node;
+  v.Execute();
+  EXPECT_EQ(v.Token, s.Solid(0));  // the free token has no container
+  EXPECT_FALSE(v.Active);           // the first mode ends the walk
+  TLzGetTokenVisitor last;
+  last.Node = node;
+  last.Mode = TLzGetTokenVisitor::gtLast;
+  last.Execute();
+  EXPECT_EQ(last.Token, s.Solid(1));  // the comment is not solid
+  TLzGetTokenVisitor none;
+  EXPECT_EQ(none.Execute(), 0);
+  EXPECT_EQ(none.Token, nullptr);
+}
+
+}  // namespace visitors_test
