@@ -43,7 +43,7 @@ endfunction()
 # tessaro_yacc(<var> <grammar.y>)
 # Generates <stem>_tables.cpp and <stem>_actions.cpp from a grammar with
 # tools/yaccgen into the current build folder and appends them to <var>.
-# Rebuilt when the grammar or the generator changes.
+# Rebuilt when the grammar, a keyword table it reads or the generator changes.
 function(tessaro_yacc var grammar)
   get_filename_component(stem "${grammar}" NAME_WE)
   get_filename_component(gpath "${grammar}" ABSOLUTE)
@@ -56,8 +56,12 @@ function(tessaro_yacc var grammar)
     COMMAND Python3::Interpreter "${gen}" "${gpath}"
             --out-dir "${CMAKE_CURRENT_BINARY_DIR}" --stem "${stem}"
             --bison "${BISON_EXECUTABLE}" --report "${CMAKE_CURRENT_BINARY_DIR}/${stem}.report"
+            --depfile "${CMAKE_CURRENT_BINARY_DIR}/${stem}.d"
     DEPENDS "${gpath}" "${gen}"
+    DEPFILE "${CMAKE_CURRENT_BINARY_DIR}/${stem}.d"
     COMMENT "yaccgen ${stem}"
     VERBATIM)
+  # Large generated sources with their own #line directives: compiled alone.
+  set_source_files_properties(${out} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
   set(${var} ${${var}} ${out} PARENT_SCOPE)
 endfunction()

@@ -15,7 +15,10 @@ Grammar file, on top of bison's declarations:
   %value-type NAME      value record of one stack entry (required)
   %tables NAME          name of the generated TLzGrammarTables object (required)
   %{ ... %}             C++ copied to the top of the actions source (includes)
-  %token NAME CODE      every named terminal carries its token code
+  %token NAME CODE      every named terminal carries its token code ...
+  %keyword-codes FILE   ... or takes it from the scanner's keyword table (FILE, relative
+                        to the grammar, holds TESSARO_KEYWORD(WORD, CODE, CLASS) rows);
+                        a code written in the grammar must agree with the table
   %left/%right/%nonassoc/%precedence   precedence, as in bison
   %expect N, %expect-rr N   the shift/reduce and reduce/reduce conflicts the
                         grammar is known to have (0 when absent); any other
@@ -229,10 +232,28 @@ class Grammar:
         self.start = None
         self.rules = []
         self.blank_spans = []  # (start, end) to blank out for bison
+        self.insertions = []  # (position, text) to insert for bison
+        self.keyword_codes = {}  # word -> code, from %keyword-codes files
+        self.keyword_files = []
 
 
 SUPPORTED_PASSTHROUGH = {"%token", "%left", "%right", "%nonassoc", "%precedence", "%start", "%define"}
 OWN_DIRECTIVES = {"%parser-class", "%value-type", "%tables"}
+KEYWORD_ROW = re.compile(r"^\s*TESSARO_KEYWORD\(\s*([A-Za-z_][A-Za-z0-9_]*)\s*,\s*(-?[0-9]+)\s*,\s*[0-9]+\s*\)", re.M)
+
+
+def load_keyword_codes(fname):
+    try:
+        with open(fname, encoding="utf-8") as f:
+            text = f.read()
+    except OSError as e:
+        raise GrammarError("cannot read keyword table %s: %s" % (fname, e))
+    codes = {}
+    for m in KEYWORD_ROW.finditer(text):
+        codes[m.group(1).upper()] = int(m.group(2))
+    if not codes:
+        raise GrammarError("no TESSARO_KEYWORD rows in %s" % fname)
+    return codes
 
 
 def parse_grammar(src, path):
@@ -240,6 +261,7 @@ def parse_grammar(src, path):
     g = Grammar()
     i = 0
     n = len(toks)
+    uncoded = []  # named tokens declared without a code: (token, declared by %token)
 
     def err(tok, msg):
         raise GrammarError("%s:%d: %s" % (path, tok.line if tok else 0, msg))
@@ -259,6 +281,15 @@ def parse_grammar(src, path):
             if i + 1 >= n or toks[i + 1].kind != "ident":
                 err(t, "%s needs a name" % d)
             g.options[d] = toks[i + 1].text
+            g.blank_spans.append((t.start, toks[i + 1].end))
+            i += 2
+            continue
+        if d == "%keyword-codes":
+            if i + 1 >= n or toks[i + 1].kind != "ident":
+                err(t, "%keyword-codes needs a file name")
+            fname = os.path.join(os.path.dirname(os.path.abspath(path)), toks[i + 1].text)
+            g.keyword_codes.update(load_keyword_codes(fname))
+            g.keyword_files.append(fname)
             g.blank_spans.append((t.start, toks[i + 1].end))
             i += 2
             continue
@@ -304,13 +335,28 @@ def parse_grammar(src, path):
                         if old is not None and old != code:
                             err(sym, "token %s given two codes" % sym.text)
                         g.token_codes[sym.text] = code
-                    elif d == "%token" and sym.text not in g.token_codes:
-                        err(sym, "token %s needs its token code" % sym.text)
+                    elif d == "%token" or sym.text not in g.token_codes:
+                        uncoded.append((sym, d == "%token"))
                 elif code is not None:
                     err(sym, "a character token has its own code")
             i = j
             continue
         err(t, "directive %s is not supported" % d)
+    # Codes from the keyword tables, and agreement with them.
+    for name, code in g.token_codes.items():
+        kw = g.keyword_codes.get(name.upper())
+        if kw is not None and kw != code:
+            raise GrammarError("%s: token %s has code %d, the keyword table says %d" % (path, name, code, kw))
+    for sym, declared in uncoded:
+        if sym.text in g.token_codes:
+            continue
+        kw = g.keyword_codes.get(sym.text.upper())
+        if kw is None:
+            if declared:
+                err(sym, "token %s needs its token code" % sym.text)
+            continue  # a precedence name; checked when bison lists it as a terminal
+        g.token_codes[sym.text] = kw
+        g.insertions.append((sym.end, " %d" % kw))
     for d in OWN_DIRECTIVES:
         if d not in g.options:
             raise GrammarError("%s: %s is required" % (path, d))
@@ -383,12 +429,14 @@ def parse_grammar(src, path):
     return g
 
 
-def blanked_source(src, spans):
+def blanked_source(src, spans, insertions=()):
     chars = list(src)
     for start, end in spans:
         for k in range(start, end):
             if chars[k] != "\n":
                 chars[k] = " "
+    for pos, text in sorted(insertions, reverse=True):
+        chars[pos:pos] = list(text)
     return "".join(chars)
 
 
@@ -437,6 +485,8 @@ def build_tables(g, root, path):
         elif name in ("$undefined", "YYUNDEF"):
             continue
         else:
+            if name not in g.token_codes and t.get("usefulness") == "unused-in-grammar":
+                continue  # only names a precedence level
             if name not in g.token_codes:
                 raise GrammarError("%s: terminal %s has no token code" % (path, name))
             code = g.token_codes[name]
@@ -731,12 +781,13 @@ def main(argv):
     ap.add_argument("--stem", required=True, help="base name of the generated sources")
     ap.add_argument("--bison", default="bison")
     ap.add_argument("--report", help="write a summary (states, rules, conflicts) to this file")
+    ap.add_argument("--depfile", help="write the files the output depends on, in make syntax")
     args = ap.parse_args(argv)
     try:
         with open(args.grammar, encoding="utf-8") as f:
             src = f.read()
         g = parse_grammar(src, args.grammar)
-        root, counts = run_bison(args.bison, blanked_source(src, g.blank_spans), args.grammar)
+        root, counts = run_bison(args.bison, blanked_source(src, g.blank_spans, g.insertions), args.grammar)
         problems = []
         if counts["sr"] != g.expect_sr:
             problems.append("%d shift/reduce conflicts, %d expected (%%expect)" % (counts["sr"], g.expect_sr))
@@ -748,6 +799,11 @@ def main(argv):
         os.makedirs(args.out_dir, exist_ok=True)
         write_tables(g, tb, args.grammar, args.out_dir, args.stem)
         write_actions(g, args.grammar, args.out_dir, args.stem)
+        if args.depfile:
+            target = os.path.join(args.out_dir, args.stem + "_tables.cpp")
+            deps = [os.path.abspath(args.grammar)] + g.keyword_files
+            write_if_changed(args.depfile, "%s: %s\n" % (
+                target.replace(" ", "\\ "), " ".join(d.replace(" ", "\\ ") for d in deps)))
         if args.report:
             with open(args.report, "w", encoding="utf-8") as f:
                 f.write("states %d\nrules %d\naction pairs %d\ngoto pairs %d\n"
