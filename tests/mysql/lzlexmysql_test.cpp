@@ -1,0 +1,195 @@
+#include "dialects/mysql/lzlexmysql.h"
+
+#include <gtest/gtest.h>
+
+#include "scannertestutil.h"
+
+namespace {
+
+using scannertest::Case;
+using scannertest::Joined;
+using scannertest::Scanned;
+using scannertest::Show;
+
+void Check(const std::vector<Case>& cases) { scannertest::CheckCases<TLzLexerMySQL>(cases); }
+
+std::vector<Scanned> Scan(WideStringView text) { return scannertest::ScanAll<TLzLexerMySQL>(text); }
+
+TEST(MySqlScanner, WordsAndKeywords) {
+  Check({
+      {u"select", {{u"select", 301, 12}}},
+      {u"Select", {{u"Select", 301, 12}}},
+      {u"SELECT a", {{u"SELECT", 301, 12}, {u" ", 259, 3}, {u"a", 264, 11}}},
+      {u"analyze", {{u"analyze", 264, 12}}},
+      {u"sql_tsi_day", {{u"sql_tsi_day", 977, 11}}},
+      {u"sqlstate", {{u"sqlstate", 999, 12}}},
+      {u"FOO", {{u"FOO", 264, 11}}},
+      {u"action", {{u"action", 871, 11}}},
+      {u"$x #y $#1a", {{u"$x", 264, 11}, {u" ", 259, 3}, {u"#y", 264, 11}, {u" ", 259, 3},
+                       {u"$#1a", 264, 11}}},
+      {u"a$b@c", {{u"a$b@c", 264, 11}}},
+      {u"@v @@global ?p", {{u"@v", 275, 17}, {u" ", 259, 3}, {u"@@global", 275, 17},
+                           {u" ", 259, 3}, {u"?p", 275, 17}}},
+      {u"lbl: x", {{u"lbl:", 282, 11}, {u" ", 259, 3}, {u"x", 264, 11}}},
+      {u":name", {{u":name", 267, 16}}},
+      {u"na\u00efve", {{u"na\u00efve", 264, 11}}},
+      {u"t.*", {{u"t", 264, 11}, {u".", 46, 24}, {u"*", 42, 32}}},
+  });
+}
+
+TEST(MySqlScanner, Numbers) {
+  Check({
+      {u"1..5", {{u"1", 263, 6}, {u"..", 269, 43}, {u"5", 263, 6}}},
+      {u"1.5e-3", {{u"1.5e-3", 261, 6}}},
+      {u"1.5", {{u"1.5", 261, 6}}},
+      {u".5", {{u".5", 261, 6}}},
+      {u"7", {{u"7", 263, 6}}},
+      // A hexadecimal literal is one number token.
+      {u"0x1F", {{u"0x1F", 263, 6}}},
+      {u"0xabc12", {{u"0xabc12", 263, 6}}},
+      {u"0X1", {{u"0", 263, 6}, {u"X1", 264, 11}}},
+      {u"0x", {{u"0", 263, 6}, {u"x", 264, 11}}},
+  });
+}
+
+TEST(MySqlScanner, Operators) {
+  Check({
+      {u"a=/*c*/1", {{u"a", 264, 11}, {u"=", 61, 35}, {u"/*c*/", 257, 4}, {u"1", 263, 6}}},
+      {u"a=-1", {{u"a", 264, 11}, {u"=", 61, 35}, {u"-", 45, 31}, {u"1", 263, 6}}},
+      {u"a|-1", {{u"a", 264, 11}, {u"|-", 265, 43}, {u"1", 263, 6}}},
+      {u"x:=1", {{u"x:", 282, 11}, {u"=", 61, 35}, {u"1", 263, 6}}},
+      {u"@v:=1", {{u"@v", 275, 17}, {u":=", 268, 43}, {u"1", 263, 6}}},
+      {u"<  >", {{u"<  >", 266, 43}}},
+      {u"!=", {{u"!=", 266, 43}}},
+      {u"?", {{u"?", 264, 43}}},
+      {u"!", {{u"!", 265, 43}}},
+      {u"#", {{u"#", 265, 43}}},
+      {u"@", {{u"@", 64, 51}}},
+      {u"@=", {{u"@", 64, 51}, {u"=", 61, 35}}},
+      {u"=@", {{u"=", 61, 35}, {u"@", 64, 51}}},
+      {u"|||x", {{u"||", 265, 43}, {u"|", 265, 43}, {u"x", 264, 11}}},
+      {u"||", {{u"||", 265, 43}}},
+      {u"$", {{u"$", 36, 54}}},
+      {u"a=--x", {{u"a", 264, 11}, {u"=", 61, 35}, {u"--x", 258, 5}}},
+      {u"\\{}", {{u"\\", 274, 42}, {u"{", 274, 42}, {u"}", 274, 42}}},
+  });
+}
+
+TEST(MySqlScanner, CommentsStringsAndNames) {
+  const WideString longName = u"\"" + WideString(300, u'n') + u"\"";
+  const WideString longBracket = u"[" + WideString(300, u'n') + u"]";
+  Check({
+      {u"select `a``b`", {{u"select", 301, 12}, {u" ", 259, 3}, {u"`a``b`", 264, 11}}},
+      {u"[x]]", {{u"[x]", 264, 9}, {u"]", 93, 50}}},
+      {u"'it''s'", {{u"'it''s'", 262, 7}}},
+      {u"N'x' x'0A'", {{u"N'x'", 262, 7}, {u" ", 259, 3}, {u"x'0A'", 262, 7}}},
+      {u"'a\r\n\r\nb'", {{u"'a\r\n\r\nb'", 262, 7}}},
+      {u"# note\nx", {{u"# note", 258, 5}, {u"\n", 260, 2}, {u"x", 264, 11}}},
+      {u"#note", {{u"#note", 264, 11}}},
+      {u"--x", {{u"--x", 258, 5}}},
+      {u"/* a /* b */ c */", {{u"/* a /* b */ c */", 257, 4}}},
+      {u"/* a */+1", {{u"/* a */", 257, 4}, {u"+", 43, 30}, {u"1", 263, 6}}},
+      {u"\"a\"\"b\"", {{u"\"a\"\"b\"", 264, 8}}},
+      // Quoted names are not cut at 255 characters.
+      {longName, {{longName, 264, 8}}},
+      {longBracket, {{longBracket, 264, 9}}},
+      // Line breaks, blank lines included, stay inside every quoted form.
+      {u"\"a\n\nb\"", {{u"\"a\n\nb\"", 264, 8}}},
+      {u"[a\r\n\r\nb]", {{u"[a\r\n\r\nb]", 264, 9}}},
+      {u"`a\n\nb`", {{u"`a\n\nb`", 264, 11}}},
+      // Inside a string or quoted identifier the openers of other forms are text.
+      {u"\"'\"", {{u"\"'\"", 264, 8}}},
+      {u"'`'", {{u"'`'", 262, 7}}},
+      {u"[\"]", {{u"[\"]", 264, 9}}},
+      {u"[[]", {{u"[[]", 264, 9}}},
+      {u"\"/*\"", {{u"\"/*\"", 264, 8}}},
+      {u"`/*` x", {{u"`/*`", 264, 11}, {u" ", 259, 3}, {u"x", 264, 11}}},
+      {u"[--x] y", {{u"[--x]", 264, 9}, {u" ", 259, 3}, {u"y", 264, 11}}},
+      {u"\"x'\"", {{u"\"x'\"", 264, 8}}},
+  });
+}
+
+// A backslash escapes the character after it in a string, the quote included.
+TEST(MySqlScanner, BackslashEscapes) {
+  Check({
+      {u"'a\\'b'", {{u"'a\\'b'", 262, 7}}},
+      {u"'a\\'b' x", {{u"'a\\'b'", 262, 7}, {u" ", 259, 3}, {u"x", 264, 11}}},
+      {u"'\\\\' x", {{u"'\\\\'", 262, 7}, {u" ", 259, 3}, {u"x", 264, 11}}},
+      {u"'\\''", {{u"'\\''", 262, 7}}},
+      {u"'\\n'", {{u"'\\n'", 262, 7}}},
+      {u"'\\'", {{u"'\\'", 262, 7}}},
+      {u"'a\\\nb'", {{u"'a\\\nb'", 262, 7}}},
+  });
+}
+
+TEST(MySqlScanner, OpenLiteralAtEndOfInput) {
+  Check({
+      {u"x 'abc", {{u"x", 264, 11}, {u" ", 259, 3}, {u"'abc", 262, 7}}},
+      {u"/* x", {{u"/* x", 257, 4}}},
+      {u"\"x", {{u"\"x", 264, 8}}},
+      {u"[x", {{u"[x", 264, 9}}},
+      {u"`x\n", {{u"`x\n", 264, 11}}},
+  });
+}
+
+TEST(MySqlScanner, NulIsAStrayCharacter) {
+  const std::vector<Scanned> got = Scan(WideString(u"a\0b", 3));
+  ASSERT_EQ(got.size(), 3u) << Show(got);
+  EXPECT_EQ(got[1].Code, 274);
+  EXPECT_EQ(got[2].Text, u"b");
+  const std::vector<Scanned> inString = Scan(WideString(u"'x\0y'", 5));
+  ASSERT_EQ(inString.size(), 1u);
+  EXPECT_EQ(inString[0].Text, WideString(u"'x\0y'", 5));
+}
+
+TEST(MySqlScanner, Positions) {
+  const std::vector<Scanned> got = Scan(u"a\r\n'x\ny' b");
+  struct Pos {
+    const char16_t* Text;
+    int32_t Line, Column, Offset;
+  };
+  const std::vector<Pos> want = {{u"a", 1, 1, 0},     {u"\r\n", 1, 2, 1}, {u"'x\ny'", 2, 1, 3},
+                                 {u" ", 3, 3, 8},     {u"b", 3, 4, 9}};
+  ASSERT_EQ(got.size(), want.size()) << Show(got);
+  for (size_t i = 0; i < got.size(); ++i) {
+    EXPECT_EQ(got[i].Text, WideString(want[i].Text)) << i;
+    EXPECT_EQ(got[i].Line, want[i].Line) << i;
+    EXPECT_EQ(got[i].Column, want[i].Column) << i;
+    EXPECT_EQ(got[i].Offset, want[i].Offset) << i;
+  }
+}
+
+TEST(MySqlScanner, LongLinesAndTokensGrowTheBuffers) {
+  WideString text = u"select '" + WideString(700000, u'x') + u"' v, ";
+  for (int i = 0; i < 20000; ++i) text += u"a+";
+  text += u"1";
+  const std::vector<Scanned> got = Scan(text);
+  ASSERT_GE(got.size(), 5u);
+  EXPECT_EQ(got[2].Text.size(), 700002u);
+  EXPECT_EQ(Joined(got), text);
+}
+
+TEST(MySqlScanner, KeywordTable) {
+  TLzLexerMySQL lexer;
+  ASSERT_EQ(lexer.Keywords.size(), 341u);
+  EXPECT_EQ(scannertest::CheckKeywordLookup(lexer), (std::vector<int>{122, 170, 49}));
+}
+
+TEST(MySqlScanner, CharacterSets) {
+  for (WideChar c : WideStringView(u"~!@#^&|`?$%")) EXPECT_TRUE(TLzLexerMySQL::IsOperatorChar(c));
+  EXPECT_FALSE(TLzLexerMySQL::IsOperatorChar(u'+'));
+  for (WideChar c : WideStringView(u",()[].;$:+-*/%^<>="))
+    EXPECT_TRUE(TLzLexerMySQL::IsPunctuationChar(c));
+  EXPECT_FALSE(TLzLexerMySQL::IsPunctuationChar(u'!'));
+}
+
+TEST(MySqlScanner, CorpusRoundTrip) {
+  if (!scannertest::CorpusExists("mysql")) GTEST_SKIP() << "no MySQL corpus";
+  TLzLexerMySQL lexer;
+  for (const scannertest::CorpusScript& script : scannertest::ReadCorpus("mysql")) {
+    const std::vector<Scanned> tokens = scannertest::ScanAll(lexer, script.Text);
+    EXPECT_EQ(Joined(tokens), script.Text) << script.Path;
+  }
+}
+
+}  // namespace
