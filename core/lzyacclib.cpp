@@ -115,6 +115,23 @@ bool TLzGrammarTables::FindGoto(int32_t State, int32_t Nonterminal, int32_t& Tar
   return false;
 }
 
+const char* TLzGrammarTables::SymbolName(int32_t Symbol) const {
+  if (Symbol < 0) {
+    int32_t index = -Symbol - 2;
+    if (NonterminalNames != nullptr && index >= 0 && index < NonterminalCount)
+      return NonterminalNames[index];
+    return "";
+  }
+  for (int32_t i = 0; TerminalNames != nullptr && i < TerminalNameCount; ++i) {
+    if (TerminalNames[i].Code == Symbol) return TerminalNames[i].Name;
+  }
+  return "";
+}
+
+const char* TLzGrammarTables::RuleText(int32_t Rule) const {
+  return RuleTexts != nullptr && IsRule(Rule) ? RuleTexts[Rule] : "";
+}
+
 // ---- TLzCustomParser ----
 
 TLzCustomParser::TLzCustomParser(TLzComponent* AOwner) : TLzComponent(AOwner) {}
@@ -550,6 +567,10 @@ int32_t TLzTableParser::RunParseLoop() {
 
       case stReduce: {
         if (!Tables.IsRule(rule)) throw ETessaroError(u"parse tables name an unknown rule");
+#ifndef NDEBUG
+        if (OnTrace)
+          OnTrace("state " + std::to_string(state) + ": reduce " + Tables.RuleText(rule));
+#endif
         BeforeRuleAction();
         ReductionState = state;
         ReductionDepth = depth;
@@ -591,6 +612,11 @@ int32_t TLzTableParser::RunParseLoop() {
       }
 
       case stShift:
+#ifndef NDEBUG
+        if (OnTrace)
+          OnTrace("state " + std::to_string(state) + ": shift " + Tables.SymbolName(Lookahead) +
+                  " to " + std::to_string(action));
+#endif
         undoState = state;
         undoDepth = depth;
         SaveUndoValue();
@@ -610,6 +636,10 @@ int32_t TLzTableParser::RunParseLoop() {
         break;
 
       case stError: {
+#ifndef NDEBUG
+        if (OnTrace)
+          OnTrace("state " + std::to_string(state) + ": error on " + Tables.SymbolName(Lookahead));
+#endif
         bool abortToken = Profile.AbortToken >= 0 && Lookahead == Profile.AbortToken;
         // Offer the token to the recovery event, once between two shifts.
         if (Profile.Recovery != rsResync && (!abortToken || Profile.OfferAbortToken)) {

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/lzcomponent.h"
@@ -75,6 +76,10 @@ struct TLzGrammarTables {
   bool FindGoto(int32_t State, int32_t Nonterminal, int32_t& Target) const;
   bool IsState(int32_t State) const { return State >= 0 && State < StateCount; }
   bool IsRule(int32_t Rule) const { return Rule >= 1 && Rule <= RuleCount; }
+  // Names for tracing: the grammar's name of a terminal or nonterminal and the
+  // text of a rule; "" when unknown or in release builds.
+  const char* SymbolName(int32_t Symbol) const;
+  const char* RuleText(int32_t Rule) const;
 };
 
 // One row of a token-name table (names of tokens in error hints).
@@ -278,6 +283,10 @@ class TLzTableParser : public TLzCustomParser {
 
   const TLzGrammarProfile Profile;
   const TLzGrammarTables& Tables;
+#ifndef NDEBUG
+  // Debug builds: called with a line for every shift, reduction and error.
+  std::function<void(const std::string& Line)> OnTrace;
+#endif
 
  protected:
   // The loop; the typed yyparse runs it with its value stack in place.
