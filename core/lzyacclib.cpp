@@ -161,6 +161,51 @@ int32_t TLzCustomParser::yyparse() {
 
 int32_t TLzCustomParser::FetchToken(bool /*SkipLayout*/) { return 0; }
 
+TLz_Node* TLzCustomParser::NewNode(const TLzNodeClass& NodeClass, bool Keep) {
+  std::unique_ptr<TLz_Node> node(TLz_Node::CreateNodeOfClass(NodeClass));
+  node->SetStatement(Statement);
+  node->SetDbVendor(DbVendor);
+  node->SetParser(this);
+  if (!Keep) return node.release();
+  TLz_Node* made = node.get();
+  if (Statement != nullptr && ParserLinks.KeepNode != nullptr) {
+    ParserLinks.KeepNode(Statement, node.release());
+  } else {
+    OwnedNodes.push_back(std::move(node));
+  }
+  return made;
+}
+
+TLz_List* TLzCustomParser::NewListFrom(TLzVisitedAbs* Item, TLz_List* SecondList, bool SkipSelect) {
+  auto* list = NewNode<TLz_List>(true);
+  if (Item != nullptr) {
+    auto* node = dynamic_cast<TLz_Node*>(Item);
+    if (!(SkipSelect && node != nullptr && node->Nodetype == 300)) list->Add(Item);
+  }
+  if (SecondList != nullptr && SecondList != list) {
+    for (TLzVisitedAbs* item : SecondList->Items) list->Add(item);
+    SecondList->Clear();
+  }
+  return list;
+}
+
+TLz_List* TLzCustomParser::NewList(TLzVisitedAbs* Item, bool SkipSelect) {
+  return NewListFrom(Item, nullptr, SkipSelect);
+}
+
+TLz_List* TLzCustomParser::MergeLists(TLz_List* Target, TLz_List* Source) {
+  if (Target == nullptr) return Source;
+  if (Source != nullptr && Source != Target) {
+    for (TLzVisitedAbs* item : Source->Items) Target->Add(item);
+    Source->Clear();
+  }
+  return Target;
+}
+
+TLz_List* TLzCustomParser::AppendToList(TLz_List* List, TLzVisitedAbs* Item, bool SkipSelect) {
+  return MergeLists(List, NewList(Item, SkipSelect));
+}
+
 TSourceToken* TLzCustomParser::TokenAt(int32_t Index) const {
   if (TokenList == nullptr || Index < 0 || Index >= TokenList->GetCount()) return nullptr;
   return TokenList->Items[static_cast<size_t>(Index)];

@@ -19,10 +19,10 @@
 
 #include "core/lzcomponent.h"
 #include "core/sourcetoken.h"
+#include "core/u_nodes.h"
 #include "platform/wstr.h"
 
 class TCustomSqlStatement;
-class TLz_Node;
 class TLzCustomParser;
 
 // Stack depth of every grammar: a push beyond it is a stack overflow.
@@ -170,6 +170,9 @@ struct TLzParserLinks {
   void (*RecordVariable)(TCustomSqlStatement* Statement, bool Substitution,
                          const WideString& Name, const WideString& ReplaceText,
                          TSourceToken* Token) = nullptr;
+  // Puts a node the node factory made with Keep into the statement's
+  // OwnedNodes list (the statement frees it).
+  void (*KeepNode)(TCustomSqlStatement* Statement, TLz_Node* Node) = nullptr;
 };
 extern TLzParserLinks ParserLinks;
 
@@ -203,6 +206,26 @@ class TLzCustomParser : public TLzComponent {
   void SetOnSyntaxError(TLzSyntaxErrorEvent Event) { OnSyntaxError = std::move(Event); }
   void SetErrorText(const WideString& Text) { ErrorText = Text; }
 
+  // ---- Node factory (grammar actions) ----
+  // A new node of the class with the parser's statement, vendor and parser.
+  // With Keep the statement keeps it (OwnedNodes), or the parser when there is
+  // no statement; without Keep the caller owns it.
+  TLz_Node* NewNode(const TLzNodeClass& NodeClass, bool Keep = true);
+  template <class C>
+  C* NewNode(bool Keep = true) {
+    return static_cast<C*>(NewNode(C::StaticClass(), Keep));
+  }
+  // A kept list holding Item (a node or a token; nothing for nil), except a
+  // SELECT node (tag 300) when SkipSelect is set.
+  TLz_List* NewList(TLzVisitedAbs* Item, bool SkipSelect);
+  // NewList, then the items of SecondList moved to its end.
+  TLz_List* NewListFrom(TLzVisitedAbs* Item, TLz_List* SecondList, bool SkipSelect);
+  // MergeLists(List, NewList(Item, SkipSelect)).
+  TLz_List* AppendToList(TLz_List* List, TLzVisitedAbs* Item, bool SkipSelect);
+  // Source when Target is nil; else Source's items moved to the end of Target
+  // (nothing when they are the same list); returns Target.
+  TLz_List* MergeLists(TLz_List* Target, TLz_List* Source);
+
   // The token at Index of the token list, nil outside it.
   TSourceToken* TokenAt(int32_t Index) const;
   // Index of the token in the token list, -1 when it is not there.
@@ -218,7 +241,7 @@ class TLzCustomParser : public TLzComponent {
   TLzParserTokenEvent OnParserToken;
   TLzVariableTokenEvent OnSubstitutionVarToken;
   // Nodes made while no statement was given (owned), and referenced nodes.
-  std::vector<std::unique_ptr<TLzComponent>> OwnedNodes;
+  std::vector<std::unique_ptr<TLz_Node>> OwnedNodes;
   std::vector<TLz_Node*> ReferencedNodes;
   uint8_t DbVendor = 0;
   uint8_t GrammarKind = 0;
