@@ -1,0 +1,24 @@
+// The syntax-error record that drivers and statements keep, and the table of them.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "platform/wstr.h"
+
+// One recorded error: the token at the error, its position, a hint and the error kind.
+// Kinds: 0 unsupported construct or input problem, 1 grammar error, 2 and 8 further
+// SQL Server grammar reports, 3 scanning or splitting error, 5 and 7 formatting errors.
+struct TSyntaxError {
+  WideString Token;
+  int32_t XPosition = 0;  // line (1-based)
+  int32_t YPosition = 0;  // column (1-based)
+  WideString Hint;
+  uint8_t ErrorType = 0;
+};
+
+// The most errors a table keeps; further errors overwrite the last record.
+constexpr int32_t MaxSyntaxErrors = 100;
+
+// Records 1 to MaxSyntaxErrors; index 0 is unused so that record numbers match.
+using TSyntaxErrorArray = std::array<TSyntaxError, MaxSyntaxErrors + 1>;

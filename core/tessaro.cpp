@@ -1,0 +1,645 @@
+#include "core/tessaro.h"
+
+#include <exception>
+#include <string>
+
+#include "core/lzfmtopt.h"
+#include "core/lzlexlib.h"
+#include "core/parserfactory.h"
+#include "core/texthelpers.h"
+#include "platform/errors.h"
+#include "platform/fileutil.h"
+#include "platform/textcompare.h"
+
+namespace tessaro_driver {
+
+// Token types the lexing passes read.
+constexpr uint8_t kTypeLineBreak = 2;
+constexpr uint8_t kTypeWhiteSpace = 3;
+constexpr uint8_t kTypeBlockComment = 4;
+constexpr uint8_t kTypeLineComment = 5;
+constexpr uint8_t kTypeIdentifier = 11;
+constexpr uint8_t kTypeSemicolon = 19;
+constexpr uint8_t kTypeOpenRowsetSemicolon = 20;
+constexpr uint8_t kTypeBeginSemicolon = 21;
+constexpr uint8_t kTypePeriod = 24;
+constexpr uint8_t kTypeSlash = 33;
+constexpr uint8_t kTypeOpenParen = 47;
+constexpr uint8_t kTypeCloseParen = 48;
+constexpr uint8_t kTypeCommandLine = 90;
+
+// Token codes shared by the dialects.
+constexpr int32_t kCodeBlockComment = 257;
+constexpr int32_t kCodeWhiteSpace = 259;
+constexpr int32_t kCodeLineComment = 258;
+constexpr int32_t kCodeLineBreak = 260;
+constexpr int32_t kCodeIdentifier = 264;
+constexpr int32_t kCodeCommandLine = 273;
+constexpr int32_t kCodeBegin = 351;
+
+// Codes of the SQL Server scanner and the codes its lexing pass writes.
+constexpr int32_t kMssqlBeginSemicolon = 291;
+constexpr int32_t kMssqlLockTable = 296;
+constexpr int32_t kMssqlForeignKey = 297;
+constexpr int32_t kMssqlConstraintKey = 298;
+constexpr int32_t kMssqlPrimaryKey = 299;
+constexpr int32_t kMssqlUniqueKey = 300;
+constexpr int32_t kMssqlTable = 308;
+constexpr int32_t kMssqlTry = 456;
+constexpr int32_t kMssqlCatch = 462;
+constexpr int32_t kMssqlGo = 463;
+constexpr int32_t kMssqlOpenRowset = 464;
+constexpr int32_t kMssqlLock = 473;
+constexpr int32_t kMssqlPrimary = 513;
+constexpr int32_t kMssqlUnique = 514;
+constexpr int32_t kMssqlConstraint = 515;
+constexpr int32_t kMssqlForeign = 516;
+constexpr int32_t kMssqlIdentity = 526;
+
+// Codes of the Oracle scanner and the codes its lexing pass writes.
+constexpr int32_t kOracleNotDeferrable = 284;
+constexpr int32_t kOracleForAll = 285;
+constexpr int32_t kOracleFor = 306;
+constexpr int32_t kOracleNot = 321;
+constexpr int32_t kOracleJoin = 324;
+constexpr int32_t kOracleAll = 339;
+constexpr int32_t kOracleInner = 345;
+constexpr int32_t kOracleDirectLoad = 525;
+constexpr int32_t kOracleDeferrable = 662;
+
+// Code the DB2 lexing pass gives a line comment holding script options.
+constexpr int32_t kDb2ScriptOptions = 278;
+
+bool IsSignificantType(uint8_t type) { return type < kTypeLineBreak || type > kTypeLineComment; }
+
+// SQL*Plus command words, in table order.
+constexpr const char16_t* kSqlplusCommandWords[] = {
+    u"ACC",       u"ACCEPT",  u"A",         u"APPEND",    u"ATTRIBUTE", u"BRE",       u"BREAK",
+    u"BTI",       u"BTITLE",  u"C",         u"CHANGE",    u"CL",        u"CLEAR",     u"COL",
+    u"COLUMN",    u"COMP",    u"COMPUTE",   u"CONN",      u"CONNECT",   u"COPY",      u"DEF",
+    u"DEFINE",    u"DEL",     u"DESC",      u"DESCRIBE",  u"DISC",      u"DISCONNECT", u"ED",
+    u"EDIT",      u"EXEC",    u"EXIT",      u"QUIT",      u"GET",       u"HELP",      u"HO",
+    u"HOST",      u"I",       u"INPUT",     u"L",         u"LIST",      u"PASSW",     u"PASSWORD",
+    u"PAU",       u"PAUSE",   u"PRI",       u"PRINT",     u"PROMPT",    u"REM",       u"REMARK",
+    u"REPF",      u"REPFOOTER", u"REPH",    u"REPHEADER", u"R",         u"RUN",       u"SAV",
+    u"SAVE",      u"SET",     u"SHO",       u"SHOW",      u"SPO",       u"SPOOL",     u"STA",
+    u"START",     u"STORE",   u"TIMI",      u"TIMING",    u"TTI",       u"TTITLE",    u"UNDEF",
+    u"UNDEFINE",  u"VAR",     u"VARIABLE",  u"WHENEVER",  u"@",         u"@@",
+};
+static_assert(std::size(kSqlplusCommandWords) == 76);
+
+// The message of a fault caught around a run step.
+WideString FaultMessage(const std::exception& e) {
+  if (auto* t = dynamic_cast<const ETessaroError*>(&e)) return t->Message();
+  return Utf8ToWide(e.what());
+}
+
+WideString NoScannerMessage(uint8_t vendor) {
+  return u"No SQL scanner for vendor " + Utf8ToWide(std::to_string(vendor));
+}
+
+// Recodes a token as a SQL*Plus or command-line token.
+void MakeCommandLineToken(TSourceToken* token) {
+  token->TokenCode = kCodeCommandLine;
+  if (token->TokenType != kTypeSlash) token->TokenType = kTypeCommandLine;
+}
+
+}  // namespace tessaro_driver
+
+using namespace tessaro_driver;
+
+// ---------------------------------------------------------------- construction
+
+TCustomTessaro::TCustomTessaro(uint8_t Vendor)
+    : FVendor(Vendor), FOutputCodePage(DefaultCodePage()) {
+  switch (Vendor) {
+    case DbVOracle: FDelimiterChar = u'/'; break;
+    case DbVMysql: FDelimiterChar = u'$'; break;
+    case DbVDB2: FDelimiterChar = u'@'; break;
+    default: FDelimiterChar = u';'; break;
+  }
+  IsProcessSubstitutionVar = Vendor == DbVOracle;
+  IsProcessSqlplusCmd = Vendor == DbVOracle;
+  FFactory = std::make_unique<TLzParserFactory>(Vendor);
+  FLexer = FFactory->CreateLexer();
+  if (!FLexer) throw ETessaroError(NoScannerMessage(Vendor));
+  FLexer->PlaceholderAsIdentifier = FPlaceholderAsIdentifier;
+  // The driver's parser never parses; it only receives the token list and the error
+  // sink. A dialect whose grammar is not available yet still scans and splits.
+  FParser = FFactory->CreateParser();
+  FLexer->DelimiterChar = FDelimiterChar;
+  OnParserTokenError = [this](TLzCustomParser* Sender, TSourceToken*& Token, uint8_t TokenVendor,
+                              const WideString& Expected, uint8_t& Action, int32_t& Rollback,
+                              bool& Reserved) {
+    DefaultParserTokenError(Sender, Token, TokenVendor, Expected, Action, Rollback, Reserved);
+  };
+}
+
+TCustomTessaro::~TCustomTessaro() {
+  ClearStatements();
+  FSourceTokenList.Clear();
+}
+
+// ---------------------------------------------------------------- requests
+
+WideString TCustomTessaro::ToCodeString(const WideString& Var, int32_t Format) {
+  // The variable name is an option for the length of this call only.
+  struct Restore {
+    WideString saved = GlobalFmtOpt->OutputVarname;
+    ~Restore() { GlobalFmtOpt->SetOutputVarname(saved); }
+  } restore;
+  GlobalFmtOpt->SetOutputVarname(Var);
+  PrettyPrintAs(Format);
+  return FormattedSqlText().GetText();
+}
+
+WideString TCustomTessaro::ToHtml(int32_t Format) {
+  PrettyPrintAs(Format >= 12 && Format <= 17 ? Format : 12);
+  return FormattedSqlText().GetText();
+}
+
+WideString TCustomTessaro::ToHtml2(int32_t Format) { return ToHtml(Format); }
+
+WideString TCustomTessaro::ToRTF(int32_t Format) {
+  PrettyPrintAs(Format >= 21 && Format <= 23 ? Format : 21);
+  return FormattedSqlText().GetText();
+}
+
+TWideStringList& TCustomTessaro::FormattedSqlText() {
+  if (CheckSyntaxOnly) {
+    FFormattedSqlText.Clear();
+    FFormattedSqlText.Add(u"Current status is check syntax only,no formatted sql outputted!");
+  }
+  return FFormattedSqlText;
+}
+
+WideString TCustomTessaro::GetSqlText() const { return SqlText.GetText(); }
+
+void TCustomTessaro::SetSqlText(const WideString& Text) { SqlText.SetText(Text); }
+
+int32_t TCustomTessaro::PrettyPrintAs(int32_t Format) {
+  if (DoParse() == 0) FormatStatements(Format);
+  if (OnAfterFormat) OnAfterFormat(this);
+  AssembleOutput(Format);
+  WriteFormattedFile();
+  return FErrorCount;
+}
+
+// ---------------------------------------------------------------- run
+
+int32_t TCustomTessaro::GetRawSqlStatements() {
+  FErrorCount = 0;
+  const int32_t prepared = PrepareInput();
+  if (prepared > 0) return -prepared;
+  try {
+    Tokenize();
+  } catch (const std::exception& e) {
+    FSyntaxErrors[static_cast<size_t>(NewErrorRecord())].Hint = u"Tokenlizer error: " + FaultMessage(e);
+    return -1;
+  }
+  try {
+    return SplitStatements();
+  } catch (const std::exception& e) {
+    FSyntaxErrors[static_cast<size_t>(NewErrorRecord())].Hint = u"Fatal error(123):" + FaultMessage(e);
+    return -1;
+  }
+}
+
+int32_t TCustomTessaro::DoParse() {
+  FErrorCount = 0;
+  const int32_t raw = GetRawSqlStatements();
+  if (raw < 0) return raw;
+  ParseStatements();
+  return FErrorCount;
+}
+
+// ---------------------------------------------------------------- input preparation
+
+bool TCustomTessaro::IsSqlplusCommandWord(WideStringView Word) {
+  const WideString upper = WideUpperCaseText(Word);
+  for (const char16_t* w : kSqlplusCommandWords)
+    if (SameWideText(upper, w)) return true;
+  return false;
+}
+
+bool TCustomTessaro::IsSqlplusCommand(WideStringView Word) const {
+  return IsProcessSqlplusCmd && IsSqlplusCommandWord(Word);
+}
+
+void TCustomTessaro::ClearInputStream() { FInputStream.clear(); }
+
+int32_t TCustomTessaro::PrepareInput() {
+  auto fail = [this](const WideString& hint) {
+    FSyntaxErrors[static_cast<size_t>(NewErrorRecord())].Hint = hint;
+    return FErrorCount;
+  };
+
+  FInputDirectory.clear();
+  FInputPath.clear();
+  ClearInputStream();
+  ClearStatements();
+
+  if (!Sqlfilename.empty()) {
+    FInputDirectory = ExtractFilePath(Sqlfilename);
+    FInputPath = Sqlfilename;
+    if (!FileExists(FInputPath)) return fail(Sqlfilename + u" does not exists!");
+    WideString error;
+    if (!SqlText.LoadFromFile(FInputPath, &error))
+      return fail(error.empty() ? u"Cannot read " + FInputPath : error);
+  }
+
+  if (OnSubstitutionVar && IsProcessSubstitutionVar) {
+    try {
+      TSubStitutionVarProcess process;
+      process.SetOnSubstitutionVar(OnSubstitutionVar);
+      process.SqlText = SqlText.GetText();
+      process.Process();
+      SqlText.SetText(process.SqlText);
+    } catch (const std::exception& e) {
+      return fail(u"process substitution error: " + FaultMessage(e));
+    }
+  }
+
+  if (SqlText.Count() == 0) return fail(u"No sql statement!");
+
+  if (GlobalFmtOpt->TrimQuotedCharOfEachline) {
+    const WideChar quote = GlobalFmtOpt->QuotedCharOfEachLine;
+    for (int i = 0; i < SqlText.Count(); ++i)
+      SqlText.SetStrings(i, TrimCharAndBlanks(SqlText[i], quote));
+  }
+
+  if (GlobalFmtOpt->RemoveLinebreakBeforeParse) {
+    // One blank between the joined lines keeps the last word of a line apart from
+    // the first word of the next.
+    WideString joined;
+    for (int i = 0; i < SqlText.Count(); ++i) {
+      if (i > 0) joined += u' ';
+      joined += SqlText[i];
+    }
+    SqlText.Clear();
+    SqlText.Add(joined);
+  }
+
+  try {
+    FInputStream.clear();
+    for (const WideString& line : SqlText) {
+      FInputStream += line;
+      FInputStream += CRLF;
+    }
+    FLexer->SetInput(FInputStream);
+  } catch (const std::exception& e) {
+    return fail(FaultMessage(e));
+  }
+
+  FLexer->Reset();
+  FSourceTokenList.Clear();
+  FSourceTokenList.SetPosition(-1);
+  if (FParser) {
+    FParser->TokenList = &FSourceTokenList;
+    FParser->Position = 0;
+    FParser->SetOnSyntaxError([this](uint8_t Kind, const WideString& Hint,
+                                     const WideString& TokenText, int32_t Line, int32_t Column) {
+      return RecordParserError(Kind, Hint, TokenText, Line, Column);
+    });
+  }
+  return 0;
+}
+
+// ---------------------------------------------------------------- error table
+
+int32_t TCustomTessaro::NewErrorRecord() {
+  if (FErrorCount < MaxSyntaxErrors) ++FErrorCount;
+  FSyntaxErrors[static_cast<size_t>(FErrorCount)] = TSyntaxError();
+  return FErrorCount;
+}
+
+bool TCustomTessaro::RecordParserError(uint8_t Kind, const WideString& Hint,
+                                       const WideString& TokenText, int32_t Line, int32_t Column) {
+  if (Kind == 8 && FErrorCount >= 1) return true;
+  TSyntaxError& r = FSyntaxErrors[static_cast<size_t>(NewErrorRecord())];
+  r.Token = TokenText;
+  r.Hint = Hint;
+  r.ErrorType = Kind;
+  r.XPosition = Line;
+  r.YPosition = Column < 0 ? 0 : Column;
+  return true;
+}
+
+void TCustomTessaro::DefaultParserTokenError(TLzCustomParser* /*Sender*/, TSourceToken*& Token,
+                                             uint8_t Vendor, const WideString& /*ExpectedTokens*/,
+                                             uint8_t& Action, int32_t& RollbackCount,
+                                             bool& /*Reserved*/) {
+  if (!Token || Token->TokenCode < 300 || (Vendor == DbVMssql && Token->TokenCode == kMssqlIdentity)) {
+    Action = 0;
+    return;
+  }
+  Token->TokenCode = kCodeIdentifier;
+  Token->TokenType = kTypeIdentifier;
+  Action = 1;
+  RollbackCount = 1;
+}
+
+WideString TCustomTessaro::ErrorMessages() const {
+  WideString text;
+  for (int32_t i = 1; i <= FErrorCount; ++i) {
+    const TSyntaxError& r = FSyntaxErrors[static_cast<size_t>(i)];
+    if (i > 1) text += CRLF;
+    if (r.ErrorType == 5 || r.ErrorType == 7) {
+      text += u"pretty print error(" + r.Hint + u")";
+    } else {
+      text += r.Token + u"(" + Utf8ToWide(std::to_string(r.XPosition)) + u"," +
+              Utf8ToWide(std::to_string(r.YPosition)) + u")" + u" expected token:" + r.Hint;
+    }
+  }
+  return text;
+}
+
+// ---------------------------------------------------------------- lexing
+
+TSourceToken* TCustomTessaro::LastKeptToken() const {
+  const int32_t pos = FSourceTokenList.Position;
+  if (pos < 0 || pos >= FSourceTokenList.GetCount()) return nullptr;
+  return FSourceTokenList.GetSourceTokens(pos);
+}
+
+TSourceToken* TCustomTessaro::PrevSignificantToken(int32_t Index) const {
+  if (Index > FSourceTokenList.GetCount()) Index = FSourceTokenList.GetCount();
+  for (int32_t i = Index - 1; i >= 0; --i) {
+    TSourceToken* t = FSourceTokenList.GetSourceTokens(i);
+    if (t && IsSignificantType(t->TokenType)) return t;
+  }
+  return nullptr;
+}
+
+int32_t TCustomTessaro::ScanNextToken(TSourceToken* Token) {
+  for (;;) {
+    TSourceToken::InitSourceToken(Token, WideString(), 1, 0, 0, -1, -1);
+    Token->Vendor = FVendor;
+    Token->TokenStatus = 0;
+    Token->CodeSource = 0;
+    Token->TokenCode = FLexer->NextToken(*Token);
+    if (Token->TokenType == kTypeLineBreak) Token->SourceCode = NormalizeLineBreaks(Token->SourceCode);
+
+    TSourceToken* last = LastKeptToken();
+    if (last && last->TokenType == kTypeLineBreak &&
+        (Token->TokenType == kTypeWhiteSpace || Token->TokenType == kTypeLineBreak)) {
+      // Blank lines and the indentation after a line break join that line break.
+      last->SourceCode += Token->SourceCode;
+      continue;
+    }
+    if (last && Token->TokenType == kTypeLineBreak && last->TokenType == kTypeWhiteSpace) {
+      // White space at the end of a line prints as nothing.
+      last->RawText = last->SourceCode;
+      last->SourceCode.clear();
+    }
+    if (OnTokenlizerToken) OnTokenlizerToken(this, Token);
+    if (Token->TokenCode != 0) {
+      Token->Container = &FSourceTokenList;
+      FSourceTokenList.Position += 1;
+      Token->ListIndex = FSourceTokenList.Position;
+    }
+    return Token->TokenCode;
+  }
+}
+
+void TCustomTessaro::Tokenize() {
+  switch (FVendor) {
+    case DbVMssql: TokenizeMssql(); break;
+    case DbVOracle: TokenizeOracle(); break;
+    case DbVDB2: TokenizeDb2(); break;
+    default: TokenizeGeneric(); break;
+  }
+  if (OnAfterTokenize) OnAfterTokenize(this, &FSourceTokenList);
+}
+
+void TCustomTessaro::TokenizeGeneric() {
+  auto token = std::make_unique<TSourceToken>();
+  while (ScanNextToken(token.get()) > 0) {
+    FSourceTokenList.Add(token.release());
+    token = std::make_unique<TSourceToken>();
+  }
+}
+
+void TCustomTessaro::TokenizeMssql() {
+  bool inOpenRowset = false;
+  int32_t depth = 0;
+  TSourceToken* pendingKeyword = nullptr;
+  int32_t wordsAllowed = 0;
+
+  auto token = std::make_unique<TSourceToken>();
+  while (ScanNextToken(token.get()) > 0) {
+    TSourceToken* t = token.get();
+    const int32_t index = t->ListIndex;
+    if (t->TokenCode == kMssqlOpenRowset) {
+      inOpenRowset = true;
+      depth = 0;
+    } else if (t->TokenType == kTypeOpenParen) {
+      if (wordsAllowed > 0 && pendingKeyword) {
+        int32_t newCode = 0;
+        switch (pendingKeyword->TokenCode) {
+          case kMssqlPrimary: newCode = kMssqlPrimaryKey; break;
+          case kMssqlForeign: newCode = kMssqlForeignKey; break;
+          case kMssqlUnique: newCode = kMssqlUniqueKey; break;
+        }
+        if (newCode != 0) {
+          pendingKeyword->TokenCode = newCode;
+          TSourceToken* before = PrevSignificantToken(pendingKeyword->ListIndex);
+          if (before) before = PrevSignificantToken(before->ListIndex);
+          if (before && before->TokenCode == kMssqlConstraint) before->TokenCode = kMssqlConstraintKey;
+        }
+        pendingKeyword = nullptr;
+        wordsAllowed = 0;
+      }
+      if (inOpenRowset) ++depth;
+    } else if (t->TokenType == kTypeCloseParen) {
+      if (inOpenRowset) {
+        if (depth > 0) --depth;
+        if (depth == 0) inOpenRowset = false;
+      }
+    } else if (t->TokenType == kTypeSemicolon) {
+      if (inOpenRowset) {
+        t->TokenType = kTypeOpenRowsetSemicolon;
+      } else {
+        TSourceToken* p = PrevSignificantToken(index);
+        bool afterBegin = p && p->TokenCode == kCodeBegin;
+        if (!afterBegin && p && (p->TokenCode == kMssqlTry || p->TokenCode == kMssqlCatch)) {
+          TSourceToken* pp = PrevSignificantToken(p->ListIndex);
+          afterBegin = pp && pp->TokenCode == kCodeBegin;
+        }
+        if (afterBegin) {
+          t->TokenCode = kMssqlBeginSemicolon;
+          t->TokenType = kTypeBeginSemicolon;
+        }
+      }
+    } else if (t->TokenType == kTypePeriod) {
+      TSourceToken* p = PrevSignificantToken(index);
+      if (p && p->TokenCode == kMssqlGo) {
+        p->TokenCode = kCodeIdentifier;
+        p->TokenType = kTypeIdentifier;
+      }
+    } else if (t->TokenCode == kMssqlTable) {
+      TSourceToken* p = PrevSignificantToken(index);
+      if (p && p->TokenCode == kMssqlLock) p->TokenCode = kMssqlLockTable;
+    } else if (t->TokenCode == kMssqlGo) {
+      TSourceToken* p = PrevSignificantToken(index);
+      if (p && p->XPosition == t->XPosition) {
+        t->TokenCode = kCodeIdentifier;
+        t->TokenType = kTypeIdentifier;
+      } else {
+        inOpenRowset = false;
+        depth = 0;
+        pendingKeyword = t;  // a GO cancels a pending constraint keyword
+      }
+    } else if (t->TokenCode == kMssqlPrimary || t->TokenCode == kMssqlForeign) {
+      pendingKeyword = t;
+      wordsAllowed = 2;
+    } else if (t->TokenCode == kMssqlUnique) {
+      pendingKeyword = t;
+      wordsAllowed = 1;
+    } else if (IsSignificantType(t->TokenType) && wordsAllowed > 0) {
+      if (!SameWideText(t->SourceCode, u"clustered") && !SameWideText(t->SourceCode, u"nonclustered"))
+        --wordsAllowed;
+    }
+    FSourceTokenList.Add(token.release());
+    token = std::make_unique<TSourceToken>();
+  }
+}
+
+void TCustomTessaro::TokenizeOracle() {
+  bool inCommand = false;
+  bool atCommandStart = true;
+  TSourceToken* slashCandidate = nullptr;
+  bool semicolonOnLine = false;
+  bool continuation = false;
+  TSourceToken* remembered = nullptr;
+
+  auto token = std::make_unique<TSourceToken>();
+  while (ScanNextToken(token.get()) > 0) {
+    TSourceToken* t = token.get();
+    FSourceTokenList.Add(token.release());
+    token = std::make_unique<TSourceToken>();
+    const int32_t code = t->TokenCode;
+
+    if (code >= kCodeBlockComment && code <= kCodeWhiteSpace) {
+      if (inCommand) t->SqlPlusLine = true;
+      continue;
+    }
+    if (code == kCodeLineBreak) {
+      if (inCommand) {
+        if (continuation) {
+          atCommandStart = false;
+          t->SqlPlusLine = true;
+        } else {
+          inCommand = false;
+          atCommandStart = true;
+        }
+      }
+      if (semicolonOnLine) atCommandStart = true;
+      if (slashCandidate) {
+        atCommandStart = true;
+        MakeCommandLineToken(slashCandidate);
+      }
+      FLexer->SqlPlusMode = inCommand;
+      continue;
+    }
+
+    continuation = false;
+    semicolonOnLine = false;
+    slashCandidate = nullptr;
+    if (inCommand) {
+      t->SqlPlusLine = true;
+      continuation = t->SourceCode == u"-";
+    } else {
+      if (t->TokenType == kTypeSemicolon) semicolonOnLine = true;
+      if (t->TokenType == kTypeSlash) {
+        TSourceToken* before = t->ListIndex > 0 ? FSourceTokenList.GetSourceTokens(t->ListIndex - 1) : nullptr;
+        const bool inFirstColumn = before && before->TokenType == kTypeLineBreak &&
+                                   !before->SourceCode.empty() && before->SourceCode.back() != u' ';
+        if (atCommandStart || inFirstColumn) slashCandidate = t;
+      }
+      if (atCommandStart && IsSqlplusCommand(t->SourceCode)) {
+        MakeCommandLineToken(t);
+        inCommand = true;
+        FLexer->SqlPlusMode = true;
+      }
+    }
+    atCommandStart = false;
+
+    if (remembered) {
+      if (remembered->TokenCode == kOracleInner && code != kOracleJoin)
+        remembered->TokenCode = kCodeIdentifier;
+      else if (remembered->TokenCode == kOracleNot && code == kOracleDeferrable)
+        remembered->TokenCode = kOracleNotDeferrable;
+    }
+    remembered = (code == kOracleInner || code == kOracleNot) ? t : nullptr;
+    if (code == kOracleDirectLoad || code == kOracleAll) {
+      TSourceToken* p = PrevSignificantToken(t->ListIndex);
+      if (p && p->TokenCode == kOracleFor) p->TokenCode = kOracleForAll;
+    }
+  }
+  if (remembered && remembered->TokenCode == kOracleInner) remembered->TokenCode = kCodeIdentifier;
+}
+
+void TCustomTessaro::TokenizeDb2() {
+  bool inCommand = false;
+  bool atLineStart = true;
+
+  auto token = std::make_unique<TSourceToken>();
+  while (ScanNextToken(token.get()) > 0) {
+    TSourceToken* t = token.get();
+    if (t->TokenCode == kCodeLineComment) {
+      if (t->SourceCode.find(u"ScriptOptions") != WideString::npos) {
+        t->TokenCode = kDb2ScriptOptions;
+        t->TokenType = kTypeIdentifier;
+      }
+      if (inCommand) t->SqlPlusLine = true;
+    } else if (t->TokenCode == kCodeLineBreak) {
+      inCommand = false;
+      atLineStart = true;
+    } else {
+      if (inCommand) {
+        t->SqlPlusLine = true;
+      } else if (atLineStart && WideLowerCaseText(t->SourceCode) == u"echo") {
+        MakeCommandLineToken(t);
+        t->SqlPlusLine = true;
+        inCommand = true;
+      }
+      atLineStart = false;
+    }
+    FSourceTokenList.Add(token.release());
+    token = std::make_unique<TSourceToken>();
+  }
+}
+
+void TCustomTessaro::ParseStrToTokenList(TLzComponent* Owner, const WideString& Text,
+                                         uint8_t CodeSource, TSourceTokenList* TokenList) {
+  if (Text.empty()) return;
+  try {
+    std::unique_ptr<TLzCustomLexer> lexer = FFactory->CreateLexer();
+    if (!lexer) throw ETessaroError(NoScannerMessage(FVendor));
+    if (!TokenList) throw ETessaroError(u"No token list");
+    lexer->SetInput(WideString(Text) + WideString(CRLF));
+    lexer->Reset();
+    TokenList->SetPosition(-1);
+    for (;;) {
+      auto* token = new TSourceToken(Owner);
+      // Without an owner the token is freed here unless the list takes it.
+      std::unique_ptr<TSourceToken> guard(Owner ? nullptr : token);
+      TSourceToken::InitSourceToken(token, WideString(), 1, 0, 0, -1, -1);
+      token->TokenCode = lexer->NextToken(*token);
+      if (token->TokenCode == 0) {
+        if (Owner) delete token;
+        break;
+      }
+      token->CodeSource = CodeSource;
+      token->TokenStatus = 0;
+      TokenList->Add(token);
+      guard.release();
+      TokenList->Position += 1;
+      token->Container = TokenList;
+      token->ListIndex = TokenList->Position;
+    }
+  } catch (const std::exception& e) {
+    throw ETessaroError(u"In ParseStrToTokenList:" + FaultMessage(e));
+  }
+}

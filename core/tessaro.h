@@ -1,0 +1,178 @@
+// The driver: the object through which a client turns SQL text into tokens,
+// statements, syntax errors and formatted output.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "core/lzcomponent.h"
+#include "core/lzyacclib.h"
+#include "core/sourcetoken.h"
+#include "core/substvars.h"
+#include "core/syntaxerror.h"
+#include "platform/widestrings.h"
+#include "platform/wstr.h"
+
+class TLzCustomLexer;
+class TLzCustomParser;
+class TLzParserFactory;
+
+// Vendor codes.
+constexpr uint8_t DbVMssql = 0;
+constexpr uint8_t DbVOracle = 1;
+constexpr uint8_t DbVMysql = 2;
+constexpr uint8_t DbVAccess = 3;
+constexpr uint8_t DbVGeneric = 4;
+constexpr uint8_t DbVDB2 = 5;
+
+class TCustomTessaro : public TLzComponent {
+ public:
+  using TNotifyEvent = std::function<void(TLzComponent* Sender)>;
+  using TTokenEvent = std::function<void(TLzComponent* Sender, TSourceToken* Token)>;
+  using TTokenListEvent = std::function<void(TLzComponent* Sender, TSourceTokenList* TokenList)>;
+  using TRawStatementEvent = std::function<void(TLzComponent* Sender, int32_t StatementType,
+                                                int32_t FirstTokenIndex, int32_t LastTokenIndex)>;
+
+  // Fails with ETessaroError for a vendor that has no scanner.
+  explicit TCustomTessaro(uint8_t Vendor);
+  ~TCustomTessaro() override;
+
+  WideString ClassName() const override { return u"TCustomTessaro"; }
+
+  // ---- requests
+  int32_t Parse() { return DoParse(); }
+  int32_t CheckSyntax() { return DoParse(); }
+  int32_t ParseSqlStatements() { return DoParse(); }
+  int32_t GetRawSqlStatements();
+  int32_t PrettyPrint() { return PrettyPrintAs(0); }
+  WideString ToCSharp(const WideString& Var) { return ToCodeString(Var, 1); }
+  WideString ToCSharpStringBuilder(const WideString& Var) { return ToCodeString(Var, 2); }
+  WideString ToVb(const WideString& Var) { return ToCodeString(Var, 3); }
+  WideString ToJava(const WideString& Var) { return ToCodeString(Var, 5); }
+  WideString ToJavaStringBuffer(const WideString& Var) { return ToCodeString(Var, 6); }
+  WideString ToVc(const WideString& Var) { return ToCodeString(Var, 7); }
+  WideString ToPascal(const WideString& Var) { return ToCodeString(Var, 8); }
+  WideString ToProc() { return ToCodeString(WideString(), 10); }
+  WideString ToProCobol() { return ToCodeString(WideString(), 11); }
+  // HTML formats 12..17; any other code formats as 12.
+  WideString ToHtml(int32_t Format);
+  WideString ToHtml2(int32_t Format);
+  // RTF formats 21..23; any other code formats as 21.
+  WideString ToRTF(int32_t Format);
+  WideString ToCodeString(const WideString& Var, int32_t Format);
+
+  int32_t ErrorCount() const { return FErrorCount; }
+  WideString ErrorMessages() const;
+  const TSyntaxError& SyntaxErrors(int32_t Index) const { return FSyntaxErrors[static_cast<size_t>(Index)]; }
+  TSourceTokenList* SourceTokenList() { return &FSourceTokenList; }
+  // The output of the last pretty-print; with CheckSyntaxOnly set it holds only the
+  // line that says no output was made.
+  TWideStringList& FormattedSqlText();
+  WideString GetSqlText() const;
+  void SetSqlText(const WideString& Text);
+  void SetCheckSyntaxOnly(bool Value) { CheckSyntaxOnly = Value; }
+  uint8_t GetVendor() const { return FVendor; }
+  TLzCustomLexer* GetLexer() const { return FLexer.get(); }
+  TLzCustomParser* GetParser() const { return FParser.get(); }
+  TLzParserFactory* GetParserFactory() const { return FFactory.get(); }
+  WideChar GetDelimiterChar() const { return FDelimiterChar; }
+  const WideString& InputDirectory() const { return FInputDirectory; }
+  const WideString& InputPath() const { return FInputPath; }
+  uint32_t OutputCodePage() const { return FOutputCodePage; }
+
+  // ---- run steps
+  int32_t DoParse();
+  virtual int32_t PrettyPrintAs(int32_t Format);
+  int32_t PrepareInput();
+  void Tokenize();
+  int32_t ScanNextToken(TSourceToken* Token);
+  // Scans Text with a new scanner of this vendor into TokenList, without merging,
+  // vendor rules or events. New tokens are owned by Owner (none: by nobody).
+  void ParseStrToTokenList(TLzComponent* Owner, const WideString& Text, uint8_t CodeSource,
+                           TSourceTokenList* TokenList);
+
+  // ---- error table
+  int32_t NewErrorRecord();
+  bool RecordParserError(uint8_t Kind, const WideString& Hint, const WideString& TokenText,
+                         int32_t Line, int32_t Column);
+  // Offered a token the grammar cannot take: a keyword is retried as an identifier.
+  void DefaultParserTokenError(TLzCustomParser* Sender, TSourceToken*& Token, uint8_t Vendor,
+                               const WideString& ExpectedTokens, uint8_t& Action,
+                               int32_t& RollbackCount, bool& Reserved);
+
+  // ---- SQL*Plus command words
+  static bool IsSqlplusCommandWord(WideStringView Word);
+  bool IsSqlplusCommand(WideStringView Word) const;
+
+  virtual void ClearInputStream();
+
+  // ---- fields
+  WideString Sqlfilename;
+  TWideStringList SqlText;
+  WideString FormattedSqlfilename;
+  bool CheckSyntaxOnly = false;
+  TSubstitutionVarEvent OnSubstitutionVar;
+  bool IsProcessSqlplusCmd = false;
+  bool IsProcessSubstitutionVar = false;
+  TTokenEvent OnTokenlizerToken;
+  TRawStatementEvent OnGetRawSqlStatement;
+  TLzParserTokenEvent OnParserToken;
+  TLzParserTokenErrorEvent OnParserTokenError;
+  TLzVariableTokenEvent OnBindVar;
+  const WideString VersionId = u"2.0.10";
+  const WideString VersionMsg = u"Tessaro ver2.0.10 for DB2,Oracle,MSSQL,MySQL,Access";
+  TTokenEvent OnTokenlizerTokenError;
+  TTokenListEvent OnAfterTokenize;
+  TLzVariableTokenEvent OnSubstitutionVarToken;
+  TNotifyEvent OnAfterFormat;
+
+ protected:
+  // Steps that later stages of the pipeline fill in. Until then each does nothing and
+  // answers as a run in which there was nothing to do.
+  // Frees the statements of the last run.
+  virtual void ClearStatements() {}
+  // Cuts the token list into statements; returns the error count.
+  virtual int32_t SplitStatements() { return FErrorCount; }
+  // Parses every statement of the last split, copying their errors into the table.
+  virtual void ParseStatements() {}
+  // Layout passes over the statements.
+  virtual void FormatStatements(int32_t /*Format*/) {}
+  // Builds FormattedSqlText from the tokens.
+  virtual void AssembleOutput(int32_t /*Format*/) { FFormattedSqlText.Clear(); }
+  // Writes FormattedSqlText to FormattedSqlfilename.
+  virtual void WriteFormattedFile() {}
+
+  void TokenizeMssql();
+  void TokenizeOracle();
+  void TokenizeDb2();
+  void TokenizeGeneric();
+
+  // The token at the list's current position: the last token kept by the scanner pass.
+  TSourceToken* LastKeptToken() const;
+  // Nearest token before Index that is not a line break, white space or comment.
+  TSourceToken* PrevSignificantToken(int32_t Index) const;
+
+  TWideStringList FFormattedSqlText;
+  int32_t FErrorCount = 0;
+  TSyntaxErrorArray FSyntaxErrors;
+  WideString FInputDirectory;
+  WideString FInputPath;
+  uint8_t FVendor;
+  std::unique_ptr<TLzParserFactory> FFactory;
+  std::unique_ptr<TLzCustomParser> FParser;
+  std::unique_ptr<TLzCustomLexer> FLexer;
+  // The scanner's input: the prepared text, one CR LF after every line.
+  WideString FInputStream;
+  bool FPlaceholderAsIdentifier = true;
+  uint32_t FOutputCodePage;
+  WideChar FDelimiterChar;
+  TSourceTokenList FSourceTokenList{true};
+};
+
+// A driver that nested parsers create; it adds nothing.
+class TTessaro : public TCustomTessaro {
+ public:
+  explicit TTessaro(uint8_t Vendor) : TCustomTessaro(Vendor) {}
+  WideString ClassName() const override { return u"TTessaro"; }
+};

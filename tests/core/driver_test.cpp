@@ -1,0 +1,675 @@
+// The driver with a small stand-in scanner registered for each vendor, so that input
+// preparation, the token merging of the scanner pass and the vendor rules can be
+// checked without the dialect libraries. tests/mssql runs the driver with the real
+// SQL Server scanner.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "core/lzfmtopt.h"
+#include "core/lzlexlib.h"
+#include "core/parserfactory.h"
+#include "core/tessaro.h"
+#include "platform/errors.h"
+#include "platform/fileutil.h"
+#include "platform/textcompare.h"
+
+namespace drivertest {
+
+// Keyword codes the stand-in scanner gives (the codes of the real dialect scanners
+// that the vendor rules test).
+const std::map<WideString, int32_t>& StandInKeywords() {
+  static const std::map<WideString, int32_t> words = {
+      {u"SELECT", 301}, {u"FROM", 302},  {u"FOR", 306},    {u"TABLE", 308},  {u"NOT", 321},
+      {u"JOIN", 324},   {u"ALL", 339},   {u"INNER", 345},  {u"BEGIN", 351},  {u"TRY", 456},
+      {u"CATCH", 462},  {u"GO", 463},    {u"OPENROWSET", 464}, {u"LOCK", 473}, {u"PRIMARY", 513},
+      {u"UNIQUE", 514}, {u"CONSTRAINT", 515}, {u"FOREIGN", 516}, {u"DIRECT_LOAD", 525},
+      {u"DEFERRABLE", 662}, {u"KEY", 700}, {u"SET", 701}, {u"ON", 702},
+  };
+  return words;
+}
+
+bool IsWordStart(WideChar c) {
+  return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || c == u'_' || c == u'@';
+}
+bool IsWordChar(WideChar c) { return IsWordStart(c) || (c >= u'0' && c <= u'9') || c == u'$' || c == u'#'; }
+
+// A tiny scanner: line breaks, blanks, -- and /* */ comments, words, numbers and single
+// characters. A '!' in the text makes it fail, as a scanner fault would.
+class TStandInLexer : public TLzCustomLexer {
+ public:
+  WideString ClassName() const override { return u"TStandInLexer"; }
+
+  int32_t NextToken(TSourceToken& Token) override {
+    const int32_t first = NextChar();
+    if (first < 0) return 0;
+    const WideChar c = static_cast<WideChar>(first);
+    Token.XPosition = LineCount;
+    Token.YPosition = Column - 1;
+    WideString text(1, c);
+    auto take_while = [&](auto pred) {
+      for (int32_t n = PeekChar(); n >= 0 && pred(static_cast<WideChar>(n)); n = PeekChar())
+        text += static_cast<WideChar>(NextChar());
+    };
+    int32_t code = c;
+    uint8_t type = 42;
+    if (c == u'!') throw ETessaroError(u"stand-in scanner fault");
+    if (c == u'\r' || c == u'\n') {
+      if (c == u'\r' && PeekChar() == u'\n') text += static_cast<WideChar>(NextChar());
+      code = 260, type = 2;
+    } else if (c == u' ' || c == u'\t') {
+      take_while([](WideChar n) { return n == u' ' || n == u'\t'; });
+      code = 259, type = 3;
+    } else if (c == u'-' && PeekChar() == u'-') {
+      take_while([](WideChar n) { return n != u'\r' && n != u'\n'; });
+      code = 258, type = 5;
+    } else if (c == u'/' && PeekChar() == u'*') {
+      text += static_cast<WideChar>(NextChar());
+      while (text.size() < 4 || text.substr(text.size() - 2) != u"*/") {
+        const int32_t n = NextChar();
+        if (n < 0) break;
+        text += static_cast<WideChar>(n);
+      }
+      code = 257, type = 4;
+    } else if (IsWordStart(c)) {
+      take_while(IsWordChar);
+      auto it = StandInKeywords().find(WideUpperCaseText(text));
+      if (it != StandInKeywords().end())
+        code = it->second, type = 12;
+      else
+        code = 264, type = 11;
+    } else if (c >= u'0' && c <= u'9') {
+      take_while([](WideChar n) { return n >= u'0' && n <= u'9'; });
+      code = 263, type = 6;
+    } else {
+      switch (c) {
+        case u';': type = 19; break;
+        case u',': type = 23; break;
+        case u'.': type = 24; break;
+        case u'-': type = 31; break;
+        case u'/': type = 33; break;
+        case u'(': type = 47; break;
+        case u')': type = 48; break;
+        default: break;
+      }
+    }
+    Token.SourceCode = text;
+    Token.TokenCode = code;
+    Token.TokenType = type;
+    return code;
+  }
+};
+
+TLzCustomLexer* MakeStandInLexer() { return new TStandInLexer(); }
+TLzCustomParser* MakePlainParser() { return new TLzCustomParser(); }
+
+constexpr uint8_t kStandInVendors[] = {0, 1, 2, 3, 5};
+
+// Registers the stand-in scanner for the vendors that have dialects, and takes it away
+// again (core itself registers no dialect).
+class DriverTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (uint8_t v : kStandInVendors)
+      TLzParserFactory::RegisterVendor(v, MakeStandInLexer, MakePlainParser);
+    GlobalFmtOpt->ApplyDefaults();
+  }
+  void TearDown() override {
+    for (uint8_t v : kStandInVendors) TLzParserFactory::RegisterVendor(v, nullptr, nullptr);
+    GlobalFmtOpt->ApplyDefaults();
+  }
+
+  // Scans text with a driver of the vendor; the driver keeps the tokens.
+  static std::unique_ptr<TCustomTessaro> Scan(uint8_t vendor, const WideString& text,
+                                              bool sqlplus = true) {
+    auto d = std::make_unique<TCustomTessaro>(vendor);
+    d->IsProcessSqlplusCmd = sqlplus;
+    d->SetSqlText(text);
+    EXPECT_EQ(d->GetRawSqlStatements(), 0) << WideToUtf8(d->ErrorMessages());
+    return d;
+  }
+
+  // The token whose text is `text` (the n-th such token, 0-based).
+  static TSourceToken* Find(TCustomTessaro& d, WideStringView text, int n = 0) {
+    TSourceTokenList* list = d.SourceTokenList();
+    for (int i = 0; i < list->GetCount(); ++i) {
+      TSourceToken* t = list->GetSourceTokens(i);
+      if (t->SourceCode == text && n-- == 0) return t;
+    }
+    ADD_FAILURE() << "no token " << WideToUtf8(text);
+    static TSourceToken none;
+    return &none;
+  }
+
+  static std::filesystem::path TempDir() {
+    auto dir = std::filesystem::temp_directory_path() /
+               ("tessaro_driver_test_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    return dir;
+  }
+  static WideString WriteTemp(const std::string& name, const std::string& bytes) {
+    const WideString path = Utf8ToWide((TempDir() / name).string());
+    EXPECT_TRUE(WriteFileBytes(path, bytes));
+    return path;
+  }
+};
+
+// ---------------------------------------------------------------- construction
+
+TEST_F(DriverTest, DelimiterAndOracleProcessingPerVendor) {
+  struct Case {
+    uint8_t vendor;
+    WideChar delimiter;
+    bool oracleProcessing;
+  };
+  const Case cases[] = {{0, u';', false}, {1, u'/', true}, {2, u'$', false}, {3, u';', false},
+                        {5, u'@', false}};
+  for (const Case& c : cases) {
+    TCustomTessaro d(c.vendor);
+    EXPECT_EQ(d.GetVendor(), c.vendor);
+    EXPECT_EQ(d.GetDelimiterChar(), c.delimiter) << int(c.vendor);
+    EXPECT_EQ(d.GetLexer()->DelimiterChar, c.delimiter);
+    EXPECT_TRUE(d.GetLexer()->PlaceholderAsIdentifier);
+    EXPECT_EQ(d.IsProcessSqlplusCmd, c.oracleProcessing);
+    EXPECT_EQ(d.IsProcessSubstitutionVar, c.oracleProcessing);
+    ASSERT_NE(d.GetParser(), nullptr);
+    EXPECT_EQ(d.GetParser()->DbVendor, c.vendor);
+    EXPECT_TRUE(d.OnParserTokenError != nullptr);
+    EXPECT_EQ(d.VersionId, u"2.0.10");
+    EXPECT_EQ(d.VersionMsg, u"Tessaro ver2.0.10 for DB2,Oracle,MSSQL,MySQL,Access");
+    EXPECT_EQ(d.ErrorCount(), 0);
+  }
+}
+
+TEST_F(DriverTest, VendorWithoutScannerGivesNoDriver) {
+  for (uint8_t vendor : {4, 6, 7, 8, 9, 10}) {
+    try {
+      TCustomTessaro d(vendor);
+      ADD_FAILURE() << "driver made for vendor " << int(vendor);
+    } catch (const ETessaroError& e) {
+      EXPECT_EQ(e.Message(), u"No SQL scanner for vendor " + Utf8ToWide(std::to_string(vendor)));
+    }
+  }
+}
+
+TEST_F(DriverTest, NestedDriverClass) {
+  TTessaro d(0);
+  EXPECT_EQ(d.ClassName(), u"TTessaro");
+  EXPECT_NE(dynamic_cast<TCustomTessaro*>(&d), nullptr);
+}
+
+// ---------------------------------------------------------------- input preparation
+
+TEST_F(DriverTest, MissingFileIsOneRecordedError) {
+  TCustomTessaro d(0);
+  d.Sqlfilename = u"/no/such/dir/script.sql";
+  EXPECT_EQ(d.Parse(), -1);
+  EXPECT_EQ(d.ErrorCount(), 1);
+  EXPECT_EQ(d.ErrorMessages(), u"(0,0) expected token:/no/such/dir/script.sql does not exists!");
+  EXPECT_EQ(d.SyntaxErrors(1).ErrorType, 0);
+  EXPECT_EQ(d.InputDirectory(), u"/no/such/dir/");
+  EXPECT_EQ(d.InputPath(), u"/no/such/dir/script.sql");
+  EXPECT_EQ(d.SourceTokenList()->GetCount(), 0);
+}
+
+TEST_F(DriverTest, FolderInPlaceOfFileIsRecordedError) {
+  TCustomTessaro d(0);
+  d.Sqlfilename = Utf8ToWide(TempDir().string());
+  EXPECT_EQ(d.GetRawSqlStatements(), -1);
+  EXPECT_EQ(d.SyntaxErrors(1).Hint, d.Sqlfilename + u" does not exists!");
+}
+
+TEST_F(DriverTest, UnreadableFileIsRecordedError) {
+  const WideString path = WriteTemp("locked.sql", "select 1");
+  std::filesystem::permissions(WideToUtf8(path), std::filesystem::perms::none);
+  std::string probe;
+  if (ReadFileBytes(path, probe)) {
+    std::filesystem::permissions(WideToUtf8(path), std::filesystem::perms::owner_all);
+    GTEST_SKIP() << "running with rights that read any file";
+  }
+  TCustomTessaro d(0);
+  d.Sqlfilename = path;
+  EXPECT_EQ(d.Parse(), -1);
+  EXPECT_EQ(d.ErrorCount(), 1);
+  EXPECT_NE(d.SyntaxErrors(1).Hint.find(path), WideString::npos) << WideToUtf8(d.ErrorMessages());
+  std::filesystem::permissions(WideToUtf8(path), std::filesystem::perms::owner_all);
+}
+
+TEST_F(DriverTest, FilesAreReadByByteOrderMark) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+  };
+  // "é" (U+00E9) in each encoding.
+  const Case cases[] = {
+      {"utf16le.sql", std::string("\xFF\xFE", 2) + std::string("s\0e\0l\0\xE9\0\r\0\n\0x\0", 14)},
+      {"utf16be.sql", std::string("\xFE\xFF", 2) + std::string("\0s\0e\0l\0\xE9\0\r\0\n\0x", 14)},
+      {"utf8.sql", "\xEF\xBB\xBFsel\xC3\xA9\r\nx"},
+      {"ansi.sql", "sel\xE9\nx"},
+  };
+  for (const Case& c : cases) {
+    TCustomTessaro d(0);
+    d.Sqlfilename = WriteTemp(c.name, c.bytes);
+    EXPECT_EQ(d.GetRawSqlStatements(), 0) << c.name;
+    ASSERT_EQ(d.SqlText.Count(), 2) << c.name;
+    EXPECT_EQ(d.SqlText[0], u"sel\u00E9") << c.name;
+    EXPECT_EQ(d.SqlText[1], u"x") << c.name;
+    EXPECT_EQ(d.SourceTokenList()->GetSourceTokens(1)->SourceCode, u"\u00E9") << c.name;
+  }
+}
+
+TEST_F(DriverTest, EmptyInputIsNoSqlStatement) {
+  TCustomTessaro d(0);
+  EXPECT_EQ(d.Parse(), -1);
+  EXPECT_EQ(d.ErrorMessages(), u"(0,0) expected token:No sql statement!");
+  // The count starts again with every request.
+  EXPECT_EQ(d.GetRawSqlStatements(), -1);
+  EXPECT_EQ(d.ErrorCount(), 1);
+}
+
+TEST_F(DriverTest, TrimQuotedCharOfEachLine) {
+  GlobalFmtOpt->SetTrimQuotedCharOfEachline(true);
+  TCustomTessaro d(0);
+  d.SetSqlText(u"  \"select 1\"  \r\n\"\"\r\n'x'");
+  EXPECT_EQ(d.GetRawSqlStatements(), 0);
+  ASSERT_EQ(d.SqlText.Count(), 3);
+  EXPECT_EQ(d.SqlText[0], u"select 1");
+  EXPECT_EQ(d.SqlText[1], u"");
+  EXPECT_EQ(d.SqlText[2], u"'x'");
+  GlobalFmtOpt->SetQuotedCharOfEachLine(u'\'');
+  d.SetSqlText(u"'x'");
+  EXPECT_EQ(d.GetRawSqlStatements(), 0);
+  EXPECT_EQ(d.SqlText[0], u"x");
+}
+
+TEST_F(DriverTest, RemoveLinebreakBeforeParseKeepsWordsApart) {
+  GlobalFmtOpt->SetRemoveLinebreakBeforeParse(true);
+  TCustomTessaro d(0);
+  d.SetSqlText(u"select a\r\nfrom t");
+  EXPECT_EQ(d.GetRawSqlStatements(), 0);
+  ASSERT_EQ(d.SqlText.Count(), 1);
+  EXPECT_EQ(d.SqlText[0], u"select a from t");
+  EXPECT_EQ(Find(d, u"from")->XPosition, 1);
+}
+
+TEST_F(DriverTest, SubstitutionVariablesAreReplacedBeforeScanning) {
+  TCustomTessaro d(1);
+  d.SetSqlText(u"select &col from &&tab");
+  d.OnSubstitutionVar = [](TSubstitutionVarList* vars) {
+    vars->SubstitutionVars(0)->VarValue = u"a";
+    vars->SubstitutionVars(1)->VarValue = u"t";
+  };
+  EXPECT_EQ(d.GetRawSqlStatements(), 0);
+  EXPECT_EQ(d.SqlText[0], u"select a from t");
+  EXPECT_EQ(Find(d, u"t")->TokenCode, 264);
+
+  // Turned off, or without a handler, the text stays as written.
+  d.SetSqlText(u"select &col");
+  d.IsProcessSubstitutionVar = false;
+  EXPECT_EQ(d.GetRawSqlStatements(), 0);
+  EXPECT_EQ(d.SqlText[0], u"select &col");
+  d.IsProcessSubstitutionVar = true;
+  d.OnSubstitutionVar = nullptr;
+  EXPECT_EQ(d.GetRawSqlStatements(), 0);
+  EXPECT_EQ(d.SqlText[0], u"select &col");
+}
+
+TEST_F(DriverTest, SqlplusCommandWords) {
+  EXPECT_TRUE(TCustomTessaro::IsSqlplusCommandWord(u"rem"));
+  EXPECT_TRUE(TCustomTessaro::IsSqlplusCommandWord(u"WhenEver"));
+  EXPECT_TRUE(TCustomTessaro::IsSqlplusCommandWord(u"@@"));
+  EXPECT_FALSE(TCustomTessaro::IsSqlplusCommandWord(u"REMA"));
+  EXPECT_FALSE(TCustomTessaro::IsSqlplusCommandWord(u"select"));
+  EXPECT_FALSE(TCustomTessaro::IsSqlplusCommandWord(u""));
+  TCustomTessaro d(0);
+  EXPECT_FALSE(d.IsSqlplusCommand(u"rem"));
+  d.IsProcessSqlplusCmd = true;
+  EXPECT_TRUE(d.IsSqlplusCommand(u"rem"));
+}
+
+// ---------------------------------------------------------------- scanner pass
+
+TEST_F(DriverTest, TokenListWithLinesColumnsAndMergedLineBreaks) {
+  auto d = Scan(0, u"select a  \r\n\r\n   from t");
+  TSourceTokenList* list = d->SourceTokenList();
+  std::vector<WideString> texts;
+  for (int i = 0; i < list->GetCount(); ++i) {
+    TSourceToken* t = list->GetSourceTokens(i);
+    texts.push_back(t->SourceCode);
+    EXPECT_EQ(t->ListIndex, i);
+    EXPECT_EQ(t->Container, list);
+    EXPECT_EQ(t->Vendor, 0);
+    EXPECT_EQ(t->CodeSource, 0);
+  }
+  // The blanks before a line break are emptied (kept as raw text); the line break
+  // takes the blank line and the indentation after it; the input ends in CR LF.
+  EXPECT_EQ(texts, (std::vector<WideString>{u"select", u" ", u"a", u"", u"\r\n\r\n   ", u"from", u" ",
+                                            u"t", u"\r\n"}));
+  EXPECT_EQ(list->GetSourceTokens(3)->RawText, u"  ");
+  EXPECT_EQ(list->GetSourceTokens(3)->TokenType, 3);
+  EXPECT_EQ(Find(*d, u"a")->XPosition, 1);
+  EXPECT_EQ(Find(*d, u"a")->YPosition, 8);
+  EXPECT_EQ(Find(*d, u"from")->XPosition, 3);
+  EXPECT_EQ(Find(*d, u"from")->YPosition, 4);
+  EXPECT_EQ(list->Position, list->GetCount() - 1);
+}
+
+TEST_F(DriverTest, LineBreaksAreWrittenAsCrLf) {
+  TCustomTessaro d(0);
+  d.SqlText.Add(u"a\rb\nc");  // a line holding a lone CR and a lone LF
+  EXPECT_EQ(d.GetRawSqlStatements(), 0);
+  TSourceTokenList* list = d.SourceTokenList();
+  ASSERT_EQ(list->GetCount(), 6);
+  EXPECT_EQ(list->GetSourceTokens(1)->SourceCode, u"\r\n");
+  EXPECT_EQ(list->GetSourceTokens(3)->SourceCode, u"\r\n");
+  EXPECT_EQ(list->GetSourceTokens(4)->SourceCode, u"c");
+  EXPECT_EQ(list->GetSourceTokens(4)->XPosition, 3);
+}
+
+TEST_F(DriverTest, EventsSeeEveryKeptTokenAndTheList) {
+  TCustomTessaro d(0);
+  std::vector<WideString> seen;
+  d.OnTokenlizerToken = [&](TLzComponent* sender, TSourceToken* t) {
+    EXPECT_EQ(sender, &d);
+    seen.push_back(t->SourceCode);
+  };
+  int after = 0;
+  d.OnAfterTokenize = [&](TLzComponent*, TSourceTokenList* list) {
+    ++after;
+    EXPECT_EQ(list, d.SourceTokenList());
+    EXPECT_EQ(static_cast<int>(seen.size()), list->GetCount() + 1);  // + the end of input
+  };
+  d.SetSqlText(u"a\r\n  b");
+  EXPECT_EQ(d.GetRawSqlStatements(), 0);
+  EXPECT_EQ(after, 1);
+  // The indentation merged into the line break is not offered on its own.
+  EXPECT_EQ(seen, (std::vector<WideString>{u"a", u"\r\n", u"b", u"\r\n", u""}));
+}
+
+TEST_F(DriverTest, ScannerFaultIsTokenlizerError) {
+  TCustomTessaro d(0);
+  d.SetSqlText(u"select ! from t");
+  EXPECT_EQ(d.Parse(), -1);
+  EXPECT_EQ(d.ErrorCount(), 1);
+  EXPECT_EQ(d.SyntaxErrors(1).Hint, u"Tokenlizer error: stand-in scanner fault");
+  EXPECT_EQ(d.ErrorMessages(), u"(0,0) expected token:Tokenlizer error: stand-in scanner fault");
+}
+
+class SplitFaultDriver : public TCustomTessaro {
+ public:
+  using TCustomTessaro::TCustomTessaro;
+
+ protected:
+  int32_t SplitStatements() override { throw ETessaroError(u"no statement fits"); }
+};
+
+TEST_F(DriverTest, SplitterFaultIsFatalError123) {
+  SplitFaultDriver d(0);
+  d.SetSqlText(u"select 1");
+  EXPECT_EQ(d.GetRawSqlStatements(), -1);
+  EXPECT_EQ(d.SyntaxErrors(1).Hint, u"Fatal error(123):no statement fits");
+}
+
+TEST_F(DriverTest, ParseStrToTokenListScansWithoutThePassRules) {
+  TCustomTessaro d(0);
+  TSourceTokenList list(true);
+  d.ParseStrToTokenList(nullptr, u"", 1, &list);
+  EXPECT_EQ(list.GetCount(), 0);
+  d.ParseStrToTokenList(nullptr, u"go  \r\n\r\n x", 1, &list);
+  // No merging: the blanks, both line breaks and the indentation stay tokens.
+  ASSERT_EQ(list.GetCount(), 7);
+  EXPECT_EQ(list.GetSourceTokens(1)->SourceCode, u"  ");
+  EXPECT_EQ(list.GetSourceTokens(2)->SourceCode, u"\r\n");
+  EXPECT_EQ(list.GetSourceTokens(3)->SourceCode, u"\r\n");
+  for (int i = 0; i < list.GetCount(); ++i) {
+    EXPECT_EQ(list.GetSourceTokens(i)->CodeSource, 1);
+    EXPECT_EQ(list.GetSourceTokens(i)->ListIndex, i);
+    EXPECT_EQ(list.GetSourceTokens(i)->Container, &list);
+  }
+  EXPECT_EQ(list.Position, 6);
+  // The driver's own token list is not touched.
+  EXPECT_EQ(d.SourceTokenList()->GetCount(), 0);
+
+  TSourceTokenList view(false);
+  TLzComponent owner;
+  d.ParseStrToTokenList(&owner, u"a b", 0, &view);
+  EXPECT_EQ(view.GetCount(), 4);
+  EXPECT_EQ(owner.ComponentCount(), 4);
+
+  try {
+    d.ParseStrToTokenList(nullptr, u"a ! b", 0, &list);
+    ADD_FAILURE() << "no fault";
+  } catch (const ETessaroError& e) {
+    EXPECT_EQ(e.Message(), u"In ParseStrToTokenList:stand-in scanner fault");
+  }
+}
+
+// ---------------------------------------------------------------- vendor rules
+
+TEST_F(DriverTest, MssqlConstraintKeywords) {
+  struct Case {
+    const char16_t* text;
+    const char16_t* word;
+    int32_t wordCode;
+    int32_t constraintCode;
+  };
+  const Case cases[] = {
+      {u"constraint pk primary key clustered (id)", u"primary", 299, 298},
+      {u"constraint pk primary key x (id)", u"primary", 513, 515},
+      {u"constraint u unique (a)", u"unique", 300, 298},
+      {u"constraint u unique nonclustered (a)", u"unique", 300, 298},
+      {u"constraint u unique x (a)", u"unique", 514, 515},
+      {u"constraint f foreign key (a)", u"foreign", 297, 298},
+      // GO cancels a pending keyword
+      {u"constraint f foreign\r\ngo\r\n(a)", u"foreign", 516, 515},
+  };
+  for (const Case& c : cases) {
+    auto d = Scan(0, c.text);
+    EXPECT_EQ(Find(*d, c.word)->TokenCode, c.wordCode) << WideToUtf8(c.text);
+    EXPECT_EQ(Find(*d, u"constraint")->TokenCode, c.constraintCode) << WideToUtf8(c.text);
+  }
+}
+
+TEST_F(DriverTest, MssqlGoSemicolonLockAndOpenRowset) {
+  auto d = Scan(0, u"select 1 go\r\ngo\r\ngo.x\r\nbegin;\r\nbegin try;\r\nbegin catch ;\r\nx;\r\nlock table");
+  EXPECT_EQ(Find(*d, u"go", 0)->TokenCode, 264);  // on the line of select 1
+  EXPECT_EQ(Find(*d, u"go", 0)->TokenType, 11);
+  EXPECT_EQ(Find(*d, u"go", 1)->TokenCode, 463);  // alone on its line
+  EXPECT_EQ(Find(*d, u"go", 2)->TokenCode, 264);  // followed by a dot
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(Find(*d, u";", i)->TokenCode, 291) << i;
+    EXPECT_EQ(Find(*d, u";", i)->TokenType, 21) << i;
+  }
+  EXPECT_EQ(Find(*d, u";", 3)->TokenCode, u';');
+  EXPECT_EQ(Find(*d, u";", 3)->TokenType, 19);
+  EXPECT_EQ(Find(*d, u"lock")->TokenCode, 296);
+  EXPECT_EQ(Find(*d, u"table")->TokenCode, 308);
+
+  d = Scan(0, u"select * from openrowset('a', 'b'; 'c', (x;y)); z;");
+  EXPECT_EQ(Find(*d, u";", 0)->TokenType, 20);
+  EXPECT_EQ(Find(*d, u";", 1)->TokenType, 20);
+  EXPECT_EQ(Find(*d, u";", 2)->TokenType, 19);
+  EXPECT_EQ(Find(*d, u";", 3)->TokenType, 19);
+}
+
+TEST_F(DriverTest, OracleSlashAndSemicolonEndStatements) {
+  auto d = Scan(1, u"select 1 from dual\r\n/\r\nselect 2 from dual;\r\n  /\r\nselect 3 / 4 from dual\r\n  /");
+  EXPECT_EQ(Find(*d, u"/", 0)->TokenCode, 273);  // column 1 after a statement
+  EXPECT_EQ(Find(*d, u"/", 0)->TokenType, 33);
+  EXPECT_EQ(Find(*d, u"/", 1)->TokenCode, 273);  // indented, but a statement ended before it
+  EXPECT_EQ(Find(*d, u"/", 2)->TokenCode, u'/');  // division
+  EXPECT_EQ(Find(*d, u"/", 3)->TokenCode, u'/');  // indented, no statement end before it
+}
+
+TEST_F(DriverTest, OracleSqlplusCommandLines) {
+  auto d = Scan(1, u"set serveroutput on\r\nselect 1 from dual;");
+  EXPECT_EQ(Find(*d, u"set")->TokenCode, 273);
+  EXPECT_EQ(Find(*d, u"set")->TokenType, 90);
+  EXPECT_TRUE(Find(*d, u"serveroutput")->SqlPlusLine);
+  EXPECT_TRUE(Find(*d, u"on")->SqlPlusLine);
+  EXPECT_TRUE(Find(*d, u" ")->SqlPlusLine);
+  EXPECT_FALSE(Find(*d, u"select")->SqlPlusLine);
+  EXPECT_EQ(Find(*d, u"select")->TokenCode, 301);
+
+  d = Scan(1, u"set serveroutput on\r\nselect 1 from dual;", false);
+  EXPECT_EQ(Find(*d, u"set")->TokenCode, 701);
+  EXPECT_FALSE(Find(*d, u"serveroutput")->SqlPlusLine);
+
+  // A hyphen at the end continues the command on the next line.
+  d = Scan(1, u"prompt a -\r\nb\r\nselect 1 from dual;");
+  EXPECT_EQ(Find(*d, u"prompt")->TokenCode, 273);
+  EXPECT_TRUE(Find(*d, u"\r\n", 0)->SqlPlusLine);
+  EXPECT_TRUE(Find(*d, u"b")->SqlPlusLine);
+  EXPECT_FALSE(Find(*d, u"\r\n", 1)->SqlPlusLine);
+  EXPECT_FALSE(Find(*d, u"select")->SqlPlusLine);
+  EXPECT_FALSE(d->GetLexer()->SqlPlusMode);
+}
+
+TEST_F(DriverTest, OracleKeywordRecodings) {
+  auto d = Scan(1, u"select * from a inner b, c inner join d where not deferrable and x not y for all for z");
+  EXPECT_EQ(Find(*d, u"inner", 0)->TokenCode, 264);
+  EXPECT_EQ(Find(*d, u"inner", 1)->TokenCode, 345);
+  EXPECT_EQ(Find(*d, u"not", 0)->TokenCode, 284);
+  EXPECT_EQ(Find(*d, u"not", 1)->TokenCode, 321);
+  EXPECT_EQ(Find(*d, u"for", 0)->TokenCode, 285);
+  EXPECT_EQ(Find(*d, u"for", 1)->TokenCode, 306);
+
+  d = Scan(1, u"select * from t inner");  // INNER at the end of the input
+  EXPECT_EQ(Find(*d, u"inner")->TokenCode, 264);
+  d = Scan(1, u"for /* c */ direct_load");
+  EXPECT_EQ(Find(*d, u"for")->TokenCode, 285);
+}
+
+TEST_F(DriverTest, Db2CommandLinesAndScriptOptions) {
+  auto d = Scan(5, u"echo hello world\r\nselect 1 from t -- ScriptOptions x\r\n-- scriptoptions");
+  EXPECT_EQ(Find(*d, u"echo")->TokenCode, 273);
+  EXPECT_EQ(Find(*d, u"echo")->TokenType, 90);
+  EXPECT_TRUE(Find(*d, u"echo")->SqlPlusLine);
+  EXPECT_TRUE(Find(*d, u"world")->SqlPlusLine);
+  EXPECT_FALSE(Find(*d, u"select")->SqlPlusLine);
+  EXPECT_EQ(Find(*d, u"-- ScriptOptions x")->TokenCode, 278);
+  EXPECT_EQ(Find(*d, u"-- ScriptOptions x")->TokenType, 11);
+  EXPECT_EQ(Find(*d, u"-- scriptoptions")->TokenCode, 258);
+
+  d = Scan(5, u"select echo from t");  // not at the start of a line
+  EXPECT_EQ(Find(*d, u"echo")->TokenCode, 264);
+}
+
+TEST_F(DriverTest, GenericVendorsApplyNoRules) {
+  for (uint8_t vendor : {2, 3}) {
+    auto d = Scan(vendor, u"begin;\r\nselect 1 go");
+    EXPECT_EQ(Find(*d, u";")->TokenCode, u';');
+    EXPECT_EQ(Find(*d, u"go")->TokenCode, 463);
+  }
+}
+
+// ---------------------------------------------------------------- error table and requests
+
+TEST_F(DriverTest, ErrorTableKeepsAHundredRecords) {
+  TCustomTessaro d(0);
+  EXPECT_EQ(d.ErrorMessages(), u"");
+  EXPECT_TRUE(d.RecordParserError(1, u"x", u"FROM", 2, 5));
+  EXPECT_EQ(d.ErrorMessages(), u"FROM(2,5) expected token:x");
+  d.RecordParserError(5, u"bad layout", u"", 0, 0);
+  EXPECT_EQ(d.ErrorMessages(), u"FROM(2,5) expected token:x\r\npretty print error(bad layout)");
+  d.RecordParserError(8, u"dropped", u"t", 1, 1);  // kind 8 only into an empty table
+  EXPECT_EQ(d.ErrorCount(), 2);
+  d.RecordParserError(1, u"h", u"t", 3, -4);
+  EXPECT_EQ(d.SyntaxErrors(3).YPosition, 0);
+  for (int i = 0; i < 150; ++i) d.RecordParserError(1, u"e" + Utf8ToWide(std::to_string(i)), u"t", i, 1);
+  EXPECT_EQ(d.ErrorCount(), 100);
+  EXPECT_EQ(d.SyntaxErrors(99).Hint, u"e95");
+  EXPECT_EQ(d.SyntaxErrors(100).Hint, u"e149");
+}
+
+TEST_F(DriverTest, DefaultParserTokenErrorRetriesKeywordsAsIdentifiers) {
+  struct Case {
+    uint8_t vendor;
+    int32_t code;
+    uint8_t action;
+  };
+  const Case cases[] = {{0, 299, 0}, {0, 526, 0}, {1, 526, 1}, {0, 300, 1}, {0, 400, 1}};
+  for (const Case& c : cases) {
+    TCustomTessaro d(c.vendor);
+    TSourceToken token;
+    token.TokenCode = c.code;
+    token.TokenType = 12;
+    TSourceToken* p = &token;
+    uint8_t action = 9;
+    int32_t rollback = 0;
+    bool reserved = true;
+    d.OnParserTokenError(nullptr, p, c.vendor, u"x", action, rollback, reserved);
+    EXPECT_EQ(action, c.action) << c.code;
+    EXPECT_TRUE(reserved);
+    if (c.action == 1) {
+      EXPECT_EQ(token.TokenCode, 264);
+      EXPECT_EQ(token.TokenType, 11);
+      EXPECT_EQ(rollback, 1);
+    } else {
+      EXPECT_EQ(token.TokenCode, c.code);
+    }
+  }
+}
+
+// Records the format and option each pretty-print run sees.
+class FormatProbeDriver : public TCustomTessaro {
+ public:
+  using TCustomTessaro::TCustomTessaro;
+  int32_t PrettyPrintAs(int32_t Format) override {
+    formats.push_back(Format);
+    varnames.push_back(GlobalFmtOpt->OutputVarname);
+    FFormattedSqlText.Clear();
+    FFormattedSqlText.Add(u"out");
+    return 0;
+  }
+  std::vector<int32_t> formats;
+  std::vector<WideString> varnames;
+};
+
+TEST_F(DriverTest, CodeHtmlAndRtfRequestsPickTheirFormat) {
+  FormatProbeDriver d(0);
+  GlobalFmtOpt->SetOutputVarname(u"keep");
+  EXPECT_EQ(d.ToCSharp(u"v1"), u"out\r\n");
+  d.ToVb(u"v3");
+  d.ToProc();
+  d.ToProCobol();
+  d.ToHtml(20);
+  d.ToHtml(15);
+  d.ToHtml2(13);
+  d.ToRTF(22);
+  d.ToRTF(0);
+  EXPECT_EQ(d.formats, (std::vector<int32_t>{1, 3, 10, 11, 12, 15, 13, 22, 21}));
+  EXPECT_EQ(d.varnames[0], u"v1");
+  EXPECT_EQ(d.varnames[1], u"v3");
+  EXPECT_EQ(d.varnames[2], u"");
+  EXPECT_EQ(GlobalFmtOpt->OutputVarname, u"keep");
+}
+
+TEST_F(DriverTest, CheckSyntaxOnlyReportsNoOutput) {
+  FormatProbeDriver d(0);
+  d.ToCSharp(u"v");
+  d.SetCheckSyntaxOnly(true);
+  ASSERT_EQ(d.FormattedSqlText().Count(), 1);
+  EXPECT_EQ(d.FormattedSqlText()[0], u"Current status is check syntax only,no formatted sql outputted!");
+}
+
+TEST_F(DriverTest, RequestsWithNothingToDoAfterScanning) {
+  TCustomTessaro d(0);
+  d.SetSqlText(u"select 1");
+  EXPECT_EQ(d.Parse(), 0);
+  EXPECT_EQ(d.CheckSyntax(), 0);
+  EXPECT_EQ(d.PrettyPrint(), 0);
+  EXPECT_EQ(d.FormattedSqlText().Count(), 0);
+  int formatted = 0;
+  d.OnAfterFormat = [&](TLzComponent*) { ++formatted; };
+  d.PrettyPrint();
+  EXPECT_EQ(formatted, 1);
+}
+
+}  // namespace drivertest
