@@ -115,6 +115,23 @@ bool TLzGrammarTables::FindGoto(int32_t State, int32_t Nonterminal, int32_t& Tar
   return false;
 }
 
+const char* TLzGrammarTables::SymbolName(int32_t Symbol) const {
+  if (Symbol < 0) {
+    int32_t index = -Symbol - 2;
+    if (NonterminalNames != nullptr && index >= 0 && index < NonterminalCount)
+      return NonterminalNames[index];
+    return "";
+  }
+  for (int32_t i = 0; TerminalNames != nullptr && i < TerminalNameCount; ++i) {
+    if (TerminalNames[i].Code == Symbol) return TerminalNames[i].Name;
+  }
+  return "";
+}
+
+const char* TLzGrammarTables::RuleText(int32_t Rule) const {
+  return RuleTexts != nullptr && IsRule(Rule) ? RuleTexts[Rule] : "";
+}
+
 // ---- TLzCustomParser ----
 
 TLzCustomParser::TLzCustomParser(TLzComponent* AOwner) : TLzComponent(AOwner) {}
@@ -143,6 +160,51 @@ int32_t TLzCustomParser::yyparse() {
 }
 
 int32_t TLzCustomParser::FetchToken(bool /*SkipLayout*/) { return 0; }
+
+TLz_Node* TLzCustomParser::NewNode(const TLzNodeClass& NodeClass, bool Keep) {
+  std::unique_ptr<TLz_Node> node(TLz_Node::CreateNodeOfClass(NodeClass));
+  node->SetStatement(Statement);
+  node->SetDbVendor(DbVendor);
+  node->SetParser(this);
+  if (!Keep) return node.release();
+  TLz_Node* made = node.get();
+  if (Statement != nullptr && ParserLinks.KeepNode != nullptr) {
+    ParserLinks.KeepNode(Statement, node.release());
+  } else {
+    OwnedNodes.push_back(std::move(node));
+  }
+  return made;
+}
+
+TLz_List* TLzCustomParser::NewListFrom(TLzVisitedAbs* Item, TLz_List* SecondList, bool SkipSelect) {
+  auto* list = NewNode<TLz_List>(true);
+  if (Item != nullptr) {
+    auto* node = dynamic_cast<TLz_Node*>(Item);
+    if (!(SkipSelect && node != nullptr && node->Nodetype == 300)) list->Add(Item);
+  }
+  if (SecondList != nullptr && SecondList != list) {
+    for (TLzVisitedAbs* item : SecondList->Items) list->Add(item);
+    SecondList->Clear();
+  }
+  return list;
+}
+
+TLz_List* TLzCustomParser::NewList(TLzVisitedAbs* Item, bool SkipSelect) {
+  return NewListFrom(Item, nullptr, SkipSelect);
+}
+
+TLz_List* TLzCustomParser::MergeLists(TLz_List* Target, TLz_List* Source) {
+  if (Target == nullptr) return Source;
+  if (Source != nullptr && Source != Target) {
+    for (TLzVisitedAbs* item : Source->Items) Target->Add(item);
+    Source->Clear();
+  }
+  return Target;
+}
+
+TLz_List* TLzCustomParser::AppendToList(TLz_List* List, TLzVisitedAbs* Item, bool SkipSelect) {
+  return MergeLists(List, NewList(Item, SkipSelect));
+}
 
 TSourceToken* TLzCustomParser::TokenAt(int32_t Index) const {
   if (TokenList == nullptr || Index < 0 || Index >= TokenList->GetCount()) return nullptr;
@@ -550,6 +612,10 @@ int32_t TLzTableParser::RunParseLoop() {
 
       case stReduce: {
         if (!Tables.IsRule(rule)) throw ETessaroError(u"parse tables name an unknown rule");
+#ifndef NDEBUG
+        if (OnTrace)
+          OnTrace("state " + std::to_string(state) + ": reduce " + Tables.RuleText(rule));
+#endif
         BeforeRuleAction();
         ReductionState = state;
         ReductionDepth = depth;
@@ -591,6 +657,11 @@ int32_t TLzTableParser::RunParseLoop() {
       }
 
       case stShift:
+#ifndef NDEBUG
+        if (OnTrace)
+          OnTrace("state " + std::to_string(state) + ": shift " + Tables.SymbolName(Lookahead) +
+                  " to " + std::to_string(action));
+#endif
         undoState = state;
         undoDepth = depth;
         SaveUndoValue();
@@ -610,6 +681,10 @@ int32_t TLzTableParser::RunParseLoop() {
         break;
 
       case stError: {
+#ifndef NDEBUG
+        if (OnTrace)
+          OnTrace("state " + std::to_string(state) + ": error on " + Tables.SymbolName(Lookahead));
+#endif
         bool abortToken = Profile.AbortToken >= 0 && Lookahead == Profile.AbortToken;
         // Offer the token to the recovery event, once between two shifts.
         if (Profile.Recovery != rsResync && (!abortToken || Profile.OfferAbortToken)) {

@@ -14,14 +14,15 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/lzcomponent.h"
 #include "core/sourcetoken.h"
+#include "core/u_nodes.h"
 #include "platform/wstr.h"
 
 class TCustomSqlStatement;
-class TLz_Node;
 class TLzCustomParser;
 
 // Stack depth of every grammar: a push beyond it is a stack overflow.
@@ -75,6 +76,10 @@ struct TLzGrammarTables {
   bool FindGoto(int32_t State, int32_t Nonterminal, int32_t& Target) const;
   bool IsState(int32_t State) const { return State >= 0 && State < StateCount; }
   bool IsRule(int32_t Rule) const { return Rule >= 1 && Rule <= RuleCount; }
+  // Names for tracing: the grammar's name of a terminal or nonterminal and the
+  // text of a rule; "" when unknown or in release builds.
+  const char* SymbolName(int32_t Symbol) const;
+  const char* RuleText(int32_t Rule) const;
 };
 
 // One row of a token-name table (names of tokens in error hints).
@@ -165,6 +170,9 @@ struct TLzParserLinks {
   void (*RecordVariable)(TCustomSqlStatement* Statement, bool Substitution,
                          const WideString& Name, const WideString& ReplaceText,
                          TSourceToken* Token) = nullptr;
+  // Puts a node the node factory made with Keep into the statement's
+  // OwnedNodes list (the statement frees it).
+  void (*KeepNode)(TCustomSqlStatement* Statement, TLz_Node* Node) = nullptr;
 };
 extern TLzParserLinks ParserLinks;
 
@@ -198,6 +206,26 @@ class TLzCustomParser : public TLzComponent {
   void SetOnSyntaxError(TLzSyntaxErrorEvent Event) { OnSyntaxError = std::move(Event); }
   void SetErrorText(const WideString& Text) { ErrorText = Text; }
 
+  // ---- Node factory (grammar actions) ----
+  // A new node of the class with the parser's statement, vendor and parser.
+  // With Keep the statement keeps it (OwnedNodes), or the parser when there is
+  // no statement; without Keep the caller owns it.
+  TLz_Node* NewNode(const TLzNodeClass& NodeClass, bool Keep = true);
+  template <class C>
+  C* NewNode(bool Keep = true) {
+    return static_cast<C*>(NewNode(C::StaticClass(), Keep));
+  }
+  // A kept list holding Item (a node or a token; nothing for nil), except a
+  // SELECT node (tag 300) when SkipSelect is set.
+  TLz_List* NewList(TLzVisitedAbs* Item, bool SkipSelect);
+  // NewList, then the items of SecondList moved to its end.
+  TLz_List* NewListFrom(TLzVisitedAbs* Item, TLz_List* SecondList, bool SkipSelect);
+  // MergeLists(List, NewList(Item, SkipSelect)).
+  TLz_List* AppendToList(TLz_List* List, TLzVisitedAbs* Item, bool SkipSelect);
+  // Source when Target is nil; else Source's items moved to the end of Target
+  // (nothing when they are the same list); returns Target.
+  TLz_List* MergeLists(TLz_List* Target, TLz_List* Source);
+
   // The token at Index of the token list, nil outside it.
   TSourceToken* TokenAt(int32_t Index) const;
   // Index of the token in the token list, -1 when it is not there.
@@ -213,7 +241,7 @@ class TLzCustomParser : public TLzComponent {
   TLzParserTokenEvent OnParserToken;
   TLzVariableTokenEvent OnSubstitutionVarToken;
   // Nodes made while no statement was given (owned), and referenced nodes.
-  std::vector<std::unique_ptr<TLzComponent>> OwnedNodes;
+  std::vector<std::unique_ptr<TLz_Node>> OwnedNodes;
   std::vector<TLz_Node*> ReferencedNodes;
   uint8_t DbVendor = 0;
   uint8_t GrammarKind = 0;
@@ -278,6 +306,10 @@ class TLzTableParser : public TLzCustomParser {
 
   const TLzGrammarProfile Profile;
   const TLzGrammarTables& Tables;
+#ifndef NDEBUG
+  // Debug builds: called with a line for every shift, reduction and error.
+  std::function<void(const std::string& Line)> OnTrace;
+#endif
 
  protected:
   // The loop; the typed yyparse runs it with its value stack in place.

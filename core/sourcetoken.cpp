@@ -36,47 +36,6 @@ TSourceToken* PrevNonBlankToken(const TSourceToken* token) {
   return nullptr;
 }
 
-// Appends text with the characters XML reserves written as entities: '&',
-// '<' and '>' always, double quotes and apostrophes when asked for.
-void AppendXmlEscaped(WideString& out, WideStringView text, bool quot, bool apos) {
-  for (WideChar c : text) {
-    switch (c) {
-      case u'&': out += u"&amp;"; break;
-      case u'<': out += u"&lt;"; break;
-      case u'>': out += u"&gt;"; break;
-      case u'"':
-        if (quot) out += u"&quot;"; else out += c;
-        break;
-      case u'\'':
-        if (apos) out += u"&apos;"; else out += c;
-        break;
-      default: out += c;
-    }
-  }
-}
-
-WideString XmlEscaped(WideStringView text, bool quot, bool apos) {
-  WideString out;
-  out.reserve(text.size());
-  AppendXmlEscaped(out, text, quot, apos);
-  return out;
-}
-
-// One CDATA section holding text; a "]]>" inside the text closes the section
-// after "]]" and opens a new one before ">", so the text comes back unchanged.
-WideString XmlCData(WideStringView text) {
-  WideString out = u"<![CDATA[";
-  size_t from = 0;
-  for (size_t at = text.find(u"]]>"); at != WideStringView::npos; at = text.find(u"]]>", from)) {
-    out.append(text.substr(from, at + 2 - from));
-    out += u"]]><![CDATA[";
-    from = at + 2;
-  }
-  out.append(text.substr(from));
-  out += u"]]>";
-  return out;
-}
-
 }  // namespace sourcetoken_cpp
 
 // ---------------------------------------------------------------- TSourceToken
@@ -99,8 +58,6 @@ void TSourceToken::CopyFrom(const TSourceToken* Source) {
 }
 
 WideString TSourceToken::GetXmlText() const {
-  using sourcetoken_cpp::XmlCData;
-  using sourcetoken_cpp::XmlEscaped;
   const WideString& text = SourceCode;
   switch (TokenCode) {
     case 257:  // comments
@@ -131,7 +88,7 @@ WideString TSourceToken::GetXmlText() const {
 WideString TSourceToken::GetAsXml() const {
   WideString out = u"<sourcetoken toketype=\"\" dbobjtype=\"";
   if (DBObjType < DbObjTypeNames.size())
-    sourcetoken_cpp::AppendXmlEscaped(out, DbObjTypeNames[DBObjType], true, true);
+    AppendXmlEscaped(out, DbObjTypeNames[DBObjType], true, true);
   out += u"\">";
   out += GetXmlText();
   out += u"</sourcetoken>";

@@ -380,6 +380,76 @@ WideString SpacesForFormat(int Count, int Format) {
   return result;
 }
 
+namespace texthelpers_xml {
+
+bool IsHighSurrogate(WideChar c) { return c >= 0xD800 && c <= 0xDBFF; }
+bool IsLowSurrogate(WideChar c) { return c >= 0xDC00 && c <= 0xDFFF; }
+
+// Appends Text with the characters XML cannot hold replaced; Escape decides
+// for each other character whether it was written by the caller.
+template <typename Escape>
+void AppendXmlChars(WideString& out, WideStringView text, Escape escape) {
+  for (size_t i = 0; i < text.size(); ++i) {
+    const WideChar c = text[i];
+    if ((c < 0x20 && c != u'\t' && c != u'\r' && c != u'\n') || c == 0xFFFE || c == 0xFFFF) {
+      out += WideChar(0xFFFD);
+    } else if (IsHighSurrogate(c)) {
+      if (i + 1 < text.size() && IsLowSurrogate(text[i + 1])) {
+        out += c;
+        out += text[++i];
+      } else {
+        out += WideChar(0xFFFD);
+      }
+    } else if (IsLowSurrogate(c)) {
+      out += WideChar(0xFFFD);
+    } else if (!escape(c)) {
+      out += c;
+    }
+  }
+}
+
+}  // namespace texthelpers_xml
+
+void AppendXmlEscaped(WideString& Out, WideStringView Text, bool Quot, bool Apos) {
+  texthelpers_xml::AppendXmlChars(Out, Text, [&](WideChar c) {
+    switch (c) {
+      case u'&': Out += u"&amp;"; return true;
+      case u'<': Out += u"&lt;"; return true;
+      case u'>': Out += u"&gt;"; return true;
+      case u'"':
+        if (!Quot) return false;
+        Out += u"&quot;";
+        return true;
+      case u'\'':
+        if (!Apos) return false;
+        Out += u"&apos;";
+        return true;
+      default: return false;
+    }
+  });
+}
+
+WideString XmlEscaped(WideStringView Text, bool Quot, bool Apos) {
+  WideString out;
+  out.reserve(Text.size());
+  AppendXmlEscaped(out, Text, Quot, Apos);
+  return out;
+}
+
+WideString XmlCData(WideStringView Text) {
+  WideString out = u"<![CDATA[";
+  out.reserve(Text.size() + 12);
+  size_t from = 0;
+  for (size_t at = Text.find(u"]]>"); at != WideStringView::npos; at = Text.find(u"]]>", from)) {
+    texthelpers_xml::AppendXmlChars(out, Text.substr(from, at + 2 - from), [](WideChar) { return false; });
+    out += u"]]><![CDATA[";
+    from = at + 2;
+  }
+  texthelpers_xml::AppendXmlChars(out, Text.substr(from), [](WideChar) { return false; });
+  out += u"]]>";
+  return out;
+}
+
 WideString RtfEscapeText(WideStringView Text, bool NoBraceEscape, bool UseRtfWords) {
   using texthelpers_cpp::AppendAscii;
   using texthelpers_cpp::AppendHexByte;

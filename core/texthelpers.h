@@ -93,6 +93,17 @@ WideString SpacesForFormat(int Count, int Format);
 // byte (with UseRtfWords the bullet 0x95 as \bullet and 0xA0 as \~);
 // characters outside the code page as \uN? (N signed 16-bit decimal).
 WideString RtfEscapeText(WideStringView Text, bool NoBraceEscape, bool UseRtfWords);
+// XML text. Both forms replace the characters XML 1.0 cannot hold at all
+// (controls other than tab, CR and LF, U+FFFE, U+FFFF and unpaired
+// surrogates) by U+FFFD, so that the output is well-formed whatever the input.
+// Appends text with '&', '<' and '>' written as entities, double quotes and
+// apostrophes too when asked for.
+void AppendXmlEscaped(WideString& Out, WideStringView Text, bool Quot, bool Apos);
+WideString XmlEscaped(WideStringView Text, bool Quot, bool Apos);
+// One CDATA section holding Text; a "]]>" inside the text closes the section
+// after "]]" and opens a new one before ">", so the text comes back unchanged.
+WideString XmlCData(WideStringView Text);
+
 // A system colour (negative value) as its current RGB; other values unchanged.
 int32_t ColorToRgbValue(int32_t Color);
 // The code page the library uses for ANSI text: the thread's ANSI code page.

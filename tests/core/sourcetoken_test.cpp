@@ -327,9 +327,19 @@ TEST(SourceToken, Width) {
 namespace {
 
 // Character data as XML allows it: markup only as CDATA sections, '&' only
-// starting one of the five entities, no raw '<', no "]]>" outside CDATA.
+// starting one of the five entities, no raw '<', no "]]>" outside CDATA, and
+// only characters XML 1.0 can hold.
 bool IsWellFormedContent(const WideString& s) {
   static const WideStringView entities[] = {u"&amp;", u"&lt;", u"&gt;", u"&quot;", u"&apos;"};
+  for (size_t k = 0; k < s.size(); ++k) {
+    const WideChar c = s[k];
+    if ((c < 0x20 && c != u'\t' && c != u'\r' && c != u'\n') || c == 0xFFFE || c == 0xFFFF) return false;
+    if (c >= 0xDC00 && c <= 0xDFFF) return false;
+    if (c >= 0xD800 && c <= 0xDBFF) {
+      if (k + 1 >= s.size() || s[k + 1] < 0xDC00 || s[k + 1] > 0xDFFF) return false;
+      ++k;
+    }
+  }
   size_t i = 0;
   while (i < s.size()) {
     const WideStringView rest = WideStringView(s).substr(i);
@@ -352,13 +362,25 @@ bool IsWellFormedContent(const WideString& s) {
 }
 
 TEST(SourceToken, XmlTextWellFormedForAnyText) {
-  const char16_t* texts[] = {u"<", u">", u"&", u"]]>", u"a<b&c>d", u"'x]]>y'", u"<![CDATA[",
-                             u"&&<<", u"\"'", u"]]]]>>", u"&amp;"};
+  // Characters XML can hold come back unchanged; the others become U+FFFD.
+  TSourceToken keep;
+  keep.TokenCode = 257;
+  keep.SourceCode = u"/* \U0001F600\t\r\n */";
+  EXPECT_EQ(keep.GetXmlText(), u"<![CDATA[/* \U0001F600\t\r\n */]]>");
+  keep.SourceCode = WideString(u"/*") + WideChar(1) + u"*/";
+  EXPECT_EQ(keep.GetXmlText(), u"<![CDATA[/*\uFFFD*/]]>");
+
+  const WideString texts[] = {u"<", u">", u"&", u"]]>", u"a<b&c>d", u"'x]]>y'", u"<![CDATA[",
+                              u"&&<<", u"\"'", u"]]]]>>", u"&amp;",
+                              // characters XML cannot hold, also a lone surrogate
+                              WideString(u"a") + WideChar(0) + u"\x01\x1F<\uFFFF",
+                              WideString(u"'") + WideChar(0xD800) + u"x" + WideChar(0xDC00) + u"'",
+                              WideString(u"\U0001F600\t\r\n")};
   const int32_t codes[] = {0, 38, 40, 60, 62, 200, 254, 255, 256, 257, 258, 259, 260, 261,
                            262, 263, 264, 265, 266, 270, 271, 273, 301, 500};
   const uint8_t types[] = {ttNotClassified, ttDoubleQuotedName, ttBracketedName, ttIdentifier,
                            ttGreater, ttLess, ttAmpersandBarTilde};
-  for (const char16_t* text : texts)
+  for (const WideString& text : texts)
     for (int32_t code : codes)
       for (uint8_t type : types) {
         TSourceToken t;

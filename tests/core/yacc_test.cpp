@@ -515,3 +515,27 @@ TEST(ParserRuntime, PerTokenHookMayDeleteATokenAndFaultsAreSwallowed) {
 }
 
 }  // namespace yacctest
+
+namespace yacctest {
+
+TEST(ParseEngine, TablesNameSymbolsAndRulesInDebugBuilds) {
+#ifndef NDEBUG
+  EXPECT_STREQ(YaccTestTables.SymbolName(301), "SELECT");
+  EXPECT_STREQ(YaccTestTables.SymbolName(-2), "root");
+  EXPECT_STREQ(YaccTestTables.RuleText(1), "1 root: stmt_list");
+  TRun run;
+  run.Tokens = LexYaccTest(u"SELECT a");
+  run.Parser = MakeParser(rsErrorToken, false);
+  std::vector<std::string> trace;
+  run.Parser->OnTrace = [&](const std::string& Line) { trace.push_back(Line); };
+  run.Parser->TokenList = run.Tokens.get();
+  EXPECT_EQ(run.Parser->yyparse(), 0);
+  ASSERT_FALSE(trace.empty());
+  EXPECT_NE(trace[0].find("shift SELECT"), std::string::npos);
+#else
+  EXPECT_STREQ(YaccTestTables.SymbolName(301), "");
+  EXPECT_STREQ(YaccTestTables.RuleText(1), "");
+#endif
+}
+
+}  // namespace yacctest

@@ -1,0 +1,123 @@
+// Parser runtime: the node factory and the statement links of the token feed.
+#include <gtest/gtest.h>
+
+#include "core/lzyacclib.h"
+#include "tests/core/yacctestparser.h"
+
+namespace parserruntimetest {
+
+struct TKept {
+  TCustomSqlStatement* Statement;
+  TLz_Node* Node;
+};
+std::vector<TKept> Kept;
+std::vector<std::string> Recorded;
+
+// Restores the links after a test that sets them.
+struct TLinkGuard {
+  TLzParserLinks Saved = ParserLinks;
+  ~TLinkGuard() {
+    ParserLinks = Saved;
+    for (TKept& k : Kept) delete k.Node;
+    Kept.clear();
+    Recorded.clear();
+  }
+};
+
+TEST(NodeFactory, NodesWithoutStatementBelongToTheParserUntilTheNextParse) {
+  TLzCustomParser parser;
+  parser.DbVendor = 5;
+  TLz_Node* node = parser.NewNode<TLz_DummyNode>();
+  ASSERT_NE(node, nullptr);
+  EXPECT_EQ(node->Nodetype, 52);
+  EXPECT_EQ(node->DbVendor, 5);
+  EXPECT_EQ(node->Parser, &parser);
+  EXPECT_EQ(node->Statement, nullptr);
+  ASSERT_EQ(parser.OwnedNodes.size(), 1u);
+  EXPECT_EQ(parser.OwnedNodes[0].get(), node);
+
+  std::unique_ptr<TLz_Node> loose(parser.NewNode(TLz_Node::StaticClass(), false));
+  EXPECT_EQ(parser.OwnedNodes.size(), 1u);
+
+  auto tokens = LexYaccTest(u"a");
+  parser.TokenList = tokens.get();
+  parser.yyparse();
+  EXPECT_TRUE(parser.OwnedNodes.empty());
+}
+
+TEST(NodeFactory, NodesOfAStatementGoToItsOwnedList) {
+  TLinkGuard guard;
+  ParserLinks.KeepNode = [](TCustomSqlStatement* Statement, TLz_Node* Node) {
+    Kept.push_back({Statement, Node});
+  };
+  int stand_in = 0;
+  auto* statement = reinterpret_cast<TCustomSqlStatement*>(&stand_in);
+  TLzCustomParser parser;
+  parser.Statement = statement;
+  TLz_Node* node = parser.NewNode<TLz_List>();
+  ASSERT_EQ(Kept.size(), 1u);
+  EXPECT_EQ(Kept[0].Statement, statement);
+  EXPECT_EQ(Kept[0].Node, node);
+  EXPECT_EQ(node->Statement, statement);
+  EXPECT_TRUE(parser.OwnedNodes.empty());
+}
+
+TEST(NodeFactory, Lists) {
+  TLzCustomParser parser;
+  auto tokens = LexYaccTest(u"a b");
+  TSourceToken* a = tokens->GetSourceTokens(0);
+  TSourceToken* b = tokens->GetSourceTokens(2);
+  TLz_Node* select = parser.NewNode<TLz_Node>();
+  select->Nodetype = 300;
+
+  TLz_List* one = parser.NewList(a, true);
+  EXPECT_EQ(one->GetCount(), 1);
+  EXPECT_EQ(one->GetItems(0), a);
+  EXPECT_EQ(parser.NewList(select, true)->GetCount(), 0);
+  EXPECT_EQ(parser.NewList(select, false)->GetCount(), 1);
+  EXPECT_EQ(parser.NewList(nullptr, false)->GetCount(), 0);
+
+  TLz_List* from = parser.NewListFrom(b, one, true);
+  EXPECT_EQ(from->GetCount(), 2);
+  EXPECT_EQ(from->GetItems(0), b);
+  EXPECT_EQ(from->GetItems(1), a);
+  EXPECT_EQ(one->GetCount(), 0);
+
+  EXPECT_EQ(parser.MergeLists(nullptr, from), from);
+  EXPECT_EQ(parser.MergeLists(from, from), from);
+  EXPECT_EQ(from->GetCount(), 2);
+
+  TLz_List* grown = parser.AppendToList(from, a, true);
+  EXPECT_EQ(grown, from);
+  EXPECT_EQ(from->GetCount(), 3);
+  TLz_List* fresh = parser.AppendToList(nullptr, b, true);
+  ASSERT_NE(fresh, nullptr);
+  EXPECT_EQ(fresh->GetCount(), 1);
+}
+
+TEST(NodeFactory, FeedRecordsVariablesInTheStatement) {
+  TLinkGuard guard;
+  ParserLinks.RecordVariable = [](TCustomSqlStatement*, bool Substitution, const WideString& Name,
+                                  const WideString& Replace, TSourceToken* Token) {
+    Recorded.push_back((Substitution ? "subst " : "bind ") + WideToUtf8(Name) + "=" +
+                       WideToUtf8(Replace) + " " + WideToUtf8(Token->SourceCode));
+  };
+  auto tokens = LexYaccTest(u":x v");
+  tokens->GetSourceTokens(2)->TokenType = ttSubstitutionVariable;
+  tokens->GetSourceTokens(2)->SourceCode = u"&v";
+  int stand_in = 0;
+  TLzCustomParser parser;
+  parser.TokenList = tokens.get();
+  parser.SetOnBindVar([](TLzCustomParser*, const WideString&, WideString& Replace) { Replace = u"42"; });
+  // Without a statement nothing is recorded.
+  parser.NextSourceToken(true);
+  EXPECT_TRUE(Recorded.empty());
+  parser.Statement = reinterpret_cast<TCustomSqlStatement*>(&stand_in);
+  parser.Position = 0;
+  tokens->GetSourceTokens(0)->SourceCode = u":x";
+  parser.NextSourceToken(true);
+  parser.NextSourceToken(true);
+  EXPECT_EQ(Recorded, (std::vector<std::string>{"bind x=42 :x", "subst v= &v"}));
+}
+
+}  // namespace parserruntimetest
