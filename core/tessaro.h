@@ -74,6 +74,7 @@ class TCustomTessaro : public TLzComponent {
   void SetCheckSyntaxOnly(bool Value) { CheckSyntaxOnly = Value; }
   uint8_t GetVendor() const { return FVendor; }
   TLzCustomLexer* GetLexer() const { return FLexer.get(); }
+  // Nil while the vendor's grammar is not available; the driver never parses with it.
   TLzCustomParser* GetParser() const { return FParser.get(); }
   TLzParserFactory* GetParserFactory() const { return FFactory.get(); }
   WideChar GetDelimiterChar() const { return FDelimiterChar; }
@@ -88,7 +89,8 @@ class TCustomTessaro : public TLzComponent {
   void Tokenize();
   int32_t ScanNextToken(TSourceToken* Token);
   // Scans Text with a new scanner of this vendor into TokenList, without merging,
-  // vendor rules or events. New tokens are owned by Owner (none: by nobody).
+  // vendor rules or events. New tokens are owned by Owner; pass no Owner when the list
+  // owns its tokens. Faults come back as ETessaroError "In ParseStrToTokenList:...".
   void ParseStrToTokenList(TLzComponent* Owner, const WideString& Text, uint8_t CodeSource,
                            TSourceTokenList* TokenList);
 

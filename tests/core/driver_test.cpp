@@ -557,6 +557,11 @@ TEST_F(DriverTest, Db2CommandLinesAndScriptOptions) {
   EXPECT_EQ(Find(*d, u"-- ScriptOptions x")->TokenType, 11);
   EXPECT_EQ(Find(*d, u"-- scriptoptions")->TokenCode, 258);
 
+  d = Scan(5, u"ECHO hi -- note\r\nx");
+  EXPECT_EQ(Find(*d, u"ECHO")->TokenCode, 273);
+  EXPECT_TRUE(Find(*d, u"-- note")->SqlPlusLine);
+  EXPECT_FALSE(Find(*d, u"x")->SqlPlusLine);
+
   d = Scan(5, u"select echo from t");  // not at the start of a line
   EXPECT_EQ(Find(*d, u"echo")->TokenCode, 264);
 }
