@@ -1,0 +1,52 @@
+// The statement part of a driver: its statement list, the splitters that cut
+// its token list into statements, and the parse run that parses them and copies
+// their errors into the driver's table. Every driver gets one (see
+// RegisterStatementModel).
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "core/tessaro.h"
+#include "statements/dbcmds.h"
+#include "statements/sqlstatement.h"
+
+class TLzDriverStatementModel : public TLzDriverStatements {
+ public:
+  explicit TLzDriverStatementModel(TCustomTessaro& ADriver);
+  ~TLzDriverStatementModel() override;
+
+  TLzStatementList* Statements() override { return FStatements.get(); }
+  // Frees every statement of the list and clears it.
+  void ClearStatements() override;
+  // Clears the list and runs the vendor's splitter; -1 without a token list,
+  // else the driver's error count.
+  int32_t SplitStatements() override;
+  // Parses each statement and copies the errors of those that fail.
+  void ParseStatements() override;
+
+  // Fires OnGetRawSqlStatement, appends the statement and hands it the driver
+  // and its handlers.
+  void AppendStatement(TCustomSqlStatement* Statement);
+  // Appends the statement's records to the driver's table.
+  void CopyStatementErrors(TCustomSqlStatement* Statement);
+  // The splitter of SQL Server and MS Access.
+  int32_t SplitMssql();
+
+  TCustomTessaro& Driver;
+  // The statement the splitter is filling; it stays current after it is
+  // appended, until another one starts.
+  TCustomSqlStatement* CurrentStatement = nullptr;
+  uint8_t SplitterState = 0;
+  TLzSqlCmds Recogniser;
+  // End character of a DB2 or MySQL routine body; 0 until a splitter sets it.
+  WideChar BlockDelimiter = 0;
+
+ private:
+  // Records the "Error when tokenlize" error of a token where no statement starts.
+  void RecordTokenizeError(TSourceToken* Token);
+  // The statement being filled before it is appended (freed if a fault ends
+  // the split early).
+  std::unique_ptr<TCustomSqlStatement> FPending;
+  std::unique_ptr<TLzStatementList> FStatements;
+};

@@ -1,0 +1,216 @@
+#include "statements/simplestmts.h"
+
+#include "core/texthelpers.h"
+
+namespace simplestmts_cpp {
+
+bool IsReturn(const TSourceToken* T) { return T->TokenType == ttReturn; }
+bool IsEmptyWhiteSpace(const TSourceToken* T) {
+  return T->TokenType == ttWhiteSpace && T->SourceCode.empty();
+}
+
+// Texts of the tokens up to the first of code 0, comments left out.
+WideString TextWithoutComments(const TSourceTokenList& Tokens) {
+  WideString text;
+  for (TSourceToken* t : Tokens.Items) {
+    if (t->TokenCode == 0) break;
+    if (t->IsComment()) continue;
+    text += t->SourceCode;
+  }
+  return text;
+}
+
+}  // namespace simplestmts_cpp
+
+// ---------------------------------------------------------------------------
+// TUnknownSqlStatement
+// ---------------------------------------------------------------------------
+
+LZ_DEFINE_STATEMENT_CLASS(TUnknownSqlStatement, 0)
+
+TUnknownSqlStatement::TUnknownSqlStatement(uint8_t Vendor, const TLzNodeClass& AClass)
+    : inherited(Vendor, AClass) {
+  SqlStatementType = 0;
+}
+
+void TUnknownSqlStatement::BuildSqlDesc() { SqlDesc = GetPreparedSqlText(); }
+
+int32_t TUnknownSqlStatement::DoCheckSyntax() {
+  IsParsed = true;
+  return 0;
+}
+
+int32_t TUnknownSqlStatement::DoParseStatement(TCustomSqlStatement* /*Parent*/) { return 0; }
+
+WideString TUnknownSqlStatement::GetAsPrettyText() {
+  using namespace simplestmts_cpp;
+  WideString text;
+  const auto& items = SourceTokenList.Items;
+  const int last = static_cast<int>(items.size()) - 1;
+  for (int i = 0; i <= last; ++i) {
+    TSourceToken* t = items[static_cast<size_t>(i)];
+    if (t->TokenType == ttSemicolon) break;
+    if (t->TokenCode == 0) continue;
+    if (i == 0 || i == last) {
+      text += t->GetAsPrettyText();
+      continue;
+    }
+    if (t->IsComment()) continue;
+    if (IsReturn(t) && !t->SqlPlusLine) {
+      if (!t->IsBlankLine() && CountTrailingLineBreaks(text) == 0) text += t->SourceCode;
+      continue;
+    }
+    if (IsEmptyWhiteSpace(t)) continue;
+    TSourceToken* next = items[static_cast<size_t>(i + 1)];
+    if (next->IsComment() || (IsReturn(next) && !next->SqlPlusLine) || IsEmptyWhiteSpace(next))
+      text += t->GetAsPrettyText();
+    else
+      text += t->SourceCode;
+  }
+  return text;
+}
+
+// ---------------------------------------------------------------------------
+// TSqlplusCmdStatement
+// ---------------------------------------------------------------------------
+
+LZ_DEFINE_STATEMENT_CLASS(TSqlplusCmdStatement, 0)
+
+TSqlplusCmdStatement::TSqlplusCmdStatement(uint8_t Vendor, const TLzNodeClass& AClass)
+    : inherited(Vendor, AClass) {
+  SqlStatementType = 8;
+}
+
+void TSqlplusCmdStatement::BuildSqlDesc() {
+  using namespace simplestmts_cpp;
+  WideString text;
+  for (TSourceToken* t : SourceTokenList.Items) {
+    if (t->TokenCode == 0) continue;
+    const bool useRaw = (t->TokenType == ttWhiteSpace && t->SourceCode.empty()) ||
+                        t->TokenType == ttBindVariable;
+    text += useRaw && !t->RawText.empty() ? t->RawText : t->SourceCode;
+  }
+  SqlDesc = text;
+}
+
+int32_t TSqlplusCmdStatement::DoCheckSyntax() {
+  IsParsed = true;
+  return 0;
+}
+
+int32_t TSqlplusCmdStatement::DoParseStatement(TCustomSqlStatement* /*Parent*/) { return 0; }
+
+WideString TSqlplusCmdStatement::GetAsXml() {
+  const WideString name = ClassName();
+  return u"<" + name + u"><![CDATA[" + GetAsText() + u"]]></" + name + u">";
+}
+
+WideString TSqlplusCmdStatement::GetPreparedSqlText() {
+  using namespace simplestmts_cpp;
+  const auto& items = SourceTokenList.Items;
+  if (items.size() == 1 && items[0]->TokenType == ttSlash) return u"/";
+  WideString text;
+  for (size_t i = 0; i < items.size(); ++i) {
+    TSourceToken* t = items[i];
+    if (i + 1 == items.size()) {
+      if (t->TokenType == ttSemicolon || t->TokenType == ttSlash || t->IsComment()) break;
+      if (t->TokenType != 91) text += t->SourceCode;
+    } else if (t->TokenType != ttReturn && !t->IsComment() && t->TokenType != 91) {
+      text += t->SourceCode;
+    }
+  }
+  return text;
+}
+
+// ---------------------------------------------------------------------------
+// TAlterSessionStatement
+// ---------------------------------------------------------------------------
+
+LZ_DEFINE_STATEMENT_CLASS(TAlterSessionStatement, 0)
+
+TAlterSessionStatement::TAlterSessionStatement(uint8_t Vendor, const TLzNodeClass& AClass)
+    : inherited(Vendor, AClass) {
+  SqlStatementType = 25;
+}
+
+void TAlterSessionStatement::BuildSqlDesc() { SqlDesc = GetPreparedSqlText(); }
+
+int32_t TAlterSessionStatement::DoCheckSyntax() {
+  IsParsed = true;
+  return 0;
+}
+
+// ---------------------------------------------------------------------------
+// Transaction and locking statements
+// ---------------------------------------------------------------------------
+
+LZ_DEFINE_STATEMENT_CLASS(TCommitSqlStatement, 15)
+
+TCommitSqlStatement::TCommitSqlStatement(uint8_t Vendor, const TLzNodeClass& AClass)
+    : inherited(Vendor, AClass) {
+  SqlStatementType = 32;
+}
+
+void TCommitSqlStatement::BuildSqlDesc() { SqlDesc = simplestmts_cpp::TextWithoutComments(SourceTokenList); }
+
+int32_t TCommitSqlStatement::DoParseStatement(TCustomSqlStatement* Parent) {
+  int32_t result = inherited::DoParseStatement(Parent);
+  IsParsed = true;
+  return result;
+}
+
+bool TCommitSqlStatement::ForEachChild(TLzChildFn Fn) {
+  for (TSourceToken* t : SourceTokenList.Items) {
+    if (t->TokenCode == 0) break;
+    if (t->IsSolid()) Fn(t);
+  }
+  return true;
+}
+
+LZ_DEFINE_STATEMENT_CLASS(TRollbackSqlStatement, 283)
+
+TRollbackSqlStatement::TRollbackSqlStatement(uint8_t Vendor, const TLzNodeClass& AClass)
+    : inherited(Vendor, AClass) {
+  SqlStatementType = 33;
+}
+
+void TRollbackSqlStatement::BuildSqlDesc() { SqlDesc = simplestmts_cpp::TextWithoutComments(SourceTokenList); }
+
+int32_t TRollbackSqlStatement::DoParseStatement(TCustomSqlStatement* Parent) {
+  int32_t result = inherited::DoParseStatement(Parent);
+  IsParsed = true;
+  return result;
+}
+
+LZ_DEFINE_STATEMENT_CLASS(TSavepointSqlStatement, 296)
+
+TSavepointSqlStatement::TSavepointSqlStatement(uint8_t Vendor, const TLzNodeClass& AClass)
+    : inherited(Vendor, AClass) {
+  SqlStatementType = 34;
+}
+
+void TSavepointSqlStatement::BuildSqlDesc() { SqlDesc = simplestmts_cpp::TextWithoutComments(SourceTokenList); }
+
+LZ_DEFINE_STATEMENT_CLASS(TSetTranscationSqlStatement, 299)
+
+TSetTranscationSqlStatement::TSetTranscationSqlStatement(uint8_t Vendor,
+                                                         const TLzNodeClass& AClass)
+    : inherited(Vendor, AClass) {
+  SqlStatementType = 35;
+}
+
+LZ_DEFINE_STATEMENT_CLASS(TLockTableSqlStatement, 79)
+
+TLockTableSqlStatement::TLockTableSqlStatement(uint8_t Vendor, const TLzNodeClass& AClass)
+    : inherited(Vendor, AClass) {
+  SqlStatementType = 36;
+}
+
+LZ_DEFINE_STATEMENT_CLASS(TOracleCallSqlStatement, 297)
+
+TOracleCallSqlStatement::TOracleCallSqlStatement(uint8_t Vendor, const TLzNodeClass& AClass)
+    : inherited(Vendor, AClass) {
+  SqlStatementType = 257;
+}
+
+void TOracleCallSqlStatement::BuildSqlDesc() { SqlDesc = GetRawSqlText(); }

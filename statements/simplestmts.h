@@ -1,0 +1,71 @@
+// Statements kept mostly as tokens: statements of no recognised kind, SQL*Plus
+// command lines, ALTER SESSION, and the transaction and locking statements.
+// None builds a clause model; they differ in whether they run the parser, in
+// how they compose SqlDesc and in their pretty text.
+#pragma once
+
+#include "statements/sqlstatement.h"
+
+// Text of no recognised kind; never parsed.
+class TUnknownSqlStatement : public TCustomSqlStatement {
+  LZ_STATEMENT_CLASS(TUnknownSqlStatement, TCustomSqlStatement)
+  void BuildSqlDesc() override;
+  int32_t DoCheckSyntax() override;
+  int32_t DoParseStatement(TCustomSqlStatement* Parent) override;
+  // The tokens up to the first delimiter, comments carried by their neighbours.
+  WideString GetAsPrettyText() override;
+};
+
+// A SQL*Plus (Oracle) or command-line (DB2) command; never parsed.
+class TSqlplusCmdStatement : public TCustomSqlStatement {
+  LZ_STATEMENT_CLASS(TSqlplusCmdStatement, TCustomSqlStatement)
+  void BuildSqlDesc() override;
+  int32_t DoCheckSyntax() override;
+  int32_t DoParseStatement(TCustomSqlStatement* Parent) override;
+  WideString GetAsXml() override;
+  WideString GetPreparedSqlText() override;
+};
+
+// ALTER SESSION; never parsed.
+class TAlterSessionStatement : public TCustomSqlStatement {
+  LZ_STATEMENT_CLASS(TAlterSessionStatement, TCustomSqlStatement)
+  void BuildSqlDesc() override;
+  int32_t DoCheckSyntax() override;
+};
+
+class TCommitSqlStatement : public TCustomSqlStatement {
+  LZ_STATEMENT_CLASS(TCommitSqlStatement, TCustomSqlStatement)
+  void BuildSqlDesc() override;
+  WideString GetAsPrettyText() override { return GetPreparedSqlText(); }
+  int32_t DoParseStatement(TCustomSqlStatement* Parent) override;
+  // The tokens up to the first of code 0, without returns, white space and
+  // comments, between PreVisit and PostVisit of the statement.
+  bool ForEachChild(TLzChildFn Fn) override;
+};
+
+class TRollbackSqlStatement : public TCustomSqlStatement {
+  LZ_STATEMENT_CLASS(TRollbackSqlStatement, TCustomSqlStatement)
+  void BuildSqlDesc() override;
+  WideString GetAsPrettyText() override { return GetPreparedSqlText(); }
+  int32_t DoParseStatement(TCustomSqlStatement* Parent) override;
+};
+
+class TSavepointSqlStatement : public TCustomSqlStatement {
+  LZ_STATEMENT_CLASS(TSavepointSqlStatement, TCustomSqlStatement)
+  void BuildSqlDesc() override;
+  WideString GetAsPrettyText() override { return GetPreparedSqlText(); }
+};
+
+class TSetTranscationSqlStatement : public TSavepointSqlStatement {
+  LZ_STATEMENT_CLASS(TSetTranscationSqlStatement, TSavepointSqlStatement)
+};
+
+class TLockTableSqlStatement : public TSavepointSqlStatement {
+  LZ_STATEMENT_CLASS(TLockTableSqlStatement, TSavepointSqlStatement)
+};
+
+class TOracleCallSqlStatement : public TSavepointSqlStatement {
+  LZ_STATEMENT_CLASS(TOracleCallSqlStatement, TSavepointSqlStatement)
+  void BuildSqlDesc() override;
+  WideString GetAsPrettyText() override { return GetRawSqlText(); }
+};

@@ -1,0 +1,634 @@
+#include "statements/sqlstatement.h"
+
+#include <string>
+
+#include "core/lzfmtopt.h"
+#include "core/parserfactory.h"
+#include "core/texthelpers.h"
+#include "platform/errors.h"
+#include "statements/driverstmts.h"
+
+namespace sqlstatement_cpp {
+
+bool IsLayoutType(uint8_t Type) { return Type >= ttReturn && Type <= ttDoubleHyphenComment; }
+
+bool IsBlankText(const WideString& Text) {
+  for (WideChar c : Text)
+    if (c > u' ') return false;
+  return true;
+}
+
+WideString FaultText(const std::exception& e) {
+  if (const auto* t = dynamic_cast<const ETessaroError*>(&e)) return t->Message();
+  return Utf8ToWide(e.what());
+}
+
+WideString IntText(int32_t Value) { return Utf8ToWide(std::to_string(Value)); }
+
+TLzResultUnwrapper& MssqlUnwrapper() {
+  static TLzResultUnwrapper unwrapper = nullptr;
+  return unwrapper;
+}
+
+}  // namespace sqlstatement_cpp
+
+void SetMssqlResultUnwrapper(TLzResultUnwrapper Unwrapper) {
+  sqlstatement_cpp::MssqlUnwrapper() = Unwrapper;
+}
+
+// ---------------------------------------------------------------------------
+// Construction
+// ---------------------------------------------------------------------------
+
+LZ_DEFINE_STATEMENT_CLASS(TCustomSqlStatement, 0)
+
+TCustomSqlStatement::TCustomSqlStatement(uint8_t Vendor, const TLzNodeClass& AClass)
+    : TLz_Node(nullptr, AClass) {
+  using namespace sqlstatement_cpp;
+  RegisterStatementModel();
+  Nodes = new TLz_List(this);
+  SetDbVendor(Vendor);
+  ParserFactory = std::make_unique<TLzParserFactory>(Vendor);
+  Parser = ParserFactory->CreateParser();
+  if (Vendor == 1) {
+    IsProcessSubstitutionVar = true;
+    PlsqlParser = ParserFactory->CreatePlsqlParser();
+  }
+  auto sink = [this](uint8_t Kind, const WideString& Hint, const WideString& TokenText,
+                     int32_t Line, int32_t Column) {
+    return AddSyntaxError(Kind, Hint, TokenText, Line, Column);
+  };
+  if (Parser) Parser->SetOnSyntaxError(sink);
+  if (PlsqlParser) PlsqlParser->SetOnSyntaxError(sink);
+}
+
+TCustomSqlStatement::~TCustomSqlStatement() {
+  ClearOwnedNodes();
+  DBObjects.Clear();
+  ClearVariables(Params);
+  ClearVariables(SubstitutionVars);
+  DBObjectRefs.clear();
+  Parser.reset();
+  PlsqlParser.reset();
+  ParserFactory.reset();
+  SourceTokenList.Clear();
+  ClearVariables(Params);
+  ClearVariables(SubstitutionVars);
+  TokenizedTokens.Clear();
+  FOwnedTokens.clear();
+}
+
+// ---------------------------------------------------------------------------
+// Text
+// ---------------------------------------------------------------------------
+
+void TCustomSqlStatement::BuildSqlDesc() {
+  throw ETessaroError(u"Abstract error: " + ClassName() + u" does not compose its text");
+}
+
+void TCustomSqlStatement::SetRawSqlText(const WideString& Text) {
+  RawSqlText = Text;
+  IsParsed = false;
+  SourceTokenList.Clear();
+  FreeTokenizedTokens();
+}
+
+WideString TCustomSqlStatement::GetRawSqlText() {
+  return !RawSqlText.empty() ? RawSqlText : GetRawSqlTextFromTokens();
+}
+
+WideString TCustomSqlStatement::GetSqlDesc() {
+  if (!RawSqlText.empty() && !IsParsed) return RawSqlText;
+  BuildSqlDesc();
+  return SqlDesc;
+}
+
+int TCustomSqlStatement::AddSourceToken(TSourceToken* Token) {
+  if (Token == nullptr) return -1;
+  Token->OwnerStatement = this;
+  return SourceTokenList.Add(Token);
+}
+
+TSourceToken* TCustomSqlStatement::GetFirstSourceToken() const {
+  return SourceTokenList.GetCount() > 0 ? SourceTokenList.GetSourceTokens(0) : nullptr;
+}
+
+WideString TCustomSqlStatement::GetWhereClauseText() {
+  if (!WhereClauseText.empty()) return WhereClauseText;
+  if (WhereClause == nullptr) return WideString();
+  WideString text = WhereClause->GetAsText();
+  if (CurrentOfTokens[0] != nullptr && CurrentOfTokens[1] != nullptr) text = u"current of " + text;
+  return text;
+}
+
+WideString TCustomSqlStatement::GetWhereClausePrettyText() {
+  if (!WhereClauseText.empty()) return WhereClauseText;
+  if (WhereClause == nullptr) return WideString();
+  WideString text;
+  if (CurrentOfTokens[0] != nullptr && CurrentOfTokens[1] != nullptr)
+    text = CurrentOfTokens[0]->GetAsPrettyText() + u" " + CurrentOfTokens[1]->GetAsPrettyText();
+  return text + WhereClause->GetAsPrettyText();
+}
+
+WideString TCustomSqlStatement::GetCommentAfterStmt() const {
+  using namespace sqlstatement_cpp;
+  WideString text;
+  bool hasComment = false;
+  for (int i = SourceTokenList.GetCount() - 1; i >= 0; --i) {
+    TSourceToken* t = SourceTokenList.GetSourceTokens(i);
+    if (!IsLayoutType(t->TokenType)) break;
+    if (t->IsComment()) hasComment = true;
+    text.insert(0, t->SourceCode);
+  }
+  return hasComment ? text : WideString();
+}
+
+WideString TCustomSqlStatement::GetTextWithoutComments() const {
+  WideString text;
+  for (TSourceToken* t : SourceTokenList.Items)
+    if (!t->IsComment()) text += t->GetAsPrettyText();
+  return text;
+}
+
+TCustomSqlStatement* TCustomSqlStatement::GetRootStatement() {
+  TCustomSqlStatement* root = this;
+  // The owner links form a chain; the bound only guards against a cycle.
+  for (int guard = 0; guard < 100000 && root->Statement != nullptr && root->Statement != root;
+       ++guard)
+    root = root->Statement;
+  return root;
+}
+
+TCustomSqlStatement* TCustomSqlStatement::GetEnclosingPlsqlBlock() {
+  int guard = 0;
+  for (TCustomSqlStatement* s = Statement; s != nullptr && guard < 100000; s = s->Statement, ++guard) {
+    if (s->InheritsFrom(u"TLzPlsql_SubProgram") || s->InheritsFrom(u"TLzPlsql_Block")) return s;
+    if (s->Statement == s) break;
+  }
+  return nullptr;
+}
+
+TSourceToken* TCustomSqlStatement::GetEndToken() {
+  return EndToken != nullptr ? EndToken : TLz_Node::GetEndToken();
+}
+
+WideString TCustomSqlStatement::GetRawSqlTextFromTokens() {
+  using namespace sqlstatement_cpp;
+  if (SourceTokenList.GetCount() == 0) {
+    TSourceToken* start = GetStartToken();
+    TSourceToken* end = GetEndToken();
+    if (start != nullptr && end != nullptr && start->Container != nullptr) {
+      TSourceTokenList* c = start->Container;
+      for (int i = start->ListIndex; i >= 0 && i <= end->ListIndex && i < c->GetCount(); ++i)
+        SourceTokenList.Add(c->GetSourceTokens(i));
+    }
+  }
+  if (SourceTokenList.GetCount() == 0) return WideString();
+
+  WideString leading;
+  TSourceToken* first = SourceTokenList.GetSourceTokens(0);
+  if (TSourceTokenList* c = first->Container) {
+    for (int i = first->ListIndex - 1; i >= 0 && i < c->GetCount(); --i) {
+      TSourceToken* t = c->GetSourceTokens(i);
+      if (!IsLayoutType(t->TokenType)) {
+        leading.clear();
+        break;
+      }
+      leading.insert(0, t->SourceCode);
+    }
+  }
+  WideString body;
+  for (TSourceToken* t : SourceTokenList.Items) {
+    if (t->TokenCode == 0) continue;
+    const bool useRaw = (t->TokenType == ttWhiteSpace && t->SourceCode.empty()) ||
+                        t->TokenType == ttBindVariable;
+    body += useRaw && !t->RawText.empty() ? t->RawText : t->SourceCode;
+  }
+  return leading + body;
+}
+
+WideString TCustomSqlStatement::GetPreparedSqlText() {
+  using namespace sqlstatement_cpp;
+  WideString result;
+  WideString pending;
+  bool innerDelimiter = false;
+  const auto& items = SourceTokenList.Items;
+  for (size_t i = 0; i < items.size(); ++i) {
+    TSourceToken* t = items[i];
+    if (t->TokenCode == 0) break;
+    if (t->TokenType == ttSemicolon && !innerDelimiter) {
+      for (size_t j = i + 1; j < items.size(); ++j) {
+        if (!IsLayoutType(items[j]->TokenType)) {
+          innerDelimiter = true;
+          break;
+        }
+      }
+      if (!innerDelimiter) return result + pending;
+    }
+    if (t->TokenType == ttReturn || t->IsComment()) {
+      pending += t->SourceCode;
+      continue;
+    }
+    result += pending + t->SourceCode;
+    pending.clear();
+  }
+  return result;
+}
+
+WideString TCustomSqlStatement::GetTextFromParseTree() {
+  if (!IsParsed) return WideString();
+  TLzGetTextVisitor visitor;
+  visitor.Statement = this;
+  visitor.Execute();
+  return visitor.Text;
+}
+
+void TCustomSqlStatement::BeginLayout() {
+  // A select written inside parentheses keeps its own layout of the end token.
+  TSourceToken* end = GetEndToken();
+  if (end == nullptr) return;
+  end->SetKeepEmptyLines(true);
+  if (Parent == nullptr && GlobalFmtOpt->InsertBlankLineInBatchSqls && SqlStatementType != 8)
+    end->SetLinebreaksAfter(2);
+}
+
+bool TCustomSqlStatement::ForEachChild(TLzChildFn Fn) {
+  using namespace sqlstatement_cpp;
+  for (TSourceToken* t : SourceTokenList.Items) {
+    if (t->TokenCode == 0) break;
+    if (IsLayoutType(t->TokenType)) continue;
+    if (t->TokenType == ttSemicolon && t == EndToken) break;
+    Fn(t);
+  }
+  return true;
+}
+
+// ---------------------------------------------------------------------------
+// Parsing
+// ---------------------------------------------------------------------------
+
+void TCustomSqlStatement::ResetModel() {
+  ErrorCount = 0;
+  TableTokens.Clear();
+}
+
+int32_t TCustomSqlStatement::DoParseStatement(TCustomSqlStatement* AParent) {
+  SetStatement(AParent);
+  ResetModel();
+  return 0;
+}
+
+void TCustomSqlStatement::AnalyzeForUpdateOfList(TLz_Node* /*Expression*/) {}
+
+int32_t TCustomSqlStatement::DoCheckSyntax() {
+  using namespace sqlstatement_cpp;
+  int32_t result = -1;
+  ResetModel();
+  try {
+    if (SourceTokenList.GetCount() == 0 && !IsBlankText(RawSqlText)) {
+      TTessaro driver(DbVendor);
+      if (IsProcessSubstitutionVar && OnSubstitutionVar) {
+        TSubStitutionVarProcess process;
+        process.SetOnSubstitutionVar(OnSubstitutionVar);
+        process.SqlText = RawSqlText;
+        process.Process();
+        RawSqlText = process.SqlText;
+      }
+      // The statement owns the tokens of its text: they must outlive the
+      // private driver. Tokens of an earlier check go first.
+      FreeTokenizedTokens();
+      try {
+        driver.ParseStrToTokenList(nullptr, RawSqlText, 0, &TokenizedTokens);
+      } catch (...) {
+        AdoptTokenizedTokens();
+        throw;
+      }
+      AdoptTokenizedTokens();
+    }
+    if (SourceTokenList.GetCount() == 0 && TokenizedTokens.GetCount() == 0) return result;
+    if (!Parser) throw ETessaroError(u"No parser for vendor " + IntText(DbVendor));
+
+    Parser->TokenList = SourceTokenList.GetCount() > 0 ? &SourceTokenList : &TokenizedTokens;
+    Parser->SetTempSourceTokenList(&TempSourceTokenList);
+    Parser->Position = 0;
+    Parser->Statement = this;
+    Parser->DbVendor = DbVendor;
+    ClearOwnedNodes();
+    ClearVariables(Params);
+
+    const int32_t parsed = Parser->yyparse();
+    result = parsed;
+    TCustomSqlStatement* root = GetRootStatement();
+    if (parsed == 0 && root->ErrorCount == 0) {
+      if (DbVendor == 0 || DbVendor == 4) {
+        if (Parser->RootNode == nullptr) throw ETessaroError(u"No sql found in mssql parser");
+        Root = MssqlUnwrapper() != nullptr ? MssqlUnwrapper()(Parser->RootNode) : Parser->RootNode;
+      } else {
+        Root = Parser->RootNode;
+      }
+      // A parse that ends without a tree has failed even when nothing was reported.
+      if (Root == nullptr) {
+        AddError(1, u"the parser returned no statement", u"fatal error 100090", -1, -1);
+        result = 0;
+      }
+      return result;
+    }
+    Parser->RootNode = nullptr;
+    // A failed parse always leaves an error behind (nothing to parse is no failure).
+    if (parsed != 0 && parsed != -1 && root->ErrorCount == 0) {
+      WideString hint = Parser->ErrorText.empty()
+                            ? u"the parse failed with result " + IntText(parsed)
+                            : Parser->ErrorText;
+      AddError(1, hint, u"fatal error 100090", -1, -1);
+    }
+    return root->ErrorCount;
+  } catch (const std::exception& e) {
+    AddError(1, FaultText(e), u"fatal error 100090", -1, -1);
+  } catch (...) {
+    AddError(1, u"unknown fault", u"fatal error 100090", -1, -1);
+  }
+  return result;
+}
+
+int32_t TCustomSqlStatement::ParseStatement(TCustomSqlStatement* AParent, bool SkipCheck) {
+  IsParsed = false;
+  if (!SkipCheck) {
+    const int32_t checked = CheckSyntax();
+    if (checked != 0 || Root == nullptr) {
+      if (AParent != nullptr) AParent->GetRootStatement()->CopySyntaxErrors(this);
+      return checked;
+    }
+  }
+  const int32_t result = DoParseStatement(AParent);
+  if (result == 0) IsParsed = true;
+  return result;
+}
+
+// ---------------------------------------------------------------------------
+// Errors
+// ---------------------------------------------------------------------------
+
+TSyntaxError& TCustomSqlStatement::TakeErrorRecord() {
+  if (ErrorCount < MaxSyntaxErrors) ++ErrorCount;
+  return SyntaxErrors[static_cast<size_t>(ErrorCount)];
+}
+
+bool TCustomSqlStatement::AddSyntaxError(uint8_t ErrorType, const WideString& Hint,
+                                         const WideString& TokenText, int32_t XPosition,
+                                         int32_t YPosition) {
+  AddError(ErrorType, Hint, TokenText, XPosition, YPosition);
+  return true;
+}
+
+void TCustomSqlStatement::AddError(uint8_t ErrorType, const WideString& Hint,
+                                   const WideString& TokenText, int32_t XPosition,
+                                   int32_t YPosition) {
+  TSyntaxError& r = GetRootStatement()->TakeErrorRecord();
+  r.Token = TokenText;
+  r.Hint = Hint;
+  r.ErrorType = ErrorType;
+  r.XPosition = XPosition;
+  r.YPosition = YPosition;
+}
+
+void TCustomSqlStatement::CopySyntaxErrors(TCustomSqlStatement* Source) {
+  if (Source == nullptr) return;
+  const int32_t count = Source->ErrorCount;
+  for (int32_t i = 1; i <= count; ++i) {
+    const TSyntaxError from = Source->SyntaxErrors[static_cast<size_t>(i)];
+    TakeErrorRecord() = from;
+  }
+}
+
+WideString TCustomSqlStatement::GetErrorMessages() const {
+  using namespace sqlstatement_cpp;
+  WideString text;
+  for (int32_t i = 1; i <= ErrorCount; ++i) {
+    const TSyntaxError& r = SyntaxErrors[static_cast<size_t>(i)];
+    if (i > 1) text += CRLF;
+    text += r.Token + u"(" + IntText(r.XPosition) + u"," + IntText(r.YPosition) + u")";
+    if (r.ErrorType == 5)
+      text += u" pretty print error(" + r.Hint + u")";
+    else
+      text += u" expected token:" + r.Hint;
+  }
+  return text;
+}
+
+// ---------------------------------------------------------------------------
+// Handlers
+// ---------------------------------------------------------------------------
+
+void TCustomSqlStatement::SetOnParserToken(TLzParserTokenEvent Handler) {
+  using namespace sqlstatement_cpp;
+  OnParserToken = std::move(Handler);
+  if (Parser) Parser->SetOnParserToken(OnParserToken);
+}
+
+void TCustomSqlStatement::SetOnParserTokenError(TLzParserTokenErrorEvent Handler) {
+  using namespace sqlstatement_cpp;
+  OnParserTokenError = std::move(Handler);
+  if (Parser) Parser->SetOnParserTokenError(OnParserTokenError);
+}
+
+void TCustomSqlStatement::SetOnBindVar(TLzVariableTokenEvent Handler) {
+  using namespace sqlstatement_cpp;
+  OnBindVar = std::move(Handler);
+  if (Parser) Parser->SetOnBindVar(OnBindVar);
+}
+
+void TCustomSqlStatement::SetOnSubstitutionVarToken(TLzVariableTokenEvent Handler) {
+  using namespace sqlstatement_cpp;
+  OnSubstitutionVarToken = std::move(Handler);
+  if (Parser) Parser->SetOnSubstitutionVar(OnSubstitutionVarToken);
+}
+
+// ---------------------------------------------------------------------------
+// Nodes and tokens the statement keeps
+// ---------------------------------------------------------------------------
+
+void TCustomSqlStatement::RegisterNode(TLz_Node* Node) {
+  if (Node != nullptr && Nodes != nullptr) Nodes->Add(Node);
+}
+
+void TCustomSqlStatement::KeepNode(TLz_Node* Node) {
+  if (Node != nullptr) OwnedNodes.emplace_back(Node);
+}
+
+void TCustomSqlStatement::RecordVariable(bool Substitution, const WideString& Name,
+                                         const WideString& ReplaceText, TSourceToken* Token) {
+  auto* value = new TLzValue(this);
+  value->SetValueName(Name);
+  value->SetValueStr(ReplaceText);
+  value->SetSourceToken(Token);
+  (Substitution ? SubstitutionVars : Params).Add(value);
+}
+
+void TCustomSqlStatement::ClearVariables(TLzValueList& List) {
+  using namespace sqlstatement_cpp;
+  std::vector<TLzValue*> values;
+  values.swap(List.Items);
+  // The values are children of the statement; freeing one takes it off.
+  for (TLzValue* v : values)
+    if (v != nullptr && v->Owner == this) delete v;
+}
+
+void TCustomSqlStatement::ClearOwnedNodes() {
+  Root = nullptr;
+  if (Parser) Parser->RootNode = nullptr;
+  // The node list must not outlive the nodes it names.
+  if (Nodes != nullptr) Nodes->Clear();
+  OwnedNodes.clear();
+}
+
+void TCustomSqlStatement::AdoptTokenizedTokens() {
+  for (TSourceToken* t : TokenizedTokens.Items) {
+    if (t->Owner == nullptr && t->Container == &TokenizedTokens) {
+      bool owned = false;
+      for (const auto& o : FOwnedTokens)
+        if (o.get() == t) owned = true;
+      if (!owned) FOwnedTokens.emplace_back(t);
+    }
+  }
+}
+
+void TCustomSqlStatement::FreeTokenizedTokens() {
+  if (FOwnedTokens.empty()) {
+    TokenizedTokens.Clear();
+    return;
+  }
+  // Everything that may point into the tokens goes first.
+  ClearOwnedNodes();
+  EndTokenCache = nullptr;
+  StartTokenCache = nullptr;
+  for (TSourceTokenList* list : {&TableTokens, &IndexTokens, &FunctionTokens, &DatabaseTokens,
+                                 &SchemaTokens, &ServerTokens, &ViewTokens, &TriggerTokens,
+                                 &SequenceTokens, &OtherObjectTokens, &TempSourceTokenList})
+    list->Clear();
+  for (const auto& t : FOwnedTokens) {
+    if (EndToken == t.get()) EndToken = nullptr;
+    if (TerminatorToken == t.get()) TerminatorToken = nullptr;
+    for (TSourceToken*& c : CurrentOfTokens)
+      if (c == t.get()) c = nullptr;
+  }
+  if (Parser) {
+    Parser->CurrentToken = nullptr;
+    Parser->PushbackToken = nullptr;
+    Parser->ReportToken = nullptr;
+    Parser->LastShiftedToken = nullptr;
+    Parser->ErrorStartToken = nullptr;
+  }
+  ClearVariables(Params);
+  ClearVariables(SubstitutionVars);
+  TokenizedTokens.Clear();
+  FOwnedTokens.clear();
+}
+
+// ---------------------------------------------------------------------------
+// TLzStatementList
+// ---------------------------------------------------------------------------
+
+LZ_DEFINE_NODE_CLASS(TLzStatementList, 0)
+LZ_DEFINE_NODE_CTOR(TLzStatementList)
+
+TLzStatementList::~TLzStatementList() { Clear(); }
+
+TLzStatementList* TLzStatementList::Create(bool AOwnsItems) {
+  auto* list = new TLzStatementList();
+  list->OwnsItems = AOwnsItems;
+  return list;
+}
+
+void TLzStatementList::CheckIndex(int Index, int Limit) const {
+  using namespace sqlstatement_cpp;
+  if (Index < 0 || Index >= Limit)
+    throw ETessaroError(u"List index out of bounds (" + IntText(Index) + u")");
+}
+
+int TLzStatementList::Add(TCustomSqlStatement* AStatement) {
+  Items->push_back(AStatement);
+  return Count() - 1;
+}
+
+void TLzStatementList::Clear() {
+  using namespace sqlstatement_cpp;
+  if (!Items) return;
+  std::vector<TCustomSqlStatement*> items;
+  items.swap(*Items);
+  if (OwnsItems)
+    for (TCustomSqlStatement* s : items) delete s;
+}
+
+TCustomSqlStatement* TLzStatementList::GetStatements(int Index) const {
+  CheckIndex(Index, Count());
+  return (*Items)[static_cast<size_t>(Index)];
+}
+
+TCustomSqlStatement* TLzStatementList::Extract(int Index) {
+  CheckIndex(Index, Count());
+  TCustomSqlStatement* s = (*Items)[static_cast<size_t>(Index)];
+  Items->erase(Items->begin() + Index);
+  return s;
+}
+
+int TLzStatementList::IndexOf(const TCustomSqlStatement* AStatement) const {
+  for (int i = 0; i < Count(); ++i)
+    if ((*Items)[static_cast<size_t>(i)] == AStatement) return i;
+  return -1;
+}
+
+void TLzStatementList::Insert(int Index, TCustomSqlStatement* AStatement) {
+  CheckIndex(Index, Count() + 1);
+  Items->insert(Items->begin() + Index, AStatement);
+}
+
+void TLzStatementList::Remove(int Index) {
+  TCustomSqlStatement* s = Extract(Index);
+  if (OwnsItems) delete s;
+}
+
+TSourceToken* TLzStatementList::GetEndToken() {
+  return Count() > 0 ? GetStatements(Count() - 1)->GetEndToken() : nullptr;
+}
+
+TSourceToken* TLzStatementList::GetStartToken() {
+  return Count() > 0 ? GetStatements(0)->GetStartToken() : nullptr;
+}
+
+// ---------------------------------------------------------------------------
+// Links from core
+// ---------------------------------------------------------------------------
+
+namespace sqlstatement_cpp {
+
+std::unique_ptr<TLzDriverStatements> NewDriverStatementModel(TCustomTessaro& Driver) {
+  return std::make_unique<TLzDriverStatementModel>(Driver);
+}
+
+// Programs that use statements link this file, so drivers find their
+// statement part from the start.
+const bool ModelRegistered = (RegisterStatementModel(), true);
+
+}  // namespace sqlstatement_cpp
+
+void RegisterStatementModel() {
+  StatementLinks.AddNode = [](TCustomSqlStatement* Statement, TLz_Node* Node) {
+    Statement->RegisterNode(Node);
+  };
+  StatementLinks.AsStatement = [](TLz_Node* Node) -> TCustomSqlStatement* {
+    return dynamic_cast<TCustomSqlStatement*>(Node);
+  };
+  StatementLinks.EndToken = [](TCustomSqlStatement* Statement) { return Statement->GetEndToken(); };
+  StatementLinks.StatementType = [](TCustomSqlStatement* Statement) {
+    return static_cast<int>(Statement->SqlStatementType);
+  };
+  ParserLinks.RecordVariable = [](TCustomSqlStatement* Statement, bool Substitution,
+                                  const WideString& Name, const WideString& ReplaceText,
+                                  TSourceToken* Token) {
+    Statement->RecordVariable(Substitution, Name, ReplaceText, Token);
+  };
+  ParserLinks.KeepNode = [](TCustomSqlStatement* Statement, TLz_Node* Node) {
+    Statement->KeepNode(Node);
+  };
+  DriverStatementsFactory = &sqlstatement_cpp::NewDriverStatementModel;
+}

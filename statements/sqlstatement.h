@@ -1,0 +1,253 @@
+// The statement base: every SQL statement object of every dialect derives from
+// TCustomSqlStatement. A statement holds its tokens, a parser of its own, the
+// parse-tree root that parser builds, its syntax errors, the handlers the driver
+// hands it and the name-token lists its analysis fills. TLzStatementList is the
+// ordered list of statements a driver returns.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "core/lzyacclib.h"
+#include "core/sourcetoken.h"
+#include "core/substvars.h"
+#include "core/syntaxerror.h"
+#include "core/tessaro.h"
+#include "core/gettextvisitor.h"
+#include "core/lzbasetype.h"
+#include "core/u_nodes.h"
+#include "platform/wstr.h"
+
+class TLzParserFactory;
+class TLzTable;
+class TLzCTE;
+class TWideStringList;
+
+// In the class body of a statement class: the class descriptor, the virtual
+// constructor Create(Vendor) as a public constructor, and the protected
+// constructor (Vendor, Class) that subclasses chain to.
+#define LZ_STATEMENT_CLASS(Cls, ParentCls)                                  \
+ public:                                                                    \
+  using inherited = ParentCls;                                              \
+  static const TLzNodeClass& StaticClass();                                 \
+  explicit Cls(uint8_t Vendor) : Cls(Vendor, StaticClass()) {}              \
+                                                                            \
+ protected:                                                                 \
+  Cls(uint8_t Vendor, const TLzNodeClass& AClass);                          \
+                                                                            \
+ public:
+
+// In the .cpp file: the descriptor of a statement class with its node tag.
+// Statements are made with a vendor, never through the node factory.
+#define LZ_DEFINE_STATEMENT_CLASS(Cls, Tag) LZ_DEFINE_NODE_CLASS_WITH(Cls, Tag, nullptr, nullptr)
+#define LZ_DEFINE_STATEMENT_CLASS_PP(Cls, Tag, PrinterCls) \
+  LZ_DEFINE_NODE_CLASS_WITH(Cls, Tag, nullptr, &LzNewPrinterOf<PrinterCls>)
+
+// Base of every statement.
+class TCustomSqlStatement : public TLz_Node {
+  LZ_STATEMENT_CLASS(TCustomSqlStatement, TLz_Node)
+  ~TCustomSqlStatement() override;
+
+  // ---- Virtual operations added to those of the node ----
+  // Composes SqlDesc from the clause model. Every concrete statement class
+  // overrides it; the base raises ETessaroError.
+  virtual void BuildSqlDesc();
+  // The statement text without its final delimiter and the comments after it.
+  virtual WideString GetPreparedSqlText();
+  // The statement's source text rebuilt from its tokens.
+  virtual WideString GetRawSqlTextFromTokens();
+  // Tokenises RawSqlText when needed and runs the parser: 0, the error count,
+  // or -1 for a statement with nothing to check.
+  virtual int32_t DoCheckSyntax();
+  // Clears the analysis result.
+  virtual void ResetModel();
+  // Builds the clause model from Root. The base attaches the statement to its
+  // parent and resets the model.
+  virtual int32_t DoParseStatement(TCustomSqlStatement* Parent);
+  // Receives the analysed FOR UPDATE OF expression of a select.
+  virtual void AnalyzeForUpdateOfList(TLz_Node* Expression);
+  // The text the text visitor produces for the parsed statement; else empty.
+  virtual WideString GetTextFromParseTree();
+
+  // ---- Overrides of the node ----
+  WideString GetAsText() override { return GetSqlDesc(); }
+  void SetAsText(const WideString& Text) override { SetRawSqlText(Text); }
+  TSourceToken* GetEndToken() override;
+  TLz_Node* GetParseTreeNode() override { return Root != nullptr ? Root : this; }
+  void BeginLayout() override;
+  // The walk: each token in order up to a token of code 0, without returns,
+  // white space and comments; the delimiter that ends the statement stops it.
+  bool ForEachChild(TLzChildFn Fn) override;
+
+  // ---- Text ----
+  void SetRawSqlText(const WideString& Text);
+  void AssignRawSqlText(const WideString& Text) { RawSqlText = Text; }
+  WideString GetRawSqlText();
+  WideString GetSqlDesc();
+  WideString GetPrettySql() { return GetAsPrettyText(); }
+  int AddSourceToken(TSourceToken* Token);
+  TSourceToken* GetFirstSourceToken() const;
+  TLz_Node* GetRoot() const { return Root; }
+  void SetWhereClause(TLz_Node* Expression) { WhereClause = Expression; }
+  bool HasWhereClause() const { return WhereClause != nullptr; }
+  void SetHintText(const WideString& Text) { HintText = Text; }
+  void SetIsProcessSubstitutionVar(bool Flag) { IsProcessSubstitutionVar = Flag; }
+  WideString GetWhereClauseText();
+  WideString GetWhereClausePrettyText();
+  WideString GetCommentAfterStmt() const;
+  WideString GetTextWithoutComments() const;
+  // The outermost statement reached by the owner-statement links.
+  TCustomSqlStatement* GetRootStatement();
+  // The nearest enclosing PL/SQL block or subprogram statement; nil when none.
+  TCustomSqlStatement* GetEnclosingPlsqlBlock();
+
+  // ---- Parsing ----
+  int32_t CheckSyntax() { return DoCheckSyntax(); }
+  int32_t ParseStatement(TCustomSqlStatement* AParent, bool SkipCheck);
+  int32_t Parse() { return ParseStatement(nullptr, false); }
+
+  // ---- Errors ----
+  // The error sink of the statement's parsers: records into the root
+  // statement's table. Always answers true.
+  bool AddSyntaxError(uint8_t ErrorType, const WideString& Hint, const WideString& TokenText,
+                      int32_t XPosition, int32_t YPosition);
+  void AddError(uint8_t ErrorType, const WideString& Hint, const WideString& TokenText,
+                int32_t XPosition, int32_t YPosition);
+  // Appends Source's records to this statement's own table.
+  void CopySyntaxErrors(TCustomSqlStatement* Source);
+  int32_t GetErrorCount() const { return ErrorCount; }
+  WideString GetErrorMessages() const;
+
+  // ---- Handlers ----
+  void SetOnParserToken(TLzParserTokenEvent Handler);
+  void SetOnParserTokenError(TLzParserTokenErrorEvent Handler);
+  void SetOnBindVar(TLzVariableTokenEvent Handler);
+  void SetOnSubstitutionVarToken(TLzVariableTokenEvent Handler);
+  void SetOnField(TLzStatementFieldEvent Handler) { OnField = std::move(Handler); }
+  void SetOnTable(TLzStatementTableEvent Handler) { OnTable = std::move(Handler); }
+  void SetOnLinkColumn(TLzLinkColumnEvent Handler) { OnLinkColumn = std::move(Handler); }
+  void SetOnTableToken(TLzTableTokenEvent Handler) { OnTableToken = std::move(Handler); }
+  void SetOwnerTessaro(TCustomTessaro* Driver) { OwnerTessaro = Driver; }
+
+  // The node registered with this statement (node factory and sub-statements).
+  void RegisterNode(TLz_Node* Node);
+  // A node the statement's parse made; freed with the statement or at the next
+  // syntax check.
+  void KeepNode(TLz_Node* Node);
+  // Records a bind or substitution variable the parser met.
+  void RecordVariable(bool Substitution, const WideString& Name, const WideString& ReplaceText,
+                      TSourceToken* Token);
+
+  // ---- Fields ----
+  std::unique_ptr<TLzCustomParser> Parser;
+  TSyntaxErrorArray SyntaxErrors;
+  int32_t ErrorCount = 0;
+  std::unique_ptr<TLzParserFactory> ParserFactory;
+  bool IsProcessSubstitutionVar = false;
+  TSubstitutionVarEvent OnSubstitutionVar;
+  TCustomTessaro* OwnerTessaro = nullptr;
+  TLzParserTokenEvent OnParserToken;
+  TLzParserTokenErrorEvent OnParserTokenError;
+  WideString WhereClauseText;
+  TLz_Node* WhereClause = nullptr;  // the WHERE condition (an expression)
+  WideString RawSqlText;
+  TLzVariableTokenEvent OnBindVar;
+  // Bind variables met while the parser read the tokens; the values belong to
+  // the statement.
+  TLzValueList Params{false};
+  TLzStatementFieldEvent OnField;
+  TLzStatementTableEvent OnTable;
+  TLzLinkColumnEvent OnLinkColumn;
+  TLzTableTokenEvent OnTableToken;
+  TLzVariableTokenEvent OnSubstitutionVarToken;
+  TLzValueList SubstitutionVars{false};
+  TSourceTokenList TableTokens{false};
+  TSourceTokenList IndexTokens{false};
+  TSourceTokenList FunctionTokens{false};
+  TSourceTokenList DatabaseTokens{false};
+  TSourceTokenList SchemaTokens{false};
+  TSourceTokenList ServerTokens{false};
+  TLzDBObjectList DBObjects{true};
+  TSourceTokenList ViewTokens{false};
+  TSourceTokenList TriggerTokens{false};
+  TSourceTokenList SequenceTokens{false};
+  TSourceTokenList OtherObjectTokens{false};
+  WideString HintText;
+  WideString SqlDesc;
+  std::unique_ptr<TLzCustomParser> PlsqlParser;
+  TLz_Node* Root = nullptr;
+  std::vector<std::unique_ptr<TLz_Node>> OwnedNodes;
+  TSourceTokenList TokenizedTokens{false};
+  TSourceTokenList TempSourceTokenList{false};
+  uint16_t SqlStatementType = 0;
+  TLzTable* Table = nullptr;
+  bool IsParsed = false;
+  TSourceToken* EndToken = nullptr;
+  TSourceToken* TerminatorToken = nullptr;
+  std::vector<std::unique_ptr<TLzInspectDBObj>> DBObjectRefs;
+  std::array<TSourceToken*, 2> CurrentOfTokens{};
+  TLzCTE* CTE = nullptr;
+  TSourceTokenList SourceTokenList{false};
+  TLz_List* Nodes = nullptr;  // child component of the statement
+
+ protected:
+  // Takes a record of this statement's own table (the last one once 100 are used).
+  TSyntaxError& TakeErrorRecord();
+  // Frees the tokens made by tokenising RawSqlText, and first drops every
+  // reference the statement keeps that could point to them.
+  void FreeTokenizedTokens();
+  // Frees the nodes of the last parse and forgets the references into them.
+  void ClearOwnedNodes();
+  // Empties a variable list and frees its values.
+  void ClearVariables(TLzValueList& List);
+  // Takes ownership of the tokens the private driver put into TokenizedTokens.
+  void AdoptTokenizedTokens();
+
+ private:
+  // The tokens of RawSqlText: the statement owns them (they outlive the private
+  // driver that scanned them).
+  std::vector<std::unique_ptr<TSourceToken>> FOwnedTokens;
+};
+
+// The ordered list of statements of a run (or of a compound statement's body).
+class TLzStatementList : public TLz_Node {
+  LZ_NODE_CLASS(TLzStatementList, TLz_Node)
+  ~TLzStatementList() override;
+
+  // A list that frees its statements or only holds them.
+  static TLzStatementList* Create(bool OwnsItems);
+
+  int Add(TCustomSqlStatement* Statement);
+  void Clear();
+  int Count() const { return Items ? static_cast<int>(Items->size()) : 0; }
+  // The statement at Index; raises ETessaroError outside the list.
+  TCustomSqlStatement* GetStatements(int Index) const;
+  TCustomSqlStatement* First() const { return GetStatements(0); }
+  TCustomSqlStatement* Extract(int Index);
+  TCustomSqlStatement* ExtractFirst() { return Extract(0); }
+  int IndexOf(const TCustomSqlStatement* Statement) const;
+  void Insert(int Index, TCustomSqlStatement* Statement);
+  void Remove(int Index);
+  TSourceToken* GetEndToken() override;
+  TSourceToken* GetStartToken() override;
+
+  bool OwnsItems = false;
+  std::unique_ptr<std::vector<TCustomSqlStatement*>> Items =
+      std::make_unique<std::vector<TCustomSqlStatement*>>();
+
+ private:
+  void CheckIndex(int Index, int Limit) const;
+};
+
+// The statement node inside a SQL Server parse result, nil when the result is
+// no statement wrapper. The SQL Server dialect registers it; until then the
+// result itself is taken as the root.
+using TLzResultUnwrapper = TLz_Node* (*)(TLz_Node* Result);
+void SetMssqlResultUnwrapper(TLzResultUnwrapper Unwrapper);
+
+// Installs the links that let core code reach statements (node registration,
+// the driver's statement part). Idempotent; statements call it when made.
+void RegisterStatementModel();

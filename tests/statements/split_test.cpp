@@ -1,0 +1,198 @@
+// Splitting SQL Server scripts into statements through the driver.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/widestrings.h"
+#include "stmttestutil.h"
+
+using namespace stmttest;
+
+namespace {
+
+class SplitTest : public ::testing::Test, public ScannerReady {
+ protected:
+  // Splits Text; returns the split's result.
+  int32_t Split(const WideString& Text) {
+    Driver.SetSqlText(Text);
+    return Driver.GetRawSqlStatements();
+  }
+
+  ProbeScope Probes;
+  TCustomTessaro Driver{0};
+};
+
+struct SplitCase {
+  const char16_t* Text;
+  const char* Statements;
+};
+
+TEST_F(SplitTest, SqlServerScripts) {
+  const SplitCase cases[] = {
+      {u"select 1", "TSelectSqlStatement:2"},
+      {u"select 1;; select 2", "TSelectSqlStatement:2 TSelectSqlStatement:2"},
+      {u"select 1 select 2 from t where a in (select 3 union select 4)",
+       "TSelectSqlStatement:2 TSelectSqlStatement:2"},
+      {u"p1 1, 2\r\nGO\r\np2 3",
+       "TMssqlExecute(by name):216 TMssqlGo:49 TMssqlExecute(by name):216"},
+      {u"select 1 go", "TSelectSqlStatement:2"},
+      {u"select 1\r\ngo\r\nselect 2", "TSelectSqlStatement:2 TMssqlGo:49 TSelectSqlStatement:2"},
+      {u"IF x = 1 SELECT 1 ELSE SELECT 2; SELECT 3", "TMssqlIfElse:46 TSelectSqlStatement:2"},
+      {u"IF x = 1 SELECT 1; ELSE SELECT 2; SELECT 3", "TMssqlIfElse:46 TSelectSqlStatement:2"},
+      {u"IF x = 1 SELECT 1 ELSE SELECT 2 SELECT 3", "TMssqlIfElse:46 TSelectSqlStatement:2"},
+      {u"IF x = 1 SELECT 1 SELECT 2", "TMssqlIfElse:46 TSelectSqlStatement:2"},
+      {u"IF x = 1 IF y = 2 SELECT 1 ELSE SELECT 2 SELECT 3",
+       "TMssqlIfElse:46 TSelectSqlStatement:2"},
+      {u"IF x = 1 BEGIN SELECT 1 END ELSE BEGIN SELECT 2 END SELECT 3",
+       "TMssqlIfElse:46 TSelectSqlStatement:2"},
+      {u"IF x = 1 BEGIN SELECT 1 END; ELSE BEGIN SELECT 2 END; SELECT 3",
+       "TMssqlIfElse:46 TSelectSqlStatement:2"},
+      {u"WHILE 1 = 1 BEGIN IF x = 1 BREAK ELSE CONTINUE END SELECT 1",
+       "TMssqlIfElse:47 TSelectSqlStatement:2"},
+      {u"BEGIN BEGIN TRAN SELECT 1 END SELECT 2", "TMssqlBlock:48 TSelectSqlStatement:2"},
+      {u"BEGIN SELECT CASE WHEN a = 1 THEN 2 END BEGIN SELECT 1 END END SELECT 2",
+       "TMssqlBlock:48 TSelectSqlStatement:2"},
+      {u"BEGIN END CONVERSATION @h END SELECT 1", "TMssqlBlock:48 TSelectSqlStatement:2"},
+      {u"BEGIN; SELECT 1 END", "TMssqlBlock:48"},
+      {u"CREATE PROCEDURE p AS SELECT 1 SELECT 2\r\nGO\r\nSELECT 3",
+       "TMssqlCreateProcedure:40 TMssqlGo:49 TSelectSqlStatement:2"},
+      {u"CREATE PROCEDURE p AS BEGIN SELECT 1 END SELECT 2",
+       "TMssqlCreateProcedure:40 TSelectSqlStatement:2"},
+      {u"CREATE PROCEDURE p AS SELECT 1\r\nALTER PROCEDURE q AS SELECT 2",
+       "TMssqlCreateProcedure:40 TMssqlCreateProcedure:43"},
+      {u"create procedure p with execute as owner as select 1",
+       "TMssqlCreateProcedure:40"},
+      {u"create trigger tr on t after insert, update as begin update t set a = 1 end\r\n"
+       u"go\r\nselect 1",
+       "TMssqlCreateTrigger:41 TMssqlGo:49 TSelectSqlStatement:2"},
+      {u"BEGIN TRY SELECT 1 END TRY BEGIN CATCH SELECT 2 END CATCH SELECT 3",
+       "TMssqlBlock:207 TMssqlBlock:208 TSelectSqlStatement:2"},
+      {u"BEGIN TRY BEGIN TRY SELECT 1 END TRY BEGIN CATCH END CATCH END TRY "
+       u"BEGIN CATCH END CATCH",
+       "TMssqlBlock:207 TMssqlBlock:208"},
+      {u"SELECT CASE WHEN a = 1 THEN 2 ELSE 3 END FROM t SELECT 4",
+       "TSelectSqlStatement:2 TSelectSqlStatement:2"},
+      {u"update t set a = 1 where b = 2 delete from t",
+       "TUpdateSqlStatement:4 TDeleteSqlStatement:3"},
+      {u"insert into t select * from u insert into v values (1)",
+       "TInsertSqlStatement:5 TInsertSqlStatement:5"},
+      {u"declare @a int set @a = 1 print @a",
+       "TMssqlDeclare:131 TMssqlSet:203 TMssqlPrint:185"},
+      {u"create table t (a int, constraint pk primary key (a))\r\ngo",
+       "TCreateTableSqlStatement:6 TMssqlGo:49"},
+      {u"exec p 1\r\nexec q", "TMssqlExecute:216 TMssqlExecute:216"},
+      {u"alter queue q with activation (execute as owner)", "TUnknownSqlStatement:74"},
+      {u"create schema s create table t (a int) grant select on t to u",
+       "TUnknownSqlStatement:122"},
+      {u"grant execute on p to u select 1", "TMssqlGrant:55 TSelectSqlStatement:2"},
+      {u"with x as (select 1) select * from x; select 2",
+       "TSelectSqlStatement(with):2 TSelectSqlStatement:2"},
+      {u"-- header\r\n/* note */\r\nselect 1 -- tail\r\n", "TSelectSqlStatement:2"},
+  };
+  for (const SplitCase& c : cases) {
+    const std::string text = WideToUtf8(c.Text);
+    Split(c.Text);
+    TLzStatementList* list = Driver.SqlStatements();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(Describe(list), c.Statements) << text;
+    EXPECT_EQ(CheckCoverage(*Driver.SourceTokenList(), list), "") << text;
+    for (int i = 0; i < list->Count(); ++i) {
+      EXPECT_EQ(list->GetStatements(i)->OwnerTessaro, &Driver);
+    }
+  }
+}
+
+TEST_F(SplitTest, EmptyStatementBecomesAComment) {
+  Split(u"select 1;;");
+  TLzStatementList* list = Driver.SqlStatements();
+  ASSERT_EQ(list->Count(), 1);
+  const TSourceTokenList& tokens = list->GetStatements(0)->SourceTokenList;
+  // select, blank, 1, ;, ; and the line break that ends the input
+  ASSERT_EQ(tokens.GetCount(), 6);
+  TSourceToken* second = tokens.GetSourceTokens(4);
+  EXPECT_EQ(second->SourceCode, u";");
+  EXPECT_EQ(second->TokenType, ttDoubleHyphenComment);
+  EXPECT_EQ(second->TokenCode, 258);
+  // The first delimiter ends the statement.
+  EXPECT_EQ(list->GetStatements(0)->EndToken, tokens.GetSourceTokens(3));
+}
+
+TEST_F(SplitTest, NoStatementCanStart) {
+  std::vector<WideString> fired;
+  Driver.OnTokenlizerTokenError = [&](TLzComponent*, TSourceToken* T) { fired.push_back(T->SourceCode); };
+  EXPECT_EQ(Split(u"select 1;\r\n  p2 1, 2; select 3"), 1);
+  EXPECT_EQ(Describe(Driver.SqlStatements()),
+            "TSelectSqlStatement:2 TUnknownSqlStatement:1 TSelectSqlStatement:2");
+  EXPECT_EQ(fired, std::vector<WideString>{u"p2"});
+  ASSERT_EQ(Driver.ErrorCount(), 1);
+  const TSyntaxError& e = Driver.SyntaxErrors(1);
+  EXPECT_EQ(e.Token, u"p2");
+  EXPECT_EQ(e.XPosition, 2);
+  EXPECT_EQ(e.YPosition, 3);
+  EXPECT_EQ(e.Hint, u"Error when tokenlize");
+  EXPECT_EQ(e.ErrorType, 3);
+  EXPECT_EQ(Driver.ErrorMessages(), u"p2(2,3) expected token:Error when tokenlize");
+  TCustomSqlStatement* unknown = Driver.SqlStatements()->GetStatements(1);
+  EXPECT_EQ(unknown->GetFirstSourceToken()->TokenType, ttSplitFailed);
+  // The unknown statement runs to the semicolon.
+  EXPECT_EQ(unknown->GetPreparedSqlText(), u"p2 1, 2");
+}
+
+TEST_F(SplitTest, UnknownStatementEndsWhereAStatementStarts) {
+  EXPECT_EQ(Split(u"select 1; xyz abc select 2 from t"), 1);
+  EXPECT_EQ(Describe(Driver.SqlStatements()),
+            "TSelectSqlStatement:2 TUnknownSqlStatement:1 TSelectSqlStatement:2");
+  EXPECT_EQ(CheckCoverage(*Driver.SourceTokenList(), Driver.SqlStatements()), "");
+}
+
+TEST_F(SplitTest, RawStatementEventAndHandlers) {
+  std::vector<std::string> events;
+  Driver.OnGetRawSqlStatement = [&](TLzComponent* Sender, int32_t Type, int32_t First, int32_t Last) {
+    EXPECT_EQ(Sender, &Driver);
+    events.push_back(std::to_string(Type) + ":" + std::to_string(First) + "-" + std::to_string(Last));
+  };
+  bool linked = false;
+  Driver.OnLinkColumn = [&](TLz_Node*, TSourceToken*, TCustomSqlStatement*) { linked = true; };
+  Split(u"select 1; select 2\r\ngo");
+  // select(0) ' '(1) 1(2) ;(3) ' '(4) select(5) ' '(6) 2(7) CRLF(8) go(9)
+  EXPECT_EQ(events, (std::vector<std::string>{"2:0-3", "2:5-8", "49:9-9"}));
+  TCustomSqlStatement* s = Driver.SqlStatements()->GetStatements(0);
+  EXPECT_TRUE(static_cast<bool>(s->OnLinkColumn));
+  EXPECT_TRUE(static_cast<bool>(s->OnParserTokenError));
+  EXPECT_FALSE(static_cast<bool>(s->OnField));
+  s->OnLinkColumn(nullptr, nullptr, s);
+  EXPECT_TRUE(linked);
+  // The separators after a statement's end join it.
+  EXPECT_EQ(s->SourceTokenList.GetCount(), 5);
+}
+
+TEST_F(SplitTest, StatementsOfARunLiveUntilTheNextRequest) {
+  Split(u"select 1; select 2");
+  ASSERT_EQ(Driver.SqlStatements()->Count(), 2);
+  Split(u"select 3");
+  EXPECT_EQ(Driver.SqlStatements()->Count(), 1);
+}
+
+// Every script of the SQL Server corpus splits without a fault, and every token
+// is in exactly one statement (separators before the first one excepted).
+TEST_F(SplitTest, CorpusScripts) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::path(TESSARO_SHARED_DIR) / "corpus" / "mssql";
+  if (!fs::is_directory(dir)) GTEST_SKIP() << "no corpus at " << dir;
+  int scripts = 0;
+  for (const auto& entry : fs::recursive_directory_iterator(dir)) {
+    if (!entry.is_regular_file()) continue;
+    TWideStringList lines;
+    if (!lines.LoadFromFile(Utf8ToWide(entry.path().string()))) continue;
+    ++scripts;
+    const int32_t result = Split(lines.GetText());
+    EXPECT_GE(result, 0) << entry.path();
+    EXPECT_EQ(CheckCoverage(*Driver.SourceTokenList(), Driver.SqlStatements()), "")
+        << entry.path();
+  }
+  EXPECT_GT(scripts, 0);
+}
+
+}  // namespace

@@ -1,0 +1,371 @@
+// The statement base, its error table and the simple statements.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "stmttestutil.h"
+
+using namespace stmttest;
+
+namespace {
+
+// ---------------------------------------------------------------------------
+// Error table and messages
+// ---------------------------------------------------------------------------
+
+TEST(StatementErrors, MessagesFormat) {
+  TCustomSqlStatement s(0);
+  EXPECT_EQ(s.GetErrorMessages(), u"");
+  s.AddSyntaxError(1, u"(", u"FROM", 2, 5);
+  EXPECT_EQ(s.GetErrorCount(), 1);
+  EXPECT_EQ(s.GetErrorMessages(), u"FROM(2,5) expected token:(");
+  s.AddSyntaxError(5, u"h", u"x", 3, 7);
+  EXPECT_EQ(s.GetErrorMessages(), u"FROM(2,5) expected token:(\r\nx(3,7) pretty print error(h)");
+  // Kind 7 and negative positions are written as they are.
+  s.AddError(7, u"k", u"y", -1, -1);
+  EXPECT_EQ(s.SyntaxErrors[3].ErrorType, 7);
+  EXPECT_NE(s.GetErrorMessages().find(u"y(-1,-1) expected token:k"), WideString::npos);
+}
+
+TEST(StatementErrors, AtMostAHundredRecords) {
+  TCustomSqlStatement s(0);
+  for (int i = 1; i <= 150; ++i) {
+    EXPECT_TRUE(s.AddSyntaxError(8, u"h", u"t" + Utf8ToWide(std::to_string(i)), i, i));
+  }
+  EXPECT_EQ(s.ErrorCount, 100);
+  EXPECT_EQ(s.SyntaxErrors[99].Token, u"t99");
+  EXPECT_EQ(s.SyntaxErrors[100].Token, u"t150");
+  EXPECT_EQ(s.SyntaxErrors[100].XPosition, 150);
+}
+
+TEST(StatementErrors, NestedStatementsRecordIntoTheOutermost) {
+  TCustomSqlStatement outer(0);
+  TCustomSqlStatement inner(0);
+  TCustomSqlStatement innermost(0);
+  inner.SetStatement(&outer);
+  innermost.SetStatement(&inner);
+  innermost.AddSyntaxError(1, u"h", u"a", 1, 2);
+  EXPECT_EQ(innermost.ErrorCount, 0);
+  EXPECT_EQ(inner.ErrorCount, 0);
+  ASSERT_EQ(outer.ErrorCount, 1);
+  EXPECT_EQ(outer.SyntaxErrors[1].Token, u"a");
+  EXPECT_EQ(innermost.GetRootStatement(), &outer);
+}
+
+TEST(StatementErrors, FailedChildCopiesIntoTheParentsRoot) {
+  TCustomSqlStatement root(0);
+  TCustomSqlStatement parent(0);
+  parent.SetStatement(&root);
+  root.AddSyntaxError(1, u"first", u"r", 1, 1);
+  auto list = ScanMssql(u"select x");
+  TCustomSqlStatement child(0);
+  FillStatement(child, *list);
+  UseStubParser(&child)->Run = [](TStubParser& P) {
+    P.Report(1, u"second", u"x", 1, 8);
+    return 1;
+  };
+  EXPECT_EQ(child.ParseStatement(&parent, false), 1);
+  EXPECT_FALSE(child.IsParsed);
+  ASSERT_EQ(root.ErrorCount, 2);
+  EXPECT_EQ(root.SyntaxErrors[1].Hint, u"first");
+  EXPECT_EQ(root.SyntaxErrors[2].Hint, u"second");
+  EXPECT_EQ(parent.ErrorCount, 0);
+}
+
+TEST(StatementErrors, CopySyntaxErrorsAppends) {
+  TCustomSqlStatement a(0), b(0);
+  a.AddSyntaxError(1, u"a1", u"x", 1, 1);
+  b.AddSyntaxError(2, u"b1", u"y", 2, 2);
+  b.AddSyntaxError(3, u"b2", u"z", 3, -4);
+  a.CopySyntaxErrors(&b);
+  ASSERT_EQ(a.ErrorCount, 3);
+  EXPECT_EQ(a.SyntaxErrors[3].Hint, u"b2");
+  EXPECT_EQ(a.SyntaxErrors[3].ErrorType, 3);
+  EXPECT_EQ(a.SyntaxErrors[3].YPosition, -4);
+}
+
+// ---------------------------------------------------------------------------
+// Syntax check and parse
+// ---------------------------------------------------------------------------
+
+TEST(StatementParse, EmptyStatementIsNotChecked) {
+  TCustomSqlStatement s(0);
+  EXPECT_EQ(s.CheckSyntax(), -1);
+  EXPECT_EQ(s.Parse(), -1);
+  EXPECT_EQ(s.ErrorCount, 0);
+  EXPECT_FALSE(s.IsParsed);
+}
+
+TEST(StatementParse, FaultInsideTheCheckIsFatalError100090) {
+  // The generic vendor has no scanner: the private driver cannot be made.
+  TCustomSqlStatement s(4);
+  s.SetRawSqlText(u"select 1");
+  EXPECT_EQ(s.CheckSyntax(), -1);
+  ASSERT_EQ(s.ErrorCount, 1);
+  EXPECT_EQ(s.SyntaxErrors[1].Token, u"fatal error 100090");
+  EXPECT_EQ(s.SyntaxErrors[1].ErrorType, 1);
+  EXPECT_EQ(s.SyntaxErrors[1].XPosition, -1);
+  EXPECT_EQ(s.SyntaxErrors[1].YPosition, -1);
+  EXPECT_FALSE(s.SyntaxErrors[1].Hint.empty());
+  EXPECT_EQ(s.GetErrorMessages().rfind(u"fatal error 100090(-1,-1) expected token:", 0), 0u);
+}
+
+class RawTextTest : public ::testing::Test, public ScannerReady {};
+
+// A statement made from text scans it privately and keeps the tokens itself.
+TEST_F(RawTextTest, TokensOutliveThePrivateDriver) {
+  TCustomSqlStatement s(0);
+  s.SetRawSqlText(u"select a from t");
+  TStubParser* parser = UseStubParser(&s);
+  TLz_Node tree;
+  WideString seen;
+  parser->Run = [&](TStubParser& P) {
+    for (TSourceToken* t : P.TokenList->Items) seen += t->SourceCode;
+    P.RootNode = &tree;
+    return 0;
+  };
+  EXPECT_EQ(s.Parse(), 0);
+  EXPECT_EQ(parser->SeenTokens, &s.TokenizedTokens);
+  EXPECT_EQ(seen.substr(0, 15), u"select a from t");
+  EXPECT_EQ(s.Root, &tree);
+  EXPECT_TRUE(s.IsParsed);
+  EXPECT_EQ(s.SourceTokenList.GetCount(), 0);
+  EXPECT_EQ(s.GetRawSqlText(), u"select a from t");
+  const int count = s.TokenizedTokens.GetCount();
+  ASSERT_GT(count, 0);
+  for (TSourceToken* t : s.TokenizedTokens.Items) EXPECT_EQ(t->Container, &s.TokenizedTokens);
+  // A second parse scans the text again without piling tokens up.
+  EXPECT_EQ(s.Parse(), 0);
+  EXPECT_EQ(s.TokenizedTokens.GetCount(), count);
+  EXPECT_EQ(parser->Runs, 2);
+  // New text: the old tokens and the tree that pointed into them are gone.
+  s.SetRawSqlText(u"select b");
+  EXPECT_EQ(s.TokenizedTokens.GetCount(), 0);
+  EXPECT_EQ(s.Root, nullptr);
+  EXPECT_FALSE(s.IsParsed);
+  EXPECT_EQ(s.GetSqlDesc(), u"select b");
+}
+
+TEST_F(RawTextTest, OracleSubstitutionWithoutHandlerKeepsTheText) {
+  TCustomSqlStatement s(1);
+  EXPECT_TRUE(s.IsProcessSubstitutionVar);
+  s.SetRawSqlText(u"select &x from dual");
+  s.CheckSyntax();
+  EXPECT_EQ(s.RawSqlText, u"select &x from dual");
+}
+
+TEST(StatementParse, SkipCheckRunsTheAnalysisOnly) {
+  TCustomSqlStatement parent(0);
+  TCustomSqlStatement child(0);
+  EXPECT_EQ(child.ParseStatement(&parent, true), 0);
+  EXPECT_TRUE(child.IsParsed);
+  EXPECT_EQ(child.Statement, &parent);
+  ASSERT_EQ(parent.Nodes->GetCount(), 1);
+  EXPECT_EQ(parent.Nodes->GetItems(0), &child);
+}
+
+// ---------------------------------------------------------------------------
+// Texts
+// ---------------------------------------------------------------------------
+
+struct TextCase {
+  const char16_t* Text;
+  const char16_t* Expected;
+};
+
+TEST(StatementText, PreparedText) {
+  const TextCase cases[] = {
+      {u"select 1 from t ;\r\n-- c\r\n", u"select 1 from t "},
+      {u"select 1; select 2;\r\n", u"select 1; select 2;"},
+      {u"select 1\r\n-- c\r\n", u"select 1"},
+      {u"select 1 -- c\r\nfrom t", u"select 1 -- c\r\nfrom t"},
+      {u";", u""},
+  };
+  for (const TextCase& c : cases) {
+    auto list = ScanMssql(c.Text);
+    TCustomSqlStatement s(0);
+    FillStatement(s, *list);
+    EXPECT_EQ(s.GetPreparedSqlText(), c.Expected) << WideToUtf8(c.Text);
+  }
+}
+
+TEST(StatementText, CommentAfterStatement) {
+  const TextCase cases[] = {
+      {u"select 1\r\n\r\n", u""},
+      {u"select 1-- c\r\n", u"-- c\r\n"},
+      {u"select 1 /* a */\r\n-- b\r\n", u" /* a */\r\n-- b\r\n"},
+      {u"select 1", u""},
+  };
+  for (const TextCase& c : cases) {
+    auto list = ScanMssql(c.Text);
+    TCustomSqlStatement s(0);
+    FillStatement(s, *list);
+    EXPECT_EQ(s.GetCommentAfterStmt(), c.Expected) << WideToUtf8(c.Text);
+  }
+}
+
+class ScriptTextTest : public ::testing::Test, public ScannerReady {};
+
+TEST_F(ScriptTextTest, RawTextKeepsOnlyTheCommentsThatOpenTheScript) {
+  TCustomTessaro driver(0);
+  driver.SetSqlText(u"-- head\r\nselect 1;\r\n-- mid\r\nselect 2");
+  ASSERT_EQ(driver.GetRawSqlStatements(), 0);
+  TLzStatementList* list = driver.SqlStatements();
+  ASSERT_EQ(list->Count(), 2);
+  EXPECT_EQ(list->GetStatements(0)->GetRawSqlTextFromTokens().rfind(u"-- head\r\nselect 1;", 0), 0u);
+  EXPECT_EQ(list->GetStatements(1)->GetRawSqlTextFromTokens(), u"select 2\r\n");
+  EXPECT_EQ(list->GetStatements(1)->GetRawSqlText(), u"select 2\r\n");
+}
+
+TEST(StatementText, AddSourceTokenSetsTheOwner) {
+  auto list = ScanMssql(u"select 1");
+  TCustomSqlStatement s(0);
+  FillStatement(s, *list);
+  EXPECT_EQ(s.GetFirstSourceToken(), list->GetSourceTokens(0));
+  for (TSourceToken* t : list->Items) EXPECT_EQ(t->OwnerStatement, &s);
+}
+
+// A visitor that records the texts of the tokens it visits.
+class TRecorder : public TLzVisitorAbs {
+ public:
+  void Visit(TLzVisitedAbs* Item) override {
+    TLzVisitorAbs::Visit(Item);
+    if (auto* t = dynamic_cast<TSourceToken*>(Item)) Seen.push_back(WideToUtf8(t->SourceCode));
+  }
+  std::vector<std::string> Seen;
+};
+
+TEST(StatementWalk, TokensUpToTheEndDelimiter) {
+  auto list = ScanMssql(u"select 1 ; -- c\r\nx");
+  TCustomSqlStatement s(0);
+  FillStatement(s, *list);
+  TRecorder all;
+  s.Accept(&all);
+  EXPECT_EQ(all.Seen, (std::vector<std::string>{"select", "1", ";", "x"}));
+  s.EndToken = SolidAt(*list, 2);
+  TRecorder upToEnd;
+  s.Accept(&upToEnd);
+  EXPECT_EQ(upToEnd.Seen, (std::vector<std::string>{"select", "1"}));
+  EXPECT_EQ(upToEnd.Depth, 0);
+  EXPECT_EQ(s.GetEndToken(), SolidAt(*list, 2));
+}
+
+// ---------------------------------------------------------------------------
+// Simple statements
+// ---------------------------------------------------------------------------
+
+TEST(SimpleStatements, TypesAndTags) {
+  struct Case {
+    std::unique_ptr<TCustomSqlStatement> S;
+    const char* Name;
+    int Type;
+    int Tag;
+  };
+  Case cases[] = {
+      {std::make_unique<TUnknownSqlStatement>(0), "TUnknownSqlStatement", 0, 0},
+      {std::make_unique<TSqlplusCmdStatement>(1), "TSqlplusCmdStatement", 8, 0},
+      {std::make_unique<TAlterSessionStatement>(1), "TAlterSessionStatement", 25, 0},
+      {std::make_unique<TCommitSqlStatement>(1), "TCommitSqlStatement", 32, 15},
+      {std::make_unique<TRollbackSqlStatement>(1), "TRollbackSqlStatement", 33, 283},
+      {std::make_unique<TSavepointSqlStatement>(1), "TSavepointSqlStatement", 34, 296},
+      {std::make_unique<TSetTranscationSqlStatement>(1), "TSetTranscationSqlStatement", 35, 299},
+      {std::make_unique<TLockTableSqlStatement>(1), "TLockTableSqlStatement", 36, 79},
+      {std::make_unique<TOracleCallSqlStatement>(1), "TOracleCallSqlStatement", 257, 297},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(WideToUtf8(c.S->ClassName()), c.Name);
+    EXPECT_EQ(c.S->SqlStatementType, c.Type) << c.Name;
+    EXPECT_EQ(c.S->Nodetype, c.Tag) << c.Name;
+  }
+  EXPECT_TRUE(TLockTableSqlStatement(1).InheritsFrom(TSavepointSqlStatement::StaticClass()));
+}
+
+TEST(SimpleStatements, UnparsedKindsCountAsParsed) {
+  auto list = ScanMssql(u"alter session set x = 1 )(");
+  for (auto* s : std::initializer_list<TCustomSqlStatement*>{
+           new TAlterSessionStatement(1), new TUnknownSqlStatement(0), new TSqlplusCmdStatement(1)}) {
+    std::unique_ptr<TCustomSqlStatement> owned(s);
+    FillStatement(*s, *list);
+    EXPECT_EQ(s->CheckSyntax(), 0);
+    EXPECT_EQ(s->Parse(), 0);
+    EXPECT_TRUE(s->IsParsed);
+    EXPECT_EQ(s->ErrorCount, 0);
+    EXPECT_EQ(s->Root, nullptr);
+  }
+}
+
+TEST(SimpleStatements, UnknownPrettyText) {
+  auto list = ScanMssql(u"xyz abc/* c */;");
+  TUnknownSqlStatement s(0);
+  FillStatement(s, *list);
+  EXPECT_EQ(s.GetAsPrettyText(), u"xyz abc/* c */");
+  EXPECT_EQ(s.GetSqlDesc(), u"xyz abc/* c */");
+}
+
+TEST(SimpleStatements, SqlplusPreparedTextAndXml) {
+  auto slash = ScanMssql(u"/");
+  ASSERT_EQ(slash->GetSourceTokens(0)->TokenType, ttSlash);
+  TSqlplusCmdStatement a(1);
+  FillStatement(a, *slash);
+  EXPECT_EQ(a.GetPreparedSqlText(), u"/");
+
+  auto line = ScanMssql(u"set echo on\r\n");
+  TSqlplusCmdStatement b(1);
+  FillStatement(b, *line);
+  EXPECT_EQ(b.GetPreparedSqlText(), u"set echo on\r\n");
+  EXPECT_EQ(b.GetAsXml(), u"<TSqlplusCmdStatement><![CDATA[set echo on\r\n]]></TSqlplusCmdStatement>");
+
+  auto commented = ScanMssql(u"set echo on -- c");
+  TSqlplusCmdStatement c(1);
+  FillStatement(c, *commented);
+  EXPECT_EQ(c.GetPreparedSqlText(), u"set echo on ");
+}
+
+TEST(SimpleStatements, CommitTextAndWalk) {
+  auto list = ScanMssql(u"commit /* c */ work;");
+  TCommitSqlStatement s(1);
+  FillStatement(s, *list);
+  s.EndToken = SolidAt(*list, 2);
+  EXPECT_EQ(s.GetSqlDesc(), u"commit  work;");
+  TRecorder r;
+  s.Accept(&r);
+  EXPECT_EQ(r.Seen, (std::vector<std::string>{"commit", "work", ";"}));
+}
+
+// ---------------------------------------------------------------------------
+// Statement list
+// ---------------------------------------------------------------------------
+
+TEST(StatementList, ListOperations) {
+  std::unique_ptr<TLzStatementList> list(TLzStatementList::Create(false));
+  EXPECT_EQ(list->GetEndToken(), nullptr);
+  EXPECT_EQ(list->GetStartToken(), nullptr);
+  TUnknownSqlStatement a(0), b(0), c(0);
+  EXPECT_EQ(list->Add(&a), 0);
+  EXPECT_EQ(list->Add(&c), 1);
+  list->Insert(1, &b);
+  EXPECT_EQ(list->Count(), 3);
+  EXPECT_EQ(list->IndexOf(&b), 1);
+  EXPECT_EQ(list->First(), &a);
+  list->Remove(1);  // not owning: b stays alive
+  EXPECT_EQ(list->IndexOf(&b), -1);
+  EXPECT_EQ(b.SqlStatementType, 0);
+  EXPECT_EQ(list->ExtractFirst(), &a);
+  EXPECT_EQ(list->Count(), 1);
+  EXPECT_THROW(list->GetStatements(5), ETessaroError);
+  list->Items.reset();
+  EXPECT_EQ(list->Count(), 0);
+}
+
+TEST(StatementList, OwningListFreesItsStatements) {
+  std::unique_ptr<TLzStatementList> list(TLzStatementList::Create(true));
+  list->Add(new TUnknownSqlStatement(0));
+  list->Add(new TUnknownSqlStatement(0));
+  list->Remove(0);
+  EXPECT_EQ(list->Count(), 1);
+  // The rest goes with the list (checked by the sanitizers and leak tools).
+}
+
+}  // namespace

@@ -1,0 +1,203 @@
+// Helpers of the statement tests: token lists scanned from SQL Server text, and
+// probe statements that record which class the recogniser asked for.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "core/sourcetoken.h"
+#include "dialects/mssql/lzlexmssql.h"
+#include "statements/simplestmts.h"
+#include "statements/sqlstatement.h"
+#include "statements/stmtclasses.h"
+
+namespace stmttest {
+
+// The tokens of Text as the SQL Server scanner gives them, in an owning list
+// with Container and ListIndex set (no lexing-pass fix-ups).
+inline std::unique_ptr<TSourceTokenList> ScanMssql(const WideString& Text) {
+  auto list = std::make_unique<TSourceTokenList>(true);
+  TLzLexerMssql lexer;
+  lexer.SetInput(Text);
+  lexer.Reset();
+  for (;;) {
+    auto token = std::make_unique<TSourceToken>();
+    token->TokenCode = lexer.NextToken(*token);
+    if (token->TokenCode == 0) break;
+    token->Container = list.get();
+    token->ListIndex = list->Add(token.get());
+    token.release();
+  }
+  return list;
+}
+
+// The index-th solid token (from 0) of the list.
+inline TSourceToken* SolidAt(TSourceTokenList& List, int Index) {
+  for (TSourceToken* t : List.Items)
+    if (t->IsSolid() && Index-- == 0) return t;
+  return nullptr;
+}
+
+// A statement made by a registered probe creator: it remembers its class.
+class TProbeStatement : public TCustomSqlStatement {
+  LZ_STATEMENT_CLASS(TProbeStatement, TCustomSqlStatement)
+  TLzStmtClass Made = TLzStmtClass::Count;
+};
+
+template <size_t N>
+TCustomSqlStatement* MakeProbe(uint8_t Vendor) {
+  auto* s = new TProbeStatement(Vendor);
+  s->Made = static_cast<TLzStmtClass>(N);
+  s->SqlStatementType = StatementClassType(s->Made);
+  return s;
+}
+
+template <size_t... N>
+void RegisterProbes(std::index_sequence<N...>, bool On) {
+  (RegisterStatementClass(static_cast<TLzStmtClass>(N), On ? &MakeProbe<N> : nullptr), ...);
+}
+
+// Registers a probe for every class while it lives.
+struct ProbeScope {
+  ProbeScope() { RegisterProbes(std::make_index_sequence<size_t(TLzStmtClass::Count)>(), true); }
+  ~ProbeScope() { RegisterProbes(std::make_index_sequence<size_t(TLzStmtClass::Count)>(), false); }
+};
+
+// Name of the class a statement stands for: the probe's class (with its form),
+// else the object's own class name; "none" for nil.
+inline std::string ClassOf(const TCustomSqlStatement* S) {
+  if (S == nullptr) return "none";
+  if (auto* p = dynamic_cast<const TProbeStatement*>(S)) {
+    std::string name = WideToUtf8(StatementClassName(p->Made));
+    switch (p->Made) {
+      case TLzStmtClass::SelectWith:
+      case TLzStmtClass::DeleteWith:
+      case TLzStmtClass::UpdateWith:
+      case TLzStmtClass::InsertWith:
+        return name + "(with)";
+      case TLzStmtClass::MssqlExecuteByName:
+        return name + "(by name)";
+      default:
+        return name;
+    }
+  }
+  return WideToUtf8(S->ClassName());
+}
+
+}  // namespace stmttest
+
+#include "core/parserfactory.h"
+#include "core/tessaro.h"
+#include "statements/driverstmts.h"
+
+namespace stmttest {
+
+// Drivers need a SQL Server scanner; a test binary that links no registered
+// one gets the scanner alone.
+inline void EnsureMssqlScanner() {
+  if (TLzParserFactory(0).CreateLexer()) return;
+  TLzParserFactory::RegisterVendor(0, [] { return static_cast<TLzCustomLexer*>(new TLzLexerMssql()); },
+                                   nullptr);
+}
+
+// A base that makes the scanner available before the fixture's members exist.
+struct ScannerReady {
+  ScannerReady() { EnsureMssqlScanner(); }
+};
+
+// "Class:type" of each statement, joined by blanks.
+inline std::string Describe(TLzStatementList* List) {
+  std::string text;
+  for (int i = 0; i < List->Count(); ++i) {
+    const TCustomSqlStatement* s = List->GetStatements(i);
+    if (!text.empty()) text += " ";
+    text += ClassOf(s) + ":" + std::to_string(s->SqlStatementType);
+  }
+  return text;
+}
+
+// Every token is in at most one statement, the statements' tokens are in
+// source order without gaps from the first statement's first token on, and
+// the tokens before it are separators. Returns a description of the first
+// fault, empty when there is none.
+inline std::string CheckCoverage(TSourceTokenList& Tokens, TLzStatementList* List) {
+  int next = -1;
+  for (int i = 0; i < List->Count(); ++i) {
+    const TSourceTokenList& own = List->GetStatements(i)->SourceTokenList;
+    for (TSourceToken* t : own.Items) {
+      if (next == -1) {
+        for (int k = 0; k < t->ListIndex; ++k) {
+          TSourceToken* before = Tokens.GetSourceTokens(k);
+          if (before->IsSolid() && before->TokenType != ttSemicolon)
+            return "token " + std::to_string(k) + " before the first statement";
+        }
+        next = t->ListIndex;
+      }
+      if (t->ListIndex != next)
+        return "statement " + std::to_string(i) + " takes token " + std::to_string(t->ListIndex) +
+               " where " + std::to_string(next) + " was due";
+      ++next;
+    }
+  }
+  if (next == -1) {
+    for (TSourceToken* t : Tokens.Items)
+      if (t->IsSolid() && t->TokenType != ttSemicolon) return "no statement";
+    return std::string();
+  }
+  if (next != Tokens.GetCount())
+    return "tokens from " + std::to_string(next) + " are in no statement";
+  return std::string();
+}
+
+}  // namespace stmttest
+
+#include <functional>
+
+namespace stmttest {
+
+// A parser whose parse does what the test says.
+class TStubParser : public TLzCustomParser {
+ public:
+  int32_t yyparse() override {
+    const int32_t base = TLzCustomParser::yyparse();
+    ++Runs;
+    SeenTokens = TokenList;
+    return Run ? Run(*this) : base;
+  }
+  // Reports one error through the sink.
+  void Report(uint8_t Kind, const WideString& Hint, const WideString& Token, int32_t Line,
+              int32_t Column) {
+    if (OnSyntaxError) OnSyntaxError(Kind, Hint, Token, Line, Column);
+  }
+  std::function<int32_t(TStubParser&)> Run;
+  int Runs = 0;
+  TSourceTokenList* SeenTokens = nullptr;
+};
+
+// Gives the statement a stub parser wired to its error sink.
+inline TStubParser* UseStubParser(TCustomSqlStatement* S) {
+  auto parser = std::make_unique<TStubParser>();
+  TStubParser* p = parser.get();
+  p->SetOnSyntaxError([S](uint8_t Kind, const WideString& Hint, const WideString& Token,
+                          int32_t Line, int32_t Column) {
+    return S->AddSyntaxError(Kind, Hint, Token, Line, Column);
+  });
+  p->DbVendor = S->DbVendor;
+  S->Parser = std::move(parser);
+  return p;
+}
+
+// A driver whose parse run a test can start on its own.
+class TTestDriver : public TCustomTessaro {
+ public:
+  using TCustomTessaro::TCustomTessaro;
+  using TCustomTessaro::ParseStatements;
+};
+
+// Adds the tokens of Text to a statement (the list owns them).
+inline void FillStatement(TCustomSqlStatement& S, TSourceTokenList& Tokens) {
+  for (TSourceToken* t : Tokens.Items) S.AddSourceToken(t);
+}
+
+}  // namespace stmttest
