@@ -17,6 +17,36 @@
 class TLzCustomLexer;
 class TLzCustomParser;
 class TLzParserFactory;
+class TCustomTessaro;
+class TCustomSqlStatement;
+class TLzStatementList;
+class TLzField;
+class TLzTable;
+class TLz_Node;
+
+// Events of the statement model that the driver hands to every statement.
+using TLzStatementFieldEvent =
+    std::function<void(TCustomSqlStatement* Sender, TCustomSqlStatement* Statement, TLzField* Field)>;
+using TLzStatementTableEvent =
+    std::function<void(TCustomSqlStatement* Sender, TCustomSqlStatement* Statement, TLzTable* Table)>;
+using TLzLinkColumnEvent = std::function<void(TLz_Node* Node, TSourceToken* ColumnToken,
+                                              TCustomSqlStatement* Statement)>;
+using TLzTableTokenEvent = std::function<void(TLz_Node* Node, TSourceToken* TableToken,
+                                              TCustomSqlStatement* Statement)>;
+
+// The statement part of a driver: its statement list, the splitters and the
+// parse run. The statement model (a library built on core) supplies it through
+// DriverStatementsFactory; a driver without it splits nothing.
+class TLzDriverStatements {
+ public:
+  virtual ~TLzDriverStatements() = default;
+  virtual TLzStatementList* Statements() = 0;
+  virtual void ClearStatements() = 0;
+  virtual int32_t SplitStatements() = 0;
+  virtual void ParseStatements() = 0;
+};
+using TLzDriverStatementsFactory = std::unique_ptr<TLzDriverStatements> (*)(TCustomTessaro& Driver);
+inline TLzDriverStatementsFactory DriverStatementsFactory = nullptr;
 
 // Vendor codes.
 constexpr uint8_t DbVMssql = 0;
@@ -66,6 +96,12 @@ class TCustomTessaro : public TLzComponent {
   WideString ErrorMessages() const;
   const TSyntaxError& SyntaxErrors(int32_t Index) const { return FSyntaxErrors[static_cast<size_t>(Index)]; }
   TSourceTokenList* SourceTokenList() { return &FSourceTokenList; }
+  // The statements of the last run; nil without the statement model.
+  TLzStatementList* SqlStatements() {
+    return StatementPart() != nullptr ? FStatements->Statements() : nullptr;
+  }
+  // Record Index (1..100) of the error table, for the writers of the table.
+  TSyntaxError& ErrorRecord(int32_t Index) { return FSyntaxErrors[static_cast<size_t>(Index)]; }
   // The output of the last pretty-print; with CheckSyntaxOnly set it holds only the
   // line that says no output was made.
   TWideStringList& FormattedSqlText();
@@ -128,16 +164,31 @@ class TCustomTessaro : public TLzComponent {
   TTokenListEvent OnAfterTokenize;
   TLzVariableTokenEvent OnSubstitutionVarToken;
   TNotifyEvent OnAfterFormat;
+  TLzStatementFieldEvent OnStatementField;
+  TLzStatementTableEvent OnStatementTable;
+  TLzLinkColumnEvent OnLinkColumn;
+  TLzTableTokenEvent OnTableToken;
 
  protected:
   // Steps that later stages of the pipeline fill in. Until then each does nothing and
   // answers as a run in which there was nothing to do.
   // Frees the statements of the last run.
-  virtual void ClearStatements() {}
+  virtual void ClearStatements() {
+    if (FStatements) FStatements->ClearStatements();
+  }
   // Cuts the token list into statements; returns the error count.
-  virtual int32_t SplitStatements() { return FErrorCount; }
+  virtual int32_t SplitStatements() {
+    return StatementPart() != nullptr ? FStatements->SplitStatements() : FErrorCount;
+  }
   // Parses every statement of the last split, copying their errors into the table.
-  virtual void ParseStatements() {}
+  virtual void ParseStatements() {
+    if (StatementPart() != nullptr) FStatements->ParseStatements();
+  }
+  // The statement part, made on first use.
+  TLzDriverStatements* StatementPart() {
+    if (!FStatements && DriverStatementsFactory != nullptr) FStatements = DriverStatementsFactory(*this);
+    return FStatements.get();
+  }
   // Layout passes over the statements.
   virtual void FormatStatements(int32_t /*Format*/) {}
   // Builds FormattedSqlText from the tokens.
@@ -170,6 +221,8 @@ class TCustomTessaro : public TLzComponent {
   uint32_t FOutputCodePage;
   WideChar FDelimiterChar;
   TSourceTokenList FSourceTokenList{true};
+  // Declared after the token list: its statements go before the tokens.
+  std::unique_ptr<TLzDriverStatements> FStatements;
 };
 
 // A driver that nested parsers create; it adds nothing.
