@@ -175,6 +175,31 @@ TEST_F(SplitTest, StatementsOfARunLiveUntilTheNextRequest) {
   EXPECT_EQ(Driver.SqlStatements()->Count(), 1);
 }
 
+// MS Access text goes through the same splitter with the Access recogniser.
+TEST_F(SplitTest, AccessScripts) {
+  TCustomTessaro access(3);
+  const SplitCase cases[] = {
+      {u"select * from t; parameters p text; select * from t where a = p",
+       "TSelectSqlStatement:2 TAccessParameters:653 TSelectSqlStatement:2"},
+      {u"transform count(x) as c select a from t group by a pivot b",
+       "TAccessTransform:652"},
+      // ALTER VIEW is no view statement in Access, so its SELECT starts anew.
+      {u"alter view v as select 1", "TUnknownSqlStatement:83 TSelectSqlStatement:2"},
+      {u"drop table t; insert into t select * from u; update t set a = 1",
+       "TMssqlDropTable:167 TInsertSqlStatement:5 TUpdateSqlStatement:4"},
+  };
+  for (const SplitCase& c : cases) {
+    access.SetSqlText(c.Text);
+    EXPECT_EQ(access.GetRawSqlStatements(), 0) << WideToUtf8(c.Text);
+    EXPECT_EQ(Describe(access.SqlStatements()), c.Statements) << WideToUtf8(c.Text);
+    EXPECT_EQ(CheckCoverage(*access.SourceTokenList(), access.SqlStatements()), "");
+    for (int i = 0; i < access.SqlStatements()->Count(); ++i) {
+      const TCustomSqlStatement* s = access.SqlStatements()->GetStatements(i);
+      EXPECT_EQ(s->DbVendor, s->SqlStatementType == 155 || s->SqlStatementType == 148 ? 0 : 3);
+    }
+  }
+}
+
 // Every script of the SQL Server corpus splits without a fault, and every token
 // is in exactly one statement (separators before the first one excepted).
 TEST_F(SplitTest, CorpusScripts) {

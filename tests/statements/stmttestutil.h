@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "core/sourcetoken.h"
+#include "dialects/access/lzlexmsaccess.h"
 #include "dialects/mssql/lzlexmssql.h"
 #include "statements/simplestmts.h"
 #include "statements/sqlstatement.h"
@@ -101,9 +102,18 @@ inline void EnsureMssqlScanner() {
                                    nullptr);
 }
 
+inline void EnsureAccessScanner() {
+  if (TLzParserFactory(3).CreateLexer()) return;
+  TLzParserFactory::RegisterVendor(
+      3, [] { return static_cast<TLzCustomLexer*>(new TLzLexerMsaccess()); }, nullptr);
+}
+
 // A base that makes the scanner available before the fixture's members exist.
 struct ScannerReady {
-  ScannerReady() { EnsureMssqlScanner(); }
+  ScannerReady() {
+    EnsureMssqlScanner();
+    EnsureAccessScanner();
+  }
 };
 
 // "Class:type" of each statement, joined by blanks.
