@@ -1,0 +1,197 @@
+// The SQL Server parser: the shared loop over the tables generated from
+// dialects/mssql/lzyaccmssqlsql.y, fed by the SQL Server scanner.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/parserfactory.h"
+#include "dialects/mssql/lzlexmssql.h"
+#include "dialects/mssql/lzyaccmssqlsql.h"
+
+namespace lzyaccmssqlsqltest {
+
+// Scans text into a driver-style token list (owning, Container and ListIndex set).
+std::unique_ptr<TSourceTokenList> Scan(WideStringView Text) {
+  TLzLexerMssql lexer;
+  lexer.SetInput(Text);
+  lexer.Reset();
+  auto list = std::make_unique<TSourceTokenList>(true);
+  for (size_t guard = 0; guard <= Text.size() + 1; ++guard) {
+    auto token = std::make_unique<TSourceToken>();
+    if (lexer.NextToken(*token) == 0) break;
+    TSourceToken* t = token.release();
+    t->Container = list.get();
+    t->ListIndex = list->Add(t);
+  }
+  return list;
+}
+
+struct TRecord {
+  uint8_t Kind;
+  std::string Hint;
+  std::string TokenText;
+};
+
+struct TRun {
+  std::unique_ptr<TSourceTokenList> Tokens;
+  std::unique_ptr<TLzParserMssqlSql> Parser;
+  std::vector<TRecord> Errors;
+  int32_t Result = 0;
+};
+
+std::unique_ptr<TRun> Parse(WideStringView Text) {
+  auto run = std::make_unique<TRun>();
+  run->Tokens = Scan(Text);
+  run->Parser = std::make_unique<TLzParserMssqlSql>();
+  TRun* r = run.get();
+  run->Parser->SetOnSyntaxError([r](uint8_t Kind, const WideString& Hint, const WideString& TokenText,
+                                    int32_t, int32_t) {
+    r->Errors.push_back({Kind, WideToUtf8(Hint), WideToUtf8(TokenText)});
+    return true;
+  });
+  run->Parser->TokenList = run->Tokens.get();
+  run->Result = run->Parser->yyparse();
+  return run;
+}
+
+// Exposes the loop's hook for the implicit statement end.
+class TProbe : public TLzParserMssqlSql {
+ public:
+  bool EndsStatement(int32_t Lookahead_, TSourceToken* Token) {
+    Lookahead = Lookahead_;
+    ReportToken = Token;
+    return IsImplicitStatementEnd();
+  }
+};
+
+TEST(MssqlParser, MadeByTheFactoryForVendorZero) {
+  TLzParserFactory factory(0);
+  auto lexer = factory.CreateLexer();
+  ASSERT_NE(lexer, nullptr);
+  EXPECT_EQ(lexer->ClassName(), u"TLzLexerMssql");
+  auto parser = factory.CreateParser();
+  ASSERT_NE(parser, nullptr);
+  EXPECT_EQ(parser->ClassName(), u"TLzParserMssqlSql");
+  EXPECT_EQ(parser->DbVendor, 0);
+  EXPECT_EQ(parser->GrammarKind, 5);
+  EXPECT_EQ(parser->Owner, nullptr);
+  EXPECT_EQ(factory.CreatePlsqlParser(), nullptr);
+}
+
+TEST(MssqlParser, GeneratedTablesHaveTheEngineLayout) {
+  const TLzGrammarTables& t = MssqlSqlTables;
+  int accepts = 0;
+  int32_t next = 1;
+  for (int32_t s = 0; s < t.StateCount; ++s) {
+    // Ranges follow one another without gaps.
+    EXPECT_EQ(t.ActionLow[s], next);
+    next = t.ActionHigh[s] + 1;
+    // A default reduction stands alone.
+    if (t.DefaultReduction[s] != 0) {
+      EXPECT_LT(t.ActionHigh[s], t.ActionLow[s]);
+    }
+    for (int32_t i = t.ActionLow[s]; i <= t.ActionHigh[s]; ++i) {
+      if (t.Actions[i].Value == 0) {
+        ++accepts;
+        EXPECT_EQ(t.Actions[i].Symbol, 0);
+      }
+    }
+  }
+  EXPECT_EQ(next, t.ActionCount + 1);
+  EXPECT_EQ(accepts, 1);
+}
+
+TEST(MssqlParser, TokenNames) {
+  TLzParserMssqlSql parser;
+  struct {
+    int32_t Code;
+    const char* Name;
+  } rows[] = {{264, "Identifier"}, {60, "<"}, {45, "-"}, {354, "intersect"}, {64, "@"}, {923, "TRANSACTION"}};
+  for (const auto& row : rows) {
+    WideString word;
+    ASSERT_TRUE(parser.FindTokenName(row.Code, word)) << row.Code;
+    EXPECT_EQ(WideToUtf8(word), row.Name);
+  }
+  WideString word;
+  EXPECT_FALSE(parser.FindTokenName(477, word));  // PROCEDURE has no row
+  EXPECT_FALSE(parser.FindTokenName(977, word));
+  EXPECT_FALSE(parser.FindExtraTokenName(264, word));
+}
+
+TEST(MssqlParser, NothingButCommentsIsNothingToParse) {
+  auto run = Parse(u"  -- nothing\r\n/* here */\r\n");
+  EXPECT_EQ(run->Result, 0);
+  EXPECT_TRUE(run->Errors.empty());
+  EXPECT_EQ(run->Parser->RootNode, nullptr);
+}
+
+TEST(MssqlParser, EndTokenAppendedOnceAndOwnedByTheParser) {
+  TSourceTokenList view(false);
+  auto tokens = Scan(u"go_on");
+  view.Add(tokens->GetSourceTokens(0));
+  TLzParserMssqlSql parser;
+  parser.TokenList = &view;
+  parser.yyparse();
+  ASSERT_EQ(view.GetCount(), 2);
+  TSourceToken* end = view.GetSourceTokens(1);
+  EXPECT_EQ(end->TokenCode, 0);
+  EXPECT_EQ(end->Owner, &parser);
+  parser.Position = 0;
+  parser.yyparse();
+  EXPECT_EQ(view.GetCount(), 2);
+}
+
+TEST(MssqlParser, FirstStatementOfABatchIsAnImplicitExecute) {
+  // A procedure name and its arguments without EXEC: no error is recorded.
+  auto run = Parse(u"myproc 1, 2");
+  EXPECT_EQ(run->Result, 0);
+  EXPECT_TRUE(run->Errors.empty());
+  EXPECT_EQ(run->Parser->ErrorStartToken, run->Tokens->GetSourceTokens(0));
+  EXPECT_FALSE(run->Parser->BatchStart);
+  for (TSourceToken* t : run->Tokens->Items) {
+    if (t->TokenCode != 0 && t->IsSolid()) {
+      EXPECT_EQ(t->TokenStatus, 7) << WideToUtf8(t->SourceCode);
+    }
+  }
+}
+
+TEST(MssqlParser, ErrorStatementLaterInTheBatchGetsANotice) {
+  auto run = Parse(u"a ; b");
+  EXPECT_EQ(run->Result, 0);
+  ASSERT_EQ(run->Errors.size(), 2u);
+  EXPECT_EQ(run->Errors[0].Kind, 1);
+  EXPECT_EQ(run->Errors[0].TokenText, "b");
+  EXPECT_EQ(run->Errors[1].Kind, 8);
+  EXPECT_EQ(run->Errors[1].Hint, " ");
+  EXPECT_EQ(run->Errors[1].TokenText, "b");
+}
+
+TEST(MssqlParser, BindVariableReachesTheGrammarAsAnIdentifier) {
+  auto run = Parse(u":name");
+  ASSERT_GE(run->Tokens->GetCount(), 1);
+  EXPECT_EQ(run->Tokens->GetSourceTokens(0)->TokenCode, 264);
+}
+
+TEST(MssqlParser, CreateProcedureEndsThePreviousStatement) {
+  struct {
+    const char16_t* Text;
+    bool Ends;
+  } cases[] = {
+      {u"CREATE PROCEDURE p", true}, {u"create  proc p", true}, {u"ALTER /* c */ FUNCTION f", true},
+      {u"CREATE TABLE t", false},    {u"CREATE", false},
+  };
+  for (const auto& c : cases) {
+    auto tokens = Scan(c.Text);
+    TProbe probe;
+    probe.TokenList = tokens.get();
+    TSourceToken* first = tokens->GetSourceTokens(0);
+    EXPECT_EQ(probe.EndsStatement(first->TokenCode, first), c.Ends) << WideToUtf8(c.Text);
+  }
+  auto tokens = Scan(u"SELECT PROCEDURE");
+  TProbe probe;
+  EXPECT_FALSE(probe.EndsStatement(301, tokens->GetSourceTokens(0)));
+}
+
+}  // namespace lzyaccmssqlsqltest
