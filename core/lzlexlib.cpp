@@ -1,6 +1,7 @@
 #include "core/lzlexlib.h"
 
 #include <algorithm>
+#include <iterator>
 #include <limits>
 #include <memory>
 #include <new>
@@ -22,8 +23,8 @@ constexpr size_t kMaxInputLength = static_cast<size_t>(std::numeric_limits<int32
 // Grows a buffer to at least twice its capacity (and at least 16,384 entries);
 // a buffer that cannot grow ends the scan with the given message.
 template <class Buffer>
-void GrowBuffer(Buffer& buffer, const char16_t* message) {
-  const size_t wanted = std::max<size_t>(buffer.capacity() * 2, 16384);
+void GrowBuffer(Buffer& buffer, const char16_t* message, size_t extra = 1) {
+  const size_t wanted = std::max<size_t>({buffer.capacity() * 2, buffer.size() + extra, 16384});
   if (wanted > kMaxInputLength) throw ETessaroError(WideString(message));
   try {
     buffer.reserve(wanted);
@@ -32,6 +33,50 @@ void GrowBuffer(Buffer& buffer, const char16_t* message) {
   } catch (const std::length_error&) {
     throw ETessaroError(WideString(message));
   }
+}
+
+// CompareTextInvariant for texts of ASCII characters, with the second text
+// already upper-cased: units are compared upper-cased, punctuation and symbols
+// before digits and digits before letters, a proper prefix first. -2 when a
+// text holds a unit above U+007F (the caller then uses CompareTextInvariant).
+inline uint32_t AsciiWeight(WideChar upper) {
+  if (upper >= u'0' && upper <= u'9') return 0x10000u | upper;
+  if (upper >= u'A' && upper <= u'Z') return 0x20000u | upper;
+  return upper;
+}
+
+inline int CompareAscii(WideStringView a, const WideChar* upperB, size_t sizeB) {
+  const size_t n = a.size() < sizeB ? a.size() : sizeB;
+  for (size_t i = 0; i < n; ++i) {
+    WideChar ca = a[i];
+    if (ca >= 0x80) return -2;
+    if (ca >= u'a' && ca <= u'z') ca = static_cast<WideChar>(ca - 32);
+    const WideChar cb = upperB[i];
+    if (ca == cb) continue;
+    return AsciiWeight(ca) < AsciiWeight(cb) ? -1 : 1;
+  }
+  for (size_t i = n; i < a.size(); ++i)
+    if (a[i] >= 0x80) return -2;
+  if (a.size() == sizeB) return 0;
+  return a.size() < sizeB ? -1 : 1;
+}
+
+// The word upper-cased into Buffer when it is ASCII and short; else False.
+inline bool UpperAscii(WideStringView word, WideChar* buffer, size_t capacity) {
+  if (word.size() > capacity) return false;
+  for (size_t i = 0; i < word.size(); ++i) {
+    WideChar c = word[i];
+    if (c >= 0x80) return false;
+    if (c >= u'a' && c <= u'z') c = static_cast<WideChar>(c - 32);
+    buffer[i] = c;
+  }
+  return true;
+}
+
+inline uint32_t HashUnits(const WideChar* units, size_t count) {
+  uint32_t hash = 2166136261u;
+  for (size_t i = 0; i < count; ++i) hash = (hash ^ units[i]) * 16777619u;
+  return hash;
 }
 
 }  // namespace lzlexlib
@@ -93,7 +138,9 @@ WideStringView TLzCustomLexer::GetCurrentLine() const {
 
 void TLzCustomLexer::GrowPushBack() { lzlexlib::GrowBuffer(PushBack, u"input buffer overflow"); }
 
-void TLzCustomLexer::GrowMatchText() { lzlexlib::GrowBuffer(MatchText, u"input buffer overflow"); }
+void TLzCustomLexer::GrowMatchText(size_t Extra) {
+  lzlexlib::GrowBuffer(MatchText, u"input buffer overflow", Extra);
+}
 
 void TLzCustomLexer::GrowMatchStack() { lzlexlib::GrowBuffer(MatchStack, u"match stack overflow"); }
 
@@ -137,20 +184,28 @@ void TLzCustomLexer::TruncateMatch(size_t N) {
   }
 }
 
-void TLzCustomLexer::RegisterKeywords() { Keywords.clear(); }
+void TLzCustomLexer::RegisterKeywords() {
+  Keywords.clear();
+  KeywordIndexBuilt = false;
+}
 
 void TLzCustomLexer::AddKeyword(WideStringView Word, int16_t Code, uint8_t Class) {
   Keywords.push_back(TRWord{WideString(Word), Code, Class});
+  KeywordIndexBuilt = false;
 }
 
-bool TLzCustomLexer::FindKeyword(WideStringView Word, int32_t& Code) {
+bool TLzCustomLexer::SearchKeyword(WideStringView Word, int32_t& Code) {
+  // ASCII words are compared by an inline form of the same order.
+  WideChar upper[64];
+  const bool ascii = lzlexlib::UpperAscii(Word, upper, std::size(upper));
   int lo = 0;
   int hi = static_cast<int>(Keywords.size()) - 1;
   try {
     while (lo <= hi) {
       const int mid = (lo + hi) / 2;
       const TRWord& entry = Keywords[static_cast<size_t>(mid)];
-      const int cmp = CompareTextInvariant(entry.Word, Word);
+      int cmp = ascii ? lzlexlib::CompareAscii(entry.Word, upper, Word.size()) : -2;
+      if (cmp == -2) cmp = CompareTextInvariant(entry.Word, Word);
       if (cmp == 0) {
         Code = entry.Code;
         KeywordClass = entry.Class;
@@ -165,6 +220,52 @@ bool TLzCustomLexer::FindKeyword(WideStringView Word, int32_t& Code) {
     // A fault inside the comparison counts as not found.
   }
   return false;
+}
+
+void TLzCustomLexer::BuildKeywordIndex() {
+  KeywordIndexBuilt = true;
+  KeywordIndexedCount = Keywords.size();
+  KeywordIndexUsable = false;
+  KeywordIndex.clear();
+  // Only a table strictly in order has one answer for every word, which the
+  // index then gives; any other table keeps the plain search.
+  WideChar upper[64];
+  for (size_t i = 0; i < Keywords.size(); ++i) {
+    if (!lzlexlib::UpperAscii(Keywords[i].Word, upper, std::size(upper))) return;
+    if (i > 0 && CompareTextInvariant(Keywords[i - 1].Word, Keywords[i].Word) >= 0) return;
+  }
+  size_t slots = 16;
+  while (slots < Keywords.size() * 2) slots *= 2;
+  KeywordIndex.assign(slots, TKeywordSlot{0, 0});
+  for (size_t i = 0; i < Keywords.size(); ++i) {
+    const WideString& word = Keywords[i].Word;
+    lzlexlib::UpperAscii(word, upper, std::size(upper));
+    const uint32_t hash = lzlexlib::HashUnits(upper, word.size());
+    size_t slot = hash & (slots - 1);
+    while (KeywordIndex[slot].Entry != 0) slot = (slot + 1) & (slots - 1);
+    KeywordIndex[slot] = TKeywordSlot{hash, static_cast<int32_t>(i) + 1};
+  }
+  KeywordIndexUsable = true;
+}
+
+bool TLzCustomLexer::FindKeyword(WideStringView Word, int32_t& Code) {
+  if (!KeywordIndexBuilt || KeywordIndexedCount != Keywords.size()) BuildKeywordIndex();
+  WideChar upper[64];
+  if (!KeywordIndexUsable || !lzlexlib::UpperAscii(Word, upper, std::size(upper)))
+    return SearchKeyword(Word, Code);
+  const uint32_t hash = lzlexlib::HashUnits(upper, Word.size());
+  const size_t mask = KeywordIndex.size() - 1;
+  for (size_t slot = hash & mask;; slot = (slot + 1) & mask) {
+    const TKeywordSlot& s = KeywordIndex[slot];
+    if (s.Entry == 0) return false;
+    if (s.Hash != hash) continue;
+    const TRWord& entry = Keywords[static_cast<size_t>(s.Entry - 1)];
+    if (lzlexlib::CompareAscii(entry.Word, upper, Word.size()) == 0) {
+      Code = entry.Code;
+      KeywordClass = entry.Class;
+      return true;
+    }
+  }
 }
 
 bool TLzCustomLexer::FindKeywordLinear(WideStringView Word, int32_t& Code) {

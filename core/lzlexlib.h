@@ -64,11 +64,18 @@ struct TLzLexTables {
   int32_t MatchCount;
   const TLzTransition* Transitions;  // index 0 unused
   int32_t TransitionCount;
-  // Dense form of the same transitions: CharClass[c] is the class of
-  // character index c; Next[state * ClassCount + class] the target or -1.
+  // Dense form of the same transitions for the scan loop. CharClass[c] is the
+  // class of character index c. Next[class * StateCount + state] is -1 when no
+  // transition, else 4 * target + StateFlags[target].
   const uint8_t* CharClass;
   const int32_t* Next;
+  // Per state: StateEndsRule when its match list is not empty,
+  // StateHasTransitions when its transition list is not empty.
+  const uint8_t* StateFlags;
 };
+
+constexpr uint8_t StateEndsRule = 1;
+constexpr uint8_t StateHasTransitions = 2;
 
 class TLzCustomLexer {
  public:
@@ -92,7 +99,11 @@ class TLzCustomLexer {
 
   virtual void RegisterKeywords();
   void AddKeyword(WideStringView Word, int16_t Code, uint8_t Class);
-  // Binary search of the keyword table; on success stores the class in KeywordClass.
+  // Binary search of the keyword table in the order of CompareTextInvariant; on
+  // success stores the class in KeywordClass. While the table is strictly in
+  // that order and all ASCII, an ASCII word is looked up in a hash index of the
+  // table instead, which gives the same answer without the search's branches.
+  // Change the table through AddKeyword and RegisterKeywords only.
   virtual bool FindKeyword(WideStringView Word, int32_t& Code);
   // The same comparison, first to last.
   bool FindKeywordLinear(WideStringView Word, int32_t& Code);
@@ -146,7 +157,7 @@ class TLzCustomLexer {
     const int32_t ch = NextChar();
     if (ch < 0) return false;
     ScanCh = static_cast<WideChar>(ch);
-    if (MatchText.size() == MatchText.capacity()) GrowMatchText();
+    if (MatchText.size() == MatchText.capacity()) GrowMatchText(1);
     MatchText.push_back(ScanCh);
     MapScanChar();
     return true;
@@ -241,28 +252,105 @@ class TLzCustomLexer {
  private:
   void StartLine();
   void GrowPushBack();
-  void GrowMatchText();
+  void GrowMatchText(size_t Extra);
   void GrowMatchStack();
   [[noreturn]] static void RaiseTooManyRules();
   static bool FindInWordList(const std::vector<WideString>& List, WideStringView Word);
+  bool SearchKeyword(WideStringView Word, int32_t& Code);
+  void BuildKeywordIndex();
+
+  // Hash index of the keyword table: slots of (hash, index + 1), 0 = empty.
+  struct TKeywordSlot {
+    uint32_t Hash;
+    int32_t Entry;
+  };
+  std::vector<TKeywordSlot> KeywordIndex;
+  size_t KeywordIndexedCount = 0;  // table size the index was built for
+  bool KeywordIndexBuilt = false;
+  bool KeywordIndexUsable = false;
 };
 
 template <class TDialect>
 int32_t TLzCustomLexer::RunAutomaton(TDialect& Self, const TLzLexTables& T) {
-  const size_t classes = static_cast<size_t>(T.ClassCount);
+  const int32_t* const next = T.Next;
+  const uint8_t* const charClass = T.CharClass;
+  const size_t states = static_cast<size_t>(T.StateCount);
   for (;;) {
     BeginMatch();
+    // Walk as far as the automaton goes, remembering the last state that ends a
+    // rule. Its rules are the ones the choice depends on: they are recorded
+    // with that length and end on top of the match stack (the tables have no
+    // trailing context, so a rule ends and matches in the same state).
     int32_t state = DfaState;
+    uint8_t flags = T.StateFlags[state];
+    int32_t accepting = -1;
+    size_t acceptedLength = 0;
     for (;;) {
-      for (int32_t i = T.MarkFirst[state]; i <= T.MarkLast[state]; ++i) MarkRule(T.MarkList[i]);
-      for (int32_t i = T.MatchLast[state]; i >= T.MatchFirst[state]; --i) PushMatch(T.MatchList[i]);
-      if (T.TransFirst[state] > T.TransLast[state]) break;
+      if (flags & StateEndsRule) {
+        accepting = state;
+        acceptedLength = MatchText.size();
+      }
+      if (!(flags & StateHasTransitions)) break;
+      if (PushBack.empty() && InputPos < LineEnd) {
+        // Within the current line: walk the input text directly. A character
+        // without a transition is left in place, which is what taking it and
+        // pushing it back would leave.
+        const WideChar* const text = InputText.data();
+        const size_t start = InputPos;
+        const size_t end = LineEnd;
+        const size_t base = MatchText.size();
+        size_t pos = start;
+        bool stop = false;
+        for (;;) {
+          const WideChar ch = text[pos];
+          const int32_t entry =
+              next[charClass[ch > 0xFF ? 0xFF : ch] * states + static_cast<size_t>(state)];
+          if (entry < 0) {
+            stop = true;
+            break;
+          }
+          ++pos;
+          state = entry >> 2;
+          flags = static_cast<uint8_t>(entry & 3);
+          if (flags & StateEndsRule) {
+            accepting = state;
+            acceptedLength = base + (pos - start);
+          }
+          if (!(flags & StateHasTransitions)) {
+            stop = true;
+            break;
+          }
+          if (pos == end) break;
+        }
+        const size_t taken = pos - start;
+        if (taken > 0) {
+          if (MatchText.size() + taken > MatchText.capacity()) GrowMatchText(taken);
+          MatchText.append(text + start, taken);
+          InputPos = pos;
+          Column += static_cast<int32_t>(taken);
+          Offset += static_cast<int32_t>(taken);
+          ScanCh = text[pos - 1];
+          MapScanChar();
+        }
+        if (stop) break;
+        continue;
+      }
       if (!ScanChar()) break;
-      const int32_t next = T.Next[static_cast<size_t>(state) * classes + T.CharClass[MappedChar]];
-      if (next < 0) break;
-      state = next;
+      const int32_t entry = next[charClass[MappedChar] * states + static_cast<size_t>(state)];
+      if (entry < 0) break;
+      state = entry >> 2;
+      flags = static_cast<uint8_t>(entry & 3);
     }
     DfaState = state;
+    if (accepting >= 0) {
+      for (int32_t i = T.MarkFirst[accepting]; i <= T.MarkLast[accepting]; ++i) {
+        const int32_t rule = T.MarkList[i];
+        if (rule < 1 || rule > MaxRuleNumber) RaiseTooManyRules();
+        RuleMarks[static_cast<size_t>(rule)] = static_cast<int32_t>(acceptedLength);
+      }
+      for (int32_t i = T.MatchLast[accepting]; i >= T.MatchFirst[accepting]; --i)
+        PushMatch(T.MatchList[i]);
+    }
     int32_t rule = 0;
     if (FindMatch(rule)) {
       Self.RunScanAction(rule);

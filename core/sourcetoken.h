@@ -143,6 +143,11 @@ class TSourceToken : public TLzVisitedAbs {
   static constexpr uint32_t tfKeepFunctionCase = 4;
 
   explicit TSourceToken(TLzComponent* owner = nullptr) : TLzVisitedAbs(owner) {}
+
+  // Tokens are many and made one by one by the scanner: they come from a free
+  // list refilled in blocks (core/sourcetokenpool.cpp).
+  static void* operator new(size_t size);
+  static void operator delete(void* p, size_t size) noexcept;
   ~TSourceToken() override;
 
   WideString ClassName() const override { return u"TSourceToken"; }

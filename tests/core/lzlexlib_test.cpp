@@ -196,6 +196,33 @@ TEST(ScannerRuntime, KeywordLookup) {
   EXPECT_TRUE(lexer.Keywords.empty());
 }
 
+// A table out of order keeps the plain binary search, with its misses.
+TEST(ScannerRuntime, KeywordLookupInATableOutOfOrder) {
+  TLzCustomLexer lexer;
+  lexer.AddKeyword(u"C", 3, 12);
+  lexer.AddKeyword(u"A", 1, 12);
+  lexer.AddKeyword(u"B", 2, 12);
+  int32_t code = 0;
+  EXPECT_TRUE(lexer.FindKeyword(u"a", code));
+  EXPECT_EQ(code, 1);
+  EXPECT_FALSE(lexer.FindKeyword(u"c", code));  // the search goes right of "A" and misses it
+  // Words added later are found too; the lookup follows every change of the table.
+  lexer.RegisterKeywords();
+  lexer.AddKeyword(u"ALPHA", 10, 11);
+  EXPECT_TRUE(lexer.FindKeyword(u"Alpha", code));
+  EXPECT_EQ(code, 10);
+  EXPECT_FALSE(lexer.FindKeyword(u"BETA", code));
+  lexer.AddKeyword(u"BETA", 11, 13);
+  EXPECT_TRUE(lexer.FindKeyword(u"beta", code));
+  EXPECT_EQ(code, 11);
+  EXPECT_EQ(lexer.KeywordClass, 13);
+  // Words beyond ASCII and long words go through the comparison itself.
+  lexer.AddKeyword(u"\u00c9T\u00c9", 12, 12);
+  EXPECT_TRUE(lexer.FindKeyword(u"\u00e9t\u00e9", code));
+  EXPECT_EQ(code, 12);
+  EXPECT_FALSE(lexer.FindKeyword(WideString(100, u'A'), code));
+}
+
 TEST(ScannerRuntime, ScanTextToTokenListNeedsAnOwningList) {
   TLzCustomLexer lexer;
   TSourceTokenList view(false);

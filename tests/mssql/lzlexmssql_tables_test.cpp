@@ -25,14 +25,21 @@ std::vector<int32_t> Rules(int32_t state) {
 TEST(MssqlScannerTables, DenseFormAgreesWithTransitionSets) {
   for (int32_t s = 0; s < T.StateCount; ++s) {
     for (int c = 0; c < 256; ++c) {
-      const int32_t dense = T.Next[static_cast<size_t>(s) * T.ClassCount + T.CharClass[c]];
-      ASSERT_EQ(dense, Step(s, c)) << "state " << s << " char " << c;
+      const int32_t entry = T.Next[static_cast<size_t>(T.CharClass[c]) * T.StateCount + s];
+      const int32_t target = Step(s, c);
+      if (target < 0) {
+        ASSERT_EQ(entry, -1) << "state " << s << " char " << c;
+      } else {
+        ASSERT_EQ(entry, 4 * target + T.StateFlags[target]) << s << " " << c;
+      }
       // the sets of one state are disjoint
       int holders = 0;
       for (int32_t i = T.TransFirst[s]; i <= T.TransLast[s]; ++i)
         holders += (T.Transitions[i].CharSet[c / 8] >> (c % 8)) & 1;
       ASSERT_LE(holders, 1);
     }
+    EXPECT_EQ(T.StateFlags[s], (T.MatchFirst[s] <= T.MatchLast[s] ? StateEndsRule : 0) |
+                                   (T.TransFirst[s] <= T.TransLast[s] ? StateHasTransitions : 0));
     // mark and match lists hold the same rules, ascending
     ASSERT_EQ(T.MarkLast[s] - T.MarkFirst[s], T.MatchLast[s] - T.MatchFirst[s]);
     for (int32_t i = T.MatchFirst[s]; i <= T.MatchLast[s]; ++i) {

@@ -40,7 +40,9 @@ constant per start condition and `Tables` (a TLzLexTables).  The tables:
   - transitions: a 256-bit character set (bit c % 8 of byte c / 8) and a target;
     the sets of one state are disjoint;
   - a dense form of the same transitions for the scan loop: a character class per
-    character and a next-state row per state (-1: no transition).
+    character; per state two flags (1: the state ends a rule, 2: it has
+    transitions); and per class a row of one entry per state: -1 for no
+    transition, else 4 * target + the target's flags.
 The source defines the tables, `RunScanAction` (Rule) (switch over the rule
 actions) and `RunEofAction` (Condition) of the scanner class.
 
@@ -797,11 +799,15 @@ def generate(spec, auto, source_path, out_dir, stem):
     for data, target in records:
         c.append('  {{' + ','.join('0x%02x' % b for b in data) + '}, %d},' % target)
     c.append('};')
+    flags = [(1 if auto.accepts[s] else 0) | (2 if any(t >= 0 for t in auto.trans[s]) else 0)
+             for s in range(n)]
     c.extend(c_array('uint8_t', 'kCharClass', auto.class_of, 32))
+    c.extend(c_array('uint8_t', 'kStateFlags', flags, 32))
     dense = []
-    for s in range(n):
-        dense.extend(auto.trans[s])
-    c.extend(c_array('int32_t', 'kNext', dense, nclass if nclass <= 32 else 32))
+    for k in range(nclass):
+        dense.extend(-1 if auto.trans[s][k] < 0 else auto.trans[s][k] * 4 + flags[auto.trans[s][k]]
+                     for s in range(n))
+    c.extend(c_array('int32_t', 'kNext', dense, 16))
     c.append('}  // namespace')
     c.append('')
     c.append('const TLzLexTables Tables = {')
@@ -809,7 +815,7 @@ def generate(spec, auto, source_path, out_dir, stem):
     c.append('  kMarkFirst, kMarkLast, kMatchFirst, kMatchLast, kTransFirst, kTransLast,')
     c.append('  kMarkList, %d, kMatchList, %d, kTransitions, %d,' %
              (len(mark_list) - 1, len(match_list) - 1, len(records)))
-    c.append('  kCharClass, kNext,')
+    c.append('  kCharClass, kNext, kStateFlags,')
     c.append('};')
     c.append('')
     c.append('}  // namespace %s' % ns)

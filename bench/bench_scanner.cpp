@@ -1,0 +1,90 @@
+// Scanner throughput: every script of a dialect's corpus scanned into a token list.
+// MB/s counts UTF-16 code units as bytes (one per character of the source text).
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/sourcetoken.h"
+#include "dialects/mssql/lzlexmssql.h"
+#include "platform/codepage.h"
+
+namespace {
+
+std::vector<WideString> LoadCorpus(const char* dialect) {
+  std::vector<WideString> texts;
+  const std::filesystem::path dir = std::filesystem::path(TESSARO_SHARED_DIR) / "corpus" / dialect;
+  std::vector<std::filesystem::path> files;
+  if (std::filesystem::is_directory(dir)) {
+    for (const auto& entry : std::filesystem::directory_iterator(dir))
+      if (entry.is_regular_file()) files.push_back(entry.path());
+  }
+  std::sort(files.begin(), files.end());
+  for (const auto& path : files) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream buffer;
+    buffer << in.rdbuf();
+    texts.push_back(DecodeTextByBom(buffer.str()));
+  }
+  return texts;
+}
+
+// A stand-in script when the corpus is absent.
+std::vector<WideString> SyntheticScripts() {
+  WideString text;
+  for (int i = 0; i < 2000; ++i) {
+    text += u"SELECT o.id, [order date], N'text''s' AS name, 1.5e3 * @rate -- note\r\n"
+            u"FROM dbo.orders o /* join */ INNER JOIN #tmp t ON t.id = o.id\r\n"
+            u"WHERE o.total >= @@rowcount AND o.x <> -1;\r\n";
+  }
+  return {text};
+}
+
+template <class TLexer>
+void ScanCorpus(benchmark::State& state, const char* dialect) {
+  std::vector<WideString> texts = LoadCorpus(dialect);
+  if (texts.empty()) texts = SyntheticScripts();
+  size_t chars = 0;
+  for (const WideString& t : texts) chars += t.size();
+  TLexer lexer;
+  size_t tokens = 0;
+  for (auto _ : state) {
+    TSourceTokenList list(true);
+    for (const WideString& t : texts) ScanTextToTokenList(lexer, t, list);
+    tokens = static_cast<size_t>(list.GetCount());
+    benchmark::DoNotOptimize(list.Items.data());
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * chars));
+  state.counters["tokens"] = static_cast<double>(tokens);
+  state.counters["chars"] = static_cast<double>(chars);
+}
+
+void BM_ScanMssql(benchmark::State& state) { ScanCorpus<TLzLexerMssql>(state, "mssql"); }
+BENCHMARK(BM_ScanMssql)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+
+namespace {
+void BM_ScanMssqlNoList(benchmark::State& state) {
+  std::vector<WideString> texts = LoadCorpus("mssql");
+  size_t chars = 0;
+  for (const WideString& t : texts) chars += t.size();
+  TLzLexerMssql lexer;
+  TSourceToken token;
+  for (auto _ : state) {
+    for (const WideString& t : texts) {
+      lexer.SetInput(t);
+      lexer.Reset();
+      while (lexer.NextToken(token) != 0) {}
+    }
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * chars));
+}
+BENCHMARK(BM_ScanMssqlNoList)->Unit(benchmark::kMillisecond);
+}
+BENCHMARK_MAIN();
