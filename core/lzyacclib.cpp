@@ -556,6 +556,12 @@ int32_t TLzTableParser::RunParseLoop() {
   int32_t undoState = 0;
   int32_t undoDepth = 0;
   int32_t offers = 0;         // recovery-event calls since the last shift
+  int32_t lowDepth = 0;       // lowest depth the reductions since the last shift popped to
+  // A handler that keeps answering "read again" (with undo, a token can be
+  // offered again after each re-shift) cannot hold the parse forever: beyond
+  // this many calls the recovery event is no longer offered.
+  const int64_t offerLimit = 2 * static_cast<int64_t>(TokenList != nullptr ? TokenList->GetCount() : 0) + 16;
+  int64_t offersMade = 0;
   bool reportFlag = true;     // rsResync: no report since the last shift
   int32_t state = 0;
   int32_t depth = 0;
@@ -629,6 +635,7 @@ int32_t TLzTableParser::RunParseLoop() {
         }
         lastStep = lsReduce;
         depth -= Tables.Rules[rule].Length;
+        lowDepth = std::min(lowDepth, depth);
         if (depth < 1) throw ETessaroError(u"parse stack underflow");
         int32_t target = 0;
         if (FindGoto(FStates[depth], Tables.Rules[rule].LeftSide, target)) state = target;
@@ -664,6 +671,7 @@ int32_t TLzTableParser::RunParseLoop() {
 #endif
         undoState = state;
         undoDepth = depth;
+        lowDepth = depth + 1;
         SaveUndoValue();
         lastStep = lsShift;
         if (RecoveryCountdown > 0 && Lookahead != kYyErrorToken) {
@@ -691,9 +699,10 @@ int32_t TLzTableParser::RunParseLoop() {
           uint8_t answer = 0;
           int32_t backup = 0;
           bool rollback = false;
-          if (OnParserTokenError && offers < 1) {
+          if (OnParserTokenError && offers < 1 && offersMade < offerLimit) {
             PushbackToken = nullptr;
             ++offers;
+            ++offersMade;
             WideString expected = GetExpectedTokens(state, Lookahead);
             try {
               OnParserTokenError(this, CurrentToken, DbVendor, expected, answer, backup, rollback);
@@ -710,7 +719,11 @@ int32_t TLzTableParser::RunParseLoop() {
             if (rollback && lastStep == lsShift) {
               state = undoState;
               --depth;
-            } else if (rollback && lastStep == lsReduce) {
+            } else if (rollback && lastStep == lsReduce && lowDepth >= undoDepth) {
+              // The reductions since the shift left the entries up to its
+              // depth intact, so the stack can return to before the shift.
+              // (When they popped below it the undo is not possible and is
+              // left out.)
               state = undoState;
               RestoreUndoValue();
               depth = undoDepth - 1;

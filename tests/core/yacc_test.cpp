@@ -318,6 +318,44 @@ TEST(ParseEngine, RollbackUndoesTheLastStep) {
   }
 }
 
+TEST(ParseEngine, UndoLeftOutWhenTheReductionsPoppedBelowTheShift) {
+  // END completes the statement (its reduction pops SELECT) and then fails at
+  // the top level: the stack cannot return to before the shift of a.
+  auto tokens = LexYaccTest(u"SELECT a END");
+  TLzParserYaccTest parser;
+  parser.CollectErrors();
+  parser.SetOnParserTokenError([](TLzCustomParser*, TSourceToken*& Token, uint8_t, const WideString&,
+                                  uint8_t& Answer, int32_t& BackupCount, bool& Rollback) {
+    if (Token->TokenCode < 300) return;
+    Token->TokenCode = 264;
+    Answer = 1;
+    BackupCount = 1;
+    Rollback = true;
+  });
+  parser.TokenList = tokens.get();
+  EXPECT_EQ(parser.yyparse(), 0);
+  EXPECT_EQ(Narrow(parser.RootText), "select a error");
+}
+
+TEST(ParseEngine, AHandlerThatAlwaysAsksToReadAgainCannotHoldTheParse) {
+  int calls = 0;
+  auto tokens = LexYaccTest(u"SELECT a ORDER");
+  TLzParserYaccTest parser(rsReportAndStop);
+  parser.CollectErrors();
+  parser.SetOnParserTokenError([&](TLzCustomParser*, TSourceToken*&, uint8_t, const WideString&,
+                                   uint8_t& Answer, int32_t& BackupCount, bool& Rollback) {
+    ++calls;
+    Answer = 1;
+    BackupCount = 3;  // a and ORDER again, after undoing the reductions of a
+    Rollback = true;
+  });
+  parser.TokenList = tokens.get();
+  EXPECT_EQ(parser.yyparse(), 1);
+  EXPECT_EQ(parser.Errors.size(), 1u);
+  EXPECT_GT(calls, 1);
+  EXPECT_LE(calls, 2 * tokens->GetCount() + 16);
+}
+
 // ---- Error-token recovery (the SQL Server loop) ----
 
 TEST(ParseEngine, ErrorStatementTakesTheFailedRegion) {
