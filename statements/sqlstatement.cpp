@@ -605,10 +605,14 @@ std::unique_ptr<TLzDriverStatements> NewDriverStatementModel(TCustomTessaro& Dri
   return std::make_unique<TLzDriverStatementModel>(Driver);
 }
 
-// Programs that use statements link this file, so drivers find their
-// statement part from the start.
-const bool ModelRegistered = (RegisterStatementModel(), true);
+}  // namespace sqlstatement_cpp
 
+// The library's link options force this file into every binary that links it,
+// so drivers find their statement part from the start.
+extern "C" void TessaroRegisterStatementModel() { RegisterStatementModel(); }
+
+namespace sqlstatement_cpp {
+const bool ModelRegistered = (TessaroRegisterStatementModel(), true);
 }  // namespace sqlstatement_cpp
 
 void RegisterStatementModel() {
