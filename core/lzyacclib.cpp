@@ -545,11 +545,17 @@ TSourceToken* TLzTableParser::FirstSkippedToken(bool Popped, int32_t Depth, int3
 int32_t TLzTableParser::RunParseLoop() {
   if (TLzCustomParser::yyparse() == -1) return Profile.EmptyResult;
 
-  auto states = std::make_unique<int32_t[]>(kYyStackSize + 1);
+  std::unique_ptr<int32_t[]> states =
+      FSpareStates ? std::move(FSpareStates) : std::make_unique<int32_t[]>(kYyStackSize + 1);
   struct TReset {
-    int32_t*& Slot;
-    ~TReset() { Slot = nullptr; }
-  } reset{FStates};
+    TLzTableParser& Self;
+    std::unique_ptr<int32_t[]>& States;
+    int32_t* Outer;
+    ~TReset() {
+      Self.FStates = Outer;
+      if (!Self.FSpareStates) Self.FSpareStates = std::move(States);
+    }
+  } reset{*this, states, FStates};
   FStates = states.get();
 
   TLzLastStep lastStep = lsNone;

@@ -348,8 +348,10 @@ class TLzTableParser : public TLzCustomParser {
   void AbortNotice();
   int32_t Overflow();
 
-  // State stack of the running parse, entries 1..depth (nil between parses).
+  // State stack of the running parse, entries 1..depth (nil between parses),
+  // and the one kept for the next parse.
   int32_t* FStates = nullptr;
+  std::unique_ptr<int32_t[]> FSpareStates;
 };
 
 // The typed layer: the value stack of the dialect's value record. The record
@@ -363,12 +365,20 @@ class TLzGrammarParser : public TLzTableParser {
       : TLzTableParser(AOwner, AProfile) {}
 
   int32_t yyparse() override {
-    // Both stacks are made for the call and released on every exit path.
-    auto frame = std::make_unique<TFrame>();
+    // The value stack of the call: the one kept from the previous call when
+    // there is one (entries are written before they are read), else a new one.
+    std::unique_ptr<TFrame> frame = FSpare ? std::move(FSpare) : std::make_unique<TFrame>();
+    frame->Result = YYSType();
+    frame->Undo = YYSType();
     struct TReset {
-      TFrame*& Slot;
-      ~TReset() { Slot = nullptr; }
-    } reset{FFrame};
+      TLzGrammarParser& Self;
+      std::unique_ptr<TFrame>& Frame;
+      TFrame* Outer;
+      ~TReset() {
+        Self.FFrame = Outer;
+        if (!Self.FSpare) Self.FSpare = std::move(Frame);
+      }
+    } reset{*this, frame, FFrame};
     FFrame = frame.get();
     return RunParseLoop();
   }
@@ -400,4 +410,5 @@ class TLzGrammarParser : public TLzTableParser {
     YYSType Undo{};
   };
   TFrame* FFrame = nullptr;
+  std::unique_ptr<TFrame> FSpare;
 };
