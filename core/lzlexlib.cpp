@@ -1,6 +1,7 @@
 #include "core/lzlexlib.h"
 
 #include <algorithm>
+#include <cstring>
 #include <iterator>
 #include <limits>
 #include <memory>
@@ -73,10 +74,14 @@ inline bool UpperAscii(WideStringView word, WideChar* buffer, size_t capacity) {
   return true;
 }
 
+// Hash of a keyword-index key: its length and its first, second and last units.
 inline uint32_t HashUnits(const WideChar* units, size_t count) {
-  uint32_t hash = 2166136261u;
-  for (size_t i = 0; i < count; ++i) hash = (hash ^ units[i]) * 16777619u;
-  return hash;
+  if (count == 0) return 0;
+  uint32_t hash = static_cast<uint32_t>(count) * 0x9E3779B1u;
+  hash ^= units[0] * 0x85EBCA6Bu;
+  hash ^= units[count - 1] * 0xC2B2AE35u;
+  if (count > 1) hash ^= units[1] * 0x27D4EB2Fu;
+  return hash ^ (hash >> 15);
 }
 
 }  // namespace lzlexlib
@@ -117,11 +122,23 @@ void TLzCustomLexer::Reset() {
 }
 
 void TLzCustomLexer::StartLine() {
-  // A line ends after LF, after CR LF, after a lone CR, or at the end.
+  // A line ends after LF, after CR LF, after a lone CR, or at the end. Four
+  // units at a time are passed over while none of them is below 14.
   const size_t size = InputText.size();
   size_t i = InputPos;
   const WideChar* data = InputText.data();
-  while (i < size && data[i] != u'\n' && data[i] != u'\r') ++i;
+  while (i < size) {
+    if (i + 4 <= size) {
+      uint64_t units;
+      std::memcpy(&units, data + i, sizeof units);
+      if (((units - 0x000E000E000E000EULL) & ~units & 0x8000800080008000ULL) == 0) {
+        i += 4;
+        continue;
+      }
+    }
+    if (data[i] == u'\n' || data[i] == u'\r') break;
+    ++i;
+  }
   if (i < size) {
     if (data[i] == u'\r' && i + 1 < size && data[i + 1] == u'\n') ++i;
     ++i;
