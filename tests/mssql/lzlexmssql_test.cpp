@@ -315,6 +315,7 @@ TEST(MssqlScanner, ResetBetweenInputsAndEndState) {
   EXPECT_EQ(second[2].Column, 1);
   TSourceToken token;
   EXPECT_EQ(lexer.NextToken(token), 0);  // still at the end
+  EXPECT_TRUE(ScanAll(lexer, u"").empty());
 }
 
 TEST(MssqlScanner, LongLinesAndTokensGrowTheBuffers) {
@@ -368,6 +369,28 @@ TEST(MssqlScanner, GlobalVariables) {
     int32_t code = 0;
     EXPECT_TRUE(lexer.FindGlobalVariable(name, code)) << WideToUtf8(name);
     EXPECT_EQ(code, want);
+  }
+  // Every variable of the table scans as one token with its code, in any case.
+  struct Var {
+    const char* Name;
+    int32_t Code;
+  };
+#define TESSARO_GLOBAL_VARIABLE(name, code) {#name, code},
+  const Var table[] = {
+#include "dialects/mssql/lzglobalvarsmssql.inc"
+  };
+#undef TESSARO_GLOBAL_VARIABLE
+  ASSERT_EQ(std::size(table), 33u);
+  for (const Var& var : table) {
+    const WideString lower = u"@@" + Utf8ToWide(var.Name);
+    const std::vector<Scanned> got = ScanAll(lower);
+    ASSERT_EQ(got.size(), 1u) << var.Name;
+    EXPECT_EQ(got[0].Code, var.Code) << var.Name;
+    EXPECT_EQ(got[0].Type, 12) << var.Name;
+    WideString shouted = lower;
+    for (WideChar& c : shouted)
+      if (c >= u'a' && c <= u'z') c = static_cast<WideChar>(c - 32);
+    EXPECT_EQ(ScanAll(shouted)[0].Code, var.Code) << var.Name;
   }
   int32_t code = 0;
   EXPECT_FALSE(lexer.FindGlobalVariable(u"@@", code));
