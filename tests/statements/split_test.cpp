@@ -200,8 +200,9 @@ TEST_F(SplitTest, AccessScripts) {
   }
 }
 
-// Every script of the SQL Server corpus splits without a fault, and every token
-// is in exactly one statement (separators before the first one excepted).
+// Every script of the SQL Server corpus splits and parses without a fault, and
+// every token is in exactly one statement (separators before the first one
+// excepted).
 TEST_F(SplitTest, CorpusScripts) {
   namespace fs = std::filesystem;
   const fs::path dir = fs::path(TESSARO_SHARED_DIR) / "corpus" / "mssql";
@@ -216,6 +217,10 @@ TEST_F(SplitTest, CorpusScripts) {
     EXPECT_GE(result, 0) << entry.path();
     EXPECT_EQ(CheckCoverage(*Driver.SourceTokenList(), Driver.SqlStatements()), "")
         << entry.path();
+    // The parse run over the same script: errors are counted, nothing faults.
+    const int32_t errors = Driver.Parse();
+    EXPECT_GE(errors, 0) << entry.path();
+    EXPECT_LE(errors, 100) << entry.path();
   }
   EXPECT_GT(scripts, 0);
 }
