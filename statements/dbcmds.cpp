@@ -10,20 +10,24 @@
 
 namespace dbcmds_cpp {
 
-// Token codes of the SQL Server numbering that the recogniser tests.
+// Token codes that the recogniser tests; a keyword that several dialects know
+// has the same code in each of their numberings.
 enum : int32_t {
   tcLineComment = 257,
   tcBlockComment = 258,
   tcWhiteSpace = 259,
   tcLineBreak = 260,
   tcIdentifier = 264,
+  tcShiftLeft = 270,
   tcLabel = 276,
-  tcInsert = 302,
+  tcDb2ScriptOptions = 278,
   tcSelect = 301,
+  tcInsert = 302,
   tcDelete = 303,
   tcUpdate = 304,
   tcFor = 306,
   tcWith = 311,
+  tcDeclare = 315,
   tcOn = 323,
   tcJoin = 324,
   tcValues = 326,
@@ -31,6 +35,7 @@ enum : int32_t {
   tcAs = 341,
   tcUnion = 342,
   tcThen = 348,
+  tcBegin = 351,
   tcExcept = 352,
   tcMinus = 353,
   tcIntersect = 354,
@@ -40,6 +45,9 @@ enum : int32_t {
   tcExec = 439,
   tcExecute = 440,
   tcGo = 463,
+  tcProcedure = 477,
+  tcFunction = 478,
+  tcPackage = 479,
   tcTo = 512,
 };
 
@@ -351,6 +359,557 @@ const TCmdDef MssqlCmdDefs[] = {
     {461, {}, 215},
 };
 
+// The Oracle statement starts; the same table serves every vendor without a
+// table of its own.
+const TCmdDef OracleCmdDefs[] = {
+    // ALTER (426)
+    {426, {u"cluster"}, 228},
+    {426, {u"database"}, 229},
+    {426, {u"dimension"}, 230},
+    {426, {u"diskgroup"}, 231},
+    {426, {u"function"}, 232},
+    {426, {u"index", u" "}, 233},
+    {426, {u"indextype"}, 234},
+    {426, {u"java"}, 235},
+    {426, {u"materialized", u"view", u" "}, 236},
+    {426, {u"materialized", u"view", u"log"}, 237},
+    {426, {u"operator"}, 238},
+    {426, {u"outline"}, 239},
+    {426, {u"package"}, 240},
+    {426, {u"procedure"}, 241},
+    {426, {u"profile"}, 242},
+    {426, {u"resource", u"cost"}, 243},
+    {426, {u"role"}, 244},
+    {426, {u"rollback", u"segment"}, 245},
+    {426, {u"sequence"}, 246},
+    {426, {u"session"}, 247},
+    {426, {u"system"}, 248},
+    {426, {u"table"}, 31},
+    {426, {u"tablespace"}, 249},
+    {426, {u"trigger"}, 250},
+    {426, {u"type"}, 251},
+    {426, {u"user"}, 252},
+    {426, {u"view"}, 253},
+    // ANALYZE (465)
+    {465, {}, 254},
+    // ASSOCIATE (466)
+    {466, {u"statistics"}, 255},
+    // AUDIT (467)
+    {467, {}, 256},
+    // CALL (468)
+    {468, {}, 257},
+    // COMMENT (469)
+    {469, {}, 258},
+    // COMMIT (419)
+    {419, {}, 259},
+    // CREATE (307)
+    {307, {u"bitmap", u"index"}, 269},
+    {307, {u"cluster"}, 260},
+    {307, {u"context"}, 261},
+    {307, {u"controlfile"}, 262},
+    {307, {u"database", u" "}, 263},
+    {307, {u"database", u"link"}, 264},
+    {307, {u"dimension"}, 265},
+    {307, {u"directory"}, 266},
+    {307, {u"diskgroup"}, 267},
+    {307, {u"force", u"view"}, 294},
+    {307, {u"function"}, 21},
+    {307, {u"global", u"temp", u"table"}, 6},
+    {307, {u"global", u"temporary", u"table"}, 6},
+    {307, {u"index"}, 269},
+    {307, {u"indextype"}, 270},
+    {307, {u"java"}, 271},
+    {307, {u"library"}, 272},
+    {307, {u"local", u"temp", u"table"}, 6},
+    {307, {u"local", u"temporary", u"table"}, 6},
+    {307, {u"materialized", u"view", u" "}, 273},
+    {307, {u"materialized", u"view", u"log"}, 274},
+    {307, {u"noforce", u"view"}, 294},
+    {307, {u"operator"}, 275},
+    {307, {u"or", u"replace", u"force", u"view"}, 294},
+    {307, {u"or", u"replace", u"function"}, 21},
+    {307, {u"or", u"replace", u"noforce", u"view"}, 294},
+    {307, {u"or", u"replace", u"package", u" "}, 22},
+    {307, {u"or", u"replace", u"package", u"body"}, 278},
+    {307, {u"or", u"replace", u"procedure"}, 20},
+    {307, {u"or", u"replace", u"public", u"synonym"}, 288},
+    {307, {u"or", u"replace", u"synonym"}, 288},
+    {307, {u"or", u"replace", u"trigger"}, 23},
+    {307, {u"or", u"replace", u"type", u" "}, 24},
+    {307, {u"or", u"replace", u"type", u"body"}, 292},
+    {307, {u"or", u"replace", u"view"}, 294},
+    {307, {u"outline"}, 276},
+    {307, {u"package", u" "}, 22},
+    {307, {u"package", u"body"}, 278},
+    {307, {u"pfile"}, 279},
+    {307, {u"procedure"}, 20},
+    {307, {u"profile"}, 281},
+    {307, {u"public", u"synonym"}, 288},
+    {307, {u"restore", u"point"}, 282},
+    {307, {u"role"}, 283},
+    {307, {u"rollback", u"segment"}, 284},
+    {307, {u"schema"}, 285},
+    {307, {u"sequence"}, 286},
+    {307, {u"spfile"}, 287},
+    {307, {u"synonym"}, 288},
+    {307, {u"table"}, 6},
+    {307, {u"tablespace"}, 289},
+    {307, {u"temp", u"table"}, 6},
+    {307, {u"temporary", u"table"}, 6},
+    {307, {u"trigger"}, 23},
+    {307, {u"type", u" "}, 24},
+    {307, {u"type", u"body"}, 292},
+    {307, {u"unique", u"index"}, 269},
+    {307, {u"user"}, 293},
+    {307, {u"view"}, 294},
+    // DELETE (303)
+    {303, {}, 3},
+    // DISASSOCIATE (470)
+    {470, {u"statistics"}, 295},
+    // DROP (314)
+    {314, {u"cluster"}, 296},
+    {314, {u"context"}, 297},
+    {314, {u"database", u" "}, 298},
+    {314, {u"database", u"link"}, 299},
+    {314, {u"dimension"}, 300},
+    {314, {u"directory"}, 301},
+    {314, {u"diskgroup"}, 302},
+    {314, {u"function"}, 303},
+    {314, {u"index"}, 304},
+    {314, {u"indextype"}, 305},
+    {314, {u"java"}, 306},
+    {314, {u"library"}, 307},
+    {314, {u"materialized", u"view"}, 308},
+    {314, {u"materialized", u"view", u"log"}, 309},
+    {314, {u"operator"}, 310},
+    {314, {u"outline"}, 311},
+    {314, {u"package"}, 312},
+    {314, {u"procedure"}, 313},
+    {314, {u"profile"}, 314},
+    {314, {u"restore", u"point"}, 315},
+    {314, {u"role"}, 316},
+    {314, {u"rollback", u"segment"}, 317},
+    {314, {u"sequence"}, 318},
+    {314, {u"synonym"}, 319},
+    {314, {u"table"}, 320},
+    {314, {u"tablespace"}, 321},
+    {314, {u"trigger"}, 322},
+    {314, {u"type", u" "}, 323},
+    {314, {u"type", u"body"}, 324},
+    {314, {u"user"}, 325},
+    {314, {u"view"}, 326},
+    // EXECUTE (440)
+    {440, {u"immediate"}, 327},
+    // EXPLAIN (471) (keyword class 13: never matches)
+    {471, {u"plan"}, 328},
+    // code 472 (no keyword has this code: never matches)
+    {472, {u"database"}, 329},
+    {472, {u"table"}, 330},
+    // GRANT (423)
+    {423, {}, 331},
+    // INSERT (302)
+    {302, {}, 5},
+    // LOCK (473)
+    {473, {u"table"}, 332},
+    // MERGE (418)
+    {418, {}, 29},
+    // NOAUDIT (474)
+    {474, {}, 333},
+    // PURGE (475)
+    {475, {}, 334},
+    // RENAME (476)
+    {476, {}, 335},
+    // REVOKE (422)
+    {422, {}, 336},
+    // ROLLBACK (420)
+    {420, {}, 337},
+    // SAVEPOINT (421)
+    {421, {}, 338},
+    // SELECT (301)
+    {301, {}, 2},
+    // SET (325)
+    {325, {u"constraint"}, 339},
+    {325, {u"constraints"}, 339},
+    {325, {u"role"}, 340},
+    {325, {u"transaction"}, 341},
+    // TRUNCATE (424)
+    {424, {}, 342},
+    // UPDATE (304)
+    {304, {}, 4},
+};
+
+// The MySQL statement starts.
+const TCmdDef MySqlCmdDefs[] = {
+    // ALTER (426)
+    {426, {u"database"}, 343},
+    {426, {u"function"}, 344},
+    {426, {u"procedure"}, 345},
+    {426, {u"table"}, 31},
+    {426, {u"view"}, 346},
+    // ANALYZE (465) (keyword class 13: never matches)
+    {465, {u"table"}, 347},
+    // code 431 (no keyword has this code: never matches)
+    {431, {u"table"}, 348},
+    // CACHE (497)
+    {497, {u"index"}, 349},
+    // CALL (468)
+    {468, {}, 350},
+    // CASE (316)
+    {316, {}, 351},
+    // CHANGE (498)
+    {498, {u"master", u"to"}, 352},
+    // CHECK (499)
+    {499, {u"table"}, 353},
+    // CHECKSUM (500)
+    {500, {u"table"}, 354},
+    // CLOSE (429)
+    {429, {}, 355},
+    // COMMIT (419)
+    {419, {}, 356},
+    // CREATE (307)
+    {307, {u"database"}, 357},
+    {307, {u"definer", u"=", u"current_user", u"trigger"}, 361},
+    {307, {u"definer", u"=", u"*", u"trigger"}, 361},
+    {307, {u"fulltext", u"index"}, 358},
+    {307, {u"function"}, 359},
+    {307, {u"index"}, 358},
+    {307, {u"or", u"replace", u"view"}, 363},
+    {307, {u"or", u"replace", u"*", u"*", u"*", u"view"}, 363},
+    {307, {u"procedure"}, 360},
+    {307, {u"spatial", u"index"}, 358},
+    {307, {u"table"}, 6},
+    {307, {u"temp", u"table"}, 6},
+    {307, {u"temporary", u"table"}, 6},
+    {307, {u"trigger"}, 361},
+    {307, {u"unique", u"index"}, 358},
+    {307, {u"user"}, 362},
+    {307, {u"view"}, 363},
+    {307, {u"*", u"*", u"*", u"*", u"*", u"view"}, 363},
+    // code 435 (no keyword has this code: never matches)
+    {435, {u"prepare"}, 392},
+    // DECLARE (315)
+    {315, {}, 364},
+    // DELETE (303)
+    {303, {}, 3},
+    // DESCRIBE (482) (keyword class 13: never matches)
+    {482, {}, 365},
+    // DO (501)
+    {501, {}, 366},
+    // DROP (314)
+    {314, {u"database"}, 367},
+    {314, {u"function"}, 368},
+    {314, {u"index"}, 369},
+    {314, {u"prepare"}, 393},
+    {314, {u"procedure"}, 370},
+    {314, {u"table"}, 371},
+    {314, {u"temporary", u"table"}, 371},
+    {314, {u"trigger"}, 372},
+    {314, {u"user"}, 373},
+    {314, {u"view"}, 374},
+    // code 440 (no keyword has this code: never matches)
+    {440, {}, 375},
+    // FETCH (334)
+    {334, {}, 376},
+    // code 484 (no keyword has this code: never matches)
+    {484, {}, 377},
+    // GRANT (423) (keyword class 13: never matches)
+    {423, {}, 378},
+    // HANDLER (502)
+    {502, {}, 379},
+    // IF (305)
+    {305, {}, 380},
+    // INSERT (302)
+    {302, {}, 5},
+    // ITERATE (488)
+    {488, {}, 381},
+    // KILL (442) (keyword class 13: never matches)
+    {442, {}, 382},
+    // LEAVE (489)
+    {489, {}, 383},
+    // LOAD (503) (keyword class 13: never matches)
+    {503, {u"data", u"from", u"master"}, 385},
+    {503, {u"data", u"infile"}, 384},
+    {503, {u"index", u"into", u"cache"}, 386},
+    {503, {u"table"}, 387},
+    // LOCK (473)
+    {473, {u"table"}, 388},
+    // LOOP (490)
+    {490, {}, 389},
+    // OPEN (443)
+    {443, {}, 390},
+    // OPTIMIZE (504) (keyword class 13: never matches)
+    {504, {u"local", u"table"}, 391},
+    {504, {u"no_write_to_binlog", u"table"}, 391},
+    {504, {u"table"}, 391},
+    // code 491 (no keyword has this code: never matches)
+    {491, {}, 394},
+    // PURGE (475) (keyword class 13: never matches)
+    {475, {u"binary", u"logs"}, 395},
+    {475, {u"logs"}, 395},
+    {475, {u"master", u"logs"}, 395},
+    // RELEASE (493) (keyword class 13: never matches)
+    {493, {u"savepoint"}, 400},
+    // RENAME (476)
+    {476, {u"table"}, 398},
+    {476, {u"user"}, 401},
+    // code 506 (no keyword has this code: never matches)
+    {506, {u"local", u"table"}, 399},
+    {506, {u"no_write_to_binlog", u"table"}, 399},
+    {506, {u"table"}, 399},
+    // REPEAT (494)
+    {494, {}, 396},
+    // REPLACE (505)
+    {505, {}, 397},
+    // code 507 (no keyword has this code: never matches)
+    {507, {u" "}, 409},
+    {507, {u"master"}, 403},
+    {507, {u"slave"}, 404},
+    // code 451 (no keyword has this code: never matches)
+    {451, {u"table"}, 405},
+    // REVOKE (422) (keyword class 13: never matches)
+    {422, {}, 406},
+    // ROLLBACK (420)
+    {420, {}, 407},
+    // SAVEPOINT (421)
+    {421, {}, 408},
+    // SELECT (301)
+    {301, {}, 2},
+    // SET (325)
+    {325, {u" "}, 410},
+    {325, {u"autocommit"}, 411},
+    {325, {u"global", u"sql_slave_skip_counter"}, 445},
+    {325, {u"global", u"transaction"}, 412},
+    {325, {u"PASSWORD"}, 413},
+    {325, {u"session", u"transaction"}, 412},
+    {325, {u"sql_log_bin"}, 446},
+    {325, {u"transaction"}, 412},
+    // SHOW (508)
+    {508, {u"bdb", u"logs"}, 429},
+    {508, {u"binlog", u"events"}, 438},
+    {508, {u"character", u"set"}, 415},
+    {508, {u"collation"}, 416},
+    {508, {u"columns"}, 417},
+    {508, {u"create", u"database"}, 414},
+    {508, {u"create", u"function"}, 420},
+    {508, {u"create", u"procedure"}, 421},
+    {508, {u"create", u"table"}, 418},
+    {508, {u"create", u"view"}, 419},
+    {508, {u"databases"}, 422},
+    {508, {u"engines"}, 423},
+    {508, {u"errors"}, 424},
+    {508, {u"full", u"columns"}, 417},
+    {508, {u"function", u"status"}, 426},
+    {508, {u"global", u"status"}, 432},
+    {508, {u"global", u"variables"}, 436},
+    {508, {u"grants"}, 425},
+    {508, {u"index"}, 427},
+    {508, {u"innodb", u"status"}, 428},
+    {508, {u"logs"}, 429},
+    {508, {u"master", u"logs"}, 439},
+    {508, {u"master", u"status"}, 440},
+    {508, {u"open", u"tables"}, 434},
+    {508, {u"privileges"}, 430},
+    {508, {u"procedure", u"status"}, 426},
+    {508, {u"processlist"}, 431},
+    {508, {u"session", u"status"}, 432},
+    {508, {u"slave", u"hosts"}, 441},
+    {508, {u"slave", u"status"}, 442},
+    {508, {u"status"}, 432},
+    {508, {u"storage", u"engines"}, 423},
+    {508, {u"table", u"status"}, 433},
+    {508, {u"tables"}, 434},
+    {508, {u"triggers"}, 435},
+    {508, {u"session", u"variables"}, 436},
+    {508, {u"variables"}, 436},
+    {508, {u"warnings"}, 437},
+    // code 312 (no keyword has this code: never matches)
+    {312, {u"slave"}, 443},
+    {312, {u"transaction"}, 444},
+    // code 509 (no keyword has this code: never matches)
+    {509, {u"slave"}, 447},
+    // code 424 (no keyword has this code: never matches)
+    {424, {}, 448},
+    // UNLOCK (510) (keyword class 13: never matches)
+    {510, {u"table"}, 449},
+    // UPDATE (304)
+    {304, {}, 4},
+    // USE (458)
+    {458, {}, 450},
+    // WHILE (460)
+    {460, {}, 451},
+};
+
+// The DB2 statement starts. The word holding blanks in the SET group can never
+// equal a token.
+const TCmdDef Db2CmdDefs[] = {
+    // ALLOCATE (480) (keyword class 13: never matches)
+    {480, {u"cursor"}, 461},
+    // ALTER (426)
+    {426, {u"bufferpool"}, 462},
+    {426, {u"database", u"partition", u"group"}, 463},
+    {426, {u"function"}, 464},
+    {426, {u"method"}, 465},
+    {426, {u"nickname"}, 466},
+    {426, {u"procedure"}, 467},
+    {426, {u"sequence"}, 468},
+    {426, {u"server"}, 469},
+    {426, {u"table"}, 31},
+    {426, {u"tablespace"}, 471},
+    {426, {u"type"}, 472},
+    {426, {u"user", u"mapping"}, 473},
+    {426, {u"view"}, 474},
+    {426, {u"wrapper"}, 475},
+    // ASSOCIATE (466) (keyword class 13: never matches)
+    {466, {u"locators"}, 476},
+    // BEGIN (351)
+    {351, {u"declare", u"section"}, 477},
+    // CALL (468)
+    {468, {}, 478},
+    // CASE (316)
+    {316, {}, 479},
+    // CLOSE (429)
+    {429, {}, 480},
+    // COMMENT (469) (keyword class 13: never matches)
+    {469, {}, 481},
+    // COMMIT (419)
+    {419, {}, 482},
+    // CONNECT (481)
+    {481, {}, 483},
+    // CREATE (307)
+    {307, {u"alias"}, 484},
+    {307, {u"bufferpool"}, 485},
+    {307, {u"database", u"partition", u"group"}, 486},
+    {307, {u"distinct", u"type"}, 487},
+    {307, {u"eventmonitor"}, 488},
+    {307, {u"function", u" "}, 489},
+    {307, {u"function", u"mapping"}, 490},
+    {307, {u"index", u" "}, 26},
+    {307, {u"index", u"extension"}, 492},
+    {307, {u"method"}, 493},
+    {307, {u"nickname"}, 494},
+    {307, {u"procedure"}, 495},
+    {307, {u"schema"}, 496},
+    {307, {u"sequence"}, 497},
+    {307, {u"server"}, 498},
+    {307, {u"table"}, 6},
+    {307, {u"tablespace"}, 499},
+    {307, {u"transform"}, 500},
+    {307, {u"trigger"}, 501},
+    {307, {u"type", u" "}, 502},
+    {307, {u"type", u"mapping"}, 503},
+    {307, {u"user", u"mapping"}, 504},
+    {307, {u"view"}, 7},
+    {307, {u"wrapper"}, 505},
+    {307, {u"*", u"index"}, 26},
+    // DECLARE (315)
+    {315, {u"global", u"temporary", u"table"}, 507},
+    {315, {u"*", u"cursor"}, 506},
+    // DELETE (303)
+    {303, {}, 3},
+    // DESCRIBE (482) (keyword class 13: never matches)
+    {482, {}, 508},
+    // DISCONNECT (483) (keyword class 13: never matches)
+    {483, {}, 509},
+    // DROP (314)
+    {314, {u" "}, 510},
+    {314, {u"table"}, 30},
+    // END (313)
+    {313, {u"declare", u"section"}, 511},
+    // EXECUTE (440)
+    {440, {u" "}, 512},
+    {440, {u"immediate"}, 513},
+    // EXPLAIN (471)
+    {471, {}, 514},
+    // FETCH (334)
+    {334, {}, 515},
+    // code 484 (no keyword has this code: never matches)
+    {484, {u"event", u"monitor"}, 516},
+    {484, {u"package", u"cache"}, 517},
+    // FOR (306)
+    {306, {}, 518},
+    // FREE (485)
+    {485, {u"locator"}, 519},
+    // GET (486) (keyword class 13: never matches)
+    {486, {u"diagnostics"}, 520},
+    // GOTO (441)
+    {441, {}, 521},
+    // GRANT (423) (keyword class 13: never matches)
+    {423, {}, 522},
+    // IF (305)
+    {305, {}, 523},
+    // INCLUDE (487)
+    {487, {}, 524},
+    // INSERT (302)
+    {302, {}, 5},
+    // ITERATE (488)
+    {488, {}, 525},
+    // LEAVE (489)
+    {489, {}, 526},
+    // LOCK (473)
+    {473, {u"table"}, 527},
+    // LOOP (490)
+    {490, {}, 528},
+    // MERGE (418)
+    {418, {}, 29},
+    // OPEN (443)
+    {443, {}, 529},
+    // PREPARE (491)
+    {491, {}, 530},
+    // REFRESH (492)
+    {492, {u"table"}, 531},
+    // RELEASE (493)
+    {493, {u" "}, 532},
+    {493, {u"savepoint"}, 533},
+    // RENAME (476) (keyword class 13: never matches)
+    {476, {u" "}, 534},
+    {476, {u"TABLESPACE"}, 535},
+    // REPEAT (494)
+    {494, {}, 536},
+    // RESIGNAL (495)
+    {495, {}, 537},
+    // RETURN (427)
+    {427, {}, 538},
+    // REVOKE (422) (keyword class 13: never matches)
+    {422, {}, 539},
+    // ROLLBACK (420)
+    {420, {}, 540},
+    // SAVEPOINT (421)
+    {421, {}, 541},
+    // SELECT (301)
+    {301, {}, 2},
+    // SET (325)
+    {325, {u"connection"}, 542},
+    {325, {u" "}, 562},
+    {325, {u"connection"}, 542},
+    {325, {u"current default transform group"}, 543},
+    {325, {u"current", u"degree"}, 544},
+    {325, {u"current", u"explain", u"mode"}, 545},
+    {325, {u"current", u"explain", u"snapshot"}, 546},
+    {325, {u"current", u"isolation"}, 547},
+    {325, {u"current", u"lock", u"timeout"}, 548},
+    {325, {u"current", u"maintained", u"table", u"types"}, 549},
+    {325, {u"current", u"package", u"path"}, 550},
+    {325, {u"current", u"packageset"}, 551},
+    {325, {u"current", u"query", u"optimization"}, 552},
+    {325, {u"current", u"refresh", u"age"}, 553},
+    {325, {u"encryption", u"password"}, 554},
+    {325, {u"event", u"monitor", u"state"}, 555},
+    {325, {u"integrity"}, 556},
+    {325, {u"passthru"}, 557},
+    {325, {u"path"}, 558},
+    {325, {u"schema"}, 559},
+    {325, {u"server", u"option"}, 560},
+    {325, {u"session", u"authorization"}, 561},
+    // SIGNAL (496)
+    {496, {}, 564},
+    // TERMINATE (511)
+    {511, {}, 563},
+    // UPDATE (304)
+    {304, {}, 4},
+    // WHILE (460)
+    {460, {}, 567},
+};
+
 bool IsLayoutOrDelimiter(const TSourceToken* T) {
   return (T->TokenCode >= tcLineComment && T->TokenCode <= tcLineBreak) ||
          T->TokenType == ttpDelimiter;
@@ -548,20 +1107,25 @@ void TLzSqlCmds::BuildAccessCmds() {
   }
 }
 
-// The Oracle, DB2 and MySQL tables arrive with their dialects.
 void TLzSqlCmds::BuildOracleCmds() {
+  using namespace dbcmds_cpp;
   Tables[ctOracle].clear();
   Counts[ctOracle] = 0;
+  for (const TCmdDef& d : OracleCmdDefs) AddCmd(ctOracle, d.Code, d.Words, d.Type);
 }
 
 void TLzSqlCmds::BuildDb2Cmds() {
+  using namespace dbcmds_cpp;
   Tables[ctDb2].clear();
   Counts[ctDb2] = 0;
+  for (const TCmdDef& d : Db2CmdDefs) AddCmd(ctDb2, d.Code, d.Words, d.Type);
 }
 
 void TLzSqlCmds::BuildMySqlCmds() {
+  using namespace dbcmds_cpp;
   Tables[ctMySql].clear();
   Counts[ctMySql] = 0;
+  for (const TCmdDef& d : MySqlCmdDefs) AddCmd(ctMySql, d.Code, d.Words, d.Type);
 }
 
 const std::vector<TLzSqlCmd>& TLzSqlCmds::CmdTable(TLzCmdTable Which) {
@@ -867,10 +1431,9 @@ TCustomSqlStatement* TLzSqlCmds::NewAccessStatement(TSourceToken* Token, uint8_t
   return NewMssqlStatement(Token, Vendor, State, Current, true);
 }
 
-// The Oracle, DB2 and MySQL creators run the steps every dialect shares; the
-// classes of their statement starts arrive with their tables.
+// The Oracle creator; it also serves every vendor without a creator of its own.
 TCustomSqlStatement* TLzSqlCmds::NewOracleStatement(TSourceToken* Token, uint8_t Vendor,
-                                                     uint8_t State, TCustomSqlStatement*) {
+                                                     uint8_t State, TCustomSqlStatement* Current) {
   using namespace dbcmds_cpp;
   LastType = 1;
   if (IsLayoutOrDelimiter(Token)) return nullptr;
@@ -879,12 +1442,98 @@ TCustomSqlStatement* TLzSqlCmds::NewOracleStatement(TSourceToken* Token, uint8_t
   if (State == 0 && Token->TokenCode == tcWith) {
     if (TCustomSqlStatement* s = NewWithStatement(Token, Vendor)) return s;
   }
-  LastType = static_cast<uint16_t>(LookupOracle(Token));
-  return nullptr;
+  const int matched = LookupOracle(Token);
+  LastType = static_cast<uint16_t>(matched);
+  switch (matched) {
+    case 1: {
+      // The starts of PL/SQL units that no pattern names.
+      if (State != 0) return nullptr;
+      int type = 0;
+      switch (Token->TokenCode) {
+        case tcShiftLeft:
+        case tcDeclare:
+        case tcBegin: type = 19; break;
+        case tcProcedure: type = 20; break;
+        case tcFunction: type = 21; break;
+        case tcPackage: type = 22; break;
+        default: return nullptr;
+      }
+      TCustomSqlStatement* s = MakeMatched(TLzStmtClass::Plsql, Vendor, type);
+      LastType = static_cast<uint16_t>(type);
+      return s;
+    }
+    case stSelect:
+    case stDelete:
+    case stUpdate: return NewQueryOrChange(matched, Token, Vendor, State, Current);
+    case stInsert: return Make(TLzStmtClass::Insert, Vendor);
+    case stCreateTable: return Make(TLzStmtClass::CreateTable, Vendor);
+    case 20:
+    case 21:
+    case 22:
+    case 23:
+    case 24:
+    case 327: return MakeMatched(TLzStmtClass::Plsql, Vendor, matched);
+    case stMerge: return MakeMatched(TLzStmtClass::Merge, Vendor, matched);
+    case stAlterTable: return Make(TLzStmtClass::AlterTable, Vendor);
+    case 247: return new TAlterSessionStatement(Vendor);
+    case 258: return Make(TLzStmtClass::OracleCommentOn, Vendor);
+    case 263: return Make(TLzStmtClass::CreateDatabase, Vendor);
+    case 269: return Make(TLzStmtClass::CreateIndex, Vendor);
+    case 273: return Make(TLzStmtClass::OracleCreateMaterializedView, Vendor);
+    case 274: return Make(TLzStmtClass::OracleCreateMaterializedViewLog, Vendor);
+    case 278: return MakeMatched(TLzStmtClass::Plsql, Vendor, 22);
+    case 286: return Make(TLzStmtClass::OracleCreateSequence, Vendor);
+    case 288: return Make(TLzStmtClass::OracleCreateSynonym, Vendor);
+    case 292: return MakeMatched(TLzStmtClass::Plsql, Vendor, 24);
+    case 294: return Make(TLzStmtClass::CreateView, Vendor);
+    case 304: return Make(TLzStmtClass::DropIndex, Vendor);
+    case 320: return Make(TLzStmtClass::DropTable, Vendor);
+    case 326: return Make(TLzStmtClass::DropView, Vendor);
+    default: return MakeUnknown(Vendor, matched);
+  }
+}
+
+namespace dbcmds_cpp {
+
+// The classes that the MySQL and DB2 creators share, by matched type; nil for
+// a type they do not share.
+TCustomSqlStatement* MakeCommonOfType(int Matched, uint8_t Vendor) {
+  switch (Matched) {
+    case stInsert: return Make(TLzStmtClass::Insert, Vendor);
+    case stCreateTable: return Make(TLzStmtClass::CreateTable, Vendor);
+    case stCreateView: return Make(TLzStmtClass::CreateView, Vendor);
+    case 25: return new TAlterSessionStatement(Vendor);
+    case 26: return Make(TLzStmtClass::CreateIndex, Vendor);
+    case 27: return Make(TLzStmtClass::DropIndex, Vendor);
+    case 28: return Make(TLzStmtClass::DropView, Vendor);
+    case stMerge: return MakeMatched(TLzStmtClass::Merge, Vendor, Matched);
+    case 30: return Make(TLzStmtClass::DropTable, Vendor);
+    case stAlterTable: return Make(TLzStmtClass::AlterTable, Vendor);
+    case 38: return Make(TLzStmtClass::CreateDatabase, Vendor);
+    default: return nullptr;
+  }
+}
+
+}  // namespace dbcmds_cpp
+
+// SELECT, DELETE and UPDATE after the context rules of the Oracle, MySQL and
+// DB2 group; nil when the token stays in the current statement or the type is
+// none of the three.
+TCustomSqlStatement* TLzSqlCmds::NewQueryOrChange(int Matched, TSourceToken* Token, uint8_t Vendor,
+                                                  uint8_t State, TCustomSqlStatement* Current) {
+  using namespace dbcmds_cpp;
+  if (Matched != stSelect && Matched != stDelete && Matched != stUpdate) return nullptr;
+  if (State != 0 && KeepsInside(Matched, Token, PrevSolid(Token), Current, false, false))
+    return nullptr;
+  if (Matched == stSelect) return Make(TLzStmtClass::Select, Vendor);
+  if (Matched == stDelete) return Make(TLzStmtClass::Delete, Vendor);
+  TCustomSqlStatement* s = Make(TLzStmtClass::Update, Vendor);
+  s->NodeMark = 1;
+  return s;
 }
 
 TCustomSqlStatement* TLzSqlCmds::NewDb2Statement(TSourceToken* Token, uint8_t Vendor,
-                                                  uint8_t State, TCustomSqlStatement*) {
+                                                  uint8_t State, TCustomSqlStatement* Current) {
   using namespace dbcmds_cpp;
   LastType = 1;
   if (IsLayoutOrDelimiter(Token)) return nullptr;
@@ -894,17 +1543,52 @@ TCustomSqlStatement* TLzSqlCmds::NewDb2Statement(TSourceToken* Token, uint8_t Ve
     if (TCustomSqlStatement* s = NewWithStatement(Token, Vendor)) return s;
   }
   if (State == 0 && Token->TokenCode == tcValues) return Make(TLzStmtClass::Select, Vendor);
-  LastType = static_cast<uint16_t>(LookupDb2(Token));
-  return nullptr;
+  if (Token->TokenCode == tcDb2ScriptOptions) return Make(TLzStmtClass::Db2DummyStmt, Vendor);
+  const int matched = LookupDb2(Token);
+  LastType = static_cast<uint16_t>(matched);
+  switch (matched) {
+    case 1: return nullptr;
+    case stSelect:
+    case stDelete:
+    case stUpdate: return NewQueryOrChange(matched, Token, Vendor, State, Current);
+    case 478: return Make(TLzStmtClass::Db2CallStmt, Vendor);
+    case 483:
+    case 512:
+    case 531:
+    case 563: return Make(TLzStmtClass::Db2DummyStmt, Vendor);
+    case 489: return Make(TLzStmtClass::Db2CreateFunction, Vendor);
+    case 495: return Make(TLzStmtClass::Db2CreateProcedure, Vendor);
+    case 501: return Make(TLzStmtClass::Db2CreateTrigger, Vendor);
+    case 506: return Make(TLzStmtClass::Db2DeclareCursor, Vendor);
+    case 538: return Make(TLzStmtClass::Db2ReturnStmt, Vendor);
+    case 562: return Make(TLzStmtClass::Db2SetVariable, Vendor);
+    default: break;
+  }
+  if (TCustomSqlStatement* s = MakeCommonOfType(matched, Vendor)) return s;
+  return MakeUnknown(Vendor, matched);
 }
 
 TCustomSqlStatement* TLzSqlCmds::NewMySqlStatement(TSourceToken* Token, uint8_t Vendor,
-                                                    uint8_t State, TCustomSqlStatement*) {
+                                                    uint8_t State, TCustomSqlStatement* Current) {
   using namespace dbcmds_cpp;
   LastType = 1;
   if (IsLayoutOrDelimiter(Token)) return nullptr;
   if (State == 0 && Token->TokenType == ttpOpenParen)
     return SelectFollowsParen(Token) ? Make(TLzStmtClass::Select, Vendor) : nullptr;
-  LastType = static_cast<uint16_t>(LookupMySql(Token));
-  return nullptr;
+  const int matched = LookupMySql(Token);
+  LastType = static_cast<uint16_t>(matched);
+  switch (matched) {
+    case 1: return nullptr;
+    case stSelect:
+    case stDelete:
+    case stUpdate: return NewQueryOrChange(matched, Token, Vendor, State, Current);
+    case 359: return Make(TLzStmtClass::MySqlCreateFunction, Vendor);
+    case 360: return Make(TLzStmtClass::MySqlCreateProcedure, Vendor);
+    case 361: return Make(TLzStmtClass::MySqlCreateTrigger, Vendor);
+    case 371: return Make(TLzStmtClass::DropTable, Vendor);
+    case 410: return Make(TLzStmtClass::MySqlSet, Vendor);
+    default: break;
+  }
+  if (TCustomSqlStatement* s = MakeCommonOfType(matched, Vendor)) return s;
+  return MakeUnknown(Vendor, matched);
 }

@@ -78,6 +78,9 @@ class TLzSqlCmds {
                                          TCustomSqlStatement* Current);
   TCustomSqlStatement* NewAccessStatement(TSourceToken* Token, uint8_t Vendor, uint8_t State,
                                           TCustomSqlStatement* Current);
+  // SELECT, DELETE or UPDATE of the Oracle, MySQL and DB2 creators.
+  TCustomSqlStatement* NewQueryOrChange(int Matched, TSourceToken* Token, uint8_t Vendor,
+                                        uint8_t State, TCustomSqlStatement* Current);
   // The statement of a text that begins with a WITH list, or nil.
   TCustomSqlStatement* NewWithStatement(TSourceToken* Token, uint8_t Vendor);
 

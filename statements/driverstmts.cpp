@@ -18,11 +18,9 @@ int32_t TLzDriverStatementModel::SplitStatements() {
   ClearStatements();
   if (Driver.SourceTokenList() == nullptr) return -1;
   switch (Driver.GetVendor()) {
-    case DbVOracle:
-    case DbVMysql:
-    case DbVDB2:
-      // Their splitters arrive with their dialects.
-      return Driver.ErrorCount();
+    case DbVOracle: return SplitOracle();
+    case DbVMysql: return SplitMysql();
+    case DbVDB2: return SplitDb2();
     default:
       return SplitMssql();
   }

@@ -32,6 +32,10 @@ class TLzDriverStatementModel : public TLzDriverStatements {
   void CopyStatementErrors(TCustomSqlStatement* Statement);
   // The splitter of SQL Server and MS Access.
   int32_t SplitMssql();
+  // The splitters of Oracle, MySQL and DB2 (one skeleton, see SplitDelimited).
+  int32_t SplitOracle() { return SplitDelimited(); }
+  int32_t SplitMysql() { return SplitDelimited(); }
+  int32_t SplitDb2() { return SplitDelimited(); }
 
   TCustomTessaro& Driver;
   // The statement the splitter is filling; it stays current after it is
@@ -43,6 +47,8 @@ class TLzDriverStatementModel : public TLzDriverStatements {
   WideChar BlockDelimiter = 0;
 
  private:
+  // The splitter of the driver's vendor among Oracle, MySQL and DB2.
+  int32_t SplitDelimited();
   // Records the "Error when tokenlize" error of a token where no statement starts.
   void RecordTokenizeError(TSourceToken* Token);
   // The statement being filled before it is appended (freed if a fault ends
