@@ -10,7 +10,11 @@
 #include <vector>
 
 #include "core/sourcetoken.h"
+#include "dialects/access/lzlexmsaccess.h"
+#include "dialects/db2/lzlexdb2.h"
 #include "dialects/mssql/lzlexmssql.h"
+#include "dialects/mysql/lzlexmysql.h"
+#include "dialects/oracle/lzlexoracle.h"
 #include "platform/codepage.h"
 
 namespace {
@@ -65,6 +69,20 @@ void ScanCorpus(benchmark::State& state, const char* dialect) {
 
 void BM_ScanMssql(benchmark::State& state) { ScanCorpus<TLzLexerMssql>(state, "mssql"); }
 BENCHMARK(BM_ScanMssql)->Unit(benchmark::kMillisecond);
+
+void BM_ScanOracle(benchmark::State& state) { ScanCorpus<TLzLexerOracle>(state, "oracle"); }
+BENCHMARK(BM_ScanOracle)->Unit(benchmark::kMillisecond);
+
+void BM_ScanMySql(benchmark::State& state) { ScanCorpus<TLzLexerMySQL>(state, "mysql"); }
+BENCHMARK(BM_ScanMySql)->Unit(benchmark::kMillisecond);
+
+void BM_ScanDb2(benchmark::State& state) { ScanCorpus<TLzLexerdb2>(state, "db2"); }
+BENCHMARK(BM_ScanDb2)->Unit(benchmark::kMillisecond);
+
+// MS Access has no corpus of its own: it scans the SQL Server scripts, the
+// nearest dialect.
+void BM_ScanAccess(benchmark::State& state) { ScanCorpus<TLzLexerMsaccess>(state, "mssql"); }
+BENCHMARK(BM_ScanAccess)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
