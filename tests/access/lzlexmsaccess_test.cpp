@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/parserfactory.h"
 #include "scannertestutil.h"
 
 namespace {
@@ -131,6 +132,14 @@ TEST(AccessScanner, KeywordTable) {
   TLzLexerMsaccess lexer;
   ASSERT_EQ(lexer.Keywords.size(), 124u);
   EXPECT_EQ(scannertest::CheckKeywordLookup(lexer), (std::vector<int>{0, 124, 0}));
+}
+
+// The library registers the scanner with the parser factory.
+TEST(AccessScanner, MadeByTheParserFactory) {
+  auto lexer = TLzParserFactory(3).CreateLexer();
+  ASSERT_NE(lexer, nullptr);
+  EXPECT_EQ(lexer->ClassName(), u"TLzLexerMsaccess");
+  EXPECT_EQ(lexer->Keywords.empty(), false);
 }
 
 }  // namespace

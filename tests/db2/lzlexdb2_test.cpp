@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/parserfactory.h"
 #include "scannertestutil.h"
 
 namespace {
@@ -183,6 +184,14 @@ TEST(Db2Scanner, CorpusRoundTrip) {
     const std::vector<Scanned> tokens = scannertest::ScanAll(lexer, script.Text);
     EXPECT_EQ(JoinedDb2(tokens), script.Text) << script.Path;
   }
+}
+
+// The library registers the scanner with the parser factory.
+TEST(Db2Scanner, MadeByTheParserFactory) {
+  auto lexer = TLzParserFactory(5).CreateLexer();
+  ASSERT_NE(lexer, nullptr);
+  EXPECT_EQ(lexer->ClassName(), u"TLzLexerdb2");
+  EXPECT_EQ(lexer->Keywords.empty(), false);
 }
 
 }  // namespace

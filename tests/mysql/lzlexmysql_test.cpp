@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/parserfactory.h"
 #include "scannertestutil.h"
 
 namespace {
@@ -190,6 +191,14 @@ TEST(MySqlScanner, CorpusRoundTrip) {
     const std::vector<Scanned> tokens = scannertest::ScanAll(lexer, script.Text);
     EXPECT_EQ(Joined(tokens), script.Text) << script.Path;
   }
+}
+
+// The library registers the scanner with the parser factory.
+TEST(MySqlScanner, MadeByTheParserFactory) {
+  auto lexer = TLzParserFactory(2).CreateLexer();
+  ASSERT_NE(lexer, nullptr);
+  EXPECT_EQ(lexer->ClassName(), u"TLzLexerMySQL");
+  EXPECT_EQ(lexer->Keywords.empty(), false);
 }
 
 }  // namespace

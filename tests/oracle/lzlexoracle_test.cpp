@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/parserfactory.h"
 #include "scannertestutil.h"
 
 namespace {
@@ -250,6 +251,14 @@ TEST(OracleScanner, CorpusRoundTrip) {
     const std::vector<Scanned> tokens = scannertest::ScanAll(lexer, script.Text);
     EXPECT_EQ(Joined(tokens), script.Text) << script.Path;
   }
+}
+
+// The library registers the scanner with the parser factory.
+TEST(OracleScanner, MadeByTheParserFactory) {
+  auto lexer = TLzParserFactory(1).CreateLexer();
+  ASSERT_NE(lexer, nullptr);
+  EXPECT_EQ(lexer->ClassName(), u"TLzLexerOracle");
+  EXPECT_EQ(lexer->Keywords.empty(), false);
 }
 
 }  // namespace

@@ -15,22 +15,7 @@ using namespace stmttest;
 
 namespace splitdelimitedtest {
 
-template <class TLexer>
-void EnsureScanner(uint8_t Vendor) {
-  if (TLzParserFactory(Vendor).CreateLexer()) return;
-  TLzParserFactory::RegisterVendor(
-      Vendor, [] { return static_cast<TLzCustomLexer*>(new TLexer()); }, nullptr);
-}
-
-struct DelimitedScannersReady {
-  DelimitedScannersReady() {
-    EnsureScanner<TLzLexerOracle>(DbVOracle);
-    EnsureScanner<TLzLexerMySQL>(DbVMysql);
-    EnsureScanner<TLzLexerdb2>(DbVDB2);
-  }
-};
-
-class SplitDelimitedTest : public ::testing::Test, public DelimitedScannersReady {
+class SplitDelimitedTest : public ::testing::Test {
  protected:
   // Splits Text with a new driver of the vendor; returns the split's result.
   int32_t Split(uint8_t Vendor, const WideString& Text) {
