@@ -323,7 +323,7 @@ TEST_F(SplitDelimitedTest, RecogniserTables) {
 }
 
 // Every corpus script of the three dialects scans and splits without a fault,
-// and every token is in exactly one statement.
+// its tokens give back its text, and every token is in exactly one statement.
 TEST_F(SplitDelimitedTest, CorpusScripts) {
   namespace fs = std::filesystem;
   const std::pair<const char*, uint8_t> dialects[] = {
@@ -340,6 +340,14 @@ TEST_F(SplitDelimitedTest, CorpusScripts) {
       const int32_t result = Split(vendor, lines.GetText());
       EXPECT_GE(result, 0) << entry.path();
       EXPECT_EQ(CheckCoverage(*Driver->SourceTokenList(), Statements()), "") << entry.path();
+      // The tokens give back the text (blanks emptied at a line end and bind
+      // names over line breaks keep their source text as raw text).
+      WideString expected;
+      for (const WideString& line : Driver->SqlText) expected += line + u"\r\n";
+      WideString joined;
+      for (TSourceToken* t : Driver->SourceTokenList()->Items)
+        joined += t->RawText.empty() ? t->SourceCode : t->RawText;
+      EXPECT_EQ(joined, expected) << entry.path();
     }
   }
   if (scripts == 0) GTEST_SKIP() << "no Oracle, MySQL or DB2 corpus";
