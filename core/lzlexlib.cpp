@@ -119,6 +119,46 @@ void TLzCustomLexer::Reset() {
   TokenLine = 1;
   TokenColumn = 1;
   TokenOffset = 0;
+  LastTokenOffset = 0;
+  ScanStart = std::min(InputPos, InputText.size());
+  CursorPos = ScanStart;
+  CursorLineStart = ScanStart;
+  CursorLine = 1;
+}
+
+void TLzCustomLexer::TakeTokenPosition(TSourceToken& Token) {
+  Token.XPosition = TokenLine;
+  Token.YPosition = TokenColumn;
+  LastTokenOffset = TokenOffset;
+  TokenOffset = Offset + 1;
+  LocateOffset(TokenOffset, TokenLine, TokenColumn);
+}
+
+void TLzCustomLexer::LocateOffset(int32_t TokenOffsetValue, int32_t& Line, int32_t& Col) {
+  // A line ends after LF, after CR LF and after a CR not followed by LF, as the
+  // reader splits lines.
+  const size_t size = InputText.size();
+  size_t target = ScanStart + static_cast<size_t>(std::max(TokenOffsetValue, 0));
+  if (target > size) target = size;
+  if (target < CursorPos) {
+    // Offsets only grow while a text is scanned; count again from the start
+    // should an action have pushed back more than it read.
+    CursorPos = ScanStart;
+    CursorLineStart = ScanStart;
+    CursorLine = 1;
+  }
+  const WideChar* data = InputText.data();
+  for (size_t i = CursorPos; i < target; ++i) {
+    const WideChar c = data[i];
+    if (c > u'\r') continue;
+    if (c == u'\n' || (c == u'\r' && (i + 1 == size || data[i + 1] != u'\n'))) {
+      ++CursorLine;
+      CursorLineStart = i + 1;
+    }
+  }
+  CursorPos = target;
+  Line = CursorLine;
+  Col = static_cast<int32_t>(target - CursorLineStart) + 1;
 }
 
 void TLzCustomLexer::StartLine() {

@@ -202,6 +202,14 @@ class TLzCustomLexer {
   // The line last read from the input.
   WideStringView GetCurrentLine() const;
 
+  // For a dialect's NextToken, after its Scan: stores the start position of
+  // the token just scanned (TokenLine, TokenColumn) into Token, keeps its
+  // offset in LastTokenOffset, and moves the token position to the read
+  // offset. The line and column of an offset are found from the input text
+  // itself, so characters pushed back over a line break count on their own
+  // line.
+  void TakeTokenPosition(TSourceToken& Token);
+
   // The scan loop over a dialect's tables: runs the rule actions
   // (Self.RunScanAction) until one returns a code. At the end of the input the
   // dialect's end-of-input action for the current start condition runs
@@ -226,6 +234,8 @@ class TLzCustomLexer {
   int32_t TokenLine = 1;
   int32_t TokenColumn = 1;
   int32_t TokenOffset = 0;
+  // Character offset (from 0) of the token NextToken filled last.
+  int32_t LastTokenOffset = 0;
   WideString MatchText;
   WideChar DelimiterChar = u';';
   uint8_t KeywordClass = 0;
@@ -250,6 +260,9 @@ class TLzCustomLexer {
   size_t LineEnd = 0;
 
  private:
+  // Line and column of a token offset (from the last Reset), counted forward
+  // from the previous token's offset.
+  void LocateOffset(int32_t TokenOffsetValue, int32_t& Line, int32_t& Col);
   void StartLine();
   void GrowPushBack();
   void GrowMatchText(size_t Extra);
@@ -264,6 +277,12 @@ class TLzCustomLexer {
     uint32_t Hash;
     int32_t Entry;
   };
+  // Position cursor of LocateOffset: indexes into InputText.
+  size_t ScanStart = 0;        // read position at the last Reset (offset 0)
+  size_t CursorPos = 0;        // line ends before this index are counted
+  size_t CursorLineStart = 0;  // start of the line holding CursorPos
+  int32_t CursorLine = 1;
+
   std::vector<TKeywordSlot> KeywordIndex;
   size_t KeywordIndexedCount = 0;  // table size the index was built for
   bool KeywordIndexBuilt = false;

@@ -94,6 +94,99 @@ void CheckCases(const std::vector<Case>& cases, const std::function<void(TLexer&
   }
 }
 
+// The line and column (both from 1, columns in UTF-16 units) of every offset
+// of Text, and of the offset just past its end. A line ends after LF, after
+// CR LF and after a CR not followed by LF.
+struct TextPosition {
+  int32_t Line;
+  int32_t Column;
+};
+
+inline std::vector<TextPosition> PositionsOf(WideStringView text) {
+  std::vector<TextPosition> out;
+  out.reserve(text.size() + 1);
+  TextPosition at{1, 1};
+  for (size_t i = 0; i < text.size(); ++i) {
+    out.push_back(at);
+    const WideChar c = text[i];
+    if (c == u'\n' || (c == u'\r' && (i + 1 == text.size() || text[i + 1] != u'\n')))
+      at = {at.Line + 1, 1};
+    else
+      ++at.Column;
+  }
+  out.push_back(at);
+  return out;
+}
+
+// The input text a token stands for: its raw text when it has one, else its
+// text.
+inline WideString SourceOf(const Scanned& token) {
+  return token.RawText.empty() ? token.Text : token.RawText;
+}
+
+// Every token starts where the tokens before it end: its offset is the length
+// of their texts together, and its line and column are those that text ends
+// at. Reports the first token that does not (with Where in the message).
+inline void CheckPositions(const std::vector<Scanned>& tokens, const std::string& where,
+                           const std::function<WideString(const Scanned&)>& source = SourceOf) {
+  WideString all;
+  std::vector<size_t> starts;
+  starts.reserve(tokens.size());
+  for (const Scanned& t : tokens) {
+    starts.push_back(all.size());
+    all += source(t);
+  }
+  const std::vector<TextPosition> positions = PositionsOf(all);
+  for (size_t i = 0; i < tokens.size(); ++i) {
+    const TextPosition want = positions[starts[i]];
+    const Scanned& t = tokens[i];
+    if (t.Line == want.Line && t.Column == want.Column &&
+        t.Offset == static_cast<int32_t>(starts[i]))
+      continue;
+    ADD_FAILURE() << where << ": token " << i << " [" << WideToUtf8(t.Text) << "] at line "
+                  << t.Line << " column " << t.Column << " offset " << t.Offset
+                  << ", expected line " << want.Line << " column " << want.Column << " offset "
+                  << starts[i];
+    return;
+  }
+}
+
+// Scans each text and checks the positions of its tokens.
+template <class TLexer>
+void CheckPositionsOfTexts(const std::vector<WideString>& texts,
+                           const std::function<void(TLexer&)>& setup = {},
+                           const std::function<WideString(const Scanned&)>& source = SourceOf) {
+  TLexer lexer;
+  if (setup) setup(lexer);
+  for (const WideString& text : texts)
+    CheckPositions(ScanAll(lexer, text), "input " + WideToUtf8(text), source);
+}
+
+// Texts in which a rule backs up over a line break, and other line-break
+// layouts, for the position checks of every dialect.
+inline std::vector<WideString> PositionProbeTexts() {
+  return {
+      u"select * from t where exists (\r\nwith x as (select 1 from dual) select * from x)",
+      u"a (\r\n+ b)\r\nc",
+      u"a ( \n\n + x\r\n)",
+      u"x(\r\r\n+\r)",
+      u"where a = :\"ab\r\ncd\r\n e",
+      u"where a = : \"b\r\nc\" + 1",
+      u"a\rb\r\n\nc\n\rd",
+      u"\r\n\r\n  x",
+      u"'a\r\nb' /* c\r\n\r\nd */ \"e\r\nf\" [g\r\nh]\r\n-- i\r\nj",
+      u"a\\\r\nb @\r\nc;\r\n/\r\n",
+      u"x <\r\n= y >\r\n\r\n= z !\r\n<",
+      u"1.\r\n.2 3e\r\n4 0x\r\n",
+  };
+}
+
+// The position check over every script of a corpus folder; False when the
+// folder is absent.
+template <class TLexer>
+bool CheckCorpusPositions(const char* dialect, const std::function<void(TLexer&)>& setup = {},
+                          const std::function<WideString(const Scanned&)>& source = SourceOf);
+
 // The keyword table: every word is found by the binary search with its own code
 // and class; returns the number of words per class 11, 12 and 13.
 inline std::vector<int> CheckKeywordLookup(TLzCustomLexer& lexer) {
@@ -140,6 +233,17 @@ inline std::vector<CorpusScript> ReadCorpus(const char* dialect) {
 inline bool CorpusExists(const char* dialect) {
   return std::filesystem::is_directory(std::filesystem::path(TESSARO_SHARED_DIR) / "corpus" /
                                        dialect);
+}
+
+template <class TLexer>
+bool CheckCorpusPositions(const char* dialect, const std::function<void(TLexer&)>& setup,
+                          const std::function<WideString(const Scanned&)>& source) {
+  if (!CorpusExists(dialect)) return false;
+  TLexer lexer;
+  if (setup) setup(lexer);
+  for (const CorpusScript& script : ReadCorpus(dialect))
+    CheckPositions(ScanAll(lexer, script.Text), script.Path.string(), source);
+  return true;
 }
 
 }  // namespace scannertest

@@ -74,8 +74,6 @@ class TLzLexerMsaccess : public TLzCustomLexer {
   int32_t KeywordCode = 0;
   WideString LiteralText;
   int32_t LiteralLength = 0;
-  // Character offset (from 0) of the token NextToken filled last.
-  int32_t LastTokenOffset = 0;
 
  private:
   // Rule action helpers.

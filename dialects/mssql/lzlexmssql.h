@@ -82,8 +82,6 @@ class TLzLexerMssql : public TLzCustomLexer {
   WideChar Lookahead2 = 0;
   WideString Literal;
   int32_t LiteralLength = 0;
-  // Character offset (from 0) of the token NextToken filled last.
-  int32_t LastTokenOffset = 0;
 
  private:
   // Rule action helpers.

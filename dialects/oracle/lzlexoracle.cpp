@@ -281,12 +281,7 @@ void TLzLexerOracle::ScanOperatorRun() {
 int32_t TLzLexerOracle::NextToken(TSourceToken& Token) {
   int32_t code = Scan();
   Token.TokenCode = code;
-  Token.XPosition = TokenLine;
-  Token.YPosition = TokenColumn;
-  LastTokenOffset = TokenOffset;
-  TokenLine = LineCount;
-  TokenColumn = Column;
-  TokenOffset = Offset + 1;
+  TakeTokenPosition(Token);
   if (code == 0) return 0;
 
   if (code > 0 && code < 255) {

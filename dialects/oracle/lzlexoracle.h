@@ -81,8 +81,6 @@ class TLzLexerOracle : public TLzCustomLexer {
   int32_t DashDashPos = 0;
   int32_t KeywordCode = 0;
   WideChar PeekChar = 0;
-  // Character offset (from 0) of the token NextToken filled last.
-  int32_t LastTokenOffset = 0;
 
  private:
   // Rule action helpers.

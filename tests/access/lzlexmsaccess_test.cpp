@@ -118,6 +118,16 @@ TEST(AccessScanner, Positions) {
   EXPECT_EQ(got[5].Column, 4);
 }
 
+TEST(AccessScanner, PositionsAfterBackingUpOverLineBreaks) {
+  scannertest::CheckPositionsOfTexts<TLzLexerMsaccess>(scannertest::PositionProbeTexts());
+}
+
+// Access has no corpus of its own: its scanner reads the SQL Server scripts.
+TEST(AccessScanner, CorpusPositions) {
+  if (!scannertest::CheckCorpusPositions<TLzLexerMsaccess>("mssql"))
+    GTEST_SKIP() << "no SQL Server corpus";
+}
+
 TEST(AccessScanner, LongLinesAndTokensGrowTheBuffers) {
   WideString text = u"select '" + WideString(700000, u'x') + u"' v, ";
   for (int i = 0; i < 20000; ++i) text += u"a+";

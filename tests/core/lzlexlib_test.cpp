@@ -46,6 +46,43 @@ TEST(ScannerRuntime, CreateAndReset) {
   EXPECT_EQ(lexer.NextToken(token), 0);
 }
 
+// Token positions come from the offsets in the text: characters pushed back
+// over a line break stay on their own line, at their own column.
+TEST(ScannerRuntime, TokenPositionAfterPushingBackOverALineBreak) {
+  TLzCustomLexer lexer;
+  lexer.SetInput(u"ab(\r\nc\rd");
+  lexer.Reset();
+  struct Step {
+    int Take;    // characters read
+    int Unread;  // of them pushed back, last first
+    int32_t Line, Column, Offset;  // the token's position after the step
+  };
+  const Step steps[] = {
+      {2, 0, 1, 1, 0},  // "ab"
+      {4, 3, 1, 3, 2},  // "(" after reading "(\r\nc" and pushing back "\r\nc"
+      {2, 0, 1, 4, 3},  // "\r\n"
+      {3, 2, 2, 1, 5},  // "c" after reading "c\rd" (a lone CR ends the line)
+      {1, 0, 2, 2, 6},  // "\r"
+      {1, 0, 3, 1, 7},  // "d"
+  };
+  for (const Step& step : steps) {
+    WideString taken;
+    for (int i = 0; i < step.Take; ++i) taken.push_back(lexer.ReadChar());
+    for (int i = 0; i < step.Unread; ++i) {
+      lexer.UnreadChar(taken.back());
+      taken.pop_back();
+    }
+    TSourceToken token;
+    lexer.TakeTokenPosition(token);
+    EXPECT_EQ(token.XPosition, step.Line) << WideToUtf8(taken);
+    EXPECT_EQ(token.YPosition, step.Column) << WideToUtf8(taken);
+    EXPECT_EQ(lexer.LastTokenOffset, step.Offset) << WideToUtf8(taken);
+  }
+  EXPECT_EQ(lexer.TokenLine, 3);
+  EXPECT_EQ(lexer.TokenColumn, 2);
+  EXPECT_EQ(lexer.TokenOffset, 8);
+}
+
 TEST(ScannerRuntime, LinesEndAfterLfCrLfOrLoneCr) {
   TLzCustomLexer lexer;
   lexer.SetInput(u"a\rb");

@@ -155,6 +155,25 @@ TEST(Db2Scanner, Positions) {
   EXPECT_EQ(got[4].Offset, 13);
 }
 
+// The input text of a token: a backslash token stands for the backslash.
+WideString SourceOfDb2(const Scanned& token) {
+  return token.Type == ttDialectClass53 ? WideString(u"\\") : scannertest::SourceOf(token);
+}
+
+TEST(Db2Scanner, PositionsAfterBackingUpOverLineBreaks) {
+  scannertest::CheckPositionsOfTexts<TLzLexerdb2>(scannertest::PositionProbeTexts(), {},
+                                                  SourceOfDb2);
+  scannertest::CheckPositionsOfTexts<TLzLexerdb2>(
+      scannertest::PositionProbeTexts(), [](TLzLexerdb2& l) { l.DelimiterChar = u'@'; },
+      SourceOfDb2);
+}
+
+TEST(Db2Scanner, CorpusPositions) {
+  if (!scannertest::CheckCorpusPositions<TLzLexerdb2>(
+          "db2", [](TLzLexerdb2& l) { l.DelimiterChar = u'@'; }, SourceOfDb2))
+    GTEST_SKIP() << "no DB2 corpus";
+}
+
 TEST(Db2Scanner, LongLinesAndTokensGrowTheBuffers) {
   WideString text = u"select '" + WideString(700000, u'x') + u"' v, ";
   for (int i = 0; i < 20000; ++i) text += u"a+";

@@ -10,6 +10,7 @@
 
 #include "core/sourcetoken.h"
 #include "platform/codepage.h"
+#include "scannertestutil.h"
 
 namespace {
 
@@ -302,6 +303,15 @@ TEST(MssqlScanner, Positions) {
     EXPECT_EQ(got[i].Column, expanded[i].Column) << i;
     EXPECT_EQ(got[i].Offset, expanded[i].Offset) << i;
   }
+}
+
+TEST(MssqlScanner, PositionsAfterBackingUpOverLineBreaks) {
+  scannertest::CheckPositionsOfTexts<TLzLexerMssql>(scannertest::PositionProbeTexts());
+}
+
+TEST(MssqlScanner, CorpusPositions) {
+  if (!scannertest::CheckCorpusPositions<TLzLexerMssql>("mssql"))
+    GTEST_SKIP() << "no SQL Server corpus";
 }
 
 TEST(MssqlScanner, ResetBetweenInputsAndEndState) {

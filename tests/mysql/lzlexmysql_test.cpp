@@ -160,6 +160,15 @@ TEST(MySqlScanner, Positions) {
   }
 }
 
+TEST(MySqlScanner, PositionsAfterBackingUpOverLineBreaks) {
+  scannertest::CheckPositionsOfTexts<TLzLexerMySQL>(scannertest::PositionProbeTexts());
+}
+
+TEST(MySqlScanner, CorpusPositions) {
+  if (!scannertest::CheckCorpusPositions<TLzLexerMySQL>("mysql"))
+    GTEST_SKIP() << "no MySQL corpus";
+}
+
 TEST(MySqlScanner, LongLinesAndTokensGrowTheBuffers) {
   WideString text = u"select '" + WideString(700000, u'x') + u"' v, ";
   for (int i = 0; i < 20000; ++i) text += u"a+";

@@ -208,6 +208,28 @@ TEST(OracleScanner, Positions) {
   }
 }
 
+// A rule that backs up over a line break ("(" at a line end trying "(+)", an
+// unclosed quoted bind name) leaves the next tokens at their own line and
+// column.
+TEST(OracleScanner, PositionsAfterBackingUpOverLineBreaks) {
+  const std::vector<Scanned> got = Scan(u"exists (\r\nwith x");
+  ASSERT_EQ(got.size(), 7u) << Show(got);
+  EXPECT_EQ(got[2].Text, u"(");
+  EXPECT_EQ(got[3].Text, u"\r\n");
+  EXPECT_EQ(got[3].Line, 1);
+  EXPECT_EQ(got[3].Column, 9);
+  EXPECT_EQ(got[4].Line, 2);
+  EXPECT_EQ(got[4].Column, 1);
+  scannertest::CheckPositionsOfTexts<TLzLexerOracle>(scannertest::PositionProbeTexts());
+  scannertest::CheckPositionsOfTexts<TLzLexerOracle>(
+      scannertest::PositionProbeTexts(), [](TLzLexerOracle& l) { l.SqlPlusMode = true; });
+}
+
+TEST(OracleScanner, CorpusPositions) {
+  if (!scannertest::CheckCorpusPositions<TLzLexerOracle>("oracle"))
+    GTEST_SKIP() << "no Oracle corpus";
+}
+
 TEST(OracleScanner, LongLinesAndTokensGrowTheBuffers) {
   WideString text = u"select '" + WideString(700000, u'x') + u"' v, ";
   for (int i = 0; i < 20000; ++i) text += u"a+";
