@@ -80,6 +80,10 @@ int32_t TLzDriverStatementModel::SplitMssql() {
     // A statement still being filled is never dropped: its tokens stay covered.
     if (FPending && FPending.get() != S) AppendStatement(FPending.release());
     if (S != nullptr && S != FPending.get()) FPending.reset(S);
+    // The nesting counts belong to the statement they were counted in: an
+    // unclosed BEGIN or CASE cut off by GO or by the next statement does not
+    // carry over into the next statement.
+    if (S != CurrentStatement) blockDepth = caseDepth = tryDepth = 0;
     CurrentStatement = S;
   };
   auto append = [&](TCustomSqlStatement* S) {

@@ -90,6 +90,13 @@ TEST_F(SplitTest, SqlServerScripts) {
       {u"with x as (select 1) select * from x; select 2",
        "TSelectSqlStatement(with):2 TSelectSqlStatement:2"},
       {u"-- header\r\n/* note */\r\nselect 1 -- tail\r\n", "TSelectSqlStatement:2"},
+      // An unclosed BEGIN or CASE cut off by GO leaves the next batch alone.
+      {u"BEGIN BEGIN\r\nGO\r\nBEGIN SELECT 1 END\r\nSELECT 2",
+       "TMssqlBlock:48 TMssqlGo:49 TMssqlBlock:48 TSelectSqlStatement:2"},
+      {u"select case when a = 1 then 1\r\nGO\r\nIF x = 1 SELECT 1 ELSE SELECT 2 SELECT 3",
+       "TSelectSqlStatement:2 TMssqlGo:49 TMssqlIfElse:46 TSelectSqlStatement:2"},
+      {u"BEGIN TRY BEGIN TRY SELECT 1\r\nGO\r\nBEGIN TRY SELECT 2 END TRY SELECT 3",
+       "TMssqlBlock:207 TMssqlGo:49 TMssqlBlock:207 TSelectSqlStatement:2"},
   };
   for (const SplitCase& c : cases) {
     const std::string text = WideToUtf8(c.Text);
