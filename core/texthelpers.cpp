@@ -464,19 +464,20 @@ WideString RtfEscapeText(WideStringView Text, bool NoBraceEscape, bool UseRtfWor
     } else if (c < 0x20) {
       AppendHexByte(out, static_cast<unsigned char>(c));
     } else {
-      // A character the ANSI code page holds is written byte by byte; one it
-      // cannot hold (no round trip) as an RTF Unicode escape.
+      // A character the ANSI code page holds in one byte is written as that
+      // byte; one it cannot hold (no round trip), or holds only as several
+      // bytes (a UTF-8 page), as an RTF Unicode escape.
       const WideChar one[1] = {c};
       const std::string bytes = WideToAnsi(WideStringView(one, 1));
-      const bool held = !bytes.empty() && AnsiToWide(bytes) == WideStringView(one, 1);
+      const bool held = bytes.size() == 1 && AnsiToWide(bytes) == WideStringView(one, 1);
       if (!held) {
         AppendAscii(out, ("\\u" + std::to_string(static_cast<int16_t>(c)) + "?").c_str());
-      } else if (bytes.size() == 1 && UseRtfWords && static_cast<unsigned char>(bytes[0]) == 0x95) {
+      } else if (UseRtfWords && static_cast<unsigned char>(bytes[0]) == 0x95) {
         out += u"\\bullet ";
-      } else if (bytes.size() == 1 && UseRtfWords && static_cast<unsigned char>(bytes[0]) == 0xA0) {
+      } else if (UseRtfWords && static_cast<unsigned char>(bytes[0]) == 0xA0) {
         out += u"\\~";
       } else {
-        for (char byte : bytes) AppendHexByte(out, static_cast<unsigned char>(byte));
+        AppendHexByte(out, static_cast<unsigned char>(bytes[0]));
       }
     }
   }

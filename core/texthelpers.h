@@ -91,7 +91,8 @@ WideString SpacesForFormat(int Count, int Format);
 // Text escaped for RTF: backslash before \ { } (unless NoBraceEscape); CR, LF
 // and U+0020..U+007F as they are; characters of the ANSI code page as \'hh per
 // byte (with UseRtfWords the bullet 0x95 as \bullet and 0xA0 as \~);
-// characters outside the code page as \uN? (N signed 16-bit decimal).
+// characters outside the code page (or held only in several bytes) as \uN?
+// (N signed 16-bit decimal).
 WideString RtfEscapeText(WideStringView Text, bool NoBraceEscape, bool UseRtfWords);
 // XML text. Both forms replace the characters XML 1.0 cannot hold at all
 // (controls other than tab, CR and LF, U+FFFE, U+FFFF and unpaired

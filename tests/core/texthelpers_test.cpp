@@ -226,6 +226,28 @@ TEST(TextHelpers, RtfEscapeText) {
   }
 }
 
+// An RTF \'hh escape is one byte of the document's page: with a multi-byte ANSI
+// page (UTF-8) a non-ASCII character goes out as one Unicode escape, not as
+// several byte escapes that a reader would show as separate characters.
+TEST(TextHelpers, RtfEscapeTextWithAMultiByteAnsiPage) {
+  const unsigned saved = DefaultAnsiCodePage();
+  ASSERT_TRUE(SetDefaultAnsiCodePage(CP_UTF8));
+  const struct {
+    WideString text;
+    WideString expected;
+  } cases[] = {
+      {u"\u00e9", u"\\u233?"},
+      {u"a\u20ac{", u"a\\u8364?\\{"},
+      {u"\u2022", u"\\u8226?"},
+      {u"\t", u"\\'09"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(RtfEscapeText(c.text, false, true), c.expected)
+        << Show(c.text) << " -> " << Show(RtfEscapeText(c.text, false, true));
+  }
+  SetDefaultAnsiCodePage(saved);
+}
+
 TEST(TextHelpers, DefaultCodePageIsTheThreadAnsiPage) {
   EXPECT_EQ(DefaultCodePage(), CP_THREAD_ACP);
   EXPECT_TRUE(IsCodePageSupported(DefaultCodePage()));

@@ -80,6 +80,33 @@ TEST(TextCompare, KeywordTableIsInOrder) {
   }
 }
 
+// Every dialect's keyword table, rows as the scanner registers them: each word
+// strictly after the one before it, so the binary search needs no re-sorting.
+TEST(TextCompare, DialectKeywordTablesAreInOrder) {
+  const std::string root = std::string(TESSARO_TEST_DATA_DIR) + "/../../dialects/";
+  const struct {
+    const char* file;
+    size_t rows;
+  } tables[] = {{"mssql/lzkeywordsmssql.inc", 395},   {"oracle/lzkeywordsoracle.inc", 544},
+                {"mysql/lzkeywordsmysql.inc", 341},   {"db2/lzkeywordsdb2.inc", 549},
+                {"access/lzkeywordsmsaccess.inc", 124}};
+  const std::string macro = "TESSARO_KEYWORD(";
+  for (const auto& table : tables) {
+    std::ifstream in(root + table.file);
+    ASSERT_TRUE(in.good()) << table.file;
+    std::vector<WideString> words;
+    for (std::string line; std::getline(in, line);) {
+      if (line.rfind(macro, 0) != 0) continue;
+      const size_t comma = line.find(',');
+      words.push_back(Utf8ToWide(line.substr(macro.size(), comma - macro.size())));
+    }
+    EXPECT_EQ(words.size(), table.rows) << table.file;
+    for (size_t i = 1; i < words.size(); ++i)
+      EXPECT_LT(CompareTextInvariant(words[i - 1], words[i]), 0)
+          << table.file << ": " << WideToUtf8(words[i - 1]) << " before " << WideToUtf8(words[i]);
+  }
+}
+
 struct CaseMapCase {
   char16_t in;
   char16_t upper;
