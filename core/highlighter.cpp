@@ -226,7 +226,7 @@ bool ReadHexPiece(WideStringView Text, size_t Start, int& Value) {
 
 WideString AsciiToWide(std::string_view Text) { return WideString(Text.begin(), Text.end()); }
 
-WideString IntToWide(int32_t Value) { return AsciiToWide(std::to_string(Value)); }
+WideString IntToWide(int64_t Value) { return AsciiToWide(std::to_string(Value)); }
 
 }  // namespace highlighter_cpp
 
@@ -385,7 +385,8 @@ WideString TLzHighlighterAttributes::RtfPrefix() const {
   if (StyleItalic) Result += u"\\i";
   if (StyleUnderline) Result += u"\\ul";
   if (StyleStrikeout) Result += u"\\strike";
-  Result += u"\\fs" + IntToWide(Size * 2) + u"\\cf" + IntToWide(static_cast<int32_t>(sqltype) + 1) +
+  // The doubled size is taken in 64 bits: a size read from an INI file can be any integer.
+  Result += u"\\fs" + IntToWide(int64_t{Size} * 2) + u"\\cf" + IntToWide(static_cast<int32_t>(sqltype) + 1) +
             u" ";
   return Result;
 }

@@ -96,6 +96,24 @@ TEST(Highlighter, PrefixesOfAllStyles) {
   EXPECT_EQ(A.HtmlSuffix(13), u"</b></i></font>");
 }
 
+// A font size from an INI file can be any integer; its double is written in full.
+TEST(Highlighter, RtfPrefixOfExtremeSizes) {
+  const struct {
+    int32_t Size;
+    const char16_t* Prefix;
+  } Cases[] = {
+      {0, u"\\plain \\f0\\fs0\\cf2 "},
+      {-7, u"\\plain \\f0\\fs-14\\cf2 "},
+      {INT32_MAX, u"\\plain \\f0\\fs4294967294\\cf2 "},
+      {INT32_MIN, u"\\plain \\f0\\fs-4294967296\\cf2 "},
+  };
+  Attr A(sfkNumber);
+  for (const auto& C : Cases) {
+    A.Size = C.Size;
+    EXPECT_EQ(A.RtfPrefix(), C.Prefix) << C.Size;
+  }
+}
+
 TEST(Highlighter, StyleMask) {
   Attr A;
   A.SetStyleMask(15);
