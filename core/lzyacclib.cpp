@@ -559,10 +559,11 @@ int32_t TLzTableParser::RunParseLoop() {
   FStates = states.get();
 
   TLzLastStep lastStep = lsNone;
+  // Before the first shift an undo returns to the start: state 0 at depth 1.
   int32_t undoState = 0;
-  int32_t undoDepth = 0;
+  int32_t undoDepth = 1;
   int32_t offers = 0;         // recovery-event calls since the last shift
-  int32_t lowDepth = 0;       // lowest depth the reductions since the last shift popped to
+  int32_t lowDepth = 1;       // lowest depth the reductions since the last shift popped to
   // A handler that keeps answering "read again" (with undo, a token can be
   // offered again after each re-shift) cannot hold the parse forever: beyond
   // this many calls the recovery event is no longer offered.
@@ -725,11 +726,12 @@ int32_t TLzTableParser::RunParseLoop() {
             if (rollback && lastStep == lsShift) {
               state = undoState;
               --depth;
-            } else if (rollback && lastStep == lsReduce && lowDepth >= undoDepth) {
-              // The reductions since the shift left the entries up to its
-              // depth intact, so the stack can return to before the shift.
-              // (When they popped below it the undo is not possible and is
-              // left out.)
+            } else if (rollback && lastStep == lsReduce && lowDepth >= undoDepth - 1) {
+              // The reductions since the shift left the entries below its
+              // depth intact; the entry at its depth is pushed again from the
+              // state and value recorded at the shift, so the stack returns to
+              // before the shift. (When they popped further the undo is not
+              // possible and is left out.)
               state = undoState;
               RestoreUndoValue();
               depth = undoDepth - 1;

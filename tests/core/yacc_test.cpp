@@ -293,6 +293,9 @@ const TRollbackCase kRollbackCases[] = {
     // Last step a reduction: the stack returns to before the shift of a, and
     // reading resumes at ORDER.
     {u"SELECT a ORDER", 1, u"select ORDER"},
+    // Last step a reduction that popped the entry of the shift of a itself
+    // (END completed the statement): that entry is pushed again.
+    {u"SELECT a END", 1, u"select END"},
 };
 
 TEST(ParseEngine, RollbackUndoesTheLastStep) {
@@ -319,9 +322,10 @@ TEST(ParseEngine, RollbackUndoesTheLastStep) {
 }
 
 TEST(ParseEngine, UndoLeftOutWhenTheReductionsPoppedBelowTheShift) {
-  // END completes the statement (its reduction pops SELECT) and then fails at
-  // the top level: the stack cannot return to before the shift of a.
-  auto tokens = LexYaccTest(u"SELECT a END");
+  // END completes the statement (its reduction pops SELECT and the a + of
+  // the sum) and then fails at the top level: the stack cannot return to
+  // before the shift of b.
+  auto tokens = LexYaccTest(u"SELECT a + b END");
   TLzParserYaccTest parser;
   parser.CollectErrors();
   parser.SetOnParserTokenError([](TLzCustomParser*, TSourceToken*& Token, uint8_t, const WideString&,
@@ -334,7 +338,7 @@ TEST(ParseEngine, UndoLeftOutWhenTheReductionsPoppedBelowTheShift) {
   });
   parser.TokenList = tokens.get();
   EXPECT_EQ(parser.yyparse(), 0);
-  EXPECT_EQ(Narrow(parser.RootText), "select a error");
+  EXPECT_EQ(Narrow(parser.RootText), "select (a+b) error");
 }
 
 TEST(ParseEngine, AHandlerThatAlwaysAsksToReadAgainCannotHoldTheParse) {
