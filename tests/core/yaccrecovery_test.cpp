@@ -1,7 +1,9 @@
 // The shared parse engine at the edges of recovery and undo.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
+#include <vector>
 
 #include "platform/wstr.h"
 #include "tests/core/yacctestparser.h"
@@ -91,6 +93,48 @@ TEST(ParseEngineRecovery, EveryParseEndsAndNoFailureIsSilent) {
       }
     }
   }
+}
+
+// The generated layout: per state the shifts by ascending code, then the
+// reductions grouped by rule, each group by ascending code; no code twice; a
+// default reduction only in a state without pairs; goto ranges without gaps.
+TEST(ParseEngineTables, EntryOrderWithinEachState) {
+  const TLzGrammarTables& t = YaccTestTables;
+  int32_t nextGoto = 1;
+  int defaults = 0;
+  for (int32_t s = 0; s < t.StateCount; ++s) {
+    SCOPED_TRACE(s);
+    EXPECT_EQ(t.GotoLow[s], nextGoto);
+    nextGoto = t.GotoHigh[s] + 1;
+    if (t.DefaultReduction[s] != 0) {
+      ++defaults;
+      EXPECT_GT(t.ActionLow[s], t.ActionHigh[s]);
+    }
+    std::vector<int32_t> codes;
+    bool inReductions = false;
+    int32_t lastCode = -1;
+    int32_t lastRule = 0;
+    std::vector<int32_t> rulesSeen;
+    for (int32_t i = t.ActionLow[s]; i <= t.ActionHigh[s]; ++i) {
+      const TLzYyPair& p = t.Actions[i];
+      EXPECT_EQ(std::count(codes.begin(), codes.end(), p.Symbol), 0) << p.Symbol;
+      codes.push_back(p.Symbol);
+      if (p.Value >= 0) {
+        EXPECT_FALSE(inReductions) << "shift after a reduction";
+        EXPECT_GT(p.Symbol, lastCode);
+      } else if (!inReductions || -p.Value != lastRule) {
+        EXPECT_EQ(std::count(rulesSeen.begin(), rulesSeen.end(), -p.Value), 0) << "rule split";
+        rulesSeen.push_back(-p.Value);
+        inReductions = true;
+        lastRule = -p.Value;
+      } else {
+        EXPECT_GT(p.Symbol, lastCode);
+      }
+      lastCode = p.Symbol;
+    }
+  }
+  EXPECT_EQ(nextGoto, t.GotoCount + 1);
+  EXPECT_GT(defaults, 0);
 }
 
 }  // namespace yaccrecoverytest
