@@ -270,9 +270,23 @@ int32_t TLzDriverStatementModel::SplitMssql() {
       case ssUnknown: {
         if (R) {
           append(CurrentStatement);
-          setCurrent(R.release());
+          TCustomSqlStatement* r = R.release();
+          setCurrent(r);
           plainAdd(T);
-          SplitterState = ssStatement;
+          // The new statement goes on as after any other statement start: a
+          // routine keeps its body, GO stands alone, a TRY or CATCH block
+          // runs to its end.
+          if (IsRoutineType(rType)) {
+            SplitterState = ssRoutineHeader;
+          } else if (rType == 49) {
+            append(r);
+            SplitterState = ssBetween;
+          } else if (IsTryType(rType)) {
+            SplitterState = ssTryBlock;
+            tryDepth = 0;
+          } else {
+            SplitterState = ssStatement;
+          }
         } else if (T->TokenType == ttSemicolon) {
           plainAdd(T);
           append(CurrentStatement);

@@ -97,6 +97,13 @@ TEST_F(SplitTest, SqlServerScripts) {
        "TSelectSqlStatement:2 TMssqlGo:49 TMssqlIfElse:46 TSelectSqlStatement:2"},
       {u"BEGIN TRY BEGIN TRY SELECT 1\r\nGO\r\nBEGIN TRY SELECT 2 END TRY SELECT 3",
        "TMssqlBlock:207 TMssqlGo:49 TMssqlBlock:207 TSelectSqlStatement:2"},
+      // A statement that starts right after an unknown one goes on as any other.
+      {u"select 1; xyz\r\nGO\r\np1 2",
+       "TSelectSqlStatement:2 TUnknownSqlStatement:1 TMssqlGo:49 TMssqlExecute(by name):216"},
+      {u"select 1; xyz\r\nCREATE PROCEDURE p AS SELECT 1 SELECT 2",
+       "TSelectSqlStatement:2 TUnknownSqlStatement:1 TMssqlCreateProcedure:40"},
+      {u"select 1; xyz\r\nBEGIN TRY SELECT 1 END TRY SELECT 2",
+       "TSelectSqlStatement:2 TUnknownSqlStatement:1 TMssqlBlock:207 TSelectSqlStatement:2"},
   };
   for (const SplitCase& c : cases) {
     const std::string text = WideToUtf8(c.Text);
