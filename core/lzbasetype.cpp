@@ -19,8 +19,7 @@ void CheckIndex(int Index, int Limit) {
 // TLzValue
 // ---------------------------------------------------------------------------
 
-LZ_DEFINE_NODE_CLASS(TLzValue, 0)
-LZ_DEFINE_NODE_CTOR(TLzValue)
+LZ_DEFINE_NODE(TLzValue, 0)
 
 TLzValue* CreateValueNode(TSourceToken* Token) {
   auto* value = static_cast<TLzValue*>(TLz_Node::CreateNodeOfClass(TLzValue::StaticClass()));
@@ -33,8 +32,7 @@ TLzValue* CreateValueNode(TSourceToken* Token) {
 // TLzValueList
 // ---------------------------------------------------------------------------
 
-LZ_DEFINE_NODE_CLASS(TLzValueList, 0)
-LZ_DEFINE_NODE_CTOR(TLzValueList)
+LZ_DEFINE_NODE(TLzValueList, 0)
 
 TLzValueList::~TLzValueList() { Clear(); }
 
@@ -81,8 +79,7 @@ void TLzValueList::Remove(int Index) {
 // TLzNameList
 // ---------------------------------------------------------------------------
 
-LZ_DEFINE_NODE_CLASS(TLzNameList, 0)
-LZ_DEFINE_NODE_CTOR(TLzNameList)
+LZ_DEFINE_NODE(TLzNameList, 0)
 
 TSourceToken* TLzNameList::GetName(int Index) const {
   lzbasetype_cpp::CheckIndex(Index, Count());
@@ -144,8 +141,7 @@ WideString TLzDBObject::GetObjectPrefix() const {
   return prefix;
 }
 
-LZ_DEFINE_NODE_CLASS(TLzDBObjectList, 0)
-LZ_DEFINE_NODE_CTOR(TLzDBObjectList)
+LZ_DEFINE_NODE(TLzDBObjectList, 0)
 
 TLzDBObjectList::~TLzDBObjectList() { Clear(); }
 

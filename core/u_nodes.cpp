@@ -84,8 +84,14 @@ void TLz_Node::Accept(TLzVisitorAbs* Visitor) {
 bool TLz_Node::ForEachChild(TLzChildFn /*Fn*/) { return false; }
 
 void TLz_Node::CreatePP() {
-  if (PrettyPrinter == nullptr && FNodeClass->NewPrinter != nullptr)
-    PrettyPrinter = FNodeClass->NewPrinter(this);
+  if (PrettyPrinter != nullptr) return;
+  // A class that names no printer prints with its nearest ancestor's
+  // (LzNoPrinter names none and makes nil).
+  for (const TLzNodeClass* c = FNodeClass; c != nullptr; c = c->Parent)
+    if (c->NewPrinter != nullptr) {
+      PrettyPrinter = c->NewPrinter(this);
+      return;
+    }
 }
 
 WideString TLz_Node::GetAsText() {
@@ -146,7 +152,8 @@ void TLz_Node::MarkAlignTokens() {}
 
 // Supplied by the layout engine and the renderer; nothing until then.
 void TLz_Node::AlignMarkedTokens() {}
-void TLz_Node::Render(int /*OutputFormat*/) {}
+void TLz_Node::Render(int /*OutputFormat*/, bool /*IsFirst*/, bool /*IsLast*/,
+                      int /*Index*/) {}
 void TLz_Node::LayoutAsOriginal(TLz_Node* /*Parent*/, int /*Indent*/) {}
 
 IAlignStyle TLz_Node::GetAlignStyle() { return GlobalFmtOpt->DefaultAligntype; }
@@ -249,8 +256,7 @@ void TLz_Node::SetCommaLinebreak(TSourceToken* Token, bool Wrapped,
 // TLz_List
 // ---------------------------------------------------------------------------
 
-LZ_DEFINE_NODE_CLASS(TLz_List, 80)
-LZ_DEFINE_NODE_CTOR(TLz_List)
+LZ_DEFINE_NODE(TLz_List, 80)
 
 void TLz_List::Accept(TLzVisitorAbs* /*Visitor*/) {}
 
@@ -317,8 +323,7 @@ int TLz_List::Remove(int Index) {
 // TLz_DummyNode
 // ---------------------------------------------------------------------------
 
-LZ_DEFINE_NODE_CLASS(TLz_DummyNode, 52)
-LZ_DEFINE_NODE_CTOR(TLz_DummyNode)
+LZ_DEFINE_NODE(TLz_DummyNode, 52)
 
 TSourceToken* TLz_DummyNode::GetEndToken() {
   if (!TokenList || TokenList->GetCount() == 0) return nullptr;

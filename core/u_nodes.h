@@ -16,18 +16,26 @@
 //          TLz_List* Items = nullptr;
 //          bool ForEachChild(TLzChildFn Fn) override;
 //        };
-//    and in the .cpp file
-//        LZ_DEFINE_NODE_CLASS(TLz_Foo, 123)                  // class name, node tag
-//        LZ_DEFINE_NODE_CTOR(TLz_Foo)                        // or write the constructor
-//    (LZ_DEFINE_NODE_CLASS_PP(TLz_Foo, 123, TLz_FooPP) when the class has a printer,
-//    LZ_DEFINE_ABSTRACT_NODE_CLASS for a class that is never made itself.)
+//    and one line in the .cpp file:
+//        LZ_DEFINE_NODE(TLz_Foo, 123)                        // class, node tag
+//    (LZ_DEFINE_NODE_PP(TLz_Foo, 123, TLz_FooPP) when the class has a printer.)
+//    A class that needs its own constructor body (members made at construction)
+//    writes LZ_DEFINE_NODE_CLASS(TLz_Foo, 123) (or LZ_DEFINE_NODE_CLASS_PP) and
+//    the constructor TLz_Foo::TLz_Foo(TLzComponent* AOwner, const TLzNodeClass&
+//    AClass) : inherited(AOwner, AClass) { ... }; LZ_DEFINE_ABSTRACT_NODE_CLASS is
+//    for a class that is never made itself. Extra public constructors (with other
+//    arguments) delegate to TLz_Foo(Owner) so that the descriptor stays the class's.
 //    The class descriptor (TLzNodeClass) carries the class name that ClassName()
 //    answers, the node tag the constructor writes into Nodetype, the parent class
 //    (InheritsFrom tests by name, so core code can recognise classes it cannot
 //    include), the virtual constructor used by CreateNodeOfClass, and the printer
-//    class that CreatePP makes. The constructor receives the descriptor of the
-//    most derived class, so the right tag and printer exist before any subclass
-//    constructor body runs.
+//    class that CreatePP makes (a class that names none inherits its nearest
+//    ancestor's printer; one that must have none names LzNoPrinter:
+//    LZ_DEFINE_NODE_CLASS_WITH(TLz_Foo, 123, &LzNewNodeOf<TLz_Foo>, &LzNoPrinter)
+//    and the constructor). The constructor receives the descriptor of the most
+//    derived class, so the right tag and printer exist before any subclass
+//    constructor body runs (a C++ constructor cannot call a subclass override,
+//    so CreatePP and the tag go by the descriptor, not by virtual calls).
 //
 // 2. Its parts, in source order, in ForEachChild: hand each token, child node and
 //    list item (with the list walks below: EnumTokenList, EnumNodeList, ...) to Fn
@@ -107,6 +115,8 @@ template <class P>
 TCustomPP* LzNewPrinterOf(TLz_Node* Node) {
   return new P(Node);
 }
+// The printer of a class that has none even though an ancestor has one.
+inline TCustomPP* LzNoPrinter(TLz_Node* /*Node*/) { return nullptr; }
 
 // In the class body: the descriptor, a public constructor (Owner) and the
 // protected constructor (Owner, Class) that subclasses chain to.
@@ -137,6 +147,13 @@ TCustomPP* LzNewPrinterOf(TLz_Node* Node) {
 // The constructor of a class whose fields all have in-class start values.
 #define LZ_DEFINE_NODE_CTOR(Cls) \
   Cls::Cls(TLzComponent* AOwner, const TLzNodeClass& AClass) : inherited(AOwner, AClass) {}
+// Descriptor and constructor of a class whose fields all have start values.
+#define LZ_DEFINE_NODE(Cls, Tag) \
+  LZ_DEFINE_NODE_CLASS(Cls, Tag)  \
+  LZ_DEFINE_NODE_CTOR(Cls)
+#define LZ_DEFINE_NODE_PP(Cls, Tag, PrinterCls) \
+  LZ_DEFINE_NODE_CLASS_PP(Cls, Tag, PrinterCls)  \
+  LZ_DEFINE_NODE_CTOR(Cls)
 
 // Core cannot include the statement model (it lives in a library built on
 // core). The statement base fills these in before its first statement exists;
@@ -174,7 +191,8 @@ class TLz_Node : public TLzVisitedAbs {
 
   // ---- Virtual operations (GetName and the constructor come first) ----
   void Accept(TLzVisitorAbs* Visitor) override;
-  // Makes the printer of the class when none is set.
+  // Makes the printer of the class (or of its nearest ancestor that names one)
+  // when none is set. The constructor runs this base operation.
   virtual void CreatePP();
   virtual WideString GetAsText();
   virtual void SetAsText(const WideString& Text);
@@ -192,7 +210,11 @@ class TLz_Node : public TLzVisitedAbs {
   // Layout engine and renderer operations.
   virtual void AlignMarkedTokens();
   virtual void MarkAlignTokens();
-  virtual void Render(int OutputFormat);
+  // Builds OutputText in OutputFormat. A statement overrides it for its place in
+  // a document: IsFirst / IsLast (first or last statement), Index (number of its
+  // variable in code output, 0 for none); other nodes ignore those three.
+  virtual void Render(int OutputFormat, bool IsFirst = false, bool IsLast = false,
+                      int Index = 0);
   virtual IAlignStyle GetAlignStyle();
   virtual ILinefeedsCommaOption GetCommaOption();
   virtual void LayoutAsOriginal(TLz_Node* Parent, int Indent);

@@ -39,10 +39,13 @@ int TLzParseTree2XMLVisitor::Execute() {
 void TLzParseTree2XMLVisitor::PreVisit(TLzVisitedAbs* Item) {
   if (InOwnXml) return;  // covered by the statement's own XML
   if (WritesOwnXml(Item)) {
+    // The statement's XML is built first: should it fail, the walk goes on
+    // with the next object and nothing stays suppressed.
+    WideString own = static_cast<TLz_Node*>(Item)->GetAsXml();
     InOwnXml = true;
     OwnXmlDepth = Depth;
     XmlText += CRLF;
-    XmlText += static_cast<TLz_Node*>(Item)->GetAsXml();
+    XmlText += own;
     return;
   }
   XmlText += CRLF;

@@ -68,8 +68,25 @@ const TLzNodeClass& TTestPP::StaticNodeClass() { return TLz_TestPrinted::StaticC
 class TLz_TestPrintedChild : public TLz_TestPrinted {
   LZ_NODE_CLASS(TLz_TestPrintedChild, TLz_TestPrinted)
 };
-LZ_DEFINE_NODE_CLASS(TLz_TestPrintedChild, 904)  // inherits no printer: own class states none
-LZ_DEFINE_NODE_CTOR(TLz_TestPrintedChild)
+LZ_DEFINE_NODE(TLz_TestPrintedChild, 904)  // names no printer: prints with its parent's
+
+// A subclass of a printable class that must have no printer.
+class TLz_TestUnprinted : public TLz_TestPrinted {
+  LZ_NODE_CLASS(TLz_TestUnprinted, TLz_TestPrinted)
+};
+LZ_DEFINE_NODE_CLASS_WITH(TLz_TestUnprinted, 906, &LzNewNodeOf<TLz_TestUnprinted>, &LzNoPrinter)
+LZ_DEFINE_NODE_CTOR(TLz_TestUnprinted)
+
+// A printable class stated in one line, and a class that renders itself as a
+// statement does, in its place in a document.
+class TLz_TestOneLinePrinted : public TLz_Node {
+  LZ_NODE_CLASS(TLz_TestOneLinePrinted, TLz_Node)
+  void Render(int OutputFormat, bool IsFirst, bool IsLast, int Index) override {
+    OutputText = Utf8ToWide(std::to_string(OutputFormat) + (IsFirst ? " first" : "") +
+                            (IsLast ? " last" : "") + " #" + std::to_string(Index));
+  }
+};
+LZ_DEFINE_NODE_PP(TLz_TestOneLinePrinted, 907, TTestPP)
 
 class TLz_TestAbstract : public TLz_Node {
   LZ_NODE_CLASS(TLz_TestAbstract, TLz_Node)
@@ -147,8 +164,34 @@ TEST(NodeClass, PrinterIsMadeForTheMostDerivedClass) {
   printed.CreatePP();  // a second call has no effect
   EXPECT_EQ(printed.PrettyPrinter, first);
 
-  TLz_TestPrintedChild child;  // its own class names no printer
-  EXPECT_EQ(child.PrettyPrinter, nullptr);
+  TLz_TestPrintedChild child;  // its own class names no printer: the parent's
+  ASSERT_NE(child.PrettyPrinter, nullptr);
+  EXPECT_EQ(child.PrettyPrinter->Owner, &child);
+  EXPECT_EQ(child.GetAsPrettyText(), u"printed TLz_TestPrintedChild");
+
+  TLz_TestUnprinted unprinted;  // names LzNoPrinter: none
+  EXPECT_EQ(unprinted.PrettyPrinter, nullptr);
+  EXPECT_EQ(unprinted.GetAsPrettyText(), unprinted.GetAsText());
+}
+
+TEST(NodeClass, OneLineDefinitionAndRenderInADocument) {
+  std::unique_ptr<TLz_Node> node(
+      TLz_Node::CreateNodeOfClass(TLz_TestOneLinePrinted::StaticClass()));
+  EXPECT_EQ(node->ClassName(), u"TLz_TestOneLinePrinted");
+  EXPECT_EQ(node->Nodetype, 907);
+  ASSERT_NE(node->PrettyPrinter, nullptr);
+  // The printer checks the owner class against TLz_TestPrinted: a foreign node.
+  EXPECT_EQ(node->GetAsPrettyText(),
+            u"Owner class should be TLz_TestPrinted, error classtype:TLz_TestOneLinePrinted");
+  // Called through the node base, as the output pipeline calls each statement.
+  node->Render(3, true, false, 2);
+  EXPECT_EQ(node->OutputText, u"3 first #2");
+  node->Render(0);
+  EXPECT_EQ(node->OutputText, u"0 #0");
+  TLz_Node plain;
+  plain.OutputText = u"kept";
+  plain.Render(0, true, true, 1);  // the base renders nothing yet
+  EXPECT_EQ(plain.OutputText, u"kept");
 }
 
 // ---------------------------------------------------------------------------

@@ -6,6 +6,7 @@
 #include "core/u_nodes.h"
 #include "core/xmlvisitor.h"
 #include "node_fixtures.h"
+#include "platform/errors.h"
 
 namespace xml_test {
 
@@ -132,6 +133,25 @@ TEST(ParseTreeXml, StatementWithOwnXmlStandsForItsSubtree) {
   EXPECT_EQ(all.find(u"<select"), WideString::npos);
   // As the root: its own XML and nothing walked.
   EXPECT_EQ(Xml(sel), u"<select outer/>");
+}
+
+// A statement whose own XML cannot be built.
+class TDeleteSqlStatement : public TTestNode {
+  LZ_NODE_CLASS(TDeleteSqlStatement, TTestNode)
+  WideString GetAsXml() override { throw ETessaroError(u"no xml"); }
+};
+LZ_DEFINE_NODE(TDeleteSqlStatement, 327)
+
+TEST(ParseTreeXml, StatementWhoseOwnXmlFailsLeavesTheRestOfTheTree) {
+  TTokenScript s;
+  s.Scan(u"a b c");
+  TNodePool pool;
+  auto* del = pool.Make<TDeleteSqlStatement>();
+  del->With({s.Solid(1)});
+  TTestNode* root = pool.Node({s.Solid(0), del, s.Solid(2)});
+  EXPECT_EQ(Xml(root),
+            u"\r\n<TTestNode_1>\r\n<TSourceToken_2> a\r\n</TSourceToken_2>"
+            u"\r\n<TSourceToken_2> c\r\n</TSourceToken_2>\r\n</TTestNode_1>");
 }
 
 }  // namespace xml_test
