@@ -238,6 +238,10 @@ int32_t TCustomTessaro::PrepareInput() {
   FInputPath.clear();
   ClearInputStream();
   ClearStatements();
+  // The tokens go with their statements: they point back to them, and a run that
+  // fails before scanning must not leave the previous input's tokens behind.
+  FSourceTokenList.Clear();
+  FSourceTokenList.SetPosition(-1);
 
   if (!Sqlfilename.empty()) {
     FInputDirectory = ExtractFilePath(Sqlfilename);
@@ -311,6 +315,12 @@ int32_t TCustomTessaro::NewErrorRecord() {
   if (FErrorCount < MaxSyntaxErrors) ++FErrorCount;
   FSyntaxErrors[static_cast<size_t>(FErrorCount)] = TSyntaxError();
   return FErrorCount;
+}
+
+const TSyntaxError& TCustomTessaro::SyntaxErrors(int32_t Index) const {
+  static const TSyntaxError none;
+  if (Index < 1 || Index > MaxSyntaxErrors) return none;
+  return FSyntaxErrors[static_cast<size_t>(Index)];
 }
 
 bool TCustomTessaro::RecordParserError(uint8_t Kind, const WideString& Hint,
@@ -512,6 +522,9 @@ void TCustomTessaro::TokenizeOracle() {
   bool semicolonOnLine = false;
   bool continuation = false;
   TSourceToken* remembered = nullptr;
+  // The scanner's line mode follows the in-command flag; a run that ended inside a
+  // command line (a trailing hyphen, a fault) must not hand it on to this one.
+  FLexer->SqlPlusMode = false;
 
   auto token = std::make_unique<TSourceToken>();
   while (ScanNextToken(token.get()) > 0) {

@@ -94,7 +94,8 @@ class TCustomTessaro : public TLzComponent {
 
   int32_t ErrorCount() const { return FErrorCount; }
   WideString ErrorMessages() const;
-  const TSyntaxError& SyntaxErrors(int32_t Index) const { return FSyntaxErrors[static_cast<size_t>(Index)]; }
+  // Record Index (1..100); an empty record for an index outside the table.
+  const TSyntaxError& SyntaxErrors(int32_t Index) const;
   TSourceTokenList* SourceTokenList() { return &FSourceTokenList; }
   // The statements of the last run; nil without the statement model.
   TLzStatementList* SqlStatements() {

@@ -264,6 +264,39 @@ TEST_F(DriverTest, FilesAreReadByByteOrderMark) {
   }
 }
 
+TEST_F(DriverTest, FailedPreparationLeavesNoTokensOfThePreviousRun) {
+  auto d = Scan(0, u"select a from t");
+  ASSERT_GT(d->SourceTokenList()->GetCount(), 0);
+  struct Case {
+    const char16_t* file;
+    const char16_t* text;
+  };
+  const Case cases[] = {{u"/no/such/dir/script.sql", u""}, {u"", u""}};
+  for (const Case& c : cases) {
+    d->SetSqlText(u"select a from t");
+    EXPECT_EQ(d->GetRawSqlStatements(), 0);
+    d->Sqlfilename = c.file;
+    d->SetSqlText(c.text);
+    EXPECT_EQ(d->GetRawSqlStatements(), -1);
+    EXPECT_EQ(d->SourceTokenList()->GetCount(), 0) << WideToUtf8(d->ErrorMessages());
+    EXPECT_EQ(d->SourceTokenList()->Position, -1);
+    d->Sqlfilename.clear();
+  }
+}
+
+TEST_F(DriverTest, ErrorRecordOutsideTheTableIsEmpty) {
+  TCustomTessaro d(0);
+  d.RecordParserError(1, u"x", u"FROM", 2, 5);
+  EXPECT_EQ(d.SyntaxErrors(1).Token, u"FROM");
+  for (int32_t index : {0, -1, 101, 1000000}) {
+    const TSyntaxError& r = d.SyntaxErrors(index);
+    EXPECT_EQ(r.Token, u"") << index;
+    EXPECT_EQ(r.Hint, u"") << index;
+    EXPECT_EQ(r.XPosition, 0) << index;
+    EXPECT_EQ(r.ErrorType, 0) << index;
+  }
+}
+
 TEST_F(DriverTest, EmptyInputIsNoSqlStatement) {
   TCustomTessaro d(0);
   EXPECT_EQ(d.Parse(), -1);

@@ -5,10 +5,12 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/parserfactory.h"
 #include "core/tessaro.h"
 #include "dialects/oracle/lzlexoracle.h"
+#include "platform/errors.h"
 
 namespace driveroracletest {
 
@@ -82,6 +84,118 @@ TEST(DriverOracle, KeywordRecodings) {
   EXPECT_EQ(Find(*d, u"not")->TokenCode, 284);
   EXPECT_EQ(Find(*d, u"for", 0)->TokenCode, 306);
   EXPECT_EQ(Find(*d, u"for", 1)->TokenCode, 285);
+}
+
+// Command lines on real tokens: the command word becomes 273 (type 90, a slash keeps
+// type 33), the rest of the line is marked, and the statement after it is not.
+TEST(DriverOracle, CommandLineTable) {
+  struct Case {
+    const char16_t* text;
+    const char16_t* word;  // the first token of the line
+    int n;                 // which occurrence of the word
+    int32_t code;
+    int32_t type;
+    const char16_t* marked;  // a later token of the line, marked when the line is a command
+  };
+  const Case cases[] = {
+      {u"@script.sql\r\nselect 1 from dual;", u"@", 0, 273, 90, u"script"},
+      {u"@@other x\r\nselect 1 from dual;", u"@", 0, 273, 90, u"other"},
+      {u"whenever sqlerror exit 1;\r\nselect 1 from dual;", u"whenever", 0, 273, 90, u"sqlerror"},
+      {u"select 1 from dual;\r\nrem note\r\nselect 1 from dual;", u"rem", 0, 273, 90, u"note"},
+      {u"select 1 from dual;\r\nREM note\r\nselect 1 from dual;", u"REM", 0, 273, 90, u"note"},
+      // no statement ended before the line: the word is a plain name
+      {u"select 1 from dual\r\nrem note\r\n", u"rem", 0, 264, 11, nullptr},
+      // the slash after a statement without semicolon, a comment after it
+      {u"select 1 from dual\r\n/ -- done\r\nselect 1 from dual;", u"/", 0, 273, 33, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(WideToUtf8(c.text));
+    auto d = Scanned(c.text);
+    TSourceToken* w = Find(*d, c.word, c.n);
+    EXPECT_EQ(w->TokenCode, c.code);
+    EXPECT_EQ(w->TokenType, c.type);
+    if (c.marked) {
+      EXPECT_TRUE(Find(*d, c.marked)->SqlPlusLine);
+    }
+    TSourceTokenList* list = d->SourceTokenList();
+    TSourceToken* last = list->GetSourceTokens(list->GetCount() - 1);
+    EXPECT_FALSE(last->SqlPlusLine);  // the line break that ends the input
+    // the statement after the command line is not part of it
+    for (int i = w->ListIndex + 1; i < list->GetCount(); ++i) {
+      if (list->GetSourceTokens(i)->SourceCode == u"select") {
+        EXPECT_FALSE(list->GetSourceTokens(i)->SqlPlusLine);
+      }
+    }
+    EXPECT_FALSE(d->GetLexer()->SqlPlusMode);
+  }
+}
+
+// In a command line an open quote ends with the line; the next line scans as SQL.
+TEST(DriverOracle, QuoteInCommandLineEndsWithTheLine) {
+  auto d = Scanned(u"prompt it's done\r\nselect 'a' from dual;");
+  EXPECT_EQ(Find(*d, u"'s done")->TokenCode, 262);
+  EXPECT_TRUE(Find(*d, u"'s done")->SqlPlusLine);
+  EXPECT_EQ(Find(*d, u"select")->TokenCode, 301);
+  EXPECT_EQ(Find(*d, u"'a'")->TokenCode, 262);
+
+  // Continued by a hyphen, the next line is still command text.
+  d = Scanned(u"prompt a -\r\nb 'c\r\nselect 1 from dual;");
+  EXPECT_TRUE(Find(*d, u"-")->SqlPlusLine);
+  EXPECT_TRUE(Find(*d, u"\r\n")->SqlPlusLine);
+  EXPECT_TRUE(Find(*d, u"'c")->SqlPlusLine);
+  EXPECT_FALSE(Find(*d, u"select")->SqlPlusLine);
+}
+
+// A run that ends inside a command line (a trailing hyphen, or a fault while scanning
+// one) leaves the scanner's line mode to the next run only as that run sets it.
+TEST(DriverOracle, RunEndingInACommandLineLeavesTheNextRunAlone) {
+  TCustomTessaro d(1);
+  d.SetSqlText(u"prompt a -");
+  EXPECT_EQ(d.GetRawSqlStatements(), 0);
+  d.SetSqlText(u"select 'a\r\nb' from dual;");
+  EXPECT_EQ(d.GetRawSqlStatements(), 0);
+  EXPECT_EQ(Find(d, u"'a\r\nb'")->TokenCode, 262);
+
+  d.SetSqlText(u"prompt x y\r\nselect 1 from dual;");
+  d.OnTokenlizerToken = [](TLzComponent*, TSourceToken* t) {
+    if (t->SourceCode == u"x") throw ETessaroError(u"stopped at x");
+  };
+  EXPECT_EQ(d.GetRawSqlStatements(), -1);
+  EXPECT_EQ(d.ErrorMessages(), u"(0,0) expected token:Tokenlizer error: stopped at x");
+  d.OnTokenlizerToken = nullptr;
+  d.SetSqlText(u"select 'a\r\nb' from dual;");
+  EXPECT_EQ(d.GetRawSqlStatements(), 0);
+  EXPECT_EQ(Find(d, u"'a\r\nb'")->TokenCode, 262);
+}
+
+TEST(DriverOracle, InnerAtTheEndAndForDirectLoad) {
+  auto d = Scanned(u"select * from t inner");
+  EXPECT_EQ(Find(*d, u"inner")->TokenCode, 264);
+  d = Scanned(u"insert into t for direct_load x");
+  EXPECT_EQ(Find(*d, u"for")->TokenCode, 285);
+  d = Scanned(u"select * from t for /* c */\r\n update");
+  EXPECT_EQ(Find(*d, u"for")->TokenCode, 306);
+}
+
+// Substitution variables are replaced before the Oracle scanner sees the text; every
+// digit continues a name.
+TEST(DriverOracle, SubstitutionVariablesBeforeScanning) {
+  TCustomTessaro d(1);
+  EXPECT_TRUE(d.IsProcessSubstitutionVar);
+  std::vector<WideString> names;
+  d.OnSubstitutionVar = [&](TSubstitutionVarList* vars) {
+    const WideString values[] = {u"c", u"t"};
+    for (int32_t i = 0; i < vars->Count(); ++i) {
+      names.push_back(vars->SubstitutionVars(i)->VarName);
+      if (i < 2) vars->SubstitutionVars(i)->VarValue = values[i];
+    }
+  };
+  d.SetSqlText(u"select &col10 from &&tab where x = &v");
+  EXPECT_EQ(d.GetRawSqlStatements(), 0);
+  EXPECT_EQ(names, (std::vector<WideString>{u"&col10", u"&&tab", u"&v"}));
+  EXPECT_EQ(d.SqlText[0], u"select c from t where x =  ");
+  EXPECT_EQ(Find(d, u"c")->TokenCode, 264);
+  EXPECT_EQ(Find(d, u"t")->YPosition, 15);
 }
 
 // Every corpus script loads from its file and scans; the tokens give back the text.

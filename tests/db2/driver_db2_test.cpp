@@ -1,0 +1,145 @@
+// The driver with the DB2 scanner: the delimiter, the command lines and the
+// script-options comment of the DB2 lexing pass on real tokens, and the SQL Server and
+// Oracle rules that do not apply.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "core/lzlexlib.h"
+#include "core/tessaro.h"
+#include "platform/errors.h"
+
+namespace driverdb2test {
+
+std::unique_ptr<TCustomTessaro> Scanned(const WideString& text) {
+  auto d = std::make_unique<TCustomTessaro>(5);
+  d->SetSqlText(text);
+  EXPECT_EQ(d->GetRawSqlStatements(), 0) << WideToUtf8(d->ErrorMessages());
+  return d;
+}
+
+// The n-th token (0-based) whose text is `text`.
+TSourceToken* Find(TCustomTessaro& d, WideStringView text, int n = 0) {
+  TSourceTokenList* list = d.SourceTokenList();
+  for (int i = 0; i < list->GetCount(); ++i) {
+    TSourceToken* t = list->GetSourceTokens(i);
+    if (t->SourceCode == text && n-- == 0) return t;
+  }
+  ADD_FAILURE() << "no token " << WideToUtf8(text);
+  static TSourceToken none;
+  return &none;
+}
+
+TEST(DriverDb2, DelimiterAndFlags) {
+  TCustomTessaro d(5);
+  EXPECT_EQ(d.GetDelimiterChar(), u'@');
+  EXPECT_EQ(d.GetLexer()->DelimiterChar, u'@');
+  EXPECT_FALSE(d.IsProcessSqlplusCmd);
+  EXPECT_FALSE(d.IsProcessSubstitutionVar);
+  auto s = Scanned(u"select 1 from t@");
+  EXPECT_EQ(Find(*s, u"@")->TokenType, 19);
+}
+
+TEST(DriverDb2, EchoLines) {
+  struct Case {
+    const char16_t* text;
+    const char16_t* word;
+    bool command;
+    const char16_t* rest;  // a later token of the same line
+  };
+  const Case cases[] = {
+      {u"echo hello world\r\nselect 1 from t@", u"echo", true, u"world"},
+      {u"ECHO hi -- note\r\nselect 1 from t@", u"ECHO", true, u"-- note"},
+      {u"select 1 from t@\r\n   Echo indented\r\n", u"Echo", true, u"indented"},
+      {u"echo\r\nselect 1 from t@", u"echo", true, nullptr},
+      // not the first token of its line
+      {u"select echo from t@", u"echo", false, u"from"},
+      {u"  echo first line", u"echo", false, u"first"},
+      {u"echoes x", u"echoes", false, u"x"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(WideToUtf8(c.text));
+    auto d = Scanned(c.text);
+    TSourceToken* w = Find(*d, c.word);
+    EXPECT_EQ(w->TokenCode, c.command ? 273 : 264);
+    EXPECT_EQ(w->TokenType, c.command ? 90 : 11);
+    EXPECT_EQ(w->SqlPlusLine, c.command);
+    if (c.rest) {
+      EXPECT_EQ(Find(*d, c.rest)->SqlPlusLine, c.command);
+    }
+    TSourceTokenList* list = d->SourceTokenList();
+    for (int i = 0; i < list->GetCount(); ++i) {
+      TSourceToken* t = list->GetSourceTokens(i);
+      if (t->TokenType == 2 || t->SourceCode == u"select") {
+        EXPECT_FALSE(t->SqlPlusLine) << i;
+      }
+    }
+  }
+}
+
+TEST(DriverDb2, ScriptOptionsComment) {
+  auto d = Scanned(u"-- <ScriptOptions statementTerminator=\"@\"/>\r\n"
+                   u"select 1 from t -- ScriptOptions\r\n-- scriptoptions\r\n--#SET TERMINATOR @\r\n"
+                   u"echo x -- ScriptOptions y\r\n");
+  const struct {
+    const char16_t* text;
+    int32_t code;
+    int32_t type;
+  } cases[] = {
+      {u"-- <ScriptOptions statementTerminator=\"@\"/>", 278, 11},
+      {u"-- ScriptOptions", 278, 11},
+      {u"-- scriptoptions", 258, 5},  // the word is matched with its case
+      {u"--#SET TERMINATOR @", 258, 5},
+      {u"-- ScriptOptions y", 278, 11},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Find(*d, c.text)->TokenCode, c.code) << WideToUtf8(c.text);
+    EXPECT_EQ(Find(*d, c.text)->TokenType, c.type) << WideToUtf8(c.text);
+  }
+  EXPECT_TRUE(Find(*d, u"-- ScriptOptions y")->SqlPlusLine);  // part of the echo line
+  EXPECT_FALSE(Find(*d, u"-- ScriptOptions")->SqlPlusLine);
+}
+
+// The rules of the other vendors leave DB2 tokens as the scanner made them.
+TEST(DriverDb2, OtherVendorsRulesDoNotApply) {
+  auto d = Scanned(u"select 1 go\r\nbegin;\r\nselect * from a inner b for all x\r\n"
+                   u"set x = 1@\r\n/\r\nconstraint c primary key (a)");
+  EXPECT_EQ(Find(*d, u"go")->TokenCode, 463);
+  EXPECT_EQ(Find(*d, u";")->TokenType, 19);
+  EXPECT_EQ(Find(*d, u";")->TokenCode, u';');
+  EXPECT_EQ(Find(*d, u"inner")->TokenCode, 345);
+  EXPECT_EQ(Find(*d, u"for")->TokenCode, 306);
+  EXPECT_NE(Find(*d, u"set")->TokenCode, 273);
+  EXPECT_FALSE(Find(*d, u"set")->SqlPlusLine);
+  EXPECT_EQ(Find(*d, u"/")->TokenCode, u'/');
+  EXPECT_NE(Find(*d, u"primary")->TokenCode, 299);
+}
+
+// Faults while scanning and while splitting are recorded with their fixed texts.
+class SplitFaultDriver : public TCustomTessaro {
+ public:
+  using TCustomTessaro::TCustomTessaro;
+
+ protected:
+  int32_t SplitStatements() override { throw ETessaroError(u"split failed"); }
+};
+
+TEST(DriverDb2, FaultRecords) {
+  TCustomTessaro d(5);
+  d.SetSqlText(u"select 1 from t@");
+  d.OnAfterTokenize = [](TLzComponent*, TSourceTokenList*) { throw ETessaroError(u"after"); };
+  EXPECT_EQ(d.GetRawSqlStatements(), -1);
+  EXPECT_EQ(d.ErrorCount(), 1);
+  EXPECT_EQ(d.ErrorMessages(), u"(0,0) expected token:Tokenlizer error: after");
+  EXPECT_EQ(d.Parse(), -1);
+  EXPECT_EQ(d.ErrorCount(), 1);
+
+  SplitFaultDriver s(5);
+  s.SetSqlText(u"select 1 from t@");
+  EXPECT_EQ(s.GetRawSqlStatements(), -1);
+  EXPECT_EQ(s.ErrorMessages(), u"(0,0) expected token:Fatal error(123):split failed");
+  EXPECT_GT(s.SourceTokenList()->GetCount(), 0);
+}
+
+}  // namespace driverdb2test
