@@ -218,12 +218,25 @@ TEST(DriverOracle, CorpusScriptsLoadAndScan) {
     WideString expected;
     for (const WideString& line : d.SqlText) expected += line + u"\r\n";
     WideString joined;
+    int32_t line = 1, column = 1;
     TSourceTokenList* list = d.SourceTokenList();
     for (int i = 0; i < list->GetCount(); ++i) {
       TSourceToken* t = list->GetSourceTokens(i);
       ASSERT_EQ(t->ListIndex, i);
+      // Each token stands at the line and column of its first character.
+      ASSERT_EQ(t->XPosition, line) << "token " << i << " [" << WideToUtf8(t->SourceCode) << "]";
+      ASSERT_EQ(t->YPosition, column) << "token " << i << " [" << WideToUtf8(t->SourceCode) << "]";
       // Emptied blanks and bind variables keep their source text as raw text.
-      joined += t->RawText.empty() ? t->SourceCode : t->RawText;
+      const WideString& text = t->RawText.empty() ? t->SourceCode : t->RawText;
+      for (WideChar c : text) {
+        if (c == u'\n') {
+          ++line;
+          column = 1;
+        } else if (c != u'\r') {
+          ++column;
+        }
+      }
+      joined += text;
     }
     EXPECT_EQ(joined, expected);
   }
