@@ -251,6 +251,20 @@ void TLzCustomLexer::AddKeyword(WideStringView Word, int16_t Code, uint8_t Class
   KeywordIndexBuilt = false;
 }
 
+void TLzCustomLexer::AddKeywordRows(std::span<const TLzKeywordRow> Rows) {
+  Keywords.reserve(Keywords.size() + Rows.size());
+  WideString word;
+  for (const TLzKeywordRow& row : Rows) {
+    word.clear();
+    for (const char* p = row.Word; *p != 0; ++p) word.push_back(static_cast<WideChar>(*p));
+    AddKeyword(word, row.Code, row.Class);
+  }
+  std::stable_sort(Keywords.begin(), Keywords.end(), [](const TRWord& a, const TRWord& b) {
+    return CompareTextInvariant(a.Word, b.Word) < 0;
+  });
+  KeywordIndexBuilt = false;
+}
+
 bool TLzCustomLexer::SearchKeyword(WideStringView Word, int32_t& Code) {
   // ASCII words are compared by an inline form of the same order.
   WideChar upper[64];
@@ -362,6 +376,292 @@ bool TLzCustomLexer::IsRemovedKeyword(WideStringView Word) {
 }
 
 int32_t TLzCustomLexer::NextToken(TSourceToken& /*Token*/) { return 0; }
+
+// ---------------------------------------------------- shared by the dialects
+
+bool TLzCustomLexer::IsOperatorChar(WideChar Ch) { return IsOneOf(Ch, u"~!@#^&|?$%`"); }
+
+bool TLzCustomLexer::IsPunctuationChar(WideChar Ch) { return IsOneOf(Ch, u",()[].;$:+-*/%^<>="); }
+
+uint8_t TLzCustomLexer::CharTokenType(int32_t Code) {
+  switch (Code) {
+    case '$': return ttDollar;
+    case '(': return ttLeftParenthesis;
+    case ')': return ttRightParenthesis;
+    case '*': return ttAsterisk;
+    case '+': return ttPlus;
+    case ',': return ttComma;
+    case '-': return ttMinus;
+    case '.': return ttPeriod;
+    case '/': return ttSlash;
+    case ':': return ttColon;
+    case ';': return ttSemicolon;
+    case '<': return ttLess;
+    case '=': return ttEquals;
+    case '>': return ttGreater;
+    case '@': return ttAtSign;
+    case '[': return ttLeftBracket;
+    case ']': return ttRightBracket;
+    case '^': return ttCaret;
+    default: return ttOtherChar;
+  }
+}
+
+int32_t TLzCustomLexer::ScanIntoToken(TSourceToken& Token) {
+  const int32_t code = Scan();
+  Token.TokenCode = code;
+  TakeTokenPosition(Token);
+  if (code == 0) return 0;
+  if (code > 0 && code < 255)
+    Token.SourceCode.assign(1, static_cast<WideChar>(code));
+  else
+    Token.SourceCode.assign(TextFromLiteral ? WideStringView(LiteralText) : WideStringView(MatchText));
+  return code;
+}
+
+int32_t TLzCustomLexer::ClassifyToken(TSourceToken& Token, int32_t Code,
+                                      std::span<const TLzOperatorCode> Operators) {
+  if (Code > 0 && Code < 255) {
+    Token.TokenType = CharTokenType(Code);
+    return Code;
+  }
+  const WideStringView text = Token.SourceCode;
+  switch (Code) {
+    case cBlockComment: Token.TokenType = ttSlashStarComment; break;
+    case cLineComment: Token.TokenType = ttDoubleHyphenComment; break;
+    case cWhiteSpace: Token.TokenType = ttWhiteSpace; break;
+    case cLineBreak: Token.TokenType = ttReturn; break;
+    case cNumber:
+    case cInteger: Token.TokenType = ttNumber; break;
+    case cString: Token.TokenType = ttSingleQuoteString; break;
+    case cComparison: Token.TokenType = ttMultiCharOperator; break;
+    case cBindVariable: Token.TokenType = ttBindVariable; break;
+    case cUnknownChar: Token.TokenType = ttOtherChar; break;
+    case cIdentifier:
+      if (!text.empty() && text[0] == u'"')
+        Token.TokenType = ttDoubleQuotedName;
+      else if (!text.empty() && text[0] == u'[')
+        Token.TokenType = ttBracketedName;
+      else if (!text.empty() && text[0] == u'{')
+        Token.TokenType = ttBracedName;
+      else
+        Token.TokenType = IsAddedKeyword(text) ? ttKeyword : ttIdentifier;
+      break;
+    case cOperator:
+      Token.TokenType = ttMultiCharOperator;
+      if (text == u"?") {
+        if (PlaceholderAsIdentifier) Code = cIdentifier;
+      } else if (text == u":=") {
+        Code = cAssign;
+      } else {
+        for (const TLzOperatorCode& op : Operators) {
+          if (text == op.Text) {
+            Code = op.Code;
+            Token.TokenType = op.Type;
+            break;
+          }
+        }
+      }
+      break;
+    default:
+      // A keyword: typed by its class.
+      if (KeywordClass == 11) {
+        Token.TokenType = IsAddedKeyword(text) ? ttKeyword : ttIdentifier;
+      } else {
+        if (KeywordClass == 13) Code = cIdentifier;
+        Token.TokenType = IsRemovedKeyword(text) ? ttIdentifier : ttKeyword;
+      }
+      break;
+  }
+  return Code;
+}
+
+void TLzCustomLexer::OpenLiteral(int32_t Condition) {
+  SetStartState(Condition);
+  ClearBuffer();
+  Collect();
+}
+
+void TLzCustomLexer::FinishLiteral(int32_t Code) {
+  SetStartState(scNormal);
+  TextFromLiteral = true;
+  ReturnToken(Code);
+}
+
+void TLzCustomLexer::CloseLiteral(int32_t Code) {
+  Collect();
+  FinishLiteral(Code);
+}
+
+void TLzCustomLexer::OpenQuoted(int32_t Condition) {
+  if (InQuotedForm())
+    Collect();
+  else
+    OpenLiteral(Condition);
+}
+
+void TLzCustomLexer::CloseComment() {
+  Collect();
+  if (CommentDepth > 0)
+    --CommentDepth;
+  else
+    FinishLiteral(cBlockComment);
+}
+
+void TLzCustomLexer::NestComment() {
+  ++CommentDepth;
+  TruncateMatch(2);
+  Collect();
+}
+
+void TLzCustomLexer::OpenComment() {
+  if (InQuotedForm()) {
+    TruncateMatch(MatchText.size() - 1);
+    Collect();
+    return;
+  }
+  CommentDepth = 0;
+  TruncateMatch(2);
+  OpenLiteral(scComment);
+}
+
+void TLzCustomLexer::OpenPrefixedString() {
+  if (StartCondition == scString) {
+    TruncateMatch(MatchText.size() - 1);
+    Collect();
+  } else if (InQuotedForm()) {
+    Collect();
+  } else {
+    OpenLiteral(scString);
+  }
+}
+
+void TLzCustomLexer::OpenString() {
+  if (InQuotedForm()) {
+    Collect();
+    return;
+  }
+  OpenLiteral(scString);
+  ScanQuoteBackslashQuote();
+}
+
+bool TLzCustomLexer::ScanQuoteBackslashQuote() {
+  const int32_t first = NextChar();
+  if (first == u'\\') {
+    const int32_t second = NextChar();
+    if (second == u'\'') {
+      AppendToBuffer(u"\\'", 2);
+      FinishLiteral(cString);
+      return true;
+    }
+    if (second >= 0) UnreadChar(static_cast<WideChar>(second));
+  }
+  if (first >= 0) UnreadChar(static_cast<WideChar>(first));
+  return false;
+}
+
+void TLzCustomLexer::StringRun() {
+  Collect();
+  const int32_t next = PeekChar();
+  if (next == u'\n') {
+    NextChar();
+    AppendCharToBuffer(u'\n');
+  } else if (next == u'\\') {
+    NextChar();
+    AppendCharToBuffer(u'\\');
+    const int32_t after = NextChar();
+    if (after >= 0) AppendCharToBuffer(static_cast<WideChar>(after));
+  }
+}
+
+void TLzCustomLexer::QuotedRun() {
+  Collect();
+  if (PeekChar() == u'\n') {
+    NextChar();
+    AppendCharToBuffer(u'\n');
+  }
+}
+
+void TLzCustomLexer::LineComment() {
+  if (StartCondition == scComment || InQuotedForm()) {
+    TruncateMatch(1);
+    Collect();
+  } else {
+    ReturnToken(cLineComment);
+  }
+}
+
+void TLzCustomLexer::ScanDecimal() {
+  if (MatchText.back() == u'.' && PeekChar() == u'.') {
+    TruncateMatch(MatchText.size() - 1);
+    ReturnToken(cInteger);
+  } else {
+    ReturnToken(cNumber);
+  }
+}
+
+void TLzCustomLexer::ScanWord(int32_t& FoundCode) {
+  int32_t code = 0;
+  if (FindKeyword(MatchText, code)) {
+    FoundCode = code;
+    ReturnToken(code);
+  } else {
+    ReturnToken(cIdentifier);
+  }
+}
+
+void TLzCustomLexer::OperatorRunInComment() {
+  const size_t close = WideStringView(MatchText).find(u"*/");
+  if (close != WideStringView::npos) {
+    TruncateMatch(close + 2);
+    CloseLiteral(cBlockComment);
+    CommentDepth = 0;
+  } else {
+    TruncateMatch(1);
+    Collect();
+  }
+}
+
+size_t TLzCustomLexer::CommentOpenerCut(WideStringView Run) {
+  return std::min({Run.size(), Run.find(u"/*"), Run.find(u"--")});
+}
+
+size_t TLzCustomLexer::WithoutTrailingSigns(WideStringView Run, size_t N) {
+  while (N > 1 && (Run[N - 1] == u'+' || Run[N - 1] == u'-')) {
+    for (size_t i = 0; i + 1 < N; ++i)
+      if (IsOperatorChar(Run[i])) return N;
+    --N;
+  }
+  return N;
+}
+
+void TLzCustomLexer::ReturnOperatorRun(size_t N, WideStringView Punctuation, WideStringView CutSet,
+                                       int32_t ConcatCode) {
+  if (N == 0) N = 1;  // a run always keeps its first character
+  TruncateMatch(N);
+  const WideStringView text = MatchText;
+  const WideChar first = text[0];
+  if (N == 1 && (IsOneOf(first, Punctuation) || first == u'@')) {
+    ReturnChar(first);
+  } else if (N >= 2 && IsOneOf(text[N - 2], u"*+-/<=>") && IsOneOf(text[N - 1], CutSet)) {
+    TruncateMatch(N - 1);
+    if (N - 1 == 1)
+      ReturnChar(first);
+    else
+      ReturnToken(cOperator);
+  } else if (text == u".*") {
+    TruncateMatch(1);
+    ReturnChar(u'.');
+  } else if (N >= 2 && first == u'@') {
+    TruncateMatch(1);
+    ReturnChar(u'@');
+  } else if (N >= 2 && text[0] == u'|' && text[1] == u'|') {
+    TruncateMatch(2);
+    ReturnToken(ConcatCode);
+  } else {
+    ReturnToken(cOperator);
+  }
+}
 
 int ScanTextToTokenList(TLzCustomLexer& Lexer, WideStringView Text, TSourceTokenList& List) {
   if (!List.OwnsTokens) throw ETessaroError(u"ScanTextToTokenList: the list must own its tokens");

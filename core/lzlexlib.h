@@ -4,7 +4,11 @@
 // generator writes the automaton tables (TLzLexTables) and the scanner's
 // RunScanAction / RunEofAction. The scan loop below walks the tables; the
 // dialect supplies its keyword list (RegisterKeywords), its Scan (which runs
-// RunAutomaton with its tables) and NextToken (which fills a token).
+// RunAutomaton with its tables) and NextToken (which fills a token). What the
+// dialects share lives here too: the common token codes and start conditions,
+// the literal buffer, the rule actions of comments, strings, quoted names,
+// words and operator runs, and the filling and typing of a token
+// (ScanIntoToken, ClassifyToken); each dialect keeps its own differences.
 //
 // Input is UTF-16 text, read line by line through a push-back stack: a line
 // ends after LF, after CR LF, after a CR not followed by LF, or at the end of
@@ -21,6 +25,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "platform/wstr.h"
@@ -35,6 +40,21 @@ struct TRWord {
   WideString Word;
   int16_t Code = 0;
   uint8_t Class = 0;
+};
+
+// A row of a dialect's keyword list as its .inc file writes it.
+struct TLzKeywordRow {
+  const char* Word;
+  int16_t Code;
+  uint8_t Class;
+};
+
+// A multi-character operator that a dialect scanner re-codes and re-types by
+// its text.
+struct TLzOperatorCode {
+  WideStringView Text;
+  int32_t Code;
+  uint8_t Type;
 };
 
 // One transition: a 256-bit character set (bit c % 8 of byte c / 8 stands for
@@ -99,6 +119,10 @@ class TLzCustomLexer {
 
   virtual void RegisterKeywords();
   void AddKeyword(WideStringView Word, int16_t Code, uint8_t Class);
+  // Adds the rows of a dialect's keyword list, then puts the table in the
+  // order of the binary search (a stable sort): a row out of place must not
+  // hide a word.
+  void AddKeywordRows(std::span<const TLzKeywordRow> Rows);
   // Binary search of the keyword table in the order of CompareTextInvariant; on
   // success stores the class in KeywordClass. While the table is strictly in
   // that order and all ASCII, an ASCII word is looked up in a hash index of the
@@ -210,6 +234,65 @@ class TLzCustomLexer {
   // line.
   void TakeTokenPosition(TSourceToken& Token);
 
+  // ---- Shared by the dialect scanners.
+  //
+  // The lexical token codes every dialect uses (keywords have codes from 301).
+  static constexpr int32_t cBlockComment = 257;
+  static constexpr int32_t cLineComment = 258;
+  static constexpr int32_t cWhiteSpace = 259;
+  static constexpr int32_t cLineBreak = 260;
+  static constexpr int32_t cNumber = 261;
+  static constexpr int32_t cString = 262;
+  static constexpr int32_t cInteger = 263;
+  static constexpr int32_t cIdentifier = 264;
+  static constexpr int32_t cOperator = 265;
+  static constexpr int32_t cComparison = 266;
+  static constexpr int32_t cBindVariable = 267;
+  static constexpr int32_t cAssign = 268;  // :=
+  static constexpr int32_t cUnknownChar = 274;
+  // Start conditions. Every dialect's rules file declares NORMAL, COMMENT,
+  // DQUOTE and STRING first, in this order, then its other quoted forms, so
+  // the conditions from DQUOTE up are the quoted forms.
+  static constexpr int32_t scNormal = 2;
+  static constexpr int32_t scComment = 4;
+  static constexpr int32_t scDoubleQuote = 6;
+  static constexpr int32_t scString = 8;
+
+  // One of ~ ! @ # ^ & | ? $ % and the grave accent.
+  static bool IsOperatorChar(WideChar Ch);
+  // One of , ( ) [ ] . ; $ : + - * / % ^ < > =
+  static bool IsPunctuationChar(WideChar Ch);
+  static bool IsOneOf(WideChar Ch, WideStringView Set) {
+    return Set.find(Ch) != WideStringView::npos;
+  }
+  // Token type of a single-character token.
+  static uint8_t CharTokenType(int32_t Code);
+
+  // Literal buffer: comments, strings and quoted names are collected over
+  // several matches and returned as one token.
+  void ClearBuffer() {
+    LiteralText.clear();
+    LiteralLength = 0;
+  }
+  void AppendToBuffer(const WideChar* Text, size_t Count) {
+    LiteralText.append(Text, Count);
+    LiteralLength = static_cast<int32_t>(LiteralText.size());
+  }
+  void AppendCharToBuffer(WideChar Ch) {
+    LiteralText.push_back(Ch);
+    LiteralLength = static_cast<int32_t>(LiteralText.size());
+  }
+  WideStringView GetBufferText() const { return LiteralText; }
+  void SetBufferLength(size_t Count) {
+    LiteralText.resize(Count);
+    LiteralLength = static_cast<int32_t>(LiteralText.size());
+  }
+
+  WideString LiteralText;
+  int32_t LiteralLength = 0;
+  // Nesting depth of block comments: 0 in the outermost comment.
+  int32_t CommentDepth = 0;
+
   // The scan loop over a dialect's tables: runs the rule actions
   // (Self.RunScanAction) until one returns a code. At the end of the input the
   // dialect's end-of-input action for the current start condition runs
@@ -217,6 +300,80 @@ class TLzCustomLexer {
   // is returned. A character that no rule matches is dropped.
   template <class TDialect>
   int32_t RunAutomaton(TDialect& Self, const TLzLexTables& T);
+
+  // The first part of a dialect's NextToken: runs Scan and stores the code,
+  // the position and the text into Token (a code below 255 is a single
+  // character and its own text; a literal's text is the literal buffer, any
+  // other token's the match). Returns the code, 0 at the end of the input.
+  int32_t ScanIntoToken(TSourceToken& Token);
+  // Types a token by the codes every dialect shares and returns its code,
+  // re-coded where needed: a single character by CharTokenType; comments,
+  // white space, line break, numbers, string, comparison, bind variable,
+  // stray character; an identifier by its quote (", [ or {) or the
+  // added-keyword list; an operator (a "?" is an identifier while
+  // PlaceholderAsIdentifier is set, ":=" is cAssign, and the dialect's
+  // Operators re-code others); any other code is a keyword, typed by its class
+  // (class 13 comes back as an identifier) and the added and removed lists.
+  int32_t ClassifyToken(TSourceToken& Token, int32_t Code,
+                        std::span<const TLzOperatorCode> Operators);
+
+  // Rule actions the dialects share.
+  //
+  // Appends the match to the literal buffer.
+  void Collect() { AppendToBuffer(MatchText.data(), MatchText.size()); }
+  // Enters Condition with the match as the start of a new literal.
+  void OpenLiteral(int32_t Condition);
+  // Back to the normal condition; the literal buffer is the token text.
+  void FinishLiteral(int32_t Code);
+  void CloseLiteral(int32_t Code);
+  // Inside a string or quoted name an opener of another form is text of the
+  // form being collected.
+  bool InQuotedForm() const { return StartCondition >= scDoubleQuote; }
+  void OpenQuoted(int32_t Condition);
+  // "*/" in a comment: closes a nested level, or the comment.
+  void CloseComment();
+  // "/*" and operator characters in a comment: "/*" opens a nested level.
+  void NestComment();
+  // "/*" and operator characters: opens a comment (keeping "/*"); inside a
+  // quoted form all but the last character are text.
+  void OpenComment();
+  // A prefix letter (and blanks) and a quote: in a string the prefix is text
+  // and the quote is scanned again; in a quoted name it is all text.
+  void OpenPrefixedString();
+  // A quote opens a string; quote, backslash, quote is a whole string. In a
+  // quoted name the quote is text.
+  void OpenString();
+  // After the quote that opened a string: quote, backslash, quote is a whole
+  // string (True); else nothing is taken.
+  bool ScanQuoteBackslashQuote();
+  // A run of string text: a line feed after it joins it; so does a backslash
+  // with the character after it.
+  void StringRun();
+  // A run of quoted-name text; a line feed after it joins it.
+  void QuotedRun();
+  // "--" and the rest of the line: a line comment, or text inside a comment or
+  // quoted form (then only the first character is taken).
+  void LineComment();
+  // Digits and a point: before another point (a range "1..2") the point is
+  // left for the next token and the digits are an integer.
+  void ScanDecimal();
+  // A word: its keyword code (also stored in FoundCode) or an identifier.
+  void ScanWord(int32_t& FoundCode);
+  // An operator run inside a comment: the comment ends after the first "*/",
+  // whatever the nesting depth; without one the first character is text.
+  void OperatorRunInComment();
+  // The length of an operator run before a comment opener ("/*" or "--").
+  static size_t CommentOpenerCut(WideStringView Run);
+  // The first N characters of Run less the trailing signs that go to the next
+  // token, unless the run holds a special operator character before them.
+  static size_t WithoutTrailingSigns(WideStringView Run, size_t N);
+  // Keeps the first N characters of an operator run and returns its token: a
+  // lone punctuation character or "@" as itself; a run ending in an operator
+  // character of "*+-/<=>" and one of CutSet loses its last character; ".*"
+  // and "@..." give their first character; "||" is ConcatCode; else an
+  // operator.
+  void ReturnOperatorRun(size_t N, WideStringView Punctuation, WideStringView CutSet,
+                         int32_t ConcatCode);
 
   bool SqlPlusMode = false;
   WideString TokenText;
@@ -252,6 +409,8 @@ class TLzCustomLexer {
   WideString PushBack;  // a stack: the last character is read first
   WideChar ScanCh = 0;
   uint8_t MappedChar = 0;
+  // The token text is the literal buffer (set when a literal closes).
+  bool TextFromLiteral = false;
 
   // The input text and the read position.
   WideString InputText;
@@ -294,6 +453,7 @@ int32_t TLzCustomLexer::RunAutomaton(TDialect& Self, const TLzLexTables& T) {
   const int32_t* const next = T.Next;
   const uint8_t* const charClass = T.CharClass;
   const size_t states = static_cast<size_t>(T.StateCount);
+  TextFromLiteral = false;
   for (;;) {
     BeginMatch();
     // Walk as far as the automaton goes, remembering the last state that ends a

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/lzlexlib.h"
+#include "core/parserfactory.h"
 #include "core/sourcetoken.h"
 #include "platform/codepage.h"
 #include "platform/textcompare.h"
@@ -29,7 +30,7 @@ struct Scanned {
   int32_t Offset;
 };
 
-// Scans the whole text; the lexer needs a LastTokenOffset member.
+// Scans the whole text.
 template <class TLexer>
 std::vector<Scanned> ScanAll(TLexer& lexer, WideStringView text) {
   lexer.SetInput(text);
@@ -77,21 +78,96 @@ struct Case {
   std::vector<Expected> Tokens;
 };
 
-// Each case: the tokens' text, code and type, and the texts give back the input.
+// The input text a token stands for: its raw text when it has one, else its
+// text.
+inline WideString SourceOf(const Scanned& token) {
+  return token.RawText.empty() ? token.Text : token.RawText;
+}
+
+// Each case: the tokens' text, code and type, and the tokens give back the
+// input (Source gives the input text of a token).
 template <class TLexer>
-void CheckCases(const std::vector<Case>& cases, const std::function<void(TLexer&)>& setup = {}) {
+void CheckCases(const std::vector<Case>& cases, const std::function<void(TLexer&)>& setup = {},
+                const std::function<WideString(const Scanned&)>& source = SourceOf) {
   for (const Case& c : cases) {
     TLexer lexer;
     if (setup) setup(lexer);
     const std::vector<Scanned> got = ScanAll(lexer, c.Input);
     SCOPED_TRACE("input: " + WideToUtf8(c.Input) + "\n" + Show(got));
     ASSERT_EQ(got.size(), c.Tokens.size());
+    WideString joined;
     for (size_t i = 0; i < got.size(); ++i) {
       EXPECT_EQ(got[i].Text, c.Tokens[i].Text) << "token " << i;
       EXPECT_EQ(got[i].Code, c.Tokens[i].Code) << "token " << i;
       EXPECT_EQ(got[i].Type, c.Tokens[i].Type) << "token " << i;
+      joined += source(got[i]);
     }
+    EXPECT_EQ(joined, c.Input);
   }
+}
+
+// Each token's text, line, column and offset.
+struct PositionRow {
+  WideString Text;
+  int32_t Line, Column, Offset;
+};
+
+inline void CheckPositionRows(const std::vector<Scanned>& got, const std::vector<PositionRow>& want) {
+  ASSERT_EQ(got.size(), want.size()) << Show(got);
+  for (size_t i = 0; i < got.size(); ++i) {
+    EXPECT_EQ(got[i].Text, want[i].Text) << i;
+    EXPECT_EQ(got[i].Line, want[i].Line) << i;
+    EXPECT_EQ(got[i].Column, want[i].Column) << i;
+    EXPECT_EQ(got[i].Offset, want[i].Offset) << i;
+  }
+}
+
+// A line much longer than the runtime's initial buffers, holding a string
+// longer than the push-back limit of the original design: "select", a blank,
+// the string (700,002 characters), then 20,000 "a+" and "1". Its tokens are
+// returned after checking the string and that they give back the text.
+template <class TLexer>
+std::vector<Scanned> CheckLongLine(const std::function<WideString(const Scanned&)>& source = SourceOf) {
+  WideString text = u"select '" + WideString(700000, u'x') + u"' v, ";
+  for (int i = 0; i < 20000; ++i) text += u"a+";
+  text += u"1";
+  const std::vector<Scanned> got = ScanAll<TLexer>(text);
+  WideString joined;
+  for (const Scanned& t : got) joined += source(t);
+  EXPECT_EQ(joined, text);
+  EXPECT_GE(got.size(), 5u);
+  if (got.size() >= 5) {
+    EXPECT_EQ(got[2].Code, 262);
+    EXPECT_EQ(got[2].Text.size(), 700002u);
+  }
+  return got;
+}
+
+// U+0000 does not end the input: it is a stray character like the others, and
+// text inside a literal (WithNul, one token).
+template <class TLexer>
+void CheckNulIsAStrayCharacter(const WideString& withNul) {
+  const std::vector<Scanned> got = ScanAll<TLexer>(WideString(u"a\0b", 3));
+  ASSERT_EQ(got.size(), 3u) << Show(got);
+  EXPECT_EQ(got[1].Text, WideString(1, u'\0'));
+  EXPECT_EQ(got[1].Code, 274);
+  EXPECT_EQ(got[1].Type, 42);
+  EXPECT_EQ(got[2].Text, u"b");
+  const std::vector<Scanned> inLiteral = ScanAll<TLexer>(withNul);
+  ASSERT_EQ(inLiteral.size(), 1u) << Show(inLiteral);
+  EXPECT_EQ(inLiteral[0].Text, withNul);
+}
+
+// After a string open at the end of the input the scanner is back in its
+// normal state and scans the next input from the start.
+template <class TLexer>
+void CheckUsableAfterOpenLiteral() {
+  TLexer lexer;
+  ScanAll(lexer, u"'open");
+  EXPECT_EQ(lexer.GetStartState(), 0);
+  const std::vector<Scanned> again = ScanAll(lexer, u"a");
+  ASSERT_EQ(again.size(), 1u);
+  EXPECT_EQ(again[0].Code, 264);
 }
 
 // The line and column (both from 1, columns in UTF-16 units) of every offset
@@ -116,12 +192,6 @@ inline std::vector<TextPosition> PositionsOf(WideStringView text) {
   }
   out.push_back(at);
   return out;
-}
-
-// The input text a token stands for: its raw text when it has one, else its
-// text.
-inline WideString SourceOf(const Scanned& token) {
-  return token.RawText.empty() ? token.Text : token.RawText;
 }
 
 // Every token starts where the tokens before it end: its offset is the length
@@ -233,6 +303,32 @@ inline std::vector<CorpusScript> ReadCorpus(const char* dialect) {
 inline bool CorpusExists(const char* dialect) {
   return std::filesystem::is_directory(std::filesystem::path(TESSARO_SHARED_DIR) / "corpus" /
                                        dialect);
+}
+
+// Every script of a corpus folder scans without loss: the tokens give back its
+// text. False when the folder is absent.
+template <class TLexer>
+bool CheckCorpusRoundTrip(const char* dialect, const std::function<void(TLexer&)>& setup = {},
+                          const std::function<WideString(const Scanned&)>& source = SourceOf) {
+  if (!CorpusExists(dialect)) return false;
+  TLexer lexer;
+  if (setup) setup(lexer);
+  const std::vector<CorpusScript> scripts = ReadCorpus(dialect);
+  EXPECT_FALSE(scripts.empty());
+  for (const CorpusScript& script : scripts) {
+    WideString joined;
+    for (const Scanned& t : ScanAll(lexer, script.Text)) joined += source(t);
+    EXPECT_EQ(joined, script.Text) << script.Path;
+  }
+  return true;
+}
+
+// The parser factory makes the scanner of a vendor, with its keyword table.
+inline void CheckMadeByTheParserFactory(uint8_t vendor, const WideString& className) {
+  auto lexer = TLzParserFactory(vendor).CreateLexer();
+  ASSERT_NE(lexer, nullptr);
+  EXPECT_EQ(lexer->ClassName(), className);
+  EXPECT_FALSE(lexer->Keywords.empty());
 }
 
 template <class TLexer>

@@ -1,10 +1,10 @@
 // DB2 scanner: DB2 SQL and SQL PL text to tokens with the DB2 token codes.
 //
 // The automaton and the rule actions come from lzlexdb2.l (tools/lexgen); the
-// actions call the helpers below. Comments, strings and double-quoted names are
-// collected over several matches in the literal buffer and returned as one
-// token. When the statement delimiter is "@" (the DB2 driver sets it), an "@"
-// is returned as the statement terminator.
+// actions call the runtime's shared helpers and the one below. Comments,
+// strings and double-quoted names are collected over several matches in the
+// literal buffer and returned as one token. When the statement delimiter is
+// "@" (the DB2 driver sets it), an "@" is returned as the statement terminator.
 #pragma once
 
 #include <cstdint>
@@ -14,21 +14,9 @@
 
 class TLzLexerdb2 : public TLzCustomLexer {
  public:
-  // Lexical token codes (keywords have codes from 301 to 1149).
-  static constexpr int32_t cBlockComment = 257;
-  static constexpr int32_t cLineComment = 258;
-  static constexpr int32_t cWhiteSpace = 259;
-  static constexpr int32_t cLineBreak = 260;
-  static constexpr int32_t cNumber = 261;
-  static constexpr int32_t cString = 262;
-  static constexpr int32_t cInteger = 263;
-  static constexpr int32_t cIdentifier = 264;
-  static constexpr int32_t cOperator = 265;
-  static constexpr int32_t cComparison = 266;
-  static constexpr int32_t cBindVariable = 267;
-  static constexpr int32_t cAssign = 268;     // :=
+  // DB2's own token codes (the shared ones are the runtime's; keywords have
+  // codes from 301 to 1149).
   static constexpr int32_t cDoubleDot = 269;  // ..
-  static constexpr int32_t cUnknownChar = 274;
   static constexpr int32_t cLabel = 279;      // name:
   static constexpr int32_t cArrow = 280;      // ->
   static constexpr int32_t cOuterJoin = 289;  // (+)
@@ -46,53 +34,8 @@ class TLzLexerdb2 : public TLzCustomLexer {
   void RunScanAction(int32_t Rule);
   bool RunEofAction(int32_t Condition);
 
-  // One of ~ ! @ # ^ & | ` ? $ %
-  static bool IsOperatorChar(WideChar Ch);
-  // One of , ( ) [ ] . ; $ : + - * / % ^ < > =
-  static bool IsPunctuationChar(WideChar Ch);
-
-  // Literal buffer.
-  void ClearBuffer() {
-    LiteralText.clear();
-    LiteralLength = 0;
-  }
-  void AppendToBuffer(const WideChar* Text, size_t Count) {
-    LiteralText.append(Text, Count);
-    LiteralLength = static_cast<int32_t>(LiteralText.size());
-  }
-  void AppendCharToBuffer(WideChar Ch) {
-    LiteralText.push_back(Ch);
-    LiteralLength = static_cast<int32_t>(LiteralText.size());
-  }
-  WideStringView GetBufferText() const { return LiteralText; }
-  void SetBufferLength(size_t Count) {
-    LiteralText.resize(Count);
-    LiteralLength = static_cast<int32_t>(LiteralText.size());
-  }
-
-  int32_t CommentDepth = 0;
   int32_t KeywordCode = 0;
-  WideString LiteralText;
-  int32_t LiteralLength = 0;
 
  private:
-  // Rule action helpers.
-  void Collect() { AppendToBuffer(MatchText.data(), MatchText.size()); }
-  bool InQuotedForm() const;
-  void OpenLiteral(int32_t Condition);
-  void CloseLiteral(int32_t Code);
-  void FinishLiteral(int32_t Code);
-  void CloseComment();
-  void OpenComment();
-  void OpenPrefixedString();
-  void OpenString();
-  void StringRun();
-  void QuotedRun();
-  void LineComment();
   void ScanOperatorRun();
-  void ScanDecimal();
-  void ScanWord();
-
-  // The token text is the literal buffer (set when a literal closes).
-  bool TextFromLiteral = false;
 };

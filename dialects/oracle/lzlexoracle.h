@@ -2,11 +2,12 @@
 // Oracle token codes.
 //
 // The automaton and the rule actions come from lzlexoracle.l (tools/lexgen); the
-// actions call the helpers below. Comments, strings and double-quoted
-// identifiers are collected over several matches in the literal buffer and
-// returned as one token. While the runtime's SqlPlusMode is on (the lexing pass
-// sets it for a SQL*Plus command line), a string or quoted identifier still
-// open at the end of the line is returned as a string token there.
+// actions call the runtime's shared helpers and the ones below. Comments,
+// strings and double-quoted identifiers are collected over several matches in
+// the literal buffer and returned as one token. While the runtime's SqlPlusMode
+// is on (the lexing pass sets it for a SQL*Plus command line), a string or
+// quoted identifier still open at the end of the line is returned as a string
+// token there.
 #pragma once
 
 #include <cstdint>
@@ -16,23 +17,11 @@
 
 class TLzLexerOracle : public TLzCustomLexer {
  public:
-  // Lexical token codes (keywords have codes from 301 to 1067).
-  static constexpr int32_t cBlockComment = 257;
-  static constexpr int32_t cLineComment = 258;
-  static constexpr int32_t cWhiteSpace = 259;
-  static constexpr int32_t cLineBreak = 260;
-  static constexpr int32_t cNumber = 261;
-  static constexpr int32_t cString = 262;
-  static constexpr int32_t cInteger = 263;
-  static constexpr int32_t cIdentifier = 264;
-  static constexpr int32_t cOperator = 265;
-  static constexpr int32_t cComparison = 266;
-  static constexpr int32_t cBindVariable = 267;
-  static constexpr int32_t cAssign = 268;      // :=
+  // Oracle's own token codes (the shared ones are the runtime's; keywords have
+  // codes from 301 to 1067).
   static constexpr int32_t cDoubleDot = 269;   // ..
   static constexpr int32_t cShiftLeft = 270;   // <<
   static constexpr int32_t cShiftRight = 271;  // >>
-  static constexpr int32_t cUnknownChar = 274;
   static constexpr int32_t cConcat = 283;      // ||
   static constexpr int32_t cOuterJoin = 289;   // (+)
 
@@ -49,33 +38,9 @@ class TLzLexerOracle : public TLzCustomLexer {
   void RunScanAction(int32_t Rule);
   bool RunEofAction(int32_t Condition);
 
-  // One of ~ ! @ # ^ & | ` ? $ %
-  static bool IsOperatorChar(WideChar Ch);
   // One of , ( ) [ ] . ; $ : + - * / % ^ < > = !
   static bool IsPunctuationChar(WideChar Ch);
 
-  // Literal buffer.
-  void ClearBuffer() {
-    LiteralText.clear();
-    LiteralLength = 0;
-  }
-  void AppendToBuffer(const WideChar* Text, size_t Count) {
-    LiteralText.append(Text, Count);
-    LiteralLength = static_cast<int32_t>(LiteralText.size());
-  }
-  void AppendCharToBuffer(WideChar Ch) {
-    LiteralText.push_back(Ch);
-    LiteralLength = static_cast<int32_t>(LiteralText.size());
-  }
-  WideStringView GetBufferText() const { return LiteralText; }
-  void SetBufferLength(size_t Count) {
-    LiteralText.resize(Count);
-    LiteralLength = static_cast<int32_t>(LiteralText.size());
-  }
-
-  int32_t CommentDepth = 0;
-  WideString LiteralText;
-  int32_t LiteralLength = 0;
   int32_t OperatorLength = 0;
   int32_t SlashStarPos = 0;
   int32_t DashDashPos = 0;
@@ -84,23 +49,8 @@ class TLzLexerOracle : public TLzCustomLexer {
 
  private:
   // Rule action helpers.
-  void Collect() { AppendToBuffer(MatchText.data(), MatchText.size()); }
-  bool InQuotedForm() const;
-  void OpenLiteral(int32_t Condition);
-  void CloseLiteral(int32_t Code);
-  void FinishLiteral(int32_t Code);
-  void CloseComment();
-  void NestComment();
-  void OpenComment();
-  void OpenPrefixedString();
-  void OpenString();
+  void NestHintComment();
   void LiteralLineBreak();
   void LiteralRun();
-  void LineComment();
   void ScanOperatorRun();
-  void ScanDecimal();
-  void ScanWord();
-
-  // The token text is the literal buffer (set when a literal closes).
-  bool TextFromLiteral = false;
 };

@@ -8,7 +8,6 @@
 namespace {
 
 using scannertest::Case;
-using scannertest::Joined;
 using scannertest::Scanned;
 using scannertest::Show;
 
@@ -98,13 +97,11 @@ TEST(AccessScanner, OpenLiteralAtEndOfInput) {
       {u"\"x", {{u"\"x", 264, 8}}},
       {u"[x", {{u"[x", 264, 9}}},
   });
+  scannertest::CheckUsableAfterOpenLiteral<TLzLexerMsaccess>();
 }
 
 TEST(AccessScanner, NulIsAStrayCharacter) {
-  const std::vector<Scanned> got = Scan(WideString(u"a\0b", 3));
-  ASSERT_EQ(got.size(), 3u) << Show(got);
-  EXPECT_EQ(got[1].Code, 274);
-  EXPECT_EQ(got[2].Text, u"b");
+  scannertest::CheckNulIsAStrayCharacter<TLzLexerMsaccess>(WideString(u"'x\0y'", 5));
 }
 
 TEST(AccessScanner, Positions) {
@@ -129,13 +126,7 @@ TEST(AccessScanner, CorpusPositions) {
 }
 
 TEST(AccessScanner, LongLinesAndTokensGrowTheBuffers) {
-  WideString text = u"select '" + WideString(700000, u'x') + u"' v, ";
-  for (int i = 0; i < 20000; ++i) text += u"a+";
-  text += u"1";
-  const std::vector<Scanned> got = Scan(text);
-  ASSERT_GE(got.size(), 5u);
-  EXPECT_EQ(got[2].Text.size(), 700002u);
-  EXPECT_EQ(Joined(got), text);
+  scannertest::CheckLongLine<TLzLexerMsaccess>();
 }
 
 TEST(AccessScanner, KeywordTable) {
@@ -146,10 +137,7 @@ TEST(AccessScanner, KeywordTable) {
 
 // The library registers the scanner with the parser factory.
 TEST(AccessScanner, MadeByTheParserFactory) {
-  auto lexer = TLzParserFactory(3).CreateLexer();
-  ASSERT_NE(lexer, nullptr);
-  EXPECT_EQ(lexer->ClassName(), u"TLzLexerMsaccess");
-  EXPECT_EQ(lexer->Keywords.empty(), false);
+  scannertest::CheckMadeByTheParserFactory(3, u"TLzLexerMsaccess");
 }
 
 }  // namespace

@@ -11,17 +11,19 @@ using scannertest::Case;
 using scannertest::Scanned;
 using scannertest::Show;
 
-void Check(const std::vector<Case>& cases) { scannertest::CheckCases<TLzLexerdb2>(cases); }
+// The input text of a token: a backslash token (a line break with the text
+// CR LF) stands for the backslash it was.
+WideString SourceOfDb2(const Scanned& token) {
+  return token.Type == ttDialectClass53 ? WideString(u"\\") : scannertest::SourceOf(token);
+}
+
+void SetAtSignDelimiter(TLzLexerdb2& lexer) { lexer.DelimiterChar = u'@'; }
+
+void Check(const std::vector<Case>& cases) {
+  scannertest::CheckCases<TLzLexerdb2>(cases, {}, SourceOfDb2);
+}
 
 std::vector<Scanned> Scan(WideStringView text) { return scannertest::ScanAll<TLzLexerdb2>(text); }
-
-// The texts of the tokens; a backslash token (a line break with the text CR LF)
-// stands for the backslash it was.
-WideString JoinedDb2(const std::vector<Scanned>& tokens) {
-  WideString all;
-  for (const Scanned& t : tokens) all += t.Type == ttDialectClass53 ? WideString(u"\\") : t.Text;
-  return all;
-}
 
 TEST(Db2Scanner, WordsAndKeywords) {
   Check({
@@ -92,9 +94,8 @@ TEST(Db2Scanner, Backslash) {
 
 // "@" is the statement terminator when it is the delimiter.
 TEST(Db2Scanner, AtSignAsDelimiter) {
-  scannertest::CheckCases<TLzLexerdb2>(
-      {{u"END@", {{u"END", 313, 12}, {u"@", 59, 19}}}},
-      [](TLzLexerdb2& l) { l.DelimiterChar = u'@'; });
+  scannertest::CheckCases<TLzLexerdb2>({{u"END@", {{u"END", 313, 12}, {u"@", 59, 19}}}},
+                                       SetAtSignDelimiter, SourceOfDb2);
   Check({{u"END@", {{u"END", 313, 12}, {u"@", 64, 51}}}});
 }
 
@@ -133,16 +134,11 @@ TEST(Db2Scanner, OpenLiteralAtEndOfInput) {
       {u"\"x", {{u"\"x", 264, 8}}},
       {u"'a\\", {{u"'a\\", 262, 7}}},
   });
+  scannertest::CheckUsableAfterOpenLiteral<TLzLexerdb2>();
 }
 
 TEST(Db2Scanner, NulIsAStrayCharacter) {
-  const std::vector<Scanned> got = Scan(WideString(u"a\0b", 3));
-  ASSERT_EQ(got.size(), 3u) << Show(got);
-  EXPECT_EQ(got[1].Code, 274);
-  EXPECT_EQ(got[2].Text, u"b");
-  const std::vector<Scanned> inComment = Scan(WideString(u"/*\0*/", 5));
-  ASSERT_EQ(inComment.size(), 1u);
-  EXPECT_EQ(inComment[0].Text, WideString(u"/*\0*/", 5));
+  scannertest::CheckNulIsAStrayCharacter<TLzLexerdb2>(WideString(u"/*\0*/", 5));
 }
 
 TEST(Db2Scanner, Positions) {
@@ -155,33 +151,20 @@ TEST(Db2Scanner, Positions) {
   EXPECT_EQ(got[4].Offset, 13);
 }
 
-// The input text of a token: a backslash token stands for the backslash.
-WideString SourceOfDb2(const Scanned& token) {
-  return token.Type == ttDialectClass53 ? WideString(u"\\") : scannertest::SourceOf(token);
-}
-
 TEST(Db2Scanner, PositionsAfterBackingUpOverLineBreaks) {
   scannertest::CheckPositionsOfTexts<TLzLexerdb2>(scannertest::PositionProbeTexts(), {},
                                                   SourceOfDb2);
-  scannertest::CheckPositionsOfTexts<TLzLexerdb2>(
-      scannertest::PositionProbeTexts(), [](TLzLexerdb2& l) { l.DelimiterChar = u'@'; },
-      SourceOfDb2);
+  scannertest::CheckPositionsOfTexts<TLzLexerdb2>(scannertest::PositionProbeTexts(),
+                                                  SetAtSignDelimiter, SourceOfDb2);
 }
 
 TEST(Db2Scanner, CorpusPositions) {
-  if (!scannertest::CheckCorpusPositions<TLzLexerdb2>(
-          "db2", [](TLzLexerdb2& l) { l.DelimiterChar = u'@'; }, SourceOfDb2))
+  if (!scannertest::CheckCorpusPositions<TLzLexerdb2>("db2", SetAtSignDelimiter, SourceOfDb2))
     GTEST_SKIP() << "no DB2 corpus";
 }
 
 TEST(Db2Scanner, LongLinesAndTokensGrowTheBuffers) {
-  WideString text = u"select '" + WideString(700000, u'x') + u"' v, ";
-  for (int i = 0; i < 20000; ++i) text += u"a+";
-  text += u"1";
-  const std::vector<Scanned> got = Scan(text);
-  ASSERT_GE(got.size(), 5u);
-  EXPECT_EQ(got[2].Text.size(), 700002u);
-  EXPECT_EQ(JoinedDb2(got), text);
+  scannertest::CheckLongLine<TLzLexerdb2>(SourceOfDb2);
 }
 
 TEST(Db2Scanner, KeywordTable) {
@@ -196,21 +179,13 @@ TEST(Db2Scanner, KeywordTable) {
 }
 
 TEST(Db2Scanner, CorpusRoundTrip) {
-  if (!scannertest::CorpusExists("db2")) GTEST_SKIP() << "no DB2 corpus";
-  TLzLexerdb2 lexer;
-  lexer.DelimiterChar = u'@';
-  for (const scannertest::CorpusScript& script : scannertest::ReadCorpus("db2")) {
-    const std::vector<Scanned> tokens = scannertest::ScanAll(lexer, script.Text);
-    EXPECT_EQ(JoinedDb2(tokens), script.Text) << script.Path;
-  }
+  if (!scannertest::CheckCorpusRoundTrip<TLzLexerdb2>("db2", SetAtSignDelimiter, SourceOfDb2))
+    GTEST_SKIP() << "no DB2 corpus";
 }
 
 // The library registers the scanner with the parser factory.
 TEST(Db2Scanner, MadeByTheParserFactory) {
-  auto lexer = TLzParserFactory(5).CreateLexer();
-  ASSERT_NE(lexer, nullptr);
-  EXPECT_EQ(lexer->ClassName(), u"TLzLexerdb2");
-  EXPECT_EQ(lexer->Keywords.empty(), false);
+  scannertest::CheckMadeByTheParserFactory(5, u"TLzLexerdb2");
 }
 
 }  // namespace

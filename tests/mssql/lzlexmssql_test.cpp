@@ -2,84 +2,24 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "core/sourcetoken.h"
-#include "platform/codepage.h"
 #include "scannertestutil.h"
 
 namespace {
 
-struct Scanned {
-  WideString Text;
-  int32_t Code;
-  int32_t Type;
-  int32_t Line;
-  int32_t Column;
-  int32_t Offset;
-};
-
-std::vector<Scanned> ScanAll(TLzLexerMssql& lexer, WideStringView text) {
-  lexer.SetInput(text);
-  lexer.Reset();
-  std::vector<Scanned> out;
-  for (size_t guard = 0; guard <= text.size() + 1; ++guard) {
-    TSourceToken token;
-    const int32_t code = lexer.NextToken(token);
-    if (code == 0) break;
-    EXPECT_EQ(code, token.TokenCode);
-    out.push_back({token.SourceCode, code, token.TokenType, token.XPosition, token.YPosition,
-                   lexer.LastTokenOffset});
-  }
-  return out;
-}
+using scannertest::Case;
+using scannertest::Scanned;
+using scannertest::ScanAll;
+using scannertest::Show;
 
 std::vector<Scanned> ScanAll(WideStringView text) {
-  TLzLexerMssql lexer;
-  return ScanAll(lexer, text);
+  return scannertest::ScanAll<TLzLexerMssql>(text);
 }
 
-WideString Joined(const std::vector<Scanned>& tokens) {
-  WideString all;
-  for (const Scanned& t : tokens) all += t.Text;
-  return all;
-}
-
-std::string Show(const std::vector<Scanned>& tokens) {
-  std::string s;
-  for (const Scanned& t : tokens)
-    s += "[" + WideToUtf8(t.Text) + "] " + std::to_string(t.Code) + "/" + std::to_string(t.Type) + "\n";
-  return s;
-}
-
-struct Expected {
-  const char16_t* Text;
-  int32_t Code;
-  int32_t Type;
-};
-
-struct Case {
-  const char16_t* Input;
-  std::vector<Expected> Tokens;
-};
-
-void CheckCases(const std::vector<Case>& cases) {
-  for (const Case& c : cases) {
-    const std::vector<Scanned> got = ScanAll(c.Input);
-    SCOPED_TRACE("input: " + WideToUtf8(c.Input) + "\n" + Show(got));
-    ASSERT_EQ(got.size(), c.Tokens.size());
-    for (size_t i = 0; i < got.size(); ++i) {
-      EXPECT_EQ(got[i].Text, WideString(c.Tokens[i].Text)) << "token " << i;
-      EXPECT_EQ(got[i].Code, c.Tokens[i].Code) << "token " << i;
-      EXPECT_EQ(got[i].Type, c.Tokens[i].Type) << "token " << i;
-    }
-    EXPECT_EQ(Joined(got), WideString(c.Input));
-  }
-}
+void CheckCases(const std::vector<Case>& cases) { scannertest::CheckCases<TLzLexerMssql>(cases); }
 
 TEST(MssqlScanner, WordsAndKeywords) {
   CheckCases({
@@ -230,7 +170,6 @@ TEST(MssqlScanner, ComparisonSplitFromOperand) {
 }
 
 TEST(MssqlScanner, StrayCharacters) {
-  const WideString withNul(u"a\0b", 3);
   CheckCases({
       {u"\\", {{u"\\", 274, 42}}},
       {u"}", {{u"}", 274, 42}}},
@@ -240,14 +179,7 @@ TEST(MssqlScanner, StrayCharacters) {
       {u"\n\r\n\r", {{u"\n\r\n\r", 260, 2}}},
   });
   // U+0000 does not end the input: it is a stray character like the others.
-  const std::vector<Scanned> got = ScanAll(withNul);
-  ASSERT_EQ(got.size(), 3u) << Show(got);
-  EXPECT_EQ(got[1].Text, WideString(1, u'\0'));
-  EXPECT_EQ(got[1].Code, 274);
-  EXPECT_EQ(got[2].Text, u"b");
-  const std::vector<Scanned> inString = ScanAll(WideString(u"'x\0y'", 5));
-  ASSERT_EQ(inString.size(), 1u);
-  EXPECT_EQ(inString[0].Text, WideString(u"'x\0y'", 5));
+  scannertest::CheckNulIsAStrayCharacter<TLzLexerMssql>(WideString(u"'x\0y'", 5));
 }
 
 // A comment, string or quoted name still open at the end becomes a token with
@@ -267,42 +199,16 @@ TEST(MssqlScanner, OpenLiteralAtEndOfInput) {
       {u"{x", {{u"{x", 264, 10}}},
   });
   // The scanner is usable again after the open literal and the end.
-  TLzLexerMssql lexer;
-  ScanAll(lexer, u"'open");
-  const std::vector<Scanned> again = ScanAll(lexer, u"a");
-  ASSERT_EQ(again.size(), 1u);
-  EXPECT_EQ(again[0].Code, 264);
+  scannertest::CheckUsableAfterOpenLiteral<TLzLexerMssql>();
 }
 
 TEST(MssqlScanner, Positions) {
-  const std::vector<Scanned> got = ScanAll(u"SELECT a\r\n  FROM\tt\rx\n/*1\n2*/ y");
-  struct Pos {
-    const char16_t* Text;
-    int32_t Line, Column, Offset;
-  };
-  const std::vector<Pos> want = {
-      {u"SELECT", 1, 1, 0}, {u" ", 1, 7, 6},      {u"a", 1, 8, 7},     {u"\r\n  ", -1, -1, -1},
-      {u"FROM", 2, 3, 12},  {u"\t", 2, 7, 16},    {u"t", 2, 8, 17},    {u"\r", 2, 9, 18},
-      {u"x", 3, 1, 19},     {u"\n", 3, 2, 20},    {u"/*1\n2*/", 4, 1, 21}, {u" ", 5, 4, 28},
-      {u"y", 5, 5, 29},
-  };
-  // "\r\n  " is two tokens: the line break and the blanks.
-  std::vector<Pos> expanded;
-  for (const Pos& p : want) {
-    if (p.Line < 0) {
-      expanded.push_back({u"\r\n", 1, 9, 8});
-      expanded.push_back({u"  ", 2, 1, 10});
-    } else {
-      expanded.push_back(p);
-    }
-  }
-  ASSERT_EQ(got.size(), expanded.size()) << Show(got);
-  for (size_t i = 0; i < got.size(); ++i) {
-    EXPECT_EQ(got[i].Text, WideString(expanded[i].Text)) << i;
-    EXPECT_EQ(got[i].Line, expanded[i].Line) << i;
-    EXPECT_EQ(got[i].Column, expanded[i].Column) << i;
-    EXPECT_EQ(got[i].Offset, expanded[i].Offset) << i;
-  }
+  scannertest::CheckPositionRows(
+      ScanAll(u"SELECT a\r\n  FROM\tt\rx\n/*1\n2*/ y"),
+      {{u"SELECT", 1, 1, 0}, {u" ", 1, 7, 6},    {u"a", 1, 8, 7},   {u"\r\n", 1, 9, 8},
+       {u"  ", 2, 1, 10},    {u"FROM", 2, 3, 12}, {u"\t", 2, 7, 16}, {u"t", 2, 8, 17},
+       {u"\r", 2, 9, 18},    {u"x", 3, 1, 19},    {u"\n", 3, 2, 20}, {u"/*1\n2*/", 4, 1, 21},
+       {u" ", 5, 4, 28},     {u"y", 5, 5, 29}});
 }
 
 TEST(MssqlScanner, PositionsAfterBackingUpOverLineBreaks) {
@@ -329,19 +235,10 @@ TEST(MssqlScanner, ResetBetweenInputsAndEndState) {
 }
 
 TEST(MssqlScanner, LongLinesAndTokensGrowTheBuffers) {
-  // One line much longer than the runtime's initial buffers, holding a string
-  // longer than the push-back limit of the original design.
-  WideString text = u"select '" + WideString(700000, u'x') + u"' as v, ";
-  for (int i = 0; i < 20000; ++i) text += u"a+";
-  text += u"1";
-  const std::vector<Scanned> got = ScanAll(text);
-  ASSERT_GE(got.size(), 5u);
-  EXPECT_EQ(got[2].Code, 262);
-  EXPECT_EQ(got[2].Text.size(), 700002u);
-  EXPECT_EQ(Joined(got), text);
+  scannertest::CheckLongLine<TLzLexerMssql>();
   // A long run of comment text and a long name.
   const WideString comment = u"/*" + WideString(500000, u'-') + u"*/";
-  EXPECT_EQ(Joined(ScanAll(comment)), comment);
+  EXPECT_EQ(scannertest::Joined(ScanAll(comment)), comment);
   const WideString name = u"[" + WideString(500000, u'n') + u"]";
   const std::vector<Scanned> named = ScanAll(name);
   ASSERT_EQ(named.size(), 1u);
@@ -351,19 +248,8 @@ TEST(MssqlScanner, LongLinesAndTokensGrowTheBuffers) {
 TEST(MssqlScanner, KeywordTableIsSortedForTheBinarySearch) {
   TLzLexerMssql lexer;
   ASSERT_EQ(lexer.Keywords.size(), 395u);
-  int cls11 = 0, cls12 = 0, cls13 = 0;
-  for (const TRWord& entry : lexer.Keywords) {
-    int32_t code = 0;
-    EXPECT_TRUE(lexer.FindKeyword(entry.Word, code)) << WideToUtf8(entry.Word);
-    EXPECT_EQ(code, entry.Code);
-    EXPECT_EQ(lexer.KeywordClass, entry.Class);
-    cls11 += entry.Class == 11;
-    cls12 += entry.Class == 12;
-    cls13 += entry.Class == 13;
-  }
-  EXPECT_EQ(cls11, 215);
-  EXPECT_EQ(cls12, 155);
-  EXPECT_EQ(cls13, 25);
+  // Every word found with its code and class; words per class 11, 12 and 13.
+  EXPECT_EQ(scannertest::CheckKeywordLookup(lexer), (std::vector<int>{215, 155, 25}));
   int32_t code = 0;
   EXPECT_FALSE(lexer.FindKeyword(u"SELECTS", code));
   EXPECT_FALSE(lexer.FindKeyword(u"", code));
@@ -418,22 +304,8 @@ TEST(MssqlScanner, CharacterSets) {
 
 // Every script of the SQL Server corpus scans without loss.
 TEST(MssqlScanner, CorpusRoundTrip) {
-  const std::filesystem::path dir = std::filesystem::path(TESSARO_SHARED_DIR) / "corpus" / "mssql";
-  if (!std::filesystem::is_directory(dir)) GTEST_SKIP() << "no corpus at " << dir;
-  TLzLexerMssql lexer;
-  int files = 0;
-  for (const auto& entry : std::filesystem::directory_iterator(dir)) {
-    if (!entry.is_regular_file()) continue;
-    std::ifstream in(entry.path(), std::ios::binary);
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    const std::string bytes = buffer.str();
-    const WideString text = DecodeTextByBom(bytes);
-    const std::vector<Scanned> tokens = ScanAll(lexer, text);
-    EXPECT_EQ(Joined(tokens), text) << entry.path();
-    ++files;
-  }
-  EXPECT_GT(files, 0);
+  if (!scannertest::CheckCorpusRoundTrip<TLzLexerMssql>("mssql"))
+    GTEST_SKIP() << "no SQL Server corpus";
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 namespace {
 
 using scannertest::Case;
-using scannertest::Joined;
 using scannertest::Scanned;
 using scannertest::Show;
 
@@ -131,33 +130,20 @@ TEST(MySqlScanner, OpenLiteralAtEndOfInput) {
       {u"[x", {{u"[x", 264, 9}}},
       {u"`x\n", {{u"`x\n", 264, 11}}},
   });
+  scannertest::CheckUsableAfterOpenLiteral<TLzLexerMySQL>();
 }
 
 TEST(MySqlScanner, NulIsAStrayCharacter) {
-  const std::vector<Scanned> got = Scan(WideString(u"a\0b", 3));
-  ASSERT_EQ(got.size(), 3u) << Show(got);
-  EXPECT_EQ(got[1].Code, 274);
-  EXPECT_EQ(got[2].Text, u"b");
-  const std::vector<Scanned> inString = Scan(WideString(u"'x\0y'", 5));
-  ASSERT_EQ(inString.size(), 1u);
-  EXPECT_EQ(inString[0].Text, WideString(u"'x\0y'", 5));
+  scannertest::CheckNulIsAStrayCharacter<TLzLexerMySQL>(WideString(u"'x\0y'", 5));
 }
 
 TEST(MySqlScanner, Positions) {
-  const std::vector<Scanned> got = Scan(u"a\r\n'x\ny' b");
-  struct Pos {
-    const char16_t* Text;
-    int32_t Line, Column, Offset;
-  };
-  const std::vector<Pos> want = {{u"a", 1, 1, 0},     {u"\r\n", 1, 2, 1}, {u"'x\ny'", 2, 1, 3},
-                                 {u" ", 3, 3, 8},     {u"b", 3, 4, 9}};
-  ASSERT_EQ(got.size(), want.size()) << Show(got);
-  for (size_t i = 0; i < got.size(); ++i) {
-    EXPECT_EQ(got[i].Text, WideString(want[i].Text)) << i;
-    EXPECT_EQ(got[i].Line, want[i].Line) << i;
-    EXPECT_EQ(got[i].Column, want[i].Column) << i;
-    EXPECT_EQ(got[i].Offset, want[i].Offset) << i;
-  }
+  scannertest::CheckPositionRows(Scan(u"a\r\n'x\ny' b"),
+                                 {{u"a", 1, 1, 0},
+                                  {u"\r\n", 1, 2, 1},
+                                  {u"'x\ny'", 2, 1, 3},
+                                  {u" ", 3, 3, 8},
+                                  {u"b", 3, 4, 9}});
 }
 
 TEST(MySqlScanner, PositionsAfterBackingUpOverLineBreaks) {
@@ -170,13 +156,7 @@ TEST(MySqlScanner, CorpusPositions) {
 }
 
 TEST(MySqlScanner, LongLinesAndTokensGrowTheBuffers) {
-  WideString text = u"select '" + WideString(700000, u'x') + u"' v, ";
-  for (int i = 0; i < 20000; ++i) text += u"a+";
-  text += u"1";
-  const std::vector<Scanned> got = Scan(text);
-  ASSERT_GE(got.size(), 5u);
-  EXPECT_EQ(got[2].Text.size(), 700002u);
-  EXPECT_EQ(Joined(got), text);
+  scannertest::CheckLongLine<TLzLexerMySQL>();
 }
 
 TEST(MySqlScanner, KeywordTable) {
@@ -194,20 +174,13 @@ TEST(MySqlScanner, CharacterSets) {
 }
 
 TEST(MySqlScanner, CorpusRoundTrip) {
-  if (!scannertest::CorpusExists("mysql")) GTEST_SKIP() << "no MySQL corpus";
-  TLzLexerMySQL lexer;
-  for (const scannertest::CorpusScript& script : scannertest::ReadCorpus("mysql")) {
-    const std::vector<Scanned> tokens = scannertest::ScanAll(lexer, script.Text);
-    EXPECT_EQ(Joined(tokens), script.Text) << script.Path;
-  }
+  if (!scannertest::CheckCorpusRoundTrip<TLzLexerMySQL>("mysql"))
+    GTEST_SKIP() << "no MySQL corpus";
 }
 
 // The library registers the scanner with the parser factory.
 TEST(MySqlScanner, MadeByTheParserFactory) {
-  auto lexer = TLzParserFactory(2).CreateLexer();
-  ASSERT_NE(lexer, nullptr);
-  EXPECT_EQ(lexer->ClassName(), u"TLzLexerMySQL");
-  EXPECT_EQ(lexer->Keywords.empty(), false);
+  scannertest::CheckMadeByTheParserFactory(2, u"TLzLexerMySQL");
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 namespace {
 
 using scannertest::Case;
-using scannertest::Joined;
 using scannertest::Scanned;
 using scannertest::Show;
 
@@ -171,41 +170,19 @@ TEST(OracleScanner, OpenLiteralAtEndOfInput) {
       {u"/* a /*+ b */", {{u"/* a /*+ b */", 257, 4}}},
       {u"\"x", {{u"\"x", 264, 8}}},
   });
-  TLzLexerOracle lexer;
-  scannertest::ScanAll(lexer, u"'open");
-  EXPECT_EQ(lexer.GetStartState(), 0);
-  const std::vector<Scanned> again = scannertest::ScanAll(lexer, u"a");
-  ASSERT_EQ(again.size(), 1u);
-  EXPECT_EQ(again[0].Code, 264);
+  scannertest::CheckUsableAfterOpenLiteral<TLzLexerOracle>();
 }
 
 TEST(OracleScanner, NulIsAStrayCharacter) {
-  const std::vector<Scanned> got = Scan(WideString(u"a\0b", 3));
-  ASSERT_EQ(got.size(), 3u) << Show(got);
-  EXPECT_EQ(got[1].Text, WideString(1, u'\0'));
-  EXPECT_EQ(got[1].Code, 274);
-  EXPECT_EQ(got[1].Type, 42);
-  const std::vector<Scanned> inString = Scan(WideString(u"'x\0y'", 5));
-  ASSERT_EQ(inString.size(), 1u);
-  EXPECT_EQ(inString[0].Text, WideString(u"'x\0y'", 5));
+  scannertest::CheckNulIsAStrayCharacter<TLzLexerOracle>(WideString(u"'x\0y'", 5));
 }
 
 TEST(OracleScanner, Positions) {
-  const std::vector<Scanned> got = Scan(u"SELECT a\r\nFROM /*1\n2*/ t");
-  struct Pos {
-    const char16_t* Text;
-    int32_t Line, Column, Offset;
-  };
-  const std::vector<Pos> want = {{u"SELECT", 1, 1, 0}, {u" ", 1, 7, 6},        {u"a", 1, 8, 7},
-                                 {u"\r\n", 1, 9, 8},   {u"FROM", 2, 1, 10},    {u" ", 2, 5, 14},
-                                 {u"/*1\n2*/", 2, 6, 15}, {u" ", 3, 4, 22},    {u"t", 3, 5, 23}};
-  ASSERT_EQ(got.size(), want.size()) << Show(got);
-  for (size_t i = 0; i < got.size(); ++i) {
-    EXPECT_EQ(got[i].Text, WideString(want[i].Text)) << i;
-    EXPECT_EQ(got[i].Line, want[i].Line) << i;
-    EXPECT_EQ(got[i].Column, want[i].Column) << i;
-    EXPECT_EQ(got[i].Offset, want[i].Offset) << i;
-  }
+  scannertest::CheckPositionRows(
+      Scan(u"SELECT a\r\nFROM /*1\n2*/ t"),
+      {{u"SELECT", 1, 1, 0}, {u" ", 1, 7, 6}, {u"a", 1, 8, 7}, {u"\r\n", 1, 9, 8},
+       {u"FROM", 2, 1, 10}, {u" ", 2, 5, 14}, {u"/*1\n2*/", 2, 6, 15}, {u" ", 3, 4, 22},
+       {u"t", 3, 5, 23}});
 }
 
 // A rule that backs up over a line break ("(" at a line end trying "(+)", an
@@ -231,14 +208,7 @@ TEST(OracleScanner, CorpusPositions) {
 }
 
 TEST(OracleScanner, LongLinesAndTokensGrowTheBuffers) {
-  WideString text = u"select '" + WideString(700000, u'x') + u"' v, ";
-  for (int i = 0; i < 20000; ++i) text += u"a+";
-  text += u"1";
-  const std::vector<Scanned> got = Scan(text);
-  ASSERT_GE(got.size(), 5u);
-  EXPECT_EQ(got[2].Code, 262);
-  EXPECT_EQ(got[2].Text.size(), 700002u);
-  EXPECT_EQ(Joined(got), text);
+  scannertest::CheckLongLine<TLzLexerOracle>();
   const WideString name = u"\"" + WideString(500000, u'n') + u"\"";
   const std::vector<Scanned> named = Scan(name);
   ASSERT_EQ(named.size(), 1u);
@@ -267,20 +237,13 @@ TEST(OracleScanner, CharacterSets) {
 }
 
 TEST(OracleScanner, CorpusRoundTrip) {
-  if (!scannertest::CorpusExists("oracle")) GTEST_SKIP() << "no Oracle corpus";
-  TLzLexerOracle lexer;
-  for (const scannertest::CorpusScript& script : scannertest::ReadCorpus("oracle")) {
-    const std::vector<Scanned> tokens = scannertest::ScanAll(lexer, script.Text);
-    EXPECT_EQ(Joined(tokens), script.Text) << script.Path;
-  }
+  if (!scannertest::CheckCorpusRoundTrip<TLzLexerOracle>("oracle"))
+    GTEST_SKIP() << "no Oracle corpus";
 }
 
 // The library registers the scanner with the parser factory.
 TEST(OracleScanner, MadeByTheParserFactory) {
-  auto lexer = TLzParserFactory(1).CreateLexer();
-  ASSERT_NE(lexer, nullptr);
-  EXPECT_EQ(lexer->ClassName(), u"TLzLexerOracle");
-  EXPECT_EQ(lexer->Keywords.empty(), false);
+  scannertest::CheckMadeByTheParserFactory(1, u"TLzLexerOracle");
 }
 
 }  // namespace
