@@ -16,7 +16,8 @@ bool IsCommentType(uint8_t type) { return type == ttSlashStarComment || type == 
 // white space (comments count); nil at the end or for a free token.
 TSourceToken* NextNonBlankToken(const TSourceToken* token) {
   const TSourceTokenList* list = token->Container;
-  if (list == nullptr || token->ListIndex < 0) return nullptr;
+  if (list == nullptr || token->ListIndex < 0 || token->ListIndex >= list->GetCount())
+    return nullptr;
   for (int i = token->ListIndex + 1; i < list->GetCount(); ++i) {
     TSourceToken* t = list->Items[static_cast<size_t>(i)];
     if (t->TokenType != ttReturn && t->TokenType != ttWhiteSpace) return t;
@@ -275,7 +276,8 @@ TSourceToken* TSourceTokenList::SolidNeighbourOfIndex(int Index, int Offset,
     if (t->TokenType == ttReturn || t->TokenType == ttWhiteSpace) return false;
     return KeepComments || !t->IsComment();
   };
-  int remaining = Offset > 0 ? Offset : -Offset;
+  // 64 bits: the magnitude of the lowest Offset does not fit an int.
+  int64_t remaining = Offset > 0 ? int64_t{Offset} : -int64_t{Offset};
   const int step = Offset > 0 ? 1 : -1;
   for (int i = Index + step; i >= 0 && i < n; i += step) {
     TSourceToken* t = At(i);
@@ -352,6 +354,7 @@ bool TSourceTokenList::IsLineStartAtPosition() const {
 
 int TSourceTokenList::NextCommandLineIndex(int Index) const {
   const int n = GetCount();
+  if (Index >= n - 1) return 0;
   for (int i = Index < 0 ? 0 : Index + 1; i < n; ++i) {
     const TSourceToken* t = At(i);
     if (t->TokenType >= ttReturn && t->TokenType <= ttDoubleHyphenComment) continue;
@@ -565,7 +568,7 @@ void TSourceTokenList::GetSolidRunText(const TSourceToken* Token, int Count, int
   // The token itself counts as the first solid token of the run.
   int first = index, last = index;
   const int step = Count > 0 ? 1 : -1;
-  int remaining = (Count > 0 ? Count : -Count) - 1;
+  int64_t remaining = (Count > 0 ? int64_t{Count} : -int64_t{Count}) - 1;
   for (int i = index + step; remaining > 0 && i >= 0 && i < n; i += step) {
     if (At(i)->IsSolid()) {
       --remaining;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "tests/core/tokentestutil.h"
 
 namespace {
@@ -132,6 +134,24 @@ TEST(SourceToken, FreeTokenHasNoNeighbours) {
   t.SetGapBefore(3);
   EXPECT_EQ(t.SpacesBefore, 3);
   EXPECT_EQ(t.Gap, 3);
+}
+
+// A token whose ListIndex lies outside its container behaves as a free token.
+TEST(SourceToken, IndexOutsideContainerHasNoNeighbours) {
+  auto list = MakeList({Kw(u"select"), Ws(), Dh(u"-- c"), Lb(), Id(u"a")});
+  for (int32_t index : {5, 1000, std::numeric_limits<int32_t>::max()}) {
+    SCOPED_TRACE(index);
+    TSourceToken t;
+    t.Container = list.get();
+    t.ListIndex = index;
+    EXPECT_EQ(t.NextSolidToken(), nullptr);
+    t.SetLinebreaksAfter(2);
+    EXPECT_EQ(t.LinebreaksAfter, 2);
+    t.SetKeepEmptyLines(true);
+    EXPECT_TRUE(t.KeepEmptyLines);
+    EXPECT_EQ(list->GetSourceTokens(2)->LinebreaksAfter, 0);
+    EXPECT_FALSE(list->GetSourceTokens(2)->KeepEmptyLines);
+  }
 }
 
 TEST(SourceToken, NextSolidTokenSkipsComments) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 #include "core/lzfmtopt.h"
@@ -225,6 +226,35 @@ TEST(TokenList, CommandLines) {
   EXPECT_TRUE(list->IsCommandLineAtPosition());
   list->SetPosition(5);
   EXPECT_FALSE(list->IsCommandLineAtPosition());
+}
+
+// Indexes and counts at the ends of the integer range answer "not found"
+// instead of wrapping around.
+TEST(TokenList, ExtremeIndexesAndCountsAnswerNotFound) {
+  constexpr int kMax = std::numeric_limits<int>::max();
+  constexpr int kMin = std::numeric_limits<int>::min();
+  auto list = NavList();
+  for (int index : {kMax, kMin}) {
+    SCOPED_TRACE(index);
+    EXPECT_EQ(list->NextCommandLineIndex(index), 0);
+    EXPECT_EQ(list->LineBreakDistance(index, true), 0);
+    EXPECT_EQ(list->FindTokenCodeAhead(index, 264, 5, u""), 0);
+    EXPECT_EQ(list->SolidNeighbourOfIndex(index, 1, true), nullptr);
+    EXPECT_EQ(list->SolidNeighbourOfIndex(index, -1, true), nullptr);
+    list->SetPosition(index);
+    EXPECT_FALSE(list->IsCommandLineAtPosition());
+    EXPECT_FALSE(list->IsLineStartAtPosition());
+    EXPECT_FALSE(list->IsLineEndAtPosition(true));
+  }
+  for (int offset : {kMax, kMin, kMin + 1}) {
+    SCOPED_TRACE(offset);
+    EXPECT_EQ(list->SolidNeighbourOfIndex(4, offset, true), nullptr);
+    WideString text = u"<unset>";
+    bool assigned = true;
+    list->GetSolidRunText(list->GetSourceTokens(4), offset, 0, text, &assigned);
+    EXPECT_FALSE(assigned);
+    EXPECT_EQ(text, u"<unset>");
+  }
 }
 
 TEST(TokenList, FindFirstCommentBeforeAndLeadingCommentStart) {
