@@ -90,6 +90,50 @@ TEST(AccessScanner, CommentsStringsAndNames) {
   });
 }
 
+// Rules with no case above: comment and literal contents, brackets, variables
+// and stray characters.
+TEST(AccessScanner, MoreRules) {
+  Check({
+      // An operator run holding "*/" closes one level of a nested comment.
+      {u"/* /* a +*/ b */", {{u"/* /* a +*/ b */", 257, 4}}},
+      {u"/* ** */", {{u"/* ** */", 257, 4}}},
+      {u"'a\nb'", {{u"'a\nb'", 262, 7}}},
+      {u"'\\ab'", {{u"'\\ab'", 262, 7}}},
+      {u"'N'", {{u"'N'", 262, 7}}},
+      {u"\"a\r\nb\"", {{u"\"a\r\nb\"", 264, 8}}},
+      {u"\"--x\"", {{u"\"--x\"", 264, 8}}},
+      {u"[a]]", {{u"[a]", 264, 9}, {u"]", 93, 50}}},
+      {u"@@x", {{u"@@x", 275, 17}}},
+      {u"@1", {{u"@", 64, 51}, {u"1", 263, 6}}},
+      {u"=:x", {{u"=", 61, 35}, {u":x", 267, 16}}},
+      {u"x*/", {{u"x", 264, 11}, {u"*/", 265, 43}}},
+      {u"1e+5", {{u"1e+5", 261, 6}}},
+      {u"\t\f ", {{u"\t\f ", 259, 3}}},
+      {u"}", {{u"}", 274, 42}}},
+      {u"\x7f", {{u"\x7f", 274, 42}}},
+      {u"\x01", {{u"\x01", 274, 42}}},
+  });
+}
+
+// Without the question-mark flag "?" stays an operator; the added and removed
+// keyword lists retype words.
+TEST(AccessScanner, QuestionMarkFlagAndKeywordLists) {
+  scannertest::CheckCases<TLzLexerMsaccess>(
+      {{u"?", {{u"?", 265, 43}}}},
+      [](TLzLexerMsaccess& lexer) { lexer.PlaceholderAsIdentifier = false; });
+  scannertest::CheckCases<TLzLexerMsaccess>(
+      {
+          {u"foo", {{u"foo", 264, 12}}},
+          {u"[foo]", {{u"[foo]", 264, 9}}},
+          {u"select", {{u"select", 301, 11}}},
+          {u"where", {{u"where", 317, 12}}},
+      },
+      [](TLzLexerMsaccess& lexer) {
+        lexer.AddedKeywords = {u"FOO"};
+        lexer.RemovedKeywords = {u"SELECT"};
+      });
+}
+
 TEST(AccessScanner, OpenLiteralAtEndOfInput) {
   Check({
       {u"x 'abc", {{u"x", 264, 11}, {u" ", 259, 3}, {u"'abc", 262, 7}}},

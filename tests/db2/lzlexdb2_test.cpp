@@ -126,6 +126,58 @@ TEST(Db2Scanner, CommentsStringsAndNames) {
   });
 }
 
+// Rules with no case above: the content runs of strings, quoted names and
+// comments, and the openers of other forms met inside them.
+TEST(Db2Scanner, InsideLiterals) {
+  Check({
+      {u"'N'", {{u"'N'", 262, 7}}},
+      {u"'/*'", {{u"'/*'", 262, 7}}},
+      {u"'a--\\b'", {{u"'a--\\b'", 262, 7}}},
+      {u"'\\ab'", {{u"'\\ab'", 262, 7}}},
+      {u"\"a\r\n\r\nb\"", {{u"\"a\r\n\r\nb\"", 264, 8}}},
+      {u"\"a\nb\"", {{u"\"a\nb\"", 264, 8}}},
+      {u"\"--x\"", {{u"\"--x\"", 264, 8}}},
+      {u"/* /*+ */ */", {{u"/* /*+ */ */", 257, 4}}},
+      {u"/**/", {{u"/**/", 257, 4}}},
+  });
+}
+
+TEST(Db2Scanner, BlanksLineBreaksAndStrayCharacters) {
+  Check({
+      {u"\t\f ", {{u"\t\f ", 259, 3}}},
+      {u"a\r\rb", {{u"a", 264, 11}, {u"\r\r", 260, 2}, {u"b", 264, 11}}},
+      {u"0x", {{u"0x", 261, 6}}},
+      {u"@@", {{u"@", 64, 51}, {u"@", 64, 51}}},
+      {u"}", {{u"}", 274, 42}}},
+      {u"\x7f", {{u"\x7f", 274, 42}}},
+      {u"\x01", {{u"\x01", 274, 42}}},
+      {u"\x0b", {{u"\x0b", 274, 42}}},
+      {u"\x1f", {{u"\x1f", 274, 42}}},
+  });
+}
+
+// Without the question-mark flag "?" stays an operator; the added and removed
+// keyword lists retype words by their class.
+TEST(Db2Scanner, QuestionMarkFlagAndKeywordLists) {
+  scannertest::CheckCases<TLzLexerdb2>(
+      {{u"?", {{u"?", 265, 43}}}},
+      [](TLzLexerdb2& lexer) { lexer.PlaceholderAsIdentifier = false; }, SourceOfDb2);
+  scannertest::CheckCases<TLzLexerdb2>(
+      {
+          {u"action", {{u"action", 855, 12}}},
+          {u"foo", {{u"foo", 264, 12}}},
+          {u"\"foo\"", {{u"\"foo\"", 264, 8}}},
+          {u"select", {{u"select", 301, 11}}},
+          {u"denserank", {{u"denserank", 264, 11}}},
+          {u"delete", {{u"delete", 303, 12}}},
+      },
+      [](TLzLexerdb2& lexer) {
+        lexer.AddedKeywords = {u"ACTION", u"FOO"};
+        lexer.RemovedKeywords = {u"DENSERANK", u"SELECT"};
+      },
+      SourceOfDb2);
+}
+
 TEST(Db2Scanner, OpenLiteralAtEndOfInput) {
   Check({
       {u"y 'abc", {{u"y", 264, 11}, {u" ", 259, 3}, {u"'abc", 262, 7}}},
