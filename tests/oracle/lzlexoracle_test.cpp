@@ -146,6 +146,27 @@ TEST(OracleScanner, CommentsStringsAndNames) {
   });
 }
 
+// The outer-join marker, bind variable and substitution variable rules can
+// match across the end of a comment, string or quoted identifier; there only
+// their first character is text of the literal.
+TEST(OracleScanner, RulesReachingPastALiteralEnd) {
+  Check({
+      {u"'&1.' x", {{u"'&1.'", 262, 7}, {u" ", 259, 3}, {u"x", 264, 11}}},
+      {u"'&&s..t' x", {{u"'&&s..t'", 262, 7}, {u" ", 259, 3}, {u"x", 264, 11}}},
+      {u"'&x.y\\z' from t", {{u"'&x.y\\z'", 262, 7}, {u" ", 259, 3}, {u"from", 329, 12},
+                              {u" ", 259, 3}, {u"t", 264, 11}}},
+      {u"'(\n+)' x", {{u"'(\n+)'", 262, 7}, {u" ", 259, 3}, {u"x", 264, 11}}},
+      {u"\"(\n+)\" x", {{u"\"(\n+)\"", 264, 8}, {u" ", 259, 3}, {u"x", 264, 11}}},
+      {u"':\"a\nb\"' x", {{u"':\"a\nb\"'", 262, 7}, {u" ", 259, 3}, {u"x", 264, 11}}},
+      {u"\":\"a\" x", {{u"\":\"", 264, 8}, {u"a", 264, 11}, {u"\" x", 264, 8}}},
+      {u"/*&x.a*/b c", {{u"/*&x.a*/", 257, 4}, {u"b", 264, 11}, {u" ", 259, 3}, {u"c", 264, 11}}},
+      {u"\"&x.a\"b c", {{u"\"&x.a\"", 264, 8}, {u"b", 264, 11}, {u" ", 259, 3},
+                        {u"c", 264, 11}}},
+      // Outside a literal the rules stay whole.
+      {u"&1.' x", {{u"&1.'", 264, 11}, {u" ", 259, 3}, {u"x", 264, 11}}},
+  });
+}
+
 // While the lexing pass has the line mode on, a string or quoted identifier
 // open at the end of the line ends there.
 TEST(OracleScanner, LineMode) {
@@ -157,6 +178,11 @@ TEST(OracleScanner, LineMode) {
       {u"'\r\n", {{u"'", 262, 7}, {u"\r\n", 260, 2}}},
       {u"\"ab\r\n", {{u"\"ab", 262, 7}, {u"\r\n", 260, 2}}},
       {u"'ok' x", {{u"'ok'", 262, 7}, {u" ", 259, 3}, {u"x", 264, 11}}},
+      // A backslash run stops at the end of the line too.
+      {u"PROMPT 'C:\\dir\r\nx", {{u"PROMPT", 264, 11}, {u" ", 259, 3}, {u"'C:\\dir", 262, 7},
+                                  {u"\r\n", 260, 2}, {u"x", 264, 11}}},
+      {u"'a\\\nb'", {{u"'a\\", 262, 7}, {u"\n", 260, 2}, {u"b", 264, 11}, {u"'", 262, 7}}},
+      {u"'\\'", {{u"'\\'", 262, 7}}},
   };
   scannertest::CheckCases<TLzLexerOracle>(cases, [](TLzLexerOracle& l) { l.SqlPlusMode = true; });
 }
