@@ -84,12 +84,11 @@ BENCHMARK(BM_ScanDb2)->Unit(benchmark::kMillisecond);
 void BM_ScanAccess(benchmark::State& state) { ScanCorpus<TLzLexerMsaccess>(state, "mssql"); }
 BENCHMARK(BM_ScanAccess)->Unit(benchmark::kMillisecond);
 
-}  // namespace
-
-
-namespace {
+// The same scan with one token filled again and again: the cost of scanning
+// without the token list.
 void BM_ScanMssqlNoList(benchmark::State& state) {
   std::vector<WideString> texts = LoadCorpus("mssql");
+  if (texts.empty()) texts = SyntheticScripts();
   size_t chars = 0;
   for (const WideString& t : texts) chars += t.size();
   TLzLexerMssql lexer;
@@ -98,11 +97,15 @@ void BM_ScanMssqlNoList(benchmark::State& state) {
     for (const WideString& t : texts) {
       lexer.SetInput(t);
       lexer.Reset();
-      while (lexer.NextToken(token) != 0) {}
+      while (lexer.NextToken(token) != 0) {
+      }
     }
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * chars));
+  state.counters["chars"] = static_cast<double>(chars);
 }
 BENCHMARK(BM_ScanMssqlNoList)->Unit(benchmark::kMillisecond);
-}
+
+}  // namespace
+
 BENCHMARK_MAIN();

@@ -2,11 +2,7 @@
 
 #include <algorithm>
 
-TLzComponent::TLzComponent(TLzComponent* owner) {
-  if (owner != nullptr) owner->InsertComponent(this);
-}
-
-TLzComponent::~TLzComponent() {
+void TLzComponent::ReleaseComponents() {
   MarkDestroying();
   // Children go last-created first; each leaves the list before it is freed.
   while (Components) {

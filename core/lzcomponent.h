@@ -18,8 +18,13 @@ class TLzComponent {
   // Flags of ComponentState.
   enum TComponentStateFlag : uint8_t { Destroying = 1 };
 
-  explicit TLzComponent(TLzComponent* owner = nullptr);
-  virtual ~TLzComponent();
+  explicit TLzComponent(TLzComponent* owner = nullptr) {
+    if (owner != nullptr) owner->InsertComponent(this);
+  }
+  // An object with no owner and no children (most tokens) has nothing to undo.
+  virtual ~TLzComponent() {
+    if (Components || Owner != nullptr) ReleaseComponents();
+  }
 
   TLzComponent(const TLzComponent&) = delete;
   TLzComponent& operator=(const TLzComponent&) = delete;
@@ -39,10 +44,12 @@ class TLzComponent {
   TLzComponent* Owner = nullptr;
   // Owned children in creation order; exists only while there is at least one.
   std::unique_ptr<std::vector<TLzComponent*>> Components;
-  uint8_t ComponentState = 0;
   WideString Name;
+  uint8_t ComponentState = 0;
 
  private:
+  // Frees the children and leaves the owner's list.
+  void ReleaseComponents();
   void InsertComponent(TLzComponent* child);
   void RemoveComponent(TLzComponent* child);
 };

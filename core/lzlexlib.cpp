@@ -1,6 +1,7 @@
 #include "core/lzlexlib.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <iterator>
 #include <limits>
@@ -121,17 +122,12 @@ void TLzCustomLexer::Reset() {
   TokenOffset = 0;
   LastTokenOffset = 0;
   ScanStart = std::min(InputPos, InputText.size());
+  // The reader starts a new line there: line 1 of the scan.
+  LineStart = ScanStart;
+  LineEnd = ScanStart;
   CursorPos = ScanStart;
   CursorLineStart = ScanStart;
   CursorLine = 1;
-}
-
-void TLzCustomLexer::TakeTokenPosition(TSourceToken& Token) {
-  Token.XPosition = TokenLine;
-  Token.YPosition = TokenColumn;
-  LastTokenOffset = TokenOffset;
-  TokenOffset = Offset + 1;
-  LocateOffset(TokenOffset, TokenLine, TokenColumn);
 }
 
 void TLzCustomLexer::LocateOffset(int32_t TokenOffsetValue, int32_t& Line, int32_t& Col) {
@@ -234,7 +230,20 @@ bool TLzCustomLexer::SkipUnmatchedChar() {
   return true;
 }
 
-void TLzCustomLexer::TruncateMatch(size_t N) {
+void TLzCustomLexer::CutMatch(size_t N) {
+  const size_t back = MatchText.size() - N;
+  bool same = PushBack.empty() && InputPos - LineStart >= back;
+  for (size_t i = 0; same && i < back; ++i)
+    same = MatchText[N + i] == InputText[InputPos - back + i];
+  if (same) {
+    // The cut characters are the last ones read from the current line: step
+    // back over them (the same characters are read again as when pushed).
+    InputPos -= back;
+    Column -= static_cast<int32_t>(back);
+    Offset -= static_cast<int32_t>(back);
+    MatchText.resize(N);
+    return;
+  }
   while (MatchText.size() > N) {
     UnreadChar(MatchText.back());
     MatchText.pop_back();
@@ -307,31 +316,48 @@ void TLzCustomLexer::BuildKeywordIndex() {
   }
   size_t slots = 16;
   while (slots < Keywords.size() * 2) slots *= 2;
-  KeywordIndex.assign(slots, TKeywordSlot{0, 0});
+  KeywordIndex.assign(slots, TKeywordSlot{0, 0, 0, 0});
+  KeywordIndexText.clear();
   for (size_t i = 0; i < Keywords.size(); ++i) {
     const WideString& word = Keywords[i].Word;
     lzlexlib::UpperAscii(word, upper, std::size(upper));
     const uint32_t hash = lzlexlib::HashUnits(upper, word.size());
     size_t slot = hash & (slots - 1);
     while (KeywordIndex[slot].Entry != 0) slot = (slot + 1) & (slots - 1);
-    KeywordIndex[slot] = TKeywordSlot{hash, static_cast<int32_t>(i) + 1};
+    KeywordIndex[slot] = TKeywordSlot{hash, static_cast<int32_t>(i) + 1,
+                                      static_cast<uint32_t>(KeywordIndexText.size()),
+                                      static_cast<uint32_t>(word.size())};
+    KeywordIndexText.append(upper, word.size());
   }
   KeywordIndexUsable = true;
 }
 
 bool TLzCustomLexer::FindKeyword(WideStringView Word, int32_t& Code) {
   if (!KeywordIndexBuilt || KeywordIndexedCount != Keywords.size()) BuildKeywordIndex();
+  const size_t n = Word.size();
   WideChar upper[64];
-  if (!KeywordIndexUsable || !lzlexlib::UpperAscii(Word, upper, std::size(upper)))
-    return SearchKeyword(Word, Code);
-  const uint32_t hash = lzlexlib::HashUnits(upper, Word.size());
+  if (!KeywordIndexUsable || n > std::size(upper)) return SearchKeyword(Word, Code);
+  // Upper-cased ASCII units; any unit above U+007F leaves the search to decide.
+  WideChar all = 0;
+  for (size_t i = 0; i < n; ++i) {
+    const WideChar c = Word[i];
+    all |= c;
+    upper[i] = (c >= u'a' && c <= u'z') ? static_cast<WideChar>(c - 32) : c;
+  }
+  if (all >= 0x80) return SearchKeyword(Word, Code);
+  const uint32_t hash = lzlexlib::HashUnits(upper, n);
   const size_t mask = KeywordIndex.size() - 1;
+  const WideChar* const text = KeywordIndexText.data();
   for (size_t slot = hash & mask;; slot = (slot + 1) & mask) {
     const TKeywordSlot& s = KeywordIndex[slot];
     if (s.Entry == 0) return false;
-    if (s.Hash != hash) continue;
-    const TRWord& entry = Keywords[static_cast<size_t>(s.Entry - 1)];
-    if (lzlexlib::CompareAscii(entry.Word, upper, Word.size()) == 0) {
+    if (s.Hash != hash || s.Length != n) continue;
+    // Keywords are short: a plain loop beats a block comparison call.
+    const WideChar* const word = text + s.TextStart;
+    size_t i = 0;
+    while (i < n && upper[i] == word[i]) ++i;
+    if (i == n) {
+      const TRWord& entry = Keywords[static_cast<size_t>(s.Entry - 1)];
       Code = entry.Code;
       KeywordClass = entry.Class;
       return true;
@@ -383,97 +409,19 @@ bool TLzCustomLexer::IsOperatorChar(WideChar Ch) { return IsOneOf(Ch, u"~!@#^&|?
 
 bool TLzCustomLexer::IsPunctuationChar(WideChar Ch) { return IsOneOf(Ch, u",()[].;$:+-*/%^<>="); }
 
-uint8_t TLzCustomLexer::CharTokenType(int32_t Code) {
-  switch (Code) {
-    case '$': return ttDollar;
-    case '(': return ttLeftParenthesis;
-    case ')': return ttRightParenthesis;
-    case '*': return ttAsterisk;
-    case '+': return ttPlus;
-    case ',': return ttComma;
-    case '-': return ttMinus;
-    case '.': return ttPeriod;
-    case '/': return ttSlash;
-    case ':': return ttColon;
-    case ';': return ttSemicolon;
-    case '<': return ttLess;
-    case '=': return ttEquals;
-    case '>': return ttGreater;
-    case '@': return ttAtSign;
-    case '[': return ttLeftBracket;
-    case ']': return ttRightBracket;
-    case '^': return ttCaret;
-    default: return ttOtherChar;
-  }
-}
-
-int32_t TLzCustomLexer::ScanIntoToken(TSourceToken& Token) {
-  const int32_t code = Scan();
-  Token.TokenCode = code;
-  TakeTokenPosition(Token);
-  if (code == 0) return 0;
-  if (code > 0 && code < 255)
-    Token.SourceCode.assign(1, static_cast<WideChar>(code));
-  else
-    Token.SourceCode.assign(TextFromLiteral ? WideStringView(LiteralText) : WideStringView(MatchText));
-  return code;
-}
-
-int32_t TLzCustomLexer::ClassifyToken(TSourceToken& Token, int32_t Code,
-                                      std::span<const TLzOperatorCode> Operators) {
-  if (Code > 0 && Code < 255) {
-    Token.TokenType = CharTokenType(Code);
-    return Code;
-  }
+int32_t TLzCustomLexer::ClassifyOperator(TSourceToken& Token,
+                                         std::span<const TLzOperatorCode> Operators) {
+  Token.TokenType = ttMultiCharOperator;
   const WideStringView text = Token.SourceCode;
-  switch (Code) {
-    case cBlockComment: Token.TokenType = ttSlashStarComment; break;
-    case cLineComment: Token.TokenType = ttDoubleHyphenComment; break;
-    case cWhiteSpace: Token.TokenType = ttWhiteSpace; break;
-    case cLineBreak: Token.TokenType = ttReturn; break;
-    case cNumber:
-    case cInteger: Token.TokenType = ttNumber; break;
-    case cString: Token.TokenType = ttSingleQuoteString; break;
-    case cComparison: Token.TokenType = ttMultiCharOperator; break;
-    case cBindVariable: Token.TokenType = ttBindVariable; break;
-    case cUnknownChar: Token.TokenType = ttOtherChar; break;
-    case cIdentifier:
-      if (!text.empty() && text[0] == u'"')
-        Token.TokenType = ttDoubleQuotedName;
-      else if (!text.empty() && text[0] == u'[')
-        Token.TokenType = ttBracketedName;
-      else if (!text.empty() && text[0] == u'{')
-        Token.TokenType = ttBracedName;
-      else
-        Token.TokenType = IsAddedKeyword(text) ? ttKeyword : ttIdentifier;
-      break;
-    case cOperator:
-      Token.TokenType = ttMultiCharOperator;
-      if (text == u"?") {
-        if (PlaceholderAsIdentifier) Code = cIdentifier;
-      } else if (text == u":=") {
-        Code = cAssign;
-      } else {
-        for (const TLzOperatorCode& op : Operators) {
-          if (text == op.Text) {
-            Code = op.Code;
-            Token.TokenType = op.Type;
-            break;
-          }
-        }
-      }
-      break;
-    default:
-      // A keyword: typed by its class.
-      if (KeywordClass == 11) {
-        Token.TokenType = IsAddedKeyword(text) ? ttKeyword : ttIdentifier;
-      } else {
-        if (KeywordClass == 13) Code = cIdentifier;
-        Token.TokenType = IsRemovedKeyword(text) ? ttIdentifier : ttKeyword;
-      }
-      break;
+  if (text == u"?") return PlaceholderAsIdentifier ? cIdentifier : cOperator;
+  if (text == u":=") return cAssign;
+  for (const TLzOperatorCode& op : Operators) {
+    if (text == op.Text) {
+      Token.TokenType = op.Type;
+      return op.Code;
+    }
   }
-  return Code;
+  return cOperator;
 }
 
 void TLzCustomLexer::OpenLiteral(int32_t Condition) {
@@ -667,6 +615,11 @@ int ScanTextToTokenList(TLzCustomLexer& Lexer, WideStringView Text, TSourceToken
   if (!List.OwnsTokens) throw ETessaroError(u"ScanTextToTokenList: the list must own its tokens");
   Lexer.SetInput(Text);
   Lexer.Reset();
+  // Room for about one token per four characters, the usual density of SQL
+  // text; the list grows as usual beyond that.
+  const size_t wanted = List.Items.size() + Text.size() / 4 + 16;
+  if (wanted > List.Items.capacity())
+    List.Items.reserve(std::max(wanted, List.Items.capacity() * 2));
   int count = 0;
   for (;;) {
     auto token = std::make_unique<TSourceToken>();

@@ -21,17 +21,18 @@
 // on the match stack, lowest rule number on top. When the walk stops, the stack
 // is popped to the first rule with a recorded length: the longest match wins,
 // then the lowest rule number. The match text is cut back to that length and
-// the rest is pushed back onto the input.
+// the rest is pushed back onto the input. (RunAutomaton reaches the same choice
+// without the marks and the stack: the lowest rule of the last state that ends
+// a rule.)
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <vector>
 
+#include "core/sourcetoken.h"
 #include "platform/wstr.h"
-
-class TSourceToken;
-class TSourceTokenList;
 
 // Keyword record: the word, its token code and its keyword class (11: typed as
 // an identifier, 12: typed as a keyword, 13: typed as a keyword but returned
@@ -41,6 +42,37 @@ struct TRWord {
   int16_t Code = 0;
   uint8_t Class = 0;
 };
+
+namespace lzlexlib {
+
+// Token types of the single characters below 128.
+constexpr std::array<uint8_t, 128> MakeCharTokenTypes() {
+  std::array<uint8_t, 128> types{};
+  for (uint8_t& t : types) t = ttOtherChar;
+  types['$'] = ttDollar;
+  types['('] = ttLeftParenthesis;
+  types[')'] = ttRightParenthesis;
+  types['*'] = ttAsterisk;
+  types['+'] = ttPlus;
+  types[','] = ttComma;
+  types['-'] = ttMinus;
+  types['.'] = ttPeriod;
+  types['/'] = ttSlash;
+  types[':'] = ttColon;
+  types[';'] = ttSemicolon;
+  types['<'] = ttLess;
+  types['='] = ttEquals;
+  types['>'] = ttGreater;
+  types['@'] = ttAtSign;
+  types['['] = ttLeftBracket;
+  types[']'] = ttRightBracket;
+  types['^'] = ttCaret;
+  return types;
+}
+
+inline constexpr std::array<uint8_t, 128> kCharTokenTypes = MakeCharTokenTypes();
+
+}  // namespace lzlexlib
 
 // A row of a dialect's keyword list as its .inc file writes it.
 struct TLzKeywordRow {
@@ -133,6 +165,12 @@ class TLzCustomLexer {
   bool FindKeywordLinear(WideStringView Word, int32_t& Code);
   virtual bool IsAddedKeyword(WideStringView Word);
   virtual bool IsRemovedKeyword(WideStringView Word);
+  // The same, asked only when the list has words (nothing fills the lists
+  // unless a client does).
+  bool HasAddedKeyword(WideStringView Word) { return !AddedKeywords.empty() && IsAddedKeyword(Word); }
+  bool HasRemovedKeyword(WideStringView Word) {
+    return !RemovedKeywords.empty() && IsRemovedKeyword(Word);
+  }
 
   // The dialect's automaton loop; the base returns 0.
   virtual int32_t Scan() { return 0; }
@@ -170,8 +208,14 @@ class TLzCustomLexer {
     return ch < 0 ? WideChar(0) : static_cast<WideChar>(ch);
   }
   void UnreadChar(WideChar Ch) {
-    if (PushBack.size() == PushBack.capacity()) GrowPushBack();
-    PushBack.push_back(Ch);
+    if (PushBack.empty() && InputPos > LineStart && InputText[InputPos - 1] == Ch) {
+      // The same character is next in the current line: step back over it,
+      // which reads the same characters again as pushing it would.
+      --InputPos;
+    } else {
+      if (PushBack.size() == PushBack.capacity()) GrowPushBack();
+      PushBack.push_back(Ch);
+    }
     --Column;
     --Offset;
   }
@@ -208,7 +252,9 @@ class TLzCustomLexer {
   // Takes one character that no rule matched; False at the end of the input.
   bool SkipUnmatchedChar();
   // Keeps the first N characters of the match; the rest goes back to the input.
-  void TruncateMatch(size_t N);
+  void TruncateMatch(size_t N) {
+    if (MatchText.size() > N) CutMatch(N);
+  }
   void GetMatchText(WideString& Text) const { Text.assign(MatchText); }
   WideStringView MatchView() const { return MatchText; }
   size_t MatchLength() const { return MatchText.size(); }
@@ -232,7 +278,23 @@ class TLzCustomLexer {
   // offset. The line and column of an offset are found from the input text
   // itself, so characters pushed back over a line break count on their own
   // line.
-  void TakeTokenPosition(TSourceToken& Token);
+  void TakeTokenPosition(TSourceToken& Token) {
+    Token.XPosition = TokenLine;
+    Token.YPosition = TokenColumn;
+    LastTokenOffset = TokenOffset;
+    TokenOffset = Offset + 1;
+    // Mostly the next token starts on the line the reader is on.
+    const size_t at = ScanStart + static_cast<size_t>(TokenOffset);
+    if (at >= LineStart && at < LineEnd && LineCount > 0 && TokenOffset >= 0) {
+      CursorPos = at;
+      CursorLineStart = LineStart;
+      CursorLine = LineCount;
+      TokenLine = LineCount;
+      TokenColumn = static_cast<int32_t>(at - LineStart) + 1;
+    } else {
+      LocateOffset(TokenOffset, TokenLine, TokenColumn);
+    }
+  }
 
   // ---- Shared by the dialect scanners.
   //
@@ -266,7 +328,10 @@ class TLzCustomLexer {
     return Set.find(Ch) != WideStringView::npos;
   }
   // Token type of a single-character token.
-  static uint8_t CharTokenType(int32_t Code);
+  static uint8_t CharTokenType(int32_t Code) {
+    return Code >= 0 && Code < 128 ? lzlexlib::kCharTokenTypes[static_cast<size_t>(Code)]
+                                   : uint8_t(ttOtherChar);
+  }
 
   // Literal buffer: comments, strings and quoted names are collected over
   // several matches and returned as one token.
@@ -305,7 +370,20 @@ class TLzCustomLexer {
   // the position and the text into Token (a code below 255 is a single
   // character and its own text; a literal's text is the literal buffer, any
   // other token's the match). Returns the code, 0 at the end of the input.
-  int32_t ScanIntoToken(TSourceToken& Token);
+  int32_t ScanIntoToken(TSourceToken& Token) { return FillToken(Token, Scan()); }
+  // The same for the code a dialect's own Scan returned.
+  int32_t FillToken(TSourceToken& Token, int32_t Code) {
+    Token.TokenCode = Code;
+    TakeTokenPosition(Token);
+    if (Code == 0) return 0;
+    if (Code > 0 && Code < 255)
+      Token.SourceCode.assign(1, static_cast<WideChar>(Code));
+    else if (TextFromLiteral)
+      Token.SourceCode.assign(LiteralText);
+    else
+      Token.SourceCode.assign(MatchText);
+    return Code;
+  }
   // Types a token by the codes every dialect shares and returns its code,
   // re-coded where needed: a single character by CharTokenType; comments,
   // white space, line break, numbers, string, comparison, bind variable,
@@ -315,7 +393,48 @@ class TLzCustomLexer {
   // Operators re-code others); any other code is a keyword, typed by its class
   // (class 13 comes back as an identifier) and the added and removed lists.
   int32_t ClassifyToken(TSourceToken& Token, int32_t Code,
-                        std::span<const TLzOperatorCode> Operators);
+                        std::span<const TLzOperatorCode> Operators) {
+    if (Code > 0 && Code < 255) {
+      Token.TokenType = CharTokenType(Code);
+      return Code;
+    }
+    switch (Code) {
+      case cBlockComment: Token.TokenType = ttSlashStarComment; return Code;
+      case cLineComment: Token.TokenType = ttDoubleHyphenComment; return Code;
+      case cWhiteSpace: Token.TokenType = ttWhiteSpace; return Code;
+      case cLineBreak: Token.TokenType = ttReturn; return Code;
+      case cNumber:
+      case cInteger: Token.TokenType = ttNumber; return Code;
+      case cString: Token.TokenType = ttSingleQuoteString; return Code;
+      case cComparison: Token.TokenType = ttMultiCharOperator; return Code;
+      case cBindVariable: Token.TokenType = ttBindVariable; return Code;
+      case cUnknownChar: Token.TokenType = ttOtherChar; return Code;
+      case cIdentifier: {
+        const WideStringView text = Token.SourceCode;
+        const WideChar first = text.empty() ? WideChar(0) : text[0];
+        if (first == u'"')
+          Token.TokenType = ttDoubleQuotedName;
+        else if (first == u'[')
+          Token.TokenType = ttBracketedName;
+        else if (first == u'{')
+          Token.TokenType = ttBracedName;
+        else
+          Token.TokenType = HasAddedKeyword(text) ? ttKeyword : ttIdentifier;
+        return Code;
+      }
+      case cOperator: return ClassifyOperator(Token, Operators);
+      default:
+        // A keyword: typed by its class.
+        if (KeywordClass == 11) {
+          Token.TokenType = HasAddedKeyword(Token.SourceCode) ? ttKeyword : ttIdentifier;
+        } else {
+          if (KeywordClass == 13) Code = cIdentifier;
+          Token.TokenType = HasRemovedKeyword(Token.SourceCode) ? ttIdentifier : ttKeyword;
+        }
+        return Code;
+    }
+  }
+  int32_t ClassifyOperator(TSourceToken& Token, std::span<const TLzOperatorCode> Operators);
 
   // Rule actions the dialects share.
   //
@@ -419,6 +538,7 @@ class TLzCustomLexer {
   size_t LineEnd = 0;
 
  private:
+  void CutMatch(size_t N);
   // Line and column of a token offset (from the last Reset), counted forward
   // from the previous token's offset.
   void LocateOffset(int32_t TokenOffsetValue, int32_t& Line, int32_t& Col);
@@ -435,7 +555,10 @@ class TLzCustomLexer {
   struct TKeywordSlot {
     uint32_t Hash;
     int32_t Entry;
+    uint32_t TextStart;  // the word upper-cased in KeywordIndexText
+    uint32_t Length;
   };
+  WideString KeywordIndexText;
   // Position cursor of LocateOffset: indexes into InputText.
   size_t ScanStart = 0;        // read position at the last Reset (offset 0)
   size_t CursorPos = 0;        // line ends before this index are counted
@@ -457,61 +580,52 @@ int32_t TLzCustomLexer::RunAutomaton(TDialect& Self, const TLzLexTables& T) {
   for (;;) {
     BeginMatch();
     // Walk as far as the automaton goes, remembering the last state that ends a
-    // rule. Its rules are the ones the choice depends on: they are recorded
-    // with that length and end on top of the match stack (the tables have no
-    // trailing context, so a rule ends and matches in the same state).
+    // rule and the match length there: its rules are the ones the choice
+    // depends on (the tables have no trailing context, so a rule ends and
+    // matches in the same state).
     int32_t state = DfaState;
     uint8_t flags = T.StateFlags[state];
-    int32_t accepting = -1;
+    int32_t accepting = (flags & StateEndsRule) ? state : -1;
     size_t acceptedLength = 0;
-    for (;;) {
-      if (flags & StateEndsRule) {
-        accepting = state;
-        acceptedLength = MatchText.size();
-      }
-      if (!(flags & StateHasTransitions)) break;
+    while (flags & StateHasTransitions) {
       if (PushBack.empty() && InputPos < LineEnd) {
         // Within the current line: walk the input text directly. A character
         // without a transition is left in place, which is what taking it and
         // pushing it back would leave.
-        const WideChar* const text = InputText.data();
-        const size_t start = InputPos;
-        const size_t end = LineEnd;
-        const size_t base = MatchText.size();
-        size_t pos = start;
-        bool stop = false;
-        for (;;) {
-          const WideChar ch = text[pos];
-          const int32_t entry =
-              next[charClass[ch > 0xFF ? 0xFF : ch] * states + static_cast<size_t>(state)];
-          if (entry < 0) {
-            stop = true;
-            break;
-          }
-          ++pos;
+        const WideChar* const begin = InputText.data() + InputPos;
+        const WideChar* const end = InputText.data() + LineEnd;
+        const WideChar* p = begin;
+        const WideChar* acceptEnd = nullptr;
+        int32_t acceptState = -1;
+        int32_t entry = 0;
+        do {
+          const WideChar ch = *p;
+          entry = next[charClass[ch > 0xFF ? 0xFF : ch] * states + static_cast<size_t>(state)];
+          if (entry < 0) break;
+          ++p;
           state = entry >> 2;
-          flags = static_cast<uint8_t>(entry & 3);
-          if (flags & StateEndsRule) {
-            accepting = state;
-            acceptedLength = base + (pos - start);
+          if (entry & StateEndsRule) {
+            acceptState = state;
+            acceptEnd = p;
           }
-          if (!(flags & StateHasTransitions)) {
-            stop = true;
-            break;
-          }
-          if (pos == end) break;
+        } while ((entry & StateHasTransitions) && p != end);
+        const size_t taken = static_cast<size_t>(p - begin);
+        if (acceptEnd != nullptr) {
+          accepting = acceptState;
+          acceptedLength = MatchText.size() + static_cast<size_t>(acceptEnd - begin);
         }
-        const size_t taken = pos - start;
         if (taken > 0) {
           if (MatchText.size() + taken > MatchText.capacity()) GrowMatchText(taken);
-          MatchText.append(text + start, taken);
-          InputPos = pos;
+          MatchText.append(begin, taken);
+          InputPos += taken;
           Column += static_cast<int32_t>(taken);
           Offset += static_cast<int32_t>(taken);
-          ScanCh = text[pos - 1];
+          ScanCh = p[-1];
           MapScanChar();
         }
-        if (stop) break;
+        // Go on only at the end of the line in a state with transitions.
+        if (entry < 0 || !(entry & StateHasTransitions)) break;
+        flags = static_cast<uint8_t>(entry & 3);
         continue;
       }
       if (!ScanChar()) break;
@@ -519,16 +633,24 @@ int32_t TLzCustomLexer::RunAutomaton(TDialect& Self, const TLzLexTables& T) {
       if (entry < 0) break;
       state = entry >> 2;
       flags = static_cast<uint8_t>(entry & 3);
+      if (flags & StateEndsRule) {
+        accepting = state;
+        acceptedLength = MatchText.size();
+      }
     }
     DfaState = state;
-    if (accepting >= 0) {
-      for (int32_t i = T.MarkFirst[accepting]; i <= T.MarkLast[accepting]; ++i) {
-        const int32_t rule = T.MarkList[i];
-        if (rule < 1 || rule > MaxRuleNumber) RaiseTooManyRules();
-        RuleMarks[static_cast<size_t>(rule)] = static_cast<int32_t>(acceptedLength);
-      }
-      for (int32_t i = T.MatchLast[accepting]; i >= T.MatchFirst[accepting]; --i)
-        PushMatch(T.MatchList[i]);
+    if (accepting >= 0 && acceptedLength > 0) {
+      // Recording the accepting state's rules with that length and pushing
+      // them, lowest rule on top, would make FindMatch take the lowest rule of
+      // the state's list at that length; it is taken directly.
+      const int32_t rule = T.MatchList[T.MatchFirst[accepting]];
+      RejectFlag = 0;
+      SavedMatchLength = static_cast<int32_t>(MatchText.size());
+      TruncateMatch(acceptedLength);
+      LastChar = MatchText.back();
+      Self.RunScanAction(rule);
+      if (Done) return ResultCode;
+      continue;
     }
     int32_t rule = 0;
     if (FindMatch(rule)) {

@@ -218,11 +218,6 @@ void TSourceTokenList::CheckIndex(int Index, int Limit) const {
                         Utf8ToWide(std::to_string(Index)) + u")");
 }
 
-int TSourceTokenList::Add(TSourceToken* Token) {
-  Items.push_back(Token);
-  return GetCount() - 1;
-}
-
 void TSourceTokenList::Insert(int Index, TSourceToken* Token) {
   CheckIndex(Index, GetCount() + 1);
   Items.insert(Items.begin() + Index, Token);
@@ -261,7 +256,18 @@ void TSourceTokenList::Clear() {
     // Take the items out first: a token's destructor may look at lists.
     std::vector<TSourceToken*> items;
     items.swap(Items);
-    for (TSourceToken* token : items) delete token;
+    // Last first: the tokens made last are the likeliest still in the cache,
+    // and the token pool then hands the slots out again in list order. A few
+    // tokens ahead are fetched while one is freed: freeing reads the first
+    // part of each token (its strings and links).
+    constexpr size_t ahead = 8;
+    for (size_t i = items.size(); i-- > 0;) {
+      if (i >= ahead && items[i - ahead] != nullptr) {
+        const char* next = reinterpret_cast<const char*>(items[i - ahead]);
+        for (size_t at = 0; at < 192; at += 64) __builtin_prefetch(next + at, 1);
+      }
+      delete items[i];
+    }
   } else {
     Items.clear();
   }

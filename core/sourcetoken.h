@@ -75,7 +75,10 @@ class TSourceTokenList : public TLzVisitedAbs {
   WideString ClassName() const override { return u"TSourceTokenList"; }
 
   // List access. Index faults raise ETessaroError; an empty list answers nil.
-  int Add(TSourceToken* Token);
+  int Add(TSourceToken* Token) {
+    Items.push_back(Token);
+    return GetCount() - 1;
+  }
   void Insert(int Index, TSourceToken* Token);
   TSourceToken* GetSourceTokens(int Index) const;
   void SetSourceTokens(int Index, TSourceToken* Token);
@@ -146,8 +149,26 @@ class TSourceToken : public TLzVisitedAbs {
 
   // Tokens are many and made one by one by the scanner: they come from a free
   // list refilled in blocks (core/sourcetokenpool.cpp).
-  static void* operator new(size_t size);
-  static void operator delete(void* p, size_t size) noexcept;
+  static void* operator new(size_t size) {
+    if (size != sizeof(TSourceToken) || FreeSlots == nullptr) return NewSlot(size);
+    void* slot = FreeSlots;
+    FreeSlots = *static_cast<void**>(slot);
+    // The next token is made soon: start fetching its slot for writing.
+    if (FreeSlots != nullptr) {
+      const char* next = static_cast<const char*>(FreeSlots);
+      for (size_t i = 0; i < sizeof(TSourceToken); i += 64) __builtin_prefetch(next + i, 1);
+    }
+    return slot;
+  }
+  static void operator delete(void* p, size_t size) noexcept {
+    if (p == nullptr) return;
+    if (size != sizeof(TSourceToken)) {
+      ::operator delete(p);
+      return;
+    }
+    *static_cast<void**>(p) = FreeSlots;
+    FreeSlots = p;
+  }
   ~TSourceToken() override;
 
   WideString ClassName() const override { return u"TSourceToken"; }
@@ -182,41 +203,50 @@ class TSourceToken : public TLzVisitedAbs {
                               uint8_t CodeSourceByte, uint8_t CommentStyleByte,
                               int32_t XPosition, int32_t YPosition);
 
-  std::unique_ptr<TSourceTokenList> LinkedTokens;  // not owning its tokens
-  int32_t LinebreaksAfter = 0;
-  int32_t LinebreaksBefore = 0;
-  int32_t SpacesAfter = 0;
-  int32_t SpacesBefore = 0;
-  int32_t Gap = 0;
-  bool KeepEmptyLines = false;
-  int32_t ListIndex = -1;
-  int32_t EmitNumber = -1;
-  WideString SourceCode;
-  WideString RawText;
+  // Fields are grouped by size so that a token packs tightly (the bytes first,
+  // into the padding after the base class): the scanner makes one per token.
   uint8_t TokenType = ttNotClassified;
   uint8_t DBObjType = 0;
-  int32_t TokenCode = 0;
   uint8_t TokenStatus = tsOriginal;
   uint8_t CodeSource = csOriginal;
-  int32_t XPosition = -1;
-  int32_t YPosition = -1;
   uint8_t ClauseKind = 0;
+  uint8_t Vendor = 0;
+  bool KeepEmptyLines = false;
   bool SqlPlusLine = false;
-  uint32_t Flags = 0;
+  std::array<uint8_t, 3> CommentMarks{};
+  // What freeing a token reads comes next, close to the start of the token.
+  std::unique_ptr<TSourceTokenList> LinkedTokens;  // not owning its tokens
+  WideString SourceCode;
+  WideString RawText;
   TSourceToken* SeparatorToken = nullptr;
   TSourceTokenList* Container = nullptr;
-  int32_t PrettyRunLength = 1;
-  uint8_t Vendor = 0;
   TCustomSqlStatement* OwnerStatement = nullptr;
   TSourceToken* LinkTarget = nullptr;
   TSourceToken* LastLinkedColumn = nullptr;
   TSourceToken* DeclarationToken = nullptr;
   TCustomSqlStatement* SubqueryStatement = nullptr;
   TLz_Node* OwnerNode = nullptr;
-  std::array<uint8_t, 3> CommentMarks{};
+  TLz_Node* LayoutNode = nullptr;
+  int32_t LinebreaksAfter = 0;
+  int32_t LinebreaksBefore = 0;
+  int32_t SpacesAfter = 0;
+  int32_t SpacesBefore = 0;
+  int32_t Gap = 0;
+  int32_t ListIndex = -1;
+  int32_t EmitNumber = -1;
+  int32_t TokenCode = 0;
+  int32_t XPosition = -1;
+  int32_t YPosition = -1;
+  uint32_t Flags = 0;
+  int32_t PrettyRunLength = 1;
   int32_t LayoutLinePos = -1;
   int32_t LayoutLine = -1;
   int32_t LayoutColumn = -1;
   int32_t LayoutLineNo = -1;
-  TLz_Node* LayoutNode = nullptr;
+
+ private:
+  // Free token slots, each holding the next; never freed.
+  static inline void* FreeSlots = nullptr;
+  // A slot from a new block (or plain memory for another size).
+  static void* NewSlot(size_t size);
 };

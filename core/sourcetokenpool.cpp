@@ -15,36 +15,15 @@ union Slot {
 
 constexpr size_t kSlotsPerBlock = 512;
 
-// Plain pointer, never destroyed: tokens freed at program exit still find it.
-Slot* FreeSlots = nullptr;
-
-void Refill() {
-  auto* block = static_cast<Slot*>(::operator new(sizeof(Slot) * kSlotsPerBlock));
-  for (size_t i = 0; i < kSlotsPerBlock; ++i) {
-    block[i].Next = FreeSlots;
-    FreeSlots = &block[i];
-  }
-}
-
 }  // namespace sourcetokenpool
 
-void* TSourceToken::operator new(size_t size) {
+void* TSourceToken::NewSlot(size_t size) {
   using namespace sourcetokenpool;
   if (size != sizeof(TSourceToken)) return ::operator new(size);
-  if (FreeSlots == nullptr) Refill();
-  Slot* slot = FreeSlots;
-  FreeSlots = slot->Next;
-  return slot;
-}
-
-void TSourceToken::operator delete(void* p, size_t size) noexcept {
-  using namespace sourcetokenpool;
-  if (p == nullptr) return;
-  if (size != sizeof(TSourceToken)) {
-    ::operator delete(p);
-    return;
-  }
-  auto* slot = static_cast<Slot*>(p);
-  slot->Next = FreeSlots;
-  FreeSlots = slot;
+  // The block's slots are handed out in address order.
+  auto* block = static_cast<Slot*>(::operator new(sizeof(Slot) * kSlotsPerBlock));
+  for (size_t i = 1; i + 1 < kSlotsPerBlock; ++i) block[i].Next = &block[i + 1];
+  block[kSlotsPerBlock - 1].Next = static_cast<Slot*>(FreeSlots);
+  FreeSlots = &block[1];
+  return &block[0];
 }

@@ -54,7 +54,7 @@ void TLzLexerMsaccess::ScanOperatorRun() {
 }
 
 int32_t TLzLexerMsaccess::NextToken(TSourceToken& Token) {
-  int32_t code = ScanIntoToken(Token);
+  int32_t code = FillToken(Token, TLzLexerMsaccess::Scan());
   switch (code) {
     case 0: return 0;
     case u'[': Token.TokenType = ttOtherChar; break;

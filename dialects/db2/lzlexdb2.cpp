@@ -51,7 +51,7 @@ void TLzLexerdb2::ScanOperatorRun() {
 }
 
 int32_t TLzLexerdb2::NextToken(TSourceToken& Token) {
-  int32_t code = ScanIntoToken(Token);
+  int32_t code = FillToken(Token, TLzLexerdb2::Scan());
   switch (code) {
     case 0: return 0;
     case u'@':

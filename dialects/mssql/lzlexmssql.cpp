@@ -178,7 +178,7 @@ void TLzLexerMssql::ScanOperatorRun() {
 }
 
 int32_t TLzLexerMssql::NextToken(TSourceToken& Token) {
-  int32_t code = ScanIntoToken(Token);
+  int32_t code = FillToken(Token, TLzLexerMssql::Scan());
   switch (code) {
     case 0: return 0;
     case u'&':

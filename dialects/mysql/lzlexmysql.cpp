@@ -45,7 +45,7 @@ void TLzLexerMySQL::ScanOperatorRun() {
 }
 
 int32_t TLzLexerMySQL::NextToken(TSourceToken& Token) {
-  int32_t code = ScanIntoToken(Token);
+  int32_t code = FillToken(Token, TLzLexerMySQL::Scan());
   switch (code) {
     case 0: return 0;
     case cVariable: Token.TokenType = ttSubstitutionVariable; break;

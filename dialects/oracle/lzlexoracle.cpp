@@ -101,7 +101,7 @@ void TLzLexerOracle::ScanOperatorRun() {
 }
 
 int32_t TLzLexerOracle::NextToken(TSourceToken& Token) {
-  int32_t code = ScanIntoToken(Token);
+  int32_t code = FillToken(Token, TLzLexerOracle::Scan());
   switch (code) {
     case 0: return 0;
     case cConcat: Token.TokenType = ttDialectClass55; break;
