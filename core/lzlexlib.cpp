@@ -615,11 +615,13 @@ int ScanTextToTokenList(TLzCustomLexer& Lexer, WideStringView Text, TSourceToken
   if (!List.OwnsTokens) throw ETessaroError(u"ScanTextToTokenList: the list must own its tokens");
   Lexer.SetInput(Text);
   Lexer.Reset();
-  // Room for about one token per four characters, the usual density of SQL
-  // text; the list grows as usual beyond that.
-  const size_t wanted = List.Items.size() + Text.size() / 4 + 16;
+  // Room for about one token per three characters (SQL text has one per four
+  // or five), so that the list seldom moves while it is filled. A list filled
+  // by many calls grows by four times: room not yet written costs no memory,
+  // while each move copies the list into memory that is new to the process.
+  const size_t wanted = List.Items.size() + Text.size() / 3 + 16;
   if (wanted > List.Items.capacity())
-    List.Items.reserve(std::max(wanted, List.Items.capacity() * 2));
+    List.Items.reserve(std::max(wanted, List.Items.capacity() * 4));
   int count = 0;
   for (;;) {
     auto token = std::make_unique<TSourceToken>();

@@ -598,17 +598,20 @@ int32_t TLzCustomLexer::RunAutomaton(TDialect& Self, const TLzLexTables& T) {
         const WideChar* acceptEnd = nullptr;
         int32_t acceptState = -1;
         int32_t entry = 0;
+        // Unsigned state index: the step from one entry to the next is short.
+        uint32_t at = static_cast<uint32_t>(state);
         do {
           const WideChar ch = *p;
-          entry = next[charClass[ch > 0xFF ? 0xFF : ch] * states + static_cast<size_t>(state)];
+          entry = next[charClass[ch > 0xFF ? 0xFF : ch] * states + at];
           if (entry < 0) break;
           ++p;
-          state = entry >> 2;
+          at = static_cast<uint32_t>(entry) >> 2;
           if (entry & StateEndsRule) {
-            acceptState = state;
+            acceptState = static_cast<int32_t>(at);
             acceptEnd = p;
           }
         } while ((entry & StateHasTransitions) && p != end);
+        state = static_cast<int32_t>(at);
         const size_t taken = static_cast<size_t>(p - begin);
         if (acceptEnd != nullptr) {
           accepting = acceptState;
