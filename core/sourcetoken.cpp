@@ -257,17 +257,8 @@ void TSourceTokenList::Clear() {
     std::vector<TSourceToken*> items;
     items.swap(Items);
     // Last first: the tokens made last are the likeliest still in the cache,
-    // and the token pool then hands the slots out again in list order. A few
-    // tokens ahead are fetched while one is freed: freeing reads the first
-    // part of each token (its strings and links).
-    constexpr size_t ahead = 8;
-    for (size_t i = items.size(); i-- > 0;) {
-      if (i >= ahead && items[i - ahead] != nullptr) {
-        const char* next = reinterpret_cast<const char*>(items[i - ahead]);
-        for (size_t at = 0; at < 192; at += 64) __builtin_prefetch(next + at, 1);
-      }
-      delete items[i];
-    }
+    // and the token pool then hands the slots out again in list order.
+    for (size_t i = items.size(); i-- > 0;) delete items[i];
   } else {
     Items.clear();
   }
