@@ -2,6 +2,8 @@
 // lexing rules on real tokens, and every corpus script loaded from its file.
 #include <gtest/gtest.h>
 
+#include "drivertestutil.h"
+
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -150,46 +152,6 @@ TEST(DriverMssql, ParseStrToTokenListUsesANewScanner) {
 
 // Every corpus script loads from its file and scans; the tokens give back the text
 // (blanks emptied at line ends kept as raw text) and each stands where its text starts.
-TEST(DriverMssql, CorpusScriptsLoadAndScan) {
-  const std::filesystem::path dir = std::filesystem::path(TESSARO_SHARED_DIR) / "corpus" / "mssql";
-  if (!std::filesystem::is_directory(dir)) GTEST_SKIP() << "no corpus at " << dir;
-  TCustomTessaro d(0);
-  int scripts = 0;
-  for (const auto& entry : std::filesystem::directory_iterator(dir)) {
-    if (!entry.is_regular_file()) continue;
-    ++scripts;
-    SCOPED_TRACE(entry.path().string());
-    d.Sqlfilename = Utf8ToWide(entry.path().string());
-    const int32_t result = d.GetRawSqlStatements();
-    if (d.SqlText.Count() == 0) {
-      EXPECT_EQ(result, -1);
-      continue;
-    }
-    ASSERT_EQ(result, 0) << WideToUtf8(d.ErrorMessages());
-    WideString expected;
-    for (const WideString& line : d.SqlText) expected += line + u"\r\n";
-    WideString joined;
-    int32_t line = 1, column = 1;
-    TSourceTokenList* list = d.SourceTokenList();
-    for (int i = 0; i < list->GetCount(); ++i) {
-      TSourceToken* t = list->GetSourceTokens(i);
-      ASSERT_EQ(t->ListIndex, i);
-      ASSERT_EQ(t->XPosition, line) << "token " << i << " [" << WideToUtf8(t->SourceCode) << "]";
-      ASSERT_EQ(t->YPosition, column) << "token " << i << " [" << WideToUtf8(t->SourceCode) << "]";
-      const WideString& text = t->SourceCode.empty() ? t->RawText : t->SourceCode;
-      for (WideChar c : text) {
-        if (c == u'\n') {
-          ++line;
-          column = 1;
-        } else if (c != u'\r') {
-          ++column;
-        }
-      }
-      joined += text;
-    }
-    EXPECT_EQ(joined, expected);
-  }
-  EXPECT_GT(scripts, 0);
-}
+TEST(DriverMssql, CorpusScriptsLoadAndScan) { drivertest::CheckCorpusThroughDriver(0, "mssql"); }
 
 }  // namespace drivermssqltest

@@ -1,0 +1,98 @@
+// Helpers for the driver tests that run on a real dialect scanner.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "core/lzlexlib.h"
+#include "core/tessaro.h"
+
+namespace drivertest {
+
+// Loads every script of ../shared/corpus/<folder> through a driver of the vendor and checks
+// that the tokens give back the prepared text, each at the line and column of its first
+// character.
+inline void CheckCorpusThroughDriver(uint8_t vendor, const char* folder) {
+  const std::filesystem::path dir = std::filesystem::path(TESSARO_SHARED_DIR) / "corpus" / folder;
+  if (!std::filesystem::is_directory(dir)) GTEST_SKIP() << "no corpus at " << dir;
+  TCustomTessaro d(vendor);
+  int scripts = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+    if (!entry.is_regular_file()) continue;
+    ++scripts;
+    SCOPED_TRACE(entry.path().string());
+    d.Sqlfilename = Utf8ToWide(entry.path().string());
+    const int32_t result = d.GetRawSqlStatements();
+    if (d.SqlText.Count() == 0) {
+      EXPECT_EQ(result, -1);
+      continue;
+    }
+    ASSERT_EQ(result, 0) << WideToUtf8(d.ErrorMessages());
+    WideString expected;
+    for (const WideString& line : d.SqlText) expected += line + u"\r\n";
+    WideString joined;
+    int32_t line = 1, column = 1;
+    TSourceTokenList* list = d.SourceTokenList();
+    for (int i = 0; i < list->GetCount(); ++i) {
+      TSourceToken* t = list->GetSourceTokens(i);
+      ASSERT_EQ(t->ListIndex, i);
+      ASSERT_EQ(t->XPosition, line) << "token " << i << " [" << WideToUtf8(t->SourceCode) << "]";
+      ASSERT_EQ(t->YPosition, column) << "token " << i << " [" << WideToUtf8(t->SourceCode) << "]";
+      // Emptied blanks and bind variables keep their source text as raw text.
+      const WideString& text = t->RawText.empty() ? t->SourceCode : t->RawText;
+      for (WideChar c : text) {
+        if (c == u'\n') {
+          ++line;
+          column = 1;
+        } else if (c != u'\r') {
+          ++column;
+        }
+      }
+      joined += text;
+    }
+    EXPECT_EQ(joined, expected);
+  }
+  EXPECT_GT(scripts, 0);
+}
+
+// A vendor without lexing-pass rules: the driver's delimiter, no SQL*Plus or substitution
+// handling, and tokens as the scanner made them.
+inline void ExpectDelimiterAndNoVendorRules(uint8_t vendor, WideChar delimiter) {
+  TCustomTessaro d(vendor);
+  EXPECT_EQ(d.GetDelimiterChar(), delimiter);
+  EXPECT_EQ(d.GetLexer()->DelimiterChar, delimiter);
+  EXPECT_FALSE(d.IsProcessSqlplusCmd);
+  EXPECT_FALSE(d.IsProcessSubstitutionVar);
+
+  // Lines that the SQL Server, Oracle and DB2 passes would re-code.
+  const WideString text =
+      u"select 1 go\r\nbegin;\r\nselect * from a inner b for all x;\r\n"
+      u"set x = 1;\r\n/\r\necho hi\r\nselect 2 -- ScriptOptions\r\n"
+      u"create table t (a int, constraint c primary key (a))";
+  d.SetSqlText(text);
+  int32_t result = d.GetRawSqlStatements();
+  EXPECT_EQ(result, 0) << WideToUtf8(d.ErrorMessages());
+  TSourceTokenList* list = d.SourceTokenList();
+  ASSERT_GT(list->GetCount(), 0);
+
+  // The same text scanned without the lexing pass: same codes and types, token by
+  // token, apart from the merged line breaks and the blanks emptied before them.
+  TSourceTokenList raw(true);
+  d.ParseStrToTokenList(nullptr, text, 0, &raw);
+  int r = 0;
+  for (int i = 0; i < list->GetCount(); ++i, ++r) {
+    TSourceToken* t = list->GetSourceTokens(i);
+    ASSERT_LT(r, raw.GetCount());
+    TSourceToken* u = raw.GetSourceTokens(r);
+    SCOPED_TRACE("token " + std::to_string(i) + " [" + WideToUtf8(u->SourceCode) + "]");
+    EXPECT_EQ(t->TokenCode, u->TokenCode);
+    EXPECT_EQ(t->TokenType, u->TokenType);
+    EXPECT_FALSE(t->SqlPlusLine);
+    EXPECT_EQ(t->SourceCode.empty() ? t->RawText : t->SourceCode, u->SourceCode);
+  }
+  EXPECT_EQ(r, raw.GetCount());
+}
+
+}  // namespace drivertest
