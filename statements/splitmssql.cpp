@@ -97,11 +97,34 @@ int32_t TLzDriverStatementModel::SplitMssql() {
   auto plainAdd = [&](TSourceToken* T) {
     if (CurrentStatement != nullptr) CurrentStatement->SourceTokenList.Add(T);
   };
-  // The new statement R is current and takes T; GO is appended at once.
+  // The new statement R is current and takes T.
   auto startWith = [&](std::unique_ptr<TCustomSqlStatement>& R, TSourceToken* T) {
     TCustomSqlStatement* r = R.release();
     setCurrent(r);
     add(T);
+  };
+  // The state a new statement r of type rType enters: a routine keeps its body,
+  // GO is appended at once and stands alone, a TRY or CATCH block runs to its end.
+  auto enterStatement = [&](TCustomSqlStatement* r, int rType) {
+    if (IsRoutineType(rType)) {
+      SplitterState = ssRoutineHeader;
+    } else if (rType == 49) {
+      append(r);
+      SplitterState = ssBetween;
+    } else if (IsTryType(rType)) {
+      SplitterState = ssTryBlock;
+      tryDepth = 0;
+    } else {
+      SplitterState = ssStatement;
+    }
+  };
+  // GO ends the current statement and stands alone.
+  auto goStandsAlone = [&](std::unique_ptr<TCustomSqlStatement>& R, TSourceToken* T) {
+    append(CurrentStatement);
+    TCustomSqlStatement* r = R.get();
+    startWith(R, T);
+    append(r);
+    SplitterState = ssBetween;
   };
 
   for (int i = 0; i < list.GetCount(); ++i) {
@@ -139,17 +162,7 @@ int32_t TLzDriverStatementModel::SplitMssql() {
         if (R) {
           TCustomSqlStatement* r = R.get();
           startWith(R, T);
-          if (IsRoutineType(rType)) {
-            SplitterState = ssRoutineHeader;
-          } else if (rType == 49) {
-            append(r);
-            SplitterState = ssBetween;
-          } else if (IsTryType(rType)) {
-            SplitterState = ssTryBlock;
-            tryDepth = 0;
-          } else {
-            SplitterState = ssStatement;
-          }
+          enterStatement(r, rType);
           break;
         }
         CurrentStatement = nullptr;
@@ -196,11 +209,7 @@ int32_t TLzDriverStatementModel::SplitMssql() {
           break;
         }
         if (R && rType == 49) {
-          append(CurrentStatement);
-          TCustomSqlStatement* r = R.get();
-          startWith(R, T);
-          append(r);
-          SplitterState = ssBetween;
+          goStandsAlone(R, T);
           break;
         }
         if (R && IsIfOrWhile(CurrentStatement)) {
@@ -222,18 +231,11 @@ int32_t TLzDriverStatementModel::SplitMssql() {
           break;
         }
         if (R) {
+          // GO was taken above, so it does not reach here.
           append(CurrentStatement);
+          TCustomSqlStatement* r = R.get();
           startWith(R, T);
-          if (IsRoutineType(rType)) {
-            SplitterState = ssRoutineHeader;
-          } else if (IsTryType(rType)) {
-            SplitterState = ssTryBlock;
-            tryDepth = 0;
-          } else if (rType == 49) {
-            SplitterState = ssBetween;
-          } else {
-            SplitterState = ssStatement;
-          }
+          enterStatement(r, rType);
           break;
         }
         add(T);
@@ -250,11 +252,7 @@ int32_t TLzDriverStatementModel::SplitMssql() {
 
       case ssRoutineHeader: {
         if (R && rType == 49) {
-          append(CurrentStatement);
-          TCustomSqlStatement* r = R.get();
-          startWith(R, T);
-          append(r);
-          SplitterState = ssBetween;
+          goStandsAlone(R, T);
           break;
         }
         if (R) {
@@ -273,20 +271,8 @@ int32_t TLzDriverStatementModel::SplitMssql() {
           TCustomSqlStatement* r = R.release();
           setCurrent(r);
           plainAdd(T);
-          // The new statement goes on as after any other statement start: a
-          // routine keeps its body, GO stands alone, a TRY or CATCH block
-          // runs to its end.
-          if (IsRoutineType(rType)) {
-            SplitterState = ssRoutineHeader;
-          } else if (rType == 49) {
-            append(r);
-            SplitterState = ssBetween;
-          } else if (IsTryType(rType)) {
-            SplitterState = ssTryBlock;
-            tryDepth = 0;
-          } else {
-            SplitterState = ssStatement;
-          }
+          // The new statement goes on as after any other statement start.
+          enterStatement(r, rType);
         } else if (T->TokenType == ttSemicolon) {
           plainAdd(T);
           append(CurrentStatement);
@@ -299,11 +285,7 @@ int32_t TLzDriverStatementModel::SplitMssql() {
 
       case ssBlock: {
         if (R && rType == 49) {
-          append(CurrentStatement);
-          TCustomSqlStatement* r = R.get();
-          startWith(R, T);
-          append(r);
-          SplitterState = ssBetween;
+          goStandsAlone(R, T);
           break;
         }
         R.reset();
@@ -341,11 +323,7 @@ int32_t TLzDriverStatementModel::SplitMssql() {
 
       case ssTryBlock: {
         if (R && rType == 49) {
-          append(CurrentStatement);
-          TCustomSqlStatement* r = R.get();
-          startWith(R, T);
-          append(r);
-          SplitterState = ssBetween;
+          goStandsAlone(R, T);
           break;
         }
         if (R && IsTryType(rType)) ++tryDepth;
@@ -369,11 +347,7 @@ int32_t TLzDriverStatementModel::SplitMssql() {
           startWith(R, T);
           SplitterState = ssRoutineHeader;
         } else if (R && rType == 49) {
-          append(CurrentStatement);
-          TCustomSqlStatement* r = R.get();
-          startWith(R, T);
-          append(r);
-          SplitterState = ssBetween;
+          goStandsAlone(R, T);
         } else {
           R.reset();
           add(T);
