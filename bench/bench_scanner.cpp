@@ -1,10 +1,12 @@
-// Scanner throughput: every script of a dialect's corpus scanned into a token list.
+// Scanner throughput: every script of a dialect's corpus scanned into a token list;
+// parse throughput: the SQL Server scripts' token lists parsed by the SQL Server grammar.
 // MB/s counts UTF-16 code units as bytes (one per character of the source text).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -13,6 +15,7 @@
 #include "dialects/access/lzlexmsaccess.h"
 #include "dialects/db2/lzlexdb2.h"
 #include "dialects/mssql/lzlexmssql.h"
+#include "dialects/mssql/lzyaccmssqlsql.h"
 #include "dialects/mysql/lzlexmysql.h"
 #include "dialects/oracle/lzlexoracle.h"
 #include "platform/codepage.h"
@@ -105,6 +108,39 @@ void BM_ScanMssqlNoList(benchmark::State& state) {
   state.counters["chars"] = static_cast<double>(chars);
 }
 BENCHMARK(BM_ScanMssqlNoList)->Unit(benchmark::kMillisecond);
+
+// Each SQL Server script scanned once, then its token list parsed again and
+// again as one batch (syntax errors are recovered from and counted).
+void BM_ParseMssql(benchmark::State& state) {
+  std::vector<WideString> texts = LoadCorpus("mssql");
+  if (texts.empty()) texts = SyntheticScripts();
+  size_t chars = 0;
+  TLzLexerMssql lexer;
+  std::vector<std::unique_ptr<TSourceTokenList>> lists;
+  for (const WideString& t : texts) {
+    chars += t.size();
+    lists.push_back(std::make_unique<TSourceTokenList>(true));
+    ScanTextToTokenList(lexer, t, *lists.back());
+  }
+  TLzParserMssqlSql parser;
+  size_t errors = 0;
+  parser.SetOnSyntaxError([&errors](uint8_t, const WideString&, const WideString&, int32_t, int32_t) {
+    ++errors;
+    return true;
+  });
+  for (auto _ : state) {
+    for (const auto& list : lists) {
+      parser.TokenList = list.get();
+      parser.Position = 0;
+      benchmark::DoNotOptimize(parser.yyparse());
+    }
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * chars));
+  state.counters["chars"] = static_cast<double>(chars);
+  state.counters["errors/run"] =
+      benchmark::Counter(static_cast<double>(errors), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_ParseMssql)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
