@@ -122,8 +122,8 @@ inline void CheckPositionRows(const std::vector<Scanned>& got, const std::vector
   }
 }
 
-// A line much longer than the runtime's initial buffers, holding a string
-// longer than the push-back limit of the original design: "select", a blank,
+// A line much longer than the runtime's initial buffers, holding a string far
+// longer than any fixed-size push-back or match buffer would hold: "select", a blank,
 // the string (700,002 characters), then 20,000 "a+" and "1". Its tokens are
 // returned after checking the string and that they give back the text.
 template <class TLexer>
