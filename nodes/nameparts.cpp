@@ -1007,6 +1007,7 @@ TSourceToken* TLz_AliasClause::GetAliasNameToken() {
 }
 
 WideString TLz_AliasClause::GetAsXml() {
+  TLzNestingGuard guard;
   WideString xml = u"<aliasclause withas=\"";
   xml += WithAs ? u"true" : u"false";
   xml += u"\">";
