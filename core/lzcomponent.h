@@ -71,7 +71,8 @@ class TLzVisitedAbs : public TLzComponent {
   // nil); otherwise Depth + 1, PreVisit(this), body(), PostVisit(this), and
   // Depth - 1. A fault raised inside is discarded so that the walk goes on
   // with the next object. Classes with children pass a body that hands the
-  // visitor to each child's Accept in their own order.
+  // visitor to each child's Accept in their own order. An object deeper than
+  // the visitor's MaxDepth is not entered.
   template <class Body>
   void AcceptFrame(TLzVisitorAbs* visitor, Body&& body);
 };
@@ -96,7 +97,12 @@ class TLzVisitorAbs {
   virtual void PreVisit(TLzVisitedAbs* /*item*/) {}
   virtual void PostVisit(TLzVisitedAbs* /*item*/) {}
 
+  // A walk goes no deeper than this: deeper objects are skipped and
+  // DepthExceeded is set, so that a very deep tree cannot exhaust the stack.
+  static constexpr int32_t MaxDepth = 4000;
+
   bool Active = true;
+  bool DepthExceeded = false;
   int32_t Depth = 0;
   TLzVisitedAbs* Current = nullptr;
   // Scratch objects a visitor makes during a walk; freed with the visitor.
@@ -106,6 +112,10 @@ class TLzVisitorAbs {
 template <class Body>
 void TLzVisitedAbs::AcceptFrame(TLzVisitorAbs* visitor, Body&& body) {
   if (visitor == nullptr || !visitor->Active) return;
+  if (visitor->Depth >= TLzVisitorAbs::MaxDepth) {
+    visitor->DepthExceeded = true;
+    return;
+  }
   ++visitor->Depth;
   try {
     visitor->PreVisit(this);

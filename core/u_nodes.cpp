@@ -43,7 +43,7 @@ bool TLzNodeClass::InheritsFrom(WideStringView Name) const {
 }
 
 const TLzNodeClass& TLz_Node::StaticClass() {
-  static const TLzNodeClass Descriptor{u"TLz_Node", 0, nullptr, &LzNewNodeOf<TLz_Node>, nullptr};
+  static const TLzNodeClass Descriptor{u"TLz_Node", ntNode, nullptr, &LzNewNodeOf<TLz_Node>, nullptr};
   return Descriptor;
 }
 
@@ -256,7 +256,7 @@ void TLz_Node::SetCommaLinebreak(TSourceToken* Token, bool Wrapped,
 // TLz_List
 // ---------------------------------------------------------------------------
 
-LZ_DEFINE_NODE(TLz_List, 80)
+LZ_DEFINE_NODE(TLz_List, ntList)
 
 void TLz_List::Accept(TLzVisitorAbs* /*Visitor*/) {}
 
@@ -323,7 +323,7 @@ int TLz_List::Remove(int Index) {
 // TLz_DummyNode
 // ---------------------------------------------------------------------------
 
-LZ_DEFINE_NODE(TLz_DummyNode, 52)
+LZ_DEFINE_NODE(TLz_DummyNode, ntDummyNode)
 
 TSourceToken* TLz_DummyNode::GetEndToken() {
   if (!TokenList || TokenList->GetCount() == 0) return nullptr;
@@ -383,6 +383,21 @@ WideString ItemAsPrettyText(TLzVisitedAbs* Item) {
   if (TSourceToken* token = AsSourceToken(Item)) return token->GetAsPrettyText();
   if (TLz_Node* node = AsNode(Item)) return node->GetAsPrettyText();
   return WideString();
+}
+
+WideString ItemAsXml(TLzVisitedAbs* Item) {
+  if (TSourceToken* token = AsSourceToken(Item)) return token->GetAsXml();
+  if (TLz_Node* node = AsNode(Item)) return node->GetAsXml();
+  return WideString();
+}
+
+void EnsureTrailingLineBreakInPlace(WideString& Text) {
+  if (Text.empty()) return;
+  if (CountTrailingLineBreaks(Text) == 0) {
+    Text += CRLF;
+    return;
+  }
+  while (!Text.empty() && (Text.back() == u' ' || Text.back() < u'\n')) Text.pop_back();
 }
 
 namespace u_nodes_cpp {
@@ -519,4 +534,97 @@ void JoinByColumnListStyle(const WideString& Text, const WideString& Sep, WideSt
     Result = Text + Sep;
   else
     Result = EnsureTrailingLineBreak(Text + Sep);
+}
+
+// ---------------------------------------------------------------------------
+// Layout passes
+// ---------------------------------------------------------------------------
+
+thread_local int TLzNestingGuard::Level = 0;
+
+TLzNestingGuard::TLzNestingGuard() {
+  if (++Level > TLzLayout::MaxNesting) {
+    --Level;
+    throw ETessaroError(u"Parse tree nested too deeply");
+  }
+}
+
+WideString TLzLayout::TextOf(TLzVisitedAbs* Part) const {
+  if (Part == nullptr || Mode == lmWalk) return WideString();
+  return Mode == lmPretty ? ItemAsPrettyText(Part) : ItemAsText(Part);
+}
+
+void TLzLayout::Put(TLzVisitedAbs* Part) {
+  if (Part == nullptr) return;
+  if (Mode == lmWalk)
+    (*WalkFn)(Part);
+  else
+    Text += TextOf(Part);
+}
+
+TLzLayout& TLzLayout::Cat(TLzVisitedAbs* Part) {
+  Put(Part);
+  return *this;
+}
+
+TLzLayout& TLzLayout::Sp(TLzVisitedAbs* Part) {
+  if (Mode != lmWalk) Text += u' ';
+  Put(Part);
+  return *this;
+}
+
+TLzLayout& TLzLayout::Opt(TLzVisitedAbs* Part) {
+  if (Part != nullptr) Sp(Part);
+  return *this;
+}
+
+TLzLayout& TLzLayout::Next(TLzVisitedAbs* Part) {
+  if (Part == nullptr) return *this;
+  return Text.empty() ? Cat(Part) : Sp(Part);
+}
+
+TLzLayout& TLzLayout::Line(TLzVisitedAbs* Part) {
+  NewLine();
+  Put(Part);
+  return *this;
+}
+
+TLzLayout& TLzLayout::NewLine() {
+  if (Mode != lmWalk) EnsureTrailingLineBreakInPlace(Text);
+  return *this;
+}
+
+TLzLayout& TLzLayout::Indented(TLzVisitedAbs* Part, bool Blank, bool Always) {
+  if (Mode == lmWalk || !(Mode == lmPretty || Always)) return Blank ? Sp(Part) : Cat(Part);
+  if (Blank) Text += u' ';
+  Text += IndentSubsequentLines(TextOf(Part), LastLineLength(Text));
+  return *this;
+}
+
+TLzLayout& TLzLayout::Str(WideStringView AText) {
+  if (Mode != lmWalk) Text += AText;
+  return *this;
+}
+
+TLzLayout& TLzLayout::List(TLz_List* AList) {
+  if (AList == nullptr) return *this;
+  if (Mode == lmWalk) {
+    EnumTokenList(AList, true, *WalkFn);
+    return *this;
+  }
+  bool first = true;
+  for (TLzVisitedAbs* item : AList->Items) {
+    if (item == nullptr) continue;
+    if (!first) {
+      TSourceToken* sep = ItemSeparator(item);
+      if (sep == nullptr) sep = AList->SeparatorToken2;
+      if (sep != nullptr)
+        Text += TextOf(sep);
+      else
+        Text += u',';
+    }
+    first = false;
+    Text += TextOf(item);
+  }
+  return *this;
 }

@@ -53,6 +53,20 @@
 //
 // 3. Only the operations whose behaviour differs: its own text forms, XML, layout
 //    hooks. Everything else is the base's.
+//
+// A clause node that prints itself (parts joined by blanks, some glued, some on
+// a new line) writes its layout once instead of ForEachChild:
+//        class TLz_Foo : public TLz_Node {
+//          LZ_NODE_CLASS(TLz_Foo, TLz_Node)
+//          LZ_NODE_LAYOUT
+//         public: ...
+//        };
+//        void TLz_Foo::Layout(TLzLayout& L) { L.Cat(KeywordToken).Sp(Body).Opt(Tail); }
+//    The one Layout serves the walk (ForEachChild: the parts in layout order),
+//    the plain text (each part's plain text) and the pretty text (each part's
+//    pretty text). Where the forms differ, Layout asks L.Walk(), L.Plain() or
+//    L.Pretty(). Text built this way is bounded in nesting depth (see
+//    TLzLayout::MaxNesting).
 // ---------------------------------------------------------------------------
 #pragma once
 
@@ -64,7 +78,9 @@
 
 #include "core/lzcomponent.h"
 #include "core/lzfmtopt.h"
+#include "core/nodetags.h"
 #include "core/sourcetoken.h"
+#include "core/texthelpers.h"
 #include "platform/wstr.h"
 
 class TCustomPP;
@@ -167,6 +183,87 @@ struct TLzStatementLinks {
   int (*StatementType)(TCustomSqlStatement* Statement) = nullptr;
 };
 extern TLzStatementLinks StatementLinks;
+
+// One pass over a node's layout (see the top of this file). In walk mode each
+// part goes to the walk function; in the text modes it is appended to Text.
+class TLzLayout {
+ public:
+  enum TMode : uint8_t { lmWalk, lmPlain, lmPretty };
+  // Text forms of nodes nested deeper than this raise ETessaroError instead of
+  // exhausting the stack.
+  static constexpr int MaxNesting = 1000;
+
+  explicit TLzLayout(TMode AMode) : Mode(AMode) {}
+  explicit TLzLayout(TLzChildFn& AFn) : Mode(lmWalk), WalkFn(&AFn) {}
+
+  bool Walk() const { return Mode == lmWalk; }
+  bool Plain() const { return Mode == lmPlain; }
+  bool Pretty() const { return Mode == lmPretty; }
+
+  // The part with nothing before it (A+B); nil writes nothing.
+  TLzLayout& Cat(TLzVisitedAbs* Part);
+  // A blank and the part; the blank is written even when the part is nil.
+  TLzLayout& Sp(TLzVisitedAbs* Part);
+  // A blank and the part, both only when the part is set ([A]).
+  TLzLayout& Opt(TLzVisitedAbs* Part);
+  // The part on a new line (the text so far ends in one line break first).
+  TLzLayout& Line(TLzVisitedAbs* Part);
+  // A blank (when Blank) and the part; in the pretty text (also the plain one
+  // when Always) its continuation lines are indented to the column it starts at.
+  TLzLayout& Indented(TLzVisitedAbs* Part, bool Blank, bool Always = false);
+  // The part after a blank only when text precedes it.
+  TLzLayout& Next(TLzVisitedAbs* Part);
+  // Parts that Body writes into this pass as one block: in the pretty text
+  // (also the plain one when Always) the block's continuation lines are
+  // indented to the column it starts at (after the blank, when Blank).
+  template <class F>
+  TLzLayout& Block(bool Blank, bool Always, F&& Body) {
+    if (Mode == lmWalk) {
+      Body(*this);
+      return *this;
+    }
+    if (Blank) Text += u' ';
+    TLzLayout sub(Mode);
+    Body(sub);
+    if (Mode == lmPretty || Always)
+      Text += IndentSubsequentLines(sub.Text, LastLineLength(Text));
+    else
+      Text += sub.Text;
+    return *this;
+  }
+  // Literal text: written in the text modes, not walked.
+  TLzLayout& Str(WideStringView Text);
+  // The text so far ends in one line break (text modes only).
+  TLzLayout& NewLine();
+  // List text: the items with, before each later item, its separator (or the
+  // list's second separator; "," in the texts when there is none).
+  TLzLayout& List(TLz_List* AList);
+  // The text of one part, in this pass's mode (empty in walk mode).
+  WideString TextOf(TLzVisitedAbs* Part) const;
+
+  TMode Mode;
+  WideString Text;
+
+ private:
+  void Put(TLzVisitedAbs* Part);
+  TLzChildFn* WalkFn = nullptr;
+};
+
+// Walk, plain text and pretty text of a class from its Layout.
+#define LZ_NODE_LAYOUT                                                                 \
+ public:                                                                               \
+  void Layout(TLzLayout& L);                                                           \
+  bool ForEachChild(TLzChildFn Fn) override {                                          \
+    TLzLayout walk(Fn);                                                                \
+    Layout(walk);                                                                      \
+    return true;                                                                       \
+  }                                                                                    \
+  WideString GetAsText() override { return LzLayoutText(this, TLzLayout::lmPlain); }   \
+  WideString GetAsPrettyText() override { return LzLayoutText(this, TLzLayout::lmPretty); }
+
+// Runs Node->Layout in a text mode, bounded in nesting depth.
+template <class C>
+WideString LzLayoutText(C* Node, TLzLayout::TMode Mode);
 
 // Base of every parse-tree node, clause-model object and statement.
 class TLz_Node : public TLzVisitedAbs {
@@ -353,6 +450,10 @@ TSourceToken* ItemSeparator(TLzVisitedAbs* Item);
 // Plain and pretty text of an item (empty for nil).
 WideString ItemAsText(TLzVisitedAbs* Item);
 WideString ItemAsPrettyText(TLzVisitedAbs* Item);
+// XML of an item: a token's GetAsXml, a node's GetAsXml (empty for nil).
+WideString ItemAsXml(TLzVisitedAbs* Item);
+// EnsureTrailingLineBreak applied in place (no copy of the text).
+void EnsureTrailingLineBreakInPlace(WideString& Text);
 
 // ---- List walks: the order of the list functions, for ForEachChild ----
 
@@ -376,3 +477,26 @@ void ExprListAsPrettyText(TLz_List* List, WideString& Text);
 void NodeListAsCommaText(TLz_List* List, WideString& Text);
 void TokenListAsCommaText(TLz_List* List, WideString& Text);
 void JoinByColumnListStyle(const WideString& Text, const WideString& Sep, WideString& Result);
+
+// ---- Nesting bound of recursive text forms ----
+
+// Counts the text forms in progress on this thread; raises ETessaroError when a
+// tree nests deeper than TLzLayout::MaxNesting.
+class TLzNestingGuard {
+ public:
+  TLzNestingGuard();
+  ~TLzNestingGuard() { --Level; }
+  TLzNestingGuard(const TLzNestingGuard&) = delete;
+  TLzNestingGuard& operator=(const TLzNestingGuard&) = delete;
+
+ private:
+  static thread_local int Level;
+};
+
+template <class C>
+WideString LzLayoutText(C* Node, TLzLayout::TMode Mode) {
+  TLzNestingGuard guard;
+  TLzLayout layout(Mode);
+  Node->Layout(layout);
+  return std::move(layout.Text);
+}

@@ -917,6 +917,11 @@ void TLzCustomExpression::Accept(TLzVisitorAbs* Visitor) {
   // abandons the expression and the walk goes on.
   auto open = [&](TLzCustomExpression* e) {
     if (!Visitor->Active) return;
+    // The same depth bound as every other walk frame.
+    if (Visitor->Depth >= TLzVisitorAbs::MaxDepth) {
+      Visitor->DepthExceeded = true;
+      return;
+    }
     ++Visitor->Depth;
     try {
       Visitor->PreVisit(e);

@@ -2,37 +2,60 @@
 
 #include "core/nodetags.h"
 #include "core/texthelpers.h"
-
-TLzNodeAccess NodeAccess;
+#include "nodes/nameparts.h"
 
 namespace nodeaccess_cpp {
 
-// A name node without its class's operations: its first token names it.
-TSourceToken* FirstOwnToken(TLz_Node* Node) {
-  if (Node == nullptr || !Node->TokenList || Node->TokenList->GetCount() == 0) return nullptr;
-  return Node->TokenList->GetSourceTokens(0);
-}
+TLz_Attr* Attr(TLz_Node* Node) { return dynamic_cast<TLz_Attr*>(Node); }
+TLz_AliasClause* Alias(TLz_Node* Node) { return dynamic_cast<TLz_AliasClause*>(Node); }
 
-WideString TokenText(TSourceToken* Token) { return Token != nullptr ? Token->SourceCode : WideString(); }
+TLzNodeAccess NodeClassAccess() {
+  TLzNodeAccess a;
+  a.NameToken = [](TLz_Node* n) { return Attr(n) != nullptr ? Attr(n)->GetNameToken() : nullptr; };
+  a.LastName = [](TLz_Node* n) { return Attr(n) != nullptr ? Attr(n)->GetLastName() : WideString(); };
+  a.FirstName = [](TLz_Node* n) { return Attr(n) != nullptr ? Attr(n)->GetFirstName() : WideString(); };
+  a.Prefix = [](TLz_Node* n) { return Attr(n) != nullptr ? Attr(n)->GetPrefix() : WideString(); };
+  a.Dblink = [](TLz_Node* n) { return Attr(n) != nullptr ? Attr(n)->GetDblink() : WideString(); };
+  a.NewAttr = [](TLzComponent* owner, TSourceToken* token) -> TLz_Node* {
+    auto* attr = new TLz_Attr(owner);
+    attr->relname = token;
+    attr->InitNameForm();
+    return attr;
+  };
+  a.FuncCallName = [](TLz_Node* n) -> TLz_Node* {
+    auto* call = dynamic_cast<TLz_FuncCall*>(n);
+    return call != nullptr ? call->funcname : nullptr;
+  };
+  a.AliasText = [](TLz_Node* n) { return Alias(n) != nullptr ? Alias(n)->GetAliasText() : WideString(); };
+  a.AliasHasAs = [](TLz_Node* n) { return Alias(n) != nullptr && Alias(n)->WithAs; };
+  a.SetAliasHasAs = [](TLz_Node* n, bool HasAs) {
+    if (Alias(n) != nullptr) Alias(n)->WithAs = HasAs;
+  };
+  a.AliasToken = [](TLz_Node* n) { return Alias(n) != nullptr ? Alias(n)->GetAliasNameToken() : nullptr; };
+  return a;
+}
 
 }  // namespace nodeaccess_cpp
 
+TLzNodeAccess NodeAccess = nodeaccess_cpp::NodeClassAccess();
+
 TSourceToken* AttrNameToken(TLz_Node* Attr) {
   if (Attr == nullptr) return nullptr;
-  if (NodeAccess.NameToken != nullptr) return NodeAccess.NameToken(Attr);
-  return nodeaccess_cpp::FirstOwnToken(Attr);
+  return NodeAccess.NameToken != nullptr ? NodeAccess.NameToken(Attr) : nullptr;
 }
 
 WideString AttrLastName(TLz_Node* Attr) {
   if (Attr == nullptr) return {};
   if (NodeAccess.LastName != nullptr) return NodeAccess.LastName(Attr);
-  return nodeaccess_cpp::TokenText(AttrNameToken(Attr));
+  TSourceToken* name = AttrNameToken(Attr);
+  return name != nullptr ? name->SourceCode : WideString();
 }
 
 WideString AttrFirstName(TLz_Node* Attr) {
   if (Attr == nullptr) return {};
   if (NodeAccess.FirstName != nullptr) return NodeAccess.FirstName(Attr);
-  return nodeaccess_cpp::TokenText(AttrNameToken(Attr));
+  TSourceToken* name = AttrNameToken(Attr);
+  return name != nullptr ? name->SourceCode : WideString();
 }
 
 WideString AttrPrefix(TLz_Node* Attr) {
@@ -51,11 +74,7 @@ void AnalyzeAttr(TLz_Node* Attr, TCustomSqlStatement* Statement, TLz_Node* Paren
 }
 
 TLz_Node* NewAttrNode(TLzComponent* Owner, TSourceToken* Token) {
-  if (NodeAccess.NewAttr != nullptr) return NodeAccess.NewAttr(Owner, Token);
-  auto* node = new TLz_DummyNode(Owner);
-  node->Nodetype = ntAttrNode;
-  if (Token != nullptr) node->GetTokenList()->Add(Token);
-  return node;
+  return NodeAccess.NewAttr != nullptr ? NodeAccess.NewAttr(Owner, Token) : nullptr;
 }
 
 void AnalyzeFuncCall(TLz_Node* Call, TCustomSqlStatement* Statement, TLz_Node* Expression,
@@ -72,7 +91,8 @@ TLz_Node* FuncCallNameAttr(TLz_Node* Call) {
 WideString AliasClauseText(TLz_Node* AliasClause) {
   if (AliasClause == nullptr) return {};
   if (NodeAccess.AliasText != nullptr) return NodeAccess.AliasText(AliasClause);
-  return nodeaccess_cpp::TokenText(AliasClauseToken(AliasClause));
+  TSourceToken* name = AliasClauseToken(AliasClause);
+  return name != nullptr ? name->SourceCode : WideString();
 }
 
 bool AliasClauseHasAs(TLz_Node* AliasClause) {
@@ -87,14 +107,11 @@ void SetAliasClauseHasAs(TLz_Node* AliasClause, bool HasAs) {
 
 TSourceToken* AliasClauseToken(TLz_Node* AliasClause) {
   if (AliasClause == nullptr) return nullptr;
-  if (NodeAccess.AliasToken != nullptr) return NodeAccess.AliasToken(AliasClause);
-  // Without the class's operations the alias name is the clause's last token.
-  if (!AliasClause->TokenList || AliasClause->TokenList->GetCount() == 0) return nullptr;
-  return AliasClause->TokenList->GetSourceTokens(AliasClause->TokenList->GetCount() - 1);
+  return NodeAccess.AliasToken != nullptr ? NodeAccess.AliasToken(AliasClause) : nullptr;
 }
 
-bool IsAttrNode(const TLz_Node* Node) { return Node != nullptr && Node->Nodetype == ntAttrNode; }
+bool IsAttrNode(const TLz_Node* Node) { return Node != nullptr && Node->Nodetype == ntAttr; }
 bool IsFuncCallNode(const TLz_Node* Node) {
-  return Node != nullptr && Node->Nodetype == ntFuncCallNode;
+  return Node != nullptr && Node->Nodetype == ntFuncCall;
 }
-bool IsConstNode(const TLz_Node* Node) { return Node != nullptr && Node->Nodetype == ntConstNode; }
+bool IsConstNode(const TLz_Node* Node) { return Node != nullptr && Node->Nodetype == ntConst; }

@@ -1,7 +1,7 @@
 // What the statement model reads of the shared parse-node classes (names,
-// function calls, alias clauses). The node library fills these links with its
-// own operations; until a link is set the statement model reads a name node's
-// first token (its name part), and analyses nothing.
+// function calls, alias clauses), in one place. The links start as the node
+// classes' own operations; a link left nil gives empty answers (the analysis of
+// names and calls until their linking exists), and tests may put stand-ins in.
 #pragma once
 
 #include <cstdint>

@@ -355,7 +355,7 @@ TEST(ExpressionBuilders, SingleItemsAndOtherClasses) {
   ASSERT_NE(fromAttr, nullptr);
   EXPECT_EQ(fromAttr->oper, Expr_Attr);
   auto* constant = t.Make<TLz_DummyNode>();
-  constant->Nodetype = ntConstNode;
+  constant->Nodetype = ntConst;
   EXPECT_EQ(BuildExprFromList(t.Owner.get(), t.List({constant})), nullptr);
   EXPECT_EQ(BuildExprFromList(t.Owner.get(), t.List({})), nullptr);
   EXPECT_EQ(BuildExprFromList(t.Owner.get(), nullptr), nullptr);
@@ -390,12 +390,16 @@ TEST(ExpressionDeep, HundredThousandTermsPrintWalkAndAnalyse) {
   e->AnalyzeInStatement(&statement, 4);
   EXPECT_EQ(AttrCalls().size(), static_cast<size_t>(kDeep));
 
+  // The visitor walk stops at the depth bound of every walk and records it.
   node_fixtures::TRecordingVisitor v;
   e->Accept(&v);
   EXPECT_EQ(v.Depth, 0);
+  EXPECT_TRUE(v.DepthExceeded);
   int visits = 0;
   for (const std::string& line : v.Log) visits += line.rfind("visit ", 0) == 0;
-  EXPECT_EQ(visits, kDeep * 2 - 1);  // every name and every "+"
+  // About the "+" and the right name of every level above the bound.
+  EXPECT_GT(visits, 2 * (TLzVisitorAbs::MaxDepth - 4));
+  EXPECT_LT(visits, 2 * TLzVisitorAbs::MaxDepth);
 
   int pre = 0, post = 0;
   e->PreOrderTraverse([&](TLz_Node*, bool) { return ++pre > 0; });

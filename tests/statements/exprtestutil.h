@@ -31,7 +31,7 @@ class TTestAttr : public TLz_Node {
   TSourceToken* Name = nullptr;
 };
 
-inline LZ_DEFINE_NODE_CLASS(TTestAttr, ntAttrNode)
+inline LZ_DEFINE_NODE_CLASS(TTestAttr, ntAttr)
 inline LZ_DEFINE_NODE_CTOR(TTestAttr)
 
 // Every analysis of a name recorded: the name and the node it was analysed under.

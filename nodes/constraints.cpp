@@ -1,0 +1,424 @@
+#include "nodes/constraints.h"
+
+#include <algorithm>
+#include <string>
+
+#include "core/texthelpers.h"
+#include "nodes/nodeitems.h"
+#include "platform/errors.h"
+
+using namespace nodeitems;
+
+namespace constraints_cpp {
+
+// A blank and each of the items From .. To (the blank even for a missing item).
+void SpItems(TLzLayout& L, TLz_DummyNode* Node, int From, int To) {
+  for (int i = From; i <= To; ++i) L.Sp(ItemOf(Node, i));
+}
+
+void CheckIndex(int Index, int Count) {
+  if (Index < 0 || Index >= Count)
+    throw ETessaroError(u"List index out of bounds (" + Utf8ToWide(std::to_string(Index)) + u")");
+}
+
+}  // namespace constraints_cpp
+
+using namespace constraints_cpp;
+
+// ---------------------------------------------------------------------------
+// TLzConstraint
+// ---------------------------------------------------------------------------
+
+LZ_DEFINE_NODE_CLASS(TLzConstraint, ntConstraint)
+
+TLzConstraint::TLzConstraint(TLzComponent* AOwner, const TLzNodeClass& AClass)
+    : inherited(AOwner, AClass) {
+  LeadToken1 = OwnedToken(this, u"");
+  LeadToken2 = OwnedToken(this, u"");
+  NotToken = OwnedToken(this, u"not");
+  NullToken = OwnedToken(this, u"null");
+  UniqueToken = OwnedToken(this, u"unique");
+  PrimaryToken = OwnedToken(this, u"primary");
+  KeyToken = OwnedToken(this, u"key");
+  CheckToken = OwnedToken(this, u"check");
+  OpenParenToken = OwnedToken(this, u"(");
+  CloseParenToken = OwnedToken(this, u")");
+  DefaultToken = OwnedToken(this, u"default ");
+  ReferencesToken = OwnedToken(this, u"references");
+  IdentityToken = OwnedToken(this, u"identity");
+  CollateToken = OwnedToken(this, u"collate");
+  IndexToken = OwnedToken(this, u"index");
+  AutoIncrementToken = OwnedToken(this, u"auto_increment");
+  ForeignToken = OwnedToken(this, u"foreign");
+}
+
+TLzConstraint::~TLzConstraint() {
+  delete KeyColumnAttrs;
+  KeyColumnAttrs = nullptr;
+}
+
+TLz_AttrList* TLzConstraint::GetKeyColumnAttrs() {
+  if (KeyColumnAttrs == nullptr) KeyColumnAttrs = new TLz_AttrList(nullptr, false);
+  return KeyColumnAttrs;
+}
+
+void TLzConstraint::KeyColumns(TLzLayout& L, bool BlankBefore) {
+  if (BlankBefore)
+    L.Sp(KeyColumnAttrs);
+  else
+    L.Cat(KeyColumnAttrs);
+}
+
+void TLzConstraint::IndexOptions(TLzLayout& L) {
+  if (IndexOptionNode == nullptr) return;
+  L.Sp(IndexOptionNode->Item1);
+  if (IndexOptionNode->Num1 == 1) {
+    SpItems(L, IndexOptionNode, 2, 4);
+  } else if (IndexOptionNode->Num1 == 2) {
+    L.Sp(IndexOptionNode->Item2).Str(u" ");
+    if (L.Walk()) {
+      EnumNodeListWithSeparators(IndexOptionNode->List1, [&L](TLzVisitedAbs* I) { L.Cat(I); });
+    } else {
+      WideString list;
+      NodeListAsPrettyText(IndexOptionNode->List1, list);
+      L.Str(list);
+    }
+    L.Sp(IndexOptionNode->Item3);
+  }
+}
+
+void TLzConstraint::Layout(TLzLayout& L) {
+  if (L.Plain() && !TextOverride.empty()) {
+    L.Str(TextOverride);
+    return;
+  }
+  L.Cat(LeadToken1);
+  if (LeadToken1 != nullptr) L.Str(u" ");
+  L.Cat(LeadToken2);
+  if (LeadToken2 != nullptr) L.Str(u" ");
+  auto indexType = [&] {
+    if (IndexTypeNode != nullptr) SpItems(L, IndexTypeNode, 1, 3);
+  };
+  auto parenthesisedKeys = [&](bool BlankBeforeKeys) {
+    L.Sp(OpenParenToken);
+    KeyColumns(L, BlankBeforeKeys);
+    L.Sp(CloseParenToken);
+  };
+  switch (ConstraintType) {
+    case ctNotnull:
+      L.Cat(NotToken).Sp(NullToken);
+      break;
+    case ctNull:
+      L.Cat(NullToken);
+      break;
+    case ctUnique:
+      L.Cat(UniqueToken).Opt(UniqueKeyWord).Opt(ClusterWord);
+      if (IsTableLevel()) {
+        L.Opt(IndexNameToken);
+        indexType();
+        parenthesisedKeys(false);
+      }
+      IndexOptions(L);
+      L.Opt(TailNode);
+      break;
+    case ctPrimarykey:
+      L.Cat(PrimaryToken).Sp(KeyToken).Opt(IndexNameToken);
+      indexType();
+      L.Opt(ClusterWord);
+      if (IsTableLevel()) parenthesisedKeys(true);
+      IndexOptions(L);
+      L.Opt(TailNode);
+      break;
+    case ctForeignkey: {
+      L.Cat(ForeignToken).Sp(KeyToken).Opt(IndexNameToken);
+      bool keys = KeyColumnAttrs != nullptr && KeyColumnAttrs->Count() > 0;
+      if (!keys && !L.Pretty() && KeyColumnAttrs != nullptr)
+        keys = !KeyColumnAttrs->GetAsText().empty();
+      if (keys) parenthesisedKeys(true);
+      L.Opt(RefClause);
+      break;
+    }
+    case ctCheck:
+      L.Cat(CheckToken).Sp(OpenParenToken).Sp(ColExpr).Sp(CloseParenToken).Opt(CheckAttributesNode);
+      break;
+    case ctDefault:
+      L.Cat(DefaultToken).Sp(ColExpr);
+      if (DefaultWords1[1] != nullptr) L.Sp(DefaultWords1[0]).Sp(DefaultWords1[1]);
+      if (DefaultWords2[0] != nullptr) L.Sp(DefaultWords2[0]).Sp(DefaultWords2[1]);
+      break;
+    case ctReference:
+      if (!L.Text.empty()) L.Str(u" ");
+      L.Cat(RefClause);
+      break;
+    case ctKey:
+    case ctIndex:
+      L.Cat(ConstraintType == ctKey ? KeyToken : IndexToken).Opt(IndexNameToken);
+      indexType();
+      parenthesisedKeys(true);
+      break;
+    case ctAutoIncrement:
+      L.Cat(AutoIncrementToken);
+      break;
+    case ctTwoWords:
+      L.Cat(Kind12Words[0]).Sp(Kind12Words[1]);
+      break;
+    case ctIndexKind13:
+    case ctIndexKind14:
+      L.Cat(ConstraintType == ctIndexKind13 ? KindWord13 : KindWord14);
+      L.Opt(KeyToken).Opt(IndexNameToken);
+      parenthesisedKeys(true);
+      break;
+    case ctIdentity:
+      L.Cat(IdentityToken);
+      if (IdentitySeed != nullptr) {
+        L.Sp(OpenParenToken).Sp(IdentitySeed);
+        if (IdentityComma != nullptr)
+          L.Sp(IdentityComma);
+        else
+          L.Str(u" ,");
+        L.Sp(IdentityIncrement).Sp(CloseParenToken);
+      }
+      break;
+    case ctCollate:
+      L.Cat(CollateToken).Opt(CollationToken);
+      break;
+    case ctOneWord:
+      L.Cat(Kind17Word);
+      break;
+    case ctThreeWords:
+      SpItems(L, Kind18Node, 1, 3);
+      break;
+    case ctDb2Kind19:
+      L.Opt(Kind19Words[0]).Opt(Kind19Words[2]).Opt(Kind19Words[1]).Opt(Kind19Words[3]);
+      break;
+    case ctDb2Kind20: {
+      TLz_DummyNode* clause = Kind20Node;
+      L.Cat(ItemOf(clause, 1));
+      SpItems(L, clause, 2, 5);
+      if (ItemOf(clause, 6) != nullptr) SpItems(L, clause, 6, 7);
+      TLz_DummyNode* nested = clause != nullptr ? AsDummy(clause->Node1) : nullptr;
+      if (nested != nullptr) {
+        SpItems(L, nested, 1, 7);
+        TLz_DummyNode* inner = AsDummy(nested->Node1);
+        L.Sp(ItemOf(inner, 1));
+        if (ItemOf(inner, 2) != nullptr) {
+          SpItems(L, inner, 2, 5);
+          L.Opt(ItemOf(inner, 6));
+        }
+        SpItems(L, AsDummy(nested->Attr), 1, 5);
+      }
+      break;
+    }
+    case ctDb2Kind21:
+      L.Cat(Kind21Node);
+      break;
+    case ctDb2Kind22:
+    case ctDb2Kind23: {
+      TLz_DummyNode* words = ConstraintType == ctDb2Kind22 ? Kind22Node : Kind23Node;
+      L.Cat(ItemOf(words, 1)).Sp(ItemOf(words, 2)).Sp(ItemOf(words, 3));
+      break;
+    }
+    default:
+      break;
+  }
+  if (ConstraintTrailer == nullptr) return;
+  if (L.Pretty()) {
+    L.NewLine().Str(u"           ");
+    L.Text += IndentSubsequentLines(ConstraintTrailer->GetAsPrettyText(), 11);
+  } else {
+    L.Sp(ConstraintTrailer);
+  }
+}
+
+// ---------------------------------------------------------------------------
+// TLzConstraintList
+// ---------------------------------------------------------------------------
+
+LZ_DEFINE_NODE(TLzConstraintList, ntNode)
+
+TLzConstraintList::TLzConstraintList(TLzComponent* AOwner, bool AOwnsObjects)
+    : TLzConstraintList(AOwner) {
+  OwnsObjects = AOwnsObjects;
+}
+
+TLzConstraintList::~TLzConstraintList() { Clear(); }
+
+int TLzConstraintList::Add(TLzConstraint* Item) {
+  Items.push_back(Item);
+  return Count() - 1;
+}
+
+void TLzConstraintList::Clear() {
+  std::vector<TLzConstraint*> items;
+  items.swap(Items);
+  if (OwnsObjects)
+    for (TLzConstraint* item : items) delete item;
+}
+
+void TLzConstraintList::ClearAndFree() {
+  OwnsObjects = true;
+  Clear();
+  OwnsObjects = false;
+}
+
+TLzConstraint* TLzConstraintList::GetConstraints(int Index) const {
+  CheckIndex(Index, Count());
+  return Items[static_cast<size_t>(Index)];
+}
+
+TLzConstraint* TLzConstraintList::Extract(int Index) {
+  CheckIndex(Index, Count());
+  TLzConstraint* item = Items[static_cast<size_t>(Index)];
+  Items.erase(Items.begin() + Index);
+  return item;
+}
+
+int TLzConstraintList::IndexOf(TLzConstraint* Item) const {
+  auto it = std::find(Items.begin(), Items.end(), Item);
+  return it == Items.end() ? -1 : static_cast<int>(it - Items.begin());
+}
+
+void TLzConstraintList::Insert(int Index, TLzConstraint* Item) {
+  CheckIndex(Index, Count() + 1);
+  Items.insert(Items.begin() + Index, Item);
+}
+
+void TLzConstraintList::Remove(int Index) {
+  TLzConstraint* item = Extract(Index);
+  if (OwnsObjects) delete item;
+}
+
+void TLzConstraintList::Layout(TLzLayout& L) {
+  for (size_t i = 0; i < Items.size(); ++i) {
+    TLzConstraint* item = Items[i];
+    L.Cat(item);
+    if (item == nullptr || !item->IsTableLevel() || i + 1 == Items.size()) continue;
+    TLzConstraint* next = Items[i + 1];
+    TSourceToken* sep = next != nullptr ? next->SeparatorToken : nullptr;
+    if (!L.Pretty())
+      L.Cat(sep);
+    else if (sep != nullptr)
+      L.Cat(sep).NewLine();
+    else
+      L.Str(u" ");
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Constraint columns
+// ---------------------------------------------------------------------------
+
+LZ_DEFINE_NODE(TLzConstraintColumn, ntConstraintColumn)
+
+void TLzConstraintColumn::Layout(TLzLayout& L) { L.Cat(ColumnAttr).Opt(ColumnSuffix); }
+
+LZ_DEFINE_NODE(TLzConstraintColumnList, ntNode)
+
+TLzConstraintColumnList::TLzConstraintColumnList(TLzComponent* AOwner, bool AOwnsObjects)
+    : TLzConstraintColumnList(AOwner) {
+  OwnsObjects = AOwnsObjects;
+}
+
+TLzConstraintColumnList::~TLzConstraintColumnList() { Clear(); }
+
+int TLzConstraintColumnList::Add(TLzConstraintColumn* Item) {
+  Items.push_back(Item);
+  return Count() - 1;
+}
+
+void TLzConstraintColumnList::Clear() {
+  std::vector<TLzConstraintColumn*> items;
+  items.swap(Items);
+  if (OwnsObjects)
+    for (TLzConstraintColumn* item : items) delete item;
+}
+
+TLzConstraintColumn* TLzConstraintColumnList::GetItem(int Index) const {
+  CheckIndex(Index, Count());
+  return Items[static_cast<size_t>(Index)];
+}
+
+void TLzConstraintColumnList::Layout(TLzLayout& L) {
+  bool first = true;
+  for (TLzConstraintColumn* item : Items) {
+    if (item == nullptr) continue;
+    if (!first) {
+      if (L.Plain())
+        L.Str(u",");
+      else
+        L.Cat(item->SeparatorToken);
+    }
+    first = false;
+    // The pretty form prints the columns' plain texts.
+    if (L.Walk())
+      L.Cat(item);
+    else
+      L.Str(item->GetAsText());
+  }
+}
+
+// ---------------------------------------------------------------------------
+// TLzConstraintRefClause
+// ---------------------------------------------------------------------------
+
+LZ_DEFINE_NODE_CLASS(TLzConstraintRefClause, ntNode)
+
+TLzConstraintRefClause::TLzConstraintRefClause(TLzComponent* AOwner, const TLzNodeClass& AClass)
+    : inherited(AOwner, AClass) {
+  RefKeywordToken = OwnedToken(this, u"references");
+  RefColumns = new TLzConstraintColumnList(nullptr, false);
+}
+
+TLzConstraintRefClause::~TLzConstraintRefClause() {
+  RefColumns->Clear();
+  delete RefColumns;
+  RefColumns = nullptr;
+}
+
+void TLzConstraintRefClause::Layout(TLzLayout& L) {
+  if (L.Plain() && !TextOverride.empty()) {
+    L.Str(TextOverride);
+    return;
+  }
+  L.Cat(RefKeywordToken).Sp(q_name);
+  if (L.Walk()) {
+    if (ParenNode != nullptr && ParenNode->TokenList) {
+      L.Cat(OwnToken(ParenNode, 0)).Cat(RefColumns).Cat(OwnToken(ParenNode, 1));
+    }
+  } else if (RefColumns->Count() > 0) {
+    L.Str(u"(").Cat(RefColumns).Str(u")");
+  }
+  if (KeyAction >= 1 && KeyAction <= 3) {
+    SpItems(L, ActionNode, 1, 3);
+    L.Opt(ItemOf(ActionNode, 4));
+    if (KeyAction == 3) {
+      SpItems(L, ActionNode, 5, 7);
+      L.Opt(ItemOf(ActionNode, 8));
+    }
+  }
+  if (KeyMatch >= 1 && KeyMatch <= 3) SpItems(L, MatchNode, 1, 2);
+  L.Opt(RefTrailer);
+}
+
+// ---------------------------------------------------------------------------
+// TLzColumnDef
+// ---------------------------------------------------------------------------
+
+LZ_DEFINE_NODE_CLASS(TLzColumnDef, ntColumnDef)
+
+TLzColumnDef::TLzColumnDef(TLzComponent* AOwner, const TLzNodeClass& AClass)
+    : inherited(AOwner, AClass) {
+  ColumnConstraintList = new TLzConstraintList(nullptr, false);
+}
+
+TLzColumnDef::~TLzColumnDef() {
+  if (OwnsConstraintList) delete ColumnConstraintList;
+  ColumnConstraintList = nullptr;
+}
+
+void TLzColumnDef::SetColumnConstraintList(TLzConstraintList* List) {
+  if (List == ColumnConstraintList) return;
+  if (OwnsConstraintList) delete ColumnConstraintList;
+  ColumnConstraintList = List;
+  OwnsConstraintList = false;
+}

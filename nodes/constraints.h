@@ -1,0 +1,189 @@
+// Column and table constraints, REFERENCES clauses, constraint columns and
+// column definitions.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "core/u_nodes.h"
+#include "nodes/nameparts.h"
+
+class TLzConstraintRefClause;
+
+// One column or table constraint.
+class TLzConstraint : public TLz_Node {
+  LZ_NODE_CLASS(TLzConstraint, TLz_Node)
+  LZ_NODE_LAYOUT
+
+  // Constraint types (0 .. 8 are the automation's).
+  enum : uint8_t {
+    ctUnknown, ctNotnull, ctNull, ctUnique, ctPrimarykey, ctForeignkey, ctCheck, ctDefault,
+    ctReference, ctKey, ctAutoIncrement, ctIndex, ctTwoWords, ctIndexKind13, ctIndexKind14,
+    ctIdentity, ctCollate, ctOneWord, ctThreeWords, ctDb2Kind19, ctDb2Kind20, ctDb2Kind21,
+    ctDb2Kind22, ctDb2Kind23
+  };
+  static constexpr uint8_t clColumn = 0;
+  static constexpr uint8_t clTable = 1;
+
+  ~TLzConstraint() override;
+
+  TLz_AttrList* GetKeyColumnAttrs();
+  void SetRefClause(TLzConstraintRefClause* Clause) { RefClause = Clause; }
+  bool IsTableLevel() const { return ConstraintLevel == clTable; }
+
+  TLzConstraintRefClause* RefClause = nullptr;
+  TLz_AttrList* KeyColumnAttrs = nullptr;  // owned, made on first use
+  WideString ConstraintName;
+  uint8_t ConstraintType = ctUnknown;
+  uint8_t ConstraintLevel = clColumn;
+  TLz_List* ColumnList = nullptr;
+  TLz_Node* ColExpr = nullptr;
+  TSourceToken* CollationToken = nullptr;
+  TSourceToken* LeadToken1 = nullptr;  // owned, empty
+  TSourceToken* LeadToken2 = nullptr;  // owned, empty
+  TSourceToken* NotToken = nullptr;    // owned defaults below, replaced by the grammars
+  TSourceToken* NullToken = nullptr;
+  TSourceToken* UniqueToken = nullptr;
+  TSourceToken* PrimaryToken = nullptr;
+  TSourceToken* KeyToken = nullptr;
+  TSourceToken* CheckToken = nullptr;
+  TSourceToken* OpenParenToken = nullptr;
+  TSourceToken* CloseParenToken = nullptr;
+  TSourceToken* DefaultToken = nullptr;
+  TSourceToken* ReferencesToken = nullptr;
+  TSourceToken* IdentityToken = nullptr;
+  TSourceToken* CollateToken = nullptr;
+  TSourceToken* IndexToken = nullptr;
+  TSourceToken* AutoIncrementToken = nullptr;
+  TSourceToken* ForeignToken = nullptr;
+  TSourceToken* Kind17Word = nullptr;
+  TSourceToken* Kind12Words[2] = {nullptr, nullptr};
+  TSourceToken* UniqueKeyWord = nullptr;
+  TSourceToken* IndexNameToken = nullptr;
+  TLz_DummyNode* IndexTypeNode = nullptr;
+  TSourceToken* ClusterWord = nullptr;
+  TSourceToken* DefaultWords2[2] = {nullptr, nullptr};
+  TSourceToken* KindWord13 = nullptr;
+  TSourceToken* KindWord14 = nullptr;
+  TSourceToken* Kind19Words[4] = {nullptr, nullptr, nullptr, nullptr};
+  // Items 1 .. 7; Node1 a nested general node (items 1 .. 7, its own Node1
+  // with items 1 .. 6, its Attr with items 1 .. 5).
+  TLz_DummyNode* Kind20Node = nullptr;
+  TLz_Node* TailNode = nullptr;
+  TLz_DummyNode* IndexOptionNode = nullptr;  // Num1 selects its layout (1 or 2)
+  TLz_Node* Kind21Node = nullptr;
+  TLz_DummyNode* Kind22Node = nullptr;
+  TLz_DummyNode* Kind23Node = nullptr;
+  TLz_Node* CheckAttributesNode = nullptr;
+  TLz_Node* IdentitySeed = nullptr;
+  TLz_Node* IdentityIncrement = nullptr;
+  TSourceToken* IdentityComma = nullptr;
+  TSourceToken* DefaultWords1[2] = {nullptr, nullptr};
+  TLz_DummyNode* Kind18Node = nullptr;
+  TLz_Node* ConstraintTrailer = nullptr;
+
+ private:
+  void KeyColumns(TLzLayout& L, bool BlankBefore);
+  void IndexOptions(TLzLayout& L);
+};
+
+// The constraints of a column or of a table.
+class TLzConstraintList : public TLz_Node {
+  LZ_NODE_CLASS(TLzConstraintList, TLz_Node)
+  LZ_NODE_LAYOUT
+
+  TLzConstraintList(TLzComponent* AOwner, bool AOwnsObjects);
+  ~TLzConstraintList() override;
+
+  int Add(TLzConstraint* Item);
+  void Clear();
+  // Frees the constraints (while owning them), then owns none.
+  void ClearAndFree();
+  int Count() const { return static_cast<int>(Items.size()); }
+  TLzConstraint* GetConstraints(int Index) const;  // ETessaroError outside the list
+  TLzConstraint* First() const { return GetConstraints(0); }
+  TLzConstraint* Extract(int Index);
+  TLzConstraint* ExtractFirst() { return Extract(0); }
+  int IndexOf(TLzConstraint* Item) const;
+  void Insert(int Index, TLzConstraint* Item);
+  void Remove(int Index);
+
+  bool OwnsObjects = false;
+  std::vector<TLzConstraint*> Items;
+};
+
+// One column of a REFERENCES column list.
+class TLzConstraintColumn : public TLz_Node {
+  LZ_NODE_CLASS(TLzConstraintColumn, TLz_Node)
+  LZ_NODE_LAYOUT
+
+  TLz_Attr* ColumnAttr = nullptr;
+  TSourceToken* ColumnSuffix = nullptr;
+};
+
+class TLzConstraintColumnList : public TLz_Node {
+  LZ_NODE_CLASS(TLzConstraintColumnList, TLz_Node)
+  LZ_NODE_LAYOUT
+
+  TLzConstraintColumnList(TLzComponent* AOwner, bool AOwnsObjects);
+  ~TLzConstraintColumnList() override;
+
+  int Add(TLzConstraintColumn* Item);
+  void Clear();
+  int Count() const { return static_cast<int>(Items.size()); }
+  TLzConstraintColumn* GetItem(int Index) const;  // ETessaroError outside the list
+
+  bool OwnsObjects = false;
+  std::vector<TLzConstraintColumn*> Items;
+};
+
+// REFERENCES clause of a foreign key or column reference.
+class TLzConstraintRefClause : public TLz_Node {
+  LZ_NODE_CLASS(TLzConstraintRefClause, TLz_Node)
+  LZ_NODE_LAYOUT
+
+  ~TLzConstraintRefClause() override;
+
+  void SetKeyMatch(uint8_t Value) { KeyMatch = Value; }
+  void SetKeyAction(uint8_t Value) { KeyAction = Value; }
+  void SetKeyDeleteReference(uint8_t Value) { KeyDeleteReference = Value; }
+  void SetKeyUpdateReference(uint8_t Value) { KeyUpdateReference = Value; }
+
+  uint8_t KeyMatch = 0;
+  uint8_t KeyAction = 0;
+  uint8_t KeyDeleteReference = 0;
+  uint8_t KeyUpdateReference = 0;
+  TLz_Attr* q_name = nullptr;
+  TLz_List* column_list = nullptr;
+  TLzConstraintColumnList* RefColumns = nullptr;  // owned, not owning its items
+  TLz_Node* ParenNode = nullptr;
+  TLz_DummyNode* MatchNode = nullptr;
+  TLz_DummyNode* ActionNode = nullptr;
+  TSourceToken* RefKeywordToken = nullptr;  // owned, "references"
+  TLz_Node* RefTrailer = nullptr;
+};
+
+// One column definition of CREATE TABLE (or of a table variable).
+class TLzColumnDef : public TLz_Node {
+  LZ_NODE_CLASS(TLzColumnDef, TLz_Node)
+
+  ~TLzColumnDef() override;
+
+  void SetColumnType(TLz_TypeName* Type) { ColumnType = Type; }
+  // Takes List as the column's constraint list; a list the definition made
+  // itself is freed, a list given to it is not (its giver keeps it).
+  void SetColumnConstraintList(TLzConstraintList* List);
+  WideString GetColumnName() const { return WideString(); }
+
+  TLzConstraintList* ColumnConstraintList = nullptr;
+  TLz_TypeName* ColumnType = nullptr;
+  TSourceToken* ColumnNameToken = nullptr;
+  TLz_List* RawColumnConstraintList = nullptr;
+  TLz_Node* ComputedExpr = nullptr;
+  TSourceToken* ComputedToken1 = nullptr;
+  TSourceToken* ComputedToken2 = nullptr;
+  TSourceToken* TrailingToken = nullptr;
+
+ private:
+  bool OwnsConstraintList = true;
+};

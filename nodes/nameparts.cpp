@@ -1,0 +1,854 @@
+#include "nodes/nameparts.h"
+
+#include "core/texthelpers.h"
+#include "nodes/nodeitems.h"
+#include "nodes/u_parsenodes.h"
+#include "platform/errors.h"
+
+using namespace nodeitems;
+
+namespace nameparts_cpp {
+
+WideString TokenText(TSourceToken* Token, bool Pretty) {
+  if (Token == nullptr) return WideString();
+  return Pretty ? Token->GetAsPrettyText() : Token->GetAsText();
+}
+
+WideString NodeText(TLz_Node* Node, bool Pretty) {
+  if (Node == nullptr) return WideString();
+  return Pretty ? Node->GetAsPrettyText() : Node->GetAsText();
+}
+
+void AddXmlLine(WideString& Xml, const WideString& Piece) {
+  EnsureTrailingLineBreakInPlace(Xml);
+  Xml += Piece;
+}
+
+}  // namespace nameparts_cpp
+
+using namespace nameparts_cpp;
+
+// ---------------------------------------------------------------------------
+// TLz_Attr
+// ---------------------------------------------------------------------------
+
+LZ_DEFINE_NODE_CLASS(TLz_Attr, ntAttr)
+
+TLz_Attr::TLz_Attr(TLzComponent* AOwner, const TLzNodeClass& AClass) : inherited(AOwner, AClass) {
+  SchemaPlaceholder = OwnedToken(this, u"", 18);
+  DatabasePlaceholder = OwnedToken(this, u"", 19);
+  ServerPlaceholder = OwnedToken(this, u"", 20);
+}
+
+int TLz_Attr::PartCount() const { return attrs != nullptr ? attrs->GetCount() : 0; }
+
+TSourceToken* TLz_Attr::Part(int Index) const {
+  if (Index < 0 || Index >= PartCount()) return nullptr;
+  return AsSourceToken(attrs->Items[static_cast<size_t>(Index)]);
+}
+
+TSourceToken* TLz_Attr::SeparatorBefore(int Index) const {
+  TLzVisitedAbs* item = attrs->Items[static_cast<size_t>(Index)];
+  if (TSourceToken* sep = ItemSeparator(item)) return sep;
+  TSourceToken* token = AsSourceToken(item);
+  if (token != nullptr && token->TokenType == ttPeriod) return nullptr;
+  return DefaultSeparator;
+}
+
+void TLz_Attr::InitNameForm() {
+  if (NameForm == -1 && relname != nullptr) NameForm = attrs == nullptr ? 1 : 0;
+}
+
+TSourceToken* TLz_Attr::GetNameToken() {
+  TSourceToken* token = nullptr;
+  if (attrs != nullptr)
+    token = PartCount() > 0 ? AsSourceToken(attrs->Items.back()) : nullptr;
+  else
+    token = relname;
+  if (token != nullptr) token->OwnerNode = this;
+  return token;
+}
+
+bool TLz_Attr::IsField() {
+  if (relname != nullptr && relname->DBObjType == 6) return true;
+  for (int i = 0; i < PartCount(); ++i)
+    if (Part(i) != nullptr && Part(i)->DBObjType == 6) return true;
+  return false;
+}
+
+bool TLz_Attr::IsTable() {
+  if (relname != nullptr && relname->DBObjType == 1) return true;
+  for (int i = 0; i < PartCount(); ++i)
+    if (Part(i) != nullptr && Part(i)->DBObjType == 1) return true;
+  return false;
+}
+
+WideString TLz_Attr::GetLastName() {
+  TSourceToken* token = PartCount() > 0 ? Part(PartCount() - 1) : relname;
+  return TokenText(token, PrettyPrinting);
+}
+
+WideString TLz_Attr::GetFirstName() {
+  if (Qualifier == nullptr) return TokenText(relname, true);
+  return QualifierText(true);
+}
+
+WideString TLz_Attr::GetPrefix() {
+  WideString text = GetAsText();
+  if (text.size() < 2) return WideString();
+  size_t dot = text.rfind(u'.');
+  if (dot == WideString::npos || dot == 0) return WideString();
+  return text.substr(0, dot);
+}
+
+WideString TLz_Attr::GetDblink() { return DbLink != nullptr ? DbLink->GetAsText() : WideString(); }
+
+void TLz_Attr::SetNameTokenObjType(uint8_t Kind) {
+  if (TSourceToken* token = GetNameToken()) token->DBObjType = Kind;
+}
+
+namespace nameparts_cpp {
+void SetRole(TLz_Attr* Attr, TSourceToken*& Field, TSourceToken* Token, int ObjType) {
+  Field = Token;
+  if (Token == nullptr) return;
+  Token->OwnerNode = Attr;
+  if (ObjType >= 0) Token->DBObjType = static_cast<uint8_t>(ObjType);
+}
+}  // namespace nameparts_cpp
+
+void TLz_Attr::SetObjectToken(TSourceToken* Token) { SetRole(this, ObjectToken, Token, -1); }
+void TLz_Attr::SetSchemaToken(TSourceToken* Token) { SetRole(this, SchemaToken, Token, 18); }
+void TLz_Attr::SetDatabaseToken(TSourceToken* Token) { SetRole(this, DatabaseToken, Token, 19); }
+void TLz_Attr::SetServerToken(TSourceToken* Token) { SetRole(this, ServerToken, Token, 20); }
+void TLz_Attr::SetColumnToken(TSourceToken* Token) { SetRole(this, ColumnToken, Token, 6); }
+void TLz_Attr::SetPropertyToken(TSourceToken* Token) { SetRole(this, PropertyToken, Token, 27); }
+void TLz_Attr::SetMethodToken(TSourceToken* Token) { SetRole(this, MethodToken, Token, 28); }
+void TLz_Attr::SetOtherToken(TSourceToken* Token) { SetRole(this, OtherToken, Token, -1); }
+
+WideString TLz_Attr::PartsText(bool Pretty) {
+  WideString text;
+  for (int i = 0; i < PartCount(); ++i) {
+    TLzVisitedAbs* item = attrs->Items[static_cast<size_t>(i)];
+    if (i > 0) text += TokenText(SeparatorBefore(i), Pretty);
+    text += Pretty ? ItemAsPrettyText(item) : ItemAsText(item);
+  }
+  return text;
+}
+
+WideString TLz_Attr::QualifierText(bool Pretty) {
+  WideString text;
+  ForItems(Qualifier, 1, 6, [&](TLzVisitedAbs* Item) {
+    text += Pretty ? ItemAsPrettyText(Item) : ItemAsText(Item);
+  });
+  return text;
+}
+
+WideString TLz_Attr::FormText(bool Pretty) {
+  auto t = [Pretty](TSourceToken* Token) { return TokenText(Token, Pretty); };
+  switch (NameForm) {
+    case -1:
+    case 0:
+      return t(relname) + t(NameSeparator) + PartsText(Pretty);
+    case 1:
+      return t(relname);
+    case 2:
+      return t(Dot1) + t(relname);
+    case 3:
+      return t(Dot1) + t(relname) + t(Dot2) + PartsText(Pretty);
+    case 4:
+      return t(Dot1) + t(Dot2) + PartsText(Pretty);
+    case 5:
+    case 7:
+      return t(relname) + t(Dot1) + t(Dot2) + PartsText(Pretty);
+    case 6:
+      return t(relname) + t(Dot1) + t(Dot2) + t(Dot3) + PartsText(Pretty);
+    case 8:
+      return t(relname) + t(Dot1) + t(FormDatabaseToken) + t(Dot2) + t(Dot3) + PartsText(Pretty);
+    case 9: {
+      return QualifierText(Pretty) + t(Dot1) + t(Dot2) + t(Dot3) + t(relname);
+    }
+    default:
+      return WideString();
+  }
+}
+
+WideString TLz_Attr::RoleText() {
+  const WideString sep = NameSeparator != nullptr ? NameSeparator->GetAsText() : WideString(u".");
+  auto t = [](TSourceToken* Token) { return TokenText(Token, false); };
+  WideString text;
+  if (ColumnToken != nullptr) {
+    text = t(ColumnToken);
+    if (PropertyToken != nullptr) {
+      text += sep + t(PropertyToken);
+      if (PropertyToken2 != nullptr) text += sep + t(PropertyToken2);
+      if (MethodToken2 != nullptr) text += sep + t(MethodToken2);
+    } else if (MethodToken != nullptr) {
+      text += sep + t(MethodToken);
+    }
+  } else if (OtherToken != nullptr) {
+    text = t(OtherToken);
+  }
+  if (ObjectToken != nullptr)
+    text = ColumnToken != nullptr ? t(ObjectToken) + u"." + text : t(ObjectToken);
+  if (SchemaToken != nullptr) {
+    text = t(SchemaToken) + sep + text;
+    if (DatabaseToken != nullptr) {
+      text = t(DatabaseToken) + u"." + text;
+      if (ServerToken != nullptr) text = t(ServerToken) + u"." + text;
+    }
+  }
+  if (Qualifier != nullptr) {
+    text = QualifierText(false) + u"..." + text;
+  }
+  return text;
+}
+
+WideString TLz_Attr::GetAsText() {
+  if (!TextOverride.empty()) return TextOverride;
+  TLzNestingGuard guard;
+  WideString text;
+  if (LinkState >= 0) text = RoleText();
+  // A reading that gave the name no printed role keeps the name as written.
+  if (LinkState < 0 || text.empty()) text = FormText(false);
+  if (DbLinkMarker != nullptr) text += DbLinkMarker->GetAsText();
+  if (DbLink != nullptr) text += DbLink->GetAsText();
+  if (SuffixToken != nullptr) text += u" " + SuffixToken->GetAsText();
+  return text;
+}
+
+WideString TLz_Attr::GetAsPrettyText() {
+  TLzNestingGuard guard;
+  WideString text = FormText(true);
+  if (DbLinkMarker != nullptr) text += DbLinkMarker->GetAsPrettyText();
+  if (DbLink != nullptr) text += DbLink->GetAsPrettyText();
+  if (SuffixToken != nullptr) text += u" " + SuffixToken->GetAsPrettyText();
+  return text;
+}
+
+WideString TLz_Attr::GetAsXml() {
+  TLzNestingGuard guard;
+  WideString xml = u"<attr>";
+  if (relname != nullptr) AddXmlLine(xml, relname->GetAsXml());
+  if (Qualifier != nullptr) {
+    AddXmlLine(xml, XmlEscaped(QualifierText(false), false, false));
+  }
+  if (NameSeparator != nullptr) AddXmlLine(xml, NameSeparator->GetAsXml());
+  for (int i = 0; i < PartCount(); ++i) {
+    if (i > 0)
+      if (TSourceToken* sep = SeparatorBefore(i)) AddXmlLine(xml, sep->GetAsXml());
+    AddXmlLine(xml, ItemAsXml(attrs->Items[static_cast<size_t>(i)]));
+  }
+  if (DbLinkMarker != nullptr) AddXmlLine(xml, DbLinkMarker->GetAsXml());
+  if (DbLink != nullptr) AddXmlLine(xml, DbLink->GetAsXml());
+  AddXmlLine(xml, u"</attr>");
+  return xml;
+}
+
+void TLz_Attr::WalkParts(TLzVisitorAbs* Visitor) {
+  const int count = PartCount();
+  if (count > 0 && isfuncname == 1)
+    if (TSourceToken* last = Part(count - 1)) last->DBObjType = 11;
+  for (int i = 0; i < count; ++i) {
+    if (i > 0)
+      if (TSourceToken* sep = SeparatorBefore(i)) sep->Accept(Visitor);
+    if (TLzVisitedAbs* item = attrs->Items[static_cast<size_t>(i)]) item->Accept(Visitor);
+  }
+}
+
+void TLz_Attr::Accept(TLzVisitorAbs* Visitor) {
+  AcceptFrame(Visitor, [&] {
+    auto visit = [Visitor](TLzVisitedAbs* Item) {
+      if (Item != nullptr) Item->Accept(Visitor);
+    };
+    switch (NameForm) {
+      case -1:
+      case 0:
+        if (attrs == nullptr && isfuncname == 1 && relname != nullptr) relname->DBObjType = 11;
+        visit(relname);
+        visit(NameSeparator);
+        WalkParts(Visitor);
+        visit(SuffixToken);
+        break;
+      case 1:
+        visit(relname);
+        visit(SuffixToken);
+        break;
+      case 2:
+        visit(Dot1);
+        visit(relname);
+        break;
+      case 3:
+        visit(Dot1);
+        visit(relname);
+        visit(Dot2);
+        WalkParts(Visitor);
+        break;
+      case 4:
+        visit(Dot1);
+        visit(Dot2);
+        WalkParts(Visitor);
+        break;
+      case 5:
+      case 7:
+        visit(relname);
+        visit(Dot1);
+        visit(Dot2);
+        WalkParts(Visitor);
+        break;
+      case 6:
+        visit(relname);
+        visit(Dot1);
+        visit(Dot2);
+        visit(Dot3);
+        WalkParts(Visitor);
+        break;
+      case 8:
+        visit(relname);
+        visit(Dot1);
+        visit(FormDatabaseToken);
+        visit(Dot2);
+        visit(Dot3);
+        WalkParts(Visitor);
+        break;
+      case 9:
+        ForItems(Qualifier, 1, 6, visit);
+        visit(Dot1);
+        visit(Dot2);
+        visit(Dot3);
+        visit(relname);
+        break;
+      default:
+        break;
+    }
+    visit(DbLinkMarker);
+    visit(DbLink);
+  });
+}
+
+// ---------------------------------------------------------------------------
+// TLz_AttrList, TLz_CastArg, TLz_JoinExpr
+// ---------------------------------------------------------------------------
+
+LZ_DEFINE_NODE(TLz_AttrList, ntNode)
+
+TLz_AttrList::TLz_AttrList(TLzComponent* AOwner, bool AOwnsItems) : TLz_AttrList(AOwner) {
+  OwnsItems = AOwnsItems;
+}
+
+TLz_AttrList::~TLz_AttrList() { Clear(); }
+
+int TLz_AttrList::Add(TLz_Attr* Attr) {
+  Items.push_back(Attr);
+  return Count() - 1;
+}
+
+void TLz_AttrList::Clear() {
+  std::vector<TLz_Attr*> items;
+  items.swap(Items);
+  if (OwnsItems)
+    for (TLz_Attr* item : items) delete item;
+}
+
+TLz_Attr* TLz_AttrList::GetAttr(int Index) const {
+  if (Index < 0 || Index >= Count())
+    throw ETessaroError(u"List index out of bounds (" + Utf8ToWide(std::to_string(Index)) + u")");
+  return Items[static_cast<size_t>(Index)];
+}
+
+void TLz_AttrList::SetNameTokensObjType(uint8_t Kind) {
+  for (TLz_Attr* item : Items)
+    if (item != nullptr) item->SetNameTokenObjType(Kind);
+}
+
+void TLz_AttrList::Layout(TLzLayout& L) {
+  if (L.Plain() && !TextOverride.empty()) {
+    L.Str(TextOverride);
+    return;
+  }
+  bool first = true;
+  for (TLz_Attr* item : Items) {
+    if (item == nullptr) continue;
+    if (!first) L.Cat(item->SeparatorToken);
+    first = false;
+    L.Cat(item);
+  }
+}
+
+LZ_DEFINE_NODE(TLz_CastArg, ntCastArg)
+
+bool TLz_CastArg::ForEachChild(TLzChildFn Fn) {
+  Fn(Value);
+  Fn(AsKeyword);
+  Fn(TargetType);
+  return true;
+}
+
+LZ_DEFINE_NODE(TLz_JoinExpr, ntJoinExpr)
+
+// ---------------------------------------------------------------------------
+// TLz_AliasClause
+// ---------------------------------------------------------------------------
+
+LZ_DEFINE_NODE_CLASS(TLz_AliasClause, ntAliasClause)
+
+TLz_AliasClause::TLz_AliasClause(TLzComponent* AOwner, const TLzNodeClass& AClass)
+    : inherited(AOwner, AClass) {
+  AsToken = OwnedToken(this, u"as");
+}
+
+void TLz_AliasClause::Layout(TLzLayout& L) {
+  // The plain text is the node base's: the walk's tokens as written.
+  if (L.Plain()) {
+    L.Str(TLz_Node::GetAsText());
+    return;
+  }
+  if (WithAs) L.Cat(AsToken);
+  if (AliasName != nullptr) {
+    L.Next(AliasName);
+  } else if (Names != nullptr) {
+    bool first = true;
+    for (TLzVisitedAbs* item : Names->Items) {
+      if (item == nullptr) continue;
+      if (first) {
+        L.Next(item);
+      } else {
+        TSourceToken* sep = ItemSeparator(item);
+        L.Cat(sep != nullptr ? sep : DefaultSeparator).Cat(item);
+      }
+      first = false;
+    }
+  }
+  if (Columns != nullptr) L.Cat(OpenParen).List(Columns).Cat(CloseParen);
+  if (InnerToken != nullptr)
+    L.Cat(OpenParen).Cat(InnerToken).Str(u" ").List(InnerList).Cat(CloseParen);
+}
+
+WideString TLz_AliasClause::GetAliasText() {
+  WideString text;
+  if (AliasName != nullptr) {
+    text = AliasName->GetAsText();
+  } else if (Names != nullptr) {
+    bool first = true;
+    for (TLzVisitedAbs* item : Names->Items) {
+      if (item == nullptr) continue;
+      if (!first) text += u".";
+      first = false;
+      text += ItemAsText(item);
+    }
+  }
+  if (Columns != nullptr) {
+    TLzLayout list(TLzLayout::lmPretty);
+    list.List(Columns);
+    text += u" " + TokenText(OpenParen, true) + list.Text + TokenText(CloseParen, true);
+  }
+  if (InnerToken != nullptr) {
+    TLzLayout list(TLzLayout::lmPlain);
+    list.List(InnerList);
+    text += u" " + TokenText(OpenParen, false) + InnerToken->GetAsText() + u" " + list.Text +
+            TokenText(CloseParen, false);
+  }
+  return text;
+}
+
+TSourceToken* TLz_AliasClause::GetAliasNameToken() {
+  if (AliasName != nullptr) return AliasName;
+  if (Names != nullptr && !Names->Items.empty()) return AsSourceToken(Names->Items.back());
+  return nullptr;
+}
+
+WideString TLz_AliasClause::GetAsXml() {
+  WideString xml = u"<aliasclause withas=\"";
+  xml += WithAs ? u"true" : u"false";
+  xml += u"\">";
+  if (AliasName != nullptr)
+    xml += AliasName->GetAsXml();
+  else
+    xml += ListItemsXml(Names);
+  if (Columns != nullptr)
+    xml += ItemAsXml(OpenParen) + ListItemsXml(Columns) + ItemAsXml(CloseParen);
+  xml += u"</aliasclause>";
+  return xml;
+}
+
+// ---------------------------------------------------------------------------
+// TLz_AnalyticFunction
+// ---------------------------------------------------------------------------
+
+LZ_DEFINE_NODE_CLASS(TLz_AnalyticFunction, ntAnalyticFunction)
+
+TLz_AnalyticFunction::TLz_AnalyticFunction(TLzComponent* AOwner, const TLzNodeClass& AClass)
+    : inherited(AOwner, AClass) {
+  PartitionToken = OwnedToken(this, u"partition");
+  ByToken = OwnedToken(this, u"by");
+  OverToken = OwnedToken(this, u"over");
+  OpenParen = OwnedToken(this, u"(");
+  CloseParen = OwnedToken(this, u")");
+}
+
+void TLz_AnalyticFunction::SortItems(TLzLayout& L, TLz_DummyNode* Order, bool CommaFallback) {
+  L.Cat(OwnToken(Order, 0)).Sp(OwnToken(Order, 1));
+  TLz_List* items = Order->List1;
+  if (items == nullptr) return;
+  for (size_t i = 0; i < items->Items.size(); ++i) {
+    TLzVisitedAbs* item = items->Items[i];
+    L.Sp(item);
+    if (i + 1 == items->Items.size()) break;
+    TLzVisitedAbs* next = items->Items[i + 1];
+    if (TSourceToken* sep = ItemSeparator(next)) {
+      L.Cat(sep);
+    } else if (CommaFallback && L.Plain()) {
+      L.Str(u",");
+    } else if (CommaFallback && L.Pretty()) {
+      if (TLz_Node* node = AsNode(next)) L.Cat(node->SeparatorToken2);
+    }
+  }
+}
+
+void TLz_AnalyticFunction::Layout(TLzLayout& L) {
+  if (WithinToken != nullptr) {
+    L.Cat(WithinToken).Sp(GroupToken).Sp(WithinOpen).Str(u" ");
+    if (WithinOrderBy != nullptr) SortItems(L, WithinOrderBy, false);
+    L.Sp(WithinClose);
+  }
+  if (PrefixClause != nullptr) {
+    if (L.Walk()) {
+      L.Cat(PrefixClause);
+    } else if (L.Text.empty()) {
+      L.Text = L.TextOf(PrefixClause);
+    } else {
+      // The clause stands before WITHIN GROUP in the text.
+      WideString text = L.TextOf(PrefixClause);
+      EnsureTrailingLineBreakInPlace(text);
+      L.Text = text + L.Text;
+    }
+  }
+  if (OverToken == nullptr) return;
+  L.Next(OverToken).Cat(OpenParen);
+  if (PartitionList != nullptr) {
+    L.Cat(PartitionToken).Sp(ByToken).Str(u" ");
+    if (L.Walk()) {
+      EnumNodeListWithSeparators(PartitionList, [&L](TLzVisitedAbs* Item) { L.Cat(Item); });
+    } else {
+      WideString list;
+      NodeListAsPrettyText(PartitionList, list);
+      L.Str(list);
+    }
+    L.Str(u" ");
+  }
+  if (OrderBy != nullptr) SortItems(L, OrderBy, true);
+  if (Window != nullptr) {
+    L.Sp(Window->Item1);
+    if (Window->Attr != nullptr && Window->Attr->TokenList)
+      for (TSourceToken* token : Window->Attr->TokenList->Items) L.Sp(token);
+  }
+  L.Cat(CloseParen);
+}
+
+// ---------------------------------------------------------------------------
+// TLz_SelectDistinct
+// ---------------------------------------------------------------------------
+
+LZ_DEFINE_NODE(TLz_SelectDistinct, ntSelectDistinct)
+
+void TLz_SelectDistinct::Layout(TLzLayout& L) {
+  switch (DistinctType) {
+    case 1:
+    case 3:
+    case 4:
+    case 5:
+      L.Cat(OwnToken(this, 0));
+      break;
+    case 2:
+      L.Cat(OwnToken(this, 0)).Sp(OwnToken(this, 1)).Cat(OwnToken(this, 2));
+      if (L.Walk()) {
+        EnumNodeListWithSeparators(exprlist, [&L](TLzVisitedAbs* Item) { L.Cat(Item); });
+      } else {
+        WideString list;
+        NodeListAsPrettyText(exprlist, list);
+        L.Str(list);
+      }
+      L.Cat(OwnToken(this, 3));
+      break;
+    default:
+      break;
+  }
+}
+
+WideString DummyNodeItemsPrettyText(TLz_DummyNode* Node) {
+  WideString text;
+  if (Node == nullptr) return text;
+  bool first = true;
+  for (TLzVisitedAbs* item : {Node->Item1, Node->Item2, Node->Item3, Node->Item4, Node->Item5,
+                              Node->Item6, Node->Item7, Node->Item8}) {
+    if (item != nullptr) {
+      if (!first) text += u" ";
+      text += ItemAsPrettyText(item);
+    }
+    first = false;
+  }
+  return text;
+}
+
+// ---------------------------------------------------------------------------
+// TLz_TypeName
+// ---------------------------------------------------------------------------
+
+LZ_DEFINE_NODE(TLz_TypeName, ntTypeName)
+
+namespace nameparts_cpp {
+void SetTypeWord(TSourceToken*& Field, TSourceToken* Token) {
+  Field = Token;
+  if (Token != nullptr) Token->DBObjType = 10;
+}
+}  // namespace nameparts_cpp
+
+void TLz_TypeName::SetTypeToken(TSourceToken* Token) { SetTypeWord(TypeWord1, Token); }
+void TLz_TypeName::SetTypeToken2(TSourceToken* Token) { SetTypeWord(TypeWord2, Token); }
+void TLz_TypeName::SetTypeToken3(TSourceToken* Token) { SetTypeWord(TypeWord3, Token); }
+
+void TLz_TypeName::Layout(TLzLayout& L) {
+  if (L.Plain() && !TextOverride.empty()) {
+    L.Str(TextOverride);
+    return;
+  }
+  if (L.Pretty()) {
+    for (TSourceToken* word : {TypeWord1, TypeWord2})
+      if (word != nullptr) word->DBObjType = 10;
+  }
+  auto trailer = [&](int Count) {
+    if (TrailerNode == nullptr) return;
+    L.Sp(TrailerNode->Item1).Opt(TrailerNode->Item2).Opt(TrailerNode->Item3);
+    if (Count == 5) L.Opt(TrailerNode->Item4).Opt(TrailerNode->Item5);
+  };
+  switch (ft) {
+    case 57:
+    case 90:
+      L.Cat(TypeWord1).Cat(OpenParen);
+      if (L.Walk()) {
+        EnumNodeListWithSeparators(ValueList, [&L](TLzVisitedAbs* Item) { L.Cat(Item); });
+      } else {
+        WideString list;
+        NodeListAsPrettyText(ValueList, list);
+        L.Str(list);
+      }
+      L.Cat(CloseParen);
+      trailer(3);
+      return;
+    case 70:
+    case 71:
+      L.Cat(IntervalWord1).Sp(IntervalWord2);
+      if (Precision != nullptr) L.Cat(OpenParen).Cat(Precision).Cat(CloseParen);
+      L.Sp(IntervalWord3).Sp(IntervalWord4);
+      if (Scale != nullptr) L.Cat(OpenParen2).Cat(Scale).Cat(CloseParen2);
+      return;
+    case 91:
+    case 92:
+      L.Cat(TypeNameNode).Cat(TypeWord1).Cat(TypeWord2);
+      return;
+    case 100:
+      L.Cat(TypeNameNode);
+      return;
+    default:
+      break;
+  }
+  if (LeadingWord != nullptr) L.Cat(LeadingWord).Str(u" ");
+  if (WordBeforeName != nullptr) L.Cat(WordBeforeName).Str(u" ");
+  L.Cat(TypeWord1);
+  if (OptionList != nullptr)
+    for (TLzVisitedAbs* item : OptionList->Items) {
+      TLz_DummyNode* option = AsDummy(item);
+      if (option == nullptr) continue;
+      L.Opt(option->Item1).Opt(option->Item2);
+      if (option->Item3 != nullptr) {
+        if (ItemAsText(option->Item3) != u"(") L.Str(u" ");
+        L.Cat(option->Item3);
+      }
+      L.Cat(option->Item4).Cat(option->Item5);
+    }
+  L.Opt(WordAfterOptions).Opt(TypeWord2).Opt(TypeWord3);
+  L.Cat(OpenParen).Cat(Precision).Cat(PrecisionUnit).Opt(InnerWord);
+  if (Scale != nullptr) L.Cat(SeparatorToken2).Cat(Scale);
+  L.Cat(CloseParen).Opt(AfterParenWord1).Opt(AfterParenWord2);
+  trailer(L.Plain() ? 3 : 5);
+  if (TimeZoneWords[0] != nullptr)
+    L.Sp(TimeZoneWords[0]).Sp(TimeZoneWords[1]).Sp(TimeZoneWords[2]);
+  L.Opt(TailWord1).Opt(TailWord2).Opt(TailWord3).Opt(TailWord4);
+}
+
+WideString TLz_TypeName::GetAsXml() {
+  return u"<typename>" + XmlEscaped(GetAsText(), false, false) + u"</typename>";
+}
+
+void TLz_TypeName::ApplyWSPadding() {
+  const bool padded = GlobalFmtOpt->WSPadding_ParenthesesOfTypename;
+  if (OpenParen != nullptr) OpenParen->SetSpacesAfter(padded ? 1 : 0);
+  if (CloseParen == nullptr) return;
+  CloseParen->SetGapBefore(padded ? 1 : 0);
+  TSourceToken* next = CloseParen->NextSolidToken();
+  const bool closes = next != nullptr && (next->TokenType == ttComma ||
+                                          next->TokenType == ttRightParenthesis);
+  CloseParen->SetSpacesAfter(closes ? 0 : 1);
+}
+
+// ---------------------------------------------------------------------------
+// TLz_FuncCall
+// ---------------------------------------------------------------------------
+
+LZ_DEFINE_NODE(TLz_FuncCall, ntFuncCall)
+
+void TLz_FuncCall::SetFuncname(TLz_Attr* Attr) {
+  funcname = Attr;
+  if (Attr != nullptr) Attr->SetNameTokenObjType(11);
+}
+
+WideString TLz_FuncCall::GetFunctionName() {
+  if (!FunctionName.empty()) return FunctionName;
+  if (funcname != nullptr) return funcname->GetLastName();
+  if (funcnametoken != nullptr) return funcnametoken->GetAsText();
+  return WideString();
+}
+
+WideString TLz_FuncCall::GetFunctionPrefix() {
+  if (!FunctionPrefix.empty()) return FunctionPrefix;
+  if (funcname != nullptr) return funcname->GetPrefix();
+  return WideString();
+}
+
+WideString TLz_FuncCall::GetName() {
+  WideString prefix = GetFunctionPrefix();
+  WideString name = GetFunctionName();
+  return prefix.empty() ? name : prefix + u"." + name;
+}
+
+TSourceToken* TLz_FuncCall::ArgSeparator(TLzVisitedAbs* Item) { return ItemSeparator(Item); }
+
+bool TLz_FuncCall::IsTypeFirst() const { return FuncType == fntTypeFirst && DbVendor == 0; }
+
+namespace nameparts_cpp {
+
+// The parts of one argument in walk and text order: a general node of tag 53
+// gives its first two token items, one of tag 54 its first token item, its attr
+// and its second token item; anything else is itself.
+template <class F>
+void ArgParts(TLzVisitedAbs* Item, F&& Each) {
+  TLz_DummyNode* node = AsDummy(Item);
+  if (node != nullptr && node->Nodetype == ntDummyTwoTokens) {
+    Each(node->Item1);
+    Each(node->Item2);
+  } else if (node != nullptr && node->Nodetype == ntDummyTokenAttrToken) {
+    Each(node->Item1);
+    Each(node->Attr);
+    Each(node->Item2);
+  } else {
+    Each(Item);
+  }
+}
+
+}  // namespace nameparts_cpp
+
+WideString TLz_FuncCall::GetAsText() {
+  TLzNestingGuard guard;
+  WideString text = funcname != nullptr ? funcname->GetAsText() : TokenText(funcnametoken, false);
+  text += TokenText(LeftParen, false);
+  if (ArgPrefixToken != nullptr) text += ArgPrefixToken->GetAsText() + u" ";
+  if (FuncType == fntArgNode) {
+    text += NodeText(ArgNode, false);
+  } else if (IsTypeFirst()) {
+    text += NodeText(TypeOperand, false);
+    if (TypeOperandWord1 != nullptr) {
+      if (TypeOperandWord2 != nullptr) text += u" " + TypeOperandWord2->GetAsText();
+      text += u" " + TypeOperandWord1->GetAsText();
+    }
+    for (TLz_Node* operand : {Operand1, Operand2})
+      if (operand != nullptr) text += TokenText(operand->SeparatorToken, false) + operand->GetAsText();
+  } else if (args != nullptr) {
+    bool first = true;
+    for (TLzVisitedAbs* item : args->Items) {
+      if (item == nullptr) continue;
+      if (!first) {
+        TSourceToken* sep = ArgSeparator(item);
+        text += sep != nullptr ? sep->GetAsText() : WideString(u",");
+      }
+      first = false;
+      bool firstPart = true;
+      ArgParts(item, [&](TLzVisitedAbs* Part) {
+        if (!firstPart) text += u" ";
+        firstPart = false;
+        text += ItemAsText(Part);
+      });
+    }
+  }
+  if (ExtraWord1 != nullptr)
+    text += u" " + ExtraWord1->GetAsText() + u" " + TokenText(ExtraWord2, false);
+  text += TokenText(RightParen, false);
+  if (Trailer != nullptr) text += u" " + Trailer->GetAsText();
+  return text;
+}
+
+WideString TLz_FuncCall::GetAsXml() {
+  TLzNestingGuard guard;
+  WideString xml = u"<funccall>";
+  if (funcname != nullptr) AddXmlLine(xml, funcname->GetAsXml());
+  if (LeftParen != nullptr) AddXmlLine(xml, LeftParen->GetAsXml());
+  if (ArgPrefixToken != nullptr) AddXmlLine(xml, ArgPrefixToken->GetAsXml());
+  if (args != nullptr) {
+    AddXmlLine(xml, u"<funcargs>");
+    for (TLzVisitedAbs* item : args->Items) {
+      if (item == nullptr) continue;
+      AddXmlLine(xml, u"<funcarg>");
+      ArgParts(item, [&xml](TLzVisitedAbs* Part) {
+        if (Part != nullptr) AddXmlLine(xml, ItemAsXml(Part));
+      });
+      AddXmlLine(xml, u"</funcarg>");
+    }
+    AddXmlLine(xml, u"</funcargs>");
+  }
+  if (RightParen != nullptr) AddXmlLine(xml, RightParen->GetAsXml());
+  AddXmlLine(xml, u"</funccall>");
+  return xml;
+}
+
+void TLz_FuncCall::Accept(TLzVisitorAbs* Visitor) {
+  AcceptFrame(Visitor, [&] {
+    auto visit = [Visitor](TLzVisitedAbs* Item) {
+      if (Item != nullptr) Item->Accept(Visitor);
+    };
+    if (funcname != nullptr) funcname->isfuncname = 1;
+    visit(funcname);
+    visit(LeftParen);
+    visit(ArgPrefixToken);
+    if (FuncType == fntArgNode) {
+      visit(ArgNode);
+    } else if (IsTypeFirst()) {
+      visit(TypeOperand);
+      if (TypeOperandWord1 != nullptr) {
+        visit(TypeOperandWord2);
+        visit(TypeOperandWord1);
+      }
+      for (TLz_Node* operand : {Operand1, Operand2})
+        if (operand != nullptr) {
+          visit(operand->SeparatorToken);
+          visit(operand);
+        }
+    } else if (args != nullptr) {
+      bool first = true;
+      for (TLzVisitedAbs* item : args->Items) {
+        if (item == nullptr) continue;
+        if (!first) {
+          TSourceToken* sep = ArgSeparator(item);
+          if (sep == nullptr)
+            if (TLz_Node* node = AsNode(item)) sep = node->SeparatorToken2;
+          visit(sep);
+        }
+        first = false;
+        ArgParts(item, visit);
+      }
+    }
+    if (ExtraWord1 != nullptr) {
+      visit(ExtraWord1);
+      visit(ExtraWord2);
+    }
+    visit(RightParen);
+    visit(Trailer);
+  });
+}

@@ -1,0 +1,316 @@
+// Names and the nodes built around them: qualified names (TLz_Attr), lists of
+// names, function calls, type names, cast arguments, aliases, analytic clauses,
+// join expressions and the DISTINCT node of a select.
+#pragma once
+
+#include <cstdint>
+
+#include "core/u_nodes.h"
+
+// ---------------------------------------------------------------------------
+// Qualified names
+// ---------------------------------------------------------------------------
+
+// A name where a database object or a column can stand: t, a.b, db..t, ...
+class TLz_Attr : public TLz_Node {
+  LZ_NODE_CLASS(TLz_Attr, TLz_Node)
+
+  static constexpr int32_t Unlinked = -2;
+  static constexpr int32_t NoReading = -1;
+
+  void Accept(TLzVisitorAbs* Visitor) override;
+  WideString GetAsText() override;
+  WideString GetAsPrettyText() override;
+  WideString GetAsXml() override;
+
+  // NameForm := 1 (no parts) or 0 when still unset and relname is set.
+  void InitNameForm();
+  // The object-name token: the last part, else relname; nil when neither
+  // (an empty part list gives nil). Marks the token as owned by this name.
+  TSourceToken* GetNameToken();
+  bool IsField();
+  bool IsTable();
+  WideString GetLastName();
+  WideString GetFirstName();
+  WideString GetPrefix();
+  WideString GetDblink();
+  void SetSuffixToken(TSourceToken* Token) { SuffixToken = Token; }
+  void SetNameTokenObjType(uint8_t Kind);
+
+  // Role setters: store the token and, when set, mark it as owned by this name
+  // and (most of them) give it the role's object type.
+  void SetObjectToken(TSourceToken* Token);
+  void SetSchemaToken(TSourceToken* Token);
+  void SetDatabaseToken(TSourceToken* Token);
+  void SetServerToken(TSourceToken* Token);
+  void SetColumnToken(TSourceToken* Token);
+  void SetPropertyToken(TSourceToken* Token);
+  void SetMethodToken(TSourceToken* Token);
+  void SetOtherToken(TSourceToken* Token);
+  void SetMethodToken2(TSourceToken* Token) { MethodToken2 = Token; }
+  void SetPropertyToken2(TSourceToken* Token) { PropertyToken2 = Token; }
+
+  // The part at Index of attrs as a token (nil when it is none).
+  TSourceToken* Part(int Index) const;
+  int PartCount() const;
+
+  TSourceToken* ObjectToken = nullptr;
+  TSourceToken* SchemaToken = nullptr;
+  TSourceToken* DatabaseToken = nullptr;
+  TSourceToken* ServerToken = nullptr;
+  TSourceToken* ColumnToken = nullptr;
+  TSourceToken* PropertyToken = nullptr;
+  TSourceToken* MethodToken = nullptr;
+  TSourceToken* OtherToken = nullptr;
+  TSourceToken* MethodToken2 = nullptr;
+  TSourceToken* PropertyToken2 = nullptr;
+  TSourceToken* SuffixToken = nullptr;
+  TLz_Node* LastStatement = nullptr;  // statement of the last analysis
+  TLz_Node* ParentNode = nullptr;
+  uint8_t ClauseKind = 0;
+  uint8_t ClauseKindCopy = 0;
+  TSourceToken* SchemaPlaceholder = nullptr;    // owned
+  TSourceToken* DatabasePlaceholder = nullptr;  // owned
+  TSourceToken* ServerPlaceholder = nullptr;    // owned
+  TSourceToken* relname = nullptr;
+  TLz_DummyNode* Qualifier = nullptr;  // six tokens in Item1 .. Item6
+  TLz_Node* paramNo = nullptr;
+  TLz_List* attrs = nullptr;
+  TLz_List* indirection = nullptr;
+  uint8_t withas = 0;
+  uint8_t isfuncname = 0;
+  TSourceToken* NameSeparator = nullptr;
+  TLz_Node* DbLink = nullptr;
+  TSourceToken* DbLinkMarker = nullptr;
+  int32_t NameForm = -1;
+  int32_t LinkState = Unlinked;
+  int32_t Usage = -1;
+  TSourceToken* Dot1 = nullptr;
+  TSourceToken* Dot2 = nullptr;
+  TSourceToken* Dot3 = nullptr;
+  TSourceToken* FormDatabaseToken = nullptr;
+
+ private:
+  WideString QualifierText(bool Pretty);
+  WideString FormText(bool Pretty);
+  WideString RoleText();
+  WideString PartsText(bool Pretty);
+  TSourceToken* SeparatorBefore(int Index) const;
+  void WalkParts(TLzVisitorAbs* Visitor);
+};
+
+// A list of qualified names with its own texts and walk.
+class TLz_AttrList : public TLz_Node {
+  LZ_NODE_CLASS(TLz_AttrList, TLz_Node)
+  LZ_NODE_LAYOUT
+
+  TLz_AttrList(TLzComponent* AOwner, bool AOwnsItems);
+  ~TLz_AttrList() override;
+
+  int Add(TLz_Attr* Attr);
+  void Clear();
+  int Count() const { return static_cast<int>(Items.size()); }
+  TLz_Attr* GetAttr(int Index) const;  // raises ETessaroError outside the list
+  void SetNameTokensObjType(uint8_t Kind);
+
+  bool OwnsItems = false;
+  std::vector<TLz_Attr*> Items;
+};
+
+// value AS type of a CAST-like call.
+class TLz_CastArg : public TLz_Node {
+  LZ_NODE_CLASS(TLz_CastArg, TLz_Node)
+  bool ForEachChild(TLzChildFn Fn) override;
+
+  TLz_Node* Value = nullptr;
+  TSourceToken* AsKeyword = nullptr;
+  TLz_Node* TargetType = nullptr;  // a TLz_TypeName
+};
+
+// One join of a FROM clause (data only; the statement model reads it).
+class TLz_JoinExpr : public TLz_Node {
+  LZ_NODE_CLASS(TLz_JoinExpr, TLz_Node)
+
+  uint8_t JoinType = 0;
+  TLz_Node* Left = nullptr;
+  TLz_Node* Right = nullptr;
+  TLz_Node* Qualifier = nullptr;    // a TLz_JoinQual
+  TLz_Node* AliasClause = nullptr;  // a TLz_AliasClause
+  TLz_DummyNode* JoinKeywords = nullptr;
+  TSourceToken* JoinHint = nullptr;
+};
+
+// ---------------------------------------------------------------------------
+// Alias, analytic clause, DISTINCT
+// ---------------------------------------------------------------------------
+
+class TLz_AliasClause : public TLz_Node {
+  LZ_NODE_CLASS(TLz_AliasClause, TLz_Node)
+  LZ_NODE_LAYOUT
+
+  WideString GetAsXml() override;
+  WideString GetAliasText();
+  TSourceToken* GetAliasNameToken();
+
+  TSourceToken* AliasName = nullptr;
+  TSourceToken* AsToken = nullptr;  // owned, text "as"
+  TLz_List* Names = nullptr;
+  bool WithAs = false;
+  TSourceToken* OpenParen = nullptr;
+  TSourceToken* CloseParen = nullptr;
+  TLz_List* Columns = nullptr;
+  TSourceToken* InnerToken = nullptr;
+  TLz_List* InnerList = nullptr;
+};
+
+// WITHIN GROUP and OVER part of an analytic function call.
+class TLz_AnalyticFunction : public TLz_Node {
+  LZ_NODE_CLASS(TLz_AnalyticFunction, TLz_Node)
+  LZ_NODE_LAYOUT
+
+  TSourceToken* PartitionToken = nullptr;  // own default "partition"
+  TSourceToken* ByToken = nullptr;         // own default "by"
+  TSourceToken* OverToken = nullptr;       // own default "over"
+  TSourceToken* OpenParen = nullptr;       // own default "("
+  TSourceToken* CloseParen = nullptr;      // own default ")"
+  TLz_List* PartitionList = nullptr;
+  TLz_DummyNode* OrderBy = nullptr;
+  TLz_DummyNode* Window = nullptr;
+  TLz_Node* PrefixClause = nullptr;
+  TSourceToken* WithinToken = nullptr;
+  TSourceToken* GroupToken = nullptr;
+  TSourceToken* WithinOpen = nullptr;
+  TSourceToken* WithinClose = nullptr;
+  TLz_DummyNode* WithinOrderBy = nullptr;
+
+ private:
+  void SortItems(TLzLayout& L, TLz_DummyNode* Order, bool CommaFallback);
+};
+
+class TLz_SelectDistinct : public TLz_Node {
+  LZ_NODE_CLASS(TLz_SelectDistinct, TLz_Node)
+  LZ_NODE_LAYOUT
+
+  uint8_t DistinctType = 0;  // 1, 3, 4, 5 one word; 2 DISTINCT ON (list)
+  TSourceToken* st = nullptr;
+  TLz_List* exprlist = nullptr;
+};
+
+// Pretty texts of the set token items of a general node, each later one after
+// a blank (a missing first item leaves a leading blank).
+WideString DummyNodeItemsPrettyText(TLz_DummyNode* Node);
+
+// ---------------------------------------------------------------------------
+// Type names and function calls
+// ---------------------------------------------------------------------------
+
+class TLz_TypeName : public TLz_Node {
+  LZ_NODE_CLASS(TLz_TypeName, TLz_Node)
+  LZ_NODE_LAYOUT
+
+  static constexpr int32_t Unset = -9999;
+
+  WideString GetAsXml() override;
+  void ApplyWSPadding() override;
+
+  void SetTypeToken(TSourceToken* Token);
+  void SetTypeToken2(TSourceToken* Token);
+  void SetTypeToken3(TSourceToken* Token);
+
+  TSourceToken* TypeWord3 = nullptr;
+  TSourceToken* TypeWord2 = nullptr;
+  TSourceToken* TypeWord1 = nullptr;
+  TSourceToken* name = nullptr;
+  TLz_Node* TypeNameNode = nullptr;
+  uint8_t timezone = 0;
+  uint8_t setof = 0;
+  int32_t typmod = 0;
+  TLz_List* arrayBounds = nullptr;
+  WideString attrname;
+  TLz_List* ValueList = nullptr;
+  int32_t Intp1 = Unset;
+  int32_t Intp2 = Unset;
+  WideString Strp1;
+  WideString Strp2;
+  int32_t bytechar = Unset;
+  int32_t charset = Unset;
+  int32_t varying = Unset;
+  uint8_t ft = 0;
+  TSourceToken* Precision = nullptr;
+  TSourceToken* Scale = nullptr;
+  TSourceToken* PrecisionUnit = nullptr;
+  TSourceToken* OpenParen = nullptr;
+  TSourceToken* CloseParen = nullptr;
+  TSourceToken* OpenParen2 = nullptr;
+  TSourceToken* CloseParen2 = nullptr;
+  TSourceToken* LeadingWord = nullptr;
+  TSourceToken* WordAfterOptions = nullptr;
+  TSourceToken* TailWord1 = nullptr;
+  TSourceToken* TailWord2 = nullptr;
+  TSourceToken* TailWord3 = nullptr;
+  TSourceToken* TailWord4 = nullptr;
+  TSourceToken* TimeZoneWords[3] = {nullptr, nullptr, nullptr};
+  TSourceToken* InnerWord = nullptr;
+  TSourceToken* IntervalWord1 = nullptr;
+  TSourceToken* IntervalWord2 = nullptr;
+  TSourceToken* IntervalWord3 = nullptr;
+  TSourceToken* IntervalWord4 = nullptr;
+  TLz_List* OptionList = nullptr;  // TLz_DummyNode items: five token items each
+  TSourceToken* AfterParenWord1 = nullptr;
+  TSourceToken* AfterParenWord2 = nullptr;
+  TLz_DummyNode* TrailerNode = nullptr;
+  TSourceToken* WordBeforeName = nullptr;
+};
+
+class TLz_FuncCall : public TLz_Node {
+  LZ_NODE_CLASS(TLz_FuncCall, TLz_Node)
+
+  static constexpr uint8_t fntNormal = 0;
+  static constexpr uint8_t fntTrim = 1;
+  static constexpr uint8_t fntCast = 2;
+  static constexpr uint8_t fntTypeFirst = 3;
+  static constexpr uint8_t fntArgNode = 6;
+
+  void Accept(TLzVisitorAbs* Visitor) override;
+  WideString GetAsText() override;
+  WideString GetAsXml() override;
+
+  void SetFuncname(TLz_Attr* Attr);
+  WideString GetFunctionName();
+  WideString GetFunctionPrefix();
+  void SetFunctionName(const WideString& Text) { FunctionName = Text; }
+  void SetFunctionPrefix(const WideString& Text) { FunctionPrefix = Text; }
+  WideString GetName();
+  // The separator printed before argument Index (1 or later); nil when the
+  // item names none.
+  static TSourceToken* ArgSeparator(TLzVisitedAbs* Item);
+
+  WideString FunctionName;
+  WideString FunctionPrefix;
+  TLz_Attr* funcname = nullptr;
+  TSourceToken* funcnametoken = nullptr;
+  uint8_t agg_star = 0;
+  uint8_t agg_distinct = 0;
+  uint8_t agg_all = 0;
+  TLz_List* args = nullptr;
+  uint8_t FuncType = fntNormal;
+  TLz_Node* trimlist = nullptr;
+  uint8_t trimtype = 0;
+  TLz_Node* CastExpr = nullptr;
+  TLz_TypeName* functypename = nullptr;
+  TLz_Node* Trailer = nullptr;
+  TSourceToken* LeftParen = nullptr;
+  TSourceToken* RightParen = nullptr;
+  TSourceToken* ArgPrefixToken = nullptr;
+  TLz_Node* TypeOperand = nullptr;
+  TSourceToken* TypeOperandWord1 = nullptr;
+  TSourceToken* TypeOperandWord2 = nullptr;
+  TLz_Node* Operand1 = nullptr;
+  TLz_Node* Operand2 = nullptr;
+  TSourceToken* ExtraWord1 = nullptr;
+  TSourceToken* ExtraWord2 = nullptr;
+  TLz_Node* ArgNode = nullptr;
+
+ private:
+  bool IsTypeFirst() const;
+};

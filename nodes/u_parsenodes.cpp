@@ -1,0 +1,794 @@
+#include "nodes/u_parsenodes.h"
+
+#include "core/texthelpers.h"
+#include "nodes/nodeitems.h"
+#include "platform/errors.h"
+
+using namespace nodeitems;
+
+namespace u_parsenodes_cpp {
+
+// Pretty list text, used by some plain forms as well.
+WideString PrettyListText(TLz_List* List) {
+  TLzLayout pretty(TLzLayout::lmPretty);
+  pretty.List(List);
+  return std::move(pretty.Text);
+}
+
+// The list's pretty text in the text modes; its walk otherwise.
+void PrettyList(TLzLayout& L, TLz_List* List) {
+  if (L.Walk())
+    L.List(List);
+  else
+    L.Str(PrettyListText(List));
+}
+
+// Items of a list, each later one preceded by its own separator (nothing
+// when it has none; a blank after it when BlankAfter); Each lays out one item.
+template <class F>
+void Items(TLzLayout& L, TLz_List* List, F&& Each, bool BlankAfter = false) {
+  if (List == nullptr) return;
+  bool first = true;
+  for (TLzVisitedAbs* item : List->Items) {
+    if (item == nullptr) continue;
+    if (!first) {
+      L.Cat(ItemSeparator(item));
+      if (BlankAfter) L.Str(u" ");
+    }
+    first = false;
+    Each(item);
+  }
+}
+
+// Text that nests inside an XML element whatever it holds.
+WideString XmlText(const WideString& Text) { return XmlEscaped(Text, false, false); }
+
+}  // namespace u_parsenodes_cpp
+
+using namespace u_parsenodes_cpp;
+
+WideString ListItemsXml(TLz_List* List) {
+  WideString xml;
+  if (List == nullptr) return xml;
+  for (TLzVisitedAbs* item : List->Items) xml += ItemAsXml(item);
+  return xml;
+}
+
+// ---------------------------------------------------------------------------
+// SELECT parse nodes
+// ---------------------------------------------------------------------------
+
+LZ_DEFINE_NODE(TLz_SelectStmt, ntSelectStmt)
+LZ_DEFINE_NODE(TLz_ResTarget, ntResTarget)
+LZ_DEFINE_NODE(TLz_TableRef, ntTableRef)
+LZ_DEFINE_NODE(TLz_JoinQual, ntJoinQual)
+LZ_DEFINE_NODE(TLz_for_update_clause, ntForUpdateClause)
+LZ_DEFINE_NODE(TLz_Common_table_expression, ntCommonTableExpression)
+LZ_DEFINE_NODE(TLz_DataChangeTableRef, ntDataChangeTableRef)
+LZ_DEFINE_NODE(TLz_RowValueExpressionListNode, ntRowValueExpressionList)
+
+void TLz_SelectStmt::AttachTailClauses(TLz_SelectStmt* Select, TLz_List* OrderBy,
+                                       TLz_Node* ForNode, TLz_Node* LimitNode) {
+  if (Select == nullptr) return;
+  if (OrderBy != nullptr) {
+    if (Select->OrderByList != nullptr)
+      throw ETessaroError(u"Multiple ORDER BY clauses not allowed");
+    Select->OrderByList = OrderBy;
+  }
+  if (ForNode != nullptr) {
+    if (Select->ForUpdateNode != nullptr)
+      throw ETessaroError(u"Multiple FOR UPDATE clauses not allowed");
+    if (ForNode->Nodetype == ntForUpdateClause)
+      Select->ForUpdateNode = ForNode;
+    else if (ForNode->Nodetype == ntMssqlForClause)
+      Select->ForClause = ForNode;
+  }
+  if (LimitNode != nullptr) Select->LimitClause = LimitNode;
+}
+
+// ---------------------------------------------------------------------------
+// Constants and sort items
+// ---------------------------------------------------------------------------
+
+LZ_DEFINE_NODE(TLz_Const, ntConst)
+
+TLz_Const::TGroup TLz_Const::GroupOf(int Kind) {
+  if (Kind == 356) return cgThreePart;
+  if (Kind == 10 || (Kind >= 162 && Kind <= 168) || Kind == 357 || Kind == 358 || Kind == 363)
+    return cgSequence;
+  return cgSingle;
+}
+
+void TLz_Const::Layout(TLzLayout& L) {
+  switch (GroupOf(ConstKind)) {
+    case cgThreePart:
+      L.Cat(LeadToken).Sp(ValueExpr).Sp(TrailToken);
+      break;
+    case cgSequence:
+      if (TokenList)
+        for (int i = 0; i < TokenList->GetCount(); ++i)
+          i == 0 ? L.Cat(TokenList->GetSourceTokens(i)) : L.Sp(TokenList->GetSourceTokens(i));
+      break;
+    case cgSingle:
+      L.Cat(OwnToken(this, 0));
+      break;
+  }
+  // The plain text may be replaced as a whole; the walk and pretty text keep
+  // the tokens.
+  if (L.Plain() && !TextOverride.empty()) L.Text = TextOverride;
+}
+
+WideString TLz_Const::GetAsXml() {
+  WideString xml = u"<const>";
+  auto add = [&xml](TLzVisitedAbs* Part) {
+    if (Part == nullptr) return;
+    EnsureTrailingLineBreakInPlace(xml);
+    xml += ItemAsXml(Part);
+  };
+  ForEachChild(add);
+  EnsureTrailingLineBreakInPlace(xml);
+  xml += u"</const>";
+  return xml;
+}
+
+LZ_DEFINE_NODE(TLz_SortGroupBy, ntSortGroupBy)
+
+void TLz_SortGroupBy::Layout(TLzLayout& L) {
+  switch (ItemForm) {
+    case 1: {
+      // A sub-query key is printed by the statement that owns it.
+      if (SortExpr != nullptr && SortExpr->Nodetype != ntSelectStmt) L.Cat(SortExpr);
+      L.Opt(SortToken);
+      TLz_DummyNode* nulls = AsDummy(NullsNode);
+      if (nulls != nullptr && nulls->Int1 != 0)
+        L.Sp(OwnToken(nulls, 0)).Sp(OwnToken(nulls, 1));
+      break;
+    }
+    case 2:
+      L.Cat(Form2Token1).Sp(Form2Token2).Sp(Form2Node);
+      break;
+    case 3:
+      L.Cat(Form3Token1).Sp(Form3Token2);
+      break;
+    default:
+      break;
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Query clause nodes
+// ---------------------------------------------------------------------------
+
+LZ_DEFINE_NODE(TLz_hierarchial_query_clause, ntHierarchicalQueryClause)
+
+void TLz_hierarchial_query_clause::SetParts(TLz_hierarchial_query_clause* Node,
+                                            TSourceToken* Start, TSourceToken* StartWith,
+                                            TSourceToken* Connect, TSourceToken* ConnectBy,
+                                            TSourceToken* Nocycle, TLz_Node* ConnectByCondition,
+                                            TLz_Node* StartWithCondition, bool StartWithIsFirst) {
+  if (Node == nullptr) return;
+  Node->StartToken = Start;
+  Node->StartWithToken = StartWith;
+  Node->ConnectToken = Connect;
+  Node->ConnectByToken = ConnectBy;
+  Node->NocycleToken = Nocycle;
+  Node->ConnectByCond = ConnectByCondition;
+  Node->StartWithCond = StartWithCondition;
+  Node->StartWithFirst = StartWithIsFirst ? 1 : 0;
+}
+
+void TLz_hierarchial_query_clause::Layout(TLzLayout& L) {
+  auto connect = [&] {
+    L.Opt(NocycleToken).Indented(ConnectByCond, true);
+  };
+  if (StartWithFirst != 0) {
+    L.Cat(StartToken).Sp(StartWithToken).Indented(StartWithCond, true);
+    L.Sp(ConnectToken).Sp(ConnectByToken);
+    connect();
+  } else {
+    L.Cat(ConnectToken).Sp(ConnectByToken);
+    connect();
+    if (StartWithCond != nullptr)
+      L.Sp(StartToken).Sp(StartWithToken).Indented(StartWithCond, true);
+  }
+}
+
+LZ_DEFINE_NODE(TLz_SelectLimitClause, ntSelectLimitClause)
+
+void TLz_SelectLimitClause::Layout(TLzLayout& L) {
+  if (OffsetKeyword != nullptr) {
+    L.Cat(RowCount).Sp(OffsetKeyword).Sp(OffsetValue);
+    return;
+  }
+  if (OffsetValue != nullptr) L.Cat(OffsetValue).Cat(CommaToken);
+  L.Cat(RowCount);
+}
+
+void TLz_SelectLimitClause::Accept(TLzVisitorAbs* Visitor) {
+  if (Visitor == nullptr) return;
+  ForEachChild([Visitor](TLzVisitedAbs* Part) { Part->Accept(Visitor); });
+}
+
+WideString TLz_SelectLimitClause::GetAsXml() {
+  return u"<limitclause>" + XmlText(GetAsPrettyText()) + u"</limitclause>";
+}
+
+LZ_DEFINE_NODE(TLz_TableSample, ntTableSample)
+
+void TLz_TableSample::Layout(TLzLayout& L) {
+  switch (DbVendor) {
+    case 0:  // SQL Server
+      L.Cat(SampleKeyword).Opt(SampleMethod2).Cat(OpenParen).Cat(AmountToken).Sp(UnitToken);
+      L.Cat(CloseParen);
+      if (RepeatKeyword != nullptr)
+        L.Sp(RepeatKeyword).Cat(SeedOpen).Cat(SeedToken).Cat(SeedClose);
+      break;
+    case 1:  // Oracle
+      if (OracleSampleKeyword != nullptr) {
+        L.Cat(OracleSampleKeyword).Opt(OracleBlockKeyword);
+        L.Sp(OpenParen).Sp(AmountExpr).Sp(CloseParen);
+      }
+      if (SeedKeyword != nullptr) {
+        L.Next(SeedKeyword).Opt(SeedKeyword2).Sp(SeedOpen).Sp(SeedExpr).Sp(SeedClose);
+        if (Group3Token1 != nullptr)
+          L.Sp(Group3Token1).Sp(Group3Token2).Sp(Group3Expr).Sp(Group3Close);
+      }
+      break;
+    case 5:  // DB2
+      L.Cat(SampleKeyword).Opt(SampleMethod1).Opt(SampleMethod2);
+      L.Sp(OpenParen).Sp(AmountExpr).Sp(CloseParen);
+      if (SeedExpr != nullptr) L.Sp(RepeatKeyword).Sp(SeedOpen).Sp(SeedExpr).Sp(SeedClose);
+      break;
+    default:
+      break;
+  }
+}
+
+LZ_DEFINE_NODE(TLz_ValueClause, ntValueClause)
+
+void TLz_ValueClause::Layout(TLzLayout& L) {
+  if (L.Walk()) {
+    L.Cat(ValuesKeyword);
+    Items(L, Rows, [&L](TLzVisitedAbs* Row) { L.Cat(Row); });
+    L.Cat(TailKeyword).List(TailList);
+    return;
+  }
+  if (L.Plain()) {
+    if (ValuesKeyword != nullptr) L.Cat(ValuesKeyword).Str(u" ");
+    bool first = true;
+    if (Rows != nullptr)
+      for (TLzVisitedAbs* row : Rows->Items) {
+        if (row == nullptr) continue;
+        if (!first) L.Str(u",");
+        first = false;
+        L.Cat(row);
+      }
+    if (TailKeyword != nullptr) {
+      L.Sp(TailKeyword).Str(u" ");
+      PrettyList(L, TailList);
+    }
+    return;
+  }
+  L.Cat(ValuesKeyword);
+  L.Block(true, false, [this](TLzLayout& B) {
+    bool first = true;
+    if (Rows != nullptr)
+      for (TLzVisitedAbs* row : Rows->Items) {
+        if (row == nullptr) continue;
+        if (!first) B.Cat(ItemSeparator(row)).NewLine();
+        first = false;
+        B.Cat(row);
+      }
+  });
+  if (TailKeyword != nullptr) {
+    L.Line(TailKeyword);
+    L.Block(true, false, [this](TLzLayout& B) { B.List(TailList); });
+  }
+}
+
+WideString TLz_ValueClause::GetAsXml() {
+  return u"<valueclause>" + XmlText(GetAsText()) + u"</valueclause>";
+}
+
+LZ_DEFINE_NODE(TLz_IncludeColumns, ntIncludeColumns)
+
+void TLz_IncludeColumns::Layout(TLzLayout& L) {
+  L.Cat(IncludeKeyword).Cat(OpenParen);
+  Items(L, Columns, [&L](TLzVisitedAbs* Item) {
+    if (TLz_DummyNode* column = AsDummy(Item))
+      L.Cat(column->Item1).Sp(column->Attr);
+    else
+      L.Cat(Item);
+  });
+  L.Cat(CloseParen);
+}
+
+LZ_DEFINE_NODE_CLASS(TLz_TableValueConstructor, ntTableValueConstructor)
+
+TLz_TableValueConstructor::TLz_TableValueConstructor(TLzComponent* AOwner,
+                                                     const TLzNodeClass& AClass)
+    : inherited(AOwner, AClass) {
+  RowFieldLists = new TLz_List(this);
+}
+
+LZ_DEFINE_NODE(TLz_XmlQueryParam, ntXmlQueryParam)
+
+void TLz_XmlQueryParam::Layout(TLzLayout& L) {
+  // One text form; the pretty text is the plain one.
+  if (L.Pretty()) {
+    L.Str(GetAsText());
+    return;
+  }
+  L.Cat(XQueryToken);
+  if (PassingKeyword != nullptr) {
+    L.Sp(PassingKeyword);
+    if (ByKeyword != nullptr) L.Sp(ByKeyword).Sp(ValueKeyword);
+    L.Sp(PassingExpr);
+  }
+  L.Sp(ReturningToken1).Sp(ReturningToken2);
+}
+
+// ---------------------------------------------------------------------------
+// DB2 table-option nodes
+// ---------------------------------------------------------------------------
+
+LZ_DEFINE_NODE(TLz_Db2SequenceKeySpec, ntDb2SequenceKeySpec)
+LZ_DEFINE_NODE(TLz_Db2OrganizeBy, ntDb2OrganizeBy)
+LZ_DEFINE_NODE(TLz_Db2InTablespace, ntDb2InTablespace)
+LZ_DEFINE_NODE(TLz_Db2CreateTablePartition, ntDb2CreateTablePartition)
+LZ_DEFINE_NODE(TLz_Db2CreateTableOptions, ntDb2CreateTableOptions)
+LZ_DEFINE_NODE(TLz_Db2GeneratedColumnSpec, ntDb2GeneratedColumnSpec)
+LZ_DEFINE_NODE(TLz_Db2MaterializedQueryTableOptions, ntDb2MaterializedQueryTableOptions)
+LZ_DEFINE_NODE(TLz_Db2CheckConstraintAttributes, ntDb2CheckConstraintAttributes)
+LZ_DEFINE_NODE(TLz_Db2ColumnAlteration, ntNode)
+
+void TLz_Db2SequenceKeySpec::Layout(TLzLayout& L) {
+  L.Cat(Token1).Opt(Token2).Opt(Token3).Opt(Token6).Sp(Token4).Opt(Token5).Sp(Token7);
+}
+
+void TLz_Db2OrganizeBy::Layout(TLzLayout& L) {
+  if (Node1 != nullptr) {
+    L.Cat(Token1).Sp(Token2).Opt(Token5).Sp(Token3).Indented(Node1, true).Sp(Token4);
+    return;
+  }
+  L.Cat(Token1).Sp(Token2).Sp(Token6).Sp(Token7).Sp(Token3);
+  L.Block(true, true, [this](TLzLayout& B) {
+    Items(B, List1, [&B](TLzVisitedAbs* Item) { B.NewLine().Cat(Item); });
+  });
+  L.Sp(Token4);
+  if (Token8 != nullptr) {
+    if (L.Pretty())
+      L.Line(Token8);
+    else
+      L.Sp(Token8);
+    L.Sp(Token9);
+  }
+}
+
+void TLz_Db2InTablespace::Layout(TLzLayout& L) {
+  L.Cat(Token1).Sp(Token4);
+  if (Token7 != nullptr) L.Sp(Token5).Sp(Token2).Sp(Token7);
+  if (Token8 != nullptr) L.Sp(Token6).Sp(Token3).Sp(Token8);
+}
+
+void TLz_Db2CreateTablePartition::Layout(TLzLayout& L) {
+  if (Token1 == nullptr) {
+    L.Cat(Token7);
+    return;
+  }
+  L.Cat(Token1).Sp(Token2).Sp(Token3).Str(u" ").List(List1).Sp(Token4);
+  if (Token5 != nullptr) L.Sp(Token5).Sp(Token6);
+}
+
+void TLz_Db2CreateTableOptions::Layout(TLzLayout& L) {
+  L.Cat(Token1).Sp(Token2);
+  L.Block(true, true, [this](TLzLayout& B) {
+    Items(B, List1, [&B](TLzVisitedAbs* Item) {
+      B.NewLine();
+      TLz_DummyNode* option = AsDummy(Item);
+      if (option == nullptr) {
+        B.Cat(Item);
+        return;
+      }
+      // The pretty item has no blank before a missing first word.
+      if (B.Pretty())
+        B.Cat(option->Item1).Next(option->Item2).Sp(option->Item3);
+      else
+        B.Cat(option->Item1).Sp(option->Item2).Sp(option->Item3);
+    });
+  });
+  L.Sp(Token3);
+}
+
+void TLz_Db2GeneratedColumnSpec::Layout(TLzLayout& L) {
+  switch (Form) {
+    case 1:
+      L.Cat(Token1).Next(Token2).Opt(Node1);
+      break;
+    case 2:
+      L.Cat(Token3).Opt(Token4);
+      if (Token6 != nullptr) L.Sp(Token6).Sp(Token2);
+      L.Sp(Token5).Sp(Token7);
+      if (List1 != nullptr) {
+        L.Sp(Token8).Str(u" ");
+        Items(
+            L, List1,
+            [&L](TLzVisitedAbs* Item) {
+              if (TLz_DummyNode* item = AsDummy(Item))
+                L.Cat(item->Item1).Opt(item->Item2).Opt(item->Item3);
+              else
+                L.Cat(Item);
+            },
+            true);
+        L.Sp(Token9);
+      }
+      break;
+    case 3:
+      L.Cat(Token3).Sp(Token4).Sp(Token5).Sp(Token8).Opt(Token10).Sp(Node2).Sp(Token9);
+      break;
+    default:
+      break;
+  }
+}
+
+void TLz_Db2MaterializedQueryTableOptions::Layout(TLzLayout& L) {
+  if (Form == 1) {
+    L.Cat(Token1).Sp(Token2).Sp(Token3);
+  } else if (Form == 2) {
+    L.Cat(Token3).Sp(Token4).Sp(Token5).Sp(Token6).Sp(Token7);
+    for (TLz_Node* node : {Node1, Node2})
+      if (TLz_DummyNode* words = AsDummy(node)) L.Sp(words->Item1).Sp(words->Item2).Sp(words->Item3);
+  }
+}
+
+void TLz_Db2CheckConstraintAttributes::Layout(TLzLayout& L) {
+  auto enforced = [&] {
+    if (Token3 != nullptr) L.Cat(Token3).Sp(Token4).Sp(Token5);
+  };
+  if (Form == 1) {
+    if (Token1 != nullptr) L.Cat(Token1).Str(u" ");
+    if (Token2 != nullptr) L.Cat(Token2).Str(u" ");
+    enforced();
+  } else if (Form == 2) {
+    if (Token3 != nullptr) {
+      enforced();
+      L.Str(u" ");
+    }
+    if (Token1 != nullptr) L.Cat(Token1).Str(u" ");
+    L.Cat(Token2);
+  }
+}
+
+void TLz_Db2ColumnAlteration::Layout(TLzLayout& L) {
+  L.Cat(Token1);
+  switch (Form) {
+    case 1:
+      L.Sp(Token2).Sp(Token3).Sp(Token4).Opt(Token5);
+      if (Token8 != nullptr) L.Sp(Token8).Sp(Token10);
+      if (Token9 != nullptr) L.Sp(Token9).Sp(Token10);
+      L.Opt(Token11).Sp(Token6).Sp(Token16).Sp(Token7);
+      break;
+    case 2:
+      L.Sp(Token2).Sp(Node1);
+      break;
+    case 3:
+      L.Sp(Token2).Sp(Token12).Sp(Token13).Sp(Token6).Indented(Node2, true).Sp(Token7);
+      break;
+    case 4:
+      L.Sp(Token2).Sp(Token14).Sp(Token15).Sp(Token16);
+      break;
+    case 5:
+      L.Sp(Token17);
+      if (Token18 != nullptr) L.Sp(Token18).Sp(Token20);
+      L.Opt(Token19);
+      break;
+    default:
+      break;
+  }
+}
+
+// ---------------------------------------------------------------------------
+// SQL Server clause nodes
+// ---------------------------------------------------------------------------
+
+LZ_DEFINE_NODE(TLz_MssqlOptionClause, ntMssqlOptionClause)
+LZ_DEFINE_NODE(TLz_MsSQLContainFreeTableRef, ntMsSQLContainFreeTableRef)
+LZ_DEFINE_NODE(TLz_MssqlPivotClause, ntMssqlPivotClause)
+LZ_DEFINE_NODE(TLz_MssqlPivotTable, ntMssqlPivotTable)
+LZ_DEFINE_NODE(TLz_MssqlOnFileGroupClause, ntMssqlOnFileGroupClause)
+LZ_DEFINE_NODE(TLz_MssqlExecParam, ntMssqlExecParam)
+
+void TLz_MssqlOptionClause::Layout(TLzLayout& L) {
+  L.Cat(OptionKeyword).Sp(OpenParen);
+  Items(L, Hints, [&L](TLzVisitedAbs* Item) {
+    if (TLz_DummyNode* hint = AsDummy(Item))
+      L.Cat(hint->Item1).Opt(hint->Item2);
+    else
+      L.Cat(Item);
+  });
+  L.Cat(CloseParen);
+}
+
+void TLz_MsSQLContainFreeTableRef::Layout(TLzLayout& L) {
+  L.Cat(FunctionKeyword).Sp(OpenParen).Sp(SearchTable).Sp(Comma1).Sp(ColumnSpec);
+  L.Sp(Comma2).Sp(SearchCondition);
+  if (TLz_DummyNode* language = AsDummy(LanguagePart))
+    L.Sp(Comma3).Sp(language->Item1).Sp(language->Item2);
+  if (TopNToken != nullptr) L.Sp(Comma4).Sp(TopNToken);
+  L.Sp(CloseParen);
+}
+
+void TLz_MssqlPivotClause::Layout(TLzLayout& L) {
+  if (L.Pretty())
+    L.Cat(OpenParen).Cat(Aggregate).Cat(ValueColumn).NewLine().Str(u" ").Cat(ForKeyword);
+  else
+    L.Cat(OpenParen).Opt(Aggregate).Opt(ValueColumn).NewLine().Cat(ForKeyword);
+  L.Sp(PivotColumn).Sp(InKeyword).Sp(InOpen).Str(u" ");
+  PrettyList(L, InList);
+  L.Sp(InClose).Sp(CloseParen);
+}
+
+WideString TLz_MssqlPivotClause::GetAsXml() {
+  WideString xml = u"<pivotclause>";
+  for (TLz_Node* part : {Aggregate, ValueColumn})
+    if (part != nullptr) xml += u" " + part->GetAsXml();
+  xml += u" " + ItemAsXml(PivotColumn);
+  xml += u" <sourcetokenlist>" + ListItemsXml(InList) + u"</sourcetokenlist>";
+  xml += u"</pivotclause>";
+  return xml;
+}
+
+void TLz_MssqlPivotTable::Layout(TLzLayout& L) {
+  L.Cat(PivotKeyword).Line(PivotClause).Opt(PivotAlias);
+}
+
+WideString TLz_MssqlPivotTable::GetAsXml() {
+  WideString kind = PivotKeyword != nullptr ? PivotKeyword->GetAsText() : WideString();
+  WideString xml = u"<pivottable pivottype=\"" + XmlEscaped(kind, true, true) + u"\">";
+  xml += CRLF;
+  xml += ItemAsXml(PivotClause);
+  xml += ItemAsXml(PivotAlias);
+  xml += u"</pivottable>";
+  return xml;
+}
+
+void TLz_MssqlOnFileGroupClause::Layout(TLzLayout& L) {
+  if (L.Plain() && !TextOverride.empty()) {
+    L.Str(TextOverride);
+    return;
+  }
+  switch (StorageKind) {
+    case 1:
+      L.Cat(OnKeyword).Sp(FileGroupName);
+      break;
+    case 2:
+      L.Cat(OnKeyword).Sp(NameToken);
+      break;
+    case 3:
+      L.Cat(OnKeyword).Sp(SchemeName).Cat(SchemeOpen).Cat(SchemeColumn).Cat(SchemeClose);
+      break;
+    case 4:
+      L.Cat(TextImageKeyword).Sp(TextImageName);
+      break;
+    default:
+      break;
+  }
+}
+
+void TLz_MssqlExecParam::Layout(TLzLayout& L) {
+  if (ParamName != nullptr) L.Cat(ParamName).Sp(EqualsToken);
+  if (L.Pretty()) {
+    // Continuation lines of the value line up under its first character.
+    const int column = LastLineLength(L.Text);
+    if (ParamName != nullptr) L.Str(u" ");
+    L.Text += IndentSubsequentLines(L.TextOf(ParamValue), column);
+  } else {
+    L.Next(ParamValue);
+  }
+  L.Opt(OutputKeyword);
+}
+
+// ---------------------------------------------------------------------------
+// MySQL clause nodes
+// ---------------------------------------------------------------------------
+
+LZ_DEFINE_NODE(TLz_MySQLGroupConcat, ntNode)
+
+bool TLz_MySQLGroupConcat::ForEachChild(TLzChildFn Fn) {
+  Fn(DistinctToken);
+  EnumNodeListWithSeparators(ConcatArgs, Fn);
+  if (OrderItems != nullptr) {
+    Fn(OrderToken);
+    Fn(OrderByToken);
+    EnumNodeListWithSeparators(OrderItems, Fn);
+    Fn(OrderTail);
+  }
+  if (SeparatorValue != nullptr) {
+    Fn(SeparatorKeyword);
+    Fn(SeparatorValue);
+  }
+  return true;
+}
+
+LZ_DEFINE_NODE_CLASS(TLz_MySQLCreateTableOption, ntMySQLCreateTableOption)
+
+TLz_MySQLCreateTableOption::TLz_MySQLCreateTableOption(TLzComponent* AOwner,
+                                                       const TLzNodeClass& AClass)
+    : inherited(AOwner, AClass) {
+  OptionName = new TLz_DummyNode(this);
+  OptionValue = new TLz_DummyNode(this);
+}
+
+void TLz_MySQLCreateTableOption::Layout(TLzLayout& L) {
+  L.Cat(OptionName->Item1).Next(OptionName->Item2).Opt(OptionName->Item3).Opt(EqualsToken);
+  if (OptionValue->List1 != nullptr) {
+    L.Sp(OptionValue->Item1);
+    PrettyList(L, OptionValue->List1);
+    L.Cat(OptionValue->Item2);
+  } else {
+    L.Sp(OptionValue->Item1);
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Create-index and create-view option nodes
+// ---------------------------------------------------------------------------
+
+LZ_DEFINE_NODE(TLz_CreateIndexOption, ntCreateIndexOption)
+LZ_DEFINE_NODE(TLz_CreateIndexOption_On, ntCreateIndexOptionOn)
+LZ_DEFINE_NODE(TLz_CreateIndexOption_With, ntCreateIndexOptionWith)
+LZ_DEFINE_NODE(TLz_CreateIndexOption_Include, ntCreateIndexOptionInclude)
+LZ_DEFINE_NODE(TLz_CreateViewAttribute, ntCreateViewAttribute)
+
+void TLz_CreateIndexOption::Layout(TLzLayout& L) { L.Cat(Part1).Line(Part2).Line(Part3); }
+
+WideString TLz_CreateIndexOption::GetAsXml() {
+  WideString xml = ItemAsXml(Part1);
+  for (TLz_Node* part : {Part2, Part3})
+    if (part != nullptr) {
+      EnsureTrailingLineBreakInPlace(xml);
+      xml += part->GetAsXml();
+    }
+  return xml;
+}
+
+void TLz_CreateIndexOption_On::Layout(TLzLayout& L) {
+  L.Cat(OnKeyword);
+  if (FileGroupToken != nullptr) {
+    L.Sp(FileGroupToken);
+  } else if (OtherNameToken != nullptr) {
+    L.Sp(OtherNameToken);
+  } else {
+    L.Sp(SchemeToken).Cat(SchemeOpen);
+    WideString columns;
+    if (L.Walk())
+      EnumExprListWithSeparators(SchemeColumns, [&L](TLzVisitedAbs* Item) { L.Cat(Item); });
+    else if (L.Pretty())
+      ExprListAsPrettyText(SchemeColumns, columns);
+    else
+      NodeListAsCommaText(SchemeColumns, columns);
+    L.Str(columns).Cat(SchemeClose);
+  }
+}
+
+WideString TLz_CreateIndexOption_On::GetAsXml() {
+  WideString xml = ItemAsXml(OnKeyword);
+  if (FileGroupToken != nullptr || OtherNameToken != nullptr)
+    return xml + u" " + ItemAsXml(FileGroupToken != nullptr ? FileGroupToken : OtherNameToken);
+  return xml + u" " + ItemAsXml(SchemeToken) + ItemAsXml(SchemeOpen) +
+         ListItemsXml(SchemeColumns) + ItemAsXml(SchemeClose);
+}
+
+void TLz_CreateIndexOption_With::Layout(TLzLayout& L) {
+  L.Cat(WithKeyword).Sp(OpenParen);
+  auto options = [this](TLzLayout& B) {
+    Items(B, IndexOptions, [&B](TLzVisitedAbs* Item) {
+      B.NewLine();
+      TLz_DummyNode* option = AsDummy(Item);
+      if (option == nullptr)
+        B.Cat(Item);
+      else if (B.Pretty())
+        B.Cat(option->Item1).Opt(option->Item2).Opt(option->Item3);
+      else
+        B.Cat(option->Item1).Cat(option->Item2).Cat(option->Item3);
+    });
+  };
+  if (L.Pretty()) {
+    L.Block(false, false, options).Cat(CloseParen);
+  } else {
+    options(L);
+    L.Opt(CloseParen);
+  }
+}
+
+WideString TLz_CreateIndexOption_With::GetAsXml() {
+  WideString xml = ItemAsXml(WithKeyword) + u" " + ItemAsXml(OpenParen);
+  bool first = true;
+  if (IndexOptions != nullptr)
+    for (TLzVisitedAbs* item : IndexOptions->Items) {
+      if (item == nullptr) continue;
+      if (!first) xml += ItemAsXml(ItemSeparator(item));
+      first = false;
+      if (TLz_DummyNode* option = AsDummy(item))
+        xml += ItemAsXml(option->Item1) + ItemAsXml(option->Item2) + ItemAsXml(option->Item3);
+      else
+        xml += ItemAsXml(item);
+    }
+  if (CloseParen != nullptr) xml += u" " + CloseParen->GetAsXml();
+  return xml;
+}
+
+void TLz_CreateIndexOption_Include::Layout(TLzLayout& L) {
+  L.Cat(IncludeKeyword).Sp(OpenParen);
+  WideString columns;
+  if (L.Walk())
+    EnumExprListWithSeparators(IncludeColumns, [&L](TLzVisitedAbs* Item) { L.Cat(Item); });
+  else if (L.Pretty())
+    ExprListAsPrettyText(IncludeColumns, columns);
+  else
+    ExprListAsText(IncludeColumns, columns);
+  L.Str(columns).Cat(CloseParen);
+}
+
+WideString TLz_CreateIndexOption_Include::GetAsXml() {
+  return ItemAsXml(IncludeKeyword) + u" " + ItemAsXml(OpenParen) +
+         ListItemsXml(IncludeColumns) + ItemAsXml(CloseParen);
+}
+
+void TLz_CreateViewAttribute::Layout(TLzLayout& L) {
+  L.Cat(WithKeyword).Str(u" ");
+  if (L.Plain()) {
+    WideString names;
+    TokenListAsCommaText(ViewAttributes, names);
+    L.Str(names);
+  } else {
+    L.List(ViewAttributes);
+  }
+}
+
+WideString TLz_CreateViewAttribute::GetAsXml() {
+  return ItemAsXml(WithKeyword) + u" " + ListItemsXml(ViewAttributes);
+}
+
+// ---------------------------------------------------------------------------
+// DML and DDL roots
+// ---------------------------------------------------------------------------
+
+LZ_DEFINE_NODE(TLz_DeleteStmt, ntDeleteStmt)
+LZ_DEFINE_NODE(TLz_InsertStmt, ntInsertStmt)
+LZ_DEFINE_NODE(TLzinsert_rest, ntNode)
+LZ_DEFINE_NODE(TLz_UpdateStmt, ntUpdateStmt)
+LZ_DEFINE_NODE(TLz_CreateTableStmt, ntCreateTableStmt)
+LZ_DEFINE_NODE(TLz_DropTableStmt, ntDropTableStmt)
+LZ_DEFINE_NODE(TLz_alterTableStmt, ntAlterTableStmt)
+LZ_DEFINE_NODE(TLz_CreateViewSqlStatement, ntCreateViewSqlStatement)
+LZ_DEFINE_NODE(TLz_DropViewSqlStatement, ntDropViewSqlStatement)
+LZ_DEFINE_NODE(TLz_DropIndexSqlStatement, ntDropIndexSqlStatement)
+LZ_DEFINE_NODE(TLz_CreateIndexSqlStatement, ntCreateIndexSqlStatement)
+LZ_DEFINE_NODE(TLz_CreateDatabaseStmt, ntCreateDatabaseStmt)
+
+LZ_DEFINE_NODE_CLASS(TLz_MergeStmt, ntMergeStmt)
+
+TLz_MergeStmt::TLz_MergeStmt(TLzComponent* AOwner, const TLzNodeClass& AClass)
+    : inherited(AOwner, AClass) {
+  WhenMatched = new TLz_DummyNode(this);
+  WhenNotMatched = new TLz_DummyNode(this);
+}
+
+void TLz_CreateViewSqlStatement::SetViewOption(TLz_Node* Option) {
+  ViewOption23 = ViewOption24 = ViewOption25 = nullptr;
+  if (Option == nullptr) return;
+  switch (Option->Nodetype) {
+    case ntViewOption25:
+      ViewOption25 = Option;
+      break;
+    case ntViewOption24:
+      ViewOption24 = Option;
+      break;
+    case ntOracleViewAliasClause:
+      ViewOption23 = Option;
+      break;
+    default:
+      break;
+  }
+}

@@ -1,0 +1,798 @@
+// Parse nodes that the grammars of every dialect build for queries, clauses and
+// DML/DDL statements. Data-only nodes (the SELECT, INSERT, ... roots) carry the
+// fields the statements read and keep the node base's text and walk; clause
+// nodes print and walk themselves from one Layout (core/u_nodes.h).
+//
+// Fields are non-owning references unless a comment says otherwise: tokens
+// belong to the driver's token list, nodes to the statement (or parser) that
+// made them.
+#pragma once
+
+#include <cstdint>
+
+#include "core/u_nodes.h"
+
+// XML of each item of a list (token or node), concatenated; empty for nil.
+WideString ListItemsXml(TLz_List* List);
+
+// Expressions, constants and clause-model objects are built above this library;
+// these nodes refer to them as TLz_Node.
+
+// ---------------------------------------------------------------------------
+// SELECT parse nodes (data only)
+// ---------------------------------------------------------------------------
+
+// One query block or one set operation.
+class TLz_SelectStmt : public TLz_Node {
+  LZ_NODE_CLASS(TLz_SelectStmt, TLz_Node)
+
+  // Stores the trailing clauses of a query (ORDER BY list, FOR node, limit
+  // node; each may be nil). Raises ETessaroError for a second ORDER BY or FOR
+  // UPDATE clause. Nothing happens for a nil Select.
+  static void AttachTailClauses(TLz_SelectStmt* Select, TLz_List* OrderBy, TLz_Node* ForNode,
+                                TLz_Node* LimitNode);
+
+  TLz_Node* DistinctNode = nullptr;
+  TLz_Node* TopClause = nullptr;
+  TLz_List* IntoList = nullptr;
+  TLz_Node* IntoKeywords = nullptr;
+  TLz_List* TargetList = nullptr;
+  TLz_List* FromList = nullptr;
+  TLz_Node* FromKeyword = nullptr;
+  TLz_Node* WhereCond = nullptr;
+  TLz_Node* WhereKeywords = nullptr;
+  TLz_List* GroupByList = nullptr;
+  TLz_Node* GroupByKeywords = nullptr;
+  TLz_Node* HavingCond = nullptr;
+  TLz_Node* HavingKeyword = nullptr;
+  TLz_Node* HierarchicalClause = nullptr;
+  TSourceToken* SelectKeyword = nullptr;
+  TLz_List* OrderByList = nullptr;
+  TLz_Node* OrderByKeywords = nullptr;
+  TLz_Node* OptionClause = nullptr;
+  TLz_Node* LimitClause = nullptr;
+  TLz_Node* ForUpdateNode = nullptr;
+  TLz_Node* ForClause = nullptr;
+  TLz_Node* ComputeClause = nullptr;
+  uint8_t SetKind = 0;  // 0 query block; 1 UNION .. 7 EXCEPT ALL
+  TSourceToken* SetKeyword2 = nullptr;
+  TSourceToken* SetOperator = nullptr;
+  TLz_Node* LeftSelect = nullptr;
+  TLz_Node* RightSelect = nullptr;
+  uint8_t IntoHasExtra = 0;
+  int32_t OuterParens = 0;
+  int32_t InnerParens = 0;
+  TLz_Node* FetchFirstClause = nullptr;
+  TLz_Node* OptimizeForClause = nullptr;
+  TLz_Node* IsolationClause = nullptr;
+  TSourceToken* WithKeyword = nullptr;
+  TSourceToken* WithSemicolon = nullptr;
+  TLz_List* CteList = nullptr;
+  TLz_Node* ValuesClause = nullptr;
+  TLz_Node* SubqueryRestriction = nullptr;
+  TLz_Node* SelectOptions = nullptr;
+};
+
+// One select-list or value item.
+class TLz_ResTarget : public TLz_Node {
+  LZ_NODE_CLASS(TLz_ResTarget, TLz_Node)
+
+  TSourceToken* AliasToken = nullptr;
+  TLzVisitedAbs* TargetPart2 = nullptr;
+  TLz_Node* ValueExpr = nullptr;
+  int32_t HasAs = 0;
+  TLz_Node* AliasClause = nullptr;
+};
+
+// One FROM item.
+class TLz_TableRef : public TLz_Node {
+  LZ_NODE_CLASS(TLz_TableRef, TLz_Node)
+
+  TLz_Node* TableSource = nullptr;
+  TLzVisitedAbs* RefPart2 = nullptr;
+  uint8_t IsTableFlag = 0;
+  TLz_List* TableHints = nullptr;
+  TSourceToken* NameOpenParen = nullptr;
+  TSourceToken* NameCloseParen = nullptr;
+  TLzVisitedAbs* RefPart7 = nullptr;
+  uint8_t HintsWithKeyword = 1;
+  uint8_t RefFlag2 = 0;
+  TLz_Node* AliasClause = nullptr;
+  TLz_Node* SampleClause = nullptr;
+  TLz_Node* PreAliasNode = nullptr;
+  TLz_Node* OracleNameSuffix = nullptr;
+  TSourceToken* OnlyKeywordToken = nullptr;
+  TLzVisitedAbs* RefPart14 = nullptr;
+  TSourceToken* TableKeywordToken = nullptr;
+  TSourceToken* OpenParenToken = nullptr;
+  TSourceToken* CloseParenToken = nullptr;
+  TSourceToken* ColumnsOpen = nullptr;
+  TSourceToken* ColumnsClose = nullptr;
+  TLz_List* ColumnList = nullptr;
+  TLz_Node* PivotTable = nullptr;
+  TLz_List* IndexHints = nullptr;
+};
+
+// A join qualification.
+class TLz_JoinQual : public TLz_Node {
+  LZ_NODE_CLASS(TLz_JoinQual, TLz_Node)
+
+  static constexpr uint8_t qkUsing = 1;
+  static constexpr uint8_t qkOn = 2;
+
+  uint8_t QualKind = 0;
+  TLz_List* UsingColumns = nullptr;
+  TLz_Node* OnCondition = nullptr;
+};
+
+class TLz_for_update_clause : public TLz_Node {
+  LZ_NODE_CLASS(TLz_for_update_clause, TLz_Node)
+
+  TLz_List* OfColumns = nullptr;
+  TLz_Node* WaitNode = nullptr;
+  int32_t ForUpdateKind = 0;
+};
+
+// One WITH item.
+class TLz_Common_table_expression : public TLz_Node {
+  LZ_NODE_CLASS(TLz_Common_table_expression, TLz_Node)
+
+  TLz_Node* CteName = nullptr;
+  TSourceToken* CteOpenParen = nullptr;
+  TSourceToken* CteCloseParen = nullptr;
+  TSourceToken* CteAsToken = nullptr;
+  TLz_List* CteColumns = nullptr;
+  TLz_Node* CteQuery = nullptr;
+};
+
+// A DB2 table made from a data-change statement.
+class TLz_DataChangeTableRef : public TLz_Node {
+  LZ_NODE_CLASS(TLz_DataChangeTableRef, TLz_Node)
+
+  TSourceToken* ChangeToken1 = nullptr;
+  TSourceToken* ChangeToken2 = nullptr;
+  TSourceToken* ChangeToken3 = nullptr;
+  TSourceToken* ChangeToken4 = nullptr;
+  uint8_t ChangeKind = 0;  // 1 INSERT, 2 UPDATE, 3 DELETE
+  TLz_Node* ChangeStmt = nullptr;
+};
+
+// One parenthesised row of values.
+class TLz_RowValueExpressionListNode : public TLz_Node {
+  LZ_NODE_CLASS(TLz_RowValueExpressionListNode, TLz_Node)
+
+  TSourceToken* RowOpen = nullptr;
+  TSourceToken* RowClose = nullptr;
+  TLz_List* RowValues = nullptr;
+};
+
+// ---------------------------------------------------------------------------
+// Constants and sort items
+// ---------------------------------------------------------------------------
+
+// One literal constant.
+class TLz_Const : public TLz_Node {
+  LZ_NODE_CLASS(TLz_Const, TLz_Node)
+  LZ_NODE_LAYOUT
+
+  static constexpr int32_t Unset = -9999;
+  // Text groups of the kinds.
+  enum TGroup { cgSingle, cgSequence, cgThreePart };
+  static TGroup GroupOf(int Kind);
+
+  WideString GetAsXml() override;
+
+  int16_t ConstKind = 0;
+  TSourceToken* ConstToken = nullptr;
+  int32_t Param1 = Unset;
+  int32_t Param2 = Unset;
+  int32_t Param3 = Unset;
+  int32_t Param4 = Unset;
+  TSourceToken* LeadToken = nullptr;
+  TSourceToken* TrailToken = nullptr;
+  TLz_Node* ValueExpr = nullptr;
+  TLzVisitedAbs* ExtraPart1 = nullptr;
+  TLzVisitedAbs* ExtraPart2 = nullptr;
+};
+
+// One item of an ORDER BY (or GROUP BY) list.
+class TLz_SortGroupBy : public TLz_Node {
+  LZ_NODE_CLASS(TLz_SortGroupBy, TLz_Node)
+  LZ_NODE_LAYOUT
+
+  static constexpr int32_t Unset = -9999;
+
+  TSourceToken* SortToken = nullptr;
+  int32_t NullsOrder = Unset;
+  TLz_Node* NullsNode = nullptr;  // a TLz_DummyNode
+  TLz_Node* SortExpr = nullptr;
+  int32_t ItemForm = 1;  // 1 sort key, 2 ORDER OF, 3 INPUT SEQUENCE
+  TSourceToken* Form2Token1 = nullptr;
+  TSourceToken* Form2Token2 = nullptr;
+  TLz_Node* Form2Node = nullptr;
+  TSourceToken* Form3Token1 = nullptr;
+  TSourceToken* Form3Token2 = nullptr;
+};
+
+// ---------------------------------------------------------------------------
+// Query clause nodes
+// ---------------------------------------------------------------------------
+
+class TLz_hierarchial_query_clause : public TLz_Node {
+  LZ_NODE_CLASS(TLz_hierarchial_query_clause, TLz_Node)
+  LZ_NODE_LAYOUT
+
+  static void SetParts(TLz_hierarchial_query_clause* Node, TSourceToken* Start,
+                       TSourceToken* StartWith, TSourceToken* Connect, TSourceToken* ConnectBy,
+                       TSourceToken* Nocycle, TLz_Node* ConnectByCondition,
+                       TLz_Node* StartWithCondition, bool StartWithIsFirst);
+
+  TLz_Node* ConnectByCond = nullptr;
+  TLz_Node* StartWithCond = nullptr;
+  uint8_t StartWithFirst = 0;
+  TSourceToken* StartToken = nullptr;
+  TSourceToken* StartWithToken = nullptr;
+  TSourceToken* ConnectToken = nullptr;
+  TSourceToken* ConnectByToken = nullptr;
+  TSourceToken* NocycleToken = nullptr;
+};
+
+// MySQL LIMIT clause.
+class TLz_SelectLimitClause : public TLz_Node {
+  LZ_NODE_CLASS(TLz_SelectLimitClause, TLz_Node)
+  LZ_NODE_LAYOUT
+
+  // Offers the visitor its parts directly, without a frame of its own.
+  void Accept(TLzVisitorAbs* Visitor) override;
+  WideString GetAsXml() override;
+
+  TSourceToken* OffsetValue = nullptr;
+  TSourceToken* RowCount = nullptr;
+  TSourceToken* OffsetKeyword = nullptr;
+  TSourceToken* LimitKeyword = nullptr;  // not part of the node's own text
+  TSourceToken* CommaToken = nullptr;
+};
+
+// Table sampling clause; the node's vendor selects the form.
+class TLz_TableSample : public TLz_Node {
+  LZ_NODE_CLASS(TLz_TableSample, TLz_Node)
+  LZ_NODE_LAYOUT
+
+  TSourceToken* SampleKeyword = nullptr;
+  TSourceToken* SampleMethod1 = nullptr;
+  TSourceToken* SampleMethod2 = nullptr;
+  TSourceToken* RepeatKeyword = nullptr;
+  TSourceToken* AmountToken = nullptr;
+  TSourceToken* UnitToken = nullptr;
+  TSourceToken* SeedToken = nullptr;
+  TSourceToken* OpenParen = nullptr;
+  TSourceToken* SeedOpen = nullptr;
+  TSourceToken* CloseParen = nullptr;
+  TSourceToken* SeedClose = nullptr;
+  TLz_Node* AmountExpr = nullptr;
+  TLz_Node* SeedExpr = nullptr;
+  TLz_Node* Group3Expr = nullptr;
+  TSourceToken* SeedKeyword = nullptr;
+  TSourceToken* SeedKeyword2 = nullptr;
+  TSourceToken* OracleSampleKeyword = nullptr;
+  TSourceToken* OracleBlockKeyword = nullptr;
+  TSourceToken* Group3Token1 = nullptr;
+  TSourceToken* Group3Token2 = nullptr;
+  TSourceToken* Group3Close = nullptr;
+};
+
+// DB2 VALUES clause used as a query.
+class TLz_ValueClause : public TLz_Node {
+  LZ_NODE_CLASS(TLz_ValueClause, TLz_Node)
+  LZ_NODE_LAYOUT
+
+  WideString GetAsXml() override;
+
+  TSourceToken* ValuesKeyword = nullptr;
+  TSourceToken* TailKeyword = nullptr;
+  TLz_List* Rows = nullptr;
+  TLz_List* TailList = nullptr;
+};
+
+// DB2 INCLUDE column list.
+class TLz_IncludeColumns : public TLz_Node {
+  LZ_NODE_CLASS(TLz_IncludeColumns, TLz_Node)
+  LZ_NODE_LAYOUT
+
+  TSourceToken* IncludeKeyword = nullptr;
+  TSourceToken* OpenParen = nullptr;
+  TSourceToken* CloseParen = nullptr;
+  TLz_List* Columns = nullptr;  // TLz_DummyNode items: item 1 a token, Attr the name
+};
+
+// SQL Server table value constructor used as a FROM table.
+class TLz_TableValueConstructor : public TLz_Node {
+  LZ_NODE_CLASS(TLz_TableValueConstructor, TLz_Node)
+
+  TSourceToken* OpenParen = nullptr;
+  TSourceToken* CloseParen = nullptr;
+  TSourceToken* ValuesKeyword = nullptr;
+  TLz_List* Rows = nullptr;           // TLz_RowValueExpressionListNode items
+  TLz_List* RowFieldLists = nullptr;  // made by the constructor, owned
+};
+
+// Oracle XMLQUERY / XMLTABLE argument clause.
+class TLz_XmlQueryParam : public TLz_Node {
+  LZ_NODE_CLASS(TLz_XmlQueryParam, TLz_Node)
+  LZ_NODE_LAYOUT
+
+  TSourceToken* XQueryToken = nullptr;
+  TSourceToken* ReturningToken1 = nullptr;
+  TSourceToken* ReturningToken2 = nullptr;
+  TSourceToken* PassingKeyword = nullptr;
+  TSourceToken* ByKeyword = nullptr;
+  TSourceToken* ValueKeyword = nullptr;
+  TLz_Node* PassingExpr = nullptr;
+};
+
+// ---------------------------------------------------------------------------
+// DB2 table-option nodes
+// ---------------------------------------------------------------------------
+
+class TLz_Db2SequenceKeySpec : public TLz_Node {
+  LZ_NODE_CLASS(TLz_Db2SequenceKeySpec, TLz_Node)
+  LZ_NODE_LAYOUT
+  TSourceToken *Token1 = nullptr, *Token2 = nullptr, *Token3 = nullptr, *Token4 = nullptr,
+               *Token5 = nullptr, *Token6 = nullptr, *Token7 = nullptr;
+};
+
+class TLz_Db2OrganizeBy : public TLz_Node {
+  LZ_NODE_CLASS(TLz_Db2OrganizeBy, TLz_Node)
+  LZ_NODE_LAYOUT
+  TSourceToken *Token1 = nullptr, *Token2 = nullptr, *Token3 = nullptr, *Token4 = nullptr,
+               *Token5 = nullptr, *Token6 = nullptr, *Token7 = nullptr, *Token8 = nullptr,
+               *Token9 = nullptr;
+  TLz_List* List1 = nullptr;
+  TLz_Node* Node1 = nullptr;
+};
+
+class TLz_Db2InTablespace : public TLz_Node {
+  LZ_NODE_CLASS(TLz_Db2InTablespace, TLz_Node)
+  LZ_NODE_LAYOUT
+  TSourceToken *Token1 = nullptr, *Token2 = nullptr, *Token3 = nullptr, *Token4 = nullptr,
+               *Token5 = nullptr, *Token6 = nullptr, *Token7 = nullptr, *Token8 = nullptr;
+};
+
+class TLz_Db2CreateTablePartition : public TLz_Node {
+  LZ_NODE_CLASS(TLz_Db2CreateTablePartition, TLz_Node)
+  LZ_NODE_LAYOUT
+  TSourceToken *Token1 = nullptr, *Token2 = nullptr, *Token3 = nullptr, *Token4 = nullptr,
+               *Token5 = nullptr, *Token6 = nullptr, *Token7 = nullptr;
+  TLz_List* List1 = nullptr;
+};
+
+class TLz_Db2CreateTableOptions : public TLz_Node {
+  LZ_NODE_CLASS(TLz_Db2CreateTableOptions, TLz_Node)
+  LZ_NODE_LAYOUT
+  TSourceToken *Token1 = nullptr, *Token2 = nullptr, *Token3 = nullptr;
+  TLz_List* List1 = nullptr;
+};
+
+class TLz_Db2GeneratedColumnSpec : public TLz_Node {
+  LZ_NODE_CLASS(TLz_Db2GeneratedColumnSpec, TLz_Node)
+  LZ_NODE_LAYOUT
+  TSourceToken *Token1 = nullptr, *Token2 = nullptr, *Token3 = nullptr, *Token4 = nullptr,
+               *Token5 = nullptr, *Token6 = nullptr, *Token7 = nullptr, *Token8 = nullptr,
+               *Token9 = nullptr, *Token10 = nullptr;
+  TLz_Node* Node1 = nullptr;
+  TLz_Node* Node2 = nullptr;
+  TLz_List* List1 = nullptr;
+  int32_t Form = 0;
+};
+
+class TLz_Db2MaterializedQueryTableOptions : public TLz_Node {
+  LZ_NODE_CLASS(TLz_Db2MaterializedQueryTableOptions, TLz_Node)
+  LZ_NODE_LAYOUT
+  TSourceToken *Token1 = nullptr, *Token2 = nullptr, *Token3 = nullptr, *Token4 = nullptr,
+               *Token5 = nullptr, *Token6 = nullptr, *Token7 = nullptr;
+  int32_t Form = 0;
+  TLz_Node* Node1 = nullptr;
+  TLz_Node* Node2 = nullptr;
+};
+
+class TLz_Db2CheckConstraintAttributes : public TLz_Node {
+  LZ_NODE_CLASS(TLz_Db2CheckConstraintAttributes, TLz_Node)
+  LZ_NODE_LAYOUT
+  TSourceToken *Token1 = nullptr, *Token2 = nullptr, *Token3 = nullptr, *Token4 = nullptr,
+               *Token5 = nullptr;
+  int32_t Form = 0;
+};
+
+class TLz_Db2ColumnAlteration : public TLz_Node {
+  LZ_NODE_CLASS(TLz_Db2ColumnAlteration, TLz_Node)
+  LZ_NODE_LAYOUT
+  TSourceToken *Token1 = nullptr, *Token2 = nullptr, *Token3 = nullptr, *Token4 = nullptr,
+               *Token5 = nullptr, *Token6 = nullptr, *Token7 = nullptr, *Token8 = nullptr,
+               *Token9 = nullptr, *Token10 = nullptr, *Token11 = nullptr, *Token12 = nullptr,
+               *Token13 = nullptr, *Token14 = nullptr, *Token15 = nullptr, *Token16 = nullptr,
+               *Token17 = nullptr, *Token18 = nullptr, *Token19 = nullptr, *Token20 = nullptr;
+  TLz_Node* Node1 = nullptr;
+  int32_t Form = 0;
+  TLz_Node* Node2 = nullptr;
+};
+
+// ---------------------------------------------------------------------------
+// SQL Server clause nodes
+// ---------------------------------------------------------------------------
+
+// OPTION (query hints).
+class TLz_MssqlOptionClause : public TLz_Node {
+  LZ_NODE_CLASS(TLz_MssqlOptionClause, TLz_Node)
+  LZ_NODE_LAYOUT
+
+  TSourceToken* OptionKeyword = nullptr;
+  TSourceToken* OpenParen = nullptr;
+  TSourceToken* CloseParen = nullptr;
+  TLz_List* Hints = nullptr;  // TLz_DummyNode items: item 1 [item 2]
+};
+
+// CONTAINSTABLE / FREETEXTTABLE table reference.
+class TLz_MsSQLContainFreeTableRef : public TLz_Node {
+  LZ_NODE_CLASS(TLz_MsSQLContainFreeTableRef, TLz_Node)
+  LZ_NODE_LAYOUT
+
+  TSourceToken* FunctionKeyword = nullptr;
+  TSourceToken* OpenParen = nullptr;
+  TSourceToken* CloseParen = nullptr;
+  TLz_Node* SearchTable = nullptr;  // a TLz_Attr
+  TLz_Node* ColumnSpec = nullptr;
+  TLz_Node* SearchCondition = nullptr;
+  TLz_Node* LanguagePart = nullptr;  // a TLz_DummyNode: LANGUAGE and its value
+  TSourceToken* TopNToken = nullptr;
+  TSourceToken* Comma1 = nullptr;
+  TSourceToken* Comma2 = nullptr;
+  TSourceToken* Comma3 = nullptr;
+  TSourceToken* Comma4 = nullptr;
+};
+
+// The parenthesised part of PIVOT or UNPIVOT.
+class TLz_MssqlPivotClause : public TLz_Node {
+  LZ_NODE_CLASS(TLz_MssqlPivotClause, TLz_Node)
+  LZ_NODE_LAYOUT
+
+  WideString GetAsXml() override;
+
+  TLz_Node* Aggregate = nullptr;  // a TLz_FuncCall; nil for UNPIVOT
+  TSourceToken* ForKeyword = nullptr;
+  TSourceToken* InKeyword = nullptr;
+  TSourceToken* OpenParen = nullptr;
+  TSourceToken* InOpen = nullptr;
+  TSourceToken* CloseParen = nullptr;
+  TSourceToken* InClose = nullptr;
+  TLz_List* InList = nullptr;
+  TLz_Node* PivotColumn = nullptr;  // a TLz_Attr
+  TLz_Node* ValueColumn = nullptr;
+};
+
+class TLz_MssqlPivotTable : public TLz_Node {
+  LZ_NODE_CLASS(TLz_MssqlPivotTable, TLz_Node)
+  LZ_NODE_LAYOUT
+
+  WideString GetAsXml() override;
+
+  TLz_Node* PivotAlias = nullptr;
+  TSourceToken* PivotKeyword = nullptr;
+  TLz_Node* PivotClause = nullptr;  // a TLz_MssqlPivotClause
+};
+
+// ON filegroup / partition scheme / TEXTIMAGE_ON storage clause.
+class TLz_MssqlOnFileGroupClause : public TLz_Node {
+  LZ_NODE_CLASS(TLz_MssqlOnFileGroupClause, TLz_Node)
+  LZ_NODE_LAYOUT
+
+  TSourceToken* OnKeyword = nullptr;
+  int32_t StorageKind = 0;  // 1 filegroup, 2 name token, 3 partition scheme, 4 TEXTIMAGE_ON
+  TLz_Node* SchemeName = nullptr;
+  TLz_Node* SchemeColumn = nullptr;
+  TSourceToken* SchemeOpen = nullptr;
+  TSourceToken* SchemeClose = nullptr;
+  TLz_Node* FileGroupName = nullptr;
+  TSourceToken* NameToken = nullptr;
+  TSourceToken* TextImageKeyword = nullptr;
+  TSourceToken* TextImageName = nullptr;
+};
+
+// One argument of an EXECUTE statement.
+class TLz_MssqlExecParam : public TLz_Node {
+  LZ_NODE_CLASS(TLz_MssqlExecParam, TLz_Node)
+  LZ_NODE_LAYOUT
+
+  TSourceToken* ParamName = nullptr;
+  TSourceToken* EqualsToken = nullptr;
+  TLz_Node* ParamValue = nullptr;
+  TSourceToken* OutputKeyword = nullptr;
+};
+
+// ---------------------------------------------------------------------------
+// MySQL clause nodes
+// ---------------------------------------------------------------------------
+
+// The argument part of GROUP_CONCAT; its texts are the node base's.
+class TLz_MySQLGroupConcat : public TLz_Node {
+  LZ_NODE_CLASS(TLz_MySQLGroupConcat, TLz_Node)
+
+  bool ForEachChild(TLzChildFn Fn) override;
+
+  TSourceToken* DistinctToken = nullptr;
+  TSourceToken* OrderToken = nullptr;
+  TSourceToken* OrderByToken = nullptr;
+  TSourceToken* OrderTail = nullptr;
+  TSourceToken* SeparatorKeyword = nullptr;
+  TSourceToken* SeparatorValue = nullptr;
+  TLz_List* OrderItems = nullptr;
+  TLz_List* ConcatArgs = nullptr;
+};
+
+// One table option of CREATE TABLE.
+class TLz_MySQLCreateTableOption : public TLz_Node {
+  LZ_NODE_CLASS(TLz_MySQLCreateTableOption, TLz_Node)
+  LZ_NODE_LAYOUT
+
+  TLz_DummyNode* OptionName = nullptr;   // made by the constructor, owned
+  TLz_DummyNode* OptionValue = nullptr;  // made by the constructor, owned
+  TSourceToken* EqualsToken = nullptr;
+};
+
+// ---------------------------------------------------------------------------
+// Create-index and create-view option nodes
+// ---------------------------------------------------------------------------
+
+class TLz_CreateIndexOption : public TLz_Node {
+  LZ_NODE_CLASS(TLz_CreateIndexOption, TLz_Node)
+  LZ_NODE_LAYOUT
+  WideString GetAsXml() override;
+
+  TLz_Node* Part1 = nullptr;
+  TLz_Node* Part2 = nullptr;
+  TLz_Node* Part3 = nullptr;
+};
+
+class TLz_CreateIndexOption_On : public TLz_Node {
+  LZ_NODE_CLASS(TLz_CreateIndexOption_On, TLz_Node)
+  LZ_NODE_LAYOUT
+  WideString GetAsXml() override;
+
+  TSourceToken* OnKeyword = nullptr;
+  TSourceToken* FileGroupToken = nullptr;
+  TSourceToken* OtherNameToken = nullptr;
+  TSourceToken* SchemeToken = nullptr;
+  TSourceToken* SchemeOpen = nullptr;
+  TSourceToken* SchemeClose = nullptr;
+  TLz_List* SchemeColumns = nullptr;
+};
+
+class TLz_CreateIndexOption_With : public TLz_Node {
+  LZ_NODE_CLASS(TLz_CreateIndexOption_With, TLz_Node)
+  LZ_NODE_LAYOUT
+  WideString GetAsXml() override;
+
+  TSourceToken* WithKeyword = nullptr;
+  TSourceToken* OpenParen = nullptr;
+  TSourceToken* CloseParen = nullptr;
+  TLz_List* IndexOptions = nullptr;  // TLz_DummyNode items: name [= value]
+};
+
+class TLz_CreateIndexOption_Include : public TLz_Node {
+  LZ_NODE_CLASS(TLz_CreateIndexOption_Include, TLz_Node)
+  LZ_NODE_LAYOUT
+  WideString GetAsXml() override;
+
+  TSourceToken* IncludeKeyword = nullptr;
+  TSourceToken* OpenParen = nullptr;
+  TSourceToken* CloseParen = nullptr;
+  TLz_List* IncludeColumns = nullptr;
+};
+
+class TLz_CreateViewAttribute : public TLz_Node {
+  LZ_NODE_CLASS(TLz_CreateViewAttribute, TLz_Node)
+  LZ_NODE_LAYOUT
+  WideString GetAsXml() override;
+
+  TSourceToken* WithKeyword = nullptr;
+  TLz_List* ViewAttributes = nullptr;  // tokens
+};
+
+// ---------------------------------------------------------------------------
+// DML and DDL roots (data only)
+// ---------------------------------------------------------------------------
+
+class TLz_DeleteStmt : public TLz_Node {
+  LZ_NODE_CLASS(TLz_DeleteStmt, TLz_Node)
+
+  TLz_Node* WhereCond = nullptr;
+  TLz_Node* WhereKeywords = nullptr;
+  TLz_Node* OrderByPart = nullptr;
+  TLz_Node* ReturningClause = nullptr;
+  TLzVisitedAbs* NoFromMark = nullptr;
+  TLz_Node* TargetTable = nullptr;
+  TLz_List* FromList = nullptr;
+  TLz_List* DeleteTargets = nullptr;
+  TLz_List* UsingList = nullptr;
+  TSourceToken* DeleteKeyword = nullptr;
+  TSourceToken* FromKeyword = nullptr;
+  TLzVisitedAbs* DeleteFlag = nullptr;
+  TLz_Node* MysqlPart = nullptr;
+  TLzVisitedAbs* Db2Part1 = nullptr;
+  TLzVisitedAbs* Db2Part2 = nullptr;
+  TLz_List* Db2Fields = nullptr;
+  TLz_Node* OutputClause = nullptr;
+  TLz_Node* TopClause = nullptr;
+  TSourceToken* WithKeyword = nullptr;
+  TSourceToken* WithSemicolon = nullptr;
+  TLz_List* CteList = nullptr;
+  TLzVisitedAbs* MssqlPart = nullptr;
+  TLz_List* AccessFields = nullptr;
+};
+
+class TLz_InsertStmt : public TLz_Node {
+  LZ_NODE_CLASS(TLz_InsertStmt, TLz_Node)
+
+  TLz_Node* SourceQuery = nullptr;
+  TLz_Node* ExecSource = nullptr;
+  TLz_Node* ReturningClause = nullptr;
+  uint8_t InsertFlag = 1;
+  TLz_Node* TargetTable = nullptr;
+  TLz_List* SetList = nullptr;
+  uint8_t DefaultValues = 0;
+  TLz_List* ValueRows = nullptr;
+  TLzVisitedAbs* Db2Part1 = nullptr;
+  TLzVisitedAbs* Db2Part2 = nullptr;
+  TLz_Node* OracleForm1 = nullptr;
+  TLz_Node* OutputClause = nullptr;
+  TLz_Node* TopClause = nullptr;
+  TSourceToken* WithKeyword = nullptr;
+  TSourceToken* WithSemicolon = nullptr;
+  TLz_List* CteList = nullptr;
+  TLz_Node* OracleForm2 = nullptr;
+  TLz_Node* RestCarrier = nullptr;  // the TLzinsert_rest the root was built from
+};
+
+// Carrier of the INSERT parts after the table name while the grammar reduces them.
+class TLzinsert_rest : public TLz_Node {
+  LZ_NODE_CLASS(TLzinsert_rest, TLz_Node)
+
+  TLz_Node* SourceQuery = nullptr;
+  TLz_Node* ExecSource = nullptr;
+  uint8_t DefaultValues = 0;
+  TLz_List* ValueRows = nullptr;
+  TLzVisitedAbs* Part5 = nullptr;
+  TLzVisitedAbs* Part6 = nullptr;
+  TLzVisitedAbs* Part7 = nullptr;
+  TLzVisitedAbs* Part8 = nullptr;
+  TLzVisitedAbs* Part9 = nullptr;
+  TLzVisitedAbs* Part10 = nullptr;
+  TLzVisitedAbs* Part11 = nullptr;
+  TLzVisitedAbs* Part12 = nullptr;
+};
+
+class TLz_UpdateStmt : public TLz_Node {
+  LZ_NODE_CLASS(TLz_UpdateStmt, TLz_Node)
+
+  TLz_List* SetList = nullptr;
+  TLz_Node* WhereCond = nullptr;
+  TLz_Node* WhereKeywords = nullptr;
+  TLz_Node* ReturningClause = nullptr;
+  TLz_Node* TargetTable = nullptr;
+  TLz_List* UpdateTables = nullptr;
+  TLz_List* FromList = nullptr;
+  TLz_Node* MysqlPart = nullptr;
+  TLz_Node* OrderByPart = nullptr;
+  TLzVisitedAbs* Db2Part1 = nullptr;
+  TLzVisitedAbs* Db2Part2 = nullptr;
+  TLz_Node* OutputClause = nullptr;
+  TLz_Node* TopClause = nullptr;
+  TSourceToken* WithKeyword = nullptr;
+  TSourceToken* WithSemicolon = nullptr;
+  TLz_List* CteList = nullptr;
+  TLz_Node* MssqlPart = nullptr;
+};
+
+class TLz_MergeStmt : public TLz_Node {
+  LZ_NODE_CLASS(TLz_MergeStmt, TLz_Node)
+
+  TLz_DummyNode* WhenMatched = nullptr;     // made by the constructor, owned
+  TLz_DummyNode* WhenNotMatched = nullptr;  // made by the constructor, owned
+  TLz_Node* UsingQuery = nullptr;
+  TLz_Node* TargetTable = nullptr;
+  TLz_Node* UsingTable = nullptr;
+  TLz_Node* OnCondition = nullptr;
+  TLz_List* Db2WhenClauses = nullptr;
+  int32_t MergeFlag = 1;
+  TLz_List* MssqlWhenClauses = nullptr;
+  TLz_Node* TopClause = nullptr;
+  TLz_Node* OutputClause = nullptr;
+};
+
+class TLz_CreateTableStmt : public TLz_Node {
+  LZ_NODE_CLASS(TLz_CreateTableStmt, TLz_Node)
+
+  TLz_List* ColumnNames = nullptr;
+  TLz_Node* AsQuery = nullptr;
+  TLz_Node* TableName = nullptr;
+  TLz_List* TableElements = nullptr;
+  uint8_t TempKind = 0;
+  TLzVisitedAbs* OptionPart = nullptr;
+  TLz_Node* MysqlOptionPart = nullptr;
+  TLz_Node* MysqlPart1 = nullptr;
+  TLz_Node* MysqlPart2 = nullptr;
+  TLzVisitedAbs* VendorOption1 = nullptr;
+  TLzVisitedAbs* VendorOption2 = nullptr;
+  TLzVisitedAbs* VendorOption3 = nullptr;
+  TLzVisitedAbs* VendorOption4 = nullptr;
+  TLzVisitedAbs* VendorOption5 = nullptr;
+};
+
+class TLz_DropTableStmt : public TLz_Node {
+  LZ_NODE_CLASS(TLz_DropTableStmt, TLz_Node)
+
+  TLz_List* DropTableNames = nullptr;
+  TLz_Node* DropTableName = nullptr;
+};
+
+class TLz_alterTableStmt : public TLz_Node {
+  LZ_NODE_CLASS(TLz_alterTableStmt, TLz_Node)
+
+  TLz_Node* AlterTableName = nullptr;
+  TLz_List* AlterOptions = nullptr;
+};
+
+class TLz_CreateViewSqlStatement : public TLz_Node {
+  LZ_NODE_CLASS(TLz_CreateViewSqlStatement, TLz_Node)
+
+  // Keeps Option in the one view option field its tag selects (23, 24, 25);
+  // the other two, and all three for nil or another tag, end up nil.
+  void SetViewOption(TLz_Node* Option);
+
+  TLz_Node* ViewName = nullptr;
+  uint8_t ViewFlag1 = 0;
+  uint8_t ViewFlag2 = 0;
+  TLz_Node* ViewQuery = nullptr;
+  TLz_List* ViewColumns = nullptr;
+  TLz_Node* ViewOption23 = nullptr;
+  TLz_Node* ViewOption24 = nullptr;
+  TLz_Node* ViewOption25 = nullptr;
+  uint8_t ViewFlag3 = 0;
+  WideString ViewText;
+  TLzVisitedAbs* ViewPart = nullptr;
+};
+
+class TLz_DropViewSqlStatement : public TLz_Node {
+  LZ_NODE_CLASS(TLz_DropViewSqlStatement, TLz_Node)
+
+  TLz_Node* DropName = nullptr;
+  TLzVisitedAbs* DropFlag = nullptr;  // CASCADE CONSTRAINTS
+};
+
+class TLz_DropIndexSqlStatement : public TLz_Node {
+  LZ_NODE_CLASS(TLz_DropIndexSqlStatement, TLz_Node)
+
+  TLz_Node* DropName = nullptr;
+  TLzVisitedAbs* DropFlag = nullptr;  // FORCE
+};
+
+class TLz_CreateIndexSqlStatement : public TLz_Node {
+  LZ_NODE_CLASS(TLz_CreateIndexSqlStatement, TLz_Node)
+
+  TLz_Node* IndexName = nullptr;
+  TLz_Node* IndexTable = nullptr;
+  TLz_List* IndexColumns = nullptr;
+  int32_t IndexKind = 0;
+  TSourceToken* ClusterToken = nullptr;
+  TLz_Node* IndexOptions = nullptr;
+};
+
+class TLz_CreateDatabaseStmt : public TLz_Node {
+  LZ_NODE_CLASS(TLz_CreateDatabaseStmt, TLz_Node)
+
+  TSourceToken* Token1 = nullptr;
+  TSourceToken* Token2 = nullptr;
+  TSourceToken* Token3 = nullptr;
+  TSourceToken* Token4 = nullptr;
+  TSourceToken* Token5 = nullptr;
+  TSourceToken* DatabaseName = nullptr;
+};
