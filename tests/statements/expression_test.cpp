@@ -13,8 +13,6 @@ using namespace exprtest;
 
 namespace {
 
-std::string U8(const WideString& s) { return WideToUtf8(s); }
-
 struct TTextCase {
   const char* Name;
   std::function<TLz_Node*(TTree&)> Build;

@@ -17,6 +17,8 @@
 
 namespace exprtest {
 
+inline std::string U8(const WideString& s) { return WideToUtf8(s); }
+
 // A qualified name with one name part (tag of the name nodes).
 class TTestAttr : public TLz_Node {
   LZ_NODE_CLASS(TTestAttr, TLz_Node)
