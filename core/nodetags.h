@@ -83,4 +83,20 @@ enum TLzNodeTag : uint16_t {
   ntMySQLCastTypename = 353,           // MySQL cast-type node
   ntTableSample = 359,                 // TLz_TableSample
   ntXmlQueryParam = 406,               // TLz_XmlQueryParam
+
+  // ---- Statement model (statements/) ----
+  ntTopClause = 0,                     // TLzTopClause (sets no tag)
+  ntCaseWhen = 36,                     // TLzCaseWhen
+  ntObjectAccess = 37,                 // TLzObjectAccess
+  ntArrayAccess = 38,                  // TLzArrayAccess
+  ntGroupByItem = 44,                  // TLzGroupByItem
+  ntCustomExpression = 56,             // TLzCustomExpression
+  ntNoOperand = 70,                    // an operand the node factory leaves out
+  ntCTE = 74,                          // TLzCTE
+  ntReturningClause = 286,             // TLzReturningClause
+  ntSelectSqlStatement = 326,          // TSelectSqlStatement
+  ntJoinList = 407,                    // TLzJoinList
+  ntJoin = 408,                        // TLzJoin
+  ntJoinItem = 409,                    // TLzJoinItem
+  ntJoinItemList = 410,                // TLzJoinItemList
 };

@@ -7,6 +7,7 @@
 #include "core/texthelpers.h"
 #include "platform/errors.h"
 #include "statements/driverstmts.h"
+#include "statements/lzclauses.h"
 
 namespace sqlstatement_cpp {
 
@@ -47,6 +48,8 @@ TCustomSqlStatement::TCustomSqlStatement(uint8_t Vendor, const TLzNodeClass& ACl
   using namespace sqlstatement_cpp;
   RegisterStatementModel();
   Nodes = new TLz_List(this);
+  Fields.reset(TLzFieldList::Create(false));
+  Tables.reset(TLzTableList::Create(false));
   SetDbVendor(Vendor);
   ParserFactory = std::make_unique<TLzParserFactory>(Vendor);
   Parser = ParserFactory->CreateParser();
@@ -269,6 +272,8 @@ bool TCustomSqlStatement::ForEachChild(TLzChildFn Fn) {
 
 void TCustomSqlStatement::ResetModel() {
   ErrorCount = 0;
+  if (Fields) Fields->Clear();
+  if (Tables) Tables->Clear();
   TableTokens.Clear();
 }
 

@@ -23,6 +23,9 @@
 
 class TLzParserFactory;
 class TLzTable;
+class TLzTableList;
+class TLzField;
+class TLzFieldList;
 class TLzCTE;
 class TWideStringList;
 
@@ -71,6 +74,41 @@ class TCustomSqlStatement : public TLz_Node {
   virtual void AnalyzeForUpdateOfList(TLz_Node* Expression);
   // The text the text visitor produces for the parsed statement; else empty.
   virtual WideString GetTextFromParseTree();
+
+  // ---- Name resolution (what the clause model links names to) ----
+  // The token names a table, alias or common table expression visible here;
+  // the token is linked and typed.
+  bool ResolveTableName(TSourceToken* Token, int ClauseKind, TLz_Node* Parent);
+  // Links a column token to TableToken, or to the table found for it when
+  // TableToken is nil; with Flag the column joins the table token's links.
+  void LinkColumnToTable(TLz_Node* Node, TSourceToken* Column, TSourceToken* TableToken, bool Flag);
+  void RegisterTableToken(TLz_Node* Node, TSourceToken* Token, bool Flag);
+  // Found, with the table token in Out (nil when the table has none).
+  bool FindTableForColumn(TSourceToken* Column, int ClauseKind, bool SearchOuter,
+                          TSourceToken*& Out);
+  bool LinkToCteName(TSourceToken* Token);
+  void AddIndexToken(TLz_Node* Node, TSourceToken* Token, int ClauseKind);
+  void AddFunctionToken(TLz_Node* Node, TSourceToken* Token, int ClauseKind);
+  void AddDatabaseToken(TLz_Node* Node, TSourceToken* Token, int ClauseKind);
+  void AddSchemaToken(TLz_Node* Node, TSourceToken* Token, int ClauseKind);
+  void AddServerToken(TLz_Node* Node, TSourceToken* Token, int ClauseKind);
+  void AddTriggerToken(TLz_Node* Node, TSourceToken* Token, int ClauseKind);
+  void AddViewToken(TLz_Node* Node, TSourceToken* Token);
+  void AddSequenceToken(TLz_Node* Node, TSourceToken* Token);
+  void AddOtherObjectToken(TLz_Node* Node, TSourceToken* Token);
+
+  // Answers of the statement classes that name resolution asks for; the base
+  // answers "none".
+  // The select-list token that Column names (aliases matched when MatchAliases).
+  virtual TSourceToken* FindSelectListToken(TSourceToken* Column, bool MatchAliases);
+  // A select that is the body of a common table expression.
+  virtual bool IsCteBodyStatement() { return false; }
+  // The two operands of a set operation (UNION ...); both nil for no set operation.
+  virtual void GetSetOperands(TCustomSqlStatement*& Left, TCustomSqlStatement*& Right);
+  // Number of target tables of an UPDATE (-1: not an update statement).
+  virtual int GetUpdateTableCount() { return -1; }
+  // The table-name token of a trigger statement (nil for other statements).
+  virtual TSourceToken* GetTriggerTableToken() { return nullptr; }
 
   // ---- Overrides of the node ----
   WideString GetAsText() override { return GetSqlDesc(); }
@@ -184,6 +222,8 @@ class TCustomSqlStatement : public TLz_Node {
   TSourceTokenList TempSourceTokenList{false};
   uint16_t SqlStatementType = 0;
   TLzTable* Table = nullptr;
+  std::unique_ptr<TLzFieldList> Fields;  // items not owned
+  std::unique_ptr<TLzTableList> Tables;  // items not owned
   bool IsParsed = false;
   TSourceToken* EndToken = nullptr;
   TSourceToken* TerminatorToken = nullptr;

@@ -1,0 +1,1281 @@
+#include "statements/lzclauses.h"
+
+#include <algorithm>
+
+#include "core/lzfmtopt.h"
+#include "core/texthelpers.h"
+#include "platform/errors.h"
+#include "statements/lzexpression.h"
+#include "statements/nodeaccess.h"
+#include "statements/nodelistops.h"
+#include "statements/sqlstatement.h"
+
+namespace lzclauses_cpp {
+
+WideString Trimmed(const WideString& s) {
+  size_t b = 0, e = s.size();
+  while (b < e && s[b] <= u' ') ++b;
+  while (e > b && s[e - 1] <= u' ') --e;
+  return s.substr(b, e - b);
+}
+
+WideString Text(TLz_Node* Node) { return Node != nullptr ? Node->GetAsText() : WideString(); }
+WideString Text(TSourceToken* Token) { return Token != nullptr ? Token->SourceCode : WideString(); }
+WideString Xml(TLz_Node* Node) { return Node != nullptr ? Node->GetAsXml() : WideString(); }
+
+// " " + text of the node when it is present.
+void AppendPart(WideString& s, TLz_Node* Node) {
+  if (Node != nullptr) s += u" " + Node->GetAsText();
+}
+
+void CheckIndex(int Index, int Limit) {
+  if (Index < 0 || Index >= Limit)
+    throw ETessaroError(u"List index out of bounds (" + Utf8ToWide(std::to_string(Index)) + u")");
+}
+
+TSourceToken* NewOwnToken(TLzComponent* Owner, const WideString& Text) {
+  auto* token = new TSourceToken(Owner);
+  token->SourceCode = Text;
+  return token;
+}
+
+TSourceToken* OwnTokenOf(TLz_Node* Node, int Index) {
+  if (Node == nullptr || !Node->TokenList || Index < 0 || Index >= Node->TokenList->GetCount())
+    return nullptr;
+  return Node->TokenList->GetSourceTokens(Index);
+}
+
+int IndexByUpperText(int Count, const WideString& Text, const std::function<WideString(int)>& Get) {
+  const WideString want = WideUpperCaseText(Text);
+  for (int i = 0; i < Count; ++i)
+    if (WideUpperCaseText(Get(i)) == want) return i;
+  return -1;
+}
+
+// The layout context kinds that pick a list's clause options.
+constexpr int kSelectList = 2, kFromList = 3, kInsertColumns = 69, kInsertValues = 70,
+              kUpdateSet = 73;
+
+}  // namespace lzclauses_cpp
+
+using namespace lzclauses_cpp;
+
+template <class T>
+T* TLzObjectList<T>::Get(int Index) const {
+  CheckIndex(Index, Count());
+  return Items[static_cast<size_t>(Index)];
+}
+template <class T>
+void TLzObjectList<T>::Insert(int Index, T* Item) {
+  CheckIndex(Index, Count() + 1);
+  Items.insert(Items.begin() + Index, Item);
+}
+template <class T>
+int TLzObjectList<T>::IndexOf(const T* Item) const {
+  auto it = std::find(Items.begin(), Items.end(), Item);
+  return it == Items.end() ? -1 : static_cast<int>(it - Items.begin());
+}
+template <class T>
+T* TLzObjectList<T>::Extract(int Index) {
+  T* item = Get(Index);
+  Items.erase(Items.begin() + Index);
+  return item;
+}
+template <class T>
+void TLzObjectList<T>::Clear() {
+  std::vector<T*> items;
+  items.swap(Items);
+  if (OwnsItems)
+    for (T* item : items) delete item;
+}
+template <class T>
+void TLzObjectList<T>::Remove(int Index) {
+  T* item = Extract(Index);
+  if (OwnsItems) delete item;
+}
+
+template class TLzObjectList<TLzTable>;
+template class TLzObjectList<TLzField>;
+template class TLzObjectList<TLzJoin>;
+template class TLzObjectList<TLzJoinItem>;
+template class TLzObjectList<TLzOrderBy>;
+
+// ---------------------------------------------------------------------------
+// TLzTable
+// ---------------------------------------------------------------------------
+
+LZ_DEFINE_NODE_CLASS(TLzTable, 0)
+
+TLzTable::TLzTable(TLzComponent* AOwner, const TLzNodeClass& AClass) : inherited(AOwner, AClass) {
+  OwnerStatement = dynamic_cast<TCustomSqlStatement*>(AOwner);
+}
+
+TLzTable::~TLzTable() = default;
+
+WideString TLzTable::GetName() const { return const_cast<TLzTable*>(this)->GetTableFullname(); }
+
+void TLzTable::Clear() {
+  SetIsHasAs(false);
+  IsTable = false;
+  TableNameOverride.clear();
+  TableAliasOverride.clear();
+  TablePrefixOverride.clear();
+  DblinkOverride.clear();
+  TableType = 0;
+  HintList = nullptr;
+  HintsWithKeyword = true;
+}
+
+TLz_Node* TLzTable::TypeNode() const {
+  switch (TableType) {
+    case 7: return ContainFreeNode;
+    case 8: return OpenRowSetNode;
+    case 9: return OpenXmlNode;
+    case 10: return ValuesNode;
+    default: return nullptr;
+  }
+}
+
+WideString TLzTable::GetTableName() {
+  if (!TableNameOverride.empty()) return TableNameOverride;
+  switch (TableType) {
+    case 1:
+      if (TableNameAttr != nullptr) return AttrLastName(TableNameAttr);
+      return AttrLastName(FuncCallNameAttr(FuncCall));
+    case 2: return Text(TableExpr);
+    case 3: return Text(FuncCall);
+    case 4: return Text(subquery);
+    case 6: {
+      if (DataChangeNode == nullptr) return {};
+      return Text(OwnTokenOf(DataChangeNode, 0)) + u" " + Text(OwnTokenOf(DataChangeNode, 1)) +
+             Text(OwnTokenOf(DataChangeNode, 2)) + u" " + Text(DataChangeStatement) + u" " +
+             Text(OwnTokenOf(DataChangeNode, 3));
+    }
+    case 7: case 8: case 9: case 10: return Text(TypeNode());
+    default: return {};
+  }
+}
+
+WideString TLzTable::GetTablePrefix() {
+  if (!TablePrefixOverride.empty()) return TablePrefixOverride;
+  if (TableNameAttr != nullptr) return AttrPrefix(TableNameAttr);
+  return AttrPrefix(FuncCallNameAttr(FuncCall));
+}
+
+WideString TLzTable::GetTableFullname() {
+  WideString prefix = GetTablePrefix();
+  return prefix.empty() ? GetTableName() : prefix + u"." + GetTableName();
+}
+
+WideString TLzTable::GetTableAlias() {
+  if (TableAliasOverride == u" ") return {};
+  if (!TableAliasOverride.empty()) return TableAliasOverride;
+  return AliasClauseText(AliasClause);
+}
+
+WideString TLzTable::GetAliasClauseText() {
+  if (TableAliasOverride == u" ") return {};
+  if (!TableAliasOverride.empty()) return TableAliasOverride;
+  return AliasClause != nullptr ? Trimmed(AliasClause->GetAsText()) : WideString();
+}
+
+WideString TLzTable::GetDisplayName() {
+  WideString alias = GetTableAlias();
+  return alias.empty() ? GetTableName() : alias;
+}
+
+WideString TLzTable::GetDblink() {
+  if (!DblinkOverride.empty()) return DblinkOverride;
+  if (TableNameAttr != nullptr) return AttrDblink(TableNameAttr);
+  return AttrDblink(FuncCallNameAttr(FuncCall));
+}
+
+bool TLzTable::GetIsHasAs() { return AliasClauseHasAs(AliasClause); }
+void TLzTable::SetIsHasAs(bool Value) { SetAliasClauseHasAs(AliasClause, Value); }
+
+TSourceToken* TLzTable::GetTableNameToken() {
+  return TableType == 1 ? AttrNameToken(TableNameAttr) : nullptr;
+}
+
+WideString TLzTable::HintsText() {
+  if (HintList == nullptr || HintList->GetCount() == 0) return {};
+  return TableHints != nullptr ? TableHints->GetAsText() : NodeListToText(HintList);
+}
+
+WideString TLzTable::GetAsText() {
+  if (!TextOverride.empty()) return TextOverride;
+  WideString s;
+  if (TableNameOverride.empty()) {
+    switch (TableType) {
+      case 1: s = Text(TableNameAttr); break;
+      case 3: s = Text(FuncCall); break;
+      case 2: case 4: case 6: case 7: case 8: case 9: case 10: s = GetTableName(); break;
+      default: break;
+    }
+  } else {
+    s = TablePrefixOverride.empty() ? TableNameOverride
+                                    : TablePrefixOverride + u"." + TableNameOverride;
+  }
+  if (OnlyKeywordToken != nullptr) s = OnlyKeywordToken->SourceCode + u"(" + s + u")";
+  if (IsTable) s = u"Table (" + s + u")";
+  if (DbVendor == 1) {
+    AppendPart(s, OracleNameSuffix);
+    AppendPart(s, SampleClause);
+  }
+  AppendPart(s, PreAliasNode);
+  if (!GetTableAlias().empty()) s += u" " + GetAliasClauseText();
+  if (DbVendor == 0) AppendPart(s, SampleClause);
+  if (IndexHints != nullptr)
+    for (TLzVisitedAbs* item : IndexHints->Items) AppendPart(s, AsNode(item));
+  AppendPart(s, PivotTable);
+  WideString hints = HintsText();
+  if (!hints.empty() && hints != u" ")
+    s += (HintsWithKeyword ? u" with(" : u" (") + hints + u")";
+  if (DbVendor == 5) AppendPart(s, SampleClause);
+  if (OpenParenToken != nullptr) s = u"( " + s + u" )";
+  return s;
+}
+
+WideString TLzTable::GetAsXml() {
+  WideString x = u"<lztable>";
+  switch (TableType) {
+    case 1:
+      x += u"<simpletable>" + Xml(TableNameAttr) + Xml(AliasClause) + Xml(OracleNameSuffix) +
+           Xml(SampleClause);
+      if (HintList != nullptr && HintList->GetCount() > 0)
+        x += u"<queryhint>" + HintsText() + u"</queryhint>";
+      x += u"</simpletable>";
+      break;
+    case 2:
+      if (IsTable) x += u"<tabledtable>" + Xml(TableExpr) + Xml(AliasClause) + u"</tabledtable>";
+      break;
+    case 3:
+      x += Xml(FuncCall);
+      if (AliasClause != nullptr) x += WideString(CRLF) + Xml(AliasClause);
+      break;
+    case 4:
+      if (IsTable)
+        x += u"<tabledtable>" + Xml(TableExpr) + Xml(AliasClause) + u"</tabledtable>";
+      else
+        x += u"<subquerytable>" + Xml(subquery) + Xml(AliasClause) + u"</subquerytable>";
+      break;
+    case 6:
+      x += u"<datachangetable>" + Text(OwnTokenOf(DataChangeNode, 0)) +
+           Text(OwnTokenOf(DataChangeNode, 1)) + Text(OwnTokenOf(DataChangeNode, 2)) +
+           Xml(DataChangeStatement) + Text(OwnTokenOf(DataChangeNode, 3)) + u"</datachangetable>" +
+           Xml(AliasClause);
+      break;
+    case 7: x += u"<containfreetable>" + Xml(ContainFreeNode) + u"</containfreetable>"; break;
+    case 8: x += u"<openrowset>" + Xml(OpenRowSetNode) + u"</openrowset>"; break;
+    case 9: x += u"<openxml>" + Xml(OpenXmlNode) + u"</openxml>"; break;
+    default: break;
+  }
+  return x + u"</lztable>";
+}
+
+bool TLzTable::ForEachChild(TLzChildFn Fn) {
+  Fn(OpenParenToken);
+  Fn(OnlyKeywordToken);
+  switch (TableType) {
+    case 1: Fn(TableNameAttr); break;
+    case 2: Fn(TableExpr); break;
+    case 3: Fn(FuncCall); break;
+    case 4: Fn(subquery); break;
+    case 6:
+      for (int i = 0; i < 3; ++i) Fn(OwnTokenOf(DataChangeNode, i));
+      Fn(DataChangeStatement);
+      Fn(OwnTokenOf(DataChangeNode, 3));
+      break;
+    default: Fn(TypeNode()); break;
+  }
+  if (DbVendor == 1) {
+    Fn(OracleNameSuffix);
+    Fn(SampleClause);
+  }
+  Fn(PreAliasNode);
+  if (SourceNode != nullptr) Fn(AliasClause);
+  if (DbVendor == 0) Fn(SampleClause);
+  if (IndexHints != nullptr) EnumNodeList(IndexHints, false, Fn);
+  Fn(PivotTable);
+  if (HintList != nullptr && HintList->GetCount() > 0) Fn(TableHints);
+  if (DbVendor == 5) Fn(SampleClause);
+  Fn(CloseParenToken);
+  return true;
+}
+
+LZ_DEFINE_NODE(TLzTableList, 0)
+
+TLzTableList* TLzTableList::Create(bool OwnsItems) {
+  auto* list = new TLzTableList();
+  list->List.OwnsItems = OwnsItems;
+  return list;
+}
+
+void TLzTableList::Remove(int Index) {
+  TLzTable* table = GetTables(Index);
+  if (table->Join != nullptr) table->Join->JoinTable = nullptr;
+  if (table->JoinItem != nullptr) table->JoinItem->JoinItemTable = nullptr;
+  List.Remove(Index);
+}
+
+int TLzTableList::GetTableIndexByName(const WideString& Text) {
+  return IndexByUpperText(Count(), Text, [&](int i) { return GetTables(i)->GetTableName(); });
+}
+
+int TLzTableList::GetTableIndexByAlias(const WideString& Text) {
+  return IndexByUpperText(Count(), Text, [&](int i) { return GetTables(i)->GetTableAlias(); });
+}
+
+// ---------------------------------------------------------------------------
+// TLzField
+// ---------------------------------------------------------------------------
+
+LZ_DEFINE_NODE_CLASS(TLzField, 0)
+
+TLzField::TLzField(TLzComponent* AOwner, const TLzNodeClass& AClass) : inherited(AOwner, AClass) {
+  ColumnConstraints = new TLz_List(this);
+}
+
+WideString TLzField::GetName() const { return const_cast<TLzField*>(this)->GetFieldFullname(); }
+
+void TLzField::Clear() {
+  FieldNameOverride.clear();
+  FieldPrefixOverride.clear();
+  FieldAliasOverride.clear();
+  FieldExpr = nullptr;
+  subquery = nullptr;
+  FieldType = 0;
+  SetIsHasAs(false);
+}
+
+WideString TLzField::GetFieldName() {
+  if (!FieldNameOverride.empty()) return FieldNameOverride;
+  switch (FieldType) {
+    case 1: return Text(AttrNameToken(FieldAttr));
+    case 2: return Text(FieldExpr);
+    case 3: return Text(subquery);
+    case 4: return Text(ColumnNameToken);
+    default: return {};
+  }
+}
+
+WideString TLzField::GetFieldPrefix() {
+  if (!FieldPrefixOverride.empty()) return FieldPrefixOverride;
+  return AttrPrefix(FieldAttr);
+}
+
+WideString TLzField::GetFieldFullname() {
+  WideString prefix = GetFieldPrefix();
+  return prefix.empty() ? GetFieldName() : prefix + u"." + GetFieldName();
+}
+
+WideString TLzField::GetFieldAlias() {
+  if (FieldAliasOverride == u" ") return {};
+  if (!FieldAliasOverride.empty()) return FieldAliasOverride;
+  return AliasClauseText(AliasClause);
+}
+
+bool TLzField::GetIsHasAs() { return AliasClauseHasAs(AliasClause); }
+void TLzField::SetIsHasAs(bool Value) { SetAliasClauseHasAs(AliasClause, Value); }
+
+WideString TLzField::GetAsText() {
+  if (!TextOverride.empty()) return TextOverride;
+  WideString s;
+  if (FieldType == 4) {
+    s = Text(ColumnNameToken);
+    if (ComputedExpr != nullptr) {
+      s += u" " + Text(ComputedAsToken) + u" " + Text(ComputedExpr);
+      if (PersistedToken != nullptr) s += u" " + Text(PersistedToken);
+      if (NotToken != nullptr) s += u" " + Text(NotToken) + u" " + Text(NullToken);
+    }
+    AppendPart(s, FieldDataType);
+    if (ColumnTrailingToken != nullptr) s += u" " + Text(ColumnTrailingToken);
+    if (ColumnConstraints != nullptr)
+      for (TLzVisitedAbs* item : ColumnConstraints->Items) AppendPart(s, AsNode(item));
+    return s;
+  }
+  if (FieldNameOverride.empty()) {
+    if (AssignAliasToken != nullptr)
+      s = Text(AssignAliasToken) + u" " + Text(AssignOperatorToken) + u" ";
+    switch (FieldType) {
+      case 1: s += Text(FieldAttr); break;
+      case 2: s += Text(FieldExpr); break;
+      case 3: s += IndentSubsequentLines(Text(subquery), LastLineLength(s)); break;
+      default: break;
+    }
+  } else {
+    s = FieldNameOverride;
+    if (!FieldPrefixOverride.empty() && !Trimmed(FieldNameOverride).empty())
+      s = FieldPrefixOverride + u"." + FieldNameOverride;
+  }
+  if (AliasClause != nullptr) s += u" " + Trimmed(AliasClause->GetAsText());
+  return s;
+}
+
+WideString TLzField::GetAsXml() {
+  WideString x = u"<field><fieldname>";
+  TLz_Node* value = subquery != nullptr && FieldType == 3
+                        ? static_cast<TLz_Node*>(subquery)
+                        : (FieldExpr != nullptr ? FieldExpr : FieldAttr);
+  if (value != nullptr) x = EnsureTrailingLineBreak(x) + value->GetAsXml();
+  x = EnsureTrailingLineBreak(x) + u"</fieldname>";
+  if (AliasClause != nullptr) x = EnsureTrailingLineBreak(x) + AliasClause->GetAsXml();
+  return EnsureTrailingLineBreak(x) + u"</field>";
+}
+
+bool TLzField::ForEachChild(TLzChildFn Fn) {
+  if (FieldType == 4) {
+    Fn(ColumnNameToken);
+    if (ComputedExpr != nullptr) {
+      Fn(ComputedAsToken);
+      Fn(ComputedExpr);
+      Fn(PersistedToken);
+      if (NotToken != nullptr) {
+        Fn(NotToken);
+        Fn(NullToken);
+      }
+    }
+    Fn(FieldDataType);
+    Fn(ColumnTrailingToken);
+    if (ColumnConstraints != nullptr) EnumNodeList(ColumnConstraints, false, Fn);
+    return true;
+  }
+  if (SourceNode == nullptr) return true;
+  if (IsAttrNode(SourceNode) || dynamic_cast<TLzCustomExpression*>(SourceNode) != nullptr) {
+    Fn(SourceNode);
+  } else {
+    // A select-list item: its value, then its alias clause.
+    TLz_Node* value = FieldType == 1 ? FieldAttr
+                      : FieldType == 2 ? FieldExpr
+                                       : static_cast<TLz_Node*>(subquery);
+    Fn(value);
+    Fn(AliasClause);
+  }
+  return true;
+}
+
+void TLzField::Accept(TLzVisitorAbs* Visitor) {
+  if (SourceNode == nullptr && FieldType != 4) return;
+  TLz_Node::Accept(Visitor);
+}
+
+LZ_DEFINE_NODE(TLzFieldList, 0)
+
+TLzFieldList* TLzFieldList::Create(bool OwnsItems) {
+  auto* list = new TLzFieldList();
+  list->List.OwnsItems = OwnsItems;
+  return list;
+}
+
+int TLzFieldList::GetFieldIndexByName(const WideString& Text) {
+  return IndexByUpperText(Count(), Text, [&](int i) { return GetFields(i)->GetFieldName(); });
+}
+
+int TLzFieldList::GetFieldIndexByAlias(const WideString& Text) {
+  return IndexByUpperText(Count(), Text, [&](int i) { return GetFields(i)->GetFieldAlias(); });
+}
+
+WideString TLzFieldList::GetAsText() {
+  WideString s;
+  const int n = Count();
+  for (int i = 0; i < n; ++i) {
+    s += GetFields(i)->GetAsText();
+    if (i + 1 < n) s += Text(GetFields(i + 1)->SeparatorToken);
+    else s += Text(TrailingToken);
+  }
+  return s;
+}
+
+WideString TLzFieldList::GetAsXml() {
+  WideString x = u"<fieldlist>";
+  for (TLzField* field : List.Items) x = EnsureTrailingLineBreak(x) + field->GetAsXml();
+  return EnsureTrailingLineBreak(x) + u"</fieldlist>";
+}
+
+bool TLzFieldList::ForEachChild(TLzChildFn Fn) {
+  const int n = Count();
+  for (int i = 0; i < n; ++i) {
+    Fn(GetFields(i));
+    if (i + 1 < n) {
+      TLzField* next = GetFields(i + 1);
+      Fn(next->SeparatorToken != nullptr ? next->SeparatorToken : next->SeparatorToken2);
+    }
+  }
+  Fn(TrailingToken);
+  return true;
+}
+
+IAlignStyle TLzFieldList::GetAlignStyle() {
+  if (ContextKinds.test(kSelectList)) return GlobalFmtOpt->Select_Columnlist_Style;
+  if (ContextKinds.test(kInsertColumns)) return GlobalFmtOpt->Insert_Columnlist_Style;
+  if (ContextKinds.test(kInsertValues)) return GlobalFmtOpt->Insert_Valuelist_Style;
+  if (ContextKinds.test(kUpdateSet)) return GlobalFmtOpt->Update_Columnlist_Style;
+  return GlobalFmtOpt->DefaultAligntype;
+}
+
+ILinefeedsCommaOption TLzFieldList::GetCommaOption() {
+  if (ContextKinds.test(kSelectList)) return GlobalFmtOpt->Select_Columnlist_Comma;
+  return GlobalFmtOpt->DefaultCommaOption;
+}
+
+void TLzFieldList::ApplyLinebreaks() {
+  const bool wrapped = GetAlignStyle() == 1;
+  for (int i = 1; i < Count(); ++i)
+    SetCommaLinebreak(GetFields(i)->SeparatorToken, wrapped, GetCommaOption(), 0);
+}
+
+// ---------------------------------------------------------------------------
+// Join trees
+// ---------------------------------------------------------------------------
+
+LZ_DEFINE_NODE(TLzJoinItemList, ntJoinItemList)
+
+bool TLzJoinItemList::ForEachChild(TLzChildFn Fn) {
+  for (TLzJoinItem* item : List.Items) Fn(item);
+  return true;
+}
+
+WideString TLzJoinItemList::GetAsXml() {
+  WideString x = u"<joinitemlist>";
+  for (TLzJoinItem* item : List.Items) x += item->GetAsXml();
+  return x + u"</joinitemlist>";
+}
+
+LZ_DEFINE_NODE_CLASS(TLzJoin, ntJoin)
+
+TLzJoin::TLzJoin(TLzComponent* AOwner, const TLzNodeClass& AClass) : inherited(AOwner, AClass) {
+  JoinItems = new TLzJoinItemList(this);
+  OwnOpenParen = NewOwnToken(this, u"(");
+  OwnCloseParen = NewOwnToken(this, u")");
+}
+
+TLzJoin::~TLzJoin() = default;
+
+TLzTable* TLzJoin::GetLeftMostTable() {
+  TLzJoin* j = this;
+  while (j != nullptr) {
+    if (j->JoinTable != nullptr) return j->JoinTable;
+    j = j->JoinJoin;
+  }
+  return nullptr;
+}
+
+void TLzJoin::AnalyzeConditions(TCustomSqlStatement* AStatement) {
+  if (JoinTableType == 2 && JoinJoin != nullptr) JoinJoin->AnalyzeConditions(AStatement);
+  for (TLzJoinItem* item : JoinItems->List.Items) item->AnalyzeCondition(AStatement);
+}
+
+namespace lzclauses_cpp {
+
+// The condition names table T by its name or alias (and, with X, not by a name
+// or alias that X shares).
+bool ConditionRefersToTables(TLzTable* T, TLzTable* X, TLz_Node* C);
+
+}  // namespace lzclauses_cpp
+
+int TLzJoin::RefreshOrderOfJoinItem() {
+  if (JoinTableType == 2 && JoinJoin != nullptr) JoinJoin->RefreshOrderOfJoinItem();
+  auto& items = JoinItems->List.Items;
+  TLzTable* left = GetLeftMostTable();
+  for (TLzJoinItem* item : items)
+    if (ConditionRefersToTables(left, nullptr, item->JoinQual)) item->ParentId = 0;
+  for (size_t i = 0; i < items.size(); ++i) {
+    TLzJoinItem* item = items[i];
+    if (item->JoinItemJoin != nullptr) item->JoinItemJoin->RefreshOrderOfJoinItem();
+    TLzTable* u = item->GetLeftMostTable();
+    if (u == nullptr) continue;
+    for (size_t j = 0; j < items.size(); ++j) {
+      if (j == i || items[j]->ParentId != -1) continue;
+      if (ConditionRefersToTables(u, items[j]->JoinItemTable, items[j]->JoinQual))
+        items[j]->ParentId = static_cast<int32_t>(i) + 1;
+    }
+  }
+  return 0;
+}
+
+WideString TLzJoin::GetAsText() {
+  if (!TextOverride.empty()) return TextOverride;
+  WideString s;
+  const int own = TokenList ? TokenList->GetCount() : 0;
+  for (int i = 0; i < NestedLevel; ++i)
+    s += own > 0 ? Text(OwnTokenOf(this, i)) : OwnOpenParen->SourceCode;
+  if (JoinTableType == 2 && JoinJoin != nullptr) s += JoinJoin->GetAsText();
+  else if (JoinTable != nullptr) s += JoinTable->GetAsText();
+  for (TLzJoinItem* item : JoinItems->List.Items) s += u" " + item->GetAsText();
+  for (int i = 0; i < NestedLevel; ++i)
+    s += own > 0 ? Text(OwnTokenOf(this, NestedLevel + i)) : OwnCloseParen->SourceCode;
+  if (!Alias.empty()) s += AliasWithAs ? u" as " + Alias : u" " + Alias;
+  return s;
+}
+
+WideString TLzJoin::GetAsXml() {
+  WideString x = u"<join>";
+  if (JoinTableType == 2 && JoinJoin != nullptr) x += JoinJoin->GetAsXml();
+  else if (JoinTable != nullptr) x += JoinTable->GetAsXml();
+  x += JoinItems->GetAsXml();
+  return x + u"</join>";
+}
+
+bool TLzJoin::ForEachChild(TLzChildFn Fn) {
+  const int own = TokenList ? TokenList->GetCount() : 0;
+  for (int i = 0; i < NestedLevel; ++i) Fn(own > 0 ? OwnTokenOf(this, i) : OwnOpenParen);
+  if (JoinTableType == 2) Fn(JoinJoin);
+  else Fn(JoinTable);
+  for (TLzJoinItem* item : JoinItems->List.Items) Fn(item);
+  for (int i = 0; i < NestedLevel; ++i)
+    Fn(own > 0 ? OwnTokenOf(this, NestedLevel + i) : OwnCloseParen);
+  Fn(AliasClause);
+  return true;
+}
+
+LZ_DEFINE_NODE_CLASS(TLzJoinItem, ntJoinItem)
+
+TLzJoinItem::TLzJoinItem(TLzComponent* AOwner, const TLzNodeClass& AClass)
+    : inherited(AOwner, AClass) {
+  OwnUsing = NewOwnToken(this, u"using");
+  OwnOn = NewOwnToken(this, u"on");
+  OwnOpenParen = NewOwnToken(this, u"(");
+  OwnCloseParen = NewOwnToken(this, u")");
+}
+
+TLzJoinItem::~TLzJoinItem() = default;
+
+TLzTable* TLzJoinItem::GetLeftMostTable() {
+  if (JoinItemTable != nullptr) return JoinItemTable;
+  return JoinItemJoin != nullptr ? JoinItemJoin->GetLeftMostTable() : nullptr;
+}
+
+void TLzJoinItem::AnalyzeCondition(TCustomSqlStatement* AStatement) {
+  if (JoinItemJoin != nullptr) JoinItemJoin->AnalyzeConditions(AStatement);
+  if (JoinQual == nullptr || !HasJoinedPart()) return;
+  if (auto* e = dynamic_cast<TLzCustomExpression*>(JoinQual))
+    e->AnalyzeInStatement(AStatement, 14, true, nullptr);
+}
+
+TSourceToken* TLzJoinItem::QualToken(int Index) {
+  return JoinQual != nullptr ? OwnTokenOf(JoinQual->SourceNode, Index) : nullptr;
+}
+
+WideString TLzJoinItem::JoinWords() {
+  WideString hint = JoinHintToken != nullptr ? JoinHintToken->SourceCode + u" " : WideString();
+  switch (JoinType) {
+    case 1: return u"cross join";
+    case 2: return u"natural join";
+    case 3: return (HasInner ? u"inner " : u"") + hint + u"join";
+    case 4: return u"full outer " + hint + u"join";
+    case 5: return u"right outer " + hint + u"join";
+    case 6: return u"left outer " + hint + u"join";
+    case 7: return u"full " + hint + u"join";
+    case 8: return u"right " + hint + u"join";
+    case 9: return u"left " + hint + u"join";
+    case 11: return u"cross apply";
+    case 12: return u"outer apply";
+    default: return {};
+  }
+}
+
+int TLzJoinItem::GetJoinKeywordWidth() {
+  const int hint = JoinHintToken != nullptr ? static_cast<int>(JoinHintToken->SourceCode.size()) + 1 : 0;
+  switch (JoinType) {
+    case 1: return 10;
+    case 2: return 12;
+    case 11: case 12: return 11;
+    case 3: return (HasInner ? 6 : 0) + hint + 4;
+    case 4: return 11 + hint + 4;
+    case 5: return 12 + hint + 4;
+    case 6: return 11 + hint + 4;
+    case 7: return 5 + hint + 4;
+    case 8: return 6 + hint + 4;
+    case 9: return 5 + hint + 4;
+    default: return 4;
+  }
+}
+
+WideString TLzJoinItem::GetAsText() {
+  if (!TextOverride.empty()) return TextOverride;
+  if (!HasJoinedPart()) return {};
+  WideString s = JoinWords() + u" ";
+  s += JoinItemTableType == 2 && JoinItemJoin != nullptr ? JoinItemJoin->GetAsText()
+                                                         : Text(JoinItemTable);
+  if (JoinQual != nullptr) {
+    if (JoinQualType == 1) {
+      s += u" " + Text(QualToken(0) != nullptr ? QualToken(0) : OwnUsing) + u" " +
+           Text(QualToken(1) != nullptr ? QualToken(1) : OwnOpenParen) + JoinQual->GetAsText() +
+           Text(QualToken(2) != nullptr ? QualToken(2) : OwnCloseParen);
+    } else if (JoinQualType == 2) {
+      s += u" " + Text(QualToken(0) != nullptr ? QualToken(0) : OwnOn) + u" " +
+           Trimmed(JoinQual->GetAsText());
+    }
+  }
+  return s;
+}
+
+WideString TLzJoinItem::GetAsXml() {
+  WideString x = u"<joinitem>";
+  if (HasJoinedPart()) {
+    WideString words;
+    if (TokenList)
+      for (int i = 0; i < TokenList->GetCount(); ++i) {
+        if (i > 0) words += u" ";
+        words += Text(TokenList->GetSourceTokens(i));
+      }
+    x += u"<WhatsJoin>" + words + u"</WhatsJoin>";
+    x += JoinItemTableType == 2 && JoinItemJoin != nullptr ? JoinItemJoin->GetAsXml()
+                                                           : Xml(JoinItemTable);
+    if (JoinQual != nullptr && (JoinQualType == 1 || JoinQualType == 2))
+      x += u"<joinqualtype>" + Text(QualToken(0)) + u"</joinqualtype>" + JoinQual->GetAsXml();
+  }
+  return x + u"</joinitem>";
+}
+
+bool TLzJoinItem::ForEachChild(TLzChildFn Fn) {
+  if (!HasJoinedPart()) return true;
+  if (TokenList)
+    for (int i = 0; i < TokenList->GetCount(); ++i) Fn(TokenList->GetSourceTokens(i));
+  if (JoinItemTableType == 2) Fn(JoinItemJoin);
+  else Fn(JoinItemTable);
+  if (JoinQual == nullptr) return true;
+  // The condition's keywords come from its source node; a condition put
+  // together without one walks only itself.
+  if (JoinQualType == 1) {
+    Fn(QualToken(0));
+    Fn(QualToken(1));
+    Fn(JoinQual);
+    Fn(QualToken(2));
+  } else {
+    Fn(QualToken(0));
+    Fn(JoinQual);
+  }
+  return true;
+}
+
+LZ_DEFINE_NODE(TLzJoinList, ntJoinList)
+
+bool TLzJoinList::ForEachChild(TLzChildFn Fn) {
+  for (size_t i = 0; i < List.Items.size(); ++i) {
+    Fn(List.Items[i]);
+    if (i + 1 < List.Items.size()) Fn(List.Items[i + 1]->SeparatorToken);
+  }
+  return true;
+}
+
+WideString TLzJoinList::GetAsXml() {
+  WideString x = u"<joinlist>";
+  for (TLzJoin* join : List.Items) x += join->GetAsXml();
+  return x + u"</joinlist>";
+}
+
+IAlignStyle TLzJoinList::GetAlignStyle() {
+  return ContextKinds.test(kFromList) ? GlobalFmtOpt->Select_fromclause_Style
+                                      : GlobalFmtOpt->DefaultAligntype;
+}
+
+ILinefeedsCommaOption TLzJoinList::GetCommaOption() {
+  return ContextKinds.test(kFromList) ? GlobalFmtOpt->Select_fromclause_Comma
+                                      : GlobalFmtOpt->DefaultCommaOption;
+}
+
+void TLzJoinList::ApplyLinebreaks() {
+  for (size_t i = 1; i < List.Items.size(); ++i)
+    SetCommaLinebreak(List.Items[i]->SeparatorToken, GetAlignStyle() == 1, GetCommaOption(), 0);
+}
+
+namespace lzclauses_cpp {
+
+bool ConditionRefersToTables(TLzTable* T, TLzTable* X, TLz_Node* C) {
+  if (T == nullptr || C == nullptr) return false;
+  const WideString name = WideUpperCaseText(T->GetTableName());
+  const WideString alias = WideUpperCaseText(T->GetTableAlias());
+  auto sharedWithX = [&](const WideString& v) {
+    return X != nullptr && (v == WideUpperCaseText(X->GetTableName()) ||
+                            v == WideUpperCaseText(X->GetTableAlias()));
+  };
+  auto refers = [&](TLz_Node* attr) {
+    const WideString first = WideUpperCaseText(AttrFirstName(attr));
+    if (name == first && !sharedWithX(name)) return true;
+    return alias == first && !sharedWithX(alias);
+  };
+  if (IsAttrNode(C)) return refers(C);
+  auto* top = dynamic_cast<TLzCustomExpression*>(C);
+  if (top == nullptr) return false;
+  bool found = false;
+  top->PreOrderTraverse([&](TLz_Node* node, bool leaf) {
+    if (!leaf) return true;
+    auto* e = dynamic_cast<TLzCustomExpression*>(node);
+    TLz_Node* attr = IsAttrNode(node) ? node : (e != nullptr && e->oper == Expr_Attr ? e->lexpr : nullptr);
+    if (attr != nullptr && refers(attr)) {
+      found = true;
+      return false;
+    }
+    return true;
+  });
+  return found;
+}
+
+}  // namespace lzclauses_cpp
+
+// ---------------------------------------------------------------------------
+// TOP and FOR UPDATE
+// ---------------------------------------------------------------------------
+
+LZ_DEFINE_NODE(TLzTopClause, ntTopClause)
+
+TLzTopClause::~TLzTopClause() { TopSubquery.reset(); }
+
+void TLzTopClause::AssignTopValue(TLz_DummyNode* Holder) {
+  if (Holder == nullptr) return;
+  switch (Holder->Int1) {
+    case 1:
+      TopExpr = Holder->Node1;
+      break;
+    case 2:
+      TopExpr = Holder->Node1;
+      OpenParenToken = AsSourceToken(Holder->Item1);
+      CloseParenToken = AsSourceToken(Holder->Item2);
+      break;
+    case 3:
+      TopSubqueryNode = Holder->Node1;
+      OpenParenToken = AsSourceToken(Holder->Item1);
+      CloseParenToken = AsSourceToken(Holder->Item2);
+      break;
+    default:
+      break;
+  }
+}
+
+void TLzTopClause::Analyze(TCustomSqlStatement* AStatement) {
+  if (auto* e = dynamic_cast<TLzCustomExpression*>(TopExpr)) {
+    e->AnalyzeInStatement(AStatement, 12, true, nullptr);
+  } else if (TopSubqueryNode != nullptr) {
+    TopSubquery = NewSubqueryStatement(DbVendor, TopSubqueryNode);
+    if (TopSubquery) TopSubquery->DoParseStatement(AStatement);
+  }
+}
+
+WideString TLzTopClause::GetAsPrettyText() {
+  auto pretty = [](TSourceToken* t) { return t != nullptr ? t->GetAsPrettyText() : WideString(); };
+  WideString s = pretty(TopToken);
+  if (TopExpr != nullptr) {
+    if (OpenParenToken != nullptr) s += u" " + pretty(OpenParenToken);
+    s += u" ";
+    s += IndentSubsequentLines(TopExpr->GetAsPrettyText(), LastLineLength(s));
+    if (CloseParenToken != nullptr) s += u" " + pretty(CloseParenToken);
+  }
+  if (TopSubquery) {
+    s += u" " + pretty(OpenParenToken) + u" ";
+    s += IndentSubsequentLines(TopSubquery->GetAsPrettyText(), LastLineLength(s));
+    s += u" " + pretty(CloseParenToken);
+  }
+  if (PercentToken != nullptr) s += u" " + pretty(PercentToken);
+  if (TiesToken != nullptr) s += u" " + pretty(WithToken) + u" " + pretty(TiesToken);
+  return s;
+}
+
+WideString TLzTopClause::GetAsText() {
+  return TextOverride.empty() ? GetAsPrettyText() : TextOverride;
+}
+
+bool TLzTopClause::ForEachChild(TLzChildFn Fn) {
+  Fn(TopToken);
+  if (TopExpr != nullptr) {
+    Fn(OpenParenToken);
+    Fn(TopExpr);
+    Fn(CloseParenToken);
+  }
+  if (TopSubquery) {
+    Fn(OpenParenToken);
+    Fn(TopSubquery.get());
+    Fn(CloseParenToken);
+  }
+  Fn(PercentToken);
+  if (TiesToken != nullptr) {
+    Fn(WithToken);
+    Fn(TiesToken);
+  }
+  return true;
+}
+
+LZ_DEFINE_NODE(TLzForUpdate, 0)
+
+void TLzForUpdate::Analyze(TCustomSqlStatement* AStatement) {
+  if (auto* e = dynamic_cast<TLzCustomExpression*>(UpdateList))
+    e->AnalyzeInStatement(AStatement, 10, true, nullptr);
+}
+
+bool TLzForUpdate::ForEachChild(TLzChildFn Fn) {
+  // A clause without its source node has no keywords to walk.
+  if (SourceNode == nullptr) return true;
+  auto k = [&](int i) { return OwnTokenOf(SourceNode, i); };
+  const int count = ForUpdateType == 1 ? 3 : ForUpdateType == 2 ? 2 : ForUpdateType == 3 ? 4 : 3;
+  for (int i = 0; i < count; ++i) Fn(k(i));
+  if (ForUpdateType != 1 && ForUpdateType != 2 && ForUpdateType != 3) Fn(UpdateList);
+  if ((WaitType == 1 || WaitType == 2) && WaitNode != nullptr && WaitNode->TokenList)
+    for (int i = 0; i < WaitNode->TokenList->GetCount(); ++i)
+      Fn(WaitNode->TokenList->GetSourceTokens(i));
+  return true;
+}
+
+WideString TLzForUpdate::GetAsPrettyText() {
+  if (SourceNode == nullptr) return {};
+  if (!TextOverride.empty()) return TextOverride;
+  auto k = [&](int i) {
+    TSourceToken* t = OwnTokenOf(SourceNode, i);
+    return t != nullptr ? t->GetAsPrettyText() : WideString();
+  };
+  WideString s;
+  switch (ForUpdateType) {
+    case 1: s = k(0) + u" " + k(1) + u" " + k(2); break;
+    case 2: s = k(0) + u" " + k(1); break;
+    case 3: s = k(0) + u" " + k(1) + u" " + k(2) + u" " + k(3); break;
+    default:
+      s = k(0) + u" " + k(1) + u" " + k(2) + u" ";
+      if (UpdateList != nullptr)
+        s += IndentSubsequentLines(UpdateList->GetAsPrettyText(), LastLineLength(s));
+      break;
+  }
+  if ((WaitType == 1 || WaitType == 2) && WaitNode != nullptr && WaitNode->TokenList)
+    for (int i = 0; i < WaitNode->TokenList->GetCount(); ++i)
+      s += u" " + WaitNode->TokenList->GetSourceTokens(i)->GetAsPrettyText();
+  return s;
+}
+
+WideString TLzForUpdate::GetAsText() {
+  // A clause without its source node answers empty.
+  if (SourceNode == nullptr) return {};
+  return TLz_Node::GetAsText();
+}
+
+// ---------------------------------------------------------------------------
+// WITH list, ORDER BY, GROUP BY
+// ---------------------------------------------------------------------------
+
+LZ_DEFINE_NODE(TCommonTableExpression, 0)
+
+bool TCommonTableExpression::ForEachChild(TLzChildFn Fn) {
+  Fn(NameAttr);
+  Fn(OpenParenToken);
+  if (ColumnList != nullptr) EnumTokenList(ColumnList, true, Fn);
+  Fn(CloseParenToken);
+  Fn(AsToken);
+  Fn(Body);
+  return true;
+}
+
+LZ_DEFINE_NODE_CLASS(TLzCTE, ntCTE)
+
+TLzCTE::TLzCTE(TLzComponent* AOwner, const TLzNodeClass& AClass) : inherited(AOwner, AClass) {
+  Items = new TLz_List(this);
+}
+
+TLzCTE::~TLzCTE() = default;
+
+WideString TLzCTE::GetAsText() {
+  WideString s;
+  const size_t n = Items->Items.size();
+  for (size_t i = 0; i < n; ++i) {
+    s += ItemAsText(Items->Items[i]);
+    if (i + 1 < n) s = EnsureTrailingLineBreak(s + u",");
+  }
+  if (SemicolonToken != nullptr) return u";with " + IndentSubsequentLines(s, 6);
+  return u"with " + IndentSubsequentLines(s, 5);
+}
+
+WideString TLzCTE::GetAsPrettyText() {
+  WideString s;
+  const size_t n = Items->Items.size();
+  for (size_t i = 0; i < n; ++i) {
+    s += ItemAsPrettyText(Items->Items[i]);
+    if (i + 1 < n) {
+      if (TSourceToken* sep = ItemSeparator(Items->Items[i + 1])) s += sep->GetAsPrettyText();
+      s = EnsureTrailingLineBreak(s);
+    }
+  }
+  auto pretty = [](TSourceToken* t) { return t != nullptr ? t->GetAsPrettyText() : WideString(); };
+  if (SemicolonToken != nullptr)
+    return pretty(SemicolonToken) + pretty(WithToken) + u" " + IndentSubsequentLines(s, 6);
+  return pretty(WithToken) + u" " + IndentSubsequentLines(s, 5);
+}
+
+WideString TLzCTE::GetAsXml() {
+  WideString x = u"<withcteclause>";
+  for (TLzVisitedAbs* item : Items->Items) {
+    x = EnsureTrailingLineBreak(x) + u"<cteitem>";
+    if (TLz_Node* node = AsNode(item)) x += node->GetAsXml();
+    x += u"</cteitem>";
+  }
+  return x + u"</withcteclause>";
+}
+
+bool TLzCTE::ForEachChild(TLzChildFn Fn) {
+  Fn(SemicolonToken);
+  Fn(WithToken);
+  const size_t n = Items->Items.size();
+  for (size_t i = 0; i < n; ++i) {
+    Fn(Items->Items[i]);
+    if (i + 1 < n) Fn(ItemSeparator(Items->Items[i + 1]));
+  }
+  return true;
+}
+
+LZ_DEFINE_NODE_CLASS(TLzOrderBy, 0)
+
+TLzOrderBy::TLzOrderBy(TLzComponent* AOwner, const TLzNodeClass& AClass)
+    : inherited(AOwner, AClass) {
+  OwnAsc = NewOwnToken(this, u"asc");
+  OwnDesc = NewOwnToken(this, u"desc");
+  NullsHolder = new TLz_DummyNode(this);
+}
+
+namespace lzclauses_cpp {
+
+// The sort keyword and null-ordering tokens the item prints after its key.
+void OrderByTrailingTokens(TLzOrderBy* o, std::vector<TSourceToken*>& out) {
+  if (o->SourceNode != nullptr) {
+    if (o->SortType == 1 || o->SortType == 2) out.push_back(o->SourceSortToken);
+    if (o->SourceNullsOrder > 0) {
+      out.push_back(OwnTokenOf(o->SourceNullsNode, 0));
+      out.push_back(OwnTokenOf(o->SourceNullsNode, 1));
+    }
+    return;
+  }
+  if (o->SortType == 1) out.push_back(o->OwnAsc);
+  if (o->SortType == 2) out.push_back(o->OwnDesc);
+  if (o->NullsHolder->TokenList)
+    for (int i = 0; i < o->NullsHolder->TokenList->GetCount(); ++i)
+      out.push_back(o->NullsHolder->TokenList->GetSourceTokens(i));
+}
+
+}  // namespace lzclauses_cpp
+
+WideString TLzOrderBy::GetAsText() {
+  if (!TextOverride.empty()) return TextOverride;
+  if (ItemForm == 2) return u"order of " + Text(Form2Node);
+  if (ItemForm == 3) return u"input " + Text(Form3Token2);
+  if (ItemForm != 1 || SortItemType == 0) return {};
+  WideString s = SortItemType == 2 ? Text(sortSubquery) : Text(SortExpr);
+  std::vector<TSourceToken*> trailing;
+  OrderByTrailingTokens(this, trailing);
+  for (TSourceToken* t : trailing) s += u" " + Text(t);
+  return s;
+}
+
+WideString TLzOrderBy::GetAsXml() {
+  WideString order, nulls;
+  if (SourceNode != nullptr) {
+    if (SortType == 1) order = u"asc";
+    if (SortType == 2) order = u"desc";
+    if (SourceNullsOrder > 0) nulls = Text(OwnTokenOf(SourceNullsNode, 1));
+  }
+  WideString x = u"<orderbyitem sortorder=\"" + order + u"\" sortnull=\"" + nulls + u"\">";
+  x += CRLF;
+  if (ItemForm == 1) x += SortItemType == 2 ? Xml(sortSubquery) : Xml(SortExpr);
+  else if (ItemForm == 2)
+    x += Text(Form2Token1) + u" " + Text(Form2Token2) + u" " + Text(Form2Node);
+  else if (ItemForm == 3) x += Text(Form3Token1) + u" " + Text(Form3Token2);
+  return x + u"</orderbyitem>";
+}
+
+bool TLzOrderBy::ForEachChild(TLzChildFn Fn) {
+  if (ItemForm == 2) {
+    Fn(Form2Token1);
+    Fn(Form2Token2);
+    Fn(Form2Node);
+    return true;
+  }
+  if (ItemForm == 3) {
+    Fn(Form3Token1);
+    Fn(Form3Token2);
+    return true;
+  }
+  if (SortItemType == 2) Fn(sortSubquery);
+  else Fn(SortExpr);
+  std::vector<TSourceToken*> trailing;
+  OrderByTrailingTokens(this, trailing);
+  for (TSourceToken* t : trailing) Fn(t);
+  return true;
+}
+
+LZ_DEFINE_NODE(TLzOrderByList, 0)
+
+WideString TLzOrderByList::GetAsXml() {
+  WideString x = u"<orderbyclause>";
+  for (TLzOrderBy* item : List.Items) x = EnsureTrailingLineBreak(x) + item->GetAsXml();
+  return x + u"</orderbyclause>";
+}
+
+bool TLzOrderByList::ForEachChild(TLzChildFn Fn) {
+  for (size_t i = 0; i < List.Items.size(); ++i) {
+    Fn(List.Items[i]);
+    if (i + 1 < List.Items.size()) {
+      TLzOrderBy* next = List.Items[i + 1];
+      Fn(next->SeparatorToken != nullptr ? next->SeparatorToken : next->SeparatorToken2);
+    }
+  }
+  return true;
+}
+
+void TLzOrderByList::ApplyLinebreaks() {
+  for (size_t i = 1; i < List.Items.size(); ++i)
+    if (TSourceToken* sep = List.Items[i]->SeparatorToken)
+      SetCommaLinebreak(sep, GlobalFmtOpt->Select_Orderby_Style == 1,
+                        GlobalFmtOpt->Select_Columnlist_Comma, 0);
+}
+
+LZ_DEFINE_NODE(TLzGroupByItem, ntGroupByItem)
+
+void TLzGroupByItem::Analyze(TCustomSqlStatement* AStatement) {
+  if (auto* e = dynamic_cast<TLzCustomExpression*>(ItemNode))
+    e->AnalyzeInStatement(AStatement, 7, true, nullptr);
+}
+
+WideString TLzGroupByItem::GetAsText() {
+  WideString s = Text(ItemNode);
+  AppendPart(s, ItemModifier);
+  if (ItemTrailingToken != nullptr) s += u" " + Text(ItemTrailingToken);
+  return s;
+}
+
+WideString TLzGroupByItem::GetAsPrettyText() {
+  WideString s = ItemNode != nullptr ? ItemNode->GetAsPrettyText() : WideString();
+  if (ItemModifier != nullptr) s += u" " + ItemModifier->GetAsPrettyText();
+  if (ItemTrailingToken != nullptr) s += u" " + ItemTrailingToken->GetAsPrettyText();
+  return s;
+}
+
+bool TLzGroupByItem::ForEachChild(TLzChildFn Fn) {
+  Fn(ItemNode);
+  Fn(ItemModifier);
+  Fn(ItemTrailingToken);
+  return true;
+}
+
+LZ_DEFINE_NODE(TLzGroupBy, 0)
+
+void TLzGroupBy::Analyze(TCustomSqlStatement* AStatement) {
+  if (Items == nullptr) return;
+  for (TLzVisitedAbs* item : Items->Items)
+    if (auto* g = dynamic_cast<TLzGroupByItem*>(item)) g->Analyze(AStatement);
+}
+
+WideString TLzGroupBy::ItemsText(bool Pretty) {
+  WideString s;
+  if (Items == nullptr) return s;
+  const size_t n = Items->Items.size();
+  for (size_t i = 0; i < n; ++i) {
+    WideString item = Pretty ? ItemAsPrettyText(Items->Items[i]) : ItemAsText(Items->Items[i]);
+    s += IndentSubsequentLines(item, LastLineLength(s));
+    if (i + 1 < n) {
+      TSourceToken* sep = ItemSeparator(Items->Items[i + 1]);
+      s += sep == nullptr ? WideString(u",") : (Pretty ? sep->GetAsPrettyText() : sep->SourceCode);
+      if (GlobalFmtOpt->Select_Groupby_Style == 0) s = EnsureTrailingLineBreak(s);
+    }
+  }
+  return s;
+}
+
+WideString TLzGroupBy::GetItemsText() { return ItemsText(false); }
+WideString TLzGroupBy::GetItemsPrettyText() { return ItemsText(true); }
+
+WideString TLzGroupBy::GetAsText() {
+  if (!TextOverride.empty()) return TextOverride;
+  WideString s = u"group by";
+  if (AllToken != nullptr) s += u" " + Text(AllToken);
+  s += u" " + GetItemsText();
+  if (WithToken != nullptr) s += u" " + Text(WithToken) + u" " + Text(CubeRollupToken);
+  return s;
+}
+
+WideString TLzGroupBy::GetAsPrettyText() {
+  auto pretty = [](TSourceToken* t) { return t != nullptr ? t->GetAsPrettyText() : WideString(); };
+  WideString s = pretty(GroupToken) + u" " + pretty(ByToken);
+  if (AllToken != nullptr) s += u" " + pretty(AllToken);
+  s += u" ";
+  s += IndentSubsequentLines(GetItemsPrettyText(), LastLineLength(s));
+  if (WithToken != nullptr) s += u" " + pretty(WithToken) + u" " + pretty(CubeRollupToken);
+  return s;
+}
+
+bool TLzGroupBy::ForEachChild(TLzChildFn Fn) {
+  Fn(GroupToken);
+  Fn(ByToken);
+  Fn(AllToken);
+  if (Items != nullptr) {
+    const size_t n = Items->Items.size();
+    for (size_t i = 0; i < n; ++i) {
+      Fn(Items->Items[i]);
+      if (i + 1 < n) Fn(ItemSeparator(Items->Items[i + 1]));
+    }
+  }
+  if (WithToken != nullptr) {
+    Fn(WithToken);
+    Fn(CubeRollupToken);
+  }
+  return true;
+}
+
+void TLzGroupBy::ApplyLinebreaks() {
+  if (Items == nullptr) return;
+  for (size_t i = 1; i < Items->Items.size(); ++i)
+    if (TSourceToken* sep = ItemSeparator(Items->Items[i]))
+      SetCommaLinebreak(sep, GlobalFmtOpt->Select_Groupby_Style == 1,
+                        GlobalFmtOpt->Select_Columnlist_Comma, 0);
+}
+
+// ---------------------------------------------------------------------------
+// Word lists
+// ---------------------------------------------------------------------------
+
+const std::vector<WideStringView>& MssqlTableHintWords() {
+  static const std::vector<WideStringView> words{
+      u"FASTFIRSTROW",  u"HOLDLOCK",        u"NOLOCK",        u"NOWAIT",        u"PAGLOCK",
+      u"READCOMMITTED", u"READCOMMITTEDLOCK", u"READPAST",    u"READUNCOMMITTED", u"REPEATABLEREAD",
+      u"ROWLOCK",       u"SERIALIZABLE",    u"TABLOCK",       u"TABLOCKX",      u"UPDLOCK",
+      u"XLOCK",         u"KEEPIDENTITY",    u"KEEPDEFAULTS",  u"IGNORE_CONSTRAINTS",
+      u"IGNORE_TRIGGERS", u"INDEX"};
+  return words;
+}
+const std::vector<WideStringView>& MssqlPseudoColumns() {
+  static const std::vector<WideStringView> words{u"*", u"key", u"rank", u"system_user"};
+  return words;
+}
+const std::vector<WideStringView>& OraclePseudoColumns() {
+  static const std::vector<WideStringView> words{u"*", u"nextval", u"rowid", u"sysdate"};
+  return words;
+}
+const std::vector<WideStringView>& Db2PseudoColumns() {
+  static const std::vector<WideStringView> words{u"*"};
+  return words;
+}
+const std::vector<WideStringView>& MssqlTriggerTables() {
+  static const std::vector<WideStringView> words{u"deleted", u"inserted"};
+  return words;
+}
+
+bool IsTableHintText(const WideString& Text) {
+  const WideString upper = WideUpperCaseText(Text);
+  for (WideStringView word : MssqlTableHintWords())
+    if (WideStringView(upper).substr(0, word.size()) == word) return true;
+  return false;
+}
+
+int SearchColumnWordList(int Low, int High, const WideString& Text,
+                         const std::vector<WideStringView>& List) {
+  try {
+    const WideString name = UnquoteName(Text);
+    while (Low <= High) {
+      const int middle = (Low + High) / 2;
+      if (middle < 0 || middle >= static_cast<int>(List.size())) return -1;
+      const int c = CompareTextInvariant(name, List[static_cast<size_t>(middle)]);
+      if (c == 0) return 0;
+      if (c < 0) High = middle - 1;
+      else Low = middle + 1;
+    }
+  } catch (...) {
+  }
+  return -1;
+}
+
+int SearchTableWordList(int Low, int High, const WideString& Text,
+                        const std::vector<WideStringView>& List) {
+  return SearchColumnWordList(Low, High, Text, List);
+}

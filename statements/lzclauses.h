@@ -1,0 +1,512 @@
+// The clause model of a statement: tables and table lists, fields and field
+// lists, join trees, TOP and FOR UPDATE clauses, the WITH list, ORDER BY and
+// GROUP BY. Statements build these objects from their parse trees; clients read
+// them after a parse.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "core/nodetags.h"
+#include "core/u_nodes.h"
+#include "platform/wstr.h"
+
+class TCustomSqlStatement;
+class TLzCustomExpression;
+class TLzJoin;
+class TLzJoinItem;
+
+// A list of nodes of one class that owns them or not.
+template <class T>
+class TLzObjectList {
+ public:
+  explicit TLzObjectList(bool AOwnsItems) : OwnsItems(AOwnsItems) {}
+  ~TLzObjectList() { Clear(); }
+  TLzObjectList(const TLzObjectList&) = delete;
+  TLzObjectList& operator=(const TLzObjectList&) = delete;
+
+  int Count() const { return static_cast<int>(Items.size()); }
+  T* Get(int Index) const;  // raises ETessaroError outside the list
+  T* First() const { return Get(0); }
+  int Add(T* Item) {
+    Items.push_back(Item);
+    return Count() - 1;
+  }
+  void Insert(int Index, T* Item);
+  int IndexOf(const T* Item) const;
+  T* Extract(int Index);
+  T* ExtractFirst() { return Extract(0); }
+  void Clear();
+  void ClearAndFree() {
+    bool owns = OwnsItems;
+    OwnsItems = true;
+    Clear();
+    OwnsItems = owns;
+  }
+  void Remove(int Index);
+
+  bool OwnsItems;
+  std::vector<T*> Items;
+};
+
+// ---------------------------------------------------------------------------
+// Tables
+// ---------------------------------------------------------------------------
+
+class TLzTable : public TLz_Node {
+  LZ_NODE_CLASS(TLzTable, TLz_Node)
+  ~TLzTable() override;
+
+  WideString GetName() const override;
+  bool ForEachChild(TLzChildFn Fn) override;
+  WideString GetAsText() override;
+  WideString GetAsXml() override;
+  TLz_Node* GetParseTreeNode() override { return SourceNode != nullptr ? SourceNode : this; }
+
+  void Clear();
+  WideString GetTableName();
+  WideString GetTablePrefix();
+  WideString GetTableFullname();
+  WideString GetTableAlias();
+  WideString GetAliasClauseText();
+  WideString GetDisplayName();
+  WideString GetDblink();
+  bool GetIsHasAs();
+  TSourceToken* GetTableNameToken();
+  void SetDblink(const WideString& Text) { DblinkOverride = Text; }
+  void SetIsHasAs(bool Value);
+  void SetJoin(TLzJoin* AJoin) { Join = AJoin; }
+  void SetJoinItem(TLzJoinItem* AItem) { JoinItem = AItem; }
+  void SetAliasToken(TSourceToken* Token) { AliasToken = Token; }
+
+  WideString TableNameOverride;
+  WideString DblinkOverride;
+  TLzJoin* Join = nullptr;
+  TLzJoinItem* JoinItem = nullptr;
+  WideString TablePrefixOverride;
+  WideString TableAliasOverride;
+  TSourceToken* AliasToken = nullptr;
+  bool IsTable = false;
+  TLz_Node* AliasClause = nullptr;
+  uint8_t TableType = 1;
+  TLz_Node* TableHints = nullptr;  // SQL Server table hints (their node class)
+  TLz_List* HintList = nullptr;    // the hint list read by the texts
+  bool HintsWithKeyword = false;
+  TSourceToken* OpenParenToken = nullptr;
+  TSourceToken* CloseParenToken = nullptr;
+  TLz_Node* TableNameAttr = nullptr;
+  TLz_Node* FuncCall = nullptr;
+  TLz_Node* TableExpr = nullptr;
+  TCustomSqlStatement* subquery = nullptr;
+  TCustomSqlStatement* OwnerStatement = nullptr;
+  TCustomSqlStatement* DataChangeStatement = nullptr;
+  TLz_Node* DataChangeNode = nullptr;
+  TLz_Node* ContainFreeNode = nullptr;
+  TLz_Node* PivotTable = nullptr;
+  TLz_Node* OpenRowSetNode = nullptr;
+  TLz_Node* OpenXmlNode = nullptr;
+  TLz_Node* ValuesNode = nullptr;
+  TLz_Node* SampleClause = nullptr;
+  TLz_Node* OracleNameSuffix = nullptr;
+  TLz_Node* PreAliasNode = nullptr;
+  TSourceToken* OnlyKeywordToken = nullptr;
+  TLz_List* IndexHints = nullptr;
+
+ private:
+  // The node of types 7 to 10 (nil for the others).
+  TLz_Node* TypeNode() const;
+  WideString HintsText();
+};
+
+class TLzTableList : public TLz_Node {
+  LZ_NODE_CLASS(TLzTableList, TLz_Node)
+  static TLzTableList* Create(bool OwnsItems);
+
+  int Count() const { return List.Count(); }
+  TLzTable* GetTables(int Index) const { return List.Get(Index); }
+  TLzTable* First() const { return List.First(); }
+  int Add(TLzTable* Table) { return List.Add(Table); }
+  void Insert(int Index, TLzTable* Table) { List.Insert(Index, Table); }
+  int IndexOf(const TLzTable* Table) const { return List.IndexOf(Table); }
+  TLzTable* Extract(int Index) { return List.Extract(Index); }
+  TLzTable* ExtractFirst() { return List.ExtractFirst(); }
+  void Clear() { List.Clear(); }
+  void ClearAndFree() { List.ClearAndFree(); }
+  void Remove(int Index);  // detaches the table from its join and join item first
+  int GetTableIndexByName(const WideString& Text);
+  int GetTableIndexByAlias(const WideString& Text);
+
+  TLzObjectList<TLzTable> List{false};
+};
+
+// ---------------------------------------------------------------------------
+// Fields
+// ---------------------------------------------------------------------------
+
+class TLzField : public TLz_Node {
+  LZ_NODE_CLASS(TLzField, TLz_Node)
+
+  WideString GetName() const override;
+  bool ForEachChild(TLzChildFn Fn) override;
+  void Accept(TLzVisitorAbs* Visitor) override;
+  WideString GetAsText() override;
+  WideString GetAsXml() override;
+  TLz_Node* GetParseTreeNode() override { return SourceNode != nullptr ? SourceNode : this; }
+
+  void Clear();
+  WideString GetFieldName();
+  WideString GetFieldPrefix();
+  WideString GetFieldFullname();
+  WideString GetFieldAlias();
+  bool GetIsHasAs();
+  void SetFieldAlias(const WideString& Text) { FieldAliasOverride = Text; }
+  void SetFieldPrefix(const WideString& Text) { FieldPrefixOverride = Text; }
+  void SetIsHasAs(bool Value);
+
+  WideString FieldNameOverride;
+  WideString FieldPrefixOverride;
+  WideString FieldAliasOverride;
+  TLz_Node* AliasClause = nullptr;
+  uint8_t FieldType = 0;
+  TLz_Node* FieldAttr = nullptr;
+  TLz_Node* FieldExpr = nullptr;
+  TCustomSqlStatement* subquery = nullptr;
+  int32_t AlignWidth = 0;
+  TSourceToken* ColumnNameToken = nullptr;
+  TLz_Node* FieldDataType = nullptr;
+  TLz_List* ColumnConstraints = nullptr;  // owned list, items not owned
+  int32_t AliasAlignWidth = 0;
+  TSourceToken* AssignAliasToken = nullptr;
+  TSourceToken* AssignOperatorToken = nullptr;
+  TLz_Node* ComputedExpr = nullptr;
+  TSourceToken* ComputedAsToken = nullptr;
+  TSourceToken* PersistedToken = nullptr;
+  TSourceToken* NotToken = nullptr;
+  TSourceToken* NullToken = nullptr;
+  TSourceToken* ColumnTrailingToken = nullptr;
+};
+
+class TLzFieldList : public TLz_Node {
+  LZ_NODE_CLASS(TLzFieldList, TLz_Node)
+  static TLzFieldList* Create(bool OwnsItems);
+
+  bool ForEachChild(TLzChildFn Fn) override;
+  WideString GetAsText() override;
+  WideString GetAsXml() override;
+  void ApplyLinebreaks() override;
+  IAlignStyle GetAlignStyle() override;
+  ILinefeedsCommaOption GetCommaOption() override;
+
+  int Count() const { return List.Count(); }
+  TLzField* GetFields(int Index) const { return List.Get(Index); }
+  TLzField* First() const { return List.First(); }
+  int Add(TLzField* Field) { return List.Add(Field); }
+  void Insert(int Index, TLzField* Field) { List.Insert(Index, Field); }
+  int IndexOf(const TLzField* Field) const { return List.IndexOf(Field); }
+  TLzField* Extract(int Index) { return List.Extract(Index); }
+  TLzField* ExtractFirst() { return List.ExtractFirst(); }
+  void Clear() { List.Clear(); }
+  void ClearAndFree() { List.ClearAndFree(); }
+  void Remove(int Index) { List.Remove(Index); }
+  int GetFieldIndexByName(const WideString& Text);
+  int GetFieldIndexByAlias(const WideString& Text);
+
+  TLzObjectList<TLzField> List{false};
+  TSourceToken* TrailingToken = nullptr;
+  TSourceToken* RowOpenToken = nullptr;
+  TSourceToken* RowCloseToken = nullptr;
+};
+
+// ---------------------------------------------------------------------------
+// Join trees
+// ---------------------------------------------------------------------------
+
+class TLzJoinItemList : public TLz_Node {
+  LZ_NODE_CLASS(TLzJoinItemList, TLz_Node)
+
+  bool ForEachChild(TLzChildFn Fn) override;
+  WideString GetAsXml() override;
+  int Count() const { return List.Count(); }
+  int Add(TLzJoinItem* Item) { return List.Add(Item); }
+  void Clear() { List.Clear(); }
+  TLzJoinItem* GetItems(int Index) const { return List.Get(Index); }
+
+  TLzObjectList<TLzJoinItem> List{false};
+};
+
+class TLzJoin : public TLz_Node {
+  LZ_NODE_CLASS(TLzJoin, TLz_Node)
+  ~TLzJoin() override;
+
+  bool ForEachChild(TLzChildFn Fn) override;
+  WideString GetAsText() override;
+  WideString GetAsXml() override;
+
+  TLzTable* GetLeftMostTable();
+  void AnalyzeConditions(TCustomSqlStatement* AStatement);
+  int RefreshOrderOfJoinItem();
+  void SetJoinJoin(TLzJoin* AJoin) { JoinJoin = AJoin; }
+  void SetJoinTable(TLzTable* ATable) { JoinTable = ATable; }
+  void SetJoinTableType(uint8_t AType) { JoinTableType = AType; }
+
+  uint8_t JoinTableType = 0;
+  TLzJoin* JoinJoin = nullptr;
+  TLzJoinItemList* JoinItems = nullptr;  // owned
+  TLzTable* JoinTable = nullptr;
+  int32_t NestedLevel = 0;
+  WideString Alias;
+  bool AliasWithAs = false;
+  TLz_Node* AliasClause = nullptr;
+  TSourceToken* OwnOpenParen = nullptr;   // owned
+  TSourceToken* OwnCloseParen = nullptr;  // owned
+};
+
+class TLzJoinItem : public TLz_Node {
+  LZ_NODE_CLASS(TLzJoinItem, TLz_Node)
+  ~TLzJoinItem() override;
+
+  bool ForEachChild(TLzChildFn Fn) override;
+  WideString GetAsText() override;
+  WideString GetAsXml() override;
+
+  TLzTable* GetLeftMostTable();
+  void AnalyzeCondition(TCustomSqlStatement* AStatement);
+  int GetJoinKeywordWidth();
+  // The plain join words of JoinType ("left outer join" ...).
+  WideString JoinWords();
+  void SetJoinItemJoin(TLzJoin* AJoin) { JoinItemJoin = AJoin; }
+  void SetJoinItemTable(TLzTable* ATable) { JoinItemTable = ATable; }
+  void SetJoinQual(TLz_Node* Qual) { JoinQual = Qual; }
+  void SetJoinQualType(uint8_t Value) { JoinQualType = Value; }
+  void SetJoinItemTableType(uint8_t Value) { JoinItemTableType = Value; }
+  void SetJoinType(uint8_t Value) { JoinType = Value; }
+  void SetParentId(int32_t Value) { ParentId = Value; }
+  bool HasJoinedPart() const { return JoinItemTable != nullptr || JoinItemJoin != nullptr; }
+
+  uint8_t JoinItemTableType = 0;
+  TLz_Node* JoinQual = nullptr;
+  TLzJoin* JoinItemJoin = nullptr;
+  TLzTable* JoinItemTable = nullptr;
+  uint8_t JoinQualType = 0;
+  uint8_t JoinType = 0;
+  int32_t ParentId = -1;
+  TSourceToken* OwnUsing = nullptr;  // owned
+  TSourceToken* OwnOn = nullptr;
+  TSourceToken* OwnOpenParen = nullptr;
+  TSourceToken* OwnCloseParen = nullptr;
+  TSourceToken* InnerToken = nullptr;
+  TSourceToken* JoinHintToken = nullptr;
+  bool HasInner = false;
+
+ private:
+  // Token i of the condition's source node; nil when the condition or its
+  // source node is missing.
+  TSourceToken* QualToken(int Index);
+};
+
+class TLzJoinList : public TLz_Node {
+  LZ_NODE_CLASS(TLzJoinList, TLz_Node)
+
+  bool ForEachChild(TLzChildFn Fn) override;
+  WideString GetAsXml() override;
+  void ApplyLinebreaks() override;
+  IAlignStyle GetAlignStyle() override;
+  ILinefeedsCommaOption GetCommaOption() override;
+  int Count() const { return List.Count(); }
+  int Add(TLzJoin* Join) { return List.Add(Join); }
+  void Clear() { List.Clear(); }
+  TLzJoin* GetItems(int Index) const { return List.Get(Index); }
+
+  TLzObjectList<TLzJoin> List{false};
+};
+
+// ---------------------------------------------------------------------------
+// TOP and FOR UPDATE
+// ---------------------------------------------------------------------------
+
+class TLzTopClause : public TLz_Node {
+  LZ_NODE_CLASS(TLzTopClause, TLz_Node)
+  ~TLzTopClause() override;
+
+  bool ForEachChild(TLzChildFn Fn) override;
+  WideString GetAsText() override;
+  WideString GetAsPrettyText() override;
+
+  // Holder: a general node whose Int1 is the kind (1 value, 2 parenthesised
+  // expression, 3 parenthesised sub-query), Node1 the value, Item1 and Item2
+  // the parentheses.
+  void AssignTopValue(TLz_DummyNode* Holder);
+  void Analyze(TCustomSqlStatement* AStatement);
+  bool GetPercent() const { return PercentToken != nullptr; }
+  bool GetWithties() const { return TiesToken != nullptr; }
+
+  TLz_Node* TopExpr = nullptr;
+  TLz_Node* TopSubqueryNode = nullptr;
+  std::unique_ptr<TCustomSqlStatement> TopSubquery;
+  TSourceToken* OpenParenToken = nullptr;
+  TSourceToken* CloseParenToken = nullptr;
+  TSourceToken* PercentToken = nullptr;
+  TSourceToken* WithToken = nullptr;
+  TSourceToken* TiesToken = nullptr;
+  TSourceToken* TopToken = nullptr;
+};
+
+class TLzForUpdate : public TLz_Node {
+  LZ_NODE_CLASS(TLzForUpdate, TLz_Node)
+
+  bool ForEachChild(TLzChildFn Fn) override;
+  WideString GetAsText() override;
+  WideString GetAsPrettyText() override;
+  TLz_Node* GetParseTreeNode() override { return SourceNode != nullptr ? SourceNode : this; }
+
+  void Analyze(TCustomSqlStatement* AStatement);
+  void SetForUpdateType(uint8_t Value) { ForUpdateType = Value; }
+  void SetUpdateList(TLz_Node* Value) { UpdateList = Value; }
+  void SetWaitTime(int32_t Value) { WaitTime = Value; }
+  void SetWaitType(uint8_t Value) { WaitType = Value; }
+
+  int32_t WaitTime = 0;
+  TLz_Node* UpdateList = nullptr;
+  uint8_t ForUpdateType = 0;
+  uint8_t WaitType = 0;
+  // The wait node of the source node (its tokens are NOWAIT or WAIT n).
+  TLz_Node* WaitNode = nullptr;
+};
+
+// ---------------------------------------------------------------------------
+// WITH list, ORDER BY, GROUP BY
+// ---------------------------------------------------------------------------
+
+// One common table expression of a WITH list.
+class TCommonTableExpression : public TLz_Node {
+  LZ_NODE_CLASS(TCommonTableExpression, TLz_Node)
+
+  bool ForEachChild(TLzChildFn Fn) override;
+
+  TLz_Node* NameAttr = nullptr;
+  TSourceToken* OpenParenToken = nullptr;
+  TLz_List* ColumnList = nullptr;
+  TSourceToken* CloseParenToken = nullptr;
+  TSourceToken* AsToken = nullptr;
+  TCustomSqlStatement* Body = nullptr;
+};
+
+class TLzCTE : public TLz_Node {
+  LZ_NODE_CLASS(TLzCTE, TLz_Node)
+  ~TLzCTE() override;
+
+  bool ForEachChild(TLzChildFn Fn) override;
+  WideString GetAsText() override;
+  WideString GetAsPrettyText() override;
+  WideString GetAsXml() override;
+
+  TSourceToken* WithToken = nullptr;
+  TSourceToken* SemicolonToken = nullptr;
+  TLz_List* Items = nullptr;  // owned list, items not owned
+};
+
+class TLzOrderBy : public TLz_Node {
+  LZ_NODE_CLASS(TLzOrderBy, TLz_Node)
+
+  bool ForEachChild(TLzChildFn Fn) override;
+  WideString GetAsText() override;
+  WideString GetAsXml() override;
+  TLz_Node* GetParseTreeNode() override { return SourceNode != nullptr ? SourceNode : this; }
+
+  void SetSortExpr(TLz_Node* Node) { SortExpr = Node; }
+  void SetSortItemType(uint8_t Value) { SortItemType = Value; }
+  void SetNullsOrder(uint8_t Value) { NullsOrder = Value; }
+  void SetSortSubquery(TCustomSqlStatement* Value) { sortSubquery = Value; }
+  void SetSortType(uint8_t Value) { SortType = Value; }
+
+  TLz_Node* SortExpr = nullptr;
+  uint8_t SortType = 0;
+  uint8_t SortItemType = 0;
+  TCustomSqlStatement* sortSubquery = nullptr;
+  uint8_t NullsOrder = 0;
+  TSourceToken* OwnAsc = nullptr;   // owned
+  TSourceToken* OwnDesc = nullptr;  // owned
+  TLz_DummyNode* NullsHolder = nullptr;
+  int32_t ItemForm = 1;
+  TSourceToken* Form2Token1 = nullptr;
+  TSourceToken* Form2Token2 = nullptr;
+  TSourceToken* Form3Token1 = nullptr;
+  TSourceToken* Form3Token2 = nullptr;
+  TLz_Node* Form2Node = nullptr;
+
+  // The source sort item's parts (its class is the node library's).
+  TSourceToken* SourceSortToken = nullptr;
+  uint8_t SourceNullsOrder = 0;
+  TLz_Node* SourceNullsNode = nullptr;
+};
+
+class TLzOrderByList : public TLz_Node {
+  LZ_NODE_CLASS(TLzOrderByList, TLz_Node)
+
+  bool ForEachChild(TLzChildFn Fn) override;
+  WideString GetAsXml() override;
+  void ApplyLinebreaks() override;
+  int Count() const { return List.Count(); }
+  TLzOrderBy* GetItems(int Index) const { return List.Get(Index); }
+  TLzOrderBy* First() const { return List.First(); }
+  int Add(TLzOrderBy* Item) { return List.Add(Item); }
+  void Insert(int Index, TLzOrderBy* Item) { List.Insert(Index, Item); }
+  int IndexOf(const TLzOrderBy* Item) const { return List.IndexOf(Item); }
+  TLzOrderBy* Extract(int Index) { return List.Extract(Index); }
+  TLzOrderBy* ExtractFirst() { return List.ExtractFirst(); }
+  void Clear() { List.Clear(); }
+  void Remove(int Index) { List.Remove(Index); }
+
+  TLzObjectList<TLzOrderBy> List{false};
+};
+
+class TLzGroupByItem : public TLz_Node {
+  LZ_NODE_CLASS(TLzGroupByItem, TLz_Node)
+
+  bool ForEachChild(TLzChildFn Fn) override;
+  WideString GetAsText() override;
+  WideString GetAsPrettyText() override;
+  void Analyze(TCustomSqlStatement* AStatement);
+
+  TSourceToken* ItemTrailingToken = nullptr;
+  TLz_Node* ItemNode = nullptr;
+  TLz_Node* ItemModifier = nullptr;
+};
+
+class TLzGroupBy : public TLz_Node {
+  LZ_NODE_CLASS(TLzGroupBy, TLz_Node)
+
+  bool ForEachChild(TLzChildFn Fn) override;
+  WideString GetAsText() override;
+  WideString GetAsPrettyText() override;
+  void ApplyLinebreaks() override;
+  void Analyze(TCustomSqlStatement* AStatement);
+  WideString GetItemsText();
+  WideString GetItemsPrettyText();
+
+  TSourceToken* GroupToken = nullptr;
+  TSourceToken* ByToken = nullptr;
+  TSourceToken* AllToken = nullptr;
+  TSourceToken* WithToken = nullptr;
+  TSourceToken* CubeRollupToken = nullptr;
+  TLz_List* Items = nullptr;
+
+ private:
+  WideString ItemsText(bool Pretty);
+};
+
+// ---- Statement unit word lists ----
+// The upper-cased text begins with one of the 21 SQL Server table-hint words.
+bool IsTableHintText(const WideString& Text);
+// Binary search of Text (unquoted) in List[Low..High] by CompareTextInvariant:
+// 0 found, -1 not found.
+int SearchColumnWordList(int Low, int High, const WideString& Text,
+                         const std::vector<WideStringView>& List);
+int SearchTableWordList(int Low, int High, const WideString& Text,
+                        const std::vector<WideStringView>& List);
+const std::vector<WideStringView>& MssqlTableHintWords();
+const std::vector<WideStringView>& MssqlPseudoColumns();
+const std::vector<WideStringView>& OraclePseudoColumns();
+const std::vector<WideStringView>& Db2PseudoColumns();
+const std::vector<WideStringView>& MssqlTriggerTables();

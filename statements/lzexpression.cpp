@@ -1,0 +1,1487 @@
+#include "statements/lzexpression.h"
+
+#include <deque>
+#include <utility>
+
+#include "core/lzfmtopt.h"
+#include "core/tessaro.h"
+#include "core/texthelpers.h"
+#include "statements/lzclauses.h"
+#include "statements/nodeaccess.h"
+#include "statements/nodelistops.h"
+#include "statements/sqlstatement.h"
+
+// One pending analysis: an operand and the expression it is analysed under.
+struct TLzAnalyzeTask {
+  TLz_Node* Operand;
+  TLzCustomExpression* Parent;
+};
+
+namespace lzexpression_cpp {
+
+TLzCustomExpression* AsExpr(TLz_Node* Node) { return dynamic_cast<TLzCustomExpression*>(Node); }
+TLzCustomExpression* AsExpr(TLzVisitedAbs* Item) {
+  return dynamic_cast<TLzCustomExpression*>(Item);
+}
+
+// An expression walked by the explicit stacks here; a CASE expression (and any
+// other subclass) prints, walks and analyses itself.
+TLzCustomExpression* AsPlainExpr(TLz_Node* Node) {
+  TLzCustomExpression* e = AsExpr(Node);
+  if (e == nullptr || &e->NodeClass() != &TLzCustomExpression::StaticClass()) return nullptr;
+  return e;
+}
+
+bool IsBlank(WideChar c) { return c <= u' '; }
+
+bool HasOwnTokenKind(TLzOpType Kind) {
+  switch (Kind) {
+    case Expr_AtTimeZone:
+    case Expr_DatetimeAtLocal:
+    case Expr_DayToSecond:
+    case Expr_YearToMonth:
+    case Expr_DoubleStar:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Keeps the sub-query depth counter in step with the sub-query built before:
+// the decrease happens however the analysis ends.
+struct TSubqueryDepthGuard {
+  ~TSubqueryDepthGuard() {
+    if (GlobalFmtOpt != nullptr) --GlobalFmtOpt->SubqueryDepth;
+  }
+};
+
+// The items of a comma chain in analysis order, each with the expression it is
+// analysed under (the chain's last comma for a last element that is an
+// expression other than a comma, else the top of the chain).
+void CommaChainItems(TLzCustomExpression* Top, std::vector<TLzAnalyzeTask>& Out) {
+  Out.push_back({Top->lexpr, Top});
+  TLzCustomExpression* cur = AsExpr(Top->rexpr);
+  if (cur == nullptr) {
+    if (Top->rexpr != nullptr) Out.push_back({Top->rexpr, Top});
+    return;
+  }
+  TLzCustomExpression* lastComma = Top;
+  while (cur != nullptr && cur->oper == Expr_Comma) {
+    Out.push_back({cur->lexpr, Top});
+    lastComma = cur;
+    TLzCustomExpression* next = AsExpr(cur->rexpr);
+    if (next == nullptr) {
+      if (cur->rexpr != nullptr) Out.push_back({cur->rexpr, Top});
+      return;
+    }
+    cur = next;
+  }
+  if (cur != nullptr) Out.push_back({cur, lastComma});
+}
+
+// ---------------------------------------------------------------------------
+// Plain text: pieces emitted in text order, so that a deep tree is printed in
+// linear time without recursion. A piece points into a token's text, a literal
+// or a stored child text; trimming and dropping work on piece bounds.
+// ---------------------------------------------------------------------------
+
+class TTextPieces {
+ public:
+  struct TPiece {
+    const WideChar* Data;
+    size_t Length;
+  };
+
+  size_t Mark() const { return Pieces.size(); }
+  void Add(WideStringView Text) {
+    if (!Text.empty()) Pieces.push_back({Text.data(), Text.size()});
+    else Pieces.push_back({nullptr, 0});
+  }
+  void AddOwned(WideString Text) {
+    Store.push_back(std::move(Text));
+    Add(Store.back());
+  }
+  void Truncate(size_t From) { Pieces.resize(From); }
+  void Blank(size_t Index) { Pieces[Index].Length = 0; }
+  void Trim(size_t From, size_t To) {
+    for (size_t i = From; i < To; ++i) {
+      TPiece& p = Pieces[i];
+      while (p.Length > 0 && IsBlank(p.Data[0])) {
+        ++p.Data;
+        --p.Length;
+      }
+      if (p.Length > 0) break;
+    }
+    for (size_t i = To; i-- > From;) {
+      TPiece& p = Pieces[i];
+      while (p.Length > 0 && IsBlank(p.Data[p.Length - 1])) --p.Length;
+      if (p.Length > 0) break;
+    }
+  }
+  bool IsEmpty(size_t From, size_t To) const {
+    for (size_t i = From; i < To; ++i)
+      if (Pieces[i].Length > 0) return false;
+    return true;
+  }
+  bool IsBlankRange(size_t From, size_t To) const {
+    for (size_t i = From; i < To; ++i)
+      for (size_t k = 0; k < Pieces[i].Length; ++k)
+        if (!IsBlank(Pieces[i].Data[k])) return false;
+    return true;
+  }
+  WideString Join() const {
+    size_t n = 0;
+    for (const TPiece& p : Pieces) n += p.Length;
+    WideString text;
+    text.reserve(n);
+    for (const TPiece& p : Pieces) text.append(p.Data, p.Length);
+    return text;
+  }
+
+ private:
+  std::vector<TPiece> Pieces;
+  std::deque<WideString> Store;
+};
+
+constexpr WideStringView kSpace = u" ";
+
+// One step of an expression's text: a literal, a token's text or an operand.
+struct TTextSlot {
+  enum TKind : uint8_t { Literal, Token, Operand } Kind;
+  WideStringView Text;
+  TSourceToken* Tok = nullptr;
+  TLz_Node* Node = nullptr;
+  bool Trim = false;
+};
+
+struct TTextFrame {
+  TLzCustomExpression* Expr;
+  size_t Start;
+  std::vector<TTextSlot> Slots;
+  std::vector<std::pair<size_t, size_t>> Ranges;  // piece range of each slot
+  size_t Next = 0;
+  size_t SlotStart = 0;
+};
+
+TTextSlot Lit(WideStringView Text) { return {TTextSlot::Literal, Text}; }
+TTextSlot Tok(TSourceToken* Token) { return {TTextSlot::Token, {}, Token}; }
+TTextSlot Opnd(TLz_Node* Node, bool Trim) { return {TTextSlot::Operand, {}, nullptr, Node, Trim}; }
+
+WideStringView TokenText(TSourceToken* Token) {
+  return Token != nullptr ? WideStringView(Token->SourceCode) : WideStringView();
+}
+
+// The slots of one expression's text (see the rule that finishes it in
+// FinishText).
+void TextSlots(TLzCustomExpression* e, std::vector<TTextSlot>& s) {
+  switch (e->oper) {
+    case Expr_Arithmetic:
+    case Expr_Between:
+    case Expr_BetweenTo:
+    case Expr_In:
+    case Expr_Like:
+    case Expr_Assign:
+    case Expr_BitWise:
+      s.push_back(Opnd(e->lexpr, true));
+      if (e->opname != nullptr && SameWideText(e->opname->SourceCode, u"%")) {
+        s.push_back(Tok(e->opname));
+      } else {
+        s.push_back(Lit(kSpace));
+        s.push_back(Tok(e->opname));
+        s.push_back(Lit(kSpace));
+      }
+      s.push_back(Opnd(e->rexpr, true));
+      return;
+    case Expr_Comparison:
+      s.push_back(Opnd(e->lexpr, true));
+      s.push_back(Lit(kSpace));
+      s.push_back(Tok(e->opname));
+      if (e->groupcompareType >= 1 && e->groupcompareType <= 3) {
+        s.push_back(Lit(kSpace));
+        s.push_back(Tok(e->GroupCompareToken));
+      }
+      s.push_back(Lit(kSpace));
+      s.push_back(Opnd(e->rexpr, true));
+      return;
+    case Expr_NotBetween:
+    case Expr_NotIn:
+    case Expr_NotLike:
+      s.push_back(Opnd(e->lexpr, true));
+      s.push_back(Lit(kSpace));
+      s.push_back(Tok(e->OwnToken(0)));
+      s.push_back(Lit(kSpace));
+      s.push_back(Tok(e->OwnToken(1)));
+      s.push_back(Lit(kSpace));
+      s.push_back(Opnd(e->rexpr, true));
+      return;
+    case Expr_Exists:
+    case Expr_NOT: {
+      TCustomSqlStatement* sub =
+          StatementLinks.AsStatement != nullptr && e->rexpr != nullptr
+              ? StatementLinks.AsStatement(e->rexpr)
+              : nullptr;
+      if (sub != nullptr && sub->GetErrorCount() > 0) return;  // prints empty
+      s.push_back(Tok(e->opname));
+      s.push_back(Lit(kSpace));
+      s.push_back(Opnd(e->rexpr, true));
+      return;
+    }
+    case Expr_AND:
+    case Expr_OR:
+      s.push_back(Opnd(e->lexpr, true));
+      s.push_back(Lit(e->oper == Expr_AND ? u" and " : u" or "));
+      s.push_back(Opnd(e->rexpr, true));
+      return;
+    case Expr_Parenthesis:
+      s.push_back(Lit(u"("));
+      s.push_back(Opnd(e->lexpr, false));
+      s.push_back(Lit(u")"));
+      return;
+    case Expr_subquery:
+    case Expr_Attr:
+    case Expr_Typename:
+    case Expr_Const:
+    case Expr_ObjectAccess:
+    case Expr_ArrayAccess:
+      s.push_back(Opnd(e->lexpr, false));
+      return;
+    case Expr_FuncCall:
+      s.push_back(Opnd(e->lexpr, false));
+      if (e->opname != nullptr) {
+        s.push_back(Lit(u"."));
+        s.push_back(Tok(e->opname));
+      }
+      return;
+    case Expr_Rollup:
+    case Expr_Cube:
+      s.push_back(Tok(e->opname));
+      s.push_back(Opnd(e->lexpr, false));
+      return;
+    case Expr_GroupingSets:
+      s.push_back(Tok(e->opname));
+      s.push_back(Lit(kSpace));
+      s.push_back(Tok(e->SecondOpToken));
+      s.push_back(Opnd(e->lexpr, false));
+      return;
+    case Expr_Comma: {
+      s.push_back(Opnd(e->lexpr, true));
+      s.push_back(Tok(e->opname));
+      // The right part: each chained comma's left operand and separator, then
+      // the last element.
+      TLz_Node* cur = e->rexpr;
+      TLzCustomExpression* c = AsExpr(cur);
+      while (c != nullptr && c->oper == Expr_Comma) {
+        s.push_back(Opnd(c->lexpr, false));
+        s.push_back(Tok(c->opname));
+        cur = c->rexpr;
+        c = AsExpr(cur);
+      }
+      s.push_back(Opnd(cur, false));
+      return;
+    }
+    case Expr_func_exprs: {
+      if (auto* list = dynamic_cast<TLz_List*>(e->lexpr)) {
+        for (int i = 0; i < list->GetCount(); ++i) {
+          s.push_back(Lit(kSpace));
+          s.push_back(Opnd(AsNode(list->Items[static_cast<size_t>(i)]), false));
+          if (i + 1 < list->GetCount())
+            s.push_back(Tok(ItemSeparator(list->Items[static_cast<size_t>(i) + 1])));
+        }
+      }
+      if (e->OwnTokenCount() == 2) {
+        s.push_back(Lit(kSpace));
+        s.push_back(Tok(e->OwnToken(0)));
+        s.push_back(Lit(kSpace));
+        s.push_back(Opnd(e->rexpr, false));
+        s.push_back(Lit(kSpace));
+        s.push_back(Tok(e->OwnToken(1)));
+      } else {
+        if (e->opname != nullptr) {
+          s.push_back(Lit(kSpace));
+          s.push_back(Tok(e->opname));
+        }
+        if (e->rexpr != nullptr) {
+          s.push_back(Lit(kSpace));
+          s.push_back(Opnd(e->rexpr, false));
+        }
+      }
+      return;
+    }
+    case Expr_Plsql_sql_condition:
+      for (int i = 0; i < e->OwnTokenCount(); ++i) s.push_back(Tok(e->OwnToken(i)));
+      return;
+    case Expr_Mssql_timestamp_literal:
+      for (int i = 0; i < 4; ++i) {
+        if (i > 0) s.push_back(Lit(kSpace));
+        s.push_back(Tok(e->OwnToken(i)));
+      }
+      return;
+    case Expr_DeterminedBy:
+      s.push_back(Opnd(e->lexpr, false));
+      s.push_back(Lit(kSpace));
+      s.push_back(Tok(e->opname));
+      s.push_back(Lit(kSpace));
+      s.push_back(Tok(e->SecondOpToken));
+      s.push_back(Lit(kSpace));
+      s.push_back(Opnd(e->rexpr, false));
+      return;
+    case Expr_isoftype:
+      s.push_back(Opnd(e->lexpr, false));
+      for (int i = 0; i < e->OwnTokenCount(); ++i) {
+        s.push_back(Lit(kSpace));
+        s.push_back(Tok(e->OwnToken(i)));
+      }
+      s.push_back(Lit(kSpace));
+      s.push_back(Opnd(e->rexpr, false));
+      return;
+    case Expr_isoftype_list: {
+      // The general node holds: Item1 the opening token, List1 the items
+      // (general nodes: Item1 an optional ONLY token, Node1 the type name,
+      // SeparatorToken before each later item), Item2 the closing token.
+      auto* holder = dynamic_cast<TLz_DummyNode*>(e->lexpr);
+      if (holder == nullptr) return;
+      s.push_back(Tok(AsSourceToken(holder->Item1)));
+      if (holder->List1 != nullptr) {
+        const int n = holder->List1->GetCount();
+        for (int i = 0; i < n; ++i) {
+          auto* item = dynamic_cast<TLz_DummyNode*>(AsNode(holder->List1->Items[static_cast<size_t>(i)]));
+          if (item == nullptr) continue;
+          if (TSourceToken* only = AsSourceToken(item->Item1)) {
+            s.push_back(Lit(kSpace));
+            s.push_back(Tok(only));
+          }
+          s.push_back(Lit(kSpace));
+          s.push_back(Opnd(item->Node1, false));
+          if (i + 1 < n) s.push_back(Tok(ItemSeparator(holder->List1->Items[static_cast<size_t>(i) + 1])));
+        }
+      }
+      s.push_back(Lit(kSpace));
+      s.push_back(Tok(AsSourceToken(holder->Item2)));
+      return;
+    }
+    case Expr_NotSupported:
+      return;
+    default:
+      if (e->lexpr != nullptr) {
+        s.push_back(Lit(kSpace));
+        s.push_back(Opnd(e->lexpr, false));
+      }
+      if (HasOwnTokenKind(e->oper)) {
+        for (int i = 0; i < e->OwnTokenCount(); ++i) {
+          s.push_back(Lit(kSpace));
+          s.push_back(Tok(e->OwnToken(i)));
+        }
+      } else if (e->opname != nullptr) {
+        s.push_back(Lit(kSpace));
+        s.push_back(Tok(e->opname));
+      }
+      if (e->rexpr != nullptr) {
+        if (e->oper != Expr_Unary) s.push_back(Lit(kSpace));
+        s.push_back(Opnd(e->rexpr, false));
+      }
+      if (e->oper == Expr_IsNull || e->oper == Expr_IsNotNull) {
+        for (int i = 0; i < e->OwnTokenCount(); ++i) {
+          s.push_back(Lit(kSpace));
+          s.push_back(Tok(e->OwnToken(i)));
+        }
+      }
+      return;
+  }
+}
+
+// Applies the kind's emptiness rules once every slot is emitted.
+void FinishText(TTextFrame& f, TTextPieces& p) {
+  TLzCustomExpression* e = f.Expr;
+  auto range = [&](size_t i) { return f.Ranges[i]; };
+  auto empty = [&](size_t i) { return p.IsEmpty(range(i).first, range(i).second); };
+  if (f.Slots.empty()) return;
+  switch (e->oper) {
+    case Expr_Arithmetic:
+    case Expr_Between:
+    case Expr_BetweenTo:
+    case Expr_In:
+    case Expr_Like:
+    case Expr_Assign:
+    case Expr_BitWise:
+    case Expr_Comparison:
+    case Expr_NotBetween:
+    case Expr_NotIn:
+    case Expr_NotLike:
+      if (empty(0) || empty(f.Slots.size() - 1)) p.Truncate(f.Start);
+      return;
+    case Expr_Exists:
+    case Expr_NOT:
+      if (empty(2)) p.Truncate(f.Start);
+      return;
+    case Expr_AND:
+    case Expr_OR: {
+      const bool l = empty(0), r = empty(2);
+      if (l && r) p.Truncate(f.Start);
+      else if (l || r) p.Blank(range(1).first);
+      return;
+    }
+    case Expr_Parenthesis:
+      if (e->lexpr != nullptr && p.IsBlankRange(range(1).first, range(1).second))
+        p.Truncate(f.Start);
+      return;
+    case Expr_Comma: {
+      const bool l = empty(0);
+      const bool r = p.IsEmpty(range(2).first, range(f.Slots.size() - 1).second);
+      if (l && r) p.Truncate(f.Start);
+      else if (l || r) p.Blank(range(1).first);
+      return;
+    }
+    default:
+      return;
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Visitor walk: the parts of one expression in walk order.
+// ---------------------------------------------------------------------------
+
+void WalkParts(TLzCustomExpression* e, std::vector<TLzVisitedAbs*>& out) {
+  auto add = [&](TLzVisitedAbs* item) {
+    if (item != nullptr) out.push_back(item);
+  };
+  switch (e->oper) {
+    case Expr_Parenthesis:
+      add(e->LeftParenToken);
+      add(e->lexpr);
+      add(e->RightParenToken);
+      return;
+    case Expr_subquery:
+    case Expr_Attr:
+    case Expr_Typename:
+    case Expr_Const:
+    case Expr_ObjectAccess:
+    case Expr_ArrayAccess:
+      add(e->lexpr);
+      return;
+    case Expr_FuncCall:
+      add(e->lexpr);
+      if (e->opname != nullptr) {
+        add(e->opname->SeparatorToken);
+        add(e->opname);
+      }
+      return;
+    case Expr_Rollup:
+    case Expr_Cube:
+      add(e->opname);
+      add(e->lexpr);
+      return;
+    case Expr_GroupingSets:
+      add(e->opname);
+      add(e->SecondOpToken);
+      add(e->lexpr);
+      return;
+    case Expr_Comma: {
+      add(e->lexpr);
+      add(e->opname);
+      TLz_Node* cur = e->rexpr;
+      TLzCustomExpression* c = AsExpr(cur);
+      while (c != nullptr && c->oper == Expr_Comma) {
+        add(c->lexpr);
+        add(c->opname);
+        cur = c->rexpr;
+        c = AsExpr(cur);
+      }
+      add(cur);
+      return;
+    }
+    case Expr_func_exprs:
+      if (auto* list = dynamic_cast<TLz_List*>(e->lexpr)) {
+        for (size_t i = 0; i < list->Items.size(); ++i) {
+          add(list->Items[i]);
+          if (i + 1 < list->Items.size()) add(ItemSeparator(list->Items[i + 1]));
+        }
+      }
+      if (e->OwnTokenCount() == 2) {
+        add(e->OwnToken(0));
+        add(e->rexpr);
+        add(e->OwnToken(1));
+      } else {
+        add(e->opname);
+        add(e->rexpr);
+      }
+      return;
+    case Expr_Plsql_sql_condition:
+      for (int i = 0; i < e->OwnTokenCount(); ++i) add(e->OwnToken(i));
+      return;
+    case Expr_Mssql_timestamp_literal:
+      for (int i = 0; i < 4; ++i) add(e->OwnToken(i));
+      return;
+    case Expr_DeterminedBy:
+      add(e->lexpr);
+      add(e->opname);
+      add(e->SecondOpToken);
+      add(e->rexpr);
+      return;
+    case Expr_isoftype:
+      add(e->lexpr);
+      for (int i = 0; i < e->OwnTokenCount(); ++i) add(e->OwnToken(i));
+      add(e->rexpr);
+      return;
+    case Expr_isoftype_list:
+      if (auto* holder = dynamic_cast<TLz_DummyNode*>(e->lexpr)) {
+        add(holder->Item1);
+        if (holder->List1 != nullptr) {
+          auto& items = holder->List1->Items;
+          for (size_t i = 0; i < items.size(); ++i) {
+            if (auto* item = dynamic_cast<TLz_DummyNode*>(AsNode(items[i]))) {
+              add(item->Item1);
+              add(item->Node1);
+            }
+            if (i + 1 < items.size()) add(ItemSeparator(items[i + 1]));
+          }
+        }
+        add(holder->Item2);
+      }
+      return;
+    case Expr_NotSupported:
+      return;
+    default:
+      add(e->lexpr);
+      if (e->oper == Expr_NotBetween || e->oper == Expr_NotIn || e->oper == Expr_NotLike ||
+          HasOwnTokenKind(e->oper)) {
+        for (int i = 0; i < e->OwnTokenCount(); ++i) add(e->OwnToken(i));
+      } else {
+        add(e->opname);
+      }
+      if (e->groupcompareType >= 1 && e->groupcompareType <= 3) add(e->GroupCompareToken);
+      add(e->rexpr);
+      if (e->oper == Expr_IsNull || e->oper == Expr_IsNotNull)
+        for (int i = 0; i < e->OwnTokenCount(); ++i) add(e->OwnToken(i));
+      return;
+  }
+}
+
+// ---------------------------------------------------------------------------
+// XML: lines combined bottom-up as a tree of parts, written out at the end.
+// ---------------------------------------------------------------------------
+
+struct TXmlPart {
+  WideString Head;  // start tag, or the whole text of a leaf line
+  int First = -1;
+  int Second = -1;
+  bool Closed = false;  // ends with "</expression>" and a line break
+};
+
+WideString WriteXmlPart(const std::vector<TXmlPart>& Parts, int Root) {
+  WideString out;
+  // (part, step): step 0 head, 1 first, 2 second, 3 tail.
+  std::vector<std::pair<int, int>> stack{{Root, 0}};
+  while (!stack.empty()) {
+    auto& [index, step] = stack.back();
+    const TXmlPart& part = Parts[static_cast<size_t>(index)];
+    if (step == 0) {
+      out += part.Head;
+      step = 1;
+    } else if (step == 1) {
+      step = 2;
+      if (part.First >= 0) stack.push_back({part.First, 0});
+    } else if (step == 2) {
+      step = 3;
+      if (part.Second >= 0) stack.push_back({part.Second, 0});
+    } else {
+      if (part.Closed) {
+        out += u"</expression>";
+        out += CRLF;
+      }
+      stack.pop_back();
+    }
+  }
+  return out;
+}
+
+// The parser of SetAsText.
+std::unique_ptr<TCustomTessaro> DefaultExpressionParser(uint8_t Vendor, const WideString& Sql) {
+  try {
+    auto driver = std::make_unique<TTessaro>(Vendor);
+    driver->SetSqlText(Sql);
+    driver->Parse();
+    return driver;
+  } catch (...) {
+    return nullptr;
+  }
+}
+
+TLzExpressionParseFn& ExpressionParser() {
+  static TLzExpressionParseFn parser = &DefaultExpressionParser;
+  return parser;
+}
+
+TLzSubqueryMaker& SubqueryMaker() {
+  static TLzSubqueryMaker maker = nullptr;
+  return maker;
+}
+
+}  // namespace lzexpression_cpp
+
+using namespace lzexpression_cpp;
+
+void SetSubqueryMaker(TLzSubqueryMaker Maker) { SubqueryMaker() = Maker; }
+
+std::unique_ptr<TCustomSqlStatement> NewSubqueryStatement(uint8_t Vendor, TLz_Node* Root) {
+  if (SubqueryMaker() == nullptr) return nullptr;
+  return std::unique_ptr<TCustomSqlStatement>(SubqueryMaker()(Vendor, Root));
+}
+
+void SetExpressionParser(TLzExpressionParseFn Parser) {
+  ExpressionParser() = Parser != nullptr ? Parser : &DefaultExpressionParser;
+}
+
+// ---------------------------------------------------------------------------
+// TLzCustomExpression
+// ---------------------------------------------------------------------------
+
+LZ_DEFINE_NODE(TLzCustomExpression, ntCustomExpression)
+
+TLzCustomExpression::~TLzCustomExpression() { ReparseDriver.reset(); }
+
+TSourceToken* TLzCustomExpression::OwnToken(int Index) {
+  if (!TokenList || Index < 0 || Index >= TokenList->GetCount()) return nullptr;
+  return TokenList->GetSourceTokens(Index);
+}
+
+bool TLzCustomExpression::IsLeafNode(TLz_Node* Node) {
+  TLzCustomExpression* e = AsExpr(Node);
+  if (e == nullptr || e->oper == Expr_Case) return true;
+  return AsExpr(e->lexpr) == nullptr && AsExpr(e->rexpr) == nullptr;
+}
+
+bool TLzCustomExpression::DescendsInto(TLz_Node* Node) {
+  if (IsLeafNode(Node)) return false;
+  return AsExpr(Node)->DescendFlag;
+}
+
+// ---- Analysis ----
+
+void TLzCustomExpression::AnalyzeOwnOperands(TCustomSqlStatement* AStatement,
+                                             std::vector<TLzAnalyzeTask>& Tasks) {
+  (void)AStatement;
+  std::vector<TLzAnalyzeTask> items;
+  auto both = [&] {
+    if (lexpr != nullptr) items.push_back({lexpr, this});
+    if (rexpr != nullptr) items.push_back({rexpr, this});
+  };
+  switch (oper) {
+    case Expr_Exists:
+    case Expr_Cursor:
+      if (rexpr != nullptr) items.push_back({rexpr, this});
+      break;
+    case Expr_Parenthesis:
+    case Expr_subquery:
+    case Expr_FuncCall:
+    case Expr_Rollup:
+    case Expr_Cube:
+    case Expr_GroupingSets:
+    case Expr_Attr:
+    case Expr_Typename:
+    case Expr_ObjectAccess:
+    case Expr_ArrayAccess:
+      if (lexpr != nullptr) items.push_back({lexpr, this});
+      break;
+    case Expr_Const:
+    case Expr_Plsql_sql_condition:
+    case Expr_Mssql_timestamp_literal:
+    case Expr_NotSupported:
+    case Expr_isoftype_list:
+      break;
+    case Expr_Comma:
+      CommaChainItems(this, items);
+      break;
+    case Expr_func_exprs:
+      if (auto* list = dynamic_cast<TLz_List*>(lexpr))
+        for (TLzVisitedAbs* item : list->Items)
+          if (TLz_Node* node = AsNode(item)) items.push_back({node, this});
+      if (OwnTokenCount() == 2 || rexpr != nullptr) {
+        if (rexpr != nullptr) items.push_back({rexpr, this});
+      }
+      break;
+    default:
+      both();
+      break;
+  }
+  for (size_t i = items.size(); i-- > 0;)
+    if (items[i].Operand != nullptr) Tasks.push_back(items[i]);
+}
+
+void TLzCustomExpression::AnalyzeInStatement(TCustomSqlStatement* AStatement, int AClauseKind,
+                                             bool ATopLevel, TLzCustomExpression* AParent) {
+  std::vector<TLzAnalyzeTask> tasks;
+  auto record = [&](TLzCustomExpression* e, bool top, TLzCustomExpression* parent) {
+    e->SetStatement(AStatement);
+    e->ClauseKind = static_cast<uint8_t>(AClauseKind);
+    e->IsTopLevel = top;
+    e->ParentExpr = parent;
+    e->AnalyzeOwnOperands(AStatement, tasks);
+  };
+  record(this, ATopLevel, AParent);
+  while (!tasks.empty()) {
+    TLzAnalyzeTask task = tasks.back();
+    tasks.pop_back();
+    TLz_Node* op = task.Operand;
+    if (TLzCustomExpression* plain = AsPlainExpr(op)) {
+      record(plain, false, task.Parent);
+    } else if (TLzCustomExpression* other = AsExpr(op)) {
+      other->AnalyzeInStatement(AStatement, AClauseKind, false, task.Parent);
+    } else if (IsAttrNode(op)) {
+      AnalyzeAttr(op, AStatement, task.Parent, AClauseKind);
+    } else if (IsFuncCallNode(op)) {
+      AnalyzeFuncCall(op, AStatement, task.Parent, AClauseKind);
+    } else if (auto* access = dynamic_cast<TLzObjectAccess*>(op)) {
+      access->Analyze(AStatement, task.Parent, AClauseKind);
+    } else if (auto* array = dynamic_cast<TLzArrayAccess*>(op)) {
+      array->Analyze(AStatement, task.Parent, AClauseKind);
+    } else if (TCustomSqlStatement* sub = StatementLinks.AsStatement != nullptr
+                                              ? StatementLinks.AsStatement(op)
+                                              : nullptr) {
+      sub->NodeClauseKind = static_cast<uint8_t>(AClauseKind);
+      sub->ParentExpression = task.Parent;
+      TSubqueryDepthGuard depth;
+      if (sub->Root != nullptr)
+        sub->DoParseStatement(AStatement);
+      else
+        sub->ParseStatement(AStatement, false);
+    }
+  }
+}
+
+// ---- Walks ----
+
+void TLzCustomExpression::PreOrderTraverse(const TLzExprVisitFn& Callback) {
+  WalkStack.clear();
+  if (IsLeaf()) {
+    if (Callback) Callback(this, true);
+    return;
+  }
+  WalkStack.push_back(this);
+  while (!WalkStack.empty()) {
+    while (WalkStack.back() != nullptr) {
+      TLz_Node* n = WalkStack.back();
+      if (Callback && !Callback(n, IsLeafNode(n))) {
+        WalkStack.clear();
+        return;
+      }
+      WalkStack.push_back(DescendsInto(n) ? AsExpr(n)->lexpr : nullptr);
+    }
+    WalkStack.pop_back();
+    if (WalkStack.empty()) break;
+    TLz_Node* n = WalkStack.back();
+    WalkStack.pop_back();
+    WalkStack.push_back(DescendsInto(n) ? AsExpr(n)->rexpr : nullptr);
+  }
+}
+
+void TLzCustomExpression::PostOrderTraverse(const TLzExprVisitFn& Callback) {
+  WalkStack.clear();
+  if (IsLeaf()) {
+    if (Callback) Callback(this, true);
+    return;
+  }
+  auto stop = [&] {
+    for (TLz_Node* n : WalkStack)
+      if (n != nullptr) n->NodeMark = 0;
+    WalkStack.clear();
+  };
+  WalkStack.push_back(this);
+  while (!WalkStack.empty()) {
+    while (WalkStack.back() != nullptr) {
+      TLz_Node* top = WalkStack.back();
+      TLz_Node* next = IsLeafNode(top) ? nullptr : AsExpr(top)->lexpr;
+      if (next != nullptr) next->NodeMark = 1;
+      WalkStack.push_back(next);
+    }
+    WalkStack.pop_back();
+    while (!WalkStack.empty() && WalkStack.back()->NodeMark == 2) {
+      TLz_Node* n = WalkStack.back();
+      WalkStack.pop_back();
+      n->NodeMark = 0;
+      if (Callback && !Callback(n, IsLeafNode(n))) {
+        stop();
+        return;
+      }
+    }
+    if (!WalkStack.empty()) {
+      TLz_Node* top = WalkStack.back();
+      top->NodeMark = 2;
+      TLz_Node* next = IsLeafNode(top) ? nullptr : AsExpr(top)->rexpr;
+      if (next != nullptr) next->NodeMark = 1;
+      WalkStack.push_back(next);
+    }
+  }
+}
+
+// ---- Text ----
+
+WideString TLzCustomExpression::GetAsText() {
+  if (!TextOverride.empty()) return TextOverride;
+  TTextPieces pieces;
+  std::vector<TTextFrame> stack;
+  auto open = [&](TLzCustomExpression* e) {
+    if (!e->TextOverride.empty()) {
+      pieces.Add(e->TextOverride);
+      return;
+    }
+    TTextFrame f{e, pieces.Mark(), {}, {}};
+    TextSlots(e, f.Slots);
+    f.Ranges.resize(f.Slots.size());
+    stack.push_back(std::move(f));
+  };
+  open(this);
+  while (!stack.empty()) {
+    TTextFrame& f = stack.back();
+    if (f.Next > 0) {
+      // The slot before has been emitted (an operand frame has just closed).
+      const size_t i = f.Next - 1;
+      f.Ranges[i] = {f.SlotStart, pieces.Mark()};
+      if (f.Slots[i].Trim) pieces.Trim(f.SlotStart, pieces.Mark());
+    }
+    if (f.Next == f.Slots.size()) {
+      FinishText(f, pieces);
+      stack.pop_back();
+      continue;
+    }
+    TTextSlot& slot = f.Slots[f.Next++];
+    f.SlotStart = pieces.Mark();
+    switch (slot.Kind) {
+      case TTextSlot::Literal:
+        pieces.Add(slot.Text);
+        break;
+      case TTextSlot::Token:
+        pieces.Add(TokenText(slot.Tok));
+        break;
+      case TTextSlot::Operand:
+        if (TLzCustomExpression* e = AsPlainExpr(slot.Node)) {
+          open(e);  // its pieces follow; the range closes on the next round
+        } else if (slot.Node != nullptr) {
+          pieces.AddOwned(slot.Node->GetAsText());
+        }
+        break;
+    }
+  }
+  return pieces.Join();
+}
+
+void TLzCustomExpression::SetAsText(const WideString& Text) {
+  if (!ReparseOnSetText) {
+    TextOverride = Text;
+    return;
+  }
+  ReparseDriver.reset();
+  std::unique_ptr<TCustomTessaro> driver =
+      ExpressionParser()(DbVendor, u"select a from c where " + Text);
+  TLzCustomExpression* where = driver ? ReparsedWhereExpression(driver.get()) : nullptr;
+  if (where == nullptr || where == this) {
+    TextOverride = Text;
+    return;
+  }
+  oper = where->oper;
+  groupcompareType = where->groupcompareType;
+  opname = where->opname;
+  SecondOpToken = where->SecondOpToken;
+  lexpr = where->lexpr;
+  rexpr = where->rexpr;
+  GroupCompareToken = where->GroupCompareToken;
+  LeftParenToken = where->LeftParenToken;
+  RightParenToken = where->RightParenToken;
+  for (int i = 0; i < where->OwnTokenCount(); ++i) GetTokenList()->Add(where->OwnToken(i));
+  StartTokenCache = nullptr;
+  EndTokenCache = nullptr;
+  ReparseDriver = std::move(driver);
+}
+
+TLzCustomExpression* ReparsedWhereExpression(TCustomTessaro* Driver) {
+  if (Driver == nullptr || Driver->ErrorCount() != 0) return nullptr;
+  TLzStatementList* list = Driver->SqlStatements();
+  if (list == nullptr || list->Count() != 1) return nullptr;
+  TCustomSqlStatement* statement = list->GetStatements(0);
+  if (statement == nullptr || statement->Fields == nullptr || statement->Fields->Count() == 0)
+    return nullptr;
+  if (statement->Fields->GetFields(0)->FieldType != 1) return nullptr;
+  return AsExpr(statement->WhereClause);
+}
+
+// ---- Visitor walk ----
+
+void TLzCustomExpression::Accept(TLzVisitorAbs* Visitor) {
+  if (Visitor == nullptr || !Visitor->Active) return;
+  struct TFrame {
+    TLzCustomExpression* Expr;
+    std::vector<TLzVisitedAbs*> Parts;
+    size_t Next = 0;
+  };
+  std::vector<TFrame> stack;
+  // Opens the frame of an expression: depth + 1 and PreVisit; a fault there
+  // abandons the expression and the walk goes on.
+  auto open = [&](TLzCustomExpression* e) {
+    if (!Visitor->Active) return;
+    // The same depth bound as every other walk frame.
+    if (Visitor->Depth >= TLzVisitorAbs::MaxDepth) {
+      Visitor->DepthExceeded = true;
+      return;
+    }
+    ++Visitor->Depth;
+    try {
+      Visitor->PreVisit(e);
+      TFrame f{e, {}};
+      WalkParts(e, f.Parts);
+      stack.push_back(std::move(f));
+    } catch (...) {
+      --Visitor->Depth;
+    }
+  };
+  open(this);
+  while (!stack.empty()) {
+    TFrame& f = stack.back();
+    if (f.Next == f.Parts.size()) {
+      TLzCustomExpression* e = f.Expr;
+      stack.pop_back();
+      try {
+        Visitor->PostVisit(e);
+      } catch (...) {
+      }
+      --Visitor->Depth;
+      continue;
+    }
+    TLzVisitedAbs* part = f.Parts[f.Next++];
+    if (TLzCustomExpression* e = AsPlainExpr(AsNode(part))) {
+      open(e);
+    } else {
+      try {
+        part->Accept(Visitor);
+      } catch (...) {
+      }
+    }
+  }
+}
+
+// ---- XML ----
+
+WideString TLzCustomExpression::GetAsXml() {
+  std::vector<TXmlPart> parts;
+  std::vector<int> lines;  // the work list: indexes into parts
+  PostOrderTraverse([&](TLz_Node* node, bool leaf) {
+    TLzCustomExpression* e = AsExpr(node);
+    if (leaf) {
+      if (e == nullptr) return true;
+      WideString xml;
+      if (e->oper == Expr_Case)
+        xml = e->GetAsXml();
+      else if (e->oper == Expr_isoftype_list)
+        xml = e->GetAsText();
+      else if (e->lexpr != nullptr)
+        xml = e->lexpr->GetAsXml();
+      else if (e->rexpr != nullptr)
+        xml = e->rexpr->GetAsXml();
+      else
+        return true;
+      parts.push_back({std::move(xml)});
+      lines.push_back(static_cast<int>(parts.size()) - 1);
+      return true;
+    }
+    WideString op = e->opname != nullptr ? e->opname->GetXmlText() : WideString();
+    const WideString name(OpTypeNames[e->oper]);
+    if (e->HasOneOperand()) {
+      if (lines.empty()) return true;
+      parts.push_back({u"<expression exprtype=\"" + name + u"\" exproop=\"" + op + u"\">",
+                       lines.back(), -1, true});
+      lines.back() = static_cast<int>(parts.size()) - 1;
+      return true;
+    }
+    if (lines.size() < 2) return true;
+    if (e->groupcompareType >= 1 && e->groupcompareType <= 3 && e->GroupCompareToken != nullptr &&
+        !e->GroupCompareToken->SourceCode.empty())
+      op += u" " + e->GroupCompareToken->SourceCode;
+    const int second = lines.back();
+    lines.pop_back();
+    const int first = lines.back();
+    parts.push_back({u"<expression exprtype=\"" + name + u"\" exproop=\"" + op + u"\">", first,
+                     second, true});
+    lines.back() = static_cast<int>(parts.size()) - 1;
+    return true;
+  });
+  if (lines.empty()) return {};
+  return WriteXmlPart(parts, lines.front());
+}
+
+// ---- Formatting hooks ----
+
+void TLzCustomExpression::ApplyWSPadding() {
+  switch (oper) {
+    case Expr_AND:
+    case Expr_OR:
+      if (opname != nullptr) opname->SpacesAfter = 1;
+      return;
+    case Expr_Unary:
+      if (opname != nullptr) opname->SpacesAfter = 0;
+      return;
+    case Expr_Parenthesis: {
+      TLzCustomExpression* inner = AsExpr(lexpr);
+      if (lexpr != nullptr)
+        if (TSourceToken* end = lexpr->GetEndToken()) end->SpacesAfter = 0;
+      const bool pad = GlobalFmtOpt->WSPadding_ParenthesesInExpression && lexpr != nullptr &&
+                       !(inner != nullptr &&
+                         (inner->oper == Expr_Parenthesis || inner->oper == Expr_subquery));
+      if (LeftParenToken != nullptr) LeftParenToken->SpacesAfter = pad ? 1 : 0;
+      if (RightParenToken != nullptr) RightParenToken->SetGapBefore(pad ? 1 : 0);
+      if (GlobalFmtOpt->expr_remove_redundant_brackets && inner != nullptr) {
+        for (TLzCustomExpression* p = inner; p != nullptr && p->oper == Expr_Parenthesis;
+             p = AsExpr(p->lexpr)) {
+          if (p->LeftParenToken != nullptr) p->LeftParenToken->SourceCode.clear();
+          if (p->RightParenToken != nullptr) p->RightParenToken->SourceCode.clear();
+        }
+      }
+      return;
+    }
+    default:
+      break;
+  }
+  if (opname != nullptr) {
+    switch (opname->TokenType) {
+      case 30: case 31: case 32: case 33: case 35: case 37: case 38: case 43: {
+        const int n = GlobalFmtOpt->WSPadding_OperatorArithmetic ? 1 : 0;
+        opname->SpacesBefore = n;
+        opname->SpacesAfter = n;
+        if (TSourceTokenList* list = opname->Container) {
+          for (int i = opname->ListIndex - 1; i >= 0; --i) {
+            TSourceToken* t = list->GetSourceTokens(i);
+            if (t != nullptr && t->IsSolid()) {
+              t->SpacesAfter = 0;
+              break;
+            }
+          }
+          if (TSourceToken* next = opname->NextSolidToken()) next->SpacesBefore = 0;
+        }
+        break;
+      }
+      default:
+        break;
+    }
+  }
+  if (oper == Expr_Comparison && groupcompareType >= 1 && groupcompareType <= 3 &&
+      GroupCompareToken != nullptr)
+    GroupCompareToken->SpacesAfter = 1;
+}
+
+void TLzCustomExpression::ApplyLinebreaks() {
+  if ((oper == Expr_AND || oper == Expr_OR) && opname != nullptr) {
+    if (GlobalFmtOpt->LinefeedsAndOr_option == 0)
+      opname->LinebreaksBefore = 1;
+    else if (GlobalFmtOpt->LinefeedsAndOr_option == 1)
+      opname->SetLinebreaksAfter(1);
+  }
+  if (opname != nullptr && opname->SourceCode == u"||") opname->LinebreaksBefore = 1;
+}
+
+void TLzCustomExpression::AlignAndOrUnderWhere(TLzCustomExpression* Expression, int Columns) {
+  if (Expression == nullptr || GlobalFmtOpt->LinefeedsAndOr_option != 0) return;
+  TSourceToken* start = Expression->GetStartToken();
+  TSourceToken* end = Expression->GetEndToken();
+  if (start == nullptr || end == nullptr || start->Container == nullptr) return;
+  TSourceTokenList* list = start->Container;
+  std::vector<TSourceToken*> lineStarts;
+  TSourceToken* prev = start;
+  for (int i = start->ListIndex + 1; i < list->GetCount(); ++i) {
+    TSourceToken* t = list->GetSourceTokens(i);
+    if (t == nullptr) break;
+    if (t->TokenType != ttReturn && t->TokenType != ttWhiteSpace) {
+      if (prev->LinebreaksAfter > 0 || t->LinebreaksBefore > 0) lineStarts.push_back(t);
+      prev = t;
+    }
+    if (t == end) break;
+  }
+  TSourceToken* least = nullptr;
+  size_t from = 0;
+  for (size_t i = 0; i < lineStarts.size(); ++i)
+    if (least == nullptr || lineStarts[i]->SpacesBefore < least->SpacesBefore) {
+      least = lineStarts[i];
+      from = i;
+    }
+  if (least == nullptr || (least->TokenCode != 319 && least->TokenCode != 320)) return;
+  for (size_t i = from; i < lineStarts.size(); ++i)
+    lineStarts[i]->SpacesBefore = std::max(0, lineStarts[i]->SpacesBefore - Columns);
+}
+
+// ---------------------------------------------------------------------------
+// CASE
+// ---------------------------------------------------------------------------
+
+namespace lzexpression_cpp {
+
+WideString NodeText(TLz_Node* Node, bool Pretty) {
+  if (Node == nullptr) return {};
+  return Pretty ? Node->GetAsPrettyText() : Node->GetAsText();
+}
+
+WideString TokText(TSourceToken* Token, bool Pretty) {
+  if (Token == nullptr) return {};
+  return Pretty ? Token->GetAsPrettyText() : Token->SourceCode;
+}
+
+TSourceToken* NodeToken(TLz_Node* Node, int Index) {
+  if (Node == nullptr || !Node->TokenList || Index < 0 || Index >= Node->TokenList->GetCount())
+    return nullptr;
+  return Node->TokenList->GetSourceTokens(Index);
+}
+
+}  // namespace lzexpression_cpp
+
+LZ_DEFINE_NODE(TLzCaseExpression, ntCustomExpression)
+
+TSourceToken* TLzCaseExpression::ElseToken() { return NodeToken(ElseClause, 0); }
+
+TLz_Node* TLzCaseExpression::ElsePartExpr() {
+  if (auto* holder = dynamic_cast<TLz_DummyNode*>(ElseClause)) return holder->Node1;
+  return nullptr;
+}
+
+void TLzCaseExpression::AnalyzeInStatement(TCustomSqlStatement* AStatement, int AClauseKind,
+                                           bool /*ATopLevel*/, TLzCustomExpression* /*AParent*/) {
+  auto analyze = [&](TLz_Node* node) {
+    if (auto* e = AsExpr(node)) e->AnalyzeInStatement(AStatement, AClauseKind, true, nullptr);
+  };
+  analyze(ConditionExpr);
+  if (WhenThenList != nullptr)
+    for (TLzVisitedAbs* item : WhenThenList->Items)
+      if (auto* when = dynamic_cast<TLzCaseWhen*>(item)) {
+        analyze(when->WhenExpr);
+        analyze(when->ThenExpr);
+      }
+  if (ElseClause != nullptr) {
+    ElseExpr = AsExpr(ElsePartExpr());
+    analyze(ElseExpr);
+  } else {
+    ElseExpr = nullptr;
+  }
+}
+
+WideString TLzCaseExpression::BuildText(bool Pretty) {
+  if (!TextOverride.empty()) return TextOverride;
+  if (WhenThenList == nullptr) return {};
+  WideString s = TokText(CaseToken(), Pretty) + u" ";
+  if (ConditionExpr != nullptr)
+    s += IndentSubsequentLines(NodeText(ConditionExpr, Pretty), 5) + u" ";
+  WideString w;
+  const size_t n = WhenThenList->Items.size();
+  for (size_t i = 0; i < n; ++i) {
+    w += NodeText(AsNode(WhenThenList->Items[i]), Pretty);
+    if (i + 1 < n) w = EnsureTrailingLineBreak(w);
+  }
+  if (!w.empty()) s = EnsureTrailingLineBreak(s) + u"  " + IndentSubsequentLines(w, 2);
+  if (ElseClause != nullptr)
+    s = EnsureTrailingLineBreak(s) + u"  " + TokText(ElseToken(), Pretty) + u" " +
+        IndentSubsequentLines(NodeText(ElsePartExpr(), Pretty), 7);
+  return EnsureTrailingLineBreak(s) + TokText(EndToken(), Pretty);
+}
+
+WideString TLzCaseExpression::GetAsText() { return BuildText(false); }
+WideString TLzCaseExpression::GetAsPrettyText() { return BuildText(true); }
+
+WideString TLzCaseExpression::GetAsXml() {
+  WideString x = u"<caseexpr>";
+  if (ConditionExpr != nullptr) x = EnsureTrailingLineBreak(x) + ConditionExpr->GetAsXml();
+  WideString l;
+  if (WhenThenList != nullptr && !WhenThenList->Items.empty()) {
+    WideString items;
+    for (TLzVisitedAbs* item : WhenThenList->Items) {
+      if (!items.empty()) items = EnsureTrailingLineBreak(items);
+      items += u"<caseexpr_whenclauseitem>";
+      TLz_Node* node = AsNode(item);
+      items = EnsureTrailingLineBreak(items) + (node != nullptr ? node->GetAsXml() : WideString());
+      items = EnsureTrailingLineBreak(items) + u"</caseexpr_whenclauseitem>";
+    }
+    l = EnsureTrailingLineBreak(u"<caseexpr_whenclauselist>") + items + u"</caseexpr_whenclauselist>";
+  }
+  if (ElseExpr != nullptr)
+    l = EnsureTrailingLineBreak(l) + u"<caseexpr_default>" + ElseExpr->GetAsXml() +
+        u"</caseexpr_default>";
+  return EnsureTrailingLineBreak(x) + l + u"</caseexpr>";
+}
+
+bool TLzCaseExpression::ForEachChild(TLzChildFn Fn) {
+  Fn(CaseToken());
+  Fn(ConditionExpr);
+  if (WhenThenList != nullptr) EnumNodeList(WhenThenList, false, Fn);
+  if (ElseClause != nullptr) {
+    Fn(ElseToken());
+    Fn(ElsePartExpr());
+  }
+  Fn(EndToken());
+  return true;
+}
+
+void TLzCaseExpression::Accept(TLzVisitorAbs* Visitor) { TLz_Node::Accept(Visitor); }
+
+void TLzCaseExpression::ApplyLinebreaks() {
+  if (WhenThenList != nullptr)
+    for (TLzVisitedAbs* item : WhenThenList->Items)
+      if (TLz_Node* node = AsNode(item))
+        if (TSourceToken* start = node->GetStartToken()) {
+          start->LinebreaksBefore = 1;
+          start->SpacesBefore = GlobalFmtOpt->Indent_CaseFromSwitch;
+        }
+  if (TSourceToken* e = ElseToken()) {
+    e->LinebreaksBefore = 1;
+    e->SpacesBefore = GlobalFmtOpt->Indent_CaseFromSwitch;
+  }
+  if (TSourceToken* end = EndToken()) end->LinebreaksBefore = 1;
+}
+
+LZ_DEFINE_NODE_CLASS(TLzCaseWhen, ntCaseWhen)
+
+TLzCaseWhen::TLzCaseWhen(TLzComponent* AOwner, const TLzNodeClass& AClass)
+    : inherited(AOwner, AClass) {
+  Items = new TLz_List(this);
+}
+
+TLzCaseWhen::~TLzCaseWhen() = default;
+
+TSourceToken* TLzCaseWhen::WhenToken() { return NodeToken(this, 0); }
+TSourceToken* TLzCaseWhen::ThenToken() { return NodeToken(this, 1); }
+
+WideString TLzCaseWhen::BuildText(bool Pretty) {
+  if (!TextOverride.empty()) return TextOverride;
+  if (WhenExpr == nullptr || ThenExpr == nullptr) return {};
+  WideString s = TokText(WhenToken(), Pretty) + u" " +
+                 IndentSubsequentLines(NodeText(WhenExpr, Pretty), 5);
+  if (Pretty && !GlobalFmtOpt->CaseWhenThenInSameLine)
+    s = EnsureTrailingLineBreak(s) + TokText(ThenToken(), Pretty) + u" ";
+  else
+    s += u" " + TokText(ThenToken(), Pretty) + u" ";
+  return s + IndentSubsequentLines(NodeText(ThenExpr, Pretty), LastLineLength(s));
+}
+
+WideString TLzCaseWhen::GetAsText() { return BuildText(false); }
+WideString TLzCaseWhen::GetAsPrettyText() { return BuildText(true); }
+
+WideString TLzCaseWhen::GetAsXml() {
+  WideString x = u"<caseexpr_whenclauseitemcondition>" +
+                 (WhenExpr != nullptr ? WhenExpr->GetAsXml() : WideString()) +
+                 u"</caseexpr_whenclauseitemcondition>";
+  if (ThenExpr != nullptr)
+    x = EnsureTrailingLineBreak(x) + u"<caseexpr_whenclauseitemresult>" + ThenExpr->GetAsXml() +
+        u"</caseexpr_whenclauseitemresult>";
+  return x;
+}
+
+bool TLzCaseWhen::ForEachChild(TLzChildFn Fn) {
+  Fn(WhenToken());
+  Fn(WhenExpr);
+  Fn(ThenToken());
+  Fn(ThenExpr);
+  return true;
+}
+
+void TLzCaseWhen::ApplyLinebreaks() {
+  if (WhenExpr == nullptr || ThenExpr == nullptr || GlobalFmtOpt->CaseWhenThenInSameLine) return;
+  if (TSourceToken* then = ThenToken()) {
+    then->LinebreaksBefore = 1;
+    then->SpacesBefore = GlobalFmtOpt->Indent_CaseFromSwitch + GlobalFmtOpt->Indent_Case_Then;
+  }
+}
+
+// ---------------------------------------------------------------------------
+// RETURNING, expression list, object and array access
+// ---------------------------------------------------------------------------
+
+LZ_DEFINE_NODE_CLASS(TLzReturningClause, ntReturningClause)
+
+TLzReturningClause::TLzReturningClause(TLzComponent* AOwner, const TLzNodeClass& AClass)
+    : inherited(AOwner, AClass) {
+  auto make = [this](const char16_t* text) {
+    auto* token = new TSourceToken(this);
+    token->SourceCode = text;
+    return token;
+  };
+  ReturningToken = make(u"returning ");
+  IntoToken = make(u"into ");
+  BulkToken = make(u"bulk");
+  CollectToken = make(u"collect");
+}
+
+TLzReturningClause::~TLzReturningClause() = default;
+
+WideString TLzReturningClause::GetAsText() {
+  WideString s = ReturningToken->SourceCode + u" " + NodeListToText(RowList);
+  if (IntoType == 1) s += u" " + IntoToken->SourceCode;
+  else if (IntoType == 2)
+    s += u" " + BulkToken->SourceCode + u" " + CollectToken->SourceCode + u" " + IntoToken->SourceCode;
+  return s + u" " + NodeListToText(NameList);
+}
+
+WideString TLzReturningClause::GetAsPrettyText() {
+  WideString s = ReturningToken->GetAsPrettyText() + u" " + ListToFormattedText(RowList);
+  if (IntoType == 1) s += u" " + IntoToken->GetAsPrettyText();
+  else if (IntoType == 2)
+    s += u" " + BulkToken->GetAsPrettyText() + u" " + CollectToken->GetAsPrettyText() + u" " +
+         IntoToken->GetAsPrettyText();
+  return s + u" " + ListToFormattedText(NameList);
+}
+
+bool TLzReturningClause::ForEachChild(TLzChildFn Fn) {
+  Fn(ReturningToken);
+  EnumNodeListWithSeparators(RowList, Fn);
+  if (IntoType == 2) {
+    Fn(BulkToken);
+    Fn(CollectToken);
+  }
+  if (IntoType == 1 || IntoType == 2) Fn(IntoToken);
+  EnumNodeListWithSeparators(NameList, Fn);
+  return true;
+}
+
+LZ_DEFINE_NODE(TLzExpressionList, 0)
+
+TLzCustomExpression* TLzExpressionList::GetItems(int Index) const {
+  return Items != nullptr ? AsExpr(Items->GetItems(Index)) : nullptr;
+}
+
+bool TLzExpressionList::ForEachChild(TLzChildFn Fn) {
+  if (Items == nullptr) return true;
+  for (size_t i = 0; i < Items->Items.size(); ++i) {
+    Fn(Items->Items[i]);
+    if (i + 1 < Items->Items.size()) Fn(ItemSeparator(Items->Items[i + 1]));
+  }
+  return true;
+}
+
+void TLzExpressionList::ApplyLinebreaks() {
+  if (Items == nullptr) return;
+  for (size_t i = 1; i < Items->Items.size(); ++i)
+    SetCommaLinebreak(ItemSeparator(Items->Items[i]), GlobalFmtOpt->Misc_List_Style == 1,
+                      lfAfterComma, 0);
+}
+
+LZ_DEFINE_NODE_CLASS(TLzObjectAccess, ntObjectAccess)
+
+TLzObjectAccess::TLzObjectAccess(TLzComponent* AOwner, const TLzNodeClass& AClass)
+    : inherited(AOwner, AClass) {
+  Methods = new TLz_List(this);
+}
+
+TLzObjectAccess::~TLzObjectAccess() = default;
+
+WideString TLzObjectAccess::GetAsText() {
+  if (!TextOverride.empty()) return TextOverride;
+  WideString s = NodeText(ObjectExpr, false);
+  for (TLzVisitedAbs* item : Methods->Items) s += TokText(ItemSeparator(item), false) + ItemAsText(item);
+  if (MemberAttr != nullptr) s += TokText(MemberAttr->SeparatorToken, false) + MemberAttr->GetAsText();
+  return s;
+}
+
+bool TLzObjectAccess::ForEachChild(TLzChildFn Fn) {
+  Fn(ObjectExpr);
+  for (TLzVisitedAbs* item : Methods->Items) {
+    Fn(ItemSeparator(item));
+    Fn(item);
+  }
+  if (MemberAttr != nullptr) {
+    Fn(MemberAttr->SeparatorToken);
+    Fn(MemberAttr);
+  }
+  return true;
+}
+
+void TLzObjectAccess::Analyze(TCustomSqlStatement* AStatement, TLzCustomExpression* /*Expression*/,
+                              int AClauseKind) {
+  if (auto* e = AsExpr(ObjectExpr)) e->AnalyzeInStatement(AStatement, AClauseKind, true, nullptr);
+  for (TLzVisitedAbs* item : Methods->Items) AnalyzeFuncCall(AsNode(item), AStatement, nullptr, AClauseKind);
+  AnalyzeAttr(MemberAttr, AStatement, this, AClauseKind);
+}
+
+LZ_DEFINE_NODE(TLzArrayAccess, ntArrayAccess)
+
+WideString TLzArrayAccess::GetAsText() {
+  if (!TextOverride.empty()) return TextOverride;
+  WideString s = NodeText(ArrayExpr, false) + NodeText(FirstSubscript, false) +
+                 NodeText(SecondSubscript, false);
+  if (MemberExpr != nullptr) s += TokText(MemberSeparator, false) + MemberExpr->GetAsText();
+  return s;
+}
+
+bool TLzArrayAccess::ForEachChild(TLzChildFn Fn) {
+  Fn(ArrayExpr);
+  Fn(FirstSubscript);
+  Fn(SecondSubscript);
+  if (MemberExpr != nullptr) {
+    Fn(MemberSeparator);
+    Fn(MemberExpr);
+  }
+  return true;
+}
+
+// ---------------------------------------------------------------------------
+// Builders
+// ---------------------------------------------------------------------------
+
+namespace lzexpression_cpp {
+
+TLzCustomExpression* NewExpr(TLzComponent* Owner, TLzOpType Kind, TLz_Node* Left) {
+  auto* e = new TLzCustomExpression(Owner);
+  e->oper = Kind;
+  e->lexpr = Left;
+  return e;
+}
+
+// The comma chain over items 0..n-1: First is the leaf of item 0, Leaf(i) the
+// leaf of a later item, Separator(i) the separator written before item i.
+template <class FLeaf, class FSep>
+TLzCustomExpression* CommaChain(TLzComponent* Owner, size_t Count, TLz_Node* First, FLeaf Leaf,
+                                FSep Separator) {
+  TLzCustomExpression* top = NewExpr(Owner, Expr_Comma, First);
+  top->opname = Separator(1);
+  TLzCustomExpression* cur = top;
+  for (size_t i = 1; i < Count; ++i) {
+    if (i + 1 == Count) {
+      cur->rexpr = Leaf(i);
+      cur->opname = Separator(i);
+    } else {
+      TLzCustomExpression* next = NewExpr(Owner, Expr_Comma, Leaf(i));
+      next->opname = Separator(i + 1);
+      cur->rexpr = next;
+      cur = next;
+    }
+  }
+  return top;
+}
+
+}  // namespace lzexpression_cpp
+
+TLzCustomExpression* BuildExprFromList(TLzComponent* Owner, TLz_List* List) {
+  if (List == nullptr || List->Items.empty()) return nullptr;
+  TLzVisitedAbs* first = List->Items.front();
+  if (AsSourceToken(first) != nullptr) return BuildExprFromTokenList(Owner, List);
+  if (IsAttrNode(AsNode(first))) return BuildExprFromAttrList(Owner, List);
+  if (AsExpr(first) != nullptr) return BuildExprFromExprList(Owner, List);
+  return nullptr;
+}
+
+TLzCustomExpression* BuildExprFromTokenList(TLzComponent* Owner, TLz_List* List) {
+  if (List == nullptr || List->Items.empty()) return nullptr;
+  auto token = [&](size_t i) { return AsSourceToken(List->Items[i]); };
+  auto leaf = [&](size_t i) -> TLz_Node* {
+    return NewExpr(Owner, Expr_Attr, NewAttrNode(Owner, token(i)));
+  };
+  if (List->Items.size() == 1) return static_cast<TLzCustomExpression*>(leaf(0));
+  auto sep = [&](size_t i) { return token(i) != nullptr ? token(i)->SeparatorToken : nullptr; };
+  return CommaChain(Owner, List->Items.size(), NewAttrNode(Owner, token(0)), leaf, sep);
+}
+
+TLzCustomExpression* BuildExprFromAttrList(TLzComponent* Owner, TLz_List* List) {
+  if (List == nullptr || List->Items.empty()) return nullptr;
+  auto node = [&](size_t i) { return AsNode(List->Items[i]); };
+  auto leaf = [&](size_t i) -> TLz_Node* { return NewExpr(Owner, Expr_Attr, node(i)); };
+  if (List->Items.size() == 1) return static_cast<TLzCustomExpression*>(leaf(0));
+  auto sep = [&](size_t i) { return node(i) != nullptr ? node(i)->SeparatorToken : nullptr; };
+  return CommaChain(Owner, List->Items.size(), node(0), leaf, sep);
+}
+
+TLzCustomExpression* BuildExprFromExprList(TLzComponent* Owner, TLz_List* List) {
+  if (List == nullptr || List->Items.empty()) return nullptr;
+  auto node = [&](size_t i) { return AsNode(List->Items[i]); };
+  if (List->Items.size() == 1) return AsExpr(node(0));
+  auto sep = [&](size_t i) { return node(i) != nullptr ? node(i)->SeparatorToken : nullptr; };
+  return CommaChain(Owner, List->Items.size(), node(0), node, sep);
+}

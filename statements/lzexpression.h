@@ -1,0 +1,229 @@
+// The expression tree of every dialect (TLzCustomExpression), the CASE
+// expression and its WHEN items, the RETURNING clause, the read-only
+// expression list, object and array access, and the builders that turn a node
+// list into one expression (a right-nested chain of comma expressions).
+//
+// Expression trees built by left-recursive rules can be very deep: analysis,
+// text, XML and the visitor walk run over an explicit stack, never by recursion
+// through operands.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "core/nametables.h"
+#include "core/nodetags.h"
+#include "core/u_nodes.h"
+#include "platform/wstr.h"
+
+class TCustomSqlStatement;
+class TCustomTessaro;
+
+class TLzCustomExpression : public TLz_Node {
+  LZ_NODE_CLASS(TLzCustomExpression, TLz_Node)
+  ~TLzCustomExpression() override;
+
+  // Callback of the two tree walks: (node, is leaf); false stops the walk.
+  using TLzExprVisitFn = std::function<bool(TLz_Node* Node, bool IsLeaf)>;
+
+  // ---- Analysis ----
+  // Records the statement, clause kind, top-level flag and parent expression,
+  // and links every name, function call and sub-query below.
+  virtual void AnalyzeInStatement(TCustomSqlStatement* AStatement, int AClauseKind,
+                                  bool ATopLevel = true, TLzCustomExpression* AParent = nullptr);
+  void AnalyzeIt() {}
+
+  // ---- Node operations ----
+  void Accept(TLzVisitorAbs* Visitor) override;
+  WideString GetAsText() override;
+  void SetAsText(const WideString& Text) override;
+  WideString GetAsXml() override;
+  void ApplyWSPadding() override;
+  void ApplyLinebreaks() override;
+
+  // ---- Tree shape and walks ----
+  static bool IsLeafNode(TLz_Node* Node);
+  bool IsLeaf() { return IsLeafNode(this); }
+  static bool DescendsInto(TLz_Node* Node);
+  bool HasOneOperand() const { return (lexpr != nullptr) != (rexpr != nullptr); }
+  void PreOrderTraverse(const TLzExprVisitFn& Callback);
+  void PostOrderTraverse(const TLzExprVisitFn& Callback);
+  WideString ToplevelExpr(TLz_Node* /*Unused*/) { return GetAsPrettyText(); }
+
+  // Shifts AND/OR lines left under WHERE (see the .cpp).
+  static void AlignAndOrUnderWhere(TLzCustomExpression* Expression, int Columns);
+
+  // Own token i (nil outside the list).
+  TSourceToken* OwnToken(int Index);
+  int OwnTokenCount() { return TokenList ? TokenList->GetCount() : 0; }
+
+  // ---- Fields ----
+  std::vector<TLz_Node*> WalkStack;
+  TLzOpTypes OperandKinds = OperatorOpTypes;
+  TLzOpTypes LeafKinds = LeafOpTypes;
+  TLzOpType oper = Expr_Unknown;
+  uint8_t groupcompareType = 0;
+  TSourceToken* opname = nullptr;
+  TSourceToken* SecondOpToken = nullptr;
+  TLz_Node* lexpr = nullptr;
+  TLz_Node* rexpr = nullptr;
+  TSourceToken* GroupCompareToken = nullptr;
+  std::unique_ptr<TCustomTessaro> ReparseDriver;
+  TSourceToken* LeftParenToken = nullptr;
+  TSourceToken* RightParenToken = nullptr;
+  bool ReparseOnSetText = true;
+  uint8_t ClauseKind = 0;
+  bool IsTopLevel = true;
+  TLzCustomExpression* ParentExpr = nullptr;
+  bool DescendFlag = true;
+
+ protected:
+  // Analysis of this expression alone: registration and its own operands.
+  void AnalyzeOwnOperands(TCustomSqlStatement* AStatement, std::vector<struct TLzAnalyzeTask>& Tasks);
+};
+
+// The parser of SetAsText: a driver that has parsed Sql (a select whose WHERE
+// is the client's text). The default makes a TTessaro of the vendor.
+using TLzExpressionParseFn = std::unique_ptr<TCustomTessaro> (*)(uint8_t Vendor,
+                                                                 const WideString& Sql);
+void SetExpressionParser(TLzExpressionParseFn Parser);  // nil: the default
+
+// The expression node at the top of a parse result checked for its shape: the
+// WHERE expression of the one statement the driver holds, when it parsed without
+// errors and its first select-list field is a column; nil otherwise.
+TLzCustomExpression* ReparsedWhereExpression(TCustomTessaro* Driver);
+
+// The select statement of a sub-query node. The SELECT statement class
+// registers the maker; until then there is none and the answer is nil.
+using TLzSubqueryMaker = TCustomSqlStatement* (*)(uint8_t Vendor, TLz_Node* Root);
+void SetSubqueryMaker(TLzSubqueryMaker Maker);
+std::unique_ptr<TCustomSqlStatement> NewSubqueryStatement(uint8_t Vendor, TLz_Node* Root);
+
+// CASE in both forms.
+class TLzCaseExpression : public TLzCustomExpression {
+  LZ_NODE_CLASS(TLzCaseExpression, TLzCustomExpression)
+
+  void AnalyzeInStatement(TCustomSqlStatement* AStatement, int AClauseKind, bool ATopLevel = true,
+                          TLzCustomExpression* AParent = nullptr) override;
+  WideString GetAsText() override;
+  WideString GetAsPrettyText() override;
+  WideString GetAsXml() override;
+  bool ForEachChild(TLzChildFn Fn) override;
+  void Accept(TLzVisitorAbs* Visitor) override;
+  void ApplyLinebreaks() override;
+
+  void SetConditionExpr(TLz_Node* Node) { ConditionExpr = Node; }
+  void SetElseClause(TLz_Node* Node) { ElseClause = Node; }
+  void SetWhenThenClause(int32_t Value) { WhenThenClause = Value; }
+
+  TSourceToken* CaseToken() { return OwnToken(0); }
+  TSourceToken* EndToken() { return OwnToken(1); }
+  // The ELSE part's keyword token and expression (its own token 0 and Node1
+  // when it is a general node, else its first token and first item).
+  TSourceToken* ElseToken();
+  TLz_Node* ElsePartExpr();
+
+  TLz_Node* ConditionExpr = nullptr;
+  TLz_Node* ElseClause = nullptr;
+  int32_t WhenThenClause = 0;
+  TLzCustomExpression* ElseExpr = nullptr;
+  TLz_List* WhenThenList = nullptr;
+
+ private:
+  WideString BuildText(bool Pretty);
+};
+
+class TLzCaseWhen : public TLz_Node {
+  LZ_NODE_CLASS(TLzCaseWhen, TLz_Node)
+  ~TLzCaseWhen() override;
+
+  WideString GetAsText() override;
+  WideString GetAsPrettyText() override;
+  WideString GetAsXml() override;
+  bool ForEachChild(TLzChildFn Fn) override;
+  void ApplyLinebreaks() override;
+
+  void SetWhenExpr(TLz_Node* Node) { WhenExpr = Node; }
+  void SetThenExpr(TLz_Node* Node) { ThenExpr = Node; }
+  TSourceToken* WhenToken();
+  TSourceToken* ThenToken();
+
+  TLz_Node* ThenExpr = nullptr;
+  TLz_Node* WhenExpr = nullptr;
+  TLz_List* Items = nullptr;  // owned
+
+ private:
+  WideString BuildText(bool Pretty);
+};
+
+class TLzReturningClause : public TLz_Node {
+  LZ_NODE_CLASS(TLzReturningClause, TLz_Node)
+  ~TLzReturningClause() override;
+
+  WideString GetAsText() override;
+  WideString GetAsPrettyText() override;
+  bool ForEachChild(TLzChildFn Fn) override;
+
+  TLz_List* RowList = nullptr;
+  TLz_List* NameList = nullptr;
+  int32_t IntoType = 1;
+  TSourceToken* ReturningToken = nullptr;  // owned, in no token list
+  TSourceToken* IntoToken = nullptr;
+  TSourceToken* BulkToken = nullptr;
+  TSourceToken* CollectToken = nullptr;
+};
+
+// A read-only view of a list of expressions (no owner component).
+class TLzExpressionList : public TLz_Node {
+  LZ_NODE_CLASS(TLzExpressionList, TLz_Node)
+  // A view over Items, without owner component.
+  static TLzExpressionList* Create(TLz_List* AItems) {
+    auto* list = new TLzExpressionList();
+    list->Items = AItems;
+    return list;
+  }
+
+  bool ForEachChild(TLzChildFn Fn) override;
+  void ApplyLinebreaks() override;
+  int Count() const { return Items != nullptr ? Items->GetCount() : 0; }
+  TLzCustomExpression* GetItems(int Index) const;
+
+  TLz_List* Items = nullptr;
+};
+
+class TLzObjectAccess : public TLz_Node {
+  LZ_NODE_CLASS(TLzObjectAccess, TLz_Node)
+  ~TLzObjectAccess() override;
+
+  WideString GetAsText() override;
+  bool ForEachChild(TLzChildFn Fn) override;
+  void Analyze(TCustomSqlStatement* AStatement, TLzCustomExpression* Expression, int AClauseKind);
+
+  TLz_Node* ObjectExpr = nullptr;
+  TLz_Node* MemberAttr = nullptr;  // a name node; its SeparatorToken is the dot
+  TLz_List* Methods = nullptr;     // owned: function-call nodes with their separators
+};
+
+class TLzArrayAccess : public TLz_Node {
+  LZ_NODE_CLASS(TLzArrayAccess, TLz_Node)
+
+  WideString GetAsText() override;
+  bool ForEachChild(TLzChildFn Fn) override;
+  void Analyze(TCustomSqlStatement* /*AStatement*/, TLzCustomExpression* /*Expression*/,
+               int /*AClauseKind*/) {}
+
+  TLz_Node* FirstSubscript = nullptr;
+  TLz_Node* SecondSubscript = nullptr;
+  TSourceToken* MemberSeparator = nullptr;
+  TLz_Node* ArrayExpr = nullptr;
+  TLz_Node* MemberExpr = nullptr;
+};
+
+// ---- Builders: one expression for a list (nil for a nil or empty list) ----
+// New nodes are owned by Owner (the statement that will hold them).
+TLzCustomExpression* BuildExprFromList(TLzComponent* Owner, TLz_List* List);
+TLzCustomExpression* BuildExprFromTokenList(TLzComponent* Owner, TLz_List* List);
+TLzCustomExpression* BuildExprFromAttrList(TLzComponent* Owner, TLz_List* List);
+TLzCustomExpression* BuildExprFromExprList(TLzComponent* Owner, TLz_List* List);

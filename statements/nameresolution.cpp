@@ -1,0 +1,296 @@
+// Name resolution of a statement: which table, alias or common table
+// expression a qualifier names, which table a column belongs to, and the
+// registration of table and other object-name tokens.
+#include "core/texthelpers.h"
+#include "statements/lzclauses.h"
+#include "statements/nodeaccess.h"
+#include "statements/sqlstatement.h"
+
+namespace nameresolution_cpp {
+
+constexpr uint8_t kTable = 1, kCte = 2, kTempTable = 3, kTableVariable = 5, kTableAlias = 7,
+                  kFieldAlias = 8, kConstant = 33;
+constexpr int kSelect = 2, kUpdate = 4, kCreateTable = 6, kAlterTable = 31, kCreateTrigger = 41,
+              kAlterTrigger = 44;
+constexpr int kJoinCondition = 14, kOrderByItem = 5, kTableOperand = 8, kCteName = 27;
+
+void Join(TSourceToken* Token, TSourceToken* Target) {
+  if (Token != nullptr && Target != nullptr) Target->GetLinkedTokens()->Add(Token);
+}
+
+bool SameName(const WideString& A, const WideString& B) {
+  return SameWideText(UnquoteName(A), UnquoteName(B));
+}
+
+bool InWordList(const WideString& Text, const std::vector<WideStringView>& List) {
+  return SearchColumnWordList(0, static_cast<int>(List.size()) - 1, Text, List) == 0;
+}
+
+// The pseudo-column list of a vendor (nil: no list).
+const std::vector<WideStringView>* PseudoColumns(uint8_t Vendor) {
+  switch (Vendor) {
+    case 0: return &MssqlPseudoColumns();
+    case 1: return &OraclePseudoColumns();
+    case 5: return &Db2PseudoColumns();
+    default: return nullptr;
+  }
+}
+
+TSourceToken* FirstLinked(TSourceToken* Token) {
+  if (Token == nullptr || !Token->LinkedTokens || Token->LinkedTokens->GetCount() == 0)
+    return nullptr;
+  return Token->LinkedTokens->GetSourceTokens(0);
+}
+
+TCommonTableExpression* CteItem(TLzCTE* Cte, size_t Index) {
+  return dynamic_cast<TCommonTableExpression*>(AsNode(Cte->Items->Items[Index]));
+}
+
+}  // namespace nameresolution_cpp
+
+using namespace nameresolution_cpp;
+
+TSourceToken* TCustomSqlStatement::FindSelectListToken(TSourceToken* /*Column*/,
+                                                        bool /*MatchAliases*/) {
+  return nullptr;
+}
+
+void TCustomSqlStatement::GetSetOperands(TCustomSqlStatement*& Left, TCustomSqlStatement*& Right) {
+  Left = nullptr;
+  Right = nullptr;
+}
+
+bool TCustomSqlStatement::ResolveTableName(TSourceToken* Token, int ClauseKind, TLz_Node* Parent) {
+  if (Token == nullptr) return false;
+  // Walk outwards over the enclosing statements (no recursion through them).
+  for (TCustomSqlStatement* s = this; s != nullptr;) {
+    int first = 0;
+    const int tables = s->Tables ? s->Tables->Count() : 0;
+    if (ClauseKind == kJoinCondition && s->SqlStatementType == kUpdate) {
+      const int updateTables = s->GetUpdateTableCount();
+      if (updateTables >= 0 && updateTables < tables) first = updateTables;
+    }
+    for (int i = first; i < tables; ++i) {
+      TLzTable* t = s->Tables->GetTables(i);
+      if (SameName(t->GetTableName(), Token->SourceCode)) {
+        if (TSourceToken* name = t->GetTableNameToken()) {
+          Token->DeclarationToken = name;
+          Join(Token, name);
+        }
+        Token->DBObjType = kTable;
+        return true;
+      }
+      if (SameName(t->GetTableAlias(), Token->SourceCode)) {
+        if (t->AliasToken != nullptr) {
+          Token->DeclarationToken = t->AliasToken;
+          Join(Token, t->AliasToken);
+        }
+        Token->DBObjType = kTableAlias;
+        return true;
+      }
+    }
+    if (s->CTE != nullptr) {
+      for (size_t i = 0; i < s->CTE->Items->Items.size(); ++i) {
+        TCommonTableExpression* item = CteItem(s->CTE, i);
+        if (item == nullptr || !SameName(AttrLastName(item->NameAttr), Token->SourceCode)) continue;
+        if (TSourceToken* name = AttrNameToken(item->NameAttr)) {
+          Token->DeclarationToken = name;
+          Join(Token, name);
+        }
+        Token->DBObjType = kCte;
+        return true;
+      }
+    }
+    if (s->SqlStatementType == kSelect && s->IsCteBodyStatement()) return false;
+    s = s->Statement;
+  }
+  (void)Parent;
+  return false;
+}
+
+void TCustomSqlStatement::LinkColumnToTable(TLz_Node* Node, TSourceToken* Column,
+                                            TSourceToken* TableToken, bool Flag) {
+  if (Column == nullptr || Column->DBObjType == kConstant) return;
+  if (const auto* pseudo = PseudoColumns(DbVendor)) {
+    if ((DbVendor == 0 || DbVendor == 1) && Column->SourceCode == u"*")
+      Column->OwnerStatement = this;
+    if (InWordList(Column->SourceCode, *pseudo)) return;
+  }
+  if (Column->DBObjType != kFieldAlias) {
+    if (TableToken != nullptr) {
+      switch (TableToken->DBObjType) {
+        case kTable:
+        case kCte:
+        case kTempTable:
+        case kTableVariable:
+          if (Flag) Join(Column, TableToken);
+          else TableToken->LastLinkedColumn = Column;
+          Column->LinkTarget = TableToken;
+          break;
+        case kTableAlias: {
+          TableToken->LastLinkedColumn = Column;
+          Column->LinkTarget = TableToken;
+          TSourceToken* declaration = TableToken->DeclarationToken;
+          if (declaration != nullptr && declaration->SubqueryStatement != nullptr) {
+            TSourceToken* item = declaration->SubqueryStatement->FindSelectListToken(Column, false);
+            if (item != nullptr && item->LinkTarget != nullptr) {
+              Column->LinkTarget = item->LinkTarget;
+              Join(Column, item->LinkTarget);
+            }
+          }
+          break;
+        }
+        default:
+          break;
+      }
+    } else {
+      TSourceToken* found = nullptr;
+      if (FindTableForColumn(Column, Column->ClauseKind, true, found)) {
+        if (found != nullptr) {
+          Join(Column, found);
+          Column->LinkTarget = found;
+        }
+      } else if (TSourceToken* candidate = FirstLinked(Column);
+                 candidate != nullptr &&
+                 (candidate->DBObjType == kTable || candidate->DBObjType == kCte)) {
+        Join(Column, candidate);
+        Column->LinkTarget = candidate;
+      }
+    }
+  }
+  TCustomSqlStatement* root = GetRootStatement();
+  if (root != nullptr && root->OnLinkColumn) root->OnLinkColumn(Node, Column, this);
+}
+
+bool TCustomSqlStatement::FindTableForColumn(TSourceToken* Column, int ClauseKind,
+                                             bool SearchOuter, TSourceToken*& Out) {
+  Out = nullptr;
+  if (Column == nullptr) return false;
+  // The enclosing statements are searched in a loop; a set operation's operands
+  // (searched without the outer statements) by one nested call each.
+  for (TCustomSqlStatement* s = this; s != nullptr;) {
+    bool found = false;
+    const int tables = s->Tables ? s->Tables->Count() : 0;
+    for (int i = 0; i < tables && !found; ++i) {
+      TLzTable* t = s->Tables->GetTables(i);
+      if (t->TableType == 1) {
+        TSourceToken* name = t->GetTableNameToken();
+        if (name == nullptr) continue;  // a named table without a name token
+        const WideString lower = WideLowerCaseText(name->SourceCode);
+        TCustomSqlStatement* root = s->GetRootStatement();
+        if ((lower == u"inserted" || lower == u"deleted") && root != nullptr &&
+            (root->SqlStatementType == kCreateTrigger || root->SqlStatementType == kAlterTrigger)) {
+          Out = root->GetTriggerTableToken();
+          found = true;
+        } else {
+          Out = nullptr;
+          Column->GetLinkedTokens()->Add(name);
+        }
+      } else if (t->TableType == 4 && t->subquery != nullptr) {
+        if (TSourceToken* item = t->subquery->FindSelectListToken(Column, true)) {
+          Out = item->LinkTarget;
+          found = true;
+        }
+      }
+    }
+    if (s->SqlStatementType == kCreateTable ||
+        (!found && s->SqlStatementType == kAlterTable)) {
+      Out = s->Table != nullptr ? AttrNameToken(s->Table->TableNameAttr) : nullptr;
+      found = true;
+    }
+    if (found) return true;
+    const bool outer = SearchOuter && s->Statement != nullptr && s->NodeClauseKind != kTableOperand;
+    if (ClauseKind == kOrderByItem && s->SqlStatementType == kSelect && !outer) {
+      TCustomSqlStatement* left = nullptr;
+      TCustomSqlStatement* right = nullptr;
+      s->GetSetOperands(left, right);
+      if (left != nullptr && left->FindTableForColumn(Column, ClauseKind, false, Out)) return true;
+      if (right != nullptr && right->FindTableForColumn(Column, ClauseKind, false, Out)) return true;
+    }
+    if (!outer) return false;
+    s = s->Statement;
+  }
+  return false;
+}
+
+bool TCustomSqlStatement::LinkToCteName(TSourceToken* Token) {
+  TCustomSqlStatement* root = GetRootStatement();
+  if (Token == nullptr || root == nullptr || root->CTE == nullptr) return false;
+  const WideString lower = WideLowerCaseText(Token->SourceCode);
+  for (size_t i = 0; i < root->CTE->Items->Items.size(); ++i) {
+    TCommonTableExpression* item = CteItem(root->CTE, i);
+    TSourceToken* name = item != nullptr ? AttrNameToken(item->NameAttr) : nullptr;
+    if (name == nullptr || !SameWideText(lower, WideLowerCaseText(name->SourceCode))) continue;
+    Token->LinkTarget = name;
+    Join(Token, name);
+    return true;
+  }
+  return false;
+}
+
+void TCustomSqlStatement::RegisterTableToken(TLz_Node* Node, TSourceToken* Token, bool Flag) {
+  if (Token == nullptr) return;
+  if (DbVendor == 0 && InWordList(Token->SourceCode, MssqlTriggerTables())) return;
+  auto* table = dynamic_cast<TLzTable*>(Node);
+  if (Token->DBObjType == kTableAlias && table != nullptr) {
+    TSourceToken* name = nullptr;
+    if (table->TableType == 1) name = table->GetTableNameToken();
+    else if (table->TableType == 4) Token->SubqueryStatement = table->subquery;
+    if (name != nullptr) {
+      name->DeclarationToken = Token;
+      Token->DeclarationToken = name;
+    }
+  } else if (Token->DBObjType == kTable) {
+    if (table != nullptr) {
+      if (LinkToCteName(Token)) Token->DBObjType = kCte;
+      else TableTokens.Add(Token);
+    } else if (IsAttrNode(Node)) {
+      const int k = Token->ClauseKind;
+      if (Flag || k == 15 || k == 40 || k == 44 || k == 47 || k == 60) TableTokens.Add(Token);
+    }
+  }
+  if (Token->DBObjType == kTempTable || Token->DBObjType == kTableVariable ||
+      (Token->DBObjType == kCte && Token->ClauseKind == kCteName))
+    TableTokens.Add(Token);
+  TCustomSqlStatement* root = GetRootStatement();
+  if (root != nullptr && root->OnTableToken) root->OnTableToken(Node, Token, this);
+}
+
+namespace nameresolution_cpp {
+
+void AddTo(TSourceTokenList TCustomSqlStatement::*List, TCustomSqlStatement* Statement,
+           TSourceToken* Token) {
+  TCustomSqlStatement* root = Statement->GetRootStatement();
+  if (root == nullptr) root = Statement;
+  if (Token != nullptr) (root->*List).Add(Token);
+}
+
+}  // namespace nameresolution_cpp
+
+void TCustomSqlStatement::AddIndexToken(TLz_Node*, TSourceToken* Token, int) {
+  AddTo(&TCustomSqlStatement::IndexTokens, this, Token);
+}
+void TCustomSqlStatement::AddFunctionToken(TLz_Node*, TSourceToken* Token, int) {
+  AddTo(&TCustomSqlStatement::FunctionTokens, this, Token);
+}
+void TCustomSqlStatement::AddDatabaseToken(TLz_Node*, TSourceToken* Token, int) {
+  AddTo(&TCustomSqlStatement::DatabaseTokens, this, Token);
+}
+void TCustomSqlStatement::AddSchemaToken(TLz_Node*, TSourceToken* Token, int) {
+  AddTo(&TCustomSqlStatement::SchemaTokens, this, Token);
+}
+void TCustomSqlStatement::AddServerToken(TLz_Node*, TSourceToken* Token, int) {
+  AddTo(&TCustomSqlStatement::ServerTokens, this, Token);
+}
+void TCustomSqlStatement::AddTriggerToken(TLz_Node*, TSourceToken* Token, int) {
+  AddTo(&TCustomSqlStatement::TriggerTokens, this, Token);
+}
+void TCustomSqlStatement::AddViewToken(TLz_Node*, TSourceToken* Token) {
+  AddTo(&TCustomSqlStatement::ViewTokens, this, Token);
+}
+void TCustomSqlStatement::AddSequenceToken(TLz_Node*, TSourceToken* Token) {
+  AddTo(&TCustomSqlStatement::SequenceTokens, this, Token);
+}
+void TCustomSqlStatement::AddOtherObjectToken(TLz_Node*, TSourceToken* Token) {
+  AddTo(&TCustomSqlStatement::OtherObjectTokens, this, Token);
+}

@@ -1,0 +1,429 @@
+// The expression model: text, XML, walks, analysis, re-parse of a new text,
+// list builders and deep trees.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "core/lzfmtopt.h"
+#include "core/tessaro.h"
+#include "statements/exprtestutil.h"
+
+using namespace exprtest;
+
+namespace {
+
+struct TTextCase {
+  const char* Name;
+  std::function<TLz_Node*(TTree&)> Build;
+  const char16_t* Expected;
+};
+
+class ExpressionText : public ::testing::TestWithParam<TTextCase> {};
+
+TEST_P(ExpressionText, PrintsAsExpected) {
+  TAttrLinks links;
+  TTree t;
+  TLz_Node* e = GetParam().Build(t);
+  EXPECT_EQ(U8(e->GetAsText()), U8(GetParam().Expected));
+}
+
+TLzCustomExpression* Own(TTree& t, TLzOpType Kind, TLz_Node* Left, TLz_Node* Right,
+                         std::initializer_list<const char16_t*> Words) {
+  TLzCustomExpression* e = t.Expr(Kind, Left, nullptr, Right);
+  for (const char16_t* w : Words) e->GetTokenList()->Add(t.Tok(w, ttKeyword, 0));
+  return e;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, ExpressionText,
+    ::testing::Values(
+        TTextCase{"Arithmetic", [](TTree& t) { return t.Bin(Expr_Arithmetic, t.Name(u"a"), u"+", t.Name(u"b")); }, u"a + b"},
+        TTextCase{"PercentWithoutSpaces", [](TTree& t) { return t.Bin(Expr_Arithmetic, t.Name(u"a"), u"%", t.Name(u"b")); }, u"a%b"},
+        TTextCase{"ArithmeticOneSideEmpty", [](TTree& t) { return t.Bin(Expr_Arithmetic, t.Name(u"a"), u"+", t.Name(u"  ")); }, u""},
+        TTextCase{"ComparisonWithAny", [](TTree& t) {
+           auto* e = t.Bin(Expr_Comparison, t.Name(u"a"), u">", t.Name(u"b"));
+           e->groupcompareType = 1;
+           e->GroupCompareToken = t.Tok(u"ANY", ttKeyword, 0);
+           return e; }, u"a > ANY b"},
+        TTextCase{"AndWordInLowerCase", [](TTree& t) { return t.Bin(Expr_AND, t.Name(u"a"), u"AND", t.Name(u"b")); }, u"a and b"},
+        TTextCase{"OrOneSideEmpty", [](TTree& t) { return t.Bin(Expr_OR, t.Name(u" "), u"OR", t.Name(u"b")); }, u"b"},
+        TTextCase{"AndBothEmpty", [](TTree& t) { return t.Bin(Expr_AND, t.Name(u""), u"AND", t.Name(u"")); }, u""},
+        TTextCase{"NotIn", [](TTree& t) { return Own(t, Expr_NotIn, t.Name(u"a"), t.Name(u"(1)"), {u"NOT", u"IN"}); }, u"a NOT IN (1)"},
+        TTextCase{"IsNotNull", [](TTree& t) { return Own(t, Expr_IsNotNull, t.Name(u"a"), nullptr, {u"IS", u"NOT", u"NULL"}); }, u" a IS NOT NULL"},
+        TTextCase{"UnaryMinusDirectlyBeforeName", [](TTree& t) { return t.Expr(Expr_Unary, nullptr, t.Tok(u"-", ttMinus, 45), t.Name(u"x")); }, u" -x"},
+        TTextCase{"NotOverUnaryTrimmed", [](TTree& t) {
+           return t.Expr(Expr_NOT, nullptr, t.Tok(u"NOT", ttKeyword, 0), t.Expr(Expr_Unary, nullptr, t.Tok(u"-", ttMinus, 45), t.Name(u"x"))); }, u"NOT -x"},
+        TTextCase{"Parenthesis", [](TTree& t) { return t.Expr(Expr_Parenthesis, t.Bin(Expr_Arithmetic, t.Name(u"a"), u"+", t.Name(u"b"))); }, u"(a + b)"},
+        TTextCase{"EmptyParenthesis", [](TTree& t) { return t.Expr(Expr_Parenthesis, nullptr); }, u"()"},
+        TTextCase{"ParenthesisOverBlank", [](TTree& t) { return t.Expr(Expr_Parenthesis, t.Name(u" ")); }, u""},
+        TTextCase{"FuncCallMember", [](TTree& t) { return t.Expr(Expr_FuncCall, t.Attr(u"f()"), t.Tok(u"m")); }, u"f().m"},
+        TTextCase{"Rollup", [](TTree& t) { return t.Expr(Expr_Rollup, t.Attr(u"(a,b)"), t.Tok(u"ROLLUP")); }, u"ROLLUP(a,b)"},
+        TTextCase{"TimestampLiteral", [](TTree& t) { return Own(t, Expr_Mssql_timestamp_literal, nullptr, nullptr, {u"{", u"ts", u"'x'", u"}"}); }, u"{ ts 'x' }"},
+        TTextCase{"AtTimeZone", [](TTree& t) { return Own(t, Expr_AtTimeZone, t.Name(u"d"), t.Name(u"'utc'"), {u"AT", u"TIME", u"ZONE"}); }, u" d AT TIME ZONE 'utc'"},
+        TTextCase{"TextOverrideWins", [](TTree& t) {
+           auto* e = t.Bin(Expr_Arithmetic, t.Name(u"a"), u"+", t.Name(u"b"));
+           e->TextOverride = u"x";
+           return t.Bin(Expr_Comparison, e, u"=", t.Name(u"c")); }, u"x = c"},
+        TTextCase{"NotSupported", [](TTree& t) { return t.Expr(Expr_NotSupported, t.Name(u"a")); }, u""}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(ExpressionText, ExistsOverSubqueryWithErrorsPrintsEmpty) {
+  TTree t;
+  TSubqueryProbe sub(0);
+  auto* e = t.Expr(Expr_Exists, nullptr, t.Tok(u"EXISTS", ttKeyword, 0), &sub);
+  EXPECT_EQ(U8(e->GetAsText()), "EXISTS select 1");
+  sub.AddError(1, u"hint", u"x", 1, 1);
+  EXPECT_EQ(U8(e->GetAsText()), "");
+}
+
+TEST(ExpressionXml, ComparisonOfTwoNames) {
+  TAttrLinks links;
+  TTree t;
+  auto* e = t.Bin(Expr_Comparison, t.Name(u"a"), u"=", t.Name(u"b"));
+  EXPECT_EQ(U8(e->GetAsXml()),
+            "<expression exprtype=\"Expr_Comparison\" exproop=\"=\"><attr>a</attr><attr>b</attr>"
+            "</expression>\r\n");
+  e->groupcompareType = 3;
+  e->GroupCompareToken = t.Tok(u"All");
+  EXPECT_NE(e->GetAsXml().find(u"exproop=\"= All\""), WideString::npos);
+}
+
+TEST(ExpressionXml, NestedAndOneOperandKinds) {
+  TTree t;
+  auto* sum = t.Bin(Expr_Arithmetic, t.Name(u"a"), u"<", t.Name(u"b"));
+  auto* paren = t.Expr(Expr_Parenthesis, sum);
+  auto* e = t.Expr(Expr_NOT, nullptr, t.Tok(u"NOT"), paren);
+  EXPECT_EQ(U8(e->GetAsXml()),
+            "<expression exprtype=\"Expr_NOT\" exproop=\"NOT\">"
+            "<expression exprtype=\"Expr_Parenthesis\" exproop=\"\">"
+            "<expression exprtype=\"Expr_Arithmetic\" exproop=\"&lt;\"><attr>a</attr><attr>b</attr>"
+            "</expression>\r\n</expression>\r\n</expression>\r\n");
+}
+
+TEST(ExpressionXml, FirstItemOfANameListHasNoElement) {
+  TAttrLinks links;
+  TTree t;
+  TLz_List* list = t.List({t.Tok(u"a"), t.Tok(u"b")});
+  AsSourceToken(list->Items[1])->SeparatorToken = t.Tok(u",", ttComma, 44);
+  TLzCustomExpression* chain = BuildExprFromTokenList(t.Owner.get(), list);
+  EXPECT_EQ(U8(chain->GetAsXml()), "<attr>b</attr>");
+}
+
+// ---- Walks ----
+
+std::string Trace(TLzCustomExpression* e, bool Post, int StopAt = -1) {
+  std::string out;
+  int n = 0;
+  auto cb = [&](TLz_Node* node, bool leaf) {
+    out += (out.empty() ? "" : " ") + U8(node->GetAsText()) + (leaf ? "!" : "");
+    return ++n != StopAt;
+  };
+  if (Post) e->PostOrderTraverse(cb);
+  else e->PreOrderTraverse(cb);
+  return out;
+}
+
+TEST(ExpressionWalks, PreAndPostOrder) {
+  TAttrLinks links;
+  TTree t;
+  // a + b * c
+  auto* e = t.Bin(Expr_Arithmetic, t.Name(u"a"), u"+",
+                  t.Bin(Expr_Arithmetic, t.Name(u"b"), u"*", t.Name(u"c")));
+  EXPECT_EQ(Trace(e, false), "a + b * c a! b * c b! c!");
+  EXPECT_EQ(Trace(e, true), "a! b! c! b * c a + b * c");
+  EXPECT_EQ(Trace(e, false, 1), "a + b * c");
+  EXPECT_EQ(Trace(e, true, 2), "a! b!");
+  EXPECT_TRUE(e->WalkStack.empty());
+  // Marks of an interrupted walk are cleared.
+  EXPECT_EQ(AsNode(e->rexpr)->NodeMark, 0);
+  // A node whose descend flag is off is reported but not entered.
+  static_cast<TLzCustomExpression*>(e->rexpr)->DescendFlag = false;
+  EXPECT_EQ(Trace(e, false), "a + b * c a! b * c");
+  // A leaf expression is reported alone.
+  EXPECT_EQ(Trace(t.Name(u"x"), true), "x!");
+}
+
+TEST(ExpressionWalks, VisitorOrderOfParenthesisAndNotIn) {
+  TTree t;
+  auto* in = t.Expr(Expr_NotIn, t.Name(u"a"), nullptr, t.Name(u"l"));
+  in->GetTokenList()->Add(t.Tok(u"NOT"));
+  in->GetTokenList()->Add(t.Tok(u"IN"));
+  auto* e = t.Expr(Expr_Parenthesis, in);
+  e->LeftParenToken = t.Tok(u"(");
+  e->RightParenToken = t.Tok(u")");
+  node_fixtures::TRecordingVisitor v;
+  e->Accept(&v);
+  std::string log;
+  for (const std::string& line : v.Log)
+    if (line.rfind("visit ", 0) == 0) log += line.substr(6, line.find(' ', 6) - 6) + " ";
+  EXPECT_EQ(log, "( a NOT IN l ) ");
+  EXPECT_EQ(v.Log.front(), "pre TLzCustomExpression 1");
+  EXPECT_EQ(v.Log.back(), "post TLzCustomExpression 1");
+  EXPECT_EQ(v.Depth, 0);
+}
+
+// ---- Analysis ----
+
+TEST(ExpressionAnalysis, CommaListAnalysesEveryItem) {
+  TAttrLinks links;
+  TTree t;
+  TCustomSqlStatement statement(0);
+  auto* c = t.Name(u"c");
+  auto* last = t.Bin(Expr_Comma, t.Name(u"b"), u",", c);
+  auto* top = t.Bin(Expr_Comma, t.Name(u"a"), u",", last);
+  top->AnalyzeInStatement(&statement, 4);
+  ASSERT_EQ(AttrCalls().size(), 3u);
+  EXPECT_EQ(U8(AttrCalls()[0].Name), "a");
+  EXPECT_EQ(U8(AttrCalls()[2].Name), "c");
+  EXPECT_EQ(AttrCalls()[2].ClauseKind, 4);
+  EXPECT_EQ(c->ParentExpr, last);
+  EXPECT_EQ(c->Statement, &statement);
+  EXPECT_TRUE(top->IsTopLevel);
+  EXPECT_FALSE(c->IsTopLevel);
+}
+
+TEST(ExpressionAnalysis, KindsAnalyseTheirOperands) {
+  struct TCase {
+    TLzOpType Kind;
+    const char* Expected;
+  };
+  const TCase cases[] = {{Expr_Exists, "r"}, {Expr_Const, ""}, {Expr_Attr, "l"},
+                         {Expr_Comparison, "lr"}, {Expr_isoftype_list, ""}, {Expr_Cursor, "r"}};
+  for (const TCase& c : cases) {
+    TAttrLinks links;
+    TTree t;
+    TCustomSqlStatement statement(0);
+    t.Expr(c.Kind, t.Attr(u"l"), nullptr, t.Attr(u"r"))->AnalyzeInStatement(&statement, 4);
+    std::string seen;
+    for (const TAttrCall& call : AttrCalls()) seen += U8(call.Name);
+    EXPECT_EQ(seen, c.Expected) << U8(WideString(OpTypeNames[c.Kind]));
+  }
+}
+
+TEST(ExpressionAnalysis, SubqueryRunsWithParentAndRestoresTheDepthCounter) {
+  TTree t;
+  TCustomSqlStatement statement(0);
+  for (bool fail : {false, true}) {
+    TSubqueryProbe sub(0);
+    sub.Root = t.Attr(u"root");
+    sub.Fail = fail;
+    auto* in = t.Expr(Expr_In, t.Name(u"a"), t.Tok(u"IN"), &sub);
+    const int32_t depth = GlobalFmtOpt->SubqueryDepth;
+    ++GlobalFmtOpt->SubqueryDepth;  // the node factory counted the sub-query
+    if (fail) EXPECT_THROW(in->AnalyzeInStatement(&statement, 4), ETessaroError);
+    else in->AnalyzeInStatement(&statement, 4);
+    EXPECT_EQ(GlobalFmtOpt->SubqueryDepth, depth) << fail;
+    EXPECT_EQ(sub.Runs, 1);
+    EXPECT_EQ(sub.SeenParent, &statement);
+    EXPECT_EQ(sub.NodeClauseKind, 4);
+    EXPECT_EQ(sub.ParentExpression, in);
+  }
+}
+
+// ---- Re-parse of a new text ----
+
+struct TReparseShape {
+  const char* Name;
+  int Statements;
+  int FieldType;  // 0: no field
+  bool Where;
+};
+
+std::unique_ptr<TCustomTessaro> MakeDriver(const TReparseShape& Shape, TLzCustomExpression*& Where) {
+  auto driver = std::make_unique<TTessaro>(0);
+  Where = nullptr;
+  for (int i = 0; i < Shape.Statements; ++i) {
+    auto* s = new TCustomSqlStatement(0);
+    if (Shape.FieldType != 0) {
+      auto* f = new TLzField(s);
+      f->FieldType = static_cast<uint8_t>(Shape.FieldType);
+      s->Fields->Add(f);
+    }
+    if (Shape.Where) {
+      Where = new TLzCustomExpression(s);
+      Where->oper = Expr_Comparison;
+      auto* x = new TTestAttr(s);
+      auto* token = new TSourceToken(s);
+      token->SourceCode = u"x";
+      x->Name = token;
+      Where->lexpr = x;
+      Where->rexpr = x;
+      auto* op = new TSourceToken(s);
+      op->SourceCode = u"=";
+      Where->opname = op;
+      Where->GetTokenList()->Add(op);
+      s->WhereClause = Where;
+    }
+    driver->SqlStatements()->Add(s);
+  }
+  return driver;
+}
+
+TReparseShape g_shape;
+WideString g_sql;
+
+class ExpressionReparse : public ::testing::TestWithParam<TReparseShape> {
+ protected:
+  void SetUp() override {
+    SetExpressionParser([](uint8_t, const WideString& Sql) {
+      g_sql = Sql;
+      TLzCustomExpression* where;
+      return MakeDriver(g_shape, where);
+    });
+  }
+  void TearDown() override { SetExpressionParser(nullptr); }
+};
+
+TEST_P(ExpressionReparse, AdoptsOnlyOneWhereExpression) {
+  g_shape = GetParam();
+  TTree t;
+  auto* e = t.Bin(Expr_Arithmetic, t.Name(u"a"), u"+", t.Name(u"b"));
+  TLz_Node* oldLeft = e->lexpr;
+  e->SetAsText(u"x = x");
+  EXPECT_EQ(U8(g_sql), "select a from c where x = x");
+  const bool good = GetParam().Statements == 1 && GetParam().FieldType == 1 && GetParam().Where;
+  if (good) {
+    EXPECT_EQ(e->oper, Expr_Comparison);
+    EXPECT_NE(e->lexpr, oldLeft);
+    EXPECT_NE(e->ReparseDriver, nullptr);
+    EXPECT_EQ(e->OwnTokenCount(), 1);
+  } else {
+    EXPECT_EQ(e->oper, Expr_Arithmetic);
+    EXPECT_EQ(e->lexpr, oldLeft);
+    EXPECT_EQ(e->ReparseDriver, nullptr);
+  }
+  EXPECT_EQ(U8(e->GetAsText()), "x = x");  // the override stays either way
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, ExpressionReparse,
+    ::testing::Values(TReparseShape{"OneSelectWithColumn", 1, 1, true},
+                      TReparseShape{"SecondStatement", 2, 1, true},
+                      TReparseShape{"NoFields", 1, 0, true},
+                      TReparseShape{"ExpressionField", 1, 2, true},
+                      TReparseShape{"NoWhere", 1, 1, false},
+                      TReparseShape{"NothingParsed", 0, 0, false}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(ExpressionReparse, WithoutReparseOnlyStoresTheText) {
+  TTree t;
+  auto* e = t.Name(u"a");
+  e->ReparseOnSetText = false;
+  e->SetAsText(u"b + 1");
+  EXPECT_EQ(e->oper, Expr_Attr);
+  EXPECT_EQ(U8(e->GetAsText()), "b + 1");
+}
+
+// ---- Builders ----
+
+TEST(ExpressionBuilders, TokenListBecomesACommaChain) {
+  TAttrLinks links;
+  TTree t;
+  TSourceToken* a = t.Tok(u"a");
+  TSourceToken* c1 = t.Tok(u",", ttComma, 44);
+  TSourceToken* b = t.Tok(u"b");
+  TSourceToken* c2 = t.Tok(u";", ttComma, 44);
+  TSourceToken* c = t.Tok(u"c");
+  b->SeparatorToken = c1;
+  c->SeparatorToken = c2;
+  TLzCustomExpression* top = BuildExprFromList(t.Owner.get(), t.List({a, b, c}));
+  ASSERT_NE(top, nullptr);
+  EXPECT_EQ(top->oper, Expr_Comma);
+  EXPECT_EQ(top->opname, c1);
+  EXPECT_TRUE(IsAttrNode(top->lexpr));  // the first item is a bare name
+  auto* second = dynamic_cast<TLzCustomExpression*>(top->rexpr);
+  ASSERT_NE(second, nullptr);
+  EXPECT_EQ(second->opname, c2);
+  EXPECT_EQ(dynamic_cast<TLzCustomExpression*>(second->lexpr)->oper, Expr_Attr);
+  EXPECT_EQ(dynamic_cast<TLzCustomExpression*>(second->rexpr)->oper, Expr_Attr);
+  EXPECT_EQ(U8(top->GetAsText()), "a,b;c");
+}
+
+TEST(ExpressionBuilders, SingleItemsAndOtherClasses) {
+  TAttrLinks links;
+  TTree t;
+  TLzCustomExpression* only = t.Name(u"x");
+  EXPECT_EQ(BuildExprFromExprList(t.Owner.get(), t.List({only})), only);
+  TLzCustomExpression* fromToken = BuildExprFromTokenList(t.Owner.get(), t.List({t.Tok(u"y")}));
+  ASSERT_NE(fromToken, nullptr);
+  EXPECT_EQ(fromToken->oper, Expr_Attr);
+  EXPECT_EQ(U8(fromToken->GetAsText()), "y");
+  TLzCustomExpression* fromAttr = BuildExprFromList(t.Owner.get(), t.List({t.Attr(u"z")}));
+  ASSERT_NE(fromAttr, nullptr);
+  EXPECT_EQ(fromAttr->oper, Expr_Attr);
+  auto* constant = t.Make<TLz_DummyNode>();
+  constant->Nodetype = ntConst;
+  EXPECT_EQ(BuildExprFromList(t.Owner.get(), t.List({constant})), nullptr);
+  EXPECT_EQ(BuildExprFromList(t.Owner.get(), t.List({})), nullptr);
+  EXPECT_EQ(BuildExprFromList(t.Owner.get(), nullptr), nullptr);
+}
+
+// ---- Deep trees ----
+
+constexpr int kDeep = 100000;
+
+TLzCustomExpression* LeftDeepSum(TTree& t, int Terms) {
+  TLzCustomExpression* e = t.Name(u"a");
+  for (int i = 1; i < Terms; ++i) e = t.Bin(Expr_Arithmetic, e, u"+", t.Name(u"a"));
+  return e;
+}
+
+TEST(ExpressionDeep, HundredThousandTermsPrintWalkAndAnalyse) {
+  TAttrLinks links;
+  TTree t;
+  TLzCustomExpression* e = LeftDeepSum(t, kDeep);
+  const WideString text = e->GetAsText();
+  ASSERT_EQ(text.size(), static_cast<size_t>(kDeep) * 4 - 3);
+  EXPECT_EQ(U8(text.substr(0, 9)), "a + a + a");
+
+  const WideString xml = e->GetAsXml();
+  EXPECT_EQ(xml.rfind(u"<expression exprtype=\"Expr_Arithmetic\" exproop=\"+\">", 0), 0u);
+  EXPECT_EQ(xml.size(), static_cast<size_t>(kDeep) * 14 +
+                            static_cast<size_t>(kDeep - 1) *
+                                (WideString(u"<expression exprtype=\"Expr_Arithmetic\" exproop=\"+\">").size() +
+                                 WideString(u"</expression>\r\n").size()));
+
+  TCustomSqlStatement statement(0);
+  e->AnalyzeInStatement(&statement, 4);
+  EXPECT_EQ(AttrCalls().size(), static_cast<size_t>(kDeep));
+
+  // The visitor walk stops at the depth bound of every walk and records it.
+  node_fixtures::TRecordingVisitor v;
+  e->Accept(&v);
+  EXPECT_EQ(v.Depth, 0);
+  EXPECT_TRUE(v.DepthExceeded);
+  int visits = 0;
+  for (const std::string& line : v.Log) visits += line.rfind("visit ", 0) == 0;
+  // About the "+" and the right name of every level above the bound.
+  EXPECT_GT(visits, 2 * (TLzVisitorAbs::MaxDepth - 4));
+  EXPECT_LT(visits, 2 * TLzVisitorAbs::MaxDepth);
+
+  int pre = 0, post = 0;
+  e->PreOrderTraverse([&](TLz_Node*, bool) { return ++pre > 0; });
+  e->PostOrderTraverse([&](TLz_Node*, bool) { return ++post > 0; });
+  EXPECT_EQ(pre, kDeep * 2 - 1);
+  EXPECT_EQ(post, kDeep * 2 - 1);
+}
+
+TEST(ExpressionDeep, LongCommaListAndNestedParentheses) {
+  TAttrLinks links;
+  TTree t;
+  TLz_List* list = t.List({});
+  for (int i = 0; i < kDeep; ++i) {
+    TLzCustomExpression* item = t.Name(u"x");
+    if (i > 0) item->SeparatorToken = t.Tok(u",", ttComma, 44);
+    list->Add(item);
+  }
+  TLzCustomExpression* chain = BuildExprFromExprList(t.Owner.get(), list);
+  EXPECT_EQ(chain->GetAsText().size(), static_cast<size_t>(kDeep) * 2 - 1);
+  TCustomSqlStatement statement(0);
+  chain->AnalyzeInStatement(&statement, 7);
+  EXPECT_EQ(AttrCalls().size(), static_cast<size_t>(kDeep));
+
+  TLzCustomExpression* e = t.Name(u"y");
+  for (int i = 0; i < kDeep; ++i) e = t.Expr(Expr_Parenthesis, e);
+  EXPECT_EQ(e->GetAsText().size(), static_cast<size_t>(kDeep) * 2 + 1);
+}
+
+}  // namespace

@@ -1,0 +1,359 @@
+// Name resolution: qualifiers to tables, aliases and common table expressions,
+// columns to their tables (outer references, derived tables, set operations,
+// trigger tables), table-token registration and the word lists.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "nodes/nameparts.h"
+#include "statements/exprtestutil.h"
+
+using namespace exprtest;
+
+namespace {
+
+// A statement with the answers a select gives name resolution.
+class TQueryProbe : public TCustomSqlStatement {
+  LZ_STATEMENT_CLASS(TQueryProbe, TCustomSqlStatement)
+
+  TSourceToken* FindSelectListToken(TSourceToken* Column, bool MatchAliases) override {
+    for (TSourceToken* item : SelectList)
+      if (item->SourceCode == Column->SourceCode && (MatchAliases || item->DBObjType != 8))
+        return item;
+    return nullptr;
+  }
+  bool IsCteBodyStatement() override { return CteBody; }
+  void BuildSqlDesc() override { SqlDesc = u"select ..."; }
+  void GetSetOperands(TCustomSqlStatement*& L, TCustomSqlStatement*& R) override {
+    L = Left;
+    R = Right;
+  }
+  TSourceToken* GetTriggerTableToken() override { return TriggerTable; }
+
+  std::vector<TSourceToken*> SelectList;
+  bool CteBody = false;
+  TCustomSqlStatement* Left = nullptr;
+  TCustomSqlStatement* Right = nullptr;
+  TSourceToken* TriggerTable = nullptr;
+};
+
+LZ_DEFINE_STATEMENT_CLASS(TQueryProbe, 0)
+TQueryProbe::TQueryProbe(uint8_t Vendor, const TLzNodeClass& AClass)
+    : TCustomSqlStatement(Vendor, AClass) {}
+
+// Statements, tables and tokens of one test; events recorded.
+class TScene {
+ public:
+  TQueryProbe* Statement(uint8_t Vendor = 0, int Type = 2, TCustomSqlStatement* Parent = nullptr) {
+    auto* s = new TQueryProbe(Vendor);
+    Statements.emplace_back(s);
+    s->SqlStatementType = static_cast<uint16_t>(Type);
+    s->Statement = Parent;
+    s->SetOnLinkColumn([this](TLz_Node*, TSourceToken* c, TCustomSqlStatement*) {
+      Events += "link " + U8(c->SourceCode) + ";";
+    });
+    s->SetOnTableToken([this](TLz_Node*, TSourceToken* t, TCustomSqlStatement*) {
+      Events += "table " + U8(t->SourceCode) + ";";
+    });
+    return s;
+  }
+  TSourceToken* Tok(const WideString& Text, uint8_t Kind = 0) {
+    TSourceToken* t = Tree.Tok(Text);
+    t->DBObjType = Kind;
+    return t;
+  }
+  TLz_Attr* Name(const WideString& Text, uint8_t Kind = 1) {
+    auto* a = Tree.Make<TLz_Attr>();
+    a->relname = Tok(Text, Kind);
+    a->InitNameForm();
+    return a;
+  }
+  // A named table of S with an optional alias.
+  TLzTable* Table(TCustomSqlStatement* S, const WideString& Name, const WideString& Alias = u"") {
+    auto* t = new TLzTable(S);
+    t->TableType = 1;
+    t->TableNameAttr = this->Name(Name);
+    if (!Alias.empty()) {
+      auto* clause = Tree.Make<TLz_AliasClause>();
+      clause->AliasName = Tok(Alias, 7);
+      t->AliasClause = clause;
+      t->AliasToken = clause->AliasName;
+    }
+    S->Tables->Add(t);
+    return t;
+  }
+  TLzTable* Derived(TCustomSqlStatement* S, TCustomSqlStatement* Sub, const WideString& Alias) {
+    auto* t = new TLzTable(S);
+    t->TableType = 4;
+    t->subquery = Sub;
+    auto* clause = Tree.Make<TLz_AliasClause>();
+    clause->AliasName = Tok(Alias, 7);
+    t->AliasClause = clause;
+    t->AliasToken = clause->AliasName;
+    S->Tables->Add(t);
+    S->RegisterTableToken(t, t->AliasToken, false);
+    return t;
+  }
+
+  TTree Tree;
+  std::vector<std::unique_ptr<TCustomSqlStatement>> Statements;
+  std::string Events;
+};
+
+std::string Linked(TSourceToken* Token) {
+  std::string out;
+  if (Token->LinkedTokens)
+    for (TSourceToken* t : Token->LinkedTokens->Items) out += U8(t->SourceCode) + " ";
+  return out;
+}
+
+// ---- Qualifiers ----
+
+TEST(ResolveTableName, NamesAliasesCtesAndOuterStatements) {
+  TScene s;
+  TQueryProbe* outer = s.Statement();
+  TLzTable* emp = s.Table(outer, u"emp", u"e");
+  s.Table(outer, u"[dept]");
+  TQueryProbe* inner = s.Statement(0, 2, outer);
+
+  struct TCase {
+    const char16_t* Text;
+    bool Found;
+    uint8_t Kind;
+  };
+  const TCase cases[] = {{u"EMP", true, 1}, {u"e", true, 7}, {u"\"dept\"", true, 1},
+                         {u"x", false, 0}};
+  for (const TCase& c : cases) {
+    TSourceToken* q = s.Tok(c.Text);
+    EXPECT_EQ(inner->ResolveTableName(q, 4, nullptr), c.Found) << U8(c.Text);
+    EXPECT_EQ(q->DBObjType, c.Kind) << U8(c.Text);
+  }
+  TSourceToken* byAlias = s.Tok(u"E");
+  ASSERT_TRUE(outer->ResolveTableName(byAlias, 4, nullptr));
+  EXPECT_EQ(byAlias->DeclarationToken, emp->AliasToken);
+  EXPECT_EQ(Linked(emp->AliasToken), "e E ");
+
+  // A CTE body does not see the statement that owns the WITH list.
+  inner->CteBody = true;
+  EXPECT_FALSE(inner->ResolveTableName(s.Tok(u"emp"), 4, nullptr));
+}
+
+TEST(ResolveTableName, CommonTableExpressionOfTheStatement) {
+  TScene s;
+  TQueryProbe* q = s.Statement();
+  TLzCTE cte(q);
+  q->CTE = &cte;
+  auto* item = new TCommonTableExpression(q);
+  item->NameAttr = s.Name(u"c", 2);
+  cte.Items->Add(item);
+  TSourceToken* ref = s.Tok(u"C");
+  EXPECT_TRUE(q->ResolveTableName(ref, 4, nullptr));
+  EXPECT_EQ(ref->DBObjType, 2);
+  EXPECT_EQ(ref->DeclarationToken, AttrNameToken(item->NameAttr));
+  q->CTE = nullptr;
+}
+
+// ---- Columns ----
+
+TEST(LinkColumnToTable, UnqualifiedColumnGoesToTheFirstPlainTable) {
+  TScene s;
+  TQueryProbe* q = s.Statement();
+  TLzTable* t1 = s.Table(q, u"t1");
+  s.Table(q, u"t2");
+  TSourceToken* a = s.Tok(u"a", 6);
+  q->LinkColumnToTable(nullptr, a, nullptr, true);
+  EXPECT_EQ(a->LinkTarget, t1->GetTableNameToken());
+  EXPECT_EQ(Linked(a), "t1 t2 ");
+  EXPECT_EQ(Linked(t1->GetTableNameToken()), "a ");
+  EXPECT_EQ(s.Events, "link a;");
+}
+
+TEST(LinkColumnToTable, PseudoColumnsAliasesAndConstants) {
+  struct TCase {
+    const char* Name;
+    uint8_t Vendor;
+    const char16_t* Column;
+    uint8_t Kind;
+    bool Linked;
+    const char* Events;
+  };
+  const TCase cases[] = {
+      {"MssqlRank", 0, u"RANK", 6, false, ""},
+      {"MssqlSystemUser", 0, u"system_user", 6, false, ""},
+      {"MssqlStar", 0, u"*", 6, false, ""},
+      {"OracleRowid", 1, u"rowid", 6, false, ""},
+      {"MysqlStar", 2, u"*", 6, true, "link *;"},
+      {"OracleRank", 1, u"rank", 6, true, "link rank;"},
+      {"FieldAlias", 0, u"a", 8, false, "link a;"},
+      {"Constant", 0, u"1", 33, false, ""},
+  };
+  for (const TCase& c : cases) {
+    TScene s;
+    TQueryProbe* q = s.Statement(c.Vendor);
+    s.Table(q, u"t");
+    TSourceToken* col = s.Tok(c.Column, c.Kind);
+    q->LinkColumnToTable(nullptr, col, nullptr, true);
+    EXPECT_EQ(col->LinkTarget != nullptr, c.Linked) << c.Name;
+    EXPECT_EQ(s.Events, c.Events) << c.Name;
+    if (WideString(c.Column) == u"*" && c.Vendor != 2) {
+      EXPECT_EQ(col->OwnerStatement, q) << c.Name;
+    }
+  }
+}
+
+TEST(LinkColumnToTable, QualifiedByTheAliasOfADerivedTable) {
+  // SELECT x.a FROM (SELECT a FROM t) x
+  TScene s;
+  TQueryProbe* q = s.Statement();
+  TQueryProbe* sub = s.Statement(0, 2, q);
+  sub->NodeClauseKind = 8;
+  TLzTable* t = s.Table(sub, u"t");
+  TSourceToken* inner = s.Tok(u"a", 6);
+  sub->LinkColumnToTable(nullptr, inner, nullptr, true);
+  sub->SelectList.push_back(inner);
+  s.Derived(q, sub, u"x");
+
+  TSourceToken* qualifier = s.Tok(u"x");
+  ASSERT_TRUE(q->ResolveTableName(qualifier, 22, nullptr));
+  EXPECT_EQ(qualifier->DBObjType, 7);
+  TSourceToken* a = s.Tok(u"a", 6);
+  q->LinkColumnToTable(nullptr, a, qualifier, true);
+  EXPECT_EQ(a->LinkTarget, t->GetTableNameToken());
+
+  // Unqualified, the derived table's select list answers too.
+  TSourceToken* b = s.Tok(u"a", 6);
+  q->LinkColumnToTable(nullptr, b, nullptr, true);
+  EXPECT_EQ(b->LinkTarget, t->GetTableNameToken());
+}
+
+TEST(LinkColumnToTable, OuterReferencesOnlyFromWhereSubqueries) {
+  for (int kind : {4, 8}) {
+    TScene s;
+    TQueryProbe* q = s.Statement();
+    TLzTable* outerTable = s.Table(q, u"o");
+    outerTable->GetTableNameToken()->DBObjType = 2;  // not a candidate of the inner search
+    TQueryProbe* sub = s.Statement(0, 2, q);
+    sub->NodeClauseKind = static_cast<uint8_t>(kind);
+    TLzTable* d = new TLzTable(sub);
+    d->TableType = 2;  // a table expression: no candidates
+    sub->Tables->Add(d);
+    TSourceToken* c = s.Tok(u"c", 6);
+    sub->LinkColumnToTable(nullptr, c, nullptr, true);
+    // The outer table's name token is a candidate only when the outer statement is searched.
+    EXPECT_EQ(c->LinkedTokens && c->LinkedTokens->GetCount() > 0, kind == 4) << kind;
+  }
+}
+
+TEST(LinkColumnToTable, OrderByOfAUnionSearchesBothOperands) {
+  // SELECT a FROM t1 UNION SELECT a FROM t2 ORDER BY a
+  TScene s;
+  TQueryProbe* u = s.Statement();
+  TQueryProbe* left = s.Statement(0, 2, u);
+  TQueryProbe* right = s.Statement(0, 2, u);
+  TLzTable* t1 = s.Table(left, u"t1");
+  s.Table(right, u"t2");
+  u->Left = left;
+  u->Right = right;
+  TSourceToken* a = s.Tok(u"a", 6);
+  a->ClauseKind = 5;
+  u->LinkColumnToTable(nullptr, a, nullptr, true);
+  EXPECT_EQ(a->LinkTarget, t1->GetTableNameToken());
+}
+
+TEST(LinkColumnToTable, TriggerTablesLinkToTheTriggerTable) {
+  // CREATE TRIGGER tr ON orders ... SELECT id FROM inserted
+  TScene s;
+  TQueryProbe* trigger = s.Statement(0, 41);
+  trigger->TriggerTable = s.Tok(u"orders", 1);
+  TQueryProbe* q = s.Statement(0, 2, trigger);
+  TLzTable* inserted = s.Table(q, u"Inserted");
+  TSourceToken* id = s.Tok(u"id", 6);
+  q->LinkColumnToTable(nullptr, id, nullptr, true);
+  EXPECT_EQ(id->LinkTarget, trigger->TriggerTable);
+  q->RegisterTableToken(inserted, inserted->GetTableNameToken(), true);
+  EXPECT_EQ(q->TableTokens.GetCount(), 0);
+  EXPECT_EQ(s.Events, "link id;");
+}
+
+TEST(LinkColumnToTable, CreateTableColumnsGoToTheNewTable) {
+  TScene s;
+  TQueryProbe* create = s.Statement(0, 6);
+  create->Table = new TLzTable(create);
+  create->Table->TableNameAttr = s.Name(u"newt");
+  s.Table(create, u"other");
+  TSourceToken* col = s.Tok(u"c", 6);
+  create->LinkColumnToTable(nullptr, col, nullptr, true);
+  EXPECT_EQ(U8(col->LinkTarget->SourceCode), "newt");
+}
+
+// ---- Registration ----
+
+TEST(RegisterTableToken, TablesAliasesAndCteReferences) {
+  TScene s;
+  TQueryProbe* q = s.Statement();
+  TLzCTE cte(q);
+  q->CTE = &cte;
+  auto* item = new TCommonTableExpression(q);
+  item->NameAttr = s.Name(u"c", 2);
+  AttrNameToken(item->NameAttr)->ClauseKind = 27;
+  cte.Items->Add(item);
+  q->RegisterTableToken(item->NameAttr, AttrNameToken(item->NameAttr), false);
+
+  TLzTable* t = s.Table(q, u"t", u"x");
+  q->RegisterTableToken(t, t->GetTableNameToken(), false);
+  q->RegisterTableToken(t, t->AliasToken, false);
+  EXPECT_EQ(t->AliasToken->DeclarationToken, t->GetTableNameToken());
+  EXPECT_EQ(t->GetTableNameToken()->DeclarationToken, t->AliasToken);
+
+  TLzTable* fromCte = s.Table(q, u"C");
+  TSourceToken* ref = fromCte->GetTableNameToken();
+  q->RegisterTableToken(fromCte, ref, false);
+  EXPECT_EQ(ref->DBObjType, 2);
+  EXPECT_EQ(ref->LinkTarget, AttrNameToken(item->NameAttr));
+
+  // A name that is no table operand joins only with Flag.
+  TLz_Attr* other = s.Name(u"v");
+  q->RegisterTableToken(other, AttrNameToken(other), false);
+
+  std::string tokens;
+  for (TSourceToken* token : q->TableTokens.Items) tokens += U8(token->SourceCode) + " ";
+  EXPECT_EQ(tokens, "c t ");
+  EXPECT_EQ(s.Events, "table c;table t;table x;table C;table v;");
+  q->CTE = nullptr;
+}
+
+TEST(ObjectTokens, GoToTheRootStatement) {
+  TScene s;
+  TQueryProbe* root = s.Statement();
+  TQueryProbe* child = s.Statement(0, 2, root);
+  child->AddIndexToken(nullptr, s.Tok(u"i"), 42);
+  child->AddFunctionToken(nullptr, s.Tok(u"f"), 4);
+  child->AddViewToken(nullptr, s.Tok(u"v"));
+  EXPECT_EQ(root->IndexTokens.GetCount(), 1);
+  EXPECT_EQ(root->FunctionTokens.GetCount(), 1);
+  EXPECT_EQ(root->ViewTokens.GetCount(), 1);
+  EXPECT_EQ(child->IndexTokens.GetCount(), 0);
+  EXPECT_EQ(s.Events, "");
+}
+
+// ---- Word lists ----
+
+TEST(WordLists, SearchAndHintPrefixes) {
+  struct TCase {
+    const char16_t* Text;
+    bool MssqlPseudo;
+    bool Hint;
+  };
+  const TCase cases[] = {{u"[rank]", true, false}, {u"KEY", true, false},   {u"rowid", false, false},
+                         {u"nolock", false, true}, {u"INDEXES", false, true}, {u"idx", false, false},
+                         {u"", false, false}};
+  for (const TCase& c : cases) {
+    EXPECT_EQ(SearchColumnWordList(0, 3, c.Text, MssqlPseudoColumns()) == 0, c.MssqlPseudo)
+        << U8(c.Text);
+    EXPECT_EQ(IsTableHintText(c.Text), c.Hint) << U8(c.Text);
+  }
+  EXPECT_EQ(SearchTableWordList(0, -1, u"deleted", MssqlTriggerTables()), -1);
+  EXPECT_EQ(SearchTableWordList(0, 1, u"DELETED", MssqlTriggerTables()), 0);
+}
+
+}  // namespace
