@@ -7,6 +7,8 @@
 #include <map>
 #include <mutex>
 #include <new>
+#include <vector>
+#include <algorithm>
 
 #include "platform/com/comregistry.h"
 #include "platform/wstr.h"
@@ -312,4 +314,38 @@ HRESULT RegisterServerLibrary(const std::string& path, bool doRegister) {
       dlsym(handle, doRegister ? "DllRegisterServer" : "DllUnregisterServer"));
   if (entry == nullptr) return CO_E_ERRORINDLL;
   return entry();
+}
+
+// ---------------------------------------------------------------- late binding
+
+HRESULT DispatchCall(IDispatch* object, std::u16string_view name, uint16_t flags, const VARIANT* args,
+                     uint32_t count, VARIANT* result, EXCEPINFO* exception) {
+  if (object == nullptr) return E_POINTER;
+  const std::u16string text(name);
+  const char16_t* names[] = {text.c_str()};
+  DISPID id = DISPID_UNKNOWN;
+  HRESULT hr = object->GetIDsOfNames(IID_IUnknown, names, 1, 0, &id);
+  if (Failed(hr)) return hr;
+  // Invoke takes the arguments last first.
+  std::vector<VARIANT> reversed(args, args + count);
+  std::reverse(reversed.begin(), reversed.end());
+  DISPID putId = DISPID_PROPERTYPUT;
+  const bool put = (flags & DISPATCH_PROPERTYPUT) != 0;
+  DISPPARAMS params{reversed.data(), put ? &putId : nullptr, count, put ? 1u : 0u};
+  EXCEPINFO local{};
+  EXCEPINFO* record = exception != nullptr ? exception : &local;
+  std::memset(static_cast<void*>(record), 0, sizeof *record);
+  uint32_t argError = 0;
+  hr = object->Invoke(id, IID_IUnknown, 0, flags, &params, result, record, &argError);
+  if (hr == MakeHResult(0x80020009u)) hr = record->scode;  // DISP_E_EXCEPTION
+  if (record == &local) ClearExcepInfo(&local);
+  return hr;
+}
+
+void ClearExcepInfo(EXCEPINFO* e) {
+  if (e == nullptr) return;
+  SysFreeString(e->bstrSource);
+  SysFreeString(e->bstrDescription);
+  SysFreeString(e->bstrHelpFile);
+  std::memset(static_cast<void*>(e), 0, sizeof *e);
 }

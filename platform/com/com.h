@@ -266,6 +266,16 @@ bool CoIsLibraryLoaded(std::u16string_view Path);
 // Loads the library at Path and calls DllRegisterServer or DllUnregisterServer.
 HRESULT RegisterServerLibrary(const std::string& Path, bool Register);
 
+// Late-bound call by member name: looks the name up with GetIDsOfNames and
+// invokes it with Args in natural order (first argument first). A put passes
+// its value as the last argument. On a failing member the error's source and
+// description come back in Exception (when given) and the result is the
+// member's own code, not DISP_E_EXCEPTION.
+HRESULT DispatchCall(IDispatch* Object, std::u16string_view Name, uint16_t Flags, const VARIANT* Args,
+                     uint32_t ArgCount, VARIANT* Result, EXCEPINFO* Exception);
+// Frees the strings of an exception record and empties it.
+void ClearExcepInfo(EXCEPINFO* Exception);
+
 // ---- Typed helpers ----
 // A reference-holding pointer; Release on destruction.
 template <class T>

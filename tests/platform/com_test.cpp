@@ -6,33 +6,12 @@
 #include <thread>
 
 #include "platform/com/com.h"
+#include "comtestutil.h"
 #include "platform/com/comregistry.h"
-#include "platform_test_util.h"
 
 namespace com_test {
 
-// Points the registration file at a scratch folder for one test.
-class ScratchRegistry {
- public:
-  ScratchRegistry() {
-    const char* old = std::getenv("TESSARO_COM_REGISTRY");
-    if (old != nullptr) old_ = old;
-    had_ = old != nullptr;
-    path_ = WideToUtf8(dir_.File("registry.ini"));
-    setenv("TESSARO_COM_REGISTRY", path_.c_str(), 1);
-  }
-  ~ScratchRegistry() {
-    if (had_) setenv("TESSARO_COM_REGISTRY", old_.c_str(), 1);
-    else unsetenv("TESSARO_COM_REGISTRY");
-  }
-  const std::string& Path() const { return path_; }
-
- private:
-  platform_test::ScratchDir dir_;
-  std::string path_;
-  std::string old_;
-  bool had_ = false;
-};
+using com_test_util::ScratchRegistry;
 
 TEST(ComGuid, TextRoundTrip) {
   const struct {
