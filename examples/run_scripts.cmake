@@ -1,0 +1,26 @@
+# Runs each SCRIPTS/*.tsc through CLIENT with the server SERVER registered in a
+# registration file of its own under WORK, from the scripts folder, and compares
+# the output with the script's .out file.
+file(REMOVE_RECURSE "${WORK}")
+file(MAKE_DIRECTORY "${WORK}")
+set(ENV{TESSARO_COM_REGISTRY} "${WORK}/registry.ini")
+execute_process(COMMAND "${CLIENT}" --register "${SERVER}" RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "registering ${SERVER} failed")
+endif()
+file(GLOB scripts "${SCRIPTS}/*.tsc")
+set(failed 0)
+foreach(script ${scripts})
+  get_filename_component(stem "${script}" NAME_WE)
+  execute_process(COMMAND "${CLIENT}" "${script}" WORKING_DIRECTORY "${SCRIPTS}"
+                  OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
+  file(WRITE "${WORK}/${stem}.out" "${out}")
+  file(READ "${SCRIPTS}/${stem}.out" expected)
+  if(NOT rc EQUAL 0 OR NOT out STREQUAL expected)
+    message(SEND_ERROR "${stem}: output differs (exit ${rc}) ${err}\n--- expected\n${expected}--- got\n${out}")
+    set(failed 1)
+  endif()
+endforeach()
+if(failed)
+  message(FATAL_ERROR "client scripts failed")
+endif()
