@@ -260,7 +260,37 @@ void TLzCustomLexer::AddKeyword(WideStringView Word, int16_t Code, uint8_t Class
   KeywordIndexBuilt = false;
 }
 
+struct TLzCustomLexer::TFilledKeywordTable {
+  const TLzKeywordRow* Rows;
+  size_t Count;
+  std::vector<TRWord> Keywords;
+  std::vector<TKeywordSlot> Index;
+  WideString IndexText;
+  bool IndexUsable;
+};
+
+std::vector<TLzCustomLexer::TFilledKeywordTable>& TLzCustomLexer::FilledKeywordTables() {
+  static std::vector<TFilledKeywordTable> tables;
+  return tables;
+}
+
 void TLzCustomLexer::AddKeywordRows(std::span<const TLzKeywordRow> Rows) {
+  // Every scanner of a dialect fills its empty table from the same rows: the sorted
+  // and indexed table of the first one is copied into the others, which keeps making
+  // a scanner cheap.
+  const bool fresh = Keywords.empty();
+  if (fresh) {
+    for (const TFilledKeywordTable& t : FilledKeywordTables()) {
+      if (t.Rows != Rows.data() || t.Count != Rows.size()) continue;
+      Keywords = t.Keywords;
+      KeywordIndex = t.Index;
+      KeywordIndexText = t.IndexText;
+      KeywordIndexUsable = t.IndexUsable;
+      KeywordIndexedCount = Keywords.size();
+      KeywordIndexBuilt = true;
+      return;
+    }
+  }
   Keywords.reserve(Keywords.size() + Rows.size());
   WideString word;
   for (const TLzKeywordRow& row : Rows) {
@@ -272,6 +302,11 @@ void TLzCustomLexer::AddKeywordRows(std::span<const TLzKeywordRow> Rows) {
     return CompareTextInvariant(a.Word, b.Word) < 0;
   });
   KeywordIndexBuilt = false;
+  if (fresh) {
+    BuildKeywordIndex();
+    FilledKeywordTables().push_back(TFilledKeywordTable{Rows.data(), Rows.size(), Keywords, KeywordIndex,
+                                                        KeywordIndexText, KeywordIndexUsable});
+  }
 }
 
 bool TLzCustomLexer::SearchKeyword(WideStringView Word, int32_t& Code) {

@@ -540,6 +540,10 @@ class TLzCustomLexer {
   bool SearchKeyword(WideStringView Word, int32_t& Code);
   void BuildKeywordIndex();
 
+  // A dialect's rows as an empty table takes them: sorted and indexed.
+  struct TFilledKeywordTable;
+  static std::vector<TFilledKeywordTable>& FilledKeywordTables();
+
   // Hash index of the keyword table: slots of (hash, index + 1), 0 = empty.
   struct TKeywordSlot {
     uint32_t Hash;

@@ -260,6 +260,41 @@ TEST(ScannerRuntime, KeywordLookupInATableOutOfOrder) {
   EXPECT_FALSE(lexer.FindKeyword(WideString(100, u'A'), code));
 }
 
+// Scanners that fill an empty table from the same rows share the first one's sorted
+// table; words one scanner adds stay its own, and rows added to a table that already
+// holds words are merged into it.
+TEST(ScannerRuntime, KeywordRowsFillEachScannerAlike) {
+  static const TLzKeywordRow kRows[] = {{"WHERE", 317, 13}, {"FROM", 329, 12}, {"SELECT", 301, 12}};
+  struct Case {
+    const char* Name;
+    std::vector<TRWord> Before;  // words in the table before the rows
+    std::vector<const char16_t*> Order;
+  };
+  const Case cases[] = {
+      {"First", {}, {u"FROM", u"SELECT", u"WHERE"}},
+      {"Again", {}, {u"FROM", u"SELECT", u"WHERE"}},
+      {"OnTopOfAWord", {{u"INTO", 400, 12}}, {u"FROM", u"INTO", u"SELECT", u"WHERE"}},
+      {"AfterTheMerge", {}, {u"FROM", u"SELECT", u"WHERE"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TLzCustomLexer lexer;
+    for (const TRWord& w : c.Before) lexer.AddKeyword(w.Word, w.Code, w.Class);
+    lexer.AddKeywordRows(kRows);
+    ASSERT_EQ(lexer.Keywords.size(), c.Order.size());
+    for (size_t i = 0; i < c.Order.size(); ++i) EXPECT_EQ(lexer.Keywords[i].Word, c.Order[i]);
+    int32_t code = 0;
+    EXPECT_TRUE(lexer.FindKeyword(u"where", code));
+    EXPECT_EQ(code, 317);
+    EXPECT_EQ(lexer.KeywordClass, 13);
+    EXPECT_FALSE(lexer.FindKeyword(u"ZONE", code));
+    // A word added to this scanner only (last in the order, so the search finds it).
+    lexer.AddKeyword(u"ZONE", 500, 12);
+    EXPECT_TRUE(lexer.FindKeyword(u"zone", code));
+    EXPECT_EQ(code, 500);
+  }
+}
+
 TEST(ScannerRuntime, ScanTextToTokenListNeedsAnOwningList) {
   TLzCustomLexer lexer;
   TSourceTokenList view(false);

@@ -1,0 +1,355 @@
+#include "fuzz/harness.h"
+
+#include <unistd.h>
+
+#include <exception>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "core/lzfmtopt.h"
+#include "core/sourcetoken.h"
+#include "core/syntaxerror.h"
+#include "core/tessaro.h"
+#include "platform/codepage.h"
+#include "platform/errors.h"
+#include "statements/sqlstatement.h"
+
+namespace tessaro_fuzz {
+namespace {
+
+constexpr uint8_t kTypeLineBreak = 2;
+constexpr int32_t kCodeLineBreak = 260;
+
+// Output formats of the code-string requests.
+constexpr int32_t kCodeFormats[] = {1, 2, 3, 5, 6, 7, 8, 10, 11};
+// Values a substitution handler gives the variables it is handed.
+const WideString kSubstitutionValues[] = {u"", u"1", u"'a'", u"&x", u"x\r\ny", u"&&z", u"--", u"/*"};
+
+std::string Text(const WideString& s) { return WideToUtf8(s); }
+
+std::string Describe(const std::exception& e) {
+  if (auto* t = dynamic_cast<const ETessaroError*>(&e)) return Text(t->Message());
+  return e.what();
+}
+
+// Puts the options a harness may change back to their defaults when it ends.
+struct OptionsReset {
+  ~OptionsReset() { GlobalFmtOpt->ApplyDefaults(); }
+};
+
+// The prepared text the driver scanned: every line of SqlText followed by CR LF.
+WideString PreparedText(const TCustomTessaro& d) {
+  WideString text;
+  for (const WideString& line : d.SqlText) {
+    text += line;
+    text += u"\r\n";
+  }
+  return text;
+}
+
+// The token a statement's parser appends to the list it reads at the end of input.
+bool IsEndToken(const TSourceToken& t, const TSourceTokenList& list) {
+  return t.TokenCode == 0 && t.SourceCode.empty() && t.Container == &list && t.XPosition == -1 &&
+         t.YPosition == -1;
+}
+
+std::string CheckErrorTable(const TCustomTessaro& d) {
+  const int32_t count = d.ErrorCount();
+  if (count < 0 || count > MaxSyntaxErrors) return "error count " + std::to_string(count);
+  for (int32_t i = 1; i <= count; ++i) {
+    std::string failure = CheckErrorRecord(d.SyntaxErrors(i), i);
+    if (!failure.empty()) return failure;
+  }
+  for (int32_t outside : {-1, 0, MaxSyntaxErrors + 1}) {
+    const TSyntaxError& r = d.SyntaxErrors(outside);
+    if (!r.Hint.empty() || !r.Token.empty() || r.XPosition != 0 || r.YPosition != 0)
+      return "record " + std::to_string(outside) + " outside the table is not empty";
+  }
+  if ((count > 0) == d.ErrorMessages().empty()) return "error messages do not follow the count";
+  return {};
+}
+
+// Each statement holds a run of consecutive tokens of the driver's list, and each run
+// starts after the previous one ends.
+std::string CheckStatementsCoverTokens(TCustomTessaro& d) {
+  TLzStatementList* statements = d.SqlStatements();
+  if (statements == nullptr) return {};
+  TSourceTokenList* list = d.SourceTokenList();
+  int32_t previousLast = -1;
+  for (int i = 0; i < statements->Count(); ++i) {
+    TCustomSqlStatement* s = statements->GetStatements(i);
+    if (s == nullptr) return "statement " + std::to_string(i) + " is nil";
+    const std::string where = "statement " + std::to_string(i) + ": ";
+    TSourceTokenList& tokens = s->SourceTokenList;
+    for (int k = 0; k < tokens.GetCount(); ++k) {
+      TSourceToken* t = tokens.GetSourceTokens(k);
+      if (t == nullptr) return where + "nil token";
+      if (k == tokens.GetCount() - 1 && IsEndToken(*t, tokens)) break;
+      if (t->Container != list) return where + "token outside the driver's list";
+      if (t->ListIndex < 0 || t->ListIndex >= list->GetCount() ||
+          list->GetSourceTokens(t->ListIndex) != t)
+        return where + "token index " + std::to_string(t->ListIndex) + " does not find it";
+      if (k == 0 ? t->ListIndex <= previousLast : t->ListIndex != previousLast + 1)
+        return where + "token " + std::to_string(t->ListIndex) + " out of order after " +
+               std::to_string(previousLast);
+      previousLast = t->ListIndex;
+    }
+  }
+  return {};
+}
+
+struct RawStatement {
+  int32_t First, Last;
+};
+
+// Checks of the driver after one request that returned Result. Counted: the request
+// answers a refused input with a negative code (else with the error count).
+std::string CheckDriver(TCustomTessaro& d, int32_t Result, bool Counted, bool Prepared,
+                        const std::vector<RawStatement>& Raw) {
+  std::string failure = CheckErrorTable(d);
+  if (!failure.empty()) return failure;
+  TSourceTokenList* list = d.SourceTokenList();
+  if (!Prepared) {
+    // Preparation refused the input: an error record, nothing scanned.
+    if (d.ErrorCount() < 1) return "a refused input left no error record";
+    if (list->GetCount() != 0) return "tokens left after a refused input";
+    if (Counted && Result >= 0) return "a refused input answered " + std::to_string(Result);
+    return {};
+  }
+  // A fault while scanning or splitting is a fault of the library.
+  if (Result < 0) return "request failed: " + Text(d.ErrorMessages());
+  if (Result != d.ErrorCount()) return "result " + std::to_string(Result) + " is not the error count";
+  failure = CheckTokensGiveBackText(*list, PreparedText(d), d.GetVendor() == DbVDB2, true);
+  if (!failure.empty()) return failure;
+  failure = CheckStatementsCoverTokens(d);
+  if (!failure.empty()) return failure;
+  for (const RawStatement& r : Raw)
+    if (r.First < 0 || r.First > r.Last || r.Last >= list->GetCount())
+      return "raw statement event with tokens " + std::to_string(r.First) + ".." + std::to_string(r.Last);
+  return {};
+}
+
+int32_t RunRequest(TCustomTessaro& d, uint8_t request, uint8_t param) {
+  switch (request & 7) {
+    case 0: return d.Parse();
+    case 1: return d.CheckSyntax();
+    case 2: return d.ParseSqlStatements();
+    case 3: return d.GetRawSqlStatements();
+    case 4: return d.PrettyPrint();
+    case 5:
+      d.ToCodeString(u"v", kCodeFormats[param % std::size(kCodeFormats)]);
+      return d.ErrorCount();
+    case 6:
+      d.ToHtml(param);
+      return d.ErrorCount();
+    default:
+      d.ToRTF(param);
+      return d.ErrorCount();
+  }
+}
+
+std::filesystem::path InputFile() {
+  return std::filesystem::temp_directory_path() /
+         ("tessaro-fuzz-" + std::to_string(static_cast<long>(getpid())) + ".sql");
+}
+
+// The file bytes of a text in a form: the byte-order mark of UTF-8 and UTF-16, none
+// for ANSI.
+std::string FileBytes(const uint8_t* Data, size_t Size, int Form) {
+  static const char* const kMarks[] = {"", "\xEF\xBB\xBF", "\xFF\xFE", "\xFE\xFF"};
+  return std::string(kMarks[Form]) + std::string(reinterpret_cast<const char*>(Data), Size);
+}
+
+// True when preparation will accept the input (as the driver decides it: a file that
+// exists, and at least one line after substitution).
+bool WillPrepare(const TCustomTessaro& d, bool missingFile) {
+  return !missingFile && d.SqlText.Count() > 0;
+}
+
+}  // namespace
+
+uint8_t InputVendor(const uint8_t* Data, size_t Size) {
+  return Size == 0 ? kVendors[0] : kVendors[Data[0] % kVendorCount];
+}
+
+WideString DecodeText(const uint8_t* Data, size_t Size, int Form) {
+  const std::string_view bytes(reinterpret_cast<const char*>(Data), Size);
+  switch (Form & 3) {
+    case 0: return AnsiToWide(bytes);
+    case 1: return AnsiToWide(bytes, CP_UTF8);
+    case 2: return AnsiToWide(bytes, CP_UTF16LE);
+    default: return AnsiToWide(bytes, CP_UTF16BE);
+  }
+}
+
+std::string CheckErrorRecord(const TSyntaxError& Record, int32_t Index) {
+  const std::string where = "error record " + std::to_string(Index) + ": ";
+  switch (Record.ErrorType) {
+    case 0: case 1: case 2: case 3: case 5: case 7: case 8: break;
+    default: return where + "kind " + std::to_string(Record.ErrorType);
+  }
+  if (Record.XPosition < -1 || Record.YPosition < -1)
+    return where + "position " + std::to_string(Record.XPosition) + "," + std::to_string(Record.YPosition);
+  if (Record.Hint.empty() && Record.Token.empty()) return where + "neither hint nor token";
+  return {};
+}
+
+std::string CheckTokensGiveBackText(TSourceTokenList& List, const WideString& Expected,
+                                    bool BackslashBreaks, bool CheckPlaces) {
+  size_t at = 0;
+  int32_t line = 1, column = 1;
+  auto advance = [&](WideChar c) {
+    if (c == u'\n') {
+      ++line;
+      column = 1;
+    } else if (c != u'\r') {
+      ++column;
+    }
+  };
+  for (int i = 0; i < List.GetCount(); ++i) {
+    TSourceToken* t = List.GetSourceTokens(i);
+    const std::string where = "token " + std::to_string(i) + ": ";
+    if (t == nullptr) return where + "nil";
+    if (t->ListIndex != i) return where + "list index " + std::to_string(t->ListIndex);
+    if (i == List.GetCount() - 1 && IsEndToken(*t, List)) break;
+    if (CheckPlaces && (t->XPosition != line || t->YPosition != column))
+      return where + "at " + std::to_string(t->XPosition) + "," + std::to_string(t->YPosition) +
+             ", its text starts at " + std::to_string(line) + "," + std::to_string(column);
+    const WideString& text = t->RawText.empty() ? t->SourceCode : t->RawText;
+    if (BackslashBreaks && t->TokenCode == kCodeLineBreak && t->TokenType != kTypeLineBreak &&
+        text == u"\r\n" && at < Expected.size() && Expected[at] == u'\\') {
+      advance(Expected[at++]);
+      continue;
+    }
+    if (text.empty() && t->TokenType != kTypeLineBreak) {
+      // An emptied token keeps its text as raw text; an empty token of any other
+      // kind stands for nothing in the input.
+      return where + "empty text";
+    }
+    if (Expected.compare(at, text.size(), text) != 0)
+      return where + "[" + Text(text) + "] where the input holds [" +
+             Text(Expected.substr(at, text.size() + 8)) + "]";
+    for (WideChar c : text) advance(c);
+    at += text.size();
+  }
+  if (at != Expected.size())
+    return "the tokens end at " + std::to_string(at) + " of " + std::to_string(Expected.size()) +
+           " before [" + Text(Expected.substr(at, 16)) + "]";
+  return {};
+}
+
+std::string RunDriverInput(const uint8_t* Data, size_t Size) {
+  auto byte = [&](size_t i) -> uint8_t { return i < Size ? Data[i] : 0; };
+  const uint8_t input = byte(1), request = byte(2), param = byte(3);
+  const uint8_t* text = Size > 4 ? Data + 4 : Data;
+  const size_t textSize = Size > 4 ? Size - 4 : 0;
+  const int form = input & 3;
+  const bool fromFile = (input & 4) != 0, missingFile = (request & 64) != 0;
+
+  OptionsReset reset;
+  if (input & 8) {
+    GlobalFmtOpt->TrimQuotedCharOfEachline = true;
+    static const WideChar kQuotes[] = {u'"', u'\'', u'`', u' '};
+    GlobalFmtOpt->QuotedCharOfEachLine = (param & 0x80) ? WideChar(param & 0x7F) : kQuotes[param & 3];
+  }
+  if (input & 16) GlobalFmtOpt->RemoveLinebreakBeforeParse = true;
+
+  std::filesystem::path file;
+  try {
+    TCustomTessaro d(InputVendor(Data, Size));
+    if (input & 64) d.IsProcessSqlplusCmd = !d.IsProcessSqlplusCmd;
+    if (input & 128) d.IsProcessSubstitutionVar = !d.IsProcessSubstitutionVar;
+    if (input & 32) {
+      const int first = param >> 4;
+      d.OnSubstitutionVar = [first](TSubstitutionVarList* vars) {
+        if (first == 15) throw ETessaroError(u"handler refuses");
+        for (int i = 0; i < vars->Count(); ++i)
+          vars->SubstitutionVars(i)->VarValue =
+              kSubstitutionValues[(first + i) % std::size(kSubstitutionValues)];
+      };
+    }
+    d.SetCheckSyntaxOnly((request & 8) != 0);
+    std::vector<RawStatement> raw;
+    int32_t tokenEvents = 0;
+    if (request & 128) {
+      d.OnGetRawSqlStatement = [&raw](TLzComponent*, int32_t, int32_t First, int32_t Last) {
+        raw.push_back({First, Last});
+      };
+      d.OnTokenlizerToken = [&tokenEvents](TLzComponent*, TSourceToken* Token) {
+        if (Token != nullptr) ++tokenEvents;
+      };
+    }
+
+    if (missingFile) {
+      d.Sqlfilename = Utf8ToWide((std::filesystem::temp_directory_path() / "tessaro-fuzz-none" / "x.sql").string());
+    } else if (fromFile) {
+      file = InputFile();
+      std::ofstream(file, std::ios::binary) << FileBytes(text, textSize, form);
+      d.Sqlfilename = Utf8ToWide(file.string());
+    } else {
+      d.SetSqlText(DecodeText(text, textSize, form));
+    }
+
+    const int runs = (request & 16) ? 2 : 1;
+    std::string failure;
+    for (int run = 0; run < runs && failure.empty(); ++run) {
+      raw.clear();
+      tokenEvents = 0;
+      const int32_t result = RunRequest(d, request, param);
+      // Whether the input could be prepared is known only after the request loaded it.
+      failure = CheckDriver(d, result, (request & 7) <= 3, WillPrepare(d, missingFile), raw);
+      if (failure.empty() && (request & 8) != 0 &&
+          (d.FormattedSqlText().Count() != 1 ||
+           d.FormattedSqlText()[0] != u"Current status is check syntax only,no formatted sql outputted!"))
+        failure = "check-syntax-only output";
+      if (failure.empty() && (request & 128) != 0 && result >= 0 &&
+          tokenEvents < d.SourceTokenList()->GetCount())
+        failure = "fewer token events than tokens";
+    }
+    if (failure.empty() && (request & 32) != 0 && d.SqlText.Count() > 0) {
+      const WideString scanned = d.GetSqlText();
+      TSourceTokenList separate(true);
+      d.ParseStrToTokenList(nullptr, scanned, 0, &separate);
+      failure = CheckTokensGiveBackText(separate, scanned + u"\r\n", d.GetVendor() == DbVDB2, false);
+      if (!failure.empty()) failure = "separate scan: " + failure;
+    }
+    if (!file.empty()) std::filesystem::remove(file);
+    return failure;
+  } catch (const std::exception& e) {
+    if (!file.empty()) std::filesystem::remove(file);
+    return "exception out of a request: " + Describe(e);
+  }
+}
+
+std::string RunStatementInput(const uint8_t* Data, size_t Size) {
+  const uint8_t vendor = InputVendor(Data, Size);
+  const int form = Size > 1 ? Data[1] & 3 : 0;
+  const WideString text = Size > 2 ? DecodeText(Data + 2, Size - 2, form) : WideString();
+  try {
+    TCustomSqlStatement s(vendor);
+    s.SetRawSqlText(text);
+    for (int run = 0; run < 2; ++run) {
+      const int32_t result = s.CheckSyntax();
+      if (s.ErrorCount < 0 || s.ErrorCount > MaxSyntaxErrors)
+        return "error count " + std::to_string(s.ErrorCount);
+      if (result > 0 && result != s.ErrorCount)
+        return "result " + std::to_string(result) + " is not the error count";
+      for (int32_t i = 1; i <= s.ErrorCount; ++i) {
+        std::string failure = CheckErrorRecord(s.SyntaxErrors[static_cast<size_t>(i)], i);
+        if (!failure.empty()) return failure;
+      }
+      if (s.TokenizedTokens.GetCount() > 0) {
+        std::string failure = CheckTokensGiveBackText(s.TokenizedTokens, s.RawSqlText + u"\r\n",
+                                                      vendor == DbVDB2, true);
+        if (!failure.empty()) return failure;
+      }
+    }
+    return {};
+  } catch (const std::exception& e) {
+    return "exception out of a statement check: " + Describe(e);
+  }
+}
+
+}  // namespace tessaro_fuzz

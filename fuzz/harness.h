@@ -1,0 +1,66 @@
+// Fuzz harnesses: each turns an input of bytes into one client request, runs it
+// and checks what the library hands back. The same code serves the libFuzzer
+// targets and the replay test of saved inputs, so every fault found stays fixed.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "platform/wstr.h"
+
+class TSourceTokenList;
+struct TSyntaxError;
+
+namespace tessaro_fuzz {
+
+// Vendor codes in the order the first input byte selects them.
+inline constexpr uint8_t kVendors[] = {0, 1, 2, 3, 5};
+inline constexpr size_t kVendorCount = sizeof(kVendors);
+
+// The vendor an input selects (byte 0); 0 for an empty input.
+uint8_t InputVendor(const uint8_t* Data, size_t Size);
+
+// A whole driver request. Input bytes:
+//   0  vendor (index into kVendors, modulo)
+//   1  input: bits 0-1 text form (ANSI, UTF-8, UTF-16 LE, UTF-16 BE), 2 read from a file,
+//      3 trim the quote character of each line, 4 remove line breaks, 5 substitution
+//      handler, 6 flip SQL*Plus mode, 7 flip substitution processing
+//   2  request: bits 0-2 which request, 3 check syntax only, 4 run it twice on the same
+//      driver, 5 scan the text again into a separate list, 6 name a missing file,
+//      7 driver events
+//   3  parameter: output format, quote character, substitution values
+//   4- the SQL text in the chosen form
+// Returns an empty string when every check holds, else what failed.
+std::string RunDriverInput(const uint8_t* Data, size_t Size);
+
+// A statement object given its text and checked on its own: byte 0 the vendor, byte 1
+// the text form, the rest the SQL text.
+std::string RunStatementInput(const uint8_t* Data, size_t Size);
+
+// One entry per target: its name (the folder of its saved inputs) and its harness.
+struct Target {
+  const char* Name;
+  std::string (*Run)(const uint8_t* Data, size_t Size);
+};
+inline constexpr Target kTargets[] = {
+    {"driver", &RunDriverInput},
+    {"statement", &RunStatementInput},
+};
+
+// ---- checks, shared by the harnesses and tested on their own
+
+// The token texts (raw text where the scanner emptied a token) joined give back
+// Expected, each token at the line and column of its first character, with list
+// indexes 0.. in order. BackslashBreaks: a DB2 backslash outside strings comes back as
+// a CR LF line-break token.
+std::string CheckTokensGiveBackText(TSourceTokenList& List, const WideString& Expected,
+                                    bool BackslashBreaks, bool CheckPlaces);
+
+// Records 1..Count are well-formed and the records outside the table read as empty.
+std::string CheckErrorRecord(const TSyntaxError& Record, int32_t Index);
+
+// Decodes text bytes in a form (0 ANSI, 1 UTF-8, 2 UTF-16 LE, 3 UTF-16 BE).
+WideString DecodeText(const uint8_t* Data, size_t Size, int Form);
+
+}  // namespace tessaro_fuzz
