@@ -12,23 +12,9 @@ class TCountedObject {
 };
 
 // The type information of one interface or coclass: identifier, name, help string.
-class TTypeInfo final : public ITypeInfo, TCountedObject {
+class TTypeInfo final : public TSimpleObject<ITypeInfo, IID_ITypeInfo>, TCountedObject {
  public:
   TTypeInfo(const char* name, const GUID& guid, const char* help) : name_(name), guid_(guid), help_(help) {}
-  HRESULT QueryInterface(const IID& iid, void** object) override {
-    if (object == nullptr) return E_POINTER;
-    *object = nullptr;
-    if (!(iid == IID_IUnknown) && !(iid == IID_ITypeInfo)) return E_NOINTERFACE;
-    *object = static_cast<ITypeInfo*>(this);
-    AddRef();
-    return S_OK;
-  }
-  uint32_t AddRef() override { return ++refs_; }
-  uint32_t Release() override {
-    const uint32_t left = --refs_;
-    if (left == 0) delete this;
-    return left;
-  }
   HRESULT GetGuid(GUID* guid) override {
     if (guid == nullptr) return E_POINTER;
     *guid = guid_;
@@ -43,29 +29,15 @@ class TTypeInfo final : public ITypeInfo, TCountedObject {
     *out = ToBstr(Utf8ToWide(text != nullptr ? text : ""));
     return S_OK;
   }
-  std::atomic<uint32_t> refs_{0};
   const char* name_;
   GUID guid_;
   const char* help_;
 };
 
 // The enumeration of an empty connection-point container.
-class TEmptyConnectionPoints final : public IEnumConnectionPoints, TCountedObject {
+class TEmptyConnectionPoints final : public TSimpleObject<IEnumConnectionPoints, IID_IEnumConnectionPoints>,
+                                     TCountedObject {
  public:
-  HRESULT QueryInterface(const IID& iid, void** object) override {
-    if (object == nullptr) return E_POINTER;
-    *object = nullptr;
-    if (!(iid == IID_IUnknown) && !(iid == IID_IEnumConnectionPoints)) return E_NOINTERFACE;
-    *object = static_cast<IEnumConnectionPoints*>(this);
-    AddRef();
-    return S_OK;
-  }
-  uint32_t AddRef() override { return ++refs_; }
-  uint32_t Release() override {
-    const uint32_t left = --refs_;
-    if (left == 0) delete this;
-    return left;
-  }
   HRESULT Next(uint32_t count, IConnectionPoint** points, uint32_t* fetched) override {
     if (fetched != nullptr) *fetched = 0;
     if (points != nullptr)
@@ -80,9 +52,6 @@ class TEmptyConnectionPoints final : public IEnumConnectionPoints, TCountedObjec
     (*out)->AddRef();
     return S_OK;
   }
-
- private:
-  std::atomic<uint32_t> refs_{0};
 };
 
 char16_t FoldAscii(char16_t c) { return c >= u'A' && c <= u'Z' ? c + 32 : c; }
