@@ -2,6 +2,8 @@
 // created by programmatic identifier, driven by member name through IDispatch.
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
+
 #include <fstream>
 
 #include "comtestutil.h"
@@ -509,8 +511,16 @@ TEST_F(Server, UnloadWaitsForEveryObject) {
   CoFreeUnusedLibraries();
   EXPECT_TRUE(CoIsLibraryLoaded(path));
   EXPECT_EQ(factory->LockServer(0), S_OK);
-  CoFreeUnusedLibraries();
-  EXPECT_FALSE(CoIsLibraryLoaded(path));
+  // Now the library could go; it is asked, not unloaded, since the process
+  // keeps using it.
+  void* handle = dlopen(WideToUtf8(path).c_str(), RTLD_NOW | RTLD_NOLOAD);
+  ASSERT_NE(handle, nullptr);
+  auto canUnloadNow = reinterpret_cast<DllCanUnloadNowFunc>(dlsym(handle, "DllCanUnloadNow"));
+  ASSERT_NE(canUnloadNow, nullptr);
+  EXPECT_EQ(canUnloadNow(), S_OK);
+  ComPtr<IDispatch> again = MainObject(0);
+  EXPECT_EQ(canUnloadNow(), S_FALSE);
+  dlclose(handle);
 }
 
 }  // namespace server_test
