@@ -64,6 +64,9 @@ bool SameName(std::u16string_view a, const char* b) {
   return true;
 }
 
+// A put by value or by reference sets the property.
+bool IsPut(uint16_t flags) { return (flags & (DISPATCH_PROPERTYPUT | DISPATCH_PROPERTYPUTREF)) != 0; }
+
 }  // namespace autoobject_cpp
 
 using namespace autoobject_cpp;
@@ -94,7 +97,7 @@ HRESULT TAutoObjectCore::Fail(HRESULT code, const WideString& message) noexcept 
 }
 
 const TlbMember* TAutoObjectCore::FindMember(DISPID id, uint16_t flags) const {
-  const bool put = (flags & DISPATCH_PROPERTYPUT) != 0;
+  const bool put = IsPut(flags);
   for (const TlbInterface* i = coclass_->defaultInterface; i != nullptr; i = i->parent)
     for (const TlbMember& m : i->members) {
       if (m.dispid != id) continue;
@@ -124,7 +127,7 @@ HRESULT TAutoObjectCore::DoInvoke(IDispatch* self, DISPID id, uint16_t flags, DI
   if (params == nullptr) return E_POINTER;
   const TlbMember* m = FindMember(id, flags);
   if (m == nullptr || m->thunk == nullptr) return DISP_E_MEMBERNOTFOUND;
-  const bool put = (flags & DISPATCH_PROPERTYPUT) != 0;
+  const bool put = IsPut(flags);
   if (params->cNamedArgs > (put ? 1u : 0u) ||
       (params->cNamedArgs == 1 && params->rgdispidNamedArgs[0] != DISPID_PROPERTYPUT))
     return DISP_E_NONAMEDARGS;

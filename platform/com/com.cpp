@@ -314,7 +314,7 @@ HRESULT DispatchCall(IDispatch* object, std::u16string_view name, uint16_t flags
   std::vector<VARIANT> reversed(args, args + count);
   std::reverse(reversed.begin(), reversed.end());
   DISPID putId = DISPID_PROPERTYPUT;
-  const bool put = (flags & DISPATCH_PROPERTYPUT) != 0;
+  const bool put = (flags & (DISPATCH_PROPERTYPUT | DISPATCH_PROPERTYPUTREF)) != 0;
   DISPPARAMS params{reversed.data(), put ? &putId : nullptr, count, put ? 1u : 0u};
   EXCEPINFO local{};
   EXCEPINFO* record = exception != nullptr ? exception : &local;

@@ -6,6 +6,7 @@
 
 #include <fstream>
 
+#include "com/typelib.h"
 #include "comtestutil.h"
 #include "platform/com/comregistry.h"
 
@@ -483,6 +484,8 @@ TEST_F(Server, LateBindingErrors) {
   ComPtr<IDispatch> options = Create(u"tessaro_ao.LzFmtOpt");
   EXPECT_EQ(Put(t.Get(), u"SubstitutionVarList", {options.Get()}).hr, DISP_E_TYPEMISMATCH);
   EXPECT_EQ(Put(t.Get(), u"SubstitutionVarList", {static_cast<IDispatch*>(nullptr)}).hr, S_OK);
+  EXPECT_EQ(Call(t.Get(), u"SubstitutionVarList", DISPATCH_PROPERTYPUTREF, {static_cast<IDispatch*>(nullptr)}).hr,
+            S_OK);
 }
 
 // The library stays loaded while any object of it lives, wrappers handed out by
@@ -521,6 +524,58 @@ TEST_F(Server, UnloadWaitsForEveryObject) {
   ComPtr<IDispatch> again = MainObject(0);
   EXPECT_EQ(canUnloadNow(), S_FALSE);
   dlclose(handle);
+}
+
+// Every member of the four interfaces answers by its name: a call with
+// arguments of the declared types reaches the member (whatever it then says).
+TEST_F(Server, EveryMemberAnswersByName) {
+  ComPtr<IDispatch> t = MainObject(0);
+  ComPtr<IDispatch> options = Create(u"tessaro_ao.LzFmtOpt");
+  const struct {
+    const char* iface;
+    IDispatch* object;
+  } objects[] = {
+      {"ITessaro", t.Get()},
+      {"ILzFmtOpt", options.Get()},
+      {"ILzHighlighterAttributes", Get(options.Get(), u"HighlightingElements", {1}).object.Detach()},
+      {"ILzLangConverter", Method(t.Get(), u"CreateLangConverter").object.Detach()},
+  };
+  ComPtr<IDispatch> keep[] = {ComPtr<IDispatch>(objects[2].object), ComPtr<IDispatch>(objects[3].object)};
+  size_t calls = 0;
+  for (const auto& o : objects) {
+    const TlbInterface* i = FindTlbInterface(o.iface);
+    ASSERT_NE(i, nullptr);
+    for (const TlbMember& m : i->members) {
+      SCOPED_TRACE(std::string(o.iface) + "." + m.name);
+      std::vector<Variant> args(m.paramCount);
+      uint32_t in = 0;
+      for (uint8_t k = 0; k < m.paramCount; ++k) {
+        const TlbParam& p = m.params[k];
+        if (p.dir == TlbDir::RetVal) continue;
+        Variant& v = args[in++];
+        switch (p.type.kind) {
+          case TlbKind::Bstr: v.vt = VT_BSTR; break;  // null: the empty string
+          case TlbKind::Bool: v.vt = VT_BOOL; break;
+          case TlbKind::Interface:
+          case TlbKind::Coclass: v.vt = VT_DISPATCH; break;
+          case TlbKind::Variant: break;
+          default: v.vt = VT_I4; break;
+        }
+      }
+      std::vector<VARIANT> raw(args.begin(), args.begin() + in);
+      const uint16_t flags = m.kind == TlbMemberKind::PropPut   ? DISPATCH_PROPERTYPUT
+                             : m.kind == TlbMemberKind::PropGet ? DISPATCH_PROPERTYGET
+                                                                : DISPATCH_METHOD;
+      Variant result;
+      const HRESULT hr =
+          DispatchCall(o.object, Utf8ToWide(m.name), flags, raw.data(), in, &result, nullptr);
+      for (HRESULT dispatchFailure : {DISP_E_UNKNOWNNAME, DISP_E_MEMBERNOTFOUND, DISP_E_BADPARAMCOUNT,
+                                      DISP_E_TYPEMISMATCH})
+        EXPECT_NE(hr, dispatchFailure);
+      ++calls;
+    }
+  }
+  EXPECT_EQ(calls, 56u + 255u + 11u + 9u);
 }
 
 }  // namespace server_test
