@@ -80,6 +80,12 @@ TEST_F(Server, RegistrationWritesEveryClassAndRemovesIt) {
   EXPECT_FALSE(comregistry::KeyExists(u"HKEY_CLASSES_ROOT\\tessaro_ao.Tessaro"));
   EXPECT_EQ(CLSIDFromProgID(u"tessaro_ao.Tessaro", &clsid), CO_E_CLASSSTRING);
   ASSERT_EQ(RegisterServerLibrary(TESSARO_AO_LIBRARY, true), S_OK);
+
+  // A registration file that cannot be written fails both ways with E_FAIL.
+  setenv("TESSARO_COM_REGISTRY", "/proc/tessaro-none/registry.ini", 1);
+  EXPECT_EQ(RegisterServerLibrary(TESSARO_AO_LIBRARY, true), E_FAIL);
+  EXPECT_EQ(RegisterServerLibrary(TESSARO_AO_LIBRARY, false), E_FAIL);
+  setenv("TESSARO_COM_REGISTRY", registry_.Path().c_str(), 1);
 }
 
 TEST_F(Server, ClassFactoryResults) {
