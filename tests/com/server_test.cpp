@@ -115,14 +115,29 @@ TEST_F(Server, ClassFactoryResults) {
     EXPECT_EQ(static_cast<bool>(object), c.expected == S_OK);
     EXPECT_EQ(factory->CreateInstance(nullptr, *c.iid, nullptr), E_POINTER);
   }
-  // Lz_Ident is declared and implemented by nothing.
-  ComPtr<IClassFactory> none;
-  const GUID identClsid = [] {
-    GUID g{};
-    GuidFromString(u"{00000000-0000-0000-0000-000000000000}", g);
-    return g;
-  }();
-  EXPECT_EQ(CoGetClassObject(identClsid, IID_IClassFactory, none.OutVoid()), REGDB_E_CLASSNOTREG);
+  // The entry point itself: Lz_Ident is declared and implemented by nothing.
+  void* handle = dlopen(TESSARO_AO_LIBRARY, RTLD_NOW | RTLD_NOLOAD);
+  ASSERT_NE(handle, nullptr);
+  auto getClassObject = reinterpret_cast<DllGetClassObjectFunc>(dlsym(handle, "DllGetClassObject"));
+  ASSERT_NE(getClassObject, nullptr);
+  const struct {
+    const CLSID clsid;
+    const IID* iid;
+    HRESULT expected;
+  } entries[] = {
+      {FindTlbCoclass("Lz_Ident")->clsid, &IID_IClassFactory, CLASS_E_CLASSNOTAVAILABLE},
+      {GUID{0x12345678, 1, 2, {3, 4, 5, 6, 7, 8, 9, 10}}, &IID_IClassFactory, CLASS_E_CLASSNOTAVAILABLE},
+      {FindTlbCoclass("Tessaro")->clsid, &IID_IDispatch, E_NOINTERFACE},
+      {FindTlbCoclass("Tessaro")->clsid, &IID_IUnknown, S_OK},
+      {FindTlbCoclass("SubStitutionVarProcess")->clsid, &IID_IClassFactory, S_OK},
+  };
+  for (const auto& e : entries) {
+    SCOPED_TRACE(WideToUtf8(GuidToString(e.clsid)));
+    void* object = reinterpret_cast<void*>(1);
+    EXPECT_EQ(getClassObject(e.clsid, *e.iid, &object), e.expected);
+    EXPECT_EQ(object != nullptr, e.expected == S_OK);
+  }
+  dlclose(handle);
 }
 
 TEST_F(Server, MainObjectRunsTheDriver) {
