@@ -12,23 +12,9 @@ class TCountedObject {
 };
 
 // The type information of one interface or coclass: identifier, name, help string.
-class TTypeInfo final : public ITypeInfo, TCountedObject {
+class TTypeInfo final : public TSimpleObject<ITypeInfo, IID_ITypeInfo>, TCountedObject {
  public:
   TTypeInfo(const char* name, const GUID& guid, const char* help) : name_(name), guid_(guid), help_(help) {}
-  HRESULT QueryInterface(const IID& iid, void** object) override {
-    if (object == nullptr) return E_POINTER;
-    *object = nullptr;
-    if (!(iid == IID_IUnknown) && !(iid == IID_ITypeInfo)) return E_NOINTERFACE;
-    *object = static_cast<ITypeInfo*>(this);
-    AddRef();
-    return S_OK;
-  }
-  uint32_t AddRef() override { return ++refs_; }
-  uint32_t Release() override {
-    const uint32_t left = --refs_;
-    if (left == 0) delete this;
-    return left;
-  }
   HRESULT GetGuid(GUID* guid) override {
     if (guid == nullptr) return E_POINTER;
     *guid = guid_;
@@ -43,29 +29,15 @@ class TTypeInfo final : public ITypeInfo, TCountedObject {
     *out = ToBstr(Utf8ToWide(text != nullptr ? text : ""));
     return S_OK;
   }
-  std::atomic<uint32_t> refs_{0};
   const char* name_;
   GUID guid_;
   const char* help_;
 };
 
 // The enumeration of an empty connection-point container.
-class TEmptyConnectionPoints final : public IEnumConnectionPoints, TCountedObject {
+class TEmptyConnectionPoints final : public TSimpleObject<IEnumConnectionPoints, IID_IEnumConnectionPoints>,
+                                     TCountedObject {
  public:
-  HRESULT QueryInterface(const IID& iid, void** object) override {
-    if (object == nullptr) return E_POINTER;
-    *object = nullptr;
-    if (!(iid == IID_IUnknown) && !(iid == IID_IEnumConnectionPoints)) return E_NOINTERFACE;
-    *object = static_cast<IEnumConnectionPoints*>(this);
-    AddRef();
-    return S_OK;
-  }
-  uint32_t AddRef() override { return ++refs_; }
-  uint32_t Release() override {
-    const uint32_t left = --refs_;
-    if (left == 0) delete this;
-    return left;
-  }
   HRESULT Next(uint32_t count, IConnectionPoint** points, uint32_t* fetched) override {
     if (fetched != nullptr) *fetched = 0;
     if (points != nullptr)
@@ -80,9 +52,6 @@ class TEmptyConnectionPoints final : public IEnumConnectionPoints, TCountedObjec
     (*out)->AddRef();
     return S_OK;
   }
-
- private:
-  std::atomic<uint32_t> refs_{0};
 };
 
 char16_t FoldAscii(char16_t c) { return c >= u'A' && c <= u'Z' ? c + 32 : c; }
@@ -94,6 +63,9 @@ bool SameName(std::u16string_view a, const char* b) {
     if (FoldAscii(a[i]) != FoldAscii(static_cast<char16_t>(static_cast<unsigned char>(b[i])))) return false;
   return true;
 }
+
+// A put by value or by reference sets the property.
+bool IsPut(uint16_t flags) { return (flags & (DISPATCH_PROPERTYPUT | DISPATCH_PROPERTYPUTREF)) != 0; }
 
 }  // namespace autoobject_cpp
 
@@ -125,7 +97,7 @@ HRESULT TAutoObjectCore::Fail(HRESULT code, const WideString& message) noexcept 
 }
 
 const TlbMember* TAutoObjectCore::FindMember(DISPID id, uint16_t flags) const {
-  const bool put = (flags & DISPATCH_PROPERTYPUT) != 0;
+  const bool put = IsPut(flags);
   for (const TlbInterface* i = coclass_->defaultInterface; i != nullptr; i = i->parent)
     for (const TlbMember& m : i->members) {
       if (m.dispid != id) continue;
@@ -155,7 +127,7 @@ HRESULT TAutoObjectCore::DoInvoke(IDispatch* self, DISPID id, uint16_t flags, DI
   if (params == nullptr) return E_POINTER;
   const TlbMember* m = FindMember(id, flags);
   if (m == nullptr || m->thunk == nullptr) return DISP_E_MEMBERNOTFOUND;
-  const bool put = (flags & DISPATCH_PROPERTYPUT) != 0;
+  const bool put = IsPut(flags);
   if (params->cNamedArgs > (put ? 1u : 0u) ||
       (params->cNamedArgs == 1 && params->rgdispidNamedArgs[0] != DISPID_PROPERTYPUT))
     return DISP_E_NONAMEDARGS;

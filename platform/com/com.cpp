@@ -151,27 +151,12 @@ const IID IID_IConnectionPoint = {0xB196B286, 0xBAB4, 0x101A, {0xB6, 0x9C, 0x00,
 
 namespace {
 
-class TErrorInfo final : public IErrorInfo {
+class TErrorInfo final : public TSimpleObject<IErrorInfo, IID_IErrorInfo> {
  public:
   TErrorInfo(const GUID& guid, std::u16string_view source, std::u16string_view description,
              uint32_t helpContext)
       : guid_(guid), source_(source), description_(description), helpContext_(helpContext) {}
-  virtual ~TErrorInfo() = default;
 
-  HRESULT QueryInterface(const IID& iid, void** object) override {
-    if (object == nullptr) return E_POINTER;
-    *object = nullptr;
-    if (!(iid == IID_IUnknown) && !(iid == IID_IErrorInfo)) return E_NOINTERFACE;
-    *object = static_cast<IErrorInfo*>(this);
-    AddRef();
-    return S_OK;
-  }
-  uint32_t AddRef() override { return ++refs_; }
-  uint32_t Release() override {
-    const uint32_t left = --refs_;
-    if (left == 0) delete this;
-    return left;
-  }
   HRESULT GetGUID(GUID* guid) override {
     if (guid == nullptr) return E_POINTER;
     *guid = guid_;
@@ -193,7 +178,6 @@ class TErrorInfo final : public IErrorInfo {
     return S_OK;
   }
 
-  std::atomic<uint32_t> refs_{0};
   GUID guid_;
   std::u16string source_;
   std::u16string description_;
@@ -330,7 +314,7 @@ HRESULT DispatchCall(IDispatch* object, std::u16string_view name, uint16_t flags
   std::vector<VARIANT> reversed(args, args + count);
   std::reverse(reversed.begin(), reversed.end());
   DISPID putId = DISPID_PROPERTYPUT;
-  const bool put = (flags & DISPATCH_PROPERTYPUT) != 0;
+  const bool put = (flags & (DISPATCH_PROPERTYPUT | DISPATCH_PROPERTYPUTREF)) != 0;
   DISPPARAMS params{reversed.data(), put ? &putId : nullptr, count, put ? 1u : 0u};
   EXCEPINFO local{};
   EXCEPINFO* record = exception != nullptr ? exception : &local;

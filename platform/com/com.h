@@ -8,6 +8,7 @@
 // its client see the same per-thread error information.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -146,6 +147,7 @@ struct ITypeInfo : IUnknown {
 constexpr uint16_t DISPATCH_METHOD = 1;
 constexpr uint16_t DISPATCH_PROPERTYGET = 2;
 constexpr uint16_t DISPATCH_PROPERTYPUT = 4;
+constexpr uint16_t DISPATCH_PROPERTYPUTREF = 8;
 constexpr DISPID DISPID_UNKNOWN = -1;
 constexpr DISPID DISPID_PROPERTYPUT = -3;
 
@@ -316,6 +318,31 @@ class ComPtr {
 
  private:
   T* p_ = nullptr;
+};
+
+// A reference-counted object that answers IUnknown and one interface I (whose
+// identifier is Iid) and deletes itself at its last release.
+template <class I, const IID& Iid>
+class TSimpleObject : public I {
+ public:
+  virtual ~TSimpleObject() = default;
+  HRESULT QueryInterface(const IID& iid, void** object) override {
+    if (object == nullptr) return E_POINTER;
+    *object = nullptr;
+    if (!(iid == IID_IUnknown) && !(iid == Iid)) return E_NOINTERFACE;
+    *object = static_cast<I*>(this);
+    AddRef();
+    return S_OK;
+  }
+  uint32_t AddRef() override { return ++refs_; }
+  uint32_t Release() override {
+    const uint32_t left = --refs_;
+    if (left == 0) delete this;
+    return left;
+  }
+
+ private:
+  std::atomic<uint32_t> refs_{0};
 };
 
 // A BSTR that frees itself.

@@ -71,6 +71,45 @@ TEST(AutomationObjects, OutParametersAreClearedFirst) {
   info->Release();
 }
 
+// A conversion whose run fails reports the fault and still restores the
+// variable name it set for the run.
+TEST(AutomationObjects, FailedConversionRestoresTheVariableName) {
+  ComPtr<ITessaro> t(NewWrapper<TTessaroCom, ITessaro>());
+  ASSERT_EQ(t->CreateInstance(0), S_OK);
+  TCustomTessaro& driver = *static_cast<TTessaroCom*>(t.Get())->DriverRef();
+  std::vector<WideString> seen;
+  driver.OnAfterFormat = [&](TLzComponent*) {
+    seen.push_back(GlobalFmtOpt->OutputVarname);
+    throw ETessaroError(u"formatting fault");
+  };
+  GlobalFmtOpt->SetOutputVarname(u"kept");
+  const struct {
+    HRESULT (ITessaro::*convert)(BSTR, BSTR*);
+    const char16_t* var;
+  } cases[] = {{&ITessaro::ToJava, u"javaVar"}, {&ITessaro::ToCSharp, u"csVar"}, {&ITessaro::ToVc, u""}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(WideToUtf8(c.var));
+    BStr var(c.var);
+    BStr out;
+    EXPECT_EQ((t.Get()->*c.convert)(var.Get(), out.Out()), E_UNEXPECTED);
+    EXPECT_EQ(out.Get(), nullptr);
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen.back(), c.var);
+    EXPECT_EQ(GlobalFmtOpt->OutputVarname, u"kept");
+    IErrorInfo* info = nullptr;
+    ASSERT_EQ(GetErrorInfo(0, &info), S_OK);
+    BStr description;
+    info->GetDescription(description.Out());
+    info->Release();
+    EXPECT_EQ(description.View(), u"formatting fault");
+  }
+  BStr out;
+  EXPECT_EQ(t->ToProc(out.Out()), E_UNEXPECTED);
+  EXPECT_EQ(seen.back(), u"");
+  EXPECT_EQ(GlobalFmtOpt->OutputVarname, u"kept");
+  GlobalFmtOpt->ApplyDefaults();
+}
+
 TEST(AutomationObjects, HighlightAttributeActsOnTheGlobalOptions) {
   ComPtr<ILzFmtOpt> options(NewWrapper<TLzFmtOpt_Com, ILzFmtOpt>());
   ComPtr<ILzHighlighterAttributes> attributes;

@@ -2,8 +2,11 @@
 // created by programmatic identifier, driven by member name through IDispatch.
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
+
 #include <fstream>
 
+#include "com/typelib.h"
 #include "comtestutil.h"
 #include "platform/com/comregistry.h"
 
@@ -77,6 +80,12 @@ TEST_F(Server, RegistrationWritesEveryClassAndRemovesIt) {
   EXPECT_FALSE(comregistry::KeyExists(u"HKEY_CLASSES_ROOT\\tessaro_ao.Tessaro"));
   EXPECT_EQ(CLSIDFromProgID(u"tessaro_ao.Tessaro", &clsid), CO_E_CLASSSTRING);
   ASSERT_EQ(RegisterServerLibrary(TESSARO_AO_LIBRARY, true), S_OK);
+
+  // A registration file that cannot be written fails both ways with E_FAIL.
+  setenv("TESSARO_COM_REGISTRY", "/proc/tessaro-none/registry.ini", 1);
+  EXPECT_EQ(RegisterServerLibrary(TESSARO_AO_LIBRARY, true), E_FAIL);
+  EXPECT_EQ(RegisterServerLibrary(TESSARO_AO_LIBRARY, false), E_FAIL);
+  setenv("TESSARO_COM_REGISTRY", registry_.Path().c_str(), 1);
 }
 
 TEST_F(Server, ClassFactoryResults) {
@@ -106,14 +115,29 @@ TEST_F(Server, ClassFactoryResults) {
     EXPECT_EQ(static_cast<bool>(object), c.expected == S_OK);
     EXPECT_EQ(factory->CreateInstance(nullptr, *c.iid, nullptr), E_POINTER);
   }
-  // Lz_Ident is declared and implemented by nothing.
-  ComPtr<IClassFactory> none;
-  const GUID identClsid = [] {
-    GUID g{};
-    GuidFromString(u"{00000000-0000-0000-0000-000000000000}", g);
-    return g;
-  }();
-  EXPECT_EQ(CoGetClassObject(identClsid, IID_IClassFactory, none.OutVoid()), REGDB_E_CLASSNOTREG);
+  // The entry point itself: Lz_Ident is declared and implemented by nothing.
+  void* handle = dlopen(TESSARO_AO_LIBRARY, RTLD_NOW | RTLD_NOLOAD);
+  ASSERT_NE(handle, nullptr);
+  auto getClassObject = reinterpret_cast<DllGetClassObjectFunc>(dlsym(handle, "DllGetClassObject"));
+  ASSERT_NE(getClassObject, nullptr);
+  const struct {
+    const CLSID clsid;
+    const IID* iid;
+    HRESULT expected;
+  } entries[] = {
+      {FindTlbCoclass("Lz_Ident")->clsid, &IID_IClassFactory, CLASS_E_CLASSNOTAVAILABLE},
+      {GUID{0x12345678, 1, 2, {3, 4, 5, 6, 7, 8, 9, 10}}, &IID_IClassFactory, CLASS_E_CLASSNOTAVAILABLE},
+      {FindTlbCoclass("Tessaro")->clsid, &IID_IDispatch, E_NOINTERFACE},
+      {FindTlbCoclass("Tessaro")->clsid, &IID_IUnknown, S_OK},
+      {FindTlbCoclass("SubStitutionVarProcess")->clsid, &IID_IClassFactory, S_OK},
+  };
+  for (const auto& e : entries) {
+    SCOPED_TRACE(WideToUtf8(GuidToString(e.clsid)));
+    void* object = reinterpret_cast<void*>(1);
+    EXPECT_EQ(getClassObject(e.clsid, *e.iid, &object), e.expected);
+    EXPECT_EQ(object != nullptr, e.expected == S_OK);
+  }
+  dlclose(handle);
 }
 
 TEST_F(Server, MainObjectRunsTheDriver) {
@@ -481,6 +505,8 @@ TEST_F(Server, LateBindingErrors) {
   ComPtr<IDispatch> options = Create(u"tessaro_ao.LzFmtOpt");
   EXPECT_EQ(Put(t.Get(), u"SubstitutionVarList", {options.Get()}).hr, DISP_E_TYPEMISMATCH);
   EXPECT_EQ(Put(t.Get(), u"SubstitutionVarList", {static_cast<IDispatch*>(nullptr)}).hr, S_OK);
+  EXPECT_EQ(Call(t.Get(), u"SubstitutionVarList", DISPATCH_PROPERTYPUTREF, {static_cast<IDispatch*>(nullptr)}).hr,
+            S_OK);
 }
 
 // The library stays loaded while any object of it lives, wrappers handed out by
@@ -509,8 +535,68 @@ TEST_F(Server, UnloadWaitsForEveryObject) {
   CoFreeUnusedLibraries();
   EXPECT_TRUE(CoIsLibraryLoaded(path));
   EXPECT_EQ(factory->LockServer(0), S_OK);
-  CoFreeUnusedLibraries();
-  EXPECT_FALSE(CoIsLibraryLoaded(path));
+  // Now the library could go; it is asked, not unloaded, since the process
+  // keeps using it.
+  void* handle = dlopen(WideToUtf8(path).c_str(), RTLD_NOW | RTLD_NOLOAD);
+  ASSERT_NE(handle, nullptr);
+  auto canUnloadNow = reinterpret_cast<DllCanUnloadNowFunc>(dlsym(handle, "DllCanUnloadNow"));
+  ASSERT_NE(canUnloadNow, nullptr);
+  EXPECT_EQ(canUnloadNow(), S_OK);
+  ComPtr<IDispatch> again = MainObject(0);
+  EXPECT_EQ(canUnloadNow(), S_FALSE);
+  dlclose(handle);
+}
+
+// Every member of the four interfaces answers by its name: a call with
+// arguments of the declared types reaches the member (whatever it then says).
+TEST_F(Server, EveryMemberAnswersByName) {
+  ComPtr<IDispatch> t = MainObject(0);
+  ComPtr<IDispatch> options = Create(u"tessaro_ao.LzFmtOpt");
+  const struct {
+    const char* iface;
+    IDispatch* object;
+  } objects[] = {
+      {"ITessaro", t.Get()},
+      {"ILzFmtOpt", options.Get()},
+      {"ILzHighlighterAttributes", Get(options.Get(), u"HighlightingElements", {1}).object.Detach()},
+      {"ILzLangConverter", Method(t.Get(), u"CreateLangConverter").object.Detach()},
+  };
+  ComPtr<IDispatch> keep[] = {ComPtr<IDispatch>(objects[2].object), ComPtr<IDispatch>(objects[3].object)};
+  size_t calls = 0;
+  for (const auto& o : objects) {
+    const TlbInterface* i = FindTlbInterface(o.iface);
+    ASSERT_NE(i, nullptr);
+    for (const TlbMember& m : i->members) {
+      SCOPED_TRACE(std::string(o.iface) + "." + m.name);
+      std::vector<Variant> args(m.paramCount);
+      uint32_t in = 0;
+      for (uint8_t k = 0; k < m.paramCount; ++k) {
+        const TlbParam& p = m.params[k];
+        if (p.dir == TlbDir::RetVal) continue;
+        Variant& v = args[in++];
+        switch (p.type.kind) {
+          case TlbKind::Bstr: v.vt = VT_BSTR; break;  // null: the empty string
+          case TlbKind::Bool: v.vt = VT_BOOL; break;
+          case TlbKind::Interface:
+          case TlbKind::Coclass: v.vt = VT_DISPATCH; break;
+          case TlbKind::Variant: break;
+          default: v.vt = VT_I4; break;
+        }
+      }
+      std::vector<VARIANT> raw(args.begin(), args.begin() + in);
+      const uint16_t flags = m.kind == TlbMemberKind::PropPut   ? DISPATCH_PROPERTYPUT
+                             : m.kind == TlbMemberKind::PropGet ? DISPATCH_PROPERTYGET
+                                                                : DISPATCH_METHOD;
+      Variant result;
+      const HRESULT hr =
+          DispatchCall(o.object, Utf8ToWide(m.name), flags, raw.data(), in, &result, nullptr);
+      for (HRESULT dispatchFailure : {DISP_E_UNKNOWNNAME, DISP_E_MEMBERNOTFOUND, DISP_E_BADPARAMCOUNT,
+                                      DISP_E_TYPEMISMATCH})
+        EXPECT_NE(hr, dispatchFailure);
+      ++calls;
+    }
+  }
+  EXPECT_EQ(calls, 56u + 255u + 11u + 9u);
 }
 
 }  // namespace server_test
