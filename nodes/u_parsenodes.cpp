@@ -23,17 +23,21 @@ void PrettyList(TLzLayout& L, TLz_List* List) {
     L.Str(PrettyListText(List));
 }
 
+// What follows the separator before a later item.
+enum TAfterSeparator { asNothing, asBlank, asNewLine };
+
 // Items of a list, each later one preceded by its own separator (nothing
-// when it has none; a blank after it when BlankAfter); Each lays out one item.
+// when it has none) and After; Each lays out one item.
 template <class F>
-void Items(TLzLayout& L, TLz_List* List, F&& Each, bool BlankAfter = false) {
+void Items(TLzLayout& L, TLz_List* List, F&& Each, TAfterSeparator After = asNothing) {
   if (List == nullptr) return;
   bool first = true;
   for (TLzVisitedAbs* item : List->Items) {
     if (item == nullptr) continue;
     if (!first) {
       L.Cat(ItemSeparator(item));
-      if (BlankAfter) L.Str(u" ");
+      if (After == asBlank) L.Str(u" ");
+      if (After == asNewLine) L.NewLine();
     }
     first = false;
     Each(item);
@@ -354,7 +358,7 @@ void TLz_Db2OrganizeBy::Layout(TLzLayout& L) {
   }
   L.Cat(Token1).Sp(Token2).Sp(Token6).Sp(Token7).Sp(Token3);
   L.Block(true, true, [this](TLzLayout& B) {
-    Items(B, List1, [&B](TLzVisitedAbs* Item) { B.NewLine().Cat(Item); });
+    Items(B, List1, [&B](TLzVisitedAbs* Item) { B.Cat(Item); }, asNewLine);
   });
   L.Sp(Token4);
   if (Token8 != nullptr) {
@@ -384,19 +388,21 @@ void TLz_Db2CreateTablePartition::Layout(TLzLayout& L) {
 void TLz_Db2CreateTableOptions::Layout(TLzLayout& L) {
   L.Cat(Token1).Sp(Token2);
   L.Block(true, true, [this](TLzLayout& B) {
-    Items(B, List1, [&B](TLzVisitedAbs* Item) {
-      B.NewLine();
-      TLz_DummyNode* option = AsDummy(Item);
-      if (option == nullptr) {
-        B.Cat(Item);
-        return;
-      }
-      // The pretty item has no blank before a missing first word.
-      if (B.Pretty())
-        B.Cat(option->Item1).Next(option->Item2).Sp(option->Item3);
-      else
-        B.Cat(option->Item1).Sp(option->Item2).Sp(option->Item3);
-    });
+    Items(
+        B, List1,
+        [&B](TLzVisitedAbs* Item) {
+          TLz_DummyNode* option = AsDummy(Item);
+          if (option == nullptr) {
+            B.Cat(Item);
+            return;
+          }
+          // The pretty item has no blank before a missing first word.
+          if (B.Pretty() && option->Item1 == nullptr)
+            B.Cat(option->Item2).Sp(option->Item3);
+          else
+            B.Cat(option->Item1).Sp(option->Item2).Sp(option->Item3);
+        },
+        asNewLine);
   });
   L.Sp(Token3);
 }
@@ -420,7 +426,7 @@ void TLz_Db2GeneratedColumnSpec::Layout(TLzLayout& L) {
               else
                 L.Cat(Item);
             },
-            true);
+            asBlank);
         L.Sp(Token9);
       }
       break;
@@ -687,16 +693,18 @@ WideString TLz_CreateIndexOption_On::GetAsXml() {
 void TLz_CreateIndexOption_With::Layout(TLzLayout& L) {
   L.Cat(WithKeyword).Sp(OpenParen);
   auto options = [this](TLzLayout& B) {
-    Items(B, IndexOptions, [&B](TLzVisitedAbs* Item) {
-      B.NewLine();
-      TLz_DummyNode* option = AsDummy(Item);
-      if (option == nullptr)
-        B.Cat(Item);
-      else if (B.Pretty())
-        B.Cat(option->Item1).Opt(option->Item2).Opt(option->Item3);
-      else
-        B.Cat(option->Item1).Cat(option->Item2).Cat(option->Item3);
-    });
+    Items(
+        B, IndexOptions,
+        [&B](TLzVisitedAbs* Item) {
+          TLz_DummyNode* option = AsDummy(Item);
+          if (option == nullptr)
+            B.Cat(Item);
+          else if (B.Pretty())
+            B.Cat(option->Item1).Opt(option->Item2).Opt(option->Item3);
+          else
+            B.Cat(option->Item1).Cat(option->Item2).Cat(option->Item3);
+        },
+        asNewLine);
   };
   if (L.Pretty()) {
     L.Block(false, false, options).Cat(CloseParen);
