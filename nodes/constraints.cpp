@@ -480,7 +480,8 @@ void TLzConstraintRefClause::Layout(TLzLayout& L) {
   } else if (RefColumns->Count() > 0) {
     L.Str(u"(").Cat(RefColumns).Str(u")");
   }
-  if (KeyAction >= 1 && KeyAction <= 3) {
+  // A missing action or match node prints nothing, not the blanks before its words.
+  if (ActionNode != nullptr && KeyAction >= 1 && KeyAction <= 3) {
     SpItems(L, ActionNode, 1, 3);
     L.Opt(ItemOf(ActionNode, 4));
     if (KeyAction == 3) {
@@ -488,7 +489,7 @@ void TLzConstraintRefClause::Layout(TLzLayout& L) {
       L.Opt(ItemOf(ActionNode, 8));
     }
   }
-  if (KeyMatch >= 1 && KeyMatch <= 3) SpItems(L, MatchNode, 1, 2);
+  if (MatchNode != nullptr && KeyMatch >= 1 && KeyMatch <= 3) SpItems(L, MatchNode, 1, 2);
   L.Opt(RefTrailer);
 }
 
