@@ -10,13 +10,13 @@ namespace u_parsenodes_cpp {
 
 // Pretty list text, used by some plain forms as well.
 WideString PrettyListText(TLz_List* List) {
-  TLzLayout pretty(TLzLayout::lmPretty);
+  TLzTextForm pretty(TLzTextForm::lmPretty);
   pretty.List(List);
   return std::move(pretty.Text);
 }
 
 // The list's pretty text in the text modes; its walk otherwise.
-void PrettyList(TLzLayout& L, TLz_List* List) {
+void PrettyList(TLzTextForm& L, TLz_List* List) {
   if (L.Walk())
     L.List(List);
   else
@@ -29,7 +29,7 @@ enum TAfterSeparator { asNothing, asBlank, asNewLine };
 // Items of a list, each later one preceded by its own separator (nothing
 // when it has none) and After; Each lays out one item.
 template <class F>
-void Items(TLzLayout& L, TLz_List* List, F&& Each, TAfterSeparator After = asNothing) {
+void Items(TLzTextForm& L, TLz_List* List, F&& Each, TAfterSeparator After = asNothing) {
   if (List == nullptr) return;
   bool first = true;
   for (TLzVisitedAbs* item : List->Items) {
@@ -103,7 +103,7 @@ TLz_Const::TGroup TLz_Const::GroupOf(int Kind) {
   return cgSingle;
 }
 
-void TLz_Const::Layout(TLzLayout& L) {
+void TLz_Const::TextForm(TLzTextForm& L) {
   switch (GroupOf(ConstKind)) {
     case cgThreePart:
       L.Cat(LeadToken).Sp(ValueExpr).Sp(TrailToken);
@@ -138,7 +138,7 @@ WideString TLz_Const::GetAsXml() {
 
 LZ_DEFINE_NODE(TLz_SortGroupBy, ntSortGroupBy)
 
-void TLz_SortGroupBy::Layout(TLzLayout& L) {
+void TLz_SortGroupBy::TextForm(TLzTextForm& L) {
   switch (ItemForm) {
     case 1: {
       // A sub-query key is printed by the statement that owns it.
@@ -182,7 +182,7 @@ void TLz_hierarchial_query_clause::SetParts(TLz_hierarchial_query_clause* Node,
   Node->StartWithFirst = StartWithIsFirst ? 1 : 0;
 }
 
-void TLz_hierarchial_query_clause::Layout(TLzLayout& L) {
+void TLz_hierarchial_query_clause::TextForm(TLzTextForm& L) {
   auto connect = [&] {
     L.Opt(NocycleToken).Indented(ConnectByCond, true);
   };
@@ -200,7 +200,7 @@ void TLz_hierarchial_query_clause::Layout(TLzLayout& L) {
 
 LZ_DEFINE_NODE(TLz_SelectLimitClause, ntSelectLimitClause)
 
-void TLz_SelectLimitClause::Layout(TLzLayout& L) {
+void TLz_SelectLimitClause::TextForm(TLzTextForm& L) {
   if (OffsetKeyword != nullptr) {
     L.Cat(RowCount).Sp(OffsetKeyword).Sp(OffsetValue);
     return;
@@ -220,7 +220,7 @@ WideString TLz_SelectLimitClause::GetAsXml() {
 
 LZ_DEFINE_NODE(TLz_TableSample, ntTableSample)
 
-void TLz_TableSample::Layout(TLzLayout& L) {
+void TLz_TableSample::TextForm(TLzTextForm& L) {
   switch (DbVendor) {
     case 0:  // SQL Server
       L.Cat(SampleKeyword).Opt(SampleMethod2).Cat(OpenParen).Cat(AmountToken).Sp(UnitToken);
@@ -251,7 +251,7 @@ void TLz_TableSample::Layout(TLzLayout& L) {
 
 LZ_DEFINE_NODE(TLz_ValueClause, ntValueClause)
 
-void TLz_ValueClause::Layout(TLzLayout& L) {
+void TLz_ValueClause::TextForm(TLzTextForm& L) {
   if (L.Walk()) {
     L.Cat(ValuesKeyword);
     Items(L, Rows, [&L](TLzVisitedAbs* Row) { L.Cat(Row); });
@@ -275,7 +275,7 @@ void TLz_ValueClause::Layout(TLzLayout& L) {
     return;
   }
   L.Cat(ValuesKeyword);
-  L.Block(true, false, [this](TLzLayout& B) {
+  L.Block(true, false, [this](TLzTextForm& B) {
     bool first = true;
     if (Rows != nullptr)
       for (TLzVisitedAbs* row : Rows->Items) {
@@ -287,7 +287,7 @@ void TLz_ValueClause::Layout(TLzLayout& L) {
   });
   if (TailKeyword != nullptr) {
     L.Line(TailKeyword);
-    L.Block(true, false, [this](TLzLayout& B) { B.List(TailList); });
+    L.Block(true, false, [this](TLzTextForm& B) { B.List(TailList); });
   }
 }
 
@@ -297,7 +297,7 @@ WideString TLz_ValueClause::GetAsXml() {
 
 LZ_DEFINE_NODE(TLz_IncludeColumns, ntIncludeColumns)
 
-void TLz_IncludeColumns::Layout(TLzLayout& L) {
+void TLz_IncludeColumns::TextForm(TLzTextForm& L) {
   L.Cat(IncludeKeyword).Cat(OpenParen);
   Items(L, Columns, [&L](TLzVisitedAbs* Item) {
     if (TLz_DummyNode* column = AsDummy(Item))
@@ -318,7 +318,7 @@ TLz_TableValueConstructor::TLz_TableValueConstructor(TLzComponent* AOwner,
 
 LZ_DEFINE_NODE(TLz_XmlQueryParam, ntXmlQueryParam)
 
-void TLz_XmlQueryParam::Layout(TLzLayout& L) {
+void TLz_XmlQueryParam::TextForm(TLzTextForm& L) {
   // One text form; the pretty text is the plain one.
   if (L.Pretty()) {
     L.Str(GetAsText());
@@ -347,17 +347,17 @@ LZ_DEFINE_NODE(TLz_Db2MaterializedQueryTableOptions, ntDb2MaterializedQueryTable
 LZ_DEFINE_NODE(TLz_Db2CheckConstraintAttributes, ntDb2CheckConstraintAttributes)
 LZ_DEFINE_NODE(TLz_Db2ColumnAlteration, ntNode)
 
-void TLz_Db2SequenceKeySpec::Layout(TLzLayout& L) {
+void TLz_Db2SequenceKeySpec::TextForm(TLzTextForm& L) {
   L.Cat(Token1).Opt(Token2).Opt(Token3).Opt(Token6).Sp(Token4).Opt(Token5).Sp(Token7);
 }
 
-void TLz_Db2OrganizeBy::Layout(TLzLayout& L) {
+void TLz_Db2OrganizeBy::TextForm(TLzTextForm& L) {
   if (Node1 != nullptr) {
     L.Cat(Token1).Sp(Token2).Opt(Token5).Sp(Token3).Indented(Node1, true).Sp(Token4);
     return;
   }
   L.Cat(Token1).Sp(Token2).Sp(Token6).Sp(Token7).Sp(Token3);
-  L.Block(true, true, [this](TLzLayout& B) {
+  L.Block(true, true, [this](TLzTextForm& B) {
     Items(B, List1, [&B](TLzVisitedAbs* Item) { B.Cat(Item); }, asNewLine);
   });
   L.Sp(Token4);
@@ -370,13 +370,13 @@ void TLz_Db2OrganizeBy::Layout(TLzLayout& L) {
   }
 }
 
-void TLz_Db2InTablespace::Layout(TLzLayout& L) {
+void TLz_Db2InTablespace::TextForm(TLzTextForm& L) {
   L.Cat(Token1).Sp(Token4);
   if (Token7 != nullptr) L.Sp(Token5).Sp(Token2).Sp(Token7);
   if (Token8 != nullptr) L.Sp(Token6).Sp(Token3).Sp(Token8);
 }
 
-void TLz_Db2CreateTablePartition::Layout(TLzLayout& L) {
+void TLz_Db2CreateTablePartition::TextForm(TLzTextForm& L) {
   if (Token1 == nullptr) {
     L.Cat(Token7);
     return;
@@ -385,9 +385,9 @@ void TLz_Db2CreateTablePartition::Layout(TLzLayout& L) {
   if (Token5 != nullptr) L.Sp(Token5).Sp(Token6);
 }
 
-void TLz_Db2CreateTableOptions::Layout(TLzLayout& L) {
+void TLz_Db2CreateTableOptions::TextForm(TLzTextForm& L) {
   L.Cat(Token1).Sp(Token2);
-  L.Block(true, true, [this](TLzLayout& B) {
+  L.Block(true, true, [this](TLzTextForm& B) {
     Items(
         B, List1,
         [&B](TLzVisitedAbs* Item) {
@@ -407,7 +407,7 @@ void TLz_Db2CreateTableOptions::Layout(TLzLayout& L) {
   L.Sp(Token3);
 }
 
-void TLz_Db2GeneratedColumnSpec::Layout(TLzLayout& L) {
+void TLz_Db2GeneratedColumnSpec::TextForm(TLzTextForm& L) {
   switch (Form) {
     case 1:
       L.Cat(Token1).Next(Token2).Opt(Node1);
@@ -438,7 +438,7 @@ void TLz_Db2GeneratedColumnSpec::Layout(TLzLayout& L) {
   }
 }
 
-void TLz_Db2MaterializedQueryTableOptions::Layout(TLzLayout& L) {
+void TLz_Db2MaterializedQueryTableOptions::TextForm(TLzTextForm& L) {
   if (Form == 1) {
     L.Cat(Token1).Sp(Token2).Sp(Token3);
   } else if (Form == 2) {
@@ -448,7 +448,7 @@ void TLz_Db2MaterializedQueryTableOptions::Layout(TLzLayout& L) {
   }
 }
 
-void TLz_Db2CheckConstraintAttributes::Layout(TLzLayout& L) {
+void TLz_Db2CheckConstraintAttributes::TextForm(TLzTextForm& L) {
   auto enforced = [&] {
     if (Token3 != nullptr) L.Cat(Token3).Sp(Token4).Sp(Token5);
   };
@@ -466,7 +466,7 @@ void TLz_Db2CheckConstraintAttributes::Layout(TLzLayout& L) {
   }
 }
 
-void TLz_Db2ColumnAlteration::Layout(TLzLayout& L) {
+void TLz_Db2ColumnAlteration::TextForm(TLzTextForm& L) {
   L.Cat(Token1);
   switch (Form) {
     case 1:
@@ -505,7 +505,7 @@ LZ_DEFINE_NODE(TLz_MssqlPivotTable, ntMssqlPivotTable)
 LZ_DEFINE_NODE(TLz_MssqlOnFileGroupClause, ntMssqlOnFileGroupClause)
 LZ_DEFINE_NODE(TLz_MssqlExecParam, ntMssqlExecParam)
 
-void TLz_MssqlOptionClause::Layout(TLzLayout& L) {
+void TLz_MssqlOptionClause::TextForm(TLzTextForm& L) {
   L.Cat(OptionKeyword).Sp(OpenParen);
   Items(L, Hints, [&L](TLzVisitedAbs* Item) {
     if (TLz_DummyNode* hint = AsDummy(Item))
@@ -516,7 +516,7 @@ void TLz_MssqlOptionClause::Layout(TLzLayout& L) {
   L.Cat(CloseParen);
 }
 
-void TLz_MsSQLContainFreeTableRef::Layout(TLzLayout& L) {
+void TLz_MsSQLContainFreeTableRef::TextForm(TLzTextForm& L) {
   L.Cat(FunctionKeyword).Sp(OpenParen).Sp(SearchTable).Sp(Comma1).Sp(ColumnSpec);
   L.Sp(Comma2).Sp(SearchCondition);
   if (TLz_DummyNode* language = AsDummy(LanguagePart))
@@ -525,7 +525,7 @@ void TLz_MsSQLContainFreeTableRef::Layout(TLzLayout& L) {
   L.Sp(CloseParen);
 }
 
-void TLz_MssqlPivotClause::Layout(TLzLayout& L) {
+void TLz_MssqlPivotClause::TextForm(TLzTextForm& L) {
   if (L.Pretty())
     L.Cat(OpenParen).Cat(Aggregate).Cat(ValueColumn).NewLine().Str(u" ").Cat(ForKeyword);
   else
@@ -546,7 +546,7 @@ WideString TLz_MssqlPivotClause::GetAsXml() {
   return xml;
 }
 
-void TLz_MssqlPivotTable::Layout(TLzLayout& L) {
+void TLz_MssqlPivotTable::TextForm(TLzTextForm& L) {
   L.Cat(PivotKeyword).Line(PivotClause).Opt(PivotAlias);
 }
 
@@ -561,7 +561,7 @@ WideString TLz_MssqlPivotTable::GetAsXml() {
   return xml;
 }
 
-void TLz_MssqlOnFileGroupClause::Layout(TLzLayout& L) {
+void TLz_MssqlOnFileGroupClause::TextForm(TLzTextForm& L) {
   if (L.Plain() && !TextOverride.empty()) {
     L.Str(TextOverride);
     return;
@@ -584,7 +584,7 @@ void TLz_MssqlOnFileGroupClause::Layout(TLzLayout& L) {
   }
 }
 
-void TLz_MssqlExecParam::Layout(TLzLayout& L) {
+void TLz_MssqlExecParam::TextForm(TLzTextForm& L) {
   if (ParamName != nullptr) L.Cat(ParamName).Sp(EqualsToken);
   if (L.Pretty()) {
     // Continuation lines of the value line up under its first character.
@@ -628,7 +628,7 @@ TLz_MySQLCreateTableOption::TLz_MySQLCreateTableOption(TLzComponent* AOwner,
   OptionValue = new TLz_DummyNode(this);
 }
 
-void TLz_MySQLCreateTableOption::Layout(TLzLayout& L) {
+void TLz_MySQLCreateTableOption::TextForm(TLzTextForm& L) {
   L.Cat(OptionName->Item1).Next(OptionName->Item2).Opt(OptionName->Item3).Opt(EqualsToken);
   if (OptionValue->List1 != nullptr) {
     L.Sp(OptionValue->Item1);
@@ -649,7 +649,7 @@ LZ_DEFINE_NODE(TLz_CreateIndexOption_With, ntCreateIndexOptionWith)
 LZ_DEFINE_NODE(TLz_CreateIndexOption_Include, ntCreateIndexOptionInclude)
 LZ_DEFINE_NODE(TLz_CreateViewAttribute, ntCreateViewAttribute)
 
-void TLz_CreateIndexOption::Layout(TLzLayout& L) { L.Cat(Part1).Line(Part2).Line(Part3); }
+void TLz_CreateIndexOption::TextForm(TLzTextForm& L) { L.Cat(Part1).Line(Part2).Line(Part3); }
 
 WideString TLz_CreateIndexOption::GetAsXml() {
   TLzNestingGuard guard;
@@ -662,7 +662,7 @@ WideString TLz_CreateIndexOption::GetAsXml() {
   return xml;
 }
 
-void TLz_CreateIndexOption_On::Layout(TLzLayout& L) {
+void TLz_CreateIndexOption_On::TextForm(TLzTextForm& L) {
   L.Cat(OnKeyword);
   if (FileGroupToken != nullptr) {
     L.Sp(FileGroupToken);
@@ -690,9 +690,9 @@ WideString TLz_CreateIndexOption_On::GetAsXml() {
          ListItemsXml(SchemeColumns) + ItemAsXml(SchemeClose);
 }
 
-void TLz_CreateIndexOption_With::Layout(TLzLayout& L) {
+void TLz_CreateIndexOption_With::TextForm(TLzTextForm& L) {
   L.Cat(WithKeyword).Sp(OpenParen);
-  auto options = [this](TLzLayout& B) {
+  auto options = [this](TLzTextForm& B) {
     Items(
         B, IndexOptions,
         [&B](TLzVisitedAbs* Item) {
@@ -732,7 +732,7 @@ WideString TLz_CreateIndexOption_With::GetAsXml() {
   return xml;
 }
 
-void TLz_CreateIndexOption_Include::Layout(TLzLayout& L) {
+void TLz_CreateIndexOption_Include::TextForm(TLzTextForm& L) {
   L.Cat(IncludeKeyword).Sp(OpenParen);
   WideString columns;
   if (L.Walk())
@@ -750,7 +750,7 @@ WideString TLz_CreateIndexOption_Include::GetAsXml() {
          ListItemsXml(IncludeColumns) + ItemAsXml(CloseParen);
 }
 
-void TLz_CreateViewAttribute::Layout(TLzLayout& L) {
+void TLz_CreateViewAttribute::TextForm(TLzTextForm& L) {
   L.Cat(WithKeyword).Str(u" ");
   if (L.Plain()) {
     WideString names;
