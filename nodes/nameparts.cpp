@@ -1312,6 +1312,27 @@ void TLz_FuncCall::Analyze(TCustomSqlStatement* AStatement, TLz_Node* /*AParent*
   }
 }
 
+void TLz_FuncCall::ApplyWSPadding() {
+  const int pad = GlobalFmtOpt->WSPadding_ParenthesesInFunctionCall ? 1 : 0;
+  if (LeftParen != nullptr) LeftParen->SetSpacesAfter(pad);
+  // The token before ")" gets the padding, ")" itself no space before it.
+  if (RightParen != nullptr) RightParen->SetGapBefore(pad);
+}
+
+void TLz_FuncCall::ApplyLinebreaks() {
+  if (funcname != nullptr && CompareWideText(funcname->GetAsText(), u"decode") == 0) return;
+  const IAlignStyle style = GlobalFmtOpt->FunctionCall_Parameters_Style;
+  if (style == asWrapped || args == nullptr) return;
+  bool first = true;
+  for (TLzVisitedAbs* item : args->Items) {
+    if (item == nullptr) continue;
+    if (!first)
+      SetCommaLinebreak(ItemSeparator(item), style != asStacked,
+                        GlobalFmtOpt->FunctionCall_Parameters_Comma, 0);
+    first = false;
+  }
+}
+
 bool TLz_FuncCall::IsTypeFirst() const { return FuncType == fntTypeFirst && DbVendor == 0; }
 
 namespace nameparts_cpp {

@@ -347,6 +347,11 @@ class TLz_FuncCall : public TLz_Node {
   // expressions of Statement (ClauseKind 8, a table position, analyses the
   // arguments with 74).
   void Analyze(TCustomSqlStatement* Statement, TLz_Node* AParent, uint8_t ClauseKind);
+  // Spaces inside the parentheses by WSPadding_ParenthesesInFunctionCall.
+  void ApplyWSPadding() override;
+  // Line breaks at the argument separators unless the arguments are wrapped
+  // (not for DECODE).
+  void ApplyLinebreaks() override;
   void SetFuncname(TLz_Attr* Attr);
   WideString GetFunctionName();
   WideString GetFunctionPrefix();

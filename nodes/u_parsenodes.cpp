@@ -1,6 +1,7 @@
 #include "nodes/u_parsenodes.h"
 
 #include "core/texthelpers.h"
+#include "nodes/nameparts.h"
 #include "nodes/nodeitems.h"
 #include "platform/errors.h"
 
@@ -289,6 +290,12 @@ void TLz_ValueClause::TextForm(TLzTextForm& L) {
     L.Line(TailKeyword);
     L.Block(true, false, [this](TLzTextForm& B) { B.List(TailList); });
   }
+}
+
+void TLz_ValueClause::AnalyzeRows(TCustomSqlStatement* Statement) {
+  if (Rows == nullptr || NameLinks.AnalyzeExpression == nullptr) return;
+  for (TLzVisitedAbs* row : Rows->Items)
+    if (TLz_Node* node = AsNode(row)) NameLinks.AnalyzeExpression(Statement, node, 11);
 }
 
 WideString TLz_ValueClause::GetAsXml() {

@@ -287,6 +287,8 @@ class TLz_ValueClause : public TLz_Node {
   LZ_NODE_TEXT_FORM
 
   WideString GetAsXml() override;
+  // Analyses each row expression in Statement (clause kind 11, top level).
+  void AnalyzeRows(TCustomSqlStatement* Statement);
 
   TSourceToken* ValuesKeyword = nullptr;
   TSourceToken* TailKeyword = nullptr;

@@ -200,6 +200,20 @@ TEST(QueryClauses, ClauseXmlEscapesItsText) {
   EXPECT_EQ(values->GetAsXml(), u"<valueclause>&lt;</valueclause>");
 }
 
+TEST(QueryClauses, ValuesClauseAnalysesEachRow) {
+  static std::vector<std::string> log;
+  log.clear();
+  NameLinks.AnalyzeExpression = [](TCustomSqlStatement*, TLz_Node* Row, uint8_t Kind) {
+    log.push_back(U8(Row->GetAsText()) + " " + std::to_string(Kind));
+  };
+  TTree t(u"VALUES r1 , r2");
+  auto* values = t.Make<TLz_ValueClause>();
+  values->Rows = t.List({t.Leaf(t.T(1)), t.Leaf(t.T(3))}, {t.T(2)});
+  values->AnalyzeRows(nullptr);
+  NameLinks = TLzNameLinks();
+  EXPECT_EQ(log, (std::vector<std::string>{"r1 11", "r2 11"}));
+}
+
 TEST(QueryClauses, LimitClauseWalksWithoutAFrameOfItsOwn) {
   TTree t(u"10 , 20");
   auto* limit = t.Make<TLz_SelectLimitClause>();
