@@ -12,7 +12,7 @@ using namespace nodeitems;
 namespace constraints_cpp {
 
 // A blank and each of the items From .. To (the blank even for a missing item).
-void SpItems(TLzLayout& L, TLz_DummyNode* Node, int From, int To) {
+void SpItems(TLzTextForm& L, TLz_DummyNode* Node, int From, int To) {
   for (int i = From; i <= To; ++i) L.Sp(ItemOf(Node, i));
 }
 
@@ -57,19 +57,75 @@ TLzConstraint::~TLzConstraint() {
   KeyColumnAttrs = nullptr;
 }
 
+void TLzConstraint::Analyze(TLz_Node* AParent, TCustomSqlStatement* Statement,
+                            uint8_t ClauseKind) {
+  if (Statement == nullptr) return;
+  auto indexName = [&] {
+    if (IndexNameToken == nullptr) return;
+    IndexNameToken->DBObjType = 15;
+    if (NameLinks.AddIndexToken != nullptr)
+      NameLinks.AddIndexToken(Statement, AParent, IndexNameToken, 49);
+  };
+  auto keyColumns = [&] {
+    if (ColumnList == nullptr || ColumnList->Items.empty()) return;
+    TLz_AttrList* keys = GetKeyColumnAttrs();
+    keys->Clear();
+    for (TLzVisitedAbs* item : ColumnList->Items)
+      if (auto* attr = dynamic_cast<TLz_Attr*>(item)) keys->Add(attr);
+    keys->SetNameTokensObjType(6);
+  };
+  switch (ConstraintType) {
+    case ctUnique:
+      if (IsTableLevel()) {
+        indexName();
+        keyColumns();
+      }
+      break;
+    case ctPrimarykey:
+      indexName();
+      if (IsTableLevel()) keyColumns();
+      break;
+    case ctForeignkey:
+      indexName();
+      keyColumns();
+      if (RefClause != nullptr) RefClause->Analyze(AParent, Statement, ClauseKind);
+      break;
+    case ctReference:
+      if (RefClause != nullptr) RefClause->Analyze(AParent, Statement, ClauseKind);
+      break;
+    case ctCheck:
+    case ctDefault:
+      if (ColExpr != nullptr && NameLinks.AnalyzeExpression != nullptr)
+        NameLinks.AnalyzeExpression(Statement, ColExpr, 49);
+      break;
+    case ctKey:
+    case ctIndex:
+    case ctIndexKind13:
+    case ctIndexKind14:
+      indexName();
+      keyColumns();
+      break;
+    case ctCollate:
+      if (CollationToken != nullptr) CollationToken->DBObjType = 6;
+      break;
+    default:
+      break;
+  }
+}
+
 TLz_AttrList* TLzConstraint::GetKeyColumnAttrs() {
   if (KeyColumnAttrs == nullptr) KeyColumnAttrs = new TLz_AttrList(nullptr, false);
   return KeyColumnAttrs;
 }
 
-void TLzConstraint::KeyColumns(TLzLayout& L, bool BlankBefore) {
+void TLzConstraint::KeyColumns(TLzTextForm& L, bool BlankBefore) {
   if (BlankBefore)
     L.Sp(KeyColumnAttrs);
   else
     L.Cat(KeyColumnAttrs);
 }
 
-void TLzConstraint::IndexOptions(TLzLayout& L) {
+void TLzConstraint::IndexOptions(TLzTextForm& L) {
   if (IndexOptionNode == nullptr) return;
   L.Sp(IndexOptionNode->Item1);
   if (IndexOptionNode->Num1 == 1) {
@@ -87,7 +143,7 @@ void TLzConstraint::IndexOptions(TLzLayout& L) {
   }
 }
 
-void TLzConstraint::Layout(TLzLayout& L) {
+void TLzConstraint::TextForm(TLzTextForm& L) {
   if (L.Plain() && !TextOverride.empty()) {
     L.Str(TextOverride);
     return;
@@ -288,7 +344,7 @@ void TLzConstraintList::Remove(int Index) {
   if (OwnsObjects) delete item;
 }
 
-void TLzConstraintList::Layout(TLzLayout& L) {
+void TLzConstraintList::TextForm(TLzTextForm& L) {
   for (size_t i = 0; i < Items.size(); ++i) {
     TLzConstraint* item = Items[i];
     L.Cat(item);
@@ -310,7 +366,7 @@ void TLzConstraintList::Layout(TLzLayout& L) {
 
 LZ_DEFINE_NODE(TLzConstraintColumn, ntConstraintColumn)
 
-void TLzConstraintColumn::Layout(TLzLayout& L) { L.Cat(ColumnAttr).Opt(ColumnSuffix); }
+void TLzConstraintColumn::TextForm(TLzTextForm& L) { L.Cat(ColumnAttr).Opt(ColumnSuffix); }
 
 LZ_DEFINE_NODE(TLzConstraintColumnList, ntNode)
 
@@ -338,7 +394,7 @@ TLzConstraintColumn* TLzConstraintColumnList::GetItem(int Index) const {
   return Items[static_cast<size_t>(Index)];
 }
 
-void TLzConstraintColumnList::Layout(TLzLayout& L) {
+void TLzConstraintColumnList::TextForm(TLzTextForm& L) {
   bool first = true;
   for (TLzConstraintColumn* item : Items) {
     if (item == nullptr) continue;
@@ -375,7 +431,43 @@ TLzConstraintRefClause::~TLzConstraintRefClause() {
   RefColumns = nullptr;
 }
 
-void TLzConstraintRefClause::Layout(TLzLayout& L) {
+void TLzConstraintRefClause::Analyze(TLz_Node* /*AParent*/, TCustomSqlStatement* Statement,
+                                     uint8_t /*ClauseKind*/) {
+  if (Statement == nullptr) return;
+  TSourceToken* table = nullptr;
+  if (q_name != nullptr) {
+    table = q_name->GetNameToken();
+    if (table != nullptr) table->ClauseKind = 60;
+    q_name->Analyze(Statement, this, 60);
+  }
+  RefColumns->Clear();
+  if (column_list == nullptr) return;
+  for (TLzVisitedAbs* item : column_list->Items) {
+    auto* attr = dynamic_cast<TLz_Attr*>(item);
+    if (attr == nullptr) throw ETessaroError(u"Invalid class typecast");
+    auto* column = new TLzConstraintColumn(this);
+    column->ColumnAttr = attr;
+    TSourceToken* name = attr->GetNameToken();
+    if (attr->PartCount() > 0 && attr->relname != nullptr) {
+      // t.c: t the table, c its column.
+      attr->relname->DBObjType = 1;
+      if (table != nullptr) table->GetLinkedTokens()->Add(attr->relname);
+      if (TSourceToken* part = attr->Part(0)) {
+        part->DBObjType = 6;
+        if (NameLinks.LinkColumnToTable != nullptr)
+          NameLinks.LinkColumnToTable(Statement, this, part, attr->relname, 1);
+      }
+    } else if (name != nullptr) {
+      name->DBObjType = 6;
+      if (NameLinks.LinkColumnToTable != nullptr)
+        NameLinks.LinkColumnToTable(Statement, this, name, table, 1);
+    }
+    column->SeparatorToken = attr->SeparatorToken;
+    RefColumns->Add(column);
+  }
+}
+
+void TLzConstraintRefClause::TextForm(TLzTextForm& L) {
   if (L.Plain() && !TextOverride.empty()) {
     L.Str(TextOverride);
     return;
@@ -388,7 +480,8 @@ void TLzConstraintRefClause::Layout(TLzLayout& L) {
   } else if (RefColumns->Count() > 0) {
     L.Str(u"(").Cat(RefColumns).Str(u")");
   }
-  if (KeyAction >= 1 && KeyAction <= 3) {
+  // A missing action or match node prints nothing, not the blanks before its words.
+  if (ActionNode != nullptr && KeyAction >= 1 && KeyAction <= 3) {
     SpItems(L, ActionNode, 1, 3);
     L.Opt(ItemOf(ActionNode, 4));
     if (KeyAction == 3) {
@@ -396,7 +489,7 @@ void TLzConstraintRefClause::Layout(TLzLayout& L) {
       L.Opt(ItemOf(ActionNode, 8));
     }
   }
-  if (KeyMatch >= 1 && KeyMatch <= 3) SpItems(L, MatchNode, 1, 2);
+  if (MatchNode != nullptr && KeyMatch >= 1 && KeyMatch <= 3) SpItems(L, MatchNode, 1, 2);
   L.Opt(RefTrailer);
 }
 

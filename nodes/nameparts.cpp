@@ -910,7 +910,7 @@ void TLz_AttrList::SetNameTokensObjType(uint8_t Kind) {
     if (item != nullptr) item->SetNameTokenObjType(Kind);
 }
 
-void TLz_AttrList::Layout(TLzLayout& L) {
+void TLz_AttrList::TextForm(TLzTextForm& L) {
   if (L.Plain() && !TextOverride.empty()) {
     L.Str(TextOverride);
     return;
@@ -946,7 +946,7 @@ TLz_AliasClause::TLz_AliasClause(TLzComponent* AOwner, const TLzNodeClass& AClas
   AsToken = OwnedToken(this, u"as");
 }
 
-void TLz_AliasClause::Layout(TLzLayout& L) {
+void TLz_AliasClause::TextForm(TLzTextForm& L) {
   // The plain text is the node base's: the walk's tokens as written.
   if (L.Plain()) {
     L.Str(TLz_Node::GetAsText());
@@ -987,12 +987,12 @@ WideString TLz_AliasClause::GetAliasText() {
     }
   }
   if (Columns != nullptr) {
-    TLzLayout list(TLzLayout::lmPretty);
+    TLzTextForm list(TLzTextForm::lmPretty);
     list.List(Columns);
     text += u" " + TokenText(OpenParen, true) + list.Text + TokenText(CloseParen, true);
   }
   if (InnerToken != nullptr) {
-    TLzLayout list(TLzLayout::lmPlain);
+    TLzTextForm list(TLzTextForm::lmPlain);
     list.List(InnerList);
     text += u" " + TokenText(OpenParen, false) + InnerToken->GetAsText() + u" " + list.Text +
             TokenText(CloseParen, false);
@@ -1036,7 +1036,7 @@ TLz_AnalyticFunction::TLz_AnalyticFunction(TLzComponent* AOwner, const TLzNodeCl
   CloseParen = OwnedToken(this, u")");
 }
 
-void TLz_AnalyticFunction::SortItems(TLzLayout& L, TLz_DummyNode* Order, bool CommaFallback) {
+void TLz_AnalyticFunction::SortItems(TLzTextForm& L, TLz_DummyNode* Order, bool CommaFallback) {
   L.Cat(OwnToken(Order, 0)).Sp(OwnToken(Order, 1));
   TLz_List* items = Order->List1;
   if (items == nullptr) return;
@@ -1055,7 +1055,7 @@ void TLz_AnalyticFunction::SortItems(TLzLayout& L, TLz_DummyNode* Order, bool Co
   }
 }
 
-void TLz_AnalyticFunction::Layout(TLzLayout& L) {
+void TLz_AnalyticFunction::TextForm(TLzTextForm& L) {
   if (WithinToken != nullptr) {
     L.Cat(WithinToken).Sp(GroupToken).Sp(WithinOpen).Str(u" ");
     if (WithinOrderBy != nullptr) SortItems(L, WithinOrderBy, false);
@@ -1101,7 +1101,7 @@ void TLz_AnalyticFunction::Layout(TLzLayout& L) {
 
 LZ_DEFINE_NODE(TLz_SelectDistinct, ntSelectDistinct)
 
-void TLz_SelectDistinct::Layout(TLzLayout& L) {
+void TLz_SelectDistinct::TextForm(TLzTextForm& L) {
   switch (DistinctType) {
     case 1:
     case 3:
@@ -1157,7 +1157,7 @@ void TLz_TypeName::SetTypeToken(TSourceToken* Token) { SetTypeWord(TypeWord1, To
 void TLz_TypeName::SetTypeToken2(TSourceToken* Token) { SetTypeWord(TypeWord2, Token); }
 void TLz_TypeName::SetTypeToken3(TSourceToken* Token) { SetTypeWord(TypeWord3, Token); }
 
-void TLz_TypeName::Layout(TLzLayout& L) {
+void TLz_TypeName::TextForm(TLzTextForm& L) {
   if (L.Plain() && !TextOverride.empty()) {
     L.Str(TextOverride);
     return;
@@ -1272,6 +1272,66 @@ WideString TLz_FuncCall::GetName() {
 }
 
 TSourceToken* TLz_FuncCall::ArgSeparator(TLzVisitedAbs* Item) { return ItemSeparator(Item); }
+
+void TLz_FuncCall::Analyze(TCustomSqlStatement* AStatement, TLz_Node* /*AParent*/,
+                           uint8_t ClauseKind) {
+  if (funcname != nullptr) funcname->Analyze(AStatement, this, ClauseKind);
+  TSourceToken* name = funcname != nullptr ? funcname->GetNameToken() : nullptr;
+  // DATEADD, DATEDIFF, DATENAME and DATEPART take a date part first, not a column.
+  const bool datePart = DbVendor == 0 && name != nullptr && name->TokenCode >= 527 &&
+                        name->TokenCode <= 530;
+  const uint8_t kind = ClauseKind == 8 ? 74 : ClauseKind;
+  auto column = [&](TSourceToken* Token) {
+    Token->DBObjType = 6;
+    Token->ClauseKind = kind;
+    if (NameLinks.LinkColumnToTable != nullptr)
+      NameLinks.LinkColumnToTable(AStatement, this, Token, nullptr, 0);
+  };
+  auto expression = [&](TLz_Node* Node) {
+    if (Node != nullptr && NameLinks.AnalyzeExpression != nullptr)
+      NameLinks.AnalyzeExpression(AStatement, Node, kind);
+  };
+  if (ArgPrefixToken != nullptr && ArgPrefixToken->GetAsText() == u"*") column(ArgPrefixToken);
+  if (FuncType == fntArgNode) return;
+  if (IsTypeFirst()) {
+    expression(Operand1);
+    expression(Operand2);
+    return;
+  }
+  if (args == nullptr) return;
+  if (datePart && !args->Items.empty() && NameLinks.ExpressionName != nullptr) {
+    TLz_Node* first = AsNode(args->Items.front());
+    auto* attr = dynamic_cast<TLz_Attr*>(first != nullptr ? NameLinks.ExpressionName(first) : nullptr);
+    if (attr != nullptr) attr->SetNameTokenObjType(33);
+  }
+  for (TLzVisitedAbs* item : args->Items) {
+    if (TSourceToken* token = AsSourceToken(item))
+      column(token);
+    else if (TLz_Node* node = AsNode(item); node != nullptr && node->InheritsFrom(u"TLzCustomExpression"))
+      expression(node);
+  }
+}
+
+void TLz_FuncCall::ApplyWSPadding() {
+  const int pad = GlobalFmtOpt->WSPadding_ParenthesesInFunctionCall ? 1 : 0;
+  if (LeftParen != nullptr) LeftParen->SetSpacesAfter(pad);
+  // The token before ")" gets the padding, ")" itself no space before it.
+  if (RightParen != nullptr) RightParen->SetGapBefore(pad);
+}
+
+void TLz_FuncCall::ApplyLinebreaks() {
+  if (funcname != nullptr && CompareWideText(funcname->GetAsText(), u"decode") == 0) return;
+  const IAlignStyle style = GlobalFmtOpt->FunctionCall_Parameters_Style;
+  if (style == asWrapped || args == nullptr) return;
+  bool first = true;
+  for (TLzVisitedAbs* item : args->Items) {
+    if (item == nullptr) continue;
+    if (!first)
+      SetCommaLinebreak(ItemSeparator(item), style != asStacked,
+                        GlobalFmtOpt->FunctionCall_Parameters_Comma, 0);
+    first = false;
+  }
+}
 
 bool TLz_FuncCall::IsTypeFirst() const { return FuncType == fntTypeFirst && DbVendor == 0; }
 
