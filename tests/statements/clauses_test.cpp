@@ -364,7 +364,7 @@ TEST(GroupBy, StackedItemsAndAllWithRollup) {
     if (g->Items->GetCount() > 0) item->SeparatorToken = s.Tree.Tok(u",", ttComma, 44);
     g->Items->Add(item);
   }
-  const auto saved = GlobalFmtOpt->Select_Groupby_Style;
+  auto saved = GlobalFmtOpt->Select_Groupby_Style;
   GlobalFmtOpt->Select_Groupby_Style = static_cast<decltype(saved)>(0);
   EXPECT_EQ(U8(g->GetItemsText()), "a,\r\nb,\r\nc");
   GlobalFmtOpt->Select_Groupby_Style = static_cast<decltype(saved)>(1);

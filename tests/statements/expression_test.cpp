@@ -427,3 +427,74 @@ TEST(ExpressionDeep, LongCommaListAndNestedParentheses) {
 }
 
 }  // namespace
+
+// ---- Node-factory builders ----
+
+namespace {
+
+TEST(NodeFactoryBuilders, OperandsAreWrappedAsTheGrammarNeeds) {
+  TTree t;
+  TLzCustomParser parser;
+  auto* name = parser.NewAttr(t.Tok(u"a"));
+  ASSERT_NE(name, nullptr);
+  EXPECT_EQ(name->Nodetype, ntAttr);
+  TLz_Node* constant = parser.NewConstExpression(t.Tok(u"1", ttNumber, 261), 1);
+  auto* c = dynamic_cast<TLzCustomExpression*>(constant);
+  ASSERT_NE(c, nullptr);
+  EXPECT_EQ(c->oper, Expr_Const);
+  EXPECT_EQ(c->lexpr->Nodetype, ntConst);
+
+  auto* cmp = dynamic_cast<TLzCustomExpression*>(
+      parser.NewExpression(Expr_Comparison, t.Tok(u"="), name, constant));
+  ASSERT_NE(cmp, nullptr);
+  auto* left = dynamic_cast<TLzCustomExpression*>(cmp->lexpr);
+  ASSERT_NE(left, nullptr);
+  EXPECT_EQ(left->oper, Expr_Attr);
+  EXPECT_EQ(left->lexpr, name);
+  EXPECT_EQ(cmp->rexpr, constant);
+  EXPECT_EQ(name->ParentExpression, cmp);
+  EXPECT_EQ(name->OperandSide, 1);
+  EXPECT_EQ(constant->OperandSide, 2);
+  EXPECT_EQ(U8(cmp->GetAsText()), "a = 1");
+
+  auto* attr = dynamic_cast<TLzCustomExpression*>(parser.NewExpression(Expr_Attr, nullptr, name, nullptr));
+  EXPECT_EQ(attr->lexpr, name);
+  auto* noOperand = t.Make<TLz_DummyNode>();
+  noOperand->Nodetype = ntNoOperand;
+  auto* unary = dynamic_cast<TLzCustomExpression*>(
+      parser.NewExpression(Expr_Unary, t.Tok(u"-"), noOperand, parser.NewAttrExpression(t.Tok(u"x"))));
+  EXPECT_EQ(unary->lexpr, nullptr);
+  EXPECT_EQ(U8(unary->GetAsText()), " -x");
+}
+
+TEST(NodeFactoryBuilders, ParenthesisedListAndSubqueries) {
+  TTree t;
+  TLzCustomParser parser;
+  TLz_Node* a = parser.NewAttrExpression(t.Tok(u"a"));
+  TLz_Node* b = parser.NewAttrExpression(t.Tok(u"b"));
+  b->SeparatorToken = t.Tok(u",", ttComma, 44);
+  auto* paren = dynamic_cast<TLzCustomExpression*>(
+      parser.NewExpression(Expr_Parenthesis, nullptr, t.List({a, b}), nullptr));
+  EXPECT_EQ(U8(paren->GetAsText()), "(a,b)");
+
+  SetSubqueryMaker([](uint8_t Vendor, TLz_Node* Root) -> TCustomSqlStatement* {
+    auto* sub = new TSubqueryProbe(Vendor);
+    sub->Root = Root;
+    return sub;
+  });
+  auto* select = t.Make<TLz_DummyNode>();
+  select->Nodetype = ntSelectStmt;
+  const int32_t depth = GlobalFmtOpt->SubqueryDepth;
+  auto* exists = dynamic_cast<TLzCustomExpression*>(
+      parser.NewExpression(Expr_Exists, t.Tok(u"EXISTS"), nullptr, select));
+  SetSubqueryMaker(nullptr);
+  auto* sub = dynamic_cast<TSubqueryProbe*>(exists->rexpr);
+  ASSERT_NE(sub, nullptr);
+  EXPECT_EQ(sub->Root, select);
+  EXPECT_EQ(GlobalFmtOpt->SubqueryDepth, depth + 1);
+  TCustomSqlStatement statement(0);
+  exists->AnalyzeInStatement(&statement, 4);
+  EXPECT_EQ(GlobalFmtOpt->SubqueryDepth, depth);
+}
+
+}  // namespace
