@@ -4,8 +4,11 @@
 #include "nodes/nodeitems.h"
 #include "nodes/u_parsenodes.h"
 #include "platform/errors.h"
+#include "platform/textcompare.h"
 
 using namespace nodeitems;
+
+TLzNameLinks NameLinks;
 
 namespace nameparts_cpp {
 
@@ -45,6 +48,12 @@ int TLz_Attr::PartCount() const { return attrs != nullptr ? attrs->GetCount() : 
 TSourceToken* TLz_Attr::Part(int Index) const {
   if (Index < 0 || Index >= PartCount()) return nullptr;
   return AsSourceToken(attrs->Items[static_cast<size_t>(Index)]);
+}
+
+bool TLz_Attr::PartsAreTokens() const {
+  for (int i = 0; i < PartCount(); ++i)
+    if (Part(i) == nullptr) return false;
+  return true;
 }
 
 TSourceToken* TLz_Attr::SeparatorBefore(int Index) const {
@@ -326,6 +335,547 @@ void TLz_Attr::Accept(TLzVisitorAbs* Visitor) {
 }
 
 // ---------------------------------------------------------------------------
+// TLz_Attr linking
+// ---------------------------------------------------------------------------
+
+namespace nameparts_cpp {
+
+// Token joins Target's linked tokens and points at it.
+void LinkTo(TSourceToken* Token, TSourceToken* Target) {
+  if (Token == nullptr || Target == nullptr) return;
+  Token->LinkTarget = Target;
+  Target->GetLinkedTokens()->Add(Token);
+}
+
+bool LowerTextIs(TSourceToken* Token, std::initializer_list<WideStringView> Texts) {
+  if (Token == nullptr) return false;
+  WideString lower = WideLowerCaseText(Token->GetAsText());
+  for (WideStringView text : Texts)
+    if (lower == text) return true;
+  return false;
+}
+
+// Calls a statement service when the statement library supplied it.
+template <class Fn, class... A>
+void Call(Fn* Service, A... Args) {
+  if (Service != nullptr) Service(Args...);
+}
+
+}  // namespace nameparts_cpp
+
+uint8_t TLz_Attr::StatementVendor() const {
+  if (LastStatement == nullptr || NameLinks.Vendor == nullptr) return 0xFF;
+  return NameLinks.Vendor(LastStatement);
+}
+
+bool TLz_Attr::Resolves(TSourceToken* Token) {
+  return NameLinks.ResolveTableName != nullptr &&
+         NameLinks.ResolveTableName(LastStatement, Token, ClauseKind, ParentNode);
+}
+
+TLz_Node* TLz_Attr::ObjectNode() {
+  return ParentNode != nullptr && ParentNode->InheritsFrom(u"TLzTable") ? ParentNode : this;
+}
+
+TLz_Node* TLz_Attr::ColumnNode() {
+  return ParentNode != nullptr && ParentNode->InheritsFrom(u"TLzField") ? ParentNode : this;
+}
+
+void TLz_Attr::MarkKind(TSourceToken* Token) {
+  if (Token != nullptr) Token->ClauseKind = ClauseKind;
+}
+
+void TLz_Attr::Analyze(TCustomSqlStatement* AStatement, TLz_Node* AParent, uint8_t AClauseKind) {
+  LastStatement = AStatement;
+  ParentNode = AParent;
+  ClauseKind = ClauseKindCopy = AClauseKind;
+  InitNameForm();
+  const bool function = IsFunction(GetNameToken());
+  switch (AClauseKind) {
+    case 8: case 18: case 19: case 40: case 44: case 47: case 60: case 67:
+      LinkAsObject(function ? 11 : 1);
+      return;
+    case 15:
+      if (StatementVendor() == 0) {
+        LinkAsObject(1);
+        return;
+      }
+      break;
+    case 26:
+      LinkAsObject(29);
+      return;
+    case 41:
+    case 43:
+      LinkAsObject(14);
+      return;
+    case 42:
+      LinkAsObject(15);
+      return;
+    case 45:
+      LinkAsObject(13);
+      return;
+    case 65:
+      LinkAsColumn();
+      return;
+    default:
+      break;
+  }
+  if (function)
+    LinkAsObject(11);
+  else
+    LinkAsColumn();
+}
+
+void TLz_Attr::StepServer(TSourceToken* Server, TSourceToken* Database) {
+  SetServerToken(Server);
+  if (Database != nullptr) Database->DBObjType = 19;
+  LinkTo(Database, Server);
+  Call(NameLinks.AddServerToken, LastStatement, this, Server, ClauseKind);
+}
+
+void TLz_Attr::StepDatabase(TSourceToken* Database, TSourceToken* Schema) {
+  SetDatabaseToken(Database);
+  if (Schema != nullptr) Schema->DBObjType = 18;
+  LinkTo(Schema, Database);
+  Call(NameLinks.AddDatabaseToken, LastStatement, this, Database, ClauseKind);
+}
+
+void TLz_Attr::ObjectRule(TSourceToken* Object, uint8_t Kind) {
+  SetObjectToken(Object);
+  if (Object == nullptr) return;
+  if (Object->DBObjType == 11) {
+    Call(NameLinks.AddFunctionToken, LastStatement, ParentNode, Object, ClauseKind);
+    return;
+  }
+  Object->DBObjType = Kind;
+  MarkKind(Object);
+  switch (Kind) {
+    case 1:
+      Call(NameLinks.RegisterTableToken, LastStatement, ObjectNode(), Object, 0);
+      break;
+    case 13:
+      Call(NameLinks.AddTriggerToken, LastStatement, ObjectNode(), Object, ClauseKind);
+      break;
+    case 14:
+      Call(NameLinks.AddViewToken, LastStatement, ObjectNode(), Object);
+      break;
+    case 21:
+      Call(NameLinks.AddSequenceToken, LastStatement, ObjectNode(), Object);
+      break;
+    case 26:
+      Call(NameLinks.AddOtherObjectToken, LastStatement, ObjectNode(), Object);
+      break;
+    default:
+      break;
+  }
+}
+
+void TLz_Attr::TableColumn(TSourceToken* Table, TSourceToken* Column) {
+  SetObjectToken(Table);
+  MarkKind(Table);
+  Call(NameLinks.RegisterTableToken, LastStatement, static_cast<TLz_Node*>(this), Table, 0);
+  SetColumnToken(Column);
+  MarkKind(Column);
+  Call(NameLinks.LinkColumnToTable, LastStatement, ColumnNode(), Column, Table, 0);
+}
+
+void TLz_Attr::Member(TSourceToken* Token) {
+  if (IsFunction(Token)) {
+    SetMethodToken(Token);
+    Call(NameLinks.AddFunctionToken, LastStatement, ParentNode, Token, ClauseKind);
+  } else {
+    SetPropertyToken(Token);
+  }
+}
+
+void TLz_Attr::Chain(TSourceToken* Server, TSourceToken* Database, TSourceToken* Schema,
+                     TSourceToken* Object, TSourceToken* Column, TSourceToken* MemberToken,
+                     uint8_t Kind) {
+  if (Server != nullptr) StepServer(Server, Database);
+  if (Database != nullptr) StepDatabase(Database, Schema);
+  if (Column == nullptr) {
+    if (Schema != nullptr) {
+      SetSchemaToken(Schema);
+      if (Object != nullptr && Object->DBObjType != 11) Object->DBObjType = Kind;
+      LinkTo(Object, Schema);
+      Call(NameLinks.AddSchemaToken, LastStatement, static_cast<TLz_Node*>(this), Schema,
+           ClauseKind);
+    }
+    ObjectRule(Object, Kind);
+    return;
+  }
+  if (Schema != nullptr) {
+    SetSchemaToken(Schema);
+    SetObjectToken(Object);
+    MarkKind(Object);
+    SetColumnToken(Column);
+    MarkKind(Column);
+    LinkTo(Object, Schema);
+    Call(NameLinks.AddSchemaToken, LastStatement, static_cast<TLz_Node*>(this), Schema,
+         ClauseKind);
+    Call(NameLinks.RegisterTableToken, LastStatement, static_cast<TLz_Node*>(this), Object, 0);
+    Call(NameLinks.LinkColumnToTable, LastStatement, ColumnNode(), Column, Object, 0);
+  } else {
+    TableColumn(Object, Column);
+  }
+  if (MemberToken != nullptr) Member(MemberToken);
+}
+
+void TLz_Attr::FunctionChain(TSourceToken* Server, TSourceToken* Database, TSourceToken* Schema,
+                             TSourceToken* Function, TLz_Node* FunctionNode) {
+  if (Server != nullptr) StepServer(Server, Database);
+  SetDatabaseToken(Database);
+  SetSchemaToken(Schema);
+  SetObjectToken(Function);
+  if (Function != nullptr) Function->DBObjType = 11;
+  LinkTo(Schema, Database);
+  LinkTo(Function, Schema);
+  Call(NameLinks.AddDatabaseToken, LastStatement, static_cast<TLz_Node*>(this), Database,
+       ClauseKind);
+  Call(NameLinks.AddSchemaToken, LastStatement, static_cast<TLz_Node*>(this), Schema, ClauseKind);
+  Call(NameLinks.AddFunctionToken, LastStatement, FunctionNode, Function, ClauseKind);
+}
+
+void TLz_Attr::SingleObject(uint8_t Kind) {
+  TSourceToken* name = relname;
+  if (name == nullptr) return;
+  const bool mssql = StatementVendor() == 0;
+  const bool tablePosition =
+      (ParentNode != nullptr && ParentNode->InheritsFrom(u"TLzTable")) || ClauseKind == 15;
+  if (tablePosition && name->TokenType == 17 && mssql) {
+    SetObjectToken(name);
+    name->DBObjType = 5;
+    MarkKind(name);
+    Call(NameLinks.RegisterTableToken, LastStatement, ObjectNode(), name, 0);
+  } else if (name->DBObjType == 11) {
+    SetObjectToken(name);
+    Call(NameLinks.AddFunctionToken, LastStatement, ParentNode, name, ClauseKind);
+  } else if (name->DBObjType == 0 && name->TokenType != 17) {
+    uint8_t type = Kind;
+    if (mssql && !name->SourceCode.empty() && name->SourceCode[0] == u'#') type = 3;
+    name->DBObjType = type;
+    SetObjectToken(name);
+    MarkKind(name);
+    if (type == 1 || type == 3)
+      Call(NameLinks.RegisterTableToken, LastStatement, ObjectNode(), name, 0);
+    else if (type == 14)
+      Call(NameLinks.AddViewToken, LastStatement, ObjectNode(), name);
+    if (Kind == 13) Call(NameLinks.AddTriggerToken, LastStatement, ObjectNode(), name, ClauseKind);
+  }
+}
+
+void TLz_Attr::LinkAsObject(uint8_t Kind) {
+  Usage = 2;
+  LinkState = 0;
+  const int n = PartCount();
+  TSourceToken* p1 = Part(0);
+  TSourceToken* p2 = Part(1);
+  TSourceToken* p3 = Part(2);
+  TSourceToken *sph = SchemaPlaceholder, *dph = DatabasePlaceholder, *vph = ServerPlaceholder;
+  const bool db2 = StatementVendor() == 5;
+  if (!PartsAreTokens()) {
+    LinkState = NoReading;
+    return;
+  }
+  switch (NameForm) {
+    case 0:
+      if (n == 1 && db2 && IsFunction(p1) && LowerTextIs(NameSeparator, {u"->", u".."})) {
+        SetMethodToken(p1);
+        Call(NameLinks.AddFunctionToken, LastStatement, ParentNode, p1, ClauseKind);
+      } else if (n == 1) {
+        Chain(nullptr, nullptr, relname, p1, nullptr, nullptr, Kind);
+      } else if (n == 2 && db2 && IsFunction(p2) && LowerTextIs(NameSeparator, {u".."})) {
+        SetPropertyToken(p1);
+        SetMethodToken2(p2);
+        Call(NameLinks.AddFunctionToken, LastStatement, ParentNode, p2, ClauseKind);
+      } else if (n == 2) {
+        Chain(nullptr, relname, p1, p2, nullptr, nullptr, Kind);
+      } else if (n == 3) {
+        Chain(relname, p1, p2, p3, nullptr, nullptr, Kind);
+      } else {
+        LinkState = NoReading;
+      }
+      return;
+    case 1:
+      SingleObject(Kind);
+      return;
+    case 2:
+      SetSchemaToken(sph);
+      Call(NameLinks.AddSchemaToken, LastStatement, static_cast<TLz_Node*>(this), sph, ClauseKind);
+      SetObjectToken(relname);
+      MarkKind(relname);
+      if (relname != nullptr) relname->DBObjType = 1;
+      Call(NameLinks.RegisterTableToken, LastStatement, ObjectNode(), relname, 0);
+      return;
+    case 3:
+      if (n == 1)
+        Chain(nullptr, dph, relname, p1, nullptr, nullptr, Kind);
+      else if (n == 2)
+        Chain(vph, relname, p1, p2, nullptr, nullptr, Kind);
+      else
+        LinkState = NoReading;
+      return;
+    case 4:
+      if (n == 1)
+        Chain(nullptr, dph, sph, p1, nullptr, nullptr, Kind);
+      else if (n == 2)
+        Chain(vph, dph, p1, p2, nullptr, nullptr, Kind);
+      else
+        LinkState = NoReading;
+      return;
+    case 5:
+    case 7:
+      if (n == 1)
+        Chain(nullptr, relname, sph, p1, nullptr, nullptr, Kind);
+      else if (n == 2)
+        Chain(relname, dph, p1, p2, nullptr, nullptr, Kind);
+      else
+        LinkState = NoReading;
+      return;
+    case 6:
+    case 8:
+      if (n == 1)
+        Chain(relname, NameForm == 6 ? dph : FormDatabaseToken, sph, p1, nullptr, nullptr, Kind);
+      else
+        LinkState = NoReading;
+      return;
+    case 9:
+      SetObjectToken(relname);
+      if (relname != nullptr) relname->DBObjType = 1;
+      MarkKind(relname);
+      Call(NameLinks.RegisterTableToken, LastStatement, ObjectNode(), relname, 0);
+      return;
+    default:
+      LinkState = NoReading;
+      return;
+  }
+}
+
+bool TLz_Attr::NamesEnclosingUnit() {
+  if (NameLinks.EnclosingUnitName == nullptr || relname == nullptr) return false;
+  TSourceToken* unit = NameLinks.EnclosingUnitName(LastStatement);
+  if (unit == nullptr) return false;
+  return CompareWideText(WideLowerCaseText(relname->GetAsText()),
+                         WideLowerCaseText(unit->GetAsText())) == 0;
+}
+
+void TLz_Attr::TwoPartColumn() {
+  TSourceToken* p1 = Part(0);
+  const uint8_t vendor = StatementVendor();
+  TSourceToken* triggerTable = nullptr;
+  if (ClauseKind == 48 || ClauseKind == 25) {
+    SetObjectToken(relname);
+    relname->DBObjType = 1;
+    MarkKind(relname);
+    Call(NameLinks.RegisterTableToken, LastStatement, static_cast<TLz_Node*>(this), relname, 1);
+    SetColumnToken(p1);
+    MarkKind(p1);
+    Call(NameLinks.LinkColumnToTable, LastStatement, ColumnNode(), p1, relname, 1);
+  } else if (vendor == 1 && relname->TokenType == 16 && LowerTextIs(relname, {u":new", u":old"}) &&
+             NameLinks.RootTrigger != nullptr &&
+             NameLinks.RootTrigger(LastStatement, &triggerTable)) {
+    SetObjectToken(relname);
+    SetColumnToken(p1);
+    MarkKind(relname);
+    MarkKind(p1);
+    Call(NameLinks.LinkColumnToTable, LastStatement, ColumnNode(), p1, triggerTable, 1);
+  } else if (vendor == 1 && NamesEnclosingUnit()) {
+    SetObjectToken(relname);
+    relname->DBObjType = 11;
+    SetColumnToken(p1);
+    if (p1 != nullptr) p1->DBObjType = 24;
+    MarkKind(relname);
+    MarkKind(p1);
+  } else if (vendor == 1 && LowerTextIs(p1, {u"currval", u"nextval"})) {
+    SetObjectToken(relname);
+    relname->DBObjType = 21;
+    SetColumnToken(p1);
+    p1->DBObjType = 22;
+    MarkKind(relname);
+    MarkKind(p1);
+    Call(NameLinks.AddSequenceToken, LastStatement, ColumnNode(), relname);
+  } else {
+    SetColumnToken(relname);
+    MarkKind(relname);
+    Call(NameLinks.LinkColumnToTable, LastStatement, ColumnNode(), relname,
+         static_cast<TSourceToken*>(nullptr), 0);
+    if (vendor == 5 && LowerTextIs(NameSeparator, {u"->", u".."}))
+      SetPropertyToken(p1);
+    else
+      Member(p1);
+  }
+}
+
+void TLz_Attr::LinkAsColumn() {
+  Usage = 1;
+  LinkState = 0;
+  const int n = PartCount();
+  TSourceToken *p1 = Part(0), *p2 = Part(1), *p3 = Part(2), *p4 = Part(3), *p5 = Part(4);
+  TSourceToken* none = nullptr;
+  if (NameForm >= 3 && NameForm <= 8) {
+    LinkPlaceholderForm(NameForm, n);
+    return;
+  }
+  if (NameForm == 1 && relname != nullptr) {
+    const uint8_t type = relname->TokenType;
+    if (relname->DBObjType == 0 && type != 16 && type != 17 && type != 27) {
+      SetColumnToken(relname);
+      MarkKind(relname);
+      Call(NameLinks.LinkColumnToTable, LastStatement, ColumnNode(), relname, none, 0);
+    } else {
+      SetOtherToken(relname);
+    }
+    return;
+  }
+  if (NameForm != 0 || relname == nullptr || n < 1 || n > 5 || !PartsAreTokens()) {
+    LinkState = NoReading;
+    return;
+  }
+  const uint8_t vendor = StatementVendor();
+  switch (n) {
+    case 1:
+      if (Resolves(relname)) {
+        TableColumn(relname, p1);
+      } else if (!IsFunction(p1) || ClauseKind == 65) {
+        TwoPartColumn();
+      } else {
+        SetSchemaToken(relname);
+        Call(NameLinks.AddSchemaToken, LastStatement, static_cast<TLz_Node*>(this), relname,
+             ClauseKind);
+        SetObjectToken(p1);
+        p1->DBObjType = 11;
+        Call(NameLinks.AddFunctionToken, LastStatement, ParentNode, p1, ClauseKind);
+      }
+      return;
+    case 2:
+      if (vendor == 5 && LowerTextIs(NameSeparator, {u".."})) {
+        SetColumnToken(relname);
+        MarkKind(relname);
+        Call(NameLinks.LinkColumnToTable, LastStatement, ColumnNode(), relname, none, 0);
+        SetPropertyToken(p1);
+        SetPropertyToken2(p2);
+      } else if (Resolves(p1)) {
+        Chain(nullptr, nullptr, relname, p1, p2, nullptr);
+      } else if (Resolves(relname)) {
+        Chain(nullptr, nullptr, nullptr, relname, p1, p2);
+      } else if (IsFunction(p2)) {
+        FunctionChain(nullptr, relname, p1, p2, ParentNode);
+      } else if (vendor == 1 && LowerTextIs(p2, {u"currval", u"nextval"})) {
+        SetColumnToken(p2);
+        MarkKind(p2);
+        Chain(nullptr, nullptr, relname, p1, nullptr, nullptr, 21);
+      } else {
+        if (ClauseKind == 25 && p1 != nullptr) p1->DBObjType = 1;
+        Chain(nullptr, nullptr, relname, p1, p2, nullptr);
+      }
+      return;
+    case 3:
+      if (Resolves(p2))
+        Chain(nullptr, relname, p1, p2, p3, nullptr);
+      else if (Resolves(p1))
+        Chain(nullptr, nullptr, relname, p1, p2, p3);
+      else if (IsFunction(p3))
+        FunctionChain(relname, p1, p2, p3, ColumnNode());
+      else
+        Chain(nullptr, relname, p1, p2, p3, nullptr);
+      return;
+    case 4:
+      if (Resolves(p3))
+        Chain(relname, p1, p2, p3, p4, nullptr);
+      else if (Resolves(p2))
+        Chain(nullptr, relname, p1, p2, p3, p4);
+      else
+        Chain(relname, p1, p2, p3, p4, nullptr);
+      return;
+    default:  // 5 parts
+      Resolves(p3);
+      Chain(relname, p1, p2, p3, p4, p5);
+      return;
+  }
+}
+
+void TLz_Attr::LinkPlaceholderForm(int Form, int Count) {
+  TSourceToken *p1 = Part(0), *p2 = Part(1), *p3 = Part(2), *p4 = Part(3);
+  TSourceToken *sph = SchemaPlaceholder, *dph = DatabasePlaceholder, *vph = ServerPlaceholder;
+  TSourceToken* r = relname;
+  const int n = Count;
+  if (n < 1 || !PartsAreTokens()) {
+    LinkState = NoReading;
+    return;
+  }
+  switch (Form) {
+    case 3:
+      if (n == 1) {
+        Resolves(r);
+        Chain(nullptr, nullptr, sph, r, p1, nullptr);
+      } else if (n == 2) {
+        if (Resolves(p1))
+          Chain(nullptr, dph, r, p1, p2, nullptr);
+        else
+          Chain(nullptr, nullptr, sph, r, p1, p2);
+      } else if (n == 3) {
+        if (Resolves(p2))
+          Chain(vph, r, p1, p2, p3, nullptr);
+        else if (Resolves(p1))
+          Chain(nullptr, dph, r, p1, p2, p3);
+        else
+          Chain(vph, r, p1, p2, p3, nullptr);
+      } else if (n == 4) {
+        Resolves(p2);
+        Chain(vph, r, p1, p2, p3, p4);
+      } else {
+        LinkState = NoReading;
+      }
+      return;
+    case 4:
+      if (n == 2 && Resolves(p1))
+        Chain(nullptr, dph, sph, p1, p2, nullptr);
+      else if (n == 3 && Resolves(p2))
+        Chain(vph, dph, p1, p2, p3, nullptr);
+      else if (n == 3 && Resolves(p1))
+        Chain(nullptr, dph, sph, p1, p2, p3);
+      else if (n == 4 && Resolves(p2))
+        Chain(vph, dph, p1, p2, p3, p4);
+      else
+        LinkState = NoReading;
+      return;
+    case 5:
+    case 7:
+      if (n == 2) {
+        if (Resolves(p1))
+          Chain(nullptr, r, sph, p1, p2, nullptr);
+        else
+          LinkState = NoReading;
+      } else if (n == 3) {
+        if (Resolves(p1))
+          Chain(nullptr, r, sph, p1, p2, p3);
+        else if (Resolves(p2))
+          Chain(r, dph, p1, p2, p3, nullptr);
+        else
+          Chain(nullptr, r, sph, p1, p2, p3);
+      } else if (n == 4) {
+        Resolves(p2);
+        Chain(r, dph, p1, p2, p3, p4);
+      } else {
+        LinkState = NoReading;
+      }
+      return;
+    case 6:
+    case 8:
+      if (n == 2 || n == 3) {
+        Resolves(p1);
+        Chain(r, Form == 6 ? dph : FormDatabaseToken, sph, p1, p2, n == 3 ? p3 : nullptr);
+      } else {
+        LinkState = NoReading;
+      }
+      return;
+    default:
+      LinkState = NoReading;
+      return;
+  }
+}
+
+// ---------------------------------------------------------------------------
 // TLz_AttrList, TLz_CastArg, TLz_JoinExpr
 // ---------------------------------------------------------------------------
 
@@ -457,6 +1007,7 @@ TSourceToken* TLz_AliasClause::GetAliasNameToken() {
 }
 
 WideString TLz_AliasClause::GetAsXml() {
+  TLzNestingGuard guard;
   WideString xml = u"<aliasclause withas=\"";
   xml += WithAs ? u"true" : u"false";
   xml += u"\">";
@@ -721,6 +1272,45 @@ WideString TLz_FuncCall::GetName() {
 }
 
 TSourceToken* TLz_FuncCall::ArgSeparator(TLzVisitedAbs* Item) { return ItemSeparator(Item); }
+
+void TLz_FuncCall::Analyze(TCustomSqlStatement* AStatement, TLz_Node* /*AParent*/,
+                           uint8_t ClauseKind) {
+  if (funcname != nullptr) funcname->Analyze(AStatement, this, ClauseKind);
+  TSourceToken* name = funcname != nullptr ? funcname->GetNameToken() : nullptr;
+  // DATEADD, DATEDIFF, DATENAME and DATEPART take a date part first, not a column.
+  const bool datePart = DbVendor == 0 && name != nullptr && name->TokenCode >= 527 &&
+                        name->TokenCode <= 530;
+  const uint8_t kind = ClauseKind == 8 ? 74 : ClauseKind;
+  auto column = [&](TSourceToken* Token) {
+    Token->DBObjType = 6;
+    Token->ClauseKind = kind;
+    if (NameLinks.LinkColumnToTable != nullptr)
+      NameLinks.LinkColumnToTable(AStatement, this, Token, nullptr, 0);
+  };
+  auto expression = [&](TLz_Node* Node) {
+    if (Node != nullptr && NameLinks.AnalyzeExpression != nullptr)
+      NameLinks.AnalyzeExpression(AStatement, Node, kind);
+  };
+  if (ArgPrefixToken != nullptr && ArgPrefixToken->GetAsText() == u"*") column(ArgPrefixToken);
+  if (FuncType == fntArgNode) return;
+  if (IsTypeFirst()) {
+    expression(Operand1);
+    expression(Operand2);
+    return;
+  }
+  if (args == nullptr) return;
+  if (datePart && !args->Items.empty() && NameLinks.ExpressionName != nullptr) {
+    TLz_Node* first = AsNode(args->Items.front());
+    auto* attr = dynamic_cast<TLz_Attr*>(first != nullptr ? NameLinks.ExpressionName(first) : nullptr);
+    if (attr != nullptr) attr->SetNameTokenObjType(33);
+  }
+  for (TLzVisitedAbs* item : args->Items) {
+    if (TSourceToken* token = AsSourceToken(item))
+      column(token);
+    else if (TLz_Node* node = AsNode(item); node != nullptr && node->InheritsFrom(u"TLzCustomExpression"))
+      expression(node);
+  }
+}
 
 bool TLz_FuncCall::IsTypeFirst() const { return FuncType == fntTypeFirst && DbVendor == 0; }
 

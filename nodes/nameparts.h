@@ -11,6 +11,41 @@
 // Qualified names
 // ---------------------------------------------------------------------------
 
+// The statement services that name linking calls. The statement library fills
+// them in before its first statement exists (nodes never include statement
+// headers); an unset service does nothing and answers no.
+struct TLzNameLinks {
+  using Stmt = TCustomSqlStatement*;
+  uint8_t (*Vendor)(Stmt S) = nullptr;
+  // True when Token names a table, alias or WITH item visible from S (which
+  // also links it).
+  bool (*ResolveTableName)(Stmt S, TSourceToken* Token, uint8_t ClauseKind,
+                           TLz_Node* Parent) = nullptr;
+  void (*RegisterTableToken)(Stmt S, TLz_Node* Node, TSourceToken* Token, int Flag) = nullptr;
+  void (*LinkColumnToTable)(Stmt S, TLz_Node* Node, TSourceToken* Column, TSourceToken* Table,
+                            int Flag) = nullptr;
+  void (*AddServerToken)(Stmt S, TLz_Node* Node, TSourceToken* Token, uint8_t Kind) = nullptr;
+  void (*AddDatabaseToken)(Stmt S, TLz_Node* Node, TSourceToken* Token, uint8_t Kind) = nullptr;
+  void (*AddSchemaToken)(Stmt S, TLz_Node* Node, TSourceToken* Token, uint8_t Kind) = nullptr;
+  void (*AddFunctionToken)(Stmt S, TLz_Node* Node, TSourceToken* Token, uint8_t Kind) = nullptr;
+  void (*AddTriggerToken)(Stmt S, TLz_Node* Node, TSourceToken* Token, uint8_t Kind) = nullptr;
+  void (*AddIndexToken)(Stmt S, TLz_Node* Node, TSourceToken* Token, uint8_t Kind) = nullptr;
+  void (*AddViewToken)(Stmt S, TLz_Node* Node, TSourceToken* Token) = nullptr;
+  void (*AddSequenceToken)(Stmt S, TLz_Node* Node, TSourceToken* Token) = nullptr;
+  void (*AddOtherObjectToken)(Stmt S, TLz_Node* Node, TSourceToken* Token) = nullptr;
+  // True when S's root statement is a PL/SQL trigger; TableToken gets the
+  // name token of its table.
+  bool (*RootTrigger)(Stmt S, TSourceToken** TableToken) = nullptr;
+  // The name token of the PL/SQL unit enclosing S (a subprogram's name token
+  // or a block's label); nil when there is none.
+  TSourceToken* (*EnclosingUnitName)(Stmt S) = nullptr;
+  // Analyses an expression in S as a top-level expression of ClauseKind.
+  void (*AnalyzeExpression)(Stmt S, TLz_Node* Expression, uint8_t ClauseKind) = nullptr;
+  // The name (TLz_Attr) an expression consists of; nil for other expressions.
+  TLz_Node* (*ExpressionName)(TLz_Node* Expression) = nullptr;
+};
+extern TLzNameLinks NameLinks;
+
 // A name where a database object or a column can stand: t, a.b, db..t, ...
 class TLz_Attr : public TLz_Node {
   LZ_NODE_CLASS(TLz_Attr, TLz_Node)
@@ -22,6 +57,13 @@ class TLz_Attr : public TLz_Node {
   WideString GetAsText() override;
   WideString GetAsPrettyText() override;
   WideString GetAsXml() override;
+
+  // Decides what each token of the name denotes in Statement (Parent: the
+  // node the name is analysed for; ClauseKind: where it stands), types and
+  // links the tokens and records them with the statement.
+  void Analyze(TCustomSqlStatement* AStatement, TLz_Node* AParent, uint8_t AClauseKind);
+  void LinkAsObject(uint8_t Kind);
+  void LinkAsColumn();
 
   // NameForm := 1 (no parts) or 0 when still unset and relname is set.
   void InitNameForm();
@@ -53,6 +95,8 @@ class TLz_Attr : public TLz_Node {
   // The part at Index of attrs as a token (nil when it is none).
   TSourceToken* Part(int Index) const;
   int PartCount() const;
+  // Every part is a token (a reading links tokens only).
+  bool PartsAreTokens() const;
 
   TSourceToken* ObjectToken = nullptr;
   TSourceToken* SchemaToken = nullptr;
@@ -65,7 +109,7 @@ class TLz_Attr : public TLz_Node {
   TSourceToken* MethodToken2 = nullptr;
   TSourceToken* PropertyToken2 = nullptr;
   TSourceToken* SuffixToken = nullptr;
-  TLz_Node* LastStatement = nullptr;  // statement of the last analysis
+  TCustomSqlStatement* LastStatement = nullptr;  // statement of the last analysis
   TLz_Node* ParentNode = nullptr;
   uint8_t ClauseKind = 0;
   uint8_t ClauseKindCopy = 0;
@@ -97,6 +141,30 @@ class TLz_Attr : public TLz_Node {
   WideString PartsText(bool Pretty);
   TSourceToken* SeparatorBefore(int Index) const;
   void WalkParts(TLzVisitorAbs* Visitor);
+
+  // Link steps of the readings.
+  uint8_t StatementVendor() const;
+  bool Resolves(TSourceToken* Token);
+  bool IsFunction(TSourceToken* Token) const { return Token != nullptr && Token->DBObjType == 11; }
+  TLz_Node* ObjectNode();
+  TLz_Node* ColumnNode();
+  void MarkKind(TSourceToken* Token);
+  void StepServer(TSourceToken* Server, TSourceToken* Database);
+  void StepDatabase(TSourceToken* Database, TSourceToken* Schema);
+  void ObjectRule(TSourceToken* Object, uint8_t Kind);
+  void TableColumn(TSourceToken* Table, TSourceToken* Column);
+  void Member(TSourceToken* Token);
+  // Server, database and schema steps, then the object (Column nil: an object
+  // of Kind) or the table and column; then the member after the column.
+  void Chain(TSourceToken* Server, TSourceToken* Database, TSourceToken* Schema,
+             TSourceToken* Object, TSourceToken* Column, TSourceToken* MemberToken,
+             uint8_t Kind = 1);
+  void FunctionChain(TSourceToken* Server, TSourceToken* Database, TSourceToken* Schema,
+                     TSourceToken* Function, TLz_Node* FunctionNode);
+  void SingleObject(uint8_t Kind);
+  void TwoPartColumn();
+  bool NamesEnclosingUnit();
+  void LinkPlaceholderForm(int Form, int Count);
 };
 
 // A list of qualified names with its own texts and walk.
@@ -275,6 +343,10 @@ class TLz_FuncCall : public TLz_Node {
   WideString GetAsText() override;
   WideString GetAsXml() override;
 
+  // Analyses the name as a function and the arguments as columns and
+  // expressions of Statement (ClauseKind 8, a table position, analyses the
+  // arguments with 74).
+  void Analyze(TCustomSqlStatement* Statement, TLz_Node* AParent, uint8_t ClauseKind);
   void SetFuncname(TLz_Attr* Attr);
   WideString GetFunctionName();
   WideString GetFunctionPrefix();

@@ -119,6 +119,7 @@ void TLz_Const::Layout(TLzLayout& L) {
 }
 
 WideString TLz_Const::GetAsXml() {
+  TLzNestingGuard guard;
   WideString xml = u"<const>";
   auto add = [&xml](TLzVisitedAbs* Part) {
     if (Part == nullptr) return;
@@ -529,6 +530,7 @@ void TLz_MssqlPivotClause::Layout(TLzLayout& L) {
 }
 
 WideString TLz_MssqlPivotClause::GetAsXml() {
+  TLzNestingGuard guard;
   WideString xml = u"<pivotclause>";
   for (TLz_Node* part : {Aggregate, ValueColumn})
     if (part != nullptr) xml += u" " + part->GetAsXml();
@@ -543,6 +545,7 @@ void TLz_MssqlPivotTable::Layout(TLzLayout& L) {
 }
 
 WideString TLz_MssqlPivotTable::GetAsXml() {
+  TLzNestingGuard guard;
   WideString kind = PivotKeyword != nullptr ? PivotKeyword->GetAsText() : WideString();
   WideString xml = u"<pivottable pivottype=\"" + XmlEscaped(kind, true, true) + u"\">";
   xml += CRLF;
@@ -643,6 +646,7 @@ LZ_DEFINE_NODE(TLz_CreateViewAttribute, ntCreateViewAttribute)
 void TLz_CreateIndexOption::Layout(TLzLayout& L) { L.Cat(Part1).Line(Part2).Line(Part3); }
 
 WideString TLz_CreateIndexOption::GetAsXml() {
+  TLzNestingGuard guard;
   WideString xml = ItemAsXml(Part1);
   for (TLz_Node* part : {Part2, Part3})
     if (part != nullptr) {
@@ -672,6 +676,7 @@ void TLz_CreateIndexOption_On::Layout(TLzLayout& L) {
 }
 
 WideString TLz_CreateIndexOption_On::GetAsXml() {
+  TLzNestingGuard guard;
   WideString xml = ItemAsXml(OnKeyword);
   if (FileGroupToken != nullptr || OtherNameToken != nullptr)
     return xml + u" " + ItemAsXml(FileGroupToken != nullptr ? FileGroupToken : OtherNameToken);
@@ -702,6 +707,7 @@ void TLz_CreateIndexOption_With::Layout(TLzLayout& L) {
 }
 
 WideString TLz_CreateIndexOption_With::GetAsXml() {
+  TLzNestingGuard guard;
   WideString xml = ItemAsXml(WithKeyword) + u" " + ItemAsXml(OpenParen);
   bool first = true;
   if (IndexOptions != nullptr)
@@ -731,6 +737,7 @@ void TLz_CreateIndexOption_Include::Layout(TLzLayout& L) {
 }
 
 WideString TLz_CreateIndexOption_Include::GetAsXml() {
+  TLzNestingGuard guard;
   return ItemAsXml(IncludeKeyword) + u" " + ItemAsXml(OpenParen) +
          ListItemsXml(IncludeColumns) + ItemAsXml(CloseParen);
 }
@@ -747,6 +754,7 @@ void TLz_CreateViewAttribute::Layout(TLzLayout& L) {
 }
 
 WideString TLz_CreateViewAttribute::GetAsXml() {
+  TLzNestingGuard guard;
   return ItemAsXml(WithKeyword) + u" " + ListItemsXml(ViewAttributes);
 }
 

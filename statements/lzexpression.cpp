@@ -50,13 +50,6 @@ bool HasOwnTokenKind(TLzOpType Kind) {
   }
 }
 
-// Keeps the sub-query depth counter in step with the sub-query built before:
-// the decrease happens however the analysis ends.
-struct TSubqueryDepthGuard {
-  ~TSubqueryDepthGuard() {
-    if (GlobalFmtOpt != nullptr) --GlobalFmtOpt->SubqueryDepth;
-  }
-};
 
 // The items of a comma chain in analysis order, each with the expression it is
 // analysed under (the chain's last comma for a last element that is an
@@ -625,6 +618,8 @@ using namespace lzexpression_cpp;
 
 void SetSubqueryMaker(TLzSubqueryMaker Maker) { SubqueryMaker() = Maker; }
 
+TLzSubqueryDepthRelease::~TLzSubqueryDepthRelease() { --GlobalFmtOpt->SubqueryDepth; }
+
 std::unique_ptr<TCustomSqlStatement> NewSubqueryStatement(uint8_t Vendor, TLz_Node* Root) {
   if (SubqueryMaker() == nullptr) return nullptr;
   return std::unique_ptr<TCustomSqlStatement>(SubqueryMaker()(Vendor, Root));
@@ -742,7 +737,7 @@ void TLzCustomExpression::AnalyzeInStatement(TCustomSqlStatement* AStatement, in
                                               : nullptr) {
       sub->NodeClauseKind = static_cast<uint8_t>(AClauseKind);
       sub->ParentExpression = task.Parent;
-      TSubqueryDepthGuard depth;
+      TLzSubqueryDepthRelease depth;
       if (sub->Root != nullptr)
         sub->DoParseStatement(AStatement);
       else

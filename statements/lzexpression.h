@@ -101,6 +101,15 @@ using TLzSubqueryMaker = TCustomSqlStatement* (*)(uint8_t Vendor, TLz_Node* Root
 void SetSubqueryMaker(TLzSubqueryMaker Maker);
 std::unique_ptr<TCustomSqlStatement> NewSubqueryStatement(uint8_t Vendor, TLz_Node* Root);
 
+// Lowers the sub-query counter when it goes out of scope: a sub-query's
+// analysis gives back the count its making took, however the analysis ends.
+struct TLzSubqueryDepthRelease {
+  TLzSubqueryDepthRelease() = default;
+  TLzSubqueryDepthRelease(const TLzSubqueryDepthRelease&) = delete;
+  TLzSubqueryDepthRelease& operator=(const TLzSubqueryDepthRelease&) = delete;
+  ~TLzSubqueryDepthRelease();
+};
+
 // CASE in both forms.
 class TLzCaseExpression : public TLzCustomExpression {
   LZ_NODE_CLASS(TLzCaseExpression, TLzCustomExpression)

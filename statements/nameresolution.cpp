@@ -2,7 +2,9 @@
 // expression a qualifier names, which table a column belongs to, and the
 // registration of table and other object-name tokens.
 #include "core/texthelpers.h"
+#include "nodes/nameparts.h"
 #include "statements/lzclauses.h"
+#include "statements/lzexpression.h"
 #include "statements/nodeaccess.h"
 #include "statements/sqlstatement.h"
 
@@ -293,4 +295,34 @@ void TCustomSqlStatement::AddSequenceToken(TLz_Node*, TSourceToken* Token) {
 }
 void TCustomSqlStatement::AddOtherObjectToken(TLz_Node*, TSourceToken* Token) {
   AddTo(&TCustomSqlStatement::OtherObjectTokens, this, Token);
+}
+
+void RegisterNameLinks() {
+  using S = TCustomSqlStatement*;
+  NameLinks.Vendor = [](S s) { return s->DbVendor; };
+  NameLinks.ResolveTableName = [](S s, TSourceToken* Token, uint8_t ClauseKind, TLz_Node* Parent) {
+    return s->ResolveTableName(Token, ClauseKind, Parent);
+  };
+  NameLinks.RegisterTableToken = [](S s, TLz_Node* Node, TSourceToken* Token, int Flag) {
+    s->RegisterTableToken(Node, Token, Flag != 0);
+  };
+  NameLinks.LinkColumnToTable = [](S s, TLz_Node* Node, TSourceToken* Column, TSourceToken* Table,
+                                   int Flag) { s->LinkColumnToTable(Node, Column, Table, Flag != 0); };
+  NameLinks.AddServerToken = [](S s, TLz_Node* n, TSourceToken* t, uint8_t k) { s->AddServerToken(n, t, k); };
+  NameLinks.AddDatabaseToken = [](S s, TLz_Node* n, TSourceToken* t, uint8_t k) { s->AddDatabaseToken(n, t, k); };
+  NameLinks.AddSchemaToken = [](S s, TLz_Node* n, TSourceToken* t, uint8_t k) { s->AddSchemaToken(n, t, k); };
+  NameLinks.AddFunctionToken = [](S s, TLz_Node* n, TSourceToken* t, uint8_t k) { s->AddFunctionToken(n, t, k); };
+  NameLinks.AddTriggerToken = [](S s, TLz_Node* n, TSourceToken* t, uint8_t k) { s->AddTriggerToken(n, t, k); };
+  NameLinks.AddIndexToken = [](S s, TLz_Node* n, TSourceToken* t, uint8_t k) { s->AddIndexToken(n, t, k); };
+  NameLinks.AddViewToken = [](S s, TLz_Node* n, TSourceToken* t) { s->AddViewToken(n, t); };
+  NameLinks.AddSequenceToken = [](S s, TLz_Node* n, TSourceToken* t) { s->AddSequenceToken(n, t); };
+  NameLinks.AddOtherObjectToken = [](S s, TLz_Node* n, TSourceToken* t) { s->AddOtherObjectToken(n, t); };
+  NameLinks.AnalyzeExpression = [](S s, TLz_Node* Expression, uint8_t ClauseKind) {
+    if (auto* e = dynamic_cast<TLzCustomExpression*>(Expression))
+      e->AnalyzeInStatement(s, ClauseKind, true, nullptr);
+  };
+  NameLinks.ExpressionName = [](TLz_Node* Expression) -> TLz_Node* {
+    auto* e = dynamic_cast<TLzCustomExpression*>(Expression);
+    return e != nullptr && e->oper == Expr_Attr ? e->lexpr : nullptr;
+  };
 }

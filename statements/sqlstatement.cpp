@@ -642,4 +642,5 @@ void RegisterStatementModel() {
   };
   DriverStatementsFactory = &sqlstatement_cpp::NewDriverStatementModel;
   RegisterExpressionBuilders();
+  RegisterNameLinks();
 }

@@ -26,6 +26,7 @@ class TLzTable;
 class TLzTableList;
 class TLzField;
 class TLzFieldList;
+class TLzJoin;
 class TLzCTE;
 class TWideStringList;
 
@@ -96,6 +97,20 @@ class TCustomSqlStatement : public TLz_Node {
   void AddViewToken(TLz_Node* Node, TSourceToken* Token);
   void AddSequenceToken(TLz_Node* Node, TSourceToken* Token);
   void AddOtherObjectToken(TLz_Node* Node, TSourceToken* Token);
+
+  // ---- Clause builders ----
+  // Fills Field from a select-list, INSERT, SET or VALUES value and analyses it.
+  void BuildField(TLz_Node* Value, TLzField* Field);
+  // The table of a table-reference node (nil for any other node), analysed,
+  // announced (OnTable), appended to Tables and with its alias registered.
+  TLzTable* BuildTable(TLz_Node* TableRef);
+  // The join tree of a join-expression node, extending Join when given.
+  TLzJoin* BuildJoin(TLz_Node* JoinNode, TLzJoin* Join, bool Nested);
+  // A child select of this statement over Root (nil without a select class):
+  // this statement's table and column handlers, the clause kind and parent
+  // expression recorded, analysed with this statement as parent, owned here.
+  TCustomSqlStatement* BuildChildSelect(TLz_Node* Root, uint8_t ClauseKind,
+                                        TLz_Node* ParentExpression);
 
   // Answers of the statement classes that name resolution asks for; the base
   // answers "none".
@@ -287,6 +302,9 @@ class TLzStatementList : public TLz_Node {
 // result itself is taken as the root.
 using TLzResultUnwrapper = TLz_Node* (*)(TLz_Node* Result);
 void SetMssqlResultUnwrapper(TLzResultUnwrapper Unwrapper);
+
+// Gives the shared name nodes the name-resolution services of statements.
+void RegisterNameLinks();
 
 // Installs the links that let core code reach statements (node registration,
 // the driver's statement part). Idempotent; statements call it when made.

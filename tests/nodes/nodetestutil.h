@@ -1,0 +1,142 @@
+// Helpers of the node tests: tokens from a small SQL text, nodes kept alive for
+// the test, lists built as the grammars build them, the tokens a walk visits,
+// and a well-formedness check of XML.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/node_fixtures.h"
+#include "core/u_nodes.h"
+#include "platform/wstr.h"
+
+namespace nodetest {
+
+using node_fixtures::TNodePool;
+using node_fixtures::TTokenScript;
+
+// Tokens of one SQL text and the nodes built over them.
+struct TTree {
+  TTokenScript S;
+  TNodePool Pool;
+
+  explicit TTree(const WideString& Sql) { S.Scan(Sql); }
+
+  // The Nth solid token.
+  TSourceToken* T(int N) const { return S.Solid(N); }
+
+  template <class N>
+  N* Make() {
+    return Pool.Make<N>();
+  }
+
+  // A list of the given items; each later item takes the separator the grammar
+  // stores with it (Seps[i] for item i + 1; nil for none).
+  TLz_List* List(std::vector<TLzVisitedAbs*> Items, std::vector<TSourceToken*> Seps = {}) {
+    TLz_List* list = Pool.Make<TLz_List>();
+    for (size_t i = 0; i < Items.size(); ++i) {
+      if (i > 0 && i - 1 < Seps.size() && Seps[i - 1] != nullptr) {
+        if (TSourceToken* token = AsSourceToken(Items[i]))
+          token->SeparatorToken = Seps[i - 1];
+        else if (TLz_Node* node = AsNode(Items[i]))
+          node->SeparatorToken = Seps[i - 1];
+      }
+      list->Add(Items[i]);
+    }
+    return list;
+  }
+
+  // A general node holding the given items in Item1 ...
+  TLz_DummyNode* Dummy(std::vector<TLzVisitedAbs*> Items) {
+    TLz_DummyNode* node = Pool.Make<TLz_DummyNode>();
+    Items.resize(8, nullptr);
+    node->SetItems(Items[0], Items[1], Items[2], Items[3], Items[4], Items[5], Items[6], Items[7]);
+    return node;
+  }
+
+  // A one-token operand (a constant): its texts are exactly the token's.
+  TLz_Node* Leaf(TSourceToken* Token);
+
+  // A general node whose own token list holds the given tokens.
+  TLz_DummyNode* Keywords(std::vector<TSourceToken*> Tokens) {
+    TLz_DummyNode* node = Pool.Make<TLz_DummyNode>();
+    for (TSourceToken* t : Tokens) node->GetTokenList()->Add(t);
+    return node;
+  }
+};
+
+}  // namespace nodetest
+
+#include "nodes/u_parsenodes.h"
+
+namespace nodetest {
+
+inline TLz_Node* TTree::Leaf(TSourceToken* Token) {
+  auto* leaf = Pool.Make<TLz_Const>();
+  leaf->ConstKind = 62;
+  leaf->ConstToken = Token;
+  leaf->GetTokenList()->Add(Token);
+  return leaf;
+}
+
+// The texts of the tokens a walk visits, joined by single blanks.
+class TTokenWalk : public TLzVisitorAbs {
+ public:
+  void Visit(TLzVisitedAbs* Item) override {
+    TLzVisitorAbs::Visit(Item);
+    if (auto* token = dynamic_cast<TSourceToken*>(Item)) {
+      if (!Text.empty()) Text += " ";
+      Text += WideToUtf8(token->SourceCode);
+    }
+  }
+  std::string Text;
+};
+
+inline std::string Walk(TLzVisitedAbs* Node) {
+  TTokenWalk walk;
+  Node->Accept(&walk);
+  EXPECT_EQ(walk.Depth, 0);
+  return walk.Text;
+}
+
+inline std::string U8(const WideString& Text) { return WideToUtf8(Text); }
+
+// True when Xml is a sequence of balanced elements with escaped text: every
+// "<" opens a tag or a CDATA section, every "&" starts an entity.
+inline bool WellFormedXml(const WideString& Xml) {
+  std::vector<WideString> open;
+  size_t i = 0;
+  while (i < Xml.size()) {
+    WideChar c = Xml[i];
+    if (c == u'&') {
+      size_t semi = Xml.find(u';', i);
+      if (semi == WideString::npos || semi - i > 10) return false;
+      i = semi + 1;
+    } else if (c == u'<') {
+      if (Xml.compare(i, 9, u"<![CDATA[") == 0) {
+        size_t end = Xml.find(u"]]>", i);
+        if (end == WideString::npos) return false;
+        i = end + 3;
+        continue;
+      }
+      size_t end = Xml.find(u'>', i);
+      if (end == WideString::npos) return false;
+      WideString tag = Xml.substr(i + 1, end - i - 1);
+      if (tag.empty() || tag.find(u'<') != WideString::npos) return false;
+      if (tag[0] == u'/') {
+        if (open.empty() || open.back() != tag.substr(1)) return false;
+        open.pop_back();
+      } else if (tag.back() != u'/') {
+        open.push_back(tag.substr(0, tag.find(u' ')));
+      }
+      i = end + 1;
+    } else {
+      ++i;
+    }
+  }
+  return open.empty();
+}
+
+}  // namespace nodetest
