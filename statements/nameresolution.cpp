@@ -3,6 +3,7 @@
 // registration of table and other object-name tokens.
 #include "core/texthelpers.h"
 #include "nodes/nameparts.h"
+#include "nodes/u_parsenodes.h"
 #include "statements/lzclauses.h"
 #include "statements/lzexpression.h"
 #include "statements/nodeaccess.h"
@@ -228,6 +229,48 @@ bool TCustomSqlStatement::LinkToCteName(TSourceToken* Token) {
     return true;
   }
   return false;
+}
+
+void TCustomSqlStatement::BuildCTE(TLz_List* List, TSourceToken* WithToken,
+                                   TSourceToken* SemicolonToken) {
+  CTE = new TLzCTE(this);
+  CTE->WithToken = WithToken;
+  CTE->SemicolonToken = SemicolonToken;
+  if (List == nullptr) return;
+  for (TLzVisitedAbs* entry : List->Items) {
+    auto* source = dynamic_cast<TLz_Common_table_expression*>(entry);
+    if (source == nullptr) continue;
+    auto* item = new TCommonTableExpression(this);
+    item->NameAttr = source->CteName;
+    TSourceToken* name = AttrNameToken(item->NameAttr);
+    if (name != nullptr) name->DBObjType = kCte;
+    if (auto* attr = dynamic_cast<TLz_Attr*>(item->NameAttr)) attr->InitNameForm();
+    if (name != nullptr) {
+      name->ClauseKind = kCteName;
+      RegisterTableToken(item->NameAttr, name, false);
+    }
+    item->OpenParenToken = source->CteOpenParen;
+    item->ColumnList = source->CteColumns;
+    if (item->ColumnList != nullptr)
+      for (TLzVisitedAbs* column : item->ColumnList->Items)
+        if (TSourceToken* token = AsSourceToken(column)) {
+          token->DBObjType = 6;
+          token->ClauseKind = kCteName;
+          LinkColumnToTable(item->NameAttr, token, name, true);
+        }
+    item->CloseParenToken = source->CteCloseParen;
+    item->AsToken = source->CteAsToken;
+    item->SeparatorToken = source->SeparatorToken;
+    std::unique_ptr<TCustomSqlStatement> body = NewSubqueryStatement(DbVendor, source->CteQuery);
+    CTE->Items->Add(item);
+    if (!body) continue;
+    // The item is listed before its body is analysed: a recursive body finds it.
+    item->Body = body.get();
+    body->Root = source->CteQuery;
+    body->SetIsCteBody(true);
+    OwnedNodes.push_back(std::move(body));
+    item->Body->DoParseStatement(this);
+  }
 }
 
 void TCustomSqlStatement::RegisterTableToken(TLz_Node* Node, TSourceToken* Token, bool Flag) {

@@ -88,6 +88,9 @@ class TCustomSqlStatement : public TLz_Node {
   bool FindTableForColumn(TSourceToken* Column, int ClauseKind, bool SearchOuter,
                           TSourceToken*& Out);
   bool LinkToCteName(TSourceToken* Token);
+  // Builds CTE from the WITH list of the parse tree (common table expression
+  // nodes): names registered, column names linked to them, bodies analysed.
+  void BuildCTE(TLz_List* List, TSourceToken* WithToken, TSourceToken* SemicolonToken);
   void AddIndexToken(TLz_Node* Node, TSourceToken* Token, int ClauseKind);
   void AddFunctionToken(TLz_Node* Node, TSourceToken* Token, int ClauseKind);
   void AddDatabaseToken(TLz_Node* Node, TSourceToken* Token, int ClauseKind);
@@ -118,6 +121,7 @@ class TCustomSqlStatement : public TLz_Node {
   virtual TSourceToken* FindSelectListToken(TSourceToken* Column, bool MatchAliases);
   // A select that is the body of a common table expression.
   virtual bool IsCteBodyStatement() { return false; }
+  virtual void SetIsCteBody(bool /*Value*/) {}
   // The two operands of a set operation (UNION ...); both nil for no set operation.
   virtual void GetSetOperands(TCustomSqlStatement*& Left, TCustomSqlStatement*& Right);
   // Number of target tables of an UPDATE (-1: not an update statement).

@@ -226,3 +226,49 @@ TEST(BuildJoin, ChainsNestingAndJoinTypes) {
 }
 
 }  // namespace
+
+namespace {
+
+// A select body that records that it was marked as a WITH item's body.
+class TCteBody : public TSubqueryProbe {
+ public:
+  explicit TCteBody(uint8_t Vendor) : TSubqueryProbe(Vendor) {}
+  bool IsCteBodyStatement() override { return CteBody; }
+  void SetIsCteBody(bool Value) override { CteBody = Value; }
+  bool CteBody = false;
+};
+
+TEST(BuildCTE, NamesColumnsAndReferences) {
+  // WITH c (x) AS (SELECT 1) SELECT x FROM c
+  TBuildScene s;
+  SetSubqueryMaker([](uint8_t Vendor, TLz_Node*) -> TCustomSqlStatement* { return new TCteBody(Vendor); });
+  auto* item = s.T.Make<TLz_Common_table_expression>();
+  item->CteName = s.Name(u"c");
+  TSourceToken* x = s.T.Tok(u"x");
+  item->CteColumns = s.T.List({x});
+  item->CteQuery = s.T.Make<TLz_DummyNode>();
+  s.Statement.BuildCTE(s.T.List({item}), s.T.Tok(u"WITH"), nullptr);
+  SetSubqueryMaker(nullptr);
+
+  ASSERT_NE(s.Statement.CTE, nullptr);
+  auto* cte = dynamic_cast<TCommonTableExpression*>(AsNode(s.Statement.CTE->Items->Items[0]));
+  ASSERT_NE(cte, nullptr);
+  TSourceToken* name = AttrNameToken(cte->NameAttr);
+  EXPECT_EQ(name->DBObjType, 2);
+  EXPECT_EQ(x->LinkTarget, name);
+  auto* body = dynamic_cast<TCteBody*>(cte->Body);
+  ASSERT_NE(body, nullptr);
+  EXPECT_TRUE(body->CteBody);
+  EXPECT_EQ(body->SeenParent, &s.Statement);
+
+  TLzTable* from = s.Statement.BuildTable(s.Ref(s.Name(u"C")));
+  TSourceToken* ref = from->GetTableNameToken();
+  EXPECT_EQ(ref->DBObjType, 2);
+  EXPECT_EQ(ref->LinkTarget, name);
+  std::string tokens;
+  for (TSourceToken* t : s.Statement.TableTokens.Items) tokens += U8(t->SourceCode) + " ";
+  EXPECT_EQ(tokens, "c ");
+  EXPECT_EQ(U8(s.Statement.CTE->GetAsText()).substr(0, 5), "with ");
+}
+
+}  // namespace
