@@ -87,10 +87,11 @@ void BM_ParseMssql(benchmark::State& state) {
   }
   TLzParserMssqlSql parser;
   size_t errors = 0;
-  parser.SetOnSyntaxError([&errors](uint8_t, const WideString&, const WideString&, int32_t, int32_t) {
-    ++errors;
-    return true;
-  });
+  parser.SetOnSyntaxError(
+      [&errors](uint8_t, const WideString&, const WideString&, int32_t, int32_t) {
+        ++errors;
+        return true;
+      });
   for (auto _ : state) {
     for (const auto& list : lists) {
       parser.TokenList = list.get();
@@ -107,4 +108,6 @@ BENCHMARK(BM_ParseMssql)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) { return benchcorpus::RunBenchmarks(argc, argv, RegisterBenchmarks); }
+int main(int argc, char** argv) {
+  return benchcorpus::RunBenchmarks(argc, argv, RegisterBenchmarks);
+}
