@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "platform/textcompare.h"
+#include "statements/dbcmds.h"
 #include "statements/driverstmts.h"
 #include "statements/simplestmts.h"
 #include "statements/stmtclasses.h"
@@ -33,7 +34,6 @@ enum : uint8_t {
 
 bool IsSignificant(const TSourceToken* T) { return T->IsSolid(); }
 bool IsSeparator(const TSourceToken* T) { return !T->IsSolid() || T->TokenType == ttSemicolon; }
-bool IsRoutineType(int Type) { return Type >= 40 && Type <= 45; }
 bool IsTryType(int Type) { return Type == 207 || Type == 208; }
 bool IsIfOrWhile(const TCustomSqlStatement* S) {
   return S != nullptr && (S->SqlStatementType == 46 || S->SqlStatementType == 47);
@@ -100,7 +100,7 @@ int32_t TLzDriverStatementModel::SplitMssql() {
   // The state a new statement r of type rType enters: a routine keeps its body,
   // GO is appended at once and stands alone, a TRY or CATCH block runs to its end.
   auto enterStatement = [&](TCustomSqlStatement* r, int rType) {
-    if (IsRoutineType(rType)) {
+    if (lzrecog::IsRoutineType(rType)) {
       SplitterState = ssRoutineHeader;
     } else if (rType == 49) {
       append(r);
@@ -336,7 +336,7 @@ int32_t TLzDriverStatementModel::SplitMssql() {
       }
 
       case ssRoutineBody: {
-        if (R && IsRoutineType(rType)) {
+        if (R && lzrecog::IsRoutineType(rType)) {
           append(CurrentStatement);
           startWith(R, T);
           SplitterState = ssRoutineHeader;
