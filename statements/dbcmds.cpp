@@ -270,7 +270,8 @@ int32_t TLzSqlCmds::Match(TSourceToken* Token, const std::vector<TLzSqlCmd>& Tab
 int32_t TLzSqlCmds::MssqlStatementTypeAt(TSourceToken* Token) {
   using namespace lzrecog;
   if (Token == nullptr) return stUnknown;
-  if (Token->TokenType == ttLeftParenthesis) return SelectFollowsParen(Token) ? stSelect : stUnknown;
+  if (Token->TokenType == ttLeftParenthesis)
+    return SelectFollowsParen(Token) ? stSelect : stUnknown;
   int32_t type = LookupMssql(Token);
   return type == stMssqlExecute ? stUnknown : type;
 }
@@ -352,7 +353,8 @@ TCustomSqlStatement* TLzSqlCmds::NewWithStatement(TSourceToken* Token, uint8_t V
           break;
       }
       if (s != nullptr) {
-        for (int j = Token->ListIndex + 1; j <= i; ++j) list->GetSourceTokens(j)->TokenStatus = tsClaimed;
+        for (int j = Token->ListIndex + 1; j <= i; ++j)
+          list->GetSourceTokens(j)->TokenStatus = tsClaimed;
         return s;
       }
     }

@@ -16,7 +16,8 @@ int32_t TLzSplitter::Run() {
   for (int i = 0; i < List.GetCount(); ++i) {
     TSourceToken* t = List.GetSourceTokens(i);
     List.SetPosition(i);
-    if (i > 0 && List.GetSourceTokens(i - 1)->IsSolid()) PrevSignificant = List.GetSourceTokens(i - 1);
+    if (i > 0 && List.GetSourceTokens(i - 1)->IsSolid())
+      PrevSignificant = List.GetSourceTokens(i - 1);
     Step(t, i);
   }
   if (State != ssBetween && Current != nullptr) Append(Current);

@@ -354,118 +354,186 @@ TCustomSqlStatement* TMssqlDialect::NewStatement(TLzSqlCmds& Cmds, TSourceToken*
   return NewMssqlStatement(Cmds, Token, Vendor, State, Current, false);
 }
 
+namespace mssqlcmds {
+
+// The SQL Server creator, one member function per step: the first steps every
+// creator shares, the table match, then the step of the matched kind. A step
+// answers nil when the token stays in the statement being collected.
+class TMssqlCreator {
+ public:
+  TMssqlCreator(TLzSqlCmds& ACmds, TSourceToken* AToken, uint8_t AVendor, uint8_t AState,
+                TCustomSqlStatement* ACurrent, bool AAccess)
+      : Cmds(ACmds),
+        Token(AToken),
+        Vendor(AVendor),
+        Inside(AState != 0),
+        State(AState),
+        Current(ACurrent),
+        Access(AAccess) {}
+
+  TCustomSqlStatement* Run() {
+    TCustomSqlStatement* first = nullptr;
+    if (Cmds.StartsAtFirstSteps(Token, Vendor, State, true, first)) return first;
+    Matched = Access ? Cmds.LookupAccess(Token) : Cmds.LookupMssql(Token);
+    Cmds.LastType = static_cast<uint16_t>(Matched);
+    Prev = PrevSolid(Token);
+    CurrentType = CurType(Current);
+    if (IsDropDbObjectType(Matched))
+      return MakeMatched(TLzStmtClass::MssqlDropDbObject, 0, Matched);
+    if (Matched >= stMssqlDbcc && Matched <= stMssqlReadText)
+      return MakeMatched(TLzStmtClass::MssqlDummyStmt, Vendor, Matched);
+    if (IsPlainType(Matched))
+      return Make(StatementClassOfType(static_cast<uint16_t>(Matched)), Vendor);
+    return ByKind();
+  }
+
+ private:
+  // The step of the matched statement kind.
+  TCustomSqlStatement* ByKind() {
+    switch (Matched) {
+      case stUnknown: return Label();
+      case stSelect:
+      case stDelete:
+      case stUpdate:
+      case stInsert: return QueryOrChange();
+      case stMssqlAlterView:
+        return Access ? MakeUnknown(Vendor, Matched) : Make(TLzStmtClass::CreateView, Vendor);
+      case stCreateIndex: return Make(TLzStmtClass::CreateIndex, Vendor);
+      case stMerge: return Merge();
+      case stMssqlCreateProcedure:
+      case stMssqlAlterProcedure:
+        return MakeMatched(TLzStmtClass::MssqlCreateProcedure, Vendor, Matched);
+      case stMssqlCreateTrigger:
+      case stMssqlAlterTrigger:
+        return MakeMatched(TLzStmtClass::MssqlCreateTrigger, Vendor, Matched);
+      case stMssqlCreateFunction:
+      case stMssqlAlterFunction:
+        return MakeMatched(TLzStmtClass::MssqlCreateFunction, Vendor, Matched);
+      case stMssqlIf:
+      case stMssqlWhile: return Marked(MakeMatched(TLzStmtClass::MssqlIfElse, Vendor, Matched));
+      case stMssqlGrant: return Grant();
+      case stMssqlDisableTrigger:
+      case stMssqlEnableTrigger:
+        // ALTER TABLE ... DISABLE TRIGGER stays in the ALTER TABLE.
+        return CurrentType == stAlterTable ? nullptr : MakeUnknown(Vendor, Matched);
+      case stMssqlDropProcedure: return Make(TLzStmtClass::MssqlDropProcedure, 0);
+      case stMssqlExecuteAs: return ExecuteAs();
+      case stMssqlRaiserrorStart: return Make(TLzStmtClass::MssqlRaiserror, Vendor);
+      case stMssqlSet: return Set();
+      case stMssqlTryBlock:
+      case stMssqlCatchBlock: return MakeMatched(TLzStmtClass::MssqlBlock, Vendor, Matched);
+      case stMssqlExecute: return Execute();
+      case stAccessTransform:
+        if (Access) return Make(TLzStmtClass::AccessTransform, Vendor);
+        break;
+      case stAccessParameters:
+        if (Access) return Make(TLzStmtClass::AccessParameters, Vendor);
+        break;
+      default: break;
+    }
+    return MakeUnknown(Vendor, Matched);
+  }
+
+  // No pattern matched: a label starts a statement of its own.
+  TCustomSqlStatement* Label() {
+    return Token->TokenCode == TLzLexerMssql::cLabel ? Make(TLzStmtClass::MssqlLabel, Vendor)
+                                                     : nullptr;
+  }
+
+  // SELECT, DELETE, UPDATE and INSERT, unless the context rules keep the token
+  // in the current statement.
+  TCustomSqlStatement* QueryOrChange() {
+    if (Inside && KeepsInside(Matched, Token, Prev, Current, true, Access)) return nullptr;
+    switch (Matched) {
+      case stSelect: return Make(TLzStmtClass::Select, Vendor);
+      case stDelete: return Make(TLzStmtClass::Delete, Vendor);
+      case stUpdate: return Marked(Make(TLzStmtClass::Update, Vendor));
+      default: {
+        TCustomSqlStatement* s = Marked(Make(TLzStmtClass::Insert, Vendor));
+        MarkInsertRun(Token);
+        return s;
+      }
+    }
+  }
+
+  // MERGE after a SELECT that a UNION or JOIN follows is a name.
+  TCustomSqlStatement* Merge() {
+    if (Inside && CurrentType == stSelect) {
+      TSourceToken* next = NextSolid(Token);
+      if (HasCode(next, kwUNION) || HasCode(next, kwJOIN)) return nullptr;
+    }
+    return MakeMatched(TLzStmtClass::Merge, Vendor, Matched);
+  }
+
+  // GRANT after WITH (WITH GRANT OPTION) stays inside.
+  TCustomSqlStatement* Grant() {
+    if (Inside && HasCode(Prev, kwWITH)) return nullptr;
+    TCustomSqlStatement* s = MakeMatched(TLzStmtClass::MssqlGrant, Vendor, Matched);
+    MarkGrantRun(Token);
+    return s;
+  }
+
+  // EXECUTE AS in a routine's WITH list stays inside.
+  TCustomSqlStatement* ExecuteAs() {
+    if (InRoutineOptions()) return nullptr;
+    return MakeMatched(TLzStmtClass::MssqlExecuteAs, Vendor, Matched);
+  }
+
+  // SET stays inside a MERGE's UPDATE, an UPDATE's first SET and SET NULL or
+  // SET DEFAULT actions.
+  TCustomSqlStatement* Set() {
+    if (Inside) {
+      if (CurrentType == stMerge && HasCode(Prev, kwUPDATE)) return nullptr;
+      if (CurrentType == stUpdate && Current->NodeMark == 1) {
+        Current->NodeMark = 0;
+        return nullptr;
+      }
+      TSourceToken* next = NextSolid(Token);
+      if (IsWord(next, u"null") || IsWord(next, u"default")) return nullptr;
+    }
+    return Make(TLzStmtClass::MssqlSet, Vendor);
+  }
+
+  // EXECUTE stays inside an INSERT ... EXECUTE, a GRANT's permission list and a
+  // routine's WITH list.
+  TCustomSqlStatement* Execute() {
+    if (Inside) {
+      if (CurrentType == stInsert && Current->NodeMark == 1) {
+        Current->NodeMark = 0;
+        return nullptr;
+      }
+      if (GrantListRule(Current, Prev)) return nullptr;
+      if (InRoutineOptions()) return nullptr;
+    }
+    return Make(TLzStmtClass::MssqlExecute, Vendor);
+  }
+
+  // Inside a routine header, after WITH or a comma.
+  bool InRoutineOptions() const {
+    return Inside && IsRoutineType(CurrentType) &&
+           (HasCode(Prev, kwWITH) || HasType(Prev, ttComma));
+  }
+
+  static TCustomSqlStatement* Marked(TCustomSqlStatement* S) {
+    S->NodeMark = 1;
+    return S;
+  }
+
+  TLzSqlCmds& Cmds;
+  TSourceToken* const Token;
+  const uint8_t Vendor;
+  const bool Inside;
+  const uint8_t State;
+  TCustomSqlStatement* const Current;
+  const bool Access;
+  int Matched = stUnknown;
+  TSourceToken* Prev = nullptr;
+  int CurrentType = -1;
+};
+
+}  // namespace mssqlcmds
+
 TCustomSqlStatement* NewMssqlStatement(TLzSqlCmds& Cmds, TSourceToken* Token, uint8_t Vendor,
                                        uint8_t State, TCustomSqlStatement* Current, bool Access) {
-  TCustomSqlStatement* first = nullptr;
-  if (Cmds.StartsAtFirstSteps(Token, Vendor, State, true, first)) return first;
-  const int matched = Access ? Cmds.LookupAccess(Token) : Cmds.LookupMssql(Token);
-  Cmds.LastType = static_cast<uint16_t>(matched);
-  TSourceToken* prev = PrevSolid(Token);
-  const bool inside = State != 0;
-  const int current = CurType(Current);
-
-  if (IsDropDbObjectType(matched)) return MakeMatched(TLzStmtClass::MssqlDropDbObject, 0, matched);
-  if (matched >= stMssqlDbcc && matched <= stMssqlReadText)
-    return MakeMatched(TLzStmtClass::MssqlDummyStmt, Vendor, matched);
-  if (IsPlainType(matched)) return Make(StatementClassOfType(static_cast<uint16_t>(matched)), Vendor);
-
-  switch (matched) {
-    case stUnknown:
-      return Token->TokenCode == TLzLexerMssql::cLabel ? Make(TLzStmtClass::MssqlLabel, Vendor) : nullptr;
-    case stSelect:
-      if (inside && KeepsInside(matched, Token, prev, Current, true, Access)) return nullptr;
-      return Make(TLzStmtClass::Select, Vendor);
-    case stDelete:
-      if (inside && KeepsInside(matched, Token, prev, Current, true, Access)) return nullptr;
-      return Make(TLzStmtClass::Delete, Vendor);
-    case stUpdate: {
-      if (inside && KeepsInside(matched, Token, prev, Current, true, Access)) return nullptr;
-      TCustomSqlStatement* s = Make(TLzStmtClass::Update, Vendor);
-      s->NodeMark = 1;
-      return s;
-    }
-    case stInsert: {
-      if (inside && KeepsInside(matched, Token, prev, Current, true, Access)) return nullptr;
-      TCustomSqlStatement* s = Make(TLzStmtClass::Insert, Vendor);
-      s->NodeMark = 1;
-      MarkInsertRun(Token);
-      return s;
-    }
-    case stMssqlAlterView:
-      if (Access) return MakeUnknown(Vendor, matched);
-      return Make(TLzStmtClass::CreateView, Vendor);
-    case stCreateIndex:
-      return Make(TLzStmtClass::CreateIndex, Vendor);
-    case stMerge:
-      if (inside && current == stSelect) {
-        TSourceToken* next = NextSolid(Token);
-        if (HasCode(next, kwUNION) || HasCode(next, kwJOIN)) return nullptr;
-      }
-      return MakeMatched(TLzStmtClass::Merge, Vendor, matched);
-    case stMssqlCreateProcedure:
-    case stMssqlAlterProcedure:
-      return MakeMatched(TLzStmtClass::MssqlCreateProcedure, Vendor, matched);
-    case stMssqlCreateTrigger:
-    case stMssqlAlterTrigger:
-      return MakeMatched(TLzStmtClass::MssqlCreateTrigger, Vendor, matched);
-    case stMssqlCreateFunction:
-    case stMssqlAlterFunction:
-      return MakeMatched(TLzStmtClass::MssqlCreateFunction, Vendor, matched);
-    case stMssqlIf:
-    case stMssqlWhile: {
-      TCustomSqlStatement* s = MakeMatched(TLzStmtClass::MssqlIfElse, Vendor, matched);
-      s->NodeMark = 1;
-      return s;
-    }
-    case stMssqlGrant: {
-      if (inside && HasCode(prev, kwWITH)) return nullptr;
-      TCustomSqlStatement* s = MakeMatched(TLzStmtClass::MssqlGrant, Vendor, matched);
-      MarkGrantRun(Token);
-      return s;
-    }
-    case stMssqlDisableTrigger:
-    case stMssqlEnableTrigger:
-      if (current == stAlterTable) return nullptr;
-      return MakeUnknown(Vendor, matched);
-    case stMssqlDropProcedure: return Make(TLzStmtClass::MssqlDropProcedure, 0);
-    case stMssqlExecuteAs:
-      if (inside && IsRoutineType(current) && (HasCode(prev, kwWITH) || HasType(prev, ttComma)))
-        return nullptr;
-      return MakeMatched(TLzStmtClass::MssqlExecuteAs, Vendor, matched);
-    case stMssqlRaiserrorStart: return Make(TLzStmtClass::MssqlRaiserror, Vendor);
-    case stMssqlSet:
-      if (inside) {
-        if (current == stMerge && HasCode(prev, kwUPDATE)) return nullptr;
-        if (current == stUpdate && Current->NodeMark == 1) {
-          Current->NodeMark = 0;
-          return nullptr;
-        }
-        TSourceToken* next = NextSolid(Token);
-        if (IsWord(next, u"null") || IsWord(next, u"default")) return nullptr;
-      }
-      return Make(TLzStmtClass::MssqlSet, Vendor);
-    case stMssqlTryBlock:
-    case stMssqlCatchBlock:
-      return MakeMatched(TLzStmtClass::MssqlBlock, Vendor, matched);
-    case stMssqlExecute:
-      if (inside) {
-        if (current == stInsert && Current->NodeMark == 1) {
-          Current->NodeMark = 0;
-          return nullptr;
-        }
-        if (GrantListRule(Current, prev)) return nullptr;
-        if (IsRoutineType(current) && (HasCode(prev, kwWITH) || HasType(prev, ttComma)))
-          return nullptr;
-      }
-      return Make(TLzStmtClass::MssqlExecute, Vendor);
-    case stAccessTransform:
-      if (Access) return Make(TLzStmtClass::AccessTransform, Vendor);
-      break;
-    case stAccessParameters:
-      if (Access) return Make(TLzStmtClass::AccessParameters, Vendor);
-      break;
-    default:
-      break;
-  }
-  return MakeUnknown(Vendor, matched);
+  return mssqlcmds::TMssqlCreator(Cmds, Token, Vendor, State, Current, Access).Run();
 }

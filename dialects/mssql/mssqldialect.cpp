@@ -108,7 +108,8 @@ void TMssqlDialect::Tokenize(TCustomTessaro& Driver) const {
       pendingKeyword = t;
       wordsAllowed = 1;
     } else if (t->IsSolid() && wordsAllowed > 0) {
-      if (!SameWideText(t->SourceCode, u"clustered") && !SameWideText(t->SourceCode, u"nonclustered"))
+      if (!SameWideText(t->SourceCode, u"clustered") &&
+          !SameWideText(t->SourceCode, u"nonclustered"))
         --wordsAllowed;
     }
   });

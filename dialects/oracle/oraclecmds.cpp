@@ -239,8 +239,10 @@ TCustomSqlStatement* TOracleDialect::NewStatement(TLzSqlCmds& Cmds, TSourceToken
     case stOracleCommentOn: return Make(TLzStmtClass::OracleCommentOn, Vendor);
     case stOracleCreateDatabase: return Make(TLzStmtClass::CreateDatabase, Vendor);
     case stOracleCreateIndex: return Make(TLzStmtClass::CreateIndex, Vendor);
-    case stOracleCreateMaterializedView: return Make(TLzStmtClass::OracleCreateMaterializedView, Vendor);
-    case stOracleCreateMaterializedViewLog: return Make(TLzStmtClass::OracleCreateMaterializedViewLog, Vendor);
+    case stOracleCreateMaterializedView:
+      return Make(TLzStmtClass::OracleCreateMaterializedView, Vendor);
+    case stOracleCreateMaterializedViewLog:
+      return Make(TLzStmtClass::OracleCreateMaterializedViewLog, Vendor);
     case stPlsqlPackageBody: return MakeMatched(TLzStmtClass::Plsql, Vendor, stPlsqlPackage);
     case stOracleCreateSequence: return Make(TLzStmtClass::OracleCreateSequence, Vendor);
     case stOracleCreateSynonym: return Make(TLzStmtClass::OracleCreateSynonym, Vendor);

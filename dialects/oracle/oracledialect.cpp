@@ -81,7 +81,8 @@ void TOracleDialect::Tokenize(TCustomTessaro& Driver) const {
     } else {
       if (t->TokenType == ttSemicolon) semicolonOnLine = true;
       if (t->TokenType == ttSlash) {
-        TSourceToken* before = t->ListIndex > 0 ? Driver.SourceTokenList()->GetSourceTokens(t->ListIndex - 1) : nullptr;
+        TSourceToken* before =
+            t->ListIndex > 0 ? Driver.SourceTokenList()->GetSourceTokens(t->ListIndex - 1) : nullptr;
         const bool inFirstColumn = before && before->TokenType == ttReturn &&
                                    !before->SourceCode.empty() && before->SourceCode.back() != u' ';
         if (atCommandStart || inFirstColumn) slashCandidate = t;
