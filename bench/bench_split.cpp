@@ -1,4 +1,4 @@
-// Split throughput: every script of a dialect's corpus through a driver (input
+// Split throughput: every script of each dialect's corpus through a driver (input
 // preparation, scanning, the lexing pass and the splitter).
 // MB/s counts UTF-16 code units as bytes (one per character of the source text).
 #include <benchmark/benchmark.h>
@@ -12,15 +12,16 @@
 
 namespace {
 
-void SplitCorpus(benchmark::State& state, uint8_t vendor, const char* dialect) {
-  const std::vector<WideString> texts = benchcorpus::LoadCorpus(dialect);
+// Every script of the dialect's corpus through a driver of its vendor.
+void SplitCorpus(benchmark::State& state, const TLzDialectEntry& dialect) {
+  const std::vector<WideString> texts = benchcorpus::LoadDialectCorpus(dialect.Folder);
   if (texts.empty()) {
     state.SkipWithError("no corpus");
     return;
   }
   size_t chars = 0;
   for (const WideString& t : texts) chars += t.size();
-  TCustomTessaro driver(vendor);
+  TCustomTessaro driver(dialect.Dialect->Vendor());
   size_t statements = 0;
   for (auto _ : state) {
     statements = 0;
@@ -34,21 +35,8 @@ void SplitCorpus(benchmark::State& state, uint8_t vendor, const char* dialect) {
   state.counters["statements"] = static_cast<double>(statements);
 }
 
-void BM_SplitMssql(benchmark::State& state) { SplitCorpus(state, DbVMssql, "mssql"); }
-BENCHMARK(BM_SplitMssql)->Unit(benchmark::kMillisecond);
-
-void BM_SplitOracle(benchmark::State& state) { SplitCorpus(state, DbVOracle, "oracle"); }
-BENCHMARK(BM_SplitOracle)->Unit(benchmark::kMillisecond);
-
-void BM_SplitMySql(benchmark::State& state) { SplitCorpus(state, DbVMysql, "mysql"); }
-BENCHMARK(BM_SplitMySql)->Unit(benchmark::kMillisecond);
-
-void BM_SplitDb2(benchmark::State& state) { SplitCorpus(state, DbVDB2, "db2"); }
-BENCHMARK(BM_SplitDb2)->Unit(benchmark::kMillisecond);
-
-void BM_SplitAccess(benchmark::State& state) { SplitCorpus(state, DbVAccess, "mssql"); }
-BENCHMARK(BM_SplitAccess)->Unit(benchmark::kMillisecond);
+void RegisterBenchmarks() { benchcorpus::RegisterPerDialect("BM_Split", SplitCorpus); }
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return benchcorpus::RunBenchmarks(argc, argv, RegisterBenchmarks); }

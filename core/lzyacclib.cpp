@@ -29,13 +29,17 @@
 // The loop (TLzTableParser::RunParseLoop)
 // ---------------------------------------------------------------------------
 // State stack and value stack of kYyStackSize entries, used from entry 1. The
-// result value ($$) is one record; a push copies it onto the value stack.
+// result value ($$) is one record; a push copies it onto the value stack. The
+// loop runs named steps, one member function each, every step returning the
+// next: PushState, FindNextAction, Reduce, Shift and SyntaxError (with
+// OfferToHandler, RecoverByResync and RecoverByErrorToken); a step that ends
+// the parse returns psDone with the result.
 //  1. TLzCustomParser::yyparse clears the per-parse state; nothing but layout
 //     and comments: return the profile's EmptyResult.
 //  2. State 0, depth 0, no look-ahead, RecoveryCountdown 0, BeginParse().
-//  3. Push: depth + 1; beyond kYyStackSize the parse ends with a recorded
+//  3. PushState: depth + 1; beyond kYyStackSize the parse ends with a recorded
 //     "yyparse stack overflow" (result 1). Else store the state and the result.
-//  4. Decide: in a state without default reduction and without look-ahead,
+//  4. FindNextAction: in a state without default reduction and without look-ahead,
 //     fetch one (FetchToken(true), passing over 257-260 and, by the profile,
 //     273). At code 0 the token list gets one end token (code 0, empty text,
 //     line and column -1, made by the loop) unless its last token is one; it
@@ -53,7 +57,7 @@
 //  7. Shift: remember state, depth and $$ for an undo; $$ := the look-ahead's
 //     value (its token slot is CurrentToken); LastConsumedIndex and
 //     LastShiftedToken are set; push.
-//  8. Error branch: unless the profile says rsResync, the token is first
+//  8. SyntaxError: unless the profile says rsResync, the token is first
 //     offered to OnParserTokenError, at most once between two shifts; answer 1
 //     moves Position back by BackupCount, undoes the last step when asked, and
 //     reads again. Otherwise the profile's recovery: rsReportAndStop reports
@@ -545,270 +549,273 @@ int32_t TLzTableParser::RunParseLoop() {
   } reset{*this, states, FStates};
   FStates = states.get();
 
-  TLzLastStep lastStep = lsNone;
-  // Before the first shift an undo returns to the start: state 0 at depth 1.
-  int32_t undoState = 0;
-  int32_t undoDepth = 1;
-  int32_t offers = 0;         // recovery-event calls since the last shift
-  int32_t lowDepth = 1;       // lowest depth the reductions since the last shift popped to
-  // A handler that keeps answering "read again" (with undo, a token can be
-  // offered again after each re-shift) cannot hold the parse forever: beyond
-  // this many calls the recovery event is no longer offered.
-  const int64_t offerLimit = 2 * static_cast<int64_t>(TokenList != nullptr ? TokenList->GetCount() : 0) + 16;
-  int64_t offersMade = 0;
-  bool reportFlag = true;     // rsResync: no report since the last shift
-  int32_t state = 0;
-  int32_t depth = 0;
-  int32_t rule = 0;
-  int32_t action = 0;
+  TLzParseRun run;
+  run.OfferLimit = 2 * static_cast<int64_t>(TokenList != nullptr ? TokenList->GetCount() : 0) + 16;
   Lookahead = -1;
   RecoveryCountdown = 0;
   BeginParse();
 
-  enum TStep { stPush, stDecide, stReduce, stShift, stError } step = stPush;
+  TLzParseStep step = psPush;
   while (true) {
     switch (step) {
-      case stPush:
-        ++depth;
-        if (depth > kYyStackSize) return Overflow();
-        FStates[depth] = state;
-        PushValue(depth);
-        step = stDecide;
-        break;
-
-      case stDecide: {
-        int32_t def = Tables.IsState(state) ? Tables.DefaultReduction[state] : 0;
-        if (def == 0 && Lookahead < 0) {
-          FetchLookahead();
-          if (Profile.AbortToken >= 0 && Lookahead == Profile.AbortToken) {
-            step = stError;
-            break;
-          }
-        }
-        if (def != 0) {
-          rule = -def;
-          step = stReduce;
-          break;
-        }
-        if (IsImplicitStatementEnd() && FindAction(state, kYySemicolon, action) && action < 0) {
-          rule = -action;
-          step = stReduce;
-          break;
-        }
-        if (!FindAction(state, Lookahead, action)) {
-          step = stError;
-          break;
-        }
-        if (action > 0) {
-          step = stShift;
-        } else if (action < 0) {
-          rule = -action;
-          step = stReduce;
-        } else {
-          return 0;  // accept
-        }
-        break;
-      }
-
-      case stReduce: {
-        if (!Tables.IsRule(rule)) throw ETessaroError(u"parse tables name an unknown rule");
-#ifndef NDEBUG
-        if (OnTrace)
-          OnTrace("state " + std::to_string(state) + ": reduce " + Tables.RuleText(rule));
-#endif
-        BeforeRuleAction();
-        ReductionState = state;
-        ReductionDepth = depth;
-        ReductionAction = -rule;
-        ActionRequest = 0;
-        SkipRequest = false;
-        RunRuleAction(rule);
-        if (SkipRequest) {
-          SkipToAcceptableToken();
-          SkipRequest = false;
-        }
-        lastStep = lsReduce;
-        depth -= Tables.Rules[rule].Length;
-        lowDepth = std::min(lowDepth, depth);
-        if (depth < 1) throw ETessaroError(u"parse stack underflow");
-        int32_t target = 0;
-        if (FindGoto(FStates[depth], Tables.Rules[rule].LeftSide, target)) state = target;
-        switch (ActionRequest) {
-          case 1:
-            if (Profile.Recovery == rsErrorToken && RecoveryCountdown == 3) {
-              for (int32_t i = std::max(StatementFirstIndex, 0); i < Position; ++i) {
-                if (TSourceToken* t = TokenAt(i)) t->TokenStatus = tsOriginal;
-              }
-            }
-            return 0;
-          case 2:
-            if (Profile.AbortNotices) {
-              ReportError(1, u"yyfabort", u"error 1004");
-              AbortNotice();
-            }
-            return Profile.FailResult;
-          case 3:
-            if (Profile.AbortNotices) ReportError(1, u"error failed", u"error 1000");
-            return Profile.FailResult;
-          default:
-            break;
-        }
-        step = stPush;
-        break;
-      }
-
-      case stShift:
-#ifndef NDEBUG
-        if (OnTrace)
-          OnTrace("state " + std::to_string(state) + ": shift " + Tables.SymbolName(Lookahead) +
-                  " to " + std::to_string(action));
-#endif
-        undoState = state;
-        undoDepth = depth;
-        lowDepth = depth + 1;
-        SaveUndoValue();
-        lastStep = lsShift;
-        if (RecoveryCountdown > 0 && Lookahead != kYyErrorToken) {
-          StatementFirstIndex = Position - 1;
-          --RecoveryCountdown;
-        }
-        state = action;
-        Lookahead = -1;
-        TakeLookaheadValue();
-        if (offers > 0) --offers;
-        LastConsumedIndex = Position - 1;
-        LastShiftedToken = ReportToken;
-        reportFlag = true;
-        step = stPush;
-        break;
-
-      case stError: {
-#ifndef NDEBUG
-        if (OnTrace)
-          OnTrace("state " + std::to_string(state) + ": error on " + Tables.SymbolName(Lookahead));
-#endif
-        bool abortToken = Profile.AbortToken >= 0 && Lookahead == Profile.AbortToken;
-        // Offer the token to the recovery event, once between two shifts.
-        if (Profile.Recovery != rsResync && (!abortToken || Profile.OfferAbortToken)) {
-          uint8_t answer = 0;
-          int32_t backup = 0;
-          bool rollback = false;
-          if (OnParserTokenError && offers < 1 && offersMade < offerLimit) {
-            PushbackToken = nullptr;
-            ++offers;
-            ++offersMade;
-            WideString expected = GetExpectedTokens(state, Lookahead);
-            try {
-              OnParserTokenError(this, CurrentToken, DbVendor, expected, answer, backup, rollback);
-            } catch (...) {
-              answer = 0;
-            }
-          }
-          bool tokensLeft = TokenList != nullptr && Position < TokenList->GetCount();
-          if (answer == 1 && (PushbackToken != nullptr || Lookahead != kYyEndOfInput || tokensLeft)) {
-            Position -= backup;
-            if (TokenList != nullptr) Position = std::clamp(Position, 0, TokenList->GetCount());
-            Lookahead = -1;
-            step = stDecide;
-            if (rollback && lastStep == lsShift) {
-              state = undoState;
-              --depth;
-            } else if (rollback && lastStep == lsReduce && lowDepth >= undoDepth - 1) {
-              // The reductions since the shift left the entries below its
-              // depth intact; the entry at its depth is pushed again from the
-              // state and value recorded at the shift, so the stack returns to
-              // before the shift. (When they popped further the undo is not
-              // possible and is left out.)
-              state = undoState;
-              RestoreUndoValue();
-              depth = undoDepth - 1;
-              step = stPush;
-            }
-            if (rollback) lastStep = lsNone;
-            break;
-          }
-        }
-
-        if (Profile.Recovery == rsReportAndStop) {
-          ReportSyntaxError(state, Lookahead);
-          return Profile.FailResult;
-        }
-
-        if (Profile.Recovery == rsResync) {
-          if (FindAction(state, kYySemicolon, action) && action < 0) {
-            rule = -action;  // as if a ';' stood here; the look-ahead stays
-            step = stReduce;
-            break;
-          }
-          if (reportFlag) {
-            ReportSyntaxError(state, Lookahead);
-            reportFlag = false;
-          } else if (Lookahead == kYyEndOfInput) {
-            return Profile.FailResult;  // the end of input failed again: give up
-          }
-          while (depth > 0 && !(FindAction(FStates[depth], kYyErrorToken, action) && action > 0))
-            --depth;
-          if (depth == 0) return Profile.FailResult;
-          state = action;
-          Lookahead = -1;
-          step = stPush;
-          break;
-        }
-
-        // rsErrorToken.
-        if (RecoveryCountdown >= 3) {
-          // Still recovering: drop the token, or give up at the end of input.
-          if (Lookahead != kYyEndOfInput) {
-            Lookahead = -1;
-            LastConsumedIndex = Position - 1;
-            MarkSkipped(Position - 1, Position - 1);
-            step = stDecide;
-            break;
-          }
-          ErrorStartToken = TokenAt(0);
-          MarkSkipped(0, Position - 1);
-          AbortNotice();
-          return Profile.FailResult;
-        }
-        RecoveryCountdown = 3;
-        // An error rule reducible here takes the failing token as its start.
-        if (FindAction(state, kYyErrorToken, action) && action < 0 && Tables.IsRule(-action)) {
-          int32_t r = -action;
-          int32_t d = depth - Tables.Rules[r].Length;
-          int32_t target = 0;
-          if (d >= 1 && FindGoto(FStates[d], Tables.Rules[r].LeftSide, target) &&
-              (Tables.DefaultReduction[target] != 0 || d == 1)) {
-            ReportSyntaxError(state, Lookahead);
-            ErrorStartToken = TokenAt(Position - 1);
-            if (ErrorStartToken != nullptr) ErrorStartToken->TokenStatus = tsSteppedBack;
-            Position = std::max(Position - 1, 0);
-            Lookahead = kYyErrorToken;
-            rule = r;
-            step = stReduce;
-            break;
-          }
-        }
-        int32_t oldDepth = depth;
-        while (depth > 0 && !(FindAction(FStates[depth], kYyErrorToken, action) && action > 0))
-          --depth;
-        bool popped = depth < oldDepth;
-        if (popped) ReportSyntaxError(state, Lookahead);
-        if (depth == 0) {
-          ReportError(1, u"error recover failed", u"error");
-          AbortNotice();
-          return Profile.FailResult;
-        }
-        ErrorStartToken = FirstSkippedToken(popped, depth, oldDepth);
-        if (ErrorStartToken != nullptr) {
-          int32_t from = IndexOfToken(ErrorStartToken);
-          if (from >= 0) MarkSkipped(from, Position - 1);
-        }
-        state = action;
-        Lookahead = -1;
-        LastConsumedIndex = Position - 1;
-        step = stPush;
-        break;
-      }
+      case psPush: step = PushState(run); break;
+      case psFindAction: step = FindNextAction(run); break;
+      case psReduce: step = Reduce(run); break;
+      case psShift: step = Shift(run); break;
+      case psSyntaxError: step = SyntaxError(run); break;
+      case psDone: return run.Result;
     }
   }
+}
+
+// Pushes the state and the result value.
+inline TLzTableParser::TLzParseStep TLzTableParser::PushState(TLzParseRun& Run) {
+  ++Run.Depth;
+  if (Run.Depth > kYyStackSize) return Finish(Run, Overflow());
+  FStates[Run.Depth] = Run.State;
+  PushValue(Run.Depth);
+  return psFindAction;
+}
+
+// The state's default reduction, the implicit statement end, or the action of
+// the look-ahead (fetched when the state needs one).
+inline TLzTableParser::TLzParseStep TLzTableParser::FindNextAction(TLzParseRun& Run) {
+  const int32_t state = Run.State;
+  const int32_t def = Tables.IsState(state) ? Tables.DefaultReduction[state] : 0;
+  if (def == 0 && Lookahead < 0) {
+    FetchLookahead();
+    if (Profile.AbortToken >= 0 && Lookahead == Profile.AbortToken) return psSyntaxError;
+  }
+  if (def != 0) {
+    Run.Rule = -def;
+    return psReduce;
+  }
+  int32_t action = 0;
+  if (IsImplicitStatementEnd() && FindAction(state, kYySemicolon, action) && action < 0) {
+    Run.Rule = -action;
+    return psReduce;
+  }
+  if (!FindAction(state, Lookahead, action)) return psSyntaxError;
+  if (action == 0) return Finish(Run, 0);  // accept
+  if (action > 0) {
+    Run.Action = action;
+    return psShift;
+  }
+  Run.Rule = -action;
+  return psReduce;
+}
+
+// Runs the rule's action, pops its right-hand side and goes to the goto
+// target of its left side; an action request ends the parse.
+inline TLzTableParser::TLzParseStep TLzTableParser::Reduce(TLzParseRun& Run) {
+  const int32_t rule = Run.Rule;
+  if (!Tables.IsRule(rule)) throw ETessaroError(u"parse tables name an unknown rule");
+#ifndef NDEBUG
+  if (OnTrace) OnTrace("state " + std::to_string(Run.State) + ": reduce " + Tables.RuleText(rule));
+#endif
+  BeforeRuleAction();
+  ReductionState = Run.State;
+  ReductionDepth = Run.Depth;
+  ReductionAction = -rule;
+  ActionRequest = 0;
+  SkipRequest = false;
+  RunRuleAction(rule);
+  if (SkipRequest) {
+    SkipToAcceptableToken();
+    SkipRequest = false;
+  }
+  Run.LastStep = lsReduce;
+  Run.Depth -= Tables.Rules[rule].Length;
+  Run.LowDepth = std::min(Run.LowDepth, Run.Depth);
+  if (Run.Depth < 1) throw ETessaroError(u"parse stack underflow");
+  int32_t target = 0;
+  if (FindGoto(FStates[Run.Depth], Tables.Rules[rule].LeftSide, target)) Run.State = target;
+  switch (ActionRequest) {
+    case 1:
+      if (Profile.Recovery == rsErrorToken && RecoveryCountdown == 3) {
+        for (int32_t i = std::max(StatementFirstIndex, 0); i < Position; ++i) {
+          if (TSourceToken* t = TokenAt(i)) t->TokenStatus = tsOriginal;
+        }
+      }
+      return Finish(Run, 0);
+    case 2:
+      if (Profile.AbortNotices) {
+        ReportError(1, u"yyfabort", u"error 1004");
+        AbortNotice();
+      }
+      return Finish(Run, Profile.FailResult);
+    case 3:
+      if (Profile.AbortNotices) ReportError(1, u"error failed", u"error 1000");
+      return Finish(Run, Profile.FailResult);
+    default:
+      return psPush;
+  }
+}
+
+// Shifts the look-ahead, remembering what an undo of this step needs.
+inline TLzTableParser::TLzParseStep TLzTableParser::Shift(TLzParseRun& Run) {
+#ifndef NDEBUG
+  if (OnTrace)
+    OnTrace("state " + std::to_string(Run.State) + ": shift " + Tables.SymbolName(Lookahead) +
+            " to " + std::to_string(Run.Action));
+#endif
+  Run.UndoState = Run.State;
+  Run.UndoDepth = Run.Depth;
+  Run.LowDepth = Run.Depth + 1;
+  SaveUndoValue();
+  Run.LastStep = lsShift;
+  if (RecoveryCountdown > 0 && Lookahead != kYyErrorToken) {
+    StatementFirstIndex = Position - 1;
+    --RecoveryCountdown;
+  }
+  Run.State = Run.Action;
+  Lookahead = -1;
+  TakeLookaheadValue();
+  if (Run.Offers > 0) --Run.Offers;
+  LastConsumedIndex = Position - 1;
+  LastShiftedToken = ReportToken;
+  Run.ReportFlag = true;
+  return psPush;
+}
+
+// The look-ahead has no action: the recovery event first, then the profile's
+// recovery style.
+TLzTableParser::TLzParseStep TLzTableParser::SyntaxError(TLzParseRun& Run) {
+#ifndef NDEBUG
+  if (OnTrace)
+    OnTrace("state " + std::to_string(Run.State) + ": error on " + Tables.SymbolName(Lookahead));
+#endif
+  TLzParseStep next = psDone;
+  if (OfferToHandler(Run, next)) return next;
+  switch (Profile.Recovery) {
+    case rsReportAndStop:
+      ReportSyntaxError(Run.State, Lookahead);
+      return Finish(Run, Profile.FailResult);
+    case rsResync: return RecoverByResync(Run);
+    default: return RecoverByErrorToken(Run);
+  }
+}
+
+// Offers the token to the recovery event, once between two shifts (never in
+// the resync style). An answer to read again moves the position back and
+// undoes the last step when asked.
+bool TLzTableParser::OfferToHandler(TLzParseRun& Run, TLzParseStep& Next) {
+  const bool abortToken = Profile.AbortToken >= 0 && Lookahead == Profile.AbortToken;
+  if (Profile.Recovery == rsResync || (abortToken && !Profile.OfferAbortToken)) return false;
+  uint8_t answer = 0;
+  int32_t backup = 0;
+  bool rollback = false;
+  if (OnParserTokenError && Run.Offers < 1 && Run.OffersMade < Run.OfferLimit) {
+    PushbackToken = nullptr;
+    ++Run.Offers;
+    ++Run.OffersMade;
+    WideString expected = GetExpectedTokens(Run.State, Lookahead);
+    try {
+      OnParserTokenError(this, CurrentToken, DbVendor, expected, answer, backup, rollback);
+    } catch (...) {
+      answer = 0;
+    }
+  }
+  const bool tokensLeft = TokenList != nullptr && Position < TokenList->GetCount();
+  if (answer != 1 || (PushbackToken == nullptr && Lookahead == kYyEndOfInput && !tokensLeft))
+    return false;
+  Position -= backup;
+  if (TokenList != nullptr) Position = std::clamp(Position, 0, TokenList->GetCount());
+  Lookahead = -1;
+  Next = psFindAction;
+  if (rollback && Run.LastStep == lsShift) {
+    Run.State = Run.UndoState;
+    --Run.Depth;
+  } else if (rollback && Run.LastStep == lsReduce && Run.LowDepth >= Run.UndoDepth - 1) {
+    // The reductions since the shift left the entries below its depth intact;
+    // the entry at its depth is pushed again from the state and value recorded
+    // at the shift, so the stack returns to before the shift. (When they popped
+    // further the undo is not possible and is left out.)
+    Run.State = Run.UndoState;
+    RestoreUndoValue();
+    Run.Depth = Run.UndoDepth - 1;
+    Next = psPush;
+  }
+  if (rollback) Run.LastStep = lsNone;
+  return true;
+}
+
+// Reduces as if a ';' stood here when the state can; else reports (once
+// between two shifts) and pops to a state that shifts the error token. A
+// second failure at the end of input gives up.
+TLzTableParser::TLzParseStep TLzTableParser::RecoverByResync(TLzParseRun& Run) {
+  int32_t action = 0;
+  if (FindAction(Run.State, kYySemicolon, action) && action < 0) {
+    Run.Rule = -action;  // the look-ahead stays
+    return psReduce;
+  }
+  if (Run.ReportFlag) {
+    ReportSyntaxError(Run.State, Lookahead);
+    Run.ReportFlag = false;
+  } else if (Lookahead == kYyEndOfInput) {
+    return Finish(Run, Profile.FailResult);
+  }
+  while (Run.Depth > 0 && !(FindAction(FStates[Run.Depth], kYyErrorToken, action) && action > 0))
+    --Run.Depth;
+  if (Run.Depth == 0) return Finish(Run, Profile.FailResult);
+  Run.State = action;
+  Lookahead = -1;
+  return psPush;
+}
+
+// Reports, then resumes by the error token: an error rule reducible here, or a
+// pop to a state that shifts the error token; the skipped tokens are marked
+// and tokens dropped until one fits. A failure at the end of input while still
+// recovering gives up.
+TLzTableParser::TLzParseStep TLzTableParser::RecoverByErrorToken(TLzParseRun& Run) {
+  if (RecoveryCountdown >= 3) {
+    // Still recovering: drop the token, or give up at the end of input.
+    if (Lookahead != kYyEndOfInput) {
+      Lookahead = -1;
+      LastConsumedIndex = Position - 1;
+      MarkSkipped(Position - 1, Position - 1);
+      return psFindAction;
+    }
+    ErrorStartToken = TokenAt(0);
+    MarkSkipped(0, Position - 1);
+    AbortNotice();
+    return Finish(Run, Profile.FailResult);
+  }
+  RecoveryCountdown = 3;
+  int32_t action = 0;
+  // An error rule reducible here takes the failing token as its start.
+  if (FindAction(Run.State, kYyErrorToken, action) && action < 0 && Tables.IsRule(-action)) {
+    const int32_t r = -action;
+    const int32_t d = Run.Depth - Tables.Rules[r].Length;
+    int32_t target = 0;
+    if (d >= 1 && FindGoto(FStates[d], Tables.Rules[r].LeftSide, target) &&
+        (Tables.DefaultReduction[target] != 0 || d == 1)) {
+      ReportSyntaxError(Run.State, Lookahead);
+      ErrorStartToken = TokenAt(Position - 1);
+      if (ErrorStartToken != nullptr) ErrorStartToken->TokenStatus = tsSteppedBack;
+      Position = std::max(Position - 1, 0);
+      Lookahead = kYyErrorToken;
+      Run.Rule = r;
+      return psReduce;
+    }
+  }
+  const int32_t oldDepth = Run.Depth;
+  while (Run.Depth > 0 && !(FindAction(FStates[Run.Depth], kYyErrorToken, action) && action > 0))
+    --Run.Depth;
+  const bool popped = Run.Depth < oldDepth;
+  if (popped) ReportSyntaxError(Run.State, Lookahead);
+  if (Run.Depth == 0) {
+    ReportError(1, u"error recover failed", u"error");
+    AbortNotice();
+    return Finish(Run, Profile.FailResult);
+  }
+  ErrorStartToken = FirstSkippedToken(popped, Run.Depth, oldDepth);
+  if (ErrorStartToken != nullptr) {
+    const int32_t from = IndexOfToken(ErrorStartToken);
+    if (from >= 0) MarkSkipped(from, Position - 1);
+  }
+  Run.State = action;
+  Lookahead = -1;
+  LastConsumedIndex = Position - 1;
+  return psPush;
 }

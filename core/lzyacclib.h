@@ -328,6 +328,44 @@ class TLzTableParser : public TLzCustomParser {
 
  private:
   enum TLzLastStep : uint8_t { lsNone, lsShift, lsReduce };
+  // The steps of the loop; each step function returns the next one.
+  enum TLzParseStep : uint8_t { psPush, psFindAction, psReduce, psShift, psSyntaxError, psDone };
+  // The state of one run of the loop. It lives with the call: a rule action
+  // may start another parse on the same parser.
+  struct TLzParseRun {
+    int32_t State = 0;
+    int32_t Depth = 0;
+    int32_t Rule = 0;             // rule of the next reduction
+    int32_t Action = 0;           // target state of the next shift
+    int32_t Result = 0;           // what the loop returns (psDone)
+    TLzLastStep LastStep = lsNone;
+    // Before the first shift an undo returns to the start: state 0 at depth 1.
+    int32_t UndoState = 0;
+    int32_t UndoDepth = 1;
+    int32_t Offers = 0;           // recovery-event calls since the last shift
+    int32_t LowDepth = 1;         // lowest depth the reductions since the last shift popped to
+    // A handler that keeps answering "read again" (with undo, a token can be
+    // offered again after each re-shift) cannot hold the parse forever: beyond
+    // this many calls the recovery event is no longer offered.
+    int64_t OfferLimit = 0;
+    int64_t OffersMade = 0;
+    bool ReportFlag = true;       // rsResync: no report since the last shift
+  };
+  TLzParseStep PushState(TLzParseRun& Run);
+  TLzParseStep FindNextAction(TLzParseRun& Run);
+  TLzParseStep Reduce(TLzParseRun& Run);
+  TLzParseStep Shift(TLzParseRun& Run);
+  TLzParseStep SyntaxError(TLzParseRun& Run);
+  // Syntax-error sub-steps: the recovery event's answer (True: read again,
+  // Next holds the step), then the profile's recovery style.
+  bool OfferToHandler(TLzParseRun& Run, TLzParseStep& Next);
+  TLzParseStep RecoverByResync(TLzParseRun& Run);
+  TLzParseStep RecoverByErrorToken(TLzParseRun& Run);
+  // Ends the run with Result.
+  static TLzParseStep Finish(TLzParseRun& Run, int32_t Result) {
+    Run.Result = Result;
+    return psDone;
+  }
   void FetchLookahead();
   void EnsureEndToken();
   void MarkSkipped(int32_t From, int32_t To);

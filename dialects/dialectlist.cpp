@@ -1,25 +1,25 @@
 // The dialect list: every dialect of the library, registered with the parser
 // factory when a binary that links this list starts. Adding a dialect is its
-// folder plus its line here (and in dialects/CMakeLists.txt).
+// folder plus its entry in TESSARO_DIALECTS (cmake/Tessaro.cmake), from which
+// the build writes dialectlist.inc.
+#include "dialects/dialectlist.h"
+
 #include "core/parserfactory.h"
-#include "dialects/access/accessdialect.h"
-#include "dialects/db2/db2dialect.h"
-#include "dialects/mssql/mssqldialect.h"
-#include "dialects/mysql/mysqldialect.h"
-#include "dialects/oracle/oracledialect.h"
+#include "dialectlist.inc"
 
 namespace dialectlist {
 
+#define TESSARO_DIALECT_ENTRY(folder, Name) {#folder, &Name##Dialect()},
+const TLzDialectEntry kDialects[] = {TESSARO_DIALECT_LIST(TESSARO_DIALECT_ENTRY)};
+#undef TESSARO_DIALECT_ENTRY
+
 struct TRegistration {
   TRegistration() {
-    for (const TLzDialect* dialect : {static_cast<const TLzDialect*>(&MssqlDialect()),
-                                      static_cast<const TLzDialect*>(&OracleDialect()),
-                                      static_cast<const TLzDialect*>(&MysqlDialect()),
-                                      static_cast<const TLzDialect*>(&MsaccessDialect()),
-                                      static_cast<const TLzDialect*>(&Db2Dialect())})
-      TLzParserFactory::RegisterDialect(*dialect);
+    for (const TLzDialectEntry& entry : kDialects) TLzParserFactory::RegisterDialect(*entry.Dialect);
   }
 };
 const TRegistration Registration;
 
 }  // namespace dialectlist
+
+std::span<const TLzDialectEntry> DialectList() { return dialectlist::kDialects; }
