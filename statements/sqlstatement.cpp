@@ -49,10 +49,10 @@ TCustomSqlStatement::TCustomSqlStatement(uint8_t Vendor, const TLzNodeClass& ACl
   SetDbVendor(Vendor);
   ParserFactory = std::make_unique<TLzParserFactory>(Vendor);
   Parser = ParserFactory->CreateParser();
-  if (Vendor == 1) {
-    IsProcessSubstitutionVar = true;
-    PlsqlParser = ParserFactory->CreatePlsqlParser();
-  }
+  // Oracle: substitution variables, and the PL/SQL parser beside the SQL one.
+  const TLzDialect* dialect = ParserFactory->Dialect();
+  if (dialect != nullptr && dialect->ProcessesSqlplusLines()) IsProcessSubstitutionVar = true;
+  PlsqlParser = ParserFactory->CreatePlsqlParser();
   auto sink = [this](uint8_t Kind, const WideString& Hint, const WideString& TokenText,
                      int32_t Line, int32_t Column) {
     return AddSyntaxError(Kind, Hint, TokenText, Line, Column);
