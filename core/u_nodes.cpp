@@ -606,6 +606,17 @@ TLzTextForm& TLzTextForm::Str(WideStringView AText) {
   return *this;
 }
 
+TLzTextForm& TLzTextForm::Items(TLz_List* AList, TListText PrettyText, TListText PlainText) {
+  if (Mode == lmWalk) {
+    EnumNodeListWithSeparators(AList, *WalkFn);
+    return *this;
+  }
+  WideString text;
+  (Mode == lmPretty ? PrettyText : PlainText)(AList, text);
+  Text += text;
+  return *this;
+}
+
 TLzTextForm& TLzTextForm::List(TLz_List* AList) {
   if (AList == nullptr) return *this;
   if (Mode == lmWalk) {

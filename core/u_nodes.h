@@ -238,6 +238,11 @@ class TLzTextForm {
   // List text: the items with, before each later item, its separator (or the
   // list's second separator; "," in the texts when there is none).
   TLzTextForm& List(TLz_List* AList);
+  // A list walked with separators (EnumNodeListWithSeparators) and printed by
+  // one of the list functions below: PrettyText in the pretty text, PlainText
+  // in the plain one.
+  using TListText = void (*)(TLz_List* List, WideString& Text);
+  TLzTextForm& Items(TLz_List* AList, TListText PrettyText, TListText PlainText);
   // The text of one part, in this pass's mode (empty in walk mode).
   WideString TextOf(TLzVisitedAbs* Part) const;
 

@@ -16,11 +16,6 @@ void SpItems(TLzTextForm& L, TLz_DummyNode* Node, int From, int To) {
   for (int i = From; i <= To; ++i) L.Sp(ItemOf(Node, i));
 }
 
-void CheckIndex(int Index, int Count) {
-  if (Index < 0 || Index >= Count)
-    throw ETessaroError(u"List index out of bounds (" + Utf8ToWide(std::to_string(Index)) + u")");
-}
-
 }  // namespace constraints_cpp
 
 using namespace constraints_cpp;
@@ -132,13 +127,7 @@ void TLzConstraint::IndexOptions(TLzTextForm& L) {
     SpItems(L, IndexOptionNode, 2, 4);
   } else if (IndexOptionNode->Num1 == 2) {
     L.Sp(IndexOptionNode->Item2).Str(u" ");
-    if (L.Walk()) {
-      EnumNodeListWithSeparators(IndexOptionNode->List1, [&L](TLzVisitedAbs* I) { L.Cat(I); });
-    } else {
-      WideString list;
-      NodeListAsPrettyText(IndexOptionNode->List1, list);
-      L.Str(list);
-    }
+    L.Items(IndexOptionNode->List1, NodeListAsPrettyText, NodeListAsPrettyText);
     L.Sp(IndexOptionNode->Item3);
   }
 }
@@ -294,54 +283,13 @@ LZ_DEFINE_NODE(TLzConstraintList, ntNode)
 
 TLzConstraintList::TLzConstraintList(TLzComponent* AOwner, bool AOwnsObjects)
     : TLzConstraintList(AOwner) {
-  OwnsObjects = AOwnsObjects;
-}
-
-TLzConstraintList::~TLzConstraintList() { Clear(); }
-
-int TLzConstraintList::Add(TLzConstraint* Item) {
-  Items.push_back(Item);
-  return Count() - 1;
-}
-
-void TLzConstraintList::Clear() {
-  std::vector<TLzConstraint*> items;
-  items.swap(Items);
-  if (OwnsObjects)
-    for (TLzConstraint* item : items) delete item;
+  OwnsItems = AOwnsObjects;
 }
 
 void TLzConstraintList::ClearAndFree() {
-  OwnsObjects = true;
+  OwnsItems = true;
   Clear();
-  OwnsObjects = false;
-}
-
-TLzConstraint* TLzConstraintList::GetConstraints(int Index) const {
-  CheckIndex(Index, Count());
-  return Items[static_cast<size_t>(Index)];
-}
-
-TLzConstraint* TLzConstraintList::Extract(int Index) {
-  CheckIndex(Index, Count());
-  TLzConstraint* item = Items[static_cast<size_t>(Index)];
-  Items.erase(Items.begin() + Index);
-  return item;
-}
-
-int TLzConstraintList::IndexOf(TLzConstraint* Item) const {
-  auto it = std::find(Items.begin(), Items.end(), Item);
-  return it == Items.end() ? -1 : static_cast<int>(it - Items.begin());
-}
-
-void TLzConstraintList::Insert(int Index, TLzConstraint* Item) {
-  CheckIndex(Index, Count() + 1);
-  Items.insert(Items.begin() + Index, Item);
-}
-
-void TLzConstraintList::Remove(int Index) {
-  TLzConstraint* item = Extract(Index);
-  if (OwnsObjects) delete item;
+  OwnsItems = false;
 }
 
 void TLzConstraintList::TextForm(TLzTextForm& L) {
@@ -372,26 +320,7 @@ LZ_DEFINE_NODE(TLzConstraintColumnList, ntNode)
 
 TLzConstraintColumnList::TLzConstraintColumnList(TLzComponent* AOwner, bool AOwnsObjects)
     : TLzConstraintColumnList(AOwner) {
-  OwnsObjects = AOwnsObjects;
-}
-
-TLzConstraintColumnList::~TLzConstraintColumnList() { Clear(); }
-
-int TLzConstraintColumnList::Add(TLzConstraintColumn* Item) {
-  Items.push_back(Item);
-  return Count() - 1;
-}
-
-void TLzConstraintColumnList::Clear() {
-  std::vector<TLzConstraintColumn*> items;
-  items.swap(Items);
-  if (OwnsObjects)
-    for (TLzConstraintColumn* item : items) delete item;
-}
-
-TLzConstraintColumn* TLzConstraintColumnList::GetItem(int Index) const {
-  CheckIndex(Index, Count());
-  return Items[static_cast<size_t>(Index)];
+  OwnsItems = AOwnsObjects;
 }
 
 void TLzConstraintColumnList::TextForm(TLzTextForm& L) {

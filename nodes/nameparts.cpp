@@ -885,26 +885,6 @@ TLz_AttrList::TLz_AttrList(TLzComponent* AOwner, bool AOwnsItems) : TLz_AttrList
   OwnsItems = AOwnsItems;
 }
 
-TLz_AttrList::~TLz_AttrList() { Clear(); }
-
-int TLz_AttrList::Add(TLz_Attr* Attr) {
-  Items.push_back(Attr);
-  return Count() - 1;
-}
-
-void TLz_AttrList::Clear() {
-  std::vector<TLz_Attr*> items;
-  items.swap(Items);
-  if (OwnsItems)
-    for (TLz_Attr* item : items) delete item;
-}
-
-TLz_Attr* TLz_AttrList::GetAttr(int Index) const {
-  if (Index < 0 || Index >= Count())
-    throw ETessaroError(u"List index out of bounds (" + Utf8ToWide(std::to_string(Index)) + u")");
-  return Items[static_cast<size_t>(Index)];
-}
-
 void TLz_AttrList::SetNameTokensObjType(uint8_t Kind) {
   for (TLz_Attr* item : Items)
     if (item != nullptr) item->SetNameTokenObjType(Kind);
@@ -1077,14 +1057,7 @@ void TLz_AnalyticFunction::TextForm(TLzTextForm& L) {
   L.Next(OverToken).Cat(OpenParen);
   if (PartitionList != nullptr) {
     L.Cat(PartitionToken).Sp(ByToken).Str(u" ");
-    if (L.Walk()) {
-      EnumNodeListWithSeparators(PartitionList, [&L](TLzVisitedAbs* Item) { L.Cat(Item); });
-    } else {
-      WideString list;
-      NodeListAsPrettyText(PartitionList, list);
-      L.Str(list);
-    }
-    L.Str(u" ");
+    L.Items(PartitionList, NodeListAsPrettyText, NodeListAsPrettyText).Str(u" ");
   }
   if (OrderBy != nullptr) SortItems(L, OrderBy, true);
   if (Window != nullptr) {
@@ -1111,14 +1084,7 @@ void TLz_SelectDistinct::TextForm(TLzTextForm& L) {
       break;
     case 2:
       L.Cat(OwnToken(this, 0)).Sp(OwnToken(this, 1)).Cat(OwnToken(this, 2));
-      if (L.Walk()) {
-        EnumNodeListWithSeparators(exprlist, [&L](TLzVisitedAbs* Item) { L.Cat(Item); });
-      } else {
-        WideString list;
-        NodeListAsPrettyText(exprlist, list);
-        L.Str(list);
-      }
-      L.Cat(OwnToken(this, 3));
+      L.Items(exprlist, NodeListAsPrettyText, NodeListAsPrettyText).Cat(OwnToken(this, 3));
       break;
     default:
       break;
@@ -1175,14 +1141,7 @@ void TLz_TypeName::TextForm(TLzTextForm& L) {
     case 57:
     case 90:
       L.Cat(TypeWord1).Cat(OpenParen);
-      if (L.Walk()) {
-        EnumNodeListWithSeparators(ValueList, [&L](TLzVisitedAbs* Item) { L.Cat(Item); });
-      } else {
-        WideString list;
-        NodeListAsPrettyText(ValueList, list);
-        L.Str(list);
-      }
-      L.Cat(CloseParen);
+      L.Items(ValueList, NodeListAsPrettyText, NodeListAsPrettyText).Cat(CloseParen);
       trailer(3);
       return;
     case 70:

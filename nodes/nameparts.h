@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "core/u_nodes.h"
+#include "nodes/nodeitems.h"
 
 // ---------------------------------------------------------------------------
 // Qualified names
@@ -168,21 +169,14 @@ class TLz_Attr : public TLz_Node {
 };
 
 // A list of qualified names with its own texts and walk.
-class TLz_AttrList : public TLz_Node {
+class TLz_AttrList : public TLz_Node, public nodeitems::TLzItemList<TLz_Attr> {
   LZ_NODE_CLASS(TLz_AttrList, TLz_Node)
   LZ_NODE_TEXT_FORM
 
   TLz_AttrList(TLzComponent* AOwner, bool AOwnsItems);
-  ~TLz_AttrList() override;
 
-  int Add(TLz_Attr* Attr);
-  void Clear();
-  int Count() const { return static_cast<int>(Items.size()); }
-  TLz_Attr* GetAttr(int Index) const;  // raises ETessaroError outside the list
+  TLz_Attr* GetAttr(int Index) const { return GetItem(Index); }
   void SetNameTokensObjType(uint8_t Kind);
-
-  bool OwnsItems = false;
-  std::vector<TLz_Attr*> Items;
 };
 
 // value AS type of a CAST-like call.

@@ -677,14 +677,7 @@ void TLz_CreateIndexOption_On::TextForm(TLzTextForm& L) {
     L.Sp(OtherNameToken);
   } else {
     L.Sp(SchemeToken).Cat(SchemeOpen);
-    WideString columns;
-    if (L.Walk())
-      EnumExprListWithSeparators(SchemeColumns, [&L](TLzVisitedAbs* Item) { L.Cat(Item); });
-    else if (L.Pretty())
-      ExprListAsPrettyText(SchemeColumns, columns);
-    else
-      NodeListAsCommaText(SchemeColumns, columns);
-    L.Str(columns).Cat(SchemeClose);
+    L.Items(SchemeColumns, ExprListAsPrettyText, NodeListAsCommaText).Cat(SchemeClose);
   }
 }
 
@@ -741,14 +734,7 @@ WideString TLz_CreateIndexOption_With::GetAsXml() {
 
 void TLz_CreateIndexOption_Include::TextForm(TLzTextForm& L) {
   L.Cat(IncludeKeyword).Sp(OpenParen);
-  WideString columns;
-  if (L.Walk())
-    EnumExprListWithSeparators(IncludeColumns, [&L](TLzVisitedAbs* Item) { L.Cat(Item); });
-  else if (L.Pretty())
-    ExprListAsPrettyText(IncludeColumns, columns);
-  else
-    ExprListAsText(IncludeColumns, columns);
-  L.Str(columns).Cat(CloseParen);
+  L.Items(IncludeColumns, ExprListAsPrettyText, ExprListAsText).Cat(CloseParen);
 }
 
 WideString TLz_CreateIndexOption_Include::GetAsXml() {
