@@ -564,80 +564,50 @@ void TLz_Attr::SingleObject(uint8_t Kind) {
   }
 }
 
+namespace nameparts_cpp {
+
+// Where a role's token comes from in an object reading.
+enum TSlot : uint8_t { sNone, sRel, sFormDb, sDph, sSph, sVph, sP1, sP2, sP3 };
+
+// The object readings by name form and number of parts: server, database,
+// schema and object.
+struct TObjectReading {
+  int8_t Form;
+  int8_t Parts;
+  TSlot Server, Database, Schema, Object;
+};
+constexpr TObjectReading ObjectReadings[] = {
+    {0, 1, sNone, sNone, sRel, sP1}, {0, 2, sNone, sRel, sP1, sP2}, {0, 3, sRel, sP1, sP2, sP3},
+    {3, 1, sNone, sDph, sRel, sP1},  {3, 2, sVph, sRel, sP1, sP2},  {4, 1, sNone, sDph, sSph, sP1},
+    {4, 2, sVph, sDph, sP1, sP2},    {5, 1, sNone, sRel, sSph, sP1}, {5, 2, sRel, sDph, sP1, sP2},
+    {7, 1, sNone, sRel, sSph, sP1},  {7, 2, sRel, sDph, sP1, sP2},  {6, 1, sRel, sDph, sSph, sP1},
+    {8, 1, sRel, sFormDb, sSph, sP1},
+};
+
+}  // namespace nameparts_cpp
+
 void TLz_Attr::LinkAsObject(uint8_t Kind) {
   Usage = 2;
   LinkState = 0;
   const int n = PartCount();
   TSourceToken* p1 = Part(0);
   TSourceToken* p2 = Part(1);
-  TSourceToken* p3 = Part(2);
-  TSourceToken *sph = SchemaPlaceholder, *dph = DatabasePlaceholder, *vph = ServerPlaceholder;
-  const bool db2 = StatementVendor() == 5;
   if (!PartsAreTokens()) {
     LinkState = NoReading;
     return;
   }
   switch (NameForm) {
-    case 0:
-      if (n == 1 && db2 && IsFunction(p1) && LowerTextIs(NameSeparator, {u"->", u".."})) {
-        SetMethodToken(p1);
-        Call(NameLinks.AddFunctionToken, LastStatement, ParentNode, p1, ClauseKind);
-      } else if (n == 1) {
-        Chain(nullptr, nullptr, relname, p1, nullptr, nullptr, Kind);
-      } else if (n == 2 && db2 && IsFunction(p2) && LowerTextIs(NameSeparator, {u".."})) {
-        SetPropertyToken(p1);
-        SetMethodToken2(p2);
-        Call(NameLinks.AddFunctionToken, LastStatement, ParentNode, p2, ClauseKind);
-      } else if (n == 2) {
-        Chain(nullptr, relname, p1, p2, nullptr, nullptr, Kind);
-      } else if (n == 3) {
-        Chain(relname, p1, p2, p3, nullptr, nullptr, Kind);
-      } else {
-        LinkState = NoReading;
-      }
-      return;
     case 1:
       SingleObject(Kind);
       return;
     case 2:
-      SetSchemaToken(sph);
-      Call(NameLinks.AddSchemaToken, LastStatement, static_cast<TLz_Node*>(this), sph, ClauseKind);
+      SetSchemaToken(SchemaPlaceholder);
+      Call(NameLinks.AddSchemaToken, LastStatement, static_cast<TLz_Node*>(this),
+           SchemaPlaceholder, ClauseKind);
       SetObjectToken(relname);
       MarkKind(relname);
       if (relname != nullptr) relname->DBObjType = 1;
       Call(NameLinks.RegisterTableToken, LastStatement, ObjectNode(), relname, 0);
-      return;
-    case 3:
-      if (n == 1)
-        Chain(nullptr, dph, relname, p1, nullptr, nullptr, Kind);
-      else if (n == 2)
-        Chain(vph, relname, p1, p2, nullptr, nullptr, Kind);
-      else
-        LinkState = NoReading;
-      return;
-    case 4:
-      if (n == 1)
-        Chain(nullptr, dph, sph, p1, nullptr, nullptr, Kind);
-      else if (n == 2)
-        Chain(vph, dph, p1, p2, nullptr, nullptr, Kind);
-      else
-        LinkState = NoReading;
-      return;
-    case 5:
-    case 7:
-      if (n == 1)
-        Chain(nullptr, relname, sph, p1, nullptr, nullptr, Kind);
-      else if (n == 2)
-        Chain(relname, dph, p1, p2, nullptr, nullptr, Kind);
-      else
-        LinkState = NoReading;
-      return;
-    case 6:
-    case 8:
-      if (n == 1)
-        Chain(relname, NameForm == 6 ? dph : FormDatabaseToken, sph, p1, nullptr, nullptr, Kind);
-      else
-        LinkState = NoReading;
       return;
     case 9:
       SetObjectToken(relname);
@@ -646,9 +616,42 @@ void TLz_Attr::LinkAsObject(uint8_t Kind) {
       Call(NameLinks.RegisterTableToken, LastStatement, ObjectNode(), relname, 0);
       return;
     default:
-      LinkState = NoReading;
-      return;
+      break;
   }
+  // DB2 members of a column in an object position: c->m, c..m, c..p..m.
+  if (NameForm == 0 && StatementVendor() == 5) {
+    if (n == 1 && IsFunction(p1) && LowerTextIs(NameSeparator, {u"->", u".."})) {
+      SetMethodToken(p1);
+      Call(NameLinks.AddFunctionToken, LastStatement, ParentNode, p1, ClauseKind);
+      return;
+    }
+    if (n == 2 && IsFunction(p2) && LowerTextIs(NameSeparator, {u".."})) {
+      SetPropertyToken(p1);
+      SetMethodToken2(p2);
+      Call(NameLinks.AddFunctionToken, LastStatement, ParentNode, p2, ClauseKind);
+      return;
+    }
+  }
+  auto token = [&](TSlot Slot) -> TSourceToken* {
+    switch (Slot) {
+      case sRel: return relname;
+      case sFormDb: return FormDatabaseToken;
+      case sDph: return DatabasePlaceholder;
+      case sSph: return SchemaPlaceholder;
+      case sVph: return ServerPlaceholder;
+      case sP1: return Part(0);
+      case sP2: return Part(1);
+      case sP3: return Part(2);
+      default: return nullptr;
+    }
+  };
+  for (const TObjectReading& r : ObjectReadings)
+    if (r.Form == NameForm && r.Parts == n) {
+      Chain(token(r.Server), token(r.Database), token(r.Schema), token(r.Object), nullptr,
+            nullptr, Kind);
+      return;
+    }
+  LinkState = NoReading;
 }
 
 bool TLz_Attr::NamesEnclosingUnit() {

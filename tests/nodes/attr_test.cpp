@@ -254,6 +254,53 @@ TEST_F(Linking, SqlServerFormsFillOmittedPartsWithPlaceholders) {
   EXPECT_EQ(b->GetAsPrettyText(), u".s.t");
 }
 
+TEST_F(Linking, ObjectReadingsOfEveryForm) {
+  struct Row {
+    const char16_t* Sql;
+    int Form;
+    std::vector<int> Dots;   // Dot1, Dot2, Dot3 (-1: none)
+    int Rel;                 // -1: none
+    int FormDatabase;        // -1: none
+    std::vector<int> Parts;  // solid token indexes of the parts
+    const char* Roles;       // server/database/schema/object ("_" a placeholder)
+  };
+  const Row rows[] = {
+      {u"a . b", 0, {}, 0, -1, {2}, "//a/b"},
+      {u"d . s . t", 0, {}, 0, -1, {2, 4}, "/d/s/t"},
+      {u"v . d . s . t", 0, {}, 0, -1, {2, 4, 6}, "v/d/s/t"},
+      {u". s . t", 3, {0, 2}, 1, -1, {3}, "/_/s/t"},
+      {u". d . s . t", 3, {0, 2}, 1, -1, {3, 5}, "_/d/s/t"},
+      {u". . t", 4, {0, 1}, -1, -1, {2}, "/_/_/t"},
+      {u". . s . t", 4, {0, 1}, -1, -1, {2, 4}, "_/_/s/t"},
+      {u"d . . t", 5, {1, 2}, 0, -1, {3}, "/d/_/t"},
+      {u"v . . s . t", 7, {1, 2}, 0, -1, {3, 5}, "v/_/s/t"},
+      {u"v . . . t", 6, {1, 2, 3}, 0, -1, {4}, "v/_/_/t"},
+      {u"v . d . . t", 8, {1, 3, 4}, 0, 2, {5}, "v/d/_/t"},
+  };
+  for (const Row& row : rows) {
+    FakeStatement::Install();
+    TTree t(row.Sql);
+    TLz_Attr* a = Name(t, row.Rel, row.Form == 0 ? 1 : -1, row.Parts, row.Form);
+    TSourceToken** dots[] = {&a->Dot1, &a->Dot2, &a->Dot3};
+    for (size_t i = 0; i < row.Dots.size(); ++i) *dots[i] = t.T(row.Dots[i]);
+    if (row.FormDatabase >= 0) a->FormDatabaseToken = t.T(row.FormDatabase);
+    const WideString written = a->GetAsText();
+    a->Analyze(Stmt(), nullptr, 8);
+    auto role = [&](TSourceToken* token) -> std::string {
+      if (token == nullptr) return "";
+      if (token->Owner == a) return "_";
+      return U8(token->SourceCode);
+    };
+    std::string roles = role(a->ServerToken) + "/" + role(a->DatabaseToken) + "/" +
+                        role(a->SchemaToken) + "/" + role(a->ObjectToken);
+    EXPECT_EQ(roles, row.Roles) << U8(row.Sql);
+    EXPECT_EQ(a->LinkState, 0) << U8(row.Sql);
+    // Linked, the name is printed from its roles, and reads as written.
+    EXPECT_EQ(a->GetAsText(), written) << U8(row.Sql);
+    EXPECT_EQ(a->ObjectToken->DBObjType, 1) << U8(row.Sql);
+  }
+}
+
 TEST_F(Linking, SingleTableNamesByVendorAndTokenType) {
   struct Row {
     const char* Name;
