@@ -567,7 +567,7 @@ void TLz_Attr::SingleObject(uint8_t Kind) {
 namespace nameparts_cpp {
 
 // Where a role's token comes from in an object reading.
-enum TSlot : uint8_t { sNone, sRel, sFormDb, sDph, sSph, sVph, sP1, sP2, sP3 };
+enum TSlot : uint8_t { sNone, sRel, sFormDb, sDph, sSph, sVph, sP1, sP2, sP3, sP4 };
 
 // The object readings by name form and number of parts: server, database,
 // schema and object.
@@ -576,12 +576,46 @@ struct TObjectReading {
   int8_t Parts;
   TSlot Server, Database, Schema, Object;
 };
+// (Form 7 reads as form 5.)
 constexpr TObjectReading ObjectReadings[] = {
     {0, 1, sNone, sNone, sRel, sP1}, {0, 2, sNone, sRel, sP1, sP2}, {0, 3, sRel, sP1, sP2, sP3},
     {3, 1, sNone, sDph, sRel, sP1},  {3, 2, sVph, sRel, sP1, sP2},  {4, 1, sNone, sDph, sSph, sP1},
     {4, 2, sVph, sDph, sP1, sP2},    {5, 1, sNone, sRel, sSph, sP1}, {5, 2, sRel, sDph, sP1, sP2},
-    {7, 1, sNone, sRel, sSph, sP1},  {7, 2, sRel, sDph, sP1, sP2},  {6, 1, sRel, sDph, sSph, sP1},
-    {8, 1, sRel, sFormDb, sSph, sP1},
+    {6, 1, sRel, sDph, sSph, sP1},   {8, 1, sRel, sFormDb, sSph, sP1},
+};
+
+// The column readings of the SQL Server forms that omit parts, tried in order
+// for a form and number of parts: when Test names a token, the reading applies
+// only if the statement resolves it as a table, unless Always (the statement
+// is asked, its answer not used). No reading that applies: none links.
+struct TColumnReading {
+  int8_t Form;
+  int8_t Parts;
+  TSlot Test;
+  bool Always;
+  TSlot Server, Database, Schema, Table, Column, Member;
+};
+constexpr TColumnReading ColumnReadings[] = {
+    {3, 1, sRel, true, sNone, sNone, sSph, sRel, sP1, sNone},
+    {3, 2, sP1, false, sNone, sDph, sRel, sP1, sP2, sNone},
+    {3, 2, sNone, true, sNone, sNone, sSph, sRel, sP1, sP2},
+    {3, 3, sP2, false, sVph, sRel, sP1, sP2, sP3, sNone},
+    {3, 3, sP1, false, sNone, sDph, sRel, sP1, sP2, sP3},
+    {3, 3, sNone, true, sVph, sRel, sP1, sP2, sP3, sNone},
+    {3, 4, sP2, true, sVph, sRel, sP1, sP2, sP3, sP4},
+    {4, 2, sP1, false, sNone, sDph, sSph, sP1, sP2, sNone},
+    {4, 3, sP2, false, sVph, sDph, sP1, sP2, sP3, sNone},
+    {4, 3, sP1, false, sNone, sDph, sSph, sP1, sP2, sP3},
+    {4, 4, sP2, false, sVph, sDph, sP1, sP2, sP3, sP4},
+    {5, 2, sP1, false, sNone, sRel, sSph, sP1, sP2, sNone},
+    {5, 3, sP1, false, sNone, sRel, sSph, sP1, sP2, sP3},
+    {5, 3, sP2, false, sRel, sDph, sP1, sP2, sP3, sNone},
+    {5, 3, sNone, true, sNone, sRel, sSph, sP1, sP2, sP3},
+    {5, 4, sP2, true, sRel, sDph, sP1, sP2, sP3, sP4},
+    {6, 2, sP1, true, sRel, sDph, sSph, sP1, sP2, sNone},
+    {6, 3, sP1, true, sRel, sDph, sSph, sP1, sP2, sP3},
+    {8, 2, sP1, true, sRel, sFormDb, sSph, sP1, sP2, sNone},
+    {8, 3, sP1, true, sRel, sFormDb, sSph, sP1, sP2, sP3},
 };
 
 }  // namespace nameparts_cpp
@@ -632,26 +666,29 @@ void TLz_Attr::LinkAsObject(uint8_t Kind) {
       return;
     }
   }
-  auto token = [&](TSlot Slot) -> TSourceToken* {
-    switch (Slot) {
-      case sRel: return relname;
-      case sFormDb: return FormDatabaseToken;
-      case sDph: return DatabasePlaceholder;
-      case sSph: return SchemaPlaceholder;
-      case sVph: return ServerPlaceholder;
-      case sP1: return Part(0);
-      case sP2: return Part(1);
-      case sP3: return Part(2);
-      default: return nullptr;
-    }
-  };
+  const int form = NameForm == 7 ? 5 : NameForm;
   for (const TObjectReading& r : ObjectReadings)
-    if (r.Form == NameForm && r.Parts == n) {
-      Chain(token(r.Server), token(r.Database), token(r.Schema), token(r.Object), nullptr,
-            nullptr, Kind);
+    if (r.Form == form && r.Parts == n) {
+      Chain(SlotToken(r.Server), SlotToken(r.Database), SlotToken(r.Schema), SlotToken(r.Object),
+            nullptr, nullptr, Kind);
       return;
     }
   LinkState = NoReading;
+}
+
+TSourceToken* TLz_Attr::SlotToken(int Slot) const {
+  switch (Slot) {
+    case sRel: return relname;
+    case sFormDb: return FormDatabaseToken;
+    case sDph: return DatabasePlaceholder;
+    case sSph: return SchemaPlaceholder;
+    case sVph: return ServerPlaceholder;
+    case sP1: return Part(0);
+    case sP2: return Part(1);
+    case sP3: return Part(2);
+    case sP4: return Part(3);
+    default: return nullptr;
+  }
 }
 
 bool TLz_Attr::NamesEnclosingUnit() {
@@ -798,84 +835,16 @@ void TLz_Attr::LinkAsColumn() {
 }
 
 void TLz_Attr::LinkPlaceholderForm(int Form, int Count) {
-  TSourceToken *p1 = Part(0), *p2 = Part(1), *p3 = Part(2), *p4 = Part(3);
-  TSourceToken *sph = SchemaPlaceholder, *dph = DatabasePlaceholder, *vph = ServerPlaceholder;
-  TSourceToken* r = relname;
-  const int n = Count;
-  if (n < 1 || !PartsAreTokens()) {
-    LinkState = NoReading;
-    return;
-  }
-  switch (Form) {
-    case 3:
-      if (n == 1) {
-        Resolves(r);
-        Chain(nullptr, nullptr, sph, r, p1, nullptr);
-      } else if (n == 2) {
-        if (Resolves(p1))
-          Chain(nullptr, dph, r, p1, p2, nullptr);
-        else
-          Chain(nullptr, nullptr, sph, r, p1, p2);
-      } else if (n == 3) {
-        if (Resolves(p2))
-          Chain(vph, r, p1, p2, p3, nullptr);
-        else if (Resolves(p1))
-          Chain(nullptr, dph, r, p1, p2, p3);
-        else
-          Chain(vph, r, p1, p2, p3, nullptr);
-      } else if (n == 4) {
-        Resolves(p2);
-        Chain(vph, r, p1, p2, p3, p4);
-      } else {
-        LinkState = NoReading;
-      }
+  const int form = Form == 7 ? 5 : Form;
+  if (Count >= 1 && PartsAreTokens())
+    for (const TColumnReading& r : ColumnReadings) {
+      if (r.Form != form || r.Parts != Count) continue;
+      if (r.Test != sNone && !Resolves(SlotToken(r.Test)) && !r.Always) continue;
+      Chain(SlotToken(r.Server), SlotToken(r.Database), SlotToken(r.Schema), SlotToken(r.Table),
+            SlotToken(r.Column), SlotToken(r.Member));
       return;
-    case 4:
-      if (n == 2 && Resolves(p1))
-        Chain(nullptr, dph, sph, p1, p2, nullptr);
-      else if (n == 3 && Resolves(p2))
-        Chain(vph, dph, p1, p2, p3, nullptr);
-      else if (n == 3 && Resolves(p1))
-        Chain(nullptr, dph, sph, p1, p2, p3);
-      else if (n == 4 && Resolves(p2))
-        Chain(vph, dph, p1, p2, p3, p4);
-      else
-        LinkState = NoReading;
-      return;
-    case 5:
-    case 7:
-      if (n == 2) {
-        if (Resolves(p1))
-          Chain(nullptr, r, sph, p1, p2, nullptr);
-        else
-          LinkState = NoReading;
-      } else if (n == 3) {
-        if (Resolves(p1))
-          Chain(nullptr, r, sph, p1, p2, p3);
-        else if (Resolves(p2))
-          Chain(r, dph, p1, p2, p3, nullptr);
-        else
-          Chain(nullptr, r, sph, p1, p2, p3);
-      } else if (n == 4) {
-        Resolves(p2);
-        Chain(r, dph, p1, p2, p3, p4);
-      } else {
-        LinkState = NoReading;
-      }
-      return;
-    case 6:
-    case 8:
-      if (n == 2 || n == 3) {
-        Resolves(p1);
-        Chain(r, Form == 6 ? dph : FormDatabaseToken, sph, p1, p2, n == 3 ? p3 : nullptr);
-      } else {
-        LinkState = NoReading;
-      }
-      return;
-    default:
-      LinkState = NoReading;
-      return;
-  }
+    }
+  LinkState = NoReading;
 }
 
 // ---------------------------------------------------------------------------

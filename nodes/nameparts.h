@@ -166,6 +166,8 @@ class TLz_Attr : public TLz_Node {
   void TwoPartColumn();
   bool NamesEnclosingUnit();
   void LinkPlaceholderForm(int Form, int Count);
+  // The token a slot of the reading tables names (relname, a part, a placeholder).
+  TSourceToken* SlotToken(int Slot) const;
 };
 
 // A list of qualified names with its own texts and walk.
