@@ -44,6 +44,10 @@ struct TLzNameLinks {
   void (*AnalyzeExpression)(Stmt S, TLz_Node* Expression, uint8_t ClauseKind) = nullptr;
   // The name (TLz_Attr) an expression consists of; nil for other expressions.
   TLz_Node* (*ExpressionName)(TLz_Node* Expression) = nullptr;
+  // The kind of an expression (21 a parenthesised list, 28 a column name) and
+  // the items of a list expression.
+  int (*ExpressionKind)(TLz_Node* Expression) = nullptr;
+  TLz_List* (*ExpressionItems)(TLz_Node* Expression) = nullptr;
 };
 extern TLzNameLinks NameLinks;
 

@@ -1,5 +1,7 @@
 #include "nodes/u_parsenodes.h"
 
+#include <vector>
+
 #include "core/texthelpers.h"
 #include "nodes/nameparts.h"
 #include "nodes/nodeitems.h"
@@ -530,6 +532,36 @@ void TLz_MsSQLContainFreeTableRef::TextForm(TLzTextForm& L) {
     L.Sp(Comma3).Sp(language->Item1).Sp(language->Item2);
   if (TopNToken != nullptr) L.Sp(Comma4).Sp(TopNToken);
   L.Sp(CloseParen);
+}
+
+void TLz_MsSQLContainFreeTableRef::LinkColumns(TCustomSqlStatement* Statement, TLz_Node* Table) {
+  auto* table = dynamic_cast<TLz_Attr*>(SearchTable);
+  if (table != nullptr) table->Analyze(Statement, Table, 8);
+  if (ColumnSpec == nullptr || NameLinks.ExpressionKind == nullptr ||
+      NameLinks.ExpressionName == nullptr)
+    return;
+  std::vector<TLz_Node*> columns;
+  const int kind = NameLinks.ExpressionKind(ColumnSpec);
+  if (kind == 28) {
+    columns.push_back(ColumnSpec);
+  } else if (kind == 21 && NameLinks.ExpressionItems != nullptr) {
+    if (TLz_List* items = NameLinks.ExpressionItems(ColumnSpec))
+      for (TLzVisitedAbs* item : items->Items) {
+        TLz_Node* node = AsNode(item);
+        if (node != nullptr && NameLinks.ExpressionKind(node) == 28) columns.push_back(node);
+      }
+  }
+  TSourceToken* tableToken = table != nullptr ? table->GetNameToken() : nullptr;
+  for (TLz_Node* column : columns) {
+    auto* name = dynamic_cast<TLz_Attr*>(NameLinks.ExpressionName(column));
+    TSourceToken* token = name != nullptr ? name->GetNameToken() : nullptr;
+    if (token == nullptr) continue;
+    token->DBObjType = 6;
+    name->InitNameForm();
+    token->ClauseKind = 13;
+    if (NameLinks.LinkColumnToTable != nullptr)
+      NameLinks.LinkColumnToTable(Statement, name, token, tableToken, 0);
+  }
 }
 
 void TLz_MssqlPivotClause::TextForm(TLzTextForm& L) {

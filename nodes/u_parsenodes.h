@@ -438,6 +438,10 @@ class TLz_MsSQLContainFreeTableRef : public TLz_Node {
   LZ_NODE_CLASS(TLz_MsSQLContainFreeTableRef, TLz_Node)
   LZ_NODE_TEXT_FORM
 
+  // Links the searched table (for Table, the table object built from this
+  // reference) and each column name of the column part to it.
+  void LinkColumns(TCustomSqlStatement* Statement, TLz_Node* Table);
+
   TSourceToken* FunctionKeyword = nullptr;
   TSourceToken* OpenParen = nullptr;
   TSourceToken* CloseParen = nullptr;

@@ -372,6 +372,53 @@ TEST(SqlServerClauses, Texts) {
   for (const Case& c : cases) Check(c);
 }
 
+TEST(SqlServerClauses, ContainsTableLinksItsColumns) {
+  // Expressions stand in as general nodes: Int1 their kind, Attr their name,
+  // List1 the items of a list.
+  static std::vector<std::string> log;
+  struct Row {
+    const char* Name;
+    int SpecKind;  // 28 one column, 21 a list, 0 anything else (a star)
+    std::vector<std::string> Log;
+  };
+  const Row rows[] = {
+      {"one column", 28, {"table t", "link a -> t 13"}},
+      {"column list", 21, {"table t", "link a -> t 13", "link b -> t 13"}},
+      {"star", 0, {"table t"}},
+  };
+  for (const Row& row : rows) {
+    log.clear();
+    NameLinks = TLzNameLinks();
+    NameLinks.RegisterTableToken = [](TCustomSqlStatement*, TLz_Node*, TSourceToken* t, int) {
+      log.push_back("table " + U8(t->SourceCode));
+    };
+    NameLinks.LinkColumnToTable = [](TCustomSqlStatement*, TLz_Node*, TSourceToken* c,
+                                     TSourceToken* t, int) {
+      log.push_back("link " + U8(c->SourceCode) + " -> " + U8(t->SourceCode) + " " +
+                    std::to_string(c->ClauseKind));
+    };
+    NameLinks.ExpressionKind = [](TLz_Node* e) { return static_cast<TLz_DummyNode*>(e)->Int1; };
+    NameLinks.ExpressionName = [](TLz_Node* e) { return static_cast<TLz_DummyNode*>(e)->Attr; };
+    NameLinks.ExpressionItems = [](TLz_Node* e) { return static_cast<TLz_DummyNode*>(e)->List1; };
+    TTree t(u"t a b");
+    auto column = [&t](int N) {
+      TLz_DummyNode* e = t.Dummy({});
+      e->Int1 = 28;
+      e->Attr = t.Name1(N);
+      return e;
+    };
+    auto* ref = t.Make<TLz_MsSQLContainFreeTableRef>();
+    ref->SearchTable = t.Name1(0);
+    TLz_DummyNode* spec = row.SpecKind == 28 ? column(1) : t.Dummy({});
+    spec->Int1 = row.SpecKind;
+    if (row.SpecKind == 21) spec->List1 = t.List({column(1), column(2)});
+    ref->ColumnSpec = spec;
+    ref->LinkColumns(reinterpret_cast<TCustomSqlStatement*>(&t), nullptr);
+    NameLinks = TLzNameLinks();
+    EXPECT_EQ(log, row.Log) << row.Name;
+  }
+}
+
 TEST(SqlServerClauses, PivotXml) {
   TTree t(u"PIVOT ( SUM FOR c IN ( a ) ) p");
   auto* clause = t.Make<TLz_MssqlPivotClause>();
