@@ -48,6 +48,10 @@ struct TLzNameLinks {
   // the items of a list expression.
   int (*ExpressionKind)(TLz_Node* Expression) = nullptr;
   TLz_List* (*ExpressionItems)(TLz_Node* Expression) = nullptr;
+  // Links a column Token (of the name node Name) of a pivoted Table: to the
+  // matching select-list column of a sub-query table, to the name of a named
+  // table; then tells S's top-level column-link handler.
+  void (*LinkPivotColumn)(Stmt S, TLz_Node* Table, TLz_Node* Name, TSourceToken* Token) = nullptr;
 };
 extern TLzNameLinks NameLinks;
 

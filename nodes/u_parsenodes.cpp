@@ -589,6 +589,25 @@ void TLz_MssqlPivotTable::TextForm(TLzTextForm& L) {
   L.Cat(PivotKeyword).Line(PivotClause).Opt(PivotAlias);
 }
 
+void TLz_MssqlPivotTable::LinkColumns(TCustomSqlStatement* Statement, TLz_Node* Table) {
+  auto* clause = dynamic_cast<TLz_MssqlPivotClause*>(PivotClause);
+  auto* aggregate = clause != nullptr ? dynamic_cast<TLz_FuncCall*>(clause->Aggregate) : nullptr;
+  if (aggregate == nullptr) return;
+  aggregate->Analyze(Statement, nullptr, 36);
+  auto link = [&](TLz_Node* Name) {
+    auto* attr = dynamic_cast<TLz_Attr*>(Name);
+    TSourceToken* token = attr != nullptr ? attr->GetNameToken() : nullptr;
+    if (token == nullptr) return;
+    token->DBObjType = 6;
+    if (NameLinks.LinkPivotColumn != nullptr) NameLinks.LinkPivotColumn(Statement, Table, attr, token);
+  };
+  TLz_Node* first = nullptr;
+  if (aggregate->args != nullptr && !aggregate->args->Items.empty())
+    first = AsNode(aggregate->args->Items.front());
+  if (first != nullptr && NameLinks.ExpressionName != nullptr) link(NameLinks.ExpressionName(first));
+  link(clause->PivotColumn);
+}
+
 WideString TLz_MssqlPivotTable::GetAsXml() {
   TLzNestingGuard guard;
   WideString kind = PivotKeyword != nullptr ? PivotKeyword->GetAsText() : WideString();

@@ -480,6 +480,9 @@ class TLz_MssqlPivotTable : public TLz_Node {
   LZ_NODE_TEXT_FORM
 
   WideString GetAsXml() override;
+  // With an aggregate (PIVOT): analyses it and links its first argument's
+  // column and the FOR column to the pivoted Table.
+  void LinkColumns(TCustomSqlStatement* Statement, TLz_Node* Table);
 
   TLz_Node* PivotAlias = nullptr;
   TSourceToken* PivotKeyword = nullptr;

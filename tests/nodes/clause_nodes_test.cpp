@@ -419,6 +419,35 @@ TEST(SqlServerClauses, ContainsTableLinksItsColumns) {
   }
 }
 
+TEST(SqlServerClauses, PivotLinksItsAggregateArgumentAndForColumn) {
+  static std::vector<std::string> log;
+  for (bool unpivot : {false, true}) {
+    log.clear();
+    NameLinks = TLzNameLinks();
+    NameLinks.ExpressionName = [](TLz_Node* e) { return static_cast<TLz_DummyNode*>(e)->Attr; };
+    NameLinks.LinkPivotColumn = [](TCustomSqlStatement*, TLz_Node*, TLz_Node*, TSourceToken* t) {
+      log.push_back(U8(t->SourceCode) + " " + std::to_string(t->DBObjType));
+    };
+    TTree t(u"SUM amount year");
+    auto* call = t.Make<TLz_FuncCall>();
+    call->SetFuncname(static_cast<TLz_Attr*>(t.Name1(0)));
+    TLz_DummyNode* argument = t.Dummy({});
+    argument->Attr = t.Name1(1);
+    call->args = t.List({argument});
+    auto* clause = t.Make<TLz_MssqlPivotClause>();
+    clause->Aggregate = unpivot ? nullptr : call;
+    clause->PivotColumn = t.Name1(2);
+    auto* pivot = t.Make<TLz_MssqlPivotTable>();
+    pivot->PivotClause = clause;
+    pivot->LinkColumns(reinterpret_cast<TCustomSqlStatement*>(&t), nullptr);
+    NameLinks = TLzNameLinks();
+    // UNPIVOT (no aggregate) links nothing.
+    const std::vector<std::string> expected =
+        unpivot ? std::vector<std::string>{} : std::vector<std::string>{"amount 6", "year 6"};
+    EXPECT_EQ(log, expected);
+  }
+}
+
 TEST(SqlServerClauses, PivotXml) {
   TTree t(u"PIVOT ( SUM FOR c IN ( a ) ) p");
   auto* clause = t.Make<TLz_MssqlPivotClause>();
