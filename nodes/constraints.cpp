@@ -355,8 +355,7 @@ TLzConstraintRefClause::TLzConstraintRefClause(TLzComponent* AOwner, const TLzNo
 }
 
 TLzConstraintRefClause::~TLzConstraintRefClause() {
-  RefColumns->Clear();
-  delete RefColumns;
+  delete RefColumns;  // does not own its columns: they go with the clause's components
   RefColumns = nullptr;
 }
 
@@ -369,6 +368,7 @@ void TLzConstraintRefClause::Analyze(TLz_Node* /*AParent*/, TCustomSqlStatement*
     if (table != nullptr) table->ClauseKind = 60;
     q_name->Analyze(Statement, this, 60);
   }
+  if (RefColumns == nullptr) RefColumns = new TLzConstraintColumnList(nullptr, false);
   RefColumns->Clear();
   if (column_list == nullptr) return;
   for (TLzVisitedAbs* item : column_list->Items) {
@@ -406,7 +406,7 @@ void TLzConstraintRefClause::TextForm(TLzTextForm& L) {
     if (ParenNode != nullptr && ParenNode->TokenList) {
       L.Cat(OwnToken(ParenNode, 0)).Cat(RefColumns).Cat(OwnToken(ParenNode, 1));
     }
-  } else if (RefColumns->Count() > 0) {
+  } else if (RefColumns != nullptr && RefColumns->Count() > 0) {
     L.Str(u"(").Cat(RefColumns).Str(u")");
   }
   // A missing action or match node prints nothing, not the blanks before its words.

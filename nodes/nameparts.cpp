@@ -1063,20 +1063,6 @@ void TLz_SelectDistinct::TextForm(TLzTextForm& L) {
   }
 }
 
-WideString DummyNodeItemsPrettyText(TLz_DummyNode* Node) {
-  WideString text;
-  if (Node == nullptr) return text;
-  bool first = true;
-  for (TLzVisitedAbs* item : {Node->Item1, Node->Item2, Node->Item3, Node->Item4, Node->Item5,
-                              Node->Item6, Node->Item7, Node->Item8}) {
-    if (item != nullptr) {
-      if (!first) text += u" ";
-      text += ItemAsPrettyText(item);
-    }
-    first = false;
-  }
-  return text;
-}
 
 // ---------------------------------------------------------------------------
 // TLz_TypeName

@@ -268,10 +268,6 @@ class TLz_SelectDistinct : public TLz_Node {
   TLz_List* exprlist = nullptr;
 };
 
-// Pretty texts of the set token items of a general node, each later one after
-// a blank (a missing first item leaves a leading blank).
-WideString DummyNodeItemsPrettyText(TLz_DummyNode* Node);
-
 // ---------------------------------------------------------------------------
 // Type names and function calls
 // ---------------------------------------------------------------------------

@@ -687,13 +687,11 @@ TLz_MySQLCreateTableOption::TLz_MySQLCreateTableOption(TLzComponent* AOwner,
 }
 
 void TLz_MySQLCreateTableOption::TextForm(TLzTextForm& L) {
-  L.Cat(OptionName->Item1).Next(OptionName->Item2).Opt(OptionName->Item3).Opt(EqualsToken);
-  if (OptionValue->List1 != nullptr) {
-    L.Sp(OptionValue->Item1);
+  L.Cat(ItemOf(OptionName, 1)).Next(ItemOf(OptionName, 2)).Opt(ItemOf(OptionName, 3));
+  L.Opt(EqualsToken).Sp(ItemOf(OptionValue, 1));
+  if (OptionValue != nullptr && OptionValue->List1 != nullptr) {
     PrettyList(L, OptionValue->List1);
     L.Cat(OptionValue->Item2);
-  } else {
-    L.Sp(OptionValue->Item1);
   }
 }
 
