@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "core/nametables.h"
 #include "core/u_nodes.h"
 #include "nodes/nodeitems.h"
 
@@ -44,8 +45,10 @@ struct TLzNameLinks {
   void (*AnalyzeExpression)(Stmt S, TLz_Node* Expression, uint8_t ClauseKind) = nullptr;
   // The name (TLz_Attr) an expression consists of; nil for other expressions.
   TLz_Node* (*ExpressionName)(TLz_Node* Expression) = nullptr;
-  // The kind of an expression (21 a parenthesised list, 28 a column name) and
-  // the items of a list expression.
+  // The kind of an expression (the two kinds below matter here) and the items
+  // of a list expression.
+  static constexpr int ekList = 21;        // a parenthesised expression list
+  static constexpr int ekColumnName = 28;  // one column name
   int (*ExpressionKind)(TLz_Node* Expression) = nullptr;
   TLz_List* (*ExpressionItems)(TLz_Node* Expression) = nullptr;
   // Links a column Token (of the name node Name) of a pivoted Table: to the
@@ -154,7 +157,9 @@ class TLz_Attr : public TLz_Node {
   // Link steps of the readings.
   uint8_t StatementVendor() const;
   bool Resolves(TSourceToken* Token);
-  bool IsFunction(TSourceToken* Token) const { return Token != nullptr && Token->DBObjType == 11; }
+  bool IsFunction(TSourceToken* Token) const {
+    return Token != nullptr && Token->DBObjType == dotFunction;
+  }
   TLz_Node* ObjectNode();
   TLz_Node* ColumnNode();
   void MarkKind(TSourceToken* Token);
