@@ -55,6 +55,14 @@ struct TLzNameLinks {
   // matching select-list column of a sub-query table, to the name of a named
   // table; then tells S's top-level column-link handler.
   void (*LinkPivotColumn)(Stmt S, TLz_Node* Table, TLz_Node* Name, TSourceToken* Token) = nullptr;
+  // Table value constructors: builds one field list per row into the node's
+  // RowFieldLists (for Table, the table object built from the FROM item); the
+  // parenthesis tokens of such a field list; its fields' plain texts joined by
+  // ",".
+  void (*BuildRowFieldLists)(Stmt S, TLz_Node* Table, TLz_Node* Constructor) = nullptr;
+  void (*RowFieldListTokens)(TLz_Node* FieldList, TSourceToken** Open,
+                             TSourceToken** Close) = nullptr;
+  WideString (*RowFieldListText)(TLz_Node* FieldList) = nullptr;
 };
 extern TLzNameLinks NameLinks;
 

@@ -328,6 +328,63 @@ TLz_TableValueConstructor::TLz_TableValueConstructor(TLzComponent* AOwner,
   RowFieldLists = new TLz_List(this);
 }
 
+namespace u_parsenodes_cpp {
+
+void RowTokens(TLz_Node* FieldList, TSourceToken** Open, TSourceToken** Close) {
+  *Open = *Close = nullptr;
+  if (NameLinks.RowFieldListTokens != nullptr) NameLinks.RowFieldListTokens(FieldList, Open, Close);
+}
+
+}  // namespace u_parsenodes_cpp
+
+void TLz_TableValueConstructor::BuildRowFieldLists(TCustomSqlStatement* Statement,
+                                                   TLz_Node* Table) {
+  if (NameLinks.BuildRowFieldLists != nullptr) NameLinks.BuildRowFieldLists(Statement, Table, this);
+}
+
+WideString TLz_TableValueConstructor::GetAsText() {
+  TLzNestingGuard guard;
+  WideString text = ItemAsText(OpenParen) + ItemAsText(ValuesKeyword);
+  const bool db2 = DbVendor == DbVDB2;
+  bool first = true;
+  for (TLzVisitedAbs* item : RowFieldLists->Items) {
+    TLz_Node* list = AsNode(item);
+    if (list == nullptr) continue;
+    if (!first) text += u",";
+    first = false;
+    TSourceToken *open, *close;
+    RowTokens(list, &open, &close);
+    text += open != nullptr ? open->GetAsText() : WideString(db2 ? u"" : u"(");
+    if (NameLinks.RowFieldListText != nullptr) text += NameLinks.RowFieldListText(list);
+    text += close != nullptr ? close->GetAsText() : WideString(db2 ? u"" : u")");
+  }
+  return text + ItemAsText(CloseParen);
+}
+
+bool TLz_TableValueConstructor::ForEachChild(TLzChildFn Fn) {
+  Fn(OpenParen);
+  Fn(ValuesKeyword);
+  bool first = true;
+  for (TLzVisitedAbs* item : RowFieldLists->Items) {
+    TLz_Node* list = AsNode(item);
+    if (list == nullptr) continue;
+    if (!first) Fn(list->SeparatorToken);
+    first = false;
+    TSourceToken *open, *close;
+    RowTokens(list, &open, &close);
+    Fn(open);
+    Fn(list);
+    Fn(close);
+  }
+  Fn(CloseParen);
+  return true;
+}
+
+void TLz_TableValueConstructor::Accept(TLzVisitorAbs* Visitor) {
+  if (Visitor == nullptr) return;
+  ForEachChild([Visitor](TLzVisitedAbs* Part) { Part->Accept(Visitor); });
+}
+
 LZ_DEFINE_NODE(TLz_XmlQueryParam, ntXmlQueryParam)
 
 void TLz_XmlQueryParam::TextForm(TLzTextForm& L) {
