@@ -48,6 +48,7 @@ std::unique_ptr<TParsed> Parse(const std::string& Sql) {
     t->ListIndex = run->Tokens->Add(t);
   }
   run->Parser = std::make_unique<TLzParserMssqlSql>();
+  run->Parser->Builders = &StatementNodeBuilders();
   TParsed* r = run.get();
   run->Parser->SetOnSyntaxError([r](uint8_t Kind, const WideString&, const WideString& TokenText,
                                     int32_t, int32_t) {
