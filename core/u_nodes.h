@@ -379,6 +379,8 @@ class TLz_Node : public TLzVisitedAbs {
   TCustomPP* PrettyPrinter = nullptr;  // owned through the component tree
   bool PrettyPrinting = false;
   TSourceToken* SeparatorToken = nullptr;
+  // The ';' that ended the statement this node stands for (grammars set it).
+  TSourceToken* TerminatorToken = nullptr;
   TLz_Node* SourceNode = nullptr;
   TSourceToken* SeparatorToken2 = nullptr;
   TSourceToken* DefaultSeparator = nullptr;
