@@ -99,7 +99,7 @@ class TLzVisitorAbs {
 
   // A walk goes no deeper than this: deeper objects are skipped and
   // DepthExceeded is set, so that a very deep tree cannot exhaust the stack.
-  static constexpr int32_t MaxDepth = 4000;
+  static constexpr int32_t MaxDepth = 2000;
 
   bool Active = true;
   bool DepthExceeded = false;

@@ -180,6 +180,25 @@ TLz_Node* TLzCustomParser::NewNode(const TLzNodeClass& NodeClass, bool Keep) {
   return made;
 }
 
+TLz_Node* TLzCustomParser::NewExpression(int32_t OpType, TSourceToken* OperatorToken,
+                                         TLz_Node* Left, TLz_Node* Right) {
+  if (ParserLinks.NewExpression == nullptr) return nullptr;
+  return ParserLinks.NewExpression(this, OpType, OperatorToken, Left, Right);
+}
+
+TLz_Node* TLzCustomParser::NewConstExpression(TSourceToken* Token, int32_t ConstKind) {
+  if (ParserLinks.NewConstExpression == nullptr) return nullptr;
+  return ParserLinks.NewConstExpression(this, Token, ConstKind);
+}
+
+TLz_Node* TLzCustomParser::NewAttrExpression(TSourceToken* Token) {
+  return ParserLinks.NewAttr != nullptr ? ParserLinks.NewAttr(this, Token, true) : nullptr;
+}
+
+TLz_Node* TLzCustomParser::NewAttr(TSourceToken* Token) {
+  return ParserLinks.NewAttr != nullptr ? ParserLinks.NewAttr(this, Token, false) : nullptr;
+}
+
 TLz_List* TLzCustomParser::NewListFrom(TLzVisitedAbs* Item, TLz_List* SecondList, bool SkipSelect) {
   auto* list = NewNode<TLz_List>(true);
   if (Item != nullptr) {

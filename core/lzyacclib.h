@@ -173,6 +173,14 @@ struct TLzParserLinks {
   // Puts a node the node factory made with Keep into the statement's
   // OwnedNodes list (the statement frees it).
   void (*KeepNode)(TCustomSqlStatement* Statement, TLz_Node* Node) = nullptr;
+  // The expression builders of the node factory (the expression classes live
+  // in the statement model).
+  TLz_Node* (*NewExpression)(TLzCustomParser* Parser, int32_t OpType, TSourceToken* OperatorToken,
+                             TLz_Node* Left, TLz_Node* Right) = nullptr;
+  TLz_Node* (*NewConstExpression)(TLzCustomParser* Parser, TSourceToken* Token,
+                                  int32_t ConstKind) = nullptr;
+  // A name whose first part is Token; wrapped into a name expression when Wrap.
+  TLz_Node* (*NewAttr)(TLzCustomParser* Parser, TSourceToken* Token, bool Wrap) = nullptr;
 };
 extern TLzParserLinks ParserLinks;
 
@@ -226,6 +234,14 @@ class TLzCustomParser : public TLzComponent {
   // (nothing when they are the same list); returns Target.
   TLz_List* MergeLists(TLz_List* Target, TLz_List* Source);
 
+  // Expression builders: a kept expression of the operator kind over the
+  // operands (see the statement model); a kept constant or name wrapped into
+  // its expression; a kept name. Nil while no statement model is linked.
+  TLz_Node* NewExpression(int32_t OpType, TSourceToken* OperatorToken, TLz_Node* Left,
+                          TLz_Node* Right);
+  TLz_Node* NewConstExpression(TSourceToken* Token, int32_t ConstKind);
+  TLz_Node* NewAttrExpression(TSourceToken* Token);
+  TLz_Node* NewAttr(TSourceToken* Token);
   // The token at Index of the token list, nil outside it.
   TSourceToken* TokenAt(int32_t Index) const;
   // Index of the token in the token list, -1 when it is not there.

@@ -57,6 +57,62 @@ TLzConstraint::~TLzConstraint() {
   KeyColumnAttrs = nullptr;
 }
 
+void TLzConstraint::Analyze(TLz_Node* AParent, TCustomSqlStatement* Statement,
+                            uint8_t ClauseKind) {
+  if (Statement == nullptr) return;
+  auto indexName = [&] {
+    if (IndexNameToken == nullptr) return;
+    IndexNameToken->DBObjType = 15;
+    if (NameLinks.AddIndexToken != nullptr)
+      NameLinks.AddIndexToken(Statement, AParent, IndexNameToken, 49);
+  };
+  auto keyColumns = [&] {
+    if (ColumnList == nullptr || ColumnList->Items.empty()) return;
+    TLz_AttrList* keys = GetKeyColumnAttrs();
+    keys->Clear();
+    for (TLzVisitedAbs* item : ColumnList->Items)
+      if (auto* attr = dynamic_cast<TLz_Attr*>(item)) keys->Add(attr);
+    keys->SetNameTokensObjType(6);
+  };
+  switch (ConstraintType) {
+    case ctUnique:
+      if (IsTableLevel()) {
+        indexName();
+        keyColumns();
+      }
+      break;
+    case ctPrimarykey:
+      indexName();
+      if (IsTableLevel()) keyColumns();
+      break;
+    case ctForeignkey:
+      indexName();
+      keyColumns();
+      if (RefClause != nullptr) RefClause->Analyze(AParent, Statement, ClauseKind);
+      break;
+    case ctReference:
+      if (RefClause != nullptr) RefClause->Analyze(AParent, Statement, ClauseKind);
+      break;
+    case ctCheck:
+    case ctDefault:
+      if (ColExpr != nullptr && NameLinks.AnalyzeExpression != nullptr)
+        NameLinks.AnalyzeExpression(Statement, ColExpr, 49);
+      break;
+    case ctKey:
+    case ctIndex:
+    case ctIndexKind13:
+    case ctIndexKind14:
+      indexName();
+      keyColumns();
+      break;
+    case ctCollate:
+      if (CollationToken != nullptr) CollationToken->DBObjType = 6;
+      break;
+    default:
+      break;
+  }
+}
+
 TLz_AttrList* TLzConstraint::GetKeyColumnAttrs() {
   if (KeyColumnAttrs == nullptr) KeyColumnAttrs = new TLz_AttrList(nullptr, false);
   return KeyColumnAttrs;
@@ -373,6 +429,42 @@ TLzConstraintRefClause::~TLzConstraintRefClause() {
   RefColumns->Clear();
   delete RefColumns;
   RefColumns = nullptr;
+}
+
+void TLzConstraintRefClause::Analyze(TLz_Node* /*AParent*/, TCustomSqlStatement* Statement,
+                                     uint8_t /*ClauseKind*/) {
+  if (Statement == nullptr) return;
+  TSourceToken* table = nullptr;
+  if (q_name != nullptr) {
+    table = q_name->GetNameToken();
+    if (table != nullptr) table->ClauseKind = 60;
+    q_name->Analyze(Statement, this, 60);
+  }
+  RefColumns->Clear();
+  if (column_list == nullptr) return;
+  for (TLzVisitedAbs* item : column_list->Items) {
+    auto* attr = dynamic_cast<TLz_Attr*>(item);
+    if (attr == nullptr) throw ETessaroError(u"Invalid class typecast");
+    auto* column = new TLzConstraintColumn(this);
+    column->ColumnAttr = attr;
+    TSourceToken* name = attr->GetNameToken();
+    if (attr->PartCount() > 0 && attr->relname != nullptr) {
+      // t.c: t the table, c its column.
+      attr->relname->DBObjType = 1;
+      if (table != nullptr) table->GetLinkedTokens()->Add(attr->relname);
+      if (TSourceToken* part = attr->Part(0)) {
+        part->DBObjType = 6;
+        if (NameLinks.LinkColumnToTable != nullptr)
+          NameLinks.LinkColumnToTable(Statement, this, part, attr->relname, 1);
+      }
+    } else if (name != nullptr) {
+      name->DBObjType = 6;
+      if (NameLinks.LinkColumnToTable != nullptr)
+        NameLinks.LinkColumnToTable(Statement, this, name, table, 1);
+    }
+    column->SeparatorToken = attr->SeparatorToken;
+    RefColumns->Add(column);
+  }
 }
 
 void TLzConstraintRefClause::Layout(TLzLayout& L) {

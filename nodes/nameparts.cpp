@@ -1273,6 +1273,45 @@ WideString TLz_FuncCall::GetName() {
 
 TSourceToken* TLz_FuncCall::ArgSeparator(TLzVisitedAbs* Item) { return ItemSeparator(Item); }
 
+void TLz_FuncCall::Analyze(TCustomSqlStatement* AStatement, TLz_Node* /*AParent*/,
+                           uint8_t ClauseKind) {
+  if (funcname != nullptr) funcname->Analyze(AStatement, this, ClauseKind);
+  TSourceToken* name = funcname != nullptr ? funcname->GetNameToken() : nullptr;
+  // DATEADD, DATEDIFF, DATENAME and DATEPART take a date part first, not a column.
+  const bool datePart = DbVendor == 0 && name != nullptr && name->TokenCode >= 527 &&
+                        name->TokenCode <= 530;
+  const uint8_t kind = ClauseKind == 8 ? 74 : ClauseKind;
+  auto column = [&](TSourceToken* Token) {
+    Token->DBObjType = 6;
+    Token->ClauseKind = kind;
+    if (NameLinks.LinkColumnToTable != nullptr)
+      NameLinks.LinkColumnToTable(AStatement, this, Token, nullptr, 0);
+  };
+  auto expression = [&](TLz_Node* Node) {
+    if (Node != nullptr && NameLinks.AnalyzeExpression != nullptr)
+      NameLinks.AnalyzeExpression(AStatement, Node, kind);
+  };
+  if (ArgPrefixToken != nullptr && ArgPrefixToken->GetAsText() == u"*") column(ArgPrefixToken);
+  if (FuncType == fntArgNode) return;
+  if (IsTypeFirst()) {
+    expression(Operand1);
+    expression(Operand2);
+    return;
+  }
+  if (args == nullptr) return;
+  if (datePart && !args->Items.empty() && NameLinks.ExpressionName != nullptr) {
+    TLz_Node* first = AsNode(args->Items.front());
+    auto* attr = dynamic_cast<TLz_Attr*>(first != nullptr ? NameLinks.ExpressionName(first) : nullptr);
+    if (attr != nullptr) attr->SetNameTokenObjType(33);
+  }
+  for (TLzVisitedAbs* item : args->Items) {
+    if (TSourceToken* token = AsSourceToken(item))
+      column(token);
+    else if (TLz_Node* node = AsNode(item); node != nullptr && node->InheritsFrom(u"TLzCustomExpression"))
+      expression(node);
+  }
+}
+
 bool TLz_FuncCall::IsTypeFirst() const { return FuncType == fntTypeFirst && DbVendor == 0; }
 
 namespace nameparts_cpp {

@@ -39,6 +39,10 @@ struct TLzNameLinks {
   // The name token of the PL/SQL unit enclosing S (a subprogram's name token
   // or a block's label); nil when there is none.
   TSourceToken* (*EnclosingUnitName)(Stmt S) = nullptr;
+  // Analyses an expression in S as a top-level expression of ClauseKind.
+  void (*AnalyzeExpression)(Stmt S, TLz_Node* Expression, uint8_t ClauseKind) = nullptr;
+  // The name (TLz_Attr) an expression consists of; nil for other expressions.
+  TLz_Node* (*ExpressionName)(TLz_Node* Expression) = nullptr;
 };
 extern TLzNameLinks NameLinks;
 
@@ -339,6 +343,10 @@ class TLz_FuncCall : public TLz_Node {
   WideString GetAsText() override;
   WideString GetAsXml() override;
 
+  // Analyses the name as a function and the arguments as columns and
+  // expressions of Statement (ClauseKind 8, a table position, analyses the
+  // arguments with 74).
+  void Analyze(TCustomSqlStatement* Statement, TLz_Node* AParent, uint8_t ClauseKind);
   void SetFuncname(TLz_Attr* Attr);
   WideString GetFunctionName();
   WideString GetFunctionPrefix();

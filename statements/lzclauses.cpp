@@ -199,7 +199,7 @@ TSourceToken* TLzTable::GetTableNameToken() {
 
 WideString TLzTable::HintsText() {
   if (HintList == nullptr || HintList->GetCount() == 0) return {};
-  return TableHints != nullptr ? TableHints->GetAsText() : NodeListToText(HintList);
+  return TableHints != nullptr ? TableHints->GetAsText() : ListToText(HintList, false);
 }
 
 WideString TLzTable::GetAsText() {
@@ -599,20 +599,21 @@ WideString TLzJoin::GetAsText() {
   const int own = TokenList ? TokenList->GetCount() : 0;
   for (int i = 0; i < NestedLevel; ++i)
     s += own > 0 ? Text(OwnTokenOf(this, i)) : OwnOpenParen->SourceCode;
-  if (JoinTableType == 2 && JoinJoin != nullptr) s += JoinJoin->GetAsText();
+  if (JoinTableType > 1) s += Text(JoinJoin);
   else if (JoinTable != nullptr) s += JoinTable->GetAsText();
   for (TLzJoinItem* item : JoinItems->List.Items) s += u" " + item->GetAsText();
   for (int i = 0; i < NestedLevel; ++i)
     s += own > 0 ? Text(OwnTokenOf(this, NestedLevel + i)) : OwnCloseParen->SourceCode;
-  if (!Alias.empty()) s += AliasWithAs ? u" as " + Alias : u" " + Alias;
+  if (AliasClause != nullptr) s += u" " + AliasClause->GetAsText();
   return s;
 }
 
 WideString TLzJoin::GetAsXml() {
-  WideString x = u"<join>";
-  if (JoinTableType == 2 && JoinJoin != nullptr) x += JoinJoin->GetAsXml();
-  else if (JoinTable != nullptr) x += JoinTable->GetAsXml();
-  x += JoinItems->GetAsXml();
+  WideString x = u"<join nestlevel=\"" + Utf8ToWide(std::to_string(NestedLevel)) + u"\">";
+  TLz_Node* leading = JoinTableType > 1 ? static_cast<TLz_Node*>(JoinJoin) : JoinTable;
+  if (leading != nullptr) x = EnsureTrailingLineBreak(x) + leading->GetAsXml();
+  for (TLzJoinItem* item : JoinItems->List.Items) x = EnsureTrailingLineBreak(x) + item->GetAsXml();
+  if (AliasClause != nullptr) x = EnsureTrailingLineBreak(x) + AliasClause->GetAsXml();
   return x + u"</join>";
 }
 
@@ -698,14 +699,15 @@ WideString TLzJoinItem::GetAsText() {
   s += JoinItemTableType == 2 && JoinItemJoin != nullptr ? JoinItemJoin->GetAsText()
                                                          : Text(JoinItemTable);
   if (JoinQual != nullptr) {
-    if (JoinQualType == 1) {
-      s += u" " + Text(QualToken(0) != nullptr ? QualToken(0) : OwnUsing) + u" " +
-           Text(QualToken(1) != nullptr ? QualToken(1) : OwnOpenParen) + JoinQual->GetAsText() +
-           Text(QualToken(2) != nullptr ? QualToken(2) : OwnCloseParen);
-    } else if (JoinQualType == 2) {
-      s += u" " + Text(QualToken(0) != nullptr ? QualToken(0) : OwnOn) + u" " +
-           Trimmed(JoinQual->GetAsText());
-    }
+    auto own = [&](int i, TSourceToken* fallback) {
+      return Text(QualToken(i) != nullptr ? QualToken(i) : fallback);
+    };
+    if (JoinQualType == 1)
+      s += u" " + own(0, OwnUsing) + u" " + own(1, OwnOpenParen);
+    else if (JoinQualType == 2)
+      s += u" " + own(0, OwnOn);
+    s += u" " + JoinQual->GetAsText();
+    if (JoinQualType == 1) s += u" " + own(2, OwnCloseParen);
   }
   return s;
 }
@@ -792,6 +794,7 @@ bool ConditionRefersToTables(TLzTable* T, TLzTable* X, TLz_Node* C) {
   };
   auto refers = [&](TLz_Node* attr) {
     const WideString first = WideUpperCaseText(AttrFirstName(attr));
+    if (first.empty()) return false;
     if (name == first && !sharedWithX(name)) return true;
     return alias == first && !sharedWithX(alias);
   };
@@ -802,8 +805,9 @@ bool ConditionRefersToTables(TLzTable* T, TLzTable* X, TLz_Node* C) {
   top->PreOrderTraverse([&](TLz_Node* node, bool leaf) {
     if (!leaf) return true;
     auto* e = dynamic_cast<TLzCustomExpression*>(node);
-    TLz_Node* attr = IsAttrNode(node) ? node : (e != nullptr && e->oper == Expr_Attr ? e->lexpr : nullptr);
-    if (attr != nullptr && refers(attr)) {
+    if (IsAttrNode(node) ? refers(node)
+                         : e != nullptr && ((IsAttrNode(e->lexpr) && refers(e->lexpr)) ||
+                                            (IsAttrNode(e->rexpr) && refers(e->rexpr)))) {
       found = true;
       return false;
     }

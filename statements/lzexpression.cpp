@@ -4,6 +4,9 @@
 #include <utility>
 
 #include "core/lzfmtopt.h"
+#include "core/lzyacclib.h"
+#include "nodes/nameparts.h"
+#include "nodes/u_parsenodes.h"
 #include "core/tessaro.h"
 #include "core/texthelpers.h"
 #include "statements/lzclauses.h"
@@ -47,13 +50,6 @@ bool HasOwnTokenKind(TLzOpType Kind) {
   }
 }
 
-// Keeps the sub-query depth counter in step with the sub-query built before:
-// the decrease happens however the analysis ends.
-struct TSubqueryDepthGuard {
-  ~TSubqueryDepthGuard() {
-    if (GlobalFmtOpt != nullptr) --GlobalFmtOpt->SubqueryDepth;
-  }
-};
 
 // The items of a comma chain in analysis order, each with the expression it is
 // analysed under (the chain's last comma for a last element that is an
@@ -622,6 +618,8 @@ using namespace lzexpression_cpp;
 
 void SetSubqueryMaker(TLzSubqueryMaker Maker) { SubqueryMaker() = Maker; }
 
+TLzSubqueryDepthRelease::~TLzSubqueryDepthRelease() { --GlobalFmtOpt->SubqueryDepth; }
+
 std::unique_ptr<TCustomSqlStatement> NewSubqueryStatement(uint8_t Vendor, TLz_Node* Root) {
   if (SubqueryMaker() == nullptr) return nullptr;
   return std::unique_ptr<TCustomSqlStatement>(SubqueryMaker()(Vendor, Root));
@@ -739,7 +737,7 @@ void TLzCustomExpression::AnalyzeInStatement(TCustomSqlStatement* AStatement, in
                                               : nullptr) {
       sub->NodeClauseKind = static_cast<uint8_t>(AClauseKind);
       sub->ParentExpression = task.Parent;
-      TSubqueryDepthGuard depth;
+      TLzSubqueryDepthRelease depth;
       if (sub->Root != nullptr)
         sub->DoParseStatement(AStatement);
       else
@@ -1484,4 +1482,95 @@ TLzCustomExpression* BuildExprFromExprList(TLzComponent* Owner, TLz_List* List) 
   if (List->Items.size() == 1) return AsExpr(node(0));
   auto sep = [&](size_t i) { return node(i) != nullptr ? node(i)->SeparatorToken : nullptr; };
   return CommaChain(Owner, List->Items.size(), node(0), node, sep);
+}
+
+// ---------------------------------------------------------------------------
+// Node-factory builders
+// ---------------------------------------------------------------------------
+
+namespace lzexpression_cpp {
+
+TLzCustomExpression* KeptExpression(TLzCustomParser* Parser, TLzOpType Kind, TLz_Node* Left) {
+  auto* e = static_cast<TLzCustomExpression*>(Parser->NewNode(TLzCustomExpression::StaticClass()));
+  e->oper = Kind;
+  e->lexpr = Left;
+  return e;
+}
+
+TLz_Node* FactoryOperand(TLzCustomParser* Parser, int32_t OpType, TLz_Node* Operand, bool Left) {
+  if (Operand == nullptr) return nullptr;
+  switch (Operand->Nodetype) {
+    case ntSelectStmt: {
+      std::unique_ptr<TCustomSqlStatement> sub = NewSubqueryStatement(Parser->DbVendor, Operand);
+      if (!sub) return Operand;  // no statement class for selects yet
+      TLz_Node* made = sub.get();
+      Parser->OwnedNodes.push_back(std::move(sub));
+      ++GlobalFmtOpt->SubqueryDepth;
+      return made;
+    }
+    case ntSelectSqlStatement:
+      ++GlobalFmtOpt->SubqueryDepth;
+      return Operand;
+    case ntAttr:
+      return OpType == Expr_Attr ? Operand : KeptExpression(Parser, Expr_Attr, Operand);
+    case ntNoOperand:
+      return nullptr;
+    case ntConst:
+      return OpType == Expr_Const ? Operand : KeptExpression(Parser, Expr_Const, Operand);
+    default:
+      break;
+  }
+  if (Left && OpType == Expr_Parenthesis)
+    if (auto* list = dynamic_cast<TLz_List*>(Operand)) {
+      TLzComponent* owner = Parser->Statement != nullptr
+                                ? static_cast<TLzComponent*>(Parser->Statement)
+                                : static_cast<TLzComponent*>(Parser);
+      return BuildExprFromExprList(owner, list);
+    }
+  return Operand;
+}
+
+TLz_Node* NewAttrNodeOf(TLzCustomParser* Parser, TSourceToken* Token, bool Wrap) {
+  auto* attr = Parser->NewNode<TLz_Attr>();
+  attr->relname = Token;
+  attr->InitNameForm();
+  if (!Wrap) return attr;
+  return NewParserExpression(Parser, Expr_Attr, nullptr, attr, nullptr);
+}
+
+TLz_Node* NewConstNode(TLzCustomParser* Parser, TSourceToken* Token, int32_t ConstKind) {
+  auto* constant = Parser->NewNode<TLz_Const>();
+  constant->ConstKind = static_cast<int16_t>(ConstKind);
+  constant->ConstToken = Token;
+  if (Token != nullptr) constant->GetTokenList()->Add(Token);
+  return NewParserExpression(Parser, Expr_Const, nullptr, constant, nullptr);
+}
+
+}  // namespace lzexpression_cpp
+
+TLzCustomExpression* NewParserExpression(TLzCustomParser* Parser, int32_t OpType,
+                                         TSourceToken* OperatorToken, TLz_Node* Left,
+                                         TLz_Node* Right) {
+  TLzCustomExpression* e = KeptExpression(Parser, static_cast<TLzOpType>(OpType), nullptr);
+  e->opname = OperatorToken;
+  if (Left != nullptr) {
+    Left->ParentExpression = e;
+    Left->OperandSide = 1;
+  }
+  if (Right != nullptr) {
+    Right->ParentExpression = e;
+    Right->OperandSide = 2;
+  }
+  e->lexpr = FactoryOperand(Parser, OpType, Left, true);
+  e->rexpr = FactoryOperand(Parser, OpType, Right, false);
+  return e;
+}
+
+void RegisterExpressionBuilders() {
+  ParserLinks.NewExpression = [](TLzCustomParser* Parser, int32_t OpType, TSourceToken* Op,
+                                 TLz_Node* Left, TLz_Node* Right) -> TLz_Node* {
+    return NewParserExpression(Parser, OpType, Op, Left, Right);
+  };
+  ParserLinks.NewConstExpression = &NewConstNode;
+  ParserLinks.NewAttr = &NewAttrNodeOf;
 }

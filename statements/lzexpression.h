@@ -101,6 +101,15 @@ using TLzSubqueryMaker = TCustomSqlStatement* (*)(uint8_t Vendor, TLz_Node* Root
 void SetSubqueryMaker(TLzSubqueryMaker Maker);
 std::unique_ptr<TCustomSqlStatement> NewSubqueryStatement(uint8_t Vendor, TLz_Node* Root);
 
+// Lowers the sub-query counter when it goes out of scope: a sub-query's
+// analysis gives back the count its making took, however the analysis ends.
+struct TLzSubqueryDepthRelease {
+  TLzSubqueryDepthRelease() = default;
+  TLzSubqueryDepthRelease(const TLzSubqueryDepthRelease&) = delete;
+  TLzSubqueryDepthRelease& operator=(const TLzSubqueryDepthRelease&) = delete;
+  ~TLzSubqueryDepthRelease();
+};
+
 // CASE in both forms.
 class TLzCaseExpression : public TLzCustomExpression {
   LZ_NODE_CLASS(TLzCaseExpression, TLzCustomExpression)
@@ -220,6 +229,19 @@ class TLzArrayAccess : public TLz_Node {
   TLz_Node* ArrayExpr = nullptr;
   TLz_Node* MemberExpr = nullptr;
 };
+
+// ---- Node-factory builders (the parser runtime reaches them by its links) ----
+// A kept expression of OpType over the operands, which record it as their
+// parent expression (side 1 and 2). An operand becomes: for a select node, the
+// sub-query statement made for it (the sub-query counter goes up); for a
+// statement, itself (counted too); for a name or a constant, its wrapping
+// expression unless OpType is that wrapping kind; for the no-operand node,
+// nothing; for a list under Expr_Parenthesis (left side), its comma chain.
+TLzCustomExpression* NewParserExpression(TLzCustomParser* Parser, int32_t OpType,
+                                         TSourceToken* OperatorToken, TLz_Node* Left,
+                                         TLz_Node* Right);
+// Installs the builders into the parser runtime's links.
+void RegisterExpressionBuilders();
 
 // ---- Builders: one expression for a list (nil for a nil or empty list) ----
 // New nodes are owned by Owner (the statement that will hold them).

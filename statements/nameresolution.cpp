@@ -2,7 +2,10 @@
 // expression a qualifier names, which table a column belongs to, and the
 // registration of table and other object-name tokens.
 #include "core/texthelpers.h"
+#include "nodes/nameparts.h"
+#include "nodes/u_parsenodes.h"
 #include "statements/lzclauses.h"
+#include "statements/lzexpression.h"
 #include "statements/nodeaccess.h"
 #include "statements/sqlstatement.h"
 
@@ -228,6 +231,48 @@ bool TCustomSqlStatement::LinkToCteName(TSourceToken* Token) {
   return false;
 }
 
+void TCustomSqlStatement::BuildCTE(TLz_List* List, TSourceToken* WithToken,
+                                   TSourceToken* SemicolonToken) {
+  CTE = new TLzCTE(this);
+  CTE->WithToken = WithToken;
+  CTE->SemicolonToken = SemicolonToken;
+  if (List == nullptr) return;
+  for (TLzVisitedAbs* entry : List->Items) {
+    auto* source = dynamic_cast<TLz_Common_table_expression*>(entry);
+    if (source == nullptr) continue;
+    auto* item = new TCommonTableExpression(this);
+    item->NameAttr = source->CteName;
+    TSourceToken* name = AttrNameToken(item->NameAttr);
+    if (name != nullptr) name->DBObjType = kCte;
+    if (auto* attr = dynamic_cast<TLz_Attr*>(item->NameAttr)) attr->InitNameForm();
+    if (name != nullptr) {
+      name->ClauseKind = kCteName;
+      RegisterTableToken(item->NameAttr, name, false);
+    }
+    item->OpenParenToken = source->CteOpenParen;
+    item->ColumnList = source->CteColumns;
+    if (item->ColumnList != nullptr)
+      for (TLzVisitedAbs* column : item->ColumnList->Items)
+        if (TSourceToken* token = AsSourceToken(column)) {
+          token->DBObjType = 6;
+          token->ClauseKind = kCteName;
+          LinkColumnToTable(item->NameAttr, token, name, true);
+        }
+    item->CloseParenToken = source->CteCloseParen;
+    item->AsToken = source->CteAsToken;
+    item->SeparatorToken = source->SeparatorToken;
+    std::unique_ptr<TCustomSqlStatement> body = NewSubqueryStatement(DbVendor, source->CteQuery);
+    CTE->Items->Add(item);
+    if (!body) continue;
+    // The item is listed before its body is analysed: a recursive body finds it.
+    item->Body = body.get();
+    body->Root = source->CteQuery;
+    body->SetIsCteBody(true);
+    OwnedNodes.push_back(std::move(body));
+    item->Body->DoParseStatement(this);
+  }
+}
+
 void TCustomSqlStatement::RegisterTableToken(TLz_Node* Node, TSourceToken* Token, bool Flag) {
   if (Token == nullptr) return;
   if (DbVendor == 0 && InWordList(Token->SourceCode, MssqlTriggerTables())) return;
@@ -293,4 +338,34 @@ void TCustomSqlStatement::AddSequenceToken(TLz_Node*, TSourceToken* Token) {
 }
 void TCustomSqlStatement::AddOtherObjectToken(TLz_Node*, TSourceToken* Token) {
   AddTo(&TCustomSqlStatement::OtherObjectTokens, this, Token);
+}
+
+void RegisterNameLinks() {
+  using S = TCustomSqlStatement*;
+  NameLinks.Vendor = [](S s) { return s->DbVendor; };
+  NameLinks.ResolveTableName = [](S s, TSourceToken* Token, uint8_t ClauseKind, TLz_Node* Parent) {
+    return s->ResolveTableName(Token, ClauseKind, Parent);
+  };
+  NameLinks.RegisterTableToken = [](S s, TLz_Node* Node, TSourceToken* Token, int Flag) {
+    s->RegisterTableToken(Node, Token, Flag != 0);
+  };
+  NameLinks.LinkColumnToTable = [](S s, TLz_Node* Node, TSourceToken* Column, TSourceToken* Table,
+                                   int Flag) { s->LinkColumnToTable(Node, Column, Table, Flag != 0); };
+  NameLinks.AddServerToken = [](S s, TLz_Node* n, TSourceToken* t, uint8_t k) { s->AddServerToken(n, t, k); };
+  NameLinks.AddDatabaseToken = [](S s, TLz_Node* n, TSourceToken* t, uint8_t k) { s->AddDatabaseToken(n, t, k); };
+  NameLinks.AddSchemaToken = [](S s, TLz_Node* n, TSourceToken* t, uint8_t k) { s->AddSchemaToken(n, t, k); };
+  NameLinks.AddFunctionToken = [](S s, TLz_Node* n, TSourceToken* t, uint8_t k) { s->AddFunctionToken(n, t, k); };
+  NameLinks.AddTriggerToken = [](S s, TLz_Node* n, TSourceToken* t, uint8_t k) { s->AddTriggerToken(n, t, k); };
+  NameLinks.AddIndexToken = [](S s, TLz_Node* n, TSourceToken* t, uint8_t k) { s->AddIndexToken(n, t, k); };
+  NameLinks.AddViewToken = [](S s, TLz_Node* n, TSourceToken* t) { s->AddViewToken(n, t); };
+  NameLinks.AddSequenceToken = [](S s, TLz_Node* n, TSourceToken* t) { s->AddSequenceToken(n, t); };
+  NameLinks.AddOtherObjectToken = [](S s, TLz_Node* n, TSourceToken* t) { s->AddOtherObjectToken(n, t); };
+  NameLinks.AnalyzeExpression = [](S s, TLz_Node* Expression, uint8_t ClauseKind) {
+    if (auto* e = dynamic_cast<TLzCustomExpression*>(Expression))
+      e->AnalyzeInStatement(s, ClauseKind, true, nullptr);
+  };
+  NameLinks.ExpressionName = [](TLz_Node* Expression) -> TLz_Node* {
+    auto* e = dynamic_cast<TLzCustomExpression*>(Expression);
+    return e != nullptr && e->oper == Expr_Attr ? e->lexpr : nullptr;
+  };
 }

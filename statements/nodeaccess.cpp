@@ -22,6 +22,12 @@ TLzNodeAccess NodeClassAccess() {
     attr->InitNameForm();
     return attr;
   };
+  a.AnalyzeAttr = [](TLz_Node* n, TCustomSqlStatement* s, TLz_Node* parent, int kind) {
+    if (Attr(n) != nullptr) Attr(n)->Analyze(s, parent, static_cast<uint8_t>(kind));
+  };
+  a.AnalyzeFuncCall = [](TLz_Node* n, TCustomSqlStatement* s, TLz_Node* expr, int kind) {
+    if (auto* call = dynamic_cast<TLz_FuncCall*>(n)) call->Analyze(s, expr, static_cast<uint8_t>(kind));
+  };
   a.FuncCallName = [](TLz_Node* n) -> TLz_Node* {
     auto* call = dynamic_cast<TLz_FuncCall*>(n);
     return call != nullptr ? call->funcname : nullptr;

@@ -8,6 +8,7 @@
 #include "platform/errors.h"
 #include "statements/driverstmts.h"
 #include "statements/lzclauses.h"
+#include "statements/lzexpression.h"
 
 namespace sqlstatement_cpp {
 
@@ -640,4 +641,6 @@ void RegisterStatementModel() {
     Statement->KeepNode(Node);
   };
   DriverStatementsFactory = &sqlstatement_cpp::NewDriverStatementModel;
+  RegisterExpressionBuilders();
+  RegisterNameLinks();
 }

@@ -26,6 +26,7 @@ class TLzTable;
 class TLzTableList;
 class TLzField;
 class TLzFieldList;
+class TLzJoin;
 class TLzCTE;
 class TWideStringList;
 
@@ -87,6 +88,9 @@ class TCustomSqlStatement : public TLz_Node {
   bool FindTableForColumn(TSourceToken* Column, int ClauseKind, bool SearchOuter,
                           TSourceToken*& Out);
   bool LinkToCteName(TSourceToken* Token);
+  // Builds CTE from the WITH list of the parse tree (common table expression
+  // nodes): names registered, column names linked to them, bodies analysed.
+  void BuildCTE(TLz_List* List, TSourceToken* WithToken, TSourceToken* SemicolonToken);
   void AddIndexToken(TLz_Node* Node, TSourceToken* Token, int ClauseKind);
   void AddFunctionToken(TLz_Node* Node, TSourceToken* Token, int ClauseKind);
   void AddDatabaseToken(TLz_Node* Node, TSourceToken* Token, int ClauseKind);
@@ -97,12 +101,27 @@ class TCustomSqlStatement : public TLz_Node {
   void AddSequenceToken(TLz_Node* Node, TSourceToken* Token);
   void AddOtherObjectToken(TLz_Node* Node, TSourceToken* Token);
 
+  // ---- Clause builders ----
+  // Fills Field from a select-list, INSERT, SET or VALUES value and analyses it.
+  void BuildField(TLz_Node* Value, TLzField* Field);
+  // The table of a table-reference node (nil for any other node), analysed,
+  // announced (OnTable), appended to Tables and with its alias registered.
+  TLzTable* BuildTable(TLz_Node* TableRef);
+  // The join tree of a join-expression node, extending Join when given.
+  TLzJoin* BuildJoin(TLz_Node* JoinNode, TLzJoin* Join, bool Nested);
+  // A child select of this statement over Root (nil without a select class):
+  // this statement's table and column handlers, the clause kind and parent
+  // expression recorded, analysed with this statement as parent, owned here.
+  TCustomSqlStatement* BuildChildSelect(TLz_Node* Root, uint8_t ClauseKind,
+                                        TLz_Node* ParentExpression);
+
   // Answers of the statement classes that name resolution asks for; the base
   // answers "none".
   // The select-list token that Column names (aliases matched when MatchAliases).
   virtual TSourceToken* FindSelectListToken(TSourceToken* Column, bool MatchAliases);
   // A select that is the body of a common table expression.
   virtual bool IsCteBodyStatement() { return false; }
+  virtual void SetIsCteBody(bool /*Value*/) {}
   // The two operands of a set operation (UNION ...); both nil for no set operation.
   virtual void GetSetOperands(TCustomSqlStatement*& Left, TCustomSqlStatement*& Right);
   // Number of target tables of an UPDATE (-1: not an update statement).
@@ -287,6 +306,9 @@ class TLzStatementList : public TLz_Node {
 // result itself is taken as the root.
 using TLzResultUnwrapper = TLz_Node* (*)(TLz_Node* Result);
 void SetMssqlResultUnwrapper(TLzResultUnwrapper Unwrapper);
+
+// Gives the shared name nodes the name-resolution services of statements.
+void RegisterNameLinks();
 
 // Installs the links that let core code reach statements (node registration,
 // the driver's statement part). Idempotent; statements call it when made.

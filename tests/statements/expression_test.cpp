@@ -427,3 +427,179 @@ TEST(ExpressionDeep, LongCommaListAndNestedParentheses) {
 }
 
 }  // namespace
+
+// ---- Node-factory builders ----
+
+namespace {
+
+TEST(NodeFactoryBuilders, OperandsAreWrappedAsTheGrammarNeeds) {
+  TTree t;
+  TLzCustomParser parser;
+  auto* name = parser.NewAttr(t.Tok(u"a"));
+  ASSERT_NE(name, nullptr);
+  EXPECT_EQ(name->Nodetype, ntAttr);
+  TLz_Node* constant = parser.NewConstExpression(t.Tok(u"1", ttNumber, 261), 1);
+  auto* c = dynamic_cast<TLzCustomExpression*>(constant);
+  ASSERT_NE(c, nullptr);
+  EXPECT_EQ(c->oper, Expr_Const);
+  EXPECT_EQ(c->lexpr->Nodetype, ntConst);
+
+  auto* cmp = dynamic_cast<TLzCustomExpression*>(
+      parser.NewExpression(Expr_Comparison, t.Tok(u"="), name, constant));
+  ASSERT_NE(cmp, nullptr);
+  auto* left = dynamic_cast<TLzCustomExpression*>(cmp->lexpr);
+  ASSERT_NE(left, nullptr);
+  EXPECT_EQ(left->oper, Expr_Attr);
+  EXPECT_EQ(left->lexpr, name);
+  EXPECT_EQ(cmp->rexpr, constant);
+  EXPECT_EQ(name->ParentExpression, cmp);
+  EXPECT_EQ(name->OperandSide, 1);
+  EXPECT_EQ(constant->OperandSide, 2);
+  EXPECT_EQ(U8(cmp->GetAsText()), "a = 1");
+
+  auto* attr = dynamic_cast<TLzCustomExpression*>(parser.NewExpression(Expr_Attr, nullptr, name, nullptr));
+  EXPECT_EQ(attr->lexpr, name);
+  auto* noOperand = t.Make<TLz_DummyNode>();
+  noOperand->Nodetype = ntNoOperand;
+  auto* unary = dynamic_cast<TLzCustomExpression*>(
+      parser.NewExpression(Expr_Unary, t.Tok(u"-"), noOperand, parser.NewAttrExpression(t.Tok(u"x"))));
+  EXPECT_EQ(unary->lexpr, nullptr);
+  EXPECT_EQ(U8(unary->GetAsText()), " -x");
+}
+
+TEST(NodeFactoryBuilders, ParenthesisedListAndSubqueries) {
+  TTree t;
+  TLzCustomParser parser;
+  TLz_Node* a = parser.NewAttrExpression(t.Tok(u"a"));
+  TLz_Node* b = parser.NewAttrExpression(t.Tok(u"b"));
+  b->SeparatorToken = t.Tok(u",", ttComma, 44);
+  auto* paren = dynamic_cast<TLzCustomExpression*>(
+      parser.NewExpression(Expr_Parenthesis, nullptr, t.List({a, b}), nullptr));
+  EXPECT_EQ(U8(paren->GetAsText()), "(a,b)");
+
+  SetSubqueryMaker([](uint8_t Vendor, TLz_Node* Root) -> TCustomSqlStatement* {
+    auto* sub = new TSubqueryProbe(Vendor);
+    sub->Root = Root;
+    return sub;
+  });
+  auto* select = t.Make<TLz_DummyNode>();
+  select->Nodetype = ntSelectStmt;
+  const int32_t depth = GlobalFmtOpt->SubqueryDepth;
+  auto* exists = dynamic_cast<TLzCustomExpression*>(
+      parser.NewExpression(Expr_Exists, t.Tok(u"EXISTS"), nullptr, select));
+  SetSubqueryMaker(nullptr);
+  auto* sub = dynamic_cast<TSubqueryProbe*>(exists->rexpr);
+  ASSERT_NE(sub, nullptr);
+  EXPECT_EQ(sub->Root, select);
+  EXPECT_EQ(GlobalFmtOpt->SubqueryDepth, depth + 1);
+  TCustomSqlStatement statement(0);
+  exists->AnalyzeInStatement(&statement, 4);
+  EXPECT_EQ(GlobalFmtOpt->SubqueryDepth, depth);
+}
+
+}  // namespace
+
+// ---- CASE, RETURNING, object and array access ----
+
+namespace {
+
+struct TCaseScene {
+  TTree T;
+  // CASE [x] WHEN 1 THEN a WHEN 2 THEN b [ELSE c] END
+  TLzCaseExpression* Build(bool Simple, bool Else) {
+    auto* c = T.Make<TLzCaseExpression>();
+    c->oper = Expr_Case;
+    c->GetTokenList()->Add(T.Tok(u"CASE"));
+    c->GetTokenList()->Add(T.Tok(u"END"));
+    if (Simple) c->SetConditionExpr(T.Name(u"x"));
+    c->WhenThenList = T.List({});
+    for (auto [w, r] : {std::pair{u"1", u"a"}, std::pair{u"2", u"b"}}) {
+      auto* item = T.Make<TLzCaseWhen>();
+      item->GetTokenList()->Add(T.Tok(u"WHEN"));
+      item->GetTokenList()->Add(T.Tok(u"THEN"));
+      item->SetWhenExpr(T.Name(w));
+      item->SetThenExpr(T.Name(r));
+      c->WhenThenList->Add(item);
+    }
+    if (Else) {
+      auto* part = T.Make<TLz_DummyNode>();
+      part->GetTokenList()->Add(T.Tok(u"ELSE"));
+      part->Node1 = T.Name(u"c");
+      c->SetElseClause(part);
+    }
+    return c;
+  }
+};
+
+TEST(CaseExpression, PlainAndFormattedText) {
+  TAttrLinks links;
+  TCaseScene s;
+  TLzCaseExpression* c = s.Build(true, true);
+  EXPECT_EQ(U8(c->GetAsText()), "CASE x \r\n  WHEN 1 THEN a\r\n  WHEN 2 THEN b\r\n  ELSE c\r\nEND");
+  EXPECT_EQ(U8(s.Build(false, false)->GetAsText()), "CASE \r\n  WHEN 1 THEN a\r\n  WHEN 2 THEN b\r\nEND");
+  auto* when = static_cast<TLzCaseWhen*>(AsNode(c->WhenThenList->Items[0]));
+  const bool saved = GlobalFmtOpt->CaseWhenThenInSameLine;
+  GlobalFmtOpt->CaseWhenThenInSameLine = false;
+  EXPECT_EQ(U8(when->GetAsPrettyText()), "WHEN 1\r\nTHEN a");
+  EXPECT_EQ(U8(when->GetAsText()), "WHEN 1 THEN a");
+  GlobalFmtOpt->CaseWhenThenInSameLine = saved;
+  c->WhenThenList = nullptr;
+  EXPECT_EQ(U8(c->GetAsText()), "");
+}
+
+TEST(CaseExpression, AnalysisSetsTheElseExpressionForTheXml) {
+  TAttrLinks links;
+  TCaseScene s;
+  TLzCaseExpression* c = s.Build(false, true);
+  EXPECT_EQ(c->GetAsXml().find(u"caseexpr_default"), WideString::npos);
+  TCustomSqlStatement statement(0);
+  // Inside a comparison the CASE is a leaf analysed on its own.
+  auto* cmp = s.T.Bin(Expr_Comparison, c, u"=", s.T.Name(u"z"));
+  cmp->AnalyzeInStatement(&statement, 4);
+  std::string names;
+  for (const TAttrCall& call : AttrCalls()) names += U8(call.Name);
+  EXPECT_EQ(names, "1a2bcz");
+  EXPECT_EQ(U8(c->GetAsXml()),
+            "<caseexpr>\r\n<caseexpr_whenclauselist>\r\n<caseexpr_whenclauseitem>\r\n"
+            "<caseexpr_whenclauseitemcondition><attr>1</attr></caseexpr_whenclauseitemcondition>\r\n"
+            "<caseexpr_whenclauseitemresult><attr>a</attr></caseexpr_whenclauseitemresult>\r\n"
+            "</caseexpr_whenclauseitem>\r\n<caseexpr_whenclauseitem>\r\n"
+            "<caseexpr_whenclauseitemcondition><attr>2</attr></caseexpr_whenclauseitemcondition>\r\n"
+            "<caseexpr_whenclauseitemresult><attr>b</attr></caseexpr_whenclauseitemresult>\r\n"
+            "</caseexpr_whenclauseitem></caseexpr_whenclauselist>\r\n"
+            "<caseexpr_default><attr>c</attr></caseexpr_default></caseexpr>");
+  EXPECT_NE(cmp->GetAsXml().find(u"<caseexpr>"), WideString::npos);
+}
+
+TEST(ReturningClause, BulkCollectInto) {
+  TAttrLinks links;
+  TTree t;
+  auto* r = t.Make<TLzReturningClause>();
+  r->RowList = t.List({t.Name(u"a"), t.Name(u"b")});
+  r->NameList = t.List({t.Name(u"x")});
+  EXPECT_EQ(U8(r->GetAsText()), "returning  a,b into  x");
+  r->IntoType = 2;
+  EXPECT_EQ(U8(r->GetAsText()), "returning  a,b bulk collect into  x");
+}
+
+TEST(AccessNodes, ObjectAndArrayAccess) {
+  TAttrLinks links;
+  TTree t;
+  auto* object = t.Make<TLzObjectAccess>();
+  object->ObjectExpr = t.Name(u"o");
+  object->MemberAttr = t.Attr(u"m");
+  object->MemberAttr->SeparatorToken = t.Tok(u".");
+  EXPECT_EQ(U8(object->GetAsText()), "o.m");
+  auto* array = t.Make<TLzArrayAccess>();
+  array->ArrayExpr = t.Name(u"arr");
+  array->FirstSubscript = t.Expr(Expr_Parenthesis, t.Name(u"i"));
+  EXPECT_EQ(U8(array->GetAsText()), "arr(i)");
+  TCustomSqlStatement statement(0);
+  t.Expr(Expr_ArrayAccess, array)->AnalyzeInStatement(&statement, 4);
+  EXPECT_TRUE(AttrCalls().empty());  // subscripts stay unanalysed
+  t.Expr(Expr_ObjectAccess, object)->AnalyzeInStatement(&statement, 4);
+  ASSERT_EQ(AttrCalls().size(), 2u);
+  EXPECT_EQ(AttrCalls()[1].Parent, object);
+}
+
+}  // namespace
