@@ -6,9 +6,11 @@
 #include "core/parserfactory.h"
 #include "core/texthelpers.h"
 #include "platform/errors.h"
+#include "statements/common/exprpp.h"
 #include "statements/driverstmts.h"
 #include "statements/lzclauses.h"
 #include "statements/lzexpression.h"
+#include "statements/selectstmt.h"
 
 namespace sqlstatement_cpp {
 
@@ -643,4 +645,6 @@ void RegisterStatementModel() {
   DriverStatementsFactory = &sqlstatement_cpp::NewDriverStatementModel;
   RegisterExpressionBuilders();
   RegisterNameLinks();
+  RegisterSelectStatement();
+  RegisterClausePrinters();
 }
