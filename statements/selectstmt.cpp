@@ -97,13 +97,9 @@ TCustomSqlStatement* NewSelectOfClass(uint8_t Vendor) { return new TSelectSqlSta
 using namespace selectstmt_cpp;
 
 void RegisterSelectStatement() {
-  static const bool done = [] {
-    SetSubqueryMaker(&NewSelect);
-    RegisterStatementClass(TLzStmtClass::Select, &NewSelectOfClass);
-    RegisterStatementClass(TLzStmtClass::SelectWith, &NewSelectOfClass);
-    return true;
-  }();
-  (void)done;
+  SetSubqueryMaker(&NewSelect);
+  RegisterStatementClass(TLzStmtClass::Select, &NewSelectOfClass);
+  RegisterStatementClass(TLzStmtClass::SelectWith, &NewSelectOfClass);
 }
 
 // ---------------------------------------------------------------------------

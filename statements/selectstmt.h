@@ -165,5 +165,5 @@ class TSelectSqlStatement : public TCustomSqlStatement {
 };
 
 // Registers the select class with the statement-class table and as the maker
-// of sub-query statements. Idempotent.
+// of sub-query statements (again after something else took those places).
 void RegisterSelectStatement();

@@ -645,6 +645,7 @@ void RegisterStatementModel() {
   DriverStatementsFactory = &sqlstatement_cpp::NewDriverStatementModel;
   RegisterExpressionBuilders();
   RegisterNameLinks();
-  RegisterSelectStatement();
-  RegisterClausePrinters();
+  // Once: tests put stand-ins in the select class's places afterwards.
+  static const bool selectRegistered = (RegisterSelectStatement(), RegisterClausePrinters(), true);
+  (void)selectRegistered;
 }
