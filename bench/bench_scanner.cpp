@@ -1,44 +1,18 @@
-// Scanner throughput: every script of a dialect's corpus scanned into a token list;
+// Scanner throughput: every script of each dialect's corpus scanned into a token list;
 // parse throughput: the SQL Server scripts' token lists parsed by the SQL Server grammar.
 // MB/s counts UTF-16 code units as bytes (one per character of the source text).
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "bench/benchcorpus.h"
 #include "core/sourcetoken.h"
-#include "dialects/access/lzlexmsaccess.h"
-#include "dialects/db2/lzlexdb2.h"
 #include "dialects/mssql/lzlexmssql.h"
 #include "dialects/mssql/lzyaccmssqlsql.h"
-#include "dialects/mysql/lzlexmysql.h"
-#include "dialects/oracle/lzlexoracle.h"
-#include "platform/codepage.h"
 
 namespace {
-
-std::vector<WideString> LoadCorpus(const char* dialect) {
-  std::vector<WideString> texts;
-  const std::filesystem::path dir = std::filesystem::path(TESSARO_SHARED_DIR) / "corpus" / dialect;
-  std::vector<std::filesystem::path> files;
-  if (std::filesystem::is_directory(dir)) {
-    for (const auto& entry : std::filesystem::directory_iterator(dir))
-      if (entry.is_regular_file()) files.push_back(entry.path());
-  }
-  std::sort(files.begin(), files.end());
-  for (const auto& path : files) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    texts.push_back(DecodeTextByBom(buffer.str()));
-  }
-  return texts;
-}
 
 // A stand-in script when the corpus is absent.
 std::vector<WideString> SyntheticScripts() {
@@ -51,17 +25,23 @@ std::vector<WideString> SyntheticScripts() {
   return {text};
 }
 
-template <class TLexer>
-void ScanCorpus(benchmark::State& state, const char* dialect) {
-  std::vector<WideString> texts = LoadCorpus(dialect);
+std::vector<WideString> LoadScripts(const char* dialect) {
+  std::vector<WideString> texts = benchcorpus::LoadDialectCorpus(dialect);
   if (texts.empty()) texts = SyntheticScripts();
+  return texts;
+}
+
+// Every script of the dialect's corpus scanned into one token list by the
+// dialect's scanner.
+void ScanCorpus(benchmark::State& state, const TLzDialectEntry& dialect) {
+  const std::vector<WideString> texts = LoadScripts(dialect.Folder);
   size_t chars = 0;
   for (const WideString& t : texts) chars += t.size();
-  TLexer lexer;
+  const std::unique_ptr<TLzCustomLexer> lexer = dialect.Dialect->CreateLexer();
   size_t tokens = 0;
   for (auto _ : state) {
     TSourceTokenList list(true);
-    for (const WideString& t : texts) ScanTextToTokenList(lexer, t, list);
+    for (const WideString& t : texts) ScanTextToTokenList(*lexer, t, list);
     tokens = static_cast<size_t>(list.GetCount());
     benchmark::DoNotOptimize(list.Items.data());
   }
@@ -70,28 +50,12 @@ void ScanCorpus(benchmark::State& state, const char* dialect) {
   state.counters["chars"] = static_cast<double>(chars);
 }
 
-void BM_ScanMssql(benchmark::State& state) { ScanCorpus<TLzLexerMssql>(state, "mssql"); }
-BENCHMARK(BM_ScanMssql)->Unit(benchmark::kMillisecond);
-
-void BM_ScanOracle(benchmark::State& state) { ScanCorpus<TLzLexerOracle>(state, "oracle"); }
-BENCHMARK(BM_ScanOracle)->Unit(benchmark::kMillisecond);
-
-void BM_ScanMySql(benchmark::State& state) { ScanCorpus<TLzLexerMySQL>(state, "mysql"); }
-BENCHMARK(BM_ScanMySql)->Unit(benchmark::kMillisecond);
-
-void BM_ScanDb2(benchmark::State& state) { ScanCorpus<TLzLexerdb2>(state, "db2"); }
-BENCHMARK(BM_ScanDb2)->Unit(benchmark::kMillisecond);
-
-// MS Access has no corpus of its own: it scans the SQL Server scripts, the
-// nearest dialect.
-void BM_ScanAccess(benchmark::State& state) { ScanCorpus<TLzLexerMsaccess>(state, "mssql"); }
-BENCHMARK(BM_ScanAccess)->Unit(benchmark::kMillisecond);
+void RegisterBenchmarks() { benchcorpus::RegisterPerDialect("BM_Scan", ScanCorpus); }
 
 // The same scan with one token filled again and again: the cost of scanning
 // without the token list.
 void BM_ScanMssqlNoList(benchmark::State& state) {
-  std::vector<WideString> texts = LoadCorpus("mssql");
-  if (texts.empty()) texts = SyntheticScripts();
+  const std::vector<WideString> texts = LoadScripts("mssql");
   size_t chars = 0;
   for (const WideString& t : texts) chars += t.size();
   TLzLexerMssql lexer;
@@ -109,25 +73,32 @@ void BM_ScanMssqlNoList(benchmark::State& state) {
 }
 BENCHMARK(BM_ScanMssqlNoList)->Unit(benchmark::kMillisecond);
 
-// Each SQL Server script scanned once, then its token list parsed again and
-// again as one batch (syntax errors are recovered from and counted).
+// Each SQL Server script scanned once into a list as the driver fills it, then
+// its token list parsed again and again as one batch (syntax errors are
+// recovered from and counted).
 void BM_ParseMssql(benchmark::State& state) {
-  std::vector<WideString> texts = LoadCorpus("mssql");
-  if (texts.empty()) texts = SyntheticScripts();
+  const std::vector<WideString> texts = LoadScripts("mssql");
   size_t chars = 0;
   TLzLexerMssql lexer;
   std::vector<std::unique_ptr<TSourceTokenList>> lists;
   for (const WideString& t : texts) {
     chars += t.size();
     lists.push_back(std::make_unique<TSourceTokenList>(true));
-    ScanTextToTokenList(lexer, t, *lists.back());
+    TSourceTokenList& list = *lists.back();
+    ScanTextToTokenList(lexer, t, list);
+    // As the driver fills its list: each token knows its list and its place.
+    for (int32_t i = 0; i < list.GetCount(); ++i) {
+      list.Items[static_cast<size_t>(i)]->Container = &list;
+      list.Items[static_cast<size_t>(i)]->ListIndex = i;
+    }
   }
   TLzParserMssqlSql parser;
   size_t errors = 0;
-  parser.SetOnSyntaxError([&errors](uint8_t, const WideString&, const WideString&, int32_t, int32_t) {
-    ++errors;
-    return true;
-  });
+  parser.SetOnSyntaxError(
+      [&errors](uint8_t, const WideString&, const WideString&, int32_t, int32_t) {
+        ++errors;
+        return true;
+      });
   for (auto _ : state) {
     for (const auto& list : lists) {
       parser.TokenList = list.get();
@@ -144,4 +115,6 @@ BENCHMARK(BM_ParseMssql)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  return benchcorpus::RunBenchmarks(argc, argv, RegisterBenchmarks);
+}

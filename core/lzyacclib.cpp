@@ -76,21 +76,11 @@
 #include "platform/errors.h"
 #include "platform/textcompare.h"
 
-TLzParserLinks ParserLinks;
-
 namespace lzyacclib {
-
-constexpr uint8_t kStatusDeleted = 1;
-constexpr uint8_t kStatusSkippedByFeed = 2;
-constexpr uint8_t kStatusRecovered = 7;
-constexpr int32_t kCodeBindVariable = 267;
-constexpr int32_t kCodeIdentifier = 264;
-constexpr int32_t kCodeCommandLine = 273;
-constexpr uint8_t kTypeIdentifier = 11;
 
 bool IsLayoutToken(const TSourceToken* Token) {
   return Token->TokenType == ttWhiteSpace || Token->TokenType == ttReturn ||
-         Token->TokenCode == 257 || Token->TokenCode == 258;
+         Token->TokenCode == cBlockComment || Token->TokenCode == cLineComment;
 }
 
 }  // namespace lzyacclib
@@ -172,8 +162,8 @@ TLz_Node* TLzCustomParser::NewNode(const TLzNodeClass& NodeClass, bool Keep) {
   node->SetParser(this);
   if (!Keep) return node.release();
   TLz_Node* made = node.get();
-  if (Statement != nullptr && ParserLinks.KeepNode != nullptr) {
-    ParserLinks.KeepNode(Statement, node.release());
+  if (Statement != nullptr) {
+    Statement->KeepNode(node.release());
   } else {
     OwnedNodes.push_back(std::move(node));
   }
@@ -182,21 +172,21 @@ TLz_Node* TLzCustomParser::NewNode(const TLzNodeClass& NodeClass, bool Keep) {
 
 TLz_Node* TLzCustomParser::NewExpression(int32_t OpType, TSourceToken* OperatorToken,
                                          TLz_Node* Left, TLz_Node* Right) {
-  if (ParserLinks.NewExpression == nullptr) return nullptr;
-  return ParserLinks.NewExpression(this, OpType, OperatorToken, Left, Right);
+  if (Builders == nullptr) return nullptr;
+  return Builders->NewExpression(this, OpType, OperatorToken, Left, Right);
 }
 
 TLz_Node* TLzCustomParser::NewConstExpression(TSourceToken* Token, int32_t ConstKind) {
-  if (ParserLinks.NewConstExpression == nullptr) return nullptr;
-  return ParserLinks.NewConstExpression(this, Token, ConstKind);
+  if (Builders == nullptr) return nullptr;
+  return Builders->NewConstExpression(this, Token, ConstKind);
 }
 
 TLz_Node* TLzCustomParser::NewAttrExpression(TSourceToken* Token) {
-  return ParserLinks.NewAttr != nullptr ? ParserLinks.NewAttr(this, Token, true) : nullptr;
+  return Builders != nullptr ? Builders->NewAttr(this, Token, true) : nullptr;
 }
 
 TLz_Node* TLzCustomParser::NewAttr(TSourceToken* Token) {
-  return ParserLinks.NewAttr != nullptr ? ParserLinks.NewAttr(this, Token, false) : nullptr;
+  return Builders != nullptr ? Builders->NewAttr(this, Token, false) : nullptr;
 }
 
 TLz_List* TLzCustomParser::NewListFrom(TLzVisitedAbs* Item, TLz_List* SecondList, bool SkipSelect) {
@@ -256,7 +246,7 @@ TSourceToken* TLzCustomParser::NextSourceToken(bool SkipLayout) {
       for (; i < count; ++i) {
         TSourceToken* t = TokenList->Items[static_cast<size_t>(i)];
         if (t == nullptr) continue;
-        if (t->TokenStatus == kStatusDeleted || t->TokenStatus == kStatusSkippedByFeed) continue;
+        if (t->TokenStatus == tsDeleted || t->TokenStatus == tsDelimiterTaken) continue;
         if (SkipLayout && IsLayoutToken(t)) continue;
         token = t;
         break;
@@ -265,24 +255,22 @@ TSourceToken* TLzCustomParser::NextSourceToken(bool SkipLayout) {
       Position = i + 1;
     }
 
-    if (token->TokenType == ttBindVariable && token->TokenStatus != kStatusDeleted) {
+    if (token->TokenType == ttBindVariable && token->TokenStatus != tsDeleted) {
       WideString name = token->SourceCode.empty() ? WideString() : token->SourceCode.substr(1);
       WideString replace;
       if (OnBindVar) OnBindVar(this, name, replace);
-      if (Statement != nullptr && ParserLinks.RecordVariable != nullptr)
-        ParserLinks.RecordVariable(Statement, false, name, replace, token);
+      if (Statement != nullptr) Statement->RecordVariable(false, name, replace, token);
       if (!replace.empty()) token->SourceCode = replace;
-    } else if (token->TokenType == ttSubstitutionVariable && token->TokenStatus != kStatusDeleted) {
+    } else if (token->TokenType == ttSubstitutionVariable && token->TokenStatus != tsDeleted) {
       WideString name = token->SourceCode.empty() ? WideString() : token->SourceCode.substr(1);
       WideString replace;
       if (OnSubstitutionVarToken) OnSubstitutionVarToken(this, name, replace);
-      if (Statement != nullptr && ParserLinks.RecordVariable != nullptr)
-        ParserLinks.RecordVariable(Statement, true, name, replace, token);
+      if (Statement != nullptr) Statement->RecordVariable(true, name, replace, token);
       if (!replace.empty()) token->SourceCode = replace;
-      if (DbVendor != 0) token->TokenType = kTypeIdentifier;
+      if (DbVendor != 0) token->TokenType = ttIdentifier;
     }
 
-    if (OnParserToken && token->CodeSource == 0 && token->TokenStatus != kStatusDeleted &&
+    if (OnParserToken && token->CodeSource == 0 && token->TokenStatus != tsDeleted &&
         token->TokenType != ttBindVariable) {
       try {
         OnParserToken(this, token, DbVendor);
@@ -291,7 +279,7 @@ TSourceToken* TLzCustomParser::NextSourceToken(bool SkipLayout) {
       }
       if (token == nullptr) continue;
     }
-    if (token->TokenStatus == kStatusDeleted) {
+    if (token->TokenStatus == tsDeleted) {
       if (PushbackToken != nullptr) {
         token = PushbackToken;
         PushbackToken = nullptr;
@@ -313,8 +301,8 @@ int32_t TLzTableParser::FetchToken(bool SkipLayout) {
   TSourceToken* token = NextSourceToken(SkipLayout);
   if (token == nullptr || token->TokenCode == 0) return 0;
   CurrentToken = token;
-  if (Profile.BindVariableAsIdentifier && token->TokenCode == lzyacclib::kCodeBindVariable)
-    token->TokenCode = lzyacclib::kCodeIdentifier;
+  if (Profile.BindVariableAsIdentifier && token->TokenCode == cBindVariable)
+    token->TokenCode = cIdentifier;
   return token->TokenCode;
 }
 
@@ -476,7 +464,7 @@ void TLzTableParser::SkipToAcceptableToken() {
       LastConsumedIndex = Position - 2;
       return;
     }
-    if (code >= 257 && code <= 260) {
+    if (code >= cBlockComment && code <= cLineBreak) {
       keep(CurrentToken);
       continue;
     }
@@ -515,8 +503,8 @@ void TLzTableParser::FetchLookahead() {
   while (true) {
     code = FetchToken(true);
     if (code < 0) code = 0;
-    bool layout = (code >= 257 && code <= 260) ||
-                  (Profile.SkipCommandLines && code == lzyacclib::kCodeCommandLine);
+    bool layout = (code >= cBlockComment && code <= cLineBreak) ||
+                  (Profile.SkipCommandLines && code == cCommandLine);
     if (!layout) break;
   }
   Lookahead = code;
@@ -526,12 +514,11 @@ void TLzTableParser::FetchLookahead() {
 
 void TLzTableParser::MarkSkipped(int32_t From, int32_t To) {
   for (int32_t i = std::max(From, 0); i <= To; ++i) {
-    if (TSourceToken* t = TokenAt(i)) t->TokenStatus = lzyacclib::kStatusRecovered;
+    if (TSourceToken* t = TokenAt(i)) t->TokenStatus = tsSteppedBack;
   }
 }
 
 TSourceToken* TLzTableParser::FirstSkippedToken(bool Popped, int32_t Depth, int32_t OldDepth) {
-  using lzyacclib::kStatusRecovered;
   TSourceToken* first = nullptr;
   if (!Popped) {
     first = TokenAt(Position - 1);
@@ -548,8 +535,8 @@ TSourceToken* TLzTableParser::FirstSkippedToken(bool Popped, int32_t Depth, int3
   if (first == nullptr) {
     int32_t i = Position - 1;
     TSourceToken* at = TokenAt(i);
-    if (at != nullptr && at->TokenStatus != kStatusRecovered) {
-      while (i > 0 && TokenAt(i - 1) != nullptr && TokenAt(i - 1)->TokenStatus != kStatusRecovered)
+    if (at != nullptr && at->TokenStatus != tsSteppedBack) {
+      while (i > 0 && TokenAt(i - 1) != nullptr && TokenAt(i - 1)->TokenStatus != tsSteppedBack)
         --i;
       first = TokenAt(i);
     }
@@ -560,7 +547,7 @@ TSourceToken* TLzTableParser::FirstSkippedToken(bool Popped, int32_t Depth, int3
   if (index < 0) return first;
   for (int32_t i = index; i <= Position - 1; ++i) {
     TSourceToken* t = TokenAt(i);
-    if (t != nullptr && t->TokenStatus != kStatusRecovered) return t;
+    if (t != nullptr && t->TokenStatus != tsSteppedBack) return t;
   }
   return first;
 }
@@ -600,8 +587,12 @@ int32_t TLzTableParser::RunParseLoop() {
   }
 }
 
+// The steps below are compiled into the loop as one function (always inlined),
+// so that the run's state stays in registers as a loop of local variables would.
+
 // Pushes the state and the result value.
-inline TLzTableParser::TLzParseStep TLzTableParser::PushState(TLzParseRun& Run) {
+[[gnu::always_inline]] inline
+TLzTableParser::TLzParseStep TLzTableParser::PushState(TLzParseRun& Run) {
   ++Run.Depth;
   if (Run.Depth > kYyStackSize) return Finish(Run, Overflow());
   FStates[Run.Depth] = Run.State;
@@ -611,7 +602,8 @@ inline TLzTableParser::TLzParseStep TLzTableParser::PushState(TLzParseRun& Run) 
 
 // The state's default reduction, the implicit statement end, or the action of
 // the look-ahead (fetched when the state needs one).
-inline TLzTableParser::TLzParseStep TLzTableParser::FindNextAction(TLzParseRun& Run) {
+[[gnu::always_inline]] inline
+TLzTableParser::TLzParseStep TLzTableParser::FindNextAction(TLzParseRun& Run) {
   const int32_t state = Run.State;
   const int32_t def = Tables.IsState(state) ? Tables.DefaultReduction[state] : 0;
   if (def == 0 && Lookahead < 0) {
@@ -639,7 +631,8 @@ inline TLzTableParser::TLzParseStep TLzTableParser::FindNextAction(TLzParseRun& 
 
 // Runs the rule's action, pops its right-hand side and goes to the goto
 // target of its left side; an action request ends the parse.
-inline TLzTableParser::TLzParseStep TLzTableParser::Reduce(TLzParseRun& Run) {
+[[gnu::always_inline]] inline
+TLzTableParser::TLzParseStep TLzTableParser::Reduce(TLzParseRun& Run) {
   const int32_t rule = Run.Rule;
   if (!Tables.IsRule(rule)) throw ETessaroError(u"parse tables name an unknown rule");
 #ifndef NDEBUG
@@ -666,7 +659,7 @@ inline TLzTableParser::TLzParseStep TLzTableParser::Reduce(TLzParseRun& Run) {
     case 1:
       if (Profile.Recovery == rsErrorToken && RecoveryCountdown == 3) {
         for (int32_t i = std::max(StatementFirstIndex, 0); i < Position; ++i) {
-          if (TSourceToken* t = TokenAt(i)) t->TokenStatus = 0;
+          if (TSourceToken* t = TokenAt(i)) t->TokenStatus = tsOriginal;
         }
       }
       return Finish(Run, 0);
@@ -685,7 +678,8 @@ inline TLzTableParser::TLzParseStep TLzTableParser::Reduce(TLzParseRun& Run) {
 }
 
 // Shifts the look-ahead, remembering what an undo of this step needs.
-inline TLzTableParser::TLzParseStep TLzTableParser::Shift(TLzParseRun& Run) {
+[[gnu::always_inline]] inline
+TLzTableParser::TLzParseStep TLzTableParser::Shift(TLzParseRun& Run) {
 #ifndef NDEBUG
   if (OnTrace)
     OnTrace("state " + std::to_string(Run.State) + ": shift " + Tables.SymbolName(Lookahead) +
@@ -712,6 +706,7 @@ inline TLzTableParser::TLzParseStep TLzTableParser::Shift(TLzParseRun& Run) {
 
 // The look-ahead has no action: the recovery event first, then the profile's
 // recovery style.
+[[gnu::always_inline]] inline
 TLzTableParser::TLzParseStep TLzTableParser::SyntaxError(TLzParseRun& Run) {
 #ifndef NDEBUG
   if (OnTrace)
@@ -731,6 +726,7 @@ TLzTableParser::TLzParseStep TLzTableParser::SyntaxError(TLzParseRun& Run) {
 // Offers the token to the recovery event, once between two shifts (never in
 // the resync style). An answer to read again moves the position back and
 // undoes the last step when asked.
+[[gnu::always_inline]] inline
 bool TLzTableParser::OfferToHandler(TLzParseRun& Run, TLzParseStep& Next) {
   const bool abortToken = Profile.AbortToken >= 0 && Lookahead == Profile.AbortToken;
   if (Profile.Recovery == rsResync || (abortToken && !Profile.OfferAbortToken)) return false;
@@ -775,6 +771,7 @@ bool TLzTableParser::OfferToHandler(TLzParseRun& Run, TLzParseStep& Next) {
 // Reduces as if a ';' stood here when the state can; else reports (once
 // between two shifts) and pops to a state that shifts the error token. A
 // second failure at the end of input gives up.
+[[gnu::always_inline]] inline
 TLzTableParser::TLzParseStep TLzTableParser::RecoverByResync(TLzParseRun& Run) {
   int32_t action = 0;
   if (FindAction(Run.State, kYySemicolon, action) && action < 0) {
@@ -799,6 +796,7 @@ TLzTableParser::TLzParseStep TLzTableParser::RecoverByResync(TLzParseRun& Run) {
 // pop to a state that shifts the error token; the skipped tokens are marked
 // and tokens dropped until one fits. A failure at the end of input while still
 // recovering gives up.
+[[gnu::always_inline]] inline
 TLzTableParser::TLzParseStep TLzTableParser::RecoverByErrorToken(TLzParseRun& Run) {
   if (RecoveryCountdown >= 3) {
     // Still recovering: drop the token, or give up at the end of input.
@@ -824,7 +822,7 @@ TLzTableParser::TLzParseStep TLzTableParser::RecoverByErrorToken(TLzParseRun& Ru
         (Tables.DefaultReduction[target] != 0 || d == 1)) {
       ReportSyntaxError(Run.State, Lookahead);
       ErrorStartToken = TokenAt(Position - 1);
-      if (ErrorStartToken != nullptr) ErrorStartToken->TokenStatus = lzyacclib::kStatusRecovered;
+      if (ErrorStartToken != nullptr) ErrorStartToken->TokenStatus = tsSteppedBack;
       Position = std::max(Position - 1, 0);
       Lookahead = kYyErrorToken;
       Run.Rule = r;

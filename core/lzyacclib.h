@@ -162,27 +162,22 @@ using TLzVariableTokenEvent =
 using TLzParserTokenEvent =
     std::function<void(TLzCustomParser* Sender, TSourceToken*& Token, uint8_t Vendor)>;
 
-// Core cannot include the statement model (it is built on core). The statement
-// base fills these in; while a link is unset the parser keeps what it makes itself.
-struct TLzParserLinks {
-  // Records a variable met by the token feed in the statement's Params list
-  // (Substitution false) or its SubstitutionVars list.
-  void (*RecordVariable)(TCustomSqlStatement* Statement, bool Substitution,
-                         const WideString& Name, const WideString& ReplaceText,
-                         TSourceToken* Token) = nullptr;
-  // Puts a node the node factory made with Keep into the statement's
-  // OwnedNodes list (the statement frees it).
-  void (*KeepNode)(TCustomSqlStatement* Statement, TLz_Node* Node) = nullptr;
-  // The expression builders of the node factory (the expression classes live
-  // in the statement model).
-  TLz_Node* (*NewExpression)(TLzCustomParser* Parser, int32_t OpType, TSourceToken* OperatorToken,
-                             TLz_Node* Left, TLz_Node* Right) = nullptr;
-  TLz_Node* (*NewConstExpression)(TLzCustomParser* Parser, TSourceToken* Token,
-                                  int32_t ConstKind) = nullptr;
+// The expression and name builders of the node factory. The expression classes
+// live in the statement model (built on core), which implements this interface;
+// a parser without builders makes no expressions.
+class TLzNodeBuilders {
+ public:
+  virtual TLz_Node* NewExpression(TLzCustomParser* Parser, int32_t OpType,
+                                  TSourceToken* OperatorToken, TLz_Node* Left,
+                                  TLz_Node* Right) const = 0;
+  virtual TLz_Node* NewConstExpression(TLzCustomParser* Parser, TSourceToken* Token,
+                                       int32_t ConstKind) const = 0;
   // A name whose first part is Token; wrapped into a name expression when Wrap.
-  TLz_Node* (*NewAttr)(TLzCustomParser* Parser, TSourceToken* Token, bool Wrap) = nullptr;
+  virtual TLz_Node* NewAttr(TLzCustomParser* Parser, TSourceToken* Token, bool Wrap) const = 0;
+
+ protected:
+  ~TLzNodeBuilders() = default;
 };
-extern TLzParserLinks ParserLinks;
 
 // ---- Parser runtime ----
 
@@ -262,7 +257,8 @@ class TLzCustomParser : public TLzComponent {
   uint8_t DbVendor = 0;
   uint8_t GrammarKind = 0;
   int32_t Position = 0;                       // index of the next token the feed examines
-  TCustomSqlStatement* Statement = nullptr;   // statement being parsed, owner of the nodes made
+  TLzStatementLink* Statement = nullptr;   // statement being parsed, owner of the nodes made
+  const TLzNodeBuilders* Builders = nullptr;  // expression builders, nil: none made
   TSourceToken* PushbackToken = nullptr;      // delivered by the next fetch
   // Parse state read and written by the loop.
   TSourceToken* CurrentToken = nullptr;       // token the last fetch delivered

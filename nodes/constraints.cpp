@@ -12,7 +12,7 @@ using namespace nodeitems;
 namespace constraints_cpp {
 
 // A blank and each of the items From .. To (the blank even for a missing item).
-void SpItems(TLzLayout& L, TLz_DummyNode* Node, int From, int To) {
+void SpItems(TLzTextForm& L, TLz_DummyNode* Node, int From, int To) {
   for (int i = From; i <= To; ++i) L.Sp(ItemOf(Node, i));
 }
 
@@ -118,14 +118,14 @@ TLz_AttrList* TLzConstraint::GetKeyColumnAttrs() {
   return KeyColumnAttrs;
 }
 
-void TLzConstraint::KeyColumns(TLzLayout& L, bool BlankBefore) {
+void TLzConstraint::KeyColumns(TLzTextForm& L, bool BlankBefore) {
   if (BlankBefore)
     L.Sp(KeyColumnAttrs);
   else
     L.Cat(KeyColumnAttrs);
 }
 
-void TLzConstraint::IndexOptions(TLzLayout& L) {
+void TLzConstraint::IndexOptions(TLzTextForm& L) {
   if (IndexOptionNode == nullptr) return;
   L.Sp(IndexOptionNode->Item1);
   if (IndexOptionNode->Num1 == 1) {
@@ -143,7 +143,7 @@ void TLzConstraint::IndexOptions(TLzLayout& L) {
   }
 }
 
-void TLzConstraint::Layout(TLzLayout& L) {
+void TLzConstraint::TextForm(TLzTextForm& L) {
   if (L.Plain() && !TextOverride.empty()) {
     L.Str(TextOverride);
     return;
@@ -344,7 +344,7 @@ void TLzConstraintList::Remove(int Index) {
   if (OwnsObjects) delete item;
 }
 
-void TLzConstraintList::Layout(TLzLayout& L) {
+void TLzConstraintList::TextForm(TLzTextForm& L) {
   for (size_t i = 0; i < Items.size(); ++i) {
     TLzConstraint* item = Items[i];
     L.Cat(item);
@@ -366,7 +366,7 @@ void TLzConstraintList::Layout(TLzLayout& L) {
 
 LZ_DEFINE_NODE(TLzConstraintColumn, ntConstraintColumn)
 
-void TLzConstraintColumn::Layout(TLzLayout& L) { L.Cat(ColumnAttr).Opt(ColumnSuffix); }
+void TLzConstraintColumn::TextForm(TLzTextForm& L) { L.Cat(ColumnAttr).Opt(ColumnSuffix); }
 
 LZ_DEFINE_NODE(TLzConstraintColumnList, ntNode)
 
@@ -394,7 +394,7 @@ TLzConstraintColumn* TLzConstraintColumnList::GetItem(int Index) const {
   return Items[static_cast<size_t>(Index)];
 }
 
-void TLzConstraintColumnList::Layout(TLzLayout& L) {
+void TLzConstraintColumnList::TextForm(TLzTextForm& L) {
   bool first = true;
   for (TLzConstraintColumn* item : Items) {
     if (item == nullptr) continue;
@@ -467,7 +467,7 @@ void TLzConstraintRefClause::Analyze(TLz_Node* /*AParent*/, TCustomSqlStatement*
   }
 }
 
-void TLzConstraintRefClause::Layout(TLzLayout& L) {
+void TLzConstraintRefClause::TextForm(TLzTextForm& L) {
   if (L.Plain() && !TextOverride.empty()) {
     L.Str(TextOverride);
     return;
@@ -480,7 +480,8 @@ void TLzConstraintRefClause::Layout(TLzLayout& L) {
   } else if (RefColumns->Count() > 0) {
     L.Str(u"(").Cat(RefColumns).Str(u")");
   }
-  if (KeyAction >= 1 && KeyAction <= 3) {
+  // A missing action or match node prints nothing, not the blanks before its words.
+  if (ActionNode != nullptr && KeyAction >= 1 && KeyAction <= 3) {
     SpItems(L, ActionNode, 1, 3);
     L.Opt(ItemOf(ActionNode, 4));
     if (KeyAction == 3) {
@@ -488,7 +489,7 @@ void TLzConstraintRefClause::Layout(TLzLayout& L) {
       L.Opt(ItemOf(ActionNode, 8));
     }
   }
-  if (KeyMatch >= 1 && KeyMatch <= 3) SpItems(L, MatchNode, 1, 2);
+  if (MatchNode != nullptr && KeyMatch >= 1 && KeyMatch <= 3) SpItems(L, MatchNode, 1, 2);
   L.Opt(RefTrailer);
 }
 

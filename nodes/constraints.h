@@ -13,7 +13,7 @@ class TLzConstraintRefClause;
 // One column or table constraint.
 class TLzConstraint : public TLz_Node {
   LZ_NODE_CLASS(TLzConstraint, TLz_Node)
-  LZ_NODE_LAYOUT
+  LZ_NODE_TEXT_FORM
 
   // Constraint types (0 .. 8 are the automation's).
   enum : uint8_t {
@@ -86,14 +86,14 @@ class TLzConstraint : public TLz_Node {
   TLz_Node* ConstraintTrailer = nullptr;
 
  private:
-  void KeyColumns(TLzLayout& L, bool BlankBefore);
-  void IndexOptions(TLzLayout& L);
+  void KeyColumns(TLzTextForm& L, bool BlankBefore);
+  void IndexOptions(TLzTextForm& L);
 };
 
 // The constraints of a column or of a table.
 class TLzConstraintList : public TLz_Node {
   LZ_NODE_CLASS(TLzConstraintList, TLz_Node)
-  LZ_NODE_LAYOUT
+  LZ_NODE_TEXT_FORM
 
   TLzConstraintList(TLzComponent* AOwner, bool AOwnsObjects);
   ~TLzConstraintList() override;
@@ -118,7 +118,7 @@ class TLzConstraintList : public TLz_Node {
 // One column of a REFERENCES column list.
 class TLzConstraintColumn : public TLz_Node {
   LZ_NODE_CLASS(TLzConstraintColumn, TLz_Node)
-  LZ_NODE_LAYOUT
+  LZ_NODE_TEXT_FORM
 
   TLz_Attr* ColumnAttr = nullptr;
   TSourceToken* ColumnSuffix = nullptr;
@@ -126,7 +126,7 @@ class TLzConstraintColumn : public TLz_Node {
 
 class TLzConstraintColumnList : public TLz_Node {
   LZ_NODE_CLASS(TLzConstraintColumnList, TLz_Node)
-  LZ_NODE_LAYOUT
+  LZ_NODE_TEXT_FORM
 
   TLzConstraintColumnList(TLzComponent* AOwner, bool AOwnsObjects);
   ~TLzConstraintColumnList() override;
@@ -143,7 +143,7 @@ class TLzConstraintColumnList : public TLz_Node {
 // REFERENCES clause of a foreign key or column reference.
 class TLzConstraintRefClause : public TLz_Node {
   LZ_NODE_CLASS(TLzConstraintRefClause, TLz_Node)
-  LZ_NODE_LAYOUT
+  LZ_NODE_TEXT_FORM
 
   ~TLzConstraintRefClause() override;
 

@@ -910,7 +910,7 @@ void TLz_AttrList::SetNameTokensObjType(uint8_t Kind) {
     if (item != nullptr) item->SetNameTokenObjType(Kind);
 }
 
-void TLz_AttrList::Layout(TLzLayout& L) {
+void TLz_AttrList::TextForm(TLzTextForm& L) {
   if (L.Plain() && !TextOverride.empty()) {
     L.Str(TextOverride);
     return;
@@ -946,7 +946,7 @@ TLz_AliasClause::TLz_AliasClause(TLzComponent* AOwner, const TLzNodeClass& AClas
   AsToken = OwnedToken(this, u"as");
 }
 
-void TLz_AliasClause::Layout(TLzLayout& L) {
+void TLz_AliasClause::TextForm(TLzTextForm& L) {
   // The plain text is the node base's: the walk's tokens as written.
   if (L.Plain()) {
     L.Str(TLz_Node::GetAsText());
@@ -987,12 +987,12 @@ WideString TLz_AliasClause::GetAliasText() {
     }
   }
   if (Columns != nullptr) {
-    TLzLayout list(TLzLayout::lmPretty);
+    TLzTextForm list(TLzTextForm::lmPretty);
     list.List(Columns);
     text += u" " + TokenText(OpenParen, true) + list.Text + TokenText(CloseParen, true);
   }
   if (InnerToken != nullptr) {
-    TLzLayout list(TLzLayout::lmPlain);
+    TLzTextForm list(TLzTextForm::lmPlain);
     list.List(InnerList);
     text += u" " + TokenText(OpenParen, false) + InnerToken->GetAsText() + u" " + list.Text +
             TokenText(CloseParen, false);
@@ -1036,7 +1036,7 @@ TLz_AnalyticFunction::TLz_AnalyticFunction(TLzComponent* AOwner, const TLzNodeCl
   CloseParen = OwnedToken(this, u")");
 }
 
-void TLz_AnalyticFunction::SortItems(TLzLayout& L, TLz_DummyNode* Order, bool CommaFallback) {
+void TLz_AnalyticFunction::SortItems(TLzTextForm& L, TLz_DummyNode* Order, bool CommaFallback) {
   L.Cat(OwnToken(Order, 0)).Sp(OwnToken(Order, 1));
   TLz_List* items = Order->List1;
   if (items == nullptr) return;
@@ -1055,7 +1055,7 @@ void TLz_AnalyticFunction::SortItems(TLzLayout& L, TLz_DummyNode* Order, bool Co
   }
 }
 
-void TLz_AnalyticFunction::Layout(TLzLayout& L) {
+void TLz_AnalyticFunction::TextForm(TLzTextForm& L) {
   if (WithinToken != nullptr) {
     L.Cat(WithinToken).Sp(GroupToken).Sp(WithinOpen).Str(u" ");
     if (WithinOrderBy != nullptr) SortItems(L, WithinOrderBy, false);
@@ -1101,7 +1101,7 @@ void TLz_AnalyticFunction::Layout(TLzLayout& L) {
 
 LZ_DEFINE_NODE(TLz_SelectDistinct, ntSelectDistinct)
 
-void TLz_SelectDistinct::Layout(TLzLayout& L) {
+void TLz_SelectDistinct::TextForm(TLzTextForm& L) {
   switch (DistinctType) {
     case 1:
     case 3:
@@ -1157,7 +1157,7 @@ void TLz_TypeName::SetTypeToken(TSourceToken* Token) { SetTypeWord(TypeWord1, To
 void TLz_TypeName::SetTypeToken2(TSourceToken* Token) { SetTypeWord(TypeWord2, Token); }
 void TLz_TypeName::SetTypeToken3(TSourceToken* Token) { SetTypeWord(TypeWord3, Token); }
 
-void TLz_TypeName::Layout(TLzLayout& L) {
+void TLz_TypeName::TextForm(TLzTextForm& L) {
   if (L.Plain() && !TextOverride.empty()) {
     L.Str(TextOverride);
     return;
@@ -1309,6 +1309,27 @@ void TLz_FuncCall::Analyze(TCustomSqlStatement* AStatement, TLz_Node* /*AParent*
       column(token);
     else if (TLz_Node* node = AsNode(item); node != nullptr && node->InheritsFrom(u"TLzCustomExpression"))
       expression(node);
+  }
+}
+
+void TLz_FuncCall::ApplyWSPadding() {
+  const int pad = GlobalFmtOpt->WSPadding_ParenthesesInFunctionCall ? 1 : 0;
+  if (LeftParen != nullptr) LeftParen->SetSpacesAfter(pad);
+  // The token before ")" gets the padding, ")" itself no space before it.
+  if (RightParen != nullptr) RightParen->SetGapBefore(pad);
+}
+
+void TLz_FuncCall::ApplyLinebreaks() {
+  if (funcname != nullptr && CompareWideText(funcname->GetAsText(), u"decode") == 0) return;
+  const IAlignStyle style = GlobalFmtOpt->FunctionCall_Parameters_Style;
+  if (style == asWrapped || args == nullptr) return;
+  bool first = true;
+  for (TLzVisitedAbs* item : args->Items) {
+    if (item == nullptr) continue;
+    if (!first)
+      SetCommaLinebreak(ItemSeparator(item), style != asStacked,
+                        GlobalFmtOpt->FunctionCall_Parameters_Comma, 0);
+    first = false;
   }
 }
 

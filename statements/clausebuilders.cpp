@@ -63,7 +63,7 @@ void TCustomSqlStatement::BuildField(TLz_Node* Value, TLzField* Field) {
   }
   auto subqueryField = [&](TLzCustomExpression* e) {
     Field->FieldType = 3;
-    Field->subquery = StatementLinks.AsStatement(e->lexpr);
+    Field->subquery = dynamic_cast<TCustomSqlStatement*>(e->lexpr);
     if (Field->subquery == nullptr) return;
     Field->subquery->NodeClauseKind = cbSelectListSubquery;
     Field->subquery->ParentExpression = Field;

@@ -1,13 +1,18 @@
 #include "statements/driverstmts.h"
 
-TLzDriverStatementModel::TLzDriverStatementModel(TCustomTessaro& ADriver)
-    : Driver(ADriver), FStatements(TLzStatementList::Create(false)) {}
+TLzDriverStatementModel::TLzDriverStatementModel(TCustomTessaro& ADriver,
+                                                 const TLzStatementDialect& ADialect)
+    : Driver(ADriver), Dialect(ADialect), FStatements(TLzStatementList::Create(false)) {}
+
+std::unique_ptr<TLzDriverStatements> TLzStatementDialect::NewStatementPart(
+    TCustomTessaro& Driver) const {
+  return std::make_unique<TLzDriverStatementModel>(Driver, *this);
+}
 
 TLzDriverStatementModel::~TLzDriverStatementModel() { ClearStatements(); }
 
 void TLzDriverStatementModel::ClearStatements() {
   CurrentStatement = nullptr;
-  FPending.reset();
   if (!FStatements) return;
   // The list holds its statements without owning them: the driver frees them.
   while (FStatements->Count() > 0) delete FStatements->Extract(FStatements->Count() - 1);
@@ -17,13 +22,7 @@ int32_t TLzDriverStatementModel::SplitStatements() {
   // Statements left from an earlier split are freed, not forgotten.
   ClearStatements();
   if (Driver.SourceTokenList() == nullptr) return -1;
-  switch (Driver.GetVendor()) {
-    case DbVOracle: return SplitOracle();
-    case DbVMysql: return SplitMysql();
-    case DbVDB2: return SplitDb2();
-    default:
-      return SplitMssql();
-  }
+  return Dialect.SplitStatements(*this);
 }
 
 void TLzDriverStatementModel::AppendStatement(TCustomSqlStatement* Statement) {

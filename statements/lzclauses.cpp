@@ -412,6 +412,74 @@ WideString TLzField::GetAsText() {
   return s;
 }
 
+WideString TLzField::GetAsPrettyText() {
+  if (!TextOverride.empty()) return TextOverride;
+  auto pretty = [](TSourceToken* t) { return t != nullptr ? t->GetAsPrettyText() : WideString(); };
+  auto prettyNode = [](TLz_Node* n) { return n != nullptr ? n->GetAsPrettyText() : WideString(); };
+  WideString s;
+  if (AssignAliasToken != nullptr)
+    s = pretty(AssignAliasToken) + u" " + pretty(AssignOperatorToken) + u" ";
+  switch (FieldType) {
+    case 1: s += IndentSubsequentLines(prettyNode(FieldAttr), LastLineLength(s)); break;
+    case 2: s += IndentSubsequentLines(prettyNode(FieldExpr), LastLineLength(s)); break;
+    case 3: s += IndentSubsequentLines(prettyNode(subquery), LastLineLength(s)); break;
+    case 4: {
+      s = pretty(ColumnNameToken);
+      if (GlobalFmtOpt->Misc_List_Style == 0)
+        s = PadToWidth(AlignWidth, s, GlobalFmtOpt->Createtable_Fieldlist_Align_option == 0);
+      if (ComputedExpr != nullptr) {
+        s += u" " + pretty(ComputedAsToken) + u" " + prettyNode(ComputedExpr);
+        if (PersistedToken != nullptr) s += u" " + pretty(PersistedToken);
+        if (NotToken != nullptr) s += u" " + pretty(NotToken) + u" " + pretty(NullToken);
+      }
+      if (FieldDataType != nullptr) s += u" " + prettyNode(FieldDataType);
+      if (ColumnTrailingToken != nullptr) s += u" " + pretty(ColumnTrailingToken);
+      if (ColumnConstraints != nullptr)
+        for (TLzVisitedAbs* item : ColumnConstraints->Items) s += u" " + ItemAsPrettyText(item);
+      break;
+    }
+    default: break;
+  }
+  if (AliasClause != nullptr) {
+    if (GlobalFmtOpt->AlignAliasInSelectList && FieldType != 3)
+      s = PadToWidth(AliasAlignWidth, s, true);
+    s += u" " + AliasClause->GetAsPrettyText();
+  }
+  return s;
+}
+
+WideString TLzFieldList::GetAsPrettyText() {
+  const int style = NodeClauseKind == kInsertValues ? static_cast<int>(GlobalFmtOpt->Insert_Valuelist_Style)
+                                                    : static_cast<int>(GlobalFmtOpt->Misc_List_Style);
+  int width = 0;
+  if (style == 0)
+    for (TLzField* field : List.Items)
+      width = std::max(width, LastLineLength(field->GetFieldName()));
+  WideString s;
+  const int n = Count();
+  for (int i = 0; i < n; ++i) {
+    TLzField* field = GetFields(i);
+    field->AlignWidth = style == 0 ? width : 0;
+    const WideString text = field->GetAsPrettyText();
+    s += IndentSubsequentLines(text, LastLineLength(s));
+    if (i + 1 == n) {
+      if (TrailingToken != nullptr) s += TrailingToken->GetAsPrettyText();
+      break;
+    }
+    TSourceToken* sepToken = GetFields(i + 1)->SeparatorToken;
+    const WideString sep = sepToken != nullptr ? sepToken->GetAsPrettyText() : WideString();
+    if (style == 1) {
+      s += sep;
+      if (field->FieldType == 3 || LastLineLength(text) > 40) s = EnsureTrailingLineBreak(s);
+    } else if (style == 0) {
+      WideString joined;
+      JoinByCommaOption(s, sep, false, lfAfterComma, joined);
+      s = joined;
+    }
+  }
+  return s;
+}
+
 WideString TLzField::GetAsXml() {
   WideString x = u"<field><fieldname>";
   TLz_Node* value = subquery != nullptr && FieldType == 3

@@ -151,6 +151,7 @@ class TLzField : public TLz_Node {
   bool ForEachChild(TLzChildFn Fn) override;
   void Accept(TLzVisitorAbs* Visitor) override;
   WideString GetAsText() override;
+  WideString GetAsPrettyText() override;
   WideString GetAsXml() override;
   TLz_Node* GetParseTreeNode() override { return SourceNode != nullptr ? SourceNode : this; }
 
@@ -193,6 +194,7 @@ class TLzFieldList : public TLz_Node {
 
   bool ForEachChild(TLzChildFn Fn) override;
   WideString GetAsText() override;
+  WideString GetAsPrettyText() override;
   WideString GetAsXml() override;
   void ApplyLinebreaks() override;
   IAlignStyle GetAlignStyle() override;

@@ -212,10 +212,7 @@ void TextSlots(TLzCustomExpression* e, std::vector<TTextSlot>& s) {
       return;
     case Expr_Exists:
     case Expr_NOT: {
-      TCustomSqlStatement* sub =
-          StatementLinks.AsStatement != nullptr && e->rexpr != nullptr
-              ? StatementLinks.AsStatement(e->rexpr)
-              : nullptr;
+      auto* sub = dynamic_cast<TCustomSqlStatement*>(e->rexpr);
       if (sub != nullptr && sub->GetErrorCount() > 0) return;  // prints empty
       s.push_back(Tok(e->opname));
       s.push_back(Lit(kSpace));
@@ -732,9 +729,7 @@ void TLzCustomExpression::AnalyzeInStatement(TCustomSqlStatement* AStatement, in
       access->Analyze(AStatement, task.Parent, AClauseKind);
     } else if (auto* array = dynamic_cast<TLzArrayAccess*>(op)) {
       array->Analyze(AStatement, task.Parent, AClauseKind);
-    } else if (TCustomSqlStatement* sub = StatementLinks.AsStatement != nullptr
-                                              ? StatementLinks.AsStatement(op)
-                                              : nullptr) {
+    } else if (auto* sub = dynamic_cast<TCustomSqlStatement*>(op)) {
       sub->NodeClauseKind = static_cast<uint8_t>(AClauseKind);
       sub->ParentExpression = task.Parent;
       TLzSubqueryDepthRelease depth;
@@ -1523,7 +1518,7 @@ TLz_Node* FactoryOperand(TLzCustomParser* Parser, int32_t OpType, TLz_Node* Oper
   if (Left && OpType == Expr_Parenthesis)
     if (auto* list = dynamic_cast<TLz_List*>(Operand)) {
       TLzComponent* owner = Parser->Statement != nullptr
-                                ? static_cast<TLzComponent*>(Parser->Statement)
+                                ? static_cast<TLzComponent*>(Parser->Statement->LinkedStatement())
                                 : static_cast<TLzComponent*>(Parser);
       return BuildExprFromExprList(owner, list);
     }
@@ -1566,11 +1561,26 @@ TLzCustomExpression* NewParserExpression(TLzCustomParser* Parser, int32_t OpType
   return e;
 }
 
-void RegisterExpressionBuilders() {
-  ParserLinks.NewExpression = [](TLzCustomParser* Parser, int32_t OpType, TSourceToken* Op,
-                                 TLz_Node* Left, TLz_Node* Right) -> TLz_Node* {
-    return NewParserExpression(Parser, OpType, Op, Left, Right);
-  };
-  ParserLinks.NewConstExpression = &NewConstNode;
-  ParserLinks.NewAttr = &NewAttrNodeOf;
+namespace {
+
+class TStatementNodeBuilders final : public TLzNodeBuilders {
+ public:
+  TLz_Node* NewExpression(TLzCustomParser* Parser, int32_t OpType, TSourceToken* OperatorToken,
+                          TLz_Node* Left, TLz_Node* Right) const override {
+    return NewParserExpression(Parser, OpType, OperatorToken, Left, Right);
+  }
+  TLz_Node* NewConstExpression(TLzCustomParser* Parser, TSourceToken* Token,
+                               int32_t ConstKind) const override {
+    return NewConstNode(Parser, Token, ConstKind);
+  }
+  TLz_Node* NewAttr(TLzCustomParser* Parser, TSourceToken* Token, bool Wrap) const override {
+    return NewAttrNodeOf(Parser, Token, Wrap);
+  }
+};
+
+}  // namespace
+
+const TLzNodeBuilders& StatementNodeBuilders() {
+  static const TStatementNodeBuilders Builders;
+  return Builders;
 }

@@ -13,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/lzyacclib.h"
 #include "core/nametables.h"
 #include "core/nodetags.h"
 #include "core/u_nodes.h"
@@ -240,8 +241,8 @@ class TLzArrayAccess : public TLz_Node {
 TLzCustomExpression* NewParserExpression(TLzCustomParser* Parser, int32_t OpType,
                                          TSourceToken* OperatorToken, TLz_Node* Left,
                                          TLz_Node* Right);
-// Installs the builders into the parser runtime's links.
-void RegisterExpressionBuilders();
+// The builders the statement's parsers use for expressions, constants and names.
+const TLzNodeBuilders& StatementNodeBuilders();
 
 // ---- Builders: one expression for a list (nil for a nil or empty list) ----
 // New nodes are owned by Owner (the statement that will hold them).

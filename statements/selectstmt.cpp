@@ -19,7 +19,7 @@
 namespace selectstmt_cpp {
 
 // Clause kinds of the parts a select analyses.
-constexpr int ckWhere = 4, ckOrderBy = 5, ckHaving = 6, ckValuesRow = 11, ckInto = 15,
+constexpr int ckWhere = 4, ckOrderBy = 5, ckHaving = 6, ckInto = 15,
               ckConnectBy = 16, ckStartWith = 17, ckSelectListAlias = 21;
 constexpr uint8_t okFieldAlias = 8, okOracleHint = 17;
 constexpr uint8_t vdMssql = 0, vdOracle = 1;
@@ -214,15 +214,7 @@ int32_t TSelectSqlStatement::ParsePlain(TLz_SelectStmt* Node, TCustomSqlStatemen
   TakeParenthesisCounts(Node);
   if (Node->ValuesClause != nullptr) {
     ValuesClause = Node->ValuesClause;
-    if (auto* values = dynamic_cast<TLz_ValueClause*>(ValuesClause); values && values->Rows) {
-      for (TLzVisitedAbs* row : values->Rows->Items) {
-        if (auto* r = dynamic_cast<TLz_RowValueExpressionListNode*>(row); r && r->RowValues) {
-          for (TLzVisitedAbs* v : r->RowValues->Items) AnalyzeExpr(AsNode(v), this, ckValuesRow);
-        } else {
-          AnalyzeExpr(AsNode(row), this, ckValuesRow);
-        }
-      }
-    }
+    if (auto* values = dynamic_cast<TLz_ValueClause*>(ValuesClause)) values->AnalyzeRows(this);
     IsParsed = true;
     return 0;
   }

@@ -49,23 +49,29 @@ LZ_DEFINE_STATEMENT_CLASS(TCustomSqlStatement, 0)
 TCustomSqlStatement::TCustomSqlStatement(uint8_t Vendor, const TLzNodeClass& AClass)
     : TLz_Node(nullptr, AClass) {
   using namespace sqlstatement_cpp;
-  RegisterStatementModel();
   Nodes = new TLz_List(this);
   Fields.reset(TLzFieldList::Create(false));
   Tables.reset(TLzTableList::Create(false));
   SetDbVendor(Vendor);
   ParserFactory = std::make_unique<TLzParserFactory>(Vendor);
   Parser = ParserFactory->CreateParser();
-  if (Vendor == 1) {
-    IsProcessSubstitutionVar = true;
-    PlsqlParser = ParserFactory->CreatePlsqlParser();
-  }
+  // Oracle: substitution variables, and the PL/SQL parser beside the SQL one.
+  const TLzDialect* dialect = ParserFactory->Dialect();
+  if (dialect != nullptr && dialect->ProcessesSqlplusLines()) IsProcessSubstitutionVar = true;
+  PlsqlParser = ParserFactory->CreatePlsqlParser();
   auto sink = [this](uint8_t Kind, const WideString& Hint, const WideString& TokenText,
                      int32_t Line, int32_t Column) {
     return AddSyntaxError(Kind, Hint, TokenText, Line, Column);
   };
   if (Parser) Parser->SetOnSyntaxError(sink);
   if (PlsqlParser) PlsqlParser->SetOnSyntaxError(sink);
+  // The grammar actions build the expressions of the statement model.
+  if (Parser) Parser->Builders = &StatementNodeBuilders();
+  if (PlsqlParser) PlsqlParser->Builders = &StatementNodeBuilders();
+  RegisterNameLinks();
+  // Once: tests put stand-ins in the select class's places afterwards.
+  static const bool queriesRegistered = (RegisterSelectStatement(), RegisterClausePrinters(), true);
+  (void)queriesRegistered;
 }
 
 TCustomSqlStatement::~TCustomSqlStatement() {
@@ -601,51 +607,4 @@ TSourceToken* TLzStatementList::GetEndToken() {
 
 TSourceToken* TLzStatementList::GetStartToken() {
   return Count() > 0 ? GetStatements(0)->GetStartToken() : nullptr;
-}
-
-// ---------------------------------------------------------------------------
-// Links from core
-// ---------------------------------------------------------------------------
-
-namespace sqlstatement_cpp {
-
-std::unique_ptr<TLzDriverStatements> NewDriverStatementModel(TCustomTessaro& Driver) {
-  return std::make_unique<TLzDriverStatementModel>(Driver);
-}
-
-}  // namespace sqlstatement_cpp
-
-// The library's link options force this file into every binary that links it,
-// so drivers find their statement part from the start.
-extern "C" void TessaroRegisterStatementModel() { RegisterStatementModel(); }
-
-namespace sqlstatement_cpp {
-const bool ModelRegistered = (TessaroRegisterStatementModel(), true);
-}  // namespace sqlstatement_cpp
-
-void RegisterStatementModel() {
-  StatementLinks.AddNode = [](TCustomSqlStatement* Statement, TLz_Node* Node) {
-    Statement->RegisterNode(Node);
-  };
-  StatementLinks.AsStatement = [](TLz_Node* Node) -> TCustomSqlStatement* {
-    return dynamic_cast<TCustomSqlStatement*>(Node);
-  };
-  StatementLinks.EndToken = [](TCustomSqlStatement* Statement) { return Statement->GetEndToken(); };
-  StatementLinks.StatementType = [](TCustomSqlStatement* Statement) {
-    return static_cast<int>(Statement->SqlStatementType);
-  };
-  ParserLinks.RecordVariable = [](TCustomSqlStatement* Statement, bool Substitution,
-                                  const WideString& Name, const WideString& ReplaceText,
-                                  TSourceToken* Token) {
-    Statement->RecordVariable(Substitution, Name, ReplaceText, Token);
-  };
-  ParserLinks.KeepNode = [](TCustomSqlStatement* Statement, TLz_Node* Node) {
-    Statement->KeepNode(Node);
-  };
-  DriverStatementsFactory = &sqlstatement_cpp::NewDriverStatementModel;
-  RegisterExpressionBuilders();
-  RegisterNameLinks();
-  // Once: tests put stand-ins in the select class's places afterwards.
-  static const bool selectRegistered = (RegisterSelectStatement(), RegisterClausePrinters(), true);
-  (void)selectRegistered;
 }

@@ -5,34 +5,17 @@
 
 namespace lzlexmsaccess {
 
-#define TESSARO_KEYWORD(word, code, cls) {#word, code, cls},
-const TLzKeywordRow kKeywords[] = {
-#include "dialects/access/lzkeywordsmsaccess.inc"
-};
-#undef TESSARO_KEYWORD
+#define TESSARO_KEYWORD_TABLE "dialects/access/lzkeywordsmsaccess.inc"
+#include "core/lzkeywordrows.inc"
 
 // "<<" and ">>" are re-coded but stay typed as operators.
 constexpr TLzOperatorCode kOperators[] = {
     {u"<<", TLzLexerMsaccess::cShiftLeft, ttMultiCharOperator},
     {u">>", TLzLexerMsaccess::cShiftRight, ttMultiCharOperator},
-    {u"..", TLzLexerMsaccess::cDoubleDot, ttMultiCharOperator},
+    kDoubleDotOperator,
 };
 
-static_assert(MsaccessLexTables::NORMAL == TLzCustomLexer::scNormal &&
-              MsaccessLexTables::COMMENT == TLzCustomLexer::scComment &&
-              MsaccessLexTables::DQUOTE == TLzCustomLexer::scDoubleQuote &&
-              MsaccessLexTables::STRING == TLzCustomLexer::scString);
-
 }  // namespace lzlexmsaccess
-
-TLzLexerMsaccess::TLzLexerMsaccess() { RegisterKeywords(); }
-
-void TLzLexerMsaccess::RegisterKeywords() {
-  TLzCustomLexer::RegisterKeywords();
-  AddKeywordRows(lzlexmsaccess::kKeywords);
-}
-
-int32_t TLzLexerMsaccess::Scan() { return RunAutomaton(*this, MsaccessLexTables::Tables); }
 
 // A run of operator characters.
 void TLzLexerMsaccess::ScanOperatorRun() {
@@ -53,14 +36,13 @@ void TLzLexerMsaccess::ScanOperatorRun() {
   ReturnOperatorRun(n, u",()[].;$:+-*/%^<>=", u":@", cOperator);
 }
 
-int32_t TLzLexerMsaccess::NextToken(TSourceToken& Token) {
-  int32_t code = FillToken(Token, TLzLexerMsaccess::Scan());
-  switch (code) {
-    case 0: return 0;
-    case u'[': Token.TokenType = ttOtherChar; break;
-    case cVariable: Token.TokenType = ttSubstitutionVariable; break;
-    default: code = ClassifyToken(Token, code, lzlexmsaccess::kOperators); break;
+int32_t TLzLexerMsaccess::TypeToken(TSourceToken& Token, int32_t Code) {
+  switch (Code) {
+    case u'[': Token.TokenType = ttOtherChar; return Code;
+    case cVariable: Token.TokenType = ttSubstitutionVariable; return Code;
+    default: return TypeShared(Token, Code);
   }
-  Token.TokenCode = code;
-  return code;
 }
+
+TESSARO_DEFINE_DIALECT_SCANNER(TLzLexerMsaccess, MsaccessLexTables::Tables,
+                               lzlexmsaccess::kKeywords, lzlexmsaccess::kOperators);

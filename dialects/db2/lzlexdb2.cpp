@@ -5,82 +5,52 @@
 
 namespace lzlexdb2 {
 
-#define TESSARO_KEYWORD(word, code, cls) {#word, code, cls},
-const TLzKeywordRow kKeywords[] = {
-#include "dialects/db2/lzkeywordsdb2.inc"
-};
-#undef TESSARO_KEYWORD
+#define TESSARO_KEYWORD_TABLE "dialects/db2/lzkeywordsdb2.inc"
+#include "core/lzkeywordrows.inc"
 
 constexpr TLzOperatorCode kOperators[] = {
     {u"->", TLzLexerdb2::cArrow, ttDialectClass46},
-    {u"..", TLzLexerdb2::cDoubleDot, ttMultiCharOperator},
+    kDoubleDotOperator,
 };
-
-static_assert(Db2LexTables::NORMAL == TLzCustomLexer::scNormal &&
-              Db2LexTables::COMMENT == TLzCustomLexer::scComment &&
-              Db2LexTables::DQUOTE == TLzCustomLexer::scDoubleQuote &&
-              Db2LexTables::STRING == TLzCustomLexer::scString);
 
 }  // namespace lzlexdb2
 
-TLzLexerdb2::TLzLexerdb2() { RegisterKeywords(); }
-
-void TLzLexerdb2::RegisterKeywords() {
-  TLzCustomLexer::RegisterKeywords();
-  AddKeywordRows(lzlexdb2::kKeywords);
-}
-
-int32_t TLzLexerdb2::Scan() { return RunAutomaton(*this, Db2LexTables::Tables); }
-
 // A run of operator characters.
 void TLzLexerdb2::ScanOperatorRun() {
-  if (StartCondition == scComment) {
-    OperatorRunInComment();
-    return;
-  }
-  if (StartCondition == scString) {
-    // String text before a backslash: the first character is text, the rest is
-    // scanned again.
-    TruncateMatch(1);
-    Collect();
-    return;
-  }
+  // In a string: text before a backslash.
+  if (OperatorRunInCommentOrString()) return;
   const WideStringView run = MatchText;
   const size_t n = WithoutTrailingSigns(run, CommentOpenerCut(run));
   ReturnOperatorRun(n, u",()[].;$:+-*/%^<>=", u"&:?", cOperator);
 }
 
-int32_t TLzLexerdb2::NextToken(TSourceToken& Token) {
-  int32_t code = FillToken(Token, TLzLexerdb2::Scan());
-  switch (code) {
-    case 0: return 0;
+int32_t TLzLexerdb2::TypeToken(TSourceToken& Token, int32_t Code) {
+  switch (Code) {
     case u'@':
-      Token.TokenType = ttAtSign;
       if (DelimiterChar == u'@') {
         // The statement terminator of a DB2 script.
-        code = u';';
         Token.TokenType = ttSemicolon;
+        return u';';
       }
-      break;
+      Token.TokenType = ttAtSign;
+      return Code;
     case u'\\':
       // A backslash outside strings continues the line: it stands for a line
       // break.
       Token.TokenType = ttDialectClass53;
-      code = cLineBreak;
       Token.SetAsText(u"\r\n");
-      break;
-    case cLabel: Token.TokenType = ttIdentifier; break;
-    case cOuterJoin: Token.TokenType = ttMultiCharOperator; break;
+      return cLineBreak;
+    case cLabel: Token.TokenType = ttIdentifier; return Code;
+    case cOuterJoin: Token.TokenType = ttMultiCharOperator; return Code;
     case cOperator:
       if (Token.SourceCode == u"?" && PlaceholderAsIdentifier) {
-        code = cIdentifier;
         Token.TokenType = ttDialectClass27;
-        break;
+        return cIdentifier;
       }
-      code = ClassifyToken(Token, code, lzlexdb2::kOperators);
-      break;
-    default: code = ClassifyToken(Token, code, lzlexdb2::kOperators); break;
+      return TypeShared(Token, Code);
+    default: return TypeShared(Token, Code);
   }
-  Token.TokenCode = code;
-  return code;
 }
+
+TESSARO_DEFINE_DIALECT_SCANNER(TLzLexerdb2, Db2LexTables::Tables, lzlexdb2::kKeywords,
+                               lzlexdb2::kOperators);

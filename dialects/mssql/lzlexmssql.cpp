@@ -17,23 +17,15 @@ const TGlobalVariable kGlobalVariables[] = {
 };
 #undef TESSARO_GLOBAL_VARIABLE
 
-#define TESSARO_KEYWORD(word, code, cls) {#word, code, cls},
-const TLzKeywordRow kKeywords[] = {
-#include "dialects/mssql/lzkeywordsmssql.inc"
-};
-#undef TESSARO_KEYWORD
+#define TESSARO_KEYWORD_TABLE "dialects/mssql/lzkeywordsmssql.inc"
+#include "core/lzkeywordrows.inc"
 
 constexpr TLzOperatorCode kOperators[] = {
-    {u"<<", TLzLexerMssql::cShiftLeft, ttShiftLeft},
-    {u">>", TLzLexerMssql::cShiftRight, ttShiftRight},
+    kShiftLeftOperator,
+    kShiftRightOperator,
     {u"*=", TLzLexerMssql::cStarEquals, ttMultiCharOperator},
     {u"=*", TLzLexerMssql::cEqualsStar, ttMultiCharOperator},
 };
-
-static_assert(MssqlLexTables::NORMAL == TLzCustomLexer::scNormal &&
-              MssqlLexTables::COMMENT == TLzCustomLexer::scComment &&
-              MssqlLexTables::DQUOTE == TLzCustomLexer::scDoubleQuote &&
-              MssqlLexTables::STRING == TLzCustomLexer::scString);
 
 bool IsTwoCharComparison(WideStringView text) {
   return text == u"<=" || text == u"<>" || text == u">=" || text == u"!=" || text == u"!<" ||
@@ -50,13 +42,6 @@ size_t LeadingComparisonLength(WideStringView run) {
 
 }  // namespace lzlexmssql
 
-TLzLexerMssql::TLzLexerMssql() { RegisterKeywords(); }
-
-void TLzLexerMssql::RegisterKeywords() {
-  TLzCustomLexer::RegisterKeywords();
-  AddKeywordRows(lzlexmssql::kKeywords);
-}
-
 bool TLzLexerMssql::FindGlobalVariable(WideStringView Text, int32_t& Code) const {
   if (Text.size() < 3 || Text[0] != u'@' || Text[1] != u'@') return false;
   const WideStringView name = Text.substr(2);
@@ -68,8 +53,6 @@ bool TLzLexerMssql::FindGlobalVariable(WideStringView Text, int32_t& Code) const
   }
   return false;
 }
-
-int32_t TLzLexerMssql::Scan() { return RunAutomaton(*this, MssqlLexTables::Tables); }
 
 // After a run of string text: a line feed joins the run; a backslash joins it
 // with the character after it, except a quote, which stays for the next match.
@@ -177,25 +160,23 @@ void TLzLexerMssql::ScanOperatorRun() {
   ReturnToken(code);
 }
 
-int32_t TLzLexerMssql::NextToken(TSourceToken& Token) {
-  int32_t code = FillToken(Token, TLzLexerMssql::Scan());
-  switch (code) {
-    case 0: return 0;
+int32_t TLzLexerMssql::TypeToken(TSourceToken& Token, int32_t Code) {
+  switch (Code) {
     case u'&':
     case u'|':
-    case u'~': Token.TokenType = ttAmpersandBarTilde; break;
-    case cVariable: Token.TokenType = ttSubstitutionVariable; break;
-    case cLabel: Token.TokenType = ttIdentifier; break;
-    case cDoubleColon: Token.TokenType = ttMultiCharOperator; break;
+    case u'~': Token.TokenType = ttAmpersandBarTilde; return Code;
+    case cVariable: Token.TokenType = ttSubstitutionVariable; return Code;
+    case cLabel: Token.TokenType = ttIdentifier; return Code;
+    case cDoubleColon: Token.TokenType = ttMultiCharOperator; return Code;
     default:
-      if (code >= 301 && Token.SourceCode.size() >= 2 && Token.SourceCode[0] == u'@' &&
+      if (Code >= 301 && Token.SourceCode.size() >= 2 && Token.SourceCode[0] == u'@' &&
           Token.SourceCode[1] == u'@') {
         Token.TokenType = ttKeyword;  // a global variable
-        break;
+        return Code;
       }
-      code = ClassifyToken(Token, code, lzlexmssql::kOperators);
-      break;
+      return TypeShared(Token, Code);
   }
-  Token.TokenCode = code;
-  return code;
 }
+
+TESSARO_DEFINE_DIALECT_SCANNER(TLzLexerMssql, MssqlLexTables::Tables, lzlexmssql::kKeywords,
+                               lzlexmssql::kOperators);

@@ -5,31 +5,12 @@
 
 namespace lzlexmysql {
 
-#define TESSARO_KEYWORD(word, code, cls) {#word, code, cls},
-const TLzKeywordRow kKeywords[] = {
-#include "dialects/mysql/lzkeywordsmysql.inc"
-};
-#undef TESSARO_KEYWORD
+#define TESSARO_KEYWORD_TABLE "dialects/mysql/lzkeywordsmysql.inc"
+#include "core/lzkeywordrows.inc"
 
-constexpr TLzOperatorCode kOperators[] = {
-    {u"..", TLzLexerMySQL::cDoubleDot, ttMultiCharOperator},
-};
-
-static_assert(MySqlLexTables::NORMAL == TLzCustomLexer::scNormal &&
-              MySqlLexTables::COMMENT == TLzCustomLexer::scComment &&
-              MySqlLexTables::DQUOTE == TLzCustomLexer::scDoubleQuote &&
-              MySqlLexTables::STRING == TLzCustomLexer::scString);
+constexpr TLzOperatorCode kOperators[] = {kDoubleDotOperator};
 
 }  // namespace lzlexmysql
-
-TLzLexerMySQL::TLzLexerMySQL() { RegisterKeywords(); }
-
-void TLzLexerMySQL::RegisterKeywords() {
-  TLzCustomLexer::RegisterKeywords();
-  AddKeywordRows(lzlexmysql::kKeywords);
-}
-
-int32_t TLzLexerMySQL::Scan() { return RunAutomaton(*this, MySqlLexTables::Tables); }
 
 // A run of operator characters.
 void TLzLexerMySQL::ScanOperatorRun() {
@@ -44,14 +25,13 @@ void TLzLexerMySQL::ScanOperatorRun() {
   ReturnOperatorRun(n, u",()[].;$:+-*/%^<>=", u":@", cOperator);
 }
 
-int32_t TLzLexerMySQL::NextToken(TSourceToken& Token) {
-  int32_t code = FillToken(Token, TLzLexerMySQL::Scan());
-  switch (code) {
-    case 0: return 0;
-    case cVariable: Token.TokenType = ttSubstitutionVariable; break;
-    case cLabel: Token.TokenType = ttIdentifier; break;
-    default: code = ClassifyToken(Token, code, lzlexmysql::kOperators); break;
+int32_t TLzLexerMySQL::TypeToken(TSourceToken& Token, int32_t Code) {
+  switch (Code) {
+    case cVariable: Token.TokenType = ttSubstitutionVariable; return Code;
+    case cLabel: Token.TokenType = ttIdentifier; return Code;
+    default: return TypeShared(Token, Code);
   }
-  Token.TokenCode = code;
-  return code;
 }
+
+TESSARO_DEFINE_DIALECT_SCANNER(TLzLexerMySQL, MySqlLexTables::Tables, lzlexmysql::kKeywords,
+                               lzlexmysql::kOperators);

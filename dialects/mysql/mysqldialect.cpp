@@ -1,15 +1,29 @@
-// Registers the MySQL scanner with the parser factory (the dialect has no
-// parser yet). The library's link options force this file into every binary
-// that links it.
-#include "core/parserfactory.h"
+#include "dialects/mysql/mysqldialect.h"
+
+#include "core/tessaro.h"
 #include "dialects/mysql/mysqlcodes.h"
 #include "dialects/mysql/lzlexmysql.h"
+#include "statements/splitdelimited.h"
 
-extern "C" void TessaroRegisterMysqlDialect() {
-  TLzParserFactory::RegisterVendor(
-      2, []() -> TLzCustomLexer* { return new TLzLexerMySQL(); }, nullptr);
+TMysqlDialect::TMysqlDialect() : TLzStatementDialect(DbVMysql) {}
+
+const TMysqlDialect& MysqlDialect() {
+  static const TMysqlDialect dialect;
+  return dialect;
 }
 
-namespace mysqldialect {
-const bool Registered = (TessaroRegisterMysqlDialect(), true);
-}  // namespace mysqldialect
+std::unique_ptr<TLzCustomLexer> TMysqlDialect::CreateLexer() const {
+  return std::make_unique<TLzLexerMySQL>();
+}
+
+namespace {
+
+// The statement types that open a routine body.
+constexpr uint16_t kUnitTypes[] = {stMySqlCreateFunction, stMySqlCreateProcedure,
+                                   stMySqlCreateTrigger};
+
+}  // namespace
+
+int32_t TMysqlDialect::SplitStatements(TLzDriverStatementModel& Model) const {
+  return TLzDelimitedSplitter(Model, TLzDelimitedSplitter::fvMySql, kUnitTypes).Run();
+}

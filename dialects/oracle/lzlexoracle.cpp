@@ -6,37 +6,17 @@
 
 namespace lzlexoracle {
 
-#define TESSARO_KEYWORD(word, code, cls) {#word, code, cls},
-const TLzKeywordRow kKeywords[] = {
-#include "dialects/oracle/lzkeywordsoracle.inc"
-};
-#undef TESSARO_KEYWORD
+#define TESSARO_KEYWORD_TABLE "dialects/oracle/lzkeywordsoracle.inc"
+#include "core/lzkeywordrows.inc"
 
-constexpr TLzOperatorCode kOperators[] = {
-    {u"<<", TLzLexerOracle::cShiftLeft, ttShiftLeft},
-    {u">>", TLzLexerOracle::cShiftRight, ttShiftRight},
-    {u"..", TLzLexerOracle::cDoubleDot, ttMultiCharOperator},
-};
+constexpr TLzOperatorCode kOperators[] = {kShiftLeftOperator, kShiftRightOperator,
+                                           kDoubleDotOperator};
 
 constexpr WideStringView kPunctuation = u",()[].;$:+-*/%^<>=!";
 
-static_assert(OracleLexTables::NORMAL == TLzCustomLexer::scNormal &&
-              OracleLexTables::COMMENT == TLzCustomLexer::scComment &&
-              OracleLexTables::DQUOTE == TLzCustomLexer::scDoubleQuote &&
-              OracleLexTables::STRING == TLzCustomLexer::scString);
-
 }  // namespace lzlexoracle
 
-TLzLexerOracle::TLzLexerOracle() { RegisterKeywords(); }
-
-void TLzLexerOracle::RegisterKeywords() {
-  TLzCustomLexer::RegisterKeywords();
-  AddKeywordRows(lzlexoracle::kKeywords);
-}
-
 bool TLzLexerOracle::IsPunctuationChar(WideChar Ch) { return IsOneOf(Ch, lzlexoracle::kPunctuation); }
-
-int32_t TLzLexerOracle::Scan() { return RunAutomaton(*this, OracleLexTables::Tables); }
 
 // "/*" inside a comment: only a hint opener "/*+" alone opens a nested level;
 // any other "/*" is comment text.
@@ -81,15 +61,7 @@ void TLzLexerOracle::LiteralRun() {
 
 // A run of operator characters.
 void TLzLexerOracle::ScanOperatorRun() {
-  if (StartCondition == scComment) {
-    OperatorRunInComment();
-    return;
-  }
-  if (StartCondition == scString) {
-    TruncateMatch(1);
-    Collect();
-    return;
-  }
+  if (OperatorRunInCommentOrString()) return;
   const WideStringView run = MatchText;
   const size_t slashStar = run.find(u"/*");
   const size_t dashes = run.find(u"--");
@@ -100,12 +72,10 @@ void TLzLexerOracle::ScanOperatorRun() {
   ReturnOperatorRun(n, lzlexoracle::kPunctuation, u".:&", cConcat);
 }
 
-int32_t TLzLexerOracle::NextToken(TSourceToken& Token) {
-  int32_t code = FillToken(Token, TLzLexerOracle::Scan());
-  switch (code) {
-    case 0: return 0;
-    case cConcat: Token.TokenType = ttDialectClass55; break;
-    case cOuterJoin: Token.TokenType = ttMultiCharOperator; break;
+int32_t TLzLexerOracle::TypeToken(TSourceToken& Token, int32_t Code) {
+  switch (Code) {
+    case cConcat: Token.TokenType = ttDialectClass55; return Code;
+    case cOuterJoin: Token.TokenType = ttMultiCharOperator; return Code;
     case cBindVariable: {
       // A quoted bind name may span lines: the text drops its CR LF pairs, the
       // raw text keeps them.
@@ -122,10 +92,11 @@ int32_t TLzLexerOracle::NextToken(TSourceToken& Token) {
         joined.push_back(text[i]);
       }
       Token.SourceCode = std::move(joined);
-      break;
+      return Code;
     }
-    default: code = ClassifyToken(Token, code, lzlexoracle::kOperators); break;
+    default: return TypeShared(Token, Code);
   }
-  Token.TokenCode = code;
-  return code;
 }
+
+TESSARO_DEFINE_DIALECT_SCANNER(TLzLexerOracle, OracleLexTables::Tables, lzlexoracle::kKeywords,
+                               lzlexoracle::kOperators);

@@ -395,3 +395,43 @@ TEST(NodeLists, TextsAndXml) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(FieldLists, StackedColumnDefinitionsLineUpTheirTypes) {
+  TClauseScene s;
+  std::unique_ptr<TLzFieldList> list(TLzFieldList::Create(false));
+  for (const char16_t* name : {u"ab", u"abcde", u"abc"}) {
+    auto* f = new TLzField(&s.Statement);
+    f->FieldType = 4;
+    f->ColumnNameToken = s.Tree.Tok(name);
+    f->FieldDataType = s.Tree.Attr(u"int");
+    if (list->Count() > 0) f->SeparatorToken = s.Tree.Tok(u",", ttComma, 44);
+    list->Add(f);
+  }
+  auto saved = GlobalFmtOpt->Misc_List_Style;
+  GlobalFmtOpt->Misc_List_Style = static_cast<decltype(saved)>(0);
+  EXPECT_EQ(U8(list->GetAsPrettyText()), "ab    int,\r\nabcde int,\r\nabc   int");
+  EXPECT_EQ(U8(list->GetAsText()), "ab int,abcde int,abc int");
+  GlobalFmtOpt->Misc_List_Style = saved;
+}
+
+TEST(FieldLists, WrappedValuesBreakAfterALongLastLine) {
+  TClauseScene s;
+  std::unique_ptr<TLzFieldList> list(TLzFieldList::Create(false));
+  list->NodeClauseKind = 70;
+  const WideString longName(41, u'x');
+  for (const WideString& name : {WideString(u"a"), longName, WideString(u"b")}) {
+    auto* f = new TLzField(&s.Statement);
+    f->FieldType = 2;
+    f->FieldExpr = s.Tree.Name(name);
+    if (list->Count() > 0) f->SeparatorToken = s.Tree.Tok(u",", ttComma, 44);
+    list->Add(f);
+  }
+  auto saved = GlobalFmtOpt->Insert_Valuelist_Style;
+  GlobalFmtOpt->Insert_Valuelist_Style = static_cast<decltype(saved)>(1);
+  EXPECT_EQ(U8(list->GetAsPrettyText()), "a," + U8(longName) + ",\r\nb");
+  GlobalFmtOpt->Insert_Valuelist_Style = saved;
+}
+
+}  // namespace

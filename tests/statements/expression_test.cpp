@@ -435,6 +435,7 @@ namespace {
 TEST(NodeFactoryBuilders, OperandsAreWrappedAsTheGrammarNeeds) {
   TTree t;
   TLzCustomParser parser;
+  parser.Builders = &StatementNodeBuilders();
   auto* name = parser.NewAttr(t.Tok(u"a"));
   ASSERT_NE(name, nullptr);
   EXPECT_EQ(name->Nodetype, ntAttr);
@@ -470,6 +471,7 @@ TEST(NodeFactoryBuilders, OperandsAreWrappedAsTheGrammarNeeds) {
 TEST(NodeFactoryBuilders, ParenthesisedListAndSubqueries) {
   TTree t;
   TLzCustomParser parser;
+  parser.Builders = &StatementNodeBuilders();
   TLz_Node* a = parser.NewAttrExpression(t.Tok(u"a"));
   TLz_Node* b = parser.NewAttrExpression(t.Tok(u"b"));
   b->SeparatorToken = t.Tok(u",", ttComma, 44);

@@ -12,7 +12,7 @@ using namespace stmttest;
 
 namespace {
 
-class SplitTest : public ::testing::Test, public ScannerReady {
+class SplitTest : public ::testing::Test {
  protected:
   // Splits Text; returns the split's result.
   int32_t Split(const WideString& Text) {
@@ -128,7 +128,7 @@ TEST_F(SplitTest, EmptyStatementBecomesAComment) {
   TSourceToken* second = tokens.GetSourceTokens(4);
   EXPECT_EQ(second->SourceCode, u";");
   EXPECT_EQ(second->TokenType, ttDoubleHyphenComment);
-  EXPECT_EQ(second->TokenCode, 258);
+  EXPECT_EQ(second->TokenCode, cLineComment);
   // The first delimiter ends the statement.
   EXPECT_EQ(list->GetStatements(0)->EndToken, tokens.GetSourceTokens(3));
 }

@@ -1,0 +1,18 @@
+// The MS Access dialect: its scanner and the SQL Server splitter (no lexing-pass rules).
+#pragma once
+
+#include "statements/stmtdialect.h"
+
+class TMsaccessDialect : public TLzStatementDialect {
+ public:
+  TMsaccessDialect();
+
+  std::unique_ptr<TLzCustomLexer> CreateLexer() const override;
+  int32_t SplitStatements(TLzDriverStatementModel& Model) const override;
+  void BuildCmds(TLzSqlCmds& Cmds, TLzSqlCmds::TLzCmdTable Which) const override;
+  TCustomSqlStatement* NewStatement(TLzSqlCmds& Cmds, TSourceToken* Token, uint8_t Vendor,
+                                    uint8_t State, TCustomSqlStatement* Current) const override;
+};
+
+// The one MS Access dialect object.
+const TMsaccessDialect& MsaccessDialect();

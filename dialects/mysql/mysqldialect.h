@@ -1,0 +1,20 @@
+// The MySQL dialect: its scanner, the "$" delimiter and the delimited splitter with
+// routine bodies (no lexing-pass rules).
+#pragma once
+
+#include "statements/stmtdialect.h"
+
+class TMysqlDialect : public TLzStatementDialect {
+ public:
+  TMysqlDialect();
+
+  std::unique_ptr<TLzCustomLexer> CreateLexer() const override;
+  WideChar DelimiterChar() const override { return u'$'; }
+  int32_t SplitStatements(TLzDriverStatementModel& Model) const override;
+  void BuildCmds(TLzSqlCmds& Cmds, TLzSqlCmds::TLzCmdTable Which) const override;
+  TCustomSqlStatement* NewStatement(TLzSqlCmds& Cmds, TSourceToken* Token, uint8_t Vendor,
+                                    uint8_t State, TCustomSqlStatement* Current) const override;
+};
+
+// The one MySQL dialect object.
+const TMysqlDialect& MysqlDialect();
