@@ -1,6 +1,10 @@
 // Expression and function-call printers.
 #include "statements/common/exprpp.h"
 
+#include <typeinfo>
+#include <utility>
+#include <vector>
+
 #include "core/texthelpers.h"
 #include "statements/common/pptext.h"
 #include "nodes/nameparts.h"
@@ -128,10 +132,8 @@ void PlaceByLinefeedOption(WideString& Text, const WideString& Op, int Option, i
   }
 }
 
-WideString OperatorFormText(TLzCustomExpression* E, TFmtOptPP& Printer) {
-  WideString text;
-  if (E->lexpr != nullptr)
-    text = E->lexpr->Nodetype == ntFuncCall ? CallText(E->lexpr, Printer) : OperandText(E->lexpr);
+// Appends E's operator and right operand to Text, the text of E's left operand.
+void AppendOperatorAndRight(TLzCustomExpression* E, TFmtOptPP& Printer, WideString& text) {
   const WideString op = OperatorText(E);
   bool spaceAfter = false;
   if (E->oper == Expr_AND || E->oper == Expr_OR) {
@@ -174,6 +176,43 @@ WideString OperatorFormText(TLzCustomExpression* E, TFmtOptPP& Printer) {
   if (E->groupcompareType >= 1 && E->groupcompareType <= 3)
     text += u" " + PrettyToken(E->GroupCompareToken) + u" ";
   if (E->rexpr != nullptr) text += IndentSubsequentLines(OperandText(E->rexpr), LastLineLength(text));
+}
+
+bool HasOwnForm(TLzOpType Kind) {
+  switch (Kind) {
+    case Expr_Parenthesis: case Expr_subquery: case Expr_FuncCall: case Expr_Rollup:
+    case Expr_Cube: case Expr_GroupingSets: case Expr_Attr: case Expr_Typename: case Expr_Const:
+    case Expr_Comma: case Expr_func_exprs: case Expr_Plsql_sql_condition:
+    case Expr_Mssql_timestamp_literal: case Expr_DeterminedBy: case Expr_isoftype:
+    case Expr_isoftype_list: case Expr_NotSupported:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// The expression printer of Node when Node is a plain expression in operator
+// form (not a class with a text of its own); nil otherwise.
+TLzCustomExpressionPP* OperatorFormPrinter(TLz_Node* Node) {
+  auto* e = dynamic_cast<TLzCustomExpression*>(Node);
+  if (e == nullptr || typeid(*e) != typeid(TLzCustomExpression) || HasOwnForm(e->oper)) return nullptr;
+  return dynamic_cast<TLzCustomExpressionPP*>(e->PrettyPrinter);
+}
+
+// Left-deep chains (a OR b OR c ..., a + b + c ...) are the usual shape of
+// long conditions: the left spine is walked in a loop, each level printed
+// with its own printer's options, so that the text grows in one string and
+// the nesting does not deepen along the chain.
+WideString OperatorFormText(TLzCustomExpression* E, TFmtOptPP& Printer) {
+  std::vector<std::pair<TLzCustomExpression*, TFmtOptPP*>> spine{{E, &Printer}};
+  while (TLzCustomExpressionPP* next = OperatorFormPrinter(spine.back().first->lexpr))
+    spine.emplace_back(static_cast<TLzCustomExpression*>(spine.back().first->lexpr), next);
+  auto [bottom, bottomPrinter] = spine.back();
+  WideString text;
+  if (TLz_Node* left = bottom->lexpr)
+    text = left->Nodetype == ntFuncCall ? CallText(left, *bottomPrinter) : OperandText(left);
+  for (auto level = spine.rbegin(); level != spine.rend(); ++level)
+    AppendOperatorAndRight(level->first, *level->second, text);
   return text;
 }
 

@@ -237,6 +237,25 @@ TEST_F(ExpressionPrinter, CommaChainBreaksAfterEveryFourthComma) {
   EXPECT_EQ(U8(chain->GetAsPrettyText()), "a,b,c,d,\r\ne,f,g,h,\r\ni");
 }
 
+TEST_F(ExpressionPrinter, LongLeftDeepChains) {
+  // Far deeper than the nesting bound of recursive text forms.
+  constexpr int Terms = 20000;
+  struct TCase {
+    const char* Name;
+    TLzOpType Kind;
+    const char16_t* Op;
+    const char* Line;
+  };
+  const TCase cases[] = {{"Or", Expr_OR, u"OR", "\r\n OR x"}, {"Plus", Expr_Arithmetic, u"+", "\r\n  + x"}};
+  for (const TCase& c : cases) {
+    TLz_Node* chain = S.Col(u"x");
+    for (int i = 1; i < Terms; ++i) chain = S.T.Expr(c.Kind, chain, S.Kw(c.Op), S.Col(u"x"));
+    std::string expected = "x";
+    for (int i = 1; i < Terms; ++i) expected += c.Line;
+    EXPECT_EQ(U8(chain->GetAsPrettyText()), expected) << c.Name;
+  }
+}
+
 TEST_F(ExpressionPrinter, OwnerCheck) {
   TLz_Node other;
   TLzCustomExpressionPP printer(&other);
