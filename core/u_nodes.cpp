@@ -122,6 +122,8 @@ WideString TLz_Node::GetAsText() {
   TLzAsTextVisitor visitor;
   visitor.Root = this;
   visitor.Execute();
+  // Text cut at the walk's depth bound would be wrong: a fault instead.
+  if (visitor.DepthExceeded) TLzNestingGuard::Raise();
   return visitor.Text;
 }
 
@@ -140,6 +142,7 @@ WideString TLz_Node::GetAsXml() {
   TLzParseTree2XMLVisitor visitor;
   visitor.Node = this;
   visitor.Execute();
+  if (visitor.DepthExceeded) TLzNestingGuard::Raise();
   return visitor.XmlText;
 }
 
@@ -386,6 +389,18 @@ void TLz_DummyNode::AcceptItems(TLzVisitorAbs* Visitor) {
   });
 }
 
+void TLz_DummyNode::GetItemsPrettyText(WideString& Text) {
+  Text.clear();
+  bool first = true;
+  for (TLzVisitedAbs* item : {Item1, Item2, Item3, Item4, Item5, Item6, Item7, Item8}) {
+    if (item != nullptr) {
+      if (!first) Text += u' ';
+      Text += ItemAsPrettyText(item);
+    }
+    first = false;
+  }
+}
+
 // ---------------------------------------------------------------------------
 // Items and lists
 // ---------------------------------------------------------------------------
@@ -568,9 +583,11 @@ thread_local int TLzNestingGuard::Level = 0;
 TLzNestingGuard::TLzNestingGuard() {
   if (++Level > TLzTextForm::MaxNesting) {
     --Level;
-    throw ETessaroError(u"Parse tree nested too deeply");
+    Raise();
   }
 }
+
+void TLzNestingGuard::Raise() { throw ETessaroError(u"Parse tree nested too deeply"); }
 
 WideString TLzTextForm::TextOf(TLzVisitedAbs* Part) const {
   if (Part == nullptr || Mode == lmWalk) return WideString();
@@ -626,6 +643,17 @@ TLzTextForm& TLzTextForm::Indented(TLzVisitedAbs* Part, bool Blank, bool Always)
 
 TLzTextForm& TLzTextForm::Str(WideStringView AText) {
   if (Mode != lmWalk) Text += AText;
+  return *this;
+}
+
+TLzTextForm& TLzTextForm::Items(TLz_List* AList, TListText PrettyText, TListText PlainText) {
+  if (Mode == lmWalk) {
+    EnumNodeListWithSeparators(AList, *WalkFn);
+    return *this;
+  }
+  WideString text;
+  (Mode == lmPretty ? PrettyText : PlainText)(AList, text);
+  Text += text;
   return *this;
 }
 

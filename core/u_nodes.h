@@ -253,6 +253,11 @@ class TLzTextForm {
   // List text: the items with, before each later item, its separator (or the
   // list's second separator; "," in the texts when there is none).
   TLzTextForm& List(TLz_List* AList);
+  // A list walked with separators (EnumNodeListWithSeparators) and printed by
+  // one of the list functions below: PrettyText in the pretty text, PlainText
+  // in the plain one.
+  using TListText = void (*)(TLz_List* List, WideString& Text);
+  TLzTextForm& Items(TLz_List* AList, TListText PrettyText, TListText PlainText);
   // The text of one part, in this pass's mode (empty in walk mode).
   WideString TextOf(TLzVisitedAbs* Part) const;
 
@@ -434,6 +439,9 @@ class TLz_DummyNode : public TLz_Node {
                 TLzVisitedAbs* AItem7, TLzVisitedAbs* AItem8);
   // Walks the set items (no Visit of the node itself) in the walk frame.
   void AcceptItems(TLzVisitorAbs* Visitor);
+  // Pretty texts of the set items, each after the first item's place preceded
+  // by a blank (a missing first item leaves a leading blank).
+  void GetItemsPrettyText(WideString& Text);
 
   int32_t Int1 = Unset;
   int32_t Int2 = Unset;
@@ -508,6 +516,10 @@ class TLzNestingGuard {
   ~TLzNestingGuard() { --Level; }
   TLzNestingGuard(const TLzNestingGuard&) = delete;
   TLzNestingGuard& operator=(const TLzNestingGuard&) = delete;
+
+  // The fault of a tree too deep for a text form (also raised by the node
+  // base's text and XML when their walk reached its depth bound).
+  [[noreturn]] static void Raise();
 
  private:
   static thread_local int Level;
