@@ -6,6 +6,8 @@
 #include <exception>
 #include <string>
 
+#include "core/clausekinds.h"
+#include "core/nametables.h"
 #include "core/texthelpers.h"
 #include "platform/textcompare.h"
 #include "nodes/nameparts.h"
@@ -18,11 +20,6 @@
 
 namespace selectstmt_cpp {
 
-// Clause kinds of the parts a select analyses.
-constexpr int ckWhere = 4, ckOrderBy = 5, ckHaving = 6, ckInto = 15,
-              ckConnectBy = 16, ckStartWith = 17, ckSelectListAlias = 21;
-constexpr uint8_t okFieldAlias = 8, okOracleHint = 17;
-constexpr uint8_t vdMssql = 0, vdOracle = 1;
 
 TSourceToken* TokenAt(TLz_Node* Node, int Index) {
   if (Node == nullptr || !Node->TokenList || Index < 0 || Index >= Node->TokenList->GetCount())
@@ -219,7 +216,7 @@ int32_t TSelectSqlStatement::ParsePlain(TLz_SelectStmt* Node, TCustomSqlStatemen
     return 0;
   }
   if (Node->CteList != nullptr) BuildCTE(Node->CteList, Node->WithKeyword, Node->WithSemicolon);
-  if (DbVendor == vdOracle) CollectOracleHints();
+  if (DbVendor == DbVOracle) CollectOracleHints();
 
   SelectDistinct = Node->DistinctNode;
   if (auto* d = dynamic_cast<TLz_SelectDistinct*>(SelectDistinct); d && d->st == nullptr)
@@ -233,8 +230,8 @@ int32_t TSelectSqlStatement::ParsePlain(TLz_SelectStmt* Node, TCustomSqlStatemen
   IntoClause = nullptr;
   if (Node->IntoList != nullptr) {
     IntoClause = BuildExprFromExprList(this, Node->IntoList);
-    if (DbVendor != vdOracle && IntoClause != nullptr)
-      IntoClause->AnalyzeInStatement(this, ckInto, true, nullptr);
+    if (DbVendor != DbVOracle && IntoClause != nullptr)
+      IntoClause->AnalyzeInStatement(this, ckIntoOrMssqlTable, true, nullptr);
     IsBulkInto = Node->IntoHasExtra != 0;
   }
 
@@ -301,7 +298,7 @@ void TSelectSqlStatement::CollectOracleHints() {
     const bool hint = (t->TokenType == ttSlashStarComment && t->SourceCode.starts_with(u"/*+")) ||
                       (t->TokenType == ttDoubleHyphenComment && t->SourceCode.starts_with(u"--+"));
     if (hint) {
-      t->DBObjType = okOracleHint;
+      t->DBObjType = dotOracleHint;
       HintText = HintText.empty() ? t->SourceCode : HintText + u" " + t->SourceCode;
     }
     if (t->ListIndex <= index) break;  // a list without indexes: no progress
@@ -333,7 +330,7 @@ void TSelectSqlStatement::BuildFromList(TLz_SelectStmt* Node) {
 
 void TSelectSqlStatement::BuildSelectList(TLz_SelectStmt* Node) {
   if (Node->TargetList == nullptr) return;
-  if (DbVendor == vdMssql && TokenCount(Node->TargetList) == 1)
+  if (DbVendor == DbVMssql && TokenCount(Node->TargetList) == 1)
     Fields->TrailingToken = TokenAt(Node->TargetList, 0);
   for (TLzVisitedAbs* entry : Node->TargetList->Items) {
     auto* item = dynamic_cast<TLz_ResTarget*>(entry);
@@ -354,7 +351,7 @@ void TSelectSqlStatement::BuildSelectList(TLz_SelectStmt* Node) {
       if (field->ColumnNameToken != nullptr) table = field->ColumnNameToken->LinkTarget;
     }
     if (name == nullptr) continue;
-    name->DBObjType = okFieldAlias;
+    name->DBObjType = dotFieldAlias;
     name->ClauseKind = ckSelectListAlias;
     LinkColumnToTable(field, name, table, false);
   }
@@ -395,7 +392,7 @@ void TSelectSqlStatement::BuildOrderBy(TLz_SelectStmt* Node, TCustomSqlStatement
       } else {
         order->SortItemType = 1;
         order->SortExpr = item->SortExpr;
-        AnalyzeExpr(order->SortExpr, Context, ckOrderBy);
+        AnalyzeExpr(order->SortExpr, Context, ckOrderByItem);
       }
       if (item->SortToken != nullptr) {
         const WideString word = WideLowerCaseText(item->SortToken->SourceCode);
@@ -583,7 +580,7 @@ WideString TSelectSqlStatement::GetSelectClauseText() {
     s += IndentSubsequentLines(field->GetAsText(), LastLineLength(s));
     if (i + 1 < n) PlaceSeparator(s, u",", wrapped);
   }
-  if (DbVendor == vdMssql && Fields->TrailingToken != nullptr && n > 0) s += u",";
+  if (DbVendor == DbVMssql && Fields->TrailingToken != nullptr && n > 0) s += u",";
   return s;
 }
 
@@ -629,7 +626,7 @@ WideString TSelectSqlStatement::GetSelectClausePrettyText() {
     s += IndentSubsequentLines(Fields->GetFields(i)->GetAsPrettyText(), LastLineLength(s));
     if (i + 1 < n) PlaceSeparator(s, SeparatorText(Fields->GetFields(i + 1)->SeparatorToken, true), wrapped);
   }
-  if (DbVendor == vdMssql && Fields->TrailingToken != nullptr)
+  if (DbVendor == DbVMssql && Fields->TrailingToken != nullptr)
     s += Fields->TrailingToken->GetAsPrettyText();
   return s;
 }
@@ -708,7 +705,7 @@ void TSelectSqlStatement::BuildPlainDesc(WideString& X) {
   const WideString closeInner = Repeat(u')', WithParenthesisBeforeOrderby);
   X = CTE != nullptr ? EnsureTrailingLineBreak(CTE->GetAsText()) : WideString();
   X += Repeat(u'(', WithParenthesis + WithParenthesisBeforeOrderby) + u"Select ";
-  if (DbVendor == vdOracle && !HintText.empty()) {
+  if (DbVendor == DbVOracle && !HintText.empty()) {
     X += HintText + u" ";
     if (HintText.starts_with(u"--+")) X += CRLF;
   }

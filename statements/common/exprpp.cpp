@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/tessaro.h"
 #include "core/texthelpers.h"
 #include "statements/common/pptext.h"
 #include "nodes/nameparts.h"
@@ -414,7 +415,7 @@ void TLz_FuncCallPP::GetPrettyText(WideString& Text) {
   head += PrettyToken(call->LeftParen);
   if (call->ArgPrefixToken != nullptr) head += call->ArgPrefixToken->GetAsPrettyText() + u" ";
   WideString body;
-  if (call->DbVendor == 0 && call->FuncType == TLz_FuncCall::fntTypeFirst) {
+  if (call->DbVendor == DbVMssql && call->FuncType == TLz_FuncCall::fntTypeFirst) {
     body = Pretty(call->TypeOperand);
     if (call->TypeOperandWord1 != nullptr) {
       if (call->TypeOperandWord2 != nullptr) body += u" " + PrettyToken(call->TypeOperandWord2);

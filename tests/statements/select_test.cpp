@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "core/clausekinds.h"
 #include "core/lzfmtopt.h"
+#include "core/nametables.h"
 #include "statements/selecttestutil.h"
 #include "statements/stmtclasses.h"
 
@@ -84,8 +86,8 @@ TEST_F(SelectModel, PlainQueryClauses) {
   EXPECT_EQ(s.SortClause->GetItems(0)->SortItemType, 1);
   // The alias names a select-list item.
   TSourceToken* alias = dynamic_cast<TLz_AliasClause*>(second->AliasClause)->AliasName;
-  EXPECT_EQ(alias->DBObjType, 8);
-  EXPECT_EQ(alias->ClauseKind, 21);
+  EXPECT_EQ(alias->DBObjType, dotFieldAlias);
+  EXPECT_EQ(alias->ClauseKind, ckSelectListAlias);
   EXPECT_EQ(s.FindSelectListToken(sc.T.Tok(u"X"), true), alias);
   EXPECT_EQ(s.FindSelectListToken(sc.T.Tok(u"X"), false), nullptr);
   ASSERT_NE(s.FindSelectListToken(sc.T.Tok(u"A"), false), nullptr);
@@ -174,7 +176,7 @@ TEST_F(SelectModel, OracleHints) {
   auto s = Analysed(q, 1);
   EXPECT_EQ(U8(s->HintText), "--+ b /*+ a */");
   int hints = 0;
-  for (TSourceToken* t : sc.T.Script.List->Items) hints += t->DBObjType == 17;
+  for (TSourceToken* t : sc.T.Script.List->Items) hints += t->DBObjType == dotOracleHint;
   EXPECT_EQ(hints, 2);
   // A line-comment hint ends its line in the text.
   EXPECT_EQ(U8(s->GetAsText()), "Select --+ b /*+ a */ \r\nx");
