@@ -19,6 +19,7 @@
 
 class TSourceToken;
 class TCustomSqlStatement;
+class TLzStatementDialect;
 enum class TLzStmtClass : uint8_t;
 
 // One statement-start pattern: the code of the first token, the words that must
@@ -96,6 +97,12 @@ class TLzSqlCmds {
  protected:
   std::array<std::vector<TLzSqlCmd>, ctTableCount> Tables;
   std::array<int32_t, ctTableCount> Counts{};
+
+ private:
+  // The creator's dialect of the last vendor asked (a splitter asks at nearly
+  // every token with the same vendor).
+  const TLzStatementDialect* FDialect = nullptr;
+  int FDialectVendor = -1;
 };
 
 // The context rules and the statement makers the dialects' creators share.
