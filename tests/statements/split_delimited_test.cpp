@@ -261,25 +261,6 @@ TEST_F(SplitDelimitedTest, UnknownWordsRunToTheSemicolon) {
   }
 }
 
-// Tokens of Text as a dialect's scanner gives them, in an owning list with
-// Container and ListIndex set.
-template <class TLexer>
-std::unique_ptr<TSourceTokenList> ScanWith(const WideString& Text) {
-  auto list = std::make_unique<TSourceTokenList>(true);
-  TLexer lexer;
-  lexer.SetInput(Text);
-  lexer.Reset();
-  for (;;) {
-    auto token = std::make_unique<TSourceToken>();
-    token->TokenCode = lexer.NextToken(*token);
-    if (token->TokenCode == 0) break;
-    token->Container = list.get();
-    token->ListIndex = list->Add(token.get());
-    token.release();
-  }
-  return list;
-}
-
 struct StartCase {
   const char16_t* Text;
   int LastType;
