@@ -39,4 +39,6 @@ void RegisterBenchmarks() { benchcorpus::RegisterPerDialect("BM_Split", SplitCor
 
 }  // namespace
 
-int main(int argc, char** argv) { return benchcorpus::RunBenchmarks(argc, argv, RegisterBenchmarks); }
+int main(int argc, char** argv) {
+  return benchcorpus::RunBenchmarks(argc, argv, RegisterBenchmarks);
+}

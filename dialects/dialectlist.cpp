@@ -15,7 +15,8 @@ const TLzDialectEntry kDialects[] = {TESSARO_DIALECT_LIST(TESSARO_DIALECT_ENTRY)
 
 struct TRegistration {
   TRegistration() {
-    for (const TLzDialectEntry& entry : kDialects) TLzParserFactory::RegisterDialect(*entry.Dialect);
+    for (const TLzDialectEntry& entry : kDialects)
+      TLzParserFactory::RegisterDialect(*entry.Dialect);
   }
 };
 const TRegistration Registration;
