@@ -21,4 +21,10 @@ enum TPassCode : int32_t {
   cUniqueKey = 300,  // UNIQUE before its column list
 };
 
+// The grammar's abort token: a look-ahead of this code forces the error branch;
+// no scanner or pass produces it.
+enum TGrammarCode : int32_t {
+  cAbortToken = 1112,
+};
+
 }  // namespace mssql
