@@ -955,6 +955,42 @@ void TLzCustomExpression::Accept(TLzVisitorAbs* Visitor) {
   }
 }
 
+// ---- Start and end token ----
+
+namespace lzexpression_cpp {
+
+// The first (Last: the last) token of the walk below E.
+TSourceToken* EdgeToken(TLzCustomExpression* E, bool Last) {
+  std::vector<TLzVisitedAbs*> pending{E};
+  std::vector<TLzVisitedAbs*> parts;
+  while (!pending.empty()) {
+    TLzVisitedAbs* item = pending.back();
+    pending.pop_back();
+    if (TSourceToken* token = AsSourceToken(item)) return token;
+    if (TLzCustomExpression* e = AsPlainExpr(AsNode(item))) {
+      parts.clear();
+      WalkParts(e, parts);
+      if (Last) pending.insert(pending.end(), parts.begin(), parts.end());
+      else pending.insert(pending.end(), parts.rbegin(), parts.rend());
+    } else if (TLz_Node* node = AsNode(item)) {
+      if (TSourceToken* token = Last ? node->GetEndToken() : node->GetStartToken()) return token;
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace lzexpression_cpp
+
+TSourceToken* TLzCustomExpression::GetStartToken() {
+  if (StartTokenCache == nullptr) StartTokenCache = EdgeToken(this, false);
+  return StartTokenCache;
+}
+
+TSourceToken* TLzCustomExpression::GetEndToken() {
+  if (EndTokenCache == nullptr) EndTokenCache = EdgeToken(this, true);
+  return EndTokenCache;
+}
+
 // ---- XML ----
 
 WideString TLzCustomExpression::GetAsXml() {

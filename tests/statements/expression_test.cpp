@@ -399,6 +399,10 @@ TEST(ExpressionDeep, HundredThousandTermsPrintWalkAndAnalyse) {
   EXPECT_GT(visits, 2 * (TLzVisitorAbs::MaxDepth - 4));
   EXPECT_LT(visits, 2 * TLzVisitorAbs::MaxDepth);
 
+  EXPECT_EQ(e->GetStartToken(), t.Script.Solid(0));
+  auto* last = static_cast<TLzCustomExpression*>(e->rexpr);
+  EXPECT_EQ(e->GetEndToken(), static_cast<TTestAttr*>(last->lexpr)->Name);
+
   int pre = 0, post = 0;
   e->PreOrderTraverse([&](TLz_Node*, bool) { return ++pre > 0; });
   e->PostOrderTraverse([&](TLz_Node*, bool) { return ++post > 0; });
@@ -600,6 +604,44 @@ TEST(AccessNodes, ObjectAndArrayAccess) {
   t.Expr(Expr_ObjectAccess, object)->AnalyzeInStatement(&statement, 4);
   ASSERT_EQ(AttrCalls().size(), 2u);
   EXPECT_EQ(AttrCalls()[1].Parent, object);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ExpressionFormatting, PaddingAndLineBreaks) {
+  TAttrLinks links;
+  TTree t;
+  auto* sum = t.Bin(Expr_Arithmetic, t.Name(u"a"), u"+", t.Name(u"b"), ttPlus);
+  auto* inner = t.Expr(Expr_Parenthesis, sum);
+  inner->LeftParenToken = t.Tok(u"(");
+  inner->RightParenToken = t.Tok(u")");
+  auto* outer = t.Expr(Expr_Parenthesis, inner);
+  outer->LeftParenToken = t.Tok(u"(");
+  outer->RightParenToken = t.Tok(u")");
+  const bool saved = GlobalFmtOpt->expr_remove_redundant_brackets;
+  GlobalFmtOpt->expr_remove_redundant_brackets = true;
+  outer->ApplyWSPadding();
+  GlobalFmtOpt->expr_remove_redundant_brackets = saved;
+  EXPECT_EQ(U8(inner->LeftParenToken->SourceCode), "");
+  EXPECT_EQ(U8(inner->RightParenToken->SourceCode), "");
+  EXPECT_EQ(U8(outer->LeftParenToken->SourceCode), "(");
+
+  sum->ApplyWSPadding();
+  const int n = GlobalFmtOpt->WSPadding_OperatorArithmetic ? 1 : 0;
+  EXPECT_EQ(sum->opname->SpacesBefore, n);
+  EXPECT_EQ(sum->opname->SpacesAfter, n);
+
+  auto* andExpr = t.Bin(Expr_AND, t.Name(u"p"), u"AND", t.Name(u"q"));
+  auto* concat = t.Bin(Expr_ConcatenationOP, t.Name(u"p"), u"||", t.Name(u"q"));
+  const auto option = GlobalFmtOpt->LinefeedsAndOr_option;
+  GlobalFmtOpt->LinefeedsAndOr_option = static_cast<decltype(GlobalFmtOpt->LinefeedsAndOr_option)>(0);
+  andExpr->ApplyLinebreaks();
+  concat->ApplyLinebreaks();
+  GlobalFmtOpt->LinefeedsAndOr_option = option;
+  EXPECT_EQ(andExpr->opname->LinebreaksBefore, 1);
+  EXPECT_EQ(concat->opname->LinebreaksBefore, 1);
 }
 
 }  // namespace
