@@ -543,18 +543,18 @@ void JoinByColumnListStyle(const WideString& Text, const WideString& Sep, WideSt
 thread_local int TLzNestingGuard::Level = 0;
 
 TLzNestingGuard::TLzNestingGuard() {
-  if (++Level > TLzLayout::MaxNesting) {
+  if (++Level > TLzTextForm::MaxNesting) {
     --Level;
     throw ETessaroError(u"Parse tree nested too deeply");
   }
 }
 
-WideString TLzLayout::TextOf(TLzVisitedAbs* Part) const {
+WideString TLzTextForm::TextOf(TLzVisitedAbs* Part) const {
   if (Part == nullptr || Mode == lmWalk) return WideString();
   return Mode == lmPretty ? ItemAsPrettyText(Part) : ItemAsText(Part);
 }
 
-void TLzLayout::Put(TLzVisitedAbs* Part) {
+void TLzTextForm::Put(TLzVisitedAbs* Part) {
   if (Part == nullptr) return;
   if (Mode == lmWalk)
     (*WalkFn)(Part);
@@ -562,51 +562,62 @@ void TLzLayout::Put(TLzVisitedAbs* Part) {
     Text += TextOf(Part);
 }
 
-TLzLayout& TLzLayout::Cat(TLzVisitedAbs* Part) {
+TLzTextForm& TLzTextForm::Cat(TLzVisitedAbs* Part) {
   Put(Part);
   return *this;
 }
 
-TLzLayout& TLzLayout::Sp(TLzVisitedAbs* Part) {
+TLzTextForm& TLzTextForm::Sp(TLzVisitedAbs* Part) {
   if (Mode != lmWalk) Text += u' ';
   Put(Part);
   return *this;
 }
 
-TLzLayout& TLzLayout::Opt(TLzVisitedAbs* Part) {
+TLzTextForm& TLzTextForm::Opt(TLzVisitedAbs* Part) {
   if (Part != nullptr) Sp(Part);
   return *this;
 }
 
-TLzLayout& TLzLayout::Next(TLzVisitedAbs* Part) {
+TLzTextForm& TLzTextForm::Next(TLzVisitedAbs* Part) {
   if (Part == nullptr) return *this;
   return Text.empty() ? Cat(Part) : Sp(Part);
 }
 
-TLzLayout& TLzLayout::Line(TLzVisitedAbs* Part) {
+TLzTextForm& TLzTextForm::Line(TLzVisitedAbs* Part) {
   NewLine();
   Put(Part);
   return *this;
 }
 
-TLzLayout& TLzLayout::NewLine() {
+TLzTextForm& TLzTextForm::NewLine() {
   if (Mode != lmWalk) EnsureTrailingLineBreakInPlace(Text);
   return *this;
 }
 
-TLzLayout& TLzLayout::Indented(TLzVisitedAbs* Part, bool Blank, bool Always) {
+TLzTextForm& TLzTextForm::Indented(TLzVisitedAbs* Part, bool Blank, bool Always) {
   if (Mode == lmWalk || !(Mode == lmPretty || Always)) return Blank ? Sp(Part) : Cat(Part);
   if (Blank) Text += u' ';
   Text += IndentSubsequentLines(TextOf(Part), LastLineLength(Text));
   return *this;
 }
 
-TLzLayout& TLzLayout::Str(WideStringView AText) {
+TLzTextForm& TLzTextForm::Str(WideStringView AText) {
   if (Mode != lmWalk) Text += AText;
   return *this;
 }
 
-TLzLayout& TLzLayout::List(TLz_List* AList) {
+TLzTextForm& TLzTextForm::Items(TLz_List* AList, TListText PrettyText, TListText PlainText) {
+  if (Mode == lmWalk) {
+    EnumNodeListWithSeparators(AList, *WalkFn);
+    return *this;
+  }
+  WideString text;
+  (Mode == lmPretty ? PrettyText : PlainText)(AList, text);
+  Text += text;
+  return *this;
+}
+
+TLzTextForm& TLzTextForm::List(TLz_List* AList) {
   if (AList == nullptr) return *this;
   if (Mode == lmWalk) {
     EnumTokenList(AList, true, *WalkFn);

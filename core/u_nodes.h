@@ -55,18 +55,18 @@
 //    hooks. Everything else is the base's.
 //
 // A clause node that prints itself (parts joined by blanks, some glued, some on
-// a new line) writes its layout once instead of ForEachChild:
+// a new line) writes its text form once instead of ForEachChild:
 //        class TLz_Foo : public TLz_Node {
 //          LZ_NODE_CLASS(TLz_Foo, TLz_Node)
-//          LZ_NODE_LAYOUT
+//          LZ_NODE_TEXT_FORM
 //         public: ...
 //        };
-//        void TLz_Foo::Layout(TLzLayout& L) { L.Cat(KeywordToken).Sp(Body).Opt(Tail); }
-//    The one Layout serves the walk (ForEachChild: the parts in layout order),
+//        void TLz_Foo::TextForm(TLzTextForm& L) { L.Cat(KeywordToken).Sp(Body).Opt(Tail); }
+//    The one TextForm serves the walk (ForEachChild: the parts in text order),
 //    the plain text (each part's plain text) and the pretty text (each part's
-//    pretty text). Where the forms differ, Layout asks L.Walk(), L.Plain() or
+//    pretty text). Where the forms differ, TextForm asks L.Walk(), L.Plain() or
 //    L.Pretty(). Text built this way is bounded in nesting depth (see
-//    TLzLayout::MaxNesting).
+//    TLzTextForm::MaxNesting).
 // ---------------------------------------------------------------------------
 #pragma once
 
@@ -184,46 +184,46 @@ struct TLzStatementLinks {
 };
 extern TLzStatementLinks StatementLinks;
 
-// One pass over a node's layout (see the top of this file). In walk mode each
+// One pass over a node's text form (see the top of this file). In walk mode each
 // part goes to the walk function; in the text modes it is appended to Text.
-class TLzLayout {
+class TLzTextForm {
  public:
   enum TMode : uint8_t { lmWalk, lmPlain, lmPretty };
   // Text forms of nodes nested deeper than this raise ETessaroError instead of
   // exhausting the stack.
   static constexpr int MaxNesting = 1000;
 
-  explicit TLzLayout(TMode AMode) : Mode(AMode) {}
-  explicit TLzLayout(TLzChildFn& AFn) : Mode(lmWalk), WalkFn(&AFn) {}
+  explicit TLzTextForm(TMode AMode) : Mode(AMode) {}
+  explicit TLzTextForm(TLzChildFn& AFn) : Mode(lmWalk), WalkFn(&AFn) {}
 
   bool Walk() const { return Mode == lmWalk; }
   bool Plain() const { return Mode == lmPlain; }
   bool Pretty() const { return Mode == lmPretty; }
 
   // The part with nothing before it (A+B); nil writes nothing.
-  TLzLayout& Cat(TLzVisitedAbs* Part);
+  TLzTextForm& Cat(TLzVisitedAbs* Part);
   // A blank and the part; the blank is written even when the part is nil.
-  TLzLayout& Sp(TLzVisitedAbs* Part);
+  TLzTextForm& Sp(TLzVisitedAbs* Part);
   // A blank and the part, both only when the part is set ([A]).
-  TLzLayout& Opt(TLzVisitedAbs* Part);
+  TLzTextForm& Opt(TLzVisitedAbs* Part);
   // The part on a new line (the text so far ends in one line break first).
-  TLzLayout& Line(TLzVisitedAbs* Part);
+  TLzTextForm& Line(TLzVisitedAbs* Part);
   // A blank (when Blank) and the part; in the pretty text (also the plain one
   // when Always) its continuation lines are indented to the column it starts at.
-  TLzLayout& Indented(TLzVisitedAbs* Part, bool Blank, bool Always = false);
+  TLzTextForm& Indented(TLzVisitedAbs* Part, bool Blank, bool Always = false);
   // The part after a blank only when text precedes it.
-  TLzLayout& Next(TLzVisitedAbs* Part);
+  TLzTextForm& Next(TLzVisitedAbs* Part);
   // Parts that Body writes into this pass as one block: in the pretty text
   // (also the plain one when Always) the block's continuation lines are
   // indented to the column it starts at (after the blank, when Blank).
   template <class F>
-  TLzLayout& Block(bool Blank, bool Always, F&& Body) {
+  TLzTextForm& Block(bool Blank, bool Always, F&& Body) {
     if (Mode == lmWalk) {
       Body(*this);
       return *this;
     }
     if (Blank) Text += u' ';
-    TLzLayout sub(Mode);
+    TLzTextForm sub(Mode);
     Body(sub);
     if (Mode == lmPretty || Always)
       Text += IndentSubsequentLines(sub.Text, LastLineLength(Text));
@@ -232,12 +232,17 @@ class TLzLayout {
     return *this;
   }
   // Literal text: written in the text modes, not walked.
-  TLzLayout& Str(WideStringView Text);
+  TLzTextForm& Str(WideStringView Text);
   // The text so far ends in one line break (text modes only).
-  TLzLayout& NewLine();
+  TLzTextForm& NewLine();
   // List text: the items with, before each later item, its separator (or the
   // list's second separator; "," in the texts when there is none).
-  TLzLayout& List(TLz_List* AList);
+  TLzTextForm& List(TLz_List* AList);
+  // A list walked with separators (EnumNodeListWithSeparators) and printed by
+  // one of the list functions below: PrettyText in the pretty text, PlainText
+  // in the plain one.
+  using TListText = void (*)(TLz_List* List, WideString& Text);
+  TLzTextForm& Items(TLz_List* AList, TListText PrettyText, TListText PlainText);
   // The text of one part, in this pass's mode (empty in walk mode).
   WideString TextOf(TLzVisitedAbs* Part) const;
 
@@ -249,21 +254,23 @@ class TLzLayout {
   TLzChildFn* WalkFn = nullptr;
 };
 
-// Walk, plain text and pretty text of a class from its Layout.
-#define LZ_NODE_LAYOUT                                                                 \
- public:                                                                               \
-  void Layout(TLzLayout& L);                                                           \
-  bool ForEachChild(TLzChildFn Fn) override {                                          \
-    TLzLayout walk(Fn);                                                                \
-    Layout(walk);                                                                      \
-    return true;                                                                       \
-  }                                                                                    \
-  WideString GetAsText() override { return LzLayoutText(this, TLzLayout::lmPlain); }   \
-  WideString GetAsPrettyText() override { return LzLayoutText(this, TLzLayout::lmPretty); }
+// Walk, plain text and pretty text of a class from its TextForm.
+#define LZ_NODE_TEXT_FORM                                                             \
+ public:                                                                              \
+  void TextForm(TLzTextForm& L);                                                      \
+  bool ForEachChild(TLzChildFn Fn) override {                                         \
+    TLzTextForm walk(Fn);                                                             \
+    TextForm(walk);                                                                   \
+    return true;                                                                      \
+  }                                                                                   \
+  WideString GetAsText() override { return LzTextFormText(this, TLzTextForm::lmPlain); } \
+  WideString GetAsPrettyText() override {                                             \
+    return LzTextFormText(this, TLzTextForm::lmPretty);                               \
+  }
 
-// Runs Node->Layout in a text mode, bounded in nesting depth.
+// Runs Node->TextForm in a text mode, bounded in nesting depth.
 template <class C>
-WideString LzLayoutText(C* Node, TLzLayout::TMode Mode);
+WideString LzTextFormText(C* Node, TLzTextForm::TMode Mode);
 
 // Base of every parse-tree node, clause-model object and statement.
 class TLz_Node : public TLzVisitedAbs {
@@ -481,7 +488,7 @@ void JoinByColumnListStyle(const WideString& Text, const WideString& Sep, WideSt
 // ---- Nesting bound of recursive text forms ----
 
 // Counts the text forms in progress on this thread; raises ETessaroError when a
-// tree nests deeper than TLzLayout::MaxNesting.
+// tree nests deeper than TLzTextForm::MaxNesting.
 class TLzNestingGuard {
  public:
   TLzNestingGuard();
@@ -494,9 +501,9 @@ class TLzNestingGuard {
 };
 
 template <class C>
-WideString LzLayoutText(C* Node, TLzLayout::TMode Mode) {
+WideString LzTextFormText(C* Node, TLzTextForm::TMode Mode) {
   TLzNestingGuard guard;
-  TLzLayout layout(Mode);
-  Node->Layout(layout);
+  TLzTextForm layout(Mode);
+  Node->TextForm(layout);
   return std::move(layout.Text);
 }

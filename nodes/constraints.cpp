@@ -12,13 +12,8 @@ using namespace nodeitems;
 namespace constraints_cpp {
 
 // A blank and each of the items From .. To (the blank even for a missing item).
-void SpItems(TLzLayout& L, TLz_DummyNode* Node, int From, int To) {
+void SpItems(TLzTextForm& L, TLz_DummyNode* Node, int From, int To) {
   for (int i = From; i <= To; ++i) L.Sp(ItemOf(Node, i));
-}
-
-void CheckIndex(int Index, int Count) {
-  if (Index < 0 || Index >= Count)
-    throw ETessaroError(u"List index out of bounds (" + Utf8ToWide(std::to_string(Index)) + u")");
 }
 
 }  // namespace constraints_cpp
@@ -118,32 +113,26 @@ TLz_AttrList* TLzConstraint::GetKeyColumnAttrs() {
   return KeyColumnAttrs;
 }
 
-void TLzConstraint::KeyColumns(TLzLayout& L, bool BlankBefore) {
+void TLzConstraint::KeyColumns(TLzTextForm& L, bool BlankBefore) {
   if (BlankBefore)
     L.Sp(KeyColumnAttrs);
   else
     L.Cat(KeyColumnAttrs);
 }
 
-void TLzConstraint::IndexOptions(TLzLayout& L) {
+void TLzConstraint::IndexOptions(TLzTextForm& L) {
   if (IndexOptionNode == nullptr) return;
   L.Sp(IndexOptionNode->Item1);
   if (IndexOptionNode->Num1 == 1) {
     SpItems(L, IndexOptionNode, 2, 4);
   } else if (IndexOptionNode->Num1 == 2) {
     L.Sp(IndexOptionNode->Item2).Str(u" ");
-    if (L.Walk()) {
-      EnumNodeListWithSeparators(IndexOptionNode->List1, [&L](TLzVisitedAbs* I) { L.Cat(I); });
-    } else {
-      WideString list;
-      NodeListAsPrettyText(IndexOptionNode->List1, list);
-      L.Str(list);
-    }
+    L.Items(IndexOptionNode->List1, NodeListAsPrettyText, NodeListAsPrettyText);
     L.Sp(IndexOptionNode->Item3);
   }
 }
 
-void TLzConstraint::Layout(TLzLayout& L) {
+void TLzConstraint::TextForm(TLzTextForm& L) {
   if (L.Plain() && !TextOverride.empty()) {
     L.Str(TextOverride);
     return;
@@ -294,57 +283,16 @@ LZ_DEFINE_NODE(TLzConstraintList, ntNode)
 
 TLzConstraintList::TLzConstraintList(TLzComponent* AOwner, bool AOwnsObjects)
     : TLzConstraintList(AOwner) {
-  OwnsObjects = AOwnsObjects;
-}
-
-TLzConstraintList::~TLzConstraintList() { Clear(); }
-
-int TLzConstraintList::Add(TLzConstraint* Item) {
-  Items.push_back(Item);
-  return Count() - 1;
-}
-
-void TLzConstraintList::Clear() {
-  std::vector<TLzConstraint*> items;
-  items.swap(Items);
-  if (OwnsObjects)
-    for (TLzConstraint* item : items) delete item;
+  OwnsItems = AOwnsObjects;
 }
 
 void TLzConstraintList::ClearAndFree() {
-  OwnsObjects = true;
+  OwnsItems = true;
   Clear();
-  OwnsObjects = false;
+  OwnsItems = false;
 }
 
-TLzConstraint* TLzConstraintList::GetConstraints(int Index) const {
-  CheckIndex(Index, Count());
-  return Items[static_cast<size_t>(Index)];
-}
-
-TLzConstraint* TLzConstraintList::Extract(int Index) {
-  CheckIndex(Index, Count());
-  TLzConstraint* item = Items[static_cast<size_t>(Index)];
-  Items.erase(Items.begin() + Index);
-  return item;
-}
-
-int TLzConstraintList::IndexOf(TLzConstraint* Item) const {
-  auto it = std::find(Items.begin(), Items.end(), Item);
-  return it == Items.end() ? -1 : static_cast<int>(it - Items.begin());
-}
-
-void TLzConstraintList::Insert(int Index, TLzConstraint* Item) {
-  CheckIndex(Index, Count() + 1);
-  Items.insert(Items.begin() + Index, Item);
-}
-
-void TLzConstraintList::Remove(int Index) {
-  TLzConstraint* item = Extract(Index);
-  if (OwnsObjects) delete item;
-}
-
-void TLzConstraintList::Layout(TLzLayout& L) {
+void TLzConstraintList::TextForm(TLzTextForm& L) {
   for (size_t i = 0; i < Items.size(); ++i) {
     TLzConstraint* item = Items[i];
     L.Cat(item);
@@ -366,35 +314,16 @@ void TLzConstraintList::Layout(TLzLayout& L) {
 
 LZ_DEFINE_NODE(TLzConstraintColumn, ntConstraintColumn)
 
-void TLzConstraintColumn::Layout(TLzLayout& L) { L.Cat(ColumnAttr).Opt(ColumnSuffix); }
+void TLzConstraintColumn::TextForm(TLzTextForm& L) { L.Cat(ColumnAttr).Opt(ColumnSuffix); }
 
 LZ_DEFINE_NODE(TLzConstraintColumnList, ntNode)
 
 TLzConstraintColumnList::TLzConstraintColumnList(TLzComponent* AOwner, bool AOwnsObjects)
     : TLzConstraintColumnList(AOwner) {
-  OwnsObjects = AOwnsObjects;
+  OwnsItems = AOwnsObjects;
 }
 
-TLzConstraintColumnList::~TLzConstraintColumnList() { Clear(); }
-
-int TLzConstraintColumnList::Add(TLzConstraintColumn* Item) {
-  Items.push_back(Item);
-  return Count() - 1;
-}
-
-void TLzConstraintColumnList::Clear() {
-  std::vector<TLzConstraintColumn*> items;
-  items.swap(Items);
-  if (OwnsObjects)
-    for (TLzConstraintColumn* item : items) delete item;
-}
-
-TLzConstraintColumn* TLzConstraintColumnList::GetItem(int Index) const {
-  CheckIndex(Index, Count());
-  return Items[static_cast<size_t>(Index)];
-}
-
-void TLzConstraintColumnList::Layout(TLzLayout& L) {
+void TLzConstraintColumnList::TextForm(TLzTextForm& L) {
   bool first = true;
   for (TLzConstraintColumn* item : Items) {
     if (item == nullptr) continue;
@@ -467,7 +396,7 @@ void TLzConstraintRefClause::Analyze(TLz_Node* /*AParent*/, TCustomSqlStatement*
   }
 }
 
-void TLzConstraintRefClause::Layout(TLzLayout& L) {
+void TLzConstraintRefClause::TextForm(TLzTextForm& L) {
   if (L.Plain() && !TextOverride.empty()) {
     L.Str(TextOverride);
     return;
@@ -480,7 +409,8 @@ void TLzConstraintRefClause::Layout(TLzLayout& L) {
   } else if (RefColumns->Count() > 0) {
     L.Str(u"(").Cat(RefColumns).Str(u")");
   }
-  if (KeyAction >= 1 && KeyAction <= 3) {
+  // A missing action or match node prints nothing, not the blanks before its words.
+  if (ActionNode != nullptr && KeyAction >= 1 && KeyAction <= 3) {
     SpItems(L, ActionNode, 1, 3);
     L.Opt(ItemOf(ActionNode, 4));
     if (KeyAction == 3) {
@@ -488,7 +418,7 @@ void TLzConstraintRefClause::Layout(TLzLayout& L) {
       L.Opt(ItemOf(ActionNode, 8));
     }
   }
-  if (KeyMatch >= 1 && KeyMatch <= 3) SpItems(L, MatchNode, 1, 2);
+  if (MatchNode != nullptr && KeyMatch >= 1 && KeyMatch <= 3) SpItems(L, MatchNode, 1, 2);
   L.Opt(RefTrailer);
 }
 

@@ -564,80 +564,84 @@ void TLz_Attr::SingleObject(uint8_t Kind) {
   }
 }
 
+namespace nameparts_cpp {
+
+// Where a role's token comes from in an object reading.
+enum TSlot : uint8_t { sNone, sRel, sFormDb, sDph, sSph, sVph, sP1, sP2, sP3, sP4 };
+
+// The object readings by name form and number of parts: server, database,
+// schema and object.
+struct TObjectReading {
+  int8_t Form;
+  int8_t Parts;
+  TSlot Server, Database, Schema, Object;
+};
+// (Form 7 reads as form 5.)
+constexpr TObjectReading ObjectReadings[] = {
+    {0, 1, sNone, sNone, sRel, sP1}, {0, 2, sNone, sRel, sP1, sP2}, {0, 3, sRel, sP1, sP2, sP3},
+    {3, 1, sNone, sDph, sRel, sP1},  {3, 2, sVph, sRel, sP1, sP2},  {4, 1, sNone, sDph, sSph, sP1},
+    {4, 2, sVph, sDph, sP1, sP2},    {5, 1, sNone, sRel, sSph, sP1}, {5, 2, sRel, sDph, sP1, sP2},
+    {6, 1, sRel, sDph, sSph, sP1},   {8, 1, sRel, sFormDb, sSph, sP1},
+};
+
+// The column readings of the SQL Server forms that omit parts, tried in order
+// for a form and number of parts: when Test names a token, the reading applies
+// only if the statement resolves it as a table, unless Always (the statement
+// is asked, its answer not used). No reading that applies: none links.
+struct TColumnReading {
+  int8_t Form;
+  int8_t Parts;
+  TSlot Test;
+  bool Always;
+  TSlot Server, Database, Schema, Table, Column, Member;
+};
+constexpr TColumnReading ColumnReadings[] = {
+    {3, 1, sRel, true, sNone, sNone, sSph, sRel, sP1, sNone},
+    {3, 2, sP1, false, sNone, sDph, sRel, sP1, sP2, sNone},
+    {3, 2, sNone, true, sNone, sNone, sSph, sRel, sP1, sP2},
+    {3, 3, sP2, false, sVph, sRel, sP1, sP2, sP3, sNone},
+    {3, 3, sP1, false, sNone, sDph, sRel, sP1, sP2, sP3},
+    {3, 3, sNone, true, sVph, sRel, sP1, sP2, sP3, sNone},
+    {3, 4, sP2, true, sVph, sRel, sP1, sP2, sP3, sP4},
+    {4, 2, sP1, false, sNone, sDph, sSph, sP1, sP2, sNone},
+    {4, 3, sP2, false, sVph, sDph, sP1, sP2, sP3, sNone},
+    {4, 3, sP1, false, sNone, sDph, sSph, sP1, sP2, sP3},
+    {4, 4, sP2, false, sVph, sDph, sP1, sP2, sP3, sP4},
+    {5, 2, sP1, false, sNone, sRel, sSph, sP1, sP2, sNone},
+    {5, 3, sP1, false, sNone, sRel, sSph, sP1, sP2, sP3},
+    {5, 3, sP2, false, sRel, sDph, sP1, sP2, sP3, sNone},
+    {5, 3, sNone, true, sNone, sRel, sSph, sP1, sP2, sP3},
+    {5, 4, sP2, true, sRel, sDph, sP1, sP2, sP3, sP4},
+    {6, 2, sP1, true, sRel, sDph, sSph, sP1, sP2, sNone},
+    {6, 3, sP1, true, sRel, sDph, sSph, sP1, sP2, sP3},
+    {8, 2, sP1, true, sRel, sFormDb, sSph, sP1, sP2, sNone},
+    {8, 3, sP1, true, sRel, sFormDb, sSph, sP1, sP2, sP3},
+};
+
+}  // namespace nameparts_cpp
+
 void TLz_Attr::LinkAsObject(uint8_t Kind) {
   Usage = 2;
   LinkState = 0;
   const int n = PartCount();
   TSourceToken* p1 = Part(0);
   TSourceToken* p2 = Part(1);
-  TSourceToken* p3 = Part(2);
-  TSourceToken *sph = SchemaPlaceholder, *dph = DatabasePlaceholder, *vph = ServerPlaceholder;
-  const bool db2 = StatementVendor() == 5;
   if (!PartsAreTokens()) {
     LinkState = NoReading;
     return;
   }
   switch (NameForm) {
-    case 0:
-      if (n == 1 && db2 && IsFunction(p1) && LowerTextIs(NameSeparator, {u"->", u".."})) {
-        SetMethodToken(p1);
-        Call(NameLinks.AddFunctionToken, LastStatement, ParentNode, p1, ClauseKind);
-      } else if (n == 1) {
-        Chain(nullptr, nullptr, relname, p1, nullptr, nullptr, Kind);
-      } else if (n == 2 && db2 && IsFunction(p2) && LowerTextIs(NameSeparator, {u".."})) {
-        SetPropertyToken(p1);
-        SetMethodToken2(p2);
-        Call(NameLinks.AddFunctionToken, LastStatement, ParentNode, p2, ClauseKind);
-      } else if (n == 2) {
-        Chain(nullptr, relname, p1, p2, nullptr, nullptr, Kind);
-      } else if (n == 3) {
-        Chain(relname, p1, p2, p3, nullptr, nullptr, Kind);
-      } else {
-        LinkState = NoReading;
-      }
-      return;
     case 1:
       SingleObject(Kind);
       return;
     case 2:
-      SetSchemaToken(sph);
-      Call(NameLinks.AddSchemaToken, LastStatement, static_cast<TLz_Node*>(this), sph, ClauseKind);
+      SetSchemaToken(SchemaPlaceholder);
+      Call(NameLinks.AddSchemaToken, LastStatement, static_cast<TLz_Node*>(this),
+           SchemaPlaceholder, ClauseKind);
       SetObjectToken(relname);
       MarkKind(relname);
       if (relname != nullptr) relname->DBObjType = 1;
       Call(NameLinks.RegisterTableToken, LastStatement, ObjectNode(), relname, 0);
-      return;
-    case 3:
-      if (n == 1)
-        Chain(nullptr, dph, relname, p1, nullptr, nullptr, Kind);
-      else if (n == 2)
-        Chain(vph, relname, p1, p2, nullptr, nullptr, Kind);
-      else
-        LinkState = NoReading;
-      return;
-    case 4:
-      if (n == 1)
-        Chain(nullptr, dph, sph, p1, nullptr, nullptr, Kind);
-      else if (n == 2)
-        Chain(vph, dph, p1, p2, nullptr, nullptr, Kind);
-      else
-        LinkState = NoReading;
-      return;
-    case 5:
-    case 7:
-      if (n == 1)
-        Chain(nullptr, relname, sph, p1, nullptr, nullptr, Kind);
-      else if (n == 2)
-        Chain(relname, dph, p1, p2, nullptr, nullptr, Kind);
-      else
-        LinkState = NoReading;
-      return;
-    case 6:
-    case 8:
-      if (n == 1)
-        Chain(relname, NameForm == 6 ? dph : FormDatabaseToken, sph, p1, nullptr, nullptr, Kind);
-      else
-        LinkState = NoReading;
       return;
     case 9:
       SetObjectToken(relname);
@@ -646,8 +650,44 @@ void TLz_Attr::LinkAsObject(uint8_t Kind) {
       Call(NameLinks.RegisterTableToken, LastStatement, ObjectNode(), relname, 0);
       return;
     default:
-      LinkState = NoReading;
+      break;
+  }
+  // DB2 members of a column in an object position: c->m, c..m, c..p..m.
+  if (NameForm == 0 && StatementVendor() == 5) {
+    if (n == 1 && IsFunction(p1) && LowerTextIs(NameSeparator, {u"->", u".."})) {
+      SetMethodToken(p1);
+      Call(NameLinks.AddFunctionToken, LastStatement, ParentNode, p1, ClauseKind);
       return;
+    }
+    if (n == 2 && IsFunction(p2) && LowerTextIs(NameSeparator, {u".."})) {
+      SetPropertyToken(p1);
+      SetMethodToken2(p2);
+      Call(NameLinks.AddFunctionToken, LastStatement, ParentNode, p2, ClauseKind);
+      return;
+    }
+  }
+  const int form = NameForm == 7 ? 5 : NameForm;
+  for (const TObjectReading& r : ObjectReadings)
+    if (r.Form == form && r.Parts == n) {
+      Chain(SlotToken(r.Server), SlotToken(r.Database), SlotToken(r.Schema), SlotToken(r.Object),
+            nullptr, nullptr, Kind);
+      return;
+    }
+  LinkState = NoReading;
+}
+
+TSourceToken* TLz_Attr::SlotToken(int Slot) const {
+  switch (Slot) {
+    case sRel: return relname;
+    case sFormDb: return FormDatabaseToken;
+    case sDph: return DatabasePlaceholder;
+    case sSph: return SchemaPlaceholder;
+    case sVph: return ServerPlaceholder;
+    case sP1: return Part(0);
+    case sP2: return Part(1);
+    case sP3: return Part(2);
+    case sP4: return Part(3);
+    default: return nullptr;
   }
 }
 
@@ -795,84 +835,16 @@ void TLz_Attr::LinkAsColumn() {
 }
 
 void TLz_Attr::LinkPlaceholderForm(int Form, int Count) {
-  TSourceToken *p1 = Part(0), *p2 = Part(1), *p3 = Part(2), *p4 = Part(3);
-  TSourceToken *sph = SchemaPlaceholder, *dph = DatabasePlaceholder, *vph = ServerPlaceholder;
-  TSourceToken* r = relname;
-  const int n = Count;
-  if (n < 1 || !PartsAreTokens()) {
-    LinkState = NoReading;
-    return;
-  }
-  switch (Form) {
-    case 3:
-      if (n == 1) {
-        Resolves(r);
-        Chain(nullptr, nullptr, sph, r, p1, nullptr);
-      } else if (n == 2) {
-        if (Resolves(p1))
-          Chain(nullptr, dph, r, p1, p2, nullptr);
-        else
-          Chain(nullptr, nullptr, sph, r, p1, p2);
-      } else if (n == 3) {
-        if (Resolves(p2))
-          Chain(vph, r, p1, p2, p3, nullptr);
-        else if (Resolves(p1))
-          Chain(nullptr, dph, r, p1, p2, p3);
-        else
-          Chain(vph, r, p1, p2, p3, nullptr);
-      } else if (n == 4) {
-        Resolves(p2);
-        Chain(vph, r, p1, p2, p3, p4);
-      } else {
-        LinkState = NoReading;
-      }
+  const int form = Form == 7 ? 5 : Form;
+  if (Count >= 1 && PartsAreTokens())
+    for (const TColumnReading& r : ColumnReadings) {
+      if (r.Form != form || r.Parts != Count) continue;
+      if (r.Test != sNone && !Resolves(SlotToken(r.Test)) && !r.Always) continue;
+      Chain(SlotToken(r.Server), SlotToken(r.Database), SlotToken(r.Schema), SlotToken(r.Table),
+            SlotToken(r.Column), SlotToken(r.Member));
       return;
-    case 4:
-      if (n == 2 && Resolves(p1))
-        Chain(nullptr, dph, sph, p1, p2, nullptr);
-      else if (n == 3 && Resolves(p2))
-        Chain(vph, dph, p1, p2, p3, nullptr);
-      else if (n == 3 && Resolves(p1))
-        Chain(nullptr, dph, sph, p1, p2, p3);
-      else if (n == 4 && Resolves(p2))
-        Chain(vph, dph, p1, p2, p3, p4);
-      else
-        LinkState = NoReading;
-      return;
-    case 5:
-    case 7:
-      if (n == 2) {
-        if (Resolves(p1))
-          Chain(nullptr, r, sph, p1, p2, nullptr);
-        else
-          LinkState = NoReading;
-      } else if (n == 3) {
-        if (Resolves(p1))
-          Chain(nullptr, r, sph, p1, p2, p3);
-        else if (Resolves(p2))
-          Chain(r, dph, p1, p2, p3, nullptr);
-        else
-          Chain(nullptr, r, sph, p1, p2, p3);
-      } else if (n == 4) {
-        Resolves(p2);
-        Chain(r, dph, p1, p2, p3, p4);
-      } else {
-        LinkState = NoReading;
-      }
-      return;
-    case 6:
-    case 8:
-      if (n == 2 || n == 3) {
-        Resolves(p1);
-        Chain(r, Form == 6 ? dph : FormDatabaseToken, sph, p1, p2, n == 3 ? p3 : nullptr);
-      } else {
-        LinkState = NoReading;
-      }
-      return;
-    default:
-      LinkState = NoReading;
-      return;
-  }
+    }
+  LinkState = NoReading;
 }
 
 // ---------------------------------------------------------------------------
@@ -885,32 +857,12 @@ TLz_AttrList::TLz_AttrList(TLzComponent* AOwner, bool AOwnsItems) : TLz_AttrList
   OwnsItems = AOwnsItems;
 }
 
-TLz_AttrList::~TLz_AttrList() { Clear(); }
-
-int TLz_AttrList::Add(TLz_Attr* Attr) {
-  Items.push_back(Attr);
-  return Count() - 1;
-}
-
-void TLz_AttrList::Clear() {
-  std::vector<TLz_Attr*> items;
-  items.swap(Items);
-  if (OwnsItems)
-    for (TLz_Attr* item : items) delete item;
-}
-
-TLz_Attr* TLz_AttrList::GetAttr(int Index) const {
-  if (Index < 0 || Index >= Count())
-    throw ETessaroError(u"List index out of bounds (" + Utf8ToWide(std::to_string(Index)) + u")");
-  return Items[static_cast<size_t>(Index)];
-}
-
 void TLz_AttrList::SetNameTokensObjType(uint8_t Kind) {
   for (TLz_Attr* item : Items)
     if (item != nullptr) item->SetNameTokenObjType(Kind);
 }
 
-void TLz_AttrList::Layout(TLzLayout& L) {
+void TLz_AttrList::TextForm(TLzTextForm& L) {
   if (L.Plain() && !TextOverride.empty()) {
     L.Str(TextOverride);
     return;
@@ -946,7 +898,7 @@ TLz_AliasClause::TLz_AliasClause(TLzComponent* AOwner, const TLzNodeClass& AClas
   AsToken = OwnedToken(this, u"as");
 }
 
-void TLz_AliasClause::Layout(TLzLayout& L) {
+void TLz_AliasClause::TextForm(TLzTextForm& L) {
   // The plain text is the node base's: the walk's tokens as written.
   if (L.Plain()) {
     L.Str(TLz_Node::GetAsText());
@@ -987,12 +939,12 @@ WideString TLz_AliasClause::GetAliasText() {
     }
   }
   if (Columns != nullptr) {
-    TLzLayout list(TLzLayout::lmPretty);
+    TLzTextForm list(TLzTextForm::lmPretty);
     list.List(Columns);
     text += u" " + TokenText(OpenParen, true) + list.Text + TokenText(CloseParen, true);
   }
   if (InnerToken != nullptr) {
-    TLzLayout list(TLzLayout::lmPlain);
+    TLzTextForm list(TLzTextForm::lmPlain);
     list.List(InnerList);
     text += u" " + TokenText(OpenParen, false) + InnerToken->GetAsText() + u" " + list.Text +
             TokenText(CloseParen, false);
@@ -1036,7 +988,7 @@ TLz_AnalyticFunction::TLz_AnalyticFunction(TLzComponent* AOwner, const TLzNodeCl
   CloseParen = OwnedToken(this, u")");
 }
 
-void TLz_AnalyticFunction::SortItems(TLzLayout& L, TLz_DummyNode* Order, bool CommaFallback) {
+void TLz_AnalyticFunction::SortItems(TLzTextForm& L, TLz_DummyNode* Order, bool CommaFallback) {
   L.Cat(OwnToken(Order, 0)).Sp(OwnToken(Order, 1));
   TLz_List* items = Order->List1;
   if (items == nullptr) return;
@@ -1055,7 +1007,7 @@ void TLz_AnalyticFunction::SortItems(TLzLayout& L, TLz_DummyNode* Order, bool Co
   }
 }
 
-void TLz_AnalyticFunction::Layout(TLzLayout& L) {
+void TLz_AnalyticFunction::TextForm(TLzTextForm& L) {
   if (WithinToken != nullptr) {
     L.Cat(WithinToken).Sp(GroupToken).Sp(WithinOpen).Str(u" ");
     if (WithinOrderBy != nullptr) SortItems(L, WithinOrderBy, false);
@@ -1077,14 +1029,7 @@ void TLz_AnalyticFunction::Layout(TLzLayout& L) {
   L.Next(OverToken).Cat(OpenParen);
   if (PartitionList != nullptr) {
     L.Cat(PartitionToken).Sp(ByToken).Str(u" ");
-    if (L.Walk()) {
-      EnumNodeListWithSeparators(PartitionList, [&L](TLzVisitedAbs* Item) { L.Cat(Item); });
-    } else {
-      WideString list;
-      NodeListAsPrettyText(PartitionList, list);
-      L.Str(list);
-    }
-    L.Str(u" ");
+    L.Items(PartitionList, NodeListAsPrettyText, NodeListAsPrettyText).Str(u" ");
   }
   if (OrderBy != nullptr) SortItems(L, OrderBy, true);
   if (Window != nullptr) {
@@ -1101,7 +1046,7 @@ void TLz_AnalyticFunction::Layout(TLzLayout& L) {
 
 LZ_DEFINE_NODE(TLz_SelectDistinct, ntSelectDistinct)
 
-void TLz_SelectDistinct::Layout(TLzLayout& L) {
+void TLz_SelectDistinct::TextForm(TLzTextForm& L) {
   switch (DistinctType) {
     case 1:
     case 3:
@@ -1111,14 +1056,7 @@ void TLz_SelectDistinct::Layout(TLzLayout& L) {
       break;
     case 2:
       L.Cat(OwnToken(this, 0)).Sp(OwnToken(this, 1)).Cat(OwnToken(this, 2));
-      if (L.Walk()) {
-        EnumNodeListWithSeparators(exprlist, [&L](TLzVisitedAbs* Item) { L.Cat(Item); });
-      } else {
-        WideString list;
-        NodeListAsPrettyText(exprlist, list);
-        L.Str(list);
-      }
-      L.Cat(OwnToken(this, 3));
+      L.Items(exprlist, NodeListAsPrettyText, NodeListAsPrettyText).Cat(OwnToken(this, 3));
       break;
     default:
       break;
@@ -1157,7 +1095,7 @@ void TLz_TypeName::SetTypeToken(TSourceToken* Token) { SetTypeWord(TypeWord1, To
 void TLz_TypeName::SetTypeToken2(TSourceToken* Token) { SetTypeWord(TypeWord2, Token); }
 void TLz_TypeName::SetTypeToken3(TSourceToken* Token) { SetTypeWord(TypeWord3, Token); }
 
-void TLz_TypeName::Layout(TLzLayout& L) {
+void TLz_TypeName::TextForm(TLzTextForm& L) {
   if (L.Plain() && !TextOverride.empty()) {
     L.Str(TextOverride);
     return;
@@ -1175,14 +1113,7 @@ void TLz_TypeName::Layout(TLzLayout& L) {
     case 57:
     case 90:
       L.Cat(TypeWord1).Cat(OpenParen);
-      if (L.Walk()) {
-        EnumNodeListWithSeparators(ValueList, [&L](TLzVisitedAbs* Item) { L.Cat(Item); });
-      } else {
-        WideString list;
-        NodeListAsPrettyText(ValueList, list);
-        L.Str(list);
-      }
-      L.Cat(CloseParen);
+      L.Items(ValueList, NodeListAsPrettyText, NodeListAsPrettyText).Cat(CloseParen);
       trailer(3);
       return;
     case 70:
@@ -1309,6 +1240,27 @@ void TLz_FuncCall::Analyze(TCustomSqlStatement* AStatement, TLz_Node* /*AParent*
       column(token);
     else if (TLz_Node* node = AsNode(item); node != nullptr && node->InheritsFrom(u"TLzCustomExpression"))
       expression(node);
+  }
+}
+
+void TLz_FuncCall::ApplyWSPadding() {
+  const int pad = GlobalFmtOpt->WSPadding_ParenthesesInFunctionCall ? 1 : 0;
+  if (LeftParen != nullptr) LeftParen->SetSpacesAfter(pad);
+  // The token before ")" gets the padding, ")" itself no space before it.
+  if (RightParen != nullptr) RightParen->SetGapBefore(pad);
+}
+
+void TLz_FuncCall::ApplyLinebreaks() {
+  if (funcname != nullptr && CompareWideText(funcname->GetAsText(), u"decode") == 0) return;
+  const IAlignStyle style = GlobalFmtOpt->FunctionCall_Parameters_Style;
+  if (style == asWrapped || args == nullptr) return;
+  bool first = true;
+  for (TLzVisitedAbs* item : args->Items) {
+    if (item == nullptr) continue;
+    if (!first)
+      SetCommaLinebreak(ItemSeparator(item), style != asStacked,
+                        GlobalFmtOpt->FunctionCall_Parameters_Comma, 0);
+    first = false;
   }
 }
 

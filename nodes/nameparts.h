@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "core/u_nodes.h"
+#include "nodes/nodeitems.h"
 
 // ---------------------------------------------------------------------------
 // Qualified names
@@ -43,6 +44,10 @@ struct TLzNameLinks {
   void (*AnalyzeExpression)(Stmt S, TLz_Node* Expression, uint8_t ClauseKind) = nullptr;
   // The name (TLz_Attr) an expression consists of; nil for other expressions.
   TLz_Node* (*ExpressionName)(TLz_Node* Expression) = nullptr;
+  // The kind of an expression (21 a parenthesised list, 28 a column name) and
+  // the items of a list expression.
+  int (*ExpressionKind)(TLz_Node* Expression) = nullptr;
+  TLz_List* (*ExpressionItems)(TLz_Node* Expression) = nullptr;
 };
 extern TLzNameLinks NameLinks;
 
@@ -165,24 +170,19 @@ class TLz_Attr : public TLz_Node {
   void TwoPartColumn();
   bool NamesEnclosingUnit();
   void LinkPlaceholderForm(int Form, int Count);
+  // The token a slot of the reading tables names (relname, a part, a placeholder).
+  TSourceToken* SlotToken(int Slot) const;
 };
 
 // A list of qualified names with its own texts and walk.
-class TLz_AttrList : public TLz_Node {
+class TLz_AttrList : public TLz_Node, public nodeitems::TLzItemList<TLz_Attr> {
   LZ_NODE_CLASS(TLz_AttrList, TLz_Node)
-  LZ_NODE_LAYOUT
+  LZ_NODE_TEXT_FORM
 
   TLz_AttrList(TLzComponent* AOwner, bool AOwnsItems);
-  ~TLz_AttrList() override;
 
-  int Add(TLz_Attr* Attr);
-  void Clear();
-  int Count() const { return static_cast<int>(Items.size()); }
-  TLz_Attr* GetAttr(int Index) const;  // raises ETessaroError outside the list
+  TLz_Attr* GetAttr(int Index) const { return GetItem(Index); }
   void SetNameTokensObjType(uint8_t Kind);
-
-  bool OwnsItems = false;
-  std::vector<TLz_Attr*> Items;
 };
 
 // value AS type of a CAST-like call.
@@ -214,7 +214,7 @@ class TLz_JoinExpr : public TLz_Node {
 
 class TLz_AliasClause : public TLz_Node {
   LZ_NODE_CLASS(TLz_AliasClause, TLz_Node)
-  LZ_NODE_LAYOUT
+  LZ_NODE_TEXT_FORM
 
   WideString GetAsXml() override;
   WideString GetAliasText();
@@ -234,7 +234,7 @@ class TLz_AliasClause : public TLz_Node {
 // WITHIN GROUP and OVER part of an analytic function call.
 class TLz_AnalyticFunction : public TLz_Node {
   LZ_NODE_CLASS(TLz_AnalyticFunction, TLz_Node)
-  LZ_NODE_LAYOUT
+  LZ_NODE_TEXT_FORM
 
   TSourceToken* PartitionToken = nullptr;  // own default "partition"
   TSourceToken* ByToken = nullptr;         // own default "by"
@@ -252,12 +252,12 @@ class TLz_AnalyticFunction : public TLz_Node {
   TLz_DummyNode* WithinOrderBy = nullptr;
 
  private:
-  void SortItems(TLzLayout& L, TLz_DummyNode* Order, bool CommaFallback);
+  void SortItems(TLzTextForm& L, TLz_DummyNode* Order, bool CommaFallback);
 };
 
 class TLz_SelectDistinct : public TLz_Node {
   LZ_NODE_CLASS(TLz_SelectDistinct, TLz_Node)
-  LZ_NODE_LAYOUT
+  LZ_NODE_TEXT_FORM
 
   uint8_t DistinctType = 0;  // 1, 3, 4, 5 one word; 2 DISTINCT ON (list)
   TSourceToken* st = nullptr;
@@ -274,7 +274,7 @@ WideString DummyNodeItemsPrettyText(TLz_DummyNode* Node);
 
 class TLz_TypeName : public TLz_Node {
   LZ_NODE_CLASS(TLz_TypeName, TLz_Node)
-  LZ_NODE_LAYOUT
+  LZ_NODE_TEXT_FORM
 
   static constexpr int32_t Unset = -9999;
 
@@ -347,6 +347,11 @@ class TLz_FuncCall : public TLz_Node {
   // expressions of Statement (ClauseKind 8, a table position, analyses the
   // arguments with 74).
   void Analyze(TCustomSqlStatement* Statement, TLz_Node* AParent, uint8_t ClauseKind);
+  // Spaces inside the parentheses by WSPadding_ParenthesesInFunctionCall.
+  void ApplyWSPadding() override;
+  // Line breaks at the argument separators unless the arguments are wrapped
+  // (not for DECODE).
+  void ApplyLinebreaks() override;
   void SetFuncname(TLz_Attr* Attr);
   WideString GetFunctionName();
   WideString GetFunctionPrefix();

@@ -1,6 +1,9 @@
 #include "nodes/u_parsenodes.h"
 
+#include <vector>
+
 #include "core/texthelpers.h"
+#include "nodes/nameparts.h"
 #include "nodes/nodeitems.h"
 #include "platform/errors.h"
 
@@ -10,30 +13,34 @@ namespace u_parsenodes_cpp {
 
 // Pretty list text, used by some plain forms as well.
 WideString PrettyListText(TLz_List* List) {
-  TLzLayout pretty(TLzLayout::lmPretty);
+  TLzTextForm pretty(TLzTextForm::lmPretty);
   pretty.List(List);
   return std::move(pretty.Text);
 }
 
 // The list's pretty text in the text modes; its walk otherwise.
-void PrettyList(TLzLayout& L, TLz_List* List) {
+void PrettyList(TLzTextForm& L, TLz_List* List) {
   if (L.Walk())
     L.List(List);
   else
     L.Str(PrettyListText(List));
 }
 
+// What follows the separator before a later item.
+enum TAfterSeparator { asNothing, asBlank, asNewLine };
+
 // Items of a list, each later one preceded by its own separator (nothing
-// when it has none; a blank after it when BlankAfter); Each lays out one item.
+// when it has none) and After; Each lays out one item.
 template <class F>
-void Items(TLzLayout& L, TLz_List* List, F&& Each, bool BlankAfter = false) {
+void Items(TLzTextForm& L, TLz_List* List, F&& Each, TAfterSeparator After = asNothing) {
   if (List == nullptr) return;
   bool first = true;
   for (TLzVisitedAbs* item : List->Items) {
     if (item == nullptr) continue;
     if (!first) {
       L.Cat(ItemSeparator(item));
-      if (BlankAfter) L.Str(u" ");
+      if (After == asBlank) L.Str(u" ");
+      if (After == asNewLine) L.NewLine();
     }
     first = false;
     Each(item);
@@ -99,7 +106,7 @@ TLz_Const::TGroup TLz_Const::GroupOf(int Kind) {
   return cgSingle;
 }
 
-void TLz_Const::Layout(TLzLayout& L) {
+void TLz_Const::TextForm(TLzTextForm& L) {
   switch (GroupOf(ConstKind)) {
     case cgThreePart:
       L.Cat(LeadToken).Sp(ValueExpr).Sp(TrailToken);
@@ -134,7 +141,7 @@ WideString TLz_Const::GetAsXml() {
 
 LZ_DEFINE_NODE(TLz_SortGroupBy, ntSortGroupBy)
 
-void TLz_SortGroupBy::Layout(TLzLayout& L) {
+void TLz_SortGroupBy::TextForm(TLzTextForm& L) {
   switch (ItemForm) {
     case 1: {
       // A sub-query key is printed by the statement that owns it.
@@ -178,7 +185,7 @@ void TLz_hierarchial_query_clause::SetParts(TLz_hierarchial_query_clause* Node,
   Node->StartWithFirst = StartWithIsFirst ? 1 : 0;
 }
 
-void TLz_hierarchial_query_clause::Layout(TLzLayout& L) {
+void TLz_hierarchial_query_clause::TextForm(TLzTextForm& L) {
   auto connect = [&] {
     L.Opt(NocycleToken).Indented(ConnectByCond, true);
   };
@@ -196,7 +203,7 @@ void TLz_hierarchial_query_clause::Layout(TLzLayout& L) {
 
 LZ_DEFINE_NODE(TLz_SelectLimitClause, ntSelectLimitClause)
 
-void TLz_SelectLimitClause::Layout(TLzLayout& L) {
+void TLz_SelectLimitClause::TextForm(TLzTextForm& L) {
   if (OffsetKeyword != nullptr) {
     L.Cat(RowCount).Sp(OffsetKeyword).Sp(OffsetValue);
     return;
@@ -216,7 +223,7 @@ WideString TLz_SelectLimitClause::GetAsXml() {
 
 LZ_DEFINE_NODE(TLz_TableSample, ntTableSample)
 
-void TLz_TableSample::Layout(TLzLayout& L) {
+void TLz_TableSample::TextForm(TLzTextForm& L) {
   switch (DbVendor) {
     case 0:  // SQL Server
       L.Cat(SampleKeyword).Opt(SampleMethod2).Cat(OpenParen).Cat(AmountToken).Sp(UnitToken);
@@ -247,7 +254,7 @@ void TLz_TableSample::Layout(TLzLayout& L) {
 
 LZ_DEFINE_NODE(TLz_ValueClause, ntValueClause)
 
-void TLz_ValueClause::Layout(TLzLayout& L) {
+void TLz_ValueClause::TextForm(TLzTextForm& L) {
   if (L.Walk()) {
     L.Cat(ValuesKeyword);
     Items(L, Rows, [&L](TLzVisitedAbs* Row) { L.Cat(Row); });
@@ -271,7 +278,7 @@ void TLz_ValueClause::Layout(TLzLayout& L) {
     return;
   }
   L.Cat(ValuesKeyword);
-  L.Block(true, false, [this](TLzLayout& B) {
+  L.Block(true, false, [this](TLzTextForm& B) {
     bool first = true;
     if (Rows != nullptr)
       for (TLzVisitedAbs* row : Rows->Items) {
@@ -283,8 +290,14 @@ void TLz_ValueClause::Layout(TLzLayout& L) {
   });
   if (TailKeyword != nullptr) {
     L.Line(TailKeyword);
-    L.Block(true, false, [this](TLzLayout& B) { B.List(TailList); });
+    L.Block(true, false, [this](TLzTextForm& B) { B.List(TailList); });
   }
+}
+
+void TLz_ValueClause::AnalyzeRows(TCustomSqlStatement* Statement) {
+  if (Rows == nullptr || NameLinks.AnalyzeExpression == nullptr) return;
+  for (TLzVisitedAbs* row : Rows->Items)
+    if (TLz_Node* node = AsNode(row)) NameLinks.AnalyzeExpression(Statement, node, 11);
 }
 
 WideString TLz_ValueClause::GetAsXml() {
@@ -293,7 +306,7 @@ WideString TLz_ValueClause::GetAsXml() {
 
 LZ_DEFINE_NODE(TLz_IncludeColumns, ntIncludeColumns)
 
-void TLz_IncludeColumns::Layout(TLzLayout& L) {
+void TLz_IncludeColumns::TextForm(TLzTextForm& L) {
   L.Cat(IncludeKeyword).Cat(OpenParen);
   Items(L, Columns, [&L](TLzVisitedAbs* Item) {
     if (TLz_DummyNode* column = AsDummy(Item))
@@ -314,7 +327,7 @@ TLz_TableValueConstructor::TLz_TableValueConstructor(TLzComponent* AOwner,
 
 LZ_DEFINE_NODE(TLz_XmlQueryParam, ntXmlQueryParam)
 
-void TLz_XmlQueryParam::Layout(TLzLayout& L) {
+void TLz_XmlQueryParam::TextForm(TLzTextForm& L) {
   // One text form; the pretty text is the plain one.
   if (L.Pretty()) {
     L.Str(GetAsText());
@@ -343,18 +356,18 @@ LZ_DEFINE_NODE(TLz_Db2MaterializedQueryTableOptions, ntDb2MaterializedQueryTable
 LZ_DEFINE_NODE(TLz_Db2CheckConstraintAttributes, ntDb2CheckConstraintAttributes)
 LZ_DEFINE_NODE(TLz_Db2ColumnAlteration, ntNode)
 
-void TLz_Db2SequenceKeySpec::Layout(TLzLayout& L) {
+void TLz_Db2SequenceKeySpec::TextForm(TLzTextForm& L) {
   L.Cat(Token1).Opt(Token2).Opt(Token3).Opt(Token6).Sp(Token4).Opt(Token5).Sp(Token7);
 }
 
-void TLz_Db2OrganizeBy::Layout(TLzLayout& L) {
+void TLz_Db2OrganizeBy::TextForm(TLzTextForm& L) {
   if (Node1 != nullptr) {
     L.Cat(Token1).Sp(Token2).Opt(Token5).Sp(Token3).Indented(Node1, true).Sp(Token4);
     return;
   }
   L.Cat(Token1).Sp(Token2).Sp(Token6).Sp(Token7).Sp(Token3);
-  L.Block(true, true, [this](TLzLayout& B) {
-    Items(B, List1, [&B](TLzVisitedAbs* Item) { B.NewLine().Cat(Item); });
+  L.Block(true, true, [this](TLzTextForm& B) {
+    Items(B, List1, [&B](TLzVisitedAbs* Item) { B.Cat(Item); }, asNewLine);
   });
   L.Sp(Token4);
   if (Token8 != nullptr) {
@@ -366,13 +379,13 @@ void TLz_Db2OrganizeBy::Layout(TLzLayout& L) {
   }
 }
 
-void TLz_Db2InTablespace::Layout(TLzLayout& L) {
+void TLz_Db2InTablespace::TextForm(TLzTextForm& L) {
   L.Cat(Token1).Sp(Token4);
   if (Token7 != nullptr) L.Sp(Token5).Sp(Token2).Sp(Token7);
   if (Token8 != nullptr) L.Sp(Token6).Sp(Token3).Sp(Token8);
 }
 
-void TLz_Db2CreateTablePartition::Layout(TLzLayout& L) {
+void TLz_Db2CreateTablePartition::TextForm(TLzTextForm& L) {
   if (Token1 == nullptr) {
     L.Cat(Token7);
     return;
@@ -381,27 +394,29 @@ void TLz_Db2CreateTablePartition::Layout(TLzLayout& L) {
   if (Token5 != nullptr) L.Sp(Token5).Sp(Token6);
 }
 
-void TLz_Db2CreateTableOptions::Layout(TLzLayout& L) {
+void TLz_Db2CreateTableOptions::TextForm(TLzTextForm& L) {
   L.Cat(Token1).Sp(Token2);
-  L.Block(true, true, [this](TLzLayout& B) {
-    Items(B, List1, [&B](TLzVisitedAbs* Item) {
-      B.NewLine();
-      TLz_DummyNode* option = AsDummy(Item);
-      if (option == nullptr) {
-        B.Cat(Item);
-        return;
-      }
-      // The pretty item has no blank before a missing first word.
-      if (B.Pretty())
-        B.Cat(option->Item1).Next(option->Item2).Sp(option->Item3);
-      else
-        B.Cat(option->Item1).Sp(option->Item2).Sp(option->Item3);
-    });
+  L.Block(true, true, [this](TLzTextForm& B) {
+    Items(
+        B, List1,
+        [&B](TLzVisitedAbs* Item) {
+          TLz_DummyNode* option = AsDummy(Item);
+          if (option == nullptr) {
+            B.Cat(Item);
+            return;
+          }
+          // The pretty item has no blank before a missing first word.
+          if (B.Pretty() && option->Item1 == nullptr)
+            B.Cat(option->Item2).Sp(option->Item3);
+          else
+            B.Cat(option->Item1).Sp(option->Item2).Sp(option->Item3);
+        },
+        asNewLine);
   });
   L.Sp(Token3);
 }
 
-void TLz_Db2GeneratedColumnSpec::Layout(TLzLayout& L) {
+void TLz_Db2GeneratedColumnSpec::TextForm(TLzTextForm& L) {
   switch (Form) {
     case 1:
       L.Cat(Token1).Next(Token2).Opt(Node1);
@@ -420,7 +435,7 @@ void TLz_Db2GeneratedColumnSpec::Layout(TLzLayout& L) {
               else
                 L.Cat(Item);
             },
-            true);
+            asBlank);
         L.Sp(Token9);
       }
       break;
@@ -432,7 +447,7 @@ void TLz_Db2GeneratedColumnSpec::Layout(TLzLayout& L) {
   }
 }
 
-void TLz_Db2MaterializedQueryTableOptions::Layout(TLzLayout& L) {
+void TLz_Db2MaterializedQueryTableOptions::TextForm(TLzTextForm& L) {
   if (Form == 1) {
     L.Cat(Token1).Sp(Token2).Sp(Token3);
   } else if (Form == 2) {
@@ -442,7 +457,7 @@ void TLz_Db2MaterializedQueryTableOptions::Layout(TLzLayout& L) {
   }
 }
 
-void TLz_Db2CheckConstraintAttributes::Layout(TLzLayout& L) {
+void TLz_Db2CheckConstraintAttributes::TextForm(TLzTextForm& L) {
   auto enforced = [&] {
     if (Token3 != nullptr) L.Cat(Token3).Sp(Token4).Sp(Token5);
   };
@@ -460,7 +475,7 @@ void TLz_Db2CheckConstraintAttributes::Layout(TLzLayout& L) {
   }
 }
 
-void TLz_Db2ColumnAlteration::Layout(TLzLayout& L) {
+void TLz_Db2ColumnAlteration::TextForm(TLzTextForm& L) {
   L.Cat(Token1);
   switch (Form) {
     case 1:
@@ -499,7 +514,7 @@ LZ_DEFINE_NODE(TLz_MssqlPivotTable, ntMssqlPivotTable)
 LZ_DEFINE_NODE(TLz_MssqlOnFileGroupClause, ntMssqlOnFileGroupClause)
 LZ_DEFINE_NODE(TLz_MssqlExecParam, ntMssqlExecParam)
 
-void TLz_MssqlOptionClause::Layout(TLzLayout& L) {
+void TLz_MssqlOptionClause::TextForm(TLzTextForm& L) {
   L.Cat(OptionKeyword).Sp(OpenParen);
   Items(L, Hints, [&L](TLzVisitedAbs* Item) {
     if (TLz_DummyNode* hint = AsDummy(Item))
@@ -510,7 +525,7 @@ void TLz_MssqlOptionClause::Layout(TLzLayout& L) {
   L.Cat(CloseParen);
 }
 
-void TLz_MsSQLContainFreeTableRef::Layout(TLzLayout& L) {
+void TLz_MsSQLContainFreeTableRef::TextForm(TLzTextForm& L) {
   L.Cat(FunctionKeyword).Sp(OpenParen).Sp(SearchTable).Sp(Comma1).Sp(ColumnSpec);
   L.Sp(Comma2).Sp(SearchCondition);
   if (TLz_DummyNode* language = AsDummy(LanguagePart))
@@ -519,7 +534,37 @@ void TLz_MsSQLContainFreeTableRef::Layout(TLzLayout& L) {
   L.Sp(CloseParen);
 }
 
-void TLz_MssqlPivotClause::Layout(TLzLayout& L) {
+void TLz_MsSQLContainFreeTableRef::LinkColumns(TCustomSqlStatement* Statement, TLz_Node* Table) {
+  auto* table = dynamic_cast<TLz_Attr*>(SearchTable);
+  if (table != nullptr) table->Analyze(Statement, Table, 8);
+  if (ColumnSpec == nullptr || NameLinks.ExpressionKind == nullptr ||
+      NameLinks.ExpressionName == nullptr)
+    return;
+  std::vector<TLz_Node*> columns;
+  const int kind = NameLinks.ExpressionKind(ColumnSpec);
+  if (kind == 28) {
+    columns.push_back(ColumnSpec);
+  } else if (kind == 21 && NameLinks.ExpressionItems != nullptr) {
+    if (TLz_List* items = NameLinks.ExpressionItems(ColumnSpec))
+      for (TLzVisitedAbs* item : items->Items) {
+        TLz_Node* node = AsNode(item);
+        if (node != nullptr && NameLinks.ExpressionKind(node) == 28) columns.push_back(node);
+      }
+  }
+  TSourceToken* tableToken = table != nullptr ? table->GetNameToken() : nullptr;
+  for (TLz_Node* column : columns) {
+    auto* name = dynamic_cast<TLz_Attr*>(NameLinks.ExpressionName(column));
+    TSourceToken* token = name != nullptr ? name->GetNameToken() : nullptr;
+    if (token == nullptr) continue;
+    token->DBObjType = 6;
+    name->InitNameForm();
+    token->ClauseKind = 13;
+    if (NameLinks.LinkColumnToTable != nullptr)
+      NameLinks.LinkColumnToTable(Statement, name, token, tableToken, 0);
+  }
+}
+
+void TLz_MssqlPivotClause::TextForm(TLzTextForm& L) {
   if (L.Pretty())
     L.Cat(OpenParen).Cat(Aggregate).Cat(ValueColumn).NewLine().Str(u" ").Cat(ForKeyword);
   else
@@ -540,7 +585,7 @@ WideString TLz_MssqlPivotClause::GetAsXml() {
   return xml;
 }
 
-void TLz_MssqlPivotTable::Layout(TLzLayout& L) {
+void TLz_MssqlPivotTable::TextForm(TLzTextForm& L) {
   L.Cat(PivotKeyword).Line(PivotClause).Opt(PivotAlias);
 }
 
@@ -555,7 +600,7 @@ WideString TLz_MssqlPivotTable::GetAsXml() {
   return xml;
 }
 
-void TLz_MssqlOnFileGroupClause::Layout(TLzLayout& L) {
+void TLz_MssqlOnFileGroupClause::TextForm(TLzTextForm& L) {
   if (L.Plain() && !TextOverride.empty()) {
     L.Str(TextOverride);
     return;
@@ -578,7 +623,7 @@ void TLz_MssqlOnFileGroupClause::Layout(TLzLayout& L) {
   }
 }
 
-void TLz_MssqlExecParam::Layout(TLzLayout& L) {
+void TLz_MssqlExecParam::TextForm(TLzTextForm& L) {
   if (ParamName != nullptr) L.Cat(ParamName).Sp(EqualsToken);
   if (L.Pretty()) {
     // Continuation lines of the value line up under its first character.
@@ -622,7 +667,7 @@ TLz_MySQLCreateTableOption::TLz_MySQLCreateTableOption(TLzComponent* AOwner,
   OptionValue = new TLz_DummyNode(this);
 }
 
-void TLz_MySQLCreateTableOption::Layout(TLzLayout& L) {
+void TLz_MySQLCreateTableOption::TextForm(TLzTextForm& L) {
   L.Cat(OptionName->Item1).Next(OptionName->Item2).Opt(OptionName->Item3).Opt(EqualsToken);
   if (OptionValue->List1 != nullptr) {
     L.Sp(OptionValue->Item1);
@@ -643,7 +688,7 @@ LZ_DEFINE_NODE(TLz_CreateIndexOption_With, ntCreateIndexOptionWith)
 LZ_DEFINE_NODE(TLz_CreateIndexOption_Include, ntCreateIndexOptionInclude)
 LZ_DEFINE_NODE(TLz_CreateViewAttribute, ntCreateViewAttribute)
 
-void TLz_CreateIndexOption::Layout(TLzLayout& L) { L.Cat(Part1).Line(Part2).Line(Part3); }
+void TLz_CreateIndexOption::TextForm(TLzTextForm& L) { L.Cat(Part1).Line(Part2).Line(Part3); }
 
 WideString TLz_CreateIndexOption::GetAsXml() {
   TLzNestingGuard guard;
@@ -656,7 +701,7 @@ WideString TLz_CreateIndexOption::GetAsXml() {
   return xml;
 }
 
-void TLz_CreateIndexOption_On::Layout(TLzLayout& L) {
+void TLz_CreateIndexOption_On::TextForm(TLzTextForm& L) {
   L.Cat(OnKeyword);
   if (FileGroupToken != nullptr) {
     L.Sp(FileGroupToken);
@@ -664,14 +709,7 @@ void TLz_CreateIndexOption_On::Layout(TLzLayout& L) {
     L.Sp(OtherNameToken);
   } else {
     L.Sp(SchemeToken).Cat(SchemeOpen);
-    WideString columns;
-    if (L.Walk())
-      EnumExprListWithSeparators(SchemeColumns, [&L](TLzVisitedAbs* Item) { L.Cat(Item); });
-    else if (L.Pretty())
-      ExprListAsPrettyText(SchemeColumns, columns);
-    else
-      NodeListAsCommaText(SchemeColumns, columns);
-    L.Str(columns).Cat(SchemeClose);
+    L.Items(SchemeColumns, ExprListAsPrettyText, NodeListAsCommaText).Cat(SchemeClose);
   }
 }
 
@@ -684,19 +722,21 @@ WideString TLz_CreateIndexOption_On::GetAsXml() {
          ListItemsXml(SchemeColumns) + ItemAsXml(SchemeClose);
 }
 
-void TLz_CreateIndexOption_With::Layout(TLzLayout& L) {
+void TLz_CreateIndexOption_With::TextForm(TLzTextForm& L) {
   L.Cat(WithKeyword).Sp(OpenParen);
-  auto options = [this](TLzLayout& B) {
-    Items(B, IndexOptions, [&B](TLzVisitedAbs* Item) {
-      B.NewLine();
-      TLz_DummyNode* option = AsDummy(Item);
-      if (option == nullptr)
-        B.Cat(Item);
-      else if (B.Pretty())
-        B.Cat(option->Item1).Opt(option->Item2).Opt(option->Item3);
-      else
-        B.Cat(option->Item1).Cat(option->Item2).Cat(option->Item3);
-    });
+  auto options = [this](TLzTextForm& B) {
+    Items(
+        B, IndexOptions,
+        [&B](TLzVisitedAbs* Item) {
+          TLz_DummyNode* option = AsDummy(Item);
+          if (option == nullptr)
+            B.Cat(Item);
+          else if (B.Pretty())
+            B.Cat(option->Item1).Opt(option->Item2).Opt(option->Item3);
+          else
+            B.Cat(option->Item1).Cat(option->Item2).Cat(option->Item3);
+        },
+        asNewLine);
   };
   if (L.Pretty()) {
     L.Block(false, false, options).Cat(CloseParen);
@@ -724,16 +764,9 @@ WideString TLz_CreateIndexOption_With::GetAsXml() {
   return xml;
 }
 
-void TLz_CreateIndexOption_Include::Layout(TLzLayout& L) {
+void TLz_CreateIndexOption_Include::TextForm(TLzTextForm& L) {
   L.Cat(IncludeKeyword).Sp(OpenParen);
-  WideString columns;
-  if (L.Walk())
-    EnumExprListWithSeparators(IncludeColumns, [&L](TLzVisitedAbs* Item) { L.Cat(Item); });
-  else if (L.Pretty())
-    ExprListAsPrettyText(IncludeColumns, columns);
-  else
-    ExprListAsText(IncludeColumns, columns);
-  L.Str(columns).Cat(CloseParen);
+  L.Items(IncludeColumns, ExprListAsPrettyText, ExprListAsText).Cat(CloseParen);
 }
 
 WideString TLz_CreateIndexOption_Include::GetAsXml() {
@@ -742,7 +775,7 @@ WideString TLz_CreateIndexOption_Include::GetAsXml() {
          ListItemsXml(IncludeColumns) + ItemAsXml(CloseParen);
 }
 
-void TLz_CreateViewAttribute::Layout(TLzLayout& L) {
+void TLz_CreateViewAttribute::TextForm(TLzTextForm& L) {
   L.Cat(WithKeyword).Str(u" ");
   if (L.Plain()) {
     WideString names;

@@ -1,7 +1,7 @@
 // Parse nodes that the grammars of every dialect build for queries, clauses and
 // DML/DDL statements. Data-only nodes (the SELECT, INSERT, ... roots) carry the
 // fields the statements read and keep the node base's text and walk; clause
-// nodes print and walk themselves from one Layout (core/u_nodes.h).
+// nodes print and walk themselves from one text form (core/u_nodes.h).
 //
 // Fields are non-owning references unless a comment says otherwise: tokens
 // belong to the driver's token list, nodes to the statement (or parser) that
@@ -173,7 +173,7 @@ class TLz_RowValueExpressionListNode : public TLz_Node {
 // One literal constant.
 class TLz_Const : public TLz_Node {
   LZ_NODE_CLASS(TLz_Const, TLz_Node)
-  LZ_NODE_LAYOUT
+  LZ_NODE_TEXT_FORM
 
   static constexpr int32_t Unset = -9999;
   // Text groups of the kinds.
@@ -198,7 +198,7 @@ class TLz_Const : public TLz_Node {
 // One item of an ORDER BY (or GROUP BY) list.
 class TLz_SortGroupBy : public TLz_Node {
   LZ_NODE_CLASS(TLz_SortGroupBy, TLz_Node)
-  LZ_NODE_LAYOUT
+  LZ_NODE_TEXT_FORM
 
   static constexpr int32_t Unset = -9999;
 
@@ -220,7 +220,7 @@ class TLz_SortGroupBy : public TLz_Node {
 
 class TLz_hierarchial_query_clause : public TLz_Node {
   LZ_NODE_CLASS(TLz_hierarchial_query_clause, TLz_Node)
-  LZ_NODE_LAYOUT
+  LZ_NODE_TEXT_FORM
 
   static void SetParts(TLz_hierarchial_query_clause* Node, TSourceToken* Start,
                        TSourceToken* StartWith, TSourceToken* Connect, TSourceToken* ConnectBy,
@@ -240,7 +240,7 @@ class TLz_hierarchial_query_clause : public TLz_Node {
 // MySQL LIMIT clause.
 class TLz_SelectLimitClause : public TLz_Node {
   LZ_NODE_CLASS(TLz_SelectLimitClause, TLz_Node)
-  LZ_NODE_LAYOUT
+  LZ_NODE_TEXT_FORM
 
   // Offers the visitor its parts directly, without a frame of its own.
   void Accept(TLzVisitorAbs* Visitor) override;
@@ -256,7 +256,7 @@ class TLz_SelectLimitClause : public TLz_Node {
 // Table sampling clause; the node's vendor selects the form.
 class TLz_TableSample : public TLz_Node {
   LZ_NODE_CLASS(TLz_TableSample, TLz_Node)
-  LZ_NODE_LAYOUT
+  LZ_NODE_TEXT_FORM
 
   TSourceToken* SampleKeyword = nullptr;
   TSourceToken* SampleMethod1 = nullptr;
@@ -284,9 +284,11 @@ class TLz_TableSample : public TLz_Node {
 // DB2 VALUES clause used as a query.
 class TLz_ValueClause : public TLz_Node {
   LZ_NODE_CLASS(TLz_ValueClause, TLz_Node)
-  LZ_NODE_LAYOUT
+  LZ_NODE_TEXT_FORM
 
   WideString GetAsXml() override;
+  // Analyses each row expression in Statement (clause kind 11, top level).
+  void AnalyzeRows(TCustomSqlStatement* Statement);
 
   TSourceToken* ValuesKeyword = nullptr;
   TSourceToken* TailKeyword = nullptr;
@@ -297,7 +299,7 @@ class TLz_ValueClause : public TLz_Node {
 // DB2 INCLUDE column list.
 class TLz_IncludeColumns : public TLz_Node {
   LZ_NODE_CLASS(TLz_IncludeColumns, TLz_Node)
-  LZ_NODE_LAYOUT
+  LZ_NODE_TEXT_FORM
 
   TSourceToken* IncludeKeyword = nullptr;
   TSourceToken* OpenParen = nullptr;
@@ -319,7 +321,7 @@ class TLz_TableValueConstructor : public TLz_Node {
 // Oracle XMLQUERY / XMLTABLE argument clause.
 class TLz_XmlQueryParam : public TLz_Node {
   LZ_NODE_CLASS(TLz_XmlQueryParam, TLz_Node)
-  LZ_NODE_LAYOUT
+  LZ_NODE_TEXT_FORM
 
   TSourceToken* XQueryToken = nullptr;
   TSourceToken* ReturningToken1 = nullptr;
@@ -336,14 +338,14 @@ class TLz_XmlQueryParam : public TLz_Node {
 
 class TLz_Db2SequenceKeySpec : public TLz_Node {
   LZ_NODE_CLASS(TLz_Db2SequenceKeySpec, TLz_Node)
-  LZ_NODE_LAYOUT
+  LZ_NODE_TEXT_FORM
   TSourceToken *Token1 = nullptr, *Token2 = nullptr, *Token3 = nullptr, *Token4 = nullptr,
                *Token5 = nullptr, *Token6 = nullptr, *Token7 = nullptr;
 };
 
 class TLz_Db2OrganizeBy : public TLz_Node {
   LZ_NODE_CLASS(TLz_Db2OrganizeBy, TLz_Node)
-  LZ_NODE_LAYOUT
+  LZ_NODE_TEXT_FORM
   TSourceToken *Token1 = nullptr, *Token2 = nullptr, *Token3 = nullptr, *Token4 = nullptr,
                *Token5 = nullptr, *Token6 = nullptr, *Token7 = nullptr, *Token8 = nullptr,
                *Token9 = nullptr;
@@ -353,14 +355,14 @@ class TLz_Db2OrganizeBy : public TLz_Node {
 
 class TLz_Db2InTablespace : public TLz_Node {
   LZ_NODE_CLASS(TLz_Db2InTablespace, TLz_Node)
-  LZ_NODE_LAYOUT
+  LZ_NODE_TEXT_FORM
   TSourceToken *Token1 = nullptr, *Token2 = nullptr, *Token3 = nullptr, *Token4 = nullptr,
                *Token5 = nullptr, *Token6 = nullptr, *Token7 = nullptr, *Token8 = nullptr;
 };
 
 class TLz_Db2CreateTablePartition : public TLz_Node {
   LZ_NODE_CLASS(TLz_Db2CreateTablePartition, TLz_Node)
-  LZ_NODE_LAYOUT
+  LZ_NODE_TEXT_FORM
   TSourceToken *Token1 = nullptr, *Token2 = nullptr, *Token3 = nullptr, *Token4 = nullptr,
                *Token5 = nullptr, *Token6 = nullptr, *Token7 = nullptr;
   TLz_List* List1 = nullptr;
@@ -368,14 +370,14 @@ class TLz_Db2CreateTablePartition : public TLz_Node {
 
 class TLz_Db2CreateTableOptions : public TLz_Node {
   LZ_NODE_CLASS(TLz_Db2CreateTableOptions, TLz_Node)
-  LZ_NODE_LAYOUT
+  LZ_NODE_TEXT_FORM
   TSourceToken *Token1 = nullptr, *Token2 = nullptr, *Token3 = nullptr;
   TLz_List* List1 = nullptr;
 };
 
 class TLz_Db2GeneratedColumnSpec : public TLz_Node {
   LZ_NODE_CLASS(TLz_Db2GeneratedColumnSpec, TLz_Node)
-  LZ_NODE_LAYOUT
+  LZ_NODE_TEXT_FORM
   TSourceToken *Token1 = nullptr, *Token2 = nullptr, *Token3 = nullptr, *Token4 = nullptr,
                *Token5 = nullptr, *Token6 = nullptr, *Token7 = nullptr, *Token8 = nullptr,
                *Token9 = nullptr, *Token10 = nullptr;
@@ -387,7 +389,7 @@ class TLz_Db2GeneratedColumnSpec : public TLz_Node {
 
 class TLz_Db2MaterializedQueryTableOptions : public TLz_Node {
   LZ_NODE_CLASS(TLz_Db2MaterializedQueryTableOptions, TLz_Node)
-  LZ_NODE_LAYOUT
+  LZ_NODE_TEXT_FORM
   TSourceToken *Token1 = nullptr, *Token2 = nullptr, *Token3 = nullptr, *Token4 = nullptr,
                *Token5 = nullptr, *Token6 = nullptr, *Token7 = nullptr;
   int32_t Form = 0;
@@ -397,7 +399,7 @@ class TLz_Db2MaterializedQueryTableOptions : public TLz_Node {
 
 class TLz_Db2CheckConstraintAttributes : public TLz_Node {
   LZ_NODE_CLASS(TLz_Db2CheckConstraintAttributes, TLz_Node)
-  LZ_NODE_LAYOUT
+  LZ_NODE_TEXT_FORM
   TSourceToken *Token1 = nullptr, *Token2 = nullptr, *Token3 = nullptr, *Token4 = nullptr,
                *Token5 = nullptr;
   int32_t Form = 0;
@@ -405,7 +407,7 @@ class TLz_Db2CheckConstraintAttributes : public TLz_Node {
 
 class TLz_Db2ColumnAlteration : public TLz_Node {
   LZ_NODE_CLASS(TLz_Db2ColumnAlteration, TLz_Node)
-  LZ_NODE_LAYOUT
+  LZ_NODE_TEXT_FORM
   TSourceToken *Token1 = nullptr, *Token2 = nullptr, *Token3 = nullptr, *Token4 = nullptr,
                *Token5 = nullptr, *Token6 = nullptr, *Token7 = nullptr, *Token8 = nullptr,
                *Token9 = nullptr, *Token10 = nullptr, *Token11 = nullptr, *Token12 = nullptr,
@@ -423,7 +425,7 @@ class TLz_Db2ColumnAlteration : public TLz_Node {
 // OPTION (query hints).
 class TLz_MssqlOptionClause : public TLz_Node {
   LZ_NODE_CLASS(TLz_MssqlOptionClause, TLz_Node)
-  LZ_NODE_LAYOUT
+  LZ_NODE_TEXT_FORM
 
   TSourceToken* OptionKeyword = nullptr;
   TSourceToken* OpenParen = nullptr;
@@ -434,7 +436,11 @@ class TLz_MssqlOptionClause : public TLz_Node {
 // CONTAINSTABLE / FREETEXTTABLE table reference.
 class TLz_MsSQLContainFreeTableRef : public TLz_Node {
   LZ_NODE_CLASS(TLz_MsSQLContainFreeTableRef, TLz_Node)
-  LZ_NODE_LAYOUT
+  LZ_NODE_TEXT_FORM
+
+  // Links the searched table (for Table, the table object built from this
+  // reference) and each column name of the column part to it.
+  void LinkColumns(TCustomSqlStatement* Statement, TLz_Node* Table);
 
   TSourceToken* FunctionKeyword = nullptr;
   TSourceToken* OpenParen = nullptr;
@@ -453,7 +459,7 @@ class TLz_MsSQLContainFreeTableRef : public TLz_Node {
 // The parenthesised part of PIVOT or UNPIVOT.
 class TLz_MssqlPivotClause : public TLz_Node {
   LZ_NODE_CLASS(TLz_MssqlPivotClause, TLz_Node)
-  LZ_NODE_LAYOUT
+  LZ_NODE_TEXT_FORM
 
   WideString GetAsXml() override;
 
@@ -471,7 +477,7 @@ class TLz_MssqlPivotClause : public TLz_Node {
 
 class TLz_MssqlPivotTable : public TLz_Node {
   LZ_NODE_CLASS(TLz_MssqlPivotTable, TLz_Node)
-  LZ_NODE_LAYOUT
+  LZ_NODE_TEXT_FORM
 
   WideString GetAsXml() override;
 
@@ -483,7 +489,7 @@ class TLz_MssqlPivotTable : public TLz_Node {
 // ON filegroup / partition scheme / TEXTIMAGE_ON storage clause.
 class TLz_MssqlOnFileGroupClause : public TLz_Node {
   LZ_NODE_CLASS(TLz_MssqlOnFileGroupClause, TLz_Node)
-  LZ_NODE_LAYOUT
+  LZ_NODE_TEXT_FORM
 
   TSourceToken* OnKeyword = nullptr;
   int32_t StorageKind = 0;  // 1 filegroup, 2 name token, 3 partition scheme, 4 TEXTIMAGE_ON
@@ -500,7 +506,7 @@ class TLz_MssqlOnFileGroupClause : public TLz_Node {
 // One argument of an EXECUTE statement.
 class TLz_MssqlExecParam : public TLz_Node {
   LZ_NODE_CLASS(TLz_MssqlExecParam, TLz_Node)
-  LZ_NODE_LAYOUT
+  LZ_NODE_TEXT_FORM
 
   TSourceToken* ParamName = nullptr;
   TSourceToken* EqualsToken = nullptr;
@@ -531,7 +537,7 @@ class TLz_MySQLGroupConcat : public TLz_Node {
 // One table option of CREATE TABLE.
 class TLz_MySQLCreateTableOption : public TLz_Node {
   LZ_NODE_CLASS(TLz_MySQLCreateTableOption, TLz_Node)
-  LZ_NODE_LAYOUT
+  LZ_NODE_TEXT_FORM
 
   TLz_DummyNode* OptionName = nullptr;   // made by the constructor, owned
   TLz_DummyNode* OptionValue = nullptr;  // made by the constructor, owned
@@ -544,7 +550,7 @@ class TLz_MySQLCreateTableOption : public TLz_Node {
 
 class TLz_CreateIndexOption : public TLz_Node {
   LZ_NODE_CLASS(TLz_CreateIndexOption, TLz_Node)
-  LZ_NODE_LAYOUT
+  LZ_NODE_TEXT_FORM
   WideString GetAsXml() override;
 
   TLz_Node* Part1 = nullptr;
@@ -554,7 +560,7 @@ class TLz_CreateIndexOption : public TLz_Node {
 
 class TLz_CreateIndexOption_On : public TLz_Node {
   LZ_NODE_CLASS(TLz_CreateIndexOption_On, TLz_Node)
-  LZ_NODE_LAYOUT
+  LZ_NODE_TEXT_FORM
   WideString GetAsXml() override;
 
   TSourceToken* OnKeyword = nullptr;
@@ -568,7 +574,7 @@ class TLz_CreateIndexOption_On : public TLz_Node {
 
 class TLz_CreateIndexOption_With : public TLz_Node {
   LZ_NODE_CLASS(TLz_CreateIndexOption_With, TLz_Node)
-  LZ_NODE_LAYOUT
+  LZ_NODE_TEXT_FORM
   WideString GetAsXml() override;
 
   TSourceToken* WithKeyword = nullptr;
@@ -579,7 +585,7 @@ class TLz_CreateIndexOption_With : public TLz_Node {
 
 class TLz_CreateIndexOption_Include : public TLz_Node {
   LZ_NODE_CLASS(TLz_CreateIndexOption_Include, TLz_Node)
-  LZ_NODE_LAYOUT
+  LZ_NODE_TEXT_FORM
   WideString GetAsXml() override;
 
   TSourceToken* IncludeKeyword = nullptr;
@@ -590,7 +596,7 @@ class TLz_CreateIndexOption_Include : public TLz_Node {
 
 class TLz_CreateViewAttribute : public TLz_Node {
   LZ_NODE_CLASS(TLz_CreateViewAttribute, TLz_Node)
-  LZ_NODE_LAYOUT
+  LZ_NODE_TEXT_FORM
   WideString GetAsXml() override;
 
   TSourceToken* WithKeyword = nullptr;

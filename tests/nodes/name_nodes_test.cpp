@@ -14,12 +14,7 @@ using nodetest::TTree;
 using nodetest::U8;
 using nodetest::Walk;
 
-TLz_Attr* Single(TTree& t, int Index) {
-  auto* a = t.Make<TLz_Attr>();
-  a->relname = t.T(Index);
-  a->NameForm = 1;
-  return a;
-}
+TLz_Attr* Single(TTree& t, int Index) { return static_cast<TLz_Attr*>(t.Name1(Index)); }
 
 // ---------------------------------------------------------------------------
 // Function calls
@@ -483,6 +478,49 @@ TEST(CastArgAndNames, WalksAndTexts) {
   TLz_JoinExpr join;
   join.Left = first;
   EXPECT_EQ(Walk(&join), "");
+}
+
+}  // namespace name_nodes_test
+
+namespace name_nodes_test {
+
+TEST(FuncCall, FormattingHooks) {
+  struct Row {
+    const char* Name;
+    const char16_t* Function;
+    bool Padded;
+    IAlignStyle Style;
+    int PadAfterOpen, PadBeforeClose;
+    int BreakAfterComma;  // line breaks after the argument comma
+  };
+  const Row rows[] = {
+      {"padded, stacked", u"f", true, asStacked, 1, 1, 1},
+      {"unpadded, wrapped", u"f", false, asWrapped, 0, 0, 0},
+      {"DECODE keeps its commas", u"Decode", false, asStacked, 0, 0, 0},
+  };
+  for (const Row& row : rows) {
+    TTree t(u"x ( a , b )");
+    t.T(0)->SourceCode = row.Function;
+    auto* call = t.Make<TLz_FuncCall>();
+    call->SetFuncname(Single(t, 0));
+    call->LeftParen = t.T(1);
+    call->args = t.List({t.Leaf(t.T(2)), t.Leaf(t.T(4))}, {t.T(3)});
+    call->RightParen = t.T(5);
+    const bool savedPad = GlobalFmtOpt->WSPadding_ParenthesesInFunctionCall;
+    const IAlignStyle savedStyle = GlobalFmtOpt->FunctionCall_Parameters_Style;
+    const ILinefeedsCommaOption savedComma = GlobalFmtOpt->FunctionCall_Parameters_Comma;
+    GlobalFmtOpt->WSPadding_ParenthesesInFunctionCall = row.Padded;
+    GlobalFmtOpt->FunctionCall_Parameters_Style = row.Style;
+    GlobalFmtOpt->FunctionCall_Parameters_Comma = lfAfterComma;
+    call->ApplyWSPadding();
+    call->ApplyLinebreaks();
+    GlobalFmtOpt->WSPadding_ParenthesesInFunctionCall = savedPad;
+    GlobalFmtOpt->FunctionCall_Parameters_Style = savedStyle;
+    GlobalFmtOpt->FunctionCall_Parameters_Comma = savedComma;
+    EXPECT_EQ(t.T(1)->SpacesAfter, row.PadAfterOpen) << row.Name;
+    EXPECT_EQ(t.T(4)->SpacesAfter, row.PadBeforeClose) << row.Name;
+    EXPECT_EQ(t.T(3)->LinebreaksAfter, row.BreakAfterComma) << row.Name;
+  }
 }
 
 }  // namespace name_nodes_test
