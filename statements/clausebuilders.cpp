@@ -174,6 +174,7 @@ TLzTable* TCustomSqlStatement::BuildTable(TLz_Node* TableRef) {
   } else if (tag == ntMsSQLContainFreeTableRef) {
     t->TableType = 7;
     t->ContainFreeNode = source;
+    if (auto* search = dynamic_cast<TLz_MsSQLContainFreeTableRef*>(source)) search->LinkColumns(this, t);
   } else if (tag == ntMssqlOpenRowSet) {
     t->TableType = 8;
     t->OpenRowSetNode = source;

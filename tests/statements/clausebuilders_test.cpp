@@ -272,3 +272,19 @@ TEST(BuildCTE, NamesColumnsAndReferences) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(BuildTable, ContainsTableAliasDeclaresTheSearchedTable) {
+  TBuildScene s;
+  auto* search = s.T.Make<TLz_MsSQLContainFreeTableRef>();
+  search->SearchTable = s.Name(u"docs");
+  TLzTable* t = s.Statement.BuildTable(s.Ref(search, u"ft"));
+  ASSERT_NE(t, nullptr);
+  EXPECT_EQ(t->TableType, 7);
+  TSourceToken* docs = AttrNameToken(search->SearchTable);
+  EXPECT_EQ(t->AliasToken->DeclarationToken, docs);
+  EXPECT_EQ(docs->DeclarationToken, t->AliasToken);
+}
+
+}  // namespace
