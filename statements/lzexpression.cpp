@@ -898,7 +898,18 @@ TLzCustomExpression* ReparsedWhereExpression(TCustomTessaro* Driver) {
   if (statement == nullptr || statement->Fields == nullptr || statement->Fields->Count() == 0)
     return nullptr;
   if (statement->Fields->GetFields(0)->FieldType != 1) return nullptr;
-  return AsExpr(statement->WhereClause);
+  TLzCustomExpression* where = AsExpr(statement->WhereClause);
+  if (where == nullptr) return nullptr;
+  // The condition must run to the statement's last solid token (a closing
+  // ";" aside): text after it would be dropped without a word.
+  TSourceTokenList& tokens = statement->SourceTokenList;
+  for (int i = tokens.GetCount() - 1; i >= 0; --i) {
+    TSourceToken* t = tokens.GetSourceTokens(i);
+    if (t == nullptr || !t->IsSolid() || t->SourceCode == u";") continue;
+    if (t != where->GetEndToken()) return nullptr;
+    break;
+  }
+  return where;
 }
 
 // ---- Visitor walk ----
@@ -959,14 +970,21 @@ void TLzCustomExpression::Accept(TLzVisitorAbs* Visitor) {
 
 namespace lzexpression_cpp {
 
-// The first (Last: the last) token of the walk below E.
+// The first (Last: the last solid) token of the walk below E that stands in a
+// token list, as the token visitor finds them.
 TSourceToken* EdgeToken(TLzCustomExpression* E, bool Last) {
   std::vector<TLzVisitedAbs*> pending{E};
   std::vector<TLzVisitedAbs*> parts;
+  TSourceToken* fallback = nullptr;
   while (!pending.empty()) {
     TLzVisitedAbs* item = pending.back();
     pending.pop_back();
-    if (TSourceToken* token = AsSourceToken(item)) return token;
+    if (TSourceToken* token = AsSourceToken(item)) {
+      if (token->Container == nullptr) continue;
+      if (!Last || token->IsSolid()) return token;
+      if (fallback == nullptr) fallback = token;
+      continue;
+    }
     if (TLzCustomExpression* e = AsPlainExpr(AsNode(item))) {
       parts.clear();
       WalkParts(e, parts);
@@ -976,7 +994,7 @@ TSourceToken* EdgeToken(TLzCustomExpression* E, bool Last) {
       if (TSourceToken* token = Last ? node->GetEndToken() : node->GetStartToken()) return token;
     }
   }
-  return nullptr;
+  return fallback;
 }
 
 }  // namespace lzexpression_cpp

@@ -228,6 +228,7 @@ struct TReparseShape {
   int Statements;
   int FieldType;  // 0: no field
   bool Where;
+  const char16_t* After = nullptr;  // a token of the statement after the condition
 };
 
 std::unique_ptr<TCustomTessaro> MakeDriver(const TReparseShape& Shape, TLzCustomExpression*& Where) {
@@ -254,6 +255,18 @@ std::unique_ptr<TCustomTessaro> MakeDriver(const TReparseShape& Shape, TLzCustom
       Where->opname = op;
       Where->GetTokenList()->Add(op);
       s->WhereClause = Where;
+      auto add = [s](TSourceToken* t) {
+        t->Container = &s->SourceTokenList;
+        t->ListIndex = s->AddSourceToken(t);
+      };
+      add(op);  // the list holds "= x": the condition ends at x
+      add(token);
+      if (Shape.After != nullptr) {
+        auto* after = new TSourceToken(s);
+        after->SourceCode = Shape.After;
+        after->TokenType = ttIdentifier;
+        add(after);
+      }
     }
     driver->SqlStatements()->Add(s);
   }
@@ -282,7 +295,8 @@ TEST_P(ExpressionReparse, AdoptsOnlyOneWhereExpression) {
   TLz_Node* oldLeft = e->lexpr;
   e->SetAsText(u"x = x");
   EXPECT_EQ(U8(g_sql), "select a from c where x = x");
-  const bool good = GetParam().Statements == 1 && GetParam().FieldType == 1 && GetParam().Where;
+  const bool good = GetParam().Statements == 1 && GetParam().FieldType == 1 && GetParam().Where &&
+                    (GetParam().After == nullptr || WideString(GetParam().After) == u";");
   if (good) {
     EXPECT_EQ(e->oper, Expr_Comparison);
     EXPECT_NE(e->lexpr, oldLeft);
@@ -303,7 +317,9 @@ INSTANTIATE_TEST_SUITE_P(
                       TReparseShape{"NoFields", 1, 0, true},
                       TReparseShape{"ExpressionField", 1, 2, true},
                       TReparseShape{"NoWhere", 1, 1, false},
-                      TReparseShape{"NothingParsed", 0, 0, false}),
+                      TReparseShape{"NothingParsed", 0, 0, false},
+                      TReparseShape{"ClosingSemicolon", 1, 1, true, u";"},
+                      TReparseShape{"TextAfterTheCondition", 1, 1, true, u"order"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(ExpressionReparse, WithoutReparseOnlyStoresTheText) {
