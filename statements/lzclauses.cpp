@@ -4,6 +4,7 @@
 
 #include "core/lzfmtopt.h"
 #include "core/texthelpers.h"
+#include "nodes/u_parsenodes.h"
 #include "platform/errors.h"
 #include "statements/lzexpression.h"
 #include "statements/nodeaccess.h"
@@ -233,6 +234,60 @@ WideString TLzTable::GetAsText() {
     s += (HintsWithKeyword ? u" with(" : u" (") + hints + u")";
   if (DbVendor == 5) AppendPart(s, SampleClause);
   if (OpenParenToken != nullptr) s = u"( " + s + u" )";
+  return s;
+}
+
+WideString TLzTable::GetAsPrettyText() {
+  if (!TextOverride.empty()) return TextOverride;
+  auto pretty = [](TSourceToken* t) { return t != nullptr ? t->GetAsPrettyText() : WideString(); };
+  auto prettyNode = [](TLz_Node* n) { return n != nullptr ? n->GetAsPrettyText() : WideString(); };
+  auto* ref = dynamic_cast<TLz_TableRef*>(SourceNode);
+  WideString s;
+  if (OnlyKeywordToken != nullptr)
+    s = pretty(OnlyKeywordToken) + u" " + pretty(ref != nullptr ? ref->NameOpenParen : nullptr);
+  if (IsTable && ref != nullptr) s = pretty(ref->TableKeywordToken) + pretty(ref->NameOpenParen);
+  auto indented = [&](TLz_Node* n, int extra) {
+    s += IndentSubsequentLines(prettyNode(n), LastLineLength(s) + extra);
+  };
+  switch (TableType) {
+    case 1: s += prettyNode(TableNameAttr); break;
+    case 2: indented(TableExpr, 0); break;
+    case 3: s += prettyNode(FuncCall); break;
+    case 4: indented(subquery, 0); break;
+    case 6:
+      s += pretty(OwnTokenOf(DataChangeNode, 0)) + u" " + pretty(OwnTokenOf(DataChangeNode, 1)) +
+           pretty(OwnTokenOf(DataChangeNode, 2)) + u" ";
+      indented(DataChangeStatement, 1);
+      s += u" " + pretty(OwnTokenOf(DataChangeNode, 3));
+      break;
+    case 7: case 8: case 9: case 10: s = prettyNode(TypeNode()); break;
+    default: break;
+  }
+  if (ref != nullptr) {
+    if (OnlyKeywordToken != nullptr) s += pretty(ref->NameCloseParen);
+    if (IsTable) s += pretty(ref->NameCloseParen);
+  }
+  auto part = [&](TLz_Node* n) {
+    if (n != nullptr) s += u" " + n->GetAsPrettyText();
+  };
+  if (DbVendor == 1) {
+    part(OracleNameSuffix);
+    part(SampleClause);
+  }
+  part(PreAliasNode);
+  part(AliasClause);
+  if (DbVendor == 0) part(SampleClause);
+  if (IndexHints != nullptr)
+    for (TLzVisitedAbs* item : IndexHints->Items) part(AsNode(item));
+  if (PivotTable != nullptr) s = EnsureTrailingLineBreak(s) + PivotTable->GetAsPrettyText();
+  if (HintList != nullptr && HintList->GetCount() > 0) {
+    if (HintsWithKeyword) s += u" " + pretty(OwnTokenOf(SourceNode, 2));
+    s += u" " + pretty(OwnTokenOf(SourceNode, 0));
+    s += TableHints != nullptr ? TableHints->GetAsPrettyText() : ListToPrettyText(HintList, false);
+    s += pretty(OwnTokenOf(SourceNode, 1));
+  }
+  if (DbVendor == 5) part(SampleClause);
+  if (OpenParenToken != nullptr) s = pretty(OpenParenToken) + u" " + s + u" " + pretty(CloseParenToken);
   return s;
 }
 

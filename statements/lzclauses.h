@@ -61,6 +61,7 @@ class TLzTable : public TLz_Node {
   WideString GetName() const override;
   bool ForEachChild(TLzChildFn Fn) override;
   WideString GetAsText() override;
+  WideString GetAsPrettyText() override;
   WideString GetAsXml() override;
   TLz_Node* GetParseTreeNode() override { return SourceNode != nullptr ? SourceNode : this; }
 

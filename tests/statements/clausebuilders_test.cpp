@@ -82,6 +82,7 @@ TEST(BuildTable, NamedTableWithAliasAndLinkedColumns) {
   EXPECT_EQ(t->TableType, 1);
   EXPECT_EQ(U8(t->GetTableName()), "emp");
   EXPECT_EQ(U8(t->GetTableAlias()), "e");
+  EXPECT_EQ(U8(t->GetAsPrettyText()), "emp e");
   EXPECT_EQ(s.Statement.Tables->Count(), 1);
   EXPECT_EQ(s.Events, "table emp;");
   ASSERT_NE(t->AliasToken, nullptr);
@@ -132,6 +133,7 @@ TEST(BuildTable, FunctionCallReadings) {
     EXPECT_EQ(t->HintList != nullptr, c.Hints) << c.Name;
     if (c.Hints) {
       EXPECT_EQ(U8(t->GetAsText()), "t (" + U8(c.Arg) + ")") << c.Name;
+      EXPECT_EQ(U8(t->GetAsPrettyText()), "t (" + U8(c.Arg) + ")") << c.Name;
     }
     if (c.Type == 5 && c.TableType == 1) {
       EXPECT_EQ(ref->ColumnList, call->args) << c.Name;
