@@ -503,6 +503,19 @@ WideString TLzField::GetAsPrettyText() {
   return s;
 }
 
+void TLzField::MarkAlignTokens() {
+  if (GetAlignStyle() == asWrapped || Parent == nullptr || !Parent->AlignList) return;
+  if (AliasClause != nullptr && GlobalFmtOpt->AlignAliasInSelectList)
+    if (TSourceToken* start = AliasClause->GetStartToken()) Parent->AlignList->Add(start);
+  if (FieldType == 4 && FieldDataType != nullptr)
+    if (TSourceToken* start = FieldDataType->GetStartToken()) Parent->AlignList->Add(start);
+}
+
+IAlignStyle TLzField::GetAlignStyle() {
+  return ContextKinds.test(kSelectList) ? GlobalFmtOpt->Select_Columnlist_Style
+                                        : TLz_Node::GetAlignStyle();
+}
+
 WideString TLzFieldList::GetAsPrettyText() {
   const int style = NodeClauseKind == kInsertValues ? static_cast<int>(GlobalFmtOpt->Insert_Valuelist_Style)
                                                     : static_cast<int>(GlobalFmtOpt->Misc_List_Style);
@@ -779,6 +792,17 @@ void TLzJoinItem::AnalyzeCondition(TCustomSqlStatement* AStatement) {
 TSourceToken* TLzJoinItem::QualToken(int Index) {
   return JoinQual != nullptr ? OwnTokenOf(JoinQual->SourceNode, Index) : nullptr;
 }
+
+void TLzJoinItem::ApplyLinebreaks() {
+  if (JoinQualType != 2 || !GlobalFmtOpt->Select_FromclauseJoinOnInNewline) return;
+  // The ON keyword comes from the condition's source node; without one there is none.
+  if (TSourceToken* on = QualToken(0)) {
+    on->LinebreaksBefore = 1;
+    on->SpacesBefore = GlobalFmtOpt->IndentLen;
+  }
+}
+
+void TLzJoinItem::ApplyWSPadding() { ApplyLinebreaks(); }
 
 WideString TLzJoinItem::JoinWords() {
   WideString hint = JoinHintToken != nullptr ? JoinHintToken->SourceCode + u" " : WideString();

@@ -155,6 +155,8 @@ class TLzField : public TLz_Node {
   WideString GetAsPrettyText() override;
   WideString GetAsXml() override;
   TLz_Node* GetParseTreeNode() override { return SourceNode != nullptr ? SourceNode : this; }
+  void MarkAlignTokens() override;
+  IAlignStyle GetAlignStyle() override;
 
   void Clear();
   WideString GetFieldName();
@@ -272,6 +274,8 @@ class TLzJoinItem : public TLz_Node {
   bool ForEachChild(TLzChildFn Fn) override;
   WideString GetAsText() override;
   WideString GetAsXml() override;
+  void ApplyWSPadding() override;
+  void ApplyLinebreaks() override;
 
   TLzTable* GetLeftMostTable();
   void AnalyzeCondition(TCustomSqlStatement* AStatement);
