@@ -4,6 +4,7 @@
 
 #include "core/lzfmtopt.h"
 #include "core/texthelpers.h"
+#include "nodes/constraints.h"
 #include "nodes/u_parsenodes.h"
 #include "platform/errors.h"
 #include "statements/lzexpression.h"
@@ -27,11 +28,6 @@ WideString Xml(TLz_Node* Node) { return Node != nullptr ? Node->GetAsXml() : Wid
 // " " + text of the node when it is present.
 void AppendPart(WideString& s, TLz_Node* Node) {
   if (Node != nullptr) s += u" " + Node->GetAsText();
-}
-
-void CheckIndex(int Index, int Limit) {
-  if (Index < 0 || Index >= Limit)
-    throw ETessaroError(u"List index out of bounds (" + Utf8ToWide(std::to_string(Index)) + u")");
 }
 
 TSourceToken* NewOwnToken(TLzComponent* Owner, const WideString& Text) {
@@ -61,46 +57,6 @@ constexpr int kSelectList = 2, kFromList = 3, kInsertColumns = 69, kInsertValues
 
 using namespace lzclauses_cpp;
 
-template <class T>
-T* TLzObjectList<T>::Get(int Index) const {
-  CheckIndex(Index, Count());
-  return Items[static_cast<size_t>(Index)];
-}
-template <class T>
-void TLzObjectList<T>::Insert(int Index, T* Item) {
-  CheckIndex(Index, Count() + 1);
-  Items.insert(Items.begin() + Index, Item);
-}
-template <class T>
-int TLzObjectList<T>::IndexOf(const T* Item) const {
-  auto it = std::find(Items.begin(), Items.end(), Item);
-  return it == Items.end() ? -1 : static_cast<int>(it - Items.begin());
-}
-template <class T>
-T* TLzObjectList<T>::Extract(int Index) {
-  T* item = Get(Index);
-  Items.erase(Items.begin() + Index);
-  return item;
-}
-template <class T>
-void TLzObjectList<T>::Clear() {
-  std::vector<T*> items;
-  items.swap(Items);
-  if (OwnsItems)
-    for (T* item : items) delete item;
-}
-template <class T>
-void TLzObjectList<T>::Remove(int Index) {
-  T* item = Extract(Index);
-  if (OwnsItems) delete item;
-}
-
-template class TLzObjectList<TLzTable>;
-template class TLzObjectList<TLzField>;
-template class TLzObjectList<TLzJoin>;
-template class TLzObjectList<TLzJoinItem>;
-template class TLzObjectList<TLzOrderBy>;
-
 // ---------------------------------------------------------------------------
 // TLzTable
 // ---------------------------------------------------------------------------
@@ -109,6 +65,8 @@ LZ_DEFINE_NODE_CLASS(TLzTable, 0)
 
 TLzTable::TLzTable(TLzComponent* AOwner, const TLzNodeClass& AClass) : inherited(AOwner, AClass) {
   OwnerStatement = dynamic_cast<TCustomSqlStatement*>(AOwner);
+  Fields.reset(TLzFieldList::Create(false));
+  TableConstraints = new TLzConstraintList(this, false);
 }
 
 TLzTable::~TLzTable() = default;
@@ -125,6 +83,8 @@ void TLzTable::Clear() {
   TableType = 0;
   HintList = nullptr;
   HintsWithKeyword = true;
+  TableConstraints->Clear();
+  Fields->Clear();
 }
 
 TLz_Node* TLzTable::TypeNode() const {
@@ -388,7 +348,7 @@ int TLzTableList::GetTableIndexByAlias(const WideString& Text) {
 LZ_DEFINE_NODE_CLASS(TLzField, 0)
 
 TLzField::TLzField(TLzComponent* AOwner, const TLzNodeClass& AClass) : inherited(AOwner, AClass) {
-  ColumnConstraints = new TLz_List(this);
+  ColumnConstraints = new TLzConstraintList(this, false);
 }
 
 WideString TLzField::GetName() const { return const_cast<TLzField*>(this)->GetFieldFullname(); }
@@ -445,8 +405,7 @@ WideString TLzField::GetAsText() {
     }
     AppendPart(s, FieldDataType);
     if (ColumnTrailingToken != nullptr) s += u" " + Text(ColumnTrailingToken);
-    if (ColumnConstraints != nullptr)
-      for (TLzVisitedAbs* item : ColumnConstraints->Items) AppendPart(s, AsNode(item));
+    for (TLzConstraint* item : ColumnConstraints->Items) AppendPart(s, item);
     return s;
   }
   if (FieldNameOverride.empty()) {
@@ -489,8 +448,7 @@ WideString TLzField::GetAsPrettyText() {
       }
       if (FieldDataType != nullptr) s += u" " + prettyNode(FieldDataType);
       if (ColumnTrailingToken != nullptr) s += u" " + pretty(ColumnTrailingToken);
-      if (ColumnConstraints != nullptr)
-        for (TLzVisitedAbs* item : ColumnConstraints->Items) s += u" " + ItemAsPrettyText(item);
+      for (TLzConstraint* item : ColumnConstraints->Items) s += u" " + item->GetAsPrettyText();
       break;
     }
     default: break;
@@ -573,7 +531,7 @@ bool TLzField::ForEachChild(TLzChildFn Fn) {
     }
     Fn(FieldDataType);
     Fn(ColumnTrailingToken);
-    if (ColumnConstraints != nullptr) EnumNodeList(ColumnConstraints, false, Fn);
+    for (TLzConstraint* item : ColumnConstraints->Items) Fn(item);
     return true;
   }
   if (SourceNode == nullptr) return true;
