@@ -1168,6 +1168,20 @@ WideString TLzOrderBy::GetAsText() {
   return s;
 }
 
+WideString TLzOrderBy::GetAsPrettyText() {
+  auto pretty = [](TSourceToken* t) { return t != nullptr ? t->GetAsPrettyText() : WideString(); };
+  auto prettyNode = [](TLz_Node* n) { return n != nullptr ? n->GetAsPrettyText() : WideString(); };
+  if (ItemForm == 2)
+    return pretty(Form2Token1) + u" " + pretty(Form2Token2) + u" " + prettyNode(Form2Node);
+  if (ItemForm == 3) return pretty(Form3Token1) + u" " + pretty(Form3Token2);
+  if (ItemForm != 1 || SortItemType == 0) return {};
+  WideString s = SortItemType == 2 ? prettyNode(sortSubquery) : prettyNode(SortExpr);
+  std::vector<TSourceToken*> trailing;
+  OrderByTrailingTokens(this, trailing);
+  for (TSourceToken* t : trailing) s += u" " + pretty(t);
+  return s;
+}
+
 WideString TLzOrderBy::GetAsXml() {
   WideString order, nulls;
   if (SourceNode != nullptr) {

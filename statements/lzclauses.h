@@ -410,6 +410,7 @@ class TLzOrderBy : public TLz_Node {
 
   bool ForEachChild(TLzChildFn Fn) override;
   WideString GetAsText() override;
+  WideString GetAsPrettyText() override;
   WideString GetAsXml() override;
   TLz_Node* GetParseTreeNode() override { return SourceNode != nullptr ? SourceNode : this; }
 

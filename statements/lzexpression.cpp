@@ -1019,7 +1019,7 @@ WideString TLzCustomExpression::GetAsXml() {
     if (leaf) {
       if (e == nullptr) return true;
       WideString xml;
-      if (e->oper == Expr_Case)
+      if (e->oper == Expr_Case && dynamic_cast<TLzCaseExpression*>(e) != nullptr)
         xml = e->GetAsXml();
       else if (e->oper == Expr_isoftype_list)
         xml = e->GetAsText();

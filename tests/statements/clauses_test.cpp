@@ -349,9 +349,13 @@ TEST(OrderBy, TextAndXmlWithAndWithoutSource) {
   item->SourceNullsNode->GetTokenList()->Add(s.Tree.Tok(u"LAST"));
   EXPECT_EQ(U8(item->GetAsText()), "a DESC NULLS LAST");
   EXPECT_EQ(item->GetAsXml().rfind(u"<orderbyitem sortorder=\"desc\" sortnull=\"LAST\">", 0), 0u);
+  EXPECT_EQ(U8(item->GetAsPrettyText()), "a DESC NULLS LAST");
   item->ItemForm = 2;
   item->Form2Node = s.Tree.Attr(u"T");
+  item->Form2Token1 = s.Tree.Tok(u"ORDER");
+  item->Form2Token2 = s.Tree.Tok(u"OF");
   EXPECT_EQ(U8(item->GetAsText()), "order of T");
+  EXPECT_EQ(U8(item->GetAsPrettyText()), "ORDER OF T");
 }
 
 TEST(GroupBy, StackedItemsAndAllWithRollup) {

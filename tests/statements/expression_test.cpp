@@ -101,6 +101,11 @@ TEST(ExpressionXml, NestedAndOneOperandKinds) {
             "</expression>\r\n</expression>\r\n</expression>\r\n");
 }
 
+TEST(ExpressionXml, CaseKindWithoutCaseClassIsAPlainLeaf) {
+  TTree t;
+  EXPECT_EQ(U8(t.Expr(Expr_Case, t.Attr(u"c"))->GetAsXml()), "<attr>c</attr>");
+}
+
 TEST(ExpressionXml, FirstItemOfANameListHasNoElement) {
   TAttrLinks links;
   TTree t;
