@@ -363,6 +363,18 @@ void TLz_DummyNode::AcceptItems(TLzVisitorAbs* Visitor) {
   });
 }
 
+void TLz_DummyNode::GetItemsPrettyText(WideString& Text) {
+  Text.clear();
+  bool first = true;
+  for (TLzVisitedAbs* item : {Item1, Item2, Item3, Item4, Item5, Item6, Item7, Item8}) {
+    if (item != nullptr) {
+      if (!first) Text += u' ';
+      Text += ItemAsPrettyText(item);
+    }
+    first = false;
+  }
+}
+
 // ---------------------------------------------------------------------------
 // Items and lists
 // ---------------------------------------------------------------------------

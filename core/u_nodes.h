@@ -421,6 +421,9 @@ class TLz_DummyNode : public TLz_Node {
                 TLzVisitedAbs* AItem7, TLzVisitedAbs* AItem8);
   // Walks the set items (no Visit of the node itself) in the walk frame.
   void AcceptItems(TLzVisitorAbs* Visitor);
+  // Pretty texts of the set items, each after the first item's place preceded
+  // by a blank (a missing first item leaves a leading blank).
+  void GetItemsPrettyText(WideString& Text);
 
   int32_t Int1 = Unset;
   int32_t Int2 = Unset;

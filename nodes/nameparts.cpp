@@ -1,5 +1,8 @@
 #include "nodes/nameparts.h"
 
+#include "core/clausekinds.h"
+#include "core/nametables.h"
+#include "core/tessaro.h"
 #include "core/texthelpers.h"
 #include "nodes/nodeitems.h"
 #include "nodes/u_parsenodes.h"
@@ -38,9 +41,9 @@ using namespace nameparts_cpp;
 LZ_DEFINE_NODE_CLASS(TLz_Attr, ntAttr)
 
 TLz_Attr::TLz_Attr(TLzComponent* AOwner, const TLzNodeClass& AClass) : inherited(AOwner, AClass) {
-  SchemaPlaceholder = OwnedToken(this, u"", 18);
-  DatabasePlaceholder = OwnedToken(this, u"", 19);
-  ServerPlaceholder = OwnedToken(this, u"", 20);
+  SchemaPlaceholder = OwnedToken(this, u"", dotSchema);
+  DatabasePlaceholder = OwnedToken(this, u"", dotDatabase);
+  ServerPlaceholder = OwnedToken(this, u"", dotServer);
 }
 
 int TLz_Attr::PartCount() const { return attrs != nullptr ? attrs->GetCount() : 0; }
@@ -79,16 +82,16 @@ TSourceToken* TLz_Attr::GetNameToken() {
 }
 
 bool TLz_Attr::IsField() {
-  if (relname != nullptr && relname->DBObjType == 6) return true;
+  if (relname != nullptr && relname->DBObjType == dotField) return true;
   for (int i = 0; i < PartCount(); ++i)
-    if (Part(i) != nullptr && Part(i)->DBObjType == 6) return true;
+    if (Part(i) != nullptr && Part(i)->DBObjType == dotField) return true;
   return false;
 }
 
 bool TLz_Attr::IsTable() {
-  if (relname != nullptr && relname->DBObjType == 1) return true;
+  if (relname != nullptr && relname->DBObjType == dotTable) return true;
   for (int i = 0; i < PartCount(); ++i)
-    if (Part(i) != nullptr && Part(i)->DBObjType == 1) return true;
+    if (Part(i) != nullptr && Part(i)->DBObjType == dotTable) return true;
   return false;
 }
 
@@ -126,12 +129,12 @@ void SetRole(TLz_Attr* Attr, TSourceToken*& Field, TSourceToken* Token, int ObjT
 }  // namespace nameparts_cpp
 
 void TLz_Attr::SetObjectToken(TSourceToken* Token) { SetRole(this, ObjectToken, Token, -1); }
-void TLz_Attr::SetSchemaToken(TSourceToken* Token) { SetRole(this, SchemaToken, Token, 18); }
-void TLz_Attr::SetDatabaseToken(TSourceToken* Token) { SetRole(this, DatabaseToken, Token, 19); }
-void TLz_Attr::SetServerToken(TSourceToken* Token) { SetRole(this, ServerToken, Token, 20); }
-void TLz_Attr::SetColumnToken(TSourceToken* Token) { SetRole(this, ColumnToken, Token, 6); }
-void TLz_Attr::SetPropertyToken(TSourceToken* Token) { SetRole(this, PropertyToken, Token, 27); }
-void TLz_Attr::SetMethodToken(TSourceToken* Token) { SetRole(this, MethodToken, Token, 28); }
+void TLz_Attr::SetSchemaToken(TSourceToken* Token) { SetRole(this, SchemaToken, Token, dotSchema); }
+void TLz_Attr::SetDatabaseToken(TSourceToken* Token) { SetRole(this, DatabaseToken, Token, dotDatabase); }
+void TLz_Attr::SetServerToken(TSourceToken* Token) { SetRole(this, ServerToken, Token, dotServer); }
+void TLz_Attr::SetColumnToken(TSourceToken* Token) { SetRole(this, ColumnToken, Token, dotField); }
+void TLz_Attr::SetPropertyToken(TSourceToken* Token) { SetRole(this, PropertyToken, Token, dotObjectProperty); }
+void TLz_Attr::SetMethodToken(TSourceToken* Token) { SetRole(this, MethodToken, Token, dotObjectMethod); }
 void TLz_Attr::SetOtherToken(TSourceToken* Token) { SetRole(this, OtherToken, Token, -1); }
 
 WideString TLz_Attr::PartsText(bool Pretty) {
@@ -256,7 +259,7 @@ WideString TLz_Attr::GetAsXml() {
 void TLz_Attr::WalkParts(TLzVisitorAbs* Visitor) {
   const int count = PartCount();
   if (count > 0 && isfuncname == 1)
-    if (TSourceToken* last = Part(count - 1)) last->DBObjType = 11;
+    if (TSourceToken* last = Part(count - 1)) last->DBObjType = dotFunction;
   for (int i = 0; i < count; ++i) {
     if (i > 0)
       if (TSourceToken* sep = SeparatorBefore(i)) sep->Accept(Visitor);
@@ -272,7 +275,7 @@ void TLz_Attr::Accept(TLzVisitorAbs* Visitor) {
     switch (NameForm) {
       case -1:
       case 0:
-        if (attrs == nullptr && isfuncname == 1 && relname != nullptr) relname->DBObjType = 11;
+        if (attrs == nullptr && isfuncname == 1 && relname != nullptr) relname->DBObjType = dotFunction;
         visit(relname);
         visit(NameSeparator);
         WalkParts(Visitor);
@@ -392,50 +395,52 @@ void TLz_Attr::Analyze(TCustomSqlStatement* AStatement, TLz_Node* AParent, uint8
   InitNameForm();
   const bool function = IsFunction(GetNameToken());
   switch (AClauseKind) {
-    case 8: case 18: case 19: case 40: case 44: case 47: case 60: case 67:
-      LinkAsObject(function ? 11 : 1);
+    case ckTableOperand: case ckAlterTableTarget: case ckCreateTableTarget:
+    case ckMssqlDropTable: case ckTriggerTable: case ckTruncateTable: case ckReferencesTable:
+    case ckBulkInsertTarget:
+      LinkAsObject(function ? dotFunction : dotTable);
       return;
-    case 15:
-      if (StatementVendor() == 0) {
-        LinkAsObject(1);
+    case ckIntoOrMssqlTable:
+      if (StatementVendor() == DbVMssql) {
+        LinkAsObject(dotTable);
         return;
       }
       break;
-    case 26:
-      LinkAsObject(29);
+    case ckCommentOnMaterializedView:
+      LinkAsObject(dotMaterializedView);
       return;
-    case 41:
-    case 43:
-      LinkAsObject(14);
+    case ckMssqlDropView:
+    case ckCreateViewName:
+      LinkAsObject(dotView);
       return;
-    case 42:
-      LinkAsObject(15);
+    case ckIndexName:
+      LinkAsObject(dotIndex);
       return;
-    case 45:
-      LinkAsObject(13);
+    case ckTriggerName:
+      LinkAsObject(dotTrigger);
       return;
-    case 65:
+    case ckAlwaysColumn:
       LinkAsColumn();
       return;
     default:
       break;
   }
   if (function)
-    LinkAsObject(11);
+    LinkAsObject(dotFunction);
   else
     LinkAsColumn();
 }
 
 void TLz_Attr::StepServer(TSourceToken* Server, TSourceToken* Database) {
   SetServerToken(Server);
-  if (Database != nullptr) Database->DBObjType = 19;
+  if (Database != nullptr) Database->DBObjType = dotDatabase;
   LinkTo(Database, Server);
   Call(NameLinks.AddServerToken, LastStatement, this, Server, ClauseKind);
 }
 
 void TLz_Attr::StepDatabase(TSourceToken* Database, TSourceToken* Schema) {
   SetDatabaseToken(Database);
-  if (Schema != nullptr) Schema->DBObjType = 18;
+  if (Schema != nullptr) Schema->DBObjType = dotSchema;
   LinkTo(Schema, Database);
   Call(NameLinks.AddDatabaseToken, LastStatement, this, Database, ClauseKind);
 }
@@ -443,26 +448,26 @@ void TLz_Attr::StepDatabase(TSourceToken* Database, TSourceToken* Schema) {
 void TLz_Attr::ObjectRule(TSourceToken* Object, uint8_t Kind) {
   SetObjectToken(Object);
   if (Object == nullptr) return;
-  if (Object->DBObjType == 11) {
+  if (Object->DBObjType == dotFunction) {
     Call(NameLinks.AddFunctionToken, LastStatement, ParentNode, Object, ClauseKind);
     return;
   }
   Object->DBObjType = Kind;
   MarkKind(Object);
   switch (Kind) {
-    case 1:
+    case dotTable:
       Call(NameLinks.RegisterTableToken, LastStatement, ObjectNode(), Object, 0);
       break;
-    case 13:
+    case dotTrigger:
       Call(NameLinks.AddTriggerToken, LastStatement, ObjectNode(), Object, ClauseKind);
       break;
-    case 14:
+    case dotView:
       Call(NameLinks.AddViewToken, LastStatement, ObjectNode(), Object);
       break;
-    case 21:
+    case dotSequence:
       Call(NameLinks.AddSequenceToken, LastStatement, ObjectNode(), Object);
       break;
-    case 26:
+    case dotPackage:
       Call(NameLinks.AddOtherObjectToken, LastStatement, ObjectNode(), Object);
       break;
     default:
@@ -496,7 +501,7 @@ void TLz_Attr::Chain(TSourceToken* Server, TSourceToken* Database, TSourceToken*
   if (Column == nullptr) {
     if (Schema != nullptr) {
       SetSchemaToken(Schema);
-      if (Object != nullptr && Object->DBObjType != 11) Object->DBObjType = Kind;
+      if (Object != nullptr && Object->DBObjType != dotFunction) Object->DBObjType = Kind;
       LinkTo(Object, Schema);
       Call(NameLinks.AddSchemaToken, LastStatement, static_cast<TLz_Node*>(this), Schema,
            ClauseKind);
@@ -527,7 +532,7 @@ void TLz_Attr::FunctionChain(TSourceToken* Server, TSourceToken* Database, TSour
   SetDatabaseToken(Database);
   SetSchemaToken(Schema);
   SetObjectToken(Function);
-  if (Function != nullptr) Function->DBObjType = 11;
+  if (Function != nullptr) Function->DBObjType = dotFunction;
   LinkTo(Schema, Database);
   LinkTo(Function, Schema);
   Call(NameLinks.AddDatabaseToken, LastStatement, static_cast<TLz_Node*>(this), Database,
@@ -539,18 +544,18 @@ void TLz_Attr::FunctionChain(TSourceToken* Server, TSourceToken* Database, TSour
 void TLz_Attr::SingleObject(uint8_t Kind) {
   TSourceToken* name = relname;
   if (name == nullptr) return;
-  const bool mssql = StatementVendor() == 0;
+  const bool mssql = StatementVendor() == DbVMssql;
   const bool tablePosition =
-      (ParentNode != nullptr && ParentNode->InheritsFrom(u"TLzTable")) || ClauseKind == 15;
-  if (tablePosition && name->TokenType == 17 && mssql) {
+      (ParentNode != nullptr && ParentNode->InheritsFrom(u"TLzTable")) || ClauseKind == ckIntoOrMssqlTable;
+  if (tablePosition && name->TokenType == ttSubstitutionVariable && mssql) {
     SetObjectToken(name);
-    name->DBObjType = 5;
+    name->DBObjType = dotTableVar;
     MarkKind(name);
     Call(NameLinks.RegisterTableToken, LastStatement, ObjectNode(), name, 0);
-  } else if (name->DBObjType == 11) {
+  } else if (name->DBObjType == dotFunction) {
     SetObjectToken(name);
     Call(NameLinks.AddFunctionToken, LastStatement, ParentNode, name, ClauseKind);
-  } else if (name->DBObjType == 0 && name->TokenType != 17) {
+  } else if (name->DBObjType == dotUnknown && name->TokenType != ttSubstitutionVariable) {
     uint8_t type = Kind;
     if (mssql && !name->SourceCode.empty() && name->SourceCode[0] == u'#') type = 3;
     name->DBObjType = type;
@@ -640,12 +645,12 @@ void TLz_Attr::LinkAsObject(uint8_t Kind) {
            SchemaPlaceholder, ClauseKind);
       SetObjectToken(relname);
       MarkKind(relname);
-      if (relname != nullptr) relname->DBObjType = 1;
+      if (relname != nullptr) relname->DBObjType = dotTable;
       Call(NameLinks.RegisterTableToken, LastStatement, ObjectNode(), relname, 0);
       return;
     case 9:
       SetObjectToken(relname);
-      if (relname != nullptr) relname->DBObjType = 1;
+      if (relname != nullptr) relname->DBObjType = dotTable;
       MarkKind(relname);
       Call(NameLinks.RegisterTableToken, LastStatement, ObjectNode(), relname, 0);
       return;
@@ -653,7 +658,7 @@ void TLz_Attr::LinkAsObject(uint8_t Kind) {
       break;
   }
   // DB2 members of a column in an object position: c->m, c..m, c..p..m.
-  if (NameForm == 0 && StatementVendor() == 5) {
+  if (NameForm == 0 && StatementVendor() == DbVDB2) {
     if (n == 1 && IsFunction(p1) && LowerTextIs(NameSeparator, {u"->", u".."})) {
       SetMethodToken(p1);
       Call(NameLinks.AddFunctionToken, LastStatement, ParentNode, p1, ClauseKind);
@@ -703,15 +708,15 @@ void TLz_Attr::TwoPartColumn() {
   TSourceToken* p1 = Part(0);
   const uint8_t vendor = StatementVendor();
   TSourceToken* triggerTable = nullptr;
-  if (ClauseKind == 48 || ClauseKind == 25) {
+  if (ClauseKind == ckTextColumn || ClauseKind == ckCommentOnColumn) {
     SetObjectToken(relname);
-    relname->DBObjType = 1;
+    relname->DBObjType = dotTable;
     MarkKind(relname);
     Call(NameLinks.RegisterTableToken, LastStatement, static_cast<TLz_Node*>(this), relname, 1);
     SetColumnToken(p1);
     MarkKind(p1);
     Call(NameLinks.LinkColumnToTable, LastStatement, ColumnNode(), p1, relname, 1);
-  } else if (vendor == 1 && relname->TokenType == 16 && LowerTextIs(relname, {u":new", u":old"}) &&
+  } else if (vendor == DbVOracle && relname->TokenType == ttBindVariable && LowerTextIs(relname, {u":new", u":old"}) &&
              NameLinks.RootTrigger != nullptr &&
              NameLinks.RootTrigger(LastStatement, &triggerTable)) {
     SetObjectToken(relname);
@@ -719,18 +724,18 @@ void TLz_Attr::TwoPartColumn() {
     MarkKind(relname);
     MarkKind(p1);
     Call(NameLinks.LinkColumnToTable, LastStatement, ColumnNode(), p1, triggerTable, 1);
-  } else if (vendor == 1 && NamesEnclosingUnit()) {
+  } else if (vendor == DbVOracle && NamesEnclosingUnit()) {
     SetObjectToken(relname);
-    relname->DBObjType = 11;
+    relname->DBObjType = dotFunction;
     SetColumnToken(p1);
-    if (p1 != nullptr) p1->DBObjType = 24;
+    if (p1 != nullptr) p1->DBObjType = dotProcedureParameter;
     MarkKind(relname);
     MarkKind(p1);
-  } else if (vendor == 1 && LowerTextIs(p1, {u"currval", u"nextval"})) {
+  } else if (vendor == DbVOracle && LowerTextIs(p1, {u"currval", u"nextval"})) {
     SetObjectToken(relname);
-    relname->DBObjType = 21;
+    relname->DBObjType = dotSequence;
     SetColumnToken(p1);
-    p1->DBObjType = 22;
+    p1->DBObjType = dotSequenceValue;
     MarkKind(relname);
     MarkKind(p1);
     Call(NameLinks.AddSequenceToken, LastStatement, ColumnNode(), relname);
@@ -739,7 +744,7 @@ void TLz_Attr::TwoPartColumn() {
     MarkKind(relname);
     Call(NameLinks.LinkColumnToTable, LastStatement, ColumnNode(), relname,
          static_cast<TSourceToken*>(nullptr), 0);
-    if (vendor == 5 && LowerTextIs(NameSeparator, {u"->", u".."}))
+    if (vendor == DbVDB2 && LowerTextIs(NameSeparator, {u"->", u".."}))
       SetPropertyToken(p1);
     else
       Member(p1);
@@ -758,7 +763,8 @@ void TLz_Attr::LinkAsColumn() {
   }
   if (NameForm == 1 && relname != nullptr) {
     const uint8_t type = relname->TokenType;
-    if (relname->DBObjType == 0 && type != 16 && type != 17 && type != 27) {
+    if (relname->DBObjType == dotUnknown && type != ttBindVariable &&
+        type != ttSubstitutionVariable && type != ttDialectClass27) {
       SetColumnToken(relname);
       MarkKind(relname);
       Call(NameLinks.LinkColumnToTable, LastStatement, ColumnNode(), relname, none, 0);
@@ -776,19 +782,19 @@ void TLz_Attr::LinkAsColumn() {
     case 1:
       if (Resolves(relname)) {
         TableColumn(relname, p1);
-      } else if (!IsFunction(p1) || ClauseKind == 65) {
+      } else if (!IsFunction(p1) || ClauseKind == ckAlwaysColumn) {
         TwoPartColumn();
       } else {
         SetSchemaToken(relname);
         Call(NameLinks.AddSchemaToken, LastStatement, static_cast<TLz_Node*>(this), relname,
              ClauseKind);
         SetObjectToken(p1);
-        p1->DBObjType = 11;
+        p1->DBObjType = dotFunction;
         Call(NameLinks.AddFunctionToken, LastStatement, ParentNode, p1, ClauseKind);
       }
       return;
     case 2:
-      if (vendor == 5 && LowerTextIs(NameSeparator, {u".."})) {
+      if (vendor == DbVDB2 && LowerTextIs(NameSeparator, {u".."})) {
         SetColumnToken(relname);
         MarkKind(relname);
         Call(NameLinks.LinkColumnToTable, LastStatement, ColumnNode(), relname, none, 0);
@@ -800,12 +806,12 @@ void TLz_Attr::LinkAsColumn() {
         Chain(nullptr, nullptr, nullptr, relname, p1, p2);
       } else if (IsFunction(p2)) {
         FunctionChain(nullptr, relname, p1, p2, ParentNode);
-      } else if (vendor == 1 && LowerTextIs(p2, {u"currval", u"nextval"})) {
+      } else if (vendor == DbVOracle && LowerTextIs(p2, {u"currval", u"nextval"})) {
         SetColumnToken(p2);
         MarkKind(p2);
         Chain(nullptr, nullptr, relname, p1, nullptr, nullptr, 21);
       } else {
-        if (ClauseKind == 25 && p1 != nullptr) p1->DBObjType = 1;
+        if (ClauseKind == ckCommentOnColumn && p1 != nullptr) p1->DBObjType = dotTable;
         Chain(nullptr, nullptr, relname, p1, p2, nullptr);
       }
       return;
@@ -1063,20 +1069,6 @@ void TLz_SelectDistinct::TextForm(TLzTextForm& L) {
   }
 }
 
-WideString DummyNodeItemsPrettyText(TLz_DummyNode* Node) {
-  WideString text;
-  if (Node == nullptr) return text;
-  bool first = true;
-  for (TLzVisitedAbs* item : {Node->Item1, Node->Item2, Node->Item3, Node->Item4, Node->Item5,
-                              Node->Item6, Node->Item7, Node->Item8}) {
-    if (item != nullptr) {
-      if (!first) text += u" ";
-      text += ItemAsPrettyText(item);
-    }
-    first = false;
-  }
-  return text;
-}
 
 // ---------------------------------------------------------------------------
 // TLz_TypeName
@@ -1087,7 +1079,7 @@ LZ_DEFINE_NODE(TLz_TypeName, ntTypeName)
 namespace nameparts_cpp {
 void SetTypeWord(TSourceToken*& Field, TSourceToken* Token) {
   Field = Token;
-  if (Token != nullptr) Token->DBObjType = 10;
+  if (Token != nullptr) Token->DBObjType = dotDatatype;
 }
 }  // namespace nameparts_cpp
 
@@ -1102,7 +1094,7 @@ void TLz_TypeName::TextForm(TLzTextForm& L) {
   }
   if (L.Pretty()) {
     for (TSourceToken* word : {TypeWord1, TypeWord2})
-      if (word != nullptr) word->DBObjType = 10;
+      if (word != nullptr) word->DBObjType = dotDatatype;
   }
   auto trailer = [&](int Count) {
     if (TrailerNode == nullptr) return;
@@ -1180,7 +1172,7 @@ LZ_DEFINE_NODE(TLz_FuncCall, ntFuncCall)
 
 void TLz_FuncCall::SetFuncname(TLz_Attr* Attr) {
   funcname = Attr;
-  if (Attr != nullptr) Attr->SetNameTokenObjType(11);
+  if (Attr != nullptr) Attr->SetNameTokenObjType(dotFunction);
 }
 
 WideString TLz_FuncCall::GetFunctionName() {
@@ -1209,11 +1201,12 @@ void TLz_FuncCall::Analyze(TCustomSqlStatement* AStatement, TLz_Node* /*AParent*
   if (funcname != nullptr) funcname->Analyze(AStatement, this, ClauseKind);
   TSourceToken* name = funcname != nullptr ? funcname->GetNameToken() : nullptr;
   // DATEADD, DATEDIFF, DATENAME and DATEPART take a date part first, not a column.
-  const bool datePart = DbVendor == 0 && name != nullptr && name->TokenCode >= 527 &&
+  const bool datePart = DbVendor == DbVMssql && name != nullptr && name->TokenCode >= 527 &&
                         name->TokenCode <= 530;
-  const uint8_t kind = ClauseKind == 8 ? 74 : ClauseKind;
+  const uint8_t kind =
+      ClauseKind == ckTableOperand ? static_cast<uint8_t>(ckTableFunctionArgument) : ClauseKind;
   auto column = [&](TSourceToken* Token) {
-    Token->DBObjType = 6;
+    Token->DBObjType = dotField;
     Token->ClauseKind = kind;
     if (NameLinks.LinkColumnToTable != nullptr)
       NameLinks.LinkColumnToTable(AStatement, this, Token, nullptr, 0);
@@ -1233,7 +1226,7 @@ void TLz_FuncCall::Analyze(TCustomSqlStatement* AStatement, TLz_Node* /*AParent*
   if (datePart && !args->Items.empty() && NameLinks.ExpressionName != nullptr) {
     TLz_Node* first = AsNode(args->Items.front());
     auto* attr = dynamic_cast<TLz_Attr*>(first != nullptr ? NameLinks.ExpressionName(first) : nullptr);
-    if (attr != nullptr) attr->SetNameTokenObjType(33);
+    if (attr != nullptr) attr->SetNameTokenObjType(dotConstant);
   }
   for (TLzVisitedAbs* item : args->Items) {
     if (TSourceToken* token = AsSourceToken(item))
@@ -1264,7 +1257,9 @@ void TLz_FuncCall::ApplyLinebreaks() {
   }
 }
 
-bool TLz_FuncCall::IsTypeFirst() const { return FuncType == fntTypeFirst && DbVendor == 0; }
+bool TLz_FuncCall::IsTypeFirst() const {
+  return FuncType == fntTypeFirst && DbVendor == DbVMssql;
+}
 
 namespace nameparts_cpp {
 

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "core/nametables.h"
 #include "core/u_nodes.h"
 #include "nodes/nodeitems.h"
 
@@ -44,10 +45,24 @@ struct TLzNameLinks {
   void (*AnalyzeExpression)(Stmt S, TLz_Node* Expression, uint8_t ClauseKind) = nullptr;
   // The name (TLz_Attr) an expression consists of; nil for other expressions.
   TLz_Node* (*ExpressionName)(TLz_Node* Expression) = nullptr;
-  // The kind of an expression (21 a parenthesised list, 28 a column name) and
-  // the items of a list expression.
+  // The kind of an expression (the two kinds below matter here) and the items
+  // of a list expression.
+  static constexpr int ekList = 21;        // a parenthesised expression list
+  static constexpr int ekColumnName = 28;  // one column name
   int (*ExpressionKind)(TLz_Node* Expression) = nullptr;
   TLz_List* (*ExpressionItems)(TLz_Node* Expression) = nullptr;
+  // Links a column Token (of the name node Name) of a pivoted Table: to the
+  // matching select-list column of a sub-query table, to the name of a named
+  // table; then tells S's top-level column-link handler.
+  void (*LinkPivotColumn)(Stmt S, TLz_Node* Table, TLz_Node* Name, TSourceToken* Token) = nullptr;
+  // Table value constructors: builds one field list per row into the node's
+  // RowFieldLists (for Table, the table object built from the FROM item); the
+  // parenthesis tokens of such a field list; its fields' plain texts joined by
+  // ",".
+  void (*BuildRowFieldLists)(Stmt S, TLz_Node* Table, TLz_Node* Constructor) = nullptr;
+  void (*RowFieldListTokens)(TLz_Node* FieldList, TSourceToken** Open,
+                             TSourceToken** Close) = nullptr;
+  WideString (*RowFieldListText)(TLz_Node* FieldList) = nullptr;
 };
 extern TLzNameLinks NameLinks;
 
@@ -150,7 +165,9 @@ class TLz_Attr : public TLz_Node {
   // Link steps of the readings.
   uint8_t StatementVendor() const;
   bool Resolves(TSourceToken* Token);
-  bool IsFunction(TSourceToken* Token) const { return Token != nullptr && Token->DBObjType == 11; }
+  bool IsFunction(TSourceToken* Token) const {
+    return Token != nullptr && Token->DBObjType == dotFunction;
+  }
   TLz_Node* ObjectNode();
   TLz_Node* ColumnNode();
   void MarkKind(TSourceToken* Token);
@@ -263,10 +280,6 @@ class TLz_SelectDistinct : public TLz_Node {
   TSourceToken* st = nullptr;
   TLz_List* exprlist = nullptr;
 };
-
-// Pretty texts of the set token items of a general node, each later one after
-// a blank (a missing first item leaves a leading blank).
-WideString DummyNodeItemsPrettyText(TLz_DummyNode* Node);
 
 // ---------------------------------------------------------------------------
 // Type names and function calls
