@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/clausekinds.h"
 #include "core/lzfmtopt.h"
 #include "core/texthelpers.h"
 #include "nodes/constraints.h"
@@ -179,20 +180,20 @@ WideString TLzTable::GetAsText() {
   }
   if (OnlyKeywordToken != nullptr) s = OnlyKeywordToken->SourceCode + u"(" + s + u")";
   if (IsTable) s = u"Table (" + s + u")";
-  if (DbVendor == 1) {
+  if (DbVendor == DbVOracle) {
     AppendPart(s, OracleNameSuffix);
     AppendPart(s, SampleClause);
   }
   AppendPart(s, PreAliasNode);
   if (!GetTableAlias().empty()) s += u" " + GetAliasClauseText();
-  if (DbVendor == 0) AppendPart(s, SampleClause);
+  if (DbVendor == DbVMssql) AppendPart(s, SampleClause);
   if (IndexHints != nullptr)
     for (TLzVisitedAbs* item : IndexHints->Items) AppendPart(s, AsNode(item));
   AppendPart(s, PivotTable);
   WideString hints = HintsText();
   if (!hints.empty() && hints != u" ")
     s += (HintsWithKeyword ? u" with(" : u" (") + hints + u")";
-  if (DbVendor == 5) AppendPart(s, SampleClause);
+  if (DbVendor == DbVDB2) AppendPart(s, SampleClause);
   if (OpenParenToken != nullptr) s = u"( " + s + u" )";
   return s;
 }
@@ -230,13 +231,13 @@ WideString TLzTable::GetAsPrettyText() {
   auto part = [&](TLz_Node* n) {
     if (n != nullptr) s += u" " + n->GetAsPrettyText();
   };
-  if (DbVendor == 1) {
+  if (DbVendor == DbVOracle) {
     part(OracleNameSuffix);
     part(SampleClause);
   }
   part(PreAliasNode);
   part(AliasClause);
-  if (DbVendor == 0) part(SampleClause);
+  if (DbVendor == DbVMssql) part(SampleClause);
   if (IndexHints != nullptr)
     for (TLzVisitedAbs* item : IndexHints->Items) part(AsNode(item));
   if (PivotTable != nullptr) s = EnsureTrailingLineBreak(s) + PivotTable->GetAsPrettyText();
@@ -246,7 +247,7 @@ WideString TLzTable::GetAsPrettyText() {
     s += TableHints != nullptr ? TableHints->GetAsPrettyText() : ListToPrettyText(HintList, false);
     s += pretty(OwnTokenOf(SourceNode, 1));
   }
-  if (DbVendor == 5) part(SampleClause);
+  if (DbVendor == DbVDB2) part(SampleClause);
   if (OpenParenToken != nullptr) s = pretty(OpenParenToken) + u" " + s + u" " + pretty(CloseParenToken);
   return s;
 }
@@ -303,17 +304,17 @@ bool TLzTable::ForEachChild(TLzChildFn Fn) {
       break;
     default: Fn(TypeNode()); break;
   }
-  if (DbVendor == 1) {
+  if (DbVendor == DbVOracle) {
     Fn(OracleNameSuffix);
     Fn(SampleClause);
   }
   Fn(PreAliasNode);
   if (SourceNode != nullptr) Fn(AliasClause);
-  if (DbVendor == 0) Fn(SampleClause);
+  if (DbVendor == DbVMssql) Fn(SampleClause);
   if (IndexHints != nullptr) EnumNodeList(IndexHints, false, Fn);
   Fn(PivotTable);
   if (HintList != nullptr && HintList->GetCount() > 0) Fn(TableHints);
-  if (DbVendor == 5) Fn(SampleClause);
+  if (DbVendor == DbVDB2) Fn(SampleClause);
   Fn(CloseParenToken);
   return true;
 }
@@ -744,7 +745,7 @@ void TLzJoinItem::AnalyzeCondition(TCustomSqlStatement* AStatement) {
   if (JoinItemJoin != nullptr) JoinItemJoin->AnalyzeConditions(AStatement);
   if (JoinQual == nullptr || !HasJoinedPart()) return;
   if (auto* e = dynamic_cast<TLzCustomExpression*>(JoinQual))
-    e->AnalyzeInStatement(AStatement, 14, true, nullptr);
+    e->AnalyzeInStatement(AStatement, ckJoinCondition, true, nullptr);
 }
 
 TSourceToken* TLzJoinItem::QualToken(int Index) {
@@ -954,7 +955,7 @@ void TLzTopClause::AssignTopValue(TLz_DummyNode* Holder) {
 
 void TLzTopClause::Analyze(TCustomSqlStatement* AStatement) {
   if (auto* e = dynamic_cast<TLzCustomExpression*>(TopExpr)) {
-    e->AnalyzeInStatement(AStatement, 12, true, nullptr);
+    e->AnalyzeInStatement(AStatement, ckTopValue, true, nullptr);
   } else if (TopSubqueryNode != nullptr) {
     TopSubquery = NewSubqueryStatement(DbVendor, TopSubqueryNode);
     if (TopSubquery) TopSubquery->DoParseStatement(AStatement);
@@ -1008,7 +1009,7 @@ LZ_DEFINE_NODE(TLzForUpdate, 0)
 
 void TLzForUpdate::Analyze(TCustomSqlStatement* AStatement) {
   if (auto* e = dynamic_cast<TLzCustomExpression*>(UpdateList))
-    e->AnalyzeInStatement(AStatement, 10, true, nullptr);
+    e->AnalyzeInStatement(AStatement, ckForUpdateOf, true, nullptr);
 }
 
 bool TLzForUpdate::ForEachChild(TLzChildFn Fn) {
@@ -1248,7 +1249,7 @@ LZ_DEFINE_NODE(TLzGroupByItem, ntGroupByItem)
 
 void TLzGroupByItem::Analyze(TCustomSqlStatement* AStatement) {
   if (auto* e = dynamic_cast<TLzCustomExpression*>(ItemNode))
-    e->AnalyzeInStatement(AStatement, 7, true, nullptr);
+    e->AnalyzeInStatement(AStatement, ckGroupByItem, true, nullptr);
 }
 
 WideString TLzGroupByItem::GetAsText() {

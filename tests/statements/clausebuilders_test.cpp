@@ -290,3 +290,52 @@ TEST(BuildTable, ContainsTableAliasDeclaresTheSearchedTable) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(BuildTable, ValuesRowsBecomeFieldLists) {
+  TBuildScene s;
+  auto* values = s.T.Make<TLz_TableValueConstructor>();
+  values->OpenParen = s.T.Tok(u"(");
+  values->ValuesKeyword = s.T.Tok(u"VALUES");
+  values->CloseParen = s.T.Tok(u")");
+  values->Rows = s.T.List({});
+  for (int r = 0; r < 2; ++r) {
+    auto* row = s.T.Make<TLz_RowValueExpressionListNode>();
+    row->RowOpen = s.T.Tok(u"(");
+    row->RowClose = s.T.Tok(u")");
+    row->RowValues = s.T.List({});
+    for (const char16_t* v : {u"1", u"2"}) {
+      auto* item = s.T.Make<TLz_ResTarget>();
+      item->ValueExpr = s.T.Bin(Expr_Arithmetic, s.T.Name(v), u"+", s.T.Name(u"0"));
+      row->RowValues->Add(item);
+    }
+    values->Rows->Add(row);
+  }
+  TLzTable* t = s.Statement.BuildTable(s.Ref(values, u"v"));
+  ASSERT_NE(t, nullptr);
+  EXPECT_EQ(t->TableType, 10);
+  ASSERT_EQ(values->RowFieldLists->GetCount(), 2);
+  auto* first = dynamic_cast<TLzFieldList*>(AsNode(values->RowFieldLists->Items[0]));
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->Count(), 2);
+  EXPECT_EQ(first->GetFields(0)->FieldType, 2);
+  EXPECT_EQ(U8(values->GetAsText()), "(VALUES(1 + 0,2 + 0),(1 + 0,2 + 0))");
+}
+
+TEST(ParenthesisItems, ListOrCommaChain) {
+  TTree t;
+  auto* a = t.Name(u"a");
+  auto* b = t.Name(u"b");
+  auto* chain = t.Expr(Expr_Parenthesis, t.Bin(Expr_Comma, a, u",", b));
+  TLz_List* items = ParenthesisItems(chain);
+  ASSERT_NE(items, nullptr);
+  ASSERT_EQ(items->GetCount(), 2);
+  EXPECT_EQ(items->Items[0], a);
+  EXPECT_EQ(items->Items[1], b);
+  TLz_List* direct = t.List({a});
+  EXPECT_EQ(ParenthesisItems(t.Expr(Expr_Parenthesis, direct)), direct);
+  EXPECT_EQ(ParenthesisItems(a), nullptr);
+}
+
+}  // namespace
