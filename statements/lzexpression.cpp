@@ -150,12 +150,19 @@ struct TTextSlot {
   bool Trim = false;
 };
 
+// The slots of the open frames, one stack for all of them (a frame's slots
+// follow its parent's), with the piece range each slot emitted.
+struct TTextSlotStack {
+  std::vector<TTextSlot> Slots;
+  std::vector<std::pair<size_t, size_t>> Ranges;
+};
+
 struct TTextFrame {
   TLzCustomExpression* Expr;
-  size_t Start;
-  std::vector<TTextSlot> Slots;
-  std::vector<std::pair<size_t, size_t>> Ranges;  // piece range of each slot
-  size_t Next = 0;
+  size_t Start;      // first piece of the expression
+  size_t Base;       // its first slot in the slot stack
+  size_t Count;      // its number of slots
+  size_t Next = 0;   // next slot to emit
   size_t SlotStart = 0;
 };
 
@@ -386,11 +393,11 @@ void TextSlots(TLzCustomExpression* e, std::vector<TTextSlot>& s) {
 }
 
 // Applies the kind's emptiness rules once every slot is emitted.
-void FinishText(TTextFrame& f, TTextPieces& p) {
+void FinishText(const TTextFrame& f, const TTextSlotStack& st, TTextPieces& p) {
   TLzCustomExpression* e = f.Expr;
-  auto range = [&](size_t i) { return f.Ranges[i]; };
+  auto range = [&](size_t i) { return st.Ranges[f.Base + i]; };
   auto empty = [&](size_t i) { return p.IsEmpty(range(i).first, range(i).second); };
-  if (f.Slots.empty()) return;
+  if (f.Count == 0) return;
   switch (e->oper) {
     case Expr_Arithmetic:
     case Expr_Between:
@@ -403,7 +410,7 @@ void FinishText(TTextFrame& f, TTextPieces& p) {
     case Expr_NotBetween:
     case Expr_NotIn:
     case Expr_NotLike:
-      if (empty(0) || empty(f.Slots.size() - 1)) p.Truncate(f.Start);
+      if (empty(0) || empty(f.Count - 1)) p.Truncate(f.Start);
       return;
     case Expr_Exists:
     case Expr_NOT:
@@ -422,7 +429,7 @@ void FinishText(TTextFrame& f, TTextPieces& p) {
       return;
     case Expr_Comma: {
       const bool l = empty(0);
-      const bool r = p.IsEmpty(range(2).first, range(f.Slots.size() - 1).second);
+      const bool r = p.IsEmpty(range(2).first, range(f.Count - 1).second);
       if (l && r) p.Truncate(f.Start);
       else if (l || r) p.Blank(range(1).first);
       return;
@@ -816,32 +823,35 @@ void TLzCustomExpression::PostOrderTraverse(const TLzExprVisitFn& Callback) {
 WideString TLzCustomExpression::GetAsText() {
   if (!TextOverride.empty()) return TextOverride;
   TTextPieces pieces;
+  TTextSlotStack slots;
   std::vector<TTextFrame> stack;
   auto open = [&](TLzCustomExpression* e) {
     if (!e->TextOverride.empty()) {
       pieces.Add(e->TextOverride);
       return;
     }
-    TTextFrame f{e, pieces.Mark(), {}, {}};
-    TextSlots(e, f.Slots);
-    f.Ranges.resize(f.Slots.size());
-    stack.push_back(std::move(f));
+    const size_t base = slots.Slots.size();
+    TextSlots(e, slots.Slots);
+    slots.Ranges.resize(slots.Slots.size());
+    stack.push_back({e, pieces.Mark(), base, slots.Slots.size() - base});
   };
   open(this);
   while (!stack.empty()) {
     TTextFrame& f = stack.back();
     if (f.Next > 0) {
       // The slot before has been emitted (an operand frame has just closed).
-      const size_t i = f.Next - 1;
-      f.Ranges[i] = {f.SlotStart, pieces.Mark()};
-      if (f.Slots[i].Trim) pieces.Trim(f.SlotStart, pieces.Mark());
+      const size_t i = f.Base + f.Next - 1;
+      slots.Ranges[i] = {f.SlotStart, pieces.Mark()};
+      if (slots.Slots[i].Trim) pieces.Trim(f.SlotStart, pieces.Mark());
     }
-    if (f.Next == f.Slots.size()) {
-      FinishText(f, pieces);
+    if (f.Next == f.Count) {
+      FinishText(f, slots, pieces);
+      slots.Slots.resize(f.Base);
+      slots.Ranges.resize(f.Base);
       stack.pop_back();
       continue;
     }
-    TTextSlot& slot = f.Slots[f.Next++];
+    const TTextSlot slot = slots.Slots[f.Base + f.Next++];
     f.SlotStart = pieces.Mark();
     switch (slot.Kind) {
       case TTextSlot::Literal:
