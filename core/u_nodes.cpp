@@ -98,6 +98,8 @@ WideString TLz_Node::GetAsText() {
   TLzAsTextVisitor visitor;
   visitor.Root = this;
   visitor.Execute();
+  // Text cut at the walk's depth bound would be wrong: a fault instead.
+  if (visitor.DepthExceeded) TLzNestingGuard::Raise();
   return visitor.Text;
 }
 
@@ -116,6 +118,7 @@ WideString TLz_Node::GetAsXml() {
   TLzParseTree2XMLVisitor visitor;
   visitor.Node = this;
   visitor.Execute();
+  if (visitor.DepthExceeded) TLzNestingGuard::Raise();
   return visitor.XmlText;
 }
 
@@ -557,9 +560,11 @@ thread_local int TLzNestingGuard::Level = 0;
 TLzNestingGuard::TLzNestingGuard() {
   if (++Level > TLzTextForm::MaxNesting) {
     --Level;
-    throw ETessaroError(u"Parse tree nested too deeply");
+    Raise();
   }
 }
+
+void TLzNestingGuard::Raise() { throw ETessaroError(u"Parse tree nested too deeply"); }
 
 WideString TLzTextForm::TextOf(TLzVisitedAbs* Part) const {
   if (Part == nullptr || Mode == lmWalk) return WideString();

@@ -499,6 +499,10 @@ class TLzNestingGuard {
   TLzNestingGuard(const TLzNestingGuard&) = delete;
   TLzNestingGuard& operator=(const TLzNestingGuard&) = delete;
 
+  // The fault of a tree too deep for a text form (also raised by the node
+  // base's text and XML when their walk reached its depth bound).
+  [[noreturn]] static void Raise();
+
  private:
   static thread_local int Level;
 };
