@@ -290,8 +290,18 @@ WideString TLzTable::GetAsXml() {
 }
 
 bool TLzTable::ForEachChild(TLzChildFn Fn) {
+  auto* ref = dynamic_cast<TLz_TableRef*>(SourceNode);
+  TSourceToken* nameOpen = ref != nullptr ? ref->NameOpenParen : nullptr;
+  TSourceToken* nameClose = ref != nullptr ? ref->NameCloseParen : nullptr;
   Fn(OpenParenToken);
-  Fn(OnlyKeywordToken);
+  if (OnlyKeywordToken != nullptr) {
+    Fn(OnlyKeywordToken);
+    Fn(nameOpen);
+  }
+  if (IsTable) {
+    Fn(ref != nullptr ? ref->TableKeywordToken : nullptr);
+    Fn(nameOpen);
+  }
   switch (TableType) {
     case 1: Fn(TableNameAttr); break;
     case 2: Fn(TableExpr); break;
@@ -304,6 +314,8 @@ bool TLzTable::ForEachChild(TLzChildFn Fn) {
       break;
     default: Fn(TypeNode()); break;
   }
+  if (OnlyKeywordToken != nullptr) Fn(nameClose);
+  if (IsTable) Fn(nameClose);
   if (DbVendor == DbVOracle) {
     Fn(OracleNameSuffix);
     Fn(SampleClause);
@@ -313,7 +325,14 @@ bool TLzTable::ForEachChild(TLzChildFn Fn) {
   if (DbVendor == DbVMssql) Fn(SampleClause);
   if (IndexHints != nullptr) EnumNodeList(IndexHints, false, Fn);
   Fn(PivotTable);
-  if (HintList != nullptr && HintList->GetCount() > 0) Fn(TableHints);
+  if (HintList != nullptr && HintList->GetCount() > 0) {
+    // The hints with the keyword and parentheses of the source node.
+    if (HintsWithKeyword) Fn(OwnTokenOf(SourceNode, 2));
+    Fn(OwnTokenOf(SourceNode, 0));
+    if (TableHints != nullptr) Fn(TableHints);
+    else EnumTokenList(HintList, true, Fn);
+    Fn(OwnTokenOf(SourceNode, 1));
+  }
   if (DbVendor == DbVDB2) Fn(SampleClause);
   Fn(CloseParenToken);
   return true;

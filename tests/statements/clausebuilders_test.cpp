@@ -134,6 +134,12 @@ TEST(BuildTable, FunctionCallReadings) {
     if (c.Hints) {
       EXPECT_EQ(U8(t->GetAsText()), "t (" + U8(c.Arg) + ")") << c.Name;
       EXPECT_EQ(U8(t->GetAsPrettyText()), "t (" + U8(c.Arg) + ")") << c.Name;
+      node_fixtures::TRecordingVisitor v;
+      t->Accept(&v);
+      std::string walked;
+      for (const std::string& line : v.Log)
+        if (line.rfind("visit ", 0) == 0) walked += line.substr(6, line.rfind(' ') - 6) + " ";
+      EXPECT_EQ(walked, "t ( " + U8(c.Arg) + " ) ") << c.Name;
     }
     if (c.Type == 5 && c.TableType == 1) {
       EXPECT_EQ(ref->ColumnList, call->args) << c.Name;

@@ -327,6 +327,21 @@ INSTANTIATE_TEST_SUITE_P(
                       TReparseShape{"TextAfterTheCondition", 1, 1, true, u"order"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
+TEST(ExpressionReparse, DriverThatBuildsNoSelectKeepsTheTree) {
+  // The real driver of each dialect: whatever it makes of the text, anything
+  // but one select with one WHERE expression leaves the tree as it was.
+  for (uint8_t vendor : {DbVMssql, DbVOracle, DbVMysql, DbVDB2, DbVAccess}) {
+    TTree t;
+    auto* e = t.Bin(Expr_Arithmetic, t.Name(u"a"), u"+", t.Name(u"b"));
+    e->DbVendor = vendor;
+    TLz_Node* left = e->lexpr;
+    e->SetAsText(u"x = 1 union select y from z");
+    EXPECT_EQ(e->lexpr, left) << int(vendor);
+    EXPECT_EQ(e->ReparseDriver, nullptr) << int(vendor);
+    EXPECT_EQ(U8(e->GetAsText()), "x = 1 union select y from z") << int(vendor);
+  }
+}
+
 TEST(ExpressionReparse, WithoutReparseOnlyStoresTheText) {
   TTree t;
   auto* e = t.Name(u"a");
