@@ -195,6 +195,12 @@ TLz_Node* TLzCustomParser::NewAttr(TSourceToken* Token) {
   return ParserLinks.NewAttr != nullptr ? ParserLinks.NewAttr(this, Token, false) : nullptr;
 }
 
+TLz_Node* TLzCustomParser::NewSetSelect(int32_t SetType, TSourceToken* Operator, TLz_Node* Left,
+                                        TLz_Node* Right) {
+  if (ParserLinks.NewSetSelect == nullptr) return nullptr;
+  return ParserLinks.NewSetSelect(this, SetType, Operator, Left, Right);
+}
+
 TLz_List* TLzCustomParser::NewListFrom(TLzVisitedAbs* Item, TLz_List* SecondList, bool SkipSelect) {
   auto* list = NewNode<TLz_List>(true);
   if (Item != nullptr) {

@@ -1637,4 +1637,13 @@ void RegisterExpressionBuilders() {
   };
   ParserLinks.NewConstExpression = &NewConstNode;
   ParserLinks.NewAttr = &NewAttrNodeOf;
+  ParserLinks.NewSetSelect = [](TLzCustomParser* Parser, int32_t SetType, TSourceToken* Operator,
+                                TLz_Node* Left, TLz_Node* Right) -> TLz_Node* {
+    auto* select = Parser->NewNode<TLz_SelectStmt>();
+    select->SetKind = static_cast<uint8_t>(SetType);
+    select->SetOperator = Operator;
+    select->LeftSelect = Left;
+    select->RightSelect = Right;
+    return select;
+  };
 }

@@ -7,6 +7,7 @@
 
 #include "core/lzfmtopt.h"
 #include "core/tessaro.h"
+#include "nodes/u_parsenodes.h"
 #include "statements/exprtestutil.h"
 
 using namespace exprtest;
@@ -505,6 +506,21 @@ TEST(NodeFactoryBuilders, OperandsAreWrappedAsTheGrammarNeeds) {
       parser.NewExpression(Expr_Unary, t.Tok(u"-"), noOperand, parser.NewAttrExpression(t.Tok(u"x"))));
   EXPECT_EQ(unary->lexpr, nullptr);
   EXPECT_EQ(U8(unary->GetAsText()), " -x");
+}
+
+TEST(NodeFactoryBuilders, SetOperationSelect) {
+  TTree t;
+  TLzCustomParser parser;
+  auto* left = parser.NewNode<TLz_SelectStmt>();
+  auto* right = parser.NewNode<TLz_SelectStmt>();
+  TSourceToken* op = t.Tok(u"UNION");
+  auto* set = dynamic_cast<TLz_SelectStmt*>(parser.NewSetSelect(1, op, left, right));
+  ASSERT_NE(set, nullptr);
+  EXPECT_EQ(set->Nodetype, ntSelectStmt);
+  EXPECT_EQ(set->SetKind, 1);
+  EXPECT_EQ(set->SetOperator, op);
+  EXPECT_EQ(set->LeftSelect, left);
+  EXPECT_EQ(set->RightSelect, right);
 }
 
 TEST(NodeFactoryBuilders, ParenthesisedListAndSubqueries) {
