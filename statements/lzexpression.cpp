@@ -877,7 +877,8 @@ void TLzCustomExpression::SetAsText(const WideString& Text) {
     TextOverride = Text;
     return;
   }
-  ReparseDriver.reset();
+  // The previous private driver owns the current operands: it is replaced only
+  // when a new tree is adopted, so a failed re-parse leaves a sound tree.
   std::unique_ptr<TCustomTessaro> driver =
       ExpressionParser()(DbVendor, u"select a from c where " + Text);
   TLzCustomExpression* where = driver ? ReparsedWhereExpression(driver.get()) : nullptr;
@@ -894,6 +895,9 @@ void TLzCustomExpression::SetAsText(const WideString& Text) {
   GroupCompareToken = where->GroupCompareToken;
   LeftParenToken = where->LeftParenToken;
   RightParenToken = where->RightParenToken;
+  // The own tokens become the adopted ones: earlier ones belong to the old
+  // tree (and may live in the driver freed below).
+  GetTokenList()->Clear();
   for (int i = 0; i < where->OwnTokenCount(); ++i) GetTokenList()->Add(where->OwnToken(i));
   StartTokenCache = nullptr;
   EndTokenCache = nullptr;

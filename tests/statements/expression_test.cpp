@@ -328,6 +328,29 @@ INSTANTIATE_TEST_SUITE_P(
                       TReparseShape{"TextAfterTheCondition", 1, 1, true, u"order"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
+TEST(ExpressionReparse, FailedTextKeepsTheOperandsOfTheLastAdoptedOne) {
+  SetExpressionParser([](uint8_t, const WideString& Sql) -> std::unique_ptr<TCustomTessaro> {
+    if (Sql.find(u"bad") != WideString::npos) return nullptr;
+    TLzCustomExpression* where;
+    TReparseShape shape{"good", 1, 1, true};
+    return MakeDriver(shape, where);
+  });
+  TTree t;
+  auto* e = t.Name(u"a");
+  e->SetAsText(u"x = x");
+  TCustomTessaro* adopted = e->ReparseDriver.get();
+  ASSERT_NE(adopted, nullptr);
+  e->SetAsText(u"bad (");
+  EXPECT_EQ(e->ReparseDriver.get(), adopted);  // the adopted operands stay alive
+  e->TextOverride.clear();
+  EXPECT_EQ(U8(e->GetAsText()), "x = x");
+  // A second adoption frees the first driver and keeps none of its tokens.
+  e->SetAsText(u"x = x");
+  EXPECT_NE(e->ReparseDriver.get(), adopted);
+  EXPECT_EQ(e->OwnTokenCount(), 1);
+  SetExpressionParser(nullptr);
+}
+
 TEST(ExpressionReparse, DriverThatBuildsNoSelectKeepsTheTree) {
   // The real driver of each dialect: whatever it makes of the text, anything
   // but one select with one WHERE expression leaves the tree as it was.
