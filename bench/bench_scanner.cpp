@@ -2,40 +2,18 @@
 // MB/s counts UTF-16 code units as bytes (one per character of the source text).
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "bench/benchcorpus.h"
 #include "core/sourcetoken.h"
 #include "dialects/access/lzlexmsaccess.h"
 #include "dialects/db2/lzlexdb2.h"
 #include "dialects/mssql/lzlexmssql.h"
 #include "dialects/mysql/lzlexmysql.h"
 #include "dialects/oracle/lzlexoracle.h"
-#include "platform/codepage.h"
 
 namespace {
-
-std::vector<WideString> LoadCorpus(const char* dialect) {
-  std::vector<WideString> texts;
-  const std::filesystem::path dir = std::filesystem::path(TESSARO_SHARED_DIR) / "corpus" / dialect;
-  std::vector<std::filesystem::path> files;
-  if (std::filesystem::is_directory(dir)) {
-    for (const auto& entry : std::filesystem::directory_iterator(dir))
-      if (entry.is_regular_file()) files.push_back(entry.path());
-  }
-  std::sort(files.begin(), files.end());
-  for (const auto& path : files) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    texts.push_back(DecodeTextByBom(buffer.str()));
-  }
-  return texts;
-}
 
 // A stand-in script when the corpus is absent.
 std::vector<WideString> SyntheticScripts() {
@@ -50,7 +28,7 @@ std::vector<WideString> SyntheticScripts() {
 
 template <class TLexer>
 void ScanCorpus(benchmark::State& state, const char* dialect) {
-  std::vector<WideString> texts = LoadCorpus(dialect);
+  std::vector<WideString> texts = benchcorpus::LoadCorpus(dialect);
   if (texts.empty()) texts = SyntheticScripts();
   size_t chars = 0;
   for (const WideString& t : texts) chars += t.size();
@@ -87,7 +65,7 @@ BENCHMARK(BM_ScanAccess)->Unit(benchmark::kMillisecond);
 // The same scan with one token filled again and again: the cost of scanning
 // without the token list.
 void BM_ScanMssqlNoList(benchmark::State& state) {
-  std::vector<WideString> texts = LoadCorpus("mssql");
+  std::vector<WideString> texts = benchcorpus::LoadCorpus("mssql");
   if (texts.empty()) texts = SyntheticScripts();
   size_t chars = 0;
   for (const WideString& t : texts) chars += t.size();

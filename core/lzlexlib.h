@@ -31,6 +31,7 @@
 #include <span>
 #include <vector>
 
+#include "core/lzcodes.h"
 #include "core/sourcetoken.h"
 #include "platform/wstr.h"
 
@@ -298,20 +299,8 @@ class TLzCustomLexer {
 
   // ---- Shared by the dialect scanners.
   //
-  // The lexical token codes every dialect uses (keywords have codes from 301).
-  static constexpr int32_t cBlockComment = 257;
-  static constexpr int32_t cLineComment = 258;
-  static constexpr int32_t cWhiteSpace = 259;
-  static constexpr int32_t cLineBreak = 260;
-  static constexpr int32_t cNumber = 261;
-  static constexpr int32_t cString = 262;
-  static constexpr int32_t cInteger = 263;
-  static constexpr int32_t cIdentifier = 264;
-  static constexpr int32_t cOperator = 265;
-  static constexpr int32_t cComparison = 266;
-  static constexpr int32_t cBindVariable = 267;
-  static constexpr int32_t cAssign = 268;  // :=
-  static constexpr int32_t cUnknownChar = 274;
+  // The lexical token codes every dialect uses (core/lzcodes.h).
+  using enum TLzLexCode;
   // Start conditions. Every dialect's rules file declares NORMAL, COMMENT,
   // DQUOTE and STRING first, in this order, then its other quoted forms, so
   // the conditions from DQUOTE up are the quoted forms.

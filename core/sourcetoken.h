@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/lzcodes.h"
 #include "core/lzcomponent.h"
 #include "platform/wstr.h"
 
@@ -133,9 +134,8 @@ class TSourceTokenList : public TLzVisitedAbs {
 // One lexical token of the SQL text with its layout marks.
 class TSourceToken : public TLzVisitedAbs {
  public:
-  // TokenStatus values of the automation enumeration.
-  static constexpr uint8_t tsOriginal = 0;
-  static constexpr uint8_t tsDeleted = 1;
+  // TokenStatus marks (core/lzcodes.h).
+  using enum TLzTokenStatus;
   // CodeSource values.
   static constexpr uint8_t csOriginal = 0;
   static constexpr uint8_t csTokenlizer = 1;
@@ -182,7 +182,9 @@ class TSourceToken : public TLzVisitedAbs {
 
   bool IsSolid() const { return IsSolidType(TokenType); }
   static bool IsSolid(const TSourceToken* token) { return token != nullptr && token->IsSolid(); }
-  static bool IsSolidType(uint8_t tokenType) { return tokenType < 2 || tokenType > 5; }
+  static bool IsSolidType(uint8_t tokenType) {
+    return tokenType < ttReturn || tokenType > ttDoubleHyphenComment;
+  }
   bool IsComment() const { return TokenType == ttSlashStarComment || TokenType == ttDoubleHyphenComment; }
 
   TSourceToken* NextSolidToken() const;

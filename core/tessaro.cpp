@@ -13,65 +13,6 @@
 
 namespace tessaro_driver {
 
-// Token types the lexing passes read.
-constexpr uint8_t kTypeLineBreak = 2;
-constexpr uint8_t kTypeWhiteSpace = 3;
-constexpr uint8_t kTypeBlockComment = 4;
-constexpr uint8_t kTypeLineComment = 5;
-constexpr uint8_t kTypeIdentifier = 11;
-constexpr uint8_t kTypeSemicolon = 19;
-constexpr uint8_t kTypeOpenRowsetSemicolon = 20;
-constexpr uint8_t kTypeBeginSemicolon = 21;
-constexpr uint8_t kTypePeriod = 24;
-constexpr uint8_t kTypeSlash = 33;
-constexpr uint8_t kTypeOpenParen = 47;
-constexpr uint8_t kTypeCloseParen = 48;
-constexpr uint8_t kTypeCommandLine = 90;
-
-// Token codes shared by the dialects.
-constexpr int32_t kCodeBlockComment = 257;
-constexpr int32_t kCodeWhiteSpace = 259;
-constexpr int32_t kCodeLineComment = 258;
-constexpr int32_t kCodeLineBreak = 260;
-constexpr int32_t kCodeIdentifier = 264;
-constexpr int32_t kCodeCommandLine = 273;
-constexpr int32_t kCodeBegin = 351;
-
-// Codes of the SQL Server scanner and the codes its lexing pass writes.
-constexpr int32_t kMssqlBeginSemicolon = 291;
-constexpr int32_t kMssqlLockTable = 296;
-constexpr int32_t kMssqlForeignKey = 297;
-constexpr int32_t kMssqlConstraintKey = 298;
-constexpr int32_t kMssqlPrimaryKey = 299;
-constexpr int32_t kMssqlUniqueKey = 300;
-constexpr int32_t kMssqlTable = 308;
-constexpr int32_t kMssqlTry = 456;
-constexpr int32_t kMssqlCatch = 462;
-constexpr int32_t kMssqlGo = 463;
-constexpr int32_t kMssqlOpenRowset = 464;
-constexpr int32_t kMssqlLock = 473;
-constexpr int32_t kMssqlPrimary = 513;
-constexpr int32_t kMssqlUnique = 514;
-constexpr int32_t kMssqlConstraint = 515;
-constexpr int32_t kMssqlForeign = 516;
-constexpr int32_t kMssqlIdentity = 526;
-
-// Codes of the Oracle scanner and the codes its lexing pass writes.
-constexpr int32_t kOracleNotDeferrable = 284;
-constexpr int32_t kOracleForAll = 285;
-constexpr int32_t kOracleFor = 306;
-constexpr int32_t kOracleNot = 321;
-constexpr int32_t kOracleJoin = 324;
-constexpr int32_t kOracleAll = 339;
-constexpr int32_t kOracleInner = 345;
-constexpr int32_t kOracleDirectLoad = 525;
-constexpr int32_t kOracleDeferrable = 662;
-
-// Code the DB2 lexing pass gives a line comment holding script options.
-constexpr int32_t kDb2ScriptOptions = 278;
-
-bool IsSignificantType(uint8_t type) { return type < kTypeLineBreak || type > kTypeLineComment; }
-
 // SQL*Plus command words, in table order.
 constexpr const char16_t* kSqlplusCommandWords[] = {
     u"ACC",       u"ACCEPT",  u"A",         u"APPEND",    u"ATTRIBUTE", u"BRE",       u"BREAK",
@@ -98,12 +39,6 @@ WideString NoScannerMessage(uint8_t vendor) {
   return u"No SQL scanner for vendor " + Utf8ToWide(std::to_string(vendor));
 }
 
-// Recodes a token as a SQL*Plus or command-line token.
-void MakeCommandLineToken(TSourceToken* token) {
-  token->TokenCode = kCodeCommandLine;
-  if (token->TokenType != kTypeSlash) token->TokenType = kTypeCommandLine;
-}
-
 }  // namespace tessaro_driver
 
 using namespace tessaro_driver;
@@ -112,17 +47,13 @@ using namespace tessaro_driver;
 
 TCustomTessaro::TCustomTessaro(uint8_t Vendor)
     : FVendor(Vendor), FOutputCodePage(DefaultCodePage()) {
-  switch (Vendor) {
-    case DbVOracle: FDelimiterChar = u'/'; break;
-    case DbVMysql: FDelimiterChar = u'$'; break;
-    case DbVDB2: FDelimiterChar = u'@'; break;
-    default: FDelimiterChar = u';'; break;
-  }
-  IsProcessSubstitutionVar = Vendor == DbVOracle;
-  IsProcessSqlplusCmd = Vendor == DbVOracle;
   FFactory = std::make_unique<TLzParserFactory>(Vendor);
-  FLexer = FFactory->CreateLexer();
+  FDialect = FFactory->Dialect();
+  if (FDialect != nullptr) FLexer = FDialect->CreateLexer();
   if (!FLexer) throw ETessaroError(NoScannerMessage(Vendor));
+  FDelimiterChar = FDialect->DelimiterChar();
+  IsProcessSubstitutionVar = FDialect->ProcessesSqlplusLines();
+  IsProcessSqlplusCmd = FDialect->ProcessesSqlplusLines();
   FLexer->PlaceholderAsIdentifier = FPlaceholderAsIdentifier;
   // The driver's parser never parses; it only receives the token list and the error
   // sink. A dialect whose grammar is not available yet still scans and splits.
@@ -339,12 +270,14 @@ void TCustomTessaro::DefaultParserTokenError(TLzCustomParser* /*Sender*/, TSourc
                                              uint8_t Vendor, const WideString& /*ExpectedTokens*/,
                                              uint8_t& Action, int32_t& RollbackCount,
                                              bool& /*Reserved*/) {
-  if (!Token || Token->TokenCode < 300 || (Vendor == DbVMssql && Token->TokenCode == kMssqlIdentity)) {
+  const TLzDialect* dialect = TLzParserFactory::DialectOf(Vendor);
+  if (!Token || Token->TokenCode <= cLastLexicalCode ||
+      (dialect != nullptr && dialect->IsReservedForRetry(Token->TokenCode))) {
     Action = 0;
     return;
   }
-  Token->TokenCode = kCodeIdentifier;
-  Token->TokenType = kTypeIdentifier;
+  Token->TokenCode = cIdentifier;
+  Token->TokenType = ttIdentifier;
   Action = 1;
   RollbackCount = 1;
 }
@@ -376,7 +309,7 @@ TSourceToken* TCustomTessaro::PrevSignificantToken(int32_t Index) const {
   if (Index > FSourceTokenList.GetCount()) Index = FSourceTokenList.GetCount();
   for (int32_t i = Index - 1; i >= 0; --i) {
     TSourceToken* t = FSourceTokenList.GetSourceTokens(i);
-    if (t && IsSignificantType(t->TokenType)) return t;
+    if (t && t->IsSolid()) return t;
   }
   return nullptr;
 }
@@ -385,19 +318,19 @@ int32_t TCustomTessaro::ScanNextToken(TSourceToken* Token) {
   for (;;) {
     TSourceToken::InitSourceToken(Token, WideString(), 1, 0, 0, -1, -1);
     Token->Vendor = FVendor;
-    Token->TokenStatus = 0;
+    Token->TokenStatus = tsOriginal;
     Token->CodeSource = 0;
     Token->TokenCode = FLexer->NextToken(*Token);
-    if (Token->TokenType == kTypeLineBreak) Token->SourceCode = NormalizeLineBreaks(Token->SourceCode);
+    if (Token->TokenType == ttReturn) Token->SourceCode = NormalizeLineBreaks(Token->SourceCode);
 
     TSourceToken* last = LastKeptToken();
-    if (last && last->TokenType == kTypeLineBreak &&
-        (Token->TokenType == kTypeWhiteSpace || Token->TokenType == kTypeLineBreak)) {
+    if (last && last->TokenType == ttReturn &&
+        (Token->TokenType == ttWhiteSpace || Token->TokenType == ttReturn)) {
       // Blank lines and the indentation after a line break join that line break.
       last->SourceCode += Token->SourceCode;
       continue;
     }
-    if (last && Token->TokenType == kTypeLineBreak && last->TokenType == kTypeWhiteSpace) {
+    if (last && Token->TokenType == ttReturn && last->TokenType == ttWhiteSpace) {
       // White space at the end of a line prints as nothing.
       last->RawText = last->SourceCode;
       last->SourceCode.clear();
@@ -413,215 +346,18 @@ int32_t TCustomTessaro::ScanNextToken(TSourceToken* Token) {
 }
 
 void TCustomTessaro::Tokenize() {
-  switch (FVendor) {
-    case DbVMssql: TokenizeMssql(); break;
-    case DbVOracle: TokenizeOracle(); break;
-    case DbVDB2: TokenizeDb2(); break;
-    default: TokenizeGeneric(); break;
-  }
+  FDialect->Tokenize(*this);
   if (OnAfterTokenize) OnAfterTokenize(this, &FSourceTokenList);
 }
 
-void TCustomTessaro::TokenizeGeneric() {
-  auto token = std::make_unique<TSourceToken>();
-  while (ScanNextToken(token.get()) > 0) {
-    FSourceTokenList.Add(token.release());
-    token = std::make_unique<TSourceToken>();
-  }
+void TCustomTessaro::MakeCommandLineToken(TSourceToken* Token) {
+  Token->TokenCode = cCommandLine;
+  if (Token->TokenType != ttSlash) Token->TokenType = ttCommandLine;
 }
 
-void TCustomTessaro::TokenizeMssql() {
-  bool inOpenRowset = false;
-  int32_t depth = 0;
-  TSourceToken* pendingKeyword = nullptr;
-  int32_t wordsAllowed = 0;
-
-  auto token = std::make_unique<TSourceToken>();
-  while (ScanNextToken(token.get()) > 0) {
-    TSourceToken* t = token.get();
-    const int32_t index = t->ListIndex;
-    if (t->TokenCode == kMssqlOpenRowset) {
-      inOpenRowset = true;
-      depth = 0;
-    } else if (t->TokenType == kTypeOpenParen) {
-      if (wordsAllowed > 0 && pendingKeyword) {
-        int32_t newCode = 0;
-        switch (pendingKeyword->TokenCode) {
-          case kMssqlPrimary: newCode = kMssqlPrimaryKey; break;
-          case kMssqlForeign: newCode = kMssqlForeignKey; break;
-          case kMssqlUnique: newCode = kMssqlUniqueKey; break;
-        }
-        if (newCode != 0) {
-          pendingKeyword->TokenCode = newCode;
-          TSourceToken* before = PrevSignificantToken(pendingKeyword->ListIndex);
-          if (before) before = PrevSignificantToken(before->ListIndex);
-          if (before && before->TokenCode == kMssqlConstraint) before->TokenCode = kMssqlConstraintKey;
-        }
-        pendingKeyword = nullptr;
-        wordsAllowed = 0;
-      }
-      if (inOpenRowset) ++depth;
-    } else if (t->TokenType == kTypeCloseParen) {
-      if (inOpenRowset) {
-        if (depth > 0) --depth;
-        if (depth == 0) inOpenRowset = false;
-      }
-    } else if (t->TokenType == kTypeSemicolon) {
-      if (inOpenRowset) {
-        t->TokenType = kTypeOpenRowsetSemicolon;
-      } else {
-        TSourceToken* p = PrevSignificantToken(index);
-        bool afterBegin = p && p->TokenCode == kCodeBegin;
-        if (!afterBegin && p && (p->TokenCode == kMssqlTry || p->TokenCode == kMssqlCatch)) {
-          TSourceToken* pp = PrevSignificantToken(p->ListIndex);
-          afterBegin = pp && pp->TokenCode == kCodeBegin;
-        }
-        if (afterBegin) {
-          t->TokenCode = kMssqlBeginSemicolon;
-          t->TokenType = kTypeBeginSemicolon;
-        }
-      }
-    } else if (t->TokenType == kTypePeriod) {
-      TSourceToken* p = PrevSignificantToken(index);
-      if (p && p->TokenCode == kMssqlGo) {
-        p->TokenCode = kCodeIdentifier;
-        p->TokenType = kTypeIdentifier;
-      }
-    } else if (t->TokenCode == kMssqlTable) {
-      TSourceToken* p = PrevSignificantToken(index);
-      if (p && p->TokenCode == kMssqlLock) p->TokenCode = kMssqlLockTable;
-    } else if (t->TokenCode == kMssqlGo) {
-      TSourceToken* p = PrevSignificantToken(index);
-      if (p && p->XPosition == t->XPosition) {
-        t->TokenCode = kCodeIdentifier;
-        t->TokenType = kTypeIdentifier;
-      } else {
-        inOpenRowset = false;
-        depth = 0;
-        pendingKeyword = t;  // a GO cancels a pending constraint keyword
-      }
-    } else if (t->TokenCode == kMssqlPrimary || t->TokenCode == kMssqlForeign) {
-      pendingKeyword = t;
-      wordsAllowed = 2;
-    } else if (t->TokenCode == kMssqlUnique) {
-      pendingKeyword = t;
-      wordsAllowed = 1;
-    } else if (IsSignificantType(t->TokenType) && wordsAllowed > 0) {
-      if (!SameWideText(t->SourceCode, u"clustered") && !SameWideText(t->SourceCode, u"nonclustered"))
-        --wordsAllowed;
-    }
-    FSourceTokenList.Add(token.release());
-    token = std::make_unique<TSourceToken>();
-  }
-}
-
-void TCustomTessaro::TokenizeOracle() {
-  bool inCommand = false;
-  bool atCommandStart = true;
-  TSourceToken* slashCandidate = nullptr;
-  bool semicolonOnLine = false;
-  bool continuation = false;
-  TSourceToken* remembered = nullptr;
-  // The scanner's line mode follows the in-command flag; a run that ended inside a
-  // command line (a trailing hyphen, a fault) must not hand it on to this one.
-  FLexer->SqlPlusMode = false;
-
-  auto token = std::make_unique<TSourceToken>();
-  while (ScanNextToken(token.get()) > 0) {
-    TSourceToken* t = token.get();
-    FSourceTokenList.Add(token.release());
-    token = std::make_unique<TSourceToken>();
-    const int32_t code = t->TokenCode;
-
-    if (code >= kCodeBlockComment && code <= kCodeWhiteSpace) {
-      if (inCommand) t->SqlPlusLine = true;
-      continue;
-    }
-    if (code == kCodeLineBreak) {
-      if (inCommand) {
-        if (continuation) {
-          atCommandStart = false;
-          t->SqlPlusLine = true;
-        } else {
-          inCommand = false;
-          atCommandStart = true;
-        }
-      }
-      if (semicolonOnLine) atCommandStart = true;
-      if (slashCandidate) {
-        atCommandStart = true;
-        MakeCommandLineToken(slashCandidate);
-      }
-      FLexer->SqlPlusMode = inCommand;
-      continue;
-    }
-
-    continuation = false;
-    semicolonOnLine = false;
-    slashCandidate = nullptr;
-    if (inCommand) {
-      t->SqlPlusLine = true;
-      continuation = t->SourceCode == u"-";
-    } else {
-      if (t->TokenType == kTypeSemicolon) semicolonOnLine = true;
-      if (t->TokenType == kTypeSlash) {
-        TSourceToken* before = t->ListIndex > 0 ? FSourceTokenList.GetSourceTokens(t->ListIndex - 1) : nullptr;
-        const bool inFirstColumn = before && before->TokenType == kTypeLineBreak &&
-                                   !before->SourceCode.empty() && before->SourceCode.back() != u' ';
-        if (atCommandStart || inFirstColumn) slashCandidate = t;
-      }
-      if (atCommandStart && IsSqlplusCommand(t->SourceCode)) {
-        MakeCommandLineToken(t);
-        inCommand = true;
-        FLexer->SqlPlusMode = true;
-      }
-    }
-    atCommandStart = false;
-
-    if (remembered) {
-      if (remembered->TokenCode == kOracleInner && code != kOracleJoin)
-        remembered->TokenCode = kCodeIdentifier;
-      else if (remembered->TokenCode == kOracleNot && code == kOracleDeferrable)
-        remembered->TokenCode = kOracleNotDeferrable;
-    }
-    remembered = (code == kOracleInner || code == kOracleNot) ? t : nullptr;
-    if (code == kOracleDirectLoad || code == kOracleAll) {
-      TSourceToken* p = PrevSignificantToken(t->ListIndex);
-      if (p && p->TokenCode == kOracleFor) p->TokenCode = kOracleForAll;
-    }
-  }
-  if (remembered && remembered->TokenCode == kOracleInner) remembered->TokenCode = kCodeIdentifier;
-}
-
-void TCustomTessaro::TokenizeDb2() {
-  bool inCommand = false;
-  bool atLineStart = true;
-
-  auto token = std::make_unique<TSourceToken>();
-  while (ScanNextToken(token.get()) > 0) {
-    TSourceToken* t = token.get();
-    if (t->TokenCode == kCodeLineComment) {
-      if (t->SourceCode.find(u"ScriptOptions") != WideString::npos) {
-        t->TokenCode = kDb2ScriptOptions;
-        t->TokenType = kTypeIdentifier;
-      }
-      if (inCommand) t->SqlPlusLine = true;
-    } else if (t->TokenCode == kCodeLineBreak) {
-      inCommand = false;
-      atLineStart = true;
-    } else {
-      if (inCommand) {
-        t->SqlPlusLine = true;
-      } else if (atLineStart && WideLowerCaseText(t->SourceCode) == u"echo") {
-        MakeCommandLineToken(t);
-        t->SqlPlusLine = true;
-        inCommand = true;
-      }
-      atLineStart = false;
-    }
-    FSourceTokenList.Add(token.release());
-    token = std::make_unique<TSourceToken>();
-  }
+TLzDriverStatements* TCustomTessaro::StatementPart() {
+  if (!FStatements) FStatements = FDialect->NewStatementPart(*this);
+  return FStatements.get();
 }
 
 void TCustomTessaro::ParseStrToTokenList(TLzComponent* Owner, const WideString& Text,
@@ -645,7 +381,7 @@ void TCustomTessaro::ParseStrToTokenList(TLzComponent* Owner, const WideString& 
         break;
       }
       token->CodeSource = CodeSource;
-      token->TokenStatus = 0;
+      token->TokenStatus = tsOriginal;
       TokenList->Add(token);
       guard.release();
       TokenList->Position += 1;

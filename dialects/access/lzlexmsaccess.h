@@ -14,13 +14,8 @@
 
 class TLzLexerMsaccess : public TLzCustomLexer {
  public:
-  // Access's own token codes (the shared ones are the runtime's; keywords have
-  // codes from 301 to 586).
-  static constexpr int32_t cDoubleDot = 269;   // ..
-  static constexpr int32_t cShiftLeft = 270;   // <<
-  static constexpr int32_t cShiftRight = 271;  // >>
-  static constexpr int32_t cVariable = 275;    // @name
-
+  // Access has no token codes of its own beyond its keywords (codes 301 to
+  // 586); the shared ones are in core/lzcodes.h.
   TLzLexerMsaccess();
   ~TLzLexerMsaccess() override = default;
 

@@ -16,10 +16,8 @@ class TLzLexerdb2 : public TLzCustomLexer {
  public:
   // DB2's own token codes (the shared ones are the runtime's; keywords have
   // codes from 301 to 1149).
-  static constexpr int32_t cDoubleDot = 269;  // ..
   static constexpr int32_t cLabel = 279;      // name:
   static constexpr int32_t cArrow = 280;      // ->
-  static constexpr int32_t cOuterJoin = 289;  // (+)
 
   TLzLexerdb2();
   ~TLzLexerdb2() override = default;

@@ -151,14 +151,14 @@ void TLzLexerMssql::ScanOperatorRun() {
     code = first;
   } else if (n >= 2 && IsOneOf(run[n - 2], u"*+-/<=>") &&
              (run[n - 1] == u':' || run[n - 1] == u'.')) {
-    code = n == 2 ? first : cOperator;
+    code = n == 2 ? first : int32_t{cOperator};
     --n;
   } else if (n >= 2 && run[n - 1] == u'@') {
     if (n == 2) {
       n = 1;
       code = first;
     } else if (run[n - 2] == u'@') {
-      code = n == 3 ? first : cOperator;
+      code = n == 3 ? first : int32_t{cOperator};
       n -= 2;
     } else {
       --n;

@@ -16,9 +16,6 @@ class TLzLexerMssql : public TLzCustomLexer {
   // SQL Server's own token codes (the shared ones are the runtime's; keywords
   // have codes from 301, global variables 1122-1154).
   static constexpr int32_t cReal = cNumber;     // 261
-  static constexpr int32_t cShiftLeft = 270;    // <<
-  static constexpr int32_t cShiftRight = 271;   // >>
-  static constexpr int32_t cVariable = 275;
   static constexpr int32_t cLabel = 276;
   static constexpr int32_t cStarEquals = 277;   // *=
   static constexpr int32_t cEqualsStar = 278;   // =*

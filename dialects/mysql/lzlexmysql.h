@@ -17,8 +17,6 @@ class TLzLexerMySQL : public TLzCustomLexer {
  public:
   // MySQL's own token codes (the shared ones are the runtime's; keywords have
   // codes from 301 to 1018).
-  static constexpr int32_t cDoubleDot = 269;  // ..
-  static constexpr int32_t cVariable = 275;   // @name, ?name
   static constexpr int32_t cLabel = 282;      // name:
 
   TLzLexerMySQL();

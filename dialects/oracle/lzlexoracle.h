@@ -19,11 +19,7 @@ class TLzLexerOracle : public TLzCustomLexer {
  public:
   // Oracle's own token codes (the shared ones are the runtime's; keywords have
   // codes from 301 to 1067).
-  static constexpr int32_t cDoubleDot = 269;   // ..
-  static constexpr int32_t cShiftLeft = 270;   // <<
-  static constexpr int32_t cShiftRight = 271;  // >>
   static constexpr int32_t cConcat = 283;      // ||
-  static constexpr int32_t cOuterJoin = 289;   // (+)
 
   TLzLexerOracle();
   ~TLzLexerOracle() override = default;

@@ -112,7 +112,7 @@ TEST(StatementParse, FaultInsideTheCheckIsFatalError100090) {
   EXPECT_EQ(s.GetErrorMessages().rfind(u"fatal error 100090(-1,-1) expected token:", 0), 0u);
 }
 
-class RawTextTest : public ::testing::Test, public ScannerReady {};
+class RawTextTest : public ::testing::Test {};
 
 // A statement made from text scans it privately and keeps the tokens itself.
 TEST_F(RawTextTest, TokensOutliveThePrivateDriver) {
@@ -206,7 +206,7 @@ TEST(StatementText, CommentAfterStatement) {
   }
 }
 
-class ScriptTextTest : public ::testing::Test, public ScannerReady {};
+class ScriptTextTest : public ::testing::Test {};
 
 TEST_F(ScriptTextTest, RawTextKeepsOnlyTheCommentsThatOpenTheScript) {
   TCustomTessaro driver(0);

@@ -94,28 +94,6 @@ inline std::string ClassOf(const TCustomSqlStatement* S) {
 
 namespace stmttest {
 
-// Drivers need a SQL Server scanner; a test binary that links no registered
-// one gets the scanner alone.
-inline void EnsureMssqlScanner() {
-  if (TLzParserFactory(0).CreateLexer()) return;
-  TLzParserFactory::RegisterVendor(0, [] { return static_cast<TLzCustomLexer*>(new TLzLexerMssql()); },
-                                   nullptr);
-}
-
-inline void EnsureAccessScanner() {
-  if (TLzParserFactory(3).CreateLexer()) return;
-  TLzParserFactory::RegisterVendor(
-      3, [] { return static_cast<TLzCustomLexer*>(new TLzLexerMsaccess()); }, nullptr);
-}
-
-// A base that makes the scanner available before the fixture's members exist.
-struct ScannerReady {
-  ScannerReady() {
-    EnsureMssqlScanner();
-    EnsureAccessScanner();
-  }
-};
-
 // "Class:type" of each statement, joined by blanks.
 inline std::string Describe(TLzStatementList* List) {
   std::string text;
@@ -132,6 +110,11 @@ inline std::string Describe(TLzStatementList* List) {
 // the tokens before it are separators. Returns a description of the first
 // fault, empty when there is none.
 inline std::string CheckCoverage(TSourceTokenList& Tokens, TLzStatementList* List) {
+  // Layout (a DB2 backslash is a line-break token of its own type) and semicolons
+  // may stay outside every statement before the first one.
+  auto outside = [](const TSourceToken* t) {
+    return t->IsSolid() && t->TokenType != ttSemicolon && t->TokenCode != cLineBreak;
+  };
   int next = -1;
   for (int i = 0; i < List->Count(); ++i) {
     const TSourceTokenList& own = List->GetStatements(i)->SourceTokenList;
@@ -139,7 +122,7 @@ inline std::string CheckCoverage(TSourceTokenList& Tokens, TLzStatementList* Lis
       if (next == -1) {
         for (int k = 0; k < t->ListIndex; ++k) {
           TSourceToken* before = Tokens.GetSourceTokens(k);
-          if (before->IsSolid() && before->TokenType != ttSemicolon)
+          if (outside(before))
             return "token " + std::to_string(k) + " before the first statement";
         }
         next = t->ListIndex;
@@ -152,7 +135,7 @@ inline std::string CheckCoverage(TSourceTokenList& Tokens, TLzStatementList* Lis
   }
   if (next == -1) {
     for (TSourceToken* t : Tokens.Items)
-      if (t->IsSolid() && t->TokenType != ttSemicolon) return "no statement";
+      if (outside(t)) return "no statement";
     return std::string();
   }
   if (next != Tokens.GetCount())
