@@ -131,6 +131,19 @@ std::string CheckDriver(TCustomTessaro& d, int32_t Result, bool Counted, bool Pr
   return {};
 }
 
+// Checks of what a request formats. With check-syntax-only set the output is the one
+// line saying so. The printers' own checks (the formatted text scans to the same
+// tokens where the parse had no error, XML and HTML are well-formed) go here as the
+// formatted outputs land.
+std::string CheckFormattedOutput(TCustomTessaro& d, uint8_t request) {
+  if ((request & 8) != 0) {
+    const TWideStringList& out = d.FormattedSqlText();
+    if (out.Count() != 1 || out[0] != u"Current status is check syntax only,no formatted sql outputted!")
+      return "check-syntax-only output";
+  }
+  return {};
+}
+
 int32_t RunRequest(TCustomTessaro& d, uint8_t request, uint8_t param) {
   switch (request & 7) {
     case 0: return d.Parse();
@@ -300,10 +313,7 @@ std::string RunDriverInput(const uint8_t* Data, size_t Size) {
       const int32_t result = RunRequest(d, request, param);
       // Whether the input could be prepared is known only after the request loaded it.
       failure = CheckDriver(d, result, (request & 7) <= 3, WillPrepare(d, missingFile), raw);
-      if (failure.empty() && (request & 8) != 0 &&
-          (d.FormattedSqlText().Count() != 1 ||
-           d.FormattedSqlText()[0] != u"Current status is check syntax only,no formatted sql outputted!"))
-        failure = "check-syntax-only output";
+      if (failure.empty()) failure = CheckFormattedOutput(d, request);
       if (failure.empty() && (request & 128) != 0 && result >= 0 &&
           tokenEvents < d.SourceTokenList()->GetCount())
         failure = "fewer token events than tokens";
