@@ -213,8 +213,10 @@ std::string CheckTokensGiveBackText(TSourceTokenList& List, const WideString& Ex
                                     bool BackslashBreaks, bool CheckPlaces) {
   size_t at = 0;
   int32_t line = 1, column = 1;
-  auto advance = [&](WideChar c) {
-    if (c == u'\n') {
+  // Steps over Expected[at]: a line ends after LF, CR LF or a lone CR.
+  auto advance = [&]() {
+    const WideChar c = Expected[at++];
+    if (c == u'\n' || (c == u'\r' && (at == Expected.size() || Expected[at] != u'\n'))) {
       ++line;
       column = 1;
     } else if (c != u'\r') {
@@ -233,7 +235,7 @@ std::string CheckTokensGiveBackText(TSourceTokenList& List, const WideString& Ex
     const WideString& text = t->RawText.empty() ? t->SourceCode : t->RawText;
     if (BackslashBreaks && t->TokenCode == kCodeLineBreak && t->TokenType != kTypeLineBreak &&
         text == u"\r\n" && at < Expected.size() && Expected[at] == u'\\') {
-      advance(Expected[at++]);
+      advance();
       continue;
     }
     if (text.empty() && t->TokenType != kTypeLineBreak) {
@@ -244,8 +246,7 @@ std::string CheckTokensGiveBackText(TSourceTokenList& List, const WideString& Ex
     if (Expected.compare(at, text.size(), text) != 0)
       return where + "[" + Text(text) + "] where the input holds [" +
              Text(Expected.substr(at, text.size() + 8)) + "]";
-    for (WideChar c : text) advance(c);
-    at += text.size();
+    for (size_t k = 0; k < text.size(); ++k) advance();
   }
   if (at != Expected.size())
     return "the tokens end at " + std::to_string(at) + " of " + std::to_string(Expected.size()) +
