@@ -71,13 +71,27 @@ std::string CheckErrorTable(const TCustomTessaro& d) {
   return {};
 }
 
-// Each statement holds a run of consecutive tokens of the driver's list, and each run
-// starts after the previous one ends.
+// Tokens a splitter may leave outside every statement: layout, and a semicolon where no
+// statement is open.
+bool MayStandAlone(const TSourceToken& t) {
+  return (t.TokenType >= ttReturn && t.TokenType <= ttDoubleHyphenComment) ||
+         (t.TokenType >= ttSemicolon && t.TokenType <= ttSemicolonRetyped2);
+}
+
+// Each statement holds a run of consecutive tokens of the driver's list, each run starts
+// after the previous one ends, and every other token may stand alone.
 std::string CheckStatementsCoverTokens(TCustomTessaro& d) {
   TLzStatementList* statements = d.SqlStatements();
   if (statements == nullptr) return {};
   TSourceTokenList* list = d.SourceTokenList();
   int32_t previousLast = -1;
+  auto checkGap = [&](int32_t from, int32_t to) -> std::string {
+    for (int32_t i = from; i < to; ++i)
+      if (!MayStandAlone(*list->GetSourceTokens(i)))
+        return "token " + std::to_string(i) + " [" + Text(list->GetSourceTokens(i)->SourceCode) +
+               "] in no statement";
+    return {};
+  };
   for (int i = 0; i < statements->Count(); ++i) {
     TCustomSqlStatement* s = statements->GetStatements(i);
     if (s == nullptr) return "statement " + std::to_string(i) + " is nil";
@@ -94,10 +108,14 @@ std::string CheckStatementsCoverTokens(TCustomTessaro& d) {
       if (k == 0 ? t->ListIndex <= previousLast : t->ListIndex != previousLast + 1)
         return where + "token " + std::to_string(t->ListIndex) + " out of order after " +
                std::to_string(previousLast);
+      if (k == 0) {
+        std::string failure = checkGap(previousLast + 1, t->ListIndex);
+        if (!failure.empty()) return failure;
+      }
       previousLast = t->ListIndex;
     }
   }
-  return {};
+  return checkGap(previousLast + 1, list->GetCount());
 }
 
 struct RawStatement {
