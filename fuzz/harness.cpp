@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/lzcodes.h"
 #include "core/lzfmtopt.h"
 #include "core/sourcetoken.h"
 #include "core/syntaxerror.h"
@@ -18,9 +19,6 @@
 
 namespace tessaro_fuzz {
 namespace {
-
-constexpr uint8_t kTypeLineBreak = 2;
-constexpr int32_t kCodeLineBreak = 260;
 
 // Output formats of the code-string requests.
 constexpr int32_t kCodeFormats[] = {1, 2, 3, 5, 6, 7, 8, 10, 11};
@@ -251,12 +249,12 @@ std::string CheckTokensGiveBackText(TSourceTokenList& List, const WideString& Ex
       return where + "at " + std::to_string(t->XPosition) + "," + std::to_string(t->YPosition) +
              ", its text starts at " + std::to_string(line) + "," + std::to_string(column);
     const WideString& text = t->RawText.empty() ? t->SourceCode : t->RawText;
-    if (BackslashBreaks && t->TokenCode == kCodeLineBreak && t->TokenType != kTypeLineBreak &&
+    if (BackslashBreaks && t->TokenCode == cLineBreak && t->TokenType != ttReturn &&
         text == u"\r\n" && at < Expected.size() && Expected[at] == u'\\') {
       advance();
       continue;
     }
-    if (text.empty() && t->TokenType != kTypeLineBreak) {
+    if (text.empty() && t->TokenType != ttReturn) {
       // An emptied token keeps its text as raw text; an empty token of any other
       // kind stands for nothing in the input.
       return where + "empty text";
