@@ -10,6 +10,7 @@
 // top of lzyacclib.cpp.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -442,9 +443,9 @@ class TLzGrammarParser : public TLzTableParser {
  protected:
   // $$ and $k of the running rule action: YYV(k - length).
   YYSType& YYVal() { return FFrame->Result; }
-  YYSType& YYV(int32_t Offset) { return FFrame->Values[static_cast<size_t>(ReductionDepth + Offset)]; }
+  YYSType& YYV(int32_t Offset) { return Value(ReductionDepth + Offset); }
 
-  void PushValue(int32_t Depth) override { FFrame->Values[static_cast<size_t>(Depth)] = FFrame->Result; }
+  void PushValue(int32_t Depth) override { Value(Depth) = FFrame->Result; }
   void TakeLookaheadValue() override {
     FFrame->Result = YYSType();
     FFrame->Result.token = CurrentToken;
@@ -452,7 +453,7 @@ class TLzGrammarParser : public TLzTableParser {
   void SaveUndoValue() override { FFrame->Undo = FFrame->Result; }
   void RestoreUndoValue() override { FFrame->Result = FFrame->Undo; }
   TSourceToken* ValueToken(int32_t Depth) override {
-    return FFrame->Values[static_cast<size_t>(Depth)].token;
+    return Value(Depth).token;
   }
   void AppendToResultNode(TSourceToken* Token) override {
     if (FFrame->Result.node != nullptr && Token != nullptr)
@@ -460,11 +461,20 @@ class TLzGrammarParser : public TLzTableParser {
   }
 
  private:
+  // The value stack grows with the parse depth (most statements stay shallow), up to
+  // the entries of the deepest stack the loop allows.
   struct TFrame {
-    std::array<YYSType, kYyStackSize + 1> Values{};
+    std::vector<YYSType> Values;
     YYSType Result{};
     YYSType Undo{};
   };
+  YYSType& Value(int32_t Depth) {
+    std::vector<YYSType>& values = FFrame->Values;
+    const size_t i = static_cast<size_t>(Depth);
+    if (i >= values.size())
+      values.resize(std::max(i + 1, std::min(values.size() * 2 + 16, size_t{kYyStackSize} + 1)));
+    return values[i];
+  }
   TFrame* FFrame = nullptr;
   std::unique_ptr<TFrame> FSpare;
 };
