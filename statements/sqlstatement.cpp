@@ -1,5 +1,6 @@
 #include "statements/sqlstatement.h"
 
+#include <new>
 #include <string>
 
 #include "core/lzfmtopt.h"
@@ -48,18 +49,25 @@ TCustomSqlStatement::TCustomSqlStatement(uint8_t Vendor, const TLzNodeClass& ACl
   RegisterStatementModel();
   Nodes = new TLz_List(this);
   SetDbVendor(Vendor);
-  ParserFactory = std::make_unique<TLzParserFactory>(Vendor);
+  if (Vendor == 1) IsProcessSubstitutionVar = true;
+}
+
+void TCustomSqlStatement::EnsureParser() {
+  if (Parser) return;
+  if (!ParserFactory) ParserFactory = std::make_unique<TLzParserFactory>(DbVendor);
   Parser = ParserFactory->CreateParser();
-  if (Vendor == 1) {
-    IsProcessSubstitutionVar = true;
-    PlsqlParser = ParserFactory->CreatePlsqlParser();
-  }
+  if (DbVendor == 1 && !PlsqlParser) PlsqlParser = ParserFactory->CreatePlsqlParser();
   auto sink = [this](uint8_t Kind, const WideString& Hint, const WideString& TokenText,
                      int32_t Line, int32_t Column) {
     return AddSyntaxError(Kind, Hint, TokenText, Line, Column);
   };
-  if (Parser) Parser->SetOnSyntaxError(sink);
   if (PlsqlParser) PlsqlParser->SetOnSyntaxError(sink);
+  if (!Parser) return;
+  Parser->SetOnSyntaxError(sink);
+  if (OnParserToken) Parser->SetOnParserToken(OnParserToken);
+  if (OnParserTokenError) Parser->SetOnParserTokenError(OnParserTokenError);
+  if (OnBindVar) Parser->SetOnBindVar(OnBindVar);
+  if (OnSubstitutionVarToken) Parser->SetOnSubstitutionVar(OnSubstitutionVarToken);
 }
 
 TCustomSqlStatement::~TCustomSqlStatement() {
@@ -306,6 +314,7 @@ int32_t TCustomSqlStatement::DoCheckSyntax() {
       AdoptTokenizedTokens();
     }
     if (SourceTokenList.GetCount() == 0 && TokenizedTokens.GetCount() == 0) return result;
+    EnsureParser();
     if (!Parser) throw ETessaroError(u"No parser for vendor " + IntText(DbVendor));
 
     Parser->TokenList = SourceTokenList.GetCount() > 0 ? &SourceTokenList : &TokenizedTokens;
@@ -343,11 +352,43 @@ int32_t TCustomSqlStatement::DoCheckSyntax() {
     }
     return root->ErrorCount;
   } catch (const std::exception& e) {
-    AddError(1, FaultText(e), u"fatal error 100090", -1, -1);
+    RecordCheckFault(&e);
   } catch (...) {
-    AddError(1, u"unknown fault", u"fatal error 100090", -1, -1);
+    RecordCheckFault(nullptr);
   }
   return result;
+}
+
+void TCustomSqlStatement::RecordCheckFault(const std::exception* Fault) noexcept {
+  using namespace sqlstatement_cpp;
+  const bool memory = dynamic_cast<const std::bad_alloc*>(Fault) != nullptr;
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    try {
+      if (memory || attempt > 0) {
+        // What the failed parse made is of no use: free it before recording.
+        ClearOwnedNodes();
+        ClearVariables(Params);
+        TempSourceTokenList.Clear();
+      }
+      AddError(1, Fault != nullptr ? FaultText(*Fault) : WideString(u"unknown fault"),
+               u"fatal error 100090", -1, -1);
+      return;
+    } catch (...) {
+    }
+  }
+  // No room for the texts: the error is counted, its record (when the table
+  // exists) keeps kind and position only.
+  TCustomSqlStatement* root = GetRootStatement();
+  if (!root->SyntaxErrors.IsAllocated()) {
+    if (root->ErrorCount < MaxSyntaxErrors) ++root->ErrorCount;
+    return;
+  }
+  TSyntaxError& r = root->TakeErrorRecord();
+  r.Token.clear();
+  r.Hint.clear();
+  r.ErrorType = 1;
+  r.XPosition = -1;
+  r.YPosition = -1;
 }
 
 int32_t TCustomSqlStatement::ParseStatement(TCustomSqlStatement* AParent, bool SkipCheck) {

@@ -142,8 +142,9 @@ class TCustomSqlStatement : public TLz_Node {
                       TSourceToken* Token);
 
   // ---- Fields ----
+  // Made at the first syntax check (most statements of a run are never parsed).
   std::unique_ptr<TLzCustomParser> Parser;
-  TSyntaxErrorArray SyntaxErrors;
+  TSyntaxErrorTable SyntaxErrors;  // made at the first error
   int32_t ErrorCount = 0;
   std::unique_ptr<TLzParserFactory> ParserFactory;
   bool IsProcessSubstitutionVar = false;
@@ -205,6 +206,13 @@ class TCustomSqlStatement : public TLz_Node {
   void ClearVariables(TLzValueList& List);
   // Takes ownership of the tokens the private driver put into TokenizedTokens.
   void AdoptTokenizedTokens();
+  // Makes the parsers of the vendor, wired to the error sink and the handlers,
+  // unless there is already a parser.
+  void EnsureParser();
+  // Records a fault of the syntax check as fatal error 100090 without raising:
+  // when memory is short, the parse's nodes go first to make room, and an error
+  // whose texts still cannot be made is counted without them.
+  void RecordCheckFault(const std::exception* Fault) noexcept;
 
  private:
   // The tokens of RawSqlText: the statement owns them (they outlive the private
