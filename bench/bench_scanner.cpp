@@ -1,4 +1,4 @@
-// Scanner throughput: every script of a dialect's corpus scanned into a token list;
+// Scanner throughput: every script of each dialect's corpus scanned into a token list;
 // parse throughput: the SQL Server scripts' token lists parsed by the SQL Server grammar.
 // MB/s counts UTF-16 code units as bytes (one per character of the source text).
 #include <benchmark/benchmark.h>
@@ -12,12 +12,9 @@
 #include <vector>
 
 #include "core/sourcetoken.h"
-#include "dialects/access/lzlexmsaccess.h"
-#include "dialects/db2/lzlexdb2.h"
+#include "core/parserfactory.h"
 #include "dialects/mssql/lzlexmssql.h"
 #include "dialects/mssql/lzyaccmssqlsql.h"
-#include "dialects/mysql/lzlexmysql.h"
-#include "dialects/oracle/lzlexoracle.h"
 #include "platform/codepage.h"
 
 namespace {
@@ -51,17 +48,31 @@ std::vector<WideString> SyntheticScripts() {
   return {text};
 }
 
-template <class TLexer>
-void ScanCorpus(benchmark::State& state, const char* dialect) {
-  std::vector<WideString> texts = LoadCorpus(dialect);
+// The scripts of a dialect's corpus; a dialect without one scans the SQL
+// Server scripts (MS Access has none of its own; SQL Server is the nearest
+// dialect), and without any corpus the stand-in script.
+std::vector<WideString> LoadScripts(const std::string& dialect) {
+  std::vector<WideString> texts = LoadCorpus(dialect.c_str());
+  if (texts.empty()) texts = LoadCorpus("mssql");
   if (texts.empty()) texts = SyntheticScripts();
+  return texts;
+}
+
+// Every script of the dialect's corpus scanned into one token list by the
+// scanner the parser factory makes for the vendor.
+void ScanCorpus(benchmark::State& state, const std::string& dialect, uint8_t vendor) {
+  const std::vector<WideString> texts = LoadScripts(dialect);
   size_t chars = 0;
   for (const WideString& t : texts) chars += t.size();
-  TLexer lexer;
+  const std::unique_ptr<TLzCustomLexer> lexer = TLzParserFactory(vendor).CreateLexer();
+  if (lexer == nullptr) {
+    state.SkipWithError("no scanner for the vendor");
+    return;
+  }
   size_t tokens = 0;
   for (auto _ : state) {
     TSourceTokenList list(true);
-    for (const WideString& t : texts) ScanTextToTokenList(lexer, t, list);
+    for (const WideString& t : texts) ScanTextToTokenList(*lexer, t, list);
     tokens = static_cast<size_t>(list.GetCount());
     benchmark::DoNotOptimize(list.Items.data());
   }
@@ -70,22 +81,22 @@ void ScanCorpus(benchmark::State& state, const char* dialect) {
   state.counters["chars"] = static_cast<double>(chars);
 }
 
-void BM_ScanMssql(benchmark::State& state) { ScanCorpus<TLzLexerMssql>(state, "mssql"); }
-BENCHMARK(BM_ScanMssql)->Unit(benchmark::kMillisecond);
-
-void BM_ScanOracle(benchmark::State& state) { ScanCorpus<TLzLexerOracle>(state, "oracle"); }
-BENCHMARK(BM_ScanOracle)->Unit(benchmark::kMillisecond);
-
-void BM_ScanMySql(benchmark::State& state) { ScanCorpus<TLzLexerMySQL>(state, "mysql"); }
-BENCHMARK(BM_ScanMySql)->Unit(benchmark::kMillisecond);
-
-void BM_ScanDb2(benchmark::State& state) { ScanCorpus<TLzLexerdb2>(state, "db2"); }
-BENCHMARK(BM_ScanDb2)->Unit(benchmark::kMillisecond);
-
-// MS Access has no corpus of its own: it scans the SQL Server scripts, the
-// nearest dialect.
-void BM_ScanAccess(benchmark::State& state) { ScanCorpus<TLzLexerMsaccess>(state, "mssql"); }
-BENCHMARK(BM_ScanAccess)->Unit(benchmark::kMillisecond);
+// One scan benchmark per entry "<folder>:<vendor>" of the dialect list.
+void RegisterScanBenchmarks() {
+  std::stringstream list(TESSARO_DIALECTS);
+  std::string entry;
+  while (std::getline(list, entry, ',')) {
+    const size_t colon = entry.find(':');
+    if (colon == std::string::npos) continue;
+    const std::string dialect = entry.substr(0, colon);
+    const auto vendor = static_cast<uint8_t>(std::stoi(entry.substr(colon + 1)));
+    benchmark::RegisterBenchmark(("BM_Scan/" + dialect).c_str(),
+                                 [dialect, vendor](benchmark::State& state) {
+                                   ScanCorpus(state, dialect, vendor);
+                                 })
+        ->Unit(benchmark::kMillisecond);
+  }
+}
 
 // The same scan with one token filled again and again: the cost of scanning
 // without the token list.
@@ -144,4 +155,11 @@ BENCHMARK(BM_ParseMssql)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  RegisterScanBenchmarks();
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,67 +1,111 @@
-# Shared helpers for the folder libraries and their test binaries.
+# Shared helpers for the folder libraries, their generated sources and their
+# test binaries. Every helper names the target first:
+#   tessaro_library(<target> [SOURCES extra...] [DEPENDS libs...])
+#   tessaro_test(<target> [SOURCES extra...] [DEPENDS libs...])
+#   tessaro_scanner(<target> <rules.l>)     scanner tables and actions (tools/lexgen)
+#   tessaro_grammar(<target> <grammar.y>)   parse tables and actions (tools/yaccgen)
+# The generators write into the calling folder's build folder; their outputs
+# are rebuilt when the input or the generator changes.
 
 set(TESSARO_WARNINGS -Wall -Wextra)
 set(TESSARO_SHARED_DIR "${CMAKE_SOURCE_DIR}/../shared")
 set(TESSARO_TEST_DATA_DIR "${CMAKE_SOURCE_DIR}/tests/data")
 
-# tessaro_library(<target> [SOURCES extra...] [DEPENDS libs...])
-# Builds every .cpp of the calling folder (not its subfolders) plus any extra
-# (for example generated) sources into a static library.
-function(tessaro_library target)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
-  file(GLOB srcs CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
-  add_library(${target} STATIC ${srcs} ${ARG_SOURCES})
-  target_include_directories(${target} PUBLIC "${CMAKE_SOURCE_DIR}" "${CMAKE_CURRENT_BINARY_DIR}")
+# The dialects, each as <folder>:<vendor code>. A dialect's folder is
+# dialects/<folder> with the library tessaro_<folder>, its tests are
+# tests/<folder> and its corpus ../shared/corpus/<folder>. The folder loop,
+# the tests and the benchmarks read this list.
+set(TESSARO_DIALECTS mssql:0 oracle:1 mysql:2 access:3 db2:5)
+set(TESSARO_DIALECT_FOLDERS "")
+foreach(entry IN LISTS TESSARO_DIALECTS)
+  string(REPLACE ":" ";" fields "${entry}")
+  list(GET fields 0 folder)
+  list(APPEND TESSARO_DIALECT_FOLDERS ${folder})
+endforeach()
+list(TRANSFORM TESSARO_DIALECT_FOLDERS PREPEND "tessaro_" OUTPUT_VARIABLE TESSARO_DIALECT_LIBRARIES)
+
+# Warnings, the source root on the include path, unity batches.
+function(tessaro_target_defaults target)
   target_compile_options(${target} PRIVATE ${TESSARO_WARNINGS})
-  if(ARG_DEPENDS)
-    target_link_libraries(${target} PUBLIC ${ARG_DEPENDS})
-  endif()
   if(TESSARO_UNITY)
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 16)
   endif()
 endfunction()
 
-# tessaro_test(<name> DEPENDS libs...)
-# One GoogleTest binary from every .cpp of tests/<folder>, registered with ctest.
-function(tessaro_test name)
-  cmake_parse_arguments(ARG "" "" "DEPENDS;SOURCES" ${ARGN})
+# A static library of every .cpp of the calling folder (not its subfolders)
+# plus the extra sources.
+function(tessaro_library target)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
-  add_executable(${name} ${srcs} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} GTest::gtest GTest::gtest_main)
-  target_compile_options(${name} PRIVATE ${TESSARO_WARNINGS})
-  target_include_directories(${name} PRIVATE "${CMAKE_SOURCE_DIR}" "${CMAKE_SOURCE_DIR}/tests")
-  target_compile_definitions(${name} PRIVATE
-    TESSARO_SHARED_DIR="${TESSARO_SHARED_DIR}"
-    TESSARO_TEST_DATA_DIR="${TESSARO_TEST_DATA_DIR}")
-  if(TESSARO_UNITY)
-    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 16)
+  add_library(${target} STATIC ${srcs} ${ARG_SOURCES})
+  target_include_directories(${target} PUBLIC "${CMAKE_SOURCE_DIR}" "${CMAKE_CURRENT_BINARY_DIR}")
+  if(ARG_DEPENDS)
+    target_link_libraries(${target} PUBLIC ${ARG_DEPENDS})
   endif()
-  add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
-  set_tests_properties(${name} PROPERTIES WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}")
+  tessaro_target_defaults(${target})
 endfunction()
 
-# tessaro_yacc(<var> <grammar.y>)
-# Generates <stem>_tables.cpp and <stem>_actions.cpp from a grammar with
-# tools/yaccgen into the current build folder and appends them to <var>.
-# Rebuilt when the grammar, a keyword table it reads or the generator changes.
-function(tessaro_yacc var grammar)
-  get_filename_component(stem "${grammar}" NAME_WE)
-  get_filename_component(gpath "${grammar}" ABSOLUTE)
-  set(gen "${CMAKE_SOURCE_DIR}/tools/yaccgen/yaccgen.py")
-  set(out "${CMAKE_CURRENT_BINARY_DIR}/${stem}_tables.cpp"
-          "${CMAKE_CURRENT_BINARY_DIR}/${stem}_actions.cpp")
+# One GoogleTest binary of every .cpp of the calling tests/<folder> plus the
+# extra sources, registered with ctest.
+function(tessaro_test target)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
+  file(GLOB srcs CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+  add_executable(${target} ${srcs} ${ARG_SOURCES})
+  target_link_libraries(${target} PRIVATE ${ARG_DEPENDS} GTest::gtest GTest::gtest_main)
+  target_include_directories(${target} PRIVATE "${CMAKE_SOURCE_DIR}" "${CMAKE_SOURCE_DIR}/tests"
+                                               "${CMAKE_CURRENT_BINARY_DIR}")
+  target_compile_definitions(${target} PRIVATE
+    TESSARO_SHARED_DIR="${TESSARO_SHARED_DIR}"
+    TESSARO_TEST_DATA_DIR="${TESSARO_TEST_DATA_DIR}")
+  tessaro_target_defaults(${target})
+  add_test(NAME ${target} COMMAND ${target} --gtest_brief=1)
+  set_tests_properties(${target} PROPERTIES WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}")
+endfunction()
+
+# Generated sources carry their own #line directives (and the scanner source a
+# using-directive): they are compiled outside the unity batches.
+function(tessaro_add_generated target)
+  set_source_files_properties(${ARGN} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+  target_sources(${target} PRIVATE ${ARGN})
+endfunction()
+
+# <stem>_tables.h and <stem>_tables.cpp from a scanner rules file.
+function(tessaro_scanner target rules)
+  get_filename_component(stem "${rules}" NAME_WE)
+  get_filename_component(rules "${rules}" ABSOLUTE)
+  set(out_dir "${CMAKE_CURRENT_BINARY_DIR}")
+  set(out "${out_dir}/${stem}_tables.h" "${out_dir}/${stem}_tables.cpp")
+  set(generator "${CMAKE_SOURCE_DIR}/tools/lexgen/lexgen.py")
   add_custom_command(
     OUTPUT ${out}
-    BYPRODUCTS "${CMAKE_CURRENT_BINARY_DIR}/${stem}.report"
-    COMMAND Python3::Interpreter "${gen}" "${gpath}"
-            --out-dir "${CMAKE_CURRENT_BINARY_DIR}" --stem "${stem}"
-            --bison "${BISON_EXECUTABLE}" --report "${CMAKE_CURRENT_BINARY_DIR}/${stem}.report"
-            --depfile "${CMAKE_CURRENT_BINARY_DIR}/${stem}.d"
-    DEPENDS "${gpath}" "${gen}"
-    DEPFILE "${CMAKE_CURRENT_BINARY_DIR}/${stem}.d"
+    BYPRODUCTS "${out_dir}/${stem}_tables.txt"
+    COMMAND Python3::Interpreter "${generator}" "${rules}"
+            --out-dir "${out_dir}" --stem "${stem}_tables"
+            --report "${out_dir}/${stem}_tables.txt" --werror
+    DEPENDS "${rules}" "${generator}"
+    COMMENT "lexgen ${stem}"
+    VERBATIM)
+  tessaro_add_generated(${target} ${out})
+endfunction()
+
+# <stem>_tables.cpp and <stem>_actions.cpp from a grammar; also rebuilt when a
+# keyword table that the grammar reads changes.
+function(tessaro_grammar target grammar)
+  get_filename_component(stem "${grammar}" NAME_WE)
+  get_filename_component(grammar "${grammar}" ABSOLUTE)
+  set(out_dir "${CMAKE_CURRENT_BINARY_DIR}")
+  set(out "${out_dir}/${stem}_tables.cpp" "${out_dir}/${stem}_actions.cpp")
+  set(generator "${CMAKE_SOURCE_DIR}/tools/yaccgen/yaccgen.py")
+  add_custom_command(
+    OUTPUT ${out}
+    BYPRODUCTS "${out_dir}/${stem}.report"
+    COMMAND Python3::Interpreter "${generator}" "${grammar}"
+            --out-dir "${out_dir}" --stem "${stem}"
+            --bison "${BISON_EXECUTABLE}" --report "${out_dir}/${stem}.report"
+            --depfile "${out_dir}/${stem}.d"
+    DEPENDS "${grammar}" "${generator}"
+    DEPFILE "${out_dir}/${stem}.d"
     COMMENT "yaccgen ${stem}"
     VERBATIM)
-  # Large generated sources with their own #line directives: compiled alone.
-  set_source_files_properties(${out} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
-  set(${var} ${${var}} ${out} PARENT_SCOPE)
+  tessaro_add_generated(${target} ${out})
 endfunction()

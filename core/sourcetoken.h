@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/lzcodes.h"
 #include "core/lzcomponent.h"
 #include "platform/wstr.h"
 
@@ -133,9 +134,8 @@ class TSourceTokenList : public TLzVisitedAbs {
 // One lexical token of the SQL text with its layout marks.
 class TSourceToken : public TLzVisitedAbs {
  public:
-  // TokenStatus values of the automation enumeration.
-  static constexpr uint8_t tsOriginal = 0;
-  static constexpr uint8_t tsDeleted = 1;
+  // TokenStatus marks (core/lzcodes.h).
+  using enum TLzTokenStatus;
   // CodeSource values.
   static constexpr uint8_t csOriginal = 0;
   static constexpr uint8_t csTokenlizer = 1;

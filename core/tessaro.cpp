@@ -14,41 +14,11 @@
 
 namespace tessaro_driver {
 
-// Token types the lexing passes read.
-constexpr uint8_t kTypeLineBreak = 2;
-constexpr uint8_t kTypeWhiteSpace = 3;
-constexpr uint8_t kTypeBlockComment = 4;
-constexpr uint8_t kTypeLineComment = 5;
-constexpr uint8_t kTypeIdentifier = 11;
-constexpr uint8_t kTypeSemicolon = 19;
-constexpr uint8_t kTypeOpenRowsetSemicolon = 20;
-constexpr uint8_t kTypeBeginSemicolon = 21;
-constexpr uint8_t kTypePeriod = 24;
-constexpr uint8_t kTypeSlash = 33;
-constexpr uint8_t kTypeOpenParen = 47;
-constexpr uint8_t kTypeCloseParen = 48;
-constexpr uint8_t kTypeCommandLine = 90;
-
-// Token codes shared by the dialects.
-constexpr int32_t kCodeBlockComment = 257;
-constexpr int32_t kCodeWhiteSpace = 259;
-constexpr int32_t kCodeLineComment = 258;
-constexpr int32_t kCodeLineBreak = 260;
-constexpr int32_t kCodeIdentifier = 264;
-constexpr int32_t kCodeCommandLine = 273;
-constexpr int32_t kCodeBegin = 351;
-
-// Codes of the SQL Server scanner and the codes its lexing pass writes.
-constexpr int32_t kMssqlBeginSemicolon = 291;
-constexpr int32_t kMssqlLockTable = 296;
-constexpr int32_t kMssqlForeignKey = 297;
-constexpr int32_t kMssqlConstraintKey = 298;
-constexpr int32_t kMssqlPrimaryKey = 299;
-constexpr int32_t kMssqlUniqueKey = 300;
-constexpr int32_t kMssqlTable = 308;
+// Codes of the lexing passes' own: the passes move into the dialects with the
+// dialect objects; until then they are named here once.
 constexpr int32_t kMssqlTry = 456;
 constexpr int32_t kMssqlCatch = 462;
-constexpr int32_t kMssqlGo = 463;
+constexpr int32_t kMssqlTable = 308;
 constexpr int32_t kMssqlOpenRowset = 464;
 constexpr int32_t kMssqlLock = 473;
 constexpr int32_t kMssqlPrimary = 513;
@@ -56,22 +26,21 @@ constexpr int32_t kMssqlUnique = 514;
 constexpr int32_t kMssqlConstraint = 515;
 constexpr int32_t kMssqlForeign = 516;
 constexpr int32_t kMssqlIdentity = 526;
-
-// Codes of the Oracle scanner and the codes its lexing pass writes.
+constexpr int32_t kMssqlBeginSemicolon = 291;
+constexpr int32_t kMssqlLockTable = 296;
+constexpr int32_t kMssqlForeignKey = 297;
+constexpr int32_t kMssqlConstraintKey = 298;
+constexpr int32_t kMssqlPrimaryKey = 299;
+constexpr int32_t kMssqlUniqueKey = 300;
 constexpr int32_t kOracleNotDeferrable = 284;
 constexpr int32_t kOracleForAll = 285;
-constexpr int32_t kOracleFor = 306;
 constexpr int32_t kOracleNot = 321;
-constexpr int32_t kOracleJoin = 324;
-constexpr int32_t kOracleAll = 339;
 constexpr int32_t kOracleInner = 345;
 constexpr int32_t kOracleDirectLoad = 525;
 constexpr int32_t kOracleDeferrable = 662;
-
-// Code the DB2 lexing pass gives a line comment holding script options.
 constexpr int32_t kDb2ScriptOptions = 278;
 
-bool IsSignificantType(uint8_t type) { return type < kTypeLineBreak || type > kTypeLineComment; }
+bool IsSignificantType(uint8_t type) { return type < ttReturn || type > ttDoubleHyphenComment; }
 
 // SQL*Plus command words, in table order.
 constexpr const char16_t* kSqlplusCommandWords[] = {
@@ -101,8 +70,8 @@ WideString NoScannerMessage(uint8_t vendor) {
 
 // Recodes a token as a SQL*Plus or command-line token.
 void MakeCommandLineToken(TSourceToken* token) {
-  token->TokenCode = kCodeCommandLine;
-  if (token->TokenType != kTypeSlash) token->TokenType = kTypeCommandLine;
+  token->TokenCode = cCommandLine;
+  if (token->TokenType != ttSlash) token->TokenType = ttCommandLine;
 }
 
 }  // namespace tessaro_driver
@@ -370,12 +339,12 @@ void TCustomTessaro::DefaultParserTokenError(TLzCustomParser* /*Sender*/, TSourc
                                              uint8_t Vendor, const WideString& /*ExpectedTokens*/,
                                              uint8_t& Action, int32_t& RollbackCount,
                                              bool& /*Reserved*/) {
-  if (!Token || Token->TokenCode < 300 || (Vendor == DbVMssql && Token->TokenCode == kMssqlIdentity)) {
+  if (!Token || Token->TokenCode <= cLastLexicalCode || (Vendor == DbVMssql && Token->TokenCode == kMssqlIdentity)) {
     Action = 0;
     return;
   }
-  Token->TokenCode = kCodeIdentifier;
-  Token->TokenType = kTypeIdentifier;
+  Token->TokenCode = cIdentifier;
+  Token->TokenType = ttIdentifier;
   Action = 1;
   RollbackCount = 1;
 }
@@ -416,19 +385,19 @@ int32_t TCustomTessaro::ScanNextToken(TSourceToken* Token) {
   for (;;) {
     TSourceToken::InitSourceToken(Token, WideString(), 1, 0, 0, -1, -1);
     Token->Vendor = FVendor;
-    Token->TokenStatus = 0;
+    Token->TokenStatus = tsOriginal;
     Token->CodeSource = 0;
     Token->TokenCode = FLexer->NextToken(*Token);
-    if (Token->TokenType == kTypeLineBreak) Token->SourceCode = NormalizeLineBreaks(Token->SourceCode);
+    if (Token->TokenType == ttReturn) Token->SourceCode = NormalizeLineBreaks(Token->SourceCode);
 
     TSourceToken* last = LastKeptToken();
-    if (last && last->TokenType == kTypeLineBreak &&
-        (Token->TokenType == kTypeWhiteSpace || Token->TokenType == kTypeLineBreak)) {
+    if (last && last->TokenType == ttReturn &&
+        (Token->TokenType == ttWhiteSpace || Token->TokenType == ttReturn)) {
       // Blank lines and the indentation after a line break join that line break.
       last->SourceCode += Token->SourceCode;
       continue;
     }
-    if (last && Token->TokenType == kTypeLineBreak && last->TokenType == kTypeWhiteSpace) {
+    if (last && Token->TokenType == ttReturn && last->TokenType == ttWhiteSpace) {
       // White space at the end of a line prints as nothing.
       last->RawText = last->SourceCode;
       last->SourceCode.clear();
@@ -474,7 +443,7 @@ void TCustomTessaro::TokenizeMssql() {
     if (t->TokenCode == kMssqlOpenRowset) {
       inOpenRowset = true;
       depth = 0;
-    } else if (t->TokenType == kTypeOpenParen) {
+    } else if (t->TokenType == ttLeftParenthesis) {
       if (wordsAllowed > 0 && pendingKeyword) {
         int32_t newCode = 0;
         switch (pendingKeyword->TokenCode) {
@@ -492,40 +461,40 @@ void TCustomTessaro::TokenizeMssql() {
         wordsAllowed = 0;
       }
       if (inOpenRowset) ++depth;
-    } else if (t->TokenType == kTypeCloseParen) {
+    } else if (t->TokenType == ttRightParenthesis) {
       if (inOpenRowset) {
         if (depth > 0) --depth;
         if (depth == 0) inOpenRowset = false;
       }
-    } else if (t->TokenType == kTypeSemicolon) {
+    } else if (t->TokenType == ttSemicolon) {
       if (inOpenRowset) {
-        t->TokenType = kTypeOpenRowsetSemicolon;
+        t->TokenType = ttSemicolonRetyped1;
       } else {
         TSourceToken* p = PrevSignificantToken(index);
-        bool afterBegin = p && p->TokenCode == kCodeBegin;
+        bool afterBegin = p && p->TokenCode == kwBegin;
         if (!afterBegin && p && (p->TokenCode == kMssqlTry || p->TokenCode == kMssqlCatch)) {
           TSourceToken* pp = PrevSignificantToken(p->ListIndex);
-          afterBegin = pp && pp->TokenCode == kCodeBegin;
+          afterBegin = pp && pp->TokenCode == kwBegin;
         }
         if (afterBegin) {
           t->TokenCode = kMssqlBeginSemicolon;
-          t->TokenType = kTypeBeginSemicolon;
+          t->TokenType = ttSemicolonRetyped2;
         }
       }
-    } else if (t->TokenType == kTypePeriod) {
+    } else if (t->TokenType == ttPeriod) {
       TSourceToken* p = PrevSignificantToken(index);
-      if (p && p->TokenCode == kMssqlGo) {
-        p->TokenCode = kCodeIdentifier;
-        p->TokenType = kTypeIdentifier;
+      if (p && p->TokenCode == kwGo) {
+        p->TokenCode = cIdentifier;
+        p->TokenType = ttIdentifier;
       }
     } else if (t->TokenCode == kMssqlTable) {
       TSourceToken* p = PrevSignificantToken(index);
       if (p && p->TokenCode == kMssqlLock) p->TokenCode = kMssqlLockTable;
-    } else if (t->TokenCode == kMssqlGo) {
+    } else if (t->TokenCode == kwGo) {
       TSourceToken* p = PrevSignificantToken(index);
       if (p && p->XPosition == t->XPosition) {
-        t->TokenCode = kCodeIdentifier;
-        t->TokenType = kTypeIdentifier;
+        t->TokenCode = cIdentifier;
+        t->TokenType = ttIdentifier;
       } else {
         inOpenRowset = false;
         depth = 0;
@@ -564,11 +533,11 @@ void TCustomTessaro::TokenizeOracle() {
     token = std::make_unique<TSourceToken>();
     const int32_t code = t->TokenCode;
 
-    if (code >= kCodeBlockComment && code <= kCodeWhiteSpace) {
+    if (code >= cBlockComment && code <= cWhiteSpace) {
       if (inCommand) t->SqlPlusLine = true;
       continue;
     }
-    if (code == kCodeLineBreak) {
+    if (code == cLineBreak) {
       if (inCommand) {
         if (continuation) {
           atCommandStart = false;
@@ -594,10 +563,10 @@ void TCustomTessaro::TokenizeOracle() {
       t->SqlPlusLine = true;
       continuation = t->SourceCode == u"-";
     } else {
-      if (t->TokenType == kTypeSemicolon) semicolonOnLine = true;
-      if (t->TokenType == kTypeSlash) {
+      if (t->TokenType == ttSemicolon) semicolonOnLine = true;
+      if (t->TokenType == ttSlash) {
         TSourceToken* before = t->ListIndex > 0 ? FSourceTokenList.GetSourceTokens(t->ListIndex - 1) : nullptr;
-        const bool inFirstColumn = before && before->TokenType == kTypeLineBreak &&
+        const bool inFirstColumn = before && before->TokenType == ttReturn &&
                                    !before->SourceCode.empty() && before->SourceCode.back() != u' ';
         if (atCommandStart || inFirstColumn) slashCandidate = t;
       }
@@ -610,18 +579,18 @@ void TCustomTessaro::TokenizeOracle() {
     atCommandStart = false;
 
     if (remembered) {
-      if (remembered->TokenCode == kOracleInner && code != kOracleJoin)
-        remembered->TokenCode = kCodeIdentifier;
+      if (remembered->TokenCode == kOracleInner && code != kwJoin)
+        remembered->TokenCode = cIdentifier;
       else if (remembered->TokenCode == kOracleNot && code == kOracleDeferrable)
         remembered->TokenCode = kOracleNotDeferrable;
     }
     remembered = (code == kOracleInner || code == kOracleNot) ? t : nullptr;
-    if (code == kOracleDirectLoad || code == kOracleAll) {
+    if (code == kOracleDirectLoad || code == kwAll) {
       TSourceToken* p = PrevSignificantToken(t->ListIndex);
-      if (p && p->TokenCode == kOracleFor) p->TokenCode = kOracleForAll;
+      if (p && p->TokenCode == kwFor) p->TokenCode = kOracleForAll;
     }
   }
-  if (remembered && remembered->TokenCode == kOracleInner) remembered->TokenCode = kCodeIdentifier;
+  if (remembered && remembered->TokenCode == kOracleInner) remembered->TokenCode = cIdentifier;
 }
 
 void TCustomTessaro::TokenizeDb2() {
@@ -631,13 +600,13 @@ void TCustomTessaro::TokenizeDb2() {
   auto token = std::make_unique<TSourceToken>();
   while (ScanNextToken(token.get()) > 0) {
     TSourceToken* t = token.get();
-    if (t->TokenCode == kCodeLineComment) {
+    if (t->TokenCode == cLineComment) {
       if (t->SourceCode.find(u"ScriptOptions") != WideString::npos) {
         t->TokenCode = kDb2ScriptOptions;
-        t->TokenType = kTypeIdentifier;
+        t->TokenType = ttIdentifier;
       }
       if (inCommand) t->SqlPlusLine = true;
-    } else if (t->TokenCode == kCodeLineBreak) {
+    } else if (t->TokenCode == cLineBreak) {
       inCommand = false;
       atLineStart = true;
     } else {
@@ -676,7 +645,7 @@ void TCustomTessaro::ParseStrToTokenList(TLzComponent* Owner, const WideString& 
         break;
       }
       token->CodeSource = CodeSource;
-      token->TokenStatus = 0;
+      token->TokenStatus = tsOriginal;
       TokenList->Add(token);
       guard.release();
       TokenList->Position += 1;

@@ -34,19 +34,20 @@ int HexDigit(WideChar c) {
   return -1;
 }
 
-// Decimal or hexadecimal ("$", "0x", "0X") integer with optional sign. Hexadecimal
-// values up to FFFFFFFF fill the 32 bits (so "0xFFFFFFFF" is -1).
+// Decimal with an optional minus sign, or hexadecimal after a leading "0x" or
+// "0X"; nothing else is a number (no plus sign, no other hexadecimal prefix, no
+// blanks). Hexadecimal values up to FFFFFFFF fill the 32 bits (so "0xFFFFFFFF"
+// is -1).
 bool ParseInteger(WideStringView s, int32_t& out) {
   size_t i = 0;
   bool negative = false;
-  if (i < s.size() && (s[i] == u'+' || s[i] == u'-')) negative = s[i++] == u'-';
   bool hex = false;
-  if (i < s.size() && s[i] == u'$') {
+  if (s.size() >= 2 && s[0] == u'0' && (s[1] == u'x' || s[1] == u'X')) {
     hex = true;
-    ++i;
-  } else if (i + 1 < s.size() && s[i] == u'0' && (s[i + 1] == u'x' || s[i + 1] == u'X')) {
-    hex = true;
-    i += 2;
+    i = 2;
+  } else if (!s.empty() && s[0] == u'-') {
+    negative = true;
+    i = 1;
   }
   if (i >= s.size()) return false;
   uint64_t value = 0;
@@ -57,9 +58,7 @@ bool ParseInteger(WideStringView s, int32_t& out) {
     if (value > 0xFFFFFFFFull) return false;
   }
   if (hex) {
-    uint32_t bits = static_cast<uint32_t>(value);
-    if (negative) bits = 0u - bits;
-    out = static_cast<int32_t>(bits);
+    out = static_cast<int32_t>(static_cast<uint32_t>(value));
     return true;
   }
   if (negative ? value > 0x80000000ull : value > 0x7FFFFFFFull) return false;

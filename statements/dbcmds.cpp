@@ -10,53 +10,10 @@
 
 namespace dbcmds_cpp {
 
-// Token codes that the recogniser tests; a keyword that several dialects know
-// has the same code in each of their numberings.
+// Codes the recogniser tests beyond the shared ones (core/lzcodes.h).
 enum : int32_t {
-  tcLineComment = 257,
-  tcBlockComment = 258,
-  tcWhiteSpace = 259,
-  tcLineBreak = 260,
-  tcIdentifier = 264,
-  tcShiftLeft = 270,
-  tcLabel = 276,
-  tcDb2ScriptOptions = 278,
-  tcSelect = 301,
-  tcInsert = 302,
-  tcDelete = 303,
-  tcUpdate = 304,
-  tcFor = 306,
-  tcWith = 311,
-  tcDeclare = 315,
-  tcOn = 323,
-  tcJoin = 324,
-  tcValues = 326,
-  tcAll = 339,
-  tcAs = 341,
-  tcUnion = 342,
-  tcThen = 348,
-  tcBegin = 351,
-  tcExcept = 352,
-  tcMinus = 353,
-  tcIntersect = 354,
-  tcGrant = 423,
-  tcReturn = 427,
-  tcBulk = 433,
-  tcExec = 439,
-  tcExecute = 440,
-  tcGo = 463,
-  tcProcedure = 477,
-  tcFunction = 478,
-  tcPackage = 479,
-  tcTo = 512,
-};
-
-// Token types.
-enum : uint8_t {
-  ttpComma = 23,
-  ttpDelimiter = 19,
-  ttpOpenParen = 47,
-  ttpCloseParen = 48,
+  tcLabel = 276,              // a SQL Server label
+  tcDb2ScriptOptions = 278,   // a DB2 line comment holding script options
 };
 
 // Statement types of the context rules.
@@ -911,8 +868,8 @@ const TCmdDef Db2CmdDefs[] = {
 };
 
 bool IsLayoutOrDelimiter(const TSourceToken* T) {
-  return (T->TokenCode >= tcLineComment && T->TokenCode <= tcLineBreak) ||
-         T->TokenType == ttpDelimiter;
+  return (T->TokenCode >= cBlockComment && T->TokenCode <= cLineBreak) ||
+         T->TokenType == ttSemicolon;
 }
 
 TSourceToken* NextSolid(const TSourceToken* T) {
@@ -929,7 +886,7 @@ TSourceToken* PrevSolid(const TSourceToken* T) {
 // parentheses in between.
 bool SelectFollowsParen(const TSourceToken* T) {
   if (T == nullptr || T->Container == nullptr) return false;
-  return T->Container->FindTokenCodeAhead(T->ListIndex, tcSelect, 1, u"(") > 0;
+  return T->Container->FindTokenCodeAhead(T->ListIndex, kwSelect, 1, u"(") > 0;
 }
 
 bool HasCode(const TSourceToken* T, int32_t Code) { return T != nullptr && T->TokenCode == Code; }
@@ -945,19 +902,19 @@ bool IsRoutineType(int Type) { return Type >= 40 && Type <= 45; }
 // previous is GRANT or a comma, inside a GRANT
 bool GrantListRule(const TCustomSqlStatement* Current, const TSourceToken* Prev) {
   return CurType(Current) == stGrant &&
-         (HasCode(Prev, tcGrant) || HasType(Prev, ttpComma));
+         (HasCode(Prev, kwGrant) || HasType(Prev, ttComma));
 }
 
 // inside a MERGE after THEN
 bool MergeThenRule(const TCustomSqlStatement* Current, const TSourceToken* Prev) {
-  return CurType(Current) == stMerge && HasCode(Prev, tcThen);
+  return CurType(Current) == stMerge && HasCode(Prev, kwThen);
 }
 
 // the event list of a CREATE or ALTER TRIGGER
 bool TriggerEventRule(const TCustomSqlStatement* Current, const TSourceToken* Prev) {
   int type = CurType(Current);
   if (type != 41 && type != 44) return false;
-  return HasCode(Prev, tcFor) || HasType(Prev, ttpComma) || IsWord(Prev, u"after") ||
+  return HasCode(Prev, kwFor) || HasType(Prev, ttComma) || IsWord(Prev, u"after") ||
          IsWord(Prev, u"of");
 }
 
@@ -967,25 +924,25 @@ bool KeepsInside(int MatchedType, TSourceToken* Token, TSourceToken* Prev,
                  TCustomSqlStatement* Current, bool MssqlFamily, bool Access) {
   switch (MatchedType) {
     case stSelect: {
-      if (HasType(Prev, ttpOpenParen)) return true;
+      if (HasType(Prev, ttLeftParenthesis)) return true;
       if (Prev != nullptr &&
-          (Prev->TokenCode == tcUnion || Prev->TokenCode == tcIntersect ||
-           Prev->TokenCode == tcMinus || Prev->TokenCode == tcExcept ||
-           Prev->TokenCode == tcReturn))
+          (Prev->TokenCode == kwUnion || Prev->TokenCode == kwIntersect ||
+           Prev->TokenCode == kwMinus || Prev->TokenCode == kwExcept ||
+           Prev->TokenCode == kwReturn))
         return true;
-      if (HasCode(Prev, tcAs) &&
+      if (HasCode(Prev, kwAs) &&
           (CurType(Current) == stCreateTable || CurType(Current) == stCreateView))
         return true;
-      if (HasCode(Prev, tcAll) && HasCode(PrevSolid(Prev), tcUnion)) return true;
+      if (HasCode(Prev, kwAll) && HasCode(PrevSolid(Prev), kwUnion)) return true;
       if (!MssqlFamily) return CurType(Current) == stInsert;
-      if (HasCode(Prev, tcFor) &&
+      if (HasCode(Prev, kwFor) &&
           (CurType(Current) == stMssqlSet || CurType(Current) == stDeclare))
         return true;
       switch (CurType(Current)) {
         case stInsert:
           return false;
         case stGrant:
-          return HasCode(Prev, tcGrant) || HasType(Prev, ttpComma);
+          return HasCode(Prev, kwGrant) || HasType(Prev, ttComma);
         case stCreateView:
           return true;
         case stAlterView:
@@ -997,20 +954,20 @@ bool KeepsInside(int MatchedType, TSourceToken* Token, TSourceToken* Prev,
       }
     }
     case stDelete:
-      if (HasCode(Prev, tcOn)) return true;
+      if (HasCode(Prev, kwOn)) return true;
       return MssqlFamily && (MergeThenRule(Current, Prev) || GrantListRule(Current, Prev) ||
                              TriggerEventRule(Current, Prev));
     case stUpdate: {
-      if (HasCode(Prev, tcOn) || HasCode(Prev, tcFor)) return true;
+      if (HasCode(Prev, kwOn) || HasCode(Prev, kwFor)) return true;
       TSourceToken* next = NextSolid(Token);
-      if (HasType(next, ttpOpenParen) && !SelectFollowsParen(next)) return true;
+      if (HasType(next, ttLeftParenthesis) && !SelectFollowsParen(next)) return true;
       return MssqlFamily && (MergeThenRule(Current, Prev) || GrantListRule(Current, Prev) ||
                              TriggerEventRule(Current, Prev));
     }
     case stInsert:
       if (!MssqlFamily) return false;
       return MergeThenRule(Current, Prev) ||
-             (CurType(Current) == stBulkInsert && HasCode(Prev, tcBulk)) ||
+             (CurType(Current) == stBulkInsert && HasCode(Prev, kwBulk)) ||
              GrantListRule(Current, Prev) || TriggerEventRule(Current, Prev);
     default:
       return false;
@@ -1024,10 +981,10 @@ void MarkInsertRun(TSourceToken* InsertToken) {
   if (list == nullptr || InsertToken->ListIndex < 0) return;
   for (int i = InsertToken->ListIndex + 1; i < list->GetCount(); ++i) {
     TSourceToken* t = list->GetSourceTokens(i);
-    t->TokenStatus = 11;
+    t->TokenStatus = tsClaimed;
     if (!t->IsSolid()) continue;
-    if (t->TokenCode == tcValues || t->TokenCode == tcGo || t->TokenType == ttpDelimiter ||
-        t->TokenCode == tcSelect || t->TokenCode == tcExecute || t->TokenCode == tcExec)
+    if (t->TokenCode == kwValues || t->TokenCode == kwGo || t->TokenType == ttSemicolon ||
+        t->TokenCode == kwSelect || t->TokenCode == kwExecute || t->TokenCode == kwExec)
       break;
   }
 }
@@ -1040,8 +997,8 @@ void MarkGrantRun(TSourceToken* GrantToken) {
   for (int i = GrantToken->ListIndex + 1; i < list->GetCount(); ++i) {
     TSourceToken* t = list->GetSourceTokens(i);
     if (!t->IsSolid()) continue;
-    if (t->TokenCode == tcGo || t->TokenType == ttpDelimiter || t->TokenCode == tcTo) break;
-    t->TokenStatus = 11;
+    if (t->TokenCode == kwGo || t->TokenType == ttSemicolon || t->TokenCode == kwTo) break;
+    t->TokenStatus = tsClaimed;
   }
 }
 
@@ -1155,7 +1112,7 @@ int32_t TLzSqlCmds::LookupAccess(TSourceToken* Token) { return Match(Token, CmdT
 int32_t TLzSqlCmds::Match(TSourceToken* Token, const std::vector<TLzSqlCmd>& Table) {
   using namespace dbcmds_cpp;
   int32_t result = 1;
-  if (Token == nullptr || Token->TokenCode == tcIdentifier) return result;
+  if (Token == nullptr || Token->TokenCode == cIdentifier) return result;
   int depth = 0;
   for (const TLzSqlCmd& entry : Table) {
     if (entry.TokenCode != Token->TokenCode) {
@@ -1188,7 +1145,7 @@ int32_t TLzSqlCmds::Match(TSourceToken* Token, const std::vector<TLzSqlCmd>& Tab
 int32_t TLzSqlCmds::MssqlStatementTypeAt(TSourceToken* Token) {
   using namespace dbcmds_cpp;
   if (Token == nullptr) return 1;
-  if (Token->TokenType == ttpOpenParen) return SelectFollowsParen(Token) ? 2 : 1;
+  if (Token->TokenType == ttLeftParenthesis) return SelectFollowsParen(Token) ? 2 : 1;
   int32_t type = LookupMssql(Token);
   return type == 216 ? 1 : type;
 }
@@ -1219,37 +1176,37 @@ TCustomSqlStatement* TLzSqlCmds::NewWithStatement(TSourceToken* Token, uint8_t V
   if (list == nullptr || Token->ListIndex < 0) return nullptr;
   const int count = list->GetCount();
   for (int as = Token->ListIndex + 1; as < count; ++as) {
-    if (list->GetSourceTokens(as)->TokenCode != tcAs) continue;
+    if (list->GetSourceTokens(as)->TokenCode != kwAs) continue;
     int depth = 0;
     for (int i = as + 1; i < count; ++i) {
       TSourceToken* t = list->GetSourceTokens(i);
       if (!t->IsSolid()) continue;
-      if (t->TokenType == ttpOpenParen) {
+      if (t->TokenType == ttLeftParenthesis) {
         ++depth;
         continue;
       }
-      if (t->TokenType == ttpCloseParen) {
+      if (t->TokenType == ttRightParenthesis) {
         --depth;
         continue;
       }
       if (depth != 0) continue;
       TCustomSqlStatement* s = nullptr;
       switch (t->TokenCode) {
-        case tcDelete:
+        case kwDelete:
           s = Make(TLzStmtClass::DeleteWith, Vendor);
           LastType = stDelete;
           break;
-        case tcInsert:
+        case kwInsert:
           s = Make(TLzStmtClass::InsertWith, Vendor);
           LastType = stInsert;
           s->NodeMark = 1;
           MarkInsertRun(t);
           break;
-        case tcSelect:
+        case kwSelect:
           s = Make(TLzStmtClass::SelectWith, Vendor);
           LastType = stSelect;
           break;
-        case tcUpdate:
+        case kwUpdate:
           s = Make(TLzStmtClass::UpdateWith, Vendor);
           s->NodeMark = 1;
           LastType = stUpdate;
@@ -1258,7 +1215,7 @@ TCustomSqlStatement* TLzSqlCmds::NewWithStatement(TSourceToken* Token, uint8_t V
           break;
       }
       if (s != nullptr) {
-        for (int j = Token->ListIndex + 1; j <= i; ++j) list->GetSourceTokens(j)->TokenStatus = 11;
+        for (int j = Token->ListIndex + 1; j <= i; ++j) list->GetSourceTokens(j)->TokenStatus = tsClaimed;
         return s;
       }
     }
@@ -1272,9 +1229,9 @@ TCustomSqlStatement* TLzSqlCmds::NewMssqlStatement(TSourceToken* Token, uint8_t 
   using namespace dbcmds_cpp;
   LastType = 1;
   if (IsLayoutOrDelimiter(Token)) return nullptr;
-  if (State == 0 && Token->TokenType == ttpOpenParen)
+  if (State == 0 && Token->TokenType == ttLeftParenthesis)
     return SelectFollowsParen(Token) ? Make(TLzStmtClass::Select, Vendor) : nullptr;
-  if (State == 0 && Token->TokenCode == tcWith) {
+  if (State == 0 && Token->TokenCode == kwWith) {
     if (TCustomSqlStatement* s = NewWithStatement(Token, Vendor)) return s;
   }
   const int matched = Access ? LookupAccess(Token) : LookupMssql(Token);
@@ -1319,7 +1276,7 @@ TCustomSqlStatement* TLzSqlCmds::NewMssqlStatement(TSourceToken* Token, uint8_t 
     case stMerge:
       if (inside && current == stSelect) {
         TSourceToken* next = NextSolid(Token);
-        if (HasCode(next, tcUnion) || HasCode(next, tcJoin)) return nullptr;
+        if (HasCode(next, kwUnion) || HasCode(next, kwJoin)) return nullptr;
       }
       return MakeMatched(TLzStmtClass::Merge, Vendor, matched);
     case stAlterTable:
@@ -1348,7 +1305,7 @@ TCustomSqlStatement* TLzSqlCmds::NewMssqlStatement(TSourceToken* Token, uint8_t 
     case 54:
       return MakeMatched(TLzStmtClass::MssqlDummyStmt, Vendor, matched);
     case stGrant: {
-      if (inside && HasCode(prev, tcWith)) return nullptr;
+      if (inside && HasCode(prev, kwWith)) return nullptr;
       TCustomSqlStatement* s = MakeMatched(TLzStmtClass::MssqlGrant, Vendor, matched);
       MarkGrantRun(Token);
       return s;
@@ -1372,7 +1329,7 @@ TCustomSqlStatement* TLzSqlCmds::NewMssqlStatement(TSourceToken* Token, uint8_t 
     case 171: return Make(TLzStmtClass::MssqlDropView, Vendor);
     case 174: return Make(TLzStmtClass::MssqlEndConversation, Vendor);
     case 175:
-      if (inside && IsRoutineType(current) && (HasCode(prev, tcWith) || HasType(prev, ttpComma)))
+      if (inside && IsRoutineType(current) && (HasCode(prev, kwWith) || HasType(prev, ttComma)))
         return nullptr;
       return MakeMatched(TLzStmtClass::MssqlExecuteAs, Vendor, matched);
     case 176: return Make(TLzStmtClass::MssqlFetch, Vendor);
@@ -1386,7 +1343,7 @@ TCustomSqlStatement* TLzSqlCmds::NewMssqlStatement(TSourceToken* Token, uint8_t 
     case 202: return Make(TLzStmtClass::MssqlSendOnConversation, Vendor);
     case stMssqlSet:
       if (inside) {
-        if (current == stMerge && HasCode(prev, tcUpdate)) return nullptr;
+        if (current == stMerge && HasCode(prev, kwUpdate)) return nullptr;
         if (current == stUpdate && Current->NodeMark == 1) {
           Current->NodeMark = 0;
           return nullptr;
@@ -1408,7 +1365,7 @@ TCustomSqlStatement* TLzSqlCmds::NewMssqlStatement(TSourceToken* Token, uint8_t 
           return nullptr;
         }
         if (GrantListRule(Current, prev)) return nullptr;
-        if (IsRoutineType(current) && (HasCode(prev, tcWith) || HasType(prev, ttpComma)))
+        if (IsRoutineType(current) && (HasCode(prev, kwWith) || HasType(prev, ttComma)))
           return nullptr;
       }
       return Make(TLzStmtClass::MssqlExecute, Vendor);
@@ -1437,9 +1394,9 @@ TCustomSqlStatement* TLzSqlCmds::NewOracleStatement(TSourceToken* Token, uint8_t
   using namespace dbcmds_cpp;
   LastType = 1;
   if (IsLayoutOrDelimiter(Token)) return nullptr;
-  if (State == 0 && Token->TokenType == ttpOpenParen)
+  if (State == 0 && Token->TokenType == ttLeftParenthesis)
     return SelectFollowsParen(Token) ? Make(TLzStmtClass::Select, Vendor) : nullptr;
-  if (State == 0 && Token->TokenCode == tcWith) {
+  if (State == 0 && Token->TokenCode == kwWith) {
     if (TCustomSqlStatement* s = NewWithStatement(Token, Vendor)) return s;
   }
   const int matched = LookupOracle(Token);
@@ -1450,12 +1407,12 @@ TCustomSqlStatement* TLzSqlCmds::NewOracleStatement(TSourceToken* Token, uint8_t
       if (State != 0) return nullptr;
       int type = 0;
       switch (Token->TokenCode) {
-        case tcShiftLeft:
-        case tcDeclare:
-        case tcBegin: type = 19; break;
-        case tcProcedure: type = 20; break;
-        case tcFunction: type = 21; break;
-        case tcPackage: type = 22; break;
+        case cShiftLeft:
+        case kwDeclare:
+        case kwBegin: type = 19; break;
+        case kwProcedure: type = 20; break;
+        case kwFunction: type = 21; break;
+        case kwPackage: type = 22; break;
         default: return nullptr;
       }
       TCustomSqlStatement* s = MakeMatched(TLzStmtClass::Plsql, Vendor, type);
@@ -1537,12 +1494,12 @@ TCustomSqlStatement* TLzSqlCmds::NewDb2Statement(TSourceToken* Token, uint8_t Ve
   using namespace dbcmds_cpp;
   LastType = 1;
   if (IsLayoutOrDelimiter(Token)) return nullptr;
-  if (State == 0 && Token->TokenType == ttpOpenParen)
+  if (State == 0 && Token->TokenType == ttLeftParenthesis)
     return SelectFollowsParen(Token) ? Make(TLzStmtClass::Select, Vendor) : nullptr;
-  if (State == 0 && Token->TokenCode == tcWith) {
+  if (State == 0 && Token->TokenCode == kwWith) {
     if (TCustomSqlStatement* s = NewWithStatement(Token, Vendor)) return s;
   }
-  if (State == 0 && Token->TokenCode == tcValues) return Make(TLzStmtClass::Select, Vendor);
+  if (State == 0 && Token->TokenCode == kwValues) return Make(TLzStmtClass::Select, Vendor);
   if (Token->TokenCode == tcDb2ScriptOptions) return Make(TLzStmtClass::Db2DummyStmt, Vendor);
   const int matched = LookupDb2(Token);
   LastType = static_cast<uint16_t>(matched);
@@ -1573,7 +1530,7 @@ TCustomSqlStatement* TLzSqlCmds::NewMySqlStatement(TSourceToken* Token, uint8_t 
   using namespace dbcmds_cpp;
   LastType = 1;
   if (IsLayoutOrDelimiter(Token)) return nullptr;
-  if (State == 0 && Token->TokenType == ttpOpenParen)
+  if (State == 0 && Token->TokenType == ttLeftParenthesis)
     return SelectFollowsParen(Token) ? Make(TLzStmtClass::Select, Vendor) : nullptr;
   const int matched = LookupMySql(Token);
   LastType = static_cast<uint16_t>(matched);

@@ -12,16 +12,6 @@
 
 namespace splitdelimited_cpp {
 
-enum : int32_t {
-  tcIdentifier = 264,
-  tcSqlplusCommand = 273,
-  tcEnd = 313,
-  tcBegin = 351,
-  tcLineComment = 258,
-  tcWhiteSpace = 259,
-  tcLineBreak = 260,
-};
-
 // Splitter states.
 enum : uint8_t {
   ssBetween = 0,
@@ -32,7 +22,11 @@ enum : uint8_t {
 };
 
 bool IsSemicolon(const TSourceToken* T) { return T->TokenType == ttSemicolon; }
-bool IsSeparator(const TSourceToken* T) { return !T->IsSolid() || IsSemicolon(T); }
+// Layout and semicolons between statements. A token coded as a line break is
+// layout whatever its type: the DB2 line-continuation backslash is one.
+bool IsSeparator(const TSourceToken* T) {
+  return !T->IsSolid() || T->TokenCode == cLineBreak || IsSemicolon(T);
+}
 
 // Statement types that open a PL/SQL unit or a routine body.
 bool OpensUnit(uint8_t Vendor, int Type) {
@@ -58,11 +52,11 @@ TSourceToken* NextSignificant(const TSourceTokenList& List, int I) {
 // back to a line break (or the start) and after it up to a line break (or the end).
 bool AloneOnLine(const TSourceTokenList& List, int I) {
   int j = I - 1;
-  while (j >= 0 && List.GetSourceTokens(j)->TokenCode == tcWhiteSpace) --j;
-  if (j >= 0 && List.GetSourceTokens(j)->TokenCode != tcLineBreak) return false;
+  while (j >= 0 && List.GetSourceTokens(j)->TokenCode == cWhiteSpace) --j;
+  if (j >= 0 && List.GetSourceTokens(j)->TokenCode != cLineBreak) return false;
   j = I + 1;
-  while (j < List.GetCount() && List.GetSourceTokens(j)->TokenCode == tcWhiteSpace) ++j;
-  return j >= List.GetCount() || List.GetSourceTokens(j)->TokenCode == tcLineBreak;
+  while (j < List.GetCount() && List.GetSourceTokens(j)->TokenCode == cWhiteSpace) ++j;
+  return j >= List.GetCount() || List.GetSourceTokens(j)->TokenCode == cLineBreak;
 }
 
 // The last character of the token's text; a blank for an empty text.
@@ -130,11 +124,11 @@ int32_t TLzDriverStatementModel::SplitDelimited() {
               IsSemicolon(prevSignificant)) {
             // An empty statement is kept as a comment.
             T->TokenType = ttDoubleHyphenComment;
-            T->TokenCode = tcLineComment;
+            T->TokenCode = cLineComment;
           }
           break;
         }
-        if (!mysql && T->TokenCode == tcSqlplusCommand) {
+        if (!mysql && T->TokenCode == cCommandLine) {
           setCurrent(new TSqlplusCmdStatement(vendor));
           add(T);
           SplitterState = ssCommandLine;
@@ -184,7 +178,7 @@ int32_t TLzDriverStatementModel::SplitDelimited() {
           if (CurrentStatement != nullptr) CurrentStatement->EndToken = T;
           append(CurrentStatement);
         } else if (oracle && NextSignificant(list, i) != nullptr &&
-                   NextSignificant(list, i)->TokenCode == tcSqlplusCommand) {
+                   NextSignificant(list, i)->TokenCode == cCommandLine) {
           // A "/" line or a SQL*Plus command follows.
           SplitterState = ssBetween;
           add(T);
@@ -204,10 +198,10 @@ int32_t TLzDriverStatementModel::SplitDelimited() {
 
       case ssUnit:
         if (oracle) {
-          if ((T->TokenType == ttSlash && T->TokenCode == tcSqlplusCommand) ||
+          if ((T->TokenType == ttSlash && T->TokenCode == cCommandLine) ||
               (T->TokenType == ttPeriod && AloneOnLine(list, i))) {
             // The unit ends; its closing line is a command of its own.
-            T->TokenStatus = 2;
+            T->TokenStatus = tsDelimiterTaken;
             SplitterState = ssBetween;
             append(CurrentStatement);
             TCustomSqlStatement* command = new TSqlplusCmdStatement(vendor);
@@ -219,15 +213,15 @@ int32_t TLzDriverStatementModel::SplitDelimited() {
           }
           // Lines inside the unit that the lexing pass took for SQL*Plus
           // commands are ordinary tokens again.
-          if (T->TokenCode == tcSqlplusCommand) {
+          if (T->TokenCode == cCommandLine) {
             int32_t code = 0;
             T->TokenCode = lexer != nullptr && lexer->FindKeywordLinear(T->SourceCode, code)
                                ? code
-                               : tcIdentifier;
+                               : cIdentifier;
           }
           break;
         }
-        if (BlockDelimiter != driverDelimiter && T->TokenCode == tcBegin)
+        if (BlockDelimiter != driverDelimiter && T->TokenCode == kwBegin)
           BlockDelimiter = driverDelimiter;
         if (BlockDelimiter == u';') {
           add(T);
@@ -248,7 +242,7 @@ int32_t TLzDriverStatementModel::SplitDelimited() {
             recodeGlued(T);
           } else if (mysql) {
             // The delimiter becomes a deleted line comment.
-            T->TokenStatus = 2;
+            T->TokenStatus = tsDelimiterTaken;
             T->TokenType = ttDoubleHyphenComment;
           } else if (CurrentStatement != nullptr) {
             CurrentStatement->TerminatorToken = T;
@@ -259,7 +253,7 @@ int32_t TLzDriverStatementModel::SplitDelimited() {
           break;
         }
         if (mysql && IsSemicolon(T) && prevSignificant != nullptr &&
-            prevSignificant->TokenCode == tcEnd) {
+            prevSignificant->TokenCode == kwEnd) {
           if (CurrentStatement != nullptr) CurrentStatement->EndToken = T;
           SplitterState = ssBetween;
           add(T);

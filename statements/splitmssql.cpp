@@ -13,16 +13,10 @@
 
 namespace splitmssql_cpp {
 
+// SQL Server keywords the splitter reads that no other dialect shares.
 enum : int32_t {
-  tcCreate = 307,
-  tcEnd = 313,
-  tcCase = 316,
-  tcElse = 349,
-  tcBegin = 351,
-  tcAlter = 426,
   tcTry = 456,
   tcCatch = 462,
-  tcGo = 463,
   tcConversation = 1047,
 };
 
@@ -133,12 +127,12 @@ int32_t TLzDriverStatementModel::SplitMssql() {
     if (i > 0 && IsSignificant(list.GetSourceTokens(i - 1)))
       prevSignificant = list.GetSourceTokens(i - 1);
 
-    if (T->TokenStatus == 11 && CurrentStatement != nullptr) {
+    if (T->TokenStatus == tsClaimed && CurrentStatement != nullptr) {
       plainAdd(T);
       continue;
     }
-    if (SplitterState == ssRoutineBody && T->TokenCode != tcGo && T->TokenCode != tcCreate &&
-        T->TokenCode != tcAlter) {
+    if (SplitterState == ssRoutineBody && T->TokenCode != kwGo && T->TokenCode != kwCreate &&
+        T->TokenCode != kwAlter) {
       plainAdd(T);
       continue;
     }
@@ -155,7 +149,7 @@ int32_t TLzDriverStatementModel::SplitMssql() {
               prevSignificant->TokenType == ttSemicolon) {
             // An empty statement is kept as a comment.
             T->TokenType = ttDoubleHyphenComment;
-            T->TokenCode = 258;
+            T->TokenCode = cLineComment;
           }
           break;
         }
@@ -166,7 +160,7 @@ int32_t TLzDriverStatementModel::SplitMssql() {
           break;
         }
         CurrentStatement = nullptr;
-        if (T->TokenCode == tcBegin) {
+        if (T->TokenCode == kwBegin) {
           TCustomSqlStatement* block = NewStatementOfClass(TLzStmtClass::MssqlBlock, vendor);
           block->SqlStatementType = 48;
           setCurrent(block);
@@ -198,7 +192,7 @@ int32_t TLzDriverStatementModel::SplitMssql() {
       case ssStatement: {
         if (T->TokenType == ttSemicolon) {
           TSourceToken* next = NextSignificant(list, i);
-          if (IsIfOrWhile(CurrentStatement) && next != nullptr && next->TokenCode == tcElse) {
+          if (IsIfOrWhile(CurrentStatement) && next != nullptr && next->TokenCode == kwElse) {
             add(T);
           } else {
             SplitterState = ssBetween;
@@ -239,13 +233,13 @@ int32_t TLzDriverStatementModel::SplitMssql() {
           break;
         }
         add(T);
-        if (T->TokenCode == tcBegin && IsIfOrWhile(CurrentStatement)) {
+        if (T->TokenCode == kwBegin && IsIfOrWhile(CurrentStatement)) {
           SplitterState = ssBlock;
           blockDepth = 0;
         }
-        if (T->TokenCode == tcCase) ++caseDepth;
-        if (T->TokenCode == tcEnd && caseDepth > 0) --caseDepth;
-        if (T->TokenCode == tcElse && IsIfOrWhile(CurrentStatement) && caseDepth == 0)
+        if (T->TokenCode == kwCase) ++caseDepth;
+        if (T->TokenCode == kwEnd && caseDepth > 0) --caseDepth;
+        if (T->TokenCode == kwElse && IsIfOrWhile(CurrentStatement) && caseDepth == 0)
           CurrentStatement->NodeMark = 1;
         break;
       }
@@ -261,7 +255,7 @@ int32_t TLzDriverStatementModel::SplitMssql() {
           break;
         }
         add(T);
-        if (T->TokenCode == tcBegin) SplitterState = ssBlock;
+        if (T->TokenCode == kwBegin) SplitterState = ssBlock;
         break;
       }
 
@@ -290,11 +284,11 @@ int32_t TLzDriverStatementModel::SplitMssql() {
         }
         R.reset();
         add(T);
-        if (T->TokenCode == tcBegin) {
+        if (T->TokenCode == kwBegin) {
           if (!IsBlockOpenerWord(NextSignificant(list, i))) ++blockDepth;
-        } else if (T->TokenCode == tcCase) {
+        } else if (T->TokenCode == kwCase) {
           ++blockDepth;
-        } else if (T->TokenCode == tcEnd) {
+        } else if (T->TokenCode == kwEnd) {
           TSourceToken* next = NextSignificant(list, i);
           if (next != nullptr && next->TokenCode == tcConversation) {
             // END CONVERSATION closes no block.
@@ -303,11 +297,11 @@ int32_t TLzDriverStatementModel::SplitMssql() {
           } else {
             bool elseFollows = false;
             if (IsIfOrWhile(CurrentStatement) && next != nullptr) {
-              if (next->TokenCode == tcElse) {
+              if (next->TokenCode == kwElse) {
                 elseFollows = true;
               } else if (next->TokenType == ttSemicolon) {
                 TSourceToken* afterSemicolon = NextSignificant(list, next->ListIndex);
-                elseFollows = afterSemicolon != nullptr && afterSemicolon->TokenCode == tcElse;
+                elseFollows = afterSemicolon != nullptr && afterSemicolon->TokenCode == kwElse;
               }
             }
             if (elseFollows) {
@@ -330,7 +324,7 @@ int32_t TLzDriverStatementModel::SplitMssql() {
         R.reset();
         add(T);
         if ((T->TokenCode == tcTry || T->TokenCode == tcCatch) && prevSignificant != nullptr &&
-            prevSignificant->TokenCode == tcEnd) {
+            prevSignificant->TokenCode == kwEnd) {
           if (tryDepth == 0) {
             append(CurrentStatement);
             SplitterState = ssBetween;

@@ -122,8 +122,8 @@ inline void CheckPositionRows(const std::vector<Scanned>& got, const std::vector
   }
 }
 
-// A line much longer than the runtime's initial buffers, holding a string
-// longer than the push-back limit of the original design: "select", a blank,
+// A line much longer than the runtime's initial buffers, holding a string far
+// longer than any fixed-size push-back or match buffer would hold: "select", a blank,
 // the string (700,002 characters), then 20,000 "a+" and "1". Its tokens are
 // returned after checking the string and that they give back the text.
 template <class TLexer>
@@ -137,7 +137,7 @@ std::vector<Scanned> CheckLongLine(const std::function<WideString(const Scanned&
   EXPECT_EQ(joined, text);
   EXPECT_GE(got.size(), 5u);
   if (got.size() >= 5) {
-    EXPECT_EQ(got[2].Code, 262);
+    EXPECT_EQ(got[2].Code, cString);
     EXPECT_EQ(got[2].Text.size(), 700002u);
   }
   return got;
@@ -150,12 +150,22 @@ void CheckNulIsAStrayCharacter(const WideString& withNul) {
   const std::vector<Scanned> got = ScanAll<TLexer>(WideString(u"a\0b", 3));
   ASSERT_EQ(got.size(), 3u) << Show(got);
   EXPECT_EQ(got[1].Text, WideString(1, u'\0'));
-  EXPECT_EQ(got[1].Code, 274);
-  EXPECT_EQ(got[1].Type, 42);
+  EXPECT_EQ(got[1].Code, cUnknownChar);
+  EXPECT_EQ(got[1].Type, ttOtherChar);
   EXPECT_EQ(got[2].Text, u"b");
   const std::vector<Scanned> inLiteral = ScanAll<TLexer>(withNul);
   ASSERT_EQ(inLiteral.size(), 1u) << Show(inLiteral);
   EXPECT_EQ(inLiteral[0].Text, withNul);
+}
+
+// Scans Open (a literal still open at the end of the input), checks that the
+// scanner is back in its start state, and returns the tokens of Next scanned
+// by the same scanner.
+template <class TLexer>
+std::vector<Scanned> ScanAfterOpenLiteral(TLexer& lexer, WideStringView open, WideStringView next) {
+  ScanAll(lexer, open);
+  EXPECT_EQ(lexer.GetStartState(), 0);
+  return ScanAll(lexer, next);
 }
 
 // After a string open at the end of the input the scanner is back in its
@@ -163,11 +173,9 @@ void CheckNulIsAStrayCharacter(const WideString& withNul) {
 template <class TLexer>
 void CheckUsableAfterOpenLiteral() {
   TLexer lexer;
-  ScanAll(lexer, u"'open");
-  EXPECT_EQ(lexer.GetStartState(), 0);
-  const std::vector<Scanned> again = ScanAll(lexer, u"a");
+  const std::vector<Scanned> again = ScanAfterOpenLiteral(lexer, u"'open", u"a");
   ASSERT_EQ(again.size(), 1u);
-  EXPECT_EQ(again[0].Code, 264);
+  EXPECT_EQ(again[0].Code, cIdentifier);
 }
 
 // The line and column (both from 1, columns in UTF-16 units) of every offset

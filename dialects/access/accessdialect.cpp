@@ -2,6 +2,7 @@
 // parser yet). The library's link options force this file into every binary
 // that links it.
 #include "core/parserfactory.h"
+#include "dialects/access/accesscodes.h"
 #include "dialects/access/lzlexmsaccess.h"
 
 extern "C" void TessaroRegisterMsaccessDialect() {

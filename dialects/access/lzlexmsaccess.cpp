@@ -5,11 +5,8 @@
 
 namespace lzlexmsaccess {
 
-#define TESSARO_KEYWORD(word, code, cls) {#word, code, cls},
-const TLzKeywordRow kKeywords[] = {
-#include "dialects/access/lzkeywordsmsaccess.inc"
-};
-#undef TESSARO_KEYWORD
+#define TESSARO_KEYWORD_TABLE "dialects/access/lzkeywordsmsaccess.inc"
+#include "core/lzkeywordrows.inc"
 
 // "<<" and ">>" are re-coded but stay typed as operators.
 constexpr TLzOperatorCode kOperators[] = {
@@ -18,21 +15,13 @@ constexpr TLzOperatorCode kOperators[] = {
     {u"..", TLzLexerMsaccess::cDoubleDot, ttMultiCharOperator},
 };
 
-static_assert(MsaccessLexTables::NORMAL == TLzCustomLexer::scNormal &&
-              MsaccessLexTables::COMMENT == TLzCustomLexer::scComment &&
-              MsaccessLexTables::DQUOTE == TLzCustomLexer::scDoubleQuote &&
-              MsaccessLexTables::STRING == TLzCustomLexer::scString);
-
 }  // namespace lzlexmsaccess
 
-TLzLexerMsaccess::TLzLexerMsaccess() { RegisterKeywords(); }
+template class TLzDialectLexer<TLzLexerMsaccess>;
 
-void TLzLexerMsaccess::RegisterKeywords() {
-  TLzCustomLexer::RegisterKeywords();
-  AddKeywordRows(lzlexmsaccess::kKeywords);
-}
-
-int32_t TLzLexerMsaccess::Scan() { return RunAutomaton(*this, MsaccessLexTables::Tables); }
+TLzLexerMsaccess::TLzLexerMsaccess()
+    : TLzDialectLexer(u"TLzLexerMsaccess", MsaccessLexTables::Tables, lzlexmsaccess::kKeywords,
+                      lzlexmsaccess::kOperators) {}
 
 // A run of operator characters.
 void TLzLexerMsaccess::ScanOperatorRun() {
@@ -53,14 +42,12 @@ void TLzLexerMsaccess::ScanOperatorRun() {
   ReturnOperatorRun(n, u",()[].;$:+-*/%^<>=", u":@", cOperator);
 }
 
-int32_t TLzLexerMsaccess::NextToken(TSourceToken& Token) {
-  int32_t code = FillToken(Token, TLzLexerMsaccess::Scan());
+int32_t TLzLexerMsaccess::TypeToken(TSourceToken& Token, int32_t Code) {
+  int32_t code = Code;
   switch (code) {
-    case 0: return 0;
     case u'[': Token.TokenType = ttOtherChar; break;
     case cVariable: Token.TokenType = ttSubstitutionVariable; break;
-    default: code = ClassifyToken(Token, code, lzlexmsaccess::kOperators); break;
+    default: code = TypeShared(Token, code); break;
   }
-  Token.TokenCode = code;
   return code;
 }

@@ -12,30 +12,18 @@
 #include "core/lzlexlib.h"
 #include "platform/wstr.h"
 
-class TLzLexerMsaccess : public TLzCustomLexer {
+class TLzLexerMsaccess : public TLzDialectLexer<TLzLexerMsaccess> {
  public:
-  // Access's own token codes (the shared ones are the runtime's; keywords have
-  // codes from 301 to 586).
-  static constexpr int32_t cDoubleDot = 269;   // ..
-  static constexpr int32_t cShiftLeft = 270;   // <<
-  static constexpr int32_t cShiftRight = 271;  // >>
-  static constexpr int32_t cVariable = 275;    // @name
-
+  // Access has no token codes of its own beyond its keywords (codes 301 to
+  // 586); the shared ones are in core/lzcodes.h.
   TLzLexerMsaccess();
-  ~TLzLexerMsaccess() override = default;
 
-  WideString ClassName() const override { return u"TLzLexerMsaccess"; }
-
-  void RegisterKeywords() override;
-  int32_t Scan() override;
-  int32_t NextToken(TSourceToken& Token) override;
-
-  // Generated from lzlexmsaccess.l.
-  void RunScanAction(int32_t Rule);
-  bool RunEofAction(int32_t Condition);
+  // Rule actions from lzlexmsaccess.l, the operator-run action and the typing of
+  // its own tokens.
+  TESSARO_DIALECT_SCANNER_MEMBERS;
 
   int32_t KeywordCode = 0;
-
- private:
-  void ScanOperatorRun();
 };
+
+// Compiled once, in lzlexmsaccess.cpp.
+extern template class TLzDialectLexer<TLzLexerMsaccess>;

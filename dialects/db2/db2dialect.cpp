@@ -2,6 +2,7 @@
 // parser yet). The library's link options force this file into every binary
 // that links it.
 #include "core/parserfactory.h"
+#include "dialects/db2/db2codes.h"
 #include "dialects/db2/lzlexdb2.h"
 
 extern "C" void TessaroRegisterDb2Dialect() {

@@ -5,55 +5,34 @@
 
 namespace lzlexdb2 {
 
-#define TESSARO_KEYWORD(word, code, cls) {#word, code, cls},
-const TLzKeywordRow kKeywords[] = {
-#include "dialects/db2/lzkeywordsdb2.inc"
-};
-#undef TESSARO_KEYWORD
+#define TESSARO_KEYWORD_TABLE "dialects/db2/lzkeywordsdb2.inc"
+#include "core/lzkeywordrows.inc"
 
 constexpr TLzOperatorCode kOperators[] = {
     {u"->", TLzLexerdb2::cArrow, ttDialectClass46},
     {u"..", TLzLexerdb2::cDoubleDot, ttMultiCharOperator},
 };
 
-static_assert(Db2LexTables::NORMAL == TLzCustomLexer::scNormal &&
-              Db2LexTables::COMMENT == TLzCustomLexer::scComment &&
-              Db2LexTables::DQUOTE == TLzCustomLexer::scDoubleQuote &&
-              Db2LexTables::STRING == TLzCustomLexer::scString);
-
 }  // namespace lzlexdb2
 
-TLzLexerdb2::TLzLexerdb2() { RegisterKeywords(); }
+template class TLzDialectLexer<TLzLexerdb2>;
 
-void TLzLexerdb2::RegisterKeywords() {
-  TLzCustomLexer::RegisterKeywords();
-  AddKeywordRows(lzlexdb2::kKeywords);
-}
-
-int32_t TLzLexerdb2::Scan() { return RunAutomaton(*this, Db2LexTables::Tables); }
+TLzLexerdb2::TLzLexerdb2()
+    : TLzDialectLexer(u"TLzLexerdb2", Db2LexTables::Tables, lzlexdb2::kKeywords,
+                      lzlexdb2::kOperators) {}
 
 // A run of operator characters.
 void TLzLexerdb2::ScanOperatorRun() {
-  if (StartCondition == scComment) {
-    OperatorRunInComment();
-    return;
-  }
-  if (StartCondition == scString) {
-    // String text before a backslash: the first character is text, the rest is
-    // scanned again.
-    TruncateMatch(1);
-    Collect();
-    return;
-  }
+  // In a string: text before a backslash.
+  if (OperatorRunInCommentOrString()) return;
   const WideStringView run = MatchText;
   const size_t n = WithoutTrailingSigns(run, CommentOpenerCut(run));
   ReturnOperatorRun(n, u",()[].;$:+-*/%^<>=", u"&:?", cOperator);
 }
 
-int32_t TLzLexerdb2::NextToken(TSourceToken& Token) {
-  int32_t code = FillToken(Token, TLzLexerdb2::Scan());
+int32_t TLzLexerdb2::TypeToken(TSourceToken& Token, int32_t Code) {
+  int32_t code = Code;
   switch (code) {
-    case 0: return 0;
     case u'@':
       Token.TokenType = ttAtSign;
       if (DelimiterChar == u'@') {
@@ -77,10 +56,9 @@ int32_t TLzLexerdb2::NextToken(TSourceToken& Token) {
         Token.TokenType = ttDialectClass27;
         break;
       }
-      code = ClassifyToken(Token, code, lzlexdb2::kOperators);
+      code = TypeShared(Token, code);
       break;
-    default: code = ClassifyToken(Token, code, lzlexdb2::kOperators); break;
+    default: code = TypeShared(Token, code); break;
   }
-  Token.TokenCode = code;
   return code;
 }

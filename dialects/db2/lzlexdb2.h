@@ -12,30 +12,21 @@
 #include "core/lzlexlib.h"
 #include "platform/wstr.h"
 
-class TLzLexerdb2 : public TLzCustomLexer {
+class TLzLexerdb2 : public TLzDialectLexer<TLzLexerdb2> {
  public:
   // DB2's own token codes (the shared ones are the runtime's; keywords have
   // codes from 301 to 1149).
-  static constexpr int32_t cDoubleDot = 269;  // ..
   static constexpr int32_t cLabel = 279;      // name:
   static constexpr int32_t cArrow = 280;      // ->
-  static constexpr int32_t cOuterJoin = 289;  // (+)
 
   TLzLexerdb2();
-  ~TLzLexerdb2() override = default;
 
-  WideString ClassName() const override { return u"TLzLexerdb2"; }
-
-  void RegisterKeywords() override;
-  int32_t Scan() override;
-  int32_t NextToken(TSourceToken& Token) override;
-
-  // Generated from lzlexdb2.l.
-  void RunScanAction(int32_t Rule);
-  bool RunEofAction(int32_t Condition);
+  // Rule actions from lzlexdb2.l, the operator-run action and the typing of
+  // its own tokens.
+  TESSARO_DIALECT_SCANNER_MEMBERS;
 
   int32_t KeywordCode = 0;
-
- private:
-  void ScanOperatorRun();
 };
+
+// Compiled once, in lzlexdb2.cpp.
+extern template class TLzDialectLexer<TLzLexerdb2>;

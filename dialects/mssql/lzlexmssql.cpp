@@ -17,11 +17,8 @@ const TGlobalVariable kGlobalVariables[] = {
 };
 #undef TESSARO_GLOBAL_VARIABLE
 
-#define TESSARO_KEYWORD(word, code, cls) {#word, code, cls},
-const TLzKeywordRow kKeywords[] = {
-#include "dialects/mssql/lzkeywordsmssql.inc"
-};
-#undef TESSARO_KEYWORD
+#define TESSARO_KEYWORD_TABLE "dialects/mssql/lzkeywordsmssql.inc"
+#include "core/lzkeywordrows.inc"
 
 constexpr TLzOperatorCode kOperators[] = {
     {u"<<", TLzLexerMssql::cShiftLeft, ttShiftLeft},
@@ -29,11 +26,6 @@ constexpr TLzOperatorCode kOperators[] = {
     {u"*=", TLzLexerMssql::cStarEquals, ttMultiCharOperator},
     {u"=*", TLzLexerMssql::cEqualsStar, ttMultiCharOperator},
 };
-
-static_assert(MssqlLexTables::NORMAL == TLzCustomLexer::scNormal &&
-              MssqlLexTables::COMMENT == TLzCustomLexer::scComment &&
-              MssqlLexTables::DQUOTE == TLzCustomLexer::scDoubleQuote &&
-              MssqlLexTables::STRING == TLzCustomLexer::scString);
 
 bool IsTwoCharComparison(WideStringView text) {
   return text == u"<=" || text == u"<>" || text == u">=" || text == u"!=" || text == u"!<" ||
@@ -50,12 +42,11 @@ size_t LeadingComparisonLength(WideStringView run) {
 
 }  // namespace lzlexmssql
 
-TLzLexerMssql::TLzLexerMssql() { RegisterKeywords(); }
+template class TLzDialectLexer<TLzLexerMssql>;
 
-void TLzLexerMssql::RegisterKeywords() {
-  TLzCustomLexer::RegisterKeywords();
-  AddKeywordRows(lzlexmssql::kKeywords);
-}
+TLzLexerMssql::TLzLexerMssql()
+    : TLzDialectLexer(u"TLzLexerMssql", MssqlLexTables::Tables, lzlexmssql::kKeywords,
+                      lzlexmssql::kOperators) {}
 
 bool TLzLexerMssql::FindGlobalVariable(WideStringView Text, int32_t& Code) const {
   if (Text.size() < 3 || Text[0] != u'@' || Text[1] != u'@') return false;
@@ -68,8 +59,6 @@ bool TLzLexerMssql::FindGlobalVariable(WideStringView Text, int32_t& Code) const
   }
   return false;
 }
-
-int32_t TLzLexerMssql::Scan() { return RunAutomaton(*this, MssqlLexTables::Tables); }
 
 // After a run of string text: a line feed joins the run; a backslash joins it
 // with the character after it, except a quote, which stays for the next match.
@@ -151,14 +140,14 @@ void TLzLexerMssql::ScanOperatorRun() {
     code = first;
   } else if (n >= 2 && IsOneOf(run[n - 2], u"*+-/<=>") &&
              (run[n - 1] == u':' || run[n - 1] == u'.')) {
-    code = n == 2 ? first : cOperator;
+    code = n == 2 ? first : int32_t{cOperator};
     --n;
   } else if (n >= 2 && run[n - 1] == u'@') {
     if (n == 2) {
       n = 1;
       code = first;
     } else if (run[n - 2] == u'@') {
-      code = n == 3 ? first : cOperator;
+      code = n == 3 ? first : int32_t{cOperator};
       n -= 2;
     } else {
       --n;
@@ -177,10 +166,9 @@ void TLzLexerMssql::ScanOperatorRun() {
   ReturnToken(code);
 }
 
-int32_t TLzLexerMssql::NextToken(TSourceToken& Token) {
-  int32_t code = FillToken(Token, TLzLexerMssql::Scan());
+int32_t TLzLexerMssql::TypeToken(TSourceToken& Token, int32_t Code) {
+  int32_t code = Code;
   switch (code) {
-    case 0: return 0;
     case u'&':
     case u'|':
     case u'~': Token.TokenType = ttAmpersandBarTilde; break;
@@ -193,9 +181,8 @@ int32_t TLzLexerMssql::NextToken(TSourceToken& Token) {
         Token.TokenType = ttKeyword;  // a global variable
         break;
       }
-      code = ClassifyToken(Token, code, lzlexmssql::kOperators);
+      code = TypeShared(Token, code);
       break;
   }
-  Token.TokenCode = code;
   return code;
 }

@@ -11,31 +11,21 @@
 #include "core/lzlexlib.h"
 #include "platform/wstr.h"
 
-class TLzLexerMssql : public TLzCustomLexer {
+class TLzLexerMssql : public TLzDialectLexer<TLzLexerMssql> {
  public:
   // SQL Server's own token codes (the shared ones are the runtime's; keywords
   // have codes from 301, global variables 1122-1154).
   static constexpr int32_t cReal = cNumber;     // 261
-  static constexpr int32_t cShiftLeft = 270;    // <<
-  static constexpr int32_t cShiftRight = 271;   // >>
-  static constexpr int32_t cVariable = 275;
   static constexpr int32_t cLabel = 276;
   static constexpr int32_t cStarEquals = 277;   // *=
   static constexpr int32_t cEqualsStar = 278;   // =*
   static constexpr int32_t cDoubleColon = 290;  // ::
 
   TLzLexerMssql();
-  ~TLzLexerMssql() override = default;
 
-  WideString ClassName() const override { return u"TLzLexerMssql"; }
-
-  void RegisterKeywords() override;
-  int32_t Scan() override;
-  int32_t NextToken(TSourceToken& Token) override;
-
-  // Generated from lzlexmssql.l.
-  void RunScanAction(int32_t Rule);
-  bool RunEofAction(int32_t Condition);
+  // Rule actions from lzlexmssql.l, the operator-run action and the typing of
+  // its own tokens.
+  TESSARO_DIALECT_SCANNER_MEMBERS;
 
   // "@@" and a name of the global-variable table (case-insensitive).
   bool FindGlobalVariable(WideStringView Text, int32_t& Code) const;
@@ -53,7 +43,9 @@ class TLzLexerMssql : public TLzCustomLexer {
   // Rule action helpers.
   void ScanStringRunEnd();
   void CollectDoubledOrClose(WideChar Closer);
-  void ScanOperatorRun();
   void ScanVariable();
   void ScanLabel();
 };
+
+// Compiled once, in lzlexmssql.cpp.
+extern template class TLzDialectLexer<TLzLexerMssql>;

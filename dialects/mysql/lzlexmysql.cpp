@@ -5,31 +5,20 @@
 
 namespace lzlexmysql {
 
-#define TESSARO_KEYWORD(word, code, cls) {#word, code, cls},
-const TLzKeywordRow kKeywords[] = {
-#include "dialects/mysql/lzkeywordsmysql.inc"
-};
-#undef TESSARO_KEYWORD
+#define TESSARO_KEYWORD_TABLE "dialects/mysql/lzkeywordsmysql.inc"
+#include "core/lzkeywordrows.inc"
 
 constexpr TLzOperatorCode kOperators[] = {
     {u"..", TLzLexerMySQL::cDoubleDot, ttMultiCharOperator},
 };
 
-static_assert(MySqlLexTables::NORMAL == TLzCustomLexer::scNormal &&
-              MySqlLexTables::COMMENT == TLzCustomLexer::scComment &&
-              MySqlLexTables::DQUOTE == TLzCustomLexer::scDoubleQuote &&
-              MySqlLexTables::STRING == TLzCustomLexer::scString);
-
 }  // namespace lzlexmysql
 
-TLzLexerMySQL::TLzLexerMySQL() { RegisterKeywords(); }
+template class TLzDialectLexer<TLzLexerMySQL>;
 
-void TLzLexerMySQL::RegisterKeywords() {
-  TLzCustomLexer::RegisterKeywords();
-  AddKeywordRows(lzlexmysql::kKeywords);
-}
-
-int32_t TLzLexerMySQL::Scan() { return RunAutomaton(*this, MySqlLexTables::Tables); }
+TLzLexerMySQL::TLzLexerMySQL()
+    : TLzDialectLexer(u"TLzLexerMySQL", MySqlLexTables::Tables, lzlexmysql::kKeywords,
+                      lzlexmysql::kOperators) {}
 
 // A run of operator characters.
 void TLzLexerMySQL::ScanOperatorRun() {
@@ -44,14 +33,12 @@ void TLzLexerMySQL::ScanOperatorRun() {
   ReturnOperatorRun(n, u",()[].;$:+-*/%^<>=", u":@", cOperator);
 }
 
-int32_t TLzLexerMySQL::NextToken(TSourceToken& Token) {
-  int32_t code = FillToken(Token, TLzLexerMySQL::Scan());
+int32_t TLzLexerMySQL::TypeToken(TSourceToken& Token, int32_t Code) {
+  int32_t code = Code;
   switch (code) {
-    case 0: return 0;
     case cVariable: Token.TokenType = ttSubstitutionVariable; break;
     case cLabel: Token.TokenType = ttIdentifier; break;
-    default: code = ClassifyToken(Token, code, lzlexmysql::kOperators); break;
+    default: code = TypeShared(Token, code); break;
   }
-  Token.TokenCode = code;
   return code;
 }

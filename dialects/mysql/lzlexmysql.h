@@ -13,29 +13,20 @@
 #include "core/lzlexlib.h"
 #include "platform/wstr.h"
 
-class TLzLexerMySQL : public TLzCustomLexer {
+class TLzLexerMySQL : public TLzDialectLexer<TLzLexerMySQL> {
  public:
   // MySQL's own token codes (the shared ones are the runtime's; keywords have
   // codes from 301 to 1018).
-  static constexpr int32_t cDoubleDot = 269;  // ..
-  static constexpr int32_t cVariable = 275;   // @name, ?name
   static constexpr int32_t cLabel = 282;      // name:
 
   TLzLexerMySQL();
-  ~TLzLexerMySQL() override = default;
 
-  WideString ClassName() const override { return u"TLzLexerMySQL"; }
-
-  void RegisterKeywords() override;
-  int32_t Scan() override;
-  int32_t NextToken(TSourceToken& Token) override;
-
-  // Generated from lzlexmysql.l.
-  void RunScanAction(int32_t Rule);
-  bool RunEofAction(int32_t Condition);
+  // Rule actions from lzlexmysql.l, the operator-run action and the typing of
+  // its own tokens.
+  TESSARO_DIALECT_SCANNER_MEMBERS;
 
   int32_t KeywordCode = 0;
-
- private:
-  void ScanOperatorRun();
 };
+
+// Compiled once, in lzlexmysql.cpp.
+extern template class TLzDialectLexer<TLzLexerMySQL>;

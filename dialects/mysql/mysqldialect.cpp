@@ -2,6 +2,7 @@
 // parser yet). The library's link options force this file into every binary
 // that links it.
 #include "core/parserfactory.h"
+#include "dialects/mysql/mysqlcodes.h"
 #include "dialects/mysql/lzlexmysql.h"
 
 extern "C" void TessaroRegisterMysqlDialect() {

@@ -6,11 +6,8 @@
 
 namespace lzlexoracle {
 
-#define TESSARO_KEYWORD(word, code, cls) {#word, code, cls},
-const TLzKeywordRow kKeywords[] = {
-#include "dialects/oracle/lzkeywordsoracle.inc"
-};
-#undef TESSARO_KEYWORD
+#define TESSARO_KEYWORD_TABLE "dialects/oracle/lzkeywordsoracle.inc"
+#include "core/lzkeywordrows.inc"
 
 constexpr TLzOperatorCode kOperators[] = {
     {u"<<", TLzLexerOracle::cShiftLeft, ttShiftLeft},
@@ -20,23 +17,15 @@ constexpr TLzOperatorCode kOperators[] = {
 
 constexpr WideStringView kPunctuation = u",()[].;$:+-*/%^<>=!";
 
-static_assert(OracleLexTables::NORMAL == TLzCustomLexer::scNormal &&
-              OracleLexTables::COMMENT == TLzCustomLexer::scComment &&
-              OracleLexTables::DQUOTE == TLzCustomLexer::scDoubleQuote &&
-              OracleLexTables::STRING == TLzCustomLexer::scString);
-
 }  // namespace lzlexoracle
 
-TLzLexerOracle::TLzLexerOracle() { RegisterKeywords(); }
+template class TLzDialectLexer<TLzLexerOracle>;
 
-void TLzLexerOracle::RegisterKeywords() {
-  TLzCustomLexer::RegisterKeywords();
-  AddKeywordRows(lzlexoracle::kKeywords);
-}
+TLzLexerOracle::TLzLexerOracle()
+    : TLzDialectLexer(u"TLzLexerOracle", OracleLexTables::Tables, lzlexoracle::kKeywords,
+                      lzlexoracle::kOperators) {}
 
 bool TLzLexerOracle::IsPunctuationChar(WideChar Ch) { return IsOneOf(Ch, lzlexoracle::kPunctuation); }
-
-int32_t TLzLexerOracle::Scan() { return RunAutomaton(*this, OracleLexTables::Tables); }
 
 // "/*" inside a comment: only a hint opener "/*+" alone opens a nested level;
 // any other "/*" is comment text.
@@ -81,15 +70,7 @@ void TLzLexerOracle::LiteralRun() {
 
 // A run of operator characters.
 void TLzLexerOracle::ScanOperatorRun() {
-  if (StartCondition == scComment) {
-    OperatorRunInComment();
-    return;
-  }
-  if (StartCondition == scString) {
-    TruncateMatch(1);
-    Collect();
-    return;
-  }
+  if (OperatorRunInCommentOrString()) return;
   const WideStringView run = MatchText;
   const size_t slashStar = run.find(u"/*");
   const size_t dashes = run.find(u"--");
@@ -100,10 +81,9 @@ void TLzLexerOracle::ScanOperatorRun() {
   ReturnOperatorRun(n, lzlexoracle::kPunctuation, u".:&", cConcat);
 }
 
-int32_t TLzLexerOracle::NextToken(TSourceToken& Token) {
-  int32_t code = FillToken(Token, TLzLexerOracle::Scan());
+int32_t TLzLexerOracle::TypeToken(TSourceToken& Token, int32_t Code) {
+  int32_t code = Code;
   switch (code) {
-    case 0: return 0;
     case cConcat: Token.TokenType = ttDialectClass55; break;
     case cOuterJoin: Token.TokenType = ttMultiCharOperator; break;
     case cBindVariable: {
@@ -124,8 +104,7 @@ int32_t TLzLexerOracle::NextToken(TSourceToken& Token) {
       Token.SourceCode = std::move(joined);
       break;
     }
-    default: code = ClassifyToken(Token, code, lzlexoracle::kOperators); break;
+    default: code = TypeShared(Token, code); break;
   }
-  Token.TokenCode = code;
   return code;
 }

@@ -15,28 +15,17 @@
 #include "core/lzlexlib.h"
 #include "platform/wstr.h"
 
-class TLzLexerOracle : public TLzCustomLexer {
+class TLzLexerOracle : public TLzDialectLexer<TLzLexerOracle> {
  public:
   // Oracle's own token codes (the shared ones are the runtime's; keywords have
   // codes from 301 to 1067).
-  static constexpr int32_t cDoubleDot = 269;   // ..
-  static constexpr int32_t cShiftLeft = 270;   // <<
-  static constexpr int32_t cShiftRight = 271;  // >>
   static constexpr int32_t cConcat = 283;      // ||
-  static constexpr int32_t cOuterJoin = 289;   // (+)
 
   TLzLexerOracle();
-  ~TLzLexerOracle() override = default;
 
-  WideString ClassName() const override { return u"TLzLexerOracle"; }
-
-  void RegisterKeywords() override;
-  int32_t Scan() override;
-  int32_t NextToken(TSourceToken& Token) override;
-
-  // Generated from lzlexoracle.l.
-  void RunScanAction(int32_t Rule);
-  bool RunEofAction(int32_t Condition);
+  // Rule actions from lzlexoracle.l, the operator-run action and the typing of
+  // its own tokens.
+  TESSARO_DIALECT_SCANNER_MEMBERS;
 
   // One of , ( ) [ ] . ; $ : + - * / % ^ < > = !
   static bool IsPunctuationChar(WideChar Ch);
@@ -52,5 +41,7 @@ class TLzLexerOracle : public TLzCustomLexer {
   void NestHintComment();
   void LiteralLineBreak();
   void LiteralRun();
-  void ScanOperatorRun();
 };
+
+// Compiled once, in lzlexoracle.cpp.
+extern template class TLzDialectLexer<TLzLexerOracle>;

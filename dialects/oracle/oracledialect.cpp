@@ -2,6 +2,7 @@
 // parser yet). The library's link options force this file into every binary
 // that links it.
 #include "core/parserfactory.h"
+#include "dialects/oracle/oraclecodes.h"
 #include "dialects/oracle/lzlexoracle.h"
 
 extern "C" void TessaroRegisterOracleDialect() {

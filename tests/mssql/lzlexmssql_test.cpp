@@ -278,9 +278,8 @@ TEST(MssqlScanner, CorpusPositions) {
 
 TEST(MssqlScanner, ResetBetweenInputsAndEndState) {
   TLzLexerMssql lexer;
-  ScanAll(lexer, u"/* open");
-  EXPECT_EQ(lexer.GetStartState(), 0);
-  const std::vector<Scanned> second = ScanAll(lexer, u"x\r\ny");
+  const std::vector<Scanned> second =
+      scannertest::ScanAfterOpenLiteral(lexer, u"/* open", u"x\r\ny");
   ASSERT_EQ(second.size(), 3u);
   EXPECT_EQ(second[0].Line, 1);
   EXPECT_EQ(second[2].Line, 2);

@@ -209,6 +209,28 @@ TEST(MySqlScanner, CommentsStringsAndNames) {
   });
 }
 
+// A backquote inside a string is string text: it opens no quoted name, so the
+// string still ends at its own quote and what follows is scanned as usual.
+TEST(MySqlScanner, BackquoteInsideAStringIsText) {
+  constexpr int32_t kString = TLzLexerMySQL::cString;
+  constexpr int32_t kName = TLzLexerMySQL::cIdentifier;
+  constexpr int32_t kBlank = TLzLexerMySQL::cWhiteSpace;
+  Check({
+      {u"'a`b' c", {{u"'a`b'", kString, ttSingleQuoteString}, {u" ", kBlank, ttWhiteSpace},
+                    {u"c", kName, ttIdentifier}}},
+      {u"'`' `x`", {{u"'`'", kString, ttSingleQuoteString}, {u" ", kBlank, ttWhiteSpace},
+                    {u"`x`", kName, ttIdentifier}}},
+      {u"'``'", {{u"'``'", kString, ttSingleQuoteString}}},
+      {u"'x`y''z`'", {{u"'x`y''z`'", kString, ttSingleQuoteString}}},
+      {u"'\\`'", {{u"'\\`'", kString, ttSingleQuoteString}}},
+      {u"N'`a' b", {{u"N'`a'", kString, ttSingleQuoteString}, {u" ", kBlank, ttWhiteSpace},
+                    {u"b", kName, ttIdentifier}}},
+      {u"'a\n`\nb'", {{u"'a\n`\nb'", kString, ttSingleQuoteString}}},
+      // Open at the end of the input: the rest is the string, not a name.
+      {u"'a`b", {{u"'a`b", kString, ttSingleQuoteString}}},
+  });
+}
+
 // A backslash escapes the character after it in a string, the quote included.
 TEST(MySqlScanner, BackslashEscapes) {
   Check({

@@ -221,6 +221,27 @@ TEST_F(SplitDelimitedTest, Db2Scripts) {
   });
 }
 
+// A line-continuation backslash is a line-break token: layout, which neither
+// starts a statement nor ends one.
+TEST_F(SplitDelimitedTest, Db2BackslashIsLayout) {
+  const Case cases[] = {
+      {u"select 1 from t;\\ select 2 from t;", "TSelectSqlStatement:2 TSelectSqlStatement:2"},
+      {u"\\ select 1 from t@", "TSelectSqlStatement:2"},
+      {u"select 1 \\\r\n from t; select 2 from t;", "TSelectSqlStatement:2 TSelectSqlStatement:2"},
+      {u"CREATE PROCEDURE p() BEGIN \\ SELECT 1 FROM t; END@ \\ SELECT 2 FROM t@",
+       "TDb2CreateProcedure:495 TSelectSqlStatement:2"},
+  };
+  for (const Case& c : cases) {
+    const std::string text = WideToUtf8(c.Text);
+    EXPECT_EQ(Split(DbVDB2, c.Text), 0) << text << ": " << WideToUtf8(Driver->ErrorMessages());
+    EXPECT_EQ(Describe(Statements()), c.Statements) << text;
+    EXPECT_EQ(CheckCoverage(*Driver->SourceTokenList(), Statements()), "") << text;
+  }
+  // The token itself stays a line break with the text CR LF.
+  Split(DbVDB2, u"select 1 from t;\\ select 2 from t;");
+  EXPECT_EQ(Find(u"\r\n")->TokenCode, cLineBreak);
+}
+
 TEST_F(SplitDelimitedTest, Db2Terminators) {
   Split(DbVDB2, u"CREATE PROCEDURE p() BEGIN SELECT 1 FROM t; END@");
   ASSERT_EQ(Statements()->Count(), 1);

@@ -132,6 +132,11 @@ inline std::string Describe(TLzStatementList* List) {
 // the tokens before it are separators. Returns a description of the first
 // fault, empty when there is none.
 inline std::string CheckCoverage(TSourceTokenList& Tokens, TLzStatementList* List) {
+  // Layout (a DB2 backslash is a line-break token of its own type) and semicolons
+  // may stay outside every statement before the first one.
+  auto outside = [](const TSourceToken* t) {
+    return t->IsSolid() && t->TokenType != ttSemicolon && t->TokenCode != cLineBreak;
+  };
   int next = -1;
   for (int i = 0; i < List->Count(); ++i) {
     const TSourceTokenList& own = List->GetStatements(i)->SourceTokenList;
@@ -139,7 +144,7 @@ inline std::string CheckCoverage(TSourceTokenList& Tokens, TLzStatementList* Lis
       if (next == -1) {
         for (int k = 0; k < t->ListIndex; ++k) {
           TSourceToken* before = Tokens.GetSourceTokens(k);
-          if (before->IsSolid() && before->TokenType != ttSemicolon)
+          if (outside(before))
             return "token " + std::to_string(k) + " before the first statement";
         }
         next = t->ListIndex;
@@ -152,7 +157,7 @@ inline std::string CheckCoverage(TSourceTokenList& Tokens, TLzStatementList* Lis
   }
   if (next == -1) {
     for (TSourceToken* t : Tokens.Items)
-      if (t->IsSolid() && t->TokenType != ttSemicolon) return "no statement";
+      if (outside(t)) return "no statement";
     return std::string();
   }
   if (next != Tokens.GetCount())

@@ -822,6 +822,14 @@ def generate(spec, auto, source_path, out_dir, stem):
     c.append('')
     c.append('using namespace %s;' % ns)
     c.append('')
+    # The runtime's shared actions name the first start conditions by number.
+    shared = [(name, const) for name, const in (('NORMAL', 'scNormal'), ('COMMENT', 'scComment'),
+                                                ('DQUOTE', 'scDoubleQuote'), ('STRING', 'scString'))
+              if name in auto.cond_values]
+    if shared:
+        c.append('static_assert(' + ' && '.join(
+            '%s == TLzCustomLexer::%s' % (name, const) for name, const in shared) + ');')
+        c.append('')
 
     out_path = os.path.abspath(os.path.join(out_dir, stem + '.cpp'))
 
