@@ -39,15 +39,6 @@ bool OpensUnit(uint8_t Vendor, int Type) {
   }
 }
 
-// The next significant token after index I, nil when none.
-TSourceToken* NextSignificant(const TSourceTokenList& List, int I) {
-  for (int j = I + 1; j < List.GetCount(); ++j) {
-    TSourceToken* t = List.GetSourceTokens(j);
-    if (t->IsSolid()) return t;
-  }
-  return nullptr;
-}
-
 // The token at index I stands alone on its line: only white space before it
 // back to a line break (or the start) and after it up to a line break (or the end).
 bool AloneOnLine(const TSourceTokenList& List, int I) {
@@ -86,6 +77,18 @@ int32_t TLzDriverStatementModel::SplitDelimited() {
   FPending.reset();
   SplitterState = ssBetween;
   TSourceToken* prevSignificant = nullptr;
+  // The next significant token after an index, found by one forward walk over
+  // the whole split: the tokens between the last index asked and the answer are
+  // not significant (the split only ever makes the current token less so).
+  int nextSolidIndex = -1;
+  auto nextSignificant = [&](int I) -> TSourceToken* {
+    if (nextSolidIndex <= I) {
+      nextSolidIndex = I + 1;
+      while (nextSolidIndex < list.GetCount() && !list.GetSourceTokens(nextSolidIndex)->IsSolid())
+        ++nextSolidIndex;
+    }
+    return nextSolidIndex < list.GetCount() ? list.GetSourceTokens(nextSolidIndex) : nullptr;
+  };
 
   // The statement being filled becomes S (a new statement, not yet appended).
   auto setCurrent = [&](TCustomSqlStatement* S) {
@@ -177,8 +180,8 @@ int32_t TLzDriverStatementModel::SplitDelimited() {
           add(T);
           if (CurrentStatement != nullptr) CurrentStatement->EndToken = T;
           append(CurrentStatement);
-        } else if (oracle && NextSignificant(list, i) != nullptr &&
-                   NextSignificant(list, i)->TokenCode == cCommandLine) {
+        } else if (oracle && nextSignificant(i) != nullptr &&
+                   nextSignificant(i)->TokenCode == cCommandLine) {
           // A "/" line or a SQL*Plus command follows.
           SplitterState = ssBetween;
           add(T);
