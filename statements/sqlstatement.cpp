@@ -2,6 +2,7 @@
 
 #include <new>
 #include <string>
+#include <unordered_set>
 
 #include "core/lzfmtopt.h"
 #include "core/parserfactory.h"
@@ -47,7 +48,6 @@ TCustomSqlStatement::TCustomSqlStatement(uint8_t Vendor, const TLzNodeClass& ACl
     : TLz_Node(nullptr, AClass) {
   using namespace sqlstatement_cpp;
   RegisterStatementModel();
-  Nodes = new TLz_List(this);
   SetDbVendor(Vendor);
   if (Vendor == 1) IsProcessSubstitutionVar = true;
 }
@@ -318,7 +318,7 @@ int32_t TCustomSqlStatement::DoCheckSyntax() {
     if (!Parser) throw ETessaroError(u"No parser for vendor " + IntText(DbVendor));
 
     Parser->TokenList = SourceTokenList.GetCount() > 0 ? &SourceTokenList : &TokenizedTokens;
-    Parser->SetTempSourceTokenList(&TempSourceTokenList);
+    Parser->SetTempSourceTokenList(&*TempSourceTokenList);
     Parser->Position = 0;
     Parser->Statement = this;
     Parser->DbVendor = DbVendor;
@@ -489,7 +489,10 @@ void TCustomSqlStatement::SetOnSubstitutionVarToken(TLzVariableTokenEvent Handle
 // ---------------------------------------------------------------------------
 
 void TCustomSqlStatement::RegisterNode(TLz_Node* Node) {
-  if (Node != nullptr && Nodes != nullptr) Nodes->Add(Node);
+  if (Node == nullptr) return;
+  // The node list (a child component) is made with the first node.
+  if (Nodes == nullptr) Nodes = new TLz_List(this);
+  Nodes->Add(Node);
 }
 
 void TCustomSqlStatement::KeepNode(TLz_Node* Node) {
@@ -502,13 +505,14 @@ void TCustomSqlStatement::RecordVariable(bool Substitution, const WideString& Na
   value->SetValueName(Name);
   value->SetValueStr(ReplaceText);
   value->SetSourceToken(Token);
-  (Substitution ? SubstitutionVars : Params).Add(value);
+  (Substitution ? SubstitutionVars : Params)->Add(value);
 }
 
-void TCustomSqlStatement::ClearVariables(TLzValueList& List) {
+void TCustomSqlStatement::ClearVariables(TMadeOnDemand<TLzValueList, false>& List) {
   using namespace sqlstatement_cpp;
+  if (List.IfMade() == nullptr) return;
   std::vector<TLzValue*> values;
-  values.swap(List.Items);
+  values.swap(List->Items);
   // The values are children of the statement; freeing one takes it off.
   for (TLzValue* v : values)
     if (v != nullptr && v->Owner == this) delete v;
@@ -523,14 +527,13 @@ void TCustomSqlStatement::ClearOwnedNodes() {
 }
 
 void TCustomSqlStatement::AdoptTokenizedTokens() {
-  for (TSourceToken* t : TokenizedTokens.Items) {
-    if (t->Owner == nullptr && t->Container == &TokenizedTokens) {
-      bool owned = false;
-      for (const auto& o : FOwnedTokens)
-        if (o.get() == t) owned = true;
-      if (!owned) FOwnedTokens.emplace_back(t);
-    }
-  }
+  // Tokens already owned (a fault between two adoptions) are looked up in a set.
+  std::unordered_set<const TSourceToken*> owned;
+  for (const auto& o : FOwnedTokens) owned.insert(o.get());
+  FOwnedTokens.reserve(FOwnedTokens.size() + TokenizedTokens.Items.size());
+  for (TSourceToken* t : TokenizedTokens.Items)
+    if (t->Owner == nullptr && t->Container == &TokenizedTokens && owned.insert(t).second)
+      FOwnedTokens.emplace_back(t);
 }
 
 void TCustomSqlStatement::FreeTokenizedTokens() {
@@ -542,9 +545,9 @@ void TCustomSqlStatement::FreeTokenizedTokens() {
   ClearOwnedNodes();
   EndTokenCache = nullptr;
   StartTokenCache = nullptr;
-  for (TSourceTokenList* list : {&TableTokens, &IndexTokens, &FunctionTokens, &DatabaseTokens,
-                                 &SchemaTokens, &ServerTokens, &ViewTokens, &TriggerTokens,
-                                 &SequenceTokens, &OtherObjectTokens, &TempSourceTokenList})
+  for (TMadeOnDemand<TSourceTokenList, false>* list :
+       {&TableTokens, &IndexTokens, &FunctionTokens, &DatabaseTokens, &SchemaTokens, &ServerTokens,
+        &ViewTokens, &TriggerTokens, &SequenceTokens, &OtherObjectTokens, &TempSourceTokenList})
     list->Clear();
   for (const auto& t : FOwnedTokens) {
     if (EndToken == t.get()) EndToken = nullptr;
