@@ -11,11 +11,13 @@ set(TESSARO_WARNINGS -Wall -Wextra)
 set(TESSARO_SHARED_DIR "${CMAKE_SOURCE_DIR}/../shared")
 set(TESSARO_TEST_DATA_DIR "${CMAKE_SOURCE_DIR}/tests/data")
 
-# The dialects, each as <folder>:<vendor code>. A dialect's folder is
-# dialects/<folder> with the library tessaro_<folder>, its tests are
-# tests/<folder> and its corpus ../shared/corpus/<folder>. The folder loop,
-# the tests and the benchmarks read this list.
-set(TESSARO_DIALECTS mssql:0 oracle:1 mysql:2 access:3 db2:5)
+# The dialects, each as <folder>:<Name>, in the order they are registered. A
+# dialect's folder is dialects/<folder>, with the library tessaro_<folder> and
+# the dialect object <Name>Dialect() declared in <folder>dialect.h; its tests
+# are tests/<folder> and its corpus ../shared/corpus/<folder>. The folder loop,
+# the dialect list of the binaries (dialects/dialectlist.cpp), the tests and
+# the benchmarks all come from this list.
+set(TESSARO_DIALECTS mssql:Mssql oracle:Oracle mysql:Mysql access:Msaccess db2:Db2)
 set(TESSARO_DIALECT_FOLDERS "")
 foreach(entry IN LISTS TESSARO_DIALECTS)
   string(REPLACE ":" ";" fields "${entry}")

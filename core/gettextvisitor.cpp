@@ -1,5 +1,6 @@
 #include "core/gettextvisitor.h"
 
+#include "core/lzstmttypes.h"
 #include "core/u_nodes.h"
 
 namespace gettextvisitor_cpp {
@@ -83,13 +84,11 @@ int TLzGetTextVisitor::Execute() {
   Text.clear();
   Statement->Accept(this);
   // The delimiter that ended the statement, unless a block statement.
-  if (StatementLinks.AsStatement != nullptr && StatementLinks.EndToken != nullptr &&
-      StatementLinks.StatementType != nullptr) {
-    if (TCustomSqlStatement* stmt = StatementLinks.AsStatement(Statement)) {
-      TSourceToken* end = StatementLinks.EndToken(stmt);
-      int type = StatementLinks.StatementType(stmt);
-      if (end != nullptr && type != 48 && type != 207 && type != 208) Visit(end);
-    }
+  if (TLzStatementLink* stmt = Statement->AsStatementLink()) {
+    TSourceToken* end = stmt->StatementEndToken();
+    const int32_t type = stmt->StatementType();
+    if (end != nullptr && type != stMssqlBlock && type != stMssqlTryBlock && type != stMssqlCatchBlock)
+      Visit(end);
   }
   return 0;
 }

@@ -91,6 +91,11 @@ struct TLzOperatorCode {
   uint8_t Type;
 };
 
+// Operator re-codings that several dialects share.
+inline constexpr TLzOperatorCode kDoubleDotOperator{u"..", cDoubleDot, ttMultiCharOperator};
+inline constexpr TLzOperatorCode kShiftLeftOperator{u"<<", cShiftLeft, ttShiftLeft};
+inline constexpr TLzOperatorCode kShiftRightOperator{u">>", cShiftRight, ttShiftRight};
+
 // One transition: a 256-bit character set (bit c % 8 of byte c / 8 stands for
 // character c) and the target state.
 struct TLzTransition {
@@ -682,9 +687,13 @@ int ScanTextToTokenList(TLzCustomLexer& Lexer, WideStringView Text, TSourceToken
 // generates from its rules file; its action for a run of operator characters;
 // and TypeToken, which types the tokens the dialect treats its own way, leaves
 // the others to TypeShared and returns the token's code. The dialect's source
-// file instantiates the skeleton (template class TLzDialectLexer<...>, declared
-// extern in its header), so that the scan loop and the typing are compiled
-// together, once.
+// file instantiates the skeleton (declared extern in its header), so that the
+// scan loop and the typing are compiled together, once.
+// The scanner's source file defines its constructor and compiles the skeleton
+// with TESSARO_DEFINE_DIALECT_SCANNER(class, tables, keyword rows, operators).
+#define TESSARO_DEFINE_DIALECT_SCANNER(Class, Tables, Keywords, Operators) \
+  template class TLzDialectLexer<Class>;                                   \
+  Class::Class() : TLzDialectLexer(u"" #Class, Tables, Keywords, Operators) {}
 #define TESSARO_DIALECT_SCANNER_MEMBERS      \
   void RunScanAction(int32_t Rule);          \
   bool RunEofAction(int32_t Condition);      \

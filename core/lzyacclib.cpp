@@ -77,21 +77,11 @@
 #include "platform/errors.h"
 #include "platform/textcompare.h"
 
-TLzParserLinks ParserLinks;
-
 namespace lzyacclib {
-
-constexpr uint8_t kStatusDeleted = 1;
-constexpr uint8_t kStatusSkippedByFeed = 2;
-constexpr uint8_t kStatusRecovered = 7;
-constexpr int32_t kCodeBindVariable = 267;
-constexpr int32_t kCodeIdentifier = 264;
-constexpr int32_t kCodeCommandLine = 273;
-constexpr uint8_t kTypeIdentifier = 11;
 
 bool IsLayoutToken(const TSourceToken* Token) {
   return Token->TokenType == ttWhiteSpace || Token->TokenType == ttReturn ||
-         Token->TokenCode == 257 || Token->TokenCode == 258;
+         Token->TokenCode == cBlockComment || Token->TokenCode == cLineComment;
 }
 
 }  // namespace lzyacclib
@@ -173,8 +163,8 @@ TLz_Node* TLzCustomParser::NewNode(const TLzNodeClass& NodeClass, bool Keep) {
   node->SetParser(this);
   if (!Keep) return node.release();
   TLz_Node* made = node.get();
-  if (Statement != nullptr && ParserLinks.KeepNode != nullptr) {
-    ParserLinks.KeepNode(Statement, node.release());
+  if (Statement != nullptr) {
+    Statement->KeepNode(node.release());
   } else {
     OwnedNodes.push_back(std::move(node));
   }
@@ -238,7 +228,7 @@ TSourceToken* TLzCustomParser::NextSourceToken(bool SkipLayout) {
       for (; i < count; ++i) {
         TSourceToken* t = TokenList->Items[static_cast<size_t>(i)];
         if (t == nullptr) continue;
-        if (t->TokenStatus == kStatusDeleted || t->TokenStatus == kStatusSkippedByFeed) continue;
+        if (t->TokenStatus == tsDeleted || t->TokenStatus == tsDelimiterTaken) continue;
         if (SkipLayout && IsLayoutToken(t)) continue;
         token = t;
         break;
@@ -247,24 +237,22 @@ TSourceToken* TLzCustomParser::NextSourceToken(bool SkipLayout) {
       Position = i + 1;
     }
 
-    if (token->TokenType == ttBindVariable && token->TokenStatus != kStatusDeleted) {
+    if (token->TokenType == ttBindVariable && token->TokenStatus != tsDeleted) {
       WideString name = token->SourceCode.empty() ? WideString() : token->SourceCode.substr(1);
       WideString replace;
       if (OnBindVar) OnBindVar(this, name, replace);
-      if (Statement != nullptr && ParserLinks.RecordVariable != nullptr)
-        ParserLinks.RecordVariable(Statement, false, name, replace, token);
+      if (Statement != nullptr) Statement->RecordVariable(false, name, replace, token);
       if (!replace.empty()) token->SourceCode = replace;
-    } else if (token->TokenType == ttSubstitutionVariable && token->TokenStatus != kStatusDeleted) {
+    } else if (token->TokenType == ttSubstitutionVariable && token->TokenStatus != tsDeleted) {
       WideString name = token->SourceCode.empty() ? WideString() : token->SourceCode.substr(1);
       WideString replace;
       if (OnSubstitutionVarToken) OnSubstitutionVarToken(this, name, replace);
-      if (Statement != nullptr && ParserLinks.RecordVariable != nullptr)
-        ParserLinks.RecordVariable(Statement, true, name, replace, token);
+      if (Statement != nullptr) Statement->RecordVariable(true, name, replace, token);
       if (!replace.empty()) token->SourceCode = replace;
-      if (DbVendor != 0) token->TokenType = kTypeIdentifier;
+      if (DbVendor != 0) token->TokenType = ttIdentifier;
     }
 
-    if (OnParserToken && token->CodeSource == 0 && token->TokenStatus != kStatusDeleted &&
+    if (OnParserToken && token->CodeSource == 0 && token->TokenStatus != tsDeleted &&
         token->TokenType != ttBindVariable) {
       try {
         OnParserToken(this, token, DbVendor);
@@ -273,7 +261,7 @@ TSourceToken* TLzCustomParser::NextSourceToken(bool SkipLayout) {
       }
       if (token == nullptr) continue;
     }
-    if (token->TokenStatus == kStatusDeleted) {
+    if (token->TokenStatus == tsDeleted) {
       if (PushbackToken != nullptr) {
         token = PushbackToken;
         PushbackToken = nullptr;
@@ -295,8 +283,8 @@ int32_t TLzTableParser::FetchToken(bool SkipLayout) {
   TSourceToken* token = NextSourceToken(SkipLayout);
   if (token == nullptr || token->TokenCode == 0) return 0;
   CurrentToken = token;
-  if (Profile.BindVariableAsIdentifier && token->TokenCode == lzyacclib::kCodeBindVariable)
-    token->TokenCode = lzyacclib::kCodeIdentifier;
+  if (Profile.BindVariableAsIdentifier && token->TokenCode == cBindVariable)
+    token->TokenCode = cIdentifier;
   return token->TokenCode;
 }
 
@@ -458,7 +446,7 @@ void TLzTableParser::SkipToAcceptableToken() {
       LastConsumedIndex = Position - 2;
       return;
     }
-    if (code >= 257 && code <= 260) {
+    if (code >= cBlockComment && code <= cLineBreak) {
       keep(CurrentToken);
       continue;
     }
@@ -497,8 +485,8 @@ void TLzTableParser::FetchLookahead() {
   while (true) {
     code = FetchToken(true);
     if (code < 0) code = 0;
-    bool layout = (code >= 257 && code <= 260) ||
-                  (Profile.SkipCommandLines && code == lzyacclib::kCodeCommandLine);
+    bool layout = (code >= cBlockComment && code <= cLineBreak) ||
+                  (Profile.SkipCommandLines && code == cCommandLine);
     if (!layout) break;
   }
   Lookahead = code;
@@ -508,12 +496,11 @@ void TLzTableParser::FetchLookahead() {
 
 void TLzTableParser::MarkSkipped(int32_t From, int32_t To) {
   for (int32_t i = std::max(From, 0); i <= To; ++i) {
-    if (TSourceToken* t = TokenAt(i)) t->TokenStatus = lzyacclib::kStatusRecovered;
+    if (TSourceToken* t = TokenAt(i)) t->TokenStatus = tsSteppedBack;
   }
 }
 
 TSourceToken* TLzTableParser::FirstSkippedToken(bool Popped, int32_t Depth, int32_t OldDepth) {
-  using lzyacclib::kStatusRecovered;
   TSourceToken* first = nullptr;
   if (!Popped) {
     first = TokenAt(Position - 1);
@@ -530,8 +517,8 @@ TSourceToken* TLzTableParser::FirstSkippedToken(bool Popped, int32_t Depth, int3
   if (first == nullptr) {
     int32_t i = Position - 1;
     TSourceToken* at = TokenAt(i);
-    if (at != nullptr && at->TokenStatus != kStatusRecovered) {
-      while (i > 0 && TokenAt(i - 1) != nullptr && TokenAt(i - 1)->TokenStatus != kStatusRecovered)
+    if (at != nullptr && at->TokenStatus != tsSteppedBack) {
+      while (i > 0 && TokenAt(i - 1) != nullptr && TokenAt(i - 1)->TokenStatus != tsSteppedBack)
         --i;
       first = TokenAt(i);
     }
@@ -542,7 +529,7 @@ TSourceToken* TLzTableParser::FirstSkippedToken(bool Popped, int32_t Depth, int3
   if (index < 0) return first;
   for (int32_t i = index; i <= Position - 1; ++i) {
     TSourceToken* t = TokenAt(i);
-    if (t != nullptr && t->TokenStatus != kStatusRecovered) return t;
+    if (t != nullptr && t->TokenStatus != tsSteppedBack) return t;
   }
   return first;
 }
@@ -654,7 +641,7 @@ inline TLzTableParser::TLzParseStep TLzTableParser::Reduce(TLzParseRun& Run) {
     case 1:
       if (Profile.Recovery == rsErrorToken && RecoveryCountdown == 3) {
         for (int32_t i = std::max(StatementFirstIndex, 0); i < Position; ++i) {
-          if (TSourceToken* t = TokenAt(i)) t->TokenStatus = 0;
+          if (TSourceToken* t = TokenAt(i)) t->TokenStatus = tsOriginal;
         }
       }
       return Finish(Run, 0);
@@ -812,7 +799,7 @@ TLzTableParser::TLzParseStep TLzTableParser::RecoverByErrorToken(TLzParseRun& Ru
         (Tables.DefaultReduction[target] != 0 || d == 1)) {
       ReportSyntaxError(Run.State, Lookahead);
       ErrorStartToken = TokenAt(Position - 1);
-      if (ErrorStartToken != nullptr) ErrorStartToken->TokenStatus = lzyacclib::kStatusRecovered;
+      if (ErrorStartToken != nullptr) ErrorStartToken->TokenStatus = tsSteppedBack;
       Position = std::max(Position - 1, 0);
       Lookahead = kYyErrorToken;
       Run.Rule = r;

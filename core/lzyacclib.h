@@ -165,19 +165,6 @@ using TLzVariableTokenEvent =
 using TLzParserTokenEvent =
     std::function<void(TLzCustomParser* Sender, TSourceToken*& Token, uint8_t Vendor)>;
 
-// Core cannot include the statement model (it is built on core). The statement
-// base fills these in; while a link is unset the parser keeps what it makes itself.
-struct TLzParserLinks {
-  // Records a variable met by the token feed in the statement's Params list
-  // (Substitution false) or its SubstitutionVars list.
-  void (*RecordVariable)(TCustomSqlStatement* Statement, bool Substitution,
-                         const WideString& Name, const WideString& ReplaceText,
-                         TSourceToken* Token) = nullptr;
-  // Puts a node the node factory made with Keep into the statement's
-  // OwnedNodes list (the statement frees it).
-  void (*KeepNode)(TCustomSqlStatement* Statement, TLz_Node* Node) = nullptr;
-};
-extern TLzParserLinks ParserLinks;
 
 // ---- Parser runtime ----
 
@@ -249,7 +236,7 @@ class TLzCustomParser : public TLzComponent {
   uint8_t DbVendor = 0;
   uint8_t GrammarKind = 0;
   int32_t Position = 0;                       // index of the next token the feed examines
-  TCustomSqlStatement* Statement = nullptr;   // statement being parsed, owner of the nodes made
+  TLzStatementLink* Statement = nullptr;   // statement being parsed, owner of the nodes made
   TSourceToken* PushbackToken = nullptr;      // delivered by the next fetch
   // Parse state read and written by the loop.
   TSourceToken* CurrentToken = nullptr;       // token the last fetch delivered

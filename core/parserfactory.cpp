@@ -4,43 +4,45 @@
 
 namespace parserfactory {
 
-struct TMakers {
-  TLzParserFactory::TLexerMaker Lexer = nullptr;
-  TLzParserFactory::TParserMaker Parser = nullptr;
-  TLzParserFactory::TParserMaker PlsqlParser = nullptr;
-};
-
-// Indexed by vendor code; filled during static initialisation of the dialect
-// libraries, so it is a function-local static (initialised on first use).
-std::array<TMakers, 256>& Registry() {
-  static std::array<TMakers, 256> registry;
+// Indexed by vendor code; a function-local static, so that registration works
+// from any point of the start-up.
+std::array<const TLzDialect*, 256>& Registry() {
+  static std::array<const TLzDialect*, 256> registry{};
   return registry;
 }
 
-std::unique_ptr<TLzCustomParser> Made(TLzParserFactory::TParserMaker Maker, uint8_t Vendor) {
-  if (Maker == nullptr) return nullptr;
-  std::unique_ptr<TLzCustomParser> parser(Maker());
-  if (parser) parser->DbVendor = Vendor;
-  return parser;
+std::unique_ptr<TLzCustomParser> WithVendor(std::unique_ptr<TLzCustomParser> Parser,
+                                            uint8_t Vendor) {
+  if (Parser) Parser->DbVendor = Vendor;
+  return Parser;
 }
 
 }  // namespace parserfactory
 
-void TLzParserFactory::RegisterVendor(uint8_t AVendor, TLexerMaker Lexer, TParserMaker Parser,
-                                      TParserMaker PlsqlParser) {
-  parserfactory::Registry()[AVendor] = {Lexer, Parser, PlsqlParser};
+const TLzDialect* TLzParserFactory::DialectOf(uint8_t AVendor) {
+  return parserfactory::Registry()[AVendor];
+}
+
+void TLzParserFactory::RegisterDialect(const TLzDialect& Dialect) {
+  parserfactory::Registry()[Dialect.Vendor()] = &Dialect;
+}
+
+void TLzParserFactory::UnregisterVendor(uint8_t AVendor) {
+  parserfactory::Registry()[AVendor] = nullptr;
 }
 
 std::unique_ptr<TLzCustomLexer> TLzParserFactory::CreateLexer() const {
-  TLexerMaker maker = parserfactory::Registry()[Vendor].Lexer;
-  return maker != nullptr ? std::unique_ptr<TLzCustomLexer>(maker()) : nullptr;
+  const TLzDialect* dialect = Dialect();
+  return dialect != nullptr ? dialect->CreateLexer() : nullptr;
 }
 
 std::unique_ptr<TLzCustomParser> TLzParserFactory::CreateParser() const {
-  return parserfactory::Made(parserfactory::Registry()[Vendor].Parser, Vendor);
+  const TLzDialect* dialect = Dialect();
+  return dialect != nullptr ? parserfactory::WithVendor(dialect->CreateParser(), Vendor) : nullptr;
 }
 
 std::unique_ptr<TLzCustomParser> TLzParserFactory::CreatePlsqlParser() const {
-  if (Vendor != 1) return nullptr;  // only Oracle has PL/SQL
-  return parserfactory::Made(parserfactory::Registry()[Vendor].PlsqlParser, Vendor);
+  const TLzDialect* dialect = Dialect();
+  return dialect != nullptr ? parserfactory::WithVendor(dialect->CreatePlsqlParser(), Vendor)
+                            : nullptr;
 }

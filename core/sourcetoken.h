@@ -182,7 +182,9 @@ class TSourceToken : public TLzVisitedAbs {
 
   bool IsSolid() const { return IsSolidType(TokenType); }
   static bool IsSolid(const TSourceToken* token) { return token != nullptr && token->IsSolid(); }
-  static bool IsSolidType(uint8_t tokenType) { return tokenType < 2 || tokenType > 5; }
+  static bool IsSolidType(uint8_t tokenType) {
+    return tokenType < ttReturn || tokenType > ttDoubleHyphenComment;
+  }
   bool IsComment() const { return TokenType == ttSlashStarComment || TokenType == ttDoubleHyphenComment; }
 
   TSourceToken* NextSolidToken() const;

@@ -14,34 +14,6 @@
 
 namespace tessaro_driver {
 
-// Codes of the lexing passes' own: the passes move into the dialects with the
-// dialect objects; until then they are named here once.
-constexpr int32_t kMssqlTry = 456;
-constexpr int32_t kMssqlCatch = 462;
-constexpr int32_t kMssqlTable = 308;
-constexpr int32_t kMssqlOpenRowset = 464;
-constexpr int32_t kMssqlLock = 473;
-constexpr int32_t kMssqlPrimary = 513;
-constexpr int32_t kMssqlUnique = 514;
-constexpr int32_t kMssqlConstraint = 515;
-constexpr int32_t kMssqlForeign = 516;
-constexpr int32_t kMssqlIdentity = 526;
-constexpr int32_t kMssqlBeginSemicolon = 291;
-constexpr int32_t kMssqlLockTable = 296;
-constexpr int32_t kMssqlForeignKey = 297;
-constexpr int32_t kMssqlConstraintKey = 298;
-constexpr int32_t kMssqlPrimaryKey = 299;
-constexpr int32_t kMssqlUniqueKey = 300;
-constexpr int32_t kOracleNotDeferrable = 284;
-constexpr int32_t kOracleForAll = 285;
-constexpr int32_t kOracleNot = 321;
-constexpr int32_t kOracleInner = 345;
-constexpr int32_t kOracleDirectLoad = 525;
-constexpr int32_t kOracleDeferrable = 662;
-constexpr int32_t kDb2ScriptOptions = 278;
-
-bool IsSignificantType(uint8_t type) { return type < ttReturn || type > ttDoubleHyphenComment; }
-
 // SQL*Plus command words, in table order.
 constexpr const char16_t* kSqlplusCommandWords[] = {
     u"ACC",       u"ACCEPT",  u"A",         u"APPEND",    u"ATTRIBUTE", u"BRE",       u"BREAK",
@@ -68,12 +40,6 @@ WideString NoScannerMessage(uint8_t vendor) {
   return u"No SQL scanner for vendor " + Utf8ToWide(std::to_string(vendor));
 }
 
-// Recodes a token as a SQL*Plus or command-line token.
-void MakeCommandLineToken(TSourceToken* token) {
-  token->TokenCode = cCommandLine;
-  if (token->TokenType != ttSlash) token->TokenType = ttCommandLine;
-}
-
 }  // namespace tessaro_driver
 
 using namespace tessaro_driver;
@@ -82,17 +48,13 @@ using namespace tessaro_driver;
 
 TCustomTessaro::TCustomTessaro(uint8_t Vendor)
     : FVendor(Vendor), FOutputCodePage(DefaultCodePage()) {
-  switch (Vendor) {
-    case DbVOracle: FDelimiterChar = u'/'; break;
-    case DbVMysql: FDelimiterChar = u'$'; break;
-    case DbVDB2: FDelimiterChar = u'@'; break;
-    default: FDelimiterChar = u';'; break;
-  }
-  IsProcessSubstitutionVar = Vendor == DbVOracle;
-  IsProcessSqlplusCmd = Vendor == DbVOracle;
   FFactory = std::make_unique<TLzParserFactory>(Vendor);
-  FLexer = FFactory->CreateLexer();
+  FDialect = FFactory->Dialect();
+  if (FDialect != nullptr) FLexer = FDialect->CreateLexer();
   if (!FLexer) throw ETessaroError(NoScannerMessage(Vendor));
+  FDelimiterChar = FDialect->DelimiterChar();
+  IsProcessSubstitutionVar = FDialect->ProcessesSqlplusLines();
+  IsProcessSqlplusCmd = FDialect->ProcessesSqlplusLines();
   FLexer->PlaceholderAsIdentifier = FPlaceholderAsIdentifier;
   // The driver's parser never parses; it only receives the token list and the error
   // sink. A dialect whose grammar is not available yet still scans and splits.
@@ -339,7 +301,9 @@ void TCustomTessaro::DefaultParserTokenError(TLzCustomParser* /*Sender*/, TSourc
                                              uint8_t Vendor, const WideString& /*ExpectedTokens*/,
                                              uint8_t& Action, int32_t& RollbackCount,
                                              bool& /*Reserved*/) {
-  if (!Token || Token->TokenCode <= cLastLexicalCode || (Vendor == DbVMssql && Token->TokenCode == kMssqlIdentity)) {
+  const TLzDialect* dialect = TLzParserFactory::DialectOf(Vendor);
+  if (!Token || Token->TokenCode <= cLastLexicalCode ||
+      (dialect != nullptr && dialect->IsReservedForRetry(Token->TokenCode))) {
     Action = 0;
     return;
   }
@@ -376,7 +340,7 @@ TSourceToken* TCustomTessaro::PrevSignificantToken(int32_t Index) const {
   if (Index > FSourceTokenList.GetCount()) Index = FSourceTokenList.GetCount();
   for (int32_t i = Index - 1; i >= 0; --i) {
     TSourceToken* t = FSourceTokenList.GetSourceTokens(i);
-    if (t && IsSignificantType(t->TokenType)) return t;
+    if (t && t->IsSolid()) return t;
   }
   return nullptr;
 }
@@ -413,215 +377,18 @@ int32_t TCustomTessaro::ScanNextToken(TSourceToken* Token) {
 }
 
 void TCustomTessaro::Tokenize() {
-  switch (FVendor) {
-    case DbVMssql: TokenizeMssql(); break;
-    case DbVOracle: TokenizeOracle(); break;
-    case DbVDB2: TokenizeDb2(); break;
-    default: TokenizeGeneric(); break;
-  }
+  FDialect->Tokenize(*this);
   if (OnAfterTokenize) OnAfterTokenize(this, &FSourceTokenList);
 }
 
-void TCustomTessaro::TokenizeGeneric() {
-  auto token = std::make_unique<TSourceToken>();
-  while (ScanNextToken(token.get()) > 0) {
-    FSourceTokenList.Add(token.release());
-    token = std::make_unique<TSourceToken>();
-  }
+void TCustomTessaro::MakeCommandLineToken(TSourceToken* Token) {
+  Token->TokenCode = cCommandLine;
+  if (Token->TokenType != ttSlash) Token->TokenType = ttCommandLine;
 }
 
-void TCustomTessaro::TokenizeMssql() {
-  bool inOpenRowset = false;
-  int32_t depth = 0;
-  TSourceToken* pendingKeyword = nullptr;
-  int32_t wordsAllowed = 0;
-
-  auto token = std::make_unique<TSourceToken>();
-  while (ScanNextToken(token.get()) > 0) {
-    TSourceToken* t = token.get();
-    const int32_t index = t->ListIndex;
-    if (t->TokenCode == kMssqlOpenRowset) {
-      inOpenRowset = true;
-      depth = 0;
-    } else if (t->TokenType == ttLeftParenthesis) {
-      if (wordsAllowed > 0 && pendingKeyword) {
-        int32_t newCode = 0;
-        switch (pendingKeyword->TokenCode) {
-          case kMssqlPrimary: newCode = kMssqlPrimaryKey; break;
-          case kMssqlForeign: newCode = kMssqlForeignKey; break;
-          case kMssqlUnique: newCode = kMssqlUniqueKey; break;
-        }
-        if (newCode != 0) {
-          pendingKeyword->TokenCode = newCode;
-          TSourceToken* before = PrevSignificantToken(pendingKeyword->ListIndex);
-          if (before) before = PrevSignificantToken(before->ListIndex);
-          if (before && before->TokenCode == kMssqlConstraint) before->TokenCode = kMssqlConstraintKey;
-        }
-        pendingKeyword = nullptr;
-        wordsAllowed = 0;
-      }
-      if (inOpenRowset) ++depth;
-    } else if (t->TokenType == ttRightParenthesis) {
-      if (inOpenRowset) {
-        if (depth > 0) --depth;
-        if (depth == 0) inOpenRowset = false;
-      }
-    } else if (t->TokenType == ttSemicolon) {
-      if (inOpenRowset) {
-        t->TokenType = ttSemicolonRetyped1;
-      } else {
-        TSourceToken* p = PrevSignificantToken(index);
-        bool afterBegin = p && p->TokenCode == kwBegin;
-        if (!afterBegin && p && (p->TokenCode == kMssqlTry || p->TokenCode == kMssqlCatch)) {
-          TSourceToken* pp = PrevSignificantToken(p->ListIndex);
-          afterBegin = pp && pp->TokenCode == kwBegin;
-        }
-        if (afterBegin) {
-          t->TokenCode = kMssqlBeginSemicolon;
-          t->TokenType = ttSemicolonRetyped2;
-        }
-      }
-    } else if (t->TokenType == ttPeriod) {
-      TSourceToken* p = PrevSignificantToken(index);
-      if (p && p->TokenCode == kwGo) {
-        p->TokenCode = cIdentifier;
-        p->TokenType = ttIdentifier;
-      }
-    } else if (t->TokenCode == kMssqlTable) {
-      TSourceToken* p = PrevSignificantToken(index);
-      if (p && p->TokenCode == kMssqlLock) p->TokenCode = kMssqlLockTable;
-    } else if (t->TokenCode == kwGo) {
-      TSourceToken* p = PrevSignificantToken(index);
-      if (p && p->XPosition == t->XPosition) {
-        t->TokenCode = cIdentifier;
-        t->TokenType = ttIdentifier;
-      } else {
-        inOpenRowset = false;
-        depth = 0;
-        pendingKeyword = t;  // a GO cancels a pending constraint keyword
-      }
-    } else if (t->TokenCode == kMssqlPrimary || t->TokenCode == kMssqlForeign) {
-      pendingKeyword = t;
-      wordsAllowed = 2;
-    } else if (t->TokenCode == kMssqlUnique) {
-      pendingKeyword = t;
-      wordsAllowed = 1;
-    } else if (IsSignificantType(t->TokenType) && wordsAllowed > 0) {
-      if (!SameWideText(t->SourceCode, u"clustered") && !SameWideText(t->SourceCode, u"nonclustered"))
-        --wordsAllowed;
-    }
-    FSourceTokenList.Add(token.release());
-    token = std::make_unique<TSourceToken>();
-  }
-}
-
-void TCustomTessaro::TokenizeOracle() {
-  bool inCommand = false;
-  bool atCommandStart = true;
-  TSourceToken* slashCandidate = nullptr;
-  bool semicolonOnLine = false;
-  bool continuation = false;
-  TSourceToken* remembered = nullptr;
-  // The scanner's line mode follows the in-command flag; a run that ended inside a
-  // command line (a trailing hyphen, a fault) must not hand it on to this one.
-  FLexer->SqlPlusMode = false;
-
-  auto token = std::make_unique<TSourceToken>();
-  while (ScanNextToken(token.get()) > 0) {
-    TSourceToken* t = token.get();
-    FSourceTokenList.Add(token.release());
-    token = std::make_unique<TSourceToken>();
-    const int32_t code = t->TokenCode;
-
-    if (code >= cBlockComment && code <= cWhiteSpace) {
-      if (inCommand) t->SqlPlusLine = true;
-      continue;
-    }
-    if (code == cLineBreak) {
-      if (inCommand) {
-        if (continuation) {
-          atCommandStart = false;
-          t->SqlPlusLine = true;
-        } else {
-          inCommand = false;
-          atCommandStart = true;
-        }
-      }
-      if (semicolonOnLine) atCommandStart = true;
-      if (slashCandidate) {
-        atCommandStart = true;
-        MakeCommandLineToken(slashCandidate);
-      }
-      FLexer->SqlPlusMode = inCommand;
-      continue;
-    }
-
-    continuation = false;
-    semicolonOnLine = false;
-    slashCandidate = nullptr;
-    if (inCommand) {
-      t->SqlPlusLine = true;
-      continuation = t->SourceCode == u"-";
-    } else {
-      if (t->TokenType == ttSemicolon) semicolonOnLine = true;
-      if (t->TokenType == ttSlash) {
-        TSourceToken* before = t->ListIndex > 0 ? FSourceTokenList.GetSourceTokens(t->ListIndex - 1) : nullptr;
-        const bool inFirstColumn = before && before->TokenType == ttReturn &&
-                                   !before->SourceCode.empty() && before->SourceCode.back() != u' ';
-        if (atCommandStart || inFirstColumn) slashCandidate = t;
-      }
-      if (atCommandStart && IsSqlplusCommand(t->SourceCode)) {
-        MakeCommandLineToken(t);
-        inCommand = true;
-        FLexer->SqlPlusMode = true;
-      }
-    }
-    atCommandStart = false;
-
-    if (remembered) {
-      if (remembered->TokenCode == kOracleInner && code != kwJoin)
-        remembered->TokenCode = cIdentifier;
-      else if (remembered->TokenCode == kOracleNot && code == kOracleDeferrable)
-        remembered->TokenCode = kOracleNotDeferrable;
-    }
-    remembered = (code == kOracleInner || code == kOracleNot) ? t : nullptr;
-    if (code == kOracleDirectLoad || code == kwAll) {
-      TSourceToken* p = PrevSignificantToken(t->ListIndex);
-      if (p && p->TokenCode == kwFor) p->TokenCode = kOracleForAll;
-    }
-  }
-  if (remembered && remembered->TokenCode == kOracleInner) remembered->TokenCode = cIdentifier;
-}
-
-void TCustomTessaro::TokenizeDb2() {
-  bool inCommand = false;
-  bool atLineStart = true;
-
-  auto token = std::make_unique<TSourceToken>();
-  while (ScanNextToken(token.get()) > 0) {
-    TSourceToken* t = token.get();
-    if (t->TokenCode == cLineComment) {
-      if (t->SourceCode.find(u"ScriptOptions") != WideString::npos) {
-        t->TokenCode = kDb2ScriptOptions;
-        t->TokenType = ttIdentifier;
-      }
-      if (inCommand) t->SqlPlusLine = true;
-    } else if (t->TokenCode == cLineBreak) {
-      inCommand = false;
-      atLineStart = true;
-    } else {
-      if (inCommand) {
-        t->SqlPlusLine = true;
-      } else if (atLineStart && WideLowerCaseText(t->SourceCode) == u"echo") {
-        MakeCommandLineToken(t);
-        t->SqlPlusLine = true;
-        inCommand = true;
-      }
-      atLineStart = false;
-    }
-    FSourceTokenList.Add(token.release());
-    token = std::make_unique<TSourceToken>();
-  }
+TLzDriverStatements* TCustomTessaro::StatementPart() {
+  if (!FStatements) FStatements = FDialect->NewStatementPart(*this);
+  return FStatements.get();
 }
 
 void TCustomTessaro::ParseStrToTokenList(TLzComponent* Owner, const WideString& Text,

@@ -18,6 +18,7 @@
 class TLzCustomLexer;
 class TLzCustomParser;
 class TLzParserFactory;
+class TLzDialect;
 class TCustomTessaro;
 class TCustomSqlStatement;
 class TLzStatementList;
@@ -35,9 +36,9 @@ using TLzLinkColumnEvent = std::function<void(TLz_Node* Node, TSourceToken* Colu
 using TLzTableTokenEvent = std::function<void(TLz_Node* Node, TSourceToken* TableToken,
                                               TCustomSqlStatement* Statement)>;
 
-// The statement part of a driver: its statement list, the splitters and the
-// parse run. The statement model (a library built on core) supplies it through
-// DriverStatementsFactory; a driver without it splits nothing.
+// The statement part of a driver: its statement list, the splitter and the
+// parse run. The statement model (a library built on core) implements it and
+// the driver's dialect makes it; a driver without one splits nothing.
 class TLzDriverStatements {
  public:
   virtual ~TLzDriverStatements() = default;
@@ -46,8 +47,6 @@ class TLzDriverStatements {
   virtual int32_t SplitStatements() = 0;
   virtual void ParseStatements() = 0;
 };
-using TLzDriverStatementsFactory = std::unique_ptr<TLzDriverStatements> (*)(TCustomTessaro& Driver);
-inline TLzDriverStatementsFactory DriverStatementsFactory = nullptr;
 
 // Vendor codes.
 constexpr uint8_t DbVMssql = 0;
@@ -115,6 +114,8 @@ class TCustomTessaro : public TLzComponent {
   // Nil while the vendor's grammar is not available; the driver never parses with it.
   TLzCustomParser* GetParser() const { return FParser.get(); }
   TLzParserFactory* GetParserFactory() const { return FFactory.get(); }
+  // The vendor's dialect: it answers every dialect-specific question of a run.
+  const TLzDialect& Dialect() const { return *FDialect; }
   WideChar GetDelimiterChar() const { return FDelimiterChar; }
   const WideString& InputDirectory() const { return FInputDirectory; }
   const WideString& InputPath() const { return FInputPath; }
@@ -126,6 +127,26 @@ class TCustomTessaro : public TLzComponent {
   int32_t PrepareInput();
   void Tokenize();
   int32_t ScanNextToken(TSourceToken* Token);
+  // The lexing pass that applies no rule: every token as the scanner made it.
+  void TokenizeGeneric() {
+    ScanTokens([](TSourceToken*) {});
+  }
+  // The skeleton of every lexing pass: scans the input token by token into the
+  // token list and hands each token to Rules once it is in the list.
+  template <class TRules>
+  void ScanTokens(TRules&& Rules) {
+    auto token = std::make_unique<TSourceToken>();
+    while (ScanNextToken(token.get()) > 0) {
+      TSourceToken* t = token.release();
+      FSourceTokenList.Add(t);
+      Rules(t);
+      token = std::make_unique<TSourceToken>();
+    }
+  }
+  // Nearest token before Index that is not a line break, white space or comment.
+  TSourceToken* PrevSignificantToken(int32_t Index) const;
+  // Recodes a token as a SQL*Plus or DB2 command-line token.
+  static void MakeCommandLineToken(TSourceToken* Token);
   // Scans Text with a new scanner of this vendor into TokenList, without merging,
   // vendor rules or events. New tokens are owned by Owner; pass no Owner when the list
   // owns its tokens. Faults come back as ETessaroError "In ParseStrToTokenList:...".
@@ -186,22 +207,14 @@ class TCustomTessaro : public TLzComponent {
   virtual void ParseStatements() {
     if (StatementPart() != nullptr) FStatements->ParseStatements();
   }
-  // The statement part, made on first use.
-  TLzDriverStatements* StatementPart() {
-    if (!FStatements && DriverStatementsFactory != nullptr) FStatements = DriverStatementsFactory(*this);
-    return FStatements.get();
-  }
+  // The statement part, made by the dialect on first use.
+  TLzDriverStatements* StatementPart();
   // Layout passes over the statements.
   virtual void FormatStatements(int32_t /*Format*/) {}
   // Builds FormattedSqlText from the tokens.
   virtual void AssembleOutput(int32_t /*Format*/) { FFormattedSqlText.Clear(); }
   // Writes FormattedSqlText to FormattedSqlfilename.
   virtual void WriteFormattedFile() {}
-
-  void TokenizeMssql();
-  void TokenizeOracle();
-  void TokenizeDb2();
-  void TokenizeGeneric();
 
   // Records a fault that ended a run: Prefix and the fault's message. Never
   // raises: when memory is short the run's statements and tokens are freed
@@ -210,8 +223,6 @@ class TCustomTessaro : public TLzComponent {
 
   // The token at the list's current position: the last token kept by the scanner pass.
   TSourceToken* LastKeptToken() const;
-  // Nearest token before Index that is not a line break, white space or comment.
-  TSourceToken* PrevSignificantToken(int32_t Index) const;
 
   TWideStringList FFormattedSqlText;
   int32_t FErrorCount = 0;
@@ -219,6 +230,7 @@ class TCustomTessaro : public TLzComponent {
   WideString FInputDirectory;
   WideString FInputPath;
   uint8_t FVendor;
+  const TLzDialect* FDialect = nullptr;
   std::unique_ptr<TLzParserFactory> FFactory;
   std::unique_ptr<TLzCustomParser> FParser;
   std::unique_ptr<TLzCustomLexer> FLexer;

@@ -6,7 +6,6 @@
 #include "core/xmlvisitor.h"
 #include "platform/errors.h"
 
-TLzStatementLinks StatementLinks;
 
 namespace u_nodes_cpp {
 
@@ -221,10 +220,9 @@ TSourceTokenList* TLz_Node::GetTokenList() {
   return TokenList.get();
 }
 
-void TLz_Node::SetStatement(TCustomSqlStatement* AStatement) {
-  Statement = AStatement;
-  if (AStatement != nullptr && StatementLinks.AddNode != nullptr)
-    StatementLinks.AddNode(AStatement, this);
+void TLz_Node::SetStatement(TLzStatementLink* AStatement) {
+  Statement = AStatement != nullptr ? AStatement->LinkedStatement() : nullptr;
+  if (AStatement != nullptr) AStatement->RegisterNode(this);
 }
 
 void TLz_Node::SetCommaLinebreak(TSourceToken* Token, bool Wrapped,

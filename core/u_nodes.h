@@ -155,18 +155,29 @@ inline TCustomPP* LzNoPrinter(TLz_Node* /*Node*/) { return nullptr; }
   LZ_DEFINE_NODE_CLASS_PP(Cls, Tag, PrinterCls)  \
   LZ_DEFINE_NODE_CTOR(Cls)
 
-// Core cannot include the statement model (it lives in a library built on
-// core). The statement base fills these in before its first statement exists;
-// while a link is unset, core behaves as if no node were a statement.
-struct TLzStatementLinks {
+// What core asks of the statement that a node, a parser or a token belongs to.
+// Core knows the statement class only by name; the statement model (a library
+// built on core) implements this interface in its statement base.
+class TLzStatementLink {
+ public:
+  // The statement itself.
+  virtual TCustomSqlStatement* LinkedStatement() = 0;
   // Appends Node to the statement's node list.
-  void (*AddNode)(TCustomSqlStatement* Statement, TLz_Node* Node) = nullptr;
-  // The node as a statement, or nil.
-  TCustomSqlStatement* (*AsStatement)(TLz_Node* Node) = nullptr;
-  TSourceToken* (*EndToken)(TCustomSqlStatement* Statement) = nullptr;
-  int (*StatementType)(TCustomSqlStatement* Statement) = nullptr;
+  virtual void RegisterNode(TLz_Node* Node) = 0;
+  // Takes a node the node factory made with Keep into the statement's
+  // OwnedNodes list (the statement frees it).
+  virtual void KeepNode(TLz_Node* Node) = 0;
+  // Records a variable met by the parser's token feed in the statement's Params
+  // list (Substitution false) or its SubstitutionVars list.
+  virtual void RecordVariable(bool Substitution, const WideString& Name,
+                              const WideString& ReplaceText, TSourceToken* Token) = 0;
+  // The delimiter that ended the statement, nil when none.
+  virtual TSourceToken* StatementEndToken() = 0;
+  virtual int32_t StatementType() const = 0;
+
+ protected:
+  ~TLzStatementLink() = default;
 };
-extern TLzStatementLinks StatementLinks;
 
 // Base of every parse-tree node, clause-model object and statement.
 class TLz_Node : public TLzVisitedAbs {
@@ -232,7 +243,10 @@ class TLz_Node : public TLzVisitedAbs {
 
   // ---- Other operations ----
   TSourceTokenList* GetTokenList();
-  void SetStatement(TCustomSqlStatement* AStatement);
+  // The node belongs to the statement, which registers it.
+  void SetStatement(TLzStatementLink* AStatement);
+  // The node as a statement; nil for every node that is not one.
+  virtual TLzStatementLink* AsStatementLink() { return nullptr; }
   void SetParser(TLzCustomParser* AParser) { Parser = AParser; }
   uint8_t SetDbVendor(uint8_t Vendor) { return DbVendor = Vendor; }
   void SetIndentOffset(int n) { IndentOffset = n; }

@@ -1,7 +1,13 @@
 #include "statements/driverstmts.h"
 
-TLzDriverStatementModel::TLzDriverStatementModel(TCustomTessaro& ADriver)
-    : Driver(ADriver), FStatements(TLzStatementList::Create(false)) {}
+TLzDriverStatementModel::TLzDriverStatementModel(TCustomTessaro& ADriver,
+                                                 const TLzStatementDialect& ADialect)
+    : Driver(ADriver), Dialect(ADialect), FStatements(TLzStatementList::Create(false)) {}
+
+std::unique_ptr<TLzDriverStatements> TLzStatementDialect::NewStatementPart(
+    TCustomTessaro& Driver) const {
+  return std::make_unique<TLzDriverStatementModel>(Driver, *this);
+}
 
 TLzDriverStatementModel::~TLzDriverStatementModel() { ClearStatements(); }
 
@@ -17,13 +23,7 @@ int32_t TLzDriverStatementModel::SplitStatements() {
   // Statements left from an earlier split are freed, not forgotten.
   ClearStatements();
   if (Driver.SourceTokenList() == nullptr) return -1;
-  switch (Driver.GetVendor()) {
-    case DbVOracle: return SplitOracle();
-    case DbVMysql: return SplitMysql();
-    case DbVDB2: return SplitDb2();
-    default:
-      return SplitMssql();
-  }
+  return Dialect.SplitStatements(*this);
 }
 
 void TLzDriverStatementModel::AppendStatement(TCustomSqlStatement* Statement) {

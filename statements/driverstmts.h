@@ -1,7 +1,7 @@
-// The statement part of a driver: its statement list, the splitters that cut
-// its token list into statements, and the parse run that parses them and copies
-// their errors into the driver's table. Every driver gets one (see
-// RegisterStatementModel).
+// The statement part of a driver: its statement list, the splitter skeleton
+// that cuts its token list into statements, and the parse run that parses them
+// and copies their errors into the driver's table. The driver's dialect makes
+// it (TLzStatementDialect::NewStatementPart) and chooses the splitter.
 #pragma once
 
 #include <cstdint>
@@ -10,16 +10,17 @@
 #include "core/tessaro.h"
 #include "statements/dbcmds.h"
 #include "statements/sqlstatement.h"
+#include "statements/stmtdialect.h"
 
 class TLzDriverStatementModel : public TLzDriverStatements {
  public:
-  explicit TLzDriverStatementModel(TCustomTessaro& ADriver);
+  TLzDriverStatementModel(TCustomTessaro& ADriver, const TLzStatementDialect& ADialect);
   ~TLzDriverStatementModel() override;
 
   TLzStatementList* Statements() override { return FStatements.get(); }
   // Frees every statement of the list and clears it.
   void ClearStatements() override;
-  // Clears the list and runs the vendor's splitter; -1 without a token list,
+  // Clears the list and runs the dialect's splitter; -1 without a token list,
   // else the driver's error count.
   int32_t SplitStatements() override;
   // Parses each statement and copies the errors of those that fail.
@@ -32,12 +33,11 @@ class TLzDriverStatementModel : public TLzDriverStatements {
   void CopyStatementErrors(TCustomSqlStatement* Statement);
   // The splitter of SQL Server and MS Access.
   int32_t SplitMssql();
-  // The splitters of Oracle, MySQL and DB2 (one skeleton, see SplitDelimited).
-  int32_t SplitOracle() { return SplitDelimited(); }
-  int32_t SplitMysql() { return SplitDelimited(); }
-  int32_t SplitDb2() { return SplitDelimited(); }
+  // The splitter of Oracle, MySQL and DB2.
+  int32_t SplitDelimited();
 
   TCustomTessaro& Driver;
+  const TLzStatementDialect& Dialect;
   // The statement the splitter is filling; it stays current after it is
   // appended, until another one starts.
   TCustomSqlStatement* CurrentStatement = nullptr;
@@ -46,10 +46,7 @@ class TLzDriverStatementModel : public TLzDriverStatements {
   // End character of a DB2 or MySQL routine body; 0 until a splitter sets it.
   WideChar BlockDelimiter = 0;
 
- private:
-  // The splitter of the driver's vendor among Oracle, MySQL and DB2.
-  int32_t SplitDelimited();
-  // Records the "Error when tokenlize" error of a token where no statement starts.
+ private:  // Records the "Error when tokenlize" error of a token where no statement starts.
   void RecordTokenizeError(TSourceToken* Token);
   // The statement being filled before it is appended (freed if a fault ends
   // the split early).

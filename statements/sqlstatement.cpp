@@ -47,7 +47,6 @@ LZ_DEFINE_STATEMENT_CLASS(TCustomSqlStatement, 0)
 TCustomSqlStatement::TCustomSqlStatement(uint8_t Vendor, const TLzNodeClass& AClass)
     : TLz_Node(nullptr, AClass) {
   using namespace sqlstatement_cpp;
-  RegisterStatementModel();
   SetDbVendor(Vendor);
   if (Vendor == 1) IsProcessSubstitutionVar = true;
 }
@@ -637,46 +636,4 @@ TSourceToken* TLzStatementList::GetEndToken() {
 
 TSourceToken* TLzStatementList::GetStartToken() {
   return Count() > 0 ? GetStatements(0)->GetStartToken() : nullptr;
-}
-
-// ---------------------------------------------------------------------------
-// Links from core
-// ---------------------------------------------------------------------------
-
-namespace sqlstatement_cpp {
-
-std::unique_ptr<TLzDriverStatements> NewDriverStatementModel(TCustomTessaro& Driver) {
-  return std::make_unique<TLzDriverStatementModel>(Driver);
-}
-
-}  // namespace sqlstatement_cpp
-
-// The library's link options force this file into every binary that links it,
-// so drivers find their statement part from the start.
-extern "C" void TessaroRegisterStatementModel() { RegisterStatementModel(); }
-
-namespace sqlstatement_cpp {
-const bool ModelRegistered = (TessaroRegisterStatementModel(), true);
-}  // namespace sqlstatement_cpp
-
-void RegisterStatementModel() {
-  StatementLinks.AddNode = [](TCustomSqlStatement* Statement, TLz_Node* Node) {
-    Statement->RegisterNode(Node);
-  };
-  StatementLinks.AsStatement = [](TLz_Node* Node) -> TCustomSqlStatement* {
-    return dynamic_cast<TCustomSqlStatement*>(Node);
-  };
-  StatementLinks.EndToken = [](TCustomSqlStatement* Statement) { return Statement->GetEndToken(); };
-  StatementLinks.StatementType = [](TCustomSqlStatement* Statement) {
-    return static_cast<int>(Statement->SqlStatementType);
-  };
-  ParserLinks.RecordVariable = [](TCustomSqlStatement* Statement, bool Substitution,
-                                  const WideString& Name, const WideString& ReplaceText,
-                                  TSourceToken* Token) {
-    Statement->RecordVariable(Substitution, Name, ReplaceText, Token);
-  };
-  ParserLinks.KeepNode = [](TCustomSqlStatement* Statement, TLz_Node* Node) {
-    Statement->KeepNode(Node);
-  };
-  DriverStatementsFactory = &sqlstatement_cpp::NewDriverStatementModel;
 }

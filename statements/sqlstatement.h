@@ -69,7 +69,7 @@ class TMadeOnDemand {
 };
 
 // Base of every statement.
-class TCustomSqlStatement : public TLz_Node {
+class TCustomSqlStatement : public TLz_Node, public TLzStatementLink {
   LZ_STATEMENT_CLASS(TCustomSqlStatement, TLz_Node)
   ~TCustomSqlStatement() override;
 
@@ -154,14 +154,19 @@ class TCustomSqlStatement : public TLz_Node {
   void SetOnTableToken(TLzTableTokenEvent Handler) { OnTableToken = std::move(Handler); }
   void SetOwnerTessaro(TCustomTessaro* Driver) { OwnerTessaro = Driver; }
 
+  // ---- What core asks of a statement (TLzStatementLink) ----
+  TCustomSqlStatement* LinkedStatement() override { return this; }
+  TLzStatementLink* AsStatementLink() override { return this; }
+  TSourceToken* StatementEndToken() override { return GetEndToken(); }
+  int32_t StatementType() const override { return SqlStatementType; }
   // The node registered with this statement (node factory and sub-statements).
-  void RegisterNode(TLz_Node* Node);
+  void RegisterNode(TLz_Node* Node) override;
   // A node the statement's parse made; freed with the statement or at the next
   // syntax check.
-  void KeepNode(TLz_Node* Node);
+  void KeepNode(TLz_Node* Node) override;
   // Records a bind or substitution variable the parser met.
   void RecordVariable(bool Substitution, const WideString& Name, const WideString& ReplaceText,
-                      TSourceToken* Token);
+                      TSourceToken* Token) override;
 
   // ---- Fields ----
   // Made at the first syntax check (most statements of a run are never parsed).
@@ -277,7 +282,3 @@ class TLzStatementList : public TLz_Node {
 // result itself is taken as the root.
 using TLzResultUnwrapper = TLz_Node* (*)(TLz_Node* Result);
 void SetMssqlResultUnwrapper(TLzResultUnwrapper Unwrapper);
-
-// Installs the links that let core code reach statements (node registration,
-// the driver's statement part). Idempotent; statements call it when made.
-void RegisterStatementModel();

@@ -1,15 +1,54 @@
-// Helpers for the driver tests that run on a real dialect scanner.
+// Helpers for the driver tests: scanning a text through a driver, finding its
+// tokens, and checks that run on a real dialect scanner.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "core/lzlexlib.h"
 #include "core/tessaro.h"
 
 namespace drivertest {
+
+// Prepares the driver's text and runs its lexing pass, without splitting.
+inline void ScanOnly(TCustomTessaro& d) {
+  EXPECT_EQ(d.PrepareInput(), 0) << WideToUtf8(d.ErrorMessages());
+  d.Tokenize();
+}
+
+// A driver of the vendor that has scanned Text (input preparation and the lexing
+// pass; no splitting).
+inline std::unique_ptr<TCustomTessaro> Scanned(uint8_t vendor, const WideString& text) {
+  auto d = std::make_unique<TCustomTessaro>(vendor);
+  d->SetSqlText(text);
+  ScanOnly(*d);
+  return d;
+}
+
+// The same with SQL*Plus command lines processed or not.
+inline std::unique_ptr<TCustomTessaro> Scanned(uint8_t vendor, const WideString& text,
+                                               bool sqlplus) {
+  auto d = std::make_unique<TCustomTessaro>(vendor);
+  d->IsProcessSqlplusCmd = sqlplus;
+  d->SetSqlText(text);
+  ScanOnly(*d);
+  return d;
+}
+
+// The n-th token (0-based) of the driver's list whose text is `text`.
+inline TSourceToken* Find(TCustomTessaro& d, WideStringView text, int n = 0) {
+  TSourceTokenList* list = d.SourceTokenList();
+  for (int i = 0; i < list->GetCount(); ++i) {
+    TSourceToken* t = list->GetSourceTokens(i);
+    if (t->SourceCode == text && n-- == 0) return t;
+  }
+  ADD_FAILURE() << "no token " << WideToUtf8(text);
+  static TSourceToken none;
+  return &none;
+}
 
 // Loads every script of ../shared/corpus/<folder> through a driver of the vendor and checks
 // that the tokens give back the prepared text, each at the line and column of its first
@@ -24,12 +63,13 @@ inline void CheckCorpusThroughDriver(uint8_t vendor, const char* folder) {
     ++scripts;
     SCOPED_TRACE(entry.path().string());
     d.Sqlfilename = Utf8ToWide(entry.path().string());
-    const int32_t result = d.GetRawSqlStatements();
+    const int32_t prepared = d.PrepareInput();
     if (d.SqlText.Count() == 0) {
-      EXPECT_EQ(result, -1);
+      EXPECT_EQ(prepared, 1);  // "No sql statement!"
       continue;
     }
-    ASSERT_EQ(result, 0) << WideToUtf8(d.ErrorMessages());
+    ASSERT_EQ(prepared, 0) << WideToUtf8(d.ErrorMessages());
+    d.Tokenize();
     WideString expected;
     for (const WideString& line : d.SqlText) expected += line + u"\r\n";
     WideString joined;
@@ -72,8 +112,7 @@ inline void ExpectDelimiterAndNoVendorRules(uint8_t vendor, WideChar delimiter) 
       u"set x = 1;\r\n/\r\necho hi\r\nselect 2 -- ScriptOptions\r\n"
       u"create table t (a int, constraint c primary key (a))";
   d.SetSqlText(text);
-  int32_t result = d.GetRawSqlStatements();
-  EXPECT_EQ(result, 0) << WideToUtf8(d.ErrorMessages());
+  ScanOnly(d);
   TSourceTokenList* list = d.SourceTokenList();
   ASSERT_GT(list->GetCount(), 0);
 

@@ -1,15 +1,21 @@
-// Registers the MS Access scanner with the parser factory (the dialect has no
-// parser yet). The library's link options force this file into every binary
-// that links it.
-#include "core/parserfactory.h"
+#include "dialects/access/accessdialect.h"
+
+#include "core/tessaro.h"
 #include "dialects/access/accesscodes.h"
 #include "dialects/access/lzlexmsaccess.h"
+#include "statements/driverstmts.h"
 
-extern "C" void TessaroRegisterMsaccessDialect() {
-  TLzParserFactory::RegisterVendor(
-      3, []() -> TLzCustomLexer* { return new TLzLexerMsaccess(); }, nullptr);
+TMsaccessDialect::TMsaccessDialect() : TLzStatementDialect(DbVAccess) {}
+
+const TMsaccessDialect& MsaccessDialect() {
+  static const TMsaccessDialect dialect;
+  return dialect;
 }
 
-namespace accessdialect {
-const bool Registered = (TessaroRegisterMsaccessDialect(), true);
-}  // namespace accessdialect
+std::unique_ptr<TLzCustomLexer> TMsaccessDialect::CreateLexer() const {
+  return std::make_unique<TLzLexerMsaccess>();
+}
+
+int32_t TMsaccessDialect::SplitStatements(TLzDriverStatementModel& Model) const {
+  return Model.SplitMssql();
+}

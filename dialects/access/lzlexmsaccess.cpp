@@ -12,16 +12,10 @@ namespace lzlexmsaccess {
 constexpr TLzOperatorCode kOperators[] = {
     {u"<<", TLzLexerMsaccess::cShiftLeft, ttMultiCharOperator},
     {u">>", TLzLexerMsaccess::cShiftRight, ttMultiCharOperator},
-    {u"..", TLzLexerMsaccess::cDoubleDot, ttMultiCharOperator},
+    kDoubleDotOperator,
 };
 
 }  // namespace lzlexmsaccess
-
-template class TLzDialectLexer<TLzLexerMsaccess>;
-
-TLzLexerMsaccess::TLzLexerMsaccess()
-    : TLzDialectLexer(u"TLzLexerMsaccess", MsaccessLexTables::Tables, lzlexmsaccess::kKeywords,
-                      lzlexmsaccess::kOperators) {}
 
 // A run of operator characters.
 void TLzLexerMsaccess::ScanOperatorRun() {
@@ -43,11 +37,12 @@ void TLzLexerMsaccess::ScanOperatorRun() {
 }
 
 int32_t TLzLexerMsaccess::TypeToken(TSourceToken& Token, int32_t Code) {
-  int32_t code = Code;
-  switch (code) {
-    case u'[': Token.TokenType = ttOtherChar; break;
-    case cVariable: Token.TokenType = ttSubstitutionVariable; break;
-    default: code = TypeShared(Token, code); break;
+  switch (Code) {
+    case u'[': Token.TokenType = ttOtherChar; return Code;
+    case cVariable: Token.TokenType = ttSubstitutionVariable; return Code;
+    default: return TypeShared(Token, Code);
   }
-  return code;
 }
+
+TESSARO_DEFINE_DIALECT_SCANNER(TLzLexerMsaccess, MsaccessLexTables::Tables,
+                               lzlexmsaccess::kKeywords, lzlexmsaccess::kOperators);

@@ -1,15 +1,53 @@
-// Registers the DB2 scanner with the parser factory (the dialect has no
-// parser yet). The library's link options force this file into every binary
-// that links it.
-#include "core/parserfactory.h"
+#include "dialects/db2/db2dialect.h"
+
+#include "core/tessaro.h"
+#include "core/texthelpers.h"
 #include "dialects/db2/db2codes.h"
 #include "dialects/db2/lzlexdb2.h"
+#include "statements/driverstmts.h"
 
-extern "C" void TessaroRegisterDb2Dialect() {
-  TLzParserFactory::RegisterVendor(
-      5, []() -> TLzCustomLexer* { return new TLzLexerdb2(); }, nullptr);
+using namespace db2;
+
+TDb2Dialect::TDb2Dialect() : TLzStatementDialect(DbVDB2) {}
+
+const TDb2Dialect& Db2Dialect() {
+  static const TDb2Dialect dialect;
+  return dialect;
 }
 
-namespace db2dialect {
-const bool Registered = (TessaroRegisterDb2Dialect(), true);
-}  // namespace db2dialect
+std::unique_ptr<TLzCustomLexer> TDb2Dialect::CreateLexer() const {
+  return std::make_unique<TLzLexerdb2>();
+}
+
+int32_t TDb2Dialect::SplitStatements(TLzDriverStatementModel& Model) const {
+  return Model.SplitDelimited();
+}
+
+// The DB2 lexing pass: echo command lines and the line comment that holds
+// script options.
+void TDb2Dialect::Tokenize(TCustomTessaro& Driver) const {
+  bool inCommand = false;
+  bool atLineStart = true;
+
+  Driver.ScanTokens([&](TSourceToken* t) {
+    if (t->TokenCode == cLineComment) {
+      if (t->SourceCode.find(u"ScriptOptions") != WideString::npos) {
+        t->TokenCode = cScriptOptions;
+        t->TokenType = ttIdentifier;
+      }
+      if (inCommand) t->SqlPlusLine = true;
+    } else if (t->TokenCode == cLineBreak) {
+      inCommand = false;
+      atLineStart = true;
+    } else {
+      if (inCommand) {
+        t->SqlPlusLine = true;
+      } else if (atLineStart && WideLowerCaseText(t->SourceCode) == u"echo") {
+        TCustomTessaro::MakeCommandLineToken(t);
+        t->SqlPlusLine = true;
+        inCommand = true;
+      }
+      atLineStart = false;
+    }
+  });
+}

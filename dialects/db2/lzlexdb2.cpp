@@ -10,16 +10,10 @@ namespace lzlexdb2 {
 
 constexpr TLzOperatorCode kOperators[] = {
     {u"->", TLzLexerdb2::cArrow, ttDialectClass46},
-    {u"..", TLzLexerdb2::cDoubleDot, ttMultiCharOperator},
+    kDoubleDotOperator,
 };
 
 }  // namespace lzlexdb2
-
-template class TLzDialectLexer<TLzLexerdb2>;
-
-TLzLexerdb2::TLzLexerdb2()
-    : TLzDialectLexer(u"TLzLexerdb2", Db2LexTables::Tables, lzlexdb2::kKeywords,
-                      lzlexdb2::kOperators) {}
 
 // A run of operator characters.
 void TLzLexerdb2::ScanOperatorRun() {
@@ -31,34 +25,32 @@ void TLzLexerdb2::ScanOperatorRun() {
 }
 
 int32_t TLzLexerdb2::TypeToken(TSourceToken& Token, int32_t Code) {
-  int32_t code = Code;
-  switch (code) {
+  switch (Code) {
     case u'@':
-      Token.TokenType = ttAtSign;
       if (DelimiterChar == u'@') {
         // The statement terminator of a DB2 script.
-        code = u';';
         Token.TokenType = ttSemicolon;
+        return u';';
       }
-      break;
+      Token.TokenType = ttAtSign;
+      return Code;
     case u'\\':
       // A backslash outside strings continues the line: it stands for a line
       // break.
       Token.TokenType = ttDialectClass53;
-      code = cLineBreak;
       Token.SetAsText(u"\r\n");
-      break;
-    case cLabel: Token.TokenType = ttIdentifier; break;
-    case cOuterJoin: Token.TokenType = ttMultiCharOperator; break;
+      return cLineBreak;
+    case cLabel: Token.TokenType = ttIdentifier; return Code;
+    case cOuterJoin: Token.TokenType = ttMultiCharOperator; return Code;
     case cOperator:
       if (Token.SourceCode == u"?" && PlaceholderAsIdentifier) {
-        code = cIdentifier;
         Token.TokenType = ttDialectClass27;
-        break;
+        return cIdentifier;
       }
-      code = TypeShared(Token, code);
-      break;
-    default: code = TypeShared(Token, code); break;
+      return TypeShared(Token, Code);
+    default: return TypeShared(Token, Code);
   }
-  return code;
 }
+
+TESSARO_DEFINE_DIALECT_SCANNER(TLzLexerdb2, Db2LexTables::Tables, lzlexdb2::kKeywords,
+                               lzlexdb2::kOperators);

@@ -21,8 +21,8 @@ const TGlobalVariable kGlobalVariables[] = {
 #include "core/lzkeywordrows.inc"
 
 constexpr TLzOperatorCode kOperators[] = {
-    {u"<<", TLzLexerMssql::cShiftLeft, ttShiftLeft},
-    {u">>", TLzLexerMssql::cShiftRight, ttShiftRight},
+    kShiftLeftOperator,
+    kShiftRightOperator,
     {u"*=", TLzLexerMssql::cStarEquals, ttMultiCharOperator},
     {u"=*", TLzLexerMssql::cEqualsStar, ttMultiCharOperator},
 };
@@ -41,12 +41,6 @@ size_t LeadingComparisonLength(WideStringView run) {
 }
 
 }  // namespace lzlexmssql
-
-template class TLzDialectLexer<TLzLexerMssql>;
-
-TLzLexerMssql::TLzLexerMssql()
-    : TLzDialectLexer(u"TLzLexerMssql", MssqlLexTables::Tables, lzlexmssql::kKeywords,
-                      lzlexmssql::kOperators) {}
 
 bool TLzLexerMssql::FindGlobalVariable(WideStringView Text, int32_t& Code) const {
   if (Text.size() < 3 || Text[0] != u'@' || Text[1] != u'@') return false;
@@ -167,22 +161,22 @@ void TLzLexerMssql::ScanOperatorRun() {
 }
 
 int32_t TLzLexerMssql::TypeToken(TSourceToken& Token, int32_t Code) {
-  int32_t code = Code;
-  switch (code) {
+  switch (Code) {
     case u'&':
     case u'|':
-    case u'~': Token.TokenType = ttAmpersandBarTilde; break;
-    case cVariable: Token.TokenType = ttSubstitutionVariable; break;
-    case cLabel: Token.TokenType = ttIdentifier; break;
-    case cDoubleColon: Token.TokenType = ttMultiCharOperator; break;
+    case u'~': Token.TokenType = ttAmpersandBarTilde; return Code;
+    case cVariable: Token.TokenType = ttSubstitutionVariable; return Code;
+    case cLabel: Token.TokenType = ttIdentifier; return Code;
+    case cDoubleColon: Token.TokenType = ttMultiCharOperator; return Code;
     default:
-      if (code >= 301 && Token.SourceCode.size() >= 2 && Token.SourceCode[0] == u'@' &&
+      if (Code >= 301 && Token.SourceCode.size() >= 2 && Token.SourceCode[0] == u'@' &&
           Token.SourceCode[1] == u'@') {
         Token.TokenType = ttKeyword;  // a global variable
-        break;
+        return Code;
       }
-      code = TypeShared(Token, code);
-      break;
+      return TypeShared(Token, Code);
   }
-  return code;
 }
+
+TESSARO_DEFINE_DIALECT_SCANNER(TLzLexerMssql, MssqlLexTables::Tables, lzlexmssql::kKeywords,
+                               lzlexmssql::kOperators);

@@ -4,30 +4,32 @@
 
 namespace lzyaccmssqlsql {
 
+using namespace mssql;
+
 // Names of tokens in error hints; a lookup takes the first row with the code.
 const TLzTokenName TokenNames[] = {
-    {u"Identifier", 264}, {u"Select", 301},     {u"Insert", 302},    {u"Update", 304},
-    {u"Delete", 303},     {u"From", 329},       {u"Where", 317},     {u"Group", 330},
-    {u"Having", 318},     {u"Order", 333},      {u"And", 319},       {u"Or", 320},
-    {u"Not", 321},        {u"Is", 620},         {u"Null", 628},      {u"Distinct", 338},
-    {u"Any", 604},        {u"All", 339},        {u"As", 341},        {u",", 44},
-    {u"By", 340},         {u"Asc", 605},        {u"Desc", 611},      {u"In", 617},
-    {u"Like", 621},       {u"Minus", 353},      {u"Union", 342},     {u"intersect", 354},
-    {u"CREATE", 307},     {u"DROP", 314},       {u"INDEX", 309},     {u"INTO", 332},
-    {u"JOIN", 324},       {u"CASCADE", 694},    {u"UNIQUE", 514},    {u"ON", 323},
-    {u"REVOKE", 422},     {u"TABLE", 308},      {u"TRIGGER", 650},   {u"USER", 673},
-    {u"VALUES", 326},     {u"CASE", 316},       {u"CAST", 695},      {u"CLOSE", 429},
-    {u"COMMIT", 419},     {u"CONSTRAINT", 515}, {u"COUNT", 715},     {u"CURSOR", 546},
-    {u"FUNCTION", 478},   {u"OVERLAPS", 949},   {u"PACKAGE", 479},   {u"PASSWORD", 844},
-    {u"TIMESTAMP", 395},  {u"TOP", 960},        {u"TRANSACTION", 923}, {u"TRIGGERS", 925},
-    {u"TRUNCATE", 424},   {u"TYPE", 680},       {u"(", 40},          {u")", 41},
+    {u"Identifier", cIdentifier}, {u"Select", kwSELECT},     {u"Insert", kwINSERT},    {u"Update", kwUPDATE},
+    {u"Delete", kwDELETE},     {u"From", kwFROM},       {u"Where", kwWHERE},     {u"Group", kwGROUP},
+    {u"Having", kwHAVING},     {u"Order", kwORDER},      {u"And", kwAND},       {u"Or", kwOR},
+    {u"Not", kwNOT},        {u"Is", kwIS},         {u"Null", kwNULL},      {u"Distinct", kwDISTINCT},
+    {u"Any", kwANY},        {u"All", kwALL},        {u"As", kwAS},        {u",", 44},
+    {u"By", kwBY},         {u"Asc", kwASC},        {u"Desc", kwDESC},      {u"In", kwIN},
+    {u"Like", kwLIKE},       {u"Minus", kwMINUS},      {u"Union", kwUNION},     {u"intersect", kwINTERSECT},
+    {u"CREATE", kwCREATE},     {u"DROP", kwDROP},       {u"INDEX", kwINDEX},     {u"INTO", kwINTO},
+    {u"JOIN", kwJOIN},       {u"CASCADE", kwCASCADE},    {u"UNIQUE", kwUNIQUE},    {u"ON", kwON},
+    {u"REVOKE", kwREVOKE},     {u"TABLE", kwTABLE},      {u"TRIGGER", kwTRIGGER},   {u"USER", kwUSER},
+    {u"VALUES", kwVALUES},     {u"CASE", kwCASE},       {u"CAST", kwCAST},      {u"CLOSE", kwCLOSE},
+    {u"COMMIT", kwCOMMIT},     {u"CONSTRAINT", kwCONSTRAINT}, {u"COUNT", kwCOUNT},     {u"CURSOR", kwCURSOR},
+    {u"FUNCTION", kwFUNCTION},   {u"OVERLAPS", 949},   {u"PACKAGE", 479},   {u"PASSWORD", 844},
+    {u"TIMESTAMP", kwTIMESTAMP},  {u"TOP", kwTOP},        {u"TRANSACTION", kwTRANSACTION}, {u"TRIGGERS", 925},
+    {u"TRUNCATE", kwTRUNCATE},   {u"TYPE", kwTYPE},       {u"(", 40},          {u")", 41},
     {u"[", 91},           {u"]", 93},           {u".", 46},          {u":", 58},
     {u"-", 45},           {u"/", 47},           {u"*", 42},          {u"+", 43},
     {u"-", 45},           {u"=", 61},           {u">", 62},          {u"<", 60},
     {u"@", 64},
 };
 
-const TLzBlockKeywords BlockKeywords{351, 316, 313, 923, 978};
+const TLzBlockKeywords BlockKeywords{kwBEGIN, kwCASE, kwEND, kwTRANSACTION, kwTRAN};
 
 TLzGrammarProfile MakeProfile() {
   TLzGrammarProfile p{};

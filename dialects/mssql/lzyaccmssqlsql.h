@@ -4,6 +4,7 @@
 
 #include "core/lzyacclib.h"
 #include "core/u_nodes.h"
+#include "dialects/mssql/mssqlcodes.h"
 
 // The value of one grammar symbol. A terminal's value has only its token.
 struct mssqlYYSType {
@@ -20,11 +21,11 @@ extern const TLzGrammarTables MssqlSqlTables;
 class TLzParserMssqlSql : public TLzGrammarParser<mssqlYYSType> {
  public:
   // Token codes the loop itself reads.
-  static constexpr int32_t cCreate = 307;
-  static constexpr int32_t cAlter = 426;
-  static constexpr int32_t cProcedure = 477;
-  static constexpr int32_t cProc = 980;
-  static constexpr int32_t cFunction = 478;
+  static constexpr int32_t cCreate = mssql::kwCREATE;
+  static constexpr int32_t cAlter = mssql::kwALTER;
+  static constexpr int32_t cProcedure = mssql::kwPROCEDURE;
+  static constexpr int32_t cProc = mssql::kwPROC;
+  static constexpr int32_t cFunction = mssql::kwFUNCTION;
 
   explicit TLzParserMssqlSql(TLzComponent* AOwner = nullptr);
 

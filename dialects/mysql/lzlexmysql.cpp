@@ -8,17 +8,9 @@ namespace lzlexmysql {
 #define TESSARO_KEYWORD_TABLE "dialects/mysql/lzkeywordsmysql.inc"
 #include "core/lzkeywordrows.inc"
 
-constexpr TLzOperatorCode kOperators[] = {
-    {u"..", TLzLexerMySQL::cDoubleDot, ttMultiCharOperator},
-};
+constexpr TLzOperatorCode kOperators[] = {kDoubleDotOperator};
 
 }  // namespace lzlexmysql
-
-template class TLzDialectLexer<TLzLexerMySQL>;
-
-TLzLexerMySQL::TLzLexerMySQL()
-    : TLzDialectLexer(u"TLzLexerMySQL", MySqlLexTables::Tables, lzlexmysql::kKeywords,
-                      lzlexmysql::kOperators) {}
 
 // A run of operator characters.
 void TLzLexerMySQL::ScanOperatorRun() {
@@ -34,11 +26,12 @@ void TLzLexerMySQL::ScanOperatorRun() {
 }
 
 int32_t TLzLexerMySQL::TypeToken(TSourceToken& Token, int32_t Code) {
-  int32_t code = Code;
-  switch (code) {
-    case cVariable: Token.TokenType = ttSubstitutionVariable; break;
-    case cLabel: Token.TokenType = ttIdentifier; break;
-    default: code = TypeShared(Token, code); break;
+  switch (Code) {
+    case cVariable: Token.TokenType = ttSubstitutionVariable; return Code;
+    case cLabel: Token.TokenType = ttIdentifier; return Code;
+    default: return TypeShared(Token, Code);
   }
-  return code;
 }
+
+TESSARO_DEFINE_DIALECT_SCANNER(TLzLexerMySQL, MySqlLexTables::Tables, lzlexmysql::kKeywords,
+                               lzlexmysql::kOperators);

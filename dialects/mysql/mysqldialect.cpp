@@ -1,15 +1,21 @@
-// Registers the MySQL scanner with the parser factory (the dialect has no
-// parser yet). The library's link options force this file into every binary
-// that links it.
-#include "core/parserfactory.h"
+#include "dialects/mysql/mysqldialect.h"
+
+#include "core/tessaro.h"
 #include "dialects/mysql/mysqlcodes.h"
 #include "dialects/mysql/lzlexmysql.h"
+#include "statements/driverstmts.h"
 
-extern "C" void TessaroRegisterMysqlDialect() {
-  TLzParserFactory::RegisterVendor(
-      2, []() -> TLzCustomLexer* { return new TLzLexerMySQL(); }, nullptr);
+TMysqlDialect::TMysqlDialect() : TLzStatementDialect(DbVMysql) {}
+
+const TMysqlDialect& MysqlDialect() {
+  static const TMysqlDialect dialect;
+  return dialect;
 }
 
-namespace mysqldialect {
-const bool Registered = (TessaroRegisterMysqlDialect(), true);
-}  // namespace mysqldialect
+std::unique_ptr<TLzCustomLexer> TMysqlDialect::CreateLexer() const {
+  return std::make_unique<TLzLexerMySQL>();
+}
+
+int32_t TMysqlDialect::SplitStatements(TLzDriverStatementModel& Model) const {
+  return Model.SplitDelimited();
+}

@@ -9,21 +9,12 @@ namespace lzlexoracle {
 #define TESSARO_KEYWORD_TABLE "dialects/oracle/lzkeywordsoracle.inc"
 #include "core/lzkeywordrows.inc"
 
-constexpr TLzOperatorCode kOperators[] = {
-    {u"<<", TLzLexerOracle::cShiftLeft, ttShiftLeft},
-    {u">>", TLzLexerOracle::cShiftRight, ttShiftRight},
-    {u"..", TLzLexerOracle::cDoubleDot, ttMultiCharOperator},
-};
+constexpr TLzOperatorCode kOperators[] = {kShiftLeftOperator, kShiftRightOperator,
+                                           kDoubleDotOperator};
 
 constexpr WideStringView kPunctuation = u",()[].;$:+-*/%^<>=!";
 
 }  // namespace lzlexoracle
-
-template class TLzDialectLexer<TLzLexerOracle>;
-
-TLzLexerOracle::TLzLexerOracle()
-    : TLzDialectLexer(u"TLzLexerOracle", OracleLexTables::Tables, lzlexoracle::kKeywords,
-                      lzlexoracle::kOperators) {}
 
 bool TLzLexerOracle::IsPunctuationChar(WideChar Ch) { return IsOneOf(Ch, lzlexoracle::kPunctuation); }
 
@@ -82,10 +73,9 @@ void TLzLexerOracle::ScanOperatorRun() {
 }
 
 int32_t TLzLexerOracle::TypeToken(TSourceToken& Token, int32_t Code) {
-  int32_t code = Code;
-  switch (code) {
-    case cConcat: Token.TokenType = ttDialectClass55; break;
-    case cOuterJoin: Token.TokenType = ttMultiCharOperator; break;
+  switch (Code) {
+    case cConcat: Token.TokenType = ttDialectClass55; return Code;
+    case cOuterJoin: Token.TokenType = ttMultiCharOperator; return Code;
     case cBindVariable: {
       // A quoted bind name may span lines: the text drops its CR LF pairs, the
       // raw text keeps them.
@@ -102,9 +92,11 @@ int32_t TLzLexerOracle::TypeToken(TSourceToken& Token, int32_t Code) {
         joined.push_back(text[i]);
       }
       Token.SourceCode = std::move(joined);
-      break;
+      return Code;
     }
-    default: code = TypeShared(Token, code); break;
+    default: return TypeShared(Token, Code);
   }
-  return code;
 }
+
+TESSARO_DEFINE_DIALECT_SCANNER(TLzLexerOracle, OracleLexTables::Tables, lzlexoracle::kKeywords,
+                               lzlexoracle::kOperators);

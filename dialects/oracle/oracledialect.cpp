@@ -1,15 +1,100 @@
-// Registers the Oracle scanner with the parser factory (the dialect has no
-// parser yet). The library's link options force this file into every binary
-// that links it.
-#include "core/parserfactory.h"
-#include "dialects/oracle/oraclecodes.h"
-#include "dialects/oracle/lzlexoracle.h"
+#include "dialects/oracle/oracledialect.h"
 
-extern "C" void TessaroRegisterOracleDialect() {
-  TLzParserFactory::RegisterVendor(
-      1, []() -> TLzCustomLexer* { return new TLzLexerOracle(); }, nullptr);
+#include "core/tessaro.h"
+#include "dialects/oracle/lzlexoracle.h"
+#include "dialects/oracle/oraclecodes.h"
+#include "statements/driverstmts.h"
+
+using namespace oracle;
+
+TOracleDialect::TOracleDialect() : TLzStatementDialect(DbVOracle) {}
+
+const TOracleDialect& OracleDialect() {
+  static const TOracleDialect dialect;
+  return dialect;
 }
 
-namespace oracledialect {
-const bool Registered = (TessaroRegisterOracleDialect(), true);
-}  // namespace oracledialect
+std::unique_ptr<TLzCustomLexer> TOracleDialect::CreateLexer() const {
+  return std::make_unique<TLzLexerOracle>();
+}
+
+int32_t TOracleDialect::SplitStatements(TLzDriverStatementModel& Model) const {
+  return Model.SplitDelimited();
+}
+
+// The Oracle lexing pass: SQL*Plus command lines, the slash that ends a
+// statement, and INNER, NOT and FOR re-coded by the word after them.
+void TOracleDialect::Tokenize(TCustomTessaro& Driver) const {
+  bool inCommand = false;
+  bool atCommandStart = true;
+  TSourceToken* slashCandidate = nullptr;
+  bool semicolonOnLine = false;
+  bool continuation = false;
+  TSourceToken* remembered = nullptr;
+  TLzCustomLexer* lexer = Driver.GetLexer();
+  // The scanner's line mode follows the in-command flag; a run that ended inside a
+  // command line (a trailing hyphen, a fault) must not hand it on to this one.
+  lexer->SqlPlusMode = false;
+
+  Driver.ScanTokens([&](TSourceToken* t) {
+    const int32_t code = t->TokenCode;
+
+    if (code >= cBlockComment && code <= cWhiteSpace) {
+      if (inCommand) t->SqlPlusLine = true;
+      return;
+    }
+    if (code == cLineBreak) {
+      if (inCommand) {
+        if (continuation) {
+          atCommandStart = false;
+          t->SqlPlusLine = true;
+        } else {
+          inCommand = false;
+          atCommandStart = true;
+        }
+      }
+      if (semicolonOnLine) atCommandStart = true;
+      if (slashCandidate) {
+        atCommandStart = true;
+        TCustomTessaro::MakeCommandLineToken(slashCandidate);
+      }
+      lexer->SqlPlusMode = inCommand;
+      return;
+    }
+
+    continuation = false;
+    semicolonOnLine = false;
+    slashCandidate = nullptr;
+    if (inCommand) {
+      t->SqlPlusLine = true;
+      continuation = t->SourceCode == u"-";
+    } else {
+      if (t->TokenType == ttSemicolon) semicolonOnLine = true;
+      if (t->TokenType == ttSlash) {
+        TSourceToken* before = t->ListIndex > 0 ? Driver.SourceTokenList()->GetSourceTokens(t->ListIndex - 1) : nullptr;
+        const bool inFirstColumn = before && before->TokenType == ttReturn &&
+                                   !before->SourceCode.empty() && before->SourceCode.back() != u' ';
+        if (atCommandStart || inFirstColumn) slashCandidate = t;
+      }
+      if (atCommandStart && Driver.IsSqlplusCommand(t->SourceCode)) {
+        TCustomTessaro::MakeCommandLineToken(t);
+        inCommand = true;
+        lexer->SqlPlusMode = true;
+      }
+    }
+    atCommandStart = false;
+
+    if (remembered) {
+      if (remembered->TokenCode == kwINNER && code != kwJOIN)
+        remembered->TokenCode = cIdentifier;
+      else if (remembered->TokenCode == kwNOT && code == kwDEFERRABLE)
+        remembered->TokenCode = cNotDeferrable;
+    }
+    remembered = (code == kwINNER || code == kwNOT) ? t : nullptr;
+    if (code == kwDIRECT_LOAD || code == kwALL) {
+      TSourceToken* p = Driver.PrevSignificantToken(t->ListIndex);
+      if (p && p->TokenCode == kwFOR) p->TokenCode = cForAll;
+    }
+  });
+  if (remembered && remembered->TokenCode == kwINNER) remembered->TokenCode = cIdentifier;
+}

@@ -1,7 +1,7 @@
-// The driver with a small stand-in scanner registered for each vendor, so that input
-// preparation, the token merging of the scanner pass and the vendor rules can be
-// checked without the dialect libraries. tests/mssql runs the driver with the real
-// SQL Server scanner.
+// The driver with a small stand-in dialect registered for each vendor, so that input
+// preparation, the token merging of the scanner pass and what the driver takes from
+// its dialect can be checked without the dialect libraries. The dialects' lexing
+// passes are tested with their real scanners (tests/<dialect>).
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -16,6 +16,7 @@
 #include "core/lzlexlib.h"
 #include "core/parserfactory.h"
 #include "core/tessaro.h"
+#include "drivertestutil.h"
 #include "platform/errors.h"
 #include "platform/fileutil.h"
 #include "platform/textcompare.h"
@@ -106,45 +107,43 @@ class TStandInLexer : public TLzCustomLexer {
   }
 };
 
-TLzCustomLexer* MakeStandInLexer() { return new TStandInLexer(); }
-TLzCustomParser* MakePlainParser() { return new TLzCustomParser(); }
+// A dialect of the stand-in scanner and a parser that parses nothing, with the
+// delimiter and SQL*Plus setting given; it keeps every token as scanned.
+class TStandInDialect : public TLzDialect {
+ public:
+  TStandInDialect(uint8_t Vendor, WideChar Delimiter, bool Sqlplus)
+      : TLzDialect(Vendor), FDelimiter(Delimiter), FSqlplus(Sqlplus) {}
+  std::unique_ptr<TLzCustomLexer> CreateLexer() const override {
+    return std::make_unique<TStandInLexer>();
+  }
+  std::unique_ptr<TLzCustomParser> CreateParser() const override {
+    return std::make_unique<TLzCustomParser>();
+  }
+  WideChar DelimiterChar() const override { return FDelimiter; }
+  bool ProcessesSqlplusLines() const override { return FSqlplus; }
+  // The keyword the SQL Server dialect keeps from the identifier retry.
+  bool IsReservedForRetry(int32_t Code) const override { return Vendor() == 0 && Code == 526; }
 
-constexpr uint8_t kStandInVendors[] = {0, 1, 2, 3, 5};
+ private:
+  WideChar FDelimiter;
+  bool FSqlplus;
+};
 
-// Registers the stand-in scanner for the vendors that have dialects, and takes it away
-// again (core itself registers no dialect).
+// One per vendor that has a dialect, with that dialect's settings.
+const TStandInDialect kStandIns[] = {{0, u';', false}, {1, u'/', true}, {2, u'$', false},
+                                     {3, u';', false}, {5, u'@', false}};
+
+// Registers the stand-in dialects, and takes them away again (core itself registers
+// no dialect).
 class DriverTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    for (uint8_t v : kStandInVendors)
-      TLzParserFactory::RegisterVendor(v, MakeStandInLexer, MakePlainParser);
+    for (const TStandInDialect& d : kStandIns) TLzParserFactory::RegisterDialect(d);
     GlobalFmtOpt->ApplyDefaults();
   }
   void TearDown() override {
-    for (uint8_t v : kStandInVendors) TLzParserFactory::RegisterVendor(v, nullptr, nullptr);
+    for (const TStandInDialect& d : kStandIns) TLzParserFactory::UnregisterVendor(d.Vendor());
     GlobalFmtOpt->ApplyDefaults();
-  }
-
-  // Scans text with a driver of the vendor; the driver keeps the tokens.
-  static std::unique_ptr<TCustomTessaro> Scan(uint8_t vendor, const WideString& text,
-                                              bool sqlplus = true) {
-    auto d = std::make_unique<TCustomTessaro>(vendor);
-    d->IsProcessSqlplusCmd = sqlplus;
-    d->SetSqlText(text);
-    EXPECT_EQ(d->GetRawSqlStatements(), 0) << WideToUtf8(d->ErrorMessages());
-    return d;
-  }
-
-  // The token whose text is `text` (the n-th such token, 0-based).
-  static TSourceToken* Find(TCustomTessaro& d, WideStringView text, int n = 0) {
-    TSourceTokenList* list = d.SourceTokenList();
-    for (int i = 0; i < list->GetCount(); ++i) {
-      TSourceToken* t = list->GetSourceTokens(i);
-      if (t->SourceCode == text && n-- == 0) return t;
-    }
-    ADD_FAILURE() << "no token " << WideToUtf8(text);
-    static TSourceToken none;
-    return &none;
   }
 
   static std::filesystem::path TempDir() {
@@ -162,7 +161,8 @@ class DriverTest : public ::testing::Test {
 
 // ---------------------------------------------------------------- construction
 
-TEST_F(DriverTest, DelimiterAndOracleProcessingPerVendor) {
+// The delimiter and the SQL*Plus processing come from the vendor's dialect.
+TEST_F(DriverTest, DelimiterAndOracleProcessingFromTheDialect) {
   struct Case {
     uint8_t vendor;
     WideChar delimiter;
@@ -265,7 +265,7 @@ TEST_F(DriverTest, FilesAreReadByByteOrderMark) {
 }
 
 TEST_F(DriverTest, FailedPreparationLeavesNoTokensOfThePreviousRun) {
-  auto d = Scan(0, u"select a from t");
+  auto d = Scanned(0, u"select a from t");
   ASSERT_GT(d->SourceTokenList()->GetCount(), 0);
   struct Case {
     const char16_t* file;
@@ -369,7 +369,7 @@ TEST_F(DriverTest, SqlplusCommandWords) {
 // ---------------------------------------------------------------- scanner pass
 
 TEST_F(DriverTest, TokenListWithLinesColumnsAndMergedLineBreaks) {
-  auto d = Scan(0, u"select a  \r\n\r\n   from t");
+  auto d = Scanned(0, u"select a  \r\n\r\n   from t");
   TSourceTokenList* list = d->SourceTokenList();
   std::vector<WideString> texts;
   for (int i = 0; i < list->GetCount(); ++i) {
@@ -485,123 +485,9 @@ TEST_F(DriverTest, ParseStrToTokenListScansWithoutThePassRules) {
 
 // ---------------------------------------------------------------- vendor rules
 
-TEST_F(DriverTest, MssqlConstraintKeywords) {
-  struct Case {
-    const char16_t* text;
-    const char16_t* word;
-    int32_t wordCode;
-    int32_t constraintCode;
-  };
-  const Case cases[] = {
-      {u"constraint pk primary key clustered (id)", u"primary", 299, 298},
-      {u"constraint pk primary key x (id)", u"primary", 513, 515},
-      {u"constraint u unique (a)", u"unique", 300, 298},
-      {u"constraint u unique nonclustered (a)", u"unique", 300, 298},
-      {u"constraint u unique x (a)", u"unique", 514, 515},
-      {u"constraint f foreign key (a)", u"foreign", 297, 298},
-      // GO cancels a pending keyword
-      {u"constraint f foreign\r\ngo\r\n(a)", u"foreign", 516, 515},
-  };
-  for (const Case& c : cases) {
-    auto d = Scan(0, c.text);
-    EXPECT_EQ(Find(*d, c.word)->TokenCode, c.wordCode) << WideToUtf8(c.text);
-    EXPECT_EQ(Find(*d, u"constraint")->TokenCode, c.constraintCode) << WideToUtf8(c.text);
-  }
-}
-
-TEST_F(DriverTest, MssqlGoSemicolonLockAndOpenRowset) {
-  auto d = Scan(0, u"select 1 go\r\ngo\r\ngo.x\r\nbegin;\r\nbegin try;\r\nbegin catch ;\r\nx;\r\nlock table");
-  EXPECT_EQ(Find(*d, u"go", 0)->TokenCode, 264);  // on the line of select 1
-  EXPECT_EQ(Find(*d, u"go", 0)->TokenType, 11);
-  EXPECT_EQ(Find(*d, u"go", 1)->TokenCode, 463);  // alone on its line
-  EXPECT_EQ(Find(*d, u"go", 2)->TokenCode, 264);  // followed by a dot
-  for (int i = 0; i < 3; ++i) {
-    EXPECT_EQ(Find(*d, u";", i)->TokenCode, 291) << i;
-    EXPECT_EQ(Find(*d, u";", i)->TokenType, 21) << i;
-  }
-  EXPECT_EQ(Find(*d, u";", 3)->TokenCode, u';');
-  EXPECT_EQ(Find(*d, u";", 3)->TokenType, 19);
-  EXPECT_EQ(Find(*d, u"lock")->TokenCode, 296);
-  EXPECT_EQ(Find(*d, u"table")->TokenCode, 308);
-
-  d = Scan(0, u"select * from openrowset('a', 'b'; 'c', (x;y)); z;");
-  EXPECT_EQ(Find(*d, u";", 0)->TokenType, 20);
-  EXPECT_EQ(Find(*d, u";", 1)->TokenType, 20);
-  EXPECT_EQ(Find(*d, u";", 2)->TokenType, 19);
-  EXPECT_EQ(Find(*d, u";", 3)->TokenType, 19);
-}
-
-TEST_F(DriverTest, OracleSlashAndSemicolonEndStatements) {
-  auto d = Scan(1, u"select 1 from dual\r\n/\r\nselect 2 from dual;\r\n  /\r\nselect 3 / 4 from dual\r\n  /");
-  EXPECT_EQ(Find(*d, u"/", 0)->TokenCode, 273);  // column 1 after a statement
-  EXPECT_EQ(Find(*d, u"/", 0)->TokenType, 33);
-  EXPECT_EQ(Find(*d, u"/", 1)->TokenCode, 273);  // indented, but a statement ended before it
-  EXPECT_EQ(Find(*d, u"/", 2)->TokenCode, u'/');  // division
-  EXPECT_EQ(Find(*d, u"/", 3)->TokenCode, u'/');  // indented, no statement end before it
-}
-
-TEST_F(DriverTest, OracleSqlplusCommandLines) {
-  auto d = Scan(1, u"set serveroutput on\r\nselect 1 from dual;");
-  EXPECT_EQ(Find(*d, u"set")->TokenCode, 273);
-  EXPECT_EQ(Find(*d, u"set")->TokenType, 90);
-  EXPECT_TRUE(Find(*d, u"serveroutput")->SqlPlusLine);
-  EXPECT_TRUE(Find(*d, u"on")->SqlPlusLine);
-  EXPECT_TRUE(Find(*d, u" ")->SqlPlusLine);
-  EXPECT_FALSE(Find(*d, u"select")->SqlPlusLine);
-  EXPECT_EQ(Find(*d, u"select")->TokenCode, 301);
-
-  d = Scan(1, u"set serveroutput on\r\nselect 1 from dual;", false);
-  EXPECT_EQ(Find(*d, u"set")->TokenCode, 701);
-  EXPECT_FALSE(Find(*d, u"serveroutput")->SqlPlusLine);
-
-  // A hyphen at the end continues the command on the next line.
-  d = Scan(1, u"prompt a -\r\nb\r\nselect 1 from dual;");
-  EXPECT_EQ(Find(*d, u"prompt")->TokenCode, 273);
-  EXPECT_TRUE(Find(*d, u"\r\n", 0)->SqlPlusLine);
-  EXPECT_TRUE(Find(*d, u"b")->SqlPlusLine);
-  EXPECT_FALSE(Find(*d, u"\r\n", 1)->SqlPlusLine);
-  EXPECT_FALSE(Find(*d, u"select")->SqlPlusLine);
-  EXPECT_FALSE(d->GetLexer()->SqlPlusMode);
-}
-
-TEST_F(DriverTest, OracleKeywordRecodings) {
-  auto d = Scan(1, u"select * from a inner b, c inner join d where not deferrable and x not y for all for z");
-  EXPECT_EQ(Find(*d, u"inner", 0)->TokenCode, 264);
-  EXPECT_EQ(Find(*d, u"inner", 1)->TokenCode, 345);
-  EXPECT_EQ(Find(*d, u"not", 0)->TokenCode, 284);
-  EXPECT_EQ(Find(*d, u"not", 1)->TokenCode, 321);
-  EXPECT_EQ(Find(*d, u"for", 0)->TokenCode, 285);
-  EXPECT_EQ(Find(*d, u"for", 1)->TokenCode, 306);
-
-  d = Scan(1, u"select * from t inner");  // INNER at the end of the input
-  EXPECT_EQ(Find(*d, u"inner")->TokenCode, 264);
-  d = Scan(1, u"for /* c */ direct_load");
-  EXPECT_EQ(Find(*d, u"for")->TokenCode, 285);
-}
-
-TEST_F(DriverTest, Db2CommandLinesAndScriptOptions) {
-  auto d = Scan(5, u"echo hello world\r\nselect 1 from t -- ScriptOptions x\r\n-- scriptoptions");
-  EXPECT_EQ(Find(*d, u"echo")->TokenCode, 273);
-  EXPECT_EQ(Find(*d, u"echo")->TokenType, 90);
-  EXPECT_TRUE(Find(*d, u"echo")->SqlPlusLine);
-  EXPECT_TRUE(Find(*d, u"world")->SqlPlusLine);
-  EXPECT_FALSE(Find(*d, u"select")->SqlPlusLine);
-  EXPECT_EQ(Find(*d, u"-- ScriptOptions x")->TokenCode, 278);
-  EXPECT_EQ(Find(*d, u"-- ScriptOptions x")->TokenType, 11);
-  EXPECT_EQ(Find(*d, u"-- scriptoptions")->TokenCode, 258);
-
-  d = Scan(5, u"ECHO hi -- note\r\nx");
-  EXPECT_EQ(Find(*d, u"ECHO")->TokenCode, 273);
-  EXPECT_TRUE(Find(*d, u"-- note")->SqlPlusLine);
-  EXPECT_FALSE(Find(*d, u"x")->SqlPlusLine);
-
-  d = Scan(5, u"select echo from t");  // not at the start of a line
-  EXPECT_EQ(Find(*d, u"echo")->TokenCode, 264);
-}
-
 TEST_F(DriverTest, GenericVendorsApplyNoRules) {
   for (uint8_t vendor : {2, 3}) {
-    auto d = Scan(vendor, u"begin;\r\nselect 1 go");
+    auto d = Scanned(vendor, u"begin;\r\nselect 1 go");
     EXPECT_EQ(Find(*d, u";")->TokenCode, u';');
     EXPECT_EQ(Find(*d, u"go")->TokenCode, 463);
   }

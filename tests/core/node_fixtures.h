@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/sourcetoken.h"
@@ -94,8 +95,36 @@ class TTestNode : public TLz_Node {
     Parts.insert(Parts.end(), P);
     return this;
   }
+  // The node stands for a statement while Link is set.
+  TLzStatementLink* AsStatementLink() override { return Link; }
 
   std::vector<TLzVisitedAbs*> Parts;
+  TLzStatementLink* Link = nullptr;
+};
+
+// A stand-in for a statement as core sees it: it records what core hands it.
+// Its statement pointer is its own address, never dereferenced.
+class TFakeStatementLink : public TLzStatementLink {
+ public:
+  ~TFakeStatementLink() = default;
+  TCustomSqlStatement* LinkedStatement() override {
+    return reinterpret_cast<TCustomSqlStatement*>(this);
+  }
+  void RegisterNode(TLz_Node* Node) override { Registered.push_back(Node); }
+  void KeepNode(TLz_Node* Node) override { Kept.emplace_back(Node); }
+  void RecordVariable(bool Substitution, const WideString& Name, const WideString& ReplaceText,
+                      TSourceToken* Token) override {
+    Recorded.push_back((Substitution ? "subst " : "bind ") + WideToUtf8(Name) + "=" +
+                       WideToUtf8(ReplaceText) + " " + WideToUtf8(Token->SourceCode));
+  }
+  TSourceToken* StatementEndToken() override { return EndToken; }
+  int32_t StatementType() const override { return Type; }
+
+  std::vector<TLz_Node*> Registered;
+  std::vector<std::unique_ptr<TLz_Node>> Kept;
+  std::vector<std::string> Recorded;
+  TSourceToken* EndToken = nullptr;
+  int32_t Type = 0;
 };
 
 inline LZ_DEFINE_NODE_CLASS(TTestNode, 900)

@@ -681,21 +681,16 @@ TEST(NodeText, OptionsForAlignAndComma) {
 // Statement link
 // ---------------------------------------------------------------------------
 
-TEST(NodeStatement, SetStatementRegistersTheNodeThroughTheLink) {
-  static std::vector<std::pair<TCustomSqlStatement*, TLz_Node*>> added;
-  TLzStatementLinks saved = StatementLinks;
+TEST(NodeStatement, SetStatementRegistersTheNodeWithTheStatement) {
+  node_fixtures::TFakeStatementLink fake;
   TLz_Node node;
-  auto* fake = reinterpret_cast<TCustomSqlStatement*>(&added);  // never dereferenced
-  node.SetStatement(fake);  // no link yet: only the field
-  EXPECT_EQ(node.Statement, fake);
-  StatementLinks.AddNode = [](TCustomSqlStatement* st, TLz_Node* n) { added.push_back({st, n}); };
-  node.SetStatement(fake);
+  node.SetStatement(&fake);
+  EXPECT_EQ(node.Statement, fake.LinkedStatement());
   node.SetStatement(nullptr);
-  ASSERT_EQ(added.size(), 1u);
-  EXPECT_EQ(added[0].first, fake);
-  EXPECT_EQ(added[0].second, &node);
+  ASSERT_EQ(fake.Registered.size(), 1u);
+  EXPECT_EQ(fake.Registered[0], &node);
   EXPECT_EQ(node.Statement, nullptr);
-  StatementLinks = saved;
+  EXPECT_EQ(node.AsStatementLink(), nullptr);  // a plain node is no statement
 }
 
 }  // namespace nodes_test

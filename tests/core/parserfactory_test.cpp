@@ -1,5 +1,5 @@
-// Parser factory: vendors map to the registered dialect makers; core itself
-// registers none (the dialect libraries do, tested with them).
+// Parser factory: vendors map to the registered dialects; core itself registers
+// none (the dialect list does, tested with the dialects).
 #include <gtest/gtest.h>
 
 #include "core/parserfactory.h"
@@ -26,14 +26,25 @@ TEST(ParserFactory, VendorsWithoutADialectGetNothing) {
   }
 }
 
-TEST(ParserFactory, RegisteredMakersBuildFreshObjectsWithTheVendor) {
+// A dialect that would make a PL/SQL parser too.
+class TFakeDialect : public TLzDialect {
+ public:
+  using TLzDialect::TLzDialect;
+  std::unique_ptr<TLzCustomLexer> CreateLexer() const override {
+    return std::make_unique<TFakeLexer>();
+  }
+  std::unique_ptr<TLzCustomParser> CreateParser() const override {
+    return std::make_unique<TFakeParser>();
+  }
+};
+
+TEST(ParserFactory, ARegisteredDialectBuildsFreshObjectsWithTheVendor) {
   // A vendor code no real dialect uses.
   const uint8_t vendor = 200;
-  TLzParserFactory::RegisterVendor(
-      vendor, []() -> TLzCustomLexer* { return new TFakeLexer(); },
-      []() -> TLzCustomParser* { return new TFakeParser(); },
-      []() -> TLzCustomParser* { return new TFakeParser(); });
+  const TFakeDialect dialect(vendor);
+  TLzParserFactory::RegisterDialect(dialect);
   TLzParserFactory factory(vendor);
+  EXPECT_EQ(factory.Dialect(), &dialect);
   auto lexer = factory.CreateLexer();
   ASSERT_NE(lexer, nullptr);
   EXPECT_EQ(lexer->ClassName(), u"TFakeLexer");
@@ -43,9 +54,10 @@ TEST(ParserFactory, RegisteredMakersBuildFreshObjectsWithTheVendor) {
   EXPECT_NE(first.get(), second.get());
   EXPECT_EQ(first->DbVendor, vendor);
   EXPECT_EQ(first->Owner, nullptr);
-  // Only the Oracle vendor has a PL/SQL parser.
+  // A dialect has no PL/SQL parser unless it says so (only Oracle does).
   EXPECT_EQ(factory.CreatePlsqlParser(), nullptr);
-  TLzParserFactory::RegisterVendor(vendor, nullptr, nullptr, nullptr);
+  TLzParserFactory::UnregisterVendor(vendor);
+  EXPECT_EQ(factory.Dialect(), nullptr);
   EXPECT_EQ(factory.CreateParser(), nullptr);
 }
 

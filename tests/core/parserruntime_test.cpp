@@ -1,28 +1,11 @@
-// Parser runtime: the node factory and the statement links of the token feed.
+// Parser runtime: the node factory and what the token feed hands the statement.
 #include <gtest/gtest.h>
 
 #include "core/lzyacclib.h"
+#include "tests/core/node_fixtures.h"
 #include "tests/core/yacctestparser.h"
 
 namespace parserruntimetest {
-
-struct TKept {
-  TCustomSqlStatement* Statement;
-  TLz_Node* Node;
-};
-std::vector<TKept> Kept;
-std::vector<std::string> Recorded;
-
-// Restores the links after a test that sets them.
-struct TLinkGuard {
-  TLzParserLinks Saved = ParserLinks;
-  ~TLinkGuard() {
-    ParserLinks = Saved;
-    for (TKept& k : Kept) delete k.Node;
-    Kept.clear();
-    Recorded.clear();
-  }
-};
 
 TEST(NodeFactory, NodesWithoutStatementBelongToTheParserUntilTheNextParse) {
   TLzCustomParser parser;
@@ -46,19 +29,13 @@ TEST(NodeFactory, NodesWithoutStatementBelongToTheParserUntilTheNextParse) {
 }
 
 TEST(NodeFactory, NodesOfAStatementGoToItsOwnedList) {
-  TLinkGuard guard;
-  ParserLinks.KeepNode = [](TCustomSqlStatement* Statement, TLz_Node* Node) {
-    Kept.push_back({Statement, Node});
-  };
-  int stand_in = 0;
-  auto* statement = reinterpret_cast<TCustomSqlStatement*>(&stand_in);
+  node_fixtures::TFakeStatementLink statement;
   TLzCustomParser parser;
-  parser.Statement = statement;
+  parser.Statement = &statement;
   TLz_Node* node = parser.NewNode<TLz_List>();
-  ASSERT_EQ(Kept.size(), 1u);
-  EXPECT_EQ(Kept[0].Statement, statement);
-  EXPECT_EQ(Kept[0].Node, node);
-  EXPECT_EQ(node->Statement, statement);
+  ASSERT_EQ(statement.Kept.size(), 1u);
+  EXPECT_EQ(statement.Kept[0].get(), node);
+  EXPECT_EQ(node->Statement, statement.LinkedStatement());
   EXPECT_TRUE(parser.OwnedNodes.empty());
 }
 
@@ -96,28 +73,22 @@ TEST(NodeFactory, Lists) {
 }
 
 TEST(NodeFactory, FeedRecordsVariablesInTheStatement) {
-  TLinkGuard guard;
-  ParserLinks.RecordVariable = [](TCustomSqlStatement*, bool Substitution, const WideString& Name,
-                                  const WideString& Replace, TSourceToken* Token) {
-    Recorded.push_back((Substitution ? "subst " : "bind ") + WideToUtf8(Name) + "=" +
-                       WideToUtf8(Replace) + " " + WideToUtf8(Token->SourceCode));
-  };
+  node_fixtures::TFakeStatementLink statement;
   auto tokens = LexYaccTest(u":x v");
   tokens->GetSourceTokens(2)->TokenType = ttSubstitutionVariable;
   tokens->GetSourceTokens(2)->SourceCode = u"&v";
-  int stand_in = 0;
   TLzCustomParser parser;
   parser.TokenList = tokens.get();
   parser.SetOnBindVar([](TLzCustomParser*, const WideString&, WideString& Replace) { Replace = u"42"; });
   // Without a statement nothing is recorded.
   parser.NextSourceToken(true);
-  EXPECT_TRUE(Recorded.empty());
-  parser.Statement = reinterpret_cast<TCustomSqlStatement*>(&stand_in);
+  EXPECT_TRUE(statement.Recorded.empty());
+  parser.Statement = &statement;
   parser.Position = 0;
   tokens->GetSourceTokens(0)->SourceCode = u":x";
   parser.NextSourceToken(true);
   parser.NextSourceToken(true);
-  EXPECT_EQ(Recorded, (std::vector<std::string>{"bind x=42 :x", "subst v= &v"}));
+  EXPECT_EQ(statement.Recorded, (std::vector<std::string>{"bind x=42 :x", "subst v= &v"}));
 }
 
 }  // namespace parserruntimetest

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/gettextvisitor.h"
+#include "core/lzstmttypes.h"
 #include "core/u_nodes.h"
 #include "node_fixtures.h"
 
@@ -77,25 +78,17 @@ struct StatementText : ::testing::Test {
   TNodePool pool;
   TTestNode* stmt1 = nullptr;
   TTestNode* stmt2 = nullptr;
-  static TSourceToken* EndTokenOfStmt2;
-  static TLz_Node* Stmt2;
-  TLzStatementLinks saved;
+  node_fixtures::TFakeStatementLink link;
 
   void SetUp() override {
     s.Scan(u"-- c1\r\nselect 1 -- tail\r\n-- c2\r\n-- c3\r\nselect 2;\r\n-- end\r\n");
     stmt1 = pool.Node({s.Solid(0), s.Solid(1)});
     stmt2 = pool.Node({s.Solid(2), s.Solid(3)});
-    EndTokenOfStmt2 = s.Solid(4);
-    Stmt2 = stmt2;
-    saved = StatementLinks;
     // The second node stands for a statement that the delimiter ended.
-    StatementLinks.AsStatement = [](TLz_Node* n) {
-      return n == Stmt2 ? reinterpret_cast<TCustomSqlStatement*>(n) : nullptr;
-    };
-    StatementLinks.EndToken = [](TCustomSqlStatement*) { return EndTokenOfStmt2; };
-    StatementLinks.StatementType = [](TCustomSqlStatement*) { return 2; };
+    link.EndToken = s.Solid(4);
+    link.Type = stSelect;
+    stmt2->Link = &link;
   }
-  void TearDown() override { StatementLinks = saved; }
 
   WideString Text(TLz_Node* stmt, bool includeTerminator = false) {
     TLzGetTextVisitor v;
@@ -105,8 +98,6 @@ struct StatementText : ::testing::Test {
     return v.Text;
   }
 };
-TSourceToken* StatementText::EndTokenOfStmt2 = nullptr;
-TLz_Node* StatementText::Stmt2 = nullptr;
 
 TEST_F(StatementText, LeadingCommentLinesAndTrailingComment) {
   EXPECT_EQ(Text(stmt1), u"-- c1\r\nselect 1 -- tail\r\n");
@@ -127,7 +118,7 @@ TEST_F(StatementText, EmitNumbersRunInWrittenOrder) {
 
 TEST_F(StatementText, TerminatorIsWrittenOnce) {
   EXPECT_EQ(Text(stmt2, true), u"-- c2\r\n-- c3\r\nselect 2;\r\n-- end\r\n");
-  StatementLinks = saved;  // no link: the delimiter comes only with the option
+  stmt2->Link = nullptr;  // no statement: the delimiter comes only with the option
   EXPECT_EQ(Text(stmt2, false), u"-- c2\r\n-- c3\r\nselect 2");
   EXPECT_EQ(Text(stmt2, true), u"-- c2\r\n-- c3\r\nselect 2;\r\n-- end\r\n");
 }

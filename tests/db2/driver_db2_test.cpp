@@ -3,33 +3,23 @@
 // Oracle rules that do not apply.
 #include <gtest/gtest.h>
 
+#include "drivertestutil.h"
+
 #include <memory>
 #include <string>
 
 #include "core/lzlexlib.h"
 #include "core/tessaro.h"
+#include "dialects/db2/db2codes.h"
 #include "platform/errors.h"
 
 namespace driverdb2test {
 
-std::unique_ptr<TCustomTessaro> Scanned(const WideString& text) {
-  auto d = std::make_unique<TCustomTessaro>(5);
-  d->SetSqlText(text);
-  EXPECT_EQ(d->GetRawSqlStatements(), 0) << WideToUtf8(d->ErrorMessages());
-  return d;
-}
+using namespace db2;
+using drivertest::Find;
+using drivertest::Scanned;
 
-// The n-th token (0-based) whose text is `text`.
-TSourceToken* Find(TCustomTessaro& d, WideStringView text, int n = 0) {
-  TSourceTokenList* list = d.SourceTokenList();
-  for (int i = 0; i < list->GetCount(); ++i) {
-    TSourceToken* t = list->GetSourceTokens(i);
-    if (t->SourceCode == text && n-- == 0) return t;
-  }
-  ADD_FAILURE() << "no token " << WideToUtf8(text);
-  static TSourceToken none;
-  return &none;
-}
+
 
 TEST(DriverDb2, DelimiterAndFlags) {
   TCustomTessaro d(5);
@@ -37,7 +27,7 @@ TEST(DriverDb2, DelimiterAndFlags) {
   EXPECT_EQ(d.GetLexer()->DelimiterChar, u'@');
   EXPECT_FALSE(d.IsProcessSqlplusCmd);
   EXPECT_FALSE(d.IsProcessSubstitutionVar);
-  auto s = Scanned(u"select 1 from t@");
+  auto s = Scanned(DbVDB2, u"select 1 from t@");
   EXPECT_EQ(Find(*s, u"@")->TokenType, 19);
 }
 
@@ -60,7 +50,7 @@ TEST(DriverDb2, EchoLines) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(WideToUtf8(c.text));
-    auto d = Scanned(c.text);
+    auto d = Scanned(DbVDB2, c.text);
     TSourceToken* w = Find(*d, c.word);
     EXPECT_EQ(w->TokenCode, c.command ? 273 : 264);
     EXPECT_EQ(w->TokenType, c.command ? 90 : 11);
@@ -79,7 +69,7 @@ TEST(DriverDb2, EchoLines) {
 }
 
 TEST(DriverDb2, ScriptOptionsComment) {
-  auto d = Scanned(u"-- <ScriptOptions statementTerminator=\"@\"/>\r\n"
+  auto d = Scanned(DbVDB2, u"-- <ScriptOptions statementTerminator=\"@\"/>\r\n"
                    u"select 1 from t -- ScriptOptions\r\n-- scriptoptions\r\n--#SET TERMINATOR @\r\n"
                    u"echo x -- ScriptOptions y\r\n");
   const struct {
@@ -103,7 +93,7 @@ TEST(DriverDb2, ScriptOptionsComment) {
 
 // The rules of the other vendors leave DB2 tokens as the scanner made them.
 TEST(DriverDb2, OtherVendorsRulesDoNotApply) {
-  auto d = Scanned(u"select 1 go\r\nbegin;\r\nselect * from a inner b for all x\r\n"
+  auto d = Scanned(DbVDB2, u"select 1 go\r\nbegin;\r\nselect * from a inner b for all x\r\n"
                    u"set x = 1@\r\n/\r\nconstraint c primary key (a)");
   EXPECT_EQ(Find(*d, u"go")->TokenCode, 463);
   EXPECT_EQ(Find(*d, u";")->TokenType, 19);
@@ -140,6 +130,23 @@ TEST(DriverDb2, FaultRecords) {
   EXPECT_EQ(s.GetRawSqlStatements(), -1);
   EXPECT_EQ(s.ErrorMessages(), u"(0,0) expected token:Fatal error(123):split failed");
   EXPECT_GT(s.SourceTokenList()->GetCount(), 0);
+}
+
+TEST(DriverDb2, CommandLinesAndScriptOptionsTogether) {
+  auto d = Scanned(DbVDB2, u"echo hello world\r\nselect 1 from t -- ScriptOptions x\r\n-- scriptoptions");
+  EXPECT_EQ(Find(*d, u"echo")->TokenCode, cCommandLine);
+  EXPECT_EQ(Find(*d, u"echo")->TokenType, ttCommandLine);
+  EXPECT_TRUE(Find(*d, u"echo")->SqlPlusLine);
+  EXPECT_TRUE(Find(*d, u"world")->SqlPlusLine);
+  EXPECT_FALSE(Find(*d, u"select")->SqlPlusLine);
+  EXPECT_EQ(Find(*d, u"-- ScriptOptions x")->TokenCode, cScriptOptions);
+  EXPECT_EQ(Find(*d, u"-- ScriptOptions x")->TokenType, ttIdentifier);
+  EXPECT_EQ(Find(*d, u"-- scriptoptions")->TokenCode, cLineComment);
+
+  d = Scanned(DbVDB2, u"ECHO hi -- note\r\nx");
+  EXPECT_EQ(Find(*d, u"ECHO")->TokenCode, cCommandLine);
+  EXPECT_TRUE(Find(*d, u"-- note")->SqlPlusLine);
+  EXPECT_FALSE(Find(*d, u"x")->SqlPlusLine);
 }
 
 }  // namespace driverdb2test

@@ -11,22 +11,16 @@
 
 #include "core/parserfactory.h"
 #include "core/tessaro.h"
+#include "dialects/mssql/mssqlcodes.h"
+#include "dialects/mssql/mssqldialect.h"
 #include "dialects/mssql/lzlexmssql.h"
 #include "platform/errors.h"
 
 namespace drivermssqltest {
 
-// The dialect library registers its scanner together with its grammar; while the
-// grammar is not part of the library, the scanner alone serves the driver here.
-class ScannerOnlyRegistration : public ::testing::Environment {
- public:
-  void SetUp() override {
-    if (!TLzParserFactory(0).CreateLexer())
-      TLzParserFactory::RegisterVendor(0, []() -> TLzCustomLexer* { return new TLzLexerMssql(); },
-                                       nullptr);
-  }
-};
-const auto* const kRegistration = ::testing::AddGlobalTestEnvironment(new ScannerOnlyRegistration);
+using namespace mssql;
+using drivertest::Find;
+using drivertest::Scanned;
 
 struct Tok {
   WideString Text;
@@ -36,12 +30,6 @@ struct Tok {
   int32_t Column;
 };
 
-std::unique_ptr<TCustomTessaro> Scanned(const WideString& text) {
-  auto d = std::make_unique<TCustomTessaro>(0);
-  d->SetSqlText(text);
-  EXPECT_EQ(d->GetRawSqlStatements(), 0) << WideToUtf8(d->ErrorMessages());
-  return d;
-}
 
 std::vector<Tok> Tokens(TCustomTessaro& d) {
   std::vector<Tok> out;
@@ -53,20 +41,9 @@ std::vector<Tok> Tokens(TCustomTessaro& d) {
   return out;
 }
 
-// The n-th token (0-based) whose text is `text`, compared without regard to case.
-TSourceToken* Find(TCustomTessaro& d, WideStringView text, int n = 0) {
-  TSourceTokenList* list = d.SourceTokenList();
-  for (int i = 0; i < list->GetCount(); ++i) {
-    TSourceToken* t = list->GetSourceTokens(i);
-    if (t->SourceCode == text && n-- == 0) return t;
-  }
-  ADD_FAILURE() << "no token " << WideToUtf8(text);
-  static TSourceToken none;
-  return &none;
-}
 
 TEST(DriverMssql, ADriverScansTextIntoItsTokenList) {
-  auto d = Scanned(u"select a,  \r\n\tb from [t] -- c\r\n\r\nGO");
+  auto d = Scanned(DbVMssql, u"select a,  \r\n\tb from [t] -- c\r\n\r\nGO");
   const std::vector<Tok> expected = {
       {u"select", 301, 12, 1, 1},  {u" ", 259, 3, 1, 7},     {u"a", 264, 11, 1, 8},
       {u",", u',', 23, 1, 9},      {u"", 259, 3, 1, 10},     {u"\r\n\t", 260, 2, 1, 12},
@@ -97,43 +74,69 @@ TEST(DriverMssql, ConstraintKeywordsBeforeTheirParenthesis) {
     int32_t constraintCode;
   };
   const Case cases[] = {
-      {u"create table t (id int constraint pk primary key clustered (id))", u"primary", 299, 298},
-      {u"create table t (id int constraint pk primary key x (id))", u"primary", 513, 515},
-      {u"alter table t add constraint u unique (a)", u"unique", 300, 298},
-      {u"alter table t add constraint u unique nonclustered (a)", u"unique", 300, 298},
-      {u"alter table t add constraint u UNIQUE CLUSTERED (a)", u"UNIQUE", 300, 298},
-      {u"alter table t add constraint f foreign key (a) references r (b)", u"foreign", 297, 298},
+      {u"create table t (id int constraint pk primary key clustered (id))", u"primary", cPrimaryKey, cConstraintKey},
+      {u"create table t (id int constraint pk primary key x (id))", u"primary", kwPRIMARY, kwCONSTRAINT},
+      {u"alter table t add constraint u unique (a)", u"unique", cUniqueKey, cConstraintKey},
+      {u"alter table t add constraint u unique nonclustered (a)", u"unique", cUniqueKey, cConstraintKey},
+      {u"alter table t add constraint u UNIQUE CLUSTERED (a)", u"UNIQUE", cUniqueKey, cConstraintKey},
+      {u"alter table t add constraint f foreign key (a) references r (b)", u"foreign", cForeignKey, cConstraintKey},
       {u"alter table t add constraint /* c */ f -- x\r\n foreign key (a) references r (b)", u"foreign",
-       297, 298},
+       cForeignKey, cConstraintKey},
+      // the key words on short lines
+      {u"constraint pk primary key clustered (id)", u"primary", cPrimaryKey, cConstraintKey},
+      {u"constraint pk primary key x (id)", u"primary", kwPRIMARY, kwCONSTRAINT},
+      {u"constraint u unique (a)", u"unique", cUniqueKey, cConstraintKey},
+      {u"constraint u unique nonclustered (a)", u"unique", cUniqueKey, cConstraintKey},
+      {u"constraint u unique x (a)", u"unique", kwUNIQUE, kwCONSTRAINT},
+      {u"constraint f foreign key (a)", u"foreign", cForeignKey, cConstraintKey},
+      // GO cancels a pending keyword
+      {u"constraint f foreign\r\ngo\r\n(a)", u"foreign", kwFOREIGN, kwCONSTRAINT},
   };
   for (const Case& c : cases) {
-    auto d = Scanned(c.text);
+    auto d = Scanned(DbVMssql, c.text);
     EXPECT_EQ(Find(*d, c.word)->TokenCode, c.wordCode) << WideToUtf8(c.text);
     EXPECT_EQ(Find(*d, u"constraint")->TokenCode, c.constraintCode) << WideToUtf8(c.text);
   }
-  auto d = Scanned(u"create table t (a int unique (a))");  // no CONSTRAINT before it
-  EXPECT_EQ(Find(*d, u"unique")->TokenCode, 300);
+  auto d = Scanned(DbVMssql, u"create table t (a int unique (a))");  // no CONSTRAINT before it
+  EXPECT_EQ(Find(*d, u"unique")->TokenCode, cUniqueKey);
 }
 
 TEST(DriverMssql, GoBeginSemicolonsLockTableAndOpenRowset) {
-  auto d = Scanned(u"select 1 go\r\n  go  \r\nselect go.x from t\r\nbegin;\r\nbegin try ;\r\n"
-                   u"begin catch;\r\nselect 1;\r\nlock table t");
-  EXPECT_EQ(Find(*d, u"go", 0)->TokenCode, 264);
-  EXPECT_EQ(Find(*d, u"go", 0)->TokenType, 11);
-  EXPECT_EQ(Find(*d, u"go", 1)->TokenCode, 463);
-  EXPECT_EQ(Find(*d, u"go", 2)->TokenCode, 264);  // a name before a dot
-  for (int i = 0; i < 3; ++i) {
-    EXPECT_EQ(Find(*d, u";", i)->TokenCode, 291) << i;
-    EXPECT_EQ(Find(*d, u";", i)->TokenType, 21) << i;
+  for (const char16_t* text :
+       {u"select 1 go\r\n  go  \r\nselect go.x from t\r\nbegin;\r\nbegin try ;\r\n"
+        u"begin catch;\r\nselect 1;\r\nlock table t",
+        u"select 1 go\r\ngo\r\ngo.x\r\nbegin;\r\nbegin try;\r\nbegin catch ;\r\nx;\r\nlock table"}) {
+    SCOPED_TRACE(WideToUtf8(text));
+    auto d = Scanned(DbVMssql, text);
+    EXPECT_EQ(Find(*d, u"go", 0)->TokenCode, cIdentifier);  // on the line of select 1
+    EXPECT_EQ(Find(*d, u"go", 0)->TokenType, ttIdentifier);
+    EXPECT_EQ(Find(*d, u"go", 1)->TokenCode, kwGO);         // alone on its line
+    EXPECT_EQ(Find(*d, u"go", 2)->TokenCode, cIdentifier);  // a name before a dot
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_EQ(Find(*d, u";", i)->TokenCode, cBeginSemicolon) << i;
+      EXPECT_EQ(Find(*d, u";", i)->TokenType, ttSemicolonRetyped2) << i;
+    }
+    EXPECT_EQ(Find(*d, u";", 3)->TokenCode, u';');
+    EXPECT_EQ(Find(*d, u";", 3)->TokenType, ttSemicolon);
+    EXPECT_EQ(Find(*d, u"lock")->TokenCode, cLockTable);
+    EXPECT_EQ(Find(*d, u"table")->TokenCode, kwTABLE);
   }
-  EXPECT_EQ(Find(*d, u";", 3)->TokenCode, u';');
-  EXPECT_EQ(Find(*d, u"lock")->TokenCode, 296);
-  EXPECT_EQ(Find(*d, u"table")->TokenCode, 308);
 
-  d = Scanned(u"select * from openrowset('SQLNCLI', 'a;b'; 'c', 'select 1; select 2'); select 3;");
-  EXPECT_EQ(Find(*d, u";", 0)->TokenType, 20);
-  EXPECT_EQ(Find(*d, u";", 1)->TokenType, 19);
-  EXPECT_EQ(Find(*d, u";", 2)->TokenType, 19);
+  // The semicolons inside the parentheses of OPENROWSET, in order.
+  const struct {
+    const char16_t* text;
+    std::vector<uint8_t> types;
+  } rowsets[] = {
+      {u"select * from openrowset('SQLNCLI', 'a;b'; 'c', 'select 1; select 2'); select 3;",
+       {ttSemicolonRetyped1, ttSemicolon, ttSemicolon}},
+      {u"select * from openrowset('a', 'b'; 'c', (x;y)); z;",
+       {ttSemicolonRetyped1, ttSemicolonRetyped1, ttSemicolon, ttSemicolon}},
+  };
+  for (const auto& c : rowsets) {
+    auto d = Scanned(DbVMssql, c.text);
+    for (size_t i = 0; i < c.types.size(); ++i)
+      EXPECT_EQ(Find(*d, u";", static_cast<int>(i))->TokenType, c.types[i]) << WideToUtf8(c.text) << i;
+  }
 }
 
 TEST(DriverMssql, ParseStrToTokenListUsesANewScanner) {
@@ -153,5 +156,25 @@ TEST(DriverMssql, ParseStrToTokenListUsesANewScanner) {
 // Every corpus script loads from its file and scans; the tokens give back the text
 // (blanks emptied at line ends kept as raw text) and each stands where its text starts.
 TEST(DriverMssql, CorpusScriptsLoadAndScan) { drivertest::CheckCorpusThroughDriver(0, "mssql"); }
+
+// IDENTITY stays a keyword when a SQL Server grammar cannot take it; other keywords
+// are retried as identifiers.
+TEST(DriverMssql, IdentityIsNeverRetriedAsAnIdentifier) {
+  EXPECT_TRUE(MssqlDialect().IsReservedForRetry(mssql::kwIDENTITY));
+  EXPECT_FALSE(MssqlDialect().IsReservedForRetry(mssql::kwSELECT));
+  TCustomTessaro d(DbVMssql);
+  TSourceToken token;
+  uint8_t action = 9;
+  int32_t rollback = 0;
+  bool reserved = false;
+  TSourceToken* t = &token;
+  token.TokenCode = mssql::kwIDENTITY;
+  d.DefaultParserTokenError(nullptr, t, DbVMssql, u"", action, rollback, reserved);
+  EXPECT_EQ(action, 0);
+  token.TokenCode = mssql::kwTABLE;
+  d.DefaultParserTokenError(nullptr, t, DbVMssql, u"", action, rollback, reserved);
+  EXPECT_EQ(action, 1);
+  EXPECT_EQ(token.TokenCode, cIdentifier);
+}
 
 }  // namespace drivermssqltest

@@ -11,45 +11,20 @@
 
 #include "core/parserfactory.h"
 #include "core/tessaro.h"
+#include "dialects/oracle/oraclecodes.h"
 #include "dialects/oracle/lzlexoracle.h"
 #include "platform/errors.h"
 
 namespace driveroracletest {
 
-// The dialect library registers its scanner together with its grammar; while the
-// grammar is not part of the library, the scanner alone serves the driver here.
-class ScannerOnlyRegistration : public ::testing::Environment {
- public:
-  void SetUp() override {
-    if (!TLzParserFactory(1).CreateLexer())
-      TLzParserFactory::RegisterVendor(1, []() -> TLzCustomLexer* { return new TLzLexerOracle(); },
-                                       nullptr);
-  }
-};
-const auto* const kRegistration = ::testing::AddGlobalTestEnvironment(new ScannerOnlyRegistration);
+using namespace oracle;
+using drivertest::Find;
+using drivertest::Scanned;
 
-std::unique_ptr<TCustomTessaro> Scanned(const WideString& text, bool sqlplus = true) {
-  auto d = std::make_unique<TCustomTessaro>(1);
-  d->IsProcessSqlplusCmd = sqlplus;
-  d->SetSqlText(text);
-  EXPECT_EQ(d->GetRawSqlStatements(), 0) << WideToUtf8(d->ErrorMessages());
-  return d;
-}
 
-// The n-th token (0-based) whose text is `text`.
-TSourceToken* Find(TCustomTessaro& d, WideStringView text, int n = 0) {
-  TSourceTokenList* list = d.SourceTokenList();
-  for (int i = 0; i < list->GetCount(); ++i) {
-    TSourceToken* t = list->GetSourceTokens(i);
-    if (t->SourceCode == text && n-- == 0) return t;
-  }
-  ADD_FAILURE() << "no token " << WideToUtf8(text);
-  static TSourceToken none;
-  return &none;
-}
 
 TEST(DriverOracle, SlashEndsAStatementOnlyInTheFirstColumnOrAfterAStatementEnd) {
-  auto d = Scanned(u"select 1 from dual\r\n/\r\nselect 2 from dual;\r\n  /\r\n"
+  auto d = Scanned(DbVOracle, u"select 1 from dual\r\n/\r\nselect 2 from dual;\r\n  /\r\n"
                    u"select 6 / 3 from dual\r\n  /\r\n");
   EXPECT_EQ(Find(*d, u"/", 0)->TokenCode, 273);
   EXPECT_EQ(Find(*d, u"/", 1)->TokenCode, 273);
@@ -58,25 +33,25 @@ TEST(DriverOracle, SlashEndsAStatementOnlyInTheFirstColumnOrAfterAStatementEnd) 
 }
 
 TEST(DriverOracle, SqlplusCommandLines) {
-  auto d = Scanned(u"set serveroutput on\r\nselect 1 from dual;");
+  auto d = Scanned(DbVOracle, u"set serveroutput on\r\nselect 1 from dual;");
   EXPECT_EQ(Find(*d, u"set")->TokenCode, 273);
   EXPECT_EQ(Find(*d, u"set")->TokenType, 90);
   EXPECT_TRUE(Find(*d, u"serveroutput")->SqlPlusLine);
   EXPECT_TRUE(Find(*d, u"on")->SqlPlusLine);
   EXPECT_FALSE(Find(*d, u"select")->SqlPlusLine);
 
-  d = Scanned(u"set serveroutput on\r\nselect 1 from dual;", false);
+  d = Scanned(DbVOracle, u"set serveroutput on\r\nselect 1 from dual;", false);
   EXPECT_NE(Find(*d, u"set")->TokenCode, 273);
   EXPECT_FALSE(Find(*d, u"serveroutput")->SqlPlusLine);
 
-  d = Scanned(u"prompt hello -\r\nlong\r\nselect 1 from dual;");
+  d = Scanned(DbVOracle, u"prompt hello -\r\nlong\r\nselect 1 from dual;");
   EXPECT_EQ(Find(*d, u"prompt")->TokenCode, 273);
   EXPECT_TRUE(Find(*d, u"long")->SqlPlusLine);
   EXPECT_FALSE(Find(*d, u"select")->SqlPlusLine);
 }
 
 TEST(DriverOracle, KeywordRecodings) {
-  auto d = Scanned(u"select * from a inner b, c inner join e on 1 = 1;\r\n"
+  auto d = Scanned(DbVOracle, u"select * from a inner b, c inner join e on 1 = 1;\r\n"
                    u"alter table t add constraint k check (x > 0) not deferrable;\r\n"
                    u"forall i in 1 .. 2 insert into t values (1);\r\n"
                    u"select * from t for update;\r\n"
@@ -112,7 +87,7 @@ TEST(DriverOracle, CommandLineTable) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(WideToUtf8(c.text));
-    auto d = Scanned(c.text);
+    auto d = Scanned(DbVOracle, c.text);
     TSourceToken* w = Find(*d, c.word, c.n);
     EXPECT_EQ(w->TokenCode, c.code);
     EXPECT_EQ(w->TokenType, c.type);
@@ -134,14 +109,14 @@ TEST(DriverOracle, CommandLineTable) {
 
 // In a command line an open quote ends with the line; the next line scans as SQL.
 TEST(DriverOracle, QuoteInCommandLineEndsWithTheLine) {
-  auto d = Scanned(u"prompt it's done\r\nselect 'a' from dual;");
+  auto d = Scanned(DbVOracle, u"prompt it's done\r\nselect 'a' from dual;");
   EXPECT_EQ(Find(*d, u"'s done")->TokenCode, 262);
   EXPECT_TRUE(Find(*d, u"'s done")->SqlPlusLine);
   EXPECT_EQ(Find(*d, u"select")->TokenCode, 301);
   EXPECT_EQ(Find(*d, u"'a'")->TokenCode, 262);
 
   // Continued by a hyphen, the next line is still command text.
-  d = Scanned(u"prompt a -\r\nb 'c\r\nselect 1 from dual;");
+  d = Scanned(DbVOracle, u"prompt a -\r\nb 'c\r\nselect 1 from dual;");
   EXPECT_TRUE(Find(*d, u"-")->SqlPlusLine);
   EXPECT_TRUE(Find(*d, u"\r\n")->SqlPlusLine);
   EXPECT_TRUE(Find(*d, u"'c")->SqlPlusLine);
@@ -171,11 +146,11 @@ TEST(DriverOracle, RunEndingInACommandLineLeavesTheNextRunAlone) {
 }
 
 TEST(DriverOracle, InnerAtTheEndAndForDirectLoad) {
-  auto d = Scanned(u"select * from t inner");
+  auto d = Scanned(DbVOracle, u"select * from t inner");
   EXPECT_EQ(Find(*d, u"inner")->TokenCode, 264);
-  d = Scanned(u"insert into t for direct_load x");
+  d = Scanned(DbVOracle, u"insert into t for direct_load x");
   EXPECT_EQ(Find(*d, u"for")->TokenCode, 285);
-  d = Scanned(u"select * from t for /* c */\r\n update");
+  d = Scanned(DbVOracle, u"select * from t for /* c */\r\n update");
   EXPECT_EQ(Find(*d, u"for")->TokenCode, 306);
 }
 
@@ -202,5 +177,48 @@ TEST(DriverOracle, SubstitutionVariablesBeforeScanning) {
 
 // Every corpus script loads from its file and scans; the tokens give back the text.
 TEST(DriverOracle, CorpusScriptsLoadAndScan) { drivertest::CheckCorpusThroughDriver(1, "oracle"); }
+
+TEST(DriverOracle, SlashAndSemicolonEndStatements) {
+  auto d = Scanned(DbVOracle,
+                   u"select 1 from dual\r\n/\r\nselect 2 from dual;\r\n  /\r\nselect 3 / 4 from dual\r\n  /");
+  EXPECT_EQ(Find(*d, u"/", 0)->TokenCode, cCommandLine);  // column 1 after a statement
+  EXPECT_EQ(Find(*d, u"/", 0)->TokenType, ttSlash);
+  EXPECT_EQ(Find(*d, u"/", 1)->TokenCode, cCommandLine);  // indented, but a statement ended before it
+  EXPECT_EQ(Find(*d, u"/", 2)->TokenCode, u'/');  // division
+  EXPECT_EQ(Find(*d, u"/", 3)->TokenCode, u'/');  // indented, no statement end before it
+}
+
+TEST(DriverOracle, CommandLinesBlanksAndContinuation) {
+  auto d = Scanned(DbVOracle, u"set serveroutput on\r\nselect 1 from dual;");
+  EXPECT_EQ(Find(*d, u"set")->TokenType, ttCommandLine);
+  EXPECT_TRUE(Find(*d, u" ")->SqlPlusLine);
+  EXPECT_EQ(Find(*d, u"select")->TokenCode, kwSELECT);
+
+  d = Scanned(DbVOracle, u"set serveroutput on\r\nselect 1 from dual;", false);
+  EXPECT_EQ(Find(*d, u"set")->TokenCode, kwSET);
+
+  // A hyphen at the end continues the command on the next line.
+  d = Scanned(DbVOracle, u"prompt a -\r\nb\r\nselect 1 from dual;");
+  EXPECT_EQ(Find(*d, u"prompt")->TokenCode, cCommandLine);
+  EXPECT_TRUE(Find(*d, u"\r\n", 0)->SqlPlusLine);
+  EXPECT_TRUE(Find(*d, u"b")->SqlPlusLine);
+  EXPECT_FALSE(Find(*d, u"\r\n", 1)->SqlPlusLine);
+  EXPECT_FALSE(Find(*d, u"select")->SqlPlusLine);
+  EXPECT_FALSE(d->GetLexer()->SqlPlusMode);
+}
+
+TEST(DriverOracle, KeywordRecodingsInOneLine) {
+  auto d = Scanned(DbVOracle,
+                   u"select * from a inner b, c inner join d where not deferrable and x not y for all for z");
+  EXPECT_EQ(Find(*d, u"inner", 0)->TokenCode, cIdentifier);
+  EXPECT_EQ(Find(*d, u"inner", 1)->TokenCode, kwINNER);
+  EXPECT_EQ(Find(*d, u"not", 0)->TokenCode, cNotDeferrable);
+  EXPECT_EQ(Find(*d, u"not", 1)->TokenCode, kwNOT);
+  EXPECT_EQ(Find(*d, u"for", 0)->TokenCode, cForAll);
+  EXPECT_EQ(Find(*d, u"for", 1)->TokenCode, kwFOR);
+
+  d = Scanned(DbVOracle, u"for /* c */ direct_load");
+  EXPECT_EQ(Find(*d, u"for")->TokenCode, cForAll);
+}
 
 }  // namespace driveroracletest

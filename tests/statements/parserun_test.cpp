@@ -12,7 +12,7 @@ using namespace stmttest;
 
 namespace {
 
-class ParseRunTest : public ::testing::Test, public ScannerReady {
+class ParseRunTest : public ::testing::Test {
  protected:
   // Splits Text and gives every statement a stub parser running Run.
   void SplitWithStubs(const WideString& Text, std::function<int32_t(TStubParser&)> Run) {

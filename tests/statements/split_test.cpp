@@ -12,7 +12,7 @@ using namespace stmttest;
 
 namespace {
 
-class SplitTest : public ::testing::Test, public ScannerReady {
+class SplitTest : public ::testing::Test {
  protected:
   // Splits Text; returns the split's result.
   int32_t Split(const WideString& Text) {

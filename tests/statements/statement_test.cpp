@@ -153,7 +153,7 @@ TEST(StatementParse, ParserAndErrorTableMadeOnDemand) {
   }
 }
 
-class RawTextTest : public ::testing::Test, public ScannerReady {};
+class RawTextTest : public ::testing::Test {};
 
 // A statement made from text scans it privately and keeps the tokens itself.
 TEST_F(RawTextTest, TokensOutliveThePrivateDriver) {
@@ -247,7 +247,7 @@ TEST(StatementText, CommentAfterStatement) {
   }
 }
 
-class ScriptTextTest : public ::testing::Test, public ScannerReady {};
+class ScriptTextTest : public ::testing::Test {};
 
 TEST_F(ScriptTextTest, RawTextKeepsOnlyTheCommentsThatOpenTheScript) {
   TCustomTessaro driver(0);

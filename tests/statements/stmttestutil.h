@@ -94,28 +94,6 @@ inline std::string ClassOf(const TCustomSqlStatement* S) {
 
 namespace stmttest {
 
-// Drivers need a SQL Server scanner; a test binary that links no registered
-// one gets the scanner alone.
-inline void EnsureMssqlScanner() {
-  if (TLzParserFactory(0).CreateLexer()) return;
-  TLzParserFactory::RegisterVendor(0, [] { return static_cast<TLzCustomLexer*>(new TLzLexerMssql()); },
-                                   nullptr);
-}
-
-inline void EnsureAccessScanner() {
-  if (TLzParserFactory(3).CreateLexer()) return;
-  TLzParserFactory::RegisterVendor(
-      3, [] { return static_cast<TLzCustomLexer*>(new TLzLexerMsaccess()); }, nullptr);
-}
-
-// A base that makes the scanner available before the fixture's members exist.
-struct ScannerReady {
-  ScannerReady() {
-    EnsureMssqlScanner();
-    EnsureAccessScanner();
-  }
-};
-
 // "Class:type" of each statement, joined by blanks.
 inline std::string Describe(TLzStatementList* List) {
   std::string text;

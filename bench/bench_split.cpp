@@ -1,0 +1,44 @@
+// Split throughput: every script of each dialect's corpus through a driver (input
+// preparation, scanning, the lexing pass and the splitter).
+// MB/s counts UTF-16 code units as bytes (one per character of the source text).
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include "bench/benchcorpus.h"
+#include "core/tessaro.h"
+#include "statements/sqlstatement.h"
+
+namespace {
+
+// Every script of the dialect's corpus through a driver of its vendor.
+void SplitCorpus(benchmark::State& state, const TLzDialectEntry& dialect) {
+  const std::vector<WideString> texts = benchcorpus::LoadDialectCorpus(dialect.Folder);
+  if (texts.empty()) {
+    state.SkipWithError("no corpus");
+    return;
+  }
+  size_t chars = 0;
+  for (const WideString& t : texts) chars += t.size();
+  TCustomTessaro driver(dialect.Dialect->Vendor());
+  size_t statements = 0;
+  for (auto _ : state) {
+    statements = 0;
+    for (const WideString& t : texts) {
+      driver.SetSqlText(t);
+      driver.GetRawSqlStatements();
+      if (driver.SqlStatements() != nullptr) statements += driver.SqlStatements()->Count();
+    }
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * chars));
+  state.counters["statements"] = static_cast<double>(statements);
+}
+
+void RegisterBenchmarks() { benchcorpus::RegisterPerDialect("BM_Split", SplitCorpus); }
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  return benchcorpus::RunBenchmarks(argc, argv, RegisterBenchmarks);
+}

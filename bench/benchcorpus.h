@@ -1,0 +1,69 @@
+// The corpus the benchmarks read: every script of ../shared/corpus/<dialect>, in
+// name order, decoded by its byte-order mark; and the registration of one
+// benchmark per dialect of the dialect list.
+#pragma once
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "platform/codepage.h"
+#include "dialects/dialectlist.h"
+#include "platform/wstr.h"
+
+namespace benchcorpus {
+
+// Empty when the corpus is absent.
+inline std::vector<WideString> LoadCorpus(const char* dialect) {
+  std::vector<WideString> texts;
+  const std::filesystem::path dir = std::filesystem::path(TESSARO_SHARED_DIR) / "corpus" / dialect;
+  std::vector<std::filesystem::path> files;
+  if (std::filesystem::is_directory(dir)) {
+    for (const auto& entry : std::filesystem::directory_iterator(dir))
+      if (entry.is_regular_file()) files.push_back(entry.path());
+  }
+  std::sort(files.begin(), files.end());
+  for (const auto& path : files) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream buffer;
+    buffer << in.rdbuf();
+    texts.push_back(DecodeTextByBom(buffer.str()));
+  }
+  return texts;
+}
+
+// The scripts of a dialect's benchmarks: its own corpus, else the SQL Server
+// scripts (MS Access has no corpus of its own; SQL Server is the nearest
+// dialect); empty when neither is there.
+inline std::vector<WideString> LoadDialectCorpus(const char* dialect) {
+  std::vector<WideString> texts = LoadCorpus(dialect);
+  if (texts.empty()) texts = LoadCorpus("mssql");
+  return texts;
+}
+
+// Registers Run as <Name>/<folder> for every dialect of the dialect list.
+inline void RegisterPerDialect(const std::string& Name,
+                               void (*Run)(benchmark::State&, const TLzDialectEntry&)) {
+  for (const TLzDialectEntry& entry : DialectList()) {
+    benchmark::RegisterBenchmark((Name + "/" + entry.Folder).c_str(),
+                                 [Run, &entry](benchmark::State& state) { Run(state, entry); })
+        ->Unit(benchmark::kMillisecond);
+  }
+}
+
+// main of a benchmark binary whose per-dialect benchmarks Register registers.
+inline int RunBenchmarks(int argc, char** argv, void (*Register)()) {
+  Register();
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
+
+}  // namespace benchcorpus

@@ -1,0 +1,15 @@
+// The MS Access dialect: its scanner and the SQL Server splitter (no lexing-pass rules).
+#pragma once
+
+#include "statements/stmtdialect.h"
+
+class TMsaccessDialect : public TLzStatementDialect {
+ public:
+  TMsaccessDialect();
+
+  std::unique_ptr<TLzCustomLexer> CreateLexer() const override;
+  int32_t SplitStatements(TLzDriverStatementModel& Model) const override;
+};
+
+// The one MS Access dialect object.
+const TMsaccessDialect& MsaccessDialect();

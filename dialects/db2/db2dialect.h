@@ -1,0 +1,19 @@
+// The DB2 dialect: its scanner, the lexing pass of echo command lines and
+// script options, the "@" delimiter and the delimited splitter with routine
+// bodies.
+#pragma once
+
+#include "statements/stmtdialect.h"
+
+class TDb2Dialect : public TLzStatementDialect {
+ public:
+  TDb2Dialect();
+
+  std::unique_ptr<TLzCustomLexer> CreateLexer() const override;
+  WideChar DelimiterChar() const override { return u'@'; }
+  void Tokenize(TCustomTessaro& Driver) const override;
+  int32_t SplitStatements(TLzDriverStatementModel& Model) const override;
+};
+
+// The one DB2 dialect object.
+const TDb2Dialect& Db2Dialect();

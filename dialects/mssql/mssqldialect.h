@@ -1,0 +1,21 @@
+// The SQL Server dialect: its scanner and grammar, the lexing pass that
+// re-codes constraint keywords, GO, the semicolon after BEGIN and the
+// semicolons inside OPENROWSET, and the SQL Server splitter.
+#pragma once
+
+#include "statements/stmtdialect.h"
+
+class TMssqlDialect : public TLzStatementDialect {
+ public:
+  TMssqlDialect();
+
+  std::unique_ptr<TLzCustomLexer> CreateLexer() const override;
+  std::unique_ptr<TLzCustomParser> CreateParser() const override;
+  void Tokenize(TCustomTessaro& Driver) const override;
+  // IDENTITY stays a keyword when the grammar cannot take it.
+  bool IsReservedForRetry(int32_t Code) const override;
+  int32_t SplitStatements(TLzDriverStatementModel& Model) const override;
+};
+
+// The one SQL Server dialect object.
+const TMssqlDialect& MssqlDialect();

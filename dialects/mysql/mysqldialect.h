@@ -1,0 +1,17 @@
+// The MySQL dialect: its scanner, the "$" delimiter and the delimited splitter with
+// routine bodies (no lexing-pass rules).
+#pragma once
+
+#include "statements/stmtdialect.h"
+
+class TMysqlDialect : public TLzStatementDialect {
+ public:
+  TMysqlDialect();
+
+  std::unique_ptr<TLzCustomLexer> CreateLexer() const override;
+  WideChar DelimiterChar() const override { return u'$'; }
+  int32_t SplitStatements(TLzDriverStatementModel& Model) const override;
+};
+
+// The one MySQL dialect object.
+const TMysqlDialect& MysqlDialect();

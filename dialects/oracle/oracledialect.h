@@ -1,0 +1,20 @@
+// The Oracle dialect: its scanner, the lexing pass of SQL*Plus command lines,
+// the slash line and the INNER, NOT and FOR re-codings, the "/" delimiter and
+// the delimited splitter with PL/SQL units.
+#pragma once
+
+#include "statements/stmtdialect.h"
+
+class TOracleDialect : public TLzStatementDialect {
+ public:
+  TOracleDialect();
+
+  std::unique_ptr<TLzCustomLexer> CreateLexer() const override;
+  WideChar DelimiterChar() const override { return u'/'; }
+  bool ProcessesSqlplusLines() const override { return true; }
+  void Tokenize(TCustomTessaro& Driver) const override;
+  int32_t SplitStatements(TLzDriverStatementModel& Model) const override;
+};
+
+// The one Oracle dialect object.
+const TOracleDialect& OracleDialect();

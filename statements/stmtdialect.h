@@ -1,0 +1,30 @@
+// The statement model's side of a dialect: the questions the splitters and
+// the recogniser ask. Every dialect object derives from this class; the
+// statement machinery (statements/) asks the dialect of a driver or vendor.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "core/lzdialect.h"
+#include "core/parserfactory.h"
+
+class TLzDriverStatementModel;
+
+class TLzStatementDialect : public TLzDialect {
+ public:
+  using TLzDialect::TLzDialect;
+
+  const TLzStatementDialect* StatementDialect() const override { return this; }
+  // A TLzDriverStatementModel of this dialect.
+  std::unique_ptr<TLzDriverStatements> NewStatementPart(TCustomTessaro& Driver) const override;
+
+  // Cuts the driver's token list into statements; returns the driver's error count.
+  virtual int32_t SplitStatements(TLzDriverStatementModel& Model) const = 0;
+
+  // The statement side of the vendor's dialect; nil for a vendor without one.
+  static const TLzStatementDialect* Of(uint8_t Vendor) {
+    const TLzDialect* dialect = TLzParserFactory::DialectOf(Vendor);
+    return dialect != nullptr ? dialect->StatementDialect() : nullptr;
+  }
+};
