@@ -87,8 +87,9 @@ int TLzGetTextVisitor::Execute() {
   if (TLzStatementLink* stmt = Statement->AsStatementLink()) {
     TSourceToken* end = stmt->StatementEndToken();
     const int32_t type = stmt->StatementType();
-    if (end != nullptr && type != stMssqlBlock && type != stMssqlTryBlock && type != stMssqlCatchBlock)
-      Visit(end);
+    const bool block =
+        type == stMssqlBlock || type == stMssqlTryBlock || type == stMssqlCatchBlock;
+    if (end != nullptr && !block) Visit(end);
   }
   return 0;
 }

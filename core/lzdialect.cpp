@@ -4,6 +4,7 @@
 
 void TLzDialect::Tokenize(TCustomTessaro& Driver) const { Driver.TokenizeGeneric(); }
 
-std::unique_ptr<TLzDriverStatements> TLzDialect::NewStatementPart(TCustomTessaro& /*Driver*/) const {
+std::unique_ptr<TLzDriverStatements> TLzDialect::NewStatementPart(
+    TCustomTessaro& /*Driver*/) const {
   return nullptr;
 }

@@ -73,6 +73,7 @@ enum TLzStmtType : uint16_t {
   stMssqlFetch = 176,
   stMssqlGoTo = 177,
   stMssqlOpen = 182,
+  stMssqlOpenSymmetricKey = 184,  // the last OPEN pattern
   stMssqlPrint = 185,
   stMssqlRaiserrorStart = 186,  // the RAISERROR pattern
   stMssqlRevert = 198,

@@ -1,17 +1,25 @@
 // The statement recogniser: decides, for one token of a script, whether a
 // statement starts there and of which kind, and makes the statement object of
 // the matching class. Recognition rests on one table of statement-start
-// patterns per dialect and on context rules for keywords met inside a statement.
+// patterns per dialect and on context rules for keywords met inside a
+// statement. This file holds the shared machinery (the pattern matcher, the
+// steps every creator begins with and the context rules); each dialect's table
+// and creator live in its folder (dialects/<d>/<d>cmds.cpp) and are reached
+// through its dialect object.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
+#include <span>
 #include <vector>
 
+#include "core/lzstmttypes.h"
 #include "platform/wstr.h"
 
 class TSourceToken;
 class TCustomSqlStatement;
+enum class TLzStmtClass : uint8_t;
 
 // One statement-start pattern: the code of the first token, the words that must
 // follow it, and the statement type the pattern stands for. An empty word ends
@@ -21,6 +29,13 @@ struct TLzSqlCmd {
   int32_t TokenCode = 0;
   std::array<WideString, 6> Words;
   uint16_t StatementType = 0;
+};
+
+// A pattern as a dialect's table writes it: first code, words, type.
+struct TLzCmdDef {
+  int32_t Code;
+  std::initializer_list<const char16_t*> Words;
+  uint16_t Type;
 };
 
 class TLzSqlCmds {
@@ -34,56 +49,89 @@ class TLzSqlCmds {
   TLzSqlCmds& operator=(const TLzSqlCmds&) = delete;
   virtual WideString ClassName() const { return u"TLzSqlCmds"; }
 
-  // A new statement (owned by the caller) when one starts at Token, else nil.
-  // State is the splitter's state: 0 between statements, any other value while
-  // CurrentStatement (which may be nil) is being collected.
+  // A new statement (owned by the caller) when one starts at Token, else nil:
+  // the creator of the vendor's dialect (the Oracle one for a vendor without a
+  // dialect). State is the splitter's state: 0 between statements, any other
+  // value while CurrentStatement (which may be nil) is being collected.
   TCustomSqlStatement* NewStatementAt(TSourceToken* Token, uint8_t Vendor, uint8_t State,
                                       TCustomSqlStatement* CurrentStatement);
   // The statement type that would start at Token, for the SQL Server grammar.
   int32_t MssqlStatementTypeAt(TSourceToken* Token);
 
-  int32_t LookupMssql(TSourceToken* Token);
-  int32_t LookupOracle(TSourceToken* Token);
-  int32_t LookupDb2(TSourceToken* Token);
-  int32_t LookupMySql(TSourceToken* Token);
-  int32_t LookupAccess(TSourceToken* Token);
+  int32_t LookupMssql(TSourceToken* Token) { return Match(Token, CmdTable(ctMssql)); }
+  int32_t LookupOracle(TSourceToken* Token) { return Match(Token, CmdTable(ctOracle)); }
+  int32_t LookupDb2(TSourceToken* Token) { return Match(Token, CmdTable(ctDb2)); }
+  int32_t LookupMySql(TSourceToken* Token) { return Match(Token, CmdTable(ctMySql)); }
+  int32_t LookupAccess(TSourceToken* Token) { return Match(Token, CmdTable(ctAccess)); }
 
   // The statement type of the first complete pattern of Table matching at Token;
   // 1 when none matches.
   static int32_t Match(TSourceToken* Token, const std::vector<TLzSqlCmd>& Table);
 
-  // A table, built on first use.
+  // A table, built by its dialect on first use.
   const std::vector<TLzSqlCmd>& CmdTable(TLzCmdTable Which);
   int32_t EntryCount(TLzCmdTable Which) const { return Counts[Which]; }
 
-  // Statement type found by the last recognition; 1 when nothing was recognised.
-  uint16_t LastType = 1;
-
- protected:
-  void BuildMssqlCmds();
-  void BuildOracleCmds();
-  void BuildDb2Cmds();
-  void BuildMySqlCmds();
-  void BuildAccessCmds();
+  // ---- For the dialects' builders and creators
   void AddCmd(TLzCmdTable Which, int32_t Code, std::initializer_list<const char16_t*> Words,
               uint16_t Type);
-
-  TCustomSqlStatement* NewMssqlStatement(TSourceToken* Token, uint8_t Vendor, uint8_t State,
-                                         TCustomSqlStatement* Current, bool Access);
-  TCustomSqlStatement* NewOracleStatement(TSourceToken* Token, uint8_t Vendor, uint8_t State,
-                                          TCustomSqlStatement* Current);
-  TCustomSqlStatement* NewDb2Statement(TSourceToken* Token, uint8_t Vendor, uint8_t State,
-                                       TCustomSqlStatement* Current);
-  TCustomSqlStatement* NewMySqlStatement(TSourceToken* Token, uint8_t Vendor, uint8_t State,
-                                         TCustomSqlStatement* Current);
-  TCustomSqlStatement* NewAccessStatement(TSourceToken* Token, uint8_t Vendor, uint8_t State,
-                                          TCustomSqlStatement* Current);
+  void AddCmds(TLzCmdTable Which, std::span<const TLzCmdDef> Defs) {
+    for (const TLzCmdDef& d : Defs) AddCmd(Which, d.Code, d.Words, d.Type);
+  }
+  // The steps every creator begins with: LastType 1; layout and the delimiter
+  // start nothing; between statements an opening parenthesis starts a SELECT
+  // when one follows it, and (where WithLists is set) a WITH list starts the
+  // statement it leads to. True when these decided; Result is then the answer.
+  bool StartsAtFirstSteps(TSourceToken* Token, uint8_t Vendor, uint8_t State, bool WithLists,
+                          TCustomSqlStatement*& Result);
   // SELECT, DELETE or UPDATE of the Oracle, MySQL and DB2 creators.
   TCustomSqlStatement* NewQueryOrChange(int Matched, TSourceToken* Token, uint8_t Vendor,
                                         uint8_t State, TCustomSqlStatement* Current);
   // The statement of a text that begins with a WITH list, or nil.
   TCustomSqlStatement* NewWithStatement(TSourceToken* Token, uint8_t Vendor);
 
+  // Statement type found by the last recognition; 1 when nothing was recognised.
+  uint16_t LastType = stUnknown;
+
+ protected:
   std::array<std::vector<TLzSqlCmd>, ctTableCount> Tables;
   std::array<int32_t, ctTableCount> Counts{};
 };
+
+// The context rules and the statement makers the dialects' creators share.
+namespace lzrecog {
+
+TSourceToken* NextSolid(const TSourceToken* T);
+TSourceToken* PrevSolid(const TSourceToken* T);
+// A SELECT follows the opening parenthesis T, with only further opening
+// parentheses in between.
+bool SelectFollowsParen(const TSourceToken* T);
+bool HasCode(const TSourceToken* T, int32_t Code);
+bool HasType(const TSourceToken* T, uint8_t Type);
+bool IsWord(const TSourceToken* T, WideStringView Word);
+// The type of the statement being collected, -1 without one.
+int CurType(const TCustomSqlStatement* Current);
+// CREATE or ALTER of a SQL Server procedure, trigger or function.
+bool IsRoutineType(int Type);
+// The previous token is GRANT or a comma, inside a GRANT.
+bool GrantListRule(const TCustomSqlStatement* Current, const TSourceToken* Prev);
+// Context rules for a SELECT, DELETE, UPDATE or INSERT met inside a statement:
+// true when the token stays in the current statement.
+bool KeepsInside(int MatchedType, TSourceToken* Token, TSourceToken* Prev,
+                 TCustomSqlStatement* Current, bool MssqlFamily, bool Access);
+// Status "claimed" on the tokens of an INSERT up to its VALUES, SELECT or
+// EXECUTE, and on the object list of a GRANT.
+void MarkInsertRun(TSourceToken* InsertToken);
+void MarkGrantRun(TSourceToken* GrantToken);
+
+// A new statement of the class.
+TCustomSqlStatement* Make(TLzStmtClass Class, uint8_t Vendor);
+// A new statement of the class whose type is then the matched type.
+TCustomSqlStatement* MakeMatched(TLzStmtClass Class, uint8_t Vendor, int MatchedType);
+// An unknown statement carrying the matched type.
+TCustomSqlStatement* MakeUnknown(uint8_t Vendor, int MatchedType);
+// The classes the MySQL and DB2 creators share, by matched type; nil for a type
+// they do not share.
+TCustomSqlStatement* MakeCommonOfType(int Matched, uint8_t Vendor);
+
+}  // namespace lzrecog

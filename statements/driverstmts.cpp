@@ -13,7 +13,6 @@ TLzDriverStatementModel::~TLzDriverStatementModel() { ClearStatements(); }
 
 void TLzDriverStatementModel::ClearStatements() {
   CurrentStatement = nullptr;
-  FPending.reset();
   if (!FStatements) return;
   // The list holds its statements without owning them: the driver frees them.
   while (FStatements->Count() > 0) delete FStatements->Extract(FStatements->Count() - 1);

@@ -31,25 +31,19 @@ class TLzDriverStatementModel : public TLzDriverStatements {
   void AppendStatement(TCustomSqlStatement* Statement);
   // Appends the statement's records to the driver's table.
   void CopyStatementErrors(TCustomSqlStatement* Statement);
-  // The splitter of SQL Server and MS Access.
-  int32_t SplitMssql();
-  // The splitter of Oracle, MySQL and DB2.
-  int32_t SplitDelimited();
+  // Records the "Error when tokenlize" error of a token where no statement starts.
+  void RecordTokenizeError(TSourceToken* Token);
 
   TCustomTessaro& Driver;
   const TLzStatementDialect& Dialect;
-  // The statement the splitter is filling; it stays current after it is
-  // appended, until another one starts.
+  // The statement the splitter (statements/splitter.h) is filling; it stays
+  // current after it is appended, until another one starts.
   TCustomSqlStatement* CurrentStatement = nullptr;
   uint8_t SplitterState = 0;
   TLzSqlCmds Recogniser;
   // End character of a DB2 or MySQL routine body; 0 until a splitter sets it.
   WideChar BlockDelimiter = 0;
 
- private:  // Records the "Error when tokenlize" error of a token where no statement starts.
-  void RecordTokenizeError(TSourceToken* Token);
-  // The statement being filled before it is appended (freed if a fault ends
-  // the split early).
-  std::unique_ptr<TCustomSqlStatement> FPending;
+ private:
   std::unique_ptr<TLzStatementList> FStatements;
 };

@@ -48,14 +48,17 @@ TCustomSqlStatement::TCustomSqlStatement(uint8_t Vendor, const TLzNodeClass& ACl
     : TLz_Node(nullptr, AClass) {
   using namespace sqlstatement_cpp;
   SetDbVendor(Vendor);
-  if (Vendor == 1) IsProcessSubstitutionVar = true;
+  // Oracle: substitution variables.
+  const TLzDialect* dialect = DialectOf(Vendor);
+  if (dialect != nullptr && dialect->ProcessesSqlplusLines()) IsProcessSubstitutionVar = true;
 }
 
 void TCustomSqlStatement::EnsureParser() {
   if (Parser) return;
   if (!ParserFactory) ParserFactory = std::make_unique<TLzParserFactory>(DbVendor);
   Parser = ParserFactory->CreateParser();
-  if (DbVendor == 1 && !PlsqlParser) PlsqlParser = ParserFactory->CreatePlsqlParser();
+  // The PL/SQL parser beside the SQL one (Oracle).
+  if (!PlsqlParser) PlsqlParser = ParserFactory->CreatePlsqlParser();
   auto sink = [this](uint8_t Kind, const WideString& Hint, const WideString& TokenText,
                      int32_t Line, int32_t Column) {
     return AddSyntaxError(Kind, Hint, TokenText, Line, Column);

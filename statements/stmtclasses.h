@@ -1,98 +1,25 @@
 // The statement classes that the recogniser and the splitters make, in one
-// table. Each class is named once, with the statement type its constructor
-// writes. A class lives in the library that builds it (the common statements,
-// a dialect), which registers its creator here; while a class has no creator,
-// the table makes a TCustomSqlStatement carrying that class's statement type,
-// so splitting and parsing work the same until the class arrives.
+// table (statements/stmtclasses.inc): each class is named once, with the
+// statement type its constructor writes; the enumeration, the names, the types
+// and the recogniser's type-to-class step all come from those rows. A class
+// lives in the library that builds it (the common statements, a dialect), which
+// fills its row's creator; while a row has no creator, the table makes a
+// TCustomSqlStatement carrying that class's statement type, so splitting and
+// parsing work the same until the class arrives. Adding a class is its own
+// files plus its row.
 #pragma once
 
 #include <cstdint>
 
+#include "core/lzstmttypes.h"
 #include "platform/wstr.h"
 
 class TCustomSqlStatement;
 
-// The classes, and the few that the recogniser makes in a particular form.
 enum class TLzStmtClass : uint8_t {
-  Select,
-  SelectWith,  // a select that begins with a WITH list (its WITH flag set)
-  Delete,
-  DeleteWith,
-  Update,
-  UpdateWith,
-  Insert,
-  InsertWith,
-  CreateTable,
-  CreateView,
-  CreateIndex,
-  Merge,
-  AlterTable,
-  MssqlCreateProcedure,
-  MssqlCreateTrigger,
-  MssqlCreateFunction,
-  MssqlIfElse,
-  MssqlBlock,
-  MssqlGo,
-  MssqlDummyStmt,
-  MssqlGrant,
-  MssqlTruncateTable,
-  MssqlBeginDialog,
-  MssqlBeginTran,
-  MssqlBreak,
-  MssqlBulkInsert,
-  MssqlClose,
-  MssqlContinue,
-  MssqlDeallocate,
-  MssqlDeclare,
-  MssqlDropDbObject,
-  MssqlDropIndex,
-  MssqlDropProcedure,
-  MssqlDropTable,
-  MssqlDropView,
-  MssqlEndConversation,
-  MssqlExecuteAs,
-  MssqlFetch,
-  MssqlGoTo,
-  MssqlOpen,
-  MssqlPrint,
-  MssqlRevert,
-  MssqlReturn,
-  MssqlSaveTran,
-  MssqlSendOnConversation,
-  MssqlSet,
-  MssqlUpdateText,
-  MssqlUse,
-  MssqlWaitFor,
-  MssqlExecute,
-  MssqlExecuteByName,  // a procedure called by name without EXECUTE (execute kind 3)
-  MssqlCommit,
-  MssqlRollback,
-  MssqlRaiserror,
-  MssqlLabel,
-  AccessTransform,
-  AccessParameters,
-  Plsql,
-  OracleCommentOn,
-  OracleCreateMaterializedView,
-  OracleCreateMaterializedViewLog,
-  OracleCreateSequence,
-  OracleCreateSynonym,
-  CreateDatabase,
-  DropIndex,
-  DropTable,
-  DropView,
-  MySqlCreateFunction,
-  MySqlCreateProcedure,
-  MySqlCreateTrigger,
-  MySqlSet,
-  Db2CallStmt,
-  Db2DummyStmt,
-  Db2CreateFunction,
-  Db2CreateProcedure,
-  Db2CreateTrigger,
-  Db2DeclareCursor,
-  Db2ReturnStmt,
-  Db2SetVariable,
+#define TESSARO_STATEMENT_CLASS(Enumerator, Name, Type) Enumerator,
+#include "statements/stmtclasses.inc"
+#undef TESSARO_STATEMENT_CLASS
   Count
 };
 
@@ -102,7 +29,9 @@ using TLzStatementCreator = TCustomSqlStatement* (*)(uint8_t Vendor);
 const char16_t* StatementClassName(TLzStmtClass Class);
 // The statement type the class's constructor writes.
 uint16_t StatementClassType(TLzStmtClass Class);
-// True once the class's library has registered its creator.
+// The first class whose constructor writes Type; Count when none does.
+TLzStmtClass StatementClassOfType(uint16_t Type);
+// True once the class's library has filled its creator.
 bool IsStatementClassRegistered(TLzStmtClass Class);
 // Called by the library that builds a class (nil withdraws the creator).
 void RegisterStatementClass(TLzStmtClass Class, TLzStatementCreator Creator);

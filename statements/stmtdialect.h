@@ -8,6 +8,7 @@
 
 #include "core/lzdialect.h"
 #include "core/parserfactory.h"
+#include "statements/dbcmds.h"
 
 class TLzDriverStatementModel;
 
@@ -21,6 +22,13 @@ class TLzStatementDialect : public TLzDialect {
 
   // Cuts the driver's token list into statements; returns the driver's error count.
   virtual int32_t SplitStatements(TLzDriverStatementModel& Model) const = 0;
+  // Fills the recogniser's table Which with the dialect's statement-start
+  // patterns, in table order (TLzSqlCmds::AddCmds).
+  virtual void BuildCmds(TLzSqlCmds& Cmds, TLzSqlCmds::TLzCmdTable Which) const = 0;
+  // The dialect's creator: a new statement when one starts at Token, else nil
+  // (TLzSqlCmds::NewStatementAt).
+  virtual TCustomSqlStatement* NewStatement(TLzSqlCmds& Cmds, TSourceToken* Token, uint8_t Vendor,
+                                            uint8_t State, TCustomSqlStatement* Current) const = 0;
 
   // The statement side of the vendor's dialect; nil for a vendor without one.
   static const TLzStatementDialect* Of(uint8_t Vendor) {

@@ -3,7 +3,7 @@
 #include "core/tessaro.h"
 #include "dialects/access/accesscodes.h"
 #include "dialects/access/lzlexmsaccess.h"
-#include "statements/driverstmts.h"
+#include "dialects/mssql/mssqlsplitter.h"
 
 TMsaccessDialect::TMsaccessDialect() : TLzStatementDialect(DbVAccess) {}
 
@@ -17,5 +17,5 @@ std::unique_ptr<TLzCustomLexer> TMsaccessDialect::CreateLexer() const {
 }
 
 int32_t TMsaccessDialect::SplitStatements(TLzDriverStatementModel& Model) const {
-  return Model.SplitMssql();
+  return TMssqlSplitter(Model).Run();
 }

@@ -9,6 +9,9 @@ class TMsaccessDialect : public TLzStatementDialect {
 
   std::unique_ptr<TLzCustomLexer> CreateLexer() const override;
   int32_t SplitStatements(TLzDriverStatementModel& Model) const override;
+  void BuildCmds(TLzSqlCmds& Cmds, TLzSqlCmds::TLzCmdTable Which) const override;
+  TCustomSqlStatement* NewStatement(TLzSqlCmds& Cmds, TSourceToken* Token, uint8_t Vendor,
+                                    uint8_t State, TCustomSqlStatement* Current) const override;
 };
 
 // The one MS Access dialect object.

@@ -4,7 +4,7 @@
 #include "core/texthelpers.h"
 #include "dialects/db2/db2codes.h"
 #include "dialects/db2/lzlexdb2.h"
-#include "statements/driverstmts.h"
+#include "statements/splitdelimited.h"
 
 using namespace db2;
 
@@ -19,8 +19,17 @@ std::unique_ptr<TLzCustomLexer> TDb2Dialect::CreateLexer() const {
   return std::make_unique<TLzLexerdb2>();
 }
 
+namespace {
+
+// The statement types that open a routine body (a cursor declaration's pattern
+// too, though its class carries a type of its own).
+constexpr uint16_t kUnitTypes[] = {stDb2CreateFunction, stDb2CreateProcedure, stDb2CreateTrigger,
+                                   stDb2DeclareCursorStart};
+
+}  // namespace
+
 int32_t TDb2Dialect::SplitStatements(TLzDriverStatementModel& Model) const {
-  return Model.SplitDelimited();
+  return TLzDelimitedSplitter(Model, TLzDelimitedSplitter::fvDb2, kUnitTypes).Run();
 }
 
 // The DB2 lexing pass: echo command lines and the line comment that holds

@@ -13,6 +13,9 @@ class TDb2Dialect : public TLzStatementDialect {
   WideChar DelimiterChar() const override { return u'@'; }
   void Tokenize(TCustomTessaro& Driver) const override;
   int32_t SplitStatements(TLzDriverStatementModel& Model) const override;
+  void BuildCmds(TLzSqlCmds& Cmds, TLzSqlCmds::TLzCmdTable Which) const override;
+  TCustomSqlStatement* NewStatement(TLzSqlCmds& Cmds, TSourceToken* Token, uint8_t Vendor,
+                                    uint8_t State, TCustomSqlStatement* Current) const override;
 };
 
 // The one DB2 dialect object.

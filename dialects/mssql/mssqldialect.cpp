@@ -5,7 +5,7 @@
 #include "dialects/mssql/lzyaccmssqlsql.h"
 #include "dialects/mssql/mssqlcodes.h"
 #include "platform/textcompare.h"
-#include "statements/driverstmts.h"
+#include "dialects/mssql/mssqlsplitter.h"
 
 using namespace mssql;
 
@@ -27,7 +27,7 @@ std::unique_ptr<TLzCustomParser> TMssqlDialect::CreateParser() const {
 bool TMssqlDialect::IsReservedForRetry(int32_t Code) const { return Code == kwIDENTITY; }
 
 int32_t TMssqlDialect::SplitStatements(TLzDriverStatementModel& Model) const {
-  return Model.SplitMssql();
+  return TMssqlSplitter(Model).Run();
 }
 
 // The SQL Server lexing pass. State: the OPENROWSET flag and parenthesis depth,
@@ -108,7 +108,8 @@ void TMssqlDialect::Tokenize(TCustomTessaro& Driver) const {
       pendingKeyword = t;
       wordsAllowed = 1;
     } else if (t->IsSolid() && wordsAllowed > 0) {
-      if (!SameWideText(t->SourceCode, u"clustered") && !SameWideText(t->SourceCode, u"nonclustered"))
+      if (!SameWideText(t->SourceCode, u"clustered") &&
+          !SameWideText(t->SourceCode, u"nonclustered"))
         --wordsAllowed;
     }
   });

@@ -15,6 +15,9 @@ class TMssqlDialect : public TLzStatementDialect {
   // IDENTITY stays a keyword when the grammar cannot take it.
   bool IsReservedForRetry(int32_t Code) const override;
   int32_t SplitStatements(TLzDriverStatementModel& Model) const override;
+  void BuildCmds(TLzSqlCmds& Cmds, TLzSqlCmds::TLzCmdTable Which) const override;
+  TCustomSqlStatement* NewStatement(TLzSqlCmds& Cmds, TSourceToken* Token, uint8_t Vendor,
+                                    uint8_t State, TCustomSqlStatement* Current) const override;
 };
 
 // The one SQL Server dialect object.

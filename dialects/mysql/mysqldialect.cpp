@@ -3,7 +3,7 @@
 #include "core/tessaro.h"
 #include "dialects/mysql/mysqlcodes.h"
 #include "dialects/mysql/lzlexmysql.h"
-#include "statements/driverstmts.h"
+#include "statements/splitdelimited.h"
 
 TMysqlDialect::TMysqlDialect() : TLzStatementDialect(DbVMysql) {}
 
@@ -16,6 +16,14 @@ std::unique_ptr<TLzCustomLexer> TMysqlDialect::CreateLexer() const {
   return std::make_unique<TLzLexerMySQL>();
 }
 
+namespace {
+
+// The statement types that open a routine body.
+constexpr uint16_t kUnitTypes[] = {stMySqlCreateFunction, stMySqlCreateProcedure,
+                                   stMySqlCreateTrigger};
+
+}  // namespace
+
 int32_t TMysqlDialect::SplitStatements(TLzDriverStatementModel& Model) const {
-  return Model.SplitDelimited();
+  return TLzDelimitedSplitter(Model, TLzDelimitedSplitter::fvMySql, kUnitTypes).Run();
 }

@@ -11,6 +11,9 @@ class TMysqlDialect : public TLzStatementDialect {
   std::unique_ptr<TLzCustomLexer> CreateLexer() const override;
   WideChar DelimiterChar() const override { return u'$'; }
   int32_t SplitStatements(TLzDriverStatementModel& Model) const override;
+  void BuildCmds(TLzSqlCmds& Cmds, TLzSqlCmds::TLzCmdTable Which) const override;
+  TCustomSqlStatement* NewStatement(TLzSqlCmds& Cmds, TSourceToken* Token, uint8_t Vendor,
+                                    uint8_t State, TCustomSqlStatement* Current) const override;
 };
 
 // The one MySQL dialect object.

@@ -3,7 +3,7 @@
 #include "core/tessaro.h"
 #include "dialects/oracle/lzlexoracle.h"
 #include "dialects/oracle/oraclecodes.h"
-#include "statements/driverstmts.h"
+#include "statements/splitdelimited.h"
 
 using namespace oracle;
 
@@ -18,8 +18,18 @@ std::unique_ptr<TLzCustomLexer> TOracleDialect::CreateLexer() const {
   return std::make_unique<TLzLexerOracle>();
 }
 
+namespace {
+
+// The statement types that open a PL/SQL unit.
+constexpr uint16_t kUnitTypes[] = {stPlsqlBlock,     stPlsqlProcedure,    stPlsqlFunction,
+                                   stPlsqlPackage,   stPlsqlTrigger,      stPlsqlType,
+                                   stPlsqlPackageBody, stPlsqlTypeBody,   stPlsqlExecuteImmediate,
+                                   stPlsqlTableType, stPlsqlVarrayType};
+
+}  // namespace
+
 int32_t TOracleDialect::SplitStatements(TLzDriverStatementModel& Model) const {
-  return Model.SplitDelimited();
+  return TLzDelimitedSplitter(Model, TLzDelimitedSplitter::fvOracle, kUnitTypes).Run();
 }
 
 // The Oracle lexing pass: SQL*Plus command lines, the slash that ends a
@@ -71,7 +81,8 @@ void TOracleDialect::Tokenize(TCustomTessaro& Driver) const {
     } else {
       if (t->TokenType == ttSemicolon) semicolonOnLine = true;
       if (t->TokenType == ttSlash) {
-        TSourceToken* before = t->ListIndex > 0 ? Driver.SourceTokenList()->GetSourceTokens(t->ListIndex - 1) : nullptr;
+        TSourceToken* before =
+            t->ListIndex > 0 ? Driver.SourceTokenList()->GetSourceTokens(t->ListIndex - 1) : nullptr;
         const bool inFirstColumn = before && before->TokenType == ttReturn &&
                                    !before->SourceCode.empty() && before->SourceCode.back() != u' ';
         if (atCommandStart || inFirstColumn) slashCandidate = t;

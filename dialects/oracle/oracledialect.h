@@ -14,6 +14,9 @@ class TOracleDialect : public TLzStatementDialect {
   bool ProcessesSqlplusLines() const override { return true; }
   void Tokenize(TCustomTessaro& Driver) const override;
   int32_t SplitStatements(TLzDriverStatementModel& Model) const override;
+  void BuildCmds(TLzSqlCmds& Cmds, TLzSqlCmds::TLzCmdTable Which) const override;
+  TCustomSqlStatement* NewStatement(TLzSqlCmds& Cmds, TSourceToken* Token, uint8_t Vendor,
+                                    uint8_t State, TCustomSqlStatement* Current) const override;
 };
 
 // The one Oracle dialect object.

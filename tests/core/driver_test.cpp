@@ -340,7 +340,7 @@ TEST_F(DriverTest, SubstitutionVariablesAreReplacedBeforeScanning) {
   };
   EXPECT_EQ(d.GetRawSqlStatements(), 0);
   EXPECT_EQ(d.SqlText[0], u"select a from t");
-  EXPECT_EQ(Find(d, u"t")->TokenCode, 264);
+  EXPECT_EQ(Find(d, u"t")->TokenCode, cIdentifier);
 
   // Turned off, or without a handler, the text stays as written.
   d.SetSqlText(u"select &col");
@@ -385,7 +385,7 @@ TEST_F(DriverTest, TokenListWithLinesColumnsAndMergedLineBreaks) {
   EXPECT_EQ(texts, (std::vector<WideString>{u"select", u" ", u"a", u"", u"\r\n\r\n   ", u"from", u" ",
                                             u"t", u"\r\n"}));
   EXPECT_EQ(list->GetSourceTokens(3)->RawText, u"  ");
-  EXPECT_EQ(list->GetSourceTokens(3)->TokenType, 3);
+  EXPECT_EQ(list->GetSourceTokens(3)->TokenType, ttWhiteSpace);
   EXPECT_EQ(Find(*d, u"a")->XPosition, 1);
   EXPECT_EQ(Find(*d, u"a")->YPosition, 8);
   EXPECT_EQ(Find(*d, u"from")->XPosition, 3);
@@ -532,8 +532,8 @@ TEST_F(DriverTest, DefaultParserTokenErrorRetriesKeywordsAsIdentifiers) {
     EXPECT_EQ(action, c.action) << c.code;
     EXPECT_TRUE(reserved);
     if (c.action == 1) {
-      EXPECT_EQ(token.TokenCode, 264);
-      EXPECT_EQ(token.TokenType, 11);
+      EXPECT_EQ(token.TokenCode, cIdentifier);
+      EXPECT_EQ(token.TokenType, ttIdentifier);
       EXPECT_EQ(rollback, 1);
     } else {
       EXPECT_EQ(token.TokenCode, c.code);

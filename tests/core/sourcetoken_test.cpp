@@ -13,7 +13,7 @@ using namespace tokentest;
 TEST(SourceToken, CreateDefaults) {
   TSourceToken t;
   EXPECT_EQ(t.ClassName(), u"TSourceToken");
-  EXPECT_EQ(t.TokenType, 1);
+  EXPECT_EQ(t.TokenType, ttNotClassified);
   EXPECT_EQ(t.DBObjType, 0);
   EXPECT_EQ(t.TokenCode, 0);
   EXPECT_EQ(t.ListIndex, -1);
@@ -66,8 +66,8 @@ TEST(SourceToken, TextCopyAndInit) {
   dst.CopyFrom(&src);
   EXPECT_EQ(dst.GetAsText(), u"abc");
   EXPECT_EQ(dst.TokenType, ttIdentifier);
-  EXPECT_EQ(dst.TokenCode, 264);
-  EXPECT_EQ(dst.TokenStatus, 1);
+  EXPECT_EQ(dst.TokenCode, cIdentifier);
+  EXPECT_EQ(dst.TokenStatus, tsDeleted);
   EXPECT_EQ(dst.CodeSource, 2);
   EXPECT_EQ(dst.DBObjType, 6);
   EXPECT_EQ(dst.XPosition, 3);

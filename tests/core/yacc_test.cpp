@@ -387,9 +387,9 @@ TEST(ParseEngine, ErrorRuleReducedAtTheFailingToken) {
   ASSERT_NE(run.Parser->ErrorStartToken, nullptr);
   EXPECT_EQ(Narrow(run.Parser->ErrorStartToken->SourceCode), "x");
   // x and y are dropped silently while recovering.
-  EXPECT_EQ(run.Tokens->GetSourceTokens(8)->TokenStatus, 7);
-  EXPECT_EQ(run.Tokens->GetSourceTokens(10)->TokenStatus, 7);
-  EXPECT_EQ(run.Tokens->GetSourceTokens(12)->TokenStatus, 0);
+  EXPECT_EQ(run.Tokens->GetSourceTokens(8)->TokenStatus, tsSteppedBack);
+  EXPECT_EQ(run.Tokens->GetSourceTokens(10)->TokenStatus, tsSteppedBack);
+  EXPECT_EQ(run.Tokens->GetSourceTokens(12)->TokenStatus, tsOriginal);
 }
 
 TEST(ParseEngine, RecoveryGivesUpAtEndOfInput) {
@@ -401,7 +401,7 @@ TEST(ParseEngine, RecoveryGivesUpAtEndOfInput) {
   EXPECT_EQ(Narrow(run.Parser->Errors[1].Hint), "abort !!! ");
   EXPECT_EQ(Narrow(run.Parser->Errors[1].TokenText), "error 1001");
   EXPECT_EQ(run.Parser->ErrorStartToken, run.Tokens->GetSourceTokens(0));
-  for (TSourceToken* t : run.Tokens->Items) EXPECT_EQ(t->TokenStatus, 7);
+  for (TSourceToken* t : run.Tokens->Items) EXPECT_EQ(t->TokenStatus, tsSteppedBack);
 }
 
 TEST(ParseEngine, ResyncRecoveryReportsOncePerShiftAndEndsAtEndOfInput) {

@@ -11,6 +11,7 @@
 #include "core/lzlexlib.h"
 #include "core/tessaro.h"
 #include "dialects/db2/db2codes.h"
+#include "dialects/mssql/mssqlcodes.h"
 #include "platform/errors.h"
 
 namespace driverdb2test {
@@ -28,7 +29,7 @@ TEST(DriverDb2, DelimiterAndFlags) {
   EXPECT_FALSE(d.IsProcessSqlplusCmd);
   EXPECT_FALSE(d.IsProcessSubstitutionVar);
   auto s = Scanned(DbVDB2, u"select 1 from t@");
-  EXPECT_EQ(Find(*s, u"@")->TokenType, 19);
+  EXPECT_EQ(Find(*s, u"@")->TokenType, ttSemicolon);
 }
 
 TEST(DriverDb2, EchoLines) {
@@ -52,8 +53,8 @@ TEST(DriverDb2, EchoLines) {
     SCOPED_TRACE(WideToUtf8(c.text));
     auto d = Scanned(DbVDB2, c.text);
     TSourceToken* w = Find(*d, c.word);
-    EXPECT_EQ(w->TokenCode, c.command ? 273 : 264);
-    EXPECT_EQ(w->TokenType, c.command ? 90 : 11);
+    EXPECT_EQ(w->TokenCode, c.command ? cCommandLine : cIdentifier);
+    EXPECT_EQ(w->TokenType, c.command ? ttCommandLine : ttIdentifier);
     EXPECT_EQ(w->SqlPlusLine, c.command);
     if (c.rest) {
       EXPECT_EQ(Find(*d, c.rest)->SqlPlusLine, c.command);
@@ -95,15 +96,15 @@ TEST(DriverDb2, ScriptOptionsComment) {
 TEST(DriverDb2, OtherVendorsRulesDoNotApply) {
   auto d = Scanned(DbVDB2, u"select 1 go\r\nbegin;\r\nselect * from a inner b for all x\r\n"
                    u"set x = 1@\r\n/\r\nconstraint c primary key (a)");
-  EXPECT_EQ(Find(*d, u"go")->TokenCode, 463);
-  EXPECT_EQ(Find(*d, u";")->TokenType, 19);
+  EXPECT_EQ(Find(*d, u"go")->TokenCode, kwGO);
+  EXPECT_EQ(Find(*d, u";")->TokenType, ttSemicolon);
   EXPECT_EQ(Find(*d, u";")->TokenCode, u';');
-  EXPECT_EQ(Find(*d, u"inner")->TokenCode, 345);
-  EXPECT_EQ(Find(*d, u"for")->TokenCode, 306);
-  EXPECT_NE(Find(*d, u"set")->TokenCode, 273);
+  EXPECT_EQ(Find(*d, u"inner")->TokenCode, kwINNER);
+  EXPECT_EQ(Find(*d, u"for")->TokenCode, kwFOR);
+  EXPECT_NE(Find(*d, u"set")->TokenCode, cCommandLine);
   EXPECT_FALSE(Find(*d, u"set")->SqlPlusLine);
   EXPECT_EQ(Find(*d, u"/")->TokenCode, u'/');
-  EXPECT_NE(Find(*d, u"primary")->TokenCode, 299);
+  EXPECT_NE(Find(*d, u"primary")->TokenCode, mssql::cPrimaryKey);
 }
 
 // Faults while scanning and while splitting are recorded with their fixed texts.

@@ -45,12 +45,22 @@ std::vector<Tok> Tokens(TCustomTessaro& d) {
 TEST(DriverMssql, ADriverScansTextIntoItsTokenList) {
   auto d = Scanned(DbVMssql, u"select a,  \r\n\tb from [t] -- c\r\n\r\nGO");
   const std::vector<Tok> expected = {
-      {u"select", 301, 12, 1, 1},  {u" ", 259, 3, 1, 7},     {u"a", 264, 11, 1, 8},
-      {u",", u',', 23, 1, 9},      {u"", 259, 3, 1, 10},     {u"\r\n\t", 260, 2, 1, 12},
-      {u"b", 264, 11, 2, 2},       {u" ", 259, 3, 2, 3},     {u"from", 329, 12, 2, 4},
-      {u" ", 259, 3, 2, 8},        {u"[t]", 264, 9, 2, 9},   {u" ", 259, 3, 2, 12},
-      {u"-- c", 258, 5, 2, 13},    {u"\r\n\r\n", 260, 2, 2, 17},
-      {u"GO", 463, 11, 4, 1},      {u"\r\n", 260, 2, 4, 3},
+      {u"select", kwSELECT, ttKeyword, 1, 1},
+      {u" ", cWhiteSpace, ttWhiteSpace, 1, 7},
+      {u"a", cIdentifier, ttIdentifier, 1, 8},
+      {u",", u',', ttComma, 1, 9},
+      {u"", cWhiteSpace, ttWhiteSpace, 1, 10},
+      {u"\r\n\t", cLineBreak, ttReturn, 1, 12},
+      {u"b", cIdentifier, ttIdentifier, 2, 2},
+      {u" ", cWhiteSpace, ttWhiteSpace, 2, 3},
+      {u"from", kwFROM, ttKeyword, 2, 4},
+      {u" ", cWhiteSpace, ttWhiteSpace, 2, 8},
+      {u"[t]", cIdentifier, ttBracketedName, 2, 9},
+      {u" ", cWhiteSpace, ttWhiteSpace, 2, 12},
+      {u"-- c", cLineComment, ttDoubleHyphenComment, 2, 13},
+      {u"\r\n\r\n", cLineBreak, ttReturn, 2, 17},
+      {u"GO", kwGO, ttIdentifier, 4, 1},
+      {u"\r\n", cLineBreak, ttReturn, 4, 3},
   };
   const std::vector<Tok> got = Tokens(*d);
   ASSERT_EQ(got.size(), expected.size());
@@ -147,7 +157,7 @@ TEST(DriverMssql, ParseStrToTokenListUsesANewScanner) {
   for (int i = 0; i < list.GetCount(); ++i) texts.push_back(list.GetSourceTokens(i)->SourceCode);
   EXPECT_EQ(texts, (std::vector<WideString>{u"select", u"  ", u"x", u"\r\n", u"  ", u"from", u" ", u"t",
                                             u"\r\n"}));
-  EXPECT_EQ(list.GetSourceTokens(0)->TokenCode, 301);
+  EXPECT_EQ(list.GetSourceTokens(0)->TokenCode, kwSELECT);
   EXPECT_EQ(list.GetSourceTokens(5)->XPosition, 2);
   EXPECT_EQ(list.GetSourceTokens(5)->YPosition, 3);
   EXPECT_EQ(list.GetSourceTokens(5)->CodeSource, 2);

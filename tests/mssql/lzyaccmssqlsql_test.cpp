@@ -152,7 +152,7 @@ TEST(MssqlParser, FirstStatementOfABatchIsAnImplicitExecute) {
   EXPECT_FALSE(run->Parser->BatchStart);
   for (TSourceToken* t : run->Tokens->Items) {
     if (t->TokenCode != 0 && t->IsSolid()) {
-      EXPECT_EQ(t->TokenStatus, 7) << WideToUtf8(t->SourceCode);
+      EXPECT_EQ(t->TokenStatus, tsSteppedBack) << WideToUtf8(t->SourceCode);
     }
   }
 }
@@ -171,7 +171,7 @@ TEST(MssqlParser, ErrorStatementLaterInTheBatchGetsANotice) {
 TEST(MssqlParser, BindVariableReachesTheGrammarAsAnIdentifier) {
   auto run = Parse(u":name");
   ASSERT_GE(run->Tokens->GetCount(), 1);
-  EXPECT_EQ(run->Tokens->GetSourceTokens(0)->TokenCode, 264);
+  EXPECT_EQ(run->Tokens->GetSourceTokens(0)->TokenCode, cIdentifier);
 }
 
 TEST(MssqlParser, CreateProcedureEndsThePreviousStatement) {

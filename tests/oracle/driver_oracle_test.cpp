@@ -26,26 +26,26 @@ using drivertest::Scanned;
 TEST(DriverOracle, SlashEndsAStatementOnlyInTheFirstColumnOrAfterAStatementEnd) {
   auto d = Scanned(DbVOracle, u"select 1 from dual\r\n/\r\nselect 2 from dual;\r\n  /\r\n"
                    u"select 6 / 3 from dual\r\n  /\r\n");
-  EXPECT_EQ(Find(*d, u"/", 0)->TokenCode, 273);
-  EXPECT_EQ(Find(*d, u"/", 1)->TokenCode, 273);
+  EXPECT_EQ(Find(*d, u"/", 0)->TokenCode, cCommandLine);
+  EXPECT_EQ(Find(*d, u"/", 1)->TokenCode, cCommandLine);
   EXPECT_EQ(Find(*d, u"/", 2)->TokenCode, u'/');
   EXPECT_EQ(Find(*d, u"/", 3)->TokenCode, u'/');
 }
 
 TEST(DriverOracle, SqlplusCommandLines) {
   auto d = Scanned(DbVOracle, u"set serveroutput on\r\nselect 1 from dual;");
-  EXPECT_EQ(Find(*d, u"set")->TokenCode, 273);
-  EXPECT_EQ(Find(*d, u"set")->TokenType, 90);
+  EXPECT_EQ(Find(*d, u"set")->TokenCode, cCommandLine);
+  EXPECT_EQ(Find(*d, u"set")->TokenType, ttCommandLine);
   EXPECT_TRUE(Find(*d, u"serveroutput")->SqlPlusLine);
   EXPECT_TRUE(Find(*d, u"on")->SqlPlusLine);
   EXPECT_FALSE(Find(*d, u"select")->SqlPlusLine);
 
   d = Scanned(DbVOracle, u"set serveroutput on\r\nselect 1 from dual;", false);
-  EXPECT_NE(Find(*d, u"set")->TokenCode, 273);
+  EXPECT_NE(Find(*d, u"set")->TokenCode, cCommandLine);
   EXPECT_FALSE(Find(*d, u"serveroutput")->SqlPlusLine);
 
   d = Scanned(DbVOracle, u"prompt hello -\r\nlong\r\nselect 1 from dual;");
-  EXPECT_EQ(Find(*d, u"prompt")->TokenCode, 273);
+  EXPECT_EQ(Find(*d, u"prompt")->TokenCode, cCommandLine);
   EXPECT_TRUE(Find(*d, u"long")->SqlPlusLine);
   EXPECT_FALSE(Find(*d, u"select")->SqlPlusLine);
 }
@@ -56,11 +56,11 @@ TEST(DriverOracle, KeywordRecodings) {
                    u"forall i in 1 .. 2 insert into t values (1);\r\n"
                    u"select * from t for update;\r\n"
                    u"select * from t where x in (select y from u) for all;");
-  EXPECT_EQ(Find(*d, u"inner", 0)->TokenCode, 264);
-  EXPECT_EQ(Find(*d, u"inner", 1)->TokenCode, 345);
-  EXPECT_EQ(Find(*d, u"not")->TokenCode, 284);
-  EXPECT_EQ(Find(*d, u"for", 0)->TokenCode, 306);
-  EXPECT_EQ(Find(*d, u"for", 1)->TokenCode, 285);
+  EXPECT_EQ(Find(*d, u"inner", 0)->TokenCode, cIdentifier);
+  EXPECT_EQ(Find(*d, u"inner", 1)->TokenCode, kwINNER);
+  EXPECT_EQ(Find(*d, u"not")->TokenCode, cNotDeferrable);
+  EXPECT_EQ(Find(*d, u"for", 0)->TokenCode, kwFOR);
+  EXPECT_EQ(Find(*d, u"for", 1)->TokenCode, cForAll);
 }
 
 // Command lines on real tokens: the command word becomes 273 (type 90, a slash keeps
@@ -110,10 +110,10 @@ TEST(DriverOracle, CommandLineTable) {
 // In a command line an open quote ends with the line; the next line scans as SQL.
 TEST(DriverOracle, QuoteInCommandLineEndsWithTheLine) {
   auto d = Scanned(DbVOracle, u"prompt it's done\r\nselect 'a' from dual;");
-  EXPECT_EQ(Find(*d, u"'s done")->TokenCode, 262);
+  EXPECT_EQ(Find(*d, u"'s done")->TokenCode, cString);
   EXPECT_TRUE(Find(*d, u"'s done")->SqlPlusLine);
-  EXPECT_EQ(Find(*d, u"select")->TokenCode, 301);
-  EXPECT_EQ(Find(*d, u"'a'")->TokenCode, 262);
+  EXPECT_EQ(Find(*d, u"select")->TokenCode, kwSELECT);
+  EXPECT_EQ(Find(*d, u"'a'")->TokenCode, cString);
 
   // Continued by a hyphen, the next line is still command text.
   d = Scanned(DbVOracle, u"prompt a -\r\nb 'c\r\nselect 1 from dual;");
@@ -131,7 +131,7 @@ TEST(DriverOracle, RunEndingInACommandLineLeavesTheNextRunAlone) {
   EXPECT_EQ(d.GetRawSqlStatements(), 0);
   d.SetSqlText(u"select 'a\r\nb' from dual;");
   EXPECT_EQ(d.GetRawSqlStatements(), 0);
-  EXPECT_EQ(Find(d, u"'a\r\nb'")->TokenCode, 262);
+  EXPECT_EQ(Find(d, u"'a\r\nb'")->TokenCode, cString);
 
   d.SetSqlText(u"prompt x y\r\nselect 1 from dual;");
   d.OnTokenlizerToken = [](TLzComponent*, TSourceToken* t) {
@@ -142,16 +142,16 @@ TEST(DriverOracle, RunEndingInACommandLineLeavesTheNextRunAlone) {
   d.OnTokenlizerToken = nullptr;
   d.SetSqlText(u"select 'a\r\nb' from dual;");
   EXPECT_EQ(d.GetRawSqlStatements(), 0);
-  EXPECT_EQ(Find(d, u"'a\r\nb'")->TokenCode, 262);
+  EXPECT_EQ(Find(d, u"'a\r\nb'")->TokenCode, cString);
 }
 
 TEST(DriverOracle, InnerAtTheEndAndForDirectLoad) {
   auto d = Scanned(DbVOracle, u"select * from t inner");
-  EXPECT_EQ(Find(*d, u"inner")->TokenCode, 264);
+  EXPECT_EQ(Find(*d, u"inner")->TokenCode, cIdentifier);
   d = Scanned(DbVOracle, u"insert into t for direct_load x");
-  EXPECT_EQ(Find(*d, u"for")->TokenCode, 285);
+  EXPECT_EQ(Find(*d, u"for")->TokenCode, cForAll);
   d = Scanned(DbVOracle, u"select * from t for /* c */\r\n update");
-  EXPECT_EQ(Find(*d, u"for")->TokenCode, 306);
+  EXPECT_EQ(Find(*d, u"for")->TokenCode, kwFOR);
 }
 
 // Substitution variables are replaced before the Oracle scanner sees the text; every
@@ -171,7 +171,7 @@ TEST(DriverOracle, SubstitutionVariablesBeforeScanning) {
   EXPECT_EQ(d.GetRawSqlStatements(), 0);
   EXPECT_EQ(names, (std::vector<WideString>{u"&col10", u"&&tab", u"&v"}));
   EXPECT_EQ(d.SqlText[0], u"select c from t where x =  ");
-  EXPECT_EQ(Find(d, u"c")->TokenCode, 264);
+  EXPECT_EQ(Find(d, u"c")->TokenCode, cIdentifier);
   EXPECT_EQ(Find(d, u"t")->YPosition, 15);
 }
 

@@ -177,7 +177,7 @@ TEST_F(RecogniserTest, LayoutTokensAndDelimitersStartNothing) {
 TEST_F(RecogniserTest, LabelAtAnyState) {
   auto list = ScanMssql(u"lbl:");
   TSourceToken* t = SolidAt(*list, 0);
-  ASSERT_EQ(t->TokenCode, 276);
+  ASSERT_EQ(t->TokenCode, TLzLexerMssql::cLabel);
   std::unique_ptr<TCustomSqlStatement> s(Cmds.NewStatementAt(t, 0, 2, nullptr));
   EXPECT_EQ(ClassOf(s.get()), "TMssqlLabel");
   EXPECT_EQ(s->SqlStatementType, 223);

@@ -109,8 +109,8 @@ TEST_F(SplitDelimitedTest, OracleUnitEndsAtItsSlashLine) {
   Split(DbVOracle, u"CREATE OR REPLACE PROCEDURE p IS BEGIN NULL; END;\r\n/\r\n");
   ASSERT_EQ(Statements()->Count(), 2);
   TSourceToken* slash = Find(u"/");
-  EXPECT_EQ(slash->TokenStatus, 2);
-  EXPECT_EQ(slash->TokenCode, 264);
+  EXPECT_EQ(slash->TokenStatus, tsDelimiterTaken);
+  EXPECT_EQ(slash->TokenCode, cIdentifier);
   EXPECT_EQ(Statement(1)->SourceTokenList.GetSourceTokens(0), slash);
   EXPECT_EQ(LastSolid(Statement(0))->SourceCode, u";");
 
@@ -127,7 +127,7 @@ TEST_F(SplitDelimitedTest, OracleCommandWordsInsideAUnitAreOrdinaryTokens) {
   Split(DbVOracle, u"begin\r\nnull;\r\na := 1;\r\nend;\r\n/\r\n");
   EXPECT_EQ(Describe(Statements()), "TPlsqlStatement:19 TSqlplusCmdStatement:8");
   TSourceToken* a = Find(u"a");
-  EXPECT_EQ(a->TokenCode, 264);
+  EXPECT_EQ(a->TokenCode, cIdentifier);
   EXPECT_EQ(a->OwnerStatement, Statement(0));
 }
 
@@ -136,7 +136,7 @@ TEST_F(SplitDelimitedTest, OracleEmptyStatementAndUnknownWords) {
   ASSERT_EQ(Statements()->Count(), 1);
   TSourceToken* second = Find(u";", 1);
   EXPECT_EQ(second->TokenType, ttDoubleHyphenComment);
-  EXPECT_EQ(second->TokenCode, 258);
+  EXPECT_EQ(second->TokenCode, cLineComment);
   EXPECT_EQ(Statement(0)->EndToken, Find(u";", 0));
 
   // EXPLAIN arrives as an identifier: no statement starts there.
@@ -180,12 +180,12 @@ TEST_F(SplitDelimitedTest, MySqlScripts) {
 TEST_F(SplitDelimitedTest, MySqlDelimiterTokens) {
   Split(DbVMysql, u"CREATE PROCEDURE p() BEGIN SELECT 1; END$");
   TSourceToken* end = Find(u"END$");
-  EXPECT_EQ(end->TokenCode, 313);
+  EXPECT_EQ(end->TokenCode, kwEnd);
   EXPECT_EQ(LastSolid(Statement(0)), end);
 
   Split(DbVMysql, u"CREATE PROCEDURE p() BEGIN SELECT 1; END $");
   TSourceToken* dollar = Find(u"$");
-  EXPECT_EQ(dollar->TokenStatus, 2);
+  EXPECT_EQ(dollar->TokenStatus, tsDelimiterTaken);
   EXPECT_EQ(dollar->TokenType, ttDoubleHyphenComment);
 
   Split(DbVMysql, u"CREATE PROCEDURE p() BEGIN SELECT 1; END; x");

@@ -128,7 +128,7 @@ TEST_F(SplitTest, EmptyStatementBecomesAComment) {
   TSourceToken* second = tokens.GetSourceTokens(4);
   EXPECT_EQ(second->SourceCode, u";");
   EXPECT_EQ(second->TokenType, ttDoubleHyphenComment);
-  EXPECT_EQ(second->TokenCode, 258);
+  EXPECT_EQ(second->TokenCode, cLineComment);
   // The first delimiter ends the statement.
   EXPECT_EQ(list->GetStatements(0)->EndToken, tokens.GetSourceTokens(3));
 }

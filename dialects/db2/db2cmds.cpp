@@ -1,0 +1,220 @@
+// The DB2 statement-start table and creator of the recogniser.
+#include "core/sourcetoken.h"
+#include "dialects/db2/db2codes.h"
+#include "dialects/db2/db2dialect.h"
+#include "statements/simplestmts.h"
+#include "statements/sqlstatement.h"
+#include "statements/stmtclasses.h"
+
+using namespace db2;
+using namespace lzrecog;
+
+namespace db2cmds {
+
+// The DB2 statement starts. The word holding blanks in the SET group can never
+// equal a token.
+const TLzCmdDef Db2CmdDefs[] = {
+    // ALLOCATE (keyword class 13: never matches)
+    {kwALLOCATE, {u"cursor"}, 461},
+    // ALTER
+    {kwALTER, {u"bufferpool"}, 462},
+    {kwALTER, {u"database", u"partition", u"group"}, 463},
+    {kwALTER, {u"function"}, 464},
+    {kwALTER, {u"method"}, 465},
+    {kwALTER, {u"nickname"}, 466},
+    {kwALTER, {u"procedure"}, 467},
+    {kwALTER, {u"sequence"}, 468},
+    {kwALTER, {u"server"}, 469},
+    {kwALTER, {u"table"}, 31},
+    {kwALTER, {u"tablespace"}, 471},
+    {kwALTER, {u"type"}, 472},
+    {kwALTER, {u"user", u"mapping"}, 473},
+    {kwALTER, {u"view"}, 474},
+    {kwALTER, {u"wrapper"}, 475},
+    // ASSOCIATE (keyword class 13: never matches)
+    {kwASSOCIATE, {u"locators"}, 476},
+    // BEGIN
+    {kwBEGIN, {u"declare", u"section"}, 477},
+    // CALL
+    {kwCALL, {}, 478},
+    // CASE
+    {kwCASE, {}, 479},
+    // CLOSE
+    {kwCLOSE, {}, 480},
+    // COMMENT (keyword class 13: never matches)
+    {kwCOMMENT, {}, 481},
+    // COMMIT
+    {kwCOMMIT, {}, 482},
+    // CONNECT
+    {kwCONNECT, {}, 483},
+    // CREATE
+    {kwCREATE, {u"alias"}, 484},
+    {kwCREATE, {u"bufferpool"}, 485},
+    {kwCREATE, {u"database", u"partition", u"group"}, 486},
+    {kwCREATE, {u"distinct", u"type"}, 487},
+    {kwCREATE, {u"eventmonitor"}, 488},
+    {kwCREATE, {u"function", u" "}, 489},
+    {kwCREATE, {u"function", u"mapping"}, 490},
+    {kwCREATE, {u"index", u" "}, 26},
+    {kwCREATE, {u"index", u"extension"}, 492},
+    {kwCREATE, {u"method"}, 493},
+    {kwCREATE, {u"nickname"}, 494},
+    {kwCREATE, {u"procedure"}, 495},
+    {kwCREATE, {u"schema"}, 496},
+    {kwCREATE, {u"sequence"}, 497},
+    {kwCREATE, {u"server"}, 498},
+    {kwCREATE, {u"table"}, 6},
+    {kwCREATE, {u"tablespace"}, 499},
+    {kwCREATE, {u"transform"}, 500},
+    {kwCREATE, {u"trigger"}, 501},
+    {kwCREATE, {u"type", u" "}, 502},
+    {kwCREATE, {u"type", u"mapping"}, 503},
+    {kwCREATE, {u"user", u"mapping"}, 504},
+    {kwCREATE, {u"view"}, 7},
+    {kwCREATE, {u"wrapper"}, 505},
+    {kwCREATE, {u"*", u"index"}, 26},
+    // DECLARE
+    {kwDECLARE, {u"global", u"temporary", u"table"}, 507},
+    {kwDECLARE, {u"*", u"cursor"}, 506},
+    // DELETE
+    {kwDELETE, {}, 3},
+    // DESCRIBE (keyword class 13: never matches)
+    {kwDESCRIBE, {}, 508},
+    // DISCONNECT (keyword class 13: never matches)
+    {kwDISCONNECT, {}, 509},
+    // DROP
+    {kwDROP, {u" "}, 510},
+    {kwDROP, {u"table"}, 30},
+    // END
+    {kwEND, {u"declare", u"section"}, 511},
+    // EXECUTE
+    {kwEXECUTE, {u" "}, 512},
+    {kwEXECUTE, {u"immediate"}, 513},
+    // EXPLAIN
+    {kwEXPLAIN, {}, 514},
+    // FETCH
+    {kwFETCH, {}, 515},
+    // code 484 (no keyword has this code: never matches)
+    {484, {u"event", u"monitor"}, 516},
+    {484, {u"package", u"cache"}, 517},
+    // FOR
+    {kwFOR, {}, 518},
+    // FREE
+    {kwFREE, {u"locator"}, 519},
+    // GET (keyword class 13: never matches)
+    {kwGET, {u"diagnostics"}, 520},
+    // GOTO
+    {kwGOTO, {}, 521},
+    // GRANT (keyword class 13: never matches)
+    {kwGRANT, {}, 522},
+    // IF
+    {kwIF, {}, 523},
+    // INCLUDE
+    {kwINCLUDE, {}, 524},
+    // INSERT
+    {kwINSERT, {}, 5},
+    // ITERATE
+    {kwITERATE, {}, 525},
+    // LEAVE
+    {kwLEAVE, {}, 526},
+    // LOCK
+    {kwLOCK, {u"table"}, 527},
+    // LOOP
+    {kwLOOP, {}, 528},
+    // MERGE
+    {kwMERGE, {}, 29},
+    // OPEN
+    {kwOPEN, {}, 529},
+    // PREPARE
+    {kwPREPARE, {}, 530},
+    // REFRESH
+    {kwREFRESH, {u"table"}, 531},
+    // RELEASE
+    {kwRELEASE, {u" "}, 532},
+    {kwRELEASE, {u"savepoint"}, 533},
+    // RENAME (keyword class 13: never matches)
+    {kwRENAME, {u" "}, 534},
+    {kwRENAME, {u"TABLESPACE"}, 535},
+    // REPEAT
+    {kwREPEAT, {}, 536},
+    // RESIGNAL
+    {kwRESIGNAL, {}, 537},
+    // RETURN
+    {kwRETURN, {}, 538},
+    // REVOKE (keyword class 13: never matches)
+    {kwREVOKE, {}, 539},
+    // ROLLBACK
+    {kwROLLBACK, {}, 540},
+    // SAVEPOINT
+    {kwSAVEPOINT, {}, 541},
+    // SELECT
+    {kwSELECT, {}, 2},
+    // SET
+    {kwSET, {u"connection"}, 542},
+    {kwSET, {u" "}, 562},
+    {kwSET, {u"connection"}, 542},
+    {kwSET, {u"current default transform group"}, 543},
+    {kwSET, {u"current", u"degree"}, 544},
+    {kwSET, {u"current", u"explain", u"mode"}, 545},
+    {kwSET, {u"current", u"explain", u"snapshot"}, 546},
+    {kwSET, {u"current", u"isolation"}, 547},
+    {kwSET, {u"current", u"lock", u"timeout"}, 548},
+    {kwSET, {u"current", u"maintained", u"table", u"types"}, 549},
+    {kwSET, {u"current", u"package", u"path"}, 550},
+    {kwSET, {u"current", u"packageset"}, 551},
+    {kwSET, {u"current", u"query", u"optimization"}, 552},
+    {kwSET, {u"current", u"refresh", u"age"}, 553},
+    {kwSET, {u"encryption", u"password"}, 554},
+    {kwSET, {u"event", u"monitor", u"state"}, 555},
+    {kwSET, {u"integrity"}, 556},
+    {kwSET, {u"passthru"}, 557},
+    {kwSET, {u"path"}, 558},
+    {kwSET, {u"schema"}, 559},
+    {kwSET, {u"server", u"option"}, 560},
+    {kwSET, {u"session", u"authorization"}, 561},
+    // SIGNAL
+    {kwSIGNAL, {}, 564},
+    // TERMINATE
+    {kwTERMINATE, {}, 563},
+    // UPDATE
+    {kwUPDATE, {}, 4},
+    // WHILE
+    {kwWHILE, {}, 567},
+};
+
+}  // namespace db2cmds
+
+void TDb2Dialect::BuildCmds(TLzSqlCmds& Cmds, TLzSqlCmds::TLzCmdTable Which) const {
+  Cmds.AddCmds(Which, db2cmds::Db2CmdDefs);
+}
+
+TCustomSqlStatement* TDb2Dialect::NewStatement(TLzSqlCmds& Cmds, TSourceToken* Token,
+                                               uint8_t Vendor, uint8_t State,
+                                               TCustomSqlStatement* Current) const {
+  TCustomSqlStatement* first = nullptr;
+  if (Cmds.StartsAtFirstSteps(Token, Vendor, State, true, first)) return first;
+  if (State == 0 && Token->TokenCode == kwVALUES) return Make(TLzStmtClass::Select, Vendor);
+  if (Token->TokenCode == cScriptOptions) return Make(TLzStmtClass::Db2DummyStmt, Vendor);
+  const int matched = Cmds.LookupDb2(Token);
+  Cmds.LastType = static_cast<uint16_t>(matched);
+  switch (matched) {
+    case stUnknown: return nullptr;
+    case stSelect:
+    case stDelete:
+    case stUpdate: return Cmds.NewQueryOrChange(matched, Token, Vendor, State, Current);
+    case stDb2Call: return Make(TLzStmtClass::Db2CallStmt, Vendor);
+    case stDb2Connect:
+    case stDb2Execute:
+    case stDb2RefreshTable:
+    case stDb2Terminate: return Make(TLzStmtClass::Db2DummyStmt, Vendor);
+    case stDb2CreateFunction: return Make(TLzStmtClass::Db2CreateFunction, Vendor);
+    case stDb2CreateProcedure: return Make(TLzStmtClass::Db2CreateProcedure, Vendor);
+    case stDb2CreateTrigger: return Make(TLzStmtClass::Db2CreateTrigger, Vendor);
+    case stDb2DeclareCursorStart: return Make(TLzStmtClass::Db2DeclareCursor, Vendor);
+    case stDb2Return: return Make(TLzStmtClass::Db2ReturnStmt, Vendor);
+    case stDb2SetVariable: return Make(TLzStmtClass::Db2SetVariable, Vendor);
+    default: break;
+  }
+  if (TCustomSqlStatement* s = MakeCommonOfType(matched, Vendor)) return s;
+  return MakeUnknown(Vendor, matched);
+}

@@ -1,0 +1,539 @@
+// The SQL Server statement-start table and creator of the recogniser; the MS
+// Access dialect uses both with its own additions.
+#include <algorithm>
+
+#include "core/sourcetoken.h"
+#include "dialects/mssql/lzlexmssql.h"
+#include "dialects/mssql/mssqlcmds.h"
+#include "dialects/mssql/mssqlcodes.h"
+#include "dialects/mssql/mssqldialect.h"
+#include "statements/sqlstatement.h"
+#include "statements/stmtclasses.h"
+
+using namespace mssql;
+using namespace lzrecog;
+
+namespace mssqlcmds {
+
+// The SQL Server statement starts. A first keyword of keyword class 13 comes
+// from the scanner with the identifier code, so its entries never match; the
+// first token LOCK TABLE is the lexical class the lexing pass gives TABLE after
+// LOCK. An entry without words hides
+// the entries after it for the same first token.
+const TLzCmdDef MssqlCmdDefList[] = {
+    // ADD
+    {kwADD, {u"counter", u"signature"}, 57},
+    {kwADD, {u"signature"}, 57},
+    // ALTER
+    {kwALTER, {u"application", u"role"}, 58},
+    {kwALTER, {u"assembly"}, 59},
+    {kwALTER, {u"asymmetric", u"key"}, 60},
+    {kwALTER, {u"authorization"}, 61},
+    {kwALTER, {u"certificate"}, 62},
+    {kwALTER, {u"credential"}, 63},
+    {kwALTER, {u"database"}, 64},
+    {kwALTER, {u"endpoint"}, 65},
+    {kwALTER, {u"fulltext", u"catalog"}, 66},
+    {kwALTER, {u"fulltext", u"index"}, 67},
+    {kwALTER, {u"function"}, 45},
+    {kwALTER, {u"index"}, 68},
+    {kwALTER, {u"login"}, 69},
+    {kwALTER, {u"master", u"key"}, 70},
+    {kwALTER, {u"message", u"type"}, 71},
+    {kwALTER, {u"partition", u"function"}, 72},
+    {kwALTER, {u"partition", u"scheme"}, 73},
+    {kwALTER, {u"proc"}, 43},
+    {kwALTER, {u"procedure"}, 43},
+    {kwALTER, {u"queue"}, 74},
+    {kwALTER, {u"remote", u"service", u"binding"}, 75},
+    {kwALTER, {u"role"}, 76},
+    {kwALTER, {u"route"}, 77},
+    {kwALTER, {u"schema"}, 78},
+    {kwALTER, {u"service"}, 79},
+    {kwALTER, {u"service", u"master", u"key"}, 80},
+    {kwALTER, {u"symmetric", u"key"}, 81},
+    {kwALTER, {u"table"}, 31},
+    {kwALTER, {u"trigger"}, 44},
+    {kwALTER, {u"user"}, 82},
+    {kwALTER, {u"view"}, 83},
+    {kwALTER, {u"xml", u"schema", u"collection"}, 84},
+    // BACKUP
+    {kwBACKUP, {u"database"}, 85},
+    {kwBACKUP, {u"certificate"}, 86},
+    {kwBACKUP, {u"log"}, 87},
+    {kwBACKUP, {u"master", u"key"}, 88},
+    {kwBACKUP, {u"service", u"master", u"key"}, 89},
+    // BEGIN
+    {kwBEGIN, {u"catch"}, 208},
+    {kwBEGIN, {u"conversation", u"timer"}, 90},
+    {kwBEGIN, {u"dialog"}, 91},
+    {kwBEGIN, {u"distributed"}, 92},
+    {kwBEGIN, {u"tran"}, 93},
+    {kwBEGIN, {u"transaction"}, 93},
+    {kwBEGIN, {u"try"}, 207},
+    // BREAK
+    {kwBREAK, {}, 94},
+    // BULK
+    {kwBULK, {u"insert"}, 95},
+    // CHECKPOINT
+    {kwCHECKPOINT, {u" "}, 227},
+    // CLOSE
+    {kwCLOSE, {u" "}, 96},
+    {kwCLOSE, {u"all", u"symmetric", u"keys"}, 98},
+    {kwCLOSE, {u"master", u"key"}, 97},
+    {kwCLOSE, {u"symmetric", u"key"}, 98},
+    // COMMIT
+    {kwCOMMIT, {u" "}, 219},
+    {kwCOMMIT, {u"work"}, 219},
+    {kwCOMMIT, {u"tran"}, 219},
+    {kwCOMMIT, {u"transaction"}, 219},
+    // CONTINUE
+    {kwCONTINUE, {}, 99},
+    // CREATE
+    {kwCREATE, {u"aggregate"}, 100},
+    {kwCREATE, {u"application", u"role"}, 101},
+    {kwCREATE, {u"assembly"}, 102},
+    {kwCREATE, {u"asymmetric", u"key"}, 103},
+    {kwCREATE, {u"certificate"}, 104},
+    {kwCREATE, {u"clustered", u"index"}, 26},
+    {kwCREATE, {u"contract"}, 105},
+    {kwCREATE, {u"credential"}, 106},
+    {kwCREATE, {u"database"}, 38},
+    {kwCREATE, {u"default"}, 107},
+    {kwCREATE, {u"endpoint"}, 108},
+    {kwCREATE, {u"event", u"notification"}, 109},
+    {kwCREATE, {u"fulltext", u"catalog"}, 110},
+    {kwCREATE, {u"fulltext", u"index"}, 111},
+    {kwCREATE, {u"function"}, 42},
+    {kwCREATE, {u"index"}, 26},
+    {kwCREATE, {u"login"}, 112},
+    {kwCREATE, {u"master", u"key"}, 113},
+    {kwCREATE, {u"message", u"type"}, 114},
+    {kwCREATE, {u"nonclustered", u"index"}, 26},
+    {kwCREATE, {u"partition", u"function"}, 115},
+    {kwCREATE, {u"partition", u"scheme"}, 116},
+    {kwCREATE, {u"proc"}, 40},
+    {kwCREATE, {u"procedure"}, 40},
+    {kwCREATE, {u"queue"}, 117},
+    {kwCREATE, {u"remote", u"service", u"binding"}, 118},
+    {kwCREATE, {u"role"}, 119},
+    {kwCREATE, {u"route"}, 120},
+    {kwCREATE, {u"rule"}, 121},
+    {kwCREATE, {u"schema"}, 122},
+    {kwCREATE, {u"service"}, 123},
+    {kwCREATE, {u"statistics"}, 124},
+    {kwCREATE, {u"symmetric", u"key"}, 125},
+    {kwCREATE, {u"synonym"}, 126},
+    {kwCREATE, {u"table"}, 6},
+    {kwCREATE, {u"trigger"}, 41},
+    {kwCREATE, {u"type"}, 127},
+    {kwCREATE, {u"unique", u"clustered", u"index"}, 26},
+    {kwCREATE, {u"unique", u"index"}, 26},
+    {kwCREATE, {u"unique", u"nonclustered", u"index"}, 26},
+    {kwCREATE, {u"user"}, 128},
+    {kwCREATE, {u"view"}, 7},
+    {kwCREATE, {u"xml", u"schema", u"collection"}, 129},
+    // DBCC
+    {kwDBCC, {}, 50},
+    // DEALLOCATE
+    {kwDEALLOCATE, {}, 130},
+    // DECLARE
+    {kwDECLARE, {}, 131},
+    // DELETE
+    {kwDELETE, {}, 3},
+    // DENY (keyword class 13: scanned as an identifier, so never matched)
+    {kwDENY, {}, 132},
+    // DISABLE
+    {kwDISABLE, {u"trigger"}, 133},
+    // DROP
+    {kwDROP, {u"aggregate"}, 134},
+    {kwDROP, {u"application", u"role"}, 135},
+    {kwDROP, {u"assembly"}, 136},
+    {kwDROP, {u"asymmetric", u"key"}, 137},
+    {kwDROP, {u"certificate"}, 138},
+    {kwDROP, {u"contract"}, 139},
+    {kwDROP, {u"counter", u"signature"}, 163},
+    {kwDROP, {u"credential"}, 140},
+    {kwDROP, {u"database"}, 141},
+    {kwDROP, {u"default"}, 142},
+    {kwDROP, {u"endpoint"}, 143},
+    {kwDROP, {u"event", u"notification"}, 144},
+    {kwDROP, {u"fulltext", u"catalog"}, 145},
+    {kwDROP, {u"fulltext", u"index"}, 146},
+    {kwDROP, {u"function"}, 147},
+    {kwDROP, {u"index"}, 149},
+    {kwDROP, {u"login"}, 150},
+    {kwDROP, {u"master", u"key"}, 151},
+    {kwDROP, {u"message", u"type"}, 152},
+    {kwDROP, {u"partition", u"function"}, 153},
+    {kwDROP, {u"partition", u"scheme"}, 154},
+    {kwDROP, {u"proc"}, 155},
+    {kwDROP, {u"procedure"}, 155},
+    {kwDROP, {u"queue"}, 156},
+    {kwDROP, {u"remote", u"service", u"binding"}, 157},
+    {kwDROP, {u"role"}, 158},
+    {kwDROP, {u"route"}, 159},
+    {kwDROP, {u"rule"}, 160},
+    {kwDROP, {u"schema"}, 161},
+    {kwDROP, {u"service"}, 162},
+    {kwDROP, {u"signature"}, 163},
+    {kwDROP, {u"statistics"}, 164},
+    {kwDROP, {u"symmetric", u"key"}, 165},
+    {kwDROP, {u"synonym"}, 166},
+    {kwDROP, {u"table"}, 167},
+    {kwDROP, {u"trigger"}, 168},
+    {kwDROP, {u"type"}, 169},
+    {kwDROP, {u"user"}, 170},
+    {kwDROP, {u"view"}, 171},
+    {kwDROP, {u"xml", u"schema", u"collection"}, 172},
+    // IF
+    {kwIF, {}, 46},
+    // ENABLE
+    {kwENABLE, {u"trigger"}, 173},
+    // END
+    {kwEND, {u"conversation"}, 174},
+    // EXEC
+    {kwEXEC, {u" "}, 216},
+    {kwEXEC, {u"as", u"caller"}, 175},
+    {kwEXEC, {u"as", u"login"}, 175},
+    {kwEXEC, {u"as", u"user"}, 175},
+    // EXECUTE
+    {kwEXECUTE, {u" "}, 216},
+    {kwEXECUTE, {u"as", u"caller"}, 175},
+    {kwEXECUTE, {u"as", u"login"}, 175},
+    {kwEXECUTE, {u"as", u"user"}, 175},
+    // FETCH
+    {kwFETCH, {}, 176},
+    // GO
+    {kwGO, {}, 49},
+    // GOTO
+    {kwGOTO, {}, 177},
+    // GRANT
+    {kwGRANT, {}, 55},
+    // INSERT
+    {kwINSERT, {}, 5},
+    // KILL
+    {kwKILL, {}, 178},
+    {kwKILL, {u" "}, 178},
+    {kwKILL, {u"kill", u"query", u"notification", u"subscription"}, 179},
+    {kwKILL, {u"stats"}, 180},
+    // code 296
+    {cLockTable, {u"table"}, 622},
+    // MOVE
+    {kwMOVE, {u"conversation"}, 181},
+    // MERGE
+    {kwMERGE, {}, 29},
+    // OPEN
+    {kwOPEN, {u" "}, 182},
+    {kwOPEN, {u"master", u"key"}, 183},
+    {kwOPEN, {u"symmetric", u"key"}, 184},
+    // PRINT
+    {kwPRINT, {}, 185},
+    // RAISERROR
+    {kwRAISERROR, {}, 186},
+    // READTEXT
+    {kwREADTEXT, {}, 54},
+    // RECEIVE
+    {kwRECEIVE, {}, 187},
+    // RECONFIGURE (keyword class 13: scanned as an identifier, so never matched)
+    {kwRECONFIGURE, {}, 188},
+    // RESTORE
+    {kwRESTORE, {u"database"}, 189},
+    {kwRESTORE, {u"filelistonly"}, 190},
+    {kwRESTORE, {u"headeronly"}, 191},
+    {kwRESTORE, {u"labelonly"}, 192},
+    {kwRESTORE, {u"log"}, 193},
+    {kwRESTORE, {u"master", u"key"}, 194},
+    {kwRESTORE, {u"rewindonly"}, 195},
+    {kwRESTORE, {u"service", u"master", u"key"}, 196},
+    {kwRESTORE, {u"verifyonly"}, 197},
+    // RETURN
+    {kwRETURN, {}, 199},
+    // REVERT
+    {kwREVERT, {}, 198},
+    // REVOKE
+    {kwREVOKE, {}, 53},
+    // ROLLBACK
+    {kwROLLBACK, {u" "}, 220},
+    {kwROLLBACK, {u"tran"}, 220},
+    {kwROLLBACK, {u"transaction"}, 220},
+    {kwROLLBACK, {u"work"}, 220},
+    // SAVE
+    {kwSAVE, {u" "}, 200},
+    {kwSAVE, {u"tran"}, 200},
+    {kwSAVE, {u"transaction"}, 200},
+    // SELECT
+    {kwSELECT, {}, 2},
+    // SEND
+    {kwSEND, {u"on", u"conversation"}, 202},
+    // SET
+    {kwSET, {}, 203},
+    // SETUSER
+    {kwSETUSER, {}, 204},
+    // SHUTDOWN (keyword class 13: scanned as an identifier, so never matched)
+    {kwSHUTDOWN, {}, 205},
+    // TRUNCATE
+    {kwTRUNCATE, {u"table"}, 56},
+    // UPDATE
+    {kwUPDATE, {u" "}, 4},
+    {kwUPDATE, {u"statistics"}, 209},
+    // UPDATETEXT
+    {kwUPDATETEXT, {}, 210},
+    // USE
+    {kwUSE, {}, 211},
+    // WAITFOR
+    {kwWAITFOR, {}, 212},
+    // WHILE
+    {kwWHILE, {}, 47},
+    // WITH
+    {kwWITH, {u"xmlnamespaces"}, 214},
+    // WRITETEXT (keyword class 13: scanned as an identifier, so never matched)
+    {kwWRITETEXT, {}, 215},
+};
+
+
+// The DROP patterns that make a TMssqlDropDbObject: every DROP type but those
+// of the classes of their own.
+bool IsDropDbObjectType(int T) {
+  return T >= stMssqlDropAggregate && T <= stMssqlDropXmlSchemaCollection &&
+         T != stMssqlDropDbObject && T != stMssqlDropIndex && T != stMssqlDropProcedure &&
+         T != stMssqlDropTable && T != stMssqlDropView;
+}
+
+// The types whose statement is simply their class (the class table's
+// type-to-class step).
+bool IsPlainType(int T) {
+  static constexpr uint16_t kPlainTypes[] = {
+    stCreateTable,
+    stCreateView,
+    stAlterTable,
+    stMssqlGo,
+    stMssqlTruncateTable,
+    stMssqlBeginDialog,
+    stMssqlBeginTran,
+    stMssqlBreak,
+    stMssqlBulkInsert,
+    stMssqlClose,
+    stMssqlContinue,
+    stMssqlDeallocate,
+    stMssqlDeclare,
+    stMssqlDropIndex,
+    stMssqlDropTable,
+    stMssqlDropView,
+    stMssqlEndConversation,
+    stMssqlFetch,
+    stMssqlGoTo,
+    stMssqlOpen,
+    stMssqlPrint,
+    stMssqlRevert,
+    stMssqlReturn,
+    stMssqlSaveTran,
+    stMssqlSendOnConversation,
+    stMssqlUpdateText,
+    stMssqlUse,
+    stMssqlWaitFor,
+    stMssqlCommit,
+    stMssqlRollback,
+  };
+  return std::find(std::begin(kPlainTypes), std::end(kPlainTypes), T) != std::end(kPlainTypes);
+}
+
+}  // namespace mssqlcmds
+
+using namespace mssqlcmds;
+
+std::span<const TLzCmdDef> MssqlCmdDefs() { return MssqlCmdDefList; }
+
+void TMssqlDialect::BuildCmds(TLzSqlCmds& Cmds, TLzSqlCmds::TLzCmdTable Which) const {
+  Cmds.AddCmds(Which, MssqlCmdDefs());
+}
+
+TCustomSqlStatement* TMssqlDialect::NewStatement(TLzSqlCmds& Cmds, TSourceToken* Token,
+                                                 uint8_t Vendor, uint8_t State,
+                                                 TCustomSqlStatement* Current) const {
+  return NewMssqlStatement(Cmds, Token, Vendor, State, Current, false);
+}
+
+namespace mssqlcmds {
+
+// The SQL Server creator, one member function per step: the first steps every
+// creator shares, the table match, then the step of the matched kind. A step
+// answers nil when the token stays in the statement being collected.
+class TMssqlCreator {
+ public:
+  TMssqlCreator(TLzSqlCmds& ACmds, TSourceToken* AToken, uint8_t AVendor, uint8_t AState,
+                TCustomSqlStatement* ACurrent, bool AAccess)
+      : Cmds(ACmds),
+        Token(AToken),
+        Vendor(AVendor),
+        Inside(AState != 0),
+        State(AState),
+        Current(ACurrent),
+        Access(AAccess) {}
+
+  TCustomSqlStatement* Run() {
+    TCustomSqlStatement* first = nullptr;
+    if (Cmds.StartsAtFirstSteps(Token, Vendor, State, true, first)) return first;
+    Matched = Access ? Cmds.LookupAccess(Token) : Cmds.LookupMssql(Token);
+    Cmds.LastType = static_cast<uint16_t>(Matched);
+    Prev = PrevSolid(Token);
+    CurrentType = CurType(Current);
+    if (IsDropDbObjectType(Matched))
+      return MakeMatched(TLzStmtClass::MssqlDropDbObject, 0, Matched);
+    if (Matched >= stMssqlDbcc && Matched <= stMssqlReadText)
+      return MakeMatched(TLzStmtClass::MssqlDummyStmt, Vendor, Matched);
+    if (IsPlainType(Matched))
+      return Make(StatementClassOfType(static_cast<uint16_t>(Matched)), Vendor);
+    return ByKind();
+  }
+
+ private:
+  // The step of the matched statement kind.
+  TCustomSqlStatement* ByKind() {
+    switch (Matched) {
+      case stUnknown: return Label();
+      case stSelect:
+      case stDelete:
+      case stUpdate:
+      case stInsert: return QueryOrChange();
+      case stMssqlAlterView:
+        return Access ? MakeUnknown(Vendor, Matched) : Make(TLzStmtClass::CreateView, Vendor);
+      case stCreateIndex: return Make(TLzStmtClass::CreateIndex, Vendor);
+      case stMerge: return Merge();
+      case stMssqlCreateProcedure:
+      case stMssqlAlterProcedure:
+        return MakeMatched(TLzStmtClass::MssqlCreateProcedure, Vendor, Matched);
+      case stMssqlCreateTrigger:
+      case stMssqlAlterTrigger:
+        return MakeMatched(TLzStmtClass::MssqlCreateTrigger, Vendor, Matched);
+      case stMssqlCreateFunction:
+      case stMssqlAlterFunction:
+        return MakeMatched(TLzStmtClass::MssqlCreateFunction, Vendor, Matched);
+      case stMssqlIf:
+      case stMssqlWhile: return Marked(MakeMatched(TLzStmtClass::MssqlIfElse, Vendor, Matched));
+      case stMssqlGrant: return Grant();
+      case stMssqlDisableTrigger:
+      case stMssqlEnableTrigger:
+        // ALTER TABLE ... DISABLE TRIGGER stays in the ALTER TABLE.
+        return CurrentType == stAlterTable ? nullptr : MakeUnknown(Vendor, Matched);
+      case stMssqlDropProcedure: return Make(TLzStmtClass::MssqlDropProcedure, 0);
+      case stMssqlExecuteAs: return ExecuteAs();
+      case stMssqlRaiserrorStart: return Make(TLzStmtClass::MssqlRaiserror, Vendor);
+      case stMssqlSet: return Set();
+      case stMssqlTryBlock:
+      case stMssqlCatchBlock: return MakeMatched(TLzStmtClass::MssqlBlock, Vendor, Matched);
+      case stMssqlExecute: return Execute();
+      case stAccessTransform:
+        if (Access) return Make(TLzStmtClass::AccessTransform, Vendor);
+        break;
+      case stAccessParameters:
+        if (Access) return Make(TLzStmtClass::AccessParameters, Vendor);
+        break;
+      default: break;
+    }
+    return MakeUnknown(Vendor, Matched);
+  }
+
+  // No pattern matched: a label starts a statement of its own.
+  TCustomSqlStatement* Label() {
+    return Token->TokenCode == TLzLexerMssql::cLabel ? Make(TLzStmtClass::MssqlLabel, Vendor)
+                                                     : nullptr;
+  }
+
+  // SELECT, DELETE, UPDATE and INSERT, unless the context rules keep the token
+  // in the current statement.
+  TCustomSqlStatement* QueryOrChange() {
+    if (Inside && KeepsInside(Matched, Token, Prev, Current, true, Access)) return nullptr;
+    switch (Matched) {
+      case stSelect: return Make(TLzStmtClass::Select, Vendor);
+      case stDelete: return Make(TLzStmtClass::Delete, Vendor);
+      case stUpdate: return Marked(Make(TLzStmtClass::Update, Vendor));
+      default: {
+        TCustomSqlStatement* s = Marked(Make(TLzStmtClass::Insert, Vendor));
+        MarkInsertRun(Token);
+        return s;
+      }
+    }
+  }
+
+  // MERGE after a SELECT that a UNION or JOIN follows is a name.
+  TCustomSqlStatement* Merge() {
+    if (Inside && CurrentType == stSelect) {
+      TSourceToken* next = NextSolid(Token);
+      if (HasCode(next, kwUNION) || HasCode(next, kwJOIN)) return nullptr;
+    }
+    return MakeMatched(TLzStmtClass::Merge, Vendor, Matched);
+  }
+
+  // GRANT after WITH (WITH GRANT OPTION) stays inside.
+  TCustomSqlStatement* Grant() {
+    if (Inside && HasCode(Prev, kwWITH)) return nullptr;
+    TCustomSqlStatement* s = MakeMatched(TLzStmtClass::MssqlGrant, Vendor, Matched);
+    MarkGrantRun(Token);
+    return s;
+  }
+
+  // EXECUTE AS in a routine's WITH list stays inside.
+  TCustomSqlStatement* ExecuteAs() {
+    if (InRoutineOptions()) return nullptr;
+    return MakeMatched(TLzStmtClass::MssqlExecuteAs, Vendor, Matched);
+  }
+
+  // SET stays inside a MERGE's UPDATE, an UPDATE's first SET and SET NULL or
+  // SET DEFAULT actions.
+  TCustomSqlStatement* Set() {
+    if (Inside) {
+      if (CurrentType == stMerge && HasCode(Prev, kwUPDATE)) return nullptr;
+      if (CurrentType == stUpdate && Current->NodeMark == 1) {
+        Current->NodeMark = 0;
+        return nullptr;
+      }
+      TSourceToken* next = NextSolid(Token);
+      if (IsWord(next, u"null") || IsWord(next, u"default")) return nullptr;
+    }
+    return Make(TLzStmtClass::MssqlSet, Vendor);
+  }
+
+  // EXECUTE stays inside an INSERT ... EXECUTE, a GRANT's permission list and a
+  // routine's WITH list.
+  TCustomSqlStatement* Execute() {
+    if (Inside) {
+      if (CurrentType == stInsert && Current->NodeMark == 1) {
+        Current->NodeMark = 0;
+        return nullptr;
+      }
+      if (GrantListRule(Current, Prev)) return nullptr;
+      if (InRoutineOptions()) return nullptr;
+    }
+    return Make(TLzStmtClass::MssqlExecute, Vendor);
+  }
+
+  // Inside a routine header, after WITH or a comma.
+  bool InRoutineOptions() const {
+    return Inside && IsRoutineType(CurrentType) &&
+           (HasCode(Prev, kwWITH) || HasType(Prev, ttComma));
+  }
+
+  static TCustomSqlStatement* Marked(TCustomSqlStatement* S) {
+    S->NodeMark = 1;
+    return S;
+  }
+
+  TLzSqlCmds& Cmds;
+  TSourceToken* const Token;
+  const uint8_t Vendor;
+  const bool Inside;
+  const uint8_t State;
+  TCustomSqlStatement* const Current;
+  const bool Access;
+  int Matched = stUnknown;
+  TSourceToken* Prev = nullptr;
+  int CurrentType = -1;
+};
+
+}  // namespace mssqlcmds
+
+TCustomSqlStatement* NewMssqlStatement(TLzSqlCmds& Cmds, TSourceToken* Token, uint8_t Vendor,
+                                       uint8_t State, TCustomSqlStatement* Current, bool Access) {
+  return mssqlcmds::TMssqlCreator(Cmds, Token, Vendor, State, Current, Access).Run();
+}

@@ -1,0 +1,256 @@
+// The Oracle statement-start table and creator of the recogniser; they serve
+// every vendor without a dialect of its own too.
+#include "core/sourcetoken.h"
+#include "dialects/oracle/oraclecodes.h"
+#include "dialects/oracle/oracledialect.h"
+#include "statements/simplestmts.h"
+#include "statements/sqlstatement.h"
+#include "statements/stmtclasses.h"
+
+using namespace oracle;
+using namespace lzrecog;
+
+namespace oraclecmds {
+
+// The Oracle statement starts; the same table serves every vendor without a
+// table of its own.
+const TLzCmdDef OracleCmdDefs[] = {
+    // ALTER
+    {kwALTER, {u"cluster"}, 228},
+    {kwALTER, {u"database"}, 229},
+    {kwALTER, {u"dimension"}, 230},
+    {kwALTER, {u"diskgroup"}, 231},
+    {kwALTER, {u"function"}, 232},
+    {kwALTER, {u"index", u" "}, 233},
+    {kwALTER, {u"indextype"}, 234},
+    {kwALTER, {u"java"}, 235},
+    {kwALTER, {u"materialized", u"view", u" "}, 236},
+    {kwALTER, {u"materialized", u"view", u"log"}, 237},
+    {kwALTER, {u"operator"}, 238},
+    {kwALTER, {u"outline"}, 239},
+    {kwALTER, {u"package"}, 240},
+    {kwALTER, {u"procedure"}, 241},
+    {kwALTER, {u"profile"}, 242},
+    {kwALTER, {u"resource", u"cost"}, 243},
+    {kwALTER, {u"role"}, 244},
+    {kwALTER, {u"rollback", u"segment"}, 245},
+    {kwALTER, {u"sequence"}, 246},
+    {kwALTER, {u"session"}, 247},
+    {kwALTER, {u"system"}, 248},
+    {kwALTER, {u"table"}, 31},
+    {kwALTER, {u"tablespace"}, 249},
+    {kwALTER, {u"trigger"}, 250},
+    {kwALTER, {u"type"}, 251},
+    {kwALTER, {u"user"}, 252},
+    {kwALTER, {u"view"}, 253},
+    // ANALYZE
+    {kwANALYZE, {}, 254},
+    // ASSOCIATE
+    {kwASSOCIATE, {u"statistics"}, 255},
+    // AUDIT
+    {kwAUDIT, {}, 256},
+    // CALL
+    {kwCALL, {}, 257},
+    // COMMENT
+    {kwCOMMENT, {}, 258},
+    // COMMIT
+    {kwCOMMIT, {}, 259},
+    // CREATE
+    {kwCREATE, {u"bitmap", u"index"}, 269},
+    {kwCREATE, {u"cluster"}, 260},
+    {kwCREATE, {u"context"}, 261},
+    {kwCREATE, {u"controlfile"}, 262},
+    {kwCREATE, {u"database", u" "}, 263},
+    {kwCREATE, {u"database", u"link"}, 264},
+    {kwCREATE, {u"dimension"}, 265},
+    {kwCREATE, {u"directory"}, 266},
+    {kwCREATE, {u"diskgroup"}, 267},
+    {kwCREATE, {u"force", u"view"}, 294},
+    {kwCREATE, {u"function"}, 21},
+    {kwCREATE, {u"global", u"temp", u"table"}, 6},
+    {kwCREATE, {u"global", u"temporary", u"table"}, 6},
+    {kwCREATE, {u"index"}, 269},
+    {kwCREATE, {u"indextype"}, 270},
+    {kwCREATE, {u"java"}, 271},
+    {kwCREATE, {u"library"}, 272},
+    {kwCREATE, {u"local", u"temp", u"table"}, 6},
+    {kwCREATE, {u"local", u"temporary", u"table"}, 6},
+    {kwCREATE, {u"materialized", u"view", u" "}, 273},
+    {kwCREATE, {u"materialized", u"view", u"log"}, 274},
+    {kwCREATE, {u"noforce", u"view"}, 294},
+    {kwCREATE, {u"operator"}, 275},
+    {kwCREATE, {u"or", u"replace", u"force", u"view"}, 294},
+    {kwCREATE, {u"or", u"replace", u"function"}, 21},
+    {kwCREATE, {u"or", u"replace", u"noforce", u"view"}, 294},
+    {kwCREATE, {u"or", u"replace", u"package", u" "}, 22},
+    {kwCREATE, {u"or", u"replace", u"package", u"body"}, 278},
+    {kwCREATE, {u"or", u"replace", u"procedure"}, 20},
+    {kwCREATE, {u"or", u"replace", u"public", u"synonym"}, 288},
+    {kwCREATE, {u"or", u"replace", u"synonym"}, 288},
+    {kwCREATE, {u"or", u"replace", u"trigger"}, 23},
+    {kwCREATE, {u"or", u"replace", u"type", u" "}, 24},
+    {kwCREATE, {u"or", u"replace", u"type", u"body"}, 292},
+    {kwCREATE, {u"or", u"replace", u"view"}, 294},
+    {kwCREATE, {u"outline"}, 276},
+    {kwCREATE, {u"package", u" "}, 22},
+    {kwCREATE, {u"package", u"body"}, 278},
+    {kwCREATE, {u"pfile"}, 279},
+    {kwCREATE, {u"procedure"}, 20},
+    {kwCREATE, {u"profile"}, 281},
+    {kwCREATE, {u"public", u"synonym"}, 288},
+    {kwCREATE, {u"restore", u"point"}, 282},
+    {kwCREATE, {u"role"}, 283},
+    {kwCREATE, {u"rollback", u"segment"}, 284},
+    {kwCREATE, {u"schema"}, 285},
+    {kwCREATE, {u"sequence"}, 286},
+    {kwCREATE, {u"spfile"}, 287},
+    {kwCREATE, {u"synonym"}, 288},
+    {kwCREATE, {u"table"}, 6},
+    {kwCREATE, {u"tablespace"}, 289},
+    {kwCREATE, {u"temp", u"table"}, 6},
+    {kwCREATE, {u"temporary", u"table"}, 6},
+    {kwCREATE, {u"trigger"}, 23},
+    {kwCREATE, {u"type", u" "}, 24},
+    {kwCREATE, {u"type", u"body"}, 292},
+    {kwCREATE, {u"unique", u"index"}, 269},
+    {kwCREATE, {u"user"}, 293},
+    {kwCREATE, {u"view"}, 294},
+    // DELETE
+    {kwDELETE, {}, 3},
+    // DISASSOCIATE
+    {kwDISASSOCIATE, {u"statistics"}, 295},
+    // DROP
+    {kwDROP, {u"cluster"}, 296},
+    {kwDROP, {u"context"}, 297},
+    {kwDROP, {u"database", u" "}, 298},
+    {kwDROP, {u"database", u"link"}, 299},
+    {kwDROP, {u"dimension"}, 300},
+    {kwDROP, {u"directory"}, 301},
+    {kwDROP, {u"diskgroup"}, 302},
+    {kwDROP, {u"function"}, 303},
+    {kwDROP, {u"index"}, 304},
+    {kwDROP, {u"indextype"}, 305},
+    {kwDROP, {u"java"}, 306},
+    {kwDROP, {u"library"}, 307},
+    {kwDROP, {u"materialized", u"view"}, 308},
+    {kwDROP, {u"materialized", u"view", u"log"}, 309},
+    {kwDROP, {u"operator"}, 310},
+    {kwDROP, {u"outline"}, 311},
+    {kwDROP, {u"package"}, 312},
+    {kwDROP, {u"procedure"}, 313},
+    {kwDROP, {u"profile"}, 314},
+    {kwDROP, {u"restore", u"point"}, 315},
+    {kwDROP, {u"role"}, 316},
+    {kwDROP, {u"rollback", u"segment"}, 317},
+    {kwDROP, {u"sequence"}, 318},
+    {kwDROP, {u"synonym"}, 319},
+    {kwDROP, {u"table"}, 320},
+    {kwDROP, {u"tablespace"}, 321},
+    {kwDROP, {u"trigger"}, 322},
+    {kwDROP, {u"type", u" "}, 323},
+    {kwDROP, {u"type", u"body"}, 324},
+    {kwDROP, {u"user"}, 325},
+    {kwDROP, {u"view"}, 326},
+    // EXECUTE
+    {kwEXECUTE, {u"immediate"}, 327},
+    // EXPLAIN (keyword class 13: never matches)
+    {kwEXPLAIN, {u"plan"}, 328},
+    // code 472 (no keyword has this code: never matches)
+    {472, {u"database"}, 329},
+    {472, {u"table"}, 330},
+    // GRANT
+    {kwGRANT, {}, 331},
+    // INSERT
+    {kwINSERT, {}, 5},
+    // LOCK
+    {kwLOCK, {u"table"}, 332},
+    // MERGE
+    {kwMERGE, {}, 29},
+    // NOAUDIT
+    {kwNOAUDIT, {}, 333},
+    // PURGE
+    {kwPURGE, {}, 334},
+    // RENAME
+    {kwRENAME, {}, 335},
+    // REVOKE
+    {kwREVOKE, {}, 336},
+    // ROLLBACK
+    {kwROLLBACK, {}, 337},
+    // SAVEPOINT
+    {kwSAVEPOINT, {}, 338},
+    // SELECT
+    {kwSELECT, {}, 2},
+    // SET
+    {kwSET, {u"constraint"}, 339},
+    {kwSET, {u"constraints"}, 339},
+    {kwSET, {u"role"}, 340},
+    {kwSET, {u"transaction"}, 341},
+    // TRUNCATE
+    {kwTRUNCATE, {}, 342},
+    // UPDATE
+    {kwUPDATE, {}, 4},
+};
+
+}  // namespace oraclecmds
+
+void TOracleDialect::BuildCmds(TLzSqlCmds& Cmds, TLzSqlCmds::TLzCmdTable Which) const {
+  Cmds.AddCmds(Which, oraclecmds::OracleCmdDefs);
+}
+
+TCustomSqlStatement* TOracleDialect::NewStatement(TLzSqlCmds& Cmds, TSourceToken* Token,
+                                                  uint8_t Vendor, uint8_t State,
+                                                  TCustomSqlStatement* Current) const {
+  TCustomSqlStatement* first = nullptr;
+  if (Cmds.StartsAtFirstSteps(Token, Vendor, State, true, first)) return first;
+  const int matched = Cmds.LookupOracle(Token);
+  Cmds.LastType = static_cast<uint16_t>(matched);
+  switch (matched) {
+    case stUnknown: {
+      // The starts of PL/SQL units that no pattern names.
+      if (State != 0) return nullptr;
+      int type = 0;
+      switch (Token->TokenCode) {
+        case cShiftLeft:
+        case kwDECLARE:
+        case kwBEGIN: type = stPlsqlBlock; break;
+        case kwPROCEDURE: type = stPlsqlProcedure; break;
+        case kwFUNCTION: type = stPlsqlFunction; break;
+        case kwPACKAGE: type = stPlsqlPackage; break;
+        default: return nullptr;
+      }
+      TCustomSqlStatement* s = MakeMatched(TLzStmtClass::Plsql, Vendor, type);
+      Cmds.LastType = static_cast<uint16_t>(type);
+      return s;
+    }
+    case stSelect:
+    case stDelete:
+    case stUpdate: return Cmds.NewQueryOrChange(matched, Token, Vendor, State, Current);
+    case stInsert: return Make(TLzStmtClass::Insert, Vendor);
+    case stCreateTable: return Make(TLzStmtClass::CreateTable, Vendor);
+    case stPlsqlProcedure:
+    case stPlsqlFunction:
+    case stPlsqlPackage:
+    case stPlsqlTrigger:
+    case stPlsqlType:
+    case stPlsqlExecuteImmediate: return MakeMatched(TLzStmtClass::Plsql, Vendor, matched);
+    case stMerge: return MakeMatched(TLzStmtClass::Merge, Vendor, matched);
+    case stAlterTable: return Make(TLzStmtClass::AlterTable, Vendor);
+    case stOracleAlterSession: return new TAlterSessionStatement(Vendor);
+    case stOracleCommentOn: return Make(TLzStmtClass::OracleCommentOn, Vendor);
+    case stOracleCreateDatabase: return Make(TLzStmtClass::CreateDatabase, Vendor);
+    case stOracleCreateIndex: return Make(TLzStmtClass::CreateIndex, Vendor);
+    case stOracleCreateMaterializedView:
+      return Make(TLzStmtClass::OracleCreateMaterializedView, Vendor);
+    case stOracleCreateMaterializedViewLog:
+      return Make(TLzStmtClass::OracleCreateMaterializedViewLog, Vendor);
+    case stPlsqlPackageBody: return MakeMatched(TLzStmtClass::Plsql, Vendor, stPlsqlPackage);
+    case stOracleCreateSequence: return Make(TLzStmtClass::OracleCreateSequence, Vendor);
+    case stOracleCreateSynonym: return Make(TLzStmtClass::OracleCreateSynonym, Vendor);
+    case stPlsqlTypeBody: return MakeMatched(TLzStmtClass::Plsql, Vendor, stPlsqlType);
+    case stOracleCreateView: return Make(TLzStmtClass::CreateView, Vendor);
+    case stOracleDropIndex: return Make(TLzStmtClass::DropIndex, Vendor);
+    case stOracleDropTable: return Make(TLzStmtClass::DropTable, Vendor);
+    case stOracleDropView: return Make(TLzStmtClass::DropView, Vendor);
+    default: return MakeUnknown(Vendor, matched);
+  }
+}

@@ -1,0 +1,58 @@
+// The splitter of Oracle, MySQL and DB2. Their statements end at a delimiter:
+// an ordinary statement at a semicolon, a SQL*Plus or command line at the end
+// of its line, an Oracle PL/SQL unit at a "/" or "." line, and a MySQL or DB2
+// routine at its block delimiter (the driver's delimiter once the body has a
+// BEGIN, else the semicolon). The recogniser is asked only between statements.
+// One member function per state; the dialect gives the flavour and the
+// statement types that open a unit.
+#pragma once
+
+#include <span>
+
+#include "statements/splitter.h"
+
+class TLzDelimitedSplitter : public TLzSplitter {
+ public:
+  // The dialects' differences. Oracle: SQL*Plus command lines, PL/SQL units that
+  // end at a "/" or "." line, empty statements kept as comments. MySQL: routine
+  // bodies end at the block delimiter, which becomes a deleted comment; no
+  // command lines. DB2: echo command lines and routine bodies that end at the
+  // block delimiter.
+  enum TFlavour : uint8_t { fvOracle, fvMySql, fvDb2 };
+
+  TLzDelimitedSplitter(TLzDriverStatementModel& AModel, TFlavour AFlavour,
+                       std::span<const uint16_t> AUnitTypes);
+
+ protected:
+  // Splitter states.
+  enum : uint8_t {
+    ssCommandLine = 1,
+    ssStatement = 2,
+    ssUnit = 3,
+    ssUnknown = 4,
+  };
+
+  void Step(TSourceToken* T, int I) override;
+
+  // ---- States
+  void Between(TSourceToken* T);
+  void InCommandLine(TSourceToken* T);
+  void InStatement(TSourceToken* T, int I);
+  void InUnknown(TSourceToken* T);
+  // An Oracle PL/SQL unit, up to its "/" or "." line.
+  void InPlsqlUnit(TSourceToken* T, int I);
+  // A MySQL or DB2 routine, up to its block delimiter.
+  void InRoutine(TSourceToken* T);
+
+  // ---- Steps
+  // A statement of one of the unit types opens a unit.
+  bool OpensUnit(int Type) const;
+  // A word glued to the delimiter (END@) takes the code of the word.
+  void RecodeGlued(TSourceToken* T) const;
+
+ private:
+  const TFlavour FFlavour;
+  const std::span<const uint16_t> FUnitTypes;
+  const WideChar FDriverDelimiter;
+  TLzCustomLexer* const FLexer;
+};

@@ -1,0 +1,62 @@
+// The splitter skeleton: walks the driver's token list once and hands each
+// token to the state the splitter is in; a splitter is its states, one member
+// function each, over the shared steps below (the statement being filled, its
+// appending, the tokenizer error of a token where nothing starts). The SQL
+// Server splitter (dialects/mssql) and the delimited splitter of Oracle, MySQL
+// and DB2 (statements/splitdelimited.h) derive from it.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "statements/driverstmts.h"
+
+class TLzSplitter {
+ public:
+  explicit TLzSplitter(TLzDriverStatementModel& AModel);
+  virtual ~TLzSplitter() = default;
+  TLzSplitter(const TLzSplitter&) = delete;
+  TLzSplitter& operator=(const TLzSplitter&) = delete;
+
+  // Splits the whole token list; returns the driver's error count.
+  int32_t Run();
+
+ protected:
+  // State 0: between statements.
+  static constexpr uint8_t ssBetween = 0;
+
+  // The token at index I in the current state.
+  virtual void Step(TSourceToken* T, int I) = 0;
+  // A new statement becomes the one being filled.
+  virtual void NewCurrent() {}
+
+  // The statement being filled becomes S (a new statement, not yet appended);
+  // a statement still being filled is appended first, never dropped.
+  void SetCurrent(TCustomSqlStatement* S);
+  // Appends S to the driver's statements (nil: nothing).
+  void Append(TCustomSqlStatement* S);
+  // The current statement takes T (with its layout marks, or plainly).
+  void Add(TSourceToken* T);
+  void PlainAdd(TSourceToken* T);
+  // The recogniser's statement at T in the current state, or nil.
+  std::unique_ptr<TCustomSqlStatement> Recognise(TSourceToken* T);
+  // Nothing starts at T between statements: the tokenizer error is recorded and
+  // an unknown statement takes T; the state becomes Unknown.
+  void StartUnknown(TSourceToken* T, uint8_t Unknown);
+  // The next significant token after index I, nil when none.
+  TSourceToken* NextSignificant(int I) const;
+
+  TLzDriverStatementModel& Model;
+  TCustomTessaro& Driver;
+  TSourceTokenList& List;
+  const uint8_t Vendor;
+  uint8_t& State;
+  TCustomSqlStatement*& Current;
+  // The nearest significant token before the one being split.
+  TSourceToken* PrevSignificant = nullptr;
+
+ private:
+  // The statement being filled before it is appended (freed if a fault ends
+  // the split early).
+  std::unique_ptr<TCustomSqlStatement> FPending;
+};
