@@ -32,6 +32,7 @@
 #include "core/parserfactory.h"
 #include "core/sourcetoken.h"
 #include "core/tessaro.h"
+#include "dialects/dialectlist.h"
 #include "platform/codepage.h"
 #include "statements/sqlstatement.h"
 
@@ -77,14 +78,11 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// A dialect of the dialect list with the corpus it reads.
 struct TDialect {
   const char* Name;
   uint8_t Vendor;
-  const char* Corpus;  // MS Access has no corpus: it reads the SQL Server scripts
-};
-constexpr TDialect kDialects[] = {
-    {"mssql", DbVMssql, "mssql"}, {"oracle", DbVOracle, "oracle"}, {"mysql", DbVMysql, "mysql"},
-    {"db2", DbVDB2, "db2"},       {"access", DbVAccess, "mssql"},
+  const char* Corpus;
 };
 
 // The driver with its split step callable on its own.
@@ -167,7 +165,7 @@ double Since(Clock::time_point t0) {
 TMeasure RunStage(const std::string& stage, const TDialect& d, const TInput& in, int rounds) {
   if (stage == "scan") {
     return Measure(rounds, in.Chars, [&] {
-      auto lexer = TLzParserFactory(d.Vendor).CreateLexer();
+      auto lexer = TLzParserFactory::DialectOf(d.Vendor)->CreateLexer();
       const auto t0 = Clock::now();
       {
         TSourceTokenList list(true);
@@ -270,8 +268,12 @@ int main(int argc, char** argv) {
 
   std::printf("%-7s %-6s %-8s %10s %9s %12s\n", "dialect", "stage", "input", "chars", "MB/s",
               "peak B/B");
-  for (const TDialect& d : kDialects) {
-    if (!onlyDialect.empty() && onlyDialect != d.Name) continue;
+  for (const TLzDialectEntry& entry : DialectList()) {
+    if (!onlyDialect.empty() && onlyDialect != entry.Folder) continue;
+    // A dialect without a corpus of its own (MS Access) reads the SQL Server
+    // scripts, the nearest dialect.
+    const TDialect d{entry.Folder, entry.Dialect->Vendor(),
+                     CorpusFiles(entry.Folder).empty() ? "mssql" : entry.Folder};
     std::vector<TInput> inputs;
     TInput corpus;
     corpus.Label = "corpus";

@@ -49,7 +49,7 @@ TCustomSqlStatement::TCustomSqlStatement(uint8_t Vendor, const TLzNodeClass& ACl
   using namespace sqlstatement_cpp;
   SetDbVendor(Vendor);
   // Oracle: substitution variables.
-  const TLzDialect* dialect = DialectOf(Vendor);
+  const TLzDialect* dialect = TLzParserFactory::DialectOf(Vendor);
   if (dialect != nullptr && dialect->ProcessesSqlplusLines()) IsProcessSubstitutionVar = true;
 }
 
