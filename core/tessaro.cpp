@@ -247,12 +247,18 @@ int32_t TCustomTessaro::PrepareInput() {
   }
 
   try {
+    // The lines joined once into a buffer of the exact size, which the scanner
+    // takes over (no second copy of the text).
+    size_t size = 0;
+    for (const WideString& line : SqlText) size += line.size() + 2;
     FInputStream.clear();
+    FInputStream.reserve(size);
     for (const WideString& line : SqlText) {
       FInputStream += line;
       FInputStream += CRLF;
     }
-    FLexer->SetInput(FInputStream);
+    FLexer->TakeInput(std::move(FInputStream));
+    FInputStream.clear();
   } catch (const std::exception& e) {
     return fail(FaultMessage(e));
   }
