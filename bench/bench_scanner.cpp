@@ -73,8 +73,9 @@ void BM_ScanMssqlNoList(benchmark::State& state) {
 }
 BENCHMARK(BM_ScanMssqlNoList)->Unit(benchmark::kMillisecond);
 
-// Each SQL Server script scanned once, then its token list parsed again and
-// again as one batch (syntax errors are recovered from and counted).
+// Each SQL Server script scanned once into a list as the driver fills it, then
+// its token list parsed again and again as one batch (syntax errors are
+// recovered from and counted).
 void BM_ParseMssql(benchmark::State& state) {
   const std::vector<WideString> texts = LoadScripts("mssql");
   size_t chars = 0;
@@ -83,7 +84,13 @@ void BM_ParseMssql(benchmark::State& state) {
   for (const WideString& t : texts) {
     chars += t.size();
     lists.push_back(std::make_unique<TSourceTokenList>(true));
-    ScanTextToTokenList(lexer, t, *lists.back());
+    TSourceTokenList& list = *lists.back();
+    ScanTextToTokenList(lexer, t, list);
+    // As the driver fills its list: each token knows its list and its place.
+    for (int32_t i = 0; i < list.GetCount(); ++i) {
+      list.Items[static_cast<size_t>(i)]->Container = &list;
+      list.Items[static_cast<size_t>(i)]->ListIndex = i;
+    }
   }
   TLzParserMssqlSql parser;
   size_t errors = 0;

@@ -571,8 +571,12 @@ int32_t TLzTableParser::RunParseLoop() {
   }
 }
 
+// The steps below are compiled into the loop as one function (always inlined),
+// so that the run's state stays in registers as a loop of local variables would.
+
 // Pushes the state and the result value.
-inline TLzTableParser::TLzParseStep TLzTableParser::PushState(TLzParseRun& Run) {
+[[gnu::always_inline]] inline
+TLzTableParser::TLzParseStep TLzTableParser::PushState(TLzParseRun& Run) {
   ++Run.Depth;
   if (Run.Depth > kYyStackSize) return Finish(Run, Overflow());
   if (static_cast<size_t>(Run.Depth) >= FStateStore->size()) {
@@ -586,7 +590,8 @@ inline TLzTableParser::TLzParseStep TLzTableParser::PushState(TLzParseRun& Run) 
 
 // The state's default reduction, the implicit statement end, or the action of
 // the look-ahead (fetched when the state needs one).
-inline TLzTableParser::TLzParseStep TLzTableParser::FindNextAction(TLzParseRun& Run) {
+[[gnu::always_inline]] inline
+TLzTableParser::TLzParseStep TLzTableParser::FindNextAction(TLzParseRun& Run) {
   const int32_t state = Run.State;
   const int32_t def = Tables.IsState(state) ? Tables.DefaultReduction[state] : 0;
   if (def == 0 && Lookahead < 0) {
@@ -614,7 +619,8 @@ inline TLzTableParser::TLzParseStep TLzTableParser::FindNextAction(TLzParseRun& 
 
 // Runs the rule's action, pops its right-hand side and goes to the goto
 // target of its left side; an action request ends the parse.
-inline TLzTableParser::TLzParseStep TLzTableParser::Reduce(TLzParseRun& Run) {
+[[gnu::always_inline]] inline
+TLzTableParser::TLzParseStep TLzTableParser::Reduce(TLzParseRun& Run) {
   const int32_t rule = Run.Rule;
   if (!Tables.IsRule(rule)) throw ETessaroError(u"parse tables name an unknown rule");
 #ifndef NDEBUG
@@ -660,7 +666,8 @@ inline TLzTableParser::TLzParseStep TLzTableParser::Reduce(TLzParseRun& Run) {
 }
 
 // Shifts the look-ahead, remembering what an undo of this step needs.
-inline TLzTableParser::TLzParseStep TLzTableParser::Shift(TLzParseRun& Run) {
+[[gnu::always_inline]] inline
+TLzTableParser::TLzParseStep TLzTableParser::Shift(TLzParseRun& Run) {
 #ifndef NDEBUG
   if (OnTrace)
     OnTrace("state " + std::to_string(Run.State) + ": shift " + Tables.SymbolName(Lookahead) +
@@ -687,6 +694,7 @@ inline TLzTableParser::TLzParseStep TLzTableParser::Shift(TLzParseRun& Run) {
 
 // The look-ahead has no action: the recovery event first, then the profile's
 // recovery style.
+[[gnu::always_inline]] inline
 TLzTableParser::TLzParseStep TLzTableParser::SyntaxError(TLzParseRun& Run) {
 #ifndef NDEBUG
   if (OnTrace)
@@ -706,6 +714,7 @@ TLzTableParser::TLzParseStep TLzTableParser::SyntaxError(TLzParseRun& Run) {
 // Offers the token to the recovery event, once between two shifts (never in
 // the resync style). An answer to read again moves the position back and
 // undoes the last step when asked.
+[[gnu::always_inline]] inline
 bool TLzTableParser::OfferToHandler(TLzParseRun& Run, TLzParseStep& Next) {
   const bool abortToken = Profile.AbortToken >= 0 && Lookahead == Profile.AbortToken;
   if (Profile.Recovery == rsResync || (abortToken && !Profile.OfferAbortToken)) return false;
@@ -750,6 +759,7 @@ bool TLzTableParser::OfferToHandler(TLzParseRun& Run, TLzParseStep& Next) {
 // Reduces as if a ';' stood here when the state can; else reports (once
 // between two shifts) and pops to a state that shifts the error token. A
 // second failure at the end of input gives up.
+[[gnu::always_inline]] inline
 TLzTableParser::TLzParseStep TLzTableParser::RecoverByResync(TLzParseRun& Run) {
   int32_t action = 0;
   if (FindAction(Run.State, kYySemicolon, action) && action < 0) {
@@ -774,6 +784,7 @@ TLzTableParser::TLzParseStep TLzTableParser::RecoverByResync(TLzParseRun& Run) {
 // pop to a state that shifts the error token; the skipped tokens are marked
 // and tokens dropped until one fits. A failure at the end of input while still
 // recovering gives up.
+[[gnu::always_inline]] inline
 TLzTableParser::TLzParseStep TLzTableParser::RecoverByErrorToken(TLzParseRun& Run) {
   if (RecoveryCountdown >= 3) {
     // Still recovering: drop the token, or give up at the end of input.
