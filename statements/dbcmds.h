@@ -20,6 +20,7 @@
 
 class TSourceToken;
 class TCustomSqlStatement;
+class TLzStatementDialect;
 enum class TLzStmtClass : uint8_t;
 
 // One statement-start pattern: the code of the first token, the words that must
@@ -109,6 +110,10 @@ class TLzSqlCmds {
   // count it was made for (remade when entries are added).
   std::array<std::unordered_map<int32_t, size_t>, ctTableCount> FFirstEntry;
   std::array<size_t, ctTableCount> FIndexedSize{};
+  // The creator's dialect of the last vendor asked (a splitter asks at nearly
+  // every token with the same vendor).
+  const TLzStatementDialect* FDialect = nullptr;
+  int FDialectVendor = -1;
 };
 
 // The context rules and the statement makers the dialects' creators share.

@@ -276,9 +276,3 @@ class TLzStatementList : public TLz_Node {
  private:
   void CheckIndex(int Index, int Limit) const;
 };
-
-// The statement node inside a SQL Server parse result, nil when the result is
-// no statement wrapper. The SQL Server dialect registers it; until then the
-// result itself is taken as the root.
-using TLzResultUnwrapper = TLz_Node* (*)(TLz_Node* Result);
-void SetMssqlResultUnwrapper(TLzResultUnwrapper Unwrapper);
