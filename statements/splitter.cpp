@@ -28,8 +28,10 @@ int32_t TLzSplitter::Run() {
 }
 
 void TLzSplitter::SetCurrent(TCustomSqlStatement* S) {
+  // A new S is held first, so that it is freed if appending the pending one fails.
+  std::unique_ptr<TCustomSqlStatement> incoming(S != FPending.get() ? S : nullptr);
   if (FPending && FPending.get() != S) Model.AppendStatement(FPending.release());
-  if (S != nullptr && S != FPending.get()) FPending.reset(S);
+  if (incoming) FPending = std::move(incoming);
   if (S != Current) NewCurrent();
   Current = S;
 }

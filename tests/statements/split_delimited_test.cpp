@@ -391,6 +391,9 @@ TEST_F(SplitDelimitedTest, LongStatementsSplitInLinearTime) {
       {"oracle columns", DbVOracle, u", c -- note\r\n"},
       {"mysql comments", DbVMysql, u"-- a comment line\r\n"},
       {"db2 comments", DbVDB2, u"-- a comment line\r\n"},
+      {"sql server comments", DbVMssql, u"-- a comment line\r\n"},
+      {"sql server block comments", DbVMssql, u"/* c */\r\n"},
+      {"access comments", DbVAccess, u"-- a comment line\r\n"},
   };
   constexpr int kLines = 30000;
   for (const Case& c : cases) {
