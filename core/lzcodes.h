@@ -39,7 +39,7 @@ enum TLzLexCode : int32_t {
 };
 
 // Keywords that every dialect whose table holds them codes alike; the shared
-// recogniser and splitter machinery tests these. X(WORD, Name, code); each
+// recogniser and splitter machinery and the node library test these. X(WORD, Name, code); each
 // dialect's codes (core/lzkeywordcodes.inc) are checked against them.
 #define TESSARO_SHARED_KEYWORDS(X) \
   X(SELECT, Select, 301) \
@@ -74,7 +74,11 @@ enum TLzLexCode : int32_t {
   X(PROCEDURE, Procedure, 477) \
   X(FUNCTION, Function, 478) \
   X(PACKAGE, Package, 479) \
-  X(TO, To, 512)
+  X(TO, To, 512) \
+  X(DATEADD, Dateadd, 527) \
+  X(DATEDIFF, Datediff, 528) \
+  X(DATENAME, Datename, 529) \
+  X(DATEPART, Datepart, 530)
 
 enum TLzSharedKeyword : int32_t {
 #define TESSARO_SHARED_KEYWORD(WORD, Name, code) kw##Name = code,

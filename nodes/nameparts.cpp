@@ -1,6 +1,7 @@
 #include "nodes/nameparts.h"
 
 #include "core/clausekinds.h"
+#include "core/lzcodes.h"
 #include "core/nametables.h"
 #include "core/tessaro.h"
 #include "core/texthelpers.h"
@@ -1202,8 +1203,9 @@ void TLz_FuncCall::Analyze(TCustomSqlStatement* AStatement, TLz_Node* /*AParent*
   if (funcname != nullptr) funcname->Analyze(AStatement, this, ClauseKind);
   TSourceToken* name = funcname != nullptr ? funcname->GetNameToken() : nullptr;
   // DATEADD, DATEDIFF, DATENAME and DATEPART take a date part first, not a column.
-  const bool datePart = DbVendor == DbVMssql && name != nullptr && name->TokenCode >= 527 &&
-                        name->TokenCode <= 530;
+  const bool datePart = DbVendor == DbVMssql && name != nullptr &&
+                        (name->TokenCode == kwDateadd || name->TokenCode == kwDatediff ||
+                         name->TokenCode == kwDatename || name->TokenCode == kwDatepart);
   const uint8_t kind =
       ClauseKind == ckTableOperand ? static_cast<uint8_t>(ckTableFunctionArgument) : ClauseKind;
   auto column = [&](TSourceToken* Token) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/lzcodes.h"
 #include "core/lzfmtopt.h"
 #include "core/texthelpers.h"
 #include "nodes/nameparts.h"
@@ -167,8 +168,11 @@ TEST(FuncCall, AnalyzeMarksColumnsAndDateParts) {
     int FirstType;  // DBObjType of the first argument's name
   };
   const Row rows[] = {
-      {"DATEADD in SQL Server", 0, 527, 4, {"function DATEADD", "expression day 4", "column x 4"}, 33},
-      {"the same call in Oracle", 1, 527, 4, {"function DATEADD", "expression day 4", "column x 4"}, 0},
+      {"DATEADD in SQL Server", 0, kwDateadd, 4, {"function DATEADD", "expression day 4", "column x 4"}, 33},
+      {"DATEDIFF in SQL Server", 0, kwDatediff, 4, {"function DATEADD", "expression day 4", "column x 4"}, 33},
+      {"DATENAME in SQL Server", 0, kwDatename, 4, {"function DATEADD", "expression day 4", "column x 4"}, 33},
+      {"DATEPART in SQL Server", 0, kwDatepart, 4, {"function DATEADD", "expression day 4", "column x 4"}, 33},
+      {"the same call in Oracle", 1, kwDateadd, 4, {"function DATEADD", "expression day 4", "column x 4"}, 0},
       {"table function", 0, 300, 8, {"function DATEADD", "expression day 74", "column x 74"}, 0},
   };
   for (const Row& row : rows) {
