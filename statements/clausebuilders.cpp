@@ -38,7 +38,7 @@ using namespace clausebuilders_cpp;
 
 TCustomSqlStatement* TCustomSqlStatement::BuildChildSelect(TLz_Node* Root, uint8_t ClauseKind,
                                                            TLz_Node* ParentExpression) {
-  std::unique_ptr<TCustomSqlStatement> owned = NewSubqueryStatement(DbVendor, Root);
+  std::unique_ptr<TCustomSqlStatement> owned = NewSubquery(DbVendor, Root);
   if (!owned) return nullptr;
   TCustomSqlStatement* child = owned.get();
   OwnedNodes.push_back(std::move(owned));

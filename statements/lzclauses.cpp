@@ -981,7 +981,7 @@ void TLzTopClause::Analyze(TCustomSqlStatement* AStatement) {
   if (auto* e = dynamic_cast<TLzCustomExpression*>(TopExpr)) {
     e->AnalyzeInStatement(AStatement, ckTopValue, true, nullptr);
   } else if (TopSubqueryNode != nullptr) {
-    TopSubquery = NewSubqueryStatement(DbVendor, TopSubqueryNode);
+    TopSubquery = NewSubqueryStatement(DbVendor, TopSubqueryNode, AStatement);
     if (TopSubquery) TopSubquery->DoParseStatement(AStatement);
   }
 }

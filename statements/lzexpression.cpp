@@ -611,23 +611,12 @@ TLzExpressionParseFn& ExpressionParser() {
   return parser;
 }
 
-TLzSubqueryMaker& SubqueryMaker() {
-  static TLzSubqueryMaker maker = nullptr;
-  return maker;
-}
-
 }  // namespace lzexpression_cpp
 
 using namespace lzexpression_cpp;
 
-void SetSubqueryMaker(TLzSubqueryMaker Maker) { SubqueryMaker() = Maker; }
-
 TLzSubqueryDepthRelease::~TLzSubqueryDepthRelease() { --GlobalFmtOpt->SubqueryDepth; }
 
-std::unique_ptr<TCustomSqlStatement> NewSubqueryStatement(uint8_t Vendor, TLz_Node* Root) {
-  if (SubqueryMaker() == nullptr) return nullptr;
-  return std::unique_ptr<TCustomSqlStatement>(SubqueryMaker()(Vendor, Root));
-}
 
 void SetExpressionParser(TLzExpressionParseFn Parser) {
   ExpressionParser() = Parser != nullptr ? Parser : &DefaultExpressionParser;
@@ -1564,8 +1553,10 @@ TLz_Node* FactoryOperand(TLzCustomParser* Parser, int32_t OpType, TLz_Node* Oper
   if (Operand == nullptr) return nullptr;
   switch (Operand->Nodetype) {
     case ntSelectStmt: {
-      std::unique_ptr<TCustomSqlStatement> sub = NewSubqueryStatement(Parser->DbVendor, Operand);
-      if (!sub) return Operand;  // no statement class for selects yet
+      std::unique_ptr<TCustomSqlStatement> sub = NewSubqueryStatement(
+          Parser->DbVendor, Operand,
+          Parser->Statement != nullptr ? Parser->Statement->LinkedStatement() : nullptr);
+      if (!sub) return Operand;  // no statement made for it
       TLz_Node* made = sub.get();
       Parser->OwnedNodes.push_back(std::move(sub));
       ++GlobalFmtOpt->SubqueryDepth;

@@ -101,11 +101,10 @@ void SetExpressionParser(TLzExpressionParseFn Parser);  // nil: the default
 // errors and its first select-list field is a column; nil otherwise.
 TLzCustomExpression* ReparsedWhereExpression(TCustomTessaro* Driver);
 
-// The select statement of a sub-query node. The SELECT statement class
-// registers the maker; until then there is none and the answer is nil.
-using TLzSubqueryMaker = TCustomSqlStatement* (*)(uint8_t Vendor, TLz_Node* Root);
-void SetSubqueryMaker(TLzSubqueryMaker Maker);
-std::unique_ptr<TCustomSqlStatement> NewSubqueryStatement(uint8_t Vendor, TLz_Node* Root);
+// The select statement of a sub-query node; Within, when set, makes it (see
+// TCustomSqlStatement::NewSubquery).
+std::unique_ptr<TCustomSqlStatement> NewSubqueryStatement(uint8_t Vendor, TLz_Node* Root,
+                                                          TCustomSqlStatement* Within = nullptr);
 
 // Lowers the sub-query counter when it goes out of scope: a sub-query's
 // analysis gives back the count its making took, however the analysis ends.

@@ -266,7 +266,7 @@ void TCustomSqlStatement::BuildCTE(TLz_List* List, TSourceToken* WithToken,
     item->CloseParenToken = source->CteCloseParen;
     item->AsToken = source->CteAsToken;
     item->SeparatorToken = source->SeparatorToken;
-    std::unique_ptr<TCustomSqlStatement> body = NewSubqueryStatement(DbVendor, source->CteQuery);
+    std::unique_ptr<TCustomSqlStatement> body = NewSubquery(DbVendor, source->CteQuery);
     CTE->Items->Add(item);
     if (!body) continue;
     // The item is listed before its body is analysed: a recursive body finds it.

@@ -86,15 +86,24 @@ WideString Element(WideStringView Tag, const WideString& Text) {
 }
 WideString FullSelect(int Level) { return u"<fullselectstmt nestlevel=\"" + Utf8ToWide(std::to_string(Level)) + u"\">"; }
 
-TCustomSqlStatement* NewSelect(uint8_t Vendor, TLz_Node* /*Root*/) { return new TSelectSqlStatement(Vendor); }
 TCustomSqlStatement* NewSelectOfClass(uint8_t Vendor) { return new TSelectSqlStatement(Vendor); }
 
 }  // namespace selectstmt_cpp
 
 using namespace selectstmt_cpp;
 
+std::unique_ptr<TCustomSqlStatement> TCustomSqlStatement::NewSubquery(uint8_t Vendor,
+                                                                     TLz_Node* /*Root*/) {
+  return std::make_unique<TSelectSqlStatement>(Vendor);
+}
+
+std::unique_ptr<TCustomSqlStatement> NewSubqueryStatement(uint8_t Vendor, TLz_Node* Root,
+                                                          TCustomSqlStatement* Within) {
+  if (Within != nullptr) return Within->NewSubquery(Vendor, Root);
+  return std::make_unique<TSelectSqlStatement>(Vendor);
+}
+
 void RegisterSelectStatement() {
-  SetSubqueryMaker(&NewSelect);
   RegisterStatementClass(TLzStmtClass::Select, &NewSelectOfClass);
   RegisterStatementClass(TLzStmtClass::SelectWith, &NewSelectOfClass);
 }

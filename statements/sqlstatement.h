@@ -136,11 +136,15 @@ class TCustomSqlStatement : public TLz_Node, public TLzStatementLink {
   TLzTable* BuildTable(TLz_Node* TableRef);
   // The join tree of a join-expression node, extending Join when given.
   TLzJoin* BuildJoin(TLz_Node* JoinNode, TLzJoin* Join, bool Nested);
-  // A child select of this statement over Root (nil without a select class):
+  // A child select of this statement over Root (nil when none is made for it):
   // this statement's table and column handlers, the clause kind and parent
   // expression recorded, analysed with this statement as parent, owned here.
   TCustomSqlStatement* BuildChildSelect(TLz_Node* Root, uint8_t ClauseKind,
                                         TLz_Node* ParentExpression);
+  // The statement made for a sub-query node Root met within this statement
+  // (its WITH items, child selects, TOP sub-query and the expressions its
+  // parser builds): a select statement of Vendor.
+  virtual std::unique_ptr<TCustomSqlStatement> NewSubquery(uint8_t Vendor, TLz_Node* Root);
 
   // Answers of the statement classes that name resolution asks for; the base
   // answers "none".

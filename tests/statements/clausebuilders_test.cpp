@@ -71,7 +71,7 @@ class TBuildScene {
   }
 
   TTree T;
-  TCustomSqlStatement Statement;
+  TSubqueryHost Statement;
   std::string Events;
 };
 
@@ -249,14 +249,15 @@ class TCteBody : public TSubqueryProbe {
 TEST(BuildCTE, NamesColumnsAndReferences) {
   // WITH c (x) AS (SELECT 1) SELECT x FROM c
   TBuildScene s;
-  SetSubqueryMaker([](uint8_t Vendor, TLz_Node*) -> TCustomSqlStatement* { return new TCteBody(Vendor); });
+  s.Statement.MakeSubquery = [](uint8_t Vendor, TLz_Node*) -> TCustomSqlStatement* {
+    return new TCteBody(Vendor);
+  };
   auto* item = s.T.Make<TLz_Common_table_expression>();
   item->CteName = s.Name(u"c");
   TSourceToken* x = s.T.Tok(u"x");
   item->CteColumns = s.T.List({x});
   item->CteQuery = s.T.Make<TLz_DummyNode>();
   s.Statement.BuildCTE(s.T.List({item}), s.T.Tok(u"WITH"), nullptr);
-  SetSubqueryMaker(nullptr);
 
   ASSERT_NE(s.Statement.CTE, nullptr);
   auto* cte = dynamic_cast<TCommonTableExpression*>(AsNode(s.Statement.CTE->Items->Items[0]));

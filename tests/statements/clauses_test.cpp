@@ -48,7 +48,7 @@ class TClauseScene {
   }
 
   TTree Tree;
-  TCustomSqlStatement Statement;
+  TSubqueryHost Statement;
 };
 
 // ---- Tables ----
@@ -276,11 +276,11 @@ TEST(TopClause, ValueWithPercentAndTies) {
 
 TEST(TopClause, SubqueryIsBuiltByAnalysis) {
   TClauseScene s;
-  SetSubqueryMaker([](uint8_t Vendor, TLz_Node* Root) -> TCustomSqlStatement* {
+  s.Statement.MakeSubquery = [](uint8_t Vendor, TLz_Node* Root) -> TCustomSqlStatement* {
     auto* sub = new TSubqueryProbe(Vendor);
     sub->Root = Root;
     return sub;
-  });
+  };
   auto* top = new TLzTopClause(&s.Statement);
   top->TopToken = s.Tree.Tok(u"TOP");
   auto* holder = s.Tree.Make<TLz_DummyNode>();
@@ -290,7 +290,6 @@ TEST(TopClause, SubqueryIsBuiltByAnalysis) {
   holder->Item2 = s.Tree.Tok(u")");
   top->AssignTopValue(holder);
   top->Analyze(&s.Statement);
-  SetSubqueryMaker(nullptr);
   ASSERT_NE(top->TopSubquery, nullptr);
   EXPECT_EQ(static_cast<TSubqueryProbe*>(top->TopSubquery.get())->SeenParent, &s.Statement);
   EXPECT_EQ(U8(top->GetAsPrettyText()), "TOP ( select 1 )");

@@ -559,17 +559,20 @@ TEST(NodeFactoryBuilders, ParenthesisedListAndSubqueries) {
       parser.NewExpression(Expr_Parenthesis, nullptr, t.List({a, b}), nullptr));
   EXPECT_EQ(U8(paren->GetAsText()), "(a,b)");
 
-  SetSubqueryMaker([](uint8_t Vendor, TLz_Node* Root) -> TCustomSqlStatement* {
+  // The statement being parsed makes the sub-query.
+  TSubqueryHost host(0);
+  host.MakeSubquery = [](uint8_t Vendor, TLz_Node* Root) -> TCustomSqlStatement* {
     auto* sub = new TSubqueryProbe(Vendor);
     sub->Root = Root;
     return sub;
-  });
+  };
+  parser.Statement = &host;
   auto* select = t.Make<TLz_DummyNode>();
   select->Nodetype = ntSelectStmt;
   const int32_t depth = GlobalFmtOpt->SubqueryDepth;
   auto* exists = dynamic_cast<TLzCustomExpression*>(
       parser.NewExpression(Expr_Exists, t.Tok(u"EXISTS"), nullptr, select));
-  SetSubqueryMaker(nullptr);
+  parser.Statement = nullptr;
   auto* sub = dynamic_cast<TSubqueryProbe*>(exists->rexpr);
   ASSERT_NE(sub, nullptr);
   EXPECT_EQ(sub->Root, select);

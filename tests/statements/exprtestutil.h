@@ -3,6 +3,7 @@
 // name node that prints its token.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -134,6 +135,22 @@ class TSubqueryProbe : public TCustomSqlStatement {
 
 inline LZ_DEFINE_STATEMENT_CLASS(TSubqueryProbe, 0)
 inline TSubqueryProbe::TSubqueryProbe(uint8_t Vendor, const TLzNodeClass& AClass)
+    : TCustomSqlStatement(Vendor, AClass) {}
+
+// A statement whose sub-queries MakeSubquery makes when set (selects otherwise).
+class TSubqueryHost : public TCustomSqlStatement {
+  LZ_STATEMENT_CLASS(TSubqueryHost, TCustomSqlStatement)
+
+  std::unique_ptr<TCustomSqlStatement> NewSubquery(uint8_t Vendor, TLz_Node* Root) override {
+    if (!MakeSubquery) return TCustomSqlStatement::NewSubquery(Vendor, Root);
+    return std::unique_ptr<TCustomSqlStatement>(MakeSubquery(Vendor, Root));
+  }
+
+  std::function<TCustomSqlStatement*(uint8_t Vendor, TLz_Node* Root)> MakeSubquery;
+};
+
+inline LZ_DEFINE_STATEMENT_CLASS(TSubqueryHost, 0)
+inline TSubqueryHost::TSubqueryHost(uint8_t Vendor, const TLzNodeClass& AClass)
     : TCustomSqlStatement(Vendor, AClass) {}
 
 }  // namespace exprtest

@@ -51,6 +51,11 @@ TEST_F(SelectModel, ClassAndRegistration) {
   EXPECT_NE(dynamic_cast<TSelectSqlStatement*>(made.get()), nullptr);
   std::unique_ptr<TCustomSqlStatement> sub = NewSubqueryStatement(0, nullptr);
   EXPECT_NE(dynamic_cast<TSelectSqlStatement*>(sub.get()), nullptr);
+  // Any statement makes selects for its sub-queries, with the vendor asked for.
+  TCustomSqlStatement plain(0);
+  std::unique_ptr<TCustomSqlStatement> within = NewSubqueryStatement(1, nullptr, &plain);
+  ASSERT_NE(dynamic_cast<TSelectSqlStatement*>(within.get()), nullptr);
+  EXPECT_EQ(within->DbVendor, 1);
 }
 
 TEST_F(SelectModel, PlainQueryClauses) {
