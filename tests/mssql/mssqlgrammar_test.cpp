@@ -2,6 +2,7 @@
 // names parse into. Each case scans a text, parses it and describes the tree.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -175,6 +176,161 @@ TEST(MssqlGrammar, Smoke) {
        }) {
     auto run = Parse(sql);
     EXPECT_TRUE(run->Clean()) << sql << " -> " << (run->Errors.empty() ? run->Exception : run->Errors[0]);
+  }
+}
+
+// The first tokens of a node's own token list.
+std::string Head(TLz_Node* Node, int Count) {
+  std::string s;
+  TSourceTokenList* list = Node->GetTokenList();
+  for (int i = 0; i < list->GetCount() && i < Count; ++i)
+    s += (s.empty() ? "" : " ") + WideToUtf8(list->GetSourceTokens(i)->SourceCode);
+  return s;
+}
+
+// A query as its set operations over the cores' first select items, each with
+// its parenthesis counts when it has any.
+std::string QueryShape(TLz_Node* Node) {
+  auto* s = dynamic_cast<TLz_SelectStmt*>(Node);
+  if (s == nullptr) return "?";
+  static const char* const setNames[] = {"", "UNION", "UNION ALL", "MINUS", "INTERSECT", "", "EXCEPT"};
+  std::string text;
+  if (s->SetKind != 0) {
+    text = std::string("[") + setNames[s->SetKind] + (s->SetKeyword2 != nullptr ? " +ALL" : "") + " " +
+           QueryShape(s->LeftSelect) + " " + QueryShape(s->RightSelect) + "]";
+  } else {
+    auto* first = static_cast<TLz_ResTarget*>(s->TargetList->Items[0]);
+    text = Shape(first->ValueExpr);
+  }
+  if (s->OuterParens != 0 || s->InnerParens != 0)
+    text += "/" + std::to_string(s->OuterParens) + "," + std::to_string(s->InnerParens);
+  return text;
+}
+
+TEST(MssqlGrammar, QueryExpressions) {
+  struct {
+    const char* Sql;
+    const char* Shape;
+    const char* Head;  // first tokens of the outermost select node's list
+  } rows[] = {
+      {"SELECT a FROM t", "a", "SELECT"},
+      {"( SELECT a FROM t )", "a/1,0", "( ) SELECT"},
+      {"( ( SELECT a FROM t ) ORDER BY a )", "a/1,1", "( ( ) ) SELECT"},
+      {"( SELECT a FROM t ) FOR XML AUTO", "a/0,1", "( ) SELECT"},
+      {"SELECT a FROM t UNION ALL SELECT b FROM u", "[UNION ALL +ALL a b]", ""},
+      {"SELECT a INTERSECT ALL SELECT b", "[INTERSECT +ALL a b]", ""},
+      // INTERSECT binds tighter; the others group to the left.
+      {"SELECT a UNION SELECT b INTERSECT SELECT c", "[UNION a [INTERSECT b c]]", ""},
+      {"SELECT a INTERSECT SELECT b UNION SELECT c", "[UNION [INTERSECT a b] c]", ""},
+      {"SELECT a UNION SELECT b EXCEPT SELECT c", "[EXCEPT [UNION a b] c]", ""},
+      {"SELECT a EXCEPT SELECT b MINUS SELECT c", "[MINUS [EXCEPT a b] c]", ""},
+      {"(SELECT a) UNION (SELECT b) ORDER BY 1", "[UNION a/1,0 b/1,0]", ""},
+      {"WITH c AS (SELECT 1 x) SELECT x FROM c", "x", "SELECT"},
+  };
+  for (const auto& row : rows) {
+    auto run = Parse(row.Sql);
+    ASSERT_TRUE(run->Clean()) << row.Sql;
+    EXPECT_EQ(QueryShape(run->Select()), row.Shape) << row.Sql;
+    EXPECT_EQ(Head(run->Select(), 5), row.Head) << row.Sql;
+  }
+}
+
+TEST(MssqlGrammar, SecondOrderByFails) {
+  auto run = Parse("( SELECT a FROM t ORDER BY a ) ORDER BY b");
+  EXPECT_EQ(run->Exception, "Multiple ORDER BY clauses not allowed");
+}
+
+TEST(MssqlGrammar, SelectCoreClauses) {
+  struct {
+    const char* Sql;
+    std::function<std::string(TLz_SelectStmt*)> Probe;
+    const char* Expected;
+  } rows[] = {
+      {"SELECT 1", [](TLz_SelectStmt* s) {
+         // Every clause holder exists, empty.
+         return std::to_string(s->IntoKeywords != nullptr && s->IntoList == nullptr) +
+                std::to_string(s->FromKeyword != nullptr && s->FromList == nullptr) +
+                std::to_string(s->WhereKeywords != nullptr && s->WhereCond == nullptr) +
+                std::to_string(s->GroupByKeywords != nullptr && s->GroupByList == nullptr) +
+                std::to_string(s->HavingKeyword != nullptr && s->HavingCond == nullptr);
+       }, "11111"},
+      {"SELECT DISTINCT ON (a, b) a FROM t", [](TLz_SelectStmt* s) {
+         auto* d = static_cast<TLz_SelectDistinct*>(s->DistinctNode);
+         return std::to_string(d->DistinctType) + " " + std::to_string(d->exprlist->GetCount()) + " " +
+                Head(d, 4);
+       }, "2 2 DISTINCT ON ( )"},
+      {"SELECT ALL a FROM t", [](TLz_SelectStmt* s) {
+         return std::to_string(static_cast<TLz_SelectDistinct*>(s->DistinctNode)->DistinctType);
+       }, "3"},
+      {"SELECT a FROM t", [](TLz_SelectStmt* s) {
+         return std::to_string(static_cast<TLz_SelectDistinct*>(s->DistinctNode)->DistinctType);
+       }, "0"},
+      {"SELECT TOP 10 a FROM t", [](TLz_SelectStmt* s) {
+         auto* top = static_cast<TLzTopClause*>(s->TopClause);
+         auto* c = static_cast<TLz_Const*>(static_cast<TLzCustomExpression*>(top->TopExpr)->lexpr);
+         return Text(c) + " " + std::to_string(c->ConstKind);
+       }, "10 71"},
+      {"SELECT TOP (@v) PERCENT WITH TIES a FROM t", [](TLz_SelectStmt* s) {
+         auto* top = static_cast<TLzTopClause*>(s->TopClause);
+         return Shape(top->TopExpr) + Text(top->OpenParenToken) + Text(top->CloseParenToken) +
+                Text(top->PercentToken) + Text(top->WithToken) + Text(top->TiesToken);
+       }, "@v()PERCENTWITHTIES"},
+      {"SELECT a FROM t GROUP BY a WITH ROLLUP", [](TLz_SelectStmt* s) {
+         auto* g = static_cast<TLz_DummyNode*>(s->GroupByKeywords);
+         return Text(g->Item3) + " " + Text(g->Item4) + " " + Text(g->Item5);
+       }, "- WITH ROLLUP"},
+      {"SELECT a FROM t GROUP BY ALL a", [](TLz_SelectStmt* s) {
+         return Text(static_cast<TLz_DummyNode*>(s->GroupByKeywords)->Item3);
+       }, "ALL"},
+      {"SELECT a FROM t HAVING MAX(b) > 1 GROUP BY a", [](TLz_SelectStmt* s) {
+         return Shape(s->HavingCond) + " " + std::to_string(s->GroupByList->GetCount()) + " " +
+                Head(s->HavingKeyword, 1) + " " + Head(s->GroupByKeywords, 2);
+       }, "(Comparison MAX(b) 1) 1 HAVING GROUP BY"},
+      {"SELECT a FROM t GROUP BY ROLLUP(a, b), GROUPING SETS((a), ())", [](TLz_SelectStmt* s) {
+         std::string text;
+         for (TLzVisitedAbs* item : s->GroupByList->Items)
+           text += Shape(static_cast<TLzGroupByItem*>(item)->ItemNode) + ";";
+         return text;
+       }, "(Rollup (Parenthesis (Comma a b)));(GroupingSets (Parenthesis (Comma (Parenthesis a) (Parenthesis))));"},
+      {"SELECT a, b, FROM t", [](TLz_SelectStmt* s) {
+         return std::to_string(s->TargetList->GetCount()) + " " + Head(s->TargetList, 1);
+       }, "2 ,"},
+      {"SELECT a INTO #t FROM t WHERE CURRENT OF c", [](TLz_SelectStmt* s) {
+         return Shape(static_cast<TLz_Node*>(s->IntoList->Items[0])) + " " + Shape(s->WhereCond) + " " +
+                Head(s->WhereKeywords, 3);
+       }, "#t c WHERE CURRENT OF"},
+      {"SELECT a FROM t ORDER BY a USING <, b DESC NULLS LAST", [](TLz_SelectStmt* s) {
+         std::string text;
+         for (TLzVisitedAbs* item : s->OrderByList->Items) {
+           auto* o = static_cast<TLz_SortGroupBy*>(item);
+           text += Shape(o->SortExpr) + ":" + Text(o->SortToken) + ":" + std::to_string(o->NullsOrder) + ";";
+         }
+         return text;
+       }, "a:USING:0;b:DESC:2;"},
+      {";WITH c (x) AS (SELECT 1) SELECT x FROM c", [](TLz_SelectStmt* s) {
+         auto* c = static_cast<TLz_Common_table_expression*>(s->CteList->Items[0]);
+         return Text(s->WithSemicolon) + Text(s->WithKeyword) + " " + Text(c->CteName) + " " +
+                std::to_string(c->CteColumns->GetCount()) + " " + Text(c->CteAsToken);
+       }, ";WITH c 1 AS"},
+      {"SELECT @v = 1, x = a + 1, a *= b", [](TLz_SelectStmt* s) {
+         std::string text;
+         for (TLzVisitedAbs* item : s->TargetList->Items) text += Shape(static_cast<TLz_ResTarget*>(item)->ValueExpr) + ";";
+         return text;
+       }, "(Assign @v 1);(Assign x (Arithmetic a 1));(OP a b);"},
+      {"SELECT a AS 'x', b y, c AS d.e, 1 2", [](TLz_SelectStmt* s) {
+         std::string text;
+         for (TLzVisitedAbs* item : s->TargetList->Items) {
+           auto* a = static_cast<TLz_AliasClause*>(static_cast<TLz_ResTarget*>(item)->AliasClause);
+           text += (a->AliasName != nullptr ? Text(a->AliasName) : std::to_string(a->Names->GetCount())) +
+                   (a->WithAs ? "+as;" : ";");
+         }
+         return text;
+       }, "'x'+as;1;2+as;2;"},
+  };
+  for (const auto& row : rows) {
+    auto run = Parse(row.Sql);
+    ASSERT_TRUE(run->Clean()) << row.Sql << " " << (run->Errors.empty() ? "" : run->Errors[0]);
+    EXPECT_EQ(row.Probe(run->Select()), row.Expected) << row.Sql;
   }
 }
 
