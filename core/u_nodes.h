@@ -133,6 +133,10 @@ TCustomPP* LzNewPrinterOf(TLz_Node* Node) {
 }
 // The printer of a class that has none even though an ancestor has one.
 inline TCustomPP* LzNoPrinter(TLz_Node* /*Node*/) { return nullptr; }
+// Gives a class that names no printer the printer of a library built on core
+// (a node class of one library printed by a printer of a later one). Nodes
+// made afterwards get it; a class's own printer comes first.
+void RegisterNodePrinter(const TLzNodeClass& Class, TCustomPP* (*NewPrinter)(TLz_Node* Node));
 
 // In the class body: the descriptor, a public constructor (Owner) and the
 // protected constructor (Owner, Class) that subclasses chain to.
@@ -325,6 +329,9 @@ class TLz_Node : public TLzVisitedAbs {
   // Layout engine and renderer operations.
   virtual void AlignMarkedTokens();
   virtual void MarkAlignTokens();
+  // A long line breaks before this node's start rather than inside it (a
+  // unary expression, a qualified name).
+  virtual bool WrapsAsOneOperand();
   // Builds OutputText in OutputFormat. A statement overrides it for its place in
   // a document: IsFirst / IsLast (first or last statement), Index (number of its
   // variable in code output, 0 for none); other nodes ignore those three.
@@ -437,6 +444,9 @@ class TLz_DummyNode : public TLz_Node {
                 TLzVisitedAbs* AItem7, TLzVisitedAbs* AItem8);
   // Walks the set items (no Visit of the node itself) in the walk frame.
   void AcceptItems(TLzVisitorAbs* Visitor);
+  // Pretty texts of the set items, each after the first item's place preceded
+  // by a blank (a missing first item leaves a leading blank).
+  void GetItemsPrettyText(WideString& Text);
 
   int32_t Int1 = Unset;
   int32_t Int2 = Unset;
@@ -511,6 +521,10 @@ class TLzNestingGuard {
   ~TLzNestingGuard() { --Level; }
   TLzNestingGuard(const TLzNestingGuard&) = delete;
   TLzNestingGuard& operator=(const TLzNestingGuard&) = delete;
+
+  // The fault of a tree too deep for a text form (also raised by the node
+  // base's text and XML when their walk reached its depth bound).
+  [[noreturn]] static void Raise();
 
  private:
   static thread_local int Level;

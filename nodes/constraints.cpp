@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "core/clausekinds.h"
+#include "core/nametables.h"
 #include "core/texthelpers.h"
 #include "nodes/nodeitems.h"
 #include "platform/errors.h"
@@ -57,9 +59,9 @@ void TLzConstraint::Analyze(TLz_Node* AParent, TCustomSqlStatement* Statement,
   if (Statement == nullptr) return;
   auto indexName = [&] {
     if (IndexNameToken == nullptr) return;
-    IndexNameToken->DBObjType = 15;
+    IndexNameToken->DBObjType = dotIndex;
     if (NameLinks.AddIndexToken != nullptr)
-      NameLinks.AddIndexToken(Statement, AParent, IndexNameToken, 49);
+      NameLinks.AddIndexToken(Statement, AParent, IndexNameToken, ckConstraint);
   };
   auto keyColumns = [&] {
     if (ColumnList == nullptr || ColumnList->Items.empty()) return;
@@ -67,7 +69,7 @@ void TLzConstraint::Analyze(TLz_Node* AParent, TCustomSqlStatement* Statement,
     keys->Clear();
     for (TLzVisitedAbs* item : ColumnList->Items)
       if (auto* attr = dynamic_cast<TLz_Attr*>(item)) keys->Add(attr);
-    keys->SetNameTokensObjType(6);
+    keys->SetNameTokensObjType(dotField);
   };
   switch (ConstraintType) {
     case ctUnique:
@@ -91,7 +93,7 @@ void TLzConstraint::Analyze(TLz_Node* AParent, TCustomSqlStatement* Statement,
     case ctCheck:
     case ctDefault:
       if (ColExpr != nullptr && NameLinks.AnalyzeExpression != nullptr)
-        NameLinks.AnalyzeExpression(Statement, ColExpr, 49);
+        NameLinks.AnalyzeExpression(Statement, ColExpr, ckConstraint);
       break;
     case ctKey:
     case ctIndex:
@@ -101,7 +103,7 @@ void TLzConstraint::Analyze(TLz_Node* AParent, TCustomSqlStatement* Statement,
       keyColumns();
       break;
     case ctCollate:
-      if (CollationToken != nullptr) CollationToken->DBObjType = 6;
+      if (CollationToken != nullptr) CollationToken->DBObjType = dotField;
       break;
     default:
       break;
@@ -355,8 +357,7 @@ TLzConstraintRefClause::TLzConstraintRefClause(TLzComponent* AOwner, const TLzNo
 }
 
 TLzConstraintRefClause::~TLzConstraintRefClause() {
-  RefColumns->Clear();
-  delete RefColumns;
+  delete RefColumns;  // does not own its columns: they go with the clause's components
   RefColumns = nullptr;
 }
 
@@ -366,9 +367,10 @@ void TLzConstraintRefClause::Analyze(TLz_Node* /*AParent*/, TCustomSqlStatement*
   TSourceToken* table = nullptr;
   if (q_name != nullptr) {
     table = q_name->GetNameToken();
-    if (table != nullptr) table->ClauseKind = 60;
-    q_name->Analyze(Statement, this, 60);
+    if (table != nullptr) table->ClauseKind = ckReferencesTable;
+    q_name->Analyze(Statement, this, ckReferencesTable);
   }
+  if (RefColumns == nullptr) RefColumns = new TLzConstraintColumnList(nullptr, false);
   RefColumns->Clear();
   if (column_list == nullptr) return;
   for (TLzVisitedAbs* item : column_list->Items) {
@@ -379,15 +381,15 @@ void TLzConstraintRefClause::Analyze(TLz_Node* /*AParent*/, TCustomSqlStatement*
     TSourceToken* name = attr->GetNameToken();
     if (attr->PartCount() > 0 && attr->relname != nullptr) {
       // t.c: t the table, c its column.
-      attr->relname->DBObjType = 1;
+      attr->relname->DBObjType = dotTable;
       if (table != nullptr) table->GetLinkedTokens()->Add(attr->relname);
       if (TSourceToken* part = attr->Part(0)) {
-        part->DBObjType = 6;
+        part->DBObjType = dotField;
         if (NameLinks.LinkColumnToTable != nullptr)
           NameLinks.LinkColumnToTable(Statement, this, part, attr->relname, 1);
       }
     } else if (name != nullptr) {
-      name->DBObjType = 6;
+      name->DBObjType = dotField;
       if (NameLinks.LinkColumnToTable != nullptr)
         NameLinks.LinkColumnToTable(Statement, this, name, table, 1);
     }
@@ -406,7 +408,7 @@ void TLzConstraintRefClause::TextForm(TLzTextForm& L) {
     if (ParenNode != nullptr && ParenNode->TokenList) {
       L.Cat(OwnToken(ParenNode, 0)).Cat(RefColumns).Cat(OwnToken(ParenNode, 1));
     }
-  } else if (RefColumns->Count() > 0) {
+  } else if (RefColumns != nullptr && RefColumns->Count() > 0) {
     L.Str(u"(").Cat(RefColumns).Str(u")");
   }
   // A missing action or match node prints nothing, not the blanks before its words.

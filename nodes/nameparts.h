@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "core/nametables.h"
 #include "core/u_nodes.h"
 #include "nodes/nodeitems.h"
 
@@ -44,12 +45,33 @@ struct TLzNameLinks {
   void (*AnalyzeExpression)(Stmt S, TLz_Node* Expression, uint8_t ClauseKind) = nullptr;
   // The name (TLz_Attr) an expression consists of; nil for other expressions.
   TLz_Node* (*ExpressionName)(TLz_Node* Expression) = nullptr;
+  // The kind of an expression (the two kinds below matter here) and the items
+  // of a list expression.
+  static constexpr int ekList = 21;        // a parenthesised expression list
+  static constexpr int ekColumnName = 28;  // one column name
+  int (*ExpressionKind)(TLz_Node* Expression) = nullptr;
+  TLz_List* (*ExpressionItems)(TLz_Node* Expression) = nullptr;
+  // Links a column Token (of the name node Name) of a pivoted Table: to the
+  // matching select-list column of a sub-query table, to the name of a named
+  // table; then tells S's top-level column-link handler.
+  void (*LinkPivotColumn)(Stmt S, TLz_Node* Table, TLz_Node* Name, TSourceToken* Token) = nullptr;
+  // Table value constructors: builds one field list per row into the node's
+  // RowFieldLists (for Table, the table object built from the FROM item); the
+  // parenthesis tokens of such a field list; its fields' plain texts joined by
+  // ",".
+  void (*BuildRowFieldLists)(Stmt S, TLz_Node* Table, TLz_Node* Constructor) = nullptr;
+  void (*RowFieldListTokens)(TLz_Node* FieldList, TSourceToken** Open,
+                             TSourceToken** Close) = nullptr;
+  WideString (*RowFieldListText)(TLz_Node* FieldList) = nullptr;
 };
 extern TLzNameLinks NameLinks;
 
 // A name where a database object or a column can stand: t, a.b, db..t, ...
 class TLz_Attr : public TLz_Node {
   LZ_NODE_CLASS(TLz_Attr, TLz_Node)
+
+  // A qualified name is never broken between its parts.
+  bool WrapsAsOneOperand() override { return true; }
 
   static constexpr int32_t Unlinked = -2;
   static constexpr int32_t NoReading = -1;
@@ -146,7 +168,9 @@ class TLz_Attr : public TLz_Node {
   // Link steps of the readings.
   uint8_t StatementVendor() const;
   bool Resolves(TSourceToken* Token);
-  bool IsFunction(TSourceToken* Token) const { return Token != nullptr && Token->DBObjType == 11; }
+  bool IsFunction(TSourceToken* Token) const {
+    return Token != nullptr && Token->DBObjType == dotFunction;
+  }
   TLz_Node* ObjectNode();
   TLz_Node* ColumnNode();
   void MarkKind(TSourceToken* Token);
@@ -166,6 +190,8 @@ class TLz_Attr : public TLz_Node {
   void TwoPartColumn();
   bool NamesEnclosingUnit();
   void LinkPlaceholderForm(int Form, int Count);
+  // The token a slot of the reading tables names (relname, a part, a placeholder).
+  TSourceToken* SlotToken(int Slot) const;
 };
 
 // A list of qualified names with its own texts and walk.
@@ -257,10 +283,6 @@ class TLz_SelectDistinct : public TLz_Node {
   TSourceToken* st = nullptr;
   TLz_List* exprlist = nullptr;
 };
-
-// Pretty texts of the set token items of a general node, each later one after
-// a blank (a missing first item leaves a leading blank).
-WideString DummyNodeItemsPrettyText(TLz_DummyNode* Node);
 
 // ---------------------------------------------------------------------------
 // Type names and function calls

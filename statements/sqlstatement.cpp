@@ -6,9 +6,11 @@
 #include "core/parserfactory.h"
 #include "core/texthelpers.h"
 #include "platform/errors.h"
+#include "statements/common/exprpp.h"
 #include "statements/driverstmts.h"
 #include "statements/lzclauses.h"
 #include "statements/lzexpression.h"
+#include "statements/selectstmt.h"
 
 namespace sqlstatement_cpp {
 
@@ -67,6 +69,9 @@ TCustomSqlStatement::TCustomSqlStatement(uint8_t Vendor, const TLzNodeClass& ACl
   if (Parser) Parser->Builders = &StatementNodeBuilders();
   if (PlsqlParser) PlsqlParser->Builders = &StatementNodeBuilders();
   RegisterNameLinks();
+  // Once: tests put stand-ins in the select class's places afterwards.
+  static const bool queriesRegistered = (RegisterSelectStatement(), RegisterClausePrinters(), true);
+  (void)queriesRegistered;
 }
 
 TCustomSqlStatement::~TCustomSqlStatement() {

@@ -436,9 +436,11 @@ TEST(SelectDistinct, TextsByKind) {
     EXPECT_EQ(Walk(d), row.Walk) << row.Kind;
   }
   TTree t(u"a b");
-  EXPECT_EQ(DummyNodeItemsPrettyText(t.Dummy({nullptr, t.T(0), nullptr, nullptr, t.T(1)})),
-            u" a b");
-  EXPECT_EQ(DummyNodeItemsPrettyText(t.Dummy({t.T(0), nullptr, t.T(1)})), u"a b");
+  WideString text;
+  t.Dummy({nullptr, t.T(0), nullptr, nullptr, t.T(1)})->GetItemsPrettyText(text);
+  EXPECT_EQ(text, u" a b");
+  t.Dummy({t.T(0), nullptr, t.T(1)})->GetItemsPrettyText(text);
+  EXPECT_EQ(text, u"a b");
 }
 
 TEST(CastArgAndNames, WalksAndTexts) {
