@@ -477,9 +477,9 @@ TLz_Node* TLzParserMssqlSql::XmlMode(int32_t Mode, TSourceToken* Word, TSourceTo
   auto* x = NewNode<_TMssqlForXmlClause>();
   TSourceToken** modes[] = {&x->RawToken, &x->AutoToken, &x->ExplicitToken, &x->PathToken};
   *modes[Mode - 1] = Word;
-  x->OpenParen = Open;
+  x->LParenToken = Open;
   x->ElementName = Name;
-  x->CloseParen = Close;
+  x->RParenToken = Close;
   x->Directives = Directives;
   return x;
 }

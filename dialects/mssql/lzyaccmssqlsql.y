@@ -456,6 +456,13 @@ name_list
     | name_list ',' VARIABLE        { $$.list = Append($1.list, $3.token, $2.token); }
     ;
 
+name_sequence
+    : column_name                   { $$.list = List($1.token); }
+    | name_sequence column_name     { $$.list = Append($1.list, $2.token, nullptr); }
+    | VARIABLE                      { $$.list = List($1.token); }
+    | name_sequence VARIABLE        { $$.list = Append($1.list, $2.token, nullptr); }
+    ;
+
 object_name_list
     : object_name                       { $$.list = List($1.node); }
     | object_name_list ',' object_name  { $$.list = Append($1.list, $3.node, $2.token); }
@@ -536,18 +543,18 @@ table_hint_list
 
 table_hint
     : IDENT
-        { auto* t = NewNode<_TMssqlTableHintItem>(); t->HintName = $1.token; $$.node = t; }
+        { auto* t = NewNode<_TMssqlTableHintItem>(); t->HintToken = $1.token; $$.node = t; }
     | INDEX '(' expr_list ')'
-        { auto* t = NewNode<_TMssqlTableHintItem>(); t->IndexToken = $1.token; t->OpenParen = $2.token;
-          t->IndexExprList = $3.list; t->CloseParen = $4.token; $$.node = t; }
+        { auto* t = NewNode<_TMssqlTableHintItem>(); t->IndexToken = $1.token; t->LParenToken = $2.token;
+          t->IndexValues = $3.list; t->RParenToken = $4.token; $$.node = t; }
     | INDEX '=' integer_literal
         { auto* t = NewNode<_TMssqlTableHintItem>(); t->IndexToken = $1.token; t->EqualsToken = $2.token;
-          t->IndexValue = $3.token; $$.node = t; }
+          t->IndexName = $3.token; $$.node = t; }
     | INDEX '=' IDENT
         { auto* t = NewNode<_TMssqlTableHintItem>(); t->IndexToken = $1.token; t->EqualsToken = $2.token;
-          t->IndexValue = $3.token; $$.node = t; }
+          t->IndexName = $3.token; $$.node = t; }
     | INDEX IDENT
-        { auto* t = NewNode<_TMssqlTableHintItem>(); t->IndexToken = $1.token; t->IndexValue = $2.token;
+        { auto* t = NewNode<_TMssqlTableHintItem>(); t->IndexToken = $1.token; t->IndexName = $2.token;
           $$.node = t; }
     ;
 
@@ -1121,7 +1128,9 @@ when_clause
     ;
 
 else_clause
-    : ELSE expr                 { auto* h = Holder(); h->Node1 = $2.node; h->Item1 = $1.token; $$.clause = h; }
+    // ELSE also in the holder's own tokens, where the CASE node reads it.
+    : ELSE expr
+        { auto* h = Holder(); h->Node1 = $2.node; h->Item1 = $1.token; AddTokens(h, {$1.token}); $$.clause = h; }
     | %empty                    { $$.clause = nullptr; }
     ;
 
@@ -1621,7 +1630,7 @@ for_clause
     | FOR BROWSE
         { auto* f = NewNode<_TMssqlForClause>(); f->ForToken = $1.token; f->BrowseToken = $2.token; $$.node = f; }
     | FOR XML for_xml_mode
-        { auto* f = NewNode<_TMssqlForClause>(); f->ForToken = $1.token; f->XmlToken = $2.token; f->XmlMode = $3.node;
+        { auto* f = NewNode<_TMssqlForClause>(); f->ForToken = $1.token; f->XmlToken = $2.token; f->XmlClause = $3.node;
           $$.node = f; }
     ;
 

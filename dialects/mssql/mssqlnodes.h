@@ -33,36 +33,48 @@ class _TMssqlExecute : public _TMssqlElement {
   TSourceToken* ProcNameToken = nullptr;
 };
 
-// One table hint: a word, INDEX ( list ), INDEX = value or INDEX value.
+// One table hint: a word, INDEX ( values ), INDEX = name or INDEX name. Its
+// separator token is the ',' before it.
 class _TMssqlTableHintItem : public _TMssqlElement {
   LZ_NODE_CLASS(_TMssqlTableHintItem, _TMssqlElement)
 
-  TSourceToken* HintName = nullptr;
+  // The word or INDEX; " ( values )" with single blanks inside the closing
+  // parenthesis; " =" and " name" when set.
+  WideString GetAsText() override;
+  bool ForEachChild(TLzChildFn Fn) override;
+
+  TSourceToken* HintToken = nullptr;
   TSourceToken* IndexToken = nullptr;
-  TSourceToken* OpenParen = nullptr;
-  TSourceToken* CloseParen = nullptr;
-  TSourceToken* IndexValue = nullptr;
+  TSourceToken* LParenToken = nullptr;
+  TSourceToken* RParenToken = nullptr;
+  TSourceToken* IndexName = nullptr;
   TSourceToken* EqualsToken = nullptr;
-  TLz_List* IndexExprList = nullptr;
+  TLz_List* IndexValues = nullptr;
 };
 
-// FOR BROWSE or FOR XML mode.
+// FOR BROWSE or FOR XML mode. Its text is the walk's: the clause as written.
 class _TMssqlForClause : public _TMssqlElement {
   LZ_NODE_CLASS(_TMssqlForClause, _TMssqlElement)
+
+  bool ForEachChild(TLzChildFn Fn) override;
 
   TSourceToken* ForToken = nullptr;
   TSourceToken* BrowseToken = nullptr;
   TSourceToken* XmlToken = nullptr;
-  TLz_Node* XmlMode = nullptr;  // a _TMssqlForXmlClause
+  TLz_Node* XmlClause = nullptr;  // a _TMssqlForXmlClause
 };
 
 // The mode of FOR XML: exactly one of RAW, AUTO, EXPLICIT and PATH is set.
 class _TMssqlForXmlClause : public _TMssqlElement {
   LZ_NODE_CLASS(_TMssqlForXmlClause, _TMssqlElement)
 
+  // The mode word, the element name in parentheses, then each directive's
+  // separator and tokens.
+  bool ForEachChild(TLzChildFn Fn) override;
+
   TSourceToken* RawToken = nullptr;
-  TSourceToken* OpenParen = nullptr;
-  TSourceToken* CloseParen = nullptr;
+  TSourceToken* LParenToken = nullptr;
+  TSourceToken* RParenToken = nullptr;
   TSourceToken* ElementName = nullptr;
   TSourceToken* AutoToken = nullptr;
   TSourceToken* ExplicitToken = nullptr;

@@ -419,9 +419,14 @@ TEST(MssqlGrammar, TableReferences) {
          return std::to_string(r->HintsWithKeyword) + " " + std::to_string(r->TableHints->GetCount()) + " " +
                 Text(second->SeparatorToken) + Text(second->IndexToken) + " " + Head(r, 3);
        }, "1 2 ,INDEX ( ) WITH"},
+      {"t WITH ( INDEX ( ix1, ix2 ), INDEX = ix3, INDEX ix4 )", [](TLz_TableRef* r) {
+         std::string text;
+         for (TLzVisitedAbs* item : r->TableHints->Items) text += WideToUtf8(static_cast<TLz_Node*>(item)->GetAsText()) + ";";
+         return text;
+       }, "INDEX (ix1,ix2 );INDEX = ix3;INDEX ix4;"},
       {"t x ( NOLOCK )", [](TLz_TableRef* r) {
          return AliasText(r->AliasClause) + " " + std::to_string(r->HintsWithKeyword) + " " +
-                Text(static_cast<_TMssqlTableHintItem*>(r->TableHints->Items[0])->HintName);
+                Text(static_cast<_TMssqlTableHintItem*>(r->TableHints->Items[0])->HintToken);
        }, "x 0 NOLOCK"},
       {"t WITH ( NOLOCK READPAST )", [](TLz_TableRef* r) {
          auto* second = static_cast<_TMssqlTableHintItem*>(r->TableHints->Items[1]);
@@ -670,7 +675,8 @@ TEST(MssqlGrammar, MethodChainsAndCase) {
   auto* simple = static_cast<TLzCaseExpression*>(static_cast<TLz_ResTarget*>(run->Select()->TargetList->Items[0])->ValueExpr);
   EXPECT_EQ(Shape(simple->ConditionExpr), "x");
   EXPECT_EQ(simple->WhenThenList->GetCount(), 1);
-  EXPECT_NE(simple->ElseClause, nullptr);
+  EXPECT_EQ(Text(simple->ElseToken()), "ELSE");
+  EXPECT_EQ(Shape(simple->ElsePartExpr()), "'b'");
   EXPECT_EQ(Head(simple, 2), "CASE END");
   auto* searched = static_cast<TLzCaseExpression*>(static_cast<TLz_ResTarget*>(run->Select()->TargetList->Items[1])->ValueExpr);
   EXPECT_EQ(searched->ConditionExpr, nullptr);
@@ -714,11 +720,14 @@ TEST(MssqlGrammar, TailClauses) {
        }, "3 30"},
       {"FOR XML RAW ( 'row' ), ROOT ( 'rows' ), ELEMENTS XSINIL", [](TLz_SelectStmt* s) {
          auto* f = static_cast<_TMssqlForClause*>(s->ForClause);
-         auto* x = static_cast<_TMssqlForXmlClause*>(f->XmlMode);
+         auto* x = static_cast<_TMssqlForXmlClause*>(f->XmlClause);
          auto* root = static_cast<TLz_DummyNode*>(x->Directives->Items[0]);
          return Text(x->RawToken) + " " + Text(x->ElementName) + " " + std::to_string(x->Directives->GetCount()) + " " +
                 Text(root->SeparatorToken) + Text(root->Item1) + Text(root->Item2) + Text(root->Item3) + Text(root->Item4);
        }, "RAW 'row' 2 ,ROOT('rows')"},
+      {"FOR XML PATH('row'), ROOT('rows'), TYPE", [](TLz_SelectStmt* s) {
+         return WideToUtf8(s->ForClause->GetAsText());
+       }, "FOR XML PATH('row'), ROOT('rows'), TYPE"},
       {"FOR BROWSE", [](TLz_SelectStmt* s) {
          return Text(static_cast<_TMssqlForClause*>(s->ForClause)->BrowseToken);
        }, "BROWSE"},
