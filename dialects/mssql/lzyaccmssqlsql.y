@@ -1576,7 +1576,7 @@ query_hint
 
 compute_clause
     : compute_item_list
-        { auto* c = NewNode<TLz_MssqlComputeClause>(); c->Items = $1.list; $$.node = c; }
+        { auto* c = NewNode<TLz_MssqlComputeClause>(); c->ComputeList = $1.list; $$.node = c; }
     ;
 
 compute_item_list
@@ -1586,11 +1586,11 @@ compute_item_list
 
 compute_item
     : COMPUTE compute_function_list
-        { auto* c = NewNode<TLz_MssqlCompute>(); c->Functions = $2.list; AddTokens(c, {$1.token}); $$.node = c; }
+        { auto* c = NewNode<TLz_MssqlCompute>(); c->AggregateItems = $2.list; AddTokens(c, {$1.token}); $$.node = c; }
     | COMPUTE BY expr_list
-        { auto* c = NewNode<TLz_MssqlCompute>(); c->ByList = $3.list; AddTokens(c, {$1.token, $2.token}); $$.node = c; }
+        { auto* c = NewNode<TLz_MssqlCompute>(); c->ByItems = $3.list; AddTokens(c, {$1.token, $2.token}); $$.node = c; }
     | COMPUTE compute_function_list BY expr_list
-        { auto* c = NewNode<TLz_MssqlCompute>(); c->Functions = $2.list; c->ByList = $4.list;
+        { auto* c = NewNode<TLz_MssqlCompute>(); c->AggregateItems = $2.list; c->ByItems = $4.list;
           AddTokens(c, {$1.token, $3.token}); $$.node = c; }
     ;
 
@@ -1601,9 +1601,9 @@ compute_function_list
 
 compute_function
     : '(' expr ')'
-        { auto* h = Holder(); h->Node1 = $2.node; AddTokens(h, {$1.token, $3.token}); $$.clause = h; }
+        { auto* h = Holder(); h->Attr = $2.node; AddTokens(h, {$1.token, $3.token}); $$.clause = h; }
     | compute_function_name '(' expr ')'
-        { auto* h = Holder(); h->Node1 = $3.node; h->Item1 = $1.token; AddTokens(h, {$2.token, $4.token});
+        { auto* h = Holder(); h->Attr = $3.node; h->Item1 = $1.token; AddTokens(h, {$2.token, $4.token});
           $$.clause = h; }
     ;
 

@@ -1,6 +1,9 @@
 #include "dialects/mssql/mssqlnodes.h"
 
 #include "core/texthelpers.h"
+#include "statements/lzexpression.h"
+
+#include "core/texthelpers.h"
 
 LZ_DEFINE_NODE(_TMssqlElement, ntMssqlElement)
 LZ_DEFINE_NODE(_TMssqlStmt, ntMssqlStmt)
@@ -62,4 +65,134 @@ bool _TMssqlForXmlClause::ForEachChild(TLzChildFn Fn) {
     }
   }
   return true;
+}
+
+namespace mssqlnodes_cpp {
+
+TSourceToken* OwnToken(TLz_Node* Node, int Index) {
+  if (Node == nullptr || !Node->TokenList || Index >= Node->TokenList->GetCount()) return nullptr;
+  return Node->TokenList->GetSourceTokens(Index);
+}
+
+WideString Pretty(TLzVisitedAbs* Item) { return ItemAsPrettyText(Item); }
+
+// Pieces joined by Separator (plain) or each later item's separator (pretty),
+// each indented by the length of the text's last line.
+template <class PieceFn>
+WideString JoinPieces(TLz_List* List, bool PrettySeparators, PieceFn&& Piece) {
+  WideString text;
+  bool first = true;
+  for (TLzVisitedAbs* item : List->Items) {
+    if (!first) text += PrettySeparators ? Pretty(ItemSeparator(item)) : WideString(u",");
+    first = false;
+    text += IndentSubsequentLines(Piece(item), LastLineLength(text));
+  }
+  return text;
+}
+
+}  // namespace mssqlnodes_cpp
+
+using namespace mssqlnodes_cpp;
+
+bool TLz_MssqlCompute::ForEachChild(TLzChildFn Fn) {
+  Fn(OwnToken(this, 0));
+  if (AggregateItems != nullptr) {
+    bool first = true;
+    for (TLzVisitedAbs* item : AggregateItems->Items) {
+      auto* h = static_cast<TLz_DummyNode*>(item);
+      if (!first) Fn(h->SeparatorToken);
+      first = false;
+      Fn(h->Item1);
+      Fn(OwnToken(h, 0));
+      Fn(h->Attr);
+      Fn(OwnToken(h, 1));
+    }
+  }
+  if (ByItems != nullptr) {
+    Fn(OwnToken(this, 1));
+    EnumNodeList(ByItems, true, Fn);
+  }
+  return true;
+}
+
+WideString TLz_MssqlCompute::GetAsText() {
+  if (!TextOverride.empty()) return TextOverride;
+  WideString text;
+  if (AggregateItems != nullptr) {
+    text = JoinPieces(AggregateItems, false, [](TLzVisitedAbs* Item) {
+      auto* h = static_cast<TLz_DummyNode*>(Item);
+      const WideString name = ItemAsText(h->Item1);
+      return name + u"(" + IndentSubsequentLines(ItemAsText(h->Attr), LastLineLength(name) + 1) + u")";
+    });
+  }
+  if (ByItems != nullptr) {
+    const WideString by = JoinPieces(ByItems, false, [](TLzVisitedAbs* Item) { return ItemAsText(Item); });
+    text = text.empty() ? u"by " + by : text + u" by " + by;
+  }
+  return u"compute " + IndentSubsequentLines(text, 7);
+}
+
+WideString TLz_MssqlCompute::GetAsPrettyText() {
+  WideString text;
+  if (AggregateItems != nullptr) {
+    text = JoinPieces(AggregateItems, true, [](TLzVisitedAbs* Item) {
+      auto* h = static_cast<TLz_DummyNode*>(Item);
+      const WideString head = Pretty(h->Item1) + Pretty(OwnToken(h, 0));
+      return head + IndentSubsequentLines(Pretty(h->Attr), LastLineLength(head)) + Pretty(OwnToken(h, 1));
+    });
+  }
+  if (ByItems != nullptr) {
+    const WideString by = JoinPieces(ByItems, true, [](TLzVisitedAbs* Item) { return Pretty(Item); });
+    const WideString byWord = Pretty(OwnToken(this, 1));
+    text = text.empty() ? byWord + u" " + by : text + u" " + byWord + u" " + by;
+  }
+  const WideString compute = Pretty(OwnToken(this, 0));
+  return compute + u" " + IndentSubsequentLines(text, LastLineLength(compute) + 1);
+}
+
+void TLz_MssqlCompute::AnalyzeInStatement(TCustomSqlStatement* Statement) {
+  auto analyze = [Statement](TLz_Node* Node) {
+    if (auto* e = dynamic_cast<TLzCustomExpression*>(Node)) e->AnalyzeInStatement(Statement, 9, true, nullptr);
+  };
+  if (AggregateItems != nullptr)
+    for (TLzVisitedAbs* item : AggregateItems->Items) analyze(static_cast<TLz_DummyNode*>(item)->Attr);
+  if (ByItems != nullptr)
+    for (TLzVisitedAbs* item : ByItems->Items) analyze(AsNode(item));
+}
+
+bool TLz_MssqlComputeClause::ForEachChild(TLzChildFn Fn) {
+  EnumNodeList(ComputeList, false, Fn);
+  return true;
+}
+
+// The COMPUTE nodes' texts (plain or pretty), one per line.
+WideString TLz_MssqlComputeClause::LinesText(bool Pretty) {
+  WideString text;
+  const int count = ComputeList != nullptr ? ComputeList->GetCount() : 0;
+  for (int i = 0; i < count; ++i) {
+    TLzVisitedAbs* item = ComputeList->Items[static_cast<size_t>(i)];
+    text += Pretty ? ItemAsPrettyText(item) : ItemAsText(item);
+    if (i + 1 < count) text = EnsureTrailingLineBreak(text);
+  }
+  return text;
+}
+
+WideString TLz_MssqlComputeClause::GetAsText() {
+  return !TextOverride.empty() ? TextOverride : LinesText(false);
+}
+
+WideString TLz_MssqlComputeClause::GetAsPrettyText() { return LinesText(true); }
+
+void TLz_MssqlComputeClause::ApplyLinebreaks() {
+  if (ComputeList == nullptr) return;
+  for (size_t i = 1; i < ComputeList->Items.size(); ++i)
+    if (TLz_Node* node = AsNode(ComputeList->Items[i]))
+      if (TSourceToken* start = node->GetStartToken()) start->SetLinebreaksBefore(1);
+}
+
+int32_t TLz_MssqlComputeClause::AnalyzeInStatement(TCustomSqlStatement* Statement) {
+  if (ComputeList != nullptr)
+    for (TLzVisitedAbs* item : ComputeList->Items)
+      if (auto* c = dynamic_cast<TLz_MssqlCompute*>(item)) c->AnalyzeInStatement(Statement);
+  return 0;
 }

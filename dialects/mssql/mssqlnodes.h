@@ -82,19 +82,43 @@ class _TMssqlForXmlClause : public _TMssqlElement {
   TLz_List* Directives = nullptr;  // holders, each with its leading ',' as separator
 };
 
-// COMPUTE items of a query.
-class TLz_MssqlComputeClause : public TLz_Node {
-  LZ_NODE_CLASS(TLz_MssqlComputeClause, TLz_Node)
+class TCustomSqlStatement;
 
-  TLz_List* Items = nullptr;  // TLz_MssqlCompute nodes
-};
-
-// COMPUTE functions [BY expressions].
+// One COMPUTE clause: COMPUTE aggregates [BY expressions]. An aggregate item is
+// a holder: the function-name token in Item1 (nil for the bare form), the
+// argument expression in its Attr field, "(" and ")" in its own tokens. Its own
+// tokens hold COMPUTE, then BY when written.
 class TLz_MssqlCompute : public TLz_Node {
   LZ_NODE_CLASS(TLz_MssqlCompute, TLz_Node)
 
-  TLz_List* Functions = nullptr;  // holders: argument in Node1, name token in Item1
-  TLz_List* ByList = nullptr;
+  bool ForEachChild(TLzChildFn Fn) override;
+  // "compute " and the aggregates, " by " and the BY expressions (lower-case
+  // keywords, plain texts).
+  WideString GetAsText() override;
+  WideString GetAsPrettyText() override;
+  // Analyses the arguments and the BY expressions within the statement.
+  void AnalyzeInStatement(TCustomSqlStatement* Statement);
+
+  TLz_List* AggregateItems = nullptr;
+  TLz_List* ByItems = nullptr;
+};
+
+// The run of COMPUTE clauses that ends a query.
+class TLz_MssqlComputeClause : public _TMssqlElement {
+  LZ_NODE_CLASS(TLz_MssqlComputeClause, _TMssqlElement)
+
+  bool ForEachChild(TLzChildFn Fn) override;
+  // The COMPUTE nodes' texts, one per line.
+  WideString GetAsText() override;
+  WideString GetAsPrettyText() override;
+  // A line break before every COMPUTE keyword but the first.
+  void ApplyLinebreaks() override;
+  int32_t AnalyzeInStatement(TCustomSqlStatement* Statement);
+
+  TLz_List* ComputeList = nullptr;  // TLz_MssqlCompute nodes
+
+ private:
+  WideString LinesText(bool Pretty);
 };
 
 // A column of an OPENXML WITH schema.

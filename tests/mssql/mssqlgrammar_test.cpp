@@ -701,14 +701,28 @@ TEST(MssqlGrammar, TailClauses) {
        }, "2 ,FAST 10"},
       {"COMPUTE SUM ( x ) COMPUTE COUNT ( y ) BY z", [](TLz_SelectStmt* s) {
          auto* c = static_cast<TLz_MssqlComputeClause*>(s->ComputeClause);
-         auto* second = static_cast<TLz_MssqlCompute*>(c->Items->Items[1]);
-         return std::to_string(c->Items->GetCount()) + " " + std::to_string(second->Functions->GetCount()) + " " +
-                std::to_string(second->ByList->GetCount()) + " " + Head(second, 2);
+         auto* second = static_cast<TLz_MssqlCompute*>(c->ComputeList->Items[1]);
+         return std::to_string(c->ComputeList->GetCount()) + " " + std::to_string(second->AggregateItems->GetCount()) + " " +
+                std::to_string(second->ByItems->GetCount()) + " " + Head(second, 2);
        }, "2 1 1 COMPUTE BY"},
       {"COMPUTE ( x )", [](TLz_SelectStmt* s) {
-         auto* c = static_cast<TLz_MssqlCompute*>(static_cast<TLz_MssqlComputeClause*>(s->ComputeClause)->Items->Items[0]);
-         return Text(static_cast<TLz_DummyNode*>(c->Functions->Items[0])->Item1);
+         auto* c = static_cast<TLz_MssqlCompute*>(static_cast<TLz_MssqlComputeClause*>(s->ComputeClause)->ComputeList->Items[0]);
+         return Text(static_cast<TLz_DummyNode*>(c->AggregateItems->Items[0])->Item1);
        }, "-"},
+      {"COMPUTE SUM(price), AVG(qty) BY type COMPUTE BY a, b", [](TLz_SelectStmt* s) {
+         return WideToUtf8(s->ComputeClause->GetAsText());
+       }, "compute SUM(price),AVG(qty) by type\r\ncompute by a,b"},
+      {"COMPUTE SUM ( x ) BY a , b", [](TLz_SelectStmt* s) {
+         // The walk visits each token once, the comma between the BY expressions.
+         auto* c = static_cast<TLz_MssqlComputeClause*>(s->ComputeClause);
+         std::string walked;
+         c->ForEachChild([&](TLzVisitedAbs* Item) {
+           static_cast<TLz_Node*>(Item)->ForEachChild([&](TLzVisitedAbs* Part) {
+             walked += (walked.empty() ? "" : " ") + (dynamic_cast<TSourceToken*>(Part) ? Text(Part) : Shape(AsNode(Part)));
+           });
+         });
+         return walked;
+       }, "COMPUTE SUM ( x ) BY a , b"},
       {"FOR UPDATE OF a, b NOWAIT", [](TLz_SelectStmt* s) {
          auto* f = static_cast<TLz_for_update_clause*>(s->ForUpdateNode);
          return std::to_string(f->ForUpdateKind) + " " + std::to_string(f->OfColumns->GetCount()) + " " +
