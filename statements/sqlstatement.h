@@ -306,12 +306,6 @@ class TLzStatementList : public TLz_Node {
   void CheckIndex(int Index, int Limit) const;
 };
 
-// The statement node inside a SQL Server parse result, nil when the result is
-// no statement wrapper. The SQL Server dialect registers it; until then the
-// result itself is taken as the root.
-using TLzResultUnwrapper = TLz_Node* (*)(TLz_Node* Result);
-void SetMssqlResultUnwrapper(TLzResultUnwrapper Unwrapper);
-
 // Gives the shared name nodes the name-resolution services of statements.
 // Idempotent; statements call it when made.
 void RegisterNameLinks();
