@@ -494,6 +494,13 @@ TLz_Node* TLzParserMssqlSql::Directive(TSourceToken* Comma,
   return h;
 }
 
+void TLzParserMssqlSql::Terminate(TLz_Node* Wrapper, TSourceToken* Semicolon) {
+  auto* w = dynamic_cast<_TMssqlStmt*>(Wrapper);
+  if (w == nullptr) return;
+  w->TerminatorToken = Semicolon;
+  if (w->StmtNode != nullptr) w->StmtNode->TerminatorToken = Semicolon;
+}
+
 TLz_Node* TLzParserMssqlSql::WrapStatement(TLz_Node* Node, int32_t /*StatementType*/) {
   auto* wrapper = NewNode<_TMssqlStmt>();
   wrapper->StmtNode = Node;

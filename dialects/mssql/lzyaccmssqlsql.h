@@ -144,6 +144,8 @@ class TLzParserMssqlSql : public TLzGrammarParser<mssqlYYSType> {
                     TSourceToken* Close, TLz_List* Directives);
   // A FOR XML directive: its leading ',' as separator, its words in items 1 to 4.
   TLz_Node* Directive(TSourceToken* Comma, std::initializer_list<TSourceToken*> Words);
+  // The ';' that ended a wrapped statement, on the wrapper and the wrapped node.
+  static void Terminate(TLz_Node* Wrapper, TSourceToken* Semicolon);
   // Wraps a statement node and does the statement bookkeeping.
   TLz_Node* WrapStatement(TLz_Node* Node, int32_t StatementType);
 

@@ -142,10 +142,7 @@
 
 sql_root
     : sql_statement             { RootNode = $1.node; }
-    | sql_statement ';'         { if (auto* w = dynamic_cast<_TMssqlStmt*>($1.node)) {
-                                    if (w->StmtNode != nullptr) w->StmtNode->TerminatorToken = $2.token;
-                                  }
-                                  RootNode = $1.node; }
+    | sql_statement ';'         { Terminate($1.node, $2.token); RootNode = $1.node; }
     ;
 
 sql_statement
@@ -163,10 +160,7 @@ statement
 
 statement_opt_semicolon
     : statement                 { $$ = $1; }
-    | statement ';'             { if (auto* w = dynamic_cast<_TMssqlStmt*>($1.node)) {
-                                    if (w->StmtNode != nullptr) w->StmtNode->TerminatorToken = $2.token;
-                                  }
-                                  $$ = $1; }
+    | statement ';'             { Terminate($1.node, $2.token); $$ = $1; }
     ;
 
 // ---- Queries ----

@@ -3,19 +3,50 @@
 // clauses and the OPENXML / OPENROWSET table sources.
 #pragma once
 
+#include <memory>
+
 #include "core/nodetags.h"
 #include "core/u_nodes.h"
+#include "statements/sqlstatement.h"
 
 // Base of the T-SQL parse nodes.
 class _TMssqlElement : public TLz_Node {
   LZ_NODE_CLASS(_TMssqlElement, TLz_Node)
+
+  // Analyses the node within the statement; the base does nothing.
+  virtual int32_t AnalyzeInStatement(TCustomSqlStatement* /*Statement*/) { return 0; }
+  // Drops the node's references to other nodes; the base does nothing.
+  virtual int32_t ClearReferences() { return 0; }
 };
 
 // One statement as the grammar delivers it: the node of the statement kind.
+// Inside another statement it becomes a statement object of its own, chosen by
+// the wrapped node's tag.
 class _TMssqlStmt : public _TMssqlElement {
   LZ_NODE_CLASS(_TMssqlStmt, _TMssqlElement)
 
+  // The enclosing statement's table-token and link-column events.
+  void SetHandlers(TCustomSqlStatement* Enclosing);
+  // Builds Statement from StmtNode (vendor 0) and parses it with Parent; a
+  // fault on the way is caught. Always 0.
+  int32_t AnalyzeInStatement(TCustomSqlStatement* Parent) override;
+  int32_t ClearReferences() override {
+    StmtNode = nullptr;
+    return 0;
+  }
+  // The built statement's text; empty before it is built.
+  WideString GetAsText() override { return Statement ? Statement->GetAsText() : WideString(); }
+  bool ForEachChild(TLzChildFn Fn) override {
+    Fn(Statement.get());
+    return true;
+  }
+
+  TLzStatementFieldEvent OnField;
+  TLzStatementTableEvent OnTable;
+  TLzLinkColumnEvent OnLinkColumn;
+  TLzTableTokenEvent OnTableToken;
   TLz_Node* StmtNode = nullptr;
+  std::unique_ptr<TCustomSqlStatement> Statement;
 };
 
 // The region error recovery skipped, later in a batch.

@@ -15,6 +15,9 @@
 #include "nodes/u_parsenodes.h"
 #include "statements/lzclauses.h"
 #include "statements/lzexpression.h"
+#include "statements/selectstmt.h"
+#include "statements/simplestmts.h"
+#include "statements/stmtclasses.h"
 
 namespace mssqlgrammartest {
 
@@ -766,6 +769,42 @@ TEST(MssqlGrammar, StatementWrapper) {
   ASSERT_NE(exec, nullptr);
   EXPECT_EQ(exec->ExecKind, 3);
   EXPECT_EQ(Text(exec->ProcNameToken), "myproc");
+}
+
+TEST(MssqlGrammar, NestedStatementFromTheWrapper) {
+  RegisterSelectStatement();
+  TUnknownSqlStatement parent(0);
+  struct {
+    const char* Sql;
+    uint16_t Tag;  // 0: the tag the grammar gave
+    const char* Class;
+    int Type;
+  } rows[] = {
+      {"SELECT a FROM t;", 0, "TSelectSqlStatement", 2},
+      // (an unknown statement while the T-SQL dummy statement has no class)
+      {"SELECT a FROM t", 133,
+       IsStatementClassRegistered(TLzStmtClass::MssqlDummyStmt) ? "TMssqlDummyStmt" : "TUnknownSqlStatement", 225},
+      {"SELECT a FROM t", 999, "TUnknownSqlStatement", 0},
+  };
+  for (const auto& row : rows) {
+    auto run = Parse(row.Sql);
+    ASSERT_TRUE(run->Clean()) << row.Sql;
+    auto* wrapper = static_cast<_TMssqlStmt*>(run->Parser->RootNode);
+    if (row.Tag != 0) wrapper->StmtNode->Nodetype = row.Tag;
+    wrapper->SetHandlers(&parent);
+    EXPECT_EQ(wrapper->AnalyzeInStatement(&parent), 0);
+    ASSERT_NE(wrapper->Statement, nullptr) << row.Sql;
+    EXPECT_EQ(WideToUtf8(wrapper->Statement->ClassName()), row.Class) << row.Sql;
+    EXPECT_EQ(wrapper->Statement->SqlStatementType, row.Type) << row.Sql;
+    EXPECT_EQ(wrapper->Statement->Root, wrapper->StmtNode);
+    if (row.Tag == 0) {
+      EXPECT_EQ(Text(wrapper->Statement->TerminatorToken), ";");
+      EXPECT_EQ(Text(wrapper->TerminatorToken), ";");
+    }
+    wrapper->ClearReferences();
+    EXPECT_EQ(wrapper->StmtNode, nullptr);
+    EXPECT_EQ(wrapper->AnalyzeInStatement(&parent), 0);  // nothing to build
+  }
 }
 
 }  // namespace mssqlgrammartest
