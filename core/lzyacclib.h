@@ -28,8 +28,6 @@ class TLzCustomParser;
 
 // Stack depth of every grammar: a push beyond it is a stack overflow.
 constexpr int kYyStackSize = 1048;
-// Entries the value stack of a parse starts with; it doubles as the parse goes deeper.
-constexpr int kYyInitialStackSize = 31;
 // At most this many token names in an expected-token hint.
 constexpr int kYyMaxHintNames = 20;
 // Token codes the engine knows.
@@ -195,6 +193,9 @@ class TLzNodeBuilders {
                                        int32_t ConstKind) const = 0;
   // A name whose first part is Token; wrapped into a name expression when Wrap.
   virtual TLz_Node* NewAttr(TLzCustomParser* Parser, TSourceToken* Token, bool Wrap) const = 0;
+  // A set-operation select node over two select nodes.
+  virtual TLz_Node* NewSetSelect(TLzCustomParser* Parser, int32_t SetType, TSourceToken* Operator,
+                                 TLz_Node* Left, TLz_Node* Right) const = 0;
 
  protected:
   ~TLzNodeBuilders() = default;
@@ -258,6 +259,9 @@ class TLzCustomParser : public TLzComponent {
   TLz_Node* NewConstExpression(TSourceToken* Token, int32_t ConstKind);
   TLz_Node* NewAttrExpression(TSourceToken* Token);
   TLz_Node* NewAttr(TSourceToken* Token);
+  // A kept select node of the set-operation kind (1 UNION .. 7 EXCEPT ALL)
+  // with its operator keyword and both operands; nil without the link.
+  TLz_Node* NewSetSelect(int32_t SetType, TSourceToken* Operator, TLz_Node* Left, TLz_Node* Right);
   // The token at Index of the token list, nil outside it.
   TSourceToken* TokenAt(int32_t Index) const;
   // Index of the token in the token list, -1 when it is not there.
@@ -437,31 +441,30 @@ class TLzGrammarParser : public TLzTableParser {
       : TLzTableParser(AOwner, AProfile) {}
 
   int32_t yyparse() override {
-    // The value stack of the call, made small and grown with the parse; freed
-    // when the call ends, so a parsed statement keeps no stack.
-    TFrame frame;
-    frame.Values.resize(kYyInitialStackSize + 1);
+    // The value stack of the call: the one kept from the previous call when
+    // there is one (entries are written before they are read), else a new one.
+    std::unique_ptr<TFrame> frame = FSpare ? std::move(FSpare) : std::make_unique<TFrame>();
+    frame->Result = YYSType();
+    frame->Undo = YYSType();
     struct TReset {
       TLzGrammarParser& Self;
+      std::unique_ptr<TFrame>& Frame;
       TFrame* Outer;
-      ~TReset() { Self.FFrame = Outer; }
-    } reset{*this, FFrame};
-    FFrame = &frame;
+      ~TReset() {
+        Self.FFrame = Outer;
+        if (!Self.FSpare) Self.FSpare = std::move(Frame);
+      }
+    } reset{*this, frame, FFrame};
+    FFrame = frame.get();
     return RunParseLoop();
   }
 
  protected:
   // $$ and $k of the running rule action: YYV(k - length).
   YYSType& YYVal() { return FFrame->Result; }
-  YYSType& YYV(int32_t Offset) { return FFrame->Values[static_cast<size_t>(ReductionDepth + Offset)]; }
+  YYSType& YYV(int32_t Offset) { return Value(ReductionDepth + Offset); }
 
-  void PushValue(int32_t Depth) override {
-    const size_t at = static_cast<size_t>(Depth);
-    if (at >= FFrame->Values.size())
-      FFrame->Values.resize(std::min<size_t>(std::max(FFrame->Values.size() * 2, at + 1),
-                                             kYyStackSize + 1));
-    FFrame->Values[at] = FFrame->Result;
-  }
+  void PushValue(int32_t Depth) override { Value(Depth) = FFrame->Result; }
   void TakeLookaheadValue() override {
     FFrame->Result = YYSType();
     FFrame->Result.token = CurrentToken;
@@ -469,7 +472,7 @@ class TLzGrammarParser : public TLzTableParser {
   void SaveUndoValue() override { FFrame->Undo = FFrame->Result; }
   void RestoreUndoValue() override { FFrame->Result = FFrame->Undo; }
   TSourceToken* ValueToken(int32_t Depth) override {
-    return FFrame->Values[static_cast<size_t>(Depth)].token;
+    return Value(Depth).token;
   }
   void AppendToResultNode(TSourceToken* Token) override {
     if (FFrame->Result.node != nullptr && Token != nullptr)
@@ -477,10 +480,20 @@ class TLzGrammarParser : public TLzTableParser {
   }
 
  private:
+  // The value stack grows with the parse depth (most statements stay shallow), up to
+  // the entries of the deepest stack the loop allows.
   struct TFrame {
     std::vector<YYSType> Values;
     YYSType Result{};
     YYSType Undo{};
   };
+  YYSType& Value(int32_t Depth) {
+    std::vector<YYSType>& values = FFrame->Values;
+    const size_t i = static_cast<size_t>(Depth);
+    if (i >= values.size())
+      values.resize(std::max(i + 1, std::min(values.size() * 2 + 16, size_t{kYyStackSize} + 1)));
+    return values[i];
+  }
   TFrame* FFrame = nullptr;
+  std::unique_ptr<TFrame> FSpare;
 };
