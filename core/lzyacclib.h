@@ -85,6 +85,24 @@ struct TLzGrammarTables {
   const char* RuleText(int32_t Rule) const;
 };
 
+// A lookup index over a grammar's action pairs, made once per tables object:
+// each state's pairs copied in symbol order, so that a state with many pairs
+// is searched by halving. The tables themselves keep their order (the
+// expected-token hints list the pairs as the tables hold them).
+class TLzActionIndex {
+ public:
+  explicit TLzActionIndex(const TLzGrammarTables& ATables);
+  // The index of the tables, made at the first request (thread-safe).
+  static const TLzActionIndex& Of(const TLzGrammarTables& ATables);
+  bool Find(int32_t State, int32_t Symbol, int32_t& Action) const;
+
+ private:
+  const TLzGrammarTables& Tables;
+  // Index i holds a pair of the same state range as Tables.Actions[i].
+  std::vector<int32_t> Symbols;
+  std::vector<int32_t> Values;
+};
+
 // One row of a token-name table (names of tokens in error hints).
 struct TLzTokenName {
   const char16_t* Word;
@@ -302,7 +320,7 @@ class TLzTableParser : public TLzCustomParser {
   int32_t FetchToken(bool SkipLayout) override;
 
   bool FindAction(int32_t State, int32_t Symbol, int32_t& Action) const {
-    return Tables.FindAction(State, Symbol, Action);
+    return ActionIndex.Find(State, Symbol, Action);
   }
   bool FindGoto(int32_t State, int32_t Nonterminal, int32_t& Target) const {
     return Tables.FindGoto(State, Nonterminal, Target);
@@ -327,6 +345,7 @@ class TLzTableParser : public TLzCustomParser {
 
   const TLzGrammarProfile Profile;
   const TLzGrammarTables& Tables;
+  const TLzActionIndex& ActionIndex;
 #ifndef NDEBUG
   // Debug builds: called with a line for every shift, reduction and error.
   std::function<void(const std::string& Line)> OnTrace;
