@@ -164,6 +164,6 @@ class TSelectSqlStatement : public TCustomSqlStatement {
   void AcceptParts(TLzVisitorAbs* Visitor);
 };
 
-// Registers the select class with the statement-class table and as the maker
-// of sub-query statements (again after something else took those places).
+// Registers the select class with the statement-class table (again after
+// something else took its places).
 void RegisterSelectStatement();
