@@ -8,6 +8,7 @@
 #include "nodes/constraints.h"
 #include "nodes/u_parsenodes.h"
 #include "platform/errors.h"
+#include "statements/common/joinpp.h"
 #include "statements/lzexpression.h"
 #include "statements/nodeaccess.h"
 #include "statements/nodelistops.h"
@@ -660,7 +661,7 @@ WideString TLzJoinItemList::GetAsXml() {
   return x + u"</joinitemlist>";
 }
 
-LZ_DEFINE_NODE_CLASS(TLzJoin, ntJoin)
+LZ_DEFINE_NODE_CLASS_PP(TLzJoin, ntJoin, TlzJoinPP)
 
 TLzJoin::TLzJoin(TLzComponent* AOwner, const TLzNodeClass& AClass) : inherited(AOwner, AClass) {
   JoinItems = new TLzJoinItemList(this);
@@ -748,7 +749,7 @@ bool TLzJoin::ForEachChild(TLzChildFn Fn) {
   return true;
 }
 
-LZ_DEFINE_NODE_CLASS(TLzJoinItem, ntJoinItem)
+LZ_DEFINE_NODE_CLASS_PP(TLzJoinItem, ntJoinItem, TLzJoinItemPP)
 
 TLzJoinItem::TLzJoinItem(TLzComponent* AOwner, const TLzNodeClass& AClass)
     : inherited(AOwner, AClass) {

@@ -9,6 +9,7 @@
 #include "nodes/u_parsenodes.h"
 #include "core/tessaro.h"
 #include "core/texthelpers.h"
+#include "statements/common/exprpp.h"
 #include "statements/lzclauses.h"
 #include "statements/nodeaccess.h"
 #include "statements/nodelistops.h"
@@ -626,7 +627,7 @@ void SetExpressionParser(TLzExpressionParseFn Parser) {
 // TLzCustomExpression
 // ---------------------------------------------------------------------------
 
-LZ_DEFINE_NODE(TLzCustomExpression, ntCustomExpression)
+LZ_DEFINE_NODE_PP(TLzCustomExpression, ntCustomExpression, TLzCustomExpressionPP)
 
 TLzCustomExpression::~TLzCustomExpression() { ReparseDriver.reset(); }
 

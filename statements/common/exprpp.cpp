@@ -441,10 +441,7 @@ void TLz_FuncCallPP::GetPrettyText(WideString& Text) {
 
 void RegisterClausePrinters() {
   static const bool done = [] {
-    RegisterNodePrinter(TLzCustomExpression::StaticClass(), &LzNewPrinterOf<TLzCustomExpressionPP>);
     RegisterNodePrinter(TLz_FuncCall::StaticClass(), &LzNewPrinterOf<TLz_FuncCallPP>);
-    RegisterNodePrinter(TLzJoin::StaticClass(), &LzNewPrinterOf<TlzJoinPP>);
-    RegisterNodePrinter(TLzJoinItem::StaticClass(), &LzNewPrinterOf<TLzJoinItemPP>);
     return true;
   }();
   (void)done;

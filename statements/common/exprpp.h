@@ -20,6 +20,7 @@ class TLz_FuncCallPP : public TFmtOptPP {
   void GetPrettyText(WideString& Text) override;
 };
 
-// Gives expressions, function calls, joins and join items their printers.
-// Idempotent.
+// Gives function calls (a node class of the node library, which knows no
+// printer of this library) their printer. Idempotent. Expressions, joins and
+// join items name theirs in their class descriptors.
 void RegisterClausePrinters();
