@@ -86,7 +86,12 @@ WideString Element(WideStringView Tag, const WideString& Text) {
 }
 WideString FullSelect(int Level) { return u"<fullselectstmt nestlevel=\"" + Utf8ToWide(std::to_string(Level)) + u"\">"; }
 
-TCustomSqlStatement* NewSelect(uint8_t Vendor, TLz_Node* /*Root*/) { return new TSelectSqlStatement(Vendor); }
+// A sub-query statement over its select node.
+TCustomSqlStatement* NewSelect(uint8_t Vendor, TLz_Node* Root) {
+  auto* s = new TSelectSqlStatement(Vendor);
+  s->Root = Root;
+  return s;
+}
 TCustomSqlStatement* NewSelectOfClass(uint8_t Vendor) { return new TSelectSqlStatement(Vendor); }
 
 }  // namespace selectstmt_cpp

@@ -176,7 +176,12 @@ void AppendOperatorAndRight(TLzCustomExpression* E, TFmtOptPP& Printer, WideStri
   if (spaceAfter) text += u' ';
   if (E->groupcompareType >= 1 && E->groupcompareType <= 3)
     text += u" " + PrettyToken(E->GroupCompareToken) + u" ";
-  if (E->rexpr != nullptr) text += IndentSubsequentLines(OperandText(E->rexpr), LastLineLength(text));
+  if (E->rexpr == nullptr) return;
+  WideString right = IndentSubsequentLines(OperandText(E->rexpr), LastLineLength(text));
+  // A sign written against a negative operand would start a line comment
+  // ("- -1" as "--1"): one space keeps them apart.
+  if (!text.empty() && text.back() == u'-' && !right.empty() && right.front() == u'-') text += u' ';
+  text += right;
 }
 
 bool HasOwnForm(TLzOpType Kind) {

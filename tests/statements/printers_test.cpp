@@ -202,6 +202,11 @@ TEST_F(ExpressionPrinter, OperatorForms) {
   const TCase cases[] = {
       {"Unary", T.Expr(Expr_Unary, nullptr, T.Tok(u"-", ttMinus, 0), S.Col(u"a")), 0, "-a"},
       {"ArithmeticWithoutLeft", T.Bin(Expr_Arithmetic, nullptr, u"-", S.Col(u"a")), 0, "  -a"},
+      // Not "--1", which would begin a comment.
+      {"SignBeforeNegative",
+       T.Expr(Expr_Unary, nullptr, T.Tok(u"-", ttMinus, 0),
+              T.Expr(Expr_Unary, nullptr, T.Tok(u"-", ttMinus, 0), S.Col(u"1"))),
+       0, "- -1"},
       {"Arithmetic", T.Bin(Expr_Arithmetic, S.Col(u"a"), u"+", S.Col(u"b")), 0, "a\r\n  + b"},
       {"Percent", T.Bin(Expr_Arithmetic, S.Col(u"a"), u"%", S.Col(u"b")), 0, "a%b"},
       {"Concatenation", T.Bin(Expr_ConcatenationOP, S.Col(u"a"), u"||", S.Col(u"b")), 0, "a\r\n||b"},

@@ -49,8 +49,11 @@ TEST_F(SelectModel, ClassAndRegistration) {
   ASSERT_NE(s.JoinTables, nullptr);
   std::unique_ptr<TCustomSqlStatement> made(NewStatementOfClass(TLzStmtClass::Select, 1));
   EXPECT_NE(dynamic_cast<TSelectSqlStatement*>(made.get()), nullptr);
-  std::unique_ptr<TCustomSqlStatement> sub = NewSubqueryStatement(0, nullptr);
+  // A sub-query statement is made over its select node.
+  TLz_SelectStmt node;
+  std::unique_ptr<TCustomSqlStatement> sub = NewSubqueryStatement(0, &node);
   EXPECT_NE(dynamic_cast<TSelectSqlStatement*>(sub.get()), nullptr);
+  EXPECT_EQ(sub->Root, &node);
 }
 
 TEST_F(SelectModel, PlainQueryClauses) {
