@@ -177,10 +177,7 @@ void TLz_Node::AlignKeywords() {}
 void TLz_Node::LayoutChildren() {}
 void TLz_Node::MarkAlignTokens() {}
 
-// Supplied by the layout engine and the renderer; nothing until then.
-void TLz_Node::AlignMarkedTokens() {}
-void TLz_Node::Render(int /*OutputFormat*/, bool /*IsFirst*/, bool /*IsLast*/,
-                      int /*Index*/) {}
+bool TLz_Node::WrapsAsOneOperand() { return false; }
 void TLz_Node::LayoutAsOriginal(TLz_Node* /*Parent*/, int /*Indent*/) {}
 
 IAlignStyle TLz_Node::GetAlignStyle() { return GlobalFmtOpt->DefaultAligntype; }

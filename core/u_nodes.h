@@ -329,6 +329,9 @@ class TLz_Node : public TLzVisitedAbs {
   // Layout engine and renderer operations.
   virtual void AlignMarkedTokens();
   virtual void MarkAlignTokens();
+  // A long line breaks before this node's start rather than inside it (a
+  // unary expression, a qualified name).
+  virtual bool WrapsAsOneOperand();
   // Builds OutputText in OutputFormat. A statement overrides it for its place in
   // a document: IsFirst / IsLast (first or last statement), Index (number of its
   // variable in code output, 0 for none); other nodes ignore those three.
@@ -383,6 +386,8 @@ class TLz_Node : public TLzVisitedAbs {
   TCustomPP* PrettyPrinter = nullptr;  // owned through the component tree
   bool PrettyPrinting = false;
   TSourceToken* SeparatorToken = nullptr;
+  // The ';' that ended the statement this node stands for (grammars set it).
+  TSourceToken* TerminatorToken = nullptr;
   TLz_Node* SourceNode = nullptr;
   TSourceToken* SeparatorToken2 = nullptr;
   TSourceToken* DefaultSeparator = nullptr;

@@ -70,6 +70,9 @@ extern TLzNameLinks NameLinks;
 class TLz_Attr : public TLz_Node {
   LZ_NODE_CLASS(TLz_Attr, TLz_Node)
 
+  // A qualified name is never broken between its parts.
+  bool WrapsAsOneOperand() override { return true; }
+
   static constexpr int32_t Unlinked = -2;
   static constexpr int32_t NoReading = -1;
 

@@ -25,6 +25,8 @@ class TCustomTessaro;
 class TLzCustomExpression : public TLz_Node {
   LZ_NODE_CLASS(TLzCustomExpression, TLz_Node)
   ~TLzCustomExpression() override;
+  // A unary operator stays on the line of its operand.
+  bool WrapsAsOneOperand() override { return oper == Expr_Unary; }
 
   // Callback of the two tree walks: (node, is leaf); false stops the walk.
   using TLzExprVisitFn = std::function<bool(TLz_Node* Node, bool IsLeaf)>;

@@ -1,0 +1,335 @@
+// Layout engine: indentation, alignment and long-line wrapping on token marks.
+#include "core/layoutengine.h"
+
+#include <algorithm>
+#include <set>
+#include <vector>
+
+#include "core/texthelpers.h"
+#include "core/u_nodes.h"
+
+namespace layoutengine_cpp {
+
+bool HasLineBreakInText(const TSourceToken* T) {
+  return T->SourceCode.find_first_of(u"\r\n") != WideString::npos;
+}
+
+TSourceToken* At(const TSourceTokenList* List, int Index) {
+  if (List == nullptr || Index < 0 || Index >= List->GetCount()) return nullptr;
+  return List->Items[static_cast<size_t>(Index)];
+}
+
+// Index of T in its list, -1 off a list.
+int IndexOf(const TSourceToken* T) {
+  if (T == nullptr || T->Container == nullptr) return -1;
+  int i = T->ListIndex;
+  if (i >= 0 && i < T->Container->GetCount() && At(T->Container, i) == T) return i;
+  return -1;
+}
+
+void MoveSpaces(TSourceToken* T, int Amount, bool Increase) {
+  T->SpacesBefore = std::max(0, Increase ? T->SpacesBefore + Amount : T->SpacesBefore - Amount);
+}
+
+// Adds to S the widths of the tokens before Index down to Lower (index),
+// stopping at a line end as the column measure does.
+int WidthBackTo(const TSourceTokenList* List, int Index, int Lower) {
+  int s = 0;
+  for (int i = Index - 1; i >= Lower; --i) {
+    TSourceToken* x = At(List, i);
+    if (IsBreakOrBlank(x)) continue;
+    if (x->LinebreaksAfter > 0) break;
+    s += x->GetWidth();
+    if (x->LinebreaksBefore > 0 || HasLineBreakInText(x)) break;
+  }
+  return s;
+}
+
+// The token is the first of an output line: a break before it, or a break
+// after the previous token that is neither a line break nor white space.
+bool IsLineStart(const TSourceTokenList* List, int Index) {
+  TSourceToken* t = At(List, Index);
+  if (t->LinebreaksBefore > 0) return true;
+  for (int i = Index - 1; i >= 0; --i) {
+    TSourceToken* x = At(List, i);
+    if (IsBreakOrBlank(x)) continue;
+    return x->LinebreaksAfter > 0;
+  }
+  return false;
+}
+
+bool KeepsOperandTogether(TLz_Node* Node) { return Node != nullptr && Node->WrapsAsOneOperand(); }
+
+}  // namespace layoutengine_cpp
+
+using namespace layoutengine_cpp;
+
+TSourceToken* TokenAtOffset(const TSourceToken* Token, int Offset) {
+  int i = IndexOf(Token);
+  if (i < 0) return nullptr;
+  return At(Token->Container, i + Offset);
+}
+
+void Layout(TLz_Node* Node, TLz_Node* Parent, bool ForceBreak, int Indent, int Shift,
+            TSourceToken* AlignToken, int ContextKind) {
+  if (Node == nullptr) return;
+  Node->Parent = Parent;
+  if (Parent != nullptr) {
+    Node->Depth = Parent->Depth + 1;
+    Node->ContextKinds = Parent->ContextKinds;
+    if (ContextKind >= 0 && ContextKind < 80) Node->ContextKinds.set(static_cast<size_t>(ContextKind));
+  } else {
+    Node->Depth = 1;
+  }
+  Node->BeginLayout();
+  Node->ApplyLinebreaks();
+  Node->ApplyWSPadding();
+  Node->AlignKeywords();
+  Node->LayoutChildren();
+  Node->AlignMarkedTokens();
+  if (AlignToken != nullptr)
+    IndentFromAlignToken(Node, ForceBreak, Indent, AlignToken, true, Node);
+  else
+    IndentNodeTokens(Node, ForceBreak, Indent, Shift, true, Node);
+  Node->MarkAlignTokens();
+  WrapLongLines(Node);
+}
+
+void IndentTokenRange(TSourceToken* First, TSourceToken* Last, bool ForceBreak, int Indent,
+                      int Shift, bool Increase, TSourceToken* FromToken, TLz_Node* OwnerNode) {
+  if (First == nullptr || Last == nullptr) return;
+  if (First->LayoutNode == nullptr && OwnerNode != nullptr) First->LayoutNode = OwnerNode;
+  int amount = Shift;
+  if (ForceBreak || First->LinebreaksBefore > 0) {
+    First->LinebreaksBefore = 1;
+    MoveSpaces(First, Indent, Increase);
+    amount = Indent;
+  }
+  if (amount == 0) return;
+  const TSourceTokenList* list = First->Container;
+  int first = IndexOf(First), last = IndexOf(Last);
+  if (first < 0 || last < 0 || Last->Container != list) return;
+  int from = first + 1;
+  int fromIndex = IndexOf(FromToken);
+  if (FromToken != nullptr && FromToken->Container == list && fromIndex > first && fromIndex <= last)
+    from = fromIndex;
+  // A line start moves once: by its own break before, or by the break after
+  // the token that ends the line before it.
+  for (int i = from; i <= last; ++i) {
+    TSourceToken* t = At(list, i);
+    if (IsBreakOrBlank(t)) continue;
+    if (t->LayoutNode == nullptr && OwnerNode != nullptr) t->LayoutNode = OwnerNode;
+    if (t->LinebreaksBefore > 0) MoveSpaces(t, amount, Increase);
+    if (t->LinebreaksAfter > 0) {
+      int j = i + 1;
+      while (j <= last && IsBreakOrBlank(At(list, j))) ++j;
+      TSourceToken* n = At(list, j);
+      if (j <= last && n != nullptr && n->LinebreaksBefore == 0) MoveSpaces(n, amount, Increase);
+    }
+  }
+}
+
+void IndentTokens(TSourceToken* First, TSourceToken* Last, bool ForceBreak, int Indent, int Shift,
+                  bool Increase) {
+  IndentTokenRange(First, Last, ForceBreak, Indent, Shift, Increase, nullptr, nullptr);
+}
+
+void IndentNodeTokens(TLz_Node* Node, bool ForceBreak, int Indent, int Shift, bool Increase,
+                      TLz_Node* OwnerNode) {
+  if (Node == nullptr) return;
+  IndentTokenRange(Node->GetStartToken(), Node->GetEndToken(), ForceBreak, Indent, Shift, Increase,
+                   nullptr, OwnerNode);
+}
+
+void IndentFromAlignToken(TLz_Node* Node, bool ForceBreak, int Indent, TSourceToken* AlignToken,
+                          bool Increase, TLz_Node* OwnerNode) {
+  if (Node == nullptr) return;
+  TSourceToken* start = Node->GetStartToken();
+  if (start == nullptr) return;
+  int s = start->SpacesBefore;
+  int si = IndexOf(start), ai = IndexOf(AlignToken);
+  if (start->LinebreaksBefore == 0 && si >= 0 && ai >= 0 && AlignToken->Container == start->Container)
+    s += WidthBackTo(start->Container, si, ai);
+  IndentTokenRange(start, Node->GetEndToken(), ForceBreak, Indent, s, Increase, nullptr, OwnerNode);
+}
+
+int GetTokenColumn(TLz_Node* Node, TSourceToken* Token, bool WithinNode) {
+  if (Token == nullptr) return 0;
+  int column = Token->SpacesBefore;
+  if (Token->LinebreaksBefore > 0) return column;
+  int i = IndexOf(Token);
+  if (i < 0) return column;
+  int lower = 0;
+  if (WithinNode && Node != nullptr) {
+    int s = IndexOf(Node->GetStartToken());
+    if (s >= 0 && Node->GetStartToken()->Container == Token->Container) lower = s;
+  }
+  return column + WidthBackTo(Token->Container, i, lower);
+}
+
+int CommaIndent(bool Wrapped, ILinefeedsCommaOption CommaOption) {
+  if (Wrapped) return 0;
+  if (CommaOption == lfBeforeComma) return 1;
+  if (CommaOption == lfbeforeCommaWithSpace) return 2;
+  return 0;
+}
+
+void AlignKeywordToken(TSourceToken* Token, int Width, bool PadAfter) {
+  if (Token == nullptr) return;
+  int len = static_cast<int>(Token->SourceCode.size());
+  if (len >= Width) return;
+  (PadAfter ? Token->SpacesAfter : Token->SpacesBefore) += Width - len;
+}
+
+void TLz_Node::AlignMarkedTokens() {
+  if (!AlignList) return;
+  if (AlignList->GetCount() > 1) {
+    int widest = 0;
+    for (TSourceToken* t : AlignList->Items) {
+      t->LayoutColumn = GetTokenColumn(this, t, true);
+      widest = std::max(widest, t->LayoutColumn);
+    }
+    for (TSourceToken* t : AlignList->Items)
+      if (t->LayoutColumn < widest) t->SpacesBefore += widest - t->LayoutColumn;
+  }
+  AlignList->Clear();
+}
+
+TSourceToken* FindBreakAnchor(TLz_Node* Node, TSourceToken* T) {
+  if (T == nullptr) return nullptr;
+  int column = GetTokenColumn(Node, T, false);
+  TSourceToken* anchor = nullptr;
+  for (TLz_Node* n = T->LayoutNode; n != nullptr; n = n->Parent) {
+    TSourceToken* s = n->GetStartToken();
+    if (s == nullptr || s == T) continue;
+    anchor = s;
+    if (GetTokenColumn(Node, s, false) <= column - 10) break;
+  }
+  return anchor;
+}
+
+TSourceToken* FindWrapStart(TSourceToken* T, TSourceToken* Lower) {
+  int i = IndexOf(T);
+  if (i < 0) return T;
+  const TSourceTokenList* list = T->Container;
+  int lower = std::max(0, IndexOf(Lower));
+  for (int j = i - 1; j >= lower; --j) {
+    TSourceToken* x = At(list, j);
+    if (IsBreakOrBlank(x) || x->IsComment()) continue;
+    if (x->TokenType == ttMinus) return x;
+    break;
+  }
+  TSourceToken* candidate = T;
+  bool dotted = false;
+  for (int j = i - 1; j >= lower; --j) {
+    TSourceToken* x = At(list, j);
+    if (IsBreakOrBlank(x)) {
+      if (candidate != nullptr) break;
+      continue;
+    }
+    if (x->TokenType == ttPeriod) {
+      candidate = nullptr;
+      dotted = true;
+    } else {
+      candidate = x;
+    }
+  }
+  return dotted && candidate != nullptr ? candidate : T;
+}
+
+void WrapLongLines(TLz_Node* Node) {
+  if (Node == nullptr) return;
+  TSourceToken* start = Node->GetStartToken();
+  TSourceToken* end = Node->GetEndToken();
+  int si = IndexOf(start), ei = IndexOf(end);
+  if (si < 0 || ei < si || end->Container != start->Container) return;
+  TSourceTokenList* list = start->Container;
+  const int lineWidth = GlobalFmtOpt->LineWidth;
+  // Indexes of the node's line starts, made at the first break.
+  std::set<int> lineStarts;
+  bool haveLineStarts = false;
+  int examined = -1;  // tokens up to here are never broken again
+  int r = 0;
+  for (int i = si; i <= ei; ++i) {
+    TSourceToken* t = At(list, i);
+    if (IsBreakOrBlank(t)) continue;
+    if (t->TokenType == ttPeriod) {
+      r += 1;
+      continue;
+    }
+    if (t->LinebreaksBefore > 0) r = 0;
+    int w = LastLineLength(t->SourceCode);
+    if (i <= examined || lineWidth >= w + r + t->SpacesBefore) {
+      r = t->LinebreaksAfter > 0 ? 0 : r + w + t->SpacesBefore + t->SpacesAfter;
+      continue;
+    }
+    examined = i;
+    if (!haveLineStarts) {
+      for (int k = si; k <= ei; ++k)
+        if (!IsBreakOrBlank(At(list, k)) && IsLineStart(list, k)) lineStarts.insert(k);
+      haveLineStarts = true;
+    }
+    TSourceToken* anchor = FindBreakAnchor(Node, t);
+    if (t->IsComment()) {
+      if (t->LinebreaksBefore == 0) t->LinebreaksBefore = 1;
+      lineStarts.insert(i);
+      if (anchor != nullptr) {
+        int ac = GetTokenColumn(Node, anchor, false);
+        if (ac + w < lineWidth) t->SpacesBefore = ac;
+      }
+      r = 0;
+      continue;
+    }
+    TSourceToken* moved = KeepsOperandTogether(Node) ? start : FindWrapStart(t, start);
+    TSourceToken* anchor2 = anchor != nullptr ? FindBreakAnchor(Node, anchor) : nullptr;
+    int mw = LastLineLength(moved->SourceCode);
+    TSourceToken* b = moved;
+    int indent;
+    if (anchor != nullptr && anchor2 != nullptr) {
+      int d1 = GetTokenColumn(Node, anchor, false) - GetTokenColumn(Node, anchor2, false);
+      int d2 = GetTokenColumn(Node, moved, false) - GetTokenColumn(Node, anchor, false);
+      if (d2 < d1) {
+        b = anchor;
+        indent = d1;
+      } else {
+        indent = d2;
+      }
+      if (lineWidth < mw + r + moved->SpacesBefore - indent) {
+        b = moved;
+        indent = GetTokenColumn(Node, moved, false);
+        moved->SpacesBefore = 0;
+      }
+    } else {
+      indent = GetTokenColumn(Node, moved, false);
+      moved->SpacesBefore = 0;
+    }
+    int bi = IndexOf(b);
+    if (bi < si) {  // never break before the node's own start
+      b = moved;
+      bi = IndexOf(moved);
+      indent = GetTokenColumn(Node, moved, false);
+      moved->SpacesBefore = 0;
+    }
+    int c = GetTokenColumn(Node, b, false);
+    // The moved range ends before the first later line start left of C.
+    std::vector<TSourceToken*> shifted;
+    int nextSolid = bi + 1;
+    while (nextSolid <= ei && IsBreakOrBlank(At(list, nextSolid))) ++nextSolid;
+    for (auto it = lineStarts.upper_bound(bi); it != lineStarts.end(); ++it) {
+      TSourceToken* ls = At(list, *it);
+      if (ls->SpacesBefore < c) break;
+      // The token right after B moves only by a break of its own.
+      if (*it != nextSolid || ls->LinebreaksBefore > 0) shifted.push_back(ls);
+    }
+    b->LinebreaksBefore = 1;
+    b->SpacesBefore = std::max(b->SpacesBefore, c);
+    MoveSpaces(b, indent, false);
+    for (TSourceToken* ls : shifted) MoveSpaces(ls, indent, false);
+    lineStarts.insert(bi);
+    int mi = IndexOf(moved);
+    r = GetTokenColumn(Node, moved, false) + mw + moved->SpacesAfter;
+    if (moved->LinebreaksAfter > 0) r = 0;
+    i = std::max(mi, bi);
+    // Tokens between the moved token and T are measured again, not broken.
+  }
+}

@@ -1,0 +1,57 @@
+// Layout engine: writes line breaks, indents and alignment into the layout
+// marks of tokens. Nodes drive it through their layout hooks; the renderer
+// (core/renderengine.h) prints tokens from those marks.
+#pragma once
+
+#include "core/lzfmtopt.h"
+#include "core/sourcetoken.h"
+
+class TLz_Node;
+
+// Lays Node out as a child of Parent (nil at the top): its hooks in order, its
+// indentation, alignment marks and long-line wrapping. ContextKind (below 80)
+// is added to the node's inherited context set.
+void Layout(TLz_Node* Node, TLz_Node* Parent, bool ForceBreak, int Indent, int Shift,
+            TSourceToken* AlignToken, int ContextKind);
+
+// Indents the range First..Last: First starts a line at Indent (when forced or
+// already at a line start), the later line starts move by the same amount (or
+// by Shift when First stays where it is). Increase false moves left, never
+// below column 0. FromToken (when inside the range) starts the moved part.
+void IndentTokenRange(TSourceToken* First, TSourceToken* Last, bool ForceBreak, int Indent,
+                      int Shift, bool Increase, TSourceToken* FromToken, TLz_Node* OwnerNode);
+void IndentTokens(TSourceToken* First, TSourceToken* Last, bool ForceBreak, int Indent, int Shift,
+                  bool Increase);
+void IndentNodeTokens(TLz_Node* Node, bool ForceBreak, int Indent, int Shift, bool Increase,
+                      TLz_Node* OwnerNode);
+// Later lines of Node move right by the distance from AlignToken to the node's start.
+void IndentFromAlignToken(TLz_Node* Node, bool ForceBreak, int Indent, TSourceToken* AlignToken,
+                          bool Increase, TLz_Node* OwnerNode);
+
+// The output column of Token measured on the layout marks (0 for nil); the
+// walk back stops at Node's start token when WithinNode.
+int GetTokenColumn(TLz_Node* Node, TSourceToken* Token, bool WithinNode);
+
+// The indent that lines up a list's first item with the items after a leading comma.
+int CommaIndent(bool Wrapped, ILinefeedsCommaOption CommaOption);
+// Pads a keyword shorter than Width, after it (PadAfter) or before it.
+void AlignKeywordToken(TSourceToken* Token, int Width, bool PadAfter);
+
+// Breaks the lines of Node that pass LineWidth. Every token is examined for a
+// break once: after a break the walk goes on after the token that moved to the
+// new line, and a token that was examined already is never broken again, so
+// the walk ends on any input.
+void WrapLongLines(TLz_Node* Node);
+// The start token of the nearest enclosing node of T's layout node that lies
+// at least 10 columns left of T (or the outermost one); nil when none.
+TSourceToken* FindBreakAnchor(TLz_Node* Node, TSourceToken* T);
+// The token a break before T moves to: the minus sign before T, or the first
+// part of the dotted name T ends.
+TSourceToken* FindWrapStart(TSourceToken* T, TSourceToken* Lower);
+
+// Token neighbours in the token's own list (nil at either end or off a list).
+TSourceToken* TokenAtOffset(const TSourceToken* Token, int Offset);
+// T is a line break or white space.
+inline bool IsBreakOrBlank(const TSourceToken* T) {
+  return T->TokenType == ttReturn || T->TokenType == ttWhiteSpace;
+}

@@ -1,0 +1,325 @@
+// Output rendering engine and the HTML and RTF token rendering.
+#include "core/renderengine.h"
+
+#include "core/highlighter.h"
+#include "core/layoutengine.h"
+#include "core/lzfmtopt.h"
+#include "core/nametables.h"
+#include "core/texthelpers.h"
+#include "core/u_nodes.h"
+
+namespace renderengine_cpp {
+
+bool IsUgly() { return GlobalFmtOpt->CompactMode == cpmugly; }
+
+bool HasLineBreak(WideStringView Text) { return Text.find_first_of(u"\r\n") != WideStringView::npos; }
+
+// Continuation lines of a multi-line token indented to the token's column.
+void IndentContinuation(TLz_Node* Node, TSourceToken* Token) {
+  Token->SourceCode =
+      IndentSubsequentLines(Token->SourceCode, GetTokenColumn(Node, Token, true));
+}
+
+WideString Replaced(WideStringView Text, WideStringView Old, WideStringView New) {
+  return WideReplace(Text, Old, New, rfReplaceAll);
+}
+
+const TLzHighlighterAttributes& Attr(int Element) {
+  return GlobalFmtOpt->HighlightingElements[static_cast<size_t>(Element)];
+}
+
+// The width and wrap permission of one piece of a highlighted token.
+void EmitPiece(TLz_Node* Node, TSourceToken* Token, WideStringView Text, bool IsBreak, int Format) {
+  if (IsUgly())
+    EmitText(Node, Text, LastLineLength(Token->SourceCode), IsBreak, Format,
+             CanBreakBefore(Node, Token));
+  else
+    EmitText(Node, Text, 0, IsBreak, Format, true);
+}
+
+WideString RtfEscaped(WideStringView Text) { return RtfEscapeText(Text, false, false); }
+
+WideString TabsAsBlanks(WideStringView Text) {
+  return Replaced(Text, u"\t", GlobalFmtOpt->InputTabAsSpaces());
+}
+
+}  // namespace renderengine_cpp
+
+using namespace renderengine_cpp;
+
+void TLz_Node::Render(int OutputFormat, bool /*IsFirst*/, bool /*IsLast*/, int /*Index*/) {
+  RenderNodeRange(this, OutputFormat);
+}
+
+void RenderNodeRange(TLz_Node* Node, int Format) {
+  if (Node == nullptr) return;
+  TSourceToken* s = Node->GetStartToken();
+  TSourceToken* e = Node->GetEndToken();
+  if (s == nullptr || e == nullptr) return;
+  Node->LineLength = 0;
+  Node->OutputText.clear();
+  TSourceTokenList* list = s->Container;
+  if (list == nullptr || e->Container != list) {
+    RenderToken(Node, s, Format);
+    return;
+  }
+  int p = 0;
+  for (int i = s->ListIndex; i >= 0 && i <= e->ListIndex && i < list->GetCount(); ++i) {
+    TSourceToken* t = list->Items[static_cast<size_t>(i)];
+    if (t->TokenCode == 0) break;
+    if (IsBreakOrBlank(t)) continue;
+    // Line breaks after the previous token win over those before this one.
+    if (t->LinebreaksBefore > 0 && p == 0) EmitLinebreaks(Node, t->LinebreaksBefore, Format);
+    if (t->SpacesBefore > 0)
+      EmitSpaces(Node, t->SpacesBefore, Format, t->LinebreaksBefore > 0 || p > 0);
+    RenderToken(Node, t, Format);
+    if (t->SpacesAfter > 0) EmitSpaces(Node, t->SpacesAfter, Format, false);
+    p = t->LinebreaksAfter;
+    if (p > 0) EmitLinebreaks(Node, p, Format);
+  }
+}
+
+void EmitLinebreaks(TLz_Node* Node, int Count, int Format) {
+  if (Count <= 0) return;
+  WideString text;
+  for (int i = 0; i < Count; ++i) {
+    text += CRLF;
+    if (IsHtmlFormat(Format)) text += u"<br/>";
+    else if (IsRtfFormat(Format)) text += u"\\line ";
+  }
+  EmitText(Node, text, Count, true, Format, true);
+}
+
+void EmitSpaces(TLz_Node* Node, int Count, int Format, bool AtLineStart) {
+  if (IsUgly()) {
+    EmitText(Node, u" ", 1, false, Format, true);
+    return;
+  }
+  if (Count <= 0) return;
+  const int tab = GlobalFmtOpt->TabSize;
+  // Tabs need a positive tab size; with size 0 the line start stays in blanks.
+  if (AtLineStart && GlobalFmtOpt->UseTab && IsTabFormat(Format) && tab > 0) {
+    if (Count / tab > 0)
+      EmitText(Node, WideString(static_cast<size_t>(Count / tab), TabChar), Count, false, Format,
+               true);
+    EmitSpaces(Node, Count % tab, Format, false);
+    return;
+  }
+  EmitText(Node, SpacesForFormat(Count, Format), Count, false, Format, true);
+}
+
+void EmitText(TLz_Node* Node, WideStringView Text, int Width, bool IsBreak, int Format,
+              bool CanWrap) {
+  WideString& out = Node->OutputText;
+  if (!IsUgly() || IsKeepLayoutFormat(Format)) {
+    out += Text;
+    return;
+  }
+  const bool endsBlank = !out.empty() && out.back() == u' ';
+  if (IsBreak) {
+    if (Node->LineLength > 0) {
+      EmitSpaces(Node, 1, Format, false);
+      return;
+    }
+    if (!(Text == u" " && endsBlank)) out += Text;
+    return;
+  }
+  if (CanWrap && GlobalFmtOpt->LineWidth < Width + Node->LineLength) {
+    Node->LineLength = 0;
+    EmitLinebreaks(Node, 1, Format);
+    Node->LineLength = Width;
+  } else {
+    Node->LineLength += Width;
+  }
+  if (Text == u" " && !out.empty() && out.back() == u' ') return;
+  out += Text;
+}
+
+bool CanBreakBefore(TLz_Node* /*Node*/, TSourceToken* Token) {
+  if (Token == nullptr || IsBreakOrBlank(Token) || Token->IsComment()) return true;
+  for (int k = -1;; --k) {
+    TSourceToken* x = TokenAtOffset(Token, k);
+    if (x == nullptr) break;
+    if (IsBreakOrBlank(x) || x->IsComment()) continue;
+    if (x->TokenType == ttMinus) return false;
+    break;
+  }
+  for (int k = -1;; --k) {
+    TSourceToken* x = TokenAtOffset(Token, k);
+    if (x == nullptr || IsBreakOrBlank(x)) return true;
+    if (x->TokenType == ttPeriod) return false;
+  }
+}
+
+void RenderToken(TLz_Node* Node, TSourceToken* Token, int Format) {
+  if (Token == nullptr) return;
+  if (!IsCaseKeepingFormat(Format)) ApplyCaseToToken(Token);
+  const bool multiLineComment =
+      Token->TokenType == ttSlashStarComment && HasLineBreak(Token->SourceCode);
+  if (IsHtmlFormat(Format) || IsRtfFormat(Format)) {
+    if (multiLineComment) IndentContinuation(Node, Token);
+    if (IsHtmlFormat(Format))
+      RenderHtmlToken(Node, Token, Format);
+    else
+      RenderRtfToken(Node, Token, Format);
+    return;
+  }
+  if (IsUgly()) {
+    if (Token->TokenType == ttDoubleHyphenComment) {
+      WideString text = u"/* " + Token->SourceCode + u" */";
+      EmitText(Node, text, LastLineLength(text), false, Format, true);
+    } else {
+      EmitText(Node, Token->SourceCode, LastLineLength(Token->SourceCode), false, Format,
+               CanBreakBefore(Node, Token));
+    }
+    return;
+  }
+  if (Token->TokenType == ttSingleQuoteString) {
+    if ((Token->Flags & TSourceToken::tfReindentContinuation) && HasLineBreak(Token->SourceCode))
+      IndentContinuation(Node, Token);
+  } else if (multiLineComment) {
+    IndentContinuation(Node, Token);
+  }
+  EmitText(Node, Token->SourceCode, 0, false, Format, false);
+}
+
+int HighlightElementOf(const TLz_Node* Node, const TSourceToken* Token, bool Rtf) {
+  const int vendor = Node != nullptr ? Node->DbVendor : 0;
+  auto nameElement = [&](int Otherwise) -> int {
+    if (Token->DBObjType == 10) return sfkDatatype;
+    if (Token->DBObjType == 11)
+      return IsBuiltinFunctionName(Token->SourceCode, vendor) ? sfkBuiltInFunction : sfkFunction;
+    return Otherwise;
+  };
+  switch (Token->TokenType) {
+    case 4: return sfkComment_ss;
+    case 5: return sfkComment_dh;
+    case 6: return sfkNumber;
+    case 7: return sfkSQString;
+    case 8: case 9: case 10: case 11:
+      if (Token->DBObjType == 16) return sfkOracleexception;
+      return nameElement(IsSystemProcedureName(Token->SourceCode) ? sfkMssqlst1 : sfkIdentifer);
+    case 12:
+      return nameElement(vendor == 0 && IsGlobalVariableName(Token->SourceCode)
+                             ? sfkMssqlsystemvar
+                             : sfkStandardkeyword);
+    case 16: return sfkbindvar;
+    case 17: return sfksqlvar;
+    case 19: case 20: case 21: case 22: case 23: case 24: case 27: case 30: case 31: case 32:
+    case 33: case 35: case 37: case 38: case 42: case 43: case 49: case 50: case 51: case 52:
+    case 54: case 56:
+      return sfkSymbol;
+    case 44: case 45: case 46: case 55:
+      return Rtf ? sfkSymbol : -1;
+    case 47: return sfkopenbracket;
+    case 48: return sfkclosebracket;
+    case 90: return sfkOraclesqlplus;
+    case 93: return sfkUserCustomized;
+    default: return -1;
+  }
+}
+
+WideString HtmlEscapeText(WideStringView Text) {
+  WideString out;
+  out.reserve(Text.size() + Text.size() / 4);
+  const WideString tab = GlobalFmtOpt->InputTabAsHtml();
+  for (size_t i = 0; i < Text.size(); ++i) {
+    WideChar c = Text[i];
+    switch (c) {
+      case u'&': out += u"&#38;"; break;
+      case u'<': out += u"&#60;"; break;
+      case u'>': out += u"&#62;"; break;
+      case u'"': out += u"&quot;"; break;
+      case u'\'': out += u"&#39;"; break;
+      case u' ': out += u"&nbsp;"; break;
+      case u'\t': out += tab; break;
+      case u'\r':
+        out += c;
+        if (i + 1 < Text.size() && Text[i + 1] == u'\n') {
+          out += u"\n<br/>";
+          ++i;
+        }
+        break;
+      default: out += c;
+    }
+  }
+  return out;
+}
+
+void RenderHtmlToken(TLz_Node* Node, TSourceToken* Token, int Format) {
+  const uint8_t type = Token->TokenType;
+  WideString text;
+  switch (type) {
+    case ttGreater: text = u"&gt;"; break;
+    case ttLess: text = u"&lt;"; break;
+    case ttMultiCharOperator:
+      text = Replaced(Replaced(Replaced(Token->SourceCode, u"&", u"&#38;"), u"<", u"&lt;"), u">",
+                      u"&gt;");
+      break;
+    case ttDoubleHyphenComment:
+      text = Replaced(HtmlEscapeText(Token->SourceCode), u"--", u"&#45;&#45;");
+      if (IsUgly()) text = u"/* " + text + u"*/";
+      break;
+    case ttSingleQuoteString:
+      if ((Token->Flags & TSourceToken::tfReindentContinuation) && HasLineBreak(Token->SourceCode))
+        IndentContinuation(Node, Token);
+      text = HtmlEscapeText(Token->SourceCode);
+      break;
+    default: text = HtmlEscapeText(Token->SourceCode); break;
+  }
+  const int element = type == ttReturn || type == ttWhiteSpace ? -1 : HighlightElementOf(Node, Token, false);
+  if (element >= 0) text = Attr(element).HtmlPrefix(Format) + text + Attr(element).HtmlSuffix(Format);
+  EmitPiece(Node, Token, text, type == ttReturn, Format);
+}
+
+void RenderRtfToken(TLz_Node* Node, TSourceToken* Token, int Format) {
+  const uint8_t type = Token->TokenType;
+  if (type == ttReturn) {
+    EmitPiece(Node, Token, TabsAsBlanks(Replaced(Token->SourceCode, CRLF, u"\r\n\\line ")), true,
+              Format);
+    return;
+  }
+  if (type == ttWhiteSpace) {
+    const WideString& raw = Token->SourceCode.empty() ? Token->RawText : Token->SourceCode;
+    WideString text = u"\\plain\\f0\\fs" +
+                      Utf8ToWide(std::to_string(Attr(sfkComment_dh).Size * 2)) + u" " +
+                      TabsAsBlanks(raw);
+    EmitPiece(Node, Token, text, false, Format);
+    return;
+  }
+  if (type == ttSingleQuoteString && (Token->Flags & TSourceToken::tfReindentContinuation) &&
+      HasLineBreak(Token->SourceCode))
+    IndentContinuation(Node, Token);
+  const int element = HighlightElementOf(Node, Token, true);
+  if (element < 0) {
+    EmitPiece(Node, Token, RtfEscaped(Token->SourceCode), false, Format);
+    return;
+  }
+  const WideString prefix = Attr(element).RtfPrefix(), suffix = Attr(element).RtfSuffix();
+  if ((type == ttSlashStarComment || type == ttSingleQuoteString) && HasLineBreak(Token->SourceCode)) {
+    // One wrapped piece per line, the lines joined by RTF line breaks.
+    const WideString& src = Token->SourceCode;
+    size_t pos = 0;
+    bool first = true;
+    while (true) {
+      size_t brk = src.find_first_of(u"\r\n", pos);
+      WideStringView line = WideStringView(src).substr(pos, brk == WideString::npos ? WideString::npos : brk - pos);
+      if (!first) EmitPiece(Node, Token, u"\r\n\\line ", true, Format);
+      WideString piece = first ? WideString(line) : TabsAsBlanks(line);
+      EmitPiece(Node, Token, prefix + RtfEscaped(piece) + suffix, false, Format);
+      first = false;
+      if (brk == WideString::npos) break;
+      pos = brk + 1;
+      if (src[brk] == u'\r' && pos < src.size() && src[pos] == u'\n') ++pos;
+    }
+    return;
+  }
+  WideString text;
+  if (type == ttLeftParenthesis || type == ttRightParenthesis)
+    text = Token->SourceCode;
+  else if (type == ttDoubleHyphenComment)
+    text = RtfEscaped(TabsAsBlanks(Token->SourceCode));
+  else
+    text = RtfEscaped(Token->SourceCode);
+  EmitPiece(Node, Token, prefix + text + suffix, false, Format);
+}

@@ -1,0 +1,40 @@
+// Output rendering engine: prints a node's token range from the layout marks
+// in one output format (plain SQL and code formats, HTML and RTF with
+// highlighting, keep-layout and modify-case variants), with the compact mode.
+#pragma once
+
+#include "core/sourcetoken.h"
+#include "platform/wstr.h"
+
+class TLz_Node;
+
+// Output format groups.
+inline bool IsCodeFormat(int Format) { return Format >= 1 && Format <= 11; }
+inline bool IsHtmlFormat(int Format) { return Format >= 12 && Format <= 17; }
+inline bool IsRtfFormat(int Format) { return Format >= 21 && Format <= 23; }
+inline bool IsTabFormat(int Format) { return Format >= 0 && Format <= 11; }
+inline bool IsKeepLayoutFormat(int Format) {
+  return (Format >= 14 && Format <= 18) || Format == 22 || Format == 23;
+}
+inline bool IsCaseKeepingFormat(int Format) { return Format == 14 || Format == 15 || Format == 22; }
+
+// Rebuilds Node's OutputText from its start token to its end token.
+void RenderNodeRange(TLz_Node* Node, int OutputFormat);
+void EmitLinebreaks(TLz_Node* Node, int Count, int OutputFormat);
+void EmitSpaces(TLz_Node* Node, int Count, int OutputFormat, bool AtLineStart);
+void EmitText(TLz_Node* Node, WideStringView Text, int Width, bool IsBreak, int OutputFormat,
+              bool CanWrap);
+// Writes one token (case options, re-indenting, escaping by format).
+void RenderToken(TLz_Node* Node, TSourceToken* Token, int OutputFormat);
+// Compact mode may break the line before Token: not inside a dotted name and
+// not right after a minus sign.
+bool CanBreakBefore(TLz_Node* Node, TSourceToken* Token);
+
+// Highlighted token output.
+void RenderHtmlToken(TLz_Node* Node, TSourceToken* Token, int OutputFormat);
+void RenderRtfToken(TLz_Node* Node, TSourceToken* Token, int OutputFormat);
+// The highlighting element of a token (TLzHighlightingElement), -1 for none.
+int HighlightElementOf(const TLz_Node* Node, const TSourceToken* Token, bool Rtf);
+// Text escaped for HTML: & < > " ' as character references, blanks as
+// "&nbsp;", input tabs as inputtabsize "&nbsp;", each CR LF followed by "<br/>".
+WideString HtmlEscapeText(WideStringView Text);
