@@ -1,6 +1,7 @@
 // Expression and function-call printers.
 #include "statements/common/exprpp.h"
 
+#include <initializer_list>
 #include <typeinfo>
 #include <utility>
 #include <vector>
@@ -308,6 +309,17 @@ WideString ExpressionText(TLzCustomExpression* E, TFmtOptPP& Printer) {
 
 bool IsDecode(const WideString& Name) { return CompareWideText(Name, u"decode") == 0; }
 
+// The non-empty parts, one blank between each two.
+WideString JoinPresentParts(std::initializer_list<WideString> Parts) {
+  WideString text;
+  for (const WideString& part : Parts) {
+    if (part.empty()) continue;
+    if (!text.empty()) text += u' ';
+    text += part;
+  }
+  return text;
+}
+
 // The text of one argument appended at Column.
 WideString ArgumentText(TLzVisitedAbs* Item, int Column) {
   if (TSourceToken* token = AsSourceToken(Item)) return IndentSubsequentLines(token->GetAsPrettyText(), Column);
@@ -318,12 +330,13 @@ WideString ArgumentText(TLzVisitedAbs* Item, int Column) {
       return node->GetAsPrettyText();
     case ntDummyTwoTokens: {
       auto* d = dynamic_cast<TLz_DummyNode*>(node);
-      if (d != nullptr) return Pretty(d->Item1) + u" " + Pretty(d->Item2);
+      // A part that is missing leaves no blank behind ("count(*)").
+      if (d != nullptr) return JoinPresentParts({Pretty(d->Item1), Pretty(d->Item2)});
       break;
     }
     case ntDummyTokenAttrToken: {
       auto* d = dynamic_cast<TLz_DummyNode*>(node);
-      if (d != nullptr) return Pretty(d->Item1) + u" " + Pretty(d->Attr) + u" " + Pretty(d->Item2);
+      if (d != nullptr) return JoinPresentParts({Pretty(d->Item1), Pretty(d->Attr), Pretty(d->Item2)});
       break;
     }
     default:

@@ -308,6 +308,18 @@ TEST_F(FunctionCallPrinter, ArgumentLayouts) {
   }
 }
 
+TEST_F(FunctionCallPrinter, TwoTokenArguments) {
+  auto pair = [this](const WideString& First, const WideString& Second) {
+    auto* d = S.T.Make<TLz_DummyNode>();
+    d->Nodetype = ntDummyTwoTokens;
+    d->Item1 = S.T.Tok(First);
+    if (!Second.empty()) d->Item2 = S.T.Tok(Second);
+    return d;
+  };
+  EXPECT_EQ(U8(Call(S, u"Count", {pair(u"*", u"")})->GetAsPrettyText()), "Count(*)");
+  EXPECT_EQ(U8(Call(S, u"F", {pair(u"DISTINCT", u"x")})->GetAsPrettyText()), "F(DISTINCT x)");
+}
+
 TEST_F(FunctionCallPrinter, ConvertShapeAndAnalyticClause) {
   TLz_FuncCall* convert = Call(S, u"Convert", {});
   convert->FuncType = TLz_FuncCall::fntTypeFirst;
