@@ -189,6 +189,12 @@ TLz_Node* TLzCustomParser::NewAttr(TSourceToken* Token) {
   return Builders != nullptr ? Builders->NewAttr(this, Token, false) : nullptr;
 }
 
+TLz_Node* TLzCustomParser::NewSetSelect(int32_t SetType, TSourceToken* Operator, TLz_Node* Left,
+                                        TLz_Node* Right) {
+  if (Builders == nullptr) return nullptr;
+  return Builders->NewSetSelect(this, SetType, Operator, Left, Right);
+}
+
 TLz_List* TLzCustomParser::NewListFrom(TLzVisitedAbs* Item, TLz_List* SecondList, bool SkipSelect) {
   auto* list = NewNode<TLz_List>(true);
   if (Item != nullptr) {

@@ -174,6 +174,9 @@ class TLzNodeBuilders {
                                        int32_t ConstKind) const = 0;
   // A name whose first part is Token; wrapped into a name expression when Wrap.
   virtual TLz_Node* NewAttr(TLzCustomParser* Parser, TSourceToken* Token, bool Wrap) const = 0;
+  // A set-operation select node over two select nodes.
+  virtual TLz_Node* NewSetSelect(TLzCustomParser* Parser, int32_t SetType, TSourceToken* Operator,
+                                 TLz_Node* Left, TLz_Node* Right) const = 0;
 
  protected:
   ~TLzNodeBuilders() = default;
@@ -237,6 +240,9 @@ class TLzCustomParser : public TLzComponent {
   TLz_Node* NewConstExpression(TSourceToken* Token, int32_t ConstKind);
   TLz_Node* NewAttrExpression(TSourceToken* Token);
   TLz_Node* NewAttr(TSourceToken* Token);
+  // A kept select node of the set-operation kind (1 UNION .. 7 EXCEPT ALL)
+  // with its operator keyword and both operands; nil without the link.
+  TLz_Node* NewSetSelect(int32_t SetType, TSourceToken* Operator, TLz_Node* Left, TLz_Node* Right);
   // The token at Index of the token list, nil outside it.
   TSourceToken* TokenAt(int32_t Index) const;
   // Index of the token in the token list, -1 when it is not there.

@@ -220,14 +220,11 @@ void TLzSqlCmds::AddCmd(TLzCmdTable Which, int32_t Code,
   ++Counts[Which];
 }
 
-const std::vector<TLzSqlCmd>& TLzSqlCmds::CmdTable(TLzCmdTable Which) {
+void TLzSqlCmds::BuildTable(TLzCmdTable Which) {
   using namespace lzrecog;
-  if (Counts[Which] == 0) {
-    Tables[Which].clear();
-    if (const TLzStatementDialect* dialect = TLzStatementDialect::Of(VendorOfTable(Which)))
-      dialect->BuildCmds(*this, Which);
-  }
-  return Tables[Which];
+  Tables[Which].clear();
+  if (const TLzStatementDialect* dialect = TLzStatementDialect::Of(VendorOfTable(Which)))
+    dialect->BuildCmds(*this, Which);
 }
 
 // ---------------------------------------------------------------------------
@@ -285,10 +282,13 @@ TCustomSqlStatement* TLzSqlCmds::NewStatementAt(TSourceToken* Token, uint8_t Ven
                                                  TCustomSqlStatement* CurrentStatement) {
   LastType = stUnknown;
   if (Token == nullptr) return nullptr;
-  const TLzStatementDialect* dialect = TLzStatementDialect::Of(Vendor);
-  if (dialect == nullptr) dialect = TLzStatementDialect::Of(DbVOracle);
-  if (dialect == nullptr) return nullptr;
-  return dialect->NewStatement(*this, Token, Vendor, State, CurrentStatement);
+  if (FDialectVendor != Vendor) {
+    FDialect = TLzStatementDialect::Of(Vendor);
+    if (FDialect == nullptr) FDialect = TLzStatementDialect::Of(DbVOracle);
+    FDialectVendor = Vendor;
+  }
+  if (FDialect == nullptr) return nullptr;
+  return FDialect->NewStatement(*this, Token, Vendor, State, CurrentStatement);
 }
 
 bool TLzSqlCmds::StartsAtFirstSteps(TSourceToken* Token, uint8_t Vendor, uint8_t State,

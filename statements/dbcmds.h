@@ -19,6 +19,7 @@
 
 class TSourceToken;
 class TCustomSqlStatement;
+class TLzStatementDialect;
 enum class TLzStmtClass : uint8_t;
 
 // One statement-start pattern: the code of the first token, the words that must
@@ -69,7 +70,10 @@ class TLzSqlCmds {
   static int32_t Match(TSourceToken* Token, const std::vector<TLzSqlCmd>& Table);
 
   // A table, built by its dialect on first use.
-  const std::vector<TLzSqlCmd>& CmdTable(TLzCmdTable Which);
+  const std::vector<TLzSqlCmd>& CmdTable(TLzCmdTable Which) {
+    if (Counts[Which] == 0) BuildTable(Which);
+    return Tables[Which];
+  }
   int32_t EntryCount(TLzCmdTable Which) const { return Counts[Which]; }
 
   // ---- For the dialects' builders and creators
@@ -96,6 +100,14 @@ class TLzSqlCmds {
  protected:
   std::array<std::vector<TLzSqlCmd>, ctTableCount> Tables;
   std::array<int32_t, ctTableCount> Counts{};
+
+ private:
+  // Asks the dialect of the table to fill it.
+  void BuildTable(TLzCmdTable Which);
+  // The creator's dialect of the last vendor asked (a splitter asks at nearly
+  // every token with the same vendor).
+  const TLzStatementDialect* FDialect = nullptr;
+  int FDialectVendor = -1;
 };
 
 // The context rules and the statement makers the dialects' creators share.

@@ -13,12 +13,14 @@ TLzSplitter::TLzSplitter(TLzDriverStatementModel& AModel)
 int32_t TLzSplitter::Run() {
   Current = nullptr;
   State = ssBetween;
-  for (int i = 0; i < List.GetCount(); ++i) {
-    TSourceToken* t = List.GetSourceTokens(i);
+  // The list does not change while it is split.
+  const std::vector<TSourceToken*>& tokens = List.Items;
+  const int count = static_cast<int>(tokens.size());
+  for (int i = 0; i < count; ++i) {
     List.SetPosition(i);
-    if (i > 0 && List.GetSourceTokens(i - 1)->IsSolid())
-      PrevSignificant = List.GetSourceTokens(i - 1);
-    Step(t, i);
+    if (i > 0 && tokens[static_cast<size_t>(i - 1)]->IsSolid())
+      PrevSignificant = tokens[static_cast<size_t>(i - 1)];
+    Step(tokens[static_cast<size_t>(i)], i);
   }
   if (State != ssBetween && Current != nullptr) Append(Current);
   // Nothing stays unappended: a statement still pending holds tokens.
@@ -47,10 +49,6 @@ void TLzSplitter::PlainAdd(TSourceToken* T) {
   if (Current != nullptr) Current->SourceTokenList.Add(T);
 }
 
-std::unique_ptr<TCustomSqlStatement> TLzSplitter::Recognise(TSourceToken* T) {
-  return std::unique_ptr<TCustomSqlStatement>(
-      Model.Recogniser.NewStatementAt(T, Vendor, State, Current));
-}
 
 void TLzSplitter::StartUnknown(TSourceToken* T, uint8_t Unknown) {
   if (Driver.OnTokenlizerTokenError) Driver.OnTokenlizerTokenError(&Driver, T);

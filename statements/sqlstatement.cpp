@@ -11,6 +11,7 @@
 #include "statements/lzclauses.h"
 #include "statements/lzexpression.h"
 #include "statements/selectstmt.h"
+#include "statements/stmtdialect.h"
 
 namespace sqlstatement_cpp {
 
@@ -29,16 +30,7 @@ WideString FaultText(const std::exception& e) {
 
 WideString IntText(int32_t Value) { return Utf8ToWide(std::to_string(Value)); }
 
-TLzResultUnwrapper& MssqlUnwrapper() {
-  static TLzResultUnwrapper unwrapper = nullptr;
-  return unwrapper;
-}
-
 }  // namespace sqlstatement_cpp
-
-void SetMssqlResultUnwrapper(TLzResultUnwrapper Unwrapper) {
-  sqlstatement_cpp::MssqlUnwrapper() = Unwrapper;
-}
 
 // ---------------------------------------------------------------------------
 // Construction
@@ -334,12 +326,8 @@ int32_t TCustomSqlStatement::DoCheckSyntax() {
     result = parsed;
     TCustomSqlStatement* root = GetRootStatement();
     if (parsed == 0 && root->ErrorCount == 0) {
-      if (DbVendor == 0 || DbVendor == 4) {
-        if (Parser->RootNode == nullptr) throw ETessaroError(u"No sql found in mssql parser");
-        Root = MssqlUnwrapper() != nullptr ? MssqlUnwrapper()(Parser->RootNode) : Parser->RootNode;
-      } else {
-        Root = Parser->RootNode;
-      }
+      const TLzStatementDialect* dialect = TLzStatementDialect::Of(DbVendor);
+      Root = dialect != nullptr ? dialect->StatementRoot(Parser->RootNode) : Parser->RootNode;
       // A parse that ends without a tree has failed even when nothing was reported.
       if (Root == nullptr) {
         AddError(1, u"the parser returned no statement", u"fatal error 100090", -1, -1);

@@ -45,7 +45,7 @@ TLzGrammarProfile MakeProfile() {
   TLzGrammarProfile p{};
   p.Tables = &MssqlSqlTables;
   p.Recovery = rsErrorToken;
-  p.AbortToken = 1112;
+  p.AbortToken = cAbortToken;
   p.OfferAbortToken = true;
   p.SkipCommandLines = true;
   p.BindVariableAsIdentifier = true;
