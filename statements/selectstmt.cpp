@@ -372,11 +372,11 @@ void TSelectSqlStatement::BuildGroupBy(TLz_SelectStmt* Node) {
   GroupbyClause->GroupToken = TokenAt(keywords, 0);
   GroupbyClause->ByToken = TokenAt(keywords, 1);
   GroupbyClause->Items = Node->GroupByList;
-  // The keyword node's items: ALL, then WITH and the CUBE or ROLLUP after it.
-  GroupbyClause->AllToken = ItemToken(DummyItem(keywords, 1));
-  GroupbyClause->WithToken = ItemToken(DummyItem(keywords, 2));
+  // The keyword node's items 3 to 5: ALL, then WITH and the CUBE or ROLLUP after it.
+  GroupbyClause->AllToken = ItemToken(DummyItem(keywords, 3));
+  GroupbyClause->WithToken = ItemToken(DummyItem(keywords, 4));
   if (GroupbyClause->WithToken != nullptr)
-    GroupbyClause->CubeRollupToken = ItemToken(DummyItem(keywords, 3));
+    GroupbyClause->CubeRollupToken = ItemToken(DummyItem(keywords, 5));
   GroupbyClause->Analyze(this);
 }
 

@@ -282,6 +282,33 @@ TEST_F(SelectXml, PlainQueryShapeAndEscapedClauseText) {
   EXPECT_EQ(xml.substr(xml.size() - end.size()), end) << xml;
 }
 
+TEST_F(SelectXml, GroupByOptions) {
+  struct TCase {
+    const char* Name;
+    bool All;
+    const char16_t* With;
+    const char* Tag;
+  };
+  const TCase cases[] = {
+      {"Plain", false, nullptr, "<groupbyclause isall=\"false\" withcube=\"false\" withrollup=\"false\">"},
+      {"All", true, nullptr, "<groupbyclause isall=\"true\" withcube=\"false\" withrollup=\"false\">"},
+      {"Cube", false, u"CUBE", "<groupbyclause isall=\"false\" withcube=\"true\" withrollup=\"false\">"},
+      {"Rollup", false, u"ROLLUP", "<groupbyclause isall=\"false\" withcube=\"false\" withrollup=\"true\">"},
+  };
+  for (const TCase& c : cases) {
+    TSelectScene sc;
+    TLz_SelectStmt* q = sc.Query({u"a"}, {u"t"});
+    sc.GroupBy(q, {u"a"}, c.All);
+    if (c.With != nullptr) {
+      auto* keywords = static_cast<TLz_DummyNode*>(q->GroupByKeywords);
+      keywords->Item4 = sc.Kw(u"WITH");
+      keywords->Item5 = sc.Kw(c.With);
+    }
+    auto s = Analysed(q);
+    EXPECT_NE(U8(s->GetAsXml()).find(c.Tag), std::string::npos) << c.Name;
+  }
+}
+
 TEST_F(SelectWalk, ClausesInSourceOrder) {
   TSelectScene sc;
   TLz_SelectStmt* q = sc.Query({u"a"}, {u"t"});
