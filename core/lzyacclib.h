@@ -10,6 +10,7 @@
 // top of lzyacclib.cpp.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -27,6 +28,8 @@ class TLzCustomParser;
 
 // Stack depth of every grammar: a push beyond it is a stack overflow.
 constexpr int kYyStackSize = 1048;
+// Entries the stacks of a parse start with; they double as the parse goes deeper.
+constexpr int kYyInitialStackSize = 31;
 // At most this many token names in an expected-token hint.
 constexpr int kYyMaxHintNames = 20;
 // Token codes the engine knows.
@@ -405,9 +408,9 @@ class TLzTableParser : public TLzCustomParser {
   int32_t Overflow();
 
   // State stack of the running parse, entries 1..depth (nil between parses),
-  // and the one kept for the next parse.
+  // and the vector that holds it.
   int32_t* FStates = nullptr;
-  std::unique_ptr<int32_t[]> FSpareStates;
+  std::vector<int32_t>* FStateStore = nullptr;
 };
 
 // The typed layer: the value stack of the dialect's value record. The record
@@ -421,30 +424,25 @@ class TLzGrammarParser : public TLzTableParser {
       : TLzTableParser(AOwner, AProfile) {}
 
   int32_t yyparse() override {
-    // The value stack of the call: the one kept from the previous call when
-    // there is one (entries are written before they are read), else a new one.
-    std::unique_ptr<TFrame> frame = FSpare ? std::move(FSpare) : std::make_unique<TFrame>();
-    frame->Result = YYSType();
-    frame->Undo = YYSType();
+    // The value stack of the call, made small and grown with the parse; freed
+    // when the call ends, so a parsed statement keeps no stack.
+    TFrame frame;
+    frame.Values.resize(kYyInitialStackSize + 1);
     struct TReset {
       TLzGrammarParser& Self;
-      std::unique_ptr<TFrame>& Frame;
       TFrame* Outer;
-      ~TReset() {
-        Self.FFrame = Outer;
-        if (!Self.FSpare) Self.FSpare = std::move(Frame);
-      }
-    } reset{*this, frame, FFrame};
-    FFrame = frame.get();
+      ~TReset() { Self.FFrame = Outer; }
+    } reset{*this, FFrame};
+    FFrame = &frame;
     return RunParseLoop();
   }
 
  protected:
   // $$ and $k of the running rule action: YYV(k - length).
   YYSType& YYVal() { return FFrame->Result; }
-  YYSType& YYV(int32_t Offset) { return FFrame->Values[static_cast<size_t>(ReductionDepth + Offset)]; }
+  YYSType& YYV(int32_t Offset) { return Value(ReductionDepth + Offset); }
 
-  void PushValue(int32_t Depth) override { FFrame->Values[static_cast<size_t>(Depth)] = FFrame->Result; }
+  void PushValue(int32_t Depth) override { Value(Depth) = FFrame->Result; }
   void TakeLookaheadValue() override {
     FFrame->Result = YYSType();
     FFrame->Result.token = CurrentToken;
@@ -452,7 +450,7 @@ class TLzGrammarParser : public TLzTableParser {
   void SaveUndoValue() override { FFrame->Undo = FFrame->Result; }
   void RestoreUndoValue() override { FFrame->Result = FFrame->Undo; }
   TSourceToken* ValueToken(int32_t Depth) override {
-    return FFrame->Values[static_cast<size_t>(Depth)].token;
+    return Value(Depth).token;
   }
   void AppendToResultNode(TSourceToken* Token) override {
     if (FFrame->Result.node != nullptr && Token != nullptr)
@@ -460,11 +458,19 @@ class TLzGrammarParser : public TLzTableParser {
   }
 
  private:
+  // The value stack grows with the parse depth (most statements stay shallow), up to
+  // the entries of the deepest stack the loop allows.
   struct TFrame {
-    std::array<YYSType, kYyStackSize + 1> Values{};
+    std::vector<YYSType> Values;
     YYSType Result{};
     YYSType Undo{};
   };
+  YYSType& Value(int32_t Depth) {
+    std::vector<YYSType>& values = FFrame->Values;
+    const size_t i = static_cast<size_t>(Depth);
+    if (i >= values.size())
+      values.resize(std::max(i + 1, std::min(values.size() * 2 + 16, size_t{kYyStackSize} + 1)));
+    return values[i];
+  }
   TFrame* FFrame = nullptr;
-  std::unique_ptr<TFrame> FSpare;
 };

@@ -82,7 +82,7 @@ bool TCustomSqlStatement::ResolveTableName(TSourceToken* Token, int ClauseKind, 
       TLzTable* t = s->Tables->GetTables(i);
       if (SameName(t->GetTableName(), Token->SourceCode)) {
         if (TSourceToken* name = t->GetTableNameToken()) {
-          Token->DeclarationToken = name;
+          Token->SetDeclarationToken(name);
           Join(Token, name);
         }
         Token->DBObjType = dotTable;
@@ -90,7 +90,7 @@ bool TCustomSqlStatement::ResolveTableName(TSourceToken* Token, int ClauseKind, 
       }
       if (SameName(t->GetTableAlias(), Token->SourceCode)) {
         if (t->AliasToken != nullptr) {
-          Token->DeclarationToken = t->AliasToken;
+          Token->SetDeclarationToken(t->AliasToken);
           Join(Token, t->AliasToken);
         }
         Token->DBObjType = dotTableAlias;
@@ -102,7 +102,7 @@ bool TCustomSqlStatement::ResolveTableName(TSourceToken* Token, int ClauseKind, 
         TCommonTableExpression* item = CteItem(s->CTE, i);
         if (item == nullptr || !SameName(AttrLastName(item->NameAttr), Token->SourceCode)) continue;
         if (TSourceToken* name = AttrNameToken(item->NameAttr)) {
-          Token->DeclarationToken = name;
+          Token->SetDeclarationToken(name);
           Join(Token, name);
         }
         Token->DBObjType = dotTableCte;
@@ -132,15 +132,15 @@ void TCustomSqlStatement::LinkColumnToTable(TLz_Node* Node, TSourceToken* Column
         case dotTableTemp:
         case dotTableVar:
           if (Flag) Join(Column, TableToken);
-          else TableToken->LastLinkedColumn = Column;
+          else TableToken->SetLastLinkedColumn(Column);
           Column->LinkTarget = TableToken;
           break;
         case dotTableAlias: {
-          TableToken->LastLinkedColumn = Column;
+          TableToken->SetLastLinkedColumn(Column);
           Column->LinkTarget = TableToken;
-          TSourceToken* declaration = TableToken->DeclarationToken;
-          if (declaration != nullptr && declaration->SubqueryStatement != nullptr) {
-            TSourceToken* item = declaration->SubqueryStatement->FindSelectListToken(Column, false);
+          TSourceToken* declaration = TableToken->GetDeclarationToken();
+          if (declaration != nullptr && declaration->GetSubqueryStatement() != nullptr) {
+            TSourceToken* item = declaration->GetSubqueryStatement()->FindSelectListToken(Column, false);
             if (item != nullptr && item->LinkTarget != nullptr) {
               Column->LinkTarget = item->LinkTarget;
               Join(Column, item->LinkTarget);
@@ -285,39 +285,39 @@ void TCustomSqlStatement::RegisterTableToken(TLz_Node* Node, TSourceToken* Token
   if (Token->DBObjType == dotTableAlias && table != nullptr) {
     TSourceToken* name = nullptr;
     if (table->TableType == 1) name = table->GetTableNameToken();
-    else if (table->TableType == 4) Token->SubqueryStatement = table->subquery;
+    else if (table->TableType == 4) Token->SetSubqueryStatement(table->subquery);
     else if (auto* search = dynamic_cast<TLz_MsSQLContainFreeTableRef*>(table->ContainFreeNode);
              table->TableType == 7 && search != nullptr)
       name = AttrNameToken(search->SearchTable);
     if (name != nullptr) {
-      name->DeclarationToken = Token;
-      Token->DeclarationToken = name;
+      name->SetDeclarationToken(Token);
+      Token->SetDeclarationToken(name);
     }
   } else if (Token->DBObjType == dotTable) {
     if (table != nullptr) {
       if (LinkToCteName(Token)) Token->DBObjType = dotTableCte;
-      else TableTokens.Add(Token);
+      else TableTokens->Add(Token);
     } else if (IsAttrNode(Node)) {
       const int k = Token->ClauseKind;
       if (Flag || k == ckIntoOrMssqlTable || k == ckMssqlDropTable || k == ckTriggerTable ||
           k == ckTruncateTable || k == ckReferencesTable)
-        TableTokens.Add(Token);
+        TableTokens->Add(Token);
     }
   }
   if (Token->DBObjType == dotTableTemp || Token->DBObjType == dotTableVar ||
       (Token->DBObjType == dotTableCte && Token->ClauseKind == ckWithColumnName))
-    TableTokens.Add(Token);
+    TableTokens->Add(Token);
   TCustomSqlStatement* root = GetRootStatement();
   if (root != nullptr && root->OnTableToken) root->OnTableToken(Node, Token, this);
 }
 
 namespace nameresolution_cpp {
 
-void AddTo(TSourceTokenList TCustomSqlStatement::*List, TCustomSqlStatement* Statement,
-           TSourceToken* Token) {
+template <class TList>
+void AddTo(TList TCustomSqlStatement::*List, TCustomSqlStatement* Statement, TSourceToken* Token) {
   TCustomSqlStatement* root = Statement->GetRootStatement();
   if (root == nullptr) root = Statement;
-  if (Token != nullptr) (root->*List).Add(Token);
+  if (Token != nullptr) (root->*List)->Add(Token);
 }
 
 }  // namespace nameresolution_cpp
