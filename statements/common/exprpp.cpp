@@ -9,10 +9,12 @@
 #include "core/tessaro.h"
 #include "core/texthelpers.h"
 #include "statements/common/pptext.h"
+#include "nodes/constraints.h"
 #include "nodes/nameparts.h"
 #include "statements/common/joinpp.h"
 #include "statements/lzclauses.h"
 #include "statements/lzexpression.h"
+#include "statements/simplestmts.h"
 
 namespace exprpp_cpp {
 
@@ -463,6 +465,10 @@ void RegisterClausePrinters() {
     RegisterNodePrinter(TLz_FuncCall::StaticClass(), &LzNewPrinterOf<TLz_FuncCallPP>);
     RegisterNodePrinter(TLzJoin::StaticClass(), &LzNewPrinterOf<TlzJoinPP>);
     RegisterNodePrinter(TLzJoinItem::StaticClass(), &LzNewPrinterOf<TLzJoinItemPP>);
+    RegisterNodePrinter(TLzConstraintRefClause::StaticClass(),
+                        &LzNewPrinterOf<TLzConstraintRefClausePP>);
+    RegisterNodePrinter(TAlterSessionStatement::StaticClass(),
+                        &LzNewPrinterOf<TAlterSessionStatementPP>);
     return true;
   }();
   (void)done;

@@ -9,6 +9,7 @@
 #include "statements/common/joinpp.h"
 #include "statements/common/selectpp.h"
 #include "statements/selecttestutil.h"
+#include "statements/simplestmts.h"
 
 using namespace selecttest;
 using exprtest::U8;
@@ -436,6 +437,22 @@ TEST_F(JoinPrinter, OwnerChecksAndEmptyJoin) {
   EXPECT_EQ(U8(text), "Owner class should be TLzJoinItem, error classtype:TLz_Node");
   TLzJoin empty;
   EXPECT_EQ(U8(empty.GetAsPrettyText()), "");
+}
+
+TEST_F(JoinPrinter, AlterSessionAndReferencesPrintAsWritten) {
+  TAlterSessionStatement s(1);
+  S.T.Script.Scan(u"ALTER SESSION SET NLS_DATE_FORMAT = 'YYYY';");
+  for (TSourceToken* t : S.T.Script.List->Items) s.AddSourceToken(t);
+  EXPECT_EQ(U8(s.GetAsPrettyText()), "ALTER SESSION SET NLS_DATE_FORMAT = 'YYYY'");
+  EXPECT_FALSE(s.PrettyPrinting);
+  TLz_Node other;
+  TAlterSessionStatementPP session(&other);
+  TLzConstraintRefClausePP references(&other);
+  WideString text;
+  session.GetPrettyText(text);
+  EXPECT_EQ(U8(text), "Owner class should be TAlterSessionStatement, error classtype:TLz_Node");
+  references.GetPrettyText(text);
+  EXPECT_EQ(U8(text), "Owner class should be TLzConstraintRefClause, error classtype:TLz_Node");
 }
 
 }  // namespace
