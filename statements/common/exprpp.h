@@ -20,6 +20,6 @@ class TLz_FuncCallPP : public TFmtOptPP {
   void GetPrettyText(WideString& Text) override;
 };
 
-// Gives expressions, function calls, joins and join items their printers.
-// Idempotent.
+// Gives expressions, function calls, joins, join items, REFERENCES clauses
+// and ALTER SESSION statements their printers. Idempotent.
 void RegisterClausePrinters();
