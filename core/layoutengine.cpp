@@ -98,7 +98,7 @@ void Layout(TLz_Node* Node, TLz_Node* Parent, bool ForceBreak, int Indent, int S
 void IndentTokenRange(TSourceToken* First, TSourceToken* Last, bool ForceBreak, int Indent,
                       int Shift, bool Increase, TSourceToken* FromToken, TLz_Node* OwnerNode) {
   if (First == nullptr || Last == nullptr) return;
-  if (First->LayoutNode == nullptr && OwnerNode != nullptr) First->LayoutNode = OwnerNode;
+  if (First->GetLayoutNode() == nullptr && OwnerNode != nullptr) First->SetLayoutNode(OwnerNode);
   int amount = Shift;
   if (ForceBreak || First->LinebreaksBefore > 0) {
     First->LinebreaksBefore = 1;
@@ -118,7 +118,7 @@ void IndentTokenRange(TSourceToken* First, TSourceToken* Last, bool ForceBreak, 
   for (int i = from; i <= last; ++i) {
     TSourceToken* t = At(list, i);
     if (IsBreakOrBlank(t)) continue;
-    if (t->LayoutNode == nullptr && OwnerNode != nullptr) t->LayoutNode = OwnerNode;
+    if (t->GetLayoutNode() == nullptr && OwnerNode != nullptr) t->SetLayoutNode(OwnerNode);
     if (t->LinebreaksBefore > 0) MoveSpaces(t, amount, Increase);
     if (t->LinebreaksAfter > 0) {
       int j = i + 1;
@@ -199,7 +199,7 @@ TSourceToken* FindBreakAnchor(TLz_Node* Node, TSourceToken* T) {
   if (T == nullptr) return nullptr;
   int column = GetTokenColumn(Node, T, false);
   TSourceToken* anchor = nullptr;
-  for (TLz_Node* n = T->LayoutNode; n != nullptr; n = n->Parent) {
+  for (TLz_Node* n = T->GetLayoutNode(); n != nullptr; n = n->Parent) {
     TSourceToken* s = n->GetStartToken();
     if (s == nullptr || s == T) continue;
     anchor = s;

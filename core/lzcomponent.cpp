@@ -23,8 +23,15 @@ void TLzComponent::MarkDestroying() {
 }
 
 void TLzComponent::InsertComponent(TLzComponent* child) {
-  if (!Components) Components = std::make_unique<std::vector<TLzComponent*>>();
-  Components->push_back(child);
+  // A list exists only while it holds a child, also when the first insertion
+  // runs out of memory.
+  if (!Components) {
+    auto list = std::make_unique<std::vector<TLzComponent*>>();
+    list->push_back(child);
+    Components = std::move(list);
+  } else {
+    Components->push_back(child);
+  }
   child->Owner = this;
 }
 

@@ -101,7 +101,12 @@ TLzCustomLexer::~TLzCustomLexer() = default;
 
 void TLzCustomLexer::SetInput(WideStringView Text) {
   if (Text.size() > lzlexlib::kMaxInputLength) throw ETessaroError(u"input buffer overflow");
-  InputText.assign(Text);
+  TakeInput(WideString(Text));
+}
+
+void TLzCustomLexer::TakeInput(WideString&& Text) {
+  if (Text.size() > lzlexlib::kMaxInputLength) throw ETessaroError(u"input buffer overflow");
+  InputText = std::move(Text);
   InputPos = 0;
   LineStart = 0;
   LineEnd = 0;

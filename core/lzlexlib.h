@@ -152,6 +152,8 @@ class TLzCustomLexer {
   // Gives the scanner the text to read (the content of the input stream after
   // its byte-order mark). The text is copied. Call Reset before scanning.
   void SetInput(WideStringView Text);
+  // The same, taking the text over instead of copying it.
+  void TakeInput(WideString&& Text);
   // Push-back empty, start condition 0, at line start, counters back to the
   // start of a text. The read position in the input does not move.
   void Reset();

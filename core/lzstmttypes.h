@@ -31,6 +31,11 @@ enum TLzStmtType : uint16_t {
   stDropTable = 30,
   stAlterTable = 31,
   stMssqlDummy = 37,
+  stCommit = 32,
+  stRollback = 33,
+  stSavepoint = 34,
+  stSetTransaction = 35,
+  stLockTable = 36,
   stCreateDatabase = 38,
   // SQL Server
   stMssqlCreateProcedure = 40,
@@ -93,6 +98,7 @@ enum TLzStmtType : uint16_t {
   stMssqlLabel = 223,
   // Oracle
   stOracleAlterSession = 247,
+  stOracleCall = 257,
   stOracleCommentOn = 258,
   stOracleCreateDatabase = 263,
   stOracleCreateIndex = 269,

@@ -28,7 +28,8 @@
 // ---------------------------------------------------------------------------
 // The loop (TLzTableParser::RunParseLoop)
 // ---------------------------------------------------------------------------
-// State stack and value stack of kYyStackSize entries, used from entry 1. The
+// State stack and value stack of up to kYyStackSize entries, used from entry 1,
+// made small for each call and doubled as the parse goes deeper. The
 // result value ($$) is one record; a push copies it onto the value stack. The
 // loop runs named steps, one member function each, every step returning the
 // next: PushState, FindNextAction, Reduce, Shift and SyntaxError (with
@@ -555,18 +556,20 @@ TSourceToken* TLzTableParser::FirstSkippedToken(bool Popped, int32_t Depth, int3
 int32_t TLzTableParser::RunParseLoop() {
   if (TLzCustomParser::yyparse() == -1) return Profile.EmptyResult;
 
-  std::unique_ptr<int32_t[]> states =
-      FSpareStates ? std::move(FSpareStates) : std::make_unique<int32_t[]>(kYyStackSize + 1);
+  // The state stack of this call grows with the parse (a rule action may start
+  // another parse on the same parser); it is freed when the call ends.
+  std::vector<int32_t> states(kYyInitialStackSize + 1);
   struct TReset {
     TLzTableParser& Self;
-    std::unique_ptr<int32_t[]>& States;
     int32_t* Outer;
+    std::vector<int32_t>* OuterStore;
     ~TReset() {
       Self.FStates = Outer;
-      if (!Self.FSpareStates) Self.FSpareStates = std::move(States);
+      Self.FStateStore = OuterStore;
     }
-  } reset{*this, states, FStates};
-  FStates = states.get();
+  } reset{*this, FStates, FStateStore};
+  FStateStore = &states;
+  FStates = states.data();
 
   TLzParseRun run;
   run.OfferLimit = 2 * static_cast<int64_t>(TokenList != nullptr ? TokenList->GetCount() : 0) + 16;
@@ -595,6 +598,10 @@ int32_t TLzTableParser::RunParseLoop() {
 TLzTableParser::TLzParseStep TLzTableParser::PushState(TLzParseRun& Run) {
   ++Run.Depth;
   if (Run.Depth > kYyStackSize) return Finish(Run, Overflow());
+  if (static_cast<size_t>(Run.Depth) >= FStateStore->size()) {
+    FStateStore->resize(std::min<size_t>(FStateStore->size() * 2, kYyStackSize + 1));
+    FStates = FStateStore->data();
+  }
   FStates[Run.Depth] = Run.State;
   PushValue(Run.Depth);
   return psFindAction;

@@ -10,6 +10,7 @@
 // top of lzyacclib.cpp.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -27,6 +28,8 @@ class TLzCustomParser;
 
 // Stack depth of every grammar: a push beyond it is a stack overflow.
 constexpr int kYyStackSize = 1048;
+// Entries the stacks of a parse start with; they double as the parse goes deeper.
+constexpr int kYyInitialStackSize = 31;
 // At most this many token names in an expected-token hint.
 constexpr int kYyMaxHintNames = 20;
 // Token codes the engine knows.
@@ -399,9 +402,9 @@ class TLzTableParser : public TLzCustomParser {
   int32_t Overflow();
 
   // State stack of the running parse, entries 1..depth (nil between parses),
-  // and the one kept for the next parse.
+  // and the vector that holds it.
   int32_t* FStates = nullptr;
-  std::unique_ptr<int32_t[]> FSpareStates;
+  std::vector<int32_t>* FStateStore = nullptr;
 };
 
 // The typed layer: the value stack of the dialect's value record. The record
@@ -415,21 +418,16 @@ class TLzGrammarParser : public TLzTableParser {
       : TLzTableParser(AOwner, AProfile) {}
 
   int32_t yyparse() override {
-    // The value stack of the call: the one kept from the previous call when
-    // there is one (entries are written before they are read), else a new one.
-    std::unique_ptr<TFrame> frame = FSpare ? std::move(FSpare) : std::make_unique<TFrame>();
-    frame->Result = YYSType();
-    frame->Undo = YYSType();
+    // The value stack of the call, made small and grown with the parse; freed
+    // when the call ends, so a parsed statement keeps no stack.
+    TFrame frame;
+    frame.Values.resize(kYyInitialStackSize + 1);
     struct TReset {
       TLzGrammarParser& Self;
-      std::unique_ptr<TFrame>& Frame;
       TFrame* Outer;
-      ~TReset() {
-        Self.FFrame = Outer;
-        if (!Self.FSpare) Self.FSpare = std::move(Frame);
-      }
-    } reset{*this, frame, FFrame};
-    FFrame = frame.get();
+      ~TReset() { Self.FFrame = Outer; }
+    } reset{*this, FFrame};
+    FFrame = &frame;
     return RunParseLoop();
   }
 
@@ -438,7 +436,13 @@ class TLzGrammarParser : public TLzTableParser {
   YYSType& YYVal() { return FFrame->Result; }
   YYSType& YYV(int32_t Offset) { return FFrame->Values[static_cast<size_t>(ReductionDepth + Offset)]; }
 
-  void PushValue(int32_t Depth) override { FFrame->Values[static_cast<size_t>(Depth)] = FFrame->Result; }
+  void PushValue(int32_t Depth) override {
+    const size_t at = static_cast<size_t>(Depth);
+    if (at >= FFrame->Values.size())
+      FFrame->Values.resize(std::min<size_t>(std::max(FFrame->Values.size() * 2, at + 1),
+                                             kYyStackSize + 1));
+    FFrame->Values[at] = FFrame->Result;
+  }
   void TakeLookaheadValue() override {
     FFrame->Result = YYSType();
     FFrame->Result.token = CurrentToken;
@@ -455,10 +459,9 @@ class TLzGrammarParser : public TLzTableParser {
 
  private:
   struct TFrame {
-    std::array<YYSType, kYyStackSize + 1> Values{};
+    std::vector<YYSType> Values;
     YYSType Result{};
     YYSType Undo{};
   };
   TFrame* FFrame = nullptr;
-  std::unique_ptr<TFrame> FSpare;
 };

@@ -61,27 +61,27 @@ void TSourceToken::CopyFrom(const TSourceToken* Source) {
 WideString TSourceToken::GetXmlText() const {
   const WideString& text = SourceCode;
   switch (TokenCode) {
-    case 257:  // comments
-    case 258:
+    case cBlockComment:
+    case cLineComment:
       return XmlCData(text);
-    case 262:  // string
+    case cString:
       if (text.find(u'<') != WideString::npos) return XmlCData(text);
       return XmlEscaped(text, true, true);
-    case 264:  // identifier
+    case cIdentifier:
       // Quoted and bracketed names keep their apostrophes; their double
       // quotes become entities.
       return XmlEscaped(text, TokenType == ttDoubleQuotedName || TokenType == ttBracketedName,
                         false);
-    case 270:
+    case cShiftLeft:
       return u"&lt;&lt;";
-    case 271:
+    case cShiftRight:
       return u"&gt;&gt;";
     default:
-      if (TokenCode < 255 && TokenCode != 38) {
+      if (TokenCode < 255 && TokenCode != u'&') {
         if (TokenType == ttLess) return u"&lt;";
         if (TokenType == ttGreater) return u"&gt;";
       }
-      // The ampersand (38), operators (265, 266) and everything else.
+      // The ampersand, operators, comparisons and everything else.
       return XmlEscaped(text, false, false);
   }
 }
@@ -315,7 +315,7 @@ int TSourceTokenList::FindTokenCodeAhead(int Index, int TokenCode, int MaxCount,
   for (int i = Index + 1; i < n; ++i) {
     const TSourceToken* t = At(i);
     if (t->TokenType == ttReturn || t->TokenType == ttWhiteSpace) continue;
-    if (t->TokenCode == 257 || t->TokenCode == 258) continue;  // comments
+    if (t->TokenCode == cBlockComment || t->TokenCode == cLineComment) continue;
     if (!SkipText.empty() && WideStringView(t->SourceCode) == SkipText) continue;
     if (t->TokenCode == TokenCode) return i;
     if (++examined >= MaxCount) break;
@@ -355,7 +355,7 @@ int TSourceTokenList::NextCommandLineIndex(int Index) const {
   for (int i = Index < 0 ? 0 : Index + 1; i < n; ++i) {
     const TSourceToken* t = At(i);
     if (t->TokenType >= ttReturn && t->TokenType <= ttDoubleHyphenComment) continue;
-    return t->TokenCode == 273 ? i : 0;  // 273: a SQL*Plus command line
+    return t->TokenCode == cCommandLine ? i : 0;
   }
   return 0;
 }

@@ -200,6 +200,34 @@ class TSourceToken : public TLzVisitedAbs {
   void SetKeepEmptyLines(bool b);
   void SetGapBefore(int n);
 
+  // Links that only the analysis and layout stages set: kept in a record of
+  // their own, made when the first of them is set (most tokens have none).
+  struct TLinks {
+    TSourceToken* LastLinkedColumn = nullptr;
+    TSourceToken* DeclarationToken = nullptr;
+    TCustomSqlStatement* SubqueryStatement = nullptr;
+    TLz_Node* OwnerNode = nullptr;
+    TLz_Node* LayoutNode = nullptr;
+  };
+  // The links for writing (made on first use), or for reading (nil while none was set).
+  TLinks& Links() {
+    if (!FLinks) FLinks = std::make_unique<TLinks>();
+    return *FLinks;
+  }
+  const TLinks* FindLinks() const { return FLinks.get(); }
+  TSourceToken* GetLastLinkedColumn() const { return FLinks ? FLinks->LastLinkedColumn : nullptr; }
+  TSourceToken* GetDeclarationToken() const { return FLinks ? FLinks->DeclarationToken : nullptr; }
+  TCustomSqlStatement* GetSubqueryStatement() const {
+    return FLinks ? FLinks->SubqueryStatement : nullptr;
+  }
+  TLz_Node* GetOwnerNode() const { return FLinks ? FLinks->OwnerNode : nullptr; }
+  TLz_Node* GetLayoutNode() const { return FLinks ? FLinks->LayoutNode : nullptr; }
+  void SetLastLinkedColumn(TSourceToken* Token) { Links().LastLinkedColumn = Token; }
+  void SetDeclarationToken(TSourceToken* Token) { Links().DeclarationToken = Token; }
+  void SetSubqueryStatement(TCustomSqlStatement* Statement) { Links().SubqueryStatement = Statement; }
+  void SetOwnerNode(TLz_Node* Node) { Links().OwnerNode = Node; }
+  void SetLayoutNode(TLz_Node* Node) { Links().LayoutNode = Node; }
+
   // Fills an existing token for the lexing pass (nil: nothing).
   static void InitSourceToken(TSourceToken* Token, const WideString& Text, uint8_t TokenType,
                               uint8_t CodeSourceByte, uint8_t CommentStyleByte,
@@ -224,11 +252,6 @@ class TSourceToken : public TLzVisitedAbs {
   TSourceTokenList* Container = nullptr;
   TCustomSqlStatement* OwnerStatement = nullptr;
   TSourceToken* LinkTarget = nullptr;
-  TSourceToken* LastLinkedColumn = nullptr;
-  TSourceToken* DeclarationToken = nullptr;
-  TCustomSqlStatement* SubqueryStatement = nullptr;
-  TLz_Node* OwnerNode = nullptr;
-  TLz_Node* LayoutNode = nullptr;
   int32_t LinebreaksAfter = 0;
   int32_t LinebreaksBefore = 0;
   int32_t SpacesAfter = 0;
@@ -247,6 +270,7 @@ class TSourceToken : public TLzVisitedAbs {
   int32_t LayoutLineNo = -1;
 
  private:
+  std::unique_ptr<TLinks> FLinks;
   // Free token slots, each holding the next; never freed.
   static inline void* FreeSlots = nullptr;
   // A slot from a new block (or plain memory for another size).

@@ -75,18 +75,53 @@ bool IsVarNameChar(WideChar c) {
 
 void TSubStitutionVarProcess::CollectVars() {
   const WideStringView text = SqlText;
+  Collected_.clear();
+  CollectedStarts_.clear();
   int32_t pos = PosFrom(u"&", text, 1);
   while (pos > 0) {
     size_t end = static_cast<size_t>(pos);  // index just past the ampersand
     if (end < text.size() && text[end] == u'&') ++end;  // &&name is one name
     while (end < text.size() && substvars::IsVarNameChar(text[end])) ++end;
     const size_t start = static_cast<size_t>(pos) - 1;
-    VarList_->Add(new TSubstitutionVar(WideString(text.substr(start, end - start))));
+    auto* var = new TSubstitutionVar(WideString(text.substr(start, end - start)));
+    VarList_->Add(var);
+    Collected_.push_back(var);
+    CollectedStarts_.push_back(start);
     pos = PosFrom(u"&", text, static_cast<int32_t>(end) + 1);
   }
 }
 
+bool TSubStitutionVarProcess::ReplaceInOnePass() {
+  const size_t count = Collected_.size();
+  if (static_cast<size_t>(VarList_->Count()) != count) return false;
+  for (size_t i = 0; i < count; ++i) {
+    const TSubstitutionVar* var = VarList_->SubstitutionVars(static_cast<int32_t>(i));
+    if (var != Collected_[i] || var->VarName.empty()) return false;
+    const size_t start = CollectedStarts_[i];
+    const size_t limit = i + 1 < count ? CollectedStarts_[i + 1] : SqlText.size();
+    if (var->VarName.size() > limit - start ||
+        SqlText.compare(start, var->VarName.size(), var->VarName) != 0)
+      return false;
+    if (var->VarValue.find(u'&') != WideString::npos) return false;
+  }
+  WideString text;
+  size_t copied = 0;
+  for (size_t i = 0; i < count; ++i) {
+    TSubstitutionVar* var = Collected_[i];
+    if (var->VarValue.empty()) var->VarValue = u" ";
+    text.append(SqlText, copied, CollectedStarts_[i] - copied);
+    text += var->VarValue;
+    copied = CollectedStarts_[i] + var->VarName.size();
+  }
+  text.append(SqlText, copied, WideString::npos);
+  SqlText = std::move(text);
+  return true;
+}
+
 void TSubStitutionVarProcess::ReplaceVars() {
+  if (ReplaceInOnePass()) return;
+  // The list was changed by the handler: each name replaced at its first
+  // occurrence in the text as it stands.
   for (int32_t i = 0; i < VarList_->Count(); ++i) {
     TSubstitutionVar* var = VarList_->SubstitutionVars(i);
     if (!var) continue;

@@ -77,7 +77,15 @@ class TSubStitutionVarProcess {
   void CollectVars();
   void ReplaceVars();
 
+  // Replaces every variable in one pass when the list still holds the collected
+  // occurrences with their names in place and no value brings an ampersand of its
+  // own: then each name's first occurrence in the text being replaced is its own.
+  bool ReplaceInOnePass();
+
   TSubstitutionVarList* VarList_;
+  // The collected occurrences and where each starts in the text.
+  std::vector<TSubstitutionVar*> Collected_;
+  std::vector<size_t> CollectedStarts_;
 
  public:
   WideString SqlText;

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 
 #include "platform/wstr.h"
 
@@ -22,3 +23,35 @@ constexpr int32_t MaxSyntaxErrors = 100;
 
 // Records 1 to MaxSyntaxErrors; index 0 is unused so that record numbers match.
 using TSyntaxErrorArray = std::array<TSyntaxError, MaxSyntaxErrors + 1>;
+
+// A table of records 1 to MaxSyntaxErrors that takes memory only once a record
+// is written: most owners (statements) never have an error. Reading a table
+// that has no records gives empty records.
+class TSyntaxErrorTable {
+ public:
+  TSyntaxErrorTable() = default;
+  TSyntaxErrorTable(const TSyntaxErrorTable& Other)
+      : FRecords(Other.FRecords ? std::make_unique<TSyntaxErrorArray>(*Other.FRecords) : nullptr) {}
+  TSyntaxErrorTable& operator=(const TSyntaxErrorTable& Other) {
+    if (this != &Other) *this = TSyntaxErrorTable(Other);
+    return *this;
+  }
+  TSyntaxErrorTable(TSyntaxErrorTable&&) noexcept = default;
+  TSyntaxErrorTable& operator=(TSyntaxErrorTable&&) noexcept = default;
+
+  // A record to write: the table is made on the first one.
+  TSyntaxError& operator[](size_t Index) {
+    if (!FRecords) FRecords = std::make_unique<TSyntaxErrorArray>();
+    return (*FRecords)[Index];
+  }
+  const TSyntaxError& operator[](size_t Index) const {
+    static const TSyntaxError none;
+    return FRecords ? (*FRecords)[Index] : none;
+  }
+  bool IsAllocated() const { return FRecords != nullptr; }
+  // Frees the records.
+  void Clear() { FRecords.reset(); }
+
+ private:
+  std::unique_ptr<TSyntaxErrorArray> FRecords;
+};

@@ -1,6 +1,7 @@
 #include "core/tessaro.h"
 
 #include <exception>
+#include <new>
 #include <string>
 
 #include "core/lzfmtopt.h"
@@ -120,18 +121,24 @@ int32_t TCustomTessaro::PrettyPrintAs(int32_t Format) {
 
 int32_t TCustomTessaro::GetRawSqlStatements() {
   FErrorCount = 0;
-  const int32_t prepared = PrepareInput();
+  int32_t prepared = 0;
+  try {
+    prepared = PrepareInput();
+  } catch (const std::exception& e) {
+    RecordRunFault(u"", e);
+    return -FErrorCount;
+  }
   if (prepared > 0) return -prepared;
   try {
     Tokenize();
   } catch (const std::exception& e) {
-    FSyntaxErrors[static_cast<size_t>(NewErrorRecord())].Hint = u"Tokenlizer error: " + FaultMessage(e);
+    RecordRunFault(u"Tokenlizer error: ", e);
     return -1;
   }
   try {
     return SplitStatements();
   } catch (const std::exception& e) {
-    FSyntaxErrors[static_cast<size_t>(NewErrorRecord())].Hint = u"Fatal error(123):" + FaultMessage(e);
+    RecordRunFault(u"Fatal error(123):", e);
     return -1;
   }
 }
@@ -140,8 +147,32 @@ int32_t TCustomTessaro::DoParse() {
   FErrorCount = 0;
   const int32_t raw = GetRawSqlStatements();
   if (raw < 0) return raw;
-  ParseStatements();
+  try {
+    ParseStatements();
+  } catch (const std::exception& e) {
+    RecordRunFault(u"Fatal error(123):", e);
+    return -1;
+  }
   return FErrorCount;
+}
+
+void TCustomTessaro::RecordRunFault(const char16_t* Prefix, const std::exception& Fault) noexcept {
+  const bool memory = dynamic_cast<const std::bad_alloc*>(&Fault) != nullptr;
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    try {
+      // What the failed run made is of no use: with memory short it goes first.
+      if (memory || attempt > 0) {
+        ClearStatements();
+        FSourceTokenList.Clear();
+      }
+      WideString hint = Prefix + FaultMessage(Fault);
+      FSyntaxErrors[static_cast<size_t>(NewErrorRecord())].Hint = std::move(hint);
+      return;
+    } catch (...) {
+    }
+  }
+  // No room even for the text: the record stays, without it.
+  NewErrorRecord();
 }
 
 // ---------------------------------------------------------------- input preparation
@@ -216,12 +247,18 @@ int32_t TCustomTessaro::PrepareInput() {
   }
 
   try {
+    // The lines joined once into a buffer of the exact size, which the scanner
+    // takes over (no second copy of the text).
+    size_t size = 0;
+    for (const WideString& line : SqlText) size += line.size() + 2;
     FInputStream.clear();
+    FInputStream.reserve(size);
     for (const WideString& line : SqlText) {
       FInputStream += line;
       FInputStream += CRLF;
     }
-    FLexer->SetInput(FInputStream);
+    FLexer->TakeInput(std::move(FInputStream));
+    FInputStream.clear();
   } catch (const std::exception& e) {
     return fail(FaultMessage(e));
   }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <memory>
 
@@ -243,6 +244,11 @@ class TCustomTessaro : public TLzComponent {
   void RestoreNoFormatRegions();
   int32_t StatementCount() { return StatementPart() != nullptr ? FStatements->StatementCount() : 0; }
   TLz_Node* StatementNode(int32_t Index) { return FStatements->StatementNode(Index); }
+
+  // Records a fault that ended a run: Prefix and the fault's message. Never
+  // raises: when memory is short the run's statements and tokens are freed
+  // first, and a record whose text cannot be made is kept without it.
+  void RecordRunFault(const char16_t* Prefix, const std::exception& Fault) noexcept;
 
   // The token at the list's current position: the last token kept by the scanner pass.
   TSourceToken* LastKeptToken() const;

@@ -74,7 +74,7 @@ TSourceToken* TLz_Attr::GetNameToken() {
     token = PartCount() > 0 ? AsSourceToken(attrs->Items.back()) : nullptr;
   else
     token = relname;
-  if (token != nullptr) token->OwnerNode = this;
+  if (token != nullptr) token->SetOwnerNode(this);
   return token;
 }
 
@@ -120,7 +120,7 @@ namespace nameparts_cpp {
 void SetRole(TLz_Attr* Attr, TSourceToken*& Field, TSourceToken* Token, int ObjType) {
   Field = Token;
   if (Token == nullptr) return;
-  Token->OwnerNode = Attr;
+  Token->SetOwnerNode(Attr);
   if (ObjType >= 0) Token->DBObjType = static_cast<uint8_t>(ObjType);
 }
 }  // namespace nameparts_cpp

@@ -11,6 +11,16 @@
 
 namespace lzrecog {
 
+// The text lower-cased equals the pattern word (compared as SameWideText does),
+// without a lower-cased copy for text in ASCII, where lowering leaves the
+// comparison as it is.
+bool SameLoweredWord(WideStringView Text, const WideString& Word) {
+  if (Text.size() != Word.size()) return false;
+  for (WideChar c : Text)
+    if (c >= 0x80) return SameWideText(WideLowerCaseText(Text), Word);
+  return SameWideText(Text, Word);
+}
+
 namespace {
 
 bool IsLayoutOrDelimiter(const TSourceToken* T) {
@@ -234,12 +244,28 @@ const std::vector<TLzSqlCmd>& TLzSqlCmds::CmdTable(TLzCmdTable Which) {
 // Matching
 // ---------------------------------------------------------------------------
 
-int32_t TLzSqlCmds::Match(TSourceToken* Token, const std::vector<TLzSqlCmd>& Table) {
+int32_t TLzSqlCmds::Lookup(TSourceToken* Token, TLzCmdTable Which) {
+  using namespace lzrecog;
+  if (Token == nullptr || Token->TokenCode == cIdentifier) return stUnknown;
+  const std::vector<TLzSqlCmd>& table = CmdTable(Which);
+  std::unordered_map<int32_t, size_t>& first = FFirstEntry[Which];
+  if (FIndexedSize[Which] != table.size() || (first.empty() && !table.empty())) {
+    first.clear();
+    for (size_t i = table.size(); i-- > 0;) first[table[i].TokenCode] = i;
+    FIndexedSize[Which] = table.size();
+  }
+  const auto at = first.find(Token->TokenCode);
+  return at == first.end() ? stUnknown : MatchFrom(Token, table, at->second);
+}
+
+int32_t TLzSqlCmds::MatchFrom(TSourceToken* Token, const std::vector<TLzSqlCmd>& Table,
+                              size_t First) {
   using namespace lzrecog;
   int32_t result = stUnknown;
   if (Token == nullptr || Token->TokenCode == cIdentifier) return result;
   int depth = 0;
-  for (const TLzSqlCmd& entry : Table) {
+  for (size_t i = First; i < Table.size(); ++i) {
+    const TLzSqlCmd& entry = Table[i];
     if (entry.TokenCode != Token->TokenCode) {
       if (depth == 0) continue;
       return result;  // the entries of the token's code are passed
@@ -253,8 +279,7 @@ int32_t TLzSqlCmds::Match(TSourceToken* Token, const std::vector<TLzSqlCmd>& Tab
       if (word == u" ") result = entry.StatementType;
       t = NextSolid(t);
       if (t == nullptr) return result;
-      bool matched = (word == u"*" && depth <= k) ||
-                     SameWideText(WideLowerCaseText(t->SourceCode), word);
+      bool matched = (word == u"*" && depth <= k) || SameLoweredWord(t->SourceCode, word);
       if (!matched) {
         if (depth > k) return result;
         nextEntry = true;
@@ -285,10 +310,13 @@ TCustomSqlStatement* TLzSqlCmds::NewStatementAt(TSourceToken* Token, uint8_t Ven
                                                  TCustomSqlStatement* CurrentStatement) {
   LastType = stUnknown;
   if (Token == nullptr) return nullptr;
-  const TLzStatementDialect* dialect = TLzStatementDialect::Of(Vendor);
-  if (dialect == nullptr) dialect = TLzStatementDialect::Of(DbVOracle);
-  if (dialect == nullptr) return nullptr;
-  return dialect->NewStatement(*this, Token, Vendor, State, CurrentStatement);
+  if (FDialectVendor != Vendor) {
+    FDialect = TLzStatementDialect::Of(Vendor);
+    if (FDialect == nullptr) FDialect = TLzStatementDialect::Of(DbVOracle);
+    FDialectVendor = Vendor;
+  }
+  if (FDialect == nullptr) return nullptr;
+  return FDialect->NewStatement(*this, Token, Vendor, State, CurrentStatement);
 }
 
 bool TLzSqlCmds::StartsAtFirstSteps(TSourceToken* Token, uint8_t Vendor, uint8_t State,

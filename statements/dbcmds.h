@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <span>
+#include <unordered_map>
 #include <vector>
 
 #include "core/lzstmttypes.h"
@@ -19,6 +20,7 @@
 
 class TSourceToken;
 class TCustomSqlStatement;
+class TLzStatementDialect;
 enum class TLzStmtClass : uint8_t;
 
 // One statement-start pattern: the code of the first token, the words that must
@@ -58,15 +60,21 @@ class TLzSqlCmds {
   // The statement type that would start at Token, for the SQL Server grammar.
   int32_t MssqlStatementTypeAt(TSourceToken* Token);
 
-  int32_t LookupMssql(TSourceToken* Token) { return Match(Token, CmdTable(ctMssql)); }
-  int32_t LookupOracle(TSourceToken* Token) { return Match(Token, CmdTable(ctOracle)); }
-  int32_t LookupDb2(TSourceToken* Token) { return Match(Token, CmdTable(ctDb2)); }
-  int32_t LookupMySql(TSourceToken* Token) { return Match(Token, CmdTable(ctMySql)); }
-  int32_t LookupAccess(TSourceToken* Token) { return Match(Token, CmdTable(ctAccess)); }
+  int32_t LookupMssql(TSourceToken* Token) { return Lookup(Token, ctMssql); }
+  int32_t LookupOracle(TSourceToken* Token) { return Lookup(Token, ctOracle); }
+  int32_t LookupDb2(TSourceToken* Token) { return Lookup(Token, ctDb2); }
+  int32_t LookupMySql(TSourceToken* Token) { return Lookup(Token, ctMySql); }
+  int32_t LookupAccess(TSourceToken* Token) { return Lookup(Token, ctAccess); }
 
   // The statement type of the first complete pattern of Table matching at Token;
   // 1 when none matches.
-  static int32_t Match(TSourceToken* Token, const std::vector<TLzSqlCmd>& Table);
+  static int32_t Match(TSourceToken* Token, const std::vector<TLzSqlCmd>& Table) {
+    return MatchFrom(Token, Table, 0);
+  }
+  // Match over the entries from index First on (those before hold other codes).
+  static int32_t MatchFrom(TSourceToken* Token, const std::vector<TLzSqlCmd>& Table, size_t First);
+  // Match over a dialect's table, started at the first entry of the token's code.
+  int32_t Lookup(TSourceToken* Token, TLzCmdTable Which);
 
   // A table, built by its dialect on first use.
   const std::vector<TLzSqlCmd>& CmdTable(TLzCmdTable Which);
@@ -96,6 +104,16 @@ class TLzSqlCmds {
  protected:
   std::array<std::vector<TLzSqlCmd>, ctTableCount> Tables;
   std::array<int32_t, ctTableCount> Counts{};
+
+ private:
+  // Per table, the index of the first entry of each token code, and the entry
+  // count it was made for (remade when entries are added).
+  std::array<std::unordered_map<int32_t, size_t>, ctTableCount> FFirstEntry;
+  std::array<size_t, ctTableCount> FIndexedSize{};
+  // The creator's dialect of the last vendor asked (a splitter asks at nearly
+  // every token with the same vendor).
+  const TLzStatementDialect* FDialect = nullptr;
+  int FDialectVendor = -1;
 };
 
 // The context rules and the statement makers the dialects' creators share.

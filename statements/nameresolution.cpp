@@ -77,7 +77,7 @@ bool TCustomSqlStatement::ResolveTableName(TSourceToken* Token, int ClauseKind, 
       TLzTable* t = s->Tables->GetTables(i);
       if (SameName(t->GetTableName(), Token->SourceCode)) {
         if (TSourceToken* name = t->GetTableNameToken()) {
-          Token->DeclarationToken = name;
+          Token->SetDeclarationToken(name);
           Join(Token, name);
         }
         Token->DBObjType = kTable;
@@ -85,7 +85,7 @@ bool TCustomSqlStatement::ResolveTableName(TSourceToken* Token, int ClauseKind, 
       }
       if (SameName(t->GetTableAlias(), Token->SourceCode)) {
         if (t->AliasToken != nullptr) {
-          Token->DeclarationToken = t->AliasToken;
+          Token->SetDeclarationToken(t->AliasToken);
           Join(Token, t->AliasToken);
         }
         Token->DBObjType = kTableAlias;
@@ -97,7 +97,7 @@ bool TCustomSqlStatement::ResolveTableName(TSourceToken* Token, int ClauseKind, 
         TCommonTableExpression* item = CteItem(s->CTE, i);
         if (item == nullptr || !SameName(AttrLastName(item->NameAttr), Token->SourceCode)) continue;
         if (TSourceToken* name = AttrNameToken(item->NameAttr)) {
-          Token->DeclarationToken = name;
+          Token->SetDeclarationToken(name);
           Join(Token, name);
         }
         Token->DBObjType = kCte;
@@ -127,15 +127,15 @@ void TCustomSqlStatement::LinkColumnToTable(TLz_Node* Node, TSourceToken* Column
         case kTempTable:
         case kTableVariable:
           if (Flag) Join(Column, TableToken);
-          else TableToken->LastLinkedColumn = Column;
+          else TableToken->SetLastLinkedColumn(Column);
           Column->LinkTarget = TableToken;
           break;
         case kTableAlias: {
-          TableToken->LastLinkedColumn = Column;
+          TableToken->SetLastLinkedColumn(Column);
           Column->LinkTarget = TableToken;
-          TSourceToken* declaration = TableToken->DeclarationToken;
-          if (declaration != nullptr && declaration->SubqueryStatement != nullptr) {
-            TSourceToken* item = declaration->SubqueryStatement->FindSelectListToken(Column, false);
+          TSourceToken* declaration = TableToken->GetDeclarationToken();
+          if (declaration != nullptr && declaration->GetSubqueryStatement() != nullptr) {
+            TSourceToken* item = declaration->GetSubqueryStatement()->FindSelectListToken(Column, false);
             if (item != nullptr && item->LinkTarget != nullptr) {
               Column->LinkTarget = item->LinkTarget;
               Join(Column, item->LinkTarget);
@@ -280,34 +280,34 @@ void TCustomSqlStatement::RegisterTableToken(TLz_Node* Node, TSourceToken* Token
   if (Token->DBObjType == kTableAlias && table != nullptr) {
     TSourceToken* name = nullptr;
     if (table->TableType == 1) name = table->GetTableNameToken();
-    else if (table->TableType == 4) Token->SubqueryStatement = table->subquery;
+    else if (table->TableType == 4) Token->SetSubqueryStatement(table->subquery);
     if (name != nullptr) {
-      name->DeclarationToken = Token;
-      Token->DeclarationToken = name;
+      name->SetDeclarationToken(Token);
+      Token->SetDeclarationToken(name);
     }
   } else if (Token->DBObjType == kTable) {
     if (table != nullptr) {
       if (LinkToCteName(Token)) Token->DBObjType = kCte;
-      else TableTokens.Add(Token);
+      else TableTokens->Add(Token);
     } else if (IsAttrNode(Node)) {
       const int k = Token->ClauseKind;
-      if (Flag || k == 15 || k == 40 || k == 44 || k == 47 || k == 60) TableTokens.Add(Token);
+      if (Flag || k == 15 || k == 40 || k == 44 || k == 47 || k == 60) TableTokens->Add(Token);
     }
   }
   if (Token->DBObjType == kTempTable || Token->DBObjType == kTableVariable ||
       (Token->DBObjType == kCte && Token->ClauseKind == kCteName))
-    TableTokens.Add(Token);
+    TableTokens->Add(Token);
   TCustomSqlStatement* root = GetRootStatement();
   if (root != nullptr && root->OnTableToken) root->OnTableToken(Node, Token, this);
 }
 
 namespace nameresolution_cpp {
 
-void AddTo(TSourceTokenList TCustomSqlStatement::*List, TCustomSqlStatement* Statement,
+void AddTo(TMadeOnDemand<TSourceTokenList, false> TCustomSqlStatement::*List, TCustomSqlStatement* Statement,
            TSourceToken* Token) {
   TCustomSqlStatement* root = Statement->GetRootStatement();
   if (root == nullptr) root = Statement;
-  if (Token != nullptr) (root->*List).Add(Token);
+  if (Token != nullptr) (root->*List)->Add(Token);
 }
 
 }  // namespace nameresolution_cpp

@@ -1,5 +1,6 @@
 #include "statements/simplestmts.h"
 
+#include "core/lzstmttypes.h"
 #include "core/texthelpers.h"
 
 namespace simplestmts_cpp {
@@ -78,7 +79,7 @@ LZ_DEFINE_STATEMENT_CLASS(TSqlplusCmdStatement, 0)
 
 TSqlplusCmdStatement::TSqlplusCmdStatement(uint8_t Vendor, const TLzNodeClass& AClass)
     : inherited(Vendor, AClass) {
-  SqlStatementType = 8;
+  SqlStatementType = stSqlplusCommand;
 }
 
 void TSqlplusCmdStatement::BuildSqlDesc() {
@@ -130,7 +131,7 @@ LZ_DEFINE_STATEMENT_CLASS(TAlterSessionStatement, 0)
 
 TAlterSessionStatement::TAlterSessionStatement(uint8_t Vendor, const TLzNodeClass& AClass)
     : inherited(Vendor, AClass) {
-  SqlStatementType = 25;
+  SqlStatementType = stAlterSession;
 }
 
 void TAlterSessionStatement::BuildSqlDesc() { SqlDesc = GetPreparedSqlText(); }
@@ -148,7 +149,7 @@ LZ_DEFINE_STATEMENT_CLASS(TCommitSqlStatement, 15)
 
 TCommitSqlStatement::TCommitSqlStatement(uint8_t Vendor, const TLzNodeClass& AClass)
     : inherited(Vendor, AClass) {
-  SqlStatementType = 32;
+  SqlStatementType = stCommit;
 }
 
 void TCommitSqlStatement::BuildSqlDesc() { SqlDesc = simplestmts_cpp::TextWithoutComments(SourceTokenList); }
@@ -171,7 +172,7 @@ LZ_DEFINE_STATEMENT_CLASS(TRollbackSqlStatement, 283)
 
 TRollbackSqlStatement::TRollbackSqlStatement(uint8_t Vendor, const TLzNodeClass& AClass)
     : inherited(Vendor, AClass) {
-  SqlStatementType = 33;
+  SqlStatementType = stRollback;
 }
 
 void TRollbackSqlStatement::BuildSqlDesc() { SqlDesc = simplestmts_cpp::TextWithoutComments(SourceTokenList); }
@@ -186,7 +187,7 @@ LZ_DEFINE_STATEMENT_CLASS(TSavepointSqlStatement, 296)
 
 TSavepointSqlStatement::TSavepointSqlStatement(uint8_t Vendor, const TLzNodeClass& AClass)
     : inherited(Vendor, AClass) {
-  SqlStatementType = 34;
+  SqlStatementType = stSavepoint;
 }
 
 void TSavepointSqlStatement::BuildSqlDesc() { SqlDesc = simplestmts_cpp::TextWithoutComments(SourceTokenList); }
@@ -196,21 +197,21 @@ LZ_DEFINE_STATEMENT_CLASS(TSetTranscationSqlStatement, 299)
 TSetTranscationSqlStatement::TSetTranscationSqlStatement(uint8_t Vendor,
                                                          const TLzNodeClass& AClass)
     : inherited(Vendor, AClass) {
-  SqlStatementType = 35;
+  SqlStatementType = stSetTransaction;
 }
 
 LZ_DEFINE_STATEMENT_CLASS(TLockTableSqlStatement, 79)
 
 TLockTableSqlStatement::TLockTableSqlStatement(uint8_t Vendor, const TLzNodeClass& AClass)
     : inherited(Vendor, AClass) {
-  SqlStatementType = 36;
+  SqlStatementType = stLockTable;
 }
 
 LZ_DEFINE_STATEMENT_CLASS(TOracleCallSqlStatement, 297)
 
 TOracleCallSqlStatement::TOracleCallSqlStatement(uint8_t Vendor, const TLzNodeClass& AClass)
     : inherited(Vendor, AClass) {
-  SqlStatementType = 257;
+  SqlStatementType = stOracleCall;
 }
 
 void TOracleCallSqlStatement::BuildSqlDesc() { SqlDesc = GetRawSqlText(); }

@@ -13,6 +13,7 @@ TLzSplitter::TLzSplitter(TLzDriverStatementModel& AModel)
 int32_t TLzSplitter::Run() {
   Current = nullptr;
   State = ssBetween;
+  FNextSolid.clear();
   for (int i = 0; i < List.GetCount(); ++i) {
     TSourceToken* t = List.GetSourceTokens(i);
     List.SetPosition(i);
@@ -64,9 +65,21 @@ void TLzSplitter::StartUnknown(TSourceToken* T, uint8_t Unknown) {
 }
 
 TSourceToken* TLzSplitter::NextSignificant(int I) const {
-  for (int j = I + 1; j < List.GetCount(); ++j) {
-    TSourceToken* t = List.GetSourceTokens(j);
-    if (t->IsSolid()) return t;
+  const int count = List.GetCount();
+  if (I < -1 || I + 1 >= count) return nullptr;
+  if (I == -1) {
+    if (List.GetSourceTokens(0)->IsSolid()) return List.GetSourceTokens(0);
+    I = 0;
   }
-  return nullptr;
+  if (FNextSolid.size() != static_cast<size_t>(count)) {
+    FNextSolid.assign(static_cast<size_t>(count), count);
+    for (int j = count - 2; j >= 0; --j)
+      FNextSolid[static_cast<size_t>(j)] =
+          List.GetSourceTokens(j + 1)->IsSolid() ? j + 1 : FNextSolid[static_cast<size_t>(j + 1)];
+  }
+  int next = FNextSolid[static_cast<size_t>(I)];
+  while (next < count && !List.GetSourceTokens(next)->IsSolid())
+    next = FNextSolid[static_cast<size_t>(next)];
+  FNextSolid[static_cast<size_t>(I)] = next;
+  return next < count ? List.GetSourceTokens(next) : nullptr;
 }

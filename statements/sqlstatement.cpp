@@ -1,6 +1,8 @@
 #include "statements/sqlstatement.h"
 
+#include <new>
 #include <string>
+#include <unordered_set>
 
 #include "core/lzfmtopt.h"
 #include "core/parserfactory.h"
@@ -9,6 +11,7 @@
 #include "statements/driverstmts.h"
 #include "statements/lzclauses.h"
 #include "statements/lzexpression.h"
+#include "statements/stmtdialect.h"
 
 namespace sqlstatement_cpp {
 
@@ -27,16 +30,7 @@ WideString FaultText(const std::exception& e) {
 
 WideString IntText(int32_t Value) { return Utf8ToWide(std::to_string(Value)); }
 
-TLzResultUnwrapper& MssqlUnwrapper() {
-  static TLzResultUnwrapper unwrapper = nullptr;
-  return unwrapper;
-}
-
 }  // namespace sqlstatement_cpp
-
-void SetMssqlResultUnwrapper(TLzResultUnwrapper Unwrapper) {
-  sqlstatement_cpp::MssqlUnwrapper() = Unwrapper;
-}
 
 // ---------------------------------------------------------------------------
 // Construction
@@ -47,26 +41,35 @@ LZ_DEFINE_STATEMENT_CLASS(TCustomSqlStatement, 0)
 TCustomSqlStatement::TCustomSqlStatement(uint8_t Vendor, const TLzNodeClass& AClass)
     : TLz_Node(nullptr, AClass) {
   using namespace sqlstatement_cpp;
-  Nodes = new TLz_List(this);
   Fields.reset(TLzFieldList::Create(false));
   Tables.reset(TLzTableList::Create(false));
   SetDbVendor(Vendor);
-  ParserFactory = std::make_unique<TLzParserFactory>(Vendor);
-  Parser = ParserFactory->CreateParser();
-  // Oracle: substitution variables, and the PL/SQL parser beside the SQL one.
-  const TLzDialect* dialect = ParserFactory->Dialect();
+  // Oracle: substitution variables.
+  const TLzDialect* dialect = TLzParserFactory::DialectOf(Vendor);
   if (dialect != nullptr && dialect->ProcessesSqlplusLines()) IsProcessSubstitutionVar = true;
-  PlsqlParser = ParserFactory->CreatePlsqlParser();
+  RegisterNameLinks();
+}
+
+void TCustomSqlStatement::EnsureParser() {
+  if (Parser) return;
+  if (!ParserFactory) ParserFactory = std::make_unique<TLzParserFactory>(DbVendor);
+  Parser = ParserFactory->CreateParser();
+  // The PL/SQL parser beside the SQL one (Oracle).
+  if (!PlsqlParser) PlsqlParser = ParserFactory->CreatePlsqlParser();
   auto sink = [this](uint8_t Kind, const WideString& Hint, const WideString& TokenText,
                      int32_t Line, int32_t Column) {
     return AddSyntaxError(Kind, Hint, TokenText, Line, Column);
   };
-  if (Parser) Parser->SetOnSyntaxError(sink);
   if (PlsqlParser) PlsqlParser->SetOnSyntaxError(sink);
   // The grammar actions build the expressions of the statement model.
-  if (Parser) Parser->Builders = &StatementNodeBuilders();
   if (PlsqlParser) PlsqlParser->Builders = &StatementNodeBuilders();
-  RegisterNameLinks();
+  if (!Parser) return;
+  Parser->Builders = &StatementNodeBuilders();
+  Parser->SetOnSyntaxError(sink);
+  if (OnParserToken) Parser->SetOnParserToken(OnParserToken);
+  if (OnParserTokenError) Parser->SetOnParserTokenError(OnParserTokenError);
+  if (OnBindVar) Parser->SetOnBindVar(OnBindVar);
+  if (OnSubstitutionVarToken) Parser->SetOnSubstitutionVar(OnSubstitutionVarToken);
 }
 
 TCustomSqlStatement::~TCustomSqlStatement() {
@@ -315,10 +318,11 @@ int32_t TCustomSqlStatement::DoCheckSyntax() {
       AdoptTokenizedTokens();
     }
     if (SourceTokenList.GetCount() == 0 && TokenizedTokens.GetCount() == 0) return result;
+    EnsureParser();
     if (!Parser) throw ETessaroError(u"No parser for vendor " + IntText(DbVendor));
 
     Parser->TokenList = SourceTokenList.GetCount() > 0 ? &SourceTokenList : &TokenizedTokens;
-    Parser->SetTempSourceTokenList(&TempSourceTokenList);
+    Parser->SetTempSourceTokenList(&*TempSourceTokenList);
     Parser->Position = 0;
     Parser->Statement = this;
     Parser->DbVendor = DbVendor;
@@ -329,12 +333,8 @@ int32_t TCustomSqlStatement::DoCheckSyntax() {
     result = parsed;
     TCustomSqlStatement* root = GetRootStatement();
     if (parsed == 0 && root->ErrorCount == 0) {
-      if (DbVendor == 0 || DbVendor == 4) {
-        if (Parser->RootNode == nullptr) throw ETessaroError(u"No sql found in mssql parser");
-        Root = MssqlUnwrapper() != nullptr ? MssqlUnwrapper()(Parser->RootNode) : Parser->RootNode;
-      } else {
-        Root = Parser->RootNode;
-      }
+      const TLzStatementDialect* dialect = TLzStatementDialect::Of(DbVendor);
+      Root = dialect != nullptr ? dialect->StatementRoot(Parser->RootNode) : Parser->RootNode;
       // A parse that ends without a tree has failed even when nothing was reported.
       if (Root == nullptr) {
         AddError(1, u"the parser returned no statement", u"fatal error 100090", -1, -1);
@@ -352,11 +352,43 @@ int32_t TCustomSqlStatement::DoCheckSyntax() {
     }
     return root->ErrorCount;
   } catch (const std::exception& e) {
-    AddError(1, FaultText(e), u"fatal error 100090", -1, -1);
+    RecordCheckFault(&e);
   } catch (...) {
-    AddError(1, u"unknown fault", u"fatal error 100090", -1, -1);
+    RecordCheckFault(nullptr);
   }
   return result;
+}
+
+void TCustomSqlStatement::RecordCheckFault(const std::exception* Fault) noexcept {
+  using namespace sqlstatement_cpp;
+  const bool memory = dynamic_cast<const std::bad_alloc*>(Fault) != nullptr;
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    try {
+      if (memory || attempt > 0) {
+        // What the failed parse made is of no use: free it before recording.
+        ClearOwnedNodes();
+        ClearVariables(Params);
+        TempSourceTokenList.Clear();
+      }
+      AddError(1, Fault != nullptr ? FaultText(*Fault) : WideString(u"unknown fault"),
+               u"fatal error 100090", -1, -1);
+      return;
+    } catch (...) {
+    }
+  }
+  // No room for the texts: the error is counted, its record (when the table
+  // exists) keeps kind and position only.
+  TCustomSqlStatement* root = GetRootStatement();
+  if (!root->SyntaxErrors.IsAllocated()) {
+    if (root->ErrorCount < MaxSyntaxErrors) ++root->ErrorCount;
+    return;
+  }
+  TSyntaxError& r = root->TakeErrorRecord();
+  r.Token.clear();
+  r.Hint.clear();
+  r.ErrorType = 1;
+  r.XPosition = -1;
+  r.YPosition = -1;
 }
 
 int32_t TCustomSqlStatement::ParseStatement(TCustomSqlStatement* AParent, bool SkipCheck) {
@@ -457,7 +489,10 @@ void TCustomSqlStatement::SetOnSubstitutionVarToken(TLzVariableTokenEvent Handle
 // ---------------------------------------------------------------------------
 
 void TCustomSqlStatement::RegisterNode(TLz_Node* Node) {
-  if (Node != nullptr && Nodes != nullptr) Nodes->Add(Node);
+  if (Node == nullptr) return;
+  // The node list (a child component) is made with the first node.
+  if (Nodes == nullptr) Nodes = new TLz_List(this);
+  Nodes->Add(Node);
 }
 
 void TCustomSqlStatement::KeepNode(TLz_Node* Node) {
@@ -470,13 +505,14 @@ void TCustomSqlStatement::RecordVariable(bool Substitution, const WideString& Na
   value->SetValueName(Name);
   value->SetValueStr(ReplaceText);
   value->SetSourceToken(Token);
-  (Substitution ? SubstitutionVars : Params).Add(value);
+  (Substitution ? SubstitutionVars : Params)->Add(value);
 }
 
-void TCustomSqlStatement::ClearVariables(TLzValueList& List) {
+void TCustomSqlStatement::ClearVariables(TMadeOnDemand<TLzValueList, false>& List) {
   using namespace sqlstatement_cpp;
+  if (List.IfMade() == nullptr) return;
   std::vector<TLzValue*> values;
-  values.swap(List.Items);
+  values.swap(List->Items);
   // The values are children of the statement; freeing one takes it off.
   for (TLzValue* v : values)
     if (v != nullptr && v->Owner == this) delete v;
@@ -491,14 +527,13 @@ void TCustomSqlStatement::ClearOwnedNodes() {
 }
 
 void TCustomSqlStatement::AdoptTokenizedTokens() {
-  for (TSourceToken* t : TokenizedTokens.Items) {
-    if (t->Owner == nullptr && t->Container == &TokenizedTokens) {
-      bool owned = false;
-      for (const auto& o : FOwnedTokens)
-        if (o.get() == t) owned = true;
-      if (!owned) FOwnedTokens.emplace_back(t);
-    }
-  }
+  // Tokens already owned (a fault between two adoptions) are looked up in a set.
+  std::unordered_set<const TSourceToken*> owned;
+  for (const auto& o : FOwnedTokens) owned.insert(o.get());
+  FOwnedTokens.reserve(FOwnedTokens.size() + TokenizedTokens.Items.size());
+  for (TSourceToken* t : TokenizedTokens.Items)
+    if (t->Owner == nullptr && t->Container == &TokenizedTokens && owned.insert(t).second)
+      FOwnedTokens.emplace_back(t);
 }
 
 void TCustomSqlStatement::FreeTokenizedTokens() {
@@ -510,9 +545,9 @@ void TCustomSqlStatement::FreeTokenizedTokens() {
   ClearOwnedNodes();
   EndTokenCache = nullptr;
   StartTokenCache = nullptr;
-  for (TSourceTokenList* list : {&TableTokens, &IndexTokens, &FunctionTokens, &DatabaseTokens,
-                                 &SchemaTokens, &ServerTokens, &ViewTokens, &TriggerTokens,
-                                 &SequenceTokens, &OtherObjectTokens, &TempSourceTokenList})
+  for (TMadeOnDemand<TSourceTokenList, false>* list :
+       {&TableTokens, &IndexTokens, &FunctionTokens, &DatabaseTokens, &SchemaTokens, &ServerTokens,
+        &ViewTokens, &TriggerTokens, &SequenceTokens, &OtherObjectTokens, &TempSourceTokenList})
     list->Clear();
   for (const auto& t : FOwnedTokens) {
     if (EndToken == t.get()) EndToken = nullptr;

@@ -50,6 +50,28 @@ class TWideStringList;
 #define LZ_DEFINE_STATEMENT_CLASS_PP(Cls, Tag, PrinterCls) \
   LZ_DEFINE_NODE_CLASS_WITH(Cls, Tag, nullptr, &LzNewPrinterOf<PrinterCls>)
 
+// A member list made at its first use: most statements of a run never fill
+// their object and variable lists. Made with the ownership flag Owns.
+template <class T, bool Owns>
+class TMadeOnDemand {
+ public:
+  T& operator*() { return Get(); }
+  T* operator->() { return &Get(); }
+  T& Get() {
+    if (!FItem) FItem = std::make_unique<T>(Owns);
+    return *FItem;
+  }
+  // The list when it was made, else nil.
+  T* IfMade() const { return FItem.get(); }
+  // Empties the list when it was made (makes nothing).
+  void Clear() {
+    if (FItem) FItem->Clear();
+  }
+
+ private:
+  std::unique_ptr<T> FItem;
+};
+
 // Base of every statement.
 class TCustomSqlStatement : public TLz_Node, public TLzStatementLink {
   LZ_STATEMENT_CLASS(TCustomSqlStatement, TLz_Node)
@@ -218,8 +240,9 @@ class TCustomSqlStatement : public TLz_Node, public TLzStatementLink {
                       TSourceToken* Token) override;
 
   // ---- Fields ----
+  // Made at the first syntax check (most statements of a run are never parsed).
   std::unique_ptr<TLzCustomParser> Parser;
-  TSyntaxErrorArray SyntaxErrors;
+  TSyntaxErrorTable SyntaxErrors;  // made at the first error
   int32_t ErrorCount = 0;
   std::unique_ptr<TLzParserFactory> ParserFactory;
   bool IsProcessSubstitutionVar = false;
@@ -233,31 +256,31 @@ class TCustomSqlStatement : public TLz_Node, public TLzStatementLink {
   TLzVariableTokenEvent OnBindVar;
   // Bind variables met while the parser read the tokens; the values belong to
   // the statement.
-  TLzValueList Params{false};
+  TMadeOnDemand<TLzValueList, false> Params;
   TLzStatementFieldEvent OnField;
   TLzStatementTableEvent OnTable;
   TLzLinkColumnEvent OnLinkColumn;
   TLzTableTokenEvent OnTableToken;
   TLzVariableTokenEvent OnSubstitutionVarToken;
-  TLzValueList SubstitutionVars{false};
-  TSourceTokenList TableTokens{false};
-  TSourceTokenList IndexTokens{false};
-  TSourceTokenList FunctionTokens{false};
-  TSourceTokenList DatabaseTokens{false};
-  TSourceTokenList SchemaTokens{false};
-  TSourceTokenList ServerTokens{false};
-  TLzDBObjectList DBObjects{true};
-  TSourceTokenList ViewTokens{false};
-  TSourceTokenList TriggerTokens{false};
-  TSourceTokenList SequenceTokens{false};
-  TSourceTokenList OtherObjectTokens{false};
+  TMadeOnDemand<TLzValueList, false> SubstitutionVars;
+  TMadeOnDemand<TSourceTokenList, false> TableTokens;
+  TMadeOnDemand<TSourceTokenList, false> IndexTokens;
+  TMadeOnDemand<TSourceTokenList, false> FunctionTokens;
+  TMadeOnDemand<TSourceTokenList, false> DatabaseTokens;
+  TMadeOnDemand<TSourceTokenList, false> SchemaTokens;
+  TMadeOnDemand<TSourceTokenList, false> ServerTokens;
+  TMadeOnDemand<TLzDBObjectList, true> DBObjects;
+  TMadeOnDemand<TSourceTokenList, false> ViewTokens;
+  TMadeOnDemand<TSourceTokenList, false> TriggerTokens;
+  TMadeOnDemand<TSourceTokenList, false> SequenceTokens;
+  TMadeOnDemand<TSourceTokenList, false> OtherObjectTokens;
   WideString HintText;
   WideString SqlDesc;
   std::unique_ptr<TLzCustomParser> PlsqlParser;
   TLz_Node* Root = nullptr;
   std::vector<std::unique_ptr<TLz_Node>> OwnedNodes;
   TSourceTokenList TokenizedTokens{false};
-  TSourceTokenList TempSourceTokenList{false};
+  TMadeOnDemand<TSourceTokenList, false> TempSourceTokenList;
   uint16_t SqlStatementType = 0;
   TLzTable* Table = nullptr;
   std::unique_ptr<TLzFieldList> Fields;  // items not owned
@@ -279,10 +302,17 @@ class TCustomSqlStatement : public TLz_Node, public TLzStatementLink {
   void FreeTokenizedTokens();
   // Frees the nodes of the last parse and forgets the references into them.
   void ClearOwnedNodes();
-  // Empties a variable list and frees its values.
-  void ClearVariables(TLzValueList& List);
+  // Empties a variable list (when made) and frees its values.
+  void ClearVariables(TMadeOnDemand<TLzValueList, false>& List);
   // Takes ownership of the tokens the private driver put into TokenizedTokens.
   void AdoptTokenizedTokens();
+  // Makes the parsers of the vendor, wired to the error sink and the handlers,
+  // unless there is already a parser.
+  void EnsureParser();
+  // Records a fault of the syntax check as fatal error 100090 without raising:
+  // when memory is short, the parse's nodes go first to make room, and an error
+  // whose texts still cannot be made is counted without them.
+  void RecordCheckFault(const std::exception* Fault) noexcept;
 
  private:
   // The tokens of RawSqlText: the statement owns them (they outlive the private

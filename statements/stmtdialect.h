@@ -11,6 +11,7 @@
 #include "statements/dbcmds.h"
 
 class TLzDriverStatementModel;
+class TLz_Node;
 
 class TLzStatementDialect : public TLzDialect {
  public:
@@ -25,6 +26,9 @@ class TLzStatementDialect : public TLzDialect {
   // Fills the recogniser's table Which with the dialect's statement-start
   // patterns, in table order (TLzSqlCmds::AddCmds).
   virtual void BuildCmds(TLzSqlCmds& Cmds, TLzSqlCmds::TLzCmdTable Which) const = 0;
+  // The statement's tree in a successful parse result (the base: the result
+  // itself); a dialect may fail here when a grammar gave no result.
+  virtual TLz_Node* StatementRoot(TLz_Node* ParseResult) const { return ParseResult; }
   // The dialect's creator: a new statement when one starts at Token, else nil
   // (TLzSqlCmds::NewStatementAt).
   virtual TCustomSqlStatement* NewStatement(TLzSqlCmds& Cmds, TSourceToken* Token, uint8_t Vendor,

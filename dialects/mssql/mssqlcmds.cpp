@@ -1,6 +1,6 @@
 // The SQL Server statement-start table and creator of the recogniser; the MS
 // Access dialect uses both with its own additions.
-#include <algorithm>
+#include <array>
 
 #include "core/sourcetoken.h"
 #include "dialects/mssql/lzlexmssql.h"
@@ -301,42 +301,26 @@ bool IsDropDbObjectType(int T) {
 }
 
 // The types whose statement is simply their class (the class table's
-// type-to-class step).
-bool IsPlainType(int T) {
-  static constexpr uint16_t kPlainTypes[] = {
-    stCreateTable,
-    stCreateView,
-    stAlterTable,
-    stMssqlGo,
-    stMssqlTruncateTable,
-    stMssqlBeginDialog,
-    stMssqlBeginTran,
-    stMssqlBreak,
-    stMssqlBulkInsert,
-    stMssqlClose,
-    stMssqlContinue,
-    stMssqlDeallocate,
-    stMssqlDeclare,
-    stMssqlDropIndex,
-    stMssqlDropTable,
-    stMssqlDropView,
-    stMssqlEndConversation,
-    stMssqlFetch,
-    stMssqlGoTo,
-    stMssqlOpen,
-    stMssqlPrint,
-    stMssqlRevert,
-    stMssqlReturn,
-    stMssqlSaveTran,
-    stMssqlSendOnConversation,
-    stMssqlUpdateText,
-    stMssqlUse,
-    stMssqlWaitFor,
-    stMssqlCommit,
-    stMssqlRollback,
-  };
-  return std::find(std::begin(kPlainTypes), std::end(kPlainTypes), T) != std::end(kPlainTypes);
+// type-to-class step), as a lookup by type.
+constexpr uint16_t kPlainTypes[] = {
+    stCreateTable,          stCreateView,       stAlterTable,          stMssqlGo,
+    stMssqlTruncateTable,   stMssqlBeginDialog, stMssqlBeginTran,      stMssqlBreak,
+    stMssqlBulkInsert,      stMssqlClose,       stMssqlContinue,       stMssqlDeallocate,
+    stMssqlDeclare,         stMssqlDropIndex,   stMssqlDropTable,      stMssqlDropView,
+    stMssqlEndConversation, stMssqlFetch,       stMssqlGoTo,           stMssqlOpen,
+    stMssqlPrint,           stMssqlRevert,      stMssqlReturn,         stMssqlSaveTran,
+    stMssqlSendOnConversation, stMssqlUpdateText, stMssqlUse,          stMssqlWaitFor,
+    stMssqlCommit,          stMssqlRollback,
+};
+constexpr size_t kTypeLimit = 1024;
+constexpr std::array<bool, kTypeLimit> MakePlainTypeSet() {
+  std::array<bool, kTypeLimit> set{};
+  for (uint16_t t : kPlainTypes) set[t] = true;
+  return set;
 }
+constexpr std::array<bool, kTypeLimit> kPlainTypeSet = MakePlainTypeSet();
+
+bool IsPlainType(int T) { return T >= 0 && T < static_cast<int>(kTypeLimit) && kPlainTypeSet[T]; }
 
 }  // namespace mssqlcmds
 

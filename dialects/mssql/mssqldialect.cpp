@@ -4,6 +4,7 @@
 #include "dialects/mssql/lzlexmssql.h"
 #include "dialects/mssql/lzyaccmssqlsql.h"
 #include "dialects/mssql/mssqlcodes.h"
+#include "platform/errors.h"
 #include "platform/textcompare.h"
 #include "dialects/mssql/mssqlsplitter.h"
 
@@ -25,6 +26,11 @@ std::unique_ptr<TLzCustomParser> TMssqlDialect::CreateParser() const {
 }
 
 bool TMssqlDialect::IsReservedForRetry(int32_t Code) const { return Code == kwIDENTITY; }
+
+TLz_Node* TMssqlDialect::StatementRoot(TLz_Node* ParseResult) const {
+  if (ParseResult == nullptr) throw ETessaroError(u"No sql found in mssql parser");
+  return ParseResult;
+}
 
 int32_t TMssqlDialect::SplitStatements(TLzDriverStatementModel& Model) const {
   return TMssqlSplitter(Model).Run();

@@ -125,7 +125,7 @@ TEST_F(LayoutTest, IndentFromAlignTokenShiftsByTheDistanceToTheNodeStart) {
   for (int i = 1; i <= 7; ++i) cond->Parts.push_back(s.Solid(i));
   IndentFromAlignToken(cond, false, 0, s.Solid(0), true, cond);
   EXPECT_EQ(s.Solid(4)->SpacesBefore, 6);  // under "x"
-  EXPECT_EQ(s.Solid(4)->LayoutNode, cond);
+  EXPECT_EQ(s.Solid(4)->GetLayoutNode(), cond);
 }
 
 TEST_F(LayoutTest, CommaIndentAndKeywordPadding) {
@@ -217,7 +217,7 @@ TEST_F(LayoutTest, LayoutRunsTheHooksInOrderAndIndentsChildrenBeforeTheParent) {
   EXPECT_EQ(child->Parent, top);
   EXPECT_TRUE(child->ContextKinds.test(3));
   EXPECT_TRUE(child->ContextKinds.test(5));
-  EXPECT_EQ(s.Solid(1)->LayoutNode, child);
+  EXPECT_EQ(s.Solid(1)->GetLayoutNode(), child);
   EXPECT_EQ(Out(top), "\r\nselect \r\n  a from t ");
 }
 

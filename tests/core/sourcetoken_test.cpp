@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
 
 #include "tests/core/tokentestutil.h"
@@ -32,6 +33,41 @@ TEST(SourceToken, CreateDefaults) {
   EXPECT_EQ(t.Container, nullptr);
   EXPECT_FALSE(t.LinkedTokens);  // made on first use only
   EXPECT_EQ(t.CommentMarks[0] + t.CommentMarks[1] + t.CommentMarks[2], 0);
+}
+
+// The analysis and layout links live in a record made when the first is set;
+// each reads nil until set and keeps its own value.
+TEST(SourceToken, LinksMadeOnFirstUse) {
+  TSourceToken other;
+  TLz_Node node;
+  struct Case {
+    const char* Name;
+    std::function<void(TSourceToken&)> Set;
+    std::function<bool(const TSourceToken&)> IsSet;
+  };
+  const Case cases[] = {
+      {"last linked column", [&](TSourceToken& t) { t.SetLastLinkedColumn(&other); },
+       [&](const TSourceToken& t) { return t.GetLastLinkedColumn() == &other; }},
+      {"declaration", [&](TSourceToken& t) { t.SetDeclarationToken(&other); },
+       [&](const TSourceToken& t) { return t.GetDeclarationToken() == &other; }},
+      {"owner node", [&](TSourceToken& t) { t.SetOwnerNode(&node); },
+       [&](const TSourceToken& t) { return t.GetOwnerNode() == &node; }},
+      {"layout node", [&](TSourceToken& t) { t.SetLayoutNode(&node); },
+       [&](const TSourceToken& t) { return t.GetLayoutNode() == &node; }},
+  };
+  for (const Case& c : cases) {
+    auto* t = new TSourceToken();
+    EXPECT_EQ(t->FindLinks(), nullptr) << c.Name;
+    EXPECT_FALSE(c.IsSet(*t)) << c.Name;
+    c.Set(*t);
+    ASSERT_NE(t->FindLinks(), nullptr) << c.Name;
+    EXPECT_TRUE(c.IsSet(*t)) << c.Name;
+    int set = 0;
+    for (const Case& d : cases) set += d.IsSet(*t) ? 1 : 0;
+    EXPECT_EQ(set, 1) << c.Name << ": only its own link is set";
+    EXPECT_EQ(t->GetSubqueryStatement(), nullptr) << c.Name;
+    delete t;  // the record goes with the token
+  }
 }
 
 TEST(SourceToken, OwnedByComponentAndFreesLinkedTokensOnly) {

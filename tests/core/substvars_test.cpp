@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -91,6 +93,85 @@ TEST(SubstitutionVars, ReplacementTable) {
   };
   for (const Case& c : cases)
     EXPECT_EQ(RunWithValues(c.text, c.values), c.expected) << WideToUtf8(c.text);
+}
+
+// A handler that changes the list or brings ampersands in its values: each
+// name is replaced at its first occurrence in the text as it stands then.
+TEST(SubstitutionVars, ReplacementAfterTheHandlerChangedTheList) {
+  struct Case {
+    const char* Name;
+    const char16_t* Text;
+    std::function<void(TSubstitutionVarList*)> Handler;
+    const char16_t* Expected;
+  };
+  const Case cases[] = {
+      {"value names a later variable", u"&a &b",
+       [](TSubstitutionVarList* v) {
+         v->SubstitutionVars(0)->VarValue = u"&b";
+         v->SubstitutionVars(1)->VarValue = u"B";
+       },
+       u"B &b"},
+      {"name changed to a later one", u"&a &b",
+       [](TSubstitutionVarList* v) {
+         v->SubstitutionVars(0)->VarName = u"&b";
+         v->SubstitutionVars(0)->VarValue = u"X";
+       },
+       u"&a X"},
+      {"name shortened in place", u"&abc d",
+       [](TSubstitutionVarList* v) { v->SubstitutionVars(0)->VarName = u"&ab"; }, u" c d"},
+      {"name widened over the next", u"&a&b",
+       [](TSubstitutionVarList* v) {
+         v->SubstitutionVars(0)->VarName = u"&a&b";
+         v->SubstitutionVars(0)->VarValue = u"W";
+       },
+       u"W"},
+      {"variable added", u"&a x",
+       [](TSubstitutionVarList* v) {
+         auto* extra = new TSubstitutionVar(u"x");
+         extra->VarValue = u"y";
+         v->Add(extra);
+       },
+       u"  y"},
+      {"variables dropped", u"&a &b",
+       [](TSubstitutionVarList* v) { v->Clear(); }, u"&a &b"},
+      {"empty name", u"&a",
+       [](TSubstitutionVarList* v) { v->SubstitutionVars(0)->VarName.clear(); }, u"&a"},
+  };
+  for (const Case& c : cases) {
+    TSubStitutionVarProcess p;
+    p.SqlText = c.Text;
+    p.SetOnSubstitutionVar(c.Handler);
+    p.Process();
+    EXPECT_EQ(p.SqlText, c.Expected) << c.Name;
+  }
+}
+
+// Hundreds of thousands of variables are replaced in time that grows with the
+// text (each replacement used to search the text from its start).
+TEST(SubstitutionVars, ManyVariablesReplacedInLinearTime) {
+  constexpr int kVars = 300000;
+  WideString text;
+  WideString expected;
+  for (int i = 0; i < kVars; ++i) {
+    text += i % 3 == 0 ? u"&&v, " : u"&v, ";
+    expected += i % 2 == 0 ? u"1, " : u"22, ";
+  }
+  const auto start = std::chrono::steady_clock::now();
+  int calls = 0;
+  TSubStitutionVarProcess p;
+  p.SqlText = text;
+  p.SetOnSubstitutionVar([&](TSubstitutionVarList* vars) {
+    ++calls;
+    for (int32_t i = 0; i < vars->Count(); ++i)
+      vars->SubstitutionVars(i)->VarValue = i % 2 == 0 ? u"1" : u"22";
+  });
+  p.Process();
+  const double seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(p.SubstitutionVarList()->Count(), kVars);
+  EXPECT_TRUE(p.SqlText == expected);
+  EXPECT_LT(seconds, 5.0);
 }
 
 TEST(SubstitutionVars, HandlerSeesEmptyValuesBeforeReplacement) {

@@ -102,7 +102,7 @@ TEST(AttrText, Readings) {
   EXPECT_EQ(a->GetFirstName(), u"s");
   EXPECT_EQ(a->GetPrefix(), u"s.t");
   EXPECT_EQ(a->GetNameToken(), t.T(4));
-  EXPECT_EQ(t.T(4)->OwnerNode, a);
+  EXPECT_EQ(t.T(4)->GetOwnerNode(), a);
   EXPECT_FALSE(a->IsField());
   t.T(4)->DBObjType = 6;
   EXPECT_TRUE(a->IsField());

@@ -86,7 +86,7 @@ TEST(BuildTable, NamedTableWithAliasAndLinkedColumns) {
   EXPECT_EQ(s.Events, "table emp;");
   ASSERT_NE(t->AliasToken, nullptr);
   EXPECT_EQ(t->AliasToken->DBObjType, 7);
-  EXPECT_EQ(t->AliasToken->DeclarationToken, t->GetTableNameToken());
+  EXPECT_EQ(t->AliasToken->GetDeclarationToken(), t->GetTableNameToken());
 
   // WHERE e.sal > 1 AND bonus = 0
   TLz_Attr* qualified = s.Name(u"e", u"sal");
@@ -266,7 +266,7 @@ TEST(BuildCTE, NamesColumnsAndReferences) {
   EXPECT_EQ(ref->DBObjType, 2);
   EXPECT_EQ(ref->LinkTarget, name);
   std::string tokens;
-  for (TSourceToken* t : s.Statement.TableTokens.Items) tokens += U8(t->SourceCode) + " ";
+  for (TSourceToken* t : s.Statement.TableTokens->Items) tokens += U8(t->SourceCode) + " ";
   EXPECT_EQ(tokens, "c ");
   EXPECT_EQ(U8(s.Statement.CTE->GetAsText()).substr(0, 5), "with ");
 }

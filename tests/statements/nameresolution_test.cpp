@@ -130,7 +130,7 @@ TEST(ResolveTableName, NamesAliasesCtesAndOuterStatements) {
   }
   TSourceToken* byAlias = s.Tok(u"E");
   ASSERT_TRUE(outer->ResolveTableName(byAlias, 4, nullptr));
-  EXPECT_EQ(byAlias->DeclarationToken, emp->AliasToken);
+  EXPECT_EQ(byAlias->GetDeclarationToken(), emp->AliasToken);
   EXPECT_EQ(Linked(emp->AliasToken), "e E ");
 
   // A CTE body does not see the statement that owns the WITH list.
@@ -149,7 +149,7 @@ TEST(ResolveTableName, CommonTableExpressionOfTheStatement) {
   TSourceToken* ref = s.Tok(u"C");
   EXPECT_TRUE(q->ResolveTableName(ref, 4, nullptr));
   EXPECT_EQ(ref->DBObjType, 2);
-  EXPECT_EQ(ref->DeclarationToken, AttrNameToken(item->NameAttr));
+  EXPECT_EQ(ref->GetDeclarationToken(), AttrNameToken(item->NameAttr));
   q->CTE = nullptr;
 }
 
@@ -271,7 +271,7 @@ TEST(LinkColumnToTable, TriggerTablesLinkToTheTriggerTable) {
   q->LinkColumnToTable(nullptr, id, nullptr, true);
   EXPECT_EQ(id->LinkTarget, trigger->TriggerTable);
   q->RegisterTableToken(inserted, inserted->GetTableNameToken(), true);
-  EXPECT_EQ(q->TableTokens.GetCount(), 0);
+  EXPECT_EQ(q->TableTokens->GetCount(), 0);
   EXPECT_EQ(s.Events, "link id;");
 }
 
@@ -302,8 +302,8 @@ TEST(RegisterTableToken, TablesAliasesAndCteReferences) {
   TLzTable* t = s.Table(q, u"t", u"x");
   q->RegisterTableToken(t, t->GetTableNameToken(), false);
   q->RegisterTableToken(t, t->AliasToken, false);
-  EXPECT_EQ(t->AliasToken->DeclarationToken, t->GetTableNameToken());
-  EXPECT_EQ(t->GetTableNameToken()->DeclarationToken, t->AliasToken);
+  EXPECT_EQ(t->AliasToken->GetDeclarationToken(), t->GetTableNameToken());
+  EXPECT_EQ(t->GetTableNameToken()->GetDeclarationToken(), t->AliasToken);
 
   TLzTable* fromCte = s.Table(q, u"C");
   TSourceToken* ref = fromCte->GetTableNameToken();
@@ -316,7 +316,7 @@ TEST(RegisterTableToken, TablesAliasesAndCteReferences) {
   q->RegisterTableToken(other, AttrNameToken(other), false);
 
   std::string tokens;
-  for (TSourceToken* token : q->TableTokens.Items) tokens += U8(token->SourceCode) + " ";
+  for (TSourceToken* token : q->TableTokens->Items) tokens += U8(token->SourceCode) + " ";
   EXPECT_EQ(tokens, "c t ");
   EXPECT_EQ(s.Events, "table c;table t;table x;table C;table v;");
   q->CTE = nullptr;
@@ -329,10 +329,10 @@ TEST(ObjectTokens, GoToTheRootStatement) {
   child->AddIndexToken(nullptr, s.Tok(u"i"), 42);
   child->AddFunctionToken(nullptr, s.Tok(u"f"), 4);
   child->AddViewToken(nullptr, s.Tok(u"v"));
-  EXPECT_EQ(root->IndexTokens.GetCount(), 1);
-  EXPECT_EQ(root->FunctionTokens.GetCount(), 1);
-  EXPECT_EQ(root->ViewTokens.GetCount(), 1);
-  EXPECT_EQ(child->IndexTokens.GetCount(), 0);
+  EXPECT_EQ(root->IndexTokens->GetCount(), 1);
+  EXPECT_EQ(root->FunctionTokens->GetCount(), 1);
+  EXPECT_EQ(root->ViewTokens->GetCount(), 1);
+  EXPECT_EQ(child->IndexTokens->GetCount(), 0);
   EXPECT_EQ(s.Events, "");
 }
 

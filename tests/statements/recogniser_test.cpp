@@ -2,10 +2,13 @@
 // each matched type makes, and the context rules for keywords inside a statement.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <string>
 
 #include "statements/dbcmds.h"
+#include "platform/widestrings.h"
 #include "stmttestutil.h"
 
 using namespace stmttest;
@@ -382,6 +385,58 @@ TEST(RecogniserPlaceholders, UnbuiltClassesGiveTheBaseWithTheirType) {
     }
     EXPECT_EQ(s->SqlStatementType, c.Type);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The lookup that starts at the first entry of the token's code answers as the
+// walk over the whole table, for every token of the corpus scripts (words in
+// any case, and words with characters beyond ASCII, included).
+TEST_F(RecogniserTest, IndexedLookupAnswersAsTheWholeTable) {
+  namespace fs = std::filesystem;
+  struct Case {
+    const char* Folder;
+    uint8_t Vendor;
+    TLzSqlCmds::TLzCmdTable Table;
+  };
+  const Case cases[] = {{"mssql", DbVMssql, TLzSqlCmds::ctMssql},
+                        {"mssql", DbVAccess, TLzSqlCmds::ctAccess},
+                        {"oracle", DbVOracle, TLzSqlCmds::ctOracle},
+                        {"mysql", DbVMysql, TLzSqlCmds::ctMySql},
+                        {"db2", DbVDB2, TLzSqlCmds::ctDb2}};
+  const WideString extra = u"select 1; SeLeCt 2; CREATE TABLE t (a int); create İndex i on t (a);\r\n"
+                           u"alter table t add b int; grant select on t to u; create procedure p as select 1\r\n";
+  int checked = 0;
+  for (const Case& c : cases) {
+    std::vector<WideString> texts = {extra};
+    const fs::path dir = fs::path(TESSARO_SHARED_DIR) / "corpus" / c.Folder;
+    if (fs::is_directory(dir)) {
+      std::vector<fs::path> files;
+      for (const auto& e : fs::directory_iterator(dir))
+        if (e.is_regular_file() && e.path().extension() != ".md") files.push_back(e.path());
+      std::sort(files.begin(), files.end());
+      for (size_t i = 0; i < files.size() && i < 40; ++i) {
+        TWideStringList lines;
+        if (lines.LoadFromFile(Utf8ToWide(files[i].string()))) texts.push_back(lines.GetText());
+      }
+    }
+    const std::vector<TLzSqlCmd>& table = Cmds.CmdTable(c.Table);
+    for (const WideString& text : texts) {
+      TTessaro driver(c.Vendor);
+      driver.SetSqlText(text);
+      driver.GetRawSqlStatements();
+      for (TSourceToken* t : driver.SourceTokenList()->Items) {
+        if (!t->IsSolid()) continue;
+        ++checked;
+        ASSERT_EQ(Cmds.Lookup(t, c.Table), TLzSqlCmds::Match(t, table))
+            << c.Folder << " " << WideToUtf8(t->SourceCode) << " at " << t->XPosition << ","
+            << t->YPosition;
+      }
+    }
+  }
+  EXPECT_GT(checked, 0);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Splitting Oracle, MySQL and DB2 scripts into statements through the driver.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -372,6 +373,39 @@ TEST_F(SplitDelimitedTest, CorpusScripts) {
     }
   }
   if (scripts == 0) GTEST_SKIP() << "no Oracle, MySQL or DB2 corpus";
+}
+
+// Long runs of comments, blank lines and tokens inside one statement split in
+// time that grows with the text: tens of thousands of lines take a moment, not
+// minutes (each token used to look ahead over the whole rest of the run).
+TEST_F(SplitDelimitedTest, LongStatementsSplitInLinearTime) {
+  struct Case {
+    const char* Name;
+    uint8_t Vendor;
+    const char16_t* Line;
+  };
+  const Case cases[] = {
+      {"oracle comments", DbVOracle, u"-- a comment line\r\n"},
+      {"oracle blank lines", DbVOracle, u"\r\n"},
+      {"oracle block comments", DbVOracle, u"/* c */ \r\n"},
+      {"oracle columns", DbVOracle, u", c -- note\r\n"},
+      {"mysql comments", DbVMysql, u"-- a comment line\r\n"},
+      {"db2 comments", DbVDB2, u"-- a comment line\r\n"},
+  };
+  constexpr int kLines = 30000;
+  for (const Case& c : cases) {
+    WideString text = u"select a\r\n";
+    for (int i = 0; i < kLines; ++i) text += c.Line;
+    text += u"from t;\r\nselect b from u;\r\n";
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(Split(c.Vendor, text), 0) << c.Name;
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    ASSERT_EQ(Statements()->Count(), 2) << c.Name;
+    EXPECT_EQ(Statement(1)->GetRawSqlText(), u"select b from u;\r\n") << c.Name;
+    EXPECT_EQ(CheckCoverage(*Driver->SourceTokenList(), Statements()), "") << c.Name;
+    EXPECT_LT(seconds, 5.0) << c.Name;
+  }
 }
 
 }  // namespace splitdelimitedtest

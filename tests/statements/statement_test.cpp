@@ -112,6 +112,47 @@ TEST(StatementParse, FaultInsideTheCheckIsFatalError100090) {
   EXPECT_EQ(s.GetErrorMessages().rfind(u"fatal error 100090(-1,-1) expected token:", 0), 0u);
 }
 
+// A split makes no parser and no error table; the first check makes the
+// parser, and the table only for a statement with an error.
+TEST(StatementParse, ParserAndErrorTableMadeOnDemand) {
+  TTessaro driver(0);
+  driver.SetSqlText(u"select a from t; select b from u");
+  ASSERT_GE(driver.GetRawSqlStatements(), 0);
+  ASSERT_EQ(driver.SqlStatements()->Count(), 2);
+  for (int i = 0; i < 2; ++i) {
+    TCustomSqlStatement* s = driver.SqlStatements()->GetStatements(i);
+    EXPECT_EQ(s->Parser, nullptr);
+    EXPECT_FALSE(s->SyntaxErrors.IsAllocated());
+  }
+  TCustomSqlStatement* s = driver.SqlStatements()->First();
+  s->CheckSyntax();
+  EXPECT_NE(s->Parser, nullptr);
+  EXPECT_EQ(driver.SqlStatements()->GetStatements(1)->Parser, nullptr);
+
+  TLz_Node tree;
+  struct Case {
+    const char* Name;
+    std::function<int32_t(TStubParser&)> Run;
+    bool HasError;
+  };
+  const Case cases[] = {
+      {"parsed", [&tree](TStubParser& P) { P.RootNode = &tree; return 0; }, false},
+      {"nothing to parse", [](TStubParser&) { return -1; }, false},
+      {"reported", [](TStubParser& P) { P.Report(1, u"h", u"x", 1, 1); return 1; }, true},
+      {"failed silently", [](TStubParser&) { return 2; }, true},
+  };
+  for (const Case& c : cases) {
+    auto list = ScanMssql(u"select x");
+    TCustomSqlStatement stmt(0);
+    FillStatement(stmt, *list);
+    UseStubParser(&stmt)->Run = c.Run;
+    stmt.CheckSyntax();
+    EXPECT_EQ(stmt.ErrorCount > 0, c.HasError) << c.Name;
+    EXPECT_EQ(stmt.SyntaxErrors.IsAllocated(), c.HasError) << c.Name;
+    stmt.Root = nullptr;
+  }
+}
+
 class RawTextTest : public ::testing::Test {};
 
 // A statement made from text scans it privately and keeps the tokens itself.

@@ -1,0 +1,109 @@
+// Memory exhausted inside a request: whichever allocation of a parse run fails,
+// the run ends with a recorded error and no exception leaves it.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <new>
+#include <string>
+
+#include "core/tessaro.h"
+#include "statements/sqlstatement.h"
+
+namespace {
+
+// When armed, the allocation with this number (counted from arming) fails, and
+// so do the next Burst - 1 allocations (memory stays short for a while).
+thread_local long gFailAt = 0;
+thread_local long gBurst = 0;
+thread_local long gCount = 0;
+thread_local bool gFired = false;
+
+void Arm(long failAt, long burst = 1) {
+  gCount = 0;
+  gFired = false;
+  gFailAt = failAt;
+  gBurst = burst;
+}
+void Disarm() { gFailAt = 0; }
+
+void* Allocate(size_t n) {
+  if (gFailAt > 0 && ++gCount >= gFailAt) {
+    if (gCount - gFailAt + 1 >= gBurst) gFailAt = 0;
+    gFired = true;
+    throw std::bad_alloc();
+  }
+  if (void* p = std::malloc(n == 0 ? 1 : n)) return p;
+  throw std::bad_alloc();
+}
+
+}  // namespace
+
+void* operator new(size_t n) { return Allocate(n); }
+void* operator new[](size_t n) { return Allocate(n); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, size_t) noexcept { std::free(p); }
+void operator delete[](void* p, size_t) noexcept { std::free(p); }
+
+namespace {
+
+struct TFailureCase {
+  const char* Name;
+  uint8_t Vendor;
+  const char16_t* Text;
+};
+
+const TFailureCase kFailureCases[] = {
+    {"mssql", DbVMssql,
+     u"select a, b from t where a = 1;\r\nupdate t set b = 2 where a in (select x from u)\r\n"
+     u"go\r\ncreate procedure p as begin select 1 end\r\nselect from\r\n"},
+    {"oracle", DbVOracle, u"select a from t;\r\nbegin null; end;\r\n/\r\nselect b from u;\r\n"},
+    {"mysql", DbVMysql, u"select a from t;\r\ninsert into t values (1, 'x');\r\n"},
+    {"db2", DbVDB2, u"select a from t;\r\nvalues 1;\r\n"},
+    {"access", DbVAccess, u"select a from t;\r\nselect [b c] from u;\r\n"},
+};
+
+class AllocationFailureTest : public ::testing::TestWithParam<TFailureCase> {};
+
+TEST_P(AllocationFailureTest, EveryFailingAllocationOfAParseBecomesARecordedError) {
+  const TFailureCase& c = GetParam();
+  // The allocations of one whole run, counted without failing.
+  long total = 0;
+  {
+    TTessaro driver(c.Vendor);
+    driver.SetSqlText(c.Text);
+    Arm(1L << 40);
+    driver.Parse();
+    total = gCount;
+    Disarm();
+  }
+  ASSERT_GT(total, 10);
+  const long step = total / 300 + 1;
+  for (long burst : {1, 2, 8}) for (long at = 1; at <= total; at += step) {
+    TTessaro driver(c.Vendor);
+    driver.SetSqlText(c.Text);
+    int32_t result = 0;
+    Arm(at, burst);
+    try {
+      result = driver.Parse();
+    } catch (...) {
+      Disarm();
+      ADD_FAILURE() << c.Name << ": an exception left Parse; allocation " << at << " of " << total
+                    << ", " << burst << " failing";
+      continue;
+    }
+    Disarm();
+    if (gFired) {
+      EXPECT_TRUE(result < 0 || driver.ErrorCount() > 0)
+          << c.Name << ": allocation " << at << " of " << total << ", " << burst
+          << " failing, unreported";
+    }
+    // The driver is whole afterwards: the next run parses the text again.
+    driver.Parse();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialects, AllocationFailureTest, ::testing::ValuesIn(kFailureCases),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+}  // namespace
