@@ -83,10 +83,22 @@ constexpr unsigned long long OpTypeMask(std::initializer_list<TLzOpType> kinds) 
 }
 }  // namespace nametables_h
 
+// Database-object kinds (TSourceToken::DBObjType), in the order of
+// DbObjTypeNames.
+enum TLzDbObjType : uint8_t {
+  dotUnknown, dotTable, dotTableCte, dotTableTemp, dotTablePivot, dotTableVar, dotField,
+  dotTableAlias, dotFieldAlias, dotAlias, dotDatatype, dotFunction, dotProcedure, dotTrigger,
+  dotView, dotIndex, dotOracleExceptionName, dotOracleHint, dotSchema, dotDatabase, dotServer,
+  dotSequence, dotSequenceValue, dotSynonym, dotProcedureParameter, dotLocalVariable, dotPackage,
+  dotObjectProperty, dotObjectMethod, dotMaterializedView, dotMiningModel, dotIndexType,
+  dotOperator, dotConstant
+};
+
 // Vendor name by vendor code 0..10.
 extern const std::array<WideStringView, 11> VendorNames;
 // Database-object kind of a token (its DBObjType) 0..33.
 extern const std::array<WideStringView, 34> DbObjTypeNames;
+static_assert(dotConstant + 1 == 34, "one name per database-object kind");
 // Name of each operator kind, indexed by TLzOpType.
 extern const std::array<WideStringView, OpTypeCount> OpTypeNames;
 

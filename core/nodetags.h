@@ -99,4 +99,15 @@ enum TLzNodeTag : uint16_t {
   ntJoin = 408,                        // TLzJoin
   ntJoinItem = 409,                    // TLzJoinItem
   ntJoinItemList = 410,                // TLzJoinItemList
+
+  // ---- SQL Server parse nodes (dialects/mssql) ----
+  ntMssqlErrorStmt = 59,               // _TMssqlErrorStmt
+  ntMssqlCompute = 90,                 // TLz_MssqlCompute
+  ntMssqlElement = 98,                 // _TMssqlElement, and a class without a tag of its own
+  ntMssqlComputeClause = 98,           // TLz_MssqlComputeClause
+  ntMssqlStmt = 99,                    // _TMssqlStmt
+  ntMssqlExecute = 130,                // _TMssqlExecute
+  ntMssqlForXmlClause = 141,           // _TMssqlForXmlClause
+  ntMssqlTableHintItem = 145,          // _TMssqlTableHintItem
+  ntMssqlSchemaDeclarationItem = 146,  // _TMssqlSchemaDeclarationItem
 };

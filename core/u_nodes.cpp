@@ -82,21 +82,48 @@ void TLz_Node::Accept(TLzVisitorAbs* Visitor) {
 
 bool TLz_Node::ForEachChild(TLzChildFn /*Fn*/) { return false; }
 
+namespace {
+using TLzPrinterMaker = TCustomPP* (*)(TLz_Node*);
+// Printers registered by later libraries, by class (few entries).
+std::vector<std::pair<const TLzNodeClass*, TLzPrinterMaker>>& RegisteredPrinters() {
+  static std::vector<std::pair<const TLzNodeClass*, TLzPrinterMaker>> printers;
+  return printers;
+}
+TLzPrinterMaker RegisteredPrinterOf(const TLzNodeClass* Class) {
+  for (const auto& [c, maker] : RegisteredPrinters())
+    if (c == Class) return maker;
+  return nullptr;
+}
+}  // namespace
+
+void RegisterNodePrinter(const TLzNodeClass& Class, TLzPrinterMaker NewPrinter) {
+  for (auto& entry : RegisteredPrinters())
+    if (entry.first == &Class) {
+      entry.second = NewPrinter;
+      return;
+    }
+  RegisteredPrinters().emplace_back(&Class, NewPrinter);
+}
+
 void TLz_Node::CreatePP() {
   if (PrettyPrinter != nullptr) return;
   // A class that names no printer prints with its nearest ancestor's
   // (LzNoPrinter names none and makes nil).
-  for (const TLzNodeClass* c = FNodeClass; c != nullptr; c = c->Parent)
-    if (c->NewPrinter != nullptr) {
-      PrettyPrinter = c->NewPrinter(this);
+  for (const TLzNodeClass* c = FNodeClass; c != nullptr; c = c->Parent) {
+    TLzPrinterMaker maker = c->NewPrinter != nullptr ? c->NewPrinter : RegisteredPrinterOf(c);
+    if (maker != nullptr) {
+      PrettyPrinter = maker(this);
       return;
     }
+  }
 }
 
 WideString TLz_Node::GetAsText() {
   TLzAsTextVisitor visitor;
   visitor.Root = this;
   visitor.Execute();
+  // Text cut at the walk's depth bound would be wrong: a fault instead.
+  if (visitor.DepthExceeded) TLzNestingGuard::Raise();
   return visitor.Text;
 }
 
@@ -115,6 +142,7 @@ WideString TLz_Node::GetAsXml() {
   TLzParseTree2XMLVisitor visitor;
   visitor.Node = this;
   visitor.Execute();
+  if (visitor.DepthExceeded) TLzNestingGuard::Raise();
   return visitor.XmlText;
 }
 
@@ -358,6 +386,18 @@ void TLz_DummyNode::AcceptItems(TLzVisitorAbs* Visitor) {
   });
 }
 
+void TLz_DummyNode::GetItemsPrettyText(WideString& Text) {
+  Text.clear();
+  bool first = true;
+  for (TLzVisitedAbs* item : {Item1, Item2, Item3, Item4, Item5, Item6, Item7, Item8}) {
+    if (item != nullptr) {
+      if (!first) Text += u' ';
+      Text += ItemAsPrettyText(item);
+    }
+    first = false;
+  }
+}
+
 // ---------------------------------------------------------------------------
 // Items and lists
 // ---------------------------------------------------------------------------
@@ -540,9 +580,11 @@ thread_local int TLzNestingGuard::Level = 0;
 TLzNestingGuard::TLzNestingGuard() {
   if (++Level > TLzTextForm::MaxNesting) {
     --Level;
-    throw ETessaroError(u"Parse tree nested too deeply");
+    Raise();
   }
 }
+
+void TLzNestingGuard::Raise() { throw ETessaroError(u"Parse tree nested too deeply"); }
 
 WideString TLzTextForm::TextOf(TLzVisitedAbs* Part) const {
   if (Part == nullptr || Mode == lmWalk) return WideString();
@@ -598,6 +640,17 @@ TLzTextForm& TLzTextForm::Indented(TLzVisitedAbs* Part, bool Blank, bool Always)
 
 TLzTextForm& TLzTextForm::Str(WideStringView AText) {
   if (Mode != lmWalk) Text += AText;
+  return *this;
+}
+
+TLzTextForm& TLzTextForm::Items(TLz_List* AList, TListText PrettyText, TListText PlainText) {
+  if (Mode == lmWalk) {
+    EnumNodeListWithSeparators(AList, *WalkFn);
+    return *this;
+  }
+  WideString text;
+  (Mode == lmPretty ? PrettyText : PlainText)(AList, text);
+  Text += text;
   return *this;
 }
 

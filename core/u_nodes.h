@@ -133,6 +133,10 @@ TCustomPP* LzNewPrinterOf(TLz_Node* Node) {
 }
 // The printer of a class that has none even though an ancestor has one.
 inline TCustomPP* LzNoPrinter(TLz_Node* /*Node*/) { return nullptr; }
+// Gives a class that names no printer the printer of a library built on core
+// (a node class of one library printed by a printer of a later one). Nodes
+// made afterwards get it; a class's own printer comes first.
+void RegisterNodePrinter(const TLzNodeClass& Class, TCustomPP* (*NewPrinter)(TLz_Node* Node));
 
 // In the class body: the descriptor, a public constructor (Owner) and the
 // protected constructor (Owner, Class) that subclasses chain to.
@@ -254,6 +258,11 @@ class TLzTextForm {
   // List text: the items with, before each later item, its separator (or the
   // list's second separator; "," in the texts when there is none).
   TLzTextForm& List(TLz_List* AList);
+  // A list walked with separators (EnumNodeListWithSeparators) and printed by
+  // one of the list functions below: PrettyText in the pretty text, PlainText
+  // in the plain one.
+  using TListText = void (*)(TLz_List* List, WideString& Text);
+  TLzTextForm& Items(TLz_List* AList, TListText PrettyText, TListText PlainText);
   // The text of one part, in this pass's mode (empty in walk mode).
   WideString TextOf(TLzVisitedAbs* Part) const;
 
@@ -382,6 +391,8 @@ class TLz_Node : public TLzVisitedAbs {
   TCustomPP* PrettyPrinter = nullptr;  // owned through the component tree
   bool PrettyPrinting = false;
   TSourceToken* SeparatorToken = nullptr;
+  // The ';' that ended the statement this node stands for (grammars set it).
+  TSourceToken* TerminatorToken = nullptr;
   TLz_Node* SourceNode = nullptr;
   TSourceToken* SeparatorToken2 = nullptr;
   TSourceToken* DefaultSeparator = nullptr;
@@ -438,6 +449,9 @@ class TLz_DummyNode : public TLz_Node {
                 TLzVisitedAbs* AItem7, TLzVisitedAbs* AItem8);
   // Walks the set items (no Visit of the node itself) in the walk frame.
   void AcceptItems(TLzVisitorAbs* Visitor);
+  // Pretty texts of the set items, each after the first item's place preceded
+  // by a blank (a missing first item leaves a leading blank).
+  void GetItemsPrettyText(WideString& Text);
 
   int32_t Int1 = Unset;
   int32_t Int2 = Unset;
@@ -512,6 +526,10 @@ class TLzNestingGuard {
   ~TLzNestingGuard() { --Level; }
   TLzNestingGuard(const TLzNestingGuard&) = delete;
   TLzNestingGuard& operator=(const TLzNestingGuard&) = delete;
+
+  // The fault of a tree too deep for a text form (also raised by the node
+  // base's text and XML when their walk reached its depth bound).
+  [[noreturn]] static void Raise();
 
  private:
   static thread_local int Level;

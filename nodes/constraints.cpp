@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "core/clausekinds.h"
+#include "core/nametables.h"
 #include "core/texthelpers.h"
 #include "nodes/nodeitems.h"
 #include "platform/errors.h"
@@ -14,11 +16,6 @@ namespace constraints_cpp {
 // A blank and each of the items From .. To (the blank even for a missing item).
 void SpItems(TLzTextForm& L, TLz_DummyNode* Node, int From, int To) {
   for (int i = From; i <= To; ++i) L.Sp(ItemOf(Node, i));
-}
-
-void CheckIndex(int Index, int Count) {
-  if (Index < 0 || Index >= Count)
-    throw ETessaroError(u"List index out of bounds (" + Utf8ToWide(std::to_string(Index)) + u")");
 }
 
 }  // namespace constraints_cpp
@@ -62,9 +59,9 @@ void TLzConstraint::Analyze(TLz_Node* AParent, TCustomSqlStatement* Statement,
   if (Statement == nullptr) return;
   auto indexName = [&] {
     if (IndexNameToken == nullptr) return;
-    IndexNameToken->DBObjType = 15;
+    IndexNameToken->DBObjType = dotIndex;
     if (NameLinks.AddIndexToken != nullptr)
-      NameLinks.AddIndexToken(Statement, AParent, IndexNameToken, 49);
+      NameLinks.AddIndexToken(Statement, AParent, IndexNameToken, ckConstraint);
   };
   auto keyColumns = [&] {
     if (ColumnList == nullptr || ColumnList->Items.empty()) return;
@@ -72,7 +69,7 @@ void TLzConstraint::Analyze(TLz_Node* AParent, TCustomSqlStatement* Statement,
     keys->Clear();
     for (TLzVisitedAbs* item : ColumnList->Items)
       if (auto* attr = dynamic_cast<TLz_Attr*>(item)) keys->Add(attr);
-    keys->SetNameTokensObjType(6);
+    keys->SetNameTokensObjType(dotField);
   };
   switch (ConstraintType) {
     case ctUnique:
@@ -96,7 +93,7 @@ void TLzConstraint::Analyze(TLz_Node* AParent, TCustomSqlStatement* Statement,
     case ctCheck:
     case ctDefault:
       if (ColExpr != nullptr && NameLinks.AnalyzeExpression != nullptr)
-        NameLinks.AnalyzeExpression(Statement, ColExpr, 49);
+        NameLinks.AnalyzeExpression(Statement, ColExpr, ckConstraint);
       break;
     case ctKey:
     case ctIndex:
@@ -106,7 +103,7 @@ void TLzConstraint::Analyze(TLz_Node* AParent, TCustomSqlStatement* Statement,
       keyColumns();
       break;
     case ctCollate:
-      if (CollationToken != nullptr) CollationToken->DBObjType = 6;
+      if (CollationToken != nullptr) CollationToken->DBObjType = dotField;
       break;
     default:
       break;
@@ -132,13 +129,7 @@ void TLzConstraint::IndexOptions(TLzTextForm& L) {
     SpItems(L, IndexOptionNode, 2, 4);
   } else if (IndexOptionNode->Num1 == 2) {
     L.Sp(IndexOptionNode->Item2).Str(u" ");
-    if (L.Walk()) {
-      EnumNodeListWithSeparators(IndexOptionNode->List1, [&L](TLzVisitedAbs* I) { L.Cat(I); });
-    } else {
-      WideString list;
-      NodeListAsPrettyText(IndexOptionNode->List1, list);
-      L.Str(list);
-    }
+    L.Items(IndexOptionNode->List1, NodeListAsPrettyText, NodeListAsPrettyText);
     L.Sp(IndexOptionNode->Item3);
   }
 }
@@ -294,54 +285,13 @@ LZ_DEFINE_NODE(TLzConstraintList, ntNode)
 
 TLzConstraintList::TLzConstraintList(TLzComponent* AOwner, bool AOwnsObjects)
     : TLzConstraintList(AOwner) {
-  OwnsObjects = AOwnsObjects;
-}
-
-TLzConstraintList::~TLzConstraintList() { Clear(); }
-
-int TLzConstraintList::Add(TLzConstraint* Item) {
-  Items.push_back(Item);
-  return Count() - 1;
-}
-
-void TLzConstraintList::Clear() {
-  std::vector<TLzConstraint*> items;
-  items.swap(Items);
-  if (OwnsObjects)
-    for (TLzConstraint* item : items) delete item;
+  OwnsItems = AOwnsObjects;
 }
 
 void TLzConstraintList::ClearAndFree() {
-  OwnsObjects = true;
+  OwnsItems = true;
   Clear();
-  OwnsObjects = false;
-}
-
-TLzConstraint* TLzConstraintList::GetConstraints(int Index) const {
-  CheckIndex(Index, Count());
-  return Items[static_cast<size_t>(Index)];
-}
-
-TLzConstraint* TLzConstraintList::Extract(int Index) {
-  CheckIndex(Index, Count());
-  TLzConstraint* item = Items[static_cast<size_t>(Index)];
-  Items.erase(Items.begin() + Index);
-  return item;
-}
-
-int TLzConstraintList::IndexOf(TLzConstraint* Item) const {
-  auto it = std::find(Items.begin(), Items.end(), Item);
-  return it == Items.end() ? -1 : static_cast<int>(it - Items.begin());
-}
-
-void TLzConstraintList::Insert(int Index, TLzConstraint* Item) {
-  CheckIndex(Index, Count() + 1);
-  Items.insert(Items.begin() + Index, Item);
-}
-
-void TLzConstraintList::Remove(int Index) {
-  TLzConstraint* item = Extract(Index);
-  if (OwnsObjects) delete item;
+  OwnsItems = false;
 }
 
 void TLzConstraintList::TextForm(TLzTextForm& L) {
@@ -372,26 +322,7 @@ LZ_DEFINE_NODE(TLzConstraintColumnList, ntNode)
 
 TLzConstraintColumnList::TLzConstraintColumnList(TLzComponent* AOwner, bool AOwnsObjects)
     : TLzConstraintColumnList(AOwner) {
-  OwnsObjects = AOwnsObjects;
-}
-
-TLzConstraintColumnList::~TLzConstraintColumnList() { Clear(); }
-
-int TLzConstraintColumnList::Add(TLzConstraintColumn* Item) {
-  Items.push_back(Item);
-  return Count() - 1;
-}
-
-void TLzConstraintColumnList::Clear() {
-  std::vector<TLzConstraintColumn*> items;
-  items.swap(Items);
-  if (OwnsObjects)
-    for (TLzConstraintColumn* item : items) delete item;
-}
-
-TLzConstraintColumn* TLzConstraintColumnList::GetItem(int Index) const {
-  CheckIndex(Index, Count());
-  return Items[static_cast<size_t>(Index)];
+  OwnsItems = AOwnsObjects;
 }
 
 void TLzConstraintColumnList::TextForm(TLzTextForm& L) {
@@ -426,8 +357,7 @@ TLzConstraintRefClause::TLzConstraintRefClause(TLzComponent* AOwner, const TLzNo
 }
 
 TLzConstraintRefClause::~TLzConstraintRefClause() {
-  RefColumns->Clear();
-  delete RefColumns;
+  delete RefColumns;  // does not own its columns: they go with the clause's components
   RefColumns = nullptr;
 }
 
@@ -437,9 +367,10 @@ void TLzConstraintRefClause::Analyze(TLz_Node* /*AParent*/, TCustomSqlStatement*
   TSourceToken* table = nullptr;
   if (q_name != nullptr) {
     table = q_name->GetNameToken();
-    if (table != nullptr) table->ClauseKind = 60;
-    q_name->Analyze(Statement, this, 60);
+    if (table != nullptr) table->ClauseKind = ckReferencesTable;
+    q_name->Analyze(Statement, this, ckReferencesTable);
   }
+  if (RefColumns == nullptr) RefColumns = new TLzConstraintColumnList(nullptr, false);
   RefColumns->Clear();
   if (column_list == nullptr) return;
   for (TLzVisitedAbs* item : column_list->Items) {
@@ -450,15 +381,15 @@ void TLzConstraintRefClause::Analyze(TLz_Node* /*AParent*/, TCustomSqlStatement*
     TSourceToken* name = attr->GetNameToken();
     if (attr->PartCount() > 0 && attr->relname != nullptr) {
       // t.c: t the table, c its column.
-      attr->relname->DBObjType = 1;
+      attr->relname->DBObjType = dotTable;
       if (table != nullptr) table->GetLinkedTokens()->Add(attr->relname);
       if (TSourceToken* part = attr->Part(0)) {
-        part->DBObjType = 6;
+        part->DBObjType = dotField;
         if (NameLinks.LinkColumnToTable != nullptr)
           NameLinks.LinkColumnToTable(Statement, this, part, attr->relname, 1);
       }
     } else if (name != nullptr) {
-      name->DBObjType = 6;
+      name->DBObjType = dotField;
       if (NameLinks.LinkColumnToTable != nullptr)
         NameLinks.LinkColumnToTable(Statement, this, name, table, 1);
     }
@@ -477,7 +408,7 @@ void TLzConstraintRefClause::TextForm(TLzTextForm& L) {
     if (ParenNode != nullptr && ParenNode->TokenList) {
       L.Cat(OwnToken(ParenNode, 0)).Cat(RefColumns).Cat(OwnToken(ParenNode, 1));
     }
-  } else if (RefColumns->Count() > 0) {
+  } else if (RefColumns != nullptr && RefColumns->Count() > 0) {
     L.Str(u"(").Cat(RefColumns).Str(u")");
   }
   // A missing action or match node prints nothing, not the blanks before its words.

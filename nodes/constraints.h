@@ -91,28 +91,17 @@ class TLzConstraint : public TLz_Node {
 };
 
 // The constraints of a column or of a table.
-class TLzConstraintList : public TLz_Node {
+class TLzConstraintList : public TLz_Node, public nodeitems::TLzItemList<TLzConstraint> {
   LZ_NODE_CLASS(TLzConstraintList, TLz_Node)
   LZ_NODE_TEXT_FORM
 
   TLzConstraintList(TLzComponent* AOwner, bool AOwnsObjects);
-  ~TLzConstraintList() override;
 
-  int Add(TLzConstraint* Item);
-  void Clear();
   // Frees the constraints (while owning them), then owns none.
   void ClearAndFree();
-  int Count() const { return static_cast<int>(Items.size()); }
-  TLzConstraint* GetConstraints(int Index) const;  // ETessaroError outside the list
-  TLzConstraint* First() const { return GetConstraints(0); }
-  TLzConstraint* Extract(int Index);
+  TLzConstraint* GetConstraints(int Index) const { return GetItem(Index); }
+  TLzConstraint* First() const { return GetItem(0); }
   TLzConstraint* ExtractFirst() { return Extract(0); }
-  int IndexOf(TLzConstraint* Item) const;
-  void Insert(int Index, TLzConstraint* Item);
-  void Remove(int Index);
-
-  bool OwnsObjects = false;
-  std::vector<TLzConstraint*> Items;
 };
 
 // One column of a REFERENCES column list.
@@ -124,20 +113,12 @@ class TLzConstraintColumn : public TLz_Node {
   TSourceToken* ColumnSuffix = nullptr;
 };
 
-class TLzConstraintColumnList : public TLz_Node {
+class TLzConstraintColumnList : public TLz_Node,
+                                public nodeitems::TLzItemList<TLzConstraintColumn> {
   LZ_NODE_CLASS(TLzConstraintColumnList, TLz_Node)
   LZ_NODE_TEXT_FORM
 
   TLzConstraintColumnList(TLzComponent* AOwner, bool AOwnsObjects);
-  ~TLzConstraintColumnList() override;
-
-  int Add(TLzConstraintColumn* Item);
-  void Clear();
-  int Count() const { return static_cast<int>(Items.size()); }
-  TLzConstraintColumn* GetItem(int Index) const;  // ETessaroError outside the list
-
-  bool OwnsObjects = false;
-  std::vector<TLzConstraintColumn*> Items;
 };
 
 // REFERENCES clause of a foreign key or column reference.

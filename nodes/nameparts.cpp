@@ -1,5 +1,8 @@
 #include "nodes/nameparts.h"
 
+#include "core/clausekinds.h"
+#include "core/nametables.h"
+#include "core/tessaro.h"
 #include "core/texthelpers.h"
 #include "nodes/nodeitems.h"
 #include "nodes/u_parsenodes.h"
@@ -38,9 +41,9 @@ using namespace nameparts_cpp;
 LZ_DEFINE_NODE_CLASS(TLz_Attr, ntAttr)
 
 TLz_Attr::TLz_Attr(TLzComponent* AOwner, const TLzNodeClass& AClass) : inherited(AOwner, AClass) {
-  SchemaPlaceholder = OwnedToken(this, u"", 18);
-  DatabasePlaceholder = OwnedToken(this, u"", 19);
-  ServerPlaceholder = OwnedToken(this, u"", 20);
+  SchemaPlaceholder = OwnedToken(this, u"", dotSchema);
+  DatabasePlaceholder = OwnedToken(this, u"", dotDatabase);
+  ServerPlaceholder = OwnedToken(this, u"", dotServer);
 }
 
 int TLz_Attr::PartCount() const { return attrs != nullptr ? attrs->GetCount() : 0; }
@@ -79,16 +82,16 @@ TSourceToken* TLz_Attr::GetNameToken() {
 }
 
 bool TLz_Attr::IsField() {
-  if (relname != nullptr && relname->DBObjType == 6) return true;
+  if (relname != nullptr && relname->DBObjType == dotField) return true;
   for (int i = 0; i < PartCount(); ++i)
-    if (Part(i) != nullptr && Part(i)->DBObjType == 6) return true;
+    if (Part(i) != nullptr && Part(i)->DBObjType == dotField) return true;
   return false;
 }
 
 bool TLz_Attr::IsTable() {
-  if (relname != nullptr && relname->DBObjType == 1) return true;
+  if (relname != nullptr && relname->DBObjType == dotTable) return true;
   for (int i = 0; i < PartCount(); ++i)
-    if (Part(i) != nullptr && Part(i)->DBObjType == 1) return true;
+    if (Part(i) != nullptr && Part(i)->DBObjType == dotTable) return true;
   return false;
 }
 
@@ -126,12 +129,12 @@ void SetRole(TLz_Attr* Attr, TSourceToken*& Field, TSourceToken* Token, int ObjT
 }  // namespace nameparts_cpp
 
 void TLz_Attr::SetObjectToken(TSourceToken* Token) { SetRole(this, ObjectToken, Token, -1); }
-void TLz_Attr::SetSchemaToken(TSourceToken* Token) { SetRole(this, SchemaToken, Token, 18); }
-void TLz_Attr::SetDatabaseToken(TSourceToken* Token) { SetRole(this, DatabaseToken, Token, 19); }
-void TLz_Attr::SetServerToken(TSourceToken* Token) { SetRole(this, ServerToken, Token, 20); }
-void TLz_Attr::SetColumnToken(TSourceToken* Token) { SetRole(this, ColumnToken, Token, 6); }
-void TLz_Attr::SetPropertyToken(TSourceToken* Token) { SetRole(this, PropertyToken, Token, 27); }
-void TLz_Attr::SetMethodToken(TSourceToken* Token) { SetRole(this, MethodToken, Token, 28); }
+void TLz_Attr::SetSchemaToken(TSourceToken* Token) { SetRole(this, SchemaToken, Token, dotSchema); }
+void TLz_Attr::SetDatabaseToken(TSourceToken* Token) { SetRole(this, DatabaseToken, Token, dotDatabase); }
+void TLz_Attr::SetServerToken(TSourceToken* Token) { SetRole(this, ServerToken, Token, dotServer); }
+void TLz_Attr::SetColumnToken(TSourceToken* Token) { SetRole(this, ColumnToken, Token, dotField); }
+void TLz_Attr::SetPropertyToken(TSourceToken* Token) { SetRole(this, PropertyToken, Token, dotObjectProperty); }
+void TLz_Attr::SetMethodToken(TSourceToken* Token) { SetRole(this, MethodToken, Token, dotObjectMethod); }
 void TLz_Attr::SetOtherToken(TSourceToken* Token) { SetRole(this, OtherToken, Token, -1); }
 
 WideString TLz_Attr::PartsText(bool Pretty) {
@@ -256,7 +259,7 @@ WideString TLz_Attr::GetAsXml() {
 void TLz_Attr::WalkParts(TLzVisitorAbs* Visitor) {
   const int count = PartCount();
   if (count > 0 && isfuncname == 1)
-    if (TSourceToken* last = Part(count - 1)) last->DBObjType = 11;
+    if (TSourceToken* last = Part(count - 1)) last->DBObjType = dotFunction;
   for (int i = 0; i < count; ++i) {
     if (i > 0)
       if (TSourceToken* sep = SeparatorBefore(i)) sep->Accept(Visitor);
@@ -272,7 +275,7 @@ void TLz_Attr::Accept(TLzVisitorAbs* Visitor) {
     switch (NameForm) {
       case -1:
       case 0:
-        if (attrs == nullptr && isfuncname == 1 && relname != nullptr) relname->DBObjType = 11;
+        if (attrs == nullptr && isfuncname == 1 && relname != nullptr) relname->DBObjType = dotFunction;
         visit(relname);
         visit(NameSeparator);
         WalkParts(Visitor);
@@ -392,50 +395,52 @@ void TLz_Attr::Analyze(TCustomSqlStatement* AStatement, TLz_Node* AParent, uint8
   InitNameForm();
   const bool function = IsFunction(GetNameToken());
   switch (AClauseKind) {
-    case 8: case 18: case 19: case 40: case 44: case 47: case 60: case 67:
-      LinkAsObject(function ? 11 : 1);
+    case ckTableOperand: case ckAlterTableTarget: case ckCreateTableTarget:
+    case ckMssqlDropTable: case ckTriggerTable: case ckTruncateTable: case ckReferencesTable:
+    case ckBulkInsertTarget:
+      LinkAsObject(function ? dotFunction : dotTable);
       return;
-    case 15:
-      if (StatementVendor() == 0) {
-        LinkAsObject(1);
+    case ckIntoOrMssqlTable:
+      if (StatementVendor() == DbVMssql) {
+        LinkAsObject(dotTable);
         return;
       }
       break;
-    case 26:
-      LinkAsObject(29);
+    case ckCommentOnMaterializedView:
+      LinkAsObject(dotMaterializedView);
       return;
-    case 41:
-    case 43:
-      LinkAsObject(14);
+    case ckMssqlDropView:
+    case ckCreateViewName:
+      LinkAsObject(dotView);
       return;
-    case 42:
-      LinkAsObject(15);
+    case ckIndexName:
+      LinkAsObject(dotIndex);
       return;
-    case 45:
-      LinkAsObject(13);
+    case ckTriggerName:
+      LinkAsObject(dotTrigger);
       return;
-    case 65:
+    case ckAlwaysColumn:
       LinkAsColumn();
       return;
     default:
       break;
   }
   if (function)
-    LinkAsObject(11);
+    LinkAsObject(dotFunction);
   else
     LinkAsColumn();
 }
 
 void TLz_Attr::StepServer(TSourceToken* Server, TSourceToken* Database) {
   SetServerToken(Server);
-  if (Database != nullptr) Database->DBObjType = 19;
+  if (Database != nullptr) Database->DBObjType = dotDatabase;
   LinkTo(Database, Server);
   Call(NameLinks.AddServerToken, LastStatement, this, Server, ClauseKind);
 }
 
 void TLz_Attr::StepDatabase(TSourceToken* Database, TSourceToken* Schema) {
   SetDatabaseToken(Database);
-  if (Schema != nullptr) Schema->DBObjType = 18;
+  if (Schema != nullptr) Schema->DBObjType = dotSchema;
   LinkTo(Schema, Database);
   Call(NameLinks.AddDatabaseToken, LastStatement, this, Database, ClauseKind);
 }
@@ -443,26 +448,26 @@ void TLz_Attr::StepDatabase(TSourceToken* Database, TSourceToken* Schema) {
 void TLz_Attr::ObjectRule(TSourceToken* Object, uint8_t Kind) {
   SetObjectToken(Object);
   if (Object == nullptr) return;
-  if (Object->DBObjType == 11) {
+  if (Object->DBObjType == dotFunction) {
     Call(NameLinks.AddFunctionToken, LastStatement, ParentNode, Object, ClauseKind);
     return;
   }
   Object->DBObjType = Kind;
   MarkKind(Object);
   switch (Kind) {
-    case 1:
+    case dotTable:
       Call(NameLinks.RegisterTableToken, LastStatement, ObjectNode(), Object, 0);
       break;
-    case 13:
+    case dotTrigger:
       Call(NameLinks.AddTriggerToken, LastStatement, ObjectNode(), Object, ClauseKind);
       break;
-    case 14:
+    case dotView:
       Call(NameLinks.AddViewToken, LastStatement, ObjectNode(), Object);
       break;
-    case 21:
+    case dotSequence:
       Call(NameLinks.AddSequenceToken, LastStatement, ObjectNode(), Object);
       break;
-    case 26:
+    case dotPackage:
       Call(NameLinks.AddOtherObjectToken, LastStatement, ObjectNode(), Object);
       break;
     default:
@@ -496,7 +501,7 @@ void TLz_Attr::Chain(TSourceToken* Server, TSourceToken* Database, TSourceToken*
   if (Column == nullptr) {
     if (Schema != nullptr) {
       SetSchemaToken(Schema);
-      if (Object != nullptr && Object->DBObjType != 11) Object->DBObjType = Kind;
+      if (Object != nullptr && Object->DBObjType != dotFunction) Object->DBObjType = Kind;
       LinkTo(Object, Schema);
       Call(NameLinks.AddSchemaToken, LastStatement, static_cast<TLz_Node*>(this), Schema,
            ClauseKind);
@@ -527,7 +532,7 @@ void TLz_Attr::FunctionChain(TSourceToken* Server, TSourceToken* Database, TSour
   SetDatabaseToken(Database);
   SetSchemaToken(Schema);
   SetObjectToken(Function);
-  if (Function != nullptr) Function->DBObjType = 11;
+  if (Function != nullptr) Function->DBObjType = dotFunction;
   LinkTo(Schema, Database);
   LinkTo(Function, Schema);
   Call(NameLinks.AddDatabaseToken, LastStatement, static_cast<TLz_Node*>(this), Database,
@@ -539,18 +544,18 @@ void TLz_Attr::FunctionChain(TSourceToken* Server, TSourceToken* Database, TSour
 void TLz_Attr::SingleObject(uint8_t Kind) {
   TSourceToken* name = relname;
   if (name == nullptr) return;
-  const bool mssql = StatementVendor() == 0;
+  const bool mssql = StatementVendor() == DbVMssql;
   const bool tablePosition =
-      (ParentNode != nullptr && ParentNode->InheritsFrom(u"TLzTable")) || ClauseKind == 15;
-  if (tablePosition && name->TokenType == 17 && mssql) {
+      (ParentNode != nullptr && ParentNode->InheritsFrom(u"TLzTable")) || ClauseKind == ckIntoOrMssqlTable;
+  if (tablePosition && name->TokenType == ttSubstitutionVariable && mssql) {
     SetObjectToken(name);
-    name->DBObjType = 5;
+    name->DBObjType = dotTableVar;
     MarkKind(name);
     Call(NameLinks.RegisterTableToken, LastStatement, ObjectNode(), name, 0);
-  } else if (name->DBObjType == 11) {
+  } else if (name->DBObjType == dotFunction) {
     SetObjectToken(name);
     Call(NameLinks.AddFunctionToken, LastStatement, ParentNode, name, ClauseKind);
-  } else if (name->DBObjType == 0 && name->TokenType != 17) {
+  } else if (name->DBObjType == dotUnknown && name->TokenType != ttSubstitutionVariable) {
     uint8_t type = Kind;
     if (mssql && !name->SourceCode.empty() && name->SourceCode[0] == u'#') type = 3;
     name->DBObjType = type;
@@ -564,90 +569,130 @@ void TLz_Attr::SingleObject(uint8_t Kind) {
   }
 }
 
+namespace nameparts_cpp {
+
+// Where a role's token comes from in an object reading.
+enum TSlot : uint8_t { sNone, sRel, sFormDb, sDph, sSph, sVph, sP1, sP2, sP3, sP4 };
+
+// The object readings by name form and number of parts: server, database,
+// schema and object.
+struct TObjectReading {
+  int8_t Form;
+  int8_t Parts;
+  TSlot Server, Database, Schema, Object;
+};
+// (Form 7 reads as form 5.)
+constexpr TObjectReading ObjectReadings[] = {
+    {0, 1, sNone, sNone, sRel, sP1}, {0, 2, sNone, sRel, sP1, sP2}, {0, 3, sRel, sP1, sP2, sP3},
+    {3, 1, sNone, sDph, sRel, sP1},  {3, 2, sVph, sRel, sP1, sP2},  {4, 1, sNone, sDph, sSph, sP1},
+    {4, 2, sVph, sDph, sP1, sP2},    {5, 1, sNone, sRel, sSph, sP1}, {5, 2, sRel, sDph, sP1, sP2},
+    {6, 1, sRel, sDph, sSph, sP1},   {8, 1, sRel, sFormDb, sSph, sP1},
+};
+
+// The column readings of the SQL Server forms that omit parts, tried in order
+// for a form and number of parts: when Test names a token, the reading applies
+// only if the statement resolves it as a table, unless Always (the statement
+// is asked, its answer not used). No reading that applies: none links.
+struct TColumnReading {
+  int8_t Form;
+  int8_t Parts;
+  TSlot Test;
+  bool Always;
+  TSlot Server, Database, Schema, Table, Column, Member;
+};
+constexpr TColumnReading ColumnReadings[] = {
+    {3, 1, sRel, true, sNone, sNone, sSph, sRel, sP1, sNone},
+    {3, 2, sP1, false, sNone, sDph, sRel, sP1, sP2, sNone},
+    {3, 2, sNone, true, sNone, sNone, sSph, sRel, sP1, sP2},
+    {3, 3, sP2, false, sVph, sRel, sP1, sP2, sP3, sNone},
+    {3, 3, sP1, false, sNone, sDph, sRel, sP1, sP2, sP3},
+    {3, 3, sNone, true, sVph, sRel, sP1, sP2, sP3, sNone},
+    {3, 4, sP2, true, sVph, sRel, sP1, sP2, sP3, sP4},
+    {4, 2, sP1, false, sNone, sDph, sSph, sP1, sP2, sNone},
+    {4, 3, sP2, false, sVph, sDph, sP1, sP2, sP3, sNone},
+    {4, 3, sP1, false, sNone, sDph, sSph, sP1, sP2, sP3},
+    {4, 4, sP2, false, sVph, sDph, sP1, sP2, sP3, sP4},
+    {5, 2, sP1, false, sNone, sRel, sSph, sP1, sP2, sNone},
+    {5, 3, sP1, false, sNone, sRel, sSph, sP1, sP2, sP3},
+    {5, 3, sP2, false, sRel, sDph, sP1, sP2, sP3, sNone},
+    {5, 3, sNone, true, sNone, sRel, sSph, sP1, sP2, sP3},
+    {5, 4, sP2, true, sRel, sDph, sP1, sP2, sP3, sP4},
+    {6, 2, sP1, true, sRel, sDph, sSph, sP1, sP2, sNone},
+    {6, 3, sP1, true, sRel, sDph, sSph, sP1, sP2, sP3},
+    {8, 2, sP1, true, sRel, sFormDb, sSph, sP1, sP2, sNone},
+    {8, 3, sP1, true, sRel, sFormDb, sSph, sP1, sP2, sP3},
+};
+
+}  // namespace nameparts_cpp
+
 void TLz_Attr::LinkAsObject(uint8_t Kind) {
   Usage = 2;
   LinkState = 0;
   const int n = PartCount();
   TSourceToken* p1 = Part(0);
   TSourceToken* p2 = Part(1);
-  TSourceToken* p3 = Part(2);
-  TSourceToken *sph = SchemaPlaceholder, *dph = DatabasePlaceholder, *vph = ServerPlaceholder;
-  const bool db2 = StatementVendor() == 5;
   if (!PartsAreTokens()) {
     LinkState = NoReading;
     return;
   }
   switch (NameForm) {
-    case 0:
-      if (n == 1 && db2 && IsFunction(p1) && LowerTextIs(NameSeparator, {u"->", u".."})) {
-        SetMethodToken(p1);
-        Call(NameLinks.AddFunctionToken, LastStatement, ParentNode, p1, ClauseKind);
-      } else if (n == 1) {
-        Chain(nullptr, nullptr, relname, p1, nullptr, nullptr, Kind);
-      } else if (n == 2 && db2 && IsFunction(p2) && LowerTextIs(NameSeparator, {u".."})) {
-        SetPropertyToken(p1);
-        SetMethodToken2(p2);
-        Call(NameLinks.AddFunctionToken, LastStatement, ParentNode, p2, ClauseKind);
-      } else if (n == 2) {
-        Chain(nullptr, relname, p1, p2, nullptr, nullptr, Kind);
-      } else if (n == 3) {
-        Chain(relname, p1, p2, p3, nullptr, nullptr, Kind);
-      } else {
-        LinkState = NoReading;
-      }
-      return;
     case 1:
       SingleObject(Kind);
       return;
     case 2:
-      SetSchemaToken(sph);
-      Call(NameLinks.AddSchemaToken, LastStatement, static_cast<TLz_Node*>(this), sph, ClauseKind);
+      SetSchemaToken(SchemaPlaceholder);
+      Call(NameLinks.AddSchemaToken, LastStatement, static_cast<TLz_Node*>(this),
+           SchemaPlaceholder, ClauseKind);
       SetObjectToken(relname);
       MarkKind(relname);
-      if (relname != nullptr) relname->DBObjType = 1;
+      if (relname != nullptr) relname->DBObjType = dotTable;
       Call(NameLinks.RegisterTableToken, LastStatement, ObjectNode(), relname, 0);
-      return;
-    case 3:
-      if (n == 1)
-        Chain(nullptr, dph, relname, p1, nullptr, nullptr, Kind);
-      else if (n == 2)
-        Chain(vph, relname, p1, p2, nullptr, nullptr, Kind);
-      else
-        LinkState = NoReading;
-      return;
-    case 4:
-      if (n == 1)
-        Chain(nullptr, dph, sph, p1, nullptr, nullptr, Kind);
-      else if (n == 2)
-        Chain(vph, dph, p1, p2, nullptr, nullptr, Kind);
-      else
-        LinkState = NoReading;
-      return;
-    case 5:
-    case 7:
-      if (n == 1)
-        Chain(nullptr, relname, sph, p1, nullptr, nullptr, Kind);
-      else if (n == 2)
-        Chain(relname, dph, p1, p2, nullptr, nullptr, Kind);
-      else
-        LinkState = NoReading;
-      return;
-    case 6:
-    case 8:
-      if (n == 1)
-        Chain(relname, NameForm == 6 ? dph : FormDatabaseToken, sph, p1, nullptr, nullptr, Kind);
-      else
-        LinkState = NoReading;
       return;
     case 9:
       SetObjectToken(relname);
-      if (relname != nullptr) relname->DBObjType = 1;
+      if (relname != nullptr) relname->DBObjType = dotTable;
       MarkKind(relname);
       Call(NameLinks.RegisterTableToken, LastStatement, ObjectNode(), relname, 0);
       return;
     default:
-      LinkState = NoReading;
+      break;
+  }
+  // DB2 members of a column in an object position: c->m, c..m, c..p..m.
+  if (NameForm == 0 && StatementVendor() == DbVDB2) {
+    if (n == 1 && IsFunction(p1) && LowerTextIs(NameSeparator, {u"->", u".."})) {
+      SetMethodToken(p1);
+      Call(NameLinks.AddFunctionToken, LastStatement, ParentNode, p1, ClauseKind);
       return;
+    }
+    if (n == 2 && IsFunction(p2) && LowerTextIs(NameSeparator, {u".."})) {
+      SetPropertyToken(p1);
+      SetMethodToken2(p2);
+      Call(NameLinks.AddFunctionToken, LastStatement, ParentNode, p2, ClauseKind);
+      return;
+    }
+  }
+  const int form = NameForm == 7 ? 5 : NameForm;
+  for (const TObjectReading& r : ObjectReadings)
+    if (r.Form == form && r.Parts == n) {
+      Chain(SlotToken(r.Server), SlotToken(r.Database), SlotToken(r.Schema), SlotToken(r.Object),
+            nullptr, nullptr, Kind);
+      return;
+    }
+  LinkState = NoReading;
+}
+
+TSourceToken* TLz_Attr::SlotToken(int Slot) const {
+  switch (Slot) {
+    case sRel: return relname;
+    case sFormDb: return FormDatabaseToken;
+    case sDph: return DatabasePlaceholder;
+    case sSph: return SchemaPlaceholder;
+    case sVph: return ServerPlaceholder;
+    case sP1: return Part(0);
+    case sP2: return Part(1);
+    case sP3: return Part(2);
+    case sP4: return Part(3);
+    default: return nullptr;
   }
 }
 
@@ -663,15 +708,15 @@ void TLz_Attr::TwoPartColumn() {
   TSourceToken* p1 = Part(0);
   const uint8_t vendor = StatementVendor();
   TSourceToken* triggerTable = nullptr;
-  if (ClauseKind == 48 || ClauseKind == 25) {
+  if (ClauseKind == ckTextColumn || ClauseKind == ckCommentOnColumn) {
     SetObjectToken(relname);
-    relname->DBObjType = 1;
+    relname->DBObjType = dotTable;
     MarkKind(relname);
     Call(NameLinks.RegisterTableToken, LastStatement, static_cast<TLz_Node*>(this), relname, 1);
     SetColumnToken(p1);
     MarkKind(p1);
     Call(NameLinks.LinkColumnToTable, LastStatement, ColumnNode(), p1, relname, 1);
-  } else if (vendor == 1 && relname->TokenType == 16 && LowerTextIs(relname, {u":new", u":old"}) &&
+  } else if (vendor == DbVOracle && relname->TokenType == ttBindVariable && LowerTextIs(relname, {u":new", u":old"}) &&
              NameLinks.RootTrigger != nullptr &&
              NameLinks.RootTrigger(LastStatement, &triggerTable)) {
     SetObjectToken(relname);
@@ -679,18 +724,18 @@ void TLz_Attr::TwoPartColumn() {
     MarkKind(relname);
     MarkKind(p1);
     Call(NameLinks.LinkColumnToTable, LastStatement, ColumnNode(), p1, triggerTable, 1);
-  } else if (vendor == 1 && NamesEnclosingUnit()) {
+  } else if (vendor == DbVOracle && NamesEnclosingUnit()) {
     SetObjectToken(relname);
-    relname->DBObjType = 11;
+    relname->DBObjType = dotFunction;
     SetColumnToken(p1);
-    if (p1 != nullptr) p1->DBObjType = 24;
+    if (p1 != nullptr) p1->DBObjType = dotProcedureParameter;
     MarkKind(relname);
     MarkKind(p1);
-  } else if (vendor == 1 && LowerTextIs(p1, {u"currval", u"nextval"})) {
+  } else if (vendor == DbVOracle && LowerTextIs(p1, {u"currval", u"nextval"})) {
     SetObjectToken(relname);
-    relname->DBObjType = 21;
+    relname->DBObjType = dotSequence;
     SetColumnToken(p1);
-    p1->DBObjType = 22;
+    p1->DBObjType = dotSequenceValue;
     MarkKind(relname);
     MarkKind(p1);
     Call(NameLinks.AddSequenceToken, LastStatement, ColumnNode(), relname);
@@ -699,7 +744,7 @@ void TLz_Attr::TwoPartColumn() {
     MarkKind(relname);
     Call(NameLinks.LinkColumnToTable, LastStatement, ColumnNode(), relname,
          static_cast<TSourceToken*>(nullptr), 0);
-    if (vendor == 5 && LowerTextIs(NameSeparator, {u"->", u".."}))
+    if (vendor == DbVDB2 && LowerTextIs(NameSeparator, {u"->", u".."}))
       SetPropertyToken(p1);
     else
       Member(p1);
@@ -718,7 +763,8 @@ void TLz_Attr::LinkAsColumn() {
   }
   if (NameForm == 1 && relname != nullptr) {
     const uint8_t type = relname->TokenType;
-    if (relname->DBObjType == 0 && type != 16 && type != 17 && type != 27) {
+    if (relname->DBObjType == dotUnknown && type != ttBindVariable &&
+        type != ttSubstitutionVariable && type != ttDialectClass27) {
       SetColumnToken(relname);
       MarkKind(relname);
       Call(NameLinks.LinkColumnToTable, LastStatement, ColumnNode(), relname, none, 0);
@@ -736,19 +782,19 @@ void TLz_Attr::LinkAsColumn() {
     case 1:
       if (Resolves(relname)) {
         TableColumn(relname, p1);
-      } else if (!IsFunction(p1) || ClauseKind == 65) {
+      } else if (!IsFunction(p1) || ClauseKind == ckAlwaysColumn) {
         TwoPartColumn();
       } else {
         SetSchemaToken(relname);
         Call(NameLinks.AddSchemaToken, LastStatement, static_cast<TLz_Node*>(this), relname,
              ClauseKind);
         SetObjectToken(p1);
-        p1->DBObjType = 11;
+        p1->DBObjType = dotFunction;
         Call(NameLinks.AddFunctionToken, LastStatement, ParentNode, p1, ClauseKind);
       }
       return;
     case 2:
-      if (vendor == 5 && LowerTextIs(NameSeparator, {u".."})) {
+      if (vendor == DbVDB2 && LowerTextIs(NameSeparator, {u".."})) {
         SetColumnToken(relname);
         MarkKind(relname);
         Call(NameLinks.LinkColumnToTable, LastStatement, ColumnNode(), relname, none, 0);
@@ -760,12 +806,12 @@ void TLz_Attr::LinkAsColumn() {
         Chain(nullptr, nullptr, nullptr, relname, p1, p2);
       } else if (IsFunction(p2)) {
         FunctionChain(nullptr, relname, p1, p2, ParentNode);
-      } else if (vendor == 1 && LowerTextIs(p2, {u"currval", u"nextval"})) {
+      } else if (vendor == DbVOracle && LowerTextIs(p2, {u"currval", u"nextval"})) {
         SetColumnToken(p2);
         MarkKind(p2);
         Chain(nullptr, nullptr, relname, p1, nullptr, nullptr, 21);
       } else {
-        if (ClauseKind == 25 && p1 != nullptr) p1->DBObjType = 1;
+        if (ClauseKind == ckCommentOnColumn && p1 != nullptr) p1->DBObjType = dotTable;
         Chain(nullptr, nullptr, relname, p1, p2, nullptr);
       }
       return;
@@ -795,84 +841,16 @@ void TLz_Attr::LinkAsColumn() {
 }
 
 void TLz_Attr::LinkPlaceholderForm(int Form, int Count) {
-  TSourceToken *p1 = Part(0), *p2 = Part(1), *p3 = Part(2), *p4 = Part(3);
-  TSourceToken *sph = SchemaPlaceholder, *dph = DatabasePlaceholder, *vph = ServerPlaceholder;
-  TSourceToken* r = relname;
-  const int n = Count;
-  if (n < 1 || !PartsAreTokens()) {
-    LinkState = NoReading;
-    return;
-  }
-  switch (Form) {
-    case 3:
-      if (n == 1) {
-        Resolves(r);
-        Chain(nullptr, nullptr, sph, r, p1, nullptr);
-      } else if (n == 2) {
-        if (Resolves(p1))
-          Chain(nullptr, dph, r, p1, p2, nullptr);
-        else
-          Chain(nullptr, nullptr, sph, r, p1, p2);
-      } else if (n == 3) {
-        if (Resolves(p2))
-          Chain(vph, r, p1, p2, p3, nullptr);
-        else if (Resolves(p1))
-          Chain(nullptr, dph, r, p1, p2, p3);
-        else
-          Chain(vph, r, p1, p2, p3, nullptr);
-      } else if (n == 4) {
-        Resolves(p2);
-        Chain(vph, r, p1, p2, p3, p4);
-      } else {
-        LinkState = NoReading;
-      }
+  const int form = Form == 7 ? 5 : Form;
+  if (Count >= 1 && PartsAreTokens())
+    for (const TColumnReading& r : ColumnReadings) {
+      if (r.Form != form || r.Parts != Count) continue;
+      if (r.Test != sNone && !Resolves(SlotToken(r.Test)) && !r.Always) continue;
+      Chain(SlotToken(r.Server), SlotToken(r.Database), SlotToken(r.Schema), SlotToken(r.Table),
+            SlotToken(r.Column), SlotToken(r.Member));
       return;
-    case 4:
-      if (n == 2 && Resolves(p1))
-        Chain(nullptr, dph, sph, p1, p2, nullptr);
-      else if (n == 3 && Resolves(p2))
-        Chain(vph, dph, p1, p2, p3, nullptr);
-      else if (n == 3 && Resolves(p1))
-        Chain(nullptr, dph, sph, p1, p2, p3);
-      else if (n == 4 && Resolves(p2))
-        Chain(vph, dph, p1, p2, p3, p4);
-      else
-        LinkState = NoReading;
-      return;
-    case 5:
-    case 7:
-      if (n == 2) {
-        if (Resolves(p1))
-          Chain(nullptr, r, sph, p1, p2, nullptr);
-        else
-          LinkState = NoReading;
-      } else if (n == 3) {
-        if (Resolves(p1))
-          Chain(nullptr, r, sph, p1, p2, p3);
-        else if (Resolves(p2))
-          Chain(r, dph, p1, p2, p3, nullptr);
-        else
-          Chain(nullptr, r, sph, p1, p2, p3);
-      } else if (n == 4) {
-        Resolves(p2);
-        Chain(r, dph, p1, p2, p3, p4);
-      } else {
-        LinkState = NoReading;
-      }
-      return;
-    case 6:
-    case 8:
-      if (n == 2 || n == 3) {
-        Resolves(p1);
-        Chain(r, Form == 6 ? dph : FormDatabaseToken, sph, p1, p2, n == 3 ? p3 : nullptr);
-      } else {
-        LinkState = NoReading;
-      }
-      return;
-    default:
-      LinkState = NoReading;
-      return;
-  }
+    }
+  LinkState = NoReading;
 }
 
 // ---------------------------------------------------------------------------
@@ -883,26 +861,6 @@ LZ_DEFINE_NODE(TLz_AttrList, ntNode)
 
 TLz_AttrList::TLz_AttrList(TLzComponent* AOwner, bool AOwnsItems) : TLz_AttrList(AOwner) {
   OwnsItems = AOwnsItems;
-}
-
-TLz_AttrList::~TLz_AttrList() { Clear(); }
-
-int TLz_AttrList::Add(TLz_Attr* Attr) {
-  Items.push_back(Attr);
-  return Count() - 1;
-}
-
-void TLz_AttrList::Clear() {
-  std::vector<TLz_Attr*> items;
-  items.swap(Items);
-  if (OwnsItems)
-    for (TLz_Attr* item : items) delete item;
-}
-
-TLz_Attr* TLz_AttrList::GetAttr(int Index) const {
-  if (Index < 0 || Index >= Count())
-    throw ETessaroError(u"List index out of bounds (" + Utf8ToWide(std::to_string(Index)) + u")");
-  return Items[static_cast<size_t>(Index)];
 }
 
 void TLz_AttrList::SetNameTokensObjType(uint8_t Kind) {
@@ -1077,14 +1035,7 @@ void TLz_AnalyticFunction::TextForm(TLzTextForm& L) {
   L.Next(OverToken).Cat(OpenParen);
   if (PartitionList != nullptr) {
     L.Cat(PartitionToken).Sp(ByToken).Str(u" ");
-    if (L.Walk()) {
-      EnumNodeListWithSeparators(PartitionList, [&L](TLzVisitedAbs* Item) { L.Cat(Item); });
-    } else {
-      WideString list;
-      NodeListAsPrettyText(PartitionList, list);
-      L.Str(list);
-    }
-    L.Str(u" ");
+    L.Items(PartitionList, NodeListAsPrettyText, NodeListAsPrettyText).Str(u" ");
   }
   if (OrderBy != nullptr) SortItems(L, OrderBy, true);
   if (Window != nullptr) {
@@ -1111,34 +1062,13 @@ void TLz_SelectDistinct::TextForm(TLzTextForm& L) {
       break;
     case 2:
       L.Cat(OwnToken(this, 0)).Sp(OwnToken(this, 1)).Cat(OwnToken(this, 2));
-      if (L.Walk()) {
-        EnumNodeListWithSeparators(exprlist, [&L](TLzVisitedAbs* Item) { L.Cat(Item); });
-      } else {
-        WideString list;
-        NodeListAsPrettyText(exprlist, list);
-        L.Str(list);
-      }
-      L.Cat(OwnToken(this, 3));
+      L.Items(exprlist, NodeListAsPrettyText, NodeListAsPrettyText).Cat(OwnToken(this, 3));
       break;
     default:
       break;
   }
 }
 
-WideString DummyNodeItemsPrettyText(TLz_DummyNode* Node) {
-  WideString text;
-  if (Node == nullptr) return text;
-  bool first = true;
-  for (TLzVisitedAbs* item : {Node->Item1, Node->Item2, Node->Item3, Node->Item4, Node->Item5,
-                              Node->Item6, Node->Item7, Node->Item8}) {
-    if (item != nullptr) {
-      if (!first) text += u" ";
-      text += ItemAsPrettyText(item);
-    }
-    first = false;
-  }
-  return text;
-}
 
 // ---------------------------------------------------------------------------
 // TLz_TypeName
@@ -1149,7 +1079,7 @@ LZ_DEFINE_NODE(TLz_TypeName, ntTypeName)
 namespace nameparts_cpp {
 void SetTypeWord(TSourceToken*& Field, TSourceToken* Token) {
   Field = Token;
-  if (Token != nullptr) Token->DBObjType = 10;
+  if (Token != nullptr) Token->DBObjType = dotDatatype;
 }
 }  // namespace nameparts_cpp
 
@@ -1164,7 +1094,7 @@ void TLz_TypeName::TextForm(TLzTextForm& L) {
   }
   if (L.Pretty()) {
     for (TSourceToken* word : {TypeWord1, TypeWord2})
-      if (word != nullptr) word->DBObjType = 10;
+      if (word != nullptr) word->DBObjType = dotDatatype;
   }
   auto trailer = [&](int Count) {
     if (TrailerNode == nullptr) return;
@@ -1175,14 +1105,7 @@ void TLz_TypeName::TextForm(TLzTextForm& L) {
     case 57:
     case 90:
       L.Cat(TypeWord1).Cat(OpenParen);
-      if (L.Walk()) {
-        EnumNodeListWithSeparators(ValueList, [&L](TLzVisitedAbs* Item) { L.Cat(Item); });
-      } else {
-        WideString list;
-        NodeListAsPrettyText(ValueList, list);
-        L.Str(list);
-      }
-      L.Cat(CloseParen);
+      L.Items(ValueList, NodeListAsPrettyText, NodeListAsPrettyText).Cat(CloseParen);
       trailer(3);
       return;
     case 70:
@@ -1249,7 +1172,7 @@ LZ_DEFINE_NODE(TLz_FuncCall, ntFuncCall)
 
 void TLz_FuncCall::SetFuncname(TLz_Attr* Attr) {
   funcname = Attr;
-  if (Attr != nullptr) Attr->SetNameTokenObjType(11);
+  if (Attr != nullptr) Attr->SetNameTokenObjType(dotFunction);
 }
 
 WideString TLz_FuncCall::GetFunctionName() {
@@ -1278,11 +1201,12 @@ void TLz_FuncCall::Analyze(TCustomSqlStatement* AStatement, TLz_Node* /*AParent*
   if (funcname != nullptr) funcname->Analyze(AStatement, this, ClauseKind);
   TSourceToken* name = funcname != nullptr ? funcname->GetNameToken() : nullptr;
   // DATEADD, DATEDIFF, DATENAME and DATEPART take a date part first, not a column.
-  const bool datePart = DbVendor == 0 && name != nullptr && name->TokenCode >= 527 &&
+  const bool datePart = DbVendor == DbVMssql && name != nullptr && name->TokenCode >= 527 &&
                         name->TokenCode <= 530;
-  const uint8_t kind = ClauseKind == 8 ? 74 : ClauseKind;
+  const uint8_t kind =
+      ClauseKind == ckTableOperand ? static_cast<uint8_t>(ckTableFunctionArgument) : ClauseKind;
   auto column = [&](TSourceToken* Token) {
-    Token->DBObjType = 6;
+    Token->DBObjType = dotField;
     Token->ClauseKind = kind;
     if (NameLinks.LinkColumnToTable != nullptr)
       NameLinks.LinkColumnToTable(AStatement, this, Token, nullptr, 0);
@@ -1302,7 +1226,7 @@ void TLz_FuncCall::Analyze(TCustomSqlStatement* AStatement, TLz_Node* /*AParent*
   if (datePart && !args->Items.empty() && NameLinks.ExpressionName != nullptr) {
     TLz_Node* first = AsNode(args->Items.front());
     auto* attr = dynamic_cast<TLz_Attr*>(first != nullptr ? NameLinks.ExpressionName(first) : nullptr);
-    if (attr != nullptr) attr->SetNameTokenObjType(33);
+    if (attr != nullptr) attr->SetNameTokenObjType(dotConstant);
   }
   for (TLzVisitedAbs* item : args->Items) {
     if (TSourceToken* token = AsSourceToken(item))
@@ -1333,7 +1257,9 @@ void TLz_FuncCall::ApplyLinebreaks() {
   }
 }
 
-bool TLz_FuncCall::IsTypeFirst() const { return FuncType == fntTypeFirst && DbVendor == 0; }
+bool TLz_FuncCall::IsTypeFirst() const {
+  return FuncType == fntTypeFirst && DbVendor == DbVMssql;
+}
 
 namespace nameparts_cpp {
 

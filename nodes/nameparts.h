@@ -5,7 +5,9 @@
 
 #include <cstdint>
 
+#include "core/nametables.h"
 #include "core/u_nodes.h"
+#include "nodes/nodeitems.h"
 
 // ---------------------------------------------------------------------------
 // Qualified names
@@ -43,6 +45,24 @@ struct TLzNameLinks {
   void (*AnalyzeExpression)(Stmt S, TLz_Node* Expression, uint8_t ClauseKind) = nullptr;
   // The name (TLz_Attr) an expression consists of; nil for other expressions.
   TLz_Node* (*ExpressionName)(TLz_Node* Expression) = nullptr;
+  // The kind of an expression (the two kinds below matter here) and the items
+  // of a list expression.
+  static constexpr int ekList = 21;        // a parenthesised expression list
+  static constexpr int ekColumnName = 28;  // one column name
+  int (*ExpressionKind)(TLz_Node* Expression) = nullptr;
+  TLz_List* (*ExpressionItems)(TLz_Node* Expression) = nullptr;
+  // Links a column Token (of the name node Name) of a pivoted Table: to the
+  // matching select-list column of a sub-query table, to the name of a named
+  // table; then tells S's top-level column-link handler.
+  void (*LinkPivotColumn)(Stmt S, TLz_Node* Table, TLz_Node* Name, TSourceToken* Token) = nullptr;
+  // Table value constructors: builds one field list per row into the node's
+  // RowFieldLists (for Table, the table object built from the FROM item); the
+  // parenthesis tokens of such a field list; its fields' plain texts joined by
+  // ",".
+  void (*BuildRowFieldLists)(Stmt S, TLz_Node* Table, TLz_Node* Constructor) = nullptr;
+  void (*RowFieldListTokens)(TLz_Node* FieldList, TSourceToken** Open,
+                             TSourceToken** Close) = nullptr;
+  WideString (*RowFieldListText)(TLz_Node* FieldList) = nullptr;
 };
 extern TLzNameLinks NameLinks;
 
@@ -148,7 +168,9 @@ class TLz_Attr : public TLz_Node {
   // Link steps of the readings.
   uint8_t StatementVendor() const;
   bool Resolves(TSourceToken* Token);
-  bool IsFunction(TSourceToken* Token) const { return Token != nullptr && Token->DBObjType == 11; }
+  bool IsFunction(TSourceToken* Token) const {
+    return Token != nullptr && Token->DBObjType == dotFunction;
+  }
   TLz_Node* ObjectNode();
   TLz_Node* ColumnNode();
   void MarkKind(TSourceToken* Token);
@@ -168,24 +190,19 @@ class TLz_Attr : public TLz_Node {
   void TwoPartColumn();
   bool NamesEnclosingUnit();
   void LinkPlaceholderForm(int Form, int Count);
+  // The token a slot of the reading tables names (relname, a part, a placeholder).
+  TSourceToken* SlotToken(int Slot) const;
 };
 
 // A list of qualified names with its own texts and walk.
-class TLz_AttrList : public TLz_Node {
+class TLz_AttrList : public TLz_Node, public nodeitems::TLzItemList<TLz_Attr> {
   LZ_NODE_CLASS(TLz_AttrList, TLz_Node)
   LZ_NODE_TEXT_FORM
 
   TLz_AttrList(TLzComponent* AOwner, bool AOwnsItems);
-  ~TLz_AttrList() override;
 
-  int Add(TLz_Attr* Attr);
-  void Clear();
-  int Count() const { return static_cast<int>(Items.size()); }
-  TLz_Attr* GetAttr(int Index) const;  // raises ETessaroError outside the list
+  TLz_Attr* GetAttr(int Index) const { return GetItem(Index); }
   void SetNameTokensObjType(uint8_t Kind);
-
-  bool OwnsItems = false;
-  std::vector<TLz_Attr*> Items;
 };
 
 // value AS type of a CAST-like call.
@@ -266,10 +283,6 @@ class TLz_SelectDistinct : public TLz_Node {
   TSourceToken* st = nullptr;
   TLz_List* exprlist = nullptr;
 };
-
-// Pretty texts of the set token items of a general node, each later one after
-// a blank (a missing first item leaves a leading blank).
-WideString DummyNodeItemsPrettyText(TLz_DummyNode* Node);
 
 // ---------------------------------------------------------------------------
 // Type names and function calls

@@ -2,7 +2,12 @@
 // tokens a node makes for itself.
 #pragma once
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "core/u_nodes.h"
+#include "platform/errors.h"
 
 namespace nodeitems {
 
@@ -35,5 +40,62 @@ inline TLzVisitedAbs* ItemOf(TLz_DummyNode* Node, int Index) {
 inline void ForItems(TLz_DummyNode* Node, int From, int To, TLzChildFn Fn) {
   for (int i = From; i <= To; ++i) Fn(ItemOf(Node, i));
 }
+
+// Items of a list node that may own them (it frees them when it does).
+template <class T>
+class TLzItemList {
+ public:
+  explicit TLzItemList(bool AOwnsItems = false) : OwnsItems(AOwnsItems) {}
+  ~TLzItemList() { Clear(); }
+  TLzItemList(const TLzItemList&) = delete;
+  TLzItemList& operator=(const TLzItemList&) = delete;
+
+  int Add(T* Item) {
+    Items.push_back(Item);
+    return Count() - 1;
+  }
+  // Empties the list, freeing the items while it owns them.
+  void Clear() {
+    std::vector<T*> items;
+    items.swap(Items);
+    if (OwnsItems)
+      for (T* item : items) delete item;
+  }
+  int Count() const { return static_cast<int>(Items.size()); }
+  // Raise ETessaroError for an index outside the list.
+  T* GetItem(int Index) const {
+    CheckIndex(Index, Count());
+    return Items[static_cast<size_t>(Index)];
+  }
+  int IndexOf(T* Item) const {
+    auto it = std::find(Items.begin(), Items.end(), Item);
+    return it == Items.end() ? -1 : static_cast<int>(it - Items.begin());
+  }
+  void Insert(int Index, T* Item) {
+    CheckIndex(Index, Count() + 1);
+    Items.insert(Items.begin() + Index, Item);
+  }
+  // Takes the item out without freeing it.
+  T* Extract(int Index) {
+    T* item = GetItem(Index);
+    Items.erase(Items.begin() + Index);
+    return item;
+  }
+  // Takes the item out, freeing it while the list owns its items.
+  void Remove(int Index) {
+    T* item = Extract(Index);
+    if (OwnsItems) delete item;
+  }
+
+  bool OwnsItems;
+  std::vector<T*> Items;
+
+ private:
+  static void CheckIndex(int Index, int Limit) {
+    if (Index < 0 || Index >= Limit)
+      throw ETessaroError(u"List index out of bounds (" + Utf8ToWide(std::to_string(Index)) +
+                          u")");
+  }
+};
 
 }  // namespace nodeitems

@@ -1,5 +1,10 @@
 #include "nodes/u_parsenodes.h"
 
+#include <vector>
+
+#include "core/clausekinds.h"
+#include "core/nametables.h"
+#include "core/tessaro.h"
 #include "core/texthelpers.h"
 #include "nodes/nameparts.h"
 #include "nodes/nodeitems.h"
@@ -223,13 +228,13 @@ LZ_DEFINE_NODE(TLz_TableSample, ntTableSample)
 
 void TLz_TableSample::TextForm(TLzTextForm& L) {
   switch (DbVendor) {
-    case 0:  // SQL Server
+    case DbVMssql:
       L.Cat(SampleKeyword).Opt(SampleMethod2).Cat(OpenParen).Cat(AmountToken).Sp(UnitToken);
       L.Cat(CloseParen);
       if (RepeatKeyword != nullptr)
         L.Sp(RepeatKeyword).Cat(SeedOpen).Cat(SeedToken).Cat(SeedClose);
       break;
-    case 1:  // Oracle
+    case DbVOracle:
       if (OracleSampleKeyword != nullptr) {
         L.Cat(OracleSampleKeyword).Opt(OracleBlockKeyword);
         L.Sp(OpenParen).Sp(AmountExpr).Sp(CloseParen);
@@ -240,7 +245,7 @@ void TLz_TableSample::TextForm(TLzTextForm& L) {
           L.Sp(Group3Token1).Sp(Group3Token2).Sp(Group3Expr).Sp(Group3Close);
       }
       break;
-    case 5:  // DB2
+    case DbVDB2:
       L.Cat(SampleKeyword).Opt(SampleMethod1).Opt(SampleMethod2);
       L.Sp(OpenParen).Sp(AmountExpr).Sp(CloseParen);
       if (SeedExpr != nullptr) L.Sp(RepeatKeyword).Sp(SeedOpen).Sp(SeedExpr).Sp(SeedClose);
@@ -295,7 +300,7 @@ void TLz_ValueClause::TextForm(TLzTextForm& L) {
 void TLz_ValueClause::AnalyzeRows(TCustomSqlStatement* Statement) {
   if (Rows == nullptr || NameLinks.AnalyzeExpression == nullptr) return;
   for (TLzVisitedAbs* row : Rows->Items)
-    if (TLz_Node* node = AsNode(row)) NameLinks.AnalyzeExpression(Statement, node, 11);
+    if (TLz_Node* node = AsNode(row)) NameLinks.AnalyzeExpression(Statement, node, ckValuesRow);
 }
 
 WideString TLz_ValueClause::GetAsXml() {
@@ -321,6 +326,63 @@ TLz_TableValueConstructor::TLz_TableValueConstructor(TLzComponent* AOwner,
                                                      const TLzNodeClass& AClass)
     : inherited(AOwner, AClass) {
   RowFieldLists = new TLz_List(this);
+}
+
+namespace u_parsenodes_cpp {
+
+void RowTokens(TLz_Node* FieldList, TSourceToken** Open, TSourceToken** Close) {
+  *Open = *Close = nullptr;
+  if (NameLinks.RowFieldListTokens != nullptr) NameLinks.RowFieldListTokens(FieldList, Open, Close);
+}
+
+}  // namespace u_parsenodes_cpp
+
+void TLz_TableValueConstructor::BuildRowFieldLists(TCustomSqlStatement* Statement,
+                                                   TLz_Node* Table) {
+  if (NameLinks.BuildRowFieldLists != nullptr) NameLinks.BuildRowFieldLists(Statement, Table, this);
+}
+
+WideString TLz_TableValueConstructor::GetAsText() {
+  TLzNestingGuard guard;
+  WideString text = ItemAsText(OpenParen) + ItemAsText(ValuesKeyword);
+  const bool db2 = DbVendor == DbVDB2;
+  bool first = true;
+  for (TLzVisitedAbs* item : RowFieldLists->Items) {
+    TLz_Node* list = AsNode(item);
+    if (list == nullptr) continue;
+    if (!first) text += u",";
+    first = false;
+    TSourceToken *open, *close;
+    RowTokens(list, &open, &close);
+    text += open != nullptr ? open->GetAsText() : WideString(db2 ? u"" : u"(");
+    if (NameLinks.RowFieldListText != nullptr) text += NameLinks.RowFieldListText(list);
+    text += close != nullptr ? close->GetAsText() : WideString(db2 ? u"" : u")");
+  }
+  return text + ItemAsText(CloseParen);
+}
+
+bool TLz_TableValueConstructor::ForEachChild(TLzChildFn Fn) {
+  Fn(OpenParen);
+  Fn(ValuesKeyword);
+  bool first = true;
+  for (TLzVisitedAbs* item : RowFieldLists->Items) {
+    TLz_Node* list = AsNode(item);
+    if (list == nullptr) continue;
+    if (!first) Fn(list->SeparatorToken);
+    first = false;
+    TSourceToken *open, *close;
+    RowTokens(list, &open, &close);
+    Fn(open);
+    Fn(list);
+    Fn(close);
+  }
+  Fn(CloseParen);
+  return true;
+}
+
+void TLz_TableValueConstructor::Accept(TLzVisitorAbs* Visitor) {
+  if (Visitor == nullptr) return;
+  ForEachChild([Visitor](TLzVisitedAbs* Part) { Part->Accept(Visitor); });
 }
 
 LZ_DEFINE_NODE(TLz_XmlQueryParam, ntXmlQueryParam)
@@ -532,6 +594,37 @@ void TLz_MsSQLContainFreeTableRef::TextForm(TLzTextForm& L) {
   L.Sp(CloseParen);
 }
 
+void TLz_MsSQLContainFreeTableRef::LinkColumns(TCustomSqlStatement* Statement, TLz_Node* Table) {
+  auto* table = dynamic_cast<TLz_Attr*>(SearchTable);
+  if (table != nullptr) table->Analyze(Statement, Table, ckTableOperand);
+  if (ColumnSpec == nullptr || NameLinks.ExpressionKind == nullptr ||
+      NameLinks.ExpressionName == nullptr)
+    return;
+  std::vector<TLz_Node*> columns;
+  const int kind = NameLinks.ExpressionKind(ColumnSpec);
+  if (kind == TLzNameLinks::ekColumnName) {
+    columns.push_back(ColumnSpec);
+  } else if (kind == TLzNameLinks::ekList && NameLinks.ExpressionItems != nullptr) {
+    if (TLz_List* items = NameLinks.ExpressionItems(ColumnSpec))
+      for (TLzVisitedAbs* item : items->Items) {
+        TLz_Node* node = AsNode(item);
+        if (node != nullptr && NameLinks.ExpressionKind(node) == TLzNameLinks::ekColumnName)
+          columns.push_back(node);
+      }
+  }
+  TSourceToken* tableToken = table != nullptr ? table->GetNameToken() : nullptr;
+  for (TLz_Node* column : columns) {
+    auto* name = dynamic_cast<TLz_Attr*>(NameLinks.ExpressionName(column));
+    TSourceToken* token = name != nullptr ? name->GetNameToken() : nullptr;
+    if (token == nullptr) continue;
+    token->DBObjType = dotField;
+    name->InitNameForm();
+    token->ClauseKind = ckContainsColumn;
+    if (NameLinks.LinkColumnToTable != nullptr)
+      NameLinks.LinkColumnToTable(Statement, name, token, tableToken, 0);
+  }
+}
+
 void TLz_MssqlPivotClause::TextForm(TLzTextForm& L) {
   if (L.Pretty())
     L.Cat(OpenParen).Cat(Aggregate).Cat(ValueColumn).NewLine().Str(u" ").Cat(ForKeyword);
@@ -555,6 +648,25 @@ WideString TLz_MssqlPivotClause::GetAsXml() {
 
 void TLz_MssqlPivotTable::TextForm(TLzTextForm& L) {
   L.Cat(PivotKeyword).Line(PivotClause).Opt(PivotAlias);
+}
+
+void TLz_MssqlPivotTable::LinkColumns(TCustomSqlStatement* Statement, TLz_Node* Table) {
+  auto* clause = dynamic_cast<TLz_MssqlPivotClause*>(PivotClause);
+  auto* aggregate = clause != nullptr ? dynamic_cast<TLz_FuncCall*>(clause->Aggregate) : nullptr;
+  if (aggregate == nullptr) return;
+  aggregate->Analyze(Statement, nullptr, ckPivotAggregate);
+  auto link = [&](TLz_Node* Name) {
+    auto* attr = dynamic_cast<TLz_Attr*>(Name);
+    TSourceToken* token = attr != nullptr ? attr->GetNameToken() : nullptr;
+    if (token == nullptr) return;
+    token->DBObjType = dotField;
+    if (NameLinks.LinkPivotColumn != nullptr) NameLinks.LinkPivotColumn(Statement, Table, attr, token);
+  };
+  TLz_Node* first = nullptr;
+  if (aggregate->args != nullptr && !aggregate->args->Items.empty())
+    first = AsNode(aggregate->args->Items.front());
+  if (first != nullptr && NameLinks.ExpressionName != nullptr) link(NameLinks.ExpressionName(first));
+  link(clause->PivotColumn);
 }
 
 WideString TLz_MssqlPivotTable::GetAsXml() {
@@ -636,13 +748,11 @@ TLz_MySQLCreateTableOption::TLz_MySQLCreateTableOption(TLzComponent* AOwner,
 }
 
 void TLz_MySQLCreateTableOption::TextForm(TLzTextForm& L) {
-  L.Cat(OptionName->Item1).Next(OptionName->Item2).Opt(OptionName->Item3).Opt(EqualsToken);
-  if (OptionValue->List1 != nullptr) {
-    L.Sp(OptionValue->Item1);
+  L.Cat(ItemOf(OptionName, 1)).Next(ItemOf(OptionName, 2)).Opt(ItemOf(OptionName, 3));
+  L.Opt(EqualsToken).Sp(ItemOf(OptionValue, 1));
+  if (OptionValue != nullptr && OptionValue->List1 != nullptr) {
     PrettyList(L, OptionValue->List1);
     L.Cat(OptionValue->Item2);
-  } else {
-    L.Sp(OptionValue->Item1);
   }
 }
 
@@ -677,14 +787,7 @@ void TLz_CreateIndexOption_On::TextForm(TLzTextForm& L) {
     L.Sp(OtherNameToken);
   } else {
     L.Sp(SchemeToken).Cat(SchemeOpen);
-    WideString columns;
-    if (L.Walk())
-      EnumExprListWithSeparators(SchemeColumns, [&L](TLzVisitedAbs* Item) { L.Cat(Item); });
-    else if (L.Pretty())
-      ExprListAsPrettyText(SchemeColumns, columns);
-    else
-      NodeListAsCommaText(SchemeColumns, columns);
-    L.Str(columns).Cat(SchemeClose);
+    L.Items(SchemeColumns, ExprListAsPrettyText, NodeListAsCommaText).Cat(SchemeClose);
   }
 }
 
@@ -741,14 +844,7 @@ WideString TLz_CreateIndexOption_With::GetAsXml() {
 
 void TLz_CreateIndexOption_Include::TextForm(TLzTextForm& L) {
   L.Cat(IncludeKeyword).Sp(OpenParen);
-  WideString columns;
-  if (L.Walk())
-    EnumExprListWithSeparators(IncludeColumns, [&L](TLzVisitedAbs* Item) { L.Cat(Item); });
-  else if (L.Pretty())
-    ExprListAsPrettyText(IncludeColumns, columns);
-  else
-    ExprListAsText(IncludeColumns, columns);
-  L.Str(columns).Cat(CloseParen);
+  L.Items(IncludeColumns, ExprListAsPrettyText, ExprListAsText).Cat(CloseParen);
 }
 
 WideString TLz_CreateIndexOption_Include::GetAsXml() {

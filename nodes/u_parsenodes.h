@@ -307,9 +307,18 @@ class TLz_IncludeColumns : public TLz_Node {
   TLz_List* Columns = nullptr;  // TLz_DummyNode items: item 1 a token, Attr the name
 };
 
-// SQL Server table value constructor used as a FROM table.
+// SQL Server table value constructor used as a FROM table. Its rows print and
+// walk through the field lists built for them (none before BuildRowFieldLists).
 class TLz_TableValueConstructor : public TLz_Node {
   LZ_NODE_CLASS(TLz_TableValueConstructor, TLz_Node)
+
+  WideString GetAsText() override;
+  // Offers the visitor its parts directly, without a frame of its own.
+  void Accept(TLzVisitorAbs* Visitor) override;
+  bool ForEachChild(TLzChildFn Fn) override;
+  // Appends one field list per row to RowFieldLists (the statement model
+  // builds them); a second call appends a second set.
+  void BuildRowFieldLists(TCustomSqlStatement* Statement, TLz_Node* Table);
 
   TSourceToken* OpenParen = nullptr;
   TSourceToken* CloseParen = nullptr;
@@ -438,6 +447,10 @@ class TLz_MsSQLContainFreeTableRef : public TLz_Node {
   LZ_NODE_CLASS(TLz_MsSQLContainFreeTableRef, TLz_Node)
   LZ_NODE_TEXT_FORM
 
+  // Links the searched table (for Table, the table object built from this
+  // reference) and each column name of the column part to it.
+  void LinkColumns(TCustomSqlStatement* Statement, TLz_Node* Table);
+
   TSourceToken* FunctionKeyword = nullptr;
   TSourceToken* OpenParen = nullptr;
   TSourceToken* CloseParen = nullptr;
@@ -476,6 +489,9 @@ class TLz_MssqlPivotTable : public TLz_Node {
   LZ_NODE_TEXT_FORM
 
   WideString GetAsXml() override;
+  // With an aggregate (PIVOT): analyses it and links its first argument's
+  // column and the FOR column to the pivoted Table.
+  void LinkColumns(TCustomSqlStatement* Statement, TLz_Node* Table);
 
   TLz_Node* PivotAlias = nullptr;
   TSourceToken* PivotKeyword = nullptr;

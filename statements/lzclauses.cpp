@@ -1033,6 +1033,31 @@ bool TCommonTableExpression::ForEachChild(TLzChildFn Fn) {
   return true;
 }
 
+WideString TCommonTableExpression::GetAsText() {
+  if (!TextOverride.empty()) return TextOverride;
+  WideString s = NameAttr != nullptr ? NameAttr->GetAsText() : WideString();
+  if (ColumnList != nullptr)
+    s += Text(OpenParenToken) + ListToPrettyText(ColumnList, false) + Text(CloseParenToken);
+  return s + u" " + Text(AsToken) + u" " + Text(Body);
+}
+
+WideString TCommonTableExpression::GetAsPrettyText() {
+  auto pretty = [](TSourceToken* t) { return t != nullptr ? t->GetAsPrettyText() : WideString(); };
+  WideString s = NameAttr != nullptr ? NameAttr->GetAsPrettyText() : WideString();
+  if (ColumnList != nullptr)
+    s += pretty(OpenParenToken) + ListToPrettyText(ColumnList, false) + pretty(CloseParenToken);
+  s = EnsureTrailingLineBreak(s) + pretty(AsToken) + u" ";
+  const WideString body = Body != nullptr ? Body->GetAsPrettyText() : WideString();
+  return s + IndentSubsequentLines(body, LastLineLength(s));
+}
+
+void TCommonTableExpression::ApplyLinebreaks() {
+  if (AsToken == nullptr) return;
+  if (GlobalFmtOpt->CTE_NewlineBeforeAs) AsToken->SetLinebreaksBefore(1);
+  else AsToken->SetGapBefore(1);
+  AsToken->SetSpacesAfter(1);
+}
+
 LZ_DEFINE_NODE_CLASS(TLzCTE, ntCTE)
 
 TLzCTE::TLzCTE(TLzComponent* AOwner, const TLzNodeClass& AClass) : inherited(AOwner, AClass) {

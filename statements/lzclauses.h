@@ -385,6 +385,10 @@ class TCommonTableExpression : public TLz_Node {
   LZ_NODE_CLASS(TCommonTableExpression, TLz_Node)
 
   bool ForEachChild(TLzChildFn Fn) override;
+  // name[(columns)] AS body; the formatted form starts AS on a new line.
+  WideString GetAsText() override;
+  WideString GetAsPrettyText() override;
+  void ApplyLinebreaks() override;
 
   TLz_Node* NameAttr = nullptr;
   TSourceToken* OpenParenToken = nullptr;

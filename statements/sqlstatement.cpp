@@ -8,9 +8,11 @@
 #include "core/parserfactory.h"
 #include "core/texthelpers.h"
 #include "platform/errors.h"
+#include "statements/common/exprpp.h"
 #include "statements/driverstmts.h"
 #include "statements/lzclauses.h"
 #include "statements/lzexpression.h"
+#include "statements/selectstmt.h"
 #include "statements/stmtdialect.h"
 
 namespace sqlstatement_cpp {
@@ -48,6 +50,9 @@ TCustomSqlStatement::TCustomSqlStatement(uint8_t Vendor, const TLzNodeClass& ACl
   const TLzDialect* dialect = TLzParserFactory::DialectOf(Vendor);
   if (dialect != nullptr && dialect->ProcessesSqlplusLines()) IsProcessSubstitutionVar = true;
   RegisterNameLinks();
+  // Once: tests put stand-ins in the select class's places afterwards.
+  static const bool queriesRegistered = (RegisterSelectStatement(), RegisterClausePrinters(), true);
+  (void)queriesRegistered;
 }
 
 void TCustomSqlStatement::EnsureParser() {

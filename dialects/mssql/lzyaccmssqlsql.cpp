@@ -1,6 +1,16 @@
 #include "dialects/mssql/lzyaccmssqlsql.h"
 
+#include <climits>
+#include <cstdint>
 #include <iterator>
+
+#include "platform/textcompare.h"
+
+#include "dialects/mssql/mssqlnodes.h"
+#include "nodes/nameparts.h"
+#include "nodes/u_parsenodes.h"
+#include "statements/dbcmds.h"
+#include "statements/lzexpression.h"
 
 namespace lzyaccmssqlsql {
 
@@ -59,9 +69,11 @@ const TLzGrammarProfile& TLzParserMssqlSql::Profile() {
 }
 
 TLzParserMssqlSql::TLzParserMssqlSql(TLzComponent* AOwner)
-    : TLzGrammarParser<mssqlYYSType>(AOwner, Profile()) {
+    : TLzGrammarParser<mssqlYYSType>(AOwner, Profile()), FSqlCmds(std::make_unique<TLzSqlCmds>()) {
   GrammarKind = 5;
 }
+
+TLzParserMssqlSql::~TLzParserMssqlSql() = default;
 
 void TLzParserMssqlSql::BeforeRuleAction() {
   YYVal().node = nullptr;
@@ -77,11 +89,415 @@ bool TLzParserMssqlSql::IsImplicitStatementEnd() {
          (next->TokenCode == cProcedure || next->TokenCode == cProc || next->TokenCode == cFunction);
 }
 
-void TLzParserMssqlSql::ErrorStatement() {
+TLz_Node* TLzParserMssqlSql::ErrorStatement() {
   // At the start of a batch the text is a procedure called without EXECUTE;
   // elsewhere it is an error statement, noted with kind 8.
-  if (!BatchStart && OnSyntaxError) {
-    ReportError(8, u" ", ReportToken != nullptr ? ReportToken->SourceCode : WideString());
+  auto* wrapper = NewNode<_TMssqlStmt>();
+  if (BatchStart) {
+    auto* exec = NewNode<_TMssqlExecute>();
+    exec->ExecKind = 3;
+    exec->ProcNameToken = ErrorStartToken;
+    wrapper->StmtNode = exec;
+  } else {
+    auto* error = NewNode<_TMssqlErrorStmt>();
+    error->ErrorToken = ErrorStartToken;
+    wrapper->StmtNode = error;
+    if (OnSyntaxError) {
+      ReportError(8, u" ", ReportToken != nullptr ? ReportToken->SourceCode : WideString());
+    }
   }
   BatchStart = false;
+  return wrapper;
+}
+
+// ---- Node builders ----
+
+TLz_DummyNode* TLzParserMssqlSql::Holder(int32_t Kind) {
+  auto* h = NewNode<TLz_DummyNode>();
+  h->Int1 = Kind;
+  return h;
+}
+
+void TLzParserMssqlSql::AddTokens(TLz_Node* Node, std::initializer_list<TSourceToken*> Tokens) {
+  if (Node == nullptr) return;
+  for (TSourceToken* t : Tokens)
+    if (t != nullptr) Node->GetTokenList()->Add(t);
+}
+
+TLz_List* TLzParserMssqlSql::Append(TLz_List* L, TLzVisitedAbs* Item, TSourceToken* Separator) {
+  if (auto* node = dynamic_cast<TLz_Node*>(Item)) {
+    node->SeparatorToken = Separator;
+  } else if (auto* token = dynamic_cast<TSourceToken*>(Item)) {
+    token->SeparatorToken = Separator;
+  }
+  return AppendToList(L, Item, false);
+}
+
+TLz_Node* TLzParserMssqlSql::Paren(TLz_Node* Inner, TSourceToken* Open, TSourceToken* Close) {
+  TLz_Node* e = Expr(Expr_Parenthesis, nullptr, Inner, nullptr);
+  if (auto* x = dynamic_cast<TLzCustomExpression*>(e)) {
+    x->LeftParenToken = Open;
+    x->RightParenToken = Close;
+  }
+  return e;
+}
+
+TLz_Node* TLzParserMssqlSql::Quantified(TLz_Node* Comparison, TLz_Node* Quantifier) {
+  auto* x = dynamic_cast<TLzCustomExpression*>(Comparison);
+  auto* q = dynamic_cast<TLz_DummyNode*>(Quantifier);
+  if (x != nullptr && q != nullptr) {
+    x->groupcompareType = static_cast<uint8_t>(q->Int1);
+    x->GroupCompareToken = AsSourceToken(q->Item1);
+  }
+  return Comparison;
+}
+
+TLz_Node* TLzParserMssqlSql::ExprWithTokens(int32_t Op, TSourceToken* Token, TLz_Node* Left,
+                                            TLz_Node* Right,
+                                            std::initializer_list<TSourceToken*> Tokens) {
+  TLz_Node* e = Expr(Op, Token, Left, Right);
+  AddTokens(e, Tokens);
+  return e;
+}
+
+TLz_Attr* TLzParserMssqlSql::Attr(TSourceToken* Name, TSourceToken* Dot, TLz_List* Parts) {
+  auto* a = NewNode<TLz_Attr>();
+  a->relname = Name;
+  a->NameSeparator = Dot;
+  a->attrs = Parts;
+  return a;
+}
+
+TLz_Attr* TLzParserMssqlSql::AttrForm(int32_t Form, TSourceToken* Name, TSourceToken* Dot1,
+                                      TSourceToken* Dot2, TSourceToken* Dot3, TLz_List* Parts) {
+  auto* a = NewNode<TLz_Attr>();
+  a->NameForm = Form;
+  a->relname = Name;
+  a->Dot1 = Dot1;
+  a->Dot2 = Dot2;
+  a->Dot3 = Dot3;
+  a->attrs = Parts;
+  return a;
+}
+
+TLz_Const* TLzParserMssqlSql::Const(TSourceToken* Token, int32_t Kind) {
+  auto* c = NewNode<TLz_Const>();
+  c->ConstKind = static_cast<int16_t>(Kind);
+  c->ConstToken = Token;
+  AddTokens(c, {Token});
+  return c;
+}
+
+TLz_FuncCall* TLzParserMssqlSql::Call(TLz_Node* Name, TLz_List* Args, TSourceToken* Open,
+                                      TSourceToken* Close) {
+  auto* f = NewNode<TLz_FuncCall>();
+  f->SetFuncname(dynamic_cast<TLz_Attr*>(Name));
+  f->args = Args;
+  f->LeftParen = Open;
+  f->RightParen = Close;
+  return f;
+}
+
+TLz_FuncCall* TLzParserMssqlSql::KeywordCall(TSourceToken* Keyword, TSourceToken* Open,
+                                             TSourceToken* Close) {
+  TLz_FuncCall* f = Call(Attr(Keyword), nullptr, Open, Close);
+  f->funcnametoken = Keyword;
+  return f;
+}
+
+TLz_FuncCall* TLzParserMssqlSql::ConvertCall(TSourceToken* Keyword, TSourceToken* Open,
+                                             TLz_Node* Type, TSourceToken* Not,
+                                             TSourceToken* Null, TSourceToken* ValueComma,
+                                             TLz_Node* Value, TSourceToken* StyleComma,
+                                             TLz_Node* Style, TSourceToken* Close) {
+  TLz_FuncCall* f = KeywordCall(Keyword, Open, Close);
+  f->FuncType = 3;
+  f->CastExpr = Value;
+  f->functypename = dynamic_cast<TLz_TypeName*>(Type);
+  f->TypeOperand = Type;
+  // NOT NULL prints as word 2, word 1.
+  f->TypeOperandWord1 = Null;
+  f->TypeOperandWord2 = Not;
+  f->Operand1 = Value;
+  f->Operand2 = Style;
+  if (Value != nullptr) Value->SeparatorToken = ValueComma;
+  if (Style != nullptr) Style->SeparatorToken = StyleComma;
+  return f;
+}
+
+TLz_Node* TLzParserMssqlSql::MethodCall(TLz_Node* Access, TLz_Node* Object, TSourceToken* Dot,
+                                        TSourceToken* Name, TSourceToken* Open, TLz_List* Args,
+                                        TSourceToken* Close) {
+  TLzObjectAccess* access = nullptr;
+  if (auto* e = dynamic_cast<TLzCustomExpression*>(Access)) {
+    access = dynamic_cast<TLzObjectAccess*>(e->lexpr);
+  }
+  if (access == nullptr) {
+    access = NewNode<TLzObjectAccess>();
+    access->ObjectExpr = Object;
+  }
+  if (Name != nullptr) Name->Flags |= TSourceToken::tfKeepFunctionCase;
+  TLz_FuncCall* m = Call(Attr(Name), Args, Open, Close);
+  m->SeparatorToken = Dot;
+  if (access->Methods == nullptr) access->Methods = NewNode<TLz_List>(false);
+  access->Methods->Add(m);
+  return Expr(Expr_ObjectAccess, nullptr, access, nullptr);
+}
+
+TLz_TypeName* TLzParserMssqlSql::Type(int32_t Ft, TSourceToken* Word) {
+  auto* t = NewNode<TLz_TypeName>();
+  t->ft = static_cast<uint8_t>(Ft);
+  t->SetTypeToken(Word);
+  return t;
+}
+
+TLz_TypeName* TLzParserMssqlSql::Size(TLz_TypeName* Type, TSourceToken* Open, TSourceToken* First,
+                                      TSourceToken* Comma, TSourceToken* Second,
+                                      TSourceToken* Close) {
+  Type->OpenParen = Open;
+  Type->Precision = First;
+  Type->SeparatorToken2 = Comma;
+  Type->Scale = Second;
+  Type->CloseParen = Close;
+  return Type;
+}
+
+TLz_TypeName* TLzParserMssqlSql::CharacterType(TLz_Node* WordHolder) {
+  auto* h = static_cast<TLz_DummyNode*>(WordHolder);
+  TLz_TypeName* t = Type(h->Int1, AsSourceToken(h->Item1));
+  t->LeadingWord = AsSourceToken(h->Item2);
+  t->WordAfterOptions = AsSourceToken(h->Item3);
+  return t;
+}
+
+TLz_AliasClause* TLzParserMssqlSql::Alias(TSourceToken* Name, TSourceToken* As) {
+  auto* a = NewNode<TLz_AliasClause>();
+  a->AliasName = Name;
+  if (Name != nullptr) Name->DBObjType = 9;
+  if (As != nullptr) a->AsToken = As;
+  a->WithAs = As != nullptr;
+  return a;
+}
+
+TLz_AliasClause* TLzParserMssqlSql::DottedAlias(TLz_List* Names, TSourceToken* As) {
+  auto* a = NewNode<TLz_AliasClause>();
+  a->Names = Names;
+  if (As != nullptr) a->AsToken = As;
+  a->WithAs = As != nullptr;
+  return a;
+}
+
+TLz_Node* TLzParserMssqlSql::SubqueryParens(TLz_Node* Select, TSourceToken* Open,
+                                            TSourceToken* Close) {
+  auto* s = static_cast<TLz_SelectStmt*>(Select);
+  TSourceTokenList* tokens = s->GetTokenList();
+  tokens->Insert(2 * (s->OuterParens + s->InnerParens), Close);
+  tokens->Insert(0, Open);
+  ++s->OuterParens;
+  return s;
+}
+
+void TLzParserMssqlSql::ShiftParens(TLz_Node* Select) {
+  auto* s = static_cast<TLz_SelectStmt*>(Select);
+  s->InnerParens = s->OuterParens;
+  s->OuterParens = 0;
+}
+
+TLz_Node* TLzParserMssqlSql::SetSelect(uint8_t Kind, TSourceToken* Operator, TSourceToken* All,
+                                       TLz_Node* Left, TLz_Node* Right) {
+  auto* s = NewNode<TLz_SelectStmt>();
+  s->SetKind = Kind;
+  s->SetOperator = Operator;
+  s->SetKeyword2 = All;
+  s->LeftSelect = Left;
+  s->RightSelect = Right;
+  return s;
+}
+
+TLz_Node* TLzParserMssqlSql::WithCte(TLz_Node* Stmt, TSourceToken* Semicolon, TSourceToken* With,
+                                     TLz_List* Ctes) {
+  if (auto* s = dynamic_cast<TLz_SelectStmt*>(Stmt)) {
+    s->WithKeyword = With;
+    s->WithSemicolon = Semicolon;
+    s->CteList = Ctes;
+  }
+  return Stmt;
+}
+
+TLz_TableRef* TLzParserMssqlSql::TableRef(TLz_Node* Table, TLz_Node* AliasClause) {
+  auto* r = NewNode<TLz_TableRef>();
+  r->TableSource = Table;
+  r->AliasClause = AliasClause;
+  return r;
+}
+
+TLz_JoinExpr* TLzParserMssqlSql::Join(uint8_t Type, TLz_Node* Left, TLz_Node* Right,
+                                      TLz_Node* Condition,
+                                      std::initializer_list<TSourceToken*> Keywords) {
+  auto* j = NewNode<TLz_JoinExpr>();
+  j->JoinType = Type;
+  j->Left = Left;
+  j->Right = Right;
+  j->Qualifier = Condition;
+  AddTokens(j, Keywords);
+  return j;
+}
+
+TLz_Node* TLzParserMssqlSql::PivotTable(TSourceToken* Keyword, TLz_Node* Clause,
+                                        TLz_Node* AliasClause) {
+  auto* p = NewNode<TLz_MssqlPivotTable>();
+  p->PivotKeyword = Keyword;
+  p->PivotClause = Clause;
+  p->PivotAlias = AliasClause;
+  return p;
+}
+
+TLz_DummyNode* TLzParserMssqlSql::JoinType(int32_t Kind, TSourceToken* Word, TSourceToken* Outer) {
+  // FULL, LEFT, RIGHT: 3, 4, 5; with OUTER 6, 7, 8.
+  TLz_DummyNode* h = Holder(Outer != nullptr ? Kind + 3 : Kind);
+  h->Item1 = Word;
+  h->Item2 = Outer;
+  return h;
+}
+
+TLz_Node* TLzParserMssqlSql::FullText(TSourceToken* Keyword, TSourceToken* Open, TLz_Node* Table,
+                                      TSourceToken* Comma1, TLz_Node* Columns, TSourceToken* Comma2,
+                                      TLz_Node* Search, TSourceToken* LanguageComma,
+                                      TLz_Node* Language, TSourceToken* TopComma, TSourceToken* Top,
+                                      TSourceToken* Close) {
+  auto* f = NewNode<TLz_MsSQLContainFreeTableRef>();
+  f->FunctionKeyword = Keyword;
+  f->OpenParen = Open;
+  f->SearchTable = Table;
+  f->Comma1 = Comma1;
+  f->ColumnSpec = Columns;
+  f->Comma2 = Comma2;
+  f->SearchCondition = Search;
+  f->Comma3 = LanguageComma;
+  f->LanguagePart = Language;
+  f->Comma4 = TopComma;
+  f->TopNToken = Top;
+  f->CloseParen = Close;
+  return f;
+}
+
+TMssqlOpenXml* TLzParserMssqlSql::OpenXml(TSourceToken* Keyword, TSourceToken* Open,
+                                          TSourceToken* Handle, TSourceToken* Comma1,
+                                          TSourceToken* Pattern, TSourceToken* Comma2,
+                                          TSourceToken* Flags, TSourceToken* Close) {
+  auto* x = NewNode<TMssqlOpenXml>();
+  x->OpenXmlToken = Keyword;
+  x->OpenParen = Open;
+  x->DocHandle = Handle;
+  x->Comma1 = Comma1;
+  x->RowPattern = Pattern;
+  x->Comma2 = Comma2;
+  x->Flags = Flags;
+  x->CloseParen = Close;
+  return x;
+}
+
+TMssqlOpenRowSet* TLzParserMssqlSql::OpenRowSet(TSourceToken* Keyword, TSourceToken* Open,
+                                                TSourceToken* Close) {
+  auto* r = NewNode<TMssqlOpenRowSet>();
+  r->OpenRowSetToken = Keyword;
+  r->OpenParen = Open;
+  r->CloseParen = Close;
+  return r;
+}
+
+TLz_List* TLzParserMssqlSql::DottedParts(TSourceToken* First, TSourceToken* Dot, TLz_List* Rest) {
+  if (Rest != nullptr && Rest->GetCount() > 0) {
+    if (auto* t = AsSourceToken(Rest->Items[0])) t->SeparatorToken = Dot;
+  }
+  return MergeLists(List(First), Rest);
+}
+
+TLz_TypeName* TLzParserMssqlSql::NamedType(TSourceToken* Word) {
+  TLz_TypeName* t = Type(2, Word);
+  static const struct {
+    const char16_t* Name;
+    uint8_t Ft;
+  } spelled[] = {{u"text", 84}, {u"ntext", 85}, {u"image", 86}, {u"smallmoney", 28}};
+  const WideString lower = WideLowerCaseText(Word->GetAsText());
+  for (const auto& s : spelled) {
+    if (lower == s.Name) {
+      t->ft = s.Ft;
+      break;
+    }
+  }
+  return t;
+}
+
+TLz_DummyNode* TLzParserMssqlSql::CharWord(int32_t Ft, TSourceToken* Word, TSourceToken* National,
+                                           TSourceToken* Varying) {
+  TLz_DummyNode* h = Holder(Ft);
+  h->Item1 = Word;
+  h->Item2 = National;
+  h->Item3 = Varying;
+  return h;
+}
+
+void TLzParserMssqlSql::TimeZone(TLz_TypeName* Type, TSourceToken* With, TSourceToken* Local,
+                                 TSourceToken* Time, TSourceToken* Zone) {
+  Type->TailWord1 = With;
+  Type->TailWord2 = Local;
+  Type->TailWord3 = Time;
+  Type->TailWord4 = Zone;
+}
+
+mssqlYYSType TLzParserMssqlSql::LowerCaseName(const mssqlYYSType& Value) {
+  if (Value.token != nullptr) Value.token->Flags |= TSourceToken::tfLowerCaseFunction;
+  return Value;
+}
+
+TLz_DummyNode* TLzParserMssqlSql::TwoTokens(TSourceToken* First, TSourceToken* Second) {
+  TLz_DummyNode* h = Holder();
+  h->Item1 = First;
+  h->Item2 = Second;
+  return h;
+}
+
+int32_t TLzParserMssqlSql::DecimalOrZero(TSourceToken* Token) {
+  if (Token == nullptr) return 0;
+  int64_t value = 0;
+  const WideString text = Token->GetAsText();
+  if (text.empty()) return 0;
+  for (char16_t c : text) {
+    if (c < u'0' || c > u'9') return 0;
+    value = value * 10 + (c - u'0');
+    if (value > INT32_MAX) return 0;
+  }
+  return static_cast<int32_t>(value);
+}
+
+TLz_Node* TLzParserMssqlSql::XmlMode(int32_t Mode, TSourceToken* Word, TSourceToken* Open,
+                                     TSourceToken* Name, TSourceToken* Close,
+                                     TLz_List* Directives) {
+  auto* x = NewNode<_TMssqlForXmlClause>();
+  TSourceToken** modes[] = {&x->RawToken, &x->AutoToken, &x->ExplicitToken, &x->PathToken};
+  *modes[Mode - 1] = Word;
+  x->OpenParen = Open;
+  x->ElementName = Name;
+  x->CloseParen = Close;
+  x->Directives = Directives;
+  return x;
+}
+
+TLz_Node* TLzParserMssqlSql::Directive(TSourceToken* Comma,
+                                       std::initializer_list<TSourceToken*> Words) {
+  TLz_DummyNode* h = Holder();
+  h->SeparatorToken = Comma;
+  TLzVisitedAbs** items[] = {&h->Item1, &h->Item2, &h->Item3, &h->Item4};
+  size_t i = 0;
+  for (TSourceToken* w : Words) *items[i++] = w;
+  return h;
+}
+
+TLz_Node* TLzParserMssqlSql::WrapStatement(TLz_Node* Node, int32_t /*StatementType*/) {
+  auto* wrapper = NewNode<_TMssqlStmt>();
+  wrapper->StmtNode = Node;
+  StatementFirstIndex = LastConsumedIndex + 1;
+  BatchStart = false;
+  return wrapper;
 }

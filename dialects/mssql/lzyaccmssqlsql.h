@@ -2,9 +2,23 @@
 // tables and actions generated from lzyaccmssqlsql.y.
 #pragma once
 
+#include <initializer_list>
+
 #include "core/lzyacclib.h"
 #include "core/u_nodes.h"
 #include "dialects/mssql/mssqlcodes.h"
+
+class TLz_Attr;
+class TLz_Const;
+class TLz_FuncCall;
+class TLz_SelectStmt;
+class TLz_TypeName;
+class TLz_AliasClause;
+class TLz_TableRef;
+class TLz_JoinExpr;
+class TLzSqlCmds;
+class TMssqlOpenXml;
+class TMssqlOpenRowSet;
 
 // The value of one grammar symbol. A terminal's value has only its token.
 struct mssqlYYSType {
@@ -28,6 +42,7 @@ class TLzParserMssqlSql : public TLzGrammarParser<mssqlYYSType> {
   static constexpr int32_t cFunction = mssql::kwFUNCTION;
 
   explicit TLzParserMssqlSql(TLzComponent* AOwner = nullptr);
+  ~TLzParserMssqlSql() override;
 
   WideString ClassName() const override { return u"TLzParserMssqlSql"; }
 
@@ -39,6 +54,98 @@ class TLzParserMssqlSql : public TLzGrammarParser<mssqlYYSType> {
   // Scratch cells of rule actions.
   TLzComponent* Scratch1 = nullptr;
   TLzComponent* Scratch2 = nullptr;
+  // The statement recogniser, made with the parser and freed with it.
+  TLzSqlCmds* SqlCmds() const { return FSqlCmds.get(); }
+
+  // ---- Node builders of the rule actions ----
+  // A holder node; Kind goes to its first integer.
+  TLz_DummyNode* Holder(int32_t Kind = TLz_DummyNode::Unset);
+  // Appends the tokens (nil ones skipped) to the node's own token list.
+  static void AddTokens(TLz_Node* Node, std::initializer_list<TSourceToken*> Tokens);
+  // A new list of Item; Append adds Item after Separator (stored as the item's
+  // separator: a token's or a node's, nil clears it).
+  TLz_List* List(TLzVisitedAbs* Item) { return NewList(Item, false); }
+  TLz_List* Append(TLz_List* L, TLzVisitedAbs* Item, TSourceToken* Separator);
+  // Expressions: New(Op; Token; Left, Right), a parenthesised operand with its
+  // parenthesis tokens, and a quantified comparison's quantifier copied in.
+  TLz_Node* Expr(int32_t Op, TSourceToken* Token, TLz_Node* Left, TLz_Node* Right) {
+    return NewExpression(Op, Token, Left, Right);
+  }
+  TLz_Node* Paren(TLz_Node* Inner, TSourceToken* Open, TSourceToken* Close);
+  TLz_Node* Quantified(TLz_Node* Comparison, TLz_Node* Quantifier);
+  // An expression whose own token list also gets the keyword tokens.
+  TLz_Node* ExprWithTokens(int32_t Op, TSourceToken* Token, TLz_Node* Left, TLz_Node* Right,
+                           std::initializer_list<TSourceToken*> Tokens);
+  // Names and constants.
+  TLz_Attr* Attr(TSourceToken* Name, TSourceToken* Dot = nullptr, TLz_List* Parts = nullptr);
+  TLz_Attr* AttrForm(int32_t Form, TSourceToken* Name, TSourceToken* Dot1, TSourceToken* Dot2,
+                     TSourceToken* Dot3, TLz_List* Parts);
+  TLz_Const* Const(TSourceToken* Token, int32_t Kind);
+  // A call: name, arguments, parentheses.
+  TLz_FuncCall* Call(TLz_Node* Name, TLz_List* Args, TSourceToken* Open, TSourceToken* Close);
+  // A call of a keyword-led built-in, named by its keyword.
+  TLz_FuncCall* KeywordCall(TSourceToken* Keyword, TSourceToken* Open, TSourceToken* Close);
+  // A CONVERT call; Not and Null may be nil, Style nil for none.
+  TLz_FuncCall* ConvertCall(TSourceToken* Keyword, TSourceToken* Open, TLz_Node* Type,
+                            TSourceToken* Not, TSourceToken* Null, TSourceToken* ValueComma,
+                            TLz_Node* Value, TSourceToken* StyleComma, TLz_Node* Style,
+                            TSourceToken* Close);
+  // One method call of a chain: Access nil starts a new access over Object.
+  TLz_Node* MethodCall(TLz_Node* Access, TLz_Node* Object, TSourceToken* Dot, TSourceToken* Name,
+                       TSourceToken* Open, TLz_List* Args, TSourceToken* Close);
+  // Type names: T(ft) with the type word, and the size suffixes.
+  TLz_TypeName* Type(int32_t Ft, TSourceToken* Word);
+  static TLz_TypeName* Size(TLz_TypeName* Type, TSourceToken* Open, TSourceToken* First,
+                            TSourceToken* Comma, TSourceToken* Second, TSourceToken* Close);
+  TLz_TypeName* CharacterType(TLz_Node* WordHolder);
+  // Aliases.
+  TLz_AliasClause* Alias(TSourceToken* Name, TSourceToken* As);
+  TLz_AliasClause* DottedAlias(TLz_List* Names, TSourceToken* As);
+  // Queries: a subquery's parentheses, the tail clauses' parenthesis shift,
+  // a set operation.
+  TLz_Node* SubqueryParens(TLz_Node* Select, TSourceToken* Open, TSourceToken* Close);
+  static void ShiftParens(TLz_Node* Select);
+  TLz_Node* SetSelect(uint8_t Kind, TSourceToken* Operator, TSourceToken* All, TLz_Node* Left,
+                      TLz_Node* Right);
+  // The common-table-expression fields of the statement that follows WITH.
+  static TLz_Node* WithCte(TLz_Node* Stmt, TSourceToken* Semicolon, TSourceToken* With,
+                           TLz_List* Ctes);
+  // Tables and joins.
+  TLz_TableRef* TableRef(TLz_Node* Table, TLz_Node* AliasClause);
+  TLz_JoinExpr* Join(uint8_t Type, TLz_Node* Left, TLz_Node* Right, TLz_Node* Condition,
+                     std::initializer_list<TSourceToken*> Keywords);
+  TLz_Node* PivotTable(TSourceToken* Keyword, TLz_Node* Clause, TLz_Node* AliasClause);
+  TLz_DummyNode* JoinType(int32_t Kind, TSourceToken* Word, TSourceToken* Outer);
+  TLz_Node* FullText(TSourceToken* Keyword, TSourceToken* Open, TLz_Node* Table, TSourceToken* Comma1,
+                     TLz_Node* Columns, TSourceToken* Comma2, TLz_Node* Search,
+                     TSourceToken* LanguageComma, TLz_Node* Language, TSourceToken* TopComma,
+                     TSourceToken* Top, TSourceToken* Close);
+  TMssqlOpenXml* OpenXml(TSourceToken* Keyword, TSourceToken* Open, TSourceToken* Handle,
+                         TSourceToken* Comma1, TSourceToken* Pattern, TSourceToken* Comma2,
+                         TSourceToken* Flags, TSourceToken* Close);
+  TMssqlOpenRowSet* OpenRowSet(TSourceToken* Keyword, TSourceToken* Open, TSourceToken* Close);
+  // Name parts: First, then Rest's tokens, the first of them after Dot.
+  TLz_List* DottedParts(TSourceToken* First, TSourceToken* Dot, TLz_List* Rest);
+  // A named type; text, ntext, image and smallmoney (any case) get codes of their own.
+  TLz_TypeName* NamedType(TSourceToken* Word);
+  // The holder of a character type word: code, word, NATIONAL, VARYING.
+  TLz_DummyNode* CharWord(int32_t Ft, TSourceToken* Word, TSourceToken* National,
+                          TSourceToken* Varying);
+  static void TimeZone(TLz_TypeName* Type, TSourceToken* With, TSourceToken* Local,
+                       TSourceToken* Time, TSourceToken* Zone);
+  // A name word that prints in lower case as a function name.
+  static mssqlYYSType LowerCaseName(const mssqlYYSType& Value);
+  // A holder of one or two tokens (Item1, Item2).
+  TLz_DummyNode* TwoTokens(TSourceToken* First, TSourceToken* Second);
+  // The token's text read as a decimal integer; 0 when it does not convert.
+  static int32_t DecimalOrZero(TSourceToken* Token);
+  // A FOR XML mode: 1 RAW, 2 AUTO, 3 EXPLICIT, 4 PATH.
+  TLz_Node* XmlMode(int32_t Mode, TSourceToken* Word, TSourceToken* Open, TSourceToken* Name,
+                    TSourceToken* Close, TLz_List* Directives);
+  // A FOR XML directive: its leading ',' as separator, its words in items 1 to 4.
+  TLz_Node* Directive(TSourceToken* Comma, std::initializer_list<TSourceToken*> Words);
+  // Wraps a statement node and does the statement bookkeeping.
+  TLz_Node* WrapStatement(TLz_Node* Node, int32_t StatementType);
 
  protected:
   void RunRuleAction(int32_t Rule) override;
@@ -49,5 +156,8 @@ class TLzParserMssqlSql : public TLzGrammarParser<mssqlYYSType> {
   bool IsImplicitStatementEnd() override;
 
   // The statement that is only the error token.
-  void ErrorStatement();
+  TLz_Node* ErrorStatement();
+
+ private:
+  std::unique_ptr<TLzSqlCmds> FSqlCmds;
 };

@@ -17,7 +17,10 @@ namespace prettyprinttest {
 
 class PrettyPrintTest : public ::testing::Test {
  protected:
-  void SetUp() override { GlobalFmtOpt->ApplyDefaults(); }
+  void SetUp() override {
+    GlobalFmtOpt->ApplyDefaults();
+    GlobalFmtOpt->case_keywords = coNoChange;
+  }
   void TearDown() override { GlobalFmtOpt->ApplyDefaults(); }
 };
 

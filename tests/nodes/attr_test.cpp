@@ -254,6 +254,104 @@ TEST_F(Linking, SqlServerFormsFillOmittedPartsWithPlaceholders) {
   EXPECT_EQ(b->GetAsPrettyText(), u".s.t");
 }
 
+TEST_F(Linking, ObjectReadingsOfEveryForm) {
+  struct Row {
+    const char16_t* Sql;
+    int Form;
+    std::vector<int> Dots;   // Dot1, Dot2, Dot3 (-1: none)
+    int Rel;                 // -1: none
+    int FormDatabase;        // -1: none
+    std::vector<int> Parts;  // solid token indexes of the parts
+    const char* Roles;       // server/database/schema/object ("_" a placeholder)
+  };
+  const Row rows[] = {
+      {u"a . b", 0, {}, 0, -1, {2}, "//a/b"},
+      {u"d . s . t", 0, {}, 0, -1, {2, 4}, "/d/s/t"},
+      {u"v . d . s . t", 0, {}, 0, -1, {2, 4, 6}, "v/d/s/t"},
+      {u". s . t", 3, {0, 2}, 1, -1, {3}, "/_/s/t"},
+      {u". d . s . t", 3, {0, 2}, 1, -1, {3, 5}, "_/d/s/t"},
+      {u". . t", 4, {0, 1}, -1, -1, {2}, "/_/_/t"},
+      {u". . s . t", 4, {0, 1}, -1, -1, {2, 4}, "_/_/s/t"},
+      {u"d . . t", 5, {1, 2}, 0, -1, {3}, "/d/_/t"},
+      {u"v . . s . t", 7, {1, 2}, 0, -1, {3, 5}, "v/_/s/t"},
+      {u"v . . . t", 6, {1, 2, 3}, 0, -1, {4}, "v/_/_/t"},
+      {u"v . d . . t", 8, {1, 3, 4}, 0, 2, {5}, "v/d/_/t"},
+  };
+  for (const Row& row : rows) {
+    FakeStatement::Install();
+    TTree t(row.Sql);
+    TLz_Attr* a = Name(t, row.Rel, row.Form == 0 ? 1 : -1, row.Parts, row.Form);
+    TSourceToken** dots[] = {&a->Dot1, &a->Dot2, &a->Dot3};
+    for (size_t i = 0; i < row.Dots.size(); ++i) *dots[i] = t.T(row.Dots[i]);
+    if (row.FormDatabase >= 0) a->FormDatabaseToken = t.T(row.FormDatabase);
+    const WideString written = a->GetAsText();
+    a->Analyze(Stmt(), nullptr, 8);
+    auto role = [&](TSourceToken* token) -> std::string {
+      if (token == nullptr) return "";
+      if (token->Owner == a) return "_";
+      return U8(token->SourceCode);
+    };
+    std::string roles = role(a->ServerToken) + "/" + role(a->DatabaseToken) + "/" +
+                        role(a->SchemaToken) + "/" + role(a->ObjectToken);
+    EXPECT_EQ(roles, row.Roles) << U8(row.Sql);
+    EXPECT_EQ(a->LinkState, 0) << U8(row.Sql);
+    // Linked, the name is printed from its roles, and reads as written.
+    EXPECT_EQ(a->GetAsText(), written) << U8(row.Sql);
+    EXPECT_EQ(a->ObjectToken->DBObjType, 1) << U8(row.Sql);
+  }
+}
+
+TEST_F(Linking, ColumnReadingsOfTheFormsThatOmitParts) {
+  struct Row {
+    const char16_t* Sql;
+    int Form;
+    std::vector<int> Dots;
+    int Rel;
+    std::vector<int> Parts;
+    std::vector<std::u16string> Tables;  // names the statement resolves
+    const char* Roles;  // server/database/schema/table/column/member, "_" a placeholder
+    const char* Asked;  // the names the statement was asked about, in order
+  };
+  const Row rows[] = {
+      {u". t . c", 3, {0, 2}, 1, {3}, {}, "//_/t/c/", "t"},
+      {u". s . t . c", 3, {0, 2}, 1, {3, 5}, {u"t"}, "/_/s/t/c/", "t"},
+      {u". t . c . m", 3, {0, 2}, 1, {3, 5}, {}, "//_/t/c/m", "c"},
+      {u". . t . c", 4, {0, 1}, -1, {2, 4}, {u"t"}, "/_/_/t/c/", "t"},
+      {u". . t . c", 4, {0, 1}, -1, {2, 4}, {}, "////c/", "t"},
+      {u"d . . t . c . m", 5, {1, 2}, 0, {3, 5, 7}, {}, "/d/_/t/c/m", "t c"},
+      {u"v . . s . t . c", 7, {1, 2}, 0, {3, 5, 7}, {u"t"}, "v/_/s/t/c/", "s t"},
+      {u"v . . . t . c", 6, {1, 2, 3}, 0, {4, 6}, {}, "v/_/_/t/c/", "t"},
+  };
+  for (const Row& row : rows) {
+    FakeStatement::Install();
+    for (const auto& name : row.Tables) FakeStatement::Tables.insert(name);
+    TTree t(row.Sql);
+    TLz_Attr* a = Name(t, row.Rel, -1, row.Parts, row.Form);
+    TSourceToken** dots[] = {&a->Dot1, &a->Dot2, &a->Dot3};
+    for (size_t i = 0; i < row.Dots.size(); ++i) *dots[i] = t.T(row.Dots[i]);
+    a->Analyze(Stmt(), nullptr, 4);
+    auto role = [&](TSourceToken* token) -> std::string {
+      if (token == nullptr) return "";
+      if (token->Owner == a) return "_";
+      return U8(token->SourceCode);
+    };
+    std::string roles = role(a->ServerToken) + "/" + role(a->DatabaseToken) + "/" +
+                        role(a->SchemaToken) + "/" + role(a->ObjectToken) + "/" +
+                        role(a->ColumnToken) + "/" + role(a->PropertyToken);
+    std::string asked;
+    for (const std::string& line : Log)
+      if (line.rfind("resolve ", 0) == 0) asked += (asked.empty() ? "" : " ") + line.substr(8);
+    EXPECT_EQ(asked, row.Asked) << U8(row.Sql);
+    if (std::string(row.Roles) == "////c/") {
+      // No reading: nothing linked, the text as written.
+      EXPECT_EQ(a->LinkState, -1) << U8(row.Sql);
+      EXPECT_EQ(a->ColumnToken, nullptr);
+      continue;
+    }
+    EXPECT_EQ(roles, row.Roles) << U8(row.Sql);
+  }
+}
+
 TEST_F(Linking, SingleTableNamesByVendorAndTokenType) {
   struct Row {
     const char* Name;

@@ -9,6 +9,8 @@
 
 namespace clause_nodes_test {
 
+WideString U8ToWide(size_t N) { return Utf8ToWide(std::to_string(N)); }
+
 using nodetest::TTree;
 using nodetest::U8;
 using nodetest::Walk;
@@ -214,6 +216,52 @@ TEST(QueryClauses, ValuesClauseAnalysesEachRow) {
   EXPECT_EQ(log, (std::vector<std::string>{"r1 11", "r2 11"}));
 }
 
+TEST(QueryClauses, TableValueConstructorPrintsItsRowFieldLists) {
+  // Field lists stand in as general nodes: Item1 and Item2 their parentheses,
+  // Text1 their fields' text.
+  NameLinks = TLzNameLinks();
+  NameLinks.BuildRowFieldLists = [](TCustomSqlStatement*, TLz_Node*, TLz_Node* Node) {
+    auto* tvc = static_cast<TLz_TableValueConstructor*>(Node);
+    for (TLzVisitedAbs* item : tvc->Rows->Items) {
+      auto* row = static_cast<TLz_RowValueExpressionListNode*>(item);
+      auto* list = new TLz_DummyNode(tvc);
+      list->Item1 = row->RowOpen;
+      list->Item2 = row->RowClose;
+      list->Text1 = U8ToWide(row->RowValues->Items.size());
+      list->SeparatorToken = row->SeparatorToken;
+      tvc->RowFieldLists->Add(list);
+    }
+  };
+  NameLinks.RowFieldListTokens = [](TLz_Node* List, TSourceToken** Open, TSourceToken** Close) {
+    *Open = AsSourceToken(static_cast<TLz_DummyNode*>(List)->Item1);
+    *Close = AsSourceToken(static_cast<TLz_DummyNode*>(List)->Item2);
+  };
+  NameLinks.RowFieldListText = [](TLz_Node* List) {
+    return static_cast<TLz_DummyNode*>(List)->Text1;
+  };
+  TTree t(u"( VALUES ( 1 , 2 ) , ( 3 , 4 ) )");
+  auto* tvc = t.Make<TLz_TableValueConstructor>();
+  tvc->OpenParen = t.T(0);
+  tvc->ValuesKeyword = t.T(1);
+  tvc->CloseParen = t.T(13);
+  auto row = [&t](int Open) {
+    auto* r = t.Make<TLz_RowValueExpressionListNode>();
+    r->RowOpen = t.T(Open);
+    r->RowClose = t.T(Open + 4);
+    r->RowValues = t.List({t.Make<TLz_ResTarget>(), t.Make<TLz_ResTarget>()});
+    return r;
+  };
+  TLz_RowValueExpressionListNode* second = row(8);
+  second->SeparatorToken = t.T(7);
+  tvc->Rows = t.List({row(2), second});
+  // Before the field lists are built: the parentheses and VALUES only.
+  EXPECT_EQ(tvc->GetAsText(), u"(VALUES)");
+  tvc->BuildRowFieldLists(nullptr, nullptr);
+  EXPECT_EQ(tvc->GetAsText(), u"(VALUES(2),(2))");
+  EXPECT_EQ(Walk(tvc), "( VALUES ( ) , ( ) )");
+  NameLinks = TLzNameLinks();
+}
+
 TEST(QueryClauses, LimitClauseWalksWithoutAFrameOfItsOwn) {
   TTree t(u"10 , 20");
   auto* limit = t.Make<TLz_SelectLimitClause>();
@@ -370,6 +418,82 @@ TEST(SqlServerClauses, Texts) {
        "5", "=", "="},
   };
   for (const Case& c : cases) Check(c);
+}
+
+TEST(SqlServerClauses, ContainsTableLinksItsColumns) {
+  // Expressions stand in as general nodes: Int1 their kind, Attr their name,
+  // List1 the items of a list.
+  static std::vector<std::string> log;
+  struct Row {
+    const char* Name;
+    int SpecKind;  // 28 one column, 21 a list, 0 anything else (a star)
+    std::vector<std::string> Log;
+  };
+  const Row rows[] = {
+      {"one column", 28, {"table t", "link a -> t 13"}},
+      {"column list", 21, {"table t", "link a -> t 13", "link b -> t 13"}},
+      {"star", 0, {"table t"}},
+  };
+  for (const Row& row : rows) {
+    log.clear();
+    NameLinks = TLzNameLinks();
+    NameLinks.RegisterTableToken = [](TCustomSqlStatement*, TLz_Node*, TSourceToken* t, int) {
+      log.push_back("table " + U8(t->SourceCode));
+    };
+    NameLinks.LinkColumnToTable = [](TCustomSqlStatement*, TLz_Node*, TSourceToken* c,
+                                     TSourceToken* t, int) {
+      log.push_back("link " + U8(c->SourceCode) + " -> " + U8(t->SourceCode) + " " +
+                    std::to_string(c->ClauseKind));
+    };
+    NameLinks.ExpressionKind = [](TLz_Node* e) { return static_cast<TLz_DummyNode*>(e)->Int1; };
+    NameLinks.ExpressionName = [](TLz_Node* e) { return static_cast<TLz_DummyNode*>(e)->Attr; };
+    NameLinks.ExpressionItems = [](TLz_Node* e) { return static_cast<TLz_DummyNode*>(e)->List1; };
+    TTree t(u"t a b");
+    auto column = [&t](int N) {
+      TLz_DummyNode* e = t.Dummy({});
+      e->Int1 = 28;
+      e->Attr = t.Name1(N);
+      return e;
+    };
+    auto* ref = t.Make<TLz_MsSQLContainFreeTableRef>();
+    ref->SearchTable = t.Name1(0);
+    TLz_DummyNode* spec = row.SpecKind == 28 ? column(1) : t.Dummy({});
+    spec->Int1 = row.SpecKind;
+    if (row.SpecKind == 21) spec->List1 = t.List({column(1), column(2)});
+    ref->ColumnSpec = spec;
+    ref->LinkColumns(reinterpret_cast<TCustomSqlStatement*>(&t), nullptr);
+    NameLinks = TLzNameLinks();
+    EXPECT_EQ(log, row.Log) << row.Name;
+  }
+}
+
+TEST(SqlServerClauses, PivotLinksItsAggregateArgumentAndForColumn) {
+  static std::vector<std::string> log;
+  for (bool unpivot : {false, true}) {
+    log.clear();
+    NameLinks = TLzNameLinks();
+    NameLinks.ExpressionName = [](TLz_Node* e) { return static_cast<TLz_DummyNode*>(e)->Attr; };
+    NameLinks.LinkPivotColumn = [](TCustomSqlStatement*, TLz_Node*, TLz_Node*, TSourceToken* t) {
+      log.push_back(U8(t->SourceCode) + " " + std::to_string(t->DBObjType));
+    };
+    TTree t(u"SUM amount year");
+    auto* call = t.Make<TLz_FuncCall>();
+    call->SetFuncname(static_cast<TLz_Attr*>(t.Name1(0)));
+    TLz_DummyNode* argument = t.Dummy({});
+    argument->Attr = t.Name1(1);
+    call->args = t.List({argument});
+    auto* clause = t.Make<TLz_MssqlPivotClause>();
+    clause->Aggregate = unpivot ? nullptr : call;
+    clause->PivotColumn = t.Name1(2);
+    auto* pivot = t.Make<TLz_MssqlPivotTable>();
+    pivot->PivotClause = clause;
+    pivot->LinkColumns(reinterpret_cast<TCustomSqlStatement*>(&t), nullptr);
+    NameLinks = TLzNameLinks();
+    // UNPIVOT (no aggregate) links nothing.
+    const std::vector<std::string> expected =
+        unpivot ? std::vector<std::string>{} : std::vector<std::string>{"amount 6", "year 6"};
+    EXPECT_EQ(log, expected);
+  }
 }
 
 TEST(SqlServerClauses, PivotXml) {

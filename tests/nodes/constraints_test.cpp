@@ -13,12 +13,7 @@ using nodetest::TTree;
 using nodetest::U8;
 using nodetest::Walk;
 
-TLz_Attr* Single(TTree& t, int Index) {
-  auto* a = t.Make<TLz_Attr>();
-  a->relname = t.T(Index);
-  a->NameForm = 1;
-  return a;
-}
+TLz_Attr* Single(TTree& t, int Index) { return static_cast<TLz_Attr*>(t.Name1(Index)); }
 
 // Key columns as the analysis copies them from the grammar's column list.
 void Keys(TLzConstraint* c, std::vector<TLz_Attr*> Attrs) {

@@ -115,4 +115,21 @@ TEST(DeepTrees, ClauseNodesNestedDeeplyRecordAnError) {
   EXPECT_TRUE(counter.DepthExceeded);
 }
 
+TEST(DeepTrees, NodesPrintedByTheirWalkRecordAnErrorBeyondTheBound) {
+  // Cast arguments nested as values: their texts come from the node base's
+  // walk, which stops at its depth bound; a cut text would be wrong.
+  TTree t(u"x AS");
+  TLz_Node* inner = t.Leaf(t.T(0));
+  for (int i = 0; i < 3000; ++i) {
+    auto* cast = t.Make<TLz_CastArg>();
+    cast->Value = inner;
+    cast->AsKeyword = t.T(1);
+    inner = cast;
+  }
+  for (auto form : {&TLz_Node::GetAsText, &TLz_Node::GetAsXml})
+    EXPECT_THROW((inner->*form)(), ETessaroError);
+  // The start token is the first one the bounded walk reaches.
+  EXPECT_EQ(inner->GetStartToken(), t.T(1));
+}
+
 }  // namespace deep_test

@@ -14,12 +14,7 @@ using nodetest::TTree;
 using nodetest::U8;
 using nodetest::Walk;
 
-TLz_Attr* Single(TTree& t, int Index) {
-  auto* a = t.Make<TLz_Attr>();
-  a->relname = t.T(Index);
-  a->NameForm = 1;
-  return a;
-}
+TLz_Attr* Single(TTree& t, int Index) { return static_cast<TLz_Attr*>(t.Name1(Index)); }
 
 // ---------------------------------------------------------------------------
 // Function calls
@@ -441,9 +436,11 @@ TEST(SelectDistinct, TextsByKind) {
     EXPECT_EQ(Walk(d), row.Walk) << row.Kind;
   }
   TTree t(u"a b");
-  EXPECT_EQ(DummyNodeItemsPrettyText(t.Dummy({nullptr, t.T(0), nullptr, nullptr, t.T(1)})),
-            u" a b");
-  EXPECT_EQ(DummyNodeItemsPrettyText(t.Dummy({t.T(0), nullptr, t.T(1)})), u"a b");
+  WideString text;
+  t.Dummy({nullptr, t.T(0), nullptr, nullptr, t.T(1)})->GetItemsPrettyText(text);
+  EXPECT_EQ(text, u" a b");
+  t.Dummy({t.T(0), nullptr, t.T(1)})->GetItemsPrettyText(text);
+  EXPECT_EQ(text, u"a b");
 }
 
 TEST(CastArgAndNames, WalksAndTexts) {

@@ -59,6 +59,9 @@ struct TTree {
   // A one-token operand (a constant): its texts are exactly the token's.
   TLz_Node* Leaf(TSourceToken* Token);
 
+  // A one-token name (TLz_Attr) over the Nth solid token.
+  TLz_Node* Name1(int N);
+
   // A general node whose own token list holds the given tokens.
   TLz_DummyNode* Keywords(std::vector<TSourceToken*> Tokens) {
     TLz_DummyNode* node = Pool.Make<TLz_DummyNode>();
@@ -69,9 +72,17 @@ struct TTree {
 
 }  // namespace nodetest
 
+#include "nodes/nameparts.h"
 #include "nodes/u_parsenodes.h"
 
 namespace nodetest {
+
+inline TLz_Node* TTree::Name1(int N) {
+  auto* a = Pool.Make<TLz_Attr>();
+  a->relname = T(N);
+  a->NameForm = 1;
+  return a;
+}
 
 inline TLz_Node* TTree::Leaf(TSourceToken* Token) {
   auto* leaf = Pool.Make<TLz_Const>();

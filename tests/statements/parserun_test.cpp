@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "nodes/u_parsenodes.h"
 #include "platform/errors.h"
 #include "stmttestutil.h"
 
@@ -23,7 +24,8 @@ class ParseRunTest : public ::testing::Test {
   }
 
   TTestDriver Driver{0};
-  TLz_Node Tree;
+  // The statements are selects: their analysis takes a select node.
+  TLz_SelectStmt Tree;
 };
 
 TEST_F(ParseRunTest, SuccessfulParsesRecordNothing) {

@@ -17,8 +17,9 @@ Grammar file, on top of bison's declarations:
   %{ ... %}             C++ copied to the top of the actions source (includes)
   %token NAME CODE      every named terminal carries its token code ...
   %keyword-codes FILE   ... or takes it from the scanner's keyword table (FILE, relative
-                        to the grammar, holds TESSARO_KEYWORD(WORD, CODE, CLASS) rows);
-                        a code written in the grammar must agree with the table
+                        to the grammar, holds TESSARO_KEYWORD(WORD, CODE, CLASS) rows, or
+                        TESSARO_GLOBAL_VARIABLE(name, CODE) rows, which name the token
+                        GV_NAME); a code written in the grammar must agree with the table
   %left/%right/%nonassoc/%precedence   precedence, as in bison
   %expect N, %expect-rr N   the shift/reduce and reduce/reduce conflicts the
                         grammar is known to have (0 when absent); any other
@@ -240,6 +241,8 @@ class Grammar:
 SUPPORTED_PASSTHROUGH = {"%token", "%left", "%right", "%nonassoc", "%precedence", "%start", "%define"}
 OWN_DIRECTIVES = {"%parser-class", "%value-type", "%tables"}
 KEYWORD_ROW = re.compile(r"^\s*TESSARO_KEYWORD\(\s*([A-Za-z_][A-Za-z0-9_]*)\s*,\s*(-?[0-9]+)\s*,\s*[0-9]+\s*\)", re.M)
+GLOBAL_VARIABLE_ROW = re.compile(
+    r"^\s*TESSARO_GLOBAL_VARIABLE\(\s*([A-Za-z_][A-Za-z0-9_]*)\s*,\s*(-?[0-9]+)\s*\)", re.M)
 
 
 def load_keyword_codes(fname):
@@ -251,8 +254,10 @@ def load_keyword_codes(fname):
     codes = {}
     for m in KEYWORD_ROW.finditer(text):
         codes[m.group(1).upper()] = int(m.group(2))
+    for m in GLOBAL_VARIABLE_ROW.finditer(text):
+        codes["GV_" + m.group(1).upper()] = int(m.group(2))
     if not codes:
-        raise GrammarError("no TESSARO_KEYWORD rows in %s" % fname)
+        raise GrammarError("no TESSARO_KEYWORD or TESSARO_GLOBAL_VARIABLE rows in %s" % fname)
     return codes
 
 
@@ -471,6 +476,7 @@ class Tables:
 
 def build_tables(g, root, path):
     gram = root.find("grammar")
+    rhs_symbols = {sym for rule in g.rules for sym in rule.rhs}
     term_code = {}
     for t in gram.find("terminals"):
         name = t.get("name")
@@ -485,8 +491,9 @@ def build_tables(g, root, path):
         elif name in ("$undefined", "YYUNDEF"):
             continue
         else:
-            if name not in g.token_codes and t.get("usefulness") == "unused-in-grammar":
-                continue  # only names a precedence level
+            if name not in g.token_codes and (t.get("usefulness") == "unused-in-grammar" or
+                                              name not in rhs_symbols):
+                continue  # only names a precedence level (%prec), never read
             if name not in g.token_codes:
                 raise GrammarError("%s: terminal %s has no token code" % (path, name))
             code = g.token_codes[name]

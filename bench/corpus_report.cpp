@@ -1,0 +1,157 @@
+// SQL Server corpus report: every script of ../shared/corpus/mssql split and
+// each statement's syntax checked by the SQL Server grammar. Prints the number
+// of statements, how many parse without error, the first error of each one
+// that does not (file, line, column, token, start of the statement) and the
+// failing statements counted by their first keyword.
+//
+//   corpus_report [--quiet]        the report
+//   corpus_report --bench N        split + parse N times: MB/s and peak memory
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "core/lzyacclib.h"
+#include "core/tessaro.h"
+#include "statements/sqlstatement.h"
+
+namespace {
+
+std::vector<std::filesystem::path> CorpusFiles() {
+  std::vector<std::filesystem::path> files;
+  const std::filesystem::path dir = std::filesystem::path(TESSARO_SHARED_DIR) / "corpus" / "mssql";
+  if (std::filesystem::is_directory(dir))
+    for (const auto& entry : std::filesystem::directory_iterator(dir))
+      if (entry.is_regular_file()) files.push_back(entry.path());
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+// The statement's first keyword, upper-cased, for the summary; CREATE, ALTER
+// and DROP with the word after them.
+std::string Kind(TCustomSqlStatement* Statement) {
+  std::string kind;
+  int words = 0;
+  for (int i = 0; i < Statement->SourceTokenList.GetCount() && words < 2; ++i) {
+    TSourceToken* t = Statement->SourceTokenList.GetSourceTokens(i);
+    if (!t->IsSolid()) continue;
+    std::string w = WideToUtf8(t->SourceCode);
+    std::transform(w.begin(), w.end(), w.begin(), [](unsigned char c) { return std::toupper(c); });
+    kind += (words++ ? " " : "") + w;
+    if (kind != "CREATE" && kind != "ALTER" && kind != "DROP") break;
+  }
+  return kind;
+}
+
+std::string Head(TCustomSqlStatement* Statement) {
+  std::string text;
+  for (int i = 0; i < Statement->SourceTokenList.GetCount() && text.size() < 60; ++i) {
+    TSourceToken* t = Statement->SourceTokenList.GetSourceTokens(i);
+    if (t->IsSolid()) text += (text.empty() ? "" : " ") + WideToUtf8(t->SourceCode);
+  }
+  return text.substr(0, 60);
+}
+
+struct TResult {
+  int Statements = 0;
+  int Clean = 0;
+};
+
+// Splits and checks one script; Report prints the failures.
+TResult CheckScript(const std::filesystem::path& Path, bool Report,
+                    std::map<std::string, int>* Kinds) {
+  TResult r;
+  TCustomTessaro driver(0);
+  driver.Sqlfilename = Utf8ToWide(Path.string());
+  driver.GetRawSqlStatements();
+  TLzStatementList* list = driver.SqlStatements();
+  if (list == nullptr) return r;
+  for (int i = 0; i < list->Count(); ++i) {
+    TCustomSqlStatement* s = list->GetStatements(i);
+    ++r.Statements;
+    int32_t result = 0;
+    std::string failure;
+    try {
+      result = s->CheckSyntax();
+    } catch (const std::exception& e) {
+      failure = std::string("exception: ") + e.what();
+    }
+    // A statement the grammar does not know is recovered as a procedure call
+    // at the start of its batch without a report: count that as a failure too.
+    auto* parser = dynamic_cast<TLzTableParser*>(s->Parser.get());
+    TSourceToken* skipped = parser != nullptr ? parser->ErrorStartToken : nullptr;
+    if (failure.empty() && s->ErrorCount > 0) {
+      const TSyntaxError& e = s->SyntaxErrors[1];
+      failure = std::to_string(e.XPosition) + ":" + std::to_string(e.YPosition) + " [" +
+                WideToUtf8(e.Token) + "] " + WideToUtf8(e.Hint).substr(0, 40);
+    } else if (failure.empty() && (result != 0 || skipped != nullptr)) {
+      failure = skipped != nullptr ? std::to_string(skipped->XPosition) + ":" +
+                                         std::to_string(skipped->YPosition) + " [" +
+                                         WideToUtf8(skipped->SourceCode) + "] not recognised"
+                                   : "result " + std::to_string(result);
+    }
+    if (failure.empty()) {
+      ++r.Clean;
+      continue;
+    }
+    if (Kinds != nullptr) ++(*Kinds)[Kind(s)];
+    if (Report)
+      std::printf("%s:%s | %s\n", Path.filename().string().c_str(), failure.c_str(),
+                  Head(s).c_str());
+  }
+  return r;
+}
+
+int RunReport(bool Quiet) {
+  TResult total;
+  std::map<std::string, int> kinds;
+  const auto files = CorpusFiles();
+  for (const auto& path : files) {
+    TResult r = CheckScript(path, !Quiet, &kinds);
+    total.Statements += r.Statements;
+    total.Clean += r.Clean;
+  }
+  std::vector<std::pair<int, std::string>> byCount;
+  for (const auto& [kind, count] : kinds) byCount.emplace_back(count, kind);
+  std::sort(byCount.rbegin(), byCount.rend());
+  std::printf("\nfailing statements by first keyword:\n");
+  for (const auto& [count, kind] : byCount) std::printf("%6d  %s\n", count, kind.c_str());
+  std::printf("\nscripts %zu, statements %d, parsed without error %d, failing %d\n", files.size(),
+              total.Statements, total.Clean, total.Statements - total.Clean);
+  return 0;
+}
+
+int RunBench(int Passes) {
+  const auto files = CorpusFiles();
+  uintmax_t bytes = 0;
+  for (const auto& path : files) bytes += std::filesystem::file_size(path);
+  rusage before{};
+  getrusage(RUSAGE_SELF, &before);
+  const auto start = std::chrono::steady_clock::now();
+  int statements = 0;
+  for (int pass = 0; pass < Passes; ++pass)
+    for (const auto& path : files) statements += CheckScript(path, false, nullptr).Statements;
+  const double seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  rusage after{};
+  getrusage(RUSAGE_SELF, &after);
+  const double mb = static_cast<double>(bytes) * Passes / 1e6;
+  std::printf("input %.3f MB x %d passes, %d statements: %.3f s, %.1f MB/s (split + parse)\n",
+              static_cast<double>(bytes) / 1e6, Passes, statements, seconds, mb / seconds);
+  std::printf("peak resident %.1f MB (%.1f MB before the runs)\n", after.ru_maxrss / 1024.0,
+              before.ru_maxrss / 1024.0);
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc >= 3 && std::strcmp(argv[1], "--bench") == 0) return RunBench(std::atoi(argv[2]));
+  return RunReport(argc >= 2 && std::strcmp(argv[1], "--quiet") == 0);
+}

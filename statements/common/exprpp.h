@@ -1,0 +1,25 @@
+// Printers of expressions and function calls: the formatted text through which
+// every other printer shows a condition, a value, a select-list item or an
+// argument. Both keep a private copy of the comma, AND/OR and list options so
+// that the expression printer can hand its own to a function call it prints.
+#pragma once
+
+#include "core/basepp.h"
+
+class TLzCustomExpressionPP : public TFmtOptPP {
+ public:
+  using TFmtOptPP::TFmtOptPP;
+  WideString ClassName() const override { return u"TLzCustomExpressionPP"; }
+  void GetPrettyText(WideString& Text) override;
+};
+
+class TLz_FuncCallPP : public TFmtOptPP {
+ public:
+  using TFmtOptPP::TFmtOptPP;
+  WideString ClassName() const override { return u"TLz_FuncCallPP"; }
+  void GetPrettyText(WideString& Text) override;
+};
+
+// Gives expressions, function calls, joins and join items their printers.
+// Idempotent.
+void RegisterClausePrinters();

@@ -1,0 +1,269 @@
+// SELECT printer.
+#include "statements/common/selectpp.h"
+
+#include "core/texthelpers.h"
+#include "statements/common/pptext.h"
+#include "nodes/u_parsenodes.h"
+#include "statements/lzexpression.h"
+#include "statements/selectstmt.h"
+
+namespace selectpp_cpp {
+
+using namespace pptext;
+// The keyword token's text, or Default when the tree has no such token (a
+// clause a client set as text on a statement without it).
+WideString KeywordText(TSourceToken* Token, const char16_t* Default) {
+  return Token != nullptr ? Token->GetAsPrettyText() : WideString(Default);
+}
+bool SelectNotBlank(const WideString& Text) { return !Text.empty() && Text != u" "; }
+
+// One indent unit: IndentLen spaces, or under UseTab as many tabs as TabSize
+// goes into IndentLen and the rest in spaces (all spaces for TabSize 0).
+WideString IndentUnit() {
+  const int len = GlobalFmtOpt->IndentLen;
+  const int tab = GlobalFmtOpt->TabSize;
+  if (!GlobalFmtOpt->UseTab || tab <= 0) return Spaces(len);
+  return Chars(u'\t', len / tab) + Spaces(len % tab);
+}
+
+// Sets the statement's printing flag for one print and clears it on every
+// way out, a fault from a child printer included.
+class TPrintingScope {
+ public:
+  explicit TPrintingScope(TLz_Node* Node) : FNode(Node) { FNode->PrettyPrinting = true; }
+  ~TPrintingScope() { FNode->PrettyPrinting = false; }
+  TPrintingScope(const TPrintingScope&) = delete;
+  TPrintingScope& operator=(const TPrintingScope&) = delete;
+
+ private:
+  TLz_Node* FNode;
+};
+
+class TSelectPrint {
+ public:
+  explicit TSelectPrint(TSelectSqlStatement* S)
+      : S(S), Node(S->SelectRoot()), A(S->WithParenthesis), B(S->WithParenthesisBeforeOrderby),
+        AlignLeft(GlobalFmtOpt->Select_keywords_alignOption == aloLeft) {}
+
+  WideString Print();
+
+ private:
+  void SetOperationForm();
+  void ValuesForm();
+  void QueryForm();
+  void KeywordWidthByClauses();
+  void NewLine() { EnsureTrailingLineBreakInPlace(R); }
+  // Keyword padded to the keyword column, then one space.
+  WideString Pad(const WideString& Keyword) const { return PadToWidth(W, Keyword, AlignLeft) + u" "; }
+  // A clause line: new line, Prefix spaces, the padded keyword, Body indented
+  // under its first character.
+  void ClauseLine(int Prefix, const WideString& Keyword, const WideString& Body, int Shift = 0) {
+    NewLine();
+    R += Spaces(Prefix) + Pad(Keyword) + IndentSubsequentLines(Body, Prefix + W + 1 - Shift);
+  }
+  void Tail(const WideString& Text) {
+    NewLine();
+    R += Spaces(A) + IndentSubsequentLines(Text, A);
+  }
+  void Terminator() {
+    R += Chars(u')', A);
+    if (S->TerminatorToken != nullptr) R += S->TerminatorToken->GetAsPrettyText();
+  }
+  WideString CtePrefix() {
+    return S->CTE != nullptr ? EnsureTrailingLineBreak(S->CTE->GetAsPrettyText()) : WideString();
+  }
+
+  TSelectSqlStatement* S;
+  TLz_SelectStmt* Node;
+  const int A;
+  const int B;
+  const bool AlignLeft;
+  int W = 6;
+  WideString R;
+};
+
+WideString TSelectPrint::Print() {
+  KeywordWidthByClauses();
+  if (S->IsSetOperation()) {
+    SetOperationForm();
+    return std::move(R);
+  }
+  if (Node == nullptr) return WideString();
+  R = CtePrefix();
+  S->IndentOffset = A + B;
+  if (S->ValuesClause != nullptr) ValuesForm();
+  else QueryForm();
+  return std::move(R);
+}
+
+void TSelectPrint::KeywordWidthByClauses() {
+  W = 6;
+  if (S->GroupbyClause != nullptr && AlignLeft) W = S->GroupbyClause->AllToken != nullptr ? 12 : 8;
+  if (S->SortClause != nullptr && AlignLeft) W = 8;
+}
+
+void TSelectPrint::SetOperationForm() {
+  const int t = A + B;
+  R = Chars(u'(', t);
+  R += IndentSubsequentLines(S->LeftStmt != nullptr ? S->LeftStmt->GetAsPrettyText() : WideString(), t);
+  NewLine();
+  R += Spaces(t) + PrettyToken(Node != nullptr ? Node->SetOperator : nullptr);
+  if (Node != nullptr && Node->SetKeyword2 != nullptr) R += u" " + PrettyToken(Node->SetKeyword2);
+  NewLine();
+  R += Spaces(t) +
+       IndentSubsequentLines(S->RightStmt != nullptr ? S->RightStmt->GetAsPrettyText() : WideString(), t);
+  R += Chars(u')', B);
+  if (WideString sort = S->GetSortClauseText(); !sort.empty()) {
+    TLz_Node* keywords = Node != nullptr ? Node->OrderByKeywords : nullptr;
+    NewLine();
+    R += Spaces(A) + KeywordText(OwnTokenAt(keywords, 0), u"order") + u" " +
+         KeywordText(OwnTokenAt(keywords, 1), u"by") + u" " + IndentSubsequentLines(sort, A + 9);
+  }
+  if (WideString limit = S->GetLimitClauseText(); SelectNotBlank(limit)) {
+    auto* l = dynamic_cast<TLz_SelectLimitClause*>(S->LimitClause);
+    const WideString keyword = KeywordText(l != nullptr ? l->LimitKeyword : nullptr, u"limit");
+    NewLine();
+    R += Spaces(A) + keyword + u" " + IndentSubsequentLines(limit, LastLineLength(keyword) + A + 1);
+  }
+  if (WideString compute = S->GetComputeClausePrettyText(); SelectNotBlank(compute)) Tail(compute);
+  if (WideString forUpdate = S->GetForUpdateClauseText(); !forUpdate.empty()) {
+    NewLine();
+    R += Spaces(A) + forUpdate;
+  }
+  if (WideString forClause = S->GetMssqlForClauseText(); SelectNotBlank(forClause)) {
+    NewLine();
+    R += Spaces(A) + forClause;
+  }
+  if (WideString fetch = S->GetFetchFirstClauseText(); SelectNotBlank(fetch)) Tail(fetch);
+  if (WideString option = S->GetMssqlOptionClauseText(); SelectNotBlank(option)) {
+    NewLine();
+    R += Spaces(A) + option;
+  }
+  Terminator();
+  if (S->CTE != nullptr) R = CtePrefix() + R;
+}
+
+void TSelectPrint::ValuesForm() {
+  R += Chars(u'(', A + B) + S->ValuesClause->GetAsPrettyText();
+  Terminator();
+}
+
+void TSelectPrint::QueryForm() {
+  const int O = S->IndentOffset;
+  const bool newLineItems = GlobalFmtOpt->SelectItemInNewLine;
+  const int indentLen = GlobalFmtOpt->IndentLen;
+  R += Chars(u'(', A + B) + Pad(KeywordText(S->SelectKeywordToken(), u"select"));
+
+  const WideString distinct = S->GetSelectDistinctText();
+  if (!distinct.empty()) {
+    if (newLineItems) {
+      NewLine();
+      R += IndentUnit() + IndentSubsequentLines(distinct, indentLen);
+    } else {
+      R += distinct + u" ";
+    }
+  }
+  if (S->SelectOptions != nullptr) {
+    NewLine();
+    const WideString options = S->SelectOptions->GetAsPrettyText();
+    if (newLineItems) R += IndentUnit() + IndentSubsequentLines(options, indentLen);
+    else R += Spaces(indentLen) + options + u" ";
+  }
+  if (WideString top = S->GetTopClauseText(); SelectNotBlank(top)) {
+    if (newLineItems && !distinct.empty()) R += u" ";
+    if (S->topclause != nullptr && S->topclauseText.empty()) top = S->topclause->GetAsPrettyText();
+    R += IndentSubsequentLines(top, LastLineLength(R)) + u" ";
+  }
+  const WideString list = S->GetSelectClausePrettyText();
+  if (newLineItems) {
+    NewLine();
+    R += IndentUnit() + IndentSubsequentLines(list, indentLen);
+  } else if (!S->HintText.empty()) {
+    NewLine();
+    R += Spaces(7) + IndentSubsequentLines(list, 7);
+  } else {
+    R += IndentSubsequentLines(list, LastLineLength(R));
+  }
+  if (WideString into = S->GetIntoClausePrettyText(); SelectNotBlank(into)) {
+    TLz_Node* keywords = Node->IntoKeywords;
+    WideString keyword = KeywordText(OwnTokenAt(keywords, 0), u"into");
+    if (S->IsBulkInto)
+      keyword += u" " + PrettyToken(OwnTokenAt(keywords, 1)) + u" " + PrettyToken(OwnTokenAt(keywords, 2));
+    ClauseLine(A + B, keyword, into);
+  }
+  if (!S->GetFromClauseText().empty()) {
+    const WideString keyword = KeywordText(OwnTokenAt(Node->FromKeyword, 0), u"from");
+    const WideString from = S->GetFromClausePrettyText();
+    if (GlobalFmtOpt->FromClauseInNewLine) {
+      NewLine();
+      R += Spaces(O) + Pad(keyword);
+      NewLine();
+      R += IndentUnit() + IndentSubsequentLines(from, indentLen);
+    } else {
+      ClauseLine(O, keyword, from);
+    }
+  }
+  if (S->HasWhereClause()) {
+    int shift = 0;
+    auto* where = dynamic_cast<TLzCustomExpression*>(S->WhereClause);
+    if (GlobalFmtOpt->AndOrUnderWhere && where != nullptr &&
+        (where->oper == Expr_AND || where->oper == Expr_OR))
+      shift = AlignLeft ? W + 1 : 4;
+    ClauseLine(O, KeywordText(OwnTokenAt(Node->WhereKeywords, 0), u"where"),
+               S->GetWhereClausePrettyText(), shift);
+  }
+  if (Node->HierarchicalClause != nullptr) {
+    NewLine();
+    R += Spaces(O) + IndentSubsequentLines(Node->HierarchicalClause->GetAsPrettyText(), O);
+  }
+  if (WideString group = S->GetGroupbyClauseText(); SelectNotBlank(group)) {
+    TLzGroupBy* g = S->GroupbyClause;
+    const WideString groupWord = KeywordText(g != nullptr ? g->GroupToken : nullptr, u"group");
+    const WideString byWord = KeywordText(g != nullptr ? g->ByToken : nullptr, u"by");
+    const WideString all = g != nullptr && g->AllToken != nullptr ? u" " + PrettyToken(g->AllToken) : WideString();
+    const WideString items = g != nullptr ? g->GetItemsPrettyText() : group;
+    if (AlignLeft) ClauseLine(O, groupWord + u" " + byWord + all, items);
+    else ClauseLine(O, groupWord, byWord + all + u" " + items);
+    if (g != nullptr && g->WithToken != nullptr)
+      R += u" " + PrettyToken(g->WithToken) + u" " + PrettyToken(g->CubeRollupToken);
+  }
+  if (WideString having = S->GetHavingClauseText(); SelectNotBlank(having))
+    ClauseLine(O, KeywordText(OwnTokenAt(Node->HavingKeyword, 0), u"having"), having);
+  if (WideString sort = S->GetSortClauseText(); SelectNotBlank(sort)) {
+    R += Chars(u')', B);
+    const WideString orderWord = KeywordText(OwnTokenAt(Node->OrderByKeywords, 0), u"order");
+    const WideString byWord = KeywordText(OwnTokenAt(Node->OrderByKeywords, 1), u"by");
+    const WideString items = S->SortClause != nullptr ? S->GetSortClausePrettyText() : sort;
+    if (AlignLeft) ClauseLine(A, orderWord + u" " + byWord, items);
+    else ClauseLine(A, orderWord, byWord + u" " + items);
+  }
+  if (WideString limit = S->GetLimitClauseText(); SelectNotBlank(limit)) {
+    auto* l = dynamic_cast<TLz_SelectLimitClause*>(S->LimitClause);
+    ClauseLine(O, KeywordText(l != nullptr ? l->LimitKeyword : nullptr, u"limit"), limit);
+  }
+  for (const WideString& tail : {S->GetComputeClausePrettyText(), S->GetFetchFirstClauseText(),
+                                 S->GetForUpdateClauseText(), S->GetMssqlForClauseText()})
+    if (SelectNotBlank(tail)) Tail(tail);
+  if (WideString option = S->GetMssqlOptionClauseText(); SelectNotBlank(option)) {
+    R += Chars(u')', B);
+    Tail(option);
+  }
+  for (const WideString& tail : {S->GetOptimizeForClauseText(), S->GetIsolationClauseText(),
+                                 S->GetSubqueryRestrictionText()})
+    if (SelectNotBlank(tail)) Tail(tail);
+  Terminator();
+}
+
+}  // namespace selectpp_cpp
+
+
+void TSelectSqlStatementPP::GetPrettyText(WideString& Text) {
+  if (!CheckOwnerClass(TSelectSqlStatement::StaticClass(), Text)) return;
+  auto* s = static_cast<TSelectSqlStatement*>(Node());
+  Text.clear();
+  if (!s->IsParsed) s->ParseStatement(nullptr, false);
+  if (!s->IsParsed) return;
+  TLzNestingGuard guard;
+  selectpp_cpp::TPrintingScope printing(s);
+  Text = selectpp_cpp::TSelectPrint(s).Print();
+}

@@ -1,0 +1,981 @@
+// The SELECT statement: analysis of the grammar's select node into the clause
+// model, the statement text and XML composed clause by clause, and the walk.
+#include "statements/selectstmt.h"
+
+#include <algorithm>
+#include <exception>
+#include <string>
+
+#include "core/clausekinds.h"
+#include "core/nametables.h"
+#include "core/texthelpers.h"
+#include "platform/textcompare.h"
+#include "nodes/nameparts.h"
+#include "nodes/u_parsenodes.h"
+#include "platform/errors.h"
+#include "statements/common/selectpp.h"
+#include "statements/lzexpression.h"
+#include "statements/nodeaccess.h"
+#include "statements/stmtclasses.h"
+
+namespace selectstmt_cpp {
+
+
+TSourceToken* TokenAt(TLz_Node* Node, int Index) {
+  if (Node == nullptr || !Node->TokenList || Index < 0 || Index >= Node->TokenList->GetCount())
+    return nullptr;
+  return Node->TokenList->GetSourceTokens(Index);
+}
+int TokenCount(TLz_Node* Node) {
+  return Node != nullptr && Node->TokenList ? Node->TokenList->GetCount() : 0;
+}
+TSourceToken* ItemToken(TLzVisitedAbs* Item) { return AsSourceToken(Item); }
+
+// Analyses Node as a top-level expression when it is one.
+void AnalyzeExpr(TLz_Node* Node, TCustomSqlStatement* Statement, int ClauseKind) {
+  if (auto* e = dynamic_cast<TLzCustomExpression*>(Node))
+    e->AnalyzeInStatement(Statement, ClauseKind, true, nullptr);
+}
+
+// A clause text counts as present when it is neither empty nor one space.
+bool Present(const WideString& Text) { return !Text.empty() && Text != u" "; }
+
+WideString PlainOf(TLzVisitedAbs* Item) { return ItemAsText(Item); }
+WideString PrettyOf(TLzVisitedAbs* Item) { return ItemAsPrettyText(Item); }
+
+// The formatted texts of items First..Last of a general node, joined by single
+// spaces (unset items skipped).
+WideString DummyItemsText(TLz_Node* Node, int First, int Last) {
+  auto* d = dynamic_cast<TLz_DummyNode*>(Node);
+  if (d == nullptr) return WideString();
+  TLzVisitedAbs* items[] = {d->Item1, d->Item2, d->Item3, d->Item4,
+                            d->Item5, d->Item6, d->Item7, d->Item8};
+  WideString s;
+  for (int i = First; i <= Last; ++i) {
+    if (items[i - 1] == nullptr) continue;
+    if (!s.empty()) s += u' ';
+    s += PrettyOf(items[i - 1]);
+  }
+  return s;
+}
+TLzVisitedAbs* DummyItem(TLz_Node* Node, int Index) {
+  auto* d = dynamic_cast<TLz_DummyNode*>(Node);
+  if (d == nullptr) return nullptr;
+  TLzVisitedAbs* items[] = {d->Item1, d->Item2, d->Item3, d->Item4,
+                            d->Item5, d->Item6, d->Item7, d->Item8};
+  return items[Index - 1];
+}
+
+WideString AnalysisFault(const std::exception& e) {
+  if (const auto* t = dynamic_cast<const ETessaroError*>(&e)) return t->Message();
+  return Utf8ToWide(e.what());
+}
+
+WideString Repeat(WideChar C, int N) { return N > 0 ? WideString(static_cast<size_t>(N), C) : WideString(); }
+
+// Tags and text of one element; the text is escaped for XML.
+WideString Element(WideStringView Tag, const WideString& Text) {
+  WideString x = u"<";
+  x += Tag;
+  x += u'>';
+  AppendXmlEscaped(x, Text, false, false);
+  x += u"</";
+  x += Tag;
+  x += u'>';
+  return x;
+}
+WideString FullSelect(int Level) { return u"<fullselectstmt nestlevel=\"" + Utf8ToWide(std::to_string(Level)) + u"\">"; }
+
+TCustomSqlStatement* NewSelect(uint8_t Vendor, TLz_Node* /*Root*/) { return new TSelectSqlStatement(Vendor); }
+TCustomSqlStatement* NewSelectOfClass(uint8_t Vendor) { return new TSelectSqlStatement(Vendor); }
+
+}  // namespace selectstmt_cpp
+
+using namespace selectstmt_cpp;
+
+void RegisterSelectStatement() {
+  SetSubqueryMaker(&NewSelect);
+  RegisterStatementClass(TLzStmtClass::Select, &NewSelectOfClass);
+  RegisterStatementClass(TLzStmtClass::SelectWith, &NewSelectOfClass);
+}
+
+// ---------------------------------------------------------------------------
+// Construction
+// ---------------------------------------------------------------------------
+
+LZ_DEFINE_STATEMENT_CLASS_PP(TSelectSqlStatement, ntSelectSqlStatement, TSelectSqlStatementPP)
+
+TSelectSqlStatement::TSelectSqlStatement(uint8_t Vendor, const TLzNodeClass& AClass)
+    : TCustomSqlStatement(Vendor, AClass) {
+  SqlStatementType = 2;
+  JoinTables = new TLzJoinList(this);
+}
+
+TSelectSqlStatement::~TSelectSqlStatement() {
+  // The join list goes before the statement's owned nodes do.
+  delete JoinTables;
+  JoinTables = nullptr;
+}
+
+WideString TSelectSqlStatement::SetOperationWord(uint8_t SetType) {
+  static const char16_t* const words[] = {u"union",         u"union all", u"minus",
+                                          u"intersect",     u"intersect all", u"except",
+                                          u"except all"};
+  if (SetType < sstUnion || SetType > sstExceptAll) return WideString();
+  return words[SetType - 1];
+}
+
+TLz_SelectStmt* TSelectSqlStatement::SelectRoot() const { return dynamic_cast<TLz_SelectStmt*>(Root); }
+
+TSourceToken* TSelectSqlStatement::RootToken(int Index) const { return TokenAt(Root, Index); }
+
+TSourceToken* TSelectSqlStatement::SelectKeywordToken() const {
+  const int t = WithParenthesis + WithParenthesisBeforeOrderby;
+  return RootToken(t < 1 ? 0 : 2 * t);
+}
+
+void TSelectSqlStatement::GetSetOperands(TCustomSqlStatement*& Left, TCustomSqlStatement*& Right) {
+  Left = LeftStmt;
+  Right = RightStmt;
+}
+
+// ---------------------------------------------------------------------------
+// Analysis
+// ---------------------------------------------------------------------------
+
+void TSelectSqlStatement::ResetModel() {
+  SelectSetType = sstNone;
+  WithParenthesis = 0;
+  WithParenthesisBeforeOrderby = 0;
+  CTE = nullptr;
+  if (JoinTables != nullptr) JoinTables->Clear();
+  IsBulkInto = false;
+  inherited::ResetModel();
+}
+
+int32_t TSelectSqlStatement::DoParseStatement(TCustomSqlStatement* AParent) {
+  TLz_SelectStmt* node = SelectRoot();
+  if (Root == nullptr || Root->Nodetype != ntSelectStmt || node == nullptr) return -1;
+  int32_t result = -1;
+  // A fault anywhere in the analysis keeps what was built until then and is
+  // recorded, so that a half-built model never passes for a parsed one.
+  try {
+    SelectSetType = node->SetKind;
+    result = IsSetOperation() ? ParseSetOperation(node, AParent) : ParsePlain(node, AParent);
+  } catch (const std::exception& e) {
+    AddError(1, u"select analysis failed: " + AnalysisFault(e), ClassName(), -1, -1);
+  } catch (...) {
+    AddError(1, u"select analysis failed", ClassName(), -1, -1);
+  }
+  return result;
+}
+
+void TSelectSqlStatement::TakeParenthesisCounts(TLz_SelectStmt* Node) {
+  if (WithParenthesis == 0) WithParenthesis = Node->OuterParens;
+  if (WithParenthesisBeforeOrderby == 0) WithParenthesisBeforeOrderby = Node->InnerParens;
+}
+
+TSelectSqlStatement* TSelectSqlStatement::NewChildSelect(TLz_Node* Node,
+                                                         TCustomSqlStatement* Context) {
+  auto owned = std::make_unique<TSelectSqlStatement>(DbVendor);
+  TSelectSqlStatement* child = owned.get();
+  child->Root = Node;
+  child->SetOnTableToken(OnTableToken);
+  child->SetOnLinkColumn(OnLinkColumn);
+  OwnedNodes.push_back(std::move(owned));
+  child->DoParseStatement(Context);
+  return child;
+}
+
+int32_t TSelectSqlStatement::ParseSetOperation(TLz_SelectStmt* Node,
+                                               TCustomSqlStatement* AParent) {
+  TCustomSqlStatement* context = AParent != nullptr ? AParent : this;
+  SetStatement(AParent);
+  if (Node->CteList != nullptr) BuildCTE(Node->CteList, Node->WithKeyword, Node->WithSemicolon);
+  LeftStmt = NewChildSelect(Node->LeftSelect, context);
+  RightStmt = NewChildSelect(Node->RightSelect, context);
+  TakeParenthesisCounts(Node);
+  BuildOrderBy(Node, context);
+  ComputeClause = Node->ComputeClause;
+  BuildForUpdate(Node, context, true);
+  MssqlForClause = Node->ForClause;
+  FetchFirstClause = Node->FetchFirstClause;
+  LimitClause = Node->LimitClause;
+  MssqlOptionClause = Node->OptionClause;
+  IsParsed = true;
+  return 0;
+}
+
+int32_t TSelectSqlStatement::ParsePlain(TLz_SelectStmt* Node, TCustomSqlStatement* AParent) {
+  SetStatement(AParent);
+  TakeParenthesisCounts(Node);
+  if (Node->ValuesClause != nullptr) {
+    ValuesClause = Node->ValuesClause;
+    if (auto* values = dynamic_cast<TLz_ValueClause*>(ValuesClause)) values->AnalyzeRows(this);
+    IsParsed = true;
+    return 0;
+  }
+  if (Node->CteList != nullptr) BuildCTE(Node->CteList, Node->WithKeyword, Node->WithSemicolon);
+  if (DbVendor == DbVOracle) CollectOracleHints();
+
+  SelectDistinct = Node->DistinctNode;
+  if (auto* d = dynamic_cast<TLz_SelectDistinct*>(SelectDistinct); d && d->st == nullptr)
+    SelectDistinct = nullptr;
+  SelectOptions = Node->SelectOptions;
+  BuildFromList(Node);
+  topclause = dynamic_cast<TLzTopClause*>(Node->TopClause);
+  if (topclause != nullptr) topclause->Analyze(this);
+  BuildSelectList(Node);
+
+  IntoClause = nullptr;
+  if (Node->IntoList != nullptr) {
+    IntoClause = BuildExprFromExprList(this, Node->IntoList);
+    if (DbVendor != DbVOracle && IntoClause != nullptr)
+      IntoClause->AnalyzeInStatement(this, ckIntoOrMssqlTable, true, nullptr);
+    IsBulkInto = Node->IntoHasExtra != 0;
+  }
+
+  WhereClause = Node->WhereCond;
+  if (WhereClause != nullptr) {
+    WhereClause->NodeClauseKind = ckWhere;
+    if (TokenCount(Node->WhereKeywords) == 3) {
+      CurrentOfTokens[0] = TokenAt(Node->WhereKeywords, 1);
+      CurrentOfTokens[1] = TokenAt(Node->WhereKeywords, 2);
+    } else {
+      AnalyzeExpr(WhereClause, this, ckWhere);
+    }
+  }
+
+  StartwithClause = nullptr;
+  ConnectByClause = nullptr;
+  if (auto* h = dynamic_cast<TLz_hierarchial_query_clause*>(Node->HierarchicalClause)) {
+    if (h->ConnectByCond != nullptr) {
+      ConnectByClause = h->ConnectByCond;
+      AnalyzeExpr(ConnectByClause, this, ckConnectBy);
+    }
+    if (h->StartWithCond != nullptr) {
+      StartwithClause = h->StartWithCond;
+      AnalyzeExpr(StartwithClause, this, ckStartWith);
+    }
+  }
+
+  BuildGroupBy(Node);
+  HavingClause = Node->HavingCond;
+  if (HavingClause != nullptr) {
+    AnalyzeExpr(HavingClause, this, ckHaving);
+    TSourceToken* having = TokenAt(Node->HavingKeyword, 0);
+    if (GroupbyClause != nullptr && having != nullptr && GroupbyClause->GroupToken != nullptr)
+      HavingAfterGroupBy = having->ListIndex > GroupbyClause->GroupToken->ListIndex;
+  }
+  LimitClause = Node->LimitClause;
+  BuildOrderBy(Node, this);
+  ComputeClause = Node->ComputeClause;
+  FetchFirstClause = Node->FetchFirstClause;
+  BuildForUpdate(Node, this, false);
+  MssqlForClause = Node->ForClause;
+  MssqlOptionClause = Node->OptionClause;
+  OptimizeForClause = Node->OptimizeForClause;
+  IsolationClause = Node->IsolationClause;
+  SubqueryRestriction = Node->SubqueryRestriction;
+
+  for (WideString* text : {&ForUpdateClauseText, &FromClauseText, &GroupbyClauseText,
+                           &HavingClauseText, &IntoClauseText, &SelectClauseText,
+                           &SortClauseText, &StartwithClauseText, &ConnectByClauseText,
+                           &topclauseText, &limitclauseText})
+    text->clear();
+  IsParsed = true;
+  return 0;
+}
+
+void TSelectSqlStatement::CollectOracleHints() {
+  TSourceToken* keyword = SelectKeywordToken();
+  if (keyword == nullptr || keyword->Container == nullptr || keyword->ListIndex < 0) return;
+  const TSourceTokenList* list = keyword->Container;
+  int index = keyword->ListIndex;
+  for (;;) {
+    TSourceToken* t = list->SolidNeighbourOfIndex(index, 1, true);
+    if (t == nullptr || !t->IsComment()) break;
+    const bool hint = (t->TokenType == ttSlashStarComment && t->SourceCode.starts_with(u"/*+")) ||
+                      (t->TokenType == ttDoubleHyphenComment && t->SourceCode.starts_with(u"--+"));
+    if (hint) {
+      t->DBObjType = dotOracleHint;
+      HintText = HintText.empty() ? t->SourceCode : HintText + u" " + t->SourceCode;
+    }
+    if (t->ListIndex <= index) break;  // a list without indexes: no progress
+    index = t->ListIndex;
+  }
+}
+
+void TSelectSqlStatement::BuildFromList(TLz_SelectStmt* Node) {
+  if (Node->FromList == nullptr) return;
+  for (TLzVisitedAbs* entry : Node->FromList->Items) {
+    TLz_Node* item = AsNode(entry);
+    if (item == nullptr) continue;
+    TLzJoin* join = nullptr;
+    if (item->Nodetype == ntJoinExpr) {
+      join = BuildJoin(item, nullptr, false);
+      if (join != nullptr) join->AnalyzeConditions(this);
+    } else if (item->Nodetype == ntTableRef) {
+      TLzTable* table = BuildTable(item);
+      join = new TLzJoin(this);
+      join->JoinTable = table;
+      join->JoinTableType = 1;
+      if (table != nullptr) table->Join = join;
+    }
+    if (join == nullptr) continue;
+    join->SeparatorToken = item->SeparatorToken;
+    JoinTables->Add(join);
+  }
+}
+
+void TSelectSqlStatement::BuildSelectList(TLz_SelectStmt* Node) {
+  if (Node->TargetList == nullptr) return;
+  if (DbVendor == DbVMssql && TokenCount(Node->TargetList) == 1)
+    Fields->TrailingToken = TokenAt(Node->TargetList, 0);
+  for (TLzVisitedAbs* entry : Node->TargetList->Items) {
+    auto* item = dynamic_cast<TLz_ResTarget*>(entry);
+    if (item == nullptr) continue;
+    auto* field = new TLzField(this);
+    field->SeparatorToken = item->SeparatorToken;
+    field->SourceNode = item;
+    field->AliasClause = item->AliasClause;
+    BuildField(item->ValueExpr, field);
+    if (OnField) OnField(this, this, field);
+    Fields->Add(field);
+    auto* alias = dynamic_cast<TLz_AliasClause*>(item->AliasClause);
+    if (alias == nullptr) continue;
+    TSourceToken* name = alias->AliasName;
+    TSourceToken* table = nullptr;
+    if (name == nullptr && alias->Columns != nullptr && alias->Columns->GetCount() > 0) {
+      name = ItemToken(alias->Columns->Items.back());
+      if (field->ColumnNameToken != nullptr) table = field->ColumnNameToken->LinkTarget;
+    }
+    if (name == nullptr) continue;
+    name->DBObjType = dotFieldAlias;
+    name->ClauseKind = ckSelectListAlias;
+    LinkColumnToTable(field, name, table, false);
+  }
+}
+
+void TSelectSqlStatement::BuildGroupBy(TLz_SelectStmt* Node) {
+  GroupbyClause = nullptr;
+  if (Node->GroupByList == nullptr || Node->GroupByList->GetCount() == 0) return;
+  GroupbyClause = new TLzGroupBy(this);
+  TLz_Node* keywords = Node->GroupByKeywords;
+  GroupbyClause->SourceNode = keywords;
+  GroupbyClause->GroupToken = TokenAt(keywords, 0);
+  GroupbyClause->ByToken = TokenAt(keywords, 1);
+  GroupbyClause->Items = Node->GroupByList;
+  // The keyword node's items: ALL, then WITH and the CUBE or ROLLUP after it.
+  GroupbyClause->AllToken = ItemToken(DummyItem(keywords, 1));
+  GroupbyClause->WithToken = ItemToken(DummyItem(keywords, 2));
+  if (GroupbyClause->WithToken != nullptr)
+    GroupbyClause->CubeRollupToken = ItemToken(DummyItem(keywords, 3));
+  GroupbyClause->Analyze(this);
+}
+
+void TSelectSqlStatement::BuildOrderBy(TLz_SelectStmt* Node, TCustomSqlStatement* Context) {
+  SortClause = nullptr;
+  if (Node->OrderByList == nullptr || Node->OrderByList->GetCount() == 0) return;
+  auto list = std::make_unique<TLzOrderByList>();
+  for (TLzVisitedAbs* entry : Node->OrderByList->Items) {
+    auto* item = dynamic_cast<TLz_SortGroupBy*>(entry);
+    if (item == nullptr) continue;
+    auto* order = new TLzOrderBy(this);
+    order->SourceNode = item;
+    order->SeparatorToken = item->SeparatorToken;
+    order->ItemForm = item->ItemForm;
+    if (item->ItemForm == 1) {
+      if (item->SortExpr != nullptr && item->SortExpr->Nodetype == ntSelectStmt) {
+        order->SortItemType = 2;
+        order->sortSubquery = NewChildSelect(item->SortExpr, Context);
+      } else {
+        order->SortItemType = 1;
+        order->SortExpr = item->SortExpr;
+        AnalyzeExpr(order->SortExpr, Context, ckOrderByItem);
+      }
+      if (item->SortToken != nullptr) {
+        const WideString word = WideLowerCaseText(item->SortToken->SourceCode);
+        if (word == u"asc") order->SortType = 1;
+        else if (word == u"desc") order->SortType = 2;
+      }
+      order->SourceSortToken = item->SortToken;
+      if (item->NullsOrder != TLz_SortGroupBy::Unset)
+        order->NullsOrder = static_cast<uint8_t>(item->NullsOrder);
+      order->SourceNullsNode = item->NullsNode;
+    } else if (item->ItemForm == 2) {
+      order->Form2Token1 = item->Form2Token1;
+      order->Form2Token2 = item->Form2Token2;
+      order->Form2Node = item->Form2Node;
+    } else if (item->ItemForm == 3) {
+      order->Form3Token1 = item->Form3Token1;
+      order->Form3Token2 = item->Form3Token2;
+    }
+    list->Add(order);
+  }
+  SortClause = list.get();
+  OwnedNodes.push_back(std::move(list));
+}
+
+void TSelectSqlStatement::BuildForUpdate(TLz_SelectStmt* Node, TCustomSqlStatement* Context,
+                                         bool SetOperation) {
+  ForUpdateClause = nullptr;
+  auto* source = dynamic_cast<TLz_for_update_clause*>(Node->ForUpdateNode);
+  if (source == nullptr) return;
+  static constexpr uint8_t types[] = {0, 1, 2, 3};
+  const int kind = source->ForUpdateKind;
+  if (kind < 1 || kind > 4) return;
+  auto* clause = new TLzForUpdate(this);
+  clause->ForUpdateType = types[kind - 1];
+  clause->SourceNode = source;
+  ForUpdateClause = clause;
+  if ((kind == 1 || kind == 3) && source->WaitNode != nullptr) {
+    clause->WaitNode = source->WaitNode;
+    const WideString wait = source->WaitNode->GetAsText();
+    if (WideLowerCaseText(TrimCharAndBlanks(wait, u' ')) == u"nowait") {
+      clause->WaitType = 1;
+    } else {
+      clause->WaitType = 2;
+      // The number of WAIT n: the first run of digits.
+      size_t i = wait.find_first_of(u"0123456789");
+      int32_t n = 0;
+      for (; i != WideString::npos && i < wait.size() && wait[i] >= u'0' && wait[i] <= u'9'; ++i)
+        n = n * 10 + (wait[i] - u'0');
+      clause->WaitTime = n;
+    }
+  }
+  if (kind == 1) {
+    clause->UpdateList = BuildExprFromAttrList(this, source->OfColumns);
+    clause->Analyze(Context);
+    if (SetOperation) Context->AnalyzeForUpdateOfList(clause->UpdateList);
+  }
+}
+
+TSourceToken* TSelectSqlStatement::FindSelectListToken(TSourceToken* Column, bool MatchAliases) {
+  if (Column == nullptr) return nullptr;
+  const WideString name = WideLowerCaseText(Column->SourceCode);
+  for (TLzField* field : Fields->List.Items) {
+    if (field->FieldType == 1) {
+      TSourceToken* column = AttrNameToken(field->FieldAttr);
+      if (column != nullptr && CompareWideText(name, WideLowerCaseText(column->SourceCode)) == 0)
+        return column;
+    } else if (field->FieldType != 2 && field->FieldType != 3) {
+      continue;
+    }
+    if (MatchAliases && CompareWideText(Column->SourceCode, field->GetFieldAlias()) == 0)
+      if (TSourceToken* alias = AliasClauseToken(field->AliasClause)) return alias;
+  }
+  return nullptr;
+}
+
+// ---------------------------------------------------------------------------
+// Clause texts
+// ---------------------------------------------------------------------------
+
+WideString TSelectSqlStatement::GetConnectByClauseText() {
+  if (!ConnectByClauseText.empty()) return ConnectByClauseText;
+  return ConnectByClause != nullptr ? ConnectByClause->GetAsText() : WideString();
+}
+WideString TSelectSqlStatement::GetStartwithClauseText() {
+  if (!StartwithClauseText.empty()) return StartwithClauseText;
+  return StartwithClause != nullptr ? StartwithClause->GetAsText() : WideString();
+}
+WideString TSelectSqlStatement::GetGroupbyClauseText() {
+  if (!GroupbyClauseText.empty()) return GroupbyClauseText;
+  return GroupbyClause != nullptr ? GroupbyClause->GetAsText() : WideString();
+}
+WideString TSelectSqlStatement::GetHavingClauseText() {
+  if (!HavingClauseText.empty()) return HavingClauseText;
+  if (HavingClause == nullptr) return WideString();
+  return PrettyPrinting ? HavingClause->GetAsPrettyText() : HavingClause->GetAsText();
+}
+WideString TSelectSqlStatement::GetForUpdateClauseText() {
+  if (!ForUpdateClauseText.empty()) return ForUpdateClauseText;
+  return ForUpdateClause != nullptr ? ForUpdateClause->GetAsPrettyText() : WideString();
+}
+WideString TSelectSqlStatement::GetSelectDistinctText() {
+  if (!SelectDistinctText.empty()) return SelectDistinctText;
+  return SelectDistinct != nullptr ? SelectDistinct->GetAsPrettyText() : WideString();
+}
+WideString TSelectSqlStatement::GetLimitClauseText() {
+  if (!limitclauseText.empty()) return limitclauseText;
+  return LimitClause != nullptr ? LimitClause->GetAsPrettyText() : WideString();
+}
+WideString TSelectSqlStatement::GetTopClauseText() {
+  if (!topclauseText.empty()) return topclauseText;
+  return topclause != nullptr ? topclause->GetAsText() : WideString();
+}
+WideString TSelectSqlStatement::GetIntoClauseText() {
+  if (!IntoClauseText.empty()) return IntoClauseText;
+  return IntoClause != nullptr ? IntoClause->GetAsText() : WideString();
+}
+WideString TSelectSqlStatement::GetIntoClausePrettyText() {
+  if (!IntoPrettyText.empty()) return IntoPrettyText;
+  return IntoClause != nullptr ? IntoClause->GetAsPrettyText() : WideString();
+}
+WideString TSelectSqlStatement::GetComputeClauseText() {
+  if (!ComputeClauseText.empty()) return ComputeClauseText;
+  return ComputeClause != nullptr ? ComputeClause->GetAsText() : WideString();
+}
+WideString TSelectSqlStatement::GetComputeClausePrettyText() {
+  // The clause object wins over the override here.
+  if (ComputeClause != nullptr) return ComputeClause->GetAsPrettyText();
+  return ComputeClauseText;
+}
+WideString TSelectSqlStatement::GetMssqlOptionClauseText() {
+  if (!MssqlOptionClauseText.empty()) return MssqlOptionClauseText;
+  return MssqlOptionClause != nullptr ? MssqlOptionClause->GetAsPrettyText() : WideString();
+}
+WideString TSelectSqlStatement::GetMssqlForClauseText() {
+  if (!MssqlForClauseText.empty()) return MssqlForClauseText;
+  return MssqlForClause != nullptr ? MssqlForClause->GetAsText() : WideString();
+}
+WideString TSelectSqlStatement::GetFetchFirstClauseText() {
+  if (!FetchFirstClauseText.empty() || FetchFirstClause == nullptr) return FetchFirstClauseText;
+  return DummyItemsText(FetchFirstClause, 1, 5);
+}
+WideString TSelectSqlStatement::GetOptimizeForClauseText() {
+  if (!OptimizeForClauseText.empty() || OptimizeForClause == nullptr) return OptimizeForClauseText;
+  return DummyItemsText(OptimizeForClause, 1, 4);
+}
+WideString TSelectSqlStatement::GetIsolationClauseText() {
+  if (!IsolationClauseText.empty() || IsolationClause == nullptr) return IsolationClauseText;
+  WideString s = DummyItemsText(IsolationClause, 1, 2);
+  if (DummyItem(IsolationClause, 3) != nullptr) s += u" " + DummyItemsText(IsolationClause, 3, 7);
+  return s;
+}
+WideString TSelectSqlStatement::GetSubqueryRestrictionText() {
+  if (!SubqueryRestrictionText.empty() || SubqueryRestriction == nullptr)
+    return SubqueryRestrictionText;
+  WideString s;
+  for (int i = 0; i < TokenCount(SubqueryRestriction); ++i) {
+    if (i > 0) s += u' ';
+    s += TokenAt(SubqueryRestriction, i)->GetAsPrettyText();
+  }
+  return s;
+}
+
+namespace selectstmt_cpp {
+// Appends a list separator by a list style: wrapped keeps the line, stacked
+// ends it after the separator.
+void PlaceSeparator(WideString& Text, const WideString& Sep, bool Wrapped) {
+  Text += Sep;
+  if (!Wrapped) EnsureTrailingLineBreakInPlace(Text);
+}
+WideString SeparatorText(TSourceToken* Sep, bool Pretty) {
+  if (Sep == nullptr) return u",";
+  return Pretty ? Sep->GetAsPrettyText() : Sep->SourceCode;
+}
+}  // namespace selectstmt_cpp
+
+WideString TSelectSqlStatement::GetSelectClauseText() {
+  if (!SelectClauseText.empty()) return SelectClauseText;
+  const bool wrapped = GlobalFmtOpt->Select_Columnlist_Style == asWrapped;
+  WideString s;
+  const int n = Fields->Count();
+  for (int i = 0; i < n; ++i) {
+    TLzField* field = Fields->GetFields(i);
+    if (PrettyPrinting && field->subquery != nullptr) field->subquery->PrettyPrinting = true;
+    field->PrettyPrinting = PrettyPrinting;
+    s += IndentSubsequentLines(field->GetAsText(), LastLineLength(s));
+    if (i + 1 < n) PlaceSeparator(s, u",", wrapped);
+  }
+  if (DbVendor == DbVMssql && Fields->TrailingToken != nullptr && n > 0) s += u",";
+  return s;
+}
+
+WideString TSelectSqlStatement::GetFromClauseText() {
+  if (!FromClauseText.empty()) return FromClauseText;
+  WideString s;
+  for (int i = 0; i < JoinTables->Count(); ++i) {
+    TLzJoin* join = JoinTables->GetItems(i);
+    if (i > 0) s += SeparatorText(join->SeparatorToken, false);
+    s += join->GetAsText();
+  }
+  return s;
+}
+
+WideString TSelectSqlStatement::GetSortClauseText() {
+  if (!SortClauseText.empty() || SortClause == nullptr) return SortClauseText;
+  const bool wrapped = GlobalFmtOpt->Select_Orderby_Style == asWrapped;
+  WideString s;
+  const int n = SortClause->Count();
+  for (int i = 0; i < n; ++i) {
+    s += SortClause->GetItems(i)->GetAsText();
+    if (i + 1 < n) PlaceSeparator(s, SeparatorText(SortClause->GetItems(i + 1)->SeparatorToken, true), wrapped);
+  }
+  return s;
+}
+
+WideString TSelectSqlStatement::GetSelectClausePrettyText() {
+  const int n = Fields->Count();
+  if (GlobalFmtOpt->AlignAliasInSelectList) {
+    int width = 0;
+    for (TLzField* field : Fields->List.Items)
+      if (field->AliasClause != nullptr) {
+        const WideString value = field->FieldExpr != nullptr ? field->FieldExpr->GetAsPrettyText()
+                                 : field->FieldAttr != nullptr ? field->FieldAttr->GetAsPrettyText()
+                                                               : WideString();
+        width = std::max(width, LastLineLength(value));
+      }
+    for (TLzField* field : Fields->List.Items) field->AliasAlignWidth = width;
+  }
+  const bool wrapped = GlobalFmtOpt->Select_Columnlist_Style == asWrapped;
+  WideString s;
+  for (int i = 0; i < n; ++i) {
+    s += IndentSubsequentLines(Fields->GetFields(i)->GetAsPrettyText(), LastLineLength(s));
+    if (i + 1 < n) PlaceSeparator(s, SeparatorText(Fields->GetFields(i + 1)->SeparatorToken, true), wrapped);
+  }
+  if (DbVendor == DbVMssql && Fields->TrailingToken != nullptr)
+    s += Fields->TrailingToken->GetAsPrettyText();
+  return s;
+}
+
+WideString TSelectSqlStatement::GetFromClausePrettyText() {
+  const bool wrapped = GlobalFmtOpt->Select_fromclause_Style == asWrapped;
+  WideString s;
+  for (int i = 0; i < JoinTables->Count(); ++i) {
+    TLzJoin* join = JoinTables->GetItems(i);
+    if (i > 0) {
+      WideString sep = SeparatorText(join->SeparatorToken, true);
+      s += wrapped ? sep : EnsureTrailingLineBreak(sep);
+    }
+    s += join->GetAsPrettyText();
+  }
+  return s;
+}
+
+WideString TSelectSqlStatement::GetSortClausePrettyText() {
+  if (SortClause == nullptr) return WideString();
+  const bool wrapped = GlobalFmtOpt->Select_Orderby_Style == asWrapped;
+  WideString s;
+  const int n = SortClause->Count();
+  for (int i = 0; i < n; ++i) {
+    s += SortClause->GetItems(i)->GetAsPrettyText();
+    if (i + 1 < n) PlaceSeparator(s, SeparatorText(SortClause->GetItems(i + 1)->SeparatorToken, true), wrapped);
+  }
+  return s;
+}
+
+// ---------------------------------------------------------------------------
+// Statement text
+// ---------------------------------------------------------------------------
+
+void TSelectSqlStatement::BuildSqlDesc() {
+  if (!IsParsed) ParseStatement(nullptr, false);
+  if (!IsParsed) {
+    SqlDesc.clear();
+    return;
+  }
+  WideString s;
+  if (IsSetOperation()) {
+    BuildSetOperationDesc(s);
+  } else if (ValuesClause != nullptr) {
+    s = ValuesClause->GetAsText();
+    if (WithParenthesis > 0)
+      s = Repeat(u'(', WithParenthesis + WithParenthesisBeforeOrderby) + s +
+          Repeat(u')', WithParenthesis);
+  } else {
+    BuildPlainDesc(s);
+  }
+  if (TerminatorToken != nullptr) s += TerminatorToken->SourceCode;
+  SqlDesc = std::move(s);
+}
+
+void TSelectSqlStatement::BuildSetOperationDesc(WideString& S) {
+  const WideString open = Repeat(u'(', WithParenthesis + WithParenthesisBeforeOrderby);
+  S = EnsureTrailingLineBreak(LeftStmt != nullptr ? LeftStmt->GetSqlDesc() : WideString()) +
+      EnsureTrailingLineBreak(SetOperationWord(SelectSetType)) +
+      (RightStmt != nullptr ? RightStmt->GetSqlDesc() : WideString());
+  S = open + S + Repeat(u')', WithParenthesisBeforeOrderby);
+  if (WideString sort = GetSortClauseText(); Present(sort)) S += WideString(CRLF) + u"Order by " + sort;
+  if (WideString fetch = GetFetchFirstClauseText(); Present(fetch)) S = EnsureTrailingLineBreak(S) + fetch;
+  S += Repeat(u')', WithParenthesis);
+  for (const WideString& tail : {GetComputeClauseText(), GetForUpdateClauseText(),
+                                 GetMssqlForClauseText(), GetMssqlOptionClauseText()})
+    if (Present(tail)) S += WideString(CRLF) + tail;
+  if (CTE != nullptr) S = EnsureTrailingLineBreak(CTE->GetAsText()) + S;
+}
+
+void TSelectSqlStatement::BuildPlainDesc(WideString& X) {
+  auto line = [&X](const WideString& Text) {
+    EnsureTrailingLineBreakInPlace(X);
+    X += Text;
+  };
+  const WideString closeInner = Repeat(u')', WithParenthesisBeforeOrderby);
+  X = CTE != nullptr ? EnsureTrailingLineBreak(CTE->GetAsText()) : WideString();
+  X += Repeat(u'(', WithParenthesis + WithParenthesisBeforeOrderby) + u"Select ";
+  if (DbVendor == DbVOracle && !HintText.empty()) {
+    X += HintText + u" ";
+    if (HintText.starts_with(u"--+")) X += CRLF;
+  }
+  if (WideString distinct = GetSelectDistinctText(); !distinct.empty()) X += distinct + u" ";
+  if (SelectOptions != nullptr) line(SelectOptions->GetAsText() + u" ");
+  if (WideString top = GetTopClauseText(); Present(top)) X += top + u" ";
+  X += GetSelectClauseText();
+  if (WideString into = GetIntoClauseText(); Present(into))
+    X += WideString(CRLF) + (IsBulkInto ? u"bulk collect into " : u"into ") + into;
+  if (WideString from = GetFromClauseText(); !from.empty()) line(u"From " + from);
+  if (WideString where = GetWhereClauseText();
+      !TrimCharAndBlanks(where, u' ').empty() && where != u" ")
+    line(u"Where " + where);
+  if (WideString start = GetStartwithClauseText(); Present(start)) line(u"start with " + start);
+  if (WideString connect = GetConnectByClauseText(); Present(connect)) {
+    auto* h = dynamic_cast<TLz_hierarchial_query_clause*>(SelectRoot() ? SelectRoot()->HierarchicalClause : nullptr);
+    line(u"connect by ");
+    if (h != nullptr && h->NocycleToken != nullptr) X += u"nocycle ";
+    X += connect;
+  }
+  const WideString having = GetHavingClauseText();
+  const WideString group = GroupbyClause != nullptr ? GroupbyClause->GetAsText() : WideString();
+  if (Present(GetGroupbyClauseText())) {
+    if (Present(having) && !HavingAfterGroupBy) {
+      line(u"Having " + having);
+      line(group);
+    } else {
+      line(group);
+      if (Present(having)) line(u"Having " + having);
+    }
+  } else if (Present(having)) {
+    line(u"Having " + having);
+  }
+  if (WideString sort = GetSortClauseText(); Present(sort)) {
+    X += closeInner;
+    line(u"Order by " + sort);
+  }
+  if (WideString compute = GetComputeClauseText(); Present(compute)) line(compute);
+  if (WideString limit = GetLimitClauseText(); Present(limit)) line(u"limit " + limit);
+  for (const WideString& tail :
+       {GetFetchFirstClauseText(), GetForUpdateClauseText(), GetMssqlForClauseText()})
+    if (Present(tail)) line(tail);
+  if (WideString option = GetMssqlOptionClauseText(); Present(option)) {
+    X += closeInner;
+    line(option);
+  }
+  for (const WideString& tail : {GetOptimizeForClauseText(), GetIsolationClauseText(),
+                                 GetSubqueryRestrictionText()})
+    if (Present(tail)) line(tail);
+  X += Repeat(u')', WithParenthesis);
+}
+
+// ---------------------------------------------------------------------------
+// XML
+// ---------------------------------------------------------------------------
+
+WideString TSelectSqlStatement::GetAsXml() {
+  if (IsSetOperation()) return SetOperationXml();
+  if (ValuesClause != nullptr)
+    return EnsureTrailingLineBreak(FullSelect(WithParenthesis)) + ValuesClause->GetAsXml() +
+           u"</fullselectstmt>";
+  return PlainXml();
+}
+
+namespace selectstmt_cpp {
+WideString XmlOf(TLz_Node* Node) { return Node != nullptr ? Node->GetAsXml() : WideString(); }
+void AppendTail(WideString& Y, WideStringView Tag, const WideString& Text) {
+  if (!Present(Text)) return;
+  EnsureTrailingLineBreakInPlace(Y);
+  Y += Element(Tag, Text);
+}
+}  // namespace selectstmt_cpp
+
+WideString TSelectSqlStatement::SetOperationXml() {
+  WideString s = EnsureTrailingLineBreak(XmlOf(LeftStmt)) +
+                 EnsureTrailingLineBreak(Element(u"setopclause", SetOperationWord(SelectSetType))) +
+                 XmlOf(RightStmt);
+  if (WithParenthesisBeforeOrderby > 0)
+    s = EnsureTrailingLineBreak(FullSelect(WithParenthesisBeforeOrderby)) + WideString(CRLF) + s +
+        u"</fullselectstmt>";
+  if (Present(GetSortClauseText())) s = EnsureTrailingLineBreak(s) + XmlOf(SortClause);
+  if (WideString fetch = GetFetchFirstClauseText(); Present(fetch))
+    s = EnsureTrailingLineBreak(s) + Element(u"fetchfirstclause", fetch);
+  s = EnsureTrailingLineBreak(FullSelect(WithParenthesis)) + s + u"</fullselectstmt>";
+  if (CTE != nullptr) s = EnsureTrailingLineBreak(CTE->GetAsXml()) + s;
+  AppendTail(s, u"computeclause", GetComputeClauseText());
+  AppendTail(s, u"forupdateclause", GetForUpdateClauseText());
+  AppendTail(s, u"mssqlforclause", GetMssqlForClauseText());
+  AppendTail(s, u"mssqloptionclause", GetMssqlOptionClauseText());
+  return u"<selectstmt>" + EnsureTrailingLineBreak(s) + u"</selectstmt>";
+}
+
+WideString TSelectSqlStatement::PlainXml() {
+  const WideString z = XmlOf(CTE);
+  WideString x;
+  if (WideString distinct = GetSelectDistinctText(); !distinct.empty())
+    x += Element(u"distinctclause", distinct);
+  if (WideString top = GetTopClauseText(); Present(top)) x += Element(u"topclause", top);
+  if (!x.empty()) x += CRLF;
+  x += u"<selectclause>" + Fields->GetAsXml() + u"</selectclause>";
+  if (WideString into = GetIntoClauseText(); Present(into))
+    x += WideString(CRLF) + Element(u"intoclause", (IsBulkInto ? u"bulk collect into " : u"into ") + into);
+  auto line = [&x](const WideString& Text) {
+    EnsureTrailingLineBreakInPlace(x);
+    x += Text;
+  };
+  if (!GetFromClauseText().empty()) line(u"<fromclause>" + JoinTables->GetAsXml() + u"</fromclause>");
+  if (WideString where = GetWhereClauseText();
+      !TrimCharAndBlanks(where, u' ').empty() && where != u" ")
+    line(u"<whereclause>" + XmlOf(WhereClause) + u"</whereclause>");
+  if (WideString start = GetStartwithClauseText(); Present(start))
+    line(Element(u"startwithclause", start));
+  if (Present(GetConnectByClauseText()))
+    line(u"<connectbyclause>" + XmlOf(ConnectByClause) + u"</connectbyclause>");
+  if (Present(GetGroupbyClauseText())) {
+    auto flag = [](bool b) { return b ? WideString(u"true") : WideString(u"false"); };
+    const bool cube = GroupbyClause != nullptr && GroupbyClause->CubeRollupToken != nullptr &&
+                      WideLowerCaseText(GroupbyClause->CubeRollupToken->SourceCode) == u"cube";
+    const bool rollup = GroupbyClause != nullptr && GroupbyClause->CubeRollupToken != nullptr && !cube;
+    WideString tag = u"<groupbyclause isall=\"" +
+                     flag(GroupbyClause != nullptr && GroupbyClause->AllToken != nullptr) +
+                     u"\" withcube=\"" + flag(cube) + u"\" withrollup=\"" + flag(rollup) + u"\">";
+    AppendXmlEscaped(tag, GroupbyClause != nullptr ? GroupbyClause->GetAsText() : GetGroupbyClauseText(),
+                     false, false);
+    line(tag + u"</groupbyclause>");
+  }
+  if (Present(GetHavingClauseText()))
+    line(u"<havingclause>" + XmlOf(HavingClause) + u"</havingclause>");
+  x = u"<subselectstmt>" + x + u"</subselectstmt>";
+  if (WithParenthesisBeforeOrderby > 0)
+    x = EnsureTrailingLineBreak(FullSelect(WithParenthesisBeforeOrderby)) + x + u"</fullselectstmt>";
+  if (Present(GetSortClauseText())) line(XmlOf(SortClause));
+  if (WideString limit = GetLimitClauseText(); Present(limit)) {
+    line(u" ");
+    AppendXmlEscaped(x, limit, false, false);
+  }
+  if (WideString fetch = GetFetchFirstClauseText(); Present(fetch))
+    line(Element(u"fetchfirstclause", fetch));
+  x = EnsureTrailingLineBreak(FullSelect(WithParenthesis)) + x + u"</fullselectstmt>";
+  WideString y;
+  AppendTail(y, u"computeclause", GetComputeClauseText());
+  AppendTail(y, u"forupdateclause", GetForUpdateClauseText());
+  AppendTail(y, u"mssqlforclause", GetMssqlForClauseText());
+  AppendTail(y, u"mssqloptionclause", GetMssqlOptionClauseText());
+  AppendTail(y, u"optimizeforclause", GetOptimizeForClauseText());
+  AppendTail(y, u"isolationclause", GetIsolationClauseText());
+  AppendTail(y, u"subqueryrestriction", GetSubqueryRestrictionText());
+  if (z.empty() && y.empty()) return x;
+  if (!y.empty()) x = EnsureTrailingLineBreak(x) + y;
+  if (!z.empty()) x = EnsureTrailingLineBreak(z) + x;
+  return u"<selectstmt>" + EnsureTrailingLineBreak(x) + u"</selectstmt>";
+}
+
+// ---------------------------------------------------------------------------
+// Walk and layout
+// ---------------------------------------------------------------------------
+
+void TSelectSqlStatement::Accept(TLzVisitorAbs* Visitor) {
+  if (SelectRoot() == nullptr || Visitor == nullptr || !Visitor->CanVisit()) return;
+  if (CTE != nullptr) CTE->Accept(Visitor);
+  AcceptFrame(Visitor, [&] { AcceptParts(Visitor); });
+}
+
+void TSelectSqlStatement::AcceptParts(TLzVisitorAbs* Visitor) {
+  TLz_SelectStmt* node = SelectRoot();
+  auto visit = [Visitor](TLzVisitedAbs* Item) {
+    if (Item != nullptr) Item->Accept(Visitor);
+  };
+  const int inner = WithParenthesisBeforeOrderby;
+  const int t = WithParenthesis + inner;
+  auto range = [&](int From, int Count) {
+    for (int i = From; i < From + Count; ++i) visit(RootToken(i));
+  };
+  auto innerClosers = [&] { range(t, inner); };
+  auto outerClosers = [&] { range(t + inner, WithParenthesis); };
+  auto tokens = [&](TLz_Node* N, int From, int Count) {
+    for (int i = From; i < From + Count; ++i) visit(TokenAt(N, i));
+  };
+  auto items = [&](TLz_Node* N, int From, int Last) {
+    for (int i = From; i <= Last; ++i) visit(DummyItem(N, i));
+  };
+  auto limit = [&] {
+    if (auto* l = dynamic_cast<TLz_SelectLimitClause*>(LimitClause)) visit(l->LimitKeyword);
+    visit(LimitClause);
+  };
+  auto orderBy = [&] {
+    if (node->OrderByList == nullptr) return;
+    innerClosers();
+    tokens(node->OrderByKeywords, 0, 2);
+    visit(SortClause);
+  };
+
+  if (IsSetOperation()) {
+    range(0, t);
+    visit(LeftStmt);
+    visit(node->SetOperator);
+    visit(node->SetKeyword2);
+    visit(RightStmt);
+    orderBy();
+    limit();
+    visit(ComputeClause);
+    if (node->ForUpdateNode != nullptr) visit(ForUpdateClause);
+    if (node->ForClause != nullptr) visit(MssqlForClause);
+    visit(MssqlOptionClause);
+    items(FetchFirstClause, 1, 5);
+    outerClosers();
+    return;
+  }
+  if (ValuesClause != nullptr) {
+    range(0, t);
+    visit(ValuesClause);
+    outerClosers();
+    visit(TerminatorToken);
+    return;
+  }
+  range(0, t);
+  visit(SelectKeywordToken());
+  visit(SelectDistinct);
+  visit(SelectOptions);
+  visit(topclause);
+  visit(Fields.get());
+  if (node->IntoList != nullptr) {
+    tokens(node->IntoKeywords, 0, IsBulkInto ? 3 : 1);
+    visit(IntoClause);
+  }
+  if (node->FromList != nullptr) {
+    tokens(node->FromKeyword, 0, 1);
+    visit(JoinTables);
+  }
+  if (node->WhereCond != nullptr) {
+    tokens(node->WhereKeywords, 0, 1);
+    visit(WhereClause);
+  }
+  visit(node->HierarchicalClause);
+  auto having = [&] {
+    tokens(node->HavingKeyword, 0, 1);
+    visit(HavingClause);
+  };
+  if (GroupbyClause != nullptr) {
+    if (node->HavingCond != nullptr && !HavingAfterGroupBy) {
+      having();
+      visit(GroupbyClause);
+    } else {
+      visit(GroupbyClause);
+      if (node->HavingCond != nullptr) having();
+    }
+  } else if (node->HavingCond != nullptr) {
+    having();
+  }
+  orderBy();
+  limit();
+  visit(ComputeClause);
+  items(FetchFirstClause, 1, 5);
+  if (node->ForUpdateNode != nullptr) visit(ForUpdateClause);
+  if (node->ForClause != nullptr) visit(MssqlForClause);
+  if (MssqlOptionClause != nullptr) {
+    innerClosers();
+    visit(MssqlOptionClause);
+  }
+  items(OptimizeForClause, 1, 4);
+  if (IsolationClause != nullptr) {
+    items(IsolationClause, 1, 2);
+    if (DummyItem(IsolationClause, 3) != nullptr) items(IsolationClause, 3, 7);
+  }
+  tokens(SubqueryRestriction, 0, TokenCount(SubqueryRestriction));
+  outerClosers();
+  visit(TerminatorToken);
+}
+
+void TSelectSqlStatement::AppendIndentedText(TLz_Node* Target) {
+  inherited::AppendIndentedText(Target);
+  if (WithParenthesis > 0 && Target != nullptr) Target->OutputText += u' ';
+}

@@ -1,0 +1,169 @@
+// The SELECT statement: every query of every dialect (a top-level select, a
+// sub-query in an expression or in FROM, a sub-select in the select list, an
+// operand of a set operation, a WITH body, a sub-query in ORDER BY). Its
+// analysis turns the grammar's select node into the clause model; the model
+// gives the statement text, its XML, the visitor walk, the layout marks of
+// its keywords and the clause texts its printer joins.
+#pragma once
+
+#include <cstdint>
+
+#include "statements/lzclauses.h"
+#include "statements/sqlstatement.h"
+
+class TLzCustomExpression;
+class TLz_SelectStmt;
+
+class TSelectSqlStatement : public TCustomSqlStatement {
+  LZ_STATEMENT_CLASS(TSelectSqlStatement, TCustomSqlStatement)
+  ~TSelectSqlStatement() override;
+
+  // Set-operation codes (SelectSetType) and their words.
+  static constexpr uint8_t sstNone = 0;
+  static constexpr uint8_t sstUnion = 1;
+  static constexpr uint8_t sstUnionAll = 2;
+  static constexpr uint8_t sstMinus = 3;
+  static constexpr uint8_t sstIntersect = 4;
+  static constexpr uint8_t sstIntersectAll = 5;
+  static constexpr uint8_t sstExcept = 6;
+  static constexpr uint8_t sstExceptAll = 7;
+  // "union", "union all", ... for 1..7; empty otherwise.
+  static WideString SetOperationWord(uint8_t SetType);
+  bool IsSetOperation() const { return SelectSetType >= sstUnion && SelectSetType <= sstExceptAll; }
+
+  // ---- Statement operations ----
+  void BuildSqlDesc() override;
+  void ResetModel() override;
+  // 0 when the clause model was built; -1 for a missing or foreign root, and
+  // when the analysis failed (the fault is then recorded as an error).
+  int32_t DoParseStatement(TCustomSqlStatement* AParent) override;
+  TSourceToken* FindSelectListToken(TSourceToken* Column, bool MatchAliases) override;
+  bool IsCteBodyStatement() override { return IsCteBody; }
+  void SetIsCteBody(bool Value) override { IsCteBody = Value; }
+  void GetSetOperands(TCustomSqlStatement*& Left, TCustomSqlStatement*& Right) override;
+
+  // ---- Node operations ----
+  void Accept(TLzVisitorAbs* Visitor) override;
+  WideString GetAsXml() override;
+  void AppendIndentedText(TLz_Node* Target) override;
+
+  // ---- Setters (plain stores) ----
+  void SetLeftStmt(TSelectSqlStatement* Value) { LeftStmt = Value; }
+  void SetRightStmt(TSelectSqlStatement* Value) { RightStmt = Value; }
+  void SetGroupBy(TLzGroupBy* Value) { GroupbyClause = Value; }
+  void SetSortClause(TLzOrderByList* Value) { SortClause = Value; }
+  void SetForUpdateClause(TLzForUpdate* Value) { ForUpdateClause = Value; }
+  void SetSelectDistinct(TLz_Node* Value) { SelectDistinct = Value; }
+  void SetTopClause(TLzTopClause* Value) { topclause = Value; }
+  void SetJoinTables(TLzJoinList* Value) { JoinTables = Value; }
+  void SetValuesClause(TLz_Node* Value) { ValuesClause = Value; }
+  void SetSubqueryRestriction(TLz_Node* Value) { SubqueryRestriction = Value; }
+  void SetSelectOptions(TLz_Node* Value) { SelectOptions = Value; }
+
+  // ---- Clause texts: the override when set, else the clause's text ----
+  WideString GetConnectByClauseText();
+  WideString GetStartwithClauseText();
+  WideString GetGroupbyClauseText();
+  WideString GetHavingClauseText();
+  WideString GetForUpdateClauseText();
+  WideString GetSelectDistinctText();
+  WideString GetLimitClauseText();
+  WideString GetTopClauseText();
+  WideString GetIntoClauseText();
+  WideString GetIntoClausePrettyText();
+  WideString GetComputeClauseText();
+  WideString GetComputeClausePrettyText();
+  WideString GetMssqlOptionClauseText();
+  WideString GetMssqlForClauseText();
+  WideString GetFetchFirstClauseText();
+  WideString GetOptimizeForClauseText();
+  WideString GetIsolationClauseText();
+  WideString GetSubqueryRestrictionText();
+  // List clauses joined by the list-style options.
+  WideString GetSelectClauseText();
+  WideString GetFromClauseText();
+  WideString GetSortClauseText();
+  WideString GetSelectClausePrettyText();
+  WideString GetFromClausePrettyText();
+  WideString GetSortClausePrettyText();
+
+  // The grammar's select node (nil when Root is none).
+  TLz_SelectStmt* SelectRoot() const;
+  // Root token I of the select node (nil outside its token list).
+  TSourceToken* RootToken(int Index) const;
+  // The SELECT keyword (root token 2t, or 0 without parentheses).
+  TSourceToken* SelectKeywordToken() const;
+
+  // ---- Fields ----
+  WideString SelectClauseText;
+  WideString FromClauseText;
+  WideString IntoPrettyText;
+  TLzCustomExpression* IntoClause = nullptr;
+  WideString ConnectByClauseText;
+  WideString StartwithClauseText;
+  TLz_Node* StartwithClause = nullptr;
+  TLz_Node* ConnectByClause = nullptr;
+  WideString GroupbyClauseText;
+  TLzGroupBy* GroupbyClause = nullptr;
+  TLz_Node* HavingClause = nullptr;
+  WideString HavingClauseText;
+  TSelectSqlStatement* RightStmt = nullptr;
+  TSelectSqlStatement* LeftStmt = nullptr;
+  TLzOrderByList* SortClause = nullptr;
+  WideString ForUpdateClauseText;
+  TLzForUpdate* ForUpdateClause = nullptr;
+  TLz_Node* SelectDistinct = nullptr;
+  WideString SelectDistinctText;
+  WideString topclauseText;
+  WideString limitclauseText;
+  WideString SortClauseText;
+  TLzTopClause* topclause = nullptr;
+  TLzJoinList* JoinTables = nullptr;
+  TLz_Node* ComputeClause = nullptr;
+  WideString ComputeClauseText;
+  TLz_Node* LimitClause = nullptr;
+  TLz_Node* MssqlOptionClause = nullptr;
+  WideString MssqlOptionClauseText;
+  TLz_Node* FetchFirstClause = nullptr;
+  WideString FetchFirstClauseText;
+  WideString IntoClauseText;
+  WideString OptimizeForClauseText;
+  TLz_Node* OptimizeForClause = nullptr;
+  WideString IsolationClauseText;
+  TLz_Node* IsolationClause = nullptr;
+  TLz_Node* ValuesClause = nullptr;
+  TLz_Node* SubqueryRestriction = nullptr;
+  WideString SubqueryRestrictionText;
+  TLz_Node* MssqlForClause = nullptr;
+  WideString MssqlForClauseText;
+  TLz_Node* SelectOptions = nullptr;
+  bool HavingAfterGroupBy = true;
+  uint8_t SelectSetType = sstNone;
+  int32_t WithParenthesis = 0;
+  int32_t WithParenthesisBeforeOrderby = 0;
+  bool IsBulkInto = false;
+  bool IsCteBody = false;
+
+ private:
+  int32_t ParsePlain(TLz_SelectStmt* Node, TCustomSqlStatement* AParent);
+  int32_t ParseSetOperation(TLz_SelectStmt* Node, TCustomSqlStatement* AParent);
+  void TakeParenthesisCounts(TLz_SelectStmt* Node);
+  void CollectOracleHints();
+  void BuildSelectList(TLz_SelectStmt* Node);
+  void BuildFromList(TLz_SelectStmt* Node);
+  void BuildGroupBy(TLz_SelectStmt* Node);
+  void BuildOrderBy(TLz_SelectStmt* Node, TCustomSqlStatement* Context);
+  void BuildForUpdate(TLz_SelectStmt* Node, TCustomSqlStatement* Context, bool SetOperation);
+  // A child select over Node made with this statement's vendor and handlers,
+  // analysed in Context and owned here.
+  TSelectSqlStatement* NewChildSelect(TLz_Node* Node, TCustomSqlStatement* Context);
+  void BuildSetOperationDesc(WideString& S);
+  void BuildPlainDesc(WideString& X);
+  WideString SetOperationXml();
+  WideString PlainXml();
+  void AcceptParts(TLzVisitorAbs* Visitor);
+};
+
+// Registers the select class with the statement-class table and as the maker
+// of sub-query statements (again after something else took those places).
+void RegisterSelectStatement();
