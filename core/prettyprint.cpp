@@ -107,6 +107,13 @@ void TCustomTessaro::FormatStatements(int32_t Format) {
   RestoreNoFormatRegions();
 }
 
+void TCustomTessaro::UnmarkLaidOut() {
+  const int n = StatementCount();
+  for (int i = 0; i < n; ++i)
+    if (TLzStatementLink* link = StatementNode(i) != nullptr ? StatementNode(i)->AsStatementLink() : nullptr)
+      link->SetLaidOut(false);
+}
+
 void TCustomTessaro::MarkNoFormatRegions() {
   bool inRegion = false, afterBreak = false;
   TSourceToken* last = nullptr;

@@ -242,6 +242,8 @@ class TCustomTessaro : public TLzComponent {
   void AlignCommentIndents();
   void TrimLineEndSpaces();
   void RestoreNoFormatRegions();
+  // Every statement is written in its source layout (after a failed layout).
+  void UnmarkLaidOut();
   int32_t StatementCount() { return StatementPart() != nullptr ? FStatements->StatementCount() : 0; }
   TLz_Node* StatementNode(int32_t Index) { return FStatements->StatementNode(Index); }
 

@@ -11,6 +11,7 @@
 #include "core/highlighter.h"
 #include "core/lzfmtopt.h"
 #include "core/tessaro.h"
+#include "core/wordbuilder.h"
 #include "platform/codepage.h"
 
 namespace prettyprinttest {
@@ -249,6 +250,28 @@ TEST_F(PrettyPrintTest, CorpusScriptsKeepTheirTokens) {
           << entry.path().filename() << ": " << U8(d.SyntaxErrors(i).Hint);
   }
   EXPECT_GT(scripts, 0);
+}
+
+}  // namespace prettyprinttest
+
+namespace prettyprinttest {
+
+TEST_F(PrettyPrintTest, AFaultWhileFormattingIsARecordedError) {
+  // A dictionary file that exists but cannot be read (the process's own
+  // memory file reads nothing at offset 0) makes the case option that needs it
+  // fail in the middle of the output.
+  const WideString saved = GlobalFmtOpt->WordBuilder->DictionaryFile;
+  GlobalFmtOpt->WordBuilder->DictionaryFile = u"/proc/self/mem";
+  GlobalFmtOpt->WordBuilder->Dictionary.clear();
+  GlobalFmtOpt->case_keywords = coInitCapEachWord;
+  TCustomTessaro d(DbVMssql);
+  d.SetSqlText(u"select a from t");
+  int32_t errors = -1;
+  EXPECT_NO_THROW(errors = d.PrettyPrint());
+  EXPECT_GT(errors, 0);
+  EXPECT_NE(U8(d.ErrorMessages()).find("pretty print error(formatting failed: "), std::string::npos)
+      << U8(d.ErrorMessages());
+  GlobalFmtOpt->WordBuilder->DictionaryFile = saved;
 }
 
 }  // namespace prettyprinttest
