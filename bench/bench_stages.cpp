@@ -60,6 +60,11 @@ void Uncounted(void* p) {
 
 void* operator new(size_t n) { return Counted(std::malloc(n == 0 ? 1 : n)); }
 void* operator new[](size_t n) { return Counted(std::malloc(n == 0 ? 1 : n)); }
+void* operator new(size_t n, const std::nothrow_t&) noexcept {
+  void* p = std::malloc(n == 0 ? 1 : n);
+  return p != nullptr ? Counted(p) : nullptr;
+}
+void* operator new[](size_t n, const std::nothrow_t& tag) noexcept { return operator new(n, tag); }
 void* operator new(size_t n, std::align_val_t a) {
   return Counted(std::aligned_alloc(static_cast<size_t>(a),
                                     (n + static_cast<size_t>(a) - 1) & ~(static_cast<size_t>(a) - 1)));
@@ -67,6 +72,8 @@ void* operator new(size_t n, std::align_val_t a) {
 void* operator new[](size_t n, std::align_val_t a) { return operator new(n, a); }
 void operator delete(void* p) noexcept { Uncounted(p); }
 void operator delete[](void* p) noexcept { Uncounted(p); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { Uncounted(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept { Uncounted(p); }
 void operator delete(void* p, size_t) noexcept { Uncounted(p); }
 void operator delete[](void* p, size_t) noexcept { Uncounted(p); }
 void operator delete(void* p, std::align_val_t) noexcept { Uncounted(p); }

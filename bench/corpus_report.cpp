@@ -5,7 +5,8 @@
 // failing statements counted by their first keyword.
 //
 //   corpus_report [--quiet]        the report
-//   corpus_report --bench N        split + parse N times: MB/s and peak memory
+//   corpus_report --bench N        split + parse N times: MB/s and peak memory,
+//                                  per script and over all scripts joined into one
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -13,12 +14,17 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "core/lzyacclib.h"
 #include "core/tessaro.h"
+#include "dialects/mssql/lzyaccmssqlsql.h"
+#include "platform/codepage.h"
+#include "statements/lzexpression.h"
 #include "statements/sqlstatement.h"
 
 namespace {
@@ -127,25 +133,83 @@ int RunReport(bool Quiet) {
   return 0;
 }
 
+// Splits Driver's text and checks every statement's syntax; the statement count.
+int SplitAndCheck(TCustomTessaro& Driver) {
+  Driver.GetRawSqlStatements();
+  TLzStatementList* list = Driver.SqlStatements();
+  if (list == nullptr) return 0;
+  for (int i = 0; i < list->Count(); ++i) {
+    try {
+      list->GetStatements(i)->CheckSyntax();
+    } catch (const std::exception&) {
+    }
+  }
+  return list->Count();
+}
+
+void PrintRun(const char* What, double Bytes, int Passes, int Statements, double Seconds) {
+  std::printf("%s: %.3f MB x %d, %d statements, %.3f s, %.1f MB/s\n", What, Bytes / 1e6, Passes,
+              Statements, Seconds, Bytes * Passes / 1e6 / Seconds);
+}
+
 int RunBench(int Passes) {
   const auto files = CorpusFiles();
-  uintmax_t bytes = 0;
-  for (const auto& path : files) bytes += std::filesystem::file_size(path);
+  std::vector<WideString> texts;
+  double bytes = 0;
+  WideString joined;
+  for (const auto& path : files) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream buffer;
+    buffer << in.rdbuf();
+    bytes += static_cast<double>(buffer.str().size());
+    texts.push_back(DecodeTextByBom(buffer.str()));
+    joined += texts.back() + u"\r\nGO\r\n";
+  }
   rusage before{};
   getrusage(RUSAGE_SELF, &before);
-  const auto start = std::chrono::steady_clock::now();
+  // Each script through its own driver, as a client checks one file.
+  auto start = std::chrono::steady_clock::now();
   int statements = 0;
   for (int pass = 0; pass < Passes; ++pass)
-    for (const auto& path : files) statements += CheckScript(path, false, nullptr).Statements;
-  const double seconds =
-      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    for (const WideString& text : texts) {
+      TCustomTessaro driver(0);
+      driver.SetSqlText(text);
+      statements += SplitAndCheck(driver);
+    }
+  PrintRun("per script", bytes, Passes, statements,
+           std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+  // All scripts as one text through one driver.
+  TCustomTessaro driver(0);
+  start = std::chrono::steady_clock::now();
+  statements = 0;
+  for (int pass = 0; pass < Passes; ++pass) {
+    driver.SetSqlText(joined);
+    statements += SplitAndCheck(driver);
+  }
+  PrintRun("joined", bytes, Passes, statements,
+           std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+  // The grammar alone: each statement's tokens of the last split parsed by one
+  // parser, its nodes freed after each statement.
+  TLzStatementList* list = driver.SqlStatements();
+  TLzParserMssqlSql parser;
+  parser.Builders = &StatementNodeBuilders();
+  parser.SetOnSyntaxError([](uint8_t, const WideString&, const WideString&, int32_t, int32_t) {
+    return true;
+  });
+  start = std::chrono::steady_clock::now();
+  for (int pass = 0; pass < Passes; ++pass)
+    for (int i = 0; list != nullptr && i < list->Count(); ++i) {
+      parser.TokenList = &list->GetStatements(i)->SourceTokenList;
+      parser.Position = 0;
+      parser.yyparse();
+      parser.OwnedNodes.clear();
+    }
+  PrintRun("grammar only", bytes, Passes, list != nullptr ? list->Count() * Passes : 0,
+           std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
   rusage after{};
   getrusage(RUSAGE_SELF, &after);
-  const double mb = static_cast<double>(bytes) * Passes / 1e6;
-  std::printf("input %.3f MB x %d passes, %d statements: %.3f s, %.1f MB/s (split + parse)\n",
-              static_cast<double>(bytes) / 1e6, Passes, statements, seconds, mb / seconds);
-  std::printf("peak resident %.1f MB (%.1f MB before the runs)\n", after.ru_maxrss / 1024.0,
-              before.ru_maxrss / 1024.0);
+  std::printf("peak resident %.1f MB (%.1f MB before the runs), input %.3f MB\n",
+              after.ru_maxrss / 1024.0, before.ru_maxrss / 1024.0, bytes / 1e6);
   return 0;
 }
 

@@ -19,7 +19,7 @@ void CheckIndex(int Index, int Limit) {
 // TLzValue
 // ---------------------------------------------------------------------------
 
-LZ_DEFINE_NODE(TLzValue, 0)
+LZ_DEFINE_NODE(TLzValue, ntNode)
 
 TLzValue* CreateValueNode(TSourceToken* Token) {
   auto* value = static_cast<TLzValue*>(TLz_Node::CreateNodeOfClass(TLzValue::StaticClass()));
@@ -32,7 +32,7 @@ TLzValue* CreateValueNode(TSourceToken* Token) {
 // TLzValueList
 // ---------------------------------------------------------------------------
 
-LZ_DEFINE_NODE(TLzValueList, 0)
+LZ_DEFINE_NODE(TLzValueList, ntNode)
 
 TLzValueList::~TLzValueList() { Clear(); }
 
@@ -79,7 +79,7 @@ void TLzValueList::Remove(int Index) {
 // TLzNameList
 // ---------------------------------------------------------------------------
 
-LZ_DEFINE_NODE(TLzNameList, 0)
+LZ_DEFINE_NODE(TLzNameList, ntNode)
 
 TSourceToken* TLzNameList::GetName(int Index) const {
   lzbasetype_cpp::CheckIndex(Index, Count());
@@ -114,7 +114,7 @@ void TLzNameList::ApplyLinebreaks() {
 // TLzDBObject and TLzDBObjectList
 // ---------------------------------------------------------------------------
 
-LZ_DEFINE_NODE_CLASS(TLzDBObject, 0)
+LZ_DEFINE_NODE_CLASS(TLzDBObject, ntNode)
 
 TLzDBObject::TLzDBObject(TLzComponent* AOwner, const TLzNodeClass& AClass)
     : inherited(AOwner, AClass),
@@ -141,7 +141,7 @@ WideString TLzDBObject::GetObjectPrefix() const {
   return prefix;
 }
 
-LZ_DEFINE_NODE(TLzDBObjectList, 0)
+LZ_DEFINE_NODE(TLzDBObjectList, ntNode)
 
 TLzDBObjectList::~TLzDBObjectList() { Clear(); }
 

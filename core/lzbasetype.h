@@ -15,7 +15,7 @@
 class TLzValue : public TLz_Node {
   LZ_NODE_CLASS(TLzValue, TLz_Node)
 
-  static constexpr uint16_t ValueNodeTag = 71;
+  static constexpr uint16_t ValueNodeTag = ntValue;
 
   WideString GetAsText() override { return ValueStr; }
   void SetValueName(const WideString& Text) { ValueName = Text; }

@@ -8,7 +8,9 @@
 // TLzTokenType (core/sourcetoken.h).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 // Lexical classes the dialects share.
 enum TLzLexCode : int32_t {
@@ -37,43 +39,66 @@ enum TLzLexCode : int32_t {
 };
 
 // Keywords that every dialect whose table holds them codes alike; the shared
-// recogniser and splitter machinery tests these. Each dialect's codes header
-// checks them against its keyword table.
+// recogniser and splitter machinery tests these. X(WORD, Name, code); each
+// dialect's codes (core/lzkeywordcodes.inc) are checked against them.
+#define TESSARO_SHARED_KEYWORDS(X) \
+  X(SELECT, Select, 301) \
+  X(INSERT, Insert, 302) \
+  X(DELETE, Delete, 303) \
+  X(UPDATE, Update, 304) \
+  X(FOR, For, 306) \
+  X(CREATE, Create, 307) \
+  X(WITH, With, 311) \
+  X(END, End, 313) \
+  X(DECLARE, Declare, 315) \
+  X(CASE, Case, 316) \
+  X(ON, On, 323) \
+  X(JOIN, Join, 324) \
+  X(VALUES, Values, 326) \
+  X(ALL, All, 339) \
+  X(AS, As, 341) \
+  X(UNION, Union, 342) \
+  X(THEN, Then, 348) \
+  X(ELSE, Else, 349) \
+  X(BEGIN, Begin, 351) \
+  X(EXCEPT, Except, 352) \
+  X(MINUS, Minus, 353) \
+  X(INTERSECT, Intersect, 354) \
+  X(GRANT, Grant, 423) \
+  X(ALTER, Alter, 426) \
+  X(RETURN, Return, 427) \
+  X(BULK, Bulk, 433) \
+  X(EXEC, Exec, 439) \
+  X(EXECUTE, Execute, 440) \
+  X(GO, Go, 463) \
+  X(PROCEDURE, Procedure, 477) \
+  X(FUNCTION, Function, 478) \
+  X(PACKAGE, Package, 479) \
+  X(TO, To, 512)
+
 enum TLzSharedKeyword : int32_t {
-  kwSelect = 301,
-  kwInsert = 302,
-  kwDelete = 303,
-  kwUpdate = 304,
-  kwFor = 306,
-  kwCreate = 307,
-  kwWith = 311,
-  kwEnd = 313,
-  kwDeclare = 315,
-  kwCase = 316,
-  kwOn = 323,
-  kwJoin = 324,
-  kwValues = 326,
-  kwAll = 339,
-  kwAs = 341,
-  kwUnion = 342,
-  kwThen = 348,
-  kwElse = 349,
-  kwBegin = 351,
-  kwExcept = 352,
-  kwMinus = 353,
-  kwIntersect = 354,
-  kwGrant = 423,
-  kwAlter = 426,
-  kwReturn = 427,
-  kwBulk = 433,
-  kwExec = 439,
-  kwExecute = 440,
-  kwGo = 463,
-  kwProcedure = 477,
-  kwFunction = 478,
-  kwPackage = 479,
-  kwTo = 512,
+#define TESSARO_SHARED_KEYWORD(WORD, Name, code) kw##Name = code,
+  TESSARO_SHARED_KEYWORDS(TESSARO_SHARED_KEYWORD)
+#undef TESSARO_SHARED_KEYWORD
 };
+
+// A keyword row as a dialect's table gives it: the word and its code.
+struct TLzKeywordCode {
+  std::string_view Word;
+  int32_t Code;
+};
+
+// True when every shared keyword that Rows holds has its shared code there.
+template <size_t N>
+constexpr bool SharedKeywordsAgree(const TLzKeywordCode (&Rows)[N]) {
+  for (const TLzKeywordCode& row : Rows) {
+#define TESSARO_SHARED_KEYWORD(WORD, Name, code) \
+    if (row.Word == #WORD && row.Code != code) return false;
+    TESSARO_SHARED_KEYWORDS(TESSARO_SHARED_KEYWORD)
+#undef TESSARO_SHARED_KEYWORD
+  }
+  return true;
+}
 
 // Marks in TSourceToken::TokenStatus. 0 and 1 are the values clients see; the
 // others are set by the stages named beside them.

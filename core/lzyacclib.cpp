@@ -72,6 +72,8 @@
 #include "core/lzyacclib.h"
 
 #include <algorithm>
+#include <map>
+#include <mutex>
 #include <string>
 
 #include "platform/errors.h"
@@ -97,6 +99,51 @@ bool TLzGrammarTables::FindAction(int32_t State, int32_t Symbol, int32_t& Action
     }
   }
   return false;
+}
+
+TLzActionIndex::TLzActionIndex(const TLzGrammarTables& ATables)
+    : Tables(ATables),
+      Symbols(static_cast<size_t>(ATables.ActionCount) + 1),
+      Values(static_cast<size_t>(ATables.ActionCount) + 1) {
+  std::vector<TLzYyPair> pairs;
+  for (int32_t s = 0; s < Tables.StateCount; ++s) {
+    const int32_t low = Tables.ActionLow[s];
+    const int32_t high = Tables.ActionHigh[s];
+    if (high < low) continue;
+    pairs.assign(Tables.Actions + low, Tables.Actions + high + 1);
+    std::stable_sort(pairs.begin(), pairs.end(),
+                     [](const TLzYyPair& A, const TLzYyPair& B) { return A.Symbol < B.Symbol; });
+    for (int32_t i = low; i <= high; ++i) {
+      Symbols[static_cast<size_t>(i)] = pairs[static_cast<size_t>(i - low)].Symbol;
+      Values[static_cast<size_t>(i)] = pairs[static_cast<size_t>(i - low)].Value;
+    }
+  }
+}
+
+const TLzActionIndex& TLzActionIndex::Of(const TLzGrammarTables& ATables) {
+  static std::mutex guard;
+  static std::map<const TLzGrammarTables*, std::unique_ptr<TLzActionIndex>> indexes;
+  std::lock_guard<std::mutex> lock(guard);
+  std::unique_ptr<TLzActionIndex>& index = indexes[&ATables];
+  if (!index) index = std::make_unique<TLzActionIndex>(ATables);
+  return *index;
+}
+
+bool TLzActionIndex::Find(int32_t State, int32_t Symbol, int32_t& Action) const {
+  if (!Tables.IsState(State)) return false;
+  const int32_t* first = Symbols.data() + Tables.ActionLow[State];
+  const int32_t* last = Symbols.data() + Tables.ActionHigh[State] + 1;
+  if (last <= first) return false;
+  // A few pairs are read in a row; more are halved.
+  const int32_t* at = first;
+  if (last - first <= 8) {
+    while (at < last && *at < Symbol) ++at;
+  } else {
+    at = std::lower_bound(first, last, Symbol);
+  }
+  if (at == last || *at != Symbol) return false;
+  Action = Values[static_cast<size_t>(at - Symbols.data())];
+  return true;
 }
 
 bool TLzGrammarTables::FindGoto(int32_t State, int32_t Nonterminal, int32_t& Target) const {
@@ -188,6 +235,12 @@ TLz_Node* TLzCustomParser::NewAttrExpression(TSourceToken* Token) {
 
 TLz_Node* TLzCustomParser::NewAttr(TSourceToken* Token) {
   return Builders != nullptr ? Builders->NewAttr(this, Token, false) : nullptr;
+}
+
+TLz_Node* TLzCustomParser::NewSetSelect(int32_t SetType, TSourceToken* Operator, TLz_Node* Left,
+                                        TLz_Node* Right) {
+  if (Builders == nullptr) return nullptr;
+  return Builders->NewSetSelect(this, SetType, Operator, Left, Right);
 }
 
 TLz_List* TLzCustomParser::NewListFrom(TLzVisitedAbs* Item, TLz_List* SecondList, bool SkipSelect) {
@@ -295,7 +348,10 @@ TSourceToken* TLzCustomParser::NextSourceToken(bool SkipLayout) {
 // ---- TLzTableParser ----
 
 TLzTableParser::TLzTableParser(TLzComponent* AOwner, const TLzGrammarProfile& AProfile)
-    : TLzCustomParser(AOwner), Profile(AProfile), Tables(*AProfile.Tables) {}
+    : TLzCustomParser(AOwner),
+      Profile(AProfile),
+      Tables(*AProfile.Tables),
+      ActionIndex(TLzActionIndex::Of(*AProfile.Tables)) {}
 
 int32_t TLzTableParser::FetchToken(bool SkipLayout) {
   if (TokenList == nullptr) return 0;

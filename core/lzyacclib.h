@@ -85,6 +85,24 @@ struct TLzGrammarTables {
   const char* RuleText(int32_t Rule) const;
 };
 
+// A lookup index over a grammar's action pairs, made once per tables object:
+// each state's pairs copied in symbol order, so that a state with many pairs
+// is searched by halving. The tables themselves keep their order (the
+// expected-token hints list the pairs as the tables hold them).
+class TLzActionIndex {
+ public:
+  explicit TLzActionIndex(const TLzGrammarTables& ATables);
+  // The index of the tables, made at the first request (thread-safe).
+  static const TLzActionIndex& Of(const TLzGrammarTables& ATables);
+  bool Find(int32_t State, int32_t Symbol, int32_t& Action) const;
+
+ private:
+  const TLzGrammarTables& Tables;
+  // Index i holds a pair of the same state range as Tables.Actions[i].
+  std::vector<int32_t> Symbols;
+  std::vector<int32_t> Values;
+};
+
 // One row of a token-name table (names of tokens in error hints).
 struct TLzTokenName {
   const char16_t* Word;
@@ -177,6 +195,9 @@ class TLzNodeBuilders {
                                        int32_t ConstKind) const = 0;
   // A name whose first part is Token; wrapped into a name expression when Wrap.
   virtual TLz_Node* NewAttr(TLzCustomParser* Parser, TSourceToken* Token, bool Wrap) const = 0;
+  // A set-operation select node over two select nodes.
+  virtual TLz_Node* NewSetSelect(TLzCustomParser* Parser, int32_t SetType, TSourceToken* Operator,
+                                 TLz_Node* Left, TLz_Node* Right) const = 0;
 
  protected:
   ~TLzNodeBuilders() = default;
@@ -240,6 +261,9 @@ class TLzCustomParser : public TLzComponent {
   TLz_Node* NewConstExpression(TSourceToken* Token, int32_t ConstKind);
   TLz_Node* NewAttrExpression(TSourceToken* Token);
   TLz_Node* NewAttr(TSourceToken* Token);
+  // A kept select node of the set-operation kind (1 UNION .. 7 EXCEPT ALL)
+  // with its operator keyword and both operands; nil without the link.
+  TLz_Node* NewSetSelect(int32_t SetType, TSourceToken* Operator, TLz_Node* Left, TLz_Node* Right);
   // The token at Index of the token list, nil outside it.
   TSourceToken* TokenAt(int32_t Index) const;
   // Index of the token in the token list, -1 when it is not there.
@@ -296,7 +320,7 @@ class TLzTableParser : public TLzCustomParser {
   int32_t FetchToken(bool SkipLayout) override;
 
   bool FindAction(int32_t State, int32_t Symbol, int32_t& Action) const {
-    return Tables.FindAction(State, Symbol, Action);
+    return ActionIndex.Find(State, Symbol, Action);
   }
   bool FindGoto(int32_t State, int32_t Nonterminal, int32_t& Target) const {
     return Tables.FindGoto(State, Nonterminal, Target);
@@ -321,6 +345,7 @@ class TLzTableParser : public TLzCustomParser {
 
   const TLzGrammarProfile Profile;
   const TLzGrammarTables& Tables;
+  const TLzActionIndex& ActionIndex;
 #ifndef NDEBUG
   // Debug builds: called with a line for every shift, reduction and error.
   std::function<void(const std::string& Line)> OnTrace;
@@ -434,15 +459,9 @@ class TLzGrammarParser : public TLzTableParser {
  protected:
   // $$ and $k of the running rule action: YYV(k - length).
   YYSType& YYVal() { return FFrame->Result; }
-  YYSType& YYV(int32_t Offset) { return FFrame->Values[static_cast<size_t>(ReductionDepth + Offset)]; }
+  YYSType& YYV(int32_t Offset) { return Value(ReductionDepth + Offset); }
 
-  void PushValue(int32_t Depth) override {
-    const size_t at = static_cast<size_t>(Depth);
-    if (at >= FFrame->Values.size())
-      FFrame->Values.resize(std::min<size_t>(std::max(FFrame->Values.size() * 2, at + 1),
-                                             kYyStackSize + 1));
-    FFrame->Values[at] = FFrame->Result;
-  }
+  void PushValue(int32_t Depth) override { Value(Depth) = FFrame->Result; }
   void TakeLookaheadValue() override {
     FFrame->Result = YYSType();
     FFrame->Result.token = CurrentToken;
@@ -450,7 +469,7 @@ class TLzGrammarParser : public TLzTableParser {
   void SaveUndoValue() override { FFrame->Undo = FFrame->Result; }
   void RestoreUndoValue() override { FFrame->Result = FFrame->Undo; }
   TSourceToken* ValueToken(int32_t Depth) override {
-    return FFrame->Values[static_cast<size_t>(Depth)].token;
+    return Value(Depth).token;
   }
   void AppendToResultNode(TSourceToken* Token) override {
     if (FFrame->Result.node != nullptr && Token != nullptr)
@@ -458,10 +477,19 @@ class TLzGrammarParser : public TLzTableParser {
   }
 
  private:
+  // The value stack grows with the parse depth (most statements stay shallow), up to
+  // the entries of the deepest stack the loop allows.
   struct TFrame {
     std::vector<YYSType> Values;
     YYSType Result{};
     YYSType Undo{};
   };
+  YYSType& Value(int32_t Depth) {
+    std::vector<YYSType>& values = FFrame->Values;
+    const size_t i = static_cast<size_t>(Depth);
+    if (i >= values.size())
+      values.resize(std::max(i + 1, std::min(values.size() * 2 + 16, size_t{kYyStackSize} + 1)));
+    return values[i];
+  }
   TFrame* FFrame = nullptr;
 };

@@ -11,6 +11,7 @@ enum TLzNodeTag : uint16_t {
   // ---- Node base (core) ----
   ntNode = 0,         // TLz_Node, and every class that sets no tag of its own
   ntDummyNode = 52,   // TLz_DummyNode
+  ntValue = 71,       // TLzValue made by CreateValueNode (the class itself sets no tag)
   ntList = 80,        // TLz_List
 
   // ---- Shared parse nodes (nodes/) ----

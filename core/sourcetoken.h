@@ -62,6 +62,7 @@ enum TLzTokenType : uint8_t {
   ttAmpersandBarTilde = 56,
   ttRecodedComment = 88,
   ttCommandLine = 90,         // SQL*Plus or DB2 command-line token
+  ttLeftOutOfCommand = 91,    // left out of a SQL*Plus command's prepared text
   ttSplitFailed = 92,
   ttCustomWord = 93,
 };

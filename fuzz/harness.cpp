@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/lzcodes.h"
 #include "core/lzfmtopt.h"
 #include "core/sourcetoken.h"
 #include "core/syntaxerror.h"
@@ -18,9 +19,6 @@
 
 namespace tessaro_fuzz {
 namespace {
-
-constexpr uint8_t kTypeLineBreak = 2;
-constexpr int32_t kCodeLineBreak = 260;
 
 // Output formats of the code-string requests.
 constexpr int32_t kCodeFormats[] = {1, 2, 3, 5, 6, 7, 8, 10, 11};
@@ -71,13 +69,27 @@ std::string CheckErrorTable(const TCustomTessaro& d) {
   return {};
 }
 
-// Each statement holds a run of consecutive tokens of the driver's list, and each run
-// starts after the previous one ends.
+// Tokens a splitter may leave outside every statement: layout, and a semicolon where no
+// statement is open.
+bool MayStandAlone(const TSourceToken& t) {
+  return (t.TokenType >= ttReturn && t.TokenType <= ttDoubleHyphenComment) ||
+         (t.TokenType >= ttSemicolon && t.TokenType <= ttSemicolonRetyped2);
+}
+
+// Each statement holds a run of consecutive tokens of the driver's list, each run starts
+// after the previous one ends, and every other token may stand alone.
 std::string CheckStatementsCoverTokens(TCustomTessaro& d) {
   TLzStatementList* statements = d.SqlStatements();
   if (statements == nullptr) return {};
   TSourceTokenList* list = d.SourceTokenList();
   int32_t previousLast = -1;
+  auto checkGap = [&](int32_t from, int32_t to) -> std::string {
+    for (int32_t i = from; i < to; ++i)
+      if (!MayStandAlone(*list->GetSourceTokens(i)))
+        return "token " + std::to_string(i) + " [" + Text(list->GetSourceTokens(i)->SourceCode) +
+               "] in no statement";
+    return {};
+  };
   for (int i = 0; i < statements->Count(); ++i) {
     TCustomSqlStatement* s = statements->GetStatements(i);
     if (s == nullptr) return "statement " + std::to_string(i) + " is nil";
@@ -94,10 +106,14 @@ std::string CheckStatementsCoverTokens(TCustomTessaro& d) {
       if (k == 0 ? t->ListIndex <= previousLast : t->ListIndex != previousLast + 1)
         return where + "token " + std::to_string(t->ListIndex) + " out of order after " +
                std::to_string(previousLast);
+      if (k == 0) {
+        std::string failure = checkGap(previousLast + 1, t->ListIndex);
+        if (!failure.empty()) return failure;
+      }
       previousLast = t->ListIndex;
     }
   }
-  return {};
+  return checkGap(previousLast + 1, list->GetCount());
 }
 
 struct RawStatement {
@@ -128,6 +144,19 @@ std::string CheckDriver(TCustomTessaro& d, int32_t Result, bool Counted, bool Pr
   for (const RawStatement& r : Raw)
     if (r.First < 0 || r.First > r.Last || r.Last >= list->GetCount())
       return "raw statement event with tokens " + std::to_string(r.First) + ".." + std::to_string(r.Last);
+  return {};
+}
+
+// Checks of what a request formats. With check-syntax-only set the output is the one
+// line saying so. The printers' own checks (the formatted text scans to the same
+// tokens where the parse had no error, XML and HTML are well-formed) go here as the
+// formatted outputs land.
+std::string CheckFormattedOutput(TCustomTessaro& d, uint8_t request) {
+  if ((request & 8) != 0) {
+    const TWideStringList& out = d.FormattedSqlText();
+    if (out.Count() != 1 || out[0] != u"Current status is check syntax only,no formatted sql outputted!")
+      return "check-syntax-only output";
+  }
   return {};
 }
 
@@ -200,8 +229,10 @@ std::string CheckTokensGiveBackText(TSourceTokenList& List, const WideString& Ex
                                     bool BackslashBreaks, bool CheckPlaces) {
   size_t at = 0;
   int32_t line = 1, column = 1;
-  auto advance = [&](WideChar c) {
-    if (c == u'\n') {
+  // Steps over Expected[at]: a line ends after LF, CR LF or a lone CR.
+  auto advance = [&]() {
+    const WideChar c = Expected[at++];
+    if (c == u'\n' || (c == u'\r' && (at == Expected.size() || Expected[at] != u'\n'))) {
       ++line;
       column = 1;
     } else if (c != u'\r') {
@@ -218,12 +249,12 @@ std::string CheckTokensGiveBackText(TSourceTokenList& List, const WideString& Ex
       return where + "at " + std::to_string(t->XPosition) + "," + std::to_string(t->YPosition) +
              ", its text starts at " + std::to_string(line) + "," + std::to_string(column);
     const WideString& text = t->RawText.empty() ? t->SourceCode : t->RawText;
-    if (BackslashBreaks && t->TokenCode == kCodeLineBreak && t->TokenType != kTypeLineBreak &&
+    if (BackslashBreaks && t->TokenCode == cLineBreak && t->TokenType != ttReturn &&
         text == u"\r\n" && at < Expected.size() && Expected[at] == u'\\') {
-      advance(Expected[at++]);
+      advance();
       continue;
     }
-    if (text.empty() && t->TokenType != kTypeLineBreak) {
+    if (text.empty() && t->TokenType != ttReturn) {
       // An emptied token keeps its text as raw text; an empty token of any other
       // kind stands for nothing in the input.
       return where + "empty text";
@@ -231,8 +262,7 @@ std::string CheckTokensGiveBackText(TSourceTokenList& List, const WideString& Ex
     if (Expected.compare(at, text.size(), text) != 0)
       return where + "[" + Text(text) + "] where the input holds [" +
              Text(Expected.substr(at, text.size() + 8)) + "]";
-    for (WideChar c : text) advance(c);
-    at += text.size();
+    for (size_t k = 0; k < text.size(); ++k) advance();
   }
   if (at != Expected.size())
     return "the tokens end at " + std::to_string(at) + " of " + std::to_string(Expected.size()) +
@@ -300,10 +330,7 @@ std::string RunDriverInput(const uint8_t* Data, size_t Size) {
       const int32_t result = RunRequest(d, request, param);
       // Whether the input could be prepared is known only after the request loaded it.
       failure = CheckDriver(d, result, (request & 7) <= 3, WillPrepare(d, missingFile), raw);
-      if (failure.empty() && (request & 8) != 0 &&
-          (d.FormattedSqlText().Count() != 1 ||
-           d.FormattedSqlText()[0] != u"Current status is check syntax only,no formatted sql outputted!"))
-        failure = "check-syntax-only output";
+      if (failure.empty()) failure = CheckFormattedOutput(d, request);
       if (failure.empty() && (request & 128) != 0 && result >= 0 &&
           tokenEvents < d.SourceTokenList()->GetCount())
         failure = "fewer token events than tokens";

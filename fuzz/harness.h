@@ -39,6 +39,8 @@ std::string RunDriverInput(const uint8_t* Data, size_t Size);
 std::string RunStatementInput(const uint8_t* Data, size_t Size);
 
 // One entry per target: its name (the folder of its saved inputs) and its harness.
+// Entry points that land later (readers of formatted output, the automation client's
+// scripts) join as further rows, each also named in the target list of fuzz/CMakeLists.txt.
 struct Target {
   const char* Name;
   std::string (*Run)(const uint8_t* Data, size_t Size);

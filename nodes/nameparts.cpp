@@ -222,18 +222,19 @@ WideString TLz_Attr::GetAsText() {
   if (LinkState >= 0) text = RoleText();
   // A reading that gave the name no printed role keeps the name as written.
   if (LinkState < 0 || text.empty()) text = FormText(false);
-  if (DbLinkMarker != nullptr) text += DbLinkMarker->GetAsText();
-  if (DbLink != nullptr) text += DbLink->GetAsText();
-  if (SuffixToken != nullptr) text += u" " + SuffixToken->GetAsText();
-  return text;
+  return text + TrailerText(false);
 }
 
 WideString TLz_Attr::GetAsPrettyText() {
   TLzNestingGuard guard;
-  WideString text = FormText(true);
-  if (DbLinkMarker != nullptr) text += DbLinkMarker->GetAsPrettyText();
-  if (DbLink != nullptr) text += DbLink->GetAsPrettyText();
-  if (SuffixToken != nullptr) text += u" " + SuffixToken->GetAsPrettyText();
+  return FormText(true) + TrailerText(true);
+}
+
+WideString TLz_Attr::TrailerText(bool Pretty) {
+  WideString text;
+  if (DbLinkMarker != nullptr) text += TokenText(DbLinkMarker, Pretty);
+  if (DbLink != nullptr) text += NodeText(DbLink, Pretty);
+  if (SuffixToken != nullptr) text += u" " + TokenText(SuffixToken, Pretty);
   return text;
 }
 

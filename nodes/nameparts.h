@@ -162,6 +162,8 @@ class TLz_Attr : public TLz_Node {
   WideString FormText(bool Pretty);
   WideString RoleText();
   WideString PartsText(bool Pretty);
+  // The database link and the suffix after the name.
+  WideString TrailerText(bool Pretty);
   TSourceToken* SeparatorBefore(int Index) const;
   void WalkParts(TLzVisitorAbs* Visitor);
 

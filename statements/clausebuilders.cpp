@@ -1,5 +1,7 @@
 // The clause builders of a statement: fields from values, tables from table
 // references and join trees from join expressions.
+#include "core/clausekinds.h"
+#include "core/nametables.h"
 #include "core/texthelpers.h"
 #include "nodes/nameparts.h"
 #include "nodes/u_parsenodes.h"
@@ -7,13 +9,11 @@
 #include "statements/lzexpression.h"
 #include "statements/nodeaccess.h"
 #include "statements/sqlstatement.h"
+#include "statements/stmtclasses.h"
 
 namespace clausebuilders_cpp {
 
-constexpr uint8_t cbFieldAlias = 8, cbTableAlias = 7;
-constexpr uint8_t cbSelectListSubquery = 20, cbSelectListAlias = 21, cbSelectListColumn = 22,
-                  cbSelectListExpression = 23, cbTableOperand = 8;
-constexpr uint8_t cbVariable = 17;
+constexpr uint8_t cbVariable = 17;  // token type of a variable
 
 TSourceToken* OwnToken(TLz_Node* Node, int Index) {
   if (Node == nullptr || !Node->TokenList || Index < 0 || Index >= Node->TokenList->GetCount())
@@ -58,14 +58,14 @@ void TCustomSqlStatement::BuildField(TLz_Node* Value, TLzField* Field) {
   Field->DbVendor = DbVendor;
   if (expr == nullptr) {
     Field->FieldType = 3;
-    Field->subquery = BuildChildSelect(Value, cbSelectListSubquery, Field);
+    Field->subquery = BuildChildSelect(Value, ckSelectListSubquery, Field);
     return;
   }
   auto subqueryField = [&](TLzCustomExpression* e) {
     Field->FieldType = 3;
     Field->subquery = dynamic_cast<TCustomSqlStatement*>(e->lexpr);
     if (Field->subquery == nullptr) return;
-    Field->subquery->NodeClauseKind = cbSelectListSubquery;
+    Field->subquery->NodeClauseKind = ckSelectListSubquery;
     Field->subquery->ParentExpression = Field;
     TLzSubqueryDepthRelease depth;
     Field->subquery->DoParseStatement(this);
@@ -74,17 +74,18 @@ void TCustomSqlStatement::BuildField(TLz_Node* Value, TLzField* Field) {
     if (e->oper == Expr_Attr) {
       Field->FieldType = 1;
       Field->FieldAttr = e->lexpr;
-      AnalyzeAttr(e->lexpr, this, Field, cbSelectListColumn);
+      AnalyzeAttr(e->lexpr, this, Field, ckSelectListColumn);
     } else if (e->oper == Expr_subquery) {
       subqueryField(e);
     } else {
       Field->FieldType = 2;
       Field->FieldExpr = e;
-      e->AnalyzeInStatement(this, cbSelectListExpression, true, nullptr);
+      e->AnalyzeInStatement(this, ckSelectListExpression, true, nullptr);
     }
   };
   // SQL Server: alias = value in a select list.
-  if (DbVendor == 0 && SqlStatementType == 2 && expr->oper == Expr_Assign) {
+  if (DbVendor == DbVMssql && SqlStatementType == StatementClassType(TLzStmtClass::Select) &&
+      expr->oper == Expr_Assign) {
     auto* left = dynamic_cast<TLzCustomExpression*>(expr->lexpr);
     TSourceToken* alias = nullptr;
     if (left != nullptr && left->oper == Expr_Const) {
@@ -95,8 +96,8 @@ void TCustomSqlStatement::BuildField(TLz_Node* Value, TLzField* Field) {
     }
     auto* right = dynamic_cast<TLzCustomExpression*>(expr->rexpr);
     if (alias != nullptr && alias->TokenType != cbVariable && right != nullptr) {
-      alias->DBObjType = cbFieldAlias;
-      alias->ClauseKind = cbSelectListAlias;
+      alias->DBObjType = dotFieldAlias;
+      alias->ClauseKind = ckSelectListAlias;
       Field->AssignAliasToken = alias;
       Field->AssignOperatorToken = expr->opname;
       valueField(right);
@@ -130,23 +131,23 @@ TLzTable* TCustomSqlStatement::BuildTable(TLz_Node* TableRef) {
   auto namedTable = [&](TLz_Node* name) {
     t->TableType = 1;
     t->TableNameAttr = name;
-    AnalyzeAttr(name, this, t, cbTableOperand);
+    AnalyzeAttr(name, this, t, ckTableOperand);
   };
   if (IsAttrNode(source)) {
     namedTable(source);
   } else if (auto* e = dynamic_cast<TLzCustomExpression*>(source)) {
     t->TableType = 2;
     t->TableExpr = e;
-    e->AnalyzeInStatement(this, cbTableOperand, true, nullptr);
+    e->AnalyzeInStatement(this, ckTableOperand, true, nullptr);
   } else if (auto* call = dynamic_cast<TLz_FuncCall*>(source)) {
     TLz_Node* first = call->args != nullptr && call->args->GetCount() > 0
                           ? AsNode(call->args->Items.front())
                           : nullptr;
-    const bool hinted = DbVendor == 0 && first != nullptr && IsTableHintText(first->GetAsText());
-    const bool insertColumns = !hinted && SqlStatementType == 5 && call->funcname != nullptr &&
+    const bool hinted = DbVendor == DbVMssql && first != nullptr && IsTableHintText(first->GetAsText());
+    const bool insertColumns = !hinted && SqlStatementType == StatementClassType(TLzStmtClass::Insert) && call->funcname != nullptr &&
                                !SameWideText(call->funcname->GetAsText(), u"openquery");
     if (hinted || insertColumns) {
-      if (TSourceToken* name = AttrNameToken(call->funcname)) name->DBObjType = 0;
+      if (TSourceToken* name = AttrNameToken(call->funcname)) name->DBObjType = dotUnknown;
       namedTable(call->funcname);
       if (hinted) {
         t->HintList = call->args;
@@ -160,20 +161,23 @@ TLzTable* TCustomSqlStatement::BuildTable(TLz_Node* TableRef) {
     } else {
       t->TableType = 3;
       t->FuncCall = call;
-      AnalyzeFuncCall(call, this, nullptr, cbTableOperand);
+      AnalyzeFuncCall(call, this, nullptr, ckTableOperand);
     }
   } else if (tag == ntTableValueConstructor) {
     t->TableType = 10;
     t->ValuesNode = source;
+    if (auto* values = dynamic_cast<TLz_TableValueConstructor*>(source))
+      values->BuildRowFieldLists(this, t);
   } else if (tag == ntSelectStmt) {
     t->TableType = 4;
-    t->subquery = BuildChildSelect(source, cbTableOperand, t);
+    t->subquery = BuildChildSelect(source, ckTableOperand, t);
   } else if (tag == ntDataChangeTableRef) {
     t->TableType = 6;
     t->DataChangeNode = source;
   } else if (tag == ntMsSQLContainFreeTableRef) {
     t->TableType = 7;
     t->ContainFreeNode = source;
+    if (auto* search = dynamic_cast<TLz_MsSQLContainFreeTableRef*>(source)) search->LinkColumns(this, t);
   } else if (tag == ntMssqlOpenRowSet) {
     t->TableType = 8;
     t->OpenRowSetNode = source;
@@ -181,13 +185,15 @@ TLzTable* TCustomSqlStatement::BuildTable(TLz_Node* TableRef) {
     t->TableType = 9;
     t->OpenXmlNode = source;
   }
-  if (ref->PivotTable != nullptr && ref->PivotTable->Nodetype == ntMssqlPivotTable)
-    t->PivotTable = ref->PivotTable;
+  if (auto* pivot = dynamic_cast<TLz_MssqlPivotTable*>(ref->PivotTable)) {
+    t->PivotTable = pivot;
+    pivot->LinkColumns(this, t);
+  }
   if (OnTable) OnTable(this, this, t);
   Tables->Add(t);
   if (TSourceToken* alias = AliasClauseToken(t->AliasClause)) {
-    alias->DBObjType = cbTableAlias;
-    alias->ClauseKind = cbTableOperand;
+    alias->DBObjType = dotTableAlias;
+    alias->ClauseKind = ckTableOperand;
     t->AliasToken = alias;
     RegisterTableToken(t, alias, false);
   }
@@ -291,4 +297,34 @@ TLzJoin* TCustomSqlStatement::BuildJoin(TLz_Node* JoinNode, TLzJoin* Join, bool 
     if (item->JoinQual != nullptr) item->JoinQual->SourceNode = qual;
   }
   return Join;
+}
+
+void TCustomSqlStatement::BuildRowFieldLists(TLz_Node* Table, TLz_Node* Constructor) {
+  (void)Table;
+  auto* values = dynamic_cast<TLz_TableValueConstructor*>(Constructor);
+  if (values == nullptr || values->Rows == nullptr) return;
+  for (TLzVisitedAbs* entry : values->Rows->Items) {
+    auto* row = dynamic_cast<TLz_RowValueExpressionListNode*>(entry);
+    if (row == nullptr) continue;
+    // Field lists and fields belong to the constructor, which frees them.
+    auto* list = new TLzFieldList(values);
+    if (row->RowValues != nullptr)
+      for (TLzVisitedAbs* value : row->RowValues->Items) {
+        auto* item = dynamic_cast<TLz_ResTarget*>(value);
+        if (item == nullptr) continue;
+        auto* field = new TLzField(values);
+        field->SourceNode = item;
+        field->SeparatorToken = item->SeparatorToken;
+        if (item->AliasToken != nullptr) field->FieldAliasOverride = item->AliasToken->SourceCode;
+        BuildField(item->ValueExpr, field);
+        list->Add(field);
+      }
+    if (DbVendor == DbVMssql && row->RowValues != nullptr && row->RowValues->TokenList &&
+        row->RowValues->TokenList->GetCount() == 1)
+      list->TrailingToken = row->RowValues->TokenList->GetSourceTokens(0);
+    list->SeparatorToken = row->SeparatorToken;
+    list->RowOpenToken = row->RowOpen;
+    list->RowCloseToken = row->RowClose;
+    values->RowFieldLists->Add(list);
+  }
 }

@@ -230,14 +230,11 @@ void TLzSqlCmds::AddCmd(TLzCmdTable Which, int32_t Code,
   ++Counts[Which];
 }
 
-const std::vector<TLzSqlCmd>& TLzSqlCmds::CmdTable(TLzCmdTable Which) {
+void TLzSqlCmds::BuildTable(TLzCmdTable Which) {
   using namespace lzrecog;
-  if (Counts[Which] == 0) {
-    Tables[Which].clear();
-    if (const TLzStatementDialect* dialect = TLzStatementDialect::Of(VendorOfTable(Which)))
-      dialect->BuildCmds(*this, Which);
-  }
-  return Tables[Which];
+  Tables[Which].clear();
+  if (const TLzStatementDialect* dialect = TLzStatementDialect::Of(VendorOfTable(Which)))
+    dialect->BuildCmds(*this, Which);
 }
 
 // ---------------------------------------------------------------------------

@@ -77,7 +77,10 @@ class TLzSqlCmds {
   int32_t Lookup(TSourceToken* Token, TLzCmdTable Which);
 
   // A table, built by its dialect on first use.
-  const std::vector<TLzSqlCmd>& CmdTable(TLzCmdTable Which);
+  const std::vector<TLzSqlCmd>& CmdTable(TLzCmdTable Which) {
+    if (Counts[Which] == 0) BuildTable(Which);
+    return Tables[Which];
+  }
   int32_t EntryCount(TLzCmdTable Which) const { return Counts[Which]; }
 
   // ---- For the dialects' builders and creators
@@ -106,6 +109,8 @@ class TLzSqlCmds {
   std::array<int32_t, ctTableCount> Counts{};
 
  private:
+  // Asks the dialect of the table to fill it.
+  void BuildTable(TLzCmdTable Which);
   // Per table, the index of the first entry of each token code, and the entry
   // count it was made for (remade when entries are added).
   std::array<std::unordered_map<int32_t, size_t>, ctTableCount> FFirstEntry;

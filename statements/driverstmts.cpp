@@ -32,9 +32,14 @@ void TLzDriverStatementModel::AppendStatement(TCustomSqlStatement* Statement) {
     const int32_t first = tokens.GetCount() > 0 ? tokens.GetSourceTokens(0)->ListIndex : -1;
     const int32_t last =
         tokens.GetCount() > 0 ? tokens.GetSourceTokens(tokens.GetCount() - 1)->ListIndex : -1;
-    Driver.OnGetRawSqlStatement(&Driver, Statement->SqlStatementType, first, last);
+    try {
+      Driver.OnGetRawSqlStatement(&Driver, Statement->SqlStatementType, first, last);
+    } catch (...) {
+      AddToList(Statement);
+      throw;
+    }
   }
-  FStatements->Add(Statement);
+  AddToList(Statement);
   Statement->SetOwnerTessaro(&Driver);
   Statement->SetOnParserToken(Driver.OnParserToken);
   Statement->SetOnBindVar(Driver.OnBindVar);
@@ -44,6 +49,18 @@ void TLzDriverStatementModel::AppendStatement(TCustomSqlStatement* Statement) {
   Statement->SetOnTable(Driver.OnStatementTable);
   Statement->SetOnTableToken(Driver.OnTableToken);
   Statement->SetOnLinkColumn(Driver.OnLinkColumn);
+}
+
+void TLzDriverStatementModel::AddToList(TCustomSqlStatement* Statement) {
+  try {
+    FStatements->Add(Statement);
+  } catch (...) {
+    // No room in the list: the statement goes, and its tokens forget it.
+    for (TSourceToken* t : Statement->SourceTokenList.Items)
+      if (t->OwnerStatement == Statement) t->OwnerStatement = nullptr;
+    delete Statement;
+    throw;
+  }
 }
 
 void TLzDriverStatementModel::RecordTokenizeError(TSourceToken* Token) {

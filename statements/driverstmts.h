@@ -30,8 +30,11 @@ class TLzDriverStatementModel : public TLzDriverStatements {
   WideString TextFromParseTree() override;
 
   // Fires OnGetRawSqlStatement, appends the statement and hands it the driver
-  // and its handlers.
+  // and its handlers. The statement list owns it from the call on, also when
+  // the handler or the appending fails.
   void AppendStatement(TCustomSqlStatement* Statement);
+  // Appends the statement; when that fails it is freed.
+  void AddToList(TCustomSqlStatement* Statement);
   // Appends the statement's records to the driver's table.
   void CopyStatementErrors(TCustomSqlStatement* Statement);
   // Records the "Error when tokenlize" error of a token where no statement starts.

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 
+#include "core/clausekinds.h"
 #include "core/lzfmtopt.h"
 #include "core/texthelpers.h"
+#include "nodes/constraints.h"
+#include "nodes/u_parsenodes.h"
 #include "platform/errors.h"
 #include "statements/lzexpression.h"
 #include "statements/nodeaccess.h"
@@ -26,11 +29,6 @@ WideString Xml(TLz_Node* Node) { return Node != nullptr ? Node->GetAsXml() : Wid
 // " " + text of the node when it is present.
 void AppendPart(WideString& s, TLz_Node* Node) {
   if (Node != nullptr) s += u" " + Node->GetAsText();
-}
-
-void CheckIndex(int Index, int Limit) {
-  if (Index < 0 || Index >= Limit)
-    throw ETessaroError(u"List index out of bounds (" + Utf8ToWide(std::to_string(Index)) + u")");
 }
 
 TSourceToken* NewOwnToken(TLzComponent* Owner, const WideString& Text) {
@@ -60,46 +58,6 @@ constexpr int kSelectList = 2, kFromList = 3, kInsertColumns = 69, kInsertValues
 
 using namespace lzclauses_cpp;
 
-template <class T>
-T* TLzObjectList<T>::Get(int Index) const {
-  CheckIndex(Index, Count());
-  return Items[static_cast<size_t>(Index)];
-}
-template <class T>
-void TLzObjectList<T>::Insert(int Index, T* Item) {
-  CheckIndex(Index, Count() + 1);
-  Items.insert(Items.begin() + Index, Item);
-}
-template <class T>
-int TLzObjectList<T>::IndexOf(const T* Item) const {
-  auto it = std::find(Items.begin(), Items.end(), Item);
-  return it == Items.end() ? -1 : static_cast<int>(it - Items.begin());
-}
-template <class T>
-T* TLzObjectList<T>::Extract(int Index) {
-  T* item = Get(Index);
-  Items.erase(Items.begin() + Index);
-  return item;
-}
-template <class T>
-void TLzObjectList<T>::Clear() {
-  std::vector<T*> items;
-  items.swap(Items);
-  if (OwnsItems)
-    for (T* item : items) delete item;
-}
-template <class T>
-void TLzObjectList<T>::Remove(int Index) {
-  T* item = Extract(Index);
-  if (OwnsItems) delete item;
-}
-
-template class TLzObjectList<TLzTable>;
-template class TLzObjectList<TLzField>;
-template class TLzObjectList<TLzJoin>;
-template class TLzObjectList<TLzJoinItem>;
-template class TLzObjectList<TLzOrderBy>;
-
 // ---------------------------------------------------------------------------
 // TLzTable
 // ---------------------------------------------------------------------------
@@ -108,6 +66,8 @@ LZ_DEFINE_NODE_CLASS(TLzTable, 0)
 
 TLzTable::TLzTable(TLzComponent* AOwner, const TLzNodeClass& AClass) : inherited(AOwner, AClass) {
   OwnerStatement = dynamic_cast<TCustomSqlStatement*>(AOwner);
+  Fields.reset(TLzFieldList::Create(false));
+  TableConstraints = new TLzConstraintList(this, false);
 }
 
 TLzTable::~TLzTable() = default;
@@ -124,6 +84,8 @@ void TLzTable::Clear() {
   TableType = 0;
   HintList = nullptr;
   HintsWithKeyword = true;
+  TableConstraints->Clear();
+  Fields->Clear();
 }
 
 TLz_Node* TLzTable::TypeNode() const {
@@ -218,21 +180,80 @@ WideString TLzTable::GetAsText() {
   }
   if (OnlyKeywordToken != nullptr) s = OnlyKeywordToken->SourceCode + u"(" + s + u")";
   if (IsTable) s = u"Table (" + s + u")";
-  if (DbVendor == 1) {
+  if (DbVendor == DbVOracle) {
     AppendPart(s, OracleNameSuffix);
     AppendPart(s, SampleClause);
   }
   AppendPart(s, PreAliasNode);
   if (!GetTableAlias().empty()) s += u" " + GetAliasClauseText();
-  if (DbVendor == 0) AppendPart(s, SampleClause);
+  if (DbVendor == DbVMssql) AppendPart(s, SampleClause);
   if (IndexHints != nullptr)
     for (TLzVisitedAbs* item : IndexHints->Items) AppendPart(s, AsNode(item));
   AppendPart(s, PivotTable);
   WideString hints = HintsText();
   if (!hints.empty() && hints != u" ")
     s += (HintsWithKeyword ? u" with(" : u" (") + hints + u")";
-  if (DbVendor == 5) AppendPart(s, SampleClause);
+  if (DbVendor == DbVDB2) AppendPart(s, SampleClause);
   if (OpenParenToken != nullptr) s = u"( " + s + u" )";
+  return s;
+}
+
+WideString TLzTable::GetAsPrettyText() {
+  if (!TextOverride.empty()) return TextOverride;
+  auto pretty = [](TSourceToken* t) { return t != nullptr ? t->GetAsPrettyText() : WideString(); };
+  auto prettyNode = [](TLz_Node* n) { return n != nullptr ? n->GetAsPrettyText() : WideString(); };
+  auto* ref = dynamic_cast<TLz_TableRef*>(SourceNode);
+  WideString s;
+  if (OnlyKeywordToken != nullptr)
+    s = pretty(OnlyKeywordToken) + u" " + pretty(ref != nullptr ? ref->NameOpenParen : nullptr);
+  if (IsTable && ref != nullptr) s = pretty(ref->TableKeywordToken) + pretty(ref->NameOpenParen);
+  auto indented = [&](TLz_Node* n, int extra) {
+    s += IndentSubsequentLines(prettyNode(n), LastLineLength(s) + extra);
+  };
+  // A name set by the client replaces the name from the source, as in the plain text.
+  const int nameType = TableNameOverride.empty() ? TableType : 0;
+  if (nameType == 0 && !TableNameOverride.empty())
+    s += TablePrefixOverride.empty() ? TableNameOverride
+                                     : TablePrefixOverride + u"." + TableNameOverride;
+  switch (nameType) {
+    case 1: s += prettyNode(TableNameAttr); break;
+    case 2: indented(TableExpr, 0); break;
+    case 3: s += prettyNode(FuncCall); break;
+    case 4: indented(subquery, 0); break;
+    case 6:
+      s += pretty(OwnTokenOf(DataChangeNode, 0)) + u" " + pretty(OwnTokenOf(DataChangeNode, 1)) +
+           pretty(OwnTokenOf(DataChangeNode, 2)) + u" ";
+      indented(DataChangeStatement, 1);
+      s += u" " + pretty(OwnTokenOf(DataChangeNode, 3));
+      break;
+    case 7: case 8: case 9: case 10: s = prettyNode(TypeNode()); break;
+    default: break;
+  }
+  if (ref != nullptr) {
+    if (OnlyKeywordToken != nullptr) s += pretty(ref->NameCloseParen);
+    if (IsTable) s += pretty(ref->NameCloseParen);
+  }
+  auto part = [&](TLz_Node* n) {
+    if (n != nullptr) s += u" " + n->GetAsPrettyText();
+  };
+  if (DbVendor == DbVOracle) {
+    part(OracleNameSuffix);
+    part(SampleClause);
+  }
+  part(PreAliasNode);
+  part(AliasClause);
+  if (DbVendor == DbVMssql) part(SampleClause);
+  if (IndexHints != nullptr)
+    for (TLzVisitedAbs* item : IndexHints->Items) part(AsNode(item));
+  if (PivotTable != nullptr) s = EnsureTrailingLineBreak(s) + PivotTable->GetAsPrettyText();
+  if (HintList != nullptr && HintList->GetCount() > 0) {
+    if (HintsWithKeyword) s += u" " + pretty(OwnTokenOf(SourceNode, 2));
+    s += u" " + pretty(OwnTokenOf(SourceNode, 0));
+    s += TableHints != nullptr ? TableHints->GetAsPrettyText() : ListToPrettyText(HintList, false);
+    s += pretty(OwnTokenOf(SourceNode, 1));
+  }
+  if (DbVendor == DbVDB2) part(SampleClause);
+  if (OpenParenToken != nullptr) s = pretty(OpenParenToken) + u" " + s + u" " + pretty(CloseParenToken);
   return s;
 }
 
@@ -274,8 +295,18 @@ WideString TLzTable::GetAsXml() {
 }
 
 bool TLzTable::ForEachChild(TLzChildFn Fn) {
+  auto* ref = dynamic_cast<TLz_TableRef*>(SourceNode);
+  TSourceToken* nameOpen = ref != nullptr ? ref->NameOpenParen : nullptr;
+  TSourceToken* nameClose = ref != nullptr ? ref->NameCloseParen : nullptr;
   Fn(OpenParenToken);
-  Fn(OnlyKeywordToken);
+  if (OnlyKeywordToken != nullptr) {
+    Fn(OnlyKeywordToken);
+    Fn(nameOpen);
+  }
+  if (IsTable) {
+    Fn(ref != nullptr ? ref->TableKeywordToken : nullptr);
+    Fn(nameOpen);
+  }
   switch (TableType) {
     case 1: Fn(TableNameAttr); break;
     case 2: Fn(TableExpr); break;
@@ -288,17 +319,26 @@ bool TLzTable::ForEachChild(TLzChildFn Fn) {
       break;
     default: Fn(TypeNode()); break;
   }
-  if (DbVendor == 1) {
+  if (OnlyKeywordToken != nullptr) Fn(nameClose);
+  if (IsTable) Fn(nameClose);
+  if (DbVendor == DbVOracle) {
     Fn(OracleNameSuffix);
     Fn(SampleClause);
   }
   Fn(PreAliasNode);
   if (SourceNode != nullptr) Fn(AliasClause);
-  if (DbVendor == 0) Fn(SampleClause);
+  if (DbVendor == DbVMssql) Fn(SampleClause);
   if (IndexHints != nullptr) EnumNodeList(IndexHints, false, Fn);
   Fn(PivotTable);
-  if (HintList != nullptr && HintList->GetCount() > 0) Fn(TableHints);
-  if (DbVendor == 5) Fn(SampleClause);
+  if (HintList != nullptr && HintList->GetCount() > 0) {
+    // The hints with the keyword and parentheses of the source node.
+    if (HintsWithKeyword) Fn(OwnTokenOf(SourceNode, 2));
+    Fn(OwnTokenOf(SourceNode, 0));
+    if (TableHints != nullptr) Fn(TableHints);
+    else EnumTokenList(HintList, true, Fn);
+    Fn(OwnTokenOf(SourceNode, 1));
+  }
+  if (DbVendor == DbVDB2) Fn(SampleClause);
   Fn(CloseParenToken);
   return true;
 }
@@ -333,7 +373,7 @@ int TLzTableList::GetTableIndexByAlias(const WideString& Text) {
 LZ_DEFINE_NODE_CLASS(TLzField, 0)
 
 TLzField::TLzField(TLzComponent* AOwner, const TLzNodeClass& AClass) : inherited(AOwner, AClass) {
-  ColumnConstraints = new TLz_List(this);
+  ColumnConstraints = new TLzConstraintList(this, false);
 }
 
 WideString TLzField::GetName() const { return const_cast<TLzField*>(this)->GetFieldFullname(); }
@@ -390,8 +430,7 @@ WideString TLzField::GetAsText() {
     }
     AppendPart(s, FieldDataType);
     if (ColumnTrailingToken != nullptr) s += u" " + Text(ColumnTrailingToken);
-    if (ColumnConstraints != nullptr)
-      for (TLzVisitedAbs* item : ColumnConstraints->Items) AppendPart(s, AsNode(item));
+    for (TLzConstraint* item : ColumnConstraints->Items) AppendPart(s, item);
     return s;
   }
   if (FieldNameOverride.empty()) {
@@ -434,8 +473,7 @@ WideString TLzField::GetAsPrettyText() {
       }
       if (FieldDataType != nullptr) s += u" " + prettyNode(FieldDataType);
       if (ColumnTrailingToken != nullptr) s += u" " + pretty(ColumnTrailingToken);
-      if (ColumnConstraints != nullptr)
-        for (TLzVisitedAbs* item : ColumnConstraints->Items) s += u" " + ItemAsPrettyText(item);
+      for (TLzConstraint* item : ColumnConstraints->Items) s += u" " + item->GetAsPrettyText();
       break;
     }
     default: break;
@@ -446,6 +484,19 @@ WideString TLzField::GetAsPrettyText() {
     s += u" " + AliasClause->GetAsPrettyText();
   }
   return s;
+}
+
+void TLzField::MarkAlignTokens() {
+  if (GetAlignStyle() == asWrapped || Parent == nullptr || !Parent->AlignList) return;
+  if (AliasClause != nullptr && GlobalFmtOpt->AlignAliasInSelectList)
+    if (TSourceToken* start = AliasClause->GetStartToken()) Parent->AlignList->Add(start);
+  if (FieldType == 4 && FieldDataType != nullptr)
+    if (TSourceToken* start = FieldDataType->GetStartToken()) Parent->AlignList->Add(start);
+}
+
+IAlignStyle TLzField::GetAlignStyle() {
+  return ContextKinds.test(kSelectList) ? GlobalFmtOpt->Select_Columnlist_Style
+                                        : TLz_Node::GetAlignStyle();
 }
 
 WideString TLzFieldList::GetAsPrettyText() {
@@ -505,7 +556,7 @@ bool TLzField::ForEachChild(TLzChildFn Fn) {
     }
     Fn(FieldDataType);
     Fn(ColumnTrailingToken);
-    if (ColumnConstraints != nullptr) EnumNodeList(ColumnConstraints, false, Fn);
+    for (TLzConstraint* item : ColumnConstraints->Items) Fn(item);
     return true;
   }
   if (SourceNode == nullptr) return true;
@@ -718,12 +769,23 @@ void TLzJoinItem::AnalyzeCondition(TCustomSqlStatement* AStatement) {
   if (JoinItemJoin != nullptr) JoinItemJoin->AnalyzeConditions(AStatement);
   if (JoinQual == nullptr || !HasJoinedPart()) return;
   if (auto* e = dynamic_cast<TLzCustomExpression*>(JoinQual))
-    e->AnalyzeInStatement(AStatement, 14, true, nullptr);
+    e->AnalyzeInStatement(AStatement, ckJoinCondition, true, nullptr);
 }
 
 TSourceToken* TLzJoinItem::QualToken(int Index) {
   return JoinQual != nullptr ? OwnTokenOf(JoinQual->SourceNode, Index) : nullptr;
 }
+
+void TLzJoinItem::ApplyLinebreaks() {
+  if (JoinQualType != 2 || !GlobalFmtOpt->Select_FromclauseJoinOnInNewline) return;
+  // The ON keyword comes from the condition's source node; without one there is none.
+  if (TSourceToken* on = QualToken(0)) {
+    on->LinebreaksBefore = 1;
+    on->SpacesBefore = GlobalFmtOpt->IndentLen;
+  }
+}
+
+void TLzJoinItem::ApplyWSPadding() { ApplyLinebreaks(); }
 
 WideString TLzJoinItem::JoinWords() {
   WideString hint = JoinHintToken != nullptr ? JoinHintToken->SourceCode + u" " : WideString();
@@ -917,7 +979,7 @@ void TLzTopClause::AssignTopValue(TLz_DummyNode* Holder) {
 
 void TLzTopClause::Analyze(TCustomSqlStatement* AStatement) {
   if (auto* e = dynamic_cast<TLzCustomExpression*>(TopExpr)) {
-    e->AnalyzeInStatement(AStatement, 12, true, nullptr);
+    e->AnalyzeInStatement(AStatement, ckTopValue, true, nullptr);
   } else if (TopSubqueryNode != nullptr) {
     TopSubquery = NewSubqueryStatement(DbVendor, TopSubqueryNode);
     if (TopSubquery) TopSubquery->DoParseStatement(AStatement);
@@ -971,7 +1033,7 @@ LZ_DEFINE_NODE(TLzForUpdate, 0)
 
 void TLzForUpdate::Analyze(TCustomSqlStatement* AStatement) {
   if (auto* e = dynamic_cast<TLzCustomExpression*>(UpdateList))
-    e->AnalyzeInStatement(AStatement, 10, true, nullptr);
+    e->AnalyzeInStatement(AStatement, ckForUpdateOf, true, nullptr);
 }
 
 bool TLzForUpdate::ForEachChild(TLzChildFn Fn) {
@@ -1156,6 +1218,20 @@ WideString TLzOrderBy::GetAsText() {
   return s;
 }
 
+WideString TLzOrderBy::GetAsPrettyText() {
+  auto pretty = [](TSourceToken* t) { return t != nullptr ? t->GetAsPrettyText() : WideString(); };
+  auto prettyNode = [](TLz_Node* n) { return n != nullptr ? n->GetAsPrettyText() : WideString(); };
+  if (ItemForm == 2)
+    return pretty(Form2Token1) + u" " + pretty(Form2Token2) + u" " + prettyNode(Form2Node);
+  if (ItemForm == 3) return pretty(Form3Token1) + u" " + pretty(Form3Token2);
+  if (ItemForm != 1 || SortItemType == 0) return {};
+  WideString s = SortItemType == 2 ? prettyNode(sortSubquery) : prettyNode(SortExpr);
+  std::vector<TSourceToken*> trailing;
+  OrderByTrailingTokens(this, trailing);
+  for (TSourceToken* t : trailing) s += u" " + pretty(t);
+  return s;
+}
+
 WideString TLzOrderBy::GetAsXml() {
   WideString order, nulls;
   if (SourceNode != nullptr) {
@@ -1222,7 +1298,7 @@ LZ_DEFINE_NODE(TLzGroupByItem, ntGroupByItem)
 
 void TLzGroupByItem::Analyze(TCustomSqlStatement* AStatement) {
   if (auto* e = dynamic_cast<TLzCustomExpression*>(ItemNode))
-    e->AnalyzeInStatement(AStatement, 7, true, nullptr);
+    e->AnalyzeInStatement(AStatement, ckGroupByItem, true, nullptr);
 }
 
 WideString TLzGroupByItem::GetAsText() {

@@ -10,44 +10,34 @@
 
 #include "core/nodetags.h"
 #include "core/u_nodes.h"
+#include "nodes/nodeitems.h"
 #include "platform/wstr.h"
 
 class TCustomSqlStatement;
 class TLzCustomExpression;
+class TLzConstraintList;
+class TLzFieldList;
 class TLzJoin;
 class TLzJoinItem;
 
 // A list of nodes of one class that owns them or not.
 template <class T>
-class TLzObjectList {
+class TLzObjectList : public nodeitems::TLzItemList<T> {
  public:
-  explicit TLzObjectList(bool AOwnsItems) : OwnsItems(AOwnsItems) {}
-  ~TLzObjectList() { Clear(); }
-  TLzObjectList(const TLzObjectList&) = delete;
-  TLzObjectList& operator=(const TLzObjectList&) = delete;
+  using Base = nodeitems::TLzItemList<T>;
+  explicit TLzObjectList(bool AOwnsItems) : Base(AOwnsItems) {}
 
-  int Count() const { return static_cast<int>(Items.size()); }
-  T* Get(int Index) const;  // raises ETessaroError outside the list
-  T* First() const { return Get(0); }
-  int Add(T* Item) {
-    Items.push_back(Item);
-    return Count() - 1;
-  }
-  void Insert(int Index, T* Item);
-  int IndexOf(const T* Item) const;
-  T* Extract(int Index);
-  T* ExtractFirst() { return Extract(0); }
-  void Clear();
+  T* Get(int Index) const { return Base::GetItem(Index); }  // raises outside the list
+  T* First() const { return Base::GetItem(0); }
+  T* ExtractFirst() { return Base::Extract(0); }
+  int IndexOf(const T* Item) const { return Base::IndexOf(const_cast<T*>(Item)); }
+  // Frees every item, then owns as before.
   void ClearAndFree() {
-    bool owns = OwnsItems;
-    OwnsItems = true;
-    Clear();
-    OwnsItems = owns;
+    const bool owns = Base::OwnsItems;
+    Base::OwnsItems = true;
+    Base::Clear();
+    Base::OwnsItems = owns;
   }
-  void Remove(int Index);
-
-  bool OwnsItems;
-  std::vector<T*> Items;
 };
 
 // ---------------------------------------------------------------------------
@@ -61,6 +51,7 @@ class TLzTable : public TLz_Node {
   WideString GetName() const override;
   bool ForEachChild(TLzChildFn Fn) override;
   WideString GetAsText() override;
+  WideString GetAsPrettyText() override;
   WideString GetAsXml() override;
   TLz_Node* GetParseTreeNode() override { return SourceNode != nullptr ? SourceNode : this; }
 
@@ -86,6 +77,7 @@ class TLzTable : public TLz_Node {
   TLzJoinItem* JoinItem = nullptr;
   WideString TablePrefixOverride;
   WideString TableAliasOverride;
+  std::unique_ptr<TLzFieldList> Fields;  // column definitions; items not owned
   TSourceToken* AliasToken = nullptr;
   bool IsTable = false;
   TLz_Node* AliasClause = nullptr;
@@ -95,6 +87,7 @@ class TLzTable : public TLz_Node {
   bool HintsWithKeyword = false;
   TSourceToken* OpenParenToken = nullptr;
   TSourceToken* CloseParenToken = nullptr;
+  TLzConstraintList* TableConstraints = nullptr;  // owned; items not owned
   TLz_Node* TableNameAttr = nullptr;
   TLz_Node* FuncCall = nullptr;
   TLz_Node* TableExpr = nullptr;
@@ -154,6 +147,8 @@ class TLzField : public TLz_Node {
   WideString GetAsPrettyText() override;
   WideString GetAsXml() override;
   TLz_Node* GetParseTreeNode() override { return SourceNode != nullptr ? SourceNode : this; }
+  void MarkAlignTokens() override;
+  IAlignStyle GetAlignStyle() override;
 
   void Clear();
   WideString GetFieldName();
@@ -176,7 +171,7 @@ class TLzField : public TLz_Node {
   int32_t AlignWidth = 0;
   TSourceToken* ColumnNameToken = nullptr;
   TLz_Node* FieldDataType = nullptr;
-  TLz_List* ColumnConstraints = nullptr;  // owned list, items not owned
+  TLzConstraintList* ColumnConstraints = nullptr;  // owned; items not owned
   int32_t AliasAlignWidth = 0;
   TSourceToken* AssignAliasToken = nullptr;
   TSourceToken* AssignOperatorToken = nullptr;
@@ -271,6 +266,8 @@ class TLzJoinItem : public TLz_Node {
   bool ForEachChild(TLzChildFn Fn) override;
   WideString GetAsText() override;
   WideString GetAsXml() override;
+  void ApplyWSPadding() override;
+  void ApplyLinebreaks() override;
 
   TLzTable* GetLeftMostTable();
   void AnalyzeCondition(TCustomSqlStatement* AStatement);
@@ -417,6 +414,7 @@ class TLzOrderBy : public TLz_Node {
 
   bool ForEachChild(TLzChildFn Fn) override;
   WideString GetAsText() override;
+  WideString GetAsPrettyText() override;
   WideString GetAsXml() override;
   TLz_Node* GetParseTreeNode() override { return SourceNode != nullptr ? SourceNode : this; }
 

@@ -150,12 +150,19 @@ struct TTextSlot {
   bool Trim = false;
 };
 
+// The slots of the open frames, one stack for all of them (a frame's slots
+// follow its parent's), with the piece range each slot emitted.
+struct TTextSlotStack {
+  std::vector<TTextSlot> Slots;
+  std::vector<std::pair<size_t, size_t>> Ranges;
+};
+
 struct TTextFrame {
   TLzCustomExpression* Expr;
-  size_t Start;
-  std::vector<TTextSlot> Slots;
-  std::vector<std::pair<size_t, size_t>> Ranges;  // piece range of each slot
-  size_t Next = 0;
+  size_t Start;      // first piece of the expression
+  size_t Base;       // its first slot in the slot stack
+  size_t Count;      // its number of slots
+  size_t Next = 0;   // next slot to emit
   size_t SlotStart = 0;
 };
 
@@ -383,11 +390,11 @@ void TextSlots(TLzCustomExpression* e, std::vector<TTextSlot>& s) {
 }
 
 // Applies the kind's emptiness rules once every slot is emitted.
-void FinishText(TTextFrame& f, TTextPieces& p) {
+void FinishText(const TTextFrame& f, const TTextSlotStack& st, TTextPieces& p) {
   TLzCustomExpression* e = f.Expr;
-  auto range = [&](size_t i) { return f.Ranges[i]; };
+  auto range = [&](size_t i) { return st.Ranges[f.Base + i]; };
   auto empty = [&](size_t i) { return p.IsEmpty(range(i).first, range(i).second); };
-  if (f.Slots.empty()) return;
+  if (f.Count == 0) return;
   switch (e->oper) {
     case Expr_Arithmetic:
     case Expr_Between:
@@ -400,7 +407,7 @@ void FinishText(TTextFrame& f, TTextPieces& p) {
     case Expr_NotBetween:
     case Expr_NotIn:
     case Expr_NotLike:
-      if (empty(0) || empty(f.Slots.size() - 1)) p.Truncate(f.Start);
+      if (empty(0) || empty(f.Count - 1)) p.Truncate(f.Start);
       return;
     case Expr_Exists:
     case Expr_NOT:
@@ -419,7 +426,7 @@ void FinishText(TTextFrame& f, TTextPieces& p) {
       return;
     case Expr_Comma: {
       const bool l = empty(0);
-      const bool r = p.IsEmpty(range(2).first, range(f.Slots.size() - 1).second);
+      const bool r = p.IsEmpty(range(2).first, range(f.Count - 1).second);
       if (l && r) p.Truncate(f.Start);
       else if (l || r) p.Blank(range(1).first);
       return;
@@ -811,32 +818,35 @@ void TLzCustomExpression::PostOrderTraverse(const TLzExprVisitFn& Callback) {
 WideString TLzCustomExpression::GetAsText() {
   if (!TextOverride.empty()) return TextOverride;
   TTextPieces pieces;
+  TTextSlotStack slots;
   std::vector<TTextFrame> stack;
   auto open = [&](TLzCustomExpression* e) {
     if (!e->TextOverride.empty()) {
       pieces.Add(e->TextOverride);
       return;
     }
-    TTextFrame f{e, pieces.Mark(), {}, {}};
-    TextSlots(e, f.Slots);
-    f.Ranges.resize(f.Slots.size());
-    stack.push_back(std::move(f));
+    const size_t base = slots.Slots.size();
+    TextSlots(e, slots.Slots);
+    slots.Ranges.resize(slots.Slots.size());
+    stack.push_back({e, pieces.Mark(), base, slots.Slots.size() - base});
   };
   open(this);
   while (!stack.empty()) {
     TTextFrame& f = stack.back();
     if (f.Next > 0) {
       // The slot before has been emitted (an operand frame has just closed).
-      const size_t i = f.Next - 1;
-      f.Ranges[i] = {f.SlotStart, pieces.Mark()};
-      if (f.Slots[i].Trim) pieces.Trim(f.SlotStart, pieces.Mark());
+      const size_t i = f.Base + f.Next - 1;
+      slots.Ranges[i] = {f.SlotStart, pieces.Mark()};
+      if (slots.Slots[i].Trim) pieces.Trim(f.SlotStart, pieces.Mark());
     }
-    if (f.Next == f.Slots.size()) {
-      FinishText(f, pieces);
+    if (f.Next == f.Count) {
+      FinishText(f, slots, pieces);
+      slots.Slots.resize(f.Base);
+      slots.Ranges.resize(f.Base);
       stack.pop_back();
       continue;
     }
-    TTextSlot& slot = f.Slots[f.Next++];
+    const TTextSlot slot = slots.Slots[f.Base + f.Next++];
     f.SlotStart = pieces.Mark();
     switch (slot.Kind) {
       case TTextSlot::Literal:
@@ -862,7 +872,8 @@ void TLzCustomExpression::SetAsText(const WideString& Text) {
     TextOverride = Text;
     return;
   }
-  ReparseDriver.reset();
+  // The previous private driver owns the current operands: it is replaced only
+  // when a new tree is adopted, so a failed re-parse leaves a sound tree.
   std::unique_ptr<TCustomTessaro> driver =
       ExpressionParser()(DbVendor, u"select a from c where " + Text);
   TLzCustomExpression* where = driver ? ReparsedWhereExpression(driver.get()) : nullptr;
@@ -879,6 +890,9 @@ void TLzCustomExpression::SetAsText(const WideString& Text) {
   GroupCompareToken = where->GroupCompareToken;
   LeftParenToken = where->LeftParenToken;
   RightParenToken = where->RightParenToken;
+  // The own tokens become the adopted ones: earlier ones belong to the old
+  // tree (and may live in the driver freed below).
+  GetTokenList()->Clear();
   for (int i = 0; i < where->OwnTokenCount(); ++i) GetTokenList()->Add(where->OwnToken(i));
   StartTokenCache = nullptr;
   EndTokenCache = nullptr;
@@ -893,7 +907,18 @@ TLzCustomExpression* ReparsedWhereExpression(TCustomTessaro* Driver) {
   if (statement == nullptr || statement->Fields == nullptr || statement->Fields->Count() == 0)
     return nullptr;
   if (statement->Fields->GetFields(0)->FieldType != 1) return nullptr;
-  return AsExpr(statement->WhereClause);
+  TLzCustomExpression* where = AsExpr(statement->WhereClause);
+  if (where == nullptr) return nullptr;
+  // The condition must run to the statement's last solid token (a closing
+  // ";" aside): text after it would be dropped without a word.
+  TSourceTokenList& tokens = statement->SourceTokenList;
+  for (int i = tokens.GetCount() - 1; i >= 0; --i) {
+    TSourceToken* t = tokens.GetSourceTokens(i);
+    if (t == nullptr || !t->IsSolid() || t->SourceCode == u";") continue;
+    if (t != where->GetEndToken()) return nullptr;
+    break;
+  }
+  return where;
 }
 
 // ---- Visitor walk ----
@@ -950,6 +975,49 @@ void TLzCustomExpression::Accept(TLzVisitorAbs* Visitor) {
   }
 }
 
+// ---- Start and end token ----
+
+namespace lzexpression_cpp {
+
+// The first (Last: the last solid) token of the walk below E that stands in a
+// token list, as the token visitor finds them.
+TSourceToken* EdgeToken(TLzCustomExpression* E, bool Last) {
+  std::vector<TLzVisitedAbs*> pending{E};
+  std::vector<TLzVisitedAbs*> parts;
+  TSourceToken* fallback = nullptr;
+  while (!pending.empty()) {
+    TLzVisitedAbs* item = pending.back();
+    pending.pop_back();
+    if (TSourceToken* token = AsSourceToken(item)) {
+      if (token->Container == nullptr) continue;
+      if (!Last || token->IsSolid()) return token;
+      if (fallback == nullptr) fallback = token;
+      continue;
+    }
+    if (TLzCustomExpression* e = AsPlainExpr(AsNode(item))) {
+      parts.clear();
+      WalkParts(e, parts);
+      if (Last) pending.insert(pending.end(), parts.begin(), parts.end());
+      else pending.insert(pending.end(), parts.rbegin(), parts.rend());
+    } else if (TLz_Node* node = AsNode(item)) {
+      if (TSourceToken* token = Last ? node->GetEndToken() : node->GetStartToken()) return token;
+    }
+  }
+  return fallback;
+}
+
+}  // namespace lzexpression_cpp
+
+TSourceToken* TLzCustomExpression::GetStartToken() {
+  if (StartTokenCache == nullptr) StartTokenCache = EdgeToken(this, false);
+  return StartTokenCache;
+}
+
+TSourceToken* TLzCustomExpression::GetEndToken() {
+  if (EndTokenCache == nullptr) EndTokenCache = EdgeToken(this, true);
+  return EndTokenCache;
+}
+
 // ---- XML ----
 
 WideString TLzCustomExpression::GetAsXml() {
@@ -960,7 +1028,7 @@ WideString TLzCustomExpression::GetAsXml() {
     if (leaf) {
       if (e == nullptr) return true;
       WideString xml;
-      if (e->oper == Expr_Case)
+      if (e->oper == Expr_Case && dynamic_cast<TLzCaseExpression*>(e) != nullptr)
         xml = e->GetAsXml();
       else if (e->oper == Expr_isoftype_list)
         xml = e->GetAsText();
@@ -1575,6 +1643,15 @@ class TStatementNodeBuilders final : public TLzNodeBuilders {
   }
   TLz_Node* NewAttr(TLzCustomParser* Parser, TSourceToken* Token, bool Wrap) const override {
     return NewAttrNodeOf(Parser, Token, Wrap);
+  }
+  TLz_Node* NewSetSelect(TLzCustomParser* Parser, int32_t SetType, TSourceToken* Operator,
+                         TLz_Node* Left, TLz_Node* Right) const override {
+    auto* select = Parser->NewNode<TLz_SelectStmt>();
+    select->SetKind = static_cast<uint8_t>(SetType);
+    select->SetOperator = Operator;
+    select->LeftSelect = Left;
+    select->RightSelect = Right;
+    return select;
   }
 };
 

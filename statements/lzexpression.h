@@ -45,6 +45,9 @@ class TLzCustomExpression : public TLz_Node {
   WideString GetAsXml() override;
   void ApplyWSPadding() override;
   void ApplyLinebreaks() override;
+  // First and last token in walk order, found over an explicit stack.
+  TSourceToken* GetStartToken() override;
+  TSourceToken* GetEndToken() override;
 
   // ---- Tree shape and walks ----
   static bool IsLeafNode(TLz_Node* Node);

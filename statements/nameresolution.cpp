@@ -1,6 +1,8 @@
 // Name resolution of a statement: which table, alias or common table
 // expression a qualifier names, which table a column belongs to, and the
 // registration of table and other object-name tokens.
+#include "core/clausekinds.h"
+#include "core/nametables.h"
 #include "core/texthelpers.h"
 #include "nodes/nameparts.h"
 #include "nodes/u_parsenodes.h"
@@ -8,14 +10,17 @@
 #include "statements/lzexpression.h"
 #include "statements/nodeaccess.h"
 #include "statements/sqlstatement.h"
+#include "statements/stmtclasses.h"
 
 namespace nameresolution_cpp {
 
-constexpr uint8_t kTable = 1, kCte = 2, kTempTable = 3, kTableVariable = 5, kTableAlias = 7,
-                  kFieldAlias = 8, kConstant = 33;
-constexpr int kSelect = 2, kUpdate = 4, kCreateTable = 6, kAlterTable = 31, kCreateTrigger = 41,
-              kAlterTrigger = 44;
-constexpr int kJoinCondition = 14, kOrderByItem = 5, kTableOperand = 8, kCteName = 27;
+// Statement types of the classes name resolution treats apart.
+const uint16_t kSelect = StatementClassType(TLzStmtClass::Select);
+const uint16_t kUpdate = StatementClassType(TLzStmtClass::Update);
+const uint16_t kCreateTable = StatementClassType(TLzStmtClass::CreateTable);
+const uint16_t kAlterTable = StatementClassType(TLzStmtClass::AlterTable);
+const uint16_t kCreateTrigger = StatementClassType(TLzStmtClass::MssqlCreateTrigger);
+constexpr uint16_t kAlterTrigger = 44;  // SQL Server ALTER TRIGGER (no class of its own yet)
 
 void Join(TSourceToken* Token, TSourceToken* Target) {
   if (Token != nullptr && Target != nullptr) Target->GetLinkedTokens()->Add(Token);
@@ -32,9 +37,9 @@ bool InWordList(const WideString& Text, const std::vector<WideStringView>& List)
 // The pseudo-column list of a vendor (nil: no list).
 const std::vector<WideStringView>* PseudoColumns(uint8_t Vendor) {
   switch (Vendor) {
-    case 0: return &MssqlPseudoColumns();
-    case 1: return &OraclePseudoColumns();
-    case 5: return &Db2PseudoColumns();
+    case DbVMssql: return &MssqlPseudoColumns();
+    case DbVOracle: return &OraclePseudoColumns();
+    case DbVDB2: return &Db2PseudoColumns();
     default: return nullptr;
   }
 }
@@ -69,7 +74,7 @@ bool TCustomSqlStatement::ResolveTableName(TSourceToken* Token, int ClauseKind, 
   for (TCustomSqlStatement* s = this; s != nullptr;) {
     int first = 0;
     const int tables = s->Tables ? s->Tables->Count() : 0;
-    if (ClauseKind == kJoinCondition && s->SqlStatementType == kUpdate) {
+    if (ClauseKind == ckJoinCondition && s->SqlStatementType == kUpdate) {
       const int updateTables = s->GetUpdateTableCount();
       if (updateTables >= 0 && updateTables < tables) first = updateTables;
     }
@@ -80,7 +85,7 @@ bool TCustomSqlStatement::ResolveTableName(TSourceToken* Token, int ClauseKind, 
           Token->SetDeclarationToken(name);
           Join(Token, name);
         }
-        Token->DBObjType = kTable;
+        Token->DBObjType = dotTable;
         return true;
       }
       if (SameName(t->GetTableAlias(), Token->SourceCode)) {
@@ -88,7 +93,7 @@ bool TCustomSqlStatement::ResolveTableName(TSourceToken* Token, int ClauseKind, 
           Token->SetDeclarationToken(t->AliasToken);
           Join(Token, t->AliasToken);
         }
-        Token->DBObjType = kTableAlias;
+        Token->DBObjType = dotTableAlias;
         return true;
       }
     }
@@ -100,7 +105,7 @@ bool TCustomSqlStatement::ResolveTableName(TSourceToken* Token, int ClauseKind, 
           Token->SetDeclarationToken(name);
           Join(Token, name);
         }
-        Token->DBObjType = kCte;
+        Token->DBObjType = dotTableCte;
         return true;
       }
     }
@@ -113,24 +118,24 @@ bool TCustomSqlStatement::ResolveTableName(TSourceToken* Token, int ClauseKind, 
 
 void TCustomSqlStatement::LinkColumnToTable(TLz_Node* Node, TSourceToken* Column,
                                             TSourceToken* TableToken, bool Flag) {
-  if (Column == nullptr || Column->DBObjType == kConstant) return;
+  if (Column == nullptr || Column->DBObjType == dotConstant) return;
   if (const auto* pseudo = PseudoColumns(DbVendor)) {
-    if ((DbVendor == 0 || DbVendor == 1) && Column->SourceCode == u"*")
+    if ((DbVendor == DbVMssql || DbVendor == DbVOracle) && Column->SourceCode == u"*")
       Column->OwnerStatement = this;
     if (InWordList(Column->SourceCode, *pseudo)) return;
   }
-  if (Column->DBObjType != kFieldAlias) {
+  if (Column->DBObjType != dotFieldAlias) {
     if (TableToken != nullptr) {
       switch (TableToken->DBObjType) {
-        case kTable:
-        case kCte:
-        case kTempTable:
-        case kTableVariable:
+        case dotTable:
+        case dotTableCte:
+        case dotTableTemp:
+        case dotTableVar:
           if (Flag) Join(Column, TableToken);
           else TableToken->SetLastLinkedColumn(Column);
           Column->LinkTarget = TableToken;
           break;
-        case kTableAlias: {
+        case dotTableAlias: {
           TableToken->SetLastLinkedColumn(Column);
           Column->LinkTarget = TableToken;
           TSourceToken* declaration = TableToken->GetDeclarationToken();
@@ -155,7 +160,7 @@ void TCustomSqlStatement::LinkColumnToTable(TLz_Node* Node, TSourceToken* Column
         }
       } else if (TSourceToken* candidate = FirstLinked(Column);
                  candidate != nullptr &&
-                 (candidate->DBObjType == kTable || candidate->DBObjType == kCte)) {
+                 (candidate->DBObjType == dotTable || candidate->DBObjType == dotTableCte)) {
         Join(Column, candidate);
         Column->LinkTarget = candidate;
       }
@@ -202,8 +207,8 @@ bool TCustomSqlStatement::FindTableForColumn(TSourceToken* Column, int ClauseKin
       found = true;
     }
     if (found) return true;
-    const bool outer = SearchOuter && s->Statement != nullptr && s->NodeClauseKind != kTableOperand;
-    if (ClauseKind == kOrderByItem && s->SqlStatementType == kSelect && !outer) {
+    const bool outer = SearchOuter && s->Statement != nullptr && s->NodeClauseKind != ckTableOperand;
+    if (ClauseKind == ckOrderByItem && s->SqlStatementType == kSelect && !outer) {
       TCustomSqlStatement* left = nullptr;
       TCustomSqlStatement* right = nullptr;
       s->GetSetOperands(left, right);
@@ -243,10 +248,10 @@ void TCustomSqlStatement::BuildCTE(TLz_List* List, TSourceToken* WithToken,
     auto* item = new TCommonTableExpression(this);
     item->NameAttr = source->CteName;
     TSourceToken* name = AttrNameToken(item->NameAttr);
-    if (name != nullptr) name->DBObjType = kCte;
+    if (name != nullptr) name->DBObjType = dotTableCte;
     if (auto* attr = dynamic_cast<TLz_Attr*>(item->NameAttr)) attr->InitNameForm();
     if (name != nullptr) {
-      name->ClauseKind = kCteName;
+      name->ClauseKind = ckWithColumnName;
       RegisterTableToken(item->NameAttr, name, false);
     }
     item->OpenParenToken = source->CteOpenParen;
@@ -254,8 +259,8 @@ void TCustomSqlStatement::BuildCTE(TLz_List* List, TSourceToken* WithToken,
     if (item->ColumnList != nullptr)
       for (TLzVisitedAbs* column : item->ColumnList->Items)
         if (TSourceToken* token = AsSourceToken(column)) {
-          token->DBObjType = 6;
-          token->ClauseKind = kCteName;
+          token->DBObjType = dotField;
+          token->ClauseKind = ckWithColumnName;
           LinkColumnToTable(item->NameAttr, token, name, true);
         }
     item->CloseParenToken = source->CteCloseParen;
@@ -275,27 +280,32 @@ void TCustomSqlStatement::BuildCTE(TLz_List* List, TSourceToken* WithToken,
 
 void TCustomSqlStatement::RegisterTableToken(TLz_Node* Node, TSourceToken* Token, bool Flag) {
   if (Token == nullptr) return;
-  if (DbVendor == 0 && InWordList(Token->SourceCode, MssqlTriggerTables())) return;
+  if (DbVendor == DbVMssql && InWordList(Token->SourceCode, MssqlTriggerTables())) return;
   auto* table = dynamic_cast<TLzTable*>(Node);
-  if (Token->DBObjType == kTableAlias && table != nullptr) {
+  if (Token->DBObjType == dotTableAlias && table != nullptr) {
     TSourceToken* name = nullptr;
     if (table->TableType == 1) name = table->GetTableNameToken();
     else if (table->TableType == 4) Token->SetSubqueryStatement(table->subquery);
+    else if (auto* search = dynamic_cast<TLz_MsSQLContainFreeTableRef*>(table->ContainFreeNode);
+             table->TableType == 7 && search != nullptr)
+      name = AttrNameToken(search->SearchTable);
     if (name != nullptr) {
       name->SetDeclarationToken(Token);
       Token->SetDeclarationToken(name);
     }
-  } else if (Token->DBObjType == kTable) {
+  } else if (Token->DBObjType == dotTable) {
     if (table != nullptr) {
-      if (LinkToCteName(Token)) Token->DBObjType = kCte;
+      if (LinkToCteName(Token)) Token->DBObjType = dotTableCte;
       else TableTokens->Add(Token);
     } else if (IsAttrNode(Node)) {
       const int k = Token->ClauseKind;
-      if (Flag || k == 15 || k == 40 || k == 44 || k == 47 || k == 60) TableTokens->Add(Token);
+      if (Flag || k == ckIntoOrMssqlTable || k == ckMssqlDropTable || k == ckTriggerTable ||
+          k == ckTruncateTable || k == ckReferencesTable)
+        TableTokens->Add(Token);
     }
   }
-  if (Token->DBObjType == kTempTable || Token->DBObjType == kTableVariable ||
-      (Token->DBObjType == kCte && Token->ClauseKind == kCteName))
+  if (Token->DBObjType == dotTableTemp || Token->DBObjType == dotTableVar ||
+      (Token->DBObjType == dotTableCte && Token->ClauseKind == ckWithColumnName))
     TableTokens->Add(Token);
   TCustomSqlStatement* root = GetRootStatement();
   if (root != nullptr && root->OnTableToken) root->OnTableToken(Node, Token, this);
@@ -303,8 +313,8 @@ void TCustomSqlStatement::RegisterTableToken(TLz_Node* Node, TSourceToken* Token
 
 namespace nameresolution_cpp {
 
-void AddTo(TMadeOnDemand<TSourceTokenList, false> TCustomSqlStatement::*List, TCustomSqlStatement* Statement,
-           TSourceToken* Token) {
+template <class TList>
+void AddTo(TList TCustomSqlStatement::*List, TCustomSqlStatement* Statement, TSourceToken* Token) {
   TCustomSqlStatement* root = Statement->GetRootStatement();
   if (root == nullptr) root = Statement;
   if (Token != nullptr) (root->*List)->Add(Token);
@@ -368,4 +378,63 @@ void RegisterNameLinks() {
     auto* e = dynamic_cast<TLzCustomExpression*>(Expression);
     return e != nullptr && e->oper == Expr_Attr ? e->lexpr : nullptr;
   };
+  NameLinks.ExpressionKind = [](TLz_Node* Expression) {
+    auto* e = dynamic_cast<TLzCustomExpression*>(Expression);
+    return e != nullptr ? static_cast<int>(e->oper) : -1;
+  };
+  NameLinks.ExpressionItems = &ParenthesisItems;
+  NameLinks.LinkPivotColumn = [](S s, TLz_Node* Table, TLz_Node* Name, TSourceToken* Token) {
+    s->LinkPivotColumn(dynamic_cast<TLzTable*>(Table), Name, Token);
+  };
+  NameLinks.BuildRowFieldLists = [](S s, TLz_Node* Table, TLz_Node* Constructor) {
+    s->BuildRowFieldLists(Table, Constructor);
+  };
+  NameLinks.RowFieldListTokens = [](TLz_Node* FieldList, TSourceToken** Open, TSourceToken** Close) {
+    auto* list = dynamic_cast<TLzFieldList*>(FieldList);
+    *Open = list != nullptr ? list->RowOpenToken : nullptr;
+    *Close = list != nullptr ? list->RowCloseToken : nullptr;
+  };
+  NameLinks.RowFieldListText = [](TLz_Node* FieldList) {
+    WideString text;
+    if (auto* list = dynamic_cast<TLzFieldList*>(FieldList))
+      for (int i = 0; i < list->Count(); ++i) {
+        if (i > 0) text += u",";
+        text += list->GetFields(i)->GetAsText();
+      }
+    return text;
+  };
+}
+
+TLz_List* ParenthesisItems(TLz_Node* Expression) {
+  auto* e = dynamic_cast<TLzCustomExpression*>(Expression);
+  if (e == nullptr || e->oper != Expr_Parenthesis) return nullptr;
+  if (auto* list = dynamic_cast<TLz_List*>(e->lexpr)) return list;
+  // A comma chain: its items in a list the expression owns.
+  auto* items = new TLz_List(e);
+  TLz_Node* cur = e->lexpr;
+  auto* comma = dynamic_cast<TLzCustomExpression*>(cur);
+  while (comma != nullptr && comma->oper == Expr_Comma) {
+    items->Add(comma->lexpr);
+    cur = comma->rexpr;
+    comma = dynamic_cast<TLzCustomExpression*>(cur);
+  }
+  if (cur != nullptr) items->Add(cur);
+  return items;
+}
+
+void TCustomSqlStatement::LinkPivotColumn(TLzTable* Table, TLz_Node* Name, TSourceToken* Token) {
+  if (Token == nullptr) return;
+  TSourceToken* target = nullptr;
+  if (Table != nullptr && Table->TableType == 4 && Table->subquery != nullptr) {
+    TSourceToken* item = Table->subquery->FindSelectListToken(Token, true);
+    target = item != nullptr ? item->LinkTarget : nullptr;
+  } else if (Table != nullptr && Table->TableType == 1) {
+    target = Table->GetTableNameToken();
+  }
+  if (target != nullptr) {
+    Token->LinkTarget = target;
+    Join(Token, target);
+  }
+  TCustomSqlStatement* root = GetRootStatement();
+  if (root != nullptr && root->OnLinkColumn) root->OnLinkColumn(Name, Token, this);
 }

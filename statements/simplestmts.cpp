@@ -115,8 +115,9 @@ WideString TSqlplusCmdStatement::GetPreparedSqlText() {
     TSourceToken* t = items[i];
     if (i + 1 == items.size()) {
       if (t->TokenType == ttSemicolon || t->TokenType == ttSlash || t->IsComment()) break;
-      if (t->TokenType != 91) text += t->SourceCode;
-    } else if (t->TokenType != ttReturn && !t->IsComment() && t->TokenType != 91) {
+      if (t->TokenType != ttLeftOutOfCommand) text += t->SourceCode;
+    } else if (t->TokenType != ttReturn && !t->IsComment() &&
+               t->TokenType != ttLeftOutOfCommand) {
       text += t->SourceCode;
     }
   }

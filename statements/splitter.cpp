@@ -14,12 +14,14 @@ int32_t TLzSplitter::Run() {
   Current = nullptr;
   State = ssBetween;
   FNextSolid.clear();
-  for (int i = 0; i < List.GetCount(); ++i) {
-    TSourceToken* t = List.GetSourceTokens(i);
+  // The list does not change while it is split.
+  const std::vector<TSourceToken*>& tokens = List.Items;
+  const int count = static_cast<int>(tokens.size());
+  for (int i = 0; i < count; ++i) {
     List.SetPosition(i);
-    if (i > 0 && List.GetSourceTokens(i - 1)->IsSolid())
-      PrevSignificant = List.GetSourceTokens(i - 1);
-    Step(t, i);
+    if (i > 0 && tokens[static_cast<size_t>(i - 1)]->IsSolid())
+      PrevSignificant = tokens[static_cast<size_t>(i - 1)];
+    Step(tokens[static_cast<size_t>(i)], i);
   }
   if (State != ssBetween && Current != nullptr) Append(Current);
   // Nothing stays unappended: a statement still pending holds tokens.
@@ -28,8 +30,10 @@ int32_t TLzSplitter::Run() {
 }
 
 void TLzSplitter::SetCurrent(TCustomSqlStatement* S) {
+  // A new S is held first, so that it is freed if appending the pending one fails.
+  std::unique_ptr<TCustomSqlStatement> incoming(S != FPending.get() ? S : nullptr);
   if (FPending && FPending.get() != S) Model.AppendStatement(FPending.release());
-  if (S != nullptr && S != FPending.get()) FPending.reset(S);
+  if (incoming) FPending = std::move(incoming);
   if (S != Current) NewCurrent();
   Current = S;
 }
@@ -48,10 +52,6 @@ void TLzSplitter::PlainAdd(TSourceToken* T) {
   if (Current != nullptr) Current->SourceTokenList.Add(T);
 }
 
-std::unique_ptr<TCustomSqlStatement> TLzSplitter::Recognise(TSourceToken* T) {
-  return std::unique_ptr<TCustomSqlStatement>(
-      Model.Recogniser.NewStatementAt(T, Vendor, State, Current));
-}
 
 void TLzSplitter::StartUnknown(TSourceToken* T, uint8_t Unknown) {
   if (Driver.OnTokenlizerTokenError) Driver.OnTokenlizerTokenError(&Driver, T);

@@ -39,8 +39,18 @@ class TLzSplitter {
   // The current statement takes T (with its layout marks, or plainly).
   void Add(TSourceToken* T);
   void PlainAdd(TSourceToken* T);
-  // The recogniser's statement at T in the current state, or nil.
-  std::unique_ptr<TCustomSqlStatement> Recognise(TSourceToken* T);
+  // The recogniser's statement at T in the current state, or nil. Layout and
+  // the delimiter start nothing in any dialect: that answer is known without
+  // asking (the SQL Server splitter asks at every token).
+  std::unique_ptr<TCustomSqlStatement> Recognise(TSourceToken* T) {
+    if ((T->TokenCode >= cBlockComment && T->TokenCode <= cLineBreak) ||
+        T->TokenType == ttSemicolon) {
+      Model.Recogniser.LastType = stUnknown;
+      return nullptr;
+    }
+    return std::unique_ptr<TCustomSqlStatement>(
+        Model.Recogniser.NewStatementAt(T, Vendor, State, Current));
+  }
   // Nothing starts at T between statements: the tokenizer error is recorded and
   // an unknown statement takes T; the state becomes Unknown.
   void StartUnknown(TSourceToken* T, uint8_t Unknown);

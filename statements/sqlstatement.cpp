@@ -45,14 +45,14 @@ TCustomSqlStatement::TCustomSqlStatement(uint8_t Vendor, const TLzNodeClass& ACl
   using namespace sqlstatement_cpp;
   Fields.reset(TLzFieldList::Create(false));
   Tables.reset(TLzTableList::Create(false));
-  SetDbVendor(Vendor);
-  // Oracle: substitution variables.
-  const TLzDialect* dialect = TLzParserFactory::DialectOf(Vendor);
-  if (dialect != nullptr && dialect->ProcessesSqlplusLines()) IsProcessSubstitutionVar = true;
   RegisterNameLinks();
   // Once: tests put stand-ins in the select class's places afterwards.
   static const bool queriesRegistered = (RegisterSelectStatement(), RegisterClausePrinters(), true);
   (void)queriesRegistered;
+  SetDbVendor(Vendor);
+  // Oracle: substitution variables.
+  const TLzDialect* dialect = TLzParserFactory::DialectOf(Vendor);
+  if (dialect != nullptr && dialect->ProcessesSqlplusLines()) IsProcessSubstitutionVar = true;
 }
 
 void TCustomSqlStatement::EnsureParser() {

@@ -110,6 +110,11 @@ class TCustomSqlStatement : public TLz_Node, public TLzStatementLink {
   bool FindTableForColumn(TSourceToken* Column, int ClauseKind, bool SearchOuter,
                           TSourceToken*& Out);
   bool LinkToCteName(TSourceToken* Token);
+  // Links a column of a pivoted table: to the matching select-list column of a
+  // sub-query table, or to a named table's name; then fires OnLinkColumn.
+  void LinkPivotColumn(TLzTable* Table, TLz_Node* Name, TSourceToken* Token);
+  // One field list per row of a table value constructor, owned by it.
+  void BuildRowFieldLists(TLz_Node* Table, TLz_Node* Constructor);
   // Builds CTE from the WITH list of the parse tree (common table expression
   // nodes): names registered, column names linked to them, bodies analysed.
   void BuildCTE(TLz_List* List, TSourceToken* WithToken, TSourceToken* SemicolonToken);
@@ -350,12 +355,9 @@ class TLzStatementList : public TLz_Node {
   void CheckIndex(int Index, int Limit) const;
 };
 
-// The statement node inside a SQL Server parse result, nil when the result is
-// no statement wrapper. The SQL Server dialect registers it; until then the
-// result itself is taken as the root.
-using TLzResultUnwrapper = TLz_Node* (*)(TLz_Node* Result);
-void SetMssqlResultUnwrapper(TLzResultUnwrapper Unwrapper);
-
 // Gives the shared name nodes the name-resolution services of statements.
 // Idempotent; statements call it when made.
 void RegisterNameLinks();
+// The items of a parenthesised list expression (a comma chain's items in a
+// list the expression owns); nil for any other node.
+TLz_List* ParenthesisItems(TLz_Node* Expression);

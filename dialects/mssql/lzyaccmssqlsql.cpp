@@ -45,7 +45,7 @@ TLzGrammarProfile MakeProfile() {
   TLzGrammarProfile p{};
   p.Tables = &MssqlSqlTables;
   p.Recovery = rsErrorToken;
-  p.AbortToken = 1112;
+  p.AbortToken = cAbortToken;
   p.OfferAbortToken = true;
   p.SkipCommandLines = true;
   p.BindVariableAsIdentifier = true;
@@ -477,9 +477,9 @@ TLz_Node* TLzParserMssqlSql::XmlMode(int32_t Mode, TSourceToken* Word, TSourceTo
   auto* x = NewNode<_TMssqlForXmlClause>();
   TSourceToken** modes[] = {&x->RawToken, &x->AutoToken, &x->ExplicitToken, &x->PathToken};
   *modes[Mode - 1] = Word;
-  x->OpenParen = Open;
+  x->LParenToken = Open;
   x->ElementName = Name;
-  x->CloseParen = Close;
+  x->RParenToken = Close;
   x->Directives = Directives;
   return x;
 }
@@ -492,6 +492,13 @@ TLz_Node* TLzParserMssqlSql::Directive(TSourceToken* Comma,
   size_t i = 0;
   for (TSourceToken* w : Words) *items[i++] = w;
   return h;
+}
+
+void TLzParserMssqlSql::Terminate(TLz_Node* Wrapper, TSourceToken* Semicolon) {
+  auto* w = dynamic_cast<_TMssqlStmt*>(Wrapper);
+  if (w == nullptr) return;
+  w->TerminatorToken = Semicolon;
+  if (w->StmtNode != nullptr) w->StmtNode->TerminatorToken = Semicolon;
 }
 
 TLz_Node* TLzParserMssqlSql::WrapStatement(TLz_Node* Node, int32_t /*StatementType*/) {

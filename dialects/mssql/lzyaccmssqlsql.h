@@ -144,7 +144,12 @@ class TLzParserMssqlSql : public TLzGrammarParser<mssqlYYSType> {
                     TSourceToken* Close, TLz_List* Directives);
   // A FOR XML directive: its leading ',' as separator, its words in items 1 to 4.
   TLz_Node* Directive(TSourceToken* Comma, std::initializer_list<TSourceToken*> Words);
-  // Wraps a statement node and does the statement bookkeeping.
+  // The ';' that ended a wrapped statement, on the wrapper and the wrapped node.
+  static void Terminate(TLz_Node* Wrapper, TSourceToken* Semicolon);
+  // Wraps a statement node and does the statement bookkeeping (the next
+  // statement starts after the last consumed token; the batch start is over).
+  // StatementType is the type a recognised-statement event would carry; the
+  // parser has no such event, so it only documents the rule.
   TLz_Node* WrapStatement(TLz_Node* Node, int32_t StatementType);
 
  protected:

@@ -142,10 +142,7 @@
 
 sql_root
     : sql_statement             { RootNode = $1.node; }
-    | sql_statement ';'         { if (auto* w = dynamic_cast<_TMssqlStmt*>($1.node)) {
-                                    if (w->StmtNode != nullptr) w->StmtNode->TerminatorToken = $2.token;
-                                  }
-                                  RootNode = $1.node; }
+    | sql_statement ';'         { Terminate($1.node, $2.token); RootNode = $1.node; }
     ;
 
 sql_statement
@@ -163,10 +160,7 @@ statement
 
 statement_opt_semicolon
     : statement                 { $$ = $1; }
-    | statement ';'             { if (auto* w = dynamic_cast<_TMssqlStmt*>($1.node)) {
-                                    if (w->StmtNode != nullptr) w->StmtNode->TerminatorToken = $2.token;
-                                  }
-                                  $$ = $1; }
+    | statement ';'             { Terminate($1.node, $2.token); $$ = $1; }
     ;
 
 // ---- Queries ----
@@ -456,6 +450,13 @@ name_list
     | name_list ',' VARIABLE        { $$.list = Append($1.list, $3.token, $2.token); }
     ;
 
+name_sequence
+    : column_name                   { $$.list = List($1.token); }
+    | name_sequence column_name     { $$.list = Append($1.list, $2.token, nullptr); }
+    | VARIABLE                      { $$.list = List($1.token); }
+    | name_sequence VARIABLE        { $$.list = Append($1.list, $2.token, nullptr); }
+    ;
+
 object_name_list
     : object_name                       { $$.list = List($1.node); }
     | object_name_list ',' object_name  { $$.list = Append($1.list, $3.node, $2.token); }
@@ -536,18 +537,18 @@ table_hint_list
 
 table_hint
     : IDENT
-        { auto* t = NewNode<_TMssqlTableHintItem>(); t->HintName = $1.token; $$.node = t; }
+        { auto* t = NewNode<_TMssqlTableHintItem>(); t->HintToken = $1.token; $$.node = t; }
     | INDEX '(' expr_list ')'
-        { auto* t = NewNode<_TMssqlTableHintItem>(); t->IndexToken = $1.token; t->OpenParen = $2.token;
-          t->IndexExprList = $3.list; t->CloseParen = $4.token; $$.node = t; }
+        { auto* t = NewNode<_TMssqlTableHintItem>(); t->IndexToken = $1.token; t->LParenToken = $2.token;
+          t->IndexValues = $3.list; t->RParenToken = $4.token; $$.node = t; }
     | INDEX '=' integer_literal
         { auto* t = NewNode<_TMssqlTableHintItem>(); t->IndexToken = $1.token; t->EqualsToken = $2.token;
-          t->IndexValue = $3.token; $$.node = t; }
+          t->IndexName = $3.token; $$.node = t; }
     | INDEX '=' IDENT
         { auto* t = NewNode<_TMssqlTableHintItem>(); t->IndexToken = $1.token; t->EqualsToken = $2.token;
-          t->IndexValue = $3.token; $$.node = t; }
+          t->IndexName = $3.token; $$.node = t; }
     | INDEX IDENT
-        { auto* t = NewNode<_TMssqlTableHintItem>(); t->IndexToken = $1.token; t->IndexValue = $2.token;
+        { auto* t = NewNode<_TMssqlTableHintItem>(); t->IndexToken = $1.token; t->IndexName = $2.token;
           $$.node = t; }
     ;
 
@@ -1121,7 +1122,9 @@ when_clause
     ;
 
 else_clause
-    : ELSE expr                 { auto* h = Holder(); h->Node1 = $2.node; h->Item1 = $1.token; $$.clause = h; }
+    // ELSE also in the holder's own tokens, where the CASE node reads it.
+    : ELSE expr
+        { auto* h = Holder(); h->Node1 = $2.node; h->Item1 = $1.token; AddTokens(h, {$1.token}); $$.clause = h; }
     | %empty                    { $$.clause = nullptr; }
     ;
 
@@ -1567,7 +1570,7 @@ query_hint
 
 compute_clause
     : compute_item_list
-        { auto* c = NewNode<TLz_MssqlComputeClause>(); c->Items = $1.list; $$.node = c; }
+        { auto* c = NewNode<TLz_MssqlComputeClause>(); c->ComputeList = $1.list; $$.node = c; }
     ;
 
 compute_item_list
@@ -1577,11 +1580,11 @@ compute_item_list
 
 compute_item
     : COMPUTE compute_function_list
-        { auto* c = NewNode<TLz_MssqlCompute>(); c->Functions = $2.list; AddTokens(c, {$1.token}); $$.node = c; }
+        { auto* c = NewNode<TLz_MssqlCompute>(); c->AggregateItems = $2.list; AddTokens(c, {$1.token}); $$.node = c; }
     | COMPUTE BY expr_list
-        { auto* c = NewNode<TLz_MssqlCompute>(); c->ByList = $3.list; AddTokens(c, {$1.token, $2.token}); $$.node = c; }
+        { auto* c = NewNode<TLz_MssqlCompute>(); c->ByItems = $3.list; AddTokens(c, {$1.token, $2.token}); $$.node = c; }
     | COMPUTE compute_function_list BY expr_list
-        { auto* c = NewNode<TLz_MssqlCompute>(); c->Functions = $2.list; c->ByList = $4.list;
+        { auto* c = NewNode<TLz_MssqlCompute>(); c->AggregateItems = $2.list; c->ByItems = $4.list;
           AddTokens(c, {$1.token, $3.token}); $$.node = c; }
     ;
 
@@ -1592,9 +1595,9 @@ compute_function_list
 
 compute_function
     : '(' expr ')'
-        { auto* h = Holder(); h->Node1 = $2.node; AddTokens(h, {$1.token, $3.token}); $$.clause = h; }
+        { auto* h = Holder(); h->Attr = $2.node; AddTokens(h, {$1.token, $3.token}); $$.clause = h; }
     | compute_function_name '(' expr ')'
-        { auto* h = Holder(); h->Node1 = $3.node; h->Item1 = $1.token; AddTokens(h, {$2.token, $4.token});
+        { auto* h = Holder(); h->Attr = $3.node; h->Item1 = $1.token; AddTokens(h, {$2.token, $4.token});
           $$.clause = h; }
     ;
 
@@ -1621,7 +1624,7 @@ for_clause
     | FOR BROWSE
         { auto* f = NewNode<_TMssqlForClause>(); f->ForToken = $1.token; f->BrowseToken = $2.token; $$.node = f; }
     | FOR XML for_xml_mode
-        { auto* f = NewNode<_TMssqlForClause>(); f->ForToken = $1.token; f->XmlToken = $2.token; f->XmlMode = $3.node;
+        { auto* f = NewNode<_TMssqlForClause>(); f->ForToken = $1.token; f->XmlToken = $2.token; f->XmlClause = $3.node;
           $$.node = f; }
     ;
 

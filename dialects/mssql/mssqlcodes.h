@@ -8,11 +8,8 @@
 
 namespace mssql {
 
-enum TKeywordCode : int32_t {
-#define TESSARO_KEYWORD(word, code, cls) kw##word = code,
-#include "dialects/mssql/lzkeywordsmssql.inc"
-#undef TESSARO_KEYWORD
-};
+#define TESSARO_KEYWORD_TABLE "dialects/mssql/lzkeywordsmssql.inc"
+#include "core/lzkeywordcodes.inc"
 
 // Codes the lexing pass writes.
 enum TPassCode : int32_t {
@@ -24,38 +21,10 @@ enum TPassCode : int32_t {
   cUniqueKey = 300,  // UNIQUE before its column list
 };
 
-// The shared keyword codes agree with this table.
-static_assert(kwSELECT == int32_t{kwSelect});
-static_assert(kwINSERT == int32_t{kwInsert});
-static_assert(kwDELETE == int32_t{kwDelete});
-static_assert(kwUPDATE == int32_t{kwUpdate});
-static_assert(kwFOR == int32_t{kwFor});
-static_assert(kwCREATE == int32_t{kwCreate});
-static_assert(kwWITH == int32_t{kwWith});
-static_assert(kwEND == int32_t{kwEnd});
-static_assert(kwDECLARE == int32_t{kwDeclare});
-static_assert(kwCASE == int32_t{kwCase});
-static_assert(kwON == int32_t{kwOn});
-static_assert(kwJOIN == int32_t{kwJoin});
-static_assert(kwVALUES == int32_t{kwValues});
-static_assert(kwALL == int32_t{kwAll});
-static_assert(kwAS == int32_t{kwAs});
-static_assert(kwUNION == int32_t{kwUnion});
-static_assert(kwTHEN == int32_t{kwThen});
-static_assert(kwELSE == int32_t{kwElse});
-static_assert(kwBEGIN == int32_t{kwBegin});
-static_assert(kwEXCEPT == int32_t{kwExcept});
-static_assert(kwMINUS == int32_t{kwMinus});
-static_assert(kwINTERSECT == int32_t{kwIntersect});
-static_assert(kwGRANT == int32_t{kwGrant});
-static_assert(kwALTER == int32_t{kwAlter});
-static_assert(kwRETURN == int32_t{kwReturn});
-static_assert(kwBULK == int32_t{kwBulk});
-static_assert(kwEXEC == int32_t{kwExec});
-static_assert(kwEXECUTE == int32_t{kwExecute});
-static_assert(kwGO == int32_t{kwGo});
-static_assert(kwPROCEDURE == int32_t{kwProcedure});
-static_assert(kwFUNCTION == int32_t{kwFunction});
-static_assert(kwTO == int32_t{kwTo});
+// The grammar's abort token: a look-ahead of this code forces the error branch;
+// no scanner or pass produces it.
+enum TGrammarCode : int32_t {
+  cAbortToken = 1112,
+};
 
 }  // namespace mssql

@@ -1,5 +1,12 @@
 #include "dialects/mssql/mssqlnodes.h"
 
+#include "core/texthelpers.h"
+#include "statements/lzexpression.h"
+#include "statements/simplestmts.h"
+#include "statements/stmtclasses.h"
+
+#include "core/texthelpers.h"
+
 LZ_DEFINE_NODE(_TMssqlElement, ntMssqlElement)
 LZ_DEFINE_NODE(_TMssqlStmt, ntMssqlStmt)
 LZ_DEFINE_NODE(_TMssqlErrorStmt, ntMssqlErrorStmt)
@@ -12,3 +19,246 @@ LZ_DEFINE_NODE(TLz_MssqlCompute, ntMssqlCompute)
 LZ_DEFINE_NODE(_TMssqlSchemaDeclarationItem, ntMssqlSchemaDeclarationItem)
 LZ_DEFINE_NODE(TMssqlOpenXml, ntMssqlOpenXml)
 LZ_DEFINE_NODE(TMssqlOpenRowSet, ntMssqlOpenRowSet)
+
+bool _TMssqlTableHintItem::ForEachChild(TLzChildFn Fn) {
+  Fn(HintToken);
+  Fn(IndexToken);
+  if (LParenToken != nullptr) {
+    Fn(LParenToken);
+    EnumNodeList(IndexValues, true, Fn);
+    Fn(RParenToken);
+  }
+  Fn(EqualsToken);
+  Fn(IndexName);
+  return true;
+}
+
+WideString _TMssqlTableHintItem::GetAsText() {
+  if (!TextOverride.empty()) return TextOverride;
+  auto raw = [](TSourceToken* Token) { return Token != nullptr ? Token->SourceCode : WideString(); };
+  WideString text = HintToken != nullptr ? raw(HintToken) : raw(IndexToken);
+  if (LParenToken != nullptr) {
+    WideString values;
+    NodeListAsText(IndexValues, values);
+    text += u" (" + values + u" )";
+  }
+  if (EqualsToken != nullptr) text += u" " + raw(EqualsToken);
+  if (IndexName != nullptr) text += u" " + raw(IndexName);
+  return text;
+}
+
+bool _TMssqlForClause::ForEachChild(TLzChildFn Fn) {
+  Fn(ForToken);
+  Fn(BrowseToken);
+  Fn(XmlToken);
+  Fn(XmlClause);
+  return true;
+}
+
+bool _TMssqlForXmlClause::ForEachChild(TLzChildFn Fn) {
+  for (TSourceToken* t : {RawToken, AutoToken, ExplicitToken, PathToken, LParenToken, ElementName, RParenToken})
+    Fn(t);
+  if (Directives != nullptr) {
+    for (TLzVisitedAbs* item : Directives->Items) {
+      auto* d = dynamic_cast<TLz_DummyNode*>(item);
+      if (d == nullptr) continue;
+      Fn(d->SeparatorToken);
+      for (TLzVisitedAbs* t : {d->Item1, d->Item2, d->Item3, d->Item4}) Fn(t);
+    }
+  }
+  return true;
+}
+
+namespace mssqlnodes_cpp {
+
+// The statement class of a wrapped node, by its tag; false for a tag of no class.
+bool ClassOfTag(uint16_t Tag, TLzStmtClass& Class) {
+  using C = TLzStmtClass;
+  static const struct {
+    uint16_t Tag;
+    C Class;
+  } rows[] = {
+      {6, C::AlterTable}, {19, C::CreateTable}, {21, C::CreateView}, {30, C::CreateIndex},
+      {41, C::Delete}, {73, C::Insert}, {89, C::MssqlDummyStmt}, {96, C::MssqlContinue},
+      {97, C::MssqlBreak}, {100, C::MssqlFetch}, {101, C::MssqlEndConversation},
+      {102, C::MssqlBeginDialog}, {104, C::MssqlSendOnConversation}, {105, C::MssqlBlock},
+      {106, C::MssqlIfElse}, {107, C::MssqlReturn}, {108, C::MssqlUse}, {109, C::MssqlGo},
+      {110, C::MssqlDropView}, {111, C::MssqlDropTable}, {112, C::MssqlDropProcedure},
+      {113, C::MssqlDropIndex}, {114, C::MssqlDropDbObject}, {115, C::MssqlGrant},
+      {116, C::MssqlBeginTran}, {117, C::MssqlPrint}, {118, C::MssqlCreateProcedure},
+      {119, C::MssqlCreateFunction}, {120, C::MssqlCreateTrigger}, {125, C::MssqlDeclare},
+      {127, C::MssqlOpen}, {128, C::MssqlClose}, {129, C::MssqlDeallocate}, {130, C::MssqlExecute},
+      {131, C::MssqlExecuteAs}, {132, C::MssqlSet}, {133, C::MssqlDummyStmt}, {134, C::MssqlCommit},
+      {135, C::MssqlRollback}, {136, C::MssqlSaveTran}, {137, C::MssqlRaiserror}, {138, C::MssqlLabel},
+      {139, C::MssqlGoTo}, {147, C::MssqlUpdateText}, {148, C::MssqlDummyStmt},
+      {149, C::MssqlDummyStmt}, {150, C::MssqlWaitFor}, {151, C::MssqlDummyStmt},
+      {152, C::MssqlDummyStmt}, {153, C::MssqlRevert}, {154, C::MssqlDummyStmt},
+      {159, C::MssqlBulkInsert}, {300, C::Select}, {327, C::Update}, {334, C::MssqlTruncateTable},
+  };
+  for (const auto& row : rows) {
+    if (row.Tag == Tag) {
+      Class = row.Class;
+      return true;
+    }
+  }
+  return false;
+}
+
+TSourceToken* OwnToken(TLz_Node* Node, int Index) {
+  if (Node == nullptr || !Node->TokenList || Index >= Node->TokenList->GetCount()) return nullptr;
+  return Node->TokenList->GetSourceTokens(Index);
+}
+
+WideString Pretty(TLzVisitedAbs* Item) { return ItemAsPrettyText(Item); }
+
+// Pieces joined by Separator (plain) or each later item's separator (pretty),
+// each indented by the length of the text's last line.
+template <class PieceFn>
+WideString JoinPieces(TLz_List* List, bool PrettySeparators, PieceFn&& Piece) {
+  WideString text;
+  bool first = true;
+  for (TLzVisitedAbs* item : List->Items) {
+    if (!first) text += PrettySeparators ? Pretty(ItemSeparator(item)) : WideString(u",");
+    first = false;
+    text += IndentSubsequentLines(Piece(item), LastLineLength(text));
+  }
+  return text;
+}
+
+}  // namespace mssqlnodes_cpp
+
+using namespace mssqlnodes_cpp;
+
+bool TLz_MssqlCompute::ForEachChild(TLzChildFn Fn) {
+  Fn(OwnToken(this, 0));
+  if (AggregateItems != nullptr) {
+    bool first = true;
+    for (TLzVisitedAbs* item : AggregateItems->Items) {
+      auto* h = static_cast<TLz_DummyNode*>(item);
+      if (!first) Fn(h->SeparatorToken);
+      first = false;
+      Fn(h->Item1);
+      Fn(OwnToken(h, 0));
+      Fn(h->Attr);
+      Fn(OwnToken(h, 1));
+    }
+  }
+  if (ByItems != nullptr) {
+    Fn(OwnToken(this, 1));
+    EnumNodeList(ByItems, true, Fn);
+  }
+  return true;
+}
+
+WideString TLz_MssqlCompute::GetAsText() {
+  if (!TextOverride.empty()) return TextOverride;
+  WideString text;
+  if (AggregateItems != nullptr) {
+    text = JoinPieces(AggregateItems, false, [](TLzVisitedAbs* Item) {
+      auto* h = static_cast<TLz_DummyNode*>(Item);
+      const WideString name = ItemAsText(h->Item1);
+      return name + u"(" + IndentSubsequentLines(ItemAsText(h->Attr), LastLineLength(name) + 1) + u")";
+    });
+  }
+  if (ByItems != nullptr) {
+    const WideString by = JoinPieces(ByItems, false, [](TLzVisitedAbs* Item) { return ItemAsText(Item); });
+    text = text.empty() ? u"by " + by : text + u" by " + by;
+  }
+  return u"compute " + IndentSubsequentLines(text, 7);
+}
+
+WideString TLz_MssqlCompute::GetAsPrettyText() {
+  WideString text;
+  if (AggregateItems != nullptr) {
+    text = JoinPieces(AggregateItems, true, [](TLzVisitedAbs* Item) {
+      auto* h = static_cast<TLz_DummyNode*>(Item);
+      const WideString head = Pretty(h->Item1) + Pretty(OwnToken(h, 0));
+      return head + IndentSubsequentLines(Pretty(h->Attr), LastLineLength(head)) + Pretty(OwnToken(h, 1));
+    });
+  }
+  if (ByItems != nullptr) {
+    const WideString by = JoinPieces(ByItems, true, [](TLzVisitedAbs* Item) { return Pretty(Item); });
+    const WideString byWord = Pretty(OwnToken(this, 1));
+    text = text.empty() ? byWord + u" " + by : text + u" " + byWord + u" " + by;
+  }
+  const WideString compute = Pretty(OwnToken(this, 0));
+  return compute + u" " + IndentSubsequentLines(text, LastLineLength(compute) + 1);
+}
+
+void TLz_MssqlCompute::AnalyzeInStatement(TCustomSqlStatement* Statement) {
+  auto analyze = [Statement](TLz_Node* Node) {
+    if (auto* e = dynamic_cast<TLzCustomExpression*>(Node)) e->AnalyzeInStatement(Statement, 9, true, nullptr);
+  };
+  if (AggregateItems != nullptr)
+    for (TLzVisitedAbs* item : AggregateItems->Items) analyze(static_cast<TLz_DummyNode*>(item)->Attr);
+  if (ByItems != nullptr)
+    for (TLzVisitedAbs* item : ByItems->Items) analyze(AsNode(item));
+}
+
+bool TLz_MssqlComputeClause::ForEachChild(TLzChildFn Fn) {
+  EnumNodeList(ComputeList, false, Fn);
+  return true;
+}
+
+// The COMPUTE nodes' texts (plain or pretty), one per line.
+WideString TLz_MssqlComputeClause::LinesText(bool Pretty) {
+  WideString text;
+  const int count = ComputeList != nullptr ? ComputeList->GetCount() : 0;
+  for (int i = 0; i < count; ++i) {
+    TLzVisitedAbs* item = ComputeList->Items[static_cast<size_t>(i)];
+    text += Pretty ? ItemAsPrettyText(item) : ItemAsText(item);
+    if (i + 1 < count) text = EnsureTrailingLineBreak(text);
+  }
+  return text;
+}
+
+WideString TLz_MssqlComputeClause::GetAsText() {
+  return !TextOverride.empty() ? TextOverride : LinesText(false);
+}
+
+WideString TLz_MssqlComputeClause::GetAsPrettyText() { return LinesText(true); }
+
+void TLz_MssqlComputeClause::ApplyLinebreaks() {
+  if (ComputeList == nullptr) return;
+  for (size_t i = 1; i < ComputeList->Items.size(); ++i)
+    if (TLz_Node* node = AsNode(ComputeList->Items[i]))
+      if (TSourceToken* start = node->GetStartToken()) start->SetLinebreaksBefore(1);
+}
+
+int32_t TLz_MssqlComputeClause::AnalyzeInStatement(TCustomSqlStatement* Statement) {
+  if (ComputeList != nullptr)
+    for (TLzVisitedAbs* item : ComputeList->Items)
+      if (auto* c = dynamic_cast<TLz_MssqlCompute*>(item)) c->AnalyzeInStatement(Statement);
+  return 0;
+}
+
+void _TMssqlStmt::SetHandlers(TCustomSqlStatement* Enclosing) {
+  if (Enclosing == nullptr) return;
+  OnTableToken = Enclosing->OnTableToken;
+  OnLinkColumn = Enclosing->OnLinkColumn;
+}
+
+int32_t _TMssqlStmt::AnalyzeInStatement(TCustomSqlStatement* Parent) {
+  if (StmtNode == nullptr) return 0;
+  try {
+    TLzStmtClass cls{};
+    TCustomSqlStatement* made = nullptr;
+    if (ClassOfTag(StmtNode->Nodetype, cls) && IsStatementClassRegistered(cls))
+      made = NewStatementOfClass(cls, 0);
+    if (made == nullptr) made = new TUnknownSqlStatement(0);
+    Statement.reset(made);
+    if (StmtNode->Nodetype == 133) Statement->SqlStatementType = 225;
+    Statement->Root = StmtNode;
+    // The error statement keeps the terminator the wrapper saw.
+    Statement->TerminatorToken =
+        StmtNode->Nodetype == ntMssqlErrorStmt ? TerminatorToken : StmtNode->TerminatorToken;
+    Statement->SetOnField(OnField);
+    Statement->SetOnTable(OnTable);
+    Statement->SetOnTableToken(OnTableToken);
+    Statement->SetOnLinkColumn(OnLinkColumn);
+    if (Statement->DoParseStatement(Parent) == 0) Statement->IsParsed = true;
+  } catch (const std::exception&) {
+    // A nested statement that cannot be built or analysed stays unparsed.
+  }
+  return 0;
+}

@@ -3,19 +3,50 @@
 // clauses and the OPENXML / OPENROWSET table sources.
 #pragma once
 
+#include <memory>
+
 #include "core/nodetags.h"
 #include "core/u_nodes.h"
+#include "statements/sqlstatement.h"
 
 // Base of the T-SQL parse nodes.
 class _TMssqlElement : public TLz_Node {
   LZ_NODE_CLASS(_TMssqlElement, TLz_Node)
+
+  // Analyses the node within the statement; the base does nothing.
+  virtual int32_t AnalyzeInStatement(TCustomSqlStatement* /*Statement*/) { return 0; }
+  // Drops the node's references to other nodes; the base does nothing.
+  virtual int32_t ClearReferences() { return 0; }
 };
 
 // One statement as the grammar delivers it: the node of the statement kind.
+// Inside another statement it becomes a statement object of its own, chosen by
+// the wrapped node's tag.
 class _TMssqlStmt : public _TMssqlElement {
   LZ_NODE_CLASS(_TMssqlStmt, _TMssqlElement)
 
+  // The enclosing statement's table-token and link-column events.
+  void SetHandlers(TCustomSqlStatement* Enclosing);
+  // Builds Statement from StmtNode (vendor 0) and parses it with Parent; a
+  // fault on the way is caught. Always 0.
+  int32_t AnalyzeInStatement(TCustomSqlStatement* Parent) override;
+  int32_t ClearReferences() override {
+    StmtNode = nullptr;
+    return 0;
+  }
+  // The built statement's text; empty before it is built.
+  WideString GetAsText() override { return Statement ? Statement->GetAsText() : WideString(); }
+  bool ForEachChild(TLzChildFn Fn) override {
+    Fn(Statement.get());
+    return true;
+  }
+
+  TLzStatementFieldEvent OnField;
+  TLzStatementTableEvent OnTable;
+  TLzLinkColumnEvent OnLinkColumn;
+  TLzTableTokenEvent OnTableToken;
   TLz_Node* StmtNode = nullptr;
+  std::unique_ptr<TCustomSqlStatement> Statement;
 };
 
 // The region error recovery skipped, later in a batch.
@@ -33,36 +64,48 @@ class _TMssqlExecute : public _TMssqlElement {
   TSourceToken* ProcNameToken = nullptr;
 };
 
-// One table hint: a word, INDEX ( list ), INDEX = value or INDEX value.
+// One table hint: a word, INDEX ( values ), INDEX = name or INDEX name. Its
+// separator token is the ',' before it.
 class _TMssqlTableHintItem : public _TMssqlElement {
   LZ_NODE_CLASS(_TMssqlTableHintItem, _TMssqlElement)
 
-  TSourceToken* HintName = nullptr;
+  // The word or INDEX; " ( values )" with single blanks inside the closing
+  // parenthesis; " =" and " name" when set.
+  WideString GetAsText() override;
+  bool ForEachChild(TLzChildFn Fn) override;
+
+  TSourceToken* HintToken = nullptr;
   TSourceToken* IndexToken = nullptr;
-  TSourceToken* OpenParen = nullptr;
-  TSourceToken* CloseParen = nullptr;
-  TSourceToken* IndexValue = nullptr;
+  TSourceToken* LParenToken = nullptr;
+  TSourceToken* RParenToken = nullptr;
+  TSourceToken* IndexName = nullptr;
   TSourceToken* EqualsToken = nullptr;
-  TLz_List* IndexExprList = nullptr;
+  TLz_List* IndexValues = nullptr;
 };
 
-// FOR BROWSE or FOR XML mode.
+// FOR BROWSE or FOR XML mode. Its text is the walk's: the clause as written.
 class _TMssqlForClause : public _TMssqlElement {
   LZ_NODE_CLASS(_TMssqlForClause, _TMssqlElement)
+
+  bool ForEachChild(TLzChildFn Fn) override;
 
   TSourceToken* ForToken = nullptr;
   TSourceToken* BrowseToken = nullptr;
   TSourceToken* XmlToken = nullptr;
-  TLz_Node* XmlMode = nullptr;  // a _TMssqlForXmlClause
+  TLz_Node* XmlClause = nullptr;  // a _TMssqlForXmlClause
 };
 
 // The mode of FOR XML: exactly one of RAW, AUTO, EXPLICIT and PATH is set.
 class _TMssqlForXmlClause : public _TMssqlElement {
   LZ_NODE_CLASS(_TMssqlForXmlClause, _TMssqlElement)
 
+  // The mode word, the element name in parentheses, then each directive's
+  // separator and tokens.
+  bool ForEachChild(TLzChildFn Fn) override;
+
   TSourceToken* RawToken = nullptr;
-  TSourceToken* OpenParen = nullptr;
-  TSourceToken* CloseParen = nullptr;
+  TSourceToken* LParenToken = nullptr;
+  TSourceToken* RParenToken = nullptr;
   TSourceToken* ElementName = nullptr;
   TSourceToken* AutoToken = nullptr;
   TSourceToken* ExplicitToken = nullptr;
@@ -70,19 +113,43 @@ class _TMssqlForXmlClause : public _TMssqlElement {
   TLz_List* Directives = nullptr;  // holders, each with its leading ',' as separator
 };
 
-// COMPUTE items of a query.
-class TLz_MssqlComputeClause : public TLz_Node {
-  LZ_NODE_CLASS(TLz_MssqlComputeClause, TLz_Node)
+class TCustomSqlStatement;
 
-  TLz_List* Items = nullptr;  // TLz_MssqlCompute nodes
-};
-
-// COMPUTE functions [BY expressions].
+// One COMPUTE clause: COMPUTE aggregates [BY expressions]. An aggregate item is
+// a holder: the function-name token in Item1 (nil for the bare form), the
+// argument expression in its Attr field, "(" and ")" in its own tokens. Its own
+// tokens hold COMPUTE, then BY when written.
 class TLz_MssqlCompute : public TLz_Node {
   LZ_NODE_CLASS(TLz_MssqlCompute, TLz_Node)
 
-  TLz_List* Functions = nullptr;  // holders: argument in Node1, name token in Item1
-  TLz_List* ByList = nullptr;
+  bool ForEachChild(TLzChildFn Fn) override;
+  // "compute " and the aggregates, " by " and the BY expressions (lower-case
+  // keywords, plain texts).
+  WideString GetAsText() override;
+  WideString GetAsPrettyText() override;
+  // Analyses the arguments and the BY expressions within the statement.
+  void AnalyzeInStatement(TCustomSqlStatement* Statement);
+
+  TLz_List* AggregateItems = nullptr;
+  TLz_List* ByItems = nullptr;
+};
+
+// The run of COMPUTE clauses that ends a query.
+class TLz_MssqlComputeClause : public _TMssqlElement {
+  LZ_NODE_CLASS(TLz_MssqlComputeClause, _TMssqlElement)
+
+  bool ForEachChild(TLzChildFn Fn) override;
+  // The COMPUTE nodes' texts, one per line.
+  WideString GetAsText() override;
+  WideString GetAsPrettyText() override;
+  // A line break before every COMPUTE keyword but the first.
+  void ApplyLinebreaks() override;
+  int32_t AnalyzeInStatement(TCustomSqlStatement* Statement);
+
+  TLz_List* ComputeList = nullptr;  // TLz_MssqlCompute nodes
+
+ private:
+  WideString LinesText(bool Pretty);
 };
 
 // A column of an OPENXML WITH schema.

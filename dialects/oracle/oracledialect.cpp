@@ -21,10 +21,11 @@ std::unique_ptr<TLzCustomLexer> TOracleDialect::CreateLexer() const {
 namespace {
 
 // The statement types that open a PL/SQL unit.
-constexpr uint16_t kUnitTypes[] = {stPlsqlBlock,     stPlsqlProcedure,    stPlsqlFunction,
-                                   stPlsqlPackage,   stPlsqlTrigger,      stPlsqlType,
-                                   stPlsqlPackageBody, stPlsqlTypeBody,   stPlsqlExecuteImmediate,
-                                   stPlsqlTableType, stPlsqlVarrayType};
+constexpr uint16_t kUnitTypes[] = {
+    stPlsqlBlock,       stPlsqlProcedure, stPlsqlFunction,         stPlsqlPackage,
+    stPlsqlTrigger,     stPlsqlType,      stPlsqlPackageBody,      stPlsqlTypeBody,
+    stPlsqlExecuteImmediate, stPlsqlTableType, stPlsqlVarrayType,
+};
 
 }  // namespace
 

@@ -64,6 +64,7 @@ struct TokenCase {
 
 const TokenCase kTokenCases[] = {
     {"Unchanged", DbVOracle, u"select a from t;\r\n", [](TSourceTokenList&) {}, ""},
+    {"LoneCarriageReturnEndsALine", DbVMssql, u"a\r\rb\r\n", [](TSourceTokenList&) {}, ""},
     {"Db2BackslashIsALineBreak", DbVDB2, u"select a \\ from t\r\n", [](TSourceTokenList&) {}, ""},
     {"BackslashElsewhereIsNot", DbVMysql, u"select a \\ from t\r\n",
      [](TSourceTokenList& l) {

@@ -103,6 +103,27 @@ TEST(MssqlParser, GeneratedTablesHaveTheEngineLayout) {
   EXPECT_EQ(accepts, 1);
 }
 
+TEST(MssqlParser, ActionIndexAnswersAsTheTables) {
+  const TLzGrammarTables& t = MssqlSqlTables;
+  const TLzActionIndex& index = TLzActionIndex::Of(t);
+  EXPECT_EQ(&index, &TLzActionIndex::Of(t));  // made once
+  // Every pair of every state is found with its action; symbols between and
+  // around them are not found.
+  for (int32_t s = 0; s < t.StateCount; ++s) {
+    for (int32_t i = t.ActionLow[s]; i <= t.ActionHigh[s]; ++i) {
+      for (int32_t symbol : {t.Actions[i].Symbol - 1, t.Actions[i].Symbol, t.Actions[i].Symbol + 1}) {
+        int32_t fromTables = 0, fromIndex = 0;
+        const bool inTables = t.FindAction(s, symbol, fromTables);
+        ASSERT_EQ(index.Find(s, symbol, fromIndex), inTables) << s << " " << symbol;
+        if (inTables) ASSERT_EQ(fromIndex, fromTables) << s << " " << symbol;
+      }
+    }
+  }
+  int32_t action = 0;
+  EXPECT_FALSE(index.Find(-1, 301, action));
+  EXPECT_FALSE(index.Find(t.StateCount, 301, action));
+}
+
 TEST(MssqlParser, TokenNames) {
   TLzParserMssqlSql parser;
   struct {

@@ -2,6 +2,7 @@
 // names parse into. Each case scans a text, parses it and describes the tree.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +15,9 @@
 #include "nodes/u_parsenodes.h"
 #include "statements/lzclauses.h"
 #include "statements/lzexpression.h"
+#include "statements/selectstmt.h"
+#include "statements/simplestmts.h"
+#include "statements/stmtclasses.h"
 
 namespace mssqlgrammartest {
 
@@ -175,6 +179,631 @@ TEST(MssqlGrammar, Smoke) {
        }) {
     auto run = Parse(sql);
     EXPECT_TRUE(run->Clean()) << sql << " -> " << (run->Errors.empty() ? run->Exception : run->Errors[0]);
+  }
+}
+
+// The first tokens of a node's own token list.
+std::string Head(TLz_Node* Node, int Count) {
+  std::string s;
+  TSourceTokenList* list = Node->GetTokenList();
+  for (int i = 0; i < list->GetCount() && i < Count; ++i)
+    s += (s.empty() ? "" : " ") + WideToUtf8(list->GetSourceTokens(i)->SourceCode);
+  return s;
+}
+
+// A query as its set operations over the cores' first select items, each with
+// its parenthesis counts when it has any.
+std::string QueryShape(TLz_Node* Node) {
+  auto* s = dynamic_cast<TLz_SelectStmt*>(Node);
+  if (s == nullptr) return "?";
+  static const char* const setNames[] = {"", "UNION", "UNION ALL", "MINUS", "INTERSECT", "", "EXCEPT"};
+  std::string text;
+  if (s->SetKind != 0) {
+    text = std::string("[") + setNames[s->SetKind] + (s->SetKeyword2 != nullptr ? " +ALL" : "") + " " +
+           QueryShape(s->LeftSelect) + " " + QueryShape(s->RightSelect) + "]";
+  } else {
+    auto* first = static_cast<TLz_ResTarget*>(s->TargetList->Items[0]);
+    text = Shape(first->ValueExpr);
+  }
+  if (s->OuterParens != 0 || s->InnerParens != 0)
+    text += "/" + std::to_string(s->OuterParens) + "," + std::to_string(s->InnerParens);
+  return text;
+}
+
+TEST(MssqlGrammar, QueryExpressions) {
+  struct {
+    const char* Sql;
+    const char* Shape;
+    const char* Head;  // first tokens of the outermost select node's list
+  } rows[] = {
+      {"SELECT a FROM t", "a", "SELECT"},
+      {"( SELECT a FROM t )", "a/1,0", "( ) SELECT"},
+      {"( ( SELECT a FROM t ) ORDER BY a )", "a/1,1", "( ( ) ) SELECT"},
+      {"( SELECT a FROM t ) FOR XML AUTO", "a/0,1", "( ) SELECT"},
+      {"SELECT a FROM t UNION ALL SELECT b FROM u", "[UNION ALL +ALL a b]", ""},
+      {"SELECT a INTERSECT ALL SELECT b", "[INTERSECT +ALL a b]", ""},
+      // INTERSECT binds tighter; the others group to the left.
+      {"SELECT a UNION SELECT b INTERSECT SELECT c", "[UNION a [INTERSECT b c]]", ""},
+      {"SELECT a INTERSECT SELECT b UNION SELECT c", "[UNION [INTERSECT a b] c]", ""},
+      {"SELECT a UNION SELECT b EXCEPT SELECT c", "[EXCEPT [UNION a b] c]", ""},
+      {"SELECT a EXCEPT SELECT b MINUS SELECT c", "[MINUS [EXCEPT a b] c]", ""},
+      {"(SELECT a) UNION (SELECT b) ORDER BY 1", "[UNION a/1,0 b/1,0]", ""},
+      {"WITH c AS (SELECT 1 x) SELECT x FROM c", "x", "SELECT"},
+  };
+  for (const auto& row : rows) {
+    auto run = Parse(row.Sql);
+    ASSERT_TRUE(run->Clean()) << row.Sql;
+    EXPECT_EQ(QueryShape(run->Select()), row.Shape) << row.Sql;
+    EXPECT_EQ(Head(run->Select(), 5), row.Head) << row.Sql;
+  }
+}
+
+TEST(MssqlGrammar, SecondOrderByFails) {
+  auto run = Parse("( SELECT a FROM t ORDER BY a ) ORDER BY b");
+  EXPECT_EQ(run->Exception, "Multiple ORDER BY clauses not allowed");
+}
+
+TEST(MssqlGrammar, SelectCoreClauses) {
+  struct {
+    const char* Sql;
+    std::function<std::string(TLz_SelectStmt*)> Probe;
+    const char* Expected;
+  } rows[] = {
+      {"SELECT 1", [](TLz_SelectStmt* s) {
+         // Every clause holder exists, empty.
+         return std::to_string(s->IntoKeywords != nullptr && s->IntoList == nullptr) +
+                std::to_string(s->FromKeyword != nullptr && s->FromList == nullptr) +
+                std::to_string(s->WhereKeywords != nullptr && s->WhereCond == nullptr) +
+                std::to_string(s->GroupByKeywords != nullptr && s->GroupByList == nullptr) +
+                std::to_string(s->HavingKeyword != nullptr && s->HavingCond == nullptr);
+       }, "11111"},
+      {"SELECT DISTINCT ON (a, b) a FROM t", [](TLz_SelectStmt* s) {
+         auto* d = static_cast<TLz_SelectDistinct*>(s->DistinctNode);
+         return std::to_string(d->DistinctType) + " " + std::to_string(d->exprlist->GetCount()) + " " +
+                Head(d, 4);
+       }, "2 2 DISTINCT ON ( )"},
+      {"SELECT ALL a FROM t", [](TLz_SelectStmt* s) {
+         return std::to_string(static_cast<TLz_SelectDistinct*>(s->DistinctNode)->DistinctType);
+       }, "3"},
+      {"SELECT a FROM t", [](TLz_SelectStmt* s) {
+         return std::to_string(static_cast<TLz_SelectDistinct*>(s->DistinctNode)->DistinctType);
+       }, "0"},
+      {"SELECT TOP 10 a FROM t", [](TLz_SelectStmt* s) {
+         auto* top = static_cast<TLzTopClause*>(s->TopClause);
+         auto* c = static_cast<TLz_Const*>(static_cast<TLzCustomExpression*>(top->TopExpr)->lexpr);
+         return Text(c) + " " + std::to_string(c->ConstKind);
+       }, "10 71"},
+      {"SELECT TOP (@v) PERCENT WITH TIES a FROM t", [](TLz_SelectStmt* s) {
+         auto* top = static_cast<TLzTopClause*>(s->TopClause);
+         return Shape(top->TopExpr) + Text(top->OpenParenToken) + Text(top->CloseParenToken) +
+                Text(top->PercentToken) + Text(top->WithToken) + Text(top->TiesToken);
+       }, "@v()PERCENTWITHTIES"},
+      {"SELECT a FROM t GROUP BY a WITH ROLLUP", [](TLz_SelectStmt* s) {
+         auto* g = static_cast<TLz_DummyNode*>(s->GroupByKeywords);
+         return Text(g->Item3) + " " + Text(g->Item4) + " " + Text(g->Item5);
+       }, "- WITH ROLLUP"},
+      {"SELECT a FROM t GROUP BY ALL a", [](TLz_SelectStmt* s) {
+         return Text(static_cast<TLz_DummyNode*>(s->GroupByKeywords)->Item3);
+       }, "ALL"},
+      {"SELECT a FROM t HAVING MAX(b) > 1 GROUP BY a", [](TLz_SelectStmt* s) {
+         return Shape(s->HavingCond) + " " + std::to_string(s->GroupByList->GetCount()) + " " +
+                Head(s->HavingKeyword, 1) + " " + Head(s->GroupByKeywords, 2);
+       }, "(Comparison MAX(b) 1) 1 HAVING GROUP BY"},
+      {"SELECT a FROM t GROUP BY ROLLUP(a, b), GROUPING SETS((a), ())", [](TLz_SelectStmt* s) {
+         std::string text;
+         for (TLzVisitedAbs* item : s->GroupByList->Items)
+           text += Shape(static_cast<TLzGroupByItem*>(item)->ItemNode) + ";";
+         return text;
+       }, "(Rollup (Parenthesis (Comma a b)));(GroupingSets (Parenthesis (Comma (Parenthesis a) (Parenthesis))));"},
+      {"SELECT a, b, FROM t", [](TLz_SelectStmt* s) {
+         return std::to_string(s->TargetList->GetCount()) + " " + Head(s->TargetList, 1);
+       }, "2 ,"},
+      {"SELECT a INTO #t FROM t WHERE CURRENT OF c", [](TLz_SelectStmt* s) {
+         return Shape(static_cast<TLz_Node*>(s->IntoList->Items[0])) + " " + Shape(s->WhereCond) + " " +
+                Head(s->WhereKeywords, 3);
+       }, "#t c WHERE CURRENT OF"},
+      {"SELECT a FROM t ORDER BY a USING <, b DESC NULLS LAST", [](TLz_SelectStmt* s) {
+         std::string text;
+         for (TLzVisitedAbs* item : s->OrderByList->Items) {
+           auto* o = static_cast<TLz_SortGroupBy*>(item);
+           text += Shape(o->SortExpr) + ":" + Text(o->SortToken) + ":" + std::to_string(o->NullsOrder) + ";";
+         }
+         return text;
+       }, "a:USING:0;b:DESC:2;"},
+      {";WITH c (x) AS (SELECT 1) SELECT x FROM c", [](TLz_SelectStmt* s) {
+         auto* c = static_cast<TLz_Common_table_expression*>(s->CteList->Items[0]);
+         return Text(s->WithSemicolon) + Text(s->WithKeyword) + " " + Text(c->CteName) + " " +
+                std::to_string(c->CteColumns->GetCount()) + " " + Text(c->CteAsToken);
+       }, ";WITH c 1 AS"},
+      {"SELECT @v = 1, x = a + 1, a *= b", [](TLz_SelectStmt* s) {
+         std::string text;
+         for (TLzVisitedAbs* item : s->TargetList->Items) text += Shape(static_cast<TLz_ResTarget*>(item)->ValueExpr) + ";";
+         return text;
+       }, "(Assign @v 1);(Assign x (Arithmetic a 1));(OP a b);"},
+      {"SELECT a AS 'x', b y, c AS d.e, 1 2", [](TLz_SelectStmt* s) {
+         std::string text;
+         for (TLzVisitedAbs* item : s->TargetList->Items) {
+           auto* a = static_cast<TLz_AliasClause*>(static_cast<TLz_ResTarget*>(item)->AliasClause);
+           text += (a->AliasName != nullptr ? Text(a->AliasName) : std::to_string(a->Names->GetCount())) +
+                   (a->WithAs ? "+as;" : ";");
+         }
+         return text;
+       }, "'x'+as;1;2+as;2;"},
+  };
+  for (const auto& row : rows) {
+    auto run = Parse(row.Sql);
+    ASSERT_TRUE(run->Clean()) << row.Sql << " " << (run->Errors.empty() ? "" : run->Errors[0]);
+    EXPECT_EQ(row.Probe(run->Select()), row.Expected) << row.Sql;
+  }
+}
+
+// An alias clause as [AS] name.
+std::string AliasText(TLz_Node* Node) {
+  auto* a = static_cast<TLz_AliasClause*>(Node);
+  std::string name = a->AliasName != nullptr ? Text(a->AliasName) : "";
+  if (a->Names != nullptr)
+    for (TLzVisitedAbs* part : a->Names->Items) name += (name.empty() ? "" : ".") + Text(part);
+  return (a->WithAs ? "AS " : "") + name;
+}
+
+// A FROM item: joins as (type left right), table references as their table
+// expression's text with [alias].
+std::string FromShape(TLz_Node* Node) {
+  if (Node == nullptr) return "-";
+  if (auto* j = dynamic_cast<TLz_JoinExpr*>(Node)) {
+    std::string text = "(" + std::to_string(j->JoinType) + " " + FromShape(j->Left);
+    if (j->Right != nullptr) text += " " + FromShape(j->Right);
+    if (j->AliasClause != nullptr) text += " [" + AliasText(j->AliasClause) + "]";
+    return text + ")";
+  }
+  if (auto* r = dynamic_cast<TLz_TableRef*>(Node)) {
+    std::string text = r->TableSource != nullptr && r->TableSource->Nodetype == ntSelectStmt
+                           ? std::string("(subquery)")
+                           : Text(r->TableSource);
+    if (r->AliasClause != nullptr) text += "[" + AliasText(r->AliasClause) + "]";
+    return text;
+  }
+  return "?";
+}
+
+TLz_Node* FirstFrom(const TParsed& Run) { return static_cast<TLz_Node*>(Run.Select()->FromList->Items[0]); }
+
+TEST(MssqlGrammar, JoinsNestLeftToRight) {
+  struct {
+    const char* From;
+    const char* Shape;
+  } rows[] = {
+      {"a JOIN b ON x = y JOIN c ON z = w", "(9 (9 a b) c)"},
+      {"a CROSS JOIN b LEFT JOIN c ON x = y", "(4 (0 a b) c)"},
+      {"a CROSS JOIN b INNER JOIN c ON x = y", "(9 (0 a b) c)"},
+      {"a CROSS APPLY f(a.x) g OUTER APPLY h(g.y) k", "(12 (11 a f(a.x)[g]) h(g.y)[k])"},
+      {"a LEFT OUTER JOIN b ON x = y RIGHT JOIN c ON z = w FULL OUTER JOIN d ON v = u",
+       "(6 (5 (7 a b) c) d)"},
+      {"a NATURAL JOIN b CROSS JOIN c", "(0 (1 a b) c)"},
+      {"(a JOIN b ON x = y) j", "(10 (9 a b) [j])"},
+      {"((a JOIN b ON x = y))", "(10 (10 (9 a b)))"},
+      {"(SELECT a FROM t) AS d JOIN u ON 1 = 1", "(9 (subquery)[AS d] u)"},
+  };
+  for (const auto& row : rows) {
+    auto run = Parse(std::string("SELECT * FROM ") + row.From);
+    ASSERT_TRUE(run->Clean()) << row.From << " " << (run->Errors.empty() ? "" : run->Errors[0]);
+    EXPECT_EQ(FromShape(FirstFrom(*run)), row.Shape) << row.From;
+  }
+}
+
+TEST(MssqlGrammar, JoinKeywordsAndConditions) {
+  auto run = Parse("SELECT * FROM a INNER HASH JOIN b ON x = y LEFT OUTER JOIN c USING (k, l)");
+  ASSERT_TRUE(run->Clean());
+  auto* outer = static_cast<TLz_JoinExpr*>(FirstFrom(*run));
+  auto* inner = static_cast<TLz_JoinExpr*>(outer->Left);
+  EXPECT_EQ(inner->JoinType, 9);
+  EXPECT_EQ(Text(inner->JoinHint), "HASH");
+  EXPECT_EQ(Text(inner->JoinKeywords->Item1), "INNER");
+  EXPECT_EQ(Head(inner, 3), "JOIN");
+  auto* on = static_cast<TLz_JoinQual*>(inner->Qualifier);
+  EXPECT_EQ(on->QualKind, 2);
+  EXPECT_EQ(Shape(on->OnCondition), "(Comparison x y)");
+  EXPECT_EQ(outer->JoinType, 7);
+  EXPECT_EQ(Text(outer->JoinKeywords->Item1) + " " + Text(outer->JoinKeywords->Item2), "LEFT OUTER");
+  auto* usingQual = static_cast<TLz_JoinQual*>(outer->Qualifier);
+  EXPECT_EQ(usingQual->QualKind, 1);
+  EXPECT_EQ(usingQual->UsingColumns->GetCount(), 2);
+  EXPECT_EQ(Head(usingQual, 3), "USING ( )");
+}
+
+TEST(MssqlGrammar, TableReferences) {
+  struct {
+    const char* From;
+    std::function<std::string(TLz_TableRef*)> Probe;
+    const char* Expected;
+  } rows[] = {
+      {"t WITH ( NOLOCK, INDEX ( ix ) )", [](TLz_TableRef* r) {
+         auto* second = static_cast<_TMssqlTableHintItem*>(r->TableHints->Items[1]);
+         return std::to_string(r->HintsWithKeyword) + " " + std::to_string(r->TableHints->GetCount()) + " " +
+                Text(second->SeparatorToken) + Text(second->IndexToken) + " " + Head(r, 3);
+       }, "1 2 ,INDEX ( ) WITH"},
+      {"t WITH ( INDEX ( ix1, ix2 ), INDEX = ix3, INDEX ix4 )", [](TLz_TableRef* r) {
+         std::string text;
+         for (TLzVisitedAbs* item : r->TableHints->Items) text += WideToUtf8(static_cast<TLz_Node*>(item)->GetAsText()) + ";";
+         return text;
+       }, "INDEX (ix1,ix2 );INDEX = ix3;INDEX ix4;"},
+      {"t x ( NOLOCK )", [](TLz_TableRef* r) {
+         return AliasText(r->AliasClause) + " " + std::to_string(r->HintsWithKeyword) + " " +
+                Text(static_cast<_TMssqlTableHintItem*>(r->TableHints->Items[0])->HintToken);
+       }, "x 0 NOLOCK"},
+      {"t WITH ( NOLOCK READPAST )", [](TLz_TableRef* r) {
+         auto* second = static_cast<_TMssqlTableHintItem*>(r->TableHints->Items[1]);
+         return std::to_string(r->TableHints->GetCount()) + " " + Text(second->SeparatorToken);
+       }, "2 -"},
+      {"t ( NOLOCK )", [](TLz_TableRef* r) {
+         auto* f = static_cast<TLz_FuncCall*>(r->TableSource);
+         return Text(f->funcname) + " " + std::to_string(f->args->GetCount());
+       }, "t 1"},
+      {"t ( INDEX ix )", [](TLz_TableRef* r) {
+         auto* f = static_cast<TLz_FuncCall*>(r->TableSource);
+         return Text(f->ArgPrefixToken) + " " + std::to_string(f->args->GetCount());
+       }, "INDEX 1"},
+      {"t x TABLESAMPLE ( 10 PERCENT ) REPEATABLE ( 5 )", [](TLz_TableRef* r) {
+         auto* sample = static_cast<TLz_TableSample*>(r->SampleClause);
+         return Text(sample->AmountToken) + " " + Text(sample->UnitToken) + " " + Text(sample->SeedToken);
+       }, "10 PERCENT 5"},
+      {"( VALUES ( 1, 2 ), ( 3, 4 ) ) v ( a, b )", [](TLz_TableRef* r) {
+         auto* v = static_cast<TLz_TableValueConstructor*>(r->TableSource);
+         auto* alias = static_cast<TLz_AliasClause*>(r->AliasClause);
+         auto* row2 = static_cast<TLz_RowValueExpressionListNode*>(v->Rows->Items[1]);
+         return std::to_string(v->Rows->GetCount()) + " " + Text(row2->SeparatorToken) + " " +
+                std::to_string(row2->RowValues->GetCount()) + " " + Text(alias->AliasName) + " " +
+                std::to_string(alias->Columns->GetCount());
+       }, "2 , 2 v 2"},
+      {"dbo.f(1, 2) AS x", [](TLz_TableRef* r) {
+         auto* f = static_cast<TLz_FuncCall*>(r->TableSource);
+         return Text(f->funcname) + " " + std::to_string(f->args->GetCount()) + " " + AliasText(r->AliasClause);
+       }, "dbo.f 2 AS x"},
+      {"t PIVOT ( SUM ( v ) FOR c IN ( [x], [y] ) ) p", [](TLz_TableRef* r) {
+         auto* pivot = static_cast<TLz_MssqlPivotTable*>(r->PivotTable);
+         auto* clause = static_cast<TLz_MssqlPivotClause*>(pivot->PivotClause);
+         return Text(r->TableSource) + " " + Text(pivot->PivotKeyword) + " " + Text(clause->Aggregate) + " " +
+                std::to_string(clause->InList->GetCount()) + " " + Text(pivot->PivotAlias);
+       }, "t PIVOT SUM(v) 2 p"},
+      {"t AS UNION", [](TLz_TableRef* r) {
+         return Text(static_cast<TLz_AliasClause*>(r->AliasClause)->AliasName);
+       }, "UNION"},
+      {"OPENROWSET ( 'p', 'ds'; 'u'; 'pw', 'select 1' ) r", [](TLz_TableRef* r) {
+         auto* o = static_cast<TMssqlOpenRowSet*>(r->TableSource);
+         return std::to_string(o->Semicolon1->TokenType) + " " + Text(o->QueryString);
+       }, "20 'select 1'"},
+      {"OPENXML ( @h, '/r', 2 ) WITH ( a int, b varchar(10) 'x' )", [](TLz_TableRef* r) {
+         auto* o = static_cast<TMssqlOpenXml*>(r->TableSource);
+         auto* b = static_cast<_TMssqlSchemaDeclarationItem*>(o->Schema->Items[1]);
+         return Text(o->DocHandle) + " " + Text(o->Flags) + " " + Text(b->ColumnName) + " " +
+                Text(b->TypeName) + " " + Text(b->ColumnPattern);
+       }, "@h 2 b varchar(10) 'x'"},
+      {"CONTAINSTABLE ( t, *, 'w', LANGUAGE 'English', 10 ) k", [](TLz_TableRef* r) {
+         auto* c = static_cast<TLz_MsSQLContainFreeTableRef*>(r->TableSource);
+         return Text(c->FunctionKeyword) + " " + Text(c->TopNToken) + " " +
+                std::to_string(c->LanguagePart->Nodetype) + " " + AliasText(r->AliasClause);
+       }, "CONTAINSTABLE 10 53 k"},
+  };
+  for (const auto& row : rows) {
+    auto run = Parse(std::string("SELECT * FROM ") + row.From);
+    ASSERT_TRUE(run->Clean()) << row.From << " " << (run->Errors.empty() ? "" : run->Errors[0]);
+    auto* ref = dynamic_cast<TLz_TableRef*>(FirstFrom(*run));
+    ASSERT_NE(ref, nullptr) << row.From;
+    EXPECT_EQ(row.Probe(ref), row.Expected) << row.From;
+  }
+}
+
+TEST(MssqlGrammar, TypeNames) {
+  struct {
+    const char* Type;
+    int Ft;
+    const char* Tokens;  // main word, second word, size, comma, scale, NATIONAL, VARYING, UNSIGNED
+  } rows[] = {
+      {"varchar(MAX)", 47, "varchar - MAX - - - - -"},
+      {"nvarchar(50)", 51, "nvarchar - 50 - - - - -"},
+      {"decimal(10, 2)", 8, "decimal - 10 , 2 - - -"},
+      {"text", 84, "text - - - - - - -"},
+      {"TEXT", 84, "TEXT - - - - - - -"},
+      {"Text", 84, "Text - - - - - - -"},
+      {"text(10)", 2, "text - 10 - - - - -"},
+      {"datetime", 2, "datetime - - - - - - -"},
+      {"datetime2(7)", 2, "datetime2 - 7 - - - - -"},
+      {"smallmoney", 28, "smallmoney - - - - - - -"},
+      {"dbo.MyType", 100, "MyType - - - - - - -"},
+      {"NATIONAL CHARACTER VARYING(20)", 45, "CHARACTER - 20 - - NATIONAL VARYING -"},
+      {"CHARACTER VARYING(20)", 53, "CHARACTER - 20 - - - VARYING -"},
+      {"UNSIGNED INT", 39, "INT - - - - - - UNSIGNED"},
+      {"DOUBLE PRECISION", 7, "DOUBLE PRECISION - - - - - -"},
+      {"float(53)", 3, "float - 53 - - - - -"},
+      {"geography", 107, "geography - - - - - - -"},
+      {"DATE", 2, "DATE - - - - - - -"},
+      {"CURSOR", 2, "CURSOR - - - - - - -"},
+  };
+  for (const auto& row : rows) {
+    auto run = Parse(std::string("SELECT CAST(x AS ") + row.Type + ")");
+    ASSERT_TRUE(run->Clean()) << row.Type << " " << (run->Errors.empty() ? "" : run->Errors[0]);
+    auto* target = static_cast<TLz_ResTarget*>(run->Select()->TargetList->Items[0]);
+    auto* call = static_cast<TLz_FuncCall*>(static_cast<TLzCustomExpression*>(target->ValueExpr)->lexpr);
+    TLz_TypeName* t = call->functypename;
+    ASSERT_NE(t, nullptr) << row.Type;
+    EXPECT_EQ(t->ft, row.Ft) << row.Type;
+    const std::string tokens = Text(t->TypeWord1) + " " + Text(t->TypeWord2) + " " + Text(t->Precision) + " " +
+                               Text(t->SeparatorToken2) + " " + Text(t->Scale) + " " + Text(t->LeadingWord) +
+                               " " + Text(t->WordAfterOptions) + " " + Text(t->WordBeforeName);
+    EXPECT_EQ(tokens, row.Tokens) << row.Type;
+    EXPECT_EQ(t->TypeWord1->DBObjType, 10) << row.Type;
+  }
+  // TIME is a keyword without a type production.
+  EXPECT_FALSE(Parse("SELECT CAST(x AS TIME)")->Errors.empty());
+}
+
+TEST(MssqlGrammar, NamesAndConstants) {
+  struct {
+    const char* Operand;
+    const char* Expected;  // form, name token, dots, parts
+  } rows[] = {
+      {"server.db.dbo.t", "-1 server . [db .dbo .t]"},
+      {"db..t", "5 db .. [t]"},
+      {"..t", "4 - .. [t]"},
+      {"server...t", "6 server ... [t]"},
+      {"a.b..c", "8 a ... [c]"},
+      {"t.*", "-1 t . [*]"},
+      {"a.b.*", "-1 a . [b .*]"},
+      {"full.y", "-1 full . [y]"},
+      {"x.left", "-1 x . [left]"},
+      {"@x", "-1 @x - []"},
+      {"@x.query", "-1 @x . [query]"},
+      {"OPENDATASOURCE('p', 's')...t", "9 t ... []"},
+  };
+  for (const auto& row : rows) {
+    auto run = Parse(std::string("SELECT ") + row.Operand);
+    ASSERT_TRUE(run->Clean()) << row.Operand << " " << (run->Errors.empty() ? "" : run->Errors[0]);
+    auto* target = static_cast<TLz_ResTarget*>(run->Select()->TargetList->Items[0]);
+    auto* a = dynamic_cast<TLz_Attr*>(static_cast<TLzCustomExpression*>(target->ValueExpr)->lexpr);
+    ASSERT_NE(a, nullptr) << row.Operand;
+    std::string dots = Text(a->NameSeparator) == "-" ? "" : Text(a->NameSeparator);
+    for (TSourceToken* d : {a->Dot1, a->Dot2, a->Dot3})
+      if (d != nullptr) dots = (dots == "." && d == a->NameSeparator ? "" : dots) + Text(d);
+    std::string parts;
+    if (a->attrs != nullptr)
+      for (TLzVisitedAbs* p : a->attrs->Items) {
+        auto* t = static_cast<TSourceToken*>(p);
+        parts += (parts.empty() ? "" : " ") + (t->SeparatorToken != nullptr ? Text(t->SeparatorToken) : "") +
+                 Text(t);
+      }
+    const std::string text = std::to_string(a->NameForm) + " " + Text(a->relname) + " " +
+                             (dots.empty() ? "-" : dots) + " [" + parts + "]";
+    EXPECT_EQ(text, row.Expected) << row.Operand;
+  }
+  struct {
+    const char* Operand;
+    int Kind;
+  } constants[] = {{"12", 71}, {"1.5", 62}, {"0x1F", 62}, {"'a'", 302}, {"N'a'", 302}, {"NULL", 81},
+                   {"DEFAULT", 81}, {"@@ROWCOUNT", 86}, {"@@error", 86}, {"ERROR", 86}};
+  for (const auto& row : constants) {
+    auto run = Parse(std::string("SELECT ") + row.Operand);
+    ASSERT_TRUE(run->Clean()) << row.Operand;
+    auto* target = static_cast<TLz_ResTarget*>(run->Select()->TargetList->Items[0]);
+    auto* c = dynamic_cast<TLz_Const*>(static_cast<TLzCustomExpression*>(target->ValueExpr)->lexpr);
+    ASSERT_NE(c, nullptr) << row.Operand;
+    EXPECT_EQ(c->ConstKind, row.Kind) << row.Operand;
+  }
+  // Keywords read as names: plain identifiers, function names, aliases after AS.
+  for (const char* sql : {"SELECT COUNT, SUM, AVG, DATEADD, DATE, TYPE, VALUE, XML FROM t",
+                          "SELECT a AS top, b AS when, c AS left FROM t", "SELECT is(1), left(s, 2)"}) {
+    EXPECT_TRUE(Parse(sql)->Clean()) << sql;
+  }
+  EXPECT_FALSE(Parse("SELECT * FROM t left")->Errors.empty());
+}
+
+TEST(MssqlGrammar, Calls) {
+  struct {
+    const char* Call;
+    std::function<std::string(TLz_FuncCall*)> Probe;
+    const char* Expected;
+  } rows[] = {
+      {"COUNT(*)", [](TLz_FuncCall* f) {
+         return std::to_string(f->agg_star) + Text(f->ArgPrefixToken) + std::to_string(f->args == nullptr);
+       }, "1*1"},
+      {"COUNT(DISTINCT a, b)", [](TLz_FuncCall* f) {
+         return std::to_string(f->agg_distinct) + " " + std::to_string(f->args->GetCount());
+       }, "1 2"},
+      {"ROW_NUMBER() OVER (PARTITION BY a ORDER BY b)", [](TLz_FuncCall* f) {
+         auto* over = static_cast<TLz_AnalyticFunction*>(f->Trailer);
+         return std::to_string(f->args == nullptr) + " " + std::to_string(over->PartitionList->GetCount()) + " " +
+                Head(over->OrderBy, 2);
+       }, "1 1 ORDER BY"},
+      {"SUM(x) OVER ()", [](TLz_FuncCall* f) {
+         auto* over = static_cast<TLz_AnalyticFunction*>(f->Trailer);
+         return Text(over->OverToken) + Text(over->OpenParen) + Text(over->CloseParen) +
+                std::to_string(over->PartitionList == nullptr && over->OrderBy == nullptr);
+       }, "OVER()1"},
+      {"CAST(x AS INT)", [](TLz_FuncCall* f) {
+         return std::to_string(f->FuncType) + " " + Shape(f->CastExpr) + " " + Text(f->functypename) + " " +
+                Shape(static_cast<TLz_Node*>(f->args->Items[0]));
+       }, "2 x INT (Other x (Typename INT))"},
+      {"CONVERT(VARCHAR(10), d, 120)", [](TLz_FuncCall* f) {
+         return std::to_string(f->FuncType) + " " + std::to_string(f->args == nullptr) + " " + Shape(f->Operand1) +
+                Text(f->Operand1->SeparatorToken) + " " + Shape(f->Operand2) + Text(f->Operand2->SeparatorToken);
+       }, "3 1 d, 120,"},
+      {"CONVERT(INT NOT NULL, x)", [](TLz_FuncCall* f) {
+         return Text(f->TypeOperandWord2) + " " + Text(f->TypeOperandWord1);
+       }, "NOT NULL"},
+      {"EXTRACT()", [](TLz_FuncCall* f) {
+         return std::to_string(f->FuncType) + std::to_string(f->args == nullptr);
+       }, "41"},
+      {"EXTRACT(YEAR FROM d)", [](TLz_FuncCall* f) {
+         return Shape(static_cast<TLz_Node*>(f->args->Items[0]));
+       }, "(Other YEAR d)"},
+      {"CONTAINS(a, 'w', LANGUAGE 'English')", [](TLz_FuncCall* f) {
+         return Text(f->funcname) + " " + std::to_string(f->args->GetCount()) + " " +
+                std::to_string(static_cast<TLz_Node*>(f->args->Items[2])->Nodetype);
+       }, "CONTAINS 3 53"},
+      {"geography::Point(1, 2, 4326)", [](TLz_FuncCall* f) {
+         auto* part = static_cast<TSourceToken*>(f->funcname->attrs->Items[0]);
+         return Text(f->funcname->relname) + Text(f->funcname->NameSeparator) + Text(part) +
+                std::to_string((part->Flags & TSourceToken::tfKeepFunctionCase) != 0);
+       }, "geography::Point1"},
+      {"x.value('(/a)[1]', 'int')", [](TLz_FuncCall* f) {
+         auto* part = static_cast<TSourceToken*>(f->funcname->attrs->Items[0]);
+         return Text(f->funcname) + std::to_string((part->Flags & TSourceToken::tfLowerCaseFunction) != 0);
+       }, "x.value1"},
+  };
+  for (const auto& row : rows) {
+    auto run = Parse(std::string("SELECT ") + row.Call);
+    ASSERT_TRUE(run->Clean()) << row.Call << " " << (run->Errors.empty() ? "" : run->Errors[0]);
+    auto* target = static_cast<TLz_ResTarget*>(run->Select()->TargetList->Items[0]);
+    auto* f = dynamic_cast<TLz_FuncCall*>(static_cast<TLzCustomExpression*>(target->ValueExpr)->lexpr);
+    ASSERT_NE(f, nullptr) << row.Call;
+    EXPECT_EQ(row.Probe(f), row.Expected) << row.Call;
+  }
+  EXPECT_FALSE(Parse("SELECT CONTAINS((a, b), 'w', LANGUAGE 1033)")->Errors.empty());
+}
+
+TEST(MssqlGrammar, MethodChainsAndCase) {
+  auto run = Parse("SELECT f(1).d(2).e()");
+  ASSERT_TRUE(run->Clean());
+  auto* target = static_cast<TLz_ResTarget*>(run->Select()->TargetList->Items[0]);
+  auto* e = static_cast<TLzCustomExpression*>(target->ValueExpr);
+  ASSERT_EQ(e->oper, Expr_ObjectAccess);
+  auto* access = static_cast<TLzObjectAccess*>(e->lexpr);
+  ASSERT_EQ(access->Methods->GetCount(), 2);
+  auto* d = static_cast<TLz_FuncCall*>(access->Methods->Items[0]);
+  EXPECT_EQ(Text(d->SeparatorToken), ".");
+  EXPECT_EQ(Text(d->funcname) + Text(static_cast<TLz_FuncCall*>(access->Methods->Items[1])->funcname), "de");
+  EXPECT_NE(d->funcname->relname->Flags & TSourceToken::tfKeepFunctionCase, 0u);
+
+  run = Parse("SELECT CASE x WHEN 1 THEN 'a' ELSE 'b' END, CASE WHEN a THEN b END");
+  ASSERT_TRUE(run->Clean());
+  auto* simple = static_cast<TLzCaseExpression*>(static_cast<TLz_ResTarget*>(run->Select()->TargetList->Items[0])->ValueExpr);
+  EXPECT_EQ(Shape(simple->ConditionExpr), "x");
+  EXPECT_EQ(simple->WhenThenList->GetCount(), 1);
+  EXPECT_EQ(Text(simple->ElseToken()), "ELSE");
+  EXPECT_EQ(Shape(simple->ElsePartExpr()), "'b'");
+  EXPECT_EQ(Head(simple, 2), "CASE END");
+  auto* searched = static_cast<TLzCaseExpression*>(static_cast<TLz_ResTarget*>(run->Select()->TargetList->Items[1])->ValueExpr);
+  EXPECT_EQ(searched->ConditionExpr, nullptr);
+  EXPECT_EQ(searched->ElseClause, nullptr);
+}
+
+TEST(MssqlGrammar, TailClauses) {
+  struct {
+    const char* Tail;
+    std::function<std::string(TLz_SelectStmt*)> Probe;
+    const char* Expected;
+  } rows[] = {
+      {"OPTION ( RECOMPILE )", [](TLz_SelectStmt* s) {
+         auto* o = static_cast<TLz_MssqlOptionClause*>(s->OptionClause);
+         auto* h = static_cast<TLz_DummyNode*>(o->Hints->Items[0]);
+         return Text(h->Item1) + " " + Text(h->Item2);
+       }, "RECOMPILE -"},
+      {"OPTION ( MAXDOP 2, FAST 10 )", [](TLz_SelectStmt* s) {
+         auto* o = static_cast<TLz_MssqlOptionClause*>(s->OptionClause);
+         auto* h = static_cast<TLz_DummyNode*>(o->Hints->Items[1]);
+         return std::to_string(o->Hints->GetCount()) + " " + Text(h->SeparatorToken) + Text(h->Item1) + " " + Text(h->Item2);
+       }, "2 ,FAST 10"},
+      {"COMPUTE SUM ( x ) COMPUTE COUNT ( y ) BY z", [](TLz_SelectStmt* s) {
+         auto* c = static_cast<TLz_MssqlComputeClause*>(s->ComputeClause);
+         auto* second = static_cast<TLz_MssqlCompute*>(c->ComputeList->Items[1]);
+         return std::to_string(c->ComputeList->GetCount()) + " " + std::to_string(second->AggregateItems->GetCount()) + " " +
+                std::to_string(second->ByItems->GetCount()) + " " + Head(second, 2);
+       }, "2 1 1 COMPUTE BY"},
+      {"COMPUTE ( x )", [](TLz_SelectStmt* s) {
+         auto* c = static_cast<TLz_MssqlCompute*>(static_cast<TLz_MssqlComputeClause*>(s->ComputeClause)->ComputeList->Items[0]);
+         return Text(static_cast<TLz_DummyNode*>(c->AggregateItems->Items[0])->Item1);
+       }, "-"},
+      {"COMPUTE SUM(price), AVG(qty) BY type COMPUTE BY a, b", [](TLz_SelectStmt* s) {
+         return WideToUtf8(s->ComputeClause->GetAsText());
+       }, "compute SUM(price),AVG(qty) by type\r\ncompute by a,b"},
+      {"COMPUTE SUM ( x ) BY a , b", [](TLz_SelectStmt* s) {
+         // The walk visits each token once, the comma between the BY expressions.
+         auto* c = static_cast<TLz_MssqlComputeClause*>(s->ComputeClause);
+         std::string walked;
+         c->ForEachChild([&](TLzVisitedAbs* Item) {
+           static_cast<TLz_Node*>(Item)->ForEachChild([&](TLzVisitedAbs* Part) {
+             walked += (walked.empty() ? "" : " ") + (dynamic_cast<TSourceToken*>(Part) ? Text(Part) : Shape(AsNode(Part)));
+           });
+         });
+         return walked;
+       }, "COMPUTE SUM ( x ) BY a , b"},
+      {"FOR UPDATE OF a, b NOWAIT", [](TLz_SelectStmt* s) {
+         auto* f = static_cast<TLz_for_update_clause*>(s->ForUpdateNode);
+         return std::to_string(f->ForUpdateKind) + " " + std::to_string(f->OfColumns->GetCount()) + " " +
+                WideToUtf8(static_cast<TLz_DummyNode*>(f->WaitNode)->Text1);
+       }, "1 2 NOWAIT"},
+      {"FOR UPDATE WAIT 30", [](TLz_SelectStmt* s) {
+         auto* f = static_cast<TLz_for_update_clause*>(s->ForUpdateNode);
+         return std::to_string(f->ForUpdateKind) + " " + std::to_string(static_cast<TLz_DummyNode*>(f->WaitNode)->Int1);
+       }, "3 30"},
+      {"FOR XML RAW ( 'row' ), ROOT ( 'rows' ), ELEMENTS XSINIL", [](TLz_SelectStmt* s) {
+         auto* f = static_cast<_TMssqlForClause*>(s->ForClause);
+         auto* x = static_cast<_TMssqlForXmlClause*>(f->XmlClause);
+         auto* root = static_cast<TLz_DummyNode*>(x->Directives->Items[0]);
+         return Text(x->RawToken) + " " + Text(x->ElementName) + " " + std::to_string(x->Directives->GetCount()) + " " +
+                Text(root->SeparatorToken) + Text(root->Item1) + Text(root->Item2) + Text(root->Item3) + Text(root->Item4);
+       }, "RAW 'row' 2 ,ROOT('rows')"},
+      {"FOR XML PATH('row'), ROOT('rows'), TYPE", [](TLz_SelectStmt* s) {
+         return WideToUtf8(s->ForClause->GetAsText());
+       }, "FOR XML PATH('row'), ROOT('rows'), TYPE"},
+      {"FOR BROWSE", [](TLz_SelectStmt* s) {
+         return Text(static_cast<_TMssqlForClause*>(s->ForClause)->BrowseToken);
+       }, "BROWSE"},
+  };
+  for (const auto& row : rows) {
+    auto run = Parse(std::string("SELECT a FROM t ") + row.Tail);
+    ASSERT_TRUE(run->Clean()) << row.Tail << " " << (run->Errors.empty() ? "" : run->Errors[0]);
+    EXPECT_EQ(row.Probe(run->Select()), row.Expected) << row.Tail;
+  }
+  EXPECT_FALSE(Parse("SELECT a FROM t FOR XML EXPLICIT, ELEMENTS")->Errors.empty());
+}
+
+TEST(MssqlGrammar, StatementWrapper) {
+  auto run = Parse("SELECT a FROM t;");
+  ASSERT_TRUE(run->Clean());
+  EXPECT_EQ(run->Parser->RootNode->Nodetype, ntMssqlStmt);
+  EXPECT_EQ(Text(run->Select()->TerminatorToken), ";");
+  // A procedure name and its arguments at the start of a batch: an implicit EXECUTE.
+  run = Parse("myproc 1, 2");
+  EXPECT_TRUE(run->Errors.empty());
+  auto* exec = dynamic_cast<_TMssqlExecute*>(run->Stmt());
+  ASSERT_NE(exec, nullptr);
+  EXPECT_EQ(exec->ExecKind, 3);
+  EXPECT_EQ(Text(exec->ProcNameToken), "myproc");
+}
+
+TEST(MssqlGrammar, NestedStatementFromTheWrapper) {
+  RegisterSelectStatement();
+  TUnknownSqlStatement parent(0);
+  struct {
+    const char* Sql;
+    uint16_t Tag;  // 0: the tag the grammar gave
+    const char* Class;
+    int Type;
+  } rows[] = {
+      {"SELECT a FROM t;", 0, "TSelectSqlStatement", 2},
+      // (an unknown statement while the T-SQL dummy statement has no class)
+      {"SELECT a FROM t", 133,
+       IsStatementClassRegistered(TLzStmtClass::MssqlDummyStmt) ? "TMssqlDummyStmt" : "TUnknownSqlStatement", 225},
+      {"SELECT a FROM t", 999, "TUnknownSqlStatement", 0},
+  };
+  for (const auto& row : rows) {
+    auto run = Parse(row.Sql);
+    ASSERT_TRUE(run->Clean()) << row.Sql;
+    auto* wrapper = static_cast<_TMssqlStmt*>(run->Parser->RootNode);
+    if (row.Tag != 0) wrapper->StmtNode->Nodetype = row.Tag;
+    wrapper->SetHandlers(&parent);
+    EXPECT_EQ(wrapper->AnalyzeInStatement(&parent), 0);
+    ASSERT_NE(wrapper->Statement, nullptr) << row.Sql;
+    EXPECT_EQ(WideToUtf8(wrapper->Statement->ClassName()), row.Class) << row.Sql;
+    EXPECT_EQ(wrapper->Statement->SqlStatementType, row.Type) << row.Sql;
+    EXPECT_EQ(wrapper->Statement->Root, wrapper->StmtNode);
+    if (row.Tag == 0) {
+      EXPECT_EQ(Text(wrapper->Statement->TerminatorToken), ";");
+      EXPECT_EQ(Text(wrapper->TerminatorToken), ";");
+    }
+    wrapper->ClearReferences();
+    EXPECT_EQ(wrapper->StmtNode, nullptr);
+    EXPECT_EQ(wrapper->AnalyzeInStatement(&parent), 0);  // nothing to build
   }
 }
 

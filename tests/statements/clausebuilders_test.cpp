@@ -82,6 +82,7 @@ TEST(BuildTable, NamedTableWithAliasAndLinkedColumns) {
   EXPECT_EQ(t->TableType, 1);
   EXPECT_EQ(U8(t->GetTableName()), "emp");
   EXPECT_EQ(U8(t->GetTableAlias()), "e");
+  EXPECT_EQ(U8(t->GetAsPrettyText()), "emp e");
   EXPECT_EQ(s.Statement.Tables->Count(), 1);
   EXPECT_EQ(s.Events, "table emp;");
   ASSERT_NE(t->AliasToken, nullptr);
@@ -132,6 +133,13 @@ TEST(BuildTable, FunctionCallReadings) {
     EXPECT_EQ(t->HintList != nullptr, c.Hints) << c.Name;
     if (c.Hints) {
       EXPECT_EQ(U8(t->GetAsText()), "t (" + U8(c.Arg) + ")") << c.Name;
+      EXPECT_EQ(U8(t->GetAsPrettyText()), "t (" + U8(c.Arg) + ")") << c.Name;
+      node_fixtures::TRecordingVisitor v;
+      t->Accept(&v);
+      std::string walked;
+      for (const std::string& line : v.Log)
+        if (line.rfind("visit ", 0) == 0) walked += line.substr(6, line.rfind(' ') - 6) + " ";
+      EXPECT_EQ(walked, "t ( " + U8(c.Arg) + " ) ") << c.Name;
     }
     if (c.Type == 5 && c.TableType == 1) {
       EXPECT_EQ(ref->ColumnList, call->args) << c.Name;
@@ -269,6 +277,71 @@ TEST(BuildCTE, NamesColumnsAndReferences) {
   for (TSourceToken* t : s.Statement.TableTokens->Items) tokens += U8(t->SourceCode) + " ";
   EXPECT_EQ(tokens, "c ");
   EXPECT_EQ(U8(s.Statement.CTE->GetAsText()).substr(0, 5), "with ");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(BuildTable, ContainsTableAliasDeclaresTheSearchedTable) {
+  TBuildScene s;
+  auto* search = s.T.Make<TLz_MsSQLContainFreeTableRef>();
+  search->SearchTable = s.Name(u"docs");
+  TLzTable* t = s.Statement.BuildTable(s.Ref(search, u"ft"));
+  ASSERT_NE(t, nullptr);
+  EXPECT_EQ(t->TableType, 7);
+  TSourceToken* docs = AttrNameToken(search->SearchTable);
+  EXPECT_EQ(t->AliasToken->GetDeclarationToken(), docs);
+  EXPECT_EQ(docs->GetDeclarationToken(), t->AliasToken);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(BuildTable, ValuesRowsBecomeFieldLists) {
+  TBuildScene s;
+  auto* values = s.T.Make<TLz_TableValueConstructor>();
+  values->OpenParen = s.T.Tok(u"(");
+  values->ValuesKeyword = s.T.Tok(u"VALUES");
+  values->CloseParen = s.T.Tok(u")");
+  values->Rows = s.T.List({});
+  for (int r = 0; r < 2; ++r) {
+    auto* row = s.T.Make<TLz_RowValueExpressionListNode>();
+    row->RowOpen = s.T.Tok(u"(");
+    row->RowClose = s.T.Tok(u")");
+    row->RowValues = s.T.List({});
+    for (const char16_t* v : {u"1", u"2"}) {
+      auto* item = s.T.Make<TLz_ResTarget>();
+      item->ValueExpr = s.T.Bin(Expr_Arithmetic, s.T.Name(v), u"+", s.T.Name(u"0"));
+      row->RowValues->Add(item);
+    }
+    values->Rows->Add(row);
+  }
+  TLzTable* t = s.Statement.BuildTable(s.Ref(values, u"v"));
+  ASSERT_NE(t, nullptr);
+  EXPECT_EQ(t->TableType, 10);
+  ASSERT_EQ(values->RowFieldLists->GetCount(), 2);
+  auto* first = dynamic_cast<TLzFieldList*>(AsNode(values->RowFieldLists->Items[0]));
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->Count(), 2);
+  EXPECT_EQ(first->GetFields(0)->FieldType, 2);
+  EXPECT_EQ(U8(values->GetAsText()), "(VALUES(1 + 0,2 + 0),(1 + 0,2 + 0))");
+}
+
+TEST(ParenthesisItems, ListOrCommaChain) {
+  TTree t;
+  auto* a = t.Name(u"a");
+  auto* b = t.Name(u"b");
+  auto* chain = t.Expr(Expr_Parenthesis, t.Bin(Expr_Comma, a, u",", b));
+  TLz_List* items = ParenthesisItems(chain);
+  ASSERT_NE(items, nullptr);
+  ASSERT_EQ(items->GetCount(), 2);
+  EXPECT_EQ(items->Items[0], a);
+  EXPECT_EQ(items->Items[1], b);
+  TLz_List* direct = t.List({a});
+  EXPECT_EQ(ParenthesisItems(t.Expr(Expr_Parenthesis, direct)), direct);
+  EXPECT_EQ(ParenthesisItems(a), nullptr);
 }
 
 }  // namespace

@@ -349,9 +349,13 @@ TEST(OrderBy, TextAndXmlWithAndWithoutSource) {
   item->SourceNullsNode->GetTokenList()->Add(s.Tree.Tok(u"LAST"));
   EXPECT_EQ(U8(item->GetAsText()), "a DESC NULLS LAST");
   EXPECT_EQ(item->GetAsXml().rfind(u"<orderbyitem sortorder=\"desc\" sortnull=\"LAST\">", 0), 0u);
+  EXPECT_EQ(U8(item->GetAsPrettyText()), "a DESC NULLS LAST");
   item->ItemForm = 2;
   item->Form2Node = s.Tree.Attr(u"T");
+  item->Form2Token1 = s.Tree.Tok(u"ORDER");
+  item->Form2Token2 = s.Tree.Tok(u"OF");
   EXPECT_EQ(U8(item->GetAsText()), "order of T");
+  EXPECT_EQ(U8(item->GetAsPrettyText()), "ORDER OF T");
 }
 
 TEST(GroupBy, StackedItemsAndAllWithRollup) {
@@ -432,6 +436,59 @@ TEST(FieldLists, WrappedValuesBreakAfterALongLastLine) {
   GlobalFmtOpt->Insert_Valuelist_Style = static_cast<decltype(saved)>(1);
   EXPECT_EQ(U8(list->GetAsPrettyText()), "a," + U8(longName) + ",\r\nb");
   GlobalFmtOpt->Insert_Valuelist_Style = saved;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(LayoutHooks, JoinOnKeywordOnANewLine) {
+  TClauseScene s;
+  TLzJoinItem* item = s.Item(s.Table(u"b"), 3, u"a", u"b");
+  auto* qual = s.Tree.Make<TLz_DummyNode>();
+  TSourceToken* on = s.Tree.Tok(u"ON");
+  qual->GetTokenList()->Add(on);
+  const bool saved = GlobalFmtOpt->Select_FromclauseJoinOnInNewline;
+  GlobalFmtOpt->Select_FromclauseJoinOnInNewline = true;
+  item->ApplyLinebreaks();  // without a source node: nothing to mark
+  EXPECT_EQ(on->LinebreaksBefore, 0);
+  item->JoinQual->SourceNode = qual;
+  item->ApplyLinebreaks();
+  GlobalFmtOpt->Select_FromclauseJoinOnInNewline = saved;
+  EXPECT_EQ(on->LinebreaksBefore, 1);
+  EXPECT_EQ(on->SpacesBefore, GlobalFmtOpt->IndentLen);
+}
+
+TEST(LayoutHooks, AndOrShiftedUnderWhere) {
+  for (bool nameFirst : {false, true}) {
+    TTree t;
+    std::vector<TSourceToken*> k;
+    for (const char16_t* w : {u"a", u"=", u"1", u"AND", u"b", u"=", u"2", u"OR", u"c", u"=", u"3"})
+      k.push_back(t.Tok(w));
+    k[3]->TokenCode = 319;
+    k[7]->TokenCode = 320;
+    auto name = [&](TSourceToken* token) {
+      auto* a = t.Make<TTestAttr>();
+      a->Name = token;
+      return t.Expr(Expr_Attr, a);
+    };
+    auto cmp = [&](int i) { return t.Expr(Expr_Comparison, name(k[i]), k[i + 1], name(k[i + 2])); };
+    auto* e = t.Expr(Expr_OR, t.Expr(Expr_AND, cmp(0), k[3], cmp(4)), k[7], cmp(8));
+    k[3]->LinebreaksBefore = 1;
+    k[3]->SpacesBefore = nameFirst ? 6 : 2;
+    k[7]->LinebreaksBefore = 1;
+    k[7]->SpacesBefore = 4;
+    k[8]->LinebreaksBefore = nameFirst ? 1 : 0;
+    k[8]->SpacesBefore = nameFirst ? 3 : 0;
+    TLzCustomExpression::AlignAndOrUnderWhere(e, 4);
+    if (nameFirst) {
+      EXPECT_EQ(k[3]->SpacesBefore, 6);
+      EXPECT_EQ(k[7]->SpacesBefore, 4);
+    } else {
+      EXPECT_EQ(k[3]->SpacesBefore, 0);
+      EXPECT_EQ(k[7]->SpacesBefore, 0);
+    }
+  }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "core/lzfmtopt.h"
 #include "core/tessaro.h"
+#include "nodes/u_parsenodes.h"
 #include "statements/exprtestutil.h"
 
 using namespace exprtest;
@@ -99,6 +100,11 @@ TEST(ExpressionXml, NestedAndOneOperandKinds) {
             "<expression exprtype=\"Expr_Parenthesis\" exproop=\"\">"
             "<expression exprtype=\"Expr_Arithmetic\" exproop=\"&lt;\"><attr>a</attr><attr>b</attr>"
             "</expression>\r\n</expression>\r\n</expression>\r\n");
+}
+
+TEST(ExpressionXml, CaseKindWithoutCaseClassIsAPlainLeaf) {
+  TTree t;
+  EXPECT_EQ(U8(t.Expr(Expr_Case, t.Attr(u"c"))->GetAsXml()), "<attr>c</attr>");
 }
 
 TEST(ExpressionXml, FirstItemOfANameListHasNoElement) {
@@ -228,6 +234,7 @@ struct TReparseShape {
   int Statements;
   int FieldType;  // 0: no field
   bool Where;
+  const char16_t* After = nullptr;  // a token of the statement after the condition
 };
 
 std::unique_ptr<TCustomTessaro> MakeDriver(const TReparseShape& Shape, TLzCustomExpression*& Where) {
@@ -254,6 +261,18 @@ std::unique_ptr<TCustomTessaro> MakeDriver(const TReparseShape& Shape, TLzCustom
       Where->opname = op;
       Where->GetTokenList()->Add(op);
       s->WhereClause = Where;
+      auto add = [s](TSourceToken* t) {
+        t->Container = &s->SourceTokenList;
+        t->ListIndex = s->AddSourceToken(t);
+      };
+      add(op);  // the list holds "= x": the condition ends at x
+      add(token);
+      if (Shape.After != nullptr) {
+        auto* after = new TSourceToken(s);
+        after->SourceCode = Shape.After;
+        after->TokenType = ttIdentifier;
+        add(after);
+      }
     }
     driver->SqlStatements()->Add(s);
   }
@@ -282,7 +301,8 @@ TEST_P(ExpressionReparse, AdoptsOnlyOneWhereExpression) {
   TLz_Node* oldLeft = e->lexpr;
   e->SetAsText(u"x = x");
   EXPECT_EQ(U8(g_sql), "select a from c where x = x");
-  const bool good = GetParam().Statements == 1 && GetParam().FieldType == 1 && GetParam().Where;
+  const bool good = GetParam().Statements == 1 && GetParam().FieldType == 1 && GetParam().Where &&
+                    (GetParam().After == nullptr || WideString(GetParam().After) == u";");
   if (good) {
     EXPECT_EQ(e->oper, Expr_Comparison);
     EXPECT_NE(e->lexpr, oldLeft);
@@ -303,8 +323,48 @@ INSTANTIATE_TEST_SUITE_P(
                       TReparseShape{"NoFields", 1, 0, true},
                       TReparseShape{"ExpressionField", 1, 2, true},
                       TReparseShape{"NoWhere", 1, 1, false},
-                      TReparseShape{"NothingParsed", 0, 0, false}),
+                      TReparseShape{"NothingParsed", 0, 0, false},
+                      TReparseShape{"ClosingSemicolon", 1, 1, true, u";"},
+                      TReparseShape{"TextAfterTheCondition", 1, 1, true, u"order"}),
     [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(ExpressionReparse, FailedTextKeepsTheOperandsOfTheLastAdoptedOne) {
+  SetExpressionParser([](uint8_t, const WideString& Sql) -> std::unique_ptr<TCustomTessaro> {
+    if (Sql.find(u"bad") != WideString::npos) return nullptr;
+    TLzCustomExpression* where;
+    TReparseShape shape{"good", 1, 1, true};
+    return MakeDriver(shape, where);
+  });
+  TTree t;
+  auto* e = t.Name(u"a");
+  e->SetAsText(u"x = x");
+  TCustomTessaro* adopted = e->ReparseDriver.get();
+  ASSERT_NE(adopted, nullptr);
+  e->SetAsText(u"bad (");
+  EXPECT_EQ(e->ReparseDriver.get(), adopted);  // the adopted operands stay alive
+  e->TextOverride.clear();
+  EXPECT_EQ(U8(e->GetAsText()), "x = x");
+  // A second adoption frees the first driver and keeps none of its tokens.
+  e->SetAsText(u"x = x");
+  EXPECT_NE(e->ReparseDriver.get(), adopted);
+  EXPECT_EQ(e->OwnTokenCount(), 1);
+  SetExpressionParser(nullptr);
+}
+
+TEST(ExpressionReparse, DriverThatBuildsNoSelectKeepsTheTree) {
+  // The real driver of each dialect: whatever it makes of the text, anything
+  // but one select with one WHERE expression leaves the tree as it was.
+  for (uint8_t vendor : {DbVMssql, DbVOracle, DbVMysql, DbVDB2, DbVAccess}) {
+    TTree t;
+    auto* e = t.Bin(Expr_Arithmetic, t.Name(u"a"), u"+", t.Name(u"b"));
+    e->DbVendor = vendor;
+    TLz_Node* left = e->lexpr;
+    e->SetAsText(u"x = 1 union select y from z");
+    EXPECT_EQ(e->lexpr, left) << int(vendor);
+    EXPECT_EQ(e->ReparseDriver, nullptr) << int(vendor);
+    EXPECT_EQ(U8(e->GetAsText()), "x = 1 union select y from z") << int(vendor);
+  }
+}
 
 TEST(ExpressionReparse, WithoutReparseOnlyStoresTheText) {
   TTree t;
@@ -399,6 +459,10 @@ TEST(ExpressionDeep, HundredThousandTermsPrintWalkAndAnalyse) {
   EXPECT_GT(visits, 2 * (TLzVisitorAbs::MaxDepth - 4));
   EXPECT_LT(visits, 2 * TLzVisitorAbs::MaxDepth);
 
+  EXPECT_EQ(e->GetStartToken(), t.Script.Solid(0));
+  auto* last = static_cast<TLzCustomExpression*>(e->rexpr);
+  EXPECT_EQ(e->GetEndToken(), static_cast<TTestAttr*>(last->lexpr)->Name);
+
   int pre = 0, post = 0;
   e->PreOrderTraverse([&](TLz_Node*, bool) { return ++pre > 0; });
   e->PostOrderTraverse([&](TLz_Node*, bool) { return ++post > 0; });
@@ -466,6 +530,22 @@ TEST(NodeFactoryBuilders, OperandsAreWrappedAsTheGrammarNeeds) {
       parser.NewExpression(Expr_Unary, t.Tok(u"-"), noOperand, parser.NewAttrExpression(t.Tok(u"x"))));
   EXPECT_EQ(unary->lexpr, nullptr);
   EXPECT_EQ(U8(unary->GetAsText()), " -x");
+}
+
+TEST(NodeFactoryBuilders, SetOperationSelect) {
+  TTree t;
+  TLzCustomParser parser;
+  parser.Builders = &StatementNodeBuilders();
+  auto* left = parser.NewNode<TLz_SelectStmt>();
+  auto* right = parser.NewNode<TLz_SelectStmt>();
+  TSourceToken* op = t.Tok(u"UNION");
+  auto* set = dynamic_cast<TLz_SelectStmt*>(parser.NewSetSelect(1, op, left, right));
+  ASSERT_NE(set, nullptr);
+  EXPECT_EQ(set->Nodetype, ntSelectStmt);
+  EXPECT_EQ(set->SetKind, 1);
+  EXPECT_EQ(set->SetOperator, op);
+  EXPECT_EQ(set->LeftSelect, left);
+  EXPECT_EQ(set->RightSelect, right);
 }
 
 TEST(NodeFactoryBuilders, ParenthesisedListAndSubqueries) {
@@ -602,6 +682,44 @@ TEST(AccessNodes, ObjectAndArrayAccess) {
   t.Expr(Expr_ObjectAccess, object)->AnalyzeInStatement(&statement, 4);
   ASSERT_EQ(AttrCalls().size(), 2u);
   EXPECT_EQ(AttrCalls()[1].Parent, object);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ExpressionFormatting, PaddingAndLineBreaks) {
+  TAttrLinks links;
+  TTree t;
+  auto* sum = t.Bin(Expr_Arithmetic, t.Name(u"a"), u"+", t.Name(u"b"), ttPlus);
+  auto* inner = t.Expr(Expr_Parenthesis, sum);
+  inner->LeftParenToken = t.Tok(u"(");
+  inner->RightParenToken = t.Tok(u")");
+  auto* outer = t.Expr(Expr_Parenthesis, inner);
+  outer->LeftParenToken = t.Tok(u"(");
+  outer->RightParenToken = t.Tok(u")");
+  const bool saved = GlobalFmtOpt->expr_remove_redundant_brackets;
+  GlobalFmtOpt->expr_remove_redundant_brackets = true;
+  outer->ApplyWSPadding();
+  GlobalFmtOpt->expr_remove_redundant_brackets = saved;
+  EXPECT_EQ(U8(inner->LeftParenToken->SourceCode), "");
+  EXPECT_EQ(U8(inner->RightParenToken->SourceCode), "");
+  EXPECT_EQ(U8(outer->LeftParenToken->SourceCode), "(");
+
+  sum->ApplyWSPadding();
+  const int n = GlobalFmtOpt->WSPadding_OperatorArithmetic ? 1 : 0;
+  EXPECT_EQ(sum->opname->SpacesBefore, n);
+  EXPECT_EQ(sum->opname->SpacesAfter, n);
+
+  auto* andExpr = t.Bin(Expr_AND, t.Name(u"p"), u"AND", t.Name(u"q"));
+  auto* concat = t.Bin(Expr_ConcatenationOP, t.Name(u"p"), u"||", t.Name(u"q"));
+  const auto option = GlobalFmtOpt->LinefeedsAndOr_option;
+  GlobalFmtOpt->LinefeedsAndOr_option = static_cast<decltype(GlobalFmtOpt->LinefeedsAndOr_option)>(0);
+  andExpr->ApplyLinebreaks();
+  concat->ApplyLinebreaks();
+  GlobalFmtOpt->LinefeedsAndOr_option = option;
+  EXPECT_EQ(andExpr->opname->LinebreaksBefore, 1);
+  EXPECT_EQ(concat->opname->LinebreaksBefore, 1);
 }
 
 }  // namespace

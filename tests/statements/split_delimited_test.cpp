@@ -10,6 +10,7 @@
 #include "dialects/mysql/lzlexmysql.h"
 #include "dialects/oracle/lzlexoracle.h"
 #include "platform/widestrings.h"
+#include "drivertestutil.h"
 #include "stmttestutil.h"
 
 using namespace stmttest;
@@ -27,16 +28,7 @@ class SplitDelimitedTest : public ::testing::Test {
   TLzStatementList* Statements() { return Driver->SqlStatements(); }
   TCustomSqlStatement* Statement(int I) { return Statements()->GetStatements(I); }
   // The n-th token (from 0) of the driver's list whose text is Text.
-  TSourceToken* Find(WideStringView Text, int N = 0) {
-    TSourceTokenList* list = Driver->SourceTokenList();
-    for (int i = 0; i < list->GetCount(); ++i) {
-      TSourceToken* t = list->GetSourceTokens(i);
-      if (t->SourceCode == Text && N-- == 0) return t;
-    }
-    ADD_FAILURE() << "no token " << WideToUtf8(Text);
-    static TSourceToken none;
-    return &none;
-  }
+  TSourceToken* Find(WideStringView Text, int N = 0) { return drivertest::Find(*Driver, Text, N); }
   // The last solid token of a statement.
   static TSourceToken* LastSolid(TCustomSqlStatement* S) {
     const TSourceTokenList& tokens = S->SourceTokenList;
@@ -262,25 +254,6 @@ TEST_F(SplitDelimitedTest, UnknownWordsRunToTheSemicolon) {
   }
 }
 
-// Tokens of Text as a dialect's scanner gives them, in an owning list with
-// Container and ListIndex set.
-template <class TLexer>
-std::unique_ptr<TSourceTokenList> ScanWith(const WideString& Text) {
-  auto list = std::make_unique<TSourceTokenList>(true);
-  TLexer lexer;
-  lexer.SetInput(Text);
-  lexer.Reset();
-  for (;;) {
-    auto token = std::make_unique<TSourceToken>();
-    token->TokenCode = lexer.NextToken(*token);
-    if (token->TokenCode == 0) break;
-    token->Container = list.get();
-    token->ListIndex = list->Add(token.get());
-    token.release();
-  }
-  return list;
-}
-
 struct StartCase {
   const char16_t* Text;
   int LastType;
@@ -391,6 +364,9 @@ TEST_F(SplitDelimitedTest, LongStatementsSplitInLinearTime) {
       {"oracle columns", DbVOracle, u", c -- note\r\n"},
       {"mysql comments", DbVMysql, u"-- a comment line\r\n"},
       {"db2 comments", DbVDB2, u"-- a comment line\r\n"},
+      {"sql server comments", DbVMssql, u"-- a comment line\r\n"},
+      {"sql server block comments", DbVMssql, u"/* c */\r\n"},
+      {"access comments", DbVAccess, u"-- a comment line\r\n"},
   };
   constexpr int kLines = 30000;
   for (const Case& c : cases) {

@@ -15,11 +15,12 @@
 
 namespace stmttest {
 
-// The tokens of Text as the SQL Server scanner gives them, in an owning list
-// with Container and ListIndex set (no lexing-pass fix-ups).
-inline std::unique_ptr<TSourceTokenList> ScanMssql(const WideString& Text) {
+// Tokens of Text as a dialect's scanner gives them, in an owning list with
+// Container and ListIndex set (no lexing-pass fix-ups).
+template <class TLexer>
+std::unique_ptr<TSourceTokenList> ScanWith(const WideString& Text) {
   auto list = std::make_unique<TSourceTokenList>(true);
-  TLzLexerMssql lexer;
+  TLexer lexer;
   lexer.SetInput(Text);
   lexer.Reset();
   for (;;) {
@@ -31,6 +32,11 @@ inline std::unique_ptr<TSourceTokenList> ScanMssql(const WideString& Text) {
     token.release();
   }
   return list;
+}
+
+// The tokens of Text as the SQL Server scanner gives them.
+inline std::unique_ptr<TSourceTokenList> ScanMssql(const WideString& Text) {
+  return ScanWith<TLzLexerMssql>(Text);
 }
 
 // The index-th solid token (from 0) of the list.
