@@ -264,6 +264,8 @@ void TCustomTessaro::TrimLineEndSpaces() {
     if (t->LinebreaksBefore > 0 && prev != nullptr) prev->SpacesAfter = 0;
     prev = t;
   }
+  // The last token ends the last line.
+  if (prev != nullptr) prev->SpacesAfter = 0;
 }
 
 void TCustomTessaro::RestoreNoFormatRegions() {

@@ -275,3 +275,26 @@ TEST_F(PrettyPrintTest, AFaultWhileFormattingIsARecordedError) {
 }
 
 }  // namespace prettyprinttest
+
+namespace prettyprinttest {
+
+TEST_F(PrettyPrintTest, LineEndsAndTheTextEndCarryNoBlanks) {
+  TOpenDriver d;
+  d.SetSqlText(u"select a ,\r\n b from t");
+  d.Parse();
+  d.MarkNoFormatRegions();
+  TSourceTokenList* list = d.SourceTokenList();
+  std::vector<TSourceToken*> solid;
+  for (TSourceToken* t : list->Items)
+    if (t->IsSolid() && t->TokenCode != 0) solid.push_back(t);
+  ASSERT_EQ(solid.size(), 6u);
+  // the comma ends its line in the layout; b starts the next one
+  solid[2]->LinebreaksAfter = 1;
+  EXPECT_EQ(solid[1]->SpacesAfter, 0);  // no blank before a comma
+  EXPECT_EQ(solid[2]->SpacesAfter, 1);
+  d.TrimLineEndSpaces();
+  struct Case { int Index; int SpacesAfter; } cases[] = {{0, 1}, {1, 0}, {2, 0}, {3, 1}, {5, 0}};
+  for (const Case& c : cases) EXPECT_EQ(solid[static_cast<size_t>(c.Index)]->SpacesAfter, c.SpacesAfter) << c.Index;
+}
+
+}  // namespace prettyprinttest
