@@ -3,7 +3,7 @@
 // and on generated scripts of 1 and 10 MB (100 MB with --large). Reports MB/s (best
 // of the rounds), the growth exponent of the time from the smallest to the largest
 // generated script (1.00 is linear), and the peak of live heap memory during the
-// stage per byte of input.
+// stage per byte of input. Named stages add the parse run and the pretty-print run.
 //
 //   bench_stages [--large] [--rounds N] [--dialect NAME] [--stage NAME]
 //
@@ -207,14 +207,17 @@ TMeasure RunStage(const std::string& stage, const TDialect& d, const TInput& in,
     }
     return m;
   }
-  if (stage == "run" || stage == "parse") {
+  if (stage == "run" || stage == "parse" || stage == "pretty") {
     const bool parse = stage == "parse";
+    const bool pretty = stage == "pretty";
     return Measure(rounds, in.Chars, [&] {
       const auto t0 = Clock::now();
       for (const auto& path : in.Files) {
         TBenchDriver driver(d.Vendor);
         driver.Sqlfilename = Utf8ToWide(path.string());
-        if (parse)
+        if (pretty)
+          driver.PrettyPrint();
+        else if (parse)
           driver.Parse();
         else
           driver.GetRawSqlStatements();
@@ -260,7 +263,7 @@ int main(int argc, char** argv) {
     else if (a == "--stage" && i + 1 < argc) onlyStage = argv[++i];
     else {
       std::fprintf(stderr, "usage: %s [--large] [--rounds N] [--dialect NAME] [--stage NAME]\n"
-                           "stages: scan split run parse (parse only when named)\n", argv[0]);
+                           "stages: scan split run parse pretty (parse and pretty only when named)\n", argv[0]);
       return 2;
     }
   }

@@ -16,8 +16,7 @@ bool HasLineBreak(WideStringView Text) { return Text.find_first_of(u"\r\n") != W
 
 // Continuation lines of a multi-line token indented to the token's column.
 void IndentContinuation(TLz_Node* Node, TSourceToken* Token) {
-  Token->SourceCode =
-      IndentSubsequentLines(Token->SourceCode, GetTokenColumn(Node, Token, true));
+  ChangeTokenText(Token, IndentSubsequentLines(Token->SourceCode, GetTokenColumn(Node, Token, true)));
 }
 
 WideString Replaced(WideStringView Text, WideStringView Old, WideStringView New) {
@@ -46,6 +45,12 @@ WideString TabsAsBlanks(WideStringView Text) {
 }  // namespace renderengine_cpp
 
 using namespace renderengine_cpp;
+
+void ChangeTokenText(TSourceToken* Token, WideString Text) {
+  if (Text == Token->SourceCode) return;
+  if (Token->RawText.empty()) Token->RawText = std::move(Token->SourceCode);
+  Token->SourceCode = std::move(Text);
+}
 
 void TLz_Node::Render(int OutputFormat, bool /*IsFirst*/, bool /*IsLast*/, int /*Index*/) {
   RenderNodeRange(this, OutputFormat);
@@ -153,7 +158,13 @@ bool CanBreakBefore(TLz_Node* /*Node*/, TSourceToken* Token) {
 
 void RenderToken(TLz_Node* Node, TSourceToken* Token, int Format) {
   if (Token == nullptr) return;
-  if (!IsCaseKeepingFormat(Format)) ApplyCaseToToken(Token);
+  if (!IsCaseKeepingFormat(Format) && Token->RawText.empty()) {
+    WideString before = Token->SourceCode;
+    ApplyCaseToToken(Token);
+    if (Token->SourceCode != before) Token->RawText = std::move(before);
+  } else if (!IsCaseKeepingFormat(Format)) {
+    ApplyCaseToToken(Token);
+  }
   const bool multiLineComment =
       Token->TokenType == ttSlashStarComment && HasLineBreak(Token->SourceCode);
   if (IsHtmlFormat(Format) || IsRtfFormat(Format)) {

@@ -30,6 +30,10 @@ void RenderToken(TLz_Node* Node, TSourceToken* Token, int OutputFormat);
 // not right after a minus sign.
 bool CanBreakBefore(TLz_Node* Node, TSourceToken* Token);
 
+// Rendering changes a token's text (case, re-indenting); the token keeps the
+// text it was scanned with as its raw text.
+void ChangeTokenText(TSourceToken* Token, WideString Text);
+
 // Highlighted token output.
 void RenderHtmlToken(TLz_Node* Node, TSourceToken* Token, int OutputFormat);
 void RenderRtfToken(TLz_Node* Node, TSourceToken* Token, int OutputFormat);

@@ -110,9 +110,28 @@ WideString TCustomTessaro::GetSqlText() const { return SqlText.GetText(); }
 void TCustomTessaro::SetSqlText(const WideString& Text) { SqlText.SetText(Text); }
 
 int32_t TCustomTessaro::PrettyPrintAs(int32_t Format) {
-  if (DoParse() == 0) FormatStatements(Format);
+  // A fault while formatting becomes a recorded error: the statements are then
+  // written as their source stands, and no exception leaves the request.
+  auto recordFault = [this](const std::exception* Fault) {
+    const ETessaroError* own = dynamic_cast<const ETessaroError*>(Fault);
+    WideString text = own != nullptr ? own->Message()
+                      : Fault != nullptr ? Utf8ToWide(Fault->what()) : WideString(u"unknown fault");
+    RecordParserError(5, u"formatting failed: " + text, u"", 0, 0);
+  };
+  auto guarded = [&](auto&& Step) {
+    try {
+      Step();
+      return true;
+    } catch (const std::exception& e) {
+      recordFault(&e);
+    } catch (...) {
+      recordFault(nullptr);
+    }
+    return false;
+  };
+  if (DoParse() == 0 && !guarded([&] { FormatStatements(Format); })) UnmarkLaidOut();
   if (OnAfterFormat) OnAfterFormat(this);
-  AssembleOutput(Format);
+  if (!guarded([&] { AssembleOutput(Format); })) FFormattedSqlText.Clear();
   WriteFormattedFile();
   return FErrorCount;
 }

@@ -46,6 +46,12 @@ class TLzDriverStatements {
   virtual void ClearStatements() = 0;
   virtual int32_t SplitStatements() = 0;
   virtual void ParseStatements() = 0;
+  // The statements of the last run as nodes, in order, for the layout and
+  // output passes.
+  virtual int32_t StatementCount() { return 0; }
+  virtual TLz_Node* StatementNode(int32_t /*Index*/) { return nullptr; }
+  // The text of every parsed statement rebuilt from its parse tree.
+  virtual WideString TextFromParseTree() { return WideString(); }
 };
 
 // Vendor codes.
@@ -209,12 +215,37 @@ class TCustomTessaro : public TLzComponent {
   }
   // The statement part, made by the dialect on first use.
   TLzDriverStatements* StatementPart();
-  // Layout passes over the statements.
-  virtual void FormatStatements(int32_t /*Format*/) {}
-  // Builds FormattedSqlText from the tokens.
-  virtual void AssembleOutput(int32_t /*Format*/) { FFormattedSqlText.Clear(); }
-  // Writes FormattedSqlText to FormattedSqlfilename.
-  virtual void WriteFormattedFile() {}
+  // Layout passes over the statements (core/prettyprint.cpp).
+  virtual void FormatStatements(int32_t Format);
+  // Builds FormattedSqlText from the statements' rendered texts.
+  virtual void AssembleOutput(int32_t Format);
+  // Writes FormattedSqlText to FormattedSqlfilename in the output code page.
+  virtual void WriteFormattedFile();
+
+ public:
+  // 0 when the formatted text scans to the input's significant tokens, else -1
+  // with Detail naming the first difference.
+  int32_t CheckFormattedText(WideString& Detail);
+  void AddLineNumbers(int32_t Format);
+  // XML document of the script (parses first).
+  WideString XmlText() { return GetXmlText(); }
+  WideString GetXmlText();
+  // The parsed statements' texts rebuilt from their parse trees (no parse).
+  WideString GetTextFromParseTree();
+
+ protected:
+  // Token passes of FormatStatements.
+  void MarkNoFormatRegions();
+  void JoinSetDeclareRuns();
+  void SeparateStatements(int32_t Format);
+  void KeepEmptyLinesPass();
+  void AlignCommentIndents();
+  void TrimLineEndSpaces();
+  void RestoreNoFormatRegions();
+  // Every statement is written in its source layout (after a failed layout).
+  void UnmarkLaidOut();
+  int32_t StatementCount() { return StatementPart() != nullptr ? FStatements->StatementCount() : 0; }
+  TLz_Node* StatementNode(int32_t Index) { return FStatements->StatementNode(Index); }
 
   // Records a fault that ended a run: Prefix and the fault's message. Never
   // raises: when memory is short the run's statements and tokens are freed

@@ -194,6 +194,11 @@ class TLzStatementLink {
   // The delimiter that ended the statement, nil when none.
   virtual TSourceToken* StatementEndToken() = 0;
   virtual int32_t StatementType() const = 0;
+  // The first token of the statement's own token list, nil when it has none.
+  virtual TSourceToken* FirstListedToken() { return nullptr; }
+  // The layout passes of this run wrote the statement's marks; a statement
+  // without them is written in its source layout.
+  virtual void SetLaidOut(bool /*Value*/) {}
 
  protected:
   ~TLzStatementLink() = default;

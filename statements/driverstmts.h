@@ -25,6 +25,9 @@ class TLzDriverStatementModel : public TLzDriverStatements {
   int32_t SplitStatements() override;
   // Parses each statement and copies the errors of those that fail.
   void ParseStatements() override;
+  int32_t StatementCount() override;
+  TLz_Node* StatementNode(int32_t Index) override;
+  WideString TextFromParseTree() override;
 
   // Fires OnGetRawSqlStatement, appends the statement and hands it the driver
   // and its handlers. The statement list owns it from the call on, also when

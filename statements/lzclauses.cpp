@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/clausekinds.h"
+#include "core/layoutengine.h"
 #include "core/lzfmtopt.h"
 #include "core/texthelpers.h"
 #include "nodes/constraints.h"
@@ -1119,6 +1120,11 @@ void TCommonTableExpression::ApplyLinebreaks() {
   if (GlobalFmtOpt->CTE_NewlineBeforeAs) AsToken->SetLinebreaksBefore(1);
   else AsToken->SetGapBefore(1);
   AsToken->SetSpacesAfter(1);
+}
+
+void TCommonTableExpression::LayoutChildren() {
+  if (Body != nullptr && NameAttr != nullptr)
+    Layout(Body, this, false, 0, 0, NameAttr->GetStartToken(), 0);
 }
 
 LZ_DEFINE_NODE_CLASS(TLzCTE, ntCTE)

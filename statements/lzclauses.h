@@ -386,6 +386,8 @@ class TCommonTableExpression : public TLz_Node {
   WideString GetAsText() override;
   WideString GetAsPrettyText() override;
   void ApplyLinebreaks() override;
+  // The body under the name.
+  void LayoutChildren() override;
 
   TLz_Node* NameAttr = nullptr;
   TSourceToken* OpenParenToken = nullptr;

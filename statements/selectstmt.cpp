@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/clausekinds.h"
+#include "core/layoutengine.h"
 #include "core/nametables.h"
 #include "core/texthelpers.h"
 #include "platform/textcompare.h"
@@ -93,14 +94,18 @@ TCustomSqlStatement* NewSelectOfClass(uint8_t Vendor) { return new TSelectSqlSta
 using namespace selectstmt_cpp;
 
 std::unique_ptr<TCustomSqlStatement> TCustomSqlStatement::NewSubquery(uint8_t Vendor,
-                                                                     TLz_Node* /*Root*/) {
-  return std::make_unique<TSelectSqlStatement>(Vendor);
+                                                                     TLz_Node* Root) {
+  auto s = std::make_unique<TSelectSqlStatement>(Vendor);
+  s->Root = Root;
+  return s;
 }
 
 std::unique_ptr<TCustomSqlStatement> NewSubqueryStatement(uint8_t Vendor, TLz_Node* Root,
                                                           TCustomSqlStatement* Within) {
   if (Within != nullptr) return Within->NewSubquery(Vendor, Root);
-  return std::make_unique<TSelectSqlStatement>(Vendor);
+  auto s = std::make_unique<TSelectSqlStatement>(Vendor);
+  s->Root = Root;
+  return s;
 }
 
 void RegisterSelectStatement() {
@@ -375,11 +380,11 @@ void TSelectSqlStatement::BuildGroupBy(TLz_SelectStmt* Node) {
   GroupbyClause->GroupToken = TokenAt(keywords, 0);
   GroupbyClause->ByToken = TokenAt(keywords, 1);
   GroupbyClause->Items = Node->GroupByList;
-  // The keyword node's items: ALL, then WITH and the CUBE or ROLLUP after it.
-  GroupbyClause->AllToken = ItemToken(DummyItem(keywords, 1));
-  GroupbyClause->WithToken = ItemToken(DummyItem(keywords, 2));
+  // The keyword node's items 3 to 5: ALL, then WITH and the CUBE or ROLLUP after it.
+  GroupbyClause->AllToken = ItemToken(DummyItem(keywords, 3));
+  GroupbyClause->WithToken = ItemToken(DummyItem(keywords, 4));
   if (GroupbyClause->WithToken != nullptr)
-    GroupbyClause->CubeRollupToken = ItemToken(DummyItem(keywords, 3));
+    GroupbyClause->CubeRollupToken = ItemToken(DummyItem(keywords, 5));
   GroupbyClause->Analyze(this);
 }
 
@@ -987,4 +992,246 @@ void TSelectSqlStatement::AcceptParts(TLzVisitorAbs* Visitor) {
 void TSelectSqlStatement::AppendIndentedText(TLz_Node* Target) {
   inherited::AppendIndentedText(Target);
   if (WithParenthesis > 0 && Target != nullptr) Target->OutputText += u' ';
+}
+
+// ---------------------------------------------------------------------------
+// Layout hooks
+// ---------------------------------------------------------------------------
+
+namespace selectstmt_cpp {
+void BreakBefore(TSourceToken* Token, int Indent) {
+  if (Token == nullptr) return;
+  Token->SetLinebreaksBefore(1);
+  Token->SetSpacesBefore(Indent);
+}
+TSourceToken* StartOf(TLz_Node* Node) { return Node != nullptr ? Node->GetStartToken() : nullptr; }
+}  // namespace selectstmt_cpp
+
+int TSelectSqlStatement::ColumnAfterParen(int Index) {
+  TSourceToken* paren = RootToken(Index);
+  if (paren == nullptr) return 0;
+  return GetTokenColumn(this, paren, true) + paren->SpacesAfter + 1;
+}
+
+int TSelectSqlStatement::InnerColumn() {
+  const int t = WithParenthesis + WithParenthesisBeforeOrderby;
+  return t < 1 ? 0 : ColumnAfterParen(t - 1);
+}
+
+int TSelectSqlStatement::OuterColumn() {
+  return WithParenthesis < 1 ? 0 : ColumnAfterParen(WithParenthesis - 1);
+}
+
+TSourceToken* TSelectSqlStatement::OrderKeyword() const {
+  TLz_SelectStmt* node = SelectRoot();
+  return SortClause != nullptr && node != nullptr ? TokenAt(node->OrderByKeywords, 0) : nullptr;
+}
+
+TSourceToken* TSelectSqlStatement::LimitKeyword() const {
+  auto* limit = dynamic_cast<TLz_SelectLimitClause*>(LimitClause);
+  return limit != nullptr ? limit->LimitKeyword : nullptr;
+}
+
+void TSelectSqlStatement::ApplyLinebreaks() {
+  TLz_SelectStmt* node = SelectRoot();
+  if (node == nullptr) return;
+  const bool pad = GlobalFmtOpt->WSPadding_ParenthesesOfSubQuery;
+  const int inner = WithParenthesisBeforeOrderby;
+  const int t = WithParenthesis + inner;
+  for (int i = 0; i < t; ++i)
+    if (TSourceToken* open = RootToken(i)) open->SetSpacesAfter(i == t - 1 && pad ? 1 : 0);
+  auto closers = [&](int From, int Count) {
+    for (int i = From; i < From + Count; ++i) {
+      TSourceToken* close = RootToken(i);
+      if (close == nullptr) continue;
+      if (i < From + Count - 1) close->SetSpacesAfter(0);
+      if (i == From) close->SetGapBefore(pad ? 1 : 0);
+    }
+  };
+  closers(t, inner);
+  closers(t + inner, WithParenthesis);
+  const int a = InnerColumn();
+  const int b = OuterColumn();
+  auto tail = [&] {
+    for (TSourceToken* keyword :
+         {OrderKeyword(), LimitKeyword(), StartOf(ComputeClause), StartOf(FetchFirstClause),
+          StartOf(ForUpdateClause), StartOf(MssqlForClause), StartOf(MssqlOptionClause)})
+      BreakBefore(keyword, b);
+  };
+  if (IsSetOperation()) {
+    if (TSourceToken* op = node->SetOperator) {
+      BreakBefore(op, a);
+      op->SetLinebreaksAfter(1);
+      if (node->SetKeyword2 != nullptr) {
+        node->SetKeyword2->SetLinebreaksAfter(1);
+        op->SetLinebreaksAfter(0);
+      }
+    }
+    tail();
+    return;
+  }
+  if (CTE != nullptr)
+    if (TSourceToken* end = CTE->GetEndToken()) end->SetLinebreaksAfter(1);
+  if (!GlobalFmtOpt->SelectItemInNewLine && Fields->Count() > 0) {
+    TSourceToken* first = Fields->GetFields(0)->GetStartToken();
+    TSourceToken* before =
+        first != nullptr && first->Container != nullptr ? first->Container->SolidNeighbour(first, -1, true) : nullptr;
+    // A comment after SELECT stays on the SELECT line.
+    if (before != nullptr && before->TokenType == ttSlashStarComment) {
+      before->SetLinebreaksAfter(0);
+      if (before->SpacesAfter == 0) before->SetSpacesAfter(1);
+    }
+  }
+  if (node->FromList != nullptr) BreakBefore(TokenAt(node->FromKeyword, 0), a);
+  if (node->IntoList != nullptr) BreakBefore(TokenAt(node->IntoKeywords, 0), a);
+  if (node->WhereCond != nullptr) BreakBefore(TokenAt(node->WhereKeywords, 0), a);
+  if (auto* h = dynamic_cast<TLz_hierarchial_query_clause*>(node->HierarchicalClause)) {
+    if (h->StartWithFirst) {
+      BreakBefore(h->StartToken, a);
+      BreakBefore(h->ConnectToken, a);
+    } else {
+      BreakBefore(h->ConnectToken, a);
+      if (h->StartWithCond != nullptr) BreakBefore(h->StartToken, a);
+    }
+  }
+  if (GroupbyClause != nullptr) BreakBefore(GroupbyClause->GroupToken, a);
+  if (node->HavingCond != nullptr) BreakBefore(TokenAt(node->HavingKeyword, 0), a);
+  tail();
+  if (TSourceToken* optimize = StartOf(OptimizeForClause)) optimize->SetLinebreaksBefore(1);
+  BreakBefore(StartOf(IsolationClause), b);
+  BreakBefore(StartOf(SubqueryRestriction), b);
+}
+
+void TSelectSqlStatement::AlignKeywords() {
+  TLz_SelectStmt* node = SelectRoot();
+  if (node == nullptr) return;
+  const bool padAfter = GlobalFmtOpt->Select_keywords_alignOption == aloLeft;
+  auto align = [padAfter](TSourceToken* Keyword, int Width) {
+    if (Keyword != nullptr) AlignKeywordToken(Keyword, Width, padAfter);
+  };
+  auto tail = [&](int Width) {
+    for (TSourceToken* keyword :
+         {OrderKeyword(), LimitKeyword(), StartOf(ComputeClause), StartOf(ForUpdateClause),
+          StartOf(MssqlForClause), StartOf(FetchFirstClause), StartOf(MssqlOptionClause)})
+      align(keyword, Width);
+  };
+  if (IsSetOperation()) {
+    tail(6);
+    return;
+  }
+  int width = 6;
+  if (JoinTables->Count() > 0 && GlobalFmtOpt->AlignJoinWithFromKeyword) {
+    TLzJoinItemList* items = JoinTables->GetItems(0)->JoinItems;
+    for (int i = 0; items != nullptr && i < items->Count(); ++i)
+      width = std::max(width, items->GetItems(i)->GetJoinKeywordWidth());
+    for (int i = 0; items != nullptr && i < items->Count(); ++i) {
+      TLzJoinItem* item = items->GetItems(i);
+      TSourceTokenList* own = item->GetTokenList();
+      if (own->GetCount() == 0) continue;
+      TSourceToken* last = own->GetSourceTokens(own->GetCount() - 1);
+      last->SetSpacesAfter(last->SpacesAfter + width - item->GetJoinKeywordWidth());
+    }
+  }
+  const int t = WithParenthesis + WithParenthesisBeforeOrderby;
+  if (TokenCount(node) > 2 * t) align(RootToken(2 * t), width);
+  if (node->FromList != nullptr) align(TokenAt(node->FromKeyword, 0), width);
+  if (node->IntoList != nullptr) align(TokenAt(node->IntoKeywords, 0), width);
+  if (node->WhereCond != nullptr) align(TokenAt(node->WhereKeywords, 0), width);
+  if (GroupbyClause != nullptr) align(GroupbyClause->GroupToken, width);
+  if (node->HavingCond != nullptr) align(TokenAt(node->HavingKeyword, 0), width);
+  align(OrderKeyword(), width);
+  align(LimitKeyword(), width);
+}
+
+void TSelectSqlStatement::LayoutChildren() {
+  TLz_SelectStmt* node = SelectRoot();
+  if (node == nullptr) return;
+  const int indentLen = GlobalFmtOpt->IndentLen;
+  const int t = WithParenthesis + WithParenthesisBeforeOrderby;
+  auto plain = [this](TLz_Node* Child) {
+    if (Child != nullptr) Layout(Child, this, false, 0, 0, nullptr, 0);
+  };
+  auto forced = [this](TLz_Node* Child, int Indent) {
+    if (Child != nullptr) Layout(Child, this, true, Indent, 0, nullptr, 0);
+  };
+  auto aligned = [this](TLz_Node* Child, TSourceToken* Anchor) {
+    if (Child != nullptr) Layout(Child, this, false, 0, 0, Anchor, 0);
+  };
+  auto inNewLineOr = [&](TLz_Node* Child, bool InNewLine, TSourceToken* Keyword) {
+    if (InNewLine) forced(Child, indentLen);
+    else aligned(Child, Keyword);
+  };
+  const int a = InnerColumn();
+  const int b = OuterColumn();
+  auto sortClause = [&] {
+    inNewLineOr(SortClause, GlobalFmtOpt->OrderByClauseInNewline, OrderKeyword());
+  };
+  if (IsSetOperation()) {
+    TSourceToken* first = t >= 1 ? RootToken(0) : nullptr;
+    aligned(CTE, first);
+    aligned(LeftStmt, first);
+    forced(RightStmt, a);
+    sortClause();
+    for (TLz_Node* clause : {LimitClause, ComputeClause, static_cast<TLz_Node*>(ForUpdateClause),
+                             MssqlForClause, FetchFirstClause, MssqlOptionClause})
+      forced(clause, b);
+    return;
+  }
+  plain(CTE);
+  plain(ValuesClause);
+  const bool virtualColumn = GlobalFmtOpt->TreatDistinctAsVirtualColumn;
+  auto distinctOrTop = [&](TLz_Node* Child) {
+    if (virtualColumn && GlobalFmtOpt->SelectItemInNewLine) forced(Child, a + indentLen);
+    else plain(Child);
+  };
+  distinctOrTop(SelectDistinct);
+  plain(SelectOptions);
+  distinctOrTop(topclause);
+  if (Fields->Count() > 0) {
+    bool force = GlobalFmtOpt->SelectItemInNewLine;
+    int indent = a + indentLen;
+    if (SelectDistinct != nullptr && virtualColumn) {
+      force = true;
+      indent = GetTokenColumn(this, SelectDistinct->GetStartToken(), true);
+    }
+    Layout(Fields.get(), this, force, indent, 0, RootToken(0), 2);
+  }
+  if (GlobalFmtOpt->IntoClauseInNewline) forced(IntoClause, indentLen);
+  else plain(IntoClause);
+  if (JoinTables->Count() > 0) {
+    TSourceToken* from = TokenAt(node->FromKeyword, 0);
+    Layout(JoinTables, this, GlobalFmtOpt->FromClauseInNewLine, a + indentLen, 0, from, 3);
+    if (GlobalFmtOpt->AlignJoinWithFromKeyword && from != nullptr) {
+      for (int j = 0; j < JoinTables->Count(); ++j) {
+        TLzJoinItemList* items = JoinTables->GetItems(j)->JoinItems;
+        for (int i = 0; items != nullptr && i < items->Count(); ++i) {
+          TLzJoinItem* item = items->GetItems(i);
+          TSourceToken* start = item->GetStartToken();
+          if (start == nullptr) continue;
+          const int shift = start->SpacesBefore - from->SpacesBefore;
+          IndentTokens(start, item->GetEndToken(), false, from->SpacesBefore, std::abs(shift), shift < 0);
+        }
+      }
+    }
+  }
+  if (WhereClause != nullptr) {
+    if (GlobalFmtOpt->WhereClauseInNewline) {
+      forced(WhereClause, indentLen);
+    } else {
+      aligned(WhereClause, TokenAt(node->WhereKeywords, 0));
+      if (GlobalFmtOpt->AndOrUnderWhere)
+        if (auto* e = dynamic_cast<TLzCustomExpression*>(WhereClause))
+          TLzCustomExpression::AlignAndOrUnderWhere(e, 4);
+    }
+  }
+  if (node->HierarchicalClause != nullptr)
+    aligned(node->HierarchicalClause, node->HierarchicalClause->GetStartToken());
+  plain(GroupbyClause);
+  inNewLineOr(HavingClause, GlobalFmtOpt->HavingClauseInNewline, TokenAt(node->HavingKeyword, 0));
+  sortClause();
+  aligned(LimitClause, LimitKeyword());
+  for (TLz_Node* clause : {ComputeClause, FetchFirstClause, static_cast<TLz_Node*>(ForUpdateClause),
+                           MssqlForClause, MssqlOptionClause, OptimizeForClause, IsolationClause,
+                           SubqueryRestriction})
+    plain(clause);
 }

@@ -46,6 +46,11 @@ class TSelectSqlStatement : public TCustomSqlStatement {
   void Accept(TLzVisitorAbs* Visitor) override;
   WideString GetAsXml() override;
   void AppendIndentedText(TLz_Node* Target) override;
+  // Layout hooks: clause keywords on their own lines at the select's column,
+  // padded to one width, the clause objects laid out under them.
+  void ApplyLinebreaks() override;
+  void AlignKeywords() override;
+  void LayoutChildren() override;
 
   // ---- Setters (plain stores) ----
   void SetLeftStmt(TSelectSqlStatement* Value) { LeftStmt = Value; }
@@ -162,6 +167,14 @@ class TSelectSqlStatement : public TCustomSqlStatement {
   WideString SetOperationXml();
   WideString PlainXml();
   void AcceptParts(TLzVisitorAbs* Visitor);
+  // Column after the parenthesis root token Index (where the text inside it
+  // starts); InnerColumn and OuterColumn for the innermost and outermost.
+  int ColumnAfterParen(int Index);
+  int InnerColumn();
+  int OuterColumn();
+  // Keyword tokens of the clauses present, in source order (for the hooks).
+  TSourceToken* OrderKeyword() const;
+  TSourceToken* LimitKeyword() const;
 };
 
 // Registers the select class with the statement-class table (again after

@@ -1,5 +1,7 @@
 #include "statements/splitter.h"
 
+#include <algorithm>
+
 #include "statements/simplestmts.h"
 
 TLzSplitter::TLzSplitter(TLzDriverStatementModel& AModel)
@@ -71,15 +73,21 @@ TSourceToken* TLzSplitter::NextSignificant(int I) const {
     if (List.GetSourceTokens(0)->IsSolid()) return List.GetSourceTokens(0);
     I = 0;
   }
-  if (FNextSolid.size() != static_cast<size_t>(count)) {
-    FNextSolid.assign(static_cast<size_t>(count), count);
-    for (int j = count - 2; j >= 0; --j)
-      FNextSolid[static_cast<size_t>(j)] =
-          List.GetSourceTokens(j + 1)->IsSolid() ? j + 1 : FNextSolid[static_cast<size_t>(j + 1)];
-  }
-  int next = FNextSolid[static_cast<size_t>(I)];
+  // Entry j, when known, is an index past j with only layout between: the
+  // walk jumps there, so each token is walked over once per split.
+  auto entry = [this](int J) {
+    return static_cast<size_t>(J) < FNextSolid.size() ? FNextSolid[static_cast<size_t>(J)] : -1;
+  };
+  int next = entry(I) >= 0 ? entry(I) : I + 1;
   while (next < count && !List.GetSourceTokens(next)->IsSolid())
-    next = FNextSolid[static_cast<size_t>(next)];
-  FNextSolid[static_cast<size_t>(I)] = next;
+    next = entry(next) >= 0 ? entry(next) : next + 1;
+  // Every index walked over now names the answer.
+  if (FNextSolid.size() < static_cast<size_t>(next))
+    FNextSolid.resize(std::min<size_t>(std::max<size_t>(next, FNextSolid.size() * 2), count), -1);
+  for (int j = I; j < next;) {
+    const int step = entry(j) >= 0 ? entry(j) : j + 1;
+    FNextSolid[static_cast<size_t>(j)] = next;
+    j = step;
+  }
   return next < count ? List.GetSourceTokens(next) : nullptr;
 }

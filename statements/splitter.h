@@ -54,10 +54,10 @@ class TLzSplitter {
   // Nothing starts at T between statements: the tokenizer error is recorded and
   // an unknown statement takes T; the state becomes Unknown.
   void StartUnknown(TSourceToken* T, uint8_t Unknown);
-  // The next significant token after index I, nil when none. Answered from a
-  // table of next significant indexes made at the first call: a split only ever
-  // makes tokens less significant (layout), never more, so an entry that names
-  // a token no longer significant goes on from that token's own entry.
+  // The next significant token after index I, nil when none. The indexes walked
+  // over are remembered with their answer: a split only ever makes tokens less
+  // significant (layout), never more, so a remembered answer no longer
+  // significant goes on from its own entry.
   TSourceToken* NextSignificant(int I) const;
 
   TLzDriverStatementModel& Model;
@@ -73,6 +73,6 @@ class TLzSplitter {
   // The statement being filled before it is appended (freed if a fault ends
   // the split early).
   std::unique_ptr<TCustomSqlStatement> FPending;
-  // Per index, the index of the next significant token (the list's count when none).
+  // Per index walked over, an index past it with only layout between (-1: not known).
   mutable std::vector<int32_t> FNextSolid;
 };

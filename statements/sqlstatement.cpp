@@ -49,6 +49,8 @@ TCustomSqlStatement::TCustomSqlStatement(uint8_t Vendor, const TLzNodeClass& ACl
   // Once: tests put stand-ins in the select class's places afterwards.
   static const bool queriesRegistered = (RegisterSelectStatement(), RegisterClausePrinters(), true);
   (void)queriesRegistered;
+  // The first statement ever made was constructed before the printers existed.
+  CreatePP();
   SetDbVendor(Vendor);
   // Oracle: substitution variables.
   const TLzDialect* dialect = TLzParserFactory::DialectOf(Vendor);

@@ -166,6 +166,20 @@ class TCustomSqlStatement : public TLz_Node, public TLzStatementLink {
   TSourceToken* GetEndToken() override;
   TLz_Node* GetParseTreeNode() override { return Root != nullptr ? Root : this; }
   void BeginLayout() override;
+  // The statement's text in a document of OutputFormat (statements/stmtdocument.cpp).
+  void Render(int OutputFormat, bool IsFirst = false, bool IsLast = false,
+              int Index = 0) override;
+  TSourceToken* FirstListedToken() override {
+    return SourceTokenList.GetCount() > 0 ? SourceTokenList.GetSourceTokens(0) : nullptr;
+  }
+  void SetLaidOut(bool Value) override { LaidOut = Value; }
+  // The statement is written as its source stands rather than from the layout.
+  bool RendersSourceLayout(int OutputFormat) const;
+  bool LaidOut = false;
+  // OutputText in the code template of the format (code formats only).
+  void WrapInCodeTemplate(int OutputFormat, int Index);
+  void WriteRtfHeader();
+  void WriteRtfTrailer();
   // The walk: each token in order up to a token of code 0, without returns,
   // white space and comments; the delimiter that ends the statement stops it.
   bool ForEachChild(TLzChildFn Fn) override;

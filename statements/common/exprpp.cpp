@@ -1,6 +1,7 @@
 // Expression and function-call printers.
 #include "statements/common/exprpp.h"
 
+#include <initializer_list>
 #include <typeinfo>
 #include <utility>
 #include <vector>
@@ -8,10 +9,12 @@
 #include "core/tessaro.h"
 #include "core/texthelpers.h"
 #include "statements/common/pptext.h"
+#include "nodes/constraints.h"
 #include "nodes/nameparts.h"
 #include "statements/common/joinpp.h"
 #include "statements/lzclauses.h"
 #include "statements/lzexpression.h"
+#include "statements/simplestmts.h"
 
 namespace exprpp_cpp {
 
@@ -176,7 +179,12 @@ void AppendOperatorAndRight(TLzCustomExpression* E, TFmtOptPP& Printer, WideStri
   if (spaceAfter) text += u' ';
   if (E->groupcompareType >= 1 && E->groupcompareType <= 3)
     text += u" " + PrettyToken(E->GroupCompareToken) + u" ";
-  if (E->rexpr != nullptr) text += IndentSubsequentLines(OperandText(E->rexpr), LastLineLength(text));
+  if (E->rexpr == nullptr) return;
+  WideString right = IndentSubsequentLines(OperandText(E->rexpr), LastLineLength(text));
+  // A sign written against a negative operand would start a line comment
+  // ("- -1" as "--1"): one space keeps them apart.
+  if (!text.empty() && text.back() == u'-' && !right.empty() && right.front() == u'-') text += u' ';
+  text += right;
 }
 
 bool HasOwnForm(TLzOpType Kind) {
@@ -303,6 +311,17 @@ WideString ExpressionText(TLzCustomExpression* E, TFmtOptPP& Printer) {
 
 bool IsDecode(const WideString& Name) { return CompareWideText(Name, u"decode") == 0; }
 
+// The non-empty parts, one blank between each two.
+WideString JoinPresentParts(std::initializer_list<WideString> Parts) {
+  WideString text;
+  for (const WideString& part : Parts) {
+    if (part.empty()) continue;
+    if (!text.empty()) text += u' ';
+    text += part;
+  }
+  return text;
+}
+
 // The text of one argument appended at Column.
 WideString ArgumentText(TLzVisitedAbs* Item, int Column) {
   if (TSourceToken* token = AsSourceToken(Item)) return IndentSubsequentLines(token->GetAsPrettyText(), Column);
@@ -313,12 +332,13 @@ WideString ArgumentText(TLzVisitedAbs* Item, int Column) {
       return node->GetAsPrettyText();
     case ntDummyTwoTokens: {
       auto* d = dynamic_cast<TLz_DummyNode*>(node);
-      if (d != nullptr) return Pretty(d->Item1) + u" " + Pretty(d->Item2);
+      // A part that is missing leaves no blank behind ("count(*)").
+      if (d != nullptr) return JoinPresentParts({Pretty(d->Item1), Pretty(d->Item2)});
       break;
     }
     case ntDummyTokenAttrToken: {
       auto* d = dynamic_cast<TLz_DummyNode*>(node);
-      if (d != nullptr) return Pretty(d->Item1) + u" " + Pretty(d->Attr) + u" " + Pretty(d->Item2);
+      if (d != nullptr) return JoinPresentParts({Pretty(d->Item1), Pretty(d->Attr), Pretty(d->Item2)});
       break;
     }
     default:
@@ -442,6 +462,10 @@ void TLz_FuncCallPP::GetPrettyText(WideString& Text) {
 void RegisterClausePrinters() {
   static const bool done = [] {
     RegisterNodePrinter(TLz_FuncCall::StaticClass(), &LzNewPrinterOf<TLz_FuncCallPP>);
+    RegisterNodePrinter(TLzConstraintRefClause::StaticClass(),
+                        &LzNewPrinterOf<TLzConstraintRefClausePP>);
+    RegisterNodePrinter(TAlterSessionStatement::StaticClass(),
+                        &LzNewPrinterOf<TAlterSessionStatementPP>);
     return true;
   }();
   (void)done;

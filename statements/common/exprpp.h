@@ -20,7 +20,7 @@ class TLz_FuncCallPP : public TFmtOptPP {
   void GetPrettyText(WideString& Text) override;
 };
 
-// Gives function calls (a node class of the node library, which knows no
-// printer of this library) their printer. Idempotent. Expressions, joins and
-// join items name theirs in their class descriptors.
+// Gives function calls, REFERENCES clauses and ALTER SESSION statements their
+// printers. Idempotent. Expressions, joins and join items name theirs in their
+// class descriptors.
 void RegisterClausePrinters();

@@ -3,7 +3,9 @@
 
 #include "core/texthelpers.h"
 #include "statements/common/pptext.h"
+#include "nodes/constraints.h"
 #include "statements/lzclauses.h"
+#include "statements/simplestmts.h"
 
 namespace joinpp_cpp {
 using namespace pptext;
@@ -84,4 +86,18 @@ void TLzJoinItemPP::GetPrettyText(WideString& Text) {
     }
   }
   Text = std::move(r);
+}
+
+void TLzConstraintRefClausePP::GetPrettyText(WideString& Text) {
+  if (!CheckOwnerClass(TLzConstraintRefClause::StaticClass(), Text)) return;
+  Text = Node()->GetAsText();
+}
+
+void TAlterSessionStatementPP::GetPrettyText(WideString& Text) {
+  if (!CheckOwnerClass(TAlterSessionStatement::StaticClass(), Text)) return;
+  auto* s = static_cast<TAlterSessionStatement*>(Node());
+  if (!s->IsParsed) s->ParseStatement(nullptr, false);
+  // The statement is printed as written; its printing flag is not left set.
+  s->PrettyPrinting = false;
+  Text = s->GetPreparedSqlText();
 }

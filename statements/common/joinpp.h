@@ -1,5 +1,6 @@
 // Printers of one FROM item (a table or a parenthesised join and the items
-// joined to it) and of one joined side with its ON or USING qualification.
+// joined to it), of one joined side with its ON or USING qualification, of a
+// REFERENCES clause and of an ALTER SESSION statement (both as written).
 #pragma once
 
 #include "core/basepp.h"
@@ -17,5 +18,19 @@ class TLzJoinItemPP : public TCustomPP {
  public:
   using TCustomPP::TCustomPP;
   WideString ClassName() const override { return u"TLzJoinItemPP"; }
+  void GetPrettyText(WideString& Text) override;
+};
+
+class TLzConstraintRefClausePP : public TCustomPP {
+ public:
+  using TCustomPP::TCustomPP;
+  WideString ClassName() const override { return u"TLzConstraintRefClausePP"; }
+  void GetPrettyText(WideString& Text) override;
+};
+
+class TAlterSessionStatementPP : public TCustomPP {
+ public:
+  using TCustomPP::TCustomPP;
+  WideString ClassName() const override { return u"TAlterSessionStatementPP"; }
   void GetPrettyText(WideString& Text) override;
 };

@@ -9,6 +9,7 @@
 #include "statements/common/joinpp.h"
 #include "statements/common/selectpp.h"
 #include "statements/selecttestutil.h"
+#include "statements/simplestmts.h"
 
 using namespace selecttest;
 using exprtest::U8;
@@ -202,6 +203,11 @@ TEST_F(ExpressionPrinter, OperatorForms) {
   const TCase cases[] = {
       {"Unary", T.Expr(Expr_Unary, nullptr, T.Tok(u"-", ttMinus, 0), S.Col(u"a")), 0, "-a"},
       {"ArithmeticWithoutLeft", T.Bin(Expr_Arithmetic, nullptr, u"-", S.Col(u"a")), 0, "  -a"},
+      // Not "--1", which would begin a comment.
+      {"SignBeforeNegative",
+       T.Expr(Expr_Unary, nullptr, T.Tok(u"-", ttMinus, 0),
+              T.Expr(Expr_Unary, nullptr, T.Tok(u"-", ttMinus, 0), S.Col(u"1"))),
+       0, "- -1"},
       {"Arithmetic", T.Bin(Expr_Arithmetic, S.Col(u"a"), u"+", S.Col(u"b")), 0, "a\r\n  + b"},
       {"Percent", T.Bin(Expr_Arithmetic, S.Col(u"a"), u"%", S.Col(u"b")), 0, "a%b"},
       {"Concatenation", T.Bin(Expr_ConcatenationOP, S.Col(u"a"), u"||", S.Col(u"b")), 0, "a\r\n||b"},
@@ -301,6 +307,18 @@ TEST_F(FunctionCallPrinter, ArgumentLayouts) {
     printer->CommaOption = static_cast<ILinefeedsCommaOption>(c.CommaOption);
     EXPECT_EQ(U8(c.Call->GetAsPrettyText()), c.Text) << c.Name;
   }
+}
+
+TEST_F(FunctionCallPrinter, TwoTokenArguments) {
+  auto pair = [this](const WideString& First, const WideString& Second) {
+    auto* d = S.T.Make<TLz_DummyNode>();
+    d->Nodetype = ntDummyTwoTokens;
+    d->Item1 = S.T.Tok(First);
+    if (!Second.empty()) d->Item2 = S.T.Tok(Second);
+    return d;
+  };
+  EXPECT_EQ(U8(Call(S, u"Count", {pair(u"*", u"")})->GetAsPrettyText()), "Count(*)");
+  EXPECT_EQ(U8(Call(S, u"F", {pair(u"DISTINCT", u"x")})->GetAsPrettyText()), "F(DISTINCT x)");
 }
 
 TEST_F(FunctionCallPrinter, ConvertShapeAndAnalyticClause) {
@@ -419,6 +437,22 @@ TEST_F(JoinPrinter, OwnerChecksAndEmptyJoin) {
   EXPECT_EQ(U8(text), "Owner class should be TLzJoinItem, error classtype:TLz_Node");
   TLzJoin empty;
   EXPECT_EQ(U8(empty.GetAsPrettyText()), "");
+}
+
+TEST_F(JoinPrinter, AlterSessionAndReferencesPrintAsWritten) {
+  TAlterSessionStatement s(1);
+  S.T.Script.Scan(u"ALTER SESSION SET NLS_DATE_FORMAT = 'YYYY';");
+  for (TSourceToken* t : S.T.Script.List->Items) s.AddSourceToken(t);
+  EXPECT_EQ(U8(s.GetAsPrettyText()), "ALTER SESSION SET NLS_DATE_FORMAT = 'YYYY'");
+  EXPECT_FALSE(s.PrettyPrinting);
+  TLz_Node other;
+  TAlterSessionStatementPP session(&other);
+  TLzConstraintRefClausePP references(&other);
+  WideString text;
+  session.GetPrettyText(text);
+  EXPECT_EQ(U8(text), "Owner class should be TAlterSessionStatement, error classtype:TLz_Node");
+  references.GetPrettyText(text);
+  EXPECT_EQ(U8(text), "Owner class should be TLzConstraintRefClause, error classtype:TLz_Node");
 }
 
 }  // namespace

@@ -12,14 +12,24 @@
 
 namespace {
 
+// Tokens the comparison counts: not blanks, comments or delimiters, and (as
+// in the formatter's own check) no bracketed or braced names.
 bool IsSignificant(const TSourceToken* T) {
-  return T->IsSolid() && T->TokenType != ttSemicolon && T->TokenCode != 0;
+  return T->IsSolid() && T->TokenType != ttSemicolon && T->TokenType != ttBracketedName &&
+         T->TokenType != ttBracedName && T->TokenCode != 0;
 }
 
+// Upper-cased texts without blanks and line breaks (a printer may re-indent
+// the lines of a multi-line literal).
 std::vector<WideString> SignificantTexts(const TSourceTokenList& List) {
   std::vector<WideString> texts;
-  for (TSourceToken* t : List.Items)
-    if (IsSignificant(t)) texts.push_back(WideUpperCaseText(t->SourceCode));
+  for (TSourceToken* t : List.Items) {
+    if (!IsSignificant(t)) continue;
+    WideString text;
+    for (WideChar c : WideUpperCaseText(t->SourceCode))
+      if (c != u' ' && c != u'\t' && c != u'\r' && c != u'\n') text += c;
+    texts.push_back(std::move(text));
+  }
   return texts;
 }
 

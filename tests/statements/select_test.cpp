@@ -49,13 +49,17 @@ TEST_F(SelectModel, ClassAndRegistration) {
   ASSERT_NE(s.JoinTables, nullptr);
   std::unique_ptr<TCustomSqlStatement> made(NewStatementOfClass(TLzStmtClass::Select, 1));
   EXPECT_NE(dynamic_cast<TSelectSqlStatement*>(made.get()), nullptr);
-  std::unique_ptr<TCustomSqlStatement> sub = NewSubqueryStatement(0, nullptr);
+  // A sub-query statement is made over its select node.
+  TLz_SelectStmt node;
+  std::unique_ptr<TCustomSqlStatement> sub = NewSubqueryStatement(0, &node);
   EXPECT_NE(dynamic_cast<TSelectSqlStatement*>(sub.get()), nullptr);
+  EXPECT_EQ(sub->Root, &node);
   // Any statement makes selects for its sub-queries, with the vendor asked for.
   TCustomSqlStatement plain(0);
-  std::unique_ptr<TCustomSqlStatement> within = NewSubqueryStatement(1, nullptr, &plain);
+  std::unique_ptr<TCustomSqlStatement> within = NewSubqueryStatement(1, &node, &plain);
   ASSERT_NE(dynamic_cast<TSelectSqlStatement*>(within.get()), nullptr);
   EXPECT_EQ(within->DbVendor, 1);
+  EXPECT_EQ(within->Root, &node);
 }
 
 TEST_F(SelectModel, PlainQueryClauses) {
@@ -284,6 +288,33 @@ TEST_F(SelectXml, PlainQueryShapeAndEscapedClauseText) {
   EXPECT_EQ(xml.substr(xml.size() - end.size()), end) << xml;
 }
 
+TEST_F(SelectXml, GroupByOptions) {
+  struct TCase {
+    const char* Name;
+    bool All;
+    const char16_t* With;
+    const char* Tag;
+  };
+  const TCase cases[] = {
+      {"Plain", false, nullptr, "<groupbyclause isall=\"false\" withcube=\"false\" withrollup=\"false\">"},
+      {"All", true, nullptr, "<groupbyclause isall=\"true\" withcube=\"false\" withrollup=\"false\">"},
+      {"Cube", false, u"CUBE", "<groupbyclause isall=\"false\" withcube=\"true\" withrollup=\"false\">"},
+      {"Rollup", false, u"ROLLUP", "<groupbyclause isall=\"false\" withcube=\"false\" withrollup=\"true\">"},
+  };
+  for (const TCase& c : cases) {
+    TSelectScene sc;
+    TLz_SelectStmt* q = sc.Query({u"a"}, {u"t"});
+    sc.GroupBy(q, {u"a"}, c.All);
+    if (c.With != nullptr) {
+      auto* keywords = static_cast<TLz_DummyNode*>(q->GroupByKeywords);
+      keywords->Item4 = sc.Kw(u"WITH");
+      keywords->Item5 = sc.Kw(c.With);
+    }
+    auto s = Analysed(q);
+    EXPECT_NE(U8(s->GetAsXml()).find(c.Tag), std::string::npos) << c.Name;
+  }
+}
+
 TEST_F(SelectWalk, ClausesInSourceOrder) {
   TSelectScene sc;
   TLz_SelectStmt* q = sc.Query({u"a"}, {u"t"});
@@ -318,6 +349,73 @@ TEST_F(CommonTableExpression, TextsOfOneItem) {
   EXPECT_EQ(cte->AsToken->LinebreaksBefore, 1);
   EXPECT_EQ(cte->AsToken->SpacesAfter, 1);
   GlobalFmtOpt->ApplyDefaults();
+}
+
+}  // namespace
+
+namespace {
+
+using SelectLayout = TSelectTest;
+
+TEST_F(SelectLayout, KeywordsOnTheirOwnLinesPaddedToOneWidth) {
+  struct TCase {
+    const char* Name;
+    int Align;
+  };
+  for (const TCase& c : {TCase{"Left", 0}, TCase{"Right", 1}}) {
+    GlobalFmtOpt->Select_keywords_alignOption = static_cast<IAlignOption>(c.Align);
+    TSelectScene sc;
+    TLz_SelectStmt* q = sc.Query({u"a"}, {u"t"});
+    sc.Where(q, sc.Cmp(sc.Col(u"a"), u"=", sc.Col(u"1")));
+    auto s = Analysed(q);
+    s->ApplyLinebreaks();
+    s->AlignKeywords();
+    TSourceToken* select = q->SelectKeyword;
+    TSourceToken* from = q->FromKeyword->GetTokenList()->GetSourceTokens(0);
+    TSourceToken* where = q->WhereKeywords->GetTokenList()->GetSourceTokens(0);
+    for (TSourceToken* k : {from, where}) EXPECT_EQ(k->LinebreaksBefore, 1) << c.Name;
+    // Every keyword takes six columns, so the clauses start in one column.
+    for (TSourceToken* k : {select, from, where}) {
+      const int width = static_cast<int>(k->SourceCode.size()) +
+                        (c.Align == 0 ? k->SpacesAfter : k->SpacesBefore);
+      EXPECT_EQ(width, 6) << c.Name << " " << U8(k->SourceCode);
+    }
+    GlobalFmtOpt->ApplyDefaults();
+  }
+}
+
+TEST_F(SelectLayout, SetOperatorLines) {
+  TSelectScene sc;
+  TLz_SelectStmt* u = sc.SetOp(TSelectSqlStatement::sstUnionAll, sc.Query({u"a"}, {u"t"}),
+                               sc.Query({u"b"}, {u"v"}), u"UNION", u"ALL");
+  auto s = Analysed(u);
+  s->ApplyLinebreaks();
+  EXPECT_EQ(u->SetOperator->LinebreaksBefore, 1);
+  EXPECT_EQ(u->SetOperator->LinebreaksAfter, 0);
+  EXPECT_EQ(u->SetKeyword2->LinebreaksAfter, 1);
+}
+
+TEST_F(SelectLayout, CommentAfterSelectStaysOnItsLine) {
+  TSelectScene sc;
+  sc.T.Script.Scan(u"SELECT /* c */\r\na");
+  TSourceTokenList* list = sc.T.Script.List.get();
+  TSourceToken* comment = nullptr;
+  TSourceToken* column = nullptr;
+  for (TSourceToken* t : list->Items) {
+    if (t->TokenType == ttSlashStarComment) comment = t;
+    if (t->SourceCode == u"a") column = t;
+  }
+  ASSERT_NE(comment, nullptr);
+  ASSERT_NE(column, nullptr);
+  comment->SetLinebreaksAfter(1);
+  TLz_SelectStmt* q = sc.Query({});
+  auto* attr = sc.T.Make<TLz_Attr>();
+  attr->relname = column;
+  q->TargetList->Add(sc.Target(sc.T.Expr(Expr_Attr, attr)));
+  auto s = Analysed(q);
+  s->ApplyLinebreaks();
+  EXPECT_EQ(comment->LinebreaksAfter, 0);
+  EXPECT_EQ(comment->SpacesAfter, 1);
 }
 
 }  // namespace

@@ -1,0 +1,504 @@
+// Pretty-print pipeline of the driver: the token passes around the statement
+// layouts, the output assembly with its format check, line numbers and HTML
+// wrapper, the output file, and the XML and parse-tree texts of a script.
+#include <algorithm>
+#include <string>
+
+#include "core/highlighter.h"
+#include "core/layoutengine.h"
+#include "core/lzfmtopt.h"
+#include "core/nametables.h"
+#include "core/renderengine.h"
+#include "core/tessaro.h"
+#include "core/texthelpers.h"
+#include "core/u_nodes.h"
+#include "platform/codepage.h"
+
+namespace prettyprint_cpp {
+
+enum : size_t { cmInRegion = 0, cmRegionStart = 1, cmRegionEnd = 2 };
+
+WideString Num(int64_t n) { return Utf8ToWide(std::to_string(n)); }
+
+// Previous token before Index that is neither a line break nor white space
+// (comments count); nil at the start.
+TSourceToken* PrevNonBlank(const TSourceTokenList& List, int Index) {
+  for (int i = Index - 1; i >= 0; --i) {
+    TSourceToken* t = List.Items[static_cast<size_t>(i)];
+    if (!IsBreakOrBlank(t)) return t;
+  }
+  return nullptr;
+}
+
+TSourceToken* NextNonBlank(const TSourceTokenList& List, int Index) {
+  for (int i = Index + 1; i < List.GetCount(); ++i) {
+    TSourceToken* t = List.Items[static_cast<size_t>(i)];
+    if (!IsBreakOrBlank(t)) return t;
+  }
+  return nullptr;
+}
+
+// The indentation of the formatted line that holds the token before Index.
+bool FindRegionIndent(const TSourceTokenList& List, int Index, int& Indent) {
+  TSourceToken* scannedBefore = nullptr;
+  for (int i = Index - 1; i >= 0; --i) {
+    TSourceToken* t = List.Items[static_cast<size_t>(i)];
+    if (IsBreakOrBlank(t)) continue;
+    if (t->LinebreaksBefore > 0) {
+      Indent = t->SpacesBefore;
+      return true;
+    }
+    if (t->LinebreaksAfter > 0 && scannedBefore != nullptr) {
+      Indent = scannedBefore->SpacesBefore;
+      return true;
+    }
+    scannedBefore = t;
+  }
+  return false;
+}
+
+bool IsValidIdentifier(WideStringView Name) {
+  if (Name.empty()) return false;
+  for (size_t i = 0; i < Name.size(); ++i) {
+    WideChar c = Name[i];
+    bool letter = (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || c == u'_';
+    bool digit = c >= u'0' && c <= u'9';
+    if (!letter && !(digit && i > 0)) return false;
+  }
+  return true;
+}
+
+int DigitsFor(int Lines) {
+  int w = 1;
+  for (int limit = 9; w < 7 && Lines > limit; limit = limit * 10 + 9) ++w;
+  return Lines > 9999999 ? 10 : w;
+}
+
+WideString ZeroPadded(int Number, int Width) {
+  std::string s = std::to_string(Number);
+  if (static_cast<int>(s.size()) < Width) s.insert(0, static_cast<size_t>(Width) - s.size(), '0');
+  return Utf8ToWide(s);
+}
+
+bool StartsWith(WideStringView Text, WideStringView Prefix) {
+  return Text.substr(0, Prefix.size()) == Prefix;
+}
+
+}  // namespace prettyprint_cpp
+
+using namespace prettyprint_cpp;
+
+// ---------------------------------------------------------------- layout passes
+
+void TCustomTessaro::FormatStatements(int32_t Format) {
+  MarkNoFormatRegions();
+  const int n = StatementCount();
+  for (int i = 0; i < n; ++i) {
+    TLz_Node* statement = StatementNode(i);
+    Layout(statement, nullptr, true, 0, 0, nullptr, 0);
+    if (TLzStatementLink* link = statement != nullptr ? statement->AsStatementLink() : nullptr)
+      link->SetLaidOut(true);
+  }
+  JoinSetDeclareRuns();
+  SeparateStatements(Format);
+  KeepEmptyLinesPass();
+  AlignCommentIndents();
+  TrimLineEndSpaces();
+  RestoreNoFormatRegions();
+}
+
+void TCustomTessaro::UnmarkLaidOut() {
+  const int n = StatementCount();
+  for (int i = 0; i < n; ++i)
+    if (TLzStatementLink* link = StatementNode(i) != nullptr ? StatementNode(i)->AsStatementLink() : nullptr)
+      link->SetLaidOut(false);
+}
+
+void TCustomTessaro::MarkNoFormatRegions() {
+  bool inRegion = false, afterBreak = false;
+  TSourceToken* last = nullptr;
+  for (TSourceToken* t : FSourceTokenList.Items) {
+    t->CommentMarks[cmInRegion] = inRegion;
+    switch (t->TokenType) {
+      case ttReturn:
+        afterBreak = true;
+        if (last != nullptr) {
+          if (last->IsComment())
+            last->LinebreaksAfter = t->CountLinebreaks();
+          else
+            last->SpacesAfter = 1;
+        }
+        break;
+      case ttWhiteSpace:
+        if (last != nullptr) last->SpacesAfter = 1;
+        afterBreak = false;
+        break;
+      case ttSlashStarComment:
+        if (afterBreak) t->LinebreaksBefore = 1;
+        last = t;
+        break;
+      case ttDoubleHyphenComment:
+        if (!inRegion && IsNoFormatMarker(t->SourceCode, true, true)) {
+          t->CommentMarks[cmInRegion] = 1;
+          t->CommentMarks[cmRegionStart] = 1;
+          inRegion = true;
+        } else if (inRegion && IsNoFormatMarker(t->SourceCode, true, false)) {
+          t->CommentMarks[cmInRegion] = 1;
+          t->CommentMarks[cmRegionEnd] = 1;
+          inRegion = false;
+        }
+        if (afterBreak) t->LinebreaksBefore = 1;
+        last = t;
+        break;
+      case ttSemicolon:
+      case ttComma:
+        if (last != nullptr) last->SpacesAfter = 0;
+        t->SpacesAfter = 1;
+        last = t;
+        break;
+      case ttDialectClass55:
+        if (last != nullptr) last->SpacesAfter = 0;
+        last = t;
+        break;
+      default:
+        last = t;
+        afterBreak = false;
+        break;
+    }
+  }
+}
+
+void TCustomTessaro::JoinSetDeclareRuns() {
+  if (FVendor != DbVMssql || !GlobalFmtOpt->NoEmptyLinesBetweenMultiSetStmts) return;
+  auto runKind = [](TLz_Node* Node) -> int {
+    if (Node == nullptr) return 0;
+    if (Node->InheritsFrom(u"TMssqlSet")) return 1;
+    if (Node->InheritsFrom(u"TMssqlDeclare")) return 2;
+    return 0;
+  };
+  const int n = StatementCount();
+  for (int i = 1; i < n; ++i) {
+    TLz_Node* prev = StatementNode(i - 1);
+    TLz_Node* cur = StatementNode(i);
+    int kind = runKind(cur);
+    if (kind == 0 || kind != runKind(prev)) continue;
+    TLzStatementLink* a = prev->AsStatementLink();
+    TLzStatementLink* b = cur->AsStatementLink();
+    if (a != nullptr && b != nullptr && a->StatementType() != b->StatementType()) continue;
+    if (TSourceToken* end = prev->GetEndToken()) end->LinebreaksAfter = 1;
+  }
+}
+
+void TCustomTessaro::SeparateStatements(int32_t Format) {
+  const int n = StatementCount();
+  for (int i = 0; i < n; ++i) {
+    TLz_Node* statement = StatementNode(i);
+    if (statement == nullptr) continue;
+    TLzStatementLink* link = statement->AsStatementLink();
+    TSourceToken* first = link != nullptr ? link->FirstListedToken() : nullptr;
+    if (first == nullptr) first = statement->GetStartToken();
+    if (first != nullptr) {
+      first->LinebreaksBefore = 0;
+      if (i > 0 && first->Container == &FSourceTokenList) {
+        TSourceToken* prev = PrevNonBlank(FSourceTokenList, first->ListIndex);
+        if (prev != nullptr && prev->LinebreaksAfter == 0) first->LinebreaksBefore = 1;
+      }
+    }
+    if (IsCodeFormat(Format) || i == n - 1)
+      if (TSourceToken* end = statement->GetEndToken()) end->LinebreaksAfter = 0;
+  }
+}
+
+void TCustomTessaro::KeepEmptyLinesPass() {
+  const IEmptyLinesOption option = GlobalFmtOpt->EmptyLines;
+  TSourceToken* last = nullptr;
+  const int count = FSourceTokenList.GetCount();
+  for (int i = 0; i < count; ++i) {
+    TSourceToken* t = FSourceTokenList.Items[static_cast<size_t>(i)];
+    if (t->TokenType == ttWhiteSpace) continue;
+    if (t->TokenType != ttReturn) {
+      last = t;
+      continue;
+    }
+    const int held = t->CountLinebreaks();
+    if (held < 2 || last == nullptr) continue;
+    const bool keep = last->KeepEmptyLines || last->IsComment();
+    if (last->LinebreaksAfter > 0) {
+      if (option == eloRemove) {
+        if (last->IsComment()) last->LinebreaksAfter = 1;
+      } else if (keep && last->LinebreaksAfter != 1) {
+        last->LinebreaksAfter = option == eloMergeIntoOne ? 2 : held;
+      }
+      continue;
+    }
+    TSourceToken* next = NextNonBlank(FSourceTokenList, i);
+    if (next == nullptr || next->LinebreaksBefore == 0) continue;
+    if (option == eloRemove)
+      next->LinebreaksBefore = 1;
+    else if (last->KeepEmptyLines)
+      next->LinebreaksBefore = option == eloMergeIntoOne ? 2 : held;
+  }
+}
+
+void TCustomTessaro::AlignCommentIndents() {
+  std::vector<TSourceToken*> pending;
+  for (TSourceToken* t : FSourceTokenList.Items) {
+    if (IsBreakOrBlank(t)) continue;
+    if (t->IsComment()) {
+      if (t->LinebreaksBefore > 0 && t->LinebreaksAfter > 0) pending.push_back(t);
+      continue;
+    }
+    for (TSourceToken* c : pending) c->SpacesBefore = t->SpacesBefore;
+    pending.clear();
+  }
+  for (TSourceToken* t : FSourceTokenList.Items)
+    if (t->TokenType == ttSlashStarComment && t->SourceCode.find_first_of(u"\r\n") != WideString::npos)
+      ChangeTokenText(t, ReindentTokenText(t));
+}
+
+void TCustomTessaro::TrimLineEndSpaces() {
+  TSourceToken* prev = nullptr;
+  for (TSourceToken* t : FSourceTokenList.Items) {
+    if (IsBreakOrBlank(t)) continue;
+    if (t->LinebreaksAfter > 0) t->SpacesAfter = 0;
+    if (t->LinebreaksBefore > 0 && prev != nullptr) prev->SpacesAfter = 0;
+    prev = t;
+  }
+  // The last token ends the last line.
+  if (prev != nullptr) prev->SpacesAfter = 0;
+}
+
+void TCustomTessaro::RestoreNoFormatRegions() {
+  TSourceToken *p = nullptr, *s = nullptr, *b = nullptr;
+  const int count = FSourceTokenList.GetCount();
+  for (int i = 0; i < count; ++i) {
+    TSourceToken* t = FSourceTokenList.Items[static_cast<size_t>(i)];
+    if (!t->CommentMarks[cmInRegion]) {
+      p = s = b = nullptr;
+      continue;
+    }
+    t->SpacesBefore = t->SpacesAfter = t->LinebreaksBefore = t->LinebreaksAfter = 0;
+    auto sourceBreak = [&] {
+      if (b == nullptr) return;
+      t->SpacesBefore = CountSpacesAtEnd(b->SourceCode);
+      t->LinebreaksBefore = CountTrailingLineBreaks(b->SourceCode);
+    };
+    if (t->TokenType == ttWhiteSpace) {
+      if (p != nullptr)
+        p->SpacesAfter = static_cast<int32_t>((t->SourceCode.empty() ? t->RawText : t->SourceCode).size());
+    } else if (t->TokenType == ttReturn) {
+      b = t;
+    } else if (t->CommentMarks[cmRegionStart]) {
+      s = t;
+      TSourceToken* prev = PrevNonBlank(FSourceTokenList, i);
+      if (prev != nullptr) t->LinebreaksBefore = prev->LinebreaksAfter > 0 ? 0 : 2;
+      int indent = 0;
+      if (FindRegionIndent(FSourceTokenList, i, indent)) t->SpacesBefore = indent;
+    } else if (t->CommentMarks[cmRegionEnd]) {
+      t->LinebreaksAfter = 2;
+      sourceBreak();
+      if (s != nullptr) {
+        t->SpacesBefore = s->SpacesBefore;
+        s = nullptr;
+      }
+    } else if (b != nullptr) {
+      sourceBreak();
+      if (s != nullptr) t->SpacesBefore = s->SpacesBefore;
+    }
+    if (!IsBreakOrBlank(t)) {
+      p = t;
+      b = nullptr;
+    }
+  }
+}
+
+// ---------------------------------------------------------------- output
+
+void TCustomTessaro::AssembleOutput(int32_t Format) {
+  FFormattedSqlText.Clear();
+  const int n = StatementCount();
+  if (n == 0) return;
+  // Code output names a variable of the host language: only an identifier can
+  // stand there.
+  if (Format >= 1 && Format <= 9 && !IsValidIdentifier(GlobalFmtOpt->OutputVarname)) {
+    RecordParserError(5, u"output variable name is not a valid identifier: " +
+                             GlobalFmtOpt->OutputVarname,
+                      GlobalFmtOpt->OutputVarname, 0, 0);
+    return;
+  }
+  WideString text;
+  for (int i = 0; i < n; ++i) {
+    TLz_Node* statement = StatementNode(i);
+    if (statement == nullptr) continue;
+    statement->Render(Format, i == 0, i == n - 1, n > 1 ? i + 1 : 0);
+    text += statement->OutputText;
+    if (IsCodeFormat(Format) && i < n - 1) text += u"\r\n\r\n";
+  }
+  FFormattedSqlText.SetText(text);
+  if (Format == 0) {
+    WideString detail;
+    if (CheckFormattedText(detail) == -1) RecordParserError(7, u"pp check error:" + detail, u"", 0, 0);
+  }
+  if (GlobalFmtOpt->linenumber_enabled) AddLineNumbers(Format);
+  if (IsHtmlFormat(Format)) {
+    const WideString font = XmlEscaped(AnsiToWide(GlobalFmtOpt->HighlightingFontname), true, true);
+    WideString body = FFormattedSqlText.GetText();
+    if (Format == 12 || Format == 14 || Format == 16)
+      body = u"<div><span style=\"font-family: " + font + u"; font-size: " +
+             Num(GlobalFmtOpt->HighlightingFontsize) + u"pt;\">\r\n" + body + u"</span></div>";
+    else
+      body = u"<font face=\"" + font + u"\" size=\"" + Num(GlobalFmtOpt->HtmlFontSize) + u"\">\r\n" +
+             body + u"</font>";
+    FFormattedSqlText.SetText(body);
+  }
+}
+
+int32_t TCustomTessaro::CheckFormattedText(WideString& Detail) {
+  if (GlobalFmtOpt->expr_remove_redundant_brackets) return 0;
+  const WideString input = SqlText.GetText();
+  if (input.find_first_not_of(u" \t\r\n") == WideString::npos) return 0;
+  const WideString formatted = FFormattedSqlText.GetText();
+  if (FFormattedSqlText.Count() == 0) {
+    Detail = u"formatted sql text is empty";
+    return -1;
+  }
+  TSourceTokenList scanned(true);
+  try {
+    ParseStrToTokenList(nullptr, formatted, TSourceToken::csTokenlizer, &scanned);
+  } catch (...) {
+    // a scanning fault leaves the tokens made so far to compare
+  }
+  const bool dropComments = GlobalFmtOpt->remove_comment;
+  auto counts = [&](const TSourceToken* t, bool Input) {
+    if (IsBreakOrBlank(t) || t->TokenType == ttBracketedName || t->TokenType == ttBracedName)
+      return false;
+    if (t->TokenCode == 0) return false;
+    if (Input && dropComments && t->IsComment() && t->DBObjType != 17) return false;
+    return true;
+  };
+  auto position = [](const TSourceToken* t) {
+    return u"(" + Num(t->XPosition) + u"," + Num(t->YPosition) + u")" + t->SourceCode;
+  };
+  int j = 0;
+  const int scannedCount = scanned.GetCount();
+  for (TSourceToken* t : FSourceTokenList.Items) {
+    if (!counts(t, true)) continue;
+    while (j < scannedCount && !counts(scanned.Items[static_cast<size_t>(j)], false)) ++j;
+    if (j >= scannedCount ||
+        !SameTextIgnoringWhitespace(t->SourceCode, scanned.Items[static_cast<size_t>(j)]->SourceCode,
+                                    true)) {
+      Detail = position(t);
+      return -1;
+    }
+    ++j;
+  }
+  TSourceToken* extra = nullptr;
+  for (; j < scannedCount; ++j)
+    if (counts(scanned.Items[static_cast<size_t>(j)], false)) extra = scanned.Items[static_cast<size_t>(j)];
+  if (extra != nullptr) {
+    Detail = position(extra);
+    return -1;
+  }
+  return 0;
+}
+
+void TCustomTessaro::AddLineNumbers(int32_t Format) {
+  if (IsCodeFormat(Format) || FFormattedSqlText.Count() == 0) return;
+  const int count = FFormattedSqlText.Count();
+  const int width = DigitsFor(count);
+  const WideString left = SpacesForFormat(GlobalFmtOpt->linenumber_leftmargin, Format);
+  const WideString right = SpacesForFormat(GlobalFmtOpt->linenumber_rightmargin, Format);
+  const int base = GlobalFmtOpt->linenumber_0_based ? 0 : 1;
+  const TLzHighlighterAttributes& number = GlobalFmtOpt->HighlightingElements[sfkNumber];
+  static constexpr WideStringView rtfParagraph = u"\\pard\\fi0\\li0\\ql\\ri0\\sb0\\sa0\\itap0";
+  int rtfCounter = base;
+  for (int i = 0; i < count; ++i) {
+    WideString line = FFormattedSqlText.Strings(i);
+    if (IsHtmlFormat(Format)) {
+      WideString num = number.HtmlPrefix(Format) + ZeroPadded(i + base, width) + number.HtmlSuffix(Format);
+      // Lines after the first begin with the break element of the renderer.
+      for (WideStringView brk : {WideStringView(u"<br/>"), WideStringView(u"<br>")}) {
+        if (i > 0 && StartsWith(line, brk)) {
+          line = WideString(brk) + left + num + right + line.substr(brk.size());
+          break;
+        }
+      }
+      if (i == 0) line = left + num + right + line;
+    } else if (IsRtfFormat(Format)) {
+      size_t keep = 0;
+      if (line.find(rtfParagraph) != WideString::npos)
+        keep = 34;
+      else if (StartsWith(line, u"\\line "))
+        keep = 6;
+      else
+        continue;
+      WideString num = number.RtfPrefix() +
+                       RtfEscapeText(ZeroPadded(rtfCounter++, width), false, false) +
+                       number.RtfSuffix();
+      line = line.substr(0, keep) + left + num + right + line.substr(std::min(keep, line.size()));
+    } else {
+      line = left + ZeroPadded(i + base, width) + right + line;
+    }
+    FFormattedSqlText.SetStrings(i, line);
+  }
+}
+
+void TCustomTessaro::WriteFormattedFile() {
+  if (FormattedSqlfilename.empty()) return;
+  const WideString text = FFormattedSqlText.GetText();
+  const unsigned page = FOutputCodePage;
+  if (page != CP_UTF8 && page != CP_UTF16LE && page != CP_UTF16BE) {
+    // Name the first character the page cannot hold; the file gets '?' there.
+    const WideString back = AnsiToWide(WideToAnsi(text, page), page);
+    int line = 1, column = 1;
+    size_t k = 0;
+    for (size_t i = 0; i < text.size() && k < back.size(); ++i, ++k) {
+      WideChar c = text[i];
+      if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size()) ++i;  // one '?' per pair
+      if (back[k] != c || (c >= 0xD800 && c <= 0xDFFF)) {
+        RecordParserError(5,
+                          u"character not representable in the output code page at (" +
+                              Num(line) + u"," + Num(column) + u")",
+                          WideString(1, c), line, column);
+        break;
+      }
+      if (c == u'\n') {
+        ++line;
+        column = 1;
+      } else {
+        ++column;
+      }
+    }
+  }
+  WideString error;
+  if (!FFormattedSqlText.SaveToFile(FormattedSqlfilename, page, &error))
+    RecordParserError(5, u"can not write " + FormattedSqlfilename + u": " + error, u"", 0, 0);
+}
+
+// ---------------------------------------------------------------- XML and parse-tree text
+
+WideString TCustomTessaro::GetXmlText() {
+  Parse();
+  WideString r = u"<?xml version=\"1.0\" ?>";
+  auto append = [&r](const WideString& Piece) {
+    EnsureTrailingLineBreakInPlace(r);
+    r += Piece;
+  };
+  const size_t vendor = FVendor < VendorNames.size() ? FVendor : 0;
+  append(u"<sqlscript dbvendor=\"" + WideString(VendorNames[vendor]) + u"\">");
+  if (FErrorCount == 0) {
+    const int n = StatementCount();
+    for (int i = 0; i < n; ++i)
+      if (TLz_Node* statement = StatementNode(i)) append(statement->GetAsXml());
+  } else {
+    append(u"<SyntaxError>");
+    append(ErrorMessages());
+    append(u"</SyntaxError>");
+  }
+  append(u"</sqlscript>");
+  return r;
+}
+
+WideString TCustomTessaro::GetTextFromParseTree() {
+  return StatementPart() != nullptr ? FStatements->TextFromParseTree() : WideString();
+}

@@ -1,0 +1,300 @@
+// The driver's formatted outputs on SQL Server scripts: wrappers, line numbers,
+// code templates and their escaping, RTF document, XML of a script, output file,
+// the format check, and the whole corpus through PrettyPrint.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "core/highlighter.h"
+#include "core/lzfmtopt.h"
+#include "core/tessaro.h"
+#include "core/wordbuilder.h"
+#include "platform/codepage.h"
+
+namespace prettyprinttest {
+
+class PrettyPrintTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    GlobalFmtOpt->ApplyDefaults();
+    GlobalFmtOpt->case_keywords = coNoChange;
+  }
+  void TearDown() override { GlobalFmtOpt->ApplyDefaults(); }
+};
+
+// A driver whose protected steps a test can reach.
+class TOpenDriver : public TCustomTessaro {
+ public:
+  TOpenDriver() : TCustomTessaro(DbVMssql) {}
+  using TCustomTessaro::FFormattedSqlText;
+  using TCustomTessaro::MarkNoFormatRegions;
+  using TCustomTessaro::KeepEmptyLinesPass;
+  using TCustomTessaro::TrimLineEndSpaces;
+  using TCustomTessaro::RestoreNoFormatRegions;
+};
+
+std::string U8(const WideString& Text) { return WideToUtf8(Text); }
+
+int CountOf(const std::string& Text, const std::string& Piece) {
+  int n = 0;
+  for (size_t p = Text.find(Piece); p != std::string::npos; p = Text.find(Piece, p + 1)) ++n;
+  return n;
+}
+
+TEST_F(PrettyPrintTest, HtmlWrappersSpanAndFont) {
+  struct Case { int Format; bool Html2; const char* Start; const char* End; } cases[] = {
+      {12, false, "<div><span style=\"font-family: Courier New; font-size: 10pt;\">\r\n", "</span></div>\r\n"},
+      {13, true, "<font face=\"Courier New\" size=\"2\">\r\n", "</font>\r\n"},
+      {14, false, "<div><span style=\"font-family: Courier New; font-size: 10pt;\">\r\n", "</span></div>\r\n"},
+      {17, true, "<font face=\"Courier New\" size=\"2\">\r\n", "</font>\r\n"},
+  };
+  for (const Case& c : cases) {
+    TCustomTessaro d(DbVMssql);
+    d.SetSqlText(u"select a from t");
+    std::string out = U8(c.Html2 ? d.ToHtml2(c.Format) : d.ToHtml(c.Format));
+    EXPECT_EQ(out.rfind(c.Start, 0), 0u) << out;
+    ASSERT_GE(out.size(), std::string(c.End).size());
+    EXPECT_EQ(out.substr(out.size() - std::string(c.End).size()), c.End) << out;
+  }
+}
+
+TEST_F(PrettyPrintTest, HtmlEscapesEveryTokenKind) {
+  TCustomTessaro d(DbVMssql);
+  d.SetSqlText(u"select [a<b>] from t /* <script>&\" */ -- <i>\r\n");
+  std::string out = U8(d.ToHtml(12));
+  EXPECT_EQ(out.find("<script>"), std::string::npos) << out;
+  EXPECT_EQ(out.find("<i>"), std::string::npos) << out;
+  EXPECT_EQ(out.find("a<b"), std::string::npos) << out;
+  EXPECT_NE(out.find("&#60;script&#62;&#38;&quot;"), std::string::npos) << out;
+}
+
+TEST_F(PrettyPrintTest, LineNumbersArePaddedToTheLineCount) {
+  struct Case { bool ZeroBased; const char* First; const char* Last; } cases[] = {
+      {false, "01", "12"}, {true, "00", "11"}};
+  for (const Case& c : cases) {
+    GlobalFmtOpt->linenumber_enabled = true;
+    GlobalFmtOpt->linenumber_0_based = c.ZeroBased;
+    WideString sql;
+    for (int i = 0; i < 12; ++i) sql += u"select x" + Utf8ToWide(std::to_string(i)) + u" from t\r\n";
+    TCustomTessaro d(DbVMssql);
+    d.SetSqlText(sql);
+    d.PrettyPrint();
+    const TWideStringList& lines = d.FormattedSqlText();
+    ASSERT_EQ(lines.Count(), 12);
+    EXPECT_EQ(U8(lines[0]).substr(0, 4), std::string(c.First) + "  ");
+    EXPECT_EQ(U8(lines[11]).substr(0, 4), std::string(c.Last) + "  ");
+  }
+}
+
+TEST_F(PrettyPrintTest, CodeOutputEscapesEverythingThatEndsTheLiteral) {
+  struct Case { int Format; const char* Expected; } cases[] = {
+      {1, "-- \\\"x\\\" \\\\ $y"},   // C#
+      {3, "-- \"\"x\"\" \\ $y"},      // VB doubles quotes only
+      {5, "-- \\\"x\\\" \\\\ $y"},   // Java
+      {8, "-- \"x\" \\ $y"},          // Pascal: no quote of its own here
+      {9, "-- \\\"x\\\" \\\\ \\$y"},  // PHP: no interpolation
+  };
+  for (const Case& c : cases) {
+    TCustomTessaro d(DbVMssql);
+    d.SetSqlText(u"select 1 -- \"x\" \\ $y\r\n");
+    std::string once = U8(d.ToCodeString(u"v", c.Format));
+    EXPECT_NE(once.find(c.Expected), std::string::npos) << c.Format << "\n" << once;
+    // A second rendering escapes the same text once more, not twice.
+    EXPECT_EQ(U8(d.ToCodeString(u"v", c.Format)), once) << c.Format;
+  }
+  TCustomTessaro p(DbVMssql);
+  p.SetSqlText(u"select 'ab'");
+  EXPECT_NE(U8(p.ToPascal(u"v")).find("''ab''"), std::string::npos);
+}
+
+TEST_F(PrettyPrintTest, CodeTemplatesAndStatementSeparation) {
+  TCustomTessaro d(DbVMssql);
+  d.SetSqlText(u"select a from t\r\nselect b from u");
+  std::string java = U8(d.ToJava(u"v"));
+  EXPECT_EQ(java.rfind("String v1 = \"\"\r\n+ \"", 0), 0u) << java;
+  EXPECT_NE(java.find("\r\n\r\n\r\nString v2 = \"\"\r\n"), std::string::npos) << java;
+  TCustomTessaro one(DbVMssql);
+  one.SetSqlText(u"select a from t");
+  std::string proc = U8(one.ToProc());
+  EXPECT_EQ(proc.rfind("EXEC SQL select a", 0), 0u) << proc;
+  std::string cobol = U8(one.ToProCobol());
+  EXPECT_EQ(cobol.rfind("EXEC SQL \r\nselect a", 0), 0u) << cobol;
+  EXPECT_NE(cobol.find("\r\nEND-EXEC.\r\n"), std::string::npos) << cobol;
+}
+
+TEST_F(PrettyPrintTest, InvalidOutputVarnameIsRefusedAndTheOptionRestored) {
+  const char16_t* names[] = {u"", u"1v", u"v\"; evil(); //", u"a b", u"$v"};
+  for (const char16_t* name : names) {
+    TCustomTessaro d(DbVMssql);
+    d.SetSqlText(u"select a from t");
+    std::string out = U8(d.ToCSharp(name));
+    EXPECT_EQ(out, "") << U8(name);
+    EXPECT_NE(U8(d.ErrorMessages()).find("output variable name is not a valid identifier"),
+              std::string::npos);
+    EXPECT_EQ(U8(GlobalFmtOpt->OutputVarname), "varname1");
+  }
+}
+
+TEST_F(PrettyPrintTest, RtfDocumentHeadColourTableAndTail) {
+  TCustomTessaro d(DbVMssql);
+  d.SetSqlText(u"select a from t\r\nselect b from u\r\nselect c from v");
+  std::string rtf = U8(d.ToRTF(21));
+  EXPECT_EQ(rtf.rfind("{\\rtf1\\ansi\\ansicpg0\\deff0\\deflang0\\deflangfe0{\\fonttbl"
+                      "{\\f0\\fnil\\fcharset1 Courier New;}{\\f1\\fnil\\fcharset1 Times New Roman;}}"
+                      "{\\colortbl;\\red",
+                      0),
+            0u)
+      << rtf.substr(0, 200);
+  EXPECT_EQ(CountOf(rtf, "\\red"), 34);
+  EXPECT_EQ(CountOf(rtf, "{\\rtf1"), 1);
+  EXPECT_NE(rtf.find("}\r\n\\pard\\fi0\\li0\\ql\\ri0\\sb0\\sa0\\itap0"), std::string::npos);
+  EXPECT_EQ(rtf.substr(rtf.size() - 3), "}\r\n");
+}
+
+TEST_F(PrettyPrintTest, XmlOfAScriptWithErrors) {
+  TCustomTessaro d(DbVMssql);
+  d.SetSqlText(u"select ( from");
+  std::string xml = U8(d.XmlText());
+  ASSERT_GT(d.ErrorCount(), 0);
+  EXPECT_EQ(xml, "<?xml version=\"1.0\" ?>\r\n<sqlscript dbvendor=\"MSSQL\">\r\n<SyntaxError>\r\n" +
+                     U8(d.ErrorMessages()) + "\r\n</SyntaxError>\r\n</sqlscript>");
+  TCustomTessaro fresh(DbVMssql);
+  EXPECT_EQ(U8(fresh.GetTextFromParseTree()), "");
+}
+
+TEST_F(PrettyPrintTest, WriteFailureKeepsTheTextAndRecordsAnError) {
+  TCustomTessaro d(DbVMssql);
+  d.SetSqlText(u"select a from t");
+  d.FormattedSqlfilename = u"/nonexistent-dir/out.sql";
+  int before = d.PrettyPrint();
+  EXPECT_EQ(U8(d.FormattedSqlText().GetText()).rfind("select a", 0), 0u);
+  EXPECT_NE(U8(d.ErrorMessages()).find("can not write /nonexistent-dir/out.sql"), std::string::npos);
+  EXPECT_GT(d.ErrorCount(), before - 1);
+}
+
+TEST_F(PrettyPrintTest, UnrepresentableCharacterIsNamedByPosition) {
+  const std::filesystem::path file = std::filesystem::temp_directory_path() / "tessaro_pp_out.sql";
+  TCustomTessaro d(DbVMssql);
+  d.SetSqlText(u"select a\r\nfrom t -- \u4e2d\r\n");
+  d.FormattedSqlfilename = Utf8ToWide(file.string());
+  d.PrettyPrint();
+  EXPECT_NE(U8(d.ErrorMessages()).find("character not representable in the output code page at (2,11)"),
+            std::string::npos)
+      << U8(d.ErrorMessages());
+  std::ifstream in(file, std::ios::binary);
+  std::stringstream bytes;
+  bytes << in.rdbuf();
+  EXPECT_NE(bytes.str().find("-- ?"), std::string::npos);
+  std::filesystem::remove(file);
+}
+
+TEST_F(PrettyPrintTest, FormatCheckNamesTheFirstLostToken) {
+  struct Case { const char16_t* Formatted; int Result; const char* Detail; } cases[] = {
+      {u"select a\r\nfrom t\r\nwhere  y = 1", 0, ""},
+      {u"select a\r\nfrom t\r\nwhere  = 1", -1, "(3,7)y"},
+      {u"select a from t where y = 1 extra", -1, "(1,29)extra"},
+      {u"", -1, "formatted sql text is empty"},
+  };
+  for (const Case& c : cases) {
+    TOpenDriver d;
+    d.SetSqlText(u"select a\r\nfrom t\r\nwhere y = 1");
+    d.Parse();
+    d.FFormattedSqlText.SetText(c.Formatted);
+    WideString detail;
+    EXPECT_EQ(d.CheckFormattedText(detail), c.Result) << U8(c.Formatted);
+    EXPECT_EQ(U8(detail), c.Detail);
+  }
+  GlobalFmtOpt->expr_remove_redundant_brackets = true;
+  TOpenDriver skip;
+  skip.SetSqlText(u"select a");
+  skip.Parse();
+  WideString detail;
+  EXPECT_EQ(skip.CheckFormattedText(detail), 0);
+}
+
+TEST_F(PrettyPrintTest, NoFormatRegionsKeepTheirSourceLayout) {
+  TOpenDriver d;
+  d.SetSqlText(u"select a\r\n--begin_no_format\r\nselect   b ,\r\n    c\r\n--end_no_format\r\nselect d");
+  d.Parse();
+  d.MarkNoFormatRegions();
+  d.TrimLineEndSpaces();
+  d.RestoreNoFormatRegions();
+  TSourceTokenList* list = d.SourceTokenList();
+  int b = -1;
+  for (int i = 0; i < list->GetCount(); ++i)
+    if (list->GetSourceTokens(i)->SourceCode == u"b") b = i;
+  ASSERT_GE(b, 0);
+  TSourceToken* select = list->GetSourceTokens(b - 2);
+  EXPECT_EQ(U8(select->SourceCode), "select");
+  EXPECT_EQ(select->SpacesAfter, 3);            // the source's three blanks
+  EXPECT_EQ(list->GetSourceTokens(b)->SpacesAfter, 1);
+  EXPECT_TRUE(list->GetSourceTokens(b)->CommentMarks[0]);
+}
+
+// Every corpus script pretty-prints without a failed format check.
+TEST_F(PrettyPrintTest, CorpusScriptsKeepTheirTokens) {
+  const std::filesystem::path dir = std::filesystem::path(TESSARO_SHARED_DIR) / "corpus" / "mssql";
+  if (!std::filesystem::is_directory(dir)) GTEST_SKIP() << "no corpus at " << dir;
+  int scripts = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+    if (entry.path().extension() != ".sql") continue;
+    TCustomTessaro d(DbVMssql);
+    d.Sqlfilename = Utf8ToWide(entry.path().string());
+    d.PrettyPrint();
+    ++scripts;
+    for (int i = 1; i <= d.ErrorCount(); ++i)
+      EXPECT_NE(d.SyntaxErrors(i).ErrorType, 7)
+          << entry.path().filename() << ": " << U8(d.SyntaxErrors(i).Hint);
+  }
+  EXPECT_GT(scripts, 0);
+}
+
+}  // namespace prettyprinttest
+
+namespace prettyprinttest {
+
+TEST_F(PrettyPrintTest, AFaultWhileFormattingIsARecordedError) {
+  // A dictionary file that exists but cannot be read (the process's own
+  // memory file reads nothing at offset 0) makes the case option that needs it
+  // fail in the middle of the output.
+  const WideString saved = GlobalFmtOpt->WordBuilder->DictionaryFile;
+  GlobalFmtOpt->WordBuilder->DictionaryFile = u"/proc/self/mem";
+  GlobalFmtOpt->WordBuilder->Dictionary.clear();
+  GlobalFmtOpt->case_keywords = coInitCapEachWord;
+  TCustomTessaro d(DbVMssql);
+  d.SetSqlText(u"select a from t");
+  int32_t errors = -1;
+  EXPECT_NO_THROW(errors = d.PrettyPrint());
+  EXPECT_GT(errors, 0);
+  EXPECT_NE(U8(d.ErrorMessages()).find("pretty print error(formatting failed: "), std::string::npos)
+      << U8(d.ErrorMessages());
+  GlobalFmtOpt->WordBuilder->DictionaryFile = saved;
+}
+
+}  // namespace prettyprinttest
+
+namespace prettyprinttest {
+
+TEST_F(PrettyPrintTest, LineEndsAndTheTextEndCarryNoBlanks) {
+  TOpenDriver d;
+  d.SetSqlText(u"select a ,\r\n b from t");
+  d.Parse();
+  d.MarkNoFormatRegions();
+  TSourceTokenList* list = d.SourceTokenList();
+  std::vector<TSourceToken*> solid;
+  for (TSourceToken* t : list->Items)
+    if (t->IsSolid() && t->TokenCode != 0) solid.push_back(t);
+  ASSERT_EQ(solid.size(), 6u);
+  // the comma ends its line in the layout; b starts the next one
+  solid[2]->LinebreaksAfter = 1;
+  EXPECT_EQ(solid[1]->SpacesAfter, 0);  // no blank before a comma
+  EXPECT_EQ(solid[2]->SpacesAfter, 1);
+  d.TrimLineEndSpaces();
+  struct Case { int Index; int SpacesAfter; } cases[] = {{0, 1}, {1, 0}, {2, 0}, {3, 1}, {5, 0}};
+  for (const Case& c : cases) EXPECT_EQ(solid[static_cast<size_t>(c.Index)]->SpacesAfter, c.SpacesAfter) << c.Index;
+}
+
+}  // namespace prettyprinttest
