@@ -171,7 +171,10 @@ int32_t RunRequest(TCustomTessaro& d, uint8_t request, uint8_t param) {
       d.ToCodeString(u"v", kCodeFormats[param % std::size(kCodeFormats)]);
       return d.ErrorCount();
     case 6:
-      d.ToHtml(param);
+      if (param & 1)
+        d.ToHtml2(param);
+      else
+        d.ToHtml(param);
       return d.ErrorCount();
     default:
       d.ToRTF(param);
