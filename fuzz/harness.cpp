@@ -69,10 +69,11 @@ std::string CheckErrorTable(const TCustomTessaro& d) {
   return {};
 }
 
-// Tokens a splitter may leave outside every statement: layout, and a semicolon where no
-// statement is open.
+// Tokens a splitter may leave outside every statement: layout (a token coded as a line
+// break is layout whatever its type: the DB2 line-continuation backslash is one), and a
+// semicolon where no statement is open.
 bool MayStandAlone(const TSourceToken& t) {
-  return (t.TokenType >= ttReturn && t.TokenType <= ttDoubleHyphenComment) ||
+  return (t.TokenType >= ttReturn && t.TokenType <= ttDoubleHyphenComment) || t.TokenCode == cLineBreak ||
          (t.TokenType >= ttSemicolon && t.TokenType <= ttSemicolonRetyped2);
 }
 
@@ -171,7 +172,10 @@ int32_t RunRequest(TCustomTessaro& d, uint8_t request, uint8_t param) {
       d.ToCodeString(u"v", kCodeFormats[param % std::size(kCodeFormats)]);
       return d.ErrorCount();
     case 6:
-      d.ToHtml(param);
+      if (param & 1)
+        d.ToHtml2(param);
+      else
+        d.ToHtml(param);
       return d.ErrorCount();
     default:
       d.ToRTF(param);
