@@ -151,6 +151,7 @@ TLzTable* TCustomSqlStatement::BuildTable(TLz_Node* TableRef) {
       namedTable(call->funcname);
       if (hinted) {
         t->HintList = call->args;
+        t->HintsBeforeAlias = true;
         if (call->LeftParen != nullptr) ref->GetTokenList()->Add(call->LeftParen);
         if (call->RightParen != nullptr) ref->GetTokenList()->Add(call->RightParen);
       } else {
@@ -242,8 +243,11 @@ TLzJoin* TCustomSqlStatement::BuildJoin(TLz_Node* JoinNode, TLzJoin* Join, bool 
     return BuildJoin(j->Left, Join, false);
   }
   // The left side.
-  if (dynamic_cast<TLz_JoinExpr*>(j->Left) != nullptr) {
-    Join = Join != nullptr ? BuildJoin(j->Left, Join, true) : BuildJoin(j->Left, nullptr, Nested);
+  if (auto* left = dynamic_cast<TLz_JoinExpr*>(j->Left)) {
+    // A parenthesised left side keeps its parentheses to itself: it is the
+    // nested join of this one, not the same join.
+    const bool nestedLeft = Join != nullptr || left->JoinType == 10;
+    Join = BuildJoin(j->Left, Join, nestedLeft || Nested);
   } else if (j->Left != nullptr) {
     if (Join == nullptr) Join = new TLzJoin(this);
     Join->JoinTable = BuildTable(j->Left);

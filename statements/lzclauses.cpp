@@ -86,6 +86,7 @@ void TLzTable::Clear() {
   TableType = 0;
   HintList = nullptr;
   HintsWithKeyword = true;
+  HintsBeforeAlias = false;
   TableConstraints->Clear();
   Fields->Clear();
 }
@@ -186,15 +187,19 @@ WideString TLzTable::GetAsText() {
     AppendPart(s, OracleNameSuffix);
     AppendPart(s, SampleClause);
   }
+  auto appendHints = [&] {
+    WideString hints = HintsText();
+    if (!hints.empty() && hints != u" ")
+      s += (HintsWithKeyword ? u" with(" : u" (") + hints + u")";
+  };
+  if (HintsBeforeAlias) appendHints();
   AppendPart(s, PreAliasNode);
   if (!GetTableAlias().empty()) s += u" " + GetAliasClauseText();
   if (DbVendor == DbVMssql) AppendPart(s, SampleClause);
   if (IndexHints != nullptr)
     for (TLzVisitedAbs* item : IndexHints->Items) AppendPart(s, AsNode(item));
   AppendPart(s, PivotTable);
-  WideString hints = HintsText();
-  if (!hints.empty() && hints != u" ")
-    s += (HintsWithKeyword ? u" with(" : u" (") + hints + u")";
+  if (!HintsBeforeAlias) appendHints();
   if (DbVendor == DbVDB2) AppendPart(s, SampleClause);
   if (OpenParenToken != nullptr) s = u"( " + s + u" )";
   return s;
@@ -242,18 +247,21 @@ WideString TLzTable::GetAsPrettyText() {
     part(OracleNameSuffix);
     part(SampleClause);
   }
+  auto hintsPart = [&] {
+    if (HintList == nullptr || HintList->GetCount() == 0) return;
+    if (HintsWithKeyword) s += u" " + pretty(OwnTokenOf(SourceNode, 2));
+    s += u" " + pretty(OwnTokenOf(SourceNode, 0));
+    s += TableHints != nullptr ? TableHints->GetAsPrettyText() : ListToPrettyText(HintList, false);
+    s += pretty(OwnTokenOf(SourceNode, 1));
+  };
+  if (HintsBeforeAlias) hintsPart();
   part(PreAliasNode);
   part(AliasClause);
   if (DbVendor == DbVMssql) part(SampleClause);
   if (IndexHints != nullptr)
     for (TLzVisitedAbs* item : IndexHints->Items) part(AsNode(item));
   if (PivotTable != nullptr) s = EnsureTrailingLineBreak(s) + PivotTable->GetAsPrettyText();
-  if (HintList != nullptr && HintList->GetCount() > 0) {
-    if (HintsWithKeyword) s += u" " + pretty(OwnTokenOf(SourceNode, 2));
-    s += u" " + pretty(OwnTokenOf(SourceNode, 0));
-    s += TableHints != nullptr ? TableHints->GetAsPrettyText() : ListToPrettyText(HintList, false);
-    s += pretty(OwnTokenOf(SourceNode, 1));
-  }
+  if (!HintsBeforeAlias) hintsPart();
   if (DbVendor == DbVDB2) part(SampleClause);
   if (OpenParenToken != nullptr) s = pretty(OpenParenToken) + u" " + s + u" " + pretty(CloseParenToken);
   return s;
@@ -327,19 +335,22 @@ bool TLzTable::ForEachChild(TLzChildFn Fn) {
     Fn(OracleNameSuffix);
     Fn(SampleClause);
   }
-  Fn(PreAliasNode);
-  if (SourceNode != nullptr) Fn(AliasClause);
-  if (DbVendor == DbVMssql) Fn(SampleClause);
-  if (IndexHints != nullptr) EnumNodeList(IndexHints, false, Fn);
-  Fn(PivotTable);
-  if (HintList != nullptr && HintList->GetCount() > 0) {
+  auto hints = [&] {
+    if (HintList == nullptr || HintList->GetCount() == 0) return;
     // The hints with the keyword and parentheses of the source node.
     if (HintsWithKeyword) Fn(OwnTokenOf(SourceNode, 2));
     Fn(OwnTokenOf(SourceNode, 0));
     if (TableHints != nullptr) Fn(TableHints);
     else EnumTokenList(HintList, true, Fn);
     Fn(OwnTokenOf(SourceNode, 1));
-  }
+  };
+  if (HintsBeforeAlias) hints();
+  Fn(PreAliasNode);
+  if (SourceNode != nullptr) Fn(AliasClause);
+  if (DbVendor == DbVMssql) Fn(SampleClause);
+  if (IndexHints != nullptr) EnumNodeList(IndexHints, false, Fn);
+  Fn(PivotTable);
+  if (!HintsBeforeAlias) hints();
   if (DbVendor == DbVDB2) Fn(SampleClause);
   Fn(CloseParenToken);
   return true;

@@ -85,6 +85,8 @@ class TLzTable : public TLz_Node {
   TLz_Node* TableHints = nullptr;  // SQL Server table hints (their node class)
   TLz_List* HintList = nullptr;    // the hint list read by the texts
   bool HintsWithKeyword = false;
+  // Hints written in parentheses right after the name, before the alias.
+  bool HintsBeforeAlias = false;
   TSourceToken* OpenParenToken = nullptr;
   TSourceToken* CloseParenToken = nullptr;
   TLzConstraintList* TableConstraints = nullptr;  // owned; items not owned

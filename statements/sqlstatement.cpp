@@ -407,8 +407,17 @@ int32_t TCustomSqlStatement::ParseStatement(TCustomSqlStatement* AParent, bool S
       return checked;
     }
   }
+  const int32_t errorsBefore = GetRootStatement()->ErrorCount;
   const int32_t result = DoParseStatement(AParent);
-  if (result == 0) IsParsed = true;
+  if (result == 0) {
+    IsParsed = true;
+  } else if (GetRootStatement()->ErrorCount == errorsBefore) {
+    // An analysis that fails must say so: an unparsed statement never looks
+    // like a clean one.
+    AddError(1,
+             u"the statement's analysis failed with result " + sqlstatement_cpp::IntText(result),
+             ClassName(), -1, -1);
+  }
   return result;
 }
 

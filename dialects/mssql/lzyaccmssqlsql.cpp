@@ -353,10 +353,12 @@ TLz_Node* TLzParserMssqlSql::PivotTable(TSourceToken* Keyword, TLz_Node* Clause,
 }
 
 TLz_DummyNode* TLzParserMssqlSql::JoinType(int32_t Kind, TSourceToken* Word, TSourceToken* Outer) {
-  // FULL, LEFT, RIGHT: 3, 4, 5; with OUTER 6, 7, 8.
+  // FULL, LEFT, RIGHT: 3, 4, 5; with OUTER 6, 7, 8; INNER: 9.
   TLz_DummyNode* h = Holder(Outer != nullptr ? Kind + 3 : Kind);
   h->Item1 = Word;
   h->Item2 = Outer;
+  // The join item takes its keywords from the holder's own tokens.
+  AddTokens(h, {Word, Outer});
   return h;
 }
 

@@ -741,7 +741,7 @@ join_type
     : FULL outer_opt            { $$.clause = JoinType(3, $1.token, $2.token); }
     | LEFT outer_opt            { $$.clause = JoinType(4, $1.token, $2.token); }
     | RIGHT outer_opt           { $$.clause = JoinType(5, $1.token, $2.token); }
-    | INNER                     { auto* h = Holder(9); h->Item1 = $1.token; $$.clause = h; }
+    | INNER                     { $$.clause = JoinType(9, $1.token, nullptr); }
     ;
 
 join_hint

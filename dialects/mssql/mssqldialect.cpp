@@ -4,6 +4,7 @@
 #include "dialects/mssql/lzlexmssql.h"
 #include "dialects/mssql/lzyaccmssqlsql.h"
 #include "dialects/mssql/mssqlcodes.h"
+#include "dialects/mssql/mssqlnodes.h"
 #include "platform/errors.h"
 #include "platform/textcompare.h"
 #include "dialects/mssql/mssqlsplitter.h"
@@ -29,6 +30,9 @@ bool TMssqlDialect::IsReservedForRetry(int32_t Code) const { return Code == kwID
 
 TLz_Node* TMssqlDialect::StatementRoot(TLz_Node* ParseResult) const {
   if (ParseResult == nullptr) throw ETessaroError(u"No sql found in mssql parser");
+  // The grammar wraps each statement's node; the statement works on the node
+  // itself (nil when the wrapper holds none, which the parse run records).
+  if (auto* wrapper = dynamic_cast<_TMssqlStmt*>(ParseResult)) return wrapper->StmtNode;
   return ParseResult;
 }
 

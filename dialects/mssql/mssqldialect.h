@@ -15,7 +15,8 @@ class TMssqlDialect : public TLzStatementDialect {
   // IDENTITY stays a keyword when the grammar cannot take it.
   bool IsReservedForRetry(int32_t Code) const override;
   int32_t SplitStatements(TLzDriverStatementModel& Model) const override;
-  // A successful parse must give a result.
+  // A successful parse must give a result; the statement's root is the node
+  // inside the grammar's statement wrapper.
   TLz_Node* StatementRoot(TLz_Node* ParseResult) const override;
   void BuildCmds(TLzSqlCmds& Cmds, TLzSqlCmds::TLzCmdTable Which) const override;
   TCustomSqlStatement* NewStatement(TLzSqlCmds& Cmds, TSourceToken* Token, uint8_t Vendor,

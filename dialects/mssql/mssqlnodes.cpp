@@ -69,6 +69,44 @@ bool _TMssqlForXmlClause::ForEachChild(TLzChildFn Fn) {
   return true;
 }
 
+bool _TMssqlSchemaDeclarationItem::ForEachChild(TLzChildFn Fn) {
+  Fn(ColumnName);
+  Fn(TypeName);
+  Fn(ColumnPattern);
+  return true;
+}
+
+bool TMssqlOpenXml::ForEachChild(TLzChildFn Fn) {
+  for (TSourceToken* t : {OpenXmlToken, OpenParen, DocHandle, Comma1, RowPattern, Comma2, Flags,
+                          CloseParen, WithToken, WithOpen})
+    Fn(t);
+  EnumNodeList(Schema, true, Fn);
+  Fn(TableName);
+  Fn(WithClose);
+  return true;
+}
+
+bool TMssqlOpenRowSet::ForEachChild(TLzChildFn Fn) {
+  for (TSourceToken* t : {OpenRowSetToken, OpenParen, BulkToken, DataFile, DataFileComma,
+                          FormatFileToken, EqualsToken, FormatFile})
+    Fn(t);
+  if (BulkOptions != nullptr) {
+    for (TLzVisitedAbs* item : BulkOptions->Items) {
+      auto* option = dynamic_cast<TLz_DummyNode*>(item);
+      if (option == nullptr) continue;
+      Fn(option->SeparatorToken);
+      for (TLzVisitedAbs* t : {option->Item1, option->Item2, option->Item3}) Fn(t);
+    }
+  }
+  for (TSourceToken* t : {SingleLobOption, ProviderName, Comma1, DataSource, Semicolon1, UserId,
+                          Semicolon2, Password, Comma2, ProviderString, ProviderStringComma})
+    Fn(t);
+  Fn(ObjectName);
+  Fn(QueryString);
+  Fn(CloseParen);
+  return true;
+}
+
 namespace mssqlnodes_cpp {
 
 // The statement class of a wrapped node, by its tag; false for a tag of no class.

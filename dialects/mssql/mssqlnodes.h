@@ -159,6 +159,8 @@ class _TMssqlSchemaDeclarationItem : public _TMssqlElement {
   TSourceToken* ColumnName = nullptr;
   TSourceToken* ColumnPattern = nullptr;
   TLz_Node* TypeName = nullptr;
+
+  bool ForEachChild(TLzChildFn Fn) override;
 };
 
 class TMssqlOpenXml : public TLz_Node {
@@ -177,6 +179,9 @@ class TMssqlOpenXml : public TLz_Node {
   TSourceToken* WithClose = nullptr;
   TLz_List* Schema = nullptr;
   TLz_Node* TableName = nullptr;
+
+  // Every form's parts in source order (the unset ones are nil).
+  bool ForEachChild(TLzChildFn Fn) override;
 };
 
 class TMssqlOpenRowSet : public TLz_Node {
@@ -205,4 +210,7 @@ class TMssqlOpenRowSet : public TLz_Node {
   TSourceToken* FormatFile = nullptr;
   TLz_List* BulkOptions = nullptr;
   TSourceToken* SingleLobOption = nullptr;
+
+  // Every form's parts in source order (the unset ones are nil).
+  bool ForEachChild(TLzChildFn Fn) override;
 };

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/lzfmtopt.h"
+#include "core/nametables.h"
 #include "core/tessaro.h"
 #include "statements/dbobjvisitors.h"
 #include "nodes/nameparts.h"
@@ -67,6 +68,8 @@ TEST(FldInExprVisitor, CollectsColumnReferencesNotFunctions) {
   Tok(s, u"x")->DBObjType = 6;
   Tok(s, u"y")->DBObjType = 6;
   Tok(s, u"f")->DBObjType = 11;
+  // The qualifier is a table alias here, whatever the statement's analysis said.
+  Tok(s, u"a")->DBObjType = dotTableAlias;
   TLz_Attr* ax = name(Tok(s, u"a"), Tok(s, u"x"));
   ax->NameSeparator = Tok(s, u".");
   TLz_Attr* f = name(Tok(s, u"f"), nullptr);

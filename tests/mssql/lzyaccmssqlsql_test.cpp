@@ -115,7 +115,9 @@ TEST(MssqlParser, ActionIndexAnswersAsTheTables) {
         int32_t fromTables = 0, fromIndex = 0;
         const bool inTables = t.FindAction(s, symbol, fromTables);
         ASSERT_EQ(index.Find(s, symbol, fromIndex), inTables) << s << " " << symbol;
-        if (inTables) ASSERT_EQ(fromIndex, fromTables) << s << " " << symbol;
+        if (inTables) {
+          ASSERT_EQ(fromIndex, fromTables) << s << " " << symbol;
+        }
       }
     }
   }

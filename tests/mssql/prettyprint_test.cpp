@@ -78,7 +78,8 @@ TEST_F(PrettyPrintTest, LineNumbersArePaddedToTheLineCount) {
     GlobalFmtOpt->linenumber_enabled = true;
     GlobalFmtOpt->linenumber_0_based = c.ZeroBased;
     WideString sql;
-    for (int i = 0; i < 12; ++i) sql += u"select x" + Utf8ToWide(std::to_string(i)) + u" from t\r\n";
+    // One printed line per statement.
+    for (int i = 0; i < 12; ++i) sql += u"select " + Utf8ToWide(std::to_string(i)) + u"\r\n";
     TCustomTessaro d(DbVMssql);
     d.SetSqlText(sql);
     d.PrettyPrint();
@@ -181,7 +182,8 @@ TEST_F(PrettyPrintTest, UnrepresentableCharacterIsNamedByPosition) {
   d.SetSqlText(u"select a\r\nfrom t -- \u4e2d\r\n");
   d.FormattedSqlfilename = Utf8ToWide(file.string());
   d.PrettyPrint();
-  EXPECT_NE(U8(d.ErrorMessages()).find("character not representable in the output code page at (2,11)"),
+  // The position is in the printed text, where FROM is padded to the select list.
+  EXPECT_NE(U8(d.ErrorMessages()).find("character not representable in the output code page at (2,13)"),
             std::string::npos)
       << U8(d.ErrorMessages());
   std::ifstream in(file, std::ios::binary);

@@ -60,7 +60,8 @@ TEST(SelectCorpus, PrintedSelectsKeepTheirTokens) {
       ++printed;
     }
   }
-  if (printed == 0) GTEST_SKIP() << "no SELECT of the corpus parsed: no select trees from the grammar yet";
+  // The corpus holds well over a thousand SELECTs that parse.
+  EXPECT_GT(printed, 1000);
 }
 
 }  // namespace
