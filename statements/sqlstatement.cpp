@@ -512,7 +512,10 @@ void TCustomSqlStatement::RegisterNode(TLz_Node* Node) {
 }
 
 void TCustomSqlStatement::KeepNode(TLz_Node* Node) {
-  if (Node != nullptr) OwnedNodes.emplace_back(Node);
+  if (Node == nullptr) return;
+  // Owned before the list grows: a failed growth frees the node instead of losing it.
+  std::unique_ptr<TLz_Node> owned(Node);
+  OwnedNodes.push_back(std::move(owned));
 }
 
 void TCustomSqlStatement::RecordVariable(bool Substitution, const WideString& Name,
