@@ -7,6 +7,8 @@
 //   corpus_report [--quiet]        the report
 //   corpus_report --bench N        split + parse N times: MB/s and peak memory,
 //                                  per script and over all scripts joined into one
+//   corpus_report --pretty         every script pretty-printed: counts and the
+//                                  scripts whose printed text fails the re-scan check
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -215,7 +217,41 @@ int RunBench(int Passes) {
 
 }  // namespace
 
+// Every script pretty-printed through a driver: statements, those parsed
+// without error, those formatted (analysed without error), the SELECTs among
+// them, and the scripts whose printed text fails the re-scan check, with the
+// check's detail.
+int RunPretty() {
+  int statements = 0, clean = 0, formatted = 0, selects = 0, failedScripts = 0;
+  const auto files = CorpusFiles();
+  for (const auto& path : files) {
+    TCustomTessaro driver(0);
+    driver.Sqlfilename = Utf8ToWide(path.string());
+    driver.PrettyPrint();
+    if (TLzStatementList* list = driver.SqlStatements()) {
+      for (int i = 0; i < list->Count(); ++i) {
+        TCustomSqlStatement* s = list->GetStatements(i);
+        ++statements;
+        if (s->ErrorCount == 0) ++clean;
+        if (s->ErrorCount != 0 || !s->IsParsed) continue;
+        ++formatted;
+        if (s->ClassName() == u"TSelectSqlStatement") ++selects;
+      }
+    }
+    const std::string messages = WideToUtf8(driver.ErrorMessages());
+    const size_t at = messages.find("pp check error");
+    if (at == std::string::npos) continue;
+    ++failedScripts;
+    std::printf("%s: %s\n", path.filename().string().c_str(), messages.substr(at, 160).c_str());
+  }
+  std::printf("\nscripts %zu, statements %d, parsed without error %d, formatted %d (SELECT %d), "
+              "scripts failing the re-scan check %d\n",
+              files.size(), statements, clean, formatted, selects, failedScripts);
+  return failedScripts == 0 ? 0 : 1;
+}
+
 int main(int argc, char** argv) {
   if (argc >= 3 && std::strcmp(argv[1], "--bench") == 0) return RunBench(std::atoi(argv[2]));
+  if (argc >= 2 && std::strcmp(argv[1], "--pretty") == 0) return RunPretty();
   return RunReport(argc >= 2 && std::strcmp(argv[1], "--quiet") == 0);
 }
