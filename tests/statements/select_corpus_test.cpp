@@ -9,29 +9,12 @@
 #include "core/tessaro.h"
 #include "platform/textcompare.h"
 #include "statements/selectstmt.h"
+#include "statements/rescantestutil.h"
 
 namespace {
 
-// Tokens the comparison counts: not blanks, comments or delimiters, and (as
-// in the formatter's own check) no bracketed or braced names.
-bool IsSignificant(const TSourceToken* T) {
-  return T->IsSolid() && T->TokenType != ttSemicolon && T->TokenType != ttBracketedName &&
-         T->TokenType != ttBracedName && T->TokenCode != 0;
-}
-
-// Upper-cased texts without blanks and line breaks (a printer may re-indent
-// the lines of a multi-line literal).
-std::vector<WideString> SignificantTexts(const TSourceTokenList& List) {
-  std::vector<WideString> texts;
-  for (TSourceToken* t : List.Items) {
-    if (!IsSignificant(t)) continue;
-    WideString text;
-    for (WideChar c : WideUpperCaseText(t->SourceCode))
-      if (c != u' ' && c != u'\t' && c != u'\r' && c != u'\n') text += c;
-    texts.push_back(std::move(text));
-  }
-  return texts;
-}
+using rescantest::ScannedTexts;
+using rescantest::SignificantTexts;
 
 TEST(SelectCorpus, PrintedSelectsKeepTheirTokens) {
   const std::filesystem::path dir =
@@ -50,12 +33,7 @@ TEST(SelectCorpus, PrintedSelectsKeepTheirTokens) {
       auto* select = dynamic_cast<TSelectSqlStatement*>(statements->GetStatements(i));
       if (select == nullptr || !select->IsParsed) continue;
       const WideString pretty = select->GetAsPrettyText();
-      TTessaro rescan(0);
-      rescan.SetSqlText(pretty);
-      rescan.PrepareInput();
-      rescan.Tokenize();
-      EXPECT_EQ(SignificantTexts(*rescan.SourceTokenList()),
-                SignificantTexts(select->SourceTokenList))
+      EXPECT_EQ(ScannedTexts(pretty), SignificantTexts(select->SourceTokenList))
           << "statement " << i << ":\n" << WideToUtf8(pretty);
       ++printed;
     }

@@ -8,6 +8,7 @@
 
 #include "core/tessaro.h"
 #include "statements/selectstmt.h"
+#include "statements/rescantestutil.h"
 
 namespace {
 
@@ -56,6 +57,35 @@ TEST(SelectParse, NoSelectTreeIsAnError) {
     select.ParseStatement(nullptr, false);
     EXPECT_FALSE(select.IsParsed);
     EXPECT_GT(select.GetErrorCount(), 0);
+  }
+}
+
+// Constructs whose printing once lost, reordered or glued tokens: each
+// printed text scans back to the tokens of its source.
+TEST(SelectParse, PrintedTextKeepsTheTokens) {
+  for (const char16_t* sql : {
+           u"SELECT - -1, 5 - -6, -a FROM t",
+           u"SELECT a FROM dbo.t (NOLOCK) ta INNER JOIN u WITH (NOLOCK) ON ta.a = u.a",
+           u"SELECT * FROM (A INNER JOIN B ON 1 = 1) LEFT OUTER JOIN C ON 1 = 1",
+           u"SELECT * FROM OPENXML(@d, '/r', 1) WITH (id INT '@id', n VARCHAR(10))",
+           u"SELECT * FROM OPENROWSET('SQLNCLI', 'Server=s;', 'SELECT 1') AS r",
+           u"SELECT ROW_NUMBER() OVER (PARTITION BY a ORDER BY b DESC) AS n FROM t FOR XML AUTO",
+           u"SELECT CASE WHEN a = 1 THEN 2 ELSE 3 END FROM t",
+           u"SELECT * FROM (VALUES (1, 2), (3, 4)) AS v (a, b)",
+       }) {
+    SCOPED_TRACE(WideToUtf8(sql));
+    TTessaro driver(0);
+    driver.SetSqlText(sql);
+    driver.Parse();
+    TLzStatementList* statements = driver.SqlStatements();
+    ASSERT_TRUE(statements != nullptr && statements->Count() == 1);
+    auto* select = dynamic_cast<TSelectSqlStatement*>(statements->GetStatements(0));
+    ASSERT_NE(select, nullptr);
+    ASSERT_TRUE(select->IsParsed);
+    const WideString pretty = select->GetAsPrettyText();
+    EXPECT_EQ(rescantest::ScannedTexts(pretty),
+              rescantest::SignificantTexts(select->SourceTokenList))
+        << WideToUtf8(pretty);
   }
 }
 
