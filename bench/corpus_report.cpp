@@ -66,6 +66,13 @@ std::string Head(TCustomSqlStatement* Statement) {
   return text.substr(0, 60);
 }
 
+// The token where the grammar gave up and recovered the statement as a
+// procedure call at the start of its batch (no error is reported); nil otherwise.
+TSourceToken* RecoveredAt(TCustomSqlStatement* Statement) {
+  auto* parser = dynamic_cast<TLzTableParser*>(Statement->Parser.get());
+  return parser != nullptr ? parser->ErrorStartToken : nullptr;
+}
+
 struct TResult {
   int Statements = 0;
   int Clean = 0;
@@ -92,8 +99,7 @@ TResult CheckScript(const std::filesystem::path& Path, bool Report,
     }
     // A statement the grammar does not know is recovered as a procedure call
     // at the start of its batch without a report: count that as a failure too.
-    auto* parser = dynamic_cast<TLzTableParser*>(s->Parser.get());
-    TSourceToken* skipped = parser != nullptr ? parser->ErrorStartToken : nullptr;
+    TSourceToken* skipped = RecoveredAt(s);
     if (failure.empty() && s->ErrorCount > 0) {
       const TSyntaxError& e = s->SyntaxErrors[1];
       failure = std::to_string(e.XPosition) + ":" + std::to_string(e.YPosition) + " [" +
@@ -218,11 +224,11 @@ int RunBench(int Passes) {
 }  // namespace
 
 // Every script pretty-printed through a driver: statements, those parsed
-// without error, those formatted (analysed without error), the SELECTs among
-// them, and the scripts whose printed text fails the re-scan check, with the
-// check's detail.
+// without error, those formatted (analysed without error), the ones among them
+// the grammar only recovered as a procedure call, the SELECTs, and the scripts
+// whose printed text fails the re-scan check, with the check's detail.
 int RunPretty() {
-  int statements = 0, clean = 0, formatted = 0, selects = 0, failedScripts = 0;
+  int statements = 0, clean = 0, formatted = 0, recovered = 0, selects = 0, failedScripts = 0;
   const auto files = CorpusFiles();
   for (const auto& path : files) {
     TCustomTessaro driver(0);
@@ -235,6 +241,7 @@ int RunPretty() {
         if (s->ErrorCount == 0) ++clean;
         if (s->ErrorCount != 0 || !s->IsParsed) continue;
         ++formatted;
+        if (RecoveredAt(s) != nullptr) ++recovered;
         if (s->ClassName() == u"TSelectSqlStatement") ++selects;
       }
     }
@@ -244,9 +251,9 @@ int RunPretty() {
     ++failedScripts;
     std::printf("%s: %s\n", path.filename().string().c_str(), messages.substr(at, 160).c_str());
   }
-  std::printf("\nscripts %zu, statements %d, parsed without error %d, formatted %d (SELECT %d), "
-              "scripts failing the re-scan check %d\n",
-              files.size(), statements, clean, formatted, selects, failedScripts);
+  std::printf("\nscripts %zu, statements %d, parsed without error %d, formatted %d (recovered as "
+              "a procedure call %d, SELECT %d), scripts failing the re-scan check %d\n",
+              files.size(), statements, clean, formatted, recovered, selects, failedScripts);
   return failedScripts == 0 ? 0 : 1;
 }
 
