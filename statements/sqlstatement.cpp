@@ -1,4 +1,5 @@
 #include "statements/sqlstatement.h"
+#include "statements/stmtclasses.h"
 
 #include <new>
 #include <string>
@@ -46,9 +47,7 @@ TCustomSqlStatement::TCustomSqlStatement(uint8_t Vendor, const TLzNodeClass& ACl
   Fields.reset(TLzFieldList::Create(false));
   Tables.reset(TLzTableList::Create(false));
   RegisterNameLinks();
-  // Once: tests put stand-ins in the select class's places afterwards.
-  static const bool queriesRegistered = (RegisterSelectStatement(), RegisterClausePrinters(), true);
-  (void)queriesRegistered;
+  RegisterBuiltInStatementClasses();
   // The first statement ever made was constructed before the printers existed.
   CreatePP();
   SetDbVendor(Vendor);

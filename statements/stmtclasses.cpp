@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "statements/common/exprpp.h"
+#include "statements/selectstmt.h"
 #include "statements/sqlstatement.h"
 
 namespace stmtclasses_cpp {
@@ -51,7 +53,16 @@ void RegisterStatementClass(TLzStmtClass Class, TLzStatementCreator Creator) {
   if (i < stmtclasses_cpp::ClassCount) stmtclasses_cpp::Creators()[i] = Creator;
 }
 
+void RegisterBuiltInStatementClasses() {
+  // Once per process: tests may put stand-ins in these places afterwards.
+  static const bool registered = (RegisterSelectStatement(), RegisterClausePrinters(), true);
+  (void)registered;
+}
+
 TCustomSqlStatement* NewStatementOfClass(TLzStmtClass Class, uint8_t Vendor) {
+  // The classes must be in place before the first statement of a process is made,
+  // or that statement would be a plain one.
+  RegisterBuiltInStatementClasses();
   size_t i = static_cast<size_t>(Class);
   if (i < stmtclasses_cpp::ClassCount && stmtclasses_cpp::Creators()[i] != nullptr)
     return stmtclasses_cpp::Creators()[i](Vendor);

@@ -35,5 +35,7 @@ TLzStmtClass StatementClassOfType(uint16_t Type);
 bool IsStatementClassRegistered(TLzStmtClass Class);
 // Called by the library that builds a class (nil withdraws the creator).
 void RegisterStatementClass(TLzStmtClass Class, TLzStatementCreator Creator);
+// Registers the statement classes built into the statement library (once per process).
+void RegisterBuiltInStatementClasses();
 // A new statement of the class made with Vendor (see the top of this file).
 TCustomSqlStatement* NewStatementOfClass(TLzStmtClass Class, uint8_t Vendor);
