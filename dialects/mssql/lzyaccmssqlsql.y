@@ -136,6 +136,13 @@
 // derived table's alias keeps its column list, v (a, b), while after a named
 // table t x ( ... ) is a hint list.
 %define lr.type ielr
+
+// The statement grammars, one fragment per family of statements.
+%include lzyaccmssqldml.y
+%include lzyaccmssqlddl.y
+%include lzyaccmssqlblocks.y
+%include lzyaccmssqltsql.y
+
 %expect 21
 %%
 // ---- Start and statement wrapper ----

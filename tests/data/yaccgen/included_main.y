@@ -1,0 +1,10 @@
+// A grammar with two fragments: the dangling ELSE comes from one of them, with
+// its conflict counted there; the other adds an alternative to 's'.
+%parser-class TLzParserFixture
+%value-type fixtureYYSType
+%tables FixtureTables
+%token X 303
+%include included_else.y
+%include included_loop.y
+%%
+s: X { $$ = $1; } ;
