@@ -715,7 +715,8 @@ class TLzDialectLexer : public TLzCustomLexer {
     AddKeywordRows(KeywordRows);
   }
   int32_t Scan() override { return RunAutomaton(static_cast<TDialect&>(*this), Automaton); }
-  int32_t NextToken(TSourceToken& Token) override {
+  // Flattened: filling and typing a token are inlined into the one call per token.
+  [[gnu::flatten]] int32_t NextToken(TSourceToken& Token) override {
     int32_t code = FillToken(Token, TLzDialectLexer::Scan());
     if (code == 0) return 0;
     code = static_cast<TDialect&>(*this).TypeToken(Token, code);
