@@ -357,7 +357,7 @@ void TCustomSqlStatement::AddOtherObjectToken(TLz_Node*, TSourceToken* Token) {
 bool TCustomSqlStatement::RootTrigger(TSourceToken** TableToken) {
   TCustomSqlStatement* root = GetRootStatement();
   if (root == nullptr || !root->InheritsFrom(u"TLzPlsql_Trigger")) return false;
-  *TableToken = root->PlsqlTriggerTable();
+  *TableToken = root->GetTriggerTableToken();
   return true;
 }
 

@@ -139,11 +139,10 @@ class TCustomSqlStatement : public TLz_Node, public TLzStatementLink, public TLz
   TLz_Node* ExpressionName(TLz_Node* Expression) override;
   int ExpressionKind(TLz_Node* Expression) override;
   TLz_List* ExpressionItems(TLz_Node* Expression) override;
-  // PL/SQL units (the Oracle dialect's block, subprogram and trigger classes
-  // answer these): the token naming the unit (a block's label, the name token
-  // of a subprogram's name) and a trigger's table-name token; nil for others.
+  // The token naming a PL/SQL unit (the Oracle dialect's block and subprogram
+  // classes answer it: a block's label, the name token of a subprogram's name);
+  // nil for other statements.
   virtual TSourceToken* PlsqlUnitName() { return nullptr; }
-  virtual TSourceToken* PlsqlTriggerTable() { return nullptr; }
 
   // ---- Clause builders ----
   // Fills Field from a select-list, INSERT, SET or VALUES value and analyses it.
