@@ -311,6 +311,9 @@ class TCustomSqlStatement : public TLz_Node, public TLzStatementLink {
   void FreeTokenizedTokens();
   // Frees the nodes of the last parse and forgets the references into them.
   void ClearOwnedNodes();
+  // Clears every field that refers to a node or statement the last parse made
+  // (they are freed next), so that nothing reads them before a new analysis.
+  virtual void ForgetParseNodes();
   // Empties a variable list (when made) and frees its values.
   void ClearVariables(TMadeOnDemand<TLzValueList, false>& List);
   // Takes ownership of the tokens the private driver put into TokenizedTokens.
