@@ -5,6 +5,7 @@
 #include "com/autoobject.h"
 #include "com/cocustomtessaro.h"
 #include "com/colzfmtopt.h"
+#include "com/cosqlstatement.h"
 
 namespace classfactory_cpp {
 
@@ -29,6 +30,12 @@ const ClassEntry kClasses[] = {
        return static_cast<IDispatch*>(
            NewWrapper<TLzLangConverter_AO, ILzLangConverter>(std::shared_ptr<TLzLangConverter>()));
      }},
+#define STATEMENT_CLASS(Name) {#Name, [] { return NewStatementWrapper(#Name); }},
+    STATEMENT_CLASS(CustomSqlStatement) STATEMENT_CLASS(InsertSqlStatement) STATEMENT_CLASS(UpdateSqlStatement)
+    STATEMENT_CLASS(DeleteSqlStatement) STATEMENT_CLASS(SqlplusCmdStatement) STATEMENT_CLASS(UnknownSqlStatement)
+    STATEMENT_CLASS(AlterSessionStatement) STATEMENT_CLASS(CreateTableSqlStatement)
+    STATEMENT_CLASS(SelectSqlStatement) STATEMENT_CLASS(PlsqlStatement) STATEMENT_CLASS(LzStatementList)
+#undef STATEMENT_CLASS
 };
 
 // Declared in the type library and implemented by nothing: no factory.

@@ -424,7 +424,11 @@
   M(METHOD_AR, Extract, 11, I4, piIndex, IF(ICustomSqlStatement))
 #define TESSARO_TLB_MEMBERS_ILzDBObject(M)
 #define TESSARO_TLB_MEMBERS_ILzDBObjectList(M)
-#define TESSARO_TLB_MEMBERS_ILz_Node(M)
+#define TESSARO_TLB_MEMBERS_ILz_Node(M) \
+  M(PROP, Nodetype, 2, E(INodeTag)) \
+  M(PROP, AsText, 3, BSTR) \
+  M(GET, AsPrettyText, 61, BSTR) \
+  M(GET, DbVendor, 201, E(IDbVendor))
 #define TESSARO_TLB_MEMBERS_IParseTreeNode(M)
 #define TESSARO_TLB_MEMBERS_ILz_List(M)
 #define TESSARO_TLB_MEMBERS_ILz_TypeName(M)

@@ -1,4 +1,8 @@
 #include "statements/sqlstatement.h"
+
+#include <algorithm>
+
+#include "statements/dbobjvisitors.h"
 #include "statements/stmtclasses.h"
 
 #include <new>
@@ -661,4 +665,14 @@ TSourceToken* TLzStatementList::GetEndToken() {
 
 TSourceToken* TLzStatementList::GetStartToken() {
   return Count() > 0 ? GetStatements(0)->GetStartToken() : nullptr;
+}
+
+void TCustomSqlStatement::InspectDBObject() {
+  DBObjectRefs.clear();
+  TLzInspectDBObjVisitor visitor;
+  visitor.Statement = this;
+  visitor.Output = &DBObjectRefs;
+  visitor.Execute();
+  std::stable_sort(DBObjectRefs.begin(), DBObjectRefs.end(),
+                   [](const auto& a, const auto& b) { return a->ObjectType < b->ObjectType; });
 }

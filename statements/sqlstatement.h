@@ -97,6 +97,9 @@ class TCustomSqlStatement : public TLz_Node, public TLzStatementLink {
   virtual void AnalyzeForUpdateOfList(TLz_Node* Expression);
   // The text the text visitor produces for the parsed statement; else empty.
   virtual WideString GetTextFromParseTree();
+  // Collects the database objects the statement names into DBObjectRefs (made
+  // anew), ordered by object kind.
+  virtual void InspectDBObject();
 
   // ---- Name resolution (what the clause model links names to) ----
   // The token names a table, alias or common table expression visible here;
