@@ -5,6 +5,8 @@
 #include "com/autoobject.h"
 #include "com/cocustomtessaro.h"
 #include "com/colzfmtopt.h"
+#include "com/cocustomexpression.h"
+#include "com/conodes.h"
 #include "com/cosqlstatement.h"
 
 namespace classfactory_cpp {
@@ -30,16 +32,27 @@ const ClassEntry kClasses[] = {
        return static_cast<IDispatch*>(
            NewWrapper<TLzLangConverter_AO, ILzLangConverter>(std::shared_ptr<TLzLangConverter>()));
      }},
-#define STATEMENT_CLASS(Name) {#Name, [] { return NewStatementWrapper(#Name); }},
-    STATEMENT_CLASS(CustomSqlStatement) STATEMENT_CLASS(InsertSqlStatement) STATEMENT_CLASS(UpdateSqlStatement)
-    STATEMENT_CLASS(DeleteSqlStatement) STATEMENT_CLASS(SqlplusCmdStatement) STATEMENT_CLASS(UnknownSqlStatement)
-    STATEMENT_CLASS(AlterSessionStatement) STATEMENT_CLASS(CreateTableSqlStatement)
-    STATEMENT_CLASS(SelectSqlStatement) STATEMENT_CLASS(PlsqlStatement) STATEMENT_CLASS(LzStatementList)
-#undef STATEMENT_CLASS
 };
 
 // Declared in the type library and implemented by nothing: no factory.
 constexpr std::string_view kDeclaredOnly = "Lz_Ident";
+
+// The wrapper classes of each family, made bound to a native object or, by
+// a factory, bound to nothing.
+std::span<const TWrapperClass> (*const kFamilies[])() = {
+    &NodeWrapperClasses,
+    &ExpressionWrapperClasses,
+    &StatementWrapperClasses,
+};
+
+const TWrapperClass* WrapperClassOf(std::string_view coclass) {
+  for (auto family : kFamilies)
+    for (const TWrapperClass& c : family())
+      if (coclass == c.coclass) return &c;
+  return nullptr;
+}
+
+IDispatch* MakeUnbound(const TWrapperClass& c) { return c.make(TNativeBinding()); }
 
 TCreator CreatorOf(std::string_view coclass) {
   for (const ClassEntry& e : kClasses)
@@ -50,7 +63,8 @@ TCreator CreatorOf(std::string_view coclass) {
 // Multi-instance factory: every creation makes a new object.
 class TClassFactory final : public IClassFactory {
  public:
-  explicit TClassFactory(const TlbCoclass& coclass) : coclass_(&coclass), create_(CreatorOf(coclass.name)) {}
+  explicit TClassFactory(const TlbCoclass& coclass)
+      : coclass_(&coclass), create_(CreatorOf(coclass.name)), wrapper_(WrapperClassOf(coclass.name)) {}
 
   const TlbCoclass& Coclass() const { return *coclass_; }
 
@@ -74,6 +88,7 @@ class TClassFactory final : public IClassFactory {
     IDispatch* created = nullptr;
     try {
       if (create_ != nullptr) created = create_();
+      else if (wrapper_ != nullptr) created = MakeUnbound(*wrapper_);
     } catch (...) {
       created = nullptr;
     }
@@ -92,6 +107,7 @@ class TClassFactory final : public IClassFactory {
  private:
   const TlbCoclass* coclass_;
   TCreator create_;
+  const TWrapperClass* wrapper_;
 };
 
 std::vector<TClassFactory>& Factories() {
@@ -117,6 +133,11 @@ IClassFactory* FindClassFactory(const CLSID& clsid) {
   for (TClassFactory& f : Factories())
     if (f.Coclass().clsid == clsid) return &f;
   return nullptr;
+}
+
+IDispatch* MakeBoundWrapper(std::string_view coclass, TNativeBinding binding) {
+  const TWrapperClass* c = WrapperClassOf(coclass);
+  return c != nullptr ? c->make(std::move(binding)) : nullptr;
 }
 
 size_t ClassFactoryCount() { return Factories().size(); }

@@ -1,6 +1,7 @@
 #include "com/cocustomtessaro.h"
 
 #include "com/colzfmtopt.h"
+#include "com/conodes.h"
 #include "com/cosqlstatement.h"
 #include "core/nametables.h"
 #include "statements/sqlstatement.h"
@@ -166,7 +167,7 @@ HRESULT TTessaroCom::get_SqlStatements(ILzStatementList** Value) {
     ClearOut(Value);
     TLzStatementList* list = Driver().SqlStatements();
     if (list == nullptr) throw ETessaroError(u"The driver has no statement list");
-    *Value = NewWrapper<TLzStatementList_AO, ILzStatementList>(FDriver, list);
+    *Value = NewWrapper<TLzStatementList_AO, ILzStatementList>(TNativeBinding(FDriver, list), FDriver);
   });
 }
 
@@ -190,9 +191,8 @@ HRESULT TTessaroCom::get_XmlText(BSTR* Value) { return Text(&DriverXmlText, Valu
 HRESULT TTessaroCom::get_SourceTokenList(ISourceTokenList** Value) {
   return SafeCall([&] {
     ClearOut(Value);
-    Driver();
-    FTokenListWrapper.Reset();
-    throw ETessaroError(u"SourceTokenList objects are not available yet");
+    *Value = NewWrapper<TSourceTokenList_AO, ISourceTokenList>(
+        TNativeBinding(FDriver, Driver().SourceTokenList()));
   });
 }
 

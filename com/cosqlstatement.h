@@ -1,17 +1,17 @@
 // Statement wrappers: one automation class per statement coclass over a native
 // statement, and the statement-list wrapper over a driver's statement list.
 //
-// Lifetime: a wrapper keeps the driver of its statement alive (a shared
-// reference) and watches the statement (core/lifewatch.h); once the statement
-// is freed (a new parse, the list's driver freeing it) every member that needs
-// it fails with E_UNEXPECTED. A wrapper that made its statement with
-// CreateInstance owns it until it is released or hands it to a statement list.
+// Lifetime (com/wrapperbase.h): a wrapper handed out for a statement of a
+// parse keeps the driver alive and watches the statement; a wrapper whose
+// CreateInstance made a statement keeps it in a holder that every wrapper
+// handed out from it shares, so the statement lives while any of them does,
+// unless a statement list takes it over (its driver frees it from then on).
 #pragma once
 
 #include <memory>
+#include <span>
 
-#include "com/autoobject.h"
-#include "core/lifewatch.h"
+#include "com/wrapperbase.h"
 #include "core/tessaro.h"
 
 class TCustomSqlStatement;
@@ -32,57 +32,45 @@ struct TStatementClass {
   bool HooksHandler;        // CreateInstance hooks the substitution-variable handler
   bool WhereClauseUnbound;  // WhereClause gives an expression wrapper bound to nothing
   bool WhereTextPutStub;    // WhereClauseText put is a stub
-  bool AnswersBase;         // answers ICustomSqlStatement and ILz_Node too
 };
 
-// The part of every statement wrapper that other wrappers reach: a
-// QueryInterface for IID_StatementWrapperCore yields this object (not an
-// interface); the reference it adds is released through the interface asked.
-extern const IID IID_StatementWrapperCore;
+// A statement made by a wrapper's CreateInstance, shared by the wrappers
+// handed out from it (their keeper).
+struct TOwnedStatement {
+  std::unique_ptr<TCustomSqlStatement> Statement;
+  ~TOwnedStatement();
+};
 
+// What the statement list and the other statement wrappers ask of a
+// statement wrapper passed in (reached from its TWrapperCore).
 class TStatementWrapperCore {
  public:
-  explicit TStatementWrapperCore(const TStatementClass& Class);
-  virtual ~TStatementWrapperCore();
+  virtual ~TStatementWrapperCore() = default;
+  virtual const TStatementClass& Class() const = 0;
+  // The wrapper's statement (a fault when it has none or it was freed).
+  virtual TCustomSqlStatement& BoundStatement() const = 0;
+  // Whether the wrapper made its statement and still owns it.
+  virtual bool OwnsStatement() const = 0;
+  // Gives the statement it owns to a list that frees it from now on; the
+  // wrapper stays bound to it.
+  virtual void GiveUpStatement() = 0;
 
-  const TStatementClass& Class() const { return FClass; }
-  // Binds the wrapper to a statement it does not own.
-  void Bind(TDriverRef Driver, TCustomSqlStatement* Statement);
-  // The statement; fails when the wrapper is bound to none or it was freed.
-  TCustomSqlStatement& Statement() const;
-  // The statement while it lives, else nil.
-  TCustomSqlStatement* LiveStatement() const { return FStatement.Get(); }
-  const TDriverRef& Driver() const { return FDriver; }
-  bool Owns() const { return FOwned != nullptr; }
-  // Gives up a statement this wrapper made (to a list that frees it from now
-  // on); the wrapper stays bound to it.
-  TCustomSqlStatement* ReleaseOwnership() { return FOwned.release(); }
-  // The statement wrapper behind an object passed in, or nil for any other object.
-  static TStatementWrapperCore* CoreOfObject(IUnknown* Object);
-
- protected:
-  // Makes the class's statement for Vendor and owns it (CreateInstance).
-  void MakeStatement(int32_t Vendor);
-
-  const TStatementClass& FClass;
-  TDriverRef FDriver;
-  TLzWatched<TCustomSqlStatement> FStatement;
-  std::unique_ptr<TCustomSqlStatement> FOwned;
-  // The main object stored by an OwnerTessaro put, kept alive while stored.
-  ComPtr<IUnknown> FOwnerTessaro;
+  // The statement wrapper behind an argument, or nil for another object.
+  static TStatementWrapperCore* Of(IUnknown* Argument);
 };
 
-// Wrapper classes of the statement coclasses (each binds a new object).
-IDispatch* NewStatementWrapper(const char* Coclass);
-// A new wrapper of the class chosen by the statement's type (Statements of the
-// list), or the generic one; one reference for the caller, as ICustomSqlStatement.
-ICustomSqlStatement* NewStatementWrapperFor(const TDriverRef& Driver, TCustomSqlStatement* Statement,
+// The statement wrapper classes, made bound to a statement or to nothing.
+std::span<const TWrapperClass> StatementWrapperClasses();
+
+// A new wrapper of the class chosen by the statement's type (ByType) or the
+// generic one, bound to Statement with Keeper; one reference for the caller.
+ICustomSqlStatement* NewStatementWrapperFor(const std::shared_ptr<void>& Keeper, TCustomSqlStatement* Statement,
                                             bool ByType);
 
-class TLzStatementList_AO : public TAutoObject<ILzStatementList> {
+class TLzStatementList_AO : public TWrapper<ILzStatementList, TLzStatementList> {
  public:
-  TLzStatementList_AO() : TAutoObject("LzStatementList") {}
-  TLzStatementList_AO(TDriverRef Driver, TLzStatementList* List);
+  explicit TLzStatementList_AO(TNativeBinding Binding = {}, TDriverRef Driver = {})
+      : TWrapper("LzStatementList", std::move(Binding)), FDriver(std::move(Driver)) {}
 
   HRESULT Count(int32_t* Value) override;
   HRESULT Clear() override;
@@ -97,11 +85,11 @@ class TLzStatementList_AO : public TAutoObject<ILzStatementList> {
   HRESULT Extract(int32_t piIndex, ICustomSqlStatement** Value) override;
 
  private:
-  TLzStatementList& List() const;
+  // The driver whose list this is: it keeps what a client takes out.
+  TCustomTessaro& Driver() const;
   // Puts the statement of the wrapper passed in at Index (-1: at the end).
   void Put(int32_t Index, ICustomSqlStatement* Wrapper);
   HRESULT TakeOut(int32_t Index, ICustomSqlStatement** Value);
 
   TDriverRef FDriver;
-  TLzWatched<TLzStatementList> FList;
 };
