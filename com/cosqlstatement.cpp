@@ -80,8 +80,7 @@ bool OwnedBy(TCustomSqlStatement& Statement, const TLz_Node* Node) {
 
 // ---------------------------------------------------------------- the wrapper template
 
-// NodeFamily: the generic and delete wrappers also answer ILz_Node and
-// ICustomSqlStatement when asked.
+// NodeFamily: the generic and delete wrappers also answer ILz_Node.
 template <class Iface, class Native, bool NodeFamily = false>
 class TSqlStatementAO : public TNodeWrapper<Iface, Native, NodeFamily>, public TStatementWrapperCore {
   using Base = TNodeWrapper<Iface, Native, NodeFamily>;
@@ -236,9 +235,11 @@ class TSqlStatementAO : public TNodeWrapper<Iface, Native, NodeFamily>, public T
 #undef WRAPB_LANGUAGE_STUB
 
  protected:
+  // Every statement interface begins with ICustomSqlStatement's members, and
+  // each wrapper answers it: a statement of any class can be passed where a
+  // member takes one (the statement list), by late binding too.
   void* Lookup(const IID& Iid) override {
-    if constexpr (NodeFamily)
-      if (Iid == IID_ICustomSqlStatement) return static_cast<ICustomSqlStatement*>(static_cast<Iface*>(this));
+    if (Iid == IID_ICustomSqlStatement) return static_cast<ICustomSqlStatement*>(static_cast<Iface*>(this));
     return Base::Lookup(Iid);
   }
 
