@@ -228,6 +228,9 @@ class TLzParserMssqlSql : public TLzGrammarParser<mssqlYYSType> {
 
   // The statement that is only the error token.
   TLz_Node* ErrorStatement();
+  // The tokens from First to the end of the statement form a procedure call
+  // without EXECUTE: a name and its arguments.
+  bool IsImplicitProcedureCall(TSourceToken* First) const;
 
  private:
   std::unique_ptr<TLzSqlCmds> FSqlCmds;

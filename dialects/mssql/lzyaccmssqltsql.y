@@ -39,6 +39,7 @@ statement
     | captured_stmt             { $$.node = WrapStatement($1.node, 37); }
     | other_object_stmt         { $$.node = WrapStatement($1.node, 226); }
     | drop_object_stmt          { $$.node = WrapStatement($1.node, 148); }
+    | drop_error_stmt           { $$.node = WrapStatement($1.node, 225); }
     | drop_index_stmt           { $$.node = WrapStatement($1.node, 149); }
     | drop_table_stmt           { $$.node = WrapStatement($1.node, 167); }
     | drop_view_stmt            { $$.node = WrapStatement($1.node, 171); }
@@ -189,7 +190,7 @@ set_stmt
     | SET set_option_word
         { auto* n = SetNode(3, $1.token, nullptr, nullptr, nullptr, nullptr);
           AddTokens(n, {$1.token}); CollectRawTokens(n, $2.token); $$.node = n; }
-    | SET VARIABLE '.' xml_method_name '(' string_literal ')'
+    | SET VARIABLE '.' method_name '(' string_literal ')'
         { auto* n = SetNode(4, $1.token, nullptr, nullptr, nullptr, nullptr);
           auto* name = Attr($2.token, $3.token, List($4.token));
           n->MethodCall = Call(name, List(NewConstExpression($6.token, 302)), $5.token, $7.token);
@@ -246,6 +247,13 @@ fetch_orientation
     | FROM                      { $$.clause = Orientation(5, nullptr, nullptr, $1.token); }
     | ABSOLUTE fetch_offset FROM { $$.clause = Orientation(6, $1.token, $2.token, $3.token); }
     | RELATIVE fetch_offset FROM { $$.clause = Orientation(7, $1.token, $2.token, $3.token); }
+    // A negative offset: the sign stands in the holder's tokens before the number.
+    | ABSOLUTE '-' integer_literal FROM
+        { auto* h = Orientation(6, $1.token, $3.token, $4.token); h->GetTokenList()->Insert(1, $2.token);
+          $$.clause = h; }
+    | RELATIVE '-' integer_literal FROM
+        { auto* h = Orientation(7, $1.token, $3.token, $4.token); h->GetTokenList()->Insert(1, $2.token);
+          $$.clause = h; }
     ;
 
 fetch_offset
@@ -487,6 +495,14 @@ drop_object_kind
     | ROUTE { $$ = $1; } | RULE { $$ = $1; } | SCHEMA { $$ = $1; } | SERVICE { $$ = $1; }
     | SIGNATURE { $$ = $1; } | STATISTICS { $$ = $1; } | SYMMETRIC { $$ = $1; } | SYNONYM { $$ = $1; }
     | TRIGGER { $$ = $1; } | TYPE { $$ = $1; } | USER { $$ = $1; } | XML { $$ = $1; }
+    ;
+
+// DROP of a word no other rule takes: the grammar reaches the error token right
+// after DROP, and the collection reads the dropped word again.
+drop_error_stmt
+    : DROP error
+        { auto* n = NewNode<_TMssqlDummyStmt>(); n->Nodetype = 133; AddTokens(n, {$1.token});
+          CollectRawTokens(n, $1.token); $$.node = n; }
     ;
 
 drop_object_stmt

@@ -42,6 +42,7 @@ void TLzParserMssqlSql::CollectRawTokens(TLz_Node* Node, TSourceToken* First) {
   bool pending = Lookahead >= 0;
   const TSourceToken* prev = First;
   bool seenToOrFrom = false;
+  int depth = 0;
   while (true) {
     int32_t code = pending ? Lookahead : FetchToken(false);
     pending = false;
@@ -54,6 +55,14 @@ void TLzParserMssqlSql::CollectRawTokens(TLz_Node* Node, TSourceToken* First) {
     TSourceToken* t = CurrentToken;
     if (t == nullptr || !t->IsSolid() || t == First) continue;
     if (t->TokenType == ttSemicolon) return;  // the ';' stays the look-ahead
+    // Within parentheses nothing starts a statement: WAITFOR (SELECT ...).
+    if (t->TokenType == ttLeftParenthesis || depth > 0) {
+      if (t->TokenType == ttLeftParenthesis) ++depth;
+      if (t->TokenType == ttRightParenthesis) --depth;
+      Node->GetTokenList()->Add(t);
+      prev = t;
+      continue;
+    }
     int32_t type = SqlCmds()->MssqlStatementTypeAt(t);
     if (type == stUnknown) {
       if (t->TokenCode == TLzLexerMssql::cLabel) type = stMssqlLabel;
