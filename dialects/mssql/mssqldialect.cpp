@@ -8,10 +8,15 @@
 #include "platform/errors.h"
 #include "platform/textcompare.h"
 #include "dialects/mssql/mssqlsplitter.h"
+#include "dialects/mssql/mssqltsqlstmts.h"
 
 using namespace mssql;
 
-TMssqlDialect::TMssqlDialect() : TLzStatementDialect(DbVMssql) {}
+TMssqlDialect::TMssqlDialect() : TLzStatementDialect(DbVMssql) {
+  // The dialect object is made when the library starts: its statement classes
+  // are in place before the first statement is.
+  RegisterMssqlTsqlStatements();
+}
 
 const TMssqlDialect& MssqlDialect() {
   static const TMssqlDialect dialect;

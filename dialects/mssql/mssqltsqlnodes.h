@@ -10,6 +10,8 @@
 
 // Every token of the node's own token list, in order.
 void EnumOwnTokens(TLz_Node* Node, TLzChildFn Fn);
+// Token Index of the node's own token list; nil outside it.
+TSourceToken* OwnTokenAt(TLz_Node* Node, int Index);
 
 // SET: 1 variable assignment, 2 cursor assignment, 3 option statement (its
 // tokens collected raw into the own token list), 4 method call on a variable.

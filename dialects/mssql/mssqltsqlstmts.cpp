@@ -1,0 +1,325 @@
+#include "dialects/mssql/mssqltsqlstmts.h"
+
+#include "core/lzfmtopt.h"
+#include "nodes/u_parsenodes.h"
+#include "statements/selectstmt.h"
+#include "statements/stmtclasses.h"
+
+LZ_DEFINE_ABSTRACT_NODE_CLASS(TMssqlNodeStatement, 0)
+LZ_DEFINE_STATEMENT_CLASS(TMssqlExecuteAs, 0)
+LZ_DEFINE_STATEMENT_CLASS(TMssqlRevert, 0)
+LZ_DEFINE_STATEMENT_CLASS(TMssqlGrant, 0)
+LZ_DEFINE_STATEMENT_CLASS(TMssqlRaiserror, 0)
+LZ_DEFINE_STATEMENT_CLASS(TMssqlOpen, 0)
+LZ_DEFINE_STATEMENT_CLASS(TMssqlClose, 0)
+LZ_DEFINE_STATEMENT_CLASS(TMssqlDeallocate, 0)
+LZ_DEFINE_STATEMENT_CLASS(TMssqlFetch, 0)
+LZ_DEFINE_STATEMENT_CLASS(TMssqlWaitFor, 0)
+LZ_DEFINE_STATEMENT_CLASS(TMssqlDropTable, 0)
+LZ_DEFINE_STATEMENT_CLASS(TMssqlDropView, 0)
+LZ_DEFINE_STATEMENT_CLASS(TMssqlDropIndex, 0)
+LZ_DEFINE_STATEMENT_CLASS(TMssqlDropDbObject, 0)
+LZ_DEFINE_STATEMENT_CLASS(TMssqlTruncateTable, 0)
+LZ_DEFINE_STATEMENT_CLASS(TMssqlBeginDialog, 0)
+LZ_DEFINE_STATEMENT_CLASS(TMssqlSendOnConversation, 0)
+LZ_DEFINE_STATEMENT_CLASS(TMssqlEndConversation, 0)
+LZ_DEFINE_STATEMENT_CLASS(TMssqlBeginTran, 0)
+LZ_DEFINE_ABSTRACT_NODE_CLASS(TMssqlTranCommand, 0)
+LZ_DEFINE_STATEMENT_CLASS(TMssqlCommit, 0)
+LZ_DEFINE_STATEMENT_CLASS(TMssqlRollback, 0)
+LZ_DEFINE_STATEMENT_CLASS(TMssqlSaveTran, 0)
+LZ_DEFINE_STATEMENT_CLASS(TMssqlSet, 0)
+LZ_DEFINE_STATEMENT_CLASS(TMssqlExecute, 0)
+
+namespace mssqltsqlstmts_cpp {
+
+template <class C>
+TCustomSqlStatement* Make(uint8_t Vendor) {
+  return new C(Vendor);
+}
+
+WideString Raw(TSourceToken* T) { return T != nullptr ? T->SourceCode : WideString(); }
+WideString Pretty(TSourceToken* T) { return T != nullptr ? T->GetAsPrettyText() : WideString(); }
+
+// Parts joined by single blanks, the unset ones left out.
+WideString Join(std::initializer_list<WideString> Parts) {
+  WideString text;
+  for (const WideString& p : Parts) {
+    if (p.empty()) continue;
+    if (!text.empty()) text += u' ';
+    text += p;
+  }
+  return text;
+}
+
+// Restores the global line-number option when a nested formatting ends, also
+// when it ends by an exception.
+class TLineNumberGuard {
+ public:
+  TLineNumberGuard() : FSaved(GlobalFmtOpt->linenumber_enabled) { GlobalFmtOpt->linenumber_enabled = false; }
+  ~TLineNumberGuard() { GlobalFmtOpt->linenumber_enabled = FSaved; }
+  TLineNumberGuard(const TLineNumberGuard&) = delete;
+  TLineNumberGuard& operator=(const TLineNumberGuard&) = delete;
+
+ private:
+  decltype(GlobalFmtOpt->linenumber_enabled) FSaved;
+};
+
+}  // namespace mssqltsqlstmts_cpp
+
+using namespace mssqltsqlstmts_cpp;
+
+void RegisterMssqlTsqlStatements() {
+  using C = TLzStmtClass;
+  RegisterStatementClass(C::MssqlExecuteAs, &Make<TMssqlExecuteAs>);
+  RegisterStatementClass(C::MssqlRevert, &Make<TMssqlRevert>);
+  RegisterStatementClass(C::MssqlGrant, &Make<TMssqlGrant>);
+  RegisterStatementClass(C::MssqlRaiserror, &Make<TMssqlRaiserror>);
+  RegisterStatementClass(C::MssqlOpen, &Make<TMssqlOpen>);
+  RegisterStatementClass(C::MssqlClose, &Make<TMssqlClose>);
+  RegisterStatementClass(C::MssqlDeallocate, &Make<TMssqlDeallocate>);
+  RegisterStatementClass(C::MssqlFetch, &Make<TMssqlFetch>);
+  RegisterStatementClass(C::MssqlWaitFor, &Make<TMssqlWaitFor>);
+  RegisterStatementClass(C::MssqlDropTable, &Make<TMssqlDropTable>);
+  RegisterStatementClass(C::MssqlDropView, &Make<TMssqlDropView>);
+  RegisterStatementClass(C::MssqlDropIndex, &Make<TMssqlDropIndex>);
+  RegisterStatementClass(C::MssqlDropDbObject, &Make<TMssqlDropDbObject>);
+  RegisterStatementClass(C::MssqlTruncateTable, &Make<TMssqlTruncateTable>);
+  RegisterStatementClass(C::MssqlBeginDialog, &Make<TMssqlBeginDialog>);
+  RegisterStatementClass(C::MssqlSendOnConversation, &Make<TMssqlSendOnConversation>);
+  RegisterStatementClass(C::MssqlEndConversation, &Make<TMssqlEndConversation>);
+  RegisterStatementClass(C::MssqlBeginTran, &Make<TMssqlBeginTran>);
+  RegisterStatementClass(C::MssqlCommit, &Make<TMssqlCommit>);
+  RegisterStatementClass(C::MssqlRollback, &Make<TMssqlRollback>);
+  RegisterStatementClass(C::MssqlSaveTran, &Make<TMssqlSaveTran>);
+  RegisterStatementClass(C::MssqlSet, &Make<TMssqlSet>);
+  RegisterStatementClass(C::MssqlExecute, &Make<TMssqlExecute>);
+  RegisterStatementClass(C::MssqlExecuteByName, &Make<TMssqlExecute>);
+}
+
+// ---- TMssqlNodeStatement ----
+
+TMssqlNodeStatement::TMssqlNodeStatement(uint8_t Vendor, const TLzNodeClass& AClass)
+    : inherited(Vendor, AClass) {}
+
+int32_t TMssqlNodeStatement::DoParseStatement(TCustomSqlStatement* Parent) {
+  inherited::DoParseStatement(Parent);
+  if (Root == nullptr || !OwnsTag(Root->Nodetype)) {
+    AddError(1, Root == nullptr ? u"no parse tree" : u"parse tree of another statement", ClassName(), -1,
+             -1);
+    return -1;
+  }
+  try {
+    if (Root->TerminatorToken != nullptr) TerminatorToken = Root->TerminatorToken;
+    return ReadRoot();
+  } catch (const std::exception&) {
+    return -1;
+  }
+}
+
+void TMssqlNodeStatement::BuildSqlDesc() {
+  SqlDesc = Root != nullptr ? Root->GetAsText() : GetPreparedSqlText();
+}
+
+WideString TMssqlNodeStatement::GetAsPrettyText() {
+  if (!IsParsed && Parse() != 0) return WideString();
+  return Root != nullptr ? Root->GetAsPrettyText() : WideString();
+}
+
+// ---- Transactions ----
+
+TMssqlBeginTran::TMssqlBeginTran(uint8_t Vendor, const TLzNodeClass& AClass) : inherited(Vendor, AClass) {
+  SqlStatementType = stMssqlBeginTran;
+}
+
+int32_t TMssqlBeginTran::ReadRoot() {
+  auto* n = static_cast<_TMssqlBeginTran*>(Root);
+  TransactionName = n->TransactionName;
+  WithMark = n->WithToken != nullptr;
+  Distributed = n->DistributedToken != nullptr;
+  MarkDescription = n->MarkDescription;
+  return 0;
+}
+
+WideString TMssqlBeginTran::Compose(bool AsPretty) {
+  auto* n = dynamic_cast<_TMssqlBeginTran*>(Root);
+  if (n == nullptr) return WideString();
+  auto text = [AsPretty](TSourceToken* T) { return AsPretty ? Pretty(T) : Raw(T); };
+  WideString s = Join({text(n->BeginToken), text(n->DistributedToken), text(n->TranToken)});
+  // WITH MARK without a transaction name is left out.
+  if (n->TransactionName != nullptr)
+    s = Join({s, text(n->TransactionName), text(n->WithToken), text(n->MarkToken), text(n->MarkDescription)});
+  return s;
+}
+
+void TMssqlBeginTran::BuildSqlDesc() { SqlDesc = Compose(false); }
+
+WideString TMssqlBeginTran::GetAsPrettyText() {
+  if (!IsParsed && Parse() != 0) return WideString();
+  return Compose(true);
+}
+
+TMssqlTranCommand::TMssqlTranCommand(uint8_t Vendor, const TLzNodeClass& AClass)
+    : inherited(Vendor, AClass) {}
+
+int32_t TMssqlTranCommand::ReadRoot() {
+  auto* n = dynamic_cast<_TMssqlDummyStmt*>(Root);
+  if (n == nullptr) return -1;
+  TranKind = n->TranKind;
+  switch (TranKind) {
+    case 1: WorkToken = TranToken = nullptr; break;
+    case 2: WorkToken = OwnTokenAt(n, 1); TranToken = nullptr; break;
+    case 3:
+    case 4: WorkToken = nullptr; TranToken = OwnTokenAt(n, 1); break;
+    default: break;
+  }
+  TransactionName = n->TransactionName;
+  return 0;
+}
+
+TMssqlCommit::TMssqlCommit(uint8_t Vendor, const TLzNodeClass& AClass) : inherited(Vendor, AClass) {
+  SqlStatementType = stMssqlCommit;
+}
+TMssqlRollback::TMssqlRollback(uint8_t Vendor, const TLzNodeClass& AClass) : inherited(Vendor, AClass) {
+  SqlStatementType = stMssqlRollback;
+}
+TMssqlSaveTran::TMssqlSaveTran(uint8_t Vendor, const TLzNodeClass& AClass) : inherited(Vendor, AClass) {
+  SqlStatementType = stMssqlSaveTran;
+}
+
+// ---- The statements read through their node only ----
+
+#define TESSARO_MSSQL_CONSTRUCTOR(Cls, Type)                                         \
+  Cls::Cls(uint8_t Vendor, const TLzNodeClass& AClass) : inherited(Vendor, AClass) { \
+    SqlStatementType = Type;                                                         \
+  }
+
+TESSARO_MSSQL_CONSTRUCTOR(TMssqlExecuteAs, stMssqlExecuteAs)
+TESSARO_MSSQL_CONSTRUCTOR(TMssqlRevert, stMssqlRevert)
+TESSARO_MSSQL_CONSTRUCTOR(TMssqlGrant, stMssqlGrant)
+TESSARO_MSSQL_CONSTRUCTOR(TMssqlRaiserror, 221)
+TESSARO_MSSQL_CONSTRUCTOR(TMssqlOpen, stMssqlOpen)
+TESSARO_MSSQL_CONSTRUCTOR(TMssqlClose, stMssqlClose)
+TESSARO_MSSQL_CONSTRUCTOR(TMssqlDeallocate, stMssqlDeallocate)
+TESSARO_MSSQL_CONSTRUCTOR(TMssqlFetch, stMssqlFetch)
+TESSARO_MSSQL_CONSTRUCTOR(TMssqlWaitFor, stMssqlWaitFor)
+TESSARO_MSSQL_CONSTRUCTOR(TMssqlDropTable, stMssqlDropTable)
+TESSARO_MSSQL_CONSTRUCTOR(TMssqlDropView, stMssqlDropView)
+TESSARO_MSSQL_CONSTRUCTOR(TMssqlDropIndex, stMssqlDropIndex)
+TESSARO_MSSQL_CONSTRUCTOR(TMssqlDropDbObject, stMssqlDropDbObject)
+TESSARO_MSSQL_CONSTRUCTOR(TMssqlTruncateTable, stMssqlTruncateTable)
+TESSARO_MSSQL_CONSTRUCTOR(TMssqlBeginDialog, stMssqlBeginDialog)
+TESSARO_MSSQL_CONSTRUCTOR(TMssqlSendOnConversation, stMssqlSendOnConversation)
+TESSARO_MSSQL_CONSTRUCTOR(TMssqlEndConversation, stMssqlEndConversation)
+
+#undef TESSARO_MSSQL_CONSTRUCTOR
+
+// ---- SET ----
+
+TMssqlSet::TMssqlSet(uint8_t Vendor, const TLzNodeClass& AClass) : inherited(Vendor, AClass) {
+  SqlStatementType = stMssqlSet;
+}
+
+TMssqlSet::~TMssqlSet() = default;
+
+void TMssqlSet::ResetModel() {
+  inherited::ResetModel();
+  CursorQuery.reset();
+}
+
+int32_t TMssqlSet::ReadRoot() {
+  auto* n = static_cast<_TMssqlSet*>(Root);
+  SetKind = n->SetKind;
+  Variable = n->Variable;
+  if (auto* e = dynamic_cast<TLzCustomExpression*>(n->ValueExpr)) {
+    e->AnalyzeInStatement(this, 46, true, nullptr);
+    ValueExpr = e;
+  }
+  if (n->SetKind == 2 && n->CursorQuery != nullptr) {
+    auto query = std::unique_ptr<TCustomSqlStatement>(NewStatementOfClass(TLzStmtClass::Select, DbVendor));
+    query->Root = n->CursorQuery;
+    query->SetOnTableToken(OnTableToken);
+    query->SetOnLinkColumn(OnLinkColumn);
+    if (query->DoParseStatement(this) == 0) query->IsParsed = true;
+    CursorQuery = std::move(query);
+  }
+  MethodCall = n->MethodCall;
+  return 0;
+}
+
+// ---- EXECUTE ----
+
+TMssqlExecute::TMssqlExecute(uint8_t Vendor, const TLzNodeClass& AClass) : inherited(Vendor, AClass) {
+  SqlStatementType = stMssqlExecute;
+}
+
+TMssqlExecute::~TMssqlExecute() = default;
+
+void TMssqlExecute::ResetModel() {
+  inherited::ResetModel();
+  NestedStatements.clear();
+}
+
+TCustomTessaro* TMssqlExecute::GetPrivateParser() {
+  if (!PrivateParser) PrivateParser = std::make_unique<TTessaro>(0);
+  return PrivateParser.get();
+}
+
+bool TMssqlExecute::UnquoteLiteral(const WideString& Literal, WideString& Sql, std::vector<int>& Map) {
+  Sql.clear();
+  Map.clear();
+  size_t start = 0;
+  if (!Literal.empty() && (Literal[0] == u'N' || Literal[0] == u'n')) start = 1;
+  if (Literal.size() < start + 2 || Literal[start] != u'\'' || Literal.back() != u'\'') return false;
+  const size_t end = Literal.size() - 1;
+  for (size_t i = start + 1; i < end; ++i) {
+    Sql += Literal[i];
+    Map.push_back(static_cast<int>(i));
+    // A doubled quote stands for one.
+    if (Literal[i] == u'\'' && i + 1 < end && Literal[i + 1] == u'\'') ++i;
+  }
+  return true;
+}
+
+TSourceToken* TMssqlExecute::NestedStringToken() const {
+  if (Arguments == nullptr || Arguments->GetCount() != 1) return nullptr;
+  TLzVisitedAbs* item = Arguments->Items[0];
+  TSourceToken* literal = nullptr;
+  if (ExecKind == 1) {
+    literal = dynamic_cast<TSourceToken*>(item);
+  } else if (auto* p = dynamic_cast<TLz_MssqlExecParam*>(item)) {
+    if (p->ParamName == nullptr && p->ParamValue != nullptr &&
+        p->ParamValue->GetStartToken() == p->ParamValue->GetEndToken())
+      literal = p->ParamValue->GetStartToken();
+  }
+  if (literal == nullptr || literal->TokenType != ttSingleQuoteString || literal->SourceCode.size() <= 4)
+    return nullptr;
+  return literal;
+}
+
+int32_t TMssqlExecute::ReadRoot() {
+  auto* n = static_cast<_TMssqlExecute*>(Root);
+  ExecKind = n->ExecKind;
+  IsBuilt = n->ExecKind != 3;
+  if (n->ExecKind == 0) {
+    ReturnStatusVar = n->ReturnStatusVar;
+    if (n->ProcedureRef != nullptr) {
+      ProcedureName = n->ProcedureRef->Node1;
+      ProcedureVar = dynamic_cast<TSourceToken*>(n->ProcedureRef->Item1);
+    }
+  }
+  Arguments = n->Arguments;
+  if (TSourceToken* literal = NestedStringToken()) ParseNested(literal);
+  return 0;
+}
+
+void TMssqlExecute::ParseNested(TSourceToken* Literal) {
+  WideString sql;
+  std::vector<int> map;
+  if (!UnquoteLiteral(Literal->SourceCode, sql, map)) return;
+  TCustomTessaro* driver = GetPrivateParser();
+  driver->SetSqlText(sql);
+  if (driver->Parse() != 0 || driver->ErrorCount() != 0) return;
+  TLzStatementList* list = driver->SqlStatements();
+  for (int i = 0; list != nullptr && i < list->Count(); ++i) NestedStatements.push_back(list->GetStatements(i));
+}
