@@ -1,6 +1,9 @@
 #include "dialects/mssql/mssqltsqlstmts.h"
 
+#include <algorithm>
+
 #include "core/lzfmtopt.h"
+#include "core/texthelpers.h"
 #include "nodes/u_parsenodes.h"
 #include "statements/selectstmt.h"
 #include "statements/stmtclasses.h"
@@ -40,6 +43,14 @@ TCustomSqlStatement* Make(uint8_t Vendor) {
 
 WideString Raw(TSourceToken* T) { return T != nullptr ? T->SourceCode : WideString(); }
 WideString Pretty(TSourceToken* T) { return T != nullptr ? T->GetAsPrettyText() : WideString(); }
+
+WideString Trim(const WideString& Text) {
+  auto blank = [](char16_t c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n'; };
+  size_t first = 0, last = Text.size();
+  while (first < last && blank(Text[first])) ++first;
+  while (last > first && blank(Text[last - 1])) --last;
+  return Text.substr(first, last - first);
+}
 
 // Parts joined by single blanks, the unset ones left out.
 WideString Join(std::initializer_list<WideString> Parts) {
@@ -313,13 +324,189 @@ int32_t TMssqlExecute::ReadRoot() {
   return 0;
 }
 
+void TMssqlExecute::SourcePosition(const TSourceToken* Literal, int Index, int32_t& Line,
+                                   int32_t& Column) {
+  Line = Literal->XPosition;
+  Column = Literal->YPosition;
+  const WideString& text = Literal->SourceCode;
+  for (int i = 0; i < Index && i < static_cast<int>(text.size()); ++i) {
+    if (text[static_cast<size_t>(i)] == u'\n' ||
+        (text[static_cast<size_t>(i)] == u'\r' &&
+         (i + 1 >= static_cast<int>(text.size()) || text[static_cast<size_t>(i) + 1] != u'\n'))) {
+      ++Line;
+      Column = 1;
+    } else {
+      ++Column;
+    }
+  }
+}
+
 void TMssqlExecute::ParseNested(TSourceToken* Literal) {
   WideString sql;
   std::vector<int> map;
   if (!UnquoteLiteral(Literal->SourceCode, sql, map)) return;
   TCustomTessaro* driver = GetPrivateParser();
   driver->SetSqlText(sql);
-  if (driver->Parse() != 0 || driver->ErrorCount() != 0) return;
+  driver->Parse();
+  if (driver->ErrorCount() != 0) return;
+  CopyNestedTokens(*driver);
+  // The copies stand where their text stands in the literal of this script.
+  std::vector<int> lineStarts{0};
+  for (size_t i = 0; i < sql.size(); ++i)
+    if (sql[i] == u'\n' || (sql[i] == u'\r' && (i + 1 >= sql.size() || sql[i + 1] != u'\n')))
+      lineStarts.push_back(static_cast<int>(i) + 1);
+  for (auto& copy : ExecTokens) {
+    const int line = copy->XPosition;
+    if (line < 1 || line > static_cast<int>(lineStarts.size()) || copy->YPosition < 1) continue;
+    const int offset = lineStarts[static_cast<size_t>(line) - 1] + copy->YPosition - 1;
+    if (offset < 0 || offset >= static_cast<int>(map.size())) continue;
+    SourcePosition(Literal, map[static_cast<size_t>(offset)], copy->XPosition, copy->YPosition);
+  }
   TLzStatementList* list = driver->SqlStatements();
-  for (int i = 0; list != nullptr && i < list->Count(); ++i) NestedStatements.push_back(list->GetStatements(i));
+  for (int i = 0; list != nullptr && i < list->Count(); ++i) {
+    TCustomSqlStatement* nested = list->GetStatements(i);
+    MergeNestedStatement(nested);
+    NestedStatements.push_back(nested);
+  }
+}
+
+void TMssqlExecute::CopyNestedTokens(TCustomTessaro& Driver) {
+  ExecTokens.clear();
+  TSourceTokenList* list = Driver.SourceTokenList();
+  for (int i = 0; i < list->GetCount(); ++i) {
+    auto copy = std::make_unique<TSourceToken>();
+    copy->CopyFrom(list->GetSourceTokens(i));
+    copy->Container = nullptr;
+    copy->OwnerStatement = this;
+    ExecTokens.push_back(std::move(copy));
+  }
+}
+
+void TMssqlExecute::MergeNestedStatement(TCustomSqlStatement* Nested) {
+  if (Nested == nullptr) return;
+  auto merge = [this](TMadeOnDemand<TSourceTokenList, false>& From, TMadeOnDemand<TSourceTokenList, false>& To) {
+    TSourceTokenList* from = From.IfMade();
+    if (from == nullptr) return;
+    for (int i = 0; i < from->GetCount(); ++i) {
+      TSourceToken* t = from->GetSourceTokens(i);
+      if (t == nullptr || t->ListIndex < 0 || t->ListIndex >= static_cast<int>(ExecTokens.size())) continue;
+      TSourceToken* copy = ExecTokens[static_cast<size_t>(t->ListIndex)].get();
+      To->Add(copy);
+      RemapTokenLinks(t, copy);
+    }
+  };
+  merge(Nested->TableTokens, TableTokens);
+  merge(Nested->IndexTokens, IndexTokens);
+  merge(Nested->FunctionTokens, FunctionTokens);
+  merge(Nested->SchemaTokens, SchemaTokens);
+  merge(Nested->DatabaseTokens, DatabaseTokens);
+  merge(Nested->ServerTokens, ServerTokens);
+  merge(Nested->ViewTokens, ViewTokens);
+  merge(Nested->TriggerTokens, TriggerTokens);
+  merge(Nested->SequenceTokens, SequenceTokens);
+  merge(Nested->OtherObjectTokens, OtherObjectTokens);
+}
+
+void TMssqlExecute::RemapTokenLinks(TSourceToken* Nested, TSourceToken* Copy) {
+  auto copyOf = [this](const TSourceToken* T) -> TSourceToken* {
+    if (T == nullptr || T->ListIndex < 0 || T->ListIndex >= static_cast<int>(ExecTokens.size())) return nullptr;
+    return ExecTokens[static_cast<size_t>(T->ListIndex)].get();
+  };
+  Copy->LinkTarget = copyOf(Nested->LinkTarget);
+  if (Copy->FindLinks() != nullptr || Nested->FindLinks() != nullptr) {
+    Copy->SetLastLinkedColumn(copyOf(Nested->GetLastLinkedColumn()));
+    Copy->SetDeclarationToken(copyOf(Nested->GetDeclarationToken()));
+  }
+  if (Copy->LinkedTokens) Copy->LinkedTokens->Clear();
+  if (Nested->LinkedTokens)
+    for (int i = 0; i < Nested->LinkedTokens->GetCount(); ++i)
+      if (TSourceToken* c = copyOf(Nested->LinkedTokens->GetSourceTokens(i))) Copy->GetLinkedTokens()->Add(c);
+}
+
+WideString TMssqlExecute::FormattedLiteral(TSourceToken* Literal) {
+  if (Literal == nullptr) return WideString();
+  const WideString& text = Literal->SourceCode;
+  WideString sql;
+  std::vector<int> map;
+  if (!UnquoteLiteral(text, sql, map)) return text;
+  const bool national = text[0] == u'N' || text[0] == u'n';
+  WideString formatted;
+  try {
+    TLineNumberGuard guard;
+    TTessaro driver(0);
+    driver.SetSqlText(sql);
+    if (driver.PrettyPrint() != 0 || driver.ErrorCount() != 0) return text;
+    formatted = Trim(driver.FormattedSqlText().GetText());
+  } catch (const std::exception&) {
+    return text;
+  }
+  // Re-quoted: quotes doubled again, the prefix kept.
+  WideString quoted = national ? WideString(1, text[0]) : WideString();
+  quoted += u'\'';
+  for (char16_t c : formatted) {
+    quoted += c;
+    if (c == u'\'') quoted += u'\'';
+  }
+  quoted += u'\'';
+  // Formatting must not change the value the server reads.
+  WideString value;
+  std::vector<int> unused;
+  if (!UnquoteLiteral(quoted, value, unused) || value != sql) return text;
+  return quoted;
+}
+
+WideString TMssqlExecute::Compose(bool AsPretty) {
+  auto* n = dynamic_cast<_TMssqlExecute*>(Root);
+  if (n == nullptr || !IsBuilt) return GetPreparedSqlText();
+  auto tok = [AsPretty](TSourceToken* T) { return AsPretty ? Pretty(T) : Raw(T); };
+  WideString text = tok(n->ExecKeyword);
+  if (n->ExecKind == 1) {
+    text += tok(OwnTokenAt(n, 0));
+    TSourceToken* single = NestedStringToken();
+    if (AsPretty && single != nullptr) {
+      text += u' ' + IndentSubsequentLines(FormattedLiteral(single), LastLineLength(text) + 1);
+    } else if (n->Arguments != nullptr) {
+      bool first = true;
+      for (TLzVisitedAbs* item : n->Arguments->Items) {
+        auto* part = dynamic_cast<TSourceToken*>(item);
+        if (part == nullptr) continue;
+        if (!first) text += u' ' + tok(part->SeparatorToken);
+        first = false;
+        text += u' ' + tok(part);
+      }
+    }
+    text += tok(OwnTokenAt(n, 1));
+    if (n->ServerName != nullptr)
+      text += AsPretty ? u' ' + tok(n->AtKeyword) + u' ' + tok(n->ServerName) : u" at " + Raw(n->ServerName);
+    return text;
+  }
+  if (n->ReturnStatusVar != nullptr) text = Join({text, tok(n->ReturnStatusVar), tok(n->AssignToken)});
+  if (ProcedureName != nullptr) text += u' ' + (AsPretty ? ProcedureName->GetAsPrettyText() : ProcedureName->GetAsText());
+  if (ProcedureVar != nullptr) text += u' ' + tok(ProcedureVar);
+  if (n->Arguments != nullptr && n->Arguments->GetCount() > 0) {
+    WideString args;
+    bool first = true;
+    for (TLzVisitedAbs* item : n->Arguments->Items) {
+      auto* arg = dynamic_cast<TLz_Node*>(item);
+      if (arg == nullptr) continue;
+      if (!first) args = EnsureTrailingLineBreak(args + u' ' + tok(arg->SeparatorToken));
+      first = false;
+      args += AsPretty ? arg->GetAsPrettyText() : arg->GetAsText();
+    }
+    const int indent = GlobalFmtOpt->IndentLen;
+    if (!AsPretty || GlobalFmtOpt->LinebreakBeforeParamInExec)
+      text = EnsureTrailingLineBreak(text) + WideString(static_cast<size_t>(std::max(indent, 0)), u' ') +
+             IndentSubsequentLines(args, indent);
+    else
+      text += u' ' + IndentSubsequentLines(args, LastLineLength(text) + 1);
+  }
+  if (n->WithKeyword != nullptr) text = Join({text, tok(n->WithKeyword), tok(n->OptionToken)});
+  return text;
+}
+
+void TMssqlExecute::BuildSqlDesc() { SqlDesc = Compose(false); }
+
+WideString TMssqlExecute::GetAsPrettyText() {
+  if (!IsParsed && Parse() != 0) return WideString();
+  return Compose(true);
 }

@@ -145,7 +145,20 @@ class TMssqlExecute : public TMssqlNodeStatement {
   // not a quoted string.
   static bool UnquoteLiteral(const WideString& Literal, WideString& Sql, std::vector<int>& Map);
 
+  void BuildSqlDesc() override;
+  WideString GetAsPrettyText() override;
+  // Copies of the private driver's tokens (owned); copy i stands for its token i.
+  void CopyNestedTokens(TCustomTessaro& Driver);
+  // The nested statement's object tokens, as their copies, into this
+  // statement's lists.
+  void MergeNestedStatement(TCustomSqlStatement* Nested);
+  void RemapTokenLinks(TSourceToken* Nested, TSourceToken* Copy);
+  // The string of an executed string formatted as SQL, when formatting leaves
+  // the value of the literal unchanged; else the literal as written.
+  static WideString FormattedLiteral(TSourceToken* Literal);
+
   std::unique_ptr<TCustomTessaro> PrivateParser;
+  std::vector<std::unique_ptr<TSourceToken>> ExecTokens;
   TSourceToken* ReturnStatusVar = nullptr;
   TLz_Node* ProcedureName = nullptr;
   TSourceToken* ProcedureVar = nullptr;
@@ -163,4 +176,7 @@ class TMssqlExecute : public TMssqlNodeStatement {
   // The string literal token whose text is parsed; nil when there is none.
   TSourceToken* NestedStringToken() const;
   void ParseNested(TSourceToken* Literal);
+  WideString Compose(bool Pretty);
+  // Line and column in the source of character Index of the literal's text.
+  static void SourcePosition(const TSourceToken* Literal, int Index, int32_t& Line, int32_t& Column);
 };

@@ -2,13 +2,16 @@
 // syntax checked, and the statement node the grammar built described.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "core/tessaro.h"
 #include "dialects/mssql/lzyaccmssqlsql.h"
+#include "core/lzfmtopt.h"
 #include "dialects/mssql/mssqltsqlnodes.h"
+#include "dialects/mssql/mssqltsqlstmts.h"
 #include "nodes/u_parsenodes.h"
 #include "statements/sqlstatement.h"
 
@@ -137,6 +140,112 @@ TEST(TsqlStatements, OnlyAProcedureCallIsAnImplicitExecute) {
       ASSERT_NE(e, nullptr);
       EXPECT_EQ(e->ExecKind, 3);
     }
+  }
+}
+
+}  // namespace tsqlstatementstest
+
+namespace tsqlstatementstest {
+
+TMssqlExecute* ParsedExecute(TChecked& R, size_t Index = 0) {
+  if (Index >= R.Statements.size()) return nullptr;
+  auto* e = dynamic_cast<TMssqlExecute*>(R.Statements[Index]);
+  if (e != nullptr && !e->IsParsed) e->Parse();
+  return e;
+}
+
+// The string of EXEC('...') is parsed as the server reads it, doubled quotes
+// undoubled; the objects found there are copies standing where their text
+// stands in the script.
+TEST(TsqlExecute, TheExecutedStringIsParsedWithItsQuotesUndoubled) {
+  const struct {
+    const char* Sql;
+    const char* Table;  // "" when nothing is merged
+    int Line, Column;
+  } cases[] = {
+      {"EXEC('SELECT a FROM t')", "t", 1, 21},
+      {"EXEC('SELECT ''x'' AS a FROM t2')", "t2", 1, 30},
+      {"EXEC sp_executesql N'SELECT b\n  FROM t3'", "t3", 2, 8},
+      {"EXEC('SELECT a FROM')", "", 0, 0},
+      {"EXEC('ab')", "", 0, 0},
+      {"EXEC p 'SELECT a FROM t', 2", "", 0, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Sql);
+    auto r = Check(c.Sql);
+    TMssqlExecute* e = ParsedExecute(*r);
+    ASSERT_NE(e, nullptr);
+    EXPECT_TRUE(e->IsParsed);
+    TSourceTokenList* tables = e->TableTokens.IfMade();
+    if (*c.Table == 0) {
+      EXPECT_TRUE(tables == nullptr || tables->GetCount() == 0);
+      continue;
+    }
+    ASSERT_NE(tables, nullptr);
+    ASSERT_EQ(tables->GetCount(), 1);
+    TSourceToken* t = tables->GetSourceTokens(0);
+    EXPECT_EQ(Tok(t), c.Table);
+    EXPECT_EQ(t->XPosition, c.Line);
+    EXPECT_EQ(t->YPosition, c.Column);
+    EXPECT_EQ(t->OwnerStatement, e);
+  }
+}
+
+TEST(TsqlExecute, TextsOfItsForms) {
+  const struct {
+    const char* Sql;
+    const char* Desc;
+  } cases[] = {
+      {"EXEC('a' + 'b')", "EXEC( 'a' + 'b')"},
+      {"EXEC ('SELECT 1') AT srv", "EXEC( 'SELECT 1') at srv"},
+      {"EXEC @rc = dbo.p @a = 1, @b OUTPUT", "EXEC @rc = dbo.p\r\n  @a = 1 ,\r\n  @b OUTPUT"},
+      {"EXEC p @x OUTPUT, 2 OUT WITH RECOMPILE", "EXEC p\r\n  @x OUTPUT ,\r\n  2 OUT WITH RECOMPILE"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Sql);
+    auto r = Check(c.Sql);
+    TMssqlExecute* e = ParsedExecute(*r);
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(Utf8(e->GetSqlDesc()), c.Desc);
+  }
+}
+
+// A positional argument keeps its OUTPUT in the printed text.
+TEST(TsqlExecute, APositionalOutputArgumentPrintsWithItsOutput) {
+  auto r = Check("exec p @x output, @y out");
+  TMssqlExecute* e = ParsedExecute(*r);
+  ASSERT_NE(e, nullptr);
+  std::string pretty = Utf8(e->GetAsPrettyText());
+  for (char& ch : pretty) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+  EXPECT_NE(pretty.find("@x output ,"), std::string::npos) << pretty;
+  EXPECT_NE(pretty.find("@y out"), std::string::npos) << pretty;
+}
+
+// Printing never changes the value of the executed string, and the line-number
+// option is back as it was however the nested formatting ends.
+TEST(TsqlExecute, PrintingKeepsTheStringValueAndTheOptions) {
+  const char* cases[] = {"EXEC('select a   from t where b = ''x''')", "EXEC(N'select a from')",
+                         "EXEC('SELECT 1')"};
+  for (const char* sql : cases) {
+    SCOPED_TRACE(sql);
+    const bool saved = GlobalFmtOpt->linenumber_enabled;
+    GlobalFmtOpt->linenumber_enabled = true;
+    auto r = Check(sql);
+    TMssqlExecute* e = ParsedExecute(*r);
+    ASSERT_NE(e, nullptr);
+    auto* n = dynamic_cast<_TMssqlExecute*>(StmtNode(e));
+    ASSERT_NE(n, nullptr);
+    auto* literal = dynamic_cast<TSourceToken*>(n->Arguments->Items[0]);
+    ASSERT_NE(literal, nullptr);
+    const WideString printed = TMssqlExecute::FormattedLiteral(literal);
+    WideString before, after;
+    std::vector<int> map;
+    ASSERT_TRUE(TMssqlExecute::UnquoteLiteral(literal->SourceCode, before, map));
+    ASSERT_TRUE(TMssqlExecute::UnquoteLiteral(printed, after, map));
+    EXPECT_EQ(Utf8(after), Utf8(before));
+    e->GetAsPrettyText();
+    EXPECT_TRUE(GlobalFmtOpt->linenumber_enabled);
+    GlobalFmtOpt->linenumber_enabled = saved;
   }
 }
 
