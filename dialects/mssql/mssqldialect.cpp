@@ -8,15 +8,11 @@
 #include "platform/errors.h"
 #include "platform/textcompare.h"
 #include "dialects/mssql/mssqlsplitter.h"
-#include "dialects/mssql/mssqltsqlstmts.h"
+#include "dialects/mssql/mssqltsqlstmts.h"  // the classes its creators name
 
 using namespace mssql;
 
-TMssqlDialect::TMssqlDialect() : TLzStatementDialect(DbVMssql) {
-  // The dialect object is made when the library starts: its statement classes
-  // are in place before the first statement is.
-  RegisterMssqlTsqlStatements();
-}
+TMssqlDialect::TMssqlDialect() : TLzStatementDialect(DbVMssql) {}
 
 const TMssqlDialect& MssqlDialect() {
   static const TMssqlDialect dialect;

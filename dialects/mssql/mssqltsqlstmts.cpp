@@ -36,11 +36,6 @@ LZ_DEFINE_STATEMENT_CLASS(TMssqlExecute, 0)
 
 namespace mssqltsqlstmts_cpp {
 
-template <class C>
-TCustomSqlStatement* Make(uint8_t Vendor) {
-  return new C(Vendor);
-}
-
 WideString Raw(TSourceToken* T) { return T != nullptr ? T->SourceCode : WideString(); }
 WideString Pretty(TSourceToken* T) { return T != nullptr ? T->GetAsPrettyText() : WideString(); }
 
@@ -80,33 +75,29 @@ class TLineNumberGuard {
 
 using namespace mssqltsqlstmts_cpp;
 
-void RegisterMssqlTsqlStatements() {
-  using C = TLzStmtClass;
-  RegisterStatementClass(C::MssqlExecuteAs, &Make<TMssqlExecuteAs>);
-  RegisterStatementClass(C::MssqlRevert, &Make<TMssqlRevert>);
-  RegisterStatementClass(C::MssqlGrant, &Make<TMssqlGrant>);
-  RegisterStatementClass(C::MssqlRaiserror, &Make<TMssqlRaiserror>);
-  RegisterStatementClass(C::MssqlOpen, &Make<TMssqlOpen>);
-  RegisterStatementClass(C::MssqlClose, &Make<TMssqlClose>);
-  RegisterStatementClass(C::MssqlDeallocate, &Make<TMssqlDeallocate>);
-  RegisterStatementClass(C::MssqlFetch, &Make<TMssqlFetch>);
-  RegisterStatementClass(C::MssqlWaitFor, &Make<TMssqlWaitFor>);
-  RegisterStatementClass(C::MssqlDropTable, &Make<TMssqlDropTable>);
-  RegisterStatementClass(C::MssqlDropView, &Make<TMssqlDropView>);
-  RegisterStatementClass(C::MssqlDropIndex, &Make<TMssqlDropIndex>);
-  RegisterStatementClass(C::MssqlDropDbObject, &Make<TMssqlDropDbObject>);
-  RegisterStatementClass(C::MssqlTruncateTable, &Make<TMssqlTruncateTable>);
-  RegisterStatementClass(C::MssqlBeginDialog, &Make<TMssqlBeginDialog>);
-  RegisterStatementClass(C::MssqlSendOnConversation, &Make<TMssqlSendOnConversation>);
-  RegisterStatementClass(C::MssqlEndConversation, &Make<TMssqlEndConversation>);
-  RegisterStatementClass(C::MssqlBeginTran, &Make<TMssqlBeginTran>);
-  RegisterStatementClass(C::MssqlCommit, &Make<TMssqlCommit>);
-  RegisterStatementClass(C::MssqlRollback, &Make<TMssqlRollback>);
-  RegisterStatementClass(C::MssqlSaveTran, &Make<TMssqlSaveTran>);
-  RegisterStatementClass(C::MssqlSet, &Make<TMssqlSet>);
-  RegisterStatementClass(C::MssqlExecute, &Make<TMssqlExecute>);
-  RegisterStatementClass(C::MssqlExecuteByName, &Make<TMssqlExecute>);
-}
+LZ_DEFINE_STATEMENT_CREATOR(TMssqlExecuteAs)
+LZ_DEFINE_STATEMENT_CREATOR(TMssqlRevert)
+LZ_DEFINE_STATEMENT_CREATOR(TMssqlGrant)
+LZ_DEFINE_STATEMENT_CREATOR(TMssqlRaiserror)
+LZ_DEFINE_STATEMENT_CREATOR(TMssqlOpen)
+LZ_DEFINE_STATEMENT_CREATOR(TMssqlClose)
+LZ_DEFINE_STATEMENT_CREATOR(TMssqlDeallocate)
+LZ_DEFINE_STATEMENT_CREATOR(TMssqlFetch)
+LZ_DEFINE_STATEMENT_CREATOR(TMssqlWaitFor)
+LZ_DEFINE_STATEMENT_CREATOR(TMssqlDropTable)
+LZ_DEFINE_STATEMENT_CREATOR(TMssqlDropView)
+LZ_DEFINE_STATEMENT_CREATOR(TMssqlDropIndex)
+LZ_DEFINE_STATEMENT_CREATOR(TMssqlDropDbObject)
+LZ_DEFINE_STATEMENT_CREATOR(TMssqlTruncateTable)
+LZ_DEFINE_STATEMENT_CREATOR(TMssqlBeginDialog)
+LZ_DEFINE_STATEMENT_CREATOR(TMssqlSendOnConversation)
+LZ_DEFINE_STATEMENT_CREATOR(TMssqlEndConversation)
+LZ_DEFINE_STATEMENT_CREATOR(TMssqlBeginTran)
+LZ_DEFINE_STATEMENT_CREATOR(TMssqlCommit)
+LZ_DEFINE_STATEMENT_CREATOR(TMssqlRollback)
+LZ_DEFINE_STATEMENT_CREATOR(TMssqlSaveTran)
+LZ_DEFINE_STATEMENT_CREATOR(TMssqlSet)
+LZ_DEFINE_STATEMENT_CREATOR(TMssqlExecute)
 
 // ---- TMssqlNodeStatement ----
 

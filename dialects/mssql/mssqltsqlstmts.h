@@ -11,9 +11,6 @@
 #include "dialects/mssql/mssqltsqlnodes.h"
 #include "statements/sqlstatement.h"
 
-// Registers the classes of this file with the statement-class table.
-void RegisterMssqlTsqlStatements();
-
 // Base of the classes below: the root must carry one of the class's node tags;
 // a missing root or one of another tag is recorded as an error and answers -1.
 class TMssqlNodeStatement : public TCustomSqlStatement {
