@@ -109,6 +109,7 @@ enum TLzNodeTag : uint16_t {
   ntMssqlStmt = 99,                    // _TMssqlStmt
   ntMssqlExecute = 130,                // _TMssqlExecute
   ntMssqlForXmlClause = 141,           // _TMssqlForXmlClause
+  ntMssqlTableHints = 142,             // _TMssqlTableHints
   ntMssqlTableHintItem = 145,          // _TMssqlTableHintItem
   ntMssqlSchemaDeclarationItem = 146,  // _TMssqlSchemaDeclarationItem
 };
