@@ -92,7 +92,6 @@ TLzCustomLexer::TLzCustomLexer() {
   MatchText.reserve(lzlexlib::kBufferCapacity);
   PushBack.reserve(lzlexlib::kBufferCapacity);
   MatchStack.reserve(lzlexlib::kMatchStackCapacity);
-  RuleMarks.assign(static_cast<size_t>(MaxRuleNumber) + 1, 0);
   // A dialect constructor calls its own RegisterKeywords (a constructor cannot
   // reach the override); the base only starts with an empty table.
 }
@@ -204,12 +203,21 @@ void TLzCustomLexer::GrowMatchStack() { lzlexlib::GrowBuffer(MatchStack, u"match
 
 void TLzCustomLexer::RaiseTooManyRules() { throw ETessaroError(u"too many rules"); }
 
+void TLzCustomLexer::GrowRuleMarks(int32_t Rule) {
+  if (Rule < 1 || Rule > MaxRuleNumber) RaiseTooManyRules();
+  size_t size = std::max<size_t>(RuleMarks.size(), 64);
+  while (size <= static_cast<size_t>(Rule)) size *= 2;
+  RuleMarks.resize(std::min(size, static_cast<size_t>(MaxRuleNumber) + 1), 0);
+}
+
 bool TLzCustomLexer::FindMatch(int32_t& Rule) {
   RejectFlag = 0;
   while (!MatchStack.empty()) {
     const int32_t top = MatchStack.back();
     MatchStack.pop_back();
-    const int32_t length = RuleMarks[static_cast<size_t>(top)];
+    // A rule never marked since the marks last grew has no room yet: no match.
+    const int32_t length =
+        static_cast<size_t>(top) < RuleMarks.size() ? RuleMarks[static_cast<size_t>(top)] : 0;
     if (length > 0) {
       SavedMatchLength = static_cast<int32_t>(MatchText.size());
       Rule = top;

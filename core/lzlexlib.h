@@ -297,7 +297,7 @@ class TLzCustomLexer {
     Done = false;
   }
   void MarkRule(int32_t Rule) {
-    if (Rule < 1 || Rule > MaxRuleNumber) RaiseTooManyRules();
+    if (Rule < 1 || static_cast<size_t>(Rule) >= RuleMarks.size()) GrowRuleMarks(Rule);
     RuleMarks[static_cast<size_t>(Rule)] = static_cast<int32_t>(MatchText.size());
   }
   void PushMatch(int32_t Rule) {
@@ -605,6 +605,10 @@ class TLzCustomLexer {
   void GrowMatchText(size_t Extra);
   void GrowMatchStack();
   [[noreturn]] static void RaiseTooManyRules();
+  // Room for the mark of Rule (the marks grow with the highest rule met, so a
+  // new scanner does not clear room for every possible rule); raises for a
+  // rule number out of range.
+  void GrowRuleMarks(int32_t Rule);
   static bool FindInWordList(const std::vector<WideString>& List, WideStringView Word);
   bool SearchKeyword(WideStringView Word, int32_t& Code);
   static void BuildKeywordIndex(TLzKeywordTable& Table);

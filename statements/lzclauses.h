@@ -67,6 +67,8 @@ class TLzTable : public TLz_Node {
   WideString GetAsPrettyText() override;
   WideString GetAsXml() override;
   TLz_Node* GetParseTreeNode() override { return SourceNode != nullptr ? SourceNode : this; }
+  // The child of the table's type under the table.
+  void LayoutChildren() override;
 
   void Clear();
   // Takes List as the table's hints in Form (see TLzTableHints) and, when the
@@ -168,6 +170,7 @@ class TLzField : public TLz_Node {
   WideString GetAsPrettyText() override;
   WideString GetAsXml() override;
   TLz_Node* GetParseTreeNode() override { return SourceNode != nullptr ? SourceNode : this; }
+  void LayoutChildren() override;
   void MarkAlignTokens() override;
   IAlignStyle GetAlignStyle() override;
 
@@ -218,6 +221,7 @@ class TLzFieldList : public TLz_Node, public TLzRowFields {
   WideString GetAsPrettyText() override;
   WideString GetAsXml() override;
   void ApplyLinebreaks() override;
+  void LayoutChildren() override;
   IAlignStyle GetAlignStyle() override;
   ILinefeedsCommaOption GetCommaOption() override;
 
@@ -250,6 +254,7 @@ class TLzJoinItemList : public TLz_Node {
 
   bool ForEachChild(TLzChildFn Fn) override;
   WideString GetAsXml() override;
+  void LayoutChildren() override;
   int Count() const { return List.Count(); }
   int Add(TLzJoinItem* Item) { return List.Add(Item); }
   void Clear() { List.Clear(); }
@@ -265,6 +270,8 @@ class TLzJoin : public TLz_Node {
   bool ForEachChild(TLzChildFn Fn) override;
   WideString GetAsText() override;
   WideString GetAsXml() override;
+  // Every join item starts a new line, indented past the join's own parentheses.
+  void LayoutChildren() override;
 
   TLzTable* GetLeftMostTable();
   void AnalyzeConditions(TCustomSqlStatement* AStatement);
@@ -294,6 +301,7 @@ class TLzJoinItem : public TLz_Node {
   WideString GetAsXml() override;
   void ApplyWSPadding() override;
   void ApplyLinebreaks() override;
+  void LayoutChildren() override;
 
   TLzTable* GetLeftMostTable();
   void AnalyzeCondition(TCustomSqlStatement* AStatement);
@@ -336,6 +344,7 @@ class TLzJoinList : public TLz_Node {
   bool ForEachChild(TLzChildFn Fn) override;
   WideString GetAsXml() override;
   void ApplyLinebreaks() override;
+  void LayoutChildren() override;
   IAlignStyle GetAlignStyle() override;
   ILinefeedsCommaOption GetCommaOption() override;
   int Count() const { return List.Count(); }
@@ -431,6 +440,8 @@ class TLzCTE : public TLz_Node {
   WideString GetAsText() override;
   WideString GetAsPrettyText() override;
   WideString GetAsXml() override;
+  // Each common table expression after the first starts a new line.
+  void LayoutChildren() override;
 
   TSourceToken* WithToken = nullptr;
   TSourceToken* SemicolonToken = nullptr;
@@ -445,6 +456,7 @@ class TLzOrderBy : public TLz_Node {
   WideString GetAsPrettyText() override;
   WideString GetAsXml() override;
   TLz_Node* GetParseTreeNode() override { return SourceNode != nullptr ? SourceNode : this; }
+  void LayoutChildren() override;
 
   void SetSortExpr(TLz_Node* Node) { SortExpr = Node; }
   void SetSortItemType(uint8_t Value) { SortItemType = Value; }
@@ -479,6 +491,7 @@ class TLzOrderByList : public TLz_Node {
   bool ForEachChild(TLzChildFn Fn) override;
   WideString GetAsXml() override;
   void ApplyLinebreaks() override;
+  void LayoutChildren() override;
   int Count() const { return List.Count(); }
   TLzOrderBy* GetItems(int Index) const { return List.Get(Index); }
   TLzOrderBy* First() const { return List.First(); }
@@ -499,6 +512,7 @@ class TLzGroupByItem : public TLz_Node {
   bool ForEachChild(TLzChildFn Fn) override;
   WideString GetAsText() override;
   WideString GetAsPrettyText() override;
+  void LayoutChildren() override;
   void Analyze(TCustomSqlStatement* AStatement);
 
   TSourceToken* ItemTrailingToken = nullptr;
@@ -513,6 +527,9 @@ class TLzGroupBy : public TLz_Node {
   WideString GetAsText() override;
   WideString GetAsPrettyText() override;
   void ApplyLinebreaks() override;
+  // Items after the first line up with the first (or all start on a new line
+  // under GroupByClauseInNewline).
+  void LayoutChildren() override;
   void Analyze(TCustomSqlStatement* AStatement);
   WideString GetItemsText();
   WideString GetItemsPrettyText();

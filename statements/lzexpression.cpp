@@ -997,12 +997,16 @@ TSourceToken* EdgeToken(TLzCustomExpression* E, bool Last) {
 
 }  // namespace lzexpression_cpp
 
+// A subclass (CASE) walks its own parts through the node base; the explicit
+// stack serves the plain expression trees.
 TSourceToken* TLzCustomExpression::GetStartToken() {
+  if (AsPlainExpr(this) == nullptr) return TLz_Node::GetStartToken();
   if (StartTokenCache == nullptr) StartTokenCache = EdgeToken(this, false);
   return StartTokenCache;
 }
 
 TSourceToken* TLzCustomExpression::GetEndToken() {
+  if (AsPlainExpr(this) == nullptr) return TLz_Node::GetEndToken();
   if (EndTokenCache == nullptr) EndTokenCache = EdgeToken(this, true);
   return EndTokenCache;
 }
@@ -1058,6 +1062,36 @@ WideString TLzCustomExpression::GetAsXml() {
 
 // ---- Formatting hooks ----
 
+namespace lzexpression_cpp {
+
+bool IsOperatorChar(WideChar c) {
+  return WideStringView(u"+-*/%<>=!&|^~").find(c) != WideStringView::npos;
+}
+
+// Two tokens written without a blank must not scan as something else: two
+// minus signs would start a comment and operator characters would run into one
+// operator ("- -1", "a * -1"), so such neighbours keep one blank.
+void KeepApart(TSourceToken* Left, TSourceToken* Right) {
+  if (Left == nullptr || Right == nullptr || Left->SourceCode.empty() || Right->SourceCode.empty())
+    return;
+  if (Left->SpacesAfter > 0 || Right->SpacesBefore > 0 || Left->LinebreaksAfter > 0 ||
+      Right->LinebreaksBefore > 0)
+    return;
+  if (IsOperatorChar(Left->SourceCode.back()) && IsOperatorChar(Right->SourceCode.front()))
+    Left->SpacesAfter = 1;
+}
+
+TSourceToken* PrevSolid(TSourceToken* T) {
+  if (T == nullptr || T->Container == nullptr) return nullptr;
+  for (int i = T->ListIndex - 1; i >= 0; --i) {
+    TSourceToken* t = T->Container->GetSourceTokens(i);
+    if (t != nullptr && t->IsSolid()) return t;
+  }
+  return nullptr;
+}
+
+}  // namespace lzexpression_cpp
+
 void TLzCustomExpression::ApplyWSPadding() {
   switch (oper) {
     case Expr_AND:
@@ -1065,7 +1099,10 @@ void TLzCustomExpression::ApplyWSPadding() {
       if (opname != nullptr) opname->SpacesAfter = 1;
       return;
     case Expr_Unary:
-      if (opname != nullptr) opname->SpacesAfter = 0;
+      if (opname != nullptr) {
+        opname->SpacesAfter = 0;
+        KeepApart(opname, opname->NextSolidToken());
+      }
       return;
     case Expr_Parenthesis: {
       TLzCustomExpression* inner = AsExpr(lexpr);
@@ -1094,16 +1131,12 @@ void TLzCustomExpression::ApplyWSPadding() {
         const int n = GlobalFmtOpt->WSPadding_OperatorArithmetic ? 1 : 0;
         opname->SpacesBefore = n;
         opname->SpacesAfter = n;
-        if (TSourceTokenList* list = opname->Container) {
-          for (int i = opname->ListIndex - 1; i >= 0; --i) {
-            TSourceToken* t = list->GetSourceTokens(i);
-            if (t != nullptr && t->IsSolid()) {
-              t->SpacesAfter = 0;
-              break;
-            }
-          }
-          if (TSourceToken* next = opname->NextSolidToken()) next->SpacesBefore = 0;
-        }
+        TSourceToken* before = PrevSolid(opname);
+        TSourceToken* after = opname->NextSolidToken();
+        if (before != nullptr) before->SpacesAfter = 0;
+        if (after != nullptr) after->SpacesBefore = 0;
+        KeepApart(before, opname);
+        KeepApart(opname, after);
         break;
       }
       default:
