@@ -77,6 +77,7 @@ TEST_F(PrettyPrintTest, LineNumbersArePaddedToTheLineCount) {
   for (const Case& c : cases) {
     GlobalFmtOpt->linenumber_enabled = true;
     GlobalFmtOpt->linenumber_0_based = c.ZeroBased;
+    GlobalFmtOpt->InsertBlankLineInBatchSqls = false;
     WideString sql;
     // One printed line per statement.
     for (int i = 0; i < 12; ++i) sql += u"select " + Utf8ToWide(std::to_string(i)) + u"\r\n";
