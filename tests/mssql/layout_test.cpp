@@ -152,6 +152,35 @@ TEST_F(LayoutTest, CaseExpressions) {
   });
 }
 
+// Call arguments: stacked under the first argument by option; DECODE puts each
+// later search/result pair under the first search value.
+TEST_F(LayoutTest, CallArguments) {
+  auto stacked = [] { GlobalFmtOpt->FunctionCall_Parameters_Style = asStacked; };
+  RunCases({
+      {"wrapped", u"select f(a, b, c) from t", nullptr, "select F(a, b, c)\nfrom   t"},
+      {"stacked", u"select f(a, b, c) from t", stacked, "select F(a,\n         b,\n         c)\nfrom   t"},
+      {"stacked comma before", u"select f(a, b, c) from t",
+       [] {
+         GlobalFmtOpt->FunctionCall_Parameters_Style = asStacked;
+         GlobalFmtOpt->FunctionCall_Parameters_Comma = lfBeforeComma;
+       },
+       "select F(a\n         ,b\n         ,c)\nfrom   t"},
+      {"decode", u"select decode(x, 1, 'a', 2, 'b', 3, 'c', 'z') from t", nullptr,
+       "select Decode(x, 1, 'a',\n                 2, 'b',\n                 3, 'c',\n                 'z')\nfrom   t"},
+      {"decode is never stacked", u"select decode(x, 1, 'a', 2, 'b') from t", stacked,
+       "select Decode(x, 1, 'a',\n                 2, 'b')\nfrom   t"},
+  });
+}
+
+// Rows of a table value constructor after the first start under the first row.
+TEST_F(LayoutTest, TableValueConstructorRows) {
+  RunCases({
+      {"rows", u"select * from (values (1, 2), (3, 4)) as v(a, b)",
+       [] { GlobalFmtOpt->DefaultAligntype = asWrapped; },
+       "select *\nfrom   (values (1,2),\n               (3,4)) as v(a, b)"},
+  });
+}
+
 // Long chains and deep nesting format without a fault and keep their tokens;
 // the chain's time grows with its length, not its square.
 TEST_F(LayoutTest, LongChainsAndDeepNesting) {
