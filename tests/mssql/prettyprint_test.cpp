@@ -301,3 +301,25 @@ TEST_F(PrettyPrintTest, LineEndsAndTheTextEndCarryNoBlanks) {
 }
 
 }  // namespace prettyprinttest
+
+namespace prettyprinttest {
+
+// The format check scans the output with the SQL*Plus line rules of the input:
+// a quote on a command line (or on a line a trailing hyphen continues) ends
+// with its line, so the statements after it still compare.
+TEST_F(PrettyPrintTest, FormatCheckScansSqlplusCommandLinesAsTheInput) {
+  const char16_t* scripts[] = {
+      u"prompt don't stop\r\nselect 1 from dual;\r\nselect 'a' from dual;",
+      u"prompt it's -\r\ncontinued's\r\nselect 1 from dual;",
+      u"select 1 from dual;\r\nremark o'neil\r\n/\r\nselect 'b' from dual;",
+  };
+  for (const char16_t* sql : scripts) {
+    TCustomTessaro d(DbVOracle);
+    d.SetSqlText(sql);
+    d.PrettyPrint();
+    for (int i = 1; i <= d.ErrorCount(); ++i)
+      EXPECT_NE(d.SyntaxErrors(i).ErrorType, 7) << U8(sql) << ": " << U8(d.SyntaxErrors(i).Hint);
+  }
+}
+
+}  // namespace prettyprinttest
