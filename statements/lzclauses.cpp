@@ -653,6 +653,15 @@ WideString TLzFieldList::GetAsText() {
   return s;
 }
 
+WideString TLzFieldList::RowText() {
+  WideString text;
+  for (int i = 0; i < Count(); ++i) {
+    if (i > 0) text += u",";
+    text += GetFields(i)->GetAsText();
+  }
+  return text;
+}
+
 WideString TLzFieldList::GetAsXml() {
   WideString x = u"<fieldlist>";
   for (TLzField* field : List.Items) x = EnsureTrailingLineBreak(x) + field->GetAsXml();

@@ -10,6 +10,7 @@
 
 #include "core/nodetags.h"
 #include "core/u_nodes.h"
+#include "nodes/nameparts.h"
 #include "nodes/nodeitems.h"
 #include "platform/wstr.h"
 
@@ -188,9 +189,14 @@ class TLzField : public TLz_Node {
   TSourceToken* ColumnTrailingToken = nullptr;
 };
 
-class TLzFieldList : public TLz_Node {
+class TLzFieldList : public TLz_Node, public TLzRowFields {
   LZ_NODE_CLASS(TLzFieldList, TLz_Node)
   static TLzFieldList* Create(bool OwnsItems);
+
+  // As the field list of a table value constructor's row.
+  TSourceToken* RowOpen() override { return RowOpenToken; }
+  TSourceToken* RowClose() override { return RowCloseToken; }
+  WideString RowText() override;
 
   bool ForEachChild(TLzChildFn Fn) override;
   WideString GetAsText() override;

@@ -608,11 +608,6 @@ std::unique_ptr<TCustomTessaro> DefaultExpressionParser(uint8_t Vendor, const Wi
   }
 }
 
-TLzExpressionParseFn& ExpressionParser() {
-  static TLzExpressionParseFn parser = &DefaultExpressionParser;
-  return parser;
-}
-
 }  // namespace lzexpression_cpp
 
 using namespace lzexpression_cpp;
@@ -620,9 +615,6 @@ using namespace lzexpression_cpp;
 TLzSubqueryDepthRelease::~TLzSubqueryDepthRelease() { --GlobalFmtOpt->SubqueryDepth; }
 
 
-void SetExpressionParser(TLzExpressionParseFn Parser) {
-  ExpressionParser() = Parser != nullptr ? Parser : &DefaultExpressionParser;
-}
 
 // ---------------------------------------------------------------------------
 // TLzCustomExpression
@@ -863,11 +855,18 @@ void TLzCustomExpression::SetAsText(const WideString& Text) {
     TextOverride = Text;
     return;
   }
-  // The previous private driver owns the current operands: it is replaced only
+  AdoptReparse(Text, DefaultExpressionParser(DbVendor, ReparseQuery(Text)));
+}
+
+WideString TLzCustomExpression::ReparseQuery(const WideString& Text) {
+  return u"select a from c where " + Text;
+}
+
+void TLzCustomExpression::AdoptReparse(const WideString& Text,
+                                       std::unique_ptr<TCustomTessaro> Driver) {
+  // The previous private Driver owns the current operands: it is replaced only
   // when a new tree is adopted, so a failed re-parse leaves a sound tree.
-  std::unique_ptr<TCustomTessaro> driver =
-      ExpressionParser()(DbVendor, u"select a from c where " + Text);
-  TLzCustomExpression* where = driver ? ReparsedWhereExpression(driver.get()) : nullptr;
+  TLzCustomExpression* where = Driver ? ReparsedWhereExpression(Driver.get()) : nullptr;
   if (where == nullptr || where == this) {
     TextOverride = Text;
     return;
@@ -882,12 +881,12 @@ void TLzCustomExpression::SetAsText(const WideString& Text) {
   LeftParenToken = where->LeftParenToken;
   RightParenToken = where->RightParenToken;
   // The own tokens become the adopted ones: earlier ones belong to the old
-  // tree (and may live in the driver freed below).
+  // tree (and may live in the Driver freed below).
   GetTokenList()->Clear();
   for (int i = 0; i < where->OwnTokenCount(); ++i) GetTokenList()->Add(where->OwnToken(i));
   StartTokenCache = nullptr;
   EndTokenCache = nullptr;
-  ReparseDriver = std::move(driver);
+  ReparseDriver = std::move(Driver);
 }
 
 TLzCustomExpression* ReparsedWhereExpression(TCustomTessaro* Driver) {
