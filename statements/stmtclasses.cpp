@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "statements/common/createtablestatement.h"
 #include "statements/common/exprpp.h"
 #include "statements/selectstmt.h"
 #include "statements/sqlstatement.h"
@@ -55,7 +56,8 @@ void RegisterStatementClass(TLzStmtClass Class, TLzStatementCreator Creator) {
 
 void RegisterBuiltInStatementClasses() {
   // Once per process: tests may put stand-ins in these places afterwards.
-  static const bool registered = (RegisterSelectStatement(), RegisterClausePrinters(), true);
+  static const bool registered =
+      (RegisterSelectStatement(), RegisterClausePrinters(), RegisterDdlStatements(), true);
   (void)registered;
 }
 
