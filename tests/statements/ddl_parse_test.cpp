@@ -18,7 +18,7 @@
 #include "statements/rescantestutil.h"
 #include "statements/selectstmt.h"
 
-namespace {
+namespace ddlparsetest {
 
 std::string U8(const WideString& s) { return WideToUtf8(s); }
 
@@ -34,6 +34,8 @@ struct TParsed {
 
 template <class S>
 TParsed<S> ParseAs(const WideString& Sql) {
+  // Tests before this one may have put probes in the classes' places.
+  RegisterDdlStatements();
   TParsed<S> p;
   p.Driver = std::make_unique<TTessaro>(0);
   p.Driver->SetSqlText(Sql);
@@ -69,6 +71,7 @@ TEST(DdlParse, ScriptsReachTheirStatementClasses) {
       {u"CREATE VIEW v AS SELECT a FROM t", u"TCreateViewSqlStatement"},
       {u"ALTER VIEW v AS SELECT a FROM t", u"TCreateViewSqlStatement"},
   };
+  RegisterDdlStatements();
   for (const ScriptCase& c : cases) {
     SCOPED_TRACE(U8(c.Sql));
     TTessaro driver(0);
@@ -363,4 +366,4 @@ TEST(DdlParse, CreateView) {
   EXPECT_NE(cte->Subquery->CTE, nullptr);
 }
 
-}  // namespace
+}  // namespace ddlparsetest
