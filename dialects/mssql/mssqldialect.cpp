@@ -8,10 +8,15 @@
 #include "platform/errors.h"
 #include "platform/textcompare.h"
 #include "dialects/mssql/mssqlsplitter.h"
+#include "dialects/mssql/mssqltsqlstmts.h"
 
 using namespace mssql;
 
-TMssqlDialect::TMssqlDialect() : TLzStatementDialect(DbVMssql) {}
+TMssqlDialect::TMssqlDialect() : TLzStatementDialect(DbVMssql) {
+  // The dialect object is made when the library starts: its statement classes
+  // are in place before the first statement is.
+  RegisterMssqlTsqlStatements();
+}
 
 const TMssqlDialect& MssqlDialect() {
   static const TMssqlDialect dialect;
@@ -123,4 +128,10 @@ void TMssqlDialect::Tokenize(TCustomTessaro& Driver) const {
         --wordsAllowed;
     }
   });
+}
+
+// The statement classes of this dialect's library: the rows naming Mssql.
+TLzStatementCreator TMssqlDialect::ClassCreator(TLzStmtClass Class) const {
+  static constexpr TLzStatementCreators creators = StatementCreatorsIn<TLzStmtHome::Mssql>();
+  return StatementCreatorAt(creators, Class);
 }

@@ -17,6 +17,7 @@
 #include "statements/common/ddlpp.h"
 #include "statements/lzclauses.h"
 #include "statements/lzexpression.h"
+#include "statements/stmtclasses.h"
 
 using namespace ddlcommon;
 
@@ -546,6 +547,7 @@ TLzAlterTableOption* TLzAlterTableOptionList::GetItems(int Index) const {
 // ---------------------------------------------------------------------------
 
 LZ_DEFINE_STATEMENT_CLASS_PP(TAlterTableStatement, ntAlterTableStmt, TAlterTableStatementPP)
+LZ_DEFINE_STATEMENT_CREATOR(TAlterTableStatement)
 
 TAlterTableStatement::TAlterTableStatement(uint8_t Vendor, const TLzNodeClass& AClass)
     : TCustomSqlStatement(Vendor, AClass) {

@@ -19,10 +19,12 @@
 #include "statements/lzclauses.h"
 #include "statements/lzexpression.h"
 #include "statements/selectstmt.h"
+#include "statements/stmtclasses.h"
 
 using namespace ddlcommon;
 
 LZ_DEFINE_STATEMENT_CLASS_PP(TCreateTableSqlStatement, ntCreateTableStmt, TCreateTableSqlStatementPP)
+LZ_DEFINE_STATEMENT_CREATOR(TCreateTableSqlStatement)
 
 TCreateTableSqlStatement::TCreateTableSqlStatement(uint8_t Vendor, const TLzNodeClass& AClass)
     : TCustomSqlStatement(Vendor, AClass) {

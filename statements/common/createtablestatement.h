@@ -66,7 +66,3 @@ class TCreateTableSqlStatement : public TCustomSqlStatement {
   TSourceToken* FOwnedAs = nullptr;
   TSourceToken* FOwnedIgnore = nullptr;
 };
-
-// Registers the statement classes of CREATE, DROP and ALTER (tables, views,
-// indexes, databases) with the statement-class table.
-void RegisterDdlStatements();

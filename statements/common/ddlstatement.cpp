@@ -42,6 +42,7 @@ using namespace ddlstatement_cpp;
 // ---------------------------------------------------------------------------
 
 LZ_DEFINE_STATEMENT_CLASS_PP(TCreateViewSqlStatement, ntCreateViewSqlStatement, TCreateViewSqlStatementPP)
+LZ_DEFINE_STATEMENT_CREATOR(TCreateViewSqlStatement)
 
 TCreateViewSqlStatement::TCreateViewSqlStatement(uint8_t Vendor, const TLzNodeClass& AClass)
     : TCustomSqlStatement(Vendor, AClass) {
@@ -165,6 +166,7 @@ void TCreateViewSqlStatement::LayoutChildren() {
 // ---------------------------------------------------------------------------
 
 LZ_DEFINE_STATEMENT_CLASS_PP(TCreateIndexSqlStatement, ntCreateIndexSqlStatement, TCreateIndexSqlStatementPP)
+LZ_DEFINE_STATEMENT_CREATOR(TCreateIndexSqlStatement)
 
 TCreateIndexSqlStatement::TCreateIndexSqlStatement(uint8_t Vendor, const TLzNodeClass& AClass)
     : TCustomSqlStatement(Vendor, AClass) {
@@ -307,6 +309,7 @@ void TCreateIndexSqlStatement::LayoutChildren() {
 // ---------------------------------------------------------------------------
 
 LZ_DEFINE_STATEMENT_CLASS_PP(TDropViewSqlStatement, ntDropViewSqlStatement, TDropViewSqlStatementPP)
+LZ_DEFINE_STATEMENT_CREATOR(TDropViewSqlStatement)
 
 TDropViewSqlStatement::TDropViewSqlStatement(uint8_t Vendor, const TLzNodeClass& AClass)
     : TCustomSqlStatement(Vendor, AClass) {
@@ -348,6 +351,7 @@ bool TDropViewSqlStatement::ForEachChild(TLzChildFn Fn) {
 }
 
 LZ_DEFINE_STATEMENT_CLASS_PP(TDropIndexSqlStatement, ntDropIndexSqlStatement, TDropIndexSqlStatementPP)
+LZ_DEFINE_STATEMENT_CREATOR(TDropIndexSqlStatement)
 
 TDropIndexSqlStatement::TDropIndexSqlStatement(uint8_t Vendor, const TLzNodeClass& AClass)
     : TCustomSqlStatement(Vendor, AClass) {
@@ -392,6 +396,7 @@ bool TDropIndexSqlStatement::ForEachChild(TLzChildFn Fn) {
 // ---------------------------------------------------------------------------
 
 LZ_DEFINE_STATEMENT_CLASS_PP(TDropTableSqlStatement, ntDropTableStmt, TDropTableSqlStatementPP)
+LZ_DEFINE_STATEMENT_CREATOR(TDropTableSqlStatement)
 
 TDropTableSqlStatement::TDropTableSqlStatement(uint8_t Vendor, const TLzNodeClass& AClass)
     : TCustomSqlStatement(Vendor, AClass) {
@@ -501,6 +506,7 @@ bool TDropTableSqlStatement::ForEachChild(TLzChildFn Fn) {
 // ---------------------------------------------------------------------------
 
 LZ_DEFINE_STATEMENT_CLASS(TCreateDatabaseSqlStatement, ntCreateDatabaseStmt)
+LZ_DEFINE_STATEMENT_CREATOR(TCreateDatabaseSqlStatement)
 
 TCreateDatabaseSqlStatement::TCreateDatabaseSqlStatement(uint8_t Vendor, const TLzNodeClass& AClass)
     : TCustomSqlStatement(Vendor, AClass) {
@@ -563,28 +569,4 @@ bool TCreateDatabaseSqlStatement::ForEachChild(TLzChildFn Fn) {
     for (int i = 1; i <= 3; ++i) Fn(Item(root->OptionNode, i));
   Fn(TerminatorToken);
   return true;
-}
-
-// ---------------------------------------------------------------------------
-// Registration
-// ---------------------------------------------------------------------------
-
-namespace ddlstatement_cpp {
-
-template <class C>
-TCustomSqlStatement* NewOf(uint8_t Vendor) {
-  return new C(Vendor);
-}
-
-}  // namespace ddlstatement_cpp
-
-void RegisterDdlStatements() {
-  RegisterStatementClass(TLzStmtClass::CreateTable, &NewOf<TCreateTableSqlStatement>);
-  RegisterStatementClass(TLzStmtClass::CreateView, &NewOf<TCreateViewSqlStatement>);
-  RegisterStatementClass(TLzStmtClass::CreateIndex, &NewOf<TCreateIndexSqlStatement>);
-  RegisterStatementClass(TLzStmtClass::AlterTable, &NewOf<TAlterTableStatement>);
-  RegisterStatementClass(TLzStmtClass::CreateDatabase, &NewOf<TCreateDatabaseSqlStatement>);
-  RegisterStatementClass(TLzStmtClass::DropIndex, &NewOf<TDropIndexSqlStatement>);
-  RegisterStatementClass(TLzStmtClass::DropTable, &NewOf<TDropTableSqlStatement>);
-  RegisterStatementClass(TLzStmtClass::DropView, &NewOf<TDropViewSqlStatement>);
 }

@@ -34,8 +34,6 @@ struct TParsed {
 
 template <class S>
 TParsed<S> ParseAs(const WideString& Sql) {
-  // Tests before this one may have put probes in the classes' places.
-  RegisterDdlStatements();
   TParsed<S> p;
   p.Driver = std::make_unique<TTessaro>(0);
   p.Driver->SetSqlText(Sql);
@@ -71,7 +69,6 @@ TEST(DdlParse, ScriptsReachTheirStatementClasses) {
       {u"CREATE VIEW v AS SELECT a FROM t", u"TCreateViewSqlStatement"},
       {u"ALTER VIEW v AS SELECT a FROM t", u"TCreateViewSqlStatement"},
   };
-  RegisterDdlStatements();
   for (const ScriptCase& c : cases) {
     SCOPED_TRACE(U8(c.Sql));
     TTessaro driver(0);

@@ -20,9 +20,6 @@ class SplitTest : public ::testing::Test {
     return Driver.GetRawSqlStatements();
   }
 
-  // The library's classes are in place before the probes take their places
-  // (the first statement of a process puts them there).
-  bool Registered = (RegisterBuiltInStatementClasses(), true);
   ProbeScope Probes;
   TCustomTessaro Driver{0};
 };
