@@ -31,6 +31,7 @@
 %%
 statement
     : create_table_stmt         { $$.node = WrapStatement($1.node, 6); }
+    | create_table_of_stmt      { $$.node = WrapStatement($1.node, 6); }
     | alter_table_stmt          { $$.node = WrapStatement($1.node, 31); }
     | create_index_stmt         { $$.node = WrapStatement($1.node, 26); }
     | create_view_stmt          { $$.node = WrapStatement($1.node, 7); }
@@ -53,6 +54,13 @@ create_table_stmt
         { auto* t = mssqlddl::CreateTable(*this, $1.token, $2.clause, $3.token, $4.node, $5.token, nullptr,
                                           nullptr, $7.token, nullptr, nullptr);
           t->ColumnNames = $6.list; t->AsQuery = $9.node; t->AsToken = $8.token; $$.node = t; }
+    ;
+
+// CREATE TABLE ... OF type: a statement its class keeps as raw tokens.
+create_table_of_stmt
+    : CREATE temporary_option TABLE object_name OF object_name
+        { auto* n = NewNode<_TMssqlDummyStmt>(); n->Nodetype = 89;
+          AddTokens(n, {$1.token, $3.token}); $$.node = n; }
     ;
 
 temporary_option

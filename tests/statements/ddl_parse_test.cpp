@@ -82,6 +82,15 @@ TEST(DdlParse, ScriptsReachTheirStatementClasses) {
   }
 }
 
+// CREATE TABLE ... OF type is a statement held as raw tokens (node tag 89).
+TEST(DdlParse, CreateTableOfIsARawStatement) {
+  auto s = std::make_unique<TCreateTableSqlStatement>(0);
+  s->SetRawSqlText(u"CREATE TABLE t OF dbo.typ");
+  s->CheckSyntax();
+  ASSERT_NE(s->Root, nullptr);
+  EXPECT_EQ(s->Root->Nodetype, 89);
+}
+
 // CREATE TABLE forms: temporary kind, trailing comma, computed columns,
 // storage, AS query.
 TEST(DdlParse, CreateTableForms) {
