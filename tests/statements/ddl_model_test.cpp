@@ -220,6 +220,46 @@ TEST(DdlModel, AlterTableForeignItemIsRecorded) {
   EXPECT_THROW(alter.AlterTableOptions->GetItems(0), ETessaroError);
 }
 
+// A fault met while a statement builds its model is recorded as an error and
+// leaves the statement unparsed (a REFERENCES column that is not a name).
+TEST(DdlModel, AnalysisFaultsAreRecorded) {
+  auto faultyConstraint = [](TScene& x) {
+    auto* c = x.T.Make<TLzConstraint>();
+    c->ConstraintType = TLzConstraint::ctForeignkey;
+    c->ConstraintLevel = 1;
+    auto* r = x.T.Make<TLzConstraintRefClause>();
+    r->q_name = x.Name(u"u");
+    r->column_list = x.T.List({x.T.Make<TLz_DummyNode>()});
+    c->SetRefClause(r);
+    return c;
+  };
+  {
+    TScene x;
+    auto* root = x.Node<TLz_CreateTableStmt>({x.Kw(u"CREATE"), x.Kw(u"TABLE")});
+    root->TableName = x.Name(u"t");
+    root->TableElements = x.T.List({faultyConstraint(x)});
+    TCreateTableSqlStatement create(DbVMssql);
+    Analyse(create, root);
+    EXPECT_FALSE(create.IsParsed);
+    ASSERT_GE(create.GetErrorCount(), 1);
+    EXPECT_EQ(U8(create.SyntaxErrors[1].Hint), "create table analysis failed: Invalid class typecast");
+  }
+  {
+    TScene x;
+    auto* option = x.T.Make<TLzAlterTableOption>();
+    option->OptionKind = TLzAlterTableOption::atoAddConstraint;
+    option->MssqlConstraintList = x.T.List({faultyConstraint(x)});
+    auto* root = x.T.Make<TLz_alterTableStmt>();
+    root->AlterTableName = x.Name(u"t");
+    root->AlterOptions = x.T.List({option});
+    TAlterTableStatement alter(DbVMssql);
+    Analyse(alter, root);
+    EXPECT_FALSE(alter.IsParsed);
+    ASSERT_GE(alter.GetErrorCount(), 1);
+    EXPECT_EQ(U8(alter.SyntaxErrors[1].Hint), "alter table option analysis failed: Invalid class typecast");
+  }
+}
+
 // Option texts of forms the SQL Server grammar does not make.
 TEST(DdlModel, AlterTableOptionTexts) {
   TScene x;

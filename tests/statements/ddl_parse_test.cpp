@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/gettextvisitor.h"
 #include "core/tessaro.h"
 #include "nodes/constraints.h"
 #include "nodes/nameparts.h"
@@ -370,6 +371,38 @@ TEST(DdlParse, CreateView) {
   ASSERT_TRUE(cte->IsParsed) << U8(cte->GetErrorMessages());
   ASSERT_NE(cte->Subquery, nullptr);
   EXPECT_NE(cte->Subquery->CTE, nullptr);
+}
+
+// The walk of each statement visits its tokens in source order: the text
+// visitor's text scans back to the statement's tokens, and its XML is made.
+TEST(DdlParse, WalksVisitTheSourceTokensInOrder) {
+  const char16_t* cases[] = {
+      u"CREATE TABLE #t (a INT NOT NULL, b AS a + 1 PERSISTED, c VARCHAR(10) COLLATE x DEFAULT 'q' WITH VALUES, "
+      u"CONSTRAINT pk PRIMARY KEY CLUSTERED (a DESC) WITH FILLFACTOR = 80 ON [PRIMARY], "
+      u"FOREIGN KEY (b) REFERENCES u (x) ON DELETE NO ACTION, ) ON ps (a) TEXTIMAGE_ON tg",
+      u"CREATE TABLE t (a, b) AS SELECT x, y FROM u",
+      u"ALTER TABLE t WITH CHECK ADD CONSTRAINT c1 CHECK (a > 0), CONSTRAINT c2 UNIQUE (b)",
+      u"ALTER TABLE t ALTER COLUMN c INT NULL",
+      u"ALTER TABLE t DROP COLUMN a, b",
+      u"ALTER TABLE t ENABLE TRIGGER ALL",
+      u"CREATE UNIQUE CLUSTERED INDEX ix ON t (a ASC, b) INCLUDE (c, d) WITH (PAD_INDEX = ON) ON fg",
+      u"CREATE VIEW v (a, b) WITH SCHEMABINDING, ENCRYPTION AS SELECT a, b FROM t WHERE a = 1 WITH CHECK OPTION",
+  };
+  for (const char16_t* sql : cases) {
+    SCOPED_TRACE(U8(sql));
+    TTessaro driver(0);
+    driver.SetSqlText(sql);
+    driver.Parse();
+    ASSERT_EQ(driver.ErrorCount(), 0) << U8(driver.ErrorMessages());
+    TCustomSqlStatement* s = driver.SqlStatements()->GetStatements(0);
+    ASSERT_TRUE(s->IsParsed);
+    TLzAsTextVisitor visitor;
+    visitor.Root = s;
+    visitor.Execute();
+    EXPECT_EQ(rescantest::ScannedTexts(visitor.Text), rescantest::ScannedTexts(sql)) << U8(visitor.Text);
+    EXPECT_FALSE(s->GetAsXml().empty());
+    EXPECT_EQ(rescantest::ScannedTexts(s->GetAsPrettyText()), rescantest::ScannedTexts(sql));
+  }
 }
 
 }  // namespace ddlparsetest
