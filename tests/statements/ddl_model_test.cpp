@@ -17,6 +17,7 @@
 #include "statements/common/ddlstatement.h"
 #include "statements/exprtestutil.h"
 #include "statements/lzclauses.h"
+#include "statements/selecttestutil.h"
 
 namespace ddlmodeltest {
 
@@ -258,6 +259,55 @@ TEST(DdlModel, AnalysisFaultsAreRecorded) {
     ASSERT_GE(alter.GetErrorCount(), 1);
     EXPECT_EQ(U8(alter.SyntaxErrors[1].Hint), "alter table option analysis failed: Invalid class typecast");
   }
+}
+
+// CREATE OR REPLACE FORCE VIEW with a column list and WITH READ ONLY.
+TEST(DdlModel, CreateViewOracleForm) {
+  selecttest::TSelectScene sc;
+  auto* root = sc.T.Make<TLz_CreateViewSqlStatement>();
+  for (TSourceToken* t : {sc.Kw(u"CREATE"), sc.Kw(u"VIEW"), sc.Kw(u"AS"), sc.Kw(u"OR"), sc.Kw(u"REPLACE")})
+    root->GetTokenList()->Add(t);
+  root->ViewFlag1 = 1;
+  root->ViewFlag2 = 1;
+  root->ForceToken = sc.Kw(u"FORCE");
+  auto* name = sc.Name(u"v");
+  root->ViewName = name;
+  root->ViewColumns = sc.Items<TLz_Attr>({sc.Name(u"a"), sc.Name(u"b")});
+  root->ViewQuery = sc.Query({u"a", u"b"}, {u"t"});
+  root->ViewFlag3 = 1;
+  TCreateViewSqlStatement view(DbVOracle);
+  view.Root = root;
+  view.ParseStatement(nullptr, true);
+  ASSERT_TRUE(view.IsParsed);
+  EXPECT_EQ(view.OrReplace, 1);
+  EXPECT_EQ(view.ForceOption, 1);
+  const std::string desc = U8(view.GetSqlDesc());
+  EXPECT_EQ(desc.substr(0, 42), "create or replace force VIEW v\r\n(a,b) as\r\n");
+  EXPECT_EQ(desc.substr(desc.size() - 17), "\r\n with read only");
+}
+
+// An Oracle ADD list holding a table constraint becomes ADD CONSTRAINT; its
+// text is ADD and the parenthesised constraints on the next line.
+TEST(DdlModel, OracleAddListBecomesAddConstraint) {
+  TScene x;
+  auto* def = x.T.Make<TLzColumnDef>();
+  def->ColumnNameToken = x.Id(u"col1");
+  auto* pk = x.T.Make<TLzConstraint>();
+  pk->ConstraintType = TLzConstraint::ctPrimarykey;
+  pk->ConstraintLevel = 1;
+  pk->SeparatorToken = x.T.Tok(u",", ttComma, ',');
+  auto* option = x.T.Make<TLzAlterTableOption>();
+  option->DbVendor = DbVOracle;
+  option->OptionKind = TLzAlterTableOption::atoAddColumn;
+  option->AddToken = x.Kw(u"ADD");
+  option->LeftParenToken = x.T.Tok(u"(", ttLeftParenthesis, '(');
+  option->RightParenToken = x.T.Tok(u")", ttRightParenthesis, ')');
+  option->ColumnDefList = x.T.List({def, pk});
+  TAlterTableStatement alter(DbVOracle);
+  ASSERT_EQ(option->Analyze(&alter), 0);
+  EXPECT_EQ(option->OptionKind, TLzAlterTableOption::atoAddConstraint);
+  EXPECT_EQ(option->ColumnFields->Count(), 1);
+  EXPECT_EQ(U8(option->GetAsText()), "ADD\r\n(" + U8(pk->GetAsText()) + ")");
 }
 
 // Option texts of forms the SQL Server grammar does not make.
