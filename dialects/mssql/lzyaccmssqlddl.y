@@ -249,11 +249,11 @@ key_column_list
     : key_column_list ',' object_name           { $$.list = Append($1.list, $3.node, $2.token); }
     | object_name                               { $$.list = List($1.node); }
     | key_column_list ',' object_name ASC
-        { static_cast<TLz_Attr*>($3.node)->SetSuffixToken($4.token); $$.list = Append($1.list, $3.node, $2.token); }
+        { $$.list = Append($1.list, mssqlddl::Suffixed($3.node, $4.token), $2.token); }
     | key_column_list ',' object_name DESC
-        { static_cast<TLz_Attr*>($3.node)->SetSuffixToken($4.token); $$.list = Append($1.list, $3.node, $2.token); }
-    | object_name ASC           { static_cast<TLz_Attr*>($1.node)->SetSuffixToken($2.token); $$.list = List($1.node); }
-    | object_name DESC          { static_cast<TLz_Attr*>($1.node)->SetSuffixToken($2.token); $$.list = List($1.node); }
+        { $$.list = Append($1.list, mssqlddl::Suffixed($3.node, $4.token), $2.token); }
+    | object_name ASC           { $$.list = List(mssqlddl::Suffixed($1.node, $2.token)); }
+    | object_name DESC          { $$.list = List(mssqlddl::Suffixed($1.node, $2.token)); }
     ;
 
 column_ref_list

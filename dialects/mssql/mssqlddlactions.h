@@ -31,6 +31,12 @@ inline TLz_Node* Named(TLz_Node* Body, TSourceToken* Keyword, TSourceToken* Name
   return c;
 }
 
+// A key column with its ASC or DESC token.
+inline TLz_Node* Suffixed(TLz_Node* Name, TSourceToken* Order) {
+  if (auto* a = dynamic_cast<TLz_Attr*>(Name)) a->SetSuffixToken(Order);
+  return Name;
+}
+
 // A constraint's key word tokens: each non-nil one replaces the default.
 inline void Words(TSourceToken*& Slot, TSourceToken* Token) {
   if (Token != nullptr) Slot = Token;

@@ -538,7 +538,9 @@ int32_t TCreateDatabaseSqlStatement::DoParseStatement(TCustomSqlStatement* APare
 void TCreateDatabaseSqlStatement::BuildSqlDesc() {
   TLz_CreateDatabaseStmt* root = DatabaseRoot();
   if (root == nullptr) {
-    SqlDesc.clear();
+    // A grammar that keeps the statement as raw tokens gives no node to read:
+    // the text is the statement as written.
+    SqlDesc = GetRawSqlText();
     return;
   }
   WideString s = TokenText(root->Token1) + u" " + TokenText(root->Token2);
@@ -556,7 +558,7 @@ void TCreateDatabaseSqlStatement::BuildSqlDesc() {
 
 bool TCreateDatabaseSqlStatement::ForEachChild(TLzChildFn Fn) {
   TLz_CreateDatabaseStmt* root = DatabaseRoot();
-  if (root == nullptr) return true;
+  if (root == nullptr) return inherited::ForEachChild(Fn);
   Fn(root->Token1);
   Fn(root->Token2);
   if (root->Token3 != nullptr) {
