@@ -291,16 +291,17 @@ void TCreateIndexSqlStatement::ApplyLinebreaks() {
 void TCreateIndexSqlStatement::LayoutChildren() {
   TLz_CreateIndexSqlStatement* root = IndexRoot();
   if (root == nullptr || root->IndexColumns == nullptr) return;
-  TLz_Node* first = nullptr;
-  TLz_Node* last = nullptr;
+  TSourceToken* first = nullptr;
+  TSourceToken* last = nullptr;
   for (TLzVisitedAbs* item : root->IndexColumns->Items)
     if (auto* d = dynamic_cast<TLz_DummyNode*>(item); d != nullptr && d->Node1 != nullptr) {
       Layout(d->Node1, this, false, 0, 0, nullptr, 0);
-      if (first == nullptr) first = d;
-      last = d;
+      if (first == nullptr) first = d->Node1->GetStartToken();
+      last = d->Item1 != nullptr ? AsSourceToken(d->Item1) : d->Node1->GetEndToken();
     }
-  if (first != nullptr)
-    IndentTokens(first->GetStartToken(), last->GetEndToken(), true, 0, GlobalFmtOpt->IndentLen, true);
+  // The columns start a line of their own, one indent deeper than the ON line.
+  if (first != nullptr && last != nullptr)
+    IndentTokens(first, last, true, 2 * GlobalFmtOpt->IndentLen, GlobalFmtOpt->IndentLen, true);
   if (root->OracleIndexClause != nullptr) Layout(root->OracleIndexClause, this, true, 0, 0, nullptr, 0);
 }
 
