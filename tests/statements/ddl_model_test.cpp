@@ -359,23 +359,34 @@ TEST(DdlModel, CreateTableNameWidths) {
     ~Saved() {
       GlobalFmtOpt->Createtable_Fieldlist_Comma = Comma;
       GlobalFmtOpt->Createtable_Fieldlist_Align_option = Align;
+      GlobalFmtOpt->Misc_List_Style = Style;
     }
     ILinefeedsCommaOption Comma = GlobalFmtOpt->Createtable_Fieldlist_Comma;
     IAlignOption Align = GlobalFmtOpt->Createtable_Fieldlist_Align_option;
+    IAlignStyle Style = GlobalFmtOpt->Misc_List_Style;
   } saved;
   struct Case {
     ILinefeedsCommaOption Comma;
     IAlignOption Align;
+    IAlignStyle Style;
     const char* Pretty;
   };
   const Case cases[] = {
-      {lfAfterComma, aloLeft, "CREATE TABLE t (\r\n  id         INT,\r\n  name       INT,\r\n  created_at INT)"},
-      {lfBeforeComma, aloLeft, "CREATE TABLE t (\r\n  id          INT\r\n  ,name       INT\r\n  ,created_at INT)"},
-      {lfAfterComma, aloRight, "CREATE TABLE t (\r\n          id INT,\r\n        name INT,\r\n  created_at INT)"},
+      {lfAfterComma, aloLeft, asStacked,
+       "CREATE TABLE t (\r\n  id         INT,\r\n  name       INT,\r\n  created_at INT)"},
+      {lfBeforeComma, aloLeft, asStacked,
+       "CREATE TABLE t (\r\n  id          INT\r\n  ,name       INT\r\n  ,created_at INT)"},
+      {lfbeforeCommaWithSpace, aloLeft, asStacked,
+       "CREATE TABLE t (\r\n  id           INT\r\n  , name       INT\r\n  , created_at INT)"},
+      {lfAfterComma, aloRight, asStacked,
+       "CREATE TABLE t (\r\n          id INT,\r\n        name INT,\r\n  created_at INT)"},
+      // Wrapped: one line, the separators only, no padding.
+      {lfAfterComma, aloLeft, asWrapped, "CREATE TABLE t (\r\n  id INT,name INT,created_at INT)"},
   };
   for (const Case& c : cases) {
     GlobalFmtOpt->Createtable_Fieldlist_Comma = c.Comma;
     GlobalFmtOpt->Createtable_Fieldlist_Align_option = c.Align;
+    GlobalFmtOpt->Misc_List_Style = c.Style;
     TScene x;
     auto column = [&](const WideString& Name, bool Comma) {
       auto* def = x.T.Make<TLzColumnDef>();
