@@ -188,6 +188,7 @@ class TSqlStatementAO : public TNodeWrapper<Iface, Native, NodeFamily>, public T
   }
   HRESULT put_OwnerTessaro(IUnknown* Value) override {
     return this->Write([&](Native& s) {
+      if (Value == nullptr) throw ETessaroError(u"No object given (a null interface)");
       TTessaroCom* main = TTessaroCom::FromUnknown(Value);
       if (main == nullptr) RaiseInvalidArgument(u"OwnerTessaro takes a Tessaro object of this library");
       // The statement names the main object's driver; this wrapper keeps the
