@@ -269,6 +269,17 @@ class TSqlStatementAO : public TNodeWrapper<Iface, Native, NodeFamily>, public T
       if (given != Own(s)) RaiseInvalidArgument(u"A statement keeps its own lists: a list of another owner cannot be put");
     });
   }
+  // A clause, table or statement a statement takes must be one of its own
+  // (made by its analysis): any other has an owner that may free it while
+  // this statement still refers to it.
+  template <class N, class F>
+  HRESULT PutOwned(IUnknown* Value, F&& Store) {
+    return this->Write([&](Native& s) {
+      N* given = ArgumentNative<N>(Value, this->Keeper());
+      if (!OwnedBy(s, given)) RaiseInvalidArgument(u"A statement can only take a clause or statement of its own");
+      Store(s, given);
+    });
+  }
   // The To members of a statement do not convert (the main object does): the
   // string at pmResult becomes empty and the result false; the plain stubs
   // leave the string as it is.
@@ -409,18 +420,6 @@ class TSelectSqlStatement_AO : public TSqlStatementAO<ISelectSqlStatement, TSele
     return Other<ILzJoinList>(Value, "LzJoinList", [](TSelectSqlStatement& s) { return s.JoinTables; });
   }
 
- private:
-  // A clause or operand the select takes must be one of its own (made by its
-  // analysis): any other has an owner that may free it while the select
-  // still refers to it.
-  template <class N, class F>
-  HRESULT PutOwned(IUnknown* Value, F&& Store) {
-    return Write([&](TSelectSqlStatement& s) {
-      N* given = ArgumentNative<N>(Value, Keeper());
-      if (!OwnedBy(s, given)) RaiseInvalidArgument(u"The select can only take a clause or select of its own");
-      Store(s, given);
-    });
-  }
 };
 
 // ---------------------------------------------------------------- classes the library lacks yet
