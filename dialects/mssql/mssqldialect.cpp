@@ -8,6 +8,7 @@
 #include "platform/errors.h"
 #include "platform/textcompare.h"
 #include "dialects/mssql/mssqlsplitter.h"
+#include "dialects/mssql/mssqltsqlstmts.h"  // the classes its creators name
 
 using namespace mssql;
 
