@@ -2,7 +2,11 @@
 
 #include <array>
 
+#include "statements/common/deletestatement.h"
 #include "statements/common/exprpp.h"
+#include "statements/common/insertstatement.h"
+#include "statements/common/mergestatement.h"
+#include "statements/common/updatestatement.h"
 #include "statements/selectstmt.h"
 #include "statements/sqlstatement.h"
 
@@ -55,7 +59,9 @@ void RegisterStatementClass(TLzStmtClass Class, TLzStatementCreator Creator) {
 
 void RegisterBuiltInStatementClasses() {
   // Once per process: tests may put stand-ins in these places afterwards.
-  static const bool registered = (RegisterSelectStatement(), RegisterClausePrinters(), true);
+  static const bool registered = (RegisterSelectStatement(), RegisterClausePrinters(), RegisterInsertStatement(),
+                                   RegisterUpdateStatement(), RegisterDeleteStatement(),
+                                   RegisterMergeStatement(), true);
   (void)registered;
 }
 
