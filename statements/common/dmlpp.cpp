@@ -64,13 +64,11 @@ void TInsertSqlStatementPP::GetPrettyText(WideString& Text) {
   WideString columns;
   for (int i = 0; i < s->Fields->Count(); ++i) {
     TLzField* f = s->Fields->GetFields(i);
-    const WideString text = IndentSubsequentLines(f->GetAsPrettyText(), LastLineLength(columns));
-    if (i == 0) {
-      columns = text;
-      continue;
+    if (i > 0) {
+      const WideString sep = f->SeparatorToken != nullptr ? f->SeparatorToken->GetAsPrettyText() : WideString(u",");
+      s->JoinByCommaOption(columns, sep, GlobalFmtOpt->Insert_Columnlist_Style == asWrapped, lfAfterComma, columns);
     }
-    const WideString sep = f->SeparatorToken != nullptr ? f->SeparatorToken->GetAsPrettyText() : WideString(u",");
-    s->JoinByCommaOption(text, sep, GlobalFmtOpt->Insert_Columnlist_Style == asWrapped, lfAfterComma, columns);
+    columns += IndentSubsequentLines(f->GetAsPrettyText(), LastLineLength(columns));
   }
   if (!columns.empty()) part += IndentSubsequentLines(columns, 1);
   part += PrettyText(TokenAt(s->Table, 1));

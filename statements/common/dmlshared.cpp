@@ -90,11 +90,11 @@ void FoldTableAliases(TCustomSqlStatement* Statement) {
   const int n = list->GetCount();
   for (int i = 0; i < n; ++i) {
     TSourceToken* t = list->GetSourceTokens(i);
-    if (t == nullptr || t->DBObjType != dotTable || t->LinkTarget != nullptr) continue;
+    if (t == nullptr || t->DBObjType != dotTable || t->GetDeclarationToken() != nullptr) continue;
     for (int k = 0; k < n; ++k) {
       TSourceToken* u = list->GetSourceTokens(k);
       if (u == nullptr || u == t || u->DBObjType != dotTable) continue;
-      TSourceToken* alias = u->LinkTarget;
+      TSourceToken* alias = u->GetDeclarationToken();
       if (alias == nullptr || !SameWideText(alias->SourceCode, t->SourceCode)) continue;
       t->DBObjType = dotTableAlias;
       if (TSourceTokenList* linked = t->LinkedTokens.get()) {

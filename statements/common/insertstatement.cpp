@@ -269,13 +269,11 @@ WideString TInsertSqlStatement::GetValueListPrettyText() {
   for (int i = 0; i < Values->Count(); ++i) {
     TLzField* f = Values->GetFields(i);
     f->PrettyPrinting = PrettyPrinting;
-    const WideString text = IndentSubsequentLines(f->GetAsPrettyText(), LastLineLength(s));
-    if (i == 0) {
-      s = text;
-      continue;
+    if (i > 0) {
+      const WideString sep = f->SeparatorToken != nullptr ? f->SeparatorToken->GetAsPrettyText() : WideString(u",");
+      JoinByCommaOption(s, sep, GlobalFmtOpt->Insert_Valuelist_Style == asWrapped, lfAfterComma, s);
     }
-    const WideString sep = f->SeparatorToken != nullptr ? f->SeparatorToken->GetAsPrettyText() : WideString(u",");
-    JoinByCommaOption(text, sep, GlobalFmtOpt->Insert_Valuelist_Style == asWrapped, lfAfterComma, s);
+    s += IndentSubsequentLines(f->GetAsPrettyText(), LastLineLength(s));
   }
   return s;
 }

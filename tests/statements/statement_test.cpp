@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/errors.h"
 #include "stmttestutil.h"
 
 using namespace stmttest;
