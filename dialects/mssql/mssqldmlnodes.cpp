@@ -15,22 +15,22 @@
 
 namespace mssqldmlnodes_cpp {
 
-WideString Pretty(TSourceToken* Token) { return Token != nullptr ? Token->GetAsPrettyText() : WideString(); }
-WideString Raw(TSourceToken* Token) { return Token != nullptr ? Token->GetAsText() : WideString(); }
-WideString PrettyNode(TLz_Node* Node) { return Node != nullptr ? Node->GetAsPrettyText() : WideString(); }
-WideString PlainNode(TLz_Node* Node) { return Node != nullptr ? Node->GetAsText() : WideString(); }
-TSourceToken* Tok(TLzVisitedAbs* Item) { return AsSourceToken(Item); }
-TLz_List* ListOf(TLz_Node* Node) { return dynamic_cast<TLz_List*>(Node); }
+WideString DmlPretty(TSourceToken* Token) { return Token != nullptr ? Token->GetAsPrettyText() : WideString(); }
+WideString DmlRaw(TSourceToken* Token) { return Token != nullptr ? Token->GetAsText() : WideString(); }
+WideString DmlPrettyNode(TLz_Node* Node) { return Node != nullptr ? Node->GetAsPrettyText() : WideString(); }
+WideString DmlPlainNode(TLz_Node* Node) { return Node != nullptr ? Node->GetAsText() : WideString(); }
+TSourceToken* DmlTok(TLzVisitedAbs* Item) { return AsSourceToken(Item); }
+TLz_List* DmlListOf(TLz_Node* Node) { return dynamic_cast<TLz_List*>(Node); }
 
 // Items joined by their separators: "item, item" (the separator's text, one blank).
-WideString ItemsText(TLz_List* Items) {
+WideString DmlItemsText(TLz_List* Items) {
   WideString s;
   if (Items == nullptr) return s;
   bool first = true;
   for (TLzVisitedAbs* entry : Items->Items) {
     TLz_Node* item = AsNode(entry);
     if (item == nullptr) continue;
-    if (!first) s += Pretty(item->SeparatorToken) + u" ";
+    if (!first) s += DmlPretty(item->SeparatorToken) + u" ";
     s += item->GetAsPrettyText();
     first = false;
   }
@@ -38,7 +38,7 @@ WideString ItemsText(TLz_List* Items) {
 }
 
 // The first name part of a name (the part before the first dot, or the name).
-TSourceToken* FirstNameToken(TLz_Attr* Attr) {
+TSourceToken* DmlFirstNameToken(TLz_Attr* Attr) {
   if (Attr->relname != nullptr) return Attr->relname;
   return Attr->PartCount() > 0 ? Attr->Part(0) : nullptr;
 }
@@ -69,13 +69,13 @@ bool _TMssqlOutputClauseSelectItem::ForEachChild(TLzChildFn Fn) {
 
 WideString _TMssqlOutputClauseSelectItem::GetAsText() {
   if (!TextOverride.empty()) return TextOverride;
-  WideString s = PlainNode(Expr);
+  WideString s = DmlPlainNode(Expr);
   if (AliasClause != nullptr) s += u" " + AliasClause->GetAsText();
   return s;
 }
 
 WideString _TMssqlOutputClauseSelectItem::GetAsPrettyText() {
-  WideString s = PrettyNode(Expr);
+  WideString s = DmlPrettyNode(Expr);
   if (AliasClause != nullptr) s += u" " + AliasClause->GetAsPrettyText();
   return s;
 }
@@ -110,17 +110,17 @@ bool TMssqlOutputClause::ForEachChild(TLzChildFn Fn) {
 WideString TMssqlOutputClause::GetAsPrettyText() {
   WideString r;
   if (IntoOutputToken != nullptr) {
-    r = Pretty(IntoOutputToken) + u" " + ItemsText(IntoSelectList) + u" " + Pretty(IntoToken) + u" " +
-        PrettyNode(IntoTarget);
+    r = DmlPretty(IntoOutputToken) + u" " + DmlItemsText(IntoSelectList) + u" " + DmlPretty(IntoToken) + u" " +
+        DmlPrettyNode(IntoTarget);
     if (LParenToken != nullptr) {
       WideString columns;
       ExprListAsPrettyText(IntoColumnList, columns);
-      r += u" " + Pretty(LParenToken) + u" " + columns + u" " + Pretty(RParenToken);
+      r += u" " + DmlPretty(LParenToken) + u" " + columns + u" " + DmlPretty(RParenToken);
     }
   }
   if (OutputToken != nullptr) {
     if (!r.empty()) r = EnsureTrailingLineBreak(r);
-    r += Pretty(OutputToken) + u" " + ItemsText(SelectList);
+    r += DmlPretty(OutputToken) + u" " + DmlItemsText(SelectList);
   }
   return r;
 }
@@ -180,7 +180,7 @@ void TMssqlOutputClause::BindColumns(TLz_List* Items, TCustomSqlStatement* State
       if (attr == nullptr) return true;
       TSourceToken* name = attr->GetNameToken();
       if (name == nullptr || name->SourceCode == u"*") return true;
-      TSourceToken* first = FirstNameToken(attr);
+      TSourceToken* first = DmlFirstNameToken(attr);
       const bool pseudo = first != nullptr && (SameWideText(first->SourceCode, u"deleted") ||
                                                SameWideText(first->SourceCode, u"inserted"));
       if (pseudo) {
@@ -249,7 +249,7 @@ void _TMssqlMergeMatchClause::ClearFields() {
 }
 
 TLz_List* _TMssqlMergeMatchClause::ValueItems() const {
-  return NotMatchedAction != nullptr ? ListOf(NotMatchedAction->Node1) : nullptr;
+  return NotMatchedAction != nullptr ? DmlListOf(NotMatchedAction->Node1) : nullptr;
 }
 
 int32_t _TMssqlMergeMatchClause::AnalyzeInStatement(TCustomSqlStatement* Statement) {
@@ -324,30 +324,30 @@ bool _TMssqlMergeMatchClause::ForEachChild(TLzChildFn Fn) {
 
 WideString _TMssqlMergeMatchClause::GetAsText() {
   if (!TextOverride.empty()) return TextOverride;
-  WideString s = Raw(WhenKeyword);
+  WideString s = DmlRaw(WhenKeyword);
   for (TSourceToken* t : {NotKeyword, MatchedKeyword, ByKeyword, TargetKeyword, SourceKeyword})
-    if (t != nullptr) s += u" " + Raw(t);
-  if (AndKeyword != nullptr) s += u" " + Raw(AndKeyword) + u" " + PlainNode(Condition);
-  s += u" " + Raw(ThenKeyword) + WideString(CRLF);
+    if (t != nullptr) s += u" " + DmlRaw(t);
+  if (AndKeyword != nullptr) s += u" " + DmlRaw(AndKeyword) + u" " + DmlPlainNode(Condition);
+  s += u" " + DmlRaw(ThenKeyword) + WideString(CRLF);
   if (MatchedAction != nullptr) {
-    s += Raw(Tok(MatchedAction->Item1));
-    if (MatchedAction->List1 != nullptr) s += u" " + Raw(Tok(MatchedAction->Item2)) + u" " + SetFields->GetAsText();
+    s += DmlRaw(DmlTok(MatchedAction->Item1));
+    if (MatchedAction->List1 != nullptr) s += u" " + DmlRaw(DmlTok(MatchedAction->Item2)) + u" " + SetFields->GetAsText();
   } else if (NotMatchedAction != nullptr) {
-    s += Raw(Tok(NotMatchedAction->Item1));
+    s += DmlRaw(DmlTok(NotMatchedAction->Item1));
     if (InsertColumnFields->Count() > 0)
-      s += u" " + Raw(Tok(NotMatchedAction->Item2)) + u" " + InsertColumnFields->GetAsText() + u" " +
-           Raw(Tok(NotMatchedAction->Item3));
+      s += u" " + DmlRaw(DmlTok(NotMatchedAction->Item2)) + u" " + InsertColumnFields->GetAsText() + u" " +
+           DmlRaw(DmlTok(NotMatchedAction->Item3));
     if (ValuesFields->Count() > 0)
-      s = EnsureTrailingLineBreak(s) + Raw(Tok(NotMatchedAction->Item4)) + u" " +
-          Raw(Tok(NotMatchedAction->Item5)) + u" " + ValuesFields->GetAsText() + u" " +
-          Raw(Tok(NotMatchedAction->Item6));
+      s = EnsureTrailingLineBreak(s) + DmlRaw(DmlTok(NotMatchedAction->Item4)) + u" " +
+          DmlRaw(DmlTok(NotMatchedAction->Item5)) + u" " + ValuesFields->GetAsText() + u" " +
+          DmlRaw(DmlTok(NotMatchedAction->Item6));
   }
   return s;
 }
 
 void _TMssqlMergeMatchClause::ApplyLinebreaks() {
   auto breakBefore = [](TLzVisitedAbs* Item) {
-    if (TSourceToken* t = Tok(Item)) {
+    if (TSourceToken* t = DmlTok(Item)) {
       t->SetLinebreaksBefore(1);
       t->SetSpacesBefore(GlobalFmtOpt->IndentLen);
     }
@@ -362,11 +362,11 @@ void _TMssqlMergeMatchClause::ApplyLinebreaks() {
 
 void _TMssqlMergeMatchClause::LayoutChildren() {
   if (MatchedAction != nullptr) {
-    if (MatchedAction->List1 != nullptr) Layout(SetFields, this, false, 0, 0, Tok(MatchedAction->Item1), 0);
+    if (MatchedAction->List1 != nullptr) Layout(SetFields, this, false, 0, 0, DmlTok(MatchedAction->Item1), 0);
   } else if (NotMatchedAction != nullptr) {
     if (InsertColumnFields->Count() > 0)
-      Layout(InsertColumnFields, this, false, 0, 0, Tok(NotMatchedAction->Item1), 0);
-    if (ValuesFields->Count() > 0) Layout(ValuesFields, this, false, 0, 0, Tok(NotMatchedAction->Item4), 0);
+      Layout(InsertColumnFields, this, false, 0, 0, DmlTok(NotMatchedAction->Item1), 0);
+    if (ValuesFields->Count() > 0) Layout(ValuesFields, this, false, 0, 0, DmlTok(NotMatchedAction->Item4), 0);
   }
 }
 

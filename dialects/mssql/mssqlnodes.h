@@ -56,12 +56,44 @@ class _TMssqlErrorStmt : public _TMssqlElement {
   TSourceToken* ErrorToken = nullptr;
 };
 
-// EXECUTE; kind 3 is a procedure called without EXECUTE at a batch start.
+// EXECUTE: kind 0 a procedure call, 1 an executed string, 3 a procedure called
+// without EXECUTE at a batch start. For kind 1 the own token list holds the
+// parentheses.
 class _TMssqlExecute : public _TMssqlElement {
   LZ_NODE_CLASS(_TMssqlExecute, _TMssqlElement)
 
+  bool ForEachChild(TLzChildFn Fn) override;
+
+  TSourceToken* ExecKeyword = nullptr;
+  TSourceToken* ReturnStatusVar = nullptr;
+  TSourceToken* AssignToken = nullptr;
+  TSourceToken* WithKeyword = nullptr;
+  TSourceToken* OptionToken = nullptr;
+  // Holder: the procedure name in Node1, or the variable naming it in Item1.
+  TLz_DummyNode* ProcedureRef = nullptr;
+  // Kind 0: TLz_MssqlExecParam nodes; kind 1: the string and variable tokens.
+  TLz_List* Arguments = nullptr;
   uint8_t ExecKind = 0;
   TSourceToken* ProcNameToken = nullptr;
+  TSourceToken* AtKeyword = nullptr;
+  TSourceToken* ServerName = nullptr;
+};
+
+// A statement held as a few token fields and its own token list: the cursor
+// commands, COMMIT, ROLLBACK, SAVE, CONTINUE, BREAK, GOTO, a label and the
+// statements whose tokens the grammar collects raw. The node tag tells which.
+class _TMssqlDummyStmt : public _TMssqlElement {
+  LZ_NODE_CLASS(_TMssqlDummyStmt, _TMssqlElement)
+
+  // The own tokens, then the token fields that are set.
+  bool ForEachChild(TLzChildFn Fn) override;
+
+  TSourceToken* CursorToken = nullptr;
+  TSourceToken* CursorName = nullptr;
+  TSourceToken* LabelToken = nullptr;
+  bool IsGlobal = false;
+  int32_t TranKind = 0;
+  TSourceToken* TransactionName = nullptr;
 };
 
 // One table hint: a word, INDEX ( values ), INDEX = name or INDEX name. Its

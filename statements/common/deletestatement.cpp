@@ -11,18 +11,13 @@
 #include "statements/lzexpression.h"
 #include "statements/stmtclasses.h"
 
-using namespace dmlshared;
 
 namespace deletestatement_cpp {
-TCustomSqlStatement* NewDelete(uint8_t Vendor) { return new TDeleteSqlStatement(Vendor); }
 }  // namespace deletestatement_cpp
 using namespace deletestatement_cpp;
 
-void RegisterDeleteStatement() {
-  RegisterStatementClass(TLzStmtClass::Delete, &NewDelete);
-  RegisterStatementClass(TLzStmtClass::DeleteWith, &NewDelete);
-}
 
+LZ_DEFINE_STATEMENT_CREATOR(TDeleteSqlStatement)
 LZ_DEFINE_STATEMENT_CLASS_PP(TDeleteSqlStatement, ntNode, TDeleteSqlStatementPP)
 
 TDeleteSqlStatement::TDeleteSqlStatement(uint8_t Vendor, const TLzNodeClass& AClass)
@@ -50,11 +45,11 @@ TSourceToken* TDeleteSqlStatement::FirstFromKeyword() const {
 }
 TSourceToken* TDeleteSqlStatement::SecondFromKeyword() const {
   TLz_DeleteStmt* r = DeleteRoot();
-  return r != nullptr ? TokenAt(r->FromKeywords, 0) : nullptr;
+  return r != nullptr ? dmlshared::TokenAt(r->FromKeywords, 0) : nullptr;
 }
 TSourceToken* TDeleteSqlStatement::WhereKeyword() const {
   TLz_DeleteStmt* r = DeleteRoot();
-  return r != nullptr && r->WhereCond != nullptr ? TokenAt(r->WhereKeywords, 0) : nullptr;
+  return r != nullptr && r->WhereCond != nullptr ? dmlshared::TokenAt(r->WhereKeywords, 0) : nullptr;
 }
 
 // ---------------------------------------------------------------------------
@@ -89,7 +84,7 @@ int32_t TDeleteSqlStatement::DoParseStatement(TCustomSqlStatement* AParent) {
   ErrorCount = errors;
   try {
     if (node->CteList != nullptr) BuildCTE(node->CteList, node->WithKeyword, node->WithSemicolon);
-    TakeOptimizerHint(this, node->DeleteKeyword);
+    dmlshared::TakeOptimizerHint(this, node->DeleteKeyword);
     TopClause = dynamic_cast<TLzTopClause*>(node->TopClause);
     if (TopClause != nullptr) TopClause->Analyze(this);
     if (node->NoFromFlag != 0 || node->FromKeyword == nullptr) IsHasFrom = false;
@@ -97,23 +92,23 @@ int32_t TDeleteSqlStatement::DoParseStatement(TCustomSqlStatement* AParent) {
     if (Table != nullptr && OnTable) OnTable(this, this, Table);
     if (node->FromList != nullptr)
       for (TLzVisitedAbs* entry : node->FromList->Items)
-        if (TLzJoin* join = BuildJoinOfItem(this, AsNode(entry), false)) JoinTables->Add(join);
+        if (TLzJoin* join = dmlshared::BuildJoinOfItem(this, AsNode(entry), false)) JoinTables->Add(join);
     OutputClause = node->OutputClause;
-    AnalyzeDialectClause(OutputClause, this);
+    dmlshared::AnalyzeDialectClause(OutputClause, this);
     if (node->WhereCond != nullptr) {
       SetWhereClause(node->WhereCond);
-      if (TokenCount(node->WhereKeywords) == 3) {
-        CurrentOfTokens[0] = TokenAt(node->WhereKeywords, 1);
-        CurrentOfTokens[1] = TokenAt(node->WhereKeywords, 2);
+      if (dmlshared::TokenCount(node->WhereKeywords) == 3) {
+        CurrentOfTokens[0] = dmlshared::TokenAt(node->WhereKeywords, 1);
+        CurrentOfTokens[1] = dmlshared::TokenAt(node->WhereKeywords, 2);
       } else if (auto* e = dynamic_cast<TLzCustomExpression*>(WhereClause)) {
         e->AnalyzeInStatement(this, ckWhere, true, nullptr);
       }
     }
     ReturningClause = node->ReturningClause;
     OptionClause = node->OptionClause;
-    FoldTableAliases(this);
+    dmlshared::FoldTableAliases(this);
   } catch (const std::exception& e) {
-    AddError(1, u"delete analysis failed: " + FaultText(e), ClassName(), -1, -1);
+    AddError(1, u"delete analysis failed: " + dmlshared::FaultText(e), ClassName(), -1, -1);
     return -1;
   } catch (...) {
     AddError(1, u"delete analysis failed", ClassName(), -1, -1);
@@ -132,32 +127,32 @@ int32_t TDeleteSqlStatement::DoParseStatement(TCustomSqlStatement* AParent) {
 
 WideString TDeleteSqlStatement::GetTableText() {
   if (!TableText.empty()) return TableText;
-  return PlainOf(Table);
+  return dmlshared::PlainOf(Table);
 }
 WideString TDeleteSqlStatement::GetReturningClauseText() {
   if (!ReturningClauseText.empty()) return ReturningClauseText;
-  return PlainOf(ReturningClause);
+  return dmlshared::PlainOf(ReturningClause);
 }
 WideString TDeleteSqlStatement::GetJoinListText(TLzJoinList* List) {
-  return JoinListByStyle(List, false, false, GlobalFmtOpt->Select_fromclause_Style);
+  return dmlshared::JoinListByStyle(List, false, false, GlobalFmtOpt->Select_fromclause_Style);
 }
 WideString TDeleteSqlStatement::GetJoinListPrettyText(TLzJoinList* List) {
-  return JoinListByStyle(List, true, true, GlobalFmtOpt->Select_fromclause_Style);
+  return dmlshared::JoinListByStyle(List, true, true, GlobalFmtOpt->Select_fromclause_Style);
 }
 WideString TDeleteSqlStatement::GetFieldsPrettyText() {
-  return FieldListByStyle(Fields.get(), true, true, GlobalFmtOpt->Update_Columnlist_Style);
+  return dmlshared::FieldListByStyle(Fields.get(), true, true, GlobalFmtOpt->Update_Columnlist_Style);
 }
 WideString TDeleteSqlStatement::GetAssignmentText() {
-  return FieldListByStyle(Fields.get(), false, true, GlobalFmtOpt->Update_Columnlist_Style);
+  return dmlshared::FieldListByStyle(Fields.get(), false, true, GlobalFmtOpt->Update_Columnlist_Style);
 }
-WideString TDeleteSqlStatement::GetOrderByText() { return PlainOf(OrderByList); }
-WideString TDeleteSqlStatement::GetOrderByPrettyText() { return PrettyOf(OrderByList); }
-WideString TDeleteSqlStatement::GetLimitText() { return PrettyOf(LimitClause); }
-WideString TDeleteSqlStatement::GetOptionClauseText() { return PrettyOf(OptionClause); }
-WideString TDeleteSqlStatement::GetIncludeColumnsText() { return PlainOf(IncludeColumns); }
+WideString TDeleteSqlStatement::GetOrderByText() { return dmlshared::PlainOf(OrderByList); }
+WideString TDeleteSqlStatement::GetOrderByPrettyText() { return dmlshared::PrettyOf(OrderByList); }
+WideString TDeleteSqlStatement::GetLimitText() { return dmlshared::PrettyOf(LimitClause); }
+WideString TDeleteSqlStatement::GetOptionClauseText() { return dmlshared::PrettyOf(OptionClause); }
+WideString TDeleteSqlStatement::GetIncludeColumnsText() { return dmlshared::PlainOf(IncludeColumns); }
 WideString TDeleteSqlStatement::GetIsolationText() {
   if (IsolationClause == nullptr) return WideString();
-  return RawText(TokenAt(IsolationClause, 0)) + u" " + RawText(TokenAt(IsolationClause, 1));
+  return dmlshared::RawText(dmlshared::TokenAt(IsolationClause, 0)) + u" " + dmlshared::RawText(dmlshared::TokenAt(IsolationClause, 1));
 }
 
 void TDeleteSqlStatement::BuildSqlDesc() {
@@ -169,39 +164,39 @@ void TDeleteSqlStatement::BuildSqlDesc() {
   if (TopClause != nullptr) s += u" " + TopClause->GetAsText();
   s += IsHasFrom ? u" from " + GetTableText() : u" " + GetTableText();
   if (OutputClause != nullptr) s = EnsureTrailingLineBreak(s) + OutputClause->GetAsText();
-  if (WideString from = GetJoinTablesText(); Present(from)) s += WideString(CRLF) + u"  From " + from;
-  if (WideString include = GetIncludeColumnsText(); Present(include)) s += WideString(CRLF) + include;
+  if (WideString from = GetJoinTablesText(); dmlshared::Present(from)) s += WideString(CRLF) + u"  From " + from;
+  if (WideString include = GetIncludeColumnsText(); dmlshared::Present(include)) s += WideString(CRLF) + include;
   if (DbVendor == DbVDB2 && Fields->Count() > 0) s += WideString(CRLF) + GetAssignmentText();
-  if (WideString where = GetWhereClauseText(); Present(where)) s += WideString(CRLF) + u"Where " + where;
-  if (WideString isolation = GetIsolationText(); Present(isolation)) s += WideString(CRLF) + isolation;
-  if (WideString returning = GetReturningClauseText(); Present(returning)) s += WideString(CRLF) + returning;
-  if (WideString order = GetOrderByText(); Present(order)) s = EnsureTrailingLineBreak(s) + u"Order by " + order;
-  if (WideString limit = GetLimitText(); Present(limit)) s = EnsureTrailingLineBreak(s) + u"limit " + limit;
-  if (WideString option = GetOptionClauseText(); Present(option)) s = EnsureTrailingLineBreak(s) + option;
-  SqlDesc = WithEnds(this, s, false);
+  if (WideString where = GetWhereClauseText(); dmlshared::Present(where)) s += WideString(CRLF) + u"Where " + where;
+  if (WideString isolation = GetIsolationText(); dmlshared::Present(isolation)) s += WideString(CRLF) + isolation;
+  if (WideString returning = GetReturningClauseText(); dmlshared::Present(returning)) s += WideString(CRLF) + returning;
+  if (WideString order = GetOrderByText(); dmlshared::Present(order)) s = EnsureTrailingLineBreak(s) + u"Order by " + order;
+  if (WideString limit = GetLimitText(); dmlshared::Present(limit)) s = EnsureTrailingLineBreak(s) + u"limit " + limit;
+  if (WideString option = GetOptionClauseText(); dmlshared::Present(option)) s = EnsureTrailingLineBreak(s) + option;
+  SqlDesc = dmlshared::WithEnds(this, s, false);
 }
 
 WideString TDeleteSqlStatement::GetAsXml() {
   WideString x = FirstFromKeyword() != nullptr ? u"<deletestmt hasfrom=\"true\">" : u"<deletestmt hasfrom=\"false\">";
   if (CTE != nullptr) x = EnsureTrailingLineBreak(x + CTE->GetAsXml());
-  x += XmlOf(Table);
+  x += dmlshared::XmlOf(Table);
   if (JoinTables->Count() > 0) x += u"<deletefromtables>" + JoinTables->GetAsXml() + u"</deletefromtables>";
-  x += XmlOf(IncludeColumns);
+  x += dmlshared::XmlOf(IncludeColumns);
   if (Fields->Count() > 0) x += u"<assignmentclause>" + Fields->GetAsXml() + u"</assignmentclause>";
   if (WhereClause != nullptr) {
     TLz_DeleteStmt* node = DeleteRoot();
     x += u"<whereclause>";
-    for (int i = 1; node != nullptr && i < TokenCount(node->WhereKeywords); ++i)
-      x += TokenAt(node->WhereKeywords, i)->GetAsXml();
+    for (int i = 1; node != nullptr && i < dmlshared::TokenCount(node->WhereKeywords); ++i)
+      x += dmlshared::TokenAt(node->WhereKeywords, i)->GetAsXml();
     x += WhereClause->GetAsXml() + u"</whereclause>";
   }
   if (IsolationClause != nullptr) {
     x += u"<isolationclause>";
     for (int i = 0; i < 2; ++i)
-      if (TSourceToken* t = TokenAt(IsolationClause, i)) x += t->GetAsXml();
+      if (TSourceToken* t = dmlshared::TokenAt(IsolationClause, i)) x += t->GetAsXml();
     x += u"</isolationclause>";
   }
-  x += XmlOf(ReturningClause) + XmlOf(OrderByList) + XmlOf(LimitClause);
+  x += dmlshared::XmlOf(ReturningClause) + dmlshared::XmlOf(OrderByList) + dmlshared::XmlOf(LimitClause);
   return x + u"</deletestmt>";
 }
 
@@ -224,11 +219,11 @@ bool TDeleteSqlStatement::ForEachChild(TLzChildFn Fn) {
   }
   Fn(IncludeColumns);
   if (WhereClause != nullptr) {
-    for (int i = 0; i < TokenCount(node->WhereKeywords); ++i) Fn(TokenAt(node->WhereKeywords, i));
+    for (int i = 0; i < dmlshared::TokenCount(node->WhereKeywords); ++i) Fn(dmlshared::TokenAt(node->WhereKeywords, i));
     Fn(WhereClause);
   }
-  Fn(TokenAt(IsolationClause, 0));
-  Fn(TokenAt(IsolationClause, 1));
+  Fn(dmlshared::TokenAt(IsolationClause, 0));
+  Fn(dmlshared::TokenAt(IsolationClause, 1));
   Fn(ReturningClause);
   Fn(OrderByList);
   Fn(LimitClause);
@@ -241,9 +236,9 @@ void TDeleteSqlStatement::ApplyLinebreaks() {
   if (DeleteRoot() == nullptr) return;
   if (CTE != nullptr)
     if (TSourceToken* end = CTE->GetEndToken()) end->SetLinebreaksAfter(1);
-  TSourceToken* breaks[] = {StartOf(OutputClause), JoinTables->Count() > 0 ? SecondFromKeyword() : nullptr,
-                            StartOf(IncludeColumns), WhereKeyword(), StartOf(ReturningClause),
-                            StartOf(OrderByList), StartOf(LimitClause), StartOf(OptionClause)};
+  TSourceToken* breaks[] = {dmlshared::StartOf(OutputClause), JoinTables->Count() > 0 ? SecondFromKeyword() : nullptr,
+                            dmlshared::StartOf(IncludeColumns), WhereKeyword(), dmlshared::StartOf(ReturningClause),
+                            dmlshared::StartOf(OrderByList), dmlshared::StartOf(LimitClause), dmlshared::StartOf(OptionClause)};
   for (TSourceToken* t : breaks)
     if (t != nullptr) t->SetLinebreaksBefore(1);
 }
@@ -251,7 +246,7 @@ void TDeleteSqlStatement::ApplyLinebreaks() {
 void TDeleteSqlStatement::AlignKeywords() {
   if (DeleteRoot() == nullptr) return;
   const bool padAfter = GlobalFmtOpt->Select_keywords_alignOption == aloLeft;
-  for (TSourceToken* t : {DeleteKeyword(), StartOf(OutputClause),
+  for (TSourceToken* t : {DeleteKeyword(), dmlshared::StartOf(OutputClause),
                           JoinTables->Count() > 0 ? SecondFromKeyword() : nullptr, WhereKeyword()})
     if (t != nullptr) AlignKeywordToken(t, 6, padAfter);
 }
@@ -273,7 +268,7 @@ void TDeleteSqlStatement::LayoutChildren() {
       if (auto* e = dynamic_cast<TLzCustomExpression*>(WhereClause)) TLzCustomExpression::AlignAndOrUnderWhere(e, 4);
   }
   lay(ReturningClause, nullptr);
-  lay(OrderByList, StartOf(OrderByList));
-  lay(LimitClause, StartOf(LimitClause));
+  lay(OrderByList, dmlshared::StartOf(OrderByList));
+  lay(LimitClause, dmlshared::StartOf(LimitClause));
   lay(OptionClause, nullptr);
 }

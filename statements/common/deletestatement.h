@@ -69,4 +69,3 @@ class TDeleteSqlStatement : public TCustomSqlStatement {
   bool HasUsing = false;
 };
 
-void RegisterDeleteStatement();

@@ -13,19 +13,14 @@
 #include "statements/selectstmt.h"
 #include "statements/stmtclasses.h"
 
-using namespace dmlshared;
 
 namespace insertstatement_cpp {
-TCustomSqlStatement* NewInsert(uint8_t Vendor) { return new TInsertSqlStatement(Vendor); }
 bool RowVendor(uint8_t Vendor) { return Vendor == DbVMssql || Vendor == DbVMysql || Vendor == DbVDB2; }
 }  // namespace insertstatement_cpp
 using namespace insertstatement_cpp;
 
-void RegisterInsertStatement() {
-  RegisterStatementClass(TLzStmtClass::Insert, &NewInsert);
-  RegisterStatementClass(TLzStmtClass::InsertWith, &NewInsert);
-}
 
+LZ_DEFINE_STATEMENT_CREATOR(TInsertSqlStatement)
 LZ_DEFINE_STATEMENT_CLASS_PP(TInsertSqlStatement, ntNode, TInsertSqlStatementPP)
 
 TInsertSqlStatement::TInsertSqlStatement(uint8_t Vendor, const TLzNodeClass& AClass)
@@ -42,10 +37,10 @@ TLz_Node* TInsertSqlStatement::RestNode() const {
   TLz_InsertStmt* r = InsertRoot();
   return r != nullptr ? r->RestCarrier : nullptr;
 }
-TSourceToken* TInsertSqlStatement::InsertKeyword() const { return TokenAt(InsertRoot(), 0); }
-TSourceToken* TInsertSqlStatement::IntoKeyword() const { return WithInto ? TokenAt(InsertRoot(), 1) : nullptr; }
+TSourceToken* TInsertSqlStatement::InsertKeyword() const { return dmlshared::TokenAt(InsertRoot(), 0); }
+TSourceToken* TInsertSqlStatement::IntoKeyword() const { return WithInto ? dmlshared::TokenAt(InsertRoot(), 1) : nullptr; }
 TSourceToken* TInsertSqlStatement::ValuesKeyword() const {
-  return ValueType == ivtValue ? TokenAt(RestNode(), 0) : nullptr;
+  return ValueType == ivtValue ? dmlshared::TokenAt(RestNode(), 0) : nullptr;
 }
 
 // ---------------------------------------------------------------------------
@@ -81,7 +76,7 @@ int32_t TInsertSqlStatement::DoParseStatement(TCustomSqlStatement* AParent) {
   ErrorCount = errors;
   try {
     if (node->CteList != nullptr) BuildCTE(node->CteList, node->WithKeyword, node->WithSemicolon);
-    TakeOptimizerHint(this, InsertKeyword());
+    dmlshared::TakeOptimizerHint(this, InsertKeyword());
     TopClause = dynamic_cast<TLzTopClause*>(node->TopClause);
     if (TopClause != nullptr) TopClause->Analyze(this);
     ReturningClause = node->ReturningClause;
@@ -101,10 +96,10 @@ int32_t TInsertSqlStatement::DoParseStatement(TCustomSqlStatement* AParent) {
       if (ref->ColumnsClose != nullptr) Table->GetTokenList()->Add(ref->ColumnsClose);
     }
     OutputClause = node->OutputClause;
-    AnalyzeDialectClause(OutputClause, this);
+    dmlshared::AnalyzeDialectClause(OutputClause, this);
     BuildValues(node);
   } catch (const std::exception& e) {
-    AddError(1, u"insert analysis failed: " + FaultText(e), ClassName(), -1, -1);
+    AddError(1, u"insert analysis failed: " + dmlshared::FaultText(e), ClassName(), -1, -1);
     return -1;
   } catch (...) {
     AddError(1, u"insert analysis failed", ClassName(), -1, -1);
@@ -151,7 +146,7 @@ void TInsertSqlStatement::BuildValues(TLz_InsertStmt* Node) {
     subquery = query;
     ValueType = ivtSubquery;
   } else if (Node->ExecSource != nullptr) {
-    AnalyzeDialectClause(Node->ExecSource, this);
+    dmlshared::AnalyzeDialectClause(Node->ExecSource, this);
     ValueType = ivtMssqlExec;
   } else if (Node->DefaultValues != 0) {
     ValueType = ivtMssqlDefaultValues;
@@ -184,8 +179,8 @@ void TInsertSqlStatement::BuildValues(TLz_InsertStmt* Node) {
       if (row->RowValues != nullptr) {
         for (TLzVisitedAbs* v : row->RowValues->Items)
           if (auto* item = dynamic_cast<TLz_ResTarget*>(v)) list->Add(valueField(item));
-        if (DbVendor == DbVMssql && TokenCount(row->RowValues) == 1)
-          list->TrailingToken = TokenAt(row->RowValues, 0);
+        if (DbVendor == DbVMssql && dmlshared::TokenCount(row->RowValues) == 1)
+          list->TrailingToken = dmlshared::TokenAt(row->RowValues, 0);
       }
       list->SeparatorToken = row->SeparatorToken;
       list->RowOpenToken = row->RowOpen;
@@ -213,7 +208,7 @@ WideString TInsertSqlStatement::GetColumnListText() {
 
 WideString TInsertSqlStatement::GetValueListText() {
   if (!ValueListText.empty()) return ValueListText;
-  if (ValueType == ivtSubquery) return PlainOf(subquery);
+  if (ValueType == ivtSubquery) return dmlshared::PlainOf(subquery);
   WideString s;
   for (int i = 0; i < Values->Count(); ++i) {
     TLzField* f = Values->GetFields(i);
@@ -225,12 +220,12 @@ WideString TInsertSqlStatement::GetValueListText() {
 
 WideString TInsertSqlStatement::GetTableText() {
   if (!TableText.empty()) return TableText;
-  return PlainOf(Table);
+  return dmlshared::PlainOf(Table);
 }
 
 WideString TInsertSqlStatement::GetReturningClauseText() {
   if (!ReturningClauseText.empty()) return ReturningClauseText;
-  return PlainOf(ReturningClause);
+  return dmlshared::PlainOf(ReturningClause);
 }
 
 WideString TInsertSqlStatement::GetMultiValuesText() {
@@ -253,18 +248,18 @@ WideString TInsertSqlStatement::GetMultiValuesPrettyText() {
   WideString s;
   for (size_t i = 0; i < MultiValues.size(); ++i) {
     TLzFieldList* row = MultiValues[i].get();
-    if (i > 0) s = EnsureTrailingLineBreak(s + PrettyText(row->SeparatorToken));
-    s += PrettyText(row->RowOpenToken);
+    if (i > 0) s = EnsureTrailingLineBreak(s + dmlshared::PrettyText(row->SeparatorToken));
+    s += dmlshared::PrettyText(row->RowOpenToken);
     row->NodeClauseKind = 70;
     s += IndentSubsequentLines(row->GetAsPrettyText(), LastLineLength(s));
-    s += PrettyText(row->RowCloseToken);
+    s += dmlshared::PrettyText(row->RowCloseToken);
   }
   return s;
 }
 
 WideString TInsertSqlStatement::GetValueListPrettyText() {
   if (!ValueListText.empty()) return ValueListText;
-  if (ValueType == ivtSubquery) return PrettyOf(subquery);
+  if (ValueType == ivtSubquery) return dmlshared::PrettyOf(subquery);
   WideString s;
   for (int i = 0; i < Values->Count(); ++i) {
     TLzField* f = Values->GetFields(i);
@@ -279,14 +274,14 @@ WideString TInsertSqlStatement::GetValueListPrettyText() {
 }
 
 WideString TInsertSqlStatement::GetSetColumnsPrettyText() {
-  return FieldListByStyle(SetColumns.get(), true, true, GlobalFmtOpt->Update_Columnlist_Style);
+  return dmlshared::FieldListByStyle(SetColumns.get(), true, true, GlobalFmtOpt->Update_Columnlist_Style);
 }
 
-WideString TInsertSqlStatement::GetIncludeColumnsText() { return PlainOf(IncludeColumns); }
+WideString TInsertSqlStatement::GetIncludeColumnsText() { return dmlshared::PlainOf(IncludeColumns); }
 
 WideString TInsertSqlStatement::GetIsolationText() {
   if (IsolationClause == nullptr) return WideString();
-  return RawText(TokenAt(IsolationClause, 0)) + u" " + RawText(TokenAt(IsolationClause, 1));
+  return dmlshared::RawText(dmlshared::TokenAt(IsolationClause, 0)) + u" " + dmlshared::RawText(dmlshared::TokenAt(IsolationClause, 1));
 }
 
 void TInsertSqlStatement::BuildSqlDesc() {
@@ -297,18 +292,18 @@ void TInsertSqlStatement::BuildSqlDesc() {
   }
   if (TopClause != nullptr) s += u" " + TopClause->GetAsText();
   s += (WithInto ? u" into " : u" ") + GetTableText();
-  const int tableTokens = TokenCount(Table);
+  const int tableTokens = dmlshared::TokenCount(Table);
   const WideString columns = GetColumnListText();
   if (tableTokens >= 1 || !columns.empty()) s += u"(";
-  if (Present(columns)) s += columns;
+  if (dmlshared::Present(columns)) s += columns;
   if (tableTokens >= 2 || !columns.empty()) s += u")";
   if (OutputClause != nullptr) s += WideString(CRLF) + OutputClause->GetAsText();
-  if (WideString include = GetIncludeColumnsText(); Present(include)) s += WideString(CRLF) + include;
+  if (WideString include = GetIncludeColumnsText(); dmlshared::Present(include)) s += WideString(CRLF) + include;
   TLz_InsertStmt* node = InsertRoot();
   switch (ValueType) {
     case ivtSubquery: s += u" " + GetValueListText(); break;
     case ivtMssqlDefaultValues: s += u" default values"; break;
-    case ivtMssqlExec: s += u" " + PrettyOf(node != nullptr ? node->ExecSource : nullptr); break;
+    case ivtMssqlExec: s += u" " + dmlshared::PrettyOf(node != nullptr ? node->ExecSource : nullptr); break;
     case ivtMysqlSetColumns: s += u"  set " + SetColumns->GetAsPrettyText(); break;
     default:
       if (RowVendor(DbVendor)) {
@@ -319,17 +314,17 @@ void TInsertSqlStatement::BuildSqlDesc() {
       }
       break;
   }
-  if (WideString isolation = GetIsolationText(); Present(isolation)) s += WideString(CRLF) + isolation;
-  if (WideString returning = GetReturningClauseText(); Present(returning)) s += WideString(CRLF) + returning;
-  SqlDesc = WithEnds(this, s, false);
+  if (WideString isolation = GetIsolationText(); dmlshared::Present(isolation)) s += WideString(CRLF) + isolation;
+  if (WideString returning = GetReturningClauseText(); dmlshared::Present(returning)) s += WideString(CRLF) + returning;
+  SqlDesc = dmlshared::WithEnds(this, s, false);
 }
 
 WideString TInsertSqlStatement::GetAsXml() {
   WideString x = WithInto ? u"<insertstmt withinto=\"true\">" : u"<insertstmt withinto=\"false\">";
   if (CTE != nullptr) x = EnsureTrailingLineBreak(x) + CTE->GetAsXml();
-  x += XmlOf(Table);
+  x += dmlshared::XmlOf(Table);
   if (Fields->Count() > 0) x += Fields->GetAsXml();
-  x += XmlOf(IncludeColumns);
+  x += dmlshared::XmlOf(IncludeColumns);
   x += u"<insertvalue>";
   TLz_InsertStmt* node = InsertRoot();
   switch (ValueType) {
@@ -344,16 +339,16 @@ WideString TInsertSqlStatement::GetAsXml() {
         x += u"<singlevalues>" + Values->GetAsXml() + u"</singlevalues>";
       }
       break;
-    case ivtSubquery: x += XmlOf(subquery); break;
+    case ivtSubquery: x += dmlshared::XmlOf(subquery); break;
     case ivtMssqlExec:
-      x += u"<ivtmssqlexec>" + XmlOf(node != nullptr ? node->ExecSource : nullptr) + u"</ivtmssqlexec>";
+      x += u"<ivtmssqlexec>" + dmlshared::XmlOf(node != nullptr ? node->ExecSource : nullptr) + u"</ivtmssqlexec>";
       break;
     case ivtMysqlSetColumns: x += u"<ivtmysqlsetcolumns>" + SetColumns->GetAsXml() + u"</ivtmysqlsetcolumns>"; break;
     case ivtMssqlDefaultValues: {
       TLz_Node* rest = RestNode();
       x += u"<ivtmssqldefaultvalues>";
       for (int i = 0; i < 2; ++i)
-        if (TSourceToken* t = TokenAt(rest, i)) x += t->GetAsXml();
+        if (TSourceToken* t = dmlshared::TokenAt(rest, i)) x += t->GetAsXml();
       x += u"</ivtmssqldefaultvalues>";
       break;
     }
@@ -363,10 +358,10 @@ WideString TInsertSqlStatement::GetAsXml() {
   if (IsolationClause != nullptr) {
     x += u"<isolationclause>";
     for (int i = 0; i < 2; ++i)
-      if (TSourceToken* t = TokenAt(IsolationClause, i)) x += t->GetAsXml();
+      if (TSourceToken* t = dmlshared::TokenAt(IsolationClause, i)) x += t->GetAsXml();
     x += u"</isolationclause>";
   }
-  x += XmlOf(ReturningClause);
+  x += dmlshared::XmlOf(ReturningClause);
   return x + u"</insertstmt>";
 }
 
@@ -382,15 +377,15 @@ bool TInsertSqlStatement::ForEachChild(TLzChildFn Fn) {
   Fn(TopClause);
   Fn(IntoKeyword());
   Fn(Table);
-  Fn(TokenAt(Table, 0));
+  Fn(dmlshared::TokenAt(Table, 0));
   Fn(Fields.get());
-  Fn(TokenAt(Table, 1));
+  Fn(dmlshared::TokenAt(Table, 1));
   Fn(OutputClause);
   Fn(IncludeColumns);
   TLz_Node* rest = RestNode();
   switch (ValueType) {
     case ivtValue:
-      Fn(TokenAt(rest, 0));
+      Fn(dmlshared::TokenAt(rest, 0));
       if (RowVendor(DbVendor)) {
         for (size_t i = 0; i < MultiValues.size(); ++i) {
           TLzFieldList* row = MultiValues[i].get();
@@ -400,22 +395,22 @@ bool TInsertSqlStatement::ForEachChild(TLzChildFn Fn) {
           Fn(row->RowCloseToken);
         }
       } else {
-        Fn(TokenAt(rest, 1));
+        Fn(dmlshared::TokenAt(rest, 1));
         Fn(Values.get());
-        Fn(TokenAt(rest, 2));
+        Fn(dmlshared::TokenAt(rest, 2));
       }
       break;
     case ivtSubquery: Fn(subquery); break;
     case ivtMssqlExec: Fn(node->ExecSource); break;
     case ivtMysqlSetColumns: Fn(SetColumns.get()); break;
     case ivtMssqlDefaultValues:
-      Fn(TokenAt(rest, 0));
-      Fn(TokenAt(rest, 1));
+      Fn(dmlshared::TokenAt(rest, 0));
+      Fn(dmlshared::TokenAt(rest, 1));
       break;
     default: break;
   }
-  Fn(TokenAt(IsolationClause, 0));
-  Fn(TokenAt(IsolationClause, 1));
+  Fn(dmlshared::TokenAt(IsolationClause, 0));
+  Fn(dmlshared::TokenAt(IsolationClause, 1));
   Fn(ReturningClause);
   Fn(TerminatorToken);
   return true;
@@ -432,17 +427,17 @@ void TInsertSqlStatement::ApplyLinebreaks() {
   const bool separate = GlobalFmtOpt->Insert_Parenthesis_in_separate_line;
   if (CTE != nullptr)
     if (TSourceToken* end = CTE->GetEndToken()) end->SetLinebreaksAfter(1);
-  if (TSourceToken* open = TokenAt(Table, 0)) {
+  if (TSourceToken* open = dmlshared::TokenAt(Table, 0)) {
     open->SetLinebreaksBefore(1);
     if (separate) {
       open->SetLinebreaksAfter(1);
     } else {
       open->SetLinebreaksAfter(0);
-      open->SetSpacesBefore(GetTokenColumn(this, StartOf(Table), true));
+      open->SetSpacesBefore(GetTokenColumn(this, dmlshared::StartOf(Table), true));
       open->SetSpacesAfter(0);
     }
   }
-  if (TSourceToken* close = TokenAt(Table, 1)) {
+  if (TSourceToken* close = dmlshared::TokenAt(Table, 1)) {
     if (separate) {
       close->SetLinebreaksBefore(1);
       close->SetLinebreaksAfter(1);
@@ -451,7 +446,7 @@ void TInsertSqlStatement::ApplyLinebreaks() {
       close->SetGapBefore(0);
     }
   }
-  for (TSourceToken* t : {StartOf(OutputClause), StartOf(IncludeColumns)})
+  for (TSourceToken* t : {dmlshared::StartOf(OutputClause), dmlshared::StartOf(IncludeColumns)})
     if (t != nullptr) t->SetLinebreaksBefore(1);
   if (ValueType == ivtValue) {
     if (TSourceToken* values = ValuesKeyword()) values->SetLinebreaksBefore(1);
@@ -476,10 +471,10 @@ void TInsertSqlStatement::ApplyLinebreaks() {
     }
   }
   TLz_InsertStmt* node = InsertRoot();
-  TSourceToken* breaks[] = {ValueType == ivtSubquery ? TokenAt(node->SourceQuery, 0) : nullptr,
-                            ValueType == ivtMssqlDefaultValues ? TokenAt(RestNode(), 0) : nullptr,
-                            ValueType == ivtMssqlExec ? StartOf(node->ExecSource) : nullptr,
-                            TokenAt(IsolationClause, 0), StartOf(ReturningClause)};
+  TSourceToken* breaks[] = {ValueType == ivtSubquery ? dmlshared::TokenAt(node->SourceQuery, 0) : nullptr,
+                            ValueType == ivtMssqlDefaultValues ? dmlshared::TokenAt(RestNode(), 0) : nullptr,
+                            ValueType == ivtMssqlExec ? dmlshared::StartOf(node->ExecSource) : nullptr,
+                            dmlshared::TokenAt(IsolationClause, 0), dmlshared::StartOf(ReturningClause)};
   for (TSourceToken* t : breaks)
     if (t != nullptr) t->SetLinebreaksBefore(1);
 }
@@ -488,7 +483,7 @@ void TInsertSqlStatement::AlignKeywords() {
   if (InsertRoot() == nullptr) return;
   const int width = KeywordWidth();
   const bool padAfter = GlobalFmtOpt->Select_keywords_alignOption == aloLeft;
-  if (TSourceToken* output = StartOf(OutputClause)) AlignKeywordToken(output, width, padAfter);
+  if (TSourceToken* output = dmlshared::StartOf(OutputClause)) AlignKeywordToken(output, width, padAfter);
   if (ValueType != ivtValue) return;
   if (TSourceToken* values = ValuesKeyword()) AlignKeywordToken(values, width, padAfter);
   if (!RowVendor(DbVendor) || GlobalFmtOpt->Insert_Parenthesis_in_separate_line) return;
@@ -509,7 +504,7 @@ void TInsertSqlStatement::LayoutChildren() {
   if (Table != nullptr) Layout(Table, this, false, 0, 0, InsertKeyword(), 0);
   if (Fields->Count() > 0) {
     if (separate) Layout(Fields.get(), this, true, indentLen, 0, nullptr, 69);
-    else Layout(Fields.get(), this, false, 0, GetTokenColumn(this, StartOf(Table), true) + 1, nullptr, 69);
+    else Layout(Fields.get(), this, false, 0, GetTokenColumn(this, dmlshared::StartOf(Table), true) + 1, nullptr, 69);
   }
   plain(OutputClause);
   plain(IncludeColumns);
@@ -521,7 +516,7 @@ void TInsertSqlStatement::LayoutChildren() {
           else Layout(row.get(), this, false, 0, 0, ValuesKeyword(), 70);
         }
       } else if (Values->Count() > 0) {
-        TSourceToken* open = TokenAt(RestNode(), 1);
+        TSourceToken* open = dmlshared::TokenAt(RestNode(), 1);
         if (separate) Layout(Values.get(), this, true, indentLen, 0, nullptr, 70);
         else Layout(Values.get(), this, false, 0, open != nullptr ? GetTokenColumn(this, open, true) + 1 : 0, nullptr, 70);
       }

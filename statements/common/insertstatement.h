@@ -91,5 +91,3 @@ class TInsertSqlStatement : public TCustomSqlStatement {
   int KeywordWidth() const;
 };
 
-// Registers the INSERT statement class with the statement-class table.
-void RegisterInsertStatement();

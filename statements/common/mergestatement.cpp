@@ -11,15 +11,8 @@
 #include "statements/lzexpression.h"
 #include "statements/stmtclasses.h"
 
-using namespace dmlshared;
 
-namespace mergestatement_cpp {
-TCustomSqlStatement* NewMerge(uint8_t Vendor) { return new TMergeSqlStatement(Vendor); }
-}  // namespace mergestatement_cpp
-using namespace mergestatement_cpp;
-
-void RegisterMergeStatement() { RegisterStatementClass(TLzStmtClass::Merge, &NewMerge); }
-
+LZ_DEFINE_STATEMENT_CREATOR(TMergeSqlStatement)
 LZ_DEFINE_STATEMENT_CLASS_PP(TMergeSqlStatement, ntNode, TMergeSqlStatementPP)
 
 TMergeSqlStatement::TMergeSqlStatement(uint8_t Vendor, const TLzNodeClass& AClass)
@@ -73,12 +66,12 @@ int32_t TMergeSqlStatement::DoParseStatement(TCustomSqlStatement* AParent) {
     if (UsingTable == nullptr && node->UsingTable != nullptr && node->UsingTable->Nodetype == ntJoinExpr)
       BuildJoin(node->UsingTable, nullptr, false);
     if (TLz_List* whens = node->MssqlWhenClauses)
-      for (TLzVisitedAbs* entry : whens->Items) AnalyzeDialectClause(AsNode(entry), this);
+      for (TLzVisitedAbs* entry : whens->Items) dmlshared::AnalyzeDialectClause(AsNode(entry), this);
     OutputClause = node->OutputClause;
-    AnalyzeDialectClause(OutputClause, this);
+    dmlshared::AnalyzeDialectClause(OutputClause, this);
     OptionClause = node->OptionClause;
   } catch (const std::exception& e) {
-    AddError(1, u"merge analysis failed: " + FaultText(e), ClassName(), -1, -1);
+    AddError(1, u"merge analysis failed: " + dmlshared::FaultText(e), ClassName(), -1, -1);
     return -1;
   } catch (...) {
     AddError(1, u"merge analysis failed", ClassName(), -1, -1);
@@ -108,7 +101,7 @@ WideString UsingText(TMergeSqlStatement* S, bool Pretty) {
   if (S->UsingTable != nullptr) return Pretty ? S->UsingTable->GetAsPrettyText() : S->UsingTable->GetAsText();
   TLz_MergeStmt* r = S->MergeRoot();
   TLz_Node* source = r != nullptr ? r->UsingTable : nullptr;
-  return Pretty ? PrettyOf(source) : PlainOf(source);
+  return Pretty ? dmlshared::PrettyOf(source) : dmlshared::PlainOf(source);
 }
 }  // namespace mergestatement_cpp
 
@@ -118,13 +111,13 @@ void TMergeSqlStatement::BuildSqlDesc() {
     SqlDesc.clear();
     return;
   }
-  WideString s = PrettyText(r->MergeKeyword);
+  WideString s = dmlshared::PrettyText(r->MergeKeyword);
   if (TopClause != nullptr) s += u" " + TopClause->GetAsText();
-  if (r->IntoKeyword != nullptr) s += u" " + RawText(r->IntoKeyword);
-  s += u" " + PlainOf(TargetTable);
-  s = EnsureTrailingLineBreak(s) + RawText(r->UsingKeyword) + u" " + UsingText(this, false) + u" " +
-      RawText(r->OnKeyword) + u" " + PlainOf(r->OnCondition);
-  s = EnsureTrailingLineBreak(s) + WhenBlock(r->MssqlWhenClauses, false);
+  if (r->IntoKeyword != nullptr) s += u" " + dmlshared::RawText(r->IntoKeyword);
+  s += u" " + dmlshared::PlainOf(TargetTable);
+  s = EnsureTrailingLineBreak(s) + dmlshared::RawText(r->UsingKeyword) + u" " + mergestatement_cpp::UsingText(this, false) + u" " +
+      dmlshared::RawText(r->OnKeyword) + u" " + dmlshared::PlainOf(r->OnCondition);
+  s = EnsureTrailingLineBreak(s) + mergestatement_cpp::WhenBlock(r->MssqlWhenClauses, false);
   if (OutputClause != nullptr) s = EnsureTrailingLineBreak(s) + OutputClause->GetAsText();
   if (OptionClause != nullptr) s = EnsureTrailingLineBreak(s) + OptionClause->GetAsText();
   if (TerminatorToken != nullptr) s += TerminatorToken->GetAsText();
@@ -186,17 +179,17 @@ void TMergeSqlStatementPP::GetPrettyText(WideString& Text) {
   TLz_MergeStmt* r = s->MergeRoot();
   if (r == nullptr) return;
   TLzNestingGuard guard;
-  TPrintingScope printing(s);
+  dmlshared::TPrintingScope printing(s);
   // The SQL Server shape: the parts of the composed text, in source order.
-  WideString R = PrettyText(r->MergeKeyword);
+  WideString R = dmlshared::PrettyText(r->MergeKeyword);
   if (s->TopClause != nullptr) R += u" " + s->TopClause->GetAsPrettyText();
-  if (r->IntoKeyword != nullptr) R += u" " + PrettyText(r->IntoKeyword);
-  R += u" " + PrettyOf(s->TargetTable);
-  R = EnsureTrailingLineBreak(R) + PrettyText(r->UsingKeyword);
-  R += u" " + IndentSubsequentLines(UsingText(s, true), LastLineLength(R) + 1);
-  R = EnsureTrailingLineBreak(R) + PrettyText(r->OnKeyword);
-  R += u" " + IndentSubsequentLines(PrettyOf(r->OnCondition), LastLineLength(R) + 1);
-  R = EnsureTrailingLineBreak(R) + WhenBlock(r->MssqlWhenClauses, true);
+  if (r->IntoKeyword != nullptr) R += u" " + dmlshared::PrettyText(r->IntoKeyword);
+  R += u" " + dmlshared::PrettyOf(s->TargetTable);
+  R = EnsureTrailingLineBreak(R) + dmlshared::PrettyText(r->UsingKeyword);
+  R += u" " + IndentSubsequentLines(mergestatement_cpp::UsingText(s, true), LastLineLength(R) + 1);
+  R = EnsureTrailingLineBreak(R) + dmlshared::PrettyText(r->OnKeyword);
+  R += u" " + IndentSubsequentLines(dmlshared::PrettyOf(r->OnCondition), LastLineLength(R) + 1);
+  R = EnsureTrailingLineBreak(R) + mergestatement_cpp::WhenBlock(r->MssqlWhenClauses, true);
   if (s->OutputClause != nullptr) R = EnsureTrailingLineBreak(R) + s->OutputClause->GetAsPrettyText();
   if (s->OptionClause != nullptr) R = EnsureTrailingLineBreak(R) + s->OptionClause->GetAsPrettyText();
   if (s->TerminatorToken != nullptr) R += s->TerminatorToken->GetAsPrettyText();

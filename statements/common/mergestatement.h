@@ -40,4 +40,3 @@ class TMergeSqlStatement : public TCustomSqlStatement {
   TLz_Node* OptionClause = nullptr;
 };
 
-void RegisterMergeStatement();

@@ -14,20 +14,15 @@
 #include "statements/lzexpression.h"
 #include "statements/stmtclasses.h"
 
-using namespace dmlshared;
 
 namespace updatestatement_cpp {
-TCustomSqlStatement* NewUpdate(uint8_t Vendor) { return new TUpdateSqlStatement(Vendor); }
 constexpr uint8_t ckUpdateWriteColumn = 20;   // the column before .WRITE(...)
 constexpr uint8_t ckUpdateSetFunction = 65;   // a SET item that is a function call
 }  // namespace updatestatement_cpp
 using namespace updatestatement_cpp;
 
-void RegisterUpdateStatement() {
-  RegisterStatementClass(TLzStmtClass::Update, &NewUpdate);
-  RegisterStatementClass(TLzStmtClass::UpdateWith, &NewUpdate);
-}
 
+LZ_DEFINE_STATEMENT_CREATOR(TUpdateSqlStatement)
 LZ_DEFINE_STATEMENT_CLASS_PP(TUpdateSqlStatement, ntNode, TUpdateSqlStatementPP)
 
 TUpdateSqlStatement::TUpdateSqlStatement(uint8_t Vendor, const TLzNodeClass& AClass)
@@ -45,15 +40,15 @@ TUpdateSqlStatement::~TUpdateSqlStatement() {
 }
 
 TLz_UpdateStmt* TUpdateSqlStatement::UpdateRoot() const { return dynamic_cast<TLz_UpdateStmt*>(Root); }
-TSourceToken* TUpdateSqlStatement::UpdateKeyword() const { return TokenAt(UpdateRoot(), 0); }
-TSourceToken* TUpdateSqlStatement::SetKeyword() const { return TokenAt(UpdateRoot(), 1); }
+TSourceToken* TUpdateSqlStatement::UpdateKeyword() const { return dmlshared::TokenAt(UpdateRoot(), 0); }
+TSourceToken* TUpdateSqlStatement::SetKeyword() const { return dmlshared::TokenAt(UpdateRoot(), 1); }
 TSourceToken* TUpdateSqlStatement::FromKeyword() const {
   TLz_UpdateStmt* r = UpdateRoot();
-  return r != nullptr ? TokenAt(r->FromKeywords, 0) : nullptr;
+  return r != nullptr ? dmlshared::TokenAt(r->FromKeywords, 0) : nullptr;
 }
 TSourceToken* TUpdateSqlStatement::WhereKeyword() const {
   TLz_UpdateStmt* r = UpdateRoot();
-  return r != nullptr && r->WhereCond != nullptr ? TokenAt(r->WhereKeywords, 0) : nullptr;
+  return r != nullptr && r->WhereCond != nullptr ? dmlshared::TokenAt(r->WhereKeywords, 0) : nullptr;
 }
 
 // ---------------------------------------------------------------------------
@@ -87,38 +82,38 @@ int32_t TUpdateSqlStatement::DoParseStatement(TCustomSqlStatement* AParent) {
   ErrorCount = errors;
   try {
     if (node->CteList != nullptr) BuildCTE(node->CteList, node->WithKeyword, node->WithSemicolon);
-    TakeOptimizerHint(this, UpdateKeyword());
+    dmlshared::TakeOptimizerHint(this, UpdateKeyword());
     TopClause = dynamic_cast<TLzTopClause*>(node->TopClause);
     if (TopClause != nullptr) TopClause->Analyze(this);
     if (node->UpdateTables != nullptr) {
       for (TLzVisitedAbs* entry : node->UpdateTables->Items)
-        if (TLzJoin* join = BuildJoinOfItem(this, AsNode(entry), true)) UpdateTables->Add(join);
+        if (TLzJoin* join = dmlshared::BuildJoinOfItem(this, AsNode(entry), true)) UpdateTables->Add(join);
       if (Tables->Count() > 0) Table = Tables->First();
     } else {
       Table = BuildTable(node->TargetTable);
     }
     if (node->FromList != nullptr)
       for (TLzVisitedAbs* entry : node->FromList->Items)
-        if (TLzJoin* join = BuildJoinOfItem(this, AsNode(entry), true)) JoinTables->Add(join);
+        if (TLzJoin* join = dmlshared::BuildJoinOfItem(this, AsNode(entry), true)) JoinTables->Add(join);
     if (Table != nullptr && OnTable) OnTable(this, this, Table);
     IncludeColumns = nullptr;
     BuildSetList(node);
     OutputClause = node->OutputClause;
-    AnalyzeDialectClause(OutputClause, this);
+    dmlshared::AnalyzeDialectClause(OutputClause, this);
     ReturningClause = node->ReturningClause;
     if (node->WhereCond != nullptr) {
       SetWhereClause(node->WhereCond);
-      if (TokenCount(node->WhereKeywords) == 3) {
-        CurrentOfTokens[0] = TokenAt(node->WhereKeywords, 1);
-        CurrentOfTokens[1] = TokenAt(node->WhereKeywords, 2);
+      if (dmlshared::TokenCount(node->WhereKeywords) == 3) {
+        CurrentOfTokens[0] = dmlshared::TokenAt(node->WhereKeywords, 1);
+        CurrentOfTokens[1] = dmlshared::TokenAt(node->WhereKeywords, 2);
       } else if (auto* e = dynamic_cast<TLzCustomExpression*>(WhereClause)) {
         e->AnalyzeInStatement(this, ckWhere, true, nullptr);
       }
     }
     OptionClause = node->OptionClause;
-    FoldTableAliases(this);
+    dmlshared::FoldTableAliases(this);
   } catch (const std::exception& e) {
-    AddError(1, u"update analysis failed: " + FaultText(e), ClassName(), -1, -1);
+    AddError(1, u"update analysis failed: " + dmlshared::FaultText(e), ClassName(), -1, -1);
     return -1;
   } catch (...) {
     AddError(1, u"update analysis failed", ClassName(), -1, -1);
@@ -170,17 +165,17 @@ void TUpdateSqlStatement::BuildSetList(TLz_UpdateStmt* Node) {
 WideString TUpdateSqlStatement::GetTableText() {
   if (!TableText.empty()) return TableText;
   if (UpdateTables->Count() > 0) return GetUpdateTablesText();
-  return PlainOf(Table);
+  return dmlshared::PlainOf(Table);
 }
 
 WideString TUpdateSqlStatement::GetSetClauseText() {
   if (!SetClauseText.empty()) return SetClauseText;
-  return FieldListByStyle(Fields.get(), false, true, GlobalFmtOpt->Update_Columnlist_Style);
+  return dmlshared::FieldListByStyle(Fields.get(), false, true, GlobalFmtOpt->Update_Columnlist_Style);
 }
 
 WideString TUpdateSqlStatement::GetReturningClauseText() {
   if (!ReturningClauseText.empty()) return ReturningClauseText;
-  return PlainOf(ReturningClause);
+  return dmlshared::PlainOf(ReturningClause);
 }
 
 WideString TUpdateSqlStatement::GetUpdateTablesText() {
@@ -204,22 +199,22 @@ WideString TUpdateSqlStatement::GetUpdateTablesPrettyText() {
 }
 
 WideString TUpdateSqlStatement::GetJoinTablesText() {
-  return JoinListByStyle(JoinTables, false, false, GlobalFmtOpt->Select_fromclause_Style);
+  return dmlshared::JoinListByStyle(JoinTables, false, false, GlobalFmtOpt->Select_fromclause_Style);
 }
 WideString TUpdateSqlStatement::GetJoinTablesPrettyText() {
-  return JoinListByStyle(JoinTables, true, true, GlobalFmtOpt->Select_fromclause_Style);
+  return dmlshared::JoinListByStyle(JoinTables, true, true, GlobalFmtOpt->Select_fromclause_Style);
 }
 WideString TUpdateSqlStatement::GetSetClausePrettyText() {
-  return FieldListByStyle(Fields.get(), true, true, GlobalFmtOpt->Update_Columnlist_Style);
+  return dmlshared::FieldListByStyle(Fields.get(), true, true, GlobalFmtOpt->Update_Columnlist_Style);
 }
-WideString TUpdateSqlStatement::GetOrderByText() { return PlainOf(OrderByList); }
-WideString TUpdateSqlStatement::GetOrderByPrettyText() { return PrettyOf(OrderByList); }
-WideString TUpdateSqlStatement::GetLimitText() { return PrettyOf(LimitClause); }
-WideString TUpdateSqlStatement::GetOptionClauseText() { return PrettyOf(OptionClause); }
-WideString TUpdateSqlStatement::GetIncludeColumnsText() { return PlainOf(IncludeColumns); }
+WideString TUpdateSqlStatement::GetOrderByText() { return dmlshared::PlainOf(OrderByList); }
+WideString TUpdateSqlStatement::GetOrderByPrettyText() { return dmlshared::PrettyOf(OrderByList); }
+WideString TUpdateSqlStatement::GetLimitText() { return dmlshared::PrettyOf(LimitClause); }
+WideString TUpdateSqlStatement::GetOptionClauseText() { return dmlshared::PrettyOf(OptionClause); }
+WideString TUpdateSqlStatement::GetIncludeColumnsText() { return dmlshared::PlainOf(IncludeColumns); }
 WideString TUpdateSqlStatement::GetIsolationText() {
   if (IsolationClause == nullptr) return WideString();
-  return RawText(TokenAt(IsolationClause, 0)) + u" " + RawText(TokenAt(IsolationClause, 1));
+  return dmlshared::RawText(dmlshared::TokenAt(IsolationClause, 0)) + u" " + dmlshared::RawText(dmlshared::TokenAt(IsolationClause, 1));
 }
 
 void TUpdateSqlStatement::BuildSqlDesc() {
@@ -229,44 +224,44 @@ void TUpdateSqlStatement::BuildSqlDesc() {
     if (HintText.starts_with(u"--+")) s += CRLF;
   }
   if (TopClause != nullptr) s += u" " + TopClause->GetAsText();
-  if (WideString table = GetTableText(); Present(table)) s += table;
-  if (WideString include = GetIncludeColumnsText(); Present(include)) s += WideString(CRLF) + include;
+  if (WideString table = GetTableText(); dmlshared::Present(table)) s += table;
+  if (WideString include = GetIncludeColumnsText(); dmlshared::Present(include)) s += WideString(CRLF) + include;
   s += u" set ";
-  if (WideString set = GetSetClauseText(); Present(set)) s += set;
+  if (WideString set = GetSetClauseText(); dmlshared::Present(set)) s += set;
   if (OutputClause != nullptr) s = EnsureTrailingLineBreak(s) + OutputClause->GetAsText();
   if (DbVendor != DbVMysql)
-    if (WideString from = GetJoinTablesText(); Present(from)) s = EnsureTrailingLineBreak(s) + u"From " + from;
-  if (WideString where = GetWhereClauseText(); Present(where)) s = EnsureTrailingLineBreak(s) + u"where " + where;
-  if (WideString returning = GetReturningClauseText(); Present(returning))
+    if (WideString from = GetJoinTablesText(); dmlshared::Present(from)) s = EnsureTrailingLineBreak(s) + u"From " + from;
+  if (WideString where = GetWhereClauseText(); dmlshared::Present(where)) s = EnsureTrailingLineBreak(s) + u"where " + where;
+  if (WideString returning = GetReturningClauseText(); dmlshared::Present(returning))
     s = EnsureTrailingLineBreak(s) + returning;
-  if (WideString isolation = GetIsolationText(); Present(isolation)) s += WideString(CRLF) + isolation;
-  if (WideString order = GetOrderByText(); Present(order)) s = EnsureTrailingLineBreak(s) + u"Order by " + order;
-  if (WideString limit = GetLimitText(); Present(limit)) s = EnsureTrailingLineBreak(s) + u"limit " + limit;
-  if (WideString option = GetOptionClauseText(); Present(option)) s = EnsureTrailingLineBreak(s) + option;
-  SqlDesc = WithEnds(this, s, false);
+  if (WideString isolation = GetIsolationText(); dmlshared::Present(isolation)) s += WideString(CRLF) + isolation;
+  if (WideString order = GetOrderByText(); dmlshared::Present(order)) s = EnsureTrailingLineBreak(s) + u"Order by " + order;
+  if (WideString limit = GetLimitText(); dmlshared::Present(limit)) s = EnsureTrailingLineBreak(s) + u"limit " + limit;
+  if (WideString option = GetOptionClauseText(); dmlshared::Present(option)) s = EnsureTrailingLineBreak(s) + option;
+  SqlDesc = dmlshared::WithEnds(this, s, false);
 }
 
 WideString TUpdateSqlStatement::GetAsXml() {
   WideString x = u"<updatestmt>";
   if (CTE != nullptr) x = EnsureTrailingLineBreak(x) + CTE->GetAsXml();
-  x += UpdateTables->Count() == 0 ? XmlOf(Table) : UpdateTables->GetAsXml();
-  x += XmlOf(IncludeColumns);
+  x += UpdateTables->Count() == 0 ? dmlshared::XmlOf(Table) : UpdateTables->GetAsXml();
+  x += dmlshared::XmlOf(IncludeColumns);
   x += Fields->GetAsXml();
   if (JoinTables->Count() > 0) x += u"<updatefromtables>" + JoinTables->GetAsXml() + u"</updatefromtables>";
   if (WhereClause != nullptr) {
     TLz_UpdateStmt* node = UpdateRoot();
     x += u"<whereclause>";
-    for (int i = 1; node != nullptr && i < TokenCount(node->WhereKeywords); ++i)
-      x += TokenAt(node->WhereKeywords, i)->GetAsXml();
+    for (int i = 1; node != nullptr && i < dmlshared::TokenCount(node->WhereKeywords); ++i)
+      x += dmlshared::TokenAt(node->WhereKeywords, i)->GetAsXml();
     x += WhereClause->GetAsXml() + u"</whereclause>";
   }
   if (IsolationClause != nullptr) {
     x += u"<isolationclause>";
     for (int i = 0; i < 2; ++i)
-      if (TSourceToken* t = TokenAt(IsolationClause, i)) x += t->GetAsXml();
+      if (TSourceToken* t = dmlshared::TokenAt(IsolationClause, i)) x += t->GetAsXml();
     x += u"</isolationclause>";
   }
-  x += XmlOf(ReturningClause) + XmlOf(OrderByList) + XmlOf(LimitClause);
+  x += dmlshared::XmlOf(ReturningClause) + dmlshared::XmlOf(OrderByList) + dmlshared::XmlOf(LimitClause);
   return x + u"</updatestmt>";
 }
 
@@ -291,11 +286,11 @@ bool TUpdateSqlStatement::ForEachChild(TLzChildFn Fn) {
     Fn(JoinTables);
   }
   if (WhereClause != nullptr) {
-    for (int i = 0; i < TokenCount(node->WhereKeywords); ++i) Fn(TokenAt(node->WhereKeywords, i));
+    for (int i = 0; i < dmlshared::TokenCount(node->WhereKeywords); ++i) Fn(dmlshared::TokenAt(node->WhereKeywords, i));
     Fn(WhereClause);
   }
-  Fn(TokenAt(IsolationClause, 0));
-  Fn(TokenAt(IsolationClause, 1));
+  Fn(dmlshared::TokenAt(IsolationClause, 0));
+  Fn(dmlshared::TokenAt(IsolationClause, 1));
   Fn(ReturningClause);
   Fn(OrderByList);
   Fn(LimitClause);
@@ -308,10 +303,10 @@ void TUpdateSqlStatement::ApplyLinebreaks() {
   if (UpdateRoot() == nullptr) return;
   if (CTE != nullptr)
     if (TSourceToken* end = CTE->GetEndToken()) end->SetLinebreaksAfter(1);
-  TSourceToken* breaks[] = {StartOf(IncludeColumns), SetKeyword(), StartOf(OutputClause),
+  TSourceToken* breaks[] = {dmlshared::StartOf(IncludeColumns), SetKeyword(), dmlshared::StartOf(OutputClause),
                             JoinTables->Count() > 0 ? FromKeyword() : nullptr, WhereKeyword(),
-                            StartOf(ReturningClause), StartOf(OrderByList), StartOf(LimitClause),
-                            StartOf(OptionClause)};
+                            dmlshared::StartOf(ReturningClause), dmlshared::StartOf(OrderByList), dmlshared::StartOf(LimitClause),
+                            dmlshared::StartOf(OptionClause)};
   for (TSourceToken* t : breaks)
     if (t != nullptr) t->SetLinebreaksBefore(1);
 }
@@ -344,7 +339,7 @@ void TUpdateSqlStatement::LayoutChildren() {
   }
   lay(ReturningClause, nullptr, 0);
   lay(IsolationClause, nullptr, 0);
-  lay(OrderByList, StartOf(OrderByList), 0);
-  lay(LimitClause, StartOf(LimitClause), 0);
+  lay(OrderByList, dmlshared::StartOf(OrderByList), 0);
+  lay(LimitClause, dmlshared::StartOf(LimitClause), 0);
   lay(OptionClause, nullptr, 0);
 }

@@ -70,4 +70,3 @@ class TUpdateSqlStatement : public TCustomSqlStatement {
   void BuildSetList(class TLz_UpdateStmt* Node);
 };
 
-void RegisterUpdateStatement();
