@@ -82,6 +82,9 @@ insert_source
     | DEFAULT VALUES
         { auto* r = NewNode<TLzinsert_rest>(); r->DefaultValues = 1; AddTokens(r, {$1.token, $2.token});
           $$.node = r; }
+    | execute_stmt
+        { auto* w = NewNode<_TMssqlStmt>(); w->StmtNode = $1.node;
+          auto* r = NewNode<TLzinsert_rest>(); r->ExecSource = w; $$.node = r; }
     ;
 
 // ---- UPDATE ----

@@ -147,6 +147,10 @@ void TInsertSqlStatement::BuildValues(TLz_InsertStmt* Node) {
     ValueType = ivtSubquery;
   } else if (Node->ExecSource != nullptr) {
     dmlshared::AnalyzeDialectClause(Node->ExecSource, this);
+    // The wrapper holds the EXECUTE statement it built.
+    Node->ExecSource->ForEachChild([this](TLzVisitedAbs* Child) {
+      if (auto* exec = dynamic_cast<TCustomSqlStatement*>(Child)) ExecStatement = exec;
+    });
     ValueType = ivtMssqlExec;
   } else if (Node->DefaultValues != 0) {
     ValueType = ivtMssqlDefaultValues;
@@ -473,7 +477,7 @@ void TInsertSqlStatement::ApplyLinebreaks() {
   TLz_InsertStmt* node = InsertRoot();
   TSourceToken* breaks[] = {ValueType == ivtSubquery ? dmlshared::TokenAt(node->SourceQuery, 0) : nullptr,
                             ValueType == ivtMssqlDefaultValues ? dmlshared::TokenAt(RestNode(), 0) : nullptr,
-                            ValueType == ivtMssqlExec ? dmlshared::StartOf(node->ExecSource) : nullptr,
+                            ValueType == ivtMssqlExec && ExecStatement != nullptr ? dmlshared::StartOf(ExecStatement->GetRoot()) : nullptr,
                             dmlshared::TokenAt(IsolationClause, 0), dmlshared::StartOf(ReturningClause)};
   for (TSourceToken* t : breaks)
     if (t != nullptr) t->SetLinebreaksBefore(1);
