@@ -323,3 +323,54 @@ TEST(DmlStatements, FormattedThroughTheDriver) {
 }
 
 }  // namespace dmltest
+
+namespace dmltest {
+
+// ---------------------------------------------------------------------------
+// OPENROWSET and OPENXML table sources
+// ---------------------------------------------------------------------------
+
+TLz_Node* FirstTableNode(TCustomSqlStatement* S) {
+  if (S == nullptr || S->Tables->Count() == 0) return nullptr;
+  TLzTable* t = S->Tables->First();
+  return t->OpenRowSetNode != nullptr ? t->OpenRowSetNode : t->OpenXmlNode;
+}
+
+TEST(RowsetTableSources, ComposedTexts) {
+  struct Case {
+    const char16_t* Sql;
+    const char* Text;
+  } cases[] = {
+      {u"SELECT * FROM OPENROWSET(BULK 'd.txt', FORMATFILE = 'f.fmt', FIRSTROW = 2) AS b",
+       "OPENROWSET(BULK 'd.txt',FORMATFILE='f.fmt' ,FIRSTROW=2)"},
+      {u"SELECT * FROM OPENROWSET('P', 'ds'; 'u'; 'p', 'SELECT 1') AS b",
+       "OPENROWSET('P','ds';'u';'p','SELECT 1')"},
+      {u"SELECT * FROM OPENROWSET(BULK 'd.txt', SINGLE_BLOB) AS b", "OPENROWSET(BULK 'd.txt',SINGLE_BLOB)"},
+      {u"SELECT * FROM OPENXML (@h, '/r')", "OPENXML (@h, '/r')"},
+      // Names padded to the longest name, types to the longest type.
+      {u"SELECT * FROM OPENXML(@h,'/r/c',1) WITH (Id int, CustomerName varchar(20) 'n')",
+       "OPENXML (@h, '/r/c', 1)\r\n   WITH (Id           INT        ,\r\n         CustomerName VARCHAR(20) 'n')"},
+      {u"SELECT * FROM OPENXML(@h,'/r') WITH (t)", "OPENXML (@h, '/r')\r\n   WITH (t)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(U8(c.Sql));
+    TParsed p(c.Sql);
+    ASSERT_EQ(p.Driver.ErrorCount(), 0) << U8(p.Driver.ErrorMessages());
+    TLz_Node* node = FirstTableNode(p.At(0));
+    ASSERT_NE(node, nullptr);
+    EXPECT_EQ(U8(TrimTrailingWhitespace(node->GetAsText())), c.Text);
+  }
+}
+
+// Formatting keeps the query held in an OPENROWSET string as written: its
+// value is the text the provider receives.
+TEST(RowsetTableSources, FormattingKeepsTheQueryString) {
+  GlobalFmtOpt->ApplyDefaults();
+  TTessaro d(DbVMssql);
+  d.SetSqlText(u"select a.* from openrowset('SQLNCLI', 'Server=x;', N'select   a\r\n  from b where c = ''x''') as a");
+  EXPECT_EQ(d.PrettyPrint(), 0) << U8(d.ErrorMessages());
+  EXPECT_NE(d.FormattedSqlText().GetText().find(u"N'select   a\r\n  from b where c = ''x'''"), WideString::npos)
+      << U8(d.FormattedSqlText().GetText());
+}
+
+}  // namespace dmltest
