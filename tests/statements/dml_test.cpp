@@ -18,6 +18,7 @@
 #include "statements/common/insertstatement.h"
 #include "statements/common/mergestatement.h"
 #include "statements/common/updatestatement.h"
+#include "statements/selectstmt.h"
 
 namespace dmltest {
 
@@ -371,6 +372,41 @@ TEST(RowsetTableSources, FormattingKeepsTheQueryString) {
   EXPECT_EQ(d.PrettyPrint(), 0) << U8(d.ErrorMessages());
   EXPECT_NE(d.FormattedSqlText().GetText().find(u"N'select   a\r\n  from b where c = ''x'''"), WideString::npos)
       << U8(d.FormattedSqlText().GetText());
+}
+
+}  // namespace dmltest
+
+namespace dmltest {
+
+// A data-change table reference (a nested INSERT, UPDATE or DELETE used as a
+// table) gives its table a child statement of that class over the nested node.
+TEST(DataChangeTable, NestedStatementOfEachKind) {
+  struct Case {
+    const char16_t* Sql;
+    uint8_t Kind;
+    const char16_t* Class;
+  } cases[] = {{u"INSERT INTO t (a) VALUES (1)", 1, u"TInsertSqlStatement"},
+               {u"UPDATE t SET a = 1", 2, u"TUpdateSqlStatement"},
+               {u"DELETE FROM t WHERE a = 1", 3, u"TDeleteSqlStatement"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(U8(c.Sql));
+    TParsed p(c.Sql);
+    ASSERT_TRUE(p.At(0)->IsParsed) << U8(p.Driver.ErrorMessages());
+    auto change = std::make_unique<TLz_DataChangeTableRef>();
+    change->ChangeKind = c.Kind;
+    change->ChangeStmt = p.At(0)->Root;
+    auto ref = std::make_unique<TLz_TableRef>();
+    ref->TableSource = change.get();
+    TSelectSqlStatement outer(DbVMssql);
+    TLzTable* table = outer.BuildTable(ref.get());
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->TableType, 6);
+    ASSERT_NE(table->DataChangeStatement, nullptr);
+    EXPECT_EQ(table->DataChangeStatement->ClassName(), c.Class);
+    EXPECT_TRUE(table->DataChangeStatement->IsParsed);
+    ASSERT_NE(table->DataChangeStatement->Table, nullptr);
+    EXPECT_EQ(table->DataChangeStatement->Table->GetTableName(), u"t");
+  }
 }
 
 }  // namespace dmltest
