@@ -261,6 +261,9 @@ class TMssqlOpenXml : public TLz_Node {
   WideString GetAsPrettyText() override;
   void ApplyLinebreaks() override;
   void LayoutChildren() override;
+  // The marked data types line up; with right-aligned column lists the names
+  // end in one column as well.
+  void AlignMarkedTokens() override;
 };
 
 class TMssqlOpenRowSet : public TLz_Node {

@@ -190,3 +190,20 @@ void TMssqlOpenXml::LayoutChildren() {
   TSourceToken* end = last->GetEndToken();
   if (start != nullptr && end != nullptr) IndentTokens(start, end, false, 0, GetTokenColumn(this, start, true), true);
 }
+
+void TMssqlOpenXml::AlignMarkedTokens() {
+  TLz_Node::AlignMarkedTokens();
+  if (mssqlrowsetnodes_cpp::SchemaListStyle != asStacked || GlobalFmtOpt->Createtable_Fieldlist_Align_option != aloRight ||
+      Schema == nullptr)
+    return;
+  for (TLzVisitedAbs* entry : Schema->Items) {
+    auto* item = dynamic_cast<_TMssqlSchemaDeclarationItem*>(entry);
+    TSourceToken* type = item != nullptr && item->TypeName != nullptr ? item->TypeName->GetStartToken() : nullptr;
+    if (type == nullptr || item->ColumnName == nullptr) continue;
+    const int a = type->SpacesBefore;
+    const int b = item->ColumnName->SpacesAfter;
+    type->SetSpacesBefore(1);
+    item->ColumnName->SetSpacesAfter(0);
+    item->ColumnName->SetSpacesBefore(item->ColumnName->SpacesBefore + std::max(0, a + b - 1));
+  }
+}

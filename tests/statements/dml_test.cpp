@@ -410,3 +410,32 @@ TEST(DataChangeTable, NestedStatementOfEachKind) {
 }
 
 }  // namespace dmltest
+
+namespace dmltest {
+
+// The declared columns of OPENXML stand one per line with their types in one
+// column; right-aligned column lists end the names in one column.
+TEST(RowsetTableSources, OpenXmlColumnsAlign) {
+  struct Case {
+    IAlignOption Align;
+    const char* Text;
+  } cases[] = {
+      {aloLeft,
+       "SELECT *\r\nFROM   OPENXML(@h, '/r', 1)\r\n          WITH (Id           INT,\r\n"
+       "                CustomerName VARCHAR(20));\r\n"},
+      {aloRight,
+       "SELECT *\r\nFROM   OPENXML(@h, '/r', 1)\r\n          WITH (          Id INT,\r\n"
+       "                CustomerName VARCHAR(20));\r\n"},
+  };
+  for (const Case& c : cases) {
+    GlobalFmtOpt->ApplyDefaults();
+    GlobalFmtOpt->Createtable_Fieldlist_Align_option = c.Align;
+    TTessaro d(DbVMssql);
+    d.SetSqlText(u"select * from openxml(@h, '/r', 1) with (Id int, CustomerName varchar(20));");
+    EXPECT_EQ(d.PrettyPrint(), 0) << U8(d.ErrorMessages());
+    EXPECT_EQ(U8(d.FormattedSqlText().GetText()), c.Text);
+  }
+  GlobalFmtOpt->ApplyDefaults();
+}
+
+}  // namespace dmltest
