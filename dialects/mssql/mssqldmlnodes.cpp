@@ -199,7 +199,8 @@ void TMssqlOutputClause::BindColumns(TLz_List* Items, TCustomSqlStatement* State
 
 void TMssqlOutputClause::BindToStatement(TMssqlOutputClause* Clause, TCustomSqlStatement* Statement) {
   if (Clause == nullptr || Statement == nullptr) return;
-  Clause->SetStatement(Statement);
+  // A second analysis does not register the clause twice.
+  if (Clause->Statement != Statement) Clause->SetStatement(Statement);
   if (Clause->IntoOutputToken != nullptr) Clause->BindColumns(Clause->IntoSelectList, Statement);
   if (Clause->OutputToken != nullptr) Clause->BindColumns(Clause->SelectList, Statement);
   if (Clause->IntoOutputToken == nullptr) return;

@@ -284,7 +284,8 @@ TEST(MergeStatement, WhenClausesFieldsAndTexts) {
 TEST(DmlStatements, ReanalysisDoesNotDoubleTheModel) {
   const char16_t* sqls[] = {u"INSERT INTO t (a, b) VALUES (1, 2)", u"UPDATE t SET a = 1, b = 2 FROM t JOIN u ON t.i = u.i",
                             u"DELETE t FROM t JOIN u ON t.i = u.i",
-                            u"MERGE t USING s ON t.i = s.i WHEN MATCHED THEN UPDATE SET a = 1"};
+                            u"MERGE t USING s ON t.i = s.i WHEN MATCHED THEN UPDATE SET a = 1 OUTPUT inserted.a",
+                            u"DELETE FROM t OUTPUT deleted.a INTO @log (a) WHERE b = 1"};
   for (const char16_t* sql : sqls) {
     SCOPED_TRACE(U8(sql));
     TParsed p(sql);
