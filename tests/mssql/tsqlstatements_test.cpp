@@ -250,3 +250,69 @@ TEST(TsqlExecute, PrintingKeepsTheStringValueAndTheOptions) {
 }
 
 }  // namespace tsqlstatementstest
+
+namespace tsqlstatementstest {
+
+TEST(TsqlTrigger, TheTriggerKeepsItsPartsAndItsBody) {
+  const struct {
+    const char* Sql;
+    int Timing;
+    const char* Events;
+    const char* Desc;
+  } cases[] = {
+      {"CREATE TRIGGER t ON tab FOR INSERT, UPDATE AS SELECT 1", 0, "INSERT UPDATE",
+       "CREATE TRIGGER t\r\nON tab\r\nFOR INSERT,UPDATE\r\nAS\r\n  "},
+      {"ALTER TRIGGER dbo.t ON dbo.tab After DELETE AS SELECT 2", 1, "DELETE", nullptr},
+      {"CREATE TRIGGER t ON v WITH ENCRYPTION INSTEAD OF DELETE NOT FOR REPLICATION AS SELECT 3", 2, "DELETE",
+       "CREATE TRIGGER t\r\nON v\r\nWITH ENCRYPTION\r\nINSTEAD OF DELETE\r\nNOT FOR REPLICATION\r\nAS\r\n  "},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Sql);
+    auto r = Check(c.Sql);
+    ASSERT_EQ(r->Statements.size(), 1u);
+    EXPECT_EQ(r->Errors[0], 0);
+    auto* t = dynamic_cast<TMssqlCreateTrigger*>(r->Statements[0]);
+    ASSERT_NE(t, nullptr);
+    ASSERT_EQ(t->Parse(), 0);
+    EXPECT_EQ(t->TriggerTiming, c.Timing);
+    std::string events;
+    for (int i = 0; i < t->EventTokens.GetCount(); ++i)
+      events += (events.empty() ? "" : " ") + Tok(t->EventTokens.GetSourceTokens(i));
+    EXPECT_EQ(events, c.Events);
+    ASSERT_EQ(t->BodyStatements.size(), 1u);
+    EXPECT_EQ(t->BodyStatements[0]->Statement, t);
+    // The head, then the body statement's own text indented.
+    if (c.Desc != nullptr)
+      EXPECT_EQ(Utf8(t->GetSqlDesc()), c.Desc + Utf8(t->BodyStatements[0]->GetAsText()));
+    ASSERT_NE(t->TableNameToken, nullptr);
+  }
+}
+
+TEST(TsqlWithFunctionOption, OptionsJoinedByTheirCommas) {
+  auto r = Check("SELECT 1");  // a driver and a statement to own the tokens
+  TSourceTokenList tokens(true);
+  auto token = [&tokens](const char16_t* Text) {
+    auto* t = new TSourceToken();
+    t->SourceCode = Text;
+    t->TokenType = ttKeyword;
+    tokens.Add(t);
+    return t;
+  };
+  _TMssqlWithFunctionOption node(nullptr);
+  node.WithToken = token(u"WITH");
+  TLz_List list(nullptr);
+  auto option = [&](std::initializer_list<const char16_t*> Words, TSourceToken* Comma) {
+    auto* h = new TLz_DummyNode(&node);
+    for (const char16_t* w : Words) h->GetTokenList()->Add(token(w));
+    h->SeparatorToken = Comma;
+    list.Items.push_back(h);
+  };
+  option({u"RECOMPILE"}, nullptr);
+  option({u"EXECUTE", u"AS", u"OWNER"}, token(u","));
+  option({u"RETURNS", u"NULL", u"ON", u"NULL", u"INPUT"}, token(u","));
+  node.OptionList = &list;
+  EXPECT_EQ(Utf8(node.GetAsText()), "WITH RECOMPILE,EXECUTE AS OWNER,RETURNS NULL ON NULL INPUT");
+  list.Items.clear();
+}
+
+}  // namespace tsqlstatementstest
