@@ -89,6 +89,7 @@ enum TLzStmtType : uint16_t {
   stMssqlSet = 203,
   stMssqlTryBlock = 207,    // BEGIN TRY ... END TRY
   stMssqlCatchBlock = 208,  // BEGIN CATCH ... END CATCH
+  stMssqlUpdateStatistics = 209,
   stMssqlUpdateText = 210,
   stMssqlUse = 211,
   stMssqlWaitFor = 212,
@@ -97,6 +98,7 @@ enum TLzStmtType : uint16_t {
   stMssqlRollback = 220,
   stMssqlRaiserror = 221,
   stMssqlLabel = 223,
+  stMssqlStmtStub = 226,
   // Oracle
   stOracleAlterSession = 247,
   stOracleCall = 257,

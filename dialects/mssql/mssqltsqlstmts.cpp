@@ -36,6 +36,8 @@ LZ_DEFINE_STATEMENT_CLASS(TMssqlRollback, 0)
 LZ_DEFINE_STATEMENT_CLASS(TMssqlSaveTran, 0)
 LZ_DEFINE_STATEMENT_CLASS(TMssqlSet, 0)
 LZ_DEFINE_STATEMENT_CLASS(TMssqlExecute, 0)
+LZ_DEFINE_STATEMENT_CLASS(TMssqlUpdateStatistics, 0)
+LZ_DEFINE_STATEMENT_CLASS(TMssqlStmtStub, 0)
 LZ_DEFINE_STATEMENT_CLASS(TMssqlCreateTrigger, 0)
 
 namespace mssqltsqlstmts_cpp {
@@ -102,6 +104,8 @@ LZ_DEFINE_STATEMENT_CREATOR(TMssqlRollback)
 LZ_DEFINE_STATEMENT_CREATOR(TMssqlSaveTran)
 LZ_DEFINE_STATEMENT_CREATOR(TMssqlSet)
 LZ_DEFINE_STATEMENT_CREATOR(TMssqlExecute)
+LZ_DEFINE_STATEMENT_CREATOR(TMssqlUpdateStatistics)
+LZ_DEFINE_STATEMENT_CREATOR(TMssqlStmtStub)
 LZ_DEFINE_STATEMENT_CREATOR(TMssqlCreateTrigger)
 
 // ---- TMssqlNodeStatement ----
@@ -218,6 +222,8 @@ TESSARO_MSSQL_CONSTRUCTOR(TMssqlTruncateTable, stMssqlTruncateTable)
 TESSARO_MSSQL_CONSTRUCTOR(TMssqlBeginDialog, stMssqlBeginDialog)
 TESSARO_MSSQL_CONSTRUCTOR(TMssqlSendOnConversation, stMssqlSendOnConversation)
 TESSARO_MSSQL_CONSTRUCTOR(TMssqlEndConversation, stMssqlEndConversation)
+TESSARO_MSSQL_CONSTRUCTOR(TMssqlUpdateStatistics, stMssqlUpdateStatistics)
+TESSARO_MSSQL_CONSTRUCTOR(TMssqlStmtStub, stMssqlStmtStub)
 
 #undef TESSARO_MSSQL_CONSTRUCTOR
 
