@@ -243,7 +243,7 @@ set_stmt
           n->ForKeyword = $10.token; n->CursorQuery = $11.node; $$.node = n; }
     | SET set_option_word
         { auto* n = SetNode(3, $1.token, nullptr, nullptr, nullptr, nullptr);
-          AddTokens(n, {$1.token}); CollectRawTokens(n, $2.token); $$.node = n; }
+          AddTokens(n, {$1.token, $2.token}); CollectRawTokens(n, $2.token); $$.node = n; }
     | SET VARIABLE '.' method_name '(' string_literal ')'
         { auto* n = SetNode(4, $1.token, nullptr, nullptr, nullptr, nullptr);
           auto* name = Attr($2.token, $3.token, List($4.token));

@@ -1,6 +1,7 @@
 #include "dialects/mssql/mssqltsqlstmts.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "core/lzfmtopt.h"
 #include "core/texthelpers.h"
@@ -128,13 +129,45 @@ int32_t TMssqlNodeStatement::DoParseStatement(TCustomSqlStatement* Parent) {
   }
 }
 
+namespace mssqltsqlstmts_cpp {
+
+// The texts of the node's tokens in walk order joined by single blanks; a node
+// that lists no parts gives its own text.
+void AppendWalkTexts(TLz_Node* Node, bool AsPretty, WideString& Text) {
+  auto add = [&Text](const WideString& Part) {
+    if (Part.empty()) return;
+    if (!Text.empty()) Text += u' ';
+    Text += Part;
+  };
+  std::function<void(TLzVisitedAbs*)> visit = [&](TLzVisitedAbs* Item) {
+    if (auto* t = dynamic_cast<TSourceToken*>(Item)) {
+      add(AsPretty ? Pretty(t) : Raw(t));
+      return;
+    }
+    auto* n = dynamic_cast<TLz_Node*>(Item);
+    if (n == nullptr) return;
+    if (!n->ForEachChild([&visit](TLzVisitedAbs* Child) { visit(Child); }))
+      add(AsPretty ? n->GetAsPrettyText() : n->GetAsText());
+  };
+  visit(Node);
+}
+
+}  // namespace mssqltsqlstmts_cpp
+
 void TMssqlNodeStatement::BuildSqlDesc() {
-  SqlDesc = Root != nullptr ? Root->GetAsText() : GetPreparedSqlText();
+  if (Root == nullptr) {
+    SqlDesc = GetPreparedSqlText();
+    return;
+  }
+  SqlDesc.clear();
+  AppendWalkTexts(Root, false, SqlDesc);
 }
 
 WideString TMssqlNodeStatement::GetAsPrettyText() {
   if (!IsParsed && Parse() != 0) return WideString();
-  return Root != nullptr ? Root->GetAsPrettyText() : WideString();
+  WideString text;
+  if (Root != nullptr) AppendWalkTexts(Root, true, text);
+  return text;
 }
 
 // ---- Transactions ----

@@ -316,3 +316,44 @@ TEST(TsqlWithFunctionOption, OptionsJoinedByTheirCommas) {
 }
 
 }  // namespace tsqlstatementstest
+
+namespace tsqlstatementstest {
+
+// The plain text of each statement: its parts joined by single blanks, an
+// optional part only when written.
+TEST(TsqlStatements, PlainTexts) {
+  const struct {
+    const char* Sql;
+    const char* Desc;
+  } cases[] = {
+      {"COMMIT TRAN t1", "COMMIT TRAN t1"},
+      {"COMMIT WORK", "COMMIT WORK"},
+      {"ROLLBACK", "ROLLBACK"},
+      {"SAVE TRANSACTION @sp", "SAVE TRANSACTION @sp"},
+      {"SAVE sp", "SAVE sp"},
+      {"BEGIN TRAN WITH MARK", "BEGIN TRAN"},
+      {"BEGIN TRAN t WITH MARK 'm'", "BEGIN TRAN t WITH MARK 'm'"},
+      {"SET @a = 1", "SET @a = 1"},
+      {"SET NOCOUNT ON", "SET NOCOUNT ON"},
+      {"SET TRANSACTION ISOLATION LEVEL READ COMMITTED", "SET TRANSACTION ISOLATION LEVEL READ COMMITTED"},
+      {"OPEN GLOBAL c", "OPEN GLOBAL c"},
+      {"DEALLOCATE CURSOR c", "DEALLOCATE CURSOR c"},
+      {"FETCH NEXT FROM c INTO @a, @b", "FETCH NEXT FROM c INTO @a , @b"},
+      {"FETCH ABSOLUTE -2 FROM GLOBAL c", "FETCH ABSOLUTE - 2 FROM GLOBAL c"},
+      {"RAISERROR('msg', 16, 1) WITH NOWAIT", "RAISERROR ( 'msg' , 16 , 1 ) WITH NOWAIT"},
+      {"REVERT WITH COOKIE = @c", "REVERT WITH COOKIE = @c"},
+      {"GRANT SELECT, UPDATE ON t (a, b) TO u WITH GRANT OPTION AS r",
+       "GRANT SELECT , UPDATE ON t ( a , b ) TO u WITH GRANT OPTION AS r"},
+      {"DROP INDEX ix ON t WITH (ONLINE = ON, MAXDOP = 2)", "DROP INDEX ix ON t WITH ( ONLINE = ON , MAXDOP = 2 )"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Sql);
+    auto r = Check(c.Sql);
+    ASSERT_EQ(r->Statements.size(), 1u);
+    TCustomSqlStatement* s = r->Statements[0];
+    ASSERT_EQ(s->Parse(), 0);
+    EXPECT_EQ(Utf8(s->GetSqlDesc()), c.Desc);
+  }
+}
+
+}  // namespace tsqlstatementstest
