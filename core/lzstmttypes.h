@@ -82,6 +82,7 @@ enum TLzStmtType : uint16_t {
   stMssqlOpenSymmetricKey = 184,  // the last OPEN pattern
   stMssqlPrint = 185,
   stMssqlRaiserrorStart = 186,  // the RAISERROR pattern
+  stMssqlReceive = 187,
   stMssqlRevert = 198,
   stMssqlReturn = 199,
   stMssqlSaveTran = 200,

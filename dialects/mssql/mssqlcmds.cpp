@@ -391,6 +391,8 @@ class TMssqlCreator {
     // A statement word right after WITH inside a statement is an option
     // (ALTER DATABASE ... SET ... WITH ROLLBACK IMMEDIATE).
     if (Matched == stMssqlRollback && Inside && HasCode(Prev, kwWITH)) return nullptr;
+    // WAITFOR (RECEIVE ...): the RECEIVE in parentheses belongs to the WAITFOR.
+    if (Matched == stMssqlReceive && Inside && HasType(Prev, ttLeftParenthesis)) return nullptr;
     if (IsPlainType(Matched))
       return Make(StatementClassOfType(static_cast<uint16_t>(Matched)), Vendor);
     return ByKind();

@@ -357,3 +357,42 @@ TEST(TsqlStatements, PlainTexts) {
 }
 
 }  // namespace tsqlstatementstest
+
+namespace tsqlstatementstest {
+
+// The raw capture keeps every solid token of its statement: the '(' right after
+// the keyword, the permission words of REVOKE, SET inside ALTER DATABASE.
+TEST(TsqlRawCapture, CapturedStatementsKeepAllTheirTokens) {
+  const struct {
+    const char* Sql;
+    const char* Tokens;
+  } cases[] = {
+      {"WAITFOR(RECEIVE TOP (1) m FROM q), TIMEOUT 5", "WAITFOR ( RECEIVE TOP ( 1 ) m FROM q ) , TIMEOUT 5"},
+      {"DBCC CHECKDB (mydb) WITH NO_INFOMSGS;", "DBCC CHECKDB ( mydb ) WITH NO_INFOMSGS"},
+      {"REVOKE SELECT, INSERT ON t FROM u CASCADE", "REVOKE SELECT , INSERT ON t FROM u CASCADE"},
+      {"DROP TRIGGER tr1, tr2", "DROP TRIGGER tr1 , tr2"},
+      {"DROP SECURITY POLICY p", "DROP SECURITY POLICY p"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Sql);
+    auto r = Check(c.Sql);
+    ASSERT_GE(r->Statements.size(), 1u);
+    EXPECT_EQ(r->Errors[0], 0);
+    EXPECT_EQ(OwnTokens(StmtNode(r->Statements[0])), c.Tokens);
+  }
+}
+
+// A statement whose parse tree is missing or of another statement records an
+// error instead of reading it.
+TEST(TsqlStatements, AMissingRootIsRecorded) {
+  TMssqlSendOnConversation send(0);
+  EXPECT_EQ(send.DoParseStatement(nullptr), -1);
+  EXPECT_EQ(send.GetErrorCount(), 1);
+  auto r = Check("COMMIT");
+  TMssqlRollback rollback(0);
+  rollback.Root = StmtNode(r->Statements[0]);
+  EXPECT_EQ(rollback.DoParseStatement(nullptr), -1);
+  EXPECT_EQ(rollback.GetErrorCount(), 1);
+}
+
+}  // namespace tsqlstatementstest
