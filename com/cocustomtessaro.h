@@ -72,6 +72,14 @@ class TTessaroCom : public TAutoObject<ITessaro> {
 
   // The driver, for the wrappers that expose its objects; null before CreateInstance.
   const std::shared_ptr<TCustomTessaro>& DriverRef() const { return FDriver; }
+  // The main object behind an object passed in (asked through a private
+  // identifier that only this class answers), or nil for any other object.
+  static TTessaroCom* FromUnknown(IUnknown* Object);
+
+ protected:
+  void* Lookup(const IID& Iid) override;
+
+ public:
 
  private:
   // The driver; a member called before CreateInstance fails.
@@ -88,7 +96,6 @@ class TTessaroCom : public TAutoObject<ITessaro> {
   // Shared with wrappers that may outlive this object or a later CreateInstance.
   std::shared_ptr<TCustomTessaro> FDriver;
   std::shared_ptr<TLzLangConverter> FConverter;
-  ComPtr<ISourceTokenList> FTokenListWrapper;
 };
 
 // Texts of a driver's run that the automation layer assembles from its statements.

@@ -199,6 +199,8 @@ class TLz_Const : public TLz_Node {
 class TLz_SortGroupBy : public TLz_Node {
   LZ_NODE_CLASS(TLz_SortGroupBy, TLz_Node)
   LZ_NODE_TEXT_FORM
+  // The sort key (form 1, unless a sub-query).
+  void LayoutChildren() override;
 
   static constexpr int32_t Unset = -9999;
 
@@ -221,6 +223,8 @@ class TLz_SortGroupBy : public TLz_Node {
 class TLz_hierarchial_query_clause : public TLz_Node {
   LZ_NODE_CLASS(TLz_hierarchial_query_clause, TLz_Node)
   LZ_NODE_TEXT_FORM
+  // Both conditions under the first keyword of the part written first.
+  void LayoutChildren() override;
 
   static void SetParts(TLz_hierarchial_query_clause* Node, TSourceToken* Start,
                        TSourceToken* StartWith, TSourceToken* Connect, TSourceToken* ConnectBy,
@@ -316,6 +320,9 @@ class TLz_TableValueConstructor : public TLz_Node {
   // Offers the visitor its parts directly, without a frame of its own.
   void Accept(TLzVisitorAbs* Visitor) override;
   bool ForEachChild(TLzChildFn Fn) override;
+  // Each row after the first on a line of its own, under the first row.
+  void ApplyLinebreaks() override;
+  void LayoutChildren() override;
   // Appends one field list per row to RowFieldLists (the statement model
   // builds them); a second call appends a second set.
   void BuildRowFieldLists(TLzStatementLink* Statement, TLz_Node* Table);

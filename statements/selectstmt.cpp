@@ -161,6 +161,22 @@ void TSelectSqlStatement::ResetModel() {
   inherited::ResetModel();
 }
 
+void TSelectSqlStatement::ForgetParseNodes() {
+  inherited::ForgetParseNodes();
+  for (TLz_Node** node : {&StartwithClause, &ConnectByClause, &HavingClause, &SelectDistinct, &ComputeClause,
+                          &LimitClause, &MssqlOptionClause, &FetchFirstClause, &OptimizeForClause,
+                          &IsolationClause, &ValuesClause, &SubqueryRestriction, &MssqlForClause,
+                          &SelectOptions})
+    *node = nullptr;
+  IntoClause = nullptr;
+  GroupbyClause = nullptr;
+  LeftStmt = nullptr;
+  RightStmt = nullptr;
+  SortClause = nullptr;
+  ForUpdateClause = nullptr;
+  topclause = nullptr;
+}
+
 int32_t TSelectSqlStatement::DoParseStatement(TCustomSqlStatement* AParent) {
   TLz_SelectStmt* node = SelectRoot();
   if (Root == nullptr || Root->Nodetype != ntSelectStmt || node == nullptr) return -1;
@@ -872,7 +888,7 @@ WideString TSelectSqlStatement::PlainXml() {
 // ---------------------------------------------------------------------------
 
 void TSelectSqlStatement::Accept(TLzVisitorAbs* Visitor) {
-  if (SelectRoot() == nullptr || Visitor == nullptr || !Visitor->CanVisit()) return;
+  if (SelectRoot() == nullptr || Visitor == nullptr || !Visitor->Active) return;
   if (CTE != nullptr) CTE->Accept(Visitor);
   AcceptFrame(Visitor, [&] { AcceptParts(Visitor); });
 }
@@ -1024,6 +1040,11 @@ TSourceToken* TSelectSqlStatement::OrderKeyword() const {
 TSourceToken* TSelectSqlStatement::LimitKeyword() const {
   auto* limit = dynamic_cast<TLz_SelectLimitClause*>(LimitClause);
   return limit != nullptr ? limit->LimitKeyword : nullptr;
+}
+
+void TSelectSqlStatement::BeginLayout() {
+  if (WithParenthesis + WithParenthesisBeforeOrderby > 0) return;
+  TCustomSqlStatement::BeginLayout();
 }
 
 void TSelectSqlStatement::ApplyLinebreaks() {

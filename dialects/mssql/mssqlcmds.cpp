@@ -414,9 +414,13 @@ class TMssqlCreator {
       case stMssqlCreateProcedure:
       case stMssqlAlterProcedure:
         return MakeMatched(TLzStmtClass::MssqlCreateProcedure, Vendor, Matched);
-      case stMssqlCreateTrigger:
+      case stMssqlCreateTrigger: return Make(TLzStmtClass::MssqlCreateTrigger, Vendor);
+      // The trigger class itself, with the ALTER type written over its own.
       case stMssqlAlterTrigger:
-        return MakeMatched(TLzStmtClass::MssqlCreateTrigger, Vendor, Matched);
+        return MakeMatched(IsStatementClassRegistered(TLzStmtClass::MssqlAlterTrigger)
+                               ? TLzStmtClass::MssqlAlterTrigger
+                               : TLzStmtClass::MssqlCreateTrigger,
+                           Vendor, Matched);
       case stMssqlCreateFunction:
       case stMssqlAlterFunction:
         return MakeMatched(TLzStmtClass::MssqlCreateFunction, Vendor, Matched);

@@ -46,6 +46,10 @@ TEST(TypeLibrary, MembersOfTheFilledInterfaces) {
       {"ITessaro", 56}, {"ILzFmtOpt", 255}, {"ILzHighlighterAttributes", 11}, {"ILzLangConverter", 9},
       {"IParseTreeNode", 0}, {"ILzExpression", 0}, {"ISqlplusCmdStatement", 0},
       {"IUnknownSqlStatement", 0}, {"IAlterSessionStatement", 0},
+      {"ICustomSqlStatement", 47}, {"ISelectSqlStatement", 49}, {"IInsertSqlStatement", 22},
+      {"IUpdateSqlStatement", 12}, {"IDeleteSqlStatement", 11}, {"ICreateTableSqlStatement", 8},
+      {"IPlsqlStatement", 2}, {"ILzStatementList", 11}, {"ILzCustomExpression", 12},
+      {"ILzCaseExpression", 8}, {"ILzCaseWhen", 4}, {"ILzCaseWhenList", 10},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -53,6 +57,37 @@ TEST(TypeLibrary, MembersOfTheFilledInterfaces) {
     ASSERT_NE(i, nullptr);
     EXPECT_EQ(i->members.size(), c.members);
   }
+}
+
+// The interfaces of the node, token, value, substitution-variable, list and
+// clause wrappers: their member counts (get and put counted apart).
+TEST(TypeLibrary, MembersOfTheNodeAndClauseWrapperInterfaces) {
+  const struct {
+    const char* name;
+    size_t members;
+  } cases[] = {
+      {"ILz_Node", 6},          {"ISourceToken", 20},         {"ISourceTokenList", 8},
+      {"ILz_List", 8},          {"ILz_DummyNode", 12},        {"ILz_SelectDistinct", 6},
+      {"ILzReturningClause", 6}, {"ILz_ParamNo", 6},          {"ILz_TrimList", 6},
+      {"ILzValue", 5},          {"ILzValueList", 10},         {"ILzDBObject", 6},
+      {"ILzDBObjectList", 4},   {"ISubstitutionVar", 6},      {"ISubstitutionVarList", 8},
+      {"ISubStitutionVarProcess", 4}, {"ILz_Attr", 20},      {"ILz_TypeName", 34},
+      {"ILz_FuncCall", 27},     {"ILzTableList", 13},         {"ILzFieldList", 13},
+      {"ILzFieldListList", 2},  {"ILzTable", 24},             {"ILzField", 23},
+      {"ILzJoin", 9},           {"ILzJoinItem", 8},           {"ILzJoinList", 4},
+      {"ILzJoinItemList", 4},   {"ILzOrderBy", 8},            {"ILzTopClause", 8},
+      {"ILzForUpdate", 8},      {"ILzConstraint", 12},        {"ILzConstraintRefClause", 12},
+      {"ILzColumnDef", 8},      {"ILzOrderByList", 10},       {"ILzConstraintList", 11},
+  };
+  size_t total = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const TlbInterface* i = FindTlbInterface(c.name);
+    ASSERT_NE(i, nullptr);
+    EXPECT_EQ(i->members.size(), c.members);
+    total += c.members;
+  }
+  EXPECT_EQ(total, 379u);
 }
 
 // The library's full count of dual-interface members; it holds once every
@@ -143,6 +178,20 @@ TEST(TypeLibrary, MemberRowsAndVtableOrder) {
       {"ILzFmtOpt", 254, "NoEmptyLinesBetweenMultiSetStmts", TlbMemberKind::PropPut, 330},
       {"ILzHighlighterAttributes", 0, "SetForegroundInRGB", TlbMemberKind::Method, 201},
       {"ILzLangConverter", 8, "SQLFormatKindAttrs", TlbMemberKind::PropGet, 209},
+      {"ICustomSqlStatement", 0, "SourceTokenList", TlbMemberKind::PropGet, 36},
+      {"ICustomSqlStatement", 10, "CreateInstance", TlbMemberKind::Method, 43},
+      {"ICustomSqlStatement", 28, "OwnerTessaro", TlbMemberKind::PropPut, 1},
+      {"ICustomSqlStatement", 31, "ToCSharp", TlbMemberKind::Method, 301},
+      {"ICustomSqlStatement", 46, "ToProCobol", TlbMemberKind::Method, 316},
+      {"ISelectSqlStatement", 4, "DoParseStatement", TlbMemberKind::Method, 32},
+      {"ISelectSqlStatement", 48, "JoinTables", TlbMemberKind::PropGet, 408},
+      {"IInsertSqlStatement", 21, "MultiValues", TlbMemberKind::PropPut, 401},
+      {"IUpdateSqlStatement", 11, "UpdateTables", TlbMemberKind::PropGet, 402},
+      {"IDeleteSqlStatement", 2, "IsHasFrom", TlbMemberKind::PropGet, 9},
+      {"ICreateTableSqlStatement", 7, "TableConstraintList", TlbMemberKind::PropPut, 7},
+      {"ILzStatementList", 8, "Insert", TlbMemberKind::Method, 9},
+      {"ILzCustomExpression", 10, "toplevelExpr", TlbMemberKind::Method, 13},
+      {"ILzCaseExpression", 7, "WhenThenClause", TlbMemberKind::PropPut, 12},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.iface) + "." + c.name);
@@ -175,6 +224,18 @@ TEST(TypeLibrary, ParameterTypes) {
   const TlbMember* style = Member("ILzHighlighterAttributes", "StyleBold", TlbMemberKind::PropGet);
   ASSERT_NE(style, nullptr);
   EXPECT_EQ(style->params[0].type.kind, TlbKind::I4);  // not a boolean
+
+  const TlbMember* toJava = Member("ICustomSqlStatement", "ToJava", TlbMemberKind::Method);
+  ASSERT_NE(toJava, nullptr);
+  ASSERT_EQ(toJava->paramCount, 3);
+  EXPECT_EQ(toJava->params[1].dir, TlbDir::InOut);
+  EXPECT_EQ(toJava->params[2].type.kind, TlbKind::Bool);
+  const TlbMember* owner = Member("ICustomSqlStatement", "OwnerTessaro", TlbMemberKind::PropGet);
+  ASSERT_NE(owner, nullptr);
+  EXPECT_STREQ(owner->params[0].type.name, "IUnknown");
+  const TlbMember* multi = Member("IInsertSqlStatement", "MultiValues", TlbMemberKind::PropGet);
+  ASSERT_NE(multi, nullptr);
+  EXPECT_EQ(multi->params[0].type.kind, TlbKind::Coclass);
 
   const TlbMember* tokenError = nullptr;
   for (const TlbMember& m : FindTlbInterface("ITessaroEvents")->members)
