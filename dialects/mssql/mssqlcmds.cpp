@@ -425,6 +425,9 @@ class TMssqlCreator {
       case stMssqlAlterFunction:
         return MakeMatched(TLzStmtClass::MssqlCreateFunction, Vendor, Matched);
       case stMssqlIf:
+        // DROP <kind> IF EXISTS: the IF belongs to the DROP.
+        if (Inside && HasCode(PrevSolid(Prev), kwDROP)) return nullptr;
+        [[fallthrough]];
       case stMssqlWhile: return Marked(MakeMatched(TLzStmtClass::MssqlIfElse, Vendor, Matched));
       case stMssqlGrant: return Grant();
       case stMssqlDisableTrigger:

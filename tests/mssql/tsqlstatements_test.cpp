@@ -396,3 +396,18 @@ TEST(TsqlStatements, AMissingRootIsRecorded) {
 }
 
 }  // namespace tsqlstatementstest
+
+namespace tsqlstatementstest {
+
+// DROP TABLE IF EXISTS (a form the grammar does not take) stays one statement.
+TEST(TsqlStatements, DropIfExistsStaysOneStatement) {
+  auto r = Check("DROP TABLE IF EXISTS t\nSELECT 1");
+  ASSERT_EQ(r->Statements.size(), 2u);
+  int solid = 0;
+  for (int i = 0; i < r->Statements[0]->SourceTokenList.GetCount(); ++i)
+    if (r->Statements[0]->SourceTokenList.GetSourceTokens(i)->IsSolid()) ++solid;
+  EXPECT_EQ(solid, 5);  // DROP TABLE IF EXISTS t
+  EXPECT_EQ(r->Errors[1], 0);
+}
+
+}  // namespace tsqlstatementstest
