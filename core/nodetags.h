@@ -129,6 +129,8 @@ enum TLzNodeTag : uint16_t {
   ntMssqlUpdatestatistics = 155,       // _TMssqlUpdatestatistics
   ntMssqlStmtStub = 156,               // _TMssqlStmtStub
   ntMssqlDropIndexItem = 160,          // _TMssqlDropIndexItem
+  ntMssqlCreatetrigger = 120,          // _TMssqlCreatetrigger
+  ntMssqlWithFunctionOption = 144,     // _TMssqlWithFunctionOption
   ntMssqlTruncateTable = 334,          // _TMssqlTruncateTable
   ntMssqlForXmlClause = 141,           // _TMssqlForXmlClause
   ntMssqlTableHints = 142,             // _TMssqlTableHints

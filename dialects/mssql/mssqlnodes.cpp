@@ -207,7 +207,7 @@ bool ClassOfTag(uint16_t Tag, TLzStmtClass& Class) {
       {139, C::MssqlGoTo}, {147, C::MssqlUpdateText}, {148, C::MssqlDummyStmt},
       {149, C::MssqlDummyStmt}, {150, C::MssqlWaitFor}, {151, C::MssqlDummyStmt},
       {152, C::MssqlDummyStmt}, {153, C::MssqlRevert}, {154, C::MssqlDummyStmt},
-      {159, C::MssqlBulkInsert}, {300, C::Select}, {327, C::Update}, {334, C::MssqlTruncateTable},
+      {155, C::MssqlUpdateStatistics}, {156, C::MssqlStmtStub}, {159, C::MssqlBulkInsert}, {300, C::Select}, {327, C::Update}, {334, C::MssqlTruncateTable},
   };
   for (const auto& row : rows) {
     if (row.Tag == Tag) {
