@@ -159,6 +159,8 @@ class TLz_MssqlCompute : public TLz_Node {
   // keywords, plain texts).
   WideString GetAsText() override;
   WideString GetAsPrettyText() override;
+  // Arguments under the COMPUTE keyword, BY expressions under BY.
+  void LayoutChildren() override;
   // Analyses the arguments and the BY expressions within the statement.
   void AnalyzeInStatement(TCustomSqlStatement* Statement);
 
@@ -176,6 +178,7 @@ class TLz_MssqlComputeClause : public _TMssqlElement {
   WideString GetAsPrettyText() override;
   // A line break before every COMPUTE keyword but the first.
   void ApplyLinebreaks() override;
+  void LayoutChildren() override;
   int32_t AnalyzeInStatement(TCustomSqlStatement* Statement);
 
   TLz_List* ComputeList = nullptr;  // TLz_MssqlCompute nodes
