@@ -9,7 +9,13 @@
 #include "core/texthelpers.h"
 
 LZ_DEFINE_NODE(_TMssqlElement, ntMssqlElement)
-LZ_DEFINE_NODE(_TMssqlStmt, ntMssqlStmt)
+LZ_DEFINE_NODE_PP(_TMssqlStmt, ntMssqlStmt, TMssqlStmtPP)
+
+void TMssqlStmtPP::GetPrettyText(WideString& Text) {
+  if (!CheckOwnerClass(_TMssqlStmt::StaticClass(), Text)) return;
+  auto* wrapper = static_cast<_TMssqlStmt*>(Node());
+  Text = wrapper->Statement ? wrapper->Statement->GetAsPrettyText() : WideString();
+}
 LZ_DEFINE_NODE(_TMssqlErrorStmt, ntMssqlErrorStmt)
 LZ_DEFINE_NODE(_TMssqlExecute, ntMssqlExecute)
 LZ_DEFINE_NODE(_TMssqlTableHintItem, ntMssqlTableHintItem)

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "core/basepp.h"
 #include "core/nodetags.h"
 #include "core/u_nodes.h"
 #include "statements/sqlstatement.h"
@@ -17,6 +18,14 @@ class _TMssqlElement : public TLz_Node {
   virtual int32_t AnalyzeInStatement(TCustomSqlStatement* /*Statement*/) { return 0; }
   // Drops the node's references to other nodes; the base does nothing.
   virtual int32_t ClearReferences() { return 0; }
+};
+
+// Printer of the wrapper: the formatted text of the statement it holds.
+class TMssqlStmtPP : public TCustomPP {
+ public:
+  using TCustomPP::TCustomPP;
+  WideString ClassName() const override { return u"TMssqlStmtPP"; }
+  void GetPrettyText(WideString& Text) override;
 };
 
 // One statement as the grammar delivers it: the node of the statement kind.
