@@ -1,5 +1,6 @@
 #include "dialects/mssql/mssqlnodes.h"
 
+#include "core/layoutengine.h"
 #include "core/texthelpers.h"
 #include "statements/lzexpression.h"
 #include "statements/simplestmts.h"
@@ -8,7 +9,13 @@
 #include "core/texthelpers.h"
 
 LZ_DEFINE_NODE(_TMssqlElement, ntMssqlElement)
-LZ_DEFINE_NODE(_TMssqlStmt, ntMssqlStmt)
+LZ_DEFINE_NODE_PP(_TMssqlStmt, ntMssqlStmt, TMssqlStmtPP)
+
+void TMssqlStmtPP::GetPrettyText(WideString& Text) {
+  if (!CheckOwnerClass(_TMssqlStmt::StaticClass(), Text)) return;
+  auto* wrapper = static_cast<_TMssqlStmt*>(Node());
+  Text = wrapper->Statement ? wrapper->Statement->GetAsPrettyText() : WideString();
+}
 LZ_DEFINE_NODE(_TMssqlErrorStmt, ntMssqlErrorStmt)
 LZ_DEFINE_NODE(_TMssqlExecute, ntMssqlExecute)
 LZ_DEFINE_NODE(_TMssqlTableHintItem, ntMssqlTableHintItem)
@@ -299,6 +306,15 @@ WideString TLz_MssqlCompute::GetAsPrettyText() {
   return compute + u" " + IndentSubsequentLines(text, LastLineLength(compute) + 1);
 }
 
+void TLz_MssqlCompute::LayoutChildren() {
+  if (AggregateItems != nullptr)
+    for (TLzVisitedAbs* item : AggregateItems->Items)
+      if (auto* h = dynamic_cast<TLz_DummyNode*>(item))
+        Layout(h->Attr, this, false, 0, 0, OwnToken(this, 0), 0);
+  if (ByItems != nullptr)
+    for (TLzVisitedAbs* item : ByItems->Items) Layout(AsNode(item), this, false, 0, 0, OwnToken(this, 1), 0);
+}
+
 void TLz_MssqlCompute::AnalyzeInStatement(TCustomSqlStatement* Statement) {
   auto analyze = [Statement](TLz_Node* Node) {
     if (auto* e = dynamic_cast<TLzCustomExpression*>(Node)) e->AnalyzeInStatement(Statement, 9, true, nullptr);
@@ -337,6 +353,11 @@ void TLz_MssqlComputeClause::ApplyLinebreaks() {
   for (size_t i = 1; i < ComputeList->Items.size(); ++i)
     if (TLz_Node* node = AsNode(ComputeList->Items[i]))
       if (TSourceToken* start = node->GetStartToken()) start->SetLinebreaksBefore(1);
+}
+
+void TLz_MssqlComputeClause::LayoutChildren() {
+  if (ComputeList == nullptr) return;
+  for (TLzVisitedAbs* item : ComputeList->Items) Layout(AsNode(item), this, false, 0, 0, nullptr, 0);
 }
 
 int32_t TLz_MssqlComputeClause::AnalyzeInStatement(TCustomSqlStatement* Statement) {

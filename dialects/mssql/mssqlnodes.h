@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "core/basepp.h"
 #include "core/nodetags.h"
 #include "core/u_nodes.h"
 #include "statements/lzclauses.h"
@@ -18,6 +19,14 @@ class _TMssqlElement : public TLz_Node {
   virtual int32_t AnalyzeInStatement(TCustomSqlStatement* /*Statement*/) { return 0; }
   // Drops the node's references to other nodes; the base does nothing.
   virtual int32_t ClearReferences() { return 0; }
+};
+
+// Printer of the wrapper: the formatted text of the statement it holds.
+class TMssqlStmtPP : public TCustomPP {
+ public:
+  using TCustomPP::TCustomPP;
+  WideString ClassName() const override { return u"TMssqlStmtPP"; }
+  void GetPrettyText(WideString& Text) override;
 };
 
 // One statement as the grammar delivers it: the node of the statement kind.
@@ -189,6 +198,8 @@ class TLz_MssqlCompute : public TLz_Node {
   // keywords, plain texts).
   WideString GetAsText() override;
   WideString GetAsPrettyText() override;
+  // Arguments under the COMPUTE keyword, BY expressions under BY.
+  void LayoutChildren() override;
   // Analyses the arguments and the BY expressions within the statement.
   void AnalyzeInStatement(TCustomSqlStatement* Statement);
 
@@ -206,6 +217,7 @@ class TLz_MssqlComputeClause : public _TMssqlElement {
   WideString GetAsPrettyText() override;
   // A line break before every COMPUTE keyword but the first.
   void ApplyLinebreaks() override;
+  void LayoutChildren() override;
   int32_t AnalyzeInStatement(TCustomSqlStatement* Statement);
 
   TLz_List* ComputeList = nullptr;  // TLz_MssqlCompute nodes
