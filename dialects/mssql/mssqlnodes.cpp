@@ -14,7 +14,9 @@ LZ_DEFINE_NODE_PP(_TMssqlStmt, ntMssqlStmt, TMssqlStmtPP)
 void TMssqlStmtPP::GetPrettyText(WideString& Text) {
   if (!CheckOwnerClass(_TMssqlStmt::StaticClass(), Text)) return;
   auto* wrapper = static_cast<_TMssqlStmt*>(Node());
-  Text = wrapper->Statement ? wrapper->Statement->GetAsPrettyText() : WideString();
+  // The held statement's text without the blanks and line breaks it may end in:
+  // the wrapper's text stands inside other text (INSERT ... EXECUTE).
+  Text = wrapper->Statement ? TrimTrailingWhitespace(wrapper->Statement->GetAsPrettyText()) : WideString();
 }
 LZ_DEFINE_NODE(_TMssqlErrorStmt, ntMssqlErrorStmt)
 LZ_DEFINE_NODE(_TMssqlExecute, ntMssqlExecute)
