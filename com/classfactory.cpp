@@ -5,6 +5,7 @@
 #include "com/autoobject.h"
 #include "com/cocustomtessaro.h"
 #include "com/colzfmtopt.h"
+#include "com/coclauses.h"
 #include "com/conodes.h"
 
 namespace classfactory_cpp {
@@ -39,6 +40,7 @@ constexpr std::string_view kDeclaredOnly = "Lz_Ident";
 // a factory, bound to nothing.
 std::span<const TWrapperClass> (*const kFamilies[])() = {
     &NodeWrapperClasses,
+    &ClauseWrapperClasses,
 };
 
 const TWrapperClass* WrapperClassOf(std::string_view coclass) {
