@@ -6,7 +6,9 @@
 #include "com/cocustomtessaro.h"
 #include "com/colzfmtopt.h"
 #include "com/coclauses.h"
+#include "com/cocustomexpression.h"
 #include "com/conodes.h"
+#include "com/cosqlstatement.h"
 
 namespace classfactory_cpp {
 
@@ -41,6 +43,8 @@ constexpr std::string_view kDeclaredOnly = "Lz_Ident";
 std::span<const TWrapperClass> (*const kFamilies[])() = {
     &NodeWrapperClasses,
     &ClauseWrapperClasses,
+    &ExpressionWrapperClasses,
+    &StatementWrapperClasses,
 };
 
 const TWrapperClass* WrapperClassOf(std::string_view coclass) {

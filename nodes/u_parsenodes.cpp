@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/clausekinds.h"
+#include "core/layoutengine.h"
 #include "core/nametables.h"
 #include "core/tessaro.h"
 #include "core/texthelpers.h"
@@ -166,6 +167,11 @@ void TLz_SortGroupBy::TextForm(TLzTextForm& L) {
   }
 }
 
+void TLz_SortGroupBy::LayoutChildren() {
+  if (ItemForm == 1 && SortExpr != nullptr && SortExpr->Nodetype != ntSelectStmt)
+    Layout(SortExpr, this, false, 0, 0, nullptr, 0);
+}
+
 // ---------------------------------------------------------------------------
 // Query clause nodes
 // ---------------------------------------------------------------------------
@@ -201,6 +207,16 @@ void TLz_hierarchial_query_clause::TextForm(TLzTextForm& L) {
     connect();
     if (StartWithCond != nullptr)
       L.Sp(StartToken).Sp(StartWithToken).Indented(StartWithCond, true);
+  }
+}
+
+void TLz_hierarchial_query_clause::LayoutChildren() {
+  if (StartWithFirst != 0) {
+    Layout(StartWithCond, this, false, 0, 0, StartToken, 0);
+    Layout(ConnectByCond, this, false, 0, 0, StartToken, 0);
+  } else {
+    Layout(ConnectByCond, this, false, 0, 0, ConnectToken, 0);
+    if (StartWithCond != nullptr) Layout(StartWithCond, this, false, 0, 0, ConnectToken, 0);
   }
 }
 
@@ -297,10 +313,11 @@ void TLz_ValueClause::TextForm(TLzTextForm& L) {
   }
 }
 
-void TLz_ValueClause::AnalyzeRows(TCustomSqlStatement* Statement) {
-  if (Rows == nullptr || NameLinks.AnalyzeExpression == nullptr) return;
+void TLz_ValueClause::AnalyzeRows(TLzStatementLink* Statement) {
+  if (Rows == nullptr) return;
+  TLzNameServices& services = NameServicesOf(Statement);
   for (TLzVisitedAbs* row : Rows->Items)
-    if (TLz_Node* node = AsNode(row)) NameLinks.AnalyzeExpression(Statement, node, ckValuesRow);
+    if (TLz_Node* node = AsNode(row)) services.AnalyzeExpression(node, ckValuesRow);
 }
 
 WideString TLz_ValueClause::GetAsXml() {
@@ -331,15 +348,38 @@ TLz_TableValueConstructor::TLz_TableValueConstructor(TLzComponent* AOwner,
 namespace u_parsenodes_cpp {
 
 void RowTokens(TLz_Node* FieldList, TSourceToken** Open, TSourceToken** Close) {
-  *Open = *Close = nullptr;
-  if (NameLinks.RowFieldListTokens != nullptr) NameLinks.RowFieldListTokens(FieldList, Open, Close);
+  auto* row = dynamic_cast<TLzRowFields*>(FieldList);
+  *Open = row != nullptr ? row->RowOpen() : nullptr;
+  *Close = row != nullptr ? row->RowClose() : nullptr;
 }
 
 }  // namespace u_parsenodes_cpp
 
-void TLz_TableValueConstructor::BuildRowFieldLists(TCustomSqlStatement* Statement,
+void TLz_TableValueConstructor::ApplyLinebreaks() {
+  int column = -1;
+  for (TLzVisitedAbs* item : RowFieldLists->Items) {
+    TLz_Node* list = AsNode(item);
+    if (list == nullptr) continue;
+    TSourceToken *open, *close;
+    RowTokens(list, &open, &close);
+    if (column < 0) {
+      column = GetTokenColumn(this, open, true);
+      continue;
+    }
+    if (open == nullptr) continue;
+    open->SetLinebreaksBefore(1);
+    open->SetSpacesBefore(column);
+  }
+}
+
+void TLz_TableValueConstructor::LayoutChildren() {
+  // Context 72: a row of a table value constructor.
+  for (TLzVisitedAbs* item : RowFieldLists->Items) Layout(AsNode(item), this, false, 0, 0, nullptr, 72);
+}
+
+void TLz_TableValueConstructor::BuildRowFieldLists(TLzStatementLink* Statement,
                                                    TLz_Node* Table) {
-  if (NameLinks.BuildRowFieldLists != nullptr) NameLinks.BuildRowFieldLists(Statement, Table, this);
+  NameServicesOf(Statement).BuildRowFieldLists(Table, this);
 }
 
 WideString TLz_TableValueConstructor::GetAsText() {
@@ -355,7 +395,7 @@ WideString TLz_TableValueConstructor::GetAsText() {
     TSourceToken *open, *close;
     RowTokens(list, &open, &close);
     text += open != nullptr ? open->GetAsText() : WideString(db2 ? u"" : u"(");
-    if (NameLinks.RowFieldListText != nullptr) text += NameLinks.RowFieldListText(list);
+    if (auto* row = dynamic_cast<TLzRowFields*>(list)) text += row->RowText();
     text += close != nullptr ? close->GetAsText() : WideString(db2 ? u"" : u")");
   }
   return text + ItemAsText(CloseParen);
@@ -594,34 +634,32 @@ void TLz_MsSQLContainFreeTableRef::TextForm(TLzTextForm& L) {
   L.Sp(CloseParen);
 }
 
-void TLz_MsSQLContainFreeTableRef::LinkColumns(TCustomSqlStatement* Statement, TLz_Node* Table) {
+void TLz_MsSQLContainFreeTableRef::LinkColumns(TLzStatementLink* Statement, TLz_Node* Table) {
   auto* table = dynamic_cast<TLz_Attr*>(SearchTable);
   if (table != nullptr) table->Analyze(Statement, Table, ckTableOperand);
-  if (ColumnSpec == nullptr || NameLinks.ExpressionKind == nullptr ||
-      NameLinks.ExpressionName == nullptr)
-    return;
+  if (ColumnSpec == nullptr) return;
+  TLzNameServices& services = NameServicesOf(Statement);
   std::vector<TLz_Node*> columns;
-  const int kind = NameLinks.ExpressionKind(ColumnSpec);
-  if (kind == TLzNameLinks::ekColumnName) {
+  const int kind = services.ExpressionKind(ColumnSpec);
+  if (kind == TLzNameServices::ekColumnName) {
     columns.push_back(ColumnSpec);
-  } else if (kind == TLzNameLinks::ekList && NameLinks.ExpressionItems != nullptr) {
-    if (TLz_List* items = NameLinks.ExpressionItems(ColumnSpec))
+  } else if (kind == TLzNameServices::ekList) {
+    if (TLz_List* items = services.ExpressionItems(ColumnSpec))
       for (TLzVisitedAbs* item : items->Items) {
         TLz_Node* node = AsNode(item);
-        if (node != nullptr && NameLinks.ExpressionKind(node) == TLzNameLinks::ekColumnName)
+        if (node != nullptr && services.ExpressionKind(node) == TLzNameServices::ekColumnName)
           columns.push_back(node);
       }
   }
   TSourceToken* tableToken = table != nullptr ? table->GetNameToken() : nullptr;
   for (TLz_Node* column : columns) {
-    auto* name = dynamic_cast<TLz_Attr*>(NameLinks.ExpressionName(column));
+    auto* name = dynamic_cast<TLz_Attr*>(services.ExpressionName(column));
     TSourceToken* token = name != nullptr ? name->GetNameToken() : nullptr;
     if (token == nullptr) continue;
     token->DBObjType = dotField;
     name->InitNameForm();
     token->ClauseKind = ckContainsColumn;
-    if (NameLinks.LinkColumnToTable != nullptr)
-      NameLinks.LinkColumnToTable(Statement, name, token, tableToken, 0);
+    services.LinkColumnToTable(name, token, tableToken, false);
   }
 }
 
@@ -650,22 +688,23 @@ void TLz_MssqlPivotTable::TextForm(TLzTextForm& L) {
   L.Cat(PivotKeyword).Line(PivotClause).Opt(PivotAlias);
 }
 
-void TLz_MssqlPivotTable::LinkColumns(TCustomSqlStatement* Statement, TLz_Node* Table) {
+void TLz_MssqlPivotTable::LinkColumns(TLzStatementLink* Statement, TLz_Node* Table) {
   auto* clause = dynamic_cast<TLz_MssqlPivotClause*>(PivotClause);
   auto* aggregate = clause != nullptr ? dynamic_cast<TLz_FuncCall*>(clause->Aggregate) : nullptr;
   if (aggregate == nullptr) return;
   aggregate->Analyze(Statement, nullptr, ckPivotAggregate);
+  TLzNameServices& services = NameServicesOf(Statement);
   auto link = [&](TLz_Node* Name) {
     auto* attr = dynamic_cast<TLz_Attr*>(Name);
     TSourceToken* token = attr != nullptr ? attr->GetNameToken() : nullptr;
     if (token == nullptr) return;
     token->DBObjType = dotField;
-    if (NameLinks.LinkPivotColumn != nullptr) NameLinks.LinkPivotColumn(Statement, Table, attr, token);
+    services.LinkPivotColumn(Table, attr, token);
   };
   TLz_Node* first = nullptr;
   if (aggregate->args != nullptr && !aggregate->args->Items.empty())
     first = AsNode(aggregate->args->Items.front());
-  if (first != nullptr && NameLinks.ExpressionName != nullptr) link(NameLinks.ExpressionName(first));
+  if (first != nullptr) link(services.ExpressionName(first));
   link(clause->PivotColumn);
 }
 

@@ -199,6 +199,8 @@ class TLz_Const : public TLz_Node {
 class TLz_SortGroupBy : public TLz_Node {
   LZ_NODE_CLASS(TLz_SortGroupBy, TLz_Node)
   LZ_NODE_TEXT_FORM
+  // The sort key (form 1, unless a sub-query).
+  void LayoutChildren() override;
 
   static constexpr int32_t Unset = -9999;
 
@@ -221,6 +223,8 @@ class TLz_SortGroupBy : public TLz_Node {
 class TLz_hierarchial_query_clause : public TLz_Node {
   LZ_NODE_CLASS(TLz_hierarchial_query_clause, TLz_Node)
   LZ_NODE_TEXT_FORM
+  // Both conditions under the first keyword of the part written first.
+  void LayoutChildren() override;
 
   static void SetParts(TLz_hierarchial_query_clause* Node, TSourceToken* Start,
                        TSourceToken* StartWith, TSourceToken* Connect, TSourceToken* ConnectBy,
@@ -288,7 +292,7 @@ class TLz_ValueClause : public TLz_Node {
 
   WideString GetAsXml() override;
   // Analyses each row expression in Statement (clause kind 11, top level).
-  void AnalyzeRows(TCustomSqlStatement* Statement);
+  void AnalyzeRows(TLzStatementLink* Statement);
 
   TSourceToken* ValuesKeyword = nullptr;
   TSourceToken* TailKeyword = nullptr;
@@ -316,9 +320,12 @@ class TLz_TableValueConstructor : public TLz_Node {
   // Offers the visitor its parts directly, without a frame of its own.
   void Accept(TLzVisitorAbs* Visitor) override;
   bool ForEachChild(TLzChildFn Fn) override;
+  // Each row after the first on a line of its own, under the first row.
+  void ApplyLinebreaks() override;
+  void LayoutChildren() override;
   // Appends one field list per row to RowFieldLists (the statement model
   // builds them); a second call appends a second set.
-  void BuildRowFieldLists(TCustomSqlStatement* Statement, TLz_Node* Table);
+  void BuildRowFieldLists(TLzStatementLink* Statement, TLz_Node* Table);
 
   TSourceToken* OpenParen = nullptr;
   TSourceToken* CloseParen = nullptr;
@@ -449,7 +456,7 @@ class TLz_MsSQLContainFreeTableRef : public TLz_Node {
 
   // Links the searched table (for Table, the table object built from this
   // reference) and each column name of the column part to it.
-  void LinkColumns(TCustomSqlStatement* Statement, TLz_Node* Table);
+  void LinkColumns(TLzStatementLink* Statement, TLz_Node* Table);
 
   TSourceToken* FunctionKeyword = nullptr;
   TSourceToken* OpenParen = nullptr;
@@ -491,7 +498,7 @@ class TLz_MssqlPivotTable : public TLz_Node {
   WideString GetAsXml() override;
   // With an aggregate (PIVOT): analyses it and links its first argument's
   // column and the FOR column to the pivoted Table.
-  void LinkColumns(TCustomSqlStatement* Statement, TLz_Node* Table);
+  void LinkColumns(TLzStatementLink* Statement, TLz_Node* Table);
 
   TLz_Node* PivotAlias = nullptr;
   TSourceToken* PivotKeyword = nullptr;

@@ -10,6 +10,7 @@
 
 #include "core/nodetags.h"
 #include "core/u_nodes.h"
+#include "nodes/nameparts.h"
 #include "nodes/nodeitems.h"
 #include "platform/wstr.h"
 
@@ -39,6 +40,18 @@ class TLzObjectList : public nodeitems::TLzItemList<T> {
 // Tables
 // ---------------------------------------------------------------------------
 
+// What a table asks of the hint-list object of its dialect (SQL Server's table
+// hints): to hold the table's hint list in its form (1 hint items, the WITH (...)
+// form; 2 expressions, the name(hint, ...) form) and to analyse it in a statement.
+class TLzTableHints {
+ public:
+  virtual void SetHintList(TLz_List* List, int Form) = 0;
+  virtual int32_t AnalyzeHints(TCustomSqlStatement* Statement) = 0;
+
+ protected:
+  ~TLzTableHints() = default;
+};
+
 class TLzTable : public TLz_Node {
   LZ_NODE_CLASS(TLzTable, TLz_Node)
   ~TLzTable() override;
@@ -49,8 +62,14 @@ class TLzTable : public TLz_Node {
   WideString GetAsPrettyText() override;
   WideString GetAsXml() override;
   TLz_Node* GetParseTreeNode() override { return SourceNode != nullptr ? SourceNode : this; }
+  // The child of the table's type under the table.
+  void LayoutChildren() override;
 
   void Clear();
+  // Takes List as the table's hints in Form (see TLzTableHints) and, when the
+  // dialect of Statement has a hint-list object, hands them to it (made on
+  // first use) and analyses them with Statement.
+  void AttachHints(TLz_List* List, int Form, TCustomSqlStatement* Statement);
   WideString GetTableName();
   WideString GetTablePrefix();
   WideString GetTableFullname();
@@ -77,7 +96,9 @@ class TLzTable : public TLz_Node {
   bool IsTable = false;
   TLz_Node* AliasClause = nullptr;
   uint8_t TableType = 1;
-  TLz_Node* TableHints = nullptr;  // SQL Server table hints (their node class)
+  // The dialect's hint-list object, made with the table as owner when the
+  // table gets hints (nil before, and for dialects without one).
+  TLz_Node* TableHints = nullptr;
   TLz_List* HintList = nullptr;    // the hint list read by the texts
   bool HintsWithKeyword = false;
   // Hints written in parentheses right after the name, before the alias.
@@ -144,6 +165,7 @@ class TLzField : public TLz_Node {
   WideString GetAsPrettyText() override;
   WideString GetAsXml() override;
   TLz_Node* GetParseTreeNode() override { return SourceNode != nullptr ? SourceNode : this; }
+  void LayoutChildren() override;
   void MarkAlignTokens() override;
   IAlignStyle GetAlignStyle() override;
 
@@ -180,15 +202,21 @@ class TLzField : public TLz_Node {
   TSourceToken* ColumnTrailingToken = nullptr;
 };
 
-class TLzFieldList : public TLz_Node {
+class TLzFieldList : public TLz_Node, public TLzRowFields {
   LZ_NODE_CLASS(TLzFieldList, TLz_Node)
   static TLzFieldList* Create(bool OwnsItems);
+
+  // As the field list of a table value constructor's row.
+  TSourceToken* RowOpen() override { return RowOpenToken; }
+  TSourceToken* RowClose() override { return RowCloseToken; }
+  WideString RowText() override;
 
   bool ForEachChild(TLzChildFn Fn) override;
   WideString GetAsText() override;
   WideString GetAsPrettyText() override;
   WideString GetAsXml() override;
   void ApplyLinebreaks() override;
+  void LayoutChildren() override;
   IAlignStyle GetAlignStyle() override;
   ILinefeedsCommaOption GetCommaOption() override;
 
@@ -221,6 +249,7 @@ class TLzJoinItemList : public TLz_Node {
 
   bool ForEachChild(TLzChildFn Fn) override;
   WideString GetAsXml() override;
+  void LayoutChildren() override;
   int Count() const { return List.Count(); }
   int Add(TLzJoinItem* Item) { return List.Add(Item); }
   void Clear() { List.Clear(); }
@@ -236,6 +265,8 @@ class TLzJoin : public TLz_Node {
   bool ForEachChild(TLzChildFn Fn) override;
   WideString GetAsText() override;
   WideString GetAsXml() override;
+  // Every join item starts a new line, indented past the join's own parentheses.
+  void LayoutChildren() override;
 
   TLzTable* GetLeftMostTable();
   void AnalyzeConditions(TCustomSqlStatement* AStatement);
@@ -265,6 +296,7 @@ class TLzJoinItem : public TLz_Node {
   WideString GetAsXml() override;
   void ApplyWSPadding() override;
   void ApplyLinebreaks() override;
+  void LayoutChildren() override;
 
   TLzTable* GetLeftMostTable();
   void AnalyzeCondition(TCustomSqlStatement* AStatement);
@@ -307,6 +339,7 @@ class TLzJoinList : public TLz_Node {
   bool ForEachChild(TLzChildFn Fn) override;
   WideString GetAsXml() override;
   void ApplyLinebreaks() override;
+  void LayoutChildren() override;
   IAlignStyle GetAlignStyle() override;
   ILinefeedsCommaOption GetCommaOption() override;
   int Count() const { return List.Count(); }
@@ -402,6 +435,8 @@ class TLzCTE : public TLz_Node {
   WideString GetAsText() override;
   WideString GetAsPrettyText() override;
   WideString GetAsXml() override;
+  // Each common table expression after the first starts a new line.
+  void LayoutChildren() override;
 
   TSourceToken* WithToken = nullptr;
   TSourceToken* SemicolonToken = nullptr;
@@ -416,6 +451,7 @@ class TLzOrderBy : public TLz_Node {
   WideString GetAsPrettyText() override;
   WideString GetAsXml() override;
   TLz_Node* GetParseTreeNode() override { return SourceNode != nullptr ? SourceNode : this; }
+  void LayoutChildren() override;
 
   void SetSortExpr(TLz_Node* Node) { SortExpr = Node; }
   void SetSortItemType(uint8_t Value) { SortItemType = Value; }
@@ -450,6 +486,7 @@ class TLzOrderByList : public TLz_Node {
   bool ForEachChild(TLzChildFn Fn) override;
   WideString GetAsXml() override;
   void ApplyLinebreaks() override;
+  void LayoutChildren() override;
   int Count() const { return List.Count(); }
   TLzOrderBy* GetItems(int Index) const { return List.Get(Index); }
   TLzOrderBy* First() const { return List.First(); }
@@ -470,6 +507,7 @@ class TLzGroupByItem : public TLz_Node {
   bool ForEachChild(TLzChildFn Fn) override;
   WideString GetAsText() override;
   WideString GetAsPrettyText() override;
+  void LayoutChildren() override;
   void Analyze(TCustomSqlStatement* AStatement);
 
   TSourceToken* ItemTrailingToken = nullptr;
@@ -484,6 +522,9 @@ class TLzGroupBy : public TLz_Node {
   WideString GetAsText() override;
   WideString GetAsPrettyText() override;
   void ApplyLinebreaks() override;
+  // Items after the first line up with the first (or all start on a new line
+  // under GroupByClauseInNewline).
+  void LayoutChildren() override;
   void Analyze(TCustomSqlStatement* AStatement);
   WideString GetItemsText();
   WideString GetItemsPrettyText();

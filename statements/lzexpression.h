@@ -41,10 +41,19 @@ class TLzCustomExpression : public TLz_Node {
   // ---- Node operations ----
   void Accept(TLzVisitorAbs* Visitor) override;
   WideString GetAsText() override;
+  // With ReparseOnSetText: parses Text as the WHERE condition of a select
+  // (ReparseQuery) and adopts the result (AdoptReparse); else keeps the text.
   void SetAsText(const WideString& Text) override;
+  // The select whose WHERE condition is Text.
+  static WideString ReparseQuery(const WideString& Text);
+  // Takes the operands of the WHERE expression of Driver (a driver that has
+  // parsed ReparseQuery (Text)) when the result has that shape, and keeps
+  // Driver; otherwise Text becomes the text override and the tree stays.
+  void AdoptReparse(const WideString& Text, std::unique_ptr<TCustomTessaro> Driver);
   WideString GetAsXml() override;
   void ApplyWSPadding() override;
   void ApplyLinebreaks() override;
+  void LayoutChildren() override;
   // First and last token in walk order, found over an explicit stack.
   TSourceToken* GetStartToken() override;
   TSourceToken* GetEndToken() override;
@@ -86,15 +95,13 @@ class TLzCustomExpression : public TLz_Node {
   bool DescendFlag = true;
 
  protected:
+  // Layout of a binary link: the operator and operand marks set before the
+  // left operand is laid out, and the right operand aligned after it.
+  void LayoutBeforeOperands();
+  void LayoutRightOperand();
   // Analysis of this expression alone: registration and its own operands.
   void AnalyzeOwnOperands(TCustomSqlStatement* AStatement, std::vector<struct TLzAnalyzeTask>& Tasks);
 };
-
-// The parser of SetAsText: a driver that has parsed Sql (a select whose WHERE
-// is the client's text). The default makes a TTessaro of the vendor.
-using TLzExpressionParseFn = std::unique_ptr<TCustomTessaro> (*)(uint8_t Vendor,
-                                                                 const WideString& Sql);
-void SetExpressionParser(TLzExpressionParseFn Parser);  // nil: the default
 
 // The expression node at the top of a parse result checked for its shape: the
 // WHERE expression of the one statement the driver holds, when it parsed without
@@ -127,6 +134,7 @@ class TLzCaseExpression : public TLzCustomExpression {
   bool ForEachChild(TLzChildFn Fn) override;
   void Accept(TLzVisitorAbs* Visitor) override;
   void ApplyLinebreaks() override;
+  void LayoutChildren() override;
 
   void SetConditionExpr(TLz_Node* Node) { ConditionExpr = Node; }
   void SetElseClause(TLz_Node* Node) { ElseClause = Node; }
@@ -158,6 +166,7 @@ class TLzCaseWhen : public TLz_Node {
   WideString GetAsXml() override;
   bool ForEachChild(TLzChildFn Fn) override;
   void ApplyLinebreaks() override;
+  void LayoutChildren() override;
 
   void SetWhenExpr(TLz_Node* Node) { WhenExpr = Node; }
   void SetThenExpr(TLz_Node* Node) { ThenExpr = Node; }
@@ -201,6 +210,7 @@ class TLzExpressionList : public TLz_Node {
 
   bool ForEachChild(TLzChildFn Fn) override;
   void ApplyLinebreaks() override;
+  void LayoutChildren() override;
   int Count() const { return Items != nullptr ? Items->GetCount() : 0; }
   TLzCustomExpression* GetItems(int Index) const;
 
@@ -213,6 +223,7 @@ class TLzObjectAccess : public TLz_Node {
 
   WideString GetAsText() override;
   bool ForEachChild(TLzChildFn Fn) override;
+  void LayoutChildren() override;
   void Analyze(TCustomSqlStatement* AStatement, TLzCustomExpression* Expression, int AClauseKind);
 
   TLz_Node* ObjectExpr = nullptr;

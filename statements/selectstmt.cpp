@@ -87,8 +87,6 @@ WideString Element(WideStringView Tag, const WideString& Text) {
 }
 WideString FullSelect(int Level) { return u"<fullselectstmt nestlevel=\"" + Utf8ToWide(std::to_string(Level)) + u"\">"; }
 
-TCustomSqlStatement* NewSelectOfClass(uint8_t Vendor) { return new TSelectSqlStatement(Vendor); }
-
 }  // namespace selectstmt_cpp
 
 using namespace selectstmt_cpp;
@@ -108,16 +106,12 @@ std::unique_ptr<TCustomSqlStatement> NewSubqueryStatement(uint8_t Vendor, TLz_No
   return s;
 }
 
-void RegisterSelectStatement() {
-  RegisterStatementClass(TLzStmtClass::Select, &NewSelectOfClass);
-  RegisterStatementClass(TLzStmtClass::SelectWith, &NewSelectOfClass);
-}
-
 // ---------------------------------------------------------------------------
 // Construction
 // ---------------------------------------------------------------------------
 
 LZ_DEFINE_STATEMENT_CLASS_PP(TSelectSqlStatement, ntSelectSqlStatement, TSelectSqlStatementPP)
+LZ_DEFINE_STATEMENT_CREATOR(TSelectSqlStatement)
 
 TSelectSqlStatement::TSelectSqlStatement(uint8_t Vendor, const TLzNodeClass& AClass)
     : TCustomSqlStatement(Vendor, AClass) {
@@ -165,6 +159,22 @@ void TSelectSqlStatement::ResetModel() {
   if (JoinTables != nullptr) JoinTables->Clear();
   IsBulkInto = false;
   inherited::ResetModel();
+}
+
+void TSelectSqlStatement::ForgetParseNodes() {
+  inherited::ForgetParseNodes();
+  for (TLz_Node** node : {&StartwithClause, &ConnectByClause, &HavingClause, &SelectDistinct, &ComputeClause,
+                          &LimitClause, &MssqlOptionClause, &FetchFirstClause, &OptimizeForClause,
+                          &IsolationClause, &ValuesClause, &SubqueryRestriction, &MssqlForClause,
+                          &SelectOptions})
+    *node = nullptr;
+  IntoClause = nullptr;
+  GroupbyClause = nullptr;
+  LeftStmt = nullptr;
+  RightStmt = nullptr;
+  SortClause = nullptr;
+  ForUpdateClause = nullptr;
+  topclause = nullptr;
 }
 
 int32_t TSelectSqlStatement::DoParseStatement(TCustomSqlStatement* AParent) {
@@ -878,7 +888,7 @@ WideString TSelectSqlStatement::PlainXml() {
 // ---------------------------------------------------------------------------
 
 void TSelectSqlStatement::Accept(TLzVisitorAbs* Visitor) {
-  if (SelectRoot() == nullptr || Visitor == nullptr || !Visitor->CanVisit()) return;
+  if (SelectRoot() == nullptr || Visitor == nullptr || !Visitor->Active) return;
   if (CTE != nullptr) CTE->Accept(Visitor);
   AcceptFrame(Visitor, [&] { AcceptParts(Visitor); });
 }
@@ -1030,6 +1040,11 @@ TSourceToken* TSelectSqlStatement::OrderKeyword() const {
 TSourceToken* TSelectSqlStatement::LimitKeyword() const {
   auto* limit = dynamic_cast<TLz_SelectLimitClause*>(LimitClause);
   return limit != nullptr ? limit->LimitKeyword : nullptr;
+}
+
+void TSelectSqlStatement::BeginLayout() {
+  if (WithParenthesis + WithParenthesisBeforeOrderby > 0) return;
+  TCustomSqlStatement::BeginLayout();
 }
 
 void TSelectSqlStatement::ApplyLinebreaks() {

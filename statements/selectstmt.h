@@ -40,6 +40,7 @@ class TSelectSqlStatement : public TCustomSqlStatement {
   TSourceToken* FindSelectListToken(TSourceToken* Column, bool MatchAliases) override;
   bool IsCteBodyStatement() override { return IsCteBody; }
   void SetIsCteBody(bool Value) override { IsCteBody = Value; }
+  void ForgetParseNodes() override;
   void GetSetOperands(TCustomSqlStatement*& Left, TCustomSqlStatement*& Right) override;
 
   // ---- Node operations ----
@@ -48,6 +49,8 @@ class TSelectSqlStatement : public TCustomSqlStatement {
   void AppendIndentedText(TLz_Node* Target) override;
   // Layout hooks: clause keywords on their own lines at the select's column,
   // padded to one width, the clause objects laid out under them.
+  // A select inside parentheses leaves its end token's line breaks alone.
+  void BeginLayout() override;
   void ApplyLinebreaks() override;
   void AlignKeywords() override;
   void LayoutChildren() override;
@@ -176,7 +179,3 @@ class TSelectSqlStatement : public TCustomSqlStatement {
   TSourceToken* OrderKeyword() const;
   TSourceToken* LimitKeyword() const;
 };
-
-// Registers the select class with the statement-class table (again after
-// something else took its places).
-void RegisterSelectStatement();

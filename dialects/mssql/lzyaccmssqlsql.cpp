@@ -1,5 +1,6 @@
 #include "dialects/mssql/lzyaccmssqlsql.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <iterator>
@@ -89,11 +90,105 @@ bool TLzParserMssqlSql::IsImplicitStatementEnd() {
          (next->TokenCode == cProcedure || next->TokenCode == cProc || next->TokenCode == cFunction);
 }
 
+bool TLzParserMssqlSql::IsImplicitProcedureCall(TSourceToken* First) const {
+  using namespace mssql;
+  // name [. name ...] [argument [, argument ...]], where an argument is
+  // [@name =] value [OUTPUT | OUT] and a value a constant, a variable, a name,
+  // NULL or DEFAULT; up to ';', the end or the next statement.
+  const TSourceTokenList* list = TokenList;
+  if (list == nullptr || First == nullptr) return false;
+  auto isName = [](const TSourceToken* t) {
+    return t->TokenType == ttIdentifier || t->TokenType == ttBracketedName ||
+           t->TokenType == ttDoubleQuotedName || t->TokenCode == cIdentifier;
+  };
+  auto isValue = [&isName](const TSourceToken* t) {
+    return isName(t) || t->TokenCode == cVariable || t->TokenType == ttSingleQuoteString ||
+           t->TokenType == ttNumber || t->TokenCode == kwNULL || t->TokenCode == kwDEFAULT ||
+           (t->SourceCode.size() > 2 && t->SourceCode[0] == u'@' && t->SourceCode[1] == u'@');
+  };
+  enum { sName, sAfterName, sArgument, sAfterVariable, sValue, sAfterValue, sAfterMode } state = sName;
+  bool signSeen = false;
+  const int index = IndexOfToken(First);
+  if (index < 0) return false;
+  // The name opens the statement, and the statement was not recognised by its
+  // first words (a statement keyword the grammar failed on is no procedure name).
+  for (int i = std::max(StatementFirstIndex, 0); i < index; ++i)
+    if (list->GetSourceTokens(i)->IsSolid()) return false;
+  // GO, the batch separator of SQL Server's tools, is let through as it stands.
+  const int32_t firstType = FSqlCmds->MssqlStatementTypeAt(First);
+  if (firstType != stUnknown && firstType != stMssqlGo) return false;
+  if (Statement != nullptr) {
+    const int32_t type = Statement->StatementType();
+    if (type != 0 && type != stUnknown && type != stMssqlExecute && type != stMssqlGo) return false;
+  }
+  for (int i = index; i < list->GetCount(); ++i) {
+    TSourceToken* t = list->GetSourceTokens(i);
+    if (!t->IsSolid()) continue;
+    if (t->TokenCode == 0 || t->TokenType == ttSemicolon) break;
+    if (i > index && FSqlCmds->MssqlStatementTypeAt(t) != stUnknown) break;
+    switch (state) {
+      case sName:
+        if (!isName(t)) return false;
+        state = sAfterName;
+        continue;
+      case sAfterName:
+        if (t->TokenType == ttPeriod) {
+          state = sName;
+          // a..b leaves a part out
+          TSourceToken* next = list->SolidNeighbour(t, 1, false);
+          if (next != nullptr && next->TokenType == ttPeriod) state = sAfterName;
+          continue;
+        }
+        [[fallthrough]];
+      case sArgument:
+        if (t->TokenCode == cVariable) {
+          state = sAfterVariable;
+          continue;
+        }
+        [[fallthrough]];
+      case sValue:
+        if ((t->TokenType == ttMinus || t->TokenType == ttPlus) && !signSeen) {
+          signSeen = true;
+          state = sValue;
+          continue;
+        }
+        if (!isValue(t) || (signSeen && t->TokenType != ttNumber)) return false;
+        signSeen = false;
+        state = sAfterValue;
+        continue;
+      case sAfterVariable:
+        if (t->TokenType == ttEquals) {
+          state = sValue;
+          continue;
+        }
+        [[fallthrough]];
+      case sAfterValue:
+        if (t->TokenCode == kwOUTPUT || t->TokenCode == kwOUT) {
+          if (state == sAfterValue || state == sAfterVariable) {
+            state = sAfterMode;
+            continue;
+          }
+        }
+        [[fallthrough]];
+      case sAfterMode:
+        if (t->TokenType == ttComma) {
+          state = sArgument;
+          continue;
+        }
+        return false;
+    }
+  }
+  return state == sAfterName || state == sAfterValue || state == sAfterVariable || state == sAfterMode;
+}
+
 TLz_Node* TLzParserMssqlSql::ErrorStatement() {
-  // At the start of a batch the text is a procedure called without EXECUTE;
-  // elsewhere it is an error statement, noted with kind 8.
+  // At the start of a batch, a procedure name with its arguments is a
+  // procedure called without EXECUTE, as SQL Server takes it. Anything else
+  // the grammar could not parse is an error statement with a recorded error:
+  // a syntax error at the start of a batch (where recovery passed over it
+  // without a report), a notice of kind 8 elsewhere.
   auto* wrapper = NewNode<_TMssqlStmt>();
-  if (BatchStart) {
+  if (BatchStart && IsImplicitProcedureCall(ErrorStartToken)) {
     auto* exec = NewNode<_TMssqlExecute>();
     exec->ExecKind = 3;
     exec->ProcNameToken = ErrorStartToken;
@@ -103,7 +198,14 @@ TLz_Node* TLzParserMssqlSql::ErrorStatement() {
     error->ErrorToken = ErrorStartToken;
     wrapper->StmtNode = error;
     if (OnSyntaxError) {
-      ReportError(8, u" ", ReportToken != nullptr ? ReportToken->SourceCode : WideString());
+      if (BatchStart && ErrorStartToken != nullptr) {
+        TSourceToken* report = ReportToken;
+        ReportToken = ErrorStartToken;
+        ReportError(1, u"not a statement", ErrorStartToken->SourceCode);
+        ReportToken = report;
+      } else {
+        ReportError(8, u" ", ReportToken != nullptr ? ReportToken->SourceCode : WideString());
+      }
     }
   }
   BatchStart = false;

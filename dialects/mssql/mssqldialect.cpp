@@ -8,6 +8,7 @@
 #include "platform/errors.h"
 #include "platform/textcompare.h"
 #include "dialects/mssql/mssqlsplitter.h"
+#include "dialects/mssql/mssqltsqlstmts.h"  // the classes its creators name
 
 using namespace mssql;
 
@@ -123,4 +124,14 @@ void TMssqlDialect::Tokenize(TCustomTessaro& Driver) const {
         --wordsAllowed;
     }
   });
+}
+
+// The statement classes of this dialect's library: the rows naming Mssql.
+TLzStatementCreator TMssqlDialect::ClassCreator(TLzStmtClass Class) const {
+  static constexpr TLzStatementCreators creators = StatementCreatorsIn<TLzStmtHome::Mssql>();
+  return StatementCreatorAt(creators, Class);
+}
+
+TLz_Node* TMssqlDialect::NewTableHints(TLzComponent* Owner) const {
+  return new _TMssqlTableHints(Owner);
 }

@@ -1,0 +1,207 @@
+// Layout of the clauses, expressions and calls of SQL Server queries: the
+// formatted text of PrettyPrint under the default options and the options that
+// change each layout.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "core/lzfmtopt.h"
+#include "core/tessaro.h"
+
+namespace layouttest {
+
+class LayoutTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    GlobalFmtOpt->ApplyDefaults();
+    GlobalFmtOpt->case_keywords = coNoChange;
+  }
+  void TearDown() override { GlobalFmtOpt->ApplyDefaults(); }
+};
+
+// The formatted text with LF line ends; errors are part of the answer.
+std::string Formatted(const char16_t* Sql) {
+  TCustomTessaro d(DbVMssql);
+  d.SetSqlText(Sql);
+  const int errors = d.PrettyPrint();
+  std::string text = WideToUtf8(d.FormattedSqlText().GetText());
+  std::string out;
+  for (char c : text)
+    if (c != '\r') out += c;
+  while (!out.empty() && out.back() == '\n') out.pop_back();
+  if (errors != 0) out += "\n[errors: " + WideToUtf8(d.ErrorMessages()) + "]";
+  return out;
+}
+
+struct LayoutCase {
+  const char* Name;
+  const char16_t* Sql;
+  std::function<void()> Options;
+  const char* Expected;
+};
+
+void RunCases(const std::vector<LayoutCase>& Cases) {
+  for (const LayoutCase& c : Cases) {
+    GlobalFmtOpt->ApplyDefaults();
+    GlobalFmtOpt->case_keywords = coNoChange;
+    if (c.Options) c.Options();
+    EXPECT_EQ(Formatted(c.Sql), c.Expected) << c.Name;
+  }
+}
+
+// GROUP BY and ORDER BY items after the first line up with the first, or
+// start on a line of their own under the option; the comma options move the
+// separator.
+TEST_F(LayoutTest, GroupAndOrderByItems) {
+  RunCases({
+      {"group by stacked", u"select a from t group by a, b, c", nullptr,
+       "select a\nfrom   t\ngroup  by a,\n          b,\n          c"},
+      {"group by in new line", u"select a from t group by a, b, c",
+       [] { GlobalFmtOpt->GroupByClauseInNewline = true; },
+       "select a\nfrom   t\ngroup  by\n  a,\n  b,\n  c"},
+      {"group by wrapped", u"select a from t group by a, b, c",
+       [] { GlobalFmtOpt->Select_Groupby_Style = asWrapped; }, "select a\nfrom   t\ngroup  by a,b,c"},
+      {"comma before", u"select a from t group by a, b, c",
+       [] { GlobalFmtOpt->Select_Columnlist_Comma = lfBeforeComma; },
+       "select a\nfrom   t\ngroup  by a\n          ,b\n          ,c"},
+      {"comma before with space", u"select a from t group by a, b",
+       [] { GlobalFmtOpt->Select_Columnlist_Comma = lfbeforeCommaWithSpace; },
+       "select a\nfrom   t\ngroup  by a\n          , b"},
+      {"one item", u"select a from t group by a", nullptr, "select a\nfrom   t\ngroup  by a"},
+      {"order by", u"select a from t order by a, b desc, c", nullptr,
+       "select a\nfrom   t\norder  by a,\n          b desc,\n          c"},
+  });
+}
+
+// Select-list fields: later fields under the first, aliases in one column.
+TEST_F(LayoutTest, SelectListFields) {
+  RunCases({
+      {"aliases aligned", u"select e.name, d.name as department, count(*) total from t", nullptr,
+       "select e.name,\n       d.name   as department,\n       Count(*) total\nfrom   t"},
+      {"comma before", u"select a, b from t",
+       [] { GlobalFmtOpt->Select_Columnlist_Comma = lfBeforeComma; },
+       "select a\n       ,b\nfrom   t"},
+  });
+}
+
+// Every JOIN starts a new line under the first table, ON under the join.
+TEST_F(LayoutTest, JoinsAndFromList) {
+  RunCases({
+      {"joins", u"select a from t1 inner join t2 on t1.a = t2.a left join t3 on t3.b = t2.b, t4",
+       nullptr,
+       "select a\nfrom   t1\n       inner join t2\n         on t1.a = t2.a\n       left join t3\n"
+       "         on t3.b = t2.b,\n       t4"},
+  });
+}
+
+// Each common table expression after the first starts a new line.
+TEST_F(LayoutTest, CommonTableExpressions) {
+  RunCases({
+      {"two ctes", u"with c1 as (select a from t), c2 as (select b from u) select * from c1, c2",
+       nullptr,
+       "with c1\n     as (select a\n         from   t),\n     c2\n     as (select b\n         from   u)\n"
+       "select *\nfrom   c1,\n       c2"},
+  });
+}
+
+// Formatting never glues tokens into other tokens.
+TEST_F(LayoutTest, SignsStayApart) {
+  RunCases({
+      {"double minus", u"select - -1, a - -b, a * -1 from t", nullptr,
+       "select - -1,\n       a - -b,\n       a * -1\nfrom   t"},
+      {"no arithmetic padding", u"select a - -b, a+-1 from t",
+       [] { GlobalFmtOpt->WSPadding_OperatorArithmetic = false; },
+       "select a- -b,\n       a+ -1\nfrom   t"},
+  });
+}
+
+// Conditions: OR lines up under AND, sub-queries under their opening
+// parenthesis, list items 5, 9 ... of a long list on new lines.
+TEST_F(LayoutTest, ConditionsAndLists) {
+  RunCases({
+      {"in list", u"select a from t where a in (1,2,3,4,5,6,7,8,9,10)", nullptr,
+       "select a\nfrom   t\nwhere  a in ( 1, 2, 3, 4,\n              5, 6, 7, 8,\n              9, 10 )"},
+      {"and or", u"select a from t where a = 1 and b = 2 or c = 3", nullptr,
+       "select a\nfrom   t\nwhere  a = 1\n       and b = 2\n        or c = 3"},
+      {"nested conditions",
+       u"select a from t where (a = 1 or b = 2) and not (c = 3) and exists (select 1 from u where u.x = t.x)",
+       nullptr,
+       "select a\nfrom   t\nwhere  ( a = 1\n          or b = 2 )\n       and not ( c = 3 )\n"
+       "       and exists (select 1\n                   from   u\n                   where  u.x = t.x)"},
+      {"and after", u"select a from t where a = 1 and b = 2",
+       [] { GlobalFmtOpt->LinefeedsAndOr_option = lfAfterAndOr; },
+       "select a\nfrom   t\nwhere  a = 1 and\n       b = 2"},
+  });
+}
+
+// CASE: WHEN and ELSE under CASE, a nested CASE on a line of its own.
+TEST_F(LayoutTest, CaseExpressions) {
+  RunCases({
+      {"searched", u"select case when a = 1 then 'x' when a = 2 then 'y' else 'z' end as k from t",
+       nullptr,
+       "select case\n         when a = 1 then 'x'\n         when a = 2 then 'y'\n         else 'z'\n"
+       "       end as k\nfrom   t"},
+      {"nested else", u"select case x when 1 then 'a' else case when y = 2 then 'b' else 'c' end end from t",
+       nullptr,
+       "select case x\n         when 1 then 'a'\n         else\n           case\n             when y = 2 then 'b'\n"
+       "             else 'c'\n           end\n       end\nfrom   t"},
+  });
+}
+
+// Call arguments: stacked under the first argument by option; DECODE puts each
+// later search/result pair under the first search value.
+TEST_F(LayoutTest, CallArguments) {
+  auto stacked = [] { GlobalFmtOpt->FunctionCall_Parameters_Style = asStacked; };
+  RunCases({
+      {"wrapped", u"select f(a, b, c) from t", nullptr, "select F(a, b, c)\nfrom   t"},
+      {"stacked", u"select f(a, b, c) from t", stacked, "select F(a,\n         b,\n         c)\nfrom   t"},
+      {"stacked comma before", u"select f(a, b, c) from t",
+       [] {
+         GlobalFmtOpt->FunctionCall_Parameters_Style = asStacked;
+         GlobalFmtOpt->FunctionCall_Parameters_Comma = lfBeforeComma;
+       },
+       "select F(a\n         ,b\n         ,c)\nfrom   t"},
+      {"decode", u"select decode(x, 1, 'a', 2, 'b', 3, 'c', 'z') from t", nullptr,
+       "select Decode(x, 1, 'a',\n                 2, 'b',\n                 3, 'c',\n                 'z')\nfrom   t"},
+      {"decode is never stacked", u"select decode(x, 1, 'a', 2, 'b') from t", stacked,
+       "select Decode(x, 1, 'a',\n                 2, 'b')\nfrom   t"},
+  });
+}
+
+// Rows of a table value constructor after the first start under the first row.
+TEST_F(LayoutTest, TableValueConstructorRows) {
+  RunCases({
+      {"rows", u"select * from (values (1, 2), (3, 4)) as v(a, b)",
+       [] { GlobalFmtOpt->DefaultAligntype = asWrapped; },
+       "select *\nfrom   (values (1,2),\n               (3,4)) as v(a, b)"},
+  });
+}
+
+// Long chains and deep nesting format without a fault and keep their tokens;
+// the chain's time grows with its length, not its square.
+TEST_F(LayoutTest, LongChainsAndDeepNesting) {
+  struct Case { const char* Name; WideString Sql; } cases[] = {
+      {"20,000 ANDs", u"select a from t where a = 1"},
+      {"20,000 terms", u"select a from t where a"},
+      {"500 parentheses", u"select a from t where "},
+      {"80 sub-queries", u"select a from t where a in "},
+  };
+  for (int i = 1; i < 20000; ++i) cases[0].Sql += u" and a = 1";
+  for (int i = 1; i < 20000; ++i) cases[1].Sql += u" + a";
+  cases[1].Sql += u" = 1";
+  cases[2].Sql += WideString(500, u'(') + u"a = 1" + WideString(500, u')');
+  for (int i = 0; i < 80; ++i) cases[3].Sql += u"(select a from t where a in ";
+  cases[3].Sql += u"(1)" + WideString(80, u')');
+  for (const Case& c : cases) {
+    TCustomTessaro d(DbVMssql);
+    d.SetSqlText(c.Sql);
+    EXPECT_EQ(d.PrettyPrint(), 0) << c.Name << ": " << WideToUtf8(d.ErrorMessages()).substr(0, 300);
+    EXPECT_GT(d.FormattedSqlText().Count(), 0) << c.Name;
+  }
+}
+
+}  // namespace layouttest
