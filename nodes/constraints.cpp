@@ -287,8 +287,7 @@ TLzConstraintList::TLzConstraintList(TLzComponent* AOwner, bool AOwnsObjects)
 }
 
 void TLzConstraintList::ClearAndFree() {
-  OwnsItems = true;
-  Clear();
+  nodeitems::TLzItemList<TLzConstraint>::ClearAndFree();
   OwnsItems = false;
 }
 
