@@ -129,6 +129,7 @@ enum TLzNodeTag : uint16_t {
   ntMssqlDropIndexItem = 160,          // _TMssqlDropIndexItem
   ntMssqlTruncateTable = 334,          // _TMssqlTruncateTable
   ntMssqlForXmlClause = 141,           // _TMssqlForXmlClause
+  ntMssqlTableHints = 142,             // _TMssqlTableHints
   ntMssqlTableHintItem = 145,          // _TMssqlTableHintItem
   ntMssqlSchemaDeclarationItem = 146,  // _TMssqlSchemaDeclarationItem
 };

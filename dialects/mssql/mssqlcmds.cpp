@@ -412,9 +412,8 @@ class TMssqlCreator {
       case stMssqlCreateProcedure:
       case stMssqlAlterProcedure:
         return MakeMatched(TLzStmtClass::MssqlCreateProcedure, Vendor, Matched);
-      case stMssqlCreateTrigger:
-      case stMssqlAlterTrigger:
-        return MakeMatched(TLzStmtClass::MssqlCreateTrigger, Vendor, Matched);
+      case stMssqlCreateTrigger: return Make(TLzStmtClass::MssqlCreateTrigger, Vendor);
+      case stMssqlAlterTrigger: return Make(TLzStmtClass::MssqlAlterTrigger, Vendor);
       case stMssqlCreateFunction:
       case stMssqlAlterFunction:
         return MakeMatched(TLzStmtClass::MssqlCreateFunction, Vendor, Matched);

@@ -131,3 +131,7 @@ TLzStatementCreator TMssqlDialect::ClassCreator(TLzStmtClass Class) const {
   static constexpr TLzStatementCreators creators = StatementCreatorsIn<TLzStmtHome::Mssql>();
   return StatementCreatorAt(creators, Class);
 }
+
+TLz_Node* TMssqlDialect::NewTableHints(TLzComponent* Owner) const {
+  return new _TMssqlTableHints(Owner);
+}

@@ -7,6 +7,7 @@
 
 #include "core/nodetags.h"
 #include "core/u_nodes.h"
+#include "statements/lzclauses.h"
 #include "statements/sqlstatement.h"
 
 // Base of the T-SQL parse nodes.
@@ -106,6 +107,9 @@ class _TMssqlTableHintItem : public _TMssqlElement {
   WideString GetAsText() override;
   bool ForEachChild(TLzChildFn Fn) override;
 
+  // Records the index names of an INDEX hint with the statement.
+  int32_t AnalyzeInStatement(TCustomSqlStatement* Statement) override;
+
   TSourceToken* HintToken = nullptr;
   TSourceToken* IndexToken = nullptr;
   TSourceToken* LParenToken = nullptr;
@@ -113,6 +117,32 @@ class _TMssqlTableHintItem : public _TMssqlElement {
   TSourceToken* IndexName = nullptr;
   TSourceToken* EqualsToken = nullptr;
   TLz_List* IndexValues = nullptr;
+};
+
+// The hint list of a table: hint items (form 1, WITH (...)) or expressions
+// (form 2, name(hint, ...)). A table makes it when it gets hints and owns it.
+// It has no printer: its formatted text is its plain text.
+class _TMssqlTableHints : public _TMssqlElement, public TLzTableHints {
+  LZ_NODE_CLASS(_TMssqlTableHints, _TMssqlElement)
+
+  // Each item's analysis (form 1), or the index names of INDEX(...) calls
+  // recorded with the statement (form 2); 0.
+  int32_t AnalyzeInStatement(TCustomSqlStatement* Statement) override;
+  // The items' texts, each later one after a blank and its separator.
+  WideString GetAsText() override;
+  WideString GetAsPrettyText() override { return GetAsText(); }
+  bool ForEachChild(TLzChildFn Fn) override;
+
+  void SetHintList(TLz_List* List, int AForm) override {
+    HintList = List;
+    Form = AForm;
+  }
+  int32_t AnalyzeHints(TCustomSqlStatement* Statement) override {
+    return AnalyzeInStatement(Statement);
+  }
+
+  TLz_List* HintList = nullptr;  // not owned
+  int32_t Form = 1;
 };
 
 // FOR BROWSE or FOR XML mode. Its text is the walk's: the clause as written.
