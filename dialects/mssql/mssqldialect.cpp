@@ -3,6 +3,7 @@
 #include "core/tessaro.h"
 #include "dialects/mssql/lzlexmssql.h"
 #include "dialects/mssql/lzyaccmssqlsql.h"
+#include "dialects/mssql/mssqlblockstmts.h"
 #include "dialects/mssql/mssqlcodes.h"
 #include "dialects/mssql/mssqlnodes.h"
 #include "platform/errors.h"
@@ -11,7 +12,7 @@
 
 using namespace mssql;
 
-TMssqlDialect::TMssqlDialect() : TLzStatementDialect(DbVMssql) {}
+TMssqlDialect::TMssqlDialect() : TLzStatementDialect(DbVMssql) { RegisterMssqlBlockStatements(); }
 
 const TMssqlDialect& MssqlDialect() {
   static const TMssqlDialect dialect;

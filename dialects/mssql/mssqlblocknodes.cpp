@@ -1,0 +1,249 @@
+#include "dialects/mssql/mssqlblocknodes.h"
+
+#include "core/layoutengine.h"
+#include "core/texthelpers.h"
+#include "dialects/mssql/lzyaccmssqlsql.h"
+#include "nodes/nameparts.h"
+#include "statements/lzexpression.h"
+#include "statements/common/pptext.h"
+
+LZ_DEFINE_NODE(_TMssqlBlock, ntMssqlBlock)
+LZ_DEFINE_NODE(_TMssqlIfElse, ntMssqlIfElse)
+LZ_DEFINE_NODE(_TMssqlReturn, ntMssqlReturn)
+LZ_DEFINE_NODE(_TMssqlUse, ntMssqlUse)
+LZ_DEFINE_NODE(_TMssqlGo, ntMssqlGo)
+LZ_DEFINE_NODE(_TMssqlDropProcedure, ntMssqlDropProcedure)
+LZ_DEFINE_NODE(_TMssqlPrint, ntMssqlPrint)
+LZ_DEFINE_NODE(_TMssqlDummyStmt, ntMssqlDummyStmt)
+LZ_DEFINE_NODE(_TMssqlWithFunctionOption, ntMssqlWithFunctionOption)
+LZ_DEFINE_NODE(_TMssql_opt_declaration_expr, ntMssqlOptDeclarationExpr)
+LZ_DEFINE_NODE(_TMssql_ParameterDecl, ntMssqlParameterDecl)
+LZ_DEFINE_NODE(_TMssqlCreateProcedure, ntMssqlCreateProcedure)
+LZ_DEFINE_NODE(_TMssqlCreateFunction, ntMssqlCreateFunction)
+LZ_DEFINE_NODE(_TMssql_declare_var, ntMssqlDeclareVar)
+LZ_DEFINE_NODE(_TMssqlDeclare, ntMssqlDeclare)
+
+namespace mssqlblocknodes_cpp {
+
+WideString TextOf(TLzVisitedAbs* Item, bool PrettyForm) {
+  return PrettyForm ? ItemAsPrettyText(Item) : ItemAsText(Item);
+}
+
+}  // namespace mssqlblocknodes_cpp
+
+
+// ---- WITH options ----
+
+bool _TMssqlWithFunctionOption::ForEachChild(TLzChildFn Fn) {
+  Fn(WithToken);
+  if (OptionList != nullptr) {
+    bool first = true;
+    for (TLzVisitedAbs* item : OptionList->Items) {
+      auto* option = AsNode(item);
+      if (option == nullptr) continue;
+      if (!first) Fn(option->SeparatorToken);
+      first = false;
+      if (option->TokenList)
+        for (TSourceToken* t : option->TokenList->Items) Fn(t);
+    }
+  }
+  return true;
+}
+
+namespace mssqlblocknodes_cpp {
+
+// WITH, then each option's words joined by blanks, each later option after
+// its separator and a blank.
+WideString WithOptionText(_TMssqlWithFunctionOption* W, bool PrettyForm) {
+  WideString text = mssqlblocknodes_cpp::TextOf(W->WithToken, PrettyForm);
+  if (W->OptionList == nullptr) return text;
+  bool first = true;
+  for (TLzVisitedAbs* item : W->OptionList->Items) {
+    auto* option = AsNode(item);
+    if (option == nullptr) continue;
+    if (!first) text += mssqlblocknodes_cpp::TextOf(option->SeparatorToken, PrettyForm);
+    first = false;
+    if (option->TokenList)
+      for (TSourceToken* t : option->TokenList->Items) text += u" " + mssqlblocknodes_cpp::TextOf(t, PrettyForm);
+  }
+  return text;
+}
+
+}  // namespace mssqlblocknodes_cpp
+
+WideString _TMssqlWithFunctionOption::GetAsText() {
+  return !TextOverride.empty() ? TextOverride : mssqlblocknodes_cpp::WithOptionText(this, false);
+}
+
+WideString _TMssqlWithFunctionOption::GetAsPrettyText() { return mssqlblocknodes_cpp::WithOptionText(this, true); }
+
+// ---- Parameters ----
+
+bool _TMssql_opt_declaration_expr::ForEachChild(TLzChildFn Fn) {
+  Fn(VaryingToken);
+  if (VaryingLength != nullptr) {
+    Fn(VaryingLength->Item1);
+    Fn(VaryingLength->Item2);
+    Fn(VaryingLength->Item3);
+  }
+  Fn(EqualToken);
+  Fn(DefaultValue);
+  Fn(ModeToken);
+  return true;
+}
+
+WideString _TMssql_opt_declaration_expr::Text(bool PrettyForm) {
+  WideString t;
+  if (VaryingToken != nullptr) t = mssqlblocknodes_cpp::TextOf(VaryingToken, PrettyForm);
+  if (VaryingLength != nullptr)
+    t += mssqlblocknodes_cpp::TextOf(VaryingLength->Item1, PrettyForm) + mssqlblocknodes_cpp::TextOf(VaryingLength->Item2, PrettyForm) +
+         mssqlblocknodes_cpp::TextOf(VaryingLength->Item3, PrettyForm);
+  if (DefaultValue != nullptr)
+    t += u" " + mssqlblocknodes_cpp::TextOf(EqualToken, PrettyForm) + u" " +
+         IndentSubsequentLines(mssqlblocknodes_cpp::TextOf(DefaultValue, PrettyForm), 3);
+  if (ModeToken != nullptr) t += u" " + mssqlblocknodes_cpp::TextOf(ModeToken, PrettyForm);
+  return t;
+}
+
+WideString _TMssql_opt_declaration_expr::GetAsText() { return Text(false); }
+
+bool _TMssql_ParameterDecl::ForEachChild(TLzChildFn Fn) {
+  Fn(ParameterName);
+  Fn(AsToken);
+  Fn(DataType);
+  Fn(DeclarationTail);
+  return true;
+}
+
+WideString _TMssql_ParameterDecl::GetAsText() {
+  WideString t = ItemAsText(ParameterName);
+  if (AsToken != nullptr) t += u" " + ItemAsText(AsToken);
+  t += u" " + ItemAsText(DataType);
+  if (DeclarationTail != nullptr)
+    t += u" " + IndentSubsequentLines(DeclarationTail->GetAsText(), LastLineLength(t) + 1);
+  return t;
+}
+
+void _TMssql_ParameterDecl::MarkAlignTokens() {
+  if (GlobalFmtOpt->Parameters_Style == asWrapped || Parent == nullptr) return;
+  TSourceToken* mark = AsToken != nullptr ? AsToken : (DataType ? DataType->GetStartToken() : nullptr);
+  if (mark == nullptr) return;
+  if (!Parent->AlignList) Parent->AlignList = std::make_unique<TSourceTokenList>(false);
+  Parent->AlignList->Add(mark);
+}
+
+// ---- DECLARE items ----
+
+bool _TMssql_declare_var::ForEachChild(TLzChildFn Fn) {
+  Fn(VariableName);
+  Fn(AsToken);
+  if (VariableKind == 2) {
+    Fn(TableToken);
+    Fn(LParenToken);
+    EnumNodeList(ColumnDefinitions, true, Fn);
+    Fn(RParenToken);
+    return true;
+  }
+  Fn(DataType);
+  if (InitialValue != nullptr) {
+    Fn(EqualToken);
+    Fn(InitialValue);
+  }
+  return true;
+}
+
+WideString _TMssql_declare_var::Text(bool PrettyForm, int AlignWidth) {
+  WideString t = PrettyForm ? PadToWidth(AlignWidth, ItemAsPrettyText(VariableName),
+                                         GlobalFmtOpt->ParamDecl_alignOption == aloLeft)
+                            : ItemAsText(VariableName);
+  t += u" ";
+  if (AsToken != nullptr) t += u" " + mssqlblocknodes_cpp::TextOf(AsToken, PrettyForm) + u" ";
+  if (VariableKind == 2) {
+    // A table variable: its items one per line under the "(".
+    t += u" " + mssqlblocknodes_cpp::TextOf(TableToken, PrettyForm) + mssqlblocknodes_cpp::TextOf(LParenToken, PrettyForm);
+    const int c = LastLineLength(t);
+    WideString items;
+    if (PrettyForm)
+      NodeListAsPrettyText(ColumnDefinitions, items);
+    else
+      NodeListAsText(ColumnDefinitions, items);
+    t = EnsureTrailingLineBreak(t) + pptext::Spaces(c) + IndentSubsequentLines(items, c);
+    return EnsureTrailingLineBreak(t) + pptext::Spaces(c) + mssqlblocknodes_cpp::TextOf(RParenToken, PrettyForm);
+  }
+  t += IndentSubsequentLines(mssqlblocknodes_cpp::TextOf(DataType, PrettyForm), LastLineLength(t));
+  if (InitialValue != nullptr) {
+    t += u" " + mssqlblocknodes_cpp::TextOf(EqualToken, PrettyForm);
+    t += u" " + IndentSubsequentLines(mssqlblocknodes_cpp::TextOf(InitialValue, PrettyForm), LastLineLength(t) + 1);
+  }
+  return t;
+}
+
+WideString _TMssql_declare_var::GetAsText() {
+  return !TextOverride.empty() ? TextOverride : Text(false, 0);
+}
+
+void _TMssql_declare_var::LayoutChildren() {
+  if (VariableKind != 2 && InitialValue != nullptr)
+    Layout(InitialValue, this, false, 0, 0, EqualToken, 0);
+}
+
+void _TMssql_declare_var::MarkAlignTokens() {
+  if (mssqlblocks::FieldListStyle() != asStacked || Parent == nullptr) return;
+  TSourceToken* mark = AsToken;
+  if (mark == nullptr && VariableKind != 2 && DataType != nullptr) mark = DataType->GetStartToken();
+  if (mark == nullptr) return;
+  if (!Parent->AlignList) Parent->AlignList = std::make_unique<TSourceTokenList>(false);
+  Parent->AlignList->Add(mark);
+}
+
+int32_t _TMssql_declare_var::ClearReferences() {
+  VariableName = nullptr;
+  DataType = nullptr;
+  VariableKind = 0;
+  return 0;
+}
+
+// ---- Builders ----
+
+namespace mssqlblocks {
+
+void MoveTerminator(TLz_Node* IfNode, TLz_Node* Wrapper) {
+  auto* w = dynamic_cast<_TMssqlStmt*>(Wrapper);
+  if (IfNode == nullptr || w == nullptr || w->StmtNode == nullptr) return;
+  IfNode->TerminatorToken = w->StmtNode->TerminatorToken;
+  w->StmtNode->TerminatorToken = nullptr;
+}
+
+TLz_Node* UpdateTest(TLzParserMssqlSql& P, TSourceToken* Update, TSourceToken* Open,
+                     TSourceToken* Column, TSourceToken* Close) {
+  TLz_FuncCall* call = P.Call(P.Attr(Update), P.List(P.NewAttrExpression(Column)), Open, Close);
+  call->agg_star = 0;
+  call->agg_distinct = 0;
+  call->agg_all = 0;
+  return P.Expr(Expr_FuncCall, nullptr, call, nullptr);
+}
+
+uint8_t VariableKindOf(TLz_TypeName* Type) {
+  if (Type == nullptr || Type->TypeWord1 == nullptr) return 0;
+  return WideLowerCaseText(Type->TypeWord1->SourceCode) == u"cursor" ? 1 : 0;
+}
+
+TLz_Node* Function(TLzParserMssqlSql& P, TSourceToken* Create, TSourceToken* FunctionToken,
+                   TLz_Node* Name, TSourceToken* Open, TLz_List* Parameters, TSourceToken* Close,
+                   TSourceToken* Returns, TLz_Node* Result) {
+  auto* f = P.NewNode<_TMssqlCreateFunction>();
+  f->CreateToken = Create;
+  f->FunctionName = Name;
+  f->Parameters = Parameters;
+  P.AddTokens(f, {FunctionToken, Open, Close, Returns});
+  auto* h = static_cast<TLz_DummyNode*>(Result);
+  f->ReturnKind = static_cast<uint8_t>(h->Int1);
+  if (h->Int1 == 1) {
+    f->ReturnType = static_cast<TLz_TypeName*>(h->Node1);
+  } else {
+    f->ReturnTable = h;
+  }
+  return f;
+}
+
+}  // namespace mssqlblocks
