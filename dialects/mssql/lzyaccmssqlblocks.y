@@ -9,6 +9,7 @@
 
 %token BEGIN IF WHILE RETURN BREAK CONTINUE GOTO GO USE PRINT DECLARE
 %token CREATE ALTER DROP PROCEDURE EXEC EXECUTE TABLE
+%token DBCC RESTORE WAITFOR BACKUP REVOKE READTEXT
 
 // Shift/reduce conflicts of this fragment, all resolved by shifting. Inside a
 // block, a branch or a body one statement follows another with no delimiter,
@@ -52,6 +53,8 @@ statement
     | label_stmt                { $$.node = WrapStatement($1.node, 223); }
     | goto_stmt                 { $$.node = WrapStatement($1.node, 177); }
     | drop_procedure_stmt       { $$.node = WrapStatement($1.node, 155); }
+    | drop_error_stmt           { $$.node = WrapStatement($1.node, 225); }
+    | captured_stmt             { $$.node = WrapStatement($1.node, 0); }
     ;
 
 // ---- Blocks ----
@@ -187,6 +190,23 @@ drop_procedure_stmt
     : DROP procedure_keyword object_name_list
         { auto* d = NewNode<_TMssqlDropProcedure>(); d->DropToken = $1.token; d->ObjectToken = $2.token;
           d->NameList = $3.list; $$.node = d; }
+    ;
+
+// DROP followed by words no DROP rule takes: recovery shifts the error token
+// without a report and the statement keeps DROP and the words as its tokens.
+drop_error_stmt
+    : DROP error
+        { auto* d = NewNode<_TMssqlDummyStmt>(); d->Nodetype = 133; CollectRawTokens(d, $1.token); $$.node = d; }
+    ;
+
+// Statements kept as their keyword and the raw tokens after it.
+captured_stmt
+    : DBCC      { auto* d = NewNode<_TMssqlDummyStmt>(); d->Nodetype = 148; CollectRawTokens(d, $1.token); $$.node = d; }
+    | RESTORE   { auto* d = NewNode<_TMssqlDummyStmt>(); d->Nodetype = 149; CollectRawTokens(d, $1.token); $$.node = d; }
+    | WAITFOR   { auto* d = NewNode<_TMssqlDummyStmt>(); d->Nodetype = 150; CollectRawTokens(d, $1.token); $$.node = d; }
+    | BACKUP    { auto* d = NewNode<_TMssqlDummyStmt>(); d->Nodetype = 151; CollectRawTokens(d, $1.token); $$.node = d; }
+    | REVOKE    { auto* d = NewNode<_TMssqlDummyStmt>(); d->Nodetype = 152; CollectRawTokens(d, $1.token); $$.node = d; }
+    | READTEXT  { auto* d = NewNode<_TMssqlDummyStmt>(); d->Nodetype = 154; CollectRawTokens(d, $1.token); $$.node = d; }
     ;
 
 // ---- DECLARE ----

@@ -6,6 +6,8 @@
 
 #include "platform/textcompare.h"
 
+#include "core/lzstmttypes.h"
+#include "dialects/mssql/lzlexmssql.h"
 #include "dialects/mssql/mssqlnodes.h"
 #include "nodes/nameparts.h"
 #include "nodes/u_parsenodes.h"
@@ -91,9 +93,18 @@ bool TLzParserMssqlSql::IsImplicitStatementEnd() {
 
 TLz_Node* TLzParserMssqlSql::ErrorStatement() {
   // At the start of a batch the text is a procedure called without EXECUTE;
-  // elsewhere it is an error statement, noted with kind 8.
+  // elsewhere it is an error statement, noted with kind 8. A stretch that does
+  // not start the token list (it stands in a block, a branch or a body) is
+  // never such a call.
   auto* wrapper = NewNode<_TMssqlStmt>();
-  if (BatchStart) {
+  const TSourceToken* first = nullptr;
+  if (TokenList != nullptr)
+    for (TSourceToken* t : TokenList->Items)
+      if (t->IsSolid()) {
+        first = t;
+        break;
+      }
+  if (BatchStart && ErrorStartToken != nullptr && ErrorStartToken == first) {
     auto* exec = NewNode<_TMssqlExecute>();
     exec->ExecKind = 3;
     exec->ProcNameToken = ErrorStartToken;
@@ -103,7 +114,12 @@ TLz_Node* TLzParserMssqlSql::ErrorStatement() {
     error->ErrorToken = ErrorStartToken;
     wrapper->StmtNode = error;
     if (OnSyntaxError) {
-      ReportError(8, u" ", ReportToken != nullptr ? ReportToken->SourceCode : WideString());
+      // At the end of the input the text names the blocks left open (a BEGIN
+      // without its END), so that such input is never taken for a whole one.
+      const bool atEnd = ReportToken != nullptr && ReportToken->TokenCode == 0;
+      ReportError(8, u" ",
+                  atEnd ? SyntaxErrorTokenText(0)
+                        : (ReportToken != nullptr ? ReportToken->SourceCode : WideString()));
     }
   }
   BatchStart = false;
@@ -510,3 +526,63 @@ TLz_Node* TLzParserMssqlSql::WrapStatement(TLz_Node* Node, int32_t /*StatementTy
   BatchStart = false;
   return wrapper;
 }
+
+void TLzParserMssqlSql::CollectRawTokens(TLz_Node* Node, TSourceToken* First) {
+  if (Node == nullptr) return;
+  // Stop words besides a statement start: 1 label, END, BEGIN and ELSE; 2 the
+  // same without ELSE; 3 a label only; 0 none (CREATE SCHEMA: only ';' and the
+  // end of input stop).
+  int stops;
+  switch (Node->Nodetype) {
+    case 89: case 148: case 149: case 150: case 151: case 152: case 154:
+      AddTokens(Node, {First});
+      stops = 1;
+      break;
+    case 113: case 114: case 132: case 155: case 156: stops = 2; break;
+    case 133:
+      AddTokens(Node, {First});
+      stops = 3;
+      break;
+    case 157: stops = 0; break;
+    default: return;
+  }
+  // A look-ahead the loop already fetched is read again here.
+  if (Lookahead >= 0) {
+    Lookahead = -1;
+    Position = std::max(Position - 1, 0);
+  }
+  // DROP followed by the error token: the word recovery dropped comes back.
+  else if (Node->Nodetype == 133)
+    Position = std::max(Position - 1, 0);
+  while (true) {
+    int32_t code = FetchToken(false);
+    if (code < 0) code = 0;
+    if (code == 0) {
+      Lookahead = 0;
+      LastConsumedIndex = Position - 2;
+      return;
+    }
+    TSourceToken* t = CurrentToken;
+    if (!t->IsSolid()) continue;
+    if (stops != 0) {
+      int32_t type = SqlCmds()->MssqlStatementTypeAt(t);
+      if (type == stUnknown) {
+        if (code == TLzLexerMssql::cLabel) type = stMssqlLabel;
+        else if (stops != 3 && (code == mssql::kwEND || code == mssql::kwBEGIN)) type = stMssqlBlock;
+        else if (stops == 1 && code == mssql::kwELSE) type = stMssqlIf;
+      }
+      if (type != stUnknown) {
+        Lookahead = -1;
+        Position = std::max(Position - 1, 0);
+        LastConsumedIndex = Position - 1;
+        return;
+      }
+    }
+    if (t->TokenType == ttSemicolon) {
+      Lookahead = code;
+      return;
+    }
+    AddTokens(Node, {t});
+  }
+}
+

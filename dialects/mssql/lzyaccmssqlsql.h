@@ -151,6 +151,14 @@ class TLzParserMssqlSql : public TLzGrammarParser<mssqlYYSType> {
   // StatementType is the type a recognised-statement event would carry; the
   // parser has no such event, so it only documents the rule.
   TLz_Node* WrapStatement(TLz_Node* Node, int32_t StatementType);
+  // Inside a rule action: appends the tokens after First (First too for the
+  // raw-token statements) to Node's own token list, reading them from the
+  // token feed, until a new statement starts, a ';' comes or the input ends.
+  // Layout tokens and comments are passed over. On return the loop's
+  // look-ahead is the ';' or the end of input, or none with Position at the
+  // token where the next statement starts. The node tag chooses the words that
+  // also stop the collection (see the definition).
+  void CollectRawTokens(TLz_Node* Node, TSourceToken* First);
 
  protected:
   void RunRuleAction(int32_t Rule) override;

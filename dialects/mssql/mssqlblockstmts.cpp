@@ -540,9 +540,14 @@ int32_t TMssqlErrorStmt::DoParseStatement(TCustomSqlStatement* Parent) {
     const int count = list->GetCount();
     int at = mssqlblockstmts_cpp::IndexIn(list, first);
     auto layout = [](const TSourceToken* T) { return !T->IsSolid(); };
+    // A token an earlier analysis of the stretch took (status 8) counts as
+    // passed over, so that analysing again takes the same stretch.
+    auto passed = [](const TSourceToken* T) {
+      return T->TokenStatus == TSourceToken::tsSteppedBack || T->TokenStatus == TSourceToken::tsErrorStatement;
+    };
     while (at >= 0 && at < count) {
       TSourceToken* t = list->GetSourceTokens(at);
-      if (t->TokenStatus == TSourceToken::tsSteppedBack && t->TokenCode != 0 && !layout(t)) break;
+      if (passed(t) && t->TokenCode != 0 && !layout(t)) break;
       ++at;
     }
     n->ErrorToken = at >= 0 && at < count ? list->GetSourceTokens(at) : nullptr;
@@ -550,7 +555,7 @@ int32_t TMssqlErrorStmt::DoParseStatement(TCustomSqlStatement* Parent) {
     int last = at;
     for (int i = at; i < count; ++i) {
       TSourceToken* t = list->GetSourceTokens(i);
-      if (t->TokenStatus == TSourceToken::tsSteppedBack) {
+      if (passed(t)) {
         last = i;
       } else if (layout(t)) {
         continue;

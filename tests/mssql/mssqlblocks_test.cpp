@@ -10,6 +10,7 @@
 #include "core/lzfmtopt.h"
 #include "core/lzstmttypes.h"
 #include "core/tessaro.h"
+#include "dialects/mssql/lzyaccmssqlsql.h"
 #include "dialects/mssql/mssqlblockstmts.h"
 #include "nodes/nameparts.h"
 #include "statements/lzexpression.h"
@@ -37,7 +38,24 @@ class MssqlBlocks : public ::testing::Test {
     return list->Count() > 0 ? list->GetStatements(0) : nullptr;
   }
 
+  // The only statement of Sql, its tree parsed by a parser without an error
+  // sink (so that a stretch recovery passed over stays an error statement
+  // instead of failing the whole check) and analysed.
+  TCustomSqlStatement* Recovered(const std::string& Sql) {
+    TCustomSqlStatement* s = Only(Sql);
+    if (s == nullptr) return nullptr;
+    Parser = std::make_unique<TLzParserMssqlSql>();
+    Parser->Builders = &StatementNodeBuilders();
+    Parser->TokenList = &s->SourceTokenList;
+    Parser->yyparse();
+    auto* w = dynamic_cast<_TMssqlStmt*>(Parser->RootNode);
+    s->Root = w != nullptr ? w->StmtNode : nullptr;
+    s->IsParsed = s->DoParseStatement(nullptr) == 0;
+    return s;
+  }
+
   std::unique_ptr<TCustomTessaro> Driver;
+  std::unique_ptr<TLzParserMssqlSql> Parser;
 };
 
 // The class, type and parse state of each top-level statement of a script.
@@ -112,6 +130,165 @@ TEST_F(MssqlBlocks, StatementsComposeTheirText) {
     TCustomSqlStatement* s = Only(c.Sql);
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(U8(s->GetAsText()), c.Text) << c.Sql;
+  }
+}
+
+}  // namespace mssqlblockstest
+
+namespace mssqlblockstest {
+
+// The statements of a block's body: class, type, parse state and terminator.
+TEST_F(MssqlBlocks, ABlockBuildsItsNestedStatements) {
+  auto* b = dynamic_cast<TMssqlBlock*>(
+      Only("BEGIN SELECT 1; DBCC CHECKDB ( 'db' ) WITH NO_INFOMSGS; WHILE @i < 2 BREAK "
+           "DROP FOO bar; backup database master . dbo TO DISK = 'x' END"));
+  ASSERT_NE(b, nullptr);
+  struct Row {
+    const char* Class;
+    int Type;
+    const char* Text;
+    bool Terminated;
+  } rows[] = {
+      {"TSelectSqlStatement", 2, "Select 1;", true},
+      {"TMssqlDummyStmt", 50, "DBCC CHECKDB ( 'db' ) WITH NO_INFOMSGS", true},
+      {"TMssqlIfElse", 46, "WHILE @i < 2\r\n  BREAK", false},
+      {"TMssqlDummyStmt", 225, "DROP FOO bar", true},
+      {"TMssqlDummyStmt", 52, "backup database master.dbo TO DISK = 'x'", false},
+  };
+  ASSERT_EQ(b->BodyStatements->Count(), static_cast<int>(std::size(rows)));
+  for (int i = 0; i < b->BodyStatements->Count(); ++i) {
+    TCustomSqlStatement* s = b->BodyStatements->GetStatements(i);
+    EXPECT_EQ(U8(s->ClassName()), rows[i].Class) << i;
+    EXPECT_EQ(s->SqlStatementType, rows[i].Type) << i;
+    EXPECT_EQ(s->Statement, b) << i;
+    EXPECT_EQ(s->TerminatorToken != nullptr, rows[i].Terminated) << i;
+    if (dynamic_cast<TMssqlIfElse*>(s) == nullptr) EXPECT_EQ(U8(s->GetAsText()), rows[i].Text) << i;
+  }
+  EXPECT_EQ(b->ErrorCount, 0) << U8(b->GetErrorMessages());
+}
+
+// A block's text writes a nested statement's ';' once, also when the nested
+// statement's own text already ends in it (a nested block, a failed stretch).
+TEST_F(MssqlBlocks, TerminatorsAreWrittenOnce) {
+  struct Case {
+    const char* Sql;
+    const char* Text;
+  } cases[] = {
+      {"begin begin select 1 end; select 2; end",
+       "begin\r\nbegin\r\nSelect 1\r\n\r\nend;\r\nSelect 2;\r\n\r\nend"},
+      {"begin select 1; select from where; end",
+       "begin\r\nSelect 1;\r\nselect from where; \r\n\r\nend"},
+  };
+  for (const Case& c : cases) {
+    TCustomSqlStatement* s = Recovered(c.Sql);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(U8(s->GetAsText()), c.Text) << c.Sql;
+    const std::string pretty = U8(s->GetAsPrettyText());
+    EXPECT_EQ(pretty.find(";;"), std::string::npos) << pretty;
+  }
+}
+
+// IF and WHILE: the last branch's ';' moves onto the statement; WHILE in a
+// block keeps type 46 and is told apart by its flag.
+TEST_F(MssqlBlocks, IfTakesTheTerminatorOfItsLastBranch) {
+  auto* i = dynamic_cast<TMssqlIfElse*>(Only("IF x = 1 SELECT 1; ELSE SELECT 2;"));
+  ASSERT_NE(i, nullptr);
+  ASSERT_NE(i->ThenStmt, nullptr);
+  ASSERT_NE(i->ElseStmt, nullptr);
+  EXPECT_TRUE(i->HasElse);
+  ASSERT_NE(i->ThenStmt->Statement->TerminatorToken, nullptr);
+  EXPECT_EQ(i->ElseStmt->Statement->TerminatorToken, nullptr);
+  ASSERT_NE(i->TerminatorToken, nullptr);
+  EXPECT_EQ(U8(i->TerminatorToken->SourceCode), ";");
+  EXPECT_NE(i->TerminatorToken, i->ThenStmt->Statement->TerminatorToken);
+
+  auto* b = dynamic_cast<TMssqlBlock*>(Only("BEGIN WHILE @i < 3 PRINT @i END"));
+  ASSERT_NE(b, nullptr);
+  auto* w = dynamic_cast<TMssqlIfElse*>(b->BodyStatements->GetStatements(0));
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->SqlStatementType, 46);
+  EXPECT_TRUE(w->IsWhile);
+}
+
+// Input that ends inside BEGIN is never taken silently: the error names the
+// BEGIN without its END.
+TEST_F(MssqlBlocks, BeginWithoutEndIsReported) {
+  for (const char* sql : {"BEGIN SELECT 1", "SELECT 1\nGO\nBEGIN\n  SELECT 1"}) {
+    TLzStatementList* list = Run(sql);
+    ASSERT_GT(list->Count(), 0);
+    TCustomSqlStatement* s = list->GetStatements(list->Count() - 1);
+    EXPECT_GT(s->ErrorCount, 0) << sql;
+    EXPECT_NE(U8(Driver->ErrorMessages()).find("Corresponding end keyword not found of: BEGIN("),
+              std::string::npos)
+        << sql << "\n" << U8(Driver->ErrorMessages());
+  }
+}
+
+// The error-recovery statement keeps its stretch as tokens: status 8, the ';'
+// included, the rest of its line in its text.
+TEST_F(MssqlBlocks, AnErrorStatementTakesItsStretch) {
+  auto* b = dynamic_cast<TMssqlBlock*>(
+      Recovered("begin\r\nselect 1\r\nselect from where; -- note\r\nselect 2\r\nend"));
+  ASSERT_NE(b, nullptr);
+  ASSERT_EQ(b->BodyStatements->Count(), 3);
+  auto* e = dynamic_cast<TMssqlErrorStmt*>(b->BodyStatements->GetStatements(1));
+  ASSERT_NE(e, nullptr);
+  EXPECT_EQ(e->SqlStatementType, stMssqlErrorStmt);
+  EXPECT_EQ(U8(e->GetAsText()), "select from where; -- note\r\n");
+  EXPECT_EQ(U8(e->GetAsPrettyText()), U8(e->GetAsText()));
+  ASSERT_GT(e->SourceTokenList.GetCount(), 0);
+  for (TSourceToken* t : e->SourceTokenList.Items) EXPECT_EQ(t->TokenStatus, TSourceToken::tsErrorStatement);
+  EXPECT_EQ(U8(e->SourceTokenList.Items.back()->SourceCode), ";");
+  // Analysing the block again builds the same statements, tokens not doubled.
+  const int tokens = e->SourceTokenList.GetCount();
+  ASSERT_EQ(b->DoParseStatement(nullptr), 0);
+  auto* again = dynamic_cast<TMssqlErrorStmt*>(b->BodyStatements->GetStatements(1));
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(b->BodyStatements->Count(), 3);
+  EXPECT_EQ(again->SourceTokenList.GetCount(), tokens);
+}
+
+// Re-analysis empties what the last one built: names, statements, chains.
+TEST_F(MssqlBlocks, ReanalysisNeitherDoublesNorLeaks) {
+  auto* d = dynamic_cast<TMssqlDropProcedure*>(Only("DROP PROC a, b, c"));
+  ASSERT_NE(d, nullptr);
+  EXPECT_EQ(d->ProcedureNames->Count(), 3);
+  ASSERT_EQ(d->DoParseStatement(nullptr), 0);
+  EXPECT_EQ(d->ProcedureNames->Count(), 3);
+
+  auto* p = dynamic_cast<TMssqlCreateProcedure*>(Only("CREATE PROCEDURE p AS SELECT 1 SELECT 2"));
+  ASSERT_NE(p, nullptr);
+  ASSERT_EQ(p->BodyStatements->Count(), 2);
+  ASSERT_EQ(p->DoParseStatement(nullptr), 0);
+  EXPECT_EQ(p->BodyStatements->Count(), 2);
+  EXPECT_EQ(U8(p->GetAsText()), "CREATE PROCEDURE p\r\nAS\r\n  Select 1\r\n  \r\n  Select 2\r\n");
+
+  auto* print = dynamic_cast<TMssqlPrint*>(Only("PRINT 'a', @b"));
+  ASSERT_NE(print, nullptr);
+  const int children = print->ComponentCount();
+  for (int i = 0; i < 3; ++i) ASSERT_EQ(print->DoParseStatement(nullptr), 0);
+  EXPECT_EQ(print->ComponentCount(), children);
+  EXPECT_EQ(U8(print->GetAsText()), "PRINT 'a',@b");
+}
+
+// Printers check their owner.
+TEST_F(MssqlBlocks, PrintersNameTheirOwnerClass) {
+  TSelectSqlStatement select(DbVMssql);
+  struct Case {
+    TCustomPP* Printer;
+    const char* Text;
+  };
+  TMssqlStmtPP stmt(&select);
+  TMssqlBlockPP block(&select);
+  TMssqlErrprStmtPP error(&select);
+  TMssqlDummyStmtPP dummy(&select);
+  for (const Case& c : {Case{&stmt, "Owner class should be _TMssqlStmt, error classtype:TSelectSqlStatement"},
+                        Case{&block, "Owner class should be TMssqlBlock, error classtype:TSelectSqlStatement"},
+                        Case{&error, "Owner class should be TMssqlErrorStmt, error classtype:TSelectSqlStatement"},
+                        Case{&dummy, "Owner class should be TMssqlDummyStmt, error classtype:TSelectSqlStatement"}}) {
+    WideString text;
+    c.Printer->GetPrettyText(text);
+    EXPECT_EQ(U8(text), c.Text);
   }
 }
 
