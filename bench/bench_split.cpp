@@ -1,5 +1,6 @@
 // Split throughput: every script of each dialect's corpus through a driver (input
-// preparation, scanning, the lexing pass and the splitter).
+// preparation, scanning, the lexing pass and the splitter); and the cost of a
+// short request on a new driver.
 // MB/s counts UTF-16 code units as bytes (one per character of the source text).
 #include <benchmark/benchmark.h>
 
@@ -35,7 +36,25 @@ void SplitCorpus(benchmark::State& state, const TLzDialectEntry& dialect) {
   state.counters["statements"] = static_cast<double>(statements);
 }
 
-void RegisterBenchmarks() { benchcorpus::RegisterPerDialect("BM_Split", SplitCorpus); }
+// The cost of a small request: a new driver of the dialect splits and parses
+// one short statement (what a client that checks statements one by one pays).
+void ShortRequest(benchmark::State& state, const TLzDialectEntry& dialect) {
+  const WideString text = u"select a, b from t where c = 1";
+  for (auto _ : state) {
+    TCustomTessaro driver(dialect.Dialect->Vendor());
+    driver.SetSqlText(text);
+    benchmark::DoNotOptimize(driver.Parse());
+  }
+  state.SetItemsProcessed(static_cast<int64_t>(state.iterations()));
+}
+
+void RegisterBenchmarks() {
+  benchcorpus::RegisterPerDialect("BM_Split", SplitCorpus);
+  for (const TLzDialectEntry& entry : DialectList())
+    benchmark::RegisterBenchmark(("BM_ShortRequest/" + std::string(entry.Folder)).c_str(),
+                                 [&entry](benchmark::State& state) { ShortRequest(state, entry); })
+        ->Unit(benchmark::kMicrosecond);
+}
 
 }  // namespace
 

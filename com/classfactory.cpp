@@ -5,6 +5,7 @@
 #include "com/autoobject.h"
 #include "com/cocustomtessaro.h"
 #include "com/colzfmtopt.h"
+#include "com/conodes.h"
 
 namespace classfactory_cpp {
 
@@ -34,6 +35,21 @@ const ClassEntry kClasses[] = {
 // Declared in the type library and implemented by nothing: no factory.
 constexpr std::string_view kDeclaredOnly = "Lz_Ident";
 
+// The wrapper classes of each family, made bound to a native object or, by
+// a factory, bound to nothing.
+std::span<const TWrapperClass> (*const kFamilies[])() = {
+    &NodeWrapperClasses,
+};
+
+const TWrapperClass* WrapperClassOf(std::string_view coclass) {
+  for (auto family : kFamilies)
+    for (const TWrapperClass& c : family())
+      if (coclass == c.coclass) return &c;
+  return nullptr;
+}
+
+IDispatch* MakeUnbound(const TWrapperClass& c) { return c.make(TNativeBinding()); }
+
 TCreator CreatorOf(std::string_view coclass) {
   for (const ClassEntry& e : kClasses)
     if (e.coclass == coclass) return e.create;
@@ -43,7 +59,8 @@ TCreator CreatorOf(std::string_view coclass) {
 // Multi-instance factory: every creation makes a new object.
 class TClassFactory final : public IClassFactory {
  public:
-  explicit TClassFactory(const TlbCoclass& coclass) : coclass_(&coclass), create_(CreatorOf(coclass.name)) {}
+  explicit TClassFactory(const TlbCoclass& coclass)
+      : coclass_(&coclass), create_(CreatorOf(coclass.name)), wrapper_(WrapperClassOf(coclass.name)) {}
 
   const TlbCoclass& Coclass() const { return *coclass_; }
 
@@ -67,6 +84,7 @@ class TClassFactory final : public IClassFactory {
     IDispatch* created = nullptr;
     try {
       if (create_ != nullptr) created = create_();
+      else if (wrapper_ != nullptr) created = MakeUnbound(*wrapper_);
     } catch (...) {
       created = nullptr;
     }
@@ -85,6 +103,7 @@ class TClassFactory final : public IClassFactory {
  private:
   const TlbCoclass* coclass_;
   TCreator create_;
+  const TWrapperClass* wrapper_;
 };
 
 std::vector<TClassFactory>& Factories() {
@@ -110,6 +129,11 @@ IClassFactory* FindClassFactory(const CLSID& clsid) {
   for (TClassFactory& f : Factories())
     if (f.Coclass().clsid == clsid) return &f;
   return nullptr;
+}
+
+IDispatch* MakeBoundWrapper(std::string_view coclass, TNativeBinding binding) {
+  const TWrapperClass* c = WrapperClassOf(coclass);
+  return c != nullptr ? c->make(std::move(binding)) : nullptr;
 }
 
 size_t ClassFactoryCount() { return Factories().size(); }

@@ -1,6 +1,7 @@
 #include "com/cocustomtessaro.h"
 
 #include "com/colzfmtopt.h"
+#include "com/conodes.h"
 #include "core/nametables.h"
 #include "statements/sqlstatement.h"
 
@@ -171,9 +172,8 @@ HRESULT TTessaroCom::get_XmlText(BSTR* Value) { return Text(&DriverXmlText, Valu
 HRESULT TTessaroCom::get_SourceTokenList(ISourceTokenList** Value) {
   return SafeCall([&] {
     ClearOut(Value);
-    Driver();
-    FTokenListWrapper.Reset();
-    throw ETessaroError(u"SourceTokenList objects are not available yet");
+    *Value = NewWrapper<TSourceTokenList_AO, ISourceTokenList>(
+        TNativeBinding(FDriver, Driver().SourceTokenList()));
   });
 }
 

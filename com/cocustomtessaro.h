@@ -88,7 +88,6 @@ class TTessaroCom : public TAutoObject<ITessaro> {
   // Shared with wrappers that may outlive this object or a later CreateInstance.
   std::shared_ptr<TCustomTessaro> FDriver;
   std::shared_ptr<TLzLangConverter> FConverter;
-  ComPtr<ISourceTokenList> FTokenListWrapper;
 };
 
 // Texts of a driver's run that the automation layer assembles from its statements.

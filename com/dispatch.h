@@ -32,6 +32,21 @@ struct Arg<int32_t> {
 };
 
 template <>
+struct Arg<uint32_t> {
+  uint32_t value = 0;
+  bool ok = true;
+  explicit Arg(const VARIANT& v) {
+    switch (v.vt) {
+      case VT_EMPTY: break;
+      case VT_I4: value = static_cast<uint32_t>(v.lVal); break;
+      case VT_I2: value = static_cast<uint32_t>(static_cast<int32_t>(v.iVal)); break;
+      case VT_UI1: value = v.bVal; break;
+      default: ok = false;
+    }
+  }
+};
+
+template <>
 struct Arg<VARIANT_BOOL> {
   VARIANT_BOOL value = VARIANT_FALSE;
   bool ok = true;
@@ -174,6 +189,7 @@ HRESULT Thunk(IDispatch* self, DISPPARAMS* p, VARIANT* result) {
 
 // ---- Description entries of the member lists (inside a scope naming Self) ----
 #define TLB_T_I4 TlbType{TlbKind::I4, nullptr}
+#define TLB_T_UI4 TlbType{TlbKind::UI4, nullptr}
 #define TLB_T_BOOL TlbType{TlbKind::Bool, nullptr}
 #define TLB_T_BSTR TlbType{TlbKind::Bstr, nullptr}
 #define TLB_T_VARIANT TlbType{TlbKind::Variant, nullptr}
@@ -195,6 +211,12 @@ HRESULT Thunk(IDispatch* self, DISPPARAMS* p, VARIANT* result) {
             &tlbdispatch::Thunk<&Self::Name, false>},
 #define TLB_DESC_METHOD_AR(Name, Dispid, A, AName, R)                                     \
   TlbMember{#Name, Dispid, TlbMemberKind::Method, 2, {TLB_P_IN(A, AName), TLB_P_RET(R)}, \
+            &tlbdispatch::Thunk<&Self::Name, true>},
+#define TLB_DESC_METHOD_AA(Name, Dispid, A, AName, B, BName)                                \
+  TlbMember{#Name, Dispid, TlbMemberKind::Method, 2, {TLB_P_IN(A, AName), TLB_P_IN(B, BName)}, \
+            &tlbdispatch::Thunk<&Self::Name, false>},
+#define TLB_DESC_METHOD_AAR(Name, Dispid, A, AName, B, BName, R)                                          \
+  TlbMember{#Name, Dispid, TlbMemberKind::Method, 3, {TLB_P_IN(A, AName), TLB_P_IN(B, BName), TLB_P_RET(R)}, \
             &tlbdispatch::Thunk<&Self::Name, true>},
 #define TLB_DESC_GET(Name, Dispid, T)                                    \
   TlbMember{#Name, Dispid, TlbMemberKind::PropGet, 1, {TLB_P_RET(T)}, \

@@ -5,11 +5,13 @@
 //   M(METHOD_R, Name, Dispid, Result)                out result
 //   M(METHOD_A, Name, Dispid, Arg, ArgName)          one argument
 //   M(METHOD_AR, Name, Dispid, Arg, ArgName, Result) one argument, out result
+//   M(METHOD_AA, Name, Dispid, Arg, ArgName, Arg2, Arg2Name)          two arguments
+//   M(METHOD_AAR, Name, Dispid, Arg, ArgName, Arg2, Arg2Name, Result) two arguments, out result
 //   M(GET, Name, Dispid, Type)                       read-only property
 //   M(PROP, Name, Dispid, Type)                      read-write property (get, then put)
 //   M(GET_I, Name, Dispid, Index, IndexName, Type)   indexed read-only property
 //   M(PROP_I, Name, Dispid, Index, IndexName, Type)  indexed read-write property
-// Types: I4 (32-bit integer), BOOL, BSTR, VARIANT, E(enumeration) (crosses as a
+// Types: I4 (32-bit integer), UI4 (unsigned 32-bit integer), BOOL, BSTR, VARIANT, E(enumeration) (crosses as a
 // 32-bit integer), IF(interface), CO(coclass) (its default interface).
 // From these lists come the C++ interfaces below (get_Name / put_Name for
 // properties), the dispatch tables and the type-library description.
@@ -387,48 +389,341 @@
   M(GET_I, SQLFormatKindAttrs, 209, E(ILzHighlightingElement), piIndex, IF(ILzHighlighterAttributes))
 
 // Interfaces whose members come with their wrapper classes.
-#define TESSARO_TLB_MEMBERS_ISourceToken(M)
-#define TESSARO_TLB_MEMBERS_ISourceTokenList(M)
-#define TESSARO_TLB_MEMBERS_ISubstitutionVar(M)
-#define TESSARO_TLB_MEMBERS_ISubstitutionVarList(M)
-#define TESSARO_TLB_MEMBERS_ISubStitutionVarProcess(M)
+#define TESSARO_TLB_MEMBERS_ISourceToken(M) \
+  M(PROP, TokenType, 1, E(ITokenType)) \
+  M(PROP, SourceCode, 2, BSTR) \
+  M(PROP, TokenCode, 3, I4) \
+  M(PROP, CodeSource, 4, E(ICodeSource)) \
+  M(PROP, TokenStatus, 5, E(ITokenStatus)) \
+  M(PROP, XPosition, 6, I4) \
+  M(PROP, YPosition, 7, I4) \
+  M(PROP, DBObjType, 301, E(IDBObjectType)) \
+  M(PROP, Container, 302, IF(ISourceTokenList)) \
+  M(PROP, AsText, 201, BSTR)
+
+#define TESSARO_TLB_MEMBERS_ISourceTokenList(M) \
+  M(METHOD, Clear, 1) \
+  M(METHOD_AR, Add, 2, IF(ISourceToken), pcToken, I4) \
+  M(METHOD_AA, Insert, 3, I4, piIndex, IF(ISourceToken), pcItem) \
+  M(METHOD_AR, Extract, 4, I4, piIndex, IF(ISourceToken)) \
+  M(METHOD_A, Delete, 5, I4, piIndex) \
+  M(PROP_I, SourceTokens, 6, I4, piIndex, IF(ISourceToken)) \
+  M(GET, Count, 201, I4)
+
+#define TESSARO_TLB_MEMBERS_ISubstitutionVar(M) \
+  M(PROP, VarName, 1, BSTR) \
+  M(PROP, VarParam, 2, BSTR) \
+  M(PROP, VarValue, 3, BSTR)
+
+#define TESSARO_TLB_MEMBERS_ISubstitutionVarList(M) \
+  M(METHOD_R, Count, 1, I4) \
+  M(METHOD, Clear, 2) \
+  M(METHOD, ClearAndFree, 3) \
+  M(METHOD_A, Add, 4, IF(ISubstitutionVar), pcSubstitutionVar) \
+  M(METHOD_R, First, 5, IF(ISubstitutionVar)) \
+  M(METHOD_AR, GetSubstitutionVarIndexByName, 6, BSTR, psSubstitutionVarName, I4) \
+  M(METHOD_AR, IndexOf, 7, IF(ISubstitutionVar), pcSubstitutionVar, I4) \
+  M(GET_I, SubstitutionVars, 8, I4, piIndex, IF(ISubstitutionVar))
+
+#define TESSARO_TLB_MEMBERS_ISubStitutionVarProcess(M) \
+  M(PROP, SubstitutionVarList, 1, IF(ISubstitutionVarList)) \
+  M(PROP, SqlText, 2, BSTR)
+
 #define TESSARO_TLB_MEMBERS_ILzCaseWhenList(M)
-#define TESSARO_TLB_MEMBERS_ILzValueList(M)
-#define TESSARO_TLB_MEMBERS_ILzOrderByList(M)
-#define TESSARO_TLB_MEMBERS_ILzConstraintList(M)
+#define TESSARO_TLB_MEMBERS_ILzValueList(M) \
+  M(METHOD_R, Count, 1, I4) \
+  M(METHOD, Clear, 2) \
+  M(METHOD_A, Add, 4, IF(ILzValue), pcValue) \
+  M(METHOD_R, First, 5, IF(ILzValue)) \
+  M(METHOD_AA, Insert, 6, I4, piPos, IF(ILzValue), pcValue) \
+  M(METHOD_A, Remove, 7, I4, piIndex) \
+  M(GET_I, Values, 8, I4, piIndex, IF(ILzValue)) \
+  M(METHOD_AR, IndexOf, 3, IF(ILzValue), pcValue, I4) \
+  M(METHOD_R, ExtractFirst, 9, IF(ILzValue)) \
+  M(METHOD_AR, Extract, 10, I4, piIndex, IF(ILzValue))
+
+#define TESSARO_TLB_MEMBERS_ILzOrderByList(M) \
+  M(METHOD_R, Count, 1, I4) \
+  M(METHOD, Clear, 2) \
+  M(METHOD_A, Add, 4, IF(ILzOrderBy), pcOrderBy) \
+  M(METHOD_R, First, 5, IF(ILzOrderBy)) \
+  M(METHOD_A, Remove, 6, I4, piIndex) \
+  M(GET_I, Items, 7, I4, piIndex, IF(ILzOrderBy)) \
+  M(METHOD_AR, IndexOf, 3, IF(ILzOrderBy), pcOrderBy, I4) \
+  M(METHOD_AA, Insert, 8, I4, piPos, IF(ILzOrderBy), pcOrderBy) \
+  M(METHOD_R, ExtractFirst, 9, IF(ILzOrderBy)) \
+  M(METHOD_AR, Extract, 10, I4, piIndex, IF(ILzOrderBy))
+
+#define TESSARO_TLB_MEMBERS_ILzConstraintList(M) \
+  M(METHOD_R, Count, 2, I4) \
+  M(METHOD, Clear, 3) \
+  M(METHOD, ClearAndFree, 4) \
+  M(METHOD_A, Add, 5, IF(ILzConstraint), pcConstraint) \
+  M(METHOD_R, First, 6, IF(ILzConstraint)) \
+  M(METHOD_A, Remove, 7, I4, piIndex) \
+  M(GET_I, Constraints, 8, I4, piIndex, IF(ILzConstraint)) \
+  M(METHOD_AR, IndexOf, 1, IF(ILzConstraint), pcConstraint, I4) \
+  M(METHOD_R, ExtractFirst, 9, IF(ILzConstraint)) \
+  M(METHOD_AR, Extract, 10, I4, piIndex, IF(ILzConstraint)) \
+  M(METHOD_AA, Insert, 11, I4, piPos, IF(ILzConstraint), pcConstraint)
+
 #define TESSARO_TLB_MEMBERS_ILzStatementList(M)
-#define TESSARO_TLB_MEMBERS_ILzDBObject(M)
-#define TESSARO_TLB_MEMBERS_ILzDBObjectList(M)
-#define TESSARO_TLB_MEMBERS_ILz_Node(M)
+#define TESSARO_TLB_MEMBERS_ILzDBObject(M) \
+  M(GET, ObjectName, 201, BSTR) \
+  M(GET, ObjectPrefix, 202, BSTR) \
+  M(GET, ObjectAlias, 203, BSTR) \
+  M(GET, ObjectToken, 204, IF(ISourceToken)) \
+  M(GET, ObjectType, 205, E(IDBObjectType)) \
+  M(GET, LinkedObjects, 206, IF(ILzTableList))
+
+#define TESSARO_TLB_MEMBERS_ILzDBObjectList(M) \
+  M(METHOD_R, Count, 201, I4) \
+  M(METHOD, Clear, 202) \
+  M(METHOD_A, Add, 203, IF(ILzDBObject), pcValue) \
+  M(GET_I, Items, 204, I4, piIndex, IF(ILzDBObject))
+
+#define TESSARO_TLB_MEMBERS_ILz_Node(M) \
+  M(PROP, Nodetype, 2, E(INodeTag)) \
+  M(PROP, AsText, 3, BSTR) \
+  M(GET, AsPrettyText, 61, BSTR) \
+  M(GET, DbVendor, 201, E(IDbVendor))
+
 #define TESSARO_TLB_MEMBERS_IParseTreeNode(M)
-#define TESSARO_TLB_MEMBERS_ILz_List(M)
-#define TESSARO_TLB_MEMBERS_ILz_TypeName(M)
-#define TESSARO_TLB_MEMBERS_ILz_ParamNo(M)
-#define TESSARO_TLB_MEMBERS_ILz_SelectDistinct(M)
-#define TESSARO_TLB_MEMBERS_ILz_Attr(M)
-#define TESSARO_TLB_MEMBERS_ILz_TrimList(M)
-#define TESSARO_TLB_MEMBERS_ILz_FuncCall(M)
-#define TESSARO_TLB_MEMBERS_ILz_DummyNode(M)
+#define TESSARO_TLB_MEMBERS_ILz_List(M) \
+  M(PROP, next, 6, IF(ILz_List)) \
+  M(GET, Count, 7, I4) \
+  M(GET_I, Items, 8, I4, piIndex, IF(ILz_Node)) \
+  M(METHOD_AR, Remove, 5, I4, piIndex, I4) \
+  M(METHOD_AAR, Insert, 10, I4, piPos, IF(ILz_Node), pNode, I4) \
+  M(METHOD_A, Add, 11, UI4, pObj) \
+  M(METHOD, Clear, 12)
+
+#define TESSARO_TLB_MEMBERS_ILz_TypeName(M) \
+  M(PROP, name, 14, IF(ISourceToken)) \
+  M(PROP, timezone, 15, BOOL) \
+  M(PROP, setof, 16, BOOL) \
+  M(PROP, typmod, 4, I4) \
+  M(PROP, arrayBounds, 5, IF(ILz_List)) \
+  M(PROP, attrname, 6, BSTR) \
+  M(PROP, len, 7, IF(ILz_List)) \
+  M(PROP, len1, 8, IF(ISourceToken)) \
+  M(PROP, len2, 9, IF(ISourceToken)) \
+  M(PROP, bytechar, 10, I4) \
+  M(PROP, charset, 11, I4) \
+  M(PROP, varying, 12, I4) \
+  M(PROP, ft, 13, E(ILzFieldDataType)) \
+  M(PROP, Intp1, 1, I4) \
+  M(PROP, Intp2, 17, I4) \
+  M(PROP, Strp1, 18, BSTR) \
+  M(PROP, Strp2, 19, BSTR)
+
+#define TESSARO_TLB_MEMBERS_ILz_ParamNo(M) \
+  M(PROP, number, 4, I4) \
+  M(PROP, paramtypename, 5, IF(ILz_TypeName)) \
+  M(PROP, indirection, 6, IF(ILz_List))
+
+#define TESSARO_TLB_MEMBERS_ILz_SelectDistinct(M) \
+  M(PROP, DistinctType, 4, E(IDistinctType)) \
+  M(PROP, st, 5, IF(ISourceToken)) \
+  M(PROP, exprlist, 6, IF(ILz_List))
+
+#define TESSARO_TLB_MEMBERS_ILz_Attr(M) \
+  M(PROP, relname, 7, IF(ISourceToken)) \
+  M(PROP, paramNo, 8, IF(ILz_ParamNo)) \
+  M(PROP, attrs, 9, IF(ILz_List)) \
+  M(PROP, indirection, 4, IF(ILz_List)) \
+  M(PROP, withas, 5, BOOL) \
+  M(GET, lastname, 6, BSTR) \
+  M(GET, firstname, 301, BSTR) \
+  M(GET, Prefix, 302, BSTR) \
+  M(GET, Dblink, 303, BSTR) \
+  M(GET, isfuncname, 304, BOOL) \
+  M(METHOD_R, IsField, 305, BOOL) \
+  M(METHOD_R, IsTable, 306, BOOL) \
+  M(METHOD_R, GetTableToken, 307, IF(ISourceToken)) \
+  M(METHOD_R, GetFieldToken, 308, IF(ISourceToken)) \
+  M(GET, DotToken, 309, IF(ISourceToken))
+
+#define TESSARO_TLB_MEMBERS_ILz_TrimList(M) \
+  M(PROP, expr, 4, IF(ILz_Node)) \
+  M(PROP, exprlist, 5, IF(ILz_List)) \
+  M(PROP, trimtype, 6, I4)
+
+#define TESSARO_TLB_MEMBERS_ILz_FuncCall(M) \
+  M(PROP, funcname, 11, IF(ILz_Attr)) \
+  M(PROP, funcnametoken, 12, IF(ISourceToken)) \
+  M(PROP, args, 13, IF(ILz_List)) \
+  M(PROP, agg_star, 4, BOOL) \
+  M(PROP, agg_distinct, 5, BOOL) \
+  M(PROP, agg_all, 6, BOOL) \
+  M(PROP, FuncType, 7, E(ILzFuncType)) \
+  M(PROP, trimlist, 8, IF(ILz_TrimList)) \
+  M(PROP, trimtype, 9, E(ILzTrimType)) \
+  M(PROP, CastExpr, 10, IF(ILz_Node)) \
+  M(PROP, functypename, 1, IF(ILz_TypeName)) \
+  M(PROP, FunctionName, 14, BSTR) \
+  M(PROP, FunctionPrefix, 15, BSTR) \
+  M(GET, RemoteAccessStr, 301, BSTR)
+
+#define TESSARO_TLB_MEMBERS_ILz_DummyNode(M) \
+  M(PROP, int1, 1, I4) \
+  M(PROP, int2, 4, I4) \
+  M(PROP, int3, 5, I4) \
+  M(PROP, int4, 6, I4) \
+  M(PROP, str1, 7, BSTR) \
+  M(PROP, str2, 8, BSTR)
+
 #define TESSARO_TLB_MEMBERS_ILz_Ident(M)
 #define TESSARO_TLB_MEMBERS_ILzCustomExpression(M)
 #define TESSARO_TLB_MEMBERS_ILzCaseWhen(M)
-#define TESSARO_TLB_MEMBERS_ILzReturningClause(M)
-#define TESSARO_TLB_MEMBERS_ILzValue(M)
-#define TESSARO_TLB_MEMBERS_ILzTableList(M)
-#define TESSARO_TLB_MEMBERS_ILzFieldList(M)
-#define TESSARO_TLB_MEMBERS_ILzFieldListList(M)
-#define TESSARO_TLB_MEMBERS_ILzTable(M)
-#define TESSARO_TLB_MEMBERS_ILzField(M)
-#define TESSARO_TLB_MEMBERS_ILzJoin(M)
-#define TESSARO_TLB_MEMBERS_ILzJoinList(M)
-#define TESSARO_TLB_MEMBERS_ILzJoinItem(M)
-#define TESSARO_TLB_MEMBERS_ILzJoinItemList(M)
-#define TESSARO_TLB_MEMBERS_ILzForUpdate(M)
-#define TESSARO_TLB_MEMBERS_ILzTopClause(M)
-#define TESSARO_TLB_MEMBERS_ILzOrderBy(M)
-#define TESSARO_TLB_MEMBERS_ILzConstraint(M)
-#define TESSARO_TLB_MEMBERS_ILzConstraintRefClause(M)
-#define TESSARO_TLB_MEMBERS_ILzColumnDef(M)
+#define TESSARO_TLB_MEMBERS_ILzReturningClause(M) \
+  M(PROP, RowList, 4, IF(ILz_List)) \
+  M(PROP, NameList, 5, IF(ILz_List)) \
+  M(PROP, IntoType, 6, I4)
+
+#define TESSARO_TLB_MEMBERS_ILzValue(M) \
+  M(GET, ValueName, 301, BSTR) \
+  M(PROP, ValueStr, 303, BSTR) \
+  M(PROP, SourceToken, 302, IF(ISourceToken))
+
+#define TESSARO_TLB_MEMBERS_ILzTableList(M) \
+  M(METHOD_R, Count, 200, I4) \
+  M(METHOD, Clear, 202) \
+  M(METHOD, ClearAndFree, 203) \
+  M(METHOD_A, Add, 204, IF(ILzTable), pcTable) \
+  M(METHOD_R, First, 205, IF(ILzTable)) \
+  M(METHOD_AA, Insert, 206, I4, piPos, IF(ILzTable), pcTable) \
+  M(METHOD_A, Remove, 207, I4, piIndex) \
+  M(METHOD_AR, GetTableIndexByName, 208, BSTR, psTablename, I4) \
+  M(METHOD_AR, GetTableIndexByAlias, 209, BSTR, psTablealias, I4) \
+  M(METHOD_AR, IndexOf, 210, IF(ILzTable), pcTable, I4) \
+  M(METHOD_R, ExtractFirst, 212, IF(ILzTable)) \
+  M(METHOD_AR, Extract, 213, I4, piIndex, IF(ILzTable)) \
+  M(GET_I, Tables, 301, I4, piIndex, IF(ILzTable))
+
+#define TESSARO_TLB_MEMBERS_ILzFieldList(M) \
+  M(METHOD_R, Count, 202, I4) \
+  M(METHOD, Clear, 203) \
+  M(METHOD, ClearAndFree, 204) \
+  M(METHOD_A, Add, 205, IF(ILzField), pcField) \
+  M(METHOD_R, First, 206, IF(ILzField)) \
+  M(METHOD_AR, GetFieldIndexByName, 207, BSTR, psFieldName, I4) \
+  M(METHOD_AR, GetFieldIndexByAlias, 208, BSTR, psFieldAlias, I4) \
+  M(METHOD_AA, Insert, 209, I4, piPos, IF(ILzField), pcField) \
+  M(METHOD_A, Remove, 210, I4, piIndex) \
+  M(GET_I, Fields, 211, I4, piIndex, IF(ILzField)) \
+  M(METHOD_AR, IndexOf, 212, IF(ILzField), pcField, I4) \
+  M(METHOD_R, ExtractFirst, 213, IF(ILzField)) \
+  M(METHOD_AR, Extract, 214, I4, piIndex, IF(ILzField))
+
+#define TESSARO_TLB_MEMBERS_ILzFieldListList(M) \
+  M(METHOD_R, Count, 301, I4) \
+  M(GET_I, Items, 302, I4, piIndex, IF(ILzFieldList))
+
+#define TESSARO_TLB_MEMBERS_ILzTable(M) \
+  M(PROP, IsHasAs, 1, BOOL) \
+  M(PROP, IsTable, 20, BOOL) \
+  M(PROP, TableAlias, 30, BSTR) \
+  M(PROP, TablePrefix, 4, BSTR) \
+  M(PROP, TableType, 5, E(ILzTableType)) \
+  M(PROP, TableConstraints, 8, IF(ILzConstraintList)) \
+  M(PROP, TableExpr, 12, IF(ILzCustomExpression)) \
+  M(PROP, subquery, 13, IF(ISelectSqlStatement)) \
+  M(METHOD, Clear, 14) \
+  M(PROP, TableName, 15, BSTR) \
+  M(GET, TableDesc, 16, BSTR) \
+  M(PROP, Dblink, 17, BSTR) \
+  M(GET, DisplayName, 301, BSTR) \
+  M(GET, TableFullname, 302, BSTR)
+
+#define TESSARO_TLB_MEMBERS_ILzField(M) \
+  M(PROP, IsHasAs, 1, BOOL) \
+  M(PROP, FieldType, 20, E(IFieldType)) \
+  M(PROP, FieldExpr, 30, IF(ILzCustomExpression)) \
+  M(PROP, FieldDataType, 4, IF(ILz_TypeName)) \
+  M(PROP, ColumnConstraints, 6, IF(ILzConstraintList)) \
+  M(PROP, subquery, 7, IF(ISelectSqlStatement)) \
+  M(METHOD, Clear, 8) \
+  M(PROP, FieldName, 9, BSTR) \
+  M(GET, FieldDesc, 10, BSTR) \
+  M(PROP, Dblink, 11, BSTR) \
+  M(PROP, FieldAlias, 12, BSTR) \
+  M(PROP, FieldPrefix, 13, BSTR) \
+  M(GET, FieldFullname, 301, BSTR)
+
+#define TESSARO_TLB_MEMBERS_ILzJoin(M) \
+  M(GET, NestedLevel, 301, I4) \
+  M(GET, Alias, 302, BSTR) \
+  M(GET, AliasWithAs, 303, BOOL) \
+  M(METHOD_R, RefreshOrderOfJoinItem, 304, I4) \
+  M(GET, JoinTableType, 305, E(IJoinTableType)) \
+  M(GET, JoinTable, 306, IF(ILzTable)) \
+  M(GET, JoinJoin, 307, IF(ILzJoin)) \
+  M(GET, LeftMostTable, 308, IF(ILzTable)) \
+  M(GET, JoinItems, 309, IF(ILzJoinItemList))
+
+#define TESSARO_TLB_MEMBERS_ILzJoinList(M) \
+  M(METHOD_R, Count, 301, I4) \
+  M(METHOD, Clear, 302) \
+  M(METHOD_A, Add, 303, IF(ILzJoin), pcValue) \
+  M(GET_I, Items, 304, I4, piIndex, IF(ILzJoin))
+
+#define TESSARO_TLB_MEMBERS_ILzJoinItem(M) \
+  M(GET, JoinItemTable, 301, IF(ILzTable)) \
+  M(GET, JoinItemTableType, 302, E(IJoinTableType)) \
+  M(GET, JoinItemJoin, 303, IF(ILzJoin)) \
+  M(GET, JoinType, 304, E(ISelectJoinType)) \
+  M(GET, JoinQualType, 305, E(ISelectJoinQual)) \
+  M(GET, JoinQual, 306, IF(ILzCustomExpression)) \
+  M(GET, LeftMostTable, 307, IF(ILzTable)) \
+  M(GET, ParentId, 308, I4)
+
+#define TESSARO_TLB_MEMBERS_ILzJoinItemList(M) \
+  M(GET_I, Items, 303, I4, piIndex, IF(ILzJoinItem)) \
+  M(METHOD_R, Count, 304, I4) \
+  M(METHOD, Clear, 301) \
+  M(METHOD_A, Add, 302, IF(ILzJoinItem), pcValue)
+
+#define TESSARO_TLB_MEMBERS_ILzForUpdate(M) \
+  M(PROP, WaitType, 4, E(ILzForUpdateWaitType)) \
+  M(PROP, WaitTime, 5, I4) \
+  M(PROP, ForUpdateType, 6, E(ILzForUpdateType)) \
+  M(PROP, UpdateList, 7, IF(ILzExpression))
+
+#define TESSARO_TLB_MEMBERS_ILzTopClause(M) \
+  M(PROP, topnumbertoken, 4, IF(ISourceToken)) \
+  M(PROP, topnumber, 5, I4) \
+  M(PROP, percent, 6, BOOL) \
+  M(PROP, withties, 7, BOOL)
+
+#define TESSARO_TLB_MEMBERS_ILzOrderBy(M) \
+  M(PROP, SortType, 4, E(ILzSortType)) \
+  M(PROP, SortExpr, 5, IF(ILzExpression)) \
+  M(PROP, SortItemType, 6, E(ILzSortItemType)) \
+  M(PROP, sortSubquery, 7, IF(ISelectSqlStatement))
+
+#define TESSARO_TLB_MEMBERS_ILzConstraint(M) \
+  M(PROP, ConstraintName, 4, BSTR) \
+  M(PROP, ConstraintType, 6, E(ILzConstraintType)) \
+  M(PROP, ConstraintLevel, 7, E(ILzConstraintLevel)) \
+  M(PROP, RefClause, 9, IF(ILzConstraintRefClause)) \
+  M(PROP, ColumnList, 10, IF(ILz_List)) \
+  M(PROP, ColExpr, 11, IF(ILz_Node))
+
+#define TESSARO_TLB_MEMBERS_ILzConstraintRefClause(M) \
+  M(PROP, q_name, 4, IF(ILz_Attr)) \
+  M(PROP, column_list, 5, IF(ILz_List)) \
+  M(PROP, KeyMatch, 6, E(ICRKeyMatchType)) \
+  M(PROP, KeyAction, 9, E(ICRKeyActionType)) \
+  M(PROP, KeyDeleteReference, 10, E(ICRKeyReferenceType)) \
+  M(PROP, KeyUpdateReference, 11, E(ICRKeyReferenceType))
+
+#define TESSARO_TLB_MEMBERS_ILzColumnDef(M) \
+  M(PROP, RawColumnConstraintList, 4, IF(ILz_List)) \
+  M(PROP, ColumnName, 5, BSTR) \
+  M(PROP, ColumnType, 6, IF(ILz_TypeName)) \
+  M(PROP, ColumnConstraintList, 7, IF(ILzConstraintList))
+
 #define TESSARO_TLB_MEMBERS_ICustomSqlStatement(M)
 #define TESSARO_TLB_MEMBERS_ILzExpression(M)
 #define TESSARO_TLB_MEMBERS_ILzCaseExpression(M)
@@ -444,6 +739,7 @@
 
 // ---- C++ types of the member lists ----
 #define TLB_IN_I4 int32_t
+#define TLB_IN_UI4 uint32_t
 #define TLB_IN_BOOL VARIANT_BOOL
 #define TLB_IN_BSTR BSTR
 #define TLB_IN_VARIANT VARIANT
@@ -451,6 +747,7 @@
 #define TLB_IN_IF(Name) Name*
 #define TLB_IN_CO(Name) I##Name*
 #define TLB_OUT_I4 int32_t*
+#define TLB_OUT_UI4 uint32_t*
 #define TLB_OUT_BOOL VARIANT_BOOL*
 #define TLB_OUT_BSTR BSTR*
 #define TLB_OUT_VARIANT VARIANT*
@@ -464,6 +761,10 @@
 #define TLB_DECL_METHOD_A(Name, Dispid, A, AName) virtual HRESULT Name(TLB_IN_##A) = 0;
 #define TLB_DECL_METHOD_AR(Name, Dispid, A, AName, R) \
   virtual HRESULT Name(TLB_IN_##A, TLB_OUT_##R) = 0;
+#define TLB_DECL_METHOD_AA(Name, Dispid, A, AName, B, BName) \
+  virtual HRESULT Name(TLB_IN_##A, TLB_IN_##B) = 0;
+#define TLB_DECL_METHOD_AAR(Name, Dispid, A, AName, B, BName, R) \
+  virtual HRESULT Name(TLB_IN_##A, TLB_IN_##B, TLB_OUT_##R) = 0;
 #define TLB_DECL_GET(Name, Dispid, T) virtual HRESULT get_##Name(TLB_OUT_##T) = 0;
 #define TLB_DECL_PROP(Name, Dispid, T) \
   virtual HRESULT get_##Name(TLB_OUT_##T) = 0;  \

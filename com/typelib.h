@@ -11,7 +11,7 @@
 
 #include "platform/com/com.h"
 
-enum class TlbKind : uint8_t { Void, I4, Bool, Bstr, Variant, Enum, Interface, Coclass, Pointer };
+enum class TlbKind : uint8_t { Void, I4, UI4, Bool, Bstr, Variant, Enum, Interface, Coclass, Pointer };
 
 struct TlbType {
   TlbKind kind;

@@ -259,6 +259,7 @@ std::string TypeText(const TlbType& t) {
   switch (t.kind) {
     case TlbKind::Void: return "void";
     case TlbKind::I4: return "long";
+    case TlbKind::UI4: return "unsigned long";
     case TlbKind::Bool: return "VARIANT_BOOL";
     case TlbKind::Bstr: return "BSTR";
     case TlbKind::Variant: return "VARIANT";

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/lifewatch.h"
+
 void TLzComponent::ReleaseComponents() {
   MarkDestroying();
   // Children go last-created first; each leaves the list before it is freed.
@@ -14,6 +16,8 @@ void TLzComponent::ReleaseComponents() {
   }
   if (Owner != nullptr) Owner->RemoveComponent(this);
 }
+
+void TLzComponent::ForgetWatched() noexcept { TLzLifeWatch::Forget(this); }
 
 void TLzComponent::MarkDestroying() {
   if (ComponentState & Destroying) return;

@@ -16,7 +16,8 @@ class TLzVisitorAbs;
 class TLzComponent {
  public:
   // Flags of ComponentState.
-  enum TComponentStateFlag : uint8_t { Destroying = 1 };
+  // Watched: a life flag exists for this object (core/lifewatch.h).
+  enum TComponentStateFlag : uint8_t { Destroying = 1, Watched = 2 };
 
   explicit TLzComponent(TLzComponent* owner = nullptr) {
     if (owner != nullptr) owner->InsertComponent(this);
@@ -24,6 +25,7 @@ class TLzComponent {
   // An object with no owner and no children (most tokens) has nothing to undo.
   virtual ~TLzComponent() {
     if (Components || Owner != nullptr) ReleaseComponents();
+    if (ComponentState & Watched) ForgetWatched();
   }
 
   TLzComponent(const TLzComponent&) = delete;
@@ -48,6 +50,7 @@ class TLzComponent {
   uint8_t ComponentState = 0;
 
  private:
+  void ForgetWatched() noexcept;
   // Frees the children and leaves the owner's list.
   void ReleaseComponents();
   void InsertComponent(TLzComponent* child);

@@ -1,6 +1,7 @@
 #include "core/lzlexlib.h"
 
 #include <algorithm>
+#include <mutex>
 #include <array>
 #include <cstring>
 #include <iterator>
@@ -91,10 +92,8 @@ TLzCustomLexer::TLzCustomLexer() {
   MatchText.reserve(lzlexlib::kBufferCapacity);
   PushBack.reserve(lzlexlib::kBufferCapacity);
   MatchStack.reserve(lzlexlib::kMatchStackCapacity);
-  RuleMarks.assign(static_cast<size_t>(MaxRuleNumber) + 1, 0);
   // A dialect constructor calls its own RegisterKeywords (a constructor cannot
   // reach the override); the base only starts with an empty table.
-  Keywords.clear();
 }
 
 TLzCustomLexer::~TLzCustomLexer() = default;
@@ -204,12 +203,21 @@ void TLzCustomLexer::GrowMatchStack() { lzlexlib::GrowBuffer(MatchStack, u"match
 
 void TLzCustomLexer::RaiseTooManyRules() { throw ETessaroError(u"too many rules"); }
 
+void TLzCustomLexer::GrowRuleMarks(int32_t Rule) {
+  if (Rule < 1 || Rule > MaxRuleNumber) RaiseTooManyRules();
+  size_t size = std::max<size_t>(RuleMarks.size(), 64);
+  while (size <= static_cast<size_t>(Rule)) size *= 2;
+  RuleMarks.resize(std::min(size, static_cast<size_t>(MaxRuleNumber) + 1), 0);
+}
+
 bool TLzCustomLexer::FindMatch(int32_t& Rule) {
   RejectFlag = 0;
   while (!MatchStack.empty()) {
     const int32_t top = MatchStack.back();
     MatchStack.pop_back();
-    const int32_t length = RuleMarks[static_cast<size_t>(top)];
+    // A rule never marked since the marks last grew has no room yet: no match.
+    const int32_t length =
+        static_cast<size_t>(top) < RuleMarks.size() ? RuleMarks[static_cast<size_t>(top)] : 0;
     if (length > 0) {
       SavedMatchLength = static_cast<int32_t>(MatchText.size());
       Rule = top;
@@ -256,61 +264,59 @@ void TLzCustomLexer::CutMatch(size_t N) {
 }
 
 void TLzCustomLexer::RegisterKeywords() {
-  Keywords.clear();
-  KeywordIndexBuilt = false;
+  Keywords = TLzKeywordList();
 }
 
 void TLzCustomLexer::AddKeyword(WideStringView Word, int16_t Code, uint8_t Class) {
-  Keywords.push_back(TRWord{WideString(Word), Code, Class});
-  KeywordIndexBuilt = false;
+  TLzKeywordTable& table = Keywords.Mutable();
+  table.Words.push_back(TRWord{WideString(Word), Code, Class});
+  table.IndexBuilt = false;
 }
 
-struct TLzCustomLexer::TFilledKeywordTable {
+namespace {
+
+// The table each dialect's rows make, sorted and indexed once per process.
+struct TSharedKeywordTable {
   const TLzKeywordRow* Rows;
   size_t Count;
-  std::vector<TRWord> Keywords;
-  std::vector<TKeywordSlot> Index;
-  WideString IndexText;
-  bool IndexUsable;
+  std::shared_ptr<TLzKeywordTable> Table;
 };
 
-std::vector<TLzCustomLexer::TFilledKeywordTable>& TLzCustomLexer::FilledKeywordTables() {
-  static std::vector<TFilledKeywordTable> tables;
-  return tables;
-}
+}  // namespace
 
 void TLzCustomLexer::AddKeywordRows(std::span<const TLzKeywordRow> Rows) {
-  // Every scanner of a dialect fills its empty table from the same rows: the sorted
-  // and indexed table of the first one is copied into the others, which keeps making
-  // a scanner cheap.
+  static std::mutex lock;
+  static std::vector<TSharedKeywordTable> shared;
+  // Every scanner of a dialect fills its empty table from the same rows: they
+  // share the sorted and indexed table of the first, which keeps making a
+  // scanner cheap.
   const bool fresh = Keywords.empty();
+  std::unique_lock<std::mutex> guard(lock, std::defer_lock);
   if (fresh) {
-    for (const TFilledKeywordTable& t : FilledKeywordTables()) {
+    guard.lock();
+    for (const TSharedKeywordTable& t : shared) {
       if (t.Rows != Rows.data() || t.Count != Rows.size()) continue;
-      Keywords = t.Keywords;
-      KeywordIndex = t.Index;
-      KeywordIndexText = t.IndexText;
-      KeywordIndexUsable = t.IndexUsable;
-      KeywordIndexedCount = Keywords.size();
-      KeywordIndexBuilt = true;
+      Keywords.table_ = t.Table;
+      Keywords.shared_ = true;
       return;
     }
   }
-  Keywords.reserve(Keywords.size() + Rows.size());
+  TLzKeywordTable& table = Keywords.Mutable();
+  table.Words.reserve(table.Words.size() + Rows.size());
   WideString word;
   for (const TLzKeywordRow& row : Rows) {
     word.clear();
     for (const char* p = row.Word; *p != 0; ++p) word.push_back(static_cast<WideChar>(*p));
-    AddKeyword(word, row.Code, row.Class);
+    table.Words.push_back(TRWord{word, row.Code, row.Class});
   }
-  std::stable_sort(Keywords.begin(), Keywords.end(), [](const TRWord& a, const TRWord& b) {
+  std::stable_sort(table.Words.begin(), table.Words.end(), [](const TRWord& a, const TRWord& b) {
     return CompareTextInvariant(a.Word, b.Word) < 0;
   });
-  KeywordIndexBuilt = false;
+  table.IndexBuilt = false;
   if (fresh) {
-    BuildKeywordIndex();
-    FilledKeywordTables().push_back(TFilledKeywordTable{Rows.data(), Rows.size(), Keywords, KeywordIndex,
-                                                        KeywordIndexText, KeywordIndexUsable});
+    BuildKeywordIndex(table);
+    shared.push_back(TSharedKeywordTable{Rows.data(), Rows.size(), Keywords.table_});
+    Keywords.shared_ = true;
   }
 }
 
@@ -342,41 +348,49 @@ bool TLzCustomLexer::SearchKeyword(WideStringView Word, int32_t& Code) {
   return false;
 }
 
-void TLzCustomLexer::BuildKeywordIndex() {
-  KeywordIndexBuilt = true;
-  KeywordIndexedCount = Keywords.size();
-  KeywordIndexUsable = false;
-  KeywordIndex.clear();
+void TLzCustomLexer::BuildKeywordIndex(TLzKeywordTable& Table) {
+  const std::vector<TRWord>& words = Table.Words;
+  Table.IndexBuilt = true;
+  Table.IndexedCount = words.size();
+  Table.IndexUsable = false;
+  Table.Index.clear();
   // Only a table strictly in order has one answer for every word, which the
   // index then gives; any other table keeps the plain search.
   WideChar upper[64];
-  for (size_t i = 0; i < Keywords.size(); ++i) {
-    if (!lzlexlib::UpperAscii(Keywords[i].Word, upper, std::size(upper))) return;
-    if (i > 0 && CompareTextInvariant(Keywords[i - 1].Word, Keywords[i].Word) >= 0) return;
+  for (size_t i = 0; i < words.size(); ++i) {
+    if (!lzlexlib::UpperAscii(words[i].Word, upper, std::size(upper))) return;
+    if (i > 0 && CompareTextInvariant(words[i - 1].Word, words[i].Word) >= 0) return;
   }
   size_t slots = 16;
-  while (slots < Keywords.size() * 2) slots *= 2;
-  KeywordIndex.assign(slots, TKeywordSlot{0, 0, 0, 0});
-  KeywordIndexText.clear();
-  for (size_t i = 0; i < Keywords.size(); ++i) {
-    const WideString& word = Keywords[i].Word;
+  while (slots < words.size() * 2) slots *= 2;
+  Table.Index.assign(slots, TLzKeywordTable::TSlot{0, 0, 0, 0});
+  Table.IndexText.clear();
+  for (size_t i = 0; i < words.size(); ++i) {
+    const WideString& word = words[i].Word;
     lzlexlib::UpperAscii(word, upper, std::size(upper));
     const uint32_t hash = lzlexlib::HashUnits(upper, word.size());
     size_t slot = hash & (slots - 1);
-    while (KeywordIndex[slot].Entry != 0) slot = (slot + 1) & (slots - 1);
-    KeywordIndex[slot] = TKeywordSlot{hash, static_cast<int32_t>(i) + 1,
-                                      static_cast<uint32_t>(KeywordIndexText.size()),
-                                      static_cast<uint32_t>(word.size())};
-    KeywordIndexText.append(upper, word.size());
+    while (Table.Index[slot].Entry != 0) slot = (slot + 1) & (slots - 1);
+    Table.Index[slot] = TLzKeywordTable::TSlot{hash, static_cast<int32_t>(i) + 1,
+                                               static_cast<uint32_t>(Table.IndexText.size()),
+                                               static_cast<uint32_t>(word.size())};
+    Table.IndexText.append(upper, word.size());
   }
-  KeywordIndexUsable = true;
+  Table.IndexUsable = true;
 }
 
 bool TLzCustomLexer::FindKeyword(WideStringView Word, int32_t& Code) {
-  if (!KeywordIndexBuilt || KeywordIndexedCount != Keywords.size()) BuildKeywordIndex();
+  if (!Keywords.table_) return false;
+  const TLzKeywordTable* table = Keywords.table_.get();
+  // A shared table is indexed when it is made; an own one after each change.
+  if (!table->IndexBuilt || table->IndexedCount != table->Words.size()) {
+    TLzKeywordTable& own = Keywords.Mutable();
+    BuildKeywordIndex(own);
+    table = &own;
+  }
   const size_t n = Word.size();
   WideChar upper[64];
-  if (!KeywordIndexUsable || n > std::size(upper)) return SearchKeyword(Word, Code);
+  if (!table->IndexUsable || n > std::size(upper)) return SearchKeyword(Word, Code);
   // Upper-cased ASCII units; any unit above U+007F leaves the search to decide.
   WideChar all = 0;
   for (size_t i = 0; i < n; ++i) {
@@ -386,10 +400,10 @@ bool TLzCustomLexer::FindKeyword(WideStringView Word, int32_t& Code) {
   }
   if (all >= 0x80) return SearchKeyword(Word, Code);
   const uint32_t hash = lzlexlib::HashUnits(upper, n);
-  const size_t mask = KeywordIndex.size() - 1;
-  const WideChar* const text = KeywordIndexText.data();
+  const size_t mask = table->Index.size() - 1;
+  const WideChar* const text = table->IndexText.data();
   for (size_t slot = hash & mask;; slot = (slot + 1) & mask) {
-    const TKeywordSlot& s = KeywordIndex[slot];
+    const TLzKeywordTable::TSlot& s = table->Index[slot];
     if (s.Entry == 0) return false;
     if (s.Hash != hash || s.Length != n) continue;
     // Keywords are short: a plain loop beats a block comparison call.
@@ -397,7 +411,7 @@ bool TLzCustomLexer::FindKeyword(WideStringView Word, int32_t& Code) {
     size_t i = 0;
     while (i < n && upper[i] == word[i]) ++i;
     if (i == n) {
-      const TRWord& entry = Keywords[static_cast<size_t>(s.Entry - 1)];
+      const TRWord& entry = table->Words[static_cast<size_t>(s.Entry - 1)];
       Code = entry.Code;
       KeywordClass = entry.Class;
       return true;

@@ -29,6 +29,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -43,6 +44,54 @@ struct TRWord {
   WideString Word;
   int16_t Code = 0;
   uint8_t Class = 0;
+};
+
+// A scanner's keyword table with its hash index. Scanners of one dialect share
+// the table their dialect's rows make; a scanner that changes its table gets a
+// copy of its own first.
+struct TLzKeywordTable {
+  // Hash index slot: (hash, entry index + 1, the word upper-cased in IndexText).
+  struct TSlot {
+    uint32_t Hash;
+    int32_t Entry;  // 0 = empty
+    uint32_t TextStart;
+    uint32_t Length;
+  };
+  std::vector<TRWord> Words;
+  std::vector<TSlot> Index;
+  WideString IndexText;
+  size_t IndexedCount = 0;  // table size the index was built for
+  bool IndexBuilt = false;
+  bool IndexUsable = false;
+};
+
+// The keyword list of a scanner, read like a vector; changed only through the
+// scanner (AddKeyword, AddKeywordRows, RegisterKeywords).
+class TLzKeywordList {
+ public:
+  size_t size() const { return table_ ? table_->Words.size() : 0; }
+  bool empty() const { return size() == 0; }
+  const TRWord& operator[](size_t I) const { return table_->Words[I]; }
+  std::vector<TRWord>::const_iterator begin() const { return Words().begin(); }
+  std::vector<TRWord>::const_iterator end() const { return Words().end(); }
+
+ private:
+  friend class TLzCustomLexer;
+  const std::vector<TRWord>& Words() const {
+    static const std::vector<TRWord> none;
+    return table_ ? table_->Words : none;
+  }
+  // The table to change: copied first while it is shared.
+  TLzKeywordTable& Mutable() {
+    if (!table_ || shared_) {
+      auto own = table_ ? std::make_shared<TLzKeywordTable>(*table_) : std::make_shared<TLzKeywordTable>();
+      table_ = std::move(own);
+      shared_ = false;
+    }
+    return *table_;
+  }
+  std::shared_ptr<TLzKeywordTable> table_;
+  bool shared_ = false;  // table_ is a dialect's shared table: never written
 };
 
 namespace lzlexlib {
@@ -248,7 +297,7 @@ class TLzCustomLexer {
     Done = false;
   }
   void MarkRule(int32_t Rule) {
-    if (Rule < 1 || Rule > MaxRuleNumber) RaiseTooManyRules();
+    if (Rule < 1 || static_cast<size_t>(Rule) >= RuleMarks.size()) GrowRuleMarks(Rule);
     RuleMarks[static_cast<size_t>(Rule)] = static_cast<int32_t>(MatchText.size());
   }
   void PushMatch(int32_t Rule) {
@@ -524,7 +573,7 @@ class TLzCustomLexer {
   WideString MatchText;
   WideChar DelimiterChar = u';';
   uint8_t KeywordClass = 0;
-  std::vector<TRWord> Keywords;
+  TLzKeywordList Keywords;
   // Sorted word lists that retype identifiers as keywords and keywords as
   // identifiers; nothing in the library fills them.
   std::vector<WideString> AddedKeywords;
@@ -556,32 +605,18 @@ class TLzCustomLexer {
   void GrowMatchText(size_t Extra);
   void GrowMatchStack();
   [[noreturn]] static void RaiseTooManyRules();
+  // Room for the mark of Rule (the marks grow with the highest rule met, so a
+  // new scanner does not clear room for every possible rule); raises for a
+  // rule number out of range.
+  void GrowRuleMarks(int32_t Rule);
   static bool FindInWordList(const std::vector<WideString>& List, WideStringView Word);
   bool SearchKeyword(WideStringView Word, int32_t& Code);
-  void BuildKeywordIndex();
-
-  // A dialect's rows as an empty table takes them: sorted and indexed.
-  struct TFilledKeywordTable;
-  static std::vector<TFilledKeywordTable>& FilledKeywordTables();
-
-  // Hash index of the keyword table: slots of (hash, index + 1), 0 = empty.
-  struct TKeywordSlot {
-    uint32_t Hash;
-    int32_t Entry;
-    uint32_t TextStart;  // the word upper-cased in KeywordIndexText
-    uint32_t Length;
-  };
-  WideString KeywordIndexText;
+  static void BuildKeywordIndex(TLzKeywordTable& Table);
   // Position cursor of LocateOffset: indexes into InputText.
   size_t ScanStart = 0;        // read position at the last Reset (offset 0)
   size_t CursorPos = 0;        // line ends before this index are counted
   size_t CursorLineStart = 0;  // start of the line holding CursorPos
   int32_t CursorLine = 1;
-
-  std::vector<TKeywordSlot> KeywordIndex;
-  size_t KeywordIndexedCount = 0;  // table size the index was built for
-  bool KeywordIndexBuilt = false;
-  bool KeywordIndexUsable = false;
 };
 
 template <class TDialect>
@@ -715,7 +750,8 @@ class TLzDialectLexer : public TLzCustomLexer {
     AddKeywordRows(KeywordRows);
   }
   int32_t Scan() override { return RunAutomaton(static_cast<TDialect&>(*this), Automaton); }
-  int32_t NextToken(TSourceToken& Token) override {
+  // Flattened: filling and typing a token are inlined into the one call per token.
+  [[gnu::flatten]] int32_t NextToken(TSourceToken& Token) override {
     int32_t code = FillToken(Token, TLzDialectLexer::Scan());
     if (code == 0) return 0;
     code = static_cast<TDialect&>(*this).TypeToken(Token, code);

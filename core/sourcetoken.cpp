@@ -256,6 +256,14 @@ void TSourceTokenList::Clear() {
     // Take the items out first: a token's destructor may look at lists.
     std::vector<TSourceToken*> items;
     items.swap(Items);
+    if (MayListTwice) {
+      std::sort(items.begin(), items.end());
+      items.erase(std::unique(items.begin(), items.end()), items.end());
+      MayListTwice = false;
+    }
+    items.insert(items.end(), Aside.begin(), Aside.end());
+    Aside.clear();
+    Aside.shrink_to_fit();
     // Last first: the tokens made last are the likeliest still in the cache,
     // and the token pool then hands the slots out again in list order.
     for (size_t i = items.size(); i-- > 0;) delete items[i];
@@ -574,4 +582,56 @@ void TSourceTokenList::GetSolidRunText(const TSourceToken* Token, int Count, int
   }
   if (remaining > 0) return;
   GetRangeText(first, last, Flags, Text, Assigned);
+}
+
+// ------------------------------------------------------------ outside clients
+
+bool TSourceTokenList::Holds(const TSourceToken* Token) const {
+  return std::find(Items.begin(), Items.end(), Token) != Items.end() ||
+         std::find(Aside.begin(), Aside.end(), Token) != Aside.end();
+}
+
+void TSourceTokenList::SetAside(TSourceToken* Token) {
+  if (!OwnsTokens || Token == nullptr) return;
+  if (std::find(Items.begin(), Items.end(), Token) != Items.end()) return;
+  if (std::find(Aside.begin(), Aside.end(), Token) != Aside.end()) return;
+  Aside.push_back(Token);
+}
+
+int TSourceTokenList::TakeBack(int Index, TSourceToken* Token) {
+  CheckIndex(Index, GetCount() + 1);
+  if (OwnsTokens) {
+    auto aside = std::find(Aside.begin(), Aside.end(), Token);
+    if (aside != Aside.end()) Aside.erase(aside);
+    else if (std::find(Items.begin(), Items.end(), Token) != Items.end()) MayListTwice = true;
+  }
+  Items.insert(Items.begin() + Index, Token);
+  return Index;
+}
+
+TSourceToken* TSourceTokenList::ExtractKeeping(int Index) {
+  TSourceToken* token = Extract(Index);
+  SetAside(token);
+  return token;
+}
+
+void TSourceTokenList::Discard(int Index) { ExtractKeeping(Index); }
+
+void TSourceTokenList::DiscardAll() {
+  std::vector<TSourceToken*> items;
+  items.swap(Items);
+  for (TSourceToken* token : items) SetAside(token);
+}
+
+void TSourceTokenList::Replace(int Index, TSourceToken* Token) {
+  if (Items.empty()) return;
+  CheckIndex(Index, GetCount());
+  TSourceToken* old = At(Index);
+  if (OwnsTokens) {
+    auto aside = std::find(Aside.begin(), Aside.end(), Token);
+    if (aside != Aside.end()) Aside.erase(aside);
+    else if (old != Token && std::find(Items.begin(), Items.end(), Token) != Items.end()) MayListTwice = true;
+  }
+  Items[static_cast<size_t>(Index)] = Token;
+  SetAside(old);
 }

@@ -119,11 +119,29 @@ class TSourceTokenList : public TLzVisitedAbs {
   static constexpr int rtDropWhiteSpace = 4;
   static constexpr int rtWhiteSpaceAsBlank = 8;
 
+  // For clients outside the library (the automation wrappers). A list that
+  // owns its tokens frees none of them here: a token a client takes out is
+  // set aside and freed with the others when the list is cleared or freed,
+  // since the statements and nodes made from the list still refer to it.
+  // Listed or set aside here.
+  bool Holds(const TSourceToken* Token) const;
+  // Inserts Token at Index (a token set aside is listed again); its index.
+  int TakeBack(int Index, TSourceToken* Token);
+  TSourceToken* ExtractKeeping(int Index);
+  void Discard(int Index);
+  void DiscardAll();
+  // Token replaces the entry at Index; the token replaced is set aside.
+  void Replace(int Index, TSourceToken* Token);
+
   std::vector<TSourceToken*> Items;
   int32_t Position = -1;
   bool OwnsTokens = false;
 
  private:
+  // Keeps a token taken out of an owning list, once, unless an entry lists it.
+  void SetAside(TSourceToken* Token);
+  std::vector<TSourceToken*> Aside;
+  bool MayListTwice = false;  // a client listed a token twice
   TSourceToken* At(int Index) const { return Items[static_cast<size_t>(Index)]; }
   // Index of LastSolidToken, -1 for an empty list.
   int LastSolidIndex() const;

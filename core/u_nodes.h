@@ -86,6 +86,7 @@
 class TCustomPP;
 class TCustomSqlStatement;
 class TLzCustomParser;
+class TLzNameServices;
 class TLz_Node;
 class TLz_List;
 
@@ -199,6 +200,9 @@ class TLzStatementLink {
   // The layout passes of this run wrote the statement's marks; a statement
   // without them is written in its source layout.
   virtual void SetLaidOut(bool /*Value*/) {}
+  // The services that name linking in nodes calls (nodes/nameparts.h); nil
+  // when the statement offers none.
+  virtual TLzNameServices* NameServices() { return nullptr; }
 
  protected:
   ~TLzStatementLink() = default;

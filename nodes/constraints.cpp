@@ -54,14 +54,13 @@ TLzConstraint::~TLzConstraint() {
   KeyColumnAttrs = nullptr;
 }
 
-void TLzConstraint::Analyze(TLz_Node* AParent, TCustomSqlStatement* Statement,
+void TLzConstraint::Analyze(TLz_Node* AParent, TLzStatementLink* Statement,
                             uint8_t ClauseKind) {
   if (Statement == nullptr) return;
   auto indexName = [&] {
     if (IndexNameToken == nullptr) return;
     IndexNameToken->DBObjType = dotIndex;
-    if (NameLinks.AddIndexToken != nullptr)
-      NameLinks.AddIndexToken(Statement, AParent, IndexNameToken, ckConstraint);
+    NameServicesOf(Statement).AddIndexToken(AParent, IndexNameToken, ckConstraint);
   };
   auto keyColumns = [&] {
     if (ColumnList == nullptr || ColumnList->Items.empty()) return;
@@ -92,8 +91,7 @@ void TLzConstraint::Analyze(TLz_Node* AParent, TCustomSqlStatement* Statement,
       break;
     case ctCheck:
     case ctDefault:
-      if (ColExpr != nullptr && NameLinks.AnalyzeExpression != nullptr)
-        NameLinks.AnalyzeExpression(Statement, ColExpr, ckConstraint);
+      if (ColExpr != nullptr) NameServicesOf(Statement).AnalyzeExpression(ColExpr, ckConstraint);
       break;
     case ctKey:
     case ctIndex:
@@ -361,7 +359,7 @@ TLzConstraintRefClause::~TLzConstraintRefClause() {
   RefColumns = nullptr;
 }
 
-void TLzConstraintRefClause::Analyze(TLz_Node* /*AParent*/, TCustomSqlStatement* Statement,
+void TLzConstraintRefClause::Analyze(TLz_Node* /*AParent*/, TLzStatementLink* Statement,
                                      uint8_t /*ClauseKind*/) {
   if (Statement == nullptr) return;
   TSourceToken* table = nullptr;
@@ -385,13 +383,11 @@ void TLzConstraintRefClause::Analyze(TLz_Node* /*AParent*/, TCustomSqlStatement*
       if (table != nullptr) table->GetLinkedTokens()->Add(attr->relname);
       if (TSourceToken* part = attr->Part(0)) {
         part->DBObjType = dotField;
-        if (NameLinks.LinkColumnToTable != nullptr)
-          NameLinks.LinkColumnToTable(Statement, this, part, attr->relname, 1);
+        NameServicesOf(Statement).LinkColumnToTable(this, part, attr->relname, true);
       }
     } else if (name != nullptr) {
       name->DBObjType = dotField;
-      if (NameLinks.LinkColumnToTable != nullptr)
-        NameLinks.LinkColumnToTable(Statement, this, name, table, 1);
+      NameServicesOf(Statement).LinkColumnToTable(this, name, table, true);
     }
     column->SeparatorToken = attr->SeparatorToken;
     RefColumns->Add(column);

@@ -29,7 +29,7 @@ class TLzConstraint : public TLz_Node {
 
   // Registers the index name and key columns with Statement and analyses the
   // expressions and REFERENCES clause; nothing without a statement.
-  void Analyze(TLz_Node* AParent, TCustomSqlStatement* Statement, uint8_t ClauseKind);
+  void Analyze(TLz_Node* AParent, TLzStatementLink* Statement, uint8_t ClauseKind);
   TLz_AttrList* GetKeyColumnAttrs();
   void SetRefClause(TLzConstraintRefClause* Clause) { RefClause = Clause; }
   bool IsTableLevel() const { return ConstraintLevel == clTable; }
@@ -130,7 +130,7 @@ class TLzConstraintRefClause : public TLz_Node {
 
   // Links the referenced table and makes a constraint column, linked to that
   // table, of each referenced column; nothing without a statement.
-  void Analyze(TLz_Node* AParent, TCustomSqlStatement* Statement, uint8_t ClauseKind);
+  void Analyze(TLz_Node* AParent, TLzStatementLink* Statement, uint8_t ClauseKind);
   void SetKeyMatch(uint8_t Value) { KeyMatch = Value; }
   void SetKeyAction(uint8_t Value) { KeyAction = Value; }
   void SetKeyDeleteReference(uint8_t Value) { KeyDeleteReference = Value; }

@@ -12,7 +12,16 @@
 
 using namespace nodeitems;
 
-TLzNameLinks NameLinks;
+namespace nameparts_cpp {
+// Services of a name analysed without a statement: they do nothing.
+class TNoServices final : public TLzNameServices {};
+TNoServices NoServices;
+}  // namespace nameparts_cpp
+
+TLzNameServices& NameServicesOf(TLzStatementLink* Statement) {
+  TLzNameServices* services = Statement != nullptr ? Statement->NameServices() : nullptr;
+  return services != nullptr ? *services : nameparts_cpp::NoServices;
+}
 
 namespace nameparts_cpp {
 
@@ -360,22 +369,14 @@ bool LowerTextIs(TSourceToken* Token, std::initializer_list<WideStringView> Text
   return false;
 }
 
-// Calls a statement service when the statement library supplied it.
-template <class Fn, class... A>
-void Call(Fn* Service, A... Args) {
-  if (Service != nullptr) Service(Args...);
-}
-
 }  // namespace nameparts_cpp
 
 uint8_t TLz_Attr::StatementVendor() const {
-  if (LastStatement == nullptr || NameLinks.Vendor == nullptr) return 0xFF;
-  return NameLinks.Vendor(LastStatement);
+  return Services().NameVendor();
 }
 
 bool TLz_Attr::Resolves(TSourceToken* Token) {
-  return NameLinks.ResolveTableName != nullptr &&
-         NameLinks.ResolveTableName(LastStatement, Token, ClauseKind, ParentNode);
+  return Services().ResolveTableName(Token, ClauseKind, ParentNode);
 }
 
 TLz_Node* TLz_Attr::ObjectNode() {
@@ -390,7 +391,7 @@ void TLz_Attr::MarkKind(TSourceToken* Token) {
   if (Token != nullptr) Token->ClauseKind = ClauseKind;
 }
 
-void TLz_Attr::Analyze(TCustomSqlStatement* AStatement, TLz_Node* AParent, uint8_t AClauseKind) {
+void TLz_Attr::Analyze(TLzStatementLink* AStatement, TLz_Node* AParent, uint8_t AClauseKind) {
   LastStatement = AStatement;
   ParentNode = AParent;
   ClauseKind = ClauseKindCopy = AClauseKind;
@@ -437,40 +438,40 @@ void TLz_Attr::StepServer(TSourceToken* Server, TSourceToken* Database) {
   SetServerToken(Server);
   if (Database != nullptr) Database->DBObjType = dotDatabase;
   LinkTo(Database, Server);
-  Call(NameLinks.AddServerToken, LastStatement, this, Server, ClauseKind);
+  Services().AddServerToken(this, Server, ClauseKind);
 }
 
 void TLz_Attr::StepDatabase(TSourceToken* Database, TSourceToken* Schema) {
   SetDatabaseToken(Database);
   if (Schema != nullptr) Schema->DBObjType = dotSchema;
   LinkTo(Schema, Database);
-  Call(NameLinks.AddDatabaseToken, LastStatement, this, Database, ClauseKind);
+  Services().AddDatabaseToken(this, Database, ClauseKind);
 }
 
 void TLz_Attr::ObjectRule(TSourceToken* Object, uint8_t Kind) {
   SetObjectToken(Object);
   if (Object == nullptr) return;
   if (Object->DBObjType == dotFunction) {
-    Call(NameLinks.AddFunctionToken, LastStatement, ParentNode, Object, ClauseKind);
+    Services().AddFunctionToken(ParentNode, Object, ClauseKind);
     return;
   }
   Object->DBObjType = Kind;
   MarkKind(Object);
   switch (Kind) {
     case dotTable:
-      Call(NameLinks.RegisterTableToken, LastStatement, ObjectNode(), Object, 0);
+      Services().RegisterTableToken(ObjectNode(), Object, 0);
       break;
     case dotTrigger:
-      Call(NameLinks.AddTriggerToken, LastStatement, ObjectNode(), Object, ClauseKind);
+      Services().AddTriggerToken(ObjectNode(), Object, ClauseKind);
       break;
     case dotView:
-      Call(NameLinks.AddViewToken, LastStatement, ObjectNode(), Object);
+      Services().AddViewToken(ObjectNode(), Object);
       break;
     case dotSequence:
-      Call(NameLinks.AddSequenceToken, LastStatement, ObjectNode(), Object);
+      Services().AddSequenceToken(ObjectNode(), Object);
       break;
     case dotPackage:
-      Call(NameLinks.AddOtherObjectToken, LastStatement, ObjectNode(), Object);
+      Services().AddOtherObjectToken(ObjectNode(), Object);
       break;
     default:
       break;
@@ -480,16 +481,16 @@ void TLz_Attr::ObjectRule(TSourceToken* Object, uint8_t Kind) {
 void TLz_Attr::TableColumn(TSourceToken* Table, TSourceToken* Column) {
   SetObjectToken(Table);
   MarkKind(Table);
-  Call(NameLinks.RegisterTableToken, LastStatement, static_cast<TLz_Node*>(this), Table, 0);
+  Services().RegisterTableToken(static_cast<TLz_Node*>(this), Table, 0);
   SetColumnToken(Column);
   MarkKind(Column);
-  Call(NameLinks.LinkColumnToTable, LastStatement, ColumnNode(), Column, Table, 0);
+  Services().LinkColumnToTable(ColumnNode(), Column, Table, 0);
 }
 
 void TLz_Attr::Member(TSourceToken* Token) {
   if (IsFunction(Token)) {
     SetMethodToken(Token);
-    Call(NameLinks.AddFunctionToken, LastStatement, ParentNode, Token, ClauseKind);
+    Services().AddFunctionToken(ParentNode, Token, ClauseKind);
   } else {
     SetPropertyToken(Token);
   }
@@ -505,7 +506,7 @@ void TLz_Attr::Chain(TSourceToken* Server, TSourceToken* Database, TSourceToken*
       SetSchemaToken(Schema);
       if (Object != nullptr && Object->DBObjType != dotFunction) Object->DBObjType = Kind;
       LinkTo(Object, Schema);
-      Call(NameLinks.AddSchemaToken, LastStatement, static_cast<TLz_Node*>(this), Schema,
+      Services().AddSchemaToken(static_cast<TLz_Node*>(this), Schema,
            ClauseKind);
     }
     ObjectRule(Object, Kind);
@@ -518,10 +519,10 @@ void TLz_Attr::Chain(TSourceToken* Server, TSourceToken* Database, TSourceToken*
     SetColumnToken(Column);
     MarkKind(Column);
     LinkTo(Object, Schema);
-    Call(NameLinks.AddSchemaToken, LastStatement, static_cast<TLz_Node*>(this), Schema,
+    Services().AddSchemaToken(static_cast<TLz_Node*>(this), Schema,
          ClauseKind);
-    Call(NameLinks.RegisterTableToken, LastStatement, static_cast<TLz_Node*>(this), Object, 0);
-    Call(NameLinks.LinkColumnToTable, LastStatement, ColumnNode(), Column, Object, 0);
+    Services().RegisterTableToken(static_cast<TLz_Node*>(this), Object, 0);
+    Services().LinkColumnToTable(ColumnNode(), Column, Object, 0);
   } else {
     TableColumn(Object, Column);
   }
@@ -537,10 +538,10 @@ void TLz_Attr::FunctionChain(TSourceToken* Server, TSourceToken* Database, TSour
   if (Function != nullptr) Function->DBObjType = dotFunction;
   LinkTo(Schema, Database);
   LinkTo(Function, Schema);
-  Call(NameLinks.AddDatabaseToken, LastStatement, static_cast<TLz_Node*>(this), Database,
+  Services().AddDatabaseToken(static_cast<TLz_Node*>(this), Database,
        ClauseKind);
-  Call(NameLinks.AddSchemaToken, LastStatement, static_cast<TLz_Node*>(this), Schema, ClauseKind);
-  Call(NameLinks.AddFunctionToken, LastStatement, FunctionNode, Function, ClauseKind);
+  Services().AddSchemaToken(static_cast<TLz_Node*>(this), Schema, ClauseKind);
+  Services().AddFunctionToken(FunctionNode, Function, ClauseKind);
 }
 
 void TLz_Attr::SingleObject(uint8_t Kind) {
@@ -553,10 +554,10 @@ void TLz_Attr::SingleObject(uint8_t Kind) {
     SetObjectToken(name);
     name->DBObjType = dotTableVar;
     MarkKind(name);
-    Call(NameLinks.RegisterTableToken, LastStatement, ObjectNode(), name, 0);
+    Services().RegisterTableToken(ObjectNode(), name, 0);
   } else if (name->DBObjType == dotFunction) {
     SetObjectToken(name);
-    Call(NameLinks.AddFunctionToken, LastStatement, ParentNode, name, ClauseKind);
+    Services().AddFunctionToken(ParentNode, name, ClauseKind);
   } else if (name->DBObjType == dotUnknown && name->TokenType != ttSubstitutionVariable) {
     uint8_t type = Kind;
     if (mssql && !name->SourceCode.empty() && name->SourceCode[0] == u'#') type = 3;
@@ -564,10 +565,10 @@ void TLz_Attr::SingleObject(uint8_t Kind) {
     SetObjectToken(name);
     MarkKind(name);
     if (type == 1 || type == 3)
-      Call(NameLinks.RegisterTableToken, LastStatement, ObjectNode(), name, 0);
+      Services().RegisterTableToken(ObjectNode(), name, 0);
     else if (type == 14)
-      Call(NameLinks.AddViewToken, LastStatement, ObjectNode(), name);
-    if (Kind == 13) Call(NameLinks.AddTriggerToken, LastStatement, ObjectNode(), name, ClauseKind);
+      Services().AddViewToken(ObjectNode(), name);
+    if (Kind == 13) Services().AddTriggerToken(ObjectNode(), name, ClauseKind);
   }
 }
 
@@ -643,18 +644,18 @@ void TLz_Attr::LinkAsObject(uint8_t Kind) {
       return;
     case 2:
       SetSchemaToken(SchemaPlaceholder);
-      Call(NameLinks.AddSchemaToken, LastStatement, static_cast<TLz_Node*>(this),
+      Services().AddSchemaToken(static_cast<TLz_Node*>(this),
            SchemaPlaceholder, ClauseKind);
       SetObjectToken(relname);
       MarkKind(relname);
       if (relname != nullptr) relname->DBObjType = dotTable;
-      Call(NameLinks.RegisterTableToken, LastStatement, ObjectNode(), relname, 0);
+      Services().RegisterTableToken(ObjectNode(), relname, 0);
       return;
     case 9:
       SetObjectToken(relname);
       if (relname != nullptr) relname->DBObjType = dotTable;
       MarkKind(relname);
-      Call(NameLinks.RegisterTableToken, LastStatement, ObjectNode(), relname, 0);
+      Services().RegisterTableToken(ObjectNode(), relname, 0);
       return;
     default:
       break;
@@ -663,13 +664,13 @@ void TLz_Attr::LinkAsObject(uint8_t Kind) {
   if (NameForm == 0 && StatementVendor() == DbVDB2) {
     if (n == 1 && IsFunction(p1) && LowerTextIs(NameSeparator, {u"->", u".."})) {
       SetMethodToken(p1);
-      Call(NameLinks.AddFunctionToken, LastStatement, ParentNode, p1, ClauseKind);
+      Services().AddFunctionToken(ParentNode, p1, ClauseKind);
       return;
     }
     if (n == 2 && IsFunction(p2) && LowerTextIs(NameSeparator, {u".."})) {
       SetPropertyToken(p1);
       SetMethodToken2(p2);
-      Call(NameLinks.AddFunctionToken, LastStatement, ParentNode, p2, ClauseKind);
+      Services().AddFunctionToken(ParentNode, p2, ClauseKind);
       return;
     }
   }
@@ -699,8 +700,8 @@ TSourceToken* TLz_Attr::SlotToken(int Slot) const {
 }
 
 bool TLz_Attr::NamesEnclosingUnit() {
-  if (NameLinks.EnclosingUnitName == nullptr || relname == nullptr) return false;
-  TSourceToken* unit = NameLinks.EnclosingUnitName(LastStatement);
+  if (relname == nullptr) return false;
+  TSourceToken* unit = Services().EnclosingUnitName();
   if (unit == nullptr) return false;
   return CompareWideText(WideLowerCaseText(relname->GetAsText()),
                          WideLowerCaseText(unit->GetAsText())) == 0;
@@ -714,18 +715,17 @@ void TLz_Attr::TwoPartColumn() {
     SetObjectToken(relname);
     relname->DBObjType = dotTable;
     MarkKind(relname);
-    Call(NameLinks.RegisterTableToken, LastStatement, static_cast<TLz_Node*>(this), relname, 1);
+    Services().RegisterTableToken(static_cast<TLz_Node*>(this), relname, 1);
     SetColumnToken(p1);
     MarkKind(p1);
-    Call(NameLinks.LinkColumnToTable, LastStatement, ColumnNode(), p1, relname, 1);
+    Services().LinkColumnToTable(ColumnNode(), p1, relname, 1);
   } else if (vendor == DbVOracle && relname->TokenType == ttBindVariable && LowerTextIs(relname, {u":new", u":old"}) &&
-             NameLinks.RootTrigger != nullptr &&
-             NameLinks.RootTrigger(LastStatement, &triggerTable)) {
+             Services().RootTrigger(&triggerTable)) {
     SetObjectToken(relname);
     SetColumnToken(p1);
     MarkKind(relname);
     MarkKind(p1);
-    Call(NameLinks.LinkColumnToTable, LastStatement, ColumnNode(), p1, triggerTable, 1);
+    Services().LinkColumnToTable(ColumnNode(), p1, triggerTable, 1);
   } else if (vendor == DbVOracle && NamesEnclosingUnit()) {
     SetObjectToken(relname);
     relname->DBObjType = dotFunction;
@@ -740,11 +740,11 @@ void TLz_Attr::TwoPartColumn() {
     p1->DBObjType = dotSequenceValue;
     MarkKind(relname);
     MarkKind(p1);
-    Call(NameLinks.AddSequenceToken, LastStatement, ColumnNode(), relname);
+    Services().AddSequenceToken(ColumnNode(), relname);
   } else {
     SetColumnToken(relname);
     MarkKind(relname);
-    Call(NameLinks.LinkColumnToTable, LastStatement, ColumnNode(), relname,
+    Services().LinkColumnToTable(ColumnNode(), relname,
          static_cast<TSourceToken*>(nullptr), 0);
     if (vendor == DbVDB2 && LowerTextIs(NameSeparator, {u"->", u".."}))
       SetPropertyToken(p1);
@@ -769,7 +769,7 @@ void TLz_Attr::LinkAsColumn() {
         type != ttSubstitutionVariable && type != ttDialectClass27) {
       SetColumnToken(relname);
       MarkKind(relname);
-      Call(NameLinks.LinkColumnToTable, LastStatement, ColumnNode(), relname, none, 0);
+      Services().LinkColumnToTable(ColumnNode(), relname, none, 0);
     } else {
       SetOtherToken(relname);
     }
@@ -788,18 +788,18 @@ void TLz_Attr::LinkAsColumn() {
         TwoPartColumn();
       } else {
         SetSchemaToken(relname);
-        Call(NameLinks.AddSchemaToken, LastStatement, static_cast<TLz_Node*>(this), relname,
+        Services().AddSchemaToken(static_cast<TLz_Node*>(this), relname,
              ClauseKind);
         SetObjectToken(p1);
         p1->DBObjType = dotFunction;
-        Call(NameLinks.AddFunctionToken, LastStatement, ParentNode, p1, ClauseKind);
+        Services().AddFunctionToken(ParentNode, p1, ClauseKind);
       }
       return;
     case 2:
       if (vendor == DbVDB2 && LowerTextIs(NameSeparator, {u".."})) {
         SetColumnToken(relname);
         MarkKind(relname);
-        Call(NameLinks.LinkColumnToTable, LastStatement, ColumnNode(), relname, none, 0);
+        Services().LinkColumnToTable(ColumnNode(), relname, none, 0);
         SetPropertyToken(p1);
         SetPropertyToken2(p2);
       } else if (Resolves(p1)) {
@@ -1198,7 +1198,7 @@ WideString TLz_FuncCall::GetName() {
 
 TSourceToken* TLz_FuncCall::ArgSeparator(TLzVisitedAbs* Item) { return ItemSeparator(Item); }
 
-void TLz_FuncCall::Analyze(TCustomSqlStatement* AStatement, TLz_Node* /*AParent*/,
+void TLz_FuncCall::Analyze(TLzStatementLink* AStatement, TLz_Node* /*AParent*/,
                            uint8_t ClauseKind) {
   if (funcname != nullptr) funcname->Analyze(AStatement, this, ClauseKind);
   TSourceToken* name = funcname != nullptr ? funcname->GetNameToken() : nullptr;
@@ -1208,15 +1208,14 @@ void TLz_FuncCall::Analyze(TCustomSqlStatement* AStatement, TLz_Node* /*AParent*
                          name->TokenCode == kwDatename || name->TokenCode == kwDatepart);
   const uint8_t kind =
       ClauseKind == ckTableOperand ? static_cast<uint8_t>(ckTableFunctionArgument) : ClauseKind;
+  TLzNameServices& services = NameServicesOf(AStatement);
   auto column = [&](TSourceToken* Token) {
     Token->DBObjType = dotField;
     Token->ClauseKind = kind;
-    if (NameLinks.LinkColumnToTable != nullptr)
-      NameLinks.LinkColumnToTable(AStatement, this, Token, nullptr, 0);
+    services.LinkColumnToTable(this, Token, nullptr, false);
   };
   auto expression = [&](TLz_Node* Node) {
-    if (Node != nullptr && NameLinks.AnalyzeExpression != nullptr)
-      NameLinks.AnalyzeExpression(AStatement, Node, kind);
+    if (Node != nullptr) services.AnalyzeExpression(Node, kind);
   };
   if (ArgPrefixToken != nullptr && ArgPrefixToken->GetAsText() == u"*") column(ArgPrefixToken);
   if (FuncType == fntArgNode) return;
@@ -1226,9 +1225,9 @@ void TLz_FuncCall::Analyze(TCustomSqlStatement* AStatement, TLz_Node* /*AParent*
     return;
   }
   if (args == nullptr) return;
-  if (datePart && !args->Items.empty() && NameLinks.ExpressionName != nullptr) {
+  if (datePart && !args->Items.empty()) {
     TLz_Node* first = AsNode(args->Items.front());
-    auto* attr = dynamic_cast<TLz_Attr*>(first != nullptr ? NameLinks.ExpressionName(first) : nullptr);
+    auto* attr = dynamic_cast<TLz_Attr*>(first != nullptr ? services.ExpressionName(first) : nullptr);
     if (attr != nullptr) attr->SetNameTokenObjType(dotConstant);
   }
   for (TLzVisitedAbs* item : args->Items) {

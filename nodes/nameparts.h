@@ -13,58 +13,76 @@
 // Qualified names
 // ---------------------------------------------------------------------------
 
-// The statement services that name linking calls. The statement library fills
-// them in before its first statement exists (nodes never include statement
-// headers); an unset service does nothing and answers no.
-struct TLzNameLinks {
-  using Stmt = TCustomSqlStatement*;
-  uint8_t (*Vendor)(Stmt S) = nullptr;
-  // True when Token names a table, alias or WITH item visible from S (which
-  // also links it).
-  bool (*ResolveTableName)(Stmt S, TSourceToken* Token, uint8_t ClauseKind,
-                           TLz_Node* Parent) = nullptr;
-  void (*RegisterTableToken)(Stmt S, TLz_Node* Node, TSourceToken* Token, int Flag) = nullptr;
-  void (*LinkColumnToTable)(Stmt S, TLz_Node* Node, TSourceToken* Column, TSourceToken* Table,
-                            int Flag) = nullptr;
-  void (*AddServerToken)(Stmt S, TLz_Node* Node, TSourceToken* Token, uint8_t Kind) = nullptr;
-  void (*AddDatabaseToken)(Stmt S, TLz_Node* Node, TSourceToken* Token, uint8_t Kind) = nullptr;
-  void (*AddSchemaToken)(Stmt S, TLz_Node* Node, TSourceToken* Token, uint8_t Kind) = nullptr;
-  void (*AddFunctionToken)(Stmt S, TLz_Node* Node, TSourceToken* Token, uint8_t Kind) = nullptr;
-  void (*AddTriggerToken)(Stmt S, TLz_Node* Node, TSourceToken* Token, uint8_t Kind) = nullptr;
-  void (*AddIndexToken)(Stmt S, TLz_Node* Node, TSourceToken* Token, uint8_t Kind) = nullptr;
-  void (*AddViewToken)(Stmt S, TLz_Node* Node, TSourceToken* Token) = nullptr;
-  void (*AddSequenceToken)(Stmt S, TLz_Node* Node, TSourceToken* Token) = nullptr;
-  void (*AddOtherObjectToken)(Stmt S, TLz_Node* Node, TSourceToken* Token) = nullptr;
-  // True when S's root statement is a PL/SQL trigger; TableToken gets the
-  // name token of its table.
-  bool (*RootTrigger)(Stmt S, TSourceToken** TableToken) = nullptr;
-  // The name token of the PL/SQL unit enclosing S (a subprogram's name token
-  // or a block's label); nil when there is none.
-  TSourceToken* (*EnclosingUnitName)(Stmt S) = nullptr;
-  // Analyses an expression in S as a top-level expression of ClauseKind.
-  void (*AnalyzeExpression)(Stmt S, TLz_Node* Expression, uint8_t ClauseKind) = nullptr;
+// The statement services that name linking calls. A statement offers them
+// through its link (TLzStatementLink::NameServices); nodes never include
+// statement headers. Each service here does nothing and answers no, which is
+// also what a name analysed without a statement gets.
+class TLzNameServices {
+ public:
+  // The statement's vendor; 0xFF for none.
+  virtual uint8_t NameVendor() { return 0xFF; }
+  // True when Token names a table, alias or WITH item visible from the
+  // statement (which also links it).
+  virtual bool ResolveTableName(TSourceToken* /*Token*/, int /*ClauseKind*/, TLz_Node* /*Parent*/) {
+    return false;
+  }
+  virtual void RegisterTableToken(TLz_Node* /*Node*/, TSourceToken* /*Token*/, bool /*Flag*/) {}
+  virtual void LinkColumnToTable(TLz_Node* /*Node*/, TSourceToken* /*Column*/,
+                                 TSourceToken* /*TableToken*/, bool /*Flag*/) {}
+  virtual void AddServerToken(TLz_Node* /*Node*/, TSourceToken* /*Token*/, int /*ClauseKind*/) {}
+  virtual void AddDatabaseToken(TLz_Node* /*Node*/, TSourceToken* /*Token*/, int /*ClauseKind*/) {}
+  virtual void AddSchemaToken(TLz_Node* /*Node*/, TSourceToken* /*Token*/, int /*ClauseKind*/) {}
+  virtual void AddFunctionToken(TLz_Node* /*Node*/, TSourceToken* /*Token*/, int /*ClauseKind*/) {}
+  virtual void AddTriggerToken(TLz_Node* /*Node*/, TSourceToken* /*Token*/, int /*ClauseKind*/) {}
+  virtual void AddIndexToken(TLz_Node* /*Node*/, TSourceToken* /*Token*/, int /*ClauseKind*/) {}
+  virtual void AddViewToken(TLz_Node* /*Node*/, TSourceToken* /*Token*/) {}
+  virtual void AddSequenceToken(TLz_Node* /*Node*/, TSourceToken* /*Token*/) {}
+  virtual void AddOtherObjectToken(TLz_Node* /*Node*/, TSourceToken* /*Token*/) {}
+  // True when the statement's root statement is a PL/SQL trigger; TableToken
+  // gets the name token of its table.
+  virtual bool RootTrigger(TSourceToken** /*TableToken*/) { return false; }
+  // The name token of the PL/SQL unit enclosing the statement (a subprogram's
+  // name token or a block's label); nil when there is none.
+  virtual TSourceToken* EnclosingUnitName() { return nullptr; }
+  // Analyses an expression in the statement as a top-level expression of ClauseKind.
+  virtual void AnalyzeExpression(TLz_Node* /*Expression*/, int /*ClauseKind*/) {}
   // The name (TLz_Attr) an expression consists of; nil for other expressions.
-  TLz_Node* (*ExpressionName)(TLz_Node* Expression) = nullptr;
-  // The kind of an expression (the two kinds below matter here) and the items
-  // of a list expression.
+  virtual TLz_Node* ExpressionName(TLz_Node* /*Expression*/) { return nullptr; }
+  // The kind of an expression (the two kinds below matter here; -1 for a node
+  // that is none) and the items of a list expression.
   static constexpr int ekList = 21;        // a parenthesised expression list
   static constexpr int ekColumnName = 28;  // one column name
-  int (*ExpressionKind)(TLz_Node* Expression) = nullptr;
-  TLz_List* (*ExpressionItems)(TLz_Node* Expression) = nullptr;
+  virtual int ExpressionKind(TLz_Node* /*Expression*/) { return -1; }
+  virtual TLz_List* ExpressionItems(TLz_Node* /*Expression*/) { return nullptr; }
   // Links a column Token (of the name node Name) of a pivoted Table: to the
   // matching select-list column of a sub-query table, to the name of a named
-  // table; then tells S's top-level column-link handler.
-  void (*LinkPivotColumn)(Stmt S, TLz_Node* Table, TLz_Node* Name, TSourceToken* Token) = nullptr;
+  // table; then tells the statement's top-level column-link handler.
+  virtual void LinkPivotColumn(TLz_Node* /*Table*/, TLz_Node* /*Name*/, TSourceToken* /*Token*/) {}
   // Table value constructors: builds one field list per row into the node's
-  // RowFieldLists (for Table, the table object built from the FROM item); the
-  // parenthesis tokens of such a field list; its fields' plain texts joined by
-  // ",".
-  void (*BuildRowFieldLists)(Stmt S, TLz_Node* Table, TLz_Node* Constructor) = nullptr;
-  void (*RowFieldListTokens)(TLz_Node* FieldList, TSourceToken** Open,
-                             TSourceToken** Close) = nullptr;
-  WideString (*RowFieldListText)(TLz_Node* FieldList) = nullptr;
+  // RowFieldLists (for Table, the table object built from the FROM item).
+  virtual void BuildRowFieldLists(TLz_Node* /*Table*/, TLz_Node* /*Constructor*/) {}
+
+ protected:
+  ~TLzNameServices() = default;
 };
-extern TLzNameLinks NameLinks;
+
+// The name services of Statement: services that do nothing when it is nil or
+// offers none.
+TLzNameServices& NameServicesOf(TLzStatementLink* Statement);
+
+// What a table value constructor reads of the field list built for one of its
+// rows (the statement model's field list implements it).
+class TLzRowFields {
+ public:
+  // The parentheses around the row.
+  virtual TSourceToken* RowOpen() = 0;
+  virtual TSourceToken* RowClose() = 0;
+  // The plain texts of the row's fields joined by ",".
+  virtual WideString RowText() = 0;
+
+ protected:
+  ~TLzRowFields() = default;
+};
 
 // A name where a database object or a column can stand: t, a.b, db..t, ...
 class TLz_Attr : public TLz_Node {
@@ -84,7 +102,7 @@ class TLz_Attr : public TLz_Node {
   // Decides what each token of the name denotes in Statement (Parent: the
   // node the name is analysed for; ClauseKind: where it stands), types and
   // links the tokens and records them with the statement.
-  void Analyze(TCustomSqlStatement* AStatement, TLz_Node* AParent, uint8_t AClauseKind);
+  void Analyze(TLzStatementLink* AStatement, TLz_Node* AParent, uint8_t AClauseKind);
   void LinkAsObject(uint8_t Kind);
   void LinkAsColumn();
 
@@ -132,7 +150,7 @@ class TLz_Attr : public TLz_Node {
   TSourceToken* MethodToken2 = nullptr;
   TSourceToken* PropertyToken2 = nullptr;
   TSourceToken* SuffixToken = nullptr;
-  TCustomSqlStatement* LastStatement = nullptr;  // statement of the last analysis
+  TLzStatementLink* LastStatement = nullptr;  // statement of the last analysis
   TLz_Node* ParentNode = nullptr;
   uint8_t ClauseKind = 0;
   uint8_t ClauseKindCopy = 0;
@@ -168,6 +186,7 @@ class TLz_Attr : public TLz_Node {
   void WalkParts(TLzVisitorAbs* Visitor);
 
   // Link steps of the readings.
+  TLzNameServices& Services() const { return NameServicesOf(LastStatement); }
   uint8_t StatementVendor() const;
   bool Resolves(TSourceToken* Token);
   bool IsFunction(TSourceToken* Token) const {
@@ -364,7 +383,7 @@ class TLz_FuncCall : public TLz_Node {
   // Analyses the name as a function and the arguments as columns and
   // expressions of Statement (ClauseKind 8, a table position, analyses the
   // arguments with 74).
-  void Analyze(TCustomSqlStatement* Statement, TLz_Node* AParent, uint8_t ClauseKind);
+  void Analyze(TLzStatementLink* Statement, TLz_Node* AParent, uint8_t ClauseKind);
   // Spaces inside the parentheses by WSPadding_ParenthesesInFunctionCall.
   void ApplyWSPadding() override;
   // Line breaks at the argument separators unless the arguments are wrapped

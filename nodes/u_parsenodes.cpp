@@ -297,10 +297,11 @@ void TLz_ValueClause::TextForm(TLzTextForm& L) {
   }
 }
 
-void TLz_ValueClause::AnalyzeRows(TCustomSqlStatement* Statement) {
-  if (Rows == nullptr || NameLinks.AnalyzeExpression == nullptr) return;
+void TLz_ValueClause::AnalyzeRows(TLzStatementLink* Statement) {
+  if (Rows == nullptr) return;
+  TLzNameServices& services = NameServicesOf(Statement);
   for (TLzVisitedAbs* row : Rows->Items)
-    if (TLz_Node* node = AsNode(row)) NameLinks.AnalyzeExpression(Statement, node, ckValuesRow);
+    if (TLz_Node* node = AsNode(row)) services.AnalyzeExpression(node, ckValuesRow);
 }
 
 WideString TLz_ValueClause::GetAsXml() {
@@ -331,15 +332,16 @@ TLz_TableValueConstructor::TLz_TableValueConstructor(TLzComponent* AOwner,
 namespace u_parsenodes_cpp {
 
 void RowTokens(TLz_Node* FieldList, TSourceToken** Open, TSourceToken** Close) {
-  *Open = *Close = nullptr;
-  if (NameLinks.RowFieldListTokens != nullptr) NameLinks.RowFieldListTokens(FieldList, Open, Close);
+  auto* row = dynamic_cast<TLzRowFields*>(FieldList);
+  *Open = row != nullptr ? row->RowOpen() : nullptr;
+  *Close = row != nullptr ? row->RowClose() : nullptr;
 }
 
 }  // namespace u_parsenodes_cpp
 
-void TLz_TableValueConstructor::BuildRowFieldLists(TCustomSqlStatement* Statement,
+void TLz_TableValueConstructor::BuildRowFieldLists(TLzStatementLink* Statement,
                                                    TLz_Node* Table) {
-  if (NameLinks.BuildRowFieldLists != nullptr) NameLinks.BuildRowFieldLists(Statement, Table, this);
+  NameServicesOf(Statement).BuildRowFieldLists(Table, this);
 }
 
 WideString TLz_TableValueConstructor::GetAsText() {
@@ -355,7 +357,7 @@ WideString TLz_TableValueConstructor::GetAsText() {
     TSourceToken *open, *close;
     RowTokens(list, &open, &close);
     text += open != nullptr ? open->GetAsText() : WideString(db2 ? u"" : u"(");
-    if (NameLinks.RowFieldListText != nullptr) text += NameLinks.RowFieldListText(list);
+    if (auto* row = dynamic_cast<TLzRowFields*>(list)) text += row->RowText();
     text += close != nullptr ? close->GetAsText() : WideString(db2 ? u"" : u")");
   }
   return text + ItemAsText(CloseParen);
@@ -594,34 +596,32 @@ void TLz_MsSQLContainFreeTableRef::TextForm(TLzTextForm& L) {
   L.Sp(CloseParen);
 }
 
-void TLz_MsSQLContainFreeTableRef::LinkColumns(TCustomSqlStatement* Statement, TLz_Node* Table) {
+void TLz_MsSQLContainFreeTableRef::LinkColumns(TLzStatementLink* Statement, TLz_Node* Table) {
   auto* table = dynamic_cast<TLz_Attr*>(SearchTable);
   if (table != nullptr) table->Analyze(Statement, Table, ckTableOperand);
-  if (ColumnSpec == nullptr || NameLinks.ExpressionKind == nullptr ||
-      NameLinks.ExpressionName == nullptr)
-    return;
+  if (ColumnSpec == nullptr) return;
+  TLzNameServices& services = NameServicesOf(Statement);
   std::vector<TLz_Node*> columns;
-  const int kind = NameLinks.ExpressionKind(ColumnSpec);
-  if (kind == TLzNameLinks::ekColumnName) {
+  const int kind = services.ExpressionKind(ColumnSpec);
+  if (kind == TLzNameServices::ekColumnName) {
     columns.push_back(ColumnSpec);
-  } else if (kind == TLzNameLinks::ekList && NameLinks.ExpressionItems != nullptr) {
-    if (TLz_List* items = NameLinks.ExpressionItems(ColumnSpec))
+  } else if (kind == TLzNameServices::ekList) {
+    if (TLz_List* items = services.ExpressionItems(ColumnSpec))
       for (TLzVisitedAbs* item : items->Items) {
         TLz_Node* node = AsNode(item);
-        if (node != nullptr && NameLinks.ExpressionKind(node) == TLzNameLinks::ekColumnName)
+        if (node != nullptr && services.ExpressionKind(node) == TLzNameServices::ekColumnName)
           columns.push_back(node);
       }
   }
   TSourceToken* tableToken = table != nullptr ? table->GetNameToken() : nullptr;
   for (TLz_Node* column : columns) {
-    auto* name = dynamic_cast<TLz_Attr*>(NameLinks.ExpressionName(column));
+    auto* name = dynamic_cast<TLz_Attr*>(services.ExpressionName(column));
     TSourceToken* token = name != nullptr ? name->GetNameToken() : nullptr;
     if (token == nullptr) continue;
     token->DBObjType = dotField;
     name->InitNameForm();
     token->ClauseKind = ckContainsColumn;
-    if (NameLinks.LinkColumnToTable != nullptr)
-      NameLinks.LinkColumnToTable(Statement, name, token, tableToken, 0);
+    services.LinkColumnToTable(name, token, tableToken, false);
   }
 }
 
@@ -650,22 +650,23 @@ void TLz_MssqlPivotTable::TextForm(TLzTextForm& L) {
   L.Cat(PivotKeyword).Line(PivotClause).Opt(PivotAlias);
 }
 
-void TLz_MssqlPivotTable::LinkColumns(TCustomSqlStatement* Statement, TLz_Node* Table) {
+void TLz_MssqlPivotTable::LinkColumns(TLzStatementLink* Statement, TLz_Node* Table) {
   auto* clause = dynamic_cast<TLz_MssqlPivotClause*>(PivotClause);
   auto* aggregate = clause != nullptr ? dynamic_cast<TLz_FuncCall*>(clause->Aggregate) : nullptr;
   if (aggregate == nullptr) return;
   aggregate->Analyze(Statement, nullptr, ckPivotAggregate);
+  TLzNameServices& services = NameServicesOf(Statement);
   auto link = [&](TLz_Node* Name) {
     auto* attr = dynamic_cast<TLz_Attr*>(Name);
     TSourceToken* token = attr != nullptr ? attr->GetNameToken() : nullptr;
     if (token == nullptr) return;
     token->DBObjType = dotField;
-    if (NameLinks.LinkPivotColumn != nullptr) NameLinks.LinkPivotColumn(Statement, Table, attr, token);
+    services.LinkPivotColumn(Table, attr, token);
   };
   TLz_Node* first = nullptr;
   if (aggregate->args != nullptr && !aggregate->args->Items.empty())
     first = AsNode(aggregate->args->Items.front());
-  if (first != nullptr && NameLinks.ExpressionName != nullptr) link(NameLinks.ExpressionName(first));
+  if (first != nullptr) link(services.ExpressionName(first));
   link(clause->PivotColumn);
 }
 

@@ -288,7 +288,7 @@ class TLz_ValueClause : public TLz_Node {
 
   WideString GetAsXml() override;
   // Analyses each row expression in Statement (clause kind 11, top level).
-  void AnalyzeRows(TCustomSqlStatement* Statement);
+  void AnalyzeRows(TLzStatementLink* Statement);
 
   TSourceToken* ValuesKeyword = nullptr;
   TSourceToken* TailKeyword = nullptr;
@@ -318,7 +318,7 @@ class TLz_TableValueConstructor : public TLz_Node {
   bool ForEachChild(TLzChildFn Fn) override;
   // Appends one field list per row to RowFieldLists (the statement model
   // builds them); a second call appends a second set.
-  void BuildRowFieldLists(TCustomSqlStatement* Statement, TLz_Node* Table);
+  void BuildRowFieldLists(TLzStatementLink* Statement, TLz_Node* Table);
 
   TSourceToken* OpenParen = nullptr;
   TSourceToken* CloseParen = nullptr;
@@ -449,7 +449,7 @@ class TLz_MsSQLContainFreeTableRef : public TLz_Node {
 
   // Links the searched table (for Table, the table object built from this
   // reference) and each column name of the column part to it.
-  void LinkColumns(TCustomSqlStatement* Statement, TLz_Node* Table);
+  void LinkColumns(TLzStatementLink* Statement, TLz_Node* Table);
 
   TSourceToken* FunctionKeyword = nullptr;
   TSourceToken* OpenParen = nullptr;
@@ -491,7 +491,7 @@ class TLz_MssqlPivotTable : public TLz_Node {
   WideString GetAsXml() override;
   // With an aggregate (PIVOT): analyses it and links its first argument's
   // column and the FOR column to the pivoted Table.
-  void LinkColumns(TCustomSqlStatement* Statement, TLz_Node* Table);
+  void LinkColumns(TLzStatementLink* Statement, TLz_Node* Table);
 
   TLz_Node* PivotAlias = nullptr;
   TSourceToken* PivotKeyword = nullptr;

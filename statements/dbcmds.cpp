@@ -1,6 +1,7 @@
 #include "statements/dbcmds.h"
 
 #include <initializer_list>
+#include <mutex>
 
 #include "core/sourcetoken.h"
 #include "platform/textcompare.h"
@@ -226,15 +227,39 @@ void TLzSqlCmds::AddCmd(TLzCmdTable Which, int32_t Code,
   for (const char16_t* w : Words)
     if (k < cmd.Words.size()) cmd.Words[k++] = w;
   cmd.StatementType = Type;
-  Tables[Which].push_back(std::move(cmd));
-  ++Counts[Which];
+  if (FBuilding != nullptr) {
+    FBuilding->Entries.push_back(std::move(cmd));
+    return;
+  }
+  // An entry of this recogniser's own: the shared table is copied first.
+  auto own = std::make_shared<TIndexedTable>();
+  own->Entries = Indexed(Which).Entries;
+  own->Entries.push_back(std::move(cmd));
+  own->Index();
+  FTables[Which] = std::move(own);
 }
 
-void TLzSqlCmds::BuildTable(TLzCmdTable Which) {
+void TLzSqlCmds::TIndexedTable::Index() {
+  FirstEntry.clear();
+  for (size_t i = Entries.size(); i-- > 0;) FirstEntry[Entries[i].TokenCode] = i;
+}
+
+std::shared_ptr<const TLzSqlCmds::TIndexedTable> TLzSqlCmds::SharedTable(TLzCmdTable Which) {
   using namespace lzrecog;
-  Tables[Which].clear();
-  if (const TLzStatementDialect* dialect = TLzStatementDialect::Of(VendorOfTable(Which)))
-    dialect->BuildCmds(*this, Which);
+  static std::mutex lock;
+  static std::array<std::shared_ptr<const TIndexedTable>, ctTableCount> tables;
+  std::lock_guard<std::mutex> guard(lock);
+  if (!tables[Which]) {
+    auto table = std::make_shared<TIndexedTable>();
+    if (const TLzStatementDialect* dialect = TLzStatementDialect::Of(VendorOfTable(Which))) {
+      TLzSqlCmds builder;
+      builder.FBuilding = table.get();
+      dialect->BuildCmds(builder, Which);
+    }
+    table->Index();
+    tables[Which] = std::move(table);
+  }
+  return tables[Which];
 }
 
 // ---------------------------------------------------------------------------
@@ -244,15 +269,9 @@ void TLzSqlCmds::BuildTable(TLzCmdTable Which) {
 int32_t TLzSqlCmds::Lookup(TSourceToken* Token, TLzCmdTable Which) {
   using namespace lzrecog;
   if (Token == nullptr || Token->TokenCode == cIdentifier) return stUnknown;
-  const std::vector<TLzSqlCmd>& table = CmdTable(Which);
-  std::unordered_map<int32_t, size_t>& first = FFirstEntry[Which];
-  if (FIndexedSize[Which] != table.size() || (first.empty() && !table.empty())) {
-    first.clear();
-    for (size_t i = table.size(); i-- > 0;) first[table[i].TokenCode] = i;
-    FIndexedSize[Which] = table.size();
-  }
-  const auto at = first.find(Token->TokenCode);
-  return at == first.end() ? stUnknown : MatchFrom(Token, table, at->second);
+  const TIndexedTable& table = Indexed(Which);
+  const auto at = table.FirstEntry.find(Token->TokenCode);
+  return at == table.FirstEntry.end() ? stUnknown : MatchFrom(Token, table.Entries, at->second);
 }
 
 int32_t TLzSqlCmds::MatchFrom(TSourceToken* Token, const std::vector<TLzSqlCmd>& Table,

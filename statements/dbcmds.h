@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
 #include <span>
 #include <unordered_map>
 #include <vector>
@@ -76,12 +77,12 @@ class TLzSqlCmds {
   // Match over a dialect's table, started at the first entry of the token's code.
   int32_t Lookup(TSourceToken* Token, TLzCmdTable Which);
 
-  // A table, built by its dialect on first use.
-  const std::vector<TLzSqlCmd>& CmdTable(TLzCmdTable Which) {
-    if (Counts[Which] == 0) BuildTable(Which);
-    return Tables[Which];
+  // A table, built by its dialect once per process and shared by every
+  // recogniser until one adds entries of its own (it then gets a copy).
+  const std::vector<TLzSqlCmd>& CmdTable(TLzCmdTable Which) { return Indexed(Which).Entries; }
+  int32_t EntryCount(TLzCmdTable Which) const {
+    return FTables[Which] ? static_cast<int32_t>(FTables[Which]->Entries.size()) : 0;
   }
-  int32_t EntryCount(TLzCmdTable Which) const { return Counts[Which]; }
 
   // ---- For the dialects' builders and creators
   void AddCmd(TLzCmdTable Which, int32_t Code, std::initializer_list<const char16_t*> Words,
@@ -104,17 +105,22 @@ class TLzSqlCmds {
   // Statement type found by the last recognition; 1 when nothing was recognised.
   uint16_t LastType = stUnknown;
 
- protected:
-  std::array<std::vector<TLzSqlCmd>, ctTableCount> Tables;
-  std::array<int32_t, ctTableCount> Counts{};
-
  private:
-  // Asks the dialect of the table to fill it.
-  void BuildTable(TLzCmdTable Which);
-  // Per table, the index of the first entry of each token code, and the entry
-  // count it was made for (remade when entries are added).
-  std::array<std::unordered_map<int32_t, size_t>, ctTableCount> FFirstEntry;
-  std::array<size_t, ctTableCount> FIndexedSize{};
+  // A table's entries and, per token code, the index of its first entry.
+  struct TIndexedTable {
+    std::vector<TLzSqlCmd> Entries;
+    std::unordered_map<int32_t, size_t> FirstEntry;
+    void Index();
+  };
+  const TIndexedTable& Indexed(TLzCmdTable Which) {
+    if (!FTables[Which]) FTables[Which] = SharedTable(Which);
+    return *FTables[Which];
+  }
+  // The dialect's table, built and indexed on the first request of the process.
+  static std::shared_ptr<const TIndexedTable> SharedTable(TLzCmdTable Which);
+  std::array<std::shared_ptr<const TIndexedTable>, ctTableCount> FTables;
+  // Set while a dialect fills a table for SharedTable: AddCmd appends in place.
+  TIndexedTable* FBuilding = nullptr;
   // The creator's dialect of the last vendor asked (a splitter asks at nearly
   // every token with the same vendor).
   const TLzStatementDialect* FDialect = nullptr;

@@ -101,6 +101,19 @@ TLz_Node* TLzTable::TypeNode() const {
   }
 }
 
+void TLzTable::LayoutChildren() {
+  TLz_Node* child = nullptr;
+  switch (TableType) {
+    case 1: child = TableNameAttr; break;
+    case 2: child = TableExpr; break;
+    case 3: child = FuncCall; break;
+    case 4: child = subquery; break;
+    case 6: child = DataChangeStatement; break;
+    default: child = TypeNode(); break;
+  }
+  Layout(child, this, false, 0, 0, nullptr, 0);
+}
+
 WideString TLzTable::GetTableName() {
   if (!TableNameOverride.empty()) return TableNameOverride;
   switch (TableType) {
@@ -512,6 +525,28 @@ IAlignStyle TLzField::GetAlignStyle() {
                                         : TLz_Node::GetAlignStyle();
 }
 
+void TLzField::LayoutChildren() {
+  switch (FieldType) {
+    case 1:
+      Layout(FieldAttr, this, false, 0, 0, nullptr, 0);
+      break;
+    case 2:
+      Layout(FieldExpr, this, false, 0, 0, GetStartToken(), 0);
+      break;
+    case 3:
+      Layout(subquery, this, false, 0, 0, GetStartToken(), 0);
+      break;
+    case 4:
+      Layout(ComputedExpr, this, false, 0, 0, ComputedAsToken, 0);
+      Layout(FieldDataType, this, false, 0, 0, nullptr, 0);
+      if (ColumnConstraints != nullptr && ColumnConstraints->Count() > 0)
+        Layout(ColumnConstraints, this, false, 0, 0, nullptr, 0);
+      break;
+    default:
+      break;
+  }
+}
+
 WideString TLzFieldList::GetAsPrettyText() {
   const int style = NodeClauseKind == kInsertValues ? static_cast<int>(GlobalFmtOpt->Insert_Valuelist_Style)
                                                     : static_cast<int>(GlobalFmtOpt->Misc_List_Style);
@@ -618,6 +653,15 @@ WideString TLzFieldList::GetAsText() {
   return s;
 }
 
+WideString TLzFieldList::RowText() {
+  WideString text;
+  for (int i = 0; i < Count(); ++i) {
+    if (i > 0) text += u",";
+    text += GetFields(i)->GetAsText();
+  }
+  return text;
+}
+
 WideString TLzFieldList::GetAsXml() {
   WideString x = u"<fieldlist>";
   for (TLzField* field : List.Items) x = EnsureTrailingLineBreak(x) + field->GetAsXml();
@@ -656,6 +700,17 @@ void TLzFieldList::ApplyLinebreaks() {
     SetCommaLinebreak(GetFields(i)->SeparatorToken, wrapped, GetCommaOption(), 0);
 }
 
+void TLzFieldList::LayoutChildren() {
+  const bool wrapped = GetAlignStyle() == 1;
+  const int commaShift = CommaIndent(wrapped, GetCommaOption());
+  for (int i = 0; i < Count(); ++i) {
+    TLzField* field = GetFields(i);
+    int shift = 0;
+    if (i > 0) shift = wrapped ? GetTokenColumn(this, field->GetStartToken(), true) : commaShift;
+    Layout(field, this, false, 0, shift, nullptr, 0);
+  }
+}
+
 // ---------------------------------------------------------------------------
 // Join trees
 // ---------------------------------------------------------------------------
@@ -671,6 +726,10 @@ WideString TLzJoinItemList::GetAsXml() {
   WideString x = u"<joinitemlist>";
   for (TLzJoinItem* item : List.Items) x += item->GetAsXml();
   return x + u"</joinitemlist>";
+}
+
+void TLzJoinItemList::LayoutChildren() {
+  for (TLzJoinItem* item : List.Items) Layout(item, this, false, 0, 0, nullptr, 0);
 }
 
 LZ_DEFINE_NODE_CLASS_PP(TLzJoin, ntJoin, TlzJoinPP)
@@ -761,6 +820,16 @@ bool TLzJoin::ForEachChild(TLzChildFn Fn) {
   return true;
 }
 
+void TLzJoin::LayoutChildren() {
+  int s = 0;
+  if (TokenList)
+    for (TSourceToken* t : TokenList->Items)
+      if (t->TokenType == ttLeftParenthesis) s += t->GetWidth();
+  if (JoinTableType == 2) Layout(JoinJoin, this, false, 0, s, nullptr, 0);
+  else Layout(JoinTable, this, false, 0, 0, nullptr, 0);
+  for (TLzJoinItem* item : JoinItems->List.Items) Layout(item, this, true, s, 0, nullptr, 0);
+}
+
 LZ_DEFINE_NODE_CLASS_PP(TLzJoinItem, ntJoinItem, TLzJoinItemPP)
 
 TLzJoinItem::TLzJoinItem(TLzComponent* AOwner, const TLzNodeClass& AClass)
@@ -799,6 +868,18 @@ void TLzJoinItem::ApplyLinebreaks() {
 }
 
 void TLzJoinItem::ApplyWSPadding() { ApplyLinebreaks(); }
+
+void TLzJoinItem::LayoutChildren() {
+  TSourceToken* joinKeyword =
+      TokenList && TokenList->GetCount() > 0 ? TokenList->GetSourceTokens(0) : nullptr;
+  if (JoinItemTableType == 2) Layout(JoinItemJoin, this, false, 0, 0, joinKeyword, 0);
+  else Layout(JoinItemTable, this, false, 0, 0, joinKeyword, 0);
+  if (JoinQual == nullptr) return;
+  TSourceToken* anchor = joinKeyword;
+  if (JoinQualType == 2 && GlobalFmtOpt->Select_FromclauseJoinOnInNewline && QualToken(0) != nullptr)
+    anchor = QualToken(0);
+  if (JoinQualType == 1 || JoinQualType == 2) Layout(JoinQual, this, false, 0, 0, anchor, 0);
+}
 
 WideString TLzJoinItem::JoinWords() {
   WideString hint = JoinHintToken != nullptr ? JoinHintToken->SourceCode + u" " : WideString();
@@ -923,6 +1004,12 @@ ILinefeedsCommaOption TLzJoinList::GetCommaOption() {
 void TLzJoinList::ApplyLinebreaks() {
   for (size_t i = 1; i < List.Items.size(); ++i)
     SetCommaLinebreak(List.Items[i]->SeparatorToken, GetAlignStyle() == 1, GetCommaOption(), 0);
+}
+
+void TLzJoinList::LayoutChildren() {
+  const int shift = CommaIndent(GetAlignStyle() == 1, GetCommaOption());
+  for (size_t i = 0; i < List.Items.size(); ++i)
+    Layout(List.Items[i], this, false, 0, i == 0 ? 0 : shift, nullptr, 0);
 }
 
 namespace lzclauses_cpp {
@@ -1194,6 +1281,14 @@ bool TLzCTE::ForEachChild(TLzChildFn Fn) {
   return true;
 }
 
+void TLzCTE::LayoutChildren() {
+  for (size_t i = 0; i < Items->Items.size(); ++i) {
+    TLz_Node* item = AsNode(Items->Items[i]);
+    if (i == 0) Layout(item, this, false, 0, 0, WithToken, 0);
+    else Layout(item, this, true, 5, 0, nullptr, 0);
+  }
+}
+
 LZ_DEFINE_NODE_CLASS(TLzOrderBy, 0)
 
 TLzOrderBy::TLzOrderBy(TLzComponent* AOwner, const TLzNodeClass& AClass)
@@ -1286,6 +1381,14 @@ bool TLzOrderBy::ForEachChild(TLzChildFn Fn) {
   return true;
 }
 
+void TLzOrderBy::LayoutChildren() {
+  TLz_Node* child = nullptr;
+  if (ItemForm == 1) child = SortItemType == 2 ? static_cast<TLz_Node*>(sortSubquery)
+                                               : SortItemType == 1 ? SortExpr : nullptr;
+  else if (ItemForm == 2) child = Form2Node;
+  Layout(child, this, false, 0, 0, nullptr, 0);
+}
+
 LZ_DEFINE_NODE(TLzOrderByList, 0)
 
 WideString TLzOrderByList::GetAsXml() {
@@ -1310,6 +1413,13 @@ void TLzOrderByList::ApplyLinebreaks() {
     if (TSourceToken* sep = List.Items[i]->SeparatorToken)
       SetCommaLinebreak(sep, GlobalFmtOpt->Select_Orderby_Style == 1,
                         GlobalFmtOpt->Select_Columnlist_Comma, 0);
+}
+
+void TLzOrderByList::LayoutChildren() {
+  const int shift =
+      CommaIndent(GlobalFmtOpt->Select_Orderby_Style == 1, GlobalFmtOpt->Select_Columnlist_Comma);
+  for (size_t i = 0; i < List.Items.size(); ++i)
+    Layout(List.Items[i], this, false, 0, i == 0 ? 0 : shift, nullptr, 0);
 }
 
 LZ_DEFINE_NODE(TLzGroupByItem, ntGroupByItem)
@@ -1339,6 +1449,8 @@ bool TLzGroupByItem::ForEachChild(TLzChildFn Fn) {
   Fn(ItemTrailingToken);
   return true;
 }
+
+void TLzGroupByItem::LayoutChildren() { Layout(ItemNode, this, false, 0, 0, nullptr, 0); }
 
 LZ_DEFINE_NODE(TLzGroupBy, 0)
 
@@ -1410,6 +1522,24 @@ void TLzGroupBy::ApplyLinebreaks() {
     if (TSourceToken* sep = ItemSeparator(Items->Items[i]))
       SetCommaLinebreak(sep, GlobalFmtOpt->Select_Groupby_Style == 1,
                         GlobalFmtOpt->Select_Columnlist_Comma, 0);
+}
+
+void TLzGroupBy::LayoutChildren() {
+  if (Items == nullptr) return;
+  const size_t n = Items->Items.size();
+  const int shift =
+      CommaIndent(GlobalFmtOpt->Select_Groupby_Style == 1, GlobalFmtOpt->Select_Columnlist_Comma);
+  for (size_t i = 0; i < n; ++i)
+    Layout(AsNode(Items->Items[i]), this, false, 0, i == 0 ? 0 : shift, nullptr, 0);
+  if (n < 2) return;
+  TLz_Node* first = AsNode(Items->Items.front());
+  TLz_Node* last = AsNode(Items->Items.back());
+  if (first == nullptr || last == nullptr) return;
+  TSourceToken* start = first->GetStartToken();
+  if (GlobalFmtOpt->GroupByClauseInNewline)
+    IndentTokens(start, last->GetEndToken(), true, GlobalFmtOpt->IndentLen, 0, true);
+  else
+    IndentTokens(start, last->GetEndToken(), false, 0, GetTokenColumn(this, start, true), true);
 }
 
 // ---------------------------------------------------------------------------

@@ -10,6 +10,7 @@
 
 #include "core/nodetags.h"
 #include "core/u_nodes.h"
+#include "nodes/nameparts.h"
 #include "nodes/nodeitems.h"
 #include "platform/wstr.h"
 
@@ -54,6 +55,8 @@ class TLzTable : public TLz_Node {
   WideString GetAsPrettyText() override;
   WideString GetAsXml() override;
   TLz_Node* GetParseTreeNode() override { return SourceNode != nullptr ? SourceNode : this; }
+  // The child of the table's type under the table.
+  void LayoutChildren() override;
 
   void Clear();
   WideString GetTableName();
@@ -149,6 +152,7 @@ class TLzField : public TLz_Node {
   WideString GetAsPrettyText() override;
   WideString GetAsXml() override;
   TLz_Node* GetParseTreeNode() override { return SourceNode != nullptr ? SourceNode : this; }
+  void LayoutChildren() override;
   void MarkAlignTokens() override;
   IAlignStyle GetAlignStyle() override;
 
@@ -185,15 +189,21 @@ class TLzField : public TLz_Node {
   TSourceToken* ColumnTrailingToken = nullptr;
 };
 
-class TLzFieldList : public TLz_Node {
+class TLzFieldList : public TLz_Node, public TLzRowFields {
   LZ_NODE_CLASS(TLzFieldList, TLz_Node)
   static TLzFieldList* Create(bool OwnsItems);
+
+  // As the field list of a table value constructor's row.
+  TSourceToken* RowOpen() override { return RowOpenToken; }
+  TSourceToken* RowClose() override { return RowCloseToken; }
+  WideString RowText() override;
 
   bool ForEachChild(TLzChildFn Fn) override;
   WideString GetAsText() override;
   WideString GetAsPrettyText() override;
   WideString GetAsXml() override;
   void ApplyLinebreaks() override;
+  void LayoutChildren() override;
   IAlignStyle GetAlignStyle() override;
   ILinefeedsCommaOption GetCommaOption() override;
 
@@ -226,6 +236,7 @@ class TLzJoinItemList : public TLz_Node {
 
   bool ForEachChild(TLzChildFn Fn) override;
   WideString GetAsXml() override;
+  void LayoutChildren() override;
   int Count() const { return List.Count(); }
   int Add(TLzJoinItem* Item) { return List.Add(Item); }
   void Clear() { List.Clear(); }
@@ -241,6 +252,8 @@ class TLzJoin : public TLz_Node {
   bool ForEachChild(TLzChildFn Fn) override;
   WideString GetAsText() override;
   WideString GetAsXml() override;
+  // Every join item starts a new line, indented past the join's own parentheses.
+  void LayoutChildren() override;
 
   TLzTable* GetLeftMostTable();
   void AnalyzeConditions(TCustomSqlStatement* AStatement);
@@ -270,6 +283,7 @@ class TLzJoinItem : public TLz_Node {
   WideString GetAsXml() override;
   void ApplyWSPadding() override;
   void ApplyLinebreaks() override;
+  void LayoutChildren() override;
 
   TLzTable* GetLeftMostTable();
   void AnalyzeCondition(TCustomSqlStatement* AStatement);
@@ -312,6 +326,7 @@ class TLzJoinList : public TLz_Node {
   bool ForEachChild(TLzChildFn Fn) override;
   WideString GetAsXml() override;
   void ApplyLinebreaks() override;
+  void LayoutChildren() override;
   IAlignStyle GetAlignStyle() override;
   ILinefeedsCommaOption GetCommaOption() override;
   int Count() const { return List.Count(); }
@@ -407,6 +422,8 @@ class TLzCTE : public TLz_Node {
   WideString GetAsText() override;
   WideString GetAsPrettyText() override;
   WideString GetAsXml() override;
+  // Each common table expression after the first starts a new line.
+  void LayoutChildren() override;
 
   TSourceToken* WithToken = nullptr;
   TSourceToken* SemicolonToken = nullptr;
@@ -421,6 +438,7 @@ class TLzOrderBy : public TLz_Node {
   WideString GetAsPrettyText() override;
   WideString GetAsXml() override;
   TLz_Node* GetParseTreeNode() override { return SourceNode != nullptr ? SourceNode : this; }
+  void LayoutChildren() override;
 
   void SetSortExpr(TLz_Node* Node) { SortExpr = Node; }
   void SetSortItemType(uint8_t Value) { SortItemType = Value; }
@@ -455,6 +473,7 @@ class TLzOrderByList : public TLz_Node {
   bool ForEachChild(TLzChildFn Fn) override;
   WideString GetAsXml() override;
   void ApplyLinebreaks() override;
+  void LayoutChildren() override;
   int Count() const { return List.Count(); }
   TLzOrderBy* GetItems(int Index) const { return List.Get(Index); }
   TLzOrderBy* First() const { return List.First(); }
@@ -475,6 +494,7 @@ class TLzGroupByItem : public TLz_Node {
   bool ForEachChild(TLzChildFn Fn) override;
   WideString GetAsText() override;
   WideString GetAsPrettyText() override;
+  void LayoutChildren() override;
   void Analyze(TCustomSqlStatement* AStatement);
 
   TSourceToken* ItemTrailingToken = nullptr;
@@ -489,6 +509,9 @@ class TLzGroupBy : public TLz_Node {
   WideString GetAsText() override;
   WideString GetAsPrettyText() override;
   void ApplyLinebreaks() override;
+  // Items after the first line up with the first (or all start on a new line
+  // under GroupByClauseInNewline).
+  void LayoutChildren() override;
   void Analyze(TCustomSqlStatement* AStatement);
   WideString GetItemsText();
   WideString GetItemsPrettyText();

@@ -607,11 +607,6 @@ std::unique_ptr<TCustomTessaro> DefaultExpressionParser(uint8_t Vendor, const Wi
   }
 }
 
-TLzExpressionParseFn& ExpressionParser() {
-  static TLzExpressionParseFn parser = &DefaultExpressionParser;
-  return parser;
-}
-
 }  // namespace lzexpression_cpp
 
 using namespace lzexpression_cpp;
@@ -619,9 +614,6 @@ using namespace lzexpression_cpp;
 TLzSubqueryDepthRelease::~TLzSubqueryDepthRelease() { --GlobalFmtOpt->SubqueryDepth; }
 
 
-void SetExpressionParser(TLzExpressionParseFn Parser) {
-  ExpressionParser() = Parser != nullptr ? Parser : &DefaultExpressionParser;
-}
 
 // ---------------------------------------------------------------------------
 // TLzCustomExpression
@@ -862,11 +854,18 @@ void TLzCustomExpression::SetAsText(const WideString& Text) {
     TextOverride = Text;
     return;
   }
-  // The previous private driver owns the current operands: it is replaced only
+  AdoptReparse(Text, DefaultExpressionParser(DbVendor, ReparseQuery(Text)));
+}
+
+WideString TLzCustomExpression::ReparseQuery(const WideString& Text) {
+  return u"select a from c where " + Text;
+}
+
+void TLzCustomExpression::AdoptReparse(const WideString& Text,
+                                       std::unique_ptr<TCustomTessaro> Driver) {
+  // The previous private Driver owns the current operands: it is replaced only
   // when a new tree is adopted, so a failed re-parse leaves a sound tree.
-  std::unique_ptr<TCustomTessaro> driver =
-      ExpressionParser()(DbVendor, u"select a from c where " + Text);
-  TLzCustomExpression* where = driver ? ReparsedWhereExpression(driver.get()) : nullptr;
+  TLzCustomExpression* where = Driver ? ReparsedWhereExpression(Driver.get()) : nullptr;
   if (where == nullptr || where == this) {
     TextOverride = Text;
     return;
@@ -881,12 +880,12 @@ void TLzCustomExpression::SetAsText(const WideString& Text) {
   LeftParenToken = where->LeftParenToken;
   RightParenToken = where->RightParenToken;
   // The own tokens become the adopted ones: earlier ones belong to the old
-  // tree (and may live in the driver freed below).
+  // tree (and may live in the Driver freed below).
   GetTokenList()->Clear();
   for (int i = 0; i < where->OwnTokenCount(); ++i) GetTokenList()->Add(where->OwnToken(i));
   StartTokenCache = nullptr;
   EndTokenCache = nullptr;
-  ReparseDriver = std::move(driver);
+  ReparseDriver = std::move(Driver);
 }
 
 TLzCustomExpression* ReparsedWhereExpression(TCustomTessaro* Driver) {
@@ -998,12 +997,16 @@ TSourceToken* EdgeToken(TLzCustomExpression* E, bool Last) {
 
 }  // namespace lzexpression_cpp
 
+// A subclass (CASE) walks its own parts through the node base; the explicit
+// stack serves the plain expression trees.
 TSourceToken* TLzCustomExpression::GetStartToken() {
+  if (AsPlainExpr(this) == nullptr) return TLz_Node::GetStartToken();
   if (StartTokenCache == nullptr) StartTokenCache = EdgeToken(this, false);
   return StartTokenCache;
 }
 
 TSourceToken* TLzCustomExpression::GetEndToken() {
+  if (AsPlainExpr(this) == nullptr) return TLz_Node::GetEndToken();
   if (EndTokenCache == nullptr) EndTokenCache = EdgeToken(this, true);
   return EndTokenCache;
 }
@@ -1059,6 +1062,36 @@ WideString TLzCustomExpression::GetAsXml() {
 
 // ---- Formatting hooks ----
 
+namespace lzexpression_cpp {
+
+bool IsOperatorChar(WideChar c) {
+  return WideStringView(u"+-*/%<>=!&|^~").find(c) != WideStringView::npos;
+}
+
+// Two tokens written without a blank must not scan as something else: two
+// minus signs would start a comment and operator characters would run into one
+// operator ("- -1", "a * -1"), so such neighbours keep one blank.
+void KeepApart(TSourceToken* Left, TSourceToken* Right) {
+  if (Left == nullptr || Right == nullptr || Left->SourceCode.empty() || Right->SourceCode.empty())
+    return;
+  if (Left->SpacesAfter > 0 || Right->SpacesBefore > 0 || Left->LinebreaksAfter > 0 ||
+      Right->LinebreaksBefore > 0)
+    return;
+  if (IsOperatorChar(Left->SourceCode.back()) && IsOperatorChar(Right->SourceCode.front()))
+    Left->SpacesAfter = 1;
+}
+
+TSourceToken* PrevSolid(TSourceToken* T) {
+  if (T == nullptr || T->Container == nullptr) return nullptr;
+  for (int i = T->ListIndex - 1; i >= 0; --i) {
+    TSourceToken* t = T->Container->GetSourceTokens(i);
+    if (t != nullptr && t->IsSolid()) return t;
+  }
+  return nullptr;
+}
+
+}  // namespace lzexpression_cpp
+
 void TLzCustomExpression::ApplyWSPadding() {
   switch (oper) {
     case Expr_AND:
@@ -1066,7 +1099,10 @@ void TLzCustomExpression::ApplyWSPadding() {
       if (opname != nullptr) opname->SpacesAfter = 1;
       return;
     case Expr_Unary:
-      if (opname != nullptr) opname->SpacesAfter = 0;
+      if (opname != nullptr) {
+        opname->SpacesAfter = 0;
+        KeepApart(opname, opname->NextSolidToken());
+      }
       return;
     case Expr_Parenthesis: {
       TLzCustomExpression* inner = AsExpr(lexpr);
@@ -1095,16 +1131,12 @@ void TLzCustomExpression::ApplyWSPadding() {
         const int n = GlobalFmtOpt->WSPadding_OperatorArithmetic ? 1 : 0;
         opname->SpacesBefore = n;
         opname->SpacesAfter = n;
-        if (TSourceTokenList* list = opname->Container) {
-          for (int i = opname->ListIndex - 1; i >= 0; --i) {
-            TSourceToken* t = list->GetSourceTokens(i);
-            if (t != nullptr && t->IsSolid()) {
-              t->SpacesAfter = 0;
-              break;
-            }
-          }
-          if (TSourceToken* next = opname->NextSolidToken()) next->SpacesBefore = 0;
-        }
+        TSourceToken* before = PrevSolid(opname);
+        TSourceToken* after = opname->NextSolidToken();
+        if (before != nullptr) before->SpacesAfter = 0;
+        if (after != nullptr) after->SpacesBefore = 0;
+        KeepApart(before, opname);
+        KeepApart(opname, after);
         break;
       }
       default:

@@ -41,7 +41,15 @@ class TLzCustomExpression : public TLz_Node {
   // ---- Node operations ----
   void Accept(TLzVisitorAbs* Visitor) override;
   WideString GetAsText() override;
+  // With ReparseOnSetText: parses Text as the WHERE condition of a select
+  // (ReparseQuery) and adopts the result (AdoptReparse); else keeps the text.
   void SetAsText(const WideString& Text) override;
+  // The select whose WHERE condition is Text.
+  static WideString ReparseQuery(const WideString& Text);
+  // Takes the operands of the WHERE expression of Driver (a driver that has
+  // parsed ReparseQuery (Text)) when the result has that shape, and keeps
+  // Driver; otherwise Text becomes the text override and the tree stays.
+  void AdoptReparse(const WideString& Text, std::unique_ptr<TCustomTessaro> Driver);
   WideString GetAsXml() override;
   void ApplyWSPadding() override;
   void ApplyLinebreaks() override;
@@ -89,12 +97,6 @@ class TLzCustomExpression : public TLz_Node {
   // Analysis of this expression alone: registration and its own operands.
   void AnalyzeOwnOperands(TCustomSqlStatement* AStatement, std::vector<struct TLzAnalyzeTask>& Tasks);
 };
-
-// The parser of SetAsText: a driver that has parsed Sql (a select whose WHERE
-// is the client's text). The default makes a TTessaro of the vendor.
-using TLzExpressionParseFn = std::unique_ptr<TCustomTessaro> (*)(uint8_t Vendor,
-                                                                 const WideString& Sql);
-void SetExpressionParser(TLzExpressionParseFn Parser);  // nil: the default
 
 // The expression node at the top of a parse result checked for its shape: the
 // WHERE expression of the one statement the driver holds, when it parsed without

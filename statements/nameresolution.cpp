@@ -350,59 +350,39 @@ void TCustomSqlStatement::AddOtherObjectToken(TLz_Node*, TSourceToken* Token) {
   AddTo(&TCustomSqlStatement::OtherObjectTokens, this, Token);
 }
 
-void RegisterNameLinks() {
-  using S = TCustomSqlStatement*;
-  NameLinks.Vendor = [](S s) { return s->DbVendor; };
-  NameLinks.ResolveTableName = [](S s, TSourceToken* Token, uint8_t ClauseKind, TLz_Node* Parent) {
-    return s->ResolveTableName(Token, ClauseKind, Parent);
-  };
-  NameLinks.RegisterTableToken = [](S s, TLz_Node* Node, TSourceToken* Token, int Flag) {
-    s->RegisterTableToken(Node, Token, Flag != 0);
-  };
-  NameLinks.LinkColumnToTable = [](S s, TLz_Node* Node, TSourceToken* Column, TSourceToken* Table,
-                                   int Flag) { s->LinkColumnToTable(Node, Column, Table, Flag != 0); };
-  NameLinks.AddServerToken = [](S s, TLz_Node* n, TSourceToken* t, uint8_t k) { s->AddServerToken(n, t, k); };
-  NameLinks.AddDatabaseToken = [](S s, TLz_Node* n, TSourceToken* t, uint8_t k) { s->AddDatabaseToken(n, t, k); };
-  NameLinks.AddSchemaToken = [](S s, TLz_Node* n, TSourceToken* t, uint8_t k) { s->AddSchemaToken(n, t, k); };
-  NameLinks.AddFunctionToken = [](S s, TLz_Node* n, TSourceToken* t, uint8_t k) { s->AddFunctionToken(n, t, k); };
-  NameLinks.AddTriggerToken = [](S s, TLz_Node* n, TSourceToken* t, uint8_t k) { s->AddTriggerToken(n, t, k); };
-  NameLinks.AddIndexToken = [](S s, TLz_Node* n, TSourceToken* t, uint8_t k) { s->AddIndexToken(n, t, k); };
-  NameLinks.AddViewToken = [](S s, TLz_Node* n, TSourceToken* t) { s->AddViewToken(n, t); };
-  NameLinks.AddSequenceToken = [](S s, TLz_Node* n, TSourceToken* t) { s->AddSequenceToken(n, t); };
-  NameLinks.AddOtherObjectToken = [](S s, TLz_Node* n, TSourceToken* t) { s->AddOtherObjectToken(n, t); };
-  NameLinks.AnalyzeExpression = [](S s, TLz_Node* Expression, uint8_t ClauseKind) {
-    if (auto* e = dynamic_cast<TLzCustomExpression*>(Expression))
-      e->AnalyzeInStatement(s, ClauseKind, true, nullptr);
-  };
-  NameLinks.ExpressionName = [](TLz_Node* Expression) -> TLz_Node* {
-    auto* e = dynamic_cast<TLzCustomExpression*>(Expression);
-    return e != nullptr && e->oper == Expr_Attr ? e->lexpr : nullptr;
-  };
-  NameLinks.ExpressionKind = [](TLz_Node* Expression) {
-    auto* e = dynamic_cast<TLzCustomExpression*>(Expression);
-    return e != nullptr ? static_cast<int>(e->oper) : -1;
-  };
-  NameLinks.ExpressionItems = &ParenthesisItems;
-  NameLinks.LinkPivotColumn = [](S s, TLz_Node* Table, TLz_Node* Name, TSourceToken* Token) {
-    s->LinkPivotColumn(dynamic_cast<TLzTable*>(Table), Name, Token);
-  };
-  NameLinks.BuildRowFieldLists = [](S s, TLz_Node* Table, TLz_Node* Constructor) {
-    s->BuildRowFieldLists(Table, Constructor);
-  };
-  NameLinks.RowFieldListTokens = [](TLz_Node* FieldList, TSourceToken** Open, TSourceToken** Close) {
-    auto* list = dynamic_cast<TLzFieldList*>(FieldList);
-    *Open = list != nullptr ? list->RowOpenToken : nullptr;
-    *Close = list != nullptr ? list->RowCloseToken : nullptr;
-  };
-  NameLinks.RowFieldListText = [](TLz_Node* FieldList) {
-    WideString text;
-    if (auto* list = dynamic_cast<TLzFieldList*>(FieldList))
-      for (int i = 0; i < list->Count(); ++i) {
-        if (i > 0) text += u",";
-        text += list->GetFields(i)->GetAsText();
-      }
-    return text;
-  };
+// ---------------------------------------------------------------------------
+// The other services of name linking
+// ---------------------------------------------------------------------------
+
+bool TCustomSqlStatement::RootTrigger(TSourceToken** TableToken) {
+  TCustomSqlStatement* root = GetRootStatement();
+  if (root == nullptr || !root->InheritsFrom(u"TLzPlsql_Trigger")) return false;
+  *TableToken = root->GetTriggerTableToken();
+  return true;
+}
+
+TSourceToken* TCustomSqlStatement::EnclosingUnitName() {
+  TCustomSqlStatement* unit = GetEnclosingPlsqlBlock();
+  return unit != nullptr ? unit->PlsqlUnitName() : nullptr;
+}
+
+void TCustomSqlStatement::AnalyzeExpression(TLz_Node* Expression, int ClauseKind) {
+  if (auto* e = dynamic_cast<TLzCustomExpression*>(Expression))
+    e->AnalyzeInStatement(this, static_cast<uint8_t>(ClauseKind), true, nullptr);
+}
+
+TLz_Node* TCustomSqlStatement::ExpressionName(TLz_Node* Expression) {
+  auto* e = dynamic_cast<TLzCustomExpression*>(Expression);
+  return e != nullptr && e->oper == Expr_Attr ? e->lexpr : nullptr;
+}
+
+int TCustomSqlStatement::ExpressionKind(TLz_Node* Expression) {
+  auto* e = dynamic_cast<TLzCustomExpression*>(Expression);
+  return e != nullptr ? static_cast<int>(e->oper) : -1;
+}
+
+TLz_List* TCustomSqlStatement::ExpressionItems(TLz_Node* Expression) {
+  return ParenthesisItems(Expression);
 }
 
 TLz_List* ParenthesisItems(TLz_Node* Expression) {
@@ -422,14 +402,15 @@ TLz_List* ParenthesisItems(TLz_Node* Expression) {
   return items;
 }
 
-void TCustomSqlStatement::LinkPivotColumn(TLzTable* Table, TLz_Node* Name, TSourceToken* Token) {
+void TCustomSqlStatement::LinkPivotColumn(TLz_Node* Table, TLz_Node* Name, TSourceToken* Token) {
   if (Token == nullptr) return;
+  auto* table = dynamic_cast<TLzTable*>(Table);
   TSourceToken* target = nullptr;
-  if (Table != nullptr && Table->TableType == 4 && Table->subquery != nullptr) {
-    TSourceToken* item = Table->subquery->FindSelectListToken(Token, true);
+  if (table != nullptr && table->TableType == 4 && table->subquery != nullptr) {
+    TSourceToken* item = table->subquery->FindSelectListToken(Token, true);
     target = item != nullptr ? item->LinkTarget : nullptr;
-  } else if (Table != nullptr && Table->TableType == 1) {
-    target = Table->GetTableNameToken();
+  } else if (table != nullptr && table->TableType == 1) {
+    target = table->GetTableNameToken();
   }
   if (target != nullptr) {
     Token->LinkTarget = target;

@@ -87,8 +87,6 @@ WideString Element(WideStringView Tag, const WideString& Text) {
 }
 WideString FullSelect(int Level) { return u"<fullselectstmt nestlevel=\"" + Utf8ToWide(std::to_string(Level)) + u"\">"; }
 
-TCustomSqlStatement* NewSelectOfClass(uint8_t Vendor) { return new TSelectSqlStatement(Vendor); }
-
 }  // namespace selectstmt_cpp
 
 using namespace selectstmt_cpp;
@@ -108,16 +106,12 @@ std::unique_ptr<TCustomSqlStatement> NewSubqueryStatement(uint8_t Vendor, TLz_No
   return s;
 }
 
-void RegisterSelectStatement() {
-  RegisterStatementClass(TLzStmtClass::Select, &NewSelectOfClass);
-  RegisterStatementClass(TLzStmtClass::SelectWith, &NewSelectOfClass);
-}
-
 // ---------------------------------------------------------------------------
 // Construction
 // ---------------------------------------------------------------------------
 
 LZ_DEFINE_STATEMENT_CLASS_PP(TSelectSqlStatement, ntSelectSqlStatement, TSelectSqlStatementPP)
+LZ_DEFINE_STATEMENT_CREATOR(TSelectSqlStatement)
 
 TSelectSqlStatement::TSelectSqlStatement(uint8_t Vendor, const TLzNodeClass& AClass)
     : TCustomSqlStatement(Vendor, AClass) {

@@ -176,7 +176,3 @@ class TSelectSqlStatement : public TCustomSqlStatement {
   TSourceToken* OrderKeyword() const;
   TSourceToken* LimitKeyword() const;
 };
-
-// Registers the select class with the statement-class table (again after
-// something else took its places).
-void RegisterSelectStatement();

@@ -19,6 +19,7 @@
 #include "core/gettextvisitor.h"
 #include "core/lzbasetype.h"
 #include "core/u_nodes.h"
+#include "nodes/nameparts.h"
 #include "platform/wstr.h"
 
 class TLzParserFactory;
@@ -73,7 +74,7 @@ class TMadeOnDemand {
 };
 
 // Base of every statement.
-class TCustomSqlStatement : public TLz_Node, public TLzStatementLink {
+class TCustomSqlStatement : public TLz_Node, public TLzStatementLink, public TLzNameServices {
   LZ_STATEMENT_CLASS(TCustomSqlStatement, TLz_Node)
   ~TCustomSqlStatement() override;
 
@@ -101,32 +102,47 @@ class TCustomSqlStatement : public TLz_Node, public TLzStatementLink {
   // ---- Name resolution (what the clause model links names to) ----
   // The token names a table, alias or common table expression visible here;
   // the token is linked and typed.
-  bool ResolveTableName(TSourceToken* Token, int ClauseKind, TLz_Node* Parent);
+  bool ResolveTableName(TSourceToken* Token, int ClauseKind, TLz_Node* Parent) override;
   // Links a column token to TableToken, or to the table found for it when
   // TableToken is nil; with Flag the column joins the table token's links.
-  void LinkColumnToTable(TLz_Node* Node, TSourceToken* Column, TSourceToken* TableToken, bool Flag);
-  void RegisterTableToken(TLz_Node* Node, TSourceToken* Token, bool Flag);
+  void LinkColumnToTable(TLz_Node* Node, TSourceToken* Column, TSourceToken* TableToken,
+                         bool Flag) override;
+  void RegisterTableToken(TLz_Node* Node, TSourceToken* Token, bool Flag) override;
   // Found, with the table token in Out (nil when the table has none).
   bool FindTableForColumn(TSourceToken* Column, int ClauseKind, bool SearchOuter,
                           TSourceToken*& Out);
   bool LinkToCteName(TSourceToken* Token);
-  // Links a column of a pivoted table: to the matching select-list column of a
-  // sub-query table, or to a named table's name; then fires OnLinkColumn.
-  void LinkPivotColumn(TLzTable* Table, TLz_Node* Name, TSourceToken* Token);
+  // Links a column of a pivoted table (a TLzTable): to the matching
+  // select-list column of a sub-query table, or to a named table's name; then
+  // fires OnLinkColumn.
+  void LinkPivotColumn(TLz_Node* Table, TLz_Node* Name, TSourceToken* Token) override;
   // One field list per row of a table value constructor, owned by it.
-  void BuildRowFieldLists(TLz_Node* Table, TLz_Node* Constructor);
+  void BuildRowFieldLists(TLz_Node* Table, TLz_Node* Constructor) override;
   // Builds CTE from the WITH list of the parse tree (common table expression
   // nodes): names registered, column names linked to them, bodies analysed.
   void BuildCTE(TLz_List* List, TSourceToken* WithToken, TSourceToken* SemicolonToken);
-  void AddIndexToken(TLz_Node* Node, TSourceToken* Token, int ClauseKind);
-  void AddFunctionToken(TLz_Node* Node, TSourceToken* Token, int ClauseKind);
-  void AddDatabaseToken(TLz_Node* Node, TSourceToken* Token, int ClauseKind);
-  void AddSchemaToken(TLz_Node* Node, TSourceToken* Token, int ClauseKind);
-  void AddServerToken(TLz_Node* Node, TSourceToken* Token, int ClauseKind);
-  void AddTriggerToken(TLz_Node* Node, TSourceToken* Token, int ClauseKind);
-  void AddViewToken(TLz_Node* Node, TSourceToken* Token);
-  void AddSequenceToken(TLz_Node* Node, TSourceToken* Token);
-  void AddOtherObjectToken(TLz_Node* Node, TSourceToken* Token);
+  void AddIndexToken(TLz_Node* Node, TSourceToken* Token, int ClauseKind) override;
+  void AddFunctionToken(TLz_Node* Node, TSourceToken* Token, int ClauseKind) override;
+  void AddDatabaseToken(TLz_Node* Node, TSourceToken* Token, int ClauseKind) override;
+  void AddSchemaToken(TLz_Node* Node, TSourceToken* Token, int ClauseKind) override;
+  void AddServerToken(TLz_Node* Node, TSourceToken* Token, int ClauseKind) override;
+  void AddTriggerToken(TLz_Node* Node, TSourceToken* Token, int ClauseKind) override;
+  void AddViewToken(TLz_Node* Node, TSourceToken* Token) override;
+  void AddSequenceToken(TLz_Node* Node, TSourceToken* Token) override;
+  void AddOtherObjectToken(TLz_Node* Node, TSourceToken* Token) override;
+  // The other services of name linking in nodes (nodes/nameparts.h).
+  TLzNameServices* NameServices() override { return this; }
+  uint8_t NameVendor() override { return DbVendor; }
+  bool RootTrigger(TSourceToken** TableToken) override;
+  TSourceToken* EnclosingUnitName() override;
+  void AnalyzeExpression(TLz_Node* Expression, int ClauseKind) override;
+  TLz_Node* ExpressionName(TLz_Node* Expression) override;
+  int ExpressionKind(TLz_Node* Expression) override;
+  TLz_List* ExpressionItems(TLz_Node* Expression) override;
+  // The token naming a PL/SQL unit (the Oracle dialect's block and subprogram
+  // classes answer it: a block's label, the name token of a subprogram's name);
+  // nil for other statements.
+  virtual TSourceToken* PlsqlUnitName() { return nullptr; }
 
   // ---- Clause builders ----
   // Fills Field from a select-list, INSERT, SET or VALUES value and analyses it.
@@ -359,9 +375,6 @@ class TLzStatementList : public TLz_Node {
   void CheckIndex(int Index, int Limit) const;
 };
 
-// Gives the shared name nodes the name-resolution services of statements.
-// Idempotent; statements call it when made.
-void RegisterNameLinks();
 // The items of a parenthesised list expression (a comma chain's items in a
 // list the expression owns); nil for any other node.
 TLz_List* ParenthesisItems(TLz_Node* Expression);

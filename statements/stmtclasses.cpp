@@ -1,20 +1,20 @@
 #include "statements/stmtclasses.h"
 
-#include <array>
-
 #include "statements/common/exprpp.h"
-#include "statements/selectstmt.h"
 #include "statements/sqlstatement.h"
+#include "statements/stmtdialect.h"
 
 namespace stmtclasses_cpp {
 
 struct TClassRow {
   const char16_t* Name;
   uint16_t OwnType;
+  TLzStmtHome Home;
 };
 
 constexpr TClassRow ClassRows[] = {
-#define TESSARO_STATEMENT_CLASS(Enumerator, Name, Type) {u## #Name, Type},
+#define TESSARO_STATEMENT_CLASS(Enumerator, Name, Type, ...) \
+  {u## #Name, Type, TLzStatementRow<TLzStmtClass::Enumerator>::Home},
 #include "statements/stmtclasses.inc"
 #undef TESSARO_STATEMENT_CLASS
 };
@@ -22,9 +22,13 @@ constexpr TClassRow ClassRows[] = {
 constexpr size_t ClassCount = static_cast<size_t>(TLzStmtClass::Count);
 static_assert(std::size(ClassRows) == ClassCount, "one row per statement class");
 
-std::array<TLzStatementCreator, ClassCount>& Creators() {
-  static std::array<TLzStatementCreator, ClassCount> creators{};
-  return creators;
+// The classes of the statement library itself.
+constexpr TLzStatementCreators OwnCreators = StatementCreatorsIn<TLzStmtHome::Statements>();
+
+// Probes that tests put in place of a row's creator.
+TLzStatementCreators& Probes() {
+  static TLzStatementCreators probes{};
+  return probes;
 }
 
 const TClassRow& Row(TLzStmtClass Class) {
@@ -37,6 +41,12 @@ const char16_t* StatementClassName(TLzStmtClass Class) { return stmtclasses_cpp:
 
 uint16_t StatementClassType(TLzStmtClass Class) { return stmtclasses_cpp::Row(Class).OwnType; }
 
+TLzStmtHome StatementClassHome(TLzStmtClass Class) {
+  return static_cast<size_t>(Class) < stmtclasses_cpp::ClassCount
+             ? stmtclasses_cpp::ClassRows[static_cast<size_t>(Class)].Home
+             : TLzStmtHome::Standin;
+}
+
 TLzStmtClass StatementClassOfType(uint16_t Type) {
   for (size_t i = 0; i < stmtclasses_cpp::ClassCount; ++i)
     if (stmtclasses_cpp::ClassRows[i].OwnType == Type) return static_cast<TLzStmtClass>(i);
@@ -45,27 +55,35 @@ TLzStmtClass StatementClassOfType(uint16_t Type) {
 
 bool IsStatementClassRegistered(TLzStmtClass Class) {
   size_t i = static_cast<size_t>(Class);
-  return i < stmtclasses_cpp::ClassCount && stmtclasses_cpp::Creators()[i] != nullptr;
+  return i < stmtclasses_cpp::ClassCount &&
+         (stmtclasses_cpp::Probes()[i] != nullptr ||
+          stmtclasses_cpp::ClassRows[i].Home != TLzStmtHome::Standin);
 }
 
 void RegisterStatementClass(TLzStmtClass Class, TLzStatementCreator Creator) {
   size_t i = static_cast<size_t>(Class);
-  if (i < stmtclasses_cpp::ClassCount) stmtclasses_cpp::Creators()[i] = Creator;
+  if (i < stmtclasses_cpp::ClassCount) stmtclasses_cpp::Probes()[i] = Creator;
 }
 
 void RegisterBuiltInStatementClasses() {
-  // Once per process: tests may put stand-ins in these places afterwards.
-  static const bool registered = (RegisterSelectStatement(), RegisterClausePrinters(), true);
+  // Once per process: tests may put other printers in these places afterwards.
+  static const bool registered = (RegisterClausePrinters(), true);
   (void)registered;
 }
 
 TCustomSqlStatement* NewStatementOfClass(TLzStmtClass Class, uint8_t Vendor) {
-  // The classes must be in place before the first statement of a process is made,
-  // or that statement would be a plain one.
+  using namespace stmtclasses_cpp;
+  // The printers must be in place before the first statement of a process is made.
   RegisterBuiltInStatementClasses();
-  size_t i = static_cast<size_t>(Class);
-  if (i < stmtclasses_cpp::ClassCount && stmtclasses_cpp::Creators()[i] != nullptr)
-    return stmtclasses_cpp::Creators()[i](Vendor);
+  const size_t i = static_cast<size_t>(Class);
+  if (i < ClassCount) {
+    TLzStatementCreator creator = Probes()[i];
+    if (creator == nullptr) creator = OwnCreators[i];
+    if (creator == nullptr && ClassRows[i].Home != TLzStmtHome::Standin)
+      if (const TLzStatementDialect* dialect = TLzStatementDialect::Of(Vendor))
+        creator = dialect->ClassCreator(Class);
+    if (creator != nullptr) return creator(Vendor);
+  }
   auto* statement = new TCustomSqlStatement(Vendor);
   statement->SqlStatementType = StatementClassType(Class);
   return statement;

@@ -9,6 +9,7 @@
 #include "core/lzdialect.h"
 #include "core/parserfactory.h"
 #include "statements/dbcmds.h"
+#include "statements/stmtclasses.h"
 
 class TLzDriverStatementModel;
 class TLz_Node;
@@ -33,6 +34,10 @@ class TLzStatementDialect : public TLzDialect {
   // (TLzSqlCmds::NewStatementAt).
   virtual TCustomSqlStatement* NewStatement(TLzSqlCmds& Cmds, TSourceToken* Token, uint8_t Vendor,
                                             uint8_t State, TCustomSqlStatement* Current) const = 0;
+
+  // The creator of a statement class that this dialect's library builds (a
+  // row naming the dialect; see statements/stmtclasses.h); nil for the others.
+  virtual TLzStatementCreator ClassCreator(TLzStmtClass /*Class*/) const { return nullptr; }
 
   // The statement side of the vendor's dialect; nil for a vendor without one.
   static const TLzStatementDialect* Of(uint8_t Vendor) {

@@ -60,3 +60,9 @@ void TDb2Dialect::Tokenize(TCustomTessaro& Driver) const {
     }
   });
 }
+
+// The statement classes of this dialect's library: the rows naming Db2.
+TLzStatementCreator TDb2Dialect::ClassCreator(TLzStmtClass Class) const {
+  static constexpr TLzStatementCreators creators = StatementCreatorsIn<TLzStmtHome::Db2>();
+  return StatementCreatorAt(creators, Class);
+}

@@ -125,3 +125,9 @@ void TMssqlDialect::Tokenize(TCustomTessaro& Driver) const {
     }
   });
 }
+
+// The statement classes of this dialect's library: the rows naming Mssql.
+TLzStatementCreator TMssqlDialect::ClassCreator(TLzStmtClass Class) const {
+  static constexpr TLzStatementCreators creators = StatementCreatorsIn<TLzStmtHome::Mssql>();
+  return StatementCreatorAt(creators, Class);
+}

@@ -27,3 +27,9 @@ constexpr uint16_t kUnitTypes[] = {stMySqlCreateFunction, stMySqlCreateProcedure
 int32_t TMysqlDialect::SplitStatements(TLzDriverStatementModel& Model) const {
   return TLzDelimitedSplitter(Model, TLzDelimitedSplitter::fvMySql, kUnitTypes).Run();
 }
+
+// The statement classes of this dialect's library: the rows naming Mysql.
+TLzStatementCreator TMysqlDialect::ClassCreator(TLzStmtClass Class) const {
+  static constexpr TLzStatementCreators creators = StatementCreatorsIn<TLzStmtHome::Mysql>();
+  return StatementCreatorAt(creators, Class);
+}

@@ -14,6 +14,7 @@ class TMysqlDialect : public TLzStatementDialect {
   void BuildCmds(TLzSqlCmds& Cmds, TLzSqlCmds::TLzCmdTable Which) const override;
   TCustomSqlStatement* NewStatement(TLzSqlCmds& Cmds, TSourceToken* Token, uint8_t Vendor,
                                     uint8_t State, TCustomSqlStatement* Current) const override;
+  TLzStatementCreator ClassCreator(TLzStmtClass Class) const override;
 };
 
 // The one MySQL dialect object.

@@ -110,3 +110,9 @@ void TOracleDialect::Tokenize(TCustomTessaro& Driver) const {
   });
   if (remembered && remembered->TokenCode == kwINNER) remembered->TokenCode = cIdentifier;
 }
+
+// The statement classes of this dialect's library: the rows naming Oracle.
+TLzStatementCreator TOracleDialect::ClassCreator(TLzStmtClass Class) const {
+  static constexpr TLzStatementCreators creators = StatementCreatorsIn<TLzStmtHome::Oracle>();
+  return StatementCreatorAt(creators, Class);
+}

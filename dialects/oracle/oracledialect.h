@@ -17,6 +17,7 @@ class TOracleDialect : public TLzStatementDialect {
   void BuildCmds(TLzSqlCmds& Cmds, TLzSqlCmds::TLzCmdTable Which) const override;
   TCustomSqlStatement* NewStatement(TLzSqlCmds& Cmds, TSourceToken* Token, uint8_t Vendor,
                                     uint8_t State, TCustomSqlStatement* Current) const override;
+  TLzStatementCreator ClassCreator(TLzStmtClass Class) const override;
 };
 
 // The one Oracle dialect object.

@@ -99,8 +99,9 @@ TEST_F(Server, ClassFactoryResults) {
       {u"tessaro_ao.LzFmtOpt", false, &IID_IUnknown, S_OK},
       {u"tessaro_ao.Tessaro", true, &IID_IDispatch, CLASS_E_NOAGGREGATION},
       {u"tessaro_ao.Tessaro", false, &IID_IClassFactory, E_NOINTERFACE},
-      // Classes whose wrappers come later cannot be made yet.
-      {u"tessaro_ao.SourceToken", false, &IID_IDispatch, E_UNEXPECTED},
+      // A token is no node: the new object lacks ILz_Node and is released.
+      {u"tessaro_ao.SourceToken", false, &IID_ILz_Node, E_NOINTERFACE},
+      {u"tessaro_ao.Lz_Attr", false, &IID_ILz_Node, S_OK},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(WideToUtf8(c.progId));

@@ -55,6 +55,37 @@ TEST(TypeLibrary, MembersOfTheFilledInterfaces) {
   }
 }
 
+// The interfaces of the node, token, value, substitution-variable, list and
+// clause wrappers: their member counts (get and put counted apart).
+TEST(TypeLibrary, MembersOfTheNodeAndClauseWrapperInterfaces) {
+  const struct {
+    const char* name;
+    size_t members;
+  } cases[] = {
+      {"ILz_Node", 6},          {"ISourceToken", 20},         {"ISourceTokenList", 8},
+      {"ILz_List", 8},          {"ILz_DummyNode", 12},        {"ILz_SelectDistinct", 6},
+      {"ILzReturningClause", 6}, {"ILz_ParamNo", 6},          {"ILz_TrimList", 6},
+      {"ILzValue", 5},          {"ILzValueList", 10},         {"ILzDBObject", 6},
+      {"ILzDBObjectList", 4},   {"ISubstitutionVar", 6},      {"ISubstitutionVarList", 8},
+      {"ISubStitutionVarProcess", 4}, {"ILz_Attr", 20},      {"ILz_TypeName", 34},
+      {"ILz_FuncCall", 27},     {"ILzTableList", 13},         {"ILzFieldList", 13},
+      {"ILzFieldListList", 2},  {"ILzTable", 24},             {"ILzField", 23},
+      {"ILzJoin", 9},           {"ILzJoinItem", 8},           {"ILzJoinList", 4},
+      {"ILzJoinItemList", 4},   {"ILzOrderBy", 8},            {"ILzTopClause", 8},
+      {"ILzForUpdate", 8},      {"ILzConstraint", 12},        {"ILzConstraintRefClause", 12},
+      {"ILzColumnDef", 8},      {"ILzOrderByList", 10},       {"ILzConstraintList", 11},
+  };
+  size_t total = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const TlbInterface* i = FindTlbInterface(c.name);
+    ASSERT_NE(i, nullptr);
+    EXPECT_EQ(i->members.size(), c.members);
+    total += c.members;
+  }
+  EXPECT_EQ(total, 379u);
+}
+
 // The library's full count of dual-interface members; it holds once every
 // wrapper class has filled its interface's list.
 TEST(TypeLibrary, DISABLED_AllInterfaceMembersDeclared) {

@@ -1,3 +1,4 @@
+#include "core/lifewatch.h"
 #include "core/lzcomponent.h"
 
 #include <gtest/gtest.h>
@@ -212,6 +213,42 @@ TEST(LzVisitor, OwnedObjectsFreedWithVisitor) {
     v.OwnedObjects.push_back(std::make_unique<TLoggedComponent>(nullptr, "scratch", &log));
   }
   EXPECT_EQ(log, (std::vector<std::string>{"scratch"}));
+}
+
+// A watched object's flag reads false once the object is freed, whichever way
+// it goes; the flag lives as long as a reference to it.
+TEST(LzLifeWatch, FlagClearsWhenTheObjectIsFreed) {
+  const size_t watchedBefore = TLzLifeWatch::WatchedCount();
+  struct TCase {
+    const char* name;
+    bool freeOwner;  // freed with its owner, else freed directly
+  } cases[] = {{"freed by its owner", true}, {"freed directly", false}};
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto* owner = new TLzComponent;
+    auto* child = new TLzVisitedAbs(owner);
+    TLzWatched<TLzVisitedAbs> w = Watch(child);
+    TLzWatched<TLzVisitedAbs> copy = w;
+    EXPECT_EQ(w.Get(), child);
+    EXPECT_FALSE(w.Gone());
+    if (c.freeOwner) {
+      delete owner;
+    } else {
+      delete child;
+      delete owner;
+    }
+    EXPECT_EQ(w.Get(), nullptr);
+    EXPECT_TRUE(w.Gone());
+    EXPECT_TRUE(copy.Gone());
+  }
+  EXPECT_EQ(TLzLifeWatch::WatchedCount(), watchedBefore);
+  TLzWatched<TLzComponent> unbound = Watch<TLzComponent>(nullptr);
+  EXPECT_EQ(unbound.Get(), nullptr);
+  EXPECT_FALSE(unbound.Gone());
+  // Two requests share one flag; an unwatched object pays nothing.
+  TLzComponent a;
+  TLzWatched<TLzComponent> w1 = Watch(&a), w2 = Watch(&a);
+  EXPECT_EQ(TLzLifeWatch::WatchedCount(), watchedBefore + 1);
 }
 
 }  // namespace

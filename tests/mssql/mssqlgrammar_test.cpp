@@ -772,7 +772,6 @@ TEST(MssqlGrammar, StatementWrapper) {
 }
 
 TEST(MssqlGrammar, NestedStatementFromTheWrapper) {
-  RegisterSelectStatement();
   TUnknownSqlStatement parent(0);
   struct {
     const char* Sql;

@@ -7,6 +7,8 @@
 #include "nodes/nameparts.h"
 #include "nodetestutil.h"
 
+using nodetest::Fake;
+
 namespace attr_test {
 
 using nodetest::TTree;
@@ -177,52 +179,51 @@ struct FakeStatement {
     TriggerTable = nullptr;
     InTrigger = false;
     Unit = nullptr;
-    NameLinks = TLzNameLinks();
-    NameLinks.Vendor = [](TCustomSqlStatement*) { return VendorCode; };
-    NameLinks.ResolveTableName = [](TCustomSqlStatement*, TSourceToken* t, uint8_t, TLz_Node*) {
+    Fake.Reset();
+    Fake.OnVendor = []() { return VendorCode; };
+    Fake.OnResolveTableName = [](TSourceToken* t, uint8_t, TLz_Node*) {
       Add("resolve", t);
       return Tables.count(t->SourceCode) > 0;
     };
-    NameLinks.RegisterTableToken = [](TCustomSqlStatement*, TLz_Node*, TSourceToken* t, int f) {
+    Fake.OnRegisterTableToken = [](TLz_Node*, TSourceToken* t, int f) {
       Add("register", t);
       Log.back() += " " + std::to_string(f);
     };
-    NameLinks.LinkColumnToTable = [](TCustomSqlStatement*, TLz_Node*, TSourceToken* c,
+    Fake.OnLinkColumnToTable = [](TLz_Node*, TSourceToken* c,
                                      TSourceToken* t, int f) {
       Log.push_back("link " + N(c) + " -> " + N(t) + " " + std::to_string(f));
     };
-    NameLinks.AddServerToken = [](TCustomSqlStatement*, TLz_Node*, TSourceToken* t, uint8_t) {
+    Fake.OnAddServerToken = [](TLz_Node*, TSourceToken* t, uint8_t) {
       Add("server", t);
     };
-    NameLinks.AddDatabaseToken = [](TCustomSqlStatement*, TLz_Node*, TSourceToken* t, uint8_t) {
+    Fake.OnAddDatabaseToken = [](TLz_Node*, TSourceToken* t, uint8_t) {
       Add("database", t);
     };
-    NameLinks.AddSchemaToken = [](TCustomSqlStatement*, TLz_Node*, TSourceToken* t, uint8_t) {
+    Fake.OnAddSchemaToken = [](TLz_Node*, TSourceToken* t, uint8_t) {
       Add("schema", t);
     };
-    NameLinks.AddFunctionToken = [](TCustomSqlStatement*, TLz_Node*, TSourceToken* t, uint8_t) {
+    Fake.OnAddFunctionToken = [](TLz_Node*, TSourceToken* t, uint8_t) {
       Add("function", t);
     };
-    NameLinks.AddTriggerToken = [](TCustomSqlStatement*, TLz_Node*, TSourceToken* t, uint8_t) {
+    Fake.OnAddTriggerToken = [](TLz_Node*, TSourceToken* t, uint8_t) {
       Add("trigger", t);
     };
-    NameLinks.AddViewToken = [](TCustomSqlStatement*, TLz_Node*, TSourceToken* t) { Add("view", t); };
-    NameLinks.AddSequenceToken = [](TCustomSqlStatement*, TLz_Node*, TSourceToken* t) {
+    Fake.OnAddViewToken = [](TLz_Node*, TSourceToken* t) { Add("view", t); };
+    Fake.OnAddSequenceToken = [](TLz_Node*, TSourceToken* t) {
       Add("sequence", t);
     };
-    NameLinks.RootTrigger = [](TCustomSqlStatement*, TSourceToken** table) {
+    Fake.OnRootTrigger = [](TSourceToken** table) {
       *table = TriggerTable;
       return InTrigger;
     };
-    NameLinks.EnclosingUnitName = [](TCustomSqlStatement*) { return Unit; };
+    Fake.OnEnclosingUnitName = []() { return Unit; };
   }
 };
 
 struct Linking : ::testing::Test {
   void SetUp() override { FakeStatement::Install(); }
-  void TearDown() override { NameLinks = TLzNameLinks(); }
-  TCustomSqlStatement* Stmt() { return reinterpret_cast<TCustomSqlStatement*>(&Dummy); }
-  int Dummy = 0;
+  void TearDown() override { Fake.Reset(); }
+  TLzStatementLink* Stmt() { return &Fake; }
   std::vector<std::string>& Log = FakeStatement::Log;
 };
 

@@ -7,6 +7,8 @@
 #include "nodes/u_parsenodes.h"
 #include "nodetestutil.h"
 
+using nodetest::Fake;
+
 namespace clause_nodes_test {
 
 WideString U8ToWide(size_t N) { return Utf8ToWide(std::to_string(N)); }
@@ -205,39 +207,42 @@ TEST(QueryClauses, ClauseXmlEscapesItsText) {
 TEST(QueryClauses, ValuesClauseAnalysesEachRow) {
   static std::vector<std::string> log;
   log.clear();
-  NameLinks.AnalyzeExpression = [](TCustomSqlStatement*, TLz_Node* Row, uint8_t Kind) {
+  Fake.OnAnalyzeExpression = [](TLz_Node* Row, uint8_t Kind) {
     log.push_back(U8(Row->GetAsText()) + " " + std::to_string(Kind));
   };
   TTree t(u"VALUES r1 , r2");
   auto* values = t.Make<TLz_ValueClause>();
   values->Rows = t.List({t.Leaf(t.T(1)), t.Leaf(t.T(3))}, {t.T(2)});
   values->AnalyzeRows(nullptr);
-  NameLinks = TLzNameLinks();
+  EXPECT_TRUE(log.empty());  // no statement: nothing is analysed
+  values->AnalyzeRows(&Fake);
+  Fake.Reset();
   EXPECT_EQ(log, (std::vector<std::string>{"r1 11", "r2 11"}));
 }
 
+// A row's field list as the statement model builds it: its parentheses, and
+// the count of its values as its text.
+class TRowStandIn : public TLz_DummyNode, public TLzRowFields {
+ public:
+  using TLz_DummyNode::TLz_DummyNode;
+  TSourceToken* RowOpen() override { return AsSourceToken(Item1); }
+  TSourceToken* RowClose() override { return AsSourceToken(Item2); }
+  WideString RowText() override { return Text1; }
+};
+
 TEST(QueryClauses, TableValueConstructorPrintsItsRowFieldLists) {
-  // Field lists stand in as general nodes: Item1 and Item2 their parentheses,
-  // Text1 their fields' text.
-  NameLinks = TLzNameLinks();
-  NameLinks.BuildRowFieldLists = [](TCustomSqlStatement*, TLz_Node*, TLz_Node* Node) {
+  Fake.Reset();
+  Fake.OnBuildRowFieldLists = [](TLz_Node*, TLz_Node* Node) {
     auto* tvc = static_cast<TLz_TableValueConstructor*>(Node);
     for (TLzVisitedAbs* item : tvc->Rows->Items) {
       auto* row = static_cast<TLz_RowValueExpressionListNode*>(item);
-      auto* list = new TLz_DummyNode(tvc);
+      auto* list = new TRowStandIn(tvc);
       list->Item1 = row->RowOpen;
       list->Item2 = row->RowClose;
       list->Text1 = U8ToWide(row->RowValues->Items.size());
       list->SeparatorToken = row->SeparatorToken;
       tvc->RowFieldLists->Add(list);
     }
-  };
-  NameLinks.RowFieldListTokens = [](TLz_Node* List, TSourceToken** Open, TSourceToken** Close) {
-    *Open = AsSourceToken(static_cast<TLz_DummyNode*>(List)->Item1);
-    *Close = AsSourceToken(static_cast<TLz_DummyNode*>(List)->Item2);
-  };
-  NameLinks.RowFieldListText = [](TLz_Node* List) {
-    return static_cast<TLz_DummyNode*>(List)->Text1;
   };
   TTree t(u"( VALUES ( 1 , 2 ) , ( 3 , 4 ) )");
   auto* tvc = t.Make<TLz_TableValueConstructor>();
@@ -257,9 +262,11 @@ TEST(QueryClauses, TableValueConstructorPrintsItsRowFieldLists) {
   // Before the field lists are built: the parentheses and VALUES only.
   EXPECT_EQ(tvc->GetAsText(), u"(VALUES)");
   tvc->BuildRowFieldLists(nullptr, nullptr);
+  EXPECT_EQ(tvc->GetAsText(), u"(VALUES)");  // no statement: nothing is built
+  tvc->BuildRowFieldLists(&Fake, nullptr);
   EXPECT_EQ(tvc->GetAsText(), u"(VALUES(2),(2))");
   EXPECT_EQ(Walk(tvc), "( VALUES ( ) , ( ) )");
-  NameLinks = TLzNameLinks();
+  Fake.Reset();
 }
 
 TEST(QueryClauses, LimitClauseWalksWithoutAFrameOfItsOwn) {
@@ -436,18 +443,18 @@ TEST(SqlServerClauses, ContainsTableLinksItsColumns) {
   };
   for (const Row& row : rows) {
     log.clear();
-    NameLinks = TLzNameLinks();
-    NameLinks.RegisterTableToken = [](TCustomSqlStatement*, TLz_Node*, TSourceToken* t, int) {
+    Fake.Reset();
+    Fake.OnRegisterTableToken = [](TLz_Node*, TSourceToken* t, int) {
       log.push_back("table " + U8(t->SourceCode));
     };
-    NameLinks.LinkColumnToTable = [](TCustomSqlStatement*, TLz_Node*, TSourceToken* c,
+    Fake.OnLinkColumnToTable = [](TLz_Node*, TSourceToken* c,
                                      TSourceToken* t, int) {
       log.push_back("link " + U8(c->SourceCode) + " -> " + U8(t->SourceCode) + " " +
                     std::to_string(c->ClauseKind));
     };
-    NameLinks.ExpressionKind = [](TLz_Node* e) { return static_cast<TLz_DummyNode*>(e)->Int1; };
-    NameLinks.ExpressionName = [](TLz_Node* e) { return static_cast<TLz_DummyNode*>(e)->Attr; };
-    NameLinks.ExpressionItems = [](TLz_Node* e) { return static_cast<TLz_DummyNode*>(e)->List1; };
+    Fake.OnExpressionKind = [](TLz_Node* e) { return static_cast<TLz_DummyNode*>(e)->Int1; };
+    Fake.OnExpressionName = [](TLz_Node* e) { return static_cast<TLz_DummyNode*>(e)->Attr; };
+    Fake.OnExpressionItems = [](TLz_Node* e) { return static_cast<TLz_DummyNode*>(e)->List1; };
     TTree t(u"t a b");
     auto column = [&t](int N) {
       TLz_DummyNode* e = t.Dummy({});
@@ -461,8 +468,8 @@ TEST(SqlServerClauses, ContainsTableLinksItsColumns) {
     spec->Int1 = row.SpecKind;
     if (row.SpecKind == 21) spec->List1 = t.List({column(1), column(2)});
     ref->ColumnSpec = spec;
-    ref->LinkColumns(reinterpret_cast<TCustomSqlStatement*>(&t), nullptr);
-    NameLinks = TLzNameLinks();
+    ref->LinkColumns(&Fake, nullptr);
+    Fake.Reset();
     EXPECT_EQ(log, row.Log) << row.Name;
   }
 }
@@ -471,9 +478,9 @@ TEST(SqlServerClauses, PivotLinksItsAggregateArgumentAndForColumn) {
   static std::vector<std::string> log;
   for (bool unpivot : {false, true}) {
     log.clear();
-    NameLinks = TLzNameLinks();
-    NameLinks.ExpressionName = [](TLz_Node* e) { return static_cast<TLz_DummyNode*>(e)->Attr; };
-    NameLinks.LinkPivotColumn = [](TCustomSqlStatement*, TLz_Node*, TLz_Node*, TSourceToken* t) {
+    Fake.Reset();
+    Fake.OnExpressionName = [](TLz_Node* e) { return static_cast<TLz_DummyNode*>(e)->Attr; };
+    Fake.OnLinkPivotColumn = [](TLz_Node*, TLz_Node*, TSourceToken* t) {
       log.push_back(U8(t->SourceCode) + " " + std::to_string(t->DBObjType));
     };
     TTree t(u"SUM amount year");
@@ -487,8 +494,8 @@ TEST(SqlServerClauses, PivotLinksItsAggregateArgumentAndForColumn) {
     clause->PivotColumn = t.Name1(2);
     auto* pivot = t.Make<TLz_MssqlPivotTable>();
     pivot->PivotClause = clause;
-    pivot->LinkColumns(reinterpret_cast<TCustomSqlStatement*>(&t), nullptr);
-    NameLinks = TLzNameLinks();
+    pivot->LinkColumns(&Fake, nullptr);
+    Fake.Reset();
     // UNPIVOT (no aggregate) links nothing.
     const std::vector<std::string> expected =
         unpivot ? std::vector<std::string>{} : std::vector<std::string>{"amount 6", "year 6"};

@@ -5,6 +5,8 @@
 
 #include "nodes/constraints.h"
 #include "nodetestutil.h"
+
+using nodetest::Fake;
 #include "platform/errors.h"
 
 namespace constraints_test {
@@ -147,19 +149,19 @@ struct Recorder {
   static inline std::vector<std::string> Log;
   static void Install() {
     Log.clear();
-    NameLinks = TLzNameLinks();
-    NameLinks.AddIndexToken = [](TCustomSqlStatement*, TLz_Node*, TSourceToken* t, uint8_t k) {
+    Fake.Reset();
+    Fake.OnAddIndexToken = [](TLz_Node*, TSourceToken* t, uint8_t k) {
       Log.push_back("index " + U8(t->SourceCode) + " " + std::to_string(k));
     };
-    NameLinks.LinkColumnToTable = [](TCustomSqlStatement*, TLz_Node*, TSourceToken* c,
+    Fake.OnLinkColumnToTable = [](TLz_Node*, TSourceToken* c,
                                      TSourceToken* t, int f) {
       Log.push_back("link " + U8(c->SourceCode) + " -> " + (t ? U8(t->SourceCode) : "nil") +
                     " " + std::to_string(f));
     };
-    NameLinks.RegisterTableToken = [](TCustomSqlStatement*, TLz_Node*, TSourceToken* t, int) {
+    Fake.OnRegisterTableToken = [](TLz_Node*, TSourceToken* t, int) {
       Log.push_back("table " + U8(t->SourceCode) + " " + std::to_string(t->ClauseKind));
     };
-    NameLinks.AnalyzeExpression = [](TCustomSqlStatement*, TLz_Node* e, uint8_t k) {
+    Fake.OnAnalyzeExpression = [](TLz_Node* e, uint8_t k) {
       Log.push_back("expression " + U8(e->GetAsText()) + " " + std::to_string(k));
     };
   }
@@ -168,7 +170,7 @@ struct Recorder {
 TEST(ConstraintAnalysis, RegistersIndexKeysAndReferences) {
   Recorder::Install();
   TTree t(u"pk a b REFERENCES t ( x , y ) ON DELETE CASCADE");
-  auto* stmt = reinterpret_cast<TCustomSqlStatement*>(&t);
+  auto* stmt = &Fake;
 
   auto* ref = t.Make<TLzConstraintRefClause>();
   ref->q_name = Single(t, 4);
@@ -206,7 +208,7 @@ TEST(ConstraintAnalysis, RegistersIndexKeysAndReferences) {
   check->ColExpr = t.Leaf(t.T(1));
   check->Analyze(nullptr, stmt, 19);
   EXPECT_EQ(Recorder::Log, (std::vector<std::string>{"expression a 49"}));
-  NameLinks = TLzNameLinks();
+  Fake.Reset();
 }
 
 TEST(RefClause, TextsWithoutColumnsAndWithBothActions) {

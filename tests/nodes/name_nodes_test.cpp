@@ -9,6 +9,8 @@
 #include "nodes/nameparts.h"
 #include "nodetestutil.h"
 
+using nodetest::Fake;
+
 namespace name_nodes_test {
 
 using nodetest::TTree;
@@ -130,21 +132,21 @@ struct Recorder {
   static inline std::vector<std::string> Log;
   static void Install(uint8_t Vendor) {
     Log.clear();
-    NameLinks = TLzNameLinks();
+    Fake.Reset();
     static uint8_t vendor;
     vendor = Vendor;
-    NameLinks.Vendor = [](TCustomSqlStatement*) { return vendor; };
-    NameLinks.LinkColumnToTable = [](TCustomSqlStatement*, TLz_Node*, TSourceToken* c,
+    Fake.OnVendor = []() { return vendor; };
+    Fake.OnLinkColumnToTable = [](TLz_Node*, TSourceToken* c,
                                      TSourceToken*, int) {
       Log.push_back("column " + U8(c->SourceCode) + " " + std::to_string(c->ClauseKind));
     };
-    NameLinks.AddFunctionToken = [](TCustomSqlStatement*, TLz_Node*, TSourceToken* t, uint8_t) {
+    Fake.OnAddFunctionToken = [](TLz_Node*, TSourceToken* t, uint8_t) {
       Log.push_back("function " + U8(t->SourceCode));
     };
-    NameLinks.AnalyzeExpression = [](TCustomSqlStatement*, TLz_Node* e, uint8_t kind) {
+    Fake.OnAnalyzeExpression = [](TLz_Node* e, uint8_t kind) {
       Log.push_back("expression " + U8(e->GetAsText()) + " " + std::to_string(kind));
     };
-    NameLinks.ExpressionName = [](TLz_Node* e) -> TLz_Node* {
+    Fake.OnExpressionName = [](TLz_Node* e) -> TLz_Node* {
       auto* leaf = dynamic_cast<TLz_DummyNode*>(e);
       return leaf != nullptr ? leaf->Attr : nullptr;
     };
@@ -185,7 +187,7 @@ TEST(FuncCall, AnalyzeMarksColumnsAndDateParts) {
     auto* day = t.Make<TLzCustomExpression>();
     day->Attr = Single(t, 2);
     call->args = t.List({day, t.T(4)}, {t.T(3)});
-    call->Analyze(reinterpret_cast<TCustomSqlStatement*>(&t), nullptr, row.Kind);
+    call->Analyze(&Fake, nullptr, row.Kind);
     EXPECT_EQ(Recorder::Log, row.Log) << row.Name;
     EXPECT_EQ(t.T(2)->DBObjType, row.FirstType) << row.Name;
     EXPECT_EQ(t.T(4)->DBObjType, 6) << row.Name;
@@ -196,9 +198,9 @@ TEST(FuncCall, AnalyzeMarksColumnsAndDateParts) {
   auto* call = t.Make<TLz_FuncCall>();
   call->SetFuncname(Single(t, 0));
   call->ArgPrefixToken = t.T(2);
-  call->Analyze(reinterpret_cast<TCustomSqlStatement*>(&t), nullptr, 22);
+  call->Analyze(&Fake, nullptr, 22);
   EXPECT_EQ(Recorder::Log, (std::vector<std::string>{"function count", "column * 22"}));
-  NameLinks = TLzNameLinks();
+  Fake.Reset();
 }
 
 // ---------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -149,5 +150,84 @@ inline bool WellFormedXml(const WideString& Xml) {
   }
   return open.empty();
 }
+
+// A statement for name linking in node tests: each service a test sets is
+// called; the others do what a statement offering none does.
+class TFakeStatement final : public TLzStatementLink, public TLzNameServices {
+ public:
+  std::function<uint8_t()> OnVendor;
+  std::function<bool(TSourceToken*, int, TLz_Node*)> OnResolveTableName;
+  std::function<void(TLz_Node*, TSourceToken*, bool)> OnRegisterTableToken;
+  std::function<void(TLz_Node*, TSourceToken*, TSourceToken*, bool)> OnLinkColumnToTable;
+  using TObjectToken = std::function<void(TLz_Node*, TSourceToken*, int)>;
+  TObjectToken OnAddServerToken, OnAddDatabaseToken, OnAddSchemaToken, OnAddFunctionToken,
+      OnAddTriggerToken, OnAddIndexToken;
+  std::function<void(TLz_Node*, TSourceToken*)> OnAddViewToken, OnAddSequenceToken,
+      OnAddOtherObjectToken;
+  std::function<bool(TSourceToken**)> OnRootTrigger;
+  std::function<TSourceToken*()> OnEnclosingUnitName;
+  std::function<void(TLz_Node*, int)> OnAnalyzeExpression;
+  std::function<TLz_Node*(TLz_Node*)> OnExpressionName;
+  std::function<int(TLz_Node*)> OnExpressionKind;
+  std::function<TLz_List*(TLz_Node*)> OnExpressionItems;
+  std::function<void(TLz_Node*, TLz_Node*, TSourceToken*)> OnLinkPivotColumn;
+  std::function<void(TLz_Node*, TLz_Node*)> OnBuildRowFieldLists;
+
+  // Withdraws every service.
+  void Reset() { *this = TFakeStatement(); }
+
+  // TLzStatementLink
+  TCustomSqlStatement* LinkedStatement() override { return nullptr; }
+  void RegisterNode(TLz_Node*) override {}
+  void KeepNode(TLz_Node*) override {}
+  void RecordVariable(bool, const WideString&, const WideString&, TSourceToken*) override {}
+  TSourceToken* StatementEndToken() override { return nullptr; }
+  int32_t StatementType() const override { return 0; }
+  TLzNameServices* NameServices() override { return this; }
+
+  // TLzNameServices
+  uint8_t NameVendor() override { return OnVendor ? OnVendor() : 0xFF; }
+  bool ResolveTableName(TSourceToken* T, int K, TLz_Node* P) override {
+    return OnResolveTableName && OnResolveTableName(T, K, P);
+  }
+  void RegisterTableToken(TLz_Node* N, TSourceToken* T, bool F) override {
+    if (OnRegisterTableToken) OnRegisterTableToken(N, T, F);
+  }
+  void LinkColumnToTable(TLz_Node* N, TSourceToken* C, TSourceToken* T, bool F) override {
+    if (OnLinkColumnToTable) OnLinkColumnToTable(N, C, T, F);
+  }
+  void AddServerToken(TLz_Node* N, TSourceToken* T, int K) override { Call(OnAddServerToken, N, T, K); }
+  void AddDatabaseToken(TLz_Node* N, TSourceToken* T, int K) override { Call(OnAddDatabaseToken, N, T, K); }
+  void AddSchemaToken(TLz_Node* N, TSourceToken* T, int K) override { Call(OnAddSchemaToken, N, T, K); }
+  void AddFunctionToken(TLz_Node* N, TSourceToken* T, int K) override { Call(OnAddFunctionToken, N, T, K); }
+  void AddTriggerToken(TLz_Node* N, TSourceToken* T, int K) override { Call(OnAddTriggerToken, N, T, K); }
+  void AddIndexToken(TLz_Node* N, TSourceToken* T, int K) override { Call(OnAddIndexToken, N, T, K); }
+  void AddViewToken(TLz_Node* N, TSourceToken* T) override { Call(OnAddViewToken, N, T); }
+  void AddSequenceToken(TLz_Node* N, TSourceToken* T) override { Call(OnAddSequenceToken, N, T); }
+  void AddOtherObjectToken(TLz_Node* N, TSourceToken* T) override { Call(OnAddOtherObjectToken, N, T); }
+  bool RootTrigger(TSourceToken** T) override { return OnRootTrigger && OnRootTrigger(T); }
+  TSourceToken* EnclosingUnitName() override {
+    return OnEnclosingUnitName ? OnEnclosingUnitName() : nullptr;
+  }
+  void AnalyzeExpression(TLz_Node* E, int K) override { Call(OnAnalyzeExpression, E, K); }
+  TLz_Node* ExpressionName(TLz_Node* E) override { return OnExpressionName ? OnExpressionName(E) : nullptr; }
+  int ExpressionKind(TLz_Node* E) override { return OnExpressionKind ? OnExpressionKind(E) : -1; }
+  TLz_List* ExpressionItems(TLz_Node* E) override {
+    return OnExpressionItems ? OnExpressionItems(E) : nullptr;
+  }
+  void LinkPivotColumn(TLz_Node* T, TLz_Node* N, TSourceToken* K) override {
+    Call(OnLinkPivotColumn, T, N, K);
+  }
+  void BuildRowFieldLists(TLz_Node* T, TLz_Node* C) override { Call(OnBuildRowFieldLists, T, C); }
+
+ private:
+  template <class F, class... A>
+  static void Call(const F& Fn, A... Args) {
+    if (Fn) Fn(Args...);
+  }
+};
+
+// The statement the node tests analyse names in.
+inline TFakeStatement Fake;
 
 }  // namespace nodetest

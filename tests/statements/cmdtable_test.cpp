@@ -78,4 +78,20 @@ TEST(StatementStartTables, EveryEntryInOrder) {
   }
 }
 
+// Recognisers share each dialect's table; one that adds an entry gets a copy
+// of its own, and the others keep the table as built.
+TEST(CmdTable, SharedUntilOneAddsEntries) {
+  TLzSqlCmds a, b;
+  const auto which = TLzSqlCmds::ctMssql;
+  const std::vector<TLzSqlCmd>& shared = a.CmdTable(which);
+  EXPECT_EQ(&shared, &b.CmdTable(which));
+  const int32_t built = a.EntryCount(which);
+  ASSERT_GT(built, 0);
+  a.AddCmd(which, 999999, {u"EXTRA"}, 4242);
+  EXPECT_EQ(a.EntryCount(which), built + 1);
+  EXPECT_EQ(a.CmdTable(which).back().StatementType, 4242);
+  EXPECT_EQ(b.EntryCount(which), built);
+  EXPECT_EQ(&b.CmdTable(which), &TLzSqlCmds().CmdTable(which));
+}
+
 }  // namespace cmdtabletest

@@ -7,6 +7,7 @@
 #include <iterator>
 #include <string>
 
+#include "core/lzlexlib.h"
 #include "core/parserfactory.h"
 #include "core/tessaro.h"
 
@@ -34,6 +35,33 @@ TEST(DialectList, EveryDialectRegisteredUnderItsVendorWithItsScanner) {
     ASSERT_NE(lexer, nullptr);
     EXPECT_EQ(lexer->ClassName(), expected[i].Scanner);
     EXPECT_FALSE(lexer->Keywords.empty());
+  }
+}
+
+// Scanners of a dialect share its keyword table; a word added to one scanner
+// is a keyword there only, and a scanner made later starts from the rows again.
+TEST(DialectList, ScannersShareKeywordsUntilOneChangesThem) {
+  for (const TLzDialectEntry& entry : DialectList()) {
+    SCOPED_TRACE(entry.Folder);
+    const auto a = entry.Dialect->CreateLexer();
+    const auto b = entry.Dialect->CreateLexer();
+    ASSERT_EQ(a->Keywords.size(), b->Keywords.size());
+    EXPECT_EQ(&a->Keywords[0], &b->Keywords[0]);
+    int32_t code = 0;
+    ASSERT_FALSE(a->FindKeyword(u"ZZNOTAWORD", code));
+    a->AddKeyword(u"ZZNOTAWORD", 4321, 12);
+    EXPECT_TRUE(a->FindKeyword(u"zznotaword", code) || a->FindKeywordLinear(u"ZZNOTAWORD", code));
+    EXPECT_EQ(code, 4321);
+    EXPECT_EQ(a->Keywords.size(), b->Keywords.size() + 1);
+    EXPECT_FALSE(b->FindKeyword(u"ZZNOTAWORD", code));
+    const auto c = entry.Dialect->CreateLexer();
+    EXPECT_EQ(c->Keywords.size(), b->Keywords.size());
+    EXPECT_FALSE(c->FindKeyword(u"ZZNOTAWORD", code));
+    // Every word of the shared table is found through the shared index.
+    for (const TRWord& w : b->Keywords) {
+      ASSERT_TRUE(c->FindKeyword(w.Word, code)) << WideToUtf8(w.Word);
+      EXPECT_EQ(code, w.Code);
+    }
   }
 }
 

@@ -279,28 +279,16 @@ std::unique_ptr<TCustomTessaro> MakeDriver(const TReparseShape& Shape, TLzCustom
   return driver;
 }
 
-TReparseShape g_shape;
-WideString g_sql;
-
-class ExpressionReparse : public ::testing::TestWithParam<TReparseShape> {
- protected:
-  void SetUp() override {
-    SetExpressionParser([](uint8_t, const WideString& Sql) {
-      g_sql = Sql;
-      TLzCustomExpression* where;
-      return MakeDriver(g_shape, where);
-    });
-  }
-  void TearDown() override { SetExpressionParser(nullptr); }
-};
+class ExpressionReparse : public ::testing::TestWithParam<TReparseShape> {};
 
 TEST_P(ExpressionReparse, AdoptsOnlyOneWhereExpression) {
-  g_shape = GetParam();
+  TReparseShape shape = GetParam();
   TTree t;
   auto* e = t.Bin(Expr_Arithmetic, t.Name(u"a"), u"+", t.Name(u"b"));
   TLz_Node* oldLeft = e->lexpr;
-  e->SetAsText(u"x = x");
-  EXPECT_EQ(U8(g_sql), "select a from c where x = x");
+  TLzCustomExpression* parsedWhere;
+  e->AdoptReparse(u"x = x", MakeDriver(shape, parsedWhere));
+  EXPECT_EQ(U8(TLzCustomExpression::ReparseQuery(u"x = x")), "select a from c where x = x");
   const bool good = GetParam().Statements == 1 && GetParam().FieldType == 1 && GetParam().Where &&
                     (GetParam().After == nullptr || WideString(GetParam().After) == u";");
   if (good) {
@@ -329,26 +317,25 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(ExpressionReparse, FailedTextKeepsTheOperandsOfTheLastAdoptedOne) {
-  SetExpressionParser([](uint8_t, const WideString& Sql) -> std::unique_ptr<TCustomTessaro> {
-    if (Sql.find(u"bad") != WideString::npos) return nullptr;
+  // A parse of "bad" gives no driver; a good text the one-expression shape.
+  auto adopt = [](TLzCustomExpression* E, const WideString& Text) {
     TLzCustomExpression* where;
     TReparseShape shape{"good", 1, 1, true};
-    return MakeDriver(shape, where);
-  });
+    E->AdoptReparse(Text, Text.find(u"bad") != WideString::npos ? nullptr : MakeDriver(shape, where));
+  };
   TTree t;
   auto* e = t.Name(u"a");
-  e->SetAsText(u"x = x");
+  adopt(e, u"x = x");
   TCustomTessaro* adopted = e->ReparseDriver.get();
   ASSERT_NE(adopted, nullptr);
-  e->SetAsText(u"bad (");
+  adopt(e, u"bad (");
   EXPECT_EQ(e->ReparseDriver.get(), adopted);  // the adopted operands stay alive
   e->TextOverride.clear();
   EXPECT_EQ(U8(e->GetAsText()), "x = x");
   // A second adoption frees the first driver and keeps none of its tokens.
-  e->SetAsText(u"x = x");
+  adopt(e, u"x = x");
   EXPECT_NE(e->ReparseDriver.get(), adopted);
   EXPECT_EQ(e->OwnTokenCount(), 1);
-  SetExpressionParser(nullptr);
 }
 
 TEST(ExpressionReparse, DriverThatBuildsNoSelectKeepsTheTree) {

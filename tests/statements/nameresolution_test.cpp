@@ -275,6 +275,87 @@ TEST(LinkColumnToTable, TriggerTablesLinkToTheTriggerTable) {
   EXPECT_EQ(s.Events, "link id;");
 }
 
+// PL/SQL units as the Oracle dialect's statement classes answer name linking:
+// a trigger's table-name token, a subprogram's name, a block's label.
+#define PLSQL_UNIT_PROBE(Cls)                                                  \
+  class Cls : public TCustomSqlStatement {                                     \
+    LZ_STATEMENT_CLASS(Cls, TCustomSqlStatement)                               \
+    void BuildSqlDesc() override {}                                            \
+    TSourceToken* GetTriggerTableToken() override { return Answer; }           \
+    TSourceToken* PlsqlUnitName() override { return Answer; }                  \
+    TSourceToken* Answer = nullptr;                                            \
+  };                                                                           \
+  LZ_DEFINE_STATEMENT_CLASS(Cls, 0)                                            \
+  Cls::Cls(uint8_t Vendor, const TLzNodeClass& AClass) : TCustomSqlStatement(Vendor, AClass) {}
+PLSQL_UNIT_PROBE(TLzPlsql_Trigger)
+PLSQL_UNIT_PROBE(TLzPlsql_SubProgram)
+PLSQL_UNIT_PROBE(TLzPlsql_Block)
+#undef PLSQL_UNIT_PROBE
+
+TEST(PlsqlUnits, TriggerRootAndEnclosingUnitAnswerNameLinking) {
+  struct Row {
+    const char* Name;
+    std::vector<const char*> Owners;  // outermost first
+    const char* Trigger;              // the trigger table; nil: the root is no trigger
+    const char* Unit;                 // the enclosing unit's name; nil: none
+  };
+  const Row rows[] = {
+      {"no owner", {}, nullptr, nullptr},
+      {"inside a trigger", {"TLzPlsql_Trigger"}, "orders", nullptr},
+      {"inside a subprogram", {"TLzPlsql_SubProgram"}, nullptr, "p"},
+      {"inside a labelled block", {"TLzPlsql_Block"}, nullptr, "lbl"},
+      {"block in a trigger", {"TLzPlsql_Trigger", "TLzPlsql_Block"}, "orders", "lbl"},
+      {"nearest unit wins", {"TLzPlsql_SubProgram", "TLzPlsql_Block"}, nullptr, "lbl"},
+      {"a trigger that is not the root", {"TQueryProbe", "TLzPlsql_Trigger"}, nullptr, nullptr},
+  };
+  for (const Row& row : rows) {
+    TScene s;
+    std::vector<std::unique_ptr<TCustomSqlStatement>> owners;
+    TCustomSqlStatement* parent = nullptr;
+    for (const std::string kind : row.Owners) {
+      TCustomSqlStatement* unit = nullptr;
+      auto answer = [&](auto* u, const char16_t* Text) {
+        u->Answer = s.Tok(Text);
+        unit = u;
+      };
+      if (kind == "TLzPlsql_Trigger") answer(new TLzPlsql_Trigger(1), u"orders");
+      else if (kind == "TLzPlsql_SubProgram") answer(new TLzPlsql_SubProgram(1), u"p");
+      else if (kind == "TLzPlsql_Block") answer(new TLzPlsql_Block(1), u"lbl");
+      else unit = new TQueryProbe(1);
+      unit->Statement = parent;
+      owners.emplace_back(unit);
+      parent = unit;
+    }
+    TQueryProbe* q = s.Statement(1, 2, parent);
+    TLzNameServices& services = *static_cast<TLzStatementLink*>(q)->NameServices();
+    TSourceToken* table = nullptr;
+    EXPECT_EQ(services.RootTrigger(&table), row.Trigger != nullptr) << row.Name;
+    EXPECT_EQ(table != nullptr ? U8(table->SourceCode) : "nil",
+              row.Trigger != nullptr ? row.Trigger : "nil") << row.Name;
+    TSourceToken* unit = services.EnclosingUnitName();
+    EXPECT_EQ(unit != nullptr ? U8(unit->SourceCode) : "nil", row.Unit != nullptr ? row.Unit : "nil")
+        << row.Name;
+  }
+}
+
+// :new.col inside an Oracle trigger links col to the trigger's table.
+TEST(PlsqlUnits, NewRecordColumnLinksToTheTriggerTable) {
+  TScene s;
+  std::unique_ptr<TLzPlsql_Trigger> trigger(new TLzPlsql_Trigger(1));
+  trigger->Answer = s.Tok(u"orders", 1);
+  TQueryProbe* q = s.Statement(1, 2, trigger.get());
+  auto* name = s.Tree.Make<TLz_Attr>();
+  name->relname = s.Tok(u":new");
+  name->relname->TokenType = ttBindVariable;
+  name->attrs = s.Tree.Make<TLz_List>();
+  TSourceToken* col = s.Tok(u"col");
+  name->attrs->Add(col);
+  name->InitNameForm();
+  name->Analyze(q, nullptr, 4);
+  EXPECT_EQ(name->ColumnToken, col);
+  EXPECT_EQ(col->LinkTarget, trigger->Answer);
+}
+
 TEST(LinkColumnToTable, CreateTableColumnsGoToTheNewTable) {
   TScene s;
   TQueryProbe* create = s.Statement(0, 6);

@@ -20,7 +20,6 @@ TEST(SelectCorpus, PrintedSelectsKeepTheirTokens) {
   const std::filesystem::path dir =
       std::filesystem::path(TESSARO_SHARED_DIR) / "corpus" / "mssql";
   if (!std::filesystem::is_directory(dir)) GTEST_SKIP() << "no corpus at " << dir;
-  RegisterSelectStatement();
   int printed = 0;
   for (const auto& entry : std::filesystem::directory_iterator(dir)) {
     if (!entry.is_regular_file()) continue;

@@ -158,12 +158,8 @@ class TSelectScene {
   TTree T;
 };
 
-// Select tests run with the select class in its places (tests of the clause
-// model put stand-ins there and leave none behind).
-class TSelectTest : public ::testing::Test {
- protected:
-  void SetUp() override { RegisterSelectStatement(); }
-};
+// The fixture of the select tests.
+class TSelectTest : public ::testing::Test {};
 
 // A statement analysed over Root.
 inline std::unique_ptr<TSelectSqlStatement> Analysed(TLz_Node* Root, uint8_t Vendor = 0,
