@@ -177,6 +177,20 @@ void BodyLinebreaks(TLzStatementList* Body) {
   }
 }
 
+// Memory ran out while the statement was analysed: the model is dropped and
+// the failure recorded on the root statement (counted without its texts when
+// even those cannot be made), so that it never passes for a parsed one.
+int32_t MemoryFault(TCustomSqlStatement* S) noexcept {
+  try {
+    S->ResetModel();
+    S->AddError(1, u"out of memory", S->ClassName(), -1, -1);
+  } catch (...) {
+    TCustomSqlStatement* root = S->GetRootStatement();
+    if (root->ErrorCount < MaxSyntaxErrors) ++root->ErrorCount;
+  }
+  return -1;
+}
+
 // Printers' frame: the owner check, a parse when the statement is not parsed.
 template <class S>
 S* PrintedStatement(TLz_Node* Owner) {
@@ -213,6 +227,8 @@ int32_t TMssqlBlock::DoParseStatement(TCustomSqlStatement* Parent) {
   if (n == nullptr) return -1;
   try {
     mssqlblockstmts_cpp::BuildNested(n->BodyStatements, this, BodyStatements.get(), true);
+  } catch (const std::bad_alloc&) {
+    return mssqlblockstmts_cpp::MemoryFault(this);
   } catch (const std::exception&) {
     return -1;
   }
@@ -363,6 +379,8 @@ int32_t TMssqlIfElse::DoParseStatement(TCustomSqlStatement* Parent) {
       if (w->Statement && w->StmtNode != nullptr && w->StmtNode->Nodetype != ntMssqlErrorStmt)
         w->Statement->TerminatorToken = w->StmtNode->TerminatorToken;
     }
+  } catch (const std::bad_alloc&) {
+    return mssqlblockstmts_cpp::MemoryFault(this);
   } catch (const std::exception&) {
     return -1;
   }
@@ -572,6 +590,8 @@ int32_t TMssqlErrorStmt::DoParseStatement(TCustomSqlStatement* Parent) {
       SourceTokenList.Add(t);
       t->TokenStatus = TSourceToken::tsErrorStatement;
     }
+  } catch (const std::bad_alloc&) {
+    return mssqlblockstmts_cpp::MemoryFault(this);
   } catch (const std::exception&) {
     return -1;
   }
@@ -736,6 +756,8 @@ int32_t TMssqlCreateProcedure::DoParseStatement(TCustomSqlStatement* Parent) {
     Parameters = n->Parameters;
     mssqlblockstmts_cpp::BuildNested(n->BodyStatements, this, BodyStatements.get(), false);
     if (n->TerminatorToken != nullptr) EndToken = n->TerminatorToken;
+  } catch (const std::bad_alloc&) {
+    return mssqlblockstmts_cpp::MemoryFault(this);
   } catch (const std::exception&) {
     return -1;
   }
@@ -915,6 +937,8 @@ int32_t TMssqlReturn::DoParseStatement(TCustomSqlStatement* Parent) {
     ReturnExpression = n->ReturnExpression;
     if (auto* e = dynamic_cast<TLzCustomExpression*>(ReturnExpression))
       e->AnalyzeInStatement(this, 37, true, nullptr);
+  } catch (const std::bad_alloc&) {
+    return mssqlblockstmts_cpp::MemoryFault(this);
   } catch (const std::exception&) {
     return -1;
   }
@@ -1027,6 +1051,8 @@ int32_t TMssqlCreateFunction::DoParseStatement(TCustomSqlStatement* Parent) {
       body->IsParsed = body->DoParseStatement(this) == 0;
     }
     if (n->TerminatorToken != nullptr) EndToken = n->TerminatorToken;
+  } catch (const std::bad_alloc&) {
+    return mssqlblockstmts_cpp::MemoryFault(this);
   } catch (const std::exception&) {
     return -1;
   }
@@ -1192,6 +1218,8 @@ int32_t TMssqlDeclare::DoParseStatement(TCustomSqlStatement* Parent) {
       CursorQuery->SetOnLinkColumn(OnLinkColumn);
       CursorQuery->IsParsed = CursorQuery->DoParseStatement(this) == 0;
     }
+  } catch (const std::bad_alloc&) {
+    return mssqlblockstmts_cpp::MemoryFault(this);
   } catch (const std::exception&) {
     return -1;
   }
@@ -1332,6 +1360,8 @@ int32_t TMssqlPrint::DoParseStatement(TCustomSqlStatement* Parent) {
   try {
     PrintExpression = BuildExprFromList(this, n->PrintList);
     if (n->PrintList != nullptr && n->PrintList->Items.size() > 1) FBuiltExpression = PrintExpression;
+  } catch (const std::bad_alloc&) {
+    return mssqlblockstmts_cpp::MemoryFault(this);
   } catch (const std::exception&) {
     return -1;
   }
@@ -1397,6 +1427,8 @@ int32_t TMssqlDummyStmt::DoParseStatement(TCustomSqlStatement* Parent) {
       }
       default: AssignRawSqlText(u"This sql is not supported in this version"); break;
     }
+  } catch (const std::bad_alloc&) {
+    return mssqlblockstmts_cpp::MemoryFault(this);
   } catch (const std::exception&) {
     return -1;
   }
@@ -1485,29 +1517,21 @@ void _TMssql_declare_varPP::GetPrettyText(WideString& Text) {
 // Registration
 // ---------------------------------------------------------------------------
 
-namespace mssqlblockstmts_cpp {
-template <class C>
-TCustomSqlStatement* Make(uint8_t Vendor) {
-  return new C(Vendor);
-}
-}  // namespace mssqlblockstmts_cpp
+LZ_DEFINE_STATEMENT_CREATOR(TMssqlBlock)
+LZ_DEFINE_STATEMENT_CREATOR(TMssqlIfElse)
+LZ_DEFINE_STATEMENT_CREATOR(TMssqlUse)
+LZ_DEFINE_STATEMENT_CREATOR(TMssqlGo)
+LZ_DEFINE_STATEMENT_CREATOR(TMssqlErrorStmt)
+LZ_DEFINE_STATEMENT_CREATOR(TMssqlDropProcedure)
+LZ_DEFINE_STATEMENT_CREATOR(TMssqlCreateProcedure)
+LZ_DEFINE_STATEMENT_CREATOR(TMssqlCreateFunction)
+LZ_DEFINE_STATEMENT_CREATOR(TMssqlReturn)
+LZ_DEFINE_STATEMENT_CREATOR(TMssqlDeclare)
+LZ_DEFINE_STATEMENT_CREATOR(TMssqlPrint)
+LZ_DEFINE_STATEMENT_CREATOR(TMssqlDummyStmt)
 
 void RegisterMssqlBlockStatements() {
-  using namespace mssqlblockstmts_cpp;
   static const bool registered = [] {
-    using C = TLzStmtClass;
-    RegisterStatementClass(C::MssqlBlock, &Make<TMssqlBlock>);
-    RegisterStatementClass(C::MssqlIfElse, &Make<TMssqlIfElse>);
-    RegisterStatementClass(C::MssqlUse, &Make<TMssqlUse>);
-    RegisterStatementClass(C::MssqlGo, &Make<TMssqlGo>);
-    RegisterStatementClass(C::MssqlErrorStmt, &Make<TMssqlErrorStmt>);
-    RegisterStatementClass(C::MssqlDropProcedure, &Make<TMssqlDropProcedure>);
-    RegisterStatementClass(C::MssqlCreateProcedure, &Make<TMssqlCreateProcedure>);
-    RegisterStatementClass(C::MssqlCreateFunction, &Make<TMssqlCreateFunction>);
-    RegisterStatementClass(C::MssqlReturn, &Make<TMssqlReturn>);
-    RegisterStatementClass(C::MssqlDeclare, &Make<TMssqlDeclare>);
-    RegisterStatementClass(C::MssqlPrint, &Make<TMssqlPrint>);
-    RegisterStatementClass(C::MssqlDummyStmt, &Make<TMssqlDummyStmt>);
     RegisterNodePrinter(_TMssqlStmt::StaticClass(), &LzNewPrinterOf<TMssqlStmtPP>);
     RegisterNodePrinter(_TMssql_ParameterDecl::StaticClass(), &LzNewPrinterOf<_TMssql_ParameterDeclPP>);
     RegisterNodePrinter(_TMssql_opt_declaration_expr::StaticClass(),

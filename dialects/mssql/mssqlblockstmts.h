@@ -226,6 +226,6 @@ TESSARO_MSSQL_BLOCK_PRINTER(_TMssql_opt_declaration_exprPP)
 TESSARO_MSSQL_BLOCK_PRINTER(_TMssql_declare_varPP)
 #undef TESSARO_MSSQL_BLOCK_PRINTER
 
-// Fills the creators of these classes in the statement-class table and gives
-// the nodes their printers. Idempotent.
+// Gives the parameter, DECLARE item and statement-wrapper nodes their
+// printers (a library built on the node classes). Idempotent.
 void RegisterMssqlBlockStatements();

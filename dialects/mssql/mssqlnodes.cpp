@@ -295,6 +295,9 @@ int32_t _TMssqlStmt::AnalyzeInStatement(TCustomSqlStatement* Parent) {
     Statement->SetOnTableToken(OnTableToken);
     Statement->SetOnLinkColumn(OnLinkColumn);
     if (Statement->DoParseStatement(Parent) == 0) Statement->IsParsed = true;
+  } catch (const std::bad_alloc&) {
+    // Memory ran out: the enclosing statement records it.
+    throw;
   } catch (const std::exception&) {
     // A nested statement that cannot be built or analysed stays unparsed.
   }
