@@ -293,3 +293,53 @@ TEST_F(MssqlBlocks, PrintersNameTheirOwnerClass) {
 }
 
 }  // namespace mssqlblockstest
+
+namespace mssqlblockstest {
+
+// Printed texts: keywords by the case options, bodies indented by IndentLen,
+// parameters stacked and padded to a common name width.
+TEST_F(MssqlBlocks, StatementsPrintTheirPrettyText) {
+  GlobalFmtOpt->case_keywords = coNoChange;
+  GlobalFmtOpt->IndentLen = 4;
+  struct Case {
+    const char* Sql;
+    const char* Pretty;
+  } cases[] = {
+      {"use Tempdb", "use Tempdb"},
+      {"GO", "GO"},
+      {"begin print 1; print 2 end", "begin\r\n    print 1;\r\n    \r\n    print 2\r\nend"},
+      {"begin begin print 1 end; end", "begin\r\n    begin\r\n        print 1\r\n    end;\r\nend"},
+      {"if 1 = 1 print 1 else print 2", "if 1 = 1\r\n    print 1\r\nelse\r\n  print 2"},
+      {"create procedure P @a INT, @long INT as print 1",
+       "create procedure P\r\n                @a    INT,\r\n                @long INT\r\nas\r\n    print 1\r\n"},
+      {"DECLARE @a INT, @long VARCHAR(10)", "DECLARE  @a    INT,\r\n         @long VARCHAR(10)"},
+      {"create function F() returns INT as return 1", "create function F( )\r\nreturns INT\r\nas\r\n    return 1"},
+  };
+  for (const Case& c : cases) {
+    TCustomSqlStatement* s = Only(c.Sql);
+    ASSERT_NE(s, nullptr);
+    std::string pretty = U8(s->GetAsPrettyText());
+    // The statement's printed text ends with the line break the run adds.
+    if (pretty.size() >= 2 && pretty.compare(pretty.size() - 2, 2, "\r\n") == 0 &&
+        std::string(c.Pretty).find("\r\n", std::string(c.Pretty).size() - 2) == std::string::npos)
+      pretty.resize(pretty.size() - 2);
+    EXPECT_EQ(pretty, c.Pretty) << c.Sql;
+  }
+}
+
+// The trigger test UPDATE ( column ) is an update condition built of function
+// calls; outside a trigger nothing is linked.
+TEST_F(MssqlBlocks, UpdateTestsFormTheUpdateCondition) {
+  auto* i = dynamic_cast<TMssqlIfElse*>(Only("IF UPDATE(a) OR NOT UPDATE(b) PRINT 1"));
+  ASSERT_NE(i, nullptr);
+  auto* n = dynamic_cast<_TMssqlIfElse*>(i->Root);
+  ASSERT_NE(n, nullptr);
+  EXPECT_EQ(n->Condition, nullptr);
+  auto* c = dynamic_cast<TLzCustomExpression*>(n->UpdateCondition);
+  ASSERT_NE(c, nullptr);
+  EXPECT_EQ(c->oper, Expr_OR);
+  EXPECT_EQ(i->Condition, n->UpdateCondition);
+  EXPECT_EQ(U8(i->GetAsText()), "IF UPDATE(a) or NOT UPDATE(b)\r\n  PRINT 1");
+}
+
+}  // namespace mssqlblockstest
