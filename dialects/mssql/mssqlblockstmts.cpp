@@ -3,7 +3,9 @@
 #include "core/layoutengine.h"
 #include "core/lzstmttypes.h"
 #include "core/texthelpers.h"
+#include "nodes/constraints.h"
 #include "nodes/nameparts.h"
+#include "statements/lzclauses.h"
 #include "statements/common/pptext.h"
 #include "statements/lzexpression.h"
 #include "statements/selectstmt.h"
@@ -999,9 +1001,36 @@ TMssqlCreateFunction::TMssqlCreateFunction(uint8_t Vendor, const TLzNodeClass& A
       BodyBlock(std::make_unique<TMssqlBlock>(Vendor)),
       BodyReturn(std::make_unique<TMssqlReturn>(Vendor)) {
   SqlStatementType = stMssqlCreateFunction;
+  // The result table, a child of the statement.
+  Table = new TLzTable(this);
 }
 
-TMssqlCreateFunction::~TMssqlCreateFunction() = default;
+TMssqlCreateFunction::~TMssqlCreateFunction() {
+  // The table's lists name the fields: they go before the fields do.
+  Table->Fields->Clear();
+  Table->TableConstraints->Clear();
+}
+
+void TMssqlCreateFunction::BuildResultTable(TLz_List* List) {
+  if (List == nullptr) return;
+  for (TLzVisitedAbs* item : List->Items) {
+    if (auto* column = dynamic_cast<TLzColumnDef*>(item)) {
+      auto field = std::make_unique<TLzField>();
+      field->FieldType = 4;
+      field->ColumnNameToken = column->ColumnNameToken;
+      if (column->ColumnNameToken != nullptr) column->ColumnNameToken->DBObjType = 6;
+      field->FieldDataType = column->ColumnType;
+      if (column->ColumnConstraintList != nullptr && field->ColumnConstraints != nullptr)
+        for (TLzConstraint* c : column->ColumnConstraintList->Items) field->ColumnConstraints->Add(c);
+      field->SourceNode = column;
+      field->SeparatorToken = column->SeparatorToken;
+      Table->Fields->Add(field.get());
+      FResultFields.push_back(std::move(field));
+    } else if (auto* constraint = dynamic_cast<TLzConstraint*>(item)) {
+      Table->TableConstraints->Add(constraint);
+    }
+  }
+}
 
 _TMssqlCreateFunction* TMssqlCreateFunction::Node() const {
   return dynamic_cast<_TMssqlCreateFunction*>(Root);
@@ -1020,6 +1049,10 @@ void TMssqlCreateFunction::ResetModel() {
   AsToken = nullptr;
   ReturnTable = nullptr;
   ReturnVariable = nullptr;
+  // The result table is built anew by each analysis.
+  Table->Fields->Clear();
+  Table->TableConstraints->Clear();
+  FResultFields.clear();
   BodyBlock->ResetModel();
   BodyReturn->ResetModel();
 }
@@ -1041,6 +1074,10 @@ int32_t TMssqlCreateFunction::DoParseStatement(TCustomSqlStatement* Parent) {
     CreateToken = n->CreateToken;
     AsToken = n->AsToken;
     ReturnTable = n->ReturnTable;
+    if (ReturnTable != nullptr && ReturnKind == 3 && ReturnTable->List1 != nullptr) {
+      BuildResultTable(ReturnTable->List1);
+      ReturnVariable = pptext::OwnTokenAt(ReturnTable, 0);
+    }
     TCustomSqlStatement* body = BodyKind == 1 ? static_cast<TCustomSqlStatement*>(BodyBlock.get())
                                 : BodyKind == 2 ? static_cast<TCustomSqlStatement*>(BodyReturn.get())
                                                 : nullptr;
@@ -1061,6 +1098,30 @@ int32_t TMssqlCreateFunction::DoParseStatement(TCustomSqlStatement* Parent) {
 
 namespace mssqlblockstmts_cpp {
 
+// @variable TABLE( columns and table constraints ): every item after its
+// separator (a "," when it has none), in the pretty text one per line after
+// the comma, continuation lines under the first item.
+WideString ResultTableText(TMssqlCreateFunction* S, bool Pretty) {
+  TLz_DummyNode* r = S->ReturnTable;
+  WideString t = TextOf(OwnTokenAt(r, 0), Pretty) + u" " + TextOf(OwnTokenAt(r, 1), Pretty) +
+                 TextOf(OwnTokenAt(r, 2), Pretty);
+  WideString k;
+  bool first = true;
+  auto put = [&](TLz_Node* Item) {
+    if (!first) {
+      const WideString sep = Item->SeparatorToken != nullptr ? TextOf(Item->SeparatorToken, Pretty) : u",";
+      k = Pretty ? LineEnd(k + sep) : k + sep;
+    }
+    first = false;
+    k += IndentSubsequentLines(TextOf(Item, Pretty), LastLineLength(k));
+  };
+  TLzTable* table = S->Table;
+  for (int i = 0; i < table->Fields->Count(); ++i) put(table->Fields->GetFields(i));
+  // The table constraints belong to the text as much as the columns do.
+  for (TLzConstraint* c : table->TableConstraints->Items) put(c);
+  return t + IndentSubsequentLines(k, LastLineLength(t)) + TextOf(OwnTokenAt(r, 3), Pretty);
+}
+
 WideString FunctionText(TMssqlCreateFunction* S, bool Pretty) {
   _TMssqlCreateFunction* n = S->Node();
   if (n == nullptr) return WideString();
@@ -1079,8 +1140,10 @@ WideString FunctionText(TMssqlCreateFunction* S, bool Pretty) {
   t = LineEnd(t) + TextOf(OwnTokenAt(n, 3), Pretty);
   if (S->ReturnKind == 1)
     t += u" " + TextOf(S->ReturnType, Pretty);
-  else if (S->ReturnTable != nullptr)
+  else if (S->ReturnKind == 2 && S->ReturnTable != nullptr)
     t += u" " + TextOf(OwnTokenAt(S->ReturnTable, 0), Pretty);
+  else if (S->ReturnKind == 3 && S->ReturnTable != nullptr)
+    t += u" " + IndentSubsequentLines(ResultTableText(S, Pretty), LastLineLength(t) + 1);
   if (n->WithOptions != nullptr) t = LineEnd(t) + TextOf(n->WithOptions, Pretty);
   if (S->AsToken != nullptr) t = LineEnd(t) + TextOf(S->AsToken, Pretty);
   TCustomSqlStatement* body = S->BodyKind == 1   ? static_cast<TCustomSqlStatement*>(S->BodyBlock.get())
@@ -1107,8 +1170,20 @@ bool TMssqlCreateFunction::ForEachChild(TLzChildFn Fn) {
   EnumNodeList(Parameters, true, Fn);
   Fn(pptext::OwnTokenAt(n, 2));
   Fn(pptext::OwnTokenAt(n, 3));
-  if (ReturnTable != nullptr && ReturnTable->TokenList)
-    for (TSourceToken* t : ReturnTable->TokenList->Items) Fn(t);
+  if (ReturnTable != nullptr && ReturnKind == 2) Fn(pptext::OwnTokenAt(ReturnTable, 0));
+  if (ReturnTable != nullptr && ReturnKind == 3) {
+    for (int i = 0; i < 3; ++i) Fn(pptext::OwnTokenAt(ReturnTable, i));
+    for (int i = 0; i < Table->Fields->Count(); ++i) {
+      TLzField* f = Table->Fields->GetFields(i);
+      if (i > 0) Fn(f->SeparatorToken);
+      Fn(f);
+    }
+    for (TLzConstraint* c : Table->TableConstraints->Items) {
+      Fn(c->SeparatorToken);
+      Fn(c);
+    }
+    Fn(pptext::OwnTokenAt(ReturnTable, 3));
+  }
   Fn(n->ReturnType);
   Fn(n->WithOptions);
   Fn(n->AsToken);
@@ -1213,6 +1288,9 @@ int32_t TMssqlDeclare::DoParseStatement(TCustomSqlStatement* Parent) {
       Variables = n->Variables;
     } else if (DeclareForm == 2) {
       CursorName = n->CursorName;
+      // The query's model of an earlier analysis goes first (the select does
+      // not reset it itself).
+      CursorQuery->ResetModel();
       CursorQuery->Root = n->CursorQuery;
       CursorQuery->SetOnTableToken(OnTableToken);
       CursorQuery->SetOnLinkColumn(OnLinkColumn);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "core/basepp.h"
 #include "dialects/mssql/mssqlblocknodes.h"
@@ -13,6 +14,7 @@
 class TLz_AttrList;
 class TSelectSqlStatement;
 class TLzCustomExpression;
+class TLzField;
 
 // BEGIN ... END (also TRY and CATCH blocks).
 class TMssqlBlock : public TCustomSqlStatement {
@@ -142,6 +144,10 @@ class TMssqlCreateFunction : public TCustomSqlStatement {
   void LayoutChildren() override;
 
   _TMssqlCreateFunction* Node() const;
+  // The result table of RETURNS @variable TABLE ( ... ): a field for each
+  // column definition of List, its table constraints; made anew on every
+  // analysis (the last analysis's fields are freed first).
+  void BuildResultTable(TLz_List* List);
   TLz_Node* FunctionName = nullptr;
   std::unique_ptr<TMssqlBlock> BodyBlock;
   std::unique_ptr<TMssqlReturn> BodyReturn;
@@ -153,6 +159,9 @@ class TMssqlCreateFunction : public TCustomSqlStatement {
   TSourceToken* AsToken = nullptr;
   TLz_DummyNode* ReturnTable = nullptr;
   TSourceToken* ReturnVariable = nullptr;
+
+ private:
+  std::vector<std::unique_ptr<TLzField>> FResultFields;
 };
 
 class TMssqlDeclare : public TCustomSqlStatement {

@@ -12,7 +12,9 @@
 #include "core/tessaro.h"
 #include "dialects/mssql/lzyaccmssqlsql.h"
 #include "dialects/mssql/mssqlblockstmts.h"
+#include "nodes/constraints.h"
 #include "nodes/nameparts.h"
+#include "statements/lzclauses.h"
 #include "statements/lzexpression.h"
 #include "statements/selectstmt.h"
 
@@ -340,6 +342,68 @@ TEST_F(MssqlBlocks, UpdateTestsFormTheUpdateCondition) {
   EXPECT_EQ(c->oper, Expr_OR);
   EXPECT_EQ(i->Condition, n->UpdateCondition);
   EXPECT_EQ(U8(i->GetAsText()), "IF UPDATE(a) or NOT UPDATE(b)\r\n  PRINT 1");
+}
+
+}  // namespace mssqlblockstest
+
+namespace mssqlblockstest {
+
+// A token of the test's own, for trees built by hand.
+TSourceToken* NewToken(std::vector<std::unique_ptr<TSourceToken>>& Pool, const char16_t* Text) {
+  Pool.push_back(std::make_unique<TSourceToken>());
+  Pool.back()->SourceCode = Text;
+  Pool.back()->TokenType = ttIdentifier;
+  return Pool.back().get();
+}
+
+// RETURNS @t TABLE ( columns, constraints ): the result table has a field for
+// each column and the table constraints, which its text keeps; analysing
+// again builds the same table, not a second set of fields.
+TEST_F(MssqlBlocks, AFunctionKeepsItsResultTable) {
+  auto* f = dynamic_cast<TMssqlCreateFunction*>(Only("CREATE FUNCTION f() RETURNS TABLE AS RETURN 1"));
+  ASSERT_NE(f, nullptr);
+  auto* n = f->Node();
+  ASSERT_NE(n, nullptr);
+  std::vector<std::unique_ptr<TSourceToken>> tokens;
+  std::vector<std::unique_ptr<TLz_Node>> nodes;
+  auto holder = std::make_unique<TLz_DummyNode>();
+  holder->Int1 = 3;
+  for (const char16_t* w : {u"@t", u"TABLE", u"(", u")"}) holder->GetTokenList()->Add(NewToken(tokens, w));
+  auto list = std::make_unique<TLz_List>();
+  for (const char16_t* name : {u"a", u"b"}) {
+    auto type = std::make_unique<TLz_TypeName>();
+    type->SetTypeToken(NewToken(tokens, u"int"));
+    auto column = std::make_unique<TLzColumnDef>();
+    column->ColumnNameToken = NewToken(tokens, name);
+    column->ColumnType = type.get();
+    if (!list->Items.empty()) column->SeparatorToken = NewToken(tokens, u",");
+    list->Add(column.get());
+    nodes.push_back(std::move(type));
+    nodes.push_back(std::move(column));
+  }
+  auto check = std::make_unique<TLzConstraint>();
+  check->ConstraintLevel = TLzConstraint::clTable;
+  check->TextOverride = u"CHECK (a > 0)";
+  check->SeparatorToken = NewToken(tokens, u",");
+  list->Add(check.get());
+  holder->List1 = list.get();
+  n->ReturnKind = 3;
+  n->ReturnTable = holder.get();
+
+  for (int run = 0; run < 2; ++run) {
+    ASSERT_EQ(f->DoParseStatement(nullptr), 0);
+    ASSERT_EQ(f->Table->Fields->Count(), 2);
+    EXPECT_EQ(U8(f->Table->Fields->GetFields(1)->ColumnNameToken->SourceCode), "b");
+    ASSERT_EQ(f->Table->TableConstraints->Count(), 1);
+    EXPECT_EQ(f->ReturnVariable, holder->GetTokenList()->GetSourceTokens(0));
+    const std::string text = U8(f->GetAsText());
+    EXPECT_NE(text.find("RETURNS @t TABLE(a int,b int,CHECK (a > 0))"), std::string::npos) << text;
+    const std::string pretty = U8(f->GetAsPrettyText());
+    EXPECT_NE(pretty.find("RETURNS @t TABLE(a int,\r\n                 b int,\r\n"), std::string::npos) << pretty;
+  }
+  // The tree built here goes before the statement is freed with the driver.
+  f->ResetModel();
+  n->ReturnTable = nullptr;
 }
 
 }  // namespace mssqlblockstest
