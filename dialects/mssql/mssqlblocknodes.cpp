@@ -3,7 +3,9 @@
 #include "core/layoutengine.h"
 #include "core/texthelpers.h"
 #include "dialects/mssql/lzyaccmssqlsql.h"
+#include "nodes/constraints.h"
 #include "nodes/nameparts.h"
+#include "statements/lzclauses.h"
 #include "statements/lzexpression.h"
 #include "statements/common/pptext.h"
 
@@ -159,16 +161,36 @@ WideString _TMssql_declare_var::Text(bool PrettyForm, int AlignWidth) {
   t += u" ";
   if (AsToken != nullptr) t += u" " + mssqlblocknodes_cpp::TextOf(AsToken, PrettyForm) + u" ";
   if (VariableKind == 2) {
-    // A table variable: its items one per line under the "(".
-    t += u" " + mssqlblocknodes_cpp::TextOf(TableToken, PrettyForm) + mssqlblocknodes_cpp::TextOf(LParenToken, PrettyForm);
+    // A table variable: the columns on the next line under the character
+    // after "(", the table constraints on the line after, then ")".
+    using mssqlblocknodes_cpp::TextOf;
+    t += u" " + TextOf(TableToken, PrettyForm) + TextOf(LParenToken, PrettyForm);
     const int c = LastLineLength(t);
     WideString items;
-    if (PrettyForm)
+    if (!ColumnFields.empty()) {
+      for (size_t i = 0; i < ColumnFields.size(); ++i) {
+        TSourceToken* sep = ColumnFields[i]->SeparatorToken;
+        if (i > 0) items += sep != nullptr ? TextOf(sep, PrettyForm) : WideString(u",");
+        items += IndentSubsequentLines(TextOf(ColumnFields[i].get(), PrettyForm), LastLineLength(items));
+      }
+    } else if (PrettyForm) {
       NodeListAsPrettyText(ColumnDefinitions, items);
-    else
+    } else {
       NodeListAsText(ColumnDefinitions, items);
+    }
     t = EnsureTrailingLineBreak(t) + pptext::Spaces(c) + IndentSubsequentLines(items, c);
-    return EnsureTrailingLineBreak(t) + pptext::Spaces(c) + mssqlblocknodes_cpp::TextOf(RParenToken, PrettyForm);
+    WideString constraints;
+    for (size_t i = 0; i < TableConstraints.size(); ++i) {
+      TSourceToken* sep = TableConstraints[i]->SeparatorToken;
+      if (i == 0) {
+        if (!ColumnFields.empty() && sep != nullptr) t += u" " + TextOf(sep, PrettyForm);
+      } else {
+        constraints += (sep != nullptr ? TextOf(sep, PrettyForm) : WideString(u",")) + u" ";
+      }
+      constraints += IndentSubsequentLines(TextOf(TableConstraints[i], PrettyForm), LastLineLength(constraints));
+    }
+    t = EnsureTrailingLineBreak(t) + pptext::Spaces(c) + IndentSubsequentLines(constraints, c);
+    return t + TextOf(RParenToken, PrettyForm);
   }
   t += IndentSubsequentLines(mssqlblocknodes_cpp::TextOf(DataType, PrettyForm), LastLineLength(t));
   if (InitialValue != nullptr) {
@@ -194,6 +216,72 @@ void _TMssql_declare_var::MarkAlignTokens() {
   if (mark == nullptr) return;
   if (!Parent->AlignList) Parent->AlignList = std::make_unique<TSourceTokenList>(false);
   Parent->AlignList->Add(mark);
+}
+
+int32_t _TMssql_declare_var::AnalyzeInStatement(TCustomSqlStatement* AStatement) {
+  ColumnFields.clear();
+  TableConstraints.clear();
+  if (AStatement == nullptr || VariableKind != 2 || VariableName == nullptr) return 0;
+  VariableName->DBObjType = 5;
+  VariableName->ClauseKind = 39;
+  AStatement->TableTokens->Add(VariableName);
+  AStatement->RegisterTableToken(this, VariableName, false);
+  if (ColumnDefinitions == nullptr) return 0;
+  for (TLzVisitedAbs* item : ColumnDefinitions->Items) {
+    if (auto* column = dynamic_cast<TLzColumnDef*>(item)) {
+      auto field = std::make_unique<TLzField>();
+      field->FieldType = 4;
+      field->ColumnNameToken = column->ColumnNameToken;
+      field->FieldDataType = column->ColumnType;
+      field->SourceNode = column;
+      field->SeparatorToken = column->SeparatorToken;
+      if (column->ColumnConstraintList != nullptr)
+        for (TLzConstraint* c : column->ColumnConstraintList->Items) {
+          c->Analyze(this, AStatement, 64);
+          field->ColumnConstraints->Add(c);
+        }
+      if (TSourceToken* name = column->ColumnNameToken) {
+        name->DBObjType = 6;
+        name->ClauseKind = 39;
+        AStatement->LinkColumnToTable(field.get(), name, VariableName, false);
+      }
+      if (column->ComputedExpr != nullptr) {
+        field->ComputedExpr = column->ComputedExpr;
+        field->ComputedAsToken = column->ComputedToken1;
+        LinkComputed(AStatement, column->ComputedExpr);
+      }
+      ColumnFields.push_back(std::move(field));
+    } else if (auto* constraint = dynamic_cast<TLzConstraint*>(item)) {
+      constraint->Analyze(this, AStatement, 64);
+      TableConstraints.push_back(constraint);
+    }
+  }
+  return 0;
+}
+
+void _TMssql_declare_var::LinkComputed(TCustomSqlStatement* AStatement, TLz_Node* Expression) {
+  auto* e = dynamic_cast<TLzCustomExpression*>(Expression);
+  if (e == nullptr) return;
+  e->PreOrderTraverse([this, AStatement](TLz_Node* Node, bool) {
+    auto* x = dynamic_cast<TLzCustomExpression*>(Node);
+    if (x == nullptr) return true;
+    auto link = [&](TSourceToken* name, TLz_Node* owner) {
+      if (name == nullptr) return;
+      name->DBObjType = 6;
+      name->ClauseKind = 39;
+      AStatement->LinkColumnToTable(owner, name, VariableName, false);
+    };
+    if (x->oper == Expr_Attr) {
+      if (auto* a = dynamic_cast<TLz_Attr*>(x->lexpr)) link(a->GetNameToken(), a);
+    } else if (x->oper == Expr_FuncCall) {
+      auto* call = dynamic_cast<TLz_FuncCall*>(x->lexpr);
+      if (call == nullptr) return true;
+      if (auto* name = dynamic_cast<TLz_Attr*>(call->funcname)) name->Analyze(AStatement, this, 39);
+      if (call->args != nullptr)
+        for (TLzVisitedAbs* arg : call->args->Items) link(AsSourceToken(arg), this);
+    }
+    return true;
+  });
 }
 
 int32_t _TMssql_declare_var::ClearReferences() {

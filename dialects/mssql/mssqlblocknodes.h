@@ -175,6 +175,10 @@ class _TMssql_declare_var : public _TMssqlElement {
   WideString Text(bool Pretty, int AlignWidth);
   void LayoutChildren() override;
   void MarkAlignTokens() override;
+  // A table variable: its name is registered as a table variable of the
+  // statement and each column definition becomes a field linked to it (the
+  // fields of an earlier analysis are freed first); constraints are analysed.
+  int32_t AnalyzeInStatement(TCustomSqlStatement* AStatement) override;
   int32_t ClearReferences() override;
 
   TSourceToken* VariableName = nullptr;
@@ -187,6 +191,14 @@ class _TMssql_declare_var : public _TMssqlElement {
   TLz_List* ColumnDefinitions = nullptr;
   TSourceToken* EqualToken = nullptr;
   TLz_Node* InitialValue = nullptr;
+  // The fields built from the column definitions (owned) and the table
+  // constraints (not owned), in source order.
+  std::vector<std::unique_ptr<TLz_Node>> ColumnFields;
+  std::vector<TLz_Node*> TableConstraints;
+
+ private:
+  // Links the names of a computed column's expression to the variable.
+  void LinkComputed(TCustomSqlStatement* AStatement, TLz_Node* Expression);
 };
 
 // DECLARE variables (form 1) or DECLARE name [INSENSITIVE | SCROLL] CURSOR

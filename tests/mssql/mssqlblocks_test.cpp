@@ -407,3 +407,49 @@ TEST_F(MssqlBlocks, AFunctionKeepsItsResultTable) {
 }
 
 }  // namespace mssqlblockstest
+
+namespace mssqlblockstest {
+
+// A table variable: its name is a table variable of the statement, each column
+// a field; analysing again builds the fields anew instead of adding to them.
+TEST_F(MssqlBlocks, ATableVariableGetsItsFields) {
+  auto* d = dynamic_cast<TMssqlDeclare*>(Only("DECLARE @t int"));
+  ASSERT_NE(d, nullptr);
+  ASSERT_NE(d->Variables, nullptr);
+  auto* v = dynamic_cast<_TMssql_declare_var*>(d->Variables->Items[0]);
+  ASSERT_NE(v, nullptr);
+  std::vector<std::unique_ptr<TSourceToken>> tokens;
+  std::vector<std::unique_ptr<TLz_Node>> nodes;
+  auto list = std::make_unique<TLz_List>();
+  std::vector<TSourceToken*> names;
+  for (const char16_t* name : {u"id", u"name"}) {
+    auto type = std::make_unique<TLz_TypeName>();
+    type->SetTypeToken(NewToken(tokens, u"int"));
+    auto column = std::make_unique<TLzColumnDef>();
+    column->ColumnNameToken = NewToken(tokens, name);
+    names.push_back(column->ColumnNameToken);
+    column->ColumnType = type.get();
+    list->Add(column.get());
+    nodes.push_back(std::move(type));
+    nodes.push_back(std::move(column));
+  }
+  v->VariableKind = 2;
+  v->DataType = nullptr;
+  v->TableToken = NewToken(tokens, u"TABLE");
+  v->LParenToken = NewToken(tokens, u"(");
+  v->RParenToken = NewToken(tokens, u")");
+  v->ColumnDefinitions = list.get();
+  for (int run = 0; run < 2; ++run) {
+    ASSERT_EQ(d->DoParseStatement(nullptr), 0);
+    EXPECT_EQ(v->ColumnFields.size(), 2u);
+    EXPECT_EQ(v->VariableName->DBObjType, 5);
+    for (TSourceToken* name : names) EXPECT_EQ(name->DBObjType, 6);
+    ASSERT_NE(d->TableTokens.IfMade(), nullptr);
+    EXPECT_GE(d->TableTokens->GetCount(), 1);
+  }
+  EXPECT_EQ(U8(d->GetAsText()), "DECLARE\r\n  @t  TABLE(\r\n            id int,name int\r\n            )");
+  v->ColumnDefinitions = nullptr;
+  v->ColumnFields.clear();
+}
+
+}  // namespace mssqlblockstest
