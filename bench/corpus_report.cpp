@@ -66,8 +66,9 @@ std::string Head(TCustomSqlStatement* Statement) {
   return text.substr(0, 60);
 }
 
-// The token where the grammar gave up and recovered the statement as a
-// procedure call at the start of its batch (no error is reported); nil otherwise.
+// The token where the grammar recovered the statement as a procedure called
+// without EXECUTE at the start of its batch; nil otherwise. The grammar does so
+// only for a name with its arguments and records an error for anything else.
 TSourceToken* RecoveredAt(TCustomSqlStatement* Statement) {
   auto* parser = dynamic_cast<TLzTableParser*>(Statement->Parser.get());
   return parser != nullptr ? parser->ErrorStartToken : nullptr;
@@ -76,6 +77,7 @@ TSourceToken* RecoveredAt(TCustomSqlStatement* Statement) {
 struct TResult {
   int Statements = 0;
   int Clean = 0;
+  int Implicit = 0;  // clean ones that are procedure calls without EXECUTE
 };
 
 // Splits and checks one script; Report prints the failures.
@@ -97,21 +99,22 @@ TResult CheckScript(const std::filesystem::path& Path, bool Report,
     } catch (const std::exception& e) {
       failure = std::string("exception: ") + e.what();
     }
-    // A statement the grammar does not know is recovered as a procedure call
-    // at the start of its batch without a report: count that as a failure too.
-    TSourceToken* skipped = RecoveredAt(s);
+    TSourceToken* implicit = RecoveredAt(s);
     if (failure.empty() && s->ErrorCount > 0) {
       const TSyntaxError& e = s->SyntaxErrors[1];
       failure = std::to_string(e.XPosition) + ":" + std::to_string(e.YPosition) + " [" +
                 WideToUtf8(e.Token) + "] " + WideToUtf8(e.Hint).substr(0, 40);
-    } else if (failure.empty() && (result != 0 || skipped != nullptr)) {
-      failure = skipped != nullptr ? std::to_string(skipped->XPosition) + ":" +
-                                         std::to_string(skipped->YPosition) + " [" +
-                                         WideToUtf8(skipped->SourceCode) + "] not recognised"
-                                   : "result " + std::to_string(result);
+    } else if (failure.empty() && result != 0) {
+      failure = "result " + std::to_string(result);
     }
     if (failure.empty()) {
       ++r.Clean;
+      if (implicit != nullptr) {
+        ++r.Implicit;
+        if (Report)
+          std::printf("%s:%d:%d implicit procedure call | %s\n", Path.filename().string().c_str(),
+                      implicit->XPosition, implicit->YPosition, Head(s).c_str());
+      }
       continue;
     }
     if (Kinds != nullptr) ++(*Kinds)[Kind(s)];
@@ -130,14 +133,17 @@ int RunReport(bool Quiet) {
     TResult r = CheckScript(path, !Quiet, &kinds);
     total.Statements += r.Statements;
     total.Clean += r.Clean;
+    total.Implicit += r.Implicit;
   }
   std::vector<std::pair<int, std::string>> byCount;
   for (const auto& [kind, count] : kinds) byCount.emplace_back(count, kind);
   std::sort(byCount.rbegin(), byCount.rend());
   std::printf("\nfailing statements by first keyword:\n");
   for (const auto& [count, kind] : byCount) std::printf("%6d  %s\n", count, kind.c_str());
-  std::printf("\nscripts %zu, statements %d, parsed without error %d, failing %d\n", files.size(),
-              total.Statements, total.Clean, total.Statements - total.Clean);
+  std::printf("\nscripts %zu, statements %d, parsed without error %d (procedure calls without "
+              "EXECUTE %d), failing %d\n",
+              files.size(), total.Statements, total.Clean, total.Implicit,
+              total.Statements - total.Clean);
   return 0;
 }
 

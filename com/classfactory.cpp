@@ -5,7 +5,9 @@
 #include "com/autoobject.h"
 #include "com/cocustomtessaro.h"
 #include "com/colzfmtopt.h"
+#include "com/cocustomexpression.h"
 #include "com/conodes.h"
+#include "com/cosqlstatement.h"
 
 namespace classfactory_cpp {
 
@@ -39,6 +41,8 @@ constexpr std::string_view kDeclaredOnly = "Lz_Ident";
 // a factory, bound to nothing.
 std::span<const TWrapperClass> (*const kFamilies[])() = {
     &NodeWrapperClasses,
+    &ExpressionWrapperClasses,
+    &StatementWrapperClasses,
 };
 
 const TWrapperClass* WrapperClassOf(std::string_view coclass) {

@@ -2,10 +2,14 @@
 
 #include "com/colzfmtopt.h"
 #include "com/conodes.h"
+#include "com/cosqlstatement.h"
 #include "core/nametables.h"
 #include "statements/sqlstatement.h"
 
 namespace cocustomtessaro_cpp {
+
+// Answered only by the main object: QueryInterface yields the object itself.
+const IID IID_TessaroMainObject = Guid("{6B1F2E0A-4C7D-4E93-A8B5-0F2D6C9E3A71}");
 
 // Text inside an XML element.
 WideString XmlEscaped(WideStringView text) {
@@ -66,6 +70,20 @@ WideString DriverTextFromParseTree(TCustomTessaro& driver) {
 // ---------------------------------------------------------------- TTessaroCom
 
 TTessaroCom::~TTessaroCom() = default;
+
+void* TTessaroCom::Lookup(const IID& Iid) {
+  if (Iid == IID_TessaroMainObject) return this;
+  return TAutoObject::Lookup(Iid);
+}
+
+TTessaroCom* TTessaroCom::FromUnknown(IUnknown* Object) {
+  if (Object == nullptr) return nullptr;
+  void* main = nullptr;
+  if (Failed(Object->QueryInterface(IID_TessaroMainObject, &main)) || main == nullptr) return nullptr;
+  // The reference the query added goes back through the object itself.
+  Object->Release();
+  return static_cast<TTessaroCom*>(main);
+}
 
 TCustomTessaro& TTessaroCom::Driver() const {
   if (!FDriver) throw ETessaroError(u"No driver: call CreateInstance with a vendor first");
@@ -147,8 +165,9 @@ HRESULT TTessaroCom::get_ErrorCount(int32_t* Value) {
 HRESULT TTessaroCom::get_SqlStatements(ILzStatementList** Value) {
   return SafeCall([&] {
     ClearOut(Value);
-    Driver();
-    throw ETessaroError(u"LzStatementList objects are not available yet");
+    TLzStatementList* list = Driver().SqlStatements();
+    if (list == nullptr) throw ETessaroError(u"The driver has no statement list");
+    *Value = NewWrapper<TLzStatementList_AO, ILzStatementList>(TNativeBinding(FDriver, list), FDriver);
   });
 }
 

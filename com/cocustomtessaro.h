@@ -72,6 +72,14 @@ class TTessaroCom : public TAutoObject<ITessaro> {
 
   // The driver, for the wrappers that expose its objects; null before CreateInstance.
   const std::shared_ptr<TCustomTessaro>& DriverRef() const { return FDriver; }
+  // The main object behind an object passed in (asked through a private
+  // identifier that only this class answers), or nil for any other object.
+  static TTessaroCom* FromUnknown(IUnknown* Object);
+
+ protected:
+  void* Lookup(const IID& Iid) override;
+
+ public:
 
  private:
   // The driver; a member called before CreateInstance fails.

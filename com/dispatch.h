@@ -97,6 +97,55 @@ struct Arg<I*> {
   }
 };
 
+// An IUnknown argument: the caller's object as it comes (any object).
+template <>
+struct Arg<IUnknown*> {
+  IUnknown* value = nullptr;
+  bool ok = true;
+  explicit Arg(const VARIANT& v) {
+    IUnknown* unknown = v.vt == VT_DISPATCH ? v.pdispVal : v.vt == VT_UNKNOWN ? v.punkVal : nullptr;
+    if (v.vt != VT_DISPATCH && v.vt != VT_UNKNOWN && v.vt != VT_EMPTY && v.vt != VT_NULL) ok = false;
+    if (unknown != nullptr && Failed(unknown->QueryInterface(IID_IUnknown, reinterpret_cast<void**>(&value))))
+      ok = false;
+  }
+  Arg(const Arg&) = delete;
+  ~Arg() {
+    if (value != nullptr) value->Release();
+  }
+};
+
+// An in-out string: the caller's string by reference (VT_BYREF | VT_BSTR, or a
+// string variant by reference); a string passed by value is changed in a copy
+// that the caller does not see.
+template <>
+struct Arg<BSTR*> {
+  BSTR* value = nullptr;
+  bool ok = true;
+  explicit Arg(const VARIANT& v) {
+    if (v.vt == (VT_BYREF | VT_BSTR)) {
+      value = v.pbstrVal;
+    } else if (v.vt == (VT_BYREF | VT_VARIANT) && v.pvarVal != nullptr &&
+               (v.pvarVal->vt == VT_BSTR || v.pvarVal->vt == VT_EMPTY)) {
+      if (v.pvarVal->vt == VT_EMPTY) {
+        v.pvarVal->vt = VT_BSTR;
+        v.pvarVal->bstrVal = nullptr;
+      }
+      value = &v.pvarVal->bstrVal;
+    } else if (v.vt == VT_BSTR || v.vt == VT_EMPTY) {
+      local = v.vt == VT_BSTR && v.bstrVal != nullptr ? SysAllocString(BstrView(v.bstrVal)) : nullptr;
+      value = &local;
+    } else {
+      ok = false;
+    }
+    if (value == nullptr) ok = false;
+  }
+  Arg(const Arg&) = delete;
+  ~Arg() { SysFreeString(local); }
+
+ private:
+  BSTR local = nullptr;
+};
+
 // The out result, cleared before the call and moved into the caller's VARIANT.
 template <class T>
 struct Out;
@@ -135,6 +184,18 @@ struct Out<VARIANT> {
   void Into(VARIANT& r) {
     r = value;
     VariantInit(&value);
+  }
+};
+
+template <>
+struct Out<IUnknown*> {
+  IUnknown* value = nullptr;
+  ~Out() {
+    if (value != nullptr) value->Release();
+  }
+  void Into(VARIANT& r) {
+    r.vt = VT_UNKNOWN;
+    r.punkVal = std::exchange(value, nullptr);
   }
 };
 
@@ -196,9 +257,11 @@ HRESULT Thunk(IDispatch* self, DISPPARAMS* p, VARIANT* result) {
 #define TLB_T_E(Name) TlbType{TlbKind::Enum, #Name}
 #define TLB_T_IF(Name) TlbType{TlbKind::Interface, #Name}
 #define TLB_T_CO(Name) TlbType{TlbKind::Coclass, #Name}
+#define TLB_T_UNK TlbType{TlbKind::Interface, "IUnknown"}
 
 #define TLB_P_IN(T, Name) TlbParam{TLB_T_##T, #Name, TlbDir::In}
 #define TLB_P_RET(T) TlbParam{TLB_T_##T, "Value", TlbDir::RetVal}
+#define TLB_P_INOUT(T, Name) TlbParam{TLB_T_##T, #Name, TlbDir::InOut}
 
 #define TLB_DESC(Shape, ...) TLB_DESC_##Shape(__VA_ARGS__)
 #define TLB_DESC_METHOD(Name, Dispid) \
@@ -215,6 +278,10 @@ HRESULT Thunk(IDispatch* self, DISPPARAMS* p, VARIANT* result) {
 #define TLB_DESC_METHOD_AA(Name, Dispid, A, AName, B, BName)                                \
   TlbMember{#Name, Dispid, TlbMemberKind::Method, 2, {TLB_P_IN(A, AName), TLB_P_IN(B, BName)}, \
             &tlbdispatch::Thunk<&Self::Name, false>},
+#define TLB_DESC_METHOD_AIR(Name, Dispid, A, AName, IO, IOName, R)                   \
+  TlbMember{#Name, Dispid, TlbMemberKind::Method, 3,                                 \
+            {TLB_P_IN(A, AName), TLB_P_INOUT(IO, IOName), TLB_P_RET(R)},             \
+            &tlbdispatch::Thunk<&Self::Name, true>},
 #define TLB_DESC_METHOD_AAR(Name, Dispid, A, AName, B, BName, R)                                          \
   TlbMember{#Name, Dispid, TlbMemberKind::Method, 3, {TLB_P_IN(A, AName), TLB_P_IN(B, BName), TLB_P_RET(R)}, \
             &tlbdispatch::Thunk<&Self::Name, true>},

@@ -7,12 +7,14 @@
 //   M(METHOD_AR, Name, Dispid, Arg, ArgName, Result) one argument, out result
 //   M(METHOD_AA, Name, Dispid, Arg, ArgName, Arg2, Arg2Name)          two arguments
 //   M(METHOD_AAR, Name, Dispid, Arg, ArgName, Arg2, Arg2Name, Result) two arguments, out result
+//   M(METHOD_AIR, Name, Dispid, Arg, ArgName, InOut, InOutName, Result)
+//                                                    one argument, one in-out, out result
 //   M(GET, Name, Dispid, Type)                       read-only property
 //   M(PROP, Name, Dispid, Type)                      read-write property (get, then put)
 //   M(GET_I, Name, Dispid, Index, IndexName, Type)   indexed read-only property
 //   M(PROP_I, Name, Dispid, Index, IndexName, Type)  indexed read-write property
 // Types: I4 (32-bit integer), UI4 (unsigned 32-bit integer), BOOL, BSTR, VARIANT, E(enumeration) (crosses as a
-// 32-bit integer), IF(interface), CO(coclass) (its default interface).
+// 32-bit integer), IF(interface), CO(coclass) (its default interface), UNK (IUnknown).
 // From these lists come the C++ interfaces below (get_Name / put_Name for
 // properties), the dispatch tables and the type-library description.
 // Adding an interface is filling its list and writing its class.
@@ -429,7 +431,17 @@
   M(PROP, SubstitutionVarList, 1, IF(ISubstitutionVarList)) \
   M(PROP, SqlText, 2, BSTR)
 
-#define TESSARO_TLB_MEMBERS_ILzCaseWhenList(M)
+#define TESSARO_TLB_MEMBERS_ILzCaseWhenList(M) \
+  M(METHOD_R, Count, 1, I4) \
+  M(METHOD, Clear, 2) \
+  M(METHOD_A, Add, 3, IF(ILzCaseWhen), pcCaseWhen) \
+  M(METHOD_R, First, 4, IF(ILzCaseWhen)) \
+  M(METHOD_AA, Insert, 5, I4, piPos, IF(ILzCaseWhen), pcCaseWhen) \
+  M(METHOD_A, Remove, 6, I4, piIndex) \
+  M(GET_I, Items, 8, I4, piIndex, IF(ILzCaseWhen)) \
+  M(METHOD_AR, IndexOf, 7, IF(ILzCaseWhen), pcCaseWhen, I4) \
+  M(METHOD_R, ExtractFirst, 9, IF(ILzCaseWhen)) \
+  M(METHOD_AR, Extract, 10, I4, piIndex, IF(ILzCaseWhen))
 #define TESSARO_TLB_MEMBERS_ILzValueList(M) \
   M(METHOD_R, Count, 1, I4) \
   M(METHOD, Clear, 2) \
@@ -467,7 +479,18 @@
   M(METHOD_AR, Extract, 10, I4, piIndex, IF(ILzConstraint)) \
   M(METHOD_AA, Insert, 11, I4, piPos, IF(ILzConstraint), pcConstraint)
 
-#define TESSARO_TLB_MEMBERS_ILzStatementList(M)
+#define TESSARO_TLB_MEMBERS_ILzStatementList(M) \
+  M(METHOD_R, Count, 1, I4) \
+  M(METHOD, Clear, 2) \
+  M(METHOD, ClearAndFree, 3) \
+  M(METHOD_A, Add, 4, IF(ICustomSqlStatement), pcStatement) \
+  M(METHOD_R, First, 5, IF(ICustomSqlStatement)) \
+  M(METHOD_A, Remove, 6, I4, piIndex) \
+  M(GET_I, Statements, 7, I4, piIndex, IF(ICustomSqlStatement)) \
+  M(METHOD_AR, IndexOf, 8, IF(ICustomSqlStatement), pcStatement, I4) \
+  M(METHOD_AA, Insert, 9, I4, piPos, IF(ICustomSqlStatement), pcStatement) \
+  M(METHOD_R, ExtractFirst, 10, IF(ICustomSqlStatement)) \
+  M(METHOD_AR, Extract, 11, I4, piIndex, IF(ICustomSqlStatement))
 #define TESSARO_TLB_MEMBERS_ILzDBObject(M) \
   M(GET, ObjectName, 201, BSTR) \
   M(GET, ObjectPrefix, 202, BSTR) \
@@ -574,8 +597,17 @@
   M(PROP, str2, 8, BSTR)
 
 #define TESSARO_TLB_MEMBERS_ILz_Ident(M)
-#define TESSARO_TLB_MEMBERS_ILzCustomExpression(M)
-#define TESSARO_TLB_MEMBERS_ILzCaseWhen(M)
+#define TESSARO_TLB_MEMBERS_ILzCustomExpression(M) \
+  M(PROP, oper, 6, E(ILzOpType)) \
+  M(PROP, groupcompareType, 7, E(ILzOPGroupCompareType)) \
+  M(PROP, opname, 8, IF(ISourceToken)) \
+  M(PROP, lexpr, 4, IF(ILz_Node)) \
+  M(PROP, rexpr, 5, IF(ILz_Node)) \
+  M(METHOD_AR, toplevelExpr, 13, IF(ILzCustomExpression), pexpr, BSTR) \
+  M(METHOD, AnalyzeIt, 14)
+#define TESSARO_TLB_MEMBERS_ILzCaseWhen(M) \
+  M(PROP, WhenExpr, 4, IF(ILzCustomExpression)) \
+  M(PROP, ThenExpr, 5, IF(ILzCustomExpression))
 #define TESSARO_TLB_MEMBERS_ILzReturningClause(M) \
   M(PROP, RowList, 4, IF(ILz_List)) \
   M(PROP, NameList, 5, IF(ILz_List)) \
@@ -724,15 +756,113 @@
   M(PROP, ColumnType, 6, IF(ILz_TypeName)) \
   M(PROP, ColumnConstraintList, 7, IF(ILzConstraintList))
 
-#define TESSARO_TLB_MEMBERS_ICustomSqlStatement(M)
+#define TESSARO_TLB_MEMBERS_ICustomSqlStatement(M) \
+  M(PROP, SourceTokenList, 36, IF(ISourceTokenList)) \
+  M(PROP, TempSourceTokenList, 37, IF(ISourceTokenList)) \
+  M(PROP, SqlStatementType, 38, E(ISqlStatementType)) \
+  M(PROP, Fields, 39, IF(ILzFieldList)) \
+  M(PROP, Tables, 40, IF(ILzTableList)) \
+  M(METHOD_A, CreateInstance, 43, E(IDbVendor), pDbVendor) \
+  M(METHOD_R, CheckSyntax, 47, I4) \
+  M(METHOD_R, ParseStatement, 48, I4) \
+  M(METHOD_R, Parse, 49, I4) \
+  M(PROP, Root, 50, IF(ILz_Node)) \
+  M(GET, SqlDesc, 51, BSTR) \
+  M(GET, PrettySql, 52, BSTR) \
+  M(PROP, RawSqlText, 53, BSTR) \
+  M(GET, PreparedSqlText, 54, BSTR) \
+  M(GET, ErrorCount, 56, I4) \
+  M(PROP, IsProcessSubstitutionVar, 57, BOOL) \
+  M(PROP, WhereClauseText, 58, BSTR) \
+  M(GET, WhereClause, 59, IF(ILzCustomExpression)) \
+  M(PROP, OwnerTessaro, 1, UNK) \
+  M(PROP_I, SyntaxErrors, 66, I4, piIndex, VARIANT) \
+  M(METHOD_AIR, ToCSharp, 301, BSTR, pmVar, BSTR, pmResult, BOOL) \
+  M(GET, ErrorMessages, 302, BSTR) \
+  M(GET, ParentSQL, 303, IF(ICustomSqlStatement)) \
+  M(METHOD, InspectDBObject, 304) \
+  M(GET, CommentAfterStmt, 305, BSTR) \
+  M(GET, Params, 306, IF(ILzValueList)) \
+  M(METHOD_R, GetTextFromParseTree, 307, BSTR) \
+  M(METHOD_AIR, ToPhp, 308, BSTR, pmVar, BSTR, pmResult, BOOL) \
+  M(METHOD_AIR, ToJava, 309, BSTR, pmVar, BSTR, pmResult, BOOL) \
+  M(METHOD_AIR, ToJavaStringBuffer, 310, BSTR, pmVar, BSTR, pmResult, BOOL) \
+  M(METHOD_AIR, ToVb, 311, BSTR, pmVar, BSTR, pmResult, BOOL) \
+  M(METHOD_AIR, ToVc, 312, BSTR, pmVar, BSTR, pmResult, BOOL) \
+  M(METHOD_AIR, ToCSharpStringBuilder, 313, BSTR, pmVar, BSTR, pmResult, BOOL) \
+  M(METHOD_AIR, ToPascal, 314, BSTR, pmVar, BSTR, pmResult, BOOL) \
+  M(METHOD_AIR, ToProc, 315, BSTR, pmVar, BSTR, pmResult, BOOL) \
+  M(METHOD_AIR, ToProCobol, 316, BSTR, pmVar, BSTR, pmResult, BOOL)
 #define TESSARO_TLB_MEMBERS_ILzExpression(M)
-#define TESSARO_TLB_MEMBERS_ILzCaseExpression(M)
-#define TESSARO_TLB_MEMBERS_ISelectSqlStatement(M)
-#define TESSARO_TLB_MEMBERS_IInsertSqlStatement(M)
-#define TESSARO_TLB_MEMBERS_IUpdateSqlStatement(M)
-#define TESSARO_TLB_MEMBERS_IDeleteSqlStatement(M)
-#define TESSARO_TLB_MEMBERS_ICreateTableSqlStatement(M)
-#define TESSARO_TLB_MEMBERS_IPlsqlStatement(M)
+#define TESSARO_TLB_MEMBERS_ILzCaseExpression(M) \
+  M(PROP, WhenThenList, 9, IF(ILz_List)) \
+  M(PROP, ConditionExpr, 10, IF(ILzCustomExpression)) \
+  M(PROP, ElseExpr, 11, IF(ILzCustomExpression)) \
+  M(PROP, WhenThenClause, 12, IF(ILzCaseWhenList))
+#define TESSARO_TLB_MEMBERS_ISelectSqlStatement(M) \
+  M(PROP, SelectSetType, 29, E(ISelectSetType)) \
+  M(PROP, WithParenthesis, 30, I4) \
+  M(METHOD_R, DoParseStatement, 32, I4) \
+  M(PROP, SelectClauseText, 33, BSTR) \
+  M(PROP, FromClauseText, 34, BSTR) \
+  M(PROP, IntoClauseText, 7, BSTR) \
+  M(PROP, ConnectByClauseText, 9, BSTR) \
+  M(PROP, StartwithClauseText, 10, BSTR) \
+  M(PROP, GroupbyClauseText, 13, BSTR) \
+  M(PROP, HavingClauseText, 15, BSTR) \
+  M(PROP, LeftStmt, 18, IF(ISelectSqlStatement)) \
+  M(PROP, RightStmt, 19, IF(ISelectSqlStatement)) \
+  M(PROP, SortClauseText, 20, BSTR) \
+  M(PROP, SortClause, 21, IF(ILzOrderByList)) \
+  M(PROP, ForUpdateClauseText, 22, BSTR) \
+  M(PROP, ForUpdateClause, 23, IF(ILzForUpdate)) \
+  M(PROP, SelectDistinct, 24, IF(ILz_SelectDistinct)) \
+  M(PROP, SelectDistinctText, 25, BSTR) \
+  M(PROP, topclause, 26, IF(ILzTopClause)) \
+  M(PROP, topclauseText, 27, BSTR) \
+  M(PROP, limitclauseText, 28, BSTR) \
+  M(GET, WithParenthesisBeforeOrderby, 401, I4) \
+  M(GET, IsBulkInto, 402, BOOL) \
+  M(GET, IntoClause, 403, IF(ILzCustomExpression)) \
+  M(GET, StartwithClause, 404, IF(ILzCustomExpression)) \
+  M(GET, ConnectByClause, 405, IF(ILzCustomExpression)) \
+  M(GET, GroupbyClause, 406, IF(ILzCustomExpression)) \
+  M(GET, HavingClause, 407, IF(ILzCustomExpression)) \
+  M(GET, JoinTables, 408, IF(ILzJoinList))
+#define TESSARO_TLB_MEMBERS_IInsertSqlStatement(M) \
+  M(PROP, Values, 12, IF(ILzFieldList)) \
+  M(PROP, subquery, 13, IF(ISelectSqlStatement)) \
+  M(PROP, ValueType, 14, E(IInsertValueType)) \
+  M(PROP, ColumnType, 4, E(IInsertColumnType)) \
+  M(PROP, Table, 5, IF(ILzTable)) \
+  M(PROP, ReturningClause, 7, IF(ILzReturningClause)) \
+  M(PROP, ReturningClauseText, 8, BSTR) \
+  M(PROP, ColumnListText, 9, BSTR) \
+  M(PROP, ValueListText, 10, BSTR) \
+  M(PROP, TableText, 11, BSTR) \
+  M(PROP, MultiValues, 401, CO(LzFieldListList))
+#define TESSARO_TLB_MEMBERS_IUpdateSqlStatement(M) \
+  M(PROP, Table, 7, IF(ILzTable)) \
+  M(PROP, TableText, 9, BSTR) \
+  M(PROP, ReturningClause, 4, IF(ILzReturningClause)) \
+  M(PROP, ReturningClauseText, 5, BSTR) \
+  M(PROP, SetClauseText, 6, BSTR) \
+  M(GET, JoinTables, 401, IF(ILzJoinList)) \
+  M(GET, UpdateTables, 402, IF(ILzJoinList))
+#define TESSARO_TLB_MEMBERS_IDeleteSqlStatement(M) \
+  M(PROP, Table, 7, IF(ILzTable)) \
+  M(PROP, IsHasFrom, 9, BOOL) \
+  M(PROP, ReturningClause, 4, IF(ILzReturningClause)) \
+  M(PROP, ReturningClauseText, 5, BSTR) \
+  M(PROP, TableText, 6, BSTR) \
+  M(GET, JoinTables, 401, IF(ILzJoinList))
+#define TESSARO_TLB_MEMBERS_ICreateTableSqlStatement(M) \
+  M(PROP, Table, 4, IF(ILzTable)) \
+  M(PROP, TempTableType, 5, E(ILzTempTableType)) \
+  M(PROP, SelectStmt, 6, IF(ISelectSqlStatement)) \
+  M(PROP, TableConstraintList, 7, IF(ILzConstraintList))
+#define TESSARO_TLB_MEMBERS_IPlsqlStatement(M) \
+  M(PROP, TerminatorToken, 4, IF(ISourceToken))
 #define TESSARO_TLB_MEMBERS_ISqlplusCmdStatement(M)
 #define TESSARO_TLB_MEMBERS_IUnknownSqlStatement(M)
 #define TESSARO_TLB_MEMBERS_IAlterSessionStatement(M)
@@ -746,6 +876,7 @@
 #define TLB_IN_E(Name) int32_t
 #define TLB_IN_IF(Name) Name*
 #define TLB_IN_CO(Name) I##Name*
+#define TLB_IN_UNK IUnknown*
 #define TLB_OUT_I4 int32_t*
 #define TLB_OUT_UI4 uint32_t*
 #define TLB_OUT_BOOL VARIANT_BOOL*
@@ -754,6 +885,7 @@
 #define TLB_OUT_E(Name) int32_t*
 #define TLB_OUT_IF(Name) Name**
 #define TLB_OUT_CO(Name) I##Name**
+#define TLB_OUT_UNK IUnknown**
 
 #define TLB_DECL(Shape, ...) TLB_DECL_##Shape(__VA_ARGS__)
 #define TLB_DECL_METHOD(Name, Dispid) virtual HRESULT Name() = 0;
@@ -765,6 +897,8 @@
   virtual HRESULT Name(TLB_IN_##A, TLB_IN_##B) = 0;
 #define TLB_DECL_METHOD_AAR(Name, Dispid, A, AName, B, BName, R) \
   virtual HRESULT Name(TLB_IN_##A, TLB_IN_##B, TLB_OUT_##R) = 0;
+#define TLB_DECL_METHOD_AIR(Name, Dispid, A, AName, IO, IOName, R) \
+  virtual HRESULT Name(TLB_IN_##A, TLB_OUT_##IO, TLB_OUT_##R) = 0;
 #define TLB_DECL_GET(Name, Dispid, T) virtual HRESULT get_##Name(TLB_OUT_##T) = 0;
 #define TLB_DECL_PROP(Name, Dispid, T) \
   virtual HRESULT get_##Name(TLB_OUT_##T) = 0;  \

@@ -56,6 +56,7 @@ enum TLzStmtType : uint16_t {
   stMssqlReadText = 54,
   stMssqlGrant = 55,
   stMssqlTruncateTable = 56,
+  stMssqlAlterDatabase = 64,
   stMssqlAlterQueue = 74,
   stMssqlAlterView = 83,
   stMssqlBeginDialog = 91,

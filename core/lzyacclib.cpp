@@ -237,6 +237,12 @@ TLz_Node* TLzCustomParser::NewAttr(TSourceToken* Token) {
   return Builders != nullptr ? Builders->NewAttr(this, Token, false) : nullptr;
 }
 
+TLz_Node* TLzCustomParser::NewCompoundAttr(TSourceToken* NamePart, TSourceToken* Token,
+                                           TSourceToken* TrailingPart) {
+  return Builders != nullptr ? Builders->NewCompoundAttr(this, NamePart, Token, TrailingPart)
+                             : nullptr;
+}
+
 TLz_Node* TLzCustomParser::NewSetSelect(int32_t SetType, TSourceToken* Operator, TLz_Node* Left,
                                         TLz_Node* Right) {
   if (Builders == nullptr) return nullptr;

@@ -195,6 +195,11 @@ class TLzNodeBuilders {
                                        int32_t ConstKind) const = 0;
   // A name whose first part is Token; wrapped into a name expression when Wrap.
   virtual TLz_Node* NewAttr(TLzCustomParser* Parser, TSourceToken* Token, bool Wrap) const = 0;
+  // A name NamePart.Token with TrailingPart hung after it (nil: none).
+  virtual TLz_Node* NewCompoundAttr(TLzCustomParser* /*Parser*/, TSourceToken* /*NamePart*/,
+                                    TSourceToken* /*Token*/, TSourceToken* /*TrailingPart*/) const {
+    return nullptr;
+  }
   // A set-operation select node over two select nodes.
   virtual TLz_Node* NewSetSelect(TLzCustomParser* Parser, int32_t SetType, TSourceToken* Operator,
                                  TLz_Node* Left, TLz_Node* Right) const = 0;
@@ -261,6 +266,9 @@ class TLzCustomParser : public TLzComponent {
   TLz_Node* NewConstExpression(TSourceToken* Token, int32_t ConstKind);
   TLz_Node* NewAttrExpression(TSourceToken* Token);
   TLz_Node* NewAttr(TSourceToken* Token);
+  // A kept name: NamePart its first part, a one-token part list holding Token,
+  // TrailingPart the token hung after it; nil without the link.
+  TLz_Node* NewCompoundAttr(TSourceToken* NamePart, TSourceToken* Token, TSourceToken* TrailingPart);
   // A kept select node of the set-operation kind (1 UNION .. 7 EXCEPT ALL)
   // with its operator keyword and both operands; nil without the link.
   TLz_Node* NewSetSelect(int32_t SetType, TSourceToken* Operator, TLz_Node* Left, TLz_Node* Right);

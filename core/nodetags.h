@@ -108,12 +108,32 @@ enum TLzNodeTag : uint16_t {
   ntMssqlComputeClause = 98,           // TLz_MssqlComputeClause
   ntMssqlStmt = 99,                    // _TMssqlStmt
   ntMssqlExecute = 130,                // _TMssqlExecute
+  ntMssqlDummyStmt = 89,               // _TMssqlDummyStmt (the grammar sets the tag of its kind)
+  ntMssqlEndConversation = 101,        // _TMssqlEndConversation
+  ntMssqlBeginDialog = 102,            // _TMssqlBeginDialog
+  ntMssqlBeginDialogWithOption = 103,  // _TMssqlBeginDialogWithOption
+  ntMssqlSendOnConversation = 104,     // _TMssqlSendOnConversation
+  ntMssqlFetch = 100,                  // _TMssqlFetch
+  ntMssqlDropView = 110,               // _TMssqlDropView
+  ntMssqlDropTable = 111,              // _TMssqlDropTable
+  ntMssqlDropIndex = 113,              // _TMssqlDropIndex
+  ntMssqlDropDbObject = 114,           // _TMssqlDropDbObject
+  ntMssqlGrant = 115,                  // _TMssqlGrant
+  ntMssqlBeginTran = 116,              // _TMssqlBeginTran
+  ntMssqlExecuteAs = 131,              // _TMssqlExecuteAs
+  ntMssqlSet = 132,                    // _TMssqlSet
+  ntMssqlRaiserror = 137,              // _TMssqlRaiserror
+  ntMssqlRevert = 153,                 // _TMssqlRevert
+  ntMssqlUpdatestatistics = 155,       // _TMssqlUpdatestatistics
+  ntMssqlStmtStub = 156,               // _TMssqlStmtStub
+  ntMssqlDropIndexItem = 160,          // _TMssqlDropIndexItem
+  ntMssqlTruncateTable = 334,          // _TMssqlTruncateTable
   ntMssqlForXmlClause = 141,           // _TMssqlForXmlClause
+  ntMssqlTableHints = 142,             // _TMssqlTableHints
   ntMssqlTableHintItem = 145,          // _TMssqlTableHintItem
   ntMssqlSchemaDeclarationItem = 146,  // _TMssqlSchemaDeclarationItem
 
   // ---- SQL Server blocks, control of flow and routines (dialects/mssql) ----
-  ntMssqlDummyStmt = 89,               // _TMssqlDummyStmt (the grammar sets the kind's tag)
   ntMssqlContinue = 96,                // _TMssqlDummyStmt: CONTINUE
   ntMssqlBreak = 97,                   // _TMssqlDummyStmt: BREAK
   ntMssqlBlock = 105,                  // _TMssqlBlock

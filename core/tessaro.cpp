@@ -448,3 +448,12 @@ void TCustomTessaro::ParseStrToTokenList(TLzComponent* Owner, const WideString& 
     throw ETessaroError(u"In ParseStrToTokenList:" + FaultMessage(e));
   }
 }
+
+TCustomSqlStatement* TCustomTessaro::TakeOutStatement(int32_t Index) {
+  if (StatementPart() == nullptr) throw ETessaroError(u"No statement list");
+  return FStatements->TakeOutStatement(Index);
+}
+
+bool TCustomTessaro::PutBackStatement(int32_t Index, TCustomSqlStatement* Statement) {
+  return StatementPart() != nullptr && FStatements->PutBackStatement(Index, Statement);
+}

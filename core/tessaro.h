@@ -52,6 +52,12 @@ class TLzDriverStatements {
   virtual TLz_Node* StatementNode(int32_t /*Index*/) { return nullptr; }
   // The text of every parsed statement rebuilt from its parse tree.
   virtual WideString TextFromParseTree() { return WideString(); }
+  // Takes the statement at Index out of the list; the part keeps it (its
+  // tokens are the run's) and frees it with the statements of the run.
+  virtual TCustomSqlStatement* TakeOutStatement(int32_t Index) = 0;
+  // Puts a statement taken out before back at Index (-1: at the end); false,
+  // and nothing changed, for any other statement.
+  virtual bool PutBackStatement(int32_t Index, TCustomSqlStatement* Statement) = 0;
 };
 
 // Vendor codes.
@@ -107,6 +113,11 @@ class TCustomTessaro : public TLzComponent {
   TLzStatementList* SqlStatements() {
     return StatementPart() != nullptr ? FStatements->Statements() : nullptr;
   }
+  // A statement a client takes out of SqlStatements stays with the driver
+  // until the next run or the driver's end (its tokens are the run's); it can
+  // be put back into the list (TLzDriverStatements).
+  TCustomSqlStatement* TakeOutStatement(int32_t Index);
+  bool PutBackStatement(int32_t Index, TCustomSqlStatement* Statement);
   // Record Index (1..100) of the error table, for the writers of the table.
   TSyntaxError& ErrorRecord(int32_t Index) { return FSyntaxErrors[static_cast<size_t>(Index)]; }
   // The output of the last pretty-print; with CheckSyntaxOnly set it holds only the

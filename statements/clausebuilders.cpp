@@ -122,8 +122,8 @@ TLzTable* TCustomSqlStatement::BuildTable(TLz_Node* TableRef) {
   t->OnlyKeywordToken = ref->OnlyKeywordToken;
   t->AliasClause = ref->AliasClause;
   if (ref->TableHints != nullptr) {
-    t->HintList = ref->TableHints;
     t->HintsWithKeyword = ref->HintsWithKeyword != 0;
+    t->AttachHints(ref->TableHints, 1, this);
   }
   t->IsTable = ref->IsTableFlag != 0;
   TLz_Node* source = ref->TableSource;
@@ -150,7 +150,7 @@ TLzTable* TCustomSqlStatement::BuildTable(TLz_Node* TableRef) {
       if (TSourceToken* name = AttrNameToken(call->funcname)) name->DBObjType = dotUnknown;
       namedTable(call->funcname);
       if (hinted) {
-        t->HintList = call->args;
+        t->AttachHints(call->args, 2, this);
         t->HintsBeforeAlias = true;
         if (call->LeftParen != nullptr) ref->GetTokenList()->Add(call->LeftParen);
         if (call->RightParen != nullptr) ref->GetTokenList()->Add(call->RightParen);

@@ -1,5 +1,7 @@
 #include "statements/driverstmts.h"
 
+#include <algorithm>
+
 TLzDriverStatementModel::TLzDriverStatementModel(TCustomTessaro& ADriver,
                                                  const TLzStatementDialect& ADialect)
     : Driver(ADriver), Dialect(ADialect), FStatements(TLzStatementList::Create(false)) {}
@@ -13,9 +15,29 @@ TLzDriverStatementModel::~TLzDriverStatementModel() { ClearStatements(); }
 
 void TLzDriverStatementModel::ClearStatements() {
   CurrentStatement = nullptr;
+  FTakenOut.clear();
   if (!FStatements) return;
   // The list holds its statements without owning them: the driver frees them.
   while (FStatements->Count() > 0) delete FStatements->Extract(FStatements->Count() - 1);
+}
+
+TCustomSqlStatement* TLzDriverStatementModel::TakeOutStatement(int32_t Index) {
+  // Room first: a failure leaves the list as it was.
+  FTakenOut.reserve(FTakenOut.size() + 1);
+  TCustomSqlStatement* statement = FStatements->Extract(Index);
+  if (statement != nullptr) FTakenOut.emplace_back(statement);
+  return statement;
+}
+
+bool TLzDriverStatementModel::PutBackStatement(int32_t Index, TCustomSqlStatement* Statement) {
+  auto kept = std::find_if(FTakenOut.begin(), FTakenOut.end(),
+                           [&](const auto& s) { return s.get() == Statement; });
+  if (Statement == nullptr || kept == FTakenOut.end()) return false;
+  if (Index < 0) FStatements->Add(Statement);
+  else FStatements->Insert(Index, Statement);
+  kept->release();
+  FTakenOut.erase(kept);
+  return true;
 }
 
 int32_t TLzDriverStatementModel::SplitStatements() {

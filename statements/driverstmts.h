@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "core/tessaro.h"
 #include "statements/dbcmds.h"
@@ -28,6 +29,8 @@ class TLzDriverStatementModel : public TLzDriverStatements {
   int32_t StatementCount() override;
   TLz_Node* StatementNode(int32_t Index) override;
   WideString TextFromParseTree() override;
+  TCustomSqlStatement* TakeOutStatement(int32_t Index) override;
+  bool PutBackStatement(int32_t Index, TCustomSqlStatement* Statement) override;
 
   // Fires OnGetRawSqlStatement, appends the statement and hands it the driver
   // and its handlers. The statement list owns it from the call on, also when
@@ -52,4 +55,6 @@ class TLzDriverStatementModel : public TLzDriverStatements {
 
  private:
   std::unique_ptr<TLzStatementList> FStatements;
+  // Statements taken out of the list by a client, freed with the run's.
+  std::vector<std::unique_ptr<TCustomSqlStatement>> FTakenOut;
 };

@@ -1,4 +1,5 @@
 #include "statements/lzclauses.h"
+#include "statements/stmtdialect.h"
 
 #include <algorithm>
 
@@ -85,10 +86,22 @@ void TLzTable::Clear() {
   DblinkOverride.clear();
   TableType = 0;
   HintList = nullptr;
+  if (auto* hints = dynamic_cast<TLzTableHints*>(TableHints)) hints->SetHintList(nullptr, 1);
   HintsWithKeyword = true;
   HintsBeforeAlias = false;
   TableConstraints->Clear();
   Fields->Clear();
+}
+
+void TLzTable::AttachHints(TLz_List* List, int Form, TCustomSqlStatement* Statement) {
+  HintList = List;
+  if (TableHints == nullptr && Statement != nullptr)
+    if (const TLzStatementDialect* dialect = TLzStatementDialect::Of(Statement->DbVendor))
+      TableHints = dialect->NewTableHints(this);
+  auto* hints = dynamic_cast<TLzTableHints*>(TableHints);
+  if (hints == nullptr) return;
+  hints->SetHintList(List, Form);
+  if (Statement != nullptr) hints->AnalyzeHints(Statement);
 }
 
 TLz_Node* TLzTable::TypeNode() const {

@@ -45,6 +45,18 @@ class TLzObjectList : public nodeitems::TLzItemList<T> {
 // Tables
 // ---------------------------------------------------------------------------
 
+// What a table asks of the hint-list object of its dialect (SQL Server's table
+// hints): to hold the table's hint list in its form (1 hint items, the WITH (...)
+// form; 2 expressions, the name(hint, ...) form) and to analyse it in a statement.
+class TLzTableHints {
+ public:
+  virtual void SetHintList(TLz_List* List, int Form) = 0;
+  virtual int32_t AnalyzeHints(TCustomSqlStatement* Statement) = 0;
+
+ protected:
+  ~TLzTableHints() = default;
+};
+
 class TLzTable : public TLz_Node {
   LZ_NODE_CLASS(TLzTable, TLz_Node)
   ~TLzTable() override;
@@ -59,6 +71,10 @@ class TLzTable : public TLz_Node {
   void LayoutChildren() override;
 
   void Clear();
+  // Takes List as the table's hints in Form (see TLzTableHints) and, when the
+  // dialect of Statement has a hint-list object, hands them to it (made on
+  // first use) and analyses them with Statement.
+  void AttachHints(TLz_List* List, int Form, TCustomSqlStatement* Statement);
   WideString GetTableName();
   WideString GetTablePrefix();
   WideString GetTableFullname();
@@ -85,7 +101,9 @@ class TLzTable : public TLz_Node {
   bool IsTable = false;
   TLz_Node* AliasClause = nullptr;
   uint8_t TableType = 1;
-  TLz_Node* TableHints = nullptr;  // SQL Server table hints (their node class)
+  // The dialect's hint-list object, made with the table as owner when the
+  // table gets hints (nil before, and for dialects without one).
+  TLz_Node* TableHints = nullptr;
   TLz_List* HintList = nullptr;    // the hint list read by the texts
   bool HintsWithKeyword = false;
   // Hints written in parentheses right after the name, before the alias.

@@ -1668,6 +1668,15 @@ class TStatementNodeBuilders final : public TLzNodeBuilders {
   TLz_Node* NewAttr(TLzCustomParser* Parser, TSourceToken* Token, bool Wrap) const override {
     return NewAttrNodeOf(Parser, Token, Wrap);
   }
+  TLz_Node* NewCompoundAttr(TLzCustomParser* Parser, TSourceToken* NamePart, TSourceToken* Token,
+                            TSourceToken* TrailingPart) const override {
+    auto* attr = Parser->NewNode<TLz_Attr>();
+    attr->relname = NamePart;
+    attr->attrs = Parser->NewList(Token, true);
+    attr->SetSuffixToken(TrailingPart);
+    attr->InitNameForm();
+    return attr;
+  }
   TLz_Node* NewSetSelect(TLzCustomParser* Parser, int32_t SetType, TSourceToken* Operator,
                          TLz_Node* Left, TLz_Node* Right) const override {
     auto* select = Parser->NewNode<TLz_SelectStmt>();

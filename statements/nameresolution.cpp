@@ -20,7 +20,7 @@ const uint16_t kUpdate = StatementClassType(TLzStmtClass::Update);
 const uint16_t kCreateTable = StatementClassType(TLzStmtClass::CreateTable);
 const uint16_t kAlterTable = StatementClassType(TLzStmtClass::AlterTable);
 const uint16_t kCreateTrigger = StatementClassType(TLzStmtClass::MssqlCreateTrigger);
-constexpr uint16_t kAlterTrigger = 44;  // SQL Server ALTER TRIGGER (no class of its own yet)
+const uint16_t kAlterTrigger = StatementClassType(TLzStmtClass::MssqlAlterTrigger);
 
 void Join(TSourceToken* Token, TSourceToken* Target) {
   if (Token != nullptr && Target != nullptr) Target->GetLinkedTokens()->Add(Token);

@@ -161,6 +161,22 @@ void TSelectSqlStatement::ResetModel() {
   inherited::ResetModel();
 }
 
+void TSelectSqlStatement::ForgetParseNodes() {
+  inherited::ForgetParseNodes();
+  for (TLz_Node** node : {&StartwithClause, &ConnectByClause, &HavingClause, &SelectDistinct, &ComputeClause,
+                          &LimitClause, &MssqlOptionClause, &FetchFirstClause, &OptimizeForClause,
+                          &IsolationClause, &ValuesClause, &SubqueryRestriction, &MssqlForClause,
+                          &SelectOptions})
+    *node = nullptr;
+  IntoClause = nullptr;
+  GroupbyClause = nullptr;
+  LeftStmt = nullptr;
+  RightStmt = nullptr;
+  SortClause = nullptr;
+  ForUpdateClause = nullptr;
+  topclause = nullptr;
+}
+
 int32_t TSelectSqlStatement::DoParseStatement(TCustomSqlStatement* AParent) {
   TLz_SelectStmt* node = SelectRoot();
   if (Root == nullptr || Root->Nodetype != ntSelectStmt || node == nullptr) return -1;

@@ -40,6 +40,7 @@ class TSelectSqlStatement : public TCustomSqlStatement {
   TSourceToken* FindSelectListToken(TSourceToken* Column, bool MatchAliases) override;
   bool IsCteBodyStatement() override { return IsCteBody; }
   void SetIsCteBody(bool Value) override { IsCteBody = Value; }
+  void ForgetParseNodes() override;
   void GetSetOperands(TCustomSqlStatement*& Left, TCustomSqlStatement*& Right) override;
 
   // ---- Node operations ----

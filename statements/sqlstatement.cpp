@@ -1,4 +1,8 @@
 #include "statements/sqlstatement.h"
+
+#include <algorithm>
+
+#include "statements/dbobjvisitors.h"
 #include "statements/stmtclasses.h"
 
 #include <new>
@@ -304,18 +308,21 @@ int32_t TCustomSqlStatement::DoCheckSyntax() {
   try {
     if (SourceTokenList.GetCount() == 0 && !IsBlankText(RawSqlText)) {
       TTessaro driver(DbVendor);
+      // Substitution variables are replaced in the text that is scanned;
+      // RawSqlText keeps them as the client wrote them.
+      WideString scanned = RawSqlText;
       if (IsProcessSubstitutionVar && OnSubstitutionVar) {
         TSubStitutionVarProcess process;
         process.SetOnSubstitutionVar(OnSubstitutionVar);
         process.SqlText = RawSqlText;
         process.Process();
-        RawSqlText = process.SqlText;
+        scanned = process.SqlText;
       }
       // The statement owns the tokens of its text: they must outlive the
       // private driver. Tokens of an earlier check go first.
       FreeTokenizedTokens();
       try {
-        driver.ParseStrToTokenList(nullptr, RawSqlText, 0, &TokenizedTokens);
+        driver.ParseStrToTokenList(nullptr, scanned, 0, &TokenizedTokens);
       } catch (...) {
         AdoptTokenizedTokens();
         throw;
@@ -535,8 +542,11 @@ void TCustomSqlStatement::ClearVariables(TMadeOnDemand<TLzValueList, false>& Lis
     if (v != nullptr && v->Owner == this) delete v;
 }
 
+void TCustomSqlStatement::ForgetParseNodes() { WhereClause = nullptr; }
+
 void TCustomSqlStatement::ClearOwnedNodes() {
   Root = nullptr;
+  ForgetParseNodes();
   if (Parser) Parser->RootNode = nullptr;
   // The node list must not outlive the nodes it names.
   if (Nodes != nullptr) Nodes->Clear();
@@ -654,4 +664,14 @@ TSourceToken* TLzStatementList::GetEndToken() {
 
 TSourceToken* TLzStatementList::GetStartToken() {
   return Count() > 0 ? GetStatements(0)->GetStartToken() : nullptr;
+}
+
+void TCustomSqlStatement::InspectDBObject() {
+  DBObjectRefs.clear();
+  TLzInspectDBObjVisitor visitor;
+  visitor.Statement = this;
+  visitor.Output = &DBObjectRefs;
+  visitor.Execute();
+  std::stable_sort(DBObjectRefs.begin(), DBObjectRefs.end(),
+                   [](const auto& a, const auto& b) { return a->ObjectType < b->ObjectType; });
 }

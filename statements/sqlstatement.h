@@ -98,6 +98,9 @@ class TCustomSqlStatement : public TLz_Node, public TLzStatementLink, public TLz
   virtual void AnalyzeForUpdateOfList(TLz_Node* Expression);
   // The text the text visitor produces for the parsed statement; else empty.
   virtual WideString GetTextFromParseTree();
+  // Collects the database objects the statement names into DBObjectRefs (made
+  // anew), ordered by object kind.
+  virtual void InspectDBObject();
 
   // ---- Name resolution (what the clause model links names to) ----
   // The token names a table, alias or common table expression visible here;
@@ -327,6 +330,9 @@ class TCustomSqlStatement : public TLz_Node, public TLzStatementLink, public TLz
   void FreeTokenizedTokens();
   // Frees the nodes of the last parse and forgets the references into them.
   void ClearOwnedNodes();
+  // Clears every field that refers to a node or statement the last parse made
+  // (they are freed next), so that nothing reads them before a new analysis.
+  virtual void ForgetParseNodes();
   // Empties a variable list (when made) and frees its values.
   void ClearVariables(TMadeOnDemand<TLzValueList, false>& List);
   // Takes ownership of the tokens the private driver put into TokenizedTokens.

@@ -82,7 +82,12 @@ TCustomSqlStatement* NewStatementOfClass(TLzStmtClass Class, uint8_t Vendor) {
     if (creator == nullptr && ClassRows[i].Home != TLzStmtHome::Standin)
       if (const TLzStatementDialect* dialect = TLzStatementDialect::Of(Vendor))
         creator = dialect->ClassCreator(Class);
-    if (creator != nullptr) return creator(Vendor);
+    if (creator != nullptr) {
+      // A form row (ALTER TRIGGER of the trigger class) carries its own type.
+      TCustomSqlStatement* statement = creator(Vendor);
+      statement->SqlStatementType = ClassRows[i].OwnType;
+      return statement;
+    }
   }
   auto* statement = new TCustomSqlStatement(Vendor);
   statement->SqlStatementType = StatementClassType(Class);

@@ -39,6 +39,10 @@ class TLzStatementDialect : public TLzDialect {
   // row naming the dialect; see statements/stmtclasses.h); nil for the others.
   virtual TLzStatementCreator ClassCreator(TLzStmtClass /*Class*/) const { return nullptr; }
 
+  // The dialect's hint-list object for a table's hints (a TLzTableHints node
+  // owned by Owner); nil for a dialect without table hints.
+  virtual TLz_Node* NewTableHints(TLzComponent* /*Owner*/) const { return nullptr; }
+
   // The statement side of the vendor's dialect; nil for a vendor without one.
   static const TLzStatementDialect* Of(uint8_t Vendor) {
     const TLzDialect* dialect = TLzParserFactory::DialectOf(Vendor);

@@ -9,7 +9,6 @@
 
 %token BEGIN IF WHILE RETURN BREAK CONTINUE GOTO GO USE PRINT DECLARE
 %token CREATE ALTER DROP PROCEDURE EXEC EXECUTE TABLE
-%token DBCC RESTORE WAITFOR BACKUP REVOKE READTEXT
 
 // Shift/reduce conflicts of this fragment, all resolved by shifting. Inside a
 // block, a branch or a body one statement follows another with no delimiter,
@@ -20,14 +19,17 @@
 //   parenthesised query; ')' and '.' after a parenthesised query in a
 //   condition likewise;
 // - WITH after a table, a GROUP BY list, an OPENXML call or a RETURNS type is
-//   its hint list, CUBE or ROLLUP, schema or time zone (a common table
-//   expression statement starts after ';');
+//   its hint list, CUBE or ROLLUP, schema or time zone, and after a statement
+//   with a WITH part of its own (EXECUTE ... WITH RECOMPILE, GRANT ... WITH
+//   GRANT OPTION, RAISERROR, REVERT, BEGIN TRAN ... WITH MARK, END
+//   CONVERSATION, DROP INDEX) it is that part (a common table expression
+//   statement starts after ';');
 // - ';' after the last statement of a branch or a body ends that statement;
 // - ELSE belongs to the nearest IF (with a condition or an UPDATE test);
 // - VARYING after CHAR, CHARACTER or BINARY in a parameter is part of the type;
 // - OUT, OUTPUT and READONLY after a postfix operator in a default value are
 //   its operand.
-%expect 49
+%expect 64
 %%
 sql_statement
     : batch_statement           { $$ = $1; }
@@ -53,8 +55,6 @@ statement
     | label_stmt                { $$.node = WrapStatement($1.node, 223); }
     | goto_stmt                 { $$.node = WrapStatement($1.node, 177); }
     | drop_procedure_stmt       { $$.node = WrapStatement($1.node, 155); }
-    | drop_error_stmt           { $$.node = WrapStatement($1.node, 225); }
-    | captured_stmt             { $$.node = WrapStatement($1.node, 0); }
     ;
 
 // ---- Blocks ----
@@ -190,23 +190,6 @@ drop_procedure_stmt
     : DROP procedure_keyword object_name_list
         { auto* d = NewNode<_TMssqlDropProcedure>(); d->DropToken = $1.token; d->ObjectToken = $2.token;
           d->NameList = $3.list; $$.node = d; }
-    ;
-
-// DROP followed by words no DROP rule takes: recovery shifts the error token
-// without a report and the statement keeps DROP and the words as its tokens.
-drop_error_stmt
-    : DROP error
-        { auto* d = NewNode<_TMssqlDummyStmt>(); d->Nodetype = 133; CollectRawTokens(d, $1.token); $$.node = d; }
-    ;
-
-// Statements kept as their keyword and the raw tokens after it.
-captured_stmt
-    : DBCC      { auto* d = NewNode<_TMssqlDummyStmt>(); d->Nodetype = 148; CollectRawTokens(d, $1.token); $$.node = d; }
-    | RESTORE   { auto* d = NewNode<_TMssqlDummyStmt>(); d->Nodetype = 149; CollectRawTokens(d, $1.token); $$.node = d; }
-    | WAITFOR   { auto* d = NewNode<_TMssqlDummyStmt>(); d->Nodetype = 150; CollectRawTokens(d, $1.token); $$.node = d; }
-    | BACKUP    { auto* d = NewNode<_TMssqlDummyStmt>(); d->Nodetype = 151; CollectRawTokens(d, $1.token); $$.node = d; }
-    | REVOKE    { auto* d = NewNode<_TMssqlDummyStmt>(); d->Nodetype = 152; CollectRawTokens(d, $1.token); $$.node = d; }
-    | READTEXT  { auto* d = NewNode<_TMssqlDummyStmt>(); d->Nodetype = 154; CollectRawTokens(d, $1.token); $$.node = d; }
     ;
 
 // ---- DECLARE ----

@@ -1,5 +1,6 @@
 #include "dialects/mssql/lzyaccmssqlsql.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <iterator>
@@ -91,11 +92,105 @@ bool TLzParserMssqlSql::IsImplicitStatementEnd() {
          (next->TokenCode == cProcedure || next->TokenCode == cProc || next->TokenCode == cFunction);
 }
 
+bool TLzParserMssqlSql::IsImplicitProcedureCall(TSourceToken* First) const {
+  using namespace mssql;
+  // name [. name ...] [argument [, argument ...]], where an argument is
+  // [@name =] value [OUTPUT | OUT] and a value a constant, a variable, a name,
+  // NULL or DEFAULT; up to ';', the end or the next statement.
+  const TSourceTokenList* list = TokenList;
+  if (list == nullptr || First == nullptr) return false;
+  auto isName = [](const TSourceToken* t) {
+    return t->TokenType == ttIdentifier || t->TokenType == ttBracketedName ||
+           t->TokenType == ttDoubleQuotedName || t->TokenCode == cIdentifier;
+  };
+  auto isValue = [&isName](const TSourceToken* t) {
+    return isName(t) || t->TokenCode == cVariable || t->TokenType == ttSingleQuoteString ||
+           t->TokenType == ttNumber || t->TokenCode == kwNULL || t->TokenCode == kwDEFAULT ||
+           (t->SourceCode.size() > 2 && t->SourceCode[0] == u'@' && t->SourceCode[1] == u'@');
+  };
+  enum { sName, sAfterName, sArgument, sAfterVariable, sValue, sAfterValue, sAfterMode } state = sName;
+  bool signSeen = false;
+  const int index = IndexOfToken(First);
+  if (index < 0) return false;
+  // The name opens the statement, and the statement was not recognised by its
+  // first words (a statement keyword the grammar failed on is no procedure name).
+  for (int i = std::max(StatementFirstIndex, 0); i < index; ++i)
+    if (list->GetSourceTokens(i)->IsSolid()) return false;
+  // GO, the batch separator of SQL Server's tools, is let through as it stands.
+  const int32_t firstType = FSqlCmds->MssqlStatementTypeAt(First);
+  if (firstType != stUnknown && firstType != stMssqlGo) return false;
+  if (Statement != nullptr) {
+    const int32_t type = Statement->StatementType();
+    if (type != 0 && type != stUnknown && type != stMssqlExecute && type != stMssqlGo) return false;
+  }
+  for (int i = index; i < list->GetCount(); ++i) {
+    TSourceToken* t = list->GetSourceTokens(i);
+    if (!t->IsSolid()) continue;
+    if (t->TokenCode == 0 || t->TokenType == ttSemicolon) break;
+    if (i > index && FSqlCmds->MssqlStatementTypeAt(t) != stUnknown) break;
+    switch (state) {
+      case sName:
+        if (!isName(t)) return false;
+        state = sAfterName;
+        continue;
+      case sAfterName:
+        if (t->TokenType == ttPeriod) {
+          state = sName;
+          // a..b leaves a part out
+          TSourceToken* next = list->SolidNeighbour(t, 1, false);
+          if (next != nullptr && next->TokenType == ttPeriod) state = sAfterName;
+          continue;
+        }
+        [[fallthrough]];
+      case sArgument:
+        if (t->TokenCode == cVariable) {
+          state = sAfterVariable;
+          continue;
+        }
+        [[fallthrough]];
+      case sValue:
+        if ((t->TokenType == ttMinus || t->TokenType == ttPlus) && !signSeen) {
+          signSeen = true;
+          state = sValue;
+          continue;
+        }
+        if (!isValue(t) || (signSeen && t->TokenType != ttNumber)) return false;
+        signSeen = false;
+        state = sAfterValue;
+        continue;
+      case sAfterVariable:
+        if (t->TokenType == ttEquals) {
+          state = sValue;
+          continue;
+        }
+        [[fallthrough]];
+      case sAfterValue:
+        if (t->TokenCode == kwOUTPUT || t->TokenCode == kwOUT) {
+          if (state == sAfterValue || state == sAfterVariable) {
+            state = sAfterMode;
+            continue;
+          }
+        }
+        [[fallthrough]];
+      case sAfterMode:
+        if (t->TokenType == ttComma) {
+          state = sArgument;
+          continue;
+        }
+        return false;
+    }
+  }
+  return state == sAfterName || state == sAfterValue || state == sAfterVariable || state == sAfterMode;
+}
+
 TLz_Node* TLzParserMssqlSql::ErrorStatement() {
-  // At the start of a batch the text is a procedure called without EXECUTE;
-  // elsewhere it is an error statement, noted with kind 8. A stretch that does
-  // not start the token list (it stands in a block, a branch or a body) is
-  // never such a call.
+  // At the start of a batch, a procedure name with its arguments is a
+  // procedure called without EXECUTE, as SQL Server takes it. Anything else
+  // the grammar could not parse is an error statement with a recorded error:
+  // a syntax error at the start of a batch (where recovery passed over it
+  // without a report), a notice of kind 8 elsewhere. A stretch that does not
+  // start the token list (it stands in a block, a branch or a body) is never
+  // such a call.
   auto* wrapper = NewNode<_TMssqlStmt>();
   const TSourceToken* first = nullptr;
   if (TokenList != nullptr)
@@ -104,7 +199,8 @@ TLz_Node* TLzParserMssqlSql::ErrorStatement() {
         first = t;
         break;
       }
-  if (BatchStart && ErrorStartToken != nullptr && ErrorStartToken == first) {
+  if (BatchStart && ErrorStartToken != nullptr && ErrorStartToken == first &&
+      IsImplicitProcedureCall(ErrorStartToken)) {
     auto* exec = NewNode<_TMssqlExecute>();
     exec->ExecKind = 3;
     exec->ProcNameToken = ErrorStartToken;
@@ -114,12 +210,20 @@ TLz_Node* TLzParserMssqlSql::ErrorStatement() {
     error->ErrorToken = ErrorStartToken;
     wrapper->StmtNode = error;
     if (OnSyntaxError) {
-      // At the end of the input the text names the blocks left open (a BEGIN
-      // without its END), so that such input is never taken for a whole one.
-      const bool atEnd = ReportToken != nullptr && ReportToken->TokenCode == 0;
-      ReportError(8, u" ",
-                  atEnd ? SyntaxErrorTokenText(0)
-                        : (ReportToken != nullptr ? ReportToken->SourceCode : WideString()));
+      if (BatchStart && ErrorStartToken != nullptr) {
+        TSourceToken* report = ReportToken;
+        ReportToken = ErrorStartToken;
+        ReportError(1, u"not a statement", ErrorStartToken->SourceCode);
+        ReportToken = report;
+      } else {
+        // At the end of the input the text names the blocks left open (a
+        // BEGIN without its END), so that such input is never taken for a
+        // whole one.
+        const bool atEnd = ReportToken != nullptr && ReportToken->TokenCode == 0;
+        ReportError(8, u" ",
+                    atEnd ? SyntaxErrorTokenText(0)
+                          : (ReportToken != nullptr ? ReportToken->SourceCode : WideString()));
+      }
     }
   }
   BatchStart = false;
@@ -525,64 +629,5 @@ TLz_Node* TLzParserMssqlSql::WrapStatement(TLz_Node* Node, int32_t /*StatementTy
   StatementFirstIndex = LastConsumedIndex + 1;
   BatchStart = false;
   return wrapper;
-}
-
-void TLzParserMssqlSql::CollectRawTokens(TLz_Node* Node, TSourceToken* First) {
-  if (Node == nullptr) return;
-  // Stop words besides a statement start: 1 label, END, BEGIN and ELSE; 2 the
-  // same without ELSE; 3 a label only; 0 none (CREATE SCHEMA: only ';' and the
-  // end of input stop).
-  int stops;
-  switch (Node->Nodetype) {
-    case 89: case 148: case 149: case 150: case 151: case 152: case 154:
-      AddTokens(Node, {First});
-      stops = 1;
-      break;
-    case 113: case 114: case 132: case 155: case 156: stops = 2; break;
-    case 133:
-      AddTokens(Node, {First});
-      stops = 3;
-      break;
-    case 157: stops = 0; break;
-    default: return;
-  }
-  // A look-ahead the loop already fetched is read again here.
-  if (Lookahead >= 0) {
-    Lookahead = -1;
-    Position = std::max(Position - 1, 0);
-  }
-  // DROP followed by the error token: the word recovery dropped comes back.
-  else if (Node->Nodetype == 133)
-    Position = std::max(Position - 1, 0);
-  while (true) {
-    int32_t code = FetchToken(false);
-    if (code < 0) code = 0;
-    if (code == 0) {
-      Lookahead = 0;
-      LastConsumedIndex = Position - 2;
-      return;
-    }
-    TSourceToken* t = CurrentToken;
-    if (!t->IsSolid()) continue;
-    if (stops != 0) {
-      int32_t type = SqlCmds()->MssqlStatementTypeAt(t);
-      if (type == stUnknown) {
-        if (code == TLzLexerMssql::cLabel) type = stMssqlLabel;
-        else if (stops != 3 && (code == mssql::kwEND || code == mssql::kwBEGIN)) type = stMssqlBlock;
-        else if (stops == 1 && code == mssql::kwELSE) type = stMssqlIf;
-      }
-      if (type != stUnknown) {
-        Lookahead = -1;
-        Position = std::max(Position - 1, 0);
-        LastConsumedIndex = Position - 1;
-        return;
-      }
-    }
-    if (t->TokenType == ttSemicolon) {
-      Lookahead = code;
-      return;
-    }
-    AddTokens(Node, {t});
-  }
 }
 

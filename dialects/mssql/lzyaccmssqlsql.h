@@ -19,6 +19,19 @@ class TLz_JoinExpr;
 class TLzSqlCmds;
 class TMssqlOpenXml;
 class TMssqlOpenRowSet;
+class _TMssqlExecute;
+class _TMssqlExecuteAs;
+class _TMssqlSet;
+class _TMssqlFetch;
+class _TMssqlDummyStmt;
+class _TMssqlGrant;
+class _TMssqlBeginTran;
+class _TMssqlRaiserror;
+class _TMssqlDropDbObject;
+class _TMssqlBeginDialogWithOption;
+class _TMssqlBeginDialog;
+class _TMssqlSendOnConversation;
+class _TMssqlEndConversation;
 
 // The value of one grammar symbol. A terminal's value has only its token.
 struct mssqlYYSType {
@@ -151,14 +164,59 @@ class TLzParserMssqlSql : public TLzGrammarParser<mssqlYYSType> {
   // StatementType is the type a recognised-statement event would carry; the
   // parser has no such event, so it only documents the rule.
   TLz_Node* WrapStatement(TLz_Node* Node, int32_t StatementType);
-  // Inside a rule action: appends the tokens after First (First too for the
-  // raw-token statements) to Node's own token list, reading them from the
-  // token feed, until a new statement starts, a ';' comes or the input ends.
-  // Layout tokens and comments are passed over. On return the loop's
-  // look-ahead is the ';' or the end of input, or none with Position at the
-  // token where the next statement starts. The node tag chooses the words that
-  // also stop the collection (see the definition).
+
+  // ---- T-SQL statements of lzyaccmssqltsql.y (mssqltsqlparse.cpp) ----
+  // Appends to the node's own token list the solid tokens that follow First,
+  // read from the token feed, up to the next statement start, ';' or the end
+  // of the input; the loop then goes on with the look-ahead it leaves (-1 and
+  // the feed at the next statement's first token, ';' or the end).
   void CollectRawTokens(TLz_Node* Node, TSourceToken* First);
+  _TMssqlExecute* Execute(TSourceToken* Exec, TSourceToken* StatusVar, TSourceToken* Assign,
+                          TLz_Node* Module, TLz_List* Arguments, TSourceToken* With,
+                          TSourceToken* Option);
+  _TMssqlExecuteAs* ExecuteAs(TSourceToken* Exec, TSourceToken* As, TSourceToken* Kind,
+                              TSourceToken* Equals, TSourceToken* Name);
+  // Kinds 1 and 2 name a variable (with Dot and Method for a property).
+  _TMssqlSet* SetNode(uint8_t Kind, TSourceToken* Set, TSourceToken* Variable, TSourceToken* Dot,
+                      TSourceToken* Method, TSourceToken* Assign);
+  _TMssqlFetch* Fetch(TSourceToken* FetchToken, TLz_Node* Orientation, TSourceToken* Global,
+                      TSourceToken* Cursor, TLz_Node* Into);
+  TLz_DummyNode* Orientation(int32_t Kind, TSourceToken* Word, TSourceToken* Offset,
+                             TSourceToken* From);
+  // OPEN (127), CLOSE (128) or DEALLOCATE (129) of a cursor.
+  _TMssqlDummyStmt* CursorCommand(uint16_t Tag, TSourceToken* Command, TSourceToken* Global,
+                                  TSourceToken* Cursor, TSourceToken* Name);
+  _TMssqlGrant* Grant(int32_t Form, TSourceToken* GrantToken, TSourceToken* All,
+                      TSourceToken* Privileges, TSourceToken* To, TLz_List* Grantees,
+                      TLz_Node* WithClause);
+  _TMssqlBeginTran* BeginTran(TSourceToken* Begin, TSourceToken* Distributed, TSourceToken* Tran,
+                              TSourceToken* Name, TSourceToken* With, TSourceToken* Mark,
+                              TSourceToken* Description);
+  // COMMIT (134), ROLLBACK (135) or SAVE (136) in the form Kind.
+  _TMssqlDummyStmt* TranCommand(uint16_t Tag, int32_t Kind, TSourceToken* Command,
+                                TSourceToken* Second, TSourceToken* Name);
+  _TMssqlRaiserror* Raiserror(int32_t Form, TSourceToken* Raiserror, TSourceToken* Open,
+                              TLz_List* Arguments, TSourceToken* Close, TSourceToken* With,
+                              TLz_List* Options);
+  // DROP TABLE (111) or DROP VIEW (110).
+  TLz_Node* DropNames(uint16_t Tag, TSourceToken* Drop, TSourceToken* Kind, TLz_List* Names);
+  _TMssqlDropDbObject* DbObjectNode(uint16_t Tag, TSourceToken* Drop, TSourceToken* Kind);
+  // A stub holding Words and the tokens collected after Last.
+  TLz_Node* Stub(std::initializer_list<TSourceToken*> Words, TSourceToken* Last);
+  // DBCC (148), RESTORE, WAITFOR, BACKUP, REVOKE or READTEXT: the keyword and
+  // the tokens collected after it.
+  TLz_Node* Captured(uint16_t Tag, TSourceToken* Keyword);
+  _TMssqlBeginDialogWithOption* DialogOptions(TLz_Node* First, TSourceToken* Comma1,
+                                              TLz_Node* Lifetime, TSourceToken* Comma2,
+                                              TLz_Node* Encryption);
+  _TMssqlBeginDialog* BeginDialog(std::initializer_list<TSourceToken*> Head, TSourceToken* Comma,
+                                  TSourceToken* Broker, TLz_Node* Contract, TLz_Node* Options);
+  _TMssqlSendOnConversation* Send(TSourceToken* SendToken, TSourceToken* On,
+                                  TSourceToken* Conversation, TSourceToken* Handle,
+                                  TSourceToken* Message, TSourceToken* Type,
+                                  TSourceToken* MessageType, TSourceToken* Open, TLz_Node* Body,
+                                  TSourceToken* Close);
+  _TMssqlEndConversation* EndConversation(std::initializer_list<TSourceToken*> Head);
 
  protected:
   void RunRuleAction(int32_t Rule) override;
@@ -170,6 +228,9 @@ class TLzParserMssqlSql : public TLzGrammarParser<mssqlYYSType> {
 
   // The statement that is only the error token.
   TLz_Node* ErrorStatement();
+  // The tokens from First to the end of the statement form a procedure call
+  // without EXECUTE: a name and its arguments.
+  bool IsImplicitProcedureCall(TSourceToken* First) const;
 
  private:
   std::unique_ptr<TLzSqlCmds> FSqlCmds;

@@ -73,19 +73,6 @@ class _TMssqlPrint : public _TMssqlElement {
   TLz_List* PrintList = nullptr;
 };
 
-// A statement the grammar keeps as its keywords and tokens; the node tag names
-// the kind (CONTINUE 96, BREAK 97, label 138, GOTO 139, ...).
-class _TMssqlDummyStmt : public _TMssqlElement {
-  LZ_NODE_CLASS(_TMssqlDummyStmt, _TMssqlElement)
-
-  TSourceToken* CursorToken = nullptr;
-  TSourceToken* CursorName = nullptr;
-  TSourceToken* LabelToken = nullptr;
-  bool IsGlobal = false;
-  int32_t TranKind = 0;
-  TSourceToken* TransactionName = nullptr;
-};
-
 // WITH option, ... of a routine; the options are holders with their words in
 // their own token lists.
 class _TMssqlWithFunctionOption : public _TMssqlElement {

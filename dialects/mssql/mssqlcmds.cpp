@@ -322,6 +322,22 @@ constexpr std::array<bool, kTypeLimit> kPlainTypeSet = MakePlainTypeSet();
 
 bool IsPlainType(int T) { return T >= 0 && T < static_cast<int>(kTypeLimit) && kPlainTypeSet[T]; }
 
+// Status "claimed" on the solid tokens after REVOKE up to (not including) the
+// first GO, delimiter, TO or FROM: the permission list (SELECT, EXECUTE,
+// CREATE TABLE ...) starts no statement.
+void MarkRevokeRun(TSourceToken* RevokeToken) {
+  TSourceTokenList* list = RevokeToken->Container;
+  if (list == nullptr || RevokeToken->ListIndex < 0) return;
+  for (int i = RevokeToken->ListIndex + 1; i < list->GetCount(); ++i) {
+    TSourceToken* t = list->GetSourceTokens(i);
+    if (!t->IsSolid()) continue;
+    if (t->TokenCode == kwGO || t->TokenType == ttSemicolon || t->TokenCode == kwTO ||
+        t->TokenCode == kwFROM)
+      break;
+    t->TokenStatus = tsClaimed;
+  }
+}
+
 }  // namespace mssqlcmds
 
 using namespace mssqlcmds;
@@ -364,8 +380,17 @@ class TMssqlCreator {
     CurrentType = CurType(Current);
     if (IsDropDbObjectType(Matched))
       return MakeMatched(TLzStmtClass::MssqlDropDbObject, 0, Matched);
-    if (Matched >= stMssqlDbcc && Matched <= stMssqlReadText)
-      return MakeMatched(TLzStmtClass::MssqlDummyStmt, Vendor, Matched);
+    if (Matched >= stMssqlDbcc && Matched <= stMssqlReadText) {
+      TCustomSqlStatement* s = MakeMatched(TLzStmtClass::MssqlDummyStmt, Vendor, Matched);
+      if (Matched == stMssqlRevoke) MarkRevokeRun(Token);
+      return s;
+    }
+    // EXECUTE AS ... WITH NO REVERT: the REVERT is the statement's own word.
+    if (Matched == stMssqlRevert && Inside && CurrentType == stMssqlExecuteAs && IsWord(Prev, u"no"))
+      return nullptr;
+    // A statement word right after WITH inside a statement is an option
+    // (ALTER DATABASE ... SET ... WITH ROLLBACK IMMEDIATE).
+    if (Matched == stMssqlRollback && Inside && HasCode(Prev, kwWITH)) return nullptr;
     if (IsPlainType(Matched))
       return Make(StatementClassOfType(static_cast<uint16_t>(Matched)), Vendor);
     return ByKind();
@@ -387,9 +412,8 @@ class TMssqlCreator {
       case stMssqlCreateProcedure:
       case stMssqlAlterProcedure:
         return MakeMatched(TLzStmtClass::MssqlCreateProcedure, Vendor, Matched);
-      case stMssqlCreateTrigger:
-      case stMssqlAlterTrigger:
-        return MakeMatched(TLzStmtClass::MssqlCreateTrigger, Vendor, Matched);
+      case stMssqlCreateTrigger: return Make(TLzStmtClass::MssqlCreateTrigger, Vendor);
+      case stMssqlAlterTrigger: return Make(TLzStmtClass::MssqlAlterTrigger, Vendor);
       case stMssqlCreateFunction:
       case stMssqlAlterFunction:
         return MakeMatched(TLzStmtClass::MssqlCreateFunction, Vendor, Matched);
@@ -474,6 +498,9 @@ class TMssqlCreator {
       }
       TSourceToken* next = NextSolid(Token);
       if (IsWord(next, u"null") || IsWord(next, u"default")) return nullptr;
+      // SET ( options ) of an ALTER statement, and ALTER DATABASE ... SET.
+      if (HasType(next, ttLeftParenthesis)) return nullptr;
+      if (CurrentType == stMssqlAlterDatabase) return nullptr;
     }
     return Make(TLzStmtClass::MssqlSet, Vendor);
   }

@@ -9,6 +9,7 @@
 #include "platform/errors.h"
 #include "platform/textcompare.h"
 #include "dialects/mssql/mssqlsplitter.h"
+#include "dialects/mssql/mssqltsqlstmts.h"  // the classes its creators name
 
 using namespace mssql;
 
@@ -130,4 +131,8 @@ void TMssqlDialect::Tokenize(TCustomTessaro& Driver) const {
 TLzStatementCreator TMssqlDialect::ClassCreator(TLzStmtClass Class) const {
   static constexpr TLzStatementCreators creators = StatementCreatorsIn<TLzStmtHome::Mssql>();
   return StatementCreatorAt(creators, Class);
+}
+
+TLz_Node* TMssqlDialect::NewTableHints(TLzComponent* Owner) const {
+  return new _TMssqlTableHints(Owner);
 }

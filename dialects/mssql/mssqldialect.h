@@ -22,6 +22,7 @@ class TMssqlDialect : public TLzStatementDialect {
   TCustomSqlStatement* NewStatement(TLzSqlCmds& Cmds, TSourceToken* Token, uint8_t Vendor,
                                     uint8_t State, TCustomSqlStatement* Current) const override;
   TLzStatementCreator ClassCreator(TLzStmtClass Class) const override;
+  TLz_Node* NewTableHints(TLzComponent* Owner) const override;
 };
 
 // The one SQL Server dialect object.

@@ -12,6 +12,7 @@ LZ_DEFINE_NODE(_TMssqlStmt, ntMssqlStmt)
 LZ_DEFINE_NODE(_TMssqlErrorStmt, ntMssqlErrorStmt)
 LZ_DEFINE_NODE(_TMssqlExecute, ntMssqlExecute)
 LZ_DEFINE_NODE(_TMssqlTableHintItem, ntMssqlTableHintItem)
+LZ_DEFINE_NODE(_TMssqlTableHints, ntMssqlTableHints)
 LZ_DEFINE_NODE(_TMssqlForClause, ntMssqlForClause)
 LZ_DEFINE_NODE(_TMssqlForXmlClause, ntMssqlForXmlClause)
 LZ_DEFINE_NODE(TLz_MssqlComputeClause, ntMssqlComputeClause)
@@ -45,6 +46,81 @@ WideString _TMssqlTableHintItem::GetAsText() {
   if (EqualsToken != nullptr) text += u" " + raw(EqualsToken);
   if (IndexName != nullptr) text += u" " + raw(IndexName);
   return text;
+}
+
+namespace mssqlnodes_cpp {
+
+// The name token of a plain-name expression (a, s.t); nil for any other item.
+TSourceToken* PlainNameToken(TLzVisitedAbs* Item) {
+  auto* e = dynamic_cast<TLzCustomExpression*>(Item);
+  if (e == nullptr || e->oper != Expr_Attr) return nullptr;
+  auto* name = dynamic_cast<TLz_Attr*>(e->lexpr);
+  return name != nullptr ? name->GetNameToken() : nullptr;
+}
+
+}  // namespace mssqlnodes_cpp
+
+int32_t _TMssqlTableHintItem::AnalyzeInStatement(TCustomSqlStatement* Statement) {
+  if (IndexToken == nullptr || Statement == nullptr) return 0;
+  if (IndexName != nullptr) {
+    if (IndexName->TokenCode == cIdentifier) Statement->AddIndexToken(this, IndexName, 0);
+    return 0;
+  }
+  if (IndexValues != nullptr)
+    for (TLzVisitedAbs* value : IndexValues->Items) {
+      TSourceToken* name = mssqlnodes_cpp::PlainNameToken(value);
+      if (name != nullptr && name->TokenCode == cIdentifier) Statement->AddIndexToken(this, name, 0);
+    }
+  return 0;
+}
+
+int32_t _TMssqlTableHints::AnalyzeInStatement(TCustomSqlStatement* Statement) {
+  if (HintList == nullptr || Statement == nullptr) return 0;
+  for (TLzVisitedAbs* item : HintList->Items) {
+    if (Form == 1) {
+      if (auto* hint = dynamic_cast<_TMssqlTableHintItem*>(item)) hint->AnalyzeInStatement(Statement);
+      continue;
+    }
+    TLz_Node* node = AsNode(item);
+    auto* e = dynamic_cast<TLzCustomExpression*>(node);
+    if (e == nullptr || e->oper != Expr_FuncCall) continue;
+    if (WideLowerCaseText(node->GetAsText()).rfind(u"index", 0) != 0) continue;
+    auto* call = dynamic_cast<TLz_FuncCall*>(e->lexpr);
+    if (call == nullptr || call->args == nullptr) continue;
+    for (TLzVisitedAbs* argument : call->args->Items)
+      if (TSourceToken* name = mssqlnodes_cpp::PlainNameToken(argument))
+        Statement->AddIndexToken(this, name, 0);
+  }
+  return 0;
+}
+
+WideString _TMssqlTableHints::GetAsText() {
+  if (!TextOverride.empty()) return TextOverride;
+  WideString text;
+  bool first = true;
+  if (HintList != nullptr)
+    for (TLzVisitedAbs* item : HintList->Items) {
+      if (item == nullptr) continue;
+      if (!first) {
+        text += u' ';
+        if (TSourceToken* separator = ItemSeparator(item)) text += separator->SourceCode;
+      }
+      first = false;
+      text += ItemAsText(item);
+    }
+  return text;
+}
+
+bool _TMssqlTableHints::ForEachChild(TLzChildFn Fn) {
+  if (HintList == nullptr) return true;
+  bool first = true;
+  for (TLzVisitedAbs* item : HintList->Items) {
+    if (item == nullptr) continue;
+    if (!first) Fn(ItemSeparator(item));
+    first = false;
+    Fn(item);
+  }
+  return true;
 }
 
 bool _TMssqlForClause::ForEachChild(TLzChildFn Fn) {

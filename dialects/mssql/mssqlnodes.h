@@ -7,6 +7,7 @@
 
 #include "core/nodetags.h"
 #include "core/u_nodes.h"
+#include "statements/lzclauses.h"
 #include "statements/sqlstatement.h"
 
 // Base of the T-SQL parse nodes.
@@ -56,12 +57,44 @@ class _TMssqlErrorStmt : public _TMssqlElement {
   TSourceToken* ErrorToken = nullptr;
 };
 
-// EXECUTE; kind 3 is a procedure called without EXECUTE at a batch start.
+// EXECUTE: kind 0 a procedure call, 1 an executed string, 3 a procedure called
+// without EXECUTE at a batch start. For kind 1 the own token list holds the
+// parentheses.
 class _TMssqlExecute : public _TMssqlElement {
   LZ_NODE_CLASS(_TMssqlExecute, _TMssqlElement)
 
+  bool ForEachChild(TLzChildFn Fn) override;
+
+  TSourceToken* ExecKeyword = nullptr;
+  TSourceToken* ReturnStatusVar = nullptr;
+  TSourceToken* AssignToken = nullptr;
+  TSourceToken* WithKeyword = nullptr;
+  TSourceToken* OptionToken = nullptr;
+  // Holder: the procedure name in Node1, or the variable naming it in Item1.
+  TLz_DummyNode* ProcedureRef = nullptr;
+  // Kind 0: TLz_MssqlExecParam nodes; kind 1: the string and variable tokens.
+  TLz_List* Arguments = nullptr;
   uint8_t ExecKind = 0;
   TSourceToken* ProcNameToken = nullptr;
+  TSourceToken* AtKeyword = nullptr;
+  TSourceToken* ServerName = nullptr;
+};
+
+// A statement held as a few token fields and its own token list: the cursor
+// commands, COMMIT, ROLLBACK, SAVE, CONTINUE, BREAK, GOTO, a label and the
+// statements whose tokens the grammar collects raw. The node tag tells which.
+class _TMssqlDummyStmt : public _TMssqlElement {
+  LZ_NODE_CLASS(_TMssqlDummyStmt, _TMssqlElement)
+
+  // The own tokens, then the token fields that are set.
+  bool ForEachChild(TLzChildFn Fn) override;
+
+  TSourceToken* CursorToken = nullptr;
+  TSourceToken* CursorName = nullptr;
+  TSourceToken* LabelToken = nullptr;
+  bool IsGlobal = false;
+  int32_t TranKind = 0;
+  TSourceToken* TransactionName = nullptr;
 };
 
 // One table hint: a word, INDEX ( values ), INDEX = name or INDEX name. Its
@@ -74,6 +107,9 @@ class _TMssqlTableHintItem : public _TMssqlElement {
   WideString GetAsText() override;
   bool ForEachChild(TLzChildFn Fn) override;
 
+  // Records the index names of an INDEX hint with the statement.
+  int32_t AnalyzeInStatement(TCustomSqlStatement* Statement) override;
+
   TSourceToken* HintToken = nullptr;
   TSourceToken* IndexToken = nullptr;
   TSourceToken* LParenToken = nullptr;
@@ -81,6 +117,32 @@ class _TMssqlTableHintItem : public _TMssqlElement {
   TSourceToken* IndexName = nullptr;
   TSourceToken* EqualsToken = nullptr;
   TLz_List* IndexValues = nullptr;
+};
+
+// The hint list of a table: hint items (form 1, WITH (...)) or expressions
+// (form 2, name(hint, ...)). A table makes it when it gets hints and owns it.
+// It has no printer: its formatted text is its plain text.
+class _TMssqlTableHints : public _TMssqlElement, public TLzTableHints {
+  LZ_NODE_CLASS(_TMssqlTableHints, _TMssqlElement)
+
+  // Each item's analysis (form 1), or the index names of INDEX(...) calls
+  // recorded with the statement (form 2); 0.
+  int32_t AnalyzeInStatement(TCustomSqlStatement* Statement) override;
+  // The items' texts, each later one after a blank and its separator.
+  WideString GetAsText() override;
+  WideString GetAsPrettyText() override { return GetAsText(); }
+  bool ForEachChild(TLzChildFn Fn) override;
+
+  void SetHintList(TLz_List* List, int AForm) override {
+    HintList = List;
+    Form = AForm;
+  }
+  int32_t AnalyzeHints(TCustomSqlStatement* Statement) override {
+    return AnalyzeInStatement(Statement);
+  }
+
+  TLz_List* HintList = nullptr;  // not owned
+  int32_t Form = 1;
 };
 
 // FOR BROWSE or FOR XML mode. Its text is the walk's: the clause as written.

@@ -103,6 +103,7 @@ struct VARIANT {
     IUnknown* punkVal;
     IDispatch* pdispVal;
     VARIANT* pvarVal;
+    BSTR* pbstrVal;  // with VT_BYREF | VT_BSTR
   };
 };
 

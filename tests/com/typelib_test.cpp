@@ -46,6 +46,10 @@ TEST(TypeLibrary, MembersOfTheFilledInterfaces) {
       {"ITessaro", 56}, {"ILzFmtOpt", 255}, {"ILzHighlighterAttributes", 11}, {"ILzLangConverter", 9},
       {"IParseTreeNode", 0}, {"ILzExpression", 0}, {"ISqlplusCmdStatement", 0},
       {"IUnknownSqlStatement", 0}, {"IAlterSessionStatement", 0},
+      {"ICustomSqlStatement", 47}, {"ISelectSqlStatement", 49}, {"IInsertSqlStatement", 22},
+      {"IUpdateSqlStatement", 12}, {"IDeleteSqlStatement", 11}, {"ICreateTableSqlStatement", 8},
+      {"IPlsqlStatement", 2}, {"ILzStatementList", 11}, {"ILzCustomExpression", 12},
+      {"ILzCaseExpression", 8}, {"ILzCaseWhen", 4}, {"ILzCaseWhenList", 10},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -174,6 +178,20 @@ TEST(TypeLibrary, MemberRowsAndVtableOrder) {
       {"ILzFmtOpt", 254, "NoEmptyLinesBetweenMultiSetStmts", TlbMemberKind::PropPut, 330},
       {"ILzHighlighterAttributes", 0, "SetForegroundInRGB", TlbMemberKind::Method, 201},
       {"ILzLangConverter", 8, "SQLFormatKindAttrs", TlbMemberKind::PropGet, 209},
+      {"ICustomSqlStatement", 0, "SourceTokenList", TlbMemberKind::PropGet, 36},
+      {"ICustomSqlStatement", 10, "CreateInstance", TlbMemberKind::Method, 43},
+      {"ICustomSqlStatement", 28, "OwnerTessaro", TlbMemberKind::PropPut, 1},
+      {"ICustomSqlStatement", 31, "ToCSharp", TlbMemberKind::Method, 301},
+      {"ICustomSqlStatement", 46, "ToProCobol", TlbMemberKind::Method, 316},
+      {"ISelectSqlStatement", 4, "DoParseStatement", TlbMemberKind::Method, 32},
+      {"ISelectSqlStatement", 48, "JoinTables", TlbMemberKind::PropGet, 408},
+      {"IInsertSqlStatement", 21, "MultiValues", TlbMemberKind::PropPut, 401},
+      {"IUpdateSqlStatement", 11, "UpdateTables", TlbMemberKind::PropGet, 402},
+      {"IDeleteSqlStatement", 2, "IsHasFrom", TlbMemberKind::PropGet, 9},
+      {"ICreateTableSqlStatement", 7, "TableConstraintList", TlbMemberKind::PropPut, 7},
+      {"ILzStatementList", 8, "Insert", TlbMemberKind::Method, 9},
+      {"ILzCustomExpression", 10, "toplevelExpr", TlbMemberKind::Method, 13},
+      {"ILzCaseExpression", 7, "WhenThenClause", TlbMemberKind::PropPut, 12},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.iface) + "." + c.name);
@@ -206,6 +224,18 @@ TEST(TypeLibrary, ParameterTypes) {
   const TlbMember* style = Member("ILzHighlighterAttributes", "StyleBold", TlbMemberKind::PropGet);
   ASSERT_NE(style, nullptr);
   EXPECT_EQ(style->params[0].type.kind, TlbKind::I4);  // not a boolean
+
+  const TlbMember* toJava = Member("ICustomSqlStatement", "ToJava", TlbMemberKind::Method);
+  ASSERT_NE(toJava, nullptr);
+  ASSERT_EQ(toJava->paramCount, 3);
+  EXPECT_EQ(toJava->params[1].dir, TlbDir::InOut);
+  EXPECT_EQ(toJava->params[2].type.kind, TlbKind::Bool);
+  const TlbMember* owner = Member("ICustomSqlStatement", "OwnerTessaro", TlbMemberKind::PropGet);
+  ASSERT_NE(owner, nullptr);
+  EXPECT_STREQ(owner->params[0].type.name, "IUnknown");
+  const TlbMember* multi = Member("IInsertSqlStatement", "MultiValues", TlbMemberKind::PropGet);
+  ASSERT_NE(multi, nullptr);
+  EXPECT_EQ(multi->params[0].type.kind, TlbKind::Coclass);
 
   const TlbMember* tokenError = nullptr;
   for (const TlbMember& m : FindTlbInterface("ITessaroEvents")->members)

@@ -483,6 +483,36 @@ TEST(ExpressionDeep, LongCommaListAndNestedParentheses) {
 
 namespace {
 
+TEST(NodeFactoryBuilders, CompoundNameHoldsItsPartAndTrailingToken) {
+  TTree t;
+  TLzCustomParser parser;
+  EXPECT_EQ(parser.NewCompoundAttr(t.Tok(u"a"), t.Tok(u"b"), nullptr), nullptr);  // no builders
+  parser.Builders = &StatementNodeBuilders();
+  struct Row {
+    const char* Name;
+    bool Trailing;
+  };
+  for (const Row& row : {Row{"two parts", false}, Row{"with a trailing token", true}}) {
+    TSourceToken* a = t.Tok(u"a");
+    TSourceToken* b = t.Tok(u"b");
+    TSourceToken* x = row.Trailing ? t.Tok(u"x") : nullptr;
+    auto* name = dynamic_cast<TLz_Attr*>(parser.NewCompoundAttr(a, b, x));
+    ASSERT_NE(name, nullptr) << row.Name;
+    EXPECT_EQ(name->relname, a);
+    ASSERT_NE(name->attrs, nullptr);
+    EXPECT_EQ(name->PartCount(), 1);
+    EXPECT_EQ(name->Part(0), b);
+    EXPECT_EQ(name->SuffixToken, x);
+    EXPECT_EQ(name->NameForm, 0);
+    EXPECT_EQ(name->GetNameToken(), b);
+    EXPECT_EQ(U8(name->GetFirstName()), "a");
+    EXPECT_EQ(U8(name->GetLastName()), "b");
+    // The grammar sets the separator; the trailing token prints after a blank.
+    name->NameSeparator = t.Tok(u".");
+    EXPECT_EQ(U8(name->GetAsText()), row.Trailing ? "a.b x" : "a.b") << row.Name;
+  }
+}
+
 TEST(NodeFactoryBuilders, OperandsAreWrappedAsTheGrammarNeeds) {
   TTree t;
   TLzCustomParser parser;

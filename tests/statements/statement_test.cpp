@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/lifewatch.h"
 #include "stmttestutil.h"
 
 using namespace stmttest;
@@ -195,6 +196,28 @@ TEST_F(RawTextTest, OracleSubstitutionWithoutHandlerKeepsTheText) {
   s.SetRawSqlText(u"select &x from dual");
   s.CheckSyntax();
   EXPECT_EQ(s.RawSqlText, u"select &x from dual");
+}
+
+// The handler's values go into the scanned text only; RawSqlText keeps the
+// variables, so that a second check replaces them again.
+TEST_F(RawTextTest, OracleSubstitutionReplacesOnlyTheScannedText) {
+  TCustomSqlStatement s(1);
+  s.OnSubstitutionVar = [](TSubstitutionVarList*) {};
+  s.SetRawSqlText(u"select a from t where b = &x");
+  TStubParser* parser = UseStubParser(&s);
+  WideString seen;
+  parser->Run = [&](TStubParser& P) {
+    seen.clear();
+    for (TSourceToken* t : P.TokenList->Items) seen += t->SourceCode;
+    return -1;
+  };
+  for (int run = 0; run < 2; ++run) {
+    s.CheckSyntax();
+    EXPECT_EQ(s.RawSqlText, u"select a from t where b = &x");
+    EXPECT_EQ(seen.find(u"&x"), WideString::npos) << WideToUtf8(seen);
+    EXPECT_NE(seen.find(u"where b ="), WideString::npos) << WideToUtf8(seen);
+  }
+  EXPECT_EQ(parser->Runs, 2);
 }
 
 TEST(StatementParse, SkipCheckRunsTheAnalysisOnly) {
@@ -398,6 +421,37 @@ TEST(StatementList, ListOperations) {
   EXPECT_THROW(list->GetStatements(5), ETessaroError);
   list->Items.reset();
   EXPECT_EQ(list->Count(), 0);
+}
+
+// A statement a client takes out of a driver's list stays with the driver
+// until its next run; only such a statement goes back into the list.
+TEST(StatementList, DriverKeepsTakenOutStatements) {
+  TTessaro driver(0);
+  driver.SetSqlText(u"select 1; select 2; select 3");
+  driver.Parse();
+  TLzStatementList* list = driver.SqlStatements();
+  ASSERT_EQ(list->Count(), 3);
+  TCustomSqlStatement* second = list->GetStatements(1);
+  TLzWatched<TCustomSqlStatement> watch = Watch(second);
+  EXPECT_EQ(driver.TakeOutStatement(1), second);
+  EXPECT_EQ(list->Count(), 2);
+  EXPECT_THROW(driver.TakeOutStatement(5), ETessaroError);
+  EXPECT_EQ(list->Count(), 2);
+  EXPECT_EQ(watch.Get(), second);
+  TCustomSqlStatement* first = list->GetStatements(0);
+  EXPECT_FALSE(driver.PutBackStatement(-1, first));  // still in the list
+  TUnknownSqlStatement stranger(0);
+  EXPECT_FALSE(driver.PutBackStatement(0, &stranger));
+  EXPECT_THROW(driver.PutBackStatement(7, second), ETessaroError);
+  EXPECT_TRUE(driver.PutBackStatement(0, second));
+  EXPECT_EQ(list->IndexOf(second), 0);
+  EXPECT_FALSE(driver.PutBackStatement(0, second));
+  driver.TakeOutStatement(0);
+  // The next run frees it with the statements of the run.
+  driver.SetSqlText(u"select 4");
+  driver.Parse();
+  EXPECT_EQ(watch.Get(), nullptr);
+  EXPECT_EQ(list->Count(), 1);
 }
 
 TEST(StatementList, OwningListFreesItsStatements) {

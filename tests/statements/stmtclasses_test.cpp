@@ -83,3 +83,24 @@ TEST(StatementClassTable, TypeToClassAndOutOfRange) {
 }
 
 }  // namespace
+
+namespace {
+
+// The trigger class's constructor writes the CREATE type; its ALTER form row
+// gives a statement the ALTER type.
+TCustomSqlStatement* NewCreateTriggerType(uint8_t Vendor) {
+  auto* s = new stmttest::TProbeStatement(Vendor);
+  s->SqlStatementType = stMssqlCreateTrigger;
+  return s;
+}
+
+TEST(StatementClassTable, FormRowsGiveTheirOwnType) {
+  RegisterStatementClass(TLzStmtClass::MssqlAlterTrigger, &NewCreateTriggerType);
+  std::unique_ptr<TCustomSqlStatement> made(NewStatementOfClass(TLzStmtClass::MssqlAlterTrigger, 0));
+  RegisterStatementClass(TLzStmtClass::MssqlAlterTrigger, nullptr);
+  EXPECT_EQ(made->SqlStatementType, stMssqlAlterTrigger);
+  EXPECT_EQ(StatementClassOfType(stMssqlAlterTrigger), TLzStmtClass::MssqlAlterTrigger);
+  EXPECT_EQ(WideToUtf8(StatementClassName(TLzStmtClass::MssqlAlterTrigger)), "TMssqlCreateTrigger");
+}
+
+}  // namespace

@@ -1,0 +1,503 @@
+#include "dialects/mssql/mssqltsqlstmts.h"
+
+#include <algorithm>
+
+#include "core/lzfmtopt.h"
+#include "core/texthelpers.h"
+#include "nodes/u_parsenodes.h"
+#include "statements/selectstmt.h"
+#include "statements/stmtclasses.h"
+
+LZ_DEFINE_ABSTRACT_NODE_CLASS(TMssqlNodeStatement, 0)
+LZ_DEFINE_STATEMENT_CLASS(TMssqlExecuteAs, 0)
+LZ_DEFINE_STATEMENT_CLASS(TMssqlRevert, 0)
+LZ_DEFINE_STATEMENT_CLASS(TMssqlGrant, 0)
+LZ_DEFINE_STATEMENT_CLASS(TMssqlRaiserror, 0)
+LZ_DEFINE_STATEMENT_CLASS(TMssqlOpen, 0)
+LZ_DEFINE_STATEMENT_CLASS(TMssqlClose, 0)
+LZ_DEFINE_STATEMENT_CLASS(TMssqlDeallocate, 0)
+LZ_DEFINE_STATEMENT_CLASS(TMssqlFetch, 0)
+LZ_DEFINE_STATEMENT_CLASS(TMssqlWaitFor, 0)
+LZ_DEFINE_STATEMENT_CLASS(TMssqlDropTable, 0)
+LZ_DEFINE_STATEMENT_CLASS(TMssqlDropView, 0)
+LZ_DEFINE_STATEMENT_CLASS(TMssqlDropIndex, 0)
+LZ_DEFINE_STATEMENT_CLASS(TMssqlDropDbObject, 0)
+LZ_DEFINE_STATEMENT_CLASS(TMssqlTruncateTable, 0)
+LZ_DEFINE_STATEMENT_CLASS(TMssqlBeginDialog, 0)
+LZ_DEFINE_STATEMENT_CLASS(TMssqlSendOnConversation, 0)
+LZ_DEFINE_STATEMENT_CLASS(TMssqlEndConversation, 0)
+LZ_DEFINE_STATEMENT_CLASS(TMssqlBeginTran, 0)
+LZ_DEFINE_ABSTRACT_NODE_CLASS(TMssqlTranCommand, 0)
+LZ_DEFINE_STATEMENT_CLASS(TMssqlCommit, 0)
+LZ_DEFINE_STATEMENT_CLASS(TMssqlRollback, 0)
+LZ_DEFINE_STATEMENT_CLASS(TMssqlSaveTran, 0)
+LZ_DEFINE_STATEMENT_CLASS(TMssqlSet, 0)
+LZ_DEFINE_STATEMENT_CLASS(TMssqlExecute, 0)
+
+namespace mssqltsqlstmts_cpp {
+
+WideString Raw(TSourceToken* T) { return T != nullptr ? T->SourceCode : WideString(); }
+WideString Pretty(TSourceToken* T) { return T != nullptr ? T->GetAsPrettyText() : WideString(); }
+
+WideString Trim(const WideString& Text) {
+  auto blank = [](char16_t c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n'; };
+  size_t first = 0, last = Text.size();
+  while (first < last && blank(Text[first])) ++first;
+  while (last > first && blank(Text[last - 1])) --last;
+  return Text.substr(first, last - first);
+}
+
+// Parts joined by single blanks, the unset ones left out.
+WideString Join(std::initializer_list<WideString> Parts) {
+  WideString text;
+  for (const WideString& p : Parts) {
+    if (p.empty()) continue;
+    if (!text.empty()) text += u' ';
+    text += p;
+  }
+  return text;
+}
+
+// Restores the global line-number option when a nested formatting ends, also
+// when it ends by an exception.
+class TLineNumberGuard {
+ public:
+  TLineNumberGuard() : FSaved(GlobalFmtOpt->linenumber_enabled) { GlobalFmtOpt->linenumber_enabled = false; }
+  ~TLineNumberGuard() { GlobalFmtOpt->linenumber_enabled = FSaved; }
+  TLineNumberGuard(const TLineNumberGuard&) = delete;
+  TLineNumberGuard& operator=(const TLineNumberGuard&) = delete;
+
+ private:
+  decltype(GlobalFmtOpt->linenumber_enabled) FSaved;
+};
+
+}  // namespace mssqltsqlstmts_cpp
+
+using namespace mssqltsqlstmts_cpp;
+
+LZ_DEFINE_STATEMENT_CREATOR(TMssqlExecuteAs)
+LZ_DEFINE_STATEMENT_CREATOR(TMssqlRevert)
+LZ_DEFINE_STATEMENT_CREATOR(TMssqlGrant)
+LZ_DEFINE_STATEMENT_CREATOR(TMssqlRaiserror)
+LZ_DEFINE_STATEMENT_CREATOR(TMssqlOpen)
+LZ_DEFINE_STATEMENT_CREATOR(TMssqlClose)
+LZ_DEFINE_STATEMENT_CREATOR(TMssqlDeallocate)
+LZ_DEFINE_STATEMENT_CREATOR(TMssqlFetch)
+LZ_DEFINE_STATEMENT_CREATOR(TMssqlWaitFor)
+LZ_DEFINE_STATEMENT_CREATOR(TMssqlDropTable)
+LZ_DEFINE_STATEMENT_CREATOR(TMssqlDropView)
+LZ_DEFINE_STATEMENT_CREATOR(TMssqlDropIndex)
+LZ_DEFINE_STATEMENT_CREATOR(TMssqlDropDbObject)
+LZ_DEFINE_STATEMENT_CREATOR(TMssqlTruncateTable)
+LZ_DEFINE_STATEMENT_CREATOR(TMssqlBeginDialog)
+LZ_DEFINE_STATEMENT_CREATOR(TMssqlSendOnConversation)
+LZ_DEFINE_STATEMENT_CREATOR(TMssqlEndConversation)
+LZ_DEFINE_STATEMENT_CREATOR(TMssqlBeginTran)
+LZ_DEFINE_STATEMENT_CREATOR(TMssqlCommit)
+LZ_DEFINE_STATEMENT_CREATOR(TMssqlRollback)
+LZ_DEFINE_STATEMENT_CREATOR(TMssqlSaveTran)
+LZ_DEFINE_STATEMENT_CREATOR(TMssqlSet)
+LZ_DEFINE_STATEMENT_CREATOR(TMssqlExecute)
+
+// ---- TMssqlNodeStatement ----
+
+TMssqlNodeStatement::TMssqlNodeStatement(uint8_t Vendor, const TLzNodeClass& AClass)
+    : inherited(Vendor, AClass) {}
+
+int32_t TMssqlNodeStatement::DoParseStatement(TCustomSqlStatement* Parent) {
+  inherited::DoParseStatement(Parent);
+  if (Root == nullptr || !OwnsTag(Root->Nodetype)) {
+    AddError(1, Root == nullptr ? u"no parse tree" : u"parse tree of another statement", ClassName(), -1,
+             -1);
+    return -1;
+  }
+  try {
+    if (Root->TerminatorToken != nullptr) TerminatorToken = Root->TerminatorToken;
+    return ReadRoot();
+  } catch (const std::exception&) {
+    return -1;
+  }
+}
+
+void TMssqlNodeStatement::BuildSqlDesc() {
+  SqlDesc = Root != nullptr ? Root->GetAsText() : GetPreparedSqlText();
+}
+
+WideString TMssqlNodeStatement::GetAsPrettyText() {
+  if (!IsParsed && Parse() != 0) return WideString();
+  return Root != nullptr ? Root->GetAsPrettyText() : WideString();
+}
+
+// ---- Transactions ----
+
+TMssqlBeginTran::TMssqlBeginTran(uint8_t Vendor, const TLzNodeClass& AClass) : inherited(Vendor, AClass) {
+  SqlStatementType = stMssqlBeginTran;
+}
+
+int32_t TMssqlBeginTran::ReadRoot() {
+  auto* n = static_cast<_TMssqlBeginTran*>(Root);
+  TransactionName = n->TransactionName;
+  WithMark = n->WithToken != nullptr;
+  Distributed = n->DistributedToken != nullptr;
+  MarkDescription = n->MarkDescription;
+  return 0;
+}
+
+WideString TMssqlBeginTran::Compose(bool AsPretty) {
+  auto* n = dynamic_cast<_TMssqlBeginTran*>(Root);
+  if (n == nullptr) return WideString();
+  auto text = [AsPretty](TSourceToken* T) { return AsPretty ? Pretty(T) : Raw(T); };
+  WideString s = Join({text(n->BeginToken), text(n->DistributedToken), text(n->TranToken)});
+  // WITH MARK without a transaction name is left out.
+  if (n->TransactionName != nullptr)
+    s = Join({s, text(n->TransactionName), text(n->WithToken), text(n->MarkToken), text(n->MarkDescription)});
+  return s;
+}
+
+void TMssqlBeginTran::BuildSqlDesc() { SqlDesc = Compose(false); }
+
+WideString TMssqlBeginTran::GetAsPrettyText() {
+  if (!IsParsed && Parse() != 0) return WideString();
+  return Compose(true);
+}
+
+TMssqlTranCommand::TMssqlTranCommand(uint8_t Vendor, const TLzNodeClass& AClass)
+    : inherited(Vendor, AClass) {}
+
+int32_t TMssqlTranCommand::ReadRoot() {
+  auto* n = dynamic_cast<_TMssqlDummyStmt*>(Root);
+  if (n == nullptr) return -1;
+  TranKind = n->TranKind;
+  switch (TranKind) {
+    case 1: WorkToken = TranToken = nullptr; break;
+    case 2: WorkToken = OwnTokenAt(n, 1); TranToken = nullptr; break;
+    case 3:
+    case 4: WorkToken = nullptr; TranToken = OwnTokenAt(n, 1); break;
+    default: break;
+  }
+  TransactionName = n->TransactionName;
+  return 0;
+}
+
+TMssqlCommit::TMssqlCommit(uint8_t Vendor, const TLzNodeClass& AClass) : inherited(Vendor, AClass) {
+  SqlStatementType = stMssqlCommit;
+}
+TMssqlRollback::TMssqlRollback(uint8_t Vendor, const TLzNodeClass& AClass) : inherited(Vendor, AClass) {
+  SqlStatementType = stMssqlRollback;
+}
+TMssqlSaveTran::TMssqlSaveTran(uint8_t Vendor, const TLzNodeClass& AClass) : inherited(Vendor, AClass) {
+  SqlStatementType = stMssqlSaveTran;
+}
+
+// ---- The statements read through their node only ----
+
+#define TESSARO_MSSQL_CONSTRUCTOR(Cls, Type)                                         \
+  Cls::Cls(uint8_t Vendor, const TLzNodeClass& AClass) : inherited(Vendor, AClass) { \
+    SqlStatementType = Type;                                                         \
+  }
+
+TESSARO_MSSQL_CONSTRUCTOR(TMssqlExecuteAs, stMssqlExecuteAs)
+TESSARO_MSSQL_CONSTRUCTOR(TMssqlRevert, stMssqlRevert)
+TESSARO_MSSQL_CONSTRUCTOR(TMssqlGrant, stMssqlGrant)
+TESSARO_MSSQL_CONSTRUCTOR(TMssqlRaiserror, 221)
+TESSARO_MSSQL_CONSTRUCTOR(TMssqlOpen, stMssqlOpen)
+TESSARO_MSSQL_CONSTRUCTOR(TMssqlClose, stMssqlClose)
+TESSARO_MSSQL_CONSTRUCTOR(TMssqlDeallocate, stMssqlDeallocate)
+TESSARO_MSSQL_CONSTRUCTOR(TMssqlFetch, stMssqlFetch)
+TESSARO_MSSQL_CONSTRUCTOR(TMssqlWaitFor, stMssqlWaitFor)
+TESSARO_MSSQL_CONSTRUCTOR(TMssqlDropTable, stMssqlDropTable)
+TESSARO_MSSQL_CONSTRUCTOR(TMssqlDropView, stMssqlDropView)
+TESSARO_MSSQL_CONSTRUCTOR(TMssqlDropIndex, stMssqlDropIndex)
+TESSARO_MSSQL_CONSTRUCTOR(TMssqlDropDbObject, stMssqlDropDbObject)
+TESSARO_MSSQL_CONSTRUCTOR(TMssqlTruncateTable, stMssqlTruncateTable)
+TESSARO_MSSQL_CONSTRUCTOR(TMssqlBeginDialog, stMssqlBeginDialog)
+TESSARO_MSSQL_CONSTRUCTOR(TMssqlSendOnConversation, stMssqlSendOnConversation)
+TESSARO_MSSQL_CONSTRUCTOR(TMssqlEndConversation, stMssqlEndConversation)
+
+#undef TESSARO_MSSQL_CONSTRUCTOR
+
+// ---- SET ----
+
+TMssqlSet::TMssqlSet(uint8_t Vendor, const TLzNodeClass& AClass) : inherited(Vendor, AClass) {
+  SqlStatementType = stMssqlSet;
+}
+
+TMssqlSet::~TMssqlSet() = default;
+
+void TMssqlSet::ResetModel() {
+  inherited::ResetModel();
+  CursorQuery.reset();
+}
+
+int32_t TMssqlSet::ReadRoot() {
+  auto* n = static_cast<_TMssqlSet*>(Root);
+  SetKind = n->SetKind;
+  Variable = n->Variable;
+  if (auto* e = dynamic_cast<TLzCustomExpression*>(n->ValueExpr)) {
+    e->AnalyzeInStatement(this, 46, true, nullptr);
+    ValueExpr = e;
+  }
+  if (n->SetKind == 2 && n->CursorQuery != nullptr) {
+    auto query = std::unique_ptr<TCustomSqlStatement>(NewStatementOfClass(TLzStmtClass::Select, DbVendor));
+    query->Root = n->CursorQuery;
+    query->SetOnTableToken(OnTableToken);
+    query->SetOnLinkColumn(OnLinkColumn);
+    if (query->DoParseStatement(this) == 0) query->IsParsed = true;
+    CursorQuery = std::move(query);
+  }
+  MethodCall = n->MethodCall;
+  return 0;
+}
+
+// ---- EXECUTE ----
+
+TMssqlExecute::TMssqlExecute(uint8_t Vendor, const TLzNodeClass& AClass) : inherited(Vendor, AClass) {
+  SqlStatementType = stMssqlExecute;
+}
+
+TMssqlExecute::~TMssqlExecute() = default;
+
+void TMssqlExecute::ResetModel() {
+  inherited::ResetModel();
+  NestedStatements.clear();
+}
+
+TCustomTessaro* TMssqlExecute::GetPrivateParser() {
+  if (!PrivateParser) PrivateParser = std::make_unique<TTessaro>(0);
+  return PrivateParser.get();
+}
+
+bool TMssqlExecute::UnquoteLiteral(const WideString& Literal, WideString& Sql, std::vector<int>& Map) {
+  Sql.clear();
+  Map.clear();
+  size_t start = 0;
+  if (!Literal.empty() && (Literal[0] == u'N' || Literal[0] == u'n')) start = 1;
+  if (Literal.size() < start + 2 || Literal[start] != u'\'' || Literal.back() != u'\'') return false;
+  const size_t end = Literal.size() - 1;
+  for (size_t i = start + 1; i < end; ++i) {
+    Sql += Literal[i];
+    Map.push_back(static_cast<int>(i));
+    // A doubled quote stands for one.
+    if (Literal[i] == u'\'' && i + 1 < end && Literal[i + 1] == u'\'') ++i;
+  }
+  return true;
+}
+
+TSourceToken* TMssqlExecute::NestedStringToken() const {
+  if (Arguments == nullptr || Arguments->GetCount() != 1) return nullptr;
+  TLzVisitedAbs* item = Arguments->Items[0];
+  TSourceToken* literal = nullptr;
+  if (ExecKind == 1) {
+    literal = dynamic_cast<TSourceToken*>(item);
+  } else if (auto* p = dynamic_cast<TLz_MssqlExecParam*>(item)) {
+    if (p->ParamName == nullptr && p->ParamValue != nullptr &&
+        p->ParamValue->GetStartToken() == p->ParamValue->GetEndToken())
+      literal = p->ParamValue->GetStartToken();
+  }
+  if (literal == nullptr || literal->TokenType != ttSingleQuoteString || literal->SourceCode.size() <= 4)
+    return nullptr;
+  return literal;
+}
+
+int32_t TMssqlExecute::ReadRoot() {
+  auto* n = static_cast<_TMssqlExecute*>(Root);
+  ExecKind = n->ExecKind;
+  IsBuilt = n->ExecKind != 3;
+  if (n->ExecKind == 0) {
+    ReturnStatusVar = n->ReturnStatusVar;
+    if (n->ProcedureRef != nullptr) {
+      ProcedureName = n->ProcedureRef->Node1;
+      ProcedureVar = dynamic_cast<TSourceToken*>(n->ProcedureRef->Item1);
+    }
+  }
+  Arguments = n->Arguments;
+  if (TSourceToken* literal = NestedStringToken()) ParseNested(literal);
+  return 0;
+}
+
+void TMssqlExecute::SourcePosition(const TSourceToken* Literal, int Index, int32_t& Line,
+                                   int32_t& Column) {
+  Line = Literal->XPosition;
+  Column = Literal->YPosition;
+  const WideString& text = Literal->SourceCode;
+  for (int i = 0; i < Index && i < static_cast<int>(text.size()); ++i) {
+    if (text[static_cast<size_t>(i)] == u'\n' ||
+        (text[static_cast<size_t>(i)] == u'\r' &&
+         (i + 1 >= static_cast<int>(text.size()) || text[static_cast<size_t>(i) + 1] != u'\n'))) {
+      ++Line;
+      Column = 1;
+    } else {
+      ++Column;
+    }
+  }
+}
+
+void TMssqlExecute::ParseNested(TSourceToken* Literal) {
+  WideString sql;
+  std::vector<int> map;
+  if (!UnquoteLiteral(Literal->SourceCode, sql, map)) return;
+  TCustomTessaro* driver = GetPrivateParser();
+  driver->SetSqlText(sql);
+  driver->Parse();
+  if (driver->ErrorCount() != 0) return;
+  CopyNestedTokens(*driver);
+  // The copies stand where their text stands in the literal of this script.
+  std::vector<int> lineStarts{0};
+  for (size_t i = 0; i < sql.size(); ++i)
+    if (sql[i] == u'\n' || (sql[i] == u'\r' && (i + 1 >= sql.size() || sql[i + 1] != u'\n')))
+      lineStarts.push_back(static_cast<int>(i) + 1);
+  for (auto& copy : ExecTokens) {
+    const int line = copy->XPosition;
+    if (line < 1 || line > static_cast<int>(lineStarts.size()) || copy->YPosition < 1) continue;
+    const int offset = lineStarts[static_cast<size_t>(line) - 1] + copy->YPosition - 1;
+    if (offset < 0 || offset >= static_cast<int>(map.size())) continue;
+    SourcePosition(Literal, map[static_cast<size_t>(offset)], copy->XPosition, copy->YPosition);
+  }
+  TLzStatementList* list = driver->SqlStatements();
+  for (int i = 0; list != nullptr && i < list->Count(); ++i) {
+    TCustomSqlStatement* nested = list->GetStatements(i);
+    MergeNestedStatement(nested);
+    NestedStatements.push_back(nested);
+  }
+}
+
+void TMssqlExecute::CopyNestedTokens(TCustomTessaro& Driver) {
+  ExecTokens.clear();
+  TSourceTokenList* list = Driver.SourceTokenList();
+  for (int i = 0; i < list->GetCount(); ++i) {
+    auto copy = std::make_unique<TSourceToken>();
+    copy->CopyFrom(list->GetSourceTokens(i));
+    copy->Container = nullptr;
+    copy->OwnerStatement = this;
+    ExecTokens.push_back(std::move(copy));
+  }
+}
+
+void TMssqlExecute::MergeNestedStatement(TCustomSqlStatement* Nested) {
+  if (Nested == nullptr) return;
+  auto merge = [this](TMadeOnDemand<TSourceTokenList, false>& From, TMadeOnDemand<TSourceTokenList, false>& To) {
+    TSourceTokenList* from = From.IfMade();
+    if (from == nullptr) return;
+    for (int i = 0; i < from->GetCount(); ++i) {
+      TSourceToken* t = from->GetSourceTokens(i);
+      if (t == nullptr || t->ListIndex < 0 || t->ListIndex >= static_cast<int>(ExecTokens.size())) continue;
+      TSourceToken* copy = ExecTokens[static_cast<size_t>(t->ListIndex)].get();
+      To->Add(copy);
+      RemapTokenLinks(t, copy);
+    }
+  };
+  merge(Nested->TableTokens, TableTokens);
+  merge(Nested->IndexTokens, IndexTokens);
+  merge(Nested->FunctionTokens, FunctionTokens);
+  merge(Nested->SchemaTokens, SchemaTokens);
+  merge(Nested->DatabaseTokens, DatabaseTokens);
+  merge(Nested->ServerTokens, ServerTokens);
+  merge(Nested->ViewTokens, ViewTokens);
+  merge(Nested->TriggerTokens, TriggerTokens);
+  merge(Nested->SequenceTokens, SequenceTokens);
+  merge(Nested->OtherObjectTokens, OtherObjectTokens);
+}
+
+void TMssqlExecute::RemapTokenLinks(TSourceToken* Nested, TSourceToken* Copy) {
+  auto copyOf = [this](const TSourceToken* T) -> TSourceToken* {
+    if (T == nullptr || T->ListIndex < 0 || T->ListIndex >= static_cast<int>(ExecTokens.size())) return nullptr;
+    return ExecTokens[static_cast<size_t>(T->ListIndex)].get();
+  };
+  Copy->LinkTarget = copyOf(Nested->LinkTarget);
+  if (Copy->FindLinks() != nullptr || Nested->FindLinks() != nullptr) {
+    Copy->SetLastLinkedColumn(copyOf(Nested->GetLastLinkedColumn()));
+    Copy->SetDeclarationToken(copyOf(Nested->GetDeclarationToken()));
+  }
+  if (Copy->LinkedTokens) Copy->LinkedTokens->Clear();
+  if (Nested->LinkedTokens)
+    for (int i = 0; i < Nested->LinkedTokens->GetCount(); ++i)
+      if (TSourceToken* c = copyOf(Nested->LinkedTokens->GetSourceTokens(i))) Copy->GetLinkedTokens()->Add(c);
+}
+
+WideString TMssqlExecute::FormattedLiteral(TSourceToken* Literal) {
+  if (Literal == nullptr) return WideString();
+  const WideString& text = Literal->SourceCode;
+  WideString sql;
+  std::vector<int> map;
+  if (!UnquoteLiteral(text, sql, map)) return text;
+  const bool national = text[0] == u'N' || text[0] == u'n';
+  WideString formatted;
+  try {
+    TLineNumberGuard guard;
+    TTessaro driver(0);
+    driver.SetSqlText(sql);
+    if (driver.PrettyPrint() != 0 || driver.ErrorCount() != 0) return text;
+    formatted = Trim(driver.FormattedSqlText().GetText());
+  } catch (const std::exception&) {
+    return text;
+  }
+  // Re-quoted: quotes doubled again, the prefix kept.
+  WideString quoted = national ? WideString(1, text[0]) : WideString();
+  quoted += u'\'';
+  for (char16_t c : formatted) {
+    quoted += c;
+    if (c == u'\'') quoted += u'\'';
+  }
+  quoted += u'\'';
+  // Formatting must not change the value the server reads.
+  WideString value;
+  std::vector<int> unused;
+  if (!UnquoteLiteral(quoted, value, unused) || value != sql) return text;
+  return quoted;
+}
+
+WideString TMssqlExecute::Compose(bool AsPretty) {
+  auto* n = dynamic_cast<_TMssqlExecute*>(Root);
+  if (n == nullptr || !IsBuilt) return GetPreparedSqlText();
+  auto tok = [AsPretty](TSourceToken* T) { return AsPretty ? Pretty(T) : Raw(T); };
+  WideString text = tok(n->ExecKeyword);
+  if (n->ExecKind == 1) {
+    text += tok(OwnTokenAt(n, 0));
+    TSourceToken* single = NestedStringToken();
+    if (AsPretty && single != nullptr) {
+      text += u' ' + IndentSubsequentLines(FormattedLiteral(single), LastLineLength(text) + 1);
+    } else if (n->Arguments != nullptr) {
+      bool first = true;
+      for (TLzVisitedAbs* item : n->Arguments->Items) {
+        auto* part = dynamic_cast<TSourceToken*>(item);
+        if (part == nullptr) continue;
+        if (!first) text += u' ' + tok(part->SeparatorToken);
+        first = false;
+        text += u' ' + tok(part);
+      }
+    }
+    text += tok(OwnTokenAt(n, 1));
+    if (n->ServerName != nullptr)
+      text += AsPretty ? u' ' + tok(n->AtKeyword) + u' ' + tok(n->ServerName) : u" at " + Raw(n->ServerName);
+    return text;
+  }
+  if (n->ReturnStatusVar != nullptr) text = Join({text, tok(n->ReturnStatusVar), tok(n->AssignToken)});
+  if (ProcedureName != nullptr) text += u' ' + (AsPretty ? ProcedureName->GetAsPrettyText() : ProcedureName->GetAsText());
+  if (ProcedureVar != nullptr) text += u' ' + tok(ProcedureVar);
+  if (n->Arguments != nullptr && n->Arguments->GetCount() > 0) {
+    WideString args;
+    bool first = true;
+    for (TLzVisitedAbs* item : n->Arguments->Items) {
+      auto* arg = dynamic_cast<TLz_Node*>(item);
+      if (arg == nullptr) continue;
+      if (!first) args = EnsureTrailingLineBreak(args + u' ' + tok(arg->SeparatorToken));
+      first = false;
+      args += AsPretty ? arg->GetAsPrettyText() : arg->GetAsText();
+    }
+    const int indent = GlobalFmtOpt->IndentLen;
+    if (!AsPretty || GlobalFmtOpt->LinebreakBeforeParamInExec)
+      text = EnsureTrailingLineBreak(text) + WideString(static_cast<size_t>(std::max(indent, 0)), u' ') +
+             IndentSubsequentLines(args, indent);
+    else
+      text += u' ' + IndentSubsequentLines(args, LastLineLength(text) + 1);
+  }
+  if (n->WithKeyword != nullptr) text = Join({text, tok(n->WithKeyword), tok(n->OptionToken)});
+  return text;
+}
+
+void TMssqlExecute::BuildSqlDesc() { SqlDesc = Compose(false); }
+
+WideString TMssqlExecute::GetAsPrettyText() {
+  if (!IsParsed && Parse() != 0) return WideString();
+  return Compose(true);
+}

@@ -1,0 +1,179 @@
+// Statement classes of the T-SQL statements that the SET, EXECUTE, GRANT,
+// RAISERROR, cursor, transaction, DROP and conversation rules build nodes for.
+// Each reads its parse node (Root) by reference; its plain text (SqlDesc) and
+// its pretty text are its node's parts joined by single blanks.
+#pragma once
+
+#include <initializer_list>
+#include <memory>
+
+#include "core/tessaro.h"
+#include "dialects/mssql/mssqltsqlnodes.h"
+#include "statements/sqlstatement.h"
+
+// Base of the classes below: the root must carry one of the class's node tags;
+// a missing root or one of another tag is recorded as an error and answers -1.
+class TMssqlNodeStatement : public TCustomSqlStatement {
+  LZ_STATEMENT_CLASS(TMssqlNodeStatement, TCustomSqlStatement)
+
+  int32_t DoParseStatement(TCustomSqlStatement* Parent) override;
+  void BuildSqlDesc() override;
+  WideString GetAsPrettyText() override;
+
+ protected:
+  // Whether a root of this tag is the class's own.
+  virtual bool OwnsTag(uint16_t Tag) const = 0;
+  // Takes the node's fields over; 0 or -1.
+  virtual int32_t ReadRoot() { return 0; }
+};
+
+#define TESSARO_MSSQL_NODE_STATEMENT(Cls, ...)                                          \
+  class Cls : public TMssqlNodeStatement {                                              \
+    LZ_STATEMENT_CLASS(Cls, TMssqlNodeStatement)                                        \
+   protected:                                                                           \
+    bool OwnsTag(uint16_t Tag) const override {                                         \
+      for (uint16_t t : std::initializer_list<uint16_t>{__VA_ARGS__})                   \
+        if (t == Tag) return true;                                                      \
+      return false;                                                                     \
+    }                                                                                   \
+  };
+
+TESSARO_MSSQL_NODE_STATEMENT(TMssqlExecuteAs, 131)
+TESSARO_MSSQL_NODE_STATEMENT(TMssqlRevert, 153)
+TESSARO_MSSQL_NODE_STATEMENT(TMssqlGrant, 115)
+TESSARO_MSSQL_NODE_STATEMENT(TMssqlRaiserror, 137)
+TESSARO_MSSQL_NODE_STATEMENT(TMssqlOpen, 127)
+TESSARO_MSSQL_NODE_STATEMENT(TMssqlClose, 128)
+TESSARO_MSSQL_NODE_STATEMENT(TMssqlDeallocate, 129)
+TESSARO_MSSQL_NODE_STATEMENT(TMssqlFetch, 100)
+TESSARO_MSSQL_NODE_STATEMENT(TMssqlWaitFor, 150)
+TESSARO_MSSQL_NODE_STATEMENT(TMssqlDropTable, 111)
+TESSARO_MSSQL_NODE_STATEMENT(TMssqlDropView, 110)
+TESSARO_MSSQL_NODE_STATEMENT(TMssqlDropIndex, 113)
+TESSARO_MSSQL_NODE_STATEMENT(TMssqlDropDbObject, 114)
+TESSARO_MSSQL_NODE_STATEMENT(TMssqlTruncateTable, 334)
+TESSARO_MSSQL_NODE_STATEMENT(TMssqlBeginDialog, 102)
+TESSARO_MSSQL_NODE_STATEMENT(TMssqlSendOnConversation, 104)
+TESSARO_MSSQL_NODE_STATEMENT(TMssqlEndConversation, 101)
+
+#undef TESSARO_MSSQL_NODE_STATEMENT
+
+// BEGIN TRAN: WITH MARK is part of the text only after a transaction name.
+class TMssqlBeginTran : public TMssqlNodeStatement {
+  LZ_STATEMENT_CLASS(TMssqlBeginTran, TMssqlNodeStatement)
+  void BuildSqlDesc() override;
+  WideString GetAsPrettyText() override;
+
+  TSourceToken* TransactionName = nullptr;
+  bool WithMark = false;
+  bool Distributed = false;
+  TSourceToken* MarkDescription = nullptr;
+
+ protected:
+  bool OwnsTag(uint16_t Tag) const override { return Tag == ntMssqlBeginTran; }
+  int32_t ReadRoot() override;
+
+ private:
+  WideString Compose(bool Pretty);
+};
+
+// COMMIT, ROLLBACK and SAVE: the form tells the WORK token from TRAN/TRANSACTION.
+class TMssqlTranCommand : public TMssqlNodeStatement {
+  LZ_STATEMENT_CLASS(TMssqlTranCommand, TMssqlNodeStatement)
+
+  TSourceToken* WorkToken = nullptr;
+  TSourceToken* TranToken = nullptr;
+  TSourceToken* TransactionName = nullptr;
+  int32_t TranKind = 0;
+
+ protected:
+  int32_t ReadRoot() override;
+};
+
+class TMssqlCommit : public TMssqlTranCommand {
+  LZ_STATEMENT_CLASS(TMssqlCommit, TMssqlTranCommand)
+ protected:
+  bool OwnsTag(uint16_t Tag) const override { return Tag == 134; }
+};
+
+class TMssqlRollback : public TMssqlTranCommand {
+  LZ_STATEMENT_CLASS(TMssqlRollback, TMssqlTranCommand)
+ protected:
+  bool OwnsTag(uint16_t Tag) const override { return Tag == 135; }
+};
+
+class TMssqlSaveTran : public TMssqlTranCommand {
+  LZ_STATEMENT_CLASS(TMssqlSaveTran, TMssqlTranCommand)
+ protected:
+  bool OwnsTag(uint16_t Tag) const override { return Tag == 136; }
+};
+
+// SET: the value expression is analysed in the statement; a cursor query
+// becomes a select statement of its own, owned here.
+class TMssqlSet : public TMssqlNodeStatement {
+  LZ_STATEMENT_CLASS(TMssqlSet, TMssqlNodeStatement)
+  ~TMssqlSet() override;
+  void ResetModel() override;
+
+  uint8_t SetKind = 0;
+  std::unique_ptr<TCustomSqlStatement> CursorQuery;
+  TLz_Node* Variable = nullptr;
+  TLz_Node* ValueExpr = nullptr;
+  TLz_Node* MethodCall = nullptr;
+
+ protected:
+  bool OwnsTag(uint16_t Tag) const override { return Tag == ntMssqlSet; }
+  int32_t ReadRoot() override;
+};
+
+// EXECUTE: a single string executed (EXEC ('...') or the only argument of a
+// procedure call) is parsed with a private driver, and the database objects
+// found there are merged into this statement's lists.
+class TMssqlExecute : public TMssqlNodeStatement {
+  LZ_STATEMENT_CLASS(TMssqlExecute, TMssqlNodeStatement)
+  ~TMssqlExecute() override;
+  void ResetModel() override;
+
+  // The driver for the executed string, made on first use.
+  TCustomTessaro* GetPrivateParser();
+  // The SQL text of a string literal as the server reads it: N prefix and
+  // quotes removed, doubled quotes undoubled. Map[i] is the index in the
+  // literal's text of the character i of the result. False when Literal is
+  // not a quoted string.
+  static bool UnquoteLiteral(const WideString& Literal, WideString& Sql, std::vector<int>& Map);
+
+  void BuildSqlDesc() override;
+  WideString GetAsPrettyText() override;
+  // Copies of the private driver's tokens (owned); copy i stands for its token i.
+  void CopyNestedTokens(TCustomTessaro& Driver);
+  // The nested statement's object tokens, as their copies, into this
+  // statement's lists.
+  void MergeNestedStatement(TCustomSqlStatement* Nested);
+  void RemapTokenLinks(TSourceToken* Nested, TSourceToken* Copy);
+  // The string of an executed string formatted as SQL, when formatting leaves
+  // the value of the literal unchanged; else the literal as written.
+  static WideString FormattedLiteral(TSourceToken* Literal);
+
+  std::unique_ptr<TCustomTessaro> PrivateParser;
+  std::vector<std::unique_ptr<TSourceToken>> ExecTokens;
+  TSourceToken* ReturnStatusVar = nullptr;
+  TLz_Node* ProcedureName = nullptr;
+  TSourceToken* ProcedureVar = nullptr;
+  TLz_List* Arguments = nullptr;
+  bool IsBuilt = false;
+  uint8_t ExecKind = 0;
+  // The statements of the executed string (they belong to the private driver).
+  std::vector<TCustomSqlStatement*> NestedStatements;
+
+ protected:
+  bool OwnsTag(uint16_t Tag) const override { return Tag == ntMssqlExecute; }
+  int32_t ReadRoot() override;
+
+ private:
+  // The string literal token whose text is parsed; nil when there is none.
+  TSourceToken* NestedStringToken() const;
+  void ParseNested(TSourceToken* Literal);
+  WideString Compose(bool Pretty);
+  // Line and column in the source of character Index of the literal's text.
+  static void SourcePosition(const TSourceToken* Literal, int Index, int32_t& Line, int32_t& Column);
+};

@@ -1,0 +1,251 @@
+// T-SQL statements through the driver: scripts are split, each statement's
+// syntax checked, and the statement node the grammar built described.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/tessaro.h"
+#include "dialects/mssql/lzyaccmssqlsql.h"
+#include "core/lzfmtopt.h"
+#include "dialects/mssql/mssqltsqlnodes.h"
+#include "dialects/mssql/mssqltsqlstmts.h"
+#include "nodes/u_parsenodes.h"
+#include "statements/sqlstatement.h"
+
+namespace tsqlstatementstest {
+
+std::string Utf8(const WideString& Text) { return WideToUtf8(Text); }
+
+struct TChecked {
+  std::unique_ptr<TCustomTessaro> Driver;
+  std::vector<TCustomSqlStatement*> Statements;
+  std::vector<int32_t> Errors;  // error count per statement
+};
+
+std::unique_ptr<TChecked> Check(const std::string& Sql) {
+  auto r = std::make_unique<TChecked>();
+  r->Driver = std::make_unique<TCustomTessaro>(0);
+  r->Driver->SetSqlText(Utf8ToWide(Sql));
+  r->Driver->GetRawSqlStatements();
+  TLzStatementList* list = r->Driver->SqlStatements();
+  for (int i = 0; list != nullptr && i < list->Count(); ++i) {
+    TCustomSqlStatement* s = list->GetStatements(i);
+    s->CheckSyntax();
+    r->Statements.push_back(s);
+    r->Errors.push_back(s->ErrorCount);
+  }
+  return r;
+}
+
+// The node inside the statement's wrapper.
+TLz_Node* StmtNode(TCustomSqlStatement* S) {
+  if (S == nullptr || S->Root == nullptr) return nullptr;
+  if (auto* w = dynamic_cast<_TMssqlStmt*>(S->Root)) return w->StmtNode;
+  return S->Root;
+}
+
+// The solid tokens of a node's own token list, joined by blanks.
+std::string OwnTokens(TLz_Node* Node) {
+  std::string text;
+  if (Node == nullptr || !Node->TokenList) return text;
+  for (int i = 0; i < Node->TokenList->GetCount(); ++i)
+    text += (text.empty() ? "" : " ") + Utf8(Node->TokenList->GetSourceTokens(i)->SourceCode);
+  return text;
+}
+
+std::string Tok(TSourceToken* T) { return T != nullptr ? Utf8(T->SourceCode) : "-"; }
+
+// Each script splits into the statements given by their first words, every one
+// parses without error into a node of the tag given.
+struct TScriptCase {
+  const char* Sql;
+  std::vector<std::pair<std::string, int>> Statements;  // first word, node tag
+};
+
+TEST(TsqlStatements, ScriptsSplitAndParseIntoTheirNodes) {
+  const TScriptCase cases[] = {
+      {"SET NOCOUNT ON\nSET @a = @a + 1\nSELECT 1", {{"SET", 132}, {"SET", 132}, {"SELECT", 300}}},
+      {"EXEC @rc = dbo.p 1, @b = 'x' OUTPUT WITH RECOMPILE", {{"EXEC", 130}}},
+      {"EXECUTE ('SELECT ' + @cols + ' FROM t') AT srv", {{"EXECUTE", 130}}},
+      {"EXECUTE AS USER = 'u' WITH NO REVERT\nSELECT 1", {{"EXECUTE", 131}, {"SELECT", 300}}},
+      {"EXECUTE AS USER = 'u' WITH COOKIE INTO @c;\nREVERT WITH COOKIE = @c", {{"EXECUTE", 131}, {"REVERT", 153}}},
+      {"REVOKE SELECT ON t FROM u\nGRANT EXEC ON dbo.p TO u", {{"REVOKE", 152}, {"GRANT", 115}}},
+      {"REVOKE CREATE TABLE, EXECUTE FROM u;\nSELECT 2", {{"REVOKE", 152}, {"SELECT", 300}}},
+      {"ALTER DATABASE db SET SINGLE_USER WITH ROLLBACK IMMEDIATE\nSELECT 3", {{"ALTER", -1}, {"SELECT", 300}}},
+      {"BEGIN TRANSACTION t1 WITH MARK 'm'\nBEGIN DISTRIBUTED TRANSACTION t1 WITH MARK 'm'\nCOMMIT TRAN t1\nROLLBACK\nSAVE TRANSACTION @sp",
+       {{"BEGIN", 116}, {"BEGIN", -1}, {"COMMIT", 134}, {"ROLLBACK", 135}, {"SAVE", 136}}},
+      {"RAISERROR('msg', 16, 1) WITH NOWAIT\nRAISERROR 50001 'text'", {{"RAISERROR", 137}, {"RAISERROR", 137}}},
+      {"OPEN c\nFETCH NEXT FROM c INTO @a, @b\nFETCH RELATIVE -2 FROM c\nCLOSE GLOBAL c\nDEALLOCATE @c",
+       {{"OPEN", 127}, {"FETCH", 100}, {"FETCH", 100}, {"CLOSE", 128}, {"DEALLOCATE", 129}}},
+      {"DBCC CHECKDB (mydb) WITH NO_INFOMSGS; SELECT 1", {{"DBCC", 148}, {"SELECT", 300}}},
+      {"WAITFOR(SELECT 1)\nWAITFOR DELAY '00:00:05'", {{"WAITFOR", 150}, {"WAITFOR", 150}}},
+      {"UPDATE STATISTICS t WITH FULLSCAN\nSELECT 1", {{"UPDATE", -1}, {"SELECT", 300}}},
+      {"DROP TRIGGER tr1, tr2\nDROP INDEX ix ON t WITH (ONLINE = ON, MAXDOP = 2)\nTRUNCATE TABLE t",
+       {{"DROP", 114}, {"DROP", 113}, {"TRUNCATE", 334}}},
+      {"DROP TABLE a, b\nDROP VIEW v", {{"DROP", 111}, {"DROP", 110}}},
+      {"BEGIN DIALOG CONVERSATION @h FROM SERVICE s1 TO SERVICE 's2', 'current database' ON CONTRACT c "
+       "WITH LIFETIME = 60, ENCRYPTION = ON\nSEND ON CONVERSATION @h MESSAGE TYPE m (@body)\n"
+       "END CONVERSATION @h WITH ERROR = 31472 DESCRIPTION = 'x'",
+       {{"BEGIN", 102}, {"SEND", 104}, {"END", 101}}},
+      {"CREATE LOGIN l WITH PASSWORD = 'p'\nKILL 52", {{"CREATE", -1}, {"KILL", -1}}},
+      {"dbo.p 1, @b = 'x' OUTPUT", {{"dbo", 130}}},
+  };
+  for (const TScriptCase& c : cases) {
+    SCOPED_TRACE(c.Sql);
+    auto r = Check(c.Sql);
+    ASSERT_EQ(r->Statements.size(), c.Statements.size());
+    for (size_t i = 0; i < c.Statements.size(); ++i) {
+      SCOPED_TRACE(i);
+      TCustomSqlStatement* s = r->Statements[i];
+      EXPECT_EQ(r->Errors[i], 0);
+      TSourceToken* first = s->SourceTokenList.GetCount() > 0 ? s->SourceTokenList.GetSourceTokens(0) : nullptr;
+      EXPECT_EQ(Tok(first), c.Statements[i].first);
+      if (c.Statements[i].second < 0) continue;  // not parsed by the grammar
+      TLz_Node* node = StmtNode(s);
+      ASSERT_NE(node, nullptr);
+      EXPECT_EQ(node->Nodetype, c.Statements[i].second);
+    }
+  }
+}
+
+// What SQL Server does not take as a statement records an error; only a
+// procedure name with arguments at the start of a batch is an implicit EXECUTE.
+TEST(TsqlStatements, OnlyAProcedureCallIsAnImplicitExecute) {
+  const struct {
+    const char* Sql;
+    bool Clean;
+  } cases[] = {
+      {"sp_who", true},
+      {"sp_help 'dbo.t'", true},
+      {"dbo.p -1, @x OUTPUT, DEFAULT, NULL", true},
+      {"[db].[dbo].[p] @a = 1, @b = @c OUT", true},
+      {"DENY SELECT ON t TO u", false},
+      {"p 1 2", false},
+      {"p (1)", false},
+      {"FOO BAR = 1", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Sql);
+    auto r = Check(c.Sql);
+    ASSERT_GE(r->Statements.size(), 1u);
+    int32_t errors = 0;
+    for (int32_t e : r->Errors) errors += e;
+    EXPECT_EQ(errors == 0, c.Clean);
+    if (c.Clean) {
+      auto* e = dynamic_cast<_TMssqlExecute*>(StmtNode(r->Statements[0]));
+      ASSERT_NE(e, nullptr);
+      EXPECT_EQ(e->ExecKind, 3);
+    }
+  }
+}
+
+}  // namespace tsqlstatementstest
+
+namespace tsqlstatementstest {
+
+TMssqlExecute* ParsedExecute(TChecked& R, size_t Index = 0) {
+  if (Index >= R.Statements.size()) return nullptr;
+  auto* e = dynamic_cast<TMssqlExecute*>(R.Statements[Index]);
+  if (e != nullptr && !e->IsParsed) e->Parse();
+  return e;
+}
+
+// The string of EXEC('...') is parsed as the server reads it, doubled quotes
+// undoubled; the objects found there are copies standing where their text
+// stands in the script.
+TEST(TsqlExecute, TheExecutedStringIsParsedWithItsQuotesUndoubled) {
+  const struct {
+    const char* Sql;
+    const char* Table;  // "" when nothing is merged
+    int Line, Column;
+  } cases[] = {
+      {"EXEC('SELECT a FROM t')", "t", 1, 21},
+      {"EXEC('SELECT ''x'' AS a FROM t2')", "t2", 1, 30},
+      {"EXEC sp_executesql N'SELECT b\n  FROM t3'", "t3", 2, 8},
+      {"EXEC('SELECT a FROM')", "", 0, 0},
+      {"EXEC('ab')", "", 0, 0},
+      {"EXEC p 'SELECT a FROM t', 2", "", 0, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Sql);
+    auto r = Check(c.Sql);
+    TMssqlExecute* e = ParsedExecute(*r);
+    ASSERT_NE(e, nullptr);
+    EXPECT_TRUE(e->IsParsed);
+    TSourceTokenList* tables = e->TableTokens.IfMade();
+    if (*c.Table == 0) {
+      EXPECT_TRUE(tables == nullptr || tables->GetCount() == 0);
+      continue;
+    }
+    ASSERT_NE(tables, nullptr);
+    ASSERT_EQ(tables->GetCount(), 1);
+    TSourceToken* t = tables->GetSourceTokens(0);
+    EXPECT_EQ(Tok(t), c.Table);
+    EXPECT_EQ(t->XPosition, c.Line);
+    EXPECT_EQ(t->YPosition, c.Column);
+    EXPECT_EQ(t->OwnerStatement, e);
+  }
+}
+
+TEST(TsqlExecute, TextsOfItsForms) {
+  const struct {
+    const char* Sql;
+    const char* Desc;
+  } cases[] = {
+      {"EXEC('a' + 'b')", "EXEC( 'a' + 'b')"},
+      {"EXEC ('SELECT 1') AT srv", "EXEC( 'SELECT 1') at srv"},
+      {"EXEC @rc = dbo.p @a = 1, @b OUTPUT", "EXEC @rc = dbo.p\r\n  @a = 1 ,\r\n  @b OUTPUT"},
+      {"EXEC p @x OUTPUT, 2 OUT WITH RECOMPILE", "EXEC p\r\n  @x OUTPUT ,\r\n  2 OUT WITH RECOMPILE"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Sql);
+    auto r = Check(c.Sql);
+    TMssqlExecute* e = ParsedExecute(*r);
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(Utf8(e->GetSqlDesc()), c.Desc);
+  }
+}
+
+// A positional argument keeps its OUTPUT in the printed text.
+TEST(TsqlExecute, APositionalOutputArgumentPrintsWithItsOutput) {
+  auto r = Check("exec p @x output, @y out");
+  TMssqlExecute* e = ParsedExecute(*r);
+  ASSERT_NE(e, nullptr);
+  std::string pretty = Utf8(e->GetAsPrettyText());
+  for (char& ch : pretty) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+  EXPECT_NE(pretty.find("@x output ,"), std::string::npos) << pretty;
+  EXPECT_NE(pretty.find("@y out"), std::string::npos) << pretty;
+}
+
+// Printing never changes the value of the executed string, and the line-number
+// option is back as it was however the nested formatting ends.
+TEST(TsqlExecute, PrintingKeepsTheStringValueAndTheOptions) {
+  const char* cases[] = {"EXEC('select a   from t where b = ''x''')", "EXEC(N'select a from')",
+                         "EXEC('SELECT 1')"};
+  for (const char* sql : cases) {
+    SCOPED_TRACE(sql);
+    const bool saved = GlobalFmtOpt->linenumber_enabled;
+    GlobalFmtOpt->linenumber_enabled = true;
+    auto r = Check(sql);
+    TMssqlExecute* e = ParsedExecute(*r);
+    ASSERT_NE(e, nullptr);
+    auto* n = dynamic_cast<_TMssqlExecute*>(StmtNode(e));
+    ASSERT_NE(n, nullptr);
+    auto* literal = dynamic_cast<TSourceToken*>(n->Arguments->Items[0]);
+    ASSERT_NE(literal, nullptr);
+    const WideString printed = TMssqlExecute::FormattedLiteral(literal);
+    WideString before, after;
+    std::vector<int> map;
+    ASSERT_TRUE(TMssqlExecute::UnquoteLiteral(literal->SourceCode, before, map));
+    ASSERT_TRUE(TMssqlExecute::UnquoteLiteral(printed, after, map));
+    EXPECT_EQ(Utf8(after), Utf8(before));
+    e->GetAsPrettyText();
+    EXPECT_TRUE(GlobalFmtOpt->linenumber_enabled);
+    GlobalFmtOpt->linenumber_enabled = saved;
+  }
+}
+
+}  // namespace tsqlstatementstest
