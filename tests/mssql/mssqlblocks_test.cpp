@@ -453,3 +453,48 @@ TEST_F(MssqlBlocks, ATableVariableGetsItsFields) {
 }
 
 }  // namespace mssqlblockstest
+
+namespace mssqlblockstest {
+
+// Routine headings: options, replication, external names, numbers; the
+// routine's name is the statement's name.
+TEST_F(MssqlBlocks, RoutineHeadingsKeepTheirParts) {
+  struct Case {
+    const char* Sql;
+    const char* Name;
+    const char* Text;
+  } cases[] = {
+      {"CREATE PROCEDURE dbo.p WITH RECOMPILE, EXECUTE AS OWNER FOR REPLICATION AS RETURN", "dbo.p",
+       "CREATE PROCEDURE dbo.p\r\nWITH RECOMPILE, EXECUTE AS OWNER\r\nFOR REPLICATION\r\nAS\r\n  RETURN\r\n"},
+      {"CREATE PROCEDURE p @a int AS EXTERNAL NAME asm.cls.meth", "p",
+       "CREATE PROCEDURE p\r\n  @a int\r\nAS\r\nEXTERNAL NAME asm.cls.meth  "},
+      {"CREATE FUNCTION dbo.f(@a int) RETURNS int WITH SCHEMABINDING AS BEGIN RETURN @a END", "dbo.f",
+       "CREATE FUNCTION dbo.f\r\n(@a int)\r\nRETURNS int\r\nWITH SCHEMABINDING\r\nAS\r\n  begin\r\n  RETURN @a\r\n  \r\n  end"},
+  };
+  for (const Case& c : cases) {
+    TCustomSqlStatement* s = Only(c.Sql);
+    ASSERT_NE(s, nullptr);
+    EXPECT_TRUE(s->IsParsed) << c.Sql << U8(s->GetErrorMessages());
+    EXPECT_EQ(U8(s->GetName()), c.Name) << c.Sql;
+    EXPECT_EQ(U8(s->GetAsText()), c.Text) << c.Sql;
+  }
+}
+
+// Labels, GOTO, BREAK and CONTINUE inside a block are nested statements of
+// their own kinds; a procedure number's ';' does not end the statement.
+TEST_F(MssqlBlocks, FlowWordsAreStatementsOfTheirOwn) {
+  auto* b = dynamic_cast<TMssqlBlock*>(Only("BEGIN again: GOTO again WHILE 1 = 1 BEGIN BREAK CONTINUE END END"));
+  ASSERT_NE(b, nullptr);
+  ASSERT_EQ(b->BodyStatements->Count(), 3);
+  auto root = [](TCustomSqlStatement* S) { return S->Root != nullptr ? static_cast<int>(S->Root->Nodetype) : -1; };
+  EXPECT_EQ(root(b->BodyStatements->GetStatements(0)), 138);
+  EXPECT_EQ(root(b->BodyStatements->GetStatements(1)), 139);
+  auto* p = dynamic_cast<TMssqlCreateProcedure*>(Only("CREATE PROCEDURE p;2 @a int AS SELECT 1"));
+  ASSERT_NE(p, nullptr);
+  ASSERT_NE(p->ProcedureNumber, nullptr);
+  EXPECT_EQ(U8(p->ProcedureNumber->SourceCode), "2");
+  EXPECT_EQ(p->Node()->GetTokenList()->GetSourceTokens(0)->TokenType, ttSemicolonRetyped1);
+  EXPECT_EQ(p->BodyStatements->Count(), 1);
+}
+
+}  // namespace mssqlblockstest
