@@ -803,7 +803,7 @@ WideString ProcedureText(TMssqlCreateProcedure* S, bool Pretty) {
       first = false;
     }
   }
-  TSourceToken* as = n->TokenList ? n->TokenList->GetSourceTokens(n->TokenList->GetCount() - 1) : nullptr;
+  TSourceToken* as = n->TokenList ? OwnTokenAt(n, n->TokenList->GetCount() - 1) : nullptr;
   t = LineEnd(LineEnd(t) + TextOf(as, Pretty));
   if (n->ExternalToken != nullptr)
     t = LineEnd(t) + TextOf(n->ExternalToken, Pretty) + u" " + TextOf(n->ExternalNameToken, Pretty) +
@@ -851,13 +851,14 @@ bool TMssqlCreateProcedure::ForEachChild(TLzChildFn Fn) {
 void TMssqlCreateProcedure::ApplyLinebreaks() {
   _TMssqlCreateProcedure* n = Node();
   if (n == nullptr || !n->TokenList) return;
-  TSourceToken* as = n->TokenList->GetSourceTokens(n->TokenList->GetCount() - 1);
-  as->SetLinebreaksBefore(1);
-  as->SetLinebreaksAfter(1);
-  if (ParenthesizedParameters) {
-    const int c = ProcedureNumber != nullptr ? 1 : 0;
-    TSourceToken* open = pptext::OwnTokenAt(n, c);
-    TSourceToken* close = pptext::OwnTokenAt(n, c + 1);
+  if (TSourceToken* as = pptext::OwnTokenAt(n, n->TokenList->GetCount() - 1)) {
+    as->SetLinebreaksBefore(1);
+    as->SetLinebreaksAfter(1);
+  }
+  const int c = ProcedureNumber != nullptr ? 1 : 0;
+  TSourceToken* open = pptext::OwnTokenAt(n, c);
+  TSourceToken* close = pptext::OwnTokenAt(n, c + 1);
+  if (ParenthesizedParameters && open != nullptr && close != nullptr) {
     if (GlobalFmtOpt->BEStyle_Function_leftBEOnNewline) {
       open->SetLinebreaksBefore(1);
       open->SetSpacesBefore(GlobalFmtOpt->BEStyle_Function_leftBEIndentSize);
