@@ -188,6 +188,7 @@ class TSqlStatementAO : public TNodeWrapper<Iface, Native, NodeFamily>, public T
   }
   HRESULT put_OwnerTessaro(IUnknown* Value) override {
     return this->Write([&](Native& s) {
+      if (Value == nullptr) throw ETessaroError(u"No object given (a null interface)");
       TTessaroCom* main = TTessaroCom::FromUnknown(Value);
       if (main == nullptr) RaiseInvalidArgument(u"OwnerTessaro takes a Tessaro object of this library");
       // The statement names the main object's driver; this wrapper keeps the
@@ -266,6 +267,17 @@ class TSqlStatementAO : public TNodeWrapper<Iface, Native, NodeFamily>, public T
     return this->Write([&](Native& s) {
       N* given = ArgumentNative<N>(Value, this->Keeper());
       if (given != Own(s)) RaiseInvalidArgument(u"A statement keeps its own lists: a list of another owner cannot be put");
+    });
+  }
+  // A clause, table or statement a statement takes must be one of its own
+  // (made by its analysis): any other has an owner that may free it while
+  // this statement still refers to it.
+  template <class N, class F>
+  HRESULT PutOwned(IUnknown* Value, F&& Store) {
+    return this->Write([&](Native& s) {
+      N* given = ArgumentNative<N>(Value, this->Keeper());
+      if (!OwnedBy(s, given)) RaiseInvalidArgument(u"A statement can only take a clause or statement of its own");
+      Store(s, given);
     });
   }
   // The To members of a statement do not convert (the main object does): the
@@ -408,18 +420,6 @@ class TSelectSqlStatement_AO : public TSqlStatementAO<ISelectSqlStatement, TSele
     return Other<ILzJoinList>(Value, "LzJoinList", [](TSelectSqlStatement& s) { return s.JoinTables; });
   }
 
- private:
-  // A clause or operand the select takes must be one of its own (made by its
-  // analysis): any other has an owner that may free it while the select
-  // still refers to it.
-  template <class N, class F>
-  HRESULT PutOwned(IUnknown* Value, F&& Store) {
-    return Write([&](TSelectSqlStatement& s) {
-      N* given = ArgumentNative<N>(Value, Keeper());
-      if (!OwnedBy(s, given)) RaiseInvalidArgument(u"The select can only take a clause or select of its own");
-      Store(s, given);
-    });
-  }
 };
 
 // ---------------------------------------------------------------- classes the library lacks yet

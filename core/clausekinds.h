@@ -48,6 +48,7 @@ enum TLzClauseKind : uint8_t {
   ckCreateDatabaseName = 59,
   ckReferencesTable = 60,
   ckComputedColumn = 62,
+  ckAlterTableConstraint = 63,     // constraint of an ALTER TABLE option
   ckAlwaysColumn = 65,
   ckExecuteProcedureName = 66,
   ckBulkInsertTarget = 67,

@@ -58,6 +58,19 @@ bool IsLineStart(const TSourceTokenList* List, int Index) {
   return false;
 }
 
+// A token after First up to Last begins an output line.
+bool HasLineStartAfter(const TSourceToken* First, const TSourceToken* Last) {
+  int first = IndexOf(First), last = IndexOf(Last);
+  if (first < 0 || last < 0 || Last->Container != First->Container) return false;
+  const TSourceTokenList* list = First->Container;
+  for (int i = first; i <= last; ++i) {
+    TSourceToken* t = At(list, i);
+    if (IsBreakOrBlank(t)) continue;
+    if ((i > first && t->LinebreaksBefore > 0) || (i < last && t->LinebreaksAfter > 0)) return true;
+  }
+  return false;
+}
+
 bool KeepsOperandTogether(TLz_Node* Node) { return Node != nullptr && Node->WrapsAsOneOperand(); }
 
 }  // namespace layoutengine_cpp
@@ -70,29 +83,42 @@ TSourceToken* TokenAtOffset(const TSourceToken* Token, int Offset) {
   return At(Token->Container, i + Offset);
 }
 
-void Layout(TLz_Node* Node, TLz_Node* Parent, bool ForceBreak, int Indent, int Shift,
-            TSourceToken* AlignToken, int ContextKind) {
-  if (Node == nullptr) return;
+bool BeginNodeLayout(TLz_Node* Node, TLz_Node* Parent, int ContextKind, bool SameLevel) {
+  if (Node == nullptr) return false;
   Node->Parent = Parent;
   if (Parent != nullptr) {
-    Node->Depth = Parent->Depth + 1;
+    Node->Depth = SameLevel ? Parent->Depth : Parent->Depth + 1;
     Node->ContextKinds = Parent->ContextKinds;
     if (ContextKind >= 0 && ContextKind < 80) Node->ContextKinds.set(static_cast<size_t>(ContextKind));
   } else {
     Node->Depth = 1;
   }
+  // Nodes nested deeper keep the marks they have: the layout recursion stays
+  // bounded on any tree, and the levels above still indent and wrap them.
+  if (Node->Depth > kMaxLayoutDepth) return false;
   Node->BeginLayout();
   Node->ApplyLinebreaks();
   Node->ApplyWSPadding();
   Node->AlignKeywords();
-  Node->LayoutChildren();
+  return true;
+}
+
+void EndNodeLayout(TLz_Node* Node, bool ForceBreak, int Indent, int Shift, TSourceToken* AlignToken,
+                   bool Wrap) {
   Node->AlignMarkedTokens();
   if (AlignToken != nullptr)
     IndentFromAlignToken(Node, ForceBreak, Indent, AlignToken, true, Node);
   else
     IndentNodeTokens(Node, ForceBreak, Indent, Shift, true, Node);
   Node->MarkAlignTokens();
-  WrapLongLines(Node);
+  if (Wrap) WrapLongLines(Node);
+}
+
+void Layout(TLz_Node* Node, TLz_Node* Parent, bool ForceBreak, int Indent, int Shift,
+            TSourceToken* AlignToken, int ContextKind) {
+  if (!BeginNodeLayout(Node, Parent, ContextKind, false)) return;
+  Node->LayoutChildren();
+  EndNodeLayout(Node, ForceBreak, Indent, Shift, AlignToken, true);
 }
 
 void IndentTokenRange(TSourceToken* First, TSourceToken* Last, bool ForceBreak, int Indent,
@@ -146,11 +172,18 @@ void IndentFromAlignToken(TLz_Node* Node, bool ForceBreak, int Indent, TSourceTo
   if (Node == nullptr) return;
   TSourceToken* start = Node->GetStartToken();
   if (start == nullptr) return;
+  TSourceToken* end = Node->GetEndToken();
+  // Without a line start inside the node nothing moves: the distance to the
+  // align token (a walk back over the line) is measured only when needed.
+  if (!ForceBreak && start->LinebreaksBefore == 0 && !HasLineStartAfter(start, end)) {
+    if (start->GetLayoutNode() == nullptr && OwnerNode != nullptr) start->SetLayoutNode(OwnerNode);
+    return;
+  }
   int s = start->SpacesBefore;
   int si = IndexOf(start), ai = IndexOf(AlignToken);
   if (start->LinebreaksBefore == 0 && si >= 0 && ai >= 0 && AlignToken->Container == start->Container)
     s += WidthBackTo(start->Container, si, ai);
-  IndentTokenRange(start, Node->GetEndToken(), ForceBreak, Indent, s, Increase, nullptr, OwnerNode);
+  IndentTokenRange(start, end, ForceBreak, Indent, s, Increase, nullptr, OwnerNode);
 }
 
 int GetTokenColumn(TLz_Node* Node, TSourceToken* Token, bool WithinNode) {

@@ -11,8 +11,19 @@ class TLz_Node;
 // Lays Node out as a child of Parent (nil at the top): its hooks in order, its
 // indentation, alignment marks and long-line wrapping. ContextKind (below 80)
 // is added to the node's inherited context set.
+// Nodes deeper than this below the statement are not laid out on their own.
+inline constexpr int kMaxLayoutDepth = 400;
+
 void Layout(TLz_Node* Node, TLz_Node* Parent, bool ForceBreak, int Indent, int Shift,
             TSourceToken* AlignToken, int ContextKind);
+// The two halves of Layout around the node's LayoutChildren, for a node that
+// lays out a long chain of its own kind in a loop instead of by recursion.
+// Begin links the node under Parent (at Parent's depth when SameLevel) and runs
+// the hooks before LayoutChildren; false when the node is too deep to lay out.
+bool BeginNodeLayout(TLz_Node* Node, TLz_Node* Parent, int ContextKind, bool SameLevel);
+// Alignment, indentation and (with Wrap) long-line wrapping of the node.
+void EndNodeLayout(TLz_Node* Node, bool ForceBreak, int Indent, int Shift, TSourceToken* AlignToken,
+                   bool Wrap);
 
 // Indents the range First..Last: First starts a line at Indent (when forced or
 // already at a line start), the later line starts move by the same amount (or

@@ -144,6 +144,7 @@ void TLzFmtOpt::QuickSetAllAlignStyle() {
 void TLzFmtOpt::QuickSetAllAlignOption() {
   ParamDecl_alignOption = Select_keywords_alignOption;
   VarDecl_alignOption = Select_keywords_alignOption;
+  Createtable_Fieldlist_Comma = HiddenCommaOption;
 }
 
 WideString TLzFmtOpt::InputTabAsHtml() const {

@@ -216,6 +216,8 @@ WideString StripEnclosingChars(WideStringView Text);
   X(ASTYLE, Misc_List_Style, 0) \
   X(AOPT, VarDecl_alignOption, 0) \
   X(AOPT, ParamDecl_alignOption, 0) \
+  X(COMMA, HiddenCommaOption, 0) \
+  X(COMMA, Createtable_Fieldlist_Comma, 0) \
   X(BOOL, AllAlignStyleSet, 0)
 
 // Code templates of other-language output, in the order of the INI section
@@ -390,7 +392,8 @@ class TLzFmtOpt {
   // Select_Columnlist_Style into Update_Columnlist_Style, Expression_List_Style
   // and Misc_List_Style; sets AllAlignStyleSet.
   void QuickSetAllAlignStyle();
-  // Select_keywords_alignOption into ParamDecl_alignOption and VarDecl_alignOption.
+  // Select_keywords_alignOption into ParamDecl_alignOption and VarDecl_alignOption,
+  // HiddenCommaOption into Createtable_Fieldlist_Comma.
   void QuickSetAllAlignOption();
 
   // Load from / save to ConfigFile: 0 on success, -1 otherwise. A missing file

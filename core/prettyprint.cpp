@@ -7,6 +7,9 @@
 #include "core/highlighter.h"
 #include "core/layoutengine.h"
 #include "core/lzfmtopt.h"
+#include "core/lzlexlib.h"
+#include "core/lzcodes.h"
+#include "core/parserfactory.h"
 #include "core/nametables.h"
 #include "core/renderengine.h"
 #include "core/tessaro.h"
@@ -353,20 +356,68 @@ void TCustomTessaro::AssembleOutput(int32_t Format) {
   }
 }
 
+namespace prettyprint_cpp {
+
+// The line rules of the SQL*Plus lexing pass that switch the scanner's line
+// mode: a command word at the start of a statement opens a command line, a
+// line break ends it unless a trailing hyphen continues it. The format check
+// scans the output with them so that command lines scan as they did in the input.
+struct TSqlplusLines {
+  bool InCommand = false;
+  bool AtCommandStart = true;
+  bool SemicolonOnLine = false;
+  bool Continuation = false;
+  bool SlashPending = false;
+
+  // Token was just scanned; Before is the token scanned before it (or nil).
+  template <class IsCommand>
+  void Step(const TSourceToken& Token, const TSourceToken* Before, TLzCustomLexer& Lexer,
+            IsCommand&& IsCommandWord) {
+    const int32_t code = Token.TokenCode;
+    if (code >= cBlockComment && code <= cWhiteSpace) return;
+    if (code == cLineBreak) {
+      if (InCommand) {
+        if (Continuation) {
+          AtCommandStart = false;
+        } else {
+          InCommand = false;
+          AtCommandStart = true;
+        }
+      }
+      if (SemicolonOnLine || SlashPending) AtCommandStart = true;
+      Lexer.SqlPlusMode = InCommand;
+      return;
+    }
+    Continuation = SemicolonOnLine = SlashPending = false;
+    if (InCommand) {
+      Continuation = Token.SourceCode == u"-";
+    } else {
+      if (Token.TokenType == ttSemicolon) SemicolonOnLine = true;
+      if (Token.TokenType == ttSlash) {
+        const bool inFirstColumn = Before != nullptr && Before->TokenType == ttReturn &&
+                                   !Before->SourceCode.empty() && Before->SourceCode.back() != u' ';
+        SlashPending = AtCommandStart || inFirstColumn;
+      }
+      if (AtCommandStart && IsCommandWord(Token.SourceCode)) {
+        InCommand = true;
+        Lexer.SqlPlusMode = true;
+      }
+    }
+    AtCommandStart = false;
+  }
+};
+
+}  // namespace prettyprint_cpp
+
+// The output is scanned token by token and compared as it goes: no second
+// token list is kept.
 int32_t TCustomTessaro::CheckFormattedText(WideString& Detail) {
   if (GlobalFmtOpt->expr_remove_redundant_brackets) return 0;
   const WideString input = SqlText.GetText();
   if (input.find_first_not_of(u" \t\r\n") == WideString::npos) return 0;
-  const WideString formatted = FFormattedSqlText.GetText();
   if (FFormattedSqlText.Count() == 0) {
     Detail = u"formatted sql text is empty";
     return -1;
-  }
-  TSourceTokenList scanned(true);
-  try {
-    ParseStrToTokenList(nullptr, formatted, TSourceToken::csTokenlizer, &scanned);
-  } catch (...) {
-    // a scanning fault leaves the tokens made so far to compare
   }
   const bool dropComments = GlobalFmtOpt->remove_comment;
   auto counts = [&](const TSourceToken* t, bool Input) {
@@ -379,24 +430,57 @@ int32_t TCustomTessaro::CheckFormattedText(WideString& Detail) {
   auto position = [](const TSourceToken* t) {
     return u"(" + Num(t->XPosition) + u"," + Num(t->YPosition) + u")" + t->SourceCode;
   };
-  int j = 0;
-  const int scannedCount = scanned.GetCount();
-  for (TSourceToken* t : FSourceTokenList.Items) {
-    if (!counts(t, true)) continue;
-    while (j < scannedCount && !counts(scanned.Items[static_cast<size_t>(j)], false)) ++j;
-    if (j >= scannedCount ||
-        !SameTextIgnoringWhitespace(t->SourceCode, scanned.Items[static_cast<size_t>(j)]->SourceCode,
-                                    true)) {
-      Detail = position(t);
-      return -1;
+  const auto& inputTokens = FSourceTokenList.Items;
+  size_t next = 0;  // the next input token to compare
+  auto nextCounted = [&]() -> TSourceToken* {
+    while (next < inputTokens.size() && !counts(inputTokens[next], true)) ++next;
+    return next < inputTokens.size() ? inputTokens[next] : nullptr;
+  };
+  WideString extra;  // the last scanned token that no input token matched
+  try {
+    std::unique_ptr<TLzCustomLexer> lexer = FFactory->CreateLexer();
+    if (lexer) {
+      lexer->SetInput(FFormattedSqlText.GetText() + WideString(CRLF));
+      lexer->Reset();
+      const bool sqlplus = FDialect->ProcessesSqlplusLines() && IsProcessSqlplusCmd;
+      TSqlplusLines lines;
+      // Two tokens in turn: the one scanned now and the one before it.
+      TSourceToken tokens[2];
+      TSourceToken* before = nullptr;
+      for (int k = 0;; k ^= 1) {
+        TSourceToken* t = &tokens[k];
+        TSourceToken::InitSourceToken(t, WideString(), 1, 0, 0, -1, -1);
+        t->TokenCode = lexer->NextToken(*t);
+        if (t->TokenCode == 0) break;
+        if (sqlplus)
+          lines.Step(*t, before, *lexer, [this](const WideString& Word) { return IsSqlplusCommand(Word); });
+        before = t;
+        if (!counts(t, false)) continue;
+        if (!extra.empty()) {
+          extra = position(t);
+          continue;
+        }
+        TSourceToken* in = nextCounted();
+        if (in == nullptr) {
+          extra = position(t);
+          continue;
+        }
+        if (!SameTextIgnoringWhitespace(in->SourceCode, t->SourceCode, true)) {
+          Detail = position(in);
+          return -1;
+        }
+        ++next;
+      }
     }
-    ++j;
+  } catch (...) {
+    // a scanning fault ends the scanned tokens where it happened
   }
-  TSourceToken* extra = nullptr;
-  for (; j < scannedCount; ++j)
-    if (counts(scanned.Items[static_cast<size_t>(j)], false)) extra = scanned.Items[static_cast<size_t>(j)];
-  if (extra != nullptr) {
-    Detail = position(extra);
+  if (TSourceToken* in = extra.empty() ? nextCounted() : nullptr) {
+    Detail = position(in);
+    return -1;
+  }
+  if (!extra.empty()) {
+    Detail = extra;
     return -1;
   }
   return 0;

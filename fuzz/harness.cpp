@@ -148,15 +148,52 @@ std::string CheckDriver(TCustomTessaro& d, int32_t Result, bool Counted, bool Pr
   return {};
 }
 
-// Checks of what a request formats. With check-syntax-only set the output is the one
-// line saying so. The printers' own checks (the formatted text scans to the same
-// tokens where the parse had no error, XML and HTML are well-formed) go here as the
-// formatted outputs land.
-std::string CheckFormattedOutput(TCustomTessaro& d, uint8_t request) {
+// Checks of the formatted output of one request. Check-syntax-only: the fixed
+// line saying so. A request whose input was refused writes nothing. PrettyPrint:
+// the output re-scans to the input's tokens (the driver's own format check,
+// a record of kind 7) wherever the parse had no error, and formatting never
+// faults (a deep tree may refuse with its nesting error). HTML outputs are
+// well-formed markup, RTF documents have balanced groups, the XML of a script
+// (asked with Parse when the parameter's bit 0 is set) is well-formed XML.
+std::string CheckFormattedOutput(TCustomTessaro& d, uint8_t request, uint8_t param, bool prepared) {
   if ((request & 8) != 0) {
     const TWideStringList& out = d.FormattedSqlText();
     if (out.Count() != 1 || out[0] != u"Current status is check syntax only,no formatted sql outputted!")
       return "check-syntax-only output";
+    return {};
+  }
+  const int kind = request & 7;
+  if (kind < 4) {
+    if (kind == 0 && (param & 1) != 0) {
+      std::string failure = CheckMarkup(d.GetXmlText(), true);
+      if (!failure.empty()) return "XML of the script: " + failure;
+    }
+    return {};
+  }
+  const WideString text = d.FormattedSqlText().GetText();
+  if (!prepared) return text.empty() ? std::string() : "output for a refused input";
+  if (kind == 4) {
+    bool parseErrors = false;
+    for (int32_t i = 1; i <= d.ErrorCount(); ++i) {
+      const TSyntaxError& r = d.SyntaxErrors(i);
+      if (r.ErrorType != 7 && r.Hint.rfind(u"formatting failed: ", 0) != 0) parseErrors = true;
+      if (r.Hint.rfind(u"formatting failed: ", 0) == 0 &&
+          r.Hint.find(u"nested too deeply") == WideString::npos)
+        return "a fault while formatting: " + Text(r.Hint);
+    }
+    if (!parseErrors)
+      for (int32_t i = 1; i <= d.ErrorCount(); ++i)
+        if (d.SyntaxErrors(i).ErrorType == 7)
+          return "formatting lost tokens: " + Text(d.SyntaxErrors(i).Hint);
+    return {};
+  }
+  if (kind == 6) {
+    std::string failure = CheckMarkup(text, false);
+    return failure.empty() ? failure : "HTML output: " + failure;
+  }
+  if (kind == 7 && !text.empty()) {
+    std::string failure = CheckRtfGroups(text);
+    return failure.empty() ? failure : "RTF output: " + failure;
   }
   return {};
 }
@@ -227,6 +264,140 @@ std::string CheckErrorRecord(const TSyntaxError& Record, int32_t Index) {
     return where + "position " + std::to_string(Record.XPosition) + "," + std::to_string(Record.YPosition);
   if (Record.Hint.empty() && Record.Token.empty()) return where + "neither hint nor token";
   return {};
+}
+
+namespace {
+
+bool IsNameStart(WideChar c) {
+  return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || c == u'_' || c == u':';
+}
+bool IsNameChar(WideChar c) {
+  return IsNameStart(c) || (c >= u'0' && c <= u'9') || c == u'-' || c == u'.';
+}
+bool SameName(const WideString& a, const WideString& b, bool Xml) {
+  if (Xml) return a == b;
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    auto low = [](WideChar c) { return c >= u'A' && c <= u'Z' ? WideChar(c + 32) : c; };
+    if (low(a[i]) != low(b[i])) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::string CheckMarkup(const WideString& Text, bool Xml) {
+  std::vector<WideString> open;
+  int roots = 0;
+  const size_t n = Text.size();
+  auto at = [&](size_t i) { return "at " + std::to_string(i) + ": "; };
+  for (size_t i = 0; i < n; ++i) {
+    const WideChar c = Text[i];
+    if (c == u'&') {
+      size_t j = i + 1;
+      if (j < n && Text[j] == u'#') {
+        ++j;
+        const bool hex = j < n && (Text[j] == u'x' || Text[j] == u'X');
+        if (hex) ++j;
+        const size_t digits = j;
+        while (j < n && ((Text[j] >= u'0' && Text[j] <= u'9') ||
+                         (hex && ((Text[j] >= u'a' && Text[j] <= u'f') || (Text[j] >= u'A' && Text[j] <= u'F')))))
+          ++j;
+        if (j == digits) return at(i) + "'&#' without digits";
+      } else {
+        const size_t name = j;
+        while (j < n && ((Text[j] >= u'a' && Text[j] <= u'z') || (Text[j] >= u'A' && Text[j] <= u'Z'))) ++j;
+        const WideString entity = Text.substr(name, j - name);
+        if (entity.empty()) return at(i) + "raw '&'";
+        if (Xml && entity != u"lt" && entity != u"gt" && entity != u"amp" && entity != u"quot" &&
+            entity != u"apos")
+          return at(i) + "unknown entity";
+      }
+      if (j >= n || Text[j] != u';') return at(i) + "entity without ';'";
+      i = j;
+      continue;
+    }
+    if (c == u'>') {
+      if (!Xml) return at(i) + "raw '>'";
+      continue;
+    }
+    if (c != u'<') {
+      if (Xml && open.empty() && c > u' ') return at(i) + "text outside the root element";
+      continue;
+    }
+    auto skipTo = [&](WideStringView end) {
+      const size_t k = Text.find(end.data(), i, end.size());
+      if (k == WideString::npos) return false;
+      i = k + end.size() - 1;
+      return true;
+    };
+    if (Text.compare(i, 2, u"<?") == 0) {
+      if (!skipTo(u"?>")) return at(i) + "unterminated '<?'";
+      continue;
+    }
+    if (Text.compare(i, 4, u"<!--") == 0) {
+      if (!skipTo(u"-->")) return at(i) + "unterminated comment";
+      continue;
+    }
+    if (Text.compare(i, 9, u"<![CDATA[") == 0) {
+      if (open.empty()) return at(i) + "CDATA outside the root element";
+      if (!skipTo(u"]]>")) return at(i) + "unterminated CDATA";
+      continue;
+    }
+    size_t j = i + 1;
+    const bool closing = j < n && Text[j] == u'/';
+    if (closing) ++j;
+    const size_t name = j;
+    if (j >= n || !IsNameStart(Text[j])) return at(i) + "'<' that starts no tag";
+    while (j < n && IsNameChar(Text[j])) ++j;
+    const WideString tag = Text.substr(name, j - name);
+    WideChar quote = 0;
+    for (; j < n; ++j) {
+      if (quote != 0) {
+        if (Text[j] == quote) quote = 0;
+        else if (Text[j] == u'<') return at(j) + "'<' inside an attribute value";
+      } else if (Text[j] == u'"' || Text[j] == u'\'') {
+        quote = Text[j];
+      } else if (Text[j] == u'>' || Text[j] == u'<') {
+        break;
+      }
+    }
+    if (j >= n || Text[j] != u'>') return at(i) + "unterminated tag <" + WideToUtf8(tag);
+    const bool selfClosing = Text[j - 1] == u'/';
+    i = j;
+    if (closing) {
+      if (open.empty() || !SameName(open.back(), tag, Xml))
+        return at(i) + "</" + WideToUtf8(tag) + "> closes " +
+               (open.empty() ? std::string("nothing") : "<" + WideToUtf8(open.back()) + ">");
+      open.pop_back();
+      continue;
+    }
+    if (Xml && open.empty() && ++roots > 1) return at(i) + "a second root element";
+    if (selfClosing || (!Xml && (SameName(tag, u"br", false) || SameName(tag, u"hr", false))))
+      continue;
+    open.push_back(tag);
+  }
+  if (!open.empty()) return "<" + WideToUtf8(open.back()) + "> is not closed";
+  if (Xml && roots == 0) return "no root element";
+  return {};
+}
+
+std::string CheckRtfGroups(const WideString& Text) {
+  if (Text.compare(0, 5, u"{\\rtf") != 0) return "does not start with {\\rtf";
+  int depth = 0;
+  bool closed = false;
+  for (size_t i = 0; i < Text.size(); ++i) {
+    const WideChar c = Text[i];
+    if (c == u'}' && depth == 0) return "'}' at " + std::to_string(i) + " closes no group";
+    if (closed && c > u' ') return "text after the document group at " + std::to_string(i);
+    if (c == u'\\') {
+      ++i;  // an escaped character or the first letter of a control word
+      continue;
+    }
+    if (c == u'{') ++depth;
+    if (c == u'}' && --depth == 0) closed = true;
+  }
+  return depth == 0 ? std::string() : "unclosed group";
 }
 
 std::string CheckTokensGiveBackText(TSourceTokenList& List, const WideString& Expected,
@@ -334,7 +505,8 @@ std::string RunDriverInput(const uint8_t* Data, size_t Size) {
       const int32_t result = RunRequest(d, request, param);
       // Whether the input could be prepared is known only after the request loaded it.
       failure = CheckDriver(d, result, (request & 7) <= 3, WillPrepare(d, missingFile), raw);
-      if (failure.empty()) failure = CheckFormattedOutput(d, request);
+      if (failure.empty())
+        failure = CheckFormattedOutput(d, request, param, WillPrepare(d, missingFile));
       if (failure.empty() && (request & 128) != 0 && result >= 0 &&
           tokenEvents < d.SourceTokenList()->GetCount())
         failure = "fewer token events than tokens";

@@ -62,6 +62,15 @@ std::string CheckTokensGiveBackText(TSourceTokenList& List, const WideString& Ex
 // Records 1..Count are well-formed and the records outside the table read as empty.
 std::string CheckErrorRecord(const TSyntaxError& Record, int32_t Index);
 
+// Markup is well-formed: tags nest and close, '&' starts an entity (in XML one of the
+// five predefined or a character reference), '<' starts a tag, comment, declaration
+// or CDATA section; HTML holds no raw '>' and may leave br/hr open; XML has one root
+// element and no text outside it.
+std::string CheckMarkup(const WideString& Text, bool Xml);
+
+// An RTF document: one group that starts with {\rtf, groups balanced.
+std::string CheckRtfGroups(const WideString& Text);
+
 // Decodes text bytes in a form (0 ANSI, 1 UTF-8, 2 UTF-16 LE, 3 UTF-16 BE).
 WideString DecodeText(const uint8_t* Data, size_t Size, int Form);
 

@@ -169,6 +169,8 @@ class TLzColumnDef : public TLz_Node {
   TLz_Node* ComputedExpr = nullptr;
   TSourceToken* ComputedToken1 = nullptr;
   TSourceToken* ComputedToken2 = nullptr;
+  TSourceToken* ComputedNotToken = nullptr;   // NOT NULL after PERSISTED
+  TSourceToken* ComputedNullToken = nullptr;
   TSourceToken* TrailingToken = nullptr;
 
  private:

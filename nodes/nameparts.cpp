@@ -1,6 +1,7 @@
 #include "nodes/nameparts.h"
 
 #include "core/clausekinds.h"
+#include "core/layoutengine.h"
 #include "core/lzcodes.h"
 #include "core/nametables.h"
 #include "core/tessaro.h"
@@ -1256,6 +1257,55 @@ void TLz_FuncCall::ApplyLinebreaks() {
       SetCommaLinebreak(ItemSeparator(item), style != asStacked,
                         GlobalFmtOpt->FunctionCall_Parameters_Comma, 0);
     first = false;
+  }
+}
+
+namespace nameparts_cpp {
+
+TSourceToken* ArgStart(TLzVisitedAbs* Item) {
+  if (TSourceToken* token = AsSourceToken(Item)) return token;
+  TLz_Node* node = AsNode(Item);
+  return node != nullptr ? node->GetStartToken() : nullptr;
+}
+
+TSourceToken* ArgEnd(TLzVisitedAbs* Item) {
+  if (TSourceToken* token = AsSourceToken(Item)) return token;
+  TLz_Node* node = AsNode(Item);
+  return node != nullptr ? node->GetEndToken() : nullptr;
+}
+
+}  // namespace nameparts_cpp
+
+void TLz_FuncCall::LayoutChildren() {
+  if (args == nullptr) return;
+  std::vector<TLzVisitedAbs*> list;
+  for (TLzVisitedAbs* item : args->Items)
+    if (item != nullptr) list.push_back(item);
+  TSourceToken* nameStart = funcname != nullptr ? funcname->GetStartToken() : nullptr;
+  if (funcname != nullptr && CompareWideText(funcname->GetAsText(), u"decode") == 0) {
+    // Each later search value and the default start under the first search value.
+    for (size_t i = 0; i < list.size(); ++i) {
+      int indent = 0;
+      if (i >= 3 && i % 2 == 1) indent = GetTokenColumn(this, ArgStart(list[i - 2]), true);
+      Layout(AsNode(list[i]), this, indent > 0, indent, 0, nameStart, 0);
+    }
+    return;
+  }
+  for (TLzVisitedAbs* item : list) {
+    TLz_Node* node = AsNode(item);
+    if (node == nullptr) continue;
+    const bool own = node->InheritsFrom(u"TLz_CastArg") || node->InheritsFrom(u"TLz_MySQLGroupConcat") ||
+                     node->Nodetype == ntMySQLCastTypename;
+    Layout(node, this, false, 0, 0, own ? nullptr : nameStart, 0);
+  }
+  if (GlobalFmtOpt->FunctionCall_Parameters_Style != asStacked || list.size() < 2) return;
+  const ILinefeedsCommaOption comma = GlobalFmtOpt->FunctionCall_Parameters_Comma;
+  const int column = GetTokenColumn(this, ArgStart(list[0]), true);
+  for (size_t i = 1; i < list.size(); ++i) {
+    TSourceToken* first = ArgStart(list[i]);
+    if (comma == lfBeforeComma || comma == lfbeforeCommaWithSpace)
+      if (TSourceToken* sep = ItemSeparator(list[i])) first = sep;
+    IndentTokens(first, ArgEnd(list[i]), true, column, 0, true);
   }
 }
 

@@ -389,6 +389,7 @@ class TLz_FuncCall : public TLz_Node {
   // Line breaks at the argument separators unless the arguments are wrapped
   // (not for DECODE).
   void ApplyLinebreaks() override;
+  void LayoutChildren() override;
   void SetFuncname(TLz_Attr* Attr);
   WideString GetFunctionName();
   WideString GetFunctionPrefix();

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/clausekinds.h"
+#include "core/layoutengine.h"
 #include "core/nametables.h"
 #include "core/tessaro.h"
 #include "core/texthelpers.h"
@@ -166,6 +167,11 @@ void TLz_SortGroupBy::TextForm(TLzTextForm& L) {
   }
 }
 
+void TLz_SortGroupBy::LayoutChildren() {
+  if (ItemForm == 1 && SortExpr != nullptr && SortExpr->Nodetype != ntSelectStmt)
+    Layout(SortExpr, this, false, 0, 0, nullptr, 0);
+}
+
 // ---------------------------------------------------------------------------
 // Query clause nodes
 // ---------------------------------------------------------------------------
@@ -201,6 +207,16 @@ void TLz_hierarchial_query_clause::TextForm(TLzTextForm& L) {
     connect();
     if (StartWithCond != nullptr)
       L.Sp(StartToken).Sp(StartWithToken).Indented(StartWithCond, true);
+  }
+}
+
+void TLz_hierarchial_query_clause::LayoutChildren() {
+  if (StartWithFirst != 0) {
+    Layout(StartWithCond, this, false, 0, 0, StartToken, 0);
+    Layout(ConnectByCond, this, false, 0, 0, StartToken, 0);
+  } else {
+    Layout(ConnectByCond, this, false, 0, 0, ConnectToken, 0);
+    if (StartWithCond != nullptr) Layout(StartWithCond, this, false, 0, 0, ConnectToken, 0);
   }
 }
 
@@ -338,6 +354,28 @@ void RowTokens(TLz_Node* FieldList, TSourceToken** Open, TSourceToken** Close) {
 }
 
 }  // namespace u_parsenodes_cpp
+
+void TLz_TableValueConstructor::ApplyLinebreaks() {
+  int column = -1;
+  for (TLzVisitedAbs* item : RowFieldLists->Items) {
+    TLz_Node* list = AsNode(item);
+    if (list == nullptr) continue;
+    TSourceToken *open, *close;
+    RowTokens(list, &open, &close);
+    if (column < 0) {
+      column = GetTokenColumn(this, open, true);
+      continue;
+    }
+    if (open == nullptr) continue;
+    open->SetLinebreaksBefore(1);
+    open->SetSpacesBefore(column);
+  }
+}
+
+void TLz_TableValueConstructor::LayoutChildren() {
+  // Context 72: a row of a table value constructor.
+  for (TLzVisitedAbs* item : RowFieldLists->Items) Layout(AsNode(item), this, false, 0, 0, nullptr, 72);
+}
 
 void TLz_TableValueConstructor::BuildRowFieldLists(TLzStatementLink* Statement,
                                                    TLz_Node* Table) {

@@ -199,6 +199,8 @@ class TLz_Const : public TLz_Node {
 class TLz_SortGroupBy : public TLz_Node {
   LZ_NODE_CLASS(TLz_SortGroupBy, TLz_Node)
   LZ_NODE_TEXT_FORM
+  // The sort key (form 1, unless a sub-query).
+  void LayoutChildren() override;
 
   static constexpr int32_t Unset = -9999;
 
@@ -221,6 +223,8 @@ class TLz_SortGroupBy : public TLz_Node {
 class TLz_hierarchial_query_clause : public TLz_Node {
   LZ_NODE_CLASS(TLz_hierarchial_query_clause, TLz_Node)
   LZ_NODE_TEXT_FORM
+  // Both conditions under the first keyword of the part written first.
+  void LayoutChildren() override;
 
   static void SetParts(TLz_hierarchial_query_clause* Node, TSourceToken* Start,
                        TSourceToken* StartWith, TSourceToken* Connect, TSourceToken* ConnectBy,
@@ -316,6 +320,9 @@ class TLz_TableValueConstructor : public TLz_Node {
   // Offers the visitor its parts directly, without a frame of its own.
   void Accept(TLzVisitorAbs* Visitor) override;
   bool ForEachChild(TLzChildFn Fn) override;
+  // Each row after the first on a line of its own, under the first row.
+  void ApplyLinebreaks() override;
+  void LayoutChildren() override;
   // Appends one field list per row to RowFieldLists (the statement model
   // builds them); a second call appends a second set.
   void BuildRowFieldLists(TLzStatementLink* Statement, TLz_Node* Table);
@@ -743,6 +750,31 @@ class TLz_CreateTableStmt : public TLz_Node {
   TLzVisitedAbs* VendorOption3 = nullptr;
   TLzVisitedAbs* VendorOption4 = nullptr;
   TLzVisitedAbs* VendorOption5 = nullptr;
+  // SQL Server parts: the AS token before the query, the storage clause (a
+  // TLz_MssqlOnFileGroupClause), the holder of the temporary-kind words (items
+  // 1 and 2), the TEXTIMAGE_ON holder (items 1 and 2) and its filegroup token,
+  // and a ',' written after the last table element.
+  TSourceToken* AsToken = nullptr;
+  TLz_Node* StorageClause = nullptr;
+  TLz_Node* TempKindNode = nullptr;
+  TSourceToken* TextImageOnToken = nullptr;
+  TLz_Node* TextImageNode = nullptr;
+  TSourceToken* TrailingComma = nullptr;
+  // MySQL parts: the holder of AS and IGNORE or REPLACE (items 1 and 2), the IF
+  // NOT EXISTS holder (items 1 to 3), the LIKE token, the LIKE source table and
+  // the parentheses around a LIKE, the table options.
+  TLz_Node* AsIgnoreNode = nullptr;
+  TLz_Node* IfNotExistsNode = nullptr;
+  TSourceToken* LikeToken = nullptr;
+  TLz_Node* LikeTable = nullptr;
+  TSourceToken* LikeOpen = nullptr;
+  TSourceToken* LikeClose = nullptr;
+  TLz_List* MysqlTableOptions = nullptr;
+  // Oracle parts: ON COMMIT (a node of four tokens) and the property clauses.
+  TLz_Node* OnCommitClause = nullptr;
+  TLz_Node* PhysicalProperties = nullptr;
+  TLz_Node* TableProperties = nullptr;
+  bool TablePropertiesFirst = false;
 };
 
 class TLz_DropTableStmt : public TLz_Node {
@@ -750,6 +782,16 @@ class TLz_DropTableStmt : public TLz_Node {
 
   TLz_List* DropTableNames = nullptr;
   TLz_Node* DropTableName = nullptr;
+  // Oracle and DB2: CASCADE CONSTRAINTS and PURGE.
+  TSourceToken* CascadeToken = nullptr;
+  TSourceToken* ConstraintsToken = nullptr;
+  TSourceToken* PurgeToken = nullptr;
+  // MySQL: the TEMPORARY words (items 1 and 2), their kind code, the IF EXISTS
+  // node (its own tokens) and the RESTRICT or CASCADE token.
+  TLz_Node* TemporaryNode = nullptr;
+  uint8_t TempKind = 0;
+  TLz_Node* IfExistsNode = nullptr;
+  TSourceToken* RestrictCascadeToken = nullptr;
 };
 
 class TLz_alterTableStmt : public TLz_Node {
@@ -757,6 +799,11 @@ class TLz_alterTableStmt : public TLz_Node {
 
   TLz_Node* AlterTableName = nullptr;
   TLz_List* AlterOptions = nullptr;
+  TSourceToken* AlterToken = nullptr;
+  TSourceToken* IgnoreToken = nullptr;  // MySQL ALTER IGNORE TABLE
+  TSourceToken* TableToken = nullptr;
+  TLz_List* MysqlTableOptions = nullptr;  // MySQL table options instead of actions
+  TLz_Node* OracleTrailer = nullptr;      // an Oracle clause after the options
 };
 
 class TLz_CreateViewSqlStatement : public TLz_Node {
@@ -777,6 +824,17 @@ class TLz_CreateViewSqlStatement : public TLz_Node {
   uint8_t ViewFlag3 = 0;
   WideString ViewText;
   TLzVisitedAbs* ViewPart = nullptr;
+  // The roles of the generic fields: ViewFlag1 OR REPLACE (1), ViewFlag2 the
+  // force code (1 FORCE, 2 NOFORCE), ViewFlag3 the check-option kind, ViewText
+  // the constraint name after the check option. Further parts: the holder of
+  // the column list's parentheses (its own tokens), the FORCE or NOFORCE token,
+  // the check-option node (its own tokens), the MySQL three-token clause
+  // before VIEW (items 1 to 3) and the SQL Server view attributes.
+  TLz_Node* ColumnListNode = nullptr;
+  TSourceToken* ForceToken = nullptr;
+  TLz_Node* CheckOptionNode = nullptr;
+  TLz_Node* PrefixClause = nullptr;
+  TLz_Node* ViewAttribute = nullptr;
 };
 
 class TLz_DropViewSqlStatement : public TLz_Node {
@@ -802,6 +860,10 @@ class TLz_CreateIndexSqlStatement : public TLz_Node {
   int32_t IndexKind = 0;
   TSourceToken* ClusterToken = nullptr;
   TLz_Node* IndexOptions = nullptr;
+  TSourceToken* KindToken = nullptr;     // UNIQUE or BITMAP
+  TSourceToken* OnToken = nullptr;
+  TLz_Node* MysqlClause = nullptr;       // three tokens after the index name (items 1 to 3)
+  TLz_Node* OracleIndexClause = nullptr;
 };
 
 class TLz_CreateDatabaseStmt : public TLz_Node {
@@ -813,4 +875,6 @@ class TLz_CreateDatabaseStmt : public TLz_Node {
   TSourceToken* Token4 = nullptr;
   TSourceToken* Token5 = nullptr;
   TSourceToken* DatabaseName = nullptr;
+  // A clause after the name: its items 1 to 3.
+  TLz_Node* OptionNode = nullptr;
 };

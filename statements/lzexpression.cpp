@@ -3,6 +3,7 @@
 #include <deque>
 #include <utility>
 
+#include "core/layoutengine.h"
 #include "core/lzfmtopt.h"
 #include "core/lzyacclib.h"
 #include "nodes/nameparts.h"
@@ -984,6 +985,10 @@ TSourceToken* EdgeToken(TLzCustomExpression* E, bool Last) {
       continue;
     }
     if (TLzCustomExpression* e = AsPlainExpr(AsNode(item))) {
+      // A sub-expression whose edge is known already answers for its parts.
+      if (TSourceToken* known = Last ? e->EndTokenCache : e->StartTokenCache) {
+        if (!Last || known->IsSolid()) return known;
+      }
       parts.clear();
       WalkParts(e, parts);
       if (Last) pending.insert(pending.end(), parts.begin(), parts.end());
@@ -1158,6 +1163,143 @@ void TLzCustomExpression::ApplyLinebreaks() {
   if (opname != nullptr && opname->SourceCode == u"||") opname->LinebreaksBefore = 1;
 }
 
+namespace lzexpression_cpp {
+
+// Under expr_parenthesis_innewline a parenthesised operand of AND, OR or NOT
+// gets its parentheses on lines of their own.
+void BreakAroundParentheses(TLz_Node* Operand) {
+  TLzCustomExpression* e = AsExpr(Operand);
+  if (e == nullptr || e->oper != Expr_Parenthesis || !GlobalFmtOpt->expr_parenthesis_innewline)
+    return;
+  for (TSourceToken* paren : {e->LeftParenToken, e->RightParenToken}) {
+    if (paren == nullptr) continue;
+    paren->LinebreaksBefore = 1;
+    paren->SetLinebreaksAfter(1);
+  }
+}
+
+}  // namespace lzexpression_cpp
+
+namespace lzexpression_cpp {
+
+// Kinds laid out as "left operand, then the right one aligned": a left operand
+// of the same kind continues the chain (a + b + c, x AND y AND z).
+bool IsChainKind(TLzOpType Kind) {
+  switch (Kind) {
+    case Expr_NOT: case Expr_subquery: case Expr_FuncCall: case Expr_Rollup: case Expr_Cube:
+    case Expr_GroupingSets: case Expr_Attr: case Expr_Typename: case Expr_ObjectAccess:
+    case Expr_ArrayAccess: case Expr_Exists: case Expr_Cursor: case Expr_Comma:
+    case Expr_func_exprs: case Expr_Parenthesis: case Expr_isoftype: case Expr_DeterminedBy:
+    case Expr_Const: case Expr_Plsql_sql_condition: case Expr_Mssql_timestamp_literal:
+    case Expr_NotSupported: case Expr_isoftype_list:
+      return false;
+    default:
+      return true;
+  }
+}
+
+}  // namespace lzexpression_cpp
+
+void TLzCustomExpression::LayoutBeforeOperands() {
+  if (oper != Expr_AND && oper != Expr_OR) return;
+  AlignKeywordToken(opname, 3, false);
+  BreakAroundParentheses(lexpr);
+  BreakAroundParentheses(rexpr);
+}
+
+void TLzCustomExpression::LayoutRightOperand() {
+  if (rexpr == nullptr) return;
+  TSourceToken* anchor = oper == Expr_AND || oper == Expr_OR ? opname : GetStartToken();
+  Layout(rexpr, this, false, 0, 0, anchor, 0);
+}
+
+void TLzCustomExpression::LayoutChildren() {
+  auto plain = [this](TLz_Node* Child) { Layout(Child, this, false, 0, 0, nullptr, 0); };
+  auto aligned = [this](TLz_Node* Child, TSourceToken* Anchor) {
+    Layout(Child, this, false, 0, 0, Anchor, 0);
+  };
+  if (IsChainKind(oper)) {
+    // A left-nested chain of this kind is laid out in a loop, not by recursion
+    // through its left operands: each link as its own layout would do it, in
+    // the same order, with the long-line wrapping done once for the whole chain.
+    std::vector<TLzCustomExpression*> chain{this};
+    for (TLzCustomExpression* e = AsPlainExpr(lexpr); e != nullptr && e->oper == oper;
+         e = AsPlainExpr(e->lexpr))
+      chain.push_back(e);
+    // Start tokens found from the innermost link out, each from the one below.
+    for (size_t i = chain.size(); i-- > 0;) chain[i]->GetStartToken();
+    LayoutBeforeOperands();
+    size_t laid = 1;
+    for (; laid < chain.size(); ++laid) {
+      if (!BeginNodeLayout(chain[laid], chain[laid - 1], 0, true)) break;
+      chain[laid]->LayoutBeforeOperands();
+    }
+    TLzCustomExpression* last = chain[laid - 1];
+    Layout(last->lexpr, last, false, 0, 0, nullptr, 0);
+    for (size_t i = laid; i-- > 0;) {
+      chain[i]->LayoutRightOperand();
+      if (i > 0) EndNodeLayout(chain[i], false, 0, 0, nullptr, false);
+    }
+    return;
+  }
+  switch (oper) {
+    case Expr_NOT:
+      BreakAroundParentheses(rexpr);
+      aligned(rexpr, GetStartToken());
+      return;
+    case Expr_subquery:
+    case Expr_FuncCall:
+    case Expr_Rollup:
+    case Expr_Cube:
+    case Expr_GroupingSets:
+    case Expr_Attr:
+    case Expr_Typename:
+    case Expr_ObjectAccess:
+    case Expr_ArrayAccess:
+      plain(lexpr);
+      return;
+    case Expr_Exists:
+    case Expr_Cursor:
+      aligned(rexpr, opname);
+      return;
+    case Expr_Comma: {
+      // The chain is walked here, not through its nested commas: items 5, 9,
+      // 13 ... start new lines.
+      plain(lexpr);
+      TSourceToken* first = lexpr != nullptr ? lexpr->GetStartToken() : nullptr;
+      TLz_Node* cur = rexpr;
+      int count = 1;
+      for (TLzCustomExpression* c = AsExpr(cur); c != nullptr && c->oper == Expr_Comma;
+           c = AsExpr(cur), ++count) {
+        Layout(c->lexpr, this, count % 4 == 0, 0, 0, nullptr, 0);
+        cur = c->rexpr;
+      }
+      if (AsExpr(cur) == nullptr) plain(cur);
+      else aligned(cur, first);
+      return;
+    }
+    case Expr_func_exprs:
+      if (auto* list = dynamic_cast<TLz_List*>(lexpr))
+        for (TLzVisitedAbs* item : list->Items) plain(AsNode(item));
+      if (OwnTokenCount() == 2 || rexpr != nullptr) plain(rexpr);
+      return;
+    case Expr_Parenthesis:
+      if (lexpr == nullptr) return;
+      if (LeftParenToken != nullptr && LeftParenToken->LinebreaksAfter > 0)
+        Layout(lexpr, this, true, GlobalFmtOpt->IndentLen, 0, LeftParenToken, 0);
+      else
+        aligned(lexpr, LeftParenToken);
+      return;
+    case Expr_isoftype:
+    case Expr_DeterminedBy:
+      plain(lexpr);
+      plain(rexpr);
+      return;
+    default:
+      return;
+  }
+}
+
 void TLzCustomExpression::AlignAndOrUnderWhere(TLzCustomExpression* Expression, int Columns) {
   if (Expression == nullptr || GlobalFmtOpt->LinefeedsAndOr_option != 0) return;
   TSourceToken* start = Expression->GetStartToken();
@@ -1312,6 +1454,19 @@ void TLzCaseExpression::ApplyLinebreaks() {
   if (TSourceToken* end = EndToken()) end->LinebreaksBefore = 1;
 }
 
+void TLzCaseExpression::LayoutChildren() {
+  Layout(ConditionExpr, this, false, 0, 0, CaseToken(), 0);
+  if (WhenThenList != nullptr)
+    for (TLzVisitedAbs* item : WhenThenList->Items) Layout(AsNode(item), this, false, 0, 0, nullptr, 0);
+  TLz_Node* otherwise = ElsePartExpr();
+  if (otherwise == nullptr) return;
+  if (dynamic_cast<TLzCaseExpression*>(otherwise) != nullptr)
+    Layout(otherwise, this, true, GlobalFmtOpt->IndentLen + GlobalFmtOpt->Indent_CaseFromSwitch, 0,
+           nullptr, 0);
+  else
+    Layout(otherwise, this, false, 0, 0, ElseToken(), 0);
+}
+
 LZ_DEFINE_NODE_CLASS(TLzCaseWhen, ntCaseWhen)
 
 TLzCaseWhen::TLzCaseWhen(TLzComponent* AOwner, const TLzNodeClass& AClass)
@@ -1363,6 +1518,17 @@ void TLzCaseWhen::ApplyLinebreaks() {
     then->LinebreaksBefore = 1;
     then->SpacesBefore = GlobalFmtOpt->Indent_CaseFromSwitch + GlobalFmtOpt->Indent_Case_Then;
   }
+}
+
+void TLzCaseWhen::LayoutChildren() {
+  if (WhenExpr == nullptr || ThenExpr == nullptr) return;
+  TSourceToken* start = GetStartToken();
+  Layout(WhenExpr, this, false, 0, 0, start, 0);
+  if (dynamic_cast<TLzCaseExpression*>(ThenExpr) != nullptr)
+    Layout(ThenExpr, this, true, GlobalFmtOpt->IndentLen + GlobalFmtOpt->Indent_CaseFromSwitch, 0,
+           nullptr, 0);
+  else
+    Layout(ThenExpr, this, false, 0, 0, start, 0);
 }
 
 // ---------------------------------------------------------------------------
@@ -1437,6 +1603,11 @@ void TLzExpressionList::ApplyLinebreaks() {
                       lfAfterComma, 0);
 }
 
+void TLzExpressionList::LayoutChildren() {
+  if (Items == nullptr) return;
+  for (TLzVisitedAbs* item : Items->Items) Layout(AsNode(item), this, false, 0, 0, nullptr, 0);
+}
+
 LZ_DEFINE_NODE_CLASS(TLzObjectAccess, ntObjectAccess)
 
 TLzObjectAccess::TLzObjectAccess(TLzComponent* AOwner, const TLzNodeClass& AClass)
@@ -1445,6 +1616,8 @@ TLzObjectAccess::TLzObjectAccess(TLzComponent* AOwner, const TLzNodeClass& AClas
 }
 
 TLzObjectAccess::~TLzObjectAccess() = default;
+
+void TLzObjectAccess::LayoutChildren() { Layout(ObjectExpr, this, false, 0, 0, nullptr, 0); }
 
 WideString TLzObjectAccess::GetAsText() {
   if (!TextOverride.empty()) return TextOverride;

@@ -53,6 +53,7 @@ class TLzCustomExpression : public TLz_Node {
   WideString GetAsXml() override;
   void ApplyWSPadding() override;
   void ApplyLinebreaks() override;
+  void LayoutChildren() override;
   // First and last token in walk order, found over an explicit stack.
   TSourceToken* GetStartToken() override;
   TSourceToken* GetEndToken() override;
@@ -94,6 +95,10 @@ class TLzCustomExpression : public TLz_Node {
   bool DescendFlag = true;
 
  protected:
+  // Layout of a binary link: the operator and operand marks set before the
+  // left operand is laid out, and the right operand aligned after it.
+  void LayoutBeforeOperands();
+  void LayoutRightOperand();
   // Analysis of this expression alone: registration and its own operands.
   void AnalyzeOwnOperands(TCustomSqlStatement* AStatement, std::vector<struct TLzAnalyzeTask>& Tasks);
 };
@@ -129,6 +134,7 @@ class TLzCaseExpression : public TLzCustomExpression {
   bool ForEachChild(TLzChildFn Fn) override;
   void Accept(TLzVisitorAbs* Visitor) override;
   void ApplyLinebreaks() override;
+  void LayoutChildren() override;
 
   void SetConditionExpr(TLz_Node* Node) { ConditionExpr = Node; }
   void SetElseClause(TLz_Node* Node) { ElseClause = Node; }
@@ -160,6 +166,7 @@ class TLzCaseWhen : public TLz_Node {
   WideString GetAsXml() override;
   bool ForEachChild(TLzChildFn Fn) override;
   void ApplyLinebreaks() override;
+  void LayoutChildren() override;
 
   void SetWhenExpr(TLz_Node* Node) { WhenExpr = Node; }
   void SetThenExpr(TLz_Node* Node) { ThenExpr = Node; }
@@ -203,6 +210,7 @@ class TLzExpressionList : public TLz_Node {
 
   bool ForEachChild(TLzChildFn Fn) override;
   void ApplyLinebreaks() override;
+  void LayoutChildren() override;
   int Count() const { return Items != nullptr ? Items->GetCount() : 0; }
   TLzCustomExpression* GetItems(int Index) const;
 
@@ -215,6 +223,7 @@ class TLzObjectAccess : public TLz_Node {
 
   WideString GetAsText() override;
   bool ForEachChild(TLzChildFn Fn) override;
+  void LayoutChildren() override;
   void Analyze(TCustomSqlStatement* AStatement, TLzCustomExpression* Expression, int AClauseKind);
 
   TLz_Node* ObjectExpr = nullptr;

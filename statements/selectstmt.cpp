@@ -888,7 +888,7 @@ WideString TSelectSqlStatement::PlainXml() {
 // ---------------------------------------------------------------------------
 
 void TSelectSqlStatement::Accept(TLzVisitorAbs* Visitor) {
-  if (SelectRoot() == nullptr || Visitor == nullptr || !Visitor->CanVisit()) return;
+  if (SelectRoot() == nullptr || Visitor == nullptr || !Visitor->Active) return;
   if (CTE != nullptr) CTE->Accept(Visitor);
   AcceptFrame(Visitor, [&] { AcceptParts(Visitor); });
 }
@@ -1040,6 +1040,11 @@ TSourceToken* TSelectSqlStatement::OrderKeyword() const {
 TSourceToken* TSelectSqlStatement::LimitKeyword() const {
   auto* limit = dynamic_cast<TLz_SelectLimitClause*>(LimitClause);
   return limit != nullptr ? limit->LimitKeyword : nullptr;
+}
+
+void TSelectSqlStatement::BeginLayout() {
+  if (WithParenthesis + WithParenthesisBeforeOrderby > 0) return;
+  TCustomSqlStatement::BeginLayout();
 }
 
 void TSelectSqlStatement::ApplyLinebreaks() {

@@ -49,6 +49,8 @@ class TSelectSqlStatement : public TCustomSqlStatement {
   void AppendIndentedText(TLz_Node* Target) override;
   // Layout hooks: clause keywords on their own lines at the select's column,
   // padded to one width, the clause objects laid out under them.
+  // A select inside parentheses leaves its end token's line breaks alone.
+  void BeginLayout() override;
   void ApplyLinebreaks() override;
   void AlignKeywords() override;
   void LayoutChildren() override;

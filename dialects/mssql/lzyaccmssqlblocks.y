@@ -22,14 +22,15 @@
 //   its hint list, CUBE or ROLLUP, schema or time zone, and after a statement
 //   with a WITH part of its own (EXECUTE ... WITH RECOMPILE, GRANT ... WITH
 //   GRANT OPTION, RAISERROR, REVERT, BEGIN TRAN ... WITH MARK, END
-//   CONVERSATION, DROP INDEX) it is that part (a common table expression
-//   statement starts after ';');
+//   CONVERSATION, DROP INDEX, CREATE VIEW ... WITH CHECK OPTION) it is that
+//   part (a common table expression statement starts after ';'); the same
+//   for '(' after the data-changing and table statements' names and lists;
 // - ';' after the last statement of a branch or a body ends that statement;
 // - ELSE belongs to the nearest IF (with a condition or an UPDATE test);
 // - VARYING after CHAR, CHARACTER or BINARY in a parameter is part of the type;
 // - OUT, OUTPUT and READONLY after a postfix operator in a default value are
 //   its operand.
-%expect 64
+%expect 74
 %%
 sql_statement
     : batch_statement           { $$ = $1; }
@@ -246,6 +247,14 @@ variable_declaration
         { auto* v = NewNode<_TMssql_declare_var>(); v->VariableName = $1.token; v->AsToken = $2.token;
           v->DataType = static_cast<TLz_TypeName*>($3.typeNode);
           v->VariableKind = mssqlblocks::VariableKindOf(v->DataType); $$.node = v; }
+    | VARIABLE TABLE '(' table_element_list ')'
+        { auto* v = NewNode<_TMssql_declare_var>(); v->VariableName = $1.token; v->TableToken = $2.token;
+          v->LParenToken = $3.token; v->ColumnDefinitions = $4.list; v->RParenToken = $5.token;
+          v->VariableKind = 2; $$.node = v; }
+    | VARIABLE AS TABLE '(' table_element_list ')'
+        { auto* v = NewNode<_TMssql_declare_var>(); v->VariableName = $1.token; v->AsToken = $2.token;
+          v->TableToken = $3.token; v->LParenToken = $4.token; v->ColumnDefinitions = $5.list;
+          v->RParenToken = $6.token; v->VariableKind = 2; $$.node = v; }
     ;
 
 // ---- Procedures and functions ----
@@ -323,10 +332,14 @@ function_heading
                                           $7.token, $8.clause); }
     ;
 
-// A holder: kind 1 with the type in Node1, kind 2 TABLE.
+// A holder: kind 1 with the type in Node1, kind 2 TABLE, kind 3 a table
+// variable (its tokens: the variable, TABLE, "(" and ")"; the items in List1).
 function_result
     : type_name                 { auto* h = Holder(1); h->Node1 = $1.typeNode; $$.clause = h; }
     | TABLE                     { auto* h = Holder(2); AddTokens(h, {$1.token}); $$.clause = h; }
+    | VARIABLE TABLE '(' table_element_list ')'
+        { auto* h = Holder(3); h->List1 = $4.list; AddTokens(h, {$1.token, $2.token, $3.token, $5.token});
+          $$.clause = h; }
     ;
 
 opt_as

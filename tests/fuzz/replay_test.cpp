@@ -121,4 +121,69 @@ TEST_P(RecordChecks, NameTheFault) {
 INSTANTIATE_TEST_SUITE_P(Cases, RecordChecks, ::testing::ValuesIn(kRecordCases),
                          [](const auto& info) { return std::string(info.param.Name); });
 
+struct MarkupCase {
+  const char* Name;
+  bool Xml;
+  const char16_t* Text;
+  const char* Failure;
+};
+
+const MarkupCase kMarkupCases[] = {
+    {"HtmlSpan", false, u"<div><span style=\"a:b\">x&nbsp;&lt;y</span><br/><br></div>", ""},
+    {"HtmlFontAttributeSpaces", false, u"<font color = \"#FF0000\"><b>x</b></font>", ""},
+    {"HtmlRawLess", false, u"<span>a < b</span>", "'<' that starts no tag"},
+    {"HtmlRawGreater", false, u"<span>a > b</span>", "raw '>'"},
+    {"HtmlRawAmpersand", false, u"<span>a & b</span>", "raw '&'"},
+    {"HtmlCrossedTags", false, u"<b><i>x</b></i>", "</b> closes <i>"},
+    {"HtmlUnclosed", false, u"<span>x", "<span> is not closed"},
+    {"XmlScript", true, u"<?xml version=\"1.0\" ?>\r\n<sqlscript a=\"1\"><x><![CDATA[a<b]]></x>&amp;&#60;</sqlscript>", ""},
+    {"XmlTwoRoots", true, u"<a/><b/>", "a second root element"},
+    {"XmlHtmlEntity", true, u"<a>&nbsp;</a>", "unknown entity"},
+    {"XmlTextOutside", true, u"<a/>x", "text outside the root element"},
+    {"XmlEmpty", true, u"<?xml version=\"1.0\" ?>", "no root element"},
+    {"XmlCaseMatters", true, u"<a></A>", "</A> closes <a>"},
+};
+
+class MarkupChecks : public ::testing::TestWithParam<MarkupCase> {};
+
+TEST_P(MarkupChecks, NameTheFault) {
+  const MarkupCase& c = GetParam();
+  ExpectFailure(tessaro_fuzz::CheckMarkup(c.Text, c.Xml), c.Failure);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MarkupChecks, ::testing::ValuesIn(kMarkupCases),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(RtfChecks, NameTheFault) {
+  ExpectFailure(tessaro_fuzz::CheckRtfGroups(u"{\\rtf1{\\f0 a\\{b\\}}\\par }\r\n"), "");
+  ExpectFailure(tessaro_fuzz::CheckRtfGroups(u"{\\rtf1 {a}"), "unclosed group");
+  ExpectFailure(tessaro_fuzz::CheckRtfGroups(u"{\\rtf1 a}}"), "closes no group");
+  ExpectFailure(tessaro_fuzz::CheckRtfGroups(u"{\\rtf1 a} b"), "text after the document group");
+  ExpectFailure(tessaro_fuzz::CheckRtfGroups(u"rtf"), "does not start");
+}
+
+// Every formatted request of the driver target passes the output checks on
+// statements with comments, strings and names that need escaping, in every
+// vendor: the byte layout of RunDriverInput with the request kinds 0 (with the
+// XML of the script), 4 (PrettyPrint), 5 (code), 6 (HTML) and 7 (RTF).
+TEST(DriverOutputs, PassTheOutputChecks) {
+  const char* texts[] = {
+      "select a, b as \"x<y\", '&<>' from t where a < 1 and b > 2 -- c<d&e\r\n",
+      "select case when a = 1 then 'x' else 'y' end from t /* <b> */ group by a, b order by a",
+      "select f(a, b), (select max(c) from u where u.k = t.k) from t1 join t2 on t1.a = t2.a",
+      "update t set a = 1 where b = 2; select 1",
+      "select * from (values (1, 2), (3, 4)) as v(a, b) where a in (1,2,3,4,5,6)",
+      "select from where )(",
+  };
+  for (uint8_t vendor = 0; vendor < tessaro_fuzz::kVendorCount; ++vendor)
+    for (const char* text : texts)
+      for (uint8_t request : {0, 4, 5, 6, 7})
+        for (uint8_t param : {1, 12, 13, 21}) {
+          std::vector<uint8_t> bytes{vendor, 0, request, param};
+          bytes.insert(bytes.end(), text, text + std::char_traits<char>::length(text));
+          EXPECT_EQ(tessaro_fuzz::RunDriverInput(bytes.data(), bytes.size()), "")
+              << int(vendor) << " " << int(request) << " " << int(param) << " " << text;
+        }
+}
+
 }  // namespace fuzzreplaytest

@@ -188,3 +188,35 @@ TEST(DriverMssql, IdentityIsNeverRetriedAsAnIdentifier) {
 }
 
 }  // namespace drivermssqltest
+
+namespace drivermssqltest {
+
+// A two-part name whose qualifier names no visible table is a column with a
+// member (a.x of a column of an object type); with the table in FROM the
+// qualifier is the alias and x the column.
+TEST(DriverMssql, TwoPartNameWithoutAVisibleTable) {
+  struct Case {
+    const char16_t* Sql;
+    std::vector<std::pair<const char16_t*, TLzDbObjType>> Kinds;
+  } cases[] = {
+      {u"select a.x + f(y)", {{u"a", dotField}, {u"x", dotObjectProperty}, {u"f", dotFunction}, {u"y", dotField}}},
+      {u"select a.x + f(y) from t a", {{u"a", dotTableAlias}, {u"x", dotField}, {u"f", dotFunction}}},
+  };
+  for (const Case& c : cases) {
+    TCustomTessaro d(DbVMssql);
+    d.SetSqlText(c.Sql);
+    ASSERT_EQ(d.Parse(), 0);
+    for (const auto& [text, kind] : c.Kinds) {
+      TSourceToken* found = nullptr;
+      for (TSourceToken* t : d.SourceTokenList()->Items)
+        if (t->SourceCode == text) {
+          found = t;
+          break;
+        }
+      ASSERT_NE(found, nullptr);
+      EXPECT_EQ(found->DBObjType, kind) << WideToUtf8(c.Sql) << " " << WideToUtf8(text);
+    }
+  }
+}
+
+}  // namespace drivermssqltest

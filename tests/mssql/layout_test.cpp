@@ -118,4 +118,90 @@ TEST_F(LayoutTest, SignsStayApart) {
        "select a- -b,\n       a+ -1\nfrom   t"},
   });
 }
+
+// Conditions: OR lines up under AND, sub-queries under their opening
+// parenthesis, list items 5, 9 ... of a long list on new lines.
+TEST_F(LayoutTest, ConditionsAndLists) {
+  RunCases({
+      {"in list", u"select a from t where a in (1,2,3,4,5,6,7,8,9,10)", nullptr,
+       "select a\nfrom   t\nwhere  a in ( 1, 2, 3, 4,\n              5, 6, 7, 8,\n              9, 10 )"},
+      {"and or", u"select a from t where a = 1 and b = 2 or c = 3", nullptr,
+       "select a\nfrom   t\nwhere  a = 1\n       and b = 2\n        or c = 3"},
+      {"nested conditions",
+       u"select a from t where (a = 1 or b = 2) and not (c = 3) and exists (select 1 from u where u.x = t.x)",
+       nullptr,
+       "select a\nfrom   t\nwhere  ( a = 1\n          or b = 2 )\n       and not ( c = 3 )\n"
+       "       and exists (select 1\n                   from   u\n                   where  u.x = t.x)"},
+      {"and after", u"select a from t where a = 1 and b = 2",
+       [] { GlobalFmtOpt->LinefeedsAndOr_option = lfAfterAndOr; },
+       "select a\nfrom   t\nwhere  a = 1 and\n       b = 2"},
+  });
+}
+
+// CASE: WHEN and ELSE under CASE, a nested CASE on a line of its own.
+TEST_F(LayoutTest, CaseExpressions) {
+  RunCases({
+      {"searched", u"select case when a = 1 then 'x' when a = 2 then 'y' else 'z' end as k from t",
+       nullptr,
+       "select case\n         when a = 1 then 'x'\n         when a = 2 then 'y'\n         else 'z'\n"
+       "       end as k\nfrom   t"},
+      {"nested else", u"select case x when 1 then 'a' else case when y = 2 then 'b' else 'c' end end from t",
+       nullptr,
+       "select case x\n         when 1 then 'a'\n         else\n           case\n             when y = 2 then 'b'\n"
+       "             else 'c'\n           end\n       end\nfrom   t"},
+  });
+}
+
+// Call arguments: stacked under the first argument by option; DECODE puts each
+// later search/result pair under the first search value.
+TEST_F(LayoutTest, CallArguments) {
+  auto stacked = [] { GlobalFmtOpt->FunctionCall_Parameters_Style = asStacked; };
+  RunCases({
+      {"wrapped", u"select f(a, b, c) from t", nullptr, "select F(a, b, c)\nfrom   t"},
+      {"stacked", u"select f(a, b, c) from t", stacked, "select F(a,\n         b,\n         c)\nfrom   t"},
+      {"stacked comma before", u"select f(a, b, c) from t",
+       [] {
+         GlobalFmtOpt->FunctionCall_Parameters_Style = asStacked;
+         GlobalFmtOpt->FunctionCall_Parameters_Comma = lfBeforeComma;
+       },
+       "select F(a\n         ,b\n         ,c)\nfrom   t"},
+      {"decode", u"select decode(x, 1, 'a', 2, 'b', 3, 'c', 'z') from t", nullptr,
+       "select Decode(x, 1, 'a',\n                 2, 'b',\n                 3, 'c',\n                 'z')\nfrom   t"},
+      {"decode is never stacked", u"select decode(x, 1, 'a', 2, 'b') from t", stacked,
+       "select Decode(x, 1, 'a',\n                 2, 'b')\nfrom   t"},
+  });
+}
+
+// Rows of a table value constructor after the first start under the first row.
+TEST_F(LayoutTest, TableValueConstructorRows) {
+  RunCases({
+      {"rows", u"select * from (values (1, 2), (3, 4)) as v(a, b)",
+       [] { GlobalFmtOpt->DefaultAligntype = asWrapped; },
+       "select *\nfrom   (values (1,2),\n               (3,4)) as v(a, b)"},
+  });
+}
+
+// Long chains and deep nesting format without a fault and keep their tokens;
+// the chain's time grows with its length, not its square.
+TEST_F(LayoutTest, LongChainsAndDeepNesting) {
+  struct Case { const char* Name; WideString Sql; } cases[] = {
+      {"20,000 ANDs", u"select a from t where a = 1"},
+      {"20,000 terms", u"select a from t where a"},
+      {"500 parentheses", u"select a from t where "},
+      {"80 sub-queries", u"select a from t where a in "},
+  };
+  for (int i = 1; i < 20000; ++i) cases[0].Sql += u" and a = 1";
+  for (int i = 1; i < 20000; ++i) cases[1].Sql += u" + a";
+  cases[1].Sql += u" = 1";
+  cases[2].Sql += WideString(500, u'(') + u"a = 1" + WideString(500, u')');
+  for (int i = 0; i < 80; ++i) cases[3].Sql += u"(select a from t where a in ";
+  cases[3].Sql += u"(1)" + WideString(80, u')');
+  for (const Case& c : cases) {
+    TCustomTessaro d(DbVMssql);
+    d.SetSqlText(c.Sql);
+    EXPECT_EQ(d.PrettyPrint(), 0) << c.Name << ": " << WideToUtf8(d.ErrorMessages()).substr(0, 300);
+    EXPECT_GT(d.FormattedSqlText().Count(), 0) << c.Name;
+  }
+}
+
 }  // namespace layouttest

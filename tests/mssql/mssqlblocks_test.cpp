@@ -498,3 +498,33 @@ TEST_F(MssqlBlocks, FlowWordsAreStatementsOfTheirOwn) {
 }
 
 }  // namespace mssqlblockstest
+
+namespace mssqlblockstest {
+
+// Table variables and table results as the grammar builds them.
+TEST_F(MssqlBlocks, TableVariablesAndResultTablesParse) {
+  auto* d = dynamic_cast<TMssqlDeclare*>(Only("DECLARE @t TABLE (id int PRIMARY KEY, name varchar(20))"));
+  ASSERT_NE(d, nullptr);
+  EXPECT_TRUE(d->IsParsed) << U8(d->GetErrorMessages());
+  auto* v = dynamic_cast<_TMssql_declare_var*>(d->Variables->Items[0]);
+  ASSERT_NE(v, nullptr);
+  EXPECT_EQ(v->VariableKind, 2);
+  EXPECT_EQ(v->ColumnFields.size(), 2u);
+  EXPECT_EQ(v->VariableName->DBObjType, 5);
+
+  auto* f = dynamic_cast<TMssqlCreateFunction*>(
+      Only("CREATE FUNCTION f() RETURNS @r TABLE (a int PRIMARY KEY, b int, CHECK (a > 0)) AS BEGIN RETURN END"));
+  ASSERT_NE(f, nullptr);
+  EXPECT_TRUE(f->IsParsed) << U8(f->GetErrorMessages());
+  EXPECT_EQ(f->ReturnKind, 3);
+  ASSERT_NE(f->ReturnVariable, nullptr);
+  EXPECT_EQ(U8(f->ReturnVariable->SourceCode), "@r");
+  EXPECT_EQ(f->Table->Fields->Count(), 2);
+  EXPECT_EQ(f->Table->TableConstraints->Count(), 1);
+  const std::string text = U8(f->GetAsText());
+  EXPECT_NE(text.find("CHECK"), std::string::npos) << text;
+  const std::string pretty = U8(f->GetAsPrettyText());
+  EXPECT_NE(pretty.find("CHECK"), std::string::npos) << pretty;
+}
+
+}  // namespace mssqlblockstest

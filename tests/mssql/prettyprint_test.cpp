@@ -77,6 +77,7 @@ TEST_F(PrettyPrintTest, LineNumbersArePaddedToTheLineCount) {
   for (const Case& c : cases) {
     GlobalFmtOpt->linenumber_enabled = true;
     GlobalFmtOpt->linenumber_0_based = c.ZeroBased;
+    GlobalFmtOpt->InsertBlankLineInBatchSqls = false;
     WideString sql;
     // One printed line per statement.
     for (int i = 0; i < 12; ++i) sql += u"select " + Utf8ToWide(std::to_string(i)) + u"\r\n";
@@ -297,6 +298,28 @@ TEST_F(PrettyPrintTest, LineEndsAndTheTextEndCarryNoBlanks) {
   d.TrimLineEndSpaces();
   struct Case { int Index; int SpacesAfter; } cases[] = {{0, 1}, {1, 0}, {2, 0}, {3, 1}, {5, 0}};
   for (const Case& c : cases) EXPECT_EQ(solid[static_cast<size_t>(c.Index)]->SpacesAfter, c.SpacesAfter) << c.Index;
+}
+
+}  // namespace prettyprinttest
+
+namespace prettyprinttest {
+
+// The format check scans the output with the SQL*Plus line rules of the input:
+// a quote on a command line (or on a line a trailing hyphen continues) ends
+// with its line, so the statements after it still compare.
+TEST_F(PrettyPrintTest, FormatCheckScansSqlplusCommandLinesAsTheInput) {
+  const char16_t* scripts[] = {
+      u"prompt don't stop\r\nselect 1 from dual;\r\nselect 'a' from dual;",
+      u"prompt it's -\r\ncontinued's\r\nselect 1 from dual;",
+      u"select 1 from dual;\r\nremark o'neil\r\n/\r\nselect 'b' from dual;",
+  };
+  for (const char16_t* sql : scripts) {
+    TCustomTessaro d(DbVOracle);
+    d.SetSqlText(sql);
+    d.PrettyPrint();
+    for (int i = 1; i <= d.ErrorCount(); ++i)
+      EXPECT_NE(d.SyntaxErrors(i).ErrorType, 7) << U8(sql) << ": " << U8(d.SyntaxErrors(i).Hint);
+  }
 }
 
 }  // namespace prettyprinttest

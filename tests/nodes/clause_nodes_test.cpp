@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "core/layoutengine.h"
 #include "nodes/nameparts.h"
 #include "nodes/u_parsenodes.h"
 #include "nodetestutil.h"
@@ -646,6 +647,42 @@ TEST(IndexAndViewOptions, Texts) {
                                      AsNode(include->IncludeColumns->Items[0])->GetAsXml() +
                                      t.T(3)->GetAsXml());
   EXPECT_TRUE(nodetest::WellFormedXml(set->GetAsXml()));
+}
+
+}  // namespace clause_nodes_test
+
+namespace clause_nodes_test {
+
+// The layout of a hierarchical clause and a sort item reaches their
+// conditions and key (each becomes a child of the clause in the layout); a
+// missing START WITH part or a sub-query key is left alone.
+TEST(QueryClauses, LayoutReachesConditionsAndKeys) {
+  TTree t(u"START WITH c CONNECT BY a x");
+  auto* h = t.Make<TLz_hierarchial_query_clause>();
+  TLz_Node* start = t.Leaf(t.T(2));
+  TLz_Node* connect = t.Leaf(t.T(5));
+  TLz_hierarchial_query_clause::SetParts(h, t.T(0), t.T(1), t.T(3), t.T(4), nullptr, connect, start,
+                                         true);
+  Layout(h, nullptr, false, 0, 0, nullptr, 0);
+  EXPECT_EQ(start->Parent, h);
+  EXPECT_EQ(connect->Parent, h);
+
+  auto* h2 = t.Make<TLz_hierarchial_query_clause>();
+  TLz_Node* only = t.Leaf(t.T(5));
+  TLz_hierarchial_query_clause::SetParts(h2, nullptr, nullptr, t.T(3), t.T(4), nullptr, only,
+                                         nullptr, false);
+  EXPECT_NO_THROW(Layout(h2, nullptr, false, 0, 0, nullptr, 0));
+  EXPECT_EQ(only->Parent, h2);
+
+  auto* sort = t.Make<TLz_SortGroupBy>();
+  TLz_Node* key = t.Leaf(t.T(6));
+  sort->SortExpr = key;
+  Layout(sort, nullptr, false, 0, 0, nullptr, 0);
+  EXPECT_EQ(key->Parent, sort);
+  sort->ItemForm = 3;
+  key->Parent = nullptr;
+  Layout(sort, nullptr, false, 0, 0, nullptr, 0);
+  EXPECT_EQ(key->Parent, nullptr);
 }
 
 }  // namespace clause_nodes_test

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/lifewatch.h"
+#include "platform/errors.h"
 #include "stmttestutil.h"
 
 using namespace stmttest;

@@ -1,0 +1,185 @@
+// CREATE TABLE printer: the CREATE line, the columns and table constraints as
+// a block indented by two with the column names padded to one width, then the
+// vendor clauses.
+#include <algorithm>
+
+#include "core/texthelpers.h"
+#include "nodes/constraints.h"
+#include "nodes/u_parsenodes.h"
+#include "statements/common/createtablestatement.h"
+#include "statements/common/ddlcommon.h"
+#include "statements/common/ddlpp.h"
+#include "statements/lzclauses.h"
+#include "statements/selectstmt.h"
+
+using namespace ddlcommon;
+
+namespace createtablepp_cpp {
+
+// Sets the node's printing flag for one print and clears it on every way out.
+class TPrintingScope {
+ public:
+  explicit TPrintingScope(TLz_Node* Node) : FNode(Node) { FNode->PrettyPrinting = true; }
+  ~TPrintingScope() { FNode->PrettyPrinting = false; }
+  TPrintingScope(const TPrintingScope&) = delete;
+  TPrintingScope& operator=(const TPrintingScope&) = delete;
+
+ private:
+  TLz_Node* FNode;
+};
+
+class TCreateTablePrint {
+ public:
+  explicit TCreateTablePrint(TCreateTableSqlStatement* S) : S(S), Node(S->CreateRoot()) {}
+  WideString Print();
+
+ private:
+  void Append(TLzVisitedAbs* Part) {
+    if (Part != nullptr) R += u" " + PrettyText(Part);
+  }
+  void OnNewLine(TLzVisitedAbs* Part) {
+    if (Part == nullptr) return;
+    EnsureTrailingLineBreakInPlace(R);
+    R += PrettyText(Part);
+  }
+  void InBlock(const WideString& X) {
+    EnsureTrailingLineBreakInPlace(R);
+    R += u"  " + IndentSubsequentLines(X, 2);
+  }
+  WideString Columns();
+  WideString Constraints();
+
+  TCreateTableSqlStatement* S;
+  TLz_CreateTableStmt* Node;
+  WideString R;
+};
+
+WideString TCreateTablePrint::Columns() {
+  const int count = S->ColumnCount();
+  if (count == 0) return WideString();
+  TLzFieldList* fields = S->Table->Fields.get();
+  const bool stacked = GlobalFmtOpt->Misc_List_Style == asStacked;
+  const int comma = GlobalFmtOpt->Createtable_Fieldlist_Comma;
+  int w = 0;
+  int e = 0;
+  if (stacked) {
+    w = LastLineLength(fields->GetFields(0)->GetFieldName());
+    e = comma == 1 ? 1 : comma == 2 ? 2 : 0;
+    for (int i = 1; i < count; ++i)
+      w = std::max(w, static_cast<int>(fields->GetFields(i)->GetFieldName().size()) + e);
+  }
+  WideString l;
+  for (int i = 0; i < count; ++i) {
+    TLzField* field = fields->GetFields(i);
+    if (i > 0) {
+      const WideString sep = PrettyText(field->SeparatorToken);
+      if (!stacked) {
+        l += sep;
+      } else {
+        switch (comma) {
+          case 0: l = EnsureTrailingLineBreak(l + sep); break;
+          case 1: l = EnsureTrailingLineBreak(l) + sep; break;
+          case 2: l = EnsureTrailingLineBreak(l) + sep + u" "; break;
+          default: l += sep; break;
+        }
+      }
+    }
+    field->AlignWidth = stacked ? (i == 0 ? w : w - e) : 0;
+    l += IndentSubsequentLines(field->GetAsPrettyText(), LastLineLength(l));
+  }
+  return l;
+}
+
+WideString TCreateTablePrint::Constraints() {
+  WideString c;
+  const auto& items = S->Table->TableConstraints->Items;
+  for (size_t i = 0; i < items.size(); ++i) {
+    if (i > 0) c = EnsureTrailingLineBreak(c + PrettyText(items[i]->SeparatorToken));
+    c += items[i]->GetAsPrettyText();
+  }
+  return c;
+}
+
+WideString TCreateTablePrint::Print() {
+  R = PrettyText(S->RootToken(0));
+  if (Node != nullptr && Node->TempKindNode != nullptr) {
+    Append(Item(Node->TempKindNode, 1));
+    Append(Item(Node->TempKindNode, 2));
+  }
+  Append(S->RootToken(1));
+  if (Node != nullptr && Node->IfNotExistsNode != nullptr)
+    for (int i = 1; i <= 3; ++i) Append(Item(Node->IfNotExistsNode, i));
+  if (S->Table->TableNameAttr != nullptr) Append(S->Table->TableNameAttr);
+  const bool elements = S->ColumnCount() > 0 || S->ConstraintCount() > 0;
+  if (elements) Append(S->RootToken(2));
+  WideString l = Columns();
+  const WideString c = Constraints();
+  if (!c.empty()) {
+    WideString sep;
+    if (S->ColumnCount() > 0) {
+      TSourceToken* first = S->Table->TableConstraints->Items[0]->SeparatorToken;
+      sep = first != nullptr ? PrettyText(first) : WideString(u" ");
+    }
+    l = EnsureTrailingLineBreak(l + sep) + c;
+  }
+  if (!l.empty()) InBlock(l);
+  if (elements) {
+    if (Node != nullptr && Node->TrailingComma != nullptr) R += PrettyText(Node->TrailingComma);
+    R += PrettyText(S->RootToken(3));
+  }
+  if (Node != nullptr && S->DbVendor == DbVMysql) {
+    if (Node->MysqlTableOptions != nullptr && !Node->MysqlTableOptions->Items.empty()) {
+      EnsureTrailingLineBreakInPlace(R);
+      bool first = true;
+      for (TLzVisitedAbs* item : Node->MysqlTableOptions->Items) {
+        if (!first) {
+          if (TSourceToken* sep = ItemSeparator(item)) R += PrettyText(sep);
+          EnsureTrailingLineBreakInPlace(R);
+        }
+        first = false;
+        R += PrettyText(item);
+      }
+    }
+    Append(Node->LikeOpen);
+    Append(Node->LikeToken);
+    Append(Node->LikeTable);
+    Append(Node->LikeClose);
+  }
+  if (S->OnCommitClause != nullptr)
+    for (int i = 0; i < OwnTokenCount(S->OnCommitClause); ++i) Append(OwnToken(S->OnCommitClause, i));
+  if (Node != nullptr) {
+    OnNewLine(Node->StorageClause);
+    if (Node->TextImageNode != nullptr) {
+      Append(Item(Node->TextImageNode, 1));
+      Append(Item(Node->TextImageNode, 2));
+    }
+  }
+  auto property = [&](TLz_Node* Clause) {
+    if (Clause != nullptr) InBlock(Clause->GetAsPrettyText());
+  };
+  if (S->TablePropertiesFirst) property(S->TableProperties);
+  property(S->PhysicalProperties);
+  if (!S->TablePropertiesFirst) property(S->TableProperties);
+  if (S->SelectStmt != nullptr) {
+    EnsureTrailingLineBreakInPlace(R);
+    WideString p;
+    if (S->IgnoreReplaceKeyword != nullptr) p = PrettyText(S->IgnoreReplaceKeyword) + u" ";
+    if (S->AsKeyword != nullptr) p += PrettyText(S->AsKeyword);
+    if (!p.empty()) R += EnsureTrailingLineBreak(p);
+    R += u"  " + IndentSubsequentLines(S->SelectStmt->GetAsPrettyText(), 2);
+  }
+  return std::move(R);
+}
+
+}  // namespace createtablepp_cpp
+
+void TCreateTableSqlStatementPP::GetPrettyText(WideString& Text) {
+  if (!CheckOwnerClass(TCreateTableSqlStatement::StaticClass(), Text)) return;
+  auto* s = static_cast<TCreateTableSqlStatement*>(Node());
+  Text.clear();
+  if (!s->IsParsed) s->ParseStatement(nullptr, false);
+  if (!s->IsParsed) return;
+  TLzNestingGuard guard;
+  createtablepp_cpp::TPrintingScope printing(s);
+  Text = createtablepp_cpp::TCreateTablePrint(s).Print();
+}

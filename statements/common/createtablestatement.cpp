@@ -1,0 +1,420 @@
+// CREATE TABLE: analysis of the grammar's node into the table model, the
+// composed text, the walk and the layout marks.
+#include "statements/common/createtablestatement.h"
+
+#include <exception>
+
+#include "core/clausekinds.h"
+#include "core/layoutengine.h"
+#include "core/nametables.h"
+#include "core/texthelpers.h"
+#include "nodes/constraints.h"
+#include "nodes/nameparts.h"
+#include "nodes/nodeitems.h"
+#include "nodes/u_parsenodes.h"
+#include "platform/errors.h"
+#include "platform/textcompare.h"
+#include "statements/common/ddlcommon.h"
+#include "statements/common/ddlpp.h"
+#include "statements/lzclauses.h"
+#include "statements/lzexpression.h"
+#include "statements/selectstmt.h"
+#include "statements/stmtclasses.h"
+
+using namespace ddlcommon;
+
+LZ_DEFINE_STATEMENT_CLASS_PP(TCreateTableSqlStatement, ntCreateTableStmt, TCreateTableSqlStatementPP)
+LZ_DEFINE_STATEMENT_CREATOR(TCreateTableSqlStatement)
+
+TCreateTableSqlStatement::TCreateTableSqlStatement(uint8_t Vendor, const TLzNodeClass& AClass)
+    : TCustomSqlStatement(Vendor, AClass) {
+  SqlStatementType = stCreateTable;
+  Table = new TLzTable(this);
+  FOwnedAs = nodeitems::OwnedToken(this, u"as");
+  FOwnedIgnore = nodeitems::OwnedToken(this, u"");
+  AsKeyword = FOwnedAs;
+  IgnoreReplaceKeyword = FOwnedIgnore;
+}
+
+TLz_CreateTableStmt* TCreateTableSqlStatement::CreateRoot() const {
+  return dynamic_cast<TLz_CreateTableStmt*>(Root);
+}
+
+TSourceToken* TCreateTableSqlStatement::RootToken(int Index) const { return OwnToken(Root, Index); }
+
+TLzConstraintList* TCreateTableSqlStatement::TableConstraintList() const {
+  return Table != nullptr ? Table->TableConstraints : nullptr;
+}
+
+int TCreateTableSqlStatement::ColumnCount() const {
+  return Table != nullptr && Table->Fields ? Table->Fields->Count() : 0;
+}
+
+int TCreateTableSqlStatement::ConstraintCount() const {
+  return Table != nullptr && Table->TableConstraints != nullptr
+             ? static_cast<int>(Table->TableConstraints->Items.size())
+             : 0;
+}
+
+TSourceToken* TCreateTableSqlStatement::TableNameToken() const {
+  auto* name = dynamic_cast<TLz_Attr*>(Table != nullptr ? Table->TableNameAttr : nullptr);
+  return name != nullptr ? name->GetNameToken() : nullptr;
+}
+
+// ---------------------------------------------------------------------------
+// Analysis
+// ---------------------------------------------------------------------------
+
+void TCreateTableSqlStatement::ResetModel() {
+  if (Table != nullptr) Table->Clear();
+  SelectStmt = nullptr;
+  AsKeyword = FOwnedAs;
+  IgnoreReplaceKeyword = FOwnedIgnore;
+  inherited::ResetModel();
+}
+
+int32_t TCreateTableSqlStatement::DoParseStatement(TCustomSqlStatement* AParent) {
+  TLz_CreateTableStmt* node = CreateRoot();
+  if (Root == nullptr || Root->Nodetype != ntCreateTableStmt || node == nullptr) return -1;
+  SetStatement(AParent);
+  try {
+    TempTableType = node->TempKind;
+    OnCommitClause = node->OnCommitClause;
+    TextImageOnToken = node->TextImageOnToken;
+    PhysicalProperties = node->PhysicalProperties;
+    TableProperties = node->TableProperties;
+    TablePropertiesFirst = node->TablePropertiesFirst;
+    Table->TableType = 1;
+    Table->TableNameAttr = node->TableName;
+    if (auto* name = dynamic_cast<TLz_Attr*>(node->TableName)) name->Analyze(this, Table, ckCreateTableTarget);
+    if (node->TableElements != nullptr) AddTableElements(node->TableElements);
+    if (node->ColumnNames != nullptr) AddColumnNames(node->ColumnNames);
+    if (DbVendor == DbVMysql) {
+      LikeKind = 0;
+      if (node->LikeTable != nullptr) {
+        LikeKind = 1;
+        LikeTableText = node->LikeTable->GetAsText();
+      }
+      if (node->LikeClose != nullptr) LikeKind = 2;
+    }
+    if (node->AsQuery != nullptr) {
+      SelectStmt = dynamic_cast<TSelectSqlStatement*>(BuildChildSelect(node->AsQuery, ckNone, nullptr));
+      if (DbVendor == DbVMysql) {
+        if (auto* words = dynamic_cast<TLz_DummyNode*>(node->AsIgnoreNode)) {
+          AsKeyword = AsSourceToken(words->Item1);
+          IgnoreReplaceKeyword = AsSourceToken(words->Item2);
+        }
+      } else {
+        AsKeyword = node->AsToken;
+      }
+    }
+    return 0;
+  } catch (const std::exception& e) {
+    AddError(1, u"create table analysis failed: " + FaultText(e), ClassName(), -1, -1);
+  }
+  return -1;
+}
+
+void TCreateTableSqlStatement::AddTableElements(TLz_List* List) {
+  if (List == nullptr) return;
+  for (TLzVisitedAbs* item : List->Items) {
+    TLz_Node* node = AsNode(item);
+    if (node == nullptr) continue;
+    if (node->Nodetype == ntColumnDef) {
+      AddColumnDef(node);
+    } else if (auto* c = dynamic_cast<TLzConstraint*>(node)) {
+      c->Analyze(Table, this, ckCreateTableTarget);
+      Table->TableConstraints->Add(c);
+    }
+  }
+}
+
+void TCreateTableSqlStatement::CheckDataType(TLzField* Field, TSourceToken* NameToken) {
+  auto* type = Field->FieldDataType;
+  if (type == nullptr) {
+    if (DbVendor == DbVOracle && NameToken != nullptr)
+      AddError(3, u"no datatype found", u"no datatype found", NameToken->XPosition, NameToken->YPosition);
+    return;
+  }
+  const WideString text = type->GetAsText();
+  TSourceToken* first = type->GetStartToken();
+  const int32_t line = first != nullptr ? first->XPosition : -1;
+  const int32_t column = first != nullptr ? first->YPosition : -1;
+  for (const char16_t* word : {u"null", u"default"})
+    if (SameWideText(text, word)) AddError(3, WideString(word) + u" is not a valid datatype", word, line, column);
+}
+
+void TCreateTableSqlStatement::AddColumnDef(TLz_Node* Item) {
+  auto* def = dynamic_cast<TLzColumnDef*>(Item);
+  if (def == nullptr) return;
+  auto* field = new TLzField(Table);
+  field->DbVendor = DbVendor;
+  field->FieldType = 4;
+  field->ColumnNameToken = def->ColumnNameToken;
+  if (def->ColumnNameToken != nullptr) def->ColumnNameToken->DBObjType = dotField;
+  field->SourceNode = def;
+  field->SeparatorToken = def->SeparatorToken;
+  if (OnLinkColumn && def->ColumnNameToken != nullptr) OnLinkColumn(this, def->ColumnNameToken, this);
+  field->FieldDataType = def->ColumnType;
+  CheckDataType(field, def->ColumnNameToken);
+  if (def->RawColumnConstraintList != nullptr)
+    for (TLzVisitedAbs* item : def->RawColumnConstraintList->Items)
+      if (auto* c = dynamic_cast<TLzConstraint*>(item)) {
+        c->Analyze(Table, this, ckCreateTableTarget);
+        field->ColumnConstraints->Add(c);
+      }
+  if (def->ComputedExpr != nullptr) {
+    field->ComputedExpr = def->ComputedExpr;
+    field->FieldExpr = def->ComputedExpr;
+    field->ComputedAsToken = def->ComputedToken1;
+    field->PersistedToken = def->ComputedToken2;
+    field->NotToken = def->ComputedNotToken;
+    field->NullToken = def->ComputedNullToken;
+    if (auto* e = dynamic_cast<TLzCustomExpression*>(def->ComputedExpr))
+      e->AnalyzeInStatement(this, ckComputedColumn, true, nullptr);
+  }
+  field->ColumnTrailingToken = def->TrailingToken;
+  if (def->ColumnNameToken != nullptr) LinkColumnToTable(field, def->ColumnNameToken, TableNameToken(), false);
+  Table->Fields->Add(field);
+}
+
+void TCreateTableSqlStatement::AddColumnNames(TLz_List* List) {
+  if (List == nullptr) return;
+  for (TLzVisitedAbs* item : List->Items) {
+    TSourceToken* token = AsSourceToken(item);
+    if (token == nullptr) continue;
+    auto* field = new TLzField(Table);
+    field->DbVendor = DbVendor;
+    field->FieldType = 4;
+    field->ColumnNameToken = token;
+    field->SeparatorToken = token->SeparatorToken;
+    token->DBObjType = dotField;
+    if (OnLinkColumn) OnLinkColumn(this, token, this);
+    LinkColumnToTable(field, token, TableNameToken(), false);
+    Table->Fields->Add(field);
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Text
+// ---------------------------------------------------------------------------
+
+void TCreateTableSqlStatement::BuildSqlDesc() {
+  static const char16_t* const kinds[] = {u" table ",
+                                          u" temporary table ",
+                                          u" temp table ",
+                                          u" local temporary table ",
+                                          u" local temp table ",
+                                          u" global temporary table ",
+                                          u" global temp table "};
+  TLz_CreateTableStmt* node = CreateRoot();
+  WideString s = u"create";
+  if (TempTableType <= ttGlobalTemp) s += kinds[TempTableType];
+  if (DbVendor == DbVMysql && node != nullptr && node->IfNotExistsNode != nullptr) {
+    for (int i = 1; i <= 3; ++i) s += u" " + TokenText(AsSourceToken(Item(node->IfNotExistsNode, i)));
+    s += u" ";
+  }
+  s += Table != nullptr ? Table->GetAsText() : WideString();
+  WideString e;
+  for (int i = 0; i < ColumnCount(); ++i) {
+    if (i > 0) e += u",\r\n";
+    e += Table->Fields->GetFields(i)->GetAsText();
+  }
+  WideString c;
+  for (int i = 0; i < ConstraintCount(); ++i) {
+    if (i > 0) c += u",\r\n";
+    c += Table->TableConstraints->Items[static_cast<size_t>(i)]->GetAsText();
+  }
+  if (!c.empty()) {
+    if (ColumnCount() > 0) {
+      TLzConstraint* first = Table->TableConstraints->Items[0];
+      e += first->SeparatorToken != nullptr ? u"," : (DbVendor == DbVMssql ? u" " : u",");
+    }
+    e += u"\r\n" + c;
+  }
+  if (!e.empty()) {
+    if (node != nullptr && node->TrailingComma != nullptr) e += node->TrailingComma->GetAsText();
+    s += u"(" + e + u")";
+  }
+  if (DbVendor == DbVMysql) {
+    if (LikeKind == 1) s += u" like " + LikeTableText;
+    else if (LikeKind == 2) s += u"( like " + LikeTableText + u")";
+  }
+  if (OnCommitClause != nullptr)
+    for (int i = 0; i < OwnTokenCount(OnCommitClause); ++i) s += u" " + TokenText(OwnToken(OnCommitClause, i));
+  if (DbVendor == DbVMysql && node != nullptr && node->MysqlTableOptions != nullptr) {
+    EnsureTrailingLineBreakInPlace(s);
+    bool first = true;
+    for (TLzVisitedAbs* item : node->MysqlTableOptions->Items) {
+      if (!first) {
+        s += TokenText(ItemSeparator(item));
+        EnsureTrailingLineBreakInPlace(s);
+      }
+      first = false;
+      s += ItemAsText(item);
+    }
+  }
+  if (node != nullptr && node->StorageClause != nullptr) {
+    EnsureTrailingLineBreakInPlace(s);
+    s += node->StorageClause->GetAsText();
+  }
+  if (TextImageOnToken != nullptr) s += u" TEXTIMAGE_ON " + TextImageOnToken->GetAsText();
+  auto property = [&](TLz_Node* Clause) {
+    if (Clause != nullptr) s += u"\r\n" + Clause->GetAsText();
+  };
+  if (TablePropertiesFirst) property(TableProperties);
+  property(PhysicalProperties);
+  if (!TablePropertiesFirst) property(TableProperties);
+  if (SelectStmt != nullptr) {
+    WideString p;
+    if (IgnoreReplaceKeyword != nullptr) p = IgnoreReplaceKeyword->GetAsText() + u" ";
+    if (AsKeyword != nullptr) p += AsKeyword->GetAsText();
+    s += u" " + p + u" " + SelectStmt->GetAsText();
+  }
+  SqlDesc = std::move(s);
+}
+
+// ---------------------------------------------------------------------------
+// Walk and layout
+// ---------------------------------------------------------------------------
+
+bool TCreateTableSqlStatement::ForEachChild(TLzChildFn Fn) {
+  TLz_CreateTableStmt* node = CreateRoot();
+  if (node == nullptr) return true;
+  Fn(RootToken(0));
+  if (TLz_Node* temp = node->TempKindNode) {
+    Fn(Item(temp, 1));
+    Fn(Item(temp, 2));
+  }
+  Fn(RootToken(1));
+  if (TLz_Node* ifNot = node->IfNotExistsNode)
+    for (int i = 1; i <= 3; ++i) Fn(Item(ifNot, i));
+  Fn(Table);
+  if (node->TableElements != nullptr) {
+    Fn(RootToken(2));
+    for (int i = 0; i < ColumnCount(); ++i) {
+      TLzField* field = Table->Fields->GetFields(i);
+      if (i > 0) Fn(field->SeparatorToken);
+      Fn(field);
+    }
+    for (int i = 0; i < ConstraintCount(); ++i) {
+      TLzConstraint* c = Table->TableConstraints->Items[static_cast<size_t>(i)];
+      if (i > 0 || ColumnCount() > 0) Fn(c->SeparatorToken);
+      Fn(c);
+    }
+    Fn(node->TrailingComma);
+    Fn(RootToken(3));
+  }
+  if (node->ColumnNames != nullptr) {
+    Fn(RootToken(2));
+    EnumTokenList(node->ColumnNames, true, Fn);
+    Fn(RootToken(3));
+  }
+  if (node->MysqlTableOptions != nullptr) EnumNodeList(node->MysqlTableOptions, true, Fn);
+  Fn(node->LikeOpen);
+  Fn(node->LikeToken);
+  Fn(node->LikeTable);
+  Fn(node->LikeClose);
+  if (OnCommitClause != nullptr)
+    for (int i = 0; i < OwnTokenCount(OnCommitClause); ++i) Fn(OwnToken(OnCommitClause, i));
+  Fn(node->StorageClause);
+  if (node->TextImageNode != nullptr) {
+    Fn(Item(node->TextImageNode, 1));
+    Fn(Item(node->TextImageNode, 2));
+  }
+  if (TablePropertiesFirst) Fn(TableProperties);
+  Fn(PhysicalProperties);
+  if (!TablePropertiesFirst) Fn(TableProperties);
+  if (SelectStmt != nullptr) {
+    if (IgnoreReplaceKeyword != FOwnedIgnore) Fn(IgnoreReplaceKeyword);
+    if (AsKeyword != FOwnedAs) Fn(AsKeyword);
+    Fn(SelectStmt);
+  }
+  return true;
+}
+
+void TCreateTableSqlStatement::ApplyLinebreaks() {
+  TLz_CreateTableStmt* node = CreateRoot();
+  if (node == nullptr) return;
+  const bool elements = ColumnCount() > 0 || ConstraintCount() > 0;
+  const int indentLen = GlobalFmtOpt->IndentLen;
+  if (elements && node->TableElements != nullptr) {
+    if (TSourceToken* open = RootToken(2)) {
+      open->SetLinebreaksAfter(GlobalFmtOpt->Createtable_ListitemInNewLine ? 1 : 0);
+      if (GlobalFmtOpt->BEStyle_createtable_leftBEOnNewline) {
+        open->SetLinebreaksBefore(1);
+        open->SetSpacesBefore(indentLen);
+      }
+      open->SetSpacesAfter(0);
+    }
+  }
+  for (int i = 0; i < ConstraintCount(); ++i)
+    if (TSourceToken* first = Table->TableConstraints->Items[static_cast<size_t>(i)]->GetStartToken())
+      first->SetLinebreaksBefore(1);
+  if (elements && node->TableElements != nullptr) {
+    if (TSourceToken* close = RootToken(3)) {
+      if (GlobalFmtOpt->BEStyle_createtable_rightBEOnNewline) {
+        close->SetLinebreaksBefore(1);
+        close->SetSpacesBefore(indentLen);
+      } else {
+        close->SetGapBefore(0);
+      }
+    }
+  }
+  if (DbVendor == DbVMysql && node->MysqlTableOptions != nullptr)
+    for (TLzVisitedAbs* item : node->MysqlTableOptions->Items)
+      if (TLz_Node* option = AsNode(item))
+        if (TSourceToken* first = option->GetStartToken()) first->SetLinebreaksBefore(1);
+  auto breakBefore = [](TSourceToken* Token) {
+    if (Token != nullptr) Token->SetLinebreaksBefore(1);
+  };
+  for (TLz_Node* clause : {OnCommitClause, node->StorageClause, PhysicalProperties, TableProperties})
+    if (clause != nullptr) breakBefore(clause->GetStartToken());
+  if (node->TextImageNode != nullptr) breakBefore(AsSourceToken(Item(node->TextImageNode, 1)));
+}
+
+void TCreateTableSqlStatement::LayoutChildren() {
+  TLz_CreateTableStmt* node = CreateRoot();
+  if (node == nullptr) return;
+  Layout(Table, this, false, 0, 0, nullptr, 0);
+  const int indentLen = GlobalFmtOpt->IndentLen;
+  int n = 0;
+  if (ColumnCount() > 0) {
+    const int paren = GetTokenColumn(this, RootToken(2), true);
+    const bool newLine = GlobalFmtOpt->Createtable_ListitemInNewLine;
+    if (newLine)
+      n = GlobalFmtOpt->BEStyle_createtable_leftBEOnNewline ? paren + indentLen + 1 : indentLen;
+    for (int i = 0; i < ColumnCount(); ++i) {
+      TLzField* field = Table->Fields->GetFields(i);
+      if (newLine)
+        Layout(field, this, true, n, 0, nullptr, 19);
+      else
+        Layout(field, this, false, 0, paren + 1, nullptr, 0);
+    }
+    if (!newLine) n = 0;
+  }
+  for (int i = 0; i < ConstraintCount(); ++i)
+    Layout(Table->TableConstraints->Items[static_cast<size_t>(i)], this, false, n, 0, nullptr, 0);
+  if (node->MysqlTableOptions != nullptr)
+    for (TLzVisitedAbs* item : node->MysqlTableOptions->Items)
+      if (TLz_Node* option = AsNode(item)) Layout(option, this, false, 0, 0, nullptr, 0);
+  for (TLz_Node* clause : {node->StorageClause, PhysicalProperties})
+    if (clause != nullptr) Layout(clause, this, false, 0, 0, nullptr, 0);
+  if (SelectStmt != nullptr) Layout(SelectStmt, this, true, indentLen, 0, nullptr, 0);
+}
+
+void TCreateTableSqlStatement::AlignMarkedTokens() {
+  inherited::AlignMarkedTokens();
+  if (GlobalFmtOpt->Misc_List_Style != asStacked || GlobalFmtOpt->Createtable_Fieldlist_Align_option != aloRight)
+    return;
+  for (int i = 0; i < ColumnCount(); ++i) {
+    TLzField* field = Table->Fields->GetFields(i);
+    TSourceToken* name = field->ColumnNameToken;
+    TSourceToken* type = field->FieldDataType != nullptr ? field->FieldDataType->GetStartToken() : nullptr;
+    if (name == nullptr || type == nullptr) continue;
+    const int gap = type->SpacesBefore + name->SpacesAfter;
+    type->SetSpacesBefore(1);
+    name->SetSpacesAfter(0);
+    name->SetSpacesBefore(name->SpacesBefore + gap - 1);
+  }
+}

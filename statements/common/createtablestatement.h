@@ -1,0 +1,68 @@
+// CREATE TABLE of every dialect: the table model (one table whose fields are
+// the columns and whose constraint list holds the table constraints), the AS
+// query as a child select, and the vendor clauses after the column list.
+#pragma once
+
+#include <cstdint>
+
+#include "statements/sqlstatement.h"
+
+class TSelectSqlStatement;
+class TLz_CreateTableStmt;
+
+class TCreateTableSqlStatement : public TCustomSqlStatement {
+  LZ_STATEMENT_CLASS(TCreateTableSqlStatement, TCustomSqlStatement)
+
+  // Temporary kinds (TempTableType).
+  enum : uint8_t { ttNone, ttTemporary, ttTemp, ttLocalTemporary, ttLocalTemp, ttGlobalTemporary, ttGlobalTemp };
+
+  // ---- Statement operations ----
+  void BuildSqlDesc() override;
+  void ResetModel() override;
+  // 0 when the model was built; -1 for a missing or foreign root and for a
+  // fault on the way (recorded as an error).
+  int32_t DoParseStatement(TCustomSqlStatement* AParent) override;
+  // ---- Node operations ----
+  bool ForEachChild(TLzChildFn Fn) override;
+  void ApplyLinebreaks() override;
+  void LayoutChildren() override;
+  void AlignMarkedTokens() override;
+
+  // ---- Automation setters (plain stores) ----
+  void SetSelectStmt(TSelectSqlStatement* Value) { SelectStmt = Value; }
+  void SetTempTableType(uint8_t Value) { TempTableType = Value; }
+  void SetLikeKind(int32_t Value) { LikeKind = Value; }
+  void SetLikeTableText(const WideString& Value) { LikeTableText = Value; }
+  TLzConstraintList* TableConstraintList() const;
+
+  // ---- Element analysis ----
+  void AddTableElements(TLz_List* List);
+  void AddColumnNames(TLz_List* List);
+
+  // The grammar's node (nil when Root is none or of another class).
+  TLz_CreateTableStmt* CreateRoot() const;
+  // Root token I: 0 CREATE, 1 TABLE, 2 "(", 3 ")" (nil outside the list).
+  TSourceToken* RootToken(int Index) const;
+  int ColumnCount() const;
+  int ConstraintCount() const;
+
+  // ---- Fields ----
+  uint8_t TempTableType = ttNone;
+  TSelectSqlStatement* SelectStmt = nullptr;
+  int32_t LikeKind = -9999;
+  WideString LikeTableText;
+  TLz_Node* OnCommitClause = nullptr;
+  TSourceToken* TextImageOnToken = nullptr;
+  TLz_Node* PhysicalProperties = nullptr;
+  TLz_Node* TableProperties = nullptr;
+  bool TablePropertiesFirst = false;
+  TSourceToken* AsKeyword = nullptr;             // owned "as" until the parse sets one
+  TSourceToken* IgnoreReplaceKeyword = nullptr;  // owned, empty, until the parse sets one
+
+ private:
+  void AddColumnDef(TLz_Node* Item);
+  void CheckDataType(TLzField* Field, TSourceToken* NameToken);
+  TSourceToken* TableNameToken() const;
+  TSourceToken* FOwnedAs = nullptr;
+  TSourceToken* FOwnedIgnore = nullptr;
+};

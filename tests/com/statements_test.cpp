@@ -1,0 +1,302 @@
+// Statement wrappers and the statement list in process: members by name, the
+// statements they make and own, and who frees what after a client hands a
+// statement or a list from one owner to another.
+#include <gtest/gtest.h>
+
+#include "com/cocustomtessaro.h"
+#include "com/cosqlstatement.h"
+#include "comtestutil.h"
+#include "core/lifewatch.h"
+#include "statements/sqlstatement.h"
+
+namespace statements_test {
+
+using namespace com_test_util;
+
+ComPtr<IDispatch> Create(const char* coclass) {
+  IDispatch* object = nullptr;
+  EXPECT_EQ(CreateServerObject(coclass, &object), S_OK) << coclass;
+  return ComPtr<IDispatch>(object);
+}
+
+// A statement wrapper of the coclass with a statement of its own.
+ComPtr<IDispatch> Made(const char* coclass, int32_t vendor = 0) {
+  ComPtr<IDispatch> s = Create(coclass);
+  EXPECT_EQ(Method(s.Get(), u"CreateInstance", {vendor}).hr, S_OK) << coclass;
+  return s;
+}
+
+// The native statement behind a wrapper.
+TCustomSqlStatement* NativeOf(IDispatch* wrapper) {
+  TStatementWrapperCore* core = TStatementWrapperCore::Of(wrapper);
+  return core != nullptr ? &core->BoundStatement() : nullptr;
+}
+
+// A main object with a parsed script.
+struct Parsed {
+  ComPtr<IDispatch> main = Create("Tessaro");
+  ComPtr<IDispatch> list;
+  explicit Parsed(const char16_t* text) {
+    EXPECT_EQ(Method(main.Get(), u"CreateInstance", {0}).hr, S_OK);
+    EXPECT_EQ(Put(main.Get(), u"SqlText", {text}).hr, S_OK);
+    EXPECT_EQ(Method(main.Get(), u"Parse").hr, S_OK);
+    list = Get(main.Get(), u"SqlStatements").object;
+  }
+  ComPtr<IDispatch> At(int32_t i) const { return Get(list.Get(), u"Statements", {i}).object; }
+  void Reparse(const char16_t* text) const {
+    EXPECT_EQ(Put(main.Get(), u"SqlText", {text}).hr, S_OK);
+    EXPECT_EQ(Method(main.Get(), u"Parse").hr, S_OK);
+  }
+};
+
+TEST(StatementWrappers, EachClassMakesItsStatement) {
+  const struct {
+    const char* coclass;
+    int32_t type;        // SqlStatementType after CreateInstance
+    int32_t emptyCheck;  // CheckSyntax with no text
+    int32_t vendor;      // DbVendor of an Oracle statement (0: a stub)
+  } cases[] = {
+      {"CustomSqlStatement", 0, -1, 0}, {"InsertSqlStatement", 5, -1, 1},
+      {"UpdateSqlStatement", 4, -1, 1},  {"DeleteSqlStatement", 3, -1, 1},
+      {"SqlplusCmdStatement", 8, 0, 1},  {"UnknownSqlStatement", 0, 0, 1},
+      {"AlterSessionStatement", 25, 0, 1}, {"CreateTableSqlStatement", 6, -1, 1},
+      {"SelectSqlStatement", 2, -1, 1},  {"PlsqlStatement", 19, -1, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.coclass);
+    ComPtr<IDispatch> s = Made(c.coclass, 1);
+    EXPECT_EQ(Get(s.Get(), u"SqlStatementType").i, c.type);
+    EXPECT_EQ(Method(s.Get(), u"CheckSyntax").i, c.emptyCheck);
+    EXPECT_EQ(Get(s.Get(), u"DbVendor").i, c.vendor);
+    EXPECT_EQ(Get(s.Get(), u"IsProcessSubstitutionVar").i, VARIANT_TRUE);
+    ComPtr<IDispatch> mssql = Made(c.coclass, 0);
+    EXPECT_EQ(Get(mssql.Get(), u"IsProcessSubstitutionVar").i, VARIANT_FALSE);
+    // Every statement wrapper answers the statement interface it begins with.
+    ICustomSqlStatement* base = nullptr;
+    EXPECT_EQ(s->QueryInterface(IID_ICustomSqlStatement, reinterpret_cast<void**>(&base)), S_OK);
+    if (base != nullptr) base->Release();
+  }
+}
+
+TEST(StatementWrappers, UnboundWrapperAnswersOnlyItsStubs) {
+  ComPtr<IDispatch> s = Create("UpdateSqlStatement");
+  const CallResult raw = Get(s.Get(), u"RawSqlText");
+  EXPECT_EQ(raw.hr, E_UNEXPECTED);
+  EXPECT_EQ(raw.source, u"tessaro_ao.UpdateSqlStatement");
+  EXPECT_EQ(Get(s.Get(), u"SyntaxErrors", {3}).vt, VT_EMPTY);
+  EXPECT_EQ(Get(s.Get(), u"ParentSQL").hr, S_OK);
+  EXPECT_EQ(Method(s.Get(), u"ToVb", {u"v", u"x"}).hr, S_OK);
+  EXPECT_EQ(Get(Create("CustomSqlStatement").Get(), u"DbVendor").hr, S_OK);
+  // A vendor without a grammar makes nothing and keeps the former statement.
+  ComPtr<IDispatch> made = Made("SelectSqlStatement");
+  EXPECT_EQ(Put(made.Get(), u"RawSqlText", {u"select 1"}).hr, S_OK);
+  for (int32_t vendor : {4, 6, 9, 10, -1, 300})
+    EXPECT_EQ(Method(made.Get(), u"CreateInstance", {vendor}).hr, E_UNEXPECTED) << vendor;
+  EXPECT_EQ(Get(made.Get(), u"RawSqlText").text, u"select 1");
+}
+
+// The To members of a statement never convert: the string at pmResult is
+// emptied (left alone by the plain stubs) and the result is false.
+TEST(StatementWrappers, LanguageStubs) {
+  for (const auto& [coclass, kept] : {std::pair{"UpdateSqlStatement", false}, {"SqlplusCmdStatement", true}}) {
+    ComPtr<IDispatch> s = Made(coclass);
+    auto* statement = static_cast<ICustomSqlStatement*>(s.Get());
+    BStr var(u"v");
+    BSTR text = SysAllocString(u"old text");
+    VARIANT_BOOL done = VARIANT_TRUE;
+    EXPECT_EQ(statement->ToJava(var.Get(), &text, &done), S_OK);
+    EXPECT_EQ(done, VARIANT_FALSE);
+    EXPECT_EQ(std::u16string(BstrView(text)), kept ? u"old text" : u"") << coclass;
+    SysFreeString(text);
+  }
+}
+
+// Substitution variables are replaced in the scanned text only: the statement
+// keeps the text the client set.
+TEST(StatementWrappers, OracleSubstitutionKeepsTheRawText) {
+  for (const char* coclass : {"InsertSqlStatement", "CustomSqlStatement", "UnknownSqlStatement",
+                              "UpdateSqlStatement"}) {
+    SCOPED_TRACE(coclass);
+    ComPtr<IDispatch> s = Made(coclass, 1);
+    const char16_t* text = u"select a from dual where b = &x";
+    ASSERT_EQ(Put(s.Get(), u"RawSqlText", {text}).hr, S_OK);
+    EXPECT_EQ(Method(s.Get(), u"CheckSyntax").hr, S_OK);
+    EXPECT_EQ(Get(s.Get(), u"RawSqlText").text, text);
+    // Again: the variable is still there to be replaced.
+    EXPECT_EQ(Method(s.Get(), u"CheckSyntax").hr, S_OK);
+    EXPECT_EQ(Get(s.Get(), u"RawSqlText").text, text);
+  }
+}
+
+// A statement made by CreateInstance lives while its wrapper or any wrapper
+// handed out from it does.
+TEST(StatementWrappers, OwnedStatementLivesWithItsWrappers) {
+  ComPtr<IDispatch> s = Made("SelectSqlStatement");
+  ASSERT_EQ(Put(s.Get(), u"RawSqlText", {u"select a from t union select b from u"}).hr, S_OK);
+  ASSERT_EQ(Method(s.Get(), u"Parse").i, 0);
+  TLzWatched<TCustomSqlStatement> watch = Watch(NativeOf(s.Get()));
+  ComPtr<IDispatch> left = Get(s.Get(), u"LeftStmt").object;
+  ComPtr<IDispatch> root = Get(s.Get(), u"Root").object;
+  s.Reset();
+  EXPECT_NE(watch.Get(), nullptr);
+  EXPECT_EQ(Get(left.Get(), u"SqlDesc").text.substr(0, 8), u"Select a");
+  left.Reset();
+  EXPECT_NE(watch.Get(), nullptr);
+  root.Reset();
+  EXPECT_EQ(watch.Get(), nullptr);
+  // A second CreateInstance: the first statement goes with its last wrapper.
+  ComPtr<IDispatch> again = Made("CustomSqlStatement");
+  TLzWatched<TCustomSqlStatement> first = Watch(NativeOf(again.Get()));
+  ComPtr<IDispatch> tokens = Get(again.Get(), u"SourceTokenList").object;
+  EXPECT_EQ(Method(again.Get(), u"CreateInstance", {0}).hr, S_OK);
+  EXPECT_NE(first.Get(), nullptr);
+  tokens.Reset();
+  EXPECT_EQ(first.Get(), nullptr);
+}
+
+// The statement list: the wrapper class by statement type, the index errors,
+// and the statements that may come into the list.
+TEST(StatementList, TypeDispatchAndIndexes) {
+  Parsed p(u"select a from t; select 1 union select 2; go");
+  EXPECT_EQ(Get(p.list.Get(), u"Count").i, 3);
+  ComPtr<IDispatch> select = p.At(0);
+  ISelectSqlStatement* asSelect = nullptr;
+  EXPECT_EQ(select->QueryInterface(IID_ISelectSqlStatement, reinterpret_cast<void**>(&asSelect)), S_OK);
+  if (asSelect != nullptr) asSelect->Release();
+  ComPtr<IDispatch> first = Method(p.list.Get(), u"First").object;
+  EXPECT_EQ(first->QueryInterface(IID_ISelectSqlStatement, reinterpret_cast<void**>(&asSelect)), E_NOINTERFACE);
+  EXPECT_EQ(Get(first.Get(), u"SqlStatementType").i, 2);
+  const CallResult bad = Get(p.list.Get(), u"Statements", {3});
+  EXPECT_EQ(bad.hr, E_UNEXPECTED);
+  EXPECT_EQ(bad.description, u"List index out of bounds (3)");
+  EXPECT_EQ(Method(p.list.Get(), u"ClearAndFree").hr, S_OK);
+  EXPECT_EQ(Get(p.list.Get(), u"Count").i, 3);
+  EXPECT_EQ(Method(p.list.Get(), u"IndexOf", {p.At(1).Get()}).i, 1);
+  EXPECT_EQ(Method(p.list.Get(), u"IndexOf", {Made("CustomSqlStatement").Get()}).i, -1);
+  // A type word written by the client does not make a select of a GO.
+  ComPtr<IDispatch> go = p.At(2);
+  EXPECT_EQ(Put(go.Get(), u"SqlStatementType", {2}).hr, S_OK);
+  EXPECT_EQ(Get(p.list.Get(), u"Statements", {2}).description, u"Invalid class typecast");
+  // A set type without both operands is refused; a select takes only its own operands.
+  ComPtr<IDispatch> plain = p.At(0);
+  EXPECT_EQ(Put(plain.Get(), u"SelectSetType", {1}).hr, E_UNEXPECTED);
+  EXPECT_EQ(Get(plain.Get(), u"SelectSetType").i, 0);
+  ComPtr<IDispatch> unionSelect = p.At(1);
+  EXPECT_EQ(Put(unionSelect.Get(), u"SelectSetType", {257}).hr, S_OK);
+  EXPECT_EQ(Get(unionSelect.Get(), u"SelectSetType").i, 1);
+  ComPtr<IDispatch> right = Get(unionSelect.Get(), u"RightStmt").object;
+  EXPECT_EQ(Put(unionSelect.Get(), u"LeftStmt", {right.Get()}).hr, S_OK);
+  EXPECT_EQ(Put(plain.Get(), u"LeftStmt", {right.Get()}).hr, E_INVALIDARG);
+  EXPECT_EQ(Put(plain.Get(), u"LeftStmt", {plain.Get()}).hr, E_INVALIDARG);
+}
+
+// Who frees a statement after Add, Insert, Extract, Remove and Clear: each is
+// freed once, by the driver at its next run, and no wrapper touches it after.
+TEST(StatementList, OwnershipMovesWithoutDoubleFree) {
+  Parsed p(u"select 1; select 2; select 3");
+  ComPtr<IDispatch> made = Made("SelectSqlStatement");
+  ASSERT_EQ(Put(made.Get(), u"RawSqlText", {u"select z from w"}).hr, S_OK);
+  TLzWatched<TCustomSqlStatement> own = Watch(NativeOf(made.Get()));
+  ASSERT_EQ(Method(p.list.Get(), u"Insert", {5, made.Get()}).hr, E_UNEXPECTED);  // bad position
+  ASSERT_EQ(Method(p.list.Get(), u"Insert", {0, made.Get()}).hr, S_OK);
+  // Twice is refused: the list holds it already.
+  EXPECT_EQ(Method(p.list.Get(), u"Add", {made.Get()}).hr, E_INVALIDARG);
+  made.Reset();
+  EXPECT_NE(own.Get(), nullptr);  // the driver's now
+  ComPtr<IDispatch> extracted = Method(p.list.Get(), u"Extract", {1}).object;
+  TLzWatched<TCustomSqlStatement> out = Watch(NativeOf(extracted.Get()));
+  EXPECT_EQ(Method(p.list.Get(), u"IndexOf", {extracted.Get()}).i, -1);
+  EXPECT_EQ(Method(p.list.Get(), u"Remove", {0}).hr, S_OK);
+  EXPECT_EQ(Method(p.list.Get(), u"Clear").hr, S_OK);
+  EXPECT_EQ(Get(p.list.Get(), u"Count").i, 0);
+  EXPECT_NE(own.Get(), nullptr);
+  EXPECT_NE(out.Get(), nullptr);
+  EXPECT_EQ(Method(p.list.Get(), u"Add", {extracted.Get()}).hr, S_OK);
+  EXPECT_EQ(Get(p.list.Get(), u"Count").i, 1);
+  // A statement of another main object, or of a select's operand, is refused.
+  Parsed other(u"select 9 union select 8");
+  EXPECT_EQ(Method(p.list.Get(), u"Add", {other.At(0).Get()}).hr, E_INVALIDARG);
+  ComPtr<IDispatch> operand = Get(other.At(0).Get(), u"LeftStmt").object;
+  EXPECT_EQ(Method(p.list.Get(), u"Add", {operand.Get()}).hr, E_INVALIDARG);
+  EXPECT_EQ(Method(p.list.Get(), u"Add", {Create("SelectSqlStatement").Get()}).hr, E_UNEXPECTED);
+  p.Reparse(u"select 4");
+  EXPECT_EQ(own.Get(), nullptr);
+  EXPECT_EQ(out.Get(), nullptr);
+  EXPECT_EQ(Get(extracted.Get(), u"SqlDesc").hr, E_UNEXPECTED);
+  EXPECT_EQ(Get(p.list.Get(), u"Count").i, 1);
+}
+
+// Puts of lists another owner frees are refused; a statement's own list is kept.
+TEST(StatementWrappers, PutsOfOtherOwnersListsAreRefused) {
+  Parsed p(u"select a from t; select b from u");
+  ComPtr<IDispatch> a = p.At(0), b = p.At(1);
+  ComPtr<IDispatch> aTokens = Get(a.Get(), u"SourceTokenList").object;
+  ComPtr<IDispatch> bTokens = Get(b.Get(), u"SourceTokenList").object;
+  EXPECT_EQ(Put(a.Get(), u"SourceTokenList", {aTokens.Get()}).hr, S_OK);
+  EXPECT_EQ(Put(a.Get(), u"SourceTokenList", {bTokens.Get()}).hr, E_INVALIDARG);
+  EXPECT_EQ(Put(a.Get(), u"TempSourceTokenList", {bTokens.Get()}).hr, E_INVALIDARG);
+  const int32_t count = Get(aTokens.Get(), u"Count").i;
+  EXPECT_GT(count, 0);
+  // A list of another main object is refused before anything else.
+  Parsed other(u"select c");
+  ComPtr<IDispatch> cTokens = Get(other.At(0).Get(), u"SourceTokenList").object;
+  EXPECT_EQ(Put(a.Get(), u"SourceTokenList", {cTokens.Get()}).hr, E_INVALIDARG);
+  // A root that is no node of the statement is refused.
+  ComPtr<IDispatch> bRoot = Get(b.Get(), u"Root").object;
+  EXPECT_EQ(Put(a.Get(), u"Root", {bRoot.Get()}).hr, E_INVALIDARG);
+  ComPtr<IDispatch> aRoot = Get(a.Get(), u"Root").object;
+  EXPECT_EQ(Put(a.Get(), u"Root", {aRoot.Get()}).hr, S_OK);
+  p.Reparse(u"select 1");
+  EXPECT_EQ(Get(aTokens.Get(), u"Count").hr, E_UNEXPECTED);
+}
+
+// OwnerTessaro takes only this library's main object and keeps it alive.
+TEST(StatementWrappers, OwnerTessaroKeepsTheMainObject) {
+  ComPtr<IDispatch> s = Made("SelectSqlStatement");
+  ComPtr<IDispatch> main = Create("Tessaro");
+  ASSERT_EQ(Method(main.Get(), u"CreateInstance", {0}).hr, S_OK);
+  std::weak_ptr<TCustomTessaro> driver = static_cast<TTessaroCom*>(static_cast<ITessaro*>(main.Get()))->DriverRef();
+  EXPECT_EQ(Put(s.Get(), u"OwnerTessaro", {main.Get()}).hr, S_OK);
+  EXPECT_EQ(NativeOf(s.Get())->OwnerTessaro, driver.lock().get());
+  main.Reset();
+  EXPECT_FALSE(driver.expired());
+  auto* statement = static_cast<ICustomSqlStatement*>(s.Get());
+  IUnknown* owner = nullptr;
+  ASSERT_EQ(statement->get_OwnerTessaro(&owner), S_OK);
+  ASSERT_NE(owner, nullptr);
+  owner->Release();
+  EXPECT_EQ(Put(s.Get(), u"OwnerTessaro", {Create("LzFmtOpt").Get()}).hr, E_INVALIDARG);
+  EXPECT_EQ(statement->put_OwnerTessaro(nullptr), E_UNEXPECTED);
+  s.Reset();
+  EXPECT_TRUE(driver.expired());
+}
+
+TEST(StatementWrappers, SimpleStatementKinds) {
+  ComPtr<IDispatch> unknown = Made("UnknownSqlStatement");
+  ASSERT_EQ(Put(unknown.Get(), u"RawSqlText", {u"hello world"}).hr, S_OK);
+  EXPECT_EQ(Method(unknown.Get(), u"CheckSyntax").i, 0);
+  EXPECT_EQ(Get(unknown.Get(), u"ErrorCount").i, 0);
+  ComPtr<IDispatch> root = Get(unknown.Get(), u"Root").object;
+  EXPECT_EQ(Get(root.Get(), u"AsText").hr, E_UNEXPECTED);
+  ComPtr<IDispatch> where = Get(unknown.Get(), u"WhereClause").object;
+  EXPECT_EQ(Get(where.Get(), u"oper").hr, E_UNEXPECTED);
+  ComPtr<IDispatch> alter = Made("AlterSessionStatement");
+  EXPECT_EQ(Put(alter.Get(), u"WhereClauseText", {u"x"}).hr, S_OK);
+  EXPECT_EQ(Get(alter.Get(), u"WhereClauseText").text, u"");
+  ComPtr<IDispatch> plsql = Made("PlsqlStatement");
+  ComPtr<IDispatch> t1 = Get(plsql.Get(), u"TerminatorToken").object;
+  ComPtr<IDispatch> t2 = Get(plsql.Get(), u"TerminatorToken").object;
+  EXPECT_NE(t1.Get(), t2.Get());
+  EXPECT_EQ(Get(t1.Get(), u"SourceCode").hr, E_UNEXPECTED);
+  EXPECT_EQ(Put(plsql.Get(), u"TerminatorToken", {t1.Get()}).hr, S_OK);
+  // The delete wrapper's statement interface acts on its statement.
+  ComPtr<IDispatch> del = Made("DeleteSqlStatement");
+  ICustomSqlStatement* base = nullptr;
+  ASSERT_EQ(del->QueryInterface(IID_ICustomSqlStatement, reinterpret_cast<void**>(&base)), S_OK);
+  int32_t type = 0;
+  EXPECT_EQ(base->get_SqlStatementType(&type), S_OK);
+  EXPECT_EQ(type, 3);
+  base->Release();
+}
+
+}  // namespace statements_test
