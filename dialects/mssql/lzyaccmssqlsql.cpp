@@ -116,12 +116,10 @@ bool TLzParserMssqlSql::IsImplicitProcedureCall(TSourceToken* First) const {
   // first words (a statement keyword the grammar failed on is no procedure name).
   for (int i = std::max(StatementFirstIndex, 0); i < index; ++i)
     if (list->GetSourceTokens(i)->IsSolid()) return false;
-  // GO, the batch separator of SQL Server's tools, is let through as it stands.
-  const int32_t firstType = FSqlCmds->MssqlStatementTypeAt(First);
-  if (firstType != stUnknown && firstType != stMssqlGo) return false;
+  if (FSqlCmds->MssqlStatementTypeAt(First) != stUnknown) return false;
   if (Statement != nullptr) {
     const int32_t type = Statement->StatementType();
-    if (type != 0 && type != stUnknown && type != stMssqlExecute && type != stMssqlGo) return false;
+    if (type != 0 && type != stUnknown && type != stMssqlExecute) return false;
   }
   for (int i = index; i < list->GetCount(); ++i) {
     TSourceToken* t = list->GetSourceTokens(i);
