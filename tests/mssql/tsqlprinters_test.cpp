@@ -1,0 +1,160 @@
+// Printers of SET, EXECUTE and CREATE/ALTER TRIGGER: exact texts, the owner
+// check, and the line breaks the formatter asks for.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "core/lzfmtopt.h"
+#include "core/tessaro.h"
+#include "dialects/mssql/mssqltsqlnodes.h"
+#include "dialects/mssql/mssqltsqlpp.h"
+#include "dialects/mssql/mssqltsqlstmts.h"
+#include "nodes/u_parsenodes.h"
+#include "statements/sqlstatement.h"
+
+namespace tsqlprinterstest {
+
+std::string Utf8(const WideString& Text) { return WideToUtf8(Text); }
+
+struct TParsed {
+  std::unique_ptr<TCustomTessaro> Driver;
+  TCustomSqlStatement* Statement = nullptr;
+};
+
+std::unique_ptr<TParsed> ParseOne(const std::string& Sql) {
+  auto r = std::make_unique<TParsed>();
+  r->Driver = std::make_unique<TCustomTessaro>(0);
+  r->Driver->SetSqlText(Utf8ToWide(Sql));
+  r->Driver->GetRawSqlStatements();
+  TLzStatementList* list = r->Driver->SqlStatements();
+  if (list != nullptr && list->Count() > 0) r->Statement = list->GetStatements(0);
+  if (r->Statement != nullptr) r->Statement->Parse();
+  return r;
+}
+
+// The node inside the statement's wrapper.
+TLz_Node* StmtNode(TCustomSqlStatement* S) {
+  if (S == nullptr || S->Root == nullptr) return nullptr;
+  if (auto* w = dynamic_cast<_TMssqlStmt*>(S->Root)) return w->StmtNode;
+  return S->Root;
+}
+
+TEST(TsqlPrinters, EachStatementPrintsThroughItsOwnPrinter) {
+  const struct {
+    const char* Sql;
+    const char* Printer;
+  } cases[] = {
+      {"SET @a = 1", "TMssqlSetPP"},
+      {"EXEC p 1", "TMssqlExecutePP"},
+      {"CREATE TRIGGER t ON tab FOR INSERT AS SELECT 1", "TMssqlCreateTriggerPP"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Sql);
+    auto r = ParseOne(c.Sql);
+    ASSERT_NE(r->Statement, nullptr);
+    ASSERT_TRUE(r->Statement->IsParsed);
+    ASSERT_NE(r->Statement->PrettyPrinter, nullptr);
+    EXPECT_EQ(Utf8(r->Statement->PrettyPrinter->ClassName()), c.Printer);
+  }
+}
+
+TEST(TsqlPrinters, ExactTexts) {
+  const struct {
+    const char* Sql;
+    const char* Pretty;
+  } cases[] = {
+      {"SET @a = 1", "SET @a = 1\r\n"},
+      {"SET   NOCOUNT   ON", "SET NOCOUNT ON\r\n"},
+      {"SET @c = CURSOR LOCAL FAST_FORWARD FOR SELECT a FROM t",
+       "SET @c = CURSOR LOCAL FAST_FORWARD FOR SELECT a\r\n"
+       "                                       FROM   t\r\n"},
+      {"EXEC @rc = dbo.p @a = 1, @b OUTPUT", "EXEC @rc = dbo.p\r\n  @a = 1 ,\r\n  @b OUTPUT\r\n"},
+      {"EXEC p @x OUTPUT WITH RECOMPILE", "EXEC p\r\n  @x OUTPUT WITH RECOMPILE\r\n"},
+      {"EXEC('a' + @b) AT srv", "EXEC( 'a' + @b) AT srv\r\n"},
+      {"CREATE TRIGGER t ON tab AFTER INSERT, DELETE AS SELECT 1",
+       "CREATE TRIGGER t\r\nON tab\r\nAFTER INSERT,DELETE\r\nAS\r\n  SELECT 1"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Sql);
+    auto r = ParseOne(c.Sql);
+    ASSERT_NE(r->Statement, nullptr);
+    EXPECT_EQ(Utf8(r->Statement->GetAsPrettyText()), c.Pretty);
+  }
+}
+
+// The executed string is printed as written when formatting would change its value.
+TEST(TsqlPrinters, TheExecutedStringKeepsItsValue) {
+  auto r = ParseOne("EXEC('select ''a   b''')");
+  ASSERT_NE(r->Statement, nullptr);
+  const std::string pretty = Utf8(r->Statement->GetAsPrettyText());
+  EXPECT_NE(pretty.find("''a   b''"), std::string::npos) << pretty;
+}
+
+// Body statements are separated by an empty line only when the option asks
+// (a second statement is put into the parsed body to see the separation).
+TEST(TsqlPrinters, TriggerBodySeparation) {
+  const bool saved = GlobalFmtOpt->InsertBlankLineInBatchSqls;
+  for (bool blank : {true, false}) {
+    SCOPED_TRACE(blank);
+    GlobalFmtOpt->InsertBlankLineInBatchSqls = blank;
+    auto r = ParseOne("CREATE TRIGGER t ON tab FOR UPDATE AS SELECT 1");
+    auto second = ParseOne("SELECT 2");
+    auto* t = dynamic_cast<TMssqlCreateTrigger*>(r->Statement);
+    ASSERT_NE(t, nullptr);
+    ASSERT_NE(second->Statement, nullptr);
+    t->BodyStatements.push_back(second->Statement);
+    ASSERT_NE(t->PrettyPrinter, nullptr);
+    WideString text;
+    t->PrettyPrinter->GetPrettyText(text);
+    const std::string sep = blank ? "\r\n\r\n" : "\r\n";
+    EXPECT_EQ(Utf8(text), "CREATE TRIGGER t\r\nON tab\r\nFOR UPDATE\r\nAS\r\n  SELECT 1" + sep + "  SELECT 2");
+    // The plain text always separates them.
+    EXPECT_NE(Utf8(t->ComposeText(false)).find("Select 1\r\n\r\n  Select 2"), std::string::npos)
+        << Utf8(t->ComposeText(false));
+  }
+  GlobalFmtOpt->InsertBlankLineInBatchSqls = saved;
+}
+
+// A printer on a node of another class writes the owner-check text only.
+TEST(TsqlPrinters, TheOwnerCheckNamesTheExpectedClass) {
+  auto r = ParseOne("SELECT 1");
+  ASSERT_NE(r->Statement, nullptr);
+  const struct {
+    std::unique_ptr<TCustomPP> Printer;
+    const char* Text;
+  } cases[] = {
+      {std::make_unique<TMssqlSetPP>(r->Statement), "Owner class should be TMssqlSet, error classtype:"},
+      {std::make_unique<TMssqlExecutePP>(r->Statement), "Owner class should be TMssqlExecute, error classtype:"},
+      {std::make_unique<TMssqlCreateTriggerPP>(r->Statement),
+       "Owner class should be TMssqlCreateTrigger, error classtype:"},
+  };
+  for (const auto& c : cases) {
+    WideString text;
+    c.Printer->GetPrettyText(text);
+    EXPECT_EQ(Utf8(text), c.Text + Utf8(r->Statement->ClassName()));
+  }
+}
+
+// The formatter's line breaks: FOR of a cursor SET, the trigger's clause keywords.
+TEST(TsqlPrinters, LineBreaksOfTheLayout) {
+  auto set = ParseOne("SET @c = CURSOR FOR SELECT a FROM t");
+  auto* s = dynamic_cast<TMssqlSet*>(set->Statement);
+  ASSERT_NE(s, nullptr);
+  s->ApplyLinebreaks();
+  auto* sn = dynamic_cast<_TMssqlSet*>(StmtNode(s));
+  ASSERT_NE(sn, nullptr);
+  ASSERT_NE(sn->ForKeyword, nullptr);
+  EXPECT_EQ(sn->ForKeyword->LinebreaksBefore, 1);
+
+  auto trig = ParseOne("CREATE TRIGGER t ON tab AFTER INSERT AS SELECT 1");
+  auto* t = dynamic_cast<TMssqlCreateTrigger*>(trig->Statement);
+  ASSERT_NE(t, nullptr);
+  t->ApplyLinebreaks();
+  auto* tn = dynamic_cast<_TMssqlCreatetrigger*>(StmtNode(t));
+  ASSERT_NE(tn, nullptr);
+  EXPECT_EQ(tn->OnKeyword->LinebreaksBefore, 1);
+  EXPECT_EQ(tn->AsKeyword->LinebreaksBefore, 1);
+}
+
+}  // namespace tsqlprinterstest
