@@ -218,6 +218,43 @@ class _TMssqlTruncateTable : public _TMssqlElement {
   TLz_Node* TableName = nullptr;
 };
 
+// One option of BULK INSERT ... WITH (...): a word, word = value, or ORDER
+// (column [ASC|DESC], ...); it composes its own text.
+class _TMssqlBulkInsertOption : public _TMssqlElement {
+  LZ_NODE_CLASS(_TMssqlBulkInsertOption, _TMssqlElement)
+
+  bool ForEachChild(TLzChildFn Fn) override;
+  WideString GetAsText() override;
+  WideString GetAsPrettyText() override;
+
+  TSourceToken* OptionName = nullptr;
+  TSourceToken* OptionValue = nullptr;
+  TSourceToken* EqualsToken = nullptr;
+  TSourceToken* OpenParen = nullptr;
+  TSourceToken* CloseParen = nullptr;
+  TLz_List* OrderItems = nullptr;  // holders: column token, ASC/DESC token or nil
+
+ private:
+  WideString Compose(bool AsPretty);
+};
+
+// BULK INSERT table FROM 'file' [WITH (option, ...)].
+class _TMssqlBulkInsert : public _TMssqlElement {
+  LZ_NODE_CLASS(_TMssqlBulkInsert, _TMssqlElement)
+
+  bool ForEachChild(TLzChildFn Fn) override;
+
+  TSourceToken* BulkKeyword = nullptr;
+  TSourceToken* InsertKeyword = nullptr;
+  TSourceToken* FromKeyword = nullptr;
+  TSourceToken* FileName = nullptr;
+  TSourceToken* WithKeyword = nullptr;
+  TSourceToken* OpenParen = nullptr;
+  TSourceToken* CloseParen = nullptr;
+  TLz_Node* TableNameNode = nullptr;  // a TLz_Attr
+  TLz_List* BulkOptions = nullptr;
+};
+
 class _TMssqlBeginDialogWithOption : public _TMssqlElement {
   LZ_NODE_CLASS(_TMssqlBeginDialogWithOption, _TMssqlElement)
 

@@ -42,6 +42,7 @@ LZ_DEFINE_STATEMENT_CLASS_PP(TMssqlExecute, 0, TMssqlExecutePP)
 LZ_DEFINE_STATEMENT_CLASS(TMssqlUpdateStatistics, 0)
 LZ_DEFINE_STATEMENT_CLASS(TMssqlStmtStub, 0)
 LZ_DEFINE_STATEMENT_CLASS_PP(TMssqlCreateTrigger, 0, TMssqlCreateTriggerPP)
+LZ_DEFINE_STATEMENT_CLASS(TMssqlBulkInsert, 0)
 
 namespace mssqltsqlstmts_cpp {
 
@@ -110,6 +111,7 @@ LZ_DEFINE_STATEMENT_CREATOR(TMssqlExecute)
 LZ_DEFINE_STATEMENT_CREATOR(TMssqlUpdateStatistics)
 LZ_DEFINE_STATEMENT_CREATOR(TMssqlStmtStub)
 LZ_DEFINE_STATEMENT_CREATOR(TMssqlCreateTrigger)
+LZ_DEFINE_STATEMENT_CREATOR(TMssqlBulkInsert)
 
 // ---- TMssqlNodeStatement ----
 
@@ -751,5 +753,68 @@ void TMssqlCreateTrigger::ApplyLinebreaks() {
         BodyStatements[i]->ClassName() == next->ClassName() &&
         BodyStatements[i]->SqlStatementType == next->SqlStatementType)
       end->SetLinebreaksAfter(1);
+  }
+}
+
+// ---- BULK INSERT ----
+
+TMssqlBulkInsert::TMssqlBulkInsert(uint8_t Vendor, const TLzNodeClass& AClass) : inherited(Vendor, AClass) {
+  SqlStatementType = stMssqlBulkInsert;
+}
+
+int32_t TMssqlBulkInsert::ReadRoot() {
+  auto* n = static_cast<_TMssqlBulkInsert*>(Root);
+  if (auto* table = dynamic_cast<TLz_Attr*>(n->TableNameNode)) table->Analyze(this, this, 67);
+  return 0;
+}
+
+WideString TMssqlBulkInsert::Compose(bool AsPretty) {
+  auto* n = dynamic_cast<_TMssqlBulkInsert*>(Root);
+  if (n == nullptr) return WideString();
+  auto tok = [AsPretty](TSourceToken* T) { return AsPretty ? Pretty(T) : Raw(T); };
+  auto node = [AsPretty](TLz_Node* N) {
+    return N == nullptr ? WideString() : AsPretty ? N->GetAsPrettyText() : N->GetAsText();
+  };
+  WideString text = tok(n->BulkKeyword) + u' ' + tok(n->InsertKeyword) + u' ' + node(n->TableNameNode) + u"\r\n" +
+                    tok(n->FromKeyword) + u' ' + tok(n->FileName);
+  if (n->WithKeyword != nullptr) {
+    text += u"\r\n" + tok(n->WithKeyword) + u' ' + tok(n->OpenParen);
+    WideString options;
+    bool first = true;
+    if (n->BulkOptions != nullptr)
+      for (TLzVisitedAbs* item : n->BulkOptions->Items) {
+        auto* o = dynamic_cast<TLz_Node*>(item);
+        if (o == nullptr) continue;
+        if (!first) options += tok(o->SeparatorToken) + u"\r\n";
+        first = false;
+        options += node(o);
+      }
+    text += IndentSubsequentLines(options, LastLineLength(text)) + tok(n->CloseParen);
+  }
+  return text;
+}
+
+void TMssqlBulkInsert::BuildSqlDesc() { SqlDesc = Compose(false); }
+
+WideString TMssqlBulkInsert::GetAsPrettyText() {
+  if (!IsParsed && Parse() != 0) return WideString();
+  return Compose(true);
+}
+
+void TMssqlBulkInsert::ApplyLinebreaks() {
+  auto* n = dynamic_cast<_TMssqlBulkInsert*>(Root);
+  if (n == nullptr) return;
+  const int indent = std::max(static_cast<int>(GlobalFmtOpt->IndentLen), 0);
+  auto lineStart = [](TSourceToken* T, int Spaces) {
+    if (T == nullptr) return;
+    T->SetLinebreaksBefore(1);
+    T->SetSpacesBefore(Spaces);
+  };
+  lineStart(n->FromKeyword, indent);
+  if (n->WithKeyword == nullptr) return;
+  lineStart(n->WithKeyword, indent);
+  for (TSourceToken* paren : {n->OpenParen, n->CloseParen}) {
+    lineStart(paren, 2 * indent);
+    if (paren != nullptr) paren->SetLinebreaksAfter(1);
   }
 }

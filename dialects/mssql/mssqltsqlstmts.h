@@ -208,3 +208,19 @@ class TMssqlCreateTrigger : public TMssqlNodeStatement {
   bool OwnsTag(uint16_t Tag) const override { return Tag == ntMssqlCreatetrigger; }
   int32_t ReadRoot() override;
 };
+
+// BULK INSERT: the target is registered as a table; FROM and WITH stand on
+// lines of their own, the later options under the first.
+class TMssqlBulkInsert : public TMssqlNodeStatement {
+  LZ_STATEMENT_CLASS(TMssqlBulkInsert, TMssqlNodeStatement)
+  void BuildSqlDesc() override;
+  WideString GetAsPrettyText() override;
+  void ApplyLinebreaks() override;
+
+ protected:
+  bool OwnsTag(uint16_t Tag) const override { return Tag == 159; }
+  int32_t ReadRoot() override;
+
+ private:
+  WideString Compose(bool AsPretty);
+};

@@ -10,6 +10,7 @@
 #include "dialects/mssql/mssqltsqlnodes.h"
 #include "dialects/mssql/mssqltsqlpp.h"
 #include "dialects/mssql/mssqltsqlstmts.h"
+#include "nodes/nameparts.h"
 #include "nodes/u_parsenodes.h"
 #include "statements/sqlstatement.h"
 
@@ -155,6 +156,55 @@ TEST(TsqlPrinters, LineBreaksOfTheLayout) {
   ASSERT_NE(tn, nullptr);
   EXPECT_EQ(tn->OnKeyword->LinebreaksBefore, 1);
   EXPECT_EQ(tn->AsKeyword->LinebreaksBefore, 1);
+}
+
+}  // namespace tsqlprinterstest
+
+namespace tsqlprinterstest {
+
+TEST(TsqlBulkInsert, TextsOfItsForms) {
+  const struct {
+    const char* Sql;
+    const char* Desc;
+  } cases[] = {
+      {"BULK INSERT dbo.t FROM 'x.txt'", "BULK INSERT dbo.t\r\nFROM 'x.txt'"},
+      {"bulk insert t from 'f' with (TABLOCK)", "bulk insert t\r\nfrom 'f'\r\nwith (TABLOCK)"},
+      {"BULK INSERT dbo.t FROM 'x.txt' WITH (FIELDTERMINATOR = ',', TABLOCK)",
+       "BULK INSERT dbo.t\r\nFROM 'x.txt'\r\nWITH (FIELDTERMINATOR = ',',\r\n      TABLOCK)"},
+      {"BULK INSERT t FROM 'f' WITH (FIRSTROW = 2, ORDER (a ASC , b DESC, c))",
+       "BULK INSERT t\r\nFROM 'f'\r\nWITH (FIRSTROW = 2,\r\n      ORDER (a ASC,b DESC,c ))"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Sql);
+    auto r = ParseOne(c.Sql);
+    ASSERT_NE(r->Statement, nullptr);
+    auto* b = dynamic_cast<TMssqlBulkInsert*>(r->Statement);
+    ASSERT_NE(b, nullptr) << Utf8(r->Statement->ClassName());
+    EXPECT_EQ(b->ErrorCount, 0);
+    ASSERT_TRUE(b->IsParsed);
+    EXPECT_EQ(b->SqlStatementType, 95);
+    EXPECT_EQ(Utf8(b->GetSqlDesc()), c.Desc);
+  }
+}
+
+// The target is the statement's table; the formatter breaks before FROM and WITH.
+TEST(TsqlBulkInsert, TheTargetIsATableAndTheLayoutBreaks) {
+  auto r = ParseOne("BULK INSERT dbo.t FROM 'x.txt' WITH (TABLOCK)");
+  auto* b = dynamic_cast<TMssqlBulkInsert*>(r->Statement);
+  ASSERT_NE(b, nullptr);
+  ASSERT_TRUE(b->IsParsed);
+  auto* n = dynamic_cast<_TMssqlBulkInsert*>(StmtNode(b));
+  ASSERT_NE(n, nullptr);
+  auto* target = dynamic_cast<TLz_Attr*>(n->TableNameNode);
+  ASSERT_NE(target, nullptr);
+  ASSERT_NE(target->GetNameToken(), nullptr);
+  EXPECT_EQ(Utf8(target->GetNameToken()->SourceCode), "t");
+  EXPECT_EQ(target->GetNameToken()->DBObjType, dotTable);
+  EXPECT_EQ(target->ClauseKind, 67);
+  b->ApplyLinebreaks();
+  for (TSourceToken* t : {n->FromKeyword, n->WithKeyword, n->OpenParen, n->CloseParen})
+    EXPECT_EQ(t->LinebreaksBefore, 1) << Utf8(t->SourceCode);
+  EXPECT_EQ(n->OpenParen->SpacesBefore, 2 * GlobalFmtOpt->IndentLen);
 }
 
 }  // namespace tsqlprinterstest
