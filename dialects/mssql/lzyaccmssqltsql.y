@@ -50,6 +50,29 @@ statement
     | end_conversation_stmt     { $$.node = WrapStatement($1.node, 174); }
     | create_trigger_stmt       { $$.node = WrapStatement($1.node, 41); }
     | bulk_insert_stmt          { $$.node = WrapStatement($1.node, 95); }
+    | updatetext_stmt           { $$.node = WrapStatement($1.node, 210); }
+    ;
+
+// ---- UPDATETEXT ----
+
+updatetext_stmt
+    : updatetext_head                           { $$ = $1; }
+    | updatetext_head string_literal            { static_cast<_TMssqlUpdateText*>($1.node)->InsertedData = $2.token; $$ = $1; }
+    | updatetext_head VARIABLE                  { static_cast<_TMssqlUpdateText*>($1.node)->InsertedData = $2.token; $$ = $1; }
+    | updatetext_head object_name VARIABLE
+        { auto* n = static_cast<_TMssqlUpdateText*>($1.node); n->SrcColumn = $2.node; n->SrcTextPtr = $3.token; $$ = $1; }
+    ;
+
+updatetext_head
+    : UPDATETEXT object_name VARIABLE updatetext_number updatetext_number
+        { auto* n = NewNode<_TMssqlUpdateText>(); n->UpdateTextToken = $1.token; n->DestColumn = $2.node;
+          n->DestTextPtr = $3.token; n->InsertOffset = $4.token; n->DeleteLength = $5.token; $$.node = n; }
+    ;
+
+updatetext_number
+    : integer_literal   { $$ = $1; }
+    | NULL              { $$ = $1; }
+    | VARIABLE          { $$ = $1; }
     ;
 
 // ---- BULK INSERT ----

@@ -21,6 +21,7 @@ LZ_DEFINE_NODE(_TMssqlStmtStub, ntMssqlStmtStub)
 LZ_DEFINE_NODE(_TMssqlTruncateTable, ntMssqlTruncateTable)
 LZ_DEFINE_NODE(_TMssqlBulkInsertOption, ntMssqlElement)
 LZ_DEFINE_NODE(_TMssqlBulkInsert, 159)
+LZ_DEFINE_NODE(_TMssqlUpdateText, 147)
 LZ_DEFINE_NODE(_TMssqlBeginDialogWithOption, ntMssqlBeginDialogWithOption)
 LZ_DEFINE_NODE(_TMssqlBeginDialog, ntMssqlBeginDialog)
 LZ_DEFINE_NODE(_TMssqlSendOnConversation, ntMssqlSendOnConversation)
@@ -307,6 +308,20 @@ WideString _TMssqlBulkInsertOption::Compose(bool AsPretty) {
 
 WideString _TMssqlBulkInsertOption::GetAsText() { return Compose(false); }
 WideString _TMssqlBulkInsertOption::GetAsPrettyText() { return Compose(true); }
+
+bool _TMssqlUpdateText::ForEachChild(TLzChildFn Fn) {
+  Fn(UpdateTextToken);
+  Fn(DestColumn);
+  Fn(DestTextPtr);
+  Fn(InsertOffset);
+  Fn(DeleteLength);
+  Fn(InsertedData);
+  if (SrcColumn != nullptr) {
+    Fn(SrcColumn);
+    Fn(SrcTextPtr);
+  }
+  return true;
+}
 
 bool _TMssqlBulkInsert::ForEachChild(TLzChildFn Fn) {
   Fn(BulkKeyword);

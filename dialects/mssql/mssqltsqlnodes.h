@@ -238,6 +238,22 @@ class _TMssqlBulkInsertOption : public _TMssqlElement {
   WideString Compose(bool AsPretty);
 };
 
+// UPDATETEXT dest.column @ptr offset length [data | src.column @ptr].
+class _TMssqlUpdateText : public _TMssqlElement {
+  LZ_NODE_CLASS(_TMssqlUpdateText, _TMssqlElement)
+
+  bool ForEachChild(TLzChildFn Fn) override;
+
+  TSourceToken* UpdateTextToken = nullptr;
+  TSourceToken* DestTextPtr = nullptr;
+  TSourceToken* SrcTextPtr = nullptr;
+  TSourceToken* InsertedData = nullptr;
+  TSourceToken* InsertOffset = nullptr;
+  TSourceToken* DeleteLength = nullptr;
+  TLz_Node* DestColumn = nullptr;  // a TLz_Attr
+  TLz_Node* SrcColumn = nullptr;   // a TLz_Attr
+};
+
 // BULK INSERT table FROM 'file' [WITH (option, ...)].
 class _TMssqlBulkInsert : public _TMssqlElement {
   LZ_NODE_CLASS(_TMssqlBulkInsert, _TMssqlElement)

@@ -43,6 +43,7 @@ LZ_DEFINE_STATEMENT_CLASS(TMssqlUpdateStatistics, 0)
 LZ_DEFINE_STATEMENT_CLASS(TMssqlStmtStub, 0)
 LZ_DEFINE_STATEMENT_CLASS_PP(TMssqlCreateTrigger, 0, TMssqlCreateTriggerPP)
 LZ_DEFINE_STATEMENT_CLASS(TMssqlBulkInsert, 0)
+LZ_DEFINE_STATEMENT_CLASS(TMssqlUpdateText, 0)
 
 namespace mssqltsqlstmts_cpp {
 
@@ -112,6 +113,7 @@ LZ_DEFINE_STATEMENT_CREATOR(TMssqlUpdateStatistics)
 LZ_DEFINE_STATEMENT_CREATOR(TMssqlStmtStub)
 LZ_DEFINE_STATEMENT_CREATOR(TMssqlCreateTrigger)
 LZ_DEFINE_STATEMENT_CREATOR(TMssqlBulkInsert)
+LZ_DEFINE_STATEMENT_CREATOR(TMssqlUpdateText)
 
 // ---- TMssqlNodeStatement ----
 
@@ -816,5 +818,54 @@ void TMssqlBulkInsert::ApplyLinebreaks() {
   for (TSourceToken* paren : {n->OpenParen, n->CloseParen}) {
     lineStart(paren, 2 * indent);
     if (paren != nullptr) paren->SetLinebreaksAfter(1);
+  }
+}
+
+// ---- UPDATETEXT ----
+
+TMssqlUpdateText::TMssqlUpdateText(uint8_t Vendor, const TLzNodeClass& AClass) : inherited(Vendor, AClass) {
+  SqlStatementType = stMssqlUpdateText;
+}
+
+int32_t TMssqlUpdateText::ReadRoot() {
+  auto* n = static_cast<_TMssqlUpdateText*>(Root);
+  for (TLz_Node* column : {n->DestColumn, n->SrcColumn})
+    if (auto* c = dynamic_cast<TLz_Attr*>(column)) c->Analyze(this, c, 48);
+  return 0;
+}
+
+WideString TMssqlUpdateText::Compose(bool AsPretty) {
+  auto* n = dynamic_cast<_TMssqlUpdateText*>(Root);
+  if (n == nullptr) return WideString();
+  auto tok = [AsPretty](TSourceToken* T) { return AsPretty ? Pretty(T) : Raw(T); };
+  auto node = [AsPretty](TLz_Node* N) {
+    return N == nullptr ? WideString() : AsPretty ? N->GetAsPrettyText() : N->GetAsText();
+  };
+  // The later lines start under the destination: the width of the keyword as written.
+  const WideString pad(static_cast<size_t>(LastLineLength(Raw(n->UpdateTextToken))), u' ');
+  WideString text = tok(n->UpdateTextToken) + u' ' + node(n->DestColumn) + u' ' + tok(n->DestTextPtr);
+  text = EnsureTrailingLineBreak(text) + pad + tok(n->InsertOffset) + u' ' + tok(n->DeleteLength);
+  if (n->InsertedData != nullptr) text = EnsureTrailingLineBreak(text) + pad + tok(n->InsertedData);
+  if (n->SrcColumn != nullptr)
+    text = EnsureTrailingLineBreak(text) + pad + node(n->SrcColumn) + u' ' + tok(n->SrcTextPtr);
+  return text;
+}
+
+void TMssqlUpdateText::BuildSqlDesc() { SqlDesc = Compose(false); }
+
+WideString TMssqlUpdateText::GetAsPrettyText() {
+  if (!IsParsed && Parse() != 0) return WideString();
+  return Compose(true);
+}
+
+void TMssqlUpdateText::ApplyLinebreaks() {
+  auto* n = dynamic_cast<_TMssqlUpdateText*>(Root);
+  if (n == nullptr) return;
+  const int indent = std::max(static_cast<int>(GlobalFmtOpt->IndentLen), 0);
+  for (TSourceToken* t : {n->InsertOffset, n->InsertedData,
+                          n->SrcColumn != nullptr ? n->SrcColumn->GetStartToken() : nullptr}) {
+    if (t == nullptr) continue;
+    t->SetLinebreaksBefore(1);
+    t->SetSpacesBefore(indent);
   }
 }

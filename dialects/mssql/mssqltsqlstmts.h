@@ -224,3 +224,20 @@ class TMssqlBulkInsert : public TMssqlNodeStatement {
  private:
   WideString Compose(bool AsPretty);
 };
+
+// UPDATETEXT: the columns are analysed as text columns; the offset and length,
+// the inserted data and the source stand on lines of their own under the
+// destination.
+class TMssqlUpdateText : public TMssqlNodeStatement {
+  LZ_STATEMENT_CLASS(TMssqlUpdateText, TMssqlNodeStatement)
+  void BuildSqlDesc() override;
+  WideString GetAsPrettyText() override;
+  void ApplyLinebreaks() override;
+
+ protected:
+  bool OwnsTag(uint16_t Tag) const override { return Tag == 147; }
+  int32_t ReadRoot() override;
+
+ private:
+  WideString Compose(bool AsPretty);
+};

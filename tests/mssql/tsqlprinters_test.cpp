@@ -208,3 +208,46 @@ TEST(TsqlBulkInsert, TheTargetIsATableAndTheLayoutBreaks) {
 }
 
 }  // namespace tsqlprinterstest
+
+namespace tsqlprinterstest {
+
+TEST(TsqlUpdateText, TextsOfItsForms) {
+  const struct {
+    const char* Sql;
+    const char* Desc;
+  } cases[] = {
+      {"UPDATETEXT t.c @p NULL 0 'abc'", "UPDATETEXT t.c @p\r\n          NULL 0\r\n          'abc'"},
+      {"updatetext t.c @p 0 NULL", "updatetext t.c @p\r\n          0 NULL"},
+      {"UPDATETEXT t.c @p @o 2 @data", "UPDATETEXT t.c @p\r\n          @o 2\r\n          @data"},
+      {"UPDATETEXT t.c @p 0 0 s.d @q", "UPDATETEXT t.c @p\r\n          0 0\r\n          s.d @q"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Sql);
+    auto r = ParseOne(c.Sql);
+    ASSERT_NE(r->Statement, nullptr);
+    auto* u = dynamic_cast<TMssqlUpdateText*>(r->Statement);
+    ASSERT_NE(u, nullptr) << Utf8(r->Statement->ClassName());
+    EXPECT_EQ(u->ErrorCount, 0);
+    ASSERT_TRUE(u->IsParsed);
+    EXPECT_EQ(u->SqlStatementType, 210);
+    EXPECT_EQ(Utf8(u->GetSqlDesc()), c.Desc);
+  }
+}
+
+TEST(TsqlUpdateText, TheLayoutBreaksBeforeTheLaterLines) {
+  auto r = ParseOne("UPDATETEXT t.c @p 0 0 s.d @q");
+  auto* u = dynamic_cast<TMssqlUpdateText*>(r->Statement);
+  ASSERT_NE(u, nullptr);
+  ASSERT_TRUE(u->IsParsed);
+  u->ApplyLinebreaks();
+  auto* n = dynamic_cast<_TMssqlUpdateText*>(StmtNode(u));
+  ASSERT_NE(n, nullptr);
+  ASSERT_NE(n->SrcColumn, nullptr);
+  for (TSourceToken* t : {n->InsertOffset, n->SrcColumn->GetStartToken()}) {
+    EXPECT_EQ(t->LinebreaksBefore, 1) << Utf8(t->SourceCode);
+    EXPECT_EQ(t->SpacesBefore, GlobalFmtOpt->IndentLen);
+  }
+  EXPECT_EQ(n->DeleteLength->LinebreaksBefore, 0);
+}
+
+}  // namespace tsqlprinterstest
