@@ -656,6 +656,7 @@ other_object_stmt
     | ADD SIGNATURE                 { $$.node = Stub({$1.token, $2.token}, $2.token); }
     | ADD COUNTER SIGNATURE         { $$.node = Stub({$1.token, $2.token, $3.token}, $3.token); }
     | CREATE create_object_kind     { $$.node = Stub({$1.token, $2.token}, $2.token); }
+    | CREATE SCHEMA                 { $$.node = SchemaStub($1.token, $2.token); }
     | SETUSER                       { $$.node = Stub({$1.token}, $1.token); }
     | CHECKPOINT                    { $$.node = Stub({$1.token}, $1.token); }
     | KILL                          { $$.node = Stub({$1.token}, $1.token); }

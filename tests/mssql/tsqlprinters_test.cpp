@@ -251,3 +251,27 @@ TEST(TsqlUpdateText, TheLayoutBreaksBeforeTheLaterLines) {
 }
 
 }  // namespace tsqlprinterstest
+
+namespace tsqlprinterstest {
+
+// CREATE SCHEMA stays one statement with the statements it holds.
+TEST(TsqlCreateSchema, TheScriptKeepsTheHeldStatementsInside) {
+  const struct {
+    const char* Sql;
+    size_t Statements;
+  } cases[] = {
+      {"CREATE SCHEMA s AUTHORIZATION u CREATE TABLE t (a int) GRANT SELECT ON t TO v", 1},
+      {"CREATE SCHEMA s CREATE VIEW v AS SELECT 1; SELECT 2", 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Sql);
+    auto d = std::make_unique<TCustomTessaro>(0);
+    d->SetSqlText(Utf8ToWide(c.Sql));
+    d->GetRawSqlStatements();
+    TLzStatementList* list = d->SqlStatements();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(static_cast<size_t>(list->Count()), c.Statements);
+  }
+}
+
+}  // namespace tsqlprinterstest
