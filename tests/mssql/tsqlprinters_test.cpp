@@ -275,3 +275,49 @@ TEST(TsqlCreateSchema, TheScriptKeepsTheHeldStatementsInside) {
 }
 
 }  // namespace tsqlprinterstest
+
+namespace tsqlprinterstest {
+
+// Without a root (or with another statement's) the new classes record an error,
+// compose no text and print nothing.
+TEST(TsqlPrinters, AMissingRootGivesNoText) {
+  TMssqlBulkInsert bulk(0);
+  TMssqlUpdateText updatetext(0);
+  TMssqlSet set(0);
+  auto other = ParseOne("COMMIT");
+  ASSERT_NE(other->Statement, nullptr);
+  TCustomSqlStatement* statements[] = {&bulk, &updatetext, &set};
+  for (TCustomSqlStatement* s : statements) {
+    SCOPED_TRACE(Utf8(s->ClassName()));
+    EXPECT_EQ(s->DoParseStatement(nullptr), -1);
+    EXPECT_EQ(s->GetErrorCount(), 1);
+    s->BuildSqlDesc();
+    EXPECT_EQ(Utf8(s->SqlDesc), "");
+    s->Root = StmtNode(other->Statement);
+    EXPECT_EQ(s->DoParseStatement(nullptr), -1);
+    s->Root = nullptr;
+  }
+}
+
+// The pretty text of BULK INSERT and UPDATETEXT is the plain layout from the
+// tokens' pretty texts.
+TEST(TsqlPrinters, BulkInsertAndUpdateTextPrettyTexts) {
+  const struct {
+    const char* Sql;
+    const char* Pretty;
+  } cases[] = {
+      {"BULK INSERT t FROM 'f' WITH (TABLOCK, ORDER (a DESC))",
+       "BULK INSERT t\r\nFROM 'f'\r\nWITH (TABLOCK,\r\n      ORDER (a DESC ))"},
+      {"UPDATETEXT t.c @p NULL 0 'abc'", "UPDATETEXT t.c @p\r\n          NULL 0\r\n          'abc'"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Sql);
+    auto r = ParseOne(c.Sql);
+    ASSERT_NE(r->Statement, nullptr);
+    std::string pretty = Utf8(r->Statement->GetAsPrettyText());
+    while (!pretty.empty() && (pretty.back() == '\n' || pretty.back() == '\r')) pretty.pop_back();
+    EXPECT_EQ(pretty, c.Pretty);
+  }
+}
+
+}  // namespace tsqlprinterstest
