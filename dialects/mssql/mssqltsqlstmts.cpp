@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "core/layoutengine.h"
 #include "core/lzfmtopt.h"
 #include "core/texthelpers.h"
 #include "nodes/nameparts.h"
@@ -868,4 +869,28 @@ void TMssqlUpdateText::ApplyLinebreaks() {
     t->SetLinebreaksBefore(1);
     t->SetSpacesBefore(indent);
   }
+}
+
+// ---- Layout of the children ----
+
+void TMssqlSet::LayoutChildren() {
+  auto* n = dynamic_cast<_TMssqlSet*>(Root);
+  if (n == nullptr) return;
+  if (MethodCall != nullptr) Layout(MethodCall, this, false, 0, 0, n->SetKeyword, 0);
+  if (ValueExpr != nullptr) Layout(ValueExpr, this, false, 0, 0, n->SetKeyword, 0);
+  if (CursorQuery != nullptr) Layout(CursorQuery.get(), this, false, 0, 0, n->ForKeyword, 0);
+}
+
+void TMssqlCreateTrigger::LayoutChildren() {
+  if (TriggerName != nullptr) Layout(TriggerName, this, false, 0, 0, nullptr, 0);
+  const int indent = std::max(static_cast<int>(GlobalFmtOpt->BEStyle_BlockIndentSize), 0);
+  for (TCustomSqlStatement* s : BodyStatements) Layout(s, this, true, indent, 0, nullptr, 0);
+}
+
+void TMssqlBulkInsert::LayoutChildren() {
+  auto* n = dynamic_cast<_TMssqlBulkInsert*>(Root);
+  if (n == nullptr || n->WithKeyword == nullptr || n->BulkOptions == nullptr) return;
+  const int indent = GetTokenColumn(this, n->OpenParen, true) + GlobalFmtOpt->IndentLen;
+  for (TLzVisitedAbs* item : n->BulkOptions->Items)
+    if (auto* o = dynamic_cast<TLz_Node*>(item)) Layout(o, this, true, indent, 0, nullptr, 0);
 }

@@ -118,6 +118,7 @@ class TMssqlSet : public TMssqlNodeStatement {
   void ResetModel() override;
   void BuildSqlDesc() override;
   void ApplyLinebreaks() override;
+  void LayoutChildren() override;
   // The statement's text: plain (SqlDesc) or from the pretty texts of its parts.
   WideString ComposeText(bool AsPretty);
 
@@ -192,6 +193,7 @@ class TMssqlCreateTrigger : public TMssqlNodeStatement {
   void ResetModel() override;
   void BuildSqlDesc() override;
   void ApplyLinebreaks() override;
+  void LayoutChildren() override;
   // The statement's text: plain (SqlDesc) or from the pretty texts of its parts.
   WideString ComposeText(bool AsPretty);
   // The trigger's name.
@@ -216,6 +218,7 @@ class TMssqlBulkInsert : public TMssqlNodeStatement {
   void BuildSqlDesc() override;
   WideString GetAsPrettyText() override;
   void ApplyLinebreaks() override;
+  void LayoutChildren() override;
 
  protected:
   bool OwnsTag(uint16_t Tag) const override { return Tag == 159; }

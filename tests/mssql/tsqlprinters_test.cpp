@@ -321,3 +321,30 @@ TEST(TsqlPrinters, BulkInsertAndUpdateTextPrettyTexts) {
 }
 
 }  // namespace tsqlprinterstest
+
+namespace tsqlprinterstest {
+
+// The formatter lays these statements out without errors and keeps their
+// string literals as written.
+TEST(TsqlPrinters, TheFormatterLaysThemOut) {
+  const struct {
+    const char* Sql;
+    const char* Kept;
+  } cases[] = {
+      {"SET @c = CURSOR LOCAL FOR SELECT a FROM t WHERE b = 'x  y'", "'x  y'"},
+      {"CREATE TRIGGER t ON tab FOR INSERT AS SELECT 'a  b'", "'a  b'"},
+      {"BULK INSERT dbo.t FROM 'x  .txt' WITH (FIELDTERMINATOR = ',', TABLOCK)", "'x  .txt'"},
+      {"UPDATETEXT t.c @p NULL 0 'a   b'", "'a   b'"},
+      {"EXEC p @x OUTPUT, 'q  r'", "'q  r'"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Sql);
+    TCustomTessaro d(0);
+    d.SetSqlText(Utf8ToWide(c.Sql));
+    EXPECT_EQ(d.PrettyPrint(), 0);
+    const std::string text = Utf8(d.FormattedSqlText().GetText());
+    EXPECT_NE(text.find(c.Kept), std::string::npos) << text;
+  }
+}
+
+}  // namespace tsqlprinterstest
