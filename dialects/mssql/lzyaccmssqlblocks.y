@@ -22,7 +22,8 @@
 //   its hint list, CUBE or ROLLUP, schema or time zone, and after a statement
 //   with a WITH part of its own (EXECUTE ... WITH RECOMPILE, GRANT ... WITH
 //   GRANT OPTION, RAISERROR, REVERT, BEGIN TRAN ... WITH MARK, END
-//   CONVERSATION, DROP INDEX, CREATE VIEW ... WITH CHECK OPTION) it is that
+//   CONVERSATION, DROP INDEX, CREATE VIEW ... WITH CHECK OPTION, BULK INSERT
+//   ... WITH (options)) it is that
 //   part (a common table expression statement starts after ';'); the same
 //   for '(' after the data-changing and table statements' names and lists;
 // - ';' after the last statement of a branch or a body ends that statement;
@@ -30,7 +31,7 @@
 // - VARYING after CHAR, CHARACTER or BINARY in a parameter is part of the type;
 // - OUT, OUTPUT and READONLY after a postfix operator in a default value are
 //   its operand.
-%expect 73
+%expect 74
 %%
 sql_statement
     : batch_statement           { $$ = $1; }

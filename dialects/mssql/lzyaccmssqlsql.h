@@ -213,6 +213,8 @@ class TLzParserMssqlSql : public TLzGrammarParser<mssqlYYSType> {
   _TMssqlDropDbObject* DbObjectNode(uint16_t Tag, TSourceToken* Drop, TSourceToken* Kind);
   // A stub holding Words and the tokens collected after Last.
   TLz_Node* Stub(std::initializer_list<TSourceToken*> Words, TSourceToken* Last);
+  // CREATE SCHEMA: a stub whose collection runs through the statements it holds.
+  TLz_Node* SchemaStub(TSourceToken* Create, TSourceToken* Schema);
   // DBCC (148), RESTORE, WAITFOR, BACKUP, REVOKE or READTEXT: the keyword and
   // the tokens collected after it.
   TLz_Node* Captured(uint16_t Tag, TSourceToken* Keyword);

@@ -49,6 +49,72 @@ statement
     | send_stmt                 { $$.node = WrapStatement($1.node, 202); }
     | end_conversation_stmt     { $$.node = WrapStatement($1.node, 174); }
     | create_trigger_stmt       { $$.node = WrapStatement($1.node, 41); }
+    | bulk_insert_stmt          { $$.node = WrapStatement($1.node, 95); }
+    | updatetext_stmt           { $$.node = WrapStatement($1.node, 210); }
+    ;
+
+// ---- UPDATETEXT ----
+
+updatetext_stmt
+    : updatetext_head                           { $$ = $1; }
+    | updatetext_head string_literal            { static_cast<_TMssqlUpdateText*>($1.node)->InsertedData = $2.token; $$ = $1; }
+    | updatetext_head VARIABLE                  { static_cast<_TMssqlUpdateText*>($1.node)->InsertedData = $2.token; $$ = $1; }
+    | updatetext_head object_name VARIABLE
+        { auto* n = static_cast<_TMssqlUpdateText*>($1.node); n->SrcColumn = $2.node; n->SrcTextPtr = $3.token; $$ = $1; }
+    ;
+
+updatetext_head
+    : UPDATETEXT object_name VARIABLE updatetext_number updatetext_number
+        { auto* n = NewNode<_TMssqlUpdateText>(); n->UpdateTextToken = $1.token; n->DestColumn = $2.node;
+          n->DestTextPtr = $3.token; n->InsertOffset = $4.token; n->DeleteLength = $5.token; $$.node = n; }
+    ;
+
+updatetext_number
+    : integer_literal   { $$ = $1; }
+    | NULL              { $$ = $1; }
+    | VARIABLE          { $$ = $1; }
+    ;
+
+// ---- BULK INSERT ----
+
+bulk_insert_stmt
+    : BULK INSERT object_name FROM string_literal
+        { auto* n = NewNode<_TMssqlBulkInsert>(); n->BulkKeyword = $1.token; n->InsertKeyword = $2.token;
+          n->TableNameNode = $3.node; n->FromKeyword = $4.token; n->FileName = $5.token; $$.node = n; }
+    | BULK INSERT object_name FROM string_literal WITH '(' bulk_insert_option_list ')'
+        { auto* n = NewNode<_TMssqlBulkInsert>(); n->BulkKeyword = $1.token; n->InsertKeyword = $2.token;
+          n->TableNameNode = $3.node; n->FromKeyword = $4.token; n->FileName = $5.token; n->WithKeyword = $6.token;
+          n->OpenParen = $7.token; n->BulkOptions = $8.list; n->CloseParen = $9.token; $$.node = n; }
+    ;
+
+bulk_insert_option_list
+    : bulk_insert_option                              { $$.list = List($1.node); }
+    | bulk_insert_option_list ',' bulk_insert_option  { $$.list = Append($1.list, $3.node, $2.token); }
+    ;
+
+bulk_insert_option
+    : identifier '=' integer_literal
+        { auto* o = NewNode<_TMssqlBulkInsertOption>(); o->OptionName = $1.token; o->EqualsToken = $2.token;
+          o->OptionValue = $3.token; $$.node = o; }
+    | identifier '=' string_literal
+        { auto* o = NewNode<_TMssqlBulkInsertOption>(); o->OptionName = $1.token; o->EqualsToken = $2.token;
+          o->OptionValue = $3.token; $$.node = o; }
+    | identifier
+        { auto* o = NewNode<_TMssqlBulkInsertOption>(); o->OptionName = $1.token; $$.node = o; }
+    | ORDER '(' bulk_order_column_list ')'
+        { auto* o = NewNode<_TMssqlBulkInsertOption>(); o->OptionName = $1.token; o->OpenParen = $2.token;
+          o->OrderItems = $3.list; o->CloseParen = $4.token; $$.node = o; }
+    ;
+
+bulk_order_column_list
+    : bulk_order_column                             { $$.list = List($1.clause); }
+    | bulk_order_column_list ',' bulk_order_column  { $$.list = Append($1.list, $3.clause, $2.token); }
+    ;
+
+bulk_order_column
+    : identifier        { auto* h = Holder(); h->Item1 = $1.token; $$.clause = h; }
+    | identifier ASC    { auto* h = Holder(); h->Item1 = $1.token; h->Item2 = $2.token; $$.clause = h; }
+    | identifier DESC   { auto* h = Holder(); h->Item1 = $1.token; h->Item2 = $2.token; $$.clause = h; }
     ;
 
 // ---- CREATE and ALTER TRIGGER ----
@@ -590,6 +656,7 @@ other_object_stmt
     | ADD SIGNATURE                 { $$.node = Stub({$1.token, $2.token}, $2.token); }
     | ADD COUNTER SIGNATURE         { $$.node = Stub({$1.token, $2.token, $3.token}, $3.token); }
     | CREATE create_object_kind     { $$.node = Stub({$1.token, $2.token}, $2.token); }
+    | CREATE SCHEMA                 { $$.node = SchemaStub($1.token, $2.token); }
     | SETUSER                       { $$.node = Stub({$1.token}, $1.token); }
     | CHECKPOINT                    { $$.node = Stub({$1.token}, $1.token); }
     | KILL                          { $$.node = Stub({$1.token}, $1.token); }

@@ -19,6 +19,9 @@ LZ_DEFINE_NODE(_TMssqlDropDbObject, ntMssqlDropDbObject)
 LZ_DEFINE_NODE(_TMssqlUpdatestatistics, ntMssqlUpdatestatistics)
 LZ_DEFINE_NODE(_TMssqlStmtStub, ntMssqlStmtStub)
 LZ_DEFINE_NODE(_TMssqlTruncateTable, ntMssqlTruncateTable)
+LZ_DEFINE_NODE(_TMssqlBulkInsertOption, ntMssqlElement)
+LZ_DEFINE_NODE(_TMssqlBulkInsert, 159)
+LZ_DEFINE_NODE(_TMssqlUpdateText, 147)
 LZ_DEFINE_NODE(_TMssqlBeginDialogWithOption, ntMssqlBeginDialogWithOption)
 LZ_DEFINE_NODE(_TMssqlBeginDialog, ntMssqlBeginDialog)
 LZ_DEFINE_NODE(_TMssqlSendOnConversation, ntMssqlSendOnConversation)
@@ -251,6 +254,82 @@ bool _TMssqlTruncateTable::ForEachChild(TLzChildFn Fn) {
   Fn(TruncateToken);
   Fn(TableToken);
   Fn(TableName);
+  return true;
+}
+
+bool _TMssqlBulkInsertOption::ForEachChild(TLzChildFn Fn) {
+  Fn(OptionName);
+  Fn(EqualsToken);
+  Fn(OptionValue);
+  Fn(OpenParen);
+  if (OrderItems != nullptr) {
+    bool first = true;
+    for (TLzVisitedAbs* item : OrderItems->Items) {
+      auto* h = dynamic_cast<TLz_DummyNode*>(item);
+      if (h == nullptr) continue;
+      if (!first) Fn(h->SeparatorToken);
+      first = false;
+      Fn(h->Item1);
+      Fn(h->Item2);
+    }
+  }
+  Fn(CloseParen);
+  return true;
+}
+
+WideString _TMssqlBulkInsertOption::Compose(bool AsPretty) {
+  auto tok = [AsPretty](TLzVisitedAbs* T) {
+    auto* t = dynamic_cast<TSourceToken*>(T);
+    return t == nullptr ? WideString() : AsPretty ? t->GetAsPrettyText() : t->SourceCode;
+  };
+  WideString text = tok(OptionName);
+  if (EqualsToken != nullptr) text += u' ' + tok(EqualsToken);
+  if (OptionValue != nullptr) text += u' ' + tok(OptionValue);
+  if (OpenParen != nullptr) text += u' ' + tok(OpenParen);
+  if (OrderItems != nullptr) {
+    bool first = true;
+    for (TLzVisitedAbs* item : OrderItems->Items) {
+      auto* h = dynamic_cast<TLz_DummyNode*>(item);
+      if (h == nullptr) continue;
+      if (!first) text += tok(h->SeparatorToken);
+      first = false;
+      text += tok(h->Item1);
+      if (h->Item2 != nullptr) text += u' ' + tok(h->Item2);
+    }
+  }
+  if (CloseParen != nullptr) text += u' ' + tok(CloseParen);
+  return text;
+}
+
+WideString _TMssqlBulkInsertOption::GetAsText() { return Compose(false); }
+WideString _TMssqlBulkInsertOption::GetAsPrettyText() { return Compose(true); }
+
+bool _TMssqlUpdateText::ForEachChild(TLzChildFn Fn) {
+  Fn(UpdateTextToken);
+  Fn(DestColumn);
+  Fn(DestTextPtr);
+  Fn(InsertOffset);
+  Fn(DeleteLength);
+  Fn(InsertedData);
+  if (SrcColumn != nullptr) {
+    Fn(SrcColumn);
+    Fn(SrcTextPtr);
+  }
+  return true;
+}
+
+bool _TMssqlBulkInsert::ForEachChild(TLzChildFn Fn) {
+  Fn(BulkKeyword);
+  Fn(InsertKeyword);
+  Fn(TableNameNode);
+  Fn(FromKeyword);
+  Fn(FileName);
+  if (WithKeyword != nullptr) {
+    Fn(WithKeyword);
+    Fn(OpenParen);
+    EnumNodeList(BulkOptions, true, Fn);
+    Fn(CloseParen);
+  }
   return true;
 }
 

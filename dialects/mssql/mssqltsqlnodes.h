@@ -219,6 +219,59 @@ class _TMssqlTruncateTable : public _TMssqlElement {
   TLz_Node* TableName = nullptr;
 };
 
+// One option of BULK INSERT ... WITH (...): a word, word = value, or ORDER
+// (column [ASC|DESC], ...); it composes its own text.
+class _TMssqlBulkInsertOption : public _TMssqlElement {
+  LZ_NODE_CLASS(_TMssqlBulkInsertOption, _TMssqlElement)
+
+  bool ForEachChild(TLzChildFn Fn) override;
+  WideString GetAsText() override;
+  WideString GetAsPrettyText() override;
+
+  TSourceToken* OptionName = nullptr;
+  TSourceToken* OptionValue = nullptr;
+  TSourceToken* EqualsToken = nullptr;
+  TSourceToken* OpenParen = nullptr;
+  TSourceToken* CloseParen = nullptr;
+  TLz_List* OrderItems = nullptr;  // holders: column token, ASC/DESC token or nil
+
+ private:
+  WideString Compose(bool AsPretty);
+};
+
+// UPDATETEXT dest.column @ptr offset length [data | src.column @ptr].
+class _TMssqlUpdateText : public _TMssqlElement {
+  LZ_NODE_CLASS(_TMssqlUpdateText, _TMssqlElement)
+
+  bool ForEachChild(TLzChildFn Fn) override;
+
+  TSourceToken* UpdateTextToken = nullptr;
+  TSourceToken* DestTextPtr = nullptr;
+  TSourceToken* SrcTextPtr = nullptr;
+  TSourceToken* InsertedData = nullptr;
+  TSourceToken* InsertOffset = nullptr;
+  TSourceToken* DeleteLength = nullptr;
+  TLz_Node* DestColumn = nullptr;  // a TLz_Attr
+  TLz_Node* SrcColumn = nullptr;   // a TLz_Attr
+};
+
+// BULK INSERT table FROM 'file' [WITH (option, ...)].
+class _TMssqlBulkInsert : public _TMssqlElement {
+  LZ_NODE_CLASS(_TMssqlBulkInsert, _TMssqlElement)
+
+  bool ForEachChild(TLzChildFn Fn) override;
+
+  TSourceToken* BulkKeyword = nullptr;
+  TSourceToken* InsertKeyword = nullptr;
+  TSourceToken* FromKeyword = nullptr;
+  TSourceToken* FileName = nullptr;
+  TSourceToken* WithKeyword = nullptr;
+  TSourceToken* OpenParen = nullptr;
+  TSourceToken* CloseParen = nullptr;
+  TLz_Node* TableNameNode = nullptr;  // a TLz_Attr
+  TLz_List* BulkOptions = nullptr;
+};
+
 class _TMssqlBeginDialogWithOption : public _TMssqlElement {
   LZ_NODE_CLASS(_TMssqlBeginDialogWithOption, _TMssqlElement)
 

@@ -24,6 +24,8 @@ bool EndsCollection(TLz_Node* Node, int32_t Type, const TSourceToken* Prev, bool
   if (Type == stMssqlGo) return true;
   if (Prev != nullptr && Prev->TokenCode == kwWITH) return false;
   const uint16_t tag = Node->Nodetype;
+  // CREATE SCHEMA holds its CREATE TABLE, CREATE VIEW and GRANT statements.
+  if (tag == 157) return false;
   if (tag == 152 && !SeenToOrFrom) return false;
   if (tag == 156 && Type == stMssqlSet) {
     TSourceTokenList* own = Node->GetTokenList();
@@ -240,6 +242,16 @@ TLz_Node* TLzParserMssqlSql::Stub(std::initializer_list<TSourceToken*> Words, TS
   auto* n = NewNode<_TMssqlStmtStub>();
   AddTokens(n, Words);
   CollectRawTokens(n, Last);
+  return n;
+}
+
+TLz_Node* TLzParserMssqlSql::SchemaStub(TSourceToken* Create, TSourceToken* Schema) {
+  auto* n = NewNode<_TMssqlStmtStub>();
+  AddTokens(n, {Create, Schema});
+  // Collected up to ';' or the end of the input, through any statement words.
+  n->Nodetype = 157;
+  CollectRawTokens(n, Schema);
+  n->Nodetype = 156;
   return n;
 }
 

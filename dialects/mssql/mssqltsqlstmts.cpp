@@ -1,8 +1,11 @@
 #include "dialects/mssql/mssqltsqlstmts.h"
 
+#include "dialects/mssql/mssqltsqlpp.h"
+
 #include <algorithm>
 #include <functional>
 
+#include "core/layoutengine.h"
 #include "core/lzfmtopt.h"
 #include "core/texthelpers.h"
 #include "nodes/nameparts.h"
@@ -35,11 +38,13 @@ LZ_DEFINE_ABSTRACT_NODE_CLASS(TMssqlTranCommand, 0)
 LZ_DEFINE_STATEMENT_CLASS(TMssqlCommit, 0)
 LZ_DEFINE_STATEMENT_CLASS(TMssqlRollback, 0)
 LZ_DEFINE_STATEMENT_CLASS(TMssqlSaveTran, 0)
-LZ_DEFINE_STATEMENT_CLASS(TMssqlSet, 0)
-LZ_DEFINE_STATEMENT_CLASS(TMssqlExecute, 0)
+LZ_DEFINE_STATEMENT_CLASS_PP(TMssqlSet, 0, TMssqlSetPP)
+LZ_DEFINE_STATEMENT_CLASS_PP(TMssqlExecute, 0, TMssqlExecutePP)
 LZ_DEFINE_STATEMENT_CLASS(TMssqlUpdateStatistics, 0)
 LZ_DEFINE_STATEMENT_CLASS(TMssqlStmtStub, 0)
-LZ_DEFINE_STATEMENT_CLASS(TMssqlCreateTrigger, 0)
+LZ_DEFINE_STATEMENT_CLASS_PP(TMssqlCreateTrigger, 0, TMssqlCreateTriggerPP)
+LZ_DEFINE_STATEMENT_CLASS(TMssqlBulkInsert, 0)
+LZ_DEFINE_STATEMENT_CLASS(TMssqlUpdateText, 0)
 
 namespace mssqltsqlstmts_cpp {
 
@@ -108,6 +113,8 @@ LZ_DEFINE_STATEMENT_CREATOR(TMssqlExecute)
 LZ_DEFINE_STATEMENT_CREATOR(TMssqlUpdateStatistics)
 LZ_DEFINE_STATEMENT_CREATOR(TMssqlStmtStub)
 LZ_DEFINE_STATEMENT_CREATOR(TMssqlCreateTrigger)
+LZ_DEFINE_STATEMENT_CREATOR(TMssqlBulkInsert)
+LZ_DEFINE_STATEMENT_CREATOR(TMssqlUpdateText)
 
 // ---- TMssqlNodeStatement ----
 
@@ -164,6 +171,8 @@ void TMssqlNodeStatement::BuildSqlDesc() {
 }
 
 WideString TMssqlNodeStatement::GetAsPrettyText() {
+  // A class with a printer of its own prints through it.
+  if (PrettyPrinter != nullptr) return TLz_Node::GetAsPrettyText();
   if (!IsParsed && Parse() != 0) return WideString();
   WideString text;
   if (Root != nullptr) AppendWalkTexts(Root, true, text);
@@ -291,6 +300,48 @@ int32_t TMssqlSet::ReadRoot() {
   }
   MethodCall = n->MethodCall;
   return 0;
+}
+
+void TMssqlSet::BuildSqlDesc() { SqlDesc = ComposeText(false); }
+
+WideString TMssqlSet::ComposeText(bool AsPretty) {
+  auto* n = dynamic_cast<_TMssqlSet*>(Root);
+  if (n == nullptr) return GetPreparedSqlText();
+  auto tok = [AsPretty](TSourceToken* T) { return AsPretty ? Pretty(T) : Raw(T); };
+  auto node = [AsPretty](TLz_Node* N) {
+    return N == nullptr ? WideString() : AsPretty ? N->GetAsPrettyText() : N->GetAsText();
+  };
+  WideString text;
+  TSourceTokenList* own = n->TokenList ? n->TokenList.get() : nullptr;
+  if (own == nullptr || own->GetCount() == 0) {
+    if (n->SetKind == 4) text = tok(n->SetKeyword) + u' ' + node(MethodCall);
+    else text = tok(n->SetKeyword) + u' ' + node(Variable) + u' ' + tok(n->AssignToken);
+  } else {
+    const int count = own->GetCount();
+    for (int i = 0; i < count; ++i) {
+      TSourceToken* t = own->GetSourceTokens(i);
+      if (t != nullptr && t->IsSolid()) {
+        if (t->TokenType == ttSemicolon) break;
+        text += tok(t);
+      }
+      if (i + 1 < count) text += u' ';
+    }
+  }
+  if (ValueExpr != nullptr) text += u' ' + IndentSubsequentLines(node(ValueExpr), LastLineLength(text) + 1);
+  if (CursorQuery != nullptr) {
+    text += u' ' + tok(n->CursorKeyword);
+    for (TSourceToken* o : n->CursorOptions)
+      if (o != nullptr) text += u' ' + tok(o);
+    text += u' ' + tok(n->ForKeyword);
+    text += u' ' + IndentSubsequentLines(AsPretty ? CursorQuery->GetAsPrettyText() : CursorQuery->GetAsText(),
+                                         LastLineLength(text) + 1);
+  }
+  return text;
+}
+
+void TMssqlSet::ApplyLinebreaks() {
+  auto* n = dynamic_cast<_TMssqlSet*>(Root);
+  if (n != nullptr && CursorQuery != nullptr && n->ForKeyword != nullptr) n->ForKeyword->SetLinebreaksBefore(1);
 }
 
 // ---- EXECUTE ----
@@ -490,7 +541,7 @@ WideString TMssqlExecute::FormattedLiteral(TSourceToken* Literal) {
   return quoted;
 }
 
-WideString TMssqlExecute::Compose(bool AsPretty) {
+WideString TMssqlExecute::ComposeText(bool AsPretty) {
   auto* n = dynamic_cast<_TMssqlExecute*>(Root);
   if (n == nullptr || !IsBuilt) return GetPreparedSqlText();
   auto tok = [AsPretty](TSourceToken* T) { return AsPretty ? Pretty(T) : Raw(T); };
@@ -539,11 +590,19 @@ WideString TMssqlExecute::Compose(bool AsPretty) {
   return text;
 }
 
-void TMssqlExecute::BuildSqlDesc() { SqlDesc = Compose(false); }
+void TMssqlExecute::BuildSqlDesc() { SqlDesc = ComposeText(false); }
 
-WideString TMssqlExecute::GetAsPrettyText() {
-  if (!IsParsed && Parse() != 0) return WideString();
-  return Compose(true);
+void TMssqlExecute::ApplyLinebreaks() {
+  auto* n = dynamic_cast<_TMssqlExecute*>(Root);
+  if (n == nullptr || n->ExecKind != 0 || n->Arguments == nullptr) return;
+  bool first = true;
+  for (TLzVisitedAbs* item : n->Arguments->Items) {
+    auto* arg = dynamic_cast<TLz_Node*>(item);
+    if (arg == nullptr) continue;
+    if (!first)
+      TLz_Node::SetCommaLinebreak(arg->SeparatorToken, !GlobalFmtOpt->LinebreakBeforeParamInExec, lfAfterComma, 0);
+    first = false;
+  }
 }
 
 // ---- CREATE TRIGGER ----
@@ -592,7 +651,33 @@ int32_t TMssqlCreateTrigger::ReadRoot() {
   return 0;
 }
 
-WideString TMssqlCreateTrigger::Compose(bool AsPretty) {
+namespace mssqltsqlstmts_cpp {
+
+// The lines that hold only blanks made empty: the empty line between two body
+// statements stays empty when the body is indented.
+WideString BlankLinesEmptied(const WideString& Text) {
+  WideString out;
+  size_t start = 0;
+  while (start <= Text.size()) {
+    size_t end = Text.find(u'\n', start);
+    const bool last = end == WideString::npos;
+    if (last) end = Text.size();
+    WideString line = Text.substr(start, end - start);
+    const bool cr = !line.empty() && line.back() == u'\r';
+    if (cr) line.pop_back();
+    if (line.find_first_not_of(u' ') == WideString::npos) line.clear();
+    out += line;
+    if (cr) out += u'\r';
+    if (last) break;
+    out += u'\n';
+    start = end + 1;
+  }
+  return out;
+}
+
+}  // namespace mssqltsqlstmts_cpp
+
+WideString TMssqlCreateTrigger::ComposeText(bool AsPretty) {
   auto* n = dynamic_cast<_TMssqlCreatetrigger*>(Root);
   if (n == nullptr) return GetPreparedSqlText();
   auto tok = [AsPretty](TLzVisitedAbs* T) {
@@ -637,12 +722,175 @@ WideString TMssqlCreateTrigger::Compose(bool AsPretty) {
   }
   const int indent = std::max(static_cast<int>(GlobalFmtOpt->IndentLen), 0);
   return EnsureTrailingLineBreak(text) + WideString(static_cast<size_t>(indent), u' ') +
-         IndentSubsequentLines(TrimTrailingWhitespace(body), indent);
+         BlankLinesEmptied(IndentSubsequentLines(TrimTrailingWhitespace(body), indent));
 }
 
-void TMssqlCreateTrigger::BuildSqlDesc() { SqlDesc = Compose(false); }
+void TMssqlCreateTrigger::BuildSqlDesc() { SqlDesc = ComposeText(false); }
 
-WideString TMssqlCreateTrigger::GetAsPrettyText() {
+void TMssqlCreateTrigger::ApplyLinebreaks() {
+  auto* n = dynamic_cast<_TMssqlCreatetrigger*>(Root);
+  if (n == nullptr) return;
+  auto breakBefore = [](TLzVisitedAbs* T) {
+    if (auto* t = dynamic_cast<TSourceToken*>(T)) t->SetLinebreaksBefore(1);
+  };
+  auto firstOf = [](TLz_Node* N) -> TLzVisitedAbs* {
+    auto* d = dynamic_cast<TLz_DummyNode*>(N);
+    return d != nullptr ? d->Item1 : nullptr;
+  };
+  breakBefore(n->OnKeyword);
+  breakBefore(firstOf(n->WithOption));
+  breakBefore(firstOf(n->Timing));
+  breakBefore(firstOf(n->AppendOption));
+  breakBefore(firstOf(n->NotForReplication));
+  breakBefore(n->AsKeyword);
+  // SETs and DECLAREs in a run stand on consecutive lines when asked.
+  auto inRun = [](TCustomSqlStatement* S) {
+    return S != nullptr && (S->ClassName() == u"TMssqlSet" || S->ClassName() == u"TMssqlDeclare");
+  };
+  for (size_t i = 0; i + 1 < BodyStatements.size(); ++i) {
+    TSourceToken* end = BodyStatements[i]->GetEndToken();
+    if (end == nullptr) continue;
+    if (GlobalFmtOpt->InsertBlankLineInBatchSqls && end->LinebreaksAfter == 0) end->SetLinebreaksAfter(2);
+    TCustomSqlStatement* next = BodyStatements[i + 1];
+    if (GlobalFmtOpt->NoEmptyLinesBetweenMultiSetStmts && inRun(BodyStatements[i]) && inRun(next) &&
+        BodyStatements[i]->ClassName() == next->ClassName() &&
+        BodyStatements[i]->SqlStatementType == next->SqlStatementType)
+      end->SetLinebreaksAfter(1);
+  }
+}
+
+// ---- BULK INSERT ----
+
+TMssqlBulkInsert::TMssqlBulkInsert(uint8_t Vendor, const TLzNodeClass& AClass) : inherited(Vendor, AClass) {
+  SqlStatementType = stMssqlBulkInsert;
+}
+
+int32_t TMssqlBulkInsert::ReadRoot() {
+  auto* n = static_cast<_TMssqlBulkInsert*>(Root);
+  if (auto* table = dynamic_cast<TLz_Attr*>(n->TableNameNode)) table->Analyze(this, this, 67);
+  return 0;
+}
+
+WideString TMssqlBulkInsert::Compose(bool AsPretty) {
+  auto* n = dynamic_cast<_TMssqlBulkInsert*>(Root);
+  if (n == nullptr) return WideString();
+  auto tok = [AsPretty](TSourceToken* T) { return AsPretty ? Pretty(T) : Raw(T); };
+  auto node = [AsPretty](TLz_Node* N) {
+    return N == nullptr ? WideString() : AsPretty ? N->GetAsPrettyText() : N->GetAsText();
+  };
+  WideString text = tok(n->BulkKeyword) + u' ' + tok(n->InsertKeyword) + u' ' + node(n->TableNameNode) + u"\r\n" +
+                    tok(n->FromKeyword) + u' ' + tok(n->FileName);
+  if (n->WithKeyword != nullptr) {
+    text += u"\r\n" + tok(n->WithKeyword) + u' ' + tok(n->OpenParen);
+    WideString options;
+    bool first = true;
+    if (n->BulkOptions != nullptr)
+      for (TLzVisitedAbs* item : n->BulkOptions->Items) {
+        auto* o = dynamic_cast<TLz_Node*>(item);
+        if (o == nullptr) continue;
+        if (!first) options += tok(o->SeparatorToken) + u"\r\n";
+        first = false;
+        options += node(o);
+      }
+    text += IndentSubsequentLines(options, LastLineLength(text)) + tok(n->CloseParen);
+  }
+  return text;
+}
+
+void TMssqlBulkInsert::BuildSqlDesc() { SqlDesc = Compose(false); }
+
+WideString TMssqlBulkInsert::GetAsPrettyText() {
   if (!IsParsed && Parse() != 0) return WideString();
   return Compose(true);
+}
+
+void TMssqlBulkInsert::ApplyLinebreaks() {
+  auto* n = dynamic_cast<_TMssqlBulkInsert*>(Root);
+  if (n == nullptr) return;
+  const int indent = std::max(static_cast<int>(GlobalFmtOpt->IndentLen), 0);
+  auto lineStart = [](TSourceToken* T, int Spaces) {
+    if (T == nullptr) return;
+    T->SetLinebreaksBefore(1);
+    T->SetSpacesBefore(Spaces);
+  };
+  lineStart(n->FromKeyword, indent);
+  if (n->WithKeyword == nullptr) return;
+  lineStart(n->WithKeyword, indent);
+  for (TSourceToken* paren : {n->OpenParen, n->CloseParen}) {
+    lineStart(paren, 2 * indent);
+    if (paren != nullptr) paren->SetLinebreaksAfter(1);
+  }
+}
+
+// ---- UPDATETEXT ----
+
+TMssqlUpdateText::TMssqlUpdateText(uint8_t Vendor, const TLzNodeClass& AClass) : inherited(Vendor, AClass) {
+  SqlStatementType = stMssqlUpdateText;
+}
+
+int32_t TMssqlUpdateText::ReadRoot() {
+  auto* n = static_cast<_TMssqlUpdateText*>(Root);
+  for (TLz_Node* column : {n->DestColumn, n->SrcColumn})
+    if (auto* c = dynamic_cast<TLz_Attr*>(column)) c->Analyze(this, c, 48);
+  return 0;
+}
+
+WideString TMssqlUpdateText::Compose(bool AsPretty) {
+  auto* n = dynamic_cast<_TMssqlUpdateText*>(Root);
+  if (n == nullptr) return WideString();
+  auto tok = [AsPretty](TSourceToken* T) { return AsPretty ? Pretty(T) : Raw(T); };
+  auto node = [AsPretty](TLz_Node* N) {
+    return N == nullptr ? WideString() : AsPretty ? N->GetAsPrettyText() : N->GetAsText();
+  };
+  // The later lines start under the destination: the width of the keyword as written.
+  const WideString pad(static_cast<size_t>(LastLineLength(Raw(n->UpdateTextToken))), u' ');
+  WideString text = tok(n->UpdateTextToken) + u' ' + node(n->DestColumn) + u' ' + tok(n->DestTextPtr);
+  text = EnsureTrailingLineBreak(text) + pad + tok(n->InsertOffset) + u' ' + tok(n->DeleteLength);
+  if (n->InsertedData != nullptr) text = EnsureTrailingLineBreak(text) + pad + tok(n->InsertedData);
+  if (n->SrcColumn != nullptr)
+    text = EnsureTrailingLineBreak(text) + pad + node(n->SrcColumn) + u' ' + tok(n->SrcTextPtr);
+  return text;
+}
+
+void TMssqlUpdateText::BuildSqlDesc() { SqlDesc = Compose(false); }
+
+WideString TMssqlUpdateText::GetAsPrettyText() {
+  if (!IsParsed && Parse() != 0) return WideString();
+  return Compose(true);
+}
+
+void TMssqlUpdateText::ApplyLinebreaks() {
+  auto* n = dynamic_cast<_TMssqlUpdateText*>(Root);
+  if (n == nullptr) return;
+  const int indent = std::max(static_cast<int>(GlobalFmtOpt->IndentLen), 0);
+  for (TSourceToken* t : {n->InsertOffset, n->InsertedData,
+                          n->SrcColumn != nullptr ? n->SrcColumn->GetStartToken() : nullptr}) {
+    if (t == nullptr) continue;
+    t->SetLinebreaksBefore(1);
+    t->SetSpacesBefore(indent);
+  }
+}
+
+// ---- Layout of the children ----
+
+void TMssqlSet::LayoutChildren() {
+  auto* n = dynamic_cast<_TMssqlSet*>(Root);
+  if (n == nullptr) return;
+  if (MethodCall != nullptr) Layout(MethodCall, this, false, 0, 0, n->SetKeyword, 0);
+  if (ValueExpr != nullptr) Layout(ValueExpr, this, false, 0, 0, n->SetKeyword, 0);
+  if (CursorQuery != nullptr) Layout(CursorQuery.get(), this, false, 0, 0, n->ForKeyword, 0);
+}
+
+void TMssqlCreateTrigger::LayoutChildren() {
+  if (TriggerName != nullptr) Layout(TriggerName, this, false, 0, 0, nullptr, 0);
+  const int indent = std::max(static_cast<int>(GlobalFmtOpt->BEStyle_BlockIndentSize), 0);
+  for (TCustomSqlStatement* s : BodyStatements) Layout(s, this, true, indent, 0, nullptr, 0);
+}
+
+void TMssqlBulkInsert::LayoutChildren() {
+  auto* n = dynamic_cast<_TMssqlBulkInsert*>(Root);
+  if (n == nullptr || n->WithKeyword == nullptr || n->BulkOptions == nullptr) return;
+  const int indent = GetTokenColumn(this, n->OpenParen, true) + GlobalFmtOpt->IndentLen;
+  for (TLzVisitedAbs* item : n->BulkOptions->Items)
+    if (auto* o = dynamic_cast<TLz_Node*>(item)) Layout(o, this, true, indent, 0, nullptr, 0);
 }

@@ -116,6 +116,11 @@ class TMssqlSet : public TMssqlNodeStatement {
   LZ_STATEMENT_CLASS(TMssqlSet, TMssqlNodeStatement)
   ~TMssqlSet() override;
   void ResetModel() override;
+  void BuildSqlDesc() override;
+  void ApplyLinebreaks() override;
+  void LayoutChildren() override;
+  // The statement's text: plain (SqlDesc) or from the pretty texts of its parts.
+  WideString ComposeText(bool AsPretty);
 
   uint8_t SetKind = 0;
   std::unique_ptr<TCustomSqlStatement> CursorQuery;
@@ -145,7 +150,9 @@ class TMssqlExecute : public TMssqlNodeStatement {
   static bool UnquoteLiteral(const WideString& Literal, WideString& Sql, std::vector<int>& Map);
 
   void BuildSqlDesc() override;
-  WideString GetAsPrettyText() override;
+  void ApplyLinebreaks() override;
+  // The statement's text: plain (SqlDesc) or from the pretty texts of its parts.
+  WideString ComposeText(bool AsPretty);
   // Copies of the private driver's tokens (owned); copy i stands for its token i.
   void CopyNestedTokens(TCustomTessaro& Driver);
   // The nested statement's object tokens, as their copies, into this
@@ -175,7 +182,6 @@ class TMssqlExecute : public TMssqlNodeStatement {
   // The string literal token whose text is parsed; nil when there is none.
   TSourceToken* NestedStringToken() const;
   void ParseNested(TSourceToken* Literal);
-  WideString Compose(bool Pretty);
   // Line and column in the source of character Index of the literal's text.
   static void SourcePosition(const TSourceToken* Literal, int Index, int32_t& Line, int32_t& Column);
 };
@@ -186,7 +192,10 @@ class TMssqlCreateTrigger : public TMssqlNodeStatement {
   LZ_STATEMENT_CLASS(TMssqlCreateTrigger, TMssqlNodeStatement)
   void ResetModel() override;
   void BuildSqlDesc() override;
-  WideString GetAsPrettyText() override;
+  void ApplyLinebreaks() override;
+  void LayoutChildren() override;
+  // The statement's text: plain (SqlDesc) or from the pretty texts of its parts.
+  WideString ComposeText(bool AsPretty);
   // The trigger's name.
   WideString GetName() { return TriggerName != nullptr ? TriggerName->GetAsText() : WideString(); }
 
@@ -200,7 +209,38 @@ class TMssqlCreateTrigger : public TMssqlNodeStatement {
  protected:
   bool OwnsTag(uint16_t Tag) const override { return Tag == ntMssqlCreatetrigger; }
   int32_t ReadRoot() override;
+};
+
+// BULK INSERT: the target is registered as a table; FROM and WITH stand on
+// lines of their own, the later options under the first.
+class TMssqlBulkInsert : public TMssqlNodeStatement {
+  LZ_STATEMENT_CLASS(TMssqlBulkInsert, TMssqlNodeStatement)
+  void BuildSqlDesc() override;
+  WideString GetAsPrettyText() override;
+  void ApplyLinebreaks() override;
+  void LayoutChildren() override;
+
+ protected:
+  bool OwnsTag(uint16_t Tag) const override { return Tag == 159; }
+  int32_t ReadRoot() override;
 
  private:
-  WideString Compose(bool Pretty);
+  WideString Compose(bool AsPretty);
+};
+
+// UPDATETEXT: the columns are analysed as text columns; the offset and length,
+// the inserted data and the source stand on lines of their own under the
+// destination.
+class TMssqlUpdateText : public TMssqlNodeStatement {
+  LZ_STATEMENT_CLASS(TMssqlUpdateText, TMssqlNodeStatement)
+  void BuildSqlDesc() override;
+  WideString GetAsPrettyText() override;
+  void ApplyLinebreaks() override;
+
+ protected:
+  bool OwnsTag(uint16_t Tag) const override { return Tag == 147; }
+  int32_t ReadRoot() override;
+
+ private:
+  WideString Compose(bool AsPretty);
 };

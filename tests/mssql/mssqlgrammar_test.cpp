@@ -757,6 +757,32 @@ TEST(MssqlGrammar, TailClauses) {
   EXPECT_FALSE(Parse("SELECT a FROM t FOR XML EXPLICIT, ELEMENTS")->Errors.empty());
 }
 
+// CREATE SCHEMA collects its tokens through the statements it holds, up to ';'
+// or the end; the node is a stub again afterwards.
+TEST(MssqlGrammar, CreateSchemaCapturesTheHeldStatements) {
+  const struct {
+    const char* Sql;
+    const char* Tokens;
+  } cases[] = {
+      {"CREATE SCHEMA s AUTHORIZATION u CREATE TABLE t (a int) GRANT SELECT ON t TO v",
+       "CREATE SCHEMA s AUTHORIZATION u CREATE TABLE t ( a int ) GRANT SELECT ON t TO v"},
+      {"CREATE SCHEMA s CREATE VIEW v AS SELECT 1;", "CREATE SCHEMA s CREATE VIEW v AS SELECT 1"},
+      {"CREATE SCHEMA s", "CREATE SCHEMA s"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Sql);
+    auto run = Parse(c.Sql);
+    EXPECT_TRUE(run->Clean());
+    TLz_Node* n = run->Stmt();
+    ASSERT_NE(n, nullptr);
+    EXPECT_EQ(n->Nodetype, 156);
+    std::string tokens;
+    for (int i = 0; n->TokenList && i < n->TokenList->GetCount(); ++i)
+      tokens += (tokens.empty() ? "" : " ") + WideToUtf8(n->TokenList->GetSourceTokens(i)->SourceCode);
+    EXPECT_EQ(tokens, c.Tokens);
+  }
+}
+
 TEST(MssqlGrammar, StatementWrapper) {
   auto run = Parse("SELECT a FROM t;");
   ASSERT_TRUE(run->Clean());
