@@ -575,8 +575,9 @@ WideString TCustomTessaro::GetXmlText() {
     for (int i = 0; i < n; ++i)
       if (TLz_Node* statement = StatementNode(i)) append(statement->GetAsXml());
   } else {
+    // The messages quote the script's tokens: escaped, as any text of the XML.
     append(u"<SyntaxError>");
-    append(ErrorMessages());
+    append(XmlEscaped(ErrorMessages(), false, false));
     append(u"</SyntaxError>");
   }
   append(u"</sqlscript>");

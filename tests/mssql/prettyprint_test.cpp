@@ -11,6 +11,7 @@
 #include "core/highlighter.h"
 #include "core/lzfmtopt.h"
 #include "core/tessaro.h"
+#include "core/texthelpers.h"
 #include "core/wordbuilder.h"
 #include "platform/codepage.h"
 
@@ -156,13 +157,31 @@ TEST_F(PrettyPrintTest, RtfDocumentHeadColourTableAndTail) {
   EXPECT_EQ(rtf.substr(rtf.size() - 3), "}\r\n");
 }
 
+// The error messages quote tokens of the script; in the XML they are escaped.
 TEST_F(PrettyPrintTest, XmlOfAScriptWithErrors) {
-  TCustomTessaro d(DbVMssql);
-  d.SetSqlText(u"select ( from");
-  std::string xml = U8(d.XmlText());
-  ASSERT_GT(d.ErrorCount(), 0);
-  EXPECT_EQ(xml, "<?xml version=\"1.0\" ?>\r\n<sqlscript dbvendor=\"MSSQL\">\r\n<SyntaxError>\r\n" +
-                     U8(d.ErrorMessages()) + "\r\n</SyntaxError>\r\n</sqlscript>");
+  const struct {
+    const char16_t* sql;
+    const char* quoted;  // part of the messages (a token or the expected ones), escaped
+  } cases[] = {
+      {u"select ( from", "&lt; = &gt;"},
+      {u"select a from t;&", "&amp;(1,17)"},
+      {u"select a from t < & >", "&lt;(1,17)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(U8(c.sql));
+    TCustomTessaro d(DbVMssql);
+    d.SetSqlText(c.sql);
+    std::string xml = U8(d.XmlText());
+    ASSERT_GT(d.ErrorCount(), 0);
+    EXPECT_EQ(xml, "<?xml version=\"1.0\" ?>\r\n<sqlscript dbvendor=\"MSSQL\">\r\n<SyntaxError>\r\n" +
+                       U8(XmlEscaped(d.ErrorMessages(), false, false)) + "\r\n</SyntaxError>\r\n</sqlscript>");
+    EXPECT_NE(xml.find(c.quoted), std::string::npos) << xml;
+    const size_t body = xml.find("<SyntaxError>");
+    for (size_t i = xml.find('&', body); i != std::string::npos; i = xml.find('&', i + 1))
+      EXPECT_TRUE(xml.compare(i, 5, "&amp;") == 0 || xml.compare(i, 4, "&lt;") == 0 ||
+                  xml.compare(i, 4, "&gt;") == 0)
+          << xml.substr(i, 10);
+  }
   TCustomTessaro fresh(DbVMssql);
   EXPECT_EQ(U8(fresh.GetTextFromParseTree()), "");
 }
