@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "dialects/mssql/mssqlnodes.h"
 #include "core/lzyacclib.h"
 #include "core/tessaro.h"
 #include "dialects/mssql/lzyaccmssqlsql.h"
@@ -71,7 +72,10 @@ std::string Head(TCustomSqlStatement* Statement) {
 // only for a name with its arguments and records an error for anything else.
 TSourceToken* RecoveredAt(TCustomSqlStatement* Statement) {
   auto* parser = dynamic_cast<TLzTableParser*>(Statement->Parser.get());
-  return parser != nullptr ? parser->ErrorStartToken : nullptr;
+  if (parser == nullptr || parser->ErrorStartToken == nullptr) return nullptr;
+  // Other recoveries (DROP of an unknown object kind) are statements of their own.
+  auto* call = dynamic_cast<_TMssqlExecute*>(Statement->Root);
+  return call != nullptr && call->ExecKind == 3 ? parser->ErrorStartToken : nullptr;
 }
 
 struct TResult {

@@ -33,6 +33,7 @@ enum TLzClauseKind : uint8_t {
   ckCreateFunctionName = 30,
   ckCreateProcedureName = 31,
   ckMssqlOutputColumn = 33,
+  ckMssqlOutputIntoColumn = 34,    // column list of OUTPUT ... INTO target
   ckPivotAggregate = 36,
   ckDeclareVariable = 39,
   ckMssqlDropTable = 40,

@@ -58,14 +58,17 @@ bool IsLineStart(const TSourceTokenList* List, int Index) {
   return false;
 }
 
-// A token after First up to Last begins an output line.
-bool HasLineStartAfter(const TSourceToken* First, const TSourceToken* Last) {
+// A token after First up to Last begins an output line. Owner, when given,
+// becomes the layout node of the tokens passed that have none (as an
+// indentation of the range would make it).
+bool HasLineStartAfter(const TSourceToken* First, const TSourceToken* Last, TLz_Node* Owner) {
   int first = IndexOf(First), last = IndexOf(Last);
   if (first < 0 || last < 0 || Last->Container != First->Container) return false;
   const TSourceTokenList* list = First->Container;
   for (int i = first; i <= last; ++i) {
     TSourceToken* t = At(list, i);
     if (IsBreakOrBlank(t)) continue;
+    if (Owner != nullptr && i > first && t->GetLayoutNode() == nullptr) t->SetLayoutNode(Owner);
     if ((i > first && t->LinebreaksBefore > 0) || (i < last && t->LinebreaksAfter > 0)) return true;
   }
   return false;
@@ -174,10 +177,14 @@ void IndentFromAlignToken(TLz_Node* Node, bool ForceBreak, int Indent, TSourceTo
   if (start == nullptr) return;
   TSourceToken* end = Node->GetEndToken();
   // Without a line start inside the node nothing moves: the distance to the
-  // align token (a walk back over the line) is measured only when needed.
-  if (!ForceBreak && start->LinebreaksBefore == 0 && !HasLineStartAfter(start, end)) {
+  // align token (a walk back over the line) is measured only when needed. The
+  // tokens still get the layout node a shift would give them.
+  if (!ForceBreak && start->LinebreaksBefore == 0) {
+    const int si = IndexOf(start), ai = IndexOf(AlignToken);
+    const bool shifts = start->SpacesBefore > 0 ||
+                        (ai >= 0 && ai < si && AlignToken->Container == start->Container);
     if (start->GetLayoutNode() == nullptr && OwnerNode != nullptr) start->SetLayoutNode(OwnerNode);
-    return;
+    if (!HasLineStartAfter(start, end, shifts ? OwnerNode : nullptr)) return;
   }
   int s = start->SpacesBefore;
   int si = IndexOf(start), ai = IndexOf(AlignToken);

@@ -82,6 +82,7 @@ enum TLzStmtType : uint16_t {
   stMssqlOpenSymmetricKey = 184,  // the last OPEN pattern
   stMssqlPrint = 185,
   stMssqlRaiserrorStart = 186,  // the RAISERROR pattern
+  stMssqlReceive = 187,
   stMssqlRevert = 198,
   stMssqlReturn = 199,
   stMssqlSaveTran = 200,
@@ -89,6 +90,7 @@ enum TLzStmtType : uint16_t {
   stMssqlSet = 203,
   stMssqlTryBlock = 207,    // BEGIN TRY ... END TRY
   stMssqlCatchBlock = 208,  // BEGIN CATCH ... END CATCH
+  stMssqlUpdateStatistics = 209,
   stMssqlUpdateText = 210,
   stMssqlUse = 211,
   stMssqlWaitFor = 212,
@@ -97,6 +99,7 @@ enum TLzStmtType : uint16_t {
   stMssqlRollback = 220,
   stMssqlRaiserror = 221,
   stMssqlLabel = 223,
+  stMssqlStmtStub = 226,
   // Oracle
   stOracleAlterSession = 247,
   stOracleCall = 257,

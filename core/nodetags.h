@@ -78,6 +78,7 @@ enum TLzNodeTag : uint16_t {
   ntMsSQLContainFreeTableRef = 318,    // TLz_MsSQLContainFreeTableRef
   ntMssqlOpenRowSet = 319,             // SQL Server OPENROWSET table node
   ntMssqlOpenXml = 320,                // SQL Server OPENXML table node
+  ntMssqlOutputClause = 321,           // TMssqlOutputClause
   ntTypeName = 322,                    // TLz_TypeName
   ntUpdateStmt = 327,                  // TLz_UpdateStmt
   ntMySQLCreateTableOption = 335,      // TLz_MySQLCreateTableOption
@@ -107,6 +108,7 @@ enum TLzNodeTag : uint16_t {
   ntMssqlElement = 98,                 // _TMssqlElement, and a class without a tag of its own
   ntMssqlComputeClause = 98,           // TLz_MssqlComputeClause
   ntMssqlStmt = 99,                    // _TMssqlStmt
+  ntMssqlMergeMatchClause = 124,       // _TMssqlMergeMatchClause
   ntMssqlExecute = 130,                // _TMssqlExecute
   ntMssqlDummyStmt = 89,               // _TMssqlDummyStmt (the grammar sets the tag of its kind)
   ntMssqlEndConversation = 101,        // _TMssqlEndConversation
@@ -127,6 +129,8 @@ enum TLzNodeTag : uint16_t {
   ntMssqlUpdatestatistics = 155,       // _TMssqlUpdatestatistics
   ntMssqlStmtStub = 156,               // _TMssqlStmtStub
   ntMssqlDropIndexItem = 160,          // _TMssqlDropIndexItem
+  ntMssqlCreatetrigger = 120,          // _TMssqlCreatetrigger
+  ntMssqlWithFunctionOption = 144,     // _TMssqlWithFunctionOption
   ntMssqlTruncateTable = 334,          // _TMssqlTruncateTable
   ntMssqlForXmlClause = 141,           // _TMssqlForXmlClause
   ntMssqlTableHints = 142,             // _TMssqlTableHints

@@ -82,37 +82,13 @@ void TLz_Node::Accept(TLzVisitorAbs* Visitor) {
 
 bool TLz_Node::ForEachChild(TLzChildFn /*Fn*/) { return false; }
 
-namespace {
-using TLzPrinterMaker = TCustomPP* (*)(TLz_Node*);
-// Printers registered by later libraries, by class (few entries).
-std::vector<std::pair<const TLzNodeClass*, TLzPrinterMaker>>& RegisteredPrinters() {
-  static std::vector<std::pair<const TLzNodeClass*, TLzPrinterMaker>> printers;
-  return printers;
-}
-TLzPrinterMaker RegisteredPrinterOf(const TLzNodeClass* Class) {
-  for (const auto& [c, maker] : RegisteredPrinters())
-    if (c == Class) return maker;
-  return nullptr;
-}
-}  // namespace
-
-void RegisterNodePrinter(const TLzNodeClass& Class, TLzPrinterMaker NewPrinter) {
-  for (auto& entry : RegisteredPrinters())
-    if (entry.first == &Class) {
-      entry.second = NewPrinter;
-      return;
-    }
-  RegisteredPrinters().emplace_back(&Class, NewPrinter);
-}
-
 void TLz_Node::CreatePP() {
   if (PrettyPrinter != nullptr) return;
   // A class that names no printer prints with its nearest ancestor's
   // (LzNoPrinter names none and makes nil).
   for (const TLzNodeClass* c = FNodeClass; c != nullptr; c = c->Parent) {
-    TLzPrinterMaker maker = c->NewPrinter != nullptr ? c->NewPrinter : RegisteredPrinterOf(c);
-    if (maker != nullptr) {
-      PrettyPrinter = maker(this);
+    if (c->NewPrinter != nullptr) {
+      PrettyPrinter = c->NewPrinter(this);
       return;
     }
   }

@@ -134,10 +134,6 @@ TCustomPP* LzNewPrinterOf(TLz_Node* Node) {
 }
 // The printer of a class that has none even though an ancestor has one.
 inline TCustomPP* LzNoPrinter(TLz_Node* /*Node*/) { return nullptr; }
-// Gives a class that names no printer the printer of a library built on core
-// (a node class of one library printed by a printer of a later one). Nodes
-// made afterwards get it; a class's own printer comes first.
-void RegisterNodePrinter(const TLzNodeClass& Class, TCustomPP* (*NewPrinter)(TLz_Node* Node));
 
 // In the class body: the descriptor, a public constructor (Owner) and the
 // protected constructor (Owner, Class) that subclasses chain to.

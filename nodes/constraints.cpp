@@ -1,4 +1,5 @@
 #include "nodes/constraints.h"
+#include "nodes/nodeprinters.h"
 
 #include <algorithm>
 #include <string>
@@ -346,7 +347,7 @@ void TLzConstraintColumnList::TextForm(TLzTextForm& L) {
 // TLzConstraintRefClause
 // ---------------------------------------------------------------------------
 
-LZ_DEFINE_NODE_CLASS(TLzConstraintRefClause, ntNode)
+LZ_DEFINE_NODE_CLASS_PP(TLzConstraintRefClause, ntNode, TLzConstraintRefClausePP)
 
 TLzConstraintRefClause::TLzConstraintRefClause(TLzComponent* AOwner, const TLzNodeClass& AClass)
     : inherited(AOwner, AClass) {

@@ -1,4 +1,5 @@
 #include "nodes/nameparts.h"
+#include "nodes/nodeprinters.h"
 
 #include "core/clausekinds.h"
 #include "core/layoutengine.h"
@@ -1171,7 +1172,7 @@ void TLz_TypeName::ApplyWSPadding() {
 // TLz_FuncCall
 // ---------------------------------------------------------------------------
 
-LZ_DEFINE_NODE(TLz_FuncCall, ntFuncCall)
+LZ_DEFINE_NODE_PP(TLz_FuncCall, ntFuncCall, TLz_FuncCallPP)
 
 void TLz_FuncCall::SetFuncname(TLz_Attr* Attr) {
   funcname = Attr;

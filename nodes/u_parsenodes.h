@@ -652,6 +652,9 @@ class TLz_DeleteStmt : public TLz_Node {
   TLz_List* CteList = nullptr;
   TLzVisitedAbs* MssqlPart = nullptr;
   TLz_List* AccessFields = nullptr;
+  uint8_t NoFromFlag = 0;              // 1 when the first FROM is not written
+  TLz_Node* FromKeywords = nullptr;    // holder of the second FROM (its token 0)
+  TLz_Node* OptionClause = nullptr;
 };
 
 class TLz_InsertStmt : public TLz_Node {
@@ -715,6 +718,8 @@ class TLz_UpdateStmt : public TLz_Node {
   TSourceToken* WithSemicolon = nullptr;
   TLz_List* CteList = nullptr;
   TLz_Node* MssqlPart = nullptr;
+  TLz_Node* FromKeywords = nullptr;  // holder of FROM (its token 0)
+  TLz_Node* OptionClause = nullptr;
 };
 
 class TLz_MergeStmt : public TLz_Node {
@@ -731,6 +736,12 @@ class TLz_MergeStmt : public TLz_Node {
   TLz_List* MssqlWhenClauses = nullptr;
   TLz_Node* TopClause = nullptr;
   TLz_Node* OutputClause = nullptr;
+  TSourceToken* MergeKeyword = nullptr;
+  TSourceToken* IntoKeyword = nullptr;
+  TSourceToken* UsingKeyword = nullptr;
+  TSourceToken* OnKeyword = nullptr;
+  TLz_Node* OptionClause = nullptr;
+  bool MatchedFirst = true;
 };
 
 class TLz_CreateTableStmt : public TLz_Node {

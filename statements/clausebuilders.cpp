@@ -1,5 +1,7 @@
 // The clause builders of a statement: fields from values, tables from table
 // references and join trees from join expressions.
+#include <memory>
+
 #include "core/clausekinds.h"
 #include "core/nametables.h"
 #include "core/texthelpers.h"
@@ -175,6 +177,18 @@ TLzTable* TCustomSqlStatement::BuildTable(TLz_Node* TableRef) {
   } else if (tag == ntDataChangeTableRef) {
     t->TableType = 6;
     t->DataChangeNode = source;
+    // The nested INSERT, UPDATE or DELETE becomes a child statement of its class.
+    auto* change = static_cast<TLz_DataChangeTableRef*>(source);
+    const TLzStmtClass kinds[] = {TLzStmtClass::Insert, TLzStmtClass::Update, TLzStmtClass::Delete};
+    if (change->ChangeKind >= 1 && change->ChangeKind <= 3 && change->ChangeStmt != nullptr) {
+      std::unique_ptr<TCustomSqlStatement> child(NewStatementOfClass(kinds[change->ChangeKind - 1], DbVendor));
+      child->Root = change->ChangeStmt;
+      child->SetOnTableToken(OnTableToken);
+      child->SetOnLinkColumn(OnLinkColumn);
+      t->DataChangeStatement = child.get();
+      OwnedNodes.push_back(std::move(child));
+      t->DataChangeStatement->DoParseStatement(this);
+    }
   } else if (tag == ntMsSQLContainFreeTableRef) {
     t->TableType = 7;
     t->ContainFreeNode = source;

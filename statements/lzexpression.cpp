@@ -993,6 +993,10 @@ TSourceToken* EdgeToken(TLzCustomExpression* E, bool Last) {
       WalkParts(e, parts);
       if (Last) pending.insert(pending.end(), parts.begin(), parts.end());
       else pending.insert(pending.end(), parts.rbegin(), parts.rend());
+    } else if (item == E) {
+      // A subclass (CASE) walks itself: its edge comes from its own walk, not
+      // from its edge operation, which would call this one again.
+      if (TSourceToken* token = Last ? E->TLz_Node::GetEndToken() : E->TLz_Node::GetStartToken()) return token;
     } else if (TLz_Node* node = AsNode(item)) {
       if (TSourceToken* token = Last ? node->GetEndToken() : node->GetStartToken()) return token;
     }

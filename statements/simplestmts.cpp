@@ -1,4 +1,5 @@
 #include "statements/simplestmts.h"
+#include "statements/common/joinpp.h"
 
 #include "core/lzstmttypes.h"
 #include "core/texthelpers.h"
@@ -128,7 +129,7 @@ WideString TSqlplusCmdStatement::GetPreparedSqlText() {
 // TAlterSessionStatement
 // ---------------------------------------------------------------------------
 
-LZ_DEFINE_STATEMENT_CLASS(TAlterSessionStatement, 0)
+LZ_DEFINE_STATEMENT_CLASS_PP(TAlterSessionStatement, 0, TAlterSessionStatementPP)
 
 TAlterSessionStatement::TAlterSessionStatement(uint8_t Vendor, const TLzNodeClass& AClass)
     : inherited(Vendor, AClass) {

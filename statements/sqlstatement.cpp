@@ -50,9 +50,6 @@ TCustomSqlStatement::TCustomSqlStatement(uint8_t Vendor, const TLzNodeClass& ACl
   using namespace sqlstatement_cpp;
   Fields.reset(TLzFieldList::Create(false));
   Tables.reset(TLzTableList::Create(false));
-  RegisterBuiltInStatementClasses();
-  // The first statement ever made was constructed before the printers existed.
-  CreatePP();
   SetDbVendor(Vendor);
   // Oracle: substitution variables.
   const TLzDialect* dialect = TLzParserFactory::DialectOf(Vendor);

@@ -1,6 +1,5 @@
 #include "statements/stmtclasses.h"
 
-#include "statements/common/exprpp.h"
 #include "statements/sqlstatement.h"
 #include "statements/stmtdialect.h"
 
@@ -65,16 +64,8 @@ void RegisterStatementClass(TLzStmtClass Class, TLzStatementCreator Creator) {
   if (i < stmtclasses_cpp::ClassCount) stmtclasses_cpp::Probes()[i] = Creator;
 }
 
-void RegisterBuiltInStatementClasses() {
-  // Once per process: tests may put other printers in these places afterwards.
-  static const bool registered = (RegisterClausePrinters(), true);
-  (void)registered;
-}
-
 TCustomSqlStatement* NewStatementOfClass(TLzStmtClass Class, uint8_t Vendor) {
   using namespace stmtclasses_cpp;
-  // The printers must be in place before the first statement of a process is made.
-  RegisterBuiltInStatementClasses();
   const size_t i = static_cast<size_t>(Class);
   if (i < ClassCount) {
     TLzStatementCreator creator = Probes()[i];

@@ -126,9 +126,6 @@ bool IsStatementClassRegistered(TLzStmtClass Class);
 // Puts a creator in place of the row's, for tests that probe which class the
 // recogniser asks for; nil gives the row's creator back.
 void RegisterStatementClass(TLzStmtClass Class, TLzStatementCreator Creator);
-// Puts in place what the statement library registers at run time (the
-// printers of node classes it prints); once per process.
-void RegisterBuiltInStatementClasses();
 // A new statement of the class made with Vendor: by its library's creator (a
 // dialect class through the vendor's dialect), else the stand-in (see the top
 // of this file).

@@ -30,6 +30,10 @@ class TLzStatementDialect : public TLzDialect {
   // The statement's tree in a successful parse result (the base: the result
   // itself); a dialect may fail here when a grammar gave no result.
   virtual TLz_Node* StatementRoot(TLz_Node* ParseResult) const { return ParseResult; }
+  // Analyses a clause node of the dialect's own classes within Statement (the
+  // OUTPUT clause and MERGE WHEN clauses of a data-changing statement, a
+  // statement the grammar wrapped); the base does nothing.
+  virtual void AnalyzeClause(TLz_Node* /*Clause*/, TCustomSqlStatement* /*Statement*/) const {}
   // The dialect's creator: a new statement when one starts at Token, else nil
   // (TLzSqlCmds::NewStatementAt).
   virtual TCustomSqlStatement* NewStatement(TLzSqlCmds& Cmds, TSourceToken* Token, uint8_t Vendor,

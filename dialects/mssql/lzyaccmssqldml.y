@@ -1,6 +1,260 @@
-// SQL Server grammar fragment: INSERT, UPDATE, DELETE and MERGE.
+// SQL Server grammar fragment: INSERT, UPDATE, DELETE and MERGE, with the
+// OUTPUT and RETURNING clauses they share.
 // Included by lzyaccmssqlsql.y: the declarations below join its declarations,
-// the rules after the %% line follow its rules, and %expect adds to its count.
-// A statement kind adds an alternative to 'statement' in a group of its own:
-//   statement : my_stmt { $$.node = WrapStatement($1.node, KIND); } ;
+// the rules after the separator line follow its rules, and %expect adds to its count.
+//
+// Node builders of these rules live in mssqldmlnodes.* (the clause nodes and
+// the parser's InsertStmt, DeleteStmt and MergeWhen).
+
+%{
+#include "dialects/mssql/mssqldmlnodes.h"
+%}
+
+%token INSERT DELETE SET EXEC EXECUTE MATCHED RETURNING COLLECT
+
+// Shift/reduce conflicts of this fragment, all resolved by shifting, so that
+// a '(' never starts a parenthesised INSERT source query where it can also
+// continue what stands before it (INSERT INTO t (SELECT ...) is not read):
+// - INSERT INTO t ( ...: the column list of the target: 1;
+// - OUTPUT ... INTO target ( ...: the column list of the OUTPUT target: 1;
+// - a name ending an OUTPUT item before '(' is a function called: 1.
+%expect 3
 %%
+
+// ---- Statements ----
+
+statement
+    : insert_stmt               { $$.node = WrapStatement($1.node, 5); }
+    | update_stmt               { $$.node = WrapStatement($1.node, 4); }
+    | delete_stmt               { $$.node = WrapStatement($1.node, 3); }
+    | merge_stmt                { $$.node = WrapStatement($1.node, 26); }
+    | WITH cte_list dml_body    { $$.node = WrapStatement(WithCte($3.node, nullptr, $1.token, $2.list), 0); }
+    | ';' WITH cte_list dml_body
+        { $$.node = WrapStatement(WithCte($4.node, $1.token, $2.token, $3.list), 0); }
+    ;
+
+dml_body
+    : insert_stmt               { $$ = $1; }
+    | update_stmt               { $$ = $1; }
+    | delete_stmt               { $$ = $1; }
+    ;
+
+// ---- INSERT ----
+
+insert_stmt
+    : INSERT top_clause INTO insert_into_target output_clause insert_source returning_clause
+        { $$.node = InsertStmt($1.token, $2.node, $3.token, $4.node, $5.node, $6.node, $7.node); }
+    | INSERT top_clause insert_into_target output_clause insert_source returning_clause
+        { $$.node = InsertStmt($1.token, $2.node, nullptr, $3.node, $4.node, $5.node, $6.node); }
+    | INSERT top_clause INTO subquery insert_source returning_clause
+        { $$.node = InsertStmt($1.token, $2.node, $3.token, TableRef($4.node, nullptr), nullptr, $5.node, $6.node); }
+    | INSERT top_clause subquery insert_source returning_clause
+        { $$.node = InsertStmt($1.token, $2.node, nullptr, TableRef($3.node, nullptr), nullptr, $4.node, $5.node); }
+    ;
+
+insert_into_target
+    : insert_target
+        { auto* h = static_cast<TLz_DummyNode*>($1.clause); $$.node = TableRef(h->Node1, h->Attr); }
+    | insert_target '(' ')'
+        { auto* h = static_cast<TLz_DummyNode*>($1.clause); auto* r = TableRef(h->Node1, h->Attr);
+          r->ColumnsOpen = $2.token; r->ColumnsClose = $3.token; $$.node = r; }
+    | insert_target '(' expr_list ')'
+        { auto* h = static_cast<TLz_DummyNode*>($1.clause); auto* r = TableRef(h->Node1, h->Attr);
+          r->ColumnsOpen = $2.token; r->ColumnList = $3.list; r->ColumnsClose = $4.token; $$.node = r; }
+    | insert_target WITH '(' table_hint_list ')' '(' ')'
+        { auto* h = static_cast<TLz_DummyNode*>($1.clause); auto* r = TableRef(h->Node1, h->Attr);
+          r->TableHints = $4.list; r->HintsWithKeyword = 1; AddTokens(r, {$3.token, $5.token, $2.token});
+          r->ColumnsOpen = $6.token; r->ColumnsClose = $7.token; $$.node = r; }
+    | insert_target WITH '(' table_hint_list ')' '(' expr_list ')'
+        { auto* h = static_cast<TLz_DummyNode*>($1.clause); auto* r = TableRef(h->Node1, h->Attr);
+          r->TableHints = $4.list; r->HintsWithKeyword = 1; AddTokens(r, {$3.token, $5.token, $2.token});
+          r->ColumnsOpen = $6.token; r->ColumnList = $7.list; r->ColumnsClose = $8.token; $$.node = r; }
+    | fulltext_table %prec TABLE_END { $$.node = TableRef($1.node, nullptr); }
+    | openrowset_table %prec TABLE_END { $$.node = TableRef($1.node, nullptr); }
+    | openxml_table %prec TABLE_END { $$.node = TableRef($1.node, nullptr); }
+    ;
+
+insert_source
+    : VALUES values_row_list
+        { auto* r = NewNode<TLzinsert_rest>(); r->ValueRows = $2.list; AddTokens(r, {$1.token}); $$.node = r; }
+    | query
+        { auto* r = NewNode<TLzinsert_rest>(); r->SourceQuery = $1.node; $$.node = r; }
+    | DEFAULT VALUES
+        { auto* r = NewNode<TLzinsert_rest>(); r->DefaultValues = 1; AddTokens(r, {$1.token, $2.token});
+          $$.node = r; }
+    | execute_stmt
+        { auto* w = NewNode<_TMssqlStmt>(); w->StmtNode = $1.node;
+          auto* r = NewNode<TLzinsert_rest>(); r->ExecSource = w; $$.node = r; }
+    ;
+
+// ---- UPDATE ----
+
+update_stmt
+    : UPDATE top_clause table_source_list SET set_item_list output_clause from_clause where_clause returning_clause query_hint_clause
+        { auto* u = NewNode<TLz_UpdateStmt>(); u->TopClause = $2.node; u->UpdateTables = $3.list;
+          u->SetList = $5.list; u->OutputClause = $6.node;
+          auto* from = static_cast<TLz_DummyNode*>($7.clause); u->FromList = from->List1; u->FromKeywords = from;
+          auto* where = static_cast<TLz_DummyNode*>($8.clause); u->WhereCond = where->Node1; u->WhereKeywords = where;
+          u->ReturningClause = $9.node; u->OptionClause = $10.node;
+          AddTokens(u, {$1.token, $4.token}); $$.node = u; }
+    ;
+
+set_item_list
+    : set_item_list ',' set_item    { $$.list = Append($1.list, $3.node, $2.token); }
+    | set_item                      { $$.list = List($1.node); }
+    ;
+
+set_item
+    : object_name '=' expr
+        { TLz_Node* e = Expr(Expr_Assign, $2.token, $1.node, $3.node); AddTokens(e, {$2.token}); $$.node = e; }
+    | VARIABLE '=' expr
+        { $$.node = Expr(Expr_Assign, $2.token, Expr(Expr_Attr, nullptr, Attr($1.token), nullptr), $3.node); }
+    | '(' expr ')' comparison_operator subquery
+        { $$.node = Expr(Expr_Comparison, $4.token, Paren($2.node, $1.token, $3.token),
+                         Expr(Expr_subquery, nullptr, $5.node, nullptr)); }
+    | '(' multi_expr_list ')' comparison_operator subquery
+        { $$.node = Expr(Expr_Comparison, $4.token, Paren($2.list, $1.token, $3.token),
+                         Expr(Expr_subquery, nullptr, $5.node, nullptr)); }
+    | '(' multi_expr_list ')' comparison_operator '(' multi_expr_list ')'
+        { $$.node = Expr(Expr_Comparison, $4.token, Paren($2.list, $1.token, $3.token),
+                         Paren($6.list, $5.token, $7.token)); }
+    | function_call             { $$.node = Expr(Expr_FuncCall, nullptr, $1.node, nullptr); }
+    ;
+
+// ---- DELETE ----
+
+delete_stmt
+    : DELETE top_clause FROM table_ref output_clause from_clause where_clause returning_clause query_hint_clause
+        { $$.node = DeleteStmt($1.token, $2.node, $3.token, $4.node, $5.node, $6.clause, $7.clause, $8.node, $9.node); }
+    | DELETE top_clause table_ref output_clause from_clause where_clause returning_clause query_hint_clause
+        { $$.node = DeleteStmt($1.token, $2.node, nullptr, $3.node, $4.node, $5.clause, $6.clause, $7.node, $8.node); }
+    ;
+
+// ---- MERGE ----
+
+merge_stmt
+    : MERGE top_clause into_opt object_name merge_alias_opt USING table_source ON expr merge_when_list output_clause query_hint_clause
+        { auto* m = NewNode<TLz_MergeStmt>(); m->MergeKeyword = $1.token; m->TopClause = $2.node;
+          m->IntoKeyword = $3.token; m->TargetTable = TableRef($4.node, $5.node); m->UsingKeyword = $6.token;
+          m->UsingTable = $7.node; m->OnKeyword = $8.token; m->OnCondition = $9.node;
+          m->MssqlWhenClauses = $10.list; m->OutputClause = $11.node; m->OptionClause = $12.node;
+          $$.node = m; }
+    ;
+
+into_opt
+    : INTO                      { $$ = $1; }
+    | %empty                    { $$.token = nullptr; }
+    ;
+
+merge_alias_opt
+    : table_alias_clause        { $$.node = $1.node; }
+    | %empty                    { $$.node = nullptr; }
+    ;
+
+merge_when_list
+    : merge_when_matched                        { $$.list = List($1.node); }
+    | merge_when_not_matched                    { $$.list = List($1.node); }
+    | merge_when_list merge_when_matched        { $$.list = AppendToList($1.list, $2.node, false); }
+    | merge_when_list merge_when_not_matched    { $$.list = AppendToList($1.list, $2.node, false); }
+    ;
+
+merge_when_matched
+    : WHEN MATCHED THEN merge_matched_action
+        { $$.node = MergeWhen($1.token, nullptr, $2.token, nullptr, nullptr, nullptr, nullptr, $3.token,
+                              $4.clause, true); }
+    | WHEN MATCHED AND expr THEN merge_matched_action
+        { $$.node = MergeWhen($1.token, nullptr, $2.token, nullptr, nullptr, $3.token, $4.node, $5.token,
+                              $6.clause, true); }
+    ;
+
+merge_when_not_matched
+    : WHEN NOT MATCHED THEN merge_not_matched_action
+        { $$.node = MergeWhen($1.token, $2.token, $3.token, nullptr, nullptr, nullptr, nullptr, $4.token,
+                              $5.clause, false); }
+    | WHEN NOT MATCHED AND expr THEN merge_not_matched_action
+        { $$.node = MergeWhen($1.token, $2.token, $3.token, nullptr, nullptr, $4.token, $5.node, $6.token,
+                              $7.clause, false); }
+    | WHEN NOT MATCHED BY TARGET THEN merge_not_matched_action
+        { $$.node = MergeWhen($1.token, $2.token, $3.token, $4.token, $5.token, nullptr, nullptr, $6.token,
+                              $7.clause, false); }
+    | WHEN NOT MATCHED BY TARGET AND expr THEN merge_not_matched_action
+        { $$.node = MergeWhen($1.token, $2.token, $3.token, $4.token, $5.token, $6.token, $7.node, $8.token,
+                              $9.clause, false); }
+    | WHEN NOT MATCHED BY SOURCE THEN merge_not_matched_action
+        { $$.node = MergeWhen($1.token, $2.token, $3.token, $4.token, $5.token, nullptr, nullptr, $6.token,
+                              $7.clause, false); }
+    | WHEN NOT MATCHED BY SOURCE AND expr THEN merge_not_matched_action
+        { $$.node = MergeWhen($1.token, $2.token, $3.token, $4.token, $5.token, $6.token, $7.node, $8.token,
+                              $9.clause, false); }
+    ;
+
+merge_matched_action
+    : merge_update_action       { $$.clause = $1.clause; }
+    | DELETE                    { auto* h = Holder(3); h->Item1 = $1.token; $$.clause = h; }
+    ;
+
+merge_not_matched_action
+    : merge_insert_action       { $$.clause = $1.clause; }
+    | DELETE                    { auto* h = Holder(3); h->Item1 = $1.token; $$.clause = h; }
+    ;
+
+merge_update_action
+    : UPDATE SET set_item_list
+        { auto* h = Holder(); h->Item1 = $1.token; h->Item2 = $2.token; h->List1 = $3.list; $$.clause = h; }
+    ;
+
+merge_insert_action
+    : INSERT '(' select_item_list ')' VALUES '(' select_item_list ')'
+        { auto* h = Holder(); h->Item1 = $1.token; h->Item2 = $2.token; h->Item3 = $4.token; h->Item4 = $5.token;
+          h->Item5 = $6.token; h->Item6 = $8.token; h->List1 = $3.list; h->Node1 = $7.list; $$.clause = h; }
+    | INSERT VALUES '(' select_item_list ')'
+        { auto* h = Holder(); h->Item1 = $1.token; h->Item4 = $2.token; h->Item5 = $3.token; h->Item6 = $5.token;
+          h->Node1 = $4.list; $$.clause = h; }
+    ;
+
+// ---- OUTPUT and RETURNING ----
+
+output_clause
+    : OUTPUT output_item_list
+        { auto* o = NewNode<TMssqlOutputClause>(); o->OutputToken = $1.token; o->SelectList = $2.list; $$.node = o; }
+    | OUTPUT output_item_list INTO table_or_variable
+        { auto* o = NewNode<TMssqlOutputClause>(); o->IntoOutputToken = $1.token; o->IntoSelectList = $2.list;
+          o->IntoToken = $3.token; o->IntoTarget = $4.node; $$.node = o; }
+    | OUTPUT output_item_list INTO table_or_variable '(' object_name_list ')'
+        { auto* o = NewNode<TMssqlOutputClause>(); o->IntoOutputToken = $1.token; o->IntoSelectList = $2.list;
+          o->IntoToken = $3.token; o->IntoTarget = $4.node; o->LParenToken = $5.token; o->IntoColumnList = $6.list;
+          o->RParenToken = $7.token; $$.node = o; }
+    | OUTPUT output_item_list INTO table_or_variable OUTPUT output_item_list
+        { auto* o = NewNode<TMssqlOutputClause>(); o->IntoOutputToken = $1.token; o->IntoSelectList = $2.list;
+          o->IntoToken = $3.token; o->IntoTarget = $4.node; o->OutputToken = $5.token; o->SelectList = $6.list;
+          $$.node = o; }
+    | OUTPUT output_item_list INTO table_or_variable '(' object_name_list ')' OUTPUT output_item_list
+        { auto* o = NewNode<TMssqlOutputClause>(); o->IntoOutputToken = $1.token; o->IntoSelectList = $2.list;
+          o->IntoToken = $3.token; o->IntoTarget = $4.node; o->LParenToken = $5.token; o->IntoColumnList = $6.list;
+          o->RParenToken = $7.token; o->OutputToken = $8.token; o->SelectList = $9.list; $$.node = o; }
+    | %empty                    { $$.node = nullptr; }
+    ;
+
+output_item_list
+    : output_item                       { $$.list = List($1.node); }
+    | output_item_list ',' output_item  { $$.list = Append($1.list, $3.node, $2.token); }
+    ;
+
+output_item
+    : scalar_expr
+        { auto* i = NewNode<_TMssqlOutputClauseSelectItem>(); i->Expr = $1.node; $$.node = i; }
+    | scalar_expr alias_name
+        { auto* i = NewNode<_TMssqlOutputClauseSelectItem>(); i->Expr = $1.node; i->AliasClause = $2.node;
+          $$.node = i; }
+    ;
+
+returning_clause
+    : RETURNING value_list INTO expr_list
+        { auto* r = NewNode<TLzReturningClause>(); r->RowList = $2.list; r->NameList = $4.list; r->IntoType = 1;
+          r->ReturningToken = $1.token; r->IntoToken = $3.token; $$.node = r; }
+    | RETURNING value_list BULK COLLECT INTO expr_list
+        { auto* r = NewNode<TLzReturningClause>(); r->RowList = $2.list; r->NameList = $6.list; r->IntoType = 2;
+          r->ReturningToken = $1.token; r->BulkToken = $3.token; r->CollectToken = $4.token; r->IntoToken = $5.token;
+          $$.node = r; }
+    | %empty                    { $$.node = nullptr; }
+    ;

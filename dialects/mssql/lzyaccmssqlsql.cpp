@@ -422,6 +422,18 @@ TLz_Node* TLzParserMssqlSql::WithCte(TLz_Node* Stmt, TSourceToken* Semicolon, TS
     s->WithKeyword = With;
     s->WithSemicolon = Semicolon;
     s->CteList = Ctes;
+  } else if (auto* i = dynamic_cast<TLz_InsertStmt*>(Stmt)) {
+    i->WithKeyword = With;
+    i->WithSemicolon = Semicolon;
+    i->CteList = Ctes;
+  } else if (auto* u = dynamic_cast<TLz_UpdateStmt*>(Stmt)) {
+    u->WithKeyword = With;
+    u->WithSemicolon = Semicolon;
+    u->CteList = Ctes;
+  } else if (auto* d = dynamic_cast<TLz_DeleteStmt*>(Stmt)) {
+    d->WithKeyword = With;
+    d->WithSemicolon = Semicolon;
+    d->CteList = Ctes;
   }
   return Stmt;
 }

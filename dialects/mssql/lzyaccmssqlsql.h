@@ -164,6 +164,16 @@ class TLzParserMssqlSql : public TLzGrammarParser<mssqlYYSType> {
   // StatementType is the type a recognised-statement event would carry; the
   // parser has no such event, so it only documents the rule.
   TLz_Node* WrapStatement(TLz_Node* Node, int32_t StatementType);
+  // The data-changing statements (mssqldmlnodes.cpp): an INSERT node from its
+  // parts (the source node's fields copied in), a DELETE node, a MERGE WHEN clause.
+  TLz_Node* InsertStmt(TSourceToken* Insert, TLz_Node* Top, TSourceToken* Into, TLz_Node* Target,
+                       TLz_Node* Output, TLz_Node* Source, TLz_Node* Returning);
+  TLz_Node* DeleteStmt(TSourceToken* Delete, TLz_Node* Top, TSourceToken* From, TLz_Node* Target,
+                       TLz_Node* Output, TLz_Node* FromHolder, TLz_Node* WhereHolder,
+                       TLz_Node* Returning, TLz_Node* Option);
+  TLz_Node* MergeWhen(TSourceToken* When, TSourceToken* Not, TSourceToken* Matched, TSourceToken* By,
+                      TSourceToken* TargetOrSource, TSourceToken* And, TLz_Node* Condition,
+                      TSourceToken* Then, TLz_Node* Action, bool IsMatched);
 
   // ---- T-SQL statements of lzyaccmssqltsql.y (mssqltsqlparse.cpp) ----
   // Appends to the node's own token list the solid tokens that follow First,

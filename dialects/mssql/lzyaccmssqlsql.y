@@ -88,7 +88,9 @@
 // a UNION b INTERSECT c is a UNION (b INTERSECT c).
 // PIVOT and UNPIVOT after a table are the pivot clause, not an alias: they
 // stand below the end of a table reference (TABLE_END), which reduces on them.
-%nonassoc PIVOT UNPIVOT
+// OUTPUT after the target of a data-changing statement likewise starts its
+// OUTPUT clause rather than naming an alias.
+%nonassoc PIVOT UNPIVOT OUTPUT
 %left UNION EXCEPT MINUS
 %left INTERSECT
 // Joins group to the left: after the right operand of CROSS JOIN, NATURAL JOIN
@@ -833,9 +835,9 @@ named_table_ref
     ;
 
 insert_target
-    : table_or_variable                 { auto* h = Holder(); h->Node1 = $1.node; $$.clause = h; }
+    : table_or_variable %prec TABLE_END { auto* h = Holder(); h->Node1 = $1.node; $$.clause = h; }
     | table_or_variable alias_name      { auto* h = Holder(); h->Node1 = $1.node; h->Attr = $2.node; $$.clause = h; }
-    | OPENQUERY '(' expr_list ')'
+    | OPENQUERY '(' expr_list ')' %prec TABLE_END
         { auto* h = Holder(); h->Node1 = Call(Attr($1.token), $3.list, $2.token, $4.token); $$.clause = h; }
     | OPENQUERY '(' expr_list ')' table_alias_clause
         { auto* h = Holder(); h->Node1 = Call(Attr($1.token), $3.list, $2.token, $4.token); h->Attr = $5.node;

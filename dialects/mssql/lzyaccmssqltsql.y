@@ -48,6 +48,60 @@ statement
     | begin_dialog_stmt         { $$.node = WrapStatement($1.node, 91); }
     | send_stmt                 { $$.node = WrapStatement($1.node, 202); }
     | end_conversation_stmt     { $$.node = WrapStatement($1.node, 174); }
+    | create_trigger_stmt       { $$.node = WrapStatement($1.node, 41); }
+    ;
+
+// ---- CREATE and ALTER TRIGGER ----
+
+create_trigger_stmt
+    : trigger_create_or_alter TRIGGER object_name ON object_name opt_trigger_with trigger_timing
+      trigger_event_list opt_with_append opt_not_for_replication AS trigger_statement_list
+        { auto* n = NewNode<_TMssqlCreatetrigger>(); n->CreateToken = $1.token; n->TriggerKeyword = $2.token;
+          n->TriggerName = $3.node; n->OnKeyword = $4.token; n->TableName = $5.node; n->WithOption = $6.clause;
+          n->Timing = $7.clause; n->Events = $8.list; n->AppendOption = $9.clause; n->NotForReplication = $10.clause;
+          n->AsKeyword = $11.token; n->BodyStatements = $12.list; $$.node = n; }
+    ;
+
+trigger_create_or_alter
+    : CREATE                    { $$ = $1; }
+    | ALTER                     { $$ = $1; }
+    ;
+
+// The body: one statement (a BEGIN ... END block holds more), wrapped; a ';'
+// after it ends the whole CREATE TRIGGER.
+trigger_statement_list
+    : statement                 { $$.list = List($1.node); }
+    ;
+
+opt_trigger_with
+    : WITH ENCRYPTION           { auto* h = Holder(); h->Item1 = $1.token; h->Item2 = $2.token; $$.clause = h; }
+    | %empty                    { $$.clause = nullptr; }
+    ;
+
+trigger_timing
+    : FOR                       { auto* h = Holder(); h->Item1 = $1.token; $$.clause = h; }
+    | AFTER                     { auto* h = Holder(); h->Item1 = $1.token; $$.clause = h; }
+    | INSTEAD OF                { auto* h = Holder(); h->Item1 = $1.token; h->Item2 = $2.token; $$.clause = h; }
+    ;
+
+trigger_event_list
+    : trigger_event                         { $$.list = List($1.token); }
+    | trigger_event_list ',' trigger_event  { $$.list = Append($1.list, $3.token, $2.token); }
+    ;
+
+trigger_event
+    : INSERT { $$ = $1; } | DELETE { $$ = $1; } | UPDATE { $$ = $1; }
+    ;
+
+opt_with_append
+    : WITH identifier           { auto* h = Holder(); h->Item1 = $1.token; h->Item2 = $2.token; $$.clause = h; }
+    | %empty                    { $$.clause = nullptr; }
+    ;
+
+opt_not_for_replication
+    : NOT FOR REPLICATION
+        { auto* h = Holder(); h->Item1 = $1.token; h->Item2 = $2.token; h->Item3 = $3.token; $$.clause = h; }
+    | %empty                    { $$.clause = nullptr; }
     ;
 
 // ---- EXECUTE, EXECUTE AS, REVERT ----
@@ -189,7 +243,7 @@ set_stmt
           n->ForKeyword = $10.token; n->CursorQuery = $11.node; $$.node = n; }
     | SET set_option_word
         { auto* n = SetNode(3, $1.token, nullptr, nullptr, nullptr, nullptr);
-          AddTokens(n, {$1.token}); CollectRawTokens(n, $2.token); $$.node = n; }
+          AddTokens(n, {$1.token, $2.token}); CollectRawTokens(n, $2.token); $$.node = n; }
     | SET VARIABLE '.' method_name '(' string_literal ')'
         { auto* n = SetNode(4, $1.token, nullptr, nullptr, nullptr, nullptr);
           auto* name = Attr($2.token, $3.token, List($4.token));

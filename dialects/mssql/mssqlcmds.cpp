@@ -391,6 +391,8 @@ class TMssqlCreator {
     // A statement word right after WITH inside a statement is an option
     // (ALTER DATABASE ... SET ... WITH ROLLBACK IMMEDIATE).
     if (Matched == stMssqlRollback && Inside && HasCode(Prev, kwWITH)) return nullptr;
+    // WAITFOR (RECEIVE ...): the RECEIVE in parentheses belongs to the WAITFOR.
+    if (Matched == stMssqlReceive && Inside && HasType(Prev, ttLeftParenthesis)) return nullptr;
     if (IsPlainType(Matched))
       return Make(StatementClassOfType(static_cast<uint16_t>(Matched)), Vendor);
     return ByKind();
@@ -413,11 +415,19 @@ class TMssqlCreator {
       case stMssqlAlterProcedure:
         return MakeMatched(TLzStmtClass::MssqlCreateProcedure, Vendor, Matched);
       case stMssqlCreateTrigger: return Make(TLzStmtClass::MssqlCreateTrigger, Vendor);
-      case stMssqlAlterTrigger: return Make(TLzStmtClass::MssqlAlterTrigger, Vendor);
+      // The trigger class itself, with the ALTER type written over its own.
+      case stMssqlAlterTrigger:
+        return MakeMatched(IsStatementClassRegistered(TLzStmtClass::MssqlAlterTrigger)
+                               ? TLzStmtClass::MssqlAlterTrigger
+                               : TLzStmtClass::MssqlCreateTrigger,
+                           Vendor, Matched);
       case stMssqlCreateFunction:
       case stMssqlAlterFunction:
         return MakeMatched(TLzStmtClass::MssqlCreateFunction, Vendor, Matched);
       case stMssqlIf:
+        // DROP <kind> IF EXISTS: the IF belongs to the DROP.
+        if (Inside && HasCode(PrevSolid(Prev), kwDROP)) return nullptr;
+        [[fallthrough]];
       case stMssqlWhile: return Marked(MakeMatched(TLzStmtClass::MssqlIfElse, Vendor, Matched));
       case stMssqlGrant: return Grant();
       case stMssqlDisableTrigger:

@@ -4,6 +4,7 @@
 #include "dialects/mssql/lzlexmssql.h"
 #include "dialects/mssql/lzyaccmssqlsql.h"
 #include "dialects/mssql/mssqlcodes.h"
+#include "dialects/mssql/mssqldmlnodes.h"
 #include "dialects/mssql/mssqlnodes.h"
 #include "platform/errors.h"
 #include "platform/textcompare.h"
@@ -35,6 +36,17 @@ TLz_Node* TMssqlDialect::StatementRoot(TLz_Node* ParseResult) const {
   // itself (nil when the wrapper holds none, which the parse run records).
   if (auto* wrapper = dynamic_cast<_TMssqlStmt*>(ParseResult)) return wrapper->StmtNode;
   return ParseResult;
+}
+
+void TMssqlDialect::AnalyzeClause(TLz_Node* Clause, TCustomSqlStatement* Statement) const {
+  if (auto* output = dynamic_cast<TMssqlOutputClause*>(Clause)) {
+    TMssqlOutputClause::BindToStatement(output, Statement);
+  } else if (auto* when = dynamic_cast<_TMssqlMergeMatchClause*>(Clause)) {
+    when->MergeStatement = Statement;
+    when->AnalyzeInStatement(Statement);
+  } else if (auto* element = dynamic_cast<_TMssqlElement*>(Clause)) {
+    element->AnalyzeInStatement(Statement);
+  }
 }
 
 int32_t TMssqlDialect::SplitStatements(TLzDriverStatementModel& Model) const {

@@ -18,6 +18,9 @@ class TMssqlDialect : public TLzStatementDialect {
   // A successful parse must give a result; the statement's root is the node
   // inside the grammar's statement wrapper.
   TLz_Node* StatementRoot(TLz_Node* ParseResult) const override;
+  // Binds an OUTPUT clause, analyses a MERGE WHEN clause (its MERGE statement
+  // recorded first) or a wrapped statement within Statement.
+  void AnalyzeClause(TLz_Node* Clause, TCustomSqlStatement* Statement) const override;
   void BuildCmds(TLzSqlCmds& Cmds, TLzSqlCmds::TLzCmdTable Which) const override;
   TCustomSqlStatement* NewStatement(TLzSqlCmds& Cmds, TSourceToken* Token, uint8_t Vendor,
                                     uint8_t State, TCustomSqlStatement* Current) const override;

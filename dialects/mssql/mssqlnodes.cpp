@@ -1,5 +1,6 @@
 #include "dialects/mssql/mssqlnodes.h"
 
+#include "core/layoutengine.h"
 #include "core/texthelpers.h"
 #include "statements/lzexpression.h"
 #include "statements/simplestmts.h"
@@ -8,7 +9,15 @@
 #include "core/texthelpers.h"
 
 LZ_DEFINE_NODE(_TMssqlElement, ntMssqlElement)
-LZ_DEFINE_NODE(_TMssqlStmt, ntMssqlStmt)
+LZ_DEFINE_NODE_PP(_TMssqlStmt, ntMssqlStmt, TMssqlStmtPP)
+
+void TMssqlStmtPP::GetPrettyText(WideString& Text) {
+  if (!CheckOwnerClass(_TMssqlStmt::StaticClass(), Text)) return;
+  auto* wrapper = static_cast<_TMssqlStmt*>(Node());
+  // The held statement's text without the blanks and line breaks it may end in:
+  // the wrapper's text stands inside other text (INSERT ... EXECUTE).
+  Text = wrapper->Statement ? TrimTrailingWhitespace(wrapper->Statement->GetAsPrettyText()) : WideString();
+}
 LZ_DEFINE_NODE(_TMssqlErrorStmt, ntMssqlErrorStmt)
 LZ_DEFINE_NODE(_TMssqlExecute, ntMssqlExecute)
 LZ_DEFINE_NODE(_TMssqlTableHintItem, ntMssqlTableHintItem)
@@ -193,7 +202,7 @@ bool ClassOfTag(uint16_t Tag, TLzStmtClass& Class) {
     C Class;
   } rows[] = {
       {6, C::AlterTable}, {19, C::CreateTable}, {21, C::CreateView}, {30, C::CreateIndex},
-      {41, C::Delete}, {73, C::Insert}, {89, C::MssqlDummyStmt}, {96, C::MssqlContinue},
+      {41, C::Delete}, {42, C::Merge}, {73, C::Insert}, {89, C::MssqlDummyStmt}, {96, C::MssqlContinue},
       {97, C::MssqlBreak}, {100, C::MssqlFetch}, {101, C::MssqlEndConversation},
       {102, C::MssqlBeginDialog}, {104, C::MssqlSendOnConversation}, {105, C::MssqlBlock},
       {106, C::MssqlIfElse}, {107, C::MssqlReturn}, {108, C::MssqlUse}, {109, C::MssqlGo},
@@ -207,7 +216,7 @@ bool ClassOfTag(uint16_t Tag, TLzStmtClass& Class) {
       {139, C::MssqlGoTo}, {147, C::MssqlUpdateText}, {148, C::MssqlDummyStmt},
       {149, C::MssqlDummyStmt}, {150, C::MssqlWaitFor}, {151, C::MssqlDummyStmt},
       {152, C::MssqlDummyStmt}, {153, C::MssqlRevert}, {154, C::MssqlDummyStmt},
-      {159, C::MssqlBulkInsert}, {300, C::Select}, {327, C::Update}, {334, C::MssqlTruncateTable},
+      {155, C::MssqlUpdateStatistics}, {156, C::MssqlStmtStub}, {159, C::MssqlBulkInsert}, {300, C::Select}, {327, C::Update}, {334, C::MssqlTruncateTable},
   };
   for (const auto& row : rows) {
     if (row.Tag == Tag) {
@@ -299,6 +308,15 @@ WideString TLz_MssqlCompute::GetAsPrettyText() {
   return compute + u" " + IndentSubsequentLines(text, LastLineLength(compute) + 1);
 }
 
+void TLz_MssqlCompute::LayoutChildren() {
+  if (AggregateItems != nullptr)
+    for (TLzVisitedAbs* item : AggregateItems->Items)
+      if (auto* h = dynamic_cast<TLz_DummyNode*>(item))
+        Layout(h->Attr, this, false, 0, 0, OwnToken(this, 0), 0);
+  if (ByItems != nullptr)
+    for (TLzVisitedAbs* item : ByItems->Items) Layout(AsNode(item), this, false, 0, 0, OwnToken(this, 1), 0);
+}
+
 void TLz_MssqlCompute::AnalyzeInStatement(TCustomSqlStatement* Statement) {
   auto analyze = [Statement](TLz_Node* Node) {
     if (auto* e = dynamic_cast<TLzCustomExpression*>(Node)) e->AnalyzeInStatement(Statement, 9, true, nullptr);
@@ -337,6 +355,11 @@ void TLz_MssqlComputeClause::ApplyLinebreaks() {
   for (size_t i = 1; i < ComputeList->Items.size(); ++i)
     if (TLz_Node* node = AsNode(ComputeList->Items[i]))
       if (TSourceToken* start = node->GetStartToken()) start->SetLinebreaksBefore(1);
+}
+
+void TLz_MssqlComputeClause::LayoutChildren() {
+  if (ComputeList == nullptr) return;
+  for (TLzVisitedAbs* item : ComputeList->Items) Layout(AsNode(item), this, false, 0, 0, nullptr, 0);
 }
 
 int32_t TLz_MssqlComputeClause::AnalyzeInStatement(TCustomSqlStatement* Statement) {

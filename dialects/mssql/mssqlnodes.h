@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "core/basepp.h"
 #include "core/nodetags.h"
 #include "core/u_nodes.h"
 #include "statements/lzclauses.h"
@@ -18,6 +19,14 @@ class _TMssqlElement : public TLz_Node {
   virtual int32_t AnalyzeInStatement(TCustomSqlStatement* /*Statement*/) { return 0; }
   // Drops the node's references to other nodes; the base does nothing.
   virtual int32_t ClearReferences() { return 0; }
+};
+
+// Printer of the wrapper: the formatted text of the statement it holds.
+class TMssqlStmtPP : public TCustomPP {
+ public:
+  using TCustomPP::TCustomPP;
+  WideString ClassName() const override { return u"TMssqlStmtPP"; }
+  void GetPrettyText(WideString& Text) override;
 };
 
 // One statement as the grammar delivers it: the node of the statement kind.
@@ -189,6 +198,8 @@ class TLz_MssqlCompute : public TLz_Node {
   // keywords, plain texts).
   WideString GetAsText() override;
   WideString GetAsPrettyText() override;
+  // Arguments under the COMPUTE keyword, BY expressions under BY.
+  void LayoutChildren() override;
   // Analyses the arguments and the BY expressions within the statement.
   void AnalyzeInStatement(TCustomSqlStatement* Statement);
 
@@ -206,6 +217,7 @@ class TLz_MssqlComputeClause : public _TMssqlElement {
   WideString GetAsPrettyText() override;
   // A line break before every COMPUTE keyword but the first.
   void ApplyLinebreaks() override;
+  void LayoutChildren() override;
   int32_t AnalyzeInStatement(TCustomSqlStatement* Statement);
 
   TLz_List* ComputeList = nullptr;  // TLz_MssqlCompute nodes
@@ -221,8 +233,19 @@ class _TMssqlSchemaDeclarationItem : public _TMssqlElement {
   TSourceToken* ColumnName = nullptr;
   TSourceToken* ColumnPattern = nullptr;
   TLz_Node* TypeName = nullptr;
+  // Widths the name and the type are padded to in the texts (0: their own).
+  int32_t NameWidth = 0;
+  int32_t TypeWidth = 0;
 
   bool ForEachChild(TLzChildFn Fn) override;
+  // Name and type padded to their widths, then the column pattern.
+  WideString GetAsText() override;
+  WideString GetAsPrettyText() override;
+  // The type's start token joins the alignment of a stacked list.
+  void MarkAlignTokens() override;
+
+ private:
+  WideString ItemText(bool Pretty);
 };
 
 class TMssqlOpenXml : public TLz_Node {
@@ -244,6 +267,15 @@ class TMssqlOpenXml : public TLz_Node {
 
   // Every form's parts in source order (the unset ones are nil).
   bool ForEachChild(TLzChildFn Fn) override;
+  // One text (plain and pretty): the call, then the WITH clause on a line of
+  // its own with the declared columns one per line in aligned columns.
+  WideString GetAsText() override { return GetAsPrettyText(); }
+  WideString GetAsPrettyText() override;
+  void ApplyLinebreaks() override;
+  void LayoutChildren() override;
+  // The marked data types line up; with right-aligned column lists the names
+  // end in one column as well.
+  void AlignMarkedTokens() override;
 };
 
 class TMssqlOpenRowSet : public TLz_Node {
@@ -275,4 +307,16 @@ class TMssqlOpenRowSet : public TLz_Node {
 
   // Every form's parts in source order (the unset ones are nil).
   bool ForEachChild(TLzChildFn Fn) override;
+  // The raw token texts with no blanks but after BULK and after the format file.
+  WideString GetAsText() override;
+  // The same from the tokens' formatted texts.
+  WideString GetAsPrettyText() override;
+  // Provider forms: the arguments one per line under the provider name; BULK
+  // with FORMATFILE: the format file and each option on lines of their own.
+  void ApplyLinebreaks() override;
+  // The query held in the string is kept as written (see the .cpp).
+  void LayoutChildren() override;
+
+ private:
+  WideString ComposedText(bool Pretty);
 };

@@ -23,6 +23,8 @@ LZ_DEFINE_NODE(_TMssqlBeginDialogWithOption, ntMssqlBeginDialogWithOption)
 LZ_DEFINE_NODE(_TMssqlBeginDialog, ntMssqlBeginDialog)
 LZ_DEFINE_NODE(_TMssqlSendOnConversation, ntMssqlSendOnConversation)
 LZ_DEFINE_NODE(_TMssqlEndConversation, ntMssqlEndConversation)
+LZ_DEFINE_NODE(_TMssqlCreatetrigger, ntMssqlCreatetrigger)
+LZ_DEFINE_NODE(_TMssqlWithFunctionOption, ntMssqlWithFunctionOption)
 
 void EnumOwnTokens(TLz_Node* Node, TLzChildFn Fn) {
   if (Node == nullptr || !Node->TokenList) return;
@@ -286,4 +288,40 @@ bool _TMssqlEndConversation::ForEachChild(TLzChildFn Fn) {
                           DescriptionToken, DescriptionEquals, Description, CleanupToken})
     Fn(t);
   return true;
+}
+
+bool _TMssqlCreatetrigger::ForEachChild(TLzChildFn Fn) {
+  Fn(CreateToken);
+  Fn(TriggerKeyword);
+  Fn(TriggerName);
+  Fn(OnKeyword);
+  Fn(TableName);
+  EnumHolderItems(WithOption, Fn);
+  EnumHolderItems(Timing, Fn);
+  EnumTokenList(Events, true, Fn);
+  EnumHolderItems(AppendOption, Fn);
+  EnumHolderItems(NotForReplication, Fn);
+  Fn(AsKeyword);
+  EnumNodeList(BodyStatements, false, Fn);
+  return true;
+}
+
+void _TMssqlWithFunctionOption::TextForm(TLzTextForm& L) {
+  L.Cat(WithToken);
+  if (OptionList == nullptr) return;
+  bool first = true;
+  for (TLzVisitedAbs* item : OptionList->Items) {
+    auto* option = dynamic_cast<TLz_Node*>(item);
+    if (option == nullptr) continue;
+    // The separator stands right after the option before it, no blank around it.
+    if (!first) L.Cat(option->SeparatorToken);
+    if (first) L.Str(u" ");
+    first = false;
+    bool firstWord = true;
+    EnumOwnTokens(option, [&L, &firstWord](TLzVisitedAbs* Word) {
+      if (firstWord) L.Cat(Word);
+      else L.Sp(Word);
+      firstWord = false;
+    });
+  }
 }

@@ -286,3 +286,35 @@ class _TMssqlEndConversation : public _TMssqlElement {
   TSourceToken* Description = nullptr;
   TSourceToken* CleanupToken = nullptr;
 };
+
+// CREATE or ALTER TRIGGER name ON table [WITH ENCRYPTION] FOR|AFTER|INSTEAD OF
+// events [WITH APPEND] [NOT FOR REPLICATION] AS body.
+class _TMssqlCreatetrigger : public _TMssqlElement {
+  LZ_NODE_CLASS(_TMssqlCreatetrigger, _TMssqlElement)
+
+  bool ForEachChild(TLzChildFn Fn) override;
+
+  TSourceToken* CreateToken = nullptr;
+  TSourceToken* TriggerKeyword = nullptr;
+  TSourceToken* OnKeyword = nullptr;
+  TSourceToken* AsKeyword = nullptr;
+  TLz_Node* Timing = nullptr;             // holder: FOR, AFTER or INSTEAD (Item1), OF (Item2)
+  TLz_Node* TriggerName = nullptr;        // a TLz_Attr
+  TLz_Node* TableName = nullptr;          // a TLz_Attr
+  TLz_Node* WithOption = nullptr;         // holder: WITH, the option word
+  TLz_Node* AppendOption = nullptr;       // holder: WITH, APPEND
+  TLz_Node* NotForReplication = nullptr;  // holder: NOT, FOR, REPLICATION
+  TLz_List* BodyStatements = nullptr;     // _TMssqlStmt wrappers
+  TLz_List* Events = nullptr;             // INSERT, UPDATE, DELETE tokens
+};
+
+// WITH and the options of a procedure or function: each option a holder with
+// its kind (1 RECOMPILE, 2 ENCRYPTION, 3 the others) and its words as its own
+// tokens, every later one with the ',' before it as its separator.
+class _TMssqlWithFunctionOption : public _TMssqlElement {
+  LZ_NODE_CLASS(_TMssqlWithFunctionOption, _TMssqlElement)
+  LZ_NODE_TEXT_FORM
+
+  TSourceToken* WithToken = nullptr;
+  TLz_List* OptionList = nullptr;
+};

@@ -1,5 +1,7 @@
 // Rule-action helpers of the T-SQL statements (lzyaccmssqltsql.y): node
 // builders and the raw token collection.
+#include <algorithm>
+
 #include "core/lzstmttypes.h"
 #include "dialects/mssql/lzlexmssql.h"
 #include "dialects/mssql/lzyaccmssqlsql.h"
@@ -38,8 +40,10 @@ void TLzParserMssqlSql::CollectRawTokens(TLz_Node* Node, TSourceToken* First) {
   if (Node == nullptr) return;
   const uint16_t tag = Node->Nodetype;
   const bool dummy = IsDummyTag(tag);
-  // A look-ahead the loop already read is the first token to look at.
+  // A look-ahead the loop already read is the first token to look at. After
+  // DROP and the error token, the word that recovery dropped is read again.
   bool pending = Lookahead >= 0;
+  if (tag == 133 && !pending) Position = std::max(Position - 1, 0);
   const TSourceToken* prev = First;
   bool seenToOrFrom = false;
   int depth = 0;

@@ -1,10 +1,14 @@
 #include "dialects/mssql/mssqltsqlstmts.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "core/lzfmtopt.h"
 #include "core/texthelpers.h"
+#include "nodes/nameparts.h"
 #include "nodes/u_parsenodes.h"
+#include "platform/textcompare.h"
+#include "statements/lzexpression.h"
 #include "statements/selectstmt.h"
 #include "statements/stmtclasses.h"
 
@@ -33,6 +37,9 @@ LZ_DEFINE_STATEMENT_CLASS(TMssqlRollback, 0)
 LZ_DEFINE_STATEMENT_CLASS(TMssqlSaveTran, 0)
 LZ_DEFINE_STATEMENT_CLASS(TMssqlSet, 0)
 LZ_DEFINE_STATEMENT_CLASS(TMssqlExecute, 0)
+LZ_DEFINE_STATEMENT_CLASS(TMssqlUpdateStatistics, 0)
+LZ_DEFINE_STATEMENT_CLASS(TMssqlStmtStub, 0)
+LZ_DEFINE_STATEMENT_CLASS(TMssqlCreateTrigger, 0)
 
 namespace mssqltsqlstmts_cpp {
 
@@ -98,6 +105,9 @@ LZ_DEFINE_STATEMENT_CREATOR(TMssqlRollback)
 LZ_DEFINE_STATEMENT_CREATOR(TMssqlSaveTran)
 LZ_DEFINE_STATEMENT_CREATOR(TMssqlSet)
 LZ_DEFINE_STATEMENT_CREATOR(TMssqlExecute)
+LZ_DEFINE_STATEMENT_CREATOR(TMssqlUpdateStatistics)
+LZ_DEFINE_STATEMENT_CREATOR(TMssqlStmtStub)
+LZ_DEFINE_STATEMENT_CREATOR(TMssqlCreateTrigger)
 
 // ---- TMssqlNodeStatement ----
 
@@ -119,13 +129,45 @@ int32_t TMssqlNodeStatement::DoParseStatement(TCustomSqlStatement* Parent) {
   }
 }
 
+namespace mssqltsqlstmts_cpp {
+
+// The texts of the node's tokens in walk order joined by single blanks; a node
+// that lists no parts gives its own text.
+void AppendWalkTexts(TLz_Node* Node, bool AsPretty, WideString& Text) {
+  auto add = [&Text](const WideString& Part) {
+    if (Part.empty()) return;
+    if (!Text.empty()) Text += u' ';
+    Text += Part;
+  };
+  std::function<void(TLzVisitedAbs*)> visit = [&](TLzVisitedAbs* Item) {
+    if (auto* t = dynamic_cast<TSourceToken*>(Item)) {
+      add(AsPretty ? Pretty(t) : Raw(t));
+      return;
+    }
+    auto* n = dynamic_cast<TLz_Node*>(Item);
+    if (n == nullptr) return;
+    if (!n->ForEachChild([&visit](TLzVisitedAbs* Child) { visit(Child); }))
+      add(AsPretty ? n->GetAsPrettyText() : n->GetAsText());
+  };
+  visit(Node);
+}
+
+}  // namespace mssqltsqlstmts_cpp
+
 void TMssqlNodeStatement::BuildSqlDesc() {
-  SqlDesc = Root != nullptr ? Root->GetAsText() : GetPreparedSqlText();
+  if (Root == nullptr) {
+    SqlDesc = GetPreparedSqlText();
+    return;
+  }
+  SqlDesc.clear();
+  AppendWalkTexts(Root, false, SqlDesc);
 }
 
 WideString TMssqlNodeStatement::GetAsPrettyText() {
   if (!IsParsed && Parse() != 0) return WideString();
-  return Root != nullptr ? Root->GetAsPrettyText() : WideString();
+  WideString text;
+  if (Root != nullptr) AppendWalkTexts(Root, true, text);
+  return text;
 }
 
 // ---- Transactions ----
@@ -213,6 +255,8 @@ TESSARO_MSSQL_CONSTRUCTOR(TMssqlTruncateTable, stMssqlTruncateTable)
 TESSARO_MSSQL_CONSTRUCTOR(TMssqlBeginDialog, stMssqlBeginDialog)
 TESSARO_MSSQL_CONSTRUCTOR(TMssqlSendOnConversation, stMssqlSendOnConversation)
 TESSARO_MSSQL_CONSTRUCTOR(TMssqlEndConversation, stMssqlEndConversation)
+TESSARO_MSSQL_CONSTRUCTOR(TMssqlUpdateStatistics, stMssqlUpdateStatistics)
+TESSARO_MSSQL_CONSTRUCTOR(TMssqlStmtStub, stMssqlStmtStub)
 
 #undef TESSARO_MSSQL_CONSTRUCTOR
 
@@ -498,6 +542,107 @@ WideString TMssqlExecute::Compose(bool AsPretty) {
 void TMssqlExecute::BuildSqlDesc() { SqlDesc = Compose(false); }
 
 WideString TMssqlExecute::GetAsPrettyText() {
+  if (!IsParsed && Parse() != 0) return WideString();
+  return Compose(true);
+}
+
+// ---- CREATE TRIGGER ----
+
+TMssqlCreateTrigger::TMssqlCreateTrigger(uint8_t Vendor, const TLzNodeClass& AClass)
+    : inherited(Vendor, AClass) {
+  SqlStatementType = stMssqlCreateTrigger;
+}
+
+void TMssqlCreateTrigger::ResetModel() {
+  inherited::ResetModel();
+  BodyStatements.clear();
+  EventTokens.Clear();
+}
+
+int32_t TMssqlCreateTrigger::ReadRoot() {
+  auto* n = static_cast<_TMssqlCreatetrigger*>(Root);
+  TriggerName = n->TriggerName;
+  if (auto* name = dynamic_cast<TLz_Attr*>(TriggerName)) name->Analyze(this, name, 45);
+  TableName = n->TableName;
+  if (auto* table = dynamic_cast<TLz_Attr*>(TableName)) {
+    TableNameToken = table->GetNameToken();
+    if (TableNameToken != nullptr) TableNameToken->ClauseKind = 44;
+    table->Analyze(this, table, 44);
+  }
+  if (auto* timing = dynamic_cast<TLz_DummyNode*>(n->Timing)) {
+    if (auto* word = dynamic_cast<TSourceToken*>(timing->Item1)) {
+      const WideString w = WideLowerCaseText(word->SourceCode);
+      if (w == u"for") TriggerTiming = 0;
+      else if (w == u"after") TriggerTiming = 1;
+      else if (w == u"instead") TriggerTiming = 2;
+    }
+  }
+  if (n->Events != nullptr)
+    for (TLzVisitedAbs* item : n->Events->Items)
+      if (auto* t = dynamic_cast<TSourceToken*>(item)) EventTokens.Add(t);
+  if (n->BodyStatements != nullptr) {
+    for (TLzVisitedAbs* item : n->BodyStatements->Items) {
+      auto* wrapper = dynamic_cast<_TMssqlStmt*>(item);
+      if (wrapper == nullptr) continue;
+      wrapper->SetHandlers(this);
+      wrapper->AnalyzeInStatement(this);
+      if (wrapper->Statement) BodyStatements.push_back(wrapper->Statement.get());
+    }
+  }
+  return 0;
+}
+
+WideString TMssqlCreateTrigger::Compose(bool AsPretty) {
+  auto* n = dynamic_cast<_TMssqlCreatetrigger*>(Root);
+  if (n == nullptr) return GetPreparedSqlText();
+  auto tok = [AsPretty](TLzVisitedAbs* T) {
+    auto* t = dynamic_cast<TSourceToken*>(T);
+    return AsPretty ? Pretty(t) : Raw(t);
+  };
+  auto node = [AsPretty](TLz_Node* N) {
+    return N == nullptr ? WideString() : AsPretty ? N->GetAsPrettyText() : N->GetAsText();
+  };
+  auto holder = [](TLz_Node* N) { return dynamic_cast<TLz_DummyNode*>(N); };
+  WideString text = Join({tok(n->CreateToken), tok(n->TriggerKeyword), node(n->TriggerName)});
+  text = EnsureTrailingLineBreak(text) + Join({tok(n->OnKeyword), node(n->TableName)});
+  if (auto* w = holder(n->WithOption)) text = EnsureTrailingLineBreak(text) + Join({tok(w->Item1), tok(w->Item2)});
+  if (auto* t = holder(n->Timing)) {
+    text = EnsureTrailingLineBreak(text) + Join({tok(t->Item1), tok(t->Item2)});
+    WideString events;
+    if (n->Events != nullptr) {
+      bool first = true;
+      for (TLzVisitedAbs* item : n->Events->Items) {
+        auto* e = dynamic_cast<TSourceToken*>(item);
+        if (e == nullptr) continue;
+        if (!first) events += tok(e->SeparatorToken);
+        first = false;
+        events += tok(e);
+      }
+    }
+    text += u' ' + events;
+  }
+  if (auto* a = holder(n->AppendOption)) text = EnsureTrailingLineBreak(text) + Join({tok(a->Item1), tok(a->Item2)});
+  if (auto* r = holder(n->NotForReplication))
+    text = EnsureTrailingLineBreak(text) + Join({tok(r->Item1), tok(r->Item2), tok(r->Item3)});
+  text = EnsureTrailingLineBreak(text) + tok(n->AsKeyword);
+  WideString body;
+  for (size_t i = 0; i < BodyStatements.size(); ++i) {
+    TCustomSqlStatement* s = BodyStatements[i];
+    body += TrimTrailingBlanks(AsPretty ? s->GetAsPrettyText() : s->GetAsText());
+    if (s->TerminatorToken != nullptr && s->SqlStatementType != stMssqlBlock) body += tok(s->TerminatorToken);
+    const bool endsInBreak = !body.empty() && body.back() == u'\n';
+    if (!endsInBreak) body += u"\r\n";
+    const bool separate = !AsPretty || GlobalFmtOpt->InsertBlankLineInBatchSqls;
+    if (i + 1 < BodyStatements.size() && separate) body += u"\r\n";
+  }
+  const int indent = std::max(static_cast<int>(GlobalFmtOpt->IndentLen), 0);
+  return EnsureTrailingLineBreak(text) + WideString(static_cast<size_t>(indent), u' ') +
+         IndentSubsequentLines(TrimTrailingWhitespace(body), indent);
+}
+
+void TMssqlCreateTrigger::BuildSqlDesc() { SqlDesc = Compose(false); }
+
+WideString TMssqlCreateTrigger::GetAsPrettyText() {
   if (!IsParsed && Parse() != 0) return WideString();
   return Compose(true);
 }

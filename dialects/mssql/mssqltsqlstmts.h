@@ -55,6 +55,8 @@ TESSARO_MSSQL_NODE_STATEMENT(TMssqlTruncateTable, 334)
 TESSARO_MSSQL_NODE_STATEMENT(TMssqlBeginDialog, 102)
 TESSARO_MSSQL_NODE_STATEMENT(TMssqlSendOnConversation, 104)
 TESSARO_MSSQL_NODE_STATEMENT(TMssqlEndConversation, 101)
+TESSARO_MSSQL_NODE_STATEMENT(TMssqlUpdateStatistics, 155)
+TESSARO_MSSQL_NODE_STATEMENT(TMssqlStmtStub, 156)
 
 #undef TESSARO_MSSQL_NODE_STATEMENT
 
@@ -176,4 +178,29 @@ class TMssqlExecute : public TMssqlNodeStatement {
   WideString Compose(bool Pretty);
   // Line and column in the source of character Index of the literal's text.
   static void SourcePosition(const TSourceToken* Literal, int Index, int32_t& Line, int32_t& Column);
+};
+
+// CREATE or ALTER TRIGGER: the names are registered (trigger, table) and each
+// body statement becomes a statement of its own class, owned by its wrapper.
+class TMssqlCreateTrigger : public TMssqlNodeStatement {
+  LZ_STATEMENT_CLASS(TMssqlCreateTrigger, TMssqlNodeStatement)
+  void ResetModel() override;
+  void BuildSqlDesc() override;
+  WideString GetAsPrettyText() override;
+  // The trigger's name.
+  WideString GetName() { return TriggerName != nullptr ? TriggerName->GetAsText() : WideString(); }
+
+  std::vector<TCustomSqlStatement*> BodyStatements;  // not owned
+  TSourceToken* TableNameToken = nullptr;
+  TLz_Node* TriggerName = nullptr;
+  TLz_Node* TableName = nullptr;
+  TSourceTokenList EventTokens{false};
+  int32_t TriggerTiming = 0;  // 0 FOR, 1 AFTER, 2 INSTEAD OF
+
+ protected:
+  bool OwnsTag(uint16_t Tag) const override { return Tag == ntMssqlCreatetrigger; }
+  int32_t ReadRoot() override;
+
+ private:
+  WideString Compose(bool Pretty);
 };

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "core/basepp.h"
+#include "nodes/nodeprinters.h"
 
 class TLzCustomExpressionPP : public TFmtOptPP {
  public:
@@ -13,14 +14,3 @@ class TLzCustomExpressionPP : public TFmtOptPP {
   void GetPrettyText(WideString& Text) override;
 };
 
-class TLz_FuncCallPP : public TFmtOptPP {
- public:
-  using TFmtOptPP::TFmtOptPP;
-  WideString ClassName() const override { return u"TLz_FuncCallPP"; }
-  void GetPrettyText(WideString& Text) override;
-};
-
-// Gives function calls, REFERENCES clauses and ALTER SESSION statements their
-// printers. Idempotent. Expressions, joins and join items name theirs in their
-// class descriptors.
-void RegisterClausePrinters();

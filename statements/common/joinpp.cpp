@@ -88,11 +88,6 @@ void TLzJoinItemPP::GetPrettyText(WideString& Text) {
   Text = std::move(r);
 }
 
-void TLzConstraintRefClausePP::GetPrettyText(WideString& Text) {
-  if (!CheckOwnerClass(TLzConstraintRefClause::StaticClass(), Text)) return;
-  Text = Node()->GetAsText();
-}
-
 void TAlterSessionStatementPP::GetPrettyText(WideString& Text) {
   if (!CheckOwnerClass(TAlterSessionStatement::StaticClass(), Text)) return;
   auto* s = static_cast<TAlterSessionStatement*>(Node());

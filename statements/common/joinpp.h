@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/basepp.h"
+#include "nodes/nodeprinters.h"
 
 class TlzJoinPP : public TCustomPP {
  public:
@@ -18,13 +19,6 @@ class TLzJoinItemPP : public TCustomPP {
  public:
   using TCustomPP::TCustomPP;
   WideString ClassName() const override { return u"TLzJoinItemPP"; }
-  void GetPrettyText(WideString& Text) override;
-};
-
-class TLzConstraintRefClausePP : public TCustomPP {
- public:
-  using TCustomPP::TCustomPP;
-  WideString ClassName() const override { return u"TLzConstraintRefClausePP"; }
   void GetPrettyText(WideString& Text) override;
 };
 

@@ -181,6 +181,14 @@ TEST_F(LayoutTest, TableValueConstructorRows) {
   });
 }
 
+// Each COMPUTE clause of a run starts a line of its own.
+TEST_F(LayoutTest, ComputeClauses) {
+  RunCases({
+      {"two computes", u"select a, b from t order by a compute sum(b), avg(b) by a compute count(a)", nullptr,
+       "select a,\n       b\nfrom   t\norder  by a\ncompute sum(b), avg(b) by a\ncompute count(a)"},
+  });
+}
+
 // Long chains and deep nesting format without a fault and keep their tokens;
 // the chain's time grows with its length, not its square.
 TEST_F(LayoutTest, LongChainsAndDeepNesting) {

@@ -806,4 +806,24 @@ TEST(MssqlGrammar, NestedStatementFromTheWrapper) {
   }
 }
 
+// The wrapper prints the statement it holds (nothing before it is built); its
+// printer refuses another owner with the owner-class text.
+TEST(MssqlGrammar, WrapperPrintsItsStatement) {
+  TUnknownSqlStatement parent(0);
+  auto run = Parse("SELECT a, b FROM t;");
+  ASSERT_TRUE(run->Clean());
+  auto* wrapper = static_cast<_TMssqlStmt*>(run->Parser->RootNode);
+  EXPECT_EQ(WideToUtf8(wrapper->GetAsPrettyText()), "");
+  wrapper->SetHandlers(&parent);
+  wrapper->AnalyzeInStatement(&parent);
+  ASSERT_NE(wrapper->Statement, nullptr);
+  EXPECT_FALSE(wrapper->Statement->GetAsPrettyText().empty());
+  EXPECT_EQ(WideToUtf8(wrapper->GetAsPrettyText()), WideToUtf8(wrapper->Statement->GetAsPrettyText()));
+  TMssqlStmtPP stray(wrapper->StmtNode);
+  WideString text;
+  stray.GetPrettyText(text);
+  EXPECT_EQ(WideToUtf8(text),
+            "Owner class should be _TMssqlStmt, error classtype:" + WideToUtf8(wrapper->StmtNode->ClassName()));
+}
+
 }  // namespace mssqlgrammartest

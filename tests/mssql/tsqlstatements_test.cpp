@@ -250,3 +250,164 @@ TEST(TsqlExecute, PrintingKeepsTheStringValueAndTheOptions) {
 }
 
 }  // namespace tsqlstatementstest
+
+namespace tsqlstatementstest {
+
+TEST(TsqlTrigger, TheTriggerKeepsItsPartsAndItsBody) {
+  const struct {
+    const char* Sql;
+    int Timing;
+    const char* Events;
+    const char* Desc;
+  } cases[] = {
+      {"CREATE TRIGGER t ON tab FOR INSERT, UPDATE AS SELECT 1", 0, "INSERT UPDATE",
+       "CREATE TRIGGER t\r\nON tab\r\nFOR INSERT,UPDATE\r\nAS\r\n  "},
+      {"ALTER TRIGGER dbo.t ON dbo.tab After DELETE AS SELECT 2", 1, "DELETE", nullptr},
+      {"CREATE TRIGGER t ON v WITH ENCRYPTION INSTEAD OF DELETE NOT FOR REPLICATION AS SELECT 3", 2, "DELETE",
+       "CREATE TRIGGER t\r\nON v\r\nWITH ENCRYPTION\r\nINSTEAD OF DELETE\r\nNOT FOR REPLICATION\r\nAS\r\n  "},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Sql);
+    auto r = Check(c.Sql);
+    ASSERT_EQ(r->Statements.size(), 1u);
+    EXPECT_EQ(r->Errors[0], 0);
+    auto* t = dynamic_cast<TMssqlCreateTrigger*>(r->Statements[0]);
+    ASSERT_NE(t, nullptr);
+    ASSERT_EQ(t->Parse(), 0);
+    EXPECT_EQ(t->TriggerTiming, c.Timing);
+    std::string events;
+    for (int i = 0; i < t->EventTokens.GetCount(); ++i)
+      events += (events.empty() ? "" : " ") + Tok(t->EventTokens.GetSourceTokens(i));
+    EXPECT_EQ(events, c.Events);
+    ASSERT_EQ(t->BodyStatements.size(), 1u);
+    EXPECT_EQ(t->BodyStatements[0]->Statement, t);
+    // The head, then the body statement's own text indented.
+    if (c.Desc != nullptr)
+      EXPECT_EQ(Utf8(t->GetSqlDesc()), c.Desc + Utf8(t->BodyStatements[0]->GetAsText()));
+    ASSERT_NE(t->TableNameToken, nullptr);
+  }
+}
+
+TEST(TsqlWithFunctionOption, OptionsJoinedByTheirCommas) {
+  auto r = Check("SELECT 1");  // a driver and a statement to own the tokens
+  TSourceTokenList tokens(true);
+  auto token = [&tokens](const char16_t* Text) {
+    auto* t = new TSourceToken();
+    t->SourceCode = Text;
+    t->TokenType = ttKeyword;
+    tokens.Add(t);
+    return t;
+  };
+  _TMssqlWithFunctionOption node(nullptr);
+  node.WithToken = token(u"WITH");
+  TLz_List list(nullptr);
+  auto option = [&](std::initializer_list<const char16_t*> Words, TSourceToken* Comma) {
+    auto* h = new TLz_DummyNode(&node);
+    for (const char16_t* w : Words) h->GetTokenList()->Add(token(w));
+    h->SeparatorToken = Comma;
+    list.Items.push_back(h);
+  };
+  option({u"RECOMPILE"}, nullptr);
+  option({u"EXECUTE", u"AS", u"OWNER"}, token(u","));
+  option({u"RETURNS", u"NULL", u"ON", u"NULL", u"INPUT"}, token(u","));
+  node.OptionList = &list;
+  EXPECT_EQ(Utf8(node.GetAsText()), "WITH RECOMPILE,EXECUTE AS OWNER,RETURNS NULL ON NULL INPUT");
+  list.Items.clear();
+}
+
+}  // namespace tsqlstatementstest
+
+namespace tsqlstatementstest {
+
+// The plain text of each statement: its parts joined by single blanks, an
+// optional part only when written.
+TEST(TsqlStatements, PlainTexts) {
+  const struct {
+    const char* Sql;
+    const char* Desc;
+  } cases[] = {
+      {"COMMIT TRAN t1", "COMMIT TRAN t1"},
+      {"COMMIT WORK", "COMMIT WORK"},
+      {"ROLLBACK", "ROLLBACK"},
+      {"SAVE TRANSACTION @sp", "SAVE TRANSACTION @sp"},
+      {"SAVE sp", "SAVE sp"},
+      {"BEGIN TRAN WITH MARK", "BEGIN TRAN"},
+      {"BEGIN TRAN t WITH MARK 'm'", "BEGIN TRAN t WITH MARK 'm'"},
+      {"SET @a = 1", "SET @a = 1"},
+      {"SET NOCOUNT ON", "SET NOCOUNT ON"},
+      {"SET TRANSACTION ISOLATION LEVEL READ COMMITTED", "SET TRANSACTION ISOLATION LEVEL READ COMMITTED"},
+      {"OPEN GLOBAL c", "OPEN GLOBAL c"},
+      {"DEALLOCATE CURSOR c", "DEALLOCATE CURSOR c"},
+      {"FETCH NEXT FROM c INTO @a, @b", "FETCH NEXT FROM c INTO @a , @b"},
+      {"FETCH ABSOLUTE -2 FROM GLOBAL c", "FETCH ABSOLUTE - 2 FROM GLOBAL c"},
+      {"RAISERROR('msg', 16, 1) WITH NOWAIT", "RAISERROR ( 'msg' , 16 , 1 ) WITH NOWAIT"},
+      {"REVERT WITH COOKIE = @c", "REVERT WITH COOKIE = @c"},
+      {"GRANT SELECT, UPDATE ON t (a, b) TO u WITH GRANT OPTION AS r",
+       "GRANT SELECT , UPDATE ON t ( a , b ) TO u WITH GRANT OPTION AS r"},
+      {"DROP INDEX ix ON t WITH (ONLINE = ON, MAXDOP = 2)", "DROP INDEX ix ON t WITH ( ONLINE = ON , MAXDOP = 2 )"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Sql);
+    auto r = Check(c.Sql);
+    ASSERT_EQ(r->Statements.size(), 1u);
+    TCustomSqlStatement* s = r->Statements[0];
+    ASSERT_EQ(s->Parse(), 0);
+    EXPECT_EQ(Utf8(s->GetSqlDesc()), c.Desc);
+  }
+}
+
+}  // namespace tsqlstatementstest
+
+namespace tsqlstatementstest {
+
+// The raw capture keeps every solid token of its statement: the '(' right after
+// the keyword, the permission words of REVOKE, SET inside ALTER DATABASE.
+TEST(TsqlRawCapture, CapturedStatementsKeepAllTheirTokens) {
+  const struct {
+    const char* Sql;
+    const char* Tokens;
+  } cases[] = {
+      {"WAITFOR(RECEIVE TOP (1) m FROM q), TIMEOUT 5", "WAITFOR ( RECEIVE TOP ( 1 ) m FROM q ) , TIMEOUT 5"},
+      {"DBCC CHECKDB (mydb) WITH NO_INFOMSGS;", "DBCC CHECKDB ( mydb ) WITH NO_INFOMSGS"},
+      {"REVOKE SELECT, INSERT ON t FROM u CASCADE", "REVOKE SELECT , INSERT ON t FROM u CASCADE"},
+      {"DROP TRIGGER tr1, tr2", "DROP TRIGGER tr1 , tr2"},
+      {"DROP SECURITY POLICY p", "DROP SECURITY POLICY p"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Sql);
+    auto r = Check(c.Sql);
+    ASSERT_GE(r->Statements.size(), 1u);
+    EXPECT_EQ(r->Errors[0], 0);
+    EXPECT_EQ(OwnTokens(StmtNode(r->Statements[0])), c.Tokens);
+  }
+}
+
+// A statement whose parse tree is missing or of another statement records an
+// error instead of reading it.
+TEST(TsqlStatements, AMissingRootIsRecorded) {
+  TMssqlSendOnConversation send(0);
+  EXPECT_EQ(send.DoParseStatement(nullptr), -1);
+  EXPECT_EQ(send.GetErrorCount(), 1);
+  auto r = Check("COMMIT");
+  TMssqlRollback rollback(0);
+  rollback.Root = StmtNode(r->Statements[0]);
+  EXPECT_EQ(rollback.DoParseStatement(nullptr), -1);
+  EXPECT_EQ(rollback.GetErrorCount(), 1);
+}
+
+}  // namespace tsqlstatementstest
+
+namespace tsqlstatementstest {
+
+// DROP TABLE IF EXISTS (a form the grammar does not take) stays one statement.
+TEST(TsqlStatements, DropIfExistsStaysOneStatement) {
+  auto r = Check("DROP TABLE IF EXISTS t\nSELECT 1");
+  ASSERT_EQ(r->Statements.size(), 2u);
+  int solid = 0;
+  for (int i = 0; i < r->Statements[0]->SourceTokenList.GetCount(); ++i)
+    if (r->Statements[0]->SourceTokenList.GetSourceTokens(i)->IsSolid()) ++solid;
+  EXPECT_EQ(solid, 5);  // DROP TABLE IF EXISTS t
+  EXPECT_EQ(r->Errors[1], 0);
+}
+
+}  // namespace tsqlstatementstest

@@ -21,7 +21,6 @@ class PrinterTest : public TSelectTest {
  protected:
   void SetUp() override {
     TSelectTest::SetUp();
-    RegisterClausePrinters();
     GlobalFmtOpt->ApplyDefaults();
   }
   void TearDown() override { GlobalFmtOpt->ApplyDefaults(); }

@@ -1,0 +1,274 @@
+// DELETE statement: analysis of the grammar's DELETE node into the clause
+// model, the statement text and XML, the walk and the layout hooks.
+#include "statements/common/deletestatement.h"
+
+#include "core/clausekinds.h"
+#include "core/layoutengine.h"
+#include "core/texthelpers.h"
+#include "nodes/u_parsenodes.h"
+#include "statements/common/dmlpp.h"
+#include "statements/common/dmlshared.h"
+#include "statements/lzexpression.h"
+#include "statements/stmtclasses.h"
+
+
+namespace deletestatement_cpp {
+}  // namespace deletestatement_cpp
+using namespace deletestatement_cpp;
+
+
+LZ_DEFINE_STATEMENT_CREATOR(TDeleteSqlStatement)
+LZ_DEFINE_STATEMENT_CLASS_PP(TDeleteSqlStatement, ntNode, TDeleteSqlStatementPP)
+
+TDeleteSqlStatement::TDeleteSqlStatement(uint8_t Vendor, const TLzNodeClass& AClass)
+    : TCustomSqlStatement(Vendor, AClass) {
+  SqlStatementType = 3;
+  JoinTables = new TLzJoinList(this);
+  DeleteTables = new TLzJoinList(this);
+}
+
+TDeleteSqlStatement::~TDeleteSqlStatement() {
+  delete JoinTables;
+  JoinTables = nullptr;
+  delete DeleteTables;
+  DeleteTables = nullptr;
+}
+
+TLz_DeleteStmt* TDeleteSqlStatement::DeleteRoot() const { return dynamic_cast<TLz_DeleteStmt*>(Root); }
+TSourceToken* TDeleteSqlStatement::DeleteKeyword() const {
+  TLz_DeleteStmt* r = DeleteRoot();
+  return r != nullptr ? r->DeleteKeyword : nullptr;
+}
+TSourceToken* TDeleteSqlStatement::FirstFromKeyword() const {
+  TLz_DeleteStmt* r = DeleteRoot();
+  return r != nullptr ? r->FromKeyword : nullptr;
+}
+TSourceToken* TDeleteSqlStatement::SecondFromKeyword() const {
+  TLz_DeleteStmt* r = DeleteRoot();
+  return r != nullptr ? dmlshared::TokenAt(r->FromKeywords, 0) : nullptr;
+}
+TSourceToken* TDeleteSqlStatement::WhereKeyword() const {
+  TLz_DeleteStmt* r = DeleteRoot();
+  return r != nullptr && r->WhereCond != nullptr ? dmlshared::TokenAt(r->WhereKeywords, 0) : nullptr;
+}
+
+// ---------------------------------------------------------------------------
+// Analysis
+// ---------------------------------------------------------------------------
+
+void TDeleteSqlStatement::ResetModel() {
+  CTE = nullptr;
+  JoinTables->Clear();
+  DeleteTables->Clear();
+  Table = nullptr;
+  WhereClause = nullptr;
+  CurrentOfTokens = {};
+  TopClause = nullptr;
+  OutputClause = nullptr;
+  ReturningClause = nullptr;
+  IsolationClause = nullptr;
+  IncludeColumns = nullptr;
+  LimitClause = nullptr;
+  OrderByList = nullptr;
+  OptionClause = nullptr;
+  HasUsing = false;
+  inherited::ResetModel();
+}
+
+int32_t TDeleteSqlStatement::DoParseStatement(TCustomSqlStatement* AParent) {
+  TLz_DeleteStmt* node = DeleteRoot();
+  if (Root == nullptr || Root->Nodetype != ntDeleteStmt || node == nullptr) return -1;
+  SetStatement(AParent);
+  const int32_t errors = ErrorCount;
+  ResetModel();
+  ErrorCount = errors;
+  try {
+    if (node->CteList != nullptr) BuildCTE(node->CteList, node->WithKeyword, node->WithSemicolon);
+    dmlshared::TakeOptimizerHint(this, node->DeleteKeyword);
+    TopClause = dynamic_cast<TLzTopClause*>(node->TopClause);
+    if (TopClause != nullptr) TopClause->Analyze(this);
+    if (node->NoFromFlag != 0 || node->FromKeyword == nullptr) IsHasFrom = false;
+    Table = BuildTable(node->TargetTable);
+    if (Table != nullptr && OnTable) OnTable(this, this, Table);
+    if (node->FromList != nullptr)
+      for (TLzVisitedAbs* entry : node->FromList->Items)
+        if (TLzJoin* join = dmlshared::BuildJoinOfItem(this, AsNode(entry), false)) JoinTables->Add(join);
+    OutputClause = node->OutputClause;
+    dmlshared::AnalyzeDialectClause(OutputClause, this);
+    if (node->WhereCond != nullptr) {
+      SetWhereClause(node->WhereCond);
+      if (dmlshared::TokenCount(node->WhereKeywords) == 3) {
+        CurrentOfTokens[0] = dmlshared::TokenAt(node->WhereKeywords, 1);
+        CurrentOfTokens[1] = dmlshared::TokenAt(node->WhereKeywords, 2);
+      } else if (auto* e = dynamic_cast<TLzCustomExpression*>(WhereClause)) {
+        e->AnalyzeInStatement(this, ckWhere, true, nullptr);
+      }
+    }
+    ReturningClause = node->ReturningClause;
+    OptionClause = node->OptionClause;
+    dmlshared::FoldTableAliases(this);
+  } catch (const std::exception& e) {
+    AddError(1, u"delete analysis failed: " + dmlshared::FaultText(e), ClassName(), -1, -1);
+    return -1;
+  } catch (...) {
+    AddError(1, u"delete analysis failed", ClassName(), -1, -1);
+    return -1;
+  }
+  ReturningClauseText.clear();
+  WhereClauseText.clear();
+  TableText.clear();
+  IsParsed = true;
+  return 0;
+}
+
+// ---------------------------------------------------------------------------
+// Texts
+// ---------------------------------------------------------------------------
+
+WideString TDeleteSqlStatement::GetTableText() {
+  if (!TableText.empty()) return TableText;
+  return dmlshared::PlainOf(Table);
+}
+WideString TDeleteSqlStatement::GetReturningClauseText() {
+  if (!ReturningClauseText.empty()) return ReturningClauseText;
+  return dmlshared::PlainOf(ReturningClause);
+}
+WideString TDeleteSqlStatement::GetJoinListText(TLzJoinList* List) {
+  return dmlshared::JoinListByStyle(List, false, false, GlobalFmtOpt->Select_fromclause_Style);
+}
+WideString TDeleteSqlStatement::GetJoinListPrettyText(TLzJoinList* List) {
+  return dmlshared::JoinListByStyle(List, true, true, GlobalFmtOpt->Select_fromclause_Style);
+}
+WideString TDeleteSqlStatement::GetFieldsPrettyText() {
+  return dmlshared::FieldListByStyle(Fields.get(), true, true, GlobalFmtOpt->Update_Columnlist_Style);
+}
+WideString TDeleteSqlStatement::GetAssignmentText() {
+  return dmlshared::FieldListByStyle(Fields.get(), false, true, GlobalFmtOpt->Update_Columnlist_Style);
+}
+WideString TDeleteSqlStatement::GetOrderByText() { return dmlshared::PlainOf(OrderByList); }
+WideString TDeleteSqlStatement::GetOrderByPrettyText() { return dmlshared::PrettyOf(OrderByList); }
+WideString TDeleteSqlStatement::GetLimitText() { return dmlshared::PrettyOf(LimitClause); }
+WideString TDeleteSqlStatement::GetOptionClauseText() { return dmlshared::PrettyOf(OptionClause); }
+WideString TDeleteSqlStatement::GetIncludeColumnsText() { return dmlshared::PlainOf(IncludeColumns); }
+WideString TDeleteSqlStatement::GetIsolationText() {
+  if (IsolationClause == nullptr) return WideString();
+  return dmlshared::RawText(dmlshared::TokenAt(IsolationClause, 0)) + u" " + dmlshared::RawText(dmlshared::TokenAt(IsolationClause, 1));
+}
+
+void TDeleteSqlStatement::BuildSqlDesc() {
+  WideString s = u"Delete";
+  if (DbVendor == DbVOracle && !HintText.empty()) {
+    s += u" " + HintText + u" ";
+    if (HintText.starts_with(u"--+")) s += CRLF;
+  }
+  if (TopClause != nullptr) s += u" " + TopClause->GetAsText();
+  s += IsHasFrom ? u" from " + GetTableText() : u" " + GetTableText();
+  if (OutputClause != nullptr) s = EnsureTrailingLineBreak(s) + OutputClause->GetAsText();
+  if (WideString from = GetJoinTablesText(); dmlshared::Present(from)) s += WideString(CRLF) + u"  From " + from;
+  if (WideString include = GetIncludeColumnsText(); dmlshared::Present(include)) s += WideString(CRLF) + include;
+  if (DbVendor == DbVDB2 && Fields->Count() > 0) s += WideString(CRLF) + GetAssignmentText();
+  if (WideString where = GetWhereClauseText(); dmlshared::Present(where)) s += WideString(CRLF) + u"Where " + where;
+  if (WideString isolation = GetIsolationText(); dmlshared::Present(isolation)) s += WideString(CRLF) + isolation;
+  if (WideString returning = GetReturningClauseText(); dmlshared::Present(returning)) s += WideString(CRLF) + returning;
+  if (WideString order = GetOrderByText(); dmlshared::Present(order)) s = EnsureTrailingLineBreak(s) + u"Order by " + order;
+  if (WideString limit = GetLimitText(); dmlshared::Present(limit)) s = EnsureTrailingLineBreak(s) + u"limit " + limit;
+  if (WideString option = GetOptionClauseText(); dmlshared::Present(option)) s = EnsureTrailingLineBreak(s) + option;
+  SqlDesc = dmlshared::WithEnds(this, s, false);
+}
+
+WideString TDeleteSqlStatement::GetAsXml() {
+  WideString x = FirstFromKeyword() != nullptr ? u"<deletestmt hasfrom=\"true\">" : u"<deletestmt hasfrom=\"false\">";
+  if (CTE != nullptr) x = EnsureTrailingLineBreak(x + CTE->GetAsXml());
+  x += dmlshared::XmlOf(Table);
+  if (JoinTables->Count() > 0) x += u"<deletefromtables>" + JoinTables->GetAsXml() + u"</deletefromtables>";
+  x += dmlshared::XmlOf(IncludeColumns);
+  if (Fields->Count() > 0) x += u"<assignmentclause>" + Fields->GetAsXml() + u"</assignmentclause>";
+  if (WhereClause != nullptr) {
+    TLz_DeleteStmt* node = DeleteRoot();
+    x += u"<whereclause>";
+    for (int i = 1; node != nullptr && i < dmlshared::TokenCount(node->WhereKeywords); ++i)
+      x += dmlshared::TokenAt(node->WhereKeywords, i)->GetAsXml();
+    x += WhereClause->GetAsXml() + u"</whereclause>";
+  }
+  if (IsolationClause != nullptr) {
+    x += u"<isolationclause>";
+    for (int i = 0; i < 2; ++i)
+      if (TSourceToken* t = dmlshared::TokenAt(IsolationClause, i)) x += t->GetAsXml();
+    x += u"</isolationclause>";
+  }
+  x += dmlshared::XmlOf(ReturningClause) + dmlshared::XmlOf(OrderByList) + dmlshared::XmlOf(LimitClause);
+  return x + u"</deletestmt>";
+}
+
+// ---------------------------------------------------------------------------
+// Walk and layout
+// ---------------------------------------------------------------------------
+
+bool TDeleteSqlStatement::ForEachChild(TLzChildFn Fn) {
+  TLz_DeleteStmt* node = DeleteRoot();
+  if (node == nullptr) return inherited::ForEachChild(Fn);
+  Fn(CTE);
+  Fn(DeleteKeyword());
+  Fn(TopClause);
+  Fn(FirstFromKeyword());
+  Fn(Table);
+  Fn(OutputClause);
+  if (JoinTables->Count() > 0) {
+    Fn(SecondFromKeyword());
+    Fn(JoinTables);
+  }
+  Fn(IncludeColumns);
+  if (WhereClause != nullptr) {
+    for (int i = 0; i < dmlshared::TokenCount(node->WhereKeywords); ++i) Fn(dmlshared::TokenAt(node->WhereKeywords, i));
+    Fn(WhereClause);
+  }
+  Fn(dmlshared::TokenAt(IsolationClause, 0));
+  Fn(dmlshared::TokenAt(IsolationClause, 1));
+  Fn(ReturningClause);
+  Fn(OrderByList);
+  Fn(LimitClause);
+  Fn(OptionClause);
+  Fn(TerminatorToken);
+  return true;
+}
+
+void TDeleteSqlStatement::ApplyLinebreaks() {
+  if (DeleteRoot() == nullptr) return;
+  if (CTE != nullptr)
+    if (TSourceToken* end = CTE->GetEndToken()) end->SetLinebreaksAfter(1);
+  TSourceToken* breaks[] = {dmlshared::StartOf(OutputClause), JoinTables->Count() > 0 ? SecondFromKeyword() : nullptr,
+                            dmlshared::StartOf(IncludeColumns), WhereKeyword(), dmlshared::StartOf(ReturningClause),
+                            dmlshared::StartOf(OrderByList), dmlshared::StartOf(LimitClause), dmlshared::StartOf(OptionClause)};
+  for (TSourceToken* t : breaks)
+    if (t != nullptr) t->SetLinebreaksBefore(1);
+}
+
+void TDeleteSqlStatement::AlignKeywords() {
+  if (DeleteRoot() == nullptr) return;
+  const bool padAfter = GlobalFmtOpt->Select_keywords_alignOption == aloLeft;
+  for (TSourceToken* t : {DeleteKeyword(), dmlshared::StartOf(OutputClause),
+                          JoinTables->Count() > 0 ? SecondFromKeyword() : nullptr, WhereKeyword()})
+    if (t != nullptr) AlignKeywordToken(t, 6, padAfter);
+}
+
+void TDeleteSqlStatement::LayoutChildren() {
+  if (DeleteRoot() == nullptr) return;
+  auto lay = [this](TLz_Node* Child, TSourceToken* Align) {
+    if (Child != nullptr) Layout(Child, this, false, 0, 0, Align, 0);
+  };
+  lay(CTE, nullptr);
+  lay(TopClause, DeleteKeyword());
+  lay(Table, DeleteKeyword());
+  lay(OutputClause, nullptr);
+  if (JoinTables->Count() > 0) lay(JoinTables, SecondFromKeyword());
+  lay(IncludeColumns, nullptr);
+  if (WhereClause != nullptr) {
+    lay(WhereClause, WhereKeyword());
+    if (GlobalFmtOpt->AndOrUnderWhere && !GlobalFmtOpt->WhereClauseInNewline)
+      if (auto* e = dynamic_cast<TLzCustomExpression*>(WhereClause)) TLzCustomExpression::AlignAndOrUnderWhere(e, 4);
+  }
+  lay(ReturningClause, nullptr);
+  lay(OrderByList, dmlshared::StartOf(OrderByList));
+  lay(LimitClause, dmlshared::StartOf(LimitClause));
+  lay(OptionClause, nullptr);
+}

@@ -1,0 +1,243 @@
+// Printers of INSERT, UPDATE, DELETE and MERGE.
+#include "statements/common/dmlpp.h"
+
+#include "core/texthelpers.h"
+#include "nodes/u_parsenodes.h"
+#include "statements/common/deletestatement.h"
+#include "statements/common/dmlshared.h"
+#include "statements/common/insertstatement.h"
+#include "statements/common/mergestatement.h"
+#include "statements/common/updatestatement.h"
+#include "statements/lzexpression.h"
+
+
+namespace dmlpp_cpp {
+
+// Keywords are padded with the fill after them (the DML keyword alignment is left).
+WideString DmlPad(const WideString& Keyword, int Width) { return PadToWidth(Width, Keyword, true); }
+WideString DmlPadSelect(const WideString& Keyword, int Width) {
+  return PadToWidth(Width, Keyword, GlobalFmtOpt->Select_keywords_alignOption == aloLeft);
+}
+void DmlNewLine(WideString& R) { R = EnsureTrailingLineBreak(R); }
+
+// The WHERE clause line of UPDATE and DELETE: the WHERE node's tokens, the
+// condition under its first character (AND / OR under WHERE when asked).
+void DmlWhereLine(TCustomSqlStatement* S, TLz_Node* WhereKeywords, int K, int LeftShift, WideString& R) {
+  if (!dmlshared::Present(S->GetWhereClauseText())) return;
+  WideString keyword;
+  for (int i = 0; i < dmlshared::TokenCount(WhereKeywords); ++i) {
+    if (i > 0) keyword += u" ";
+    keyword += dmlshared::PrettyText(dmlshared::TokenAt(WhereKeywords, i));
+  }
+  int shift = 0;
+  auto* e = dynamic_cast<TLzCustomExpression*>(S->WhereClause);
+  if (GlobalFmtOpt->AndOrUnderWhere && e != nullptr && (e->oper == Expr_AND || e->oper == Expr_OR))
+    shift = GlobalFmtOpt->Select_keywords_alignOption == aloLeft ? LeftShift : 4;
+  DmlNewLine(R);
+  R += DmlPad(keyword, K) + u" " + IndentSubsequentLines(dmlshared::PrettyOf(S->WhereClause), std::max(0, K + 1 - shift));
+}
+
+}  // namespace dmlpp_cpp
+
+using namespace dmlpp_cpp;
+
+// ---------------------------------------------------------------------------
+// INSERT
+// ---------------------------------------------------------------------------
+
+void TInsertSqlStatementPP::GetPrettyText(WideString& Text) {
+  if (!CheckOwnerClass(TInsertSqlStatement::StaticClass(), Text)) return;
+  auto* s = static_cast<TInsertSqlStatement*>(Node());
+  Text.clear();
+  if (!s->IsParsed) s->ParseStatement(nullptr, false);
+  if (!s->IsParsed) return;
+  TLzNestingGuard guard;
+  dmlshared::TPrintingScope printing(s);
+  const int K = s->WithInto ? 11 : 6;
+  WideString keyword = dmlshared::PrettyText(s->InsertKeyword());
+  if (s->TopClause != nullptr) keyword += u" " + s->TopClause->GetAsPrettyText();
+  if (s->WithInto) keyword += u" " + dmlshared::PrettyText(s->IntoKeyword());
+  WideString R = DmlPad(keyword, K) + u" " + IndentSubsequentLines(dmlshared::PrettyOf(s->Table), K + 1);
+
+  WideString part = dmlshared::PrettyText(dmlshared::TokenAt(s->Table, 0));
+  WideString columns;
+  for (int i = 0; i < s->Fields->Count(); ++i) {
+    TLzField* f = s->Fields->GetFields(i);
+    if (i > 0) {
+      const WideString sep = f->SeparatorToken != nullptr ? f->SeparatorToken->GetAsPrettyText() : WideString(u",");
+      s->JoinByCommaOption(columns, sep, GlobalFmtOpt->Insert_Columnlist_Style == asWrapped, lfAfterComma, columns);
+    }
+    columns += IndentSubsequentLines(f->GetAsPrettyText(), LastLineLength(columns));
+  }
+  if (!columns.empty()) part += IndentSubsequentLines(columns, 1);
+  part += dmlshared::PrettyText(dmlshared::TokenAt(s->Table, 1));
+  if (!part.empty()) {
+    DmlNewLine(R);
+    R += WideString(static_cast<size_t>(K), u' ') + IndentSubsequentLines(part, K);
+  }
+  if (s->OutputClause != nullptr) {
+    DmlNewLine(R);
+    R += s->OutputClause->GetAsPrettyText();
+  }
+  if (dmlshared::Present(s->GetIncludeColumnsText())) {
+    DmlNewLine(R);
+    R += dmlshared::PrettyOf(s->IncludeColumns);
+  }
+  TLz_Node* rest = s->RestNode();
+  auto* root = s->InsertRoot();
+  switch (s->ValueType) {
+    case TInsertSqlStatement::ivtValue:
+      DmlNewLine(R);
+      R += DmlPad(dmlshared::PrettyText(dmlshared::TokenAt(rest, 0)), K);
+      if (s->DbVendor == DbVMssql || s->DbVendor == DbVMysql || s->DbVendor == DbVDB2) {
+        if (!s->MultiValues.empty()) R += IndentSubsequentLines(s->GetMultiValuesPrettyText(), K);
+        else R += dmlshared::PrettyText(dmlshared::TokenAt(rest, 1)) + dmlshared::PrettyText(dmlshared::TokenAt(rest, 2));
+      } else {
+        R += dmlshared::PrettyText(dmlshared::TokenAt(rest, 1)) + IndentSubsequentLines(s->GetValueListPrettyText(), K + 1) +
+             dmlshared::PrettyText(dmlshared::TokenAt(rest, 2));
+      }
+      break;
+    case TInsertSqlStatement::ivtSubquery:
+      DmlNewLine(R);
+      R += s->GetValueListPrettyText();
+      break;
+    case TInsertSqlStatement::ivtMssqlDefaultValues:
+      DmlNewLine(R);
+      R += dmlshared::PrettyText(dmlshared::TokenAt(rest, 0)) + u" " + dmlshared::PrettyText(dmlshared::TokenAt(rest, 1));
+      break;
+    case TInsertSqlStatement::ivtMssqlExec:
+      DmlNewLine(R);
+      R += dmlshared::PrettyOf(root != nullptr ? root->ExecSource : nullptr);
+      break;
+    case TInsertSqlStatement::ivtMysqlSetColumns:
+      DmlNewLine(R);
+      R += DmlPad(u"set", K) + u" " + IndentSubsequentLines(s->GetSetColumnsPrettyText(), K + 1);
+      break;
+    default: break;
+  }
+  if (dmlshared::Present(s->GetIsolationText())) {
+    DmlNewLine(R);
+    R += dmlshared::PrettyText(dmlshared::TokenAt(s->IsolationClause, 0)) + u" " + dmlshared::PrettyText(dmlshared::TokenAt(s->IsolationClause, 1));
+  }
+  if (s->ReturningClause != nullptr) {
+    DmlNewLine(R);
+    R += dmlshared::PrettyOf(s->ReturningClause);
+  }
+  Text = dmlshared::WithEnds(s, R, true);
+}
+
+// ---------------------------------------------------------------------------
+// UPDATE
+// ---------------------------------------------------------------------------
+
+void TUpdateSqlStatementPP::GetPrettyText(WideString& Text) {
+  if (!CheckOwnerClass(TUpdateSqlStatement::StaticClass(), Text)) return;
+  auto* s = static_cast<TUpdateSqlStatement*>(Node());
+  Text.clear();
+  if (!s->IsParsed) s->ParseStatement(nullptr, false);
+  if (!s->IsParsed) return;
+  TLzNestingGuard guard;
+  dmlshared::TPrintingScope printing(s);
+  const int K = 6;
+  WideString keyword = dmlshared::PrettyText(s->UpdateKeyword());
+  if (s->TopClause != nullptr) keyword += u" " + s->TopClause->GetAsPrettyText();
+  const WideString tables = s->UpdateTables->Count() > 0 ? s->GetUpdateTablesPrettyText() : dmlshared::PrettyOf(s->Table);
+  WideString R = DmlPad(keyword, K) + u" " + IndentSubsequentLines(tables, K + 1);
+  if (dmlshared::Present(s->GetIncludeColumnsText())) {
+    DmlNewLine(R);
+    R += dmlshared::PrettyOf(s->IncludeColumns);
+  }
+  DmlNewLine(R);
+  R += DmlPad(dmlshared::PrettyText(s->SetKeyword()), K) + u" " + IndentSubsequentLines(s->GetSetClausePrettyText(), K + 1);
+  if (s->OutputClause != nullptr) {
+    DmlNewLine(R);
+    R += s->OutputClause->GetAsPrettyText();
+  }
+  if (s->JoinTables->Count() > 0) {
+    DmlNewLine(R);
+    R += DmlPad(dmlshared::PrettyText(s->FromKeyword()), K) + u" " + IndentSubsequentLines(s->GetJoinTablesPrettyText(), K + 1);
+  }
+  auto* root = s->UpdateRoot();
+  DmlWhereLine(s, root != nullptr ? root->WhereKeywords : nullptr, K, K + 1, R);
+  if (dmlshared::Present(s->GetReturningClauseText()) && s->ReturningClause != nullptr) {
+    DmlNewLine(R);
+    R += dmlshared::PrettyOf(s->ReturningClause);
+  }
+  if (dmlshared::Present(s->GetIsolationText())) {
+    DmlNewLine(R);
+    R += dmlshared::PrettyText(dmlshared::TokenAt(s->IsolationClause, 0)) + u" " + dmlshared::PrettyText(dmlshared::TokenAt(s->IsolationClause, 1));
+  }
+  if (dmlshared::Present(s->GetOrderByText())) {
+    DmlNewLine(R);
+    R += DmlPadSelect(u"order by", K) + u" " + IndentSubsequentLines(s->GetOrderByPrettyText(), K + 1);
+  }
+  if (dmlshared::Present(s->GetLimitText())) {
+    DmlNewLine(R);
+    R += DmlPadSelect(u"limit", K) + u" " + IndentSubsequentLines(s->GetLimitText(), K + 1);
+  }
+  if (WideString option = s->GetOptionClauseText(); dmlshared::Present(option)) {
+    DmlNewLine(R);
+    R += option;
+  }
+  Text = dmlshared::WithEnds(s, R, true);
+}
+
+// ---------------------------------------------------------------------------
+// DELETE
+// ---------------------------------------------------------------------------
+
+void TDeleteSqlStatementPP::GetPrettyText(WideString& Text) {
+  if (!CheckOwnerClass(TDeleteSqlStatement::StaticClass(), Text)) return;
+  auto* s = static_cast<TDeleteSqlStatement*>(Node());
+  Text.clear();
+  if (!s->IsParsed) s->ParseStatement(nullptr, false);
+  if (!s->IsParsed) return;
+  TLzNestingGuard guard;
+  dmlshared::TPrintingScope printing(s);
+  int K = 6;
+  WideString keyword = dmlshared::PrettyText(s->DeleteKeyword());
+  if (s->TopClause != nullptr) keyword += u" " + s->TopClause->GetAsPrettyText();
+  if (TSourceToken* from = s->FirstFromKeyword()) keyword += u" " + dmlshared::PrettyText(from);
+  if (s->IsHasFrom) K = 11;
+  WideString R = DmlPad(keyword, K) + u" " + IndentSubsequentLines(dmlshared::PrettyOf(s->Table), K + 1);
+  if (s->OutputClause != nullptr) {
+    DmlNewLine(R);
+    R += s->OutputClause->GetAsPrettyText();
+  }
+  if (s->JoinTables->Count() > 0) {
+    DmlNewLine(R);
+    R += DmlPad(dmlshared::PrettyText(s->SecondFromKeyword()), K) + u" " +
+         IndentSubsequentLines(s->GetJoinTablesPrettyText(), K + 1);
+  }
+  if (dmlshared::Present(s->GetIncludeColumnsText())) {
+    DmlNewLine(R);
+    R += dmlshared::PrettyOf(s->IncludeColumns);
+  }
+  if (s->Fields->Count() > 0) {
+    DmlNewLine(R);
+    R += s->GetFieldsPrettyText();
+  }
+  auto* root = s->DeleteRoot();
+  DmlWhereLine(s, root != nullptr ? root->WhereKeywords : nullptr, K, s->IsHasFrom ? K + 6 : K + 1, R);
+  if (dmlshared::Present(s->GetReturningClauseText()) && s->ReturningClause != nullptr) {
+    DmlNewLine(R);
+    R += dmlshared::PrettyOf(s->ReturningClause);
+  }
+  if (dmlshared::Present(s->GetIsolationText())) {
+    DmlNewLine(R);
+    R += dmlshared::PrettyText(dmlshared::TokenAt(s->IsolationClause, 0)) + u" " + dmlshared::PrettyText(dmlshared::TokenAt(s->IsolationClause, 1));
+  }
+  if (dmlshared::Present(s->GetOrderByText())) {
+    DmlNewLine(R);
+    R += DmlPadSelect(u"order by", K) + u" " + IndentSubsequentLines(s->GetOrderByPrettyText(), K + 1);
+  }
+  if (dmlshared::Present(s->GetLimitText())) {
+    DmlNewLine(R);
+    R += DmlPadSelect(u"limit", K) + u" " + IndentSubsequentLines(s->GetLimitText(), K + 1);
+  }
+  if (WideString option = s->GetOptionClauseText(); dmlshared::Present(option)) {
+    DmlNewLine(R);
+    R += option;
+  }
+  Text = dmlshared::WithEnds(s, R, true);
+}

@@ -1,0 +1,143 @@
+#include "statements/common/dmlshared.h"
+
+#include "core/nametables.h"
+#include "core/texthelpers.h"
+#include "nodes/u_parsenodes.h"
+#include "platform/errors.h"
+#include "platform/textcompare.h"
+#include "statements/lzclauses.h"
+#include "statements/sqlstatement.h"
+#include "statements/stmtdialect.h"
+
+namespace dmlshared {
+
+TSourceToken* TokenAt(TLz_Node* Node, int Index) {
+  if (Node == nullptr || !Node->TokenList || Index < 0 || Index >= Node->TokenList->GetCount())
+    return nullptr;
+  return Node->TokenList->GetSourceTokens(Index);
+}
+
+int TokenCount(TLz_Node* Node) { return Node != nullptr && Node->TokenList ? Node->TokenList->GetCount() : 0; }
+
+WideString JoinByStyle(const std::vector<WideString>& Items, const std::vector<WideString>& Separators,
+                       int Style) {
+  WideString s;
+  for (size_t i = 0; i < Items.size(); ++i) {
+    if (i > 0) {
+      const WideString& sep = Separators[i];
+      // The hidden comma option is never set: stacked lists break after the comma.
+      if (Style == 1) s += sep;
+      else s = EnsureTrailingLineBreak(s + sep);
+    }
+    s += IndentSubsequentLines(Items[i], LastLineLength(s));
+  }
+  return s;
+}
+
+WideString FieldListByStyle(TLzFieldList* List, bool PrettyItems, bool PrettySeparators, int Style) {
+  std::vector<WideString> items, seps;
+  if (List == nullptr) return WideString();
+  for (int i = 0; i < List->Count(); ++i) {
+    TLzField* f = List->GetFields(i);
+    items.push_back(PrettyItems ? f->GetAsPrettyText() : f->GetAsText());
+    TSourceToken* sep = f->SeparatorToken;
+    seps.push_back(sep == nullptr ? WideString(u",") : PrettySeparators ? sep->GetAsPrettyText() : sep->GetAsText());
+  }
+  return JoinByStyle(items, seps, Style);
+}
+
+WideString JoinListByStyle(TLzJoinList* List, bool PrettyItems, bool PrettySeparators, int Style) {
+  std::vector<WideString> items, seps;
+  if (List == nullptr) return WideString();
+  for (int i = 0; i < List->Count(); ++i) {
+    TLzJoin* j = List->GetItems(i);
+    items.push_back(PrettyItems ? j->GetAsPrettyText() : j->GetAsText());
+    TSourceToken* sep = j->SeparatorToken;
+    seps.push_back(sep == nullptr ? WideString(u",") : PrettySeparators ? sep->GetAsPrettyText() : sep->GetAsText());
+  }
+  return JoinByStyle(items, seps, Style);
+}
+
+TLzJoin* BuildJoinOfItem(TCustomSqlStatement* Statement, TLz_Node* Item, bool WithSourceNode) {
+  if (Item == nullptr) return nullptr;
+  TLzJoin* join = nullptr;
+  if (Item->Nodetype == ntJoinExpr) {
+    join = Statement->BuildJoin(Item, nullptr, false);
+  } else if (Item->Nodetype == ntTableRef) {
+    TLzTable* table = Statement->BuildTable(Item);
+    join = new TLzJoin(Statement);
+    join->JoinTable = table;
+    join->JoinTableType = 1;
+    if (WithSourceNode) join->SourceNode = Item;
+    if (table != nullptr) table->Join = join;
+  }
+  if (join == nullptr) return nullptr;
+  join->AnalyzeConditions(Statement);
+  join->SeparatorToken = Item->SeparatorToken;
+  return join;
+}
+
+void AnalyzeDialectClause(TLz_Node* Clause, TCustomSqlStatement* Statement) {
+  if (Clause == nullptr || Statement == nullptr) return;
+  if (const TLzStatementDialect* dialect = TLzStatementDialect::Of(Statement->DbVendor))
+    dialect->AnalyzeClause(Clause, Statement);
+}
+
+void FoldTableAliases(TCustomSqlStatement* Statement) {
+  TSourceTokenList* list = Statement->TableTokens.IfMade();
+  if (list == nullptr) return;
+  std::vector<int> removed;
+  const int n = list->GetCount();
+  for (int i = 0; i < n; ++i) {
+    TSourceToken* t = list->GetSourceTokens(i);
+    if (t == nullptr || t->DBObjType != dotTable || t->GetDeclarationToken() != nullptr) continue;
+    for (int k = 0; k < n; ++k) {
+      TSourceToken* u = list->GetSourceTokens(k);
+      if (u == nullptr || u == t || u->DBObjType != dotTable) continue;
+      TSourceToken* alias = u->GetDeclarationToken();
+      if (alias == nullptr || !SameWideText(alias->SourceCode, t->SourceCode)) continue;
+      t->DBObjType = dotTableAlias;
+      if (TSourceTokenList* linked = t->LinkedTokens.get()) {
+        for (int m = 0; m < linked->GetCount(); ++m) {
+          TSourceToken* c = linked->GetSourceTokens(m);
+          if (c == nullptr) continue;
+          c->DBObjType = dotTableAlias;
+          alias->GetLinkedTokens()->Add(c);
+        }
+      }
+      alias->GetLinkedTokens()->Add(t);
+      removed.push_back(i);
+      break;
+    }
+  }
+  for (auto it = removed.rbegin(); it != removed.rend(); ++it) list->Delete(*it);
+}
+
+void TakeOptimizerHint(TCustomSqlStatement* Statement, TSourceToken* Keyword) {
+  if (Statement->DbVendor != DbVOracle || Keyword == nullptr || Keyword->Container == nullptr ||
+      Keyword->ListIndex < 0)
+    return;
+  TSourceToken* t = Keyword->Container->SolidNeighbourOfIndex(Keyword->ListIndex, 1, true);
+  if (t == nullptr) return;
+  const bool hint = (t->TokenType == ttSlashStarComment && t->SourceCode.starts_with(u"/*+")) ||
+                    (t->TokenType == ttDoubleHyphenComment && t->SourceCode.starts_with(u"--+"));
+  if (!hint) return;
+  Statement->SetHintText(t->SourceCode);
+  t->DBObjType = dotOracleHint;
+}
+
+WideString WithEnds(TCustomSqlStatement* Statement, const WideString& Text, bool Pretty) {
+  WideString s = Text;
+  if (Statement->CTE != nullptr)
+    s = EnsureTrailingLineBreak(Pretty ? Statement->CTE->GetAsPrettyText() : Statement->CTE->GetAsText()) + s;
+  if (Statement->TerminatorToken != nullptr)
+    s += Pretty ? Statement->TerminatorToken->GetAsPrettyText() : Statement->TerminatorToken->GetAsText();
+  return s;
+}
+
+WideString FaultText(const std::exception& Fault) {
+  if (const auto* t = dynamic_cast<const ETessaroError*>(&Fault)) return t->Message();
+  return Utf8ToWide(Fault.what());
+}
+
+}  // namespace dmlshared

@@ -1,0 +1,534 @@
+// INSERT statement: analysis of the grammar's INSERT node into the clause
+// model, the statement text and XML, the walk and the layout hooks.
+#include "statements/common/insertstatement.h"
+
+#include "core/clausekinds.h"
+#include "core/layoutengine.h"
+#include "core/texthelpers.h"
+#include "nodes/nameparts.h"
+#include "nodes/u_parsenodes.h"
+#include "statements/common/dmlpp.h"
+#include "statements/common/dmlshared.h"
+#include "statements/lzexpression.h"
+#include "statements/selectstmt.h"
+#include "statements/stmtclasses.h"
+
+
+namespace insertstatement_cpp {
+bool RowVendor(uint8_t Vendor) { return Vendor == DbVMssql || Vendor == DbVMysql || Vendor == DbVDB2; }
+}  // namespace insertstatement_cpp
+using namespace insertstatement_cpp;
+
+
+LZ_DEFINE_STATEMENT_CREATOR(TInsertSqlStatement)
+LZ_DEFINE_STATEMENT_CLASS_PP(TInsertSqlStatement, ntNode, TInsertSqlStatementPP)
+
+TInsertSqlStatement::TInsertSqlStatement(uint8_t Vendor, const TLzNodeClass& AClass)
+    : TCustomSqlStatement(Vendor, AClass) {
+  SqlStatementType = 5;
+  Values.reset(TLzFieldList::Create(false));
+  SetColumns.reset(TLzFieldList::Create(false));
+}
+
+TInsertSqlStatement::~TInsertSqlStatement() = default;
+
+TLz_InsertStmt* TInsertSqlStatement::InsertRoot() const { return dynamic_cast<TLz_InsertStmt*>(Root); }
+TLz_Node* TInsertSqlStatement::RestNode() const {
+  TLz_InsertStmt* r = InsertRoot();
+  return r != nullptr ? r->RestCarrier : nullptr;
+}
+TSourceToken* TInsertSqlStatement::InsertKeyword() const { return dmlshared::TokenAt(InsertRoot(), 0); }
+TSourceToken* TInsertSqlStatement::IntoKeyword() const { return WithInto ? dmlshared::TokenAt(InsertRoot(), 1) : nullptr; }
+TSourceToken* TInsertSqlStatement::ValuesKeyword() const {
+  return ValueType == ivtValue ? dmlshared::TokenAt(RestNode(), 0) : nullptr;
+}
+
+// ---------------------------------------------------------------------------
+// Analysis
+// ---------------------------------------------------------------------------
+
+void TInsertSqlStatement::ResetModel() {
+  CTE = nullptr;
+  ValueType = ivtNone;
+  MultiValues.clear();
+  Values->Clear();
+  SetColumns->Clear();
+  // The clauses below point into the tree of the last parse, which the next
+  // syntax check frees.
+  Table = nullptr;
+  TopClause = nullptr;
+  OutputClause = nullptr;
+  ReturningClause = nullptr;
+  IncludeColumns = nullptr;
+  IsolationClause = nullptr;
+  subquery = nullptr;
+  ExecStatement = nullptr;
+  inherited::ResetModel();
+}
+
+int32_t TInsertSqlStatement::DoParseStatement(TCustomSqlStatement* AParent) {
+  TLz_InsertStmt* node = InsertRoot();
+  if (Root == nullptr || Root->Nodetype != ntInsertStmt || node == nullptr) return -1;
+  SetStatement(AParent);
+  // A second analysis of the same tree starts from an empty model.
+  const int32_t errors = ErrorCount;
+  ResetModel();
+  ErrorCount = errors;
+  try {
+    if (node->CteList != nullptr) BuildCTE(node->CteList, node->WithKeyword, node->WithSemicolon);
+    dmlshared::TakeOptimizerHint(this, InsertKeyword());
+    TopClause = dynamic_cast<TLzTopClause*>(node->TopClause);
+    if (TopClause != nullptr) TopClause->Analyze(this);
+    ReturningClause = node->ReturningClause;
+    IsolationClause = nullptr;
+    WithInto = node->InsertFlag != 0;
+
+    auto* ref = dynamic_cast<TLz_TableRef*>(node->TargetTable);
+    if (ref != nullptr) {
+      ref->RefFlag2 = 0;
+      ref->IsTableFlag = 0;
+    }
+    Table = BuildTable(node->TargetTable);
+    if (Table != nullptr && OnTable) OnTable(this, this, Table);
+    if (ref != nullptr && Table != nullptr) {
+      if (ref->ColumnsOpen != nullptr) Table->GetTokenList()->Add(ref->ColumnsOpen);
+      AddColumnFields(ref->ColumnList);
+      if (ref->ColumnsClose != nullptr) Table->GetTokenList()->Add(ref->ColumnsClose);
+    }
+    OutputClause = node->OutputClause;
+    dmlshared::AnalyzeDialectClause(OutputClause, this);
+    BuildValues(node);
+  } catch (const std::exception& e) {
+    AddError(1, u"insert analysis failed: " + dmlshared::FaultText(e), ClassName(), -1, -1);
+    return -1;
+  } catch (...) {
+    AddError(1, u"insert analysis failed", ClassName(), -1, -1);
+    return -1;
+  }
+  IsParsed = true;
+  ValueListText.clear();
+  ColumnListText.clear();
+  ReturningClauseText.clear();
+  return 0;
+}
+
+void TInsertSqlStatement::AddColumnFields(TLz_List* List) {
+  if (List == nullptr) return;
+  for (TLzVisitedAbs* entry : List->Items) {
+    TLz_Node* item = AsNode(entry);
+    if (item == nullptr) continue;
+    auto* field = new TLzField(this);
+    field->SourceNode = item;
+    field->SeparatorToken = item->SeparatorToken;
+    BuildField(item, field);
+    Fields->Add(field);
+  }
+}
+
+void TInsertSqlStatement::BuildValues(TLz_InsertStmt* Node) {
+  auto valueField = [this](TLz_ResTarget* Item) {
+    auto* field = new TLzField(this);
+    field->SourceNode = Item;
+    field->SeparatorToken = Item->SeparatorToken;
+    if (Item->HasAs != 0) field->SetIsHasAs(true);
+    if (auto* alias = dynamic_cast<TLz_AliasClause*>(Item->AliasClause)) field->SetFieldAlias(alias->GetAliasText());
+    BuildField(Item->ValueExpr, field);
+    return field;
+  };
+  if (Node->SourceQuery != nullptr) {
+    auto owned = std::make_unique<TSelectSqlStatement>(DbVendor);
+    TSelectSqlStatement* query = owned.get();
+    query->Root = Node->SourceQuery;
+    query->SetOnTableToken(OnTableToken);
+    query->SetOnLinkColumn(OnLinkColumn);
+    OwnedNodes.push_back(std::move(owned));
+    query->DoParseStatement(this);
+    subquery = query;
+    ValueType = ivtSubquery;
+  } else if (Node->ExecSource != nullptr) {
+    dmlshared::AnalyzeDialectClause(Node->ExecSource, this);
+    // The wrapper holds the EXECUTE statement it built.
+    Node->ExecSource->ForEachChild([this](TLzVisitedAbs* Child) {
+      if (auto* exec = dynamic_cast<TCustomSqlStatement*>(Child)) ExecStatement = exec;
+    });
+    ValueType = ivtMssqlExec;
+  } else if (Node->DefaultValues != 0) {
+    ValueType = ivtMssqlDefaultValues;
+  } else if (Node->SetList != nullptr) {
+    ValueType = ivtMysqlSetColumns;
+    for (TLzVisitedAbs* entry : Node->SetList->Items) {
+      TLz_Node* item = AsNode(entry);
+      if (item == nullptr) continue;
+      auto* field = new TLzField(this);
+      field->SourceNode = item;
+      field->SeparatorToken = item->SeparatorToken;
+      BuildField(item, field);
+      if (OnField) OnField(this, this, field);
+      SetColumns->Add(field);
+    }
+  } else {
+    ValueType = ivtValue;
+    if (Node->ValueRows == nullptr) return;
+    for (TLzVisitedAbs* entry : Node->ValueRows->Items) {
+      auto* row = dynamic_cast<TLz_RowValueExpressionListNode*>(entry);
+      if (row == nullptr) continue;
+      if (!RowVendor(DbVendor)) {
+        // One value list.
+        if (row->RowValues != nullptr)
+          for (TLzVisitedAbs* v : row->RowValues->Items)
+            if (auto* item = dynamic_cast<TLz_ResTarget*>(v)) Values->Add(valueField(item));
+        continue;
+      }
+      auto list = std::unique_ptr<TLzFieldList>(TLzFieldList::Create(false));
+      if (row->RowValues != nullptr) {
+        for (TLzVisitedAbs* v : row->RowValues->Items)
+          if (auto* item = dynamic_cast<TLz_ResTarget*>(v)) list->Add(valueField(item));
+        if (DbVendor == DbVMssql && dmlshared::TokenCount(row->RowValues) == 1)
+          list->TrailingToken = dmlshared::TokenAt(row->RowValues, 0);
+      }
+      list->SeparatorToken = row->SeparatorToken;
+      list->RowOpenToken = row->RowOpen;
+      list->RowCloseToken = row->RowClose;
+      list->NodeClauseKind = 70;
+      MultiValues.push_back(std::move(list));
+    }
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Texts
+// ---------------------------------------------------------------------------
+
+WideString TInsertSqlStatement::GetColumnListText() {
+  if (!ColumnListText.empty()) return ColumnListText;
+  WideString s;
+  for (int i = 0; i < Fields->Count(); ++i) {
+    TLzField* f = Fields->GetFields(i);
+    if (i > 0) s += f->SeparatorToken != nullptr ? f->SeparatorToken->GetAsText() : WideString(u",");
+    s += IndentSubsequentLines(f->GetAsText(), LastLineLength(s));
+  }
+  return s;
+}
+
+WideString TInsertSqlStatement::GetValueListText() {
+  if (!ValueListText.empty()) return ValueListText;
+  if (ValueType == ivtSubquery) return dmlshared::PlainOf(subquery);
+  WideString s;
+  for (int i = 0; i < Values->Count(); ++i) {
+    TLzField* f = Values->GetFields(i);
+    if (i > 0) s += f->SeparatorToken != nullptr ? f->SeparatorToken->GetAsText() : WideString(u",");
+    s += f->GetAsText();
+  }
+  return s;
+}
+
+WideString TInsertSqlStatement::GetTableText() {
+  if (!TableText.empty()) return TableText;
+  return dmlshared::PlainOf(Table);
+}
+
+WideString TInsertSqlStatement::GetReturningClauseText() {
+  if (!ReturningClauseText.empty()) return ReturningClauseText;
+  return dmlshared::PlainOf(ReturningClause);
+}
+
+WideString TInsertSqlStatement::GetMultiValuesText() {
+  WideString s;
+  const bool db2 = DbVendor == DbVDB2;
+  for (size_t i = 0; i < MultiValues.size(); ++i) {
+    TLzFieldList* row = MultiValues[i].get();
+    if (i > 0) s += u",";
+    s += row->RowOpenToken != nullptr ? row->RowOpenToken->GetAsText() : db2 ? WideString() : WideString(u"(");
+    for (int k = 0; k < row->Count(); ++k) {
+      if (k > 0) s += u",";
+      s += row->GetFields(k)->GetAsText();
+    }
+    s += row->RowCloseToken != nullptr ? row->RowCloseToken->GetAsText() : db2 ? WideString() : WideString(u")");
+  }
+  return s;
+}
+
+WideString TInsertSqlStatement::GetMultiValuesPrettyText() {
+  WideString s;
+  for (size_t i = 0; i < MultiValues.size(); ++i) {
+    TLzFieldList* row = MultiValues[i].get();
+    if (i > 0) s = EnsureTrailingLineBreak(s + dmlshared::PrettyText(row->SeparatorToken));
+    s += dmlshared::PrettyText(row->RowOpenToken);
+    row->NodeClauseKind = 70;
+    s += IndentSubsequentLines(row->GetAsPrettyText(), LastLineLength(s));
+    s += dmlshared::PrettyText(row->RowCloseToken);
+  }
+  return s;
+}
+
+WideString TInsertSqlStatement::GetValueListPrettyText() {
+  if (!ValueListText.empty()) return ValueListText;
+  if (ValueType == ivtSubquery) return dmlshared::PrettyOf(subquery);
+  WideString s;
+  for (int i = 0; i < Values->Count(); ++i) {
+    TLzField* f = Values->GetFields(i);
+    f->PrettyPrinting = PrettyPrinting;
+    if (i > 0) {
+      const WideString sep = f->SeparatorToken != nullptr ? f->SeparatorToken->GetAsPrettyText() : WideString(u",");
+      JoinByCommaOption(s, sep, GlobalFmtOpt->Insert_Valuelist_Style == asWrapped, lfAfterComma, s);
+    }
+    s += IndentSubsequentLines(f->GetAsPrettyText(), LastLineLength(s));
+  }
+  return s;
+}
+
+WideString TInsertSqlStatement::GetSetColumnsPrettyText() {
+  return dmlshared::FieldListByStyle(SetColumns.get(), true, true, GlobalFmtOpt->Update_Columnlist_Style);
+}
+
+WideString TInsertSqlStatement::GetIncludeColumnsText() { return dmlshared::PlainOf(IncludeColumns); }
+
+WideString TInsertSqlStatement::GetIsolationText() {
+  if (IsolationClause == nullptr) return WideString();
+  return dmlshared::RawText(dmlshared::TokenAt(IsolationClause, 0)) + u" " + dmlshared::RawText(dmlshared::TokenAt(IsolationClause, 1));
+}
+
+void TInsertSqlStatement::BuildSqlDesc() {
+  WideString s = u"insert";
+  if (DbVendor == DbVOracle && !HintText.empty()) {
+    s += u" " + HintText + u" ";
+    if (HintText.starts_with(u"--+")) s += CRLF;
+  }
+  if (TopClause != nullptr) s += u" " + TopClause->GetAsText();
+  s += (WithInto ? u" into " : u" ") + GetTableText();
+  const int tableTokens = dmlshared::TokenCount(Table);
+  const WideString columns = GetColumnListText();
+  if (tableTokens >= 1 || !columns.empty()) s += u"(";
+  if (dmlshared::Present(columns)) s += columns;
+  if (tableTokens >= 2 || !columns.empty()) s += u")";
+  if (OutputClause != nullptr) s += WideString(CRLF) + OutputClause->GetAsText();
+  if (WideString include = GetIncludeColumnsText(); dmlshared::Present(include)) s += WideString(CRLF) + include;
+  TLz_InsertStmt* node = InsertRoot();
+  switch (ValueType) {
+    case ivtSubquery: s += u" " + GetValueListText(); break;
+    case ivtMssqlDefaultValues: s += u" default values"; break;
+    case ivtMssqlExec: s += u" " + dmlshared::PrettyOf(node != nullptr ? node->ExecSource : nullptr); break;
+    case ivtMysqlSetColumns: s += u"  set " + SetColumns->GetAsPrettyText(); break;
+    default:
+      if (RowVendor(DbVendor)) {
+        const WideString rows = GetMultiValuesText();
+        s += rows.empty() ? WideString(u" values( )") : u" values " + rows;
+      } else {
+        s += u" values (" + GetValueListText() + u")";
+      }
+      break;
+  }
+  if (WideString isolation = GetIsolationText(); dmlshared::Present(isolation)) s += WideString(CRLF) + isolation;
+  if (WideString returning = GetReturningClauseText(); dmlshared::Present(returning)) s += WideString(CRLF) + returning;
+  SqlDesc = dmlshared::WithEnds(this, s, false);
+}
+
+WideString TInsertSqlStatement::GetAsXml() {
+  WideString x = WithInto ? u"<insertstmt withinto=\"true\">" : u"<insertstmt withinto=\"false\">";
+  if (CTE != nullptr) x = EnsureTrailingLineBreak(x) + CTE->GetAsXml();
+  x += dmlshared::XmlOf(Table);
+  if (Fields->Count() > 0) x += Fields->GetAsXml();
+  x += dmlshared::XmlOf(IncludeColumns);
+  x += u"<insertvalue>";
+  TLz_InsertStmt* node = InsertRoot();
+  switch (ValueType) {
+    case ivtValue:
+      if (RowVendor(DbVendor)) {
+        if (!MultiValues.empty()) {
+          x += u"<multivalues>";
+          for (auto& row : MultiValues) x += row->GetAsXml();
+          x += u"</multivalues>";
+        }
+      } else {
+        x += u"<singlevalues>" + Values->GetAsXml() + u"</singlevalues>";
+      }
+      break;
+    case ivtSubquery: x += dmlshared::XmlOf(subquery); break;
+    case ivtMssqlExec:
+      x += u"<ivtmssqlexec>" + dmlshared::XmlOf(node != nullptr ? node->ExecSource : nullptr) + u"</ivtmssqlexec>";
+      break;
+    case ivtMysqlSetColumns: x += u"<ivtmysqlsetcolumns>" + SetColumns->GetAsXml() + u"</ivtmysqlsetcolumns>"; break;
+    case ivtMssqlDefaultValues: {
+      TLz_Node* rest = RestNode();
+      x += u"<ivtmssqldefaultvalues>";
+      for (int i = 0; i < 2; ++i)
+        if (TSourceToken* t = dmlshared::TokenAt(rest, i)) x += t->GetAsXml();
+      x += u"</ivtmssqldefaultvalues>";
+      break;
+    }
+    default: break;
+  }
+  x += u"</insertvalue>";
+  if (IsolationClause != nullptr) {
+    x += u"<isolationclause>";
+    for (int i = 0; i < 2; ++i)
+      if (TSourceToken* t = dmlshared::TokenAt(IsolationClause, i)) x += t->GetAsXml();
+    x += u"</isolationclause>";
+  }
+  x += dmlshared::XmlOf(ReturningClause);
+  return x + u"</insertstmt>";
+}
+
+// ---------------------------------------------------------------------------
+// Walk and layout
+// ---------------------------------------------------------------------------
+
+bool TInsertSqlStatement::ForEachChild(TLzChildFn Fn) {
+  TLz_InsertStmt* node = InsertRoot();
+  if (node == nullptr) return inherited::ForEachChild(Fn);
+  Fn(CTE);
+  Fn(InsertKeyword());
+  Fn(TopClause);
+  Fn(IntoKeyword());
+  Fn(Table);
+  Fn(dmlshared::TokenAt(Table, 0));
+  Fn(Fields.get());
+  Fn(dmlshared::TokenAt(Table, 1));
+  Fn(OutputClause);
+  Fn(IncludeColumns);
+  TLz_Node* rest = RestNode();
+  switch (ValueType) {
+    case ivtValue:
+      Fn(dmlshared::TokenAt(rest, 0));
+      if (RowVendor(DbVendor)) {
+        for (size_t i = 0; i < MultiValues.size(); ++i) {
+          TLzFieldList* row = MultiValues[i].get();
+          if (i > 0) Fn(row->SeparatorToken);
+          Fn(row->RowOpenToken);
+          Fn(row);
+          Fn(row->RowCloseToken);
+        }
+      } else {
+        Fn(dmlshared::TokenAt(rest, 1));
+        Fn(Values.get());
+        Fn(dmlshared::TokenAt(rest, 2));
+      }
+      break;
+    case ivtSubquery: Fn(subquery); break;
+    case ivtMssqlExec: Fn(node->ExecSource); break;
+    case ivtMysqlSetColumns: Fn(SetColumns.get()); break;
+    case ivtMssqlDefaultValues:
+      Fn(dmlshared::TokenAt(rest, 0));
+      Fn(dmlshared::TokenAt(rest, 1));
+      break;
+    default: break;
+  }
+  Fn(dmlshared::TokenAt(IsolationClause, 0));
+  Fn(dmlshared::TokenAt(IsolationClause, 1));
+  Fn(ReturningClause);
+  Fn(TerminatorToken);
+  return true;
+}
+
+int TInsertSqlStatement::KeywordWidth() const {
+  TSourceToken* insert = InsertKeyword();
+  TSourceToken* next = insert != nullptr ? insert->NextSolidToken() : nullptr;
+  return next != nullptr && next->TokenCode == 332 ? 11 : 6;
+}
+
+void TInsertSqlStatement::ApplyLinebreaks() {
+  if (InsertRoot() == nullptr) return;
+  const bool separate = GlobalFmtOpt->Insert_Parenthesis_in_separate_line;
+  if (CTE != nullptr)
+    if (TSourceToken* end = CTE->GetEndToken()) end->SetLinebreaksAfter(1);
+  if (TSourceToken* open = dmlshared::TokenAt(Table, 0)) {
+    open->SetLinebreaksBefore(1);
+    if (separate) {
+      open->SetLinebreaksAfter(1);
+    } else {
+      open->SetLinebreaksAfter(0);
+      open->SetSpacesBefore(GetTokenColumn(this, dmlshared::StartOf(Table), true));
+      open->SetSpacesAfter(0);
+    }
+  }
+  if (TSourceToken* close = dmlshared::TokenAt(Table, 1)) {
+    if (separate) {
+      close->SetLinebreaksBefore(1);
+      close->SetLinebreaksAfter(1);
+    } else {
+      close->SetLinebreaksBefore(0);
+      close->SetGapBefore(0);
+    }
+  }
+  for (TSourceToken* t : {dmlshared::StartOf(OutputClause), dmlshared::StartOf(IncludeColumns)})
+    if (t != nullptr) t->SetLinebreaksBefore(1);
+  if (ValueType == ivtValue) {
+    if (TSourceToken* values = ValuesKeyword()) values->SetLinebreaksBefore(1);
+    if (RowVendor(DbVendor)) {
+      TSourceToken* firstOpen = !MultiValues.empty() ? MultiValues[0]->RowOpenToken : nullptr;
+      const int column = firstOpen != nullptr ? GetTokenColumn(this, firstOpen, true) : 0;
+      for (size_t i = 0; i < MultiValues.size(); ++i) {
+        TLzFieldList* row = MultiValues[i].get();
+        if (row->RowOpenToken == nullptr) continue;
+        if (separate) {
+          row->RowOpenToken->SetLinebreaksBefore(1);
+          row->RowOpenToken->SetLinebreaksAfter(1);
+          if (row->RowCloseToken != nullptr) {
+            row->RowCloseToken->SetLinebreaksBefore(1);
+            row->RowCloseToken->SetLinebreaksAfter(1);
+          }
+        } else if (i > 0) {
+          row->RowOpenToken->SetLinebreaksBefore(1);
+          row->RowOpenToken->SetSpacesBefore(column);
+        }
+      }
+    }
+  }
+  TLz_InsertStmt* node = InsertRoot();
+  TSourceToken* breaks[] = {ValueType == ivtSubquery ? dmlshared::TokenAt(node->SourceQuery, 0) : nullptr,
+                            ValueType == ivtMssqlDefaultValues ? dmlshared::TokenAt(RestNode(), 0) : nullptr,
+                            ValueType == ivtMssqlExec && ExecStatement != nullptr ? dmlshared::StartOf(ExecStatement->GetRoot()) : nullptr,
+                            dmlshared::TokenAt(IsolationClause, 0), dmlshared::StartOf(ReturningClause)};
+  for (TSourceToken* t : breaks)
+    if (t != nullptr) t->SetLinebreaksBefore(1);
+}
+
+void TInsertSqlStatement::AlignKeywords() {
+  if (InsertRoot() == nullptr) return;
+  const int width = KeywordWidth();
+  const bool padAfter = GlobalFmtOpt->Select_keywords_alignOption == aloLeft;
+  if (TSourceToken* output = dmlshared::StartOf(OutputClause)) AlignKeywordToken(output, width, padAfter);
+  if (ValueType != ivtValue) return;
+  if (TSourceToken* values = ValuesKeyword()) AlignKeywordToken(values, width, padAfter);
+  if (!RowVendor(DbVendor) || GlobalFmtOpt->Insert_Parenthesis_in_separate_line) return;
+  for (size_t i = 1; i < MultiValues.size(); ++i)
+    if (TSourceToken* open = MultiValues[i]->RowOpenToken) open->SetSpacesBefore(width + 1);
+}
+
+void TInsertSqlStatement::LayoutChildren() {
+  TLz_InsertStmt* node = InsertRoot();
+  if (node == nullptr) return;
+  const bool separate = GlobalFmtOpt->Insert_Parenthesis_in_separate_line;
+  const int indentLen = GlobalFmtOpt->IndentLen;
+  auto plain = [this](TLz_Node* Child) {
+    if (Child != nullptr) Layout(Child, this, false, 0, 0, nullptr, 0);
+  };
+  plain(CTE);
+  if (TopClause != nullptr) Layout(TopClause, this, false, 0, 0, InsertKeyword(), 0);
+  if (Table != nullptr) Layout(Table, this, false, 0, 0, InsertKeyword(), 0);
+  if (Fields->Count() > 0) {
+    if (separate) Layout(Fields.get(), this, true, indentLen, 0, nullptr, 69);
+    else Layout(Fields.get(), this, false, 0, GetTokenColumn(this, dmlshared::StartOf(Table), true) + 1, nullptr, 69);
+  }
+  plain(OutputClause);
+  plain(IncludeColumns);
+  switch (ValueType) {
+    case ivtValue:
+      if (RowVendor(DbVendor)) {
+        for (auto& row : MultiValues) {
+          if (separate) Layout(row.get(), this, true, indentLen, 0, nullptr, 70);
+          else Layout(row.get(), this, false, 0, 0, ValuesKeyword(), 70);
+        }
+      } else if (Values->Count() > 0) {
+        TSourceToken* open = dmlshared::TokenAt(RestNode(), 1);
+        if (separate) Layout(Values.get(), this, true, indentLen, 0, nullptr, 70);
+        else Layout(Values.get(), this, false, 0, open != nullptr ? GetTokenColumn(this, open, true) + 1 : 0, nullptr, 70);
+      }
+      break;
+    case ivtSubquery: plain(subquery); break;
+    case ivtMssqlExec: plain(ExecStatement); break;
+    case ivtMysqlSetColumns: Layout(SetColumns.get(), this, false, 0, 0, nullptr, 0); break;
+    default: break;
+  }
+  plain(ReturningClause);
+}

@@ -1,0 +1,93 @@
+// The INSERT statement of every dialect: the target table, the column list and
+// the value part in one of its forms (rows, a query, DEFAULT VALUES, EXECUTE,
+// SET assignments), with TOP, OUTPUT, RETURNING and the WITH list.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "statements/lzclauses.h"
+#include "statements/sqlstatement.h"
+
+class TInsertSqlStatement : public TCustomSqlStatement {
+  LZ_STATEMENT_CLASS(TInsertSqlStatement, TCustomSqlStatement)
+  ~TInsertSqlStatement() override;
+
+  // Value forms (ValueType).
+  static constexpr uint8_t ivtNone = 0;
+  static constexpr uint8_t ivtValue = 1;
+  static constexpr uint8_t ivtSubquery = 2;
+  static constexpr uint8_t ivtMssqlDefaultValues = 3;
+  static constexpr uint8_t ivtMssqlExec = 4;
+  static constexpr uint8_t ivtMysqlSetColumns = 5;
+  static constexpr uint8_t ivtOracleFuncTable = 6;
+  static constexpr uint8_t ivtOracleKeywordNode = 7;
+
+  // ---- Statement operations ----
+  void BuildSqlDesc() override;
+  // Forgets the model of the last analysis, references into its tree included.
+  void ResetModel() override;
+  // 0 when the model was built; -1 for a missing or foreign root, or when the
+  // analysis failed (the fault is recorded as an error).
+  int32_t DoParseStatement(TCustomSqlStatement* AParent) override;
+
+  // ---- Node operations ----
+  bool ForEachChild(TLzChildFn Fn) override;
+  WideString GetAsXml() override;
+  void ApplyLinebreaks() override;
+  void AlignKeywords() override;
+  void LayoutChildren() override;
+
+  // ---- Clause texts: the client text when set, else the model's ----
+  WideString GetColumnListText();
+  WideString GetValueListText();
+  WideString GetTableText();
+  WideString GetReturningClauseText();
+  void SetColumnListText(const WideString& Text) { ColumnListText = Text; }
+  void SetValueListText(const WideString& Text) { ValueListText = Text; }
+  void SetTableText(const WideString& Text) { TableText = Text; }
+  void SetReturningClauseText(const WideString& Text) { ReturningClauseText = Text; }
+  void SetReturningClause(TLz_Node* Clause) { ReturningClause = Clause; }
+  void SetIncludeColumns(TLz_Node* Node) { IncludeColumns = Node; }
+  void SetIsolationClause(TLz_Node* Node) { IsolationClause = Node; }
+
+  WideString GetMultiValuesText();
+  WideString GetMultiValuesPrettyText();
+  WideString GetValueListPrettyText();
+  WideString GetSetColumnsPrettyText();
+  WideString GetIncludeColumnsText();
+  WideString GetIsolationText();
+  // One field per column-list item, in Fields.
+  void AddColumnFields(TLz_List* List);
+
+  // The grammar's INSERT node and its source node (nil when none).
+  class TLz_InsertStmt* InsertRoot() const;
+  TLz_Node* RestNode() const;
+  TSourceToken* InsertKeyword() const;
+  TSourceToken* IntoKeyword() const;
+  TSourceToken* ValuesKeyword() const;
+
+  // ---- Fields ----
+  WideString ReturningClauseText;
+  TLz_Node* ReturningClause = nullptr;
+  WideString ColumnListText;
+  WideString ValueListText;
+  WideString TableText;
+  TLz_Node* IsolationClause = nullptr;
+  TLz_Node* IncludeColumns = nullptr;
+  TLz_Node* OutputClause = nullptr;
+  TLzTopClause* TopClause = nullptr;
+  std::unique_ptr<TLzFieldList> Values;  // items not owned
+  TCustomSqlStatement* subquery = nullptr;
+  uint8_t ValueType = ivtNone;
+  uint8_t ColumnType = 0;
+  bool WithInto = true;
+  std::unique_ptr<TLzFieldList> SetColumns;  // items not owned
+  std::vector<std::unique_ptr<TLzFieldList>> MultiValues;
+  TCustomSqlStatement* ExecStatement = nullptr;
+
+ private:
+  void BuildValues(class TLz_InsertStmt* Node);
+  int KeywordWidth() const;
+};
+

@@ -1,0 +1,42 @@
+// The MERGE statement: the target table, the USING source and the ON
+// condition; for SQL Server its TOP, WHEN clauses (each with its own field
+// lists), OUTPUT and OPTION clauses.
+#pragma once
+
+#include <memory>
+
+#include "statements/lzclauses.h"
+#include "statements/sqlstatement.h"
+
+class TMergeSqlStatement : public TCustomSqlStatement {
+  LZ_STATEMENT_CLASS(TMergeSqlStatement, TCustomSqlStatement)
+  ~TMergeSqlStatement() override;
+
+  void BuildSqlDesc() override;
+  // Forgets the model of the last analysis, references into its tree included.
+  void ResetModel() override;
+  // 0 when the model was built; -1 for a missing or foreign root, or when the
+  // analysis failed (the fault is recorded as an error).
+  int32_t DoParseStatement(TCustomSqlStatement* AParent) override;
+
+  bool ForEachChild(TLzChildFn Fn) override;
+  void ApplyLinebreaks() override;
+  void LayoutChildren() override;
+
+  class TLz_MergeStmt* MergeRoot() const;
+  // The WHEN clauses of a SQL Server MERGE (nil when none).
+  TLz_List* WhenClauses() const;
+
+  // ---- Fields ----
+  TLzTable* TargetTable = nullptr;
+  TLzTable* UsingTable = nullptr;
+  TCustomSqlStatement* UsingSubquery = nullptr;
+  std::unique_ptr<TLzFieldList> UpdateSetList;     // items not owned
+  std::unique_ptr<TLzFieldList> InsertColumnList;  // items not owned
+  std::unique_ptr<TLzFieldList> InsertValueList;   // items not owned
+  bool MatchedFirst = true;
+  TLzTopClause* TopClause = nullptr;
+  TLz_Node* OutputClause = nullptr;
+  TLz_Node* OptionClause = nullptr;
+};
+

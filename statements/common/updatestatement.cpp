@@ -1,0 +1,345 @@
+// UPDATE statement: analysis of the grammar's UPDATE node into the clause
+// model, the statement text and XML, the walk and the layout hooks.
+#include "statements/common/updatestatement.h"
+
+#include "core/clausekinds.h"
+#include "core/layoutengine.h"
+#include "core/nametables.h"
+#include "core/texthelpers.h"
+#include "nodes/nameparts.h"
+#include "nodes/u_parsenodes.h"
+#include "platform/textcompare.h"
+#include "statements/common/dmlpp.h"
+#include "statements/common/dmlshared.h"
+#include "statements/lzexpression.h"
+#include "statements/stmtclasses.h"
+
+
+namespace updatestatement_cpp {
+constexpr uint8_t ckUpdateWriteColumn = 20;   // the column before .WRITE(...)
+constexpr uint8_t ckUpdateSetFunction = 65;   // a SET item that is a function call
+}  // namespace updatestatement_cpp
+using namespace updatestatement_cpp;
+
+
+LZ_DEFINE_STATEMENT_CREATOR(TUpdateSqlStatement)
+LZ_DEFINE_STATEMENT_CLASS_PP(TUpdateSqlStatement, ntNode, TUpdateSqlStatementPP)
+
+TUpdateSqlStatement::TUpdateSqlStatement(uint8_t Vendor, const TLzNodeClass& AClass)
+    : TCustomSqlStatement(Vendor, AClass) {
+  SqlStatementType = 4;
+  JoinTables = new TLzJoinList(this);
+  UpdateTables = new TLzJoinList(this);
+}
+
+TUpdateSqlStatement::~TUpdateSqlStatement() {
+  delete JoinTables;
+  JoinTables = nullptr;
+  delete UpdateTables;
+  UpdateTables = nullptr;
+}
+
+TLz_UpdateStmt* TUpdateSqlStatement::UpdateRoot() const { return dynamic_cast<TLz_UpdateStmt*>(Root); }
+TSourceToken* TUpdateSqlStatement::UpdateKeyword() const { return dmlshared::TokenAt(UpdateRoot(), 0); }
+TSourceToken* TUpdateSqlStatement::SetKeyword() const { return dmlshared::TokenAt(UpdateRoot(), 1); }
+TSourceToken* TUpdateSqlStatement::FromKeyword() const {
+  TLz_UpdateStmt* r = UpdateRoot();
+  return r != nullptr ? dmlshared::TokenAt(r->FromKeywords, 0) : nullptr;
+}
+TSourceToken* TUpdateSqlStatement::WhereKeyword() const {
+  TLz_UpdateStmt* r = UpdateRoot();
+  return r != nullptr && r->WhereCond != nullptr ? dmlshared::TokenAt(r->WhereKeywords, 0) : nullptr;
+}
+
+// ---------------------------------------------------------------------------
+// Analysis
+// ---------------------------------------------------------------------------
+
+void TUpdateSqlStatement::ResetModel() {
+  CTE = nullptr;
+  JoinTables->Clear();
+  UpdateTables->Clear();
+  Table = nullptr;
+  WhereClause = nullptr;
+  CurrentOfTokens = {};
+  TopClause = nullptr;
+  OutputClause = nullptr;
+  ReturningClause = nullptr;
+  IsolationClause = nullptr;
+  IncludeColumns = nullptr;
+  LimitClause = nullptr;
+  OrderByList = nullptr;
+  OptionClause = nullptr;
+  inherited::ResetModel();
+}
+
+int32_t TUpdateSqlStatement::DoParseStatement(TCustomSqlStatement* AParent) {
+  TLz_UpdateStmt* node = UpdateRoot();
+  if (Root == nullptr || Root->Nodetype != ntUpdateStmt || node == nullptr) return -1;
+  SetStatement(AParent);
+  const int32_t errors = ErrorCount;
+  ResetModel();
+  ErrorCount = errors;
+  try {
+    if (node->CteList != nullptr) BuildCTE(node->CteList, node->WithKeyword, node->WithSemicolon);
+    dmlshared::TakeOptimizerHint(this, UpdateKeyword());
+    TopClause = dynamic_cast<TLzTopClause*>(node->TopClause);
+    if (TopClause != nullptr) TopClause->Analyze(this);
+    if (node->UpdateTables != nullptr) {
+      for (TLzVisitedAbs* entry : node->UpdateTables->Items)
+        if (TLzJoin* join = dmlshared::BuildJoinOfItem(this, AsNode(entry), true)) UpdateTables->Add(join);
+      if (Tables->Count() > 0) Table = Tables->First();
+    } else {
+      Table = BuildTable(node->TargetTable);
+    }
+    if (node->FromList != nullptr)
+      for (TLzVisitedAbs* entry : node->FromList->Items)
+        if (TLzJoin* join = dmlshared::BuildJoinOfItem(this, AsNode(entry), true)) JoinTables->Add(join);
+    if (Table != nullptr && OnTable) OnTable(this, this, Table);
+    IncludeColumns = nullptr;
+    BuildSetList(node);
+    OutputClause = node->OutputClause;
+    dmlshared::AnalyzeDialectClause(OutputClause, this);
+    ReturningClause = node->ReturningClause;
+    if (node->WhereCond != nullptr) {
+      SetWhereClause(node->WhereCond);
+      if (dmlshared::TokenCount(node->WhereKeywords) == 3) {
+        CurrentOfTokens[0] = dmlshared::TokenAt(node->WhereKeywords, 1);
+        CurrentOfTokens[1] = dmlshared::TokenAt(node->WhereKeywords, 2);
+      } else if (auto* e = dynamic_cast<TLzCustomExpression*>(WhereClause)) {
+        e->AnalyzeInStatement(this, ckWhere, true, nullptr);
+      }
+    }
+    OptionClause = node->OptionClause;
+    dmlshared::FoldTableAliases(this);
+  } catch (const std::exception& e) {
+    AddError(1, u"update analysis failed: " + dmlshared::FaultText(e), ClassName(), -1, -1);
+    return -1;
+  } catch (...) {
+    AddError(1, u"update analysis failed", ClassName(), -1, -1);
+    return -1;
+  }
+  IsParsed = true;
+  SetClauseText.clear();
+  TableText.clear();
+  ReturningClauseText.clear();
+  return 0;
+}
+
+void TUpdateSqlStatement::BuildSetList(TLz_UpdateStmt* Node) {
+  if (Node->SetList == nullptr) return;
+  for (TLzVisitedAbs* entry : Node->SetList->Items) {
+    auto* expr = dynamic_cast<TLzCustomExpression*>(entry);
+    if (expr == nullptr) continue;
+    auto* field = new TLzField(this);
+    field->FieldType = 2;
+    field->FieldExpr = expr;
+    if (expr->oper == Expr_FuncCall) {
+      auto* call = dynamic_cast<TLz_FuncCall*>(expr->lexpr);
+      TLz_Attr* name = call != nullptr ? call->funcname : nullptr;
+      if (name != nullptr) name->isfuncname = 0;
+      if (name != nullptr && SameWideText(name->GetLastName(), u"write")) {
+        // column.WRITE(...): the column is a field of the target.
+        if (TSourceToken* column = name->relname) {
+          column->DBObjType = dotField;
+          column->ClauseKind = ckUpdateWriteColumn;
+          LinkColumnToTable(name, column, nullptr, false);
+        }
+      } else {
+        expr->AnalyzeInStatement(this, ckUpdateSetFunction, true, nullptr);
+      }
+    } else {
+      expr->AnalyzeInStatement(this, ckSelectListExpression, true, nullptr);
+    }
+    field->SourceNode = expr;
+    field->SeparatorToken = expr->SeparatorToken;
+    if (OnField) OnField(this, this, field);
+    Fields->Add(field);
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Texts
+// ---------------------------------------------------------------------------
+
+WideString TUpdateSqlStatement::GetTableText() {
+  if (!TableText.empty()) return TableText;
+  if (UpdateTables->Count() > 0) return GetUpdateTablesText();
+  return dmlshared::PlainOf(Table);
+}
+
+WideString TUpdateSqlStatement::GetSetClauseText() {
+  if (!SetClauseText.empty()) return SetClauseText;
+  return dmlshared::FieldListByStyle(Fields.get(), false, true, GlobalFmtOpt->Update_Columnlist_Style);
+}
+
+WideString TUpdateSqlStatement::GetReturningClauseText() {
+  if (!ReturningClauseText.empty()) return ReturningClauseText;
+  return dmlshared::PlainOf(ReturningClause);
+}
+
+WideString TUpdateSqlStatement::GetUpdateTablesText() {
+  WideString s;
+  for (int i = 0; i < UpdateTables->Count(); ++i) {
+    TLzJoin* j = UpdateTables->GetItems(i);
+    if (i > 0) s += j->SeparatorToken != nullptr ? j->SeparatorToken->GetAsText() : WideString(u",");
+    s += IndentSubsequentLines(j->GetAsText(), LastLineLength(s));
+  }
+  return s;
+}
+
+WideString TUpdateSqlStatement::GetUpdateTablesPrettyText() {
+  WideString s;
+  for (int i = 0; i < UpdateTables->Count(); ++i) {
+    TLzJoin* j = UpdateTables->GetItems(i);
+    if (i > 0) s += j->SeparatorToken != nullptr ? j->SeparatorToken->GetAsPrettyText() : WideString(u",");
+    s += IndentSubsequentLines(j->GetAsPrettyText(), LastLineLength(s));
+  }
+  return s;
+}
+
+WideString TUpdateSqlStatement::GetJoinTablesText() {
+  return dmlshared::JoinListByStyle(JoinTables, false, false, GlobalFmtOpt->Select_fromclause_Style);
+}
+WideString TUpdateSqlStatement::GetJoinTablesPrettyText() {
+  return dmlshared::JoinListByStyle(JoinTables, true, true, GlobalFmtOpt->Select_fromclause_Style);
+}
+WideString TUpdateSqlStatement::GetSetClausePrettyText() {
+  return dmlshared::FieldListByStyle(Fields.get(), true, true, GlobalFmtOpt->Update_Columnlist_Style);
+}
+WideString TUpdateSqlStatement::GetOrderByText() { return dmlshared::PlainOf(OrderByList); }
+WideString TUpdateSqlStatement::GetOrderByPrettyText() { return dmlshared::PrettyOf(OrderByList); }
+WideString TUpdateSqlStatement::GetLimitText() { return dmlshared::PrettyOf(LimitClause); }
+WideString TUpdateSqlStatement::GetOptionClauseText() { return dmlshared::PrettyOf(OptionClause); }
+WideString TUpdateSqlStatement::GetIncludeColumnsText() { return dmlshared::PlainOf(IncludeColumns); }
+WideString TUpdateSqlStatement::GetIsolationText() {
+  if (IsolationClause == nullptr) return WideString();
+  return dmlshared::RawText(dmlshared::TokenAt(IsolationClause, 0)) + u" " + dmlshared::RawText(dmlshared::TokenAt(IsolationClause, 1));
+}
+
+void TUpdateSqlStatement::BuildSqlDesc() {
+  WideString s = u"update ";
+  if (DbVendor == DbVOracle && !HintText.empty()) {
+    s += HintText + u" ";
+    if (HintText.starts_with(u"--+")) s += CRLF;
+  }
+  if (TopClause != nullptr) s += u" " + TopClause->GetAsText();
+  if (WideString table = GetTableText(); dmlshared::Present(table)) s += table;
+  if (WideString include = GetIncludeColumnsText(); dmlshared::Present(include)) s += WideString(CRLF) + include;
+  s += u" set ";
+  if (WideString set = GetSetClauseText(); dmlshared::Present(set)) s += set;
+  if (OutputClause != nullptr) s = EnsureTrailingLineBreak(s) + OutputClause->GetAsText();
+  if (DbVendor != DbVMysql)
+    if (WideString from = GetJoinTablesText(); dmlshared::Present(from)) s = EnsureTrailingLineBreak(s) + u"From " + from;
+  if (WideString where = GetWhereClauseText(); dmlshared::Present(where)) s = EnsureTrailingLineBreak(s) + u"where " + where;
+  if (WideString returning = GetReturningClauseText(); dmlshared::Present(returning))
+    s = EnsureTrailingLineBreak(s) + returning;
+  if (WideString isolation = GetIsolationText(); dmlshared::Present(isolation)) s += WideString(CRLF) + isolation;
+  if (WideString order = GetOrderByText(); dmlshared::Present(order)) s = EnsureTrailingLineBreak(s) + u"Order by " + order;
+  if (WideString limit = GetLimitText(); dmlshared::Present(limit)) s = EnsureTrailingLineBreak(s) + u"limit " + limit;
+  if (WideString option = GetOptionClauseText(); dmlshared::Present(option)) s = EnsureTrailingLineBreak(s) + option;
+  SqlDesc = dmlshared::WithEnds(this, s, false);
+}
+
+WideString TUpdateSqlStatement::GetAsXml() {
+  WideString x = u"<updatestmt>";
+  if (CTE != nullptr) x = EnsureTrailingLineBreak(x) + CTE->GetAsXml();
+  x += UpdateTables->Count() == 0 ? dmlshared::XmlOf(Table) : UpdateTables->GetAsXml();
+  x += dmlshared::XmlOf(IncludeColumns);
+  x += Fields->GetAsXml();
+  if (JoinTables->Count() > 0) x += u"<updatefromtables>" + JoinTables->GetAsXml() + u"</updatefromtables>";
+  if (WhereClause != nullptr) {
+    TLz_UpdateStmt* node = UpdateRoot();
+    x += u"<whereclause>";
+    for (int i = 1; node != nullptr && i < dmlshared::TokenCount(node->WhereKeywords); ++i)
+      x += dmlshared::TokenAt(node->WhereKeywords, i)->GetAsXml();
+    x += WhereClause->GetAsXml() + u"</whereclause>";
+  }
+  if (IsolationClause != nullptr) {
+    x += u"<isolationclause>";
+    for (int i = 0; i < 2; ++i)
+      if (TSourceToken* t = dmlshared::TokenAt(IsolationClause, i)) x += t->GetAsXml();
+    x += u"</isolationclause>";
+  }
+  x += dmlshared::XmlOf(ReturningClause) + dmlshared::XmlOf(OrderByList) + dmlshared::XmlOf(LimitClause);
+  return x + u"</updatestmt>";
+}
+
+// ---------------------------------------------------------------------------
+// Walk and layout
+// ---------------------------------------------------------------------------
+
+bool TUpdateSqlStatement::ForEachChild(TLzChildFn Fn) {
+  TLz_UpdateStmt* node = UpdateRoot();
+  if (node == nullptr) return inherited::ForEachChild(Fn);
+  Fn(CTE);
+  Fn(UpdateKeyword());
+  Fn(TopClause);
+  if (UpdateTables->Count() == 0) Fn(Table);
+  else Fn(UpdateTables);
+  Fn(IncludeColumns);
+  Fn(SetKeyword());
+  Fn(Fields.get());
+  Fn(OutputClause);
+  if (JoinTables->Count() > 0) {
+    Fn(FromKeyword());
+    Fn(JoinTables);
+  }
+  if (WhereClause != nullptr) {
+    for (int i = 0; i < dmlshared::TokenCount(node->WhereKeywords); ++i) Fn(dmlshared::TokenAt(node->WhereKeywords, i));
+    Fn(WhereClause);
+  }
+  Fn(dmlshared::TokenAt(IsolationClause, 0));
+  Fn(dmlshared::TokenAt(IsolationClause, 1));
+  Fn(ReturningClause);
+  Fn(OrderByList);
+  Fn(LimitClause);
+  Fn(OptionClause);
+  Fn(TerminatorToken);
+  return true;
+}
+
+void TUpdateSqlStatement::ApplyLinebreaks() {
+  if (UpdateRoot() == nullptr) return;
+  if (CTE != nullptr)
+    if (TSourceToken* end = CTE->GetEndToken()) end->SetLinebreaksAfter(1);
+  TSourceToken* breaks[] = {dmlshared::StartOf(IncludeColumns), SetKeyword(), dmlshared::StartOf(OutputClause),
+                            JoinTables->Count() > 0 ? FromKeyword() : nullptr, WhereKeyword(),
+                            dmlshared::StartOf(ReturningClause), dmlshared::StartOf(OrderByList), dmlshared::StartOf(LimitClause),
+                            dmlshared::StartOf(OptionClause)};
+  for (TSourceToken* t : breaks)
+    if (t != nullptr) t->SetLinebreaksBefore(1);
+}
+
+void TUpdateSqlStatement::AlignKeywords() {
+  if (UpdateRoot() == nullptr) return;
+  const bool padAfter = GlobalFmtOpt->Select_keywords_alignOption == aloLeft;
+  for (TSourceToken* t : {UpdateKeyword(), SetKeyword(), JoinTables->Count() > 0 ? FromKeyword() : nullptr,
+                          WhereKeyword()})
+    if (t != nullptr) AlignKeywordToken(t, 6, padAfter);
+}
+
+void TUpdateSqlStatement::LayoutChildren() {
+  if (UpdateRoot() == nullptr) return;
+  auto lay = [this](TLz_Node* Child, TSourceToken* Align, int Context) {
+    if (Child != nullptr) Layout(Child, this, false, 0, 0, Align, Context);
+  };
+  lay(CTE, nullptr, 0);
+  lay(TopClause, nullptr, 0);
+  if (UpdateTables->Count() == 0) lay(Table, UpdateKeyword(), 0);
+  else lay(UpdateTables, UpdateKeyword(), 0);
+  lay(IncludeColumns, nullptr, 0);
+  lay(Fields.get(), SetKeyword(), 73);
+  lay(OutputClause, nullptr, 0);
+  if (JoinTables->Count() > 0) lay(JoinTables, FromKeyword(), 0);
+  if (WhereClause != nullptr) {
+    lay(WhereClause, WhereKeyword(), 0);
+    if (GlobalFmtOpt->AndOrUnderWhere && !GlobalFmtOpt->WhereClauseInNewline)
+      if (auto* e = dynamic_cast<TLzCustomExpression*>(WhereClause)) TLzCustomExpression::AlignAndOrUnderWhere(e, 4);
+  }
+  lay(ReturningClause, nullptr, 0);
+  lay(IsolationClause, nullptr, 0);
+  lay(OrderByList, dmlshared::StartOf(OrderByList), 0);
+  lay(LimitClause, dmlshared::StartOf(LimitClause), 0);
+  lay(OptionClause, nullptr, 0);
+}

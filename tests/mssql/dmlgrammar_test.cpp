@@ -1,0 +1,138 @@
+// The data-changing statements of the SQL Server grammar: the fields their
+// nodes carry after a parse.
+#include <gtest/gtest.h>
+
+#include "core/tessaro.h"
+#include "dialects/mssql/mssqldmlnodes.h"
+#include "nodes/u_parsenodes.h"
+#include "statements/lzexpression.h"
+#include "statements/sqlstatement.h"
+
+namespace dmlgrammartest {
+
+std::string U8(const WideString& Text) { return WideToUtf8(Text); }
+
+// The root of the first statement of Sql, parsed without errors.
+struct TRoot {
+  explicit TRoot(const char16_t* Sql) : Driver(DbVMssql) {
+    Driver.SetSqlText(Sql);
+    Driver.Parse();
+    EXPECT_EQ(Driver.ErrorCount(), 0) << U8(Driver.ErrorMessages());
+    if (Driver.SqlStatements()->Count() > 0) Node = Driver.SqlStatements()->GetStatements(0)->Root;
+  }
+  template <class T>
+  T* As() {
+    auto* n = dynamic_cast<T*>(Node);
+    EXPECT_NE(n, nullptr);
+    return n;
+  }
+  TTessaro Driver;
+  TLz_Node* Node = nullptr;
+};
+
+int OwnTokens(TLz_Node* Node) { return Node != nullptr && Node->TokenList ? Node->TokenList->GetCount() : 0; }
+
+TEST(DmlGrammar, InsertNodes) {
+  {
+    TRoot r(u"INSERT t VALUES ( 1 )");
+    auto* n = r.As<TLz_InsertStmt>();
+    ASSERT_NE(n, nullptr);
+    EXPECT_EQ(n->InsertFlag, 0);
+    ASSERT_NE(n->ValueRows, nullptr);
+    EXPECT_EQ(n->ValueRows->GetCount(), 1);
+  }
+  {
+    TRoot r(u"INSERT INTO t DEFAULT VALUES");
+    auto* n = r.As<TLz_InsertStmt>();
+    ASSERT_NE(n, nullptr);
+    EXPECT_EQ(n->InsertFlag, 1);
+    EXPECT_EQ(n->DefaultValues, 1);
+    EXPECT_EQ(OwnTokens(n->RestCarrier), 2);
+  }
+  {
+    TRoot r(u"INSERT INTO t ( a, b ) SELECT a, b FROM s");
+    auto* n = r.As<TLz_InsertStmt>();
+    ASSERT_NE(n, nullptr);
+    auto* target = dynamic_cast<TLz_TableRef*>(n->TargetTable);
+    ASSERT_NE(target, nullptr);
+    ASSERT_NE(target->ColumnList, nullptr);
+    EXPECT_EQ(target->ColumnList->GetCount(), 2);
+    EXPECT_NE(target->ColumnsOpen, nullptr);
+    EXPECT_NE(target->ColumnsClose, nullptr);
+    EXPECT_NE(n->SourceQuery, nullptr);
+  }
+  {
+    TRoot r(u"INSERT INTO t EXECUTE p");
+    auto* n = r.As<TLz_InsertStmt>();
+    ASSERT_NE(n, nullptr);
+    ASSERT_NE(n->ExecSource, nullptr);
+    EXPECT_EQ(n->ExecSource->Nodetype, 99);
+  }
+}
+
+TEST(DmlGrammar, DeleteAndUpdateNodes) {
+  {
+    TRoot r(u"DELETE t WHERE x = 1");
+    auto* n = r.As<TLz_DeleteStmt>();
+    ASSERT_NE(n, nullptr);
+    EXPECT_EQ(n->NoFromFlag, 1);
+    EXPECT_EQ(n->FromKeyword, nullptr);
+  }
+  {
+    TRoot r(u"DELETE FROM t FROM t JOIN u ON t.a = u.a");
+    auto* n = r.As<TLz_DeleteStmt>();
+    ASSERT_NE(n, nullptr);
+    EXPECT_EQ(n->NoFromFlag, 0);
+    ASSERT_NE(n->FromList, nullptr);
+    EXPECT_EQ(n->FromList->GetCount(), 1);
+  }
+  {
+    // Only the column assignment keeps its '=' in its own tokens.
+    TRoot r(u"UPDATE t SET @v = a, b = 2");
+    auto* n = r.As<TLz_UpdateStmt>();
+    ASSERT_NE(n, nullptr);
+    ASSERT_NE(n->SetList, nullptr);
+    ASSERT_EQ(n->SetList->GetCount(), 2);
+    EXPECT_EQ(OwnTokens(AsNode(n->SetList->Items[0])), 0);
+    EXPECT_EQ(OwnTokens(AsNode(n->SetList->Items[1])), 1);
+  }
+  {
+    TRoot r(u"UPDATE t SET ( a, b ) = ( SELECT 1, 2 )");
+    auto* n = r.As<TLz_UpdateStmt>();
+    ASSERT_NE(n, nullptr);
+    auto* e = dynamic_cast<TLzCustomExpression*>(AsNode(n->SetList->Items[0]));
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->oper, Expr_Comparison);
+    auto* right = dynamic_cast<TLzCustomExpression*>(e->rexpr);
+    ASSERT_NE(right, nullptr);
+    EXPECT_EQ(right->oper, Expr_subquery);
+  }
+}
+
+TEST(DmlGrammar, MergeAndOutputNodes) {
+  TRoot r(u"MERGE INTO t USING s ON t.id = s.id WHEN MATCHED THEN DELETE "
+          u"WHEN NOT MATCHED BY TARGET THEN INSERT VALUES ( s.id ) "
+          u"OUTPUT inserted.a INTO @t ( a ) OUTPUT deleted.a");
+  auto* n = r.As<TLz_MergeStmt>();
+  ASSERT_NE(n, nullptr);
+  ASSERT_NE(n->MssqlWhenClauses, nullptr);
+  ASSERT_EQ(n->MssqlWhenClauses->GetCount(), 2);
+  auto* first = dynamic_cast<_TMssqlMergeMatchClause*>(n->MssqlWhenClauses->Items[0]);
+  auto* second = dynamic_cast<_TMssqlMergeMatchClause*>(n->MssqlWhenClauses->Items[1]);
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(second, nullptr);
+  ASSERT_NE(first->MatchedAction, nullptr);
+  EXPECT_EQ(first->MatchedAction->Int1, 3);
+  ASSERT_NE(second->NotMatchedAction, nullptr);
+  EXPECT_EQ(second->NotMatchedAction->List1, nullptr);
+  EXPECT_NE(second->ValueItems(), nullptr);
+  EXPECT_NE(second->TargetKeyword, nullptr);
+  auto* output = dynamic_cast<TMssqlOutputClause*>(n->OutputClause);
+  ASSERT_NE(output, nullptr);
+  EXPECT_NE(output->IntoOutputToken, nullptr);
+  EXPECT_NE(output->IntoColumnList, nullptr);
+  EXPECT_NE(output->OutputToken, nullptr);
+  EXPECT_NE(output->SelectList, nullptr);
+}
+
+}  // namespace dmlgrammartest
