@@ -436,6 +436,11 @@ int32_t TCustomTessaro::CheckFormattedText(WideString& Detail) {
     while (next < inputTokens.size() && !counts(inputTokens[next], true)) ++next;
     return next < inputTokens.size() ? inputTokens[next] : nullptr;
   };
+  // A semicolon where no statement was open (";select ...", ";;") belongs to no
+  // statement: the output may leave it out.
+  auto mayBeLeftOut = [](const TSourceToken* t) {
+    return t->OwnerStatement == nullptr && t->TokenType >= ttSemicolon && t->TokenType <= ttSemicolonRetyped2;
+  };
   WideString extra;  // the last scanned token that no input token matched
   try {
     std::unique_ptr<TLzCustomLexer> lexer = FFactory->CreateLexer();
@@ -461,6 +466,11 @@ int32_t TCustomTessaro::CheckFormattedText(WideString& Detail) {
           continue;
         }
         TSourceToken* in = nextCounted();
+        while (in != nullptr && !SameTextIgnoringWhitespace(in->SourceCode, t->SourceCode, true) &&
+               mayBeLeftOut(in)) {
+          ++next;
+          in = nextCounted();
+        }
         if (in == nullptr) {
           extra = position(t);
           continue;
@@ -475,6 +485,8 @@ int32_t TCustomTessaro::CheckFormattedText(WideString& Detail) {
   } catch (...) {
     // a scanning fault ends the scanned tokens where it happened
   }
+  if (extra.empty())
+    while (nextCounted() != nullptr && mayBeLeftOut(inputTokens[next])) ++next;
   if (TSourceToken* in = extra.empty() ? nextCounted() : nullptr) {
     Detail = position(in);
     return -1;

@@ -157,6 +157,26 @@ TEST_F(PrettyPrintTest, RtfDocumentHeadColourTableAndTail) {
   EXPECT_EQ(rtf.substr(rtf.size() - 3), "}\r\n");
 }
 
+// A semicolon where no statement is open belongs to no statement: the output leaves it
+// out and the format check does not miss it. (Two in a row before a statement, ";;select",
+// still read as lost: the output keeps one of them.)
+TEST_F(PrettyPrintTest, FormatCheckPassesSemicolonsOutsideStatements) {
+  const struct {
+    uint8_t vendor;
+    const char16_t* sql;
+  } cases[] = {
+      {DbVMssql, u";select a from t"}, {DbVMssql, u"select a from t;\r\n;"}, {DbVMssql, u";COMMIT"},
+      {DbVMysql, u";COMMIT"},          {DbVDB2, u";OPEN"},                {DbVDB2, u";OPEN c;\r\n;COMMIT"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(U8(c.sql));
+    TCustomTessaro d(c.vendor);
+    d.SetSqlText(c.sql);
+    d.PrettyPrint();
+    EXPECT_EQ(d.ErrorCount(), 0) << U8(d.ErrorMessages());
+  }
+}
+
 // The error messages quote tokens of the script; in the XML they are escaped.
 TEST_F(PrettyPrintTest, XmlOfAScriptWithErrors) {
   const struct {
