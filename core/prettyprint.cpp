@@ -424,6 +424,8 @@ int32_t TCustomTessaro::CheckFormattedText(WideString& Detail) {
     if (IsBreakOrBlank(t) || t->TokenType == ttBracketedName || t->TokenType == ttBracedName)
       return false;
     if (t->TokenCode == 0) return false;
+    // Layout coded as a line break whatever its text (the DB2 line-continuation backslash).
+    if (t->TokenCode == cLineBreak) return false;
     if (Input && dropComments && t->IsComment() && t->DBObjType != 17) return false;
     return true;
   };

@@ -177,6 +177,23 @@ TEST_F(PrettyPrintTest, FormatCheckPassesSemicolonsOutsideStatements) {
   }
 }
 
+// The DB2 line-continuation backslash is layout (a line-break token): the format check
+// does not miss it in the output.
+TEST_F(PrettyPrintTest, FormatCheckTakesTheDb2LineContinuationAsLayout) {
+  const char16_t* const cases[] = {
+      u"DECLARE GLOBAL TEMPORARY TABLE\\",
+      u"select a \\ from t",
+      u"select a from t;\\\r\nselect b from u",
+  };
+  for (const char16_t* sql : cases) {
+    SCOPED_TRACE(U8(sql));
+    TCustomTessaro d(DbVDB2);
+    d.SetSqlText(sql);
+    d.PrettyPrint();
+    for (int32_t i = 1; i <= d.ErrorCount(); ++i) EXPECT_NE(d.SyntaxErrors(i).ErrorType, 7) << U8(d.ErrorMessages());
+  }
+}
+
 // The error messages quote tokens of the script; in the XML they are escaped.
 TEST_F(PrettyPrintTest, XmlOfAScriptWithErrors) {
   const struct {
