@@ -5,6 +5,7 @@
 #include "com/autoobject.h"
 #include "com/cocustomtessaro.h"
 #include "com/colzfmtopt.h"
+#include "com/coclauses.h"
 #include "com/cocustomexpression.h"
 #include "com/conodes.h"
 #include "com/cosqlstatement.h"
@@ -41,6 +42,7 @@ constexpr std::string_view kDeclaredOnly = "Lz_Ident";
 // a factory, bound to nothing.
 std::span<const TWrapperClass> (*const kFamilies[])() = {
     &NodeWrapperClasses,
+    &ClauseWrapperClasses,
     &ExpressionWrapperClasses,
     &StatementWrapperClasses,
 };

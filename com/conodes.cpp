@@ -174,8 +174,20 @@ HRESULT TLzValueList_AO::Clear() {
   return Write([](TLzValueList& l) { l.Clear(); });
 }
 
+namespace conodes_cpp {
+
+// A list that owns its values frees each once: it takes one only once.
+TLzValue* IncomingValue(TLzValueList& list, ILzValue* value, const std::shared_ptr<void>& keeper) {
+  TLzValue* v = ArgumentNative<TLzValue>(value, keeper);
+  if (list.OwnsItems && list.IndexOf(v) >= 0)
+    RaiseInvalidArgument(u"The value is already in this list, which owns its values");
+  return v;
+}
+
+}  // namespace conodes_cpp
+
 HRESULT TLzValueList_AO::Add(ILzValue* pcValue) {
-  return Write([&](TLzValueList& l) { l.Add(ArgumentNative<TLzValue>(pcValue, Keeper())); });
+  return Write([&](TLzValueList& l) { l.Add(IncomingValue(l, pcValue, Keeper())); });
 }
 
 HRESULT TLzValueList_AO::First(ILzValue** Value) {
@@ -183,7 +195,7 @@ HRESULT TLzValueList_AO::First(ILzValue** Value) {
 }
 
 HRESULT TLzValueList_AO::Insert(int32_t piPos, ILzValue* pcValue) {
-  return Write([&](TLzValueList& l) { l.Insert(piPos, ArgumentNative<TLzValue>(pcValue, Keeper())); });
+  return Write([&](TLzValueList& l) { l.Insert(piPos, IncomingValue(l, pcValue, Keeper())); });
 }
 
 HRESULT TLzValueList_AO::Remove(int32_t piIndex) {

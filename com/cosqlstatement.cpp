@@ -4,7 +4,10 @@
 #include "com/cocustomtessaro.h"
 #include "com/conodes.h"
 #include "core/parserfactory.h"
+#include "nodes/constraints.h"
 #include "statements/lzclauses.h"
+// after the clause classes it names
+#include "statements/common/createtablestatement.h"
 #include "statements/selectstmt.h"
 #include "statements/simplestmts.h"
 #include "statements/sqlstatement.h"
@@ -37,9 +40,9 @@ bool IsA(TCustomSqlStatement* Statement) {
 }
 
 // Columns: coclass, make, fits, vendor stub, plain stubs, insert stubs, hooks
-// handler, WHERE unbound, WHERE text put stub. Insert, update, delete,
-// create-table and PL/SQL statements are made by the statement-class table,
-// and these wrappers take whatever statement the library makes for them.
+// handler, WHERE unbound, WHERE text put stub. Insert, update, delete and
+// PL/SQL statements are made by the statement-class table, and these wrappers
+// take whatever statement the library makes for them.
 const TStatementClass kGeneric{"CustomSqlStatement", &MakeOf<TCustomSqlStatement>, &AnyStatement,
                                true, false, false, true, false, false};
 const TStatementClass kSelect{"SelectSqlStatement", &MakeOf<TSelectSqlStatement>, &IsA<TSelectSqlStatement>,
@@ -56,8 +59,8 @@ const TStatementClass kUnknown{"UnknownSqlStatement", &MakeOf<TUnknownSqlStateme
                                &IsA<TUnknownSqlStatement>, false, true, false, true, true, false};
 const TStatementClass kAlterSession{"AlterSessionStatement", &MakeOf<TAlterSessionStatement>,
                                     &IsA<TAlterSessionStatement>, false, false, false, false, false, true};
-const TStatementClass kCreateTable{"CreateTableSqlStatement", &MakeByTable<TLzStmtClass::CreateTable>,
-                                   &AnyStatement, false, false, false, false, false, false};
+const TStatementClass kCreateTable{"CreateTableSqlStatement", &MakeOf<TCreateTableSqlStatement>,
+                                   &IsA<TCreateTableSqlStatement>, false, false, false, false, false, false};
 const TStatementClass kPlsql{"PlsqlStatement", &MakeByTable<TLzStmtClass::Plsql>, &AnyStatement, false, true,
                              false, true, true, false};
 
@@ -422,6 +425,45 @@ class TSelectSqlStatement_AO : public TSqlStatementAO<ISelectSqlStatement, TSele
 
 };
 
+// ---------------------------------------------------------------- the create-table wrapper
+
+class TCreateTableSqlStatement_AO : public TSqlStatementAO<ICreateTableSqlStatement, TCreateTableSqlStatement> {
+ public:
+  explicit TCreateTableSqlStatement_AO(TNativeBinding Binding = {})
+      : TSqlStatementAO(kCreateTable, std::move(Binding)) {}
+
+  HRESULT get_Table(ILzTable** Value) override {
+    return Other<ILzTable>(Value, "LzTable", [](TCreateTableSqlStatement& s) { return s.Table; });
+  }
+  HRESULT put_Table(ILzTable* Value) override {
+    return PutOwned<TLzTable>(Value, [](TCreateTableSqlStatement& s, TLzTable* t) { s.Table = t; });
+  }
+  WRAP_FIELD_SET(TempTableType, int32_t, TempTableType, SetTempTableType)
+  HRESULT get_SelectStmt(ISelectSqlStatement** Value) override {
+    return ReadObject<TSelectSqlStatement_AO>(Value, [](TCreateTableSqlStatement& s) { return s.SelectStmt; });
+  }
+  HRESULT put_SelectStmt(ISelectSqlStatement* Value) override {
+    return PutOwned<TSelectSqlStatement>(
+        Value, [](TCreateTableSqlStatement& s, TSelectSqlStatement* q) { s.SetSelectStmt(q); });
+  }
+  HRESULT get_TableConstraintList(ILzConstraintList** Value) override {
+    return Other<ILzConstraintList>(Value, "LzConstraintList",
+                                    [](TCreateTableSqlStatement& s) { return &Constraints(s); });
+  }
+  // The table frees its constraint list: it keeps its own, and a list of
+  // another owner is refused.
+  HRESULT put_TableConstraintList(ILzConstraintList* Value) override {
+    return KeepOwn<TLzConstraintList>(Value, [](TCreateTableSqlStatement& s) { return &Constraints(s); });
+  }
+
+ private:
+  static TLzConstraintList& Constraints(TCreateTableSqlStatement& s) {
+    TLzConstraintList* list = s.TableConstraintList();
+    if (list == nullptr) throw ETessaroError(u"The statement has no table");
+    return *list;
+  }
+};
+
 // ---------------------------------------------------------------- classes the library lacks yet
 
 // Members of a statement class the library does not have yet: each fails
@@ -474,12 +516,6 @@ class TDeleteSqlStatement_AO : public TAbsentClassAO<IDeleteSqlStatement, true> 
   TESSARO_TLB_MEMBERS_IDeleteSqlStatement(WRAPB_ABSENT)
 };
 
-class TCreateTableSqlStatement_AO : public TAbsentClassAO<ICreateTableSqlStatement> {
- public:
-  explicit TCreateTableSqlStatement_AO(TNativeBinding Binding = {})
-      : TAbsentClassAO(kCreateTable, std::move(Binding), u"TCreateTableSqlStatement") {}
-  TESSARO_TLB_MEMBERS_ICreateTableSqlStatement(WRAPB_ABSENT)
-};
 
 // ---------------------------------------------------------------- the others
 

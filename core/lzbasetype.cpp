@@ -56,7 +56,8 @@ TLzValue* TLzValueList::GetValues(int Index) const {
 TLzValue* TLzValueList::Extract(int Index) {
   lzbasetype_cpp::CheckIndex(Index, Count());
   TLzValue* value = Items[static_cast<size_t>(Index)];
-  Items.erase(Items.begin() + Index);
+  // The first entry that refers to the value at Index is the one removed.
+  Items.erase(std::find(Items.begin(), Items.end(), value));
   return value;
 }
 

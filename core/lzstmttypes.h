@@ -37,6 +37,7 @@ enum TLzStmtType : uint16_t {
   stSetTransaction = 35,
   stLockTable = 36,
   stCreateDatabase = 38,
+  stMssqlRevokeParsed = 39,  // REVOKE once parsed
   // SQL Server
   stMssqlCreateProcedure = 40,
   stMssqlCreateTrigger = 41,
@@ -49,6 +50,8 @@ enum TLzStmtType : uint16_t {
   stMssqlBlock = 48,  // BEGIN ... END
   stMssqlGo = 49,
   stMssqlDbcc = 50,
+  stMssqlRestore = 51,  // RESTORE inside a block, once parsed
+  stMssqlBackup = 52,   // BACKUP inside a block, once parsed
   stMssqlRevoke = 53,
   stMssqlReadText = 54,
   stMssqlGrant = 55,
@@ -99,6 +102,8 @@ enum TLzStmtType : uint16_t {
   stMssqlRollback = 220,
   stMssqlRaiserror = 221,
   stMssqlLabel = 223,
+  stMssqlErrorStmt = 224,  // the stretch error recovery passed over
+  stMssqlDropError = 225,  // DROP followed by tokens the grammar could not parse
   stMssqlStmtStub = 226,
   // Oracle
   stOracleAlterSession = 247,

@@ -136,4 +136,29 @@ enum TLzNodeTag : uint16_t {
   ntMssqlTableHints = 142,             // _TMssqlTableHints
   ntMssqlTableHintItem = 145,          // _TMssqlTableHintItem
   ntMssqlSchemaDeclarationItem = 146,  // _TMssqlSchemaDeclarationItem
+
+  // ---- SQL Server blocks, control of flow and routines (dialects/mssql) ----
+  ntMssqlContinue = 96,                // _TMssqlDummyStmt: CONTINUE
+  ntMssqlBreak = 97,                   // _TMssqlDummyStmt: BREAK
+  ntMssqlBlock = 105,                  // _TMssqlBlock
+  ntMssqlIfElse = 106,                 // _TMssqlIfElse
+  ntMssqlReturn = 107,                 // _TMssqlReturn
+  ntMssqlUse = 108,                    // _TMssqlUse
+  ntMssqlGo = 109,                     // _TMssqlGo
+  ntMssqlDropProcedure = 112,          // _TMssqlDropProcedure
+  ntMssqlPrint = 117,                  // _TMssqlPrint
+  ntMssqlCreateProcedure = 118,        // _TMssqlCreateProcedure
+  ntMssqlCreateFunction = 119,         // _TMssqlCreateFunction
+  ntMssqlOptDeclarationExpr = 121,     // _TMssql_opt_declaration_expr
+  ntMssqlParameterDecl = 122,          // _TMssql_ParameterDecl
+  ntMssqlDeclareVar = 123,             // _TMssql_declare_var
+  ntMssqlDeclare = 125,                // _TMssqlDeclare
+  ntMssqlDropError = 133,              // _TMssqlDummyStmt: DROP the grammar could not parse
+  ntMssqlLabel = 138,                  // _TMssqlDummyStmt: a label
+  ntMssqlGoTo = 139,                   // _TMssqlDummyStmt: GOTO
+  ntMssqlDbcc = 148,                   // _TMssqlDummyStmt: DBCC
+  ntMssqlRestore = 149,                // _TMssqlDummyStmt: RESTORE
+  ntMssqlBackup = 151,                 // _TMssqlDummyStmt: BACKUP
+  ntMssqlRevoke = 152,                 // _TMssqlDummyStmt: REVOKE
+  ntMssqlReadText = 154,               // _TMssqlDummyStmt: READTEXT
 };

@@ -32,8 +32,12 @@ void TSubstitutionVarList::Clear() {
 }
 
 void TSubstitutionVarList::ClearAndFree() {
-  OwnsItems_ = true;
-  Clear();
+  // Each variable once, also one listed twice.
+  std::vector<TSubstitutionVar*> items;
+  items.swap(Items_);
+  std::sort(items.begin(), items.end());
+  items.erase(std::unique(items.begin(), items.end()), items.end());
+  for (TSubstitutionVar* item : items) delete item;
   OwnsItems_ = false;
 }
 

@@ -1,5 +1,7 @@
 #include "core/u_nodes.h"
 
+#include <algorithm>
+
 #include "core/basepp.h"
 #include "core/gettextvisitor.h"
 #include "core/texthelpers.h"
@@ -314,7 +316,8 @@ int TLz_List::Insert(int Index, TLzVisitedAbs* Item) {
 
 int TLz_List::Remove(int Index) {
   u_nodes_cpp::CheckListIndex(Index, GetCount());
-  Items.erase(Items.begin() + Index);
+  // The first entry that refers to the item at Index is the one removed.
+  Items.erase(std::find(Items.begin(), Items.end(), Items[static_cast<size_t>(Index)]));
   return 0;
 }
 

@@ -288,8 +288,7 @@ TLzConstraintList::TLzConstraintList(TLzComponent* AOwner, bool AOwnsObjects)
 }
 
 void TLzConstraintList::ClearAndFree() {
-  OwnsItems = true;
-  Clear();
+  nodeitems::TLzItemList<TLzConstraint>::ClearAndFree();
   OwnsItems = false;
 }
 

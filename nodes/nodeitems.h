@@ -75,11 +75,23 @@ class TLzItemList {
     CheckIndex(Index, Count() + 1);
     Items.insert(Items.begin() + Index, Item);
   }
-  // Takes the item out without freeing it.
+  // Takes the item at Index out without freeing it: the first entry that
+  // refers to that item is the one removed.
   T* Extract(int Index) {
     T* item = GetItem(Index);
-    Items.erase(Items.begin() + Index);
+    Items.erase(std::find(Items.begin(), Items.end(), item));
     return item;
+  }
+  // Empties the list and frees, each once, the items that belong to no
+  // component. An item that its statement owns stays with it and is freed
+  // with it, since the statement's other clauses may still refer to it.
+  void ClearAndFree() {
+    std::vector<T*> items;
+    items.swap(Items);
+    std::sort(items.begin(), items.end());
+    items.erase(std::unique(items.begin(), items.end()), items.end());
+    for (T* item : items)
+      if (item != nullptr && item->Owner == nullptr) delete item;
   }
   // Takes the item out, freeing it while the list owns its items.
   void Remove(int Index) {

@@ -33,12 +33,7 @@ class TLzObjectList : public nodeitems::TLzItemList<T> {
   T* ExtractFirst() { return Base::Extract(0); }
   int IndexOf(const T* Item) const { return Base::IndexOf(const_cast<T*>(Item)); }
   // Frees every item, then owns as before.
-  void ClearAndFree() {
-    const bool owns = Base::OwnsItems;
-    Base::OwnsItems = true;
-    Base::Clear();
-    Base::OwnsItems = owns;
-  }
+  void ClearAndFree() { Base::ClearAndFree(); }
 };
 
 // ---------------------------------------------------------------------------

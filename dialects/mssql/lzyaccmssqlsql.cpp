@@ -7,6 +7,8 @@
 
 #include "platform/textcompare.h"
 
+#include "core/lzstmttypes.h"
+#include "dialects/mssql/lzlexmssql.h"
 #include "dialects/mssql/mssqlnodes.h"
 #include "nodes/nameparts.h"
 #include "nodes/u_parsenodes.h"
@@ -114,12 +116,10 @@ bool TLzParserMssqlSql::IsImplicitProcedureCall(TSourceToken* First) const {
   // first words (a statement keyword the grammar failed on is no procedure name).
   for (int i = std::max(StatementFirstIndex, 0); i < index; ++i)
     if (list->GetSourceTokens(i)->IsSolid()) return false;
-  // GO, the batch separator of SQL Server's tools, is let through as it stands.
-  const int32_t firstType = FSqlCmds->MssqlStatementTypeAt(First);
-  if (firstType != stUnknown && firstType != stMssqlGo) return false;
+  if (FSqlCmds->MssqlStatementTypeAt(First) != stUnknown) return false;
   if (Statement != nullptr) {
     const int32_t type = Statement->StatementType();
-    if (type != 0 && type != stUnknown && type != stMssqlExecute && type != stMssqlGo) return false;
+    if (type != 0 && type != stUnknown && type != stMssqlExecute) return false;
   }
   for (int i = index; i < list->GetCount(); ++i) {
     TSourceToken* t = list->GetSourceTokens(i);
@@ -186,9 +186,19 @@ TLz_Node* TLzParserMssqlSql::ErrorStatement() {
   // procedure called without EXECUTE, as SQL Server takes it. Anything else
   // the grammar could not parse is an error statement with a recorded error:
   // a syntax error at the start of a batch (where recovery passed over it
-  // without a report), a notice of kind 8 elsewhere.
+  // without a report), a notice of kind 8 elsewhere. A stretch that does not
+  // start the token list (it stands in a block, a branch or a body) is never
+  // such a call.
   auto* wrapper = NewNode<_TMssqlStmt>();
-  if (BatchStart && IsImplicitProcedureCall(ErrorStartToken)) {
+  const TSourceToken* first = nullptr;
+  if (TokenList != nullptr)
+    for (TSourceToken* t : TokenList->Items)
+      if (t->IsSolid()) {
+        first = t;
+        break;
+      }
+  if (BatchStart && ErrorStartToken != nullptr && ErrorStartToken == first &&
+      IsImplicitProcedureCall(ErrorStartToken)) {
     auto* exec = NewNode<_TMssqlExecute>();
     exec->ExecKind = 3;
     exec->ProcNameToken = ErrorStartToken;
@@ -204,7 +214,13 @@ TLz_Node* TLzParserMssqlSql::ErrorStatement() {
         ReportError(1, u"not a statement", ErrorStartToken->SourceCode);
         ReportToken = report;
       } else {
-        ReportError(8, u" ", ReportToken != nullptr ? ReportToken->SourceCode : WideString());
+        // At the end of the input the text names the blocks left open (a
+        // BEGIN without its END), so that such input is never taken for a
+        // whole one.
+        const bool atEnd = ReportToken != nullptr && ReportToken->TokenCode == 0;
+        ReportError(8, u" ",
+                    atEnd ? SyntaxErrorTokenText(0)
+                          : (ReportToken != nullptr ? ReportToken->SourceCode : WideString()));
       }
     }
   }
@@ -624,3 +640,4 @@ TLz_Node* TLzParserMssqlSql::WrapStatement(TLz_Node* Node, int32_t /*StatementTy
   BatchStart = false;
   return wrapper;
 }
+

@@ -3,6 +3,7 @@
 #include "core/tessaro.h"
 #include "dialects/mssql/lzlexmssql.h"
 #include "dialects/mssql/lzyaccmssqlsql.h"
+#include "dialects/mssql/mssqlblockstmts.h"
 #include "dialects/mssql/mssqlcodes.h"
 #include "dialects/mssql/mssqldmlnodes.h"
 #include "dialects/mssql/mssqlnodes.h"

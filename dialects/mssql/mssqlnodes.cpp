@@ -202,7 +202,7 @@ bool ClassOfTag(uint16_t Tag, TLzStmtClass& Class) {
     C Class;
   } rows[] = {
       {6, C::AlterTable}, {19, C::CreateTable}, {21, C::CreateView}, {30, C::CreateIndex},
-      {41, C::Delete}, {42, C::Merge}, {73, C::Insert}, {89, C::MssqlDummyStmt}, {96, C::MssqlContinue},
+      {41, C::Delete}, {42, C::Merge}, {59, C::MssqlErrorStmt}, {73, C::Insert}, {89, C::MssqlDummyStmt}, {96, C::MssqlContinue},
       {97, C::MssqlBreak}, {100, C::MssqlFetch}, {101, C::MssqlEndConversation},
       {102, C::MssqlBeginDialog}, {104, C::MssqlSendOnConversation}, {105, C::MssqlBlock},
       {106, C::MssqlIfElse}, {107, C::MssqlReturn}, {108, C::MssqlUse}, {109, C::MssqlGo},
@@ -394,6 +394,9 @@ int32_t _TMssqlStmt::AnalyzeInStatement(TCustomSqlStatement* Parent) {
     Statement->SetOnTableToken(OnTableToken);
     Statement->SetOnLinkColumn(OnLinkColumn);
     if (Statement->DoParseStatement(Parent) == 0) Statement->IsParsed = true;
+  } catch (const std::bad_alloc&) {
+    // Memory ran out: the enclosing statement records it.
+    throw;
   } catch (const std::exception&) {
     // A nested statement that cannot be built or analysed stays unparsed.
   }

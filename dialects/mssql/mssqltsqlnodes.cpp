@@ -31,11 +31,6 @@ void EnumOwnTokens(TLz_Node* Node, TLzChildFn Fn) {
   for (int i = 0; i < Node->TokenList->GetCount(); ++i) Fn(Node->TokenList->GetSourceTokens(i));
 }
 
-TSourceToken* OwnTokenAt(TLz_Node* Node, int Index) {
-  if (Node == nullptr || !Node->TokenList || Index < 0 || Index >= Node->TokenList->GetCount()) return nullptr;
-  return Node->TokenList->GetSourceTokens(Index);
-}
-
 namespace mssqltsqlnodes_cpp {
 
 // The parts of a holder of items: Node1, then the items in order.

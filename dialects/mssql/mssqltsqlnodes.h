@@ -7,11 +7,12 @@
 #include <array>
 
 #include "dialects/mssql/mssqlnodes.h"
+#include "statements/common/pptext.h"
 
 // Every token of the node's own token list, in order.
 void EnumOwnTokens(TLz_Node* Node, TLzChildFn Fn);
 // Token Index of the node's own token list; nil outside it.
-TSourceToken* OwnTokenAt(TLz_Node* Node, int Index);
+using pptext::OwnTokenAt;
 
 // SET: 1 variable assignment, 2 cursor assignment, 3 option statement (its
 // tokens collected raw into the own token list), 4 method call on a variable.

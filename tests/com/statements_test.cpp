@@ -299,4 +299,37 @@ TEST(StatementWrappers, SimpleStatementKinds) {
   base->Release();
 }
 
+TEST(StatementWrappers, CreateTable) {
+  ComPtr<IDispatch> c = Made("CreateTableSqlStatement");
+  ComPtr<IDispatch> empty = Get(c.Get(), u"Table").object;
+  EXPECT_EQ(Get(empty.Get(), u"TableName").hr, S_OK);
+  // (A table constraint does not parse in a statement's own text yet.)
+  ASSERT_EQ(Put(c.Get(), u"RawSqlText", {u"create table t (a int primary key, b int)"}).hr, S_OK);
+  ASSERT_EQ(Method(c.Get(), u"Parse").i, 0);
+  ComPtr<IDispatch> table = Get(c.Get(), u"Table").object;
+  EXPECT_EQ(Get(table.Get(), u"TableName").text, u"t");
+  ComPtr<IDispatch> constraints = Get(c.Get(), u"TableConstraintList").object;
+  EXPECT_EQ(Get(constraints.Get(), u"Count").i, 0);
+  EXPECT_EQ(Get(c.Get(), u"TempTableType").i, 0);
+  ComPtr<IDispatch> query = Get(c.Get(), u"SelectStmt").object;
+  EXPECT_EQ(Get(query.Get(), u"SqlDesc").hr, E_UNEXPECTED);
+  EXPECT_EQ(Put(c.Get(), u"TempTableType", {5}).hr, S_OK);
+  EXPECT_EQ(Get(c.Get(), u"TempTableType").i, 5);
+  EXPECT_EQ(Get(c.Get(), u"SqlDesc").text.rfind(u"create global temporary table ", 0), 0u);
+  EXPECT_EQ(Put(c.Get(), u"TempTableType", {262}).hr, S_OK);
+  EXPECT_EQ(Get(c.Get(), u"TempTableType").i, 6);
+  // Its own table and list are kept; those of another statement are refused.
+  EXPECT_EQ(Put(c.Get(), u"Table", {table.Get()}).hr, S_OK);
+  EXPECT_EQ(Put(c.Get(), u"TableConstraintList", {constraints.Get()}).hr, S_OK);
+  ComPtr<IDispatch> other = Made("CreateTableSqlStatement");
+  ASSERT_EQ(Put(other.Get(), u"RawSqlText", {u"create table u (x int unique)"}).hr, S_OK);
+  ASSERT_EQ(Method(other.Get(), u"Parse").i, 0);
+  EXPECT_EQ(Put(c.Get(), u"Table", {Get(other.Get(), u"Table").object.Get()}).hr, E_INVALIDARG);
+  EXPECT_EQ(Put(c.Get(), u"TableConstraintList", {Get(other.Get(), u"TableConstraintList").object.Get()}).hr,
+            E_INVALIDARG);
+  EXPECT_EQ(Put(c.Get(), u"Table", {Create("LzTable").Get()}).hr, E_UNEXPECTED);
+  other.Reset();
+  EXPECT_EQ(Get(table.Get(), u"TableName").text, u"t");
+}
+
 }  // namespace statements_test

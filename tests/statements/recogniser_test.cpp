@@ -380,7 +380,8 @@ TEST(RecogniserPlaceholders, UnbuiltClassesGiveTheBaseWithTheirType) {
     auto list = ScanMssql(c.Text);
     std::unique_ptr<TCustomSqlStatement> s(cmds.NewStatementAt(SolidAt(*list, 0), 0, 0, nullptr));
     ASSERT_NE(s, nullptr);
-    if (!IsStatementClassRegistered(StatementClassOfType(static_cast<uint16_t>(c.Type)))) {
+    const TLzStmtClass cls = StatementClassOfType(static_cast<uint16_t>(c.Type));
+    if (cls != TLzStmtClass::Count && !IsStatementClassRegistered(cls)) {
       EXPECT_EQ(WideToUtf8(s->ClassName()), "TCustomSqlStatement");
     }
     EXPECT_EQ(s->SqlStatementType, c.Type);

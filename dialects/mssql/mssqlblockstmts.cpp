@@ -1,0 +1,1605 @@
+#include "dialects/mssql/mssqlblockstmts.h"
+
+#include "core/layoutengine.h"
+#include "core/lzstmttypes.h"
+#include "core/texthelpers.h"
+#include "nodes/constraints.h"
+#include "nodes/nameparts.h"
+#include "statements/lzclauses.h"
+#include "statements/common/pptext.h"
+#include "statements/lzexpression.h"
+#include "statements/selectstmt.h"
+#include "statements/stmtclasses.h"
+
+namespace mssqlblockstmts_cpp {
+
+using pptext::OwnTokenAt;
+using pptext::Spaces;
+
+// Index of Token in List, -1 when it is not there (the token's own index first).
+int IndexIn(const TSourceTokenList* List, const TSourceToken* Token) {
+  if (List == nullptr || Token == nullptr) return -1;
+  const int n = List->GetCount();
+  if (Token->ListIndex >= 0 && Token->ListIndex < n && List->Items[Token->ListIndex] == Token)
+    return Token->ListIndex;
+  for (int i = 0; i < n; ++i)
+    if (List->Items[static_cast<size_t>(i)] == Token) return i;
+  return -1;
+}
+
+WideString TextOf(TLzVisitedAbs* Item, bool Pretty) {
+  return Pretty ? ItemAsPrettyText(Item) : ItemAsText(Item);
+}
+
+WideString LineEnd(const WideString& Text) { return EnsureTrailingLineBreak(Text); }
+
+// Text without its trailing blanks and line breaks.
+WideStringView TrimmedEnd(const WideString& Text) {
+  size_t n = Text.size();
+  while (n > 0 && (Text[n - 1] == u' ' || Text[n - 1] == u'\t' || Text[n - 1] == u'\r' ||
+                   Text[n - 1] == u'\n'))
+    --n;
+  return WideStringView(Text).substr(0, n);
+}
+
+// The statement's text already carries its terminator: a block writes its own,
+// an error statement takes it with its tokens, and any text that ends in the
+// terminator's text needs it no second time.
+bool TextHasTerminator(TCustomSqlStatement* S, const WideString& Text) {
+  TSourceToken* t = S->TerminatorToken;
+  if (t == nullptr) return true;
+  if (S->SqlStatementType == stMssqlErrorStmt && IndexIn(&S->SourceTokenList, t) >= 0) return true;
+  const WideStringView trimmed = TrimmedEnd(Text);
+  return !t->SourceCode.empty() && trimmed.size() >= t->SourceCode.size() &&
+         trimmed.substr(trimmed.size() - t->SourceCode.size()) == t->SourceCode;
+}
+
+// The statement's walk visits its terminator itself.
+bool WalksOwnTerminator(TCustomSqlStatement* S) {
+  if (S->TerminatorToken == nullptr) return true;
+  if (dynamic_cast<TMssqlBlock*>(S) != nullptr) return true;
+  return S->SqlStatementType == stMssqlErrorStmt && IndexIn(&S->SourceTokenList, S->TerminatorToken) >= 0;
+}
+
+// A statement's text followed by its terminator when the text lacks it.
+WideString WithTerminator(TCustomSqlStatement* S, WideString Text, bool Pretty) {
+  if (!TextHasTerminator(S, Text)) Text += TextOf(S->TerminatorToken, Pretty);
+  return Text;
+}
+
+WideString StatementText(TCustomSqlStatement* S, bool Pretty) {
+  return Pretty ? S->GetAsPrettyText() : S->GetAsText();
+}
+
+// Statements one per line; with EmptyLines an empty line between two.
+WideString BodyText(TLzStatementList* Body, bool Pretty, bool EmptyLines) {
+  WideString b;
+  const int count = Body != nullptr ? Body->Count() : 0;
+  for (int i = 0; i < count; ++i) {
+    TCustomSqlStatement* s = Body->GetStatements(i);
+    b += WithTerminator(s, TrimTrailingBlanks(StatementText(s, Pretty)), Pretty);
+    const int c = CountTrailingLineBreaks(b);
+    if (c == 0) b += u"\r\n";
+    if (i + 1 < count && EmptyLines && c <= 1) b += u"\r\n";
+  }
+  return b;
+}
+
+// Builds the statements of the wrappers in List inside Enclosing (the
+// enclosing statement protocol), appending them to Into.
+void BuildNested(TLz_List* List, TCustomSqlStatement* Enclosing, TLzStatementList* Into,
+                 bool HandOver) {
+  if (List == nullptr) return;
+  for (TLzVisitedAbs* item : List->Items) {
+    auto* w = dynamic_cast<_TMssqlStmt*>(item);
+    if (w == nullptr) continue;
+    w->SetHandlers(Enclosing);
+    w->AnalyzeInStatement(Enclosing);
+    TCustomSqlStatement* s = w->Statement.get();
+    if (s == nullptr) continue;
+    if (w->StmtNode != nullptr && w->StmtNode->Nodetype != ntMssqlErrorStmt)
+      s->TerminatorToken = w->StmtNode->TerminatorToken;
+    Into->Add(s);
+    if (!HandOver) continue;
+    if (Enclosing->OnParserToken) s->SetOnParserToken(Enclosing->OnParserToken);
+    if (Enclosing->OnBindVar) s->SetOnBindVar(Enclosing->OnBindVar);
+    if (Enclosing->OnSubstitutionVarToken) s->SetOnSubstitutionVarToken(Enclosing->OnSubstitutionVarToken);
+    if (Enclosing->OnParserTokenError) s->SetOnParserTokenError(Enclosing->OnParserTokenError);
+    s->SetOnField(Enclosing->OnField);
+    s->SetOnTable(Enclosing->OnTable);
+  }
+}
+
+// The statement's walk followed by its terminator, unless its walk has it.
+void WalkStatement(TCustomSqlStatement* S, TLzChildFn& Fn) {
+  Fn(S);
+  if (!WalksOwnTerminator(S)) Fn(S->TerminatorToken);
+}
+
+// Parameters joined as the routine printers join them: plain texts after
+// their separators with nothing between; pretty texts by the parameter style
+// and comma option, names padded to a common width in the stacked style.
+WideString ParameterText(TLz_List* Parameters, bool Pretty) {
+  WideString p;
+  if (Parameters == nullptr) return p;
+  const bool stacked = GlobalFmtOpt->Parameters_Style == asStacked;
+  const int comma = GlobalFmtOpt->Parameters_Comma;
+  int k = comma == lfBeforeComma ? 1 : comma == lfbeforeCommaWithSpace ? 2 : 0;
+  int w = 0;
+  if (Pretty && stacked) {
+    bool first = true;
+    for (TLzVisitedAbs* item : Parameters->Items) {
+      auto* d = dynamic_cast<_TMssql_ParameterDecl*>(item);
+      const int len = d != nullptr ? static_cast<int>(ItemAsPrettyText(d->ParameterName).size()) : 0;
+      w = first ? len : std::max(w, len + k);
+      first = false;
+    }
+  }
+  bool first = true;
+  for (TLzVisitedAbs* item : Parameters->Items) {
+    TLz_Node* node = AsNode(item);
+    if (!first) {
+      const WideString s = TextOf(ItemSeparator(item), Pretty);
+      if (!Pretty || !stacked || comma == lfNolinebreakComma)
+        p += s;
+      else if (comma == lfAfterComma)
+        p = LineEnd(p + s);
+      else if (comma == lfBeforeComma)
+        p = LineEnd(p) + s;
+      else
+        p = LineEnd(p) + s + u" ";
+    }
+    WideString piece;
+    if (Pretty && node != nullptr) {
+      node->CreatePP();
+      if (node->PrettyPrinter != nullptr) node->PrettyPrinter->AlignWidth = stacked ? (first ? w : w - k) : 0;
+      piece = node->GetAsPrettyText();
+    } else {
+      piece = TextOf(item, Pretty);
+    }
+    first = false;
+    p += IndentSubsequentLines(piece, LastLineLength(p));
+  }
+  return p;
+}
+
+// Empty lines after statements of a body (InsertBlankLineInBatchSqls) and
+// single line breaks within runs of SET or DECLARE statements.
+void BodyLinebreaks(TLzStatementList* Body) {
+  const int count = Body != nullptr ? Body->Count() : 0;
+  for (int i = 0; i + 1 < count; ++i) {
+    TCustomSqlStatement* s = Body->GetStatements(i);
+    TSourceToken* end = s->GetEndToken();
+    if (end == nullptr) continue;
+    if (GlobalFmtOpt->InsertBlankLineInBatchSqls && end->LinebreaksAfter == 0) end->SetLinebreaksAfter(2);
+    TCustomSqlStatement* next = Body->GetStatements(i + 1);
+    const bool runs = (s->SqlStatementType == stMssqlDeclare || s->ClassName() == u"TMssqlSet") &&
+                      next->SqlStatementType == s->SqlStatementType;
+    if (GlobalFmtOpt->NoEmptyLinesBetweenMultiSetStmts && runs) end->SetLinebreaksAfter(1);
+  }
+}
+
+// Memory ran out while the statement was analysed: the model is dropped and
+// the failure recorded on the root statement (counted without its texts when
+// even those cannot be made), so that it never passes for a parsed one.
+int32_t MemoryFault(TCustomSqlStatement* S) noexcept {
+  try {
+    S->ResetModel();
+    S->AddError(1, u"out of memory", S->ClassName(), -1, -1);
+  } catch (...) {
+    TCustomSqlStatement* root = S->GetRootStatement();
+    if (root->ErrorCount < MaxSyntaxErrors) ++root->ErrorCount;
+  }
+  return -1;
+}
+
+// Printers' frame: the owner check, a parse when the statement is not parsed.
+template <class S>
+S* PrintedStatement(TLz_Node* Owner) {
+  auto* s = static_cast<S*>(Owner);
+  if (!s->IsParsed) s->ParseStatement(nullptr, false);
+  return s->IsParsed ? s : nullptr;
+}
+
+}  // namespace mssqlblockstmts_cpp
+
+// ---------------------------------------------------------------------------
+// TMssqlBlock
+// ---------------------------------------------------------------------------
+
+LZ_DEFINE_STATEMENT_CLASS_PP(TMssqlBlock, 0, TMssqlBlockPP)
+
+TMssqlBlock::TMssqlBlock(uint8_t Vendor, const TLzNodeClass& AClass)
+    : inherited(Vendor, AClass), BodyStatements(TLzStatementList::Create(false)) {
+  SqlStatementType = stMssqlBlock;
+}
+
+TMssqlBlock::~TMssqlBlock() { BodyStatements->Clear(); }
+
+_TMssqlBlock* TMssqlBlock::Node() const { return dynamic_cast<_TMssqlBlock*>(Root); }
+
+void TMssqlBlock::ResetModel() {
+  inherited::ResetModel();
+  BodyStatements->Clear();
+}
+
+int32_t TMssqlBlock::DoParseStatement(TCustomSqlStatement* Parent) {
+  inherited::DoParseStatement(Parent);
+  _TMssqlBlock* n = Node();
+  if (n == nullptr) return -1;
+  try {
+    mssqlblockstmts_cpp::BuildNested(n->BodyStatements, this, BodyStatements.get(), true);
+  } catch (const std::bad_alloc&) {
+    return mssqlblockstmts_cpp::MemoryFault(this);
+  } catch (const std::exception&) {
+    return -1;
+  }
+  if (n->TerminatorToken != nullptr) TerminatorToken = n->TerminatorToken;
+  return 0;
+}
+
+void TMssqlBlock::BuildSqlDesc() {
+  using namespace mssqlblockstmts_cpp;
+  _TMssqlBlock* n = Node();
+  if (n == nullptr) {
+    SqlDesc.clear();
+    return;
+  }
+  WideString t = n->BeginSemicolon != nullptr ? u"begin;" : u"begin";
+  t += u"\r\n";
+  for (TSourceToken* word : {n->TryToken, n->CatchToken}) {
+    if (word == nullptr) continue;
+    t += u" " + word->SourceCode;
+    if (n->TryCatchSemicolon != nullptr) t += u";";
+    t += u"\r\n";
+  }
+  for (int i = 0; i < BodyStatements->Count(); ++i) {
+    TCustomSqlStatement* s = BodyStatements->GetStatements(i);
+    t += WithTerminator(s, s->GetAsText(), false) + u"\r\n";
+  }
+  t += u"\r\nend";
+  if (n->EndTryToken != nullptr) t += u" " + n->EndTryToken->SourceCode;
+  if (n->EndCatchToken != nullptr) t += u" " + n->EndCatchToken->SourceCode;
+  if (TerminatorToken != nullptr) t += TerminatorToken->SourceCode;
+  SqlDesc = t;
+}
+
+bool TMssqlBlock::ForEachChild(TLzChildFn Fn) {
+  _TMssqlBlock* n = Node();
+  if (n == nullptr) return true;
+  for (TSourceToken* t : {n->BeginToken, n->BeginSemicolon, n->TryToken, n->CatchToken}) Fn(t);
+  for (int i = 0; i < BodyStatements->Count(); ++i)
+    mssqlblockstmts_cpp::WalkStatement(BodyStatements->GetStatements(i), Fn);
+  for (TSourceToken* t : {n->EndToken, n->EndTryToken, n->EndCatchToken}) Fn(t);
+  Fn(TerminatorToken);
+  return true;
+}
+
+void TMssqlBlock::ApplyLinebreaks() {
+  _TMssqlBlock* n = Node();
+  if (n == nullptr || n->BeginToken == nullptr) return;
+  const bool inBranch = ContextKinds.test(71);
+  if (!inBranch || GlobalFmtOpt->BEStyle_Block_leftBEOnNewline) n->BeginToken->SetLinebreaksBefore(1);
+  TSourceToken* afterHead = n->BeginSemicolon != nullptr ? n->BeginSemicolon : n->BeginToken;
+  for (TSourceToken* word : {n->TryToken, n->CatchToken})
+    if (word != nullptr) afterHead = n->TryCatchSemicolon != nullptr ? n->TryCatchSemicolon : word;
+  afterHead->SetLinebreaksAfter(1);
+  mssqlblockstmts_cpp::BodyLinebreaks(BodyStatements.get());
+  if (n->EndToken != nullptr) n->EndToken->SetLinebreaksBefore(1);
+}
+
+void TMssqlBlock::LayoutChildren() {
+  for (int i = 0; i < BodyStatements->Count(); ++i)
+    Layout(BodyStatements->GetStatements(i), this, true, GlobalFmtOpt->BEStyle_BlockIndentSize, 0,
+           nullptr, 0);
+}
+
+void TMssqlBlockPP::GetPrettyText(WideString& Text) {
+  using namespace mssqlblockstmts_cpp;
+  Text.clear();
+  if (!CheckOwnerClass(TMssqlBlock::StaticClass(), Text)) return;
+  auto* s = PrintedStatement<TMssqlBlock>(Node());
+  if (s == nullptr) return;
+  _TMssqlBlock* n = s->Node();
+  if (n == nullptr) return;
+  s->PrettyPrinting = true;
+  WideString head = TextOf(n->BeginToken, true);
+  if (n->BeginSemicolon != nullptr) head += u" " + TextOf(n->BeginSemicolon, true);
+  for (TSourceToken* word : {n->TryToken, n->CatchToken})
+    if (word != nullptr) head += u" " + TextOf(word, true) + TextOf(n->TryCatchSemicolon, true);
+  const WideString body =
+      BodyText(s->BodyStatements.get(), true, GlobalFmtOpt->InsertBlankLineInBatchSqls);
+  s->PrettyPrinting = false;
+  const int indent = GlobalFmtOpt->IndentLen;
+  WideString t = LineEnd(head);
+  if (!body.empty()) t = LineEnd(t + Spaces(indent) + IndentSubsequentLines(body, indent));
+  t += TextOf(n->EndToken, true);
+  if (n->EndTryToken != nullptr) t += u" " + TextOf(n->EndTryToken, true);
+  if (n->EndCatchToken != nullptr) t += u" " + TextOf(n->EndCatchToken, true);
+  t += TextOf(s->TerminatorToken, true);
+  Text = t;
+}
+
+// ---------------------------------------------------------------------------
+// TMssqlIfElse
+// ---------------------------------------------------------------------------
+
+LZ_DEFINE_STATEMENT_CLASS_PP(TMssqlIfElse, 0, TMssqlIfElsePP)
+
+TMssqlIfElse::TMssqlIfElse(uint8_t Vendor, const TLzNodeClass& AClass) : inherited(Vendor, AClass) {
+  SqlStatementType = stMssqlIf;
+}
+
+void TMssqlIfElse::ResetModel() {
+  inherited::ResetModel();
+  Condition = nullptr;
+  ThenStmt = nullptr;
+  ElseStmt = nullptr;
+  HasElse = false;
+}
+
+int32_t TMssqlIfElse::DoParseStatement(TCustomSqlStatement* Parent) {
+  inherited::DoParseStatement(Parent);
+  auto* n = dynamic_cast<_TMssqlIfElse*>(Root);
+  if (n == nullptr) return -1;
+  try {
+    if (auto* c = dynamic_cast<TLzCustomExpression*>(n->Condition)) {
+      Condition = c;
+      c->AnalyzeInStatement(this, 38, true, nullptr);
+    }
+    if (n->UpdateCondition != nullptr) {
+      Condition = n->UpdateCondition;
+      // UPDATE ( column ) names a column of the trigger's table.
+      TCustomSqlStatement* trigger = nullptr;
+      for (TCustomSqlStatement* p = this; p != nullptr; p = p->Statement)
+        if (p->GetTriggerTableToken() != nullptr) {
+          trigger = p;
+          break;
+        }
+      if (auto* e = dynamic_cast<TLzCustomExpression*>(n->UpdateCondition); e && trigger) {
+        e->PreOrderTraverse([trigger](TLz_Node* Node, bool) {
+          auto* x = dynamic_cast<TLzCustomExpression*>(Node);
+          auto* call = x != nullptr ? dynamic_cast<TLz_FuncCall*>(x->lexpr) : nullptr;
+          if (call == nullptr || call->args == nullptr || call->args->Items.empty()) return true;
+          auto* arg = dynamic_cast<TLzCustomExpression*>(AsNode(call->args->Items[0]));
+          auto* attr = arg != nullptr ? dynamic_cast<TLz_Attr*>(arg->lexpr) : nullptr;
+          if (TSourceToken* column = attr != nullptr ? attr->GetNameToken() : nullptr) {
+            column->DBObjType = 6;
+            column->ClauseKind = 44;
+            trigger->LinkColumnToTable(attr, column, trigger->GetTriggerTableToken(), false);
+          }
+          return true;
+        });
+      }
+    }
+    ThenStmt = dynamic_cast<_TMssqlStmt*>(n->ThenStmt);
+    ElseStmt = dynamic_cast<_TMssqlStmt*>(n->ElseStmt);
+    for (_TMssqlStmt* w : {ThenStmt, ElseStmt}) {
+      if (w == nullptr) continue;
+      w->SetHandlers(this);
+      w->AnalyzeInStatement(this);
+      if (w->Statement && w->StmtNode != nullptr && w->StmtNode->Nodetype != ntMssqlErrorStmt)
+        w->Statement->TerminatorToken = w->StmtNode->TerminatorToken;
+    }
+  } catch (const std::bad_alloc&) {
+    return mssqlblockstmts_cpp::MemoryFault(this);
+  } catch (const std::exception&) {
+    return -1;
+  }
+  HasElse = n->HasElse;
+  IsWhile = n->IsWhile;
+  if (n->TerminatorToken != nullptr) TerminatorToken = n->TerminatorToken;
+  return 0;
+}
+
+WideString TMssqlIfElse::Text(bool Pretty) {
+  using namespace mssqlblockstmts_cpp;
+  WideString t = TextOf(OwnTokenAt(Root, 0), Pretty) + u" ";
+  t += IndentSubsequentLines(TextOf(Condition, Pretty), LastLineLength(t));
+  auto branch = [Pretty](_TMssqlStmt* W) -> WideString {
+    TCustomSqlStatement* s = W != nullptr ? W->Statement.get() : nullptr;
+    if (s == nullptr) return WideString();
+    WideString text = StatementText(s, Pretty);
+    if (dynamic_cast<TMssqlBlock*>(s) == nullptr) text = WithTerminator(s, text, Pretty);
+    return text;
+  };
+  const int indent = GlobalFmtOpt->IndentLen;
+  t = LineEnd(t) + Spaces(indent) + IndentSubsequentLines(branch(ThenStmt), indent);
+  if (HasElse)
+    t = LineEnd(LineEnd(t) + TextOf(OwnTokenAt(Root, 1), Pretty)) + u"  " +
+        IndentSubsequentLines(branch(ElseStmt), 2);
+  return t;
+}
+
+void TMssqlIfElse::BuildSqlDesc() { SqlDesc = Root != nullptr ? Text(false) : WideString(); }
+
+bool TMssqlIfElse::ForEachChild(TLzChildFn Fn) {
+  if (Root == nullptr) return true;
+  Fn(pptext::OwnTokenAt(Root, 0));
+  Fn(Condition);
+  for (_TMssqlStmt* w : {ThenStmt, ElseStmt}) {
+    if (w == nullptr || (w == ElseStmt && !HasElse)) continue;
+    if (w == ElseStmt) Fn(pptext::OwnTokenAt(Root, 1));
+    if (TCustomSqlStatement* s = w->Statement.get()) mssqlblockstmts_cpp::WalkStatement(s, Fn);
+  }
+  return true;
+}
+
+void TMssqlIfElse::ApplyLinebreaks() {
+  if (HasElse)
+    if (TSourceToken* e = pptext::OwnTokenAt(Root, 1)) e->SetLinebreaksBefore(1);
+}
+
+void TMssqlIfElse::LayoutChildren() {
+  if (Condition != nullptr) Layout(Condition, this, false, 0, 0, pptext::OwnTokenAt(Root, 0), 0);
+  for (_TMssqlStmt* w : {ThenStmt, ElseStmt}) {
+    TCustomSqlStatement* s = w != nullptr ? w->Statement.get() : nullptr;
+    if (s == nullptr) continue;
+    const bool then = w == ThenStmt;
+    if (dynamic_cast<TMssqlBlock*>(s) != nullptr) {
+      const int size = GlobalFmtOpt->BEStyle_Block_leftBEOnNewline
+                           ? GlobalFmtOpt->BEStyle_Block_leftBEIndentSize
+                           : GlobalFmtOpt->BEStyle_Block_rightBEIndentSize;
+      Layout(s, this, GlobalFmtOpt->BEStyle_Block_leftBEOnNewline, size, then ? size : 0, nullptr, 71);
+    } else {
+      const int size = GlobalFmtOpt->BEStyle_IfElseSingleStmtIndentSize;
+      Layout(s, this, true, size, then ? size : 0, nullptr, 71);
+    }
+  }
+}
+
+void TMssqlIfElsePP::GetPrettyText(WideString& Text) {
+  Text.clear();
+  if (!CheckOwnerClass(TMssqlIfElse::StaticClass(), Text)) return;
+  auto* s = mssqlblockstmts_cpp::PrintedStatement<TMssqlIfElse>(Node());
+  if (s == nullptr) return;
+  s->PrettyPrinting = true;
+  Text = s->Text(true);
+}
+
+// ---------------------------------------------------------------------------
+// USE and GO
+// ---------------------------------------------------------------------------
+
+LZ_DEFINE_STATEMENT_CLASS_PP(TMssqlUse, 0, TMssqlUsePP)
+
+TMssqlUse::TMssqlUse(uint8_t Vendor, const TLzNodeClass& AClass) : inherited(Vendor, AClass) {
+  SqlStatementType = stMssqlUse;
+}
+
+void TMssqlUse::ResetModel() {
+  inherited::ResetModel();
+  DatabaseName = nullptr;
+}
+
+int32_t TMssqlUse::DoParseStatement(TCustomSqlStatement* Parent) {
+  inherited::DoParseStatement(Parent);
+  auto* n = dynamic_cast<_TMssqlUse*>(Root);
+  if (n == nullptr) return -1;
+  DatabaseName = n->DatabaseName;
+  if (DatabaseName != nullptr) GetRootStatement()->AddDatabaseToken(n, DatabaseName, 0);
+  return 0;
+}
+
+void TMssqlUse::BuildSqlDesc() {
+  SqlDesc = ItemAsText(pptext::OwnTokenAt(Root, 0));
+  if (DatabaseName != nullptr) SqlDesc += u" " + DatabaseName->SourceCode;
+}
+
+bool TMssqlUse::ForEachChild(TLzChildFn Fn) {
+  Fn(pptext::OwnTokenAt(Root, 0));
+  Fn(DatabaseName);
+  return true;
+}
+
+void TMssqlUsePP::GetPrettyText(WideString& Text) {
+  Text.clear();
+  if (!CheckOwnerClass(TMssqlUse::StaticClass(), Text)) return;
+  auto* s = mssqlblockstmts_cpp::PrintedStatement<TMssqlUse>(Node());
+  if (s == nullptr) return;
+  s->PrettyPrinting = true;
+  Text = ItemAsPrettyText(pptext::OwnTokenAt(s->Root, 0));
+  if (s->DatabaseName != nullptr) Text += u" " + s->DatabaseName->GetAsPrettyText();
+}
+
+LZ_DEFINE_STATEMENT_CLASS_PP(TMssqlGo, 0, TMssqlGoPP)
+
+TMssqlGo::TMssqlGo(uint8_t Vendor, const TLzNodeClass& AClass) : inherited(Vendor, AClass) {
+  SqlStatementType = stMssqlGo;
+}
+
+int32_t TMssqlGo::DoParseStatement(TCustomSqlStatement* Parent) {
+  inherited::DoParseStatement(Parent);
+  auto* n = dynamic_cast<_TMssqlGo*>(Root);
+  if (n == nullptr) return -1;
+  RepeatCount = n->RepeatCount;
+  CountToken = n->CountToken;
+  return 0;
+}
+
+void TMssqlGo::BuildSqlDesc() {
+  SqlDesc = ItemAsText(pptext::OwnTokenAt(Root, 0));
+  if (CountToken != nullptr) SqlDesc += u" " + CountToken->SourceCode;
+}
+
+bool TMssqlGo::ForEachChild(TLzChildFn Fn) {
+  Fn(pptext::OwnTokenAt(Root, 0));
+  Fn(CountToken);
+  return true;
+}
+
+void TMssqlGoPP::GetPrettyText(WideString& Text) {
+  Text.clear();
+  if (!CheckOwnerClass(TMssqlGo::StaticClass(), Text)) return;
+  auto* s = static_cast<TMssqlGo*>(Node());
+  Text = ItemAsPrettyText(pptext::OwnTokenAt(s->Root, 0));
+  if (s->CountToken != nullptr) Text += u" " + s->CountToken->GetAsPrettyText();
+}
+
+// ---------------------------------------------------------------------------
+// TMssqlErrorStmt
+// ---------------------------------------------------------------------------
+
+LZ_DEFINE_STATEMENT_CLASS_PP(TMssqlErrorStmt, 0, TMssqlErrprStmtPP)
+
+TMssqlErrorStmt::TMssqlErrorStmt(uint8_t Vendor, const TLzNodeClass& AClass)
+    : inherited(Vendor, AClass) {
+  SqlStatementType = stMssqlErrorStmt;
+}
+
+int32_t TMssqlErrorStmt::DoParseStatement(TCustomSqlStatement* Parent) {
+  inherited::DoParseStatement(Parent);
+  auto* n = dynamic_cast<_TMssqlErrorStmt*>(Root);
+  if (n == nullptr) return -1;
+  try {
+    // The tokens of an earlier analysis are given back first.
+    SourceTokenList.Clear();
+    TSourceToken* first = n->ErrorToken;
+    TSourceTokenList* list = first != nullptr ? first->Container : nullptr;
+    if (list == nullptr) return 0;
+    const int count = list->GetCount();
+    int at = mssqlblockstmts_cpp::IndexIn(list, first);
+    auto layout = [](const TSourceToken* T) { return !T->IsSolid(); };
+    // A token an earlier analysis of the stretch took (status 8) counts as
+    // passed over, so that analysing again takes the same stretch.
+    auto passed = [](const TSourceToken* T) {
+      return T->TokenStatus == TSourceToken::tsSteppedBack || T->TokenStatus == TSourceToken::tsErrorStatement;
+    };
+    while (at >= 0 && at < count) {
+      TSourceToken* t = list->GetSourceTokens(at);
+      if (passed(t) && t->TokenCode != 0 && !layout(t)) break;
+      ++at;
+    }
+    n->ErrorToken = at >= 0 && at < count ? list->GetSourceTokens(at) : nullptr;
+    if (n->ErrorToken == nullptr) return 0;
+    int last = at;
+    for (int i = at; i < count; ++i) {
+      TSourceToken* t = list->GetSourceTokens(i);
+      if (passed(t)) {
+        last = i;
+      } else if (layout(t)) {
+        continue;
+      } else if (t->TokenType == ttSemicolon && t == TerminatorToken) {
+        last = i;
+      } else {
+        break;
+      }
+    }
+    SetStartTokenIndex(at);
+    SetEndTokenIndex(last);
+    for (int i = at; i <= last; ++i) {
+      TSourceToken* t = list->GetSourceTokens(i);
+      SourceTokenList.Add(t);
+      t->TokenStatus = TSourceToken::tsErrorStatement;
+    }
+  } catch (const std::bad_alloc&) {
+    return mssqlblockstmts_cpp::MemoryFault(this);
+  } catch (const std::exception&) {
+    return -1;
+  }
+  return 0;
+}
+
+void TMssqlErrorStmt::BuildSqlDesc() {
+  SqlDesc.clear();
+  if (SourceTokenList.GetCount() == 0) return;
+  TSourceToken* f = SourceTokenList.GetSourceTokens(0);
+  TSourceTokenList* l = f->Container;
+  if (l == nullptr) return;
+  TSourceToken* z = SourceTokenList.GetSourceTokens(SourceTokenList.GetCount() - 1);
+  WideString t;
+  const int start = l->FindLeadingCommentStart(f);
+  if (start >= 0) {
+    l->GetLeadingCommentText(f, start, 0, t);
+    if (CountTrailingLineBreaks(t) == 0) t += u"\r\n";
+  }
+  const int count = l->GetCount();
+  const int fi = mssqlblockstmts_cpp::IndexIn(l, f);
+  const int zi = mssqlblockstmts_cpp::IndexIn(l, z);
+  if (fi < 0 || zi < fi) return;
+  int next = zi + 1;
+  while (next < count && !l->GetSourceTokens(next)->IsSolid()) ++next;
+  if (next >= count || l->GetSourceTokens(next)->TokenCode == 0) {
+    for (int i = fi; i < count && l->GetSourceTokens(i)->TokenCode != 0; ++i)
+      t += l->GetSourceTokens(i)->SourceCode;
+  } else {
+    for (int i = fi; i <= zi; ++i) t += l->GetSourceTokens(i)->SourceCode;
+    for (int i = zi + 1; i < count; ++i) {
+      TSourceToken* x = l->GetSourceTokens(i);
+      if (x->IsSolid() || x->TokenCode == 0 || x->XPosition > z->XPosition) break;
+      t += x->SourceCode;
+    }
+  }
+  SqlDesc = t;
+}
+
+bool TMssqlErrorStmt::ForEachChild(TLzChildFn Fn) {
+  for (TSourceToken* t : SourceTokenList.Items) {
+    if (t->TokenCode == 0) break;
+    if (t->IsSolid()) Fn(t);
+  }
+  return true;
+}
+
+void TMssqlErrprStmtPP::GetPrettyText(WideString& Text) {
+  Text.clear();
+  if (!CheckOwnerClass(TMssqlErrorStmt::StaticClass(), Text)) return;
+  auto* s = mssqlblockstmts_cpp::PrintedStatement<TMssqlErrorStmt>(Node());
+  if (s == nullptr) return;
+  s->PrettyPrinting = true;
+  s->BuildSqlDesc();
+  Text = s->SqlDesc;
+}
+
+// ---------------------------------------------------------------------------
+// TMssqlDropProcedure
+// ---------------------------------------------------------------------------
+
+LZ_DEFINE_STATEMENT_CLASS(TMssqlDropProcedure, 0)
+
+TMssqlDropProcedure::TMssqlDropProcedure(uint8_t Vendor, const TLzNodeClass& AClass)
+    : inherited(Vendor, AClass), ProcedureNames(std::make_unique<TLz_AttrList>(nullptr, false)) {
+  SqlStatementType = stMssqlDropProcedure;
+}
+
+TMssqlDropProcedure::~TMssqlDropProcedure() { ProcedureNames->Clear(); }
+
+void TMssqlDropProcedure::ResetModel() {
+  inherited::ResetModel();
+  ProcedureNames->Clear();
+}
+
+int32_t TMssqlDropProcedure::DoParseStatement(TCustomSqlStatement* Parent) {
+  inherited::DoParseStatement(Parent);
+  auto* n = dynamic_cast<_TMssqlDropProcedure*>(Root);
+  if (n == nullptr) return -1;
+  if (n->NameList != nullptr)
+    for (TLzVisitedAbs* item : n->NameList->Items)
+      if (auto* a = dynamic_cast<TLz_Attr*>(item)) ProcedureNames->Add(a);
+  return 0;
+}
+
+void TMssqlDropProcedure::BuildSqlDesc() {
+  auto* n = dynamic_cast<_TMssqlDropProcedure*>(Root);
+  if (n == nullptr) {
+    SqlDesc.clear();
+    return;
+  }
+  WideString names = ProcedureNames->TextOverride;
+  if (names.empty()) {
+    for (int i = 0; i < ProcedureNames->Count(); ++i) {
+      TLz_Attr* a = ProcedureNames->GetAttr(i);
+      if (i > 0) names += ItemAsText(a->SeparatorToken);
+      names += a->GetAsText();
+    }
+  }
+  SqlDesc = ItemAsText(n->DropToken) + u" " + ItemAsText(n->ObjectToken) + u" " + names;
+}
+
+bool TMssqlDropProcedure::ForEachChild(TLzChildFn Fn) {
+  auto* n = dynamic_cast<_TMssqlDropProcedure*>(Root);
+  if (n == nullptr) return true;
+  Fn(n->DropToken);
+  Fn(n->ObjectToken);
+  for (int i = 0; i < ProcedureNames->Count(); ++i) {
+    TLz_Attr* a = ProcedureNames->GetAttr(i);
+    if (i > 0) Fn(a->SeparatorToken);
+    Fn(a);
+  }
+  return true;
+}
+
+// ---------------------------------------------------------------------------
+// TMssqlCreateProcedure
+// ---------------------------------------------------------------------------
+
+LZ_DEFINE_STATEMENT_CLASS_PP(TMssqlCreateProcedure, 0, TMssqlCreateProcedurePP)
+
+TMssqlCreateProcedure::TMssqlCreateProcedure(uint8_t Vendor, const TLzNodeClass& AClass)
+    : inherited(Vendor, AClass), BodyStatements(TLzStatementList::Create(false)) {
+  SqlStatementType = stMssqlCreateProcedure;
+}
+
+TMssqlCreateProcedure::~TMssqlCreateProcedure() { BodyStatements->Clear(); }
+
+_TMssqlCreateProcedure* TMssqlCreateProcedure::Node() const {
+  return dynamic_cast<_TMssqlCreateProcedure*>(Root);
+}
+
+WideString TMssqlCreateProcedure::GetName() const {
+  return ProcedureName != nullptr ? ProcedureName->GetAsText() : WideString();
+}
+
+void TMssqlCreateProcedure::ResetModel() {
+  inherited::ResetModel();
+  ProcedureName = nullptr;
+  ForReplication = 0;
+  ProcedureNumber = nullptr;
+  Parameters = nullptr;
+  BodyStatements->Clear();
+  ParenthesizedParameters = false;
+}
+
+int32_t TMssqlCreateProcedure::DoParseStatement(TCustomSqlStatement* Parent) {
+  inherited::DoParseStatement(Parent);
+  _TMssqlCreateProcedure* n = Node();
+  if (n == nullptr) return -1;
+  try {
+    CreateToken = n->CreateToken;
+    ProcedureToken = n->ProcedureToken;
+    ProcedureName = n->ProcedureName;
+    if (auto* a = dynamic_cast<TLz_Attr*>(ProcedureName)) {
+      if (TSourceToken* name = a->GetNameToken()) name->DBObjType = 11;
+      a->Analyze(this, a, 31);
+    }
+    ForReplication = n->ForReplication;
+    ProcedureNumber = n->ProcedureNumber;
+    ParenthesizedParameters = n->ParenthesizedParameters;
+    Parameters = n->Parameters;
+    mssqlblockstmts_cpp::BuildNested(n->BodyStatements, this, BodyStatements.get(), false);
+    if (n->TerminatorToken != nullptr) EndToken = n->TerminatorToken;
+  } catch (const std::bad_alloc&) {
+    return mssqlblockstmts_cpp::MemoryFault(this);
+  } catch (const std::exception&) {
+    return -1;
+  }
+  return 0;
+}
+
+namespace mssqlblockstmts_cpp {
+
+// CREATE PROCEDURE's text, plain or pretty (the two differ in the parameter
+// column and the empty lines between body statements).
+WideString ProcedureText(TMssqlCreateProcedure* S, bool Pretty) {
+  _TMssqlCreateProcedure* n = S->Node();
+  if (n == nullptr) return WideString();
+  WideString t = TextOf(S->CreateToken, Pretty) + u" " + TextOf(S->ProcedureToken, Pretty);
+  const int column = Pretty ? LastLineLength(t) : 2;
+  t += u" " + TextOf(S->ProcedureName, Pretty);
+  int own = 0;
+  if (S->ProcedureNumber != nullptr) {
+    t += TextOf(OwnTokenAt(n, own++), Pretty) + TextOf(S->ProcedureNumber, Pretty);
+  }
+  TSourceToken* close = nullptr;
+  if (S->ParenthesizedParameters) {
+    t += TextOf(OwnTokenAt(n, own++), Pretty);
+    close = OwnTokenAt(n, own++);
+  }
+  const WideString p = ParameterText(S->Parameters, Pretty);
+  if (S->ParenthesizedParameters) {
+    if (p.empty())
+      t += u" " + TextOf(close, Pretty);
+    else
+      t += u"\r\n" + Spaces(column) + IndentSubsequentLines(p, column) + TextOf(close, Pretty);
+  } else if (!p.empty()) {
+    t = LineEnd(t) + Spaces(column) + IndentSubsequentLines(p, column);
+  }
+  if (n->WithOptions != nullptr) t = LineEnd(t) + TextOf(n->WithOptions, Pretty);
+  if (n->ReplicationNode != nullptr && n->ReplicationNode->Int1 != 0 && n->ReplicationNode->TokenList) {
+    t = LineEnd(t);
+    bool first = true;
+    for (TSourceToken* w : n->ReplicationNode->TokenList->Items) {
+      t += (first ? u"" : u" ") + TextOf(w, Pretty);
+      first = false;
+    }
+  }
+  TSourceToken* as = n->TokenList ? OwnTokenAt(n, n->TokenList->GetCount() - 1) : nullptr;
+  t = LineEnd(LineEnd(t) + TextOf(as, Pretty));
+  if (n->ExternalToken != nullptr)
+    t = LineEnd(t) + TextOf(n->ExternalToken, Pretty) + u" " + TextOf(n->ExternalNameToken, Pretty) +
+        u" " + TextOf(n->ExternalName, Pretty);
+  const int indent = GlobalFmtOpt->IndentLen;
+  const WideString b = BodyText(S->BodyStatements.get(), Pretty,
+                                !Pretty || GlobalFmtOpt->InsertBlankLineInBatchSqls);
+  return t + Spaces(indent) + IndentSubsequentLines(b, indent);
+}
+
+}  // namespace mssqlblockstmts_cpp
+
+void TMssqlCreateProcedure::BuildSqlDesc() { SqlDesc = mssqlblockstmts_cpp::ProcedureText(this, false); }
+
+bool TMssqlCreateProcedure::ForEachChild(TLzChildFn Fn) {
+  _TMssqlCreateProcedure* n = Node();
+  if (n == nullptr) return true;
+  Fn(CreateToken);
+  Fn(ProcedureToken);
+  Fn(ProcedureName);
+  int own = 0;
+  if (ProcedureNumber != nullptr) {
+    Fn(pptext::OwnTokenAt(n, own++));
+    Fn(ProcedureNumber);
+  }
+  TSourceToken* close = nullptr;
+  if (ParenthesizedParameters) {
+    Fn(pptext::OwnTokenAt(n, own++));
+    close = pptext::OwnTokenAt(n, own++);
+  }
+  EnumNodeList(Parameters, true, Fn);
+  Fn(close);
+  Fn(n->WithOptions);
+  if (n->ReplicationNode != nullptr && n->ReplicationNode->TokenList)
+    for (TSourceToken* t : n->ReplicationNode->TokenList->Items) Fn(t);
+  Fn(pptext::OwnTokenAt(n, own));
+  Fn(n->ExternalToken);
+  Fn(n->ExternalNameToken);
+  Fn(n->ExternalName);
+  for (int i = 0; i < BodyStatements->Count(); ++i)
+    mssqlblockstmts_cpp::WalkStatement(BodyStatements->GetStatements(i), Fn);
+  return true;
+}
+
+void TMssqlCreateProcedure::ApplyLinebreaks() {
+  _TMssqlCreateProcedure* n = Node();
+  if (n == nullptr || !n->TokenList) return;
+  if (TSourceToken* as = pptext::OwnTokenAt(n, n->TokenList->GetCount() - 1)) {
+    as->SetLinebreaksBefore(1);
+    as->SetLinebreaksAfter(1);
+  }
+  const int c = ProcedureNumber != nullptr ? 1 : 0;
+  TSourceToken* open = pptext::OwnTokenAt(n, c);
+  TSourceToken* close = pptext::OwnTokenAt(n, c + 1);
+  if (ParenthesizedParameters && open != nullptr && close != nullptr) {
+    if (GlobalFmtOpt->BEStyle_Function_leftBEOnNewline) {
+      open->SetLinebreaksBefore(1);
+      open->SetSpacesBefore(GlobalFmtOpt->BEStyle_Function_leftBEIndentSize);
+    }
+    open->SetSpacesAfter(GlobalFmtOpt->WSPadding_ParenthesesInFunction ? 1 : 0);
+    if (GlobalFmtOpt->BEStyle_Function_rightBEOnNewline) {
+      close->SetLinebreaksBefore(1);
+      close->SetSpacesBefore(GlobalFmtOpt->BEStyle_Function_rightBEIndentSize);
+    } else {
+      close->SetGapBefore(GlobalFmtOpt->WSPadding_ParenthesesInFunction ? 1 : 0);
+    }
+  }
+  if (Parameters != nullptr)
+    for (size_t i = 1; i < Parameters->Items.size(); ++i)
+      TLz_Node::SetCommaLinebreak(ItemSeparator(Parameters->Items[i]),
+                                  GlobalFmtOpt->Parameters_Style == asWrapped,
+                                  GlobalFmtOpt->Parameters_Comma, 0);
+  if (n->ReplicationNode != nullptr && n->ReplicationNode->Int1 != 0)
+    if (TSourceToken* f = pptext::OwnTokenAt(n->ReplicationNode, 0)) f->SetLinebreaksBefore(1);
+  if (n->ExternalToken != nullptr) n->ExternalToken->SetLinebreaksBefore(1);
+  mssqlblockstmts_cpp::BodyLinebreaks(BodyStatements.get());
+}
+
+void TMssqlCreateProcedure::LayoutChildren() {
+  _TMssqlCreateProcedure* n = Node();
+  if (n == nullptr) return;
+  if (Parameters != nullptr && !Parameters->Items.empty()) {
+    const bool wrapped = GlobalFmtOpt->Parameters_Style == asWrapped;
+    for (TLzVisitedAbs* item : Parameters->Items)
+      if (TLz_Node* p = AsNode(item))
+        Layout(p, this, false, 0, CommaIndent(wrapped, GlobalFmtOpt->Parameters_Comma), nullptr, 0);
+    TLz_Node* first = AsNode(Parameters->Items.front());
+    TLz_Node* last = AsNode(Parameters->Items.back());
+    if (first != nullptr && last != nullptr) {
+      TSourceToken* start = first->GetStartToken();
+      IndentTokens(start, last->GetEndToken(), GlobalFmtOpt->BEStyle_Function_FirstParamInNewline,
+                   GlobalFmtOpt->IndentLen, GetTokenColumn(this, start, true), true);
+    }
+    AlignMarkedTokens();
+  }
+  if (n->WithOptions != nullptr) Layout(n->WithOptions, this, true, 0, 0, nullptr, 0);
+  for (int i = 0; i < BodyStatements->Count(); ++i) {
+    TCustomSqlStatement* s = BodyStatements->GetStatements(i);
+    const int indent = dynamic_cast<TMssqlBlock*>(s) != nullptr ? GlobalFmtOpt->BEStyle_Block_leftBEIndentSize
+                                                                : GlobalFmtOpt->BEStyle_BlockIndentSize;
+    Layout(s, this, true, indent, 0, nullptr, 0);
+  }
+}
+
+void TMssqlCreateProcedurePP::GetPrettyText(WideString& Text) {
+  Text.clear();
+  if (!CheckOwnerClass(TMssqlCreateProcedure::StaticClass(), Text)) return;
+  auto* s = mssqlblockstmts_cpp::PrintedStatement<TMssqlCreateProcedure>(Node());
+  if (s == nullptr) return;
+  s->PrettyPrinting = true;
+  Text = mssqlblockstmts_cpp::ProcedureText(s, true);
+}
+
+// ---------------------------------------------------------------------------
+// TMssqlReturn
+// ---------------------------------------------------------------------------
+
+LZ_DEFINE_STATEMENT_CLASS_PP(TMssqlReturn, 0, TMssqlReturnPP)
+
+TMssqlReturn::TMssqlReturn(uint8_t Vendor, const TLzNodeClass& AClass) : inherited(Vendor, AClass) {
+  SqlStatementType = stMssqlReturn;
+}
+
+void TMssqlReturn::ResetModel() {
+  inherited::ResetModel();
+  ReturnExpression = nullptr;
+}
+
+int32_t TMssqlReturn::DoParseStatement(TCustomSqlStatement* Parent) {
+  inherited::DoParseStatement(Parent);
+  auto* n = dynamic_cast<_TMssqlReturn*>(Root);
+  if (n == nullptr) return -1;
+  try {
+    ReturnExpression = n->ReturnExpression;
+    if (auto* e = dynamic_cast<TLzCustomExpression*>(ReturnExpression))
+      e->AnalyzeInStatement(this, 37, true, nullptr);
+  } catch (const std::bad_alloc&) {
+    return mssqlblockstmts_cpp::MemoryFault(this);
+  } catch (const std::exception&) {
+    return -1;
+  }
+  return 0;
+}
+
+namespace mssqlblockstmts_cpp {
+bool IsSubqueryExpr(TLz_Node* Node) {
+  auto* e = dynamic_cast<TLzCustomExpression*>(Node);
+  return e != nullptr && e->oper == Expr_subquery;
+}
+}  // namespace mssqlblockstmts_cpp
+
+WideString TMssqlReturn::Text(bool Pretty) {
+  using namespace mssqlblockstmts_cpp;
+  WideString t = TextOf(OwnTokenAt(Root, 0), Pretty);
+  if (ReturnExpression == nullptr) return t;
+  if (IsSubqueryExpr(ReturnExpression)) {
+    const int indent = GlobalFmtOpt->IndentLen;
+    return LineEnd(t) + Spaces(indent) + IndentSubsequentLines(TextOf(ReturnExpression, Pretty), indent);
+  }
+  return t + u" " + IndentSubsequentLines(TextOf(ReturnExpression, Pretty), LastLineLength(t) + 1);
+}
+
+void TMssqlReturn::BuildSqlDesc() { SqlDesc = Root != nullptr ? Text(false) : WideString(); }
+
+bool TMssqlReturn::ForEachChild(TLzChildFn Fn) {
+  Fn(pptext::OwnTokenAt(Root, 0));
+  Fn(ReturnExpression);
+  return true;
+}
+
+void TMssqlReturn::LayoutChildren() {
+  if (ReturnExpression == nullptr) return;
+  if (mssqlblockstmts_cpp::IsSubqueryExpr(ReturnExpression))
+    Layout(ReturnExpression, this, true, GlobalFmtOpt->IndentLen, 0, nullptr, 0);
+  else
+    Layout(ReturnExpression, this, false, 0, 0, pptext::OwnTokenAt(Root, 0), 0);
+}
+
+void TMssqlReturnPP::GetPrettyText(WideString& Text) {
+  Text.clear();
+  if (!CheckOwnerClass(TMssqlReturn::StaticClass(), Text)) return;
+  auto* s = mssqlblockstmts_cpp::PrintedStatement<TMssqlReturn>(Node());
+  if (s == nullptr) return;
+  s->PrettyPrinting = true;
+  Text = s->Text(true);
+}
+
+// ---------------------------------------------------------------------------
+// TMssqlCreateFunction
+// ---------------------------------------------------------------------------
+
+LZ_DEFINE_STATEMENT_CLASS_PP(TMssqlCreateFunction, 0, TMssqlCreateFunctionPP)
+
+TMssqlCreateFunction::TMssqlCreateFunction(uint8_t Vendor, const TLzNodeClass& AClass)
+    : inherited(Vendor, AClass),
+      BodyBlock(std::make_unique<TMssqlBlock>(Vendor)),
+      BodyReturn(std::make_unique<TMssqlReturn>(Vendor)) {
+  SqlStatementType = stMssqlCreateFunction;
+  // The result table, a child of the statement.
+  Table = new TLzTable(this);
+}
+
+TMssqlCreateFunction::~TMssqlCreateFunction() {
+  // The table's lists name the fields: they go before the fields do.
+  Table->Fields->Clear();
+  Table->TableConstraints->Clear();
+}
+
+void TMssqlCreateFunction::BuildResultTable(TLz_List* List) {
+  if (List == nullptr) return;
+  for (TLzVisitedAbs* item : List->Items) {
+    if (auto* column = dynamic_cast<TLzColumnDef*>(item)) {
+      auto field = std::make_unique<TLzField>();
+      field->FieldType = 4;
+      field->ColumnNameToken = column->ColumnNameToken;
+      if (column->ColumnNameToken != nullptr) column->ColumnNameToken->DBObjType = 6;
+      field->FieldDataType = column->ColumnType;
+      if (column->ColumnConstraintList != nullptr && field->ColumnConstraints != nullptr)
+        for (TLzConstraint* c : column->ColumnConstraintList->Items) field->ColumnConstraints->Add(c);
+      field->SourceNode = column;
+      field->SeparatorToken = column->SeparatorToken;
+      Table->Fields->Add(field.get());
+      FResultFields.push_back(std::move(field));
+    } else if (auto* constraint = dynamic_cast<TLzConstraint*>(item)) {
+      Table->TableConstraints->Add(constraint);
+    }
+  }
+}
+
+_TMssqlCreateFunction* TMssqlCreateFunction::Node() const {
+  return dynamic_cast<_TMssqlCreateFunction*>(Root);
+}
+
+WideString TMssqlCreateFunction::GetName() const {
+  return FunctionName != nullptr ? FunctionName->GetAsText() : WideString();
+}
+
+void TMssqlCreateFunction::ResetModel() {
+  inherited::ResetModel();
+  FunctionName = nullptr;
+  ReturnType = nullptr;
+  Parameters = nullptr;
+  ReturnKind = 1;
+  AsToken = nullptr;
+  ReturnTable = nullptr;
+  ReturnVariable = nullptr;
+  // The result table is built anew by each analysis.
+  Table->Fields->Clear();
+  Table->TableConstraints->Clear();
+  FResultFields.clear();
+  BodyBlock->ResetModel();
+  BodyReturn->ResetModel();
+}
+
+int32_t TMssqlCreateFunction::DoParseStatement(TCustomSqlStatement* Parent) {
+  inherited::DoParseStatement(Parent);
+  _TMssqlCreateFunction* n = Node();
+  if (n == nullptr) return -1;
+  try {
+    FunctionName = n->FunctionName;
+    if (auto* a = dynamic_cast<TLz_Attr*>(FunctionName)) {
+      if (TSourceToken* name = a->GetNameToken()) name->DBObjType = 11;
+      a->Analyze(this, a, 30);
+    }
+    Parameters = n->Parameters;
+    ReturnType = n->ReturnType;
+    ReturnKind = n->ReturnKind;
+    BodyKind = n->BodyKind;
+    CreateToken = n->CreateToken;
+    AsToken = n->AsToken;
+    ReturnTable = n->ReturnTable;
+    if (ReturnTable != nullptr && ReturnKind == 3 && ReturnTable->List1 != nullptr) {
+      BuildResultTable(ReturnTable->List1);
+      ReturnVariable = pptext::OwnTokenAt(ReturnTable, 0);
+    }
+    TCustomSqlStatement* body = BodyKind == 1 ? static_cast<TCustomSqlStatement*>(BodyBlock.get())
+                                : BodyKind == 2 ? static_cast<TCustomSqlStatement*>(BodyReturn.get())
+                                                : nullptr;
+    if (body != nullptr) {
+      body->Root = n->FunctionBody;
+      body->SetOnTableToken(OnTableToken);
+      body->SetOnLinkColumn(OnLinkColumn);
+      body->IsParsed = body->DoParseStatement(this) == 0;
+    }
+    if (n->TerminatorToken != nullptr) EndToken = n->TerminatorToken;
+  } catch (const std::bad_alloc&) {
+    return mssqlblockstmts_cpp::MemoryFault(this);
+  } catch (const std::exception&) {
+    return -1;
+  }
+  return 0;
+}
+
+namespace mssqlblockstmts_cpp {
+
+// @variable TABLE( columns and table constraints ): every item after its
+// separator (a "," when it has none), in the pretty text one per line after
+// the comma, continuation lines under the first item.
+WideString ResultTableText(TMssqlCreateFunction* S, bool Pretty) {
+  TLz_DummyNode* r = S->ReturnTable;
+  WideString t = TextOf(OwnTokenAt(r, 0), Pretty) + u" " + TextOf(OwnTokenAt(r, 1), Pretty) +
+                 TextOf(OwnTokenAt(r, 2), Pretty);
+  WideString k;
+  bool first = true;
+  auto put = [&](TLz_Node* Item) {
+    if (!first) {
+      const WideString sep = Item->SeparatorToken != nullptr ? TextOf(Item->SeparatorToken, Pretty) : u",";
+      k = Pretty ? LineEnd(k + sep) : k + sep;
+    }
+    first = false;
+    k += IndentSubsequentLines(TextOf(Item, Pretty), LastLineLength(k));
+  };
+  TLzTable* table = S->Table;
+  for (int i = 0; i < table->Fields->Count(); ++i) put(table->Fields->GetFields(i));
+  // The table constraints belong to the text as much as the columns do.
+  for (TLzConstraint* c : table->TableConstraints->Items) put(c);
+  return t + IndentSubsequentLines(k, LastLineLength(t)) + TextOf(OwnTokenAt(r, 3), Pretty);
+}
+
+WideString FunctionText(TMssqlCreateFunction* S, bool Pretty) {
+  _TMssqlCreateFunction* n = S->Node();
+  if (n == nullptr) return WideString();
+  WideString t = TextOf(S->CreateToken, Pretty) + u" " + TextOf(OwnTokenAt(n, 0), Pretty);
+  const int column = LastLineLength(t);
+  t += u" " + TextOf(S->FunctionName, Pretty);
+  const WideString p = ParameterText(S->Parameters, Pretty);
+  if (p.empty())
+    t += TextOf(OwnTokenAt(n, 1), Pretty) + u" " + TextOf(OwnTokenAt(n, 2), Pretty);
+  else if (Pretty)
+    t = LineEnd(t) + Spaces(column) + TextOf(OwnTokenAt(n, 1), Pretty) +
+        IndentSubsequentLines(p, column + 1) + TextOf(OwnTokenAt(n, 2), Pretty);
+  else
+    t = LineEnd(t) + TextOf(OwnTokenAt(n, 1), Pretty) + IndentSubsequentLines(p, 2) +
+        TextOf(OwnTokenAt(n, 2), Pretty);
+  t = LineEnd(t) + TextOf(OwnTokenAt(n, 3), Pretty);
+  if (S->ReturnKind == 1)
+    t += u" " + TextOf(S->ReturnType, Pretty);
+  else if (S->ReturnKind == 2 && S->ReturnTable != nullptr)
+    t += u" " + TextOf(OwnTokenAt(S->ReturnTable, 0), Pretty);
+  else if (S->ReturnKind == 3 && S->ReturnTable != nullptr)
+    t += u" " + IndentSubsequentLines(ResultTableText(S, Pretty), LastLineLength(t) + 1);
+  if (n->WithOptions != nullptr) t = LineEnd(t) + TextOf(n->WithOptions, Pretty);
+  if (S->AsToken != nullptr) t = LineEnd(t) + TextOf(S->AsToken, Pretty);
+  TCustomSqlStatement* body = S->BodyKind == 1   ? static_cast<TCustomSqlStatement*>(S->BodyBlock.get())
+                              : S->BodyKind == 2 ? static_cast<TCustomSqlStatement*>(S->BodyReturn.get())
+                                                 : nullptr;
+  if (body != nullptr) {
+    const int indent = GlobalFmtOpt->IndentLen;
+    t = LineEnd(t) + Spaces(indent) + IndentSubsequentLines(StatementText(body, Pretty), indent);
+  }
+  return t;
+}
+
+}  // namespace mssqlblockstmts_cpp
+
+void TMssqlCreateFunction::BuildSqlDesc() { SqlDesc = mssqlblockstmts_cpp::FunctionText(this, false); }
+
+bool TMssqlCreateFunction::ForEachChild(TLzChildFn Fn) {
+  _TMssqlCreateFunction* n = Node();
+  if (n == nullptr) return true;
+  Fn(CreateToken);
+  Fn(pptext::OwnTokenAt(n, 0));
+  Fn(FunctionName);
+  Fn(pptext::OwnTokenAt(n, 1));
+  EnumNodeList(Parameters, true, Fn);
+  Fn(pptext::OwnTokenAt(n, 2));
+  Fn(pptext::OwnTokenAt(n, 3));
+  if (ReturnTable != nullptr && ReturnKind == 2) Fn(pptext::OwnTokenAt(ReturnTable, 0));
+  if (ReturnTable != nullptr && ReturnKind == 3) {
+    for (int i = 0; i < 3; ++i) Fn(pptext::OwnTokenAt(ReturnTable, i));
+    for (int i = 0; i < Table->Fields->Count(); ++i) {
+      TLzField* f = Table->Fields->GetFields(i);
+      if (i > 0) Fn(f->SeparatorToken);
+      Fn(f);
+    }
+    for (TLzConstraint* c : Table->TableConstraints->Items) {
+      Fn(c->SeparatorToken);
+      Fn(c);
+    }
+    Fn(pptext::OwnTokenAt(ReturnTable, 3));
+  }
+  Fn(n->ReturnType);
+  Fn(n->WithOptions);
+  Fn(n->AsToken);
+  if (BodyKind == 1) Fn(BodyBlock.get());
+  if (BodyKind == 2) Fn(BodyReturn.get());
+  return true;
+}
+
+void TMssqlCreateFunction::ApplyLinebreaks() {
+  _TMssqlCreateFunction* n = Node();
+  if (n == nullptr) return;
+  TSourceToken* open = pptext::OwnTokenAt(n, 1);
+  TSourceToken* close = pptext::OwnTokenAt(n, 2);
+  if (open != nullptr) {
+    if (GlobalFmtOpt->BEStyle_Function_leftBEOnNewline) {
+      open->SetLinebreaksBefore(1);
+      open->SetSpacesBefore(GlobalFmtOpt->BEStyle_Function_leftBEIndentSize);
+    }
+    open->SetSpacesAfter(GlobalFmtOpt->WSPadding_ParenthesesInFunction ? 1 : 0);
+  }
+  if (Parameters != nullptr)
+    for (size_t i = 1; i < Parameters->Items.size(); ++i)
+      TLz_Node::SetCommaLinebreak(ItemSeparator(Parameters->Items[i]),
+                                  GlobalFmtOpt->Parameters_Style == asWrapped,
+                                  GlobalFmtOpt->Parameters_Comma, 0);
+  if (close != nullptr) {
+    if (GlobalFmtOpt->BEStyle_Function_rightBEOnNewline) {
+      close->SetLinebreaksBefore(1);
+      close->SetSpacesBefore(GlobalFmtOpt->BEStyle_Function_rightBEIndentSize);
+    } else {
+      close->SetGapBefore(GlobalFmtOpt->WSPadding_ParenthesesInFunction ? 1 : 0);
+    }
+  }
+  if (TSourceToken* returns = pptext::OwnTokenAt(n, 3)) returns->SetLinebreaksBefore(1);
+  if (AsToken != nullptr) AsToken->SetLinebreaksBefore(1);
+  TCustomSqlStatement* body = BodyKind == 1   ? static_cast<TCustomSqlStatement*>(BodyBlock.get())
+                              : BodyKind == 2 ? static_cast<TCustomSqlStatement*>(BodyReturn.get())
+                                              : nullptr;
+  if (body != nullptr)
+    if (TSourceToken* start = body->GetStartToken()) start->SetLinebreaksBefore(1);
+}
+
+void TMssqlCreateFunction::LayoutChildren() {
+  _TMssqlCreateFunction* n = Node();
+  if (n == nullptr) return;
+  if (Parameters != nullptr && !Parameters->Items.empty()) {
+    const bool wrapped = GlobalFmtOpt->Parameters_Style == asWrapped;
+    for (TLzVisitedAbs* item : Parameters->Items)
+      if (TLz_Node* p = AsNode(item))
+        Layout(p, this, false, 0, CommaIndent(wrapped, GlobalFmtOpt->Parameters_Comma), nullptr, 0);
+    TLz_Node* first = AsNode(Parameters->Items.front());
+    TLz_Node* last = AsNode(Parameters->Items.back());
+    if (first != nullptr && last != nullptr) {
+      TSourceToken* start = first->GetStartToken();
+      IndentTokens(start, last->GetEndToken(), GlobalFmtOpt->BEStyle_Function_FirstParamInNewline,
+                   GlobalFmtOpt->IndentLen, GetTokenColumn(this, start, true), true);
+    }
+    AlignMarkedTokens();
+  }
+  if (ReturnKind == 1 && ReturnType != nullptr) Layout(ReturnType, this, false, 0, 0, nullptr, 0);
+  if (n->WithOptions != nullptr) Layout(n->WithOptions, this, true, 0, 0, nullptr, 0);
+  if (BodyKind == 1) Layout(BodyBlock.get(), this, true, GlobalFmtOpt->BEStyle_Block_leftBEIndentSize, 0, nullptr, 0);
+  if (BodyKind == 2) Layout(BodyReturn.get(), this, true, GlobalFmtOpt->BEStyle_BlockIndentSize, 0, nullptr, 0);
+}
+
+void TMssqlCreateFunctionPP::GetPrettyText(WideString& Text) {
+  Text.clear();
+  if (!CheckOwnerClass(TMssqlCreateFunction::StaticClass(), Text)) return;
+  auto* s = mssqlblockstmts_cpp::PrintedStatement<TMssqlCreateFunction>(Node());
+  if (s == nullptr) return;
+  s->PrettyPrinting = true;
+  Text = mssqlblockstmts_cpp::FunctionText(s, true);
+}
+
+// ---------------------------------------------------------------------------
+// TMssqlDeclare
+// ---------------------------------------------------------------------------
+
+LZ_DEFINE_STATEMENT_CLASS_PP(TMssqlDeclare, 0, TMssqlDeclarePP)
+
+TMssqlDeclare::TMssqlDeclare(uint8_t Vendor, const TLzNodeClass& AClass)
+    : inherited(Vendor, AClass), CursorQuery(std::make_unique<TSelectSqlStatement>(Vendor)) {
+  SqlStatementType = stMssqlDeclare;
+}
+
+TMssqlDeclare::~TMssqlDeclare() = default;
+
+_TMssqlDeclare* TMssqlDeclare::Node() const { return dynamic_cast<_TMssqlDeclare*>(Root); }
+
+int32_t TMssqlDeclare::DoParseStatement(TCustomSqlStatement* Parent) {
+  inherited::DoParseStatement(Parent);
+  _TMssqlDeclare* n = Node();
+  if (n == nullptr) return -1;
+  try {
+    DeclareForm = n->DeclareForm;
+    CursorOptions = n->CursorOptions;
+    CursorTypeToken = n->CursorTypeToken;
+    if (DeclareForm == 1) {
+      if (n->Variables != nullptr)
+        for (TLzVisitedAbs* item : n->Variables->Items)
+          if (auto* v = dynamic_cast<_TMssql_declare_var*>(item)) v->AnalyzeInStatement(this);
+      Variables = n->Variables;
+    } else if (DeclareForm == 2) {
+      CursorName = n->CursorName;
+      // The query's model of an earlier analysis goes first (the select does
+      // not reset it itself).
+      CursorQuery->ResetModel();
+      CursorQuery->Root = n->CursorQuery;
+      CursorQuery->SetOnTableToken(OnTableToken);
+      CursorQuery->SetOnLinkColumn(OnLinkColumn);
+      CursorQuery->IsParsed = CursorQuery->DoParseStatement(this) == 0;
+    }
+  } catch (const std::bad_alloc&) {
+    return mssqlblockstmts_cpp::MemoryFault(this);
+  } catch (const std::exception&) {
+    return -1;
+  }
+  return 0;
+}
+
+namespace mssqlblockstmts_cpp {
+
+WideString DeclareText(TMssqlDeclare* S, bool Pretty) {
+  _TMssqlDeclare* n = S->Node();
+  if (n == nullptr) return WideString();
+  const WideString declare = TextOf(OwnTokenAt(n, 0), Pretty);
+  if (S->DeclareForm == 2) {
+    WideString t = declare + u" " + TextOf(S->CursorName, Pretty);
+    if (S->CursorTypeToken != nullptr) t += u" " + TextOf(S->CursorTypeToken, Pretty);
+    t += u" " + TextOf(OwnTokenAt(n, 1), Pretty) + u" ";
+    WideString o;
+    if (S->CursorOptions != nullptr)
+      for (TLzVisitedAbs* w : S->CursorOptions->Items) o += (o.empty() ? u"" : u" ") + TextOf(w, Pretty);
+    t += o + u" " + TextOf(OwnTokenAt(n, 2), Pretty);
+    return t + u"\r\n" + StatementText(S->CursorQuery.get(), Pretty);
+  }
+  if (S->Variables == nullptr || S->Variables->Items.empty()) return declare;
+  WideString v;
+  const bool stacked = GlobalFmtOpt->Parameters_Style == asStacked;
+  const int comma = GlobalFmtOpt->Parameters_Comma;
+  const int k = comma == lfBeforeComma ? 1 : comma == lfbeforeCommaWithSpace ? 2 : 0;
+  int w = 0;
+  bool first = true;
+  if (Pretty && stacked)
+    for (TLzVisitedAbs* item : S->Variables->Items) {
+      auto* d = dynamic_cast<_TMssql_declare_var*>(item);
+      const int len = d != nullptr ? static_cast<int>(ItemAsPrettyText(d->VariableName).size()) : 0;
+      w = first ? len : std::max(w, len + k);
+      first = false;
+    }
+  first = true;
+  for (TLzVisitedAbs* item : S->Variables->Items) {
+    auto* d = dynamic_cast<_TMssql_declare_var*>(item);
+    if (!first) {
+      const WideString sep = TextOf(ItemSeparator(item), Pretty);
+      if (!Pretty || !stacked || comma == lfNolinebreakComma)
+        v += sep;
+      else if (comma == lfAfterComma)
+        v = LineEnd(v + sep);
+      else if (comma == lfBeforeComma)
+        v = LineEnd(v) + sep;
+      else
+        v = LineEnd(v) + sep + u" ";
+    }
+    const int width = Pretty && stacked ? (first ? w : w - k) : 0;
+    first = false;
+    const WideString piece = d != nullptr ? d->Text(Pretty, width) : TextOf(item, Pretty);
+    v += IndentSubsequentLines(piece, LastLineLength(v));
+  }
+  if (!Pretty || GlobalFmtOpt->LinebreakAfterDeclare)
+    return LineEnd(declare) + u"  " + IndentSubsequentLines(v, 2);
+  return declare + u"  " + IndentSubsequentLines(v, LastLineLength(declare) + 2);
+}
+
+}  // namespace mssqlblockstmts_cpp
+
+void TMssqlDeclare::BuildSqlDesc() { SqlDesc = mssqlblockstmts_cpp::DeclareText(this, false); }
+
+bool TMssqlDeclare::ForEachChild(TLzChildFn Fn) {
+  _TMssqlDeclare* n = Node();
+  if (n == nullptr) return true;
+  Fn(pptext::OwnTokenAt(n, 0));
+  if (DeclareForm == 1) {
+    EnumNodeList(Variables, true, Fn);
+  } else if (DeclareForm == 2) {
+    Fn(CursorName);
+    Fn(CursorTypeToken);
+    Fn(pptext::OwnTokenAt(n, 1));
+    EnumTokenList(CursorOptions, false, Fn);
+    Fn(pptext::OwnTokenAt(n, 2));
+    Fn(CursorQuery.get());
+  }
+  return true;
+}
+
+void TMssqlDeclare::ApplyLinebreaks() {
+  if (DeclareForm != 1 || Variables == nullptr) return;
+  for (size_t i = 1; i < Variables->Items.size(); ++i)
+    TLz_Node::SetCommaLinebreak(ItemSeparator(Variables->Items[i]),
+                                mssqlblocks::FieldListStyle() == asWrapped,
+                                GlobalFmtOpt->Parameters_Comma, 0);
+}
+
+void TMssqlDeclare::LayoutChildren() {
+  if (DeclareForm == 2) {
+    Layout(CursorQuery.get(), this, true, GlobalFmtOpt->IndentLen, 0, nullptr, 0);
+    return;
+  }
+  if (Variables == nullptr || Variables->Items.empty()) return;
+  for (TLzVisitedAbs* item : Variables->Items)
+    if (TLz_Node* v = AsNode(item)) Layout(v, this, false, 0, 0, nullptr, 0);
+  if (Variables->Items.size() < 2) return;
+  TLz_Node* first = AsNode(Variables->Items.front());
+  TLz_Node* last = AsNode(Variables->Items.back());
+  if (first == nullptr || last == nullptr) return;
+  TSourceToken* start = first->GetStartToken();
+  IndentTokens(start, last->GetEndToken(), GlobalFmtOpt->LinebreakAfterDeclare, GlobalFmtOpt->IndentLen,
+               GetTokenColumn(this, start, true), true);
+}
+
+void TMssqlDeclarePP::GetPrettyText(WideString& Text) {
+  Text.clear();
+  if (!CheckOwnerClass(TMssqlDeclare::StaticClass(), Text)) return;
+  auto* s = mssqlblockstmts_cpp::PrintedStatement<TMssqlDeclare>(Node());
+  if (s == nullptr) return;
+  s->PrettyPrinting = true;
+  Text = mssqlblockstmts_cpp::DeclareText(s, true);
+}
+
+// ---------------------------------------------------------------------------
+// TMssqlPrint
+// ---------------------------------------------------------------------------
+
+LZ_DEFINE_STATEMENT_CLASS_PP(TMssqlPrint, 0, TMssqlPrintPP)
+
+TMssqlPrint::TMssqlPrint(uint8_t Vendor, const TLzNodeClass& AClass) : inherited(Vendor, AClass) {
+  SqlStatementType = stMssqlPrint;
+}
+
+void TMssqlPrint::ResetModel() {
+  inherited::ResetModel();
+  PrintExpression = nullptr;
+  // The chain built by the last analysis goes; the values it joined are the tree's.
+  delete FBuiltExpression;
+  FBuiltExpression = nullptr;
+}
+
+int32_t TMssqlPrint::DoParseStatement(TCustomSqlStatement* Parent) {
+  inherited::DoParseStatement(Parent);
+  auto* n = dynamic_cast<_TMssqlPrint*>(Root);
+  if (n == nullptr) return -1;
+  try {
+    PrintExpression = BuildExprFromList(this, n->PrintList);
+    if (n->PrintList != nullptr && n->PrintList->Items.size() > 1) FBuiltExpression = PrintExpression;
+  } catch (const std::bad_alloc&) {
+    return mssqlblockstmts_cpp::MemoryFault(this);
+  } catch (const std::exception&) {
+    return -1;
+  }
+  return 0;
+}
+
+void TMssqlPrint::BuildSqlDesc() {
+  SqlDesc = ItemAsText(pptext::OwnTokenAt(Root, 0));
+  if (PrintExpression != nullptr) SqlDesc += u" " + ItemAsText(PrintExpression);
+}
+
+bool TMssqlPrint::ForEachChild(TLzChildFn Fn) {
+  Fn(pptext::OwnTokenAt(Root, 0));
+  Fn(PrintExpression);
+  return true;
+}
+
+void TMssqlPrint::LayoutChildren() {
+  if (PrintExpression != nullptr) Layout(PrintExpression, this, false, 0, 0, pptext::OwnTokenAt(Root, 0), 0);
+}
+
+void TMssqlPrintPP::GetPrettyText(WideString& Text) {
+  Text.clear();
+  if (!CheckOwnerClass(TMssqlPrint::StaticClass(), Text)) return;
+  auto* s = mssqlblockstmts_cpp::PrintedStatement<TMssqlPrint>(Node());
+  if (s == nullptr) return;
+  s->PrettyPrinting = true;
+  Text = ItemAsPrettyText(pptext::OwnTokenAt(s->Root, 0));
+  if (s->PrintExpression != nullptr) Text += u" " + ItemAsPrettyText(s->PrintExpression);
+}
+
+// ---------------------------------------------------------------------------
+// TMssqlDummyStmt
+// ---------------------------------------------------------------------------
+
+LZ_DEFINE_STATEMENT_CLASS_PP(TMssqlDummyStmt, 0, TMssqlDummyStmtPP)
+
+TMssqlDummyStmt::TMssqlDummyStmt(uint8_t Vendor, const TLzNodeClass& AClass)
+    : inherited(Vendor, AClass) {
+  SqlStatementType = stMssqlDummy;
+}
+
+int32_t TMssqlDummyStmt::DoParseStatement(TCustomSqlStatement* Parent) {
+  inherited::DoParseStatement(Parent);
+  if (Root == nullptr) return -1;
+  try {
+    switch (Root->Nodetype) {
+      case ntMssqlDropError: SqlStatementType = stMssqlDropError; break;
+      case ntMssqlDbcc: SqlStatementType = stMssqlDbcc; break;
+      case ntMssqlRestore: SqlStatementType = stMssqlRestore; break;
+      case ntMssqlBackup: SqlStatementType = stMssqlBackup; break;
+      case ntMssqlRevoke: SqlStatementType = stMssqlRevokeParsed; break;
+      case ntMssqlReadText: SqlStatementType = stMssqlReadText; break;
+      case ntMssqlDummyStmt: {
+        WideString text;
+        if (Root->TokenList)
+          for (TSourceToken* t : Root->TokenList->Items)
+            if (!t->IsComment()) text += t->SourceCode;
+        size_t end = text.size();
+        while (end > 0 && text[end - 1] <= u' ') --end;
+        AssignRawSqlText(text.substr(0, end));
+        break;
+      }
+      default: AssignRawSqlText(u"This sql is not supported in this version"); break;
+    }
+  } catch (const std::bad_alloc&) {
+    return mssqlblockstmts_cpp::MemoryFault(this);
+  } catch (const std::exception&) {
+    return -1;
+  }
+  return 0;
+}
+
+WideString TMssqlDummyStmt::JoinedTokens(bool Pretty) {
+  switch (SqlStatementType) {
+    case stMssqlDummy:
+    case stMssqlRevokeParsed:
+    case stMssqlDbcc:
+    case stMssqlRestore:
+    case stMssqlBackup:
+    case stMssqlReadText:
+    case stMssqlDropError: break;
+    default: return WideString();
+  }
+  if (Root == nullptr || !Root->TokenList) return WideString();
+  std::vector<TSourceToken*> solid;
+  for (TSourceToken* t : Root->TokenList->Items)
+    if (t->IsSolid()) solid.push_back(t);
+  WideString text;
+  for (size_t i = 0; i < solid.size(); ++i) {
+    TSourceToken* t = solid[i];
+    text += Pretty ? t->GetAsPrettyText() : t->SourceCode;
+    const bool last = i + 1 == solid.size();
+    if (!last && t->TokenType != ttPeriod && solid[i + 1]->TokenType != ttPeriod) text += u" ";
+  }
+  return text;
+}
+
+void TMssqlDummyStmt::BuildSqlDesc() { SqlDesc = JoinedTokens(false); }
+
+bool TMssqlDummyStmt::ForEachChild(TLzChildFn Fn) {
+  if (JoinedTokens(false).empty() || Root == nullptr || !Root->TokenList) return true;
+  for (TSourceToken* t : Root->TokenList->Items) {
+    if (t->TokenCode == 0) break;
+    if (t->IsSolid()) Fn(t);
+  }
+  return true;
+}
+
+void TMssqlDummyStmtPP::GetPrettyText(WideString& Text) {
+  Text.clear();
+  if (!CheckOwnerClass(TMssqlDummyStmt::StaticClass(), Text)) return;
+  Text = static_cast<TMssqlDummyStmt*>(Node())->JoinedTokens(true);
+}
+
+// ---------------------------------------------------------------------------
+// Node printers
+// ---------------------------------------------------------------------------
+
+
+void _TMssql_opt_declaration_exprPP::GetPrettyText(WideString& Text) {
+  Text.clear();
+  if (!CheckOwnerClass(_TMssql_opt_declaration_expr::StaticClass(), Text)) return;
+  Text = static_cast<_TMssql_opt_declaration_expr*>(Node())->Text(true);
+}
+
+void _TMssql_ParameterDeclPP::GetPrettyText(WideString& Text) {
+  Text.clear();
+  if (!CheckOwnerClass(_TMssql_ParameterDecl::StaticClass(), Text)) return;
+  auto* d = static_cast<_TMssql_ParameterDecl*>(Node());
+  WideString t = PadToWidth(AlignWidth, ItemAsPrettyText(d->ParameterName),
+                            GlobalFmtOpt->ParamDecl_alignOption == aloLeft);
+  if (d->AsToken != nullptr) t += u" " + d->AsToken->GetAsPrettyText();
+  t += u" " + ItemAsPrettyText(d->DataType);
+  if (d->DeclarationTail != nullptr)
+    t += u" " + IndentSubsequentLines(d->DeclarationTail->Text(true), LastLineLength(t) + 1);
+  Text = t;
+}
+
+void _TMssql_declare_varPP::GetPrettyText(WideString& Text) {
+  Text.clear();
+  if (!CheckOwnerClass(_TMssql_declare_var::StaticClass(), Text)) return;
+  Text = static_cast<_TMssql_declare_var*>(Node())->Text(true, AlignWidth);
+}
+
+// ---------------------------------------------------------------------------
+// Registration
+// ---------------------------------------------------------------------------
+
+LZ_DEFINE_STATEMENT_CREATOR(TMssqlBlock)
+LZ_DEFINE_STATEMENT_CREATOR(TMssqlIfElse)
+LZ_DEFINE_STATEMENT_CREATOR(TMssqlUse)
+LZ_DEFINE_STATEMENT_CREATOR(TMssqlGo)
+LZ_DEFINE_STATEMENT_CREATOR(TMssqlErrorStmt)
+LZ_DEFINE_STATEMENT_CREATOR(TMssqlDropProcedure)
+LZ_DEFINE_STATEMENT_CREATOR(TMssqlCreateProcedure)
+LZ_DEFINE_STATEMENT_CREATOR(TMssqlCreateFunction)
+LZ_DEFINE_STATEMENT_CREATOR(TMssqlReturn)
+LZ_DEFINE_STATEMENT_CREATOR(TMssqlDeclare)
+LZ_DEFINE_STATEMENT_CREATOR(TMssqlPrint)
+LZ_DEFINE_STATEMENT_CREATOR(TMssqlDummyStmt)
+
