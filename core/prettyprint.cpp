@@ -424,6 +424,8 @@ int32_t TCustomTessaro::CheckFormattedText(WideString& Detail) {
     if (IsBreakOrBlank(t) || t->TokenType == ttBracketedName || t->TokenType == ttBracedName)
       return false;
     if (t->TokenCode == 0) return false;
+    // Layout coded as a line break whatever its text (the DB2 line-continuation backslash).
+    if (t->TokenCode == cLineBreak) return false;
     if (Input && dropComments && t->IsComment() && t->DBObjType != 17) return false;
     return true;
   };
@@ -435,6 +437,11 @@ int32_t TCustomTessaro::CheckFormattedText(WideString& Detail) {
   auto nextCounted = [&]() -> TSourceToken* {
     while (next < inputTokens.size() && !counts(inputTokens[next], true)) ++next;
     return next < inputTokens.size() ? inputTokens[next] : nullptr;
+  };
+  // A semicolon where no statement was open (";select ...", ";;") belongs to no
+  // statement: the output may leave it out.
+  auto mayBeLeftOut = [](const TSourceToken* t) {
+    return t->OwnerStatement == nullptr && t->TokenType >= ttSemicolon && t->TokenType <= ttSemicolonRetyped2;
   };
   WideString extra;  // the last scanned token that no input token matched
   try {
@@ -461,6 +468,11 @@ int32_t TCustomTessaro::CheckFormattedText(WideString& Detail) {
           continue;
         }
         TSourceToken* in = nextCounted();
+        while (in != nullptr && !SameTextIgnoringWhitespace(in->SourceCode, t->SourceCode, true) &&
+               mayBeLeftOut(in)) {
+          ++next;
+          in = nextCounted();
+        }
         if (in == nullptr) {
           extra = position(t);
           continue;
@@ -475,6 +487,8 @@ int32_t TCustomTessaro::CheckFormattedText(WideString& Detail) {
   } catch (...) {
     // a scanning fault ends the scanned tokens where it happened
   }
+  if (extra.empty())
+    while (nextCounted() != nullptr && mayBeLeftOut(inputTokens[next])) ++next;
   if (TSourceToken* in = extra.empty() ? nextCounted() : nullptr) {
     Detail = position(in);
     return -1;
@@ -575,8 +589,9 @@ WideString TCustomTessaro::GetXmlText() {
     for (int i = 0; i < n; ++i)
       if (TLz_Node* statement = StatementNode(i)) append(statement->GetAsXml());
   } else {
+    // The messages quote the script's tokens: escaped, as any text of the XML.
     append(u"<SyntaxError>");
-    append(ErrorMessages());
+    append(XmlEscaped(ErrorMessages(), false, false));
     append(u"</SyntaxError>");
   }
   append(u"</sqlscript>");

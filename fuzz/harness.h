@@ -38,9 +38,15 @@ std::string RunDriverInput(const uint8_t* Data, size_t Size);
 // the text form, the rest the SQL text.
 std::string RunStatementInput(const uint8_t* Data, size_t Size);
 
+// A script of the automation client (examples/client_script.h), run against the
+// server library registered in a private registration file. Strings on a line that
+// reaches a member named for a file become names inside a private folder. Fails
+// when the client throws or the server cannot unload once the client is gone.
+std::string RunClientInput(const uint8_t* Data, size_t Size);
+
 // One entry per target: its name (the folder of its saved inputs) and its harness.
-// Entry points that land later (readers of formatted output, the automation client's
-// scripts) join as further rows, each also named in the target list of fuzz/CMakeLists.txt.
+// Entry points that land later (readers of formatted output) join as further rows, each
+// also named in the target list of fuzz/CMakeLists.txt.
 struct Target {
   const char* Name;
   std::string (*Run)(const uint8_t* Data, size_t Size);
@@ -48,6 +54,7 @@ struct Target {
 inline constexpr Target kTargets[] = {
     {"driver", &RunDriverInput},
     {"statement", &RunStatementInput},
+    {"client", &RunClientInput},
 };
 
 // ---- checks, shared by the harnesses and tested on their own

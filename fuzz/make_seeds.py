@@ -3,7 +3,8 @@
 
 Each corpus script is cut at line ends into pieces of at most MAX bytes; every piece
 becomes one input per target, with the header bytes that select its dialect (the
-folder's vendor, MS Access taking the SQL Server scripts) and UTF-8 text.
+folder's vendor, MS Access taking the SQL Server scripts) and UTF-8 text. The client
+target takes the client's own scripts (examples/*.tsc, examples/scripts/*.tsc) whole.
 Usage: make_seeds.py CORPUS_DIR OUT_DIR [MAX]
 """
 import hashlib
@@ -51,6 +52,12 @@ def main():
                     write(os.path.join(out, "driver"), bytes([v, 1, 0x80, 0]) + piece)
                     write(os.path.join(out, "statement"), bytes([v, 1]) + piece)
                     count += 1
+    examples = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "examples")
+    for folder in (examples, os.path.join(examples, "scripts")):
+        for script in sorted(os.listdir(folder)):
+            if script.endswith(".tsc"):
+                with open(os.path.join(folder, script), "rb") as f:
+                    write(os.path.join(out, "client"), f.read())
     print("%d seeds per target in %s" % (count, out))
 
 

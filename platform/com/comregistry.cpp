@@ -4,7 +4,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <sstream>
+#include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 #include "platform/wstr.h"
@@ -33,9 +36,9 @@ bool InTree(std::u16string_view key, std::u16string_view root) {
 }
 
 // The file's lines: "[key]", then "name=value" with "@" naming the default value.
-std::vector<Key> Load() {
+std::vector<Key> Parse(const std::string& path) {
   std::vector<Key> keys;
-  std::ifstream in(RegistryPath(), std::ios::binary);
+  std::ifstream in(path, std::ios::binary);
   std::string line;
   while (std::getline(in, line)) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
@@ -53,7 +56,61 @@ std::vector<Key> Load() {
   return keys;
 }
 
+// The keys of the file as last read, kept while the file stays the same one (device,
+// inode, size and modification time): every creation of an object reads the file
+// twice, and reading it is most of what a creation costs. A write replaces the file
+// (a new inode), so a change by another process is read again; a write by this one
+// drops the keys kept, and a file younger than a second is read every time.
+struct Snapshot {
+  std::string path;
+  struct stat identity {};
+  bool valid = false;
+  std::vector<Key> keys;
+};
+
+std::mutex& RegistryMutex() {
+  static std::mutex m;
+  return m;
+}
+
+bool SameFile(const struct stat& a, const struct stat& b) {
+  return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size &&
+         a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec &&
+         a.st_ctim.tv_sec == b.st_ctim.tv_sec && a.st_ctim.tv_nsec == b.st_ctim.tv_nsec;
+}
+
+Snapshot& LastRead() {
+  static Snapshot s;
+  return s;
+}
+
+// The current keys; the caller holds RegistryMutex.
+const std::vector<Key>& Current() {
+  Snapshot& s = LastRead();
+  const std::string path = RegistryPath();
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) {
+    s.valid = false;
+    s.keys.clear();
+    return s.keys;
+  }
+  if (!s.valid || s.path != path || !SameFile(s.identity, st)) {
+    s.keys = Parse(path);
+    s.path = path;
+    s.identity = st;
+    // File times move in coarse steps: a file changed within the last second could
+    // be changed again in place without its time moving, so it is not kept.
+    struct timespec now {};
+    clock_gettime(CLOCK_REALTIME, &now);
+    s.valid = now.tv_sec - st.st_mtim.tv_sec > 1 && now.tv_sec - st.st_ctim.tv_sec > 1;
+  }
+  return s.keys;
+}
+
+std::vector<Key> Load() { return Current(); }
+
 bool Save(const std::vector<Key>& keys) {
+  LastRead().valid = false;
   const std::filesystem::path path(RegistryPath());
   std::error_code ec;
   if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
@@ -83,6 +140,12 @@ Key* Find(std::vector<Key>& keys, std::u16string_view path) {
   return nullptr;
 }
 
+const Key* Find(const std::vector<Key>& keys, std::u16string_view path) {
+  for (const Key& k : keys)
+    if (SameName(k.path, path)) return &k;
+  return nullptr;
+}
+
 void Set(std::vector<Key>& keys, const Entry& e) {
   Key* k = Find(keys, e.Key);
   if (k == nullptr) {
@@ -107,8 +170,8 @@ std::string RegistryPath() {
 }
 
 std::optional<std::u16string> ReadValue(std::u16string_view Key, std::u16string_view Name) {
-  std::vector<comregistry::Key> keys = Load();
-  if (comregistry::Key* k = Find(keys, Key))
+  std::lock_guard<std::mutex> lock(RegistryMutex());
+  if (const comregistry::Key* k = Find(Current(), Key))
     for (const auto& [name, value] : k->values)
       if (SameName(name, Name)) return value;
   return std::nullopt;
@@ -119,12 +182,14 @@ bool WriteValue(std::u16string_view Key, std::u16string_view Name, std::u16strin
 }
 
 bool WriteValues(const std::vector<Entry>& Entries) {
+  std::lock_guard<std::mutex> lock(RegistryMutex());
   std::vector<Key> keys = Load();
   for (const Entry& e : Entries) Set(keys, e);
   return Save(keys);
 }
 
 bool DeleteTrees(const std::vector<std::u16string>& Roots) {
+  std::lock_guard<std::mutex> lock(RegistryMutex());
   std::vector<Key> keys = Load();
   std::erase_if(keys, [&](const Key& k) {
     for (const std::u16string& root : Roots)
@@ -135,8 +200,8 @@ bool DeleteTrees(const std::vector<std::u16string>& Roots) {
 }
 
 bool KeyExists(std::u16string_view Key) {
-  std::vector<comregistry::Key> keys = Load();
-  return Find(keys, Key) != nullptr;
+  std::lock_guard<std::mutex> lock(RegistryMutex());
+  return Find(Current(), Key) != nullptr;
 }
 
 }  // namespace comregistry

@@ -3,9 +3,10 @@
 // the empty name is the key's default value.
 //
 // The file's path is the environment variable TESSARO_COM_REGISTRY when set,
-// else ~/.tessaro/registry.ini. Each call reads the file and each change writes
-// it back whole (through a temporary file renamed over it). Key paths and value
-// names match without regard to ASCII case.
+// else ~/.tessaro/registry.ini. A read reads the file again only when it is no
+// longer the file last read (another inode, size or time); each change writes it
+// back whole (through a temporary file renamed over it). Key paths and value names
+// match without regard to ASCII case.
 #pragma once
 
 #include <optional>

@@ -11,6 +11,7 @@
 #include "core/highlighter.h"
 #include "core/lzfmtopt.h"
 #include "core/tessaro.h"
+#include "core/texthelpers.h"
 #include "core/wordbuilder.h"
 #include "platform/codepage.h"
 
@@ -156,13 +157,68 @@ TEST_F(PrettyPrintTest, RtfDocumentHeadColourTableAndTail) {
   EXPECT_EQ(rtf.substr(rtf.size() - 3), "}\r\n");
 }
 
+// A semicolon where no statement is open belongs to no statement: the output leaves it
+// out and the format check does not miss it. (Two in a row before a statement, ";;select",
+// still read as lost: the output keeps one of them.)
+TEST_F(PrettyPrintTest, FormatCheckPassesSemicolonsOutsideStatements) {
+  const struct {
+    uint8_t vendor;
+    const char16_t* sql;
+  } cases[] = {
+      {DbVMssql, u";select a from t"}, {DbVMssql, u"select a from t;\r\n;"}, {DbVMssql, u";COMMIT"},
+      {DbVMysql, u";COMMIT"},          {DbVDB2, u";OPEN"},                {DbVDB2, u";OPEN c;\r\n;COMMIT"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(U8(c.sql));
+    TCustomTessaro d(c.vendor);
+    d.SetSqlText(c.sql);
+    d.PrettyPrint();
+    EXPECT_EQ(d.ErrorCount(), 0) << U8(d.ErrorMessages());
+  }
+}
+
+// The DB2 line-continuation backslash is layout (a line-break token): the format check
+// does not miss it in the output.
+TEST_F(PrettyPrintTest, FormatCheckTakesTheDb2LineContinuationAsLayout) {
+  const char16_t* const cases[] = {
+      u"DECLARE GLOBAL TEMPORARY TABLE\\",
+      u"select a \\ from t",
+      u"select a from t;\\\r\nselect b from u",
+  };
+  for (const char16_t* sql : cases) {
+    SCOPED_TRACE(U8(sql));
+    TCustomTessaro d(DbVDB2);
+    d.SetSqlText(sql);
+    d.PrettyPrint();
+    for (int32_t i = 1; i <= d.ErrorCount(); ++i) EXPECT_NE(d.SyntaxErrors(i).ErrorType, 7) << U8(d.ErrorMessages());
+  }
+}
+
+// The error messages quote tokens of the script; in the XML they are escaped.
 TEST_F(PrettyPrintTest, XmlOfAScriptWithErrors) {
-  TCustomTessaro d(DbVMssql);
-  d.SetSqlText(u"select ( from");
-  std::string xml = U8(d.XmlText());
-  ASSERT_GT(d.ErrorCount(), 0);
-  EXPECT_EQ(xml, "<?xml version=\"1.0\" ?>\r\n<sqlscript dbvendor=\"MSSQL\">\r\n<SyntaxError>\r\n" +
-                     U8(d.ErrorMessages()) + "\r\n</SyntaxError>\r\n</sqlscript>");
+  const struct {
+    const char16_t* sql;
+    const char* quoted;  // part of the messages (a token or the expected ones), escaped
+  } cases[] = {
+      {u"select ( from", "&lt; = &gt;"},
+      {u"select a from t;&", "&amp;(1,17)"},
+      {u"select a from t < & >", "&lt;(1,17)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(U8(c.sql));
+    TCustomTessaro d(DbVMssql);
+    d.SetSqlText(c.sql);
+    std::string xml = U8(d.XmlText());
+    ASSERT_GT(d.ErrorCount(), 0);
+    EXPECT_EQ(xml, "<?xml version=\"1.0\" ?>\r\n<sqlscript dbvendor=\"MSSQL\">\r\n<SyntaxError>\r\n" +
+                       U8(XmlEscaped(d.ErrorMessages(), false, false)) + "\r\n</SyntaxError>\r\n</sqlscript>");
+    EXPECT_NE(xml.find(c.quoted), std::string::npos) << xml;
+    const size_t body = xml.find("<SyntaxError>");
+    for (size_t i = xml.find('&', body); i != std::string::npos; i = xml.find('&', i + 1))
+      EXPECT_TRUE(xml.compare(i, 5, "&amp;") == 0 || xml.compare(i, 4, "&lt;") == 0 ||
+                  xml.compare(i, 4, "&gt;") == 0)
+          << xml.substr(i, 10);
+  }
   TCustomTessaro fresh(DbVMssql);
   EXPECT_EQ(U8(fresh.GetTextFromParseTree()), "");
 }

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <functional>
 #include <cstdlib>
 #include <fstream>
 #include <thread>
@@ -172,6 +175,68 @@ TEST(ComRegistry, KeysValuesAndTrees) {
   EXPECT_FALSE(comregistry::KeyExists(u"HKEY_CLASSES_ROOT\\CLSID\\{A}"));
   EXPECT_FALSE(comregistry::KeyExists(u"HKEY_CLASSES_ROOT\\CLSID\\{A}\\InprocServer32"));
   EXPECT_TRUE(comregistry::KeyExists(u"HKEY_CLASSES_ROOT\\CLSID\\{AB}"));
+}
+
+// Reads keep the keys of the file last read; a file written behind their back (in
+// place, replaced, removed, another path) is read again on the next read. The last
+// steps run on a file more than a second old, whose keys are kept.
+TEST(ComRegistry, ReadsFollowChangesFromOutside) {
+  ScratchRegistry reg;
+  const std::string otherPath = reg.Path() + ".other";
+  const auto writeFile = [](const std::string& path, const std::string& value, bool replace) {
+    const std::string target = replace ? path + ".new" : path;
+    {
+      std::ofstream out(target, std::ios::binary | std::ios::trunc);
+      out << "[HKEY_CLASSES_ROOT\\k]\n@=" << value << "\n";
+    }
+    if (replace) std::rename(target.c_str(), path.c_str());
+  };
+  const struct {
+    const char* name;
+    std::function<void()> change;
+    const char16_t* expected;  // nullptr: no value
+  } steps[] = {
+      {"written by this process", [] { comregistry::WriteValue(u"HKEY_CLASSES_ROOT\\k", u"", u"a"); }, u"a"},
+      {"rewritten in place, other size", [&] { writeFile(reg.Path(), "bbb", false); }, u"bbb"},
+      {"rewritten in place, same size", [&] { writeFile(reg.Path(), "ccc", false); }, u"ccc"},
+      {"replaced by another file", [&] { writeFile(reg.Path(), "dd", true); }, u"dd"},
+      {"removed", [&] { std::remove(reg.Path().c_str()); }, nullptr},
+      {"written again", [&] { writeFile(reg.Path(), "e", false); }, u"e"},
+      {"another path",
+       [&] {
+         writeFile(otherPath, "f", false);
+         setenv("TESSARO_COM_REGISTRY", otherPath.c_str(), 1);
+       },
+       u"f"},
+      {"back to the first path", [&] { setenv("TESSARO_COM_REGISTRY", reg.Path().c_str(), 1); }, u"e"},
+      {"kept file rewritten in place, same size",
+       [&] {
+         std::this_thread::sleep_for(std::chrono::milliseconds(2100));
+         (void)comregistry::ReadValue(u"HKEY_CLASSES_ROOT\\k");
+         writeFile(reg.Path(), "g", false);
+       },
+       u"g"},
+      {"kept file replaced", [&] {
+         std::this_thread::sleep_for(std::chrono::milliseconds(2100));
+         (void)comregistry::ReadValue(u"HKEY_CLASSES_ROOT\\k");
+         writeFile(reg.Path(), "h", true);
+       },
+       u"h"},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.name);
+    // A read before the change fills what is kept.
+    (void)comregistry::ReadValue(u"HKEY_CLASSES_ROOT\\k");
+    step.change();
+    const auto v = comregistry::ReadValue(u"HKEY_CLASSES_ROOT\\k");
+    if (step.expected == nullptr) {
+      EXPECT_FALSE(v);
+      EXPECT_FALSE(comregistry::KeyExists(u"HKEY_CLASSES_ROOT\\k"));
+    } else {
+      EXPECT_EQ(v.value_or(u"?"), step.expected);
+      EXPECT_TRUE(comregistry::KeyExists(u"HKEY_CLASSES_ROOT\\k"));
+    }
+  }
 }
 
 TEST(ComCreation, FailuresBeforeAnyServerCode) {
