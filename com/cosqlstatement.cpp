@@ -8,6 +8,9 @@
 #include "statements/lzclauses.h"
 // after the clause classes it names
 #include "statements/common/createtablestatement.h"
+#include "statements/common/deletestatement.h"
+#include "statements/common/insertstatement.h"
+#include "statements/common/updatestatement.h"
 #include "statements/selectstmt.h"
 #include "statements/simplestmts.h"
 #include "statements/sqlstatement.h"
@@ -40,18 +43,18 @@ bool IsA(TCustomSqlStatement* Statement) {
 }
 
 // Columns: coclass, make, fits, vendor stub, plain stubs, insert stubs, hooks
-// handler, WHERE unbound, WHERE text put stub. Insert, update, delete and
-// PL/SQL statements are made by the statement-class table, and these wrappers
-// take whatever statement the library makes for them.
+// handler, WHERE unbound, WHERE text put stub. PL/SQL statements are made by
+// the statement-class table, and that wrapper takes whatever statement the
+// library makes for it.
 const TStatementClass kGeneric{"CustomSqlStatement", &MakeOf<TCustomSqlStatement>, &AnyStatement,
                                true, false, false, true, false, false};
 const TStatementClass kSelect{"SelectSqlStatement", &MakeOf<TSelectSqlStatement>, &IsA<TSelectSqlStatement>,
                               false, false, false, false, true, false};
-const TStatementClass kInsert{"InsertSqlStatement", &MakeByTable<TLzStmtClass::Insert>, &AnyStatement,
+const TStatementClass kInsert{"InsertSqlStatement", &MakeOf<TInsertSqlStatement>, &IsA<TInsertSqlStatement>,
                               false, false, true, true, false, false};
-const TStatementClass kUpdate{"UpdateSqlStatement", &MakeByTable<TLzStmtClass::Update>, &AnyStatement,
+const TStatementClass kUpdate{"UpdateSqlStatement", &MakeOf<TUpdateSqlStatement>, &IsA<TUpdateSqlStatement>,
                               false, false, false, false, false, false};
-const TStatementClass kDelete{"DeleteSqlStatement", &MakeByTable<TLzStmtClass::Delete>, &AnyStatement,
+const TStatementClass kDelete{"DeleteSqlStatement", &MakeOf<TDeleteSqlStatement>, &IsA<TDeleteSqlStatement>,
                               false, false, false, false, false, false};
 const TStatementClass kSqlplus{"SqlplusCmdStatement", &MakeOf<TSqlplusCmdStatement>,
                                &IsA<TSqlplusCmdStatement>, false, true, false, true, true, false};
@@ -464,58 +467,145 @@ class TCreateTableSqlStatement_AO : public TSqlStatementAO<ICreateTableSqlStatem
   }
 };
 
-// ---------------------------------------------------------------- classes the library lacks yet
+// ---------------------------------------------------------------- insert, update and delete
 
-// Members of a statement class the library does not have yet: each fails
-// (after clearing its out-parameter), generated from the interface's member list.
-#define WRAPB_ABSENT(Shape, ...) WRAPB_ABSENT_##Shape(__VA_ARGS__)
-#define WRAPB_ABSENT_GET(Name, Dispid, T) \
-  HRESULT get_##Name(TLB_OUT_##T Value) override { return Absent(Value); }
-#define WRAPB_ABSENT_PROP(Name, Dispid, T) \
-  WRAPB_ABSENT_GET(Name, Dispid, T)        \
-  HRESULT put_##Name(TLB_IN_##T) override { return Absent<int32_t>(nullptr); }
+// The RETURNING clause of a data-changing statement, as the wrapper's class.
+TLzReturningClause* ReturningOf(TLz_Node* Clause) {
+  auto* clause = dynamic_cast<TLzReturningClause*>(Clause);
+  if (Clause != nullptr && clause == nullptr) throw ETessaroError(u"Invalid class typecast");
+  return clause;
+}
 
-template <class Iface, bool NodeFamily = false>
-class TAbsentClassAO : public TSqlStatementAO<Iface, TCustomSqlStatement, NodeFamily> {
+// Members every data-changing statement wrapper has: the target table, the
+// RETURNING clause and the override texts of both.
+template <class Iface, class Native, bool NodeFamily = false>
+class TDataChangeAO : public TSqlStatementAO<Iface, Native, NodeFamily> {
+  using Base = TSqlStatementAO<Iface, Native, NodeFamily>;
+
  public:
-  TAbsentClassAO(const TStatementClass& Class, TNativeBinding Binding, const char16_t* Native)
-      : TSqlStatementAO<Iface, TCustomSqlStatement, NodeFamily>(Class, std::move(Binding)), FNative(Native) {}
+  using Base::Base;
 
- protected:
-  template <class T>
-  HRESULT Absent(T* Value) {
-    return this->SafeCall([&] {
-      if (Value != nullptr) ClearOut(Value);
-      this->Object();
-      throw ETessaroError(WideString(u"The statement class ") + FNative + u" is not in the library yet");
+  HRESULT get_Table(ILzTable** Value) override {
+    return this->template Other<ILzTable>(Value, "LzTable", [](Native& s) { return s.Table; });
+  }
+  HRESULT put_Table(ILzTable* Value) override {
+    return this->template PutOwned<TLzTable>(Value, [](Native& s, TLzTable* t) { s.Table = t; });
+  }
+  HRESULT get_TableText(BSTR* Value) override {
+    return this->Read(Value, [](Native& s) { return s.GetTableText(); });
+  }
+  HRESULT put_TableText(BSTR Value) override {
+    return this->Write([&](Native& s) { s.SetTableText(FromBstr(Value)); });
+  }
+  HRESULT get_ReturningClause(ILzReturningClause** Value) override {
+    return this->template ReadObject<TLzReturningClause_AO>(
+        Value, [](Native& s) { return ReturningOf(s.ReturningClause); });
+  }
+  // The clause must live as long as the statement refers to it: its own
+  // (the one its analysis found, or one it made).
+  HRESULT put_ReturningClause(ILzReturningClause* Value) override {
+    return this->Write([&](Native& s) {
+      TLzReturningClause* given = ArgumentNative<TLzReturningClause>(Value, this->Keeper());
+      if (given != s.ReturningClause && !OwnedBy(s, given))
+        RaiseInvalidArgument(u"A statement can only take a clause or statement of its own");
+      s.SetReturningClause(given);
     });
   }
-
- private:
-  const char16_t* FNative;
+  HRESULT get_ReturningClauseText(BSTR* Value) override {
+    return this->Read(Value, [](Native& s) { return s.GetReturningClauseText(); });
+  }
+  HRESULT put_ReturningClauseText(BSTR Value) override {
+    return this->Write([&](Native& s) { s.SetReturningClauseText(FromBstr(Value)); });
+  }
 };
 
-class TInsertSqlStatement_AO : public TAbsentClassAO<IInsertSqlStatement> {
+class TInsertSqlStatement_AO : public TDataChangeAO<IInsertSqlStatement, TInsertSqlStatement> {
  public:
-  explicit TInsertSqlStatement_AO(TNativeBinding Binding = {})
-      : TAbsentClassAO(kInsert, std::move(Binding), u"TInsertSqlStatement") {}
-  TESSARO_TLB_MEMBERS_IInsertSqlStatement(WRAPB_ABSENT)
+  explicit TInsertSqlStatement_AO(TNativeBinding Binding = {}) : TDataChangeAO(kInsert, std::move(Binding)) {}
+
+  HRESULT get_Values(ILzFieldList** Value) override {
+    return Other<ILzFieldList>(Value, "LzFieldList", [](TInsertSqlStatement& s) { return s.Values.get(); });
+  }
+  // The insert frees its value list and its rows: it keeps its own lists,
+  // and a list of another owner is refused.
+  HRESULT put_Values(ILzFieldList* Value) override {
+    return KeepOwn<TLzFieldList>(Value, [](TInsertSqlStatement& s) { return s.Values.get(); });
+  }
+  HRESULT get_MultiValues(ILzFieldListList** Value) override {
+    return Other<ILzFieldListList>(Value, "LzFieldListList",
+                                   [](TInsertSqlStatement& s) { return s.MultiValueRows.get(); });
+  }
+  HRESULT put_MultiValues(ILzFieldListList* Value) override {
+    return KeepOwn<TLz_List>(Value, [](TInsertSqlStatement& s) { return s.MultiValueRows.get(); });
+  }
+  HRESULT get_subquery(ISelectSqlStatement** Value) override {
+    return ReadObject<TSelectSqlStatement_AO>(Value, [](TInsertSqlStatement& s) {
+      auto* query = dynamic_cast<TSelectSqlStatement*>(s.subquery);
+      if (s.subquery != nullptr && query == nullptr) throw ETessaroError(u"Invalid class typecast");
+      return query;
+    });
+  }
+  HRESULT put_subquery(ISelectSqlStatement* Value) override {
+    return PutOwned<TSelectSqlStatement>(Value, [](TInsertSqlStatement& s, TSelectSqlStatement* q) { s.subquery = q; });
+  }
+  HRESULT get_ValueType(int32_t* Value) override {
+    return Read(Value, [](TInsertSqlStatement& s) { return static_cast<int32_t>(s.ValueType); });
+  }
+  HRESULT put_ValueType(int32_t Value) override {
+    return Write([&](TInsertSqlStatement& s) { s.ValueType = static_cast<uint8_t>(Value); });
+  }
+  HRESULT get_ColumnType(int32_t* Value) override {
+    return Read(Value, [](TInsertSqlStatement& s) { return static_cast<int32_t>(s.ColumnType); });
+  }
+  HRESULT put_ColumnType(int32_t Value) override {
+    return Write([&](TInsertSqlStatement& s) { s.ColumnType = static_cast<uint8_t>(Value); });
+  }
+  HRESULT get_ColumnListText(BSTR* Value) override {
+    return Read(Value, [](TInsertSqlStatement& s) { return s.GetColumnListText(); });
+  }
+  HRESULT put_ColumnListText(BSTR Value) override {
+    return Write([&](TInsertSqlStatement& s) { s.SetColumnListText(FromBstr(Value)); });
+  }
+  HRESULT get_ValueListText(BSTR* Value) override {
+    return Read(Value, [](TInsertSqlStatement& s) { return s.GetValueListText(); });
+  }
+  HRESULT put_ValueListText(BSTR Value) override {
+    return Write([&](TInsertSqlStatement& s) { s.SetValueListText(FromBstr(Value)); });
+  }
 };
 
-class TUpdateSqlStatement_AO : public TAbsentClassAO<IUpdateSqlStatement> {
+class TUpdateSqlStatement_AO : public TDataChangeAO<IUpdateSqlStatement, TUpdateSqlStatement> {
  public:
-  explicit TUpdateSqlStatement_AO(TNativeBinding Binding = {})
-      : TAbsentClassAO(kUpdate, std::move(Binding), u"TUpdateSqlStatement") {}
-  TESSARO_TLB_MEMBERS_IUpdateSqlStatement(WRAPB_ABSENT)
+  explicit TUpdateSqlStatement_AO(TNativeBinding Binding = {}) : TDataChangeAO(kUpdate, std::move(Binding)) {}
+
+  HRESULT get_SetClauseText(BSTR* Value) override {
+    return Read(Value, [](TUpdateSqlStatement& s) { return s.GetSetClauseText(); });
+  }
+  HRESULT put_SetClauseText(BSTR Value) override {
+    return Write([&](TUpdateSqlStatement& s) { s.SetSetClauseText(FromBstr(Value)); });
+  }
+  HRESULT get_JoinTables(ILzJoinList** Value) override {
+    return Other<ILzJoinList>(Value, "LzJoinList", [](TUpdateSqlStatement& s) { return s.JoinTables; });
+  }
+  HRESULT get_UpdateTables(ILzJoinList** Value) override {
+    return Other<ILzJoinList>(Value, "LzJoinList", [](TUpdateSqlStatement& s) { return s.UpdateTables; });
+  }
 };
 
-class TDeleteSqlStatement_AO : public TAbsentClassAO<IDeleteSqlStatement, true> {
+class TDeleteSqlStatement_AO : public TDataChangeAO<IDeleteSqlStatement, TDeleteSqlStatement, true> {
  public:
-  explicit TDeleteSqlStatement_AO(TNativeBinding Binding = {})
-      : TAbsentClassAO(kDelete, std::move(Binding), u"TDeleteSqlStatement") {}
-  TESSARO_TLB_MEMBERS_IDeleteSqlStatement(WRAPB_ABSENT)
-};
+  explicit TDeleteSqlStatement_AO(TNativeBinding Binding = {}) : TDataChangeAO(kDelete, std::move(Binding)) {}
 
+  HRESULT get_IsHasFrom(VARIANT_BOOL* Value) override {
+    return Read(Value, [](TDeleteSqlStatement& s) { return s.IsHasFrom; });
+  }
+  HRESULT put_IsHasFrom(VARIANT_BOOL Value) override {
+    return Write([&](TDeleteSqlStatement& s) { s.SetIsHasFrom(Value != 0); });
+  }
+  HRESULT get_JoinTables(ILzJoinList** Value) override {
+    return Other<ILzJoinList>(Value, "LzJoinList", [](TDeleteSqlStatement& s) { return s.JoinTables; });
+  }
+};
 
 // ---------------------------------------------------------------- the others
 

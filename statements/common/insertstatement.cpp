@@ -28,6 +28,7 @@ TInsertSqlStatement::TInsertSqlStatement(uint8_t Vendor, const TLzNodeClass& ACl
   SqlStatementType = 5;
   Values.reset(TLzFieldList::Create(false));
   SetColumns.reset(TLzFieldList::Create(false));
+  MultiValueRows = std::make_unique<TLz_List>();
 }
 
 TInsertSqlStatement::~TInsertSqlStatement() = default;
@@ -50,6 +51,7 @@ TSourceToken* TInsertSqlStatement::ValuesKeyword() const {
 void TInsertSqlStatement::ResetModel() {
   CTE = nullptr;
   ValueType = ivtNone;
+  MultiValueRows->Clear();
   MultiValues.clear();
   Values->Clear();
   SetColumns->Clear();
@@ -190,6 +192,7 @@ void TInsertSqlStatement::BuildValues(TLz_InsertStmt* Node) {
       list->RowOpenToken = row->RowOpen;
       list->RowCloseToken = row->RowClose;
       list->NodeClauseKind = 70;
+      MultiValueRows->Add(list.get());
       MultiValues.push_back(std::move(list));
     }
   }

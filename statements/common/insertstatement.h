@@ -84,6 +84,8 @@ class TInsertSqlStatement : public TCustomSqlStatement {
   bool WithInto = true;
   std::unique_ptr<TLzFieldList> SetColumns;  // items not owned
   std::vector<std::unique_ptr<TLzFieldList>> MultiValues;
+  // The rows of MultiValues as one node list, kept in step with it (items not owned).
+  std::unique_ptr<TLz_List> MultiValueRows;
   TCustomSqlStatement* ExecStatement = nullptr;
 
  private:

@@ -332,4 +332,104 @@ TEST(StatementWrappers, CreateTable) {
   EXPECT_EQ(Get(table.Get(), u"TableName").text, u"t");
 }
 
+// The members of the data-changing statements over a statement of their own.
+TEST(StatementWrappers, DataChangingStatements) {
+  const struct {
+    const char* coclass;
+    const char16_t* text;
+    const char16_t* otherText;
+  } cases[] = {
+      {"InsertSqlStatement", u"insert into t (a, b) values (1, 2)", u"insert into u (x) values (9)"},
+      {"UpdateSqlStatement", u"update t set a = 1 where b = 2", u"update u set x = 9"},
+      {"DeleteSqlStatement", u"delete from t where a = 1", u"delete from u"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.coclass);
+    ComPtr<IDispatch> s = Made(c.coclass);
+    // Before a parse: a table bound to nothing, empty texts.
+    EXPECT_EQ(Get(Get(s.Get(), u"Table").object.Get(), u"TableName").hr, E_UNEXPECTED);
+    EXPECT_EQ(Get(s.Get(), u"TableText").text, u"");
+    ASSERT_EQ(Put(s.Get(), u"RawSqlText", {c.text}).hr, S_OK);
+    ASSERT_EQ(Method(s.Get(), u"Parse").i, 0);
+    ComPtr<IDispatch> table = Get(s.Get(), u"Table").object;
+    EXPECT_EQ(Get(table.Get(), u"TableName").text, u"t");
+    EXPECT_EQ(Get(s.Get(), u"TableText").text, u"t");
+    // No RETURNING: a clause wrapper bound to nothing and an empty text.
+    EXPECT_EQ(Get(s.Get(), u"ReturningClauseText").text, u"");
+    EXPECT_EQ(Get(Get(s.Get(), u"ReturningClause").object.Get(), u"AsText").hr, E_UNEXPECTED);
+    // An override text wins until the empty string clears it.
+    EXPECT_EQ(Put(s.Get(), u"TableText", {u"dbo.x"}).hr, S_OK);
+    EXPECT_EQ(Get(s.Get(), u"TableText").text, u"dbo.x");
+    EXPECT_EQ(Put(s.Get(), u"TableText", {u""}).hr, S_OK);
+    EXPECT_EQ(Get(s.Get(), u"TableText").text, u"t");
+    // Its own table is kept; another statement's is refused.
+    EXPECT_EQ(Put(s.Get(), u"Table", {table.Get()}).hr, S_OK);
+    ComPtr<IDispatch> other = Made(c.coclass);
+    ASSERT_EQ(Put(other.Get(), u"RawSqlText", {c.otherText}).hr, S_OK);
+    ASSERT_EQ(Method(other.Get(), u"Parse").i, 0);
+    EXPECT_EQ(Put(s.Get(), u"Table", {Get(other.Get(), u"Table").object.Get()}).hr, E_INVALIDARG);
+    EXPECT_EQ(Put(s.Get(), u"Table", {Create("LzTable").Get()}).hr, E_UNEXPECTED);
+    // An unbound wrapper fails every member of its own.
+    ComPtr<IDispatch> unbound = Create(c.coclass);
+    EXPECT_EQ(Get(unbound.Get(), u"TableText").hr, E_UNEXPECTED);
+    EXPECT_EQ(Get(unbound.Get(), u"ReturningClause").hr, E_UNEXPECTED);
+  }
+}
+
+TEST(StatementWrappers, InsertValuesAndRows) {
+  ComPtr<IDispatch> s = Made("InsertSqlStatement");
+  EXPECT_EQ(Get(s.Get(), u"ColumnType").i, 0);
+  EXPECT_EQ(Put(s.Get(), u"ColumnType", {300}).hr, S_OK);
+  EXPECT_EQ(Get(s.Get(), u"ColumnType").i, 44);
+  ASSERT_EQ(Put(s.Get(), u"RawSqlText", {u"insert into t (a, b) values (1, 2), (3, 4)"}).hr, S_OK);
+  ASSERT_EQ(Method(s.Get(), u"Parse").i, 0);
+  EXPECT_EQ(Get(s.Get(), u"ValueType").i, 1);
+  ComPtr<IDispatch> rows = Get(s.Get(), u"MultiValues").object;
+  ComPtr<IDispatch> values = Get(s.Get(), u"Values").object;
+  EXPECT_EQ(Get(rows.Get(), u"Count").i, 2);
+  EXPECT_EQ(Get(values.Get(), u"Count").i, 0);
+  ComPtr<IDispatch> row = Get(rows.Get(), u"Items", {1}).object;
+  EXPECT_EQ(Get(row.Get(), u"Count").i, 2);
+  // The insert frees its lists: its own are kept, another statement's refused.
+  EXPECT_EQ(Put(s.Get(), u"Values", {values.Get()}).hr, S_OK);
+  EXPECT_EQ(Put(s.Get(), u"MultiValues", {rows.Get()}).hr, S_OK);
+  ComPtr<IDispatch> other = Made("InsertSqlStatement");
+  ASSERT_EQ(Put(other.Get(), u"RawSqlText", {u"insert into u (x) values (9)"}).hr, S_OK);
+  ASSERT_EQ(Method(other.Get(), u"Parse").i, 0);
+  EXPECT_EQ(Put(s.Get(), u"Values", {Get(other.Get(), u"Values").object.Get()}).hr, E_INVALIDARG);
+  EXPECT_EQ(Put(s.Get(), u"MultiValues", {Get(other.Get(), u"MultiValues").object.Get()}).hr, E_INVALIDARG);
+  // INSERT ... SELECT: the query and its text.
+  ASSERT_EQ(Put(s.Get(), u"RawSqlText", {u"insert into t (a) select x from u"}).hr, S_OK);
+  ASSERT_EQ(Method(s.Get(), u"Parse").i, 0);
+  EXPECT_EQ(Get(s.Get(), u"ValueType").i, 2);
+  ComPtr<IDispatch> query = Get(s.Get(), u"subquery").object;
+  EXPECT_EQ(Get(query.Get(), u"SqlDesc").hr, S_OK);
+  EXPECT_EQ(Get(s.Get(), u"ValueListText").text, u"Select x\r\nFrom u");
+  EXPECT_EQ(Put(s.Get(), u"subquery", {query.Get()}).hr, S_OK);
+  EXPECT_EQ(Put(s.Get(), u"subquery", {Made("SelectSqlStatement").Get()}).hr, E_INVALIDARG);
+  // After the new parse the row list is empty and the old row is gone.
+  EXPECT_EQ(Get(rows.Get(), u"Count").i, 0);
+  EXPECT_EQ(Get(row.Get(), u"Count").hr, E_UNEXPECTED);
+}
+
+TEST(StatementWrappers, UpdateAndDeleteJoins) {
+  ComPtr<IDispatch> del = Made("DeleteSqlStatement");
+  EXPECT_EQ(Get(del.Get(), u"IsHasFrom").i, VARIANT_TRUE);
+  EXPECT_EQ(Put(del.Get(), u"IsHasFrom", {0}).hr, S_OK);
+  EXPECT_EQ(Get(del.Get(), u"IsHasFrom").i, VARIANT_FALSE);
+  EXPECT_EQ(Put(del.Get(), u"IsHasFrom", {7}).hr, S_OK);
+  EXPECT_EQ(Get(del.Get(), u"IsHasFrom").i, VARIANT_TRUE);
+  ComPtr<IDispatch> upd = Made("UpdateSqlStatement");
+  ASSERT_EQ(Put(upd.Get(), u"RawSqlText", {u"update t set a = 1 from t join u on t.k = u.k"}).hr, S_OK);
+  ASSERT_EQ(Method(upd.Get(), u"Parse").i, 0);
+  ComPtr<IDispatch> j1 = Get(upd.Get(), u"JoinTables").object;
+  ComPtr<IDispatch> j2 = Get(upd.Get(), u"JoinTables").object;
+  EXPECT_NE(j1.Get(), j2.Get());
+  EXPECT_EQ(Get(j1.Get(), u"Count").i, Get(j2.Get(), u"Count").i);
+  EXPECT_GT(Get(j1.Get(), u"Count").i, 0);
+  EXPECT_EQ(Get(Get(upd.Get(), u"UpdateTables").object.Get(), u"Count").hr, S_OK);
+  EXPECT_EQ(Put(upd.Get(), u"SetClauseText", {u"a = 2"}).hr, S_OK);
+  EXPECT_EQ(Get(upd.Get(), u"SetClauseText").text, u"a = 2");
+}
+
 }  // namespace statements_test
