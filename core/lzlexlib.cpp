@@ -297,7 +297,6 @@ void TLzCustomLexer::AddKeywordRows(std::span<const TLzKeywordRow> Rows) {
     for (const TSharedKeywordTable& t : shared) {
       if (t.Rows != Rows.data() || t.Count != Rows.size()) continue;
       Keywords.table_ = t.Table;
-      Keywords.shared_ = true;
       return;
     }
   }
@@ -316,7 +315,6 @@ void TLzCustomLexer::AddKeywordRows(std::span<const TLzKeywordRow> Rows) {
   if (fresh) {
     BuildKeywordIndex(table);
     shared.push_back(TSharedKeywordTable{Rows.data(), Rows.size(), Keywords.table_});
-    Keywords.shared_ = true;
   }
 }
 
@@ -351,7 +349,6 @@ bool TLzCustomLexer::SearchKeyword(WideStringView Word, int32_t& Code) {
 void TLzCustomLexer::BuildKeywordIndex(TLzKeywordTable& Table) {
   const std::vector<TRWord>& words = Table.Words;
   Table.IndexBuilt = true;
-  Table.IndexedCount = words.size();
   Table.IndexUsable = false;
   Table.Index.clear();
   // Only a table strictly in order has one answer for every word, which the
@@ -383,7 +380,7 @@ bool TLzCustomLexer::FindKeyword(WideStringView Word, int32_t& Code) {
   if (!Keywords.table_) return false;
   const TLzKeywordTable* table = Keywords.table_.get();
   // A shared table is indexed when it is made; an own one after each change.
-  if (!table->IndexBuilt || table->IndexedCount != table->Words.size()) {
+  if (!table->IndexBuilt) {
     TLzKeywordTable& own = Keywords.Mutable();
     BuildKeywordIndex(own);
     table = &own;

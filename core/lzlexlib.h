@@ -60,8 +60,7 @@ struct TLzKeywordTable {
   std::vector<TRWord> Words;
   std::vector<TSlot> Index;
   WideString IndexText;
-  size_t IndexedCount = 0;  // table size the index was built for
-  bool IndexBuilt = false;
+  bool IndexBuilt = false;  // cleared by every change of Words
   bool IndexUsable = false;
 };
 
@@ -81,17 +80,14 @@ class TLzKeywordList {
     static const std::vector<TRWord> none;
     return table_ ? table_->Words : none;
   }
-  // The table to change: copied first while it is shared.
+  // The table to change: copied first while another holder shares it (a
+  // dialect's table is always held by its registry as well).
   TLzKeywordTable& Mutable() {
-    if (!table_ || shared_) {
-      auto own = table_ ? std::make_shared<TLzKeywordTable>(*table_) : std::make_shared<TLzKeywordTable>();
-      table_ = std::move(own);
-      shared_ = false;
-    }
+    if (!table_ || table_.use_count() > 1)
+      table_ = table_ ? std::make_shared<TLzKeywordTable>(*table_) : std::make_shared<TLzKeywordTable>();
     return *table_;
   }
   std::shared_ptr<TLzKeywordTable> table_;
-  bool shared_ = false;  // table_ is a dialect's shared table: never written
 };
 
 namespace lzlexlib {
