@@ -9,6 +9,7 @@
 #include "statements/lzclauses.h"
 #include "statements/lzexpression.h"
 #include "statements/nodeaccess.h"
+#include "statements/selectstmt.h"
 #include "statements/sqlstatement.h"
 #include "statements/stmtclasses.h"
 
@@ -275,6 +276,44 @@ void TCustomSqlStatement::BuildCTE(TLz_List* List, TSourceToken* WithToken,
     body->SetIsCteBody(true);
     OwnedNodes.push_back(std::move(body));
     item->Body->DoParseStatement(this);
+  }
+}
+
+void ForgetNameMarks(TSourceToken* First, TSourceToken* Last) {
+  if (First == nullptr || Last == nullptr || First->Container == nullptr ||
+      First->Container != Last->Container)
+    return;
+  const std::vector<TSourceToken*>& items = First->Container->Items;
+  const int from = First->ListIndex;
+  const int to = Last->ListIndex;
+  if (from < 0 || to < from || to >= static_cast<int>(items.size()) ||
+      items[static_cast<size_t>(from)] != First || items[static_cast<size_t>(to)] != Last)
+    return;
+  for (int i = from; i <= to; ++i) {
+    TSourceToken* t = items[static_cast<size_t>(i)];
+    if (t == nullptr || !t->IsSolid()) continue;
+    switch (t->DBObjType) {
+      // Kinds only name analysis gives: back to unknown, so that the object and
+      // column readings, which skip tokens of a known kind, read them again.
+      case dotTable: case dotTableCte: case dotTableTemp: case dotTablePivot: case dotTableVar:
+      case dotField: case dotSchema: case dotDatabase: case dotServer: case dotSequence:
+      case dotSequenceValue: case dotProcedureParameter: case dotObjectProperty: case dotObjectMethod:
+        t->DBObjType = dotUnknown;
+        break;
+      // A table or field alias: back to the plain alias the grammar made of it.
+      case dotTableAlias: case dotFieldAlias:
+        t->DBObjType = dotAlias;
+        break;
+      default:
+        break;
+    }
+    t->LinkTarget = nullptr;
+    if (t->LinkedTokens) t->LinkedTokens->Clear();
+    if (t->FindLinks() != nullptr) {
+      t->SetLastLinkedColumn(nullptr);
+      t->SetDeclarationToken(nullptr);
+      t->SetSubqueryStatement(nullptr);
+    }
   }
 }
 

@@ -158,11 +158,17 @@ void TSelectSqlStatement::ResetModel() {
   CTE = nullptr;
   if (JoinTables != nullptr) JoinTables->Clear();
   IsBulkInto = false;
+  // The clauses below point into the tree of the last analysis, which the next
+  // syntax check frees, or which the next analysis reads anew.
+  ForgetParseNodes();
+  CurrentOfTokens = {};
+  HintText.clear();
   inherited::ResetModel();
 }
 
 void TSelectSqlStatement::ForgetParseNodes() {
   inherited::ForgetParseNodes();
+  FAnalysedRoot = nullptr;
   for (TLz_Node** node : {&StartwithClause, &ConnectByClause, &HavingClause, &SelectDistinct, &ComputeClause,
                           &LimitClause, &MssqlOptionClause, &FetchFirstClause, &OptimizeForClause,
                           &IsolationClause, &ValuesClause, &SubqueryRestriction, &MssqlForClause,
@@ -177,9 +183,47 @@ void TSelectSqlStatement::ForgetParseNodes() {
   topclause = nullptr;
 }
 
+namespace selectstmt_cpp {
+
+// The first and the last token of one token list that a walk meets.
+class TTokenSpan : public TLzVisitorAbs {
+ public:
+  void Visit(TLzVisitedAbs* Item) override {
+    TLzVisitorAbs::Visit(Item);
+    auto* t = dynamic_cast<TSourceToken*>(Item);
+    if (t == nullptr || t->Container == nullptr || t->ListIndex < 0) return;
+    if (First == nullptr) {
+      First = Last = t;
+      return;
+    }
+    if (t->Container != First->Container) return;
+    if (t->ListIndex < First->ListIndex) First = t;
+    if (t->ListIndex > Last->ListIndex) Last = t;
+  }
+  TSourceToken* First = nullptr;
+  TSourceToken* Last = nullptr;
+};
+
+}  // namespace selectstmt_cpp
+
+void TSelectSqlStatement::ForgetLastAnalysis() {
+  // The span of the model the last analysis built is the span of its names.
+  TTokenSpan span;
+  Accept(&span);
+  // The errors recorded so far (the syntax check's) stay.
+  const int32_t errors = ErrorCount;
+  ResetModel();
+  ErrorCount = errors;
+  ForgetNameMarks(span.First, span.Last);
+}
+
 int32_t TSelectSqlStatement::DoParseStatement(TCustomSqlStatement* AParent) {
   TLz_SelectStmt* node = SelectRoot();
   if (Root == nullptr || Root->Nodetype != ntSelectStmt || node == nullptr) return -1;
+  // A select under a RETURN or an IF is analysed once more whenever its
+  // statement is; the second analysis must build the same model.
+  if (FAnalysedRoot == Root) ForgetLastAnalysis();
+  FAnalysedRoot = Root;
   int32_t result = -1;
   // A fault anywhere in the analysis keeps what was built until then and is
   // recorded, so that a half-built model never passes for a parsed one.

@@ -14,6 +14,13 @@
 class TLzCustomExpression;
 class TLz_SelectStmt;
 
+// Takes back the name marks that an analysis wrote into the tokens First..Last
+// of one token list (object kinds of tables, columns, aliases and qualifiers,
+// link targets, linked tokens and declaration links), so that analysing the
+// same tree again resolves every name as the first analysis did. Marks the
+// grammar wrote (data types, function names) stay.
+void ForgetNameMarks(TSourceToken* First, TSourceToken* Last);
+
 class TSelectSqlStatement : public TCustomSqlStatement {
   LZ_STATEMENT_CLASS(TSelectSqlStatement, TCustomSqlStatement)
   ~TSelectSqlStatement() override;
@@ -153,6 +160,10 @@ class TSelectSqlStatement : public TCustomSqlStatement {
   bool IsCteBody = false;
 
  private:
+  // The tree the last analysis read (nil before the first one): analysing it
+  // again starts from an empty model and from tokens without its name marks.
+  TLz_Node* FAnalysedRoot = nullptr;
+  void ForgetLastAnalysis();
   int32_t ParsePlain(TLz_SelectStmt* Node, TCustomSqlStatement* AParent);
   int32_t ParseSetOperation(TLz_SelectStmt* Node, TCustomSqlStatement* AParent);
   void TakeParenthesisCounts(TLz_SelectStmt* Node);
