@@ -163,6 +163,7 @@ void TSelectSqlStatement::ResetModel() {
   ForgetParseNodes();
   CurrentOfTokens = {};
   HintText.clear();
+  if (Fields) Fields->TrailingToken = nullptr;
   inherited::ResetModel();
 }
 

@@ -112,4 +112,17 @@ TEST(SelectParse, CheckForgetsTheClausesOfTheLastParse) {
   EXPECT_NE(s.WhereClause, nullptr);
 }
 
+// The select list's trailing comma belongs to the text it was read from: a
+// new check of another text neither prints it nor keeps a reference to it.
+TEST(SelectParse, ANewCheckDropsTheTrailingCommaOfTheLastText) {
+  TSelectSqlStatement s(0);
+  s.SetRawSqlText(u"select a, b, from t");
+  ASSERT_EQ(s.Parse(), 0);
+  ASSERT_NE(s.Fields->TrailingToken, nullptr);
+  s.SetRawSqlText(u"select c from u");
+  ASSERT_EQ(s.Parse(), 0);
+  EXPECT_EQ(s.Fields->TrailingToken, nullptr);
+  EXPECT_EQ(WideToUtf8(s.GetAsText()), "Select c\r\nFrom u");
+}
+
 }  // namespace
