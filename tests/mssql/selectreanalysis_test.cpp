@@ -55,6 +55,9 @@ TEST(SelectReanalysis, TheSameModelEveryTime) {
       "WITH c (n) AS (SELECT a FROM t) SELECT n FROM c UNION SELECT b FROM u ORDER BY 1",
       "SELECT a AS x, (SELECT MAX(b) FROM u WHERE u.k = t.k) m INTO #r FROM dbo.t "
       "GROUP BY a HAVING COUNT(*) > 1 ORDER BY x",
+      "IF EXISTS (SELECT v.a FROM @t v JOIN #tmp x ON v.a = x.a UNION SELECT d.b FROM (SELECT b FROM s) d) "
+      "RETURN",
+      "RETURN (SELECT TOP 1 p.n FROM db.dbo.p CROSS APPLY f(p.n) z WHERE p.n IN (SELECT n FROM q) ORDER BY p.n)",
   };
   for (const char* sql : cases) {
     SCOPED_TRACE(sql);
