@@ -128,6 +128,51 @@ TEST(InsertStatement, Printer) {
   }
 }
 
+// Targets that are a derived table or a rowset function with an alias, and a
+// query in parentheses right after the target: the target's alias, the value
+// form, the composed text and the printed text.
+struct InsertTargetCase {
+  const char16_t* Sql;
+  const char16_t* Alias;
+  uint8_t ValueType;
+  const char16_t* Desc;
+  const char16_t* Printed;
+};
+
+TEST(InsertStatement, DerivedRowsetAndQueryTargets) {
+  const InsertTargetCase cases[] = {
+      {u"INSERT INTO (SELECT a FROM t) x VALUES (1)", u"x", 1, u"insert into (Select a\r\nFrom t) x values (1)",
+       u"INSERT INTO (SELECT a\r\n             FROM   t) x\r\nVALUES     (1)"},
+      {u"INSERT INTO OPENROWSET('p', 'ds'; 'u'; 'pw', 'select 1') AS r VALUES (1)", u"r", 1,
+       u"insert into OPENROWSET('p','ds';'u';'pw','select 1') AS r values (1)",
+       u"INSERT INTO OPENROWSET('p','ds';'u';'pw','select 1') AS r\r\nVALUES     (1)"},
+      {u"INSERT INTO OPENXML(@h, '/r', 2) WITH (a int) AS x VALUES (1)", u"x", 1,
+       u"insert into OPENXML (@h, '/r', 2)\r\n   WITH (a INT) AS x values (1)",
+       u"INSERT INTO OPENXML (@h, '/r', 2)\r\n               WITH (a INT) AS x\r\nVALUES     (1)"},
+      {u"INSERT FREETEXTTABLE(t, *, 'w') AS k SELECT 1", u"k", 2,
+       u"insert FREETEXTTABLE ( t , * , 'w' ) AS k Select 1", u"INSERT FREETEXTTABLE ( t , * , 'w' ) AS k\r\nSELECT 1"},
+      {u"INSERT INTO t (SELECT a FROM s)", u"", 2, u"insert into t (Select a\r\nFrom s)",
+       u"INSERT INTO t\r\n(SELECT a\r\n FROM   s)"},
+      {u"INSERT INTO t (a) (SELECT a FROM s)", u"", 2, u"insert into t(a) (Select a\r\nFrom s)",
+       u"INSERT INTO t\r\n           (a)\r\n(SELECT a\r\n FROM   s)"},
+  };
+  GlobalFmtOpt->ApplyDefaults();
+  for (const InsertTargetCase& c : cases) {
+    SCOPED_TRACE(U8(c.Sql));
+    TParsed p(c.Sql);
+    ASSERT_EQ(p.Driver.ErrorCount(), 0) << U8(p.Driver.ErrorMessages());
+    auto* s = p.As<TInsertSqlStatement>();
+    ASSERT_NE(s, nullptr);
+    EXPECT_TRUE(s->IsParsed);
+    EXPECT_EQ(s->ValueType, c.ValueType);
+    ASSERT_NE(s->Table, nullptr);
+    EXPECT_EQ(U8(s->Table->GetTableAlias()), U8(c.Alias));
+    EXPECT_EQ(s->Tables->Count(), 1);
+    EXPECT_EQ(U8(s->GetAsText()), U8(c.Desc));
+    EXPECT_EQ(U8(Pretty(s)), U8(c.Printed));
+  }
+}
+
 // ---------------------------------------------------------------------------
 // UPDATE and DELETE
 // ---------------------------------------------------------------------------
