@@ -14,6 +14,7 @@
 #include "dialects/mssql/mssqldmlnodes.h"
 #include "nodes/nameparts.h"
 #include "nodes/u_parsenodes.h"
+#include "platform/errors.h"
 #include "statements/common/deletestatement.h"
 #include "statements/common/insertstatement.h"
 #include "statements/common/mergestatement.h"
@@ -356,6 +357,34 @@ TEST(DmlStatements, ForeignRootIsRefused) {
   EXPECT_NE(insert.Parse(), 0);
   EXPECT_FALSE(insert.IsParsed);
   EXPECT_GT(insert.GetErrorCount(), 0);
+}
+
+// A fault during the analysis (here a table-token handler that raises) is
+// recorded with the statement's kind and the fault's message, and the
+// statement stays unparsed.
+TEST(DmlStatements, AnalysisFaultIsRecorded) {
+  struct FaultCase {
+    std::unique_ptr<TCustomSqlStatement> Statement;
+    const char16_t* Sql;
+    const char* Hint;
+  };
+  FaultCase cases[] = {
+      {std::make_unique<TInsertSqlStatement>(DbVMssql), u"INSERT INTO t VALUES (1)", "insert analysis failed: stop"},
+      {std::make_unique<TUpdateSqlStatement>(DbVMssql), u"UPDATE t SET a = 1", "update analysis failed: stop"},
+      {std::make_unique<TDeleteSqlStatement>(DbVMssql), u"DELETE FROM t", "delete analysis failed: stop"},
+      {std::make_unique<TMergeSqlStatement>(DbVMssql), u"MERGE t USING s ON t.i = s.i WHEN MATCHED THEN DELETE",
+       "merge analysis failed: stop"},
+  };
+  for (FaultCase& c : cases) {
+    SCOPED_TRACE(U8(c.Sql));
+    TCustomSqlStatement& s = *c.Statement;
+    s.SetOnTableToken([](TLz_Node*, TSourceToken*, TCustomSqlStatement*) { throw ETessaroError(u"stop"); });
+    s.SetRawSqlText(c.Sql);
+    EXPECT_EQ(s.Parse(), -1);
+    EXPECT_FALSE(s.IsParsed);
+    ASSERT_EQ(s.GetErrorCount(), 1) << U8(s.GetErrorMessages());
+    EXPECT_EQ(U8(s.SyntaxErrors[1].Hint), c.Hint);
+  }
 }
 
 TEST(DmlStatements, FormattedThroughTheDriver) {
