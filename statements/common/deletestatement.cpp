@@ -57,20 +57,8 @@ TSourceToken* TDeleteSqlStatement::WhereKeyword() const {
 // ---------------------------------------------------------------------------
 
 void TDeleteSqlStatement::ResetModel() {
-  CTE = nullptr;
-  JoinTables->Clear();
+  dmlshared::ForgetFilteredChangeClauses(*this);
   DeleteTables->Clear();
-  Table = nullptr;
-  WhereClause = nullptr;
-  CurrentOfTokens = {};
-  TopClause = nullptr;
-  OutputClause = nullptr;
-  ReturningClause = nullptr;
-  IsolationClause = nullptr;
-  IncludeColumns = nullptr;
-  LimitClause = nullptr;
-  OrderByList = nullptr;
-  OptionClause = nullptr;
   HasUsing = false;
   inherited::ResetModel();
 }
@@ -78,15 +66,9 @@ void TDeleteSqlStatement::ResetModel() {
 int32_t TDeleteSqlStatement::DoParseStatement(TCustomSqlStatement* AParent) {
   TLz_DeleteStmt* node = DeleteRoot();
   if (Root == nullptr || Root->Nodetype != ntDeleteStmt || node == nullptr) return -1;
-  SetStatement(AParent);
-  const int32_t errors = ErrorCount;
-  ResetModel();
-  ErrorCount = errors;
-  try {
-    if (node->CteList != nullptr) BuildCTE(node->CteList, node->WithKeyword, node->WithSemicolon);
-    dmlshared::TakeOptimizerHint(this, node->DeleteKeyword);
-    TopClause = dynamic_cast<TLzTopClause*>(node->TopClause);
-    if (TopClause != nullptr) TopClause->Analyze(this);
+  const int32_t result = dmlshared::Analyse(this, AParent, u"delete", [&] {
+    TopClause = dmlshared::LeadingClauses(this, node->CteList, node->WithKeyword, node->WithSemicolon,
+                                          node->DeleteKeyword, node->TopClause);
     if (node->NoFromFlag != 0 || node->FromKeyword == nullptr) IsHasFrom = false;
     Table = BuildTable(node->TargetTable);
     if (Table != nullptr && OnTable) OnTable(this, this, Table);
@@ -95,25 +77,12 @@ int32_t TDeleteSqlStatement::DoParseStatement(TCustomSqlStatement* AParent) {
         if (TLzJoin* join = dmlshared::BuildJoinOfItem(this, AsNode(entry), false)) JoinTables->Add(join);
     OutputClause = node->OutputClause;
     dmlshared::AnalyzeDialectClause(OutputClause, this);
-    if (node->WhereCond != nullptr) {
-      SetWhereClause(node->WhereCond);
-      if (dmlshared::TokenCount(node->WhereKeywords) == 3) {
-        CurrentOfTokens[0] = dmlshared::TokenAt(node->WhereKeywords, 1);
-        CurrentOfTokens[1] = dmlshared::TokenAt(node->WhereKeywords, 2);
-      } else if (auto* e = dynamic_cast<TLzCustomExpression*>(WhereClause)) {
-        e->AnalyzeInStatement(this, ckWhere, true, nullptr);
-      }
-    }
+    dmlshared::TakeWhere(this, node->WhereCond, node->WhereKeywords);
     ReturningClause = node->ReturningClause;
     OptionClause = node->OptionClause;
     dmlshared::FoldTableAliases(this);
-  } catch (const std::exception& e) {
-    AddError(1, u"delete analysis failed: " + dmlshared::FaultText(e), ClassName(), -1, -1);
-    return -1;
-  } catch (...) {
-    AddError(1, u"delete analysis failed", ClassName(), -1, -1);
-    return -1;
-  }
+  });
+  if (result != 0) return result;
   ReturningClauseText.clear();
   WhereClauseText.clear();
   TableText.clear();

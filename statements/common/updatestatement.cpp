@@ -56,35 +56,17 @@ TSourceToken* TUpdateSqlStatement::WhereKeyword() const {
 // ---------------------------------------------------------------------------
 
 void TUpdateSqlStatement::ResetModel() {
-  CTE = nullptr;
-  JoinTables->Clear();
+  dmlshared::ForgetFilteredChangeClauses(*this);
   UpdateTables->Clear();
-  Table = nullptr;
-  WhereClause = nullptr;
-  CurrentOfTokens = {};
-  TopClause = nullptr;
-  OutputClause = nullptr;
-  ReturningClause = nullptr;
-  IsolationClause = nullptr;
-  IncludeColumns = nullptr;
-  LimitClause = nullptr;
-  OrderByList = nullptr;
-  OptionClause = nullptr;
   inherited::ResetModel();
 }
 
 int32_t TUpdateSqlStatement::DoParseStatement(TCustomSqlStatement* AParent) {
   TLz_UpdateStmt* node = UpdateRoot();
   if (Root == nullptr || Root->Nodetype != ntUpdateStmt || node == nullptr) return -1;
-  SetStatement(AParent);
-  const int32_t errors = ErrorCount;
-  ResetModel();
-  ErrorCount = errors;
-  try {
-    if (node->CteList != nullptr) BuildCTE(node->CteList, node->WithKeyword, node->WithSemicolon);
-    dmlshared::TakeOptimizerHint(this, UpdateKeyword());
-    TopClause = dynamic_cast<TLzTopClause*>(node->TopClause);
-    if (TopClause != nullptr) TopClause->Analyze(this);
+  const int32_t result = dmlshared::Analyse(this, AParent, u"update", [&] {
+    TopClause = dmlshared::LeadingClauses(this, node->CteList, node->WithKeyword, node->WithSemicolon,
+                                          UpdateKeyword(), node->TopClause);
     if (node->UpdateTables != nullptr) {
       for (TLzVisitedAbs* entry : node->UpdateTables->Items)
         if (TLzJoin* join = dmlshared::BuildJoinOfItem(this, AsNode(entry), true)) UpdateTables->Add(join);
@@ -101,24 +83,11 @@ int32_t TUpdateSqlStatement::DoParseStatement(TCustomSqlStatement* AParent) {
     OutputClause = node->OutputClause;
     dmlshared::AnalyzeDialectClause(OutputClause, this);
     ReturningClause = node->ReturningClause;
-    if (node->WhereCond != nullptr) {
-      SetWhereClause(node->WhereCond);
-      if (dmlshared::TokenCount(node->WhereKeywords) == 3) {
-        CurrentOfTokens[0] = dmlshared::TokenAt(node->WhereKeywords, 1);
-        CurrentOfTokens[1] = dmlshared::TokenAt(node->WhereKeywords, 2);
-      } else if (auto* e = dynamic_cast<TLzCustomExpression*>(WhereClause)) {
-        e->AnalyzeInStatement(this, ckWhere, true, nullptr);
-      }
-    }
+    dmlshared::TakeWhere(this, node->WhereCond, node->WhereKeywords);
     OptionClause = node->OptionClause;
     dmlshared::FoldTableAliases(this);
-  } catch (const std::exception& e) {
-    AddError(1, u"update analysis failed: " + dmlshared::FaultText(e), ClassName(), -1, -1);
-    return -1;
-  } catch (...) {
-    AddError(1, u"update analysis failed", ClassName(), -1, -1);
-    return -1;
-  }
+  });
+  if (result != 0) return result;
   IsParsed = true;
   SetClauseText.clear();
   TableText.clear();
