@@ -3,6 +3,7 @@
 // WHEN clauses, re-analysis and formatting through a driver.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -203,6 +204,30 @@ TEST(UpdateStatement, WhereCurrentOfIsNotAnalysed) {
   ASSERT_TRUE(s->IsParsed) << U8(p.Driver.ErrorMessages());
   EXPECT_NE(s->CurrentOfTokens[0], nullptr);
   EXPECT_EQ(U8(s->GetAsText()), "update t set a = 1\r\nwhere current of c");
+}
+
+// The WHERE element of the XML: the condition, after CURRENT OF and the
+// cursor when the statement is positioned.
+TEST(DmlStatements, WhereClauseXml) {
+  const struct {
+    const char16_t* Sql;
+    const char* Where;
+  } cases[] = {
+      {u"DELETE FROM t WHERE a = 1", "<whereclause><expression exprtype=\"Expr_Comparison\""},
+      {u"UPDATE t SET a = 1 WHERE CURRENT OF c",
+       "<whereclause><sourcetoken toketype=\"\" dbobjtype=\"unknown\">CURRENT</sourcetoken>"
+       "<sourcetoken toketype=\"\" dbobjtype=\"unknown\">OF</sourcetoken><attr>"},
+      {u"DELETE t", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(U8(c.Sql));
+    TParsed p(c.Sql);
+    ASSERT_TRUE(p.At(0)->IsParsed) << U8(p.Driver.ErrorMessages());
+    const std::string xml = U8(p.At(0)->GetAsXml());
+    const size_t at = xml.find("<whereclause>");
+    EXPECT_EQ(at == std::string::npos ? "" : xml.substr(at, std::strlen(c.Where)), c.Where);
+    EXPECT_EQ(xml.find("</whereclause>") != std::string::npos, *c.Where != 0);
+  }
 }
 
 TEST(UpdateStatement, PrinterStacksTheSetList) {
