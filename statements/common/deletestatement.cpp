@@ -119,10 +119,7 @@ WideString TDeleteSqlStatement::GetOrderByPrettyText() { return dmlshared::Prett
 WideString TDeleteSqlStatement::GetLimitText() { return dmlshared::PrettyOf(LimitClause); }
 WideString TDeleteSqlStatement::GetOptionClauseText() { return dmlshared::PrettyOf(OptionClause); }
 WideString TDeleteSqlStatement::GetIncludeColumnsText() { return dmlshared::PlainOf(IncludeColumns); }
-WideString TDeleteSqlStatement::GetIsolationText() {
-  if (IsolationClause == nullptr) return WideString();
-  return dmlshared::RawText(dmlshared::TokenAt(IsolationClause, 0)) + u" " + dmlshared::RawText(dmlshared::TokenAt(IsolationClause, 1));
-}
+WideString TDeleteSqlStatement::GetIsolationText() { return dmlshared::IsolationText(IsolationClause); }
 
 void TDeleteSqlStatement::BuildSqlDesc() {
   WideString s = u"Delete";
@@ -152,19 +149,9 @@ WideString TDeleteSqlStatement::GetAsXml() {
   if (JoinTables->Count() > 0) x += u"<deletefromtables>" + JoinTables->GetAsXml() + u"</deletefromtables>";
   x += dmlshared::XmlOf(IncludeColumns);
   if (Fields->Count() > 0) x += u"<assignmentclause>" + Fields->GetAsXml() + u"</assignmentclause>";
-  if (WhereClause != nullptr) {
-    TLz_DeleteStmt* node = DeleteRoot();
-    x += u"<whereclause>";
-    for (int i = 1; node != nullptr && i < dmlshared::TokenCount(node->WhereKeywords); ++i)
-      x += dmlshared::TokenAt(node->WhereKeywords, i)->GetAsXml();
-    x += WhereClause->GetAsXml() + u"</whereclause>";
-  }
-  if (IsolationClause != nullptr) {
-    x += u"<isolationclause>";
-    for (int i = 0; i < 2; ++i)
-      if (TSourceToken* t = dmlshared::TokenAt(IsolationClause, i)) x += t->GetAsXml();
-    x += u"</isolationclause>";
-  }
+  TLz_DeleteStmt* node = DeleteRoot();
+  x += dmlshared::WhereXml(WhereClause, node != nullptr ? node->WhereKeywords : nullptr);
+  x += dmlshared::IsolationXml(IsolationClause);
   x += dmlshared::XmlOf(ReturningClause) + dmlshared::XmlOf(OrderByList) + dmlshared::XmlOf(LimitClause);
   return x + u"</deletestmt>";
 }

@@ -128,6 +128,26 @@ void TakeOptimizerHint(TCustomSqlStatement* Statement, TSourceToken* Keyword) {
   t->DBObjType = dotOracleHint;
 }
 
+WideString IsolationText(TLz_Node* Clause) {
+  if (Clause == nullptr) return WideString();
+  return RawText(TokenAt(Clause, 0)) + u" " + RawText(TokenAt(Clause, 1));
+}
+
+WideString IsolationXml(TLz_Node* Clause) {
+  if (Clause == nullptr) return WideString();
+  WideString x = u"<isolationclause>";
+  for (int i = 0; i < 2; ++i)
+    if (TSourceToken* t = TokenAt(Clause, i)) x += t->GetAsXml();
+  return x + u"</isolationclause>";
+}
+
+WideString WhereXml(TLz_Node* Condition, TLz_Node* Keywords) {
+  if (Condition == nullptr) return WideString();
+  WideString x = u"<whereclause>";
+  for (int i = 1; i < TokenCount(Keywords); ++i) x += TokenAt(Keywords, i)->GetAsXml();
+  return x + Condition->GetAsXml() + u"</whereclause>";
+}
+
 WideString WithEnds(TCustomSqlStatement* Statement, const WideString& Text, bool Pretty) {
   WideString s = Text;
   if (Statement->CTE != nullptr)

@@ -61,6 +61,14 @@ void FoldTableAliases(TCustomSqlStatement* Statement);
 // The optimizer hint after the statement keyword (Oracle).
 void TakeOptimizerHint(TCustomSqlStatement* Statement, TSourceToken* Keyword);
 
+// The isolation clause (its two tokens, for example WITH UR) as text, and as
+// the element "<isolationclause>" with the tokens' XML; empty for none.
+WideString IsolationText(TLz_Node* Clause);
+WideString IsolationXml(TLz_Node* Clause);
+// The element "<whereclause>": the tokens of Keywords after WHERE (CURRENT OF
+// and the cursor), then the condition's XML; empty without a condition.
+WideString WhereXml(TLz_Node* Condition, TLz_Node* Keywords);
+
 // The WITH clause before Text and the terminator after it.
 WideString WithEnds(TCustomSqlStatement* Statement, const WideString& Text, bool Pretty);
 

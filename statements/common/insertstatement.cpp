@@ -267,10 +267,7 @@ WideString TInsertSqlStatement::GetSetColumnsPrettyText() {
 
 WideString TInsertSqlStatement::GetIncludeColumnsText() { return dmlshared::PlainOf(IncludeColumns); }
 
-WideString TInsertSqlStatement::GetIsolationText() {
-  if (IsolationClause == nullptr) return WideString();
-  return dmlshared::RawText(dmlshared::TokenAt(IsolationClause, 0)) + u" " + dmlshared::RawText(dmlshared::TokenAt(IsolationClause, 1));
-}
+WideString TInsertSqlStatement::GetIsolationText() { return dmlshared::IsolationText(IsolationClause); }
 
 void TInsertSqlStatement::BuildSqlDesc() {
   WideString s = u"insert";
@@ -343,12 +340,7 @@ WideString TInsertSqlStatement::GetAsXml() {
     default: break;
   }
   x += u"</insertvalue>";
-  if (IsolationClause != nullptr) {
-    x += u"<isolationclause>";
-    for (int i = 0; i < 2; ++i)
-      if (TSourceToken* t = dmlshared::TokenAt(IsolationClause, i)) x += t->GetAsXml();
-    x += u"</isolationclause>";
-  }
+  x += dmlshared::IsolationXml(IsolationClause);
   x += dmlshared::XmlOf(ReturningClause);
   return x + u"</insertstmt>";
 }

@@ -181,10 +181,7 @@ WideString TUpdateSqlStatement::GetOrderByPrettyText() { return dmlshared::Prett
 WideString TUpdateSqlStatement::GetLimitText() { return dmlshared::PrettyOf(LimitClause); }
 WideString TUpdateSqlStatement::GetOptionClauseText() { return dmlshared::PrettyOf(OptionClause); }
 WideString TUpdateSqlStatement::GetIncludeColumnsText() { return dmlshared::PlainOf(IncludeColumns); }
-WideString TUpdateSqlStatement::GetIsolationText() {
-  if (IsolationClause == nullptr) return WideString();
-  return dmlshared::RawText(dmlshared::TokenAt(IsolationClause, 0)) + u" " + dmlshared::RawText(dmlshared::TokenAt(IsolationClause, 1));
-}
+WideString TUpdateSqlStatement::GetIsolationText() { return dmlshared::IsolationText(IsolationClause); }
 
 void TUpdateSqlStatement::BuildSqlDesc() {
   WideString s = u"update ";
@@ -217,19 +214,9 @@ WideString TUpdateSqlStatement::GetAsXml() {
   x += dmlshared::XmlOf(IncludeColumns);
   x += Fields->GetAsXml();
   if (JoinTables->Count() > 0) x += u"<updatefromtables>" + JoinTables->GetAsXml() + u"</updatefromtables>";
-  if (WhereClause != nullptr) {
-    TLz_UpdateStmt* node = UpdateRoot();
-    x += u"<whereclause>";
-    for (int i = 1; node != nullptr && i < dmlshared::TokenCount(node->WhereKeywords); ++i)
-      x += dmlshared::TokenAt(node->WhereKeywords, i)->GetAsXml();
-    x += WhereClause->GetAsXml() + u"</whereclause>";
-  }
-  if (IsolationClause != nullptr) {
-    x += u"<isolationclause>";
-    for (int i = 0; i < 2; ++i)
-      if (TSourceToken* t = dmlshared::TokenAt(IsolationClause, i)) x += t->GetAsXml();
-    x += u"</isolationclause>";
-  }
+  TLz_UpdateStmt* node = UpdateRoot();
+  x += dmlshared::WhereXml(WhereClause, node != nullptr ? node->WhereKeywords : nullptr);
+  x += dmlshared::IsolationXml(IsolationClause);
   x += dmlshared::XmlOf(ReturningClause) + dmlshared::XmlOf(OrderByList) + dmlshared::XmlOf(LimitClause);
   return x + u"</updatestmt>";
 }
