@@ -42,6 +42,11 @@ dml_body
 
 // ---- INSERT ----
 
+// A derived-table or rowset-function target may take an alias. A bare alias
+// name before '(' reduces there (alias_name stands above '(' in the precedence
+// list), so in INSERT INTO (SELECT ...) x (SELECT ...) the '(' starts the
+// source query, not a column list of the alias; after AS the alias keeps its
+// column list as everywhere.
 insert_stmt
     : INSERT top_clause INTO insert_into_target output_clause insert_source returning_clause
         { $$.node = InsertStmt($1.token, $2.node, $3.token, $4.node, $5.node, $6.node, $7.node); }

@@ -79,7 +79,7 @@ TEST(DmlGrammar, InsertNodes) {
 struct InsertTargetCase {
   const char16_t* Sql;
   std::function<bool(TLz_Node*)> IsTable;  // the kind of the table expression
-  const char* Alias;                        // "" for none
+  const char* Alias;                        // its text, with its column list; "" for none
   bool QuerySource;                         // else a VALUES row list
 };
 
@@ -92,6 +92,9 @@ TEST(DmlGrammar, InsertTargetForms) {
   const InsertTargetCase cases[] = {
       {u"INSERT INTO (SELECT a FROM t) x VALUES (1)", select, "x", false},
       {u"INSERT (SELECT a FROM t) AS x VALUES (1), (2)", select, "x", false},
+      // A bare alias ends before '(' (the query follows); after AS it keeps its columns.
+      {u"INSERT INTO (SELECT a FROM t) x (SELECT 1)", select, "x", true},
+      {u"INSERT INTO (SELECT a FROM t) AS x (a) VALUES (1)", select, "x (a)", false},
       {u"INSERT INTO OPENROWSET('p', 'ds'; 'u'; 'pw', 'select 1') AS r VALUES (1)", rowset, "r", false},
       {u"INSERT OPENROWSET('p', 'ds'; 'u'; 'pw', 'select 1') r SELECT 1", rowset, "r", true},
       {u"INSERT INTO OPENXML(@h, '/r', 2) WITH (a int) AS x VALUES (1)", openxml, "x", false},
