@@ -13,9 +13,10 @@
 %token INSERT DELETE SET EXEC EXECUTE MATCHED RETURNING COLLECT
 
 // Shift/reduce conflicts of this fragment, all resolved by shifting, so that
-// a '(' never starts a parenthesised INSERT source query where it can also
-// continue what stands before it (INSERT INTO t (SELECT ...) is not read):
-// - INSERT INTO t ( ...: the column list of the target: 1;
+// a '(' continues what stands before it rather than starting a parenthesised
+// INSERT source query after an empty OUTPUT clause:
+// - INSERT INTO t ( ...: the column list of the target, or the query of
+//   insert_target_query, which shifts the same '(': 1;
 // - OUTPUT ... INTO target ( ...: the column list of the OUTPUT target: 1;
 // - a name ending an OUTPUT item before '(' is a function called: 1.
 %expect 3
@@ -41,6 +42,11 @@ dml_body
 
 // ---- INSERT ----
 
+// A derived-table or rowset-function target may take an alias. A bare alias
+// name before '(' reduces there (alias_name stands above '(' in the precedence
+// list), so in INSERT INTO (SELECT ...) x (SELECT ...) the '(' starts the
+// source query, not a column list of the alias; after AS the alias keeps its
+// column list as everywhere.
 insert_stmt
     : INSERT top_clause INTO insert_into_target output_clause insert_source returning_clause
         { $$.node = InsertStmt($1.token, $2.node, $3.token, $4.node, $5.node, $6.node, $7.node); }
@@ -50,35 +56,53 @@ insert_stmt
         { $$.node = InsertStmt($1.token, $2.node, $3.token, TableRef($4.node, nullptr), nullptr, $5.node, $6.node); }
     | INSERT top_clause subquery insert_source returning_clause
         { $$.node = InsertStmt($1.token, $2.node, nullptr, TableRef($3.node, nullptr), nullptr, $4.node, $5.node); }
+    | INSERT top_clause INTO insert_target_query returning_clause
+        { $$.node = InsertStmt($1.token, $2.node, $3.token, $4.node, nullptr, $4.clause, $5.node); }
+    | INSERT top_clause insert_target_query returning_clause
+        { $$.node = InsertStmt($1.token, $2.node, nullptr, $3.node, nullptr, $3.clause, $4.node); }
+    | INSERT top_clause INTO subquery table_alias_clause insert_source returning_clause
+        { $$.node = InsertStmt($1.token, $2.node, $3.token, TableRef($4.node, $5.node), nullptr, $6.node, $7.node); }
+    | INSERT top_clause subquery table_alias_clause insert_source returning_clause
+        { $$.node = InsertStmt($1.token, $2.node, nullptr, TableRef($3.node, $4.node), nullptr, $5.node, $6.node); }
     ;
 
 insert_into_target
-    : insert_target
-        { auto* h = static_cast<TLz_DummyNode*>($1.clause); $$.node = TableRef(h->Node1, h->Attr); }
+    : insert_target             { $$.node = InsertTarget($1.clause); }
     | insert_target '(' ')'
-        { auto* h = static_cast<TLz_DummyNode*>($1.clause); auto* r = TableRef(h->Node1, h->Attr);
-          r->ColumnsOpen = $2.token; r->ColumnsClose = $3.token; $$.node = r; }
+        { auto* r = InsertTarget($1.clause); r->ColumnsOpen = $2.token; r->ColumnsClose = $3.token; $$.node = r; }
     | insert_target '(' expr_list ')'
-        { auto* h = static_cast<TLz_DummyNode*>($1.clause); auto* r = TableRef(h->Node1, h->Attr);
+        { auto* r = InsertTarget($1.clause);
           r->ColumnsOpen = $2.token; r->ColumnList = $3.list; r->ColumnsClose = $4.token; $$.node = r; }
     | insert_target WITH '(' table_hint_list ')' '(' ')'
-        { auto* h = static_cast<TLz_DummyNode*>($1.clause); auto* r = TableRef(h->Node1, h->Attr);
+        { auto* r = InsertTarget($1.clause);
           r->TableHints = $4.list; r->HintsWithKeyword = 1; AddTokens(r, {$3.token, $5.token, $2.token});
           r->ColumnsOpen = $6.token; r->ColumnsClose = $7.token; $$.node = r; }
     | insert_target WITH '(' table_hint_list ')' '(' expr_list ')'
-        { auto* h = static_cast<TLz_DummyNode*>($1.clause); auto* r = TableRef(h->Node1, h->Attr);
+        { auto* r = InsertTarget($1.clause);
           r->TableHints = $4.list; r->HintsWithKeyword = 1; AddTokens(r, {$3.token, $5.token, $2.token});
           r->ColumnsOpen = $6.token; r->ColumnList = $7.list; r->ColumnsClose = $8.token; $$.node = r; }
     | fulltext_table %prec TABLE_END { $$.node = TableRef($1.node, nullptr); }
+    | fulltext_table table_alias_clause { $$.node = TableRef($1.node, $2.node); }
     | openrowset_table %prec TABLE_END { $$.node = TableRef($1.node, nullptr); }
+    | openrowset_table table_alias_clause { $$.node = TableRef($1.node, $2.node); }
     | openxml_table %prec TABLE_END { $$.node = TableRef($1.node, nullptr); }
+    | openxml_table table_alias_clause { $$.node = TableRef($1.node, $2.node); }
+    ;
+
+// A target without column list followed directly by a query in parentheses,
+// INSERT INTO t (SELECT ...): the '(' after the target is shifted for the column
+// list and for the query alike, and the token after it decides. One symbol for
+// both INSERT forms (with and without INTO) keeps the state after the target
+// shared. The value carries the table reference in its node slot and the
+// source node in its clause slot.
+insert_target_query
+    : insert_target subquery    { $$.node = InsertTarget($1.clause); $$.clause = QuerySource($2.node); }
     ;
 
 insert_source
     : VALUES values_row_list
         { auto* r = NewNode<TLzinsert_rest>(); r->ValueRows = $2.list; AddTokens(r, {$1.token}); $$.node = r; }
-    | query
-        { auto* r = NewNode<TLzinsert_rest>(); r->SourceQuery = $1.node; $$.node = r; }
+    | query                     { $$.node = QuerySource($1.node); }
     | DEFAULT VALUES
         { auto* r = NewNode<TLzinsert_rest>(); r->DefaultValues = 1; AddTokens(r, {$1.token, $2.token});
           $$.node = r; }

@@ -57,20 +57,8 @@ TSourceToken* TDeleteSqlStatement::WhereKeyword() const {
 // ---------------------------------------------------------------------------
 
 void TDeleteSqlStatement::ResetModel() {
-  CTE = nullptr;
-  JoinTables->Clear();
+  dmlshared::ForgetFilteredChangeClauses(*this);
   DeleteTables->Clear();
-  Table = nullptr;
-  WhereClause = nullptr;
-  CurrentOfTokens = {};
-  TopClause = nullptr;
-  OutputClause = nullptr;
-  ReturningClause = nullptr;
-  IsolationClause = nullptr;
-  IncludeColumns = nullptr;
-  LimitClause = nullptr;
-  OrderByList = nullptr;
-  OptionClause = nullptr;
   HasUsing = false;
   inherited::ResetModel();
 }
@@ -78,15 +66,9 @@ void TDeleteSqlStatement::ResetModel() {
 int32_t TDeleteSqlStatement::DoParseStatement(TCustomSqlStatement* AParent) {
   TLz_DeleteStmt* node = DeleteRoot();
   if (Root == nullptr || Root->Nodetype != ntDeleteStmt || node == nullptr) return -1;
-  SetStatement(AParent);
-  const int32_t errors = ErrorCount;
-  ResetModel();
-  ErrorCount = errors;
-  try {
-    if (node->CteList != nullptr) BuildCTE(node->CteList, node->WithKeyword, node->WithSemicolon);
-    dmlshared::TakeOptimizerHint(this, node->DeleteKeyword);
-    TopClause = dynamic_cast<TLzTopClause*>(node->TopClause);
-    if (TopClause != nullptr) TopClause->Analyze(this);
+  const int32_t result = dmlshared::Analyse(this, AParent, u"delete", [&] {
+    TopClause = dmlshared::LeadingClauses(this, node->CteList, node->WithKeyword, node->WithSemicolon,
+                                          node->DeleteKeyword, node->TopClause);
     if (node->NoFromFlag != 0 || node->FromKeyword == nullptr) IsHasFrom = false;
     Table = BuildTable(node->TargetTable);
     if (Table != nullptr && OnTable) OnTable(this, this, Table);
@@ -95,25 +77,12 @@ int32_t TDeleteSqlStatement::DoParseStatement(TCustomSqlStatement* AParent) {
         if (TLzJoin* join = dmlshared::BuildJoinOfItem(this, AsNode(entry), false)) JoinTables->Add(join);
     OutputClause = node->OutputClause;
     dmlshared::AnalyzeDialectClause(OutputClause, this);
-    if (node->WhereCond != nullptr) {
-      SetWhereClause(node->WhereCond);
-      if (dmlshared::TokenCount(node->WhereKeywords) == 3) {
-        CurrentOfTokens[0] = dmlshared::TokenAt(node->WhereKeywords, 1);
-        CurrentOfTokens[1] = dmlshared::TokenAt(node->WhereKeywords, 2);
-      } else if (auto* e = dynamic_cast<TLzCustomExpression*>(WhereClause)) {
-        e->AnalyzeInStatement(this, ckWhere, true, nullptr);
-      }
-    }
+    dmlshared::TakeWhere(this, node->WhereCond, node->WhereKeywords);
     ReturningClause = node->ReturningClause;
     OptionClause = node->OptionClause;
     dmlshared::FoldTableAliases(this);
-  } catch (const std::exception& e) {
-    AddError(1, u"delete analysis failed: " + dmlshared::FaultText(e), ClassName(), -1, -1);
-    return -1;
-  } catch (...) {
-    AddError(1, u"delete analysis failed", ClassName(), -1, -1);
-    return -1;
-  }
+  });
+  if (result != 0) return result;
   ReturningClauseText.clear();
   WhereClauseText.clear();
   TableText.clear();
@@ -150,10 +119,7 @@ WideString TDeleteSqlStatement::GetOrderByPrettyText() { return dmlshared::Prett
 WideString TDeleteSqlStatement::GetLimitText() { return dmlshared::PrettyOf(LimitClause); }
 WideString TDeleteSqlStatement::GetOptionClauseText() { return dmlshared::PrettyOf(OptionClause); }
 WideString TDeleteSqlStatement::GetIncludeColumnsText() { return dmlshared::PlainOf(IncludeColumns); }
-WideString TDeleteSqlStatement::GetIsolationText() {
-  if (IsolationClause == nullptr) return WideString();
-  return dmlshared::RawText(dmlshared::TokenAt(IsolationClause, 0)) + u" " + dmlshared::RawText(dmlshared::TokenAt(IsolationClause, 1));
-}
+WideString TDeleteSqlStatement::GetIsolationText() { return dmlshared::IsolationText(IsolationClause); }
 
 void TDeleteSqlStatement::BuildSqlDesc() {
   WideString s = u"Delete";
@@ -183,19 +149,9 @@ WideString TDeleteSqlStatement::GetAsXml() {
   if (JoinTables->Count() > 0) x += u"<deletefromtables>" + JoinTables->GetAsXml() + u"</deletefromtables>";
   x += dmlshared::XmlOf(IncludeColumns);
   if (Fields->Count() > 0) x += u"<assignmentclause>" + Fields->GetAsXml() + u"</assignmentclause>";
-  if (WhereClause != nullptr) {
-    TLz_DeleteStmt* node = DeleteRoot();
-    x += u"<whereclause>";
-    for (int i = 1; node != nullptr && i < dmlshared::TokenCount(node->WhereKeywords); ++i)
-      x += dmlshared::TokenAt(node->WhereKeywords, i)->GetAsXml();
-    x += WhereClause->GetAsXml() + u"</whereclause>";
-  }
-  if (IsolationClause != nullptr) {
-    x += u"<isolationclause>";
-    for (int i = 0; i < 2; ++i)
-      if (TSourceToken* t = dmlshared::TokenAt(IsolationClause, i)) x += t->GetAsXml();
-    x += u"</isolationclause>";
-  }
+  TLz_DeleteStmt* node = DeleteRoot();
+  x += dmlshared::WhereXml(WhereClause, node != nullptr ? node->WhereKeywords : nullptr);
+  x += dmlshared::IsolationXml(IsolationClause);
   x += dmlshared::XmlOf(ReturningClause) + dmlshared::XmlOf(OrderByList) + dmlshared::XmlOf(LimitClause);
   return x + u"</deletestmt>";
 }

@@ -1,11 +1,13 @@
 #include "statements/common/dmlshared.h"
 
+#include "core/clausekinds.h"
 #include "core/nametables.h"
 #include "core/texthelpers.h"
 #include "nodes/u_parsenodes.h"
 #include "platform/errors.h"
 #include "platform/textcompare.h"
 #include "statements/lzclauses.h"
+#include "statements/lzexpression.h"
 #include "statements/sqlstatement.h"
 #include "statements/stmtdialect.h"
 
@@ -126,6 +128,26 @@ void TakeOptimizerHint(TCustomSqlStatement* Statement, TSourceToken* Keyword) {
   t->DBObjType = dotOracleHint;
 }
 
+WideString IsolationText(TLz_Node* Clause) {
+  if (Clause == nullptr) return WideString();
+  return RawText(TokenAt(Clause, 0)) + u" " + RawText(TokenAt(Clause, 1));
+}
+
+WideString IsolationXml(TLz_Node* Clause) {
+  if (Clause == nullptr) return WideString();
+  WideString x = u"<isolationclause>";
+  for (int i = 0; i < 2; ++i)
+    if (TSourceToken* t = TokenAt(Clause, i)) x += t->GetAsXml();
+  return x + u"</isolationclause>";
+}
+
+WideString WhereXml(TLz_Node* Condition, TLz_Node* Keywords) {
+  if (Condition == nullptr) return WideString();
+  WideString x = u"<whereclause>";
+  for (int i = 1; i < TokenCount(Keywords); ++i) x += TokenAt(Keywords, i)->GetAsXml();
+  return x + Condition->GetAsXml() + u"</whereclause>";
+}
+
 WideString WithEnds(TCustomSqlStatement* Statement, const WideString& Text, bool Pretty) {
   WideString s = Text;
   if (Statement->CTE != nullptr)
@@ -138,6 +160,40 @@ WideString WithEnds(TCustomSqlStatement* Statement, const WideString& Text, bool
 WideString FaultText(const std::exception& Fault) {
   if (const auto* t = dynamic_cast<const ETessaroError*>(&Fault)) return t->Message();
   return Utf8ToWide(Fault.what());
+}
+
+void BeginAnalysis(TCustomSqlStatement* Statement, TCustomSqlStatement* Parent) {
+  Statement->SetStatement(Parent);
+  const int32_t errors = Statement->ErrorCount;
+  Statement->ResetModel();
+  Statement->ErrorCount = errors;
+}
+
+int32_t AnalysisFault(TCustomSqlStatement* Statement, const char16_t* What, const std::exception* Fault) {
+  WideString hint = WideString(What) + u" analysis failed";
+  if (Fault != nullptr) hint += u": " + FaultText(*Fault);
+  Statement->AddError(1, hint, Statement->ClassName(), -1, -1);
+  return -1;
+}
+
+TLzTopClause* LeadingClauses(TCustomSqlStatement* Statement, TLz_List* Ctes, TSourceToken* With,
+                             TSourceToken* Semicolon, TSourceToken* Keyword, TLz_Node* Top) {
+  if (Ctes != nullptr) Statement->BuildCTE(Ctes, With, Semicolon);
+  TakeOptimizerHint(Statement, Keyword);
+  auto* top = dynamic_cast<TLzTopClause*>(Top);
+  if (top != nullptr) top->Analyze(Statement);
+  return top;
+}
+
+void TakeWhere(TCustomSqlStatement* Statement, TLz_Node* Condition, TLz_Node* Keywords) {
+  if (Condition == nullptr) return;
+  Statement->SetWhereClause(Condition);
+  if (TokenCount(Keywords) == 3) {
+    Statement->CurrentOfTokens[0] = TokenAt(Keywords, 1);
+    Statement->CurrentOfTokens[1] = TokenAt(Keywords, 2);
+  } else if (auto* e = dynamic_cast<TLzCustomExpression*>(Statement->WhereClause)) {
+    e->AnalyzeInStatement(Statement, ckWhere, true, nullptr);
+  }
 }
 
 }  // namespace dmlshared

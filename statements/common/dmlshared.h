@@ -4,6 +4,7 @@
 // folding of UPDATE and DELETE.
 #pragma once
 
+#include <cstdint>
 #include <exception>
 #include <vector>
 
@@ -15,6 +16,7 @@ class TCustomSqlStatement;
 class TLzJoin;
 class TLzJoinList;
 class TLzFieldList;
+class TLzTopClause;
 
 namespace dmlshared {
 
@@ -59,11 +61,79 @@ void FoldTableAliases(TCustomSqlStatement* Statement);
 // The optimizer hint after the statement keyword (Oracle).
 void TakeOptimizerHint(TCustomSqlStatement* Statement, TSourceToken* Keyword);
 
+// The isolation clause (its two tokens, for example WITH UR) as text, and as
+// the element "<isolationclause>" with the tokens' XML; empty for none.
+WideString IsolationText(TLz_Node* Clause);
+WideString IsolationXml(TLz_Node* Clause);
+// The element "<whereclause>": the tokens of Keywords after WHERE (CURRENT OF
+// and the cursor), then the condition's XML; empty without a condition.
+WideString WhereXml(TLz_Node* Condition, TLz_Node* Keywords);
+
 // The WITH clause before Text and the terminator after it.
 WideString WithEnds(TCustomSqlStatement* Statement, const WideString& Text, bool Pretty);
 
 // The message of a fault caught during an analysis.
 WideString FaultText(const std::exception& Fault);
+
+// ---- The analysis of INSERT, UPDATE, DELETE and MERGE ----
+
+// Attaches the statement to Parent and resets its model, keeping its error
+// count: a second analysis of the same tree starts from an empty model.
+void BeginAnalysis(TCustomSqlStatement* Statement, TCustomSqlStatement* Parent);
+// Records a fault of the analysis as the error "<What> analysis failed", with
+// the fault's message after ": " when there is one; answers -1.
+int32_t AnalysisFault(TCustomSqlStatement* Statement, const char16_t* What, const std::exception* Fault);
+// Begins the analysis and runs Build: 0, or -1 with the fault recorded, so a
+// half-built model never passes for a parsed statement.
+template <class FBuild>
+int32_t Analyse(TCustomSqlStatement* Statement, TCustomSqlStatement* Parent, const char16_t* What,
+                FBuild&& Build) {
+  BeginAnalysis(Statement, Parent);
+  try {
+    Build();
+  } catch (const std::exception& e) {
+    return AnalysisFault(Statement, What, &e);
+  } catch (...) {
+    return AnalysisFault(Statement, What, nullptr);
+  }
+  return 0;
+}
+
+// The clauses before the target: the WITH list (when Ctes is set), the
+// optimizer hint after Keyword and the TOP clause, analysed; the TOP clause
+// is answered (nil when none).
+TLzTopClause* LeadingClauses(TCustomSqlStatement* Statement, TLz_List* Ctes, TSourceToken* With,
+                             TSourceToken* Semicolon, TSourceToken* Keyword, TLz_Node* Top);
+
+// WHERE of UPDATE and DELETE: the condition becomes the statement's WHERE
+// clause; with three keywords (WHERE CURRENT OF) the last two are kept as the
+// cursor tokens, otherwise the condition is analysed in the WHERE clause.
+void TakeWhere(TCustomSqlStatement* Statement, TLz_Node* Condition, TLz_Node* Keywords);
+
+// Forgets the references into the last parse's tree that INSERT, UPDATE and
+// DELETE keep in fields of the same names (the next syntax check frees it).
+template <class S>
+void ForgetChangeClauses(S& Statement) {
+  Statement.CTE = nullptr;
+  Statement.Table = nullptr;
+  Statement.TopClause = nullptr;
+  Statement.OutputClause = nullptr;
+  Statement.ReturningClause = nullptr;
+  Statement.IsolationClause = nullptr;
+  Statement.IncludeColumns = nullptr;
+}
+// UPDATE and DELETE, besides: the FROM joins, WHERE with its cursor tokens,
+// LIMIT, ORDER BY and OPTION.
+template <class S>
+void ForgetFilteredChangeClauses(S& Statement) {
+  ForgetChangeClauses(Statement);
+  Statement.JoinTables->Clear();
+  Statement.WhereClause = nullptr;
+  Statement.CurrentOfTokens = {};
+  Statement.LimitClause = nullptr;
+  Statement.OrderByList = nullptr;
+  Statement.OptionClause = nullptr;
+}
 
 // Sets the node's printing flag for one print and clears it on every way out.
 class TPrintingScope {

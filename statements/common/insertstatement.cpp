@@ -49,20 +49,13 @@ TSourceToken* TInsertSqlStatement::ValuesKeyword() const {
 // ---------------------------------------------------------------------------
 
 void TInsertSqlStatement::ResetModel() {
-  CTE = nullptr;
+  dmlshared::ForgetChangeClauses(*this);
   ValueType = ivtNone;
   MultiValueRows->Clear();
   MultiValues.clear();
   Values->Clear();
   SetColumns->Clear();
-  // The clauses below point into the tree of the last parse, which the next
-  // syntax check frees.
-  Table = nullptr;
-  TopClause = nullptr;
-  OutputClause = nullptr;
-  ReturningClause = nullptr;
-  IncludeColumns = nullptr;
-  IsolationClause = nullptr;
+  // The child statements belong to the tree of the last parse as well.
   subquery = nullptr;
   ExecStatement = nullptr;
   inherited::ResetModel();
@@ -71,16 +64,9 @@ void TInsertSqlStatement::ResetModel() {
 int32_t TInsertSqlStatement::DoParseStatement(TCustomSqlStatement* AParent) {
   TLz_InsertStmt* node = InsertRoot();
   if (Root == nullptr || Root->Nodetype != ntInsertStmt || node == nullptr) return -1;
-  SetStatement(AParent);
-  // A second analysis of the same tree starts from an empty model.
-  const int32_t errors = ErrorCount;
-  ResetModel();
-  ErrorCount = errors;
-  try {
-    if (node->CteList != nullptr) BuildCTE(node->CteList, node->WithKeyword, node->WithSemicolon);
-    dmlshared::TakeOptimizerHint(this, InsertKeyword());
-    TopClause = dynamic_cast<TLzTopClause*>(node->TopClause);
-    if (TopClause != nullptr) TopClause->Analyze(this);
+  const int32_t result = dmlshared::Analyse(this, AParent, u"insert", [&] {
+    TopClause = dmlshared::LeadingClauses(this, node->CteList, node->WithKeyword, node->WithSemicolon,
+                                          InsertKeyword(), node->TopClause);
     ReturningClause = node->ReturningClause;
     IsolationClause = nullptr;
     WithInto = node->InsertFlag != 0;
@@ -100,13 +86,8 @@ int32_t TInsertSqlStatement::DoParseStatement(TCustomSqlStatement* AParent) {
     OutputClause = node->OutputClause;
     dmlshared::AnalyzeDialectClause(OutputClause, this);
     BuildValues(node);
-  } catch (const std::exception& e) {
-    AddError(1, u"insert analysis failed: " + dmlshared::FaultText(e), ClassName(), -1, -1);
-    return -1;
-  } catch (...) {
-    AddError(1, u"insert analysis failed", ClassName(), -1, -1);
-    return -1;
-  }
+  });
+  if (result != 0) return result;
   IsParsed = true;
   ValueListText.clear();
   ColumnListText.clear();
@@ -286,10 +267,7 @@ WideString TInsertSqlStatement::GetSetColumnsPrettyText() {
 
 WideString TInsertSqlStatement::GetIncludeColumnsText() { return dmlshared::PlainOf(IncludeColumns); }
 
-WideString TInsertSqlStatement::GetIsolationText() {
-  if (IsolationClause == nullptr) return WideString();
-  return dmlshared::RawText(dmlshared::TokenAt(IsolationClause, 0)) + u" " + dmlshared::RawText(dmlshared::TokenAt(IsolationClause, 1));
-}
+WideString TInsertSqlStatement::GetIsolationText() { return dmlshared::IsolationText(IsolationClause); }
 
 void TInsertSqlStatement::BuildSqlDesc() {
   WideString s = u"insert";
@@ -362,12 +340,7 @@ WideString TInsertSqlStatement::GetAsXml() {
     default: break;
   }
   x += u"</insertvalue>";
-  if (IsolationClause != nullptr) {
-    x += u"<isolationclause>";
-    for (int i = 0; i < 2; ++i)
-      if (TSourceToken* t = dmlshared::TokenAt(IsolationClause, i)) x += t->GetAsXml();
-    x += u"</isolationclause>";
-  }
+  x += dmlshared::IsolationXml(IsolationClause);
   x += dmlshared::XmlOf(ReturningClause);
   return x + u"</insertstmt>";
 }

@@ -48,13 +48,7 @@ void TMergeSqlStatement::ResetModel() {
 int32_t TMergeSqlStatement::DoParseStatement(TCustomSqlStatement* AParent) {
   TLz_MergeStmt* node = MergeRoot();
   if (Root == nullptr || Root->Nodetype != ntMergeStmt || node == nullptr) return -1;
-  SetStatement(AParent);
-  const int32_t errors = ErrorCount;
-  ResetModel();
-  ErrorCount = errors;
-  // A fault on the way is recorded: a half-built model never passes for a
-  // parsed statement.
-  try {
+  const int32_t result = dmlshared::Analyse(this, AParent, u"merge", [&] {
     MatchedFirst = node->MatchedFirst;
     TargetTable = BuildTable(node->TargetTable);
     Table = TargetTable;
@@ -70,13 +64,8 @@ int32_t TMergeSqlStatement::DoParseStatement(TCustomSqlStatement* AParent) {
     OutputClause = node->OutputClause;
     dmlshared::AnalyzeDialectClause(OutputClause, this);
     OptionClause = node->OptionClause;
-  } catch (const std::exception& e) {
-    AddError(1, u"merge analysis failed: " + dmlshared::FaultText(e), ClassName(), -1, -1);
-    return -1;
-  } catch (...) {
-    AddError(1, u"merge analysis failed", ClassName(), -1, -1);
-    return -1;
-  }
+  });
+  if (result != 0) return result;
   IsParsed = true;
   return 0;
 }

@@ -56,35 +56,17 @@ TSourceToken* TUpdateSqlStatement::WhereKeyword() const {
 // ---------------------------------------------------------------------------
 
 void TUpdateSqlStatement::ResetModel() {
-  CTE = nullptr;
-  JoinTables->Clear();
+  dmlshared::ForgetFilteredChangeClauses(*this);
   UpdateTables->Clear();
-  Table = nullptr;
-  WhereClause = nullptr;
-  CurrentOfTokens = {};
-  TopClause = nullptr;
-  OutputClause = nullptr;
-  ReturningClause = nullptr;
-  IsolationClause = nullptr;
-  IncludeColumns = nullptr;
-  LimitClause = nullptr;
-  OrderByList = nullptr;
-  OptionClause = nullptr;
   inherited::ResetModel();
 }
 
 int32_t TUpdateSqlStatement::DoParseStatement(TCustomSqlStatement* AParent) {
   TLz_UpdateStmt* node = UpdateRoot();
   if (Root == nullptr || Root->Nodetype != ntUpdateStmt || node == nullptr) return -1;
-  SetStatement(AParent);
-  const int32_t errors = ErrorCount;
-  ResetModel();
-  ErrorCount = errors;
-  try {
-    if (node->CteList != nullptr) BuildCTE(node->CteList, node->WithKeyword, node->WithSemicolon);
-    dmlshared::TakeOptimizerHint(this, UpdateKeyword());
-    TopClause = dynamic_cast<TLzTopClause*>(node->TopClause);
-    if (TopClause != nullptr) TopClause->Analyze(this);
+  const int32_t result = dmlshared::Analyse(this, AParent, u"update", [&] {
+    TopClause = dmlshared::LeadingClauses(this, node->CteList, node->WithKeyword, node->WithSemicolon,
+                                          UpdateKeyword(), node->TopClause);
     if (node->UpdateTables != nullptr) {
       for (TLzVisitedAbs* entry : node->UpdateTables->Items)
         if (TLzJoin* join = dmlshared::BuildJoinOfItem(this, AsNode(entry), true)) UpdateTables->Add(join);
@@ -101,24 +83,11 @@ int32_t TUpdateSqlStatement::DoParseStatement(TCustomSqlStatement* AParent) {
     OutputClause = node->OutputClause;
     dmlshared::AnalyzeDialectClause(OutputClause, this);
     ReturningClause = node->ReturningClause;
-    if (node->WhereCond != nullptr) {
-      SetWhereClause(node->WhereCond);
-      if (dmlshared::TokenCount(node->WhereKeywords) == 3) {
-        CurrentOfTokens[0] = dmlshared::TokenAt(node->WhereKeywords, 1);
-        CurrentOfTokens[1] = dmlshared::TokenAt(node->WhereKeywords, 2);
-      } else if (auto* e = dynamic_cast<TLzCustomExpression*>(WhereClause)) {
-        e->AnalyzeInStatement(this, ckWhere, true, nullptr);
-      }
-    }
+    dmlshared::TakeWhere(this, node->WhereCond, node->WhereKeywords);
     OptionClause = node->OptionClause;
     dmlshared::FoldTableAliases(this);
-  } catch (const std::exception& e) {
-    AddError(1, u"update analysis failed: " + dmlshared::FaultText(e), ClassName(), -1, -1);
-    return -1;
-  } catch (...) {
-    AddError(1, u"update analysis failed", ClassName(), -1, -1);
-    return -1;
-  }
+  });
+  if (result != 0) return result;
   IsParsed = true;
   SetClauseText.clear();
   TableText.clear();
@@ -212,10 +181,7 @@ WideString TUpdateSqlStatement::GetOrderByPrettyText() { return dmlshared::Prett
 WideString TUpdateSqlStatement::GetLimitText() { return dmlshared::PrettyOf(LimitClause); }
 WideString TUpdateSqlStatement::GetOptionClauseText() { return dmlshared::PrettyOf(OptionClause); }
 WideString TUpdateSqlStatement::GetIncludeColumnsText() { return dmlshared::PlainOf(IncludeColumns); }
-WideString TUpdateSqlStatement::GetIsolationText() {
-  if (IsolationClause == nullptr) return WideString();
-  return dmlshared::RawText(dmlshared::TokenAt(IsolationClause, 0)) + u" " + dmlshared::RawText(dmlshared::TokenAt(IsolationClause, 1));
-}
+WideString TUpdateSqlStatement::GetIsolationText() { return dmlshared::IsolationText(IsolationClause); }
 
 void TUpdateSqlStatement::BuildSqlDesc() {
   WideString s = u"update ";
@@ -248,19 +214,9 @@ WideString TUpdateSqlStatement::GetAsXml() {
   x += dmlshared::XmlOf(IncludeColumns);
   x += Fields->GetAsXml();
   if (JoinTables->Count() > 0) x += u"<updatefromtables>" + JoinTables->GetAsXml() + u"</updatefromtables>";
-  if (WhereClause != nullptr) {
-    TLz_UpdateStmt* node = UpdateRoot();
-    x += u"<whereclause>";
-    for (int i = 1; node != nullptr && i < dmlshared::TokenCount(node->WhereKeywords); ++i)
-      x += dmlshared::TokenAt(node->WhereKeywords, i)->GetAsXml();
-    x += WhereClause->GetAsXml() + u"</whereclause>";
-  }
-  if (IsolationClause != nullptr) {
-    x += u"<isolationclause>";
-    for (int i = 0; i < 2; ++i)
-      if (TSourceToken* t = dmlshared::TokenAt(IsolationClause, i)) x += t->GetAsXml();
-    x += u"</isolationclause>";
-  }
+  TLz_UpdateStmt* node = UpdateRoot();
+  x += dmlshared::WhereXml(WhereClause, node != nullptr ? node->WhereKeywords : nullptr);
+  x += dmlshared::IsolationXml(IsolationClause);
   x += dmlshared::XmlOf(ReturningClause) + dmlshared::XmlOf(OrderByList) + dmlshared::XmlOf(LimitClause);
   return x + u"</updatestmt>";
 }

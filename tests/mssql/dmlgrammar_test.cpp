@@ -2,8 +2,12 @@
 // nodes carry after a parse.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "core/tessaro.h"
 #include "dialects/mssql/mssqldmlnodes.h"
+#include "dialects/mssql/mssqlnodes.h"
+#include "nodes/nameparts.h"
 #include "nodes/u_parsenodes.h"
 #include "statements/lzexpression.h"
 #include "statements/sqlstatement.h"
@@ -67,6 +71,55 @@ TEST(DmlGrammar, InsertNodes) {
     ASSERT_NE(n, nullptr);
     ASSERT_NE(n->ExecSource, nullptr);
     EXPECT_EQ(n->ExecSource->Nodetype, 99);
+  }
+}
+
+// INSERT targets beyond a named table: a derived table or a rowset function
+// with its alias, and a query in parentheses right after the target.
+struct InsertTargetCase {
+  const char16_t* Sql;
+  std::function<bool(TLz_Node*)> IsTable;  // the kind of the table expression
+  const char* Alias;                        // its text, with its column list; "" for none
+  bool QuerySource;                         // else a VALUES row list
+};
+
+TEST(DmlGrammar, InsertTargetForms) {
+  auto select = [](TLz_Node* n) { return dynamic_cast<TLz_SelectStmt*>(n) != nullptr; };
+  auto rowset = [](TLz_Node* n) { return dynamic_cast<TMssqlOpenRowSet*>(n) != nullptr; };
+  auto openxml = [](TLz_Node* n) { return dynamic_cast<TMssqlOpenXml*>(n) != nullptr; };
+  auto fulltext = [](TLz_Node* n) { return dynamic_cast<TLz_MsSQLContainFreeTableRef*>(n) != nullptr; };
+  auto name = [](TLz_Node* n) { return dynamic_cast<TLz_Attr*>(n) != nullptr; };
+  const InsertTargetCase cases[] = {
+      {u"INSERT INTO (SELECT a FROM t) x VALUES (1)", select, "x", false},
+      {u"INSERT (SELECT a FROM t) AS x VALUES (1), (2)", select, "x", false},
+      // A bare alias ends before '(' (the query follows); after AS it keeps its columns.
+      {u"INSERT INTO (SELECT a FROM t) x (SELECT 1)", select, "x", true},
+      {u"INSERT INTO (SELECT a FROM t) AS x (a) VALUES (1)", select, "x (a)", false},
+      {u"INSERT INTO OPENROWSET('p', 'ds'; 'u'; 'pw', 'select 1') AS r VALUES (1)", rowset, "r", false},
+      {u"INSERT OPENROWSET('p', 'ds'; 'u'; 'pw', 'select 1') r SELECT 1", rowset, "r", true},
+      {u"INSERT INTO OPENXML(@h, '/r', 2) WITH (a int) AS x VALUES (1)", openxml, "x", false},
+      {u"INSERT INTO CONTAINSTABLE(t, *, 'w') k VALUES (1)", fulltext, "k", false},
+      {u"INSERT FREETEXTTABLE(t, *, 'w') AS k SELECT 1", fulltext, "k", true},
+      {u"INSERT INTO t (SELECT a FROM s)", name, "", true},
+      {u"INSERT t x (SELECT a FROM s UNION SELECT b FROM u)", name, "x", true},
+      {u"INSERT TOP (1) INTO t ((SELECT a FROM s))", name, "", true},
+      // After the column list the '(' still starts the query.
+      {u"INSERT INTO t (a) (SELECT a FROM s)", name, "", true},
+      // Without an alias in between, (VALUES ...) v (a, b) keeps its column list.
+      {u"INSERT INTO t SELECT * FROM (VALUES (1, 2)) v (a, b)", name, "", true},
+  };
+  for (const InsertTargetCase& c : cases) {
+    SCOPED_TRACE(U8(c.Sql));
+    TRoot r(c.Sql);
+    auto* n = r.As<TLz_InsertStmt>();
+    ASSERT_NE(n, nullptr);
+    auto* target = dynamic_cast<TLz_TableRef*>(n->TargetTable);
+    ASSERT_NE(target, nullptr);
+    EXPECT_TRUE(c.IsTable(target->TableSource));
+    auto* alias = dynamic_cast<TLz_AliasClause*>(target->AliasClause);
+    EXPECT_EQ(alias ? U8(alias->GetAliasText()) : "", c.Alias);
+    EXPECT_EQ(n->SourceQuery != nullptr, c.QuerySource);
+    EXPECT_EQ(n->ValueRows != nullptr, !c.QuerySource);
   }
 }
 

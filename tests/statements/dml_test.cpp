@@ -3,6 +3,7 @@
 // WHEN clauses, re-analysis and formatting through a driver.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "dialects/mssql/mssqldmlnodes.h"
 #include "nodes/nameparts.h"
 #include "nodes/u_parsenodes.h"
+#include "platform/errors.h"
 #include "statements/common/deletestatement.h"
 #include "statements/common/insertstatement.h"
 #include "statements/common/mergestatement.h"
@@ -128,6 +130,51 @@ TEST(InsertStatement, Printer) {
   }
 }
 
+// Targets that are a derived table or a rowset function with an alias, and a
+// query in parentheses right after the target: the target's alias, the value
+// form, the composed text and the printed text.
+struct InsertTargetCase {
+  const char16_t* Sql;
+  const char16_t* Alias;
+  uint8_t ValueType;
+  const char16_t* Desc;
+  const char16_t* Printed;
+};
+
+TEST(InsertStatement, DerivedRowsetAndQueryTargets) {
+  const InsertTargetCase cases[] = {
+      {u"INSERT INTO (SELECT a FROM t) x VALUES (1)", u"x", 1, u"insert into (Select a\r\nFrom t) x values (1)",
+       u"INSERT INTO (SELECT a\r\n             FROM   t) x\r\nVALUES     (1)"},
+      {u"INSERT INTO OPENROWSET('p', 'ds'; 'u'; 'pw', 'select 1') AS r VALUES (1)", u"r", 1,
+       u"insert into OPENROWSET('p','ds';'u';'pw','select 1') AS r values (1)",
+       u"INSERT INTO OPENROWSET('p','ds';'u';'pw','select 1') AS r\r\nVALUES     (1)"},
+      {u"INSERT INTO OPENXML(@h, '/r', 2) WITH (a int) AS x VALUES (1)", u"x", 1,
+       u"insert into OPENXML (@h, '/r', 2)\r\n   WITH (a INT) AS x values (1)",
+       u"INSERT INTO OPENXML (@h, '/r', 2)\r\n               WITH (a INT) AS x\r\nVALUES     (1)"},
+      {u"INSERT FREETEXTTABLE(t, *, 'w') AS k SELECT 1", u"k", 2,
+       u"insert FREETEXTTABLE ( t , * , 'w' ) AS k Select 1", u"INSERT FREETEXTTABLE ( t , * , 'w' ) AS k\r\nSELECT 1"},
+      {u"INSERT INTO t (SELECT a FROM s)", u"", 2, u"insert into t (Select a\r\nFrom s)",
+       u"INSERT INTO t\r\n(SELECT a\r\n FROM   s)"},
+      {u"INSERT INTO t (a) (SELECT a FROM s)", u"", 2, u"insert into t(a) (Select a\r\nFrom s)",
+       u"INSERT INTO t\r\n           (a)\r\n(SELECT a\r\n FROM   s)"},
+  };
+  GlobalFmtOpt->ApplyDefaults();
+  for (const InsertTargetCase& c : cases) {
+    SCOPED_TRACE(U8(c.Sql));
+    TParsed p(c.Sql);
+    ASSERT_EQ(p.Driver.ErrorCount(), 0) << U8(p.Driver.ErrorMessages());
+    auto* s = p.As<TInsertSqlStatement>();
+    ASSERT_NE(s, nullptr);
+    EXPECT_TRUE(s->IsParsed);
+    EXPECT_EQ(s->ValueType, c.ValueType);
+    ASSERT_NE(s->Table, nullptr);
+    EXPECT_EQ(U8(s->Table->GetTableAlias()), U8(c.Alias));
+    EXPECT_EQ(s->Tables->Count(), 1);
+    EXPECT_EQ(U8(s->GetAsText()), U8(c.Desc));
+    EXPECT_EQ(U8(Pretty(s)), U8(c.Printed));
+  }
+}
+
 // ---------------------------------------------------------------------------
 // UPDATE and DELETE
 // ---------------------------------------------------------------------------
@@ -157,6 +204,30 @@ TEST(UpdateStatement, WhereCurrentOfIsNotAnalysed) {
   ASSERT_TRUE(s->IsParsed) << U8(p.Driver.ErrorMessages());
   EXPECT_NE(s->CurrentOfTokens[0], nullptr);
   EXPECT_EQ(U8(s->GetAsText()), "update t set a = 1\r\nwhere current of c");
+}
+
+// The WHERE element of the XML: the condition, after CURRENT OF and the
+// cursor when the statement is positioned.
+TEST(DmlStatements, WhereClauseXml) {
+  const struct {
+    const char16_t* Sql;
+    const char* Where;
+  } cases[] = {
+      {u"DELETE FROM t WHERE a = 1", "<whereclause><expression exprtype=\"Expr_Comparison\""},
+      {u"UPDATE t SET a = 1 WHERE CURRENT OF c",
+       "<whereclause><sourcetoken toketype=\"\" dbobjtype=\"unknown\">CURRENT</sourcetoken>"
+       "<sourcetoken toketype=\"\" dbobjtype=\"unknown\">OF</sourcetoken><attr>"},
+      {u"DELETE t", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(U8(c.Sql));
+    TParsed p(c.Sql);
+    ASSERT_TRUE(p.At(0)->IsParsed) << U8(p.Driver.ErrorMessages());
+    const std::string xml = U8(p.At(0)->GetAsXml());
+    const size_t at = xml.find("<whereclause>");
+    EXPECT_EQ(at == std::string::npos ? "" : xml.substr(at, std::strlen(c.Where)), c.Where);
+    EXPECT_EQ(xml.find("</whereclause>") != std::string::npos, *c.Where != 0);
+  }
 }
 
 TEST(UpdateStatement, PrinterStacksTheSetList) {
@@ -311,6 +382,34 @@ TEST(DmlStatements, ForeignRootIsRefused) {
   EXPECT_NE(insert.Parse(), 0);
   EXPECT_FALSE(insert.IsParsed);
   EXPECT_GT(insert.GetErrorCount(), 0);
+}
+
+// A fault during the analysis (here a table-token handler that raises) is
+// recorded with the statement's kind and the fault's message, and the
+// statement stays unparsed.
+TEST(DmlStatements, AnalysisFaultIsRecorded) {
+  struct FaultCase {
+    std::unique_ptr<TCustomSqlStatement> Statement;
+    const char16_t* Sql;
+    const char* Hint;
+  };
+  FaultCase cases[] = {
+      {std::make_unique<TInsertSqlStatement>(DbVMssql), u"INSERT INTO t VALUES (1)", "insert analysis failed: stop"},
+      {std::make_unique<TUpdateSqlStatement>(DbVMssql), u"UPDATE t SET a = 1", "update analysis failed: stop"},
+      {std::make_unique<TDeleteSqlStatement>(DbVMssql), u"DELETE FROM t", "delete analysis failed: stop"},
+      {std::make_unique<TMergeSqlStatement>(DbVMssql), u"MERGE t USING s ON t.i = s.i WHEN MATCHED THEN DELETE",
+       "merge analysis failed: stop"},
+  };
+  for (FaultCase& c : cases) {
+    SCOPED_TRACE(U8(c.Sql));
+    TCustomSqlStatement& s = *c.Statement;
+    s.SetOnTableToken([](TLz_Node*, TSourceToken*, TCustomSqlStatement*) { throw ETessaroError(u"stop"); });
+    s.SetRawSqlText(c.Sql);
+    EXPECT_EQ(s.Parse(), -1);
+    EXPECT_FALSE(s.IsParsed);
+    ASSERT_EQ(s.GetErrorCount(), 1) << U8(s.GetErrorMessages());
+    EXPECT_EQ(U8(s.SyntaxErrors[1].Hint), c.Hint);
+  }
 }
 
 TEST(DmlStatements, FormattedThroughTheDriver) {
