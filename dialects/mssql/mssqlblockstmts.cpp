@@ -54,11 +54,19 @@ bool TextHasTerminator(TCustomSqlStatement* S, const WideString& Text) {
          trimmed.substr(trimmed.size() - t->SourceCode.size()) == t->SourceCode;
 }
 
-// The statement's walk visits its terminator itself.
+// The statement's walk visits its terminator itself (a block, an error
+// statement that holds it, and the data and table statements, which end their
+// walk with it), so that the enclosing walk hands it on only once.
 bool WalksOwnTerminator(TCustomSqlStatement* S) {
   if (S->TerminatorToken == nullptr) return true;
   if (dynamic_cast<TMssqlBlock*>(S) != nullptr) return true;
-  return S->SqlStatementType == stMssqlErrorStmt && IndexIn(&S->SourceTokenList, S->TerminatorToken) >= 0;
+  if (S->SqlStatementType == stMssqlErrorStmt && IndexIn(&S->SourceTokenList, S->TerminatorToken) >= 0)
+    return true;
+  // The statement's own parts, not what they hold: a short pass.
+  bool walked = false;
+  TSourceToken* terminator = S->TerminatorToken;
+  S->ForEachChild([&walked, terminator](TLzVisitedAbs* Item) { walked = walked || Item == terminator; });
+  return walked;
 }
 
 // A statement's text followed by its terminator when the text lacks it.
@@ -202,6 +210,19 @@ S* PrintedStatement(TLz_Node* Owner) {
 }
 
 }  // namespace mssqlblockstmts_cpp
+
+namespace mssqlbody {
+
+void BuildNested(TLz_List* List, TCustomSqlStatement* Enclosing, TLzStatementList* Into, bool HandOver) {
+  mssqlblockstmts_cpp::BuildNested(List, Enclosing, Into, HandOver);
+}
+WideString BodyText(TLzStatementList* Body, bool Pretty, bool EmptyLines) {
+  return mssqlblockstmts_cpp::BodyText(Body, Pretty, EmptyLines);
+}
+void WalkStatement(TCustomSqlStatement* S, TLzChildFn& Fn) { mssqlblockstmts_cpp::WalkStatement(S, Fn); }
+void BodyLinebreaks(TLzStatementList* Body) { mssqlblockstmts_cpp::BodyLinebreaks(Body); }
+
+}  // namespace mssqlbody
 
 // ---------------------------------------------------------------------------
 // TMssqlBlock

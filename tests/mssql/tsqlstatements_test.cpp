@@ -278,11 +278,11 @@ TEST(TsqlTrigger, TheTriggerKeepsItsPartsAndItsBody) {
     for (int i = 0; i < t->EventTokens.GetCount(); ++i)
       events += (events.empty() ? "" : " ") + Tok(t->EventTokens.GetSourceTokens(i));
     EXPECT_EQ(events, c.Events);
-    ASSERT_EQ(t->BodyStatements.size(), 1u);
-    EXPECT_EQ(t->BodyStatements[0]->Statement, t);
+    ASSERT_EQ(t->BodyStatements->Count(), 1);
+    EXPECT_EQ(t->BodyStatements->GetStatements(0)->Statement, t);
     // The head, then the body statement's own text indented.
     if (c.Desc != nullptr)
-      EXPECT_EQ(Utf8(t->GetSqlDesc()), c.Desc + Utf8(t->BodyStatements[0]->GetAsText()));
+      EXPECT_EQ(Utf8(t->GetSqlDesc()), c.Desc + Utf8(t->BodyStatements->GetStatements(0)->GetAsText()));
     ASSERT_NE(t->TableNameToken, nullptr);
   }
 }

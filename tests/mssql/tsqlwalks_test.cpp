@@ -1,0 +1,195 @@
+// SET and trigger statements seen from outside: the visitor walk over their
+// parts, the trigger body as statements of their own classes, and where an
+// option statement ends.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/tessaro.h"
+#include "dialects/mssql/lzyaccmssqlsql.h"
+#include "dialects/mssql/mssqlblockstmts.h"
+#include "dialects/mssql/mssqltsqlnodes.h"
+#include "dialects/mssql/mssqltsqlstmts.h"
+#include "statements/sqlstatement.h"
+
+namespace tsqlwalkstest {
+
+std::string Utf8(const WideString& Text) { return WideToUtf8(Text); }
+
+struct TChecked {
+  std::unique_ptr<TCustomTessaro> Driver;
+  std::vector<TCustomSqlStatement*> Statements;
+  std::vector<int32_t> Errors;
+};
+
+std::unique_ptr<TChecked> Check(const std::string& Sql) {
+  auto r = std::make_unique<TChecked>();
+  r->Driver = std::make_unique<TCustomTessaro>(0);
+  r->Driver->SetSqlText(Utf8ToWide(Sql));
+  r->Driver->GetRawSqlStatements();
+  TLzStatementList* list = r->Driver->SqlStatements();
+  for (int i = 0; list != nullptr && i < list->Count(); ++i) {
+    TCustomSqlStatement* s = list->GetStatements(i);
+    s->CheckSyntax();
+    r->Statements.push_back(s);
+    r->Errors.push_back(s->ErrorCount);
+  }
+  return r;
+}
+
+// Records the tokens it visits, "[" and "]" around a statement list, and
+// "<Class" / ">" around each statement.
+class TRecorder : public TLzVisitorAbs {
+ public:
+  std::string Seen;
+
+  void Visit(TLzVisitedAbs* Item) override {
+    TLzVisitorAbs::Visit(Item);
+    if (auto* t = dynamic_cast<TSourceToken*>(Item)) Add(Utf8(t->SourceCode));
+  }
+  void PreVisit(TLzVisitedAbs* Item) override {
+    if (dynamic_cast<TLzStatementList*>(Item) != nullptr) Add("[");
+    else if (auto* s = dynamic_cast<TCustomSqlStatement*>(Item)) Add("<" + Utf8(s->ClassName()));
+  }
+  void PostVisit(TLzVisitedAbs* Item) override {
+    if (dynamic_cast<TLzStatementList*>(Item) != nullptr) Add("]");
+    else if (dynamic_cast<TCustomSqlStatement*>(Item) != nullptr) Add(">");
+  }
+
+ private:
+  void Add(const std::string& Text) { Seen += (Seen.empty() ? "" : " ") + Text; }
+};
+
+WideString FirstLine(const WideString& Text) { return Text.substr(0, Text.find(u'\r')); }
+
+std::string Walk(TCustomSqlStatement* S) {
+  TRecorder recorder;
+  S->Accept(&recorder);
+  return recorder.Seen;
+}
+
+TEST(TsqlWalks, TheSetWalkVisitsEachFormsParts) {
+  const struct {
+    const char* Sql;
+    const char* Seen;
+  } cases[] = {
+      {"SET @a = @b + 1", "<TMssqlSet SET @a = @b + 1 >"},
+      {"SET @p.Name = 'x'", "<TMssqlSet SET @p . Name = 'x' >"},
+      {"SET NOCOUNT ON;", "<TMssqlSet SET NOCOUNT ON >"},
+      {"SET TRANSACTION ISOLATION LEVEL READ COMMITTED",
+       "<TMssqlSet SET TRANSACTION ISOLATION LEVEL READ COMMITTED >"},
+      {"SET @c = CURSOR LOCAL FAST_FORWARD FOR SELECT a FROM t",
+       "<TMssqlSet SET @c = CURSOR LOCAL FAST_FORWARD FOR <TSelectSqlStatement SELECT a FROM t > >"},
+      {"SET @x.modify('delete /a')", "<TMssqlSet SET @x . modify ( 'delete /a' ) >"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Sql);
+    auto r = Check(c.Sql);
+    ASSERT_EQ(r->Statements.size(), 1u);
+    EXPECT_EQ(r->Errors[0], 0);
+    auto* s = dynamic_cast<TMssqlSet*>(r->Statements[0]);
+    ASSERT_NE(s, nullptr);
+    ASSERT_EQ(s->Parse(), 0);
+    EXPECT_EQ(Walk(s), c.Seen);
+  }
+}
+
+// The head in source order, then the body list: each statement with the ';'
+// that ends it, once (a block and a query walk their own).
+TEST(TsqlWalks, TheTriggerWalkVisitsTheHeadAndTheBodyList) {
+  const struct {
+    const char* Sql;
+    const char* Seen;
+  } cases[] = {
+      {"CREATE TRIGGER dbo.tr ON t WITH ENCRYPTION AFTER INSERT, UPDATE NOT FOR REPLICATION AS SELECT 1; SELECT 2",
+       "<TMssqlCreateTrigger CREATE TRIGGER dbo . tr ON t WITH ENCRYPTION AFTER INSERT , UPDATE NOT FOR "
+       "REPLICATION AS [ <TSelectSqlStatement SELECT 1 ; > <TSelectSqlStatement SELECT 2 > ] >"},
+      {"ALTER TRIGGER tr ON t INSTEAD OF DELETE AS BEGIN SET NOCOUNT ON; END",
+       "<TMssqlCreateTrigger ALTER TRIGGER tr ON t INSTEAD OF DELETE AS [ <TMssqlBlock BEGIN <TMssqlSet SET "
+       "NOCOUNT ON > ; END > ] >"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Sql);
+    auto r = Check(c.Sql);
+    ASSERT_EQ(r->Statements.size(), 1u);
+    EXPECT_EQ(r->Errors[0], 0);
+    auto* t = dynamic_cast<TMssqlCreateTrigger*>(r->Statements[0]);
+    ASSERT_NE(t, nullptr);
+    ASSERT_EQ(t->Parse(), 0);
+    EXPECT_EQ(Walk(t), c.Seen);
+  }
+}
+
+// A body of several statements, with or without BEGIN ... END: each is a
+// statement of its own class, analysed under the trigger and printed.
+TEST(TsqlWalks, TriggerBodyStatementsAreStatementsOfTheirOwn) {
+  const struct {
+    const char* Sql;
+    const char* Classes;
+    const char* Tables;  // table tokens of the body statements, in order
+  } cases[] = {
+      {"CREATE TRIGGER tr ON t AFTER INSERT AS\n"
+       "SET NOCOUNT ON\nUPDATE u SET a = 1\nSELECT b FROM v; DELETE FROM w",
+       "TMssqlSet TUpdateSqlStatement TSelectSqlStatement TDeleteSqlStatement", "u v w"},
+      {"CREATE TRIGGER tr ON t FOR DELETE AS BEGIN INSERT INTO x SELECT * FROM deleted END",
+       "TMssqlBlock", ""},
+      {"ALTER TRIGGER tr ON t FOR UPDATE AS\nIF UPDATE(a) BEGIN SELECT 1 END\nEXEC dbo.p\nRETURN",
+       "TMssqlIfElse TMssqlExecute TMssqlReturn", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Sql);
+    auto r = Check(c.Sql);
+    ASSERT_EQ(r->Statements.size(), 1u);
+    EXPECT_EQ(r->Errors[0], 0);
+    auto* t = dynamic_cast<TMssqlCreateTrigger*>(r->Statements[0]);
+    ASSERT_NE(t, nullptr);
+    ASSERT_EQ(t->Parse(), 0);
+    std::string classes, tables;
+    const WideString desc = t->GetSqlDesc();
+    const WideString pretty = t->GetAsPrettyText();
+    for (int i = 0; i < t->BodyStatements->Count(); ++i) {
+      TCustomSqlStatement* s = t->BodyStatements->GetStatements(i);
+      classes += (classes.empty() ? "" : " ") + Utf8(s->ClassName());
+      EXPECT_TRUE(s->IsParsed) << i;
+      EXPECT_EQ(s->Statement, t) << i;
+      for (int k = 0; k < s->TableTokens->GetCount(); ++k)
+        tables += (tables.empty() ? "" : " ") + Utf8(s->TableTokens->GetSourceTokens(k)->SourceCode);
+      // Each statement's own text begins a line of the trigger's texts.
+      EXPECT_NE(desc.find(u"\r\n  " + FirstLine(s->GetAsText())), WideString::npos) << i;
+      EXPECT_NE(pretty.find(u"\r\n  " + FirstLine(s->GetAsPrettyText())), WideString::npos) << i;
+    }
+    EXPECT_EQ(classes, c.Classes);
+    EXPECT_EQ(tables, c.Tables);
+  }
+}
+
+// An option statement whose collected tokens end in ';' ends at it: the ';'
+// is the terminator of node and statement, and the statement's end token.
+TEST(TsqlWalks, AnOptionSetEndsAtItsSemicolon) {
+  auto r = Check("SET NOCOUNT ON");
+  auto* s = dynamic_cast<TMssqlSet*>(r->Statements[0]);
+  ASSERT_NE(s, nullptr);
+  ASSERT_EQ(s->Parse(), 0);
+  auto* w = dynamic_cast<_TMssqlStmt*>(s->Root);
+  auto* n = dynamic_cast<_TMssqlSet*>(w != nullptr ? w->StmtNode : s->Root);
+  ASSERT_NE(n, nullptr);
+  EXPECT_EQ(s->TerminatorToken, nullptr);
+  TSourceToken semicolon;
+  semicolon.SourceCode = u";";
+  semicolon.TokenType = ttSemicolon;
+  n->TokenList->Add(&semicolon);
+  s->Root = n;
+  ASSERT_EQ(s->DoParseStatement(nullptr), 0);
+  EXPECT_EQ(n->TerminatorToken, &semicolon);
+  EXPECT_EQ(s->TerminatorToken, &semicolon);
+  EXPECT_EQ(s->GetEndToken(), &semicolon);
+  // The text stops at the ';'; the walk leaves it out.
+  EXPECT_EQ(Utf8(s->ComposeText(false)), "SET NOCOUNT ON ");
+  EXPECT_EQ(Walk(s), "<TMssqlSet SET NOCOUNT ON >");
+  n->TokenList->Delete(n->TokenList->GetCount() - 1);
+  n->TerminatorToken = nullptr;
+}
+
+}  // namespace tsqlwalkstest
