@@ -552,34 +552,67 @@ void TMssqlExecute::RemapTokenLinks(TSourceToken* Nested, TSourceToken* Copy) {
 
 WideString TMssqlExecute::FormattedLiteral(TSourceToken* Literal) {
   if (Literal == nullptr) return WideString();
+  WideString formatted;
+  return FormatLiteral(Literal, formatted) ? formatted : Literal->SourceCode;
+}
+
+bool TMssqlExecute::FormatLiteral(TSourceToken* Literal, WideString& Out) {
+  if (Literal == nullptr) return false;
   const WideString& text = Literal->SourceCode;
   WideString sql;
   std::vector<int> map;
-  if (!UnquoteLiteral(text, sql, map)) return text;
+  if (!UnquoteLiteral(text, sql, map)) return false;
   const bool national = text[0] == u'N' || text[0] == u'n';
   WideString formatted;
   try {
     TLineNumberGuard guard;
     TTessaro driver(0);
     driver.SetSqlText(sql);
-    if (driver.PrettyPrint() != 0 || driver.ErrorCount() != 0) return text;
+    if (driver.PrettyPrintAs(0) != 0 || driver.ErrorCount() != 0) return false;
     formatted = Trim(driver.FormattedSqlText().GetText());
   } catch (const std::exception&) {
-    return text;
+    return false;
   }
-  // Re-quoted: quotes doubled again, the prefix kept.
-  WideString quoted = national ? WideString(1, text[0]) : WideString();
-  quoted += u'\'';
-  for (char16_t c : formatted) {
+  // Quoted again (quotes doubled), later lines one column in, under the
+  // first character after the quote; the prefix one column more.
+  WideString quoted(1, u'\'');
+  for (char16_t c : IndentSubsequentLines(formatted, 1)) {
     quoted += c;
     if (c == u'\'') quoted += u'\'';
   }
   quoted += u'\'';
+  if (national) quoted = WideString(1, text[0]) + IndentSubsequentLines(quoted, 1);
   // Formatting must not change the value the server reads.
   WideString value;
   std::vector<int> unused;
-  if (!UnquoteLiteral(quoted, value, unused) || value != sql) return text;
-  return quoted;
+  if (!UnquoteLiteral(quoted, value, unused) || value != sql) return false;
+  Out = quoted;
+  return true;
+}
+
+void TMssqlExecute::LayoutChildren() {
+  auto* n = dynamic_cast<_TMssqlExecute*>(Root);
+  if (n == nullptr || !IsBuilt) return;
+  if (n->ExecKind == 0 && n->Arguments != nullptr && n->Arguments->GetCount() > 0) {
+    for (TLzVisitedAbs* item : n->Arguments->Items)
+      if (auto* arg = dynamic_cast<TLz_Node*>(item)) Layout(arg, this, false, 0, 0, nullptr, 0);
+    if (n->Arguments->GetCount() < 2) return;
+    auto* first = dynamic_cast<TLz_Node*>(n->Arguments->Items.front());
+    auto* last = dynamic_cast<TLz_Node*>(n->Arguments->Items.back());
+    if (first == nullptr || last == nullptr) return;
+    TSourceToken* start = first->GetStartToken();
+    IndentTokens(start, last->GetEndToken(), GlobalFmtOpt->LinebreakBeforeParamInExec, GlobalFmtOpt->IndentLen,
+                 GetTokenColumn(this, start, true), true);
+    return;
+  }
+  if (n->ExecKind != 1) return;
+  TSourceToken* literal = NestedStringToken();
+  WideString formatted;
+  if (literal == nullptr || !FormatLiteral(literal, formatted)) return;
+  literal->SourceCode = formatted;
+  // Re-indenting the later lines when rendered would change the value, so a
+  // literal that spans lines keeps them as they are.
+  if (formatted.find_first_of(u"\r\n") == WideString::npos) literal->Flags |= TSourceToken::tfReindentContinuation;
 }
 
 WideString TMssqlExecute::ComposeText(bool AsPretty) {
@@ -591,7 +624,8 @@ WideString TMssqlExecute::ComposeText(bool AsPretty) {
     text += tok(OwnTokenAt(n, 0));
     TSourceToken* single = NestedStringToken();
     if (AsPretty && single != nullptr) {
-      text += u' ' + IndentSubsequentLines(FormattedLiteral(single), LastLineLength(text) + 1);
+      // Indenting the literal's later lines would change its value.
+      text += u' ' + FormattedLiteral(single);
     } else if (n->Arguments != nullptr) {
       bool first = true;
       for (TLzVisitedAbs* item : n->Arguments->Items) {

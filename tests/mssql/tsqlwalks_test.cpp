@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/lzfmtopt.h"
 #include "core/tessaro.h"
 #include "dialects/mssql/lzyaccmssqlsql.h"
 #include "dialects/mssql/mssqlblockstmts.h"
@@ -190,6 +191,66 @@ TEST(TsqlWalks, AnOptionSetEndsAtItsSemicolon) {
   EXPECT_EQ(Walk(s), "<TMssqlSet SET NOCOUNT ON >");
   n->TokenList->Delete(n->TokenList->GetCount() - 1);
   n->TerminatorToken = nullptr;
+}
+
+// The formatter formats an executed string in place only where the string's
+// value stays the same; otherwise the literal keeps its text as written.
+TEST(TsqlWalks, AnExecutedStringIsFormattedInPlaceOnlyWhenItsValueStays) {
+  const struct {
+    const char* Sql;
+    const char* Literal;  // the string token's text after the layout
+    bool Formatted;       // marked as formatted (re-indented when rendered)
+  } cases[] = {
+      {"EXEC ('SELECT a')", "'SELECT a'", true},
+      {"EXEC (N'SELECT a')", "N'SELECT a'", true},
+      {"EXEC ('select a from t where b = ''x''')", "'select a from t where b = ''x'''", false},
+      {"EXEC ('SELECT a\r\nFROM t')", "'SELECT a\r\nFROM t'", false},
+      {"EXEC ('not ( sql')", "'not ( sql'", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Sql);
+    auto r = Check(c.Sql);
+    auto* e = dynamic_cast<TMssqlExecute*>(r->Statements[0]);
+    ASSERT_NE(e, nullptr);
+    ASSERT_EQ(e->Parse(), 0);
+    auto* w = dynamic_cast<_TMssqlStmt*>(e->Root);
+    auto* n = dynamic_cast<_TMssqlExecute*>(w != nullptr ? w->StmtNode : e->Root);
+    ASSERT_NE(n, nullptr);
+    ASSERT_NE(n->Arguments, nullptr);
+    auto* literal = dynamic_cast<TSourceToken*>(n->Arguments->Items[0]);
+    ASSERT_NE(literal, nullptr);
+    e->LayoutChildren();
+    EXPECT_EQ(Utf8(literal->SourceCode), c.Literal);
+    EXPECT_EQ((literal->Flags & TSourceToken::tfReindentContinuation) != 0, c.Formatted);
+    // The whole script formats with the literal's value unchanged.
+    TCustomTessaro d(0);
+    d.SetSqlText(Utf8ToWide(c.Sql));
+    EXPECT_EQ(d.PrettyPrint(), 0);
+    EXPECT_NE(Utf8(d.FormattedSqlText().GetText()).find(c.Literal), std::string::npos)
+        << Utf8(d.FormattedSqlText().GetText());
+  }
+}
+
+// A procedure call's arguments: with the option on (its default) the first
+// starts a line IndentLen in and the others follow under it.
+TEST(TsqlWalks, TheArgumentsOfACallAreIndented) {
+  const bool saved = GlobalFmtOpt->LinebreakBeforeParamInExec;
+  const std::string indent(static_cast<size_t>(GlobalFmtOpt->IndentLen), ' ');
+  const struct {
+    bool Option;
+    std::string Text;
+  } cases[] = {
+      {true, "EXEC dbo.p\r\n" + indent + "@a = 1,\r\n" + indent + "@b = 2,\r\n" + indent + "@c OUTPUT\r\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Option);
+    GlobalFmtOpt->LinebreakBeforeParamInExec = c.Option;
+    TCustomTessaro d(0);
+    d.SetSqlText(u"EXEC dbo.p @a = 1, @b = 2, @c OUTPUT");
+    ASSERT_EQ(d.PrettyPrint(), 0);
+    EXPECT_EQ(Utf8(d.FormattedSqlText().GetText()), c.Text);
+  }
+  GlobalFmtOpt->LinebreakBeforeParamInExec = saved;
 }
 
 }  // namespace tsqlwalkstest
