@@ -371,6 +371,8 @@ TEST(TsqlRawCapture, CapturedStatementsKeepAllTheirTokens) {
       {"REVOKE SELECT, INSERT ON t FROM u CASCADE", "REVOKE SELECT , INSERT ON t FROM u CASCADE"},
       {"DROP TRIGGER tr1, tr2", "DROP TRIGGER tr1 , tr2"},
       {"DROP SECURITY POLICY p", "DROP SECURITY POLICY p"},
+      {"DROP DEFAULT IF EXISTS d", "DROP DEFAULT IF EXISTS d"},
+      {"DROP TRIGGER IF EXISTS tr", "DROP TRIGGER IF EXISTS tr"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Sql);
