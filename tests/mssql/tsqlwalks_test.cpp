@@ -14,31 +14,14 @@
 #include "dialects/mssql/mssqltsqlnodes.h"
 #include "dialects/mssql/mssqltsqlstmts.h"
 #include "statements/sqlstatement.h"
+#include "tsqltestutil.h"
 
 namespace tsqlwalkstest {
 
-std::string Utf8(const WideString& Text) { return WideToUtf8(Text); }
-
-struct TChecked {
-  std::unique_ptr<TCustomTessaro> Driver;
-  std::vector<TCustomSqlStatement*> Statements;
-  std::vector<int32_t> Errors;
-};
-
-std::unique_ptr<TChecked> Check(const std::string& Sql) {
-  auto r = std::make_unique<TChecked>();
-  r->Driver = std::make_unique<TCustomTessaro>(0);
-  r->Driver->SetSqlText(Utf8ToWide(Sql));
-  r->Driver->GetRawSqlStatements();
-  TLzStatementList* list = r->Driver->SqlStatements();
-  for (int i = 0; list != nullptr && i < list->Count(); ++i) {
-    TCustomSqlStatement* s = list->GetStatements(i);
-    s->CheckSyntax();
-    r->Statements.push_back(s);
-    r->Errors.push_back(s->ErrorCount);
-  }
-  return r;
-}
+using tsqltest::Check;
+using tsqltest::ParsedOnly;
+using tsqltest::StmtNode;
+using tsqltest::Utf8;
 
 // Records the tokens it visits, "[" and "]" around a statement list, and
 // "<Class" / ">" around each statement.
@@ -71,7 +54,11 @@ std::string Walk(TCustomSqlStatement* S) {
   return recorder.Seen;
 }
 
-TEST(TsqlWalks, TheSetWalkVisitsEachFormsParts) {
+// SET visits SET and what its form holds in source order (an option
+// statement's tokens without ';'), the value, the cursor words and query; a
+// trigger its head in source order, then the body list: each statement with
+// the ';' that ends it, once (a block and a query walk their own).
+TEST(TsqlWalks, TheWalkVisitsThePartsInSourceOrder) {
   const struct {
     const char* Sql;
     const char* Seen;
@@ -84,26 +71,6 @@ TEST(TsqlWalks, TheSetWalkVisitsEachFormsParts) {
       {"SET @c = CURSOR LOCAL FAST_FORWARD FOR SELECT a FROM t",
        "<TMssqlSet SET @c = CURSOR LOCAL FAST_FORWARD FOR <TSelectSqlStatement SELECT a FROM t > >"},
       {"SET @x.modify('delete /a')", "<TMssqlSet SET @x . modify ( 'delete /a' ) >"},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.Sql);
-    auto r = Check(c.Sql);
-    ASSERT_EQ(r->Statements.size(), 1u);
-    EXPECT_EQ(r->Errors[0], 0);
-    auto* s = dynamic_cast<TMssqlSet*>(r->Statements[0]);
-    ASSERT_NE(s, nullptr);
-    ASSERT_EQ(s->Parse(), 0);
-    EXPECT_EQ(Walk(s), c.Seen);
-  }
-}
-
-// The head in source order, then the body list: each statement with the ';'
-// that ends it, once (a block and a query walk their own).
-TEST(TsqlWalks, TheTriggerWalkVisitsTheHeadAndTheBodyList) {
-  const struct {
-    const char* Sql;
-    const char* Seen;
-  } cases[] = {
       {"CREATE TRIGGER dbo.tr ON t WITH ENCRYPTION AFTER INSERT, UPDATE NOT FOR REPLICATION AS SELECT 1; SELECT 2",
        "<TMssqlCreateTrigger CREATE TRIGGER dbo . tr ON t WITH ENCRYPTION AFTER INSERT , UPDATE NOT FOR "
        "REPLICATION AS [ <TSelectSqlStatement SELECT 1 ; > <TSelectSqlStatement SELECT 2 > ] >"},
@@ -114,12 +81,9 @@ TEST(TsqlWalks, TheTriggerWalkVisitsTheHeadAndTheBodyList) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Sql);
     auto r = Check(c.Sql);
-    ASSERT_EQ(r->Statements.size(), 1u);
-    EXPECT_EQ(r->Errors[0], 0);
-    auto* t = dynamic_cast<TMssqlCreateTrigger*>(r->Statements[0]);
-    ASSERT_NE(t, nullptr);
-    ASSERT_EQ(t->Parse(), 0);
-    EXPECT_EQ(Walk(t), c.Seen);
+    TCustomSqlStatement* s = ParsedOnly<TMssqlNodeStatement>(*r);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(Walk(s), c.Seen);
   }
 }
 
@@ -142,11 +106,8 @@ TEST(TsqlWalks, TriggerBodyStatementsAreStatementsOfTheirOwn) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Sql);
     auto r = Check(c.Sql);
-    ASSERT_EQ(r->Statements.size(), 1u);
-    EXPECT_EQ(r->Errors[0], 0);
-    auto* t = dynamic_cast<TMssqlCreateTrigger*>(r->Statements[0]);
+    auto* t = ParsedOnly<TMssqlCreateTrigger>(*r);
     ASSERT_NE(t, nullptr);
-    ASSERT_EQ(t->Parse(), 0);
     std::string classes, tables;
     const WideString desc = t->GetSqlDesc();
     const WideString pretty = t->GetAsPrettyText();
@@ -170,11 +131,9 @@ TEST(TsqlWalks, TriggerBodyStatementsAreStatementsOfTheirOwn) {
 // is the terminator of node and statement, and the statement's end token.
 TEST(TsqlWalks, AnOptionSetEndsAtItsSemicolon) {
   auto r = Check("SET NOCOUNT ON");
-  auto* s = dynamic_cast<TMssqlSet*>(r->Statements[0]);
+  auto* s = ParsedOnly<TMssqlSet>(*r);
   ASSERT_NE(s, nullptr);
-  ASSERT_EQ(s->Parse(), 0);
-  auto* w = dynamic_cast<_TMssqlStmt*>(s->Root);
-  auto* n = dynamic_cast<_TMssqlSet*>(w != nullptr ? w->StmtNode : s->Root);
+  auto* n = dynamic_cast<_TMssqlSet*>(StmtNode(s));
   ASSERT_NE(n, nullptr);
   EXPECT_EQ(s->TerminatorToken, nullptr);
   TSourceToken semicolon;
@@ -210,11 +169,9 @@ TEST(TsqlWalks, AnExecutedStringIsFormattedInPlaceOnlyWhenItsValueStays) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Sql);
     auto r = Check(c.Sql);
-    auto* e = dynamic_cast<TMssqlExecute*>(r->Statements[0]);
+    auto* e = ParsedOnly<TMssqlExecute>(*r);
     ASSERT_NE(e, nullptr);
-    ASSERT_EQ(e->Parse(), 0);
-    auto* w = dynamic_cast<_TMssqlStmt*>(e->Root);
-    auto* n = dynamic_cast<_TMssqlExecute*>(w != nullptr ? w->StmtNode : e->Root);
+    auto* n = dynamic_cast<_TMssqlExecute*>(StmtNode(e));
     ASSERT_NE(n, nullptr);
     ASSERT_NE(n->Arguments, nullptr);
     auto* literal = dynamic_cast<TSourceToken*>(n->Arguments->Items[0]);
