@@ -201,12 +201,36 @@ int32_t MemoryFault(TCustomSqlStatement* S) noexcept {
   return -1;
 }
 
+// An analysis step: its answer; -1 for a fault; on running out of memory the
+// model dropped and the failure recorded (MemoryFault).
+template <class F>
+int32_t Guarded(TCustomSqlStatement* S, F Step) {
+  try {
+    return Step();
+  } catch (const std::bad_alloc&) {
+    return MemoryFault(S);
+  } catch (const std::exception&) {
+    return -1;
+  }
+}
+
 // Printers' frame: the owner check, a parse when the statement is not parsed.
 template <class S>
 S* PrintedStatement(TLz_Node* Owner) {
   auto* s = static_cast<S*>(Owner);
   if (!s->IsParsed) s->ParseStatement(nullptr, false);
   return s->IsParsed ? s : nullptr;
+}
+
+// The printed text: empty while the statement stays unparsed, else what
+// Compose makes of it with the statement marked as printing.
+template <class S, class F>
+void PrintParsed(TLz_Node* Owner, WideString& Text, F Compose) {
+  Text.clear();
+  S* s = PrintedStatement<S>(Owner);
+  if (s == nullptr) return;
+  s->PrettyPrinting = true;
+  Text = Compose(s);
 }
 
 }  // namespace mssqlblockstmts_cpp
@@ -221,6 +245,15 @@ WideString BodyText(TLzStatementList* Body, bool Pretty, bool EmptyLines) {
 }
 void WalkStatement(TCustomSqlStatement* S, TLzChildFn& Fn) { mssqlblockstmts_cpp::WalkStatement(S, Fn); }
 void BodyLinebreaks(TLzStatementList* Body) { mssqlblockstmts_cpp::BodyLinebreaks(Body); }
+
+void IndentItems(TLz_Node* Owner, TLz_List* Items, bool ForceBreak, int Indent) {
+  if (Items == nullptr || Items->Items.empty()) return;
+  TLz_Node* first = AsNode(Items->Items.front());
+  TLz_Node* last = AsNode(Items->Items.back());
+  if (first == nullptr || last == nullptr) return;
+  TSourceToken* start = first->GetStartToken();
+  IndentTokens(start, last->GetEndToken(), ForceBreak, Indent, GetTokenColumn(Owner, start, true), true);
+}
 
 }  // namespace mssqlbody
 
@@ -248,15 +281,11 @@ int32_t TMssqlBlock::DoParseStatement(TCustomSqlStatement* Parent) {
   inherited::DoParseStatement(Parent);
   _TMssqlBlock* n = Node();
   if (n == nullptr) return -1;
-  try {
+  return mssqlblockstmts_cpp::Guarded(this, [&]() -> int32_t {
     mssqlblockstmts_cpp::BuildNested(n->BodyStatements, this, BodyStatements.get(), true);
-  } catch (const std::bad_alloc&) {
-    return mssqlblockstmts_cpp::MemoryFault(this);
-  } catch (const std::exception&) {
-    return -1;
-  }
-  if (n->TerminatorToken != nullptr) TerminatorToken = n->TerminatorToken;
-  return 0;
+    if (n->TerminatorToken != nullptr) TerminatorToken = n->TerminatorToken;
+    return 0;
+  });
 }
 
 void TMssqlBlock::BuildSqlDesc() {
@@ -363,7 +392,7 @@ int32_t TMssqlIfElse::DoParseStatement(TCustomSqlStatement* Parent) {
   inherited::DoParseStatement(Parent);
   auto* n = dynamic_cast<_TMssqlIfElse*>(Root);
   if (n == nullptr) return -1;
-  try {
+  return mssqlblockstmts_cpp::Guarded(this, [&]() -> int32_t {
     if (auto* c = dynamic_cast<TLzCustomExpression*>(n->Condition)) {
       Condition = c;
       c->AnalyzeInStatement(this, 38, true, nullptr);
@@ -402,15 +431,11 @@ int32_t TMssqlIfElse::DoParseStatement(TCustomSqlStatement* Parent) {
       if (w->Statement && w->StmtNode != nullptr && w->StmtNode->Nodetype != ntMssqlErrorStmt)
         w->Statement->TerminatorToken = w->StmtNode->TerminatorToken;
     }
-  } catch (const std::bad_alloc&) {
-    return mssqlblockstmts_cpp::MemoryFault(this);
-  } catch (const std::exception&) {
-    return -1;
-  }
-  HasElse = n->HasElse;
-  IsWhile = n->IsWhile;
-  if (n->TerminatorToken != nullptr) TerminatorToken = n->TerminatorToken;
-  return 0;
+    HasElse = n->HasElse;
+    IsWhile = n->IsWhile;
+    if (n->TerminatorToken != nullptr) TerminatorToken = n->TerminatorToken;
+    return 0;
+  });
 }
 
 WideString TMssqlIfElse::Text(bool Pretty) {
@@ -470,12 +495,10 @@ void TMssqlIfElse::LayoutChildren() {
 }
 
 void TMssqlIfElsePP::GetPrettyText(WideString& Text) {
-  Text.clear();
   if (!CheckOwnerClass(TMssqlIfElse::StaticClass(), Text)) return;
-  auto* s = mssqlblockstmts_cpp::PrintedStatement<TMssqlIfElse>(Node());
-  if (s == nullptr) return;
-  s->PrettyPrinting = true;
-  Text = s->Text(true);
+  mssqlblockstmts_cpp::PrintParsed<TMssqlIfElse>(Node(), Text, [](TMssqlIfElse* s) {
+    return s->Text(true);
+  });
 }
 
 // ---------------------------------------------------------------------------
@@ -514,13 +537,12 @@ bool TMssqlUse::ForEachChild(TLzChildFn Fn) {
 }
 
 void TMssqlUsePP::GetPrettyText(WideString& Text) {
-  Text.clear();
   if (!CheckOwnerClass(TMssqlUse::StaticClass(), Text)) return;
-  auto* s = mssqlblockstmts_cpp::PrintedStatement<TMssqlUse>(Node());
-  if (s == nullptr) return;
-  s->PrettyPrinting = true;
-  Text = ItemAsPrettyText(pptext::OwnTokenAt(s->Root, 0));
-  if (s->DatabaseName != nullptr) Text += u" " + s->DatabaseName->GetAsPrettyText();
+  mssqlblockstmts_cpp::PrintParsed<TMssqlUse>(Node(), Text, [](TMssqlUse* s) {
+    WideString t = ItemAsPrettyText(pptext::OwnTokenAt(s->Root, 0));
+    if (s->DatabaseName != nullptr) t += u" " + s->DatabaseName->GetAsPrettyText();
+    return t;
+  });
 }
 
 LZ_DEFINE_STATEMENT_CLASS_PP(TMssqlGo, 0, TMssqlGoPP)
@@ -572,7 +594,7 @@ int32_t TMssqlErrorStmt::DoParseStatement(TCustomSqlStatement* Parent) {
   inherited::DoParseStatement(Parent);
   auto* n = dynamic_cast<_TMssqlErrorStmt*>(Root);
   if (n == nullptr) return -1;
-  try {
+  return mssqlblockstmts_cpp::Guarded(this, [&]() -> int32_t {
     // The tokens of an earlier analysis are given back first.
     SourceTokenList.Clear();
     TSourceToken* first = n->ErrorToken;
@@ -613,12 +635,8 @@ int32_t TMssqlErrorStmt::DoParseStatement(TCustomSqlStatement* Parent) {
       SourceTokenList.Add(t);
       t->TokenStatus = TSourceToken::tsErrorStatement;
     }
-  } catch (const std::bad_alloc&) {
-    return mssqlblockstmts_cpp::MemoryFault(this);
-  } catch (const std::exception&) {
-    return -1;
-  }
-  return 0;
+    return 0;
+  });
 }
 
 void TMssqlErrorStmt::BuildSqlDesc() {
@@ -663,13 +681,11 @@ bool TMssqlErrorStmt::ForEachChild(TLzChildFn Fn) {
 }
 
 void TMssqlErrprStmtPP::GetPrettyText(WideString& Text) {
-  Text.clear();
   if (!CheckOwnerClass(TMssqlErrorStmt::StaticClass(), Text)) return;
-  auto* s = mssqlblockstmts_cpp::PrintedStatement<TMssqlErrorStmt>(Node());
-  if (s == nullptr) return;
-  s->PrettyPrinting = true;
-  s->BuildSqlDesc();
-  Text = s->SqlDesc;
+  mssqlblockstmts_cpp::PrintParsed<TMssqlErrorStmt>(Node(), Text, [](TMssqlErrorStmt* s) {
+    s->BuildSqlDesc();
+    return s->SqlDesc;
+  });
 }
 
 // ---------------------------------------------------------------------------
@@ -765,7 +781,7 @@ int32_t TMssqlCreateProcedure::DoParseStatement(TCustomSqlStatement* Parent) {
   inherited::DoParseStatement(Parent);
   _TMssqlCreateProcedure* n = Node();
   if (n == nullptr) return -1;
-  try {
+  return mssqlblockstmts_cpp::Guarded(this, [&]() -> int32_t {
     CreateToken = n->CreateToken;
     ProcedureToken = n->ProcedureToken;
     ProcedureName = n->ProcedureName;
@@ -779,12 +795,8 @@ int32_t TMssqlCreateProcedure::DoParseStatement(TCustomSqlStatement* Parent) {
     Parameters = n->Parameters;
     mssqlblockstmts_cpp::BuildNested(n->BodyStatements, this, BodyStatements.get(), false);
     if (n->TerminatorToken != nullptr) EndToken = n->TerminatorToken;
-  } catch (const std::bad_alloc&) {
-    return mssqlblockstmts_cpp::MemoryFault(this);
-  } catch (const std::exception&) {
-    return -1;
-  }
-  return 0;
+    return 0;
+  });
 }
 
 namespace mssqlblockstmts_cpp {
@@ -911,13 +923,8 @@ void TMssqlCreateProcedure::LayoutChildren() {
     for (TLzVisitedAbs* item : Parameters->Items)
       if (TLz_Node* p = AsNode(item))
         Layout(p, this, false, 0, CommaIndent(wrapped, GlobalFmtOpt->Parameters_Comma), nullptr, 0);
-    TLz_Node* first = AsNode(Parameters->Items.front());
-    TLz_Node* last = AsNode(Parameters->Items.back());
-    if (first != nullptr && last != nullptr) {
-      TSourceToken* start = first->GetStartToken();
-      IndentTokens(start, last->GetEndToken(), GlobalFmtOpt->BEStyle_Function_FirstParamInNewline,
-                   GlobalFmtOpt->IndentLen, GetTokenColumn(this, start, true), true);
-    }
+    mssqlbody::IndentItems(this, Parameters, GlobalFmtOpt->BEStyle_Function_FirstParamInNewline,
+                           GlobalFmtOpt->IndentLen);
     AlignMarkedTokens();
   }
   if (n->WithOptions != nullptr) Layout(n->WithOptions, this, true, 0, 0, nullptr, 0);
@@ -930,12 +937,10 @@ void TMssqlCreateProcedure::LayoutChildren() {
 }
 
 void TMssqlCreateProcedurePP::GetPrettyText(WideString& Text) {
-  Text.clear();
   if (!CheckOwnerClass(TMssqlCreateProcedure::StaticClass(), Text)) return;
-  auto* s = mssqlblockstmts_cpp::PrintedStatement<TMssqlCreateProcedure>(Node());
-  if (s == nullptr) return;
-  s->PrettyPrinting = true;
-  Text = mssqlblockstmts_cpp::ProcedureText(s, true);
+  mssqlblockstmts_cpp::PrintParsed<TMssqlCreateProcedure>(Node(), Text, [](TMssqlCreateProcedure* s) {
+    return mssqlblockstmts_cpp::ProcedureText(s, true);
+  });
 }
 
 // ---------------------------------------------------------------------------
@@ -957,16 +962,12 @@ int32_t TMssqlReturn::DoParseStatement(TCustomSqlStatement* Parent) {
   inherited::DoParseStatement(Parent);
   auto* n = dynamic_cast<_TMssqlReturn*>(Root);
   if (n == nullptr) return -1;
-  try {
+  return mssqlblockstmts_cpp::Guarded(this, [&]() -> int32_t {
     ReturnExpression = n->ReturnExpression;
     if (auto* e = dynamic_cast<TLzCustomExpression*>(ReturnExpression))
       e->AnalyzeInStatement(this, 37, true, nullptr);
-  } catch (const std::bad_alloc&) {
-    return mssqlblockstmts_cpp::MemoryFault(this);
-  } catch (const std::exception&) {
-    return -1;
-  }
-  return 0;
+    return 0;
+  });
 }
 
 namespace mssqlblockstmts_cpp {
@@ -1004,12 +1005,10 @@ void TMssqlReturn::LayoutChildren() {
 }
 
 void TMssqlReturnPP::GetPrettyText(WideString& Text) {
-  Text.clear();
   if (!CheckOwnerClass(TMssqlReturn::StaticClass(), Text)) return;
-  auto* s = mssqlblockstmts_cpp::PrintedStatement<TMssqlReturn>(Node());
-  if (s == nullptr) return;
-  s->PrettyPrinting = true;
-  Text = s->Text(true);
+  mssqlblockstmts_cpp::PrintParsed<TMssqlReturn>(Node(), Text, [](TMssqlReturn* s) {
+    return s->Text(true);
+  });
 }
 
 // ---------------------------------------------------------------------------
@@ -1083,7 +1082,7 @@ int32_t TMssqlCreateFunction::DoParseStatement(TCustomSqlStatement* Parent) {
   inherited::DoParseStatement(Parent);
   _TMssqlCreateFunction* n = Node();
   if (n == nullptr) return -1;
-  try {
+  return mssqlblockstmts_cpp::Guarded(this, [&]() -> int32_t {
     FunctionName = n->FunctionName;
     if (auto* a = dynamic_cast<TLz_Attr*>(FunctionName)) {
       if (TSourceToken* name = a->GetNameToken()) name->DBObjType = 11;
@@ -1110,12 +1109,8 @@ int32_t TMssqlCreateFunction::DoParseStatement(TCustomSqlStatement* Parent) {
       body->IsParsed = body->DoParseStatement(this) == 0;
     }
     if (n->TerminatorToken != nullptr) EndToken = n->TerminatorToken;
-  } catch (const std::bad_alloc&) {
-    return mssqlblockstmts_cpp::MemoryFault(this);
-  } catch (const std::exception&) {
-    return -1;
-  }
-  return 0;
+    return 0;
+  });
 }
 
 namespace mssqlblockstmts_cpp {
@@ -1256,13 +1251,8 @@ void TMssqlCreateFunction::LayoutChildren() {
     for (TLzVisitedAbs* item : Parameters->Items)
       if (TLz_Node* p = AsNode(item))
         Layout(p, this, false, 0, CommaIndent(wrapped, GlobalFmtOpt->Parameters_Comma), nullptr, 0);
-    TLz_Node* first = AsNode(Parameters->Items.front());
-    TLz_Node* last = AsNode(Parameters->Items.back());
-    if (first != nullptr && last != nullptr) {
-      TSourceToken* start = first->GetStartToken();
-      IndentTokens(start, last->GetEndToken(), GlobalFmtOpt->BEStyle_Function_FirstParamInNewline,
-                   GlobalFmtOpt->IndentLen, GetTokenColumn(this, start, true), true);
-    }
+    mssqlbody::IndentItems(this, Parameters, GlobalFmtOpt->BEStyle_Function_FirstParamInNewline,
+                           GlobalFmtOpt->IndentLen);
     AlignMarkedTokens();
   }
   if (ReturnKind == 1 && ReturnType != nullptr) Layout(ReturnType, this, false, 0, 0, nullptr, 0);
@@ -1272,12 +1262,10 @@ void TMssqlCreateFunction::LayoutChildren() {
 }
 
 void TMssqlCreateFunctionPP::GetPrettyText(WideString& Text) {
-  Text.clear();
   if (!CheckOwnerClass(TMssqlCreateFunction::StaticClass(), Text)) return;
-  auto* s = mssqlblockstmts_cpp::PrintedStatement<TMssqlCreateFunction>(Node());
-  if (s == nullptr) return;
-  s->PrettyPrinting = true;
-  Text = mssqlblockstmts_cpp::FunctionText(s, true);
+  mssqlblockstmts_cpp::PrintParsed<TMssqlCreateFunction>(Node(), Text, [](TMssqlCreateFunction* s) {
+    return mssqlblockstmts_cpp::FunctionText(s, true);
+  });
 }
 
 // ---------------------------------------------------------------------------
@@ -1299,7 +1287,7 @@ int32_t TMssqlDeclare::DoParseStatement(TCustomSqlStatement* Parent) {
   inherited::DoParseStatement(Parent);
   _TMssqlDeclare* n = Node();
   if (n == nullptr) return -1;
-  try {
+  return mssqlblockstmts_cpp::Guarded(this, [&]() -> int32_t {
     DeclareForm = n->DeclareForm;
     CursorOptions = n->CursorOptions;
     CursorTypeToken = n->CursorTypeToken;
@@ -1318,12 +1306,8 @@ int32_t TMssqlDeclare::DoParseStatement(TCustomSqlStatement* Parent) {
       CursorQuery->SetOnLinkColumn(OnLinkColumn);
       CursorQuery->IsParsed = CursorQuery->DoParseStatement(this) == 0;
     }
-  } catch (const std::bad_alloc&) {
-    return mssqlblockstmts_cpp::MemoryFault(this);
-  } catch (const std::exception&) {
-    return -1;
-  }
-  return 0;
+    return 0;
+  });
 }
 
 namespace mssqlblockstmts_cpp {
@@ -1418,21 +1402,14 @@ void TMssqlDeclare::LayoutChildren() {
   for (TLzVisitedAbs* item : Variables->Items)
     if (TLz_Node* v = AsNode(item)) Layout(v, this, false, 0, 0, nullptr, 0);
   if (Variables->Items.size() < 2) return;
-  TLz_Node* first = AsNode(Variables->Items.front());
-  TLz_Node* last = AsNode(Variables->Items.back());
-  if (first == nullptr || last == nullptr) return;
-  TSourceToken* start = first->GetStartToken();
-  IndentTokens(start, last->GetEndToken(), GlobalFmtOpt->LinebreakAfterDeclare, GlobalFmtOpt->IndentLen,
-               GetTokenColumn(this, start, true), true);
+  mssqlbody::IndentItems(this, Variables, GlobalFmtOpt->LinebreakAfterDeclare, GlobalFmtOpt->IndentLen);
 }
 
 void TMssqlDeclarePP::GetPrettyText(WideString& Text) {
-  Text.clear();
   if (!CheckOwnerClass(TMssqlDeclare::StaticClass(), Text)) return;
-  auto* s = mssqlblockstmts_cpp::PrintedStatement<TMssqlDeclare>(Node());
-  if (s == nullptr) return;
-  s->PrettyPrinting = true;
-  Text = mssqlblockstmts_cpp::DeclareText(s, true);
+  mssqlblockstmts_cpp::PrintParsed<TMssqlDeclare>(Node(), Text, [](TMssqlDeclare* s) {
+    return mssqlblockstmts_cpp::DeclareText(s, true);
+  });
 }
 
 // ---------------------------------------------------------------------------
@@ -1457,15 +1434,11 @@ int32_t TMssqlPrint::DoParseStatement(TCustomSqlStatement* Parent) {
   inherited::DoParseStatement(Parent);
   auto* n = dynamic_cast<_TMssqlPrint*>(Root);
   if (n == nullptr) return -1;
-  try {
+  return mssqlblockstmts_cpp::Guarded(this, [&]() -> int32_t {
     PrintExpression = BuildExprFromList(this, n->PrintList);
     if (n->PrintList != nullptr && n->PrintList->Items.size() > 1) FBuiltExpression = PrintExpression;
-  } catch (const std::bad_alloc&) {
-    return mssqlblockstmts_cpp::MemoryFault(this);
-  } catch (const std::exception&) {
-    return -1;
-  }
-  return 0;
+    return 0;
+  });
 }
 
 void TMssqlPrint::BuildSqlDesc() {
@@ -1484,13 +1457,12 @@ void TMssqlPrint::LayoutChildren() {
 }
 
 void TMssqlPrintPP::GetPrettyText(WideString& Text) {
-  Text.clear();
   if (!CheckOwnerClass(TMssqlPrint::StaticClass(), Text)) return;
-  auto* s = mssqlblockstmts_cpp::PrintedStatement<TMssqlPrint>(Node());
-  if (s == nullptr) return;
-  s->PrettyPrinting = true;
-  Text = ItemAsPrettyText(pptext::OwnTokenAt(s->Root, 0));
-  if (s->PrintExpression != nullptr) Text += u" " + ItemAsPrettyText(s->PrintExpression);
+  mssqlblockstmts_cpp::PrintParsed<TMssqlPrint>(Node(), Text, [](TMssqlPrint* s) {
+    WideString t = ItemAsPrettyText(pptext::OwnTokenAt(s->Root, 0));
+    if (s->PrintExpression != nullptr) t += u" " + ItemAsPrettyText(s->PrintExpression);
+    return t;
+  });
 }
 
 // ---------------------------------------------------------------------------
@@ -1507,7 +1479,7 @@ TMssqlDummyStmt::TMssqlDummyStmt(uint8_t Vendor, const TLzNodeClass& AClass)
 int32_t TMssqlDummyStmt::DoParseStatement(TCustomSqlStatement* Parent) {
   inherited::DoParseStatement(Parent);
   if (Root == nullptr) return -1;
-  try {
+  return mssqlblockstmts_cpp::Guarded(this, [&]() -> int32_t {
     switch (Root->Nodetype) {
       case ntMssqlDropError: SqlStatementType = stMssqlDropError; break;
       case ntMssqlDbcc: SqlStatementType = stMssqlDbcc; break;
@@ -1527,12 +1499,8 @@ int32_t TMssqlDummyStmt::DoParseStatement(TCustomSqlStatement* Parent) {
       }
       default: AssignRawSqlText(u"This sql is not supported in this version"); break;
     }
-  } catch (const std::bad_alloc&) {
-    return mssqlblockstmts_cpp::MemoryFault(this);
-  } catch (const std::exception&) {
-    return -1;
-  }
-  return 0;
+    return 0;
+  });
 }
 
 WideString TMssqlDummyStmt::JoinedTokens(bool Pretty) {

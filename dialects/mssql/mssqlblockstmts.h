@@ -225,6 +225,10 @@ void WalkStatement(TCustomSqlStatement* S, TLzChildFn& Fn);
 // Empty lines after the statements (InsertBlankLineInBatchSqls) and single
 // line breaks within runs of SET or DECLARE statements.
 void BodyLinebreaks(TLzStatementList* Body);
+// The tokens from the first item's start to the last item's end indented by
+// Indent under Owner, moved by the first item's column (ForceBreak: the first
+// item starts a new line); nothing for an empty list.
+void IndentItems(TLz_Node* Owner, TLz_List* Items, bool ForceBreak, int Indent);
 }  // namespace mssqlbody
 
 // ---- Printers ----

@@ -596,13 +596,9 @@ void TMssqlExecute::LayoutChildren() {
   if (n->ExecKind == 0 && n->Arguments != nullptr && n->Arguments->GetCount() > 0) {
     for (TLzVisitedAbs* item : n->Arguments->Items)
       if (auto* arg = dynamic_cast<TLz_Node*>(item)) Layout(arg, this, false, 0, 0, nullptr, 0);
-    if (n->Arguments->GetCount() < 2) return;
-    auto* first = dynamic_cast<TLz_Node*>(n->Arguments->Items.front());
-    auto* last = dynamic_cast<TLz_Node*>(n->Arguments->Items.back());
-    if (first == nullptr || last == nullptr) return;
-    TSourceToken* start = first->GetStartToken();
-    IndentTokens(start, last->GetEndToken(), GlobalFmtOpt->LinebreakBeforeParamInExec, GlobalFmtOpt->IndentLen,
-                 GetTokenColumn(this, start, true), true);
+    if (n->Arguments->GetCount() > 1)
+      mssqlbody::IndentItems(this, n->Arguments, GlobalFmtOpt->LinebreakBeforeParamInExec,
+                             GlobalFmtOpt->IndentLen);
     return;
   }
   if (n->ExecKind != 1) return;
