@@ -214,6 +214,9 @@ class TMssqlCreateTrigger : public TMssqlNodeStatement {
   WideString ComposeText(bool AsPretty);
   // The trigger's name.
   WideString GetName() { return TriggerName != nullptr ? TriggerName->GetAsText() : WideString(); }
+  // The table the trigger is defined on: the body's UPDATE(column) tests and
+  // the columns of inserted and deleted refer to it.
+  TSourceToken* GetTriggerTableToken() override { return TableNameToken; }
 
   std::unique_ptr<TLzStatementList> BodyStatements;  // not owning
   TSourceToken* TableNameToken = nullptr;

@@ -127,6 +127,26 @@ TEST(TsqlWalks, TriggerBodyStatementsAreStatementsOfTheirOwn) {
   }
 }
 
+// In a trigger's body UPDATE(column) and the columns of inserted and deleted
+// name columns of the trigger's table.
+TEST(TsqlWalks, TriggerBodyColumnsBelongToTheTriggersTable) {
+  auto r = Check("CREATE TRIGGER tr ON dbo.t AFTER UPDATE AS\nIF UPDATE(a) PRINT 1\nSELECT b FROM inserted");
+  auto* t = ParsedOnly<TMssqlCreateTrigger>(*r);
+  ASSERT_NE(t, nullptr);
+  ASSERT_EQ(t->BodyStatements->Count(), 2);
+  ASSERT_NE(t->TableNameToken, nullptr);
+  EXPECT_EQ(Utf8(t->TableNameToken->SourceCode), "t");
+  std::string seen;
+  for (TSourceToken* tok : r->Driver->SourceTokenList()->Items) {
+    if (tok->SourceCode != u"a" && tok->SourceCode != u"b") continue;
+    const bool linked = tok->LinkTarget == t->TableNameToken ||
+                        (tok->LinkedTokens && tok->LinkedTokens->GetCount() > 0 &&
+                         tok->LinkedTokens->GetSourceTokens(0) == t->TableNameToken);
+    seen += Utf8(tok->SourceCode) + (linked ? ":t " : ":- ");
+  }
+  EXPECT_EQ(seen, "a:t b:t ");
+}
+
 // An option statement whose collected tokens end in ';' ends at it: the ';'
 // is the terminator of node and statement, and the statement's end token.
 TEST(TsqlWalks, AnOptionSetEndsAtItsSemicolon) {
