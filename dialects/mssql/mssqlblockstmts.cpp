@@ -187,6 +187,48 @@ void BodyLinebreaks(TLzStatementList* Body) {
   }
 }
 
+// A routine's parameter parentheses: the opening one on a line of its own
+// and padded inside, the closing one on a line of its own or padded, as the
+// function-parenthesis options say (either may be nil).
+void ParameterParentheses(TSourceToken* Open, TSourceToken* Close) {
+  if (Open != nullptr) {
+    if (GlobalFmtOpt->BEStyle_Function_leftBEOnNewline) {
+      Open->SetLinebreaksBefore(1);
+      Open->SetSpacesBefore(GlobalFmtOpt->BEStyle_Function_leftBEIndentSize);
+    }
+    Open->SetSpacesAfter(GlobalFmtOpt->WSPadding_ParenthesesInFunction ? 1 : 0);
+  }
+  if (Close != nullptr) {
+    if (GlobalFmtOpt->BEStyle_Function_rightBEOnNewline) {
+      Close->SetLinebreaksBefore(1);
+      Close->SetSpacesBefore(GlobalFmtOpt->BEStyle_Function_rightBEIndentSize);
+    } else {
+      Close->SetGapBefore(GlobalFmtOpt->WSPadding_ParenthesesInFunction ? 1 : 0);
+    }
+  }
+}
+
+// The commas between a routine's parameters, by the parameter style.
+void ParameterCommas(TLz_List* Parameters) {
+  if (Parameters == nullptr) return;
+  for (size_t i = 1; i < Parameters->Items.size(); ++i)
+    TLz_Node::SetCommaLinebreak(ItemSeparator(Parameters->Items[i]), GlobalFmtOpt->Parameters_Style == asWrapped,
+                                GlobalFmtOpt->Parameters_Comma, 0);
+}
+
+// A routine's parameters laid out under it, their lines indented and their
+// marked tokens aligned.
+void LayoutParameters(TCustomSqlStatement* Routine, TLz_List* Parameters) {
+  if (Parameters == nullptr || Parameters->Items.empty()) return;
+  const bool wrapped = GlobalFmtOpt->Parameters_Style == asWrapped;
+  for (TLzVisitedAbs* item : Parameters->Items)
+    if (TLz_Node* p = AsNode(item))
+      Layout(p, Routine, false, 0, CommaIndent(wrapped, GlobalFmtOpt->Parameters_Comma), nullptr, 0);
+  mssqlbody::IndentItems(Routine, Parameters, GlobalFmtOpt->BEStyle_Function_FirstParamInNewline,
+                         GlobalFmtOpt->IndentLen);
+  Routine->AlignMarkedTokens();
+}
+
 // Memory ran out while the statement was analysed: the model is dropped and
 // the failure recorded on the root statement (counted without its texts when
 // even those cannot be made), so that it never passes for a parsed one.
@@ -891,24 +933,9 @@ void TMssqlCreateProcedure::ApplyLinebreaks() {
   const int c = ProcedureNumber != nullptr ? 1 : 0;
   TSourceToken* open = pptext::OwnTokenAt(n, c);
   TSourceToken* close = pptext::OwnTokenAt(n, c + 1);
-  if (ParenthesizedParameters && open != nullptr && close != nullptr) {
-    if (GlobalFmtOpt->BEStyle_Function_leftBEOnNewline) {
-      open->SetLinebreaksBefore(1);
-      open->SetSpacesBefore(GlobalFmtOpt->BEStyle_Function_leftBEIndentSize);
-    }
-    open->SetSpacesAfter(GlobalFmtOpt->WSPadding_ParenthesesInFunction ? 1 : 0);
-    if (GlobalFmtOpt->BEStyle_Function_rightBEOnNewline) {
-      close->SetLinebreaksBefore(1);
-      close->SetSpacesBefore(GlobalFmtOpt->BEStyle_Function_rightBEIndentSize);
-    } else {
-      close->SetGapBefore(GlobalFmtOpt->WSPadding_ParenthesesInFunction ? 1 : 0);
-    }
-  }
-  if (Parameters != nullptr)
-    for (size_t i = 1; i < Parameters->Items.size(); ++i)
-      TLz_Node::SetCommaLinebreak(ItemSeparator(Parameters->Items[i]),
-                                  GlobalFmtOpt->Parameters_Style == asWrapped,
-                                  GlobalFmtOpt->Parameters_Comma, 0);
+  if (ParenthesizedParameters && open != nullptr && close != nullptr)
+    mssqlblockstmts_cpp::ParameterParentheses(open, close);
+  mssqlblockstmts_cpp::ParameterCommas(Parameters);
   if (n->ReplicationNode != nullptr && n->ReplicationNode->Int1 != 0)
     if (TSourceToken* f = pptext::OwnTokenAt(n->ReplicationNode, 0)) f->SetLinebreaksBefore(1);
   if (n->ExternalToken != nullptr) n->ExternalToken->SetLinebreaksBefore(1);
@@ -918,15 +945,7 @@ void TMssqlCreateProcedure::ApplyLinebreaks() {
 void TMssqlCreateProcedure::LayoutChildren() {
   _TMssqlCreateProcedure* n = Node();
   if (n == nullptr) return;
-  if (Parameters != nullptr && !Parameters->Items.empty()) {
-    const bool wrapped = GlobalFmtOpt->Parameters_Style == asWrapped;
-    for (TLzVisitedAbs* item : Parameters->Items)
-      if (TLz_Node* p = AsNode(item))
-        Layout(p, this, false, 0, CommaIndent(wrapped, GlobalFmtOpt->Parameters_Comma), nullptr, 0);
-    mssqlbody::IndentItems(this, Parameters, GlobalFmtOpt->BEStyle_Function_FirstParamInNewline,
-                           GlobalFmtOpt->IndentLen);
-    AlignMarkedTokens();
-  }
+  mssqlblockstmts_cpp::LayoutParameters(this, Parameters);
   if (n->WithOptions != nullptr) Layout(n->WithOptions, this, true, 0, 0, nullptr, 0);
   for (int i = 0; i < BodyStatements->Count(); ++i) {
     TCustomSqlStatement* s = BodyStatements->GetStatements(i);
@@ -1214,26 +1233,8 @@ void TMssqlCreateFunction::ApplyLinebreaks() {
   if (n == nullptr) return;
   TSourceToken* open = pptext::OwnTokenAt(n, 1);
   TSourceToken* close = pptext::OwnTokenAt(n, 2);
-  if (open != nullptr) {
-    if (GlobalFmtOpt->BEStyle_Function_leftBEOnNewline) {
-      open->SetLinebreaksBefore(1);
-      open->SetSpacesBefore(GlobalFmtOpt->BEStyle_Function_leftBEIndentSize);
-    }
-    open->SetSpacesAfter(GlobalFmtOpt->WSPadding_ParenthesesInFunction ? 1 : 0);
-  }
-  if (Parameters != nullptr)
-    for (size_t i = 1; i < Parameters->Items.size(); ++i)
-      TLz_Node::SetCommaLinebreak(ItemSeparator(Parameters->Items[i]),
-                                  GlobalFmtOpt->Parameters_Style == asWrapped,
-                                  GlobalFmtOpt->Parameters_Comma, 0);
-  if (close != nullptr) {
-    if (GlobalFmtOpt->BEStyle_Function_rightBEOnNewline) {
-      close->SetLinebreaksBefore(1);
-      close->SetSpacesBefore(GlobalFmtOpt->BEStyle_Function_rightBEIndentSize);
-    } else {
-      close->SetGapBefore(GlobalFmtOpt->WSPadding_ParenthesesInFunction ? 1 : 0);
-    }
-  }
+  mssqlblockstmts_cpp::ParameterParentheses(open, close);
+  mssqlblockstmts_cpp::ParameterCommas(Parameters);
   if (TSourceToken* returns = pptext::OwnTokenAt(n, 3)) returns->SetLinebreaksBefore(1);
   if (AsToken != nullptr) AsToken->SetLinebreaksBefore(1);
   TCustomSqlStatement* body = BodyKind == 1   ? static_cast<TCustomSqlStatement*>(BodyBlock.get())
@@ -1246,15 +1247,7 @@ void TMssqlCreateFunction::ApplyLinebreaks() {
 void TMssqlCreateFunction::LayoutChildren() {
   _TMssqlCreateFunction* n = Node();
   if (n == nullptr) return;
-  if (Parameters != nullptr && !Parameters->Items.empty()) {
-    const bool wrapped = GlobalFmtOpt->Parameters_Style == asWrapped;
-    for (TLzVisitedAbs* item : Parameters->Items)
-      if (TLz_Node* p = AsNode(item))
-        Layout(p, this, false, 0, CommaIndent(wrapped, GlobalFmtOpt->Parameters_Comma), nullptr, 0);
-    mssqlbody::IndentItems(this, Parameters, GlobalFmtOpt->BEStyle_Function_FirstParamInNewline,
-                           GlobalFmtOpt->IndentLen);
-    AlignMarkedTokens();
-  }
+  mssqlblockstmts_cpp::LayoutParameters(this, Parameters);
   if (ReturnKind == 1 && ReturnType != nullptr) Layout(ReturnType, this, false, 0, 0, nullptr, 0);
   if (n->WithOptions != nullptr) Layout(n->WithOptions, this, true, 0, 0, nullptr, 0);
   if (BodyKind == 1) Layout(BodyBlock.get(), this, true, GlobalFmtOpt->BEStyle_Block_leftBEIndentSize, 0, nullptr, 0);
