@@ -62,6 +62,9 @@ bool WalksOwnTerminator(TCustomSqlStatement* S) {
   if (dynamic_cast<TMssqlBlock*>(S) != nullptr) return true;
   if (S->SqlStatementType == stMssqlErrorStmt && IndexIn(&S->SourceTokenList, S->TerminatorToken) >= 0)
     return true;
+  // IF and WHILE never hand on their terminator, and a probe of theirs would
+  // go down a whole ELSE IF chain.
+  if (dynamic_cast<TMssqlIfElse*>(S) != nullptr) return false;
   // The statement's own parts, not what they hold: a short pass.
   bool walked = false;
   TSourceToken* terminator = S->TerminatorToken;
