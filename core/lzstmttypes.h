@@ -65,6 +65,7 @@ enum TLzStmtType : uint16_t {
   stMssqlBulkInsert = 95,
   stMssqlClose = 96,
   stMssqlContinue = 99,
+  stMssqlCreateQueue = 117,
   stMssqlCreateSchema = 122,
   stMssqlDeallocate = 130,
   stMssqlDeclare = 131,

@@ -19,6 +19,12 @@
 %token PROCEDURE EVENT SYNONYM UPDATETEXT END GOTO
 %token SYMMETRIC COUNTER SIGNATURE ASYMMETRIC KEY APPLICATION ROLE
 
+// Shift/reduce conflicts of this fragment, resolved by shifting:
+// - a ';' after a trigger body's statement list (its last statement already
+//   took its own ';') starts a common table expression statement of the
+//   body, as after a procedure body: 1.
+%expect 1
+
 %%
 
 statement
@@ -48,7 +54,6 @@ statement
     | begin_dialog_stmt         { $$.node = WrapStatement($1.node, 91); }
     | send_stmt                 { $$.node = WrapStatement($1.node, 202); }
     | end_conversation_stmt     { $$.node = WrapStatement($1.node, 174); }
-    | create_trigger_stmt       { $$.node = WrapStatement($1.node, 41); }
     | bulk_insert_stmt          { $$.node = WrapStatement($1.node, 95); }
     | updatetext_stmt           { $$.node = WrapStatement($1.node, 210); }
     ;
@@ -119,9 +124,15 @@ bulk_order_column
 
 // ---- CREATE and ALTER TRIGGER ----
 
+// A trigger stands at the top of a batch: its body runs to the end of the
+// batch, so it is no statement of a block or a body.
+batch_statement
+    : create_trigger_stmt       { $$.node = WrapStatement($1.node, 41); }
+    ;
+
 create_trigger_stmt
     : trigger_create_or_alter TRIGGER object_name ON object_name opt_trigger_with trigger_timing
-      trigger_event_list opt_with_append opt_not_for_replication AS trigger_statement_list
+      trigger_event_list opt_with_append opt_not_for_replication AS statement_list
         { auto* n = NewNode<_TMssqlCreatetrigger>(); n->CreateToken = $1.token; n->TriggerKeyword = $2.token;
           n->TriggerName = $3.node; n->OnKeyword = $4.token; n->TableName = $5.node; n->WithOption = $6.clause;
           n->Timing = $7.clause; n->Events = $8.list; n->AppendOption = $9.clause; n->NotForReplication = $10.clause;
@@ -131,12 +142,6 @@ create_trigger_stmt
 trigger_create_or_alter
     : CREATE                    { $$ = $1; }
     | ALTER                     { $$ = $1; }
-    ;
-
-// The body: one statement (a BEGIN ... END block holds more), wrapped; a ';'
-// after it ends the whole CREATE TRIGGER.
-trigger_statement_list
-    : statement                 { $$.list = List($1.node); }
     ;
 
 opt_trigger_with

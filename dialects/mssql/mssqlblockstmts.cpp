@@ -54,11 +54,22 @@ bool TextHasTerminator(TCustomSqlStatement* S, const WideString& Text) {
          trimmed.substr(trimmed.size() - t->SourceCode.size()) == t->SourceCode;
 }
 
-// The statement's walk visits its terminator itself.
+// The statement's walk visits its terminator itself (a block, an error
+// statement that holds it, and the data and table statements, which end their
+// walk with it), so that the enclosing walk hands it on only once.
 bool WalksOwnTerminator(TCustomSqlStatement* S) {
   if (S->TerminatorToken == nullptr) return true;
   if (dynamic_cast<TMssqlBlock*>(S) != nullptr) return true;
-  return S->SqlStatementType == stMssqlErrorStmt && IndexIn(&S->SourceTokenList, S->TerminatorToken) >= 0;
+  if (S->SqlStatementType == stMssqlErrorStmt && IndexIn(&S->SourceTokenList, S->TerminatorToken) >= 0)
+    return true;
+  // IF and WHILE never hand on their terminator, and a probe of theirs would
+  // go down a whole ELSE IF chain.
+  if (dynamic_cast<TMssqlIfElse*>(S) != nullptr) return false;
+  // The statement's own parts, not what they hold: a short pass.
+  bool walked = false;
+  TSourceToken* terminator = S->TerminatorToken;
+  S->ForEachChild([&walked, terminator](TLzVisitedAbs* Item) { walked = walked || Item == terminator; });
+  return walked;
 }
 
 // A statement's text followed by its terminator when the text lacks it.
@@ -179,6 +190,48 @@ void BodyLinebreaks(TLzStatementList* Body) {
   }
 }
 
+// A routine's parameter parentheses: the opening one on a line of its own
+// and padded inside, the closing one on a line of its own or padded, as the
+// function-parenthesis options say (either may be nil).
+void ParameterParentheses(TSourceToken* Open, TSourceToken* Close) {
+  if (Open != nullptr) {
+    if (GlobalFmtOpt->BEStyle_Function_leftBEOnNewline) {
+      Open->SetLinebreaksBefore(1);
+      Open->SetSpacesBefore(GlobalFmtOpt->BEStyle_Function_leftBEIndentSize);
+    }
+    Open->SetSpacesAfter(GlobalFmtOpt->WSPadding_ParenthesesInFunction ? 1 : 0);
+  }
+  if (Close != nullptr) {
+    if (GlobalFmtOpt->BEStyle_Function_rightBEOnNewline) {
+      Close->SetLinebreaksBefore(1);
+      Close->SetSpacesBefore(GlobalFmtOpt->BEStyle_Function_rightBEIndentSize);
+    } else {
+      Close->SetGapBefore(GlobalFmtOpt->WSPadding_ParenthesesInFunction ? 1 : 0);
+    }
+  }
+}
+
+// The commas between a routine's parameters, by the parameter style.
+void ParameterCommas(TLz_List* Parameters) {
+  if (Parameters == nullptr) return;
+  for (size_t i = 1; i < Parameters->Items.size(); ++i)
+    TLz_Node::SetCommaLinebreak(ItemSeparator(Parameters->Items[i]), GlobalFmtOpt->Parameters_Style == asWrapped,
+                                GlobalFmtOpt->Parameters_Comma, 0);
+}
+
+// A routine's parameters laid out under it, their lines indented and their
+// marked tokens aligned.
+void LayoutParameters(TCustomSqlStatement* Routine, TLz_List* Parameters) {
+  if (Parameters == nullptr || Parameters->Items.empty()) return;
+  const bool wrapped = GlobalFmtOpt->Parameters_Style == asWrapped;
+  for (TLzVisitedAbs* item : Parameters->Items)
+    if (TLz_Node* p = AsNode(item))
+      Layout(p, Routine, false, 0, CommaIndent(wrapped, GlobalFmtOpt->Parameters_Comma), nullptr, 0);
+  mssqlbody::IndentItems(Routine, Parameters, GlobalFmtOpt->BEStyle_Function_FirstParamInNewline,
+                         GlobalFmtOpt->IndentLen);
+  Routine->AlignMarkedTokens();
+}
+
 // Memory ran out while the statement was analysed: the model is dropped and
 // the failure recorded on the root statement (counted without its texts when
 // even those cannot be made), so that it never passes for a parsed one.
@@ -193,6 +246,19 @@ int32_t MemoryFault(TCustomSqlStatement* S) noexcept {
   return -1;
 }
 
+// An analysis step: its answer; -1 for a fault; on running out of memory the
+// model dropped and the failure recorded (MemoryFault).
+template <class F>
+int32_t Guarded(TCustomSqlStatement* S, F Step) {
+  try {
+    return Step();
+  } catch (const std::bad_alloc&) {
+    return MemoryFault(S);
+  } catch (const std::exception&) {
+    return -1;
+  }
+}
+
 // Printers' frame: the owner check, a parse when the statement is not parsed.
 template <class S>
 S* PrintedStatement(TLz_Node* Owner) {
@@ -201,7 +267,40 @@ S* PrintedStatement(TLz_Node* Owner) {
   return s->IsParsed ? s : nullptr;
 }
 
+// The printed text: empty while the statement stays unparsed, else what
+// Compose makes of it with the statement marked as printing.
+template <class S, class F>
+void PrintParsed(TLz_Node* Owner, WideString& Text, F Compose) {
+  Text.clear();
+  S* s = PrintedStatement<S>(Owner);
+  if (s == nullptr) return;
+  s->PrettyPrinting = true;
+  Text = Compose(s);
+}
+
 }  // namespace mssqlblockstmts_cpp
+
+namespace mssqlbody {
+
+void BuildNested(TLz_List* List, TCustomSqlStatement* Enclosing, TLzStatementList* Into, bool HandOver) {
+  mssqlblockstmts_cpp::BuildNested(List, Enclosing, Into, HandOver);
+}
+WideString BodyText(TLzStatementList* Body, bool Pretty, bool EmptyLines) {
+  return mssqlblockstmts_cpp::BodyText(Body, Pretty, EmptyLines);
+}
+void WalkStatement(TCustomSqlStatement* S, TLzChildFn& Fn) { mssqlblockstmts_cpp::WalkStatement(S, Fn); }
+void BodyLinebreaks(TLzStatementList* Body) { mssqlblockstmts_cpp::BodyLinebreaks(Body); }
+
+void IndentItems(TLz_Node* Owner, TLz_List* Items, bool ForceBreak, int Indent) {
+  if (Items == nullptr || Items->Items.empty()) return;
+  TLz_Node* first = AsNode(Items->Items.front());
+  TLz_Node* last = AsNode(Items->Items.back());
+  if (first == nullptr || last == nullptr) return;
+  TSourceToken* start = first->GetStartToken();
+  IndentTokens(start, last->GetEndToken(), ForceBreak, Indent, GetTokenColumn(Owner, start, true), true);
+}
+
+}  // namespace mssqlbody
 
 // ---------------------------------------------------------------------------
 // TMssqlBlock
@@ -227,15 +326,11 @@ int32_t TMssqlBlock::DoParseStatement(TCustomSqlStatement* Parent) {
   inherited::DoParseStatement(Parent);
   _TMssqlBlock* n = Node();
   if (n == nullptr) return -1;
-  try {
+  return mssqlblockstmts_cpp::Guarded(this, [&]() -> int32_t {
     mssqlblockstmts_cpp::BuildNested(n->BodyStatements, this, BodyStatements.get(), true);
-  } catch (const std::bad_alloc&) {
-    return mssqlblockstmts_cpp::MemoryFault(this);
-  } catch (const std::exception&) {
-    return -1;
-  }
-  if (n->TerminatorToken != nullptr) TerminatorToken = n->TerminatorToken;
-  return 0;
+    if (n->TerminatorToken != nullptr) TerminatorToken = n->TerminatorToken;
+    return 0;
+  });
 }
 
 void TMssqlBlock::BuildSqlDesc() {
@@ -342,7 +437,7 @@ int32_t TMssqlIfElse::DoParseStatement(TCustomSqlStatement* Parent) {
   inherited::DoParseStatement(Parent);
   auto* n = dynamic_cast<_TMssqlIfElse*>(Root);
   if (n == nullptr) return -1;
-  try {
+  return mssqlblockstmts_cpp::Guarded(this, [&]() -> int32_t {
     if (auto* c = dynamic_cast<TLzCustomExpression*>(n->Condition)) {
       Condition = c;
       c->AnalyzeInStatement(this, 38, true, nullptr);
@@ -381,15 +476,11 @@ int32_t TMssqlIfElse::DoParseStatement(TCustomSqlStatement* Parent) {
       if (w->Statement && w->StmtNode != nullptr && w->StmtNode->Nodetype != ntMssqlErrorStmt)
         w->Statement->TerminatorToken = w->StmtNode->TerminatorToken;
     }
-  } catch (const std::bad_alloc&) {
-    return mssqlblockstmts_cpp::MemoryFault(this);
-  } catch (const std::exception&) {
-    return -1;
-  }
-  HasElse = n->HasElse;
-  IsWhile = n->IsWhile;
-  if (n->TerminatorToken != nullptr) TerminatorToken = n->TerminatorToken;
-  return 0;
+    HasElse = n->HasElse;
+    IsWhile = n->IsWhile;
+    if (n->TerminatorToken != nullptr) TerminatorToken = n->TerminatorToken;
+    return 0;
+  });
 }
 
 WideString TMssqlIfElse::Text(bool Pretty) {
@@ -449,12 +540,10 @@ void TMssqlIfElse::LayoutChildren() {
 }
 
 void TMssqlIfElsePP::GetPrettyText(WideString& Text) {
-  Text.clear();
   if (!CheckOwnerClass(TMssqlIfElse::StaticClass(), Text)) return;
-  auto* s = mssqlblockstmts_cpp::PrintedStatement<TMssqlIfElse>(Node());
-  if (s == nullptr) return;
-  s->PrettyPrinting = true;
-  Text = s->Text(true);
+  mssqlblockstmts_cpp::PrintParsed<TMssqlIfElse>(Node(), Text, [](TMssqlIfElse* s) {
+    return s->Text(true);
+  });
 }
 
 // ---------------------------------------------------------------------------
@@ -493,13 +582,12 @@ bool TMssqlUse::ForEachChild(TLzChildFn Fn) {
 }
 
 void TMssqlUsePP::GetPrettyText(WideString& Text) {
-  Text.clear();
   if (!CheckOwnerClass(TMssqlUse::StaticClass(), Text)) return;
-  auto* s = mssqlblockstmts_cpp::PrintedStatement<TMssqlUse>(Node());
-  if (s == nullptr) return;
-  s->PrettyPrinting = true;
-  Text = ItemAsPrettyText(pptext::OwnTokenAt(s->Root, 0));
-  if (s->DatabaseName != nullptr) Text += u" " + s->DatabaseName->GetAsPrettyText();
+  mssqlblockstmts_cpp::PrintParsed<TMssqlUse>(Node(), Text, [](TMssqlUse* s) {
+    WideString t = ItemAsPrettyText(pptext::OwnTokenAt(s->Root, 0));
+    if (s->DatabaseName != nullptr) t += u" " + s->DatabaseName->GetAsPrettyText();
+    return t;
+  });
 }
 
 LZ_DEFINE_STATEMENT_CLASS_PP(TMssqlGo, 0, TMssqlGoPP)
@@ -551,7 +639,7 @@ int32_t TMssqlErrorStmt::DoParseStatement(TCustomSqlStatement* Parent) {
   inherited::DoParseStatement(Parent);
   auto* n = dynamic_cast<_TMssqlErrorStmt*>(Root);
   if (n == nullptr) return -1;
-  try {
+  return mssqlblockstmts_cpp::Guarded(this, [&]() -> int32_t {
     // The tokens of an earlier analysis are given back first.
     SourceTokenList.Clear();
     TSourceToken* first = n->ErrorToken;
@@ -592,12 +680,8 @@ int32_t TMssqlErrorStmt::DoParseStatement(TCustomSqlStatement* Parent) {
       SourceTokenList.Add(t);
       t->TokenStatus = TSourceToken::tsErrorStatement;
     }
-  } catch (const std::bad_alloc&) {
-    return mssqlblockstmts_cpp::MemoryFault(this);
-  } catch (const std::exception&) {
-    return -1;
-  }
-  return 0;
+    return 0;
+  });
 }
 
 void TMssqlErrorStmt::BuildSqlDesc() {
@@ -642,13 +726,11 @@ bool TMssqlErrorStmt::ForEachChild(TLzChildFn Fn) {
 }
 
 void TMssqlErrprStmtPP::GetPrettyText(WideString& Text) {
-  Text.clear();
   if (!CheckOwnerClass(TMssqlErrorStmt::StaticClass(), Text)) return;
-  auto* s = mssqlblockstmts_cpp::PrintedStatement<TMssqlErrorStmt>(Node());
-  if (s == nullptr) return;
-  s->PrettyPrinting = true;
-  s->BuildSqlDesc();
-  Text = s->SqlDesc;
+  mssqlblockstmts_cpp::PrintParsed<TMssqlErrorStmt>(Node(), Text, [](TMssqlErrorStmt* s) {
+    s->BuildSqlDesc();
+    return s->SqlDesc;
+  });
 }
 
 // ---------------------------------------------------------------------------
@@ -744,7 +826,7 @@ int32_t TMssqlCreateProcedure::DoParseStatement(TCustomSqlStatement* Parent) {
   inherited::DoParseStatement(Parent);
   _TMssqlCreateProcedure* n = Node();
   if (n == nullptr) return -1;
-  try {
+  return mssqlblockstmts_cpp::Guarded(this, [&]() -> int32_t {
     CreateToken = n->CreateToken;
     ProcedureToken = n->ProcedureToken;
     ProcedureName = n->ProcedureName;
@@ -758,12 +840,8 @@ int32_t TMssqlCreateProcedure::DoParseStatement(TCustomSqlStatement* Parent) {
     Parameters = n->Parameters;
     mssqlblockstmts_cpp::BuildNested(n->BodyStatements, this, BodyStatements.get(), false);
     if (n->TerminatorToken != nullptr) EndToken = n->TerminatorToken;
-  } catch (const std::bad_alloc&) {
-    return mssqlblockstmts_cpp::MemoryFault(this);
-  } catch (const std::exception&) {
-    return -1;
-  }
-  return 0;
+    return 0;
+  });
 }
 
 namespace mssqlblockstmts_cpp {
@@ -858,24 +936,9 @@ void TMssqlCreateProcedure::ApplyLinebreaks() {
   const int c = ProcedureNumber != nullptr ? 1 : 0;
   TSourceToken* open = pptext::OwnTokenAt(n, c);
   TSourceToken* close = pptext::OwnTokenAt(n, c + 1);
-  if (ParenthesizedParameters && open != nullptr && close != nullptr) {
-    if (GlobalFmtOpt->BEStyle_Function_leftBEOnNewline) {
-      open->SetLinebreaksBefore(1);
-      open->SetSpacesBefore(GlobalFmtOpt->BEStyle_Function_leftBEIndentSize);
-    }
-    open->SetSpacesAfter(GlobalFmtOpt->WSPadding_ParenthesesInFunction ? 1 : 0);
-    if (GlobalFmtOpt->BEStyle_Function_rightBEOnNewline) {
-      close->SetLinebreaksBefore(1);
-      close->SetSpacesBefore(GlobalFmtOpt->BEStyle_Function_rightBEIndentSize);
-    } else {
-      close->SetGapBefore(GlobalFmtOpt->WSPadding_ParenthesesInFunction ? 1 : 0);
-    }
-  }
-  if (Parameters != nullptr)
-    for (size_t i = 1; i < Parameters->Items.size(); ++i)
-      TLz_Node::SetCommaLinebreak(ItemSeparator(Parameters->Items[i]),
-                                  GlobalFmtOpt->Parameters_Style == asWrapped,
-                                  GlobalFmtOpt->Parameters_Comma, 0);
+  if (ParenthesizedParameters && open != nullptr && close != nullptr)
+    mssqlblockstmts_cpp::ParameterParentheses(open, close);
+  mssqlblockstmts_cpp::ParameterCommas(Parameters);
   if (n->ReplicationNode != nullptr && n->ReplicationNode->Int1 != 0)
     if (TSourceToken* f = pptext::OwnTokenAt(n->ReplicationNode, 0)) f->SetLinebreaksBefore(1);
   if (n->ExternalToken != nullptr) n->ExternalToken->SetLinebreaksBefore(1);
@@ -885,20 +948,7 @@ void TMssqlCreateProcedure::ApplyLinebreaks() {
 void TMssqlCreateProcedure::LayoutChildren() {
   _TMssqlCreateProcedure* n = Node();
   if (n == nullptr) return;
-  if (Parameters != nullptr && !Parameters->Items.empty()) {
-    const bool wrapped = GlobalFmtOpt->Parameters_Style == asWrapped;
-    for (TLzVisitedAbs* item : Parameters->Items)
-      if (TLz_Node* p = AsNode(item))
-        Layout(p, this, false, 0, CommaIndent(wrapped, GlobalFmtOpt->Parameters_Comma), nullptr, 0);
-    TLz_Node* first = AsNode(Parameters->Items.front());
-    TLz_Node* last = AsNode(Parameters->Items.back());
-    if (first != nullptr && last != nullptr) {
-      TSourceToken* start = first->GetStartToken();
-      IndentTokens(start, last->GetEndToken(), GlobalFmtOpt->BEStyle_Function_FirstParamInNewline,
-                   GlobalFmtOpt->IndentLen, GetTokenColumn(this, start, true), true);
-    }
-    AlignMarkedTokens();
-  }
+  mssqlblockstmts_cpp::LayoutParameters(this, Parameters);
   if (n->WithOptions != nullptr) Layout(n->WithOptions, this, true, 0, 0, nullptr, 0);
   for (int i = 0; i < BodyStatements->Count(); ++i) {
     TCustomSqlStatement* s = BodyStatements->GetStatements(i);
@@ -909,12 +959,10 @@ void TMssqlCreateProcedure::LayoutChildren() {
 }
 
 void TMssqlCreateProcedurePP::GetPrettyText(WideString& Text) {
-  Text.clear();
   if (!CheckOwnerClass(TMssqlCreateProcedure::StaticClass(), Text)) return;
-  auto* s = mssqlblockstmts_cpp::PrintedStatement<TMssqlCreateProcedure>(Node());
-  if (s == nullptr) return;
-  s->PrettyPrinting = true;
-  Text = mssqlblockstmts_cpp::ProcedureText(s, true);
+  mssqlblockstmts_cpp::PrintParsed<TMssqlCreateProcedure>(Node(), Text, [](TMssqlCreateProcedure* s) {
+    return mssqlblockstmts_cpp::ProcedureText(s, true);
+  });
 }
 
 // ---------------------------------------------------------------------------
@@ -936,16 +984,12 @@ int32_t TMssqlReturn::DoParseStatement(TCustomSqlStatement* Parent) {
   inherited::DoParseStatement(Parent);
   auto* n = dynamic_cast<_TMssqlReturn*>(Root);
   if (n == nullptr) return -1;
-  try {
+  return mssqlblockstmts_cpp::Guarded(this, [&]() -> int32_t {
     ReturnExpression = n->ReturnExpression;
     if (auto* e = dynamic_cast<TLzCustomExpression*>(ReturnExpression))
       e->AnalyzeInStatement(this, 37, true, nullptr);
-  } catch (const std::bad_alloc&) {
-    return mssqlblockstmts_cpp::MemoryFault(this);
-  } catch (const std::exception&) {
-    return -1;
-  }
-  return 0;
+    return 0;
+  });
 }
 
 namespace mssqlblockstmts_cpp {
@@ -983,12 +1027,10 @@ void TMssqlReturn::LayoutChildren() {
 }
 
 void TMssqlReturnPP::GetPrettyText(WideString& Text) {
-  Text.clear();
   if (!CheckOwnerClass(TMssqlReturn::StaticClass(), Text)) return;
-  auto* s = mssqlblockstmts_cpp::PrintedStatement<TMssqlReturn>(Node());
-  if (s == nullptr) return;
-  s->PrettyPrinting = true;
-  Text = s->Text(true);
+  mssqlblockstmts_cpp::PrintParsed<TMssqlReturn>(Node(), Text, [](TMssqlReturn* s) {
+    return s->Text(true);
+  });
 }
 
 // ---------------------------------------------------------------------------
@@ -1062,7 +1104,7 @@ int32_t TMssqlCreateFunction::DoParseStatement(TCustomSqlStatement* Parent) {
   inherited::DoParseStatement(Parent);
   _TMssqlCreateFunction* n = Node();
   if (n == nullptr) return -1;
-  try {
+  return mssqlblockstmts_cpp::Guarded(this, [&]() -> int32_t {
     FunctionName = n->FunctionName;
     if (auto* a = dynamic_cast<TLz_Attr*>(FunctionName)) {
       if (TSourceToken* name = a->GetNameToken()) name->DBObjType = 11;
@@ -1089,12 +1131,8 @@ int32_t TMssqlCreateFunction::DoParseStatement(TCustomSqlStatement* Parent) {
       body->IsParsed = body->DoParseStatement(this) == 0;
     }
     if (n->TerminatorToken != nullptr) EndToken = n->TerminatorToken;
-  } catch (const std::bad_alloc&) {
-    return mssqlblockstmts_cpp::MemoryFault(this);
-  } catch (const std::exception&) {
-    return -1;
-  }
-  return 0;
+    return 0;
+  });
 }
 
 namespace mssqlblockstmts_cpp {
@@ -1198,26 +1236,8 @@ void TMssqlCreateFunction::ApplyLinebreaks() {
   if (n == nullptr) return;
   TSourceToken* open = pptext::OwnTokenAt(n, 1);
   TSourceToken* close = pptext::OwnTokenAt(n, 2);
-  if (open != nullptr) {
-    if (GlobalFmtOpt->BEStyle_Function_leftBEOnNewline) {
-      open->SetLinebreaksBefore(1);
-      open->SetSpacesBefore(GlobalFmtOpt->BEStyle_Function_leftBEIndentSize);
-    }
-    open->SetSpacesAfter(GlobalFmtOpt->WSPadding_ParenthesesInFunction ? 1 : 0);
-  }
-  if (Parameters != nullptr)
-    for (size_t i = 1; i < Parameters->Items.size(); ++i)
-      TLz_Node::SetCommaLinebreak(ItemSeparator(Parameters->Items[i]),
-                                  GlobalFmtOpt->Parameters_Style == asWrapped,
-                                  GlobalFmtOpt->Parameters_Comma, 0);
-  if (close != nullptr) {
-    if (GlobalFmtOpt->BEStyle_Function_rightBEOnNewline) {
-      close->SetLinebreaksBefore(1);
-      close->SetSpacesBefore(GlobalFmtOpt->BEStyle_Function_rightBEIndentSize);
-    } else {
-      close->SetGapBefore(GlobalFmtOpt->WSPadding_ParenthesesInFunction ? 1 : 0);
-    }
-  }
+  mssqlblockstmts_cpp::ParameterParentheses(open, close);
+  mssqlblockstmts_cpp::ParameterCommas(Parameters);
   if (TSourceToken* returns = pptext::OwnTokenAt(n, 3)) returns->SetLinebreaksBefore(1);
   if (AsToken != nullptr) AsToken->SetLinebreaksBefore(1);
   TCustomSqlStatement* body = BodyKind == 1   ? static_cast<TCustomSqlStatement*>(BodyBlock.get())
@@ -1230,20 +1250,7 @@ void TMssqlCreateFunction::ApplyLinebreaks() {
 void TMssqlCreateFunction::LayoutChildren() {
   _TMssqlCreateFunction* n = Node();
   if (n == nullptr) return;
-  if (Parameters != nullptr && !Parameters->Items.empty()) {
-    const bool wrapped = GlobalFmtOpt->Parameters_Style == asWrapped;
-    for (TLzVisitedAbs* item : Parameters->Items)
-      if (TLz_Node* p = AsNode(item))
-        Layout(p, this, false, 0, CommaIndent(wrapped, GlobalFmtOpt->Parameters_Comma), nullptr, 0);
-    TLz_Node* first = AsNode(Parameters->Items.front());
-    TLz_Node* last = AsNode(Parameters->Items.back());
-    if (first != nullptr && last != nullptr) {
-      TSourceToken* start = first->GetStartToken();
-      IndentTokens(start, last->GetEndToken(), GlobalFmtOpt->BEStyle_Function_FirstParamInNewline,
-                   GlobalFmtOpt->IndentLen, GetTokenColumn(this, start, true), true);
-    }
-    AlignMarkedTokens();
-  }
+  mssqlblockstmts_cpp::LayoutParameters(this, Parameters);
   if (ReturnKind == 1 && ReturnType != nullptr) Layout(ReturnType, this, false, 0, 0, nullptr, 0);
   if (n->WithOptions != nullptr) Layout(n->WithOptions, this, true, 0, 0, nullptr, 0);
   if (BodyKind == 1) Layout(BodyBlock.get(), this, true, GlobalFmtOpt->BEStyle_Block_leftBEIndentSize, 0, nullptr, 0);
@@ -1251,12 +1258,10 @@ void TMssqlCreateFunction::LayoutChildren() {
 }
 
 void TMssqlCreateFunctionPP::GetPrettyText(WideString& Text) {
-  Text.clear();
   if (!CheckOwnerClass(TMssqlCreateFunction::StaticClass(), Text)) return;
-  auto* s = mssqlblockstmts_cpp::PrintedStatement<TMssqlCreateFunction>(Node());
-  if (s == nullptr) return;
-  s->PrettyPrinting = true;
-  Text = mssqlblockstmts_cpp::FunctionText(s, true);
+  mssqlblockstmts_cpp::PrintParsed<TMssqlCreateFunction>(Node(), Text, [](TMssqlCreateFunction* s) {
+    return mssqlblockstmts_cpp::FunctionText(s, true);
+  });
 }
 
 // ---------------------------------------------------------------------------
@@ -1278,7 +1283,7 @@ int32_t TMssqlDeclare::DoParseStatement(TCustomSqlStatement* Parent) {
   inherited::DoParseStatement(Parent);
   _TMssqlDeclare* n = Node();
   if (n == nullptr) return -1;
-  try {
+  return mssqlblockstmts_cpp::Guarded(this, [&]() -> int32_t {
     DeclareForm = n->DeclareForm;
     CursorOptions = n->CursorOptions;
     CursorTypeToken = n->CursorTypeToken;
@@ -1297,12 +1302,8 @@ int32_t TMssqlDeclare::DoParseStatement(TCustomSqlStatement* Parent) {
       CursorQuery->SetOnLinkColumn(OnLinkColumn);
       CursorQuery->IsParsed = CursorQuery->DoParseStatement(this) == 0;
     }
-  } catch (const std::bad_alloc&) {
-    return mssqlblockstmts_cpp::MemoryFault(this);
-  } catch (const std::exception&) {
-    return -1;
-  }
-  return 0;
+    return 0;
+  });
 }
 
 namespace mssqlblockstmts_cpp {
@@ -1397,21 +1398,14 @@ void TMssqlDeclare::LayoutChildren() {
   for (TLzVisitedAbs* item : Variables->Items)
     if (TLz_Node* v = AsNode(item)) Layout(v, this, false, 0, 0, nullptr, 0);
   if (Variables->Items.size() < 2) return;
-  TLz_Node* first = AsNode(Variables->Items.front());
-  TLz_Node* last = AsNode(Variables->Items.back());
-  if (first == nullptr || last == nullptr) return;
-  TSourceToken* start = first->GetStartToken();
-  IndentTokens(start, last->GetEndToken(), GlobalFmtOpt->LinebreakAfterDeclare, GlobalFmtOpt->IndentLen,
-               GetTokenColumn(this, start, true), true);
+  mssqlbody::IndentItems(this, Variables, GlobalFmtOpt->LinebreakAfterDeclare, GlobalFmtOpt->IndentLen);
 }
 
 void TMssqlDeclarePP::GetPrettyText(WideString& Text) {
-  Text.clear();
   if (!CheckOwnerClass(TMssqlDeclare::StaticClass(), Text)) return;
-  auto* s = mssqlblockstmts_cpp::PrintedStatement<TMssqlDeclare>(Node());
-  if (s == nullptr) return;
-  s->PrettyPrinting = true;
-  Text = mssqlblockstmts_cpp::DeclareText(s, true);
+  mssqlblockstmts_cpp::PrintParsed<TMssqlDeclare>(Node(), Text, [](TMssqlDeclare* s) {
+    return mssqlblockstmts_cpp::DeclareText(s, true);
+  });
 }
 
 // ---------------------------------------------------------------------------
@@ -1436,15 +1430,11 @@ int32_t TMssqlPrint::DoParseStatement(TCustomSqlStatement* Parent) {
   inherited::DoParseStatement(Parent);
   auto* n = dynamic_cast<_TMssqlPrint*>(Root);
   if (n == nullptr) return -1;
-  try {
+  return mssqlblockstmts_cpp::Guarded(this, [&]() -> int32_t {
     PrintExpression = BuildExprFromList(this, n->PrintList);
     if (n->PrintList != nullptr && n->PrintList->Items.size() > 1) FBuiltExpression = PrintExpression;
-  } catch (const std::bad_alloc&) {
-    return mssqlblockstmts_cpp::MemoryFault(this);
-  } catch (const std::exception&) {
-    return -1;
-  }
-  return 0;
+    return 0;
+  });
 }
 
 void TMssqlPrint::BuildSqlDesc() {
@@ -1463,13 +1453,12 @@ void TMssqlPrint::LayoutChildren() {
 }
 
 void TMssqlPrintPP::GetPrettyText(WideString& Text) {
-  Text.clear();
   if (!CheckOwnerClass(TMssqlPrint::StaticClass(), Text)) return;
-  auto* s = mssqlblockstmts_cpp::PrintedStatement<TMssqlPrint>(Node());
-  if (s == nullptr) return;
-  s->PrettyPrinting = true;
-  Text = ItemAsPrettyText(pptext::OwnTokenAt(s->Root, 0));
-  if (s->PrintExpression != nullptr) Text += u" " + ItemAsPrettyText(s->PrintExpression);
+  mssqlblockstmts_cpp::PrintParsed<TMssqlPrint>(Node(), Text, [](TMssqlPrint* s) {
+    WideString t = ItemAsPrettyText(pptext::OwnTokenAt(s->Root, 0));
+    if (s->PrintExpression != nullptr) t += u" " + ItemAsPrettyText(s->PrintExpression);
+    return t;
+  });
 }
 
 // ---------------------------------------------------------------------------
@@ -1486,7 +1475,7 @@ TMssqlDummyStmt::TMssqlDummyStmt(uint8_t Vendor, const TLzNodeClass& AClass)
 int32_t TMssqlDummyStmt::DoParseStatement(TCustomSqlStatement* Parent) {
   inherited::DoParseStatement(Parent);
   if (Root == nullptr) return -1;
-  try {
+  return mssqlblockstmts_cpp::Guarded(this, [&]() -> int32_t {
     switch (Root->Nodetype) {
       case ntMssqlDropError: SqlStatementType = stMssqlDropError; break;
       case ntMssqlDbcc: SqlStatementType = stMssqlDbcc; break;
@@ -1506,12 +1495,8 @@ int32_t TMssqlDummyStmt::DoParseStatement(TCustomSqlStatement* Parent) {
       }
       default: AssignRawSqlText(u"This sql is not supported in this version"); break;
     }
-  } catch (const std::bad_alloc&) {
-    return mssqlblockstmts_cpp::MemoryFault(this);
-  } catch (const std::exception&) {
-    return -1;
-  }
-  return 0;
+    return 0;
+  });
 }
 
 WideString TMssqlDummyStmt::JoinedTokens(bool Pretty) {

@@ -106,7 +106,9 @@ void TMssqlSplitter::InStatement(TSourceToken* T, int I, std::unique_ptr<TCustom
       return;
     }
   } else if (R && Current != nullptr &&
-             ((Current->SqlStatementType == stMssqlAlterQueue && type == stMssqlExecute) ||
+             (((Current->SqlStatementType == stMssqlAlterQueue ||
+                Current->SqlStatementType == stMssqlCreateQueue) &&
+               type == stMssqlExecute) ||
               Current->SqlStatementType == stMssqlCreateSchema)) {
     Add(T);
     return;

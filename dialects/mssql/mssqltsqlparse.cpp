@@ -18,8 +18,9 @@ bool IsDummyTag(uint16_t Tag) { return Tag == 89 || (Tag >= 148 && Tag <= 154); 
 
 // Whether a statement that starts at T ends the collection into Node. Kept
 // inside: a statement word directly after WITH (ALTER DATABASE ... WITH
-// ROLLBACK IMMEDIATE), SET in an ALTER stub (ALTER DATABASE ... SET ...), and
-// in REVOKE every word before its TO or FROM (REVOKE SELECT ON t FROM u).
+// ROLLBACK IMMEDIATE), SET in an ALTER stub (ALTER DATABASE ... SET ...), in
+// REVOKE every word before its TO or FROM (REVOKE SELECT ON t FROM u), and IF
+// right after a dropped object's kind (DROP DEFAULT IF EXISTS d).
 bool EndsCollection(TLz_Node* Node, int32_t Type, const TSourceToken* Prev, bool SeenToOrFrom) {
   if (Type == stMssqlGo) return true;
   if (Prev != nullptr && Prev->TokenCode == kwWITH) return false;
@@ -27,6 +28,12 @@ bool EndsCollection(TLz_Node* Node, int32_t Type, const TSourceToken* Prev, bool
   // CREATE SCHEMA holds its CREATE TABLE, CREATE VIEW and GRANT statements.
   if (tag == 157) return false;
   if (tag == 152 && !SeenToOrFrom) return false;
+  // DROP <kind> IF EXISTS: the IF belongs to the DROP, as the recogniser reads it.
+  if (Type == stMssqlIf && Prev != nullptr) {
+    TSourceTokenList* own = Node->GetTokenList();
+    if (own->GetCount() == 2 && own->GetSourceTokens(0)->TokenCode == kwDROP && own->GetSourceTokens(1) == Prev)
+      return false;
+  }
   if (tag == 156 && Type == stMssqlSet) {
     TSourceTokenList* own = Node->GetTokenList();
     if (own->GetCount() > 0 && own->GetSourceTokens(0)->TokenCode == kwALTER) return false;

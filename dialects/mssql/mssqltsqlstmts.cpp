@@ -2,6 +2,8 @@
 
 #include "dialects/mssql/mssqltsqlpp.h"
 
+#include "dialects/mssql/mssqlblockstmts.h"
+
 #include <algorithm>
 #include <functional>
 
@@ -285,6 +287,19 @@ void TMssqlSet::ResetModel() {
 int32_t TMssqlSet::ReadRoot() {
   auto* n = static_cast<_TMssqlSet*>(Root);
   SetKind = n->SetKind;
+  // An option statement whose collected tokens end in ';' ends there.
+  if (TSourceTokenList* own = n->TokenList ? n->TokenList.get() : nullptr) {
+    TSourceToken* last = nullptr;
+    for (int i = own->GetCount() - 1; i >= 0 && last == nullptr; --i) {
+      TSourceToken* t = own->GetSourceTokens(i);
+      if (t != nullptr && t->IsSolid()) last = t;
+    }
+    if (last != nullptr && last->TokenType == ttSemicolon) {
+      n->TerminatorToken = last;
+      TerminatorToken = last;
+      EndToken = last;
+    }
+  }
   Variable = n->Variable;
   if (auto* e = dynamic_cast<TLzCustomExpression*>(n->ValueExpr)) {
     e->AnalyzeInStatement(this, 46, true, nullptr);
@@ -337,6 +352,32 @@ WideString TMssqlSet::ComposeText(bool AsPretty) {
                                          LastLineLength(text) + 1);
   }
   return text;
+}
+
+bool TMssqlSet::ForEachChild(TLzChildFn Fn) {
+  auto* n = dynamic_cast<_TMssqlSet*>(Root);
+  if (n == nullptr) return true;
+  TSourceTokenList* own = n->TokenList ? n->TokenList.get() : nullptr;
+  if (own == nullptr || own->GetCount() == 0) {
+    Fn(n->SetKeyword);
+    if (n->SetKind == 4) {
+      Fn(MethodCall);
+    } else {
+      Fn(Variable);
+      Fn(n->AssignToken);
+    }
+  } else {
+    for (TSourceToken* t : own->Items)
+      if (t->TokenType != ttSemicolon) Fn(t);
+  }
+  Fn(ValueExpr);
+  if (CursorQuery != nullptr) {
+    Fn(n->CursorKeyword);
+    for (TSourceToken* o : n->CursorOptions) Fn(o);
+    Fn(n->ForKeyword);
+    Fn(CursorQuery.get());
+  }
+  return true;
 }
 
 void TMssqlSet::ApplyLinebreaks() {
@@ -511,34 +552,63 @@ void TMssqlExecute::RemapTokenLinks(TSourceToken* Nested, TSourceToken* Copy) {
 
 WideString TMssqlExecute::FormattedLiteral(TSourceToken* Literal) {
   if (Literal == nullptr) return WideString();
+  WideString formatted;
+  return FormatLiteral(Literal, formatted) ? formatted : Literal->SourceCode;
+}
+
+bool TMssqlExecute::FormatLiteral(TSourceToken* Literal, WideString& Out) {
+  if (Literal == nullptr) return false;
   const WideString& text = Literal->SourceCode;
   WideString sql;
   std::vector<int> map;
-  if (!UnquoteLiteral(text, sql, map)) return text;
+  if (!UnquoteLiteral(text, sql, map)) return false;
   const bool national = text[0] == u'N' || text[0] == u'n';
   WideString formatted;
   try {
     TLineNumberGuard guard;
     TTessaro driver(0);
     driver.SetSqlText(sql);
-    if (driver.PrettyPrint() != 0 || driver.ErrorCount() != 0) return text;
+    if (driver.PrettyPrintAs(0) != 0 || driver.ErrorCount() != 0) return false;
     formatted = Trim(driver.FormattedSqlText().GetText());
   } catch (const std::exception&) {
-    return text;
+    return false;
   }
-  // Re-quoted: quotes doubled again, the prefix kept.
-  WideString quoted = national ? WideString(1, text[0]) : WideString();
-  quoted += u'\'';
-  for (char16_t c : formatted) {
+  // Quoted again (quotes doubled), later lines one column in, under the
+  // first character after the quote; the prefix one column more.
+  WideString quoted(1, u'\'');
+  for (char16_t c : IndentSubsequentLines(formatted, 1)) {
     quoted += c;
     if (c == u'\'') quoted += u'\'';
   }
   quoted += u'\'';
+  if (national) quoted = WideString(1, text[0]) + IndentSubsequentLines(quoted, 1);
   // Formatting must not change the value the server reads.
   WideString value;
   std::vector<int> unused;
-  if (!UnquoteLiteral(quoted, value, unused) || value != sql) return text;
-  return quoted;
+  if (!UnquoteLiteral(quoted, value, unused) || value != sql) return false;
+  Out = quoted;
+  return true;
+}
+
+void TMssqlExecute::LayoutChildren() {
+  auto* n = dynamic_cast<_TMssqlExecute*>(Root);
+  if (n == nullptr || !IsBuilt) return;
+  if (n->ExecKind == 0 && n->Arguments != nullptr && n->Arguments->GetCount() > 0) {
+    for (TLzVisitedAbs* item : n->Arguments->Items)
+      if (auto* arg = dynamic_cast<TLz_Node*>(item)) Layout(arg, this, false, 0, 0, nullptr, 0);
+    if (n->Arguments->GetCount() > 1)
+      mssqlbody::IndentItems(this, n->Arguments, GlobalFmtOpt->LinebreakBeforeParamInExec,
+                             GlobalFmtOpt->IndentLen);
+    return;
+  }
+  if (n->ExecKind != 1) return;
+  TSourceToken* literal = NestedStringToken();
+  WideString formatted;
+  if (literal == nullptr || !FormatLiteral(literal, formatted)) return;
+  literal->SourceCode = formatted;
+  // Re-indenting the later lines when rendered would change the value, so a
+  // literal that spans lines keeps them as they are.
+  if (formatted.find_first_of(u"\r\n") == WideString::npos) literal->Flags |= TSourceToken::tfReindentContinuation;
 }
 
 WideString TMssqlExecute::ComposeText(bool AsPretty) {
@@ -550,7 +620,8 @@ WideString TMssqlExecute::ComposeText(bool AsPretty) {
     text += tok(OwnTokenAt(n, 0));
     TSourceToken* single = NestedStringToken();
     if (AsPretty && single != nullptr) {
-      text += u' ' + IndentSubsequentLines(FormattedLiteral(single), LastLineLength(text) + 1);
+      // Indenting the literal's later lines would change its value.
+      text += u' ' + FormattedLiteral(single);
     } else if (n->Arguments != nullptr) {
       bool first = true;
       for (TLzVisitedAbs* item : n->Arguments->Items) {
@@ -608,13 +679,15 @@ void TMssqlExecute::ApplyLinebreaks() {
 // ---- CREATE TRIGGER ----
 
 TMssqlCreateTrigger::TMssqlCreateTrigger(uint8_t Vendor, const TLzNodeClass& AClass)
-    : inherited(Vendor, AClass) {
+    : inherited(Vendor, AClass), BodyStatements(TLzStatementList::Create(false)) {
   SqlStatementType = stMssqlCreateTrigger;
 }
 
+TMssqlCreateTrigger::~TMssqlCreateTrigger() { BodyStatements->Clear(); }
+
 void TMssqlCreateTrigger::ResetModel() {
   inherited::ResetModel();
-  BodyStatements.clear();
+  BodyStatements->Clear();
   EventTokens.Clear();
 }
 
@@ -639,15 +712,7 @@ int32_t TMssqlCreateTrigger::ReadRoot() {
   if (n->Events != nullptr)
     for (TLzVisitedAbs* item : n->Events->Items)
       if (auto* t = dynamic_cast<TSourceToken*>(item)) EventTokens.Add(t);
-  if (n->BodyStatements != nullptr) {
-    for (TLzVisitedAbs* item : n->BodyStatements->Items) {
-      auto* wrapper = dynamic_cast<_TMssqlStmt*>(item);
-      if (wrapper == nullptr) continue;
-      wrapper->SetHandlers(this);
-      wrapper->AnalyzeInStatement(this);
-      if (wrapper->Statement) BodyStatements.push_back(wrapper->Statement.get());
-    }
-  }
+  mssqlbody::BuildNested(n->BodyStatements, this, BodyStatements.get(), false);
   return 0;
 }
 
@@ -710,16 +775,8 @@ WideString TMssqlCreateTrigger::ComposeText(bool AsPretty) {
   if (auto* r = holder(n->NotForReplication))
     text = EnsureTrailingLineBreak(text) + Join({tok(r->Item1), tok(r->Item2), tok(r->Item3)});
   text = EnsureTrailingLineBreak(text) + tok(n->AsKeyword);
-  WideString body;
-  for (size_t i = 0; i < BodyStatements.size(); ++i) {
-    TCustomSqlStatement* s = BodyStatements[i];
-    body += TrimTrailingBlanks(AsPretty ? s->GetAsPrettyText() : s->GetAsText());
-    if (s->TerminatorToken != nullptr && s->SqlStatementType != stMssqlBlock) body += tok(s->TerminatorToken);
-    const bool endsInBreak = !body.empty() && body.back() == u'\n';
-    if (!endsInBreak) body += u"\r\n";
-    const bool separate = !AsPretty || GlobalFmtOpt->InsertBlankLineInBatchSqls;
-    if (i + 1 < BodyStatements.size() && separate) body += u"\r\n";
-  }
+  const WideString body =
+      mssqlbody::BodyText(BodyStatements.get(), AsPretty, !AsPretty || GlobalFmtOpt->InsertBlankLineInBatchSqls);
   const int indent = std::max(static_cast<int>(GlobalFmtOpt->IndentLen), 0);
   return EnsureTrailingLineBreak(text) + WideString(static_cast<size_t>(indent), u' ') +
          BlankLinesEmptied(IndentSubsequentLines(TrimTrailingWhitespace(body), indent));
@@ -743,20 +800,55 @@ void TMssqlCreateTrigger::ApplyLinebreaks() {
   breakBefore(firstOf(n->AppendOption));
   breakBefore(firstOf(n->NotForReplication));
   breakBefore(n->AsKeyword);
-  // SETs and DECLAREs in a run stand on consecutive lines when asked.
-  auto inRun = [](TCustomSqlStatement* S) {
-    return S != nullptr && (S->ClassName() == u"TMssqlSet" || S->ClassName() == u"TMssqlDeclare");
+  mssqlbody::BodyLinebreaks(BodyStatements.get());
+}
+
+bool TMssqlCreateTrigger::ForEachChild(TLzChildFn Fn) {
+  Walk(Fn, nullptr);
+  return true;
+}
+
+void TMssqlCreateTrigger::Accept(TLzVisitorAbs* Visitor) {
+  AcceptFrame(Visitor, [&] {
+    auto visit = [Visitor](TLzVisitedAbs* Child) { Child->Accept(Visitor); };
+    TLzChildFn fn(visit);
+    Walk(fn, Visitor);
+  });
+}
+
+void TMssqlCreateTrigger::Walk(TLzChildFn& Fn, TLzVisitorAbs* Visitor) {
+  auto* n = dynamic_cast<_TMssqlCreatetrigger*>(Root);
+  if (n == nullptr) return;
+  auto holderTokens = [&Fn](TLz_Node* N) {
+    if (auto* h = dynamic_cast<TLz_DummyNode*>(N))
+      for (TLzVisitedAbs* t : {h->Item1, h->Item2, h->Item3}) Fn(t);
   };
-  for (size_t i = 0; i + 1 < BodyStatements.size(); ++i) {
-    TSourceToken* end = BodyStatements[i]->GetEndToken();
-    if (end == nullptr) continue;
-    if (GlobalFmtOpt->InsertBlankLineInBatchSqls && end->LinebreaksAfter == 0) end->SetLinebreaksAfter(2);
-    TCustomSqlStatement* next = BodyStatements[i + 1];
-    if (GlobalFmtOpt->NoEmptyLinesBetweenMultiSetStmts && inRun(BodyStatements[i]) && inRun(next) &&
-        BodyStatements[i]->ClassName() == next->ClassName() &&
-        BodyStatements[i]->SqlStatementType == next->SqlStatementType)
-      end->SetLinebreaksAfter(1);
+  Fn(n->CreateToken);
+  Fn(n->TriggerKeyword);
+  Fn(n->TriggerName);
+  Fn(n->OnKeyword);
+  Fn(n->TableName);
+  holderTokens(n->WithOption);
+  holderTokens(n->Timing);
+  EnumTokenList(n->Events, true, Fn);
+  holderTokens(n->AppendOption);
+  holderTokens(n->NotForReplication);
+  Fn(n->AsKeyword);
+  if (BodyStatements->Count() == 0) return;
+  if (Visitor != nullptr) Visitor->PreVisit(BodyStatements.get());
+  for (int i = 0; i < BodyStatements->Count(); ++i) {
+    TCustomSqlStatement* s = BodyStatements->GetStatements(i);
+    if (Visitor == nullptr) {
+      mssqlbody::WalkStatement(s, Fn);
+      continue;
+    }
+    // A statement whose own walk ended in its terminator has handed it on.
+    Fn(s);
+    if (s->TerminatorToken != nullptr && Visitor->Current != s->TerminatorToken &&
+        s->SqlStatementType != stMssqlBlock)
+      Fn(s->TerminatorToken);
   }
+  if (Visitor != nullptr) Visitor->PostVisit(BodyStatements.get());
 }
 
 // ---- BULK INSERT ----
@@ -884,7 +976,8 @@ void TMssqlSet::LayoutChildren() {
 void TMssqlCreateTrigger::LayoutChildren() {
   if (TriggerName != nullptr) Layout(TriggerName, this, false, 0, 0, nullptr, 0);
   const int indent = std::max(static_cast<int>(GlobalFmtOpt->BEStyle_BlockIndentSize), 0);
-  for (TCustomSqlStatement* s : BodyStatements) Layout(s, this, true, indent, 0, nullptr, 0);
+  for (int i = 0; i < BodyStatements->Count(); ++i)
+    Layout(BodyStatements->GetStatements(i), this, true, indent, 0, nullptr, 0);
 }
 
 void TMssqlBulkInsert::LayoutChildren() {

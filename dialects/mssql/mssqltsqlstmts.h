@@ -117,6 +117,9 @@ class TMssqlSet : public TMssqlNodeStatement {
   ~TMssqlSet() override;
   void ResetModel() override;
   void BuildSqlDesc() override;
+  // SET and what the form holds in source order (an option statement's
+  // tokens without ';'), the value, the cursor words and the cursor query.
+  bool ForEachChild(TLzChildFn Fn) override;
   void ApplyLinebreaks() override;
   void LayoutChildren() override;
   // The statement's text: plain (SqlDesc) or from the pretty texts of its parts.
@@ -162,6 +165,13 @@ class TMssqlExecute : public TMssqlNodeStatement {
   // The string of an executed string formatted as SQL, when formatting leaves
   // the value of the literal unchanged; else the literal as written.
   static WideString FormattedLiteral(TSourceToken* Literal);
+  // Formats the literal's SQL into Out (quotes, prefix and doubled quotes as
+  // they must be); false, leaving Out alone, when the SQL does not parse or
+  // the formatted literal would read as another value.
+  static bool FormatLiteral(TSourceToken* Literal, WideString& Out);
+  // Arguments under the statement, their lines indented; an executed string
+  // formatted in place where its value stays the same.
+  void LayoutChildren() override;
 
   std::unique_ptr<TCustomTessaro> PrivateParser;
   std::vector<std::unique_ptr<TSourceToken>> ExecTokens;
@@ -190,16 +200,25 @@ class TMssqlExecute : public TMssqlNodeStatement {
 // body statement becomes a statement of its own class, owned by its wrapper.
 class TMssqlCreateTrigger : public TMssqlNodeStatement {
   LZ_STATEMENT_CLASS(TMssqlCreateTrigger, TMssqlNodeStatement)
+  ~TMssqlCreateTrigger() override;
   void ResetModel() override;
   void BuildSqlDesc() override;
   void ApplyLinebreaks() override;
   void LayoutChildren() override;
+  // The head's tokens and names in source order, then each body statement
+  // with its terminator.
+  bool ForEachChild(TLzChildFn Fn) override;
+  // As ForEachChild, with the visitor's hooks before and after the body list.
+  void Accept(TLzVisitorAbs* Visitor) override;
   // The statement's text: plain (SqlDesc) or from the pretty texts of its parts.
   WideString ComposeText(bool AsPretty);
   // The trigger's name.
   WideString GetName() { return TriggerName != nullptr ? TriggerName->GetAsText() : WideString(); }
+  // The table the trigger is defined on: the body's UPDATE(column) tests and
+  // the columns of inserted and deleted refer to it.
+  TSourceToken* GetTriggerTableToken() override { return TableNameToken; }
 
-  std::vector<TCustomSqlStatement*> BodyStatements;  // not owned
+  std::unique_ptr<TLzStatementList> BodyStatements;  // not owning
   TSourceToken* TableNameToken = nullptr;
   TLz_Node* TriggerName = nullptr;
   TLz_Node* TableName = nullptr;
@@ -209,6 +228,10 @@ class TMssqlCreateTrigger : public TMssqlNodeStatement {
  protected:
   bool OwnsTag(uint16_t Tag) const override { return Tag == ntMssqlCreatetrigger; }
   int32_t ReadRoot() override;
+
+ private:
+  // The walk; Visitor, when given, gets its hooks around the body list.
+  void Walk(TLzChildFn& Fn, TLzVisitorAbs* Visitor);
 };
 
 // BULK INSERT: the target is registered as a table; FROM and WITH stand on

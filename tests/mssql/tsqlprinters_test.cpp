@@ -104,7 +104,7 @@ TEST(TsqlPrinters, TriggerBodySeparation) {
     auto* t = dynamic_cast<TMssqlCreateTrigger*>(r->Statement);
     ASSERT_NE(t, nullptr);
     ASSERT_NE(second->Statement, nullptr);
-    t->BodyStatements.push_back(second->Statement);
+    t->BodyStatements->Add(second->Statement);
     ASSERT_NE(t->PrettyPrinter, nullptr);
     WideString text;
     t->PrettyPrinter->GetPrettyText(text);

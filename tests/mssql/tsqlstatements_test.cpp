@@ -14,38 +14,15 @@
 #include "dialects/mssql/mssqltsqlstmts.h"
 #include "nodes/u_parsenodes.h"
 #include "statements/sqlstatement.h"
+#include "tsqltestutil.h"
 
 namespace tsqlstatementstest {
 
-std::string Utf8(const WideString& Text) { return WideToUtf8(Text); }
-
-struct TChecked {
-  std::unique_ptr<TCustomTessaro> Driver;
-  std::vector<TCustomSqlStatement*> Statements;
-  std::vector<int32_t> Errors;  // error count per statement
-};
-
-std::unique_ptr<TChecked> Check(const std::string& Sql) {
-  auto r = std::make_unique<TChecked>();
-  r->Driver = std::make_unique<TCustomTessaro>(0);
-  r->Driver->SetSqlText(Utf8ToWide(Sql));
-  r->Driver->GetRawSqlStatements();
-  TLzStatementList* list = r->Driver->SqlStatements();
-  for (int i = 0; list != nullptr && i < list->Count(); ++i) {
-    TCustomSqlStatement* s = list->GetStatements(i);
-    s->CheckSyntax();
-    r->Statements.push_back(s);
-    r->Errors.push_back(s->ErrorCount);
-  }
-  return r;
-}
-
-// The node inside the statement's wrapper.
-TLz_Node* StmtNode(TCustomSqlStatement* S) {
-  if (S == nullptr || S->Root == nullptr) return nullptr;
-  if (auto* w = dynamic_cast<_TMssqlStmt*>(S->Root)) return w->StmtNode;
-  return S->Root;
-}
+using tsqltest::Check;
+using tsqltest::ParsedOnly;
+using tsqltest::TChecked;
+using tsqltest::StmtNode;
+using tsqltest::Utf8;
 
 // The solid tokens of a node's own token list, joined by blanks.
 std::string OwnTokens(TLz_Node* Node) {
@@ -268,21 +245,18 @@ TEST(TsqlTrigger, TheTriggerKeepsItsPartsAndItsBody) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Sql);
     auto r = Check(c.Sql);
-    ASSERT_EQ(r->Statements.size(), 1u);
-    EXPECT_EQ(r->Errors[0], 0);
-    auto* t = dynamic_cast<TMssqlCreateTrigger*>(r->Statements[0]);
+    auto* t = ParsedOnly<TMssqlCreateTrigger>(*r);
     ASSERT_NE(t, nullptr);
-    ASSERT_EQ(t->Parse(), 0);
     EXPECT_EQ(t->TriggerTiming, c.Timing);
     std::string events;
     for (int i = 0; i < t->EventTokens.GetCount(); ++i)
       events += (events.empty() ? "" : " ") + Tok(t->EventTokens.GetSourceTokens(i));
     EXPECT_EQ(events, c.Events);
-    ASSERT_EQ(t->BodyStatements.size(), 1u);
-    EXPECT_EQ(t->BodyStatements[0]->Statement, t);
+    ASSERT_EQ(t->BodyStatements->Count(), 1);
+    EXPECT_EQ(t->BodyStatements->GetStatements(0)->Statement, t);
     // The head, then the body statement's own text indented.
     if (c.Desc != nullptr)
-      EXPECT_EQ(Utf8(t->GetSqlDesc()), c.Desc + Utf8(t->BodyStatements[0]->GetAsText()));
+      EXPECT_EQ(Utf8(t->GetSqlDesc()), c.Desc + Utf8(t->BodyStatements->GetStatements(0)->GetAsText()));
     ASSERT_NE(t->TableNameToken, nullptr);
   }
 }
@@ -371,6 +345,8 @@ TEST(TsqlRawCapture, CapturedStatementsKeepAllTheirTokens) {
       {"REVOKE SELECT, INSERT ON t FROM u CASCADE", "REVOKE SELECT , INSERT ON t FROM u CASCADE"},
       {"DROP TRIGGER tr1, tr2", "DROP TRIGGER tr1 , tr2"},
       {"DROP SECURITY POLICY p", "DROP SECURITY POLICY p"},
+      {"DROP DEFAULT IF EXISTS d", "DROP DEFAULT IF EXISTS d"},
+      {"DROP TRIGGER IF EXISTS tr", "DROP TRIGGER IF EXISTS tr"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Sql);

@@ -84,6 +84,9 @@ TEST_F(SplitTest, SqlServerScripts) {
        "TCreateTableSqlStatement:6 TMssqlGo:49"},
       {u"exec p 1\r\nexec q", "TMssqlExecute:216 TMssqlExecute:216"},
       {u"alter queue q with activation (execute as owner)", "TUnknownSqlStatement:74"},
+      {u"create queue q with status = on, activation (procedure_name = p, max_queue_readers = 5,\r\n"
+       u"execute as 'u') on [default]",
+       "TUnknownSqlStatement:117"},
       {u"create schema s create table t (a int) grant select on t to u",
        "TUnknownSqlStatement:122"},
       {u"grant execute on p to u select 1", "TMssqlGrant:55 TSelectSqlStatement:2"},

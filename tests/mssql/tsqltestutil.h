@@ -1,0 +1,61 @@
+// Test helpers of the T-SQL statement tests: a script split and each
+// statement's syntax checked, and the node a statement's wrapper holds.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/tessaro.h"
+#include "dialects/mssql/mssqlnodes.h"
+#include "statements/sqlstatement.h"
+
+namespace tsqltest {
+
+inline std::string Utf8(const WideString& Text) { return WideToUtf8(Text); }
+
+struct TChecked {
+  std::unique_ptr<TCustomTessaro> Driver;
+  std::vector<TCustomSqlStatement*> Statements;
+  std::vector<int32_t> Errors;  // error count per statement
+};
+
+inline std::unique_ptr<TChecked> Check(const std::string& Sql) {
+  auto r = std::make_unique<TChecked>();
+  r->Driver = std::make_unique<TCustomTessaro>(0);
+  r->Driver->SetSqlText(Utf8ToWide(Sql));
+  r->Driver->GetRawSqlStatements();
+  TLzStatementList* list = r->Driver->SqlStatements();
+  for (int i = 0; list != nullptr && i < list->Count(); ++i) {
+    TCustomSqlStatement* s = list->GetStatements(i);
+    s->CheckSyntax();
+    r->Statements.push_back(s);
+    r->Errors.push_back(s->ErrorCount);
+  }
+  return r;
+}
+
+// The script's only statement as an S, checked without error and parsed; nil,
+// with the failure recorded, when it is not.
+template <class S>
+S* ParsedOnly(TChecked& R) {
+  EXPECT_EQ(R.Statements.size(), 1u);
+  if (R.Statements.size() != 1) return nullptr;
+  EXPECT_EQ(R.Errors[0], 0);
+  auto* s = dynamic_cast<S*>(R.Statements[0]);
+  EXPECT_NE(s, nullptr);
+  if (s == nullptr) return nullptr;
+  EXPECT_EQ(s->Parse(), 0);
+  return s->IsParsed ? s : nullptr;
+}
+
+// The node inside the statement's wrapper.
+inline TLz_Node* StmtNode(TCustomSqlStatement* S) {
+  if (S == nullptr || S->Root == nullptr) return nullptr;
+  if (auto* w = dynamic_cast<_TMssqlStmt*>(S->Root)) return w->StmtNode;
+  return S->Root;
+}
+
+}  // namespace tsqltest

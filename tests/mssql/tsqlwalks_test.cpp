@@ -1,0 +1,243 @@
+// SET and trigger statements seen from outside: the visitor walk over their
+// parts, the trigger body as statements of their own classes, and where an
+// option statement ends.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/lzfmtopt.h"
+#include "core/tessaro.h"
+#include "dialects/mssql/lzyaccmssqlsql.h"
+#include "dialects/mssql/mssqlblockstmts.h"
+#include "dialects/mssql/mssqltsqlnodes.h"
+#include "dialects/mssql/mssqltsqlstmts.h"
+#include "statements/sqlstatement.h"
+#include "tsqltestutil.h"
+
+namespace tsqlwalkstest {
+
+using tsqltest::Check;
+using tsqltest::ParsedOnly;
+using tsqltest::StmtNode;
+using tsqltest::Utf8;
+
+// Records the tokens it visits, "[" and "]" around a statement list, and
+// "<Class" / ">" around each statement.
+class TRecorder : public TLzVisitorAbs {
+ public:
+  std::string Seen;
+
+  void Visit(TLzVisitedAbs* Item) override {
+    TLzVisitorAbs::Visit(Item);
+    if (auto* t = dynamic_cast<TSourceToken*>(Item)) Add(Utf8(t->SourceCode));
+  }
+  void PreVisit(TLzVisitedAbs* Item) override {
+    if (dynamic_cast<TLzStatementList*>(Item) != nullptr) Add("[");
+    else if (auto* s = dynamic_cast<TCustomSqlStatement*>(Item)) Add("<" + Utf8(s->ClassName()));
+  }
+  void PostVisit(TLzVisitedAbs* Item) override {
+    if (dynamic_cast<TLzStatementList*>(Item) != nullptr) Add("]");
+    else if (dynamic_cast<TCustomSqlStatement*>(Item) != nullptr) Add(">");
+  }
+
+ private:
+  void Add(const std::string& Text) { Seen += (Seen.empty() ? "" : " ") + Text; }
+};
+
+WideString FirstLine(const WideString& Text) { return Text.substr(0, Text.find(u'\r')); }
+
+std::string Walk(TCustomSqlStatement* S) {
+  TRecorder recorder;
+  S->Accept(&recorder);
+  return recorder.Seen;
+}
+
+// SET visits SET and what its form holds in source order (an option
+// statement's tokens without ';'), the value, the cursor words and query; a
+// trigger its head in source order, then the body list: each statement with
+// the ';' that ends it, once (a block and a query walk their own).
+TEST(TsqlWalks, TheWalkVisitsThePartsInSourceOrder) {
+  const struct {
+    const char* Sql;
+    const char* Seen;
+  } cases[] = {
+      {"SET @a = @b + 1", "<TMssqlSet SET @a = @b + 1 >"},
+      {"SET @p.Name = 'x'", "<TMssqlSet SET @p . Name = 'x' >"},
+      {"SET NOCOUNT ON;", "<TMssqlSet SET NOCOUNT ON >"},
+      {"SET TRANSACTION ISOLATION LEVEL READ COMMITTED",
+       "<TMssqlSet SET TRANSACTION ISOLATION LEVEL READ COMMITTED >"},
+      {"SET @c = CURSOR LOCAL FAST_FORWARD FOR SELECT a FROM t",
+       "<TMssqlSet SET @c = CURSOR LOCAL FAST_FORWARD FOR <TSelectSqlStatement SELECT a FROM t > >"},
+      {"SET @x.modify('delete /a')", "<TMssqlSet SET @x . modify ( 'delete /a' ) >"},
+      {"CREATE TRIGGER dbo.tr ON t WITH ENCRYPTION AFTER INSERT, UPDATE NOT FOR REPLICATION AS SELECT 1; SELECT 2",
+       "<TMssqlCreateTrigger CREATE TRIGGER dbo . tr ON t WITH ENCRYPTION AFTER INSERT , UPDATE NOT FOR "
+       "REPLICATION AS [ <TSelectSqlStatement SELECT 1 ; > <TSelectSqlStatement SELECT 2 > ] >"},
+      {"ALTER TRIGGER tr ON t INSTEAD OF DELETE AS BEGIN SET NOCOUNT ON; END",
+       "<TMssqlCreateTrigger ALTER TRIGGER tr ON t INSTEAD OF DELETE AS [ <TMssqlBlock BEGIN <TMssqlSet SET "
+       "NOCOUNT ON > ; END > ] >"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Sql);
+    auto r = Check(c.Sql);
+    TCustomSqlStatement* s = ParsedOnly<TMssqlNodeStatement>(*r);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(Walk(s), c.Seen);
+  }
+}
+
+// A body of several statements, with or without BEGIN ... END: each is a
+// statement of its own class, analysed under the trigger and printed.
+TEST(TsqlWalks, TriggerBodyStatementsAreStatementsOfTheirOwn) {
+  const struct {
+    const char* Sql;
+    const char* Classes;
+    const char* Tables;  // table tokens of the body statements, in order
+  } cases[] = {
+      {"CREATE TRIGGER tr ON t AFTER INSERT AS\n"
+       "SET NOCOUNT ON\nUPDATE u SET a = 1\nSELECT b FROM v; DELETE FROM w",
+       "TMssqlSet TUpdateSqlStatement TSelectSqlStatement TDeleteSqlStatement", "u v w"},
+      {"CREATE TRIGGER tr ON t FOR DELETE AS BEGIN INSERT INTO x SELECT * FROM deleted END",
+       "TMssqlBlock", ""},
+      {"ALTER TRIGGER tr ON t FOR UPDATE AS\nIF UPDATE(a) BEGIN SELECT 1 END\nEXEC dbo.p\nRETURN",
+       "TMssqlIfElse TMssqlExecute TMssqlReturn", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Sql);
+    auto r = Check(c.Sql);
+    auto* t = ParsedOnly<TMssqlCreateTrigger>(*r);
+    ASSERT_NE(t, nullptr);
+    std::string classes, tables;
+    const WideString desc = t->GetSqlDesc();
+    const WideString pretty = t->GetAsPrettyText();
+    for (int i = 0; i < t->BodyStatements->Count(); ++i) {
+      TCustomSqlStatement* s = t->BodyStatements->GetStatements(i);
+      classes += (classes.empty() ? "" : " ") + Utf8(s->ClassName());
+      EXPECT_TRUE(s->IsParsed) << i;
+      EXPECT_EQ(s->Statement, t) << i;
+      for (int k = 0; k < s->TableTokens->GetCount(); ++k)
+        tables += (tables.empty() ? "" : " ") + Utf8(s->TableTokens->GetSourceTokens(k)->SourceCode);
+      // Each statement's own text begins a line of the trigger's texts.
+      EXPECT_NE(desc.find(u"\r\n  " + FirstLine(s->GetAsText())), WideString::npos) << i;
+      EXPECT_NE(pretty.find(u"\r\n  " + FirstLine(s->GetAsPrettyText())), WideString::npos) << i;
+    }
+    EXPECT_EQ(classes, c.Classes);
+    EXPECT_EQ(tables, c.Tables);
+  }
+}
+
+// In a trigger's body UPDATE(column) and the columns of inserted and deleted
+// name columns of the trigger's table.
+TEST(TsqlWalks, TriggerBodyColumnsBelongToTheTriggersTable) {
+  auto r = Check("CREATE TRIGGER tr ON dbo.t AFTER UPDATE AS\nIF UPDATE(a) PRINT 1\nSELECT b FROM inserted");
+  auto* t = ParsedOnly<TMssqlCreateTrigger>(*r);
+  ASSERT_NE(t, nullptr);
+  ASSERT_EQ(t->BodyStatements->Count(), 2);
+  ASSERT_NE(t->TableNameToken, nullptr);
+  EXPECT_EQ(Utf8(t->TableNameToken->SourceCode), "t");
+  std::string seen;
+  for (TSourceToken* tok : r->Driver->SourceTokenList()->Items) {
+    if (tok->SourceCode != u"a" && tok->SourceCode != u"b") continue;
+    const bool linked = tok->LinkTarget == t->TableNameToken ||
+                        (tok->LinkedTokens && tok->LinkedTokens->GetCount() > 0 &&
+                         tok->LinkedTokens->GetSourceTokens(0) == t->TableNameToken);
+    seen += Utf8(tok->SourceCode) + (linked ? ":t " : ":- ");
+  }
+  EXPECT_EQ(seen, "a:t b:t ");
+}
+
+// An option statement whose collected tokens end in ';' ends at it: the ';'
+// is the terminator of node and statement, and the statement's end token.
+TEST(TsqlWalks, AnOptionSetEndsAtItsSemicolon) {
+  auto r = Check("SET NOCOUNT ON");
+  auto* s = ParsedOnly<TMssqlSet>(*r);
+  ASSERT_NE(s, nullptr);
+  auto* n = dynamic_cast<_TMssqlSet*>(StmtNode(s));
+  ASSERT_NE(n, nullptr);
+  EXPECT_EQ(s->TerminatorToken, nullptr);
+  TSourceToken semicolon;
+  semicolon.SourceCode = u";";
+  semicolon.TokenType = ttSemicolon;
+  n->TokenList->Add(&semicolon);
+  s->Root = n;
+  ASSERT_EQ(s->DoParseStatement(nullptr), 0);
+  EXPECT_EQ(n->TerminatorToken, &semicolon);
+  EXPECT_EQ(s->TerminatorToken, &semicolon);
+  EXPECT_EQ(s->GetEndToken(), &semicolon);
+  // The text stops at the ';'; the walk leaves it out.
+  EXPECT_EQ(Utf8(s->ComposeText(false)), "SET NOCOUNT ON ");
+  EXPECT_EQ(Walk(s), "<TMssqlSet SET NOCOUNT ON >");
+  n->TokenList->Delete(n->TokenList->GetCount() - 1);
+  n->TerminatorToken = nullptr;
+}
+
+// The formatter formats an executed string in place only where the string's
+// value stays the same; otherwise the literal keeps its text as written.
+TEST(TsqlWalks, AnExecutedStringIsFormattedInPlaceOnlyWhenItsValueStays) {
+  const struct {
+    const char* Sql;
+    const char* Literal;  // the string token's text after the layout
+    bool Formatted;       // marked as formatted (re-indented when rendered)
+  } cases[] = {
+      {"EXEC ('SELECT a')", "'SELECT a'", true},
+      {"EXEC (N'SELECT a')", "N'SELECT a'", true},
+      {"EXEC ('select a from t where b = ''x''')", "'select a from t where b = ''x'''", false},
+      {"EXEC ('SELECT a\r\nFROM t')", "'SELECT a\r\nFROM t'", false},
+      {"EXEC ('not ( sql')", "'not ( sql'", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Sql);
+    auto r = Check(c.Sql);
+    auto* e = ParsedOnly<TMssqlExecute>(*r);
+    ASSERT_NE(e, nullptr);
+    auto* n = dynamic_cast<_TMssqlExecute*>(StmtNode(e));
+    ASSERT_NE(n, nullptr);
+    ASSERT_NE(n->Arguments, nullptr);
+    auto* literal = dynamic_cast<TSourceToken*>(n->Arguments->Items[0]);
+    ASSERT_NE(literal, nullptr);
+    e->LayoutChildren();
+    EXPECT_EQ(Utf8(literal->SourceCode), c.Literal);
+    EXPECT_EQ((literal->Flags & TSourceToken::tfReindentContinuation) != 0, c.Formatted);
+    // The whole script formats with the literal's value unchanged.
+    TCustomTessaro d(0);
+    d.SetSqlText(Utf8ToWide(c.Sql));
+    EXPECT_EQ(d.PrettyPrint(), 0);
+    EXPECT_NE(Utf8(d.FormattedSqlText().GetText()).find(c.Literal), std::string::npos)
+        << Utf8(d.FormattedSqlText().GetText());
+  }
+}
+
+// A procedure call's arguments: with the option on (its default) the first
+// starts a line IndentLen in and the others follow under it.
+TEST(TsqlWalks, TheArgumentsOfACallAreIndented) {
+  const bool saved = GlobalFmtOpt->LinebreakBeforeParamInExec;
+  const std::string indent(static_cast<size_t>(GlobalFmtOpt->IndentLen), ' ');
+  const struct {
+    bool Option;
+    std::string Text;
+  } cases[] = {
+      {true, "EXEC dbo.p\r\n" + indent + "@a = 1,\r\n" + indent + "@b = 2,\r\n" + indent + "@c OUTPUT\r\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Option);
+    GlobalFmtOpt->LinebreakBeforeParamInExec = c.Option;
+    TCustomTessaro d(0);
+    d.SetSqlText(u"EXEC dbo.p @a = 1, @b = 2, @c OUTPUT");
+    ASSERT_EQ(d.PrettyPrint(), 0);
+    EXPECT_EQ(Utf8(d.FormattedSqlText().GetText()), c.Text);
+  }
+  GlobalFmtOpt->LinebreakBeforeParamInExec = saved;
+}
+
+// At the top of a script CREATE SCHEMA is the recogniser's statement of its
+// type, held whole with the statements it creates, and checks without error.
+TEST(TsqlWalks, ATopLevelCreateSchemaIsOneStatementOfItsType) {
+  auto r = Check("CREATE SCHEMA s AUTHORIZATION u CREATE TABLE t (a int) GRANT SELECT ON t TO v");
+  ASSERT_EQ(r->Statements.size(), 1u);
+  EXPECT_EQ(Utf8(r->Statements[0]->ClassName()), "TUnknownSqlStatement");
+  EXPECT_EQ(r->Statements[0]->SqlStatementType, stMssqlCreateSchema);
+  EXPECT_EQ(r->Errors[0], 0);
+}
+
+}  // namespace tsqlwalkstest
