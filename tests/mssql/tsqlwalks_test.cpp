@@ -77,11 +77,14 @@ TEST(TsqlWalks, TheWalkVisitsThePartsInSourceOrder) {
       {"ALTER TRIGGER tr ON t INSTEAD OF DELETE AS BEGIN SET NOCOUNT ON; END",
        "<TMssqlCreateTrigger ALTER TRIGGER tr ON t INSTEAD OF DELETE AS [ <TMssqlBlock BEGIN <TMssqlSet SET "
        "NOCOUNT ON > ; END > ] >"},
+      // A block's statements that walk their own ';' hand it on once.
+      {"BEGIN DELETE FROM u; SET @a = 1; END",
+       "<TMssqlBlock BEGIN <TDeleteSqlStatement DELETE FROM u ; > <TMssqlSet SET @a = 1 > ; END >"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Sql);
     auto r = Check(c.Sql);
-    TCustomSqlStatement* s = ParsedOnly<TMssqlNodeStatement>(*r);
+    TCustomSqlStatement* s = ParsedOnly<TCustomSqlStatement>(*r);
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(Walk(s), c.Seen);
   }
