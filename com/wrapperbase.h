@@ -133,7 +133,14 @@ bool WalksBackTo(TLz_Node* Part);
 template <class A, class D>
 void AttachPart(TLz_Node* Part, A&& Attach, D&& Detach) {
   Attach();
-  if (Part != nullptr && WalksBackTo(Part)) {
+  bool loops = true;  // a check that fails undoes the change too
+  try {
+    loops = Part != nullptr && WalksBackTo(Part);
+  } catch (...) {
+    Detach();
+    throw;
+  }
+  if (loops) {
     Detach();
     RaiseInvalidArgument(u"The object given contains the object it would become part of");
   }
