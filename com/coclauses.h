@@ -101,7 +101,7 @@ class TLzTable_AO : public TNodeWrapper<ILzTable, TLzTable, false> {
   HRESULT put_TableConstraints(ILzConstraintList* Value) override;
   HRESULT get_TableExpr(ILzCustomExpression** Value) override;
   HRESULT put_TableExpr(ILzCustomExpression* Value) override {
-    return Write([&](TLzTable& n) { n.TableExpr = ArgumentNative<TLz_Node>(Value, Keeper()); });
+    return Write([&](TLzTable& n) { StorePart(n.TableExpr, Value); });
   }
   WRAP_STUB_GET(subquery, ISelectSqlStatement*)
   HRESULT put_subquery(ISelectSqlStatement* Value) override {
@@ -133,7 +133,7 @@ class TLzField_AO : public TNodeWrapper<ILzField, TLzField, false> {
   WRAP_FIELD(FieldType, int32_t, FieldType)
   HRESULT get_FieldExpr(ILzCustomExpression** Value) override;
   HRESULT put_FieldExpr(ILzCustomExpression* Value) override {
-    return Write([&](TLzField& n) { n.FieldExpr = ArgumentNative<TLz_Node>(Value, Keeper()); });
+    return Write([&](TLzField& n) { StorePart(n.FieldExpr, Value); });
   }
   WRAP_OBJECT(FieldDataType, ILz_TypeName, TLz_TypeName_AO, TLz_TypeName, FieldDataType)
   HRESULT get_ColumnConstraints(ILzConstraintList** Value) override;
@@ -241,7 +241,7 @@ class TLzOrderBy_AO : public TNodeWrapper<ILzOrderBy, TLzOrderBy, true> {
   WRAP_FIELD_SET(SortType, int32_t, SortType, SetSortType)
   HRESULT get_SortExpr(ILzExpression** Value) override;
   HRESULT put_SortExpr(ILzExpression* Value) override {
-    return Write([&](TLzOrderBy& n) { n.SetSortExpr(ArgumentNative<TLz_Node>(Value, Keeper())); });
+    return Write([&](TLzOrderBy& n) { StorePart(n.SortExpr, Value); });
   }
   WRAP_FIELD_SET(SortItemType, int32_t, SortItemType, SetSortItemType)
   WRAP_STUB_GET(sortSubquery, ISelectSqlStatement*)
@@ -288,7 +288,7 @@ class TLzForUpdate_AO : public TNodeWrapper<ILzForUpdate, TLzForUpdate, true> {
   WRAP_FIELD_SET(ForUpdateType, int32_t, ForUpdateType, SetForUpdateType)
   HRESULT get_UpdateList(ILzExpression** Value) override;
   HRESULT put_UpdateList(ILzExpression* Value) override {
-    return Write([&](TLzForUpdate& n) { n.SetUpdateList(ArgumentNative<TLz_Node>(Value, Keeper())); });
+    return Write([&](TLzForUpdate& n) { StorePart(n.UpdateList, Value); });
   }
 };
 

@@ -4,6 +4,8 @@
 #include <mutex>
 #include <unordered_map>
 
+#include "com/dispatch.h"
+
 // ---------------------------------------------------------------- TLz_Node_AO
 
 TLz_Node* TLz_Node_AO::NodeForArgument(TLzComponent* Target, const std::shared_ptr<void>& Keeper) {
@@ -140,6 +142,17 @@ TLz_Node* TNodeHandles::Resolve(uint32_t handle, const std::shared_ptr<void>& ke
   return found->second.native;
 }
 
+uint32_t ObjectIdentityValue(IUnknown* object) {
+  if (object == nullptr) return 0;
+  ILzWrapperCore* access = nullptr;
+  if (Failed(object->QueryInterface(IID_ILzWrapperCore, reinterpret_cast<void**>(&access))) || access == nullptr)
+    return 0;
+  TWrapperCore* core = access->WrapperCore();
+  access->Release();  // the caller holds the object for the call
+  TLz_Node* node = core->Binding().As<TLz_Node>();
+  return node != nullptr ? TNodeHandles::Issue(node, core->Keeper()) : 0;
+}
+
 HRESULT TLz_List_AO::get_Items(int32_t piIndex, ILz_Node** Value) {
   return ReadObject<TLz_Node_AO>(Value, [&](TLz_List& l) {
     TLzVisitedAbs* item = l.GetItems(piIndex);
@@ -156,7 +169,11 @@ HRESULT TLz_List_AO::Remove(int32_t piIndex, int32_t* Value) {
 HRESULT TLz_List_AO::Insert(int32_t piPos, ILz_Node* pNode, int32_t* Value) {
   return Read(Value, [&](TLz_List& l) {
     if (piPos < 0 || piPos > l.GetCount()) CheckListIndex(piPos, 0);
-    return l.Insert(piPos, ArgumentNode(pNode, &l, Keeper()));
+    TLz_Node* node = ArgumentNode(pNode, &l, Keeper());
+    int32_t result = 0;
+    AttachPart(node, [&] { result = l.Insert(piPos, node); },
+               [&] { l.Items.erase(l.Items.begin() + piPos); });
+    return result;
   });
 }
 
@@ -164,7 +181,7 @@ HRESULT TLz_List_AO::Add(uint32_t pObj) {
   return Write([&](TLz_List& l) {
     TLz_Node* node = TNodeHandles::Resolve(pObj, Keeper());
     if (node == nullptr) RaiseInvalidArgument(u"The value given designates no live node of this Tessaro object");
-    l.Add(node);
+    AttachPart(node, [&] { l.Add(node); }, [&] { l.Items.pop_back(); });
   });
 }
 

@@ -62,8 +62,23 @@ void FieldResult(T* Out, const F& Field) {
     });                                                                                          \
   }
 // An object property: the get wraps the field's object in a new W, the put
-// stores the native object (of class N) of the wrapper passed in.
+// stores the native object (of class N) of the wrapper passed in; a node that
+// contains the receiving object is refused.
 #define WRAP_OBJECT(Name, I, W, N, Field)                                                        \
+  HRESULT get_##Name(I** Value) override { return this->template ReadObject<W>(Value, [](auto& n) { return n.Field; }); } \
+  HRESULT put_##Name(I* Value) override {                                                        \
+    return this->Write([&](auto& n) {                                                            \
+      N* v = ArgumentNative<N>(Value, this->Keeper());                                           \
+      auto old = n.Field;                                                                        \
+      if constexpr (std::is_base_of_v<TLz_Node, N>)                                              \
+        AttachPart(v, [&] { n.Field = v; }, [&] { n.Field = old; });                             \
+      else                                                                                       \
+        n.Field = v;                                                                             \
+    });                                                                                          \
+  }
+// An object property that links to another object without making it a part
+// (a list's next list: no walk follows it, so it may be the list itself).
+#define WRAP_LINK(Name, I, W, N, Field)                                                          \
   HRESULT get_##Name(I** Value) override { return this->template ReadObject<W>(Value, [](auto& n) { return n.Field; }); } \
   HRESULT put_##Name(I* Value) override {                                                        \
     return this->Write([&](auto& n) { n.Field = ArgumentNative<N>(Value, this->Keeper()); });  \
@@ -74,7 +89,11 @@ void FieldResult(T* Out, const F& Field) {
     return this->template ReadObject<TLz_Node_AO>(Value, [](auto& n) { return n.Field; });       \
   }                                                                                              \
   HRESULT put_##Name(ILz_Node* Value) override {                                                 \
-    return this->Write([&](auto& n) { n.Field = ArgumentNode(Value, &n, this->Keeper()); });     \
+    return this->Write([&](auto& n) {                                                            \
+      TLz_Node* v = ArgumentNode(Value, &n, this->Keeper());                                     \
+      auto old = n.Field;                                                                        \
+      AttachPart(v, [&] { n.Field = v; }, [&] { n.Field = old; });                               \
+    });                                                                                          \
   }
 // A read-only value computed by the native.
 #define WRAP_READ(Name, T, Expr)                                                                 \
@@ -176,7 +195,7 @@ class TLz_List_AO : public TNodeWrapper<ILz_List, TLz_List, false> {
  public:
   explicit TLz_List_AO(TNativeBinding Binding = {}) : TNodeWrapper("Lz_List", std::move(Binding)) {}
 
-  WRAP_OBJECT(next, ILz_List, TLz_List_AO, TLz_List, Next)
+  WRAP_LINK(next, ILz_List, TLz_List_AO, TLz_List, Next)
   WRAP_READ(Count, int32_t, n.GetCount())
   HRESULT get_Items(int32_t piIndex, ILz_Node** Value) override;
   HRESULT Remove(int32_t piIndex, int32_t* Value) override;
@@ -321,7 +340,7 @@ class TLz_Attr_AO : public TNodeWrapper<ILz_Attr, TLz_Attr, true> {
     return ReadObject<TLz_ParamNo_AO>(Value, [](TLz_Attr& n) { return n.paramNo; });
   }
   HRESULT put_paramNo(ILz_ParamNo* Value) override {
-    return Write([&](TLz_Attr& n) { n.paramNo = ArgumentNative<TLz_Node>(Value, Keeper()); });
+    return Write([&](TLz_Attr& n) { StorePart(n.paramNo, Value); });
   }
   WRAP_OBJECT(attrs, ILz_List, TLz_List_AO, TLz_List, attrs)
   WRAP_OBJECT(indirection, ILz_List, TLz_List_AO, TLz_List, indirection)

@@ -4,6 +4,7 @@
 #include "com/cocustomtessaro.h"
 #include "com/conodes.h"
 #include "core/parserfactory.h"
+#include "dialects/oracle/plsqlstatement.h"
 #include "nodes/constraints.h"
 #include "statements/lzclauses.h"
 // after the clause classes it names
@@ -30,12 +31,6 @@ template <class T>
 TCustomSqlStatement* MakeOf(uint8_t Vendor) {
   return new T(Vendor);
 }
-// A class the library makes through its statement-class table: the plain
-// statement of that type while the class itself is not registered.
-template <TLzStmtClass C>
-TCustomSqlStatement* MakeByTable(uint8_t Vendor) {
-  return NewStatementOfClass(C, Vendor);
-}
 bool AnyStatement(TCustomSqlStatement*) { return true; }
 template <class T>
 bool IsA(TCustomSqlStatement* Statement) {
@@ -43,9 +38,8 @@ bool IsA(TCustomSqlStatement* Statement) {
 }
 
 // Columns: coclass, make, fits, vendor stub, plain stubs, insert stubs, hooks
-// handler, WHERE unbound, WHERE text put stub. PL/SQL statements are made by
-// the statement-class table, and that wrapper takes whatever statement the
-// library makes for it.
+// handler, WHERE unbound, WHERE text put stub. A PL/SQL statement is made for
+// any vendor: one without a PL/SQL parser reports that it cannot check it.
 const TStatementClass kGeneric{"CustomSqlStatement", &MakeOf<TCustomSqlStatement>, &AnyStatement,
                                true, false, false, true, false, false};
 const TStatementClass kSelect{"SelectSqlStatement", &MakeOf<TSelectSqlStatement>, &IsA<TSelectSqlStatement>,
@@ -64,7 +58,7 @@ const TStatementClass kAlterSession{"AlterSessionStatement", &MakeOf<TAlterSessi
                                     &IsA<TAlterSessionStatement>, false, false, false, false, false, true};
 const TStatementClass kCreateTable{"CreateTableSqlStatement", &MakeOf<TCreateTableSqlStatement>,
                                    &IsA<TCreateTableSqlStatement>, false, false, false, false, false, false};
-const TStatementClass kPlsql{"PlsqlStatement", &MakeByTable<TLzStmtClass::Plsql>, &AnyStatement, false, true,
+const TStatementClass kPlsql{"PlsqlStatement", &MakeOf<TPlsqlStatement>, &IsA<TPlsqlStatement>, false, true,
                              false, true, true, false};
 
 WideString IntText(int32_t Value) { return Utf8ToWide(std::to_string(Value)); }
@@ -630,7 +624,7 @@ class TAlterSessionStatement_AO : public TSqlStatementAO<IAlterSessionStatement,
       : TSqlStatementAO(kAlterSession, std::move(Binding)) {}
 };
 
-class TPlsqlStatement_AO : public TSqlStatementAO<IPlsqlStatement, TCustomSqlStatement> {
+class TPlsqlStatement_AO : public TSqlStatementAO<IPlsqlStatement, TPlsqlStatement> {
  public:
   explicit TPlsqlStatement_AO(TNativeBinding Binding = {}) : TSqlStatementAO(kPlsql, std::move(Binding)) {}
   // Never the statement's terminator: a token wrapper bound to nothing.

@@ -9,6 +9,11 @@
 
 #include "com/tessaro_ao.h"
 
+// What an object stands for where an unsigned integer is declared (the value
+// ILz_List.Add takes as the identity of the node to append): the handle of the
+// live node the object exposes, else 0, which is never a handle.
+uint32_t ObjectIdentityValue(IUnknown* Object);
+
 namespace tlbdispatch {
 
 // One [in] argument taken from a VARIANT; ok is false when it cannot be converted.
@@ -41,6 +46,9 @@ struct Arg<uint32_t> {
       case VT_I4: value = static_cast<uint32_t>(v.lVal); break;
       case VT_I2: value = static_cast<uint32_t>(static_cast<int32_t>(v.iVal)); break;
       case VT_UI1: value = v.bVal; break;
+      // A late-bound client names a node by passing the object that exposes it.
+      case VT_DISPATCH: value = ObjectIdentityValue(v.pdispVal); break;
+      case VT_UNKNOWN: value = ObjectIdentityValue(v.punkVal); break;
       default: ok = false;
     }
   }

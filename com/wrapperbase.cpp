@@ -1,8 +1,11 @@
 #include "com/wrapperbase.h"
 
 #include <string>
+#include <unordered_set>
+#include <vector>
 
 #include "core/u_nodes.h"
+#include "statements/lzexpression.h"
 
 const IID IID_ILzWrapperCore = Guid("{6B0D7E31-52A4-4C1E-9F3B-2E8A51C0D7A4}");
 
@@ -34,6 +37,57 @@ TWrapperCore& ArgumentWrapper(IUnknown* Argument) {
 
 TLz_Node* ArgumentNode(IUnknown* Argument, TLzComponent* Target, const std::shared_ptr<void>& Keeper) {
   return ArgumentWrapper(Argument).NodeForArgument(Target, Keeper);
+}
+
+namespace wrapperbase_cpp {
+
+// Collects the objects a walk meets one level below the node it starts at: the
+// walk is started two levels short of its depth bound, so it stops there.
+class TPartCollector : public TLzVisitorAbs {
+ public:
+  explicit TPartCollector(std::vector<TLz_Node*>& Parts) : FParts(Parts) { Depth = MaxDepth - 2; }
+  void PreVisit(TLzVisitedAbs* Item) override {
+    if (Depth == MaxDepth)
+      if (TLz_Node* node = AsNode(Item)) FParts.push_back(node);
+  }
+
+ private:
+  std::vector<TLz_Node*>& FParts;
+};
+
+// The nodes Node is made of: a list's items, an expression's operands and
+// whatever the node's own walk meets.
+std::vector<TLz_Node*> PartsOf(TLz_Node* Node) {
+  std::vector<TLz_Node*> parts;
+  if (auto* list = dynamic_cast<TLz_List*>(Node)) {
+    for (TLzVisitedAbs* item : list->Items)
+      if (TLz_Node* n = AsNode(item)) parts.push_back(n);
+    return parts;
+  }
+  if (auto* e = dynamic_cast<TLzCustomExpression*>(Node)) {
+    if (e->lexpr != nullptr) parts.push_back(e->lexpr);
+    if (e->rexpr != nullptr) parts.push_back(e->rexpr);
+  }
+  TPartCollector collector(parts);
+  Node->Accept(&collector);
+  return parts;
+}
+
+}  // namespace wrapperbase_cpp
+
+bool WalksBackTo(TLz_Node* Part) {
+  using namespace wrapperbase_cpp;
+  // Depth first; a node met twice (shared, or in a loop made before) is walked once.
+  std::vector<TLz_Node*> pending = PartsOf(Part);
+  std::unordered_set<const TLz_Node*> seen(pending.begin(), pending.end());
+  while (!pending.empty()) {
+    TLz_Node* node = pending.back();
+    pending.pop_back();
+    if (node == Part) return true;
+    for (TLz_Node* part : PartsOf(node))
+      if (seen.insert(part).second) pending.push_back(part);
+  }
+  return false;
 }
 
 void CheckSameKeeper(const TWrapperCore& Argument, const std::shared_ptr<void>& Keeper) {

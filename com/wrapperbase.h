@@ -124,6 +124,28 @@ N* ArgumentNative(IUnknown* Argument, const std::shared_ptr<void>& Keeper);
 // The node an [in] argument declared ILz_Node yields (bare node rule).
 TLz_Node* ArgumentNode(IUnknown* Argument, TLzComponent* Target, const std::shared_ptr<void>& Keeper);
 
+// Whether a walk over Part's parts (its children and, for a list, its items)
+// comes back to Part.
+bool WalksBackTo(TLz_Node* Part);
+// Makes Part a part of an object with Attach. When every walk over the tree
+// (text, printing, XML) would then go round for ever, undoes it with Detach
+// and refuses (E_INVALIDARG).
+template <class A, class D>
+void AttachPart(TLz_Node* Part, A&& Attach, D&& Detach) {
+  Attach();
+  bool loops = true;  // a check that fails undoes the change too
+  try {
+    loops = Part != nullptr && WalksBackTo(Part);
+  } catch (...) {
+    Detach();
+    throw;
+  }
+  if (loops) {
+    Detach();
+    RaiseInvalidArgument(u"The object given contains the object it would become part of");
+  }
+}
+
 // Checks that an argument belongs to the world of Keeper (the same driver):
 // natives of two drivers never refer to each other, since each frees its own.
 void CheckSameKeeper(const TWrapperCore& Argument, const std::shared_ptr<void>& Keeper);
@@ -192,6 +214,13 @@ class TWrapper : public TAutoObject<Iface>, public ILzWrapperCore, public TWrapp
       ClearOut(Out);
       *Out = this->template Wrap<W>(Get(Object()));
     });
+  }
+  // Stores the node of an [in] wrapper argument in Field as a part of its
+  // object (AttachPart).
+  void StorePart(TLz_Node*& Field, IUnknown* Argument) const {
+    TLz_Node* node = ArgumentNative<TLz_Node>(Argument, this->Keeper());
+    TLz_Node* old = Field;
+    AttachPart(node, [&] { Field = node; }, [&] { Field = old; });
   }
   // A stub: clears the out-parameter and succeeds.
   template <class T>

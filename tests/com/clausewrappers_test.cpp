@@ -286,6 +286,65 @@ TEST(ClauseWrappers, TopClause) {
   EXPECT_EQ(Int(node.Get(), u"Nodetype"), p.Select()->topclause->Nodetype);
 }
 
+// ILz_List.Add by late binding takes the object that exposes the node to
+// append; nothing becomes a part of itself, through a list or a field.
+TEST(ClauseWrappers, NodeListsTakeTheObjectThatExposesANode) {
+  Parsed p(u"delete from t where x = 1 returning a, b + 1 into c, d");
+  ComPtr<IDispatch> main(p.main.Get());
+  p.main->AddRef();
+  ComPtr<IDispatch> statement = Obj(Obj(main.Get(), u"SqlStatements").Get(), u"Statements", {0});
+  ComPtr<IDispatch> clause = Obj(statement.Get(), u"ReturningClause");
+  ComPtr<IDispatch> rows = Obj(clause.Get(), u"RowList"), names = Obj(clause.Get(), u"NameList");
+  ComPtr<IDispatch> c = Obj(names.Get(), u"Items", {0});
+  ComPtr<IDispatch> where = Obj(statement.Get(), u"WhereClause");
+  ComPtr<IDispatch> bare;
+  ASSERT_EQ(CreateServerObject("Lz_Node", bare.Out()), S_OK);
+  // The RowList of a statement's RETURNING clause, through a main object.
+  auto rowList = [](const Parsed& parsed) {
+    ComPtr<IDispatch> m(parsed.main.Get());
+    parsed.main->AddRef();
+    ComPtr<IDispatch> st = Obj(Obj(m.Get(), u"SqlStatements").Get(), u"Statements", {0});
+    return Obj(Obj(st.Get(), u"ReturningClause").Get(), u"RowList");
+  };
+  Parsed other(u"delete from v returning e into f");
+  ComPtr<IDispatch> foreign = Obj(rowList(other).Get(), u"Items", {0});
+  const struct {
+    const char* what;
+    Arg value;
+    HRESULT hr;
+    int32_t count;  // RowList's count afterwards
+  } cases[] = {
+      {"an item of another list", c.Get(), S_OK, 3},
+      {"a node of the WHERE condition", Obj(where.Get(), u"lexpr").Get(), S_OK, 4},
+      {"the list itself", rows.Get(), E_INVALIDARG, 4},
+      {"the clause that holds the list", clause.Get(), E_INVALIDARG, 4},
+      {"the statement that holds the list", statement.Get(), E_INVALIDARG, 4},
+      {"the main object", main.Get(), E_INVALIDARG, 4},
+      {"a node wrapper bound to nothing", bare.Get(), E_INVALIDARG, 4},
+      {"a node of another main object", foreign.Get(), E_INVALIDARG, 4},
+      {"a number no handle has", 12345, E_INVALIDARG, 4},
+      {"nothing", static_cast<IDispatch*>(nullptr), E_INVALIDARG, 4},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.what);
+    EXPECT_EQ(Method(rows.Get(), u"Add", {k.value}).hr, k.hr);
+    EXPECT_EQ(Int(rows.Get(), u"Count"), k.count);
+  }
+  EXPECT_EQ(Text(Obj(rows.Get(), u"Items", {2}).Get(), u"AsText"), u"c");
+  // Insert and the node puts refuse a loop the same way, and change nothing.
+  EXPECT_EQ(Method(rows.Get(), u"Insert", {0, clause.Get()}).hr, E_INVALIDARG);
+  EXPECT_EQ(Int(rows.Get(), u"Count"), 4);
+  EXPECT_EQ(Put(where.Get(), u"lexpr", {where.Get()}).hr, E_INVALIDARG);
+  EXPECT_EQ(Put(where.Get(), u"rexpr", {statement.Get()}).hr, E_INVALIDARG);
+  EXPECT_EQ(Text(where.Get(), u"AsText"), u"x = 1");
+  EXPECT_EQ(Text(clause.Get(), u"AsText"), u"returning a,b + 1,c,x into c,d");
+  // A node freed by a new parse names nothing.
+  p.Reparse(u"delete from t returning z into q");
+  ComPtr<IDispatch> fresh = rowList(p);
+  EXPECT_EQ(Method(fresh.Get(), u"Add", {c.Get()}).hr, E_INVALIDARG);
+  EXPECT_EQ(Int(fresh.Get(), u"Count"), 1);
+}
+
 // The constraints of a column and of a table; a constraint list put on a
 // table or a field is copied into the list that table or field owns.
 TEST(ClauseWrappers, ConstraintsAndConstraintListPuts) {

@@ -60,7 +60,7 @@ TEST(StatementWrappers, EachClassMakesItsStatement) {
       {"UpdateSqlStatement", 4, -1, 1},  {"DeleteSqlStatement", 3, -1, 1},
       {"SqlplusCmdStatement", 8, 0, 1},  {"UnknownSqlStatement", 0, 0, 1},
       {"AlterSessionStatement", 25, 0, 1}, {"CreateTableSqlStatement", 6, -1, 1},
-      {"SelectSqlStatement", 2, -1, 1},  {"PlsqlStatement", 19, -1, 1},
+      {"SelectSqlStatement", 2, -1, 1},  {"PlsqlStatement", 19, 0, 1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.coclass);
@@ -297,6 +297,56 @@ TEST(StatementWrappers, SimpleStatementKinds) {
   EXPECT_EQ(base->get_SqlStatementType(&type), S_OK);
   EXPECT_EQ(type, 3);
   base->Release();
+}
+
+// The PL/SQL wrapper's statement checks its own tokens with the PL/SQL parser
+// only: RawSqlText is never tokenised, and a vendor without that parser (every
+// one but Oracle, and Oracle while its dialect provides none) records that the
+// unit cannot be checked.
+TEST(StatementWrappers, PlsqlStatementChecksItsTokensOnly) {
+  const struct {
+    int32_t vendor;
+    const char16_t* raw;
+    bool withToken;     // a token in the statement's SourceTokenList
+    int32_t check;      // CheckSyntax
+    int32_t errors;     // ErrorCount
+  } cases[] = {
+      {0, u"", false, 1, 1},
+      {0, u"begin null; end;", false, 1, 1},
+      {1, u"begin null; end;", false, 0, 0},
+      {1, u"", true, 1, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.vendor << " " << WideToUtf8(c.raw) << " " << c.withToken);
+    TLz_Node tokens;  // owns the token; outlives the statement, whose list does not own it
+    ComPtr<IDispatch> plsql = Made("PlsqlStatement", c.vendor);
+    TCustomSqlStatement* native = NativeOf(plsql.Get());
+    ASSERT_NE(native, nullptr);
+    EXPECT_EQ(WideToUtf8(native->ClassName()), "TPlsqlStatement");
+    EXPECT_EQ(Get(plsql.Get(), u"SqlStatementType").i, 19);
+    ASSERT_EQ(Put(plsql.Get(), u"RawSqlText", {c.raw}).hr, S_OK);
+    if (c.withToken) {
+      auto* token = new TSourceToken(&tokens);
+      token->SourceCode = u"begin";
+      native->SourceTokenList.Add(token);
+    }
+    EXPECT_EQ(Method(plsql.Get(), u"CheckSyntax").i, c.check);
+    EXPECT_EQ(Get(plsql.Get(), u"ErrorCount").i, c.errors);
+    // The wrapper's ErrorMessages is a stub; the record is the statement's.
+    EXPECT_EQ(Get(plsql.Get(), u"ErrorMessages").text, u"");
+    if (c.errors > 0) {
+      EXPECT_EQ(native->SyntaxErrors[1].Hint, u"This syntax is not supported! ");
+      EXPECT_EQ(native->SyntaxErrors[1].ErrorType, 0);
+      EXPECT_EQ(native->SyntaxErrors[1].XPosition, 0);
+      EXPECT_EQ(native->SyntaxErrors[1].YPosition, 0);
+    }
+    EXPECT_EQ(native->TokenizedTokens.GetCount(), 0);
+    EXPECT_EQ(Get(plsql.Get(), u"RawSqlText").text, c.raw);
+    ComPtr<IDispatch> root = Get(plsql.Get(), u"Root").object;
+    EXPECT_EQ(Get(root.Get(), u"AsText").hr, E_UNEXPECTED);
+    // No root: nothing to analyse, and no clause model is built.
+    EXPECT_EQ(Method(plsql.Get(), u"ParseStatement").i, c.check);
+  }
 }
 
 TEST(StatementWrappers, CreateTable) {

@@ -142,4 +142,69 @@ TEST(WrapperMembers, EveryMemberAnswersByNameBoundOrNot) {
   EXPECT_EQ(unboundCalls, 379u + 25u * 6u);
 }
 
+// A statement wrapper of the coclass with a statement of its own, parsed from Text.
+ComPtr<IDispatch> MadeStatement(const char* coclass, const char16_t* text) {
+  ComPtr<IDispatch> s;
+  EXPECT_EQ(CreateServerObject(coclass, s.Out()), S_OK);
+  EXPECT_EQ(Method(s.Get(), u"CreateInstance", {0}).hr, S_OK);
+  EXPECT_EQ(Put(s.Get(), u"RawSqlText", {text}).hr, S_OK);
+  EXPECT_EQ(Method(s.Get(), u"Parse").hr, S_OK);
+  return s;
+}
+
+// The expression, statement and statement-list wrappers: every member answers
+// by its name on an object made by the class factory (bound to nothing) and on
+// one bound to a statement or an expression of a parse.
+TEST(WrapperMembers, ExpressionAndStatementMembersAnswerByName) {
+  ComPtr<IDispatch> select = MadeStatement("SelectSqlStatement", u"select a from t group by a having count(*) > 1 order by a");
+  ComPtr<IDispatch> main;
+  ASSERT_EQ(CreateServerObject("Tessaro", main.Out()), S_OK);
+  ASSERT_EQ(Method(main.Get(), u"CreateInstance", {0}).hr, S_OK);
+  ASSERT_EQ(Put(main.Get(), u"SqlText", {u"select 1; select 2"}).hr, S_OK);
+  ASSERT_EQ(Method(main.Get(), u"Parse").hr, S_OK);
+  ComPtr<IDispatch> sort = Get(Get(select.Get(), u"SortClause").object.Get(), u"Items", {0}).object;
+  const struct {
+    const char* coclass;
+    ComPtr<IDispatch> bound;  // null: no member of the library hands one out bound
+  } objects[] = {
+      {"LzCustomExpression", Get(select.Get(), u"HavingClause").object},
+      {"LzExpression", Get(sort.Get(), u"SortExpr").object},
+      {"LzCaseExpression", {}},
+      {"LzCaseWhen", {}},
+      {"LzCaseWhenList", {}},
+      {"CustomSqlStatement", MadeStatement("CustomSqlStatement", u"select 1")},
+      {"SelectSqlStatement", MadeStatement("SelectSqlStatement", u"select a from t where b = 1")},
+      {"InsertSqlStatement", MadeStatement("InsertSqlStatement", u"insert into t (a) values (1)")},
+      {"UpdateSqlStatement", MadeStatement("UpdateSqlStatement", u"update t set a = 1 where b = 2")},
+      {"DeleteSqlStatement", MadeStatement("DeleteSqlStatement", u"delete from t where a = 1")},
+      {"CreateTableSqlStatement", MadeStatement("CreateTableSqlStatement", u"create table t (a int)")},
+      {"PlsqlStatement", MadeStatement("PlsqlStatement", u"begin null; end;")},
+      {"SqlplusCmdStatement", MadeStatement("SqlplusCmdStatement", u"set echo on")},
+      {"UnknownSqlStatement", MadeStatement("UnknownSqlStatement", u"hello world")},
+      {"AlterSessionStatement", MadeStatement("AlterSessionStatement", u"alter session set x = 1")},
+      {"LzStatementList", Get(main.Get(), u"SqlStatements").object},
+  };
+  size_t unboundCalls = 0, boundCalls = 0, interfaces = 0;
+  for (const auto& o : objects) {
+    SCOPED_TRACE(o.coclass);
+    const TlbCoclass* c = FindTlbCoclass(o.coclass);
+    ASSERT_NE(c, nullptr);
+    ComPtr<IDispatch> unbound;
+    ASSERT_EQ(CreateServerObject(o.coclass, unbound.Out()), S_OK);
+    const size_t calls = CallEveryMember(unbound.Get(), c->defaultInterface);
+    unboundCalls += calls;
+    if (o.bound) {
+      EXPECT_EQ(CallEveryMember(o.bound.Get(), c->defaultInterface), calls);
+      boundCalls += calls;
+    }
+    ++interfaces;
+  }
+  EXPECT_EQ(interfaces, 16u);
+  // Expressions: 6 + 12 node and expression members, the case expression 8
+  // more, the CASE pair 6 + 4, its list 10; statements: 6 + 47 each, with 49,
+  // 22, 12, 11, 8 and 2 of their own; the statement list 11.
+  EXPECT_EQ(unboundCalls, 2u * 18 + 26 + 10 + 10 + 10u * 53 + 49 + 22 + 12 + 11 + 8 + 2 + 11);
+  EXPECT_GT(boundCalls, 0u);
+}
+
 }  // namespace wrappermembers_test
