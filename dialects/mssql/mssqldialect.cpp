@@ -92,7 +92,8 @@ class TStatementWordAsName {
   }
 
  private:
-  // Tokens that follow a name but never the keyword ADD.
+  // Tokens that follow a name but never the keyword ADD: what ends a select
+  // item or a table alias, and the reserved words that start statements.
   static bool EndsName(const TSourceToken* T) {
     switch (T->TokenType) {
       case ttComma:
@@ -107,8 +108,13 @@ class TStatementWordAsName {
       case kwFROM: case kwWHERE: case kwINTO: case kwGROUP: case kwORDER: case kwHAVING:
       case kwUNION: case kwEXCEPT: case kwINTERSECT: case kwJOIN: case kwINNER: case kwLEFT:
       case kwRIGHT: case kwFULL: case kwCROSS: case kwOUTER: case kwON: case kwOPTION:
-      case kwFOR: case kwGO: case kwELSE: case kwEND: case kwSELECT: case kwINSERT:
-      case kwUPDATE: case kwDELETE:
+      case kwFOR: case kwGO: case kwELSE: case kwEND: case kwWITH:
+      case kwSELECT: case kwINSERT: case kwUPDATE: case kwDELETE: case kwMERGE: case kwIF:
+      case kwWHILE: case kwBEGIN: case kwDECLARE: case kwSET: case kwPRINT: case kwEXEC:
+      case kwEXECUTE: case kwRETURN: case kwCREATE: case kwDROP: case kwALTER: case kwTRUNCATE:
+      case kwGRANT: case kwREVOKE: case kwUSE: case kwWAITFOR: case kwRAISERROR: case kwCOMMIT:
+      case kwROLLBACK: case kwOPEN: case kwCLOSE: case kwFETCH: case kwDEALLOCATE:
+      case kwBREAK: case kwCONTINUE: case kwGOTO:
         return true;
       default:
         return false;

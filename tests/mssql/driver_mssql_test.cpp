@@ -240,6 +240,8 @@ TEST(DriverMssql, AddAndSendAsNames) {
        {cIdentifier, cIdentifier, cIdentifier, cIdentifier}},
       {u"select add.x from t add where add.y = 1 select 2", 2,
        {cIdentifier, cIdentifier, cIdentifier}},
+      {u"select a add\r\nprint 1\r\nselect b send\r\nprint 2", 4, {cIdentifier, cIdentifier}},
+      {u"select * from t add with (nolock) where add.x = 1", 1, {cIdentifier, cIdentifier}},
       {u"alter table t add c int", 1, {kwADD}},
       {u"alter table t with check add constraint c check (a > 0)", 1, {kwADD}},
       {u"alter table t alter column c add rowguidcol", 1, {kwADD}},
