@@ -143,7 +143,7 @@ TEST_F(SplitTest, ChangesOverDerivedTables) {
        "TInsertSqlStatement:5 TUpdateSqlStatement:4"},
       {u"update (select a from t) x set a = 1 select 2",
        "TUpdateSqlStatement:4 TSelectSqlStatement:2"},
-      {u"delete from (select a from t) x where a = 1 select 2",
+      {u"delete x from (select a from t) x where a = 1 select 2",
        "TDeleteSqlStatement:3 TSelectSqlStatement:2"},
   };
   for (const SplitCase& c : cases) {
@@ -153,6 +153,7 @@ TEST_F(SplitTest, ChangesOverDerivedTables) {
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(Describe(list), c.Statements) << text;
     EXPECT_EQ(CheckCoverage(*Driver.SourceTokenList(), list), "") << text;
+    EXPECT_EQ(Driver.Parse(), 0) << text << " " << WideToUtf8(Driver.ErrorMessages());
   }
 }
 
