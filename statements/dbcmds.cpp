@@ -148,15 +148,43 @@ bool KeepsInside(int MatchedType, TSourceToken* Token, TSourceToken* Prev,
 
 // Status "claimed" on every token after the INSERT token through the first solid
 // VALUES, GO, delimiter, SELECT, EXECUTE or EXEC (included), else to the end.
+// The head of the INSERT before its target (TOP, its parenthesised count,
+// PERCENT, INTO) and a parenthesised target, INSERT INTO (SELECT ...) x SELECT
+// ..., are claimed whole: a SELECT in those parentheses is a derived table or a
+// subquery and ends nothing.
 void MarkInsertRun(TSourceToken* InsertToken) {
   TSourceTokenList* list = InsertToken->Container;
   if (list == nullptr || InsertToken->ListIndex < 0) return;
-  for (int i = InsertToken->ListIndex + 1; i < list->GetCount(); ++i) {
+  const int count = list->GetCount();
+  auto endsRun = [](const TSourceToken* t) {
+    return t->TokenCode == kwGo || t->TokenType == ttSemicolon;
+  };
+  bool head = true;
+  for (int i = InsertToken->ListIndex + 1; i < count; ++i) {
     TSourceToken* t = list->GetSourceTokens(i);
     t->TokenStatus = tsClaimed;
     if (!t->IsSolid()) continue;
-    if (t->TokenCode == kwValues || t->TokenCode == kwGo || t->TokenType == ttSemicolon ||
-        t->TokenCode == kwSelect || t->TokenCode == kwExecute || t->TokenCode == kwExec)
+    if (head) {
+      if (t->TokenType == ttLeftParenthesis) {
+        // The group to its closing parenthesis; a GO or delimiter inside still
+        // ends the run.
+        int depth = 1;
+        for (++i; i < count && depth > 0; ++i) {
+          TSourceToken* g = list->GetSourceTokens(i);
+          g->TokenStatus = tsClaimed;
+          if (!g->IsSolid()) continue;
+          if (endsRun(g)) return;
+          if (g->TokenType == ttLeftParenthesis) ++depth;
+          if (g->TokenType == ttRightParenthesis) --depth;
+        }
+        --i;
+        continue;
+      }
+      if (IsWord(t, u"top") || IsWord(t, u"percent") || IsWord(t, u"into")) continue;
+      head = false;
+    }
+    if (t->TokenCode == kwValues || endsRun(t) || t->TokenCode == kwSelect ||
+        t->TokenCode == kwExecute || t->TokenCode == kwExec)
       break;
   }
 }

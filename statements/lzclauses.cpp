@@ -29,6 +29,26 @@ WideString Text(TLz_Node* Node) { return Node != nullptr ? Node->GetAsText() : W
 WideString Text(TSourceToken* Token) { return Token != nullptr ? Token->SourceCode : WideString(); }
 WideString Xml(TLz_Node* Node) { return Node != nullptr ? Node->GetAsXml() : WideString(); }
 
+// A CONTAINSTABLE or FREETEXTTABLE source formatted as other function-call
+// sources are: FREETEXTTABLE(t, c, 'w', LANGUAGE 'l', 10).
+WideString FullTextCallPrettyText(TLz_MsSQLContainFreeTableRef* F) {
+  auto pretty = [](TLzVisitedAbs* Item) {
+    if (TSourceToken* t = AsSourceToken(Item)) return t->GetAsPrettyText();
+    auto* n = dynamic_cast<TLz_Node*>(Item);
+    return n != nullptr ? n->GetAsPrettyText() : WideString();
+  };
+  // The separator glued to what precedes it, the part after a blank.
+  auto argument = [&](TSourceToken* Comma, TLzVisitedAbs* Part) {
+    return pretty(Comma) + u" " + pretty(Part);
+  };
+  WideString s = pretty(F->FunctionKeyword) + pretty(F->OpenParen) + pretty(F->SearchTable);
+  s += argument(F->Comma1, F->ColumnSpec) + argument(F->Comma2, F->SearchCondition);
+  if (auto* language = dynamic_cast<TLz_DummyNode*>(F->LanguagePart))
+    s += argument(F->Comma3, language->Item1) + u" " + pretty(language->Item2);
+  if (F->TopNToken != nullptr) s += argument(F->Comma4, F->TopNToken);
+  return s + pretty(F->CloseParen);
+}
+
 // " " + text of the node when it is present.
 void AppendPart(WideString& s, TLz_Node* Node) {
   if (Node != nullptr) s += u" " + Node->GetAsText();
@@ -259,7 +279,14 @@ WideString TLzTable::GetAsPrettyText() {
       indented(DataChangeStatement, 1);
       s += u" " + pretty(OwnTokenOf(DataChangeNode, 3));
       break;
-    case 7: case 8: case 9: case 10: s = prettyNode(TypeNode()); break;
+    case 7:
+      if (auto* search = dynamic_cast<TLz_MsSQLContainFreeTableRef*>(TypeNode())) {
+        s = FullTextCallPrettyText(search);
+        break;
+      }
+      s = prettyNode(TypeNode());
+      break;
+    case 8: case 9: case 10: s = prettyNode(TypeNode()); break;
     default: break;
   }
   if (ref != nullptr) {

@@ -54,17 +54,96 @@ int32_t TMssqlDialect::SplitStatements(TLzDriverStatementModel& Model) const {
   return TMssqlSplitter(Model).Run();
 }
 
+namespace {
+
+// ADD and SEND start statements only as ADD [COUNTER] SIGNATURE and SEND ON
+// CONVERSATION, and ADD is otherwise a word of ALTER statements, where a name
+// or another keyword follows it. Elsewhere they are names (a column or table
+// alias), and the grammar must see them as such before it reads them: after a
+// complete select item the tables would take either word for the start of the
+// next statement. The word waits for the solid tokens after it.
+class TStatementWordAsName {
+ public:
+  // Called with each solid token.
+  void Next(TSourceToken* T) {
+    if (Word != nullptr) {
+      if (Word->TokenCode == kwSEND) {
+        // SEND ON CONVERSATION: the keyword; SEND ON <anything else>: an alias
+        // before a join condition.
+        if (!SeenOn && T->TokenCode == kwON) {
+          SeenOn = true;
+          return;
+        }
+        if (!(SeenOn && T->TokenCode == kwCONVERSATION)) MakeName(Word);
+      } else if (EndsName(T)) {
+        MakeName(Word);
+      }
+      Word = nullptr;
+    }
+    if (T->TokenCode == kwADD || T->TokenCode == kwSEND) {
+      Word = T;
+      SeenOn = false;
+    }
+  }
+  // At the end of the input a word still waiting is a name.
+  void Finish() {
+    if (Word != nullptr && !(Word->TokenCode == kwSEND && SeenOn)) MakeName(Word);
+    Word = nullptr;
+  }
+
+ private:
+  // Tokens that follow a name but never the keyword ADD: what ends a select
+  // item or a table alias, and the reserved words that start statements.
+  static bool EndsName(const TSourceToken* T) {
+    switch (T->TokenType) {
+      case ttComma:
+      case ttSemicolon:
+      case ttRightParenthesis:
+      case ttPeriod:
+        return true;
+      default:
+        break;
+    }
+    switch (T->TokenCode) {
+      case kwFROM: case kwWHERE: case kwINTO: case kwGROUP: case kwORDER: case kwHAVING:
+      case kwUNION: case kwEXCEPT: case kwINTERSECT: case kwJOIN: case kwINNER: case kwLEFT:
+      case kwRIGHT: case kwFULL: case kwCROSS: case kwOUTER: case kwON: case kwOPTION:
+      case kwFOR: case kwGO: case kwELSE: case kwEND: case kwWITH:
+      case kwSELECT: case kwINSERT: case kwUPDATE: case kwDELETE: case kwMERGE: case kwIF:
+      case kwWHILE: case kwBEGIN: case kwDECLARE: case kwSET: case kwPRINT: case kwEXEC:
+      case kwEXECUTE: case kwRETURN: case kwCREATE: case kwDROP: case kwALTER: case kwTRUNCATE:
+      case kwGRANT: case kwREVOKE: case kwUSE: case kwWAITFOR: case kwRAISERROR: case kwCOMMIT:
+      case kwROLLBACK: case kwOPEN: case kwCLOSE: case kwFETCH: case kwDEALLOCATE:
+      case kwBREAK: case kwCONTINUE: case kwGOTO:
+        return true;
+      default:
+        return false;
+    }
+  }
+  static void MakeName(TSourceToken* T) {
+    T->TokenCode = cIdentifier;
+    T->TokenType = ttIdentifier;
+  }
+
+  TSourceToken* Word = nullptr;
+  bool SeenOn = false;
+};
+
+}  // namespace
+
 // The SQL Server lexing pass. State: the OPENROWSET flag and parenthesis depth,
 // a pending constraint keyword and the count of words still allowed before its
-// parenthesis.
+// parenthesis, and an ADD or SEND waiting for the tokens after it.
 void TMssqlDialect::Tokenize(TCustomTessaro& Driver) const {
   bool inOpenRowset = false;
   int32_t depth = 0;
   TSourceToken* pendingKeyword = nullptr;
   int32_t wordsAllowed = 0;
+  TStatementWordAsName statementWord;
 
   Driver.ScanTokens([&](TSourceToken* t) {
     const int32_t index = t->ListIndex;
+    if (t->IsSolid()) statementWord.Next(t);
     if (t->TokenCode == kwOPENROWSET) {
       inOpenRowset = true;
       depth = 0;
@@ -137,6 +216,7 @@ void TMssqlDialect::Tokenize(TCustomTessaro& Driver) const {
         --wordsAllowed;
     }
   });
+  statementWord.Finish();
 }
 
 // The statement classes of this dialect's library: the rows naming Mssql.

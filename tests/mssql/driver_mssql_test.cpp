@@ -220,3 +220,47 @@ TEST(DriverMssql, TwoPartNameWithoutAVisibleTable) {
 }
 
 }  // namespace drivermssqltest
+
+namespace drivermssqltest {
+
+// ADD and SEND start statements only as ADD [COUNTER] SIGNATURE and SEND ON
+// CONVERSATION, and ADD is a word of ALTER TABLE; elsewhere both are names
+// (aliases), and the script parses without error either way.
+TEST(DriverMssql, AddAndSendAsNames) {
+  struct Case {
+    const char16_t* Sql;
+    int Statements;
+    std::vector<int32_t> Codes;  // of the "add" and "send" tokens, in order
+  } cases[] = {
+      {u"select 1 add", 1, {cIdentifier}},
+      {u"select a send from t", 1, {cIdentifier}},
+      {u"SELECT COL add FROM DBO.TBL;", 1, {cIdentifier}},
+      {u"select 1 as add, 2 as send from t", 1, {cIdentifier, cIdentifier}},
+      {u"select * from t add join u send on add.a = send.b", 1,
+       {cIdentifier, cIdentifier, cIdentifier, cIdentifier}},
+      {u"select add.x from t add where add.y = 1 select 2", 2,
+       {cIdentifier, cIdentifier, cIdentifier}},
+      {u"select a add\r\nprint 1\r\nselect b send\r\nprint 2", 4, {cIdentifier, cIdentifier}},
+      {u"select * from t add with (nolock) where add.x = 1", 1, {cIdentifier, cIdentifier}},
+      {u"alter table t add c int", 1, {kwADD}},
+      {u"alter table t with check add constraint c check (a > 0)", 1, {kwADD}},
+      {u"alter table t alter column c add rowguidcol", 1, {kwADD}},
+      {u"select 1 add signature to p by certificate c", 2, {kwADD}},
+      {u"send on conversation @h message type m (@b)", 1, {kwSEND}},
+      {u"begin alter table t add c int; send on conversation @h end", 1, {kwADD, kwSEND}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(WideToUtf8(c.Sql));
+    TCustomTessaro d(DbVMssql);
+    d.SetSqlText(c.Sql);
+    EXPECT_EQ(d.Parse(), 0);
+    ASSERT_NE(d.SqlStatements(), nullptr);
+    EXPECT_EQ(d.SqlStatements()->Count(), c.Statements);
+    std::vector<int32_t> codes;
+    for (TSourceToken* t : d.SourceTokenList()->Items)
+      if (t->SourceCode == u"add" || t->SourceCode == u"send") codes.push_back(t->TokenCode);
+    EXPECT_EQ(codes, c.Codes);
+  }
+}
+
+}  // namespace drivermssqltest

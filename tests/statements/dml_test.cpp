@@ -152,7 +152,7 @@ TEST(InsertStatement, DerivedRowsetAndQueryTargets) {
        u"insert into OPENXML (@h, '/r', 2)\r\n   WITH (a INT) AS x values (1)",
        u"INSERT INTO OPENXML (@h, '/r', 2)\r\n               WITH (a INT) AS x\r\nVALUES     (1)"},
       {u"INSERT FREETEXTTABLE(t, *, 'w') AS k SELECT 1", u"k", 2,
-       u"insert FREETEXTTABLE ( t , * , 'w' ) AS k Select 1", u"INSERT FREETEXTTABLE ( t , * , 'w' ) AS k\r\nSELECT 1"},
+       u"insert FREETEXTTABLE ( t , * , 'w' ) AS k Select 1", u"INSERT FREETEXTTABLE(t, *, 'w') AS k\r\nSELECT 1"},
       {u"INSERT INTO t (SELECT a FROM s)", u"", 2, u"insert into t (Select a\r\nFrom s)",
        u"INSERT INTO t\r\n(SELECT a\r\n FROM   s)"},
       {u"INSERT INTO t (a) (SELECT a FROM s)", u"", 2, u"insert into t(a) (Select a\r\nFrom s)",
@@ -536,6 +536,40 @@ TEST(RowsetTableSources, OpenXmlColumnsAlign) {
     EXPECT_EQ(U8(d.FormattedSqlText().GetText()), c.Text);
   }
   GlobalFmtOpt->ApplyDefaults();
+}
+
+}  // namespace dmltest
+
+namespace dmltest {
+
+// CONTAINSTABLE and FREETEXTTABLE print as function calls (the keyword glued
+// to its parenthesis, a blank after each comma only), in SELECT and in INSERT,
+// and the printed statement parses again.
+TEST(FullTextTableSources, PrintLikeCallsAndParseAgain) {
+  struct Case {
+    const char16_t* Sql;
+    const char16_t* Printed;  // part of the printed statement
+  } cases[] = {
+      {u"select * from freetexttable(t, *, 'w') as k", u"FREETEXTTABLE(t, *, 'w') AS k"},
+      {u"select * from containstable(t, (a, b), 'w', language 'English', 10) k",
+       u"CONTAINSTABLE(t, (a,b), 'w', language 'English', 10) k"},
+      {u"select k.rank from t join freetexttable(t, a, 'w', 5) k on t.id = k.[key]",
+       u"FREETEXTTABLE(t, a, 'w', 5) k"},
+      {u"insert freetexttable(t, *, 'w') as k select 1", u"INSERT FREETEXTTABLE(t, *, 'w') AS k"},
+      {u"insert into containstable(t, a, 'w') k values (1)", u"INSERT INTO CONTAINSTABLE(t, a, 'w') k"},
+  };
+  GlobalFmtOpt->ApplyDefaults();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(U8(c.Sql));
+    TParsed p(c.Sql);
+    ASSERT_EQ(p.Driver.ErrorCount(), 0) << U8(p.Driver.ErrorMessages());
+    ASSERT_NE(p.At(0), nullptr);
+    const WideString printed = Pretty(p.At(0));
+    EXPECT_NE(printed.find(c.Printed), WideString::npos) << U8(printed);
+    TTessaro again(DbVMssql);
+    again.SetSqlText(printed);
+    EXPECT_EQ(again.Parse(), 0) << U8(printed) << U8(again.ErrorMessages());
+  }
 }
 
 }  // namespace dmltest

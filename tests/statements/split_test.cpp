@@ -121,6 +121,45 @@ TEST_F(SplitTest, SqlServerScripts) {
   }
 }
 
+// A SELECT in the parentheses of an INSERT's head (a derived-table target, the
+// count of TOP) ends nothing; the source query and what follows split as
+// before. UPDATE and DELETE over derived tables split the same way.
+TEST_F(SplitTest, ChangesOverDerivedTables) {
+  const SplitCase cases[] = {
+      {u"INSERT INTO (SELECT a FROM t) x SELECT b FROM u", "TInsertSqlStatement:5"},
+      {u"insert into (select a from t) x select b from u select 1",
+       "TInsertSqlStatement:5 TSelectSqlStatement:2"},
+      {u"insert ((select a from t)) select b from u; select 1",
+       "TInsertSqlStatement:5 TSelectSqlStatement:2"},
+      {u"insert (select a from t) x values (1) select 2",
+       "TInsertSqlStatement:5 TSelectSqlStatement:2"},
+      {u"insert top (10) percent into (select a from t) x select b from u",
+       "TInsertSqlStatement:5"},
+      {u"insert top ((select count(*) from v)) into t select b from u", "TInsertSqlStatement:5"},
+      {u"insert into (select a from t) x exec p select 1",
+       "TInsertSqlStatement:5 TSelectSqlStatement:2"},
+      {u"with c as (select 1 a) insert into (select a from t) x select a from c; select 2",
+       "TInsertSqlStatement(with):5 TSelectSqlStatement:2"},
+      // Unchanged: a parenthesised source query, a column list.
+      {u"insert into t (select 1) select 2", "TInsertSqlStatement:5 TSelectSqlStatement:2"},
+      {u"insert into t (a) select 1 from u update t set a = 1",
+       "TInsertSqlStatement:5 TUpdateSqlStatement:4"},
+      {u"update (select a from t) x set a = 1 select 2",
+       "TUpdateSqlStatement:4 TSelectSqlStatement:2"},
+      {u"delete x from (select a from t) x where a = 1 select 2",
+       "TDeleteSqlStatement:3 TSelectSqlStatement:2"},
+  };
+  for (const SplitCase& c : cases) {
+    const std::string text = WideToUtf8(c.Text);
+    Split(c.Text);
+    TLzStatementList* list = Driver.SqlStatements();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(Describe(list), c.Statements) << text;
+    EXPECT_EQ(CheckCoverage(*Driver.SourceTokenList(), list), "") << text;
+    EXPECT_EQ(Driver.Parse(), 0) << text << " " << WideToUtf8(Driver.ErrorMessages());
+  }
+}
+
 TEST_F(SplitTest, EmptyStatementBecomesAComment) {
   Split(u"select 1;;");
   TLzStatementList* list = Driver.SqlStatements();
