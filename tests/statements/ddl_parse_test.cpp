@@ -227,8 +227,9 @@ TEST(DdlParse, DeferrabilityBuildsNoConstraint) {
     TLzField* a = s->Table->Fields->GetFields(0);
     for (TLzConstraint* c : a->ColumnConstraints->Items) EXPECT_NE(c, nullptr);
     auto* raw = static_cast<TLzColumnDef*>(a->SourceNode)->RawColumnConstraintList;
-    if (raw != nullptr)
+    if (raw != nullptr) {
       for (TLzVisitedAbs* item : raw->Items) EXPECT_NE(item, nullptr);
+    }
     EXPECT_FALSE(s->GetAsPrettyText().empty());
   }
 }
