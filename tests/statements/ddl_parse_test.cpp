@@ -406,4 +406,39 @@ TEST(DdlParse, WalksVisitTheSourceTokensInOrder) {
   }
 }
 
+// Every prefix of a definition script parses, prints and gives its XML and
+// texts without a fault.
+TEST(DdlParse, PrefixesNeverFault) {
+  const WideString scripts[] = {
+      u"CREATE TABLE #t (a INT NOT NULL, b AS a + 1 PERSISTED NOT NULL, c VARCHAR(10) COLLATE x DEFAULT 'q' "
+      u"WITH VALUES, CONSTRAINT pk PRIMARY KEY CLUSTERED (a DESC) WITH FILLFACTOR = 80 ON [PRIMARY], "
+      u"d INT DEFERRABLE, FOREIGN KEY (b) REFERENCES u (x) ON DELETE NO ACTION ON UPDATE SET DEFAULT, ) "
+      u"ON ps (a) TEXTIMAGE_ON tg",
+      u"ALTER TABLE t WITH CHECK ADD CONSTRAINT c1 CHECK (a > 0), CONSTRAINT c2 UNIQUE (b); "
+      u"ALTER TABLE t DROP COLUMN a, b",
+      u"CREATE UNIQUE CLUSTERED INDEX ix ON t (a ASC, b) INCLUDE (c, d) WITH (PAD_INDEX = ON) ON fg",
+      u"CREATE VIEW v (a, b) WITH SCHEMABINDING, ENCRYPTION AS SELECT a, b FROM t WHERE a = 1 WITH CHECK OPTION",
+  };
+  for (const WideString& script : scripts) {
+    for (size_t n = 1; n <= script.size(); ++n) {
+      TTessaro driver(0);
+      driver.SetSqlText(script.substr(0, n));
+      driver.PrettyPrint();
+      TLzStatementList* list = driver.SqlStatements();
+      if (list == nullptr) continue;
+      for (int i = 0; i < list->Count(); ++i) {
+        TCustomSqlStatement* s = list->GetStatements(i);
+        if (dynamic_cast<TCreateTableSqlStatement*>(s) == nullptr && dynamic_cast<TAlterTableStatement*>(s) == nullptr &&
+            dynamic_cast<TCreateIndexSqlStatement*>(s) == nullptr && dynamic_cast<TCreateViewSqlStatement*>(s) == nullptr)
+          continue;
+        EXPECT_NO_THROW({
+          (void)s->GetAsXml();
+          (void)s->GetSqlDesc();
+          (void)s->GetAsPrettyText();
+        }) << U8(script.substr(0, n));
+      }
+    }
+  }
+}
+
 }  // namespace ddlparsetest
