@@ -458,6 +458,32 @@ TEST(DdlParse, FormattedViewQueryStartsBelowAs) {
   }
 }
 
+// CREATE TABLE name OF type has no table definition: at the top of a script the
+// CREATE TABLE statement records why it has no model; inside a block the
+// statement is kept as its tokens.
+TEST(DdlParse, CreateTableOfType) {
+  for (const char16_t* sql : {u"CREATE TABLE t OF x", u"CREATE TABLE #t OF dbo.x"}) {
+    SCOPED_TRACE(U8(sql));
+    TTessaro driver(0);
+    driver.SetSqlText(sql);
+    driver.Parse();
+    ASSERT_EQ(driver.SqlStatements()->Count(), 1);
+    auto* s = dynamic_cast<TCreateTableSqlStatement*>(driver.SqlStatements()->GetStatements(0));
+    ASSERT_NE(s, nullptr);
+    EXPECT_FALSE(s->IsParsed);
+    EXPECT_EQ(s->GetErrorCount(), 1);
+    EXPECT_NE(U8(s->GetErrorMessages()).find("this form of CREATE TABLE has no table definition to analyse"),
+              std::string::npos)
+        << U8(s->GetErrorMessages());
+    EXPECT_EQ(s->Table->Fields->Count(), 0);
+  }
+  TTessaro driver(0);
+  driver.SetSqlText(u"BEGIN CREATE TABLE t OF x END");
+  driver.Parse();
+  EXPECT_EQ(driver.ErrorCount(), 0) << U8(driver.ErrorMessages());
+  EXPECT_TRUE(driver.SqlStatements()->GetStatements(0)->IsParsed);
+}
+
 // A statement given its own text parses it as a driver's script would: the
 // table-constraint keywords get their codes there too.
 TEST(DdlParse, StatementParsesItsOwnText) {
