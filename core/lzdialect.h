@@ -17,6 +17,7 @@ class TLzCustomLexer;
 class TLzCustomParser;
 class TLzDriverStatements;
 class TLzStatementDialect;
+class TSourceTokenList;
 
 class TLzDialect {
  public:
@@ -47,6 +48,9 @@ class TLzDialect {
   // tokens whose meaning the scanner cannot decide alone. The base keeps every
   // token as the scanner made it.
   virtual void Tokenize(TCustomTessaro& Driver) const;
+  // Re-codes the tokens of a list scanned without the lexing pass (a statement's
+  // own text) as the pass would have. The base keeps every token.
+  virtual void RetypeTokens(TSourceTokenList& /*Tokens*/) const {}
   // A keyword the parsers never retry as an identifier.
   virtual bool IsReservedForRetry(int32_t /*Code*/) const { return false; }
 

@@ -325,6 +325,10 @@ int32_t TCustomSqlStatement::DoCheckSyntax() {
         throw;
       }
       AdoptTokenizedTokens();
+      // The text gets the re-coding a driver's lexing pass gives a script, so
+      // that the statement parses on its own as it does in a script.
+      if (const TLzStatementDialect* dialect = TLzStatementDialect::Of(DbVendor))
+        dialect->RetypeTokens(TokenizedTokens);
     }
     if (SourceTokenList.GetCount() == 0 && TokenizedTokens.GetCount() == 0) return result;
     EnsureParser();

@@ -22,8 +22,7 @@
 //   its hint list, CUBE or ROLLUP, schema or time zone, and after a statement
 //   with a WITH part of its own (EXECUTE ... WITH RECOMPILE, GRANT ... WITH
 //   GRANT OPTION, RAISERROR, REVERT, BEGIN TRAN ... WITH MARK, END
-//   CONVERSATION, DROP INDEX, CREATE VIEW ... WITH CHECK OPTION, BULK INSERT
-//   ... WITH (options)) it is that
+//   CONVERSATION, DROP INDEX, BULK INSERT ... WITH (options)) it is that
 //   part (a common table expression statement starts after ';'); the same
 //   for '(' after the data-changing and table statements' names and lists;
 // - ';' after the last statement of a branch or a body ends that statement;
@@ -31,7 +30,7 @@
 // - VARYING after CHAR, CHARACTER or BINARY in a parameter is part of the type;
 // - OUT, OUTPUT and READONLY after a postfix operator in a default value are
 //   its operand.
-%expect 74
+%expect 72
 %%
 sql_statement
     : batch_statement           { $$ = $1; }

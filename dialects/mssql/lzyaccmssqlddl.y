@@ -11,6 +11,10 @@
 // A terminal no keyword or scanner rule produces (the second word of the
 // deferrability forms takes it).
 %token KW766 766
+// WITH directly followed by CHECK OPTION, as the lexing pass re-codes it: after
+// a query that ends in a table, an OPENXML call or a GROUP BY list a plain WITH
+// would start table hints, a schema or WITH CUBE / ROLLUP.
+%token WITH_CHECK 292
 
 // Shift/reduce conflicts of this fragment (IELR splits some of them into
 // several states, so the count is of states), all resolved by shifting:
@@ -21,9 +25,6 @@
 //   word that can begin an operand (DEFAULT, NULL, IDENTITY, UNIQUE,
 //   TABLE_UNIQUE, PERSISTED, DEFERRABLE) takes the word as its operand, as it
 //   does THEN in the query grammar;
-// - WITH after a view query ending in a table, an OPENXML source or a GROUP BY
-//   list starts table hints, a schema or WITH CUBE / ROLLUP, so WITH CHECK
-//   OPTION is read only after other query endings;
 // - the keyword-before-'(' conflicts of the query grammar (CAST, CONVERT,
 //   CONTAINS, OPENDATASOURCE ...) met again in the states of column
 //   expressions, defaults and view names.
@@ -507,10 +508,10 @@ create_view_stmt
     | view_create_or_alter VIEW object_name view_column_list_opt view_attribute_clause AS view_query
         { $$.node = mssqlddl::CreateView(*this, $1.token, $2.token, $3.node, $4.clause, $5.node, $6.token, $7.node,
                                          nullptr, nullptr, nullptr); }
-    | view_create_or_alter VIEW object_name view_column_list_opt AS view_query WITH CHECK OPTION
+    | view_create_or_alter VIEW object_name view_column_list_opt AS view_query WITH_CHECK CHECK OPTION
         { $$.node = mssqlddl::CreateView(*this, $1.token, $2.token, $3.node, $4.clause, nullptr, $5.token, $6.node,
                                          $7.token, $8.token, $9.token); }
-    | view_create_or_alter VIEW object_name view_column_list_opt view_attribute_clause AS view_query WITH CHECK OPTION
+    | view_create_or_alter VIEW object_name view_column_list_opt view_attribute_clause AS view_query WITH_CHECK CHECK OPTION
         { $$.node = mssqlddl::CreateView(*this, $1.token, $2.token, $3.node, $4.clause, $5.node, $6.token, $7.node,
                                          $8.token, $9.token, $10.token); }
     ;

@@ -14,6 +14,7 @@ namespace mssql {
 // Codes the lexing pass writes.
 enum TPassCode : int32_t {
   cBeginSemicolon = 291,  // a semicolon right after BEGIN, BEGIN TRY or BEGIN CATCH
+  cWithCheckOption = 292,  // WITH directly followed by CHECK OPTION
   cLockTable = 296,  // TABLE after LOCK
   cForeignKey = 297,  // FOREIGN before its column list
   cConstraintKey = 298,  // CONSTRAINT of a key constraint

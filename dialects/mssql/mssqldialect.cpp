@@ -1,5 +1,7 @@
 #include "dialects/mssql/mssqldialect.h"
 
+#include <algorithm>
+
 #include "core/tessaro.h"
 #include "dialects/mssql/lzlexmssql.h"
 #include "dialects/mssql/lzyaccmssqlsql.h"
@@ -54,7 +56,19 @@ int32_t TMssqlDialect::SplitStatements(TLzDriverStatementModel& Model) const {
   return TMssqlSplitter(Model).Run();
 }
 
-namespace {
+namespace mssqldialect_cpp {
+
+// Nearest token before T in its list that is not a line break, white space or
+// comment.
+TSourceToken* PrevSolid(const TSourceToken* T) {
+  if (T == nullptr || T->Container == nullptr) return nullptr;
+  const TSourceTokenList& list = *T->Container;
+  for (int32_t i = std::min(T->ListIndex, list.GetCount()) - 1; i >= 0; --i) {
+    TSourceToken* t = list.GetSourceTokens(i);
+    if (t != nullptr && t->IsSolid()) return t;
+  }
+  return nullptr;
+}
 
 // ADD and SEND start statements only as ADD [COUNTER] SIGNATURE and SEND ON
 // CONVERSATION, and ADD is otherwise a word of ALTER statements, where a name
@@ -129,94 +143,122 @@ class TStatementWordAsName {
   bool SeenOn = false;
 };
 
-}  // namespace
+// The rules of the SQL Server lexing pass, fed the tokens of one list in
+// order; a rule looks back only at tokens already fed. State: the OPENROWSET
+// flag and parenthesis depth, a pending constraint keyword and the count of
+// words still allowed before its parenthesis, and an ADD or SEND waiting for
+// the tokens after it.
+class TMssqlPassRules {
+ public:
+  void operator()(TSourceToken* t);
+  // After the last token: settles a word still waiting.
+  void Finish() { FStatementWord.Finish(); }
 
-// The SQL Server lexing pass. State: the OPENROWSET flag and parenthesis depth,
-// a pending constraint keyword and the count of words still allowed before its
-// parenthesis, and an ADD or SEND waiting for the tokens after it.
-void TMssqlDialect::Tokenize(TCustomTessaro& Driver) const {
-  bool inOpenRowset = false;
-  int32_t depth = 0;
-  TSourceToken* pendingKeyword = nullptr;
-  int32_t wordsAllowed = 0;
-  TStatementWordAsName statementWord;
+ private:
+  bool FInOpenRowset = false;
+  int32_t FDepth = 0;
+  TSourceToken* FPendingKeyword = nullptr;
+  int32_t FWordsAllowed = 0;
+  TStatementWordAsName FStatementWord;
+};
 
-  Driver.ScanTokens([&](TSourceToken* t) {
-    const int32_t index = t->ListIndex;
-    if (t->IsSolid()) statementWord.Next(t);
-    if (t->TokenCode == kwOPENROWSET) {
-      inOpenRowset = true;
-      depth = 0;
-    } else if (t->TokenType == ttLeftParenthesis) {
-      if (wordsAllowed > 0 && pendingKeyword) {
-        int32_t newCode = 0;
-        switch (pendingKeyword->TokenCode) {
-          case kwPRIMARY: newCode = cPrimaryKey; break;
-          case kwFOREIGN: newCode = cForeignKey; break;
-          case kwUNIQUE: newCode = cUniqueKey; break;
-        }
-        if (newCode != 0) {
-          pendingKeyword->TokenCode = newCode;
-          TSourceToken* before = Driver.PrevSignificantToken(pendingKeyword->ListIndex);
-          if (before) before = Driver.PrevSignificantToken(before->ListIndex);
-          if (before && before->TokenCode == kwCONSTRAINT) before->TokenCode = cConstraintKey;
-        }
-        pendingKeyword = nullptr;
-        wordsAllowed = 0;
+void TMssqlPassRules::operator()(TSourceToken* t) {
+  if (t->IsSolid()) FStatementWord.Next(t);
+  if (t->TokenCode == kwOPENROWSET) {
+    FInOpenRowset = true;
+    FDepth = 0;
+  } else if (t->TokenType == ttLeftParenthesis) {
+    if (FWordsAllowed > 0 && FPendingKeyword) {
+      int32_t newCode = 0;
+      switch (FPendingKeyword->TokenCode) {
+        case kwPRIMARY: newCode = cPrimaryKey; break;
+        case kwFOREIGN: newCode = cForeignKey; break;
+        case kwUNIQUE: newCode = cUniqueKey; break;
       }
-      if (inOpenRowset) ++depth;
-    } else if (t->TokenType == ttRightParenthesis) {
-      if (inOpenRowset) {
-        if (depth > 0) --depth;
-        if (depth == 0) inOpenRowset = false;
+      if (newCode != 0) {
+        FPendingKeyword->TokenCode = newCode;
+        TSourceToken* before = PrevSolid(PrevSolid(FPendingKeyword));
+        if (before && before->TokenCode == kwCONSTRAINT) before->TokenCode = cConstraintKey;
       }
-    } else if (t->TokenType == ttSemicolon) {
-      if (inOpenRowset) {
-        t->TokenType = ttSemicolonRetyped1;
-      } else {
-        TSourceToken* p = Driver.PrevSignificantToken(index);
-        bool afterBegin = p && p->TokenCode == kwBEGIN;
-        if (!afterBegin && p && (p->TokenCode == kwTRY || p->TokenCode == kwCATCH)) {
-          TSourceToken* pp = Driver.PrevSignificantToken(p->ListIndex);
-          afterBegin = pp && pp->TokenCode == kwBEGIN;
-        }
-        if (afterBegin) {
-          t->TokenCode = cBeginSemicolon;
-          t->TokenType = ttSemicolonRetyped2;
-        }
-      }
-    } else if (t->TokenType == ttPeriod) {
-      TSourceToken* p = Driver.PrevSignificantToken(index);
-      if (p && p->TokenCode == kwGO) {
-        p->TokenCode = cIdentifier;
-        p->TokenType = ttIdentifier;
-      }
-    } else if (t->TokenCode == kwTABLE) {
-      TSourceToken* p = Driver.PrevSignificantToken(index);
-      if (p && p->TokenCode == kwLOCK) p->TokenCode = cLockTable;
-    } else if (t->TokenCode == kwGO) {
-      TSourceToken* p = Driver.PrevSignificantToken(index);
-      if (p && p->XPosition == t->XPosition) {
-        t->TokenCode = cIdentifier;
-        t->TokenType = ttIdentifier;
-      } else {
-        inOpenRowset = false;
-        depth = 0;
-        pendingKeyword = t;  // a GO cancels a pending constraint keyword
-      }
-    } else if (t->TokenCode == kwPRIMARY || t->TokenCode == kwFOREIGN) {
-      pendingKeyword = t;
-      wordsAllowed = 2;
-    } else if (t->TokenCode == kwUNIQUE) {
-      pendingKeyword = t;
-      wordsAllowed = 1;
-    } else if (t->IsSolid() && wordsAllowed > 0) {
-      if (!SameWideText(t->SourceCode, u"clustered") &&
-          !SameWideText(t->SourceCode, u"nonclustered"))
-        --wordsAllowed;
+      FPendingKeyword = nullptr;
+      FWordsAllowed = 0;
     }
-  });
-  statementWord.Finish();
+    if (FInOpenRowset) ++FDepth;
+  } else if (t->TokenType == ttRightParenthesis) {
+    if (FInOpenRowset) {
+      if (FDepth > 0) --FDepth;
+      if (FDepth == 0) FInOpenRowset = false;
+    }
+  } else if (t->TokenType == ttSemicolon) {
+    if (FInOpenRowset) {
+      t->TokenType = ttSemicolonRetyped1;
+    } else {
+      TSourceToken* p = PrevSolid(t);
+      bool afterBegin = p && p->TokenCode == kwBEGIN;
+      if (!afterBegin && p && (p->TokenCode == kwTRY || p->TokenCode == kwCATCH)) {
+        TSourceToken* pp = PrevSolid(p);
+        afterBegin = pp && pp->TokenCode == kwBEGIN;
+      }
+      if (afterBegin) {
+        t->TokenCode = cBeginSemicolon;
+        t->TokenType = ttSemicolonRetyped2;
+      }
+    }
+  } else if (t->TokenType == ttPeriod) {
+    TSourceToken* p = PrevSolid(t);
+    if (p && p->TokenCode == kwGO) {
+      p->TokenCode = cIdentifier;
+      p->TokenType = ttIdentifier;
+    }
+  } else if (t->TokenCode == kwTABLE) {
+    TSourceToken* p = PrevSolid(t);
+    if (p && p->TokenCode == kwLOCK) p->TokenCode = cLockTable;
+  } else if (t->TokenCode == kwGO) {
+    TSourceToken* p = PrevSolid(t);
+    if (p && p->XPosition == t->XPosition) {
+      t->TokenCode = cIdentifier;
+      t->TokenType = ttIdentifier;
+    } else {
+      FInOpenRowset = false;
+      FDepth = 0;
+      FPendingKeyword = t;  // a GO cancels a pending constraint keyword
+    }
+  } else if (t->TokenCode == kwPRIMARY || t->TokenCode == kwFOREIGN) {
+    FPendingKeyword = t;
+    FWordsAllowed = 2;
+  } else if (t->TokenCode == kwUNIQUE) {
+    FPendingKeyword = t;
+    FWordsAllowed = 1;
+  } else {
+    if (t->TokenCode == kwOPTION) {
+      // WITH CHECK OPTION of a view: the grammar tells it from the table hints
+      // or WITH CUBE / ROLLUP that may end the view's query only by the word
+      // after CHECK.
+      TSourceToken* check = PrevSolid(t);
+      if (check && check->TokenCode == kwCHECK) {
+        TSourceToken* with = PrevSolid(check);
+        if (with && with->TokenCode == kwWITH) with->TokenCode = cWithCheckOption;
+      }
+    }
+    if (FWordsAllowed > 0 && t->IsSolid() && !SameWideText(t->SourceCode, u"clustered") &&
+        !SameWideText(t->SourceCode, u"nonclustered"))
+      --FWordsAllowed;
+  }
+}
+
+}  // namespace mssqldialect_cpp
+
+void TMssqlDialect::Tokenize(TCustomTessaro& Driver) const {
+  mssqldialect_cpp::TMssqlPassRules rules;
+  Driver.ScanTokens([&rules](TSourceToken* t) { rules(t); });
+  rules.Finish();
+}
+
+void TMssqlDialect::RetypeTokens(TSourceTokenList& Tokens) const {
+  mssqldialect_cpp::TMssqlPassRules rules;
+  for (TSourceToken* t : Tokens.Items)
+    if (t != nullptr) rules(t);
+  rules.Finish();
 }
 
 // The statement classes of this dialect's library: the rows naming Mssql.

@@ -12,6 +12,7 @@ class TMssqlDialect : public TLzStatementDialect {
   std::unique_ptr<TLzCustomLexer> CreateLexer() const override;
   std::unique_ptr<TLzCustomParser> CreateParser() const override;
   void Tokenize(TCustomTessaro& Driver) const override;
+  void RetypeTokens(TSourceTokenList& Tokens) const override;
   // IDENTITY stays a keyword when the grammar cannot take it.
   bool IsReservedForRetry(int32_t Code) const override;
   int32_t SplitStatements(TLzDriverStatementModel& Model) const override;

@@ -3,6 +3,7 @@
 #include "statements/common/createtablestatement.h"
 
 #include <exception>
+#include <string>
 
 #include "core/clausekinds.h"
 #include "core/layoutengine.h"
@@ -75,7 +76,16 @@ void TCreateTableSqlStatement::ResetModel() {
 
 int32_t TCreateTableSqlStatement::DoParseStatement(TCustomSqlStatement* AParent) {
   TLz_CreateTableStmt* node = CreateRoot();
-  if (Root == nullptr || Root->Nodetype != ntCreateTableStmt || node == nullptr) return -1;
+  if (Root != nullptr && (Root->Nodetype != ntCreateTableStmt || node == nullptr)) {
+    // A form the grammar keeps without a table definition (SQL Server's
+    // CREATE TABLE name OF type): there are no columns to read.
+    AddError(1,
+             u"this form of CREATE TABLE has no table definition to analyse (parse node tag " +
+                 Utf8ToWide(std::to_string(Root->Nodetype)) + u")",
+             ClassName(), -1, -1);
+    return -1;
+  }
+  if (Root == nullptr) return -1;
   SetStatement(AParent);
   try {
     TempTableType = node->TempKind;

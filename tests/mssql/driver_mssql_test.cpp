@@ -111,6 +111,57 @@ TEST(DriverMssql, ConstraintKeywordsBeforeTheirParenthesis) {
   EXPECT_EQ(Find(*d, u"unique")->TokenCode, cUniqueKey);
 }
 
+// WITH becomes its own code only directly before CHECK OPTION (comments between
+// the words do not count).
+TEST(DriverMssql, WithBeforeCheckOption) {
+  struct Case {
+    const char16_t* text;
+    int32_t withCode;
+  };
+  const Case cases[] = {
+      {u"create view v as select a from t with check option", cWithCheckOption},
+      {u"create view v as select a from t with /* c */ check -- x\r\n option", cWithCheckOption},
+      {u"create view v as select a from t group by a with check option", cWithCheckOption},
+      {u"select a from t with (nolock)", kwWITH},
+      {u"alter table t with check add constraint c check (a > 0)", kwWITH},
+      {u"select a from t with check", kwWITH},
+      {u"with check option", cWithCheckOption},
+  };
+  for (const Case& c : cases) {
+    auto d = Scanned(DbVMssql, c.text);
+    EXPECT_EQ(Find(*d, u"with")->TokenCode, c.withCode) << WideToUtf8(c.text);
+    EXPECT_EQ(Find(*d, u"with")->TokenType, ttKeyword) << WideToUtf8(c.text);
+  }
+}
+
+// A list scanned without the pass (a statement's own text) and re-coded
+// afterwards carries the codes and types the driver's pass gives.
+TEST(DriverMssql, RetypedListMatchesTheLexingPass) {
+  for (const char16_t* text :
+       {u"create table t (id int, constraint pk primary key clustered (id), foreign key (a) references r (b), "
+        u"constraint u unique (c))",
+        u"select 1 go\r\ngo\r\ngo.x\r\nbegin;\r\nbegin try ;\r\nlock table t",
+        u"select * from openrowset('a', 'b;c', 'select 1; select 2') x;",
+        u"create view v as select a from t with check option",
+        u"constraint f foreign\r\ngo\r\n(a)"}) {
+    SCOPED_TRACE(WideToUtf8(text));
+    auto d = Scanned(DbVMssql, text);
+    TSourceTokenList list(true);
+    d->ParseStrToTokenList(nullptr, text, 0, &list);
+    MssqlDialect().RetypeTokens(list);
+    std::vector<std::pair<int32_t, int32_t>> driven, retyped;
+    for (int i = 0; i < d->SourceTokenList()->GetCount(); ++i) {
+      TSourceToken* t = d->SourceTokenList()->GetSourceTokens(i);
+      if (t->IsSolid()) driven.emplace_back(t->TokenCode, t->TokenType);
+    }
+    for (int i = 0; i < list.GetCount(); ++i) {
+      TSourceToken* t = list.GetSourceTokens(i);
+      if (t->IsSolid()) retyped.emplace_back(t->TokenCode, t->TokenType);
+    }
+    EXPECT_EQ(retyped, driven);
+  }
+}
+
 TEST(DriverMssql, GoBeginSemicolonsLockTableAndOpenRowset) {
   for (const char16_t* text :
        {u"select 1 go\r\n  go  \r\nselect go.x from t\r\nbegin;\r\nbegin try ;\r\n"

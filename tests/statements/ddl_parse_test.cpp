@@ -227,8 +227,9 @@ TEST(DdlParse, DeferrabilityBuildsNoConstraint) {
     TLzField* a = s->Table->Fields->GetFields(0);
     for (TLzConstraint* c : a->ColumnConstraints->Items) EXPECT_NE(c, nullptr);
     auto* raw = static_cast<TLzColumnDef*>(a->SourceNode)->RawColumnConstraintList;
-    if (raw != nullptr)
+    if (raw != nullptr) {
       for (TLzVisitedAbs* item : raw->Items) EXPECT_NE(item, nullptr);
+    }
     EXPECT_FALSE(s->GetAsPrettyText().empty());
   }
 }
@@ -373,6 +374,149 @@ TEST(DdlParse, CreateView) {
   EXPECT_NE(cte->Subquery->CTE, nullptr);
 }
 
+// WITH CHECK OPTION follows every ending of the view's query, also those after
+// which WITH could continue the query (a table and its hints, an OPENXML call
+// and its schema, a GROUP BY list and WITH ROLLUP); the statement reads it the
+// same when it parses its own text.
+TEST(DdlParse, CheckOptionAfterEveryQueryEnding) {
+  struct Case {
+    const char16_t* Sql;
+    const char* Query;  // the printed query lines between AS and the check option
+  };
+  const Case cases[] = {
+      {u"CREATE VIEW v AS SELECT a FROM t WITH CHECK OPTION", "  SELECT a\r\n  FROM   t"},
+      {u"CREATE VIEW v AS SELECT a FROM dbo.t x WITH CHECK OPTION", "  SELECT a\r\n  FROM   dbo.t x"},
+      {u"CREATE VIEW v AS SELECT a FROM t WITH (NOLOCK) WITH CHECK OPTION",
+       "  SELECT a\r\n  FROM   t WITH (NOLOCK)"},
+      {u"CREATE VIEW v AS SELECT a FROM OPENXML(@h, '/r') WITH CHECK OPTION",
+       "  SELECT a\r\n  FROM   OPENXML (@h, '/r')"},
+      {u"CREATE VIEW v AS SELECT a FROM OPENXML(@h, '/r') WITH (a INT) WITH CHECK OPTION",
+       "  SELECT a\r\n  FROM   OPENXML (@h, '/r')\r\n            WITH (a INT)"},
+      {u"CREATE VIEW v AS SELECT a FROM t GROUP BY a WITH CHECK OPTION",
+       "  SELECT   a\r\n  FROM     t\r\n  GROUP BY a"},
+      {u"CREATE VIEW v AS SELECT a FROM t GROUP BY a WITH ROLLUP WITH CHECK OPTION",
+       "  SELECT   a\r\n  FROM     t\r\n  GROUP BY a WITH ROLLUP"},
+      {u"ALTER VIEW v WITH SCHEMABINDING AS SELECT a FROM t WITH CHECK OPTION",
+       "  SELECT a\r\n  FROM   t"},
+  };
+  GlobalFmtOpt->ApplyDefaults();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(U8(c.Sql));
+    auto driven = ParseAs<TCreateViewSqlStatement>(c.Sql);
+    ASSERT_NE(driven.Statement, nullptr);
+    TCreateViewSqlStatement own(DbVMssql);
+    own.SetRawSqlText(c.Sql);
+    EXPECT_EQ(own.Parse(), 0) << U8(own.GetErrorMessages());
+    for (TCreateViewSqlStatement* s : {driven.Statement, &own}) {
+      ASSERT_TRUE(s->IsParsed) << U8(s->GetErrorMessages());
+      EXPECT_EQ(s->CheckOption, 2);
+      ASSERT_NE(s->Subquery, nullptr);
+      TLz_Node* check = s->ViewRoot()->CheckOptionNode;
+      ASSERT_NE(check, nullptr);
+      ASSERT_TRUE(check->TokenList);
+      ASSERT_EQ(check->TokenList->GetCount(), 3);
+      EXPECT_EQ(U8(check->TokenList->GetSourceTokens(0)->SourceCode), "WITH");
+      EXPECT_EQ(U8(check->TokenList->GetSourceTokens(2)->SourceCode), "OPTION");
+      const std::string printed = Printed(*s);
+      const std::string tail = std::string("AS\r\n") + c.Query + "\r\nWITH CHECK OPTION";
+      ASSERT_GE(printed.size(), tail.size()) << printed;
+      EXPECT_EQ(printed.substr(printed.size() - tail.size()), tail);
+    }
+    EXPECT_EQ(U8(own.GetSqlDesc()), U8(driven->GetSqlDesc()));
+  }
+  // Inside a block the check option still ends the view, not the start of a
+  // statement of its own.
+  TTessaro driver(0);
+  driver.SetSqlText(u"BEGIN CREATE VIEW v AS SELECT a FROM t WITH CHECK OPTION SELECT 1 END");
+  driver.Parse();
+  EXPECT_EQ(driver.ErrorCount(), 0) << U8(driver.ErrorMessages());
+}
+
+// The formatter breaks the line after AS and indents the view's query under it.
+TEST(DdlParse, FormattedViewQueryStartsBelowAs) {
+  struct Case {
+    const char16_t* Sql;
+    const char* Formatted;
+  };
+  const Case cases[] = {
+      {u"create view v as select a, b from t where a = 1",
+       "CREATE VIEW v\r\nAS\r\n  SELECT a,\r\n         b\r\n  FROM   t\r\n  WHERE  a = 1\r\n"},
+      {u"create view v (a) with schemabinding as select a from t",
+       "CREATE VIEW v (a)\r\nWITH schemabinding\r\nAS\r\n  SELECT a\r\n  FROM   t\r\n"},
+      {u"alter view v as with c as (select 1 x) select x from c",
+       "ALTER VIEW v\r\nAS\r\n  WITH c\r\n       AS (SELECT 1 x)\r\n  SELECT x\r\n  FROM   c\r\n"},
+      {u"create view v as select a from t with check option",
+       "CREATE VIEW v\r\nAS\r\n  SELECT a\r\n  FROM   t\r\nWITH CHECK OPTION\r\n"},
+  };
+  GlobalFmtOpt->ApplyDefaults();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(U8(c.Sql));
+    TTessaro driver(0);
+    driver.SetSqlText(c.Sql);
+    EXPECT_EQ(driver.PrettyPrint(), 0) << U8(driver.ErrorMessages());
+    EXPECT_EQ(U8(driver.FormattedSqlText().GetText()), c.Formatted);
+  }
+}
+
+// CREATE TABLE name OF type has no table definition: at the top of a script the
+// CREATE TABLE statement records why it has no model; inside a block the
+// statement is kept as its tokens.
+TEST(DdlParse, CreateTableOfType) {
+  for (const char16_t* sql : {u"CREATE TABLE t OF x", u"CREATE TABLE #t OF dbo.x"}) {
+    SCOPED_TRACE(U8(sql));
+    TTessaro driver(0);
+    driver.SetSqlText(sql);
+    driver.Parse();
+    ASSERT_EQ(driver.SqlStatements()->Count(), 1);
+    auto* s = dynamic_cast<TCreateTableSqlStatement*>(driver.SqlStatements()->GetStatements(0));
+    ASSERT_NE(s, nullptr);
+    EXPECT_FALSE(s->IsParsed);
+    EXPECT_EQ(s->GetErrorCount(), 1);
+    EXPECT_NE(U8(s->GetErrorMessages()).find("this form of CREATE TABLE has no table definition to analyse"),
+              std::string::npos)
+        << U8(s->GetErrorMessages());
+    EXPECT_EQ(s->Table->Fields->Count(), 0);
+  }
+  TTessaro driver(0);
+  driver.SetSqlText(u"BEGIN CREATE TABLE t OF x END");
+  driver.Parse();
+  EXPECT_EQ(driver.ErrorCount(), 0) << U8(driver.ErrorMessages());
+  EXPECT_TRUE(driver.SqlStatements()->GetStatements(0)->IsParsed);
+}
+
+// A statement given its own text parses it as a driver's script would: the
+// table-constraint keywords get their codes there too.
+TEST(DdlParse, StatementParsesItsOwnText) {
+  struct Case {
+    const char16_t* Sql;
+    int TableConstraints;
+  };
+  const Case cases[] = {
+      {u"CREATE TABLE t (a INT, CONSTRAINT pk PRIMARY KEY CLUSTERED (a))", 1},
+      {u"CREATE TABLE t (a INT, b INT, PRIMARY KEY (a), UNIQUE NONCLUSTERED (b), "
+       u"CONSTRAINT fk FOREIGN KEY (b) REFERENCES u (x))", 3},
+      {u"CREATE TABLE t (a INT CONSTRAINT u UNIQUE, b INT UNIQUE, CHECK (a > b))", 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(U8(c.Sql));
+    auto driven = ParseAs<TCreateTableSqlStatement>(c.Sql);
+    ASSERT_NE(driven.Statement, nullptr);
+    TCreateTableSqlStatement own(DbVMssql);
+    own.SetRawSqlText(c.Sql);
+    EXPECT_EQ(own.CheckSyntax(), 0) << U8(own.GetErrorMessages());
+    EXPECT_EQ(own.Parse(), 0) << U8(own.GetErrorMessages());
+    ASSERT_TRUE(own.IsParsed);
+    EXPECT_EQ(own.TableConstraintList()->Count(), c.TableConstraints);
+    EXPECT_EQ(driven->TableConstraintList()->Count(), c.TableConstraints);
+    EXPECT_EQ(U8(own.GetSqlDesc()), U8(driven->GetSqlDesc()));
+    EXPECT_EQ(Printed(own), Printed(*driven));
+  }
+  TAlterTableStatement alter(DbVMssql);
+  alter.SetRawSqlText(u"ALTER TABLE t ADD CONSTRAINT pk PRIMARY KEY (a), CONSTRAINT fk FOREIGN KEY (b) REFERENCES u");
+  EXPECT_EQ(alter.Parse(), 0) << U8(alter.GetErrorMessages());
+  EXPECT_TRUE(alter.IsParsed);
+}
+
 // The walk of each statement visits its tokens in source order: the text
 // visitor's text scans back to the statement's tokens, and its XML is made.
 TEST(DdlParse, WalksVisitTheSourceTokensInOrder) {
@@ -402,6 +546,41 @@ TEST(DdlParse, WalksVisitTheSourceTokensInOrder) {
     EXPECT_EQ(rescantest::ScannedTexts(visitor.Text), rescantest::ScannedTexts(sql)) << U8(visitor.Text);
     EXPECT_FALSE(s->GetAsXml().empty());
     EXPECT_EQ(rescantest::ScannedTexts(s->GetAsPrettyText()), rescantest::ScannedTexts(sql));
+  }
+}
+
+// Every prefix of a definition script parses, prints and gives its XML and
+// texts without a fault.
+TEST(DdlParse, PrefixesNeverFault) {
+  const WideString scripts[] = {
+      u"CREATE TABLE #t (a INT NOT NULL, b AS a + 1 PERSISTED NOT NULL, c VARCHAR(10) COLLATE x DEFAULT 'q' "
+      u"WITH VALUES, CONSTRAINT pk PRIMARY KEY CLUSTERED (a DESC) WITH FILLFACTOR = 80 ON [PRIMARY], "
+      u"d INT DEFERRABLE, FOREIGN KEY (b) REFERENCES u (x) ON DELETE NO ACTION ON UPDATE SET DEFAULT, ) "
+      u"ON ps (a) TEXTIMAGE_ON tg",
+      u"ALTER TABLE t WITH CHECK ADD CONSTRAINT c1 CHECK (a > 0), CONSTRAINT c2 UNIQUE (b); "
+      u"ALTER TABLE t DROP COLUMN a, b",
+      u"CREATE UNIQUE CLUSTERED INDEX ix ON t (a ASC, b) INCLUDE (c, d) WITH (PAD_INDEX = ON) ON fg",
+      u"CREATE VIEW v (a, b) WITH SCHEMABINDING, ENCRYPTION AS SELECT a, b FROM t WHERE a = 1 WITH CHECK OPTION",
+  };
+  for (const WideString& script : scripts) {
+    for (size_t n = 1; n <= script.size(); ++n) {
+      TTessaro driver(0);
+      driver.SetSqlText(script.substr(0, n));
+      driver.PrettyPrint();
+      TLzStatementList* list = driver.SqlStatements();
+      if (list == nullptr) continue;
+      for (int i = 0; i < list->Count(); ++i) {
+        TCustomSqlStatement* s = list->GetStatements(i);
+        if (dynamic_cast<TCreateTableSqlStatement*>(s) == nullptr && dynamic_cast<TAlterTableStatement*>(s) == nullptr &&
+            dynamic_cast<TCreateIndexSqlStatement*>(s) == nullptr && dynamic_cast<TCreateViewSqlStatement*>(s) == nullptr)
+          continue;
+        EXPECT_NO_THROW({
+          (void)s->GetAsXml();
+          (void)s->GetSqlDesc();
+          (void)s->GetAsPrettyText();
+        }) << U8(script.substr(0, n));
+      }
+    }
   }
 }
 
