@@ -42,13 +42,14 @@ TSourceToken* PrevNonBlankToken(const TSourceToken* token) {
 // ------------------------------------------------------------------ TTokenText
 
 void TTokenText::Assign(WideStringView Text) {
-  if (Text.empty()) {
-    clear();
+  if (Owned_) {
+    // The own copy is changed in place (a reference taken from Str() stays
+    // valid); Text may be part of it, which assign allows.
+    Own_->assign(Text.data(), Text.size());
     return;
   }
-  if (Owned_) {
-    // Text may be part of the own copy: assign copies through a temporary then.
-    Own_->assign(Text.data(), Text.size());
+  if (Text.empty()) {
+    clear();
     return;
   }
   Own_ = new WideString(Text);
@@ -57,10 +58,10 @@ void TTokenText::Assign(WideStringView Text) {
 }
 
 TTokenText& TTokenText::operator=(WideString&& Text) {
-  if (Text.empty()) {
-    clear();
-  } else if (Owned_) {
+  if (Owned_) {
     *Own_ = std::move(Text);
+  } else if (Text.empty()) {
+    clear();
   } else {
     Own_ = new WideString(std::move(Text));
     Owned_ = true;

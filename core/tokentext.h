@@ -19,7 +19,7 @@ class TTokenText {
   TTokenText() = default;
   TTokenText(const TTokenText& Other) { Assign(Other.View()); }
   // A move hands the text over as it is (a span stays a span) and leaves the
-  // source empty.
+  // source empty; a target with an own copy takes the text into it.
   TTokenText(TTokenText&& Other) noexcept { Take(Other); }
   TTokenText(WideStringView Text) { Assign(Text); }
   explicit TTokenText(const WideString& Text) { Assign(WideStringView(Text)); }
@@ -30,9 +30,13 @@ class TTokenText {
     if (this != &Other) Assign(Other.View());
     return *this;
   }
-  TTokenText& operator=(TTokenText&& Other) noexcept {
-    if (this != &Other) {
-      Release();
+  TTokenText& operator=(TTokenText&& Other) {
+    if (this == &Other) return *this;
+    if (Owned_) {
+      // Into the own copy in place, as every change of it.
+      Own_->assign(Other.View());
+      Other.clear();
+    } else {
       Take(Other);
     }
     return *this;
@@ -99,7 +103,13 @@ class TTokenText {
 
   // Changes: the text becomes the token's own copy (a span that is extended by
   // the text right after it in the same buffer stays a span).
-  void clear() { SetSpan(nullptr, 0); }
+  // An own copy is emptied in place: a reference taken from Str() stays valid.
+  void clear() {
+    if (Owned_)
+      Own_->clear();
+    else
+      SetSpan(nullptr, 0);
+  }
   void assign(WideStringView Text) { Assign(Text); }
   void assign(size_t Count, WideChar Ch) { Assign(WideString(Count, Ch)); }
   TTokenText& append(WideStringView Text);

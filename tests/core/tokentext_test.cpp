@@ -47,6 +47,29 @@ TEST(TokenText, SpanUntilChanged) {
   }
 }
 
+// Like a string's, a reference to the own copy stays valid through changes.
+TEST(TokenText, OwnCopyChangesInPlace) {
+  TTokenText t(u"abc");
+  const WideString& ref = t.Str();
+  const std::function<void()> changes[] = {
+      [&] { t.clear(); },
+      [&] { t = WideString(u"x"); },
+      [&] { t = WideStringView(); },
+      [&] { t += u"yz"; },
+      [&] { t = TTokenText(u"moved"); },
+  };
+  for (const auto& change : changes) {
+    change();
+    EXPECT_EQ(&t.Str(), &ref);
+    EXPECT_EQ(WideStringView(ref), t.View());
+  }
+  EXPECT_EQ(ref, u"moved");
+  TTokenText source(u"from");
+  t = std::move(source);
+  EXPECT_EQ(ref, u"from");
+  EXPECT_TRUE(source.empty());
+}
+
 // A copy never shares the span: it may outlive the buffer.
 TEST(TokenText, CopiesOwnTheirText) {
   auto buffer = std::make_unique<WideString>(u"tbl_name");
