@@ -105,7 +105,20 @@ void TLzCustomLexer::SetInput(WideStringView Text) {
 
 void TLzCustomLexer::TakeInput(WideString&& Text) {
   if (Text.size() > lzlexlib::kMaxInputLength) throw ETessaroError(u"input buffer overflow");
-  InputText = std::move(Text);
+  OwnInput = std::move(Text);
+  InputText = OwnInput;
+  InputKept = false;
+  InputPos = 0;
+  LineStart = 0;
+  LineEnd = 0;
+}
+
+void TLzCustomLexer::UseKeptInput(WideStringView Text) {
+  if (Text.size() > lzlexlib::kMaxInputLength) throw ETessaroError(u"input buffer overflow");
+  OwnInput.clear();
+  OwnInput.shrink_to_fit();
+  InputText = Text;
+  InputKept = true;
   InputPos = 0;
   LineStart = 0;
   LineEnd = 0;
@@ -664,7 +677,9 @@ void TLzCustomLexer::ReturnOperatorRun(size_t N, WideStringView Punctuation, Wid
 
 int ScanTextToTokenList(TLzCustomLexer& Lexer, WideStringView Text, TSourceTokenList& List) {
   if (!List.OwnsTokens) throw ETessaroError(u"ScanTextToTokenList: the list must own its tokens");
-  Lexer.SetInput(Text);
+  if (Text.size() > lzlexlib::kMaxInputLength) throw ETessaroError(u"input buffer overflow");
+  // The list keeps the text: the tokens' texts are spans of it.
+  Lexer.UseKeptInput(List.KeepText(WideString(Text)));
   Lexer.Reset();
   // Room for about one token per three characters (SQL text has one per four
   // or five), so that the list seldom moves while it is filled. A list filled

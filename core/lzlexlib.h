@@ -119,6 +119,15 @@ constexpr std::array<uint8_t, 128> MakeCharTokenTypes() {
 
 inline constexpr std::array<uint8_t, 128> kCharTokenTypes = MakeCharTokenTypes();
 
+// The units below 128, each the text of a single-character token.
+constexpr std::array<WideChar, 128> MakeSingleUnits() {
+  std::array<WideChar, 128> units{};
+  for (size_t i = 0; i < units.size(); ++i) units[i] = static_cast<WideChar>(i);
+  return units;
+}
+
+inline constexpr std::array<WideChar, 128> kSingleUnits = MakeSingleUnits();
+
 }  // namespace lzlexlib
 
 // A row of a dialect's keyword list as its .inc file writes it.
@@ -176,6 +185,9 @@ struct TLzLexTables {
   // Per state: StateEndsRule when its match list is not empty,
   // StateHasTransitions when its transition list is not empty.
   const uint8_t* StateFlags;
+  // ClassBase[c] = CharClass[c] * StateCount: the entry of state s for
+  // character index c is Next[ClassBase[c] + s].
+  const uint32_t* ClassBase;
 };
 
 constexpr uint8_t StateEndsRule = 1;
@@ -199,6 +211,10 @@ class TLzCustomLexer {
   void SetInput(WideStringView Text);
   // The same, taking the text over instead of copying it.
   void TakeInput(WideString&& Text);
+  // The same, reading Text where it is: the caller keeps it unchanged while the
+  // scanner reads it and while the tokens made from it live (their texts are
+  // then spans of it; see TSourceTokenList::KeepText).
+  void UseKeptInput(WideStringView Text);
   // Push-back empty, start condition 0, at line start, counters back to the
   // start of a text. The read position in the input does not move.
   void Reset();
@@ -418,13 +434,27 @@ class TLzCustomLexer {
     Token.TokenCode = Code;
     TakeTokenPosition(Token);
     if (Code == 0) return 0;
-    if (Code > 0 && Code < 255)
+    if (Code > 0 && Code < 128)
+      Token.SourceCode.SetSpan(&lzlexlib::kSingleUnits[static_cast<size_t>(Code)], 1);
+    else if (Code > 0 && Code < 255)
       Token.SourceCode.assign(1, static_cast<WideChar>(Code));
-    else if (TextFromLiteral)
-      Token.SourceCode.assign(LiteralText);
     else
-      Token.SourceCode.assign(MatchText);
+      SetTokenText(Token, TextFromLiteral ? WideStringView(LiteralText) : WideStringView(MatchText));
     return Code;
+  }
+  // The token's text: the span of the kept input where the token starts when it
+  // holds the same units (the usual case), else a copy.
+  void SetTokenText(TSourceToken& Token, WideStringView Text) {
+    if (InputKept) {
+      const size_t start = ScanStart + static_cast<size_t>(LastTokenOffset);
+      if (LastTokenOffset >= 0 && start <= InputText.size() &&
+          Text.size() <= InputText.size() - start &&
+          std::char_traits<WideChar>::compare(InputText.data() + start, Text.data(), Text.size()) == 0) {
+        Token.SourceCode.SetSpan(InputText.data() + start, Text.size());
+        return;
+      }
+    }
+    Token.SourceCode.assign(Text);
   }
   // Types a token by the codes every dialect shares and returns its code,
   // re-coded where needed: a single character by CharTokenType; comments,
@@ -585,8 +615,11 @@ class TLzCustomLexer {
   // The token text is the literal buffer (set when a literal closes).
   bool TextFromLiteral = false;
 
-  // The input text and the read position.
-  WideString InputText;
+  // The input text and the read position. InputText is OwnInput, or a text
+  // the caller keeps (InputKept).
+  WideStringView InputText;
+  WideString OwnInput;
+  bool InputKept = false;
   size_t InputPos = 0;
   size_t LineStart = 0;
   size_t LineEnd = 0;
@@ -618,8 +651,7 @@ class TLzCustomLexer {
 template <class TDialect>
 int32_t TLzCustomLexer::RunAutomaton(TDialect& Self, const TLzLexTables& T) {
   const int32_t* const next = T.Next;
-  const uint8_t* const charClass = T.CharClass;
-  const size_t states = static_cast<size_t>(T.StateCount);
+  const uint32_t* const classBase = T.ClassBase;
   TextFromLiteral = false;
   for (;;) {
     BeginMatch();
@@ -646,7 +678,7 @@ int32_t TLzCustomLexer::RunAutomaton(TDialect& Self, const TLzLexTables& T) {
         uint32_t at = static_cast<uint32_t>(state);
         do {
           const WideChar ch = *p;
-          entry = next[charClass[ch > 0xFF ? 0xFF : ch] * states + at];
+          entry = next[classBase[ch > 0xFF ? 0xFF : ch] + at];
           if (entry < 0) break;
           ++p;
           at = static_cast<uint32_t>(entry) >> 2;
@@ -676,7 +708,7 @@ int32_t TLzCustomLexer::RunAutomaton(TDialect& Self, const TLzLexTables& T) {
         continue;
       }
       if (!ScanChar()) break;
-      const int32_t entry = next[charClass[MappedChar] * states + static_cast<size_t>(state)];
+      const int32_t entry = next[classBase[MappedChar] + static_cast<uint32_t>(state)];
       if (entry < 0) break;
       state = entry >> 2;
       flags = static_cast<uint8_t>(entry & 3);

@@ -39,6 +39,62 @@ TSourceToken* PrevNonBlankToken(const TSourceToken* token) {
 
 }  // namespace sourcetoken_cpp
 
+// ------------------------------------------------------------------ TTokenText
+
+void TTokenText::Assign(WideStringView Text) {
+  if (Owned_) {
+    // The own copy is changed in place (a reference taken from Str() stays
+    // valid); Text may be part of it, which assign allows.
+    Own_->assign(Text.data(), Text.size());
+    return;
+  }
+  if (Text.empty()) {
+    clear();
+    return;
+  }
+  Own_ = new WideString(Text);
+  Owned_ = true;
+  Size_ = 0;
+}
+
+TTokenText& TTokenText::operator=(WideString&& Text) {
+  if (Owned_) {
+    *Own_ = std::move(Text);
+  } else if (Text.empty()) {
+    clear();
+  } else {
+    Own_ = new WideString(std::move(Text));
+    Owned_ = true;
+    Size_ = 0;
+  }
+  return *this;
+}
+
+TTokenText& TTokenText::append(WideStringView Text) {
+  if (Text.empty()) return *this;
+  if (!Owned_) {
+    // The text right after a span in the same buffer extends the span.
+    if (Size_ > 0 && Text.data() == Span_ + Size_) {
+      Size_ += static_cast<uint32_t>(Text.size());
+      return *this;
+    }
+    if (Size_ == 0) {
+      Assign(Text);
+      return *this;
+    }
+    Materialize();
+  }
+  Own_->append(Text);
+  return *this;
+}
+
+void TTokenText::Materialize() const {
+  auto* own = new WideString(Span_, Size_);
+  Own_ = own;
+  Owned_ = true;
+  Size_ = 0;
+}
+
 // ---------------------------------------------------------------- TSourceToken
 
 TSourceToken::~TSourceToken() = default;
@@ -240,7 +296,15 @@ TSourceToken* TSourceTokenList::Extract(int Index) {
   CheckIndex(Index, GetCount());
   TSourceToken* token = At(Index);
   Items.erase(Items.begin() + Index);
+  // The caller may keep the token longer than the list keeps its texts.
+  if (!KeptTexts.empty() && token != nullptr) token->SourceCode.MakeOwn();
   return token;
+}
+
+const WideString& TSourceTokenList::KeepText(WideString&& Text) {
+  if (!OwnsTokens) throw ETessaroError(u"KeepText: the list must own its tokens");
+  KeptTexts.push_back(std::make_unique<WideString>(std::move(Text)));
+  return *KeptTexts.back();
 }
 
 void TSourceTokenList::Delete(int Index) {
@@ -267,6 +331,8 @@ void TSourceTokenList::Clear() {
     // Last first: the tokens made last are the likeliest still in the cache,
     // and the token pool then hands the slots out again in list order.
     for (size_t i = items.size(); i-- > 0;) delete items[i];
+    // After the tokens whose texts span them.
+    KeptTexts.clear();
   } else {
     Items.clear();
   }
@@ -610,7 +676,11 @@ int TSourceTokenList::TakeBack(int Index, TSourceToken* Token) {
 }
 
 TSourceToken* TSourceTokenList::ExtractKeeping(int Index) {
-  TSourceToken* token = Extract(Index);
+  if (Items.empty()) return nullptr;
+  CheckIndex(Index, GetCount());
+  // Set aside, the token lives as long as the list's texts.
+  TSourceToken* token = At(Index);
+  Items.erase(Items.begin() + Index);
   SetAside(token);
   return token;
 }

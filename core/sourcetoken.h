@@ -8,6 +8,7 @@
 
 #include "core/lzcodes.h"
 #include "core/lzcomponent.h"
+#include "core/tokentext.h"
 #include "platform/wstr.h"
 
 class TSourceToken;
@@ -133,11 +134,17 @@ class TSourceTokenList : public TLzVisitedAbs {
   // Token replaces the entry at Index; the token replaced is set aside.
   void Replace(int Index, TSourceToken* Token);
 
+  // Keeps a scanned text alive as long as the list's tokens, whose texts may
+  // be spans of it (an owning list only; a token taken out of the list gets a
+  // copy of its text). The text's units keep their address.
+  const WideString& KeepText(WideString&& Text);
+
   std::vector<TSourceToken*> Items;
   int32_t Position = -1;
   bool OwnsTokens = false;
 
  private:
+  std::vector<std::unique_ptr<WideString>> KeptTexts;
   // Keeps a token taken out of an owning list, once, unless an entry lists it.
   void SetAside(TSourceToken* Token);
   std::vector<TSourceToken*> Aside;
@@ -192,7 +199,7 @@ class TSourceToken : public TLzVisitedAbs {
 
   WideString ClassName() const override { return u"TSourceToken"; }
 
-  const WideString& GetAsText() const { return SourceCode; }
+  const WideString& GetAsText() const { return SourceCode.Str(); }
   void SetAsText(const WideString& text) { SourceCode = text; }
   void CopyFrom(const TSourceToken* Source);
   WideString GetAsPrettyText();
@@ -265,8 +272,12 @@ class TSourceToken : public TLzVisitedAbs {
   std::array<uint8_t, 3> CommentMarks{};
   // What freeing a token reads comes next, close to the start of the token.
   std::unique_ptr<TSourceTokenList> LinkedTokens;  // not owning its tokens
-  WideString SourceCode;
-  WideString RawText;
+ private:
+  std::unique_ptr<TLinks> FLinks;
+
+ public:
+  TTokenText SourceCode;  // a span of the scanned input while it is unchanged
+  TTokenText RawText;
   TSourceToken* SeparatorToken = nullptr;
   TSourceTokenList* Container = nullptr;
   TCustomSqlStatement* OwnerStatement = nullptr;
@@ -289,7 +300,6 @@ class TSourceToken : public TLzVisitedAbs {
   int32_t LayoutLineNo = -1;
 
  private:
-  std::unique_ptr<TLinks> FLinks;
   // Free token slots, each holding the next; never freed.
   static inline void* FreeSlots = nullptr;
   // A slot from a new block (or plain memory for another size).

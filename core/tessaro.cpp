@@ -182,6 +182,8 @@ void TCustomTessaro::RecordRunFault(const char16_t* Prefix, const std::exception
       // What the failed run made is of no use: with memory short it goes first.
       if (memory || attempt > 0) {
         ClearStatements();
+        // The scanner reads the text the list keeps: it lets go of it first.
+        if (FLexer) FLexer->SetInput(WideStringView());
         FSourceTokenList.Clear();
       }
       WideString hint = Prefix + FaultMessage(Fault);
@@ -221,6 +223,8 @@ int32_t TCustomTessaro::PrepareInput() {
   ClearStatements();
   // The tokens go with their statements: they point back to them, and a run that
   // fails before scanning must not leave the previous input's tokens behind.
+  // The scanner lets go of the text the list keeps first.
+  if (FLexer) FLexer->SetInput(WideStringView());
   FSourceTokenList.Clear();
   FSourceTokenList.SetPosition(-1);
 
@@ -265,9 +269,12 @@ int32_t TCustomTessaro::PrepareInput() {
     SqlText.Add(joined);
   }
 
+  FSourceTokenList.Clear();
+  FSourceTokenList.SetPosition(-1);
   try {
-    // The lines joined once into a buffer of the exact size, which the scanner
-    // takes over (no second copy of the text).
+    // The lines joined once into a buffer of the exact size, which the token
+    // list keeps and the scanner reads in place: the tokens' texts are spans
+    // of it (no second copy of the text).
     size_t size = 0;
     for (const WideString& line : SqlText) size += line.size() + 2;
     FInputStream.clear();
@@ -276,15 +283,13 @@ int32_t TCustomTessaro::PrepareInput() {
       FInputStream += line;
       FInputStream += CRLF;
     }
-    FLexer->TakeInput(std::move(FInputStream));
+    FLexer->UseKeptInput(FSourceTokenList.KeepText(std::move(FInputStream)));
     FInputStream.clear();
   } catch (const std::exception& e) {
     return fail(FaultMessage(e));
   }
 
   FLexer->Reset();
-  FSourceTokenList.Clear();
-  FSourceTokenList.SetPosition(-1);
   if (FParser) {
     FParser->TokenList = &FSourceTokenList;
     FParser->Position = 0;
@@ -377,7 +382,11 @@ int32_t TCustomTessaro::ScanNextToken(TSourceToken* Token) {
     Token->TokenStatus = tsOriginal;
     Token->CodeSource = 0;
     Token->TokenCode = FLexer->NextToken(*Token);
-    if (Token->TokenType == ttReturn) Token->SourceCode = NormalizeLineBreaks(Token->SourceCode);
+    if (Token->TokenType == ttReturn) {
+      // Most line breaks are CR LF already: their text stays a span of the input.
+      WideString normal = NormalizeLineBreaks(Token->SourceCode);
+      if (Token->SourceCode != normal) Token->SourceCode = std::move(normal);
+    }
 
     TSourceToken* last = LastKeptToken();
     if (last && last->TokenType == ttReturn &&
@@ -388,8 +397,7 @@ int32_t TCustomTessaro::ScanNextToken(TSourceToken* Token) {
     }
     if (last && Token->TokenType == ttReturn && last->TokenType == ttWhiteSpace) {
       // White space at the end of a line prints as nothing.
-      last->RawText = last->SourceCode;
-      last->SourceCode.clear();
+      last->RawText = std::move(last->SourceCode);
     }
     if (OnTokenlizerToken) OnTokenlizerToken(this, Token);
     if (Token->TokenCode != 0) {

@@ -808,6 +808,9 @@ def generate(spec, auto, source_path, out_dir, stem):
         dense.extend(-1 if auto.trans[s][k] < 0 else auto.trans[s][k] * 4 + flags[auto.trans[s][k]]
                      for s in range(n))
     c.extend(c_array('int32_t', 'kNext', dense, 16))
+    # The class of each character premultiplied by the state count: the scan
+    # loop adds the state to it to find the entry.
+    c.extend(c_array('uint32_t', 'kClassBase', [k * n for k in auto.class_of], 16))
     c.append('}  // namespace')
     c.append('')
     c.append('const TLzLexTables Tables = {')
@@ -815,7 +818,7 @@ def generate(spec, auto, source_path, out_dir, stem):
     c.append('  kMarkFirst, kMarkLast, kMatchFirst, kMatchLast, kTransFirst, kTransLast,')
     c.append('  kMarkList, %d, kMatchList, %d, kTransitions, %d,' %
              (len(mark_list) - 1, len(match_list) - 1, len(records)))
-    c.append('  kCharClass, kNext, kStateFlags,')
+    c.append('  kCharClass, kNext, kStateFlags, kClassBase,')
     c.append('};')
     c.append('')
     c.append('}  // namespace %s' % ns)
