@@ -71,6 +71,7 @@
 #pragma once
 
 #include <bitset>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <type_traits>
@@ -109,6 +110,33 @@ class TLzChildFn {
  private:
   void* Target;
   void (*Call)(void*, TLzVisitedAbs*);
+};
+
+// A node's token list that every node has but few fill (the marks of an
+// alignment pass): it reads as present from construction and is made at its
+// first use, so a parse allocates nothing for it.
+class TLzTokenListOnUse {
+ public:
+  TSourceTokenList* operator->() { return &Get(); }
+  TSourceTokenList& operator*() { return Get(); }
+  TSourceTokenList& Get() {
+    if (!FList) FList = std::make_unique<TSourceTokenList>(false);
+    return *FList;
+  }
+  // The list when it was made, else nil (makes nothing).
+  TSourceTokenList* IfMade() const { return FList.get(); }
+  // Always there: a test for it never fails.
+  explicit operator bool() const { return true; }
+  friend bool operator==(const TLzTokenListOnUse&, std::nullptr_t) { return false; }
+  // Replaces the list (a nil one is made anew at the next use).
+  TLzTokenListOnUse& operator=(std::unique_ptr<TSourceTokenList> List) {
+    FList = std::move(List);
+    return *this;
+  }
+  void reset() { FList.reset(); }
+
+ private:
+  std::unique_ptr<TSourceTokenList> FList;
 };
 
 // Descriptor of one node class, stated once per class (see the top of this file).
@@ -407,7 +435,7 @@ class TLz_Node : public TLzVisitedAbs {
   int32_t LineCount = 0;
   int32_t Column = 0;
   int32_t Line = 0;
-  std::unique_ptr<TSourceTokenList> AlignList;  // not owning its tokens
+  TLzTokenListOnUse AlignList;  // not owning its tokens
 
  private:
   const TLzNodeClass* FNodeClass;
