@@ -328,6 +328,12 @@ class TLz_Node : public TLzVisitedAbs {
   explicit TLz_Node(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner, StaticClass()) {}
   ~TLz_Node() override;
 
+  // Nodes and statements are many, short-lived and freed together: they come
+  // from free lists by size refilled in blocks (core/nodepool.cpp). Deleting
+  // through any base finds these, the destructor being virtual.
+  static void* operator new(size_t Size);
+  static void operator delete(void* P, size_t Size) noexcept;
+
  protected:
   TLz_Node(TLzComponent* AOwner, const TLzNodeClass& AClass);
 
