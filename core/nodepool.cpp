@@ -46,7 +46,8 @@ struct TPool {
   void Refill(size_t Index) {
     const size_t size = (Index + 1) * kGrain;
     const size_t count = std::max<size_t>(8, kBlockBytes / size);
-    Blocks.reserve(Blocks.size() + 1);  // nothing can fail once the block is made
+    // Room first, doubling, so that nothing can fail once the block is made.
+    if (Blocks.size() == Blocks.capacity()) Blocks.reserve(std::max<size_t>(64, 2 * Blocks.size()));
     char* block = static_cast<char*>(::operator new(size * count));
     Blocks.push_back(block);
     BlockBytes += size * count;
