@@ -408,40 +408,41 @@ class TLz_Node : public TLzVisitedAbs {
   static void SetCommaLinebreak(TSourceToken* Token, bool Wrapped,
                                 ILinefeedsCommaOption CommaOption, int Indent);
 
-  // ---- Fields ----
+  // ---- Fields ---- (grouped by size: a node is made for every grammar
+  // symbol, so padding between fields costs on every one)
   uint16_t Nodetype = 0;
-  int32_t IndentOffset = 0;
-  TCustomSqlStatement* Statement = nullptr;
-  int32_t EndTokenIndex = -1;
-  TLzCustomParser* Parser = nullptr;
   uint8_t DbVendor = 0;
+  bool PrettyPrinting = false;
+  uint8_t NodeClauseKind = 0;
+  TCustomSqlStatement* Statement = nullptr;
+  TLzCustomParser* Parser = nullptr;
   TSourceToken* EndTokenCache = nullptr;
   TSourceToken* StartTokenCache = nullptr;
-  int32_t StartTokenIndex = -1;
   std::unique_ptr<TSourceTokenList> TokenList;  // made on first use; not owning its tokens
   WideString TextOverride;
   WideString OutputText;
-  int32_t LineLength = 0;
   TCustomPP* PrettyPrinter = nullptr;  // owned through the component tree
-  bool PrettyPrinting = false;
   TSourceToken* SeparatorToken = nullptr;
   // The ';' that ended the statement this node stands for (grammars set it).
   TSourceToken* TerminatorToken = nullptr;
   TLz_Node* SourceNode = nullptr;
   TSourceToken* SeparatorToken2 = nullptr;
   TSourceToken* DefaultSeparator = nullptr;
-  long double NodeMark = 0;
   TLz_Node* ParentExpression = nullptr;
-  int32_t OperandSide = 0;
-  uint8_t NodeClauseKind = 0;
+  long double NodeMark = 0;
   TLz_Node* Parent = nullptr;
-  int32_t Depth = 0;
   std::bitset<80> ContextKinds;
+  TLzTokenListOnUse AlignList;  // not owning its tokens
+  int32_t IndentOffset = 0;
+  int32_t EndTokenIndex = -1;
+  int32_t StartTokenIndex = -1;
+  int32_t LineLength = 0;
+  int32_t OperandSide = 0;
+  int32_t Depth = 0;
   int32_t LineTokenCount = 0;
   int32_t LineCount = 0;
   int32_t Column = 0;
   int32_t Line = 0;
-  TLzTokenListOnUse AlignList;  // not owning its tokens
 
  private:
   const TLzNodeClass* FNodeClass;
