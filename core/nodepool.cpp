@@ -1,4 +1,4 @@
-// Allocation of parse nodes and statements from free lists, one per size in
+// Allocation of parse nodes, statements and printers from free lists, one per size in
 // steps of 16 bytes, refilled a block at a time: a parse makes and frees
 // hundreds of thousands of nodes, and the general allocator's cost per node
 // was a fifth of the parse. A thread's blocks go back to the allocator when
@@ -11,6 +11,7 @@
 #include <new>
 #include <vector>
 
+#include "core/basepp.h"
 #include "core/u_nodes.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -77,10 +78,7 @@ TPool& ThreadPool() {
   return *pool;
 }
 
-}  // namespace nodepool
-
-void* TLz_Node::operator new(size_t Size) {
-  using namespace nodepool;
+void* Allocate(size_t Size) {
   if (Size == 0 || Size > kLargest) return ::operator new(Size);
   const size_t index = (Size - 1) / kGrain;
   TPool& pool = ThreadPool();
@@ -91,8 +89,7 @@ void* TLz_Node::operator new(size_t Size) {
   return slot;
 }
 
-void TLz_Node::operator delete(void* P, size_t Size) noexcept {
-  using namespace nodepool;
+void Free(void* P, size_t Size) noexcept {
   if (P == nullptr) return;
   if (Size == 0 || Size > kLargest) {
     ::operator delete(P);
@@ -106,9 +103,18 @@ void TLz_Node::operator delete(void* P, size_t Size) noexcept {
   if (pool.Live > 0 && --pool.Live == 0) pool.ReleaseWhenLarge();
 }
 
+}  // namespace nodepool
+
 #else
 
-void* TLz_Node::operator new(size_t Size) { return ::operator new(Size); }
-void TLz_Node::operator delete(void* P, size_t /*Size*/) noexcept { ::operator delete(P); }
+namespace nodepool {
+void* Allocate(size_t Size) { return ::operator new(Size); }
+void Free(void* P, size_t /*Size*/) noexcept { ::operator delete(P); }
+}  // namespace nodepool
 
 #endif
+
+void* TLz_Node::operator new(size_t Size) { return nodepool::Allocate(Size); }
+void TLz_Node::operator delete(void* P, size_t Size) noexcept { nodepool::Free(P, Size); }
+void* TCustomPP::operator new(size_t Size) { return nodepool::Allocate(Size); }
+void TCustomPP::operator delete(void* P, size_t Size) noexcept { nodepool::Free(P, Size); }
