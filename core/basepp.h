@@ -3,6 +3,7 @@
 // node owns its printer through the component tree.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "core/lzcomponent.h"
@@ -15,6 +16,10 @@ struct TLzNodeClass;
 class TCustomPP : public TLzComponent {
  public:
   explicit TCustomPP(TLz_Node* Node);
+
+  // Made with nearly every node: from the nodes' free lists (core/nodepool.cpp).
+  static void* operator new(size_t Size);
+  static void operator delete(void* P, size_t Size) noexcept;
   WideString ClassName() const override { return u"TCustomPP"; }
 
   virtual void GetPrettyText(WideString& Text);

@@ -222,17 +222,18 @@ void AlignKeywordToken(TSourceToken* Token, int Width, bool PadAfter) {
 }
 
 void TLz_Node::AlignMarkedTokens() {
-  if (!AlignList) return;
-  if (AlignList->GetCount() > 1) {
+  TSourceTokenList* marks = AlignList.IfMade();
+  if (marks == nullptr) return;
+  if (marks->GetCount() > 1) {
     int widest = 0;
-    for (TSourceToken* t : AlignList->Items) {
+    for (TSourceToken* t : marks->Items) {
       t->LayoutColumn = GetTokenColumn(this, t, true);
       widest = std::max(widest, t->LayoutColumn);
     }
-    for (TSourceToken* t : AlignList->Items)
+    for (TSourceToken* t : marks->Items)
       if (t->LayoutColumn < widest) t->SpacesBefore += widest - t->LayoutColumn;
   }
-  AlignList->Clear();
+  marks->Clear();
 }
 
 TSourceToken* FindBreakAnchor(TLz_Node* Node, TSourceToken* T) {

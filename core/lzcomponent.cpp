@@ -31,6 +31,9 @@ void TLzComponent::InsertComponent(TLzComponent* child) {
   // runs out of memory.
   if (!Components) {
     auto list = std::make_unique<std::vector<TLzComponent*>>();
+    // Room for the few children an object usually has (a node's printer and
+    // the placeholder tokens of a name) without regrowth.
+    list->reserve(4);
     list->push_back(child);
     Components = std::move(list);
   } else {

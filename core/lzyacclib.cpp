@@ -371,14 +371,46 @@ int32_t TLzTableParser::FetchToken(bool SkipLayout) {
 
 namespace lzyacclib {
 
-bool FindName(const TLzTokenName* Names, int32_t Count, int32_t Code, WideString& Word) {
-  for (int32_t i = 0; i < Count; ++i) {
-    if (Names[i].Code == Code) {
-      Word = Names[i].Word;
-      return true;
+namespace {
+
+// For each code of a name table, the row of its first name (-1: none), made
+// once per table: the error hints look up every pair of a state.
+struct TNameIndex {
+  int32_t Low = 0;
+  std::vector<int32_t> Rows;
+};
+
+const TNameIndex& NameIndexOf(const TLzTokenName* Names, int32_t Count) {
+  static std::mutex guard;
+  static std::map<const TLzTokenName*, TNameIndex> indexes;
+  std::lock_guard<std::mutex> lock(guard);
+  auto [at, made] = indexes.try_emplace(Names);
+  TNameIndex& index = at->second;
+  if (made && Count > 0) {
+    int32_t low = Names[0].Code, high = Names[0].Code;
+    for (int32_t i = 1; i < Count; ++i) {
+      low = std::min(low, Names[i].Code);
+      high = std::max(high, Names[i].Code);
     }
+    index.Low = low;
+    index.Rows.assign(static_cast<size_t>(high - low) + 1, -1);
+    for (int32_t i = Count - 1; i >= 0; --i)
+      index.Rows[static_cast<size_t>(Names[i].Code - low)] = i;
   }
-  return false;
+  return index;
+}
+
+}  // namespace
+
+bool FindName(const TLzTokenName* Names, int32_t Count, int32_t Code, WideString& Word) {
+  if (Names == nullptr || Count <= 0) return false;
+  const TNameIndex& index = NameIndexOf(Names, Count);
+  const int64_t slot = static_cast<int64_t>(Code) - index.Low;
+  if (slot < 0 || slot >= static_cast<int64_t>(index.Rows.size())) return false;
+  const int32_t row = index.Rows[static_cast<size_t>(slot)];
+  if (row < 0) return false;
+  Word = Names[row].Word;
+  return true;
 }
 
 }  // namespace lzyacclib

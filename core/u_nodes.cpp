@@ -63,7 +63,6 @@ TLz_Node::TLz_Node(TLzComponent* AOwner, const TLzNodeClass& AClass)
     : TLzVisitedAbs(AOwner), Nodetype(AClass.Nodetype), FNodeClass(&AClass) {
   // The descriptor is the most derived class's, so this makes its printer.
   CreatePP();
-  AlignList = std::make_unique<TSourceTokenList>(false);
 }
 
 TLz_Node::~TLz_Node() {

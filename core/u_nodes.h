@@ -71,6 +71,7 @@
 #pragma once
 
 #include <bitset>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <type_traits>
@@ -109,6 +110,33 @@ class TLzChildFn {
  private:
   void* Target;
   void (*Call)(void*, TLzVisitedAbs*);
+};
+
+// A node's token list that every node has but few fill (the marks of an
+// alignment pass): it reads as present from construction and is made at its
+// first use, so a parse allocates nothing for it.
+class TLzTokenListOnUse {
+ public:
+  TSourceTokenList* operator->() { return &Get(); }
+  TSourceTokenList& operator*() { return Get(); }
+  TSourceTokenList& Get() {
+    if (!FList) FList = std::make_unique<TSourceTokenList>(false);
+    return *FList;
+  }
+  // The list when it was made, else nil (makes nothing).
+  TSourceTokenList* IfMade() const { return FList.get(); }
+  // Always there: a test for it never fails.
+  explicit operator bool() const { return true; }
+  friend bool operator==(const TLzTokenListOnUse&, std::nullptr_t) { return false; }
+  // Replaces the list (a nil one is made anew at the next use).
+  TLzTokenListOnUse& operator=(std::unique_ptr<TSourceTokenList> List) {
+    FList = std::move(List);
+    return *this;
+  }
+  void reset() { FList.reset(); }
+
+ private:
+  std::unique_ptr<TSourceTokenList> FList;
 };
 
 // Descriptor of one node class, stated once per class (see the top of this file).
@@ -300,6 +328,12 @@ class TLz_Node : public TLzVisitedAbs {
   explicit TLz_Node(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner, StaticClass()) {}
   ~TLz_Node() override;
 
+  // Nodes and statements are many, short-lived and freed together: they come
+  // from free lists by size refilled in blocks (core/nodepool.cpp). Deleting
+  // through any base finds these, the destructor being virtual.
+  static void* operator new(size_t Size);
+  static void operator delete(void* P, size_t Size) noexcept;
+
  protected:
   TLz_Node(TLzComponent* AOwner, const TLzNodeClass& AClass);
 
@@ -374,40 +408,41 @@ class TLz_Node : public TLzVisitedAbs {
   static void SetCommaLinebreak(TSourceToken* Token, bool Wrapped,
                                 ILinefeedsCommaOption CommaOption, int Indent);
 
-  // ---- Fields ----
+  // ---- Fields ---- (grouped by size: a node is made for every grammar
+  // symbol, so padding between fields costs on every one)
   uint16_t Nodetype = 0;
-  int32_t IndentOffset = 0;
-  TCustomSqlStatement* Statement = nullptr;
-  int32_t EndTokenIndex = -1;
-  TLzCustomParser* Parser = nullptr;
   uint8_t DbVendor = 0;
+  bool PrettyPrinting = false;
+  uint8_t NodeClauseKind = 0;
+  TCustomSqlStatement* Statement = nullptr;
+  TLzCustomParser* Parser = nullptr;
   TSourceToken* EndTokenCache = nullptr;
   TSourceToken* StartTokenCache = nullptr;
-  int32_t StartTokenIndex = -1;
   std::unique_ptr<TSourceTokenList> TokenList;  // made on first use; not owning its tokens
   WideString TextOverride;
   WideString OutputText;
-  int32_t LineLength = 0;
   TCustomPP* PrettyPrinter = nullptr;  // owned through the component tree
-  bool PrettyPrinting = false;
   TSourceToken* SeparatorToken = nullptr;
   // The ';' that ended the statement this node stands for (grammars set it).
   TSourceToken* TerminatorToken = nullptr;
   TLz_Node* SourceNode = nullptr;
   TSourceToken* SeparatorToken2 = nullptr;
   TSourceToken* DefaultSeparator = nullptr;
-  long double NodeMark = 0;
   TLz_Node* ParentExpression = nullptr;
-  int32_t OperandSide = 0;
-  uint8_t NodeClauseKind = 0;
+  long double NodeMark = 0;
   TLz_Node* Parent = nullptr;
-  int32_t Depth = 0;
   std::bitset<80> ContextKinds;
+  TLzTokenListOnUse AlignList;  // not owning its tokens
+  int32_t IndentOffset = 0;
+  int32_t EndTokenIndex = -1;
+  int32_t StartTokenIndex = -1;
+  int32_t LineLength = 0;
+  int32_t OperandSide = 0;
+  int32_t Depth = 0;
   int32_t LineTokenCount = 0;
   int32_t LineCount = 0;
   int32_t Column = 0;
   int32_t Line = 0;
-  std::unique_ptr<TSourceTokenList> AlignList;  // not owning its tokens
 
  private:
   const TLzNodeClass* FNodeClass;

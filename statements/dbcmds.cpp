@@ -308,6 +308,9 @@ int32_t TLzSqlCmds::MatchFrom(TSourceToken* Token, const std::vector<TLzSqlCmd>&
   int32_t result = stUnknown;
   if (Token == nullptr || Token->TokenCode == cIdentifier) return result;
   int depth = 0;
+  // The solid tokens after Token, found once for all the entries of its code.
+  TSourceToken* after[7] = {Token};
+  int found = 0;
   for (size_t i = First; i < Table.size(); ++i) {
     const TLzSqlCmd& entry = Table[i];
     if (entry.TokenCode != Token->TokenCode) {
@@ -321,7 +324,11 @@ int32_t TLzSqlCmds::MatchFrom(TSourceToken* Token, const std::vector<TLzSqlCmd>&
       const WideString& word = entry.Words[static_cast<size_t>(k - 1)];
       if (word.empty()) return entry.StatementType;  // first complete pattern wins
       if (word == u" ") result = entry.StatementType;
-      t = NextSolid(t);
+      if (found < k) {
+        after[k] = NextSolid(after[k - 1]);
+        found = k;
+      }
+      t = after[k];
       if (t == nullptr) return result;
       bool matched = (word == u"*" && depth <= k) || SameLoweredWord(t->SourceCode, word);
       if (!matched) {

@@ -48,8 +48,6 @@ LZ_DEFINE_STATEMENT_CLASS(TCustomSqlStatement, 0)
 TCustomSqlStatement::TCustomSqlStatement(uint8_t Vendor, const TLzNodeClass& AClass)
     : TLz_Node(nullptr, AClass) {
   using namespace sqlstatement_cpp;
-  Fields.reset(TLzFieldList::Create(false));
-  Tables.reset(TLzTableList::Create(false));
   SetDbVendor(Vendor);
   // Oracle: substitution variables.
   const TLzDialect* dialect = TLzParserFactory::DialectOf(Vendor);
@@ -122,6 +120,8 @@ WideString TCustomSqlStatement::GetSqlDesc() {
 int TCustomSqlStatement::AddSourceToken(TSourceToken* Token) {
   if (Token == nullptr) return -1;
   Token->OwnerStatement = this;
+  // Room for a short statement at once rather than growth from one token.
+  if (SourceTokenList.Items.capacity() == 0) SourceTokenList.Items.reserve(8);
   return SourceTokenList.Add(Token);
 }
 
@@ -285,8 +285,8 @@ bool TCustomSqlStatement::ForEachChild(TLzChildFn Fn) {
 
 void TCustomSqlStatement::ResetModel() {
   ErrorCount = 0;
-  if (Fields) Fields->Clear();
-  if (Tables) Tables->Clear();
+  if (TLzFieldList* fields = Fields.IfMade()) fields->Clear();
+  if (TLzTableList* tables = Tables.IfMade()) tables->Clear();
   TableTokens.Clear();
 }
 

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -71,6 +72,29 @@ class TMadeOnDemand {
 
  private:
   std::unique_ptr<T> FItem;
+};
+
+// A clause list every statement has but a split never fills: it reads as
+// present from construction (made by T::Create(false), holding its items
+// without owning them) and is allocated at its first use.
+template <class T>
+class TClauseListOnUse {
+ public:
+  T* get() const {
+    if (!FList) FList.reset(T::Create(false));
+    return FList.get();
+  }
+  T* operator->() const { return get(); }
+  T& operator*() const { return *get(); }
+  // The list when it was made, else nil (makes nothing).
+  T* IfMade() const { return FList.get(); }
+  explicit operator bool() const { return true; }
+  friend bool operator==(const TClauseListOnUse&, std::nullptr_t) { return false; }
+  // Replaces the list (a nil one is made anew at the next use).
+  void reset(T* List = nullptr) { FList.reset(List); }
+
+ private:
+  mutable std::unique_ptr<T> FList;
 };
 
 // Base of every statement.
@@ -311,8 +335,8 @@ class TCustomSqlStatement : public TLz_Node, public TLzStatementLink, public TLz
   TMadeOnDemand<TSourceTokenList, false> TempSourceTokenList;
   uint16_t SqlStatementType = 0;
   TLzTable* Table = nullptr;
-  std::unique_ptr<TLzFieldList> Fields;  // items not owned
-  std::unique_ptr<TLzTableList> Tables;  // items not owned
+  TClauseListOnUse<TLzFieldList> Fields;  // items not owned
+  TClauseListOnUse<TLzTableList> Tables;  // items not owned
   bool IsParsed = false;
   TSourceToken* EndToken = nullptr;
   TSourceToken* TerminatorToken = nullptr;
