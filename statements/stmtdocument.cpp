@@ -87,7 +87,15 @@ void TCustomSqlStatement::Render(int Format, bool IsFirst, bool IsLast, int Inde
   TSourceToken* first = SourceTokenList.GetSourceTokens(0);
   TSourceTokenList* container = first->Container;
   if (IsFirst && !removeComments && container != nullptr && first->ListIndex >= 0) {
-    int start = source ? 0 : container->FindFirstCommentBefore(first);
+    // Formatted, from the first comment: every token before the first statement belongs
+    // to none (comments, layout and semicolons where no statement was open), and a
+    // comment before a semicolon or a DB2 line continuation opens the script as well.
+    int start = source ? 0 : -1;
+    for (int i = 0; !source && i < first->ListIndex && i < container->GetCount(); ++i)
+      if (container->GetSourceTokens(i)->IsComment()) {
+        start = i;
+        break;
+      }
     for (int i = start; start >= 0 && i < first->ListIndex && i < container->GetCount(); ++i) {
       TSourceToken* t = container->GetSourceTokens(i);
       if (t->TokenCode == 0) break;
