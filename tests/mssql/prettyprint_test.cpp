@@ -303,6 +303,25 @@ TEST_F(PrettyPrintTest, FormatCheckOfSemicolonsOutsideStatements) {
   }
 }
 
+// A line comment that opens the script ends its line, also where the line break after
+// it falls to a semicolon the output leaves out.
+TEST_F(PrettyPrintTest, OpeningLineCommentEndsItsLine) {
+  const struct {
+    const char16_t* Sql;
+    const char16_t* Formatted;
+  } cases[] = {
+      {u"--begin_no_format\r\n ; select a from t", u"--begin_no_format\r\nselect a from t\r\n"},
+      {u"--begin_no_format\r\n;/* x */ select a from t", u"--begin_no_format\r\n/* x */ select a from t\r\n"},
+      {u";;select a from t", u";select a\r\nfrom   t\r\n"},
+  };
+  for (const auto& c : cases) {
+    TCustomTessaro d(DbVMssql);
+    d.SetSqlText(c.Sql);
+    EXPECT_EQ(d.PrettyPrint(), 0) << U8(c.Sql) << ": " << U8(d.ErrorMessages());
+    EXPECT_EQ(U8(d.FormattedSqlText().GetText()), U8(c.Formatted));
+  }
+}
+
 TEST_F(PrettyPrintTest, NoFormatRegionsKeepTheirSourceLayout) {
   TOpenDriver d;
   d.SetSqlText(u"select a\r\n--begin_no_format\r\nselect   b ,\r\n    c\r\n--end_no_format\r\nselect d");
