@@ -32,9 +32,12 @@ std::string Describe(const std::exception& e) {
   return e.what();
 }
 
-// Puts the options a harness may change back to their defaults when it ends.
+// Puts the options back to their defaults when a harness that changed them ends.
 struct OptionsReset {
-  ~OptionsReset() { GlobalFmtOpt->ApplyDefaults(); }
+  bool Changed;
+  ~OptionsReset() {
+    if (Changed) GlobalFmtOpt->ApplyDefaults();
+  }
 };
 
 // The prepared text the driver scanned: every line of SqlText followed by CR LF.
@@ -454,7 +457,7 @@ std::string RunDriverInput(const uint8_t* Data, size_t Size) {
   const int form = input & 3;
   const bool fromFile = (input & 4) != 0, missingFile = (request & 64) != 0;
 
-  OptionsReset reset;
+  OptionsReset reset{(input & 24) != 0};
   if (input & 8) {
     GlobalFmtOpt->TrimQuotedCharOfEachline = true;
     static const WideChar kQuotes[] = {u'"', u'\'', u'`', u' '};
