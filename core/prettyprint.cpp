@@ -87,6 +87,16 @@ bool StartsWith(WideStringView Text, WideStringView Prefix) {
   return Text.substr(0, Prefix.size()) == Prefix;
 }
 
+// The lines a line-break token ends: its LFs and lone CRs. (Counting only the line
+// breaks after the last blank would count none in "\r\n\t", and the token after it
+// would join the line before, a line comment's.)
+int LineEndsIn(WideStringView Text) {
+  int count = 0;
+  for (size_t i = 0; i < Text.size(); ++i)
+    if (Text[i] == u'\n' || (Text[i] == u'\r' && (i + 1 == Text.size() || Text[i + 1] != u'\n'))) ++count;
+  return count;
+}
+
 bool IsOperatorChar(WideChar c) { return WideStringView(u"!#$%&*+-./:<=>?@\\^`|~").find(c) != WideStringView::npos; }
 
 // A terminator other than ';' (DB2's '@') written right after a token that ends in
@@ -296,7 +306,7 @@ void TCustomTessaro::RestoreNoFormatRegions() {
     auto sourceBreak = [&] {
       if (b == nullptr) return;
       t->SpacesBefore = CountSpacesAtEnd(b->SourceCode);
-      t->LinebreaksBefore = CountTrailingLineBreaks(b->SourceCode);
+      t->LinebreaksBefore = LineEndsIn(b->SourceCode);
     };
     if (t->TokenType == ttWhiteSpace) {
       if (p != nullptr)

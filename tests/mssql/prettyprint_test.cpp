@@ -322,6 +322,20 @@ TEST_F(PrettyPrintTest, OpeningLineCommentEndsItsLine) {
   }
 }
 
+// A line of a no-format region starts a line of its own whatever blanks or line ends
+// stand before it (a tab, a lone carriage return).
+TEST_F(PrettyPrintTest, NoFormatRegionLinesStartTheirLines) {
+  for (const char16_t* sql : {u"select a from t\r\n--begin_no_format\r\n\t -- l\r\n delete from t",
+                              u"select a from t\r\n--begin_no_format\r\t-- l\r\tdelete from t"}) {
+    TCustomTessaro d(DbVMssql);
+    d.SetSqlText(sql);
+    EXPECT_EQ(d.PrettyPrint(), 0) << U8(sql) << ": " << U8(d.ErrorMessages());
+    const std::string out = U8(d.FormattedSqlText().GetText());
+    EXPECT_NE(out.find("--begin_no_format\r\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("-- l\r\n"), std::string::npos) << out;
+  }
+}
+
 TEST_F(PrettyPrintTest, NoFormatRegionsKeepTheirSourceLayout) {
   TOpenDriver d;
   d.SetSqlText(u"select a\r\n--begin_no_format\r\nselect   b ,\r\n    c\r\n--end_no_format\r\nselect d");
