@@ -20,6 +20,37 @@ namespace lzlexlib {
 constexpr size_t kBufferCapacity = 32766;
 constexpr size_t kMatchStackCapacity = 4096;
 
+// Buffers of scanners that are gone, kept for the next one: a driver makes a
+// scanner for each request and each format check, and would otherwise allocate
+// (and give back to the system) its 150 KB of buffers every time. A few are kept,
+// none that grew past a megabyte. Never freed: a scanner may outlive statics.
+template <class Buffer>
+struct TSpareBuffers {
+  static constexpr size_t kKept = 4;
+  static constexpr size_t kLargest = size_t{1} << 20;
+  std::vector<Buffer> Free;
+
+  static TSpareBuffers& Of() {
+    static TSpareBuffers* spares = new TSpareBuffers;
+    return *spares;
+  }
+  Buffer Take(size_t Capacity) {
+    Buffer b;
+    if (!Free.empty()) {
+      b = std::move(Free.back());
+      Free.pop_back();
+      b.clear();
+    }
+    b.reserve(Capacity);
+    return b;
+  }
+  void Give(Buffer& b) {
+    if (Free.size() < kKept && b.capacity() <= kLargest) Free.push_back(std::move(b));
+  }
+};
+using TSpareTexts = TSpareBuffers<WideString>;
+using TSpareStacks = TSpareBuffers<std::vector<int32_t>>;
+
 // The counters are 32-bit: a text longer than this cannot be scanned.
 constexpr size_t kMaxInputLength = static_cast<size_t>(std::numeric_limits<int32_t>::max()) - 1;
 
@@ -88,15 +119,19 @@ inline uint32_t HashUnits(const WideChar* units, size_t count) {
 
 }  // namespace lzlexlib
 
-TLzCustomLexer::TLzCustomLexer() {
-  MatchText.reserve(lzlexlib::kBufferCapacity);
-  PushBack.reserve(lzlexlib::kBufferCapacity);
-  MatchStack.reserve(lzlexlib::kMatchStackCapacity);
+TLzCustomLexer::TLzCustomLexer()
+    : MatchStack(lzlexlib::TSpareStacks::Of().Take(lzlexlib::kMatchStackCapacity)),
+      MatchText(lzlexlib::TSpareTexts::Of().Take(lzlexlib::kBufferCapacity)),
+      PushBack(lzlexlib::TSpareTexts::Of().Take(lzlexlib::kBufferCapacity)) {
   // A dialect constructor calls its own RegisterKeywords (a constructor cannot
   // reach the override); the base only starts with an empty table.
 }
 
-TLzCustomLexer::~TLzCustomLexer() = default;
+TLzCustomLexer::~TLzCustomLexer() {
+  lzlexlib::TSpareTexts::Of().Give(PushBack);
+  lzlexlib::TSpareTexts::Of().Give(MatchText);
+  lzlexlib::TSpareStacks::Of().Give(MatchStack);
+}
 
 void TLzCustomLexer::SetInput(WideStringView Text) {
   if (Text.size() > lzlexlib::kMaxInputLength) throw ETessaroError(u"input buffer overflow");

@@ -87,6 +87,26 @@ bool StartsWith(WideStringView Text, WideStringView Prefix) {
   return Text.substr(0, Prefix.size()) == Prefix;
 }
 
+// The lines a line-break token ends: its LFs and lone CRs. (Counting only the line
+// breaks after the last blank would count none in "\r\n\t", and the token after it
+// would join the line before, a line comment's.)
+int LineEndsIn(WideStringView Text) {
+  int count = 0;
+  for (size_t i = 0; i < Text.size(); ++i)
+    if (Text[i] == u'\n' || (Text[i] == u'\r' && (i + 1 == Text.size() || Text[i + 1] != u'\n'))) ++count;
+  return count;
+}
+
+bool IsOperatorChar(WideChar c) { return WideStringView(u"!#$%&*+-./:<=>?@\\^`|~").find(c) != WideStringView::npos; }
+
+// A terminator other than ';' (DB2's '@') written right after a token that ends in
+// operator characters would scan as one operator run with it: it keeps its space.
+bool JoinsOperatorRun(const TSourceToken& Last, const TSourceToken& Terminator) {
+  return Terminator.TokenType == ttSemicolon && Terminator.SourceCode != u";" &&
+         !Terminator.SourceCode.empty() && IsOperatorChar(Terminator.SourceCode.front()) &&
+         !Last.SourceCode.empty() && IsOperatorChar(Last.SourceCode.back());
+}
+
 }  // namespace prettyprint_cpp
 
 using namespace prettyprint_cpp;
@@ -126,7 +146,9 @@ void TCustomTessaro::MarkNoFormatRegions() {
       case ttReturn:
         afterBreak = true;
         if (last != nullptr) {
-          if (last->IsComment())
+          // A line comment ends its line whatever its type: DB2 keeps the comment of
+          // script options as a name.
+          if (last->IsComment() || StartsWith(last->SourceCode, u"--"))
             last->LinebreaksAfter = t->CountLinebreaks();
           else
             last->SpacesAfter = 1;
@@ -155,7 +177,7 @@ void TCustomTessaro::MarkNoFormatRegions() {
         break;
       case ttSemicolon:
       case ttComma:
-        if (last != nullptr) last->SpacesAfter = 0;
+        if (last != nullptr && !JoinsOperatorRun(*last, *t)) last->SpacesAfter = 0;
         t->SpacesAfter = 1;
         last = t;
         break;
@@ -284,7 +306,7 @@ void TCustomTessaro::RestoreNoFormatRegions() {
     auto sourceBreak = [&] {
       if (b == nullptr) return;
       t->SpacesBefore = CountSpacesAtEnd(b->SourceCode);
-      t->LinebreaksBefore = CountTrailingLineBreaks(b->SourceCode);
+      t->LinebreaksBefore = LineEndsIn(b->SourceCode);
     };
     if (t->TokenType == ttWhiteSpace) {
       if (p != nullptr)
@@ -443,6 +465,15 @@ int32_t TCustomTessaro::CheckFormattedText(WideString& Detail) {
   auto mayBeLeftOut = [](const TSourceToken* t) {
     return t->OwnerStatement == nullptr && t->TokenType >= ttSemicolon && t->TokenType <= ttSemicolonRetyped2;
   };
+  auto same = [](WideStringView a, WideStringView b) { return SameTextIgnoringWhitespace(a, b, true); };
+  // Such semicolons that a scanned token matched, in the run of matched tokens of one
+  // text that goes on up to the next input token. In ";;select" the output keeps the
+  // second ';' (an empty statement kept as a comment) and leaves out the first: the
+  // first matched the scanned ';', and the second then takes its place. Within a run
+  // of one text it does not matter which token the output left out; a lost or an
+  // invented token is still reported.
+  int swappable = 0;
+  WideString runText;
   WideString extra;  // the last scanned token that no input token matched
   try {
     std::unique_ptr<TLzCustomLexer> lexer = FFactory->CreateLexer();
@@ -468,27 +499,49 @@ int32_t TCustomTessaro::CheckFormattedText(WideString& Detail) {
           continue;
         }
         TSourceToken* in = nextCounted();
-        while (in != nullptr && !SameTextIgnoringWhitespace(in->SourceCode, t->SourceCode, true) &&
-               mayBeLeftOut(in)) {
-          ++next;
+        for (;;) {
+          if (in == nullptr || same(in->SourceCode, t->SourceCode)) break;
+          if (mayBeLeftOut(in)) {
+            ++next;
+          } else if (swappable > 0 && same(in->SourceCode, runText)) {
+            --swappable;
+            ++next;
+          } else {
+            break;
+          }
           in = nextCounted();
+        }
+        if (in != nullptr && same(in->SourceCode, t->SourceCode)) {
+          if (!same(runText, in->SourceCode)) {
+            runText = in->SourceCode;
+            swappable = 0;
+          }
+          if (mayBeLeftOut(in)) ++swappable;
+          ++next;
+          continue;
         }
         if (in == nullptr) {
           extra = position(t);
           continue;
         }
-        if (!SameTextIgnoringWhitespace(in->SourceCode, t->SourceCode, true)) {
-          Detail = position(in);
-          return -1;
-        }
-        ++next;
+        Detail = position(in);
+        return -1;
       }
     }
   } catch (...) {
     // a scanning fault ends the scanned tokens where it happened
   }
   if (extra.empty())
-    while (nextCounted() != nullptr && mayBeLeftOut(inputTokens[next])) ++next;
+    for (TSourceToken* in = nextCounted(); in != nullptr; in = nextCounted()) {
+      if (mayBeLeftOut(in)) {
+        ++next;
+      } else if (swappable > 0 && same(in->SourceCode, runText)) {
+        --swappable;
+        ++next;
+      } else {
+        break;
+      }
+    }
   if (TSourceToken* in = extra.empty() ? nextCounted() : nullptr) {
     Detail = position(in);
     return -1;

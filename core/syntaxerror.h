@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <memory>
 
 #include "platform/wstr.h"
@@ -24,14 +25,15 @@ constexpr int32_t MaxSyntaxErrors = 100;
 // Records 1 to MaxSyntaxErrors; index 0 is unused so that record numbers match.
 using TSyntaxErrorArray = std::array<TSyntaxError, MaxSyntaxErrors + 1>;
 
-// A table of records 1 to MaxSyntaxErrors that takes memory only once a record
-// is written: most owners (statements) never have an error. Reading a table
-// that has no records gives empty records.
+// A table of records 1 to MaxSyntaxErrors that takes memory only for the records
+// written: most owners (statements) never have an error, and most that have one have
+// few (a dialect without a grammar records one per statement). Records stay where
+// they are as the table grows. Reading a record not written gives an empty one.
 class TSyntaxErrorTable {
  public:
   TSyntaxErrorTable() = default;
   TSyntaxErrorTable(const TSyntaxErrorTable& Other)
-      : FRecords(Other.FRecords ? std::make_unique<TSyntaxErrorArray>(*Other.FRecords) : nullptr) {}
+      : FRecords(Other.FRecords ? std::make_unique<TRecords>(*Other.FRecords) : nullptr) {}
   TSyntaxErrorTable& operator=(const TSyntaxErrorTable& Other) {
     if (this != &Other) *this = TSyntaxErrorTable(Other);
     return *this;
@@ -39,19 +41,21 @@ class TSyntaxErrorTable {
   TSyntaxErrorTable(TSyntaxErrorTable&&) noexcept = default;
   TSyntaxErrorTable& operator=(TSyntaxErrorTable&&) noexcept = default;
 
-  // A record to write: the table is made on the first one.
+  // A record to write: the table is made on the first one and grows to hold Index.
   TSyntaxError& operator[](size_t Index) {
-    if (!FRecords) FRecords = std::make_unique<TSyntaxErrorArray>();
+    if (!FRecords) FRecords = std::make_unique<TRecords>();
+    while (FRecords->size() <= Index) FRecords->emplace_back();
     return (*FRecords)[Index];
   }
   const TSyntaxError& operator[](size_t Index) const {
     static const TSyntaxError none;
-    return FRecords ? (*FRecords)[Index] : none;
+    return FRecords && Index < FRecords->size() ? (*FRecords)[Index] : none;
   }
   bool IsAllocated() const { return FRecords != nullptr; }
   // Frees the records.
   void Clear() { FRecords.reset(); }
 
  private:
-  std::unique_ptr<TSyntaxErrorArray> FRecords;
+  using TRecords = std::deque<TSyntaxError>;
+  std::unique_ptr<TRecords> FRecords;
 };

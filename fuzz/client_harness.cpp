@@ -2,7 +2,8 @@
 // run line by line by the client against the server library, loaded the way a
 // scripting host loads it (registered by path, created by programmatic identifier).
 // Nothing a script says may crash or hang the client or the server; every object
-// the script made is gone once the client is, so the server can unload.
+// the script made is gone once the client is, so the server can unload. Each script
+// starts from the default options, whatever the one before it set.
 #include <dlfcn.h>
 #include <stdlib.h>
 
@@ -23,6 +24,20 @@
 
 namespace tessaro_fuzz {
 namespace {
+
+std::string Quote(const std::string& s) {
+  std::string out = "\"";
+  for (char c : s) {
+    switch (c) {
+      case '"': out += "\\\""; break;
+      case '\\': out += "\\\\"; break;
+      case '\r': out += "\\r"; break;
+      case '\n': out += "\\n"; break;
+      default: out += c;
+    }
+  }
+  return out + "\"";
+}
 
 // A private registration file, and a folder for the files a script names.
 struct Sandbox {
@@ -52,6 +67,23 @@ struct Sandbox {
     if (!Root.empty()) std::filesystem::remove_all(Root, e);
   }
 
+  // Puts the server's global options back to their defaults, so that what one script
+  // set does not carry over to the next: reading a configuration file that does not
+  // exist applies the defaults. Fails with what the client printed.
+  std::string ResetOptions() const {
+    std::ostringstream said;
+    tessaro_client::Client client(said);
+    const std::string lines[] = {
+        "obj o = create tessaro_ao.LzFmtOpt",
+        "put o.ConfigFile " + Quote((Root / "no-options.ini").string()),
+        "call o.ReadConfig",
+        "put o.ConfigFile \"\"",
+    };
+    int number = 0;
+    for (const std::string& line : lines) client.RunLine(line, ++number);
+    return said.str().empty() ? std::string() : "resetting the options: " + said.str();
+  }
+
   // Removes what the last script wrote.
   void Clear() const {
     std::error_code e;
@@ -75,19 +107,6 @@ bool NamesAFile(const std::string& word) {
   return member.find("file") != std::string::npos;
 }
 
-std::string Quote(const std::string& s) {
-  std::string out = "\"";
-  for (char c : s) {
-    switch (c) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\r': out += "\\r"; break;
-      case '\n': out += "\\n"; break;
-      default: out += c;
-    }
-  }
-  return out + "\"";
-}
 
 // A line that reaches a member named for a file (the script's file to read, the
 // formatted output's file, the options' file) has its strings turned into names
@@ -120,6 +139,8 @@ std::string Confine(const std::string& line, const std::filesystem::path& files)
 std::string RunClientInput(const uint8_t* Data, size_t Size) {
   Sandbox& sandbox = TheSandbox();
   if (!sandbox.Failure.empty()) return sandbox.Failure;
+  std::string failure = sandbox.ResetOptions();
+  if (!failure.empty()) return failure;
   const std::string script(reinterpret_cast<const char*>(Data), Size);
   std::ostringstream out;
   try {

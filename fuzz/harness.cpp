@@ -32,9 +32,12 @@ std::string Describe(const std::exception& e) {
   return e.what();
 }
 
-// Puts the options a harness may change back to their defaults when it ends.
+// Puts the options back to their defaults when a harness that changed them ends.
 struct OptionsReset {
-  ~OptionsReset() { GlobalFmtOpt->ApplyDefaults(); }
+  bool Changed;
+  ~OptionsReset() {
+    if (Changed) GlobalFmtOpt->ApplyDefaults();
+  }
 };
 
 // The prepared text the driver scanned: every line of SqlText followed by CR LF.
@@ -94,18 +97,19 @@ std::string CheckStatementsCoverTokens(TCustomTessaro& d) {
   for (int i = 0; i < statements->Count(); ++i) {
     TCustomSqlStatement* s = statements->GetStatements(i);
     if (s == nullptr) return "statement " + std::to_string(i) + " is nil";
-    const std::string where = "statement " + std::to_string(i) + ": ";
+    // The message prefix, made only when a check fails.
+    auto where = [i] { return "statement " + std::to_string(i) + ": "; };
     TSourceTokenList& tokens = s->SourceTokenList;
     for (int k = 0; k < tokens.GetCount(); ++k) {
       TSourceToken* t = tokens.GetSourceTokens(k);
-      if (t == nullptr) return where + "nil token";
+      if (t == nullptr) return where() + "nil token";
       if (k == tokens.GetCount() - 1 && IsEndToken(*t, tokens)) break;
-      if (t->Container != list) return where + "token outside the driver's list";
+      if (t->Container != list) return where() + "token outside the driver's list";
       if (t->ListIndex < 0 || t->ListIndex >= list->GetCount() ||
           list->GetSourceTokens(t->ListIndex) != t)
-        return where + "token index " + std::to_string(t->ListIndex) + " does not find it";
+        return where() + "token index " + std::to_string(t->ListIndex) + " does not find it";
       if (k == 0 ? t->ListIndex <= previousLast : t->ListIndex != previousLast + 1)
-        return where + "token " + std::to_string(t->ListIndex) + " out of order after " +
+        return where() + "token " + std::to_string(t->ListIndex) + " out of order after " +
                std::to_string(previousLast);
       if (k == 0) {
         std::string failure = checkGap(previousLast + 1, t->ListIndex);
@@ -255,14 +259,14 @@ WideString DecodeText(const uint8_t* Data, size_t Size, int Form) {
 }
 
 std::string CheckErrorRecord(const TSyntaxError& Record, int32_t Index) {
-  const std::string where = "error record " + std::to_string(Index) + ": ";
+  auto where = [Index] { return "error record " + std::to_string(Index) + ": "; };
   switch (Record.ErrorType) {
     case 0: case 1: case 2: case 3: case 5: case 7: case 8: break;
-    default: return where + "kind " + std::to_string(Record.ErrorType);
+    default: return where() + "kind " + std::to_string(Record.ErrorType);
   }
   if (Record.XPosition < -1 || Record.YPosition < -1)
-    return where + "position " + std::to_string(Record.XPosition) + "," + std::to_string(Record.YPosition);
-  if (Record.Hint.empty() && Record.Token.empty()) return where + "neither hint nor token";
+    return where() + "position " + std::to_string(Record.XPosition) + "," + std::to_string(Record.YPosition);
+  if (Record.Hint.empty() && Record.Token.empty()) return where() + "neither hint nor token";
   return {};
 }
 
@@ -416,12 +420,12 @@ std::string CheckTokensGiveBackText(TSourceTokenList& List, const WideString& Ex
   };
   for (int i = 0; i < List.GetCount(); ++i) {
     TSourceToken* t = List.GetSourceTokens(i);
-    const std::string where = "token " + std::to_string(i) + ": ";
-    if (t == nullptr) return where + "nil";
-    if (t->ListIndex != i) return where + "list index " + std::to_string(t->ListIndex);
+    auto where = [i] { return "token " + std::to_string(i) + ": "; };
+    if (t == nullptr) return where() + "nil";
+    if (t->ListIndex != i) return where() + "list index " + std::to_string(t->ListIndex);
     if (i == List.GetCount() - 1 && IsEndToken(*t, List)) break;
     if (CheckPlaces && (t->XPosition != line || t->YPosition != column))
-      return where + "at " + std::to_string(t->XPosition) + "," + std::to_string(t->YPosition) +
+      return where() + "at " + std::to_string(t->XPosition) + "," + std::to_string(t->YPosition) +
              ", its text starts at " + std::to_string(line) + "," + std::to_string(column);
     const WideString& text = t->RawText.empty() ? t->SourceCode : t->RawText;
     if (BackslashBreaks && t->TokenCode == cLineBreak && t->TokenType != ttReturn &&
@@ -432,10 +436,10 @@ std::string CheckTokensGiveBackText(TSourceTokenList& List, const WideString& Ex
     if (text.empty() && t->TokenType != ttReturn) {
       // An emptied token keeps its text as raw text; an empty token of any other
       // kind stands for nothing in the input.
-      return where + "empty text";
+      return where() + "empty text";
     }
     if (Expected.compare(at, text.size(), text) != 0)
-      return where + "[" + Text(text) + "] where the input holds [" +
+      return where() + "[" + Text(text) + "] where the input holds [" +
              Text(Expected.substr(at, text.size() + 8)) + "]";
     for (size_t k = 0; k < text.size(); ++k) advance();
   }
@@ -453,7 +457,7 @@ std::string RunDriverInput(const uint8_t* Data, size_t Size) {
   const int form = input & 3;
   const bool fromFile = (input & 4) != 0, missingFile = (request & 64) != 0;
 
-  OptionsReset reset;
+  OptionsReset reset{(input & 24) != 0};
   if (input & 8) {
     GlobalFmtOpt->TrimQuotedCharOfEachline = true;
     static const WideChar kQuotes[] = {u'"', u'\'', u'`', u' '};

@@ -40,8 +40,9 @@ std::string RunStatementInput(const uint8_t* Data, size_t Size);
 
 // A script of the automation client (examples/client_script.h), run against the
 // server library registered in a private registration file. Strings on a line that
-// reaches a member named for a file become names inside a private folder. Fails
-// when the client throws or the server cannot unload once the client is gone.
+// reaches a member named for a file become names inside a private folder. The
+// server's global options are put back to their defaults first. Fails when the
+// client throws or the server cannot unload once the client is gone.
 std::string RunClientInput(const uint8_t* Data, size_t Size);
 
 // One entry per target: its name (the folder of its saved inputs) and its harness.

@@ -332,7 +332,12 @@ int32_t TCustomSqlStatement::DoCheckSyntax() {
     }
     if (SourceTokenList.GetCount() == 0 && TokenizedTokens.GetCount() == 0) return result;
     EnsureParser();
-    if (!Parser) throw ETessaroError(u"No parser for vendor " + IntText(DbVendor));
+    if (!Parser) {
+      // Recorded as a fault would be, without throwing one for every statement of a
+      // dialect whose grammar is not available.
+      AddError(1, u"No parser for vendor " + IntText(DbVendor), u"fatal error 100090", -1, -1);
+      return result;
+    }
 
     Parser->TokenList = SourceTokenList.GetCount() > 0 ? &SourceTokenList : &TokenizedTokens;
     Parser->SetTempSourceTokenList(&*TempSourceTokenList);

@@ -87,7 +87,25 @@ void TCustomSqlStatement::Render(int Format, bool IsFirst, bool IsLast, int Inde
   TSourceToken* first = SourceTokenList.GetSourceTokens(0);
   TSourceTokenList* container = first->Container;
   if (IsFirst && !removeComments && container != nullptr && first->ListIndex >= 0) {
-    int start = source ? 0 : container->FindFirstCommentBefore(first);
+    // Formatted, from the first comment: every token before the first statement belongs
+    // to none (comments, layout and semicolons where no statement was open), and a
+    // comment before a semicolon or a DB2 line continuation opens the script as well.
+    int start = source ? 0 : -1;
+    for (int i = 0; !source && i < first->ListIndex && i < container->GetCount(); ++i)
+      if (container->GetSourceTokens(i)->IsComment()) {
+        start = i;
+        break;
+      }
+    // A line comment ends its line, also where the line break after it was laid on a
+    // semicolon that is left out (the first token of a no-format region).
+    bool lineCommentOpen = false;
+    auto endLineComment = [&] {
+      if (lineCommentOpen && p == 0) {
+        p = 1;
+        EmitLinebreaks(this, p, Format);
+      }
+      lineCommentOpen = false;
+    };
     for (int i = start; start >= 0 && i < first->ListIndex && i < container->GetCount(); ++i) {
       TSourceToken* t = container->GetSourceTokens(i);
       if (t->TokenCode == 0) break;
@@ -96,9 +114,12 @@ void TCustomSqlStatement::Render(int Format, bool IsFirst, bool IsLast, int Inde
       } else if (t->IsComment()) {
         if (t->LinebreaksBefore > 0 && i != start && p == 0)
           EmitLinebreaks(this, t->LinebreaksBefore, Format);
+        endLineComment();
         tokenSteps(t);
+        lineCommentOpen = t->SourceCode.starts_with(u"--");
       }
     }
+    endLineComment();
   }
   const int count = SourceTokenList.GetCount();
   for (int i = 0; i < count; ++i) {

@@ -7,12 +7,14 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "core/sourcetoken.h"
 #include "core/syntaxerror.h"
 #include "core/tessaro.h"
+#include "examples/client_script.h"
 #include "fuzz/harness.h"
 
 namespace fuzzreplaytest {
@@ -184,6 +186,33 @@ TEST(DriverOutputs, PassTheOutputChecks) {
           EXPECT_EQ(tessaro_fuzz::RunDriverInput(bytes.data(), bytes.size()), "")
               << int(vendor) << " " << int(request) << " " << int(param) << " " << text;
         }
+}
+
+// What one client script sets in the server's global options does not carry over to
+// the next script.
+TEST(ClientInputs, StartFromTheDefaultOptions) {
+  const char* const kOptions[][2] = {
+      {"LineWidth", "7"},         {"case_keywords", "2"},          {"OutputVarname", "\"zz\""},
+      {"QuotedCharOfEachLine", "\"`\""}, {"remove_comment", "1"}, {"linenumber_enabled", "1"},
+  };
+  auto run = [](const std::string& script) {
+    return tessaro_fuzz::RunClientInput(reinterpret_cast<const uint8_t*>(script.data()), script.size());
+  };
+  auto values = [&]() {
+    std::ostringstream out;
+    tessaro_client::Client client(out);
+    client.RunLine("obj o = create tessaro_ao.LzFmtOpt", 1);
+    for (const auto& option : kOptions) client.RunLine(std::string("print o.") + option[0], 2);
+    return out.str();
+  };
+  ASSERT_EQ(run(""), "");
+  const std::string defaults = values();
+  std::string changes = "obj o = create tessaro_ao.LzFmtOpt\n";
+  for (const auto& option : kOptions) changes += std::string("put o.") + option[0] + " " + option[1] + "\n";
+  ASSERT_EQ(run(changes), "");
+  EXPECT_NE(values(), defaults);
+  ASSERT_EQ(run("print o.LineWidth\n"), "");
+  EXPECT_EQ(values(), defaults);
 }
 
 }  // namespace fuzzreplaytest

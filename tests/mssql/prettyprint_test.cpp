@@ -158,8 +158,8 @@ TEST_F(PrettyPrintTest, RtfDocumentHeadColourTableAndTail) {
 }
 
 // A semicolon where no statement is open belongs to no statement: the output leaves it
-// out and the format check does not miss it. (Two in a row before a statement, ";;select",
-// still read as lost: the output keeps one of them.)
+// out and the format check does not miss it. Of two in a row before a statement the
+// second is an empty statement kept as a comment, which the output keeps.
 TEST_F(PrettyPrintTest, FormatCheckPassesSemicolonsOutsideStatements) {
   const struct {
     uint8_t vendor;
@@ -167,6 +167,7 @@ TEST_F(PrettyPrintTest, FormatCheckPassesSemicolonsOutsideStatements) {
   } cases[] = {
       {DbVMssql, u";select a from t"}, {DbVMssql, u"select a from t;\r\n;"}, {DbVMssql, u";COMMIT"},
       {DbVMysql, u";COMMIT"},          {DbVDB2, u";OPEN"},                {DbVDB2, u";OPEN c;\r\n;COMMIT"},
+      {DbVMssql, u";;select 1"},       {DbVMssql, u";;;select 1;;"},      {DbVMysql, u";;COMMIT"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(U8(c.sql));
@@ -175,6 +176,12 @@ TEST_F(PrettyPrintTest, FormatCheckPassesSemicolonsOutsideStatements) {
     d.PrettyPrint();
     EXPECT_EQ(d.ErrorCount(), 0) << U8(d.ErrorMessages());
   }
+  // Unparsed statements print in their source layout, which keeps such semicolons, of
+  // two texts here.
+  TCustomTessaro d(DbVDB2);
+  d.SetSqlText(u";\r\n@ -- <ScriptOptions statementTerminator=\"@\"/>\r\n-- line\r\n");
+  d.PrettyPrint();
+  for (int32_t i = 1; i <= d.ErrorCount(); ++i) EXPECT_NE(d.SyntaxErrors(i).ErrorType, 7) << U8(d.ErrorMessages());
 }
 
 // The DB2 line-continuation backslash is layout (a line-break token): the format check
@@ -272,6 +279,61 @@ TEST_F(PrettyPrintTest, FormatCheckNamesTheFirstLostToken) {
   skip.Parse();
   WideString detail;
   EXPECT_EQ(skip.CheckFormattedText(detail), 0);
+}
+
+// Semicolons outside statements may be left out, but a kept empty statement may not,
+// and a semicolon the input does not have is still reported.
+TEST_F(PrettyPrintTest, FormatCheckOfSemicolonsOutsideStatements) {
+  struct Case { const char16_t* Formatted; int Result; const char* Detail; } cases[] = {
+      {u";SELECT a FROM t", 0, ""},
+      {u";;SELECT a FROM t", 0, ""},
+      {u"SELECT a FROM t", -1, "(1,2);"},
+      {u";;;SELECT a FROM t", -1, "(1,3)select"},
+      {u";SELECT a FROM t;", -1, "(1,17);"},
+      {u";SELECT ; a FROM t", -1, "(1,10)a"},
+  };
+  for (const Case& c : cases) {
+    TOpenDriver d;
+    d.SetSqlText(u";;select a from t");
+    d.Parse();
+    d.FFormattedSqlText.SetText(c.Formatted);
+    WideString detail;
+    EXPECT_EQ(d.CheckFormattedText(detail), c.Result) << U8(c.Formatted);
+    EXPECT_EQ(U8(detail), c.Detail) << U8(c.Formatted);
+  }
+}
+
+// A line comment that opens the script ends its line, also where the line break after
+// it falls to a semicolon the output leaves out.
+TEST_F(PrettyPrintTest, OpeningLineCommentEndsItsLine) {
+  const struct {
+    const char16_t* Sql;
+    const char16_t* Formatted;
+  } cases[] = {
+      {u"--begin_no_format\r\n ; select a from t", u"--begin_no_format\r\nselect a from t\r\n"},
+      {u"--begin_no_format\r\n;/* x */ select a from t", u"--begin_no_format\r\n/* x */ select a from t\r\n"},
+      {u";;select a from t", u";select a\r\nfrom   t\r\n"},
+  };
+  for (const auto& c : cases) {
+    TCustomTessaro d(DbVMssql);
+    d.SetSqlText(c.Sql);
+    EXPECT_EQ(d.PrettyPrint(), 0) << U8(c.Sql) << ": " << U8(d.ErrorMessages());
+    EXPECT_EQ(U8(d.FormattedSqlText().GetText()), U8(c.Formatted));
+  }
+}
+
+// A line of a no-format region starts a line of its own whatever blanks or line ends
+// stand before it (a tab, a lone carriage return).
+TEST_F(PrettyPrintTest, NoFormatRegionLinesStartTheirLines) {
+  for (const char16_t* sql : {u"select a from t\r\n--begin_no_format\r\n\t -- l\r\n delete from t",
+                              u"select a from t\r\n--begin_no_format\r\t-- l\r\tdelete from t"}) {
+    TCustomTessaro d(DbVMssql);
+    d.SetSqlText(sql);
+    EXPECT_EQ(d.PrettyPrint(), 0) << U8(sql) << ": " << U8(d.ErrorMessages());
+    const std::string out = U8(d.FormattedSqlText().GetText());
+    EXPECT_NE(out.find("--begin_no_format\r\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("-- l\r\n"), std::string::npos) << out;
+  }
 }
 
 TEST_F(PrettyPrintTest, NoFormatRegionsKeepTheirSourceLayout) {
