@@ -4,10 +4,29 @@
 #include <unordered_set>
 #include <vector>
 
+#include "core/sourcetoken.h"
 #include "core/u_nodes.h"
 #include "statements/lzexpression.h"
+#include "statements/sqlstatement.h"
 
 const IID IID_ILzWrapperCore = Guid("{6B0D7E31-52A4-4C1E-9F3B-2E8A51C0D7A4}");
+
+void TNativeBinding::StampOwnerModels() {
+  // A token lives in its list, not in a tree: a new analysis leaves it alone.
+  if (dynamic_cast<TSourceToken*>(component_) != nullptr) return;
+  for (TLzComponent* owner = component_->Owner; owner != nullptr; owner = owner->Owner)
+    if (auto* statement = dynamic_cast<TCustomSqlStatement*>(owner))
+      owner_models_.push_back({Watch(owner), statement->ModelGeneration});
+}
+
+bool TNativeBinding::OwnerModelChanged() const {
+  for (const TOwnerModel& model : owner_models_) {
+    TLzComponent* owner = model.Statement.Get();
+    if (owner == nullptr || static_cast<TCustomSqlStatement*>(owner)->ModelGeneration != model.Generation)
+      return true;
+  }
+  return false;
+}
 
 void TWrapperCore::RaiseUnavailable() const {
   const WideString name = Utf8ToWide(WrapperName());

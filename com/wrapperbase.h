@@ -16,6 +16,7 @@
 #include <type_traits>
 #include <typeinfo>
 #include <utility>
+#include <vector>
 
 #include "com/autoobject.h"
 #include "core/lifewatch.h"
@@ -51,19 +52,20 @@ class TNativeBinding {
       if (Watched == nullptr) Watched = Native;
     }
     if (Watched != nullptr) watch_ = Watch(Watched);
+    if (component_ != nullptr) StampOwnerModels();
     bound_ = true;
   }
 
   // Bound to a native object (which may since have been freed).
   bool Bound() const { return bound_; }
   // Bound, and the native has been freed.
-  bool Gone() const { return bound_ && watch_.Gone(); }
+  bool Gone() const { return bound_ && (watch_.Gone() || OwnerModelChanged()); }
   const std::shared_ptr<void>& Keeper() const { return keeper_; }
 
   // The native as N while it lives, else nil; nil too when it is no N.
   template <class N>
   N* As() const {
-    if (!bound_ || watch_.Gone()) return nullptr;
+    if (!bound_ || watch_.Gone() || OwnerModelChanged()) return nullptr;
     if constexpr (std::is_base_of_v<TLzComponent, N>) {
       return component_ != nullptr ? dynamic_cast<N*>(component_) : nullptr;
     } else {
@@ -72,8 +74,21 @@ class TNativeBinding {
   }
 
  private:
+  // What an analysis built (tables, fields, joins, sub-queries and their
+  // lists) points into the tree of the statement that owns it; a new check or
+  // analysis of that statement frees or rereads the tree. The binding notes
+  // the model generation of each statement above the native and ends when one
+  // changes, as it ends when the native itself is freed.
+  struct TOwnerModel {
+    TLzWatched<TLzComponent> Statement;
+    uint32_t Generation;
+  };
+  void StampOwnerModels();
+  bool OwnerModelChanged() const;
+
   std::shared_ptr<void> keeper_;
   TLzWatched<TLzComponent> watch_;
+  std::vector<TOwnerModel> owner_models_;
   void* native_ = nullptr;
   TLzComponent* component_ = nullptr;
   const std::type_info* type_ = &typeid(void);

@@ -284,6 +284,7 @@ bool TCustomSqlStatement::ForEachChild(TLzChildFn Fn) {
 // ---------------------------------------------------------------------------
 
 void TCustomSqlStatement::ResetModel() {
+  ++ModelGeneration;
   ErrorCount = 0;
   if (TLzFieldList* fields = Fields.IfMade()) fields->Clear();
   if (TLzTableList* tables = Tables.IfMade()) tables->Clear();

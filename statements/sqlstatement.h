@@ -296,6 +296,9 @@ class TCustomSqlStatement : public TLz_Node, public TLzStatementLink, public TLz
   std::unique_ptr<TLzCustomParser> Parser;
   TSyntaxErrorTable SyntaxErrors;  // made at the first error
   int32_t ErrorCount = 0;
+  // Counts the resets of the model: objects built by an earlier analysis
+  // (tables, fields, joins) may point into a tree that is gone once it changes.
+  uint32_t ModelGeneration = 0;
   std::unique_ptr<TLzParserFactory> ParserFactory;
   bool IsProcessSubstitutionVar = false;
   TSubstitutionVarEvent OnSubstitutionVar;
