@@ -55,8 +55,9 @@ bool TextHasTerminator(TCustomSqlStatement* S, const WideString& Text) {
 }
 
 // The statement's walk visits its terminator itself (a block, an error
-// statement that holds it, and the data and table statements, which end their
-// walk with it), so that the enclosing walk hands it on only once.
+// statement that holds it, a query that is no set operation, and the data and
+// table statements, which end their walk with it), so that the enclosing walk
+// hands it on only once.
 bool WalksOwnTerminator(TCustomSqlStatement* S) {
   if (S->TerminatorToken == nullptr) return true;
   if (dynamic_cast<TMssqlBlock*>(S) != nullptr) return true;
@@ -65,7 +66,11 @@ bool WalksOwnTerminator(TCustomSqlStatement* S) {
   // IF and WHILE never hand on their terminator, and a probe of theirs would
   // go down a whole ELSE IF chain.
   if (dynamic_cast<TMssqlIfElse*>(S) != nullptr) return false;
-  // The statement's own parts, not what they hold: a short pass.
+  // A query walks by its own Accept, not by its parts: it ends in its
+  // terminator unless it is a set operation.
+  if (auto* q = dynamic_cast<TSelectSqlStatement*>(S)) return !q->IsSetOperation();
+  // The statement's own parts, not what they hold: a short pass (the walk of
+  // every other statement is the walk of these parts).
   bool walked = false;
   TSourceToken* terminator = S->TerminatorToken;
   S->ForEachChild([&walked, terminator](TLzVisitedAbs* Item) { walked = walked || Item == terminator; });

@@ -836,18 +836,7 @@ void TMssqlCreateTrigger::Walk(TLzChildFn& Fn, TLzVisitorAbs* Visitor) {
   Fn(n->AsKeyword);
   if (BodyStatements->Count() == 0) return;
   if (Visitor != nullptr) Visitor->PreVisit(BodyStatements.get());
-  for (int i = 0; i < BodyStatements->Count(); ++i) {
-    TCustomSqlStatement* s = BodyStatements->GetStatements(i);
-    if (Visitor == nullptr) {
-      mssqlbody::WalkStatement(s, Fn);
-      continue;
-    }
-    // A statement whose own walk ended in its terminator has handed it on.
-    Fn(s);
-    if (s->TerminatorToken != nullptr && Visitor->Current != s->TerminatorToken &&
-        s->SqlStatementType != stMssqlBlock)
-      Fn(s->TerminatorToken);
-  }
+  for (int i = 0; i < BodyStatements->Count(); ++i) mssqlbody::WalkStatement(BodyStatements->GetStatements(i), Fn);
   if (Visitor != nullptr) Visitor->PostVisit(BodyStatements.get());
 }
 

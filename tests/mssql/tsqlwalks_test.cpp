@@ -80,6 +80,21 @@ TEST(TsqlWalks, TheWalkVisitsThePartsInSourceOrder) {
       // A block's statements that walk their own ';' hand it on once.
       {"BEGIN DELETE FROM u; SET @a = 1; END",
        "<TMssqlBlock BEGIN <TDeleteSqlStatement DELETE FROM u ; > <TMssqlSet SET @a = 1 > ; END >"},
+      // A query walks its own ';' (a set operation does not), in a block,
+      // a procedure, an IF branch and a trigger alike.
+      {"BEGIN SELECT 1; END", "<TMssqlBlock BEGIN <TSelectSqlStatement SELECT 1 ; > END >"},
+      {"BEGIN SELECT 1 UNION SELECT 2; END",
+       "<TMssqlBlock BEGIN <TSelectSqlStatement <TSelectSqlStatement SELECT 1 > UNION <TSelectSqlStatement "
+       "SELECT 2 > > ; END >"},
+      {"CREATE PROCEDURE p AS IF 1=1 SELECT 1; SELECT 2;",
+       "<TMssqlCreateProcedure CREATE PROCEDURE p AS <TMssqlIfElse IF 1 = 1 <TSelectSqlStatement SELECT 1 > > ; "
+       "<TSelectSqlStatement SELECT 2 ; > >"},
+      {"BEGIN IF 1=1 SELECT 1; ELSE IF 1=2 UPDATE t SET a = 1; END",
+       "<TMssqlBlock BEGIN <TMssqlIfElse IF 1 = 1 <TSelectSqlStatement SELECT 1 ; > ELSE <TMssqlIfElse IF 1 = 2 "
+       "<TUpdateSqlStatement UPDATE t SET a = 1 > > > ; END >"},
+      {"CREATE TRIGGER tr ON t AFTER INSERT AS SELECT 1 UNION SELECT 2; SELECT 3;",
+       "<TMssqlCreateTrigger CREATE TRIGGER tr ON t AFTER INSERT AS [ <TSelectSqlStatement <TSelectSqlStatement "
+       "SELECT 1 > UNION <TSelectSqlStatement SELECT 2 > > ; <TSelectSqlStatement SELECT 3 ; > ] >"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Sql);
