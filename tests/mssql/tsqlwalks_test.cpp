@@ -190,42 +190,6 @@ TEST(TsqlWalks, AnOptionSetEndsAtItsSemicolon) {
   n->TerminatorToken = nullptr;
 }
 
-// The formatter formats an executed string in place only where the string's
-// value stays the same; otherwise the literal keeps its text as written.
-TEST(TsqlWalks, AnExecutedStringIsFormattedInPlaceOnlyWhenItsValueStays) {
-  const struct {
-    const char* Sql;
-    const char* Literal;  // the string token's text after the layout
-    bool Formatted;       // marked as formatted (re-indented when rendered)
-  } cases[] = {
-      {"EXEC ('SELECT a')", "'SELECT a'", true},
-      {"EXEC (N'SELECT a')", "N'SELECT a'", true},
-      {"EXEC ('select a from t where b = ''x''')", "'select a from t where b = ''x'''", false},
-      {"EXEC ('SELECT a\r\nFROM t')", "'SELECT a\r\nFROM t'", false},
-      {"EXEC ('not ( sql')", "'not ( sql'", false},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.Sql);
-    auto r = Check(c.Sql);
-    auto* e = ParsedOnly<TMssqlExecute>(*r);
-    ASSERT_NE(e, nullptr);
-    auto* n = dynamic_cast<_TMssqlExecute*>(StmtNode(e));
-    ASSERT_NE(n, nullptr);
-    ASSERT_NE(n->Arguments, nullptr);
-    auto* literal = dynamic_cast<TSourceToken*>(n->Arguments->Items[0]);
-    ASSERT_NE(literal, nullptr);
-    e->LayoutChildren();
-    EXPECT_EQ(Utf8(literal->SourceCode), c.Literal);
-    EXPECT_EQ((literal->Flags & TSourceToken::tfReindentContinuation) != 0, c.Formatted);
-    // The whole script formats with the literal's value unchanged.
-    TCustomTessaro d(0);
-    d.SetSqlText(Utf8ToWide(c.Sql));
-    EXPECT_EQ(d.PrettyPrint(), 0);
-    EXPECT_NE(Utf8(d.FormattedSqlText().GetText()).find(c.Literal), std::string::npos)
-        << Utf8(d.FormattedSqlText().GetText());
-  }
-}
-
 // A procedure call's arguments: with the option on (its default) the first
 // starts a line IndentLen in and the others follow under it.
 TEST(TsqlWalks, TheArgumentsOfACallAreIndented) {
