@@ -274,19 +274,6 @@ void TMssqlSet::ResetModel() {
 int32_t TMssqlSet::ReadRoot() {
   auto* n = static_cast<_TMssqlSet*>(Root);
   SetKind = n->SetKind;
-  // An option statement whose collected tokens end in ';' ends there.
-  if (TSourceTokenList* own = n->TokenList ? n->TokenList.get() : nullptr) {
-    TSourceToken* last = nullptr;
-    for (int i = own->GetCount() - 1; i >= 0 && last == nullptr; --i) {
-      TSourceToken* t = own->GetSourceTokens(i);
-      if (t != nullptr && t->IsSolid()) last = t;
-    }
-    if (last != nullptr && last->TokenType == ttSemicolon) {
-      n->TerminatorToken = last;
-      TerminatorToken = last;
-      EndToken = last;
-    }
-  }
   Variable = n->Variable;
   if (auto* e = dynamic_cast<TLzCustomExpression*>(n->ValueExpr)) {
     e->AnalyzeInStatement(this, 46, true, nullptr);
@@ -322,10 +309,7 @@ WideString TMssqlSet::ComposeText(bool AsPretty) {
     const int count = own->GetCount();
     for (int i = 0; i < count; ++i) {
       TSourceToken* t = own->GetSourceTokens(i);
-      if (t != nullptr && t->IsSolid()) {
-        if (t->TokenType == ttSemicolon) break;
-        text += tok(t);
-      }
+      if (t != nullptr && t->IsSolid()) text += tok(t);
       if (i + 1 < count) text += u' ';
     }
   }
@@ -354,8 +338,7 @@ bool TMssqlSet::ForEachChild(TLzChildFn Fn) {
       Fn(n->AssignToken);
     }
   } else {
-    for (TSourceToken* t : own->Items)
-      if (t->TokenType != ttSemicolon) Fn(t);
+    for (TSourceToken* t : own->Items) Fn(t);
   }
   Fn(ValueExpr);
   if (CursorQuery != nullptr) {

@@ -165,31 +165,6 @@ TEST(TsqlWalks, TriggerBodyColumnsBelongToTheTriggersTable) {
   EXPECT_EQ(seen, "a:t b:t ");
 }
 
-// An option statement whose collected tokens end in ';' ends at it: the ';'
-// is the terminator of node and statement, and the statement's end token.
-TEST(TsqlWalks, AnOptionSetEndsAtItsSemicolon) {
-  auto r = Check("SET NOCOUNT ON");
-  auto* s = ParsedOnly<TMssqlSet>(*r);
-  ASSERT_NE(s, nullptr);
-  auto* n = dynamic_cast<_TMssqlSet*>(StmtNode(s));
-  ASSERT_NE(n, nullptr);
-  EXPECT_EQ(s->TerminatorToken, nullptr);
-  TSourceToken semicolon;
-  semicolon.SourceCode = u";";
-  semicolon.TokenType = ttSemicolon;
-  n->TokenList->Add(&semicolon);
-  s->Root = n;
-  ASSERT_EQ(s->DoParseStatement(nullptr), 0);
-  EXPECT_EQ(n->TerminatorToken, &semicolon);
-  EXPECT_EQ(s->TerminatorToken, &semicolon);
-  EXPECT_EQ(s->GetEndToken(), &semicolon);
-  // The text stops at the ';'; the walk leaves it out.
-  EXPECT_EQ(Utf8(s->ComposeText(false)), "SET NOCOUNT ON ");
-  EXPECT_EQ(Walk(s), "<TMssqlSet SET NOCOUNT ON >");
-  n->TokenList->Delete(n->TokenList->GetCount() - 1);
-  n->TerminatorToken = nullptr;
-}
-
 // A procedure call's arguments: with the option on (its default) the first
 // starts a line IndentLen in and the others follow under it.
 TEST(TsqlWalks, TheArgumentsOfACallAreIndented) {
