@@ -392,4 +392,14 @@ TEST(TsqlStatements, DropIfExistsStaysOneStatement) {
   EXPECT_EQ(r->Errors[1], 0);
 }
 
+// At the top of a script CREATE SCHEMA is the recogniser's statement of its
+// type, held whole with the statements it creates, and checks without error.
+TEST(TsqlStatements, ATopLevelCreateSchemaIsOneStatementOfItsType) {
+  auto r = Check("CREATE SCHEMA s AUTHORIZATION u CREATE TABLE t (a int) GRANT SELECT ON t TO v");
+  ASSERT_EQ(r->Statements.size(), 1u);
+  EXPECT_EQ(Utf8(r->Statements[0]->ClassName()), "TUnknownSqlStatement");
+  EXPECT_EQ(r->Statements[0]->SqlStatementType, stMssqlCreateSchema);
+  EXPECT_EQ(r->Errors[0], 0);
+}
+
 }  // namespace tsqlstatementstest

@@ -1,6 +1,6 @@
-// SET and trigger statements seen from outside: the visitor walk over their
-// parts, the trigger body as statements of their own classes, and where an
-// option statement ends.
+// T-SQL statements seen from outside: the visitor walk over their parts
+// (each ';' once), the trigger body as statements of their own classes, and
+// the layout of a procedure call's arguments.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -166,15 +166,17 @@ TEST(TsqlWalks, TriggerBodyColumnsBelongToTheTriggersTable) {
 }
 
 // A procedure call's arguments: with the option on (its default) the first
-// starts a line IndentLen in and the others follow under it.
+// starts a line IndentLen in and the others follow under it; with it off the
+// call stays on one line, the arguments wrapped after their commas.
 TEST(TsqlWalks, TheArgumentsOfACallAreIndented) {
-  const bool saved = GlobalFmtOpt->LinebreakBeforeParamInExec;
+  tsqltest::TRestoredOnExit<bool> restore(GlobalFmtOpt->LinebreakBeforeParamInExec);
   const std::string indent(static_cast<size_t>(GlobalFmtOpt->IndentLen), ' ');
   const struct {
     bool Option;
     std::string Text;
   } cases[] = {
       {true, "EXEC dbo.p\r\n" + indent + "@a = 1,\r\n" + indent + "@b = 2,\r\n" + indent + "@c OUTPUT\r\n"},
+      {false, "EXEC dbo.p @a = 1,@b = 2,@c OUTPUT\r\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Option);
@@ -184,17 +186,6 @@ TEST(TsqlWalks, TheArgumentsOfACallAreIndented) {
     ASSERT_EQ(d.PrettyPrint(), 0);
     EXPECT_EQ(Utf8(d.FormattedSqlText().GetText()), c.Text);
   }
-  GlobalFmtOpt->LinebreakBeforeParamInExec = saved;
-}
-
-// At the top of a script CREATE SCHEMA is the recogniser's statement of its
-// type, held whole with the statements it creates, and checks without error.
-TEST(TsqlWalks, ATopLevelCreateSchemaIsOneStatementOfItsType) {
-  auto r = Check("CREATE SCHEMA s AUTHORIZATION u CREATE TABLE t (a int) GRANT SELECT ON t TO v");
-  ASSERT_EQ(r->Statements.size(), 1u);
-  EXPECT_EQ(Utf8(r->Statements[0]->ClassName()), "TUnknownSqlStatement");
-  EXPECT_EQ(r->Statements[0]->SqlStatementType, stMssqlCreateSchema);
-  EXPECT_EQ(r->Errors[0], 0);
 }
 
 }  // namespace tsqlwalkstest
