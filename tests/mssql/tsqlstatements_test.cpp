@@ -261,8 +261,9 @@ TEST(TsqlTrigger, TheTriggerKeepsItsPartsAndItsBody) {
     ASSERT_EQ(t->BodyStatements->Count(), 1);
     EXPECT_EQ(t->BodyStatements->GetStatements(0)->Statement, t);
     // The head, then the body statement's own text indented.
-    if (c.Desc != nullptr)
+    if (c.Desc != nullptr) {
       EXPECT_EQ(Utf8(t->GetSqlDesc()), c.Desc + Utf8(t->BodyStatements->GetStatements(0)->GetAsText()));
+    }
     ASSERT_NE(t->TableNameToken, nullptr);
   }
 }

@@ -247,7 +247,9 @@ TEST(PlsqlUnit, TextWithoutTokensIsNeverClean) {
     s.SetRawSqlText(c.Text);
     EXPECT_EQ(s.CheckSyntax(), c.Errors);
     ASSERT_EQ(s.ErrorCount, c.Errors);
-    if (c.Errors > 0) EXPECT_EQ(s.SyntaxErrors[1].Hint, u"This syntax is not supported! ");
+    if (c.Errors > 0) {
+      EXPECT_EQ(s.SyntaxErrors[1].Hint, u"This syntax is not supported! ");
+    }
   }
 }
 
