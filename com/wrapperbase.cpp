@@ -60,53 +60,82 @@ TLz_Node* ArgumentNode(IUnknown* Argument, TLzComponent* Target, const std::shar
 
 namespace wrapperbase_cpp {
 
-// Collects the objects a walk meets one level below the node it starts at: the
-// walk is started two levels short of its depth bound, so it stops there.
-class TPartCollector : public TLzVisitorAbs {
+// Walks the parts below a node depth first without recursion (a deep tree,
+// such as a long chain of ORs, never comes near the stack's limit): one
+// visitor and one stack serve the whole walk. A node met twice (shared, or in
+// a loop made before) is walked once.
+class TPartWalk : public TLzVisitorAbs {
  public:
-  explicit TPartCollector(std::vector<TLz_Node*>& Parts) : FParts(Parts) { Depth = MaxDepth - 2; }
+  explicit TPartWalk(const TLz_Node* Target) : FTarget(Target) {}
+
+  // Whether Target is among the parts below Start.
+  bool Reaches(TLz_Node* Start) {
+    PushPartsOf(Start);
+    while (!FFound && !FPending.empty()) {
+      TLz_Node* node = FPending.back();
+      FPending.pop_back();
+      PushPartsOf(node);
+    }
+    return FFound;
+  }
+
+  // The node's own walk, started two levels short of the depth bound, stops
+  // one level down: each object met there is a part.
   void PreVisit(TLzVisitedAbs* Item) override {
-    if (Depth == MaxDepth)
-      if (TLz_Node* node = AsNode(Item)) FParts.push_back(node);
+    if (Depth == MaxDepth) Push(AsNode(Item));
   }
 
  private:
-  std::vector<TLz_Node*>& FParts;
-};
+  // The nodes Node is made of: a list's items, an expression's operands and
+  // whatever the node's own walk meets.
+  void PushPartsOf(TLz_Node* Node) {
+    // An expression's parts without its walk; tokens, the leaves, are never
+    // pushed.
+    FParts.clear();
+    if (TLzCustomExpression::WalkedParts(Node, FParts)) {
+      auto* e = static_cast<TLzCustomExpression*>(Node);
+      Push(e->lexpr);
+      Push(e->rexpr);
+      for (TLzVisitedAbs* part : FParts) Push(AsNode(part));
+      return;
+    }
+    if (auto* list = dynamic_cast<TLz_List*>(Node)) {
+      for (TLzVisitedAbs* item : list->Items) Push(AsNode(item));
+      return;
+    }
+    if (auto* e = dynamic_cast<TLzCustomExpression*>(Node)) {
+      Push(e->lexpr);
+      Push(e->rexpr);
+    }
+    Depth = MaxDepth - 2;
+    Active = true;
+    Node->Accept(this);
+  }
+  void Push(TLz_Node* Node) {
+    if (Node == nullptr || FFound) return;
+    if (Node == FTarget) {
+      FFound = true;
+      Active = false;  // the walk under way stops
+      return;
+    }
+    if (FSeen.insert(Node).second) FPending.push_back(Node);
+  }
 
-// The nodes Node is made of: a list's items, an expression's operands and
-// whatever the node's own walk meets.
-std::vector<TLz_Node*> PartsOf(TLz_Node* Node) {
-  std::vector<TLz_Node*> parts;
-  if (auto* list = dynamic_cast<TLz_List*>(Node)) {
-    for (TLzVisitedAbs* item : list->Items)
-      if (TLz_Node* n = AsNode(item)) parts.push_back(n);
-    return parts;
-  }
-  if (auto* e = dynamic_cast<TLzCustomExpression*>(Node)) {
-    if (e->lexpr != nullptr) parts.push_back(e->lexpr);
-    if (e->rexpr != nullptr) parts.push_back(e->rexpr);
-  }
-  TPartCollector collector(parts);
-  Node->Accept(&collector);
-  return parts;
-}
+  const TLz_Node* const FTarget;
+  std::vector<TLz_Node*> FPending;
+  std::vector<TLzVisitedAbs*> FParts;  // scratch for one expression's parts
+  std::unordered_set<const TLz_Node*> FSeen;
+  bool FFound = false;
+};
 
 }  // namespace wrapperbase_cpp
 
+// Time in proportion to the nodes below Part: a check on every change of a
+// large tree is that tree's size each time.
 bool WalksBackTo(TLz_Node* Part) {
-  using namespace wrapperbase_cpp;
-  // Depth first; a node met twice (shared, or in a loop made before) is walked once.
-  std::vector<TLz_Node*> pending = PartsOf(Part);
-  std::unordered_set<const TLz_Node*> seen(pending.begin(), pending.end());
-  while (!pending.empty()) {
-    TLz_Node* node = pending.back();
-    pending.pop_back();
-    if (node == Part) return true;
-    for (TLz_Node* part : PartsOf(node))
-      if (seen.insert(part).second) pending.push_back(part);
-  }
-  return false;
+  if (Part == nullptr) return false;
+  wrapperbase_cpp::TPartWalk walk(Part);
+  return walk.Reaches(Part);
 }
 
 void CheckSameKeeper(const TWrapperCore& Argument, const std::shared_ptr<void>& Keeper) {

@@ -140,7 +140,7 @@ N* ArgumentNative(IUnknown* Argument, const std::shared_ptr<void>& Keeper);
 TLz_Node* ArgumentNode(IUnknown* Argument, TLzComponent* Target, const std::shared_ptr<void>& Keeper);
 
 // Whether a walk over Part's parts (its children and, for a list, its items)
-// comes back to Part.
+// comes back to Part. Costs time in proportion to the nodes below Part.
 bool WalksBackTo(TLz_Node* Part);
 // Makes Part a part of an object with Attach. When every walk over the tree
 // (text, printing, XML) would then go round for ever, undoes it with Detach

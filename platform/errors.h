@@ -18,3 +18,10 @@ class ETessaroError : public std::runtime_error {
  private:
   WideString message_;
 };
+
+// The message of a caught fault: an ETessaroError's own text, any other
+// exception's what() read as UTF-8.
+inline WideString FaultText(const std::exception& e) {
+  if (const auto* t = dynamic_cast<const ETessaroError*>(&e)) return t->Message();
+  return Utf8ToWide(e.what());
+}

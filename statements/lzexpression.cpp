@@ -965,6 +965,13 @@ void TLzCustomExpression::Accept(TLzVisitorAbs* Visitor) {
   }
 }
 
+bool TLzCustomExpression::WalkedParts(TLz_Node* Node, std::vector<TLzVisitedAbs*>& Out) {
+  TLzCustomExpression* e = AsPlainExpr(Node);
+  if (e == nullptr) return false;
+  WalkParts(e, Out);
+  return true;
+}
+
 // ---- Start and end token ----
 
 namespace lzexpression_cpp {

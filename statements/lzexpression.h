@@ -62,6 +62,10 @@ class TLzCustomExpression : public TLz_Node {
   static bool IsLeafNode(TLz_Node* Node);
   bool IsLeaf() { return IsLeafNode(this); }
   static bool DescendsInto(TLz_Node* Node);
+  // The parts one level below Node, in walk order, appended to Out, when Node
+  // is an expression its own walk goes through (not a CASE or another
+  // subclass): true; else false and Out unchanged.
+  static bool WalkedParts(TLz_Node* Node, std::vector<TLzVisitedAbs*>& Out);
   bool HasOneOperand() const { return (lexpr != nullptr) != (rexpr != nullptr); }
   void PreOrderTraverse(const TLzExprVisitFn& Callback);
   void PostOrderTraverse(const TLzExprVisitFn& Callback);

@@ -67,11 +67,6 @@ TLzVisitedAbs* DummyItem(TLz_Node* Node, int Index) {
   return items[Index - 1];
 }
 
-WideString AnalysisFault(const std::exception& e) {
-  if (const auto* t = dynamic_cast<const ETessaroError*>(&e)) return t->Message();
-  return Utf8ToWide(e.what());
-}
-
 WideString Repeat(WideChar C, int N) { return N > 0 ? WideString(static_cast<size_t>(N), C) : WideString(); }
 
 // Tags and text of one element; the text is escaped for XML.
@@ -232,7 +227,7 @@ int32_t TSelectSqlStatement::DoParseStatement(TCustomSqlStatement* AParent) {
     SelectSetType = node->SetKind;
     result = IsSetOperation() ? ParseSetOperation(node, AParent) : ParsePlain(node, AParent);
   } catch (const std::exception& e) {
-    AddError(1, u"select analysis failed: " + AnalysisFault(e), ClassName(), -1, -1);
+    AddError(1, u"select analysis failed: " + FaultText(e), ClassName(), -1, -1);
   } catch (...) {
     AddError(1, u"select analysis failed", ClassName(), -1, -1);
   }

@@ -30,11 +30,6 @@ bool IsBlankText(const WideString& Text) {
   return true;
 }
 
-WideString FaultText(const std::exception& e) {
-  if (const auto* t = dynamic_cast<const ETessaroError*>(&e)) return t->Message();
-  return Utf8ToWide(e.what());
-}
-
 WideString IntText(int32_t Value) { return Utf8ToWide(std::to_string(Value)); }
 
 }  // namespace sqlstatement_cpp

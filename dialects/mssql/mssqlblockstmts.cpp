@@ -15,6 +15,10 @@ namespace mssqlblockstmts_cpp {
 
 using pptext::OwnTokenAt;
 using pptext::Spaces;
+using mssqlbody::BodyLinebreaks;
+using mssqlbody::BodyText;
+using mssqlbody::BuildNested;
+using mssqlbody::WalkStatement;
 
 // Index of Token in List, -1 when it is not there (the token's own index first).
 int IndexIn(const TSourceTokenList* List, const TSourceToken* Token) {
@@ -55,8 +59,9 @@ bool TextHasTerminator(TCustomSqlStatement* S, const WideString& Text) {
 }
 
 // The statement's walk visits its terminator itself (a block, an error
-// statement that holds it, and the data and table statements, which end their
-// walk with it), so that the enclosing walk hands it on only once.
+// statement that holds it, a query that is no set operation, and the data and
+// table statements, which end their walk with it), so that the enclosing walk
+// hands it on only once.
 bool WalksOwnTerminator(TCustomSqlStatement* S) {
   if (S->TerminatorToken == nullptr) return true;
   if (dynamic_cast<TMssqlBlock*>(S) != nullptr) return true;
@@ -65,7 +70,11 @@ bool WalksOwnTerminator(TCustomSqlStatement* S) {
   // IF and WHILE never hand on their terminator, and a probe of theirs would
   // go down a whole ELSE IF chain.
   if (dynamic_cast<TMssqlIfElse*>(S) != nullptr) return false;
-  // The statement's own parts, not what they hold: a short pass.
+  // A query walks by its own Accept, not by its parts: it ends in its
+  // terminator unless it is a set operation.
+  if (auto* q = dynamic_cast<TSelectSqlStatement*>(S)) return !q->IsSetOperation();
+  // The statement's own parts, not what they hold: a short pass (the walk of
+  // every other statement is the walk of these parts).
   bool walked = false;
   TSourceToken* terminator = S->TerminatorToken;
   S->ForEachChild([&walked, terminator](TLzVisitedAbs* Item) { walked = walked || Item == terminator; });
@@ -82,50 +91,8 @@ WideString StatementText(TCustomSqlStatement* S, bool Pretty) {
   return Pretty ? S->GetAsPrettyText() : S->GetAsText();
 }
 
-// Statements one per line; with EmptyLines an empty line between two.
-WideString BodyText(TLzStatementList* Body, bool Pretty, bool EmptyLines) {
-  WideString b;
-  const int count = Body != nullptr ? Body->Count() : 0;
-  for (int i = 0; i < count; ++i) {
-    TCustomSqlStatement* s = Body->GetStatements(i);
-    b += WithTerminator(s, TrimTrailingBlanks(StatementText(s, Pretty)), Pretty);
-    const int c = CountTrailingLineBreaks(b);
-    if (c == 0) b += u"\r\n";
-    if (i + 1 < count && EmptyLines && c <= 1) b += u"\r\n";
-  }
-  return b;
-}
 
-// Builds the statements of the wrappers in List inside Enclosing (the
-// enclosing statement protocol), appending them to Into.
-void BuildNested(TLz_List* List, TCustomSqlStatement* Enclosing, TLzStatementList* Into,
-                 bool HandOver) {
-  if (List == nullptr) return;
-  for (TLzVisitedAbs* item : List->Items) {
-    auto* w = dynamic_cast<_TMssqlStmt*>(item);
-    if (w == nullptr) continue;
-    w->SetHandlers(Enclosing);
-    w->AnalyzeInStatement(Enclosing);
-    TCustomSqlStatement* s = w->Statement.get();
-    if (s == nullptr) continue;
-    if (w->StmtNode != nullptr && w->StmtNode->Nodetype != ntMssqlErrorStmt)
-      s->TerminatorToken = w->StmtNode->TerminatorToken;
-    Into->Add(s);
-    if (!HandOver) continue;
-    if (Enclosing->OnParserToken) s->SetOnParserToken(Enclosing->OnParserToken);
-    if (Enclosing->OnBindVar) s->SetOnBindVar(Enclosing->OnBindVar);
-    if (Enclosing->OnSubstitutionVarToken) s->SetOnSubstitutionVarToken(Enclosing->OnSubstitutionVarToken);
-    if (Enclosing->OnParserTokenError) s->SetOnParserTokenError(Enclosing->OnParserTokenError);
-    s->SetOnField(Enclosing->OnField);
-    s->SetOnTable(Enclosing->OnTable);
-  }
-}
 
-// The statement's walk followed by its terminator, unless its walk has it.
-void WalkStatement(TCustomSqlStatement* S, TLzChildFn& Fn) {
-  Fn(S);
-  if (!WalksOwnTerminator(S)) Fn(S->TerminatorToken);
-}
 
 // Parameters joined as the routine printers join them: plain texts after
 // their separators with nothing between; pretty texts by the parameter style
@@ -174,21 +141,6 @@ WideString ParameterText(TLz_List* Parameters, bool Pretty) {
   return p;
 }
 
-// Empty lines after statements of a body (InsertBlankLineInBatchSqls) and
-// single line breaks within runs of SET or DECLARE statements.
-void BodyLinebreaks(TLzStatementList* Body) {
-  const int count = Body != nullptr ? Body->Count() : 0;
-  for (int i = 0; i + 1 < count; ++i) {
-    TCustomSqlStatement* s = Body->GetStatements(i);
-    TSourceToken* end = s->GetEndToken();
-    if (end == nullptr) continue;
-    if (GlobalFmtOpt->InsertBlankLineInBatchSqls && end->LinebreaksAfter == 0) end->SetLinebreaksAfter(2);
-    TCustomSqlStatement* next = Body->GetStatements(i + 1);
-    const bool runs = (s->SqlStatementType == stMssqlDeclare || s->ClassName() == u"TMssqlSet") &&
-                      next->SqlStatementType == s->SqlStatementType;
-    if (GlobalFmtOpt->NoEmptyLinesBetweenMultiSetStmts && runs) end->SetLinebreaksAfter(1);
-  }
-}
 
 // A routine's parameter parentheses: the opening one on a line of its own
 // and padded inside, the closing one on a line of its own or padded, as the
@@ -282,14 +234,68 @@ void PrintParsed(TLz_Node* Owner, WideString& Text, F Compose) {
 
 namespace mssqlbody {
 
-void BuildNested(TLz_List* List, TCustomSqlStatement* Enclosing, TLzStatementList* Into, bool HandOver) {
-  mssqlblockstmts_cpp::BuildNested(List, Enclosing, Into, HandOver);
+using namespace mssqlblockstmts_cpp;
+
+// Builds the statements of the wrappers in List inside Enclosing (the
+// enclosing statement protocol), appending them to Into.
+void BuildNested(TLz_List* List, TCustomSqlStatement* Enclosing, TLzStatementList* Into,
+                 bool HandOver) {
+  if (List == nullptr) return;
+  for (TLzVisitedAbs* item : List->Items) {
+    auto* w = dynamic_cast<_TMssqlStmt*>(item);
+    if (w == nullptr) continue;
+    w->SetHandlers(Enclosing);
+    w->AnalyzeInStatement(Enclosing);
+    TCustomSqlStatement* s = w->Statement.get();
+    if (s == nullptr) continue;
+    if (w->StmtNode != nullptr && w->StmtNode->Nodetype != ntMssqlErrorStmt)
+      s->TerminatorToken = w->StmtNode->TerminatorToken;
+    Into->Add(s);
+    if (!HandOver) continue;
+    if (Enclosing->OnParserToken) s->SetOnParserToken(Enclosing->OnParserToken);
+    if (Enclosing->OnBindVar) s->SetOnBindVar(Enclosing->OnBindVar);
+    if (Enclosing->OnSubstitutionVarToken) s->SetOnSubstitutionVarToken(Enclosing->OnSubstitutionVarToken);
+    if (Enclosing->OnParserTokenError) s->SetOnParserTokenError(Enclosing->OnParserTokenError);
+    s->SetOnField(Enclosing->OnField);
+    s->SetOnTable(Enclosing->OnTable);
+  }
 }
+
+// Statements one per line; with EmptyLines an empty line between two.
 WideString BodyText(TLzStatementList* Body, bool Pretty, bool EmptyLines) {
-  return mssqlblockstmts_cpp::BodyText(Body, Pretty, EmptyLines);
+  WideString b;
+  const int count = Body != nullptr ? Body->Count() : 0;
+  for (int i = 0; i < count; ++i) {
+    TCustomSqlStatement* s = Body->GetStatements(i);
+    b += WithTerminator(s, TrimTrailingBlanks(StatementText(s, Pretty)), Pretty);
+    const int c = CountTrailingLineBreaks(b);
+    if (c == 0) b += u"\r\n";
+    if (i + 1 < count && EmptyLines && c <= 1) b += u"\r\n";
+  }
+  return b;
 }
-void WalkStatement(TCustomSqlStatement* S, TLzChildFn& Fn) { mssqlblockstmts_cpp::WalkStatement(S, Fn); }
-void BodyLinebreaks(TLzStatementList* Body) { mssqlblockstmts_cpp::BodyLinebreaks(Body); }
+
+// The statement's walk followed by its terminator, unless its walk has it.
+void WalkStatement(TCustomSqlStatement* S, TLzChildFn& Fn) {
+  Fn(S);
+  if (!WalksOwnTerminator(S)) Fn(S->TerminatorToken);
+}
+
+// Empty lines after statements of a body (InsertBlankLineInBatchSqls) and
+// single line breaks within runs of SET or DECLARE statements.
+void BodyLinebreaks(TLzStatementList* Body) {
+  const int count = Body != nullptr ? Body->Count() : 0;
+  for (int i = 0; i + 1 < count; ++i) {
+    TCustomSqlStatement* s = Body->GetStatements(i);
+    TSourceToken* end = s->GetEndToken();
+    if (end == nullptr) continue;
+    if (GlobalFmtOpt->InsertBlankLineInBatchSqls && end->LinebreaksAfter == 0) end->SetLinebreaksAfter(2);
+    TCustomSqlStatement* next = Body->GetStatements(i + 1);
+    const bool runs = (s->SqlStatementType == stMssqlDeclare || s->ClassName() == u"TMssqlSet") &&
+                      next->SqlStatementType == s->SqlStatementType;
+    if (GlobalFmtOpt->NoEmptyLinesBetweenMultiSetStmts && runs) end->SetLinebreaksAfter(1);
+  }
+}
 
 void IndentItems(TLz_Node* Owner, TLz_List* Items, bool ForceBreak, int Indent) {
   if (Items == nullptr || Items->Items.empty()) return;

@@ -72,19 +72,6 @@ WideString Join(std::initializer_list<WideString> Parts) {
   return text;
 }
 
-// Restores the global line-number option when a nested formatting ends, also
-// when it ends by an exception.
-class TLineNumberGuard {
- public:
-  TLineNumberGuard() : FSaved(GlobalFmtOpt->linenumber_enabled) { GlobalFmtOpt->linenumber_enabled = false; }
-  ~TLineNumberGuard() { GlobalFmtOpt->linenumber_enabled = FSaved; }
-  TLineNumberGuard(const TLineNumberGuard&) = delete;
-  TLineNumberGuard& operator=(const TLineNumberGuard&) = delete;
-
- private:
-  decltype(GlobalFmtOpt->linenumber_enabled) FSaved;
-};
-
 }  // namespace mssqltsqlstmts_cpp
 
 using namespace mssqltsqlstmts_cpp;
@@ -287,19 +274,6 @@ void TMssqlSet::ResetModel() {
 int32_t TMssqlSet::ReadRoot() {
   auto* n = static_cast<_TMssqlSet*>(Root);
   SetKind = n->SetKind;
-  // An option statement whose collected tokens end in ';' ends there.
-  if (TSourceTokenList* own = n->TokenList ? n->TokenList.get() : nullptr) {
-    TSourceToken* last = nullptr;
-    for (int i = own->GetCount() - 1; i >= 0 && last == nullptr; --i) {
-      TSourceToken* t = own->GetSourceTokens(i);
-      if (t != nullptr && t->IsSolid()) last = t;
-    }
-    if (last != nullptr && last->TokenType == ttSemicolon) {
-      n->TerminatorToken = last;
-      TerminatorToken = last;
-      EndToken = last;
-    }
-  }
   Variable = n->Variable;
   if (auto* e = dynamic_cast<TLzCustomExpression*>(n->ValueExpr)) {
     e->AnalyzeInStatement(this, 46, true, nullptr);
@@ -335,10 +309,7 @@ WideString TMssqlSet::ComposeText(bool AsPretty) {
     const int count = own->GetCount();
     for (int i = 0; i < count; ++i) {
       TSourceToken* t = own->GetSourceTokens(i);
-      if (t != nullptr && t->IsSolid()) {
-        if (t->TokenType == ttSemicolon) break;
-        text += tok(t);
-      }
+      if (t != nullptr && t->IsSolid()) text += tok(t);
       if (i + 1 < count) text += u' ';
     }
   }
@@ -367,8 +338,7 @@ bool TMssqlSet::ForEachChild(TLzChildFn Fn) {
       Fn(n->AssignToken);
     }
   } else {
-    for (TSourceToken* t : own->Items)
-      if (t->TokenType != ttSemicolon) Fn(t);
+    for (TSourceToken* t : own->Items) Fn(t);
   }
   Fn(ValueExpr);
   if (CursorQuery != nullptr) {
@@ -550,65 +520,14 @@ void TMssqlExecute::RemapTokenLinks(TSourceToken* Nested, TSourceToken* Copy) {
       if (TSourceToken* c = copyOf(Nested->LinkedTokens->GetSourceTokens(i))) Copy->GetLinkedTokens()->Add(c);
 }
 
-WideString TMssqlExecute::FormattedLiteral(TSourceToken* Literal) {
-  if (Literal == nullptr) return WideString();
-  WideString formatted;
-  return FormatLiteral(Literal, formatted) ? formatted : Literal->SourceCode;
-}
-
-bool TMssqlExecute::FormatLiteral(TSourceToken* Literal, WideString& Out) {
-  if (Literal == nullptr) return false;
-  const WideString& text = Literal->SourceCode;
-  WideString sql;
-  std::vector<int> map;
-  if (!UnquoteLiteral(text, sql, map)) return false;
-  const bool national = text[0] == u'N' || text[0] == u'n';
-  WideString formatted;
-  try {
-    TLineNumberGuard guard;
-    TTessaro driver(0);
-    driver.SetSqlText(sql);
-    if (driver.PrettyPrintAs(0) != 0 || driver.ErrorCount() != 0) return false;
-    formatted = Trim(driver.FormattedSqlText().GetText());
-  } catch (const std::exception&) {
-    return false;
-  }
-  // Quoted again (quotes doubled), later lines one column in, under the
-  // first character after the quote; the prefix one column more.
-  WideString quoted(1, u'\'');
-  for (char16_t c : IndentSubsequentLines(formatted, 1)) {
-    quoted += c;
-    if (c == u'\'') quoted += u'\'';
-  }
-  quoted += u'\'';
-  if (national) quoted = WideString(1, text[0]) + IndentSubsequentLines(quoted, 1);
-  // Formatting must not change the value the server reads.
-  WideString value;
-  std::vector<int> unused;
-  if (!UnquoteLiteral(quoted, value, unused) || value != sql) return false;
-  Out = quoted;
-  return true;
-}
-
 void TMssqlExecute::LayoutChildren() {
   auto* n = dynamic_cast<_TMssqlExecute*>(Root);
   if (n == nullptr || !IsBuilt) return;
-  if (n->ExecKind == 0 && n->Arguments != nullptr && n->Arguments->GetCount() > 0) {
-    for (TLzVisitedAbs* item : n->Arguments->Items)
-      if (auto* arg = dynamic_cast<TLz_Node*>(item)) Layout(arg, this, false, 0, 0, nullptr, 0);
-    if (n->Arguments->GetCount() > 1)
-      mssqlbody::IndentItems(this, n->Arguments, GlobalFmtOpt->LinebreakBeforeParamInExec,
-                             GlobalFmtOpt->IndentLen);
-    return;
-  }
-  if (n->ExecKind != 1) return;
-  TSourceToken* literal = NestedStringToken();
-  WideString formatted;
-  if (literal == nullptr || !FormatLiteral(literal, formatted)) return;
-  literal->SourceCode = formatted;
-  // Re-indenting the later lines when rendered would change the value, so a
-  // literal that spans lines keeps them as they are.
-  if (formatted.find_first_of(u"\r\n") == WideString::npos) literal->Flags |= TSourceToken::tfReindentContinuation;
+  if (n->ExecKind != 0 || n->Arguments == nullptr || n->Arguments->GetCount() == 0) return;
+  for (TLzVisitedAbs* item : n->Arguments->Items)
+    if (auto* arg = dynamic_cast<TLz_Node*>(item)) Layout(arg, this, false, 0, 0, nullptr, 0);
+  if (n->Arguments->GetCount() > 1)
+    mssqlbody::IndentItems(this, n->Arguments, GlobalFmtOpt->LinebreakBeforeParamInExec, GlobalFmtOpt->IndentLen);
 }
 
 WideString TMssqlExecute::ComposeText(bool AsPretty) {
@@ -620,8 +539,9 @@ WideString TMssqlExecute::ComposeText(bool AsPretty) {
     text += tok(OwnTokenAt(n, 0));
     TSourceToken* single = NestedStringToken();
     if (AsPretty && single != nullptr) {
-      // Indenting the literal's later lines would change its value.
-      text += u' ' + FormattedLiteral(single);
+      // The executed string as written: any change to its text would change
+      // the value the server runs.
+      text += u' ' + single->SourceCode;
     } else if (n->Arguments != nullptr) {
       bool first = true;
       for (TLzVisitedAbs* item : n->Arguments->Items) {
@@ -836,18 +756,7 @@ void TMssqlCreateTrigger::Walk(TLzChildFn& Fn, TLzVisitorAbs* Visitor) {
   Fn(n->AsKeyword);
   if (BodyStatements->Count() == 0) return;
   if (Visitor != nullptr) Visitor->PreVisit(BodyStatements.get());
-  for (int i = 0; i < BodyStatements->Count(); ++i) {
-    TCustomSqlStatement* s = BodyStatements->GetStatements(i);
-    if (Visitor == nullptr) {
-      mssqlbody::WalkStatement(s, Fn);
-      continue;
-    }
-    // A statement whose own walk ended in its terminator has handed it on.
-    Fn(s);
-    if (s->TerminatorToken != nullptr && Visitor->Current != s->TerminatorToken &&
-        s->SqlStatementType != stMssqlBlock)
-      Fn(s->TerminatorToken);
-  }
+  for (int i = 0; i < BodyStatements->Count(); ++i) mssqlbody::WalkStatement(BodyStatements->GetStatements(i), Fn);
   if (Visitor != nullptr) Visitor->PostVisit(BodyStatements.get());
 }
 

@@ -162,15 +162,8 @@ class TMssqlExecute : public TMssqlNodeStatement {
   // statement's lists.
   void MergeNestedStatement(TCustomSqlStatement* Nested);
   void RemapTokenLinks(TSourceToken* Nested, TSourceToken* Copy);
-  // The string of an executed string formatted as SQL, when formatting leaves
-  // the value of the literal unchanged; else the literal as written.
-  static WideString FormattedLiteral(TSourceToken* Literal);
-  // Formats the literal's SQL into Out (quotes, prefix and doubled quotes as
-  // they must be); false, leaving Out alone, when the SQL does not parse or
-  // the formatted literal would read as another value.
-  static bool FormatLiteral(TSourceToken* Literal, WideString& Out);
-  // Arguments under the statement, their lines indented; an executed string
-  // formatted in place where its value stays the same.
+  // A procedure call's arguments under the statement, their lines indented;
+  // an executed string keeps its text as written.
   void LayoutChildren() override;
 
   std::unique_ptr<TCustomTessaro> PrivateParser;

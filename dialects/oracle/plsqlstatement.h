@@ -1,7 +1,7 @@
 // One top-level PL/SQL unit of an Oracle script: an anonymous block, a stored
 // procedure, function, package, trigger or type, or EXECUTE IMMEDIATE. Its
-// tokens go to the PL/SQL parser, never to the SQL one; a vendor without a
-// PL/SQL parser cannot check it.
+// tokens are never given to the SQL parser; no dialect provides a PL/SQL
+// parser yet, so a unit with text is reported as not checked.
 #pragma once
 
 #include "statements/sqlstatement.h"
@@ -9,19 +9,10 @@
 class TPlsqlStatement : public TCustomSqlStatement {
   LZ_STATEMENT_CLASS(TPlsqlStatement, TCustomSqlStatement)
 
-  // Runs the PL/SQL parser over SourceTokenList as it stands (RawSqlText is not
-  // tokenised and no substitution runs) and adopts the unit's root: 0, the
-  // error count, or -1 when the parse raised a fault.
+  // An Oracle unit with neither tokens nor text has nothing to check: the
+  // error count; any other unit gets the not-supported error (its count), -1
+  // when even that cannot be recorded.
   int32_t DoCheckSyntax() override;
-  // Analyses the unit through its root; -1 without a root of a unit's kind.
-  int32_t DoParseStatement(TCustomSqlStatement* Parent) override;
-  // The root's text for a unit of a known type; else SqlDesc stays empty.
-  void BuildSqlDesc() override;
-
-  // Whether a node of this tag can be the root of a unit (block, subprogram,
-  // package, trigger, object type, table and varray type definitions,
-  // EXECUTE IMMEDIATE).
-  static bool IsUnitRootTag(uint16_t Tag);
-  // Whether the statement type is one of a PL/SQL unit.
-  static bool IsUnitType(uint16_t Type);
+  // A unit has no root to compose a description from: SqlDesc stays as it is.
+  void BuildSqlDesc() override {}
 };

@@ -32,10 +32,5 @@ inline WideString TokenText(const TSourceToken* Token) {
   return Token != nullptr ? Token->GetAsText() : WideString();
 }
 inline WideString PrettyText(TLzVisitedAbs* Item) { return ItemAsPrettyText(Item); }
-// The message of a fault caught during an analysis.
-inline WideString FaultText(const std::exception& e) {
-  if (const auto* t = dynamic_cast<const ETessaroError*>(&e)) return t->Message();
-  return Utf8ToWide(e.what());
-}
 
 }  // namespace ddlcommon

@@ -157,11 +157,6 @@ WideString WithEnds(TCustomSqlStatement* Statement, const WideString& Text, bool
   return s;
 }
 
-WideString FaultText(const std::exception& Fault) {
-  if (const auto* t = dynamic_cast<const ETessaroError*>(&Fault)) return t->Message();
-  return Utf8ToWide(Fault.what());
-}
-
 void BeginAnalysis(TCustomSqlStatement* Statement, TCustomSqlStatement* Parent) {
   Statement->SetStatement(Parent);
   const int32_t errors = Statement->ErrorCount;

@@ -72,9 +72,6 @@ WideString WhereXml(TLz_Node* Condition, TLz_Node* Keywords);
 // The WITH clause before Text and the terminator after it.
 WideString WithEnds(TCustomSqlStatement* Statement, const WideString& Text, bool Pretty);
 
-// The message of a fault caught during an analysis.
-WideString FaultText(const std::exception& Fault);
-
 // ---- The analysis of INSERT, UPDATE, DELETE and MERGE ----
 
 // Attaches the statement to Parent and resets its model, keeping its error

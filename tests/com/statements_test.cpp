@@ -302,7 +302,7 @@ TEST(StatementWrappers, SimpleStatementKinds) {
 // The PL/SQL wrapper's statement checks its own tokens with the PL/SQL parser
 // only: RawSqlText is never tokenised, and a vendor without that parser (every
 // one but Oracle, and Oracle while its dialect provides none) records that the
-// unit cannot be checked.
+// unit cannot be checked; only a blank Oracle unit has nothing to check.
 TEST(StatementWrappers, PlsqlStatementChecksItsTokensOnly) {
   const struct {
     int32_t vendor;
@@ -313,7 +313,8 @@ TEST(StatementWrappers, PlsqlStatementChecksItsTokensOnly) {
   } cases[] = {
       {0, u"", false, 1, 1},
       {0, u"begin null; end;", false, 1, 1},
-      {1, u"begin null; end;", false, 0, 0},
+      {1, u"begin null; end;", false, 1, 1},
+      {1, u" \r\n", false, 0, 0},
       {1, u"", true, 1, 1},
   };
   for (const auto& c : cases) {

@@ -164,7 +164,9 @@ TEST_F(MssqlBlocks, ABlockBuildsItsNestedStatements) {
     EXPECT_EQ(s->SqlStatementType, rows[i].Type) << i;
     EXPECT_EQ(s->Statement, b) << i;
     EXPECT_EQ(s->TerminatorToken != nullptr, rows[i].Terminated) << i;
-    if (dynamic_cast<TMssqlIfElse*>(s) == nullptr) EXPECT_EQ(U8(s->GetAsText()), rows[i].Text) << i;
+    if (dynamic_cast<TMssqlIfElse*>(s) == nullptr) {
+      EXPECT_EQ(U8(s->GetAsText()), rows[i].Text) << i;
+    }
   }
   EXPECT_EQ(b->ErrorCount, 0) << U8(b->GetErrorMessages());
 }

@@ -197,31 +197,37 @@ TEST(TsqlExecute, APositionalOutputArgumentPrintsWithItsOutput) {
   EXPECT_NE(pretty.find("@y out"), std::string::npos) << pretty;
 }
 
-// Printing never changes the value of the executed string, and the line-number
-// option is back as it was however the nested formatting ends.
-TEST(TsqlExecute, PrintingKeepsTheStringValueAndTheOptions) {
-  const char* cases[] = {"EXEC('select a   from t where b = ''x''')", "EXEC(N'select a from')",
-                         "EXEC('SELECT 1')"};
-  for (const char* sql : cases) {
-    SCOPED_TRACE(sql);
-    const bool saved = GlobalFmtOpt->linenumber_enabled;
-    GlobalFmtOpt->linenumber_enabled = true;
-    auto r = Check(sql);
+// The executed string is printed exactly as written, whatever it holds
+// (SQL, quotes, line breaks, text that is no SQL), by the statement and by the
+// script's formatter, and printing leaves its token as it was.
+TEST(TsqlExecute, TheExecutedStringPrintsAsWritten) {
+  const struct {
+    const char* Sql;
+    const char* Literal;
+  } cases[] = {
+      {"EXEC('SELECT 1')", "'SELECT 1'"},
+      {"EXEC(N'select a from')", "N'select a from'"},
+      {"EXEC('select a   from t where b = ''x''')", "'select a   from t where b = ''x'''"},
+      {"EXEC ('SELECT a\r\n    FROM t\r\nWHERE  b = 1')", "'SELECT a\r\n    FROM t\r\nWHERE  b = 1'"},
+      {"EXEC ('not ( sql')", "'not ( sql'"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Sql);
+    auto r = Check(c.Sql);
     TMssqlExecute* e = ParsedExecute(*r);
     ASSERT_NE(e, nullptr);
     auto* n = dynamic_cast<_TMssqlExecute*>(StmtNode(e));
     ASSERT_NE(n, nullptr);
     auto* literal = dynamic_cast<TSourceToken*>(n->Arguments->Items[0]);
     ASSERT_NE(literal, nullptr);
-    const WideString printed = TMssqlExecute::FormattedLiteral(literal);
-    WideString before, after;
-    std::vector<int> map;
-    ASSERT_TRUE(TMssqlExecute::UnquoteLiteral(literal->SourceCode, before, map));
-    ASSERT_TRUE(TMssqlExecute::UnquoteLiteral(printed, after, map));
-    EXPECT_EQ(Utf8(after), Utf8(before));
-    e->GetAsPrettyText();
-    EXPECT_TRUE(GlobalFmtOpt->linenumber_enabled);
-    GlobalFmtOpt->linenumber_enabled = saved;
+    const std::string pretty = Utf8(e->GetAsPrettyText());
+    EXPECT_NE(pretty.find(c.Literal), std::string::npos) << pretty;
+    EXPECT_EQ(Utf8(literal->SourceCode), c.Literal);
+    TCustomTessaro d(0);
+    d.SetSqlText(Utf8ToWide(c.Sql));
+    ASSERT_EQ(d.PrettyPrint(), 0);
+    const std::string script = Utf8(d.FormattedSqlText().GetText());
+    EXPECT_NE(script.find(c.Literal), std::string::npos) << script;
   }
 }
 
@@ -255,8 +261,9 @@ TEST(TsqlTrigger, TheTriggerKeepsItsPartsAndItsBody) {
     ASSERT_EQ(t->BodyStatements->Count(), 1);
     EXPECT_EQ(t->BodyStatements->GetStatements(0)->Statement, t);
     // The head, then the body statement's own text indented.
-    if (c.Desc != nullptr)
+    if (c.Desc != nullptr) {
       EXPECT_EQ(Utf8(t->GetSqlDesc()), c.Desc + Utf8(t->BodyStatements->GetStatements(0)->GetAsText()));
+    }
     ASSERT_NE(t->TableNameToken, nullptr);
   }
 }
@@ -384,6 +391,16 @@ TEST(TsqlStatements, DropIfExistsStaysOneStatement) {
       ++solid;  // the parser's end-of-input token is not the statement's
   EXPECT_EQ(solid, 5);  // DROP TABLE IF EXISTS t
   EXPECT_EQ(r->Errors[1], 0);
+}
+
+// At the top of a script CREATE SCHEMA is the recogniser's statement of its
+// type, held whole with the statements it creates, and checks without error.
+TEST(TsqlStatements, ATopLevelCreateSchemaIsOneStatementOfItsType) {
+  auto r = Check("CREATE SCHEMA s AUTHORIZATION u CREATE TABLE t (a int) GRANT SELECT ON t TO v");
+  ASSERT_EQ(r->Statements.size(), 1u);
+  EXPECT_EQ(Utf8(r->Statements[0]->ClassName()), "TUnknownSqlStatement");
+  EXPECT_EQ(r->Statements[0]->SqlStatementType, stMssqlCreateSchema);
+  EXPECT_EQ(r->Errors[0], 0);
 }
 
 }  // namespace tsqlstatementstest

@@ -58,4 +58,19 @@ inline TLz_Node* StmtNode(TCustomSqlStatement* S) {
   return S->Root;
 }
 
+// Gives a variable (a global option) back its value when the scope ends,
+// however the test ends.
+template <class T>
+class TRestoredOnExit {
+ public:
+  explicit TRestoredOnExit(T& Variable) : FVariable(Variable), FSaved(Variable) {}
+  ~TRestoredOnExit() { FVariable = FSaved; }
+  TRestoredOnExit(const TRestoredOnExit&) = delete;
+  TRestoredOnExit& operator=(const TRestoredOnExit&) = delete;
+
+ private:
+  T& FVariable;
+  const T FSaved;
+};
+
 }  // namespace tsqltest

@@ -1,6 +1,6 @@
-// SET and trigger statements seen from outside: the visitor walk over their
-// parts, the trigger body as statements of their own classes, and where an
-// option statement ends.
+// T-SQL statements seen from outside: the visitor walk over their parts
+// (each ';' once), the trigger body as statements of their own classes, and
+// the layout of a procedure call's arguments.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -80,6 +80,21 @@ TEST(TsqlWalks, TheWalkVisitsThePartsInSourceOrder) {
       // A block's statements that walk their own ';' hand it on once.
       {"BEGIN DELETE FROM u; SET @a = 1; END",
        "<TMssqlBlock BEGIN <TDeleteSqlStatement DELETE FROM u ; > <TMssqlSet SET @a = 1 > ; END >"},
+      // A query walks its own ';' (a set operation does not), in a block,
+      // a procedure, an IF branch and a trigger alike.
+      {"BEGIN SELECT 1; END", "<TMssqlBlock BEGIN <TSelectSqlStatement SELECT 1 ; > END >"},
+      {"BEGIN SELECT 1 UNION SELECT 2; END",
+       "<TMssqlBlock BEGIN <TSelectSqlStatement <TSelectSqlStatement SELECT 1 > UNION <TSelectSqlStatement "
+       "SELECT 2 > > ; END >"},
+      {"CREATE PROCEDURE p AS IF 1=1 SELECT 1; SELECT 2;",
+       "<TMssqlCreateProcedure CREATE PROCEDURE p AS <TMssqlIfElse IF 1 = 1 <TSelectSqlStatement SELECT 1 > > ; "
+       "<TSelectSqlStatement SELECT 2 ; > >"},
+      {"BEGIN IF 1=1 SELECT 1; ELSE IF 1=2 UPDATE t SET a = 1; END",
+       "<TMssqlBlock BEGIN <TMssqlIfElse IF 1 = 1 <TSelectSqlStatement SELECT 1 ; > ELSE <TMssqlIfElse IF 1 = 2 "
+       "<TUpdateSqlStatement UPDATE t SET a = 1 > > > ; END >"},
+      {"CREATE TRIGGER tr ON t AFTER INSERT AS SELECT 1 UNION SELECT 2; SELECT 3;",
+       "<TMssqlCreateTrigger CREATE TRIGGER tr ON t AFTER INSERT AS [ <TSelectSqlStatement <TSelectSqlStatement "
+       "SELECT 1 > UNION <TSelectSqlStatement SELECT 2 > > ; <TSelectSqlStatement SELECT 3 ; > ] >"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Sql);
@@ -150,77 +165,18 @@ TEST(TsqlWalks, TriggerBodyColumnsBelongToTheTriggersTable) {
   EXPECT_EQ(seen, "a:t b:t ");
 }
 
-// An option statement whose collected tokens end in ';' ends at it: the ';'
-// is the terminator of node and statement, and the statement's end token.
-TEST(TsqlWalks, AnOptionSetEndsAtItsSemicolon) {
-  auto r = Check("SET NOCOUNT ON");
-  auto* s = ParsedOnly<TMssqlSet>(*r);
-  ASSERT_NE(s, nullptr);
-  auto* n = dynamic_cast<_TMssqlSet*>(StmtNode(s));
-  ASSERT_NE(n, nullptr);
-  EXPECT_EQ(s->TerminatorToken, nullptr);
-  TSourceToken semicolon;
-  semicolon.SourceCode = u";";
-  semicolon.TokenType = ttSemicolon;
-  n->TokenList->Add(&semicolon);
-  s->Root = n;
-  ASSERT_EQ(s->DoParseStatement(nullptr), 0);
-  EXPECT_EQ(n->TerminatorToken, &semicolon);
-  EXPECT_EQ(s->TerminatorToken, &semicolon);
-  EXPECT_EQ(s->GetEndToken(), &semicolon);
-  // The text stops at the ';'; the walk leaves it out.
-  EXPECT_EQ(Utf8(s->ComposeText(false)), "SET NOCOUNT ON ");
-  EXPECT_EQ(Walk(s), "<TMssqlSet SET NOCOUNT ON >");
-  n->TokenList->Delete(n->TokenList->GetCount() - 1);
-  n->TerminatorToken = nullptr;
-}
-
-// The formatter formats an executed string in place only where the string's
-// value stays the same; otherwise the literal keeps its text as written.
-TEST(TsqlWalks, AnExecutedStringIsFormattedInPlaceOnlyWhenItsValueStays) {
-  const struct {
-    const char* Sql;
-    const char* Literal;  // the string token's text after the layout
-    bool Formatted;       // marked as formatted (re-indented when rendered)
-  } cases[] = {
-      {"EXEC ('SELECT a')", "'SELECT a'", true},
-      {"EXEC (N'SELECT a')", "N'SELECT a'", true},
-      {"EXEC ('select a from t where b = ''x''')", "'select a from t where b = ''x'''", false},
-      {"EXEC ('SELECT a\r\nFROM t')", "'SELECT a\r\nFROM t'", false},
-      {"EXEC ('not ( sql')", "'not ( sql'", false},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.Sql);
-    auto r = Check(c.Sql);
-    auto* e = ParsedOnly<TMssqlExecute>(*r);
-    ASSERT_NE(e, nullptr);
-    auto* n = dynamic_cast<_TMssqlExecute*>(StmtNode(e));
-    ASSERT_NE(n, nullptr);
-    ASSERT_NE(n->Arguments, nullptr);
-    auto* literal = dynamic_cast<TSourceToken*>(n->Arguments->Items[0]);
-    ASSERT_NE(literal, nullptr);
-    e->LayoutChildren();
-    EXPECT_EQ(Utf8(literal->SourceCode), c.Literal);
-    EXPECT_EQ((literal->Flags & TSourceToken::tfReindentContinuation) != 0, c.Formatted);
-    // The whole script formats with the literal's value unchanged.
-    TCustomTessaro d(0);
-    d.SetSqlText(Utf8ToWide(c.Sql));
-    EXPECT_EQ(d.PrettyPrint(), 0);
-    EXPECT_NE(Utf8(d.FormattedSqlText().GetText()).find(c.Literal), std::string::npos)
-        << Utf8(d.FormattedSqlText().GetText());
-  }
-}
-
 // A procedure call's arguments: with the option on (its default) the first
-// starts a line IndentLen in and the others follow under it.
+// starts a line IndentLen in and the others follow under it; with it off the
+// call stays on one line, the arguments wrapped after their commas.
 TEST(TsqlWalks, TheArgumentsOfACallAreIndented) {
-  const bool saved = GlobalFmtOpt->LinebreakBeforeParamInExec;
+  tsqltest::TRestoredOnExit<bool> restore(GlobalFmtOpt->LinebreakBeforeParamInExec);
   const std::string indent(static_cast<size_t>(GlobalFmtOpt->IndentLen), ' ');
   const struct {
     bool Option;
     std::string Text;
   } cases[] = {
       {true, "EXEC dbo.p\r\n" + indent + "@a = 1,\r\n" + indent + "@b = 2,\r\n" + indent + "@c OUTPUT\r\n"},
+      {false, "EXEC dbo.p @a = 1,@b = 2,@c OUTPUT\r\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Option);
@@ -230,17 +186,6 @@ TEST(TsqlWalks, TheArgumentsOfACallAreIndented) {
     ASSERT_EQ(d.PrettyPrint(), 0);
     EXPECT_EQ(Utf8(d.FormattedSqlText().GetText()), c.Text);
   }
-  GlobalFmtOpt->LinebreakBeforeParamInExec = saved;
-}
-
-// At the top of a script CREATE SCHEMA is the recogniser's statement of its
-// type, held whole with the statements it creates, and checks without error.
-TEST(TsqlWalks, ATopLevelCreateSchemaIsOneStatementOfItsType) {
-  auto r = Check("CREATE SCHEMA s AUTHORIZATION u CREATE TABLE t (a int) GRANT SELECT ON t TO v");
-  ASSERT_EQ(r->Statements.size(), 1u);
-  EXPECT_EQ(Utf8(r->Statements[0]->ClassName()), "TUnknownSqlStatement");
-  EXPECT_EQ(r->Statements[0]->SqlStatementType, stMssqlCreateSchema);
-  EXPECT_EQ(r->Errors[0], 0);
 }
 
 }  // namespace tsqlwalkstest

@@ -13,6 +13,7 @@
 #include "core/tessaro.h"
 #include "dialects/oracle/oraclecodes.h"
 #include "dialects/oracle/lzlexoracle.h"
+#include "dialects/oracle/plsqlstatement.h"
 #include "platform/errors.h"
 
 namespace driveroracletest {
@@ -222,3 +223,34 @@ TEST(DriverOracle, KeywordRecodingsInOneLine) {
 }
 
 }  // namespace driveroracletest
+
+namespace plsqlunittest {
+
+// A PL/SQL unit given text of its own (not tokenised) is reported as not
+// checked unless it is blank; a blank Oracle unit has nothing to check, and a
+// unit of another vendor is never checked.
+TEST(PlsqlUnit, TextWithoutTokensIsNeverClean) {
+  const struct {
+    uint8_t Vendor;
+    const char16_t* Text;
+    int32_t Errors;
+  } cases[] = {
+      {DbVOracle, u"begin this is garbage; end;", 1},
+      {DbVOracle, u"begin null; end;", 1},
+      {DbVOracle, u"", 0},
+      {DbVOracle, u" \r\n\t", 0},
+      {DbVMssql, u"", 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(WideToUtf8(c.Text));
+    TPlsqlStatement s(c.Vendor);
+    s.SetRawSqlText(c.Text);
+    EXPECT_EQ(s.CheckSyntax(), c.Errors);
+    ASSERT_EQ(s.ErrorCount, c.Errors);
+    if (c.Errors > 0) {
+      EXPECT_EQ(s.SyntaxErrors[1].Hint, u"This syntax is not supported! ");
+    }
+  }
+}
+
+}  // namespace plsqlunittest
