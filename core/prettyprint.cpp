@@ -474,6 +474,14 @@ int32_t TCustomTessaro::CheckFormattedText(WideString& Detail) {
   // invented token is still reported.
   int swappable = 0;
   WideString runText;
+  // An input token the output may go without: one left out, or one whose place
+  // a matched token of its run took.
+  auto skippable = [&](const TSourceToken* in) {
+    if (mayBeLeftOut(in)) return true;
+    if (swappable == 0 || !same(in->SourceCode, runText)) return false;
+    --swappable;
+    return true;
+  };
   WideString extra;  // the last scanned token that no input token matched
   try {
     std::unique_ptr<TLzCustomLexer> lexer = FFactory->CreateLexer();
@@ -499,16 +507,8 @@ int32_t TCustomTessaro::CheckFormattedText(WideString& Detail) {
           continue;
         }
         TSourceToken* in = nextCounted();
-        for (;;) {
-          if (in == nullptr || same(in->SourceCode, t->SourceCode)) break;
-          if (mayBeLeftOut(in)) {
-            ++next;
-          } else if (swappable > 0 && same(in->SourceCode, runText)) {
-            --swappable;
-            ++next;
-          } else {
-            break;
-          }
+        while (in != nullptr && !same(in->SourceCode, t->SourceCode) && skippable(in)) {
+          ++next;
           in = nextCounted();
         }
         if (in != nullptr && same(in->SourceCode, t->SourceCode)) {
@@ -532,16 +532,7 @@ int32_t TCustomTessaro::CheckFormattedText(WideString& Detail) {
     // a scanning fault ends the scanned tokens where it happened
   }
   if (extra.empty())
-    for (TSourceToken* in = nextCounted(); in != nullptr; in = nextCounted()) {
-      if (mayBeLeftOut(in)) {
-        ++next;
-      } else if (swappable > 0 && same(in->SourceCode, runText)) {
-        --swappable;
-        ++next;
-      } else {
-        break;
-      }
-    }
+    for (TSourceToken* in = nextCounted(); in != nullptr && skippable(in); in = nextCounted()) ++next;
   if (TSourceToken* in = extra.empty() ? nextCounted() : nullptr) {
     Detail = position(in);
     return -1;
