@@ -12,6 +12,11 @@ using namespace stmttest;
 
 namespace {
 
+struct SplitCase {
+  const char16_t* Text;
+  const char* Statements;
+};
+
 class SplitTest : public ::testing::Test {
  protected:
   // Splits Text; returns the split's result.
@@ -20,13 +25,21 @@ class SplitTest : public ::testing::Test {
     return Driver.GetRawSqlStatements();
   }
 
+  // Splits the case's text and checks its statements and that they cover the
+  // tokens; the list, or nil when the split made none.
+  TLzStatementList* ExpectSplit(const SplitCase& c) {
+    const std::string text = WideToUtf8(c.Text);
+    Split(c.Text);
+    TLzStatementList* list = Driver.SqlStatements();
+    EXPECT_NE(list, nullptr) << text;
+    if (list == nullptr) return nullptr;
+    EXPECT_EQ(Describe(list), c.Statements) << text;
+    EXPECT_EQ(CheckCoverage(*Driver.SourceTokenList(), list), "") << text;
+    return list;
+  }
+
   ProbeScope Probes;
   TCustomTessaro Driver{0};
-};
-
-struct SplitCase {
-  const char16_t* Text;
-  const char* Statements;
 };
 
 TEST_F(SplitTest, SqlServerScripts) {
@@ -109,12 +122,8 @@ TEST_F(SplitTest, SqlServerScripts) {
        "TSelectSqlStatement:2 TUnknownSqlStatement:1 TMssqlBlock:207 TSelectSqlStatement:2"},
   };
   for (const SplitCase& c : cases) {
-    const std::string text = WideToUtf8(c.Text);
-    Split(c.Text);
-    TLzStatementList* list = Driver.SqlStatements();
-    ASSERT_NE(list, nullptr);
-    EXPECT_EQ(Describe(list), c.Statements) << text;
-    EXPECT_EQ(CheckCoverage(*Driver.SourceTokenList(), list), "") << text;
+    TLzStatementList* list = ExpectSplit(c);
+    if (list == nullptr) continue;
     for (int i = 0; i < list->Count(); ++i) {
       EXPECT_EQ(list->GetStatements(i)->OwnerTessaro, &Driver);
     }
@@ -150,13 +159,8 @@ TEST_F(SplitTest, ChangesOverDerivedTables) {
        "TDeleteSqlStatement:3 TSelectSqlStatement:2"},
   };
   for (const SplitCase& c : cases) {
-    const std::string text = WideToUtf8(c.Text);
-    Split(c.Text);
-    TLzStatementList* list = Driver.SqlStatements();
-    ASSERT_NE(list, nullptr);
-    EXPECT_EQ(Describe(list), c.Statements) << text;
-    EXPECT_EQ(CheckCoverage(*Driver.SourceTokenList(), list), "") << text;
-    EXPECT_EQ(Driver.Parse(), 0) << text << " " << WideToUtf8(Driver.ErrorMessages());
+    if (ExpectSplit(c) == nullptr) continue;
+    EXPECT_EQ(Driver.Parse(), 0) << WideToUtf8(c.Text) << " " << WideToUtf8(Driver.ErrorMessages());
   }
 }
 
