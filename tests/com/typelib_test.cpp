@@ -90,10 +90,10 @@ TEST(TypeLibrary, MembersOfTheNodeAndClauseWrapperInterfaces) {
   EXPECT_EQ(total, 379u);
 }
 
-// The library's full count of dual-interface members; it holds once every
-// wrapper class has filled its interface's list.
-TEST(TypeLibrary, DISABLED_AllInterfaceMembersDeclared) {
-  EXPECT_EQ(MemberCount(TessaroTypeLibrary().interfaces), 909u);
+// The library's full count of dual-interface members: every member of every
+// interface's table (ILz_Ident declares none of its own).
+TEST(TypeLibrary, AllInterfaceMembersDeclared) {
+  EXPECT_EQ(MemberCount(TessaroTypeLibrary().interfaces), 906u);
 }
 
 TEST(TypeLibrary, InterfaceInheritance) {
