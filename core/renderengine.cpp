@@ -185,10 +185,7 @@ void RenderToken(TLz_Node* Node, TSourceToken* Token, int Format) {
     }
     return;
   }
-  if (Token->TokenType == ttSingleQuoteString) {
-    if ((Token->Flags & TSourceToken::tfReindentContinuation) && HasLineBreak(Token->SourceCode))
-      IndentContinuation(Node, Token);
-  } else if (multiLineComment) {
+  if (multiLineComment) {
     IndentContinuation(Node, Token);
   }
   EmitText(Node, Token->SourceCode, 0, false, Format, false);
@@ -272,8 +269,6 @@ void RenderHtmlToken(TLz_Node* Node, TSourceToken* Token, int Format) {
       if (IsUgly()) text = u"/* " + text + u"*/";
       break;
     case ttSingleQuoteString:
-      if ((Token->Flags & TSourceToken::tfReindentContinuation) && HasLineBreak(Token->SourceCode))
-        IndentContinuation(Node, Token);
       text = HtmlEscapeText(Token->SourceCode);
       break;
     default: text = HtmlEscapeText(Token->SourceCode); break;
@@ -298,9 +293,6 @@ void RenderRtfToken(TLz_Node* Node, TSourceToken* Token, int Format) {
     EmitPiece(Node, Token, text, false, Format);
     return;
   }
-  if (type == ttSingleQuoteString && (Token->Flags & TSourceToken::tfReindentContinuation) &&
-      HasLineBreak(Token->SourceCode))
-    IndentContinuation(Node, Token);
   const int element = HighlightElementOf(Node, Token, true);
   if (element < 0) {
     EmitPiece(Node, Token, RtfEscaped(Token->SourceCode), false, Format);

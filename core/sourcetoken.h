@@ -168,7 +168,6 @@ class TSourceToken : public TLzVisitedAbs {
   static constexpr uint8_t csParser = 2;
   // Flags bits.
   static constexpr uint32_t tfLowerCaseFunction = 1;
-  static constexpr uint32_t tfReindentContinuation = 2;
   static constexpr uint32_t tfKeepFunctionCase = 4;
 
   explicit TSourceToken(TLzComponent* owner = nullptr) : TLzVisitedAbs(owner) {}
