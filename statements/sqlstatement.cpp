@@ -539,9 +539,11 @@ void TCustomSqlStatement::ClearVariables(TMadeOnDemand<TLzValueList, false>& Lis
   if (List.IfMade() == nullptr) return;
   std::vector<TLzValue*> values;
   values.swap(List->Items);
-  // The values are children of the statement; freeing one takes it off.
+  // The values are children of the statement; freeing one takes it off. A
+  // client may have listed one value twice: it is freed once.
+  std::unordered_set<TLzValue*> seen;
   for (TLzValue* v : values)
-    if (v != nullptr && v->Owner == this) delete v;
+    if (v != nullptr && seen.insert(v).second && v->Owner == this) delete v;
 }
 
 void TCustomSqlStatement::ForgetParseNodes() { WhereClause = nullptr; }
