@@ -111,6 +111,14 @@ void TLzTable::Clear() {
   HintsBeforeAlias = false;
   TableConstraints->Clear();
   Fields->Clear();
+  // Everything below points into the tree or the tokens of the last parse.
+  SourceNode = nullptr;
+  AliasToken = OpenParenToken = CloseParenToken = OnlyKeywordToken = nullptr;
+  for (TLz_Node** node : {&AliasClause, &TableNameAttr, &FuncCall, &TableExpr, &DataChangeNode, &ContainFreeNode,
+                          &PivotTable, &OpenRowSetNode, &OpenXmlNode, &ValuesNode, &SampleClause,
+                          &OracleNameSuffix, &PreAliasNode})
+    *node = nullptr;
+  IndexHints = nullptr;
 }
 
 void TLzTable::AttachHints(TLz_List* List, int Form, TCustomSqlStatement* Statement) {

@@ -98,6 +98,8 @@ void TCustomSqlStatement::BuildSqlDesc() {
 void TCustomSqlStatement::SetRawSqlText(const WideString& Text) {
   RawSqlText = Text;
   IsParsed = false;
+  // The model of the last parse reads the tree and tokens freed below.
+  ResetModel();
   SourceTokenList.Clear();
   FreeTokenizedTokens();
 }
