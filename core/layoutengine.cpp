@@ -28,7 +28,7 @@ int IndexOf(const TSourceToken* T) {
 }
 
 void MoveSpaces(TSourceToken* T, int Amount, bool Increase) {
-  T->SpacesBefore = std::max(0, Increase ? T->SpacesBefore + Amount : T->SpacesBefore - Amount);
+  T->EditLayout().SpacesBefore = std::max(0, Increase ? T->Layout().SpacesBefore + Amount : T->Layout().SpacesBefore - Amount);
 }
 
 // Adds to S the widths of the tokens before Index down to Lower (index),
@@ -38,9 +38,9 @@ int WidthBackTo(const TSourceTokenList* List, int Index, int Lower) {
   for (int i = Index - 1; i >= Lower; --i) {
     TSourceToken* x = At(List, i);
     if (IsBreakOrBlank(x)) continue;
-    if (x->LinebreaksAfter > 0) break;
+    if (x->Layout().LinebreaksAfter > 0) break;
     s += x->GetWidth();
-    if (x->LinebreaksBefore > 0 || HasLineBreakInText(x)) break;
+    if (x->Layout().LinebreaksBefore > 0 || HasLineBreakInText(x)) break;
   }
   return s;
 }
@@ -49,11 +49,11 @@ int WidthBackTo(const TSourceTokenList* List, int Index, int Lower) {
 // after the previous token that is neither a line break nor white space.
 bool IsLineStart(const TSourceTokenList* List, int Index) {
   TSourceToken* t = At(List, Index);
-  if (t->LinebreaksBefore > 0) return true;
+  if (t->Layout().LinebreaksBefore > 0) return true;
   for (int i = Index - 1; i >= 0; --i) {
     TSourceToken* x = At(List, i);
     if (IsBreakOrBlank(x)) continue;
-    return x->LinebreaksAfter > 0;
+    return x->Layout().LinebreaksAfter > 0;
   }
   return false;
 }
@@ -69,7 +69,7 @@ bool HasLineStartAfter(const TSourceToken* First, const TSourceToken* Last, TLz_
     TSourceToken* t = At(list, i);
     if (IsBreakOrBlank(t)) continue;
     if (Owner != nullptr && i > first && t->GetLayoutNode() == nullptr) t->SetLayoutNode(Owner);
-    if ((i > first && t->LinebreaksBefore > 0) || (i < last && t->LinebreaksAfter > 0)) return true;
+    if ((i > first && t->Layout().LinebreaksBefore > 0) || (i < last && t->Layout().LinebreaksAfter > 0)) return true;
   }
   return false;
 }
@@ -129,8 +129,8 @@ void IndentTokenRange(TSourceToken* First, TSourceToken* Last, bool ForceBreak, 
   if (First == nullptr || Last == nullptr) return;
   if (First->GetLayoutNode() == nullptr && OwnerNode != nullptr) First->SetLayoutNode(OwnerNode);
   int amount = Shift;
-  if (ForceBreak || First->LinebreaksBefore > 0) {
-    First->LinebreaksBefore = 1;
+  if (ForceBreak || First->Layout().LinebreaksBefore > 0) {
+    First->EditLayout().LinebreaksBefore = 1;
     MoveSpaces(First, Indent, Increase);
     amount = Indent;
   }
@@ -148,12 +148,12 @@ void IndentTokenRange(TSourceToken* First, TSourceToken* Last, bool ForceBreak, 
     TSourceToken* t = At(list, i);
     if (IsBreakOrBlank(t)) continue;
     if (t->GetLayoutNode() == nullptr && OwnerNode != nullptr) t->SetLayoutNode(OwnerNode);
-    if (t->LinebreaksBefore > 0) MoveSpaces(t, amount, Increase);
-    if (t->LinebreaksAfter > 0) {
+    if (t->Layout().LinebreaksBefore > 0) MoveSpaces(t, amount, Increase);
+    if (t->Layout().LinebreaksAfter > 0) {
       int j = i + 1;
       while (j <= last && IsBreakOrBlank(At(list, j))) ++j;
       TSourceToken* n = At(list, j);
-      if (j <= last && n != nullptr && n->LinebreaksBefore == 0) MoveSpaces(n, amount, Increase);
+      if (j <= last && n != nullptr && n->Layout().LinebreaksBefore == 0) MoveSpaces(n, amount, Increase);
     }
   }
 }
@@ -179,24 +179,24 @@ void IndentFromAlignToken(TLz_Node* Node, bool ForceBreak, int Indent, TSourceTo
   // Without a line start inside the node nothing moves: the distance to the
   // align token (a walk back over the line) is measured only when needed. The
   // tokens still get the layout node a shift would give them.
-  if (!ForceBreak && start->LinebreaksBefore == 0) {
+  if (!ForceBreak && start->Layout().LinebreaksBefore == 0) {
     const int si = IndexOf(start), ai = IndexOf(AlignToken);
-    const bool shifts = start->SpacesBefore > 0 ||
+    const bool shifts = start->Layout().SpacesBefore > 0 ||
                         (ai >= 0 && ai < si && AlignToken->Container == start->Container);
     if (start->GetLayoutNode() == nullptr && OwnerNode != nullptr) start->SetLayoutNode(OwnerNode);
     if (!HasLineStartAfter(start, end, shifts ? OwnerNode : nullptr)) return;
   }
-  int s = start->SpacesBefore;
+  int s = start->Layout().SpacesBefore;
   int si = IndexOf(start), ai = IndexOf(AlignToken);
-  if (start->LinebreaksBefore == 0 && si >= 0 && ai >= 0 && AlignToken->Container == start->Container)
+  if (start->Layout().LinebreaksBefore == 0 && si >= 0 && ai >= 0 && AlignToken->Container == start->Container)
     s += WidthBackTo(start->Container, si, ai);
   IndentTokenRange(start, end, ForceBreak, Indent, s, Increase, nullptr, OwnerNode);
 }
 
 int GetTokenColumn(TLz_Node* Node, TSourceToken* Token, bool WithinNode) {
   if (Token == nullptr) return 0;
-  int column = Token->SpacesBefore;
-  if (Token->LinebreaksBefore > 0) return column;
+  int column = Token->Layout().SpacesBefore;
+  if (Token->Layout().LinebreaksBefore > 0) return column;
   int i = IndexOf(Token);
   if (i < 0) return column;
   int lower = 0;
@@ -218,7 +218,7 @@ void AlignKeywordToken(TSourceToken* Token, int Width, bool PadAfter) {
   if (Token == nullptr) return;
   int len = static_cast<int>(Token->SourceCode.size());
   if (len >= Width) return;
-  (PadAfter ? Token->SpacesAfter : Token->SpacesBefore) += Width - len;
+  (PadAfter ? Token->EditLayout().SpacesAfter : Token->EditLayout().SpacesBefore) += Width - len;
 }
 
 void TLz_Node::AlignMarkedTokens() {
@@ -227,11 +227,11 @@ void TLz_Node::AlignMarkedTokens() {
   if (marks->GetCount() > 1) {
     int widest = 0;
     for (TSourceToken* t : marks->Items) {
-      t->LayoutColumn = GetTokenColumn(this, t, true);
-      widest = std::max(widest, t->LayoutColumn);
+      t->EditLayout().LayoutColumn = GetTokenColumn(this, t, true);
+      widest = std::max(widest, t->Layout().LayoutColumn);
     }
     for (TSourceToken* t : marks->Items)
-      if (t->LayoutColumn < widest) t->SpacesBefore += widest - t->LayoutColumn;
+      if (t->Layout().LayoutColumn < widest) t->EditLayout().SpacesBefore += widest - t->Layout().LayoutColumn;
   }
   marks->Clear();
 }
@@ -298,10 +298,10 @@ void WrapLongLines(TLz_Node* Node) {
       r += 1;
       continue;
     }
-    if (t->LinebreaksBefore > 0) r = 0;
+    if (t->Layout().LinebreaksBefore > 0) r = 0;
     int w = LastLineLength(t->SourceCode);
-    if (i <= examined || lineWidth >= w + r + t->SpacesBefore) {
-      r = t->LinebreaksAfter > 0 ? 0 : r + w + t->SpacesBefore + t->SpacesAfter;
+    if (i <= examined || lineWidth >= w + r + t->Layout().SpacesBefore) {
+      r = t->Layout().LinebreaksAfter > 0 ? 0 : r + w + t->Layout().SpacesBefore + t->Layout().SpacesAfter;
       continue;
     }
     examined = i;
@@ -312,11 +312,11 @@ void WrapLongLines(TLz_Node* Node) {
     }
     TSourceToken* anchor = FindBreakAnchor(Node, t);
     if (t->IsComment()) {
-      if (t->LinebreaksBefore == 0) t->LinebreaksBefore = 1;
+      if (t->Layout().LinebreaksBefore == 0) t->EditLayout().LinebreaksBefore = 1;
       lineStarts.insert(i);
       if (anchor != nullptr) {
         int ac = GetTokenColumn(Node, anchor, false);
-        if (ac + w < lineWidth) t->SpacesBefore = ac;
+        if (ac + w < lineWidth) t->EditLayout().SpacesBefore = ac;
       }
       r = 0;
       continue;
@@ -335,21 +335,21 @@ void WrapLongLines(TLz_Node* Node) {
       } else {
         indent = d2;
       }
-      if (lineWidth < mw + r + moved->SpacesBefore - indent) {
+      if (lineWidth < mw + r + moved->Layout().SpacesBefore - indent) {
         b = moved;
         indent = GetTokenColumn(Node, moved, false);
-        moved->SpacesBefore = 0;
+        moved->EditLayout().SpacesBefore = 0;
       }
     } else {
       indent = GetTokenColumn(Node, moved, false);
-      moved->SpacesBefore = 0;
+      moved->EditLayout().SpacesBefore = 0;
     }
     int bi = IndexOf(b);
     if (bi < si) {  // never break before the node's own start
       b = moved;
       bi = IndexOf(moved);
       indent = GetTokenColumn(Node, moved, false);
-      moved->SpacesBefore = 0;
+      moved->EditLayout().SpacesBefore = 0;
     }
     int c = GetTokenColumn(Node, b, false);
     // The moved range ends before the first later line start left of C.
@@ -358,18 +358,18 @@ void WrapLongLines(TLz_Node* Node) {
     while (nextSolid <= ei && IsBreakOrBlank(At(list, nextSolid))) ++nextSolid;
     for (auto it = lineStarts.upper_bound(bi); it != lineStarts.end(); ++it) {
       TSourceToken* ls = At(list, *it);
-      if (ls->SpacesBefore < c) break;
+      if (ls->Layout().SpacesBefore < c) break;
       // The token right after B moves only by a break of its own.
-      if (*it != nextSolid || ls->LinebreaksBefore > 0) shifted.push_back(ls);
+      if (*it != nextSolid || ls->Layout().LinebreaksBefore > 0) shifted.push_back(ls);
     }
-    b->LinebreaksBefore = 1;
-    b->SpacesBefore = std::max(b->SpacesBefore, c);
+    b->EditLayout().LinebreaksBefore = 1;
+    b->EditLayout().SpacesBefore = std::max(b->Layout().SpacesBefore, c);
     MoveSpaces(b, indent, false);
     for (TSourceToken* ls : shifted) MoveSpaces(ls, indent, false);
     lineStarts.insert(bi);
     int mi = IndexOf(moved);
-    r = GetTokenColumn(Node, moved, false) + mw + moved->SpacesAfter;
-    if (moved->LinebreaksAfter > 0) r = 0;
+    r = GetTokenColumn(Node, moved, false) + mw + moved->Layout().SpacesAfter;
+    if (moved->Layout().LinebreaksAfter > 0) r = 0;
     i = std::max(mi, bi);
     // Tokens between the moved token and T are measured again, not broken.
   }

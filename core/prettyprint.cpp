@@ -47,12 +47,12 @@ bool FindRegionIndent(const TSourceTokenList& List, int Index, int& Indent) {
   for (int i = Index - 1; i >= 0; --i) {
     TSourceToken* t = List.Items[static_cast<size_t>(i)];
     if (IsBreakOrBlank(t)) continue;
-    if (t->LinebreaksBefore > 0) {
-      Indent = t->SpacesBefore;
+    if (t->Layout().LinebreaksBefore > 0) {
+      Indent = t->Layout().SpacesBefore;
       return true;
     }
-    if (t->LinebreaksAfter > 0 && scannedBefore != nullptr) {
-      Indent = scannedBefore->SpacesBefore;
+    if (t->Layout().LinebreaksAfter > 0 && scannedBefore != nullptr) {
+      Indent = scannedBefore->Layout().SpacesBefore;
       return true;
     }
     scannedBefore = t;
@@ -149,17 +149,17 @@ void TCustomTessaro::MarkNoFormatRegions() {
           // A line comment ends its line whatever its type: DB2 keeps the comment of
           // script options as a name.
           if (last->IsComment() || StartsWith(last->SourceCode, u"--"))
-            last->LinebreaksAfter = t->CountLinebreaks();
+            last->EditLayout().LinebreaksAfter = t->CountLinebreaks();
           else
-            last->SpacesAfter = 1;
+            last->EditLayout().SpacesAfter = 1;
         }
         break;
       case ttWhiteSpace:
-        if (last != nullptr) last->SpacesAfter = 1;
+        if (last != nullptr) last->EditLayout().SpacesAfter = 1;
         afterBreak = false;
         break;
       case ttSlashStarComment:
-        if (afterBreak) t->LinebreaksBefore = 1;
+        if (afterBreak) t->EditLayout().LinebreaksBefore = 1;
         last = t;
         break;
       case ttDoubleHyphenComment:
@@ -172,17 +172,17 @@ void TCustomTessaro::MarkNoFormatRegions() {
           t->CommentMarks[cmRegionEnd] = 1;
           inRegion = false;
         }
-        if (afterBreak) t->LinebreaksBefore = 1;
+        if (afterBreak) t->EditLayout().LinebreaksBefore = 1;
         last = t;
         break;
       case ttSemicolon:
       case ttComma:
-        if (last != nullptr && !JoinsOperatorRun(*last, *t)) last->SpacesAfter = 0;
-        t->SpacesAfter = 1;
+        if (last != nullptr && !JoinsOperatorRun(*last, *t)) last->EditLayout().SpacesAfter = 0;
+        t->EditLayout().SpacesAfter = 1;
         last = t;
         break;
       case ttDialectClass55:
-        if (last != nullptr) last->SpacesAfter = 0;
+        if (last != nullptr) last->EditLayout().SpacesAfter = 0;
         last = t;
         break;
       default:
@@ -210,7 +210,7 @@ void TCustomTessaro::JoinSetDeclareRuns() {
     TLzStatementLink* a = prev->AsStatementLink();
     TLzStatementLink* b = cur->AsStatementLink();
     if (a != nullptr && b != nullptr && a->StatementType() != b->StatementType()) continue;
-    if (TSourceToken* end = prev->GetEndToken()) end->LinebreaksAfter = 1;
+    if (TSourceToken* end = prev->GetEndToken()) end->EditLayout().LinebreaksAfter = 1;
   }
 }
 
@@ -223,14 +223,14 @@ void TCustomTessaro::SeparateStatements(int32_t Format) {
     TSourceToken* first = link != nullptr ? link->FirstListedToken() : nullptr;
     if (first == nullptr) first = statement->GetStartToken();
     if (first != nullptr) {
-      first->LinebreaksBefore = 0;
+      first->EditLayout().LinebreaksBefore = 0;
       if (i > 0 && first->Container == &FSourceTokenList) {
         TSourceToken* prev = PrevNonBlank(FSourceTokenList, first->ListIndex);
-        if (prev != nullptr && prev->LinebreaksAfter == 0) first->LinebreaksBefore = 1;
+        if (prev != nullptr && prev->Layout().LinebreaksAfter == 0) first->EditLayout().LinebreaksBefore = 1;
       }
     }
     if (IsCodeFormat(Format) || i == n - 1)
-      if (TSourceToken* end = statement->GetEndToken()) end->LinebreaksAfter = 0;
+      if (TSourceToken* end = statement->GetEndToken()) end->EditLayout().LinebreaksAfter = 0;
   }
 }
 
@@ -247,21 +247,21 @@ void TCustomTessaro::KeepEmptyLinesPass() {
     }
     const int held = t->CountLinebreaks();
     if (held < 2 || last == nullptr) continue;
-    const bool keep = last->KeepEmptyLines || last->IsComment();
-    if (last->LinebreaksAfter > 0) {
+    const bool keep = last->Layout().KeepEmptyLines || last->IsComment();
+    if (last->Layout().LinebreaksAfter > 0) {
       if (option == eloRemove) {
-        if (last->IsComment()) last->LinebreaksAfter = 1;
-      } else if (keep && last->LinebreaksAfter != 1) {
-        last->LinebreaksAfter = option == eloMergeIntoOne ? 2 : held;
+        if (last->IsComment()) last->EditLayout().LinebreaksAfter = 1;
+      } else if (keep && last->Layout().LinebreaksAfter != 1) {
+        last->EditLayout().LinebreaksAfter = option == eloMergeIntoOne ? 2 : held;
       }
       continue;
     }
     TSourceToken* next = NextNonBlank(FSourceTokenList, i);
-    if (next == nullptr || next->LinebreaksBefore == 0) continue;
+    if (next == nullptr || next->Layout().LinebreaksBefore == 0) continue;
     if (option == eloRemove)
-      next->LinebreaksBefore = 1;
-    else if (last->KeepEmptyLines)
-      next->LinebreaksBefore = option == eloMergeIntoOne ? 2 : held;
+      next->EditLayout().LinebreaksBefore = 1;
+    else if (last->Layout().KeepEmptyLines)
+      next->EditLayout().LinebreaksBefore = option == eloMergeIntoOne ? 2 : held;
   }
 }
 
@@ -270,10 +270,10 @@ void TCustomTessaro::AlignCommentIndents() {
   for (TSourceToken* t : FSourceTokenList.Items) {
     if (IsBreakOrBlank(t)) continue;
     if (t->IsComment()) {
-      if (t->LinebreaksBefore > 0 && t->LinebreaksAfter > 0) pending.push_back(t);
+      if (t->Layout().LinebreaksBefore > 0 && t->Layout().LinebreaksAfter > 0) pending.push_back(t);
       continue;
     }
-    for (TSourceToken* c : pending) c->SpacesBefore = t->SpacesBefore;
+    for (TSourceToken* c : pending) c->EditLayout().SpacesBefore = t->Layout().SpacesBefore;
     pending.clear();
   }
   for (TSourceToken* t : FSourceTokenList.Items)
@@ -285,12 +285,12 @@ void TCustomTessaro::TrimLineEndSpaces() {
   TSourceToken* prev = nullptr;
   for (TSourceToken* t : FSourceTokenList.Items) {
     if (IsBreakOrBlank(t)) continue;
-    if (t->LinebreaksAfter > 0) t->SpacesAfter = 0;
-    if (t->LinebreaksBefore > 0 && prev != nullptr) prev->SpacesAfter = 0;
+    if (t->Layout().LinebreaksAfter > 0) t->EditLayout().SpacesAfter = 0;
+    if (t->Layout().LinebreaksBefore > 0 && prev != nullptr) prev->EditLayout().SpacesAfter = 0;
     prev = t;
   }
   // The last token ends the last line.
-  if (prev != nullptr) prev->SpacesAfter = 0;
+  if (prev != nullptr) prev->EditLayout().SpacesAfter = 0;
 }
 
 void TCustomTessaro::RestoreNoFormatRegions() {
@@ -302,33 +302,33 @@ void TCustomTessaro::RestoreNoFormatRegions() {
       p = s = b = nullptr;
       continue;
     }
-    t->SpacesBefore = t->SpacesAfter = t->LinebreaksBefore = t->LinebreaksAfter = 0;
+    t->EditLayout().SpacesBefore = t->EditLayout().SpacesAfter = t->EditLayout().LinebreaksBefore = t->EditLayout().LinebreaksAfter = 0;
     auto sourceBreak = [&] {
       if (b == nullptr) return;
-      t->SpacesBefore = CountSpacesAtEnd(b->SourceCode);
-      t->LinebreaksBefore = LineEndsIn(b->SourceCode);
+      t->EditLayout().SpacesBefore = CountSpacesAtEnd(b->SourceCode);
+      t->EditLayout().LinebreaksBefore = LineEndsIn(b->SourceCode);
     };
     if (t->TokenType == ttWhiteSpace) {
       if (p != nullptr)
-        p->SpacesAfter = static_cast<int32_t>((t->SourceCode.empty() ? t->RawText : t->SourceCode).size());
+        p->EditLayout().SpacesAfter = static_cast<int32_t>((t->SourceCode.empty() ? t->Layout().RawText : t->SourceCode).size());
     } else if (t->TokenType == ttReturn) {
       b = t;
     } else if (t->CommentMarks[cmRegionStart]) {
       s = t;
       TSourceToken* prev = PrevNonBlank(FSourceTokenList, i);
-      if (prev != nullptr) t->LinebreaksBefore = prev->LinebreaksAfter > 0 ? 0 : 2;
+      if (prev != nullptr) t->EditLayout().LinebreaksBefore = prev->Layout().LinebreaksAfter > 0 ? 0 : 2;
       int indent = 0;
-      if (FindRegionIndent(FSourceTokenList, i, indent)) t->SpacesBefore = indent;
+      if (FindRegionIndent(FSourceTokenList, i, indent)) t->EditLayout().SpacesBefore = indent;
     } else if (t->CommentMarks[cmRegionEnd]) {
-      t->LinebreaksAfter = 2;
+      t->EditLayout().LinebreaksAfter = 2;
       sourceBreak();
       if (s != nullptr) {
-        t->SpacesBefore = s->SpacesBefore;
+        t->EditLayout().SpacesBefore = s->Layout().SpacesBefore;
         s = nullptr;
       }
     } else if (b != nullptr) {
       sourceBreak();
-      if (s != nullptr) t->SpacesBefore = s->SpacesBefore;
+      if (s != nullptr) t->EditLayout().SpacesBefore = s->Layout().SpacesBefore;
     }
     if (!IsBreakOrBlank(t)) {
       p = t;

@@ -48,7 +48,7 @@ using namespace renderengine_cpp;
 
 void ChangeTokenText(TSourceToken* Token, WideString Text) {
   if (Text == Token->SourceCode) return;
-  if (Token->RawText.empty()) Token->RawText = std::move(Token->SourceCode);
+  if (Token->Layout().RawText.empty()) Token->EditLayout().RawText = std::move(Token->SourceCode);
   Token->SourceCode = std::move(Text);
 }
 
@@ -74,12 +74,12 @@ void RenderNodeRange(TLz_Node* Node, int Format) {
     if (t->TokenCode == 0) break;
     if (IsBreakOrBlank(t)) continue;
     // Line breaks after the previous token win over those before this one.
-    if (t->LinebreaksBefore > 0 && p == 0) EmitLinebreaks(Node, t->LinebreaksBefore, Format);
-    if (t->SpacesBefore > 0)
-      EmitSpaces(Node, t->SpacesBefore, Format, t->LinebreaksBefore > 0 || p > 0);
+    if (t->Layout().LinebreaksBefore > 0 && p == 0) EmitLinebreaks(Node, t->Layout().LinebreaksBefore, Format);
+    if (t->Layout().SpacesBefore > 0)
+      EmitSpaces(Node, t->Layout().SpacesBefore, Format, t->Layout().LinebreaksBefore > 0 || p > 0);
     RenderToken(Node, t, Format);
-    if (t->SpacesAfter > 0) EmitSpaces(Node, t->SpacesAfter, Format, false);
-    p = t->LinebreaksAfter;
+    if (t->Layout().SpacesAfter > 0) EmitSpaces(Node, t->Layout().SpacesAfter, Format, false);
+    p = t->Layout().LinebreaksAfter;
     if (p > 0) EmitLinebreaks(Node, p, Format);
   }
 }
@@ -158,10 +158,10 @@ bool CanBreakBefore(TLz_Node* /*Node*/, TSourceToken* Token) {
 
 void RenderToken(TLz_Node* Node, TSourceToken* Token, int Format) {
   if (Token == nullptr) return;
-  if (!IsCaseKeepingFormat(Format) && Token->RawText.empty()) {
+  if (!IsCaseKeepingFormat(Format) && Token->Layout().RawText.empty()) {
     WideString before = Token->SourceCode;
     ApplyCaseToToken(Token);
-    if (Token->SourceCode != before) Token->RawText = std::move(before);
+    if (Token->SourceCode != before) Token->EditLayout().RawText = std::move(before);
   } else if (!IsCaseKeepingFormat(Format)) {
     ApplyCaseToToken(Token);
   }
@@ -286,7 +286,7 @@ void RenderRtfToken(TLz_Node* Node, TSourceToken* Token, int Format) {
     return;
   }
   if (type == ttWhiteSpace) {
-    const WideString& raw = Token->SourceCode.empty() ? Token->RawText : Token->SourceCode;
+    const WideString& raw = Token->SourceCode.empty() ? Token->Layout().RawText : Token->SourceCode;
     WideString text = u"\\plain\\f0\\fs" +
                       Utf8ToWide(std::to_string(Attr(sfkComment_dh).Size * 2)) + u" " +
                       TabsAsBlanks(raw);

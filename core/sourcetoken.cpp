@@ -8,6 +8,12 @@
 #include "core/texthelpers.h"
 #include "platform/errors.h"
 
+// The free lists of parse nodes (core/nodepool.cpp) also hold tokens' side records.
+namespace nodepool {
+void* Allocate(size_t Size);
+void Free(void* P, size_t Size) noexcept;
+}  // namespace nodepool
+
 namespace sourcetoken_cpp {
 
 bool IsCommentType(uint8_t type) { return type == ttSlashStarComment || type == ttDoubleHyphenComment; }
@@ -99,6 +105,11 @@ void TTokenText::Materialize() const {
 
 TSourceToken::~TSourceToken() = default;
 
+const TSourceToken::TLayout TSourceToken::DefaultLayout{};
+
+void* TSourceToken::TLayout::operator new(size_t Size) { return nodepool::Allocate(Size); }
+void TSourceToken::TLayout::operator delete(void* P, size_t Size) noexcept { nodepool::Free(P, Size); }
+
 void TSourceToken::CopyFrom(const TSourceToken* Source) {
   if (Source == nullptr) return;
   TokenType = Source->TokenType;
@@ -156,14 +167,14 @@ WideString TSourceToken::GetAsPrettyText() {
   if (Container == nullptr) return SourceCode;
   WideString text;
   bool assigned = false;
-  Container->GetSolidRunText(this, PrettyRunLength, 0, text, &assigned);
+  Container->GetSolidRunText(this, Layout().PrettyRunLength, 0, text, &assigned);
   // A run the container cannot supply still yields the token's own text.
   return assigned ? text : SourceCode;
 }
 
 int TSourceToken::GetWidth() const {
-  int width = LastLineLength(SourceCode) + SpacesAfter;
-  if (CountLinebreaks() == 0) width += SpacesBefore;
+  int width = LastLineLength(SourceCode) + Layout().SpacesAfter;
+  if (CountLinebreaks() == 0) width += Layout().SpacesBefore;
   return width;
 }
 
@@ -208,8 +219,9 @@ bool TSourceToken::IsBlankLine() const {
 }
 
 TSourceTokenList* TSourceToken::GetLinkedTokens() {
-  if (!LinkedTokens) LinkedTokens = std::make_unique<TSourceTokenList>(false);
-  return LinkedTokens.get();
+  TLayout& layout = EditLayout();
+  if (!layout.LinkedTokens) layout.LinkedTokens = std::make_unique<TSourceTokenList>(false);
+  return layout.LinkedTokens.get();
 }
 
 void TSourceToken::SetLinebreaksAfter(int n) {
@@ -219,34 +231,35 @@ void TSourceToken::SetLinebreaksAfter(int n) {
   TSourceToken* token = this;
   while (token->TokenType != ttDoubleHyphenComment) {
     TSourceToken* next = sourcetoken_cpp::NextNonBlankToken(token);
-    if (next == nullptr || !next->IsComment() || next->LinebreaksBefore != 0) break;
+    if (next == nullptr || !next->IsComment() || next->Layout().LinebreaksBefore != 0) break;
     if (next->TokenType == ttDoubleHyphenComment) {
-      if (n > 0) next->LinebreaksAfter = n;
+      if (n > 0) next->EditLayout().LinebreaksAfter = n;
       return;
     }
     token = next;
   }
-  token->LinebreaksAfter = n;
+  token->EditLayout().LinebreaksAfter = n;
 }
 
 void TSourceToken::SetKeepEmptyLines(bool b) {
   TSourceToken* token = this;
   while (token->TokenType != ttDoubleHyphenComment) {
     TSourceToken* next = sourcetoken_cpp::NextNonBlankToken(token);
-    if (next == nullptr || !next->IsComment() || next->LinebreaksBefore != 0) break;
+    if (next == nullptr || !next->IsComment() || next->Layout().LinebreaksBefore != 0) break;
     token = next;
   }
-  token->KeepEmptyLines = b;
+  token->EditLayout().KeepEmptyLines = b;
 }
 
 void TSourceToken::SetGapBefore(int n) {
-  Gap = n;
+  TLayout& layout = EditLayout();
+  layout.Gap = n;
   TSourceToken* prev = sourcetoken_cpp::PrevNonBlankToken(this);
-  if (LinebreaksBefore <= 0 && prev != nullptr && prev->LinebreaksAfter <= 0) {
-    prev->SpacesAfter = n;
-    SpacesBefore = 0;
+  if (layout.LinebreaksBefore <= 0 && prev != nullptr && prev->Layout().LinebreaksAfter <= 0) {
+    prev->EditLayout().SpacesAfter = n;
+    layout.SpacesBefore = 0;
   } else {
-    SpacesBefore = n;
+    layout.SpacesBefore = n;
   }
 }
 

@@ -218,40 +218,62 @@ class TSourceToken : public TLzVisitedAbs {
   int GetWidth() const;
   TSourceTokenList* GetLinkedTokens();
 
-  void SetLinebreaksBefore(int n) { LinebreaksBefore = n; }
-  void SetSpacesAfter(int n) { SpacesAfter = n; }
-  void SetSpacesBefore(int n) { SpacesBefore = n; }
+  void SetLinebreaksBefore(int n) { EditLayout().LinebreaksBefore = n; }
+  void SetSpacesAfter(int n) { EditLayout().SpacesAfter = n; }
+  void SetSpacesBefore(int n) { EditLayout().SpacesBefore = n; }
   void SetLinebreaksAfter(int n);
   void SetKeepEmptyLines(bool b);
   void SetGapBefore(int n);
 
-  // Links that only the analysis and layout stages set: kept in a record of
-  // their own, made when the first of them is set (most tokens have none).
-  struct TLinks {
+  // The layout marks, the raw text and the links that only the layout,
+  // analysis and automation stages set: kept in a record of their own, made
+  // when the first of them is written (scanned and split tokens have none).
+  struct TLayout {
+    int32_t LinebreaksAfter = 0;
+    int32_t LinebreaksBefore = 0;
+    int32_t SpacesAfter = 0;
+    int32_t SpacesBefore = 0;
+    int32_t Gap = 0;
+    int32_t EmitNumber = -1;
+    int32_t PrettyRunLength = 1;
+    int32_t LayoutLinePos = -1;
+    int32_t LayoutLine = -1;
+    int32_t LayoutColumn = -1;
+    int32_t LayoutLineNo = -1;
+    bool KeepEmptyLines = false;
+    TTokenText RawText;
+    TSourceToken* LinkTarget = nullptr;
     TSourceToken* LastLinkedColumn = nullptr;
     TSourceToken* DeclarationToken = nullptr;
     TCustomSqlStatement* SubqueryStatement = nullptr;
     TLz_Node* OwnerNode = nullptr;
     TLz_Node* LayoutNode = nullptr;
+    std::unique_ptr<TSourceTokenList> LinkedTokens;  // not owning its tokens
+
+    // Side records are made for many tokens at formatting: from free lists.
+    static void* operator new(size_t Size);
+    static void operator delete(void* P, size_t Size) noexcept;
   };
-  // The links for writing (made on first use), or for reading (nil while none was set).
-  TLinks& Links() {
-    if (!FLinks) FLinks = std::make_unique<TLinks>();
-    return *FLinks;
+  // The record for reading (the defaults while none was made).
+  const TLayout& Layout() const { return FLayout ? *FLayout : DefaultLayout; }
+  // The record for writing, made on first use.
+  TLayout& EditLayout() {
+    if (!FLayout) FLayout.reset(new TLayout);
+    return *FLayout;
   }
-  const TLinks* FindLinks() const { return FLinks.get(); }
-  TSourceToken* GetLastLinkedColumn() const { return FLinks ? FLinks->LastLinkedColumn : nullptr; }
-  TSourceToken* GetDeclarationToken() const { return FLinks ? FLinks->DeclarationToken : nullptr; }
-  TCustomSqlStatement* GetSubqueryStatement() const {
-    return FLinks ? FLinks->SubqueryStatement : nullptr;
-  }
-  TLz_Node* GetOwnerNode() const { return FLinks ? FLinks->OwnerNode : nullptr; }
-  TLz_Node* GetLayoutNode() const { return FLinks ? FLinks->LayoutNode : nullptr; }
-  void SetLastLinkedColumn(TSourceToken* Token) { Links().LastLinkedColumn = Token; }
-  void SetDeclarationToken(TSourceToken* Token) { Links().DeclarationToken = Token; }
-  void SetSubqueryStatement(TCustomSqlStatement* Statement) { Links().SubqueryStatement = Statement; }
-  void SetOwnerNode(TLz_Node* Node) { Links().OwnerNode = Node; }
-  void SetLayoutNode(TLz_Node* Node) { Links().LayoutNode = Node; }
+  bool HasLayout() const { return FLayout != nullptr; }
+  // The tokens linked to this one, or nil while none was linked.
+  TSourceTokenList* FindLinkedTokens() const { return FLayout ? FLayout->LinkedTokens.get() : nullptr; }
+  TSourceToken* GetLastLinkedColumn() const { return Layout().LastLinkedColumn; }
+  TSourceToken* GetDeclarationToken() const { return Layout().DeclarationToken; }
+  TCustomSqlStatement* GetSubqueryStatement() const { return Layout().SubqueryStatement; }
+  TLz_Node* GetOwnerNode() const { return Layout().OwnerNode; }
+  TLz_Node* GetLayoutNode() const { return Layout().LayoutNode; }
+  void SetLastLinkedColumn(TSourceToken* Token) { EditLayout().LastLinkedColumn = Token; }
+  void SetDeclarationToken(TSourceToken* Token) { EditLayout().DeclarationToken = Token; }
+  void SetSubqueryStatement(TCustomSqlStatement* Statement) { EditLayout().SubqueryStatement = Statement; }
+  void SetOwnerNode(TLz_Node* Node) { EditLayout().OwnerNode = Node; }
+  void SetLayoutNode(TLz_Node* Node) { EditLayout().LayoutNode = Node; }
 
   // Fills an existing token for the lexing pass (nil: nothing).
   static void InitSourceToken(TSourceToken* Token, const WideString& Text, uint8_t TokenType,
@@ -266,37 +288,23 @@ class TSourceToken : public TLzVisitedAbs {
   uint8_t CodeSource = csOriginal;
   uint8_t ClauseKind = 0;
   uint8_t Vendor = 0;
-  bool KeepEmptyLines = false;
   bool SqlPlusLine = false;
   std::array<uint8_t, 3> CommentMarks{};
-  // What freeing a token reads comes next, close to the start of the token.
-  std::unique_ptr<TSourceTokenList> LinkedTokens;  // not owning its tokens
+
  private:
-  std::unique_ptr<TLinks> FLinks;
+  std::unique_ptr<TLayout> FLayout;
+  static const TLayout DefaultLayout;
 
  public:
   TTokenText SourceCode;  // a span of the scanned input while it is unchanged
-  TTokenText RawText;
   TSourceToken* SeparatorToken = nullptr;
   TSourceTokenList* Container = nullptr;
   TCustomSqlStatement* OwnerStatement = nullptr;
-  TSourceToken* LinkTarget = nullptr;
-  int32_t LinebreaksAfter = 0;
-  int32_t LinebreaksBefore = 0;
-  int32_t SpacesAfter = 0;
-  int32_t SpacesBefore = 0;
-  int32_t Gap = 0;
   int32_t ListIndex = -1;
-  int32_t EmitNumber = -1;
   int32_t TokenCode = 0;
   int32_t XPosition = -1;
   int32_t YPosition = -1;
   uint32_t Flags = 0;
-  int32_t PrettyRunLength = 1;
-  int32_t LayoutLinePos = -1;
-  int32_t LayoutLine = -1;
-  int32_t LayoutColumn = -1;
-  int32_t LayoutLineNo = -1;
 
  private:
   // Free token slots, each holding the next; never freed.

@@ -397,7 +397,7 @@ int32_t TCustomTessaro::ScanNextToken(TSourceToken* Token) {
     }
     if (last && Token->TokenType == ttReturn && last->TokenType == ttWhiteSpace) {
       // White space at the end of a line prints as nothing.
-      last->RawText = std::move(last->SourceCode);
+      last->EditLayout().RawText = std::move(last->SourceCode);
     }
     if (OnTokenlizerToken) OnTokenlizerToken(this, Token);
     if (Token->TokenCode != 0) {

@@ -230,22 +230,22 @@ void TLz_Node::SetStatement(TLzStatementLink* AStatement) {
 void TLz_Node::SetCommaLinebreak(TSourceToken* Token, bool Wrapped,
                                  ILinefeedsCommaOption CommaOption, int Indent) {
   if (Token == nullptr) return;
-  Token->LinebreaksBefore = 0;
+  Token->EditLayout().LinebreaksBefore = 0;
   Token->SetLinebreaksAfter(0);
-  Token->SpacesAfter = 0;
+  Token->EditLayout().SpacesAfter = 0;
   if (Wrapped) return;
   switch (CommaOption) {
     case lfAfterComma:
       Token->SetLinebreaksAfter(1);
       break;
     case lfBeforeComma:
-      Token->LinebreaksBefore = 1;
-      Token->SpacesBefore = Indent;
+      Token->EditLayout().LinebreaksBefore = 1;
+      Token->EditLayout().SpacesBefore = Indent;
       break;
     case lfbeforeCommaWithSpace:
-      Token->LinebreaksBefore = 1;
-      Token->SpacesAfter = 1;
-      Token->SpacesBefore = Indent;
+      Token->EditLayout().LinebreaksBefore = 1;
+      Token->EditLayout().SpacesAfter = 1;
+      Token->EditLayout().SpacesBefore = Indent;
       break;
     default:
       break;

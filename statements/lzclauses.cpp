@@ -910,8 +910,8 @@ void TLzJoinItem::ApplyLinebreaks() {
   if (JoinQualType != 2 || !GlobalFmtOpt->Select_FromclauseJoinOnInNewline) return;
   // The ON keyword comes from the condition's source node; without one there is none.
   if (TSourceToken* on = QualToken(0)) {
-    on->LinebreaksBefore = 1;
-    on->SpacesBefore = GlobalFmtOpt->IndentLen;
+    on->EditLayout().LinebreaksBefore = 1;
+    on->EditLayout().SpacesBefore = GlobalFmtOpt->IndentLen;
   }
 }
 

@@ -1090,11 +1090,11 @@ bool IsOperatorChar(WideChar c) {
 void KeepApart(TSourceToken* Left, TSourceToken* Right) {
   if (Left == nullptr || Right == nullptr || Left->SourceCode.empty() || Right->SourceCode.empty())
     return;
-  if (Left->SpacesAfter > 0 || Right->SpacesBefore > 0 || Left->LinebreaksAfter > 0 ||
-      Right->LinebreaksBefore > 0)
+  if (Left->Layout().SpacesAfter > 0 || Right->Layout().SpacesBefore > 0 || Left->Layout().LinebreaksAfter > 0 ||
+      Right->Layout().LinebreaksBefore > 0)
     return;
   if (IsOperatorChar(Left->SourceCode.back()) && IsOperatorChar(Right->SourceCode.front()))
-    Left->SpacesAfter = 1;
+    Left->EditLayout().SpacesAfter = 1;
 }
 
 TSourceToken* PrevSolid(TSourceToken* T) {
@@ -1112,22 +1112,22 @@ void TLzCustomExpression::ApplyWSPadding() {
   switch (oper) {
     case Expr_AND:
     case Expr_OR:
-      if (opname != nullptr) opname->SpacesAfter = 1;
+      if (opname != nullptr) opname->EditLayout().SpacesAfter = 1;
       return;
     case Expr_Unary:
       if (opname != nullptr) {
-        opname->SpacesAfter = 0;
+        opname->EditLayout().SpacesAfter = 0;
         KeepApart(opname, opname->NextSolidToken());
       }
       return;
     case Expr_Parenthesis: {
       TLzCustomExpression* inner = AsExpr(lexpr);
       if (lexpr != nullptr)
-        if (TSourceToken* end = lexpr->GetEndToken()) end->SpacesAfter = 0;
+        if (TSourceToken* end = lexpr->GetEndToken()) end->EditLayout().SpacesAfter = 0;
       const bool pad = GlobalFmtOpt->WSPadding_ParenthesesInExpression && lexpr != nullptr &&
                        !(inner != nullptr &&
                          (inner->oper == Expr_Parenthesis || inner->oper == Expr_subquery));
-      if (LeftParenToken != nullptr) LeftParenToken->SpacesAfter = pad ? 1 : 0;
+      if (LeftParenToken != nullptr) LeftParenToken->EditLayout().SpacesAfter = pad ? 1 : 0;
       if (RightParenToken != nullptr) RightParenToken->SetGapBefore(pad ? 1 : 0);
       if (GlobalFmtOpt->expr_remove_redundant_brackets && inner != nullptr) {
         for (TLzCustomExpression* p = inner; p != nullptr && p->oper == Expr_Parenthesis;
@@ -1145,12 +1145,12 @@ void TLzCustomExpression::ApplyWSPadding() {
     switch (opname->TokenType) {
       case 30: case 31: case 32: case 33: case 35: case 37: case 38: case 43: {
         const int n = GlobalFmtOpt->WSPadding_OperatorArithmetic ? 1 : 0;
-        opname->SpacesBefore = n;
-        opname->SpacesAfter = n;
+        opname->EditLayout().SpacesBefore = n;
+        opname->EditLayout().SpacesAfter = n;
         TSourceToken* before = PrevSolid(opname);
         TSourceToken* after = opname->NextSolidToken();
-        if (before != nullptr) before->SpacesAfter = 0;
-        if (after != nullptr) after->SpacesBefore = 0;
+        if (before != nullptr) before->EditLayout().SpacesAfter = 0;
+        if (after != nullptr) after->EditLayout().SpacesBefore = 0;
         KeepApart(before, opname);
         KeepApart(opname, after);
         break;
@@ -1161,17 +1161,17 @@ void TLzCustomExpression::ApplyWSPadding() {
   }
   if (oper == Expr_Comparison && groupcompareType >= 1 && groupcompareType <= 3 &&
       GroupCompareToken != nullptr)
-    GroupCompareToken->SpacesAfter = 1;
+    GroupCompareToken->EditLayout().SpacesAfter = 1;
 }
 
 void TLzCustomExpression::ApplyLinebreaks() {
   if ((oper == Expr_AND || oper == Expr_OR) && opname != nullptr) {
     if (GlobalFmtOpt->LinefeedsAndOr_option == 0)
-      opname->LinebreaksBefore = 1;
+      opname->EditLayout().LinebreaksBefore = 1;
     else if (GlobalFmtOpt->LinefeedsAndOr_option == 1)
       opname->SetLinebreaksAfter(1);
   }
-  if (opname != nullptr && opname->SourceCode == u"||") opname->LinebreaksBefore = 1;
+  if (opname != nullptr && opname->SourceCode == u"||") opname->EditLayout().LinebreaksBefore = 1;
 }
 
 namespace lzexpression_cpp {
@@ -1184,7 +1184,7 @@ void BreakAroundParentheses(TLz_Node* Operand) {
     return;
   for (TSourceToken* paren : {e->LeftParenToken, e->RightParenToken}) {
     if (paren == nullptr) continue;
-    paren->LinebreaksBefore = 1;
+    paren->EditLayout().LinebreaksBefore = 1;
     paren->SetLinebreaksAfter(1);
   }
 }
@@ -1296,7 +1296,7 @@ void TLzCustomExpression::LayoutChildren() {
       return;
     case Expr_Parenthesis:
       if (lexpr == nullptr) return;
-      if (LeftParenToken != nullptr && LeftParenToken->LinebreaksAfter > 0)
+      if (LeftParenToken != nullptr && LeftParenToken->Layout().LinebreaksAfter > 0)
         Layout(lexpr, this, true, GlobalFmtOpt->IndentLen, 0, LeftParenToken, 0);
       else
         aligned(lexpr, LeftParenToken);
@@ -1323,7 +1323,7 @@ void TLzCustomExpression::AlignAndOrUnderWhere(TLzCustomExpression* Expression, 
     TSourceToken* t = list->GetSourceTokens(i);
     if (t == nullptr) break;
     if (t->TokenType != ttReturn && t->TokenType != ttWhiteSpace) {
-      if (prev->LinebreaksAfter > 0 || t->LinebreaksBefore > 0) lineStarts.push_back(t);
+      if (prev->Layout().LinebreaksAfter > 0 || t->Layout().LinebreaksBefore > 0) lineStarts.push_back(t);
       prev = t;
     }
     if (t == end) break;
@@ -1331,13 +1331,13 @@ void TLzCustomExpression::AlignAndOrUnderWhere(TLzCustomExpression* Expression, 
   TSourceToken* least = nullptr;
   size_t from = 0;
   for (size_t i = 0; i < lineStarts.size(); ++i)
-    if (least == nullptr || lineStarts[i]->SpacesBefore < least->SpacesBefore) {
+    if (least == nullptr || lineStarts[i]->Layout().SpacesBefore < least->Layout().SpacesBefore) {
       least = lineStarts[i];
       from = i;
     }
   if (least == nullptr || (least->TokenCode != 319 && least->TokenCode != 320)) return;
   for (size_t i = from; i < lineStarts.size(); ++i)
-    lineStarts[i]->SpacesBefore = std::max(0, lineStarts[i]->SpacesBefore - Columns);
+    lineStarts[i]->EditLayout().SpacesBefore = std::max(0, lineStarts[i]->Layout().SpacesBefore - Columns);
 }
 
 // ---------------------------------------------------------------------------
@@ -1455,14 +1455,14 @@ void TLzCaseExpression::ApplyLinebreaks() {
     for (TLzVisitedAbs* item : WhenThenList->Items)
       if (TLz_Node* node = AsNode(item))
         if (TSourceToken* start = node->GetStartToken()) {
-          start->LinebreaksBefore = 1;
-          start->SpacesBefore = GlobalFmtOpt->Indent_CaseFromSwitch;
+          start->EditLayout().LinebreaksBefore = 1;
+          start->EditLayout().SpacesBefore = GlobalFmtOpt->Indent_CaseFromSwitch;
         }
   if (TSourceToken* e = ElseToken()) {
-    e->LinebreaksBefore = 1;
-    e->SpacesBefore = GlobalFmtOpt->Indent_CaseFromSwitch;
+    e->EditLayout().LinebreaksBefore = 1;
+    e->EditLayout().SpacesBefore = GlobalFmtOpt->Indent_CaseFromSwitch;
   }
-  if (TSourceToken* end = EndToken()) end->LinebreaksBefore = 1;
+  if (TSourceToken* end = EndToken()) end->EditLayout().LinebreaksBefore = 1;
 }
 
 void TLzCaseExpression::LayoutChildren() {
@@ -1526,8 +1526,8 @@ bool TLzCaseWhen::ForEachChild(TLzChildFn Fn) {
 void TLzCaseWhen::ApplyLinebreaks() {
   if (WhenExpr == nullptr || ThenExpr == nullptr || GlobalFmtOpt->CaseWhenThenInSameLine) return;
   if (TSourceToken* then = ThenToken()) {
-    then->LinebreaksBefore = 1;
-    then->SpacesBefore = GlobalFmtOpt->Indent_CaseFromSwitch + GlobalFmtOpt->Indent_Case_Then;
+    then->EditLayout().LinebreaksBefore = 1;
+    then->EditLayout().SpacesBefore = GlobalFmtOpt->Indent_CaseFromSwitch + GlobalFmtOpt->Indent_Case_Then;
   }
 }
 

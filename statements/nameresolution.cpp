@@ -46,9 +46,9 @@ const std::vector<WideStringView>* PseudoColumns(uint8_t Vendor) {
 }
 
 TSourceToken* FirstLinked(TSourceToken* Token) {
-  if (Token == nullptr || !Token->LinkedTokens || Token->LinkedTokens->GetCount() == 0)
+  if (Token == nullptr || !Token->FindLinkedTokens() || Token->FindLinkedTokens()->GetCount() == 0)
     return nullptr;
-  return Token->LinkedTokens->GetSourceTokens(0);
+  return Token->FindLinkedTokens()->GetSourceTokens(0);
 }
 
 TCommonTableExpression* CteItem(TLzCTE* Cte, size_t Index) {
@@ -134,17 +134,17 @@ void TCustomSqlStatement::LinkColumnToTable(TLz_Node* Node, TSourceToken* Column
         case dotTableVar:
           if (Flag) Join(Column, TableToken);
           else TableToken->SetLastLinkedColumn(Column);
-          Column->LinkTarget = TableToken;
+          Column->EditLayout().LinkTarget = TableToken;
           break;
         case dotTableAlias: {
           TableToken->SetLastLinkedColumn(Column);
-          Column->LinkTarget = TableToken;
+          Column->EditLayout().LinkTarget = TableToken;
           TSourceToken* declaration = TableToken->GetDeclarationToken();
           if (declaration != nullptr && declaration->GetSubqueryStatement() != nullptr) {
             TSourceToken* item = declaration->GetSubqueryStatement()->FindSelectListToken(Column, false);
-            if (item != nullptr && item->LinkTarget != nullptr) {
-              Column->LinkTarget = item->LinkTarget;
-              Join(Column, item->LinkTarget);
+            if (item != nullptr && item->Layout().LinkTarget != nullptr) {
+              Column->EditLayout().LinkTarget = item->Layout().LinkTarget;
+              Join(Column, item->Layout().LinkTarget);
             }
           }
           break;
@@ -157,13 +157,13 @@ void TCustomSqlStatement::LinkColumnToTable(TLz_Node* Node, TSourceToken* Column
       if (FindTableForColumn(Column, Column->ClauseKind, true, found)) {
         if (found != nullptr) {
           Join(Column, found);
-          Column->LinkTarget = found;
+          Column->EditLayout().LinkTarget = found;
         }
       } else if (TSourceToken* candidate = FirstLinked(Column);
                  candidate != nullptr &&
                  (candidate->DBObjType == dotTable || candidate->DBObjType == dotTableCte)) {
         Join(Column, candidate);
-        Column->LinkTarget = candidate;
+        Column->EditLayout().LinkTarget = candidate;
       }
     }
   }
@@ -197,7 +197,7 @@ bool TCustomSqlStatement::FindTableForColumn(TSourceToken* Column, int ClauseKin
         }
       } else if (t->TableType == 4 && t->subquery != nullptr) {
         if (TSourceToken* item = t->subquery->FindSelectListToken(Column, true)) {
-          Out = item->LinkTarget;
+          Out = item->Layout().LinkTarget;
           found = true;
         }
       }
@@ -230,7 +230,7 @@ bool TCustomSqlStatement::LinkToCteName(TSourceToken* Token) {
     TCommonTableExpression* item = CteItem(root->CTE, i);
     TSourceToken* name = item != nullptr ? AttrNameToken(item->NameAttr) : nullptr;
     if (name == nullptr || !SameWideText(lower, WideLowerCaseText(name->SourceCode))) continue;
-    Token->LinkTarget = name;
+    Token->EditLayout().LinkTarget = name;
     Join(Token, name);
     return true;
   }
@@ -307,12 +307,13 @@ void ForgetNameMarks(TSourceToken* First, TSourceToken* Last) {
       default:
         break;
     }
-    t->LinkTarget = nullptr;
-    if (t->LinkedTokens) t->LinkedTokens->Clear();
-    if (t->FindLinks() != nullptr) {
-      t->SetLastLinkedColumn(nullptr);
-      t->SetDeclarationToken(nullptr);
-      t->SetSubqueryStatement(nullptr);
+    if (t->HasLayout()) {
+      TSourceToken::TLayout& layout = t->EditLayout();
+      layout.LinkTarget = nullptr;
+      if (layout.LinkedTokens) layout.LinkedTokens->Clear();
+      layout.LastLinkedColumn = nullptr;
+      layout.DeclarationToken = nullptr;
+      layout.SubqueryStatement = nullptr;
     }
   }
 }
@@ -447,12 +448,12 @@ void TCustomSqlStatement::LinkPivotColumn(TLz_Node* Table, TLz_Node* Name, TSour
   TSourceToken* target = nullptr;
   if (table != nullptr && table->TableType == 4 && table->subquery != nullptr) {
     TSourceToken* item = table->subquery->FindSelectListToken(Token, true);
-    target = item != nullptr ? item->LinkTarget : nullptr;
+    target = item != nullptr ? item->Layout().LinkTarget : nullptr;
   } else if (table != nullptr && table->TableType == 1) {
     target = table->GetTableNameToken();
   }
   if (target != nullptr) {
-    Token->LinkTarget = target;
+    Token->EditLayout().LinkTarget = target;
     Join(Token, target);
   }
   TCustomSqlStatement* root = GetRootStatement();

@@ -412,7 +412,7 @@ void TSelectSqlStatement::BuildSelectList(TLz_SelectStmt* Node) {
     TSourceToken* table = nullptr;
     if (name == nullptr && alias->Columns != nullptr && alias->Columns->GetCount() > 0) {
       name = ItemToken(alias->Columns->Items.back());
-      if (field->ColumnNameToken != nullptr) table = field->ColumnNameToken->LinkTarget;
+      if (field->ColumnNameToken != nullptr) table = field->ColumnNameToken->Layout().LinkTarget;
     }
     if (name == nullptr) continue;
     name->DBObjType = dotFieldAlias;
@@ -1060,7 +1060,7 @@ TSourceToken* StartOf(TLz_Node* Node) { return Node != nullptr ? Node->GetStartT
 int TSelectSqlStatement::ColumnAfterParen(int Index) {
   TSourceToken* paren = RootToken(Index);
   if (paren == nullptr) return 0;
-  return GetTokenColumn(this, paren, true) + paren->SpacesAfter + 1;
+  return GetTokenColumn(this, paren, true) + paren->Layout().SpacesAfter + 1;
 }
 
 int TSelectSqlStatement::InnerColumn() {
@@ -1134,7 +1134,7 @@ void TSelectSqlStatement::ApplyLinebreaks() {
     // A comment after SELECT stays on the SELECT line.
     if (before != nullptr && before->TokenType == ttSlashStarComment) {
       before->SetLinebreaksAfter(0);
-      if (before->SpacesAfter == 0) before->SetSpacesAfter(1);
+      if (before->Layout().SpacesAfter == 0) before->SetSpacesAfter(1);
     }
   }
   if (node->FromList != nullptr) BreakBefore(TokenAt(node->FromKeyword, 0), a);
@@ -1184,7 +1184,7 @@ void TSelectSqlStatement::AlignKeywords() {
       TSourceTokenList* own = item->GetTokenList();
       if (own->GetCount() == 0) continue;
       TSourceToken* last = own->GetSourceTokens(own->GetCount() - 1);
-      last->SetSpacesAfter(last->SpacesAfter + width - item->GetJoinKeywordWidth());
+      last->SetSpacesAfter(last->Layout().SpacesAfter + width - item->GetJoinKeywordWidth());
     }
   }
   const int t = WithParenthesis + WithParenthesisBeforeOrderby;
@@ -1263,8 +1263,8 @@ void TSelectSqlStatement::LayoutChildren() {
           TLzJoinItem* item = items->GetItems(i);
           TSourceToken* start = item->GetStartToken();
           if (start == nullptr) continue;
-          const int shift = start->SpacesBefore - from->SpacesBefore;
-          IndentTokens(start, item->GetEndToken(), false, from->SpacesBefore, std::abs(shift), shift < 0);
+          const int shift = start->Layout().SpacesBefore - from->Layout().SpacesBefore;
+          IndentTokens(start, item->GetEndToken(), false, from->Layout().SpacesBefore, std::abs(shift), shift < 0);
         }
       }
     }

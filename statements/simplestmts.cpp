@@ -90,7 +90,7 @@ void TSqlplusCmdStatement::BuildSqlDesc() {
     if (t->TokenCode == 0) continue;
     const bool useRaw = (t->TokenType == ttWhiteSpace && t->SourceCode.empty()) ||
                         t->TokenType == ttBindVariable;
-    text += useRaw && !t->RawText.empty() ? t->RawText : t->SourceCode;
+    text += useRaw && !t->Layout().RawText.empty() ? t->Layout().RawText : t->SourceCode;
   }
   SqlDesc = text;
 }

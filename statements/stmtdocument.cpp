@@ -69,10 +69,10 @@ void TCustomSqlStatement::Render(int Format, bool IsFirst, bool IsLast, int Inde
       OutputText += CRLF;
       LineLength = 0;
     }
-    if (T->SpacesBefore > 0) EmitSpaces(this, T->SpacesBefore, Format, T->LinebreaksBefore > 0 || p > 0);
+    if (T->Layout().SpacesBefore > 0) EmitSpaces(this, T->Layout().SpacesBefore, Format, T->Layout().LinebreaksBefore > 0 || p > 0);
     RenderToken(this, T, Format);
-    if (T->SpacesAfter > 0) EmitSpaces(this, T->SpacesAfter, Format, false);
-    p = T->LinebreaksAfter;
+    if (T->Layout().SpacesAfter > 0) EmitSpaces(this, T->Layout().SpacesAfter, Format, false);
+    p = T->Layout().LinebreaksAfter;
     if (p > 0) EmitLinebreaks(this, p, Format);
   };
   auto sourceToken = [&](TSourceToken* T) {
@@ -112,8 +112,8 @@ void TCustomSqlStatement::Render(int Format, bool IsFirst, bool IsLast, int Inde
       if (source) {
         sourceToken(t);
       } else if (t->IsComment()) {
-        if (t->LinebreaksBefore > 0 && i != start && p == 0)
-          EmitLinebreaks(this, t->LinebreaksBefore, Format);
+        if (t->Layout().LinebreaksBefore > 0 && i != start && p == 0)
+          EmitLinebreaks(this, t->Layout().LinebreaksBefore, Format);
         endLineComment();
         tokenSteps(t);
         lineCommentOpen = t->SourceCode.starts_with(u"--");
@@ -147,18 +147,18 @@ void TCustomSqlStatement::Render(int Format, bool IsFirst, bool IsLast, int Inde
     }
     if (IsBreakOrBlank(t)) continue;
     if (droppedComment) {
-      if (t->LinebreaksAfter > 0 && p == 0) {
-        p = t->LinebreaksAfter;
+      if (t->Layout().LinebreaksAfter > 0 && p == 0) {
+        p = t->Layout().LinebreaksAfter;
         EmitLinebreaks(this, p, Format);
       }
       continue;
     }
     if (t->TokenType == ttSemicolon && IsCodeFormat(Format)) continue;
-    if (t->LinebreaksBefore > 0) {
+    if (t->Layout().LinebreaksBefore > 0) {
       if (p == 0)
-        EmitLinebreaks(this, t->LinebreaksBefore, Format);
-      else if (t->IsComment() && t->LinebreaksBefore > p)
-        EmitLinebreaks(this, t->LinebreaksBefore - p, Format);
+        EmitLinebreaks(this, t->Layout().LinebreaksBefore, Format);
+      else if (t->IsComment() && t->Layout().LinebreaksBefore > p)
+        EmitLinebreaks(this, t->Layout().LinebreaksBefore - p, Format);
     }
     tokenSteps(t);
   }

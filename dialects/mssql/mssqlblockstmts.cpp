@@ -289,7 +289,7 @@ void BodyLinebreaks(TLzStatementList* Body) {
     TCustomSqlStatement* s = Body->GetStatements(i);
     TSourceToken* end = s->GetEndToken();
     if (end == nullptr) continue;
-    if (GlobalFmtOpt->InsertBlankLineInBatchSqls && end->LinebreaksAfter == 0) end->SetLinebreaksAfter(2);
+    if (GlobalFmtOpt->InsertBlankLineInBatchSqls && end->Layout().LinebreaksAfter == 0) end->SetLinebreaksAfter(2);
     TCustomSqlStatement* next = Body->GetStatements(i + 1);
     const bool runs = (s->SqlStatementType == stMssqlDeclare || s->ClassName() == u"TMssqlSet") &&
                       next->SqlStatementType == s->SqlStatementType;

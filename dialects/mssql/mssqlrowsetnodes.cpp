@@ -200,10 +200,10 @@ void TMssqlOpenXml::AlignMarkedTokens() {
     auto* item = dynamic_cast<_TMssqlSchemaDeclarationItem*>(entry);
     TSourceToken* type = item != nullptr && item->TypeName != nullptr ? item->TypeName->GetStartToken() : nullptr;
     if (type == nullptr || item->ColumnName == nullptr) continue;
-    const int a = type->SpacesBefore;
-    const int b = item->ColumnName->SpacesAfter;
+    const int a = type->Layout().SpacesBefore;
+    const int b = item->ColumnName->Layout().SpacesAfter;
     type->SetSpacesBefore(1);
     item->ColumnName->SetSpacesAfter(0);
-    item->ColumnName->SetSpacesBefore(item->ColumnName->SpacesBefore + std::max(0, a + b - 1));
+    item->ColumnName->SetSpacesBefore(item->ColumnName->Layout().SpacesBefore + std::max(0, a + b - 1));
   }
 }

@@ -509,15 +509,15 @@ void TMssqlExecute::RemapTokenLinks(TSourceToken* Nested, TSourceToken* Copy) {
     if (T == nullptr || T->ListIndex < 0 || T->ListIndex >= static_cast<int>(ExecTokens.size())) return nullptr;
     return ExecTokens[static_cast<size_t>(T->ListIndex)].get();
   };
-  Copy->LinkTarget = copyOf(Nested->LinkTarget);
-  if (Copy->FindLinks() != nullptr || Nested->FindLinks() != nullptr) {
-    Copy->SetLastLinkedColumn(copyOf(Nested->GetLastLinkedColumn()));
-    Copy->SetDeclarationToken(copyOf(Nested->GetDeclarationToken()));
-  }
-  if (Copy->LinkedTokens) Copy->LinkedTokens->Clear();
-  if (Nested->LinkedTokens)
-    for (int i = 0; i < Nested->LinkedTokens->GetCount(); ++i)
-      if (TSourceToken* c = copyOf(Nested->LinkedTokens->GetSourceTokens(i))) Copy->GetLinkedTokens()->Add(c);
+  if (!Copy->HasLayout() && !Nested->HasLayout()) return;
+  TSourceToken::TLayout& layout = Copy->EditLayout();
+  layout.LinkTarget = copyOf(Nested->Layout().LinkTarget);
+  layout.LastLinkedColumn = copyOf(Nested->GetLastLinkedColumn());
+  layout.DeclarationToken = copyOf(Nested->GetDeclarationToken());
+  if (layout.LinkedTokens) layout.LinkedTokens->Clear();
+  if (TSourceTokenList* linked = Nested->FindLinkedTokens())
+    for (int i = 0; i < linked->GetCount(); ++i)
+      if (TSourceToken* c = copyOf(linked->GetSourceTokens(i))) Copy->GetLinkedTokens()->Add(c);
 }
 
 void TMssqlExecute::LayoutChildren() {

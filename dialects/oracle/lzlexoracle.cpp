@@ -80,8 +80,8 @@ int32_t TLzLexerOracle::TypeToken(TSourceToken& Token, int32_t Code) {
       // A quoted bind name may span lines: the text drops its CR LF pairs, the
       // raw text keeps them.
       Token.TokenType = ttBindVariable;
-      Token.RawText = Token.SourceCode;
-      const WideString& text = Token.RawText;
+      Token.EditLayout().RawText = Token.SourceCode;
+      const WideString& text = Token.Layout().RawText;
       WideString joined;
       joined.reserve(text.size());
       for (size_t i = 0; i < text.size(); ++i) {

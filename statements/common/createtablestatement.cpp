@@ -422,9 +422,9 @@ void TCreateTableSqlStatement::AlignMarkedTokens() {
     TSourceToken* name = field->ColumnNameToken;
     TSourceToken* type = field->FieldDataType != nullptr ? field->FieldDataType->GetStartToken() : nullptr;
     if (name == nullptr || type == nullptr) continue;
-    const int gap = type->SpacesBefore + name->SpacesAfter;
+    const int gap = type->Layout().SpacesBefore + name->Layout().SpacesAfter;
     type->SetSpacesBefore(1);
     name->SetSpacesAfter(0);
-    name->SetSpacesBefore(name->SpacesBefore + gap - 1);
+    name->SetSpacesBefore(name->Layout().SpacesBefore + gap - 1);
   }
 }

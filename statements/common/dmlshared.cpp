@@ -99,7 +99,7 @@ void FoldTableAliases(TCustomSqlStatement* Statement) {
       TSourceToken* alias = u->GetDeclarationToken();
       if (alias == nullptr || !SameWideText(alias->SourceCode, t->SourceCode)) continue;
       t->DBObjType = dotTableAlias;
-      if (TSourceTokenList* linked = t->LinkedTokens.get()) {
+      if (TSourceTokenList* linked = t->FindLinkedTokens()) {
         for (int m = 0; m < linked->GetCount(); ++m) {
           TSourceToken* c = linked->GetSourceTokens(m);
           if (c == nullptr) continue;

@@ -50,8 +50,8 @@ void SpaceOut(TTokenScript& S) {
     if (IsBreakOrBlank(t)) continue;
     if (last != nullptr && (t->TokenType == ttComma || t->TokenType == ttPeriod ||
                             last->TokenType == ttPeriod))
-      last->SpacesAfter = 0;
-    t->SpacesAfter = 1;
+      last->EditLayout().SpacesAfter = 0;
+    t->EditLayout().SpacesAfter = 1;
     last = t;
   }
 }
@@ -75,8 +75,8 @@ TEST_F(LayoutTest, TokenColumnIsMeasuredOnTheMarks) {
   s.Scan(u"select   a,\r\n  b from t");  // source spacing is ignored
   SpaceOut(s);
   TTestNode* n = Whole(s);
-  s.Solid(3)->LinebreaksBefore = 1;  // b
-  s.Solid(3)->SpacesBefore = 4;
+  s.Solid(3)->EditLayout().LinebreaksBefore = 1;  // b
+  s.Solid(3)->EditLayout().SpacesBefore = 4;
   struct Case { int Solid; int Column; bool Within; } cases[] = {
       {0, 0, true}, {1, 7, true}, {2, 8, true}, {3, 4, true}, {4, 6, true}, {5, 11, true}};
   for (const Case& c : cases)
@@ -106,13 +106,13 @@ TEST_F(LayoutTest, IndentTokenRangeMovesLineStartsAndNeverBelowZero) {
     TTokenScript s;
     s.Scan(u"a b c d");
     int before[] = {2, 0, 3, 1};
-    for (int i = 0; i < 4; ++i) s.Solid(i)->SpacesBefore = before[i];
-    s.Solid(2)->LinebreaksBefore = 1;   // c starts a line
-    s.Solid(2)->LinebreaksAfter = 1;    // so does d, after c's break
+    for (int i = 0; i < 4; ++i) s.Solid(i)->EditLayout().SpacesBefore = before[i];
+    s.Solid(2)->EditLayout().LinebreaksBefore = 1;   // c starts a line
+    s.Solid(2)->EditLayout().LinebreaksAfter = 1;    // so does d, after c's break
     IndentTokenRange(s.Solid(0), s.Solid(3), c.Force, c.Indent, c.Shift, c.Increase, nullptr,
                      nullptr);
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(s.Solid(i)->SpacesBefore, c.Expected[i]) << i;
-    EXPECT_EQ(s.Solid(0)->LinebreaksBefore, c.Force ? 1 : 0);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(s.Solid(i)->Layout().SpacesBefore, c.Expected[i]) << i;
+    EXPECT_EQ(s.Solid(0)->Layout().LinebreaksBefore, c.Force ? 1 : 0);
   }
 }
 
@@ -120,11 +120,11 @@ TEST_F(LayoutTest, IndentFromAlignTokenShiftsByTheDistanceToTheNodeStart) {
   TTokenScript s;
   s.Scan(u"where x = 1 and y = 2");
   SpaceOut(s);
-  s.Solid(4)->LinebreaksBefore = 1;  // "and" on its own line at column 0
+  s.Solid(4)->EditLayout().LinebreaksBefore = 1;  // "and" on its own line at column 0
   TTestNode* cond = Pool.Node();
   for (int i = 1; i <= 7; ++i) cond->Parts.push_back(s.Solid(i));
   IndentFromAlignToken(cond, false, 0, s.Solid(0), true, cond);
-  EXPECT_EQ(s.Solid(4)->SpacesBefore, 6);  // under "x"
+  EXPECT_EQ(s.Solid(4)->Layout().SpacesBefore, 6);  // under "x"
   EXPECT_EQ(s.Solid(4)->GetLayoutNode(), cond);
 }
 
@@ -138,8 +138,8 @@ TEST_F(LayoutTest, CommaIndentAndKeywordPadding) {
   AlignKeywordToken(s.Solid(0), 5, true);
   AlignKeywordToken(s.Solid(1), 7, false);
   AlignKeywordToken(s.Solid(1), 3, false);  // longer than the width: unchanged
-  EXPECT_EQ(s.Solid(0)->SpacesAfter, 3);
-  EXPECT_EQ(s.Solid(1)->SpacesBefore, 2);
+  EXPECT_EQ(s.Solid(0)->Layout().SpacesAfter, 3);
+  EXPECT_EQ(s.Solid(1)->Layout().SpacesBefore, 2);
 }
 
 TEST_F(LayoutTest, CommaBeforeStartsTheLineAndLeavesThePreviousTokenOpen) {
@@ -166,8 +166,8 @@ TEST_F(LayoutTest, AlignMarkedTokensLinesUpAtTheWidestColumn) {
     n->AlignList = std::make_unique<TSourceTokenList>(false);
     for (size_t i = 0; i < c.Columns.size(); ++i) {
       TSourceToken* name = s.Add(u"p", ttIdentifier, 264);
-      name->LinebreaksBefore = 1;
-      name->SpacesAfter = c.Columns[i] - 1;
+      name->EditLayout().LinebreaksBefore = 1;
+      name->EditLayout().SpacesAfter = c.Columns[i] - 1;
       TSourceToken* type = s.Add(u"int", ttIdentifier, 264);
       n->Parts.push_back(name);
       n->Parts.push_back(type);
@@ -244,7 +244,7 @@ TEST_F(LayoutTest, WrapLongLinesBreaksAtTheFirstTokenPastTheWidth) {
     s.Scan(c.Sql);
     SpaceOut(s);
     TTestNode* n = Whole(s);
-    s.Solid(0)->LinebreaksBefore = 0;
+    s.Solid(0)->EditLayout().LinebreaksBefore = 0;
     WrapLongLines(n);
     std::string out = Out(n);
     // the renderer writes the trailing blank of the last token
@@ -295,9 +295,9 @@ TEST_F(LayoutTest, RenderWritesMarksNotSourceSpacing) {
   TTokenScript s;
   s.Scan(u"a   \r\n\r\n  b c");
   TTestNode* n = Whole(s);
-  s.Solid(0)->LinebreaksAfter = 2;
-  s.Solid(1)->LinebreaksBefore = 1;  // breaks after the previous token win
-  s.Solid(2)->LinebreaksBefore = 1;
+  s.Solid(0)->EditLayout().LinebreaksAfter = 2;
+  s.Solid(1)->EditLayout().LinebreaksBefore = 1;  // breaks after the previous token win
+  s.Solid(2)->EditLayout().LinebreaksBefore = 1;
   EXPECT_EQ(Out(n), "a\r\n\r\nb\r\nc");
 }
 
@@ -323,8 +323,8 @@ TEST_F(LayoutTest, LineStartSpacesByFormatAndTabs) {
     GlobalFmtOpt->TabSize = c.TabSize;
     TTokenScript s;
     s.Scan(u"x y");
-    s.Solid(1)->LinebreaksBefore = 1;
-    s.Solid(1)->SpacesBefore = 5;
+    s.Solid(1)->EditLayout().LinebreaksBefore = 1;
+    s.Solid(1)->EditLayout().SpacesBefore = 5;
     TTestNode* n = Whole(s);
     std::string out = Out(n, c.Format);
     if (c.Format == 12) {
@@ -343,9 +343,9 @@ TEST_F(LayoutTest, CompactModeFoldsBlanksAndWrapsAtTheWidth) {
   s.Scan(u"select aaaa, bbbb, cccc, t.dddd, eeeeeeeeeeeeeeeeeeeeeeeeee, - ffff from t -- end\r\nz");
   SpaceOut(s);
   for (TSourceToken* t : s.List->Items) {
-    if (t->TokenType == ttComma) t->LinebreaksAfter = 1;
+    if (t->TokenType == ttComma) t->EditLayout().LinebreaksAfter = 1;
   }
-  s.Solid(0)->SpacesBefore = 3;
+  s.Solid(0)->EditLayout().SpacesBefore = 3;
   TTestNode* n = Whole(s);
   std::string out = Out(n);
   EXPECT_EQ(out.find("  "), std::string::npos) << out;

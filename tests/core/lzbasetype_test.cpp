@@ -108,12 +108,12 @@ TEST_F(NameListFixture, LineBreaksByListStyle) {
   TLzNameList list(names);
   GlobalFmtOpt->Misc_List_Style = asStacked;
   list.ApplyLinebreaks();
-  EXPECT_EQ(s.Solid(1)->LinebreaksAfter, 1);
-  EXPECT_EQ(s.Solid(3)->LinebreaksAfter, 1);
+  EXPECT_EQ(s.Solid(1)->Layout().LinebreaksAfter, 1);
+  EXPECT_EQ(s.Solid(3)->Layout().LinebreaksAfter, 1);
   GlobalFmtOpt->Misc_List_Style = asWrapped;
   list.ApplyLinebreaks();
-  EXPECT_EQ(s.Solid(1)->LinebreaksAfter, 0);
-  EXPECT_EQ(s.Solid(3)->LinebreaksAfter, 0);
+  EXPECT_EQ(s.Solid(1)->Layout().LinebreaksAfter, 0);
+  EXPECT_EQ(s.Solid(3)->Layout().LinebreaksAfter, 0);
   GlobalFmtOpt->Misc_List_Style = saved;
 }
 
@@ -144,8 +144,8 @@ TEST(DBObject, NameAndPrefix) {
   obj.ObjectToken = s.Solid(4);
   EXPECT_EQ(obj.GetObjectName(), u"t");
   EXPECT_EQ(obj.GetObjectPrefix(), u"");  // no link: empty, not the stored prefix
-  s.Solid(4)->LinkTarget = s.Solid(2);
-  s.Solid(2)->LinkTarget = s.Solid(0);
+  s.Solid(4)->EditLayout().LinkTarget = s.Solid(2);
+  s.Solid(2)->EditLayout().LinkTarget = s.Solid(0);
   EXPECT_EQ(obj.GetObjectPrefix(), u"db.sch");
 }
 

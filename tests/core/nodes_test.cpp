@@ -622,15 +622,15 @@ TEST(CommaLayout, SetCommaLinebreak) {
     TTokenScript s;
     s.Scan(u"a , b");
     TSourceToken* comma = s.Solid(1);
-    comma->LinebreaksBefore = 3;
-    comma->LinebreaksAfter = 3;
-    comma->SpacesAfter = 4;
-    comma->SpacesBefore = 5;
+    comma->EditLayout().LinebreaksBefore = 3;
+    comma->EditLayout().LinebreaksAfter = 3;
+    comma->EditLayout().SpacesAfter = 4;
+    comma->EditLayout().SpacesBefore = 5;
     TLz_Node::SetCommaLinebreak(comma, row.Wrapped, row.Option, 2);
-    EXPECT_EQ(comma->LinebreaksBefore, row.Before) << int(row.Option);
-    EXPECT_EQ(comma->SpacesBefore, row.SpacesBefore) << int(row.Option);
-    EXPECT_EQ(comma->LinebreaksAfter, row.After) << int(row.Option);
-    EXPECT_EQ(comma->SpacesAfter, row.SpacesAfter) << int(row.Option);
+    EXPECT_EQ(comma->Layout().LinebreaksBefore, row.Before) << int(row.Option);
+    EXPECT_EQ(comma->Layout().SpacesBefore, row.SpacesBefore) << int(row.Option);
+    EXPECT_EQ(comma->Layout().LinebreaksAfter, row.After) << int(row.Option);
+    EXPECT_EQ(comma->Layout().SpacesAfter, row.SpacesAfter) << int(row.Option);
   }
   TLz_Node::SetCommaLinebreak(nullptr, false, lfAfterComma, 0);  // nothing to do
 }

@@ -18,26 +18,27 @@ TEST(SourceToken, CreateDefaults) {
   EXPECT_EQ(t.DBObjType, 0);
   EXPECT_EQ(t.TokenCode, 0);
   EXPECT_EQ(t.ListIndex, -1);
-  EXPECT_EQ(t.EmitNumber, -1);
+  EXPECT_EQ(t.Layout().EmitNumber, -1);
   EXPECT_EQ(t.XPosition, -1);
   EXPECT_EQ(t.YPosition, -1);
-  EXPECT_EQ(t.LayoutLinePos, -1);
-  EXPECT_EQ(t.LayoutLine, -1);
-  EXPECT_EQ(t.LayoutColumn, -1);
-  EXPECT_EQ(t.LayoutLineNo, -1);
-  EXPECT_EQ(t.PrettyRunLength, 1);
-  EXPECT_EQ(t.LinebreaksAfter + t.LinebreaksBefore + t.SpacesAfter + t.SpacesBefore + t.Gap, 0);
-  EXPECT_FALSE(t.KeepEmptyLines);
+  EXPECT_EQ(t.Layout().LayoutLinePos, -1);
+  EXPECT_EQ(t.Layout().LayoutLine, -1);
+  EXPECT_EQ(t.Layout().LayoutColumn, -1);
+  EXPECT_EQ(t.Layout().LayoutLineNo, -1);
+  EXPECT_EQ(t.Layout().PrettyRunLength, 1);
+  EXPECT_EQ(t.Layout().LinebreaksAfter + t.Layout().LinebreaksBefore + t.Layout().SpacesAfter + t.Layout().SpacesBefore + t.Layout().Gap, 0);
+  EXPECT_FALSE(t.Layout().KeepEmptyLines);
   EXPECT_TRUE(t.InPlainText);
   EXPECT_TRUE(t.SourceCode.empty());
   EXPECT_EQ(t.Container, nullptr);
-  EXPECT_FALSE(t.LinkedTokens);  // made on first use only
+  EXPECT_FALSE(t.HasLayout());  // made on first use only
+  EXPECT_EQ(t.FindLinkedTokens(), nullptr);
   EXPECT_EQ(t.CommentMarks[0] + t.CommentMarks[1] + t.CommentMarks[2], 0);
 }
 
-// The analysis and layout links live in a record made when the first is set;
-// each reads nil until set and keeps its own value.
-TEST(SourceToken, LinksMadeOnFirstUse) {
+// The layout marks and the analysis links live in a record made when the first
+// is set; each reads its default until set and keeps its own value.
+TEST(SourceToken, LayoutAndLinksMadeOnFirstUse) {
   TSourceToken other;
   TLz_Node node;
   struct Case {
@@ -54,13 +55,17 @@ TEST(SourceToken, LinksMadeOnFirstUse) {
        [&](const TSourceToken& t) { return t.GetOwnerNode() == &node; }},
       {"layout node", [&](TSourceToken& t) { t.SetLayoutNode(&node); },
        [&](const TSourceToken& t) { return t.GetLayoutNode() == &node; }},
+      {"spaces after", [&](TSourceToken& t) { t.SetSpacesAfter(3); },
+       [&](const TSourceToken& t) { return t.Layout().SpacesAfter == 3; }},
+      {"raw text", [&](TSourceToken& t) { t.EditLayout().RawText = WideString(u"  "); },
+       [&](const TSourceToken& t) { return !t.Layout().RawText.empty(); }},
   };
   for (const Case& c : cases) {
     auto* t = new TSourceToken();
-    EXPECT_EQ(t->FindLinks(), nullptr) << c.Name;
+    EXPECT_FALSE(t->HasLayout()) << c.Name;
     EXPECT_FALSE(c.IsSet(*t)) << c.Name;
     c.Set(*t);
-    ASSERT_NE(t->FindLinks(), nullptr) << c.Name;
+    ASSERT_TRUE(t->HasLayout()) << c.Name;
     EXPECT_TRUE(c.IsSet(*t)) << c.Name;
     int set = 0;
     for (const Case& d : cases) set += d.IsSet(*t) ? 1 : 0;
@@ -96,8 +101,8 @@ TEST(SourceToken, TextCopyAndInit) {
   src.Flags = 4;
   src.Vendor = 2;
   src.ListIndex = 9;
-  src.SpacesAfter = 5;
-  src.RawText = u"raw";
+  src.EditLayout().SpacesAfter = 5;
+  src.EditLayout().RawText = u"raw";
   TSourceToken dst;
   dst.CopyFrom(&src);
   EXPECT_EQ(dst.GetAsText(), u"abc");
@@ -111,8 +116,8 @@ TEST(SourceToken, TextCopyAndInit) {
   EXPECT_EQ(dst.Flags, 4u);
   EXPECT_EQ(dst.Vendor, 2);
   EXPECT_EQ(dst.ListIndex, 9);
-  EXPECT_EQ(dst.SpacesAfter, 0);  // layout and raw text are not copied
-  EXPECT_TRUE(dst.RawText.empty());
+  EXPECT_EQ(dst.Layout().SpacesAfter, 0);  // layout and raw text are not copied
+  EXPECT_TRUE(dst.Layout().RawText.empty());
   dst.CopyFrom(nullptr);
   EXPECT_EQ(dst.GetAsText(), u"abc");
 
@@ -166,10 +171,10 @@ TEST(SourceToken, FreeTokenHasNoNeighbours) {
   t.SourceCode = u"select";
   EXPECT_EQ(t.NextSolidToken(), nullptr);
   t.SetLinebreaksAfter(2);
-  EXPECT_EQ(t.LinebreaksAfter, 2);
+  EXPECT_EQ(t.Layout().LinebreaksAfter, 2);
   t.SetGapBefore(3);
-  EXPECT_EQ(t.SpacesBefore, 3);
-  EXPECT_EQ(t.Gap, 3);
+  EXPECT_EQ(t.Layout().SpacesBefore, 3);
+  EXPECT_EQ(t.Layout().Gap, 3);
 }
 
 // A token whose ListIndex lies outside its container behaves as a free token.
@@ -182,11 +187,11 @@ TEST(SourceToken, IndexOutsideContainerHasNoNeighbours) {
     t.ListIndex = index;
     EXPECT_EQ(t.NextSolidToken(), nullptr);
     t.SetLinebreaksAfter(2);
-    EXPECT_EQ(t.LinebreaksAfter, 2);
+    EXPECT_EQ(t.Layout().LinebreaksAfter, 2);
     t.SetKeepEmptyLines(true);
-    EXPECT_TRUE(t.KeepEmptyLines);
-    EXPECT_EQ(list->GetSourceTokens(2)->LinebreaksAfter, 0);
-    EXPECT_FALSE(list->GetSourceTokens(2)->KeepEmptyLines);
+    EXPECT_TRUE(t.Layout().KeepEmptyLines);
+    EXPECT_EQ(list->GetSourceTokens(2)->Layout().LinebreaksAfter, 0);
+    EXPECT_FALSE(list->GetSourceTokens(2)->Layout().KeepEmptyLines);
   }
 }
 
@@ -202,14 +207,14 @@ TEST(SourceToken, SetLinebreaksAfterGoesToCommentOnSameLine) {
     TSourceToken* kw = list->GetSourceTokens(0);
     TSourceToken* comment = list->GetSourceTokens(2);
     kw->SetLinebreaksAfter(1);
-    EXPECT_EQ(kw->LinebreaksAfter, 0);
-    EXPECT_EQ(comment->LinebreaksAfter, 1);
-    comment->LinebreaksAfter = 3;
+    EXPECT_EQ(kw->Layout().LinebreaksAfter, 0);
+    EXPECT_EQ(comment->Layout().LinebreaksAfter, 1);
+    comment->EditLayout().LinebreaksAfter = 3;
     kw->SetLinebreaksAfter(0);  // n <= 0: nothing changes at all
-    EXPECT_EQ(kw->LinebreaksAfter, 0);
-    EXPECT_EQ(comment->LinebreaksAfter, 3);
+    EXPECT_EQ(kw->Layout().LinebreaksAfter, 0);
+    EXPECT_EQ(comment->Layout().LinebreaksAfter, 3);
     comment->SetLinebreaksAfter(0);  // the comment itself always takes n
-    EXPECT_EQ(comment->LinebreaksAfter, 0);
+    EXPECT_EQ(comment->Layout().LinebreaksAfter, 0);
   }
   {  // slash-star, then double-hyphen, all on one line
     auto list = MakeList({Kw(u"select"), Ss(u"/*x*/"), Ws(), Dh(u"-- c"), Lb(), Id(u"a")});
@@ -217,25 +222,25 @@ TEST(SourceToken, SetLinebreaksAfterGoesToCommentOnSameLine) {
     TSourceToken* ss = list->GetSourceTokens(1);
     TSourceToken* dh = list->GetSourceTokens(3);
     kw->SetLinebreaksAfter(2);
-    EXPECT_EQ(kw->LinebreaksAfter, 0);
-    EXPECT_EQ(ss->LinebreaksAfter, 0);
-    EXPECT_EQ(dh->LinebreaksAfter, 2);
+    EXPECT_EQ(kw->Layout().LinebreaksAfter, 0);
+    EXPECT_EQ(ss->Layout().LinebreaksAfter, 0);
+    EXPECT_EQ(dh->Layout().LinebreaksAfter, 2);
   }
   {  // a slash-star comment takes n even when it is 0
     auto list = MakeList({Kw(u"select"), Ws(), Ss(u"/*x*/"), Ws(), Id(u"a")});
     TSourceToken* kw = list->GetSourceTokens(0);
     TSourceToken* ss = list->GetSourceTokens(2);
-    ss->LinebreaksAfter = 4;
+    ss->EditLayout().LinebreaksAfter = 4;
     kw->SetLinebreaksAfter(0);
-    EXPECT_EQ(ss->LinebreaksAfter, 0);
+    EXPECT_EQ(ss->Layout().LinebreaksAfter, 0);
   }
   {  // a comment placed on its own line by the layout is not a same-line comment
     auto list = MakeList({Kw(u"select"), Lb(), Dh(u"-- c"), Lb(), Id(u"a")});
     TSourceToken* kw = list->GetSourceTokens(0);
-    list->GetSourceTokens(2)->LinebreaksBefore = 1;
+    list->GetSourceTokens(2)->EditLayout().LinebreaksBefore = 1;
     kw->SetLinebreaksAfter(1);
-    EXPECT_EQ(kw->LinebreaksAfter, 1);
-    EXPECT_EQ(list->GetSourceTokens(2)->LinebreaksAfter, 0);
+    EXPECT_EQ(kw->Layout().LinebreaksAfter, 1);
+    EXPECT_EQ(list->GetSourceTokens(2)->Layout().LinebreaksAfter, 0);
   }
 }
 
@@ -243,14 +248,14 @@ TEST(SourceToken, SetKeepEmptyLinesGoesToCommentOnSameLine) {
   auto list = MakeList({Kw(u"go"), Ws(), Ss(u"/*x*/"), Ws(), Dh(u"-- c"), Lb(), Id(u"a")});
   TSourceToken* kw = list->GetSourceTokens(0);
   kw->SetKeepEmptyLines(true);
-  EXPECT_FALSE(kw->KeepEmptyLines);
-  EXPECT_FALSE(list->GetSourceTokens(2)->KeepEmptyLines);
-  EXPECT_TRUE(list->GetSourceTokens(4)->KeepEmptyLines);
+  EXPECT_FALSE(kw->Layout().KeepEmptyLines);
+  EXPECT_FALSE(list->GetSourceTokens(2)->Layout().KeepEmptyLines);
+  EXPECT_TRUE(list->GetSourceTokens(4)->Layout().KeepEmptyLines);
   list->GetSourceTokens(4)->SetKeepEmptyLines(false);
-  EXPECT_FALSE(list->GetSourceTokens(4)->KeepEmptyLines);
+  EXPECT_FALSE(list->GetSourceTokens(4)->Layout().KeepEmptyLines);
   TSourceToken* id = list->GetSourceTokens(6);
   id->SetKeepEmptyLines(true);  // nothing follows
-  EXPECT_TRUE(id->KeepEmptyLines);
+  EXPECT_TRUE(id->Layout().KeepEmptyLines);
 }
 
 TEST(SourceToken, SetGapBefore) {
@@ -258,22 +263,22 @@ TEST(SourceToken, SetGapBefore) {
   TSourceToken* first = list->GetSourceTokens(0);
   TSourceToken* a = list->GetSourceTokens(2);
   TSourceToken* b = list->GetSourceTokens(4);
-  a->SpacesBefore = 7;
+  a->EditLayout().SpacesBefore = 7;
   a->SetGapBefore(1);  // second token of a line
-  EXPECT_EQ(first->SpacesAfter, 1);
-  EXPECT_EQ(a->SpacesBefore, 0);
-  EXPECT_EQ(a->Gap, 1);
-  a->LinebreaksAfter = 1;
+  EXPECT_EQ(first->Layout().SpacesAfter, 1);
+  EXPECT_EQ(a->Layout().SpacesBefore, 0);
+  EXPECT_EQ(a->Layout().Gap, 1);
+  a->EditLayout().LinebreaksAfter = 1;
   b->SetGapBefore(1);  // begins a line: previous token breaks after it
-  EXPECT_EQ(b->SpacesBefore, 1);
-  EXPECT_EQ(a->SpacesAfter, 0);
+  EXPECT_EQ(b->Layout().SpacesBefore, 1);
+  EXPECT_EQ(a->Layout().SpacesAfter, 0);
   first->SetGapBefore(2);  // first token of the list
-  EXPECT_EQ(first->SpacesBefore, 2);
-  a->LinebreaksAfter = 0;
-  b->LinebreaksBefore = 1;  // begins a line by its own mark
+  EXPECT_EQ(first->Layout().SpacesBefore, 2);
+  a->EditLayout().LinebreaksAfter = 0;
+  b->EditLayout().LinebreaksBefore = 1;  // begins a line by its own mark
   b->SetGapBefore(4);
-  EXPECT_EQ(b->SpacesBefore, 4);
-  EXPECT_EQ(a->SpacesAfter, 0);
+  EXPECT_EQ(b->Layout().SpacesBefore, 4);
+  EXPECT_EQ(a->Layout().SpacesAfter, 0);
 }
 
 TEST(SourceToken, SimpleLayoutSetters) {
@@ -281,9 +286,9 @@ TEST(SourceToken, SimpleLayoutSetters) {
   t.SetLinebreaksBefore(2);
   t.SetSpacesAfter(3);
   t.SetSpacesBefore(4);
-  EXPECT_EQ(t.LinebreaksBefore, 2);
-  EXPECT_EQ(t.SpacesAfter, 3);
-  EXPECT_EQ(t.SpacesBefore, 4);
+  EXPECT_EQ(t.Layout().LinebreaksBefore, 2);
+  EXPECT_EQ(t.Layout().SpacesAfter, 3);
+  EXPECT_EQ(t.Layout().SpacesBefore, 4);
 }
 
 TEST(SourceToken, AcceptVisitsTheTokenOnly) {
@@ -372,8 +377,8 @@ TEST(SourceToken, Width) {
     TSourceToken t;
     t.TokenType = c.type;
     t.SourceCode = c.text;
-    t.SpacesAfter = 2;
-    t.SpacesBefore = 5;
+    t.EditLayout().SpacesAfter = 2;
+    t.EditLayout().SpacesBefore = 5;
     EXPECT_EQ(t.GetWidth(), c.expected) << WideToUtf8(c.text);
   }
 }

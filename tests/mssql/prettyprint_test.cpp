@@ -350,8 +350,8 @@ TEST_F(PrettyPrintTest, NoFormatRegionsKeepTheirSourceLayout) {
   ASSERT_GE(b, 0);
   TSourceToken* select = list->GetSourceTokens(b - 2);
   EXPECT_EQ(U8(select->SourceCode), "select");
-  EXPECT_EQ(select->SpacesAfter, 3);            // the source's three blanks
-  EXPECT_EQ(list->GetSourceTokens(b)->SpacesAfter, 1);
+  EXPECT_EQ(select->Layout().SpacesAfter, 3);            // the source's three blanks
+  EXPECT_EQ(list->GetSourceTokens(b)->Layout().SpacesAfter, 1);
   EXPECT_TRUE(list->GetSourceTokens(b)->CommentMarks[0]);
 }
 
@@ -410,12 +410,12 @@ TEST_F(PrettyPrintTest, LineEndsAndTheTextEndCarryNoBlanks) {
     if (t->IsSolid() && t->TokenCode != 0) solid.push_back(t);
   ASSERT_EQ(solid.size(), 6u);
   // the comma ends its line in the layout; b starts the next one
-  solid[2]->LinebreaksAfter = 1;
-  EXPECT_EQ(solid[1]->SpacesAfter, 0);  // no blank before a comma
-  EXPECT_EQ(solid[2]->SpacesAfter, 1);
+  solid[2]->EditLayout().LinebreaksAfter = 1;
+  EXPECT_EQ(solid[1]->Layout().SpacesAfter, 0);  // no blank before a comma
+  EXPECT_EQ(solid[2]->Layout().SpacesAfter, 1);
   d.TrimLineEndSpaces();
   struct Case { int Index; int SpacesAfter; } cases[] = {{0, 1}, {1, 0}, {2, 0}, {3, 1}, {5, 0}};
-  for (const Case& c : cases) EXPECT_EQ(solid[static_cast<size_t>(c.Index)]->SpacesAfter, c.SpacesAfter) << c.Index;
+  for (const Case& c : cases) EXPECT_EQ(solid[static_cast<size_t>(c.Index)]->Layout().SpacesAfter, c.SpacesAfter) << c.Index;
 }
 
 }  // namespace prettyprinttest

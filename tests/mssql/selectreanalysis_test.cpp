@@ -39,8 +39,8 @@ std::string Model(TCustomSqlStatement* Statement) {
   for (TSourceToken* t : Statement->SourceTokenList.Items) {
     if (!t->IsSolid()) continue;
     m += U8(t->SourceCode) + ":" + std::to_string(t->DBObjType);
-    if (t->LinkTarget != nullptr) m += ">" + U8(t->LinkTarget->SourceCode);
-    if (t->LinkedTokens) m += "#" + std::to_string(t->LinkedTokens->GetCount());
+    if (t->Layout().LinkTarget != nullptr) m += ">" + U8(t->Layout().LinkTarget->SourceCode);
+    if (t->FindLinkedTokens()) m += "#" + std::to_string(t->FindLinkedTokens()->GetCount());
     m += " ";
   }
   return m;

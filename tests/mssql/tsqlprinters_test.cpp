@@ -146,7 +146,7 @@ TEST(TsqlPrinters, LineBreaksOfTheLayout) {
   auto* sn = dynamic_cast<_TMssqlSet*>(StmtNode(s));
   ASSERT_NE(sn, nullptr);
   ASSERT_NE(sn->ForKeyword, nullptr);
-  EXPECT_EQ(sn->ForKeyword->LinebreaksBefore, 1);
+  EXPECT_EQ(sn->ForKeyword->Layout().LinebreaksBefore, 1);
 
   auto trig = ParseOne("CREATE TRIGGER t ON tab AFTER INSERT AS SELECT 1");
   auto* t = dynamic_cast<TMssqlCreateTrigger*>(trig->Statement);
@@ -154,8 +154,8 @@ TEST(TsqlPrinters, LineBreaksOfTheLayout) {
   t->ApplyLinebreaks();
   auto* tn = dynamic_cast<_TMssqlCreatetrigger*>(StmtNode(t));
   ASSERT_NE(tn, nullptr);
-  EXPECT_EQ(tn->OnKeyword->LinebreaksBefore, 1);
-  EXPECT_EQ(tn->AsKeyword->LinebreaksBefore, 1);
+  EXPECT_EQ(tn->OnKeyword->Layout().LinebreaksBefore, 1);
+  EXPECT_EQ(tn->AsKeyword->Layout().LinebreaksBefore, 1);
 }
 
 }  // namespace tsqlprinterstest
@@ -203,8 +203,8 @@ TEST(TsqlBulkInsert, TheTargetIsATableAndTheLayoutBreaks) {
   EXPECT_EQ(target->ClauseKind, 67);
   b->ApplyLinebreaks();
   for (TSourceToken* t : {n->FromKeyword, n->WithKeyword, n->OpenParen, n->CloseParen})
-    EXPECT_EQ(t->LinebreaksBefore, 1) << Utf8(t->SourceCode);
-  EXPECT_EQ(n->OpenParen->SpacesBefore, 2 * GlobalFmtOpt->IndentLen);
+    EXPECT_EQ(t->Layout().LinebreaksBefore, 1) << Utf8(t->SourceCode);
+  EXPECT_EQ(n->OpenParen->Layout().SpacesBefore, 2 * GlobalFmtOpt->IndentLen);
 }
 
 }  // namespace tsqlprinterstest
@@ -244,10 +244,10 @@ TEST(TsqlUpdateText, TheLayoutBreaksBeforeTheLaterLines) {
   ASSERT_NE(n, nullptr);
   ASSERT_NE(n->SrcColumn, nullptr);
   for (TSourceToken* t : {n->InsertOffset, n->SrcColumn->GetStartToken()}) {
-    EXPECT_EQ(t->LinebreaksBefore, 1) << Utf8(t->SourceCode);
-    EXPECT_EQ(t->SpacesBefore, GlobalFmtOpt->IndentLen);
+    EXPECT_EQ(t->Layout().LinebreaksBefore, 1) << Utf8(t->SourceCode);
+    EXPECT_EQ(t->Layout().SpacesBefore, GlobalFmtOpt->IndentLen);
   }
-  EXPECT_EQ(n->DeleteLength->LinebreaksBefore, 0);
+  EXPECT_EQ(n->DeleteLength->Layout().LinebreaksBefore, 0);
 }
 
 }  // namespace tsqlprinterstest

@@ -157,9 +157,9 @@ TEST(TsqlWalks, TriggerBodyColumnsBelongToTheTriggersTable) {
   std::string seen;
   for (TSourceToken* tok : r->Driver->SourceTokenList()->Items) {
     if (tok->SourceCode != u"a" && tok->SourceCode != u"b") continue;
-    const bool linked = tok->LinkTarget == t->TableNameToken ||
-                        (tok->LinkedTokens && tok->LinkedTokens->GetCount() > 0 &&
-                         tok->LinkedTokens->GetSourceTokens(0) == t->TableNameToken);
+    const bool linked = tok->Layout().LinkTarget == t->TableNameToken ||
+                        (tok->FindLinkedTokens() && tok->FindLinkedTokens()->GetCount() > 0 &&
+                         tok->FindLinkedTokens()->GetSourceTokens(0) == t->TableNameToken);
     seen += Utf8(tok->SourceCode) + (linked ? ":t " : ":- ");
   }
   EXPECT_EQ(seen, "a:t b:t ");

@@ -316,8 +316,8 @@ TEST(TypeName, ParenthesisPadding) {
     GlobalFmtOpt->WSPadding_ParenthesesOfTypename = row.Padded;
     type->ApplyWSPadding();
     GlobalFmtOpt->WSPadding_ParenthesesOfTypename = saved;
-    EXPECT_EQ(t.T(1)->SpacesAfter, row.SpaceAfterOpen);
-    EXPECT_EQ(t.T(3)->SpacesAfter, row.SpaceAfterClose);
+    EXPECT_EQ(t.T(1)->Layout().SpacesAfter, row.SpaceAfterOpen);
+    EXPECT_EQ(t.T(3)->Layout().SpacesAfter, row.SpaceAfterClose);
   }
 }
 
@@ -525,9 +525,9 @@ TEST(FuncCall, FormattingHooks) {
     GlobalFmtOpt->WSPadding_ParenthesesInFunctionCall = savedPad;
     GlobalFmtOpt->FunctionCall_Parameters_Style = savedStyle;
     GlobalFmtOpt->FunctionCall_Parameters_Comma = savedComma;
-    EXPECT_EQ(t.T(1)->SpacesAfter, row.PadAfterOpen) << row.Name;
-    EXPECT_EQ(t.T(4)->SpacesAfter, row.PadBeforeClose) << row.Name;
-    EXPECT_EQ(t.T(3)->LinebreaksAfter, row.BreakAfterComma) << row.Name;
+    EXPECT_EQ(t.T(1)->Layout().SpacesAfter, row.PadAfterOpen) << row.Name;
+    EXPECT_EQ(t.T(4)->Layout().SpacesAfter, row.PadBeforeClose) << row.Name;
+    EXPECT_EQ(t.T(3)->Layout().LinebreaksAfter, row.BreakAfterComma) << row.Name;
   }
 }
 

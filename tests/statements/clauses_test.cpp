@@ -450,12 +450,12 @@ TEST(LayoutHooks, JoinOnKeywordOnANewLine) {
   const bool saved = GlobalFmtOpt->Select_FromclauseJoinOnInNewline;
   GlobalFmtOpt->Select_FromclauseJoinOnInNewline = true;
   item->ApplyLinebreaks();  // without a source node: nothing to mark
-  EXPECT_EQ(on->LinebreaksBefore, 0);
+  EXPECT_EQ(on->Layout().LinebreaksBefore, 0);
   item->JoinQual->SourceNode = qual;
   item->ApplyLinebreaks();
   GlobalFmtOpt->Select_FromclauseJoinOnInNewline = saved;
-  EXPECT_EQ(on->LinebreaksBefore, 1);
-  EXPECT_EQ(on->SpacesBefore, GlobalFmtOpt->IndentLen);
+  EXPECT_EQ(on->Layout().LinebreaksBefore, 1);
+  EXPECT_EQ(on->Layout().SpacesBefore, GlobalFmtOpt->IndentLen);
 }
 
 TEST(LayoutHooks, AndOrShiftedUnderWhere) {
@@ -473,19 +473,19 @@ TEST(LayoutHooks, AndOrShiftedUnderWhere) {
     };
     auto cmp = [&](int i) { return t.Expr(Expr_Comparison, name(k[i]), k[i + 1], name(k[i + 2])); };
     auto* e = t.Expr(Expr_OR, t.Expr(Expr_AND, cmp(0), k[3], cmp(4)), k[7], cmp(8));
-    k[3]->LinebreaksBefore = 1;
-    k[3]->SpacesBefore = nameFirst ? 6 : 2;
-    k[7]->LinebreaksBefore = 1;
-    k[7]->SpacesBefore = 4;
-    k[8]->LinebreaksBefore = nameFirst ? 1 : 0;
-    k[8]->SpacesBefore = nameFirst ? 3 : 0;
+    k[3]->EditLayout().LinebreaksBefore = 1;
+    k[3]->EditLayout().SpacesBefore = nameFirst ? 6 : 2;
+    k[7]->EditLayout().LinebreaksBefore = 1;
+    k[7]->EditLayout().SpacesBefore = 4;
+    k[8]->EditLayout().LinebreaksBefore = nameFirst ? 1 : 0;
+    k[8]->EditLayout().SpacesBefore = nameFirst ? 3 : 0;
     TLzCustomExpression::AlignAndOrUnderWhere(e, 4);
     if (nameFirst) {
-      EXPECT_EQ(k[3]->SpacesBefore, 6);
-      EXPECT_EQ(k[7]->SpacesBefore, 4);
+      EXPECT_EQ(k[3]->Layout().SpacesBefore, 6);
+      EXPECT_EQ(k[7]->Layout().SpacesBefore, 4);
     } else {
-      EXPECT_EQ(k[3]->SpacesBefore, 0);
-      EXPECT_EQ(k[7]->SpacesBefore, 0);
+      EXPECT_EQ(k[3]->Layout().SpacesBefore, 0);
+      EXPECT_EQ(k[7]->Layout().SpacesBefore, 0);
     }
   }
 }

@@ -728,8 +728,8 @@ TEST(ExpressionFormatting, PaddingAndLineBreaks) {
 
   sum->ApplyWSPadding();
   const int n = GlobalFmtOpt->WSPadding_OperatorArithmetic ? 1 : 0;
-  EXPECT_EQ(sum->opname->SpacesBefore, n);
-  EXPECT_EQ(sum->opname->SpacesAfter, n);
+  EXPECT_EQ(sum->opname->Layout().SpacesBefore, n);
+  EXPECT_EQ(sum->opname->Layout().SpacesAfter, n);
 
   auto* andExpr = t.Bin(Expr_AND, t.Name(u"p"), u"AND", t.Name(u"q"));
   auto* concat = t.Bin(Expr_ConcatenationOP, t.Name(u"p"), u"||", t.Name(u"q"));
@@ -738,8 +738,8 @@ TEST(ExpressionFormatting, PaddingAndLineBreaks) {
   andExpr->ApplyLinebreaks();
   concat->ApplyLinebreaks();
   GlobalFmtOpt->LinefeedsAndOr_option = option;
-  EXPECT_EQ(andExpr->opname->LinebreaksBefore, 1);
-  EXPECT_EQ(concat->opname->LinebreaksBefore, 1);
+  EXPECT_EQ(andExpr->opname->Layout().LinebreaksBefore, 1);
+  EXPECT_EQ(concat->opname->Layout().LinebreaksBefore, 1);
 }
 
 }  // namespace

@@ -346,8 +346,8 @@ TEST_F(CommonTableExpression, TextsOfOneItem) {
   EXPECT_EQ(U8(cte->GetAsPrettyText()), "c\r\nAS SELECT a\r\n   FROM   t");
   GlobalFmtOpt->CTE_NewlineBeforeAs = true;
   cte->ApplyLinebreaks();
-  EXPECT_EQ(cte->AsToken->LinebreaksBefore, 1);
-  EXPECT_EQ(cte->AsToken->SpacesAfter, 1);
+  EXPECT_EQ(cte->AsToken->Layout().LinebreaksBefore, 1);
+  EXPECT_EQ(cte->AsToken->Layout().SpacesAfter, 1);
   GlobalFmtOpt->ApplyDefaults();
 }
 
@@ -373,11 +373,11 @@ TEST_F(SelectLayout, KeywordsOnTheirOwnLinesPaddedToOneWidth) {
     TSourceToken* select = q->SelectKeyword;
     TSourceToken* from = q->FromKeyword->GetTokenList()->GetSourceTokens(0);
     TSourceToken* where = q->WhereKeywords->GetTokenList()->GetSourceTokens(0);
-    for (TSourceToken* k : {from, where}) EXPECT_EQ(k->LinebreaksBefore, 1) << c.Name;
+    for (TSourceToken* k : {from, where}) EXPECT_EQ(k->Layout().LinebreaksBefore, 1) << c.Name;
     // Every keyword takes six columns, so the clauses start in one column.
     for (TSourceToken* k : {select, from, where}) {
       const int width = static_cast<int>(k->SourceCode.size()) +
-                        (c.Align == 0 ? k->SpacesAfter : k->SpacesBefore);
+                        (c.Align == 0 ? k->Layout().SpacesAfter : k->Layout().SpacesBefore);
       EXPECT_EQ(width, 6) << c.Name << " " << U8(k->SourceCode);
     }
     GlobalFmtOpt->ApplyDefaults();
@@ -390,9 +390,9 @@ TEST_F(SelectLayout, SetOperatorLines) {
                                sc.Query({u"b"}, {u"v"}), u"UNION", u"ALL");
   auto s = Analysed(u);
   s->ApplyLinebreaks();
-  EXPECT_EQ(u->SetOperator->LinebreaksBefore, 1);
-  EXPECT_EQ(u->SetOperator->LinebreaksAfter, 0);
-  EXPECT_EQ(u->SetKeyword2->LinebreaksAfter, 1);
+  EXPECT_EQ(u->SetOperator->Layout().LinebreaksBefore, 1);
+  EXPECT_EQ(u->SetOperator->Layout().LinebreaksAfter, 0);
+  EXPECT_EQ(u->SetKeyword2->Layout().LinebreaksAfter, 1);
 }
 
 TEST_F(SelectLayout, CommentAfterSelectStaysOnItsLine) {
@@ -414,8 +414,8 @@ TEST_F(SelectLayout, CommentAfterSelectStaysOnItsLine) {
   q->TargetList->Add(sc.Target(sc.T.Expr(Expr_Attr, attr)));
   auto s = Analysed(q);
   s->ApplyLinebreaks();
-  EXPECT_EQ(comment->LinebreaksAfter, 0);
-  EXPECT_EQ(comment->SpacesAfter, 1);
+  EXPECT_EQ(comment->Layout().LinebreaksAfter, 0);
+  EXPECT_EQ(comment->Layout().SpacesAfter, 1);
 }
 
 }  // namespace

@@ -371,7 +371,7 @@ TEST_F(SplitDelimitedTest, CorpusScripts) {
       for (const WideString& line : Driver->SqlText) expected += line + u"\r\n";
       WideString joined;
       for (TSourceToken* t : Driver->SourceTokenList()->Items)
-        joined += t->RawText.empty() ? t->SourceCode : t->RawText;
+        joined += t->Layout().RawText.empty() ? t->SourceCode : t->Layout().RawText;
       EXPECT_EQ(joined, expected) << entry.path();
     }
   }
