@@ -9,6 +9,29 @@
 
 class TLzVisitorAbs;
 
+// A text kept apart from the object that holds it, one pointer while empty:
+// for a field that few of many objects fill.
+class TSparseText {
+ public:
+  TSparseText& operator=(WideStringView Text) {
+    if (Text.empty())
+      FText.reset();
+    else
+      FText = std::make_unique<WideString>(Text);
+    return *this;
+  }
+  const WideString& Str() const { return FText ? *FText : Empty(); }
+  operator const WideString&() const { return Str(); }
+  bool empty() const { return !FText; }
+
+ private:
+  static const WideString& Empty() {
+    static const WideString empty;
+    return empty;
+  }
+  std::unique_ptr<WideString> FText;
+};
+
 // Base of the library's ownership tree. An object created with an owner is
 // appended to the owner's Components and freed by it; freeing an object
 // directly takes it out of its owner's list first, so nothing is freed twice.
@@ -46,7 +69,8 @@ class TLzComponent {
   TLzComponent* Owner = nullptr;
   // Owned children in creation order; exists only while there is at least one.
   std::unique_ptr<std::vector<TLzComponent*>> Components;
-  WideString Name;
+  // Empty unless a subclass names the object.
+  TSparseText Name;
   uint8_t ComponentState = 0;
 
  private:
