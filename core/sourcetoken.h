@@ -307,8 +307,9 @@ class TSourceToken : public TLzVisitedAbs {
   uint32_t Flags = 0;
 
  private:
-  // Free token slots, each holding the next; never freed.
-  static inline void* FreeSlots = nullptr;
+  // Free token slots, each holding the next; never freed. One list per
+  // thread: drivers on different threads scan at the same time.
+  static inline thread_local void* FreeSlots = nullptr;
   // A slot from a new block (or plain memory for another size).
   static void* NewSlot(size_t size);
 };

@@ -1,6 +1,7 @@
 // Allocation of source tokens from a free list refilled in blocks, so that
 // scanning a script costs one allocation per block of tokens, not per token.
-// Blocks are kept for later tokens once made. No threads share tokens.
+// Blocks are kept for later tokens once made. Each thread has its own list
+// (a token freed on another thread joins that thread's list).
 #include <cstddef>
 #include <new>
 

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <functional>
 #include <limits>
+#include <thread>
 
 #include "tests/core/tokentestutil.h"
 
@@ -455,3 +457,27 @@ TEST(SourceToken, XmlTextWellFormedForAnyText) {
 }
 
 }  // namespace
+
+// Tokens made and freed on several threads at once: no slot is handed to two
+// tokens (each thread finds its own marks intact).
+TEST(SourceToken, MadeAndFreedOnSeveralThreads) {
+  std::atomic<int> damaged{0};
+  auto work = [&damaged](int Thread) {
+    std::vector<TSourceToken*> tokens;
+    for (int round = 0; round < 20; ++round) {
+      for (int i = 0; i < 5000; ++i) {
+        auto* t = new TSourceToken();
+        t->TokenCode = Thread * 1000000 + i;
+        tokens.push_back(t);
+      }
+      for (int i = 0; i < 5000; ++i)
+        if (tokens[static_cast<size_t>(i)]->TokenCode != Thread * 1000000 + i) ++damaged;
+      for (TSourceToken* t : tokens) delete t;
+      tokens.clear();
+    }
+  };
+  std::vector<std::thread> threads;
+  for (int i = 0; i < 4; ++i) threads.emplace_back(work, i + 1);
+  for (std::thread& t : threads) t.join();
+  EXPECT_EQ(damaged.load(), 0);
+}
