@@ -108,7 +108,7 @@ void TLzNameList::ApplyLinebreaks() {
   // A name without separator token has no comma to break at.
   for (int i = 1; i < Count(); ++i)
     if (TSourceToken* name = AsSourceToken(Names->Items[static_cast<size_t>(i)]))
-      SetCommaLinebreak(name->SeparatorToken, wrapped, lfAfterComma, 0);
+      SetCommaLinebreak(name->Layout().SeparatorToken, wrapped, lfAfterComma, 0);
 }
 
 // ---------------------------------------------------------------------------

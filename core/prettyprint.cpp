@@ -302,11 +302,12 @@ void TCustomTessaro::RestoreNoFormatRegions() {
       p = s = b = nullptr;
       continue;
     }
-    t->EditLayout().SpacesBefore = t->EditLayout().SpacesAfter = t->EditLayout().LinebreaksBefore = t->EditLayout().LinebreaksAfter = 0;
+    TSourceToken::TLayout& layout = t->EditLayout();
+    layout.SpacesBefore = layout.SpacesAfter = layout.LinebreaksBefore = layout.LinebreaksAfter = 0;
     auto sourceBreak = [&] {
       if (b == nullptr) return;
-      t->EditLayout().SpacesBefore = CountSpacesAtEnd(b->SourceCode);
-      t->EditLayout().LinebreaksBefore = LineEndsIn(b->SourceCode);
+      layout.SpacesBefore = CountSpacesAtEnd(b->SourceCode);
+      layout.LinebreaksBefore = LineEndsIn(b->SourceCode);
     };
     if (t->TokenType == ttWhiteSpace) {
       if (p != nullptr)

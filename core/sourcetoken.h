@@ -242,6 +242,7 @@ class TSourceToken : public TLzVisitedAbs {
     int32_t LayoutLineNo = -1;
     bool KeepEmptyLines = false;
     TTokenText RawText;
+    TSourceToken* SeparatorToken = nullptr;  // set by the parser on list items
     TSourceToken* LinkTarget = nullptr;
     TSourceToken* LastLinkedColumn = nullptr;
     TSourceToken* DeclarationToken = nullptr;
@@ -297,7 +298,6 @@ class TSourceToken : public TLzVisitedAbs {
 
  public:
   TTokenText SourceCode;  // a span of the scanned input while it is unchanged
-  TSourceToken* SeparatorToken = nullptr;
   TSourceTokenList* Container = nullptr;
   TCustomSqlStatement* OwnerStatement = nullptr;
   int32_t ListIndex = -1;

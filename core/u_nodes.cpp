@@ -381,7 +381,7 @@ void TLz_DummyNode::GetItemsPrettyText(WideString& Text) {
 // ---------------------------------------------------------------------------
 
 TSourceToken* ItemSeparator(TLzVisitedAbs* Item) {
-  if (TSourceToken* token = AsSourceToken(Item)) return token->SeparatorToken;
+  if (TSourceToken* token = AsSourceToken(Item)) return token->Layout().SeparatorToken;
   if (TLz_Node* node = AsNode(Item)) return node->SeparatorToken;
   return nullptr;
 }

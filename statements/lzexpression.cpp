@@ -463,7 +463,7 @@ void WalkParts(TLzCustomExpression* e, std::vector<TLzVisitedAbs*>& out) {
     case Expr_FuncCall:
       add(e->lexpr);
       if (e->opname != nullptr) {
-        add(e->opname->SeparatorToken);
+        add(e->opname->Layout().SeparatorToken);
         add(e->opname);
       }
       return;
@@ -1732,7 +1732,7 @@ TLzCustomExpression* BuildExprFromTokenList(TLzComponent* Owner, TLz_List* List)
     return NewExpr(Owner, Expr_Attr, NewAttrNode(Owner, token(i)));
   };
   if (List->Items.size() == 1) return static_cast<TLzCustomExpression*>(leaf(0));
-  auto sep = [&](size_t i) { return token(i) != nullptr ? token(i)->SeparatorToken : nullptr; };
+  auto sep = [&](size_t i) { return token(i) != nullptr ? token(i)->Layout().SeparatorToken : nullptr; };
   return CommaChain(Owner, List->Items.size(), NewAttrNode(Owner, token(0)), leaf, sep);
 }
 

@@ -246,7 +246,7 @@ TLz_List* TLzParserMssqlSql::Append(TLz_List* L, TLzVisitedAbs* Item, TSourceTok
   if (auto* node = dynamic_cast<TLz_Node*>(Item)) {
     node->SeparatorToken = Separator;
   } else if (auto* token = dynamic_cast<TSourceToken*>(Item)) {
-    token->SeparatorToken = Separator;
+    token->EditLayout().SeparatorToken = Separator;
   }
   return AppendToList(L, Item, false);
 }
@@ -540,7 +540,7 @@ TMssqlOpenRowSet* TLzParserMssqlSql::OpenRowSet(TSourceToken* Keyword, TSourceTo
 
 TLz_List* TLzParserMssqlSql::DottedParts(TSourceToken* First, TSourceToken* Dot, TLz_List* Rest) {
   if (Rest != nullptr && Rest->GetCount() > 0) {
-    if (auto* t = AsSourceToken(Rest->Items[0])) t->SeparatorToken = Dot;
+    if (auto* t = AsSourceToken(Rest->Items[0])) t->EditLayout().SeparatorToken = Dot;
   }
   return MergeLists(List(First), Rest);
 }

@@ -547,7 +547,7 @@ WideString TMssqlExecute::ComposeText(bool AsPretty) {
       for (TLzVisitedAbs* item : n->Arguments->Items) {
         auto* part = dynamic_cast<TSourceToken*>(item);
         if (part == nullptr) continue;
-        if (!first) text += u' ' + tok(part->SeparatorToken);
+        if (!first) text += u' ' + tok(part->Layout().SeparatorToken);
         first = false;
         text += u' ' + tok(part);
       }
@@ -684,7 +684,7 @@ WideString TMssqlCreateTrigger::ComposeText(bool AsPretty) {
       for (TLzVisitedAbs* item : n->Events->Items) {
         auto* e = dynamic_cast<TSourceToken*>(item);
         if (e == nullptr) continue;
-        if (!first) events += tok(e->SeparatorToken);
+        if (!first) events += tok(e->Layout().SeparatorToken);
         first = false;
         events += tok(e);
       }

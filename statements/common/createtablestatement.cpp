@@ -197,7 +197,7 @@ void TCreateTableSqlStatement::AddColumnNames(TLz_List* List) {
     field->DbVendor = DbVendor;
     field->FieldType = 4;
     field->ColumnNameToken = token;
-    field->SeparatorToken = token->SeparatorToken;
+    field->SeparatorToken = token->Layout().SeparatorToken;
     token->DBObjType = dotField;
     if (OnLinkColumn) OnLinkColumn(this, token, this);
     LinkColumnToTable(field, token, TableNameToken(), false);

@@ -80,7 +80,7 @@ struct NameListFixture : ::testing::Test {
     names = pool.Make<TLz_List>();
     names->Add(s.Solid(0));
     for (int i : {2, 4}) {
-      s.Solid(i)->SeparatorToken = s.Solid(i - 1);
+      s.Solid(i)->EditLayout().SeparatorToken = s.Solid(i - 1);
       names->Add(s.Solid(i));
     }
   }

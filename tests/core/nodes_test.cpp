@@ -492,7 +492,7 @@ struct ListFunctions : ::testing::Test {
     s.Scan(u"a,b;c|d");
     names = pool.Make<TLz_List>();
     names->Add(s.Solid(0));
-    s.Solid(2)->SeparatorToken = s.Solid(1);
+    s.Solid(2)->EditLayout().SeparatorToken = s.Solid(1);
     names->Add(s.Solid(2));
     names->Add(s.Solid(4));
     nodes = pool.Make<TLz_List>();

@@ -568,7 +568,7 @@ TEST(MssqlGrammar, NamesAndConstants) {
     if (a->attrs != nullptr)
       for (TLzVisitedAbs* p : a->attrs->Items) {
         auto* t = static_cast<TSourceToken*>(p);
-        parts += (parts.empty() ? "" : " ") + (t->SeparatorToken != nullptr ? Text(t->SeparatorToken) : "") +
+        parts += (parts.empty() ? "" : " ") + (t->Layout().SeparatorToken != nullptr ? Text(t->Layout().SeparatorToken) : "") +
                  Text(t);
       }
     const std::string text = std::to_string(a->NameForm) + " " + Text(a->relname) + " " +

@@ -26,7 +26,7 @@ TLz_Attr* Name(TTree& t, int Rel, int Sep, std::vector<int> Parts, int Form = -1
     attr->attrs = t.Make<TLz_List>();
     for (size_t i = 0; i < Parts.size(); ++i) {
       TSourceToken* part = t.T(Parts[i]);
-      if (i > 0) part->SeparatorToken = t.T(Parts[i] - 1);
+      if (i > 0) part->EditLayout().SeparatorToken = t.T(Parts[i] - 1);
       attr->attrs->Add(part);
     }
   }

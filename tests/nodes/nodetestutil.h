@@ -40,7 +40,7 @@ struct TTree {
     for (size_t i = 0; i < Items.size(); ++i) {
       if (i > 0 && i - 1 < Seps.size() && Seps[i - 1] != nullptr) {
         if (TSourceToken* token = AsSourceToken(Items[i]))
-          token->SeparatorToken = Seps[i - 1];
+          token->EditLayout().SeparatorToken = Seps[i - 1];
         else if (TLz_Node* node = AsNode(Items[i]))
           node->SeparatorToken = Seps[i - 1];
       }

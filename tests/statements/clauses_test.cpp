@@ -384,7 +384,7 @@ TEST(NodeLists, TextsAndXml) {
   TTree t;
   TLz_List* tokens = t.List({t.Tok(u"a"), t.Tok(u"b")});
   EXPECT_EQ(U8(ListToText(tokens, false)), "a,b");
-  AsSourceToken(tokens->Items[1])->SeparatorToken = t.Tok(u";");
+  AsSourceToken(tokens->Items[1])->EditLayout().SeparatorToken = t.Tok(u";");
   EXPECT_EQ(U8(ListToText(tokens, false)), "a;b");
   TLz_List* three = t.List({t.Tok(u"x"), t.Tok(u"y"), t.Tok(u"z")});
   EXPECT_EQ(U8(ListToPrettyText(three, true)), "x,\r\ny,\r\nz");

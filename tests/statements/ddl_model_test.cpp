@@ -105,8 +105,8 @@ TEST(DdlModel, DropTable) {
     TSourceToken* t1 = x.Id(u"t1");
     TSourceToken* t2 = x.Id(u"t2");
     TSourceToken* t3 = x.Id(u"t3");
-    t2->SeparatorToken = x.T.Tok(u",", ttComma, ',');
-    t3->SeparatorToken = x.T.Tok(u",", ttComma, ',');
+    t2->EditLayout().SeparatorToken = x.T.Tok(u",", ttComma, ',');
+    t3->EditLayout().SeparatorToken = x.T.Tok(u",", ttComma, ',');
     root->DropTableNames = x.T.List({t1, t2, t3});
     if (c.Temporary) {
       root->TemporaryNode = x.Holder({x.Kw(u"TEMPORARY")});

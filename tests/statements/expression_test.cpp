@@ -111,7 +111,7 @@ TEST(ExpressionXml, FirstItemOfANameListHasNoElement) {
   TAttrLinks links;
   TTree t;
   TLz_List* list = t.List({t.Tok(u"a"), t.Tok(u"b")});
-  AsSourceToken(list->Items[1])->SeparatorToken = t.Tok(u",", ttComma, 44);
+  AsSourceToken(list->Items[1])->EditLayout().SeparatorToken = t.Tok(u",", ttComma, 44);
   TLzCustomExpression* chain = BuildExprFromTokenList(t.Owner.get(), list);
   EXPECT_EQ(U8(chain->GetAsXml()), "<attr>b</attr>");
 }
@@ -372,8 +372,8 @@ TEST(ExpressionBuilders, TokenListBecomesACommaChain) {
   TSourceToken* b = t.Tok(u"b");
   TSourceToken* c2 = t.Tok(u";", ttComma, 44);
   TSourceToken* c = t.Tok(u"c");
-  b->SeparatorToken = c1;
-  c->SeparatorToken = c2;
+  b->EditLayout().SeparatorToken = c1;
+  c->EditLayout().SeparatorToken = c2;
   TLzCustomExpression* top = BuildExprFromList(t.Owner.get(), t.List({a, b, c}));
   ASSERT_NE(top, nullptr);
   EXPECT_EQ(top->oper, Expr_Comma);

@@ -377,7 +377,7 @@ TEST_F(JoinPrinter, QualificationsAndNesting) {
     q->UsingColumns = S.T.Make<TLz_List>();
     for (const char16_t* c : Columns) {
       TSourceToken* t = S.T.Tok(c);
-      if (q->UsingColumns->GetCount() > 0) t->SeparatorToken = S.Comma();
+      if (q->UsingColumns->GetCount() > 0) t->EditLayout().SeparatorToken = S.Comma();
       q->UsingColumns->Add(t);
     }
     for (const char16_t* w : {u"USING", u"(", u")"}) q->GetTokenList()->Add(S.Kw(w));
