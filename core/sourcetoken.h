@@ -13,6 +13,9 @@
 
 class TSourceToken;
 class TCustomSqlStatement;
+namespace sourcetokenpool {
+struct TThreadEnd;
+}
 class TLz_Node;
 
 // Internal token types (TSourceToken::TokenType), one numbering for every
@@ -310,6 +313,9 @@ class TSourceToken : public TLzVisitedAbs {
   // Free token slots, each holding the next; never freed. One list per
   // thread: drivers on different threads scan at the same time.
   static inline thread_local void* FreeSlots = nullptr;
-  // A slot from a new block (or plain memory for another size).
+  // A slot from the depot or a new block (or plain memory for another size).
   static void* NewSlot(size_t size);
+  friend struct sourcetokenpool::TThreadEnd;
+  // Hands this thread's free slots to the depot (when the thread ends).
+  static void LeaveSlots() noexcept;
 };
