@@ -19,7 +19,18 @@ int32_t TLzSplitter::Run() {
   // The list does not change while it is split.
   const std::vector<TSourceToken*>& tokens = List.Items;
   const int count = static_cast<int>(tokens.size());
+  // A token's kind and code lie in different cache lines of a record the
+  // scanner wrote long ago: both lines of a token a few steps ahead are asked
+  // for early, so that the walk does not wait for memory at every token.
+  constexpr int kAhead = 8;
   for (int i = 0; i < count; ++i) {
+    if (i + kAhead < count) {
+      const char* ahead = reinterpret_cast<const char*>(tokens[static_cast<size_t>(i + kAhead)]);
+      __builtin_prefetch(ahead);
+      __builtin_prefetch(ahead + 64);
+      __builtin_prefetch(ahead + 128);
+      __builtin_prefetch(ahead + sizeof(TSourceToken) - 1);
+    }
     List.SetPosition(i);
     if (i > 0 && tokens[static_cast<size_t>(i - 1)]->IsSolid())
       PrevSignificant = tokens[static_cast<size_t>(i - 1)];
