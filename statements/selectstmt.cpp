@@ -244,8 +244,8 @@ TSelectSqlStatement* TSelectSqlStatement::NewChildSelect(TLz_Node* Node,
   auto owned = std::make_unique<TSelectSqlStatement>(DbVendor);
   TSelectSqlStatement* child = owned.get();
   child->Root = Node;
-  child->SetOnTableToken(OnTableToken);
-  child->SetOnLinkColumn(OnLinkColumn);
+  child->SetOnTableToken(OnTableToken.Get());
+  child->SetOnLinkColumn(OnLinkColumn.Get());
   OwnedNodes.push_back(std::move(owned));
   child->DoParseStatement(Context);
   return child;

@@ -65,10 +65,10 @@ void TCustomSqlStatement::EnsureParser() {
   if (!Parser) return;
   Parser->Builders = &StatementNodeBuilders();
   Parser->SetOnSyntaxError(sink);
-  if (OnParserToken) Parser->SetOnParserToken(OnParserToken);
-  if (OnParserTokenError) Parser->SetOnParserTokenError(OnParserTokenError);
-  if (OnBindVar) Parser->SetOnBindVar(OnBindVar);
-  if (OnSubstitutionVarToken) Parser->SetOnSubstitutionVar(OnSubstitutionVarToken);
+  if (OnParserToken) Parser->SetOnParserToken(OnParserToken.Get());
+  if (OnParserTokenError) Parser->SetOnParserTokenError(OnParserTokenError.Get());
+  if (OnBindVar) Parser->SetOnBindVar(OnBindVar.Get());
+  if (OnSubstitutionVarToken) Parser->SetOnSubstitutionVar(OnSubstitutionVarToken.Get());
 }
 
 TCustomSqlStatement::~TCustomSqlStatement() {
@@ -308,7 +308,7 @@ int32_t TCustomSqlStatement::DoCheckSyntax() {
       WideString scanned = RawSqlText;
       if (IsProcessSubstitutionVar && OnSubstitutionVar) {
         TSubStitutionVarProcess process;
-        process.SetOnSubstitutionVar(OnSubstitutionVar);
+        process.SetOnSubstitutionVar(OnSubstitutionVar.Get());
         process.SqlText = RawSqlText;
         process.Process();
         scanned = process.SqlText;
@@ -488,25 +488,25 @@ WideString TCustomSqlStatement::GetErrorMessages() const {
 void TCustomSqlStatement::SetOnParserToken(TLzParserTokenEvent Handler) {
   using namespace sqlstatement_cpp;
   OnParserToken = std::move(Handler);
-  if (Parser) Parser->SetOnParserToken(OnParserToken);
+  if (Parser) Parser->SetOnParserToken(OnParserToken.Get());
 }
 
 void TCustomSqlStatement::SetOnParserTokenError(TLzParserTokenErrorEvent Handler) {
   using namespace sqlstatement_cpp;
   OnParserTokenError = std::move(Handler);
-  if (Parser) Parser->SetOnParserTokenError(OnParserTokenError);
+  if (Parser) Parser->SetOnParserTokenError(OnParserTokenError.Get());
 }
 
 void TCustomSqlStatement::SetOnBindVar(TLzVariableTokenEvent Handler) {
   using namespace sqlstatement_cpp;
   OnBindVar = std::move(Handler);
-  if (Parser) Parser->SetOnBindVar(OnBindVar);
+  if (Parser) Parser->SetOnBindVar(OnBindVar.Get());
 }
 
 void TCustomSqlStatement::SetOnSubstitutionVarToken(TLzVariableTokenEvent Handler) {
   using namespace sqlstatement_cpp;
   OnSubstitutionVarToken = std::move(Handler);
-  if (Parser) Parser->SetOnSubstitutionVar(OnSubstitutionVarToken);
+  if (Parser) Parser->SetOnSubstitutionVar(OnSubstitutionVarToken.Get());
 }
 
 // ---------------------------------------------------------------------------

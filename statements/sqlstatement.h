@@ -97,6 +97,51 @@ class TClauseListOnUse {
   mutable std::unique_ptr<T> FList;
 };
 
+// A handler slot of a statement: most statements of a run never get a handler,
+// so the function is kept out of line and made only when one is set (a slot
+// costs one pointer instead of a whole function object). It reads as the
+// function: tested with a bool, called with the handler's arguments, handed on
+// as the function with Get(). Not copyable, so that a slot is never wrapped
+// into a function object by mistake; a slot is set from a function or another
+// slot's Get().
+template <class F>
+class THandlerSlot;
+template <class R, class... A>
+class THandlerSlot<std::function<R(A...)>> {
+ public:
+  using Function = std::function<R(A...)>;
+  THandlerSlot() = default;
+  THandlerSlot(const THandlerSlot&) = delete;
+  THandlerSlot& operator=(const THandlerSlot&) = delete;
+
+  THandlerSlot& operator=(Function Fn) {
+    if (!Fn) FFn.reset();
+    else if (FFn) *FFn = std::move(Fn);
+    else FFn = std::make_unique<Function>(std::move(Fn));
+    return *this;
+  }
+  THandlerSlot& operator=(std::nullptr_t) {
+    FFn.reset();
+    return *this;
+  }
+  explicit operator bool() const { return FFn != nullptr && static_cast<bool>(*FFn); }
+  friend bool operator==(const THandlerSlot& Slot, std::nullptr_t) { return !Slot; }
+  // Calls the handler (an empty slot raises std::bad_function_call, as an
+  // empty function does).
+  R operator()(A... Args) const {
+    if (!FFn) throw std::bad_function_call();
+    return (*FFn)(std::forward<A>(Args)...);
+  }
+  // The function; an empty one when none is set.
+  const Function& Get() const {
+    static const Function none;
+    return FFn ? *FFn : none;
+  }
+
+ private:
+  std::unique_ptr<Function> FFn;
+};
+
 // Base of every statement.
 class TCustomSqlStatement : public TLz_Node, public TLzStatementLink, public TLzNameServices {
   LZ_STATEMENT_CLASS(TCustomSqlStatement, TLz_Node)
@@ -301,22 +346,22 @@ class TCustomSqlStatement : public TLz_Node, public TLzStatementLink, public TLz
   uint32_t ModelGeneration = 0;
   std::unique_ptr<TLzParserFactory> ParserFactory;
   bool IsProcessSubstitutionVar = false;
-  TSubstitutionVarEvent OnSubstitutionVar;
+  THandlerSlot<TSubstitutionVarEvent> OnSubstitutionVar;
   TCustomTessaro* OwnerTessaro = nullptr;
-  TLzParserTokenEvent OnParserToken;
-  TLzParserTokenErrorEvent OnParserTokenError;
+  THandlerSlot<TLzParserTokenEvent> OnParserToken;
+  THandlerSlot<TLzParserTokenErrorEvent> OnParserTokenError;
   WideString WhereClauseText;
   TLz_Node* WhereClause = nullptr;  // the WHERE condition (an expression)
   WideString RawSqlText;
-  TLzVariableTokenEvent OnBindVar;
+  THandlerSlot<TLzVariableTokenEvent> OnBindVar;
   // Bind variables met while the parser read the tokens; the values belong to
   // the statement.
   TMadeOnDemand<TLzValueList, false> Params;
-  TLzStatementFieldEvent OnField;
-  TLzStatementTableEvent OnTable;
-  TLzLinkColumnEvent OnLinkColumn;
-  TLzTableTokenEvent OnTableToken;
-  TLzVariableTokenEvent OnSubstitutionVarToken;
+  THandlerSlot<TLzStatementFieldEvent> OnField;
+  THandlerSlot<TLzStatementTableEvent> OnTable;
+  THandlerSlot<TLzLinkColumnEvent> OnLinkColumn;
+  THandlerSlot<TLzTableTokenEvent> OnTableToken;
+  THandlerSlot<TLzVariableTokenEvent> OnSubstitutionVarToken;
   TMadeOnDemand<TLzValueList, false> SubstitutionVars;
   TMadeOnDemand<TSourceTokenList, false> TableTokens;
   TMadeOnDemand<TSourceTokenList, false> IndexTokens;

@@ -282,8 +282,8 @@ int32_t TMssqlSet::ReadRoot() {
   if (n->SetKind == 2 && n->CursorQuery != nullptr) {
     auto query = std::unique_ptr<TCustomSqlStatement>(NewStatementOfClass(TLzStmtClass::Select, DbVendor));
     query->Root = n->CursorQuery;
-    query->SetOnTableToken(OnTableToken);
-    query->SetOnLinkColumn(OnLinkColumn);
+    query->SetOnTableToken(OnTableToken.Get());
+    query->SetOnLinkColumn(OnLinkColumn.Get());
     if (query->DoParseStatement(this) == 0) query->IsParsed = true;
     CursorQuery = std::move(query);
   }
