@@ -342,7 +342,7 @@ int32_t TSelectSqlStatement::ParsePlain(TLz_SelectStmt* Node, TCustomSqlStatemen
   IsolationClause = Node->IsolationClause;
   SubqueryRestriction = Node->SubqueryRestriction;
 
-  for (WideString* text : {&ForUpdateClauseText, &FromClauseText, &GroupbyClauseText,
+  for (TClauseTextSlot* text : {&ForUpdateClauseText, &FromClauseText, &GroupbyClauseText,
                            &HavingClauseText, &IntoClauseText, &SelectClauseText,
                            &SortClauseText, &StartwithClauseText, &ConnectByClauseText,
                            &topclauseText, &limitclauseText})

@@ -142,6 +142,33 @@ class THandlerSlot<std::function<R(A...)>> {
   std::unique_ptr<Function> FFn;
 };
 
+// A text a client may set to stand for a clause (a select's clause texts):
+// almost never set, so the text is kept out of line and made at its first
+// assignment (one pointer instead of a whole string per text). Reads as the
+// string, empty while unset.
+class TClauseTextSlot {
+ public:
+  TClauseTextSlot() = default;
+  TClauseTextSlot(const TClauseTextSlot&) = delete;
+  TClauseTextSlot& operator=(const TClauseTextSlot&) = delete;
+  TClauseTextSlot& operator=(WideString Text) {
+    if (Text.empty()) FText.reset();
+    else if (FText) *FText = std::move(Text);
+    else FText = std::make_unique<WideString>(std::move(Text));
+    return *this;
+  }
+  bool empty() const { return FText == nullptr || FText->empty(); }
+  void clear() { FText.reset(); }
+  const WideString& Get() const {
+    static const WideString none;
+    return FText ? *FText : none;
+  }
+  operator const WideString&() const { return Get(); }  // NOLINT: reads as the string
+
+ private:
+  std::unique_ptr<WideString> FText;
+};
+
 // Base of every statement.
 class TCustomSqlStatement : public TLz_Node, public TLzStatementLink, public TLzNameServices {
   LZ_STATEMENT_CLASS(TCustomSqlStatement, TLz_Node)
