@@ -70,7 +70,11 @@ void TLzSplitter::StartUnknown(TSourceToken* T, uint8_t Unknown) {
   if (Driver.OnTokenlizerTokenError) Driver.OnTokenlizerTokenError(&Driver, T);
   Model.RecordTokenizeError(T);
   T->TokenType = ttSplitFailed;
-  auto* unknown = new TUnknownSqlStatement(Vendor);
+  TUnknownSqlStatement* unknown = nullptr;
+  {
+    TStatementPrinterDeferral deferred;
+    unknown = new TUnknownSqlStatement(Vendor);
+  }
   unknown->SqlStatementType = stUnknown;
   SetCurrent(unknown);
   Add(T);

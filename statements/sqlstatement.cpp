@@ -44,6 +44,8 @@ TCustomSqlStatement::TCustomSqlStatement(uint8_t Vendor, const TLzNodeClass& ACl
     : TLz_Node(nullptr, AClass) {
   using namespace sqlstatement_cpp;
   SetDbVendor(Vendor);
+  // A deferral no printer of this statement took ends with it.
+  TStatementPrinterDeferral::Active = false;
   // Oracle: substitution variables.
   const TLzDialect* dialect = TLzParserFactory::DialectOf(Vendor);
   if (dialect != nullptr && dialect->ProcessesSqlplusLines()) IsProcessSubstitutionVar = true;
@@ -296,9 +298,16 @@ int32_t TCustomSqlStatement::DoParseStatement(TCustomSqlStatement* AParent) {
 
 void TCustomSqlStatement::AnalyzeForUpdateOfList(TLz_Node* /*Expression*/) {}
 
+WideString TCustomSqlStatement::GetAsPrettyText() {
+  CreatePP();
+  return TLz_Node::GetAsPrettyText();
+}
+
 int32_t TCustomSqlStatement::DoCheckSyntax() {
   using namespace sqlstatement_cpp;
   int32_t result = -1;
+  // A parsed statement has its printer (the split may have deferred it).
+  CreatePP();
   ResetModel();
   try {
     if (SourceTokenList.GetCount() == 0 && !IsBlankText(RawSqlText)) {
@@ -409,6 +418,7 @@ void TCustomSqlStatement::RecordCheckFault(const std::exception* Fault) noexcept
 
 int32_t TCustomSqlStatement::ParseStatement(TCustomSqlStatement* AParent, bool SkipCheck) {
   IsParsed = false;
+  CreatePP();
   if (!SkipCheck) {
     const int32_t checked = CheckSyntax();
     if (checked != 0 || Root == nullptr) {

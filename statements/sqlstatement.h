@@ -50,7 +50,28 @@ class TWideStringList;
 // Statements are made with a vendor, never through the node factory.
 #define LZ_DEFINE_STATEMENT_CLASS(Cls, Tag) LZ_DEFINE_NODE_CLASS_WITH(Cls, Tag, nullptr, nullptr)
 #define LZ_DEFINE_STATEMENT_CLASS_PP(Cls, Tag, PrinterCls) \
-  LZ_DEFINE_NODE_CLASS_WITH(Cls, Tag, nullptr, &LzNewPrinterOf<PrinterCls>)
+  LZ_DEFINE_NODE_CLASS_WITH(Cls, Tag, nullptr, &LzNewStatementPrinterOf<PrinterCls>)
+
+// The printer of a statement class. A statement the splitter makes gets its
+// printer at its first use instead (its parse, layout or pretty text): most
+// statements of a split are never printed (TStatementPrinterDeferral).
+struct TStatementPrinterDeferral {
+  // Set while the splitter makes a statement: the first statement printer
+  // asked for then is not made. A statement's constructor clears it.
+  static inline thread_local bool Active = false;
+  TStatementPrinterDeferral() { Active = true; }
+  ~TStatementPrinterDeferral() { Active = false; }
+  TStatementPrinterDeferral(const TStatementPrinterDeferral&) = delete;
+  TStatementPrinterDeferral& operator=(const TStatementPrinterDeferral&) = delete;
+};
+template <class P>
+TCustomPP* LzNewStatementPrinterOf(TLz_Node* Node) {
+  if (TStatementPrinterDeferral::Active) {
+    TStatementPrinterDeferral::Active = false;
+    return nullptr;
+  }
+  return new P(Node);
+}
 
 // A member list made at its first use: most statements of a run never fill
 // their object and variable lists. Made with the ownership flag Owns.
@@ -277,6 +298,8 @@ class TCustomSqlStatement : public TLz_Node, public TLzStatementLink, public TLz
 
   // ---- Overrides of the node ----
   WideString GetAsText() override { return GetSqlDesc(); }
+  // Through the statement's printer, made first when the split deferred it.
+  WideString GetAsPrettyText() override;
   void SetAsText(const WideString& Text) override { SetRawSqlText(Text); }
   TSourceToken* GetEndToken() override;
   TLz_Node* GetParseTreeNode() override { return Root != nullptr ? Root : this; }
