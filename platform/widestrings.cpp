@@ -150,40 +150,41 @@ void TWideStringList::SetText(WideStringView text) {
 void TWideStringList::SetJoined(WideString text) {
   items_.clear();
   const size_t n = text.size();
-  size_t lines = 0, grow = 0;
+  const WideChar* p = text.data();
+  size_t lines = 0;
+  // Copied into out from the first line end that is not CR LF on; until then
+  // the text stands as it came.
+  WideString out;
+  bool copying = false;
+  size_t from = 0;  // start of the line being walked
   for (size_t i = 0; i < n; ++i) {
-    const WideChar c = text[i];
-    if (c == u'\r') {
-      ++lines;
-      if (i + 1 < n && text[i + 1] == u'\n') ++i;
-      else ++grow;
-    } else if (c == u'\n') {
-      ++lines;
-      ++grow;
-    }
-  }
-  const bool open = n > 0 && text[n - 1] != u'\r' && text[n - 1] != u'\n';
-  if (open) {
+    const WideChar c = p[i];
+    if (c > u'\r' || (c != u'\r' && c != u'\n')) continue;
     ++lines;
-    grow += 2;
-  }
-  if (grow == 0) {
-    joined_ = std::move(text);
-  } else {
-    WideString out;
-    out.reserve(n + grow);
-    for (size_t i = 0; i < n; ++i) {
-      const WideChar c = text[i];
-      if (c == u'\r' || c == u'\n') {
-        out += u"\r\n";
-        if (c == u'\r' && i + 1 < n && text[i + 1] == u'\n') ++i;
-      } else {
-        out += c;
-      }
+    const bool crlf = c == u'\r' && i + 1 < n && p[i + 1] == u'\n';
+    if (!crlf && !copying) {
+      out.reserve(n + n / 16 + 2);
+      out.append(p, i);
+      copying = true;
+    } else if (copying) {
+      out.append(p + from, i - from);
     }
-    if (open) out += u"\r\n";
-    joined_ = std::move(out);
+    if (copying) out += u"\r\n";
+    if (crlf) ++i;
+    from = i + 1;
   }
+  if (from < n) {
+    // A last line without its end.
+    ++lines;
+    if (!copying) {
+      out.reserve(n + 2);
+      out.append(p, from);
+      copying = true;
+    }
+    out.append(p + from, n - from);
+    out += u"\r\n";
+  }
+  joined_ = copying ? std::move(out) : std::move(text);
   pendingCount_ = static_cast<int>(lines);
   pending_ = true;
 }
