@@ -68,7 +68,7 @@ void TCustomSqlStatement::EnsureParser() {
   Parser->Builders = &StatementNodeBuilders();
   Parser->SetOnSyntaxError(sink);
   if (OnParserToken) Parser->SetOnParserToken(OnParserToken.Get());
-  if (OnParserTokenError) Parser->SetOnParserTokenError(OnParserTokenError.Get());
+  if (OnParserTokenError) Parser->SetOnParserTokenError(OnParserTokenError);
   if (OnBindVar) Parser->SetOnBindVar(OnBindVar.Get());
   if (OnSubstitutionVarToken) Parser->SetOnSubstitutionVar(OnSubstitutionVarToken.Get());
 }
@@ -504,7 +504,7 @@ void TCustomSqlStatement::SetOnParserToken(TLzParserTokenEvent Handler) {
 void TCustomSqlStatement::SetOnParserTokenError(TLzParserTokenErrorEvent Handler) {
   using namespace sqlstatement_cpp;
   OnParserTokenError = std::move(Handler);
-  if (Parser) Parser->SetOnParserTokenError(OnParserTokenError.Get());
+  if (Parser) Parser->SetOnParserTokenError(OnParserTokenError);
 }
 
 void TCustomSqlStatement::SetOnBindVar(TLzVariableTokenEvent Handler) {

@@ -399,7 +399,8 @@ class TCustomSqlStatement : public TLz_Node, public TLzStatementLink, public TLz
   THandlerSlot<TSubstitutionVarEvent> OnSubstitutionVar;
   TCustomTessaro* OwnerTessaro = nullptr;
   THandlerSlot<TLzParserTokenEvent> OnParserToken;
-  THandlerSlot<TLzParserTokenErrorEvent> OnParserTokenError;
+  // Set on every statement of a run (the driver always has one): held in place.
+  TLzParserTokenErrorEvent OnParserTokenError;
   WideString WhereClauseText;
   TLz_Node* WhereClause = nullptr;  // the WHERE condition (an expression)
   WideString RawSqlText;

@@ -255,7 +255,7 @@ void BuildNested(TLz_List* List, TCustomSqlStatement* Enclosing, TLzStatementLis
     if (Enclosing->OnParserToken) s->SetOnParserToken(Enclosing->OnParserToken.Get());
     if (Enclosing->OnBindVar) s->SetOnBindVar(Enclosing->OnBindVar.Get());
     if (Enclosing->OnSubstitutionVarToken) s->SetOnSubstitutionVarToken(Enclosing->OnSubstitutionVarToken.Get());
-    if (Enclosing->OnParserTokenError) s->SetOnParserTokenError(Enclosing->OnParserTokenError.Get());
+    if (Enclosing->OnParserTokenError) s->SetOnParserTokenError(Enclosing->OnParserTokenError);
     s->SetOnField(Enclosing->OnField.Get());
     s->SetOnTable(Enclosing->OnTable.Get());
   }
