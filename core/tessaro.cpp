@@ -274,14 +274,20 @@ int32_t TCustomTessaro::PrepareInput() {
   try {
     // The lines joined once into a buffer of the exact size, which the token
     // list keeps and the scanner reads in place: the tokens' texts are spans
-    // of it (no second copy of the text).
-    size_t size = 0;
-    for (const WideString& line : SqlText) size += line.size() + 2;
+    // of it (no second copy of the text). Text loaded or set as a whole and
+    // not changed line by line is that buffer already: it is copied as it
+    // stands, never cut into lines.
     FInputStream.clear();
-    FInputStream.reserve(size);
-    for (const WideString& line : SqlText) {
-      FInputStream += line;
-      FInputStream += CRLF;
+    if (const WideString* joined = SqlText.JoinedText()) {
+      FInputStream = *joined;
+    } else {
+      size_t size = 0;
+      for (const WideString& line : SqlText) size += line.size() + 2;
+      FInputStream.reserve(size);
+      for (const WideString& line : SqlText) {
+        FInputStream += line;
+        FInputStream += CRLF;
+      }
     }
     FLexer->UseKeptInput(FSourceTokenList.KeepText(std::move(FInputStream)));
     FInputStream.clear();

@@ -25,17 +25,20 @@ int TWideStringList::CompareStrings(WideStringView a, WideStringView b) const {
 }
 
 const WideString& TWideStringList::Strings(int index) const {
+  Lines();
   CheckIndex(index, Count() - 1);
   return items_[static_cast<size_t>(index)];
 }
 
 void TWideStringList::SetStrings(int index, const WideString& text) {
   if (sorted_) throw ETessaroError("Operation not allowed on sorted list");
+  Lines();
   CheckIndex(index, Count() - 1);
   items_[static_cast<size_t>(index)] = text;
 }
 
 int TWideStringList::Add(const WideString& text) {
+  Lines();
   if (!sorted_) {
     items_.push_back(text);
     return Count() - 1;
@@ -51,16 +54,19 @@ int TWideStringList::Add(const WideString& text) {
 
 void TWideStringList::Insert(int index, const WideString& text) {
   if (sorted_) throw ETessaroError("Operation not allowed on sorted list");
+  Lines();
   CheckIndex(index, Count());
   items_.insert(items_.begin() + index, text);
 }
 
 void TWideStringList::Delete(int index) {
+  Lines();
   CheckIndex(index, Count() - 1);
   items_.erase(items_.begin() + index);
 }
 
 bool TWideStringList::Find(WideStringView text, int& index) const {
+  Lines();
   if (!sorted_) {
     index = IndexOf(text);
     if (index >= 0) return true;
@@ -79,6 +85,7 @@ bool TWideStringList::Find(WideStringView text, int& index) const {
 }
 
 int TWideStringList::IndexOf(WideStringView text) const {
+  Lines();
   if (sorted_) {
     int index = 0;
     return Find(text, index) ? index : -1;
@@ -89,6 +96,7 @@ int TWideStringList::IndexOf(WideStringView text) const {
 }
 
 void TWideStringList::Sort() {
+  Lines();
   std::stable_sort(items_.begin(), items_.end(), [this](const WideString& a, const WideString& b) {
     return CompareStrings(a, b) < 0;
   });
@@ -106,6 +114,7 @@ void TWideStringList::SetCaseSensitive(bool value) {
 }
 
 WideString TWideStringList::GetText() const {
+  if (pending_) return joined_;
   size_t size = 0;
   for (const auto& s : items_) size += s.size() + 2;
   WideString out;
@@ -118,7 +127,12 @@ WideString TWideStringList::GetText() const {
 }
 
 void TWideStringList::SetText(WideStringView text) {
+  if (!sorted_) {
+    SetJoined(WideString(text));
+    return;
+  }
   items_.clear();
+  DropJoined();
   size_t i = 0;
   const size_t n = text.size();
   while (i < n) {
@@ -130,7 +144,71 @@ void TWideStringList::SetText(WideStringView text) {
   }
 }
 
-void TWideStringList::LoadFromBytes(std::string_view bytes) { SetText(DecodeTextByBom(bytes)); }
+// A line ends at CR LF, CR or LF; a last line without an end counts too. The
+// joined form ends every line with CR LF, as GetText writes it: most text is
+// so already and is kept as it came.
+void TWideStringList::SetJoined(WideString text) {
+  items_.clear();
+  const size_t n = text.size();
+  const WideChar* p = text.data();
+  size_t lines = 0;
+  // Copied into out from the first line end that is not CR LF on; until then
+  // the text stands as it came.
+  WideString out;
+  bool copying = false;
+  size_t from = 0;  // start of the line being walked
+  for (size_t i = 0; i < n; ++i) {
+    const WideChar c = p[i];
+    if (c > u'\r' || (c != u'\r' && c != u'\n')) continue;
+    ++lines;
+    const bool crlf = c == u'\r' && i + 1 < n && p[i + 1] == u'\n';
+    if (!crlf && !copying) {
+      out.reserve(n + n / 16 + 2);
+      out.append(p, i);
+      copying = true;
+    } else if (copying) {
+      out.append(p + from, i - from);
+    }
+    if (copying) out += u"\r\n";
+    if (crlf) ++i;
+    from = i + 1;
+  }
+  if (from < n) {
+    // A last line without its end.
+    ++lines;
+    if (!copying) {
+      out.reserve(n + 2);
+      out.append(p, from);
+      copying = true;
+    }
+    out.append(p + from, n - from);
+    out += u"\r\n";
+  }
+  joined_ = copying ? std::move(out) : std::move(text);
+  pendingCount_ = static_cast<int>(lines);
+  pending_ = true;
+}
+
+void TWideStringList::CutJoined() const {
+  std::vector<WideString> lines;
+  lines.reserve(static_cast<size_t>(pendingCount_));
+  const size_t n = joined_.size();
+  for (size_t start = 0; start < n;) {
+    const size_t end = joined_.find(u"\r\n", start);
+    lines.emplace_back(joined_, start, end - start);
+    start = end + 2;
+  }
+  items_ = std::move(lines);
+  pending_ = false;
+  pendingCount_ = 0;
+  joined_ = WideString();
+}
+
+void TWideStringList::LoadFromBytes(std::string_view bytes) {
+  WideString text = DecodeTextByBom(bytes);
+  if (sorted_) SetText(text);
+  else SetJoined(std::move(text));
+}
 
 bool TWideStringList::LoadFromFile(const WideString& path, WideString* error) {
   std::string bytes;

@@ -22,7 +22,7 @@ class TWideStringList {
  public:
   using const_iterator = std::vector<WideString>::const_iterator;
 
-  int Count() const { return static_cast<int>(items_.size()); }
+  int Count() const { return pending_ ? pendingCount_ : static_cast<int>(items_.size()); }
   // The line at index; an index outside 0..Count()-1 raises ETessaroError.
   const WideString& Strings(int index) const;
   const WideString& operator[](int index) const { return Strings(index); }
@@ -36,7 +36,10 @@ class TWideStringList {
   // Inserts before index (0..Count()); raises ETessaroError on a sorted list.
   void Insert(int index, const WideString& text);
   void Delete(int index);
-  void Clear() { items_.clear(); }
+  void Clear() {
+    items_.clear();
+    DropJoined();
+  }
 
   // Index of the first line equal to text (by the list's comparison), or -1.
   int IndexOf(WideStringView text) const;
@@ -55,6 +58,10 @@ class TWideStringList {
 
   WideString GetText() const;
   void SetText(WideStringView text);
+  // The text of an unsorted list that was set or loaded as a whole and not
+  // touched line by line since: what GetText answers, held as one string
+  // (the lines are cut from it when first asked for); nil otherwise.
+  const WideString* JoinedText() const { return pending_ ? &joined_ : nullptr; }
 
   // Replaces the lines with the text of bytes, decoded by byte-order mark.
   void LoadFromBytes(std::string_view bytes);
@@ -69,14 +76,38 @@ class TWideStringList {
   bool SaveToFile(const WideString& path, unsigned codePage = CP_UTF16LE,
                   WideString* error = nullptr) const;
 
-  const_iterator begin() const { return items_.begin(); }
-  const_iterator end() const { return items_.end(); }
+  const_iterator begin() const {
+    Lines();
+    return items_.begin();
+  }
+  const_iterator end() const {
+    Lines();
+    return items_.end();
+  }
 
  private:
   int CompareStrings(WideStringView a, WideStringView b) const;
   void CheckIndex(int index, int limit) const;
 
-  std::vector<WideString> items_;
+  // Takes text as a whole (an unsorted list): kept joined, every line
+  // followed by CR LF, until a line is asked for.
+  void SetJoined(WideString text);
+  // Cuts the joined text into the lines.
+  void Lines() const {
+    if (pending_) CutJoined();
+  }
+  void CutJoined() const;
+  void DropJoined() {
+    pending_ = false;
+    pendingCount_ = 0;
+    joined_ = WideString();
+  }
+
+  mutable std::vector<WideString> items_;
+  // While pending_, the lines are joined_ (each followed by CR LF), pendingCount_ of them.
+  mutable WideString joined_;
+  mutable bool pending_ = false;
+  mutable int pendingCount_ = 0;
   bool sorted_ = false;
   bool caseSensitive_ = false;
   TDuplicates duplicates_ = dupIgnore;

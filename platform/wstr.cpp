@@ -1,42 +1,48 @@
 #include "platform/wstr.h"
 
 WideString Utf8ToWide(std::string_view s) {
-  WideString out;
-  out.reserve(s.size());
+  // Never more UTF-16 units than bytes: the text is written in place into a
+  // buffer of that size, which is cut to its length at the end.
+  WideString out(s.size(), u'\0');
+  WideChar* o = out.data();
   size_t i = 0;
   const size_t n = s.size();
+  const auto* in = reinterpret_cast<const unsigned char*>(s.data());
   while (i < n) {
-    unsigned char c = static_cast<unsigned char>(s[i]);
+    // Runs of ASCII, most of a script, go unit for unit.
+    while (i < n && in[i] < 0x80) *o++ = static_cast<WideChar>(in[i++]);
+    if (i >= n) break;
+    unsigned char c = in[i];
     char32_t cp;
     size_t len;
-    if (c < 0x80) { cp = c; len = 1; }
-    else if ((c & 0xE0) == 0xC0) { cp = c & 0x1F; len = 2; }
+    if ((c & 0xE0) == 0xC0) { cp = c & 0x1F; len = 2; }
     else if ((c & 0xF0) == 0xE0) { cp = c & 0x0F; len = 3; }
     else if ((c & 0xF8) == 0xF0) { cp = c & 0x07; len = 4; }
-    else { out.push_back(0xFFFD); ++i; continue; }
-    if (i + len > n) { out.push_back(0xFFFD); ++i; continue; }
+    else { *o++ = 0xFFFD; ++i; continue; }
+    if (i + len > n) { *o++ = 0xFFFD; ++i; continue; }
     bool ok = true;
     for (size_t k = 1; k < len; ++k) {
-      unsigned char cc = static_cast<unsigned char>(s[i + k]);
+      unsigned char cc = in[i + k];
       if ((cc & 0xC0) != 0x80) { ok = false; break; }
       cp = (cp << 6) | (cc & 0x3F);
     }
     // Reject overlong forms, surrogates and values beyond U+10FFFF.
     static const char32_t minForLen[5] = {0, 0, 0x80, 0x800, 0x10000};
     if (!ok || cp < minForLen[len] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
-      out.push_back(0xFFFD);
+      *o++ = 0xFFFD;
       ++i;
       continue;
     }
     if (cp >= 0x10000) {
       cp -= 0x10000;
-      out.push_back(static_cast<WideChar>(0xD800 + (cp >> 10)));
-      out.push_back(static_cast<WideChar>(0xDC00 + (cp & 0x3FF)));
+      *o++ = static_cast<WideChar>(0xD800 + (cp >> 10));
+      *o++ = static_cast<WideChar>(0xDC00 + (cp & 0x3FF));
     } else {
-      out.push_back(static_cast<WideChar>(cp));
+      *o++ = static_cast<WideChar>(cp);
     }
     i += len;
   }
+  out.resize(static_cast<size_t>(o - out.data()));
   return out;
 }
 

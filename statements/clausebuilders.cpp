@@ -45,8 +45,8 @@ TCustomSqlStatement* TCustomSqlStatement::BuildChildSelect(TLz_Node* Root, uint8
   TCustomSqlStatement* child = owned.get();
   OwnedNodes.push_back(std::move(owned));
   child->Root = Root;
-  child->SetOnTableToken(OnTableToken);
-  child->SetOnLinkColumn(OnLinkColumn);
+  child->SetOnTableToken(OnTableToken.Get());
+  child->SetOnLinkColumn(OnLinkColumn.Get());
   child->NodeClauseKind = ClauseKind;
   child->ParentExpression = ParentExpression;
   child->DoParseStatement(this);
@@ -183,8 +183,8 @@ TLzTable* TCustomSqlStatement::BuildTable(TLz_Node* TableRef) {
     if (change->ChangeKind >= 1 && change->ChangeKind <= 3 && change->ChangeStmt != nullptr) {
       std::unique_ptr<TCustomSqlStatement> child(NewStatementOfClass(kinds[change->ChangeKind - 1], DbVendor));
       child->Root = change->ChangeStmt;
-      child->SetOnTableToken(OnTableToken);
-      child->SetOnLinkColumn(OnLinkColumn);
+      child->SetOnTableToken(OnTableToken.Get());
+      child->SetOnLinkColumn(OnLinkColumn.Get());
       t->DataChangeStatement = child.get();
       OwnedNodes.push_back(std::move(child));
       t->DataChangeStatement->DoParseStatement(this);

@@ -1,5 +1,6 @@
 #include "statements/dbcmds.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <mutex>
 
@@ -268,8 +269,12 @@ void TLzSqlCmds::AddCmd(TLzCmdTable Which, int32_t Code,
 }
 
 void TLzSqlCmds::TIndexedTable::Index() {
-  FirstEntry.clear();
-  for (size_t i = Entries.size(); i-- > 0;) FirstEntry[Entries[i].TokenCode] = i;
+  int32_t top = -1;
+  for (const TLzSqlCmd& e : Entries) top = std::max(top, e.TokenCode);
+  FirstEntry.assign(static_cast<size_t>(top + 1), -1);
+  for (size_t i = Entries.size(); i-- > 0;)
+    if (Entries[i].TokenCode >= 0)
+      FirstEntry[static_cast<size_t>(Entries[i].TokenCode)] = static_cast<int32_t>(i);
 }
 
 std::shared_ptr<const TLzSqlCmds::TIndexedTable> TLzSqlCmds::SharedTable(TLzCmdTable Which) {
@@ -298,8 +303,8 @@ int32_t TLzSqlCmds::Lookup(TSourceToken* Token, TLzCmdTable Which) {
   using namespace lzrecog;
   if (Token == nullptr || Token->TokenCode == cIdentifier) return stUnknown;
   const TIndexedTable& table = Indexed(Which);
-  const auto at = table.FirstEntry.find(Token->TokenCode);
-  return at == table.FirstEntry.end() ? stUnknown : MatchFrom(Token, table.Entries, at->second);
+  const int32_t first = table.FirstOf(Token->TokenCode);
+  return first < 0 ? stUnknown : MatchFrom(Token, table.Entries, static_cast<size_t>(first));
 }
 
 int32_t TLzSqlCmds::MatchFrom(TSourceToken* Token, const std::vector<TLzSqlCmd>& Table,

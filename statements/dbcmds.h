@@ -13,7 +13,6 @@
 #include <initializer_list>
 #include <memory>
 #include <span>
-#include <unordered_map>
 #include <vector>
 
 #include "core/lzstmttypes.h"
@@ -106,11 +105,17 @@ class TLzSqlCmds {
   uint16_t LastType = stUnknown;
 
  private:
-  // A table's entries and, per token code, the index of its first entry.
+  // A table's entries and, per token code, the index of its first entry (-1:
+  // none), in a vector by code: the recogniser asks at nearly every token.
   struct TIndexedTable {
     std::vector<TLzSqlCmd> Entries;
-    std::unordered_map<int32_t, size_t> FirstEntry;
+    std::vector<int32_t> FirstEntry;
     void Index();
+    int32_t FirstOf(int32_t Code) const {
+      return Code >= 0 && static_cast<size_t>(Code) < FirstEntry.size()
+                 ? FirstEntry[static_cast<size_t>(Code)]
+                 : -1;
+    }
   };
   const TIndexedTable& Indexed(TLzCmdTable Which) {
     if (!FTables[Which]) FTables[Which] = SharedTable(Which);

@@ -63,14 +63,21 @@ void TLzDriverStatementModel::AppendStatement(TCustomSqlStatement* Statement) {
   }
   AddToList(Statement);
   Statement->SetOwnerTessaro(&Driver);
-  Statement->SetOnParserToken(Driver.OnParserToken);
-  Statement->SetOnBindVar(Driver.OnBindVar);
-  Statement->SetOnSubstitutionVarToken(Driver.OnSubstitutionVarToken);
-  Statement->SetOnParserTokenError(Driver.OnParserTokenError);
-  Statement->SetOnField(Driver.OnStatementField);
-  Statement->SetOnTable(Driver.OnStatementTable);
-  Statement->SetOnTableToken(Driver.OnTableToken);
-  Statement->SetOnLinkColumn(Driver.OnLinkColumn);
+  // The driver's handlers, each copied only where there is something to set
+  // or to clear (a new statement has none, and a driver sets few).
+  auto handOn = [Statement](auto& Slot, const auto& Handler, auto Set) {
+    if (Handler || Slot) (Statement->*Set)(Handler);
+  };
+  handOn(Statement->OnParserToken, Driver.OnParserToken, &TCustomSqlStatement::SetOnParserToken);
+  handOn(Statement->OnBindVar, Driver.OnBindVar, &TCustomSqlStatement::SetOnBindVar);
+  handOn(Statement->OnSubstitutionVarToken, Driver.OnSubstitutionVarToken,
+         &TCustomSqlStatement::SetOnSubstitutionVarToken);
+  handOn(Statement->OnParserTokenError, Driver.OnParserTokenError,
+         &TCustomSqlStatement::SetOnParserTokenError);
+  handOn(Statement->OnField, Driver.OnStatementField, &TCustomSqlStatement::SetOnField);
+  handOn(Statement->OnTable, Driver.OnStatementTable, &TCustomSqlStatement::SetOnTable);
+  handOn(Statement->OnTableToken, Driver.OnTableToken, &TCustomSqlStatement::SetOnTableToken);
+  handOn(Statement->OnLinkColumn, Driver.OnLinkColumn, &TCustomSqlStatement::SetOnLinkColumn);
 }
 
 void TLzDriverStatementModel::AddToList(TCustomSqlStatement* Statement) {

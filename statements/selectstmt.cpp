@@ -244,8 +244,8 @@ TSelectSqlStatement* TSelectSqlStatement::NewChildSelect(TLz_Node* Node,
   auto owned = std::make_unique<TSelectSqlStatement>(DbVendor);
   TSelectSqlStatement* child = owned.get();
   child->Root = Node;
-  child->SetOnTableToken(OnTableToken);
-  child->SetOnLinkColumn(OnLinkColumn);
+  child->SetOnTableToken(OnTableToken.Get());
+  child->SetOnLinkColumn(OnLinkColumn.Get());
   OwnedNodes.push_back(std::move(owned));
   child->DoParseStatement(Context);
   return child;
@@ -342,7 +342,7 @@ int32_t TSelectSqlStatement::ParsePlain(TLz_SelectStmt* Node, TCustomSqlStatemen
   IsolationClause = Node->IsolationClause;
   SubqueryRestriction = Node->SubqueryRestriction;
 
-  for (WideString* text : {&ForUpdateClauseText, &FromClauseText, &GroupbyClauseText,
+  for (TClauseTextSlot* text : {&ForUpdateClauseText, &FromClauseText, &GroupbyClauseText,
                            &HavingClauseText, &IntoClauseText, &SelectClauseText,
                            &SortClauseText, &StartwithClauseText, &ConnectByClauseText,
                            &topclauseText, &limitclauseText})

@@ -19,22 +19,46 @@ int32_t TLzSplitter::Run() {
   // The list does not change while it is split.
   const std::vector<TSourceToken*>& tokens = List.Items;
   const int count = static_cast<int>(tokens.size());
+  // A token's kind and code lie in different cache lines of a record the
+  // scanner wrote long ago: both lines of a token a few steps ahead are asked
+  // for early, so that the walk does not wait for memory at every token.
+  constexpr int kAhead = 8;
+  // The last run is copied also when a fault ends the split: the statements
+  // appended so far keep every token they took.
+  struct TFlushAtEnd {
+    TLzSplitter& Splitter;
+    ~TFlushAtEnd() {
+      try {
+        Splitter.FlushRun();
+      } catch (...) {
+      }
+    }
+  } flushAtEnd{*this};
   for (int i = 0; i < count; ++i) {
+    FAt = static_cast<size_t>(i);
+    if (i + kAhead < count) {
+      const char* ahead = reinterpret_cast<const char*>(tokens[static_cast<size_t>(i + kAhead)]);
+      __builtin_prefetch(ahead);
+      __builtin_prefetch(ahead + 64);
+      __builtin_prefetch(ahead + 128);
+      __builtin_prefetch(ahead + sizeof(TSourceToken) - 1);
+    }
     List.SetPosition(i);
     if (i > 0 && tokens[static_cast<size_t>(i - 1)]->IsSolid())
       PrevSignificant = tokens[static_cast<size_t>(i - 1)];
     Step(tokens[static_cast<size_t>(i)], i);
   }
+  FlushRun();
   if (State != ssBetween && Current != nullptr) Append(Current);
   // Nothing stays unappended: a statement still pending holds tokens.
-  if (FPending) Model.AppendStatement(FPending.release());
+  if (FPending) AppendToModel(FPending.release());
   return Driver.ErrorCount();
 }
 
 void TLzSplitter::SetCurrent(TCustomSqlStatement* S) {
   // A new S is held first, so that it is freed if appending the pending one fails.
   std::unique_ptr<TCustomSqlStatement> incoming(S != FPending.get() ? S : nullptr);
-  if (FPending && FPending.get() != S) Model.AppendStatement(FPending.release());
+  if (FPending && FPending.get() != S) AppendToModel(FPending.release());
   if (incoming) FPending = std::move(incoming);
   if (S != Current) NewCurrent();
   Current = S;
@@ -43,23 +67,77 @@ void TLzSplitter::SetCurrent(TCustomSqlStatement* S) {
 void TLzSplitter::Append(TCustomSqlStatement* S) {
   if (S == nullptr) return;
   if (S == FPending.get()) FPending.release();
-  Model.AppendStatement(S);
+  AppendToModel(S);
+}
+
+void TLzSplitter::AppendToModel(TCustomSqlStatement* S) {
+  // The handler of raw statements reads the statement's tokens. Without it
+  // the run goes on: the layout after a delimiter joins the same run.
+  if (Driver.OnGetRawSqlStatement) FlushRun();
+  try {
+    Model.AppendStatement(S);
+  } catch (...) {
+    // S could not be listed and is freed: its tokens forget it.
+    if (FRunOwner == S) {
+      for (size_t i = FRunFirst; i < FRunFirst + FRunCount; ++i)
+        if (List.Items[i]->OwnerStatement == S) List.Items[i]->OwnerStatement = nullptr;
+      FRunOwner = nullptr;
+      FRunCount = 0;
+    }
+    throw;
+  }
 }
 
 void TLzSplitter::Add(TSourceToken* T) {
-  if (Current != nullptr) Current->AddSourceToken(T);
+  if (Current == nullptr) return;
+  T->OwnerStatement = Current;
+  Collect(T);
 }
 
 void TLzSplitter::PlainAdd(TSourceToken* T) {
-  if (Current != nullptr) Current->SourceTokenList.Add(T);
+  if (Current != nullptr) Collect(T);
+}
+
+void TLzSplitter::Collect(TSourceToken* T) {
+  const std::vector<TSourceToken*>& tokens = List.Items;
+  const bool atSplit = FAt < tokens.size() && tokens[FAt] == T;
+  if (atSplit && FRunOwner == Current && FRunCount > 0 && FRunFirst + FRunCount == FAt) {
+    ++FRunCount;
+    return;
+  }
+  FlushRun();
+  if (atSplit) {
+    FRunOwner = Current;
+    FRunFirst = FAt;
+    FRunCount = 1;
+    return;
+  }
+  // A token other than the one being split goes in at once.
+  Current->SourceTokenList.Add(T);
+}
+
+void TLzSplitter::FlushRun() {
+  if (FRunOwner == nullptr) return;
+  TCustomSqlStatement* owner = FRunOwner;
+  const auto first = List.Items.begin() + static_cast<std::ptrdiff_t>(FRunFirst);
+  const auto last = first + static_cast<std::ptrdiff_t>(FRunCount);
+  FRunOwner = nullptr;
+  FRunCount = 0;
+  std::vector<TSourceToken*>& items = owner->SourceTokenList.Items;
+  items.insert(items.end(), first, last);
 }
 
 
 void TLzSplitter::StartUnknown(TSourceToken* T, uint8_t Unknown) {
+  FlushRun();
   if (Driver.OnTokenlizerTokenError) Driver.OnTokenlizerTokenError(&Driver, T);
   Model.RecordTokenizeError(T);
   T->TokenType = ttSplitFailed;
-  auto* unknown = new TUnknownSqlStatement(Vendor);
+  TUnknownSqlStatement* unknown = nullptr;
+  {
+    TStatementPrinterDeferral deferred;
+    unknown = new TUnknownSqlStatement(Vendor);
+  }
   unknown->SqlStatementType = stUnknown;
   SetCurrent(unknown);
   Add(T);

@@ -48,6 +48,7 @@ class TLzSplitter {
       Model.Recogniser.LastType = stUnknown;
       return nullptr;
     }
+    TStatementPrinterDeferral deferred;
     return std::unique_ptr<TCustomSqlStatement>(
         Model.Recogniser.NewStatementAt(T, Vendor, State, Current));
   }
@@ -70,9 +71,24 @@ class TLzSplitter {
   TSourceToken* PrevSignificant = nullptr;
 
  private:
+  // The tokens a statement takes are a run of the list: the run being taken
+  // is noted as its owner, first index and count, and copied into the
+  // owner's token list in one piece when the run ends (no growth of the list
+  // token by token). Anything that may read a statement's tokens (appending,
+  // a client's handler, the end of the split) comes after the copy.
+  void Collect(TSourceToken* T);
+  // Appends S to the driver's statements.
+  void AppendToModel(TCustomSqlStatement* S);
+  void FlushRun();
+
   // The statement being filled before it is appended (freed if a fault ends
   // the split early).
   std::unique_ptr<TCustomSqlStatement> FPending;
+  TCustomSqlStatement* FRunOwner = nullptr;
+  size_t FRunFirst = 0;
+  size_t FRunCount = 0;
+  // Index of the token being split.
+  size_t FAt = 0;
   // Per index walked over, an index past it with only layout between (-1: not known).
   mutable std::vector<int32_t> FNextSolid;
 };

@@ -44,6 +44,8 @@ TCustomSqlStatement::TCustomSqlStatement(uint8_t Vendor, const TLzNodeClass& ACl
     : TLz_Node(nullptr, AClass) {
   using namespace sqlstatement_cpp;
   SetDbVendor(Vendor);
+  // A deferral no printer of this statement took ends with it.
+  TStatementPrinterDeferral::Active = false;
   // Oracle: substitution variables.
   const TLzDialect* dialect = TLzParserFactory::DialectOf(Vendor);
   if (dialect != nullptr && dialect->ProcessesSqlplusLines()) IsProcessSubstitutionVar = true;
@@ -65,10 +67,10 @@ void TCustomSqlStatement::EnsureParser() {
   if (!Parser) return;
   Parser->Builders = &StatementNodeBuilders();
   Parser->SetOnSyntaxError(sink);
-  if (OnParserToken) Parser->SetOnParserToken(OnParserToken);
+  if (OnParserToken) Parser->SetOnParserToken(OnParserToken.Get());
   if (OnParserTokenError) Parser->SetOnParserTokenError(OnParserTokenError);
-  if (OnBindVar) Parser->SetOnBindVar(OnBindVar);
-  if (OnSubstitutionVarToken) Parser->SetOnSubstitutionVar(OnSubstitutionVarToken);
+  if (OnBindVar) Parser->SetOnBindVar(OnBindVar.Get());
+  if (OnSubstitutionVarToken) Parser->SetOnSubstitutionVar(OnSubstitutionVarToken.Get());
 }
 
 TCustomSqlStatement::~TCustomSqlStatement() {
@@ -296,9 +298,16 @@ int32_t TCustomSqlStatement::DoParseStatement(TCustomSqlStatement* AParent) {
 
 void TCustomSqlStatement::AnalyzeForUpdateOfList(TLz_Node* /*Expression*/) {}
 
+WideString TCustomSqlStatement::GetAsPrettyText() {
+  CreatePP();
+  return TLz_Node::GetAsPrettyText();
+}
+
 int32_t TCustomSqlStatement::DoCheckSyntax() {
   using namespace sqlstatement_cpp;
   int32_t result = -1;
+  // A parsed statement has its printer (the split may have deferred it).
+  CreatePP();
   ResetModel();
   try {
     if (SourceTokenList.GetCount() == 0 && !IsBlankText(RawSqlText)) {
@@ -308,7 +317,7 @@ int32_t TCustomSqlStatement::DoCheckSyntax() {
       WideString scanned = RawSqlText;
       if (IsProcessSubstitutionVar && OnSubstitutionVar) {
         TSubStitutionVarProcess process;
-        process.SetOnSubstitutionVar(OnSubstitutionVar);
+        process.SetOnSubstitutionVar(OnSubstitutionVar.Get());
         process.SqlText = RawSqlText;
         process.Process();
         scanned = process.SqlText;
@@ -409,6 +418,7 @@ void TCustomSqlStatement::RecordCheckFault(const std::exception* Fault) noexcept
 
 int32_t TCustomSqlStatement::ParseStatement(TCustomSqlStatement* AParent, bool SkipCheck) {
   IsParsed = false;
+  CreatePP();
   if (!SkipCheck) {
     const int32_t checked = CheckSyntax();
     if (checked != 0 || Root == nullptr) {
@@ -488,7 +498,7 @@ WideString TCustomSqlStatement::GetErrorMessages() const {
 void TCustomSqlStatement::SetOnParserToken(TLzParserTokenEvent Handler) {
   using namespace sqlstatement_cpp;
   OnParserToken = std::move(Handler);
-  if (Parser) Parser->SetOnParserToken(OnParserToken);
+  if (Parser) Parser->SetOnParserToken(OnParserToken.Get());
 }
 
 void TCustomSqlStatement::SetOnParserTokenError(TLzParserTokenErrorEvent Handler) {
@@ -500,13 +510,13 @@ void TCustomSqlStatement::SetOnParserTokenError(TLzParserTokenErrorEvent Handler
 void TCustomSqlStatement::SetOnBindVar(TLzVariableTokenEvent Handler) {
   using namespace sqlstatement_cpp;
   OnBindVar = std::move(Handler);
-  if (Parser) Parser->SetOnBindVar(OnBindVar);
+  if (Parser) Parser->SetOnBindVar(OnBindVar.Get());
 }
 
 void TCustomSqlStatement::SetOnSubstitutionVarToken(TLzVariableTokenEvent Handler) {
   using namespace sqlstatement_cpp;
   OnSubstitutionVarToken = std::move(Handler);
-  if (Parser) Parser->SetOnSubstitutionVar(OnSubstitutionVarToken);
+  if (Parser) Parser->SetOnSubstitutionVar(OnSubstitutionVarToken.Get());
 }
 
 // ---------------------------------------------------------------------------

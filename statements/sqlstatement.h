@@ -50,7 +50,28 @@ class TWideStringList;
 // Statements are made with a vendor, never through the node factory.
 #define LZ_DEFINE_STATEMENT_CLASS(Cls, Tag) LZ_DEFINE_NODE_CLASS_WITH(Cls, Tag, nullptr, nullptr)
 #define LZ_DEFINE_STATEMENT_CLASS_PP(Cls, Tag, PrinterCls) \
-  LZ_DEFINE_NODE_CLASS_WITH(Cls, Tag, nullptr, &LzNewPrinterOf<PrinterCls>)
+  LZ_DEFINE_NODE_CLASS_WITH(Cls, Tag, nullptr, &LzNewStatementPrinterOf<PrinterCls>)
+
+// The printer of a statement class. A statement the splitter makes gets its
+// printer at its first use instead (its parse, layout or pretty text): most
+// statements of a split are never printed (TStatementPrinterDeferral).
+struct TStatementPrinterDeferral {
+  // Set while the splitter makes a statement: the first statement printer
+  // asked for then is not made. A statement's constructor clears it.
+  static inline thread_local bool Active = false;
+  TStatementPrinterDeferral() { Active = true; }
+  ~TStatementPrinterDeferral() { Active = false; }
+  TStatementPrinterDeferral(const TStatementPrinterDeferral&) = delete;
+  TStatementPrinterDeferral& operator=(const TStatementPrinterDeferral&) = delete;
+};
+template <class P>
+TCustomPP* LzNewStatementPrinterOf(TLz_Node* Node) {
+  if (TStatementPrinterDeferral::Active) {
+    TStatementPrinterDeferral::Active = false;
+    return nullptr;
+  }
+  return new P(Node);
+}
 
 // A member list made at its first use: most statements of a run never fill
 // their object and variable lists. Made with the ownership flag Owns.
@@ -95,6 +116,78 @@ class TClauseListOnUse {
 
  private:
   mutable std::unique_ptr<T> FList;
+};
+
+// A handler slot of a statement: most statements of a run never get a handler,
+// so the function is kept out of line and made only when one is set (a slot
+// costs one pointer instead of a whole function object). It reads as the
+// function: tested with a bool, called with the handler's arguments, handed on
+// as the function with Get(). Not copyable, so that a slot is never wrapped
+// into a function object by mistake; a slot is set from a function or another
+// slot's Get().
+template <class F>
+class THandlerSlot;
+template <class R, class... A>
+class THandlerSlot<std::function<R(A...)>> {
+ public:
+  using Function = std::function<R(A...)>;
+  THandlerSlot() = default;
+  THandlerSlot(const THandlerSlot&) = delete;
+  THandlerSlot& operator=(const THandlerSlot&) = delete;
+
+  THandlerSlot& operator=(Function Fn) {
+    if (!Fn) FFn.reset();
+    else if (FFn) *FFn = std::move(Fn);
+    else FFn = std::make_unique<Function>(std::move(Fn));
+    return *this;
+  }
+  THandlerSlot& operator=(std::nullptr_t) {
+    FFn.reset();
+    return *this;
+  }
+  explicit operator bool() const { return FFn != nullptr && static_cast<bool>(*FFn); }
+  friend bool operator==(const THandlerSlot& Slot, std::nullptr_t) { return !Slot; }
+  // Calls the handler (an empty slot raises std::bad_function_call, as an
+  // empty function does).
+  R operator()(A... Args) const {
+    if (!FFn) throw std::bad_function_call();
+    return (*FFn)(std::forward<A>(Args)...);
+  }
+  // The function; an empty one when none is set.
+  const Function& Get() const {
+    static const Function none;
+    return FFn ? *FFn : none;
+  }
+
+ private:
+  std::unique_ptr<Function> FFn;
+};
+
+// A text a client may set to stand for a clause (a select's clause texts):
+// almost never set, so the text is kept out of line and made at its first
+// assignment (one pointer instead of a whole string per text). Reads as the
+// string, empty while unset.
+class TClauseTextSlot {
+ public:
+  TClauseTextSlot() = default;
+  TClauseTextSlot(const TClauseTextSlot&) = delete;
+  TClauseTextSlot& operator=(const TClauseTextSlot&) = delete;
+  TClauseTextSlot& operator=(WideString Text) {
+    if (Text.empty()) FText.reset();
+    else if (FText) *FText = std::move(Text);
+    else FText = std::make_unique<WideString>(std::move(Text));
+    return *this;
+  }
+  bool empty() const { return FText == nullptr || FText->empty(); }
+  void clear() { FText.reset(); }
+  const WideString& Get() const {
+    static const WideString none;
+    return FText ? *FText : none;
+  }
+  operator const WideString&() const { return Get(); }  // NOLINT: reads as the string
+
+ private:
+  std::unique_ptr<WideString> FText;
 };
 
 // Base of every statement.
@@ -205,6 +298,8 @@ class TCustomSqlStatement : public TLz_Node, public TLzStatementLink, public TLz
 
   // ---- Overrides of the node ----
   WideString GetAsText() override { return GetSqlDesc(); }
+  // Through the statement's printer, made first when the split deferred it.
+  WideString GetAsPrettyText() override;
   void SetAsText(const WideString& Text) override { SetRawSqlText(Text); }
   TSourceToken* GetEndToken() override;
   TLz_Node* GetParseTreeNode() override { return Root != nullptr ? Root : this; }
@@ -301,22 +396,23 @@ class TCustomSqlStatement : public TLz_Node, public TLzStatementLink, public TLz
   uint32_t ModelGeneration = 0;
   std::unique_ptr<TLzParserFactory> ParserFactory;
   bool IsProcessSubstitutionVar = false;
-  TSubstitutionVarEvent OnSubstitutionVar;
+  THandlerSlot<TSubstitutionVarEvent> OnSubstitutionVar;
   TCustomTessaro* OwnerTessaro = nullptr;
-  TLzParserTokenEvent OnParserToken;
+  THandlerSlot<TLzParserTokenEvent> OnParserToken;
+  // Set on every statement of a run (the driver always has one): held in place.
   TLzParserTokenErrorEvent OnParserTokenError;
   WideString WhereClauseText;
   TLz_Node* WhereClause = nullptr;  // the WHERE condition (an expression)
   WideString RawSqlText;
-  TLzVariableTokenEvent OnBindVar;
+  THandlerSlot<TLzVariableTokenEvent> OnBindVar;
   // Bind variables met while the parser read the tokens; the values belong to
   // the statement.
   TMadeOnDemand<TLzValueList, false> Params;
-  TLzStatementFieldEvent OnField;
-  TLzStatementTableEvent OnTable;
-  TLzLinkColumnEvent OnLinkColumn;
-  TLzTableTokenEvent OnTableToken;
-  TLzVariableTokenEvent OnSubstitutionVarToken;
+  THandlerSlot<TLzStatementFieldEvent> OnField;
+  THandlerSlot<TLzStatementTableEvent> OnTable;
+  THandlerSlot<TLzLinkColumnEvent> OnLinkColumn;
+  THandlerSlot<TLzTableTokenEvent> OnTableToken;
+  THandlerSlot<TLzVariableTokenEvent> OnSubstitutionVarToken;
   TMadeOnDemand<TLzValueList, false> SubstitutionVars;
   TMadeOnDemand<TSourceTokenList, false> TableTokens;
   TMadeOnDemand<TSourceTokenList, false> IndexTokens;

@@ -56,6 +56,7 @@ bool TCustomSqlStatement::RendersSourceLayout(int OutputFormat) const {
 
 void TCustomSqlStatement::Render(int Format, bool IsFirst, bool IsLast, int Index) {
   if (SourceTokenList.GetCount() == 0) return;
+  CreatePP();
   OutputText.clear();
   LineLength = 0;
   if (IsRtfFormat(Format) && IsFirst) WriteRtfHeader();

@@ -252,12 +252,12 @@ void BuildNested(TLz_List* List, TCustomSqlStatement* Enclosing, TLzStatementLis
       s->TerminatorToken = w->StmtNode->TerminatorToken;
     Into->Add(s);
     if (!HandOver) continue;
-    if (Enclosing->OnParserToken) s->SetOnParserToken(Enclosing->OnParserToken);
-    if (Enclosing->OnBindVar) s->SetOnBindVar(Enclosing->OnBindVar);
-    if (Enclosing->OnSubstitutionVarToken) s->SetOnSubstitutionVarToken(Enclosing->OnSubstitutionVarToken);
+    if (Enclosing->OnParserToken) s->SetOnParserToken(Enclosing->OnParserToken.Get());
+    if (Enclosing->OnBindVar) s->SetOnBindVar(Enclosing->OnBindVar.Get());
+    if (Enclosing->OnSubstitutionVarToken) s->SetOnSubstitutionVarToken(Enclosing->OnSubstitutionVarToken.Get());
     if (Enclosing->OnParserTokenError) s->SetOnParserTokenError(Enclosing->OnParserTokenError);
-    s->SetOnField(Enclosing->OnField);
-    s->SetOnTable(Enclosing->OnTable);
+    s->SetOnField(Enclosing->OnField.Get());
+    s->SetOnTable(Enclosing->OnTable.Get());
   }
 }
 
@@ -1132,8 +1132,8 @@ int32_t TMssqlCreateFunction::DoParseStatement(TCustomSqlStatement* Parent) {
                                                 : nullptr;
     if (body != nullptr) {
       body->Root = n->FunctionBody;
-      body->SetOnTableToken(OnTableToken);
-      body->SetOnLinkColumn(OnLinkColumn);
+      body->SetOnTableToken(OnTableToken.Get());
+      body->SetOnLinkColumn(OnLinkColumn.Get());
       body->IsParsed = body->DoParseStatement(this) == 0;
     }
     if (n->TerminatorToken != nullptr) EndToken = n->TerminatorToken;
@@ -1304,8 +1304,8 @@ int32_t TMssqlDeclare::DoParseStatement(TCustomSqlStatement* Parent) {
       // not reset it itself).
       CursorQuery->ResetModel();
       CursorQuery->Root = n->CursorQuery;
-      CursorQuery->SetOnTableToken(OnTableToken);
-      CursorQuery->SetOnLinkColumn(OnLinkColumn);
+      CursorQuery->SetOnTableToken(OnTableToken.Get());
+      CursorQuery->SetOnLinkColumn(OnLinkColumn.Get());
       CursorQuery->IsParsed = CursorQuery->DoParseStatement(this) == 0;
     }
     return 0;

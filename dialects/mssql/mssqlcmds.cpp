@@ -376,6 +376,8 @@ class TMssqlCreator {
     if (Cmds.StartsAtFirstSteps(Token, Vendor, State, true, first)) return first;
     Matched = Access ? Cmds.LookupAccess(Token) : Cmds.LookupMssql(Token);
     Cmds.LastType = static_cast<uint16_t>(Matched);
+    // Most tokens start nothing: no neighbour is looked up for them.
+    if (Matched == stUnknown) return Label();
     Prev = PrevSolid(Token);
     CurrentType = CurType(Current);
     if (IsDropDbObjectType(Matched))

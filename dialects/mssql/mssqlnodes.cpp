@@ -371,8 +371,8 @@ int32_t TLz_MssqlComputeClause::AnalyzeInStatement(TCustomSqlStatement* Statemen
 
 void _TMssqlStmt::SetHandlers(TCustomSqlStatement* Enclosing) {
   if (Enclosing == nullptr) return;
-  OnTableToken = Enclosing->OnTableToken;
-  OnLinkColumn = Enclosing->OnLinkColumn;
+  OnTableToken = Enclosing->OnTableToken.Get();
+  OnLinkColumn = Enclosing->OnLinkColumn.Get();
 }
 
 int32_t _TMssqlStmt::AnalyzeInStatement(TCustomSqlStatement* Parent) {

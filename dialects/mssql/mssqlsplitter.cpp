@@ -245,7 +245,11 @@ void TMssqlSplitter::GoStandsAlone(std::unique_ptr<TCustomSqlStatement>& R, TSou
 void TMssqlSplitter::NothingStarts(TSourceToken* T) {
   Current = nullptr;
   if (T->TokenCode == kwBEGIN) {
-    TCustomSqlStatement* block = NewStatementOfClass(TLzStmtClass::MssqlBlock, Vendor);
+    TCustomSqlStatement* block = nullptr;
+    {
+      TStatementPrinterDeferral deferred;
+      block = NewStatementOfClass(TLzStmtClass::MssqlBlock, Vendor);
+    }
     block->SqlStatementType = stMssqlBlock;
     SetCurrent(block);
     Add(T);
@@ -256,7 +260,12 @@ void TMssqlSplitter::NothingStarts(TSourceToken* T) {
   const int count = done->Count();
   if (count == 0 || done->GetStatements(count - 1)->SqlStatementType == stMssqlGo) {
     // A batch starts with a procedure called by its name.
-    SetCurrent(NewStatementOfClass(TLzStmtClass::MssqlExecuteByName, Vendor));
+    TCustomSqlStatement* call = nullptr;
+    {
+      TStatementPrinterDeferral deferred;
+      call = NewStatementOfClass(TLzStmtClass::MssqlExecuteByName, Vendor);
+    }
+    SetCurrent(call);
     Add(T);
     State = ssStatement;
     return;

@@ -160,7 +160,9 @@ void TMssqlNodeStatement::BuildSqlDesc() {
 }
 
 WideString TMssqlNodeStatement::GetAsPrettyText() {
-  // A class with a printer of its own prints through it.
+  // A class with a printer of its own prints through it (made first when the
+  // split deferred it).
+  CreatePP();
   if (PrettyPrinter != nullptr) return TLz_Node::GetAsPrettyText();
   if (!IsParsed && Parse() != 0) return WideString();
   WideString text;
@@ -282,8 +284,8 @@ int32_t TMssqlSet::ReadRoot() {
   if (n->SetKind == 2 && n->CursorQuery != nullptr) {
     auto query = std::unique_ptr<TCustomSqlStatement>(NewStatementOfClass(TLzStmtClass::Select, DbVendor));
     query->Root = n->CursorQuery;
-    query->SetOnTableToken(OnTableToken);
-    query->SetOnLinkColumn(OnLinkColumn);
+    query->SetOnTableToken(OnTableToken.Get());
+    query->SetOnLinkColumn(OnLinkColumn.Get());
     if (query->DoParseStatement(this) == 0) query->IsParsed = true;
     CursorQuery = std::move(query);
   }

@@ -122,8 +122,8 @@ void TInsertSqlStatement::BuildValues(TLz_InsertStmt* Node) {
     auto owned = std::make_unique<TSelectSqlStatement>(DbVendor);
     TSelectSqlStatement* query = owned.get();
     query->Root = Node->SourceQuery;
-    query->SetOnTableToken(OnTableToken);
-    query->SetOnLinkColumn(OnLinkColumn);
+    query->SetOnTableToken(OnTableToken.Get());
+    query->SetOnLinkColumn(OnLinkColumn.Get());
     OwnedNodes.push_back(std::move(owned));
     query->DoParseStatement(this);
     subquery = query;

@@ -46,6 +46,43 @@ TEST(WideStrings, GetTextEndsEveryLineWithCrLf) {
   EXPECT_EQ(Lines(again), Lines(list));
 }
 
+// Text set or loaded as a whole is kept joined until a line is asked for:
+// its count, its text and the scanner's joined form answer as the lines do,
+// before and after they are cut, and an edit ends the joined form.
+TEST(WideStrings, WholeTextAnswersAsItsLines) {
+  const struct {
+    std::string bytes;  // as a file holds them
+    std::vector<WideString> lines;
+  } cases[] = {
+      {"", {}},
+      {"select 1", {u"select 1"}},
+      {"a\r\nb\r\n", {u"a", u"b"}},
+      {"a\nb\rc\r\nd", {u"a", u"b", u"c", u"d"}},
+      {"a\n\rb\r\r\n", {u"a", u"", u"b", u""}},
+      {"\xEF\xBB\xBFx\n\n", {u"x", u""}},                 // UTF-8 with its mark
+      {std::string("\xFF\xFE" "a\0\n\0b\0", 8), {u"a", u"b"}},  // UTF-16 LE with its mark
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.bytes);
+    TWideStringList expected;
+    for (const WideString& line : c.lines) expected.Add(line);
+    TWideStringList list;
+    list.LoadFromBytes(c.bytes);
+    EXPECT_EQ(list.Count(), static_cast<int>(c.lines.size()));
+    ASSERT_NE(list.JoinedText(), nullptr);
+    EXPECT_EQ(*list.JoinedText(), expected.GetText());
+    EXPECT_EQ(list.GetText(), expected.GetText());
+    TWideStringList copy = list;
+    EXPECT_EQ(Lines(list), c.lines);
+    EXPECT_EQ(list.Count(), static_cast<int>(c.lines.size()));
+    EXPECT_EQ(list.GetText(), expected.GetText());
+    EXPECT_EQ(Lines(copy), c.lines);
+    copy.Add(u"z");
+    EXPECT_EQ(copy.JoinedText(), nullptr);
+    EXPECT_EQ(copy.GetText(), expected.GetText() + u"z\r\n");
+  }
+}
+
 TEST(WideStrings, EditingAndBounds) {
   TWideStringList list;
   EXPECT_EQ(list.Add(u"b"), 0);

@@ -13,3 +13,23 @@ TEST(Wstr, MalformedBecomesReplacement) {
   EXPECT_EQ(Utf8ToWide("\xC0\xAF"), (WideString{0xFFFD, 0xFFFD}));  // overlong
   EXPECT_EQ(WideToUtf8(WideString{0xD800}), "\xEF\xBF\xBD");
 }
+
+// Decoding into a buffer of the byte count: ASCII runs beside multi-byte
+// forms, malformed and cut-off forms at the end, a run longer than a short
+// string keeps in place.
+TEST(Wstr, Utf8DecodesMixedRuns) {
+  const WideString longRun(100, u'x');
+  const struct {
+    std::string in;
+    WideString out;
+  } cases[] = {
+      {"ab\xE2\x82\xAC" "cd", u"ab\u20ACcd"},
+      {"ab\xE2\x82", WideString{u'a', u'b', 0xFFFD, 0xFFFD}},
+      {"\xF0\x9F\x98\x80x", WideString{0xD83D, 0xDE00, u'x'}},
+      {"\xFF\xFF\xFF", WideString{0xFFFD, 0xFFFD, 0xFFFD}},
+      {"\xED\xA0\x80", WideString{0xFFFD, 0xFFFD, 0xFFFD}},  // encoded surrogate
+      {std::string(100, 'x') + "\xC3\xA9", longRun + u"\u00E9"},
+      {"\xC3\xA9" + std::string(100, 'x'), u"\u00E9" + longRun},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Utf8ToWide(c.in), c.out) << c.in;
+}

@@ -228,6 +228,54 @@ TEST_F(SplitTest, RawStatementEventAndHandlers) {
   EXPECT_EQ(s->SourceTokenList.GetCount(), 5);
 }
 
+// A statement's tokens are the same whether or not handlers watch the split
+// (a handler reads the statements while the split goes on), and each token
+// names the statement that holds it.
+TEST_F(SplitTest, StatementTokensWithAndWithoutWatchingHandlers) {
+  const char16_t* scripts[] = {
+      u"select 1; select 2\r\ngo\r\n\r\n  -- note\r\nselect 3",
+      u"if @a = 1 begin select 1; end else select 2;\r\n;\r\nupdate t set a = 1",
+      u"select 1\r\n) oops ; x y z\r\ninsert into t values (1)\r\ngo",
+      u"create procedure p as begin select 1 end\r\ngo\r\nexec p",
+  };
+  // Per statement: its class, its tokens' list indexes, and whether every
+  // token names it as its owner (set by the splitter's plain add or not).
+  auto shape = [](TLzStatementList* List) {
+    std::string text;
+    for (int i = 0; i < List->Count(); ++i) {
+      TCustomSqlStatement* s = List->GetStatements(i);
+      text += WideToUtf8(s->ClassName()) + "[";
+      for (TSourceToken* t : s->SourceTokenList.Items)
+        text += std::to_string(t->ListIndex) + (t->OwnerStatement == s ? "" : "?") + " ";
+      text += "] ";
+    }
+    return text;
+  };
+  for (const char16_t* script : scripts) {
+    SCOPED_TRACE(WideToUtf8(script));
+    Driver.OnGetRawSqlStatement = nullptr;
+    Driver.OnTokenlizerTokenError = nullptr;
+    Split(script);
+    const std::string plain = shape(Driver.SqlStatements());
+    // What the handlers see of the statements listed so far: each time, the
+    // statements then listed hold the tokens they hold at the end.
+    std::vector<std::string> seen;
+    Driver.OnGetRawSqlStatement = [&](TLzComponent*, int32_t, int32_t, int32_t) {
+      seen.push_back(shape(Driver.SqlStatements()));
+    };
+    Driver.OnTokenlizerTokenError = [&](TLzComponent*, TSourceToken*) {
+      seen.push_back(shape(Driver.SqlStatements()));
+    };
+    Split(script);
+    EXPECT_EQ(shape(Driver.SqlStatements()), plain);
+    EXPECT_GE(seen.size(), static_cast<size_t>(Driver.SqlStatements()->Count()));
+    for (const std::string& listed : seen) EXPECT_EQ(plain.compare(0, listed.size(), listed), 0) << listed;
+    EXPECT_EQ(CheckCoverage(*Driver.SourceTokenList(), Driver.SqlStatements()), "");
+  }
+  Driver.OnGetRawSqlStatement = nullptr;
+  Driver.OnTokenlizerTokenError = nullptr;
+}
+
 TEST_F(SplitTest, StatementsOfARunLiveUntilTheNextRequest) {
   Split(u"select 1; select 2");
   ASSERT_EQ(Driver.SqlStatements()->Count(), 2);
