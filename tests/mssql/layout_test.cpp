@@ -11,6 +11,7 @@
 
 #include "core/lzfmtopt.h"
 #include "core/tessaro.h"
+#include "statements/sqlstatement.h"
 
 namespace layouttest {
 
@@ -209,6 +210,39 @@ TEST_F(LayoutTest, LongChainsAndDeepNesting) {
     d.SetSqlText(c.Sql);
     EXPECT_EQ(d.PrettyPrint(), 0) << c.Name << ": " << WideToUtf8(d.ErrorMessages()).substr(0, 300);
     EXPECT_GT(d.FormattedSqlText().Count(), 0) << c.Name;
+  }
+}
+
+// A parse writes no layout field: the nodes of parsed statements have no
+// layout record until they are formatted.
+TEST_F(LayoutTest, ParsedNodesHaveNoLayoutRecord) {
+  const char16_t* scripts[] = {
+      u"SELECT a.x, b.y AS z FROM db..t a JOIN s.u b ON a.id = b.id WHERE x IN (1, 2) ORDER BY 1",
+      u"INSERT INTO t (a, b) VALUES (1, 'x'); UPDATE t SET a = a + 1 WHERE b LIKE 'x%'",
+      u"CREATE PROCEDURE p @a int AS BEGIN IF @a > 0 SELECT 1 ELSE EXEC q @a END",
+      u"CREATE TABLE t (a int NOT NULL PRIMARY KEY, b varchar(10) DEFAULT 'x')",
+  };
+  for (const char16_t* sql : scripts) {
+    SCOPED_TRACE(WideToUtf8(sql));
+    TCustomTessaro d(DbVMssql);
+    d.SetSqlText(sql);
+    EXPECT_EQ(d.Parse(), 0);
+    int nodes = 0;
+    for (int i = 0; i < d.SqlStatements()->Count(); ++i) {
+      TCustomSqlStatement* s = d.SqlStatements()->GetStatements(i);
+      ASSERT_TRUE(s->IsParsed);
+      EXPECT_EQ(s->LayoutIfMade(), nullptr);
+      for (const auto& node : s->OwnedNodes) {
+        ++nodes;
+        EXPECT_EQ(node->LayoutIfMade(), nullptr) << WideToUtf8(node->ClassName());
+      }
+    }
+    EXPECT_GT(nodes, 5);
+    // Formatting still writes them.
+    TCustomTessaro f(DbVMssql);
+    f.SetSqlText(sql);
+    EXPECT_EQ(f.PrettyPrint(), 0);
+    EXPECT_NE(f.SqlStatements()->First()->LayoutIfMade(), nullptr);
   }
 }
 
