@@ -337,6 +337,53 @@ inline TLzNodeLayout* RecordOf(const void* Field) { return HostOf(Field).LayoutI
 inline TLzNodeLayout& MakeRecordOf(const void* Field) { return HostOf(Field).LayoutRecord(); }
 }  // namespace nodelayout
 
+// A fixed text given as a template argument (TLzOwnTokenOnUse<u"as">).
+template <size_t N>
+struct TLzFixedText {
+  char16_t Text[N];
+  constexpr TLzFixedText(const char16_t (&AText)[N]) {  // NOLINT: implicit by design
+    for (size_t i = 0; i < N; ++i) Text[i] = AText[i];
+  }
+};
+
+// A token of fixed text (and object type) that a node makes for itself, owned
+// by the node: most are never read (a keyword a printer writes only in some
+// layouts, a placeholder of a name form few names take), so it is made at its
+// first read. Until then the field holds its owner, marked in the low bit.
+template <TLzFixedText Text, uint8_t ObjType = 0>
+class TLzOwnTokenOnUse {
+ public:
+  explicit TLzOwnTokenOnUse(TLzComponent* Owner)
+      : FBits(reinterpret_cast<uintptr_t>(Owner) | kUnmade) {}
+  TLzOwnTokenOnUse(const TLzOwnTokenOnUse&) = delete;
+  TLzOwnTokenOnUse& operator=(const TLzOwnTokenOnUse&) = delete;
+  // Puts another token (or nil) in its place; a made one stays with the owner.
+  TLzOwnTokenOnUse& operator=(TSourceToken* Token) {
+    FBits = reinterpret_cast<uintptr_t>(Token);
+    return *this;
+  }
+
+  TSourceToken* Get() const {
+    if (FBits & kUnmade) {
+      auto* token = new TSourceToken(reinterpret_cast<TLzComponent*>(FBits & ~kUnmade));
+      token->SourceCode = Text.Text;
+      token->DBObjType = ObjType;
+      FBits = reinterpret_cast<uintptr_t>(token);
+    }
+    return reinterpret_cast<TSourceToken*>(FBits);
+  }
+  // The token when it was made, else nil (makes nothing).
+  TSourceToken* IfMade() const {
+    return (FBits & kUnmade) ? nullptr : reinterpret_cast<TSourceToken*>(FBits);
+  }
+  operator TSourceToken*() const { return Get(); }  // NOLINT: reads as the field
+  TSourceToken* operator->() const { return Get(); }
+
+ private:
+  static constexpr uintptr_t kUnmade = 1;
+  mutable uintptr_t FBits;
+};
+
 // Descriptor of one node class, stated once per class (see the top of this file).
 struct TLzNodeClass {
   const char16_t* ClassName;

@@ -11,6 +11,7 @@
 
 #include "core/lzfmtopt.h"
 #include "core/tessaro.h"
+#include "nodes/nameparts.h"
 #include "statements/sqlstatement.h"
 
 namespace layouttest {
@@ -243,6 +244,43 @@ TEST_F(LayoutTest, ParsedNodesHaveNoLayoutRecord) {
     f.SetSqlText(sql);
     EXPECT_EQ(f.PrettyPrint(), 0);
     EXPECT_NE(f.SqlStatements()->First()->LayoutIfMade(), nullptr);
+  }
+}
+
+// A name makes the empty tokens that stand for omitted parts only in the forms
+// that omit one (db..t); the names of a parse make none otherwise.
+TEST_F(LayoutTest, NamesMakePlaceholdersOnlyForOmittedParts) {
+  const struct {
+    const char16_t* Sql;
+    int Schema, Database, Server;
+  } cases[] = {
+      {u"SELECT a.x, y FROM s.t a JOIN u ON a.id = u.id", 0, 0, 0},
+      {u"UPDATE t SET a = 1 WHERE b IN (SELECT c FROM d.e)", 0, 0, 0},
+      {u"SELECT * FROM db..t", 1, 0, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(WideToUtf8(c.Sql));
+    TCustomTessaro d(DbVMssql);
+    d.SetSqlText(c.Sql);
+    EXPECT_EQ(d.Parse(), 0);
+    int schema = 0, database = 0, server = 0;
+    for (int i = 0; i < d.SqlStatements()->Count(); ++i)
+      for (const auto& node : d.SqlStatements()->GetStatements(i)->OwnedNodes) {
+        auto* name = dynamic_cast<TLz_Attr*>(node.get());
+        if (name == nullptr) continue;
+        if (TSourceToken* t = name->SchemaPlaceholder.IfMade()) {
+          ++schema;
+          EXPECT_EQ(t->Owner, name);
+          EXPECT_EQ(t->SourceCode, u"");
+          EXPECT_EQ(t->DBObjType, dotSchema);
+          EXPECT_EQ(name->SchemaToken, t);
+        }
+        database += name->DatabasePlaceholder.IfMade() != nullptr;
+        server += name->ServerPlaceholder.IfMade() != nullptr;
+      }
+    EXPECT_EQ(schema, c.Schema);
+    EXPECT_EQ(database, c.Database);
+    EXPECT_EQ(server, c.Server);
   }
 }
 
