@@ -337,6 +337,54 @@ inline TLzNodeLayout* RecordOf(const void* Field) { return HostOf(Field).LayoutI
 inline TLzNodeLayout& MakeRecordOf(const void* Field) { return HostOf(Field).LayoutRecord(); }
 }  // namespace nodelayout
 
+// A text field that most objects leave empty (a client's override, a text a
+// few grammar rules keep): it reads as a WideString and holds its text in a
+// string of its own made at the first non-empty write, so an empty one costs
+// one pointer.
+class TLzTextOnUse {
+ public:
+  TLzTextOnUse() = default;
+  TLzTextOnUse(const TLzTextOnUse&) = delete;
+  const WideString& Get() const { return FText ? *FText : Empty(); }
+  // The text to change in place (makes it).
+  WideString& Mutable() {
+    if (!FText) FText = std::make_unique<WideString>();
+    return *FText;
+  }
+  operator const WideString&() const { return Get(); }  // NOLINT: reads as the field
+  operator WideStringView() const { return Get(); }     // NOLINT
+  bool empty() const { return !FText || FText->empty(); }
+  size_t size() const { return FText ? FText->size() : 0; }
+  void clear() {
+    if (FText) FText->clear();
+  }
+  TLzTextOnUse& operator=(const WideString& Value) {
+    if (FText || !Value.empty()) Mutable() = Value;
+    return *this;
+  }
+  TLzTextOnUse& operator=(WideString&& Value) {
+    if (FText || !Value.empty()) Mutable() = std::move(Value);
+    return *this;
+  }
+  TLzTextOnUse& operator=(const WideChar* Value) { return *this = WideString(Value); }
+  TLzTextOnUse& operator=(const TLzTextOnUse& Other) { return *this = Other.Get(); }
+  template <class A>
+  TLzTextOnUse& operator+=(A&& Value) {
+    Mutable() += std::forward<A>(Value);
+    return *this;
+  }
+  friend bool operator==(const TLzTextOnUse& A, WideStringView B) {
+    return WideStringView(A.Get()) == B;
+  }
+
+ private:
+  static const WideString& Empty() {
+    static const WideString empty;
+    return empty;
+  }
+  std::unique_ptr<WideString> FText;
+};
+
 // A fixed text given as a template argument (TLzOwnTokenOnUse<u"as">).
 template <size_t N>
 struct TLzFixedText {
@@ -724,8 +772,8 @@ class TLz_DummyNode : public TLz_Node {
   int32_t Int2 = Unset;
   int32_t Int3 = Unset;
   int32_t Int4 = Unset;
-  WideString Text1;
-  WideString Text2;
+  TLzTextOnUse Text1;
+  TLzTextOnUse Text2;
   TLz_Node* Attr = nullptr;  // a TLz_Attr (a class of the node library)
   TLz_Node* Node1 = nullptr;
   TLzComponent* Ref1 = nullptr;
