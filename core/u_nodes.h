@@ -613,6 +613,22 @@ class TLzTextForm {
 template <class C>
 WideString LzTextFormText(C* Node, TLzTextForm::TMode Mode);
 
+// While one lives on a thread, the nodes made there get their printer at its
+// first use instead of at construction (the parser's node factory: a parse
+// makes many nodes that are never printed). Such a printer starts from the
+// formatting options that were in force when its node was made.
+class TLzPrinterDeferral {
+ public:
+  TLzPrinterDeferral() { ++Level; }
+  ~TLzPrinterDeferral() { --Level; }
+  TLzPrinterDeferral(const TLzPrinterDeferral&) = delete;
+  TLzPrinterDeferral& operator=(const TLzPrinterDeferral&) = delete;
+  static bool Active() { return Level > 0; }
+
+ private:
+  static thread_local int Level;
+};
+
 // Base of every parse-tree node, clause-model object and statement.
 class TLz_Node : public TLzVisitedAbs, public TLzNodeLayoutHost {
  public:
@@ -643,8 +659,18 @@ class TLz_Node : public TLzVisitedAbs, public TLzNodeLayoutHost {
   // ---- Virtual operations (GetName and the constructor come first) ----
   void Accept(TLzVisitorAbs* Visitor) override;
   // Makes the printer of the class (or of its nearest ancestor that names one)
-  // when none is set. The constructor runs this base operation.
+  // when none is set. The constructor runs this base operation, except for
+  // nodes made under a TLzPrinterDeferral.
   virtual void CreatePP();
+  // The printer, made first when it is still due (nil for a class without one).
+  TCustomPP* Printer() {
+    if (PrettyPrinter == nullptr) CreatePP();
+    return PrettyPrinter;
+  }
+  // The options a printer of this node starts from: those in force when the
+  // node was made.
+  ILinefeedsAndOrOption MadeWithAndOrOption() const { return FMadeWithAndOr; }
+  IAlignStyle MadeWithListStyle() const { return FMadeWithListStyle; }
   virtual WideString GetAsText();
   virtual void SetAsText(const WideString& Text);
   virtual WideString GetAsPrettyText();
@@ -709,6 +735,12 @@ class TLz_Node : public TLzVisitedAbs, public TLzNodeLayoutHost {
   uint8_t DbVendor = 0;
   bool PrettyPrinting = false;
   uint8_t NodeClauseKind = 0;
+
+ private:
+  ILinefeedsAndOrOption FMadeWithAndOr;
+  IAlignStyle FMadeWithListStyle;
+
+ public:
   TCustomSqlStatement* Statement = nullptr;
   TLzCustomParser* Parser = nullptr;
   TSourceToken* EndTokenCache = nullptr;

@@ -161,7 +161,7 @@ void TMssqlNodeStatement::BuildSqlDesc() {
 
 WideString TMssqlNodeStatement::GetAsPrettyText() {
   // A class with a printer of its own prints through it.
-  if (PrettyPrinter != nullptr) return TLz_Node::GetAsPrettyText();
+  if (Printer() != nullptr) return TLz_Node::GetAsPrettyText();
   if (!IsParsed && Parse() != 0) return WideString();
   WideString text;
   if (Root != nullptr) AppendWalkTexts(Root, true, text);

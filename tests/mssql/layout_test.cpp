@@ -284,4 +284,44 @@ TEST_F(LayoutTest, NamesMakePlaceholdersOnlyForOmittedParts) {
   }
 }
 
+// The printers of parsed nodes are made when the text is first printed; they
+// start from the options in force at the parse, as if made with their nodes.
+TEST_F(LayoutTest, PrintersMadeAfterTheParseUseTheOptionsOfTheParse) {
+  const char16_t* scripts[] = {
+      u"SELECT a, f(b, c) FROM t WHERE x = 1 AND (y = 2 OR z IN (1, 2, 3)) ORDER BY a",
+      u"UPDATE t SET a = 1 WHERE b = 2 AND c LIKE 'x%' OR d IS NULL",
+  };
+  const struct {
+    ILinefeedsAndOrOption AndOr;
+    IAlignStyle ListStyle;
+  } parsed[] = {{lfAfterAndOr, asWrapped}, {lfNolinebreak, asStacked}, {lfbeforeAndOr, asWrapped}};
+  for (const char16_t* sql : scripts)
+    for (const auto& p : parsed) {
+      SCOPED_TRACE(WideToUtf8(sql) + " / " + std::to_string(p.AndOr) + std::to_string(p.ListStyle));
+      // Printed twice after a parse under these options and a change of them:
+      // once with every printer made before the change, once without.
+      WideString texts[2];
+      for (int madeFirst = 0; madeFirst < 2; ++madeFirst) {
+        GlobalFmtOpt->LinefeedsAndOr_option = p.AndOr;
+        GlobalFmtOpt->Expression_List_Style = p.ListStyle;
+        TCustomTessaro d(DbVMssql);
+        d.SetSqlText(sql);
+        EXPECT_EQ(d.Parse(), 0);
+        TCustomSqlStatement* s = d.SqlStatements()->First();
+        ASSERT_NE(s, nullptr);
+        int unmade = 0;
+        for (const auto& node : s->OwnedNodes) {
+          unmade += node->PrettyPrinter == nullptr;
+          if (madeFirst) node->CreatePP();
+        }
+        EXPECT_GT(unmade, 0);
+        GlobalFmtOpt->LinefeedsAndOr_option = lfbeforeAndOr;
+        GlobalFmtOpt->Expression_List_Style = asStacked;
+        if (p.AndOr == lfbeforeAndOr) GlobalFmtOpt->LinefeedsAndOr_option = lfAfterAndOr;
+        texts[madeFirst] = s->GetAsPrettyText();
+      }
+      EXPECT_EQ(WideToUtf8(texts[0]), WideToUtf8(texts[1]));
+    }
+}
+
 }  // namespace layouttest
