@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/textonuse.h"
 #include "platform/wstr.h"
 
 class TLzVisitorAbs;
@@ -46,7 +47,8 @@ class TLzComponent {
   TLzComponent* Owner = nullptr;
   // Owned children in creation order; exists only while there is at least one.
   std::unique_ptr<std::vector<TLzComponent*>> Components;
-  WideString Name;
+  // Few objects have a name: an empty one costs a pointer.
+  TLzTextOnUse Name;
   uint8_t ComponentState = 0;
 
  private:

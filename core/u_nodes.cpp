@@ -64,8 +64,8 @@ thread_local int TLzPrinterDeferral::Level = 0;
 TLz_Node::TLz_Node(TLzComponent* AOwner, const TLzNodeClass& AClass)
     : TLzVisitedAbs(AOwner),
       Nodetype(AClass.Nodetype),
-      FMadeWithAndOr(GlobalFmtOpt->LinefeedsAndOr_option),
-      FMadeWithListStyle(GlobalFmtOpt->Expression_List_Style),
+      FMadeWith(static_cast<uint8_t>((GlobalFmtOpt->LinefeedsAndOr_option & 3) |
+                                     (GlobalFmtOpt->Expression_List_Style << 2))),
       FNodeClass(&AClass) {
   // The descriptor is the most derived class's, so this makes its printer.
   if (!TLzPrinterDeferral::Active()) CreatePP();

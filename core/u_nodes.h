@@ -82,6 +82,7 @@
 #include "core/nodetags.h"
 #include "core/sourcetoken.h"
 #include "core/texthelpers.h"
+#include "core/textonuse.h"
 #include "platform/wstr.h"
 
 class TCustomPP;
@@ -336,54 +337,6 @@ namespace nodelayout {
 inline TLzNodeLayout* RecordOf(const void* Field) { return HostOf(Field).LayoutIfMade(); }
 inline TLzNodeLayout& MakeRecordOf(const void* Field) { return HostOf(Field).LayoutRecord(); }
 }  // namespace nodelayout
-
-// A text field that most objects leave empty (a client's override, a text a
-// few grammar rules keep): it reads as a WideString and holds its text in a
-// string of its own made at the first non-empty write, so an empty one costs
-// one pointer.
-class TLzTextOnUse {
- public:
-  TLzTextOnUse() = default;
-  TLzTextOnUse(const TLzTextOnUse&) = delete;
-  const WideString& Get() const { return FText ? *FText : Empty(); }
-  // The text to change in place (makes it).
-  WideString& Mutable() {
-    if (!FText) FText = std::make_unique<WideString>();
-    return *FText;
-  }
-  operator const WideString&() const { return Get(); }  // NOLINT: reads as the field
-  operator WideStringView() const { return Get(); }     // NOLINT
-  bool empty() const { return !FText || FText->empty(); }
-  size_t size() const { return FText ? FText->size() : 0; }
-  void clear() {
-    if (FText) FText->clear();
-  }
-  TLzTextOnUse& operator=(const WideString& Value) {
-    if (FText || !Value.empty()) Mutable() = Value;
-    return *this;
-  }
-  TLzTextOnUse& operator=(WideString&& Value) {
-    if (FText || !Value.empty()) Mutable() = std::move(Value);
-    return *this;
-  }
-  TLzTextOnUse& operator=(const WideChar* Value) { return *this = WideString(Value); }
-  TLzTextOnUse& operator=(const TLzTextOnUse& Other) { return *this = Other.Get(); }
-  template <class A>
-  TLzTextOnUse& operator+=(A&& Value) {
-    Mutable() += std::forward<A>(Value);
-    return *this;
-  }
-  friend bool operator==(const TLzTextOnUse& A, WideStringView B) {
-    return WideStringView(A.Get()) == B;
-  }
-
- private:
-  static const WideString& Empty() {
-    static const WideString empty;
-    return empty;
-  }
-  std::unique_ptr<WideString> FText;
-};
 
 // A fixed text given as a template argument (TLzOwnTokenOnUse<u"as">).
 template <size_t N>
@@ -669,8 +622,10 @@ class TLz_Node : public TLzVisitedAbs, public TLzNodeLayoutHost {
   }
   // The options a printer of this node starts from: those in force when the
   // node was made.
-  ILinefeedsAndOrOption MadeWithAndOrOption() const { return FMadeWithAndOr; }
-  IAlignStyle MadeWithListStyle() const { return FMadeWithListStyle; }
+  ILinefeedsAndOrOption MadeWithAndOrOption() const {
+    return static_cast<ILinefeedsAndOrOption>(FMadeWith & 3);
+  }
+  IAlignStyle MadeWithListStyle() const { return static_cast<IAlignStyle>(FMadeWith >> 2); }
   virtual WideString GetAsText();
   virtual void SetAsText(const WideString& Text);
   virtual WideString GetAsPrettyText();
@@ -730,15 +685,16 @@ class TLz_Node : public TLzVisitedAbs, public TLzNodeLayoutHost {
   // ---- Fields ---- (grouped by size: a node is made for every grammar
   // symbol, so padding between fields costs on every one; the layout and
   // printing fields are in the layout record, see TLzNodeLayoutHost)
-  int32_t OperandSide = 0;
+  int16_t OperandSide = 0;  // 0, 1 (left) or 2 (right)
   uint16_t Nodetype = 0;
   uint8_t DbVendor = 0;
   bool PrettyPrinting = false;
   uint8_t NodeClauseKind = 0;
 
  private:
-  ILinefeedsAndOrOption FMadeWithAndOr;
-  IAlignStyle FMadeWithListStyle;
+  // MadeWithAndOrOption in bits 0-1, MadeWithListStyle in bit 2 (a node is
+  // made for every grammar symbol: the small fields fill one word).
+  uint8_t FMadeWith;
 
  public:
   TCustomSqlStatement* Statement = nullptr;
