@@ -21,8 +21,11 @@ bool TCustomPP::CheckOwnerClass(const TLzNodeClass& NodeClass, WideString& Text)
 TFmtOptPP::TFmtOptPP(TLz_Node* Node) : TCustomPP(Node) {
   // The options object has no setting for the comma option: always after.
   SavedCommaOption = CommaOption = lfAfterComma;
-  SavedLinefeedsAndOr_option = LinefeedsAndOr_option = GlobalFmtOpt->LinefeedsAndOr_option;
-  SavedExpression_List_Style = Expression_List_Style = GlobalFmtOpt->Expression_List_Style;
+  // The options in force when the node was made (the printer may be made later).
+  SavedLinefeedsAndOr_option = LinefeedsAndOr_option =
+      Node != nullptr ? Node->MadeWithAndOrOption() : GlobalFmtOpt->LinefeedsAndOr_option;
+  SavedExpression_List_Style = Expression_List_Style =
+      Node != nullptr ? Node->MadeWithListStyle() : GlobalFmtOpt->Expression_List_Style;
 }
 
 void TFmtOptPP::SaveOptions() {

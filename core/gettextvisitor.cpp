@@ -71,7 +71,7 @@ void TLzAsTextVisitor::PostVisit(TLzVisitedAbs* Item) {
     if (Text.empty())
       Text = node->TextOverride;
     else
-      Text += u" " + node->TextOverride;
+      Text += u" " + node->TextOverride.Get();
   }
 }
 

@@ -5,32 +5,10 @@
 #include <memory>
 #include <vector>
 
+#include "core/textonuse.h"
 #include "platform/wstr.h"
 
 class TLzVisitorAbs;
-
-// A text kept apart from the object that holds it, one pointer while empty:
-// for a field that few of many objects fill.
-class TSparseText {
- public:
-  TSparseText& operator=(WideStringView Text) {
-    if (Text.empty())
-      FText.reset();
-    else
-      FText = std::make_unique<WideString>(Text);
-    return *this;
-  }
-  const WideString& Str() const { return FText ? *FText : Empty(); }
-  operator const WideString&() const { return Str(); }
-  bool empty() const { return !FText; }
-
- private:
-  static const WideString& Empty() {
-    static const WideString empty;
-    return empty;
-  }
-  std::unique_ptr<WideString> FText;
-};
 
 // Base of the library's ownership tree. An object created with an owner is
 // appended to the owner's Components and freed by it; freeing an object
@@ -69,8 +47,8 @@ class TLzComponent {
   TLzComponent* Owner = nullptr;
   // Owned children in creation order; exists only while there is at least one.
   std::unique_ptr<std::vector<TLzComponent*>> Components;
-  // Empty unless a subclass names the object.
-  TSparseText Name;
+  // Few objects have a name: an empty one costs a pointer.
+  TLzTextOnUse Name;
   uint8_t ComponentState = 0;
 
  private:

@@ -204,6 +204,9 @@ int32_t TLzCustomParser::yyparse() {
 int32_t TLzCustomParser::FetchToken(bool /*SkipLayout*/) { return 0; }
 
 TLz_Node* TLzCustomParser::NewNode(const TLzNodeClass& NodeClass, bool Keep) {
+  // Most nodes of a parse are never printed: their printers are made when
+  // first asked for.
+  TLzPrinterDeferral deferral;
   std::unique_ptr<TLz_Node> node(TLz_Node::CreateNodeOfClass(NodeClass));
   node->SetStatement(Statement);
   node->SetDbVendor(DbVendor);

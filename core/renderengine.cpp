@@ -115,7 +115,7 @@ void EmitSpaces(TLz_Node* Node, int Count, int Format, bool AtLineStart) {
 
 void EmitText(TLz_Node* Node, WideStringView Text, int Width, bool IsBreak, int Format,
               bool CanWrap) {
-  WideString& out = Node->OutputText;
+  WideString& out = Node->OutputText.Mutable();
   if (!IsUgly() || IsKeepLayoutFormat(Format)) {
     out += Text;
     return;

@@ -59,10 +59,16 @@ TLz_Node* TLz_Node::CreateNodeOfClass(const TLzNodeClass& Class) {
 // TLz_Node
 // ---------------------------------------------------------------------------
 
+thread_local int TLzPrinterDeferral::Level = 0;
+
 TLz_Node::TLz_Node(TLzComponent* AOwner, const TLzNodeClass& AClass)
-    : TLzVisitedAbs(AOwner), Nodetype(AClass.Nodetype), FNodeClass(&AClass) {
+    : TLzVisitedAbs(AOwner),
+      Nodetype(AClass.Nodetype),
+      FMadeWith(static_cast<uint8_t>((GlobalFmtOpt->LinefeedsAndOr_option & 3) |
+                                     (GlobalFmtOpt->Expression_List_Style << 2))),
+      FNodeClass(&AClass) {
   // The descriptor is the most derived class's, so this makes its printer.
-  CreatePP();
+  if (!TLzPrinterDeferral::Active()) CreatePP();
 }
 
 TLz_Node::~TLz_Node() {
@@ -107,9 +113,9 @@ WideString TLz_Node::GetAsText() {
 void TLz_Node::SetAsText(const WideString& Text) { TextOverride = Text; }
 
 WideString TLz_Node::GetAsPrettyText() {
-  if (PrettyPrinter != nullptr) {
+  if (TCustomPP* printer = Printer()) {
     WideString text;
-    PrettyPrinter->GetPrettyText(text);
+    printer->GetPrettyText(text);
     return text;
   }
   return GetAsText();

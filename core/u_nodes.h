@@ -82,6 +82,7 @@
 #include "core/nodetags.h"
 #include "core/sourcetoken.h"
 #include "core/texthelpers.h"
+#include "core/textonuse.h"
 #include "platform/wstr.h"
 
 class TCustomPP;
@@ -112,31 +113,276 @@ class TLzChildFn {
   void (*Call)(void*, TLzVisitedAbs*);
 };
 
-// A node's token list that every node has but few fill (the marks of an
-// alignment pass): it reads as present from construction and is made at its
-// first use, so a parse allocates nothing for it.
-class TLzTokenListOnUse {
+// ---- The layout record ----
+//
+// What the layout passes, the renderer and the printers write into a node (and
+// the client's text override) lives in a record of its own, made at the first
+// write: a parse makes hundreds of thousands of nodes that are never
+// formatted, and these fields were half of each one. The fields still read as
+// members of the node (Node->OutputText, Node->Depth = 2, ...): each is an
+// empty stand-in, taking no room, that finds the node's record through the
+// node's handle. A read of a node without a record gives the field's start
+// value and makes nothing.
+struct TLzNodeLayout {
+  WideString OutputText;
+  WideString TextOverride;
+  std::unique_ptr<TSourceTokenList> AlignList;  // not owning its tokens
+  TLz_Node* Parent = nullptr;
+  TSourceToken* DefaultSeparator = nullptr;
+  std::bitset<80> ContextKinds;
+  int32_t IndentOffset = 0;
+  int32_t EndTokenIndex = -1;
+  int32_t StartTokenIndex = -1;
+  int32_t LineLength = 0;
+  int32_t Depth = 0;
+  int32_t LineTokenCount = 0;
+  int32_t LineCount = 0;
+  int32_t Column = 0;
+  int32_t Line = 0;
+};
+
+class TLzNodeLayoutHost;
+
+namespace nodelayout {
+
+// The start values of the fields (what a node without a record reads).
+inline const TLzNodeLayout kStartValues{};
+
+// The host of a stand-in field: every field shares the address of the host's
+// handle (checked where the host is defined).
+inline TLzNodeLayoutHost& HostOf(const void* Field) {
+  return *static_cast<TLzNodeLayoutHost*>(const_cast<void*>(Field));
+}
+TLzNodeLayout* RecordOf(const void* Field);
+TLzNodeLayout& MakeRecordOf(const void* Field);
+
+// A scalar field (a number or a pointer) with its start value.
+template <class T, T TLzNodeLayout::*Member>
+class TValue {
  public:
+  TValue() = default;
+  TValue(const TValue&) = delete;
+  operator T() const {  // NOLINT: reads as the field
+    const TLzNodeLayout* r = RecordOf(this);
+    return r != nullptr ? r->*Member : kStartValues.*Member;
+  }
+  TValue& operator=(T Value) {
+    // Writing the start value into a node without a record changes nothing.
+    if (RecordOf(this) == nullptr && Value == kStartValues.*Member) return *this;
+    MakeRecordOf(this).*Member = Value;
+    return *this;
+  }
+  TValue& operator=(const TValue& Other) { return *this = static_cast<T>(Other); }
+  TValue& operator+=(T Value) { return *this = static_cast<T>(*this + Value); }
+  T operator->() const { return static_cast<T>(*this); }
+};
+
+// A text field.
+template <WideString TLzNodeLayout::*Member>
+class TText {
+ public:
+  TText() = default;
+  TText(const TText&) = delete;
+  const WideString& Get() const {
+    const TLzNodeLayout* r = RecordOf(this);
+    return r != nullptr ? r->*Member : kStartValues.*Member;
+  }
+  // The text to change in place (makes the record).
+  WideString& Mutable() { return MakeRecordOf(this).*Member; }
+  operator const WideString&() const { return Get(); }  // NOLINT: reads as the field
+  operator WideStringView() const { return Get(); }     // NOLINT
+  bool empty() const { return Get().empty(); }
+  size_t size() const { return Get().size(); }
+  WideChar back() const { return Get().back(); }
+  void clear() {
+    if (RecordOf(this) != nullptr) Mutable().clear();
+  }
+  TText& operator=(const WideString& Value) {
+    if (!(RecordOf(this) == nullptr && Value.empty())) Mutable() = Value;
+    return *this;
+  }
+  TText& operator=(WideString&& Value) {
+    if (!(RecordOf(this) == nullptr && Value.empty())) Mutable() = std::move(Value);
+    return *this;
+  }
+  TText& operator=(const WideChar* Value) { return *this = WideString(Value); }
+  TText& operator=(const TText& Other) { return *this = Other.Get(); }
+  template <class A>
+  TText& operator+=(A&& Value) {
+    Mutable() += std::forward<A>(Value);
+    return *this;
+  }
+  friend bool operator==(const TText& A, WideStringView B) { return WideStringView(A.Get()) == B; }
+};
+
+// The context kinds of the layout (a set of 80 flags).
+class TContextKinds {
+ public:
+  using TBits = std::bitset<80>;
+  TContextKinds() = default;
+  TContextKinds(const TContextKinds&) = delete;
+  const TBits& Get() const {
+    const TLzNodeLayout* r = RecordOf(this);
+    return r != nullptr ? r->ContextKinds : kStartValues.ContextKinds;
+  }
+  bool test(size_t Kind) const { return Get().test(Kind); }
+  bool any() const { return Get().any(); }
+  TContextKinds& set(size_t Kind) {
+    MakeRecordOf(this).ContextKinds.set(Kind);
+    return *this;
+  }
+  TContextKinds& reset(size_t Kind) {
+    if (TLzNodeLayout* r = RecordOf(this)) r->ContextKinds.reset(Kind);
+    return *this;
+  }
+  TContextKinds& operator=(const TBits& Bits) {
+    if (!(RecordOf(this) == nullptr && Bits.none())) MakeRecordOf(this).ContextKinds = Bits;
+    return *this;
+  }
+  TContextKinds& operator=(const TContextKinds& Other) { return *this = Other.Get(); }
+};
+
+// A node's token list that every node has but few fill (the marks of an
+// alignment pass): it reads as present and is made at its first use.
+class TAlignList {
+ public:
+  TAlignList() = default;
+  TAlignList(const TAlignList&) = delete;
   TSourceTokenList* operator->() { return &Get(); }
   TSourceTokenList& operator*() { return Get(); }
   TSourceTokenList& Get() {
-    if (!FList) FList = std::make_unique<TSourceTokenList>(false);
-    return *FList;
+    std::unique_ptr<TSourceTokenList>& list = MakeRecordOf(this).AlignList;
+    if (!list) list = std::make_unique<TSourceTokenList>(false);
+    return *list;
   }
   // The list when it was made, else nil (makes nothing).
-  TSourceTokenList* IfMade() const { return FList.get(); }
+  TSourceTokenList* IfMade() const {
+    const TLzNodeLayout* r = RecordOf(this);
+    return r != nullptr ? r->AlignList.get() : nullptr;
+  }
   // Always there: a test for it never fails.
   explicit operator bool() const { return true; }
-  friend bool operator==(const TLzTokenListOnUse&, std::nullptr_t) { return false; }
+  friend bool operator==(const TAlignList&, std::nullptr_t) { return false; }
   // Replaces the list (a nil one is made anew at the next use).
-  TLzTokenListOnUse& operator=(std::unique_ptr<TSourceTokenList> List) {
-    FList = std::move(List);
+  TAlignList& operator=(std::unique_ptr<TSourceTokenList> List) {
+    if (List || RecordOf(this) != nullptr) MakeRecordOf(this).AlignList = std::move(List);
     return *this;
   }
-  void reset() { FList.reset(); }
+  TAlignList& operator=(const TAlignList&) = delete;
+  void reset() {
+    if (TLzNodeLayout* r = RecordOf(this)) r->AlignList.reset();
+  }
+};
+
+}  // namespace nodelayout
+
+// The node's handle on its layout record and the fields that live there.
+class TLzNodeLayoutHost {
+ public:
+  TLzNodeLayoutHost() = default;
+  TLzNodeLayoutHost(const TLzNodeLayoutHost&) = delete;
+  TLzNodeLayoutHost& operator=(const TLzNodeLayoutHost&) = delete;
+  ~TLzNodeLayoutHost() { delete FLayout; }
+
+  // The record, nil until a field is written.
+  TLzNodeLayout* LayoutIfMade() const { return FLayout; }
+  TLzNodeLayout& LayoutRecord() {
+    if (FLayout == nullptr) FLayout = new TLzNodeLayout;
+    return *FLayout;
+  }
+
+  TLzNodeLayout* FLayout = nullptr;
+  [[no_unique_address]] nodelayout::TText<&TLzNodeLayout::OutputText> OutputText;
+  [[no_unique_address]] nodelayout::TText<&TLzNodeLayout::TextOverride> TextOverride;
+  [[no_unique_address]] nodelayout::TAlignList AlignList;
+  [[no_unique_address]] nodelayout::TValue<TLz_Node*, &TLzNodeLayout::Parent> Parent;
+  [[no_unique_address]] nodelayout::TValue<TSourceToken*, &TLzNodeLayout::DefaultSeparator>
+      DefaultSeparator;
+  [[no_unique_address]] nodelayout::TContextKinds ContextKinds;
+  [[no_unique_address]] nodelayout::TValue<int32_t, &TLzNodeLayout::IndentOffset> IndentOffset;
+  [[no_unique_address]] nodelayout::TValue<int32_t, &TLzNodeLayout::EndTokenIndex> EndTokenIndex;
+  [[no_unique_address]] nodelayout::TValue<int32_t, &TLzNodeLayout::StartTokenIndex>
+      StartTokenIndex;
+  [[no_unique_address]] nodelayout::TValue<int32_t, &TLzNodeLayout::LineLength> LineLength;
+  [[no_unique_address]] nodelayout::TValue<int32_t, &TLzNodeLayout::Depth> Depth;
+  [[no_unique_address]] nodelayout::TValue<int32_t, &TLzNodeLayout::LineTokenCount> LineTokenCount;
+  [[no_unique_address]] nodelayout::TValue<int32_t, &TLzNodeLayout::LineCount> LineCount;
+  [[no_unique_address]] nodelayout::TValue<int32_t, &TLzNodeLayout::Column> Column;
+  [[no_unique_address]] nodelayout::TValue<int32_t, &TLzNodeLayout::Line> Line;
+};
+
+// Every stand-in is at the handle's address (HostOf relies on it), and the
+// host is the handle alone.
+static_assert(std::is_standard_layout_v<TLzNodeLayoutHost>);
+static_assert(sizeof(TLzNodeLayoutHost) == sizeof(TLzNodeLayout*));
+#define LZ_LAYOUT_FIELD_AT_HANDLE(F) static_assert(offsetof(TLzNodeLayoutHost, F) == 0);
+LZ_LAYOUT_FIELD_AT_HANDLE(OutputText)
+LZ_LAYOUT_FIELD_AT_HANDLE(TextOverride)
+LZ_LAYOUT_FIELD_AT_HANDLE(AlignList)
+LZ_LAYOUT_FIELD_AT_HANDLE(Parent)
+LZ_LAYOUT_FIELD_AT_HANDLE(DefaultSeparator)
+LZ_LAYOUT_FIELD_AT_HANDLE(ContextKinds)
+LZ_LAYOUT_FIELD_AT_HANDLE(IndentOffset)
+LZ_LAYOUT_FIELD_AT_HANDLE(EndTokenIndex)
+LZ_LAYOUT_FIELD_AT_HANDLE(StartTokenIndex)
+LZ_LAYOUT_FIELD_AT_HANDLE(LineLength)
+LZ_LAYOUT_FIELD_AT_HANDLE(Depth)
+LZ_LAYOUT_FIELD_AT_HANDLE(LineTokenCount)
+LZ_LAYOUT_FIELD_AT_HANDLE(LineCount)
+LZ_LAYOUT_FIELD_AT_HANDLE(Column)
+LZ_LAYOUT_FIELD_AT_HANDLE(Line)
+#undef LZ_LAYOUT_FIELD_AT_HANDLE
+
+namespace nodelayout {
+inline TLzNodeLayout* RecordOf(const void* Field) { return HostOf(Field).LayoutIfMade(); }
+inline TLzNodeLayout& MakeRecordOf(const void* Field) { return HostOf(Field).LayoutRecord(); }
+}  // namespace nodelayout
+
+// A fixed text given as a template argument (TLzOwnTokenOnUse<u"as">).
+template <size_t N>
+struct TLzFixedText {
+  char16_t Text[N];
+  constexpr TLzFixedText(const char16_t (&AText)[N]) {  // NOLINT: implicit by design
+    for (size_t i = 0; i < N; ++i) Text[i] = AText[i];
+  }
+};
+
+// A token of fixed text (and object type) that a node makes for itself, owned
+// by the node: most are never read (a keyword a printer writes only in some
+// layouts, a placeholder of a name form few names take), so it is made at its
+// first read. Until then the field holds its owner, marked in the low bit.
+template <TLzFixedText Text, uint8_t ObjType = 0>
+class TLzOwnTokenOnUse {
+ public:
+  explicit TLzOwnTokenOnUse(TLzComponent* Owner)
+      : FBits(reinterpret_cast<uintptr_t>(Owner) | kUnmade) {}
+  TLzOwnTokenOnUse(const TLzOwnTokenOnUse&) = delete;
+  TLzOwnTokenOnUse& operator=(const TLzOwnTokenOnUse&) = delete;
+  // Puts another token (or nil) in its place; a made one stays with the owner.
+  TLzOwnTokenOnUse& operator=(TSourceToken* Token) {
+    FBits = reinterpret_cast<uintptr_t>(Token);
+    return *this;
+  }
+
+  TSourceToken* Get() const {
+    if (FBits & kUnmade) {
+      auto* token = new TSourceToken(reinterpret_cast<TLzComponent*>(FBits & ~kUnmade));
+      token->SourceCode = Text.Text;
+      token->DBObjType = ObjType;
+      FBits = reinterpret_cast<uintptr_t>(token);
+    }
+    return reinterpret_cast<TSourceToken*>(FBits);
+  }
+  // The token when it was made, else nil (makes nothing).
+  TSourceToken* IfMade() const {
+    return (FBits & kUnmade) ? nullptr : reinterpret_cast<TSourceToken*>(FBits);
+  }
+  operator TSourceToken*() const { return Get(); }  // NOLINT: reads as the field
+  TSourceToken* operator->() const { return Get(); }
 
  private:
-  std::unique_ptr<TSourceTokenList> FList;
+  static constexpr uintptr_t kUnmade = 1;
+  mutable uintptr_t FBits;
 };
 
 // Descriptor of one node class, stated once per class (see the top of this file).
@@ -320,8 +566,24 @@ class TLzTextForm {
 template <class C>
 WideString LzTextFormText(C* Node, TLzTextForm::TMode Mode);
 
+// While one lives on a thread, the nodes made there get their printer at its
+// first use instead of at construction (the parser's node factory: a parse
+// makes many nodes that are never printed). Such a printer starts from the
+// formatting options that were in force when its node was made.
+class TLzPrinterDeferral {
+ public:
+  TLzPrinterDeferral() { ++Level; }
+  ~TLzPrinterDeferral() { --Level; }
+  TLzPrinterDeferral(const TLzPrinterDeferral&) = delete;
+  TLzPrinterDeferral& operator=(const TLzPrinterDeferral&) = delete;
+  static bool Active() { return Level > 0; }
+
+ private:
+  static thread_local int Level;
+};
+
 // Base of every parse-tree node, clause-model object and statement.
-class TLz_Node : public TLzVisitedAbs {
+class TLz_Node : public TLzVisitedAbs, public TLzNodeLayoutHost {
  public:
   using inherited = TLzVisitedAbs;
   static const TLzNodeClass& StaticClass();
@@ -350,8 +612,20 @@ class TLz_Node : public TLzVisitedAbs {
   // ---- Virtual operations (GetName and the constructor come first) ----
   void Accept(TLzVisitorAbs* Visitor) override;
   // Makes the printer of the class (or of its nearest ancestor that names one)
-  // when none is set. The constructor runs this base operation.
+  // when none is set. The constructor runs this base operation, except for
+  // nodes made under a TLzPrinterDeferral.
   virtual void CreatePP();
+  // The printer, made first when it is still due (nil for a class without one).
+  TCustomPP* Printer() {
+    if (PrettyPrinter == nullptr) CreatePP();
+    return PrettyPrinter;
+  }
+  // The options a printer of this node starts from: those in force when the
+  // node was made.
+  ILinefeedsAndOrOption MadeWithAndOrOption() const {
+    return static_cast<ILinefeedsAndOrOption>(FMadeWith & 3);
+  }
+  IAlignStyle MadeWithListStyle() const { return static_cast<IAlignStyle>(FMadeWith >> 2); }
   virtual WideString GetAsText();
   virtual void SetAsText(const WideString& Text);
   virtual WideString GetAsPrettyText();
@@ -409,40 +683,34 @@ class TLz_Node : public TLzVisitedAbs {
                                 ILinefeedsCommaOption CommaOption, int Indent);
 
   // ---- Fields ---- (grouped by size: a node is made for every grammar
-  // symbol, so padding between fields costs on every one)
+  // symbol, so padding between fields costs on every one; the layout and
+  // printing fields are in the layout record, see TLzNodeLayoutHost)
+  int16_t OperandSide = 0;  // 0, 1 (left) or 2 (right)
   uint16_t Nodetype = 0;
   uint8_t DbVendor = 0;
   bool PrettyPrinting = false;
   uint8_t NodeClauseKind = 0;
+
+ private:
+  // MadeWithAndOrOption in bits 0-1, MadeWithListStyle in bit 2 (a node is
+  // made for every grammar symbol: the small fields fill one word).
+  uint8_t FMadeWith;
+
+ public:
   TCustomSqlStatement* Statement = nullptr;
   TLzCustomParser* Parser = nullptr;
   TSourceToken* EndTokenCache = nullptr;
   TSourceToken* StartTokenCache = nullptr;
   std::unique_ptr<TSourceTokenList> TokenList;  // made on first use; not owning its tokens
-  WideString TextOverride;
-  WideString OutputText;
   TCustomPP* PrettyPrinter = nullptr;  // owned through the component tree
   TSourceToken* SeparatorToken = nullptr;
   // The ';' that ended the statement this node stands for (grammars set it).
   TSourceToken* TerminatorToken = nullptr;
   TLz_Node* SourceNode = nullptr;
   TSourceToken* SeparatorToken2 = nullptr;
-  TSourceToken* DefaultSeparator = nullptr;
   TLz_Node* ParentExpression = nullptr;
-  long double NodeMark = 0;
-  TLz_Node* Parent = nullptr;
-  std::bitset<80> ContextKinds;
-  TLzTokenListOnUse AlignList;  // not owning its tokens
-  int32_t IndentOffset = 0;
-  int32_t EndTokenIndex = -1;
-  int32_t StartTokenIndex = -1;
-  int32_t LineLength = 0;
-  int32_t OperandSide = 0;
-  int32_t Depth = 0;
-  int32_t LineTokenCount = 0;
-  int32_t LineCount = 0;
-  int32_t Column = 0;
-  int32_t Line = 0;
+  // A mark of the walks over statements and expressions (small whole numbers).
+  double NodeMark = 0;
 
  private:
   const TLzNodeClass* FNodeClass;
@@ -492,8 +760,8 @@ class TLz_DummyNode : public TLz_Node {
   int32_t Int2 = Unset;
   int32_t Int3 = Unset;
   int32_t Int4 = Unset;
-  WideString Text1;
-  WideString Text2;
+  TLzTextOnUse Text1;
+  TLzTextOnUse Text2;
   TLz_Node* Attr = nullptr;  // a TLz_Attr (a class of the node library)
   TLz_Node* Node1 = nullptr;
   TLzComponent* Ref1 = nullptr;

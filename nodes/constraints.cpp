@@ -29,26 +29,7 @@ using namespace constraints_cpp;
 
 LZ_DEFINE_NODE_CLASS(TLzConstraint, ntConstraint)
 
-TLzConstraint::TLzConstraint(TLzComponent* AOwner, const TLzNodeClass& AClass)
-    : inherited(AOwner, AClass) {
-  LeadToken1 = OwnedToken(this, u"");
-  LeadToken2 = OwnedToken(this, u"");
-  NotToken = OwnedToken(this, u"not");
-  NullToken = OwnedToken(this, u"null");
-  UniqueToken = OwnedToken(this, u"unique");
-  PrimaryToken = OwnedToken(this, u"primary");
-  KeyToken = OwnedToken(this, u"key");
-  CheckToken = OwnedToken(this, u"check");
-  OpenParenToken = OwnedToken(this, u"(");
-  CloseParenToken = OwnedToken(this, u")");
-  DefaultToken = OwnedToken(this, u"default ");
-  ReferencesToken = OwnedToken(this, u"references");
-  IdentityToken = OwnedToken(this, u"identity");
-  CollateToken = OwnedToken(this, u"collate");
-  IndexToken = OwnedToken(this, u"index");
-  AutoIncrementToken = OwnedToken(this, u"auto_increment");
-  ForeignToken = OwnedToken(this, u"foreign");
-}
+LZ_DEFINE_NODE_CTOR(TLzConstraint)
 
 TLzConstraint::~TLzConstraint() {
   delete KeyColumnAttrs;
@@ -350,7 +331,6 @@ LZ_DEFINE_NODE_CLASS_PP(TLzConstraintRefClause, ntNode, TLzConstraintRefClausePP
 
 TLzConstraintRefClause::TLzConstraintRefClause(TLzComponent* AOwner, const TLzNodeClass& AClass)
     : inherited(AOwner, AClass) {
-  RefKeywordToken = OwnedToken(this, u"references");
   RefColumns = new TLzConstraintColumnList(nullptr, false);
 }
 

@@ -42,23 +42,24 @@ class TLzConstraint : public TLz_Node {
   TLz_List* ColumnList = nullptr;
   TLz_Node* ColExpr = nullptr;
   TSourceToken* CollationToken = nullptr;
-  TSourceToken* LeadToken1 = nullptr;  // owned, empty
-  TSourceToken* LeadToken2 = nullptr;  // owned, empty
-  TSourceToken* NotToken = nullptr;    // owned defaults below, replaced by the grammars
-  TSourceToken* NullToken = nullptr;
-  TSourceToken* UniqueToken = nullptr;
-  TSourceToken* PrimaryToken = nullptr;
-  TSourceToken* KeyToken = nullptr;
-  TSourceToken* CheckToken = nullptr;
-  TSourceToken* OpenParenToken = nullptr;
-  TSourceToken* CloseParenToken = nullptr;
-  TSourceToken* DefaultToken = nullptr;
-  TSourceToken* ReferencesToken = nullptr;
-  TSourceToken* IdentityToken = nullptr;
-  TSourceToken* CollateToken = nullptr;
-  TSourceToken* IndexToken = nullptr;
-  TSourceToken* AutoIncrementToken = nullptr;
-  TSourceToken* ForeignToken = nullptr;
+  // Own defaults, made at their first read; the grammars replace them.
+  TLzOwnTokenOnUse<u""> LeadToken1{this};
+  TLzOwnTokenOnUse<u""> LeadToken2{this};
+  TLzOwnTokenOnUse<u"not"> NotToken{this};
+  TLzOwnTokenOnUse<u"null"> NullToken{this};
+  TLzOwnTokenOnUse<u"unique"> UniqueToken{this};
+  TLzOwnTokenOnUse<u"primary"> PrimaryToken{this};
+  TLzOwnTokenOnUse<u"key"> KeyToken{this};
+  TLzOwnTokenOnUse<u"check"> CheckToken{this};
+  TLzOwnTokenOnUse<u"("> OpenParenToken{this};
+  TLzOwnTokenOnUse<u")"> CloseParenToken{this};
+  TLzOwnTokenOnUse<u"default "> DefaultToken{this};
+  TLzOwnTokenOnUse<u"references"> ReferencesToken{this};
+  TLzOwnTokenOnUse<u"identity"> IdentityToken{this};
+  TLzOwnTokenOnUse<u"collate"> CollateToken{this};
+  TLzOwnTokenOnUse<u"index"> IndexToken{this};
+  TLzOwnTokenOnUse<u"auto_increment"> AutoIncrementToken{this};
+  TLzOwnTokenOnUse<u"foreign"> ForeignToken{this};
   TSourceToken* Kind17Word = nullptr;
   TSourceToken* Kind12Words[2] = {nullptr, nullptr};
   TSourceToken* UniqueKeyWord = nullptr;
@@ -146,7 +147,7 @@ class TLzConstraintRefClause : public TLz_Node {
   TLz_Node* ParenNode = nullptr;
   TLz_DummyNode* MatchNode = nullptr;
   TLz_DummyNode* ActionNode = nullptr;
-  TSourceToken* RefKeywordToken = nullptr;  // owned, "references"
+  TLzOwnTokenOnUse<u"references"> RefKeywordToken{this};
   TLz_Node* RefTrailer = nullptr;
 };
 

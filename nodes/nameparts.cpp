@@ -52,11 +52,7 @@ using namespace nameparts_cpp;
 
 LZ_DEFINE_NODE_CLASS(TLz_Attr, ntAttr)
 
-TLz_Attr::TLz_Attr(TLzComponent* AOwner, const TLzNodeClass& AClass) : inherited(AOwner, AClass) {
-  SchemaPlaceholder = OwnedToken(this, u"", dotSchema);
-  DatabasePlaceholder = OwnedToken(this, u"", dotDatabase);
-  ServerPlaceholder = OwnedToken(this, u"", dotServer);
-}
+LZ_DEFINE_NODE_CTOR(TLz_Attr)
 
 int TLz_Attr::PartCount() const { return attrs != nullptr ? attrs->GetCount() : 0; }
 
@@ -903,10 +899,7 @@ LZ_DEFINE_NODE(TLz_JoinExpr, ntJoinExpr)
 
 LZ_DEFINE_NODE_CLASS(TLz_AliasClause, ntAliasClause)
 
-TLz_AliasClause::TLz_AliasClause(TLzComponent* AOwner, const TLzNodeClass& AClass)
-    : inherited(AOwner, AClass) {
-  AsToken = OwnedToken(this, u"as");
-}
+LZ_DEFINE_NODE_CTOR(TLz_AliasClause)
 
 void TLz_AliasClause::TextForm(TLzTextForm& L) {
   // The plain text is the node base's: the walk's tokens as written.
@@ -989,14 +982,7 @@ WideString TLz_AliasClause::GetAsXml() {
 
 LZ_DEFINE_NODE_CLASS(TLz_AnalyticFunction, ntAnalyticFunction)
 
-TLz_AnalyticFunction::TLz_AnalyticFunction(TLzComponent* AOwner, const TLzNodeClass& AClass)
-    : inherited(AOwner, AClass) {
-  PartitionToken = OwnedToken(this, u"partition");
-  ByToken = OwnedToken(this, u"by");
-  OverToken = OwnedToken(this, u"over");
-  OpenParen = OwnedToken(this, u"(");
-  CloseParen = OwnedToken(this, u")");
-}
+LZ_DEFINE_NODE_CTOR(TLz_AnalyticFunction)
 
 void TLz_AnalyticFunction::SortItems(TLzTextForm& L, TLz_DummyNode* Order, bool CommaFallback) {
   L.Cat(OwnToken(Order, 0)).Sp(OwnToken(Order, 1));

@@ -154,9 +154,10 @@ class TLz_Attr : public TLz_Node {
   TLz_Node* ParentNode = nullptr;
   uint8_t ClauseKind = 0;
   uint8_t ClauseKindCopy = 0;
-  TSourceToken* SchemaPlaceholder = nullptr;    // owned
-  TSourceToken* DatabasePlaceholder = nullptr;  // owned
-  TSourceToken* ServerPlaceholder = nullptr;    // owned
+  // The empty parts that stand for omitted ones in some name forms (db..t).
+  TLzOwnTokenOnUse<u"", dotSchema> SchemaPlaceholder{this};
+  TLzOwnTokenOnUse<u"", dotDatabase> DatabasePlaceholder{this};
+  TLzOwnTokenOnUse<u"", dotServer> ServerPlaceholder{this};
   TSourceToken* relname = nullptr;
   TLz_DummyNode* Qualifier = nullptr;  // six tokens in Item1 .. Item6
   TLz_Node* paramNo = nullptr;
@@ -262,7 +263,7 @@ class TLz_AliasClause : public TLz_Node {
   TSourceToken* GetAliasNameToken();
 
   TSourceToken* AliasName = nullptr;
-  TSourceToken* AsToken = nullptr;  // owned, text "as"
+  TLzOwnTokenOnUse<u"as"> AsToken{this};
   TLz_List* Names = nullptr;
   bool WithAs = false;
   TSourceToken* OpenParen = nullptr;
@@ -277,11 +278,12 @@ class TLz_AnalyticFunction : public TLz_Node {
   LZ_NODE_CLASS(TLz_AnalyticFunction, TLz_Node)
   LZ_NODE_TEXT_FORM
 
-  TSourceToken* PartitionToken = nullptr;  // own default "partition"
-  TSourceToken* ByToken = nullptr;         // own default "by"
-  TSourceToken* OverToken = nullptr;       // own default "over"
-  TSourceToken* OpenParen = nullptr;       // own default "("
-  TSourceToken* CloseParen = nullptr;      // own default ")"
+  // Own defaults that the grammars may replace.
+  TLzOwnTokenOnUse<u"partition"> PartitionToken{this};
+  TLzOwnTokenOnUse<u"by"> ByToken{this};
+  TLzOwnTokenOnUse<u"over"> OverToken{this};
+  TLzOwnTokenOnUse<u"("> OpenParen{this};
+  TLzOwnTokenOnUse<u")"> CloseParen{this};
   TLz_List* PartitionList = nullptr;
   TLz_DummyNode* OrderBy = nullptr;
   TLz_DummyNode* Window = nullptr;

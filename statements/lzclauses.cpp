@@ -784,8 +784,6 @@ LZ_DEFINE_NODE_CLASS_PP(TLzJoin, ntJoin, TlzJoinPP)
 
 TLzJoin::TLzJoin(TLzComponent* AOwner, const TLzNodeClass& AClass) : inherited(AOwner, AClass) {
   JoinItems = new TLzJoinItemList(this);
-  OwnOpenParen = NewOwnToken(this, u"(");
-  OwnCloseParen = NewOwnToken(this, u")");
 }
 
 TLzJoin::~TLzJoin() = default;
@@ -882,10 +880,6 @@ LZ_DEFINE_NODE_CLASS_PP(TLzJoinItem, ntJoinItem, TLzJoinItemPP)
 
 TLzJoinItem::TLzJoinItem(TLzComponent* AOwner, const TLzNodeClass& AClass)
     : inherited(AOwner, AClass) {
-  OwnUsing = NewOwnToken(this, u"using");
-  OwnOn = NewOwnToken(this, u"on");
-  OwnOpenParen = NewOwnToken(this, u"(");
-  OwnCloseParen = NewOwnToken(this, u")");
 }
 
 TLzJoinItem::~TLzJoinItem() = default;
@@ -1341,8 +1335,6 @@ LZ_DEFINE_NODE_CLASS(TLzOrderBy, 0)
 
 TLzOrderBy::TLzOrderBy(TLzComponent* AOwner, const TLzNodeClass& AClass)
     : inherited(AOwner, AClass) {
-  OwnAsc = NewOwnToken(this, u"asc");
-  OwnDesc = NewOwnToken(this, u"desc");
   NullsHolder = new TLz_DummyNode(this);
 }
 

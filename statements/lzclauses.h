@@ -283,8 +283,8 @@ class TLzJoin : public TLz_Node {
   WideString Alias;
   bool AliasWithAs = false;
   TLz_Node* AliasClause = nullptr;
-  TSourceToken* OwnOpenParen = nullptr;   // owned
-  TSourceToken* OwnCloseParen = nullptr;  // owned
+  TLzOwnTokenOnUse<u"("> OwnOpenParen{this};
+  TLzOwnTokenOnUse<u")"> OwnCloseParen{this};
 };
 
 class TLzJoinItem : public TLz_Node {
@@ -319,10 +319,10 @@ class TLzJoinItem : public TLz_Node {
   uint8_t JoinQualType = 0;
   uint8_t JoinType = 0;
   int32_t ParentId = -1;
-  TSourceToken* OwnUsing = nullptr;  // owned
-  TSourceToken* OwnOn = nullptr;
-  TSourceToken* OwnOpenParen = nullptr;
-  TSourceToken* OwnCloseParen = nullptr;
+  TLzOwnTokenOnUse<u"using"> OwnUsing{this};
+  TLzOwnTokenOnUse<u"on"> OwnOn{this};
+  TLzOwnTokenOnUse<u"("> OwnOpenParen{this};
+  TLzOwnTokenOnUse<u")"> OwnCloseParen{this};
   TSourceToken* InnerToken = nullptr;
   TSourceToken* JoinHintToken = nullptr;
   bool HasInner = false;
@@ -464,8 +464,8 @@ class TLzOrderBy : public TLz_Node {
   uint8_t SortItemType = 0;
   TCustomSqlStatement* sortSubquery = nullptr;
   uint8_t NullsOrder = 0;
-  TSourceToken* OwnAsc = nullptr;   // owned
-  TSourceToken* OwnDesc = nullptr;  // owned
+  TLzOwnTokenOnUse<u"asc"> OwnAsc{this};
+  TLzOwnTokenOnUse<u"desc"> OwnDesc{this};
   TLz_DummyNode* NullsHolder = nullptr;
   int32_t ItemForm = 1;
   TSourceToken* Form2Token1 = nullptr;

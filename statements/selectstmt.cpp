@@ -342,10 +342,10 @@ int32_t TSelectSqlStatement::ParsePlain(TLz_SelectStmt* Node, TCustomSqlStatemen
   IsolationClause = Node->IsolationClause;
   SubqueryRestriction = Node->SubqueryRestriction;
 
-  for (TClauseTextSlot* text : {&ForUpdateClauseText, &FromClauseText, &GroupbyClauseText,
-                           &HavingClauseText, &IntoClauseText, &SelectClauseText,
-                           &SortClauseText, &StartwithClauseText, &ConnectByClauseText,
-                           &topclauseText, &limitclauseText})
+  for (TLzTextOnUse* text : {&ForUpdateClauseText, &FromClauseText, &GroupbyClauseText,
+                             &HavingClauseText, &IntoClauseText, &SelectClauseText,
+                             &SortClauseText, &StartwithClauseText, &ConnectByClauseText,
+                             &topclauseText, &limitclauseText})
     text->clear();
   IsParsed = true;
   return 0;

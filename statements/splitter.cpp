@@ -135,7 +135,7 @@ void TLzSplitter::StartUnknown(TSourceToken* T, uint8_t Unknown) {
   T->TokenType = ttSplitFailed;
   TUnknownSqlStatement* unknown = nullptr;
   {
-    TStatementPrinterDeferral deferred;
+    TLzPrinterDeferral deferred;
     unknown = new TUnknownSqlStatement(Vendor);
   }
   unknown->SqlStatementType = stUnknown;

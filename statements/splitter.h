@@ -48,7 +48,7 @@ class TLzSplitter {
       Model.Recogniser.LastType = stUnknown;
       return nullptr;
     }
-    TStatementPrinterDeferral deferred;
+    TLzPrinterDeferral deferred;
     return std::unique_ptr<TCustomSqlStatement>(
         Model.Recogniser.NewStatementAt(T, Vendor, State, Current));
   }

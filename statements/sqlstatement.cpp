@@ -44,8 +44,6 @@ TCustomSqlStatement::TCustomSqlStatement(uint8_t Vendor, const TLzNodeClass& ACl
     : TLz_Node(nullptr, AClass) {
   using namespace sqlstatement_cpp;
   SetDbVendor(Vendor);
-  // A deferral no printer of this statement took ends with it.
-  TStatementPrinterDeferral::Active = false;
   // Oracle: substitution variables.
   const TLzDialect* dialect = TLzParserFactory::DialectOf(Vendor);
   if (dialect != nullptr && dialect->ProcessesSqlplusLines()) IsProcessSubstitutionVar = true;

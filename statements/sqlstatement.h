@@ -50,28 +50,7 @@ class TWideStringList;
 // Statements are made with a vendor, never through the node factory.
 #define LZ_DEFINE_STATEMENT_CLASS(Cls, Tag) LZ_DEFINE_NODE_CLASS_WITH(Cls, Tag, nullptr, nullptr)
 #define LZ_DEFINE_STATEMENT_CLASS_PP(Cls, Tag, PrinterCls) \
-  LZ_DEFINE_NODE_CLASS_WITH(Cls, Tag, nullptr, &LzNewStatementPrinterOf<PrinterCls>)
-
-// The printer of a statement class. A statement the splitter makes gets its
-// printer at its first use instead (its parse, layout or pretty text): most
-// statements of a split are never printed (TStatementPrinterDeferral).
-struct TStatementPrinterDeferral {
-  // Set while the splitter makes a statement: the first statement printer
-  // asked for then is not made. A statement's constructor clears it.
-  static inline thread_local bool Active = false;
-  TStatementPrinterDeferral() { Active = true; }
-  ~TStatementPrinterDeferral() { Active = false; }
-  TStatementPrinterDeferral(const TStatementPrinterDeferral&) = delete;
-  TStatementPrinterDeferral& operator=(const TStatementPrinterDeferral&) = delete;
-};
-template <class P>
-TCustomPP* LzNewStatementPrinterOf(TLz_Node* Node) {
-  if (TStatementPrinterDeferral::Active) {
-    TStatementPrinterDeferral::Active = false;
-    return nullptr;
-  }
-  return new P(Node);
-}
+  LZ_DEFINE_NODE_CLASS_WITH(Cls, Tag, nullptr, &LzNewPrinterOf<PrinterCls>)
 
 // A member list made at its first use: most statements of a run never fill
 // their object and variable lists. Made with the ownership flag Owns.
@@ -161,33 +140,6 @@ class THandlerSlot<std::function<R(A...)>> {
 
  private:
   std::unique_ptr<Function> FFn;
-};
-
-// A text a client may set to stand for a clause (a select's clause texts):
-// almost never set, so the text is kept out of line and made at its first
-// assignment (one pointer instead of a whole string per text). Reads as the
-// string, empty while unset.
-class TClauseTextSlot {
- public:
-  TClauseTextSlot() = default;
-  TClauseTextSlot(const TClauseTextSlot&) = delete;
-  TClauseTextSlot& operator=(const TClauseTextSlot&) = delete;
-  TClauseTextSlot& operator=(WideString Text) {
-    if (Text.empty()) FText.reset();
-    else if (FText) *FText = std::move(Text);
-    else FText = std::make_unique<WideString>(std::move(Text));
-    return *this;
-  }
-  bool empty() const { return FText == nullptr || FText->empty(); }
-  void clear() { FText.reset(); }
-  const WideString& Get() const {
-    static const WideString none;
-    return FText ? *FText : none;
-  }
-  operator const WideString&() const { return Get(); }  // NOLINT: reads as the string
-
- private:
-  std::unique_ptr<WideString> FText;
 };
 
 // Base of every statement.

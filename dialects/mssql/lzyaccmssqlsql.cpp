@@ -72,8 +72,13 @@ const TLzGrammarProfile& TLzParserMssqlSql::Profile() {
 }
 
 TLzParserMssqlSql::TLzParserMssqlSql(TLzComponent* AOwner)
-    : TLzGrammarParser<mssqlYYSType>(AOwner, Profile()), FSqlCmds(std::make_unique<TLzSqlCmds>()) {
+    : TLzGrammarParser<mssqlYYSType>(AOwner, Profile()) {
   GrammarKind = 5;
+}
+
+TLzSqlCmds* TLzParserMssqlSql::SqlCmds() const {
+  if (!FSqlCmds) FSqlCmds = std::make_unique<TLzSqlCmds>();
+  return FSqlCmds.get();
 }
 
 TLzParserMssqlSql::~TLzParserMssqlSql() = default;
@@ -116,7 +121,7 @@ bool TLzParserMssqlSql::IsImplicitProcedureCall(TSourceToken* First) const {
   // first words (a statement keyword the grammar failed on is no procedure name).
   for (int i = std::max(StatementFirstIndex, 0); i < index; ++i)
     if (list->GetSourceTokens(i)->IsSolid()) return false;
-  if (FSqlCmds->MssqlStatementTypeAt(First) != stUnknown) return false;
+  if (SqlCmds()->MssqlStatementTypeAt(First) != stUnknown) return false;
   if (Statement != nullptr) {
     const int32_t type = Statement->StatementType();
     if (type != 0 && type != stUnknown && type != stMssqlExecute) return false;
@@ -125,7 +130,7 @@ bool TLzParserMssqlSql::IsImplicitProcedureCall(TSourceToken* First) const {
     TSourceToken* t = list->GetSourceTokens(i);
     if (!t->IsSolid()) continue;
     if (t->TokenCode == 0 || t->TokenType == ttSemicolon) break;
-    if (i > index && FSqlCmds->MssqlStatementTypeAt(t) != stUnknown) break;
+    if (i > index && SqlCmds()->MssqlStatementTypeAt(t) != stUnknown) break;
     switch (state) {
       case sName:
         if (!isName(t)) return false;

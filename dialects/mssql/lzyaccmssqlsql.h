@@ -68,7 +68,8 @@ class TLzParserMssqlSql : public TLzGrammarParser<mssqlYYSType> {
   TLzComponent* Scratch1 = nullptr;
   TLzComponent* Scratch2 = nullptr;
   // The statement recogniser, made with the parser and freed with it.
-  TLzSqlCmds* SqlCmds() const { return FSqlCmds.get(); }
+  // The statement-start tables, made at the first question (few parses ask).
+  TLzSqlCmds* SqlCmds() const;
 
   // ---- Node builders of the rule actions ----
   // A holder node; Kind goes to its first integer.
@@ -249,5 +250,5 @@ class TLzParserMssqlSql : public TLzGrammarParser<mssqlYYSType> {
   bool IsImplicitProcedureCall(TSourceToken* First) const;
 
  private:
-  std::unique_ptr<TLzSqlCmds> FSqlCmds;
+  mutable std::unique_ptr<TLzSqlCmds> FSqlCmds;
 };

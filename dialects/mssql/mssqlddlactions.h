@@ -38,7 +38,8 @@ inline TLz_Node* Suffixed(TLz_Node* Name, TSourceToken* Order) {
 }
 
 // A constraint's key word tokens: each non-nil one replaces the default.
-inline void Words(TSourceToken*& Slot, TSourceToken* Token) {
+template <class TSlot>
+void Words(TSlot& Slot, TSourceToken* Token) {
   if (Token != nullptr) Slot = Token;
 }
 

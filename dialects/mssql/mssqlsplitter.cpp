@@ -247,7 +247,7 @@ void TMssqlSplitter::NothingStarts(TSourceToken* T) {
   if (T->TokenCode == kwBEGIN) {
     TCustomSqlStatement* block = nullptr;
     {
-      TStatementPrinterDeferral deferred;
+      TLzPrinterDeferral deferred;
       block = NewStatementOfClass(TLzStmtClass::MssqlBlock, Vendor);
     }
     block->SqlStatementType = stMssqlBlock;
@@ -262,7 +262,7 @@ void TMssqlSplitter::NothingStarts(TSourceToken* T) {
     // A batch starts with a procedure called by its name.
     TCustomSqlStatement* call = nullptr;
     {
-      TStatementPrinterDeferral deferred;
+      TLzPrinterDeferral deferred;
       call = NewStatementOfClass(TLzStmtClass::MssqlExecuteByName, Vendor);
     }
     SetCurrent(call);

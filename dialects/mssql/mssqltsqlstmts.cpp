@@ -160,10 +160,8 @@ void TMssqlNodeStatement::BuildSqlDesc() {
 }
 
 WideString TMssqlNodeStatement::GetAsPrettyText() {
-  // A class with a printer of its own prints through it (made first when the
-  // split deferred it).
-  CreatePP();
-  if (PrettyPrinter != nullptr) return TLz_Node::GetAsPrettyText();
+  // A class with a printer of its own prints through it.
+  if (Printer() != nullptr) return TLz_Node::GetAsPrettyText();
   if (!IsParsed && Parse() != 0) return WideString();
   WideString text;
   if (Root != nullptr) AppendWalkTexts(Root, true, text);

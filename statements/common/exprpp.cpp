@@ -35,7 +35,7 @@ WideString OperandText(TLz_Node* Node) {
 
 // A function call printed with the live options of Parent.
 WideString CallText(TLz_Node* Call, TFmtOptPP& Parent) {
-  auto* printer = dynamic_cast<TLz_FuncCallPP*>(Call->PrettyPrinter);
+  auto* printer = dynamic_cast<TLz_FuncCallPP*>(Call->Printer());
   if (printer == nullptr) return Call->GetAsPrettyText();
   printer->SaveOptions();
   printer->CommaOption = Parent.CommaOption;
@@ -205,7 +205,7 @@ bool HasOwnForm(TLzOpType Kind) {
 TLzCustomExpressionPP* OperatorFormPrinter(TLz_Node* Node) {
   auto* e = dynamic_cast<TLzCustomExpression*>(Node);
   if (e == nullptr || typeid(*e) != typeid(TLzCustomExpression) || HasOwnForm(e->oper)) return nullptr;
-  return dynamic_cast<TLzCustomExpressionPP*>(e->PrettyPrinter);
+  return dynamic_cast<TLzCustomExpressionPP*>(e->Printer());
 }
 
 // Left-deep chains (a OR b OR c ..., a + b + c ...) are the usual shape of

@@ -89,7 +89,7 @@ class TRecordingVisitor : public TLzVisitorAbs {
 
  private:
   void Record(const std::string& hook, TLzVisitedAbs* item) {
-    calls.push_back(hook + ":" + std::string(item->Name.Str().begin(), item->Name.Str().end()) + ":" +
+    calls.push_back(hook + ":" + std::string(item->Name.begin(), item->Name.end()) + ":" +
                     std::to_string(Depth));
     if (hook == failHook && item == failItem) throw std::runtime_error("hook fault");
   }

@@ -147,6 +147,69 @@ TEST(NodeClass, ConstructionDefaults) {
   EXPECT_EQ(node.DbVendor, 3);
 }
 
+// The layout and printing fields live in a record made at the first write:
+// reads and start-value writes leave a node without one; any other write
+// makes it, and the value reads back (also through another node's field).
+TEST(NodeLayoutRecord, MadeAtTheFirstWriteOfAField) {
+  TLz_Node parent;
+  TSourceToken separator;
+  separator.SourceCode = u",";
+  const struct {
+    const char* Name;
+    std::function<void(TLz_Node&)> WriteStart;  // writes the start value
+    std::function<void(TLz_Node&)> Write;
+    std::function<bool(TLz_Node&)> ReadsWritten;
+  } cases[] = {
+      {"OutputText", [](TLz_Node& n) { n.OutputText = u""; },
+       [](TLz_Node& n) { n.OutputText += u"ab"; },
+       [](TLz_Node& n) { return n.OutputText == u"ab" && n.OutputText.size() == 2; }},
+      {"TextOverride", [](TLz_Node& n) { n.TextOverride.clear(); },
+       [](TLz_Node& n) { n.TextOverride = WideString(u"x"); },
+       [](TLz_Node& n) { return n.GetAsText() == u"x"; }},
+      {"Depth", [](TLz_Node& n) { n.Depth = 0; }, [](TLz_Node& n) { n.Depth = 3; },
+       [](TLz_Node& n) { return n.Depth + 1 == 4; }},
+      {"StartTokenIndex", [](TLz_Node& n) { n.SetStartTokenIndex(-1); },
+       [](TLz_Node& n) { n.SetStartTokenIndex(7); },
+       [](TLz_Node& n) { return n.StartTokenIndex == 7 && n.EndTokenIndex == -1; }},
+      {"LineLength", [](TLz_Node& n) { n.LineLength += 0; }, [](TLz_Node& n) { n.LineLength += 5; },
+       [](TLz_Node& n) { return n.LineLength == 5; }},
+      {"Parent", [](TLz_Node& n) { n.Parent = nullptr; }, [&](TLz_Node& n) { n.Parent = &parent; },
+       [&](TLz_Node& n) { return n.Parent == &parent && n.Parent->Depth == 0; }},
+      {"DefaultSeparator", [](TLz_Node& n) { n.DefaultSeparator = nullptr; },
+       [&](TLz_Node& n) { n.DefaultSeparator = &separator; },
+       [&](TLz_Node& n) { return n.DefaultSeparator->SourceCode == u","; }},
+      {"ContextKinds", [](TLz_Node& n) { n.ContextKinds.reset(4); },
+       [](TLz_Node& n) { n.ContextKinds.set(4); },
+       [](TLz_Node& n) { return n.ContextKinds.test(4) && !n.ContextKinds.test(5); }},
+      {"AlignList", [](TLz_Node& n) { n.AlignList.reset(); },
+       [&](TLz_Node& n) { n.AlignList->Add(&separator); },
+       [&](TLz_Node& n) { return n.AlignList.IfMade() != nullptr && n.AlignList->GetCount() == 1; }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TLz_Node node;
+    EXPECT_EQ(node.OutputText, u"");
+    EXPECT_EQ(node.Depth, 0);
+    EXPECT_EQ(node.Parent, nullptr);
+    EXPECT_FALSE(node.ContextKinds.any());
+    EXPECT_EQ(node.AlignList.IfMade(), nullptr);
+    c.WriteStart(node);
+    EXPECT_EQ(node.LayoutIfMade(), nullptr);
+    c.Write(node);
+    EXPECT_NE(node.LayoutIfMade(), nullptr);
+    EXPECT_TRUE(c.ReadsWritten(node));
+
+    // Assigning one node's field to another's copies the value.
+    TLz_Node other;
+    other.OutputText = node.OutputText;
+    other.Depth = node.Depth;
+    other.ContextKinds = node.ContextKinds;
+    EXPECT_EQ(other.OutputText, WideString(node.OutputText));
+    EXPECT_EQ(other.Depth, int(node.Depth));
+    EXPECT_EQ(other.ContextKinds.Get(), node.ContextKinds.Get());
+  }
+}
+
 TEST(NodeClass, OwnedNodeIsFreedByItsOwner) {
   auto* owner = new TLz_Node();
   auto* child = new TLz_DummyNode(owner);

@@ -11,6 +11,8 @@
 
 #include "core/lzfmtopt.h"
 #include "core/tessaro.h"
+#include "nodes/nameparts.h"
+#include "statements/sqlstatement.h"
 
 namespace layouttest {
 
@@ -210,6 +212,116 @@ TEST_F(LayoutTest, LongChainsAndDeepNesting) {
     EXPECT_EQ(d.PrettyPrint(), 0) << c.Name << ": " << WideToUtf8(d.ErrorMessages()).substr(0, 300);
     EXPECT_GT(d.FormattedSqlText().Count(), 0) << c.Name;
   }
+}
+
+// A parse writes no layout field: the nodes of parsed statements have no
+// layout record until they are formatted.
+TEST_F(LayoutTest, ParsedNodesHaveNoLayoutRecord) {
+  const char16_t* scripts[] = {
+      u"SELECT a.x, b.y AS z FROM db..t a JOIN s.u b ON a.id = b.id WHERE x IN (1, 2) ORDER BY 1",
+      u"INSERT INTO t (a, b) VALUES (1, 'x'); UPDATE t SET a = a + 1 WHERE b LIKE 'x%'",
+      u"CREATE PROCEDURE p @a int AS BEGIN IF @a > 0 SELECT 1 ELSE EXEC q @a END",
+      u"CREATE TABLE t (a int NOT NULL PRIMARY KEY, b varchar(10) DEFAULT 'x')",
+  };
+  for (const char16_t* sql : scripts) {
+    SCOPED_TRACE(WideToUtf8(sql));
+    TCustomTessaro d(DbVMssql);
+    d.SetSqlText(sql);
+    EXPECT_EQ(d.Parse(), 0);
+    int nodes = 0;
+    for (int i = 0; i < d.SqlStatements()->Count(); ++i) {
+      TCustomSqlStatement* s = d.SqlStatements()->GetStatements(i);
+      ASSERT_TRUE(s->IsParsed);
+      EXPECT_EQ(s->LayoutIfMade(), nullptr);
+      for (const auto& node : s->OwnedNodes) {
+        ++nodes;
+        EXPECT_EQ(node->LayoutIfMade(), nullptr) << WideToUtf8(node->ClassName());
+      }
+    }
+    EXPECT_GT(nodes, 5);
+    // Formatting still writes them.
+    TCustomTessaro f(DbVMssql);
+    f.SetSqlText(sql);
+    EXPECT_EQ(f.PrettyPrint(), 0);
+    EXPECT_NE(f.SqlStatements()->First()->LayoutIfMade(), nullptr);
+  }
+}
+
+// A name makes the empty tokens that stand for omitted parts only in the forms
+// that omit one (db..t); the names of a parse make none otherwise.
+TEST_F(LayoutTest, NamesMakePlaceholdersOnlyForOmittedParts) {
+  const struct {
+    const char16_t* Sql;
+    int Schema, Database, Server;
+  } cases[] = {
+      {u"SELECT a.x, y FROM s.t a JOIN u ON a.id = u.id", 0, 0, 0},
+      {u"UPDATE t SET a = 1 WHERE b IN (SELECT c FROM d.e)", 0, 0, 0},
+      {u"SELECT * FROM db..t", 1, 0, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(WideToUtf8(c.Sql));
+    TCustomTessaro d(DbVMssql);
+    d.SetSqlText(c.Sql);
+    EXPECT_EQ(d.Parse(), 0);
+    int schema = 0, database = 0, server = 0;
+    for (int i = 0; i < d.SqlStatements()->Count(); ++i)
+      for (const auto& node : d.SqlStatements()->GetStatements(i)->OwnedNodes) {
+        auto* name = dynamic_cast<TLz_Attr*>(node.get());
+        if (name == nullptr) continue;
+        if (TSourceToken* t = name->SchemaPlaceholder.IfMade()) {
+          ++schema;
+          EXPECT_EQ(t->Owner, name);
+          EXPECT_EQ(t->SourceCode, u"");
+          EXPECT_EQ(t->DBObjType, dotSchema);
+          EXPECT_EQ(name->SchemaToken, t);
+        }
+        database += name->DatabasePlaceholder.IfMade() != nullptr;
+        server += name->ServerPlaceholder.IfMade() != nullptr;
+      }
+    EXPECT_EQ(schema, c.Schema);
+    EXPECT_EQ(database, c.Database);
+    EXPECT_EQ(server, c.Server);
+  }
+}
+
+// The printers of parsed nodes are made when the text is first printed; they
+// start from the options in force at the parse, as if made with their nodes.
+TEST_F(LayoutTest, PrintersMadeAfterTheParseUseTheOptionsOfTheParse) {
+  const char16_t* scripts[] = {
+      u"SELECT a, f(b, c) FROM t WHERE x = 1 AND (y = 2 OR z IN (1, 2, 3)) ORDER BY a",
+      u"UPDATE t SET a = 1 WHERE b = 2 AND c LIKE 'x%' OR d IS NULL",
+  };
+  const struct {
+    ILinefeedsAndOrOption AndOr;
+    IAlignStyle ListStyle;
+  } parsed[] = {{lfAfterAndOr, asWrapped}, {lfNolinebreak, asStacked}, {lfbeforeAndOr, asWrapped}};
+  for (const char16_t* sql : scripts)
+    for (const auto& p : parsed) {
+      SCOPED_TRACE(WideToUtf8(sql) + " / " + std::to_string(p.AndOr) + std::to_string(p.ListStyle));
+      // Printed twice after a parse under these options and a change of them:
+      // once with every printer made before the change, once without.
+      WideString texts[2];
+      for (int madeFirst = 0; madeFirst < 2; ++madeFirst) {
+        GlobalFmtOpt->LinefeedsAndOr_option = p.AndOr;
+        GlobalFmtOpt->Expression_List_Style = p.ListStyle;
+        TCustomTessaro d(DbVMssql);
+        d.SetSqlText(sql);
+        EXPECT_EQ(d.Parse(), 0);
+        TCustomSqlStatement* s = d.SqlStatements()->First();
+        ASSERT_NE(s, nullptr);
+        int unmade = 0;
+        for (const auto& node : s->OwnedNodes) {
+          unmade += node->PrettyPrinter == nullptr;
+          if (madeFirst) node->CreatePP();
+        }
+        EXPECT_GT(unmade, 0);
+        GlobalFmtOpt->LinefeedsAndOr_option = lfbeforeAndOr;
+        GlobalFmtOpt->Expression_List_Style = asStacked;
+        if (p.AndOr == lfbeforeAndOr) GlobalFmtOpt->LinefeedsAndOr_option = lfAfterAndOr;
+        texts[madeFirst] = s->GetAsPrettyText();
+      }
+      EXPECT_EQ(WideToUtf8(texts[0]), WideToUtf8(texts[1]));
+    }
 }
 
 }  // namespace layouttest
