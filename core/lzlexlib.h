@@ -810,19 +810,29 @@ int32_t TLzCustomLexer::MatchTokenInPlace(TDialect& Self, const TLzLexTables& T,
   const WideChar* p = begin;
   const WideChar* acceptEnd = nullptr;
   uint32_t acceptState = 0;
+  const auto entryFor = [&](uint32_t state) {
+    const WideChar ch = *p;
+    return next[classBase[ch > 0xFF ? 0xFF : ch] + state];
+  };
   if (T.StateFlags[at] & StateHasTransitions) {
-    do {
-      const WideChar ch = *p;
-      const int32_t entry = next[classBase[ch > 0xFF ? 0xFF : ch] + at];
-      if (entry < 0) break;
+    int32_t entry = entryFor(at);
+    while (entry >= 0) {
+      // Enter the state, then take the characters that lead back to it (the
+      // rest of a word, a blank run, a line-break run): their lookups do not
+      // wait for each other, unlike a step to another state.
+      const int32_t entered = entry;
+      at = static_cast<uint32_t>(entered) >> 2;
       ++p;
-      at = static_cast<uint32_t>(entry) >> 2;
-      if (entry & StateEndsRule) {
+      entry = -1;
+      if (entered & StateHasTransitions) {
+        while (p != end && (entry = entryFor(at)) == entered) ++p;
+        if (p == end) entry = -1;
+      }
+      if (entered & StateEndsRule) {
         acceptState = at;
         acceptEnd = p;
       }
-      if (!(entry & StateHasTransitions)) break;
-    } while (p != end);
+    }
   }
   if (acceptEnd == nullptr) {
     SyncReaderLine();
