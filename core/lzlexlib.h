@@ -30,10 +30,10 @@
 // condition with nothing pushed back it walks the automaton over the input text
 // itself (to the end of the input, not line by line) and, when the longest
 // match is a rule whose action is a plain one (return a code, return the first
-// character, look a word up), carries it out on the span of the input: no match
-// buffer, no copy, the token's line and column counted on from the previous
-// token's. Any other rule goes to the table walk above, which gives the same
-// tokens.
+// character, look a word up, a line comment), carries it out on the span of the
+// input: no match buffer, no copy, the token's line and column counted on from
+// the previous token's. Any other rule goes to the table walk above, which
+// gives the same tokens.
 #pragma once
 
 #include <array>
@@ -213,6 +213,7 @@ enum TLzRuleKind : uint8_t {
   RuleReturnsCode = 1,    // ReturnToken(RuleCode)
   RuleReturnsFirstChar = 2,  // ReturnChar(MatchText[0])
   RuleScansWord = 3,      // ScanWord(the scanner's WordCodeSlot)
+  RuleLineComment = 4,    // LineComment(), a line comment outside literals
 };
 
 class TLzCustomLexer {
@@ -728,6 +729,10 @@ int32_t TLzCustomLexer::RunAutomaton(TDialect& Self, const TLzLexTables& T) {
           if (entry < 0) break;
           ++p;
           at = static_cast<uint32_t>(entry) >> 2;
+          // The characters that lead back to the same state, without waiting
+          // for one lookup before the next.
+          if (entry & StateHasTransitions)
+            while (p != end && next[classBase[*p > 0xFF ? 0xFF : *p] + at] == entry) ++p;
           if (entry & StateEndsRule) {
             acceptState = static_cast<int32_t>(at);
             acceptEnd = p;
@@ -861,6 +866,13 @@ int32_t TLzCustomLexer::MatchTokenInPlace(TDialect& Self, const TLzLexTables& T,
       }
       break;
     }
+    case RuleLineComment:
+      // Outside comments and quoted forms (the only conditions matched in
+      // place) the shared action returns the comment.
+      if constexpr (std::is_same_v<decltype(&TDialect::LineComment),
+                                   decltype(&TLzCustomLexer::LineComment)>)
+        code = TLzLexCode::cLineComment;
+      break;
     default: break;
   }
   if (code == 0) {

@@ -45,7 +45,8 @@ constant per start condition and `Tables` (a TLzLexTables).  The tables:
     transition, else 4 * target + the target's flags;
   - per rule: a kind and a code telling what the action does when it is one of
     the plain forms the runtime can carry out on a match in place (return a
-    code, return the first character, look a word up); 0 for any other action.
+    code, return the first character, look a word up, a line comment); 0 for
+    any other action.
 The source defines the tables, `RunScanAction` (Rule) (switch over the rule
 actions) and `RunEofAction` (Condition) of the scanner class, and, when a rule
 looks words up, `WordCodeSlot` (the member that receives a keyword's code).
@@ -736,13 +737,14 @@ def c_array(type_name, name, values, per_line=16):
 
 
 # Rule kinds of TLzLexTables::RuleKind.
-RULE_ACTION, RULE_CODE, RULE_FIRST_CHAR, RULE_WORD = 0, 1, 2, 3
+RULE_ACTION, RULE_CODE, RULE_FIRST_CHAR, RULE_WORD, RULE_LINE_COMMENT = 0, 1, 2, 3, 4
 
 
 def in_place_kind(action, cls):
     """(kind, code expression, word code member) of a rule action: ReturnToken
     with a named or numbered code, ReturnChar of the first matched character,
-    ScanWord into a member; anything else runs as written."""
+    ScanWord into a member, the runtime's LineComment; anything else runs as
+    written."""
     body = action.strip()
     if body.startswith('{') and body.endswith('}'):
         body = body[1:-1].strip()
@@ -754,6 +756,8 @@ def in_place_kind(action, cls):
         return RULE_CODE, 'static_cast<int32_t>(%s::%s)' % (cls, name), None
     if re.fullmatch(r'ReturnChar\(\s*MatchText\[0\]\s*\);', body):
         return RULE_FIRST_CHAR, '0', None
+    if re.fullmatch(r'LineComment\(\s*\);', body):
+        return RULE_LINE_COMMENT, '0', None
     m = re.fullmatch(r'ScanWord\(\s*(\w+)\s*\);', body)
     if m:
         return RULE_WORD, '0', m.group(1)
