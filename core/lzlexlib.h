@@ -203,6 +203,11 @@ struct TLzLexTables {
   // code a RuleReturnsCode rule returns.
   const uint8_t* RuleKind;
   const int32_t* RuleCode;
+  // Per state: the lowest rule of its match list (0 when empty), and 1 when a
+  // match that ends in it can hold CR or LF (a path from a start state to it
+  // takes one).
+  const int32_t* StateRule;
+  const uint8_t* StateHoldsBreak;
 };
 
 constexpr uint8_t StateEndsRule = 1;
@@ -844,7 +849,7 @@ int32_t TLzCustomLexer::MatchTokenInPlace(TDialect& Self, const TLzLexTables& T,
     return 0;
   }
   // The lowest rule of the last accepting state, as the table walk chooses.
-  const int32_t rule = T.MatchList[T.MatchFirst[acceptState]];
+  const int32_t rule = T.StateRule[acceptState];
   const size_t length = static_cast<size_t>(acceptEnd - begin);
   int32_t code = 0;
   switch (T.RuleKind[rule]) {
@@ -912,7 +917,10 @@ int32_t TLzCustomLexer::MatchTokenInPlace(TDialect& Self, const TLzLexTables& T,
   Column += static_cast<int32_t>(length);
   TokenOffset = Offset + 1;
   const WideChar* q = begin;
-  while (q != acceptEnd && *q != u'\n' && *q != u'\r') ++q;
+  if (T.StateHoldsBreak[acceptState])
+    while (q != acceptEnd && *q != u'\n' && *q != u'\r') ++q;
+  else
+    q = acceptEnd;
   if (q == acceptEnd) {
     TokenColumn += static_cast<int32_t>(length);
   } else {

@@ -46,7 +46,9 @@ constant per start condition and `Tables` (a TLzLexTables).  The tables:
   - per rule: a kind and a code telling what the action does when it is one of
     the plain forms the runtime can carry out on a match in place (return a
     code, return the first character, look a word up, a line comment); 0 for
-    any other action.
+    any other action;
+  - per state: its lowest rule, and whether a match ending there can hold a
+    line break.
 The source defines the tables, `RunScanAction` (Rule) (switch over the rule
 actions) and `RunEofAction` (Condition) of the scanner class, and, when a rule
 looks words up, `WordCodeSlot` (the member that receives a keyword's code).
@@ -861,6 +863,20 @@ def generate(spec, auto, source_path, out_dir, stem):
         kinds[rule.number] = kind
         codes[rule.number] = code
     c.extend(c_array('uint8_t', 'kRuleKind', kinds, 32))
+    # Per state: its lowest rule (0: none), and whether a match ending there
+    # can hold a line break (some path from a start state to it takes CR or LF).
+    c.extend(c_array('int32_t', 'kStateRule', [auto.accepts[s][0] if auto.accepts[s] else 0
+                                               for s in range(n)], 16))
+    break_classes = [k for k in range(nclass) if 10 in auto.classes[k] or 13 in auto.classes[k]]
+    holds_break = [False] * n
+    pending = [auto.trans[s][k] for s in range(n) for k in break_classes if auto.trans[s][k] >= 0]
+    while pending:
+        t = pending.pop()
+        if holds_break[t]:
+            continue
+        holds_break[t] = True
+        pending.extend(u for u in auto.trans[t] if u >= 0 and not holds_break[u])
+    c.extend(c_array('uint8_t', 'kStateHoldsBreak', [1 if b else 0 for b in holds_break], 32))
     c.extend(c_array('int32_t', 'kRuleCode', codes, 4))
     c.append('}  // namespace')
     c.append('')
@@ -870,7 +886,7 @@ def generate(spec, auto, source_path, out_dir, stem):
     c.append('  kMarkList, %d, kMatchList, %d, kTransitions, %d,' %
              (len(mark_list) - 1, len(match_list) - 1, len(records)))
     c.append('  kCharClass, kNext, kStateFlags, kClassBase,')
-    c.append('  kRuleKind, kRuleCode,')
+    c.append('  kRuleKind, kRuleCode, kStateRule, kStateHoldsBreak,')
     c.append('};')
     c.append('')
     c.append('}  // namespace %s' % ns)
