@@ -50,7 +50,33 @@ void ScanCorpus(benchmark::State& state, const TLzDialectEntry& dialect) {
   state.counters["chars"] = static_cast<double>(chars);
 }
 
-void RegisterBenchmarks() { benchcorpus::RegisterPerDialect("BM_Scan", ScanCorpus); }
+// The same scan with the texts read where they are (as a token list keeps
+// them) and one token filled again and again: the scanner alone, without the
+// memory of the tokens.
+void ScanCorpusOneToken(benchmark::State& state, const TLzDialectEntry& dialect) {
+  const std::vector<WideString> texts = LoadScripts(dialect.Folder);
+  size_t chars = 0;
+  for (const WideString& t : texts) chars += t.size();
+  const std::unique_ptr<TLzCustomLexer> lexer = dialect.Dialect->CreateLexer();
+  TSourceToken token;
+  size_t tokens = 0;
+  for (auto _ : state) {
+    tokens = 0;
+    for (const WideString& t : texts) {
+      lexer->UseKeptInput(t);
+      lexer->Reset();
+      while (lexer->NextToken(token) != 0) ++tokens;
+    }
+    benchmark::DoNotOptimize(tokens);
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * chars));
+  state.counters["tokens"] = static_cast<double>(tokens);
+}
+
+void RegisterBenchmarks() {
+  benchcorpus::RegisterPerDialect("BM_Scan", ScanCorpus);
+  benchcorpus::RegisterPerDialect("BM_ScanOneToken", ScanCorpusOneToken);
+}
 
 // The same scan with one token filled again and again: the cost of scanning
 // without the token list.

@@ -209,6 +209,17 @@ void TLzCustomLexer::LocateOffset(int32_t TokenOffsetValue, int32_t& Line, int32
   Col = static_cast<int32_t>(target - CursorLineStart) + 1;
 }
 
+void TLzCustomLexer::SyncReaderLine() {
+  if (InputPos < LineEnd || InputPos >= InputText.size()) return;
+  // The read position is TokenColumn - 1 units into line TokenLine; the line
+  // ends as StartLine finds it.
+  const size_t at = InputPos;
+  StartLine();
+  LineStart = at - static_cast<size_t>(TokenColumn - 1);
+  LineCount = TokenLine;
+  Column = TokenColumn;
+}
+
 void TLzCustomLexer::StartLine() {
   // A line ends after LF, after CR LF, after a lone CR, or at the end. Four
   // units at a time are passed over while none of them is below 14.
@@ -424,8 +435,8 @@ void TLzCustomLexer::BuildKeywordIndex(TLzKeywordTable& Table) {
   Table.IndexUsable = true;
 }
 
-bool TLzCustomLexer::FindKeyword(WideStringView Word, int32_t& Code) {
-  if (!Keywords.table_) return false;
+int TLzCustomLexer::LookupKeywordIndex(const WideChar* Word, size_t Length, int32_t& Code) {
+  if (!Keywords.table_) return 0;
   const TLzKeywordTable* table = Keywords.table_.get();
   // A shared table is indexed when it is made; an own one after each change.
   if (!table->IndexBuilt) {
@@ -433,35 +444,46 @@ bool TLzCustomLexer::FindKeyword(WideStringView Word, int32_t& Code) {
     BuildKeywordIndex(own);
     table = &own;
   }
-  const size_t n = Word.size();
-  WideChar upper[64];
-  if (!table->IndexUsable || n > std::size(upper)) return SearchKeyword(Word, Code);
-  // Upper-cased ASCII units; any unit above U+007F leaves the search to decide.
+  const size_t n = Length;
+  if (!table->IndexUsable || n == 0 || n > 64) return -1;
+  // Only ASCII words: any unit above U+007F leaves the search to decide.
   WideChar all = 0;
-  for (size_t i = 0; i < n; ++i) {
-    const WideChar c = Word[i];
-    all |= c;
-    upper[i] = (c >= u'a' && c <= u'z') ? static_cast<WideChar>(c - 32) : c;
-  }
-  if (all >= 0x80) return SearchKeyword(Word, Code);
-  const uint32_t hash = lzlexlib::HashUnits(upper, n);
+  for (size_t i = 0; i < n; ++i) all |= Word[i];
+  if (all >= 0x80) return -1;
+  // The units are upper-cased as they are compared; the hash takes the
+  // upper-cased length, first, second and last units.
+  const auto upper = [](WideChar c) {
+    return static_cast<WideChar>(static_cast<unsigned>(c - u'a') < 26u ? c - 32 : c);
+  };
+  const WideChar key[3] = {upper(Word[0]), upper(Word[n > 1 ? 1 : 0]), upper(Word[n - 1])};
+  uint32_t hash = static_cast<uint32_t>(n) * 0x9E3779B1u;
+  hash ^= key[0] * 0x85EBCA6Bu;
+  hash ^= key[2] * 0xC2B2AE35u;
+  if (n > 1) hash ^= key[1] * 0x27D4EB2Fu;
+  hash ^= hash >> 15;
   const size_t mask = table->Index.size() - 1;
   const WideChar* const text = table->IndexText.data();
   for (size_t slot = hash & mask;; slot = (slot + 1) & mask) {
     const TLzKeywordTable::TSlot& s = table->Index[slot];
-    if (s.Entry == 0) return false;
+    if (s.Entry == 0) return 0;
     if (s.Hash != hash || s.Length != n) continue;
     // Keywords are short: a plain loop beats a block comparison call.
     const WideChar* const word = text + s.TextStart;
     size_t i = 0;
-    while (i < n && upper[i] == word[i]) ++i;
+    while (i < n && upper(Word[i]) == word[i]) ++i;
     if (i == n) {
       const TRWord& entry = table->Words[static_cast<size_t>(s.Entry - 1)];
       Code = entry.Code;
       KeywordClass = entry.Class;
-      return true;
+      return 1;
     }
   }
+}
+
+bool TLzCustomLexer::FindKeyword(WideStringView Word, int32_t& Code) {
+  const int found = LookupKeywordIndex(Word.data(), Word.size(), Code);
+  if (found >= 0) return found > 0;
+  return SearchKeyword(Word, Code);
 }
 
 bool TLzCustomLexer::FindKeywordLinear(WideStringView Word, int32_t& Code) {

@@ -25,12 +25,22 @@
 // the rest is pushed back onto the input. (RunAutomaton reaches the same choice
 // without the marks and the stack: the lowest rule of the last state that ends
 // a rule.)
+//
+// A dialect scanner's NextToken first tries MatchTokenInPlace: from an ordinary
+// condition with nothing pushed back it walks the automaton over the input text
+// itself (to the end of the input, not line by line) and, when the longest
+// match is a rule whose action is a plain one (return a code, return the first
+// character, look a word up, a line comment), carries it out on the span of the
+// input: no match buffer, no copy, the token's line and column counted on from
+// the previous token's. Any other rule goes to the table walk above, which
+// gives the same tokens.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <type_traits>
 #include <vector>
 
 #include "core/lzcodes.h"
@@ -188,10 +198,28 @@ struct TLzLexTables {
   // ClassBase[c] = CharClass[c] * StateCount: the entry of state s for
   // character index c is Next[ClassBase[c] + s].
   const uint32_t* ClassBase;
+  // Per rule (index 0 unused), what its action does when it is one of the
+  // plain forms a match in place carries out itself (TLzRuleKind), and the
+  // code a RuleReturnsCode rule returns.
+  const uint8_t* RuleKind;
+  const int32_t* RuleCode;
+  // Per state: the lowest rule of its match list (0 when empty), and 1 when a
+  // match that ends in it can hold CR or LF (a path from a start state to it
+  // takes one).
+  const int32_t* StateRule;
+  const uint8_t* StateHoldsBreak;
 };
 
 constexpr uint8_t StateEndsRule = 1;
 constexpr uint8_t StateHasTransitions = 2;
+
+enum TLzRuleKind : uint8_t {
+  RuleRunsAction = 0,     // any other action: the table walk runs it
+  RuleReturnsCode = 1,    // ReturnToken(RuleCode)
+  RuleReturnsFirstChar = 2,  // ReturnChar(MatchText[0])
+  RuleScansWord = 3,      // ScanWord(the scanner's WordCodeSlot)
+  RuleLineComment = 4,    // LineComment(), a line comment outside literals
+};
 
 class TLzCustomLexer {
  public:
@@ -241,6 +269,14 @@ class TLzCustomLexer {
   bool HasRemovedKeyword(WideStringView Word) {
     return !RemovedKeywords.empty() && IsRemovedKeyword(Word);
   }
+
+  // Off: every token of NextToken goes through the table walk with its rule
+  // actions and the match buffer, as Scan does. On (the default): a token that
+  // starts in an ordinary condition with nothing pushed back is matched where
+  // it stands in the input, and a rule whose action is a plain one is carried
+  // out without the match buffer; anything else falls back to the table walk.
+  // Both give the same tokens.
+  bool MatchInPlace = true;
 
   // The dialect's automaton loop; the base returns 0.
   virtual int32_t Scan() { return 0; }
@@ -423,6 +459,15 @@ class TLzCustomLexer {
   // is returned. A character that no rule matches is dropped.
   template <class TDialect>
   int32_t RunAutomaton(TDialect& Self, const TLzLexTables& T);
+
+  // A dialect NextToken's first try (see MatchInPlace): walks the automaton
+  // from the read position over the input itself, and when the longest match
+  // is a rule of a plain kind, fills Token (code, position, text) as the table
+  // walk, the rule's action and FillToken would, and returns its code. Returns
+  // 0, with nothing taken, for every other case; the reader is then ready for
+  // the table walk.
+  template <class TDialect>
+  int32_t MatchTokenInPlace(TDialect& Self, const TLzLexTables& T, TSourceToken& Token);
 
   // The first part of a dialect's NextToken: runs Scan and stores the code,
   // the position and the text into Token (a code below 255 is a single
@@ -626,6 +671,13 @@ class TLzCustomLexer {
 
  private:
   void CutMatch(size_t N);
+  // After tokens matched in place: when the read position has left the line the
+  // reader last started, starts the line that holds it (its start, end and
+  // number from the token position), as reading up to it would have.
+  void SyncReaderLine();
+  // The keyword lookup of FindKeyword on the index, without the virtual call;
+  // -1 when the index cannot answer (the caller then asks FindKeyword).
+  int LookupKeywordIndex(const WideChar* Word, size_t Length, int32_t& Code);
   // Line and column of a token offset (from the last Reset), counted forward
   // from the previous token's offset.
   void LocateOffset(int32_t TokenOffsetValue, int32_t& Line, int32_t& Col);
@@ -682,6 +734,10 @@ int32_t TLzCustomLexer::RunAutomaton(TDialect& Self, const TLzLexTables& T) {
           if (entry < 0) break;
           ++p;
           at = static_cast<uint32_t>(entry) >> 2;
+          // The characters that lead back to the same state, without waiting
+          // for one lookup before the next.
+          if (entry & StateHasTransitions)
+            while (p != end && next[classBase[*p > 0xFF ? 0xFF : *p] + at] == entry) ++p;
           if (entry & StateEndsRule) {
             acceptState = static_cast<int32_t>(at);
             acceptEnd = p;
@@ -744,6 +800,141 @@ int32_t TLzCustomLexer::RunAutomaton(TDialect& Self, const TLzLexTables& T) {
   }
 }
 
+template <class TDialect>
+int32_t TLzCustomLexer::MatchTokenInPlace(TDialect& Self, const TLzLexTables& T,
+                                          TSourceToken& Token) {
+  if (!PushBack.empty()) return 0;
+  const size_t size = InputText.size();
+  if (!MatchInPlace || StartCondition >= scComment || InputPos >= size) {
+    SyncReaderLine();
+    return 0;
+  }
+  const WideChar* const begin = InputText.data() + InputPos;
+  const WideChar* const end = InputText.data() + size;
+  // The start state as BeginMatch chooses it.
+  bool atLineStart = AtLineStart;
+  if (LastChar != 0) atLineStart = LastChar == u'\n';
+  uint32_t at = static_cast<uint32_t>(StartCondition + (atLineStart ? 1 : 0));
+  const int32_t* const next = T.Next;
+  const uint32_t* const classBase = T.ClassBase;
+  const WideChar* p = begin;
+  const WideChar* acceptEnd = nullptr;
+  uint32_t acceptState = 0;
+  const auto entryFor = [&](uint32_t state) {
+    const WideChar ch = *p;
+    return next[classBase[ch > 0xFF ? 0xFF : ch] + state];
+  };
+  if (T.StateFlags[at] & StateHasTransitions) {
+    int32_t entry = entryFor(at);
+    while (entry >= 0) {
+      // Enter the state, then take the characters that lead back to it (the
+      // rest of a word, a blank run, a line-break run): their lookups do not
+      // wait for each other, unlike a step to another state.
+      const int32_t entered = entry;
+      at = static_cast<uint32_t>(entered) >> 2;
+      ++p;
+      entry = -1;
+      if (entered & StateHasTransitions) {
+        while (p != end && (entry = entryFor(at)) == entered) ++p;
+        if (p == end) entry = -1;
+      }
+      if (entered & StateEndsRule) {
+        acceptState = at;
+        acceptEnd = p;
+      }
+    }
+  }
+  if (acceptEnd == nullptr) {
+    SyncReaderLine();
+    return 0;
+  }
+  // The lowest rule of the last accepting state, as the table walk chooses.
+  const int32_t rule = T.StateRule[acceptState];
+  const size_t length = static_cast<size_t>(acceptEnd - begin);
+  int32_t code = 0;
+  switch (T.RuleKind[rule]) {
+    case RuleReturnsCode: code = T.RuleCode[rule]; break;
+    case RuleReturnsFirstChar: code = *begin; break;
+    case RuleScansWord: {
+      int32_t found = 0;
+      int hit = -1;
+      // The base lookup unless the dialect has its own.
+      if constexpr (std::is_same_v<decltype(&TDialect::FindKeyword),
+                                   decltype(&TLzCustomLexer::FindKeyword)>)
+        hit = LookupKeywordIndex(begin, length, found);
+      if (hit < 0) hit = FindKeyword(WideStringView(begin, length), found) ? 1 : 0;
+      if (hit > 0) {
+        *Self.WordCodeSlot() = found;
+        code = found;
+      } else {
+        code = TLzLexCode::cIdentifier;
+      }
+      break;
+    }
+    case RuleLineComment:
+      // Outside comments and quoted forms (the only conditions matched in
+      // place) the shared action returns the comment.
+      if constexpr (std::is_same_v<decltype(&TDialect::LineComment),
+                                   decltype(&TLzCustomLexer::LineComment)>)
+        code = TLzLexCode::cLineComment;
+      break;
+    default: break;
+  }
+  if (code == 0) {
+    SyncReaderLine();
+    return 0;
+  }
+  // The scanner's state as the table walk and the action leave it.
+  AtLineStart = atLineStart;
+  DfaState = static_cast<int32_t>(at);
+  MatchText.clear();
+  MatchStack.clear();
+  RejectFlag = 0;
+  SavedMatchLength = static_cast<int32_t>(p - begin);
+  ScanCh = p[-1];
+  MapScanChar();
+  LastChar = acceptEnd[-1];
+  TextFromLiteral = false;
+  ResultCode = code;
+  Done = true;
+  // The token as FillToken fills it.
+  Token.TokenCode = code;
+  Token.XPosition = TokenLine;
+  Token.YPosition = TokenColumn;
+  LastTokenOffset = TokenOffset;
+  if (code < 128)
+    Token.SourceCode.SetSpan(&lzlexlib::kSingleUnits[static_cast<size_t>(code)], 1);
+  else if (code < 255)
+    Token.SourceCode.assign(1, static_cast<WideChar>(code));
+  else if (InputKept)
+    Token.SourceCode.SetSpan(begin, length);
+  else
+    Token.SourceCode.assign(WideStringView(begin, length));
+  // The next token starts after the match: on the same line unless the match
+  // holds a line break.
+  InputPos += length;
+  Offset += static_cast<int32_t>(length);
+  Column += static_cast<int32_t>(length);
+  TokenOffset = Offset + 1;
+  const WideChar* q = begin;
+  if (T.StateHoldsBreak[acceptState])
+    while (q != acceptEnd && *q != u'\n' && *q != u'\r') ++q;
+  else
+    q = acceptEnd;
+  if (q == acceptEnd) {
+    TokenColumn += static_cast<int32_t>(length);
+  } else {
+    // Count the breaks of the match only, from its start, whose line and
+    // column are known.
+    const size_t start = static_cast<size_t>(begin - InputText.data());
+    CursorPos = start;
+    CursorLine = TokenLine;
+    CursorLineStart = start - static_cast<size_t>(TokenColumn - 1);
+    LocateOffset(TokenOffset, TokenLine, TokenColumn);
+  }
+  return code;
+}
+
 // Scans Text with the given scanner from its start and appends one new token per
 // token to List, which must own its tokens. Returns the number of tokens
 // appended. The scanner is reset first.
@@ -767,6 +958,7 @@ int ScanTextToTokenList(TLzCustomLexer& Lexer, WideStringView Text, TSourceToken
   void RunScanAction(int32_t Rule);          \
   bool RunEofAction(int32_t Condition);      \
   void ScanOperatorRun();                    \
+  int32_t* WordCodeSlot();                   \
   int32_t TypeToken(TSourceToken& Token, int32_t Code)
 
 template <class TDialect>
@@ -780,7 +972,9 @@ class TLzDialectLexer : public TLzCustomLexer {
   int32_t Scan() override { return RunAutomaton(static_cast<TDialect&>(*this), Automaton); }
   // Flattened: filling and typing a token are inlined into the one call per token.
   [[gnu::flatten]] int32_t NextToken(TSourceToken& Token) override {
-    int32_t code = FillToken(Token, TLzDialectLexer::Scan());
+    TDialect& self = static_cast<TDialect&>(*this);
+    int32_t code = MatchTokenInPlace(self, Automaton, Token);
+    if (code == 0) code = FillToken(Token, TLzDialectLexer::Scan());
     if (code == 0) return 0;
     code = static_cast<TDialect&>(*this).TypeToken(Token, code);
     Token.TokenCode = code;

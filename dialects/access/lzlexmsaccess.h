@@ -12,7 +12,7 @@
 #include "core/lzlexlib.h"
 #include "platform/wstr.h"
 
-class TLzLexerMsaccess : public TLzDialectLexer<TLzLexerMsaccess> {
+class TLzLexerMsaccess final : public TLzDialectLexer<TLzLexerMsaccess> {
  public:
   // Access has no token codes of its own beyond its keywords (codes 301 to
   // 586); the shared ones are in core/lzcodes.h.

@@ -12,7 +12,7 @@
 #include "core/lzlexlib.h"
 #include "platform/wstr.h"
 
-class TLzLexerdb2 : public TLzDialectLexer<TLzLexerdb2> {
+class TLzLexerdb2 final : public TLzDialectLexer<TLzLexerdb2> {
  public:
   // DB2's own token codes (the shared ones are the runtime's; keywords have
   // codes from 301 to 1149).

@@ -11,7 +11,7 @@
 #include "core/lzlexlib.h"
 #include "platform/wstr.h"
 
-class TLzLexerMssql : public TLzDialectLexer<TLzLexerMssql> {
+class TLzLexerMssql final : public TLzDialectLexer<TLzLexerMssql> {
  public:
   // SQL Server's own token codes (the shared ones are the runtime's; keywords
   // have codes from 301, global variables 1122-1154).

@@ -13,7 +13,7 @@
 #include "core/lzlexlib.h"
 #include "platform/wstr.h"
 
-class TLzLexerMySQL : public TLzDialectLexer<TLzLexerMySQL> {
+class TLzLexerMySQL final : public TLzDialectLexer<TLzLexerMySQL> {
  public:
   // MySQL's own token codes (the shared ones are the runtime's; keywords have
   // codes from 301 to 1018).

@@ -15,7 +15,7 @@
 #include "core/lzlexlib.h"
 #include "platform/wstr.h"
 
-class TLzLexerOracle : public TLzDialectLexer<TLzLexerOracle> {
+class TLzLexerOracle final : public TLzDialectLexer<TLzLexerOracle> {
  public:
   // Oracle's own token codes (the shared ones are the runtime's; keywords have
   // codes from 301 to 1067).

@@ -42,9 +42,16 @@ constant per start condition and `Tables` (a TLzLexTables).  The tables:
   - a dense form of the same transitions for the scan loop: a character class per
     character; per state two flags (1: the state ends a rule, 2: it has
     transitions); and per class a row of one entry per state: -1 for no
-    transition, else 4 * target + the target's flags.
+    transition, else 4 * target + the target's flags;
+  - per rule: a kind and a code telling what the action does when it is one of
+    the plain forms the runtime can carry out on a match in place (return a
+    code, return the first character, look a word up, a line comment); 0 for
+    any other action;
+  - per state: its lowest rule, and whether a match ending there can hold a
+    line break.
 The source defines the tables, `RunScanAction` (Rule) (switch over the rule
-actions) and `RunEofAction` (Condition) of the scanner class.
+actions) and `RunEofAction` (Condition) of the scanner class, and, when a rule
+looks words up, `WordCodeSlot` (the member that receives a keyword's code).
 
 Longest match wins, then the lowest rule number (the runtime's match stack and
 rule marks implement the choice).
@@ -52,6 +59,7 @@ rule marks implement the choice).
 
 import argparse
 import os
+import re
 import sys
 
 
@@ -730,6 +738,34 @@ def c_array(type_name, name, values, per_line=16):
     return lines
 
 
+# Rule kinds of TLzLexTables::RuleKind.
+RULE_ACTION, RULE_CODE, RULE_FIRST_CHAR, RULE_WORD, RULE_LINE_COMMENT = 0, 1, 2, 3, 4
+
+
+def in_place_kind(action, cls):
+    """(kind, code expression, word code member) of a rule action: ReturnToken
+    with a named or numbered code, ReturnChar of the first matched character,
+    ScanWord into a member, the runtime's LineComment; anything else runs as
+    written."""
+    body = action.strip()
+    if body.startswith('{') and body.endswith('}'):
+        body = body[1:-1].strip()
+    m = re.fullmatch(r'ReturnToken\(\s*(\w+)\s*\);', body)
+    if m:
+        name = m.group(1)
+        if name.isdigit():
+            return RULE_CODE, name, None
+        return RULE_CODE, 'static_cast<int32_t>(%s::%s)' % (cls, name), None
+    if re.fullmatch(r'ReturnChar\(\s*MatchText\[0\]\s*\);', body):
+        return RULE_FIRST_CHAR, '0', None
+    if re.fullmatch(r'LineComment\(\s*\);', body):
+        return RULE_LINE_COMMENT, '0', None
+    m = re.fullmatch(r'ScanWord\(\s*(\w+)\s*\);', body)
+    if m:
+        return RULE_WORD, '0', m.group(1)
+    return RULE_ACTION, '0', None
+
+
 def generate(spec, auto, source_path, out_dir, stem):
     ns = spec.options.get('namespace')
     cls = spec.options.get('class')
@@ -811,6 +847,37 @@ def generate(spec, auto, source_path, out_dir, stem):
     # The class of each character premultiplied by the state count: the scan
     # loop adds the state to it to find the entry.
     c.extend(c_array('uint32_t', 'kClassBase', [k * n for k in auto.class_of], 16))
+    # What the scanner may do in place of a rule's action when it matches the
+    # rule in place (see TLzLexTables::RuleKind): actions of one of the plain
+    # forms below are understood, every other action runs as written.
+    kinds = [0] * (spec.rules[-1].number + 1)
+    codes = ['0'] * (spec.rules[-1].number + 1)
+    word_slot = None
+    for rule in spec.rules:
+        kind, code, slot = in_place_kind(rule.action, cls)
+        if kind == RULE_WORD:
+            if word_slot is None:
+                word_slot = slot
+            elif slot != word_slot:
+                continue
+        kinds[rule.number] = kind
+        codes[rule.number] = code
+    c.extend(c_array('uint8_t', 'kRuleKind', kinds, 32))
+    # Per state: its lowest rule (0: none), and whether a match ending there
+    # can hold a line break (some path from a start state to it takes CR or LF).
+    c.extend(c_array('int32_t', 'kStateRule', [auto.accepts[s][0] if auto.accepts[s] else 0
+                                               for s in range(n)], 16))
+    break_classes = [k for k in range(nclass) if 10 in auto.classes[k] or 13 in auto.classes[k]]
+    holds_break = [False] * n
+    pending = [auto.trans[s][k] for s in range(n) for k in break_classes if auto.trans[s][k] >= 0]
+    while pending:
+        t = pending.pop()
+        if holds_break[t]:
+            continue
+        holds_break[t] = True
+        pending.extend(u for u in auto.trans[t] if u >= 0 and not holds_break[u])
+    c.extend(c_array('uint8_t', 'kStateHoldsBreak', [1 if b else 0 for b in holds_break], 32))
+    c.extend(c_array('int32_t', 'kRuleCode', codes, 4))
     c.append('}  // namespace')
     c.append('')
     c.append('const TLzLexTables Tables = {')
@@ -819,6 +886,7 @@ def generate(spec, auto, source_path, out_dir, stem):
     c.append('  kMarkList, %d, kMatchList, %d, kTransitions, %d,' %
              (len(mark_list) - 1, len(match_list) - 1, len(records)))
     c.append('  kCharClass, kNext, kStateFlags, kClassBase,')
+    c.append('  kRuleKind, kRuleCode, kStateRule, kStateHoldsBreak,')
     c.append('};')
     c.append('')
     c.append('}  // namespace %s' % ns)
@@ -842,6 +910,9 @@ def generate(spec, auto, source_path, out_dir, stem):
         # every entry of c is one line: the directive names the line after it
         c.append('#line %d "%s"' % (len(c) + 2, out_path))
 
+    if word_slot is not None:
+        c.append('int32_t* %s::WordCodeSlot() { return &%s; }' % (cls, word_slot))
+        c.append('')
     c.append('void %s::RunScanAction(int32_t Rule) {' % cls)
     c.append('  switch (Rule) {')
     for rule in spec.rules:
