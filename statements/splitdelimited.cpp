@@ -153,11 +153,22 @@ void TLzDelimitedSplitter::InPlsqlUnit(TSourceToken* T, int I) {
   }
   // Lines inside the unit that the lexing pass took for SQL*Plus commands are
   // ordinary tokens again.
-  if (T->TokenCode == cCommandLine) {
-    int32_t code = 0;
-    T->TokenCode =
-        FLexer != nullptr && FLexer->FindKeywordLinear(T->SourceCode, code) ? code : cIdentifier;
+  if (T->TokenCode == cCommandLine) T->TokenCode = UnitWordCode(T->SourceCode);
+}
+
+int32_t TLzDelimitedSplitter::UnitWordCode(const WideString& Word) {
+  if (FLexer == nullptr) return cIdentifier;
+  auto known = FUnitWords.find(Word);
+  if (known == FUnitWords.end()) {
+    TUnitWord found{0, 0, false};
+    found.Found = FLexer->FindKeywordLinear(Word, found.Code);
+    found.Class = FLexer->KeywordClass;
+    known = FUnitWords.emplace(Word, found).first;
+  } else if (known->second.Found) {
+    // As the search does on success.
+    FLexer->KeywordClass = known->second.Class;
   }
+  return known->second.Found ? known->second.Code : cIdentifier;
 }
 
 void TLzDelimitedSplitter::InRoutine(TSourceToken* T) {

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <span>
+#include <unordered_map>
 
 #include "statements/splitter.h"
 
@@ -55,4 +56,15 @@ class TLzDelimitedSplitter : public TLzSplitter {
   const std::span<const uint16_t> FUnitTypes;
   const WideChar FDriverDelimiter;
   TLzCustomLexer* const FLexer;
+  // The code of a line's word inside a PL/SQL unit, found once per text in a
+  // split (the keyword table does not change while it runs): code, keyword
+  // class, and whether it is a keyword.
+  struct TUnitWord {
+    int32_t Code;
+    uint8_t Class;
+    bool Found;
+  };
+  std::unordered_map<WideString, TUnitWord> FUnitWords;
+  // The code of Word by the scanner's first-to-last keyword search.
+  int32_t UnitWordCode(const WideString& Word);
 };

@@ -22,7 +22,7 @@ int32_t TLzSplitter::Run() {
   // A token's kind and code lie in different cache lines of a record the
   // scanner wrote long ago: both lines of a token a few steps ahead are asked
   // for early, so that the walk does not wait for memory at every token.
-  constexpr int kAhead = 8;
+  constexpr int kAhead = 24;
   // The last run is copied also when a fault ends the split: the statements
   // appended so far keep every token they took.
   struct TFlushAtEnd {

@@ -33,6 +33,30 @@ TEST(DriverOracle, SlashEndsAStatementOnlyInTheFirstColumnOrAfterAStatementEnd) 
   EXPECT_EQ(Find(*d, u"/", 3)->TokenCode, u'/');
 }
 
+// Inside a PL/SQL unit, lines the lexing pass took for SQL*Plus commands are
+// ordinary tokens again after the split: a keyword gets its code (the same
+// word met again, in any case, too), any other word the identifier code.
+TEST(DriverOracle, CommandWordsInsideAUnitAreOrdinaryTokens) {
+  TCustomTessaro d(DbVOracle);
+  d.SetSqlText(
+      u"create or replace procedure p as\r\nbegin\r\na := 1;\r\nset b = 2;\r\nSET c = 3;\r\n"
+      u"set d = 4;\r\nl := 1;\r\nL := 2;\r\nend;\r\n/\r\n");
+  ASSERT_GE(d.GetRawSqlStatements(), 0);
+  const struct {
+    const char16_t* Text;
+    int N;
+    int32_t Code;
+  } cases[] = {
+      {u"set", 0, kwSET}, {u"SET", 0, kwSET}, {u"set", 1, kwSET},
+      {u"l", 0, cIdentifier}, {u"L", 0, cIdentifier},
+  };
+  for (const auto& c : cases) {
+    TSourceToken* t = Find(d, c.Text, c.N);
+    ASSERT_NE(t, nullptr) << WideToUtf8(c.Text);
+    EXPECT_EQ(t->TokenCode, c.Code) << WideToUtf8(c.Text) << " " << c.N;
+  }
+}
+
 TEST(DriverOracle, SqlplusCommandLines) {
   auto d = Scanned(DbVOracle, u"set serveroutput on\r\nselect 1 from dual;");
   EXPECT_EQ(Find(*d, u"set")->TokenCode, cCommandLine);
