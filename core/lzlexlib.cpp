@@ -435,49 +435,11 @@ void TLzCustomLexer::BuildKeywordIndex(TLzKeywordTable& Table) {
   Table.IndexUsable = true;
 }
 
-int TLzCustomLexer::LookupKeywordIndex(const WideChar* Word, size_t Length, int32_t& Code) {
-  if (!Keywords.table_) return 0;
-  const TLzKeywordTable* table = Keywords.table_.get();
+const TLzKeywordTable& TLzCustomLexer::IndexedKeywords() {
   // A shared table is indexed when it is made; an own one after each change.
-  if (!table->IndexBuilt) {
-    TLzKeywordTable& own = Keywords.Mutable();
-    BuildKeywordIndex(own);
-    table = &own;
-  }
-  const size_t n = Length;
-  if (!table->IndexUsable || n == 0 || n > 64) return -1;
-  // Only ASCII words: any unit above U+007F leaves the search to decide.
-  WideChar all = 0;
-  for (size_t i = 0; i < n; ++i) all |= Word[i];
-  if (all >= 0x80) return -1;
-  // The units are upper-cased as they are compared; the hash takes the
-  // upper-cased length, first, second and last units.
-  const auto upper = [](WideChar c) {
-    return static_cast<WideChar>(static_cast<unsigned>(c - u'a') < 26u ? c - 32 : c);
-  };
-  const WideChar key[3] = {upper(Word[0]), upper(Word[n > 1 ? 1 : 0]), upper(Word[n - 1])};
-  uint32_t hash = static_cast<uint32_t>(n) * 0x9E3779B1u;
-  hash ^= key[0] * 0x85EBCA6Bu;
-  hash ^= key[2] * 0xC2B2AE35u;
-  if (n > 1) hash ^= key[1] * 0x27D4EB2Fu;
-  hash ^= hash >> 15;
-  const size_t mask = table->Index.size() - 1;
-  const WideChar* const text = table->IndexText.data();
-  for (size_t slot = hash & mask;; slot = (slot + 1) & mask) {
-    const TLzKeywordTable::TSlot& s = table->Index[slot];
-    if (s.Entry == 0) return 0;
-    if (s.Hash != hash || s.Length != n) continue;
-    // Keywords are short: a plain loop beats a block comparison call.
-    const WideChar* const word = text + s.TextStart;
-    size_t i = 0;
-    while (i < n && upper(Word[i]) == word[i]) ++i;
-    if (i == n) {
-      const TRWord& entry = table->Words[static_cast<size_t>(s.Entry - 1)];
-      Code = entry.Code;
-      KeywordClass = entry.Class;
-      return 1;
-    }
-  }
+  TLzKeywordTable& own = Keywords.Mutable();
+  BuildKeywordIndex(own);
+  return own;
 }
 
 bool TLzCustomLexer::FindKeyword(WideStringView Word, int32_t& Code) {

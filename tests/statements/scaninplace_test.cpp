@@ -116,14 +116,17 @@ void ChangedScanner(TLzCustomLexer& lexer) {
   lexer.RemovedKeywords = {u"SELECT"};
   lexer.PlaceholderAsIdentifier = false;
   lexer.DelimiterChar = u'@';
+  lexer.SqlPlusMode = true;
 }
 
 TEST(ScanInPlace, SameTokensWithAChangedScanner) {
-  const WideString text =
+  std::vector<WideString> texts = ProbeTexts();
+  texts.push_back(
       u"select frobnicate, Frobnicate(caf\u00e9, CAF\u00c9), zorch ? FROM t @\r\nGO\r\n"
-      u"SELECT 1 @ select ?";
+      u"SELECT 1 @ select ? 'a\r\nb' \"c\r\nd\"");
   for (const TLzDialectEntry& d : DialectList())
-    EXPECT_TRUE(SameTokens(d, text, "changed scanner", ChangedScanner));
+    for (const WideString& text : texts)
+      EXPECT_TRUE(SameTokens(d, text, "changed scanner: " + WideToUtf8(text), ChangedScanner));
 }
 
 TEST(ScanInPlace, SameTokensAsTheTableWalkOnTheCorpus) {
