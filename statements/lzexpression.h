@@ -80,8 +80,10 @@ class TLzCustomExpression : public TLz_Node {
 
   // ---- Fields ----
   std::vector<TLz_Node*> WalkStack;
-  TLzOpTypes OperandKinds = OperatorOpTypes;
-  TLzOpTypes LeafKinds = LeafOpTypes;
+  // The operator kinds that have operands and the leaf kinds: the same for
+  // every expression, so kept once.
+  static constexpr TLzOpTypes OperandKinds = OperatorOpTypes;
+  static constexpr TLzOpTypes LeafKinds = LeafOpTypes;
   TLzOpType oper = Expr_Unknown;
   uint8_t groupcompareType = 0;
   TSourceToken* opname = nullptr;
