@@ -7,7 +7,10 @@
 // with the address sanitizer use the general allocator, so that it still
 // sees every node's lifetime.
 #include <algorithm>
+#include <atomic>
 #include <cstddef>
+#include <cstdint>
+#include <mutex>
 #include <new>
 #include <vector>
 
@@ -30,7 +33,8 @@ namespace nodepool {
 
 constexpr size_t kGrain = 16;          // every slot size is a multiple of it
 constexpr size_t kLargest = 4096;      // larger objects go to the allocator
-constexpr size_t kBlockBytes = 16384;  // a refill takes about this much
+constexpr size_t kBlockBytes = 16384;  // a block's size and alignment
+constexpr size_t kHeaderBytes = 64;    // a block starts with its owner
 constexpr size_t kKeptBytes = 256 * 1024;  // blocks kept while nothing is live
 constexpr size_t kSizes = kLargest / kGrain;
 
@@ -38,33 +42,76 @@ struct TFreeSlot {
   TFreeSlot* Next;
 };
 
+struct TPool;
+
+// The start of every block: the pool whose thread made it.
+struct TBlockHeader {
+  TPool* Owner;
+};
+
+TBlockHeader* BlockOf(void* P) {
+  return reinterpret_cast<TBlockHeader*>(reinterpret_cast<uintptr_t>(P) & ~(kBlockBytes - 1));
+}
+
 struct TPool {
   TFreeSlot* Free[kSizes] = {};
   std::vector<void*> Blocks;
   size_t BlockBytes = 0;
+  // Slots of this pool's blocks handed out and not yet back in its lists.
   size_t Live = 0;
+  // Slots of this pool's blocks that other threads freed: taken back into the
+  // lists at the next refill. A pool gives its blocks back only when all its
+  // slots are back, so a node freed on another thread never leaves a block
+  // in use behind.
+  std::mutex InboxLock;
+  TFreeSlot* Inbox[kSizes] = {};
+  std::atomic<size_t> InboxCount{0};
+
+  void GiveBack(TFreeSlot* Slot, size_t Index) {
+    std::lock_guard<std::mutex> lock(InboxLock);
+    Slot->Next = Inbox[Index];
+    Inbox[Index] = Slot;
+    InboxCount.fetch_add(1, std::memory_order_release);
+  }
+
+  void TakeInbox() {
+    std::lock_guard<std::mutex> lock(InboxLock);
+    for (size_t i = 0; i < kSizes; ++i) {
+      while (TFreeSlot* slot = Inbox[i]) {
+        Inbox[i] = slot->Next;
+        slot->Next = Free[i];
+        Free[i] = slot;
+      }
+    }
+    Live -= InboxCount.exchange(0, std::memory_order_relaxed);
+  }
 
   void Refill(size_t Index) {
+    if (InboxCount.load(std::memory_order_acquire) != 0) {
+      TakeInbox();
+      if (Free[Index] != nullptr) return;
+    }
     const size_t size = (Index + 1) * kGrain;
-    const size_t count = std::max<size_t>(8, kBlockBytes / size);
+    const size_t count = (kBlockBytes - kHeaderBytes) / size;
     // Room first, doubling, so that nothing can fail once the block is made.
     if (Blocks.size() == Blocks.capacity()) Blocks.reserve(std::max<size_t>(64, 2 * Blocks.size()));
-    char* block = static_cast<char*>(::operator new(size * count));
+    char* block = static_cast<char*>(::operator new(kBlockBytes, std::align_val_t(kBlockBytes)));
+    reinterpret_cast<TBlockHeader*>(block)->Owner = this;
     Blocks.push_back(block);
-    BlockBytes += size * count;
+    BlockBytes += kBlockBytes;
     // Handed out in address order.
     for (size_t i = count; i-- > 0;) {
-      auto* slot = reinterpret_cast<TFreeSlot*>(block + i * size);
+      auto* slot = reinterpret_cast<TFreeSlot*>(block + kHeaderBytes + i * size);
       slot->Next = Free[Index];
       Free[Index] = slot;
     }
   }
 
-  // Every node is freed: the blocks go back, but for the last few hundred
-  // kilobytes' worth, which the next parse would ask for again at once.
+  // Every slot is back: the blocks go back too when they are more than a few
+  // hundred kilobytes, which the next parse would ask for again at once.
   void ReleaseWhenLarge() {
     if (BlockBytes <= kKeptBytes) return;
-    for (void* block : Blocks) ::operator delete(block);
+    for (void* block : Blocks) ::operator delete(block, std::align_val_t(kBlockBytes));
     Blocks.clear();
     BlockBytes = 0;
     std::fill(std::begin(Free), std::end(Free), nullptr);
@@ -98,6 +145,12 @@ void Free(void* P, size_t Size) noexcept {
   const size_t index = (Size - 1) / kGrain;
   TPool& pool = ThreadPool();
   auto* slot = static_cast<TFreeSlot*>(P);
+  TPool* owner = BlockOf(P)->Owner;
+  if (owner != &pool) {
+    // Made on another thread: back to the pool that owns its block.
+    owner->GiveBack(slot, index);
+    return;
+  }
   slot->Next = pool.Free[index];
   pool.Free[index] = slot;
   if (pool.Live > 0 && --pool.Live == 0) pool.ReleaseWhenLarge();

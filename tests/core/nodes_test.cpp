@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/basepp.h"
@@ -757,3 +759,28 @@ TEST(NodeStatement, SetStatementRegistersTheNodeWithTheStatement) {
 }
 
 }  // namespace nodes_test
+
+// A node made on one thread and freed on another while that thread holds
+// nodes of its own: the nodes still held stay whole, and their slots come
+// back to the pool of the thread that made them.
+TEST(NodeClass, NodeFreedOnAnotherThreadLeavesHeldNodesWhole) {
+  std::vector<TLz_Node*> made;
+  std::thread([&] {
+    for (int i = 0; i < 100; ++i) made.push_back(new TLz_Node(nullptr));
+  }).join();
+  bool whole = true;
+  std::thread([&] {
+    std::vector<TLz_Node*> own;
+    for (int i = 0; i < 4000; ++i) own.push_back(new TLz_Node(nullptr));
+    TLz_Node* held = own.back();
+    own.pop_back();
+    for (TLz_Node* n : own) delete n;
+    for (TLz_Node* n : made) delete n;
+    // Memory given back would be handed out again here.
+    std::vector<std::unique_ptr<TLz_Node>> more;
+    for (int i = 0; i < 4000; ++i) more.push_back(std::make_unique<TLz_Node>(nullptr));
+    whole = held->ClassName() == u"TLz_Node" && held->StartTokenIndex == -1;
+    delete held;
+  }).join();
+  EXPECT_TRUE(whole);
+}
