@@ -35,6 +35,9 @@ constexpr size_t kGrain = 16;          // every slot size is a multiple of it
 constexpr size_t kLargest = 4096;      // larger objects go to the allocator
 constexpr size_t kBlockBytes = 16384;  // a block's size and alignment
 constexpr size_t kHeaderBytes = 64;    // a block starts with its owner
+// Blocks are cut from chunks of this many: aligned allocations are costly
+// one by one (the allocator's lists fill with the pieces cut off).
+constexpr size_t kChunkBlocks = 16;
 constexpr size_t kKeptBytes = 256 * 1024;  // blocks kept while nothing is live
 constexpr size_t kSizes = kLargest / kGrain;
 
@@ -55,7 +58,9 @@ TBlockHeader* BlockOf(void* P) {
 
 struct TPool {
   TFreeSlot* Free[kSizes] = {};
-  std::vector<void*> Blocks;
+  std::vector<void*> Chunks;
+  char* NextBlock = nullptr;  // the blocks not yet used of the last chunk
+  char* ChunkEnd = nullptr;
   size_t BlockBytes = 0;
   // Slots of this pool's blocks handed out and not yet back in its lists.
   size_t Live = 0;
@@ -93,12 +98,18 @@ struct TPool {
     }
     const size_t size = (Index + 1) * kGrain;
     const size_t count = (kBlockBytes - kHeaderBytes) / size;
-    // Room first, doubling, so that nothing can fail once the block is made.
-    if (Blocks.size() == Blocks.capacity()) Blocks.reserve(std::max<size_t>(64, 2 * Blocks.size()));
-    char* block = static_cast<char*>(::operator new(kBlockBytes, std::align_val_t(kBlockBytes)));
+    if (NextBlock == ChunkEnd) {
+      // Room first, doubling, so that nothing can fail once the chunk is made.
+      if (Chunks.size() == Chunks.capacity()) Chunks.reserve(std::max<size_t>(16, 2 * Chunks.size()));
+      constexpr size_t chunkBytes = kChunkBlocks * kBlockBytes;
+      NextBlock = static_cast<char*>(::operator new(chunkBytes, std::align_val_t(kBlockBytes)));
+      ChunkEnd = NextBlock + chunkBytes;
+      Chunks.push_back(NextBlock);
+      BlockBytes += chunkBytes;
+    }
+    char* block = NextBlock;
+    NextBlock += kBlockBytes;
     reinterpret_cast<TBlockHeader*>(block)->Owner = this;
-    Blocks.push_back(block);
-    BlockBytes += kBlockBytes;
     // Handed out in address order.
     for (size_t i = count; i-- > 0;) {
       auto* slot = reinterpret_cast<TFreeSlot*>(block + kHeaderBytes + i * size);
@@ -111,8 +122,9 @@ struct TPool {
   // hundred kilobytes, which the next parse would ask for again at once.
   void ReleaseWhenLarge() {
     if (BlockBytes <= kKeptBytes) return;
-    for (void* block : Blocks) ::operator delete(block, std::align_val_t(kBlockBytes));
-    Blocks.clear();
+    for (void* chunk : Chunks) ::operator delete(chunk, std::align_val_t(kBlockBytes));
+    Chunks.clear();
+    NextBlock = ChunkEnd = nullptr;
     BlockBytes = 0;
     std::fill(std::begin(Free), std::end(Free), nullptr);
   }
