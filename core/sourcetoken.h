@@ -273,11 +273,22 @@ class TSourceToken : public TLzVisitedAbs {
   TCustomSqlStatement* GetSubqueryStatement() const { return Layout().SubqueryStatement; }
   TLz_Node* GetOwnerNode() const { return Layout().OwnerNode; }
   TLz_Node* GetLayoutNode() const { return Layout().LayoutNode; }
-  void SetLastLinkedColumn(TSourceToken* Token) { EditLayout().LastLinkedColumn = Token; }
-  void SetDeclarationToken(TSourceToken* Token) { EditLayout().DeclarationToken = Token; }
-  void SetSubqueryStatement(TCustomSqlStatement* Statement) { EditLayout().SubqueryStatement = Statement; }
-  void SetOwnerNode(TLz_Node* Node) { EditLayout().OwnerNode = Node; }
-  void SetLayoutNode(TLz_Node* Node) { EditLayout().LayoutNode = Node; }
+  // Clearing a link of a token without a record makes none.
+  void SetLastLinkedColumn(TSourceToken* Token) {
+    if (Token != nullptr || FLayout) EditLayout().LastLinkedColumn = Token;
+  }
+  void SetDeclarationToken(TSourceToken* Token) {
+    if (Token != nullptr || FLayout) EditLayout().DeclarationToken = Token;
+  }
+  void SetSubqueryStatement(TCustomSqlStatement* Statement) {
+    if (Statement != nullptr || FLayout) EditLayout().SubqueryStatement = Statement;
+  }
+  void SetOwnerNode(TLz_Node* Node) {
+    if (Node != nullptr || FLayout) EditLayout().OwnerNode = Node;
+  }
+  void SetLayoutNode(TLz_Node* Node) {
+    if (Node != nullptr || FLayout) EditLayout().LayoutNode = Node;
+  }
 
   // Fills an existing token for the lexing pass (nil: nothing).
   static void InitSourceToken(TSourceToken* Token, const WideString& Text, uint8_t TokenType,

@@ -75,6 +75,14 @@ TEST(SourceToken, LayoutAndLinksMadeOnFirstUse) {
     EXPECT_EQ(t->GetSubqueryStatement(), nullptr) << c.Name;
     delete t;  // the record goes with the token
   }
+  // Clearing links of a token without a record makes none.
+  TSourceToken plain;
+  plain.SetLastLinkedColumn(nullptr);
+  plain.SetDeclarationToken(nullptr);
+  plain.SetSubqueryStatement(nullptr);
+  plain.SetOwnerNode(nullptr);
+  plain.SetLayoutNode(nullptr);
+  EXPECT_FALSE(plain.HasLayout());
 }
 
 TEST(SourceToken, OwnedByComponentAndFreesLinkedTokensOnly) {
