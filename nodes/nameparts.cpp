@@ -1165,20 +1165,20 @@ void TLz_FuncCall::SetFuncname(TLz_Attr* Attr) {
   if (Attr != nullptr) Attr->SetNameTokenObjType(dotFunction);
 }
 
-WideString TLz_FuncCall::GetFunctionName() {
+WideString TLz_FuncCall::GetFunctionName() const {
   if (!FunctionName.empty()) return FunctionName;
   if (funcname != nullptr) return funcname->GetLastName();
   if (funcnametoken != nullptr) return funcnametoken->GetAsText();
   return WideString();
 }
 
-WideString TLz_FuncCall::GetFunctionPrefix() {
+WideString TLz_FuncCall::GetFunctionPrefix() const {
   if (!FunctionPrefix.empty()) return FunctionPrefix;
   if (funcname != nullptr) return funcname->GetPrefix();
   return WideString();
 }
 
-WideString TLz_FuncCall::GetName() {
+WideString TLz_FuncCall::GetName() const {
   WideString prefix = GetFunctionPrefix();
   WideString name = GetFunctionName();
   return prefix.empty() ? name : prefix + u"." + name;

@@ -393,11 +393,11 @@ class TLz_FuncCall : public TLz_Node {
   void ApplyLinebreaks() override;
   void LayoutChildren() override;
   void SetFuncname(TLz_Attr* Attr);
-  WideString GetFunctionName();
-  WideString GetFunctionPrefix();
+  WideString GetFunctionName() const;
+  WideString GetFunctionPrefix() const;
   void SetFunctionName(const WideString& Text) { FunctionName = Text; }
   void SetFunctionPrefix(const WideString& Text) { FunctionPrefix = Text; }
-  WideString GetName();
+  WideString GetName() const override;
   // The separator printed before argument Index (1 or later); nil when the
   // item names none.
   static TSourceToken* ArgSeparator(TLzVisitedAbs* Item);

@@ -206,7 +206,7 @@ class TMssqlCreateTrigger : public TMssqlNodeStatement {
   // The statement's text: plain (SqlDesc) or from the pretty texts of its parts.
   WideString ComposeText(bool AsPretty);
   // The trigger's name.
-  WideString GetName() { return TriggerName != nullptr ? TriggerName->GetAsText() : WideString(); }
+  WideString GetName() const override { return TriggerName != nullptr ? TriggerName->GetAsText() : WideString(); }
   // The table the trigger is defined on: the body's UPDATE(column) tests and
   // the columns of inserted and deleted refer to it.
   TSourceToken* GetTriggerTableToken() override { return TableNameToken; }

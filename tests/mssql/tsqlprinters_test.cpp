@@ -151,6 +151,8 @@ TEST(TsqlPrinters, LineBreaksOfTheLayout) {
   auto trig = ParseOne("CREATE TRIGGER t ON tab AFTER INSERT AS SELECT 1");
   auto* t = dynamic_cast<TMssqlCreateTrigger*>(trig->Statement);
   ASSERT_NE(t, nullptr);
+  // The name a component answers is the trigger's.
+  EXPECT_EQ(static_cast<const TLzComponent*>(t)->GetName(), u"t");
   t->ApplyLinebreaks();
   auto* tn = dynamic_cast<_TMssqlCreatetrigger*>(StmtNode(t));
   ASSERT_NE(tn, nullptr);

@@ -118,6 +118,8 @@ TEST(FuncCall, XmlShapeAndNames) {
   call->SetFunctionName(u"g");
   call->SetFunctionPrefix(u"p");
   EXPECT_EQ(call->GetName(), u"p.g");
+  // The name a component answers is the call's own.
+  EXPECT_EQ(static_cast<const TLzComponent*>(call)->GetName(), u"p.g");
   EXPECT_EQ(call->GetAsText(), u"s.f(a)");
   // Without a name node the name token serves; without either, nothing.
   TLz_FuncCall bare;
