@@ -107,16 +107,6 @@ inline bool UpperAscii(WideStringView word, WideChar* buffer, size_t capacity) {
   return true;
 }
 
-// Hash of a keyword-index key: its length and its first, second and last units.
-inline uint32_t HashUnits(const WideChar* units, size_t count) {
-  if (count == 0) return 0;
-  uint32_t hash = static_cast<uint32_t>(count) * 0x9E3779B1u;
-  hash ^= units[0] * 0x85EBCA6Bu;
-  hash ^= units[count - 1] * 0xC2B2AE35u;
-  if (count > 1) hash ^= units[1] * 0x27D4EB2Fu;
-  return hash ^ (hash >> 15);
-}
-
 }  // namespace lzlexlib
 
 TLzCustomLexer::TLzCustomLexer()
@@ -424,7 +414,8 @@ void TLzCustomLexer::BuildKeywordIndex(TLzKeywordTable& Table) {
   for (size_t i = 0; i < words.size(); ++i) {
     const WideString& word = words[i].Word;
     lzlexlib::UpperAscii(word, upper, std::size(upper));
-    const uint32_t hash = lzlexlib::HashUnits(upper, word.size());
+    const size_t n = word.size();
+    const uint32_t hash = n == 0 ? 0 : lzlexlib::KeywordHash(n, upper[0], upper[n > 1 ? 1 : 0], upper[n - 1]);
     size_t slot = hash & (slots - 1);
     while (Table.Index[slot].Entry != 0) slot = (slot + 1) & (slots - 1);
     Table.Index[slot] = TLzKeywordTable::TSlot{hash, static_cast<int32_t>(i) + 1,

@@ -138,6 +138,16 @@ constexpr std::array<WideChar, 128> MakeSingleUnits() {
 
 inline constexpr std::array<WideChar, 128> kSingleUnits = MakeSingleUnits();
 
+// Hash of a keyword-index key: the length and the first, second and last
+// units of the upper-cased word (the index is built and searched with it).
+inline uint32_t KeywordHash(size_t Count, WideChar First, WideChar Second, WideChar Last) {
+  uint32_t hash = static_cast<uint32_t>(Count) * 0x9E3779B1u;
+  hash ^= First * 0x85EBCA6Bu;
+  hash ^= Last * 0xC2B2AE35u;
+  if (Count > 1) hash ^= Second * 0x27D4EB2Fu;
+  return hash ^ (hash >> 15);
+}
+
 }  // namespace lzlexlib
 
 // A row of a dialect's keyword list as its .inc file writes it.
@@ -479,13 +489,18 @@ class TLzCustomLexer {
     Token.TokenCode = Code;
     TakeTokenPosition(Token);
     if (Code == 0) return 0;
-    if (Code > 0 && Code < 128)
-      Token.SourceCode.SetSpan(&lzlexlib::kSingleUnits[static_cast<size_t>(Code)], 1);
-    else if (Code > 0 && Code < 255)
-      Token.SourceCode.assign(1, static_cast<WideChar>(Code));
-    else
+    if (!SetCharCodeText(Token, Code))
       SetTokenText(Token, TextFromLiteral ? WideStringView(LiteralText) : WideStringView(MatchText));
     return Code;
+  }
+  // The text of a token whose code is its character (1-254): true when set.
+  static bool SetCharCodeText(TSourceToken& Token, int32_t Code) {
+    if (Code <= 0 || Code >= 255) return false;
+    if (Code < 128)
+      Token.SourceCode.SetSpan(&lzlexlib::kSingleUnits[static_cast<size_t>(Code)], 1);
+    else
+      Token.SourceCode.assign(1, static_cast<WideChar>(Code));
+    return true;
   }
   // The token's text: the span of the kept input where the token starts when it
   // holds the same units (the usual case), else a copy.
@@ -817,12 +832,8 @@ inline int TLzCustomLexer::LookupKeywordIndex(const WideChar* Word, size_t Lengt
   const auto upper = [](WideChar c) {
     return static_cast<WideChar>(static_cast<unsigned>(c - u'a') < 26u ? c - 32 : c);
   };
-  const WideChar key[3] = {upper(Word[0]), upper(Word[n > 1 ? 1 : 0]), upper(Word[n - 1])};
-  uint32_t hash = static_cast<uint32_t>(n) * 0x9E3779B1u;
-  hash ^= key[0] * 0x85EBCA6Bu;
-  hash ^= key[2] * 0xC2B2AE35u;
-  if (n > 1) hash ^= key[1] * 0x27D4EB2Fu;
-  hash ^= hash >> 15;
+  const uint32_t hash =
+      lzlexlib::KeywordHash(n, upper(Word[0]), upper(Word[n > 1 ? 1 : 0]), upper(Word[n - 1]));
   const size_t mask = table->Index.size() - 1;
   const WideChar* const text = table->IndexText.data();
   for (size_t slot = hash & mask;; slot = (slot + 1) & mask) {
@@ -944,14 +955,12 @@ int32_t TLzCustomLexer::MatchTokenInPlace(TDialect& Self, const TLzLexTables& T,
   Token.XPosition = TokenLine;
   Token.YPosition = TokenColumn;
   LastTokenOffset = TokenOffset;
-  if (code < 128)
-    Token.SourceCode.SetSpan(&lzlexlib::kSingleUnits[static_cast<size_t>(code)], 1);
-  else if (code < 255)
-    Token.SourceCode.assign(1, static_cast<WideChar>(code));
-  else if (InputKept)
-    Token.SourceCode.SetSpan(begin, length);
-  else
-    Token.SourceCode.assign(WideStringView(begin, length));
+  if (!SetCharCodeText(Token, code)) {
+    if (InputKept)
+      Token.SourceCode.SetSpan(begin, length);
+    else
+      Token.SourceCode.assign(WideStringView(begin, length));
+  }
   // The next token starts after the match: on the same line unless the match
   // holds a line break.
   InputPos += length;
