@@ -136,6 +136,8 @@ enum TLzNodeTag : uint16_t {
   ntMssqlTableHints = 142,             // _TMssqlTableHints
   ntMssqlTableHintItem = 145,          // _TMssqlTableHintItem
   ntMssqlSchemaDeclarationItem = 146,  // _TMssqlSchemaDeclarationItem
+  ntMssqlUpdateText = 147,             // _TMssqlUpdateText
+  ntMssqlBulkInsert = 159,             // _TMssqlBulkInsert
 
   // ---- SQL Server blocks, control of flow and routines (dialects/mssql) ----
   ntMssqlContinue = 96,                // _TMssqlDummyStmt: CONTINUE

@@ -213,10 +213,10 @@ bool ClassOfTag(uint16_t Tag, TLzStmtClass& Class) {
       {127, C::MssqlOpen}, {128, C::MssqlClose}, {129, C::MssqlDeallocate}, {130, C::MssqlExecute},
       {131, C::MssqlExecuteAs}, {132, C::MssqlSet}, {133, C::MssqlDummyStmt}, {134, C::MssqlCommit},
       {135, C::MssqlRollback}, {136, C::MssqlSaveTran}, {137, C::MssqlRaiserror}, {138, C::MssqlLabel},
-      {139, C::MssqlGoTo}, {147, C::MssqlUpdateText}, {148, C::MssqlDummyStmt},
+      {139, C::MssqlGoTo}, {ntMssqlUpdateText, C::MssqlUpdateText}, {148, C::MssqlDummyStmt},
       {149, C::MssqlDummyStmt}, {150, C::MssqlWaitFor}, {151, C::MssqlDummyStmt},
       {152, C::MssqlDummyStmt}, {153, C::MssqlRevert}, {154, C::MssqlDummyStmt},
-      {155, C::MssqlUpdateStatistics}, {156, C::MssqlStmtStub}, {159, C::MssqlBulkInsert}, {300, C::Select}, {327, C::Update}, {334, C::MssqlTruncateTable},
+      {155, C::MssqlUpdateStatistics}, {156, C::MssqlStmtStub}, {ntMssqlBulkInsert, C::MssqlBulkInsert}, {300, C::Select}, {327, C::Update}, {334, C::MssqlTruncateTable},
   };
   for (const auto& row : rows) {
     if (row.Tag == Tag) {

@@ -237,7 +237,7 @@ class TMssqlBulkInsert : public TMssqlNodeStatement {
   void LayoutChildren() override;
 
  protected:
-  bool OwnsTag(uint16_t Tag) const override { return Tag == 159; }
+  bool OwnsTag(uint16_t Tag) const override { return Tag == ntMssqlBulkInsert; }
   int32_t ReadRoot() override;
 
  private:
@@ -254,7 +254,7 @@ class TMssqlUpdateText : public TMssqlNodeStatement {
   void ApplyLinebreaks() override;
 
  protected:
-  bool OwnsTag(uint16_t Tag) const override { return Tag == 147; }
+  bool OwnsTag(uint16_t Tag) const override { return Tag == ntMssqlUpdateText; }
   int32_t ReadRoot() override;
 
  private:
