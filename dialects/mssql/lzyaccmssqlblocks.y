@@ -31,6 +31,18 @@
 // - OUT, OUTPUT and READONLY after a postfix operator in a default value are
 //   its operand.
 %expect 72
+
+// The slots the nonterminals of this file deliver.
+%type <node> batch_statement block_stmt if_stmt update_column_condition while_stmt return_stmt
+%type <node> continue_stmt break_stmt goto_stmt label_stmt go_stmt use_stmt print_stmt
+%type <node> drop_procedure_stmt declare_stmt variable_declaration create_procedure_stmt
+%type <node> procedure_heading create_function_stmt function_heading parameter_declaration
+%type <node> parameter_options opt_routine_with
+%type <clause> procedure_parameters function_result opt_paren_integer routine_option
+%type <clause> opt_for_replication
+%type <list> statement_list variable_declaration_list parameter_list routine_option_list
+%type <token> opt_begin_semicolon create_or_alter procedure_keyword opt_as parameter_mode
+%type <token> routine_exec_keyword
 %%
 sql_statement
     : batch_statement           { $$ = $1; }

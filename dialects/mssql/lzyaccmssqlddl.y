@@ -29,6 +29,22 @@
 //   CONTAINS, OPENDATASOURCE ...) met again in the states of column
 //   expressions, defaults and view names.
 %expect 36
+
+// The slots the nonterminals of this file deliver.
+%type <node> create_table_stmt create_table_of_stmt column_def column_constraint table_constraint
+%type <node> constraint_deferrability column_constraint_body table_constraint_body on_filegroup_opt
+%type <node> on_filegroup_clause alter_table_stmt alter_column_action add_column_action
+%type <node> add_constraint_action drop_action create_index_stmt index_options include_clause
+%type <node> index_with_clause index_option index_on_clause create_view_stmt view_query
+%type <node> view_attribute_clause
+%type <clause> temporary_option textimage_clause referential_actions on_delete_action
+%type <clause> on_update_action referential_action ref_column_list index_with_option collate_opt
+%type <clause> nullability_opt drop_item constraint_check_action trigger_enable_action index_kind
+%type <clause> index_column view_column_list_opt
+%type <list> table_element_list column_constraint_list key_column_list column_ref_list
+%type <list> column_def_list table_constraint_list drop_item_list index_option_list
+%type <list> index_column_list index_column_items view_attribute_list
+%type <token> clustered_opt view_create_or_alter view_attribute
 %%
 statement
     : create_table_stmt         { $$.node = WrapStatement($1.node, 6); }

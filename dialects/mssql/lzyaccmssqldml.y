@@ -20,6 +20,15 @@
 // - OUTPUT ... INTO target ( ...: the column list of the OUTPUT target: 1;
 // - a name ending an OUTPUT item before '(' is a function called: 1.
 %expect 3
+
+// The slots the nonterminals of this file deliver.
+%type <node> dml_body insert_stmt insert_into_target insert_target_query insert_source update_stmt
+%type <node> set_item delete_stmt merge_stmt merge_alias_opt merge_when_matched
+%type <node> merge_when_not_matched output_clause output_item returning_clause
+%type <clause> insert_target_query merge_matched_action merge_not_matched_action merge_update_action
+%type <clause> merge_insert_action
+%type <list> set_item_list merge_when_list output_item_list
+%type <token> into_opt
 %%
 
 // ---- Statements ----

@@ -4,14 +4,27 @@
 //
 // Value slots of mssqlYYSType: clause, node, typeNode, list, token, text. Before
 // every action the loop clears node and token of $$; every rule therefore
-// states what it delivers. Rules whose value is a holder (TLz_DummyNode)
+// states what it delivers. Each file declares the slots its nonterminals
+// deliver (%type); a terminal delivers its token. The generator checks every
+// $k.slot and $$.slot of an action against them. Rules whose value is a holder (TLz_DummyNode)
 // use its Int1 as the kind, Node1 as the first node slot, Attr as the second
 // and List1 as the list slot.
 %parser-class TLzParserMssqlSql
 %value-type mssqlYYSType
+%token-slot token
 %tables MssqlSqlTables
 %keyword-codes lzkeywordsmssql.inc
 %keyword-codes lzglobalvarsmssql.inc
+
+// The keywords read as names, by the category the keyword table gives each
+// word: the rules below list exactly the words of their category.
+%keyword-names name nonreserved_keyword hint_keyword xml_method_name
+%keyword-names method_name method_name_keyword
+%keyword-names cursor_name cursor_name_keyword
+%keyword-names cursor_name type_identifier_keyword
+%keyword-names column_name identifier_keyword
+%keyword-names type_word type_word_keyword
+%keyword-names alias function_keyword alias_keyword
 
 %{
 #include "dialects/mssql/lzyaccmssqlsql.h"
@@ -146,6 +159,40 @@
 %include lzyaccmssqltsql.y
 
 %expect 21
+
+// The slots the nonterminals of this file deliver.
+%type <node> sql_statement statement statement_opt_semicolon query cte_select_stmt cte subquery
+%type <node> query_expr query_term select_core distinct_clause top_clause top_value
+%type <node> group_having_clause group_with_option group_item rollup_cube grouping_sets
+%type <node> grouping_element sort_item select_item_alias table_ref tablesample_clause
+%type <node> repeatable_clause table_hint fulltext_table openxml_table schema_declaration_item
+%type <node> openrowset_table bulk_option table_source pivot_clause unpivot_clause joined_table
+%type <node> join_condition table_alias_clause alias_name values_row row_comparison expr type_list
+%type <node> type_list_item simple_expr in_list in_value select_item scalar_expr primary_expr
+%type <node> method_call extract_spec contains_column_spec case_expr when_clause case_operand
+%type <node> function_call over_clause builtin_function_call language_clause function_name
+%type <node> object_name opendatasource_call constant table_or_variable query_hint_clause query_hint
+%type <node> compute_clause compute_item for_clause_opt for_clause for_xml_mode for_xml_directive
+%type <node> for_xml_explicit_directive for_xml_path_directive for_xml_common_directive
+%type <node> for_xml_xmldata_directive for_xml_schema_directive for_xml_elements_directive
+%type <clause> into_clause from_clause where_clause group_by_clause order_by_clause nulls_order
+%type <clause> join_type named_table_ref insert_target quantifier else_clause character_type_word
+%type <clause> compute_function lock_wait_option
+%type <list> cte_list table_source_list group_item_list grouping_element_list sort_item_list
+%type <list> dotted_alias name_list name_sequence object_name_list table_hint_list
+%type <list> schema_declaration_list bulk_option_list values_row_list multi_expr_list value_list
+%type <list> expr_list in_value_list select_item_list when_clause_list name_part_list
+%type <list> query_hint_list compute_item_list compute_function_list for_update_column_list
+%type <list> for_xml_directive_list for_xml_explicit_directive_list for_xml_path_directive_list
+%type <typeNode> type_name type_family spatial_type named_type numeric_type character_type
+%type <typeNode> datetime_type long_type lob_type
+%type <token> set_all_opt sort_order sample_unit xpath_or_variable single_lob_option join_hint
+%type <token> outer_opt comparison_operator operator_char extract_field xml_method_name name_part
+%type <token> keyword_name_part column_name integer_literal string_literal number_literal identifier
+%type <token> cursor_name alias_identifier type_identifier transaction_name method_name
+%type <token> identifier_keyword type_identifier_keyword cursor_name_keyword method_name_keyword
+%type <token> nonreserved_keyword hint_keyword type_word_keyword function_keyword alias_keyword
+%type <token> system_variable compute_function_name
 %%
 // ---- Start and statement wrapper ----
 
@@ -1473,9 +1520,10 @@ method_name_keyword
     : nonreserved_keyword { $$ = $1; } | IDENTITY { $$ = $1; }
     ;
 
-// Keywords read as names wherever an identifier stands. Every word here is a
-// row of the scanner's keyword table (the generator takes the token codes
-// from it and fails on a word it lacks).
+// Keywords read as names wherever an identifier stands: the words of the
+// category name in the scanner's keyword table (the generator takes their
+// token codes from it and fails on a word listed here but not given the
+// category there, or the other way round).
 nonreserved_keyword
     : ACTION { $$ = $1; } | AFTER { $$ = $1; } | AT { $$ = $1; } | BY { $$ = $1; } | CONCAT { $$ = $1; } | COUNT { $$ = $1; }
     | DECODE { $$ = $1; } | DEFERRED { $$ = $1; } | DOUBLE { $$ = $1; } | ESCAPE { $$ = $1; } | EXTRACT { $$ = $1; } | HOUR { $$ = $1; }

@@ -25,6 +25,29 @@
 //   body, as after a procedure body: 1.
 %expect 1
 
+// The slots the nonterminals of this file deliver.
+%type <node> updatetext_stmt updatetext_head bulk_insert_stmt bulk_insert_option create_trigger_stmt
+%type <node> execute_as_stmt execute_stmt opt_at_server exec_module exec_param exec_param_value
+%type <node> revert_stmt set_stmt fetch_stmt open_stmt close_stmt deallocate_stmt grant_stmt
+%type <node> opt_grant_with_clause grant_statement_permission grant_privilege grant_on_clause
+%type <node> function_name_or_object begin_tran_stmt commit_stmt rollback_stmt save_tran_stmt
+%type <node> raiserror_stmt drop_table_stmt drop_view_stmt drop_index_stmt drop_index_item
+%type <node> drop_index_option drop_error_stmt drop_object_stmt truncate_table_stmt
+%type <node> update_statistics_stmt other_object_stmt captured_stmt opt_on_contract
+%type <node> dialog_option_clause dialog_related dialog_lifetime dialog_encryption begin_dialog_stmt
+%type <node> send_stmt end_conversation_stmt
+%type <clause> bulk_order_column opt_trigger_with trigger_timing opt_with_append
+%type <clause> opt_not_for_replication fetch_orientation opt_fetch_into
+%type <list> bulk_insert_option_list bulk_order_column_list trigger_event_list opt_exec_param_list
+%type <list> exec_param_list exec_string grant_statement_permission_list grant_privilege_list
+%type <list> drop_index_item_list drop_index_option_list
+%type <token> updatetext_number trigger_create_or_alter trigger_event exec_keyword execute_as_kind
+%type <token> sign exec_string_part exec_param_mode assignment_operator set_option_word cursor_scope
+%type <token> cursor_scroll_option cursor_type_option cursor_lock_option cursor_warning_option
+%type <token> fetch_offset grant_created_kind tran_keyword opt_distributed opt_transaction_name
+%type <token> on_off drop_object_kind create_object_kind alter_object_kind opt_conversation
+%type <token> name_or_variable string_or_variable related_conversation_kind opt_comma
+%type <token> conversation_error_code
 %%
 
 statement

@@ -17,9 +17,19 @@ Grammar file, on top of bison's declarations:
   %{ ... %}             C++ copied to the top of the actions source (includes)
   %token NAME CODE      every named terminal carries its token code ...
   %keyword-codes FILE   ... or takes it from the scanner's keyword table (FILE, relative
-                        to the grammar, holds TESSARO_KEYWORD(WORD, CODE, CLASS) rows, or
-                        TESSARO_GLOBAL_VARIABLE(name, CODE) rows, which name the token
-                        GV_NAME); a code written in the grammar must agree with the table
+                        to the grammar, holds TESSARO_KEYWORD(WORD, CODE, CLASS, CATEGORY)
+                        rows, or TESSARO_GLOBAL_VARIABLE(name, CODE) rows, which name the
+                        token GV_NAME); a code written in the grammar must agree with the table
+  %keyword-names CATEGORY RULE...
+                        the words the table gives CATEGORY are exactly the keywords that
+                        stand alone as alternatives of the RULEs (other alternatives are
+                        not counted); a word missing on either side fails the generation,
+                        naming it. Every category of the table but "reserved" must be
+                        named by one of these, so a row cannot carry an unchecked category
+  %type <slot> NAME...  the slot of the value record that the nonterminals NAME deliver; a
+                        nonterminal may be named with several slots
+  %token <slot> NAME... the slot of the terminals' values (on any %token line) ...
+  %token-slot SLOT      ... or of every terminal not given one there
   %left/%right/%nonassoc/%precedence   precedence, as in bison
   %expect N, %expect-rr N   the shift/reduce and reduce/reduce conflicts the
                         grammar is known to have (0 when absent); any other
@@ -35,6 +45,12 @@ Rules are numbered from 1 in the order they are written; an action may only
 stand at the end of an alternative. In an action $$ names the result record
 and $1..$n the records of the right-hand side. A rule without an action leaves
 the result record as the parse loop left it (no implicit $$ = $1).
+
+Slots: in a grammar that declares them (%type, %token-slot), every $k.slot and
+$$.slot in an action names a slot the symbol delivers, and $$ = $k; copies a
+symbol that delivers every slot of the left side; anything else fails the
+generation with the file, line and column of the use. Whole records passed on
+otherwise ($$ = F($1)) are not checked.
 """
 
 import argparse
@@ -216,12 +232,13 @@ def char_code(lit):
 
 
 class Rule:
-    def __init__(self, number, lhs, rhs, action, action_line, line):
+    def __init__(self, number, lhs, rhs, action, action_line, line, action_column=1):
         self.number = number
         self.lhs = lhs
         self.rhs = rhs
         self.action = action
         self.action_line = action_line
+        self.action_column = action_column
         self.line = line
 
     def text(self):
@@ -240,30 +257,40 @@ class Grammar:
         self.blank_spans = []  # (start, end) to blank out for bison
         self.insertions = []  # (position, text) to insert for bison
         self.keyword_codes = {}  # word -> code, from %keyword-codes files
+        self.keyword_categories = {}  # word -> grammar category, from the same rows
         self.keyword_files = []
+        self.keyword_names = []  # (category, [rule], line) of %keyword-names
+        self.slots = {}  # symbol -> set of slots, from %type and %token <slot>
+        self.type_lines = []  # (symbol, line) of each name in a %type
 
 
 SUPPORTED_PASSTHROUGH = {"%token", "%left", "%right", "%nonassoc", "%precedence", "%start", "%define"}
 OWN_DIRECTIVES = {"%parser-class", "%value-type", "%tables"}
-KEYWORD_ROW = re.compile(r"^\s*TESSARO_KEYWORD\(\s*([A-Za-z_][A-Za-z0-9_]*)\s*,\s*(-?[0-9]+)\s*,\s*[0-9]+\s*\)", re.M)
+KEYWORD_ROW = re.compile(r"^\s*TESSARO_KEYWORD\(\s*([A-Za-z_][A-Za-z0-9_]*)\s*,\s*(-?[0-9]+)\s*,\s*[0-9]+\s*"
+                         r"(?:,\s*([A-Za-z_][A-Za-z0-9_]*)\s*)?\)", re.M)
+RESERVED_CATEGORY = "reserved"
 GLOBAL_VARIABLE_ROW = re.compile(
     r"^\s*TESSARO_GLOBAL_VARIABLE\(\s*([A-Za-z_][A-Za-z0-9_]*)\s*,\s*(-?[0-9]+)\s*\)", re.M)
 
 
 def load_keyword_codes(fname):
+    """(word -> code, word -> category) of a keyword or global-variable table."""
     try:
         with open(fname, encoding="utf-8") as f:
             text = f.read()
     except OSError as e:
         raise GrammarError("cannot read keyword table %s: %s" % (fname, e))
     codes = {}
+    categories = {}
     for m in KEYWORD_ROW.finditer(text):
         codes[m.group(1).upper()] = int(m.group(2))
+        if m.group(3):
+            categories[m.group(1).upper()] = m.group(3)
     for m in GLOBAL_VARIABLE_ROW.finditer(text):
         codes["GV_" + m.group(1).upper()] = int(m.group(2))
     if not codes:
         raise GrammarError("no TESSARO_KEYWORD or TESSARO_GLOBAL_VARIABLE rows in %s" % fname)
-    return codes
+    return codes, categories
 
 
 def parse_grammar(src, path):
@@ -287,7 +314,7 @@ def parse_grammar(src, path):
         if t.kind != "directive":
             err(t, "declaration expected, found %r" % t.text)
         d = t.text
-        if d in OWN_DIRECTIVES:
+        if d in OWN_DIRECTIVES or d == "%token-slot":
             if i + 1 >= n or toks[i + 1].kind != "ident":
                 err(t, "%s needs a name" % d)
             g.options[d] = toks[i + 1].text
@@ -298,10 +325,31 @@ def parse_grammar(src, path):
             if i + 1 >= n or toks[i + 1].kind != "ident":
                 err(t, "%keyword-codes needs a file name")
             fname = os.path.join(os.path.dirname(os.path.abspath(path)), toks[i + 1].text)
-            g.keyword_codes.update(load_keyword_codes(fname))
+            codes, categories = load_keyword_codes(fname)
+            g.keyword_codes.update(codes)
+            g.keyword_categories.update(categories)
             g.keyword_files.append(fname)
             g.blank_spans.append((t.start, toks[i + 1].end))
             i += 2
+            continue
+        if d in ("%keyword-names", "%type"):
+            # Checks only: bison never sees them, so the tables do not depend on them.
+            if d == "%type" and (i + 1 >= n or toks[i + 1].kind != "tag"):
+                err(t, "%type needs a <slot>")
+            j = i + 2
+            while j < n and toks[j].kind == "ident":
+                j += 1
+            if j == i + 2 or toks[i + 1].kind not in ("ident", "tag"):
+                err(t, "%s needs a %s and at least one rule" % (d, "category" if d == "%keyword-names" else "<slot>"))
+            names = toks[i + 2:j]
+            if d == "%type":
+                for x in names:
+                    g.slots.setdefault(x.text, set()).add(toks[i + 1].text[1:-1])
+                    g.type_lines.append((x.text, x.line))
+            else:
+                g.keyword_names.append((toks[i + 1].text, [x.text for x in names], t.line))
+            g.blank_spans.append((t.start, toks[j - 1].end))
+            i = j
             continue
         if d in ("%expect", "%expect-rr"):
             if i + 1 >= n or toks[i + 1].kind != "int":
@@ -331,10 +379,15 @@ def parse_grammar(src, path):
             continue
         if d in ("%token", "%left", "%right", "%nonassoc", "%precedence"):
             j = i + 1
+            slot = None
             if j < n and toks[j].kind == "tag":
+                slot = toks[j].text[1:-1]
+                g.blank_spans.append((toks[j].start, toks[j].end))
                 j += 1
             while j < n and toks[j].kind in ("ident", "char"):
                 sym = toks[j]
+                if slot is not None:
+                    g.slots.setdefault(sym.text, set()).add(slot)
                 j += 1
                 code = None
                 if j < n and toks[j].kind == "int":
@@ -392,6 +445,7 @@ def parse_grammar(src, path):
             rhs = []
             action = None
             action_line = 0
+            action_column = 1
             line = toks[i - 1].line
             prec_seen = False
             while i < n and toks[i].kind not in ("|", ";", "%%") and not is_rule_start(i):
@@ -401,6 +455,7 @@ def parse_grammar(src, path):
                         err(t, "two actions in one alternative")
                     action = t.text
                     action_line = t.line
+                    action_column = t.start - src.rfind("\n", 0, t.start)
                     g.blank_spans.append((t.start, t.end))
                     i += 1
                     continue
@@ -423,7 +478,7 @@ def parse_grammar(src, path):
                     continue
                 err(t, "unexpected %r in rule" % t.text)
             del prec_seen
-            g.rules.append(Rule(len(g.rules) + 1, lhs, rhs, action, action_line, line))
+            g.rules.append(Rule(len(g.rules) + 1, lhs, rhs, action, action_line, line, action_column))
             if i < n and toks[i].kind == "|":
                 i += 1
                 continue
@@ -437,7 +492,52 @@ def parse_grammar(src, path):
         g.blank_spans.append((toks[i].start, len(src)))
     if not g.rules:
         raise GrammarError("%s: no rules" % path)
+    g.nonterminals = {r.lhs for r in g.rules}
+    for sym, line in g.type_lines:
+        if sym not in g.nonterminals:
+            raise GrammarError("%s:%d: %%type names %s, which no rule defines" % (path, line, sym))
+    check_keyword_names(g, path)
     return g
+
+
+def check_keyword_names(g, path):
+    """The words of each category named by %keyword-names against its rules."""
+    by_category = {}
+    for word, category in g.keyword_categories.items():
+        by_category.setdefault(category, set()).add(word)
+    alone = {}  # rule -> keywords standing alone as one of its alternatives
+    for r in g.rules:
+        if len(r.rhs) == 1 and r.rhs[0].upper() in g.keyword_categories:
+            alone.setdefault(r.lhs, set()).add(r.rhs[0].upper())
+    problems = []
+    named = set()
+    for category, rules, line in g.keyword_names:
+        where = "%s:%d" % (path, line)
+        named.add(category)
+        if category == RESERVED_CATEGORY:
+            problems.append("%s: reserved words are not names; no rule lists them" % where)
+            continue
+        if category not in by_category:
+            problems.append("%s: no word of the keyword table has the category %s" % (where, category))
+            continue
+        have = set()
+        for rule in rules:
+            if rule not in g.nonterminals:
+                problems.append("%s: %s is not a rule of the grammar" % (where, rule))
+            have |= alone.get(rule, set())
+        want = by_category[category]
+        if want - have:
+            problems.append("%s: the keyword table gives the category %s to words that %s do not list: %s" % (
+                where, category, ", ".join(rules), ", ".join(sorted(want - have))))
+        if have - want:
+            problems.append("%s: %s list words whose category in the keyword table is not %s: %s" % (
+                where, ", ".join(rules), category,
+                ", ".join("%s (%s)" % (w, g.keyword_categories[w]) for w in sorted(have - want))))
+    for category in sorted(set(by_category) - named - {RESERVED_CATEGORY}):
+        problems.append("%s: no %%keyword-names checks the category %s (%s)" % (
+            path, category, ", ".join(sorted(by_category[category]))))
+    if problems:
+        raise GrammarError("\n".join(problems))
 
 
 def blanked_source(src, spans, insertions=()):
@@ -760,10 +860,51 @@ def write_tables(g, tb, path, out, stem):
 
 
 DOLLAR_RE = re.compile(r"\$(\$|-?[0-9]+|<|[A-Za-z_])|@")
+SLOT_USE_RE = re.compile(r"\s*\.\s*([A-Za-z_][A-Za-z0-9_]*)")
+WHOLE_COPY_RE = re.compile(r"\s*=\s*\$([0-9]+)\s*;")
 
 
-def translate_action(rule, path):
-    """Replaces $$ and $k outside literals and comments."""
+class SlotCheck:
+    """Checks the slots that actions use against the declared ones."""
+
+    def __init__(self, g):
+        self.g = g
+        self.problems = []
+        self.undeclared = set()
+
+    def slots_of(self, rule, sym, where):
+        if sym in self.g.slots:
+            return self.g.slots[sym]
+        if sym not in self.g.nonterminals and "%token-slot" in self.g.options:
+            return {self.g.options["%token-slot"]}
+        if sym not in self.undeclared:
+            self.undeclared.add(sym)
+            self.problems.append("%s: in rule `%s`: %s has no %s" % (
+                where, rule.text(), sym,
+                "%type" if sym in self.g.nonterminals else "slot (%token <slot> or %token-slot)"))
+        return None
+
+    def use(self, rule, k, slot, where):
+        """$k.slot (k = 0 for $$)."""
+        sym = rule.lhs if k == 0 else rule.rhs[k - 1]
+        have = self.slots_of(rule, sym, where)
+        if have is not None and slot not in have:
+            self.problems.append("%s: in rule `%s`: %s.%s, but %s delivers %s" % (
+                where, rule.text(), "$$" if k == 0 else "$%d" % k, slot, sym, ", ".join(sorted(have))))
+
+    def copy(self, rule, k, where):
+        """$$ = $k;"""
+        want = self.slots_of(rule, rule.lhs, where)
+        have = self.slots_of(rule, rule.rhs[k - 1], where)
+        if want is not None and have is not None and not want <= have:
+            self.problems.append("%s: in rule `%s`: $$ = $%d, but %s delivers %s and %s needs %s" % (
+                where, rule.text(), k, rule.rhs[k - 1], ", ".join(sorted(have)), rule.lhs,
+                ", ".join(sorted(want))))
+
+
+def translate_action(rule, path, check=None):
+    """Replaces $$ and $k outside literals and comments; check (a SlotCheck)
+    collects the slot uses that do not fit the declarations."""
     src = rule.action
     out = []
     i = 0
@@ -795,7 +936,18 @@ def translate_action(rule, path):
             if c == "@" or m is None:
                 raise GrammarError("%s: locations are not supported" % where)
             what = m.group(1)
+            if check is not None:
+                newline = src.rfind("\n", 0, i)
+                column = rule.action_column + i if newline < 0 else i - newline
+                at = "%s:%d" % (where, column)
             if what == "$":
+                if check is not None:
+                    slot = SLOT_USE_RE.match(src, i + 2)
+                    whole = WHOLE_COPY_RE.match(src, i + 2)
+                    if slot:
+                        check.use(rule, 0, slot.group(1), at)
+                    elif whole and 1 <= int(whole.group(1)) <= length:
+                        check.copy(rule, int(whole.group(1)), at)
                 out.append("yyval")
                 i += 2
                 continue
@@ -803,6 +955,10 @@ def translate_action(rule, path):
                 k = int(what)
                 if k < 1 or k > length:
                     raise GrammarError("%s: $%d outside the rule's %d symbols" % (where, k, length))
+                if check is not None:
+                    slot = SLOT_USE_RE.match(src, m.end())
+                    if slot:
+                        check.use(rule, k, slot.group(1), at)
                 out.append("YYV(%d)" % (k - length))
                 i = m.end()
                 continue
@@ -818,7 +974,16 @@ def line_directive(lines, fname):
     return '#line %d "%s"' % (used + 2, fname)
 
 
-def write_actions(g, path, out, stem, smap=None):
+def translate_actions(g, path):
+    """Rule number -> action body in C++, the slot uses checked when the grammar declares slots."""
+    check = SlotCheck(g) if g.slots or "%token-slot" in g.options else None
+    bodies = {r.number: translate_action(r, path, check) for r in g.rules if r.action is not None}
+    if check is not None and check.problems:
+        raise GrammarError("\n".join(check.problems))
+    return bodies
+
+
+def write_actions(g, bodies, path, out, stem, smap=None):
     cls = g.options["%parser-class"]
     vtype = g.options["%value-type"]
     gen_name = stem + "_actions.cpp"
@@ -839,7 +1004,7 @@ def write_actions(g, path, out, stem, smap=None):
     for r in g.rules:
         if r.action is None:
             continue
-        body = translate_action(r, path)
+        body = bodies[r.number]
         o.append("    case %d: {  // %s" % (r.number, r.text().replace("\\", "\\\\")))
         o.append('#line %d "%s"' % origin(r.action_line)[::-1])
         o.append(body)
@@ -891,9 +1056,10 @@ def main(argv):
         if problems:
             raise GrammarError("%s: %s" % (args.grammar, "; ".join(problems)))
         tb = build_tables(g, root, args.grammar)
+        bodies = translate_actions(g, args.grammar)
         os.makedirs(args.out_dir, exist_ok=True)
         write_tables(g, tb, args.grammar, args.out_dir, args.stem)
-        write_actions(g, args.grammar, args.out_dir, args.stem, smap)
+        write_actions(g, bodies, args.grammar, args.out_dir, args.stem, smap)
         if args.depfile:
             target = os.path.join(args.out_dir, args.stem + "_tables.cpp")
             deps = [os.path.abspath(args.grammar)] + fragment_files + g.keyword_files
