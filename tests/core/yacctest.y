@@ -39,6 +39,13 @@
 %left '*' '/'
 %right UMINUS 1099
 
+// Value slots: a terminal delivers its token; SKIP_NOW's statement a node, and
+// a primary reads the token slot its result holds when the action starts.
+%token-slot token
+%type <text> stmt_list stmt select_list from_clause where_clause expr primary
+%type <node> stmt
+%type <token> primary
+
 %expect 0
 %%
 

@@ -46,11 +46,12 @@ stand at the end of an alternative. In an action $$ names the result record
 and $1..$n the records of the right-hand side. A rule without an action leaves
 the result record as the parse loop left it (no implicit $$ = $1).
 
-Slots: in a grammar that declares them (%type, %token-slot), every $k.slot and
-$$.slot in an action names a slot the symbol delivers, and $$ = $k; copies a
-symbol that delivers every slot of the left side; anything else fails the
-generation with the file, line and column of the use. Whole records passed on
-otherwise ($$ = F($1)) are not checked.
+Slots: every $k.slot and $$.slot in an action names a slot that the symbol
+delivers (declared with %type, %token <slot> or %token-slot), and $$ = $k;
+copies a symbol that delivers every slot of the left side; anything else, a
+symbol used so without a declared slot included, fails the generation with the
+file, line and column of the use. Whole records passed on otherwise
+($$ = F($1)) are not checked.
 """
 
 import argparse
@@ -902,7 +903,7 @@ class SlotCheck:
                 ", ".join(sorted(want))))
 
 
-def translate_action(rule, path, check=None):
+def translate_action(rule, path, check):
     """Replaces $$ and $k outside literals and comments; check (a SlotCheck)
     collects the slot uses that do not fit the declarations."""
     src = rule.action
@@ -936,18 +937,15 @@ def translate_action(rule, path, check=None):
             if c == "@" or m is None:
                 raise GrammarError("%s: locations are not supported" % where)
             what = m.group(1)
-            if check is not None:
-                newline = src.rfind("\n", 0, i)
-                column = rule.action_column + i if newline < 0 else i - newline
-                at = "%s:%d" % (where, column)
+            newline = src.rfind("\n", 0, i)
+            at = "%s:%d" % (where, rule.action_column + i if newline < 0 else i - newline)
             if what == "$":
-                if check is not None:
-                    slot = SLOT_USE_RE.match(src, i + 2)
-                    whole = WHOLE_COPY_RE.match(src, i + 2)
-                    if slot:
-                        check.use(rule, 0, slot.group(1), at)
-                    elif whole and 1 <= int(whole.group(1)) <= length:
-                        check.copy(rule, int(whole.group(1)), at)
+                slot = SLOT_USE_RE.match(src, i + 2)
+                whole = WHOLE_COPY_RE.match(src, i + 2)
+                if slot:
+                    check.use(rule, 0, slot.group(1), at)
+                elif whole and 1 <= int(whole.group(1)) <= length:
+                    check.copy(rule, int(whole.group(1)), at)
                 out.append("yyval")
                 i += 2
                 continue
@@ -955,10 +953,9 @@ def translate_action(rule, path, check=None):
                 k = int(what)
                 if k < 1 or k > length:
                     raise GrammarError("%s: $%d outside the rule's %d symbols" % (where, k, length))
-                if check is not None:
-                    slot = SLOT_USE_RE.match(src, m.end())
-                    if slot:
-                        check.use(rule, k, slot.group(1), at)
+                slot = SLOT_USE_RE.match(src, m.end())
+                if slot:
+                    check.use(rule, k, slot.group(1), at)
                 out.append("YYV(%d)" % (k - length))
                 i = m.end()
                 continue
@@ -975,10 +972,10 @@ def line_directive(lines, fname):
 
 
 def translate_actions(g, path):
-    """Rule number -> action body in C++, the slot uses checked when the grammar declares slots."""
-    check = SlotCheck(g) if g.slots or "%token-slot" in g.options else None
+    """Rule number -> action body in C++, the slot uses checked."""
+    check = SlotCheck(g)
     bodies = {r.number: translate_action(r, path, check) for r in g.rules if r.action is not None}
-    if check is not None and check.problems:
+    if check.problems:
         raise GrammarError("\n".join(check.problems))
     return bodies
 

@@ -3,7 +3,9 @@
 %parser-class TLzParserFixture
 %value-type fixtureYYSType
 %tables FixtureTables
+%token-slot token
 %token X 303
+%type <token> s
 %include included_else.y
 %include included_loop.y
 %%

@@ -4,6 +4,7 @@
 %tables FixtureTables
 %token X 303
 %token Y 304
+%type <text> a
 %%
 s: a ;
 c: Y ;
