@@ -4,7 +4,6 @@
 #include "com/cocustomtessaro.h"
 #include "com/conodes.h"
 #include "core/parserfactory.h"
-#include "dialects/oracle/plsqlstatement.h"
 #include "nodes/constraints.h"
 #include "statements/lzclauses.h"
 // after the clause classes it names
@@ -12,6 +11,7 @@
 #include "statements/common/deletestatement.h"
 #include "statements/common/insertstatement.h"
 #include "statements/common/updatestatement.h"
+#include "statements/plsqlstatement.h"
 #include "statements/selectstmt.h"
 #include "statements/simplestmts.h"
 #include "statements/sqlstatement.h"

@@ -6,114 +6,145 @@
 
 namespace nodeaccess_cpp {
 
-TLz_Attr* Attr(TLz_Node* Node) { return dynamic_cast<TLz_Attr*>(Node); }
-TLz_AliasClause* Alias(TLz_Node* Node) { return dynamic_cast<TLz_AliasClause*>(Node); }
-
-TLzNodeAccess NodeClassAccess() {
-  TLzNodeAccess a;
-  a.NameToken = [](TLz_Node* n) { return Attr(n) != nullptr ? Attr(n)->GetNameToken() : nullptr; };
-  a.LastName = [](TLz_Node* n) { return Attr(n) != nullptr ? Attr(n)->GetLastName() : WideString(); };
-  a.FirstName = [](TLz_Node* n) { return Attr(n) != nullptr ? Attr(n)->GetFirstName() : WideString(); };
-  a.Prefix = [](TLz_Node* n) { return Attr(n) != nullptr ? Attr(n)->GetPrefix() : WideString(); };
-  a.Dblink = [](TLz_Node* n) { return Attr(n) != nullptr ? Attr(n)->GetDblink() : WideString(); };
-  a.NewAttr = [](TLzComponent* owner, TSourceToken* token) -> TLz_Node* {
-    auto* attr = new TLz_Attr(owner);
-    attr->relname = token;
-    attr->InitNameForm();
-    return attr;
-  };
-  a.AnalyzeAttr = [](TLz_Node* n, TCustomSqlStatement* s, TLz_Node* parent, int kind) {
-    if (Attr(n) != nullptr) Attr(n)->Analyze(s, parent, static_cast<uint8_t>(kind));
-  };
-  a.AnalyzeFuncCall = [](TLz_Node* n, TCustomSqlStatement* s, TLz_Node* expr, int kind) {
-    if (auto* call = dynamic_cast<TLz_FuncCall*>(n)) call->Analyze(s, expr, static_cast<uint8_t>(kind));
-  };
-  a.FuncCallName = [](TLz_Node* n) -> TLz_Node* {
-    auto* call = dynamic_cast<TLz_FuncCall*>(n);
-    return call != nullptr ? call->funcname : nullptr;
-  };
-  a.AliasText = [](TLz_Node* n) { return Alias(n) != nullptr ? Alias(n)->GetAliasText() : WideString(); };
-  a.AliasHasAs = [](TLz_Node* n) { return Alias(n) != nullptr && Alias(n)->WithAs; };
-  a.SetAliasHasAs = [](TLz_Node* n, bool HasAs) {
-    if (Alias(n) != nullptr) Alias(n)->WithAs = HasAs;
-  };
-  a.AliasToken = [](TLz_Node* n) { return Alias(n) != nullptr ? Alias(n)->GetAliasNameToken() : nullptr; };
-  return a;
+// Answer's answer for a node of class Cls, the empty answer for any other node.
+template <class Cls, class F>
+auto IfA(TLz_Node* Node, F Answer) -> decltype(Answer(static_cast<Cls*>(nullptr))) {
+  using Result = decltype(Answer(static_cast<Cls*>(nullptr)));
+  auto* n = dynamic_cast<Cls*>(Node);
+  return n != nullptr ? Answer(n) : Result();
 }
+
+constinit const TLzNodeClassAccess NodeClassAccess{};
+// The access in use; set only by InstallNodeAccess.
+constinit const TLzNodeAccess* Installed = &NodeClassAccess;
 
 }  // namespace nodeaccess_cpp
 
-TLzNodeAccess NodeAccess = nodeaccess_cpp::NodeClassAccess();
+// ---------------------------------------------------------------- the node classes' operations
+
+using nodeaccess_cpp::IfA;
+
+TSourceToken* TLzNodeClassAccess::NameToken(TLz_Node* Node) const {
+  return IfA<TLz_Attr>(Node, [](TLz_Attr* a) { return a->GetNameToken(); });
+}
+
+WideString TLzNodeClassAccess::LastName(TLz_Node* Node) const {
+  return IfA<TLz_Attr>(Node, [](TLz_Attr* a) { return a->GetLastName(); });
+}
+
+WideString TLzNodeClassAccess::FirstName(TLz_Node* Node) const {
+  return IfA<TLz_Attr>(Node, [](TLz_Attr* a) { return a->GetFirstName(); });
+}
+
+WideString TLzNodeClassAccess::Prefix(TLz_Node* Node) const {
+  return IfA<TLz_Attr>(Node, [](TLz_Attr* a) { return a->GetPrefix(); });
+}
+
+WideString TLzNodeClassAccess::Dblink(TLz_Node* Node) const {
+  return IfA<TLz_Attr>(Node, [](TLz_Attr* a) { return a->GetDblink(); });
+}
+
+void TLzNodeClassAccess::AnalyzeAttr(TLz_Node* Node, TCustomSqlStatement* Statement,
+                                     TLz_Node* Parent, int ClauseKind) const {
+  IfA<TLz_Attr>(Node, [&](TLz_Attr* a) {
+    a->Analyze(Statement, Parent, static_cast<uint8_t>(ClauseKind));
+  });
+}
+
+TLz_Node* TLzNodeClassAccess::NewAttr(TLzComponent* Owner, TSourceToken* Token) const {
+  auto* attr = new TLz_Attr(Owner);
+  attr->relname = Token;
+  attr->InitNameForm();
+  return attr;
+}
+
+void TLzNodeClassAccess::AnalyzeFuncCall(TLz_Node* Call, TCustomSqlStatement* Statement,
+                                         TLz_Node* Expression, int ClauseKind) const {
+  IfA<TLz_FuncCall>(Call, [&](TLz_FuncCall* c) {
+    c->Analyze(Statement, Expression, static_cast<uint8_t>(ClauseKind));
+  });
+}
+
+TLz_Node* TLzNodeClassAccess::FuncCallName(TLz_Node* Call) const {
+  return IfA<TLz_FuncCall>(Call, [](TLz_FuncCall* c) -> TLz_Node* { return c->funcname; });
+}
+
+WideString TLzNodeClassAccess::AliasText(TLz_Node* Node) const {
+  return IfA<TLz_AliasClause>(Node, [](TLz_AliasClause* a) { return a->GetAliasText(); });
+}
+
+bool TLzNodeClassAccess::AliasHasAs(TLz_Node* Node) const {
+  return IfA<TLz_AliasClause>(Node, [](TLz_AliasClause* a) -> bool { return a->WithAs; });
+}
+
+void TLzNodeClassAccess::SetAliasHasAs(TLz_Node* Node, bool HasAs) const {
+  IfA<TLz_AliasClause>(Node, [HasAs](TLz_AliasClause* a) { a->WithAs = HasAs; });
+}
+
+TSourceToken* TLzNodeClassAccess::AliasToken(TLz_Node* Node) const {
+  return IfA<TLz_AliasClause>(Node, [](TLz_AliasClause* a) { return a->GetAliasNameToken(); });
+}
+
+// ---------------------------------------------------------------- the access in use
+
+const TLzNodeAccess* InstallNodeAccess(const TLzNodeAccess* Access) {
+  const TLzNodeAccess* previous = nodeaccess_cpp::Installed;
+  nodeaccess_cpp::Installed = Access != nullptr ? Access : &nodeaccess_cpp::NodeClassAccess;
+  return previous;
+}
 
 TSourceToken* AttrNameToken(TLz_Node* Attr) {
-  if (Attr == nullptr) return nullptr;
-  return NodeAccess.NameToken != nullptr ? NodeAccess.NameToken(Attr) : nullptr;
+  return Attr != nullptr ? nodeaccess_cpp::Installed->NameToken(Attr) : nullptr;
 }
 
 WideString AttrLastName(TLz_Node* Attr) {
-  if (Attr == nullptr) return {};
-  if (NodeAccess.LastName != nullptr) return NodeAccess.LastName(Attr);
-  TSourceToken* name = AttrNameToken(Attr);
-  return name != nullptr ? name->SourceCode : WideString();
+  return Attr != nullptr ? nodeaccess_cpp::Installed->LastName(Attr) : WideString();
 }
 
 WideString AttrFirstName(TLz_Node* Attr) {
-  if (Attr == nullptr) return {};
-  if (NodeAccess.FirstName != nullptr) return NodeAccess.FirstName(Attr);
-  TSourceToken* name = AttrNameToken(Attr);
-  return name != nullptr ? name->SourceCode : WideString();
+  return Attr != nullptr ? nodeaccess_cpp::Installed->FirstName(Attr) : WideString();
 }
 
 WideString AttrPrefix(TLz_Node* Attr) {
-  if (Attr == nullptr || NodeAccess.Prefix == nullptr) return {};
-  return NodeAccess.Prefix(Attr);
+  return Attr != nullptr ? nodeaccess_cpp::Installed->Prefix(Attr) : WideString();
 }
 
 WideString AttrDblink(TLz_Node* Attr) {
-  if (Attr == nullptr || NodeAccess.Dblink == nullptr) return {};
-  return NodeAccess.Dblink(Attr);
+  return Attr != nullptr ? nodeaccess_cpp::Installed->Dblink(Attr) : WideString();
 }
 
 void AnalyzeAttr(TLz_Node* Attr, TCustomSqlStatement* Statement, TLz_Node* Parent, int ClauseKind) {
-  if (Attr != nullptr && NodeAccess.AnalyzeAttr != nullptr)
-    NodeAccess.AnalyzeAttr(Attr, Statement, Parent, ClauseKind);
+  if (Attr != nullptr) nodeaccess_cpp::Installed->AnalyzeAttr(Attr, Statement, Parent, ClauseKind);
 }
 
 TLz_Node* NewAttrNode(TLzComponent* Owner, TSourceToken* Token) {
-  return NodeAccess.NewAttr != nullptr ? NodeAccess.NewAttr(Owner, Token) : nullptr;
+  return nodeaccess_cpp::Installed->NewAttr(Owner, Token);
 }
 
 void AnalyzeFuncCall(TLz_Node* Call, TCustomSqlStatement* Statement, TLz_Node* Expression,
                      int ClauseKind) {
-  if (Call != nullptr && NodeAccess.AnalyzeFuncCall != nullptr)
-    NodeAccess.AnalyzeFuncCall(Call, Statement, Expression, ClauseKind);
+  if (Call != nullptr)
+    nodeaccess_cpp::Installed->AnalyzeFuncCall(Call, Statement, Expression, ClauseKind);
 }
 
 TLz_Node* FuncCallNameAttr(TLz_Node* Call) {
-  if (Call == nullptr || NodeAccess.FuncCallName == nullptr) return nullptr;
-  return NodeAccess.FuncCallName(Call);
+  return Call != nullptr ? nodeaccess_cpp::Installed->FuncCallName(Call) : nullptr;
 }
 
 WideString AliasClauseText(TLz_Node* AliasClause) {
-  if (AliasClause == nullptr) return {};
-  if (NodeAccess.AliasText != nullptr) return NodeAccess.AliasText(AliasClause);
-  TSourceToken* name = AliasClauseToken(AliasClause);
-  return name != nullptr ? name->SourceCode : WideString();
+  return AliasClause != nullptr ? nodeaccess_cpp::Installed->AliasText(AliasClause) : WideString();
 }
 
 bool AliasClauseHasAs(TLz_Node* AliasClause) {
-  return AliasClause != nullptr && NodeAccess.AliasHasAs != nullptr &&
-         NodeAccess.AliasHasAs(AliasClause);
+  return AliasClause != nullptr && nodeaccess_cpp::Installed->AliasHasAs(AliasClause);
 }
 
 void SetAliasClauseHasAs(TLz_Node* AliasClause, bool HasAs) {
-  if (AliasClause != nullptr && NodeAccess.SetAliasHasAs != nullptr)
-    NodeAccess.SetAliasHasAs(AliasClause, HasAs);
+  if (AliasClause != nullptr) nodeaccess_cpp::Installed->SetAliasHasAs(AliasClause, HasAs);
 }
 
 TSourceToken* AliasClauseToken(TLz_Node* AliasClause) {
-  if (AliasClause == nullptr) return nullptr;
-  return NodeAccess.AliasToken != nullptr ? NodeAccess.AliasToken(AliasClause) : nullptr;
+  return AliasClause != nullptr ? nodeaccess_cpp::Installed->AliasToken(AliasClause) : nullptr;
 }
 
 bool IsAttrNode(const TLz_Node* Node) { return Node != nullptr && Node->Nodetype == ntAttr; }

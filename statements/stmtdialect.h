@@ -47,6 +47,11 @@ class TLzStatementDialect : public TLzDialect {
   // owned by Owner); nil for a dialect without table hints.
   virtual TLz_Node* NewTableHints(TLzComponent* /*Owner*/) const { return nullptr; }
 
+  // ---- PL/SQL units (statements/plsqlstatement.h)
+  // True when the dialect's scripts hold PL/SQL units: a blank unit of such a
+  // dialect has nothing to check, one of any other is never checked.
+  virtual bool HasPlsqlUnits() const { return false; }
+
   // The statement side of the vendor's dialect; nil for a vendor without one.
   static const TLzStatementDialect* Of(uint8_t Vendor) {
     const TLzDialect* dialect = TLzParserFactory::DialectOf(Vendor);

@@ -13,8 +13,8 @@
 #include "core/tessaro.h"
 #include "dialects/oracle/oraclecodes.h"
 #include "dialects/oracle/lzlexoracle.h"
-#include "dialects/oracle/plsqlstatement.h"
 #include "platform/errors.h"
+#include "statements/plsqlstatement.h"
 
 namespace driveroracletest {
 
@@ -264,6 +264,10 @@ TEST(PlsqlUnit, TextWithoutTokensIsNeverClean) {
       {DbVOracle, u"", 0},
       {DbVOracle, u" \r\n\t", 0},
       {DbVMssql, u"", 1},
+      {DbVMysql, u"", 1},
+      {DbVDB2, u"", 1},
+      {DbVAccess, u"", 1},
+      {DbVGeneric, u"", 1},  // a vendor without a dialect
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(WideToUtf8(c.Text));

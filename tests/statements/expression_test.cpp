@@ -7,6 +7,7 @@
 
 #include "core/lzfmtopt.h"
 #include "core/tessaro.h"
+#include "nodes/nameparts.h"
 #include "nodes/u_parsenodes.h"
 #include "statements/exprtestutil.h"
 
@@ -740,6 +741,45 @@ TEST(ExpressionFormatting, PaddingAndLineBreaks) {
   GlobalFmtOpt->LinefeedsAndOr_option = option;
   EXPECT_EQ(andExpr->opname->Layout().LinebreaksBefore, 1);
   EXPECT_EQ(concat->opname->Layout().LinebreaksBefore, 1);
+}
+
+// The name operations the model reads are the node classes' own unless a
+// stand-in is installed, and only while it is: each installation hands back
+// the one it replaced, and nil puts the node classes' own back.
+TEST(NodeAccess, StandInsAnswerOnlyWhileInstalled) {
+  TTree t;
+  TSourceToken* name = t.Tok(u"col");
+  // Which access answers: the node classes' (a TLz_Attr made, its name read)
+  // or TTestAttr's.
+  auto answering = [&]() -> std::string {
+    TLz_Node* made = NewAttrNode(t.Owner.get(), name);
+    if (dynamic_cast<TLz_Attr*>(made) != nullptr) {
+      EXPECT_EQ(AttrNameToken(made), name);
+      EXPECT_EQ(U8(AttrLastName(made)), "col");
+      return "node classes";
+    }
+    if (dynamic_cast<TTestAttr*>(made) != nullptr) {
+      EXPECT_EQ(AttrNameToken(made), name);
+      // The other operations stay the node classes': a TTestAttr is no TLz_Attr.
+      EXPECT_EQ(U8(AttrLastName(made)), "");
+      return "stand-in";
+    }
+    return "other";
+  };
+  EXPECT_EQ(answering(), "node classes");
+  {
+    TAttrLinks links;
+    EXPECT_EQ(answering(), "stand-in");
+    const TLzNodeAccess* standIn = InstallNodeAccess(nullptr);
+    EXPECT_NE(dynamic_cast<const TTestAttrAccess*>(standIn), nullptr);
+    EXPECT_EQ(answering(), "node classes");
+    const TLzNodeAccess* own = InstallNodeAccess(standIn);
+    EXPECT_EQ(dynamic_cast<const TTestAttrAccess*>(own), nullptr);
+    EXPECT_EQ(answering(), "stand-in");
+  }
+  EXPECT_EQ(answering(), "node classes");
+  EXPECT_EQ(AttrNameToken(nullptr), nullptr);
+  EXPECT_EQ(U8(AttrLastName(nullptr)), "");
 }
 
 }  // namespace

@@ -48,29 +48,35 @@ inline std::vector<TAttrCall>& AttrCalls() {
   return calls;
 }
 
+// The name operations of TTestAttr; every other operation is the node classes' own.
+class TTestAttrAccess : public TLzNodeClassAccess {
+ public:
+  TSourceToken* NameToken(TLz_Node* Attr) const override {
+    auto* t = dynamic_cast<TTestAttr*>(Attr);
+    return t != nullptr ? t->Name : nullptr;
+  }
+  void AnalyzeAttr(TLz_Node* Attr, TCustomSqlStatement*, TLz_Node* Parent,
+                   int ClauseKind) const override {
+    AttrCalls().push_back({Attr->GetAsText(), Parent, ClauseKind});
+  }
+  TLz_Node* NewAttr(TLzComponent* Owner, TSourceToken* Token) const override {
+    auto* a = new TTestAttr(Owner);
+    a->Name = Token;
+    return a;
+  }
+};
+
 // Installs the name operations of TTestAttr for the life of the object.
 class TAttrLinks {
  public:
-  TAttrLinks() {
-    Saved = NodeAccess;
-    AttrCalls().clear();
-    NodeAccess.NameToken = [](TLz_Node* a) -> TSourceToken* {
-      auto* t = dynamic_cast<TTestAttr*>(a);
-      return t != nullptr ? t->Name : nullptr;
-    };
-    NodeAccess.AnalyzeAttr = [](TLz_Node* a, TCustomSqlStatement*, TLz_Node* parent, int kind) {
-      AttrCalls().push_back({a->GetAsText(), parent, kind});
-    };
-    NodeAccess.NewAttr = [](TLzComponent* owner, TSourceToken* token) -> TLz_Node* {
-      auto* a = new TTestAttr(owner);
-      a->Name = token;
-      return a;
-    };
-  }
-  ~TAttrLinks() { NodeAccess = Saved; }
+  TAttrLinks() : Saved(InstallNodeAccess(&Access)) { AttrCalls().clear(); }
+  ~TAttrLinks() { InstallNodeAccess(Saved); }
+  TAttrLinks(const TAttrLinks&) = delete;
+  TAttrLinks& operator=(const TAttrLinks&) = delete;
 
  private:
-  TLzNodeAccess Saved;
+  TTestAttrAccess Access;
+  const TLzNodeAccess* Saved;
 };
 
 // Builds trees over tokens it makes; owns tokens and nodes.

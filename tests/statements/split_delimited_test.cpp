@@ -9,8 +9,8 @@
 #include "dialects/db2/lzlexdb2.h"
 #include "dialects/mysql/lzlexmysql.h"
 #include "dialects/oracle/lzlexoracle.h"
-#include "dialects/oracle/plsqlstatement.h"
 #include "platform/widestrings.h"
+#include "statements/plsqlstatement.h"
 #include "drivertestutil.h"
 #include "stmttestutil.h"
 

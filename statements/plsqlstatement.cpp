@@ -1,10 +1,10 @@
-#include "dialects/oracle/plsqlstatement.h"
+#include "statements/plsqlstatement.h"
 
 #include <exception>
 
 #include "core/lzstmttypes.h"
-#include "core/tessaro.h"
 #include "statements/stmtclasses.h"
+#include "statements/stmtdialect.h"
 
 namespace plsqlstatement_cpp {
 
@@ -14,6 +14,11 @@ bool IsBlank(const WideString& Text) {
   for (WideChar c : Text)
     if (c > u' ') return false;
   return true;
+}
+
+bool HasPlsqlUnits(uint8_t Vendor) {
+  const TLzStatementDialect* dialect = TLzStatementDialect::Of(Vendor);
+  return dialect != nullptr && dialect->HasPlsqlUnits();
 }
 
 }  // namespace plsqlstatement_cpp
@@ -29,10 +34,11 @@ int32_t TPlsqlStatement::DoCheckSyntax() {
   using namespace plsqlstatement_cpp;
   ResetModel();
   try {
-    // Only Oracle has PL/SQL. A unit without tokens and without text has
-    // nothing to check; one with either is reported as not checked, never as
-    // clean (its text is not tokenised here, so no tokens says nothing of it).
-    if (DbVendor == DbVOracle && SourceTokenList.GetCount() == 0 && IsBlank(RawSqlText))
+    // Only a dialect with PL/SQL units has them to check. A unit without
+    // tokens and without text has nothing to check; one with either is
+    // reported as not checked, never as clean (its text is not tokenised here,
+    // so no tokens says nothing of it).
+    if (HasPlsqlUnits(DbVendor) && SourceTokenList.GetCount() == 0 && IsBlank(RawSqlText))
       return GetRootStatement()->ErrorCount;
     AddError(0, kNotSupported, WideString(), 0, 0);
     return GetRootStatement()->ErrorCount;
