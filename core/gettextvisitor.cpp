@@ -50,7 +50,7 @@ void TLzAsTextVisitor::PreVisit(TLzVisitedAbs* Item) {
   if (node == nullptr) return;
   Enclosing = NodeStack.empty() ? nullptr : NodeStack.back();
   node->InPlainText = Enclosing != nullptr ? Enclosing->InPlainText : true;
-  if (!node->TextOverride.empty() || gettextvisitor_cpp::HasOwnPlainText(node))
+  if (!node->Layout().TextOverride.empty() || gettextvisitor_cpp::HasOwnPlainText(node))
     node->InPlainText = false;
   Emitting = node->InPlainText;
   NodeStack.push_back(node);
@@ -67,11 +67,11 @@ void TLzAsTextVisitor::PostVisit(TLzVisitedAbs* Item) {
     Text += u" ";
     Text += node->GetAsText();
     Text += u" ";
-  } else if (!node->TextOverride.empty()) {
+  } else if (!node->Layout().TextOverride.empty()) {
     if (Text.empty())
-      Text = node->TextOverride;
+      Text = node->Layout().TextOverride;
     else
-      Text += u" " + node->TextOverride.Get();
+      Text += u" " + node->Layout().TextOverride;
   }
 }
 

@@ -86,19 +86,26 @@ TSourceToken* TokenAtOffset(const TSourceToken* Token, int Offset) {
   return At(Token->Container, i + Offset);
 }
 
+void TLzNodeLayoutHost::Layout(TLz_Node* Node, TLz_Node* Parent, bool ForceBreak, int Indent,
+                               int Shift, TSourceToken* AlignToken, int ContextKind) {
+  ::Layout(Node, Parent, ForceBreak, Indent, Shift, AlignToken, ContextKind);
+}
+
 bool BeginNodeLayout(TLz_Node* Node, TLz_Node* Parent, int ContextKind, bool SameLevel) {
   if (Node == nullptr) return false;
-  Node->Parent = Parent;
+  TLzNodeLayout& layout = Node->EditLayout();
+  layout.Parent = Parent;
   if (Parent != nullptr) {
-    Node->Depth = SameLevel ? Parent->Depth : Parent->Depth + 1;
-    Node->ContextKinds = Parent->ContextKinds;
-    if (ContextKind >= 0 && ContextKind < 80) Node->ContextKinds.set(static_cast<size_t>(ContextKind));
+    const TLzNodeLayout& parent = Parent->Layout();
+    layout.Depth = SameLevel ? parent.Depth : parent.Depth + 1;
+    layout.ContextKinds = parent.ContextKinds;
+    if (ContextKind >= 0 && ContextKind < 80) layout.ContextKinds.set(static_cast<size_t>(ContextKind));
   } else {
-    Node->Depth = 1;
+    layout.Depth = 1;
   }
   // Nodes nested deeper keep the marks they have: the layout recursion stays
   // bounded on any tree, and the levels above still indent and wrap them.
-  if (Node->Depth > kMaxLayoutDepth) return false;
+  if (layout.Depth > kMaxLayoutDepth) return false;
   Node->BeginLayout();
   Node->ApplyLinebreaks();
   Node->ApplyWSPadding();
@@ -222,7 +229,7 @@ void AlignKeywordToken(TSourceToken* Token, int Width, bool PadAfter) {
 }
 
 void TLz_Node::AlignMarkedTokens() {
-  TSourceTokenList* marks = AlignList.IfMade();
+  TSourceTokenList* marks = Layout().AlignList.get();
   if (marks == nullptr) return;
   if (marks->GetCount() > 1) {
     int widest = 0;
@@ -240,7 +247,7 @@ TSourceToken* FindBreakAnchor(TLz_Node* Node, TSourceToken* T) {
   if (T == nullptr) return nullptr;
   int column = GetTokenColumn(Node, T, false);
   TSourceToken* anchor = nullptr;
-  for (TLz_Node* n = T->GetLayoutNode(); n != nullptr; n = n->Parent) {
+  for (TLz_Node* n = T->GetLayoutNode(); n != nullptr; n = n->Layout().Parent) {
     TSourceToken* s = n->GetStartToken();
     if (s == nullptr || s == T) continue;
     anchor = s;

@@ -357,7 +357,7 @@ void TCustomTessaro::AssembleOutput(int32_t Format) {
     TLz_Node* statement = StatementNode(i);
     if (statement == nullptr) continue;
     statement->Render(Format, i == 0, i == n - 1, n > 1 ? i + 1 : 0);
-    text += statement->OutputText;
+    text += statement->Layout().OutputText;
     if (IsCodeFormat(Format) && i < n - 1) text += u"\r\n\r\n";
   }
   FFormattedSqlText.SetText(text);

@@ -61,8 +61,10 @@ void RenderNodeRange(TLz_Node* Node, int Format) {
   TSourceToken* s = Node->GetStartToken();
   TSourceToken* e = Node->GetEndToken();
   if (s == nullptr || e == nullptr) return;
-  Node->LineLength = 0;
-  Node->OutputText.clear();
+  if (Node->HasLayout()) {
+    Node->EditLayout().LineLength = 0;
+    Node->EditLayout().OutputText.clear();
+  }
   TSourceTokenList* list = s->Container;
   if (list == nullptr || e->Container != list) {
     RenderToken(Node, s, Format);
@@ -115,26 +117,27 @@ void EmitSpaces(TLz_Node* Node, int Count, int Format, bool AtLineStart) {
 
 void EmitText(TLz_Node* Node, WideStringView Text, int Width, bool IsBreak, int Format,
               bool CanWrap) {
-  WideString& out = Node->OutputText.Mutable();
+  TLzNodeLayout& layout = Node->EditLayout();
+  WideString& out = layout.OutputText;
   if (!IsUgly() || IsKeepLayoutFormat(Format)) {
     out += Text;
     return;
   }
   const bool endsBlank = !out.empty() && out.back() == u' ';
   if (IsBreak) {
-    if (Node->LineLength > 0) {
+    if (layout.LineLength > 0) {
       EmitSpaces(Node, 1, Format, false);
       return;
     }
     if (!(Text == u" " && endsBlank)) out += Text;
     return;
   }
-  if (CanWrap && GlobalFmtOpt->LineWidth < Width + Node->LineLength) {
-    Node->LineLength = 0;
+  if (CanWrap && GlobalFmtOpt->LineWidth < Width + layout.LineLength) {
+    layout.LineLength = 0;
     EmitLinebreaks(Node, 1, Format);
-    Node->LineLength = Width;
+    layout.LineLength = Width;
   } else {
-    Node->LineLength += Width;
+    layout.LineLength += Width;
   }
   if (Text == u" " && !out.empty() && out.back() == u' ') return;
   out += Text;

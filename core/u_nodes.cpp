@@ -61,6 +61,14 @@ TLz_Node* TLz_Node::CreateNodeOfClass(const TLzNodeClass& Class) {
 
 thread_local int TLzPrinterDeferral::Level = 0;
 
+const TLzNodeLayout TLzNodeLayoutHost::StartValues{};
+
+TSourceTokenList& TLzNodeLayoutHost::AlignTokens() {
+  std::unique_ptr<TSourceTokenList>& list = EditLayout().AlignList;
+  if (!list) list = std::make_unique<TSourceTokenList>(false);
+  return *list;
+}
+
 TLz_Node::TLz_Node(TLzComponent* AOwner, const TLzNodeClass& AClass)
     : TLzVisitedAbs(AOwner),
       Nodetype(AClass.Nodetype),
@@ -75,7 +83,6 @@ TLz_Node::~TLz_Node() {
   // The lists hold tokens without owning them; the printer goes with the
   // component tree.
   TokenList.reset();
-  AlignList.reset();
 }
 
 WideString TLz_Node::ClassName() const { return WideString(FNodeClass->ClassName); }
@@ -110,7 +117,9 @@ WideString TLz_Node::GetAsText() {
   return visitor.Text;
 }
 
-void TLz_Node::SetAsText(const WideString& Text) { TextOverride = Text; }
+void TLz_Node::SetAsText(const WideString& Text) {
+  if (!Text.empty() || HasLayout()) EditLayout().TextOverride = Text;
+}
 
 WideString TLz_Node::GetAsPrettyText() {
   if (TCustomPP* printer = Printer()) {
@@ -220,7 +229,8 @@ void TLz_Node::AppendTokenText(TSourceToken* Token, WideString& Text) {
 
 void TLz_Node::AppendIndentedText(TLz_Node* Target) {
   if (Target == nullptr) return;
-  Target->OutputText += IndentSubsequentLines(OutputText, LastLineLength(Target->OutputText));
+  WideString text = IndentSubsequentLines(Layout().OutputText, LastLineLength(Target->Layout().OutputText));
+  Target->EditLayout().OutputText += text;
 }
 
 TSourceTokenList* TLz_Node::GetTokenList() {
@@ -267,7 +277,7 @@ LZ_DEFINE_NODE(TLz_List, ntList)
 void TLz_List::Accept(TLzVisitorAbs* /*Visitor*/) {}
 
 WideString TLz_List::GetAsText() {
-  if (!TextOverride.empty()) return TextOverride;
+  if (!Layout().TextOverride.empty()) return Layout().TextOverride;
   for (size_t i = Items.size(); i-- > 0;) {
     TLz_Node* node = AsNode(Items[i]);
     if (node != nullptr && u_nodes_cpp::TrimBlanks(node->GetAsText()).empty())

@@ -118,11 +118,9 @@ class TLzChildFn {
 // What the layout passes, the renderer and the printers write into a node (and
 // the client's text override) lives in a record of its own, made at the first
 // write: a parse makes hundreds of thousands of nodes that are never
-// formatted, and these fields were half of each one. The fields still read as
-// members of the node (Node->OutputText, Node->Depth = 2, ...): each is an
-// empty stand-in, taking no room, that finds the node's record through the
-// node's handle. A read of a node without a record gives the field's start
-// value and makes nothing.
+// formatted, and these fields were half of each one. As with a token's side
+// record, reads go through Layout() (the start values while no record was
+// made) and writes through EditLayout(), which makes the record.
 struct TLzNodeLayout {
   WideString OutputText;
   WideString TextOverride;
@@ -141,142 +139,7 @@ struct TLzNodeLayout {
   int32_t Line = 0;
 };
 
-class TLzNodeLayoutHost;
-
-namespace nodelayout {
-
-// The start values of the fields (what a node without a record reads).
-inline const TLzNodeLayout kStartValues{};
-
-// The host of a stand-in field: every field shares the address of the host's
-// handle (checked where the host is defined).
-inline TLzNodeLayoutHost& HostOf(const void* Field) {
-  return *static_cast<TLzNodeLayoutHost*>(const_cast<void*>(Field));
-}
-TLzNodeLayout* RecordOf(const void* Field);
-TLzNodeLayout& MakeRecordOf(const void* Field);
-
-// A scalar field (a number or a pointer) with its start value.
-template <class T, T TLzNodeLayout::*Member>
-class TValue {
- public:
-  TValue() = default;
-  TValue(const TValue&) = delete;
-  operator T() const {  // NOLINT: reads as the field
-    const TLzNodeLayout* r = RecordOf(this);
-    return r != nullptr ? r->*Member : kStartValues.*Member;
-  }
-  TValue& operator=(T Value) {
-    // Writing the start value into a node without a record changes nothing.
-    if (RecordOf(this) == nullptr && Value == kStartValues.*Member) return *this;
-    MakeRecordOf(this).*Member = Value;
-    return *this;
-  }
-  TValue& operator=(const TValue& Other) { return *this = static_cast<T>(Other); }
-  TValue& operator+=(T Value) { return *this = static_cast<T>(*this + Value); }
-  T operator->() const { return static_cast<T>(*this); }
-};
-
-// A text field.
-template <WideString TLzNodeLayout::*Member>
-class TText {
- public:
-  TText() = default;
-  TText(const TText&) = delete;
-  const WideString& Get() const {
-    const TLzNodeLayout* r = RecordOf(this);
-    return r != nullptr ? r->*Member : kStartValues.*Member;
-  }
-  // The text to change in place (makes the record).
-  WideString& Mutable() { return MakeRecordOf(this).*Member; }
-  operator const WideString&() const { return Get(); }  // NOLINT: reads as the field
-  operator WideStringView() const { return Get(); }     // NOLINT
-  bool empty() const { return Get().empty(); }
-  size_t size() const { return Get().size(); }
-  WideChar back() const { return Get().back(); }
-  void clear() {
-    if (RecordOf(this) != nullptr) Mutable().clear();
-  }
-  TText& operator=(const WideString& Value) {
-    if (!(RecordOf(this) == nullptr && Value.empty())) Mutable() = Value;
-    return *this;
-  }
-  TText& operator=(WideString&& Value) {
-    if (!(RecordOf(this) == nullptr && Value.empty())) Mutable() = std::move(Value);
-    return *this;
-  }
-  TText& operator=(const WideChar* Value) { return *this = WideString(Value); }
-  TText& operator=(const TText& Other) { return *this = Other.Get(); }
-  template <class A>
-  TText& operator+=(A&& Value) {
-    Mutable() += std::forward<A>(Value);
-    return *this;
-  }
-  friend bool operator==(const TText& A, WideStringView B) { return WideStringView(A.Get()) == B; }
-};
-
-// The context kinds of the layout (a set of 80 flags).
-class TContextKinds {
- public:
-  using TBits = std::bitset<80>;
-  TContextKinds() = default;
-  TContextKinds(const TContextKinds&) = delete;
-  const TBits& Get() const {
-    const TLzNodeLayout* r = RecordOf(this);
-    return r != nullptr ? r->ContextKinds : kStartValues.ContextKinds;
-  }
-  bool test(size_t Kind) const { return Get().test(Kind); }
-  bool any() const { return Get().any(); }
-  TContextKinds& set(size_t Kind) {
-    MakeRecordOf(this).ContextKinds.set(Kind);
-    return *this;
-  }
-  TContextKinds& reset(size_t Kind) {
-    if (TLzNodeLayout* r = RecordOf(this)) r->ContextKinds.reset(Kind);
-    return *this;
-  }
-  TContextKinds& operator=(const TBits& Bits) {
-    if (!(RecordOf(this) == nullptr && Bits.none())) MakeRecordOf(this).ContextKinds = Bits;
-    return *this;
-  }
-  TContextKinds& operator=(const TContextKinds& Other) { return *this = Other.Get(); }
-};
-
-// A node's token list that every node has but few fill (the marks of an
-// alignment pass): it reads as present and is made at its first use.
-class TAlignList {
- public:
-  TAlignList() = default;
-  TAlignList(const TAlignList&) = delete;
-  TSourceTokenList* operator->() { return &Get(); }
-  TSourceTokenList& operator*() { return Get(); }
-  TSourceTokenList& Get() {
-    std::unique_ptr<TSourceTokenList>& list = MakeRecordOf(this).AlignList;
-    if (!list) list = std::make_unique<TSourceTokenList>(false);
-    return *list;
-  }
-  // The list when it was made, else nil (makes nothing).
-  TSourceTokenList* IfMade() const {
-    const TLzNodeLayout* r = RecordOf(this);
-    return r != nullptr ? r->AlignList.get() : nullptr;
-  }
-  // Always there: a test for it never fails.
-  explicit operator bool() const { return true; }
-  friend bool operator==(const TAlignList&, std::nullptr_t) { return false; }
-  // Replaces the list (a nil one is made anew at the next use).
-  TAlignList& operator=(std::unique_ptr<TSourceTokenList> List) {
-    if (List || RecordOf(this) != nullptr) MakeRecordOf(this).AlignList = std::move(List);
-    return *this;
-  }
-  TAlignList& operator=(const TAlignList&) = delete;
-  void reset() {
-    if (TLzNodeLayout* r = RecordOf(this)) r->AlignList.reset();
-  }
-};
-
-}  // namespace nodelayout
-
-// The node's handle on its layout record and the fields that live there.
+// The node's handle on its layout record.
 class TLzNodeLayoutHost {
  public:
   TLzNodeLayoutHost() = default;
@@ -284,59 +147,25 @@ class TLzNodeLayoutHost {
   TLzNodeLayoutHost& operator=(const TLzNodeLayoutHost&) = delete;
   ~TLzNodeLayoutHost() { delete FLayout; }
 
-  // The record, nil until a field is written.
-  TLzNodeLayout* LayoutIfMade() const { return FLayout; }
-  TLzNodeLayout& LayoutRecord() {
+  // The record for reading (the start values while none was made).
+  const TLzNodeLayout& Layout() const { return FLayout != nullptr ? *FLayout : StartValues; }
+  // The record for writing, made on first use.
+  TLzNodeLayout& EditLayout() {
     if (FLayout == nullptr) FLayout = new TLzNodeLayout;
     return *FLayout;
   }
+  bool HasLayout() const { return FLayout != nullptr; }
+  // The alignment marks' token list, made (with the record) at its first use.
+  TSourceTokenList& AlignTokens();
+  // The layout engine's Layout (core/layoutengine.h), named here too so that a
+  // node's members that lay out children reach it past the record's reader.
+  static void Layout(TLz_Node* Node, TLz_Node* Parent, bool ForceBreak, int Indent, int Shift,
+                     TSourceToken* AlignToken, int ContextKind);
 
+ private:
+  static const TLzNodeLayout StartValues;
   TLzNodeLayout* FLayout = nullptr;
-  [[no_unique_address]] nodelayout::TText<&TLzNodeLayout::OutputText> OutputText;
-  [[no_unique_address]] nodelayout::TText<&TLzNodeLayout::TextOverride> TextOverride;
-  [[no_unique_address]] nodelayout::TAlignList AlignList;
-  [[no_unique_address]] nodelayout::TValue<TLz_Node*, &TLzNodeLayout::Parent> Parent;
-  [[no_unique_address]] nodelayout::TValue<TSourceToken*, &TLzNodeLayout::DefaultSeparator>
-      DefaultSeparator;
-  [[no_unique_address]] nodelayout::TContextKinds ContextKinds;
-  [[no_unique_address]] nodelayout::TValue<int32_t, &TLzNodeLayout::IndentOffset> IndentOffset;
-  [[no_unique_address]] nodelayout::TValue<int32_t, &TLzNodeLayout::EndTokenIndex> EndTokenIndex;
-  [[no_unique_address]] nodelayout::TValue<int32_t, &TLzNodeLayout::StartTokenIndex>
-      StartTokenIndex;
-  [[no_unique_address]] nodelayout::TValue<int32_t, &TLzNodeLayout::LineLength> LineLength;
-  [[no_unique_address]] nodelayout::TValue<int32_t, &TLzNodeLayout::Depth> Depth;
-  [[no_unique_address]] nodelayout::TValue<int32_t, &TLzNodeLayout::LineTokenCount> LineTokenCount;
-  [[no_unique_address]] nodelayout::TValue<int32_t, &TLzNodeLayout::LineCount> LineCount;
-  [[no_unique_address]] nodelayout::TValue<int32_t, &TLzNodeLayout::Column> Column;
-  [[no_unique_address]] nodelayout::TValue<int32_t, &TLzNodeLayout::Line> Line;
 };
-
-// Every stand-in is at the handle's address (HostOf relies on it), and the
-// host is the handle alone.
-static_assert(std::is_standard_layout_v<TLzNodeLayoutHost>);
-static_assert(sizeof(TLzNodeLayoutHost) == sizeof(TLzNodeLayout*));
-#define LZ_LAYOUT_FIELD_AT_HANDLE(F) static_assert(offsetof(TLzNodeLayoutHost, F) == 0);
-LZ_LAYOUT_FIELD_AT_HANDLE(OutputText)
-LZ_LAYOUT_FIELD_AT_HANDLE(TextOverride)
-LZ_LAYOUT_FIELD_AT_HANDLE(AlignList)
-LZ_LAYOUT_FIELD_AT_HANDLE(Parent)
-LZ_LAYOUT_FIELD_AT_HANDLE(DefaultSeparator)
-LZ_LAYOUT_FIELD_AT_HANDLE(ContextKinds)
-LZ_LAYOUT_FIELD_AT_HANDLE(IndentOffset)
-LZ_LAYOUT_FIELD_AT_HANDLE(EndTokenIndex)
-LZ_LAYOUT_FIELD_AT_HANDLE(StartTokenIndex)
-LZ_LAYOUT_FIELD_AT_HANDLE(LineLength)
-LZ_LAYOUT_FIELD_AT_HANDLE(Depth)
-LZ_LAYOUT_FIELD_AT_HANDLE(LineTokenCount)
-LZ_LAYOUT_FIELD_AT_HANDLE(LineCount)
-LZ_LAYOUT_FIELD_AT_HANDLE(Column)
-LZ_LAYOUT_FIELD_AT_HANDLE(Line)
-#undef LZ_LAYOUT_FIELD_AT_HANDLE
-
-namespace nodelayout {
-inline TLzNodeLayout* RecordOf(const void* Field) { return HostOf(Field).LayoutIfMade(); }
-inline TLzNodeLayout& MakeRecordOf(const void* Field) { return HostOf(Field).LayoutRecord(); }
-}  // namespace nodelayout
 
 // A fixed text given as a template argument (TLzOwnTokenOnUse<u"as">).
 template <size_t N>
@@ -673,9 +502,9 @@ class TLz_Node : public TLzVisitedAbs, public TLzNodeLayoutHost {
   virtual TLzStatementLink* AsStatementLink() { return nullptr; }
   void SetParser(TLzCustomParser* AParser) { Parser = AParser; }
   uint8_t SetDbVendor(uint8_t Vendor) { return DbVendor = Vendor; }
-  void SetIndentOffset(int n) { IndentOffset = n; }
-  void SetStartTokenIndex(int n) { StartTokenIndex = n; }
-  void SetEndTokenIndex(int n) { EndTokenIndex = n; }
+  void SetIndentOffset(int n) { EditLayout().IndentOffset = n; }
+  void SetStartTokenIndex(int n) { EditLayout().StartTokenIndex = n; }
+  void SetEndTokenIndex(int n) { EditLayout().EndTokenIndex = n; }
 
   // Line breaks of one list separator: none when Wrapped, else by CommaOption
   // (after the comma, or before it at Indent). Nothing for a nil token.

@@ -115,8 +115,8 @@ void TLzConstraint::IndexOptions(TLzTextForm& L) {
 }
 
 void TLzConstraint::TextForm(TLzTextForm& L) {
-  if (L.Plain() && !TextOverride.empty()) {
-    L.Str(TextOverride);
+  if (L.Plain() && !Layout().TextOverride.empty()) {
+    L.Str(Layout().TextOverride);
     return;
   }
   L.Cat(LeadToken1);
@@ -375,8 +375,8 @@ void TLzConstraintRefClause::Analyze(TLz_Node* /*AParent*/, TLzStatementLink* St
 }
 
 void TLzConstraintRefClause::TextForm(TLzTextForm& L) {
-  if (L.Plain() && !TextOverride.empty()) {
-    L.Str(TextOverride);
+  if (L.Plain() && !Layout().TextOverride.empty()) {
+    L.Str(Layout().TextOverride);
     return;
   }
   L.Cat(RefKeywordToken).Sp(q_name);

@@ -72,7 +72,7 @@ TSourceToken* TLz_Attr::SeparatorBefore(int Index) const {
   if (TSourceToken* sep = ItemSeparator(item)) return sep;
   TSourceToken* token = AsSourceToken(item);
   if (token != nullptr && token->TokenType == ttPeriod) return nullptr;
-  return DefaultSeparator;
+  return Layout().DefaultSeparator;
 }
 
 void TLz_Attr::InitNameForm() {
@@ -224,7 +224,7 @@ WideString TLz_Attr::RoleText() {
 }
 
 WideString TLz_Attr::GetAsText() {
-  if (!TextOverride.empty()) return TextOverride;
+  if (!Layout().TextOverride.empty()) return Layout().TextOverride;
   TLzNestingGuard guard;
   WideString text;
   if (LinkState >= 0) text = RoleText();
@@ -869,8 +869,8 @@ void TLz_AttrList::SetNameTokensObjType(uint8_t Kind) {
 }
 
 void TLz_AttrList::TextForm(TLzTextForm& L) {
-  if (L.Plain() && !TextOverride.empty()) {
-    L.Str(TextOverride);
+  if (L.Plain() && !Layout().TextOverride.empty()) {
+    L.Str(Layout().TextOverride);
     return;
   }
   bool first = true;
@@ -918,7 +918,7 @@ void TLz_AliasClause::TextForm(TLzTextForm& L) {
         L.Next(item);
       } else {
         TSourceToken* sep = ItemSeparator(item);
-        L.Cat(sep != nullptr ? sep : DefaultSeparator).Cat(item);
+        L.Cat(sep != nullptr ? sep : Layout().DefaultSeparator).Cat(item);
       }
       first = false;
     }
@@ -1078,8 +1078,8 @@ void TLz_TypeName::SetTypeToken2(TSourceToken* Token) { SetTypeWord(TypeWord2, T
 void TLz_TypeName::SetTypeToken3(TSourceToken* Token) { SetTypeWord(TypeWord3, Token); }
 
 void TLz_TypeName::TextForm(TLzTextForm& L) {
-  if (L.Plain() && !TextOverride.empty()) {
-    L.Str(TextOverride);
+  if (L.Plain() && !Layout().TextOverride.empty()) {
+    L.Str(Layout().TextOverride);
     return;
   }
   if (L.Pretty()) {

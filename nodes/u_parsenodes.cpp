@@ -126,7 +126,7 @@ void TLz_Const::TextForm(TLzTextForm& L) {
   }
   // The plain text may be replaced as a whole; the walk and pretty text keep
   // the tokens.
-  if (L.Plain() && !TextOverride.empty()) L.Text = TextOverride;
+  if (L.Plain() && !Layout().TextOverride.empty()) L.Text = Layout().TextOverride;
 }
 
 WideString TLz_Const::GetAsXml() {
@@ -720,8 +720,8 @@ WideString TLz_MssqlPivotTable::GetAsXml() {
 }
 
 void TLz_MssqlOnFileGroupClause::TextForm(TLzTextForm& L) {
-  if (L.Plain() && !TextOverride.empty()) {
-    L.Str(TextOverride);
+  if (L.Plain() && !Layout().TextOverride.empty()) {
+    L.Str(Layout().TextOverride);
     return;
   }
   switch (StorageKind) {

@@ -222,7 +222,7 @@ WideString TLzTable::HintsText() {
 }
 
 WideString TLzTable::GetAsText() {
-  if (!TextOverride.empty()) return TextOverride;
+  if (!Layout().TextOverride.empty()) return Layout().TextOverride;
   WideString s;
   if (TableNameOverride.empty()) {
     switch (TableType) {
@@ -260,7 +260,7 @@ WideString TLzTable::GetAsText() {
 }
 
 WideString TLzTable::GetAsPrettyText() {
-  if (!TextOverride.empty()) return TextOverride;
+  if (!Layout().TextOverride.empty()) return Layout().TextOverride;
   auto pretty = [](TSourceToken* t) { return t != nullptr ? t->GetAsPrettyText() : WideString(); };
   auto prettyNode = [](TLz_Node* n) { return n != nullptr ? n->GetAsPrettyText() : WideString(); };
   auto* ref = dynamic_cast<TLz_TableRef*>(SourceNode);
@@ -493,7 +493,7 @@ bool TLzField::GetIsHasAs() { return AliasClauseHasAs(AliasClause); }
 void TLzField::SetIsHasAs(bool Value) { SetAliasClauseHasAs(AliasClause, Value); }
 
 WideString TLzField::GetAsText() {
-  if (!TextOverride.empty()) return TextOverride;
+  if (!Layout().TextOverride.empty()) return Layout().TextOverride;
   WideString s;
   if (FieldType == 4) {
     s = Text(ColumnNameToken);
@@ -526,7 +526,7 @@ WideString TLzField::GetAsText() {
 }
 
 WideString TLzField::GetAsPrettyText() {
-  if (!TextOverride.empty()) return TextOverride;
+  if (!Layout().TextOverride.empty()) return Layout().TextOverride;
   auto pretty = [](TSourceToken* t) { return t != nullptr ? t->GetAsPrettyText() : WideString(); };
   auto prettyNode = [](TLz_Node* n) { return n != nullptr ? n->GetAsPrettyText() : WideString(); };
   WideString s;
@@ -561,15 +561,16 @@ WideString TLzField::GetAsPrettyText() {
 }
 
 void TLzField::MarkAlignTokens() {
-  if (GetAlignStyle() == asWrapped || Parent == nullptr || !Parent->AlignList) return;
+  TLz_Node* parent = Layout().Parent;
+  if (GetAlignStyle() == asWrapped || parent == nullptr) return;
   if (AliasClause != nullptr && GlobalFmtOpt->AlignAliasInSelectList)
-    if (TSourceToken* start = AliasClause->GetStartToken()) Parent->AlignList->Add(start);
+    if (TSourceToken* start = AliasClause->GetStartToken()) parent->AlignTokens().Add(start);
   if (FieldType == 4 && FieldDataType != nullptr)
-    if (TSourceToken* start = FieldDataType->GetStartToken()) Parent->AlignList->Add(start);
+    if (TSourceToken* start = FieldDataType->GetStartToken()) parent->AlignTokens().Add(start);
 }
 
 IAlignStyle TLzField::GetAlignStyle() {
-  return ContextKinds.test(kSelectList) ? GlobalFmtOpt->Select_Columnlist_Style
+  return Layout().ContextKinds.test(kSelectList) ? GlobalFmtOpt->Select_Columnlist_Style
                                         : TLz_Node::GetAlignStyle();
 }
 
@@ -730,15 +731,15 @@ bool TLzFieldList::ForEachChild(TLzChildFn Fn) {
 }
 
 IAlignStyle TLzFieldList::GetAlignStyle() {
-  if (ContextKinds.test(kSelectList)) return GlobalFmtOpt->Select_Columnlist_Style;
-  if (ContextKinds.test(kInsertColumns)) return GlobalFmtOpt->Insert_Columnlist_Style;
-  if (ContextKinds.test(kInsertValues)) return GlobalFmtOpt->Insert_Valuelist_Style;
-  if (ContextKinds.test(kUpdateSet)) return GlobalFmtOpt->Update_Columnlist_Style;
+  if (Layout().ContextKinds.test(kSelectList)) return GlobalFmtOpt->Select_Columnlist_Style;
+  if (Layout().ContextKinds.test(kInsertColumns)) return GlobalFmtOpt->Insert_Columnlist_Style;
+  if (Layout().ContextKinds.test(kInsertValues)) return GlobalFmtOpt->Insert_Valuelist_Style;
+  if (Layout().ContextKinds.test(kUpdateSet)) return GlobalFmtOpt->Update_Columnlist_Style;
   return GlobalFmtOpt->DefaultAligntype;
 }
 
 ILinefeedsCommaOption TLzFieldList::GetCommaOption() {
-  if (ContextKinds.test(kSelectList)) return GlobalFmtOpt->Select_Columnlist_Comma;
+  if (Layout().ContextKinds.test(kSelectList)) return GlobalFmtOpt->Select_Columnlist_Comma;
   return GlobalFmtOpt->DefaultCommaOption;
 }
 
@@ -831,7 +832,7 @@ int TLzJoin::RefreshOrderOfJoinItem() {
 }
 
 WideString TLzJoin::GetAsText() {
-  if (!TextOverride.empty()) return TextOverride;
+  if (!Layout().TextOverride.empty()) return Layout().TextOverride;
   WideString s;
   const int own = TokenList ? TokenList->GetCount() : 0;
   for (int i = 0; i < NestedLevel; ++i)
@@ -959,7 +960,7 @@ int TLzJoinItem::GetJoinKeywordWidth() {
 }
 
 WideString TLzJoinItem::GetAsText() {
-  if (!TextOverride.empty()) return TextOverride;
+  if (!Layout().TextOverride.empty()) return Layout().TextOverride;
   if (!HasJoinedPart()) return {};
   WideString s = JoinWords() + u" ";
   s += JoinItemTableType == 2 && JoinItemJoin != nullptr ? JoinItemJoin->GetAsText()
@@ -1034,12 +1035,12 @@ WideString TLzJoinList::GetAsXml() {
 }
 
 IAlignStyle TLzJoinList::GetAlignStyle() {
-  return ContextKinds.test(kFromList) ? GlobalFmtOpt->Select_fromclause_Style
+  return Layout().ContextKinds.test(kFromList) ? GlobalFmtOpt->Select_fromclause_Style
                                       : GlobalFmtOpt->DefaultAligntype;
 }
 
 ILinefeedsCommaOption TLzJoinList::GetCommaOption() {
-  return ContextKinds.test(kFromList) ? GlobalFmtOpt->Select_fromclause_Comma
+  return Layout().ContextKinds.test(kFromList) ? GlobalFmtOpt->Select_fromclause_Comma
                                       : GlobalFmtOpt->DefaultCommaOption;
 }
 
@@ -1148,7 +1149,7 @@ WideString TLzTopClause::GetAsPrettyText() {
 }
 
 WideString TLzTopClause::GetAsText() {
-  return TextOverride.empty() ? GetAsPrettyText() : TextOverride;
+  return Layout().TextOverride.empty() ? GetAsPrettyText() : Layout().TextOverride;
 }
 
 bool TLzTopClause::ForEachChild(TLzChildFn Fn) {
@@ -1193,7 +1194,7 @@ bool TLzForUpdate::ForEachChild(TLzChildFn Fn) {
 
 WideString TLzForUpdate::GetAsPrettyText() {
   if (SourceNode == nullptr) return {};
-  if (!TextOverride.empty()) return TextOverride;
+  if (!Layout().TextOverride.empty()) return Layout().TextOverride;
   auto k = [&](int i) {
     TSourceToken* t = OwnTokenOf(SourceNode, i);
     return t != nullptr ? t->GetAsPrettyText() : WideString();
@@ -1238,7 +1239,7 @@ bool TCommonTableExpression::ForEachChild(TLzChildFn Fn) {
 }
 
 WideString TCommonTableExpression::GetAsText() {
-  if (!TextOverride.empty()) return TextOverride;
+  if (!Layout().TextOverride.empty()) return Layout().TextOverride;
   WideString s = NameAttr != nullptr ? NameAttr->GetAsText() : WideString();
   if (ColumnList != nullptr)
     s += Text(OpenParenToken) + ListToPrettyText(ColumnList, false) + Text(CloseParenToken);
@@ -1360,7 +1361,7 @@ void OrderByTrailingTokens(TLzOrderBy* o, std::vector<TSourceToken*>& out) {
 }  // namespace lzclauses_cpp
 
 WideString TLzOrderBy::GetAsText() {
-  if (!TextOverride.empty()) return TextOverride;
+  if (!Layout().TextOverride.empty()) return Layout().TextOverride;
   if (ItemForm == 2) return u"order of " + Text(Form2Node);
   if (ItemForm == 3) return u"input " + Text(Form3Token2);
   if (ItemForm != 1 || SortItemType == 0) return {};
@@ -1520,7 +1521,7 @@ WideString TLzGroupBy::GetItemsText() { return ItemsText(false); }
 WideString TLzGroupBy::GetItemsPrettyText() { return ItemsText(true); }
 
 WideString TLzGroupBy::GetAsText() {
-  if (!TextOverride.empty()) return TextOverride;
+  if (!Layout().TextOverride.empty()) return Layout().TextOverride;
   WideString s = u"group by";
   if (AllToken != nullptr) s += u" " + Text(AllToken);
   s += u" " + GetItemsText();

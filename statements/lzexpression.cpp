@@ -799,13 +799,13 @@ void TLzCustomExpression::PostOrderTraverse(const TLzExprVisitFn& Callback) {
 // ---- Text ----
 
 WideString TLzCustomExpression::GetAsText() {
-  if (!TextOverride.empty()) return TextOverride;
+  if (!Layout().TextOverride.empty()) return Layout().TextOverride;
   TTextPieces pieces;
   TTextSlotStack slots;
   std::vector<TTextFrame> stack;
   auto open = [&](TLzCustomExpression* e) {
-    if (!e->TextOverride.empty()) {
-      pieces.Add(e->TextOverride);
+    if (!e->Layout().TextOverride.empty()) {
+      pieces.Add(e->Layout().TextOverride);
       return;
     }
     const size_t base = slots.Slots.size();
@@ -852,7 +852,7 @@ WideString TLzCustomExpression::GetAsText() {
 
 void TLzCustomExpression::SetAsText(const WideString& Text) {
   if (!ReparseOnSetText) {
-    TextOverride = Text;
+    TLz_Node::SetAsText(Text);
     return;
   }
   AdoptReparse(Text, DefaultExpressionParser(DbVendor, ReparseQuery(Text)));
@@ -868,7 +868,7 @@ void TLzCustomExpression::AdoptReparse(const WideString& Text,
   // when a new tree is adopted, so a failed re-parse leaves a sound tree.
   TLzCustomExpression* where = Driver ? ReparsedWhereExpression(Driver.get()) : nullptr;
   if (where == nullptr || where == this) {
-    TextOverride = Text;
+    TLz_Node::SetAsText(Text);
     return;
   }
   oper = where->oper;
@@ -1394,7 +1394,7 @@ void TLzCaseExpression::AnalyzeInStatement(TCustomSqlStatement* AStatement, int 
 }
 
 WideString TLzCaseExpression::BuildText(bool Pretty) {
-  if (!TextOverride.empty()) return TextOverride;
+  if (!Layout().TextOverride.empty()) return Layout().TextOverride;
   if (WhenThenList == nullptr) return {};
   WideString s = TokText(CaseToken(), Pretty) + u" ";
   if (ConditionExpr != nullptr)
@@ -1491,7 +1491,7 @@ TSourceToken* TLzCaseWhen::WhenToken() { return NodeToken(this, 0); }
 TSourceToken* TLzCaseWhen::ThenToken() { return NodeToken(this, 1); }
 
 WideString TLzCaseWhen::BuildText(bool Pretty) {
-  if (!TextOverride.empty()) return TextOverride;
+  if (!Layout().TextOverride.empty()) return Layout().TextOverride;
   if (WhenExpr == nullptr || ThenExpr == nullptr) return {};
   WideString s = TokText(WhenToken(), Pretty) + u" " +
                  IndentSubsequentLines(NodeText(WhenExpr, Pretty), 5);
@@ -1631,7 +1631,7 @@ TLzObjectAccess::~TLzObjectAccess() = default;
 void TLzObjectAccess::LayoutChildren() { Layout(ObjectExpr, this, false, 0, 0, nullptr, 0); }
 
 WideString TLzObjectAccess::GetAsText() {
-  if (!TextOverride.empty()) return TextOverride;
+  if (!Layout().TextOverride.empty()) return Layout().TextOverride;
   WideString s = NodeText(ObjectExpr, false);
   for (TLzVisitedAbs* item : Methods->Items) s += TokText(ItemSeparator(item), false) + ItemAsText(item);
   if (MemberAttr != nullptr) s += TokText(MemberAttr->SeparatorToken, false) + MemberAttr->GetAsText();
@@ -1661,7 +1661,7 @@ void TLzObjectAccess::Analyze(TCustomSqlStatement* AStatement, TLzCustomExpressi
 LZ_DEFINE_NODE(TLzArrayAccess, ntArrayAccess)
 
 WideString TLzArrayAccess::GetAsText() {
-  if (!TextOverride.empty()) return TextOverride;
+  if (!Layout().TextOverride.empty()) return Layout().TextOverride;
   WideString s = NodeText(ArrayExpr, false) + NodeText(FirstSubscript, false) +
                  NodeText(SecondSubscript, false);
   if (MemberExpr != nullptr) s += TokText(MemberSeparator, false) + MemberExpr->GetAsText();

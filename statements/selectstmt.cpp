@@ -1041,7 +1041,7 @@ void TSelectSqlStatement::AcceptParts(TLzVisitorAbs* Visitor) {
 
 void TSelectSqlStatement::AppendIndentedText(TLz_Node* Target) {
   inherited::AppendIndentedText(Target);
-  if (WithParenthesis > 0 && Target != nullptr) Target->OutputText += u' ';
+  if (WithParenthesis > 0 && Target != nullptr) Target->EditLayout().OutputText += u' ';
 }
 
 // ---------------------------------------------------------------------------

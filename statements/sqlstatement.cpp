@@ -261,7 +261,7 @@ void TCustomSqlStatement::BeginLayout() {
   TSourceToken* end = GetEndToken();
   if (end == nullptr) return;
   end->SetKeepEmptyLines(true);
-  if (Parent == nullptr && GlobalFmtOpt->InsertBlankLineInBatchSqls && SqlStatementType != 8)
+  if (Layout().Parent == nullptr && GlobalFmtOpt->InsertBlankLineInBatchSqls && SqlStatementType != 8)
     end->SetLinebreaksAfter(2);
 }
 

@@ -57,18 +57,20 @@ bool TCustomSqlStatement::RendersSourceLayout(int OutputFormat) const {
 void TCustomSqlStatement::Render(int Format, bool IsFirst, bool IsLast, int Index) {
   if (SourceTokenList.GetCount() == 0) return;
   CreatePP();
-  OutputText.clear();
-  LineLength = 0;
+  if (HasLayout()) {
+    EditLayout().OutputText.clear();
+    EditLayout().LineLength = 0;
+  }
   if (IsRtfFormat(Format) && IsFirst) WriteRtfHeader();
   const bool source = RendersSourceLayout(Format);
   const bool removeComments = GlobalFmtOpt->remove_comment;
   int p = 0;
   auto tokenSteps = [&](TSourceToken* T) {
     // In VB a line comment starts a line of its own.
-    if (Format == 3 && T->TokenType == ttDoubleHyphenComment && !OutputText.empty() &&
-        OutputText.back() != u'\n') {
-      OutputText += CRLF;
-      LineLength = 0;
+    if (Format == 3 && T->TokenType == ttDoubleHyphenComment && !Layout().OutputText.empty() &&
+        Layout().OutputText.back() != u'\n') {
+      EditLayout().OutputText += CRLF;
+      EditLayout().LineLength = 0;
     }
     if (T->Layout().SpacesBefore > 0) EmitSpaces(this, T->Layout().SpacesBefore, Format, T->Layout().LinebreaksBefore > 0 || p > 0);
     RenderToken(this, T, Format);
@@ -77,10 +79,10 @@ void TCustomSqlStatement::Render(int Format, bool IsFirst, bool IsLast, int Inde
     if (p > 0) EmitLinebreaks(this, p, Format);
   };
   auto sourceToken = [&](TSourceToken* T) {
-    if (Format == 3 && T->TokenType == ttDoubleHyphenComment && !OutputText.empty() &&
-        OutputText.back() != u'\n') {
-      OutputText += CRLF;
-      LineLength = 0;
+    if (Format == 3 && T->TokenType == ttDoubleHyphenComment && !Layout().OutputText.empty() &&
+        Layout().OutputText.back() != u'\n') {
+      EditLayout().OutputText += CRLF;
+      EditLayout().LineLength = 0;
     }
     RenderToken(this, T, Format);
   };
@@ -203,7 +205,7 @@ void TCustomSqlStatement::WrapInCodeTemplate(int Format, int Index) {
     default: break;
   }
   // The SQL is escaped here, once per rendering, never in the tokens.
-  const WideString sql = EscapeForCodeLiteral(OutputText, Format);
+  const WideString sql = EscapeForCodeLiteral(Layout().OutputText, Format);
   std::vector<WideStringView> lines;
   size_t pos = 0;
   while (pos < sql.size()) {
@@ -224,7 +226,7 @@ void TCustomSqlStatement::WrapInCodeTemplate(int Format, int Index) {
     result += i + 1 == lines.size() ? lastLast : eachLast;
     result += CRLF;
   }
-  OutputText = std::move(result);
+  EditLayout().OutputText = std::move(result);
 }
 
 void TCustomSqlStatement::WriteRtfHeader() {

@@ -82,11 +82,10 @@ WideString _TMssql_ParameterDecl::GetAsText() {
 }
 
 void _TMssql_ParameterDecl::MarkAlignTokens() {
-  if (GlobalFmtOpt->Parameters_Style == asWrapped || Parent == nullptr) return;
+  if (GlobalFmtOpt->Parameters_Style == asWrapped || Layout().Parent == nullptr) return;
   TSourceToken* mark = AsToken != nullptr ? AsToken : (DataType ? DataType->GetStartToken() : nullptr);
   if (mark == nullptr) return;
-  if (!Parent->AlignList) Parent->AlignList = std::make_unique<TSourceTokenList>(false);
-  Parent->AlignList->Add(mark);
+  Layout().Parent->AlignTokens().Add(mark);
 }
 
 // ---- DECLARE items ----
@@ -156,7 +155,7 @@ WideString _TMssql_declare_var::Text(bool PrettyForm, int AlignWidth) {
 }
 
 WideString _TMssql_declare_var::GetAsText() {
-  return !TextOverride.empty() ? TextOverride : Text(false, 0);
+  return !Layout().TextOverride.empty() ? Layout().TextOverride : Text(false, 0);
 }
 
 void _TMssql_declare_var::LayoutChildren() {
@@ -165,12 +164,11 @@ void _TMssql_declare_var::LayoutChildren() {
 }
 
 void _TMssql_declare_var::MarkAlignTokens() {
-  if (mssqlblocks::FieldListStyle() != asStacked || Parent == nullptr) return;
+  if (mssqlblocks::FieldListStyle() != asStacked || Layout().Parent == nullptr) return;
   TSourceToken* mark = AsToken;
   if (mark == nullptr && VariableKind != 2 && DataType != nullptr) mark = DataType->GetStartToken();
   if (mark == nullptr) return;
-  if (!Parent->AlignList) Parent->AlignList = std::make_unique<TSourceTokenList>(false);
-  Parent->AlignList->Add(mark);
+  Layout().Parent->AlignTokens().Add(mark);
 }
 
 int32_t _TMssql_declare_var::AnalyzeInStatement(TCustomSqlStatement* AStatement) {

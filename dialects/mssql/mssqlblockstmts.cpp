@@ -379,7 +379,7 @@ bool TMssqlBlock::ForEachChild(TLzChildFn Fn) {
 void TMssqlBlock::ApplyLinebreaks() {
   _TMssqlBlock* n = Node();
   if (n == nullptr || n->BeginToken == nullptr) return;
-  const bool inBranch = ContextKinds.test(71);
+  const bool inBranch = Layout().ContextKinds.test(71);
   if (!inBranch || GlobalFmtOpt->BEStyle_Block_leftBEOnNewline) n->BeginToken->SetLinebreaksBefore(1);
   TSourceToken* afterHead = n->BeginSemicolon != nullptr ? n->BeginSemicolon : n->BeginToken;
   for (TSourceToken* word : {n->TryToken, n->CatchToken})
@@ -773,7 +773,7 @@ void TMssqlDropProcedure::BuildSqlDesc() {
     SqlDesc.clear();
     return;
   }
-  WideString names = ProcedureNames->TextOverride;
+  WideString names = ProcedureNames->Layout().TextOverride;
   if (names.empty()) {
     for (int i = 0; i < ProcedureNames->Count(); ++i) {
       TLz_Attr* a = ProcedureNames->GetAttr(i);

@@ -68,7 +68,7 @@ bool _TMssqlOutputClauseSelectItem::ForEachChild(TLzChildFn Fn) {
 }
 
 WideString _TMssqlOutputClauseSelectItem::GetAsText() {
-  if (!TextOverride.empty()) return TextOverride;
+  if (!Layout().TextOverride.empty()) return Layout().TextOverride;
   WideString s = DmlPlainNode(Expr);
   if (AliasClause != nullptr) s += u" " + AliasClause->GetAsText();
   return s;
@@ -324,7 +324,7 @@ bool _TMssqlMergeMatchClause::ForEachChild(TLzChildFn Fn) {
 }
 
 WideString _TMssqlMergeMatchClause::GetAsText() {
-  if (!TextOverride.empty()) return TextOverride;
+  if (!Layout().TextOverride.empty()) return Layout().TextOverride;
   WideString s = DmlRaw(WhenKeyword);
   for (TSourceToken* t : {NotKeyword, MatchedKeyword, ByKeyword, TargetKeyword, SourceKeyword})
     if (t != nullptr) s += u" " + DmlRaw(t);

@@ -44,7 +44,7 @@ bool _TMssqlTableHintItem::ForEachChild(TLzChildFn Fn) {
 }
 
 WideString _TMssqlTableHintItem::GetAsText() {
-  if (!TextOverride.empty()) return TextOverride;
+  if (!Layout().TextOverride.empty()) return Layout().TextOverride;
   auto raw = [](TSourceToken* Token) { return Token != nullptr ? Token->SourceCode : WideString(); };
   WideString text = HintToken != nullptr ? raw(HintToken) : raw(IndexToken);
   if (LParenToken != nullptr) {
@@ -104,7 +104,7 @@ int32_t _TMssqlTableHints::AnalyzeInStatement(TCustomSqlStatement* Statement) {
 }
 
 WideString _TMssqlTableHints::GetAsText() {
-  if (!TextOverride.empty()) return TextOverride;
+  if (!Layout().TextOverride.empty()) return Layout().TextOverride;
   WideString text;
   bool first = true;
   if (HintList != nullptr)
@@ -274,7 +274,7 @@ bool TLz_MssqlCompute::ForEachChild(TLzChildFn Fn) {
 }
 
 WideString TLz_MssqlCompute::GetAsText() {
-  if (!TextOverride.empty()) return TextOverride;
+  if (!Layout().TextOverride.empty()) return Layout().TextOverride;
   WideString text;
   if (AggregateItems != nullptr) {
     text = JoinPieces(AggregateItems, false, [](TLzVisitedAbs* Item) {
@@ -345,7 +345,7 @@ WideString TLz_MssqlComputeClause::LinesText(bool Pretty) {
 }
 
 WideString TLz_MssqlComputeClause::GetAsText() {
-  return !TextOverride.empty() ? TextOverride : LinesText(false);
+  return !Layout().TextOverride.empty() ? Layout().TextOverride : LinesText(false);
 }
 
 WideString TLz_MssqlComputeClause::GetAsPrettyText() { return LinesText(true); }

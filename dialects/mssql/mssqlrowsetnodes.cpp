@@ -67,7 +67,7 @@ WideString TMssqlOpenRowSet::ComposedText(bool Pretty) {
 }
 
 WideString TMssqlOpenRowSet::GetAsText() {
-  if (!TextOverride.empty()) return TextOverride;
+  if (!Layout().TextOverride.empty()) return Layout().TextOverride;
   return ComposedText(false);
 }
 
@@ -110,16 +110,16 @@ WideString _TMssqlSchemaDeclarationItem::ItemText(bool Pretty) {
 }
 
 WideString _TMssqlSchemaDeclarationItem::GetAsText() {
-  if (!TextOverride.empty()) return TextOverride;
+  if (!Layout().TextOverride.empty()) return Layout().TextOverride;
   return ItemText(false);
 }
 
 WideString _TMssqlSchemaDeclarationItem::GetAsPrettyText() { return ItemText(true); }
 
 void _TMssqlSchemaDeclarationItem::MarkAlignTokens() {
-  if (mssqlrowsetnodes_cpp::SchemaListStyle != asStacked || Parent == nullptr || !Parent->AlignList) return;
+  if (mssqlrowsetnodes_cpp::SchemaListStyle != asStacked || Layout().Parent == nullptr) return;
   if (TypeName != nullptr)
-    if (TSourceToken* start = TypeName->GetStartToken()) Parent->AlignList->Add(start);
+    if (TSourceToken* start = TypeName->GetStartToken()) Layout().Parent->AlignTokens().Add(start);
 }
 
 WideString TMssqlOpenXml::GetAsPrettyText() {

@@ -265,8 +265,8 @@ void TLzAlterTableOption::DefaultForm(TLzTextForm& L) {
 }
 
 void TLzAlterTableOption::TextForm(TLzTextForm& L) {
-  if (L.Plain() && !TextOverride.empty()) {
-    L.Str(TextOverride);
+  if (L.Plain() && !Layout().TextOverride.empty()) {
+    L.Str(Layout().TextOverride);
     return;
   }
   const uint8_t v = DbVendor;

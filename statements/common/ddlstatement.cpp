@@ -416,7 +416,7 @@ WideString TDropTableSqlStatement::GetName() const {
 }
 
 WideString TDropTableSqlStatement::GetAsText() {
-  if (!TextOverride.empty()) return TextOverride;
+  if (!Layout().TextOverride.empty()) return Layout().TextOverride;
   TLzAsTextVisitor visitor;
   visitor.Root = this;
   visitor.Execute();

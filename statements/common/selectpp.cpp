@@ -90,7 +90,7 @@ WideString TSelectPrint::Print() {
   }
   if (Node == nullptr) return WideString();
   R = CtePrefix();
-  S->IndentOffset = A + B;
+  S->SetIndentOffset(A + B);
   if (S->ValuesClause != nullptr) ValuesForm();
   else QueryForm();
   return std::move(R);
@@ -149,7 +149,7 @@ void TSelectPrint::ValuesForm() {
 }
 
 void TSelectPrint::QueryForm() {
-  const int O = S->IndentOffset;
+  const int O = S->Layout().IndentOffset;
   const bool newLineItems = GlobalFmtOpt->SelectItemInNewLine;
   const int indentLen = GlobalFmtOpt->IndentLen;
   R += Chars(u'(', A + B) + Pad(KeywordText(S->SelectKeywordToken(), u"select"));

@@ -37,7 +37,7 @@ class LayoutTest : public ::testing::Test {
   // Output of the node in Format.
   static std::string Out(TLz_Node* N, int Format = 0) {
     N->Render(Format);
-    return WideToUtf8(N->OutputText);
+    return WideToUtf8(N->Layout().OutputText);
   }
   TNodePool Pool;
 };
@@ -163,7 +163,6 @@ TEST_F(LayoutTest, AlignMarkedTokensLinesUpAtTheWidestColumn) {
     TTokenScript s;
     TNodePool pool;
     TTestNode* n = pool.Node();
-    n->AlignList = std::make_unique<TSourceTokenList>(false);
     for (size_t i = 0; i < c.Columns.size(); ++i) {
       TSourceToken* name = s.Add(u"p", ttIdentifier, 264);
       name->EditLayout().LinebreaksBefore = 1;
@@ -171,12 +170,12 @@ TEST_F(LayoutTest, AlignMarkedTokensLinesUpAtTheWidestColumn) {
       TSourceToken* type = s.Add(u"int", ttIdentifier, 264);
       n->Parts.push_back(name);
       n->Parts.push_back(type);
-      n->AlignList->Add(type);
+      n->AlignTokens().Add(type);
     }
     n->AlignMarkedTokens();
     for (size_t i = 0; i < c.Columns.size(); ++i)
       EXPECT_EQ(GetTokenColumn(n, s[static_cast<int>(2 * i + 1)], true), c.Expected[i]);
-    EXPECT_EQ(n->AlignList->GetCount(), 0);
+    EXPECT_EQ(n->AlignTokens().GetCount(), 0);
   }
 }
 
@@ -208,15 +207,15 @@ TEST_F(LayoutTest, LayoutRunsTheHooksInOrderAndIndentsChildrenBeforeTheParent) {
   auto* top = Pool.Make<THookNode>(&log);
   top->Parts = {s.Solid(0), child, s.Solid(2), s.Solid(3)};
   top->Children = {child};
-  top->ContextKinds.set(5);
+  top->EditLayout().ContextKinds.set(5);
   Layout(top, nullptr, true, 0, 0, nullptr, 0);
   EXPECT_EQ(log, (std::vector<std::string>{"begin", "breaks", "padding", "keywords", "children",
                                            "mark"}));
-  EXPECT_EQ(top->Depth, 1);
-  EXPECT_EQ(child->Depth, 2);
-  EXPECT_EQ(child->Parent, top);
-  EXPECT_TRUE(child->ContextKinds.test(3));
-  EXPECT_TRUE(child->ContextKinds.test(5));
+  EXPECT_EQ(top->Layout().Depth, 1);
+  EXPECT_EQ(child->Layout().Depth, 2);
+  EXPECT_EQ(child->Layout().Parent, top);
+  EXPECT_TRUE(child->Layout().ContextKinds.test(3));
+  EXPECT_TRUE(child->Layout().ContextKinds.test(5));
   EXPECT_EQ(s.Solid(1)->GetLayoutNode(), child);
   EXPECT_EQ(Out(top), "\r\nselect \r\n  a from t ");
 }
@@ -357,7 +356,7 @@ TEST_F(LayoutTest, CompactModeFoldsBlanksAndWrapsAtTheWidth) {
         << line;
   // Keep-layout formats write their text as it is.
   n->Render(18);
-  EXPECT_NE(WideToUtf8(n->OutputText).find("aaaa, \r\n"), std::string::npos);
+  EXPECT_NE(WideToUtf8(n->Layout().OutputText).find("aaaa, \r\n"), std::string::npos);
 }
 
 // ------------------------------------------------------------------ HTML and RTF

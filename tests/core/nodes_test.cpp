@@ -84,7 +84,7 @@ LZ_DEFINE_NODE_CTOR(TLz_TestUnprinted)
 class TLz_TestOneLinePrinted : public TLz_Node {
   LZ_NODE_CLASS(TLz_TestOneLinePrinted, TLz_Node)
   void Render(int OutputFormat, bool IsFirst, bool IsLast, int Index) override {
-    OutputText = Utf8ToWide(std::to_string(OutputFormat) + (IsFirst ? " first" : "") +
+    EditLayout().OutputText = Utf8ToWide(std::to_string(OutputFormat) + (IsFirst ? " first" : "") +
                             (IsLast ? " last" : "") + " #" + std::to_string(Index));
   }
 };
@@ -133,13 +133,12 @@ TEST(NodeClass, TagsNamesAndAncestry) {
 
 TEST(NodeClass, ConstructionDefaults) {
   TLz_Node node;
-  EXPECT_EQ(node.StartTokenIndex, -1);
-  EXPECT_EQ(node.EndTokenIndex, -1);
+  EXPECT_EQ(node.Layout().StartTokenIndex, -1);
+  EXPECT_EQ(node.Layout().EndTokenIndex, -1);
   EXPECT_EQ(node.NodeMark, 0);
   EXPECT_EQ(node.PrettyPrinter, nullptr);
   EXPECT_FALSE(node.PrettyPrinting);
-  ASSERT_NE(node.AlignList, nullptr);
-  EXPECT_EQ(node.AlignList->GetCount(), 0);
+  EXPECT_EQ(node.AlignTokens().GetCount(), 0);
   EXPECT_EQ(node.TokenList, nullptr);
   TSourceTokenList* list = node.GetTokenList();
   EXPECT_EQ(node.GetTokenList(), list);
@@ -150,65 +149,45 @@ TEST(NodeClass, ConstructionDefaults) {
 }
 
 // The layout and printing fields live in a record made at the first write:
-// reads and start-value writes leave a node without one; any other write
-// makes it, and the value reads back (also through another node's field).
-TEST(NodeLayoutRecord, MadeAtTheFirstWriteOfAField) {
+// reads give the start values and make none; a write makes it, and the value
+// reads back.
+TEST(NodeLayoutRecord, MadeAtTheFirstWrite) {
   TLz_Node parent;
   TSourceToken separator;
   separator.SourceCode = u",";
   const struct {
     const char* Name;
-    std::function<void(TLz_Node&)> WriteStart;  // writes the start value
     std::function<void(TLz_Node&)> Write;
-    std::function<bool(TLz_Node&)> ReadsWritten;
+    std::function<bool(const TLzNodeLayout&)> ReadsWritten;
   } cases[] = {
-      {"OutputText", [](TLz_Node& n) { n.OutputText = u""; },
-       [](TLz_Node& n) { n.OutputText += u"ab"; },
-       [](TLz_Node& n) { return n.OutputText == u"ab" && n.OutputText.size() == 2; }},
-      {"TextOverride", [](TLz_Node& n) { n.TextOverride.clear(); },
-       [](TLz_Node& n) { n.TextOverride = WideString(u"x"); },
-       [](TLz_Node& n) { return n.GetAsText() == u"x"; }},
-      {"Depth", [](TLz_Node& n) { n.Depth = 0; }, [](TLz_Node& n) { n.Depth = 3; },
-       [](TLz_Node& n) { return n.Depth + 1 == 4; }},
-      {"StartTokenIndex", [](TLz_Node& n) { n.SetStartTokenIndex(-1); },
-       [](TLz_Node& n) { n.SetStartTokenIndex(7); },
-       [](TLz_Node& n) { return n.StartTokenIndex == 7 && n.EndTokenIndex == -1; }},
-      {"LineLength", [](TLz_Node& n) { n.LineLength += 0; }, [](TLz_Node& n) { n.LineLength += 5; },
-       [](TLz_Node& n) { return n.LineLength == 5; }},
-      {"Parent", [](TLz_Node& n) { n.Parent = nullptr; }, [&](TLz_Node& n) { n.Parent = &parent; },
-       [&](TLz_Node& n) { return n.Parent == &parent && n.Parent->Depth == 0; }},
-      {"DefaultSeparator", [](TLz_Node& n) { n.DefaultSeparator = nullptr; },
-       [&](TLz_Node& n) { n.DefaultSeparator = &separator; },
-       [&](TLz_Node& n) { return n.DefaultSeparator->SourceCode == u","; }},
-      {"ContextKinds", [](TLz_Node& n) { n.ContextKinds.reset(4); },
-       [](TLz_Node& n) { n.ContextKinds.set(4); },
-       [](TLz_Node& n) { return n.ContextKinds.test(4) && !n.ContextKinds.test(5); }},
-      {"AlignList", [](TLz_Node& n) { n.AlignList.reset(); },
-       [&](TLz_Node& n) { n.AlignList->Add(&separator); },
-       [&](TLz_Node& n) { return n.AlignList.IfMade() != nullptr && n.AlignList->GetCount() == 1; }},
+      {"OutputText", [](TLz_Node& n) { n.EditLayout().OutputText += u"ab"; },
+       [](const TLzNodeLayout& l) { return l.OutputText == u"ab"; }},
+      {"TextOverride", [](TLz_Node& n) { n.SetAsText(u"x"); },
+       [](const TLzNodeLayout& l) { return l.TextOverride == u"x"; }},
+      {"StartTokenIndex", [](TLz_Node& n) { n.SetStartTokenIndex(7); },
+       [](const TLzNodeLayout& l) { return l.StartTokenIndex == 7 && l.EndTokenIndex == -1; }},
+      {"Parent", [&](TLz_Node& n) { n.EditLayout().Parent = &parent; },
+       [&](const TLzNodeLayout& l) { return l.Parent == &parent && l.Parent->Layout().Depth == 0; }},
+      {"ContextKinds", [](TLz_Node& n) { n.EditLayout().ContextKinds.set(4); },
+       [](const TLzNodeLayout& l) { return l.ContextKinds.test(4) && !l.ContextKinds.test(5); }},
+      {"AlignList", [&](TLz_Node& n) { n.AlignTokens().Add(&separator); },
+       [&](const TLzNodeLayout& l) { return l.AlignList != nullptr && l.AlignList->GetCount() == 1; }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);
     TLz_Node node;
-    EXPECT_EQ(node.OutputText, u"");
-    EXPECT_EQ(node.Depth, 0);
-    EXPECT_EQ(node.Parent, nullptr);
-    EXPECT_FALSE(node.ContextKinds.any());
-    EXPECT_EQ(node.AlignList.IfMade(), nullptr);
-    c.WriteStart(node);
-    EXPECT_EQ(node.LayoutIfMade(), nullptr);
+    const TLzNodeLayout& start = node.Layout();
+    EXPECT_EQ(start.OutputText, u"");
+    EXPECT_EQ(start.Depth, 0);
+    EXPECT_EQ(start.Parent, nullptr);
+    EXPECT_EQ(start.StartTokenIndex, -1);
+    EXPECT_FALSE(start.ContextKinds.any());
+    EXPECT_EQ(start.AlignList, nullptr);
+    node.SetAsText(u"");  // an empty override keeps nothing
+    EXPECT_FALSE(node.HasLayout());
     c.Write(node);
-    EXPECT_NE(node.LayoutIfMade(), nullptr);
-    EXPECT_TRUE(c.ReadsWritten(node));
-
-    // Assigning one node's field to another's copies the value.
-    TLz_Node other;
-    other.OutputText = node.OutputText;
-    other.Depth = node.Depth;
-    other.ContextKinds = node.ContextKinds;
-    EXPECT_EQ(other.OutputText, WideString(node.OutputText));
-    EXPECT_EQ(other.Depth, int(node.Depth));
-    EXPECT_EQ(other.ContextKinds.Get(), node.ContextKinds.Get());
+    EXPECT_TRUE(node.HasLayout());
+    EXPECT_TRUE(c.ReadsWritten(node.Layout()));
   }
 }
 
@@ -250,13 +229,13 @@ TEST(NodeClass, OneLineDefinitionAndRenderInADocument) {
             u"Owner class should be TLz_TestPrinted, error classtype:TLz_TestOneLinePrinted");
   // Called through the node base, as the output pipeline calls each statement.
   node->Render(3, true, false, 2);
-  EXPECT_EQ(node->OutputText, u"3 first #2");
+  EXPECT_EQ(node->Layout().OutputText, u"3 first #2");
   node->Render(0);
-  EXPECT_EQ(node->OutputText, u"0 #0");
+  EXPECT_EQ(node->Layout().OutputText, u"0 #0");
   TLz_Node plain;
-  plain.OutputText = u"kept";
+  plain.EditLayout().OutputText = u"kept";
   plain.Render(0, true, true, 1);  // the base renders nothing yet
-  EXPECT_EQ(plain.OutputText, u"kept");
+  EXPECT_EQ(plain.Layout().OutputText, u"kept");
 }
 
 // ---------------------------------------------------------------------------
@@ -723,10 +702,10 @@ TEST(CommaLayout, JoinByCommaOption) {
 
 TEST(NodeText, AppendIndentedText) {
   TLz_Node target, part;
-  target.OutputText = u"select\r\n  a, ";
-  part.OutputText = u"f(x,\r\ny)";
+  target.EditLayout().OutputText = u"select\r\n  a, ";
+  part.EditLayout().OutputText = u"f(x,\r\ny)";
   part.AppendIndentedText(&target);
-  EXPECT_EQ(target.OutputText, u"select\r\n  a, f(x,\r\n     y)");
+  EXPECT_EQ(target.Layout().OutputText, u"select\r\n  a, f(x,\r\n     y)");
   part.AppendIndentedText(nullptr);
 }
 
@@ -779,7 +758,7 @@ TEST(NodeClass, NodeFreedOnAnotherThreadLeavesHeldNodesWhole) {
     // Memory given back would be handed out again here.
     std::vector<std::unique_ptr<TLz_Node>> more;
     for (int i = 0; i < 4000; ++i) more.push_back(std::make_unique<TLz_Node>(nullptr));
-    whole = held->ClassName() == u"TLz_Node" && held->StartTokenIndex == -1;
+    whole = held->ClassName() == u"TLz_Node" && held->Layout().StartTokenIndex == -1;
     delete held;
   }).join();
   EXPECT_TRUE(whole);

@@ -232,10 +232,10 @@ TEST_F(LayoutTest, ParsedNodesHaveNoLayoutRecord) {
     for (int i = 0; i < d.SqlStatements()->Count(); ++i) {
       TCustomSqlStatement* s = d.SqlStatements()->GetStatements(i);
       ASSERT_TRUE(s->IsParsed);
-      EXPECT_EQ(s->LayoutIfMade(), nullptr);
+      EXPECT_FALSE(s->HasLayout());
       for (const auto& node : s->OwnedNodes) {
         ++nodes;
-        EXPECT_EQ(node->LayoutIfMade(), nullptr) << WideToUtf8(node->ClassName());
+        EXPECT_FALSE(node->HasLayout()) << WideToUtf8(node->ClassName());
       }
     }
     EXPECT_GT(nodes, 5);
@@ -243,7 +243,7 @@ TEST_F(LayoutTest, ParsedNodesHaveNoLayoutRecord) {
     TCustomTessaro f(DbVMssql);
     f.SetSqlText(sql);
     EXPECT_EQ(f.PrettyPrint(), 0);
-    EXPECT_NE(f.SqlStatements()->First()->LayoutIfMade(), nullptr);
+    EXPECT_TRUE(f.SqlStatements()->First()->HasLayout());
   }
 }
 

@@ -385,7 +385,7 @@ TEST_F(MssqlBlocks, AFunctionKeepsItsResultTable) {
   }
   auto check = std::make_unique<TLzConstraint>();
   check->ConstraintLevel = TLzConstraint::clTable;
-  check->TextOverride = u"CHECK (a > 0)";
+  check->SetAsText(u"CHECK (a > 0)");
   check->SeparatorToken = NewToken(tokens, u",");
   list->Add(check.get());
   holder->List1 = list.get();

@@ -664,25 +664,25 @@ TEST(QueryClauses, LayoutReachesConditionsAndKeys) {
   TLz_hierarchial_query_clause::SetParts(h, t.T(0), t.T(1), t.T(3), t.T(4), nullptr, connect, start,
                                          true);
   Layout(h, nullptr, false, 0, 0, nullptr, 0);
-  EXPECT_EQ(start->Parent, h);
-  EXPECT_EQ(connect->Parent, h);
+  EXPECT_EQ(start->Layout().Parent, h);
+  EXPECT_EQ(connect->Layout().Parent, h);
 
   auto* h2 = t.Make<TLz_hierarchial_query_clause>();
   TLz_Node* only = t.Leaf(t.T(5));
   TLz_hierarchial_query_clause::SetParts(h2, nullptr, nullptr, t.T(3), t.T(4), nullptr, only,
                                          nullptr, false);
   EXPECT_NO_THROW(Layout(h2, nullptr, false, 0, 0, nullptr, 0));
-  EXPECT_EQ(only->Parent, h2);
+  EXPECT_EQ(only->Layout().Parent, h2);
 
   auto* sort = t.Make<TLz_SortGroupBy>();
   TLz_Node* key = t.Leaf(t.T(6));
   sort->SortExpr = key;
   Layout(sort, nullptr, false, 0, 0, nullptr, 0);
-  EXPECT_EQ(key->Parent, sort);
+  EXPECT_EQ(key->Layout().Parent, sort);
   sort->ItemForm = 3;
-  key->Parent = nullptr;
+  key->EditLayout().Parent = nullptr;
   Layout(sort, nullptr, false, 0, 0, nullptr, 0);
-  EXPECT_EQ(key->Parent, nullptr);
+  EXPECT_EQ(key->Layout().Parent, nullptr);
 }
 
 }  // namespace clause_nodes_test

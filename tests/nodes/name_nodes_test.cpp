@@ -351,7 +351,7 @@ TEST(AliasClause, TextsXmlAndWalk) {
     alias->WithAs = row.WithAs;
     if (row.Dotted) {
       alias->Names = s.List({s.T(0), s.T(1), s.T(2)}, {s.T(8), nullptr});
-      alias->DefaultSeparator = nullptr;
+      alias->EditLayout().DefaultSeparator = nullptr;
     } else {
       alias->AliasName = s.T(0);
     }

@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
         TTextCase{"AtTimeZone", [](TTree& t) { return Own(t, Expr_AtTimeZone, t.Name(u"d"), t.Name(u"'utc'"), {u"AT", u"TIME", u"ZONE"}); }, u" d AT TIME ZONE 'utc'"},
         TTextCase{"TextOverrideWins", [](TTree& t) {
            auto* e = t.Bin(Expr_Arithmetic, t.Name(u"a"), u"+", t.Name(u"b"));
-           e->TextOverride = u"x";
+           e->EditLayout().TextOverride = u"x";
            return t.Bin(Expr_Comparison, e, u"=", t.Name(u"c")); }, u"x = c"},
         TTextCase{"NotSupported", [](TTree& t) { return t.Expr(Expr_NotSupported, t.Name(u"a")); }, u""}),
     [](const auto& info) { return std::string(info.param.Name); });
@@ -331,7 +331,7 @@ TEST(ExpressionReparse, FailedTextKeepsTheOperandsOfTheLastAdoptedOne) {
   ASSERT_NE(adopted, nullptr);
   adopt(e, u"bad (");
   EXPECT_EQ(e->ReparseDriver.get(), adopted);  // the adopted operands stay alive
-  e->TextOverride.clear();
+  e->EditLayout().TextOverride.clear();
   EXPECT_EQ(U8(e->GetAsText()), "x = x");
   // A second adoption frees the first driver and keeps none of its tokens.
   adopt(e, u"x = x");

@@ -112,7 +112,7 @@ TEST_F(SelectPrinter, Parentheses) {
     scene.Parens(q, c.Outer, c.Inner);
     auto s = Analysed(q);
     EXPECT_EQ(U8(s->GetAsPrettyText()), c.Text) << c.Name;
-    EXPECT_EQ(s->IndentOffset, c.Outer + c.Inner) << c.Name;
+    EXPECT_EQ(s->Layout().IndentOffset, c.Outer + c.Inner) << c.Name;
   }
 }
 
