@@ -1283,7 +1283,8 @@ void TLz_FuncCall::LayoutChildren() {
   for (TLzVisitedAbs* item : list) {
     TLz_Node* node = AsNode(item);
     if (node == nullptr) continue;
-    const bool own = node->InheritsFrom(u"TLz_CastArg") || node->InheritsFrom(u"TLz_MySQLGroupConcat") ||
+    const bool own = node->InheritsFrom(TLz_CastArg::StaticClass()) ||
+                     node->InheritsFrom(TLz_MySQLGroupConcat::StaticClass()) ||
                      node->Nodetype == ntMySQLCastTypename;
     Layout(node, this, false, 0, 0, own ? nullptr : nameStart, 0);
   }
