@@ -1,15 +1,9 @@
 #include "core/gettextvisitor.h"
 
-#include "core/lzstmttypes.h"
+#include "core/lzdialect.h"
 #include "core/u_nodes.h"
 
 namespace gettextvisitor_cpp {
-
-// Classes whose plain text is inserted as one piece instead of their tokens.
-bool HasOwnPlainText(TLz_Node* Node) {
-  return Node->InheritsFrom(u"TLzTable") || Node->InheritsFrom(u"TLzField") ||
-         Node->InheritsFrom(u"TSelectSqlStatement");
-}
 
 bool IsLayout(const TSourceToken* T) {
   return T->TokenType == ttReturn || T->TokenType == ttWhiteSpace;
@@ -50,7 +44,7 @@ void TLzAsTextVisitor::PreVisit(TLzVisitedAbs* Item) {
   if (node == nullptr) return;
   Enclosing = NodeStack.empty() ? nullptr : NodeStack.back();
   node->InPlainText = Enclosing != nullptr ? Enclosing->InPlainText : true;
-  if (!node->Layout().TextOverride.empty() || gettextvisitor_cpp::HasOwnPlainText(node))
+  if (!node->Layout().TextOverride.empty() || node->HasOwnPlainText())
     node->InPlainText = false;
   Emitting = node->InPlainText;
   NodeStack.push_back(node);
@@ -63,7 +57,7 @@ void TLzAsTextVisitor::PostVisit(TLzVisitedAbs* Item) {
   Enclosing = NodeStack.empty() ? nullptr : NodeStack.back();
   Emitting = Enclosing != nullptr ? Enclosing->InPlainText : true;
   if (!Emitting) return;
-  if (gettextvisitor_cpp::HasOwnPlainText(node)) {
+  if (node->HasOwnPlainText()) {
     Text += u" ";
     Text += node->GetAsText();
     Text += u" ";
@@ -86,9 +80,7 @@ int TLzGetTextVisitor::Execute() {
   // The delimiter that ended the statement, unless a block statement.
   if (TLzStatementLink* stmt = Statement->AsStatementLink()) {
     TSourceToken* end = stmt->StatementEndToken();
-    const int32_t type = stmt->StatementType();
-    const bool block =
-        type == stMssqlBlock || type == stMssqlTryBlock || type == stMssqlCatchBlock;
+    const bool block = TLzDialect::AnswersOf(Statement->DbVendor).IsBlockStatementType(stmt->StatementType());
     if (end != nullptr && !block) Visit(end);
   }
   return 0;

@@ -1,5 +1,6 @@
 #include "core/lzdialect.h"
 
+#include "core/parserfactory.h"
 #include "core/tessaro.h"
 
 void TLzDialect::Tokenize(TCustomTessaro& Driver) const { Driver.TokenizeGeneric(); }
@@ -7,4 +8,21 @@ void TLzDialect::Tokenize(TCustomTessaro& Driver) const { Driver.TokenizeGeneric
 std::unique_ptr<TLzDriverStatements> TLzDialect::NewStatementPart(
     TCustomTessaro& /*Driver*/) const {
   return nullptr;
+}
+
+namespace lzdialect_cpp {
+
+// The answers of a vendor without a dialect object: every default.
+class TLzDefaultAnswers final : public TLzDialect {
+ public:
+  TLzDefaultAnswers() : TLzDialect(DbVGeneric) {}
+  std::unique_ptr<TLzCustomLexer> CreateLexer() const override { return nullptr; }
+};
+
+}  // namespace lzdialect_cpp
+
+const TLzDialect& TLzDialect::AnswersOf(uint8_t Vendor) {
+  static const lzdialect_cpp::TLzDefaultAnswers defaults;
+  const TLzDialect* dialect = TLzParserFactory::DialectOf(Vendor);
+  return dialect != nullptr ? *dialect : defaults;
 }

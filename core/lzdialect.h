@@ -17,6 +17,7 @@ class TLzCustomLexer;
 class TLzCustomParser;
 class TLzDriverStatements;
 class TLzStatementDialect;
+class TLz_Node;
 class TSourceTokenList;
 
 class TLzDialect {
@@ -61,6 +62,42 @@ class TLzDialect {
   // The dialect's answers to the statement model (statements/stmtdialect.h); nil
   // for a dialect without them.
   virtual const TLzStatementDialect* StatementDialect() const { return nullptr; }
+
+  // ---- Questions the shared nodes ask (nodes/). Asked once per node, never
+  // per token; each default is the answer of a dialect without the form.
+  // A variable in a table position (@t) names a table variable, and a SELECT
+  // INTO target names a table.
+  virtual bool SupportsTableVariables() const { return false; }
+  // A name starting with "#" names a temporary table.
+  virtual bool SupportsTempTableNames() const { return false; }
+  // A column's members and properties are reached with "->" and "..".
+  virtual bool SupportsMemberSeparators() const { return false; }
+  // seq.CURRVAL and seq.NEXTVAL name a sequence's values.
+  virtual bool SupportsSequenceValueNames() const { return false; }
+  // Names of routine and trigger bodies: :NEW.c and :OLD.c name a column of
+  // the trigger's table, unit.name a parameter of the enclosing routine.
+  virtual bool ResolvesRoutineNames() const { return false; }
+  // DATEADD, DATEDIFF, DATENAME and DATEPART take a date part, not a column, first.
+  virtual bool SupportsDatePartArguments() const { return false; }
+  // A call of the type-first form (CONVERT(type, value [, style])) keeps that order.
+  virtual bool SupportsTypeFirstCalls() const { return false; }
+  // How a table sample clause is spelled: none; TABLESAMPLE [SYSTEM] (n unit)
+  // [REPEATABLE (seed)]; SAMPLE [BLOCK] (n) [SEED (n)]; TABLESAMPLE method (n)
+  // [REPEATABLE (n)].
+  enum TSampleForm : uint8_t { sfNone, sfTableSampleUnit, sfSampleBlock, sfTableSampleMethod };
+  virtual TSampleForm TableSampleForm() const { return sfNone; }
+  // A row of a VALUES list may stand without parentheses (the plain text adds none).
+  virtual bool SupportsBareValuesRows() const { return false; }
+  // Statements of type Type are blocks: their text ends with the block's end,
+  // not with a delimiter of their own.
+  virtual bool IsBlockStatementType(int32_t /*Type*/) const { return false; }
+  // The kind of run Statement belongs to when runs of SET or DECLARE
+  // statements are printed without empty lines between them (0: none).
+  virtual int32_t StatementRunKind(TLz_Node* /*Statement*/) const { return 0; }
+
+  // The vendor's dialect; a vendor without one (generic SQL) gets an object
+  // that gives every default answer.
+  static const TLzDialect& AnswersOf(uint8_t Vendor);
 
  private:
   uint8_t FVendor;

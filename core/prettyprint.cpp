@@ -194,13 +194,9 @@ void TCustomTessaro::MarkNoFormatRegions() {
 }
 
 void TCustomTessaro::JoinSetDeclareRuns() {
-  if (FVendor != DbVMssql || !GlobalFmtOpt->NoEmptyLinesBetweenMultiSetStmts) return;
-  auto runKind = [](TLz_Node* Node) -> int {
-    if (Node == nullptr) return 0;
-    if (Node->InheritsFrom(u"TMssqlSet")) return 1;
-    if (Node->InheritsFrom(u"TMssqlDeclare")) return 2;
-    return 0;
-  };
+  if (!GlobalFmtOpt->NoEmptyLinesBetweenMultiSetStmts) return;
+  const TLzDialect& dialect = TLzDialect::AnswersOf(FVendor);
+  auto runKind = [&dialect](TLz_Node* Node) { return dialect.StatementRunKind(Node); };
   const int n = StatementCount();
   for (int i = 1; i < n; ++i) {
     TLz_Node* prev = StatementNode(i - 1);

@@ -456,6 +456,9 @@ class TLz_Node : public TLzVisitedAbs, public TLzNodeLayoutHost {
   }
   IAlignStyle MadeWithListStyle() const { return static_cast<IAlignStyle>(FMadeWith >> 2); }
   virtual WideString GetAsText();
+  // The plain text of a statement's text pass takes this node's GetAsText as
+  // one piece instead of its tokens (tables, fields and queries compose theirs).
+  virtual bool HasOwnPlainText() const { return false; }
   virtual void SetAsText(const WideString& Text);
   virtual WideString GetAsPrettyText();
   virtual WideString GetAsXml();

@@ -4,6 +4,7 @@
 #include "core/clausekinds.h"
 #include "core/layoutengine.h"
 #include "core/lzcodes.h"
+#include "core/lzdialect.h"
 #include "core/nametables.h"
 #include "core/tessaro.h"
 #include "core/texthelpers.h"
@@ -402,7 +403,7 @@ void TLz_Attr::Analyze(TLzStatementLink* AStatement, TLz_Node* AParent, uint8_t 
       LinkAsObject(function ? dotFunction : dotTable);
       return;
     case ckIntoOrMssqlTable:
-      if (StatementVendor() == DbVMssql) {
+      if (TLzDialect::AnswersOf(StatementVendor()).SupportsTableVariables()) {
         LinkAsObject(dotTable);
         return;
       }
@@ -545,10 +546,11 @@ void TLz_Attr::FunctionChain(TSourceToken* Server, TSourceToken* Database, TSour
 void TLz_Attr::SingleObject(uint8_t Kind) {
   TSourceToken* name = relname;
   if (name == nullptr) return;
-  const bool mssql = StatementVendor() == DbVMssql;
+  const TLzDialect& dialect = TLzDialect::AnswersOf(StatementVendor());
+  const bool tableVariables = dialect.SupportsTableVariables();
   const bool tablePosition =
       (ParentNode != nullptr && ParentNode->InheritsFrom(u"TLzTable")) || ClauseKind == ckIntoOrMssqlTable;
-  if (tablePosition && name->TokenType == ttSubstitutionVariable && mssql) {
+  if (tablePosition && name->TokenType == ttSubstitutionVariable && tableVariables) {
     SetObjectToken(name);
     name->DBObjType = dotTableVar;
     MarkKind(name);
@@ -558,7 +560,7 @@ void TLz_Attr::SingleObject(uint8_t Kind) {
     Services().AddFunctionToken(ParentNode, name, ClauseKind);
   } else if (name->DBObjType == dotUnknown && name->TokenType != ttSubstitutionVariable) {
     uint8_t type = Kind;
-    if (mssql && !name->SourceCode.empty() && name->SourceCode[0] == u'#') type = 3;
+    if (!name->SourceCode.empty() && name->SourceCode[0] == u'#' && dialect.SupportsTempTableNames()) type = 3;
     name->DBObjType = type;
     SetObjectToken(name);
     MarkKind(name);
@@ -659,7 +661,7 @@ void TLz_Attr::LinkAsObject(uint8_t Kind) {
       break;
   }
   // DB2 members of a column in an object position: c->m, c..m, c..p..m.
-  if (NameForm == 0 && StatementVendor() == DbVDB2) {
+  if (NameForm == 0 && TLzDialect::AnswersOf(StatementVendor()).SupportsMemberSeparators()) {
     if (n == 1 && IsFunction(p1) && LowerTextIs(NameSeparator, {u"->", u".."})) {
       SetMethodToken(p1);
       Services().AddFunctionToken(ParentNode, p1, ClauseKind);
@@ -707,7 +709,7 @@ bool TLz_Attr::NamesEnclosingUnit() {
 
 void TLz_Attr::TwoPartColumn() {
   TSourceToken* p1 = Part(0);
-  const uint8_t vendor = StatementVendor();
+  const TLzDialect& dialect = TLzDialect::AnswersOf(StatementVendor());
   TSourceToken* triggerTable = nullptr;
   if (ClauseKind == ckTextColumn || ClauseKind == ckCommentOnColumn) {
     SetObjectToken(relname);
@@ -717,21 +719,21 @@ void TLz_Attr::TwoPartColumn() {
     SetColumnToken(p1);
     MarkKind(p1);
     Services().LinkColumnToTable(ColumnNode(), p1, relname, 1);
-  } else if (vendor == DbVOracle && relname->TokenType == ttBindVariable && LowerTextIs(relname, {u":new", u":old"}) &&
+  } else if (dialect.ResolvesRoutineNames() && relname->TokenType == ttBindVariable && LowerTextIs(relname, {u":new", u":old"}) &&
              Services().RootTrigger(&triggerTable)) {
     SetObjectToken(relname);
     SetColumnToken(p1);
     MarkKind(relname);
     MarkKind(p1);
     Services().LinkColumnToTable(ColumnNode(), p1, triggerTable, 1);
-  } else if (vendor == DbVOracle && NamesEnclosingUnit()) {
+  } else if (dialect.ResolvesRoutineNames() && NamesEnclosingUnit()) {
     SetObjectToken(relname);
     relname->DBObjType = dotFunction;
     SetColumnToken(p1);
     if (p1 != nullptr) p1->DBObjType = dotProcedureParameter;
     MarkKind(relname);
     MarkKind(p1);
-  } else if (vendor == DbVOracle && LowerTextIs(p1, {u"currval", u"nextval"})) {
+  } else if (dialect.SupportsSequenceValueNames() && LowerTextIs(p1, {u"currval", u"nextval"})) {
     SetObjectToken(relname);
     relname->DBObjType = dotSequence;
     SetColumnToken(p1);
@@ -744,7 +746,7 @@ void TLz_Attr::TwoPartColumn() {
     MarkKind(relname);
     Services().LinkColumnToTable(ColumnNode(), relname,
          static_cast<TSourceToken*>(nullptr), 0);
-    if (vendor == DbVDB2 && LowerTextIs(NameSeparator, {u"->", u".."}))
+    if (dialect.SupportsMemberSeparators() && LowerTextIs(NameSeparator, {u"->", u".."}))
       SetPropertyToken(p1);
     else
       Member(p1);
@@ -777,7 +779,7 @@ void TLz_Attr::LinkAsColumn() {
     LinkState = NoReading;
     return;
   }
-  const uint8_t vendor = StatementVendor();
+  const TLzDialect& dialect = TLzDialect::AnswersOf(StatementVendor());
   switch (n) {
     case 1:
       if (Resolves(relname)) {
@@ -794,7 +796,7 @@ void TLz_Attr::LinkAsColumn() {
       }
       return;
     case 2:
-      if (vendor == DbVDB2 && LowerTextIs(NameSeparator, {u".."})) {
+      if (dialect.SupportsMemberSeparators() && LowerTextIs(NameSeparator, {u".."})) {
         SetColumnToken(relname);
         MarkKind(relname);
         Services().LinkColumnToTable(ColumnNode(), relname, none, 0);
@@ -806,7 +808,7 @@ void TLz_Attr::LinkAsColumn() {
         Chain(nullptr, nullptr, nullptr, relname, p1, p2);
       } else if (IsFunction(p2)) {
         FunctionChain(nullptr, relname, p1, p2, ParentNode);
-      } else if (vendor == DbVOracle && LowerTextIs(p2, {u"currval", u"nextval"})) {
+      } else if (dialect.SupportsSequenceValueNames() && LowerTextIs(p2, {u"currval", u"nextval"})) {
         SetColumnToken(p2);
         MarkKind(p2);
         Chain(nullptr, nullptr, relname, p1, nullptr, nullptr, 21);
@@ -1191,7 +1193,7 @@ void TLz_FuncCall::Analyze(TLzStatementLink* AStatement, TLz_Node* /*AParent*/,
   if (funcname != nullptr) funcname->Analyze(AStatement, this, ClauseKind);
   TSourceToken* name = funcname != nullptr ? funcname->GetNameToken() : nullptr;
   // DATEADD, DATEDIFF, DATENAME and DATEPART take a date part first, not a column.
-  const bool datePart = DbVendor == DbVMssql && name != nullptr &&
+  const bool datePart = name != nullptr && TLzDialect::AnswersOf(DbVendor).SupportsDatePartArguments() &&
                         (name->TokenCode == kwDateadd || name->TokenCode == kwDatediff ||
                          name->TokenCode == kwDatename || name->TokenCode == kwDatepart);
   const uint8_t kind =
@@ -1281,7 +1283,8 @@ void TLz_FuncCall::LayoutChildren() {
   for (TLzVisitedAbs* item : list) {
     TLz_Node* node = AsNode(item);
     if (node == nullptr) continue;
-    const bool own = node->InheritsFrom(u"TLz_CastArg") || node->InheritsFrom(u"TLz_MySQLGroupConcat") ||
+    const bool own = node->InheritsFrom(TLz_CastArg::StaticClass()) ||
+                     node->InheritsFrom(TLz_MySQLGroupConcat::StaticClass()) ||
                      node->Nodetype == ntMySQLCastTypename;
     Layout(node, this, false, 0, 0, own ? nullptr : nameStart, 0);
   }
@@ -1297,7 +1300,7 @@ void TLz_FuncCall::LayoutChildren() {
 }
 
 bool TLz_FuncCall::IsTypeFirst() const {
-  return FuncType == fntTypeFirst && DbVendor == DbVMssql;
+  return FuncType == fntTypeFirst && TLzDialect::AnswersOf(DbVendor).SupportsTypeFirstCalls();
 }
 
 namespace nameparts_cpp {

@@ -428,6 +428,6 @@ class TLz_FuncCall : public TLz_Node {
   TSourceToken* ExtraWord2 = nullptr;
   TLz_Node* ArgNode = nullptr;
 
- private:
+  // The call is of the type-first form and the dialect writes it so.
   bool IsTypeFirst() const;
 };

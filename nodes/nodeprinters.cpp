@@ -135,7 +135,7 @@ void TLz_FuncCallPP::GetPrettyText(WideString& Text) {
   head += PrettyToken(call->LeftParen);
   if (call->ArgPrefixToken != nullptr) head += call->ArgPrefixToken->GetAsPrettyText() + u" ";
   WideString body;
-  if (call->DbVendor == DbVMssql && call->FuncType == TLz_FuncCall::fntTypeFirst) {
+  if (call->IsTypeFirst()) {
     body = Pretty(call->TypeOperand);
     if (call->TypeOperandWord1 != nullptr) {
       if (call->TypeOperandWord2 != nullptr) body += u" " + PrettyToken(call->TypeOperandWord2);

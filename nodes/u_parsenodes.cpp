@@ -4,6 +4,7 @@
 
 #include "core/clausekinds.h"
 #include "core/layoutengine.h"
+#include "core/lzdialect.h"
 #include "core/nametables.h"
 #include "core/tessaro.h"
 #include "core/texthelpers.h"
@@ -243,14 +244,14 @@ WideString TLz_SelectLimitClause::GetAsXml() {
 LZ_DEFINE_NODE(TLz_TableSample, ntTableSample)
 
 void TLz_TableSample::TextForm(TLzTextForm& L) {
-  switch (DbVendor) {
-    case DbVMssql:
+  switch (TLzDialect::AnswersOf(DbVendor).TableSampleForm()) {
+    case TLzDialect::sfTableSampleUnit:
       L.Cat(SampleKeyword).Opt(SampleMethod2).Cat(OpenParen).Cat(AmountToken).Sp(UnitToken);
       L.Cat(CloseParen);
       if (RepeatKeyword != nullptr)
         L.Sp(RepeatKeyword).Cat(SeedOpen).Cat(SeedToken).Cat(SeedClose);
       break;
-    case DbVOracle:
+    case TLzDialect::sfSampleBlock:
       if (OracleSampleKeyword != nullptr) {
         L.Cat(OracleSampleKeyword).Opt(OracleBlockKeyword);
         L.Sp(OpenParen).Sp(AmountExpr).Sp(CloseParen);
@@ -261,7 +262,7 @@ void TLz_TableSample::TextForm(TLzTextForm& L) {
           L.Sp(Group3Token1).Sp(Group3Token2).Sp(Group3Expr).Sp(Group3Close);
       }
       break;
-    case DbVDB2:
+    case TLzDialect::sfTableSampleMethod:
       L.Cat(SampleKeyword).Opt(SampleMethod1).Opt(SampleMethod2);
       L.Sp(OpenParen).Sp(AmountExpr).Sp(CloseParen);
       if (SeedExpr != nullptr) L.Sp(RepeatKeyword).Sp(SeedOpen).Sp(SeedExpr).Sp(SeedClose);
@@ -385,7 +386,7 @@ void TLz_TableValueConstructor::BuildRowFieldLists(TLzStatementLink* Statement,
 WideString TLz_TableValueConstructor::GetAsText() {
   TLzNestingGuard guard;
   WideString text = ItemAsText(OpenParen) + ItemAsText(ValuesKeyword);
-  const bool db2 = DbVendor == DbVDB2;
+  const bool bare = TLzDialect::AnswersOf(DbVendor).SupportsBareValuesRows();
   bool first = true;
   for (TLzVisitedAbs* item : RowFieldLists->Items) {
     TLz_Node* list = AsNode(item);
@@ -394,9 +395,9 @@ WideString TLz_TableValueConstructor::GetAsText() {
     first = false;
     TSourceToken *open, *close;
     RowTokens(list, &open, &close);
-    text += open != nullptr ? open->GetAsText() : WideString(db2 ? u"" : u"(");
+    text += open != nullptr ? open->GetAsText() : WideString(bare ? u"" : u"(");
     if (auto* row = dynamic_cast<TLzRowFields*>(list)) text += row->RowText();
-    text += close != nullptr ? close->GetAsText() : WideString(db2 ? u"" : u")");
+    text += close != nullptr ? close->GetAsText() : WideString(bare ? u"" : u")");
   }
   return text + ItemAsText(CloseParen);
 }

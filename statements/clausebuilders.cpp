@@ -1,5 +1,6 @@
 // The clause builders of a statement: fields from values, tables from table
 // references and join trees from join expressions.
+#include <algorithm>
 #include <memory>
 
 #include "core/clausekinds.h"
@@ -12,6 +13,7 @@
 #include "statements/nodeaccess.h"
 #include "statements/sqlstatement.h"
 #include "statements/stmtclasses.h"
+#include "statements/stmtdialect.h"
 
 namespace clausebuilders_cpp {
 
@@ -86,8 +88,8 @@ void TCustomSqlStatement::BuildField(TLz_Node* Value, TLzField* Field) {
     }
   };
   // SQL Server: alias = value in a select list.
-  if (DbVendor == DbVMssql && SqlStatementType == StatementClassType(TLzStmtClass::Select) &&
-      expr->oper == Expr_Assign) {
+  if (expr->oper == Expr_Assign && SqlStatementType == StatementClassType(TLzStmtClass::Select) &&
+      TLzStatementDialect::AnswersOf(DbVendor).SupportsAssignmentAliases()) {
     auto* left = dynamic_cast<TLzCustomExpression*>(expr->lexpr);
     TSourceToken* alias = nullptr;
     if (left != nullptr && left->oper == Expr_Const) {
@@ -110,108 +112,258 @@ void TCustomSqlStatement::BuildField(TLz_Node* Value, TLzField* Field) {
   valueField(expr);
 }
 
+namespace clausebuilders_cpp {
+
+// ---- Table building steps
+
+// The parts of the reference that the table keeps as written: the name
+// suffix, sample, pre-alias and alias clauses, parentheses, hints.
+void TakeReferenceParts(TCustomSqlStatement& S, TLzTable& T, TLz_TableRef& Ref) {
+  T.SourceNode = &Ref;
+  T.OracleNameSuffix = Ref.OracleNameSuffix;
+  T.SampleClause = Ref.SampleClause;
+  T.PreAliasNode = Ref.PreAliasNode;
+  T.OpenParenToken = Ref.OpenParenToken;
+  T.CloseParenToken = Ref.CloseParenToken;
+  T.IndexHints = Ref.IndexHints;
+  T.OnlyKeywordToken = Ref.OnlyKeywordToken;
+  T.AliasClause = Ref.AliasClause;
+  if (Ref.TableHints != nullptr) {
+    T.HintsWithKeyword = Ref.HintsWithKeyword != 0;
+    T.AttachHints(Ref.TableHints, 1, &S);
+  }
+  T.IsTable = Ref.IsTableFlag != 0;
+}
+
+// A table named by Name.
+void NamedTable(TCustomSqlStatement& S, TLzTable& T, TLz_Node* Name) {
+  T.TableType = 1;
+  T.TableNameAttr = Name;
+  AnalyzeAttr(Name, &S, &T, ckTableOperand);
+}
+
+// A function call as the table: a table with hints in parentheses (t (NOLOCK)),
+// an INSERT target with its column list, or a table function.
+void CallSource(TCustomSqlStatement& S, TLzTable& T, TLz_TableRef& Ref, TLz_FuncCall& Call) {
+  TLz_Node* first = Call.args != nullptr && Call.args->GetCount() > 0 ? AsNode(Call.args->Items.front()) : nullptr;
+  const bool hinted = first != nullptr &&
+                      TLzStatementDialect::AnswersOf(S.DbVendor).SupportsParenthesizedTableHints() &&
+                      IsTableHintText(first->GetAsText());
+  const bool insertColumns = !hinted && S.SqlStatementType == StatementClassType(TLzStmtClass::Insert) &&
+                             Call.funcname != nullptr && !SameWideText(Call.funcname->GetAsText(), u"openquery");
+  if (!hinted && !insertColumns) {
+    T.TableType = 3;
+    T.FuncCall = &Call;
+    AnalyzeFuncCall(&Call, &S, nullptr, ckTableOperand);
+    return;
+  }
+  if (TSourceToken* name = AttrNameToken(Call.funcname)) name->DBObjType = dotUnknown;
+  NamedTable(S, T, Call.funcname);
+  if (hinted) {
+    T.AttachHints(Call.args, 2, &S);
+    T.HintsBeforeAlias = true;
+    if (Call.LeftParen != nullptr) Ref.GetTokenList()->Add(Call.LeftParen);
+    if (Call.RightParen != nullptr) Ref.GetTokenList()->Add(Call.RightParen);
+  } else {
+    Ref.ColumnsOpen = Call.LeftParen;
+    Ref.ColumnsClose = Call.RightParen;
+    Ref.ColumnList = Call.args;
+  }
+}
+
+// A nested INSERT, UPDATE or DELETE as the table: a child statement of its class.
+void DataChangeSource(TCustomSqlStatement& S, TLzTable& T, TLz_Node* Source) {
+  T.TableType = 6;
+  T.DataChangeNode = Source;
+  auto* change = static_cast<TLz_DataChangeTableRef*>(Source);
+  const TLzStmtClass kinds[] = {TLzStmtClass::Insert, TLzStmtClass::Update, TLzStmtClass::Delete};
+  if (change->ChangeKind < 1 || change->ChangeKind > 3 || change->ChangeStmt == nullptr) return;
+  std::unique_ptr<TCustomSqlStatement> child(NewStatementOfClass(kinds[change->ChangeKind - 1], S.DbVendor));
+  child->Root = change->ChangeStmt;
+  child->SetOnTableToken(S.OnTableToken.Get());
+  child->SetOnLinkColumn(S.OnLinkColumn.Get());
+  T.DataChangeStatement = child.get();
+  S.OwnedNodes.push_back(std::move(child));
+  T.DataChangeStatement->DoParseStatement(&S);
+}
+
+// What the table reads from: its type and source node, analysed.
+void TakeTableSource(TCustomSqlStatement& S, TLzTable& T, TLz_TableRef& Ref) {
+  TLz_Node* source = Ref.TableSource;
+  const uint16_t tag = source != nullptr ? source->Nodetype : 0;
+  if (IsAttrNode(source)) {
+    NamedTable(S, T, source);
+  } else if (auto* e = dynamic_cast<TLzCustomExpression*>(source)) {
+    T.TableType = 2;
+    T.TableExpr = e;
+    e->AnalyzeInStatement(&S, ckTableOperand, true, nullptr);
+  } else if (auto* call = dynamic_cast<TLz_FuncCall*>(source)) {
+    CallSource(S, T, Ref, *call);
+  } else if (tag == ntTableValueConstructor) {
+    T.TableType = 10;
+    T.ValuesNode = source;
+    if (auto* values = dynamic_cast<TLz_TableValueConstructor*>(source)) values->BuildRowFieldLists(&S, &T);
+  } else if (tag == ntSelectStmt) {
+    T.TableType = 4;
+    T.subquery = S.BuildChildSelect(source, ckTableOperand, &T);
+  } else if (tag == ntDataChangeTableRef) {
+    DataChangeSource(S, T, source);
+  } else if (tag == ntMsSQLContainFreeTableRef) {
+    T.TableType = 7;
+    T.ContainFreeNode = source;
+    if (auto* search = dynamic_cast<TLz_MsSQLContainFreeTableRef*>(source)) search->LinkColumns(&S, &T);
+  } else if (tag == ntMssqlOpenRowSet) {
+    T.TableType = 8;
+    T.OpenRowSetNode = source;
+  } else if (tag == ntMssqlOpenXml) {
+    T.TableType = 9;
+    T.OpenXmlNode = source;
+  }
+}
+
+// The table announced (OnTable), appended to the statement's tables and its
+// alias registered.
+void AddTable(TCustomSqlStatement& S, TLzTable& T) {
+  if (S.OnTable) S.OnTable(&S, &S, &T);
+  S.Tables->Add(&T);
+  if (TSourceToken* alias = AliasClauseToken(T.AliasClause)) {
+    alias->DBObjType = dotTableAlias;
+    alias->ClauseKind = ckTableOperand;
+    T.AliasToken = alias;
+    S.RegisterTableToken(&T, alias, false);
+  }
+}
+
+// ---- Join building steps
+
+// The alias of a parenthesised join (its alias clause, nil when none) given to Target.
+void TakeJoinAlias(TLz_AliasClause* Alias, TLzJoin* Target) {
+  if (Alias == nullptr || Target == nullptr) return;
+  Target->Alias = Alias->GetAliasText();
+  Target->AliasWithAs = Alias->WithAs;
+  Target->AliasClause = Alias;
+}
+
+// The join item's type and keywords from the grammar's join type of J.
+void TakeJoinType(TLz_JoinExpr& J, TLzJoinItem& Item) {
+  for (const TJoinTypeRow& row : cbJoinTypes) {
+    if (row.Grammar != J.JoinType) continue;
+    Item.JoinType = row.Item;
+    TSourceTokenList* tokens = Item.GetTokenList();
+    if (row.Keywords == 0) {
+      if (TSourceToken* t0 = OwnToken(&J, 0)) tokens->Add(t0);
+      if (TSourceToken* t1 = OwnToken(&J, 1)) tokens->Add(t1);
+      return;
+    }
+    TSourceToken* first = OwnToken(J.JoinKeywords, 0);
+    if (first != nullptr) tokens->Add(first);
+    if (row.Grammar == 9 && first != nullptr) {
+      Item.HasInner = true;
+      Item.InnerToken = first;
+    }
+    if (row.Keywords == 2)
+      if (TSourceToken* second = OwnToken(J.JoinKeywords, 1)) tokens->Add(second);
+    if (J.JoinHint != nullptr) {
+      tokens->Add(J.JoinHint);
+      Item.JoinHintToken = J.JoinHint;
+    }
+    if (TSourceToken* t0 = OwnToken(&J, 0)) tokens->Add(t0);
+    return;
+  }
+}
+
+// The join item's ON condition or USING columns.
+void TakeJoinQualifier(TCustomSqlStatement& S, TLz_JoinExpr& J, TLzJoinItem& Item) {
+  auto* qual = dynamic_cast<TLz_JoinQual*>(J.Qualifier);
+  if (qual == nullptr) return;
+  Item.JoinQualType = qual->QualKind;
+  if (qual->QualKind == TLz_JoinQual::qkUsing)
+    Item.JoinQual = BuildExprFromTokenList(&S, qual->UsingColumns);
+  else if (qual->QualKind == TLz_JoinQual::qkOn)
+    Item.JoinQual = qual->OnCondition;
+  if (Item.JoinQual != nullptr) Item.JoinQual->SourceNode = qual;
+}
+
+// A join in parentheses: when Nested, a join of its own nested in Join (made
+// when nil); else Join itself (made when nil) one level deeper, with the
+// parentheses in its tokens.
+TLzJoin* ParenthesizedJoin(TCustomSqlStatement& S, TLz_JoinExpr& J, TLzJoin* Join, bool Nested) {
+  auto* alias = dynamic_cast<TLz_AliasClause*>(J.AliasClause);
+  TSourceToken* open = OwnToken(&J, 0);
+  TSourceToken* close = OwnToken(&J, 1);
+  if (Nested) {
+    if (Join == nullptr) Join = new TLzJoin(&S);
+    TLzJoin* inner = S.BuildJoin(J.Left, nullptr, true);
+    Join->JoinJoin = inner;
+    Join->JoinTableType = 2;
+    if (inner != nullptr) {
+      TakeJoinAlias(alias, inner);
+      if (open != nullptr) inner->GetTokenList()->Add(open);
+      if (close != nullptr) inner->GetTokenList()->Add(close);
+      ++inner->NestedLevel;
+    }
+    return Join;
+  }
+  if (Join == nullptr) {
+    Join = new TLzJoin(&S);
+    TakeJoinAlias(alias, Join);
+    if (open != nullptr) Join->GetTokenList()->Add(open);
+    if (close != nullptr) Join->GetTokenList()->Add(close);
+  } else {
+    // Opening parentheses stay before the closing ones.
+    const int at = std::min(Join->NestedLevel, Join->GetTokenList()->GetCount());
+    if (close != nullptr) Join->GetTokenList()->Insert(at, close);
+    if (open != nullptr) Join->GetTokenList()->Insert(at, open);
+  }
+  ++Join->NestedLevel;
+  return S.BuildJoin(J.Left, Join, false);
+}
+
+// The left side of J: a join (built into Join) or a table (Join's own, Join
+// made when nil).
+TLzJoin* JoinLeftSide(TCustomSqlStatement& S, TLz_JoinExpr& J, TLzJoin* Join, bool Nested) {
+  if (auto* left = dynamic_cast<TLz_JoinExpr*>(J.Left)) {
+    // A parenthesised left side keeps its parentheses to itself: it is the
+    // nested join of this one, not the same join.
+    const bool nestedLeft = Join != nullptr || left->JoinType == 10;
+    return S.BuildJoin(J.Left, Join, nestedLeft || Nested);
+  }
+  if (J.Left != nullptr) {
+    if (Join == nullptr) Join = new TLzJoin(&S);
+    Join->JoinTable = S.BuildTable(J.Left);
+    if (Join->JoinTable != nullptr) Join->JoinTable->Join = Join;
+    Join->JoinTableType = 1;
+  }
+  return Join;
+}
+
+// The join item of J's right side: a join or a table.
+TLzJoinItem* JoinRightSide(TCustomSqlStatement& S, TLz_JoinExpr& J) {
+  auto* item = new TLzJoinItem(&S);
+  if (dynamic_cast<TLz_JoinExpr*>(J.Right) != nullptr) {
+    item->JoinItemTableType = 2;
+    item->JoinItemJoin = S.BuildJoin(J.Right, nullptr, false);
+  } else {
+    item->JoinItemTable = S.BuildTable(J.Right);
+    if (item->JoinItemTable != nullptr) item->JoinItemTable->JoinItem = item;
+    item->JoinItemTableType = 1;
+  }
+  return item;
+}
+
+}  // namespace clausebuilders_cpp
+
 TLzTable* TCustomSqlStatement::BuildTable(TLz_Node* TableRef) {
   auto* ref = dynamic_cast<TLz_TableRef*>(TableRef);
   if (ref == nullptr) return nullptr;
   auto* t = new TLzTable(this);
-  t->SourceNode = ref;
-  t->OracleNameSuffix = ref->OracleNameSuffix;
-  t->SampleClause = ref->SampleClause;
-  t->PreAliasNode = ref->PreAliasNode;
-  t->OpenParenToken = ref->OpenParenToken;
-  t->CloseParenToken = ref->CloseParenToken;
-  t->IndexHints = ref->IndexHints;
-  t->OnlyKeywordToken = ref->OnlyKeywordToken;
-  t->AliasClause = ref->AliasClause;
-  if (ref->TableHints != nullptr) {
-    t->HintsWithKeyword = ref->HintsWithKeyword != 0;
-    t->AttachHints(ref->TableHints, 1, this);
-  }
-  t->IsTable = ref->IsTableFlag != 0;
-  TLz_Node* source = ref->TableSource;
-  const uint16_t tag = source != nullptr ? source->Nodetype : 0;
-  auto namedTable = [&](TLz_Node* name) {
-    t->TableType = 1;
-    t->TableNameAttr = name;
-    AnalyzeAttr(name, this, t, ckTableOperand);
-  };
-  if (IsAttrNode(source)) {
-    namedTable(source);
-  } else if (auto* e = dynamic_cast<TLzCustomExpression*>(source)) {
-    t->TableType = 2;
-    t->TableExpr = e;
-    e->AnalyzeInStatement(this, ckTableOperand, true, nullptr);
-  } else if (auto* call = dynamic_cast<TLz_FuncCall*>(source)) {
-    TLz_Node* first = call->args != nullptr && call->args->GetCount() > 0
-                          ? AsNode(call->args->Items.front())
-                          : nullptr;
-    const bool hinted = DbVendor == DbVMssql && first != nullptr && IsTableHintText(first->GetAsText());
-    const bool insertColumns = !hinted && SqlStatementType == StatementClassType(TLzStmtClass::Insert) && call->funcname != nullptr &&
-                               !SameWideText(call->funcname->GetAsText(), u"openquery");
-    if (hinted || insertColumns) {
-      if (TSourceToken* name = AttrNameToken(call->funcname)) name->DBObjType = dotUnknown;
-      namedTable(call->funcname);
-      if (hinted) {
-        t->AttachHints(call->args, 2, this);
-        t->HintsBeforeAlias = true;
-        if (call->LeftParen != nullptr) ref->GetTokenList()->Add(call->LeftParen);
-        if (call->RightParen != nullptr) ref->GetTokenList()->Add(call->RightParen);
-      } else {
-        ref->ColumnsOpen = call->LeftParen;
-        ref->ColumnsClose = call->RightParen;
-        ref->ColumnList = call->args;
-      }
-    } else {
-      t->TableType = 3;
-      t->FuncCall = call;
-      AnalyzeFuncCall(call, this, nullptr, ckTableOperand);
-    }
-  } else if (tag == ntTableValueConstructor) {
-    t->TableType = 10;
-    t->ValuesNode = source;
-    if (auto* values = dynamic_cast<TLz_TableValueConstructor*>(source))
-      values->BuildRowFieldLists(this, t);
-  } else if (tag == ntSelectStmt) {
-    t->TableType = 4;
-    t->subquery = BuildChildSelect(source, ckTableOperand, t);
-  } else if (tag == ntDataChangeTableRef) {
-    t->TableType = 6;
-    t->DataChangeNode = source;
-    // The nested INSERT, UPDATE or DELETE becomes a child statement of its class.
-    auto* change = static_cast<TLz_DataChangeTableRef*>(source);
-    const TLzStmtClass kinds[] = {TLzStmtClass::Insert, TLzStmtClass::Update, TLzStmtClass::Delete};
-    if (change->ChangeKind >= 1 && change->ChangeKind <= 3 && change->ChangeStmt != nullptr) {
-      std::unique_ptr<TCustomSqlStatement> child(NewStatementOfClass(kinds[change->ChangeKind - 1], DbVendor));
-      child->Root = change->ChangeStmt;
-      child->SetOnTableToken(OnTableToken.Get());
-      child->SetOnLinkColumn(OnLinkColumn.Get());
-      t->DataChangeStatement = child.get();
-      OwnedNodes.push_back(std::move(child));
-      t->DataChangeStatement->DoParseStatement(this);
-    }
-  } else if (tag == ntMsSQLContainFreeTableRef) {
-    t->TableType = 7;
-    t->ContainFreeNode = source;
-    if (auto* search = dynamic_cast<TLz_MsSQLContainFreeTableRef*>(source)) search->LinkColumns(this, t);
-  } else if (tag == ntMssqlOpenRowSet) {
-    t->TableType = 8;
-    t->OpenRowSetNode = source;
-  } else if (tag == ntMssqlOpenXml) {
-    t->TableType = 9;
-    t->OpenXmlNode = source;
-  }
+  TakeReferenceParts(*this, *t, *ref);
+  TakeTableSource(*this, *t, *ref);
   if (auto* pivot = dynamic_cast<TLz_MssqlPivotTable*>(ref->PivotTable)) {
     t->PivotTable = pivot;
     pivot->LinkColumns(this, t);
   }
-  if (OnTable) OnTable(this, this, t);
-  Tables->Add(t);
-  if (TSourceToken* alias = AliasClauseToken(t->AliasClause)) {
-    alias->DBObjType = dotTableAlias;
-    alias->ClauseKind = ckTableOperand;
-    t->AliasToken = alias;
-    RegisterTableToken(t, alias, false);
-  }
+  AddTable(*this, *t);
   t->DbVendor = DbVendor;
   return t;
 }
@@ -219,101 +371,13 @@ TLzTable* TCustomSqlStatement::BuildTable(TLz_Node* TableRef) {
 TLzJoin* TCustomSqlStatement::BuildJoin(TLz_Node* JoinNode, TLzJoin* Join, bool Nested) {
   auto* j = dynamic_cast<TLz_JoinExpr*>(JoinNode);
   if (j == nullptr) return Join;
-  auto* alias = dynamic_cast<TLz_AliasClause*>(j->AliasClause);
-  auto takeAlias = [&](TLzJoin* target) {
-    if (alias == nullptr) return;
-    target->Alias = alias->GetAliasText();
-    target->AliasWithAs = alias->WithAs;
-    target->AliasClause = alias;
-  };
-  if (j->JoinType == 10) {  // a join in parentheses
-    TSourceToken* open = OwnToken(j, 0);
-    TSourceToken* close = OwnToken(j, 1);
-    if (Nested) {
-      if (Join == nullptr) Join = new TLzJoin(this);
-      TLzJoin* inner = BuildJoin(j->Left, nullptr, true);
-      Join->JoinJoin = inner;
-      Join->JoinTableType = 2;
-      if (inner != nullptr) {
-        takeAlias(inner);
-        if (open != nullptr) inner->GetTokenList()->Add(open);
-        if (close != nullptr) inner->GetTokenList()->Add(close);
-        ++inner->NestedLevel;
-      }
-      return Join;
-    }
-    if (Join == nullptr) {
-      Join = new TLzJoin(this);
-      takeAlias(Join);
-      if (open != nullptr) Join->GetTokenList()->Add(open);
-      if (close != nullptr) Join->GetTokenList()->Add(close);
-    } else {
-      // Opening parentheses stay before the closing ones.
-      const int at = std::min(Join->NestedLevel, Join->GetTokenList()->GetCount());
-      if (close != nullptr) Join->GetTokenList()->Insert(at, close);
-      if (open != nullptr) Join->GetTokenList()->Insert(at, open);
-    }
-    ++Join->NestedLevel;
-    return BuildJoin(j->Left, Join, false);
-  }
-  // The left side.
-  if (auto* left = dynamic_cast<TLz_JoinExpr*>(j->Left)) {
-    // A parenthesised left side keeps its parentheses to itself: it is the
-    // nested join of this one, not the same join.
-    const bool nestedLeft = Join != nullptr || left->JoinType == 10;
-    Join = BuildJoin(j->Left, Join, nestedLeft || Nested);
-  } else if (j->Left != nullptr) {
-    if (Join == nullptr) Join = new TLzJoin(this);
-    Join->JoinTable = BuildTable(j->Left);
-    if (Join->JoinTable != nullptr) Join->JoinTable->Join = Join;
-    Join->JoinTableType = 1;
-  }
+  if (j->JoinType == 10) return ParenthesizedJoin(*this, *j, Join, Nested);
+  Join = JoinLeftSide(*this, *j, Join, Nested);
   if (Join == nullptr) return nullptr;
-  // The right side.
-  auto* item = new TLzJoinItem(this);
-  if (dynamic_cast<TLz_JoinExpr*>(j->Right) != nullptr) {
-    item->JoinItemTableType = 2;
-    item->JoinItemJoin = BuildJoin(j->Right, nullptr, false);
-  } else {
-    item->JoinItemTable = BuildTable(j->Right);
-    if (item->JoinItemTable != nullptr) item->JoinItemTable->JoinItem = item;
-    item->JoinItemTableType = 1;
-  }
+  TLzJoinItem* item = JoinRightSide(*this, *j);
   Join->JoinItems->Add(item);
-  // Join type and keywords.
-  for (const TJoinTypeRow& row : cbJoinTypes) {
-    if (row.Grammar != j->JoinType) continue;
-    item->JoinType = row.Item;
-    TSourceTokenList* tokens = item->GetTokenList();
-    if (row.Keywords == 0) {
-      if (TSourceToken* t0 = OwnToken(j, 0)) tokens->Add(t0);
-      if (TSourceToken* t1 = OwnToken(j, 1)) tokens->Add(t1);
-      break;
-    }
-    TSourceToken* first = OwnToken(j->JoinKeywords, 0);
-    if (first != nullptr) tokens->Add(first);
-    if (row.Grammar == 9 && first != nullptr) {
-      item->HasInner = true;
-      item->InnerToken = first;
-    }
-    if (row.Keywords == 2)
-      if (TSourceToken* second = OwnToken(j->JoinKeywords, 1)) tokens->Add(second);
-    if (j->JoinHint != nullptr) {
-      tokens->Add(j->JoinHint);
-      item->JoinHintToken = j->JoinHint;
-    }
-    if (TSourceToken* t0 = OwnToken(j, 0)) tokens->Add(t0);
-    break;
-  }
-  // Qualification.
-  if (auto* qual = dynamic_cast<TLz_JoinQual*>(j->Qualifier)) {
-    item->JoinQualType = qual->QualKind;
-    if (qual->QualKind == TLz_JoinQual::qkUsing)
-      item->JoinQual = BuildExprFromTokenList(this, qual->UsingColumns);
-    else if (qual->QualKind == TLz_JoinQual::qkOn)
-      item->JoinQual = qual->OnCondition;
-    if (item->JoinQual != nullptr) item->JoinQual->SourceNode = qual;
-  }
+  TakeJoinType(*j, *item);
+  TakeJoinQualifier(*this, *j, *item);
   return Join;
 }
 
@@ -337,8 +401,8 @@ void TCustomSqlStatement::BuildRowFieldLists(TLz_Node* Table, TLz_Node* Construc
         BuildField(item->ValueExpr, field);
         list->Add(field);
       }
-    if (DbVendor == DbVMssql && row->RowValues != nullptr && row->RowValues->TokenList &&
-        row->RowValues->TokenList->GetCount() == 1)
+    if (row->RowValues != nullptr && row->RowValues->TokenList &&
+        row->RowValues->TokenList->GetCount() == 1 && TLzStatementDialect::AnswersOf(DbVendor).KeepsTrailingListComma())
       list->TrailingToken = row->RowValues->TokenList->GetSourceTokens(0);
     list->SeparatorToken = row->SeparatorToken;
     list->RowOpenToken = row->RowOpen;

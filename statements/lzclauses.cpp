@@ -237,10 +237,10 @@ WideString TLzTable::GetAsText() {
   }
   if (OnlyKeywordToken != nullptr) s = OnlyKeywordToken->SourceCode + u"(" + s + u")";
   if (IsTable) s = u"Table (" + s + u")";
-  if (DbVendor == DbVOracle) {
-    AppendPart(s, OracleNameSuffix);
-    AppendPart(s, SampleClause);
-  }
+  const TLzStatementDialect& dialect = TLzStatementDialect::AnswersOf(DbVendor);
+  const TLzStatementDialect::TSamplePlace sample = dialect.SampleClausePlace();
+  if (dialect.SupportsTableNameSuffix()) AppendPart(s, OracleNameSuffix);
+  if (sample == TLzStatementDialect::spAfterName) AppendPart(s, SampleClause);
   auto appendHints = [&] {
     WideString hints = HintsText();
     if (!hints.empty() && hints != u" ")
@@ -249,12 +249,12 @@ WideString TLzTable::GetAsText() {
   if (HintsBeforeAlias) appendHints();
   AppendPart(s, PreAliasNode);
   if (!GetTableAlias().empty()) s += u" " + GetAliasClauseText();
-  if (DbVendor == DbVMssql) AppendPart(s, SampleClause);
+  if (sample == TLzStatementDialect::spAfterAlias) AppendPart(s, SampleClause);
   if (IndexHints != nullptr)
     for (TLzVisitedAbs* item : IndexHints->Items) AppendPart(s, AsNode(item));
   AppendPart(s, PivotTable);
   if (!HintsBeforeAlias) appendHints();
-  if (DbVendor == DbVDB2) AppendPart(s, SampleClause);
+  if (sample == TLzStatementDialect::spLast) AppendPart(s, SampleClause);
   if (OpenParenToken != nullptr) s = u"( " + s + u" )";
   return s;
 }
@@ -304,10 +304,10 @@ WideString TLzTable::GetAsPrettyText() {
   auto part = [&](TLz_Node* n) {
     if (n != nullptr) s += u" " + n->GetAsPrettyText();
   };
-  if (DbVendor == DbVOracle) {
-    part(OracleNameSuffix);
-    part(SampleClause);
-  }
+  const TLzStatementDialect& dialect = TLzStatementDialect::AnswersOf(DbVendor);
+  const TLzStatementDialect::TSamplePlace sample = dialect.SampleClausePlace();
+  if (dialect.SupportsTableNameSuffix()) part(OracleNameSuffix);
+  if (sample == TLzStatementDialect::spAfterName) part(SampleClause);
   auto hintsPart = [&] {
     if (HintList == nullptr || HintList->GetCount() == 0) return;
     if (HintsWithKeyword) s += u" " + pretty(OwnTokenOf(SourceNode, 2));
@@ -318,12 +318,12 @@ WideString TLzTable::GetAsPrettyText() {
   if (HintsBeforeAlias) hintsPart();
   part(PreAliasNode);
   part(AliasClause);
-  if (DbVendor == DbVMssql) part(SampleClause);
+  if (sample == TLzStatementDialect::spAfterAlias) part(SampleClause);
   if (IndexHints != nullptr)
     for (TLzVisitedAbs* item : IndexHints->Items) part(AsNode(item));
   if (PivotTable != nullptr) s = EnsureTrailingLineBreak(s) + PivotTable->GetAsPrettyText();
   if (!HintsBeforeAlias) hintsPart();
-  if (DbVendor == DbVDB2) part(SampleClause);
+  if (sample == TLzStatementDialect::spLast) part(SampleClause);
   if (OpenParenToken != nullptr) s = pretty(OpenParenToken) + u" " + s + u" " + pretty(CloseParenToken);
   return s;
 }
@@ -392,10 +392,10 @@ bool TLzTable::ForEachChild(TLzChildFn Fn) {
   }
   if (OnlyKeywordToken != nullptr) Fn(nameClose);
   if (IsTable) Fn(nameClose);
-  if (DbVendor == DbVOracle) {
-    Fn(OracleNameSuffix);
-    Fn(SampleClause);
-  }
+  const TLzStatementDialect& dialect = TLzStatementDialect::AnswersOf(DbVendor);
+  const TLzStatementDialect::TSamplePlace sample = dialect.SampleClausePlace();
+  if (dialect.SupportsTableNameSuffix()) Fn(OracleNameSuffix);
+  if (sample == TLzStatementDialect::spAfterName) Fn(SampleClause);
   auto hints = [&] {
     if (HintList == nullptr || HintList->GetCount() == 0) return;
     // The hints with the keyword and parentheses of the source node.
@@ -408,11 +408,11 @@ bool TLzTable::ForEachChild(TLzChildFn Fn) {
   if (HintsBeforeAlias) hints();
   Fn(PreAliasNode);
   if (SourceNode != nullptr) Fn(AliasClause);
-  if (DbVendor == DbVMssql) Fn(SampleClause);
+  if (sample == TLzStatementDialect::spAfterAlias) Fn(SampleClause);
   if (IndexHints != nullptr) EnumNodeList(IndexHints, false, Fn);
   Fn(PivotTable);
   if (!HintsBeforeAlias) hints();
-  if (DbVendor == DbVDB2) Fn(SampleClause);
+  if (sample == TLzStatementDialect::spLast) Fn(SampleClause);
   Fn(CloseParenToken);
   return true;
 }

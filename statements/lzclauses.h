@@ -56,6 +56,8 @@ class TLzTable : public TLz_Node {
   LZ_NODE_CLASS(TLzTable, TLz_Node)
   ~TLzTable() override;
 
+  bool HasOwnPlainText() const override { return true; }
+
   WideString GetName() const override;
   bool ForEachChild(TLzChildFn Fn) override;
   WideString GetAsText() override;
@@ -157,6 +159,8 @@ class TLzTableList : public TLz_Node {
 
 class TLzField : public TLz_Node {
   LZ_NODE_CLASS(TLzField, TLz_Node)
+
+  bool HasOwnPlainText() const override { return true; }
 
   WideString GetName() const override;
   bool ForEachChild(TLzChildFn Fn) override;

@@ -12,6 +12,7 @@
 #include "statements/selectstmt.h"
 #include "statements/sqlstatement.h"
 #include "statements/stmtclasses.h"
+#include "statements/stmtdialect.h"
 
 namespace nameresolution_cpp {
 
@@ -33,16 +34,6 @@ bool SameName(const WideString& A, const WideString& B) {
 
 bool InWordList(const WideString& Text, const std::vector<WideStringView>& List) {
   return SearchColumnWordList(0, static_cast<int>(List.size()) - 1, Text, List) == 0;
-}
-
-// The pseudo-column list of a vendor (nil: no list).
-const std::vector<WideStringView>* PseudoColumns(uint8_t Vendor) {
-  switch (Vendor) {
-    case DbVMssql: return &MssqlPseudoColumns();
-    case DbVOracle: return &OraclePseudoColumns();
-    case DbVDB2: return &Db2PseudoColumns();
-    default: return nullptr;
-  }
 }
 
 TSourceToken* FirstLinked(TSourceToken* Token) {
@@ -120,8 +111,9 @@ bool TCustomSqlStatement::ResolveTableName(TSourceToken* Token, int ClauseKind, 
 void TCustomSqlStatement::LinkColumnToTable(TLz_Node* Node, TSourceToken* Column,
                                             TSourceToken* TableToken, bool Flag) {
   if (Column == nullptr || Column->DBObjType == dotConstant) return;
-  if (const auto* pseudo = PseudoColumns(DbVendor)) {
-    if ((DbVendor == DbVMssql || DbVendor == DbVOracle) && Column->SourceCode == u"*")
+  const TLzStatementDialect& dialect = TLzStatementDialect::AnswersOf(DbVendor);
+  if (const auto* pseudo = dialect.PseudoColumns()) {
+    if (dialect.LinksStarToStatement() && Column->SourceCode == u"*")
       Column->OwnerStatement = this;
     if (InWordList(Column->SourceCode, *pseudo)) return;
   }
@@ -320,7 +312,8 @@ void ForgetNameMarks(TSourceToken* First, TSourceToken* Last) {
 
 void TCustomSqlStatement::RegisterTableToken(TLz_Node* Node, TSourceToken* Token, bool Flag) {
   if (Token == nullptr) return;
-  if (DbVendor == DbVMssql && InWordList(Token->SourceCode, MssqlTriggerTables())) return;
+  if (const auto* triggerTables = TLzStatementDialect::AnswersOf(DbVendor).TriggerTables())
+    if (InWordList(Token->SourceCode, *triggerTables)) return;
   auto* table = dynamic_cast<TLzTable*>(Node);
   if (Token->DBObjType == dotTableAlias && table != nullptr) {
     TSourceToken* name = nullptr;

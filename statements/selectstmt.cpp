@@ -18,6 +18,7 @@
 #include "statements/lzexpression.h"
 #include "statements/nodeaccess.h"
 #include "statements/stmtclasses.h"
+#include "statements/stmtdialect.h"
 
 namespace selectstmt_cpp {
 
@@ -280,7 +281,8 @@ int32_t TSelectSqlStatement::ParsePlain(TLz_SelectStmt* Node, TCustomSqlStatemen
     return 0;
   }
   if (Node->CteList != nullptr) BuildCTE(Node->CteList, Node->WithKeyword, Node->WithSemicolon);
-  if (DbVendor == DbVOracle) CollectOracleHints();
+  const TLzStatementDialect& dialect = TLzStatementDialect::AnswersOf(DbVendor);
+  if (dialect.SupportsCommentHints()) CollectOracleHints();
 
   SelectDistinct = Node->DistinctNode;
   if (auto* d = dynamic_cast<TLz_SelectDistinct*>(SelectDistinct); d && d->st == nullptr)
@@ -294,7 +296,7 @@ int32_t TSelectSqlStatement::ParsePlain(TLz_SelectStmt* Node, TCustomSqlStatemen
   IntoClause = nullptr;
   if (Node->IntoList != nullptr) {
     IntoClause = BuildExprFromExprList(this, Node->IntoList);
-    if (DbVendor != DbVOracle && IntoClause != nullptr)
+    if (!dialect.SelectIntoNamesVariables() && IntoClause != nullptr)
       IntoClause->AnalyzeInStatement(this, ckIntoOrMssqlTable, true, nullptr);
     IsBulkInto = Node->IntoHasExtra != 0;
   }
@@ -394,7 +396,7 @@ void TSelectSqlStatement::BuildFromList(TLz_SelectStmt* Node) {
 
 void TSelectSqlStatement::BuildSelectList(TLz_SelectStmt* Node) {
   if (Node->TargetList == nullptr) return;
-  if (DbVendor == DbVMssql && TokenCount(Node->TargetList) == 1)
+  if (TokenCount(Node->TargetList) == 1 && TLzStatementDialect::AnswersOf(DbVendor).KeepsTrailingListComma())
     Fields->TrailingToken = TokenAt(Node->TargetList, 0);
   for (TLzVisitedAbs* entry : Node->TargetList->Items) {
     auto* item = dynamic_cast<TLz_ResTarget*>(entry);
@@ -644,7 +646,7 @@ WideString TSelectSqlStatement::GetSelectClauseText() {
     s += IndentSubsequentLines(field->GetAsText(), LastLineLength(s));
     if (i + 1 < n) PlaceSeparator(s, u",", wrapped);
   }
-  if (DbVendor == DbVMssql && Fields->TrailingToken != nullptr && n > 0) s += u",";
+  if (Fields->TrailingToken != nullptr && n > 0 && TLzStatementDialect::AnswersOf(DbVendor).KeepsTrailingListComma()) s += u",";
   return s;
 }
 
@@ -690,7 +692,7 @@ WideString TSelectSqlStatement::GetSelectClausePrettyText() {
     s += IndentSubsequentLines(Fields->GetFields(i)->GetAsPrettyText(), LastLineLength(s));
     if (i + 1 < n) PlaceSeparator(s, SeparatorText(Fields->GetFields(i + 1)->SeparatorToken, true), wrapped);
   }
-  if (DbVendor == DbVMssql && Fields->TrailingToken != nullptr)
+  if (Fields->TrailingToken != nullptr && TLzStatementDialect::AnswersOf(DbVendor).KeepsTrailingListComma())
     s += Fields->TrailingToken->GetAsPrettyText();
   return s;
 }
@@ -769,7 +771,7 @@ void TSelectSqlStatement::BuildPlainDesc(WideString& X) {
   const WideString closeInner = Repeat(u')', WithParenthesisBeforeOrderby);
   X = CTE != nullptr ? EnsureTrailingLineBreak(CTE->GetAsText()) : WideString();
   X += Repeat(u'(', WithParenthesis + WithParenthesisBeforeOrderby) + u"Select ";
-  if (DbVendor == DbVOracle && !HintText.empty()) {
+  if (!HintText.empty() && TLzStatementDialect::AnswersOf(DbVendor).SupportsCommentHints()) {
     X += HintText + u" ";
     if (HintText.starts_with(u"--+")) X += CRLF;
   }

@@ -25,6 +25,8 @@ class TSelectSqlStatement : public TCustomSqlStatement {
   LZ_STATEMENT_CLASS(TSelectSqlStatement, TCustomSqlStatement)
   ~TSelectSqlStatement() override;
 
+  bool HasOwnPlainText() const override { return true; }
+
   // Set-operation codes (SelectSetType) and their words.
   static constexpr uint8_t sstNone = 0;
   static constexpr uint8_t sstUnion = 1;

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "core/lzdialect.h"
 #include "core/parserfactory.h"
@@ -13,6 +14,31 @@
 
 class TLzDriverStatementModel;
 class TLz_Node;
+
+// How a dialect spells the ALTER TABLE actions whose form differs between
+// dialects (one answer per action; "none" where the dialect has no such form).
+struct TLzAlterTableForms {
+  // ALTER [COLUMN] c: type [COLLATE x] [NULL | NOT NULL] or ADD | DROP
+  // ROWGUIDCOL; SET DEFAULT v | DROP DEFAULT; a column alteration node.
+  enum TAlterColumn : uint8_t { acNone, acTypeAndNull, acSetDropDefault, acAlteration };
+  // DROP COLUMN c | DROP (c, ...) with drop options; DROP [COLUMN] c; DROP
+  // [COLUMN | CONSTRAINT] x, ... (a list of items).
+  enum TDropColumn : uint8_t { dcNone, dcColumnsWithOptions, dcOneColumn, dcItemList };
+  // ADD constraint(s) or a parenthesised list; [WITH CHECK] ADD constraint, ...;
+  // ADD one constraint node.
+  enum TAddConstraint : uint8_t { adNone, adConstraintList, adWithCheckList, adOneConstraint };
+  // DROP UNIQUE (c, ...) [options]; DROP UNIQUE name.
+  enum TDropUnique : uint8_t { duNone, duColumnList, duConstraintName };
+
+  TAlterColumn AlterColumn = acNone;
+  TDropColumn DropColumn = dcNone;
+  TAddConstraint AddConstraint = adNone;
+  TDropUnique DropUnique = duNone;
+  // ADD and MODIFY put the columns in the action's parentheses.
+  bool ColumnsInParentheses = true;
+  // The actions are separated by commas (one is implied where none was written).
+  bool CommasBetweenActions = false;
+};
 
 class TLzStatementDialect : public TLzDialect {
  public:
@@ -51,6 +77,54 @@ class TLzStatementDialect : public TLzDialect {
   // True when the dialect's scripts hold PL/SQL units: a blank unit of such a
   // dialect has nothing to check, one of any other is never checked.
   virtual bool HasPlsqlUnits() const { return false; }
+
+  // ---- Questions the shared statement classes ask (statements/). Asked once
+  // per statement or per clause, never per token; each default is the answer
+  // of a dialect without the form.
+  // SELECT: optimizer hints in a comment after SELECT (/*+ ... */, --+ ...).
+  virtual bool SupportsCommentHints() const { return false; }
+  // SELECT: INTO names variables, not a table the query fills.
+  virtual bool SelectIntoNamesVariables() const { return false; }
+  // SELECT: alias = value in the select list.
+  virtual bool SupportsAssignmentAliases() const { return false; }
+  // A select list or a VALUES row keeps a comma written after its last item.
+  virtual bool KeepsTrailingListComma() const { return false; }
+  // Table references: hints in parentheses right after the name, t (NOLOCK).
+  virtual bool SupportsParenthesizedTableHints() const { return false; }
+  // Table references: a suffix after the name (partition, database link).
+  virtual bool SupportsTableNameSuffix() const { return false; }
+  // Table references: where the sample clause stands (nowhere, after the name,
+  // after the alias, last).
+  enum TSamplePlace : uint8_t { spNone, spAfterName, spAfterAlias, spLast };
+  virtual TSamplePlace SampleClausePlace() const { return spNone; }
+  // Name resolution: the column names that name no table's column (nil: none).
+  virtual const std::vector<WideStringView>* PseudoColumns() const { return nullptr; }
+  // Name resolution: "*" among the pseudo-columns belongs to the statement.
+  virtual bool LinksStarToStatement() const { return false; }
+  // Name resolution: the table names that a trigger body reads without a
+  // table of that name (nil: none).
+  virtual const std::vector<WideStringView>* TriggerTables() const { return nullptr; }
+  // CREATE TABLE: a column without a data type is an error.
+  virtual bool RequiresColumnDataType() const { return false; }
+  // CREATE TABLE: a table constraint may follow the last column without a comma.
+  virtual bool SupportsConstraintWithoutComma() const { return false; }
+  // CREATE TABLE IF NOT EXISTS and DROP TABLE IF EXISTS.
+  virtual bool SupportsIfExistsClauses() const { return false; }
+  // CREATE TABLE t LIKE u, CREATE TABLE t (LIKE u) and [IGNORE | REPLACE] AS query.
+  virtual bool SupportsCreateTableCopyForms() const { return false; }
+  // CREATE and ALTER TABLE end with a list of table options (ENGINE = ...).
+  virtual bool SupportsTableOptions() const { return false; }
+  // ALTER TABLE ends with a clause of physical properties.
+  virtual bool SupportsAlterTableTrailer() const { return false; }
+  // DROP [TEMPORARY] TABLE names a list of tables and ends with RESTRICT or
+  // CASCADE (else: one table, CASCADE CONSTRAINTS and PURGE).
+  virtual bool DropTableTakesNameList() const { return false; }
+  // ALTER TABLE: the spelling of the actions that differ between dialects.
+  virtual TLzAlterTableForms AlterTableForms() const { return {}; }
+
+  // The vendor's dialect; a vendor without one (generic SQL) gets an object
+  // that gives every default answer.
+  static const TLzStatementDialect& AnswersOf(uint8_t Vendor);
 
   // The statement side of the vendor's dialect; nil for a vendor without one.
   static const TLzStatementDialect* Of(uint8_t Vendor) {

@@ -5,6 +5,7 @@
 #include "dialects/db2/db2codes.h"
 #include "dialects/db2/lzlexdb2.h"
 #include "statements/splitdelimited.h"
+#include "statements/lzclauses.h"
 
 using namespace db2;
 
@@ -65,4 +66,17 @@ void TDb2Dialect::Tokenize(TCustomTessaro& Driver) const {
 TLzStatementCreator TDb2Dialect::ClassCreator(TLzStmtClass Class) const {
   static constexpr TLzStatementCreators creators = StatementCreatorsIn<TLzStmtHome::Db2>();
   return StatementCreatorAt(creators, Class);
+}
+
+// ---- Answers to the questions of the shared nodes and statements
+
+const std::vector<WideStringView>* TDb2Dialect::PseudoColumns() const { return &Db2PseudoColumns(); }
+
+TLzAlterTableForms TDb2Dialect::AlterTableForms() const {
+  TLzAlterTableForms forms;
+  forms.AlterColumn = TLzAlterTableForms::acAlteration;
+  forms.AddConstraint = TLzAlterTableForms::adOneConstraint;
+  forms.DropUnique = TLzAlterTableForms::duConstraintName;
+  forms.ColumnsInParentheses = false;
+  return forms;
 }

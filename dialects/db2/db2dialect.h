@@ -17,6 +17,14 @@ class TDb2Dialect : public TLzStatementDialect {
   TCustomSqlStatement* NewStatement(TLzSqlCmds& Cmds, TSourceToken* Token, uint8_t Vendor,
                                     uint8_t State, TCustomSqlStatement* Current) const override;
   TLzStatementCreator ClassCreator(TLzStmtClass Class) const override;
+
+  // ---- Answers to the questions of the shared nodes and statements
+  bool SupportsMemberSeparators() const override { return true; }
+  TSampleForm TableSampleForm() const override { return sfTableSampleMethod; }
+  bool SupportsBareValuesRows() const override { return true; }
+  TSamplePlace SampleClausePlace() const override { return spLast; }
+  const std::vector<WideStringView>* PseudoColumns() const override;
+  TLzAlterTableForms AlterTableForms() const override;
 };
 
 // The one DB2 dialect object.

@@ -13,6 +13,7 @@
 #include "platform/textcompare.h"
 #include "dialects/mssql/mssqlsplitter.h"
 #include "dialects/mssql/mssqltsqlstmts.h"  // the classes its creators name
+#include "statements/lzclauses.h"
 
 using namespace mssql;
 
@@ -269,4 +270,29 @@ TLzStatementCreator TMssqlDialect::ClassCreator(TLzStmtClass Class) const {
 
 TLz_Node* TMssqlDialect::NewTableHints(TLzComponent* Owner) const {
   return new _TMssqlTableHints(Owner);
+}
+
+// ---- Answers to the questions of the shared nodes and statements
+
+bool TMssqlDialect::IsBlockStatementType(int32_t Type) const {
+  return Type == stMssqlBlock || Type == stMssqlTryBlock || Type == stMssqlCatchBlock;
+}
+
+int32_t TMssqlDialect::StatementRunKind(TLz_Node* Statement) const {
+  if (Statement == nullptr) return 0;
+  if (Statement->InheritsFrom(TMssqlSet::StaticClass())) return 1;
+  if (Statement->InheritsFrom(TMssqlDeclare::StaticClass())) return 2;
+  return 0;
+}
+
+const std::vector<WideStringView>* TMssqlDialect::PseudoColumns() const { return &MssqlPseudoColumns(); }
+
+const std::vector<WideStringView>* TMssqlDialect::TriggerTables() const { return &MssqlTriggerTables(); }
+
+TLzAlterTableForms TMssqlDialect::AlterTableForms() const {
+  TLzAlterTableForms forms;
+  forms.AlterColumn = TLzAlterTableForms::acTypeAndNull;
+  forms.DropColumn = TLzAlterTableForms::dcItemList;
+  forms.AddConstraint = TLzAlterTableForms::adWithCheckList;
+  return forms;
 }

@@ -27,6 +27,27 @@ class TMssqlDialect : public TLzStatementDialect {
                                     uint8_t State, TCustomSqlStatement* Current) const override;
   TLzStatementCreator ClassCreator(TLzStmtClass Class) const override;
   TLz_Node* NewTableHints(TLzComponent* Owner) const override;
+
+  // ---- Answers to the questions of the shared nodes and statements
+  bool SupportsTableVariables() const override { return true; }
+  bool SupportsTempTableNames() const override { return true; }
+  bool SupportsDatePartArguments() const override { return true; }
+  bool SupportsTypeFirstCalls() const override { return true; }
+  TSampleForm TableSampleForm() const override { return sfTableSampleUnit; }
+  // BEGIN ... END, BEGIN TRY ... END TRY and BEGIN CATCH ... END CATCH.
+  bool IsBlockStatementType(int32_t Type) const override;
+  // SET statements run 1, DECLARE statements run 2.
+  int32_t StatementRunKind(TLz_Node* Statement) const override;
+  bool SupportsAssignmentAliases() const override { return true; }
+  bool KeepsTrailingListComma() const override { return true; }
+  bool SupportsParenthesizedTableHints() const override { return true; }
+  TSamplePlace SampleClausePlace() const override { return spAfterAlias; }
+  const std::vector<WideStringView>* PseudoColumns() const override;
+  bool LinksStarToStatement() const override { return true; }
+  // INSERTED and DELETED.
+  const std::vector<WideStringView>* TriggerTables() const override;
+  bool SupportsConstraintWithoutComma() const override { return true; }
+  TLzAlterTableForms AlterTableForms() const override;
 };
 
 // The one SQL Server dialect object.

@@ -33,3 +33,13 @@ TLzStatementCreator TMysqlDialect::ClassCreator(TLzStmtClass Class) const {
   static constexpr TLzStatementCreators creators = StatementCreatorsIn<TLzStmtHome::Mysql>();
   return StatementCreatorAt(creators, Class);
 }
+
+// ---- Answers to the questions of the shared statements
+
+TLzAlterTableForms TMysqlDialect::AlterTableForms() const {
+  TLzAlterTableForms forms;
+  forms.AlterColumn = TLzAlterTableForms::acSetDropDefault;
+  forms.DropColumn = TLzAlterTableForms::dcOneColumn;
+  forms.CommasBetweenActions = true;
+  return forms;
+}

@@ -15,6 +15,13 @@ class TMysqlDialect : public TLzStatementDialect {
   TCustomSqlStatement* NewStatement(TLzSqlCmds& Cmds, TSourceToken* Token, uint8_t Vendor,
                                     uint8_t State, TCustomSqlStatement* Current) const override;
   TLzStatementCreator ClassCreator(TLzStmtClass Class) const override;
+
+  // ---- Answers to the questions of the shared statements
+  bool SupportsIfExistsClauses() const override { return true; }
+  bool SupportsCreateTableCopyForms() const override { return true; }
+  bool SupportsTableOptions() const override { return true; }
+  bool DropTableTakesNameList() const override { return true; }
+  TLzAlterTableForms AlterTableForms() const override;
 };
 
 // The one MySQL dialect object.

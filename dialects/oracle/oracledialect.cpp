@@ -4,6 +4,7 @@
 #include "dialects/oracle/lzlexoracle.h"
 #include "dialects/oracle/oraclecodes.h"
 #include "statements/splitdelimited.h"
+#include "statements/lzclauses.h"
 
 using namespace oracle;
 
@@ -115,4 +116,16 @@ void TOracleDialect::Tokenize(TCustomTessaro& Driver) const {
 TLzStatementCreator TOracleDialect::ClassCreator(TLzStmtClass Class) const {
   static constexpr TLzStatementCreators creators = StatementCreatorsIn<TLzStmtHome::Oracle>();
   return StatementCreatorAt(creators, Class);
+}
+
+// ---- Answers to the questions of the shared nodes and statements
+
+const std::vector<WideStringView>* TOracleDialect::PseudoColumns() const { return &OraclePseudoColumns(); }
+
+TLzAlterTableForms TOracleDialect::AlterTableForms() const {
+  TLzAlterTableForms forms;
+  forms.DropColumn = TLzAlterTableForms::dcColumnsWithOptions;
+  forms.AddConstraint = TLzAlterTableForms::adConstraintList;
+  forms.DropUnique = TLzAlterTableForms::duColumnList;
+  return forms;
 }

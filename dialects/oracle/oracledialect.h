@@ -19,6 +19,20 @@ class TOracleDialect : public TLzStatementDialect {
                                     uint8_t State, TCustomSqlStatement* Current) const override;
   TLzStatementCreator ClassCreator(TLzStmtClass Class) const override;
   bool HasPlsqlUnits() const override { return true; }
+
+  // ---- Answers to the questions of the shared nodes and statements
+  bool SupportsSequenceValueNames() const override { return true; }
+  bool ResolvesRoutineNames() const override { return true; }
+  TSampleForm TableSampleForm() const override { return sfSampleBlock; }
+  bool SupportsCommentHints() const override { return true; }
+  bool SelectIntoNamesVariables() const override { return true; }
+  bool SupportsTableNameSuffix() const override { return true; }
+  TSamplePlace SampleClausePlace() const override { return spAfterName; }
+  const std::vector<WideStringView>* PseudoColumns() const override;
+  bool LinksStarToStatement() const override { return true; }
+  bool RequiresColumnDataType() const override { return true; }
+  bool SupportsAlterTableTrailer() const override { return true; }
+  TLzAlterTableForms AlterTableForms() const override;
 };
 
 // The one Oracle dialect object.

@@ -2,6 +2,7 @@
 // actions), the option list and the statement.
 #include "statements/common/altertablestatement.h"
 
+#include <array>
 #include <exception>
 
 #include "core/clausekinds.h"
@@ -18,6 +19,7 @@
 #include "statements/lzclauses.h"
 #include "statements/lzexpression.h"
 #include "statements/stmtclasses.h"
+#include "statements/stmtdialect.h"
 
 using namespace ddlcommon;
 
@@ -128,15 +130,22 @@ int32_t TLzAlterTableOption::Analyze(TCustomSqlStatement* Statement) {
           Constraints->Add(c);
         }
       };
-      if (DbVendor == DbVOracle) {
-        if (ConstraintNodeList != nullptr)
-          for (TLzVisitedAbs* item : ConstraintNodeList->Items) add(item);
-        else
-          add(ConstraintNode);
-      } else if (DbVendor == DbVMssql && MssqlConstraintList != nullptr) {
-        for (TLzVisitedAbs* item : MssqlConstraintList->Items) add(item);
-      } else if (DbVendor == DbVDB2) {
-        add(Db2ConstraintNode);
+      switch (TLzStatementDialect::AnswersOf(DbVendor).AlterTableForms().AddConstraint) {
+        case TLzAlterTableForms::adConstraintList:
+          if (ConstraintNodeList != nullptr)
+            for (TLzVisitedAbs* item : ConstraintNodeList->Items) add(item);
+          else
+            add(ConstraintNode);
+          break;
+        case TLzAlterTableForms::adWithCheckList:
+          if (MssqlConstraintList != nullptr)
+            for (TLzVisitedAbs* item : MssqlConstraintList->Items) add(item);
+          break;
+        case TLzAlterTableForms::adOneConstraint:
+          add(Db2ConstraintNode);
+          break;
+        case TLzAlterTableForms::adNone:
+          break;
       }
     }
     NameMarks(Statement);
@@ -165,21 +174,22 @@ void TLzAlterTableOption::NameMarks(TCustomSqlStatement* Statement) {
       if (TargetNameAttr != nullptr) GetColumnNameList()->Add(TargetNameAttr);
     }
   };
+  const TLzAlterTableForms forms = TLzStatementDialect::AnswersOf(DbVendor).AlterTableForms();
   switch (OptionKind) {
     case atoAlterColumn:
-      if (DbVendor == DbVMssql) Mark(ColumnNameToken, dotField);
-      else if (DbVendor == DbVDB2) Mark(Db2ColumnAlteration != nullptr ? Db2ColumnAlteration->GetStartToken() : nullptr, dotField);
-      else if (DbVendor == DbVMysql) Mark(NameTokenOf(TargetName), dotField);
+      if (forms.AlterColumn == TLzAlterTableForms::acTypeAndNull) Mark(ColumnNameToken, dotField);
+      else if (forms.AlterColumn == TLzAlterTableForms::acAlteration) Mark(Db2ColumnAlteration != nullptr ? Db2ColumnAlteration->GetStartToken() : nullptr, dotField);
+      else if (forms.AlterColumn == TLzAlterTableForms::acSetDropDefault) Mark(NameTokenOf(TargetName), dotField);
       break;
     case atoDropColumn:
-      if (DbVendor == DbVOracle) {
+      if (forms.DropColumn == TLzAlterTableForms::dcColumnsWithOptions) {
         oracleDrop(2);
-      } else if (DbVendor == DbVMysql) {
+      } else if (forms.DropColumn == TLzAlterTableForms::dcOneColumn) {
         if (TargetNameAttr != nullptr) {
           Mark(TargetNameAttr->GetNameToken(), dotField);
           GetColumnNameList()->Add(TargetNameAttr);
         }
-      } else if (DbVendor == DbVMssql && MssqlDropItems != nullptr) {
+      } else if (forms.DropColumn == TLzAlterTableForms::dcItemList && MssqlDropItems != nullptr) {
         TLz_AttrList* names = GetColumnNameList();
         for (TLzVisitedAbs* item : MssqlDropItems->Items)
           if (auto* a = dynamic_cast<TLz_Attr*>(AsNode(item) != nullptr ? static_cast<TLz_DummyNode*>(AsNode(item))->Node1 : nullptr))
@@ -221,35 +231,86 @@ void TLzAlterTableOption::NameMarks(TCustomSqlStatement* Statement) {
   }
 }
 
-// ADD, MODIFY or CHANGE of columns (kinds 0, 1 and 8).
-void TLzAlterTableOption::DefaultForm(TLzTextForm& L) {
-  L.Cat(AddToken).Opt(ColumnToken).Opt(TargetName);
-  const bool parens = DbVendor != DbVDB2 && (OptionKind == atoAddColumn || OptionKind == atoModifyColumn);
+// ---------------------------------------------------------------------------
+// TLzAlterTableOption text: one form per option kind
+// ---------------------------------------------------------------------------
+
+namespace altertablestatement_cpp {
+
+using TOption = TLzAlterTableOption;
+using TForms = TLzAlterTableForms;
+
+// "(" the option's column names ")"; in the plain text (and the pretty one when
+// SpaceInside) a blank after the parenthesis.
+void ParenNameList(TOption& O, TLzTextForm& L, bool SpaceInside) {
   if (L.Plain()) {
-    if (HasParenthesis == 1) L.Str(u"(");
-    if (ColumnFields->Count() > 0) {
+    L.Str(SpaceInside ? u"( " : u"(").Cat(O.ColumnNameList).Str(u")");
+  } else {
+    L.Cat(O.LeftParenToken);
+    if (SpaceInside && L.Pretty()) L.Str(u" ");
+    L.Cat(O.ColumnNameList).Cat(O.RightParenToken);
+  }
+}
+
+// The items of List, each after a blank, the separator of each later one
+// before it.
+void SpItems(TLzTextForm& L, TLz_List* List) {
+  if (List == nullptr) return;
+  bool first = true;
+  for (TLzVisitedAbs* item : List->Items) {
+    if (!first) L.Sp(ItemSeparator(item));
+    first = false;
+    L.Sp(item);
+  }
+}
+
+// The tokens of the drop options after a column drop (CASCADE CONSTRAINTS,
+// INVALIDATE, CHECKPOINT n).
+void DropOptions(TOption& O, TLzTextForm& L) {
+  if (auto* d = dynamic_cast<TLz_DummyNode*>(O.DropColumnNode)) {
+    SpOwnTokens(L, d->Node1);
+    SpOwnTokens(L, d->Attr);
+  }
+}
+
+// The column list of a drop written in parentheses, nil when one column is named.
+TLz_List* DroppedColumns(TOption& O) {
+  auto* d = dynamic_cast<TLz_DummyNode*>(O.DropColumnNode);
+  return d != nullptr ? d->List1 : nullptr;
+}
+
+// ADD, MODIFY or CHANGE of columns: the column fields, in parentheses where the
+// dialect writes them so.
+void ColumnsForm(TOption& O, TLzTextForm& L, const TForms& F) {
+  L.Cat(O.AddToken).Opt(O.ColumnToken).Opt(O.TargetName);
+  const bool parens = F.ColumnsInParentheses &&
+                      (O.OptionKind == TOption::atoAddColumn || O.OptionKind == TOption::atoModifyColumn);
+  TLzFieldList* fields = O.ColumnFields.get();
+  if (L.Plain()) {
+    if (O.HasParenthesis == 1) L.Str(u"(");
+    if (fields->Count() > 0) {
       L.Str(u" ");
-      for (int i = 0; i < ColumnFields->Count(); ++i) {
-        TLzField* f = ColumnFields->GetFields(i);
+      for (int i = 0; i < fields->Count(); ++i) {
+        TLzField* f = fields->GetFields(i);
         if (i > 0) L.Str(f->SeparatorToken != nullptr ? f->SeparatorToken->GetAsText() : WideString(u","));
         L.Str(f->GetAsText());
       }
     }
-    if (HasParenthesis == 1) L.Str(u")");
+    if (O.HasParenthesis == 1) L.Str(u")");
   } else {
-    if (parens) L.Cat(LeftParenToken);
+    if (parens) L.Cat(O.LeftParenToken);
     if (L.Walk()) {
-      for (int i = 0; i < ColumnFields->Count(); ++i) {
-        TLzField* f = ColumnFields->GetFields(i);
-        if (i > 0) L.Cat(f->SeparatorToken != nullptr ? f->SeparatorToken : SeparatorToken2);
+      for (int i = 0; i < fields->Count(); ++i) {
+        TLzField* f = fields->GetFields(i);
+        if (i > 0) L.Cat(f->SeparatorToken != nullptr ? f->SeparatorToken : O.SeparatorToken2);
         L.Cat(f);
       }
-    } else if (ColumnFields->Count() > 0) {
+    } else if (fields->Count() > 0) {
       WideString joined;
-      for (int i = 0; i < ColumnFields->Count(); ++i) {
-        TLzField* f = ColumnFields->GetFields(i);
+      for (int i = 0; i < fields->Count(); ++i) {
+        TLzField* f = fields->GetFields(i);
         if (i > 0) {
-          TSourceToken* sep = f->SeparatorToken != nullptr ? f->SeparatorToken : SeparatorToken2;
+          TSourceToken* sep = f->SeparatorToken != nullptr ? f->SeparatorToken : O.SeparatorToken2;
           WideString next;
           JoinByColumnListStyle(joined, PrettyText(sep), next);
           joined = std::move(next);
@@ -259,269 +320,297 @@ void TLzAlterTableOption::DefaultForm(TLzTextForm& L) {
       L.Str(u" ");
       L.Text += IndentSubsequentLines(joined, LastLineLength(L.Text));
     }
-    if (parens) L.Cat(RightParenToken);
+    if (parens) L.Cat(O.RightParenToken);
   }
-  SpOwnTokens(L, TrailingTokens);
+  SpOwnTokens(L, O.TrailingTokens);
 }
+
+void AlterColumnForm(TOption& O, TLzTextForm& L, const TForms& F) {
+  switch (F.AlterColumn) {
+    case TForms::acTypeAndNull:
+      L.Cat(O.AlterToken).Sp(O.ColumnToken2).Sp(O.ColumnNameToken);
+      if (O.DataTypeNode != nullptr) {
+        L.Sp(O.DataTypeNode);
+        if (O.CollateNode != nullptr) L.Sp(Item(O.CollateNode, 1)).Sp(Item(O.CollateNode, 2));
+        if (O.NullNode != nullptr) L.Sp(Item(O.NullNode, 1)).Opt(Item(O.NullNode, 2));
+      } else {
+        L.Sp(O.DropToken != nullptr ? O.DropToken : O.AddToken).Sp(O.RowGuidColToken);
+      }
+      break;
+    case TForms::acSetDropDefault:
+      if (L.Plain()) {
+        L.Cat(O.AlterToken);
+        if (O.ColumnToken != nullptr) L.Str(u" column");
+        L.Sp(O.TargetName);
+        if (O.DefaultValue != nullptr) L.Str(u"  set default ").Cat(O.DefaultValue);
+        if (O.DropToken != nullptr) L.Str(u"  drop default");
+      } else {
+        L.Cat(O.AlterToken).Opt(O.ColumnToken).Sp(O.TargetName);
+        if (O.DefaultValue != nullptr) L.Opt(O.SetToken).Opt(O.DefaultToken).Sp(O.DefaultValue);
+        if (O.DropToken != nullptr) L.Sp(O.DropToken).Opt(O.DefaultToken);
+      }
+      break;
+    case TForms::acAlteration:
+      L.Cat(O.AlterToken).Opt(O.ColumnToken2).Sp(O.Db2ColumnAlteration);
+      break;
+    case TForms::acNone:
+      break;
+  }
+}
+
+void DropColumnForm(TOption& O, TLzTextForm& L, const TForms& F) {
+  switch (F.DropColumn) {
+    case TForms::dcColumnsWithOptions:
+      L.Cat(OwnToken(O.DropColumnNode, 0)).Sp(OwnToken(O.DropColumnNode, 1));
+      SpItems(L, DroppedColumns(O));
+      L.Opt(OwnToken(O.DropColumnNode, 2));
+      DropOptions(O, L);
+      break;
+    case TForms::dcOneColumn:
+      L.Cat(O.DropToken).Opt(O.ColumnToken).Sp(O.TargetName);
+      break;
+    case TForms::dcItemList:
+      L.Cat(O.DropToken);
+      if (O.MssqlDropItems != nullptr) {
+        bool first = true;
+        for (TLzVisitedAbs* item : O.MssqlDropItems->Items) {
+          TLz_Node* h = AsNode(item);
+          if (!first) L.Sp(ItemSeparator(item));
+          first = false;
+          L.Opt(Item(h, 1)).Sp(Item(h, 2));
+        }
+      }
+      break;
+    case TForms::dcNone:
+      break;
+  }
+}
+
+// SET UNUSED (columns), DROP UNUSED COLUMNS and DROP COLUMNS CONTINUE.
+void UnusedColumnsForm(TOption& O, TLzTextForm& L, const TForms&) {
+  L.Cat(OwnToken(O.DropColumnNode, 0)).Sp(OwnToken(O.DropColumnNode, 1)).Sp(OwnToken(O.DropColumnNode, 2));
+  if (O.OptionKind == TOption::atoSetUnusedColumn) {
+    SpItems(L, DroppedColumns(O));
+    L.Opt(OwnToken(O.DropColumnNode, 3));
+  }
+  DropOptions(O, L);
+}
+
+// ADD ( constraint, ... ) of the table constraints the analysis collected.
+void ConstraintListForm(TOption& O, TLzTextForm& L) {
+  if (!L.Walk()) L.Str(u"\r\n");
+  if (L.Plain()) {
+    if (O.LeftParenToken != nullptr) L.Str(u"(");
+  } else {
+    L.Cat(O.LeftParenToken);
+  }
+  bool first = true;
+  for (TLzConstraint* c : O.Constraints->Items) {
+    if (!first) {
+      if (L.Plain())
+        L.Str(c->SeparatorToken != nullptr ? c->SeparatorToken->GetAsText() : WideString(u","));
+      else
+        L.Cat(c->SeparatorToken != nullptr ? c->SeparatorToken : c->SeparatorToken2);
+    }
+    first = false;
+    L.Cat(c);
+  }
+  if (L.Plain()) {
+    if (O.RightParenToken != nullptr) L.Str(u")");
+  } else {
+    L.Cat(O.RightParenToken);
+  }
+}
+
+void AddConstraintForm(TOption& O, TLzTextForm& L, const TForms& F) {
+  switch (F.AddConstraint) {
+    case TForms::adConstraintList:
+      L.Cat(O.AddToken);
+      if (O.ConstraintNodeList != nullptr) {
+        for (TLzVisitedAbs* item : O.ConstraintNodeList->Items) L.Sp(item);
+      } else if (O.ConstraintNode != nullptr) {
+        L.Sp(O.ConstraintNode);
+      } else if (!O.Constraints->Items.empty()) {
+        ConstraintListForm(O, L);
+      }
+      break;
+    case TForms::adWithCheckList:
+      if (O.MssqlConstraintList != nullptr) {
+        L.Cat(O.WithToken).Opt(O.CheckToken).Opt(O.AddToken);
+        SpItems(L, O.MssqlConstraintList);
+      } else {
+        // An ADD list that the analysis found to hold table constraints.
+        ColumnsForm(O, L, F);
+        for (TLzConstraint* c : O.Constraints->Items) L.Opt(c->SeparatorToken).Sp(c);
+      }
+      break;
+    case TForms::adOneConstraint:
+      L.Cat(O.AddToken).Sp(O.Db2ConstraintNode);
+      break;
+    case TForms::adNone:
+      break;
+  }
+}
+
+// ADD [CONSTRAINT name] PRIMARY KEY | UNIQUE [name] | FOREIGN KEY (columns) [references].
+void AddKeyForm(TOption& O, TLzTextForm& L, const TForms&) {
+  L.Cat(O.AddToken);
+  SpOwnTokens(L, O.ConstraintNameTokens);
+  if (O.OptionKind == TOption::atoAddPrimaryKey) L.Sp(O.PrimaryToken).Sp(O.KeyToken);
+  else if (O.OptionKind == TOption::atoAddUnique) L.Sp(O.UniqueToken).Opt(O.IndexName);
+  else L.Sp(O.ForeignToken).Sp(O.KeyToken);
+  ParenNameList(O, L, O.OptionKind == TOption::atoAddForeignKey);
+  if (O.OptionKind == TOption::atoAddForeignKey) L.Opt(O.ReferencesClause);
+}
+
+void DropUniqueForm(TOption& O, TLzTextForm& L, const TForms& F) {
+  switch (F.DropUnique) {
+    case TForms::duColumnList:
+      L.Cat(O.DropToken).Sp(O.UniqueToken).Str(u" ");
+      ParenNameList(O, L, false);
+      L.Opt(O.DropOptionsNode);
+      break;
+    case TForms::duConstraintName:
+      L.Cat(O.DropToken).Sp(O.UniqueToken).Sp(O.ConstraintName);
+      break;
+    case TForms::duNone:
+      break;
+  }
+}
+
+// [WITH CHECK] CHECK | NOCHECK CONSTRAINT names, ENABLE | DISABLE TRIGGER names.
+void NamedListForm(TOption& O, TLzTextForm& L, const TForms&) {
+  TLz_Node* node = O.OptionKind == TOption::atoCheckConstraint ? O.MssqlCheckConstraintNode : O.MssqlTriggerNode;
+  SpOwnTokens(L, node);
+  auto* h = dynamic_cast<TLz_DummyNode*>(node);
+  if (h == nullptr || h->List1 == nullptr) return;
+  L.Str(u" ");
+  if (L.Plain()) {
+    // The names as the pretty text lists them, in both forms.
+    TLzTextForm pretty(TLzTextForm::lmPretty);
+    pretty.List(h->List1);
+    L.Str(pretty.Text);
+  } else {
+    L.List(h->List1);
+  }
+}
+
+void OracleTablePropertyForm(TOption& O, TLzTextForm& L, const TForms&) {
+  if (O.OracleWord1 != nullptr) L.Cat(O.OracleWord1);
+  else if (O.OracleWord2 != nullptr) L.Cat(O.OracleWord2);
+  else if (O.RenameWord != nullptr) L.Cat(O.RenameWord).Opt(O.RenameToWord).Opt(O.NewTableName);
+  else if (O.OracleWordA != nullptr) L.Cat(O.OracleWordA).Opt(O.OracleWordB);
+}
+
+void Db2OptionForm(TOption& O, TLzTextForm& L, const TForms&) {
+  L.Cat(ItemToken(O.Db2OptionNode, 1));
+  for (int i = 2; i <= 7; ++i) L.Opt(Item(O.Db2OptionNode, i));
+}
+
+// The text form of each option kind; a kind without a row writes nothing.
+using TOptionForm = void (*)(TOption&, TLzTextForm&, const TForms&);
+struct TOptionFormRow {
+  uint8_t Kind;
+  TOptionForm Form;
+};
+constexpr TOptionFormRow kOptionFormRows[] = {
+    {TOption::atoAddColumn, ColumnsForm},
+    {TOption::atoModifyColumn, ColumnsForm},
+    {TOption::atoChangeColumn, ColumnsForm},
+    {TOption::atoAlterColumn, AlterColumnForm},
+    {TOption::atoDropColumn, DropColumnForm},
+    {TOption::atoSetUnusedColumn, UnusedColumnsForm},
+    {TOption::atoDropUnusedColumns, UnusedColumnsForm},
+    {TOption::atoDropColumnsContinue, UnusedColumnsForm},
+    {TOption::atoRenameColumn,
+     [](TOption& O, TLzTextForm& L, const TForms&) {
+       L.Cat(OwnToken(O.RenameColumnNode, 0));
+       for (int i = 1; i < 5; ++i) L.Sp(OwnToken(O.RenameColumnNode, i));
+     }},
+    {TOption::atoRenameTable,
+     [](TOption& O, TLzTextForm& L, const TForms&) { L.Cat(O.AddToken).Opt(O.ToToken).Sp(O.TargetName); }},
+    {TOption::atoAddConstraint, AddConstraintForm},
+    {TOption::atoAddIndex,
+     [](TOption& O, TLzTextForm& L, const TForms&) {
+       L.Cat(O.AddToken).Sp(O.IndexToken).Opt(O.IndexName);
+       ParenNameList(O, L, true);
+     }},
+    {TOption::atoAddPrimaryKey, AddKeyForm},
+    {TOption::atoAddUnique, AddKeyForm},
+    {TOption::atoAddForeignKey, AddKeyForm},
+    {TOption::atoModifyConstraint,
+     [](TOption& O, TLzTextForm& L, const TForms&) {
+       L.Cat(O.ModifyToken).Sp(O.ConstraintToken).Sp(O.ConstraintName).Sp(O.ConstraintStateNode);
+     }},
+    {TOption::atoRenameConstraint,
+     [](TOption& O, TLzTextForm& L, const TForms&) {
+       L.Cat(O.RenameToken).Sp(O.ConstraintToken).Sp(O.ConstraintName).Sp(O.ConstraintToToken).Sp(O.NewConstraintName);
+     }},
+    {TOption::atoDropConstraint,
+     [](TOption& O, TLzTextForm& L, const TForms&) {
+       L.Cat(O.DropToken).Sp(O.ConstraintToken).Sp(O.ConstraintName).Opt(O.CascadeToken);
+     }},
+    {TOption::atoDropPrimaryKey,
+     [](TOption& O, TLzTextForm& L, const TForms&) {
+       L.Cat(O.DropToken).Sp(O.PrimaryToken).Sp(O.KeyToken).Opt(O.DropOptionsNode);
+     }},
+    {TOption::atoDropForeignKey,
+     [](TOption& O, TLzTextForm& L, const TForms&) {
+       L.Cat(O.DropToken).Sp(O.ForeignToken).Sp(O.KeyToken).Sp(O.ConstraintName);
+     }},
+    {TOption::atoDropUnique, DropUniqueForm},
+    {TOption::atoDropCheck,
+     [](TOption& O, TLzTextForm& L, const TForms&) { L.Cat(O.DropToken).Sp(O.CheckToken).Sp(O.ConstraintName); }},
+    {TOption::atoDropPartitioningKey,
+     [](TOption& O, TLzTextForm& L, const TForms&) { L.Cat(O.DropToken).Sp(O.PartitioningToken).Sp(O.KeyToken); }},
+    {TOption::atoDropRestrictOnDrop,
+     [](TOption& O, TLzTextForm& L, const TForms&) {
+       L.Cat(O.DropToken).Sp(O.RestrictToken).Sp(O.RestrictOnToken).Sp(O.RestrictDropToken);
+     }},
+    {TOption::atoDropIndex,
+     [](TOption& O, TLzTextForm& L, const TForms&) { L.Cat(O.DropToken).Sp(O.IndexToken).Sp(O.DropIndexName); }},
+    {TOption::atoDropKey,
+     [](TOption& O, TLzTextForm& L, const TForms&) { L.Cat(O.DropToken).Sp(O.KeyToken).Sp(O.DropIndexName); }},
+    {TOption::atoAlterForeignKey,
+     [](TOption& O, TLzTextForm& L, const TForms&) {
+       L.Cat(O.AlterToken).Sp(O.ForeignToken).Sp(O.KeyToken).Sp(O.ConstraintName).Sp(O.Db2ConstraintAlteration);
+     }},
+    {TOption::atoAlterCheck,
+     [](TOption& O, TLzTextForm& L, const TForms&) {
+       L.Cat(O.AlterToken).Sp(O.CheckToken).Sp(O.ConstraintName).Sp(O.Db2ConstraintAlteration);
+     }},
+    {TOption::atoCheckConstraint, NamedListForm},
+    {TOption::atoEnableTrigger, NamedListForm},
+    {TOption::atoOracleClause, [](TOption& O, TLzTextForm& L, const TForms&) { L.Cat(O.OracleClauseNode); }},
+    {TOption::atoOracleKeyword,
+     [](TOption& O, TLzTextForm& L, const TForms&) {
+       L.Cat(O.OracleKeywordNode != nullptr ? O.OracleKeywordNode->GetStartToken() : nullptr);
+     }},
+    {TOption::atoOracleTableProperty, OracleTablePropertyForm},
+    {TOption::atoDb2Add, [](TOption& O, TLzTextForm& L, const TForms&) { L.Cat(O.AddToken).Sp(O.Db2AddNode); }},
+    {TOption::atoAddRestrictOnDrop,
+     [](TOption& O, TLzTextForm& L, const TForms&) {
+       L.Cat(O.AddToken).Sp(O.RestrictToken).Sp(O.RestrictOnToken).Sp(O.DropToken);
+     }},
+    {TOption::atoDb2Option, Db2OptionForm},
+};
+
+// kOptionFormRows indexed by kind.
+constexpr auto kOptionForms = [] {
+  std::array<TOptionForm, TOption::atoDb2Option + 1> forms{};
+  for (const TOptionFormRow& row : kOptionFormRows) forms[row.Kind] = row.Form;
+  return forms;
+}();
+
+}  // namespace altertablestatement_cpp
 
 void TLzAlterTableOption::TextForm(TLzTextForm& L) {
   if (L.Plain() && !Layout().TextOverride.empty()) {
     L.Str(Layout().TextOverride);
     return;
   }
-  const uint8_t v = DbVendor;
-  auto parenList = [&](bool SpaceInside) {
-    if (L.Plain()) {
-      L.Str(SpaceInside ? u"( " : u"(").Cat(ColumnNameList).Str(u")");
-    } else {
-      L.Cat(LeftParenToken);
-      if (SpaceInside && L.Pretty()) L.Str(u" ");
-      L.Cat(ColumnNameList).Cat(RightParenToken);
-    }
-  };
-  switch (OptionKind) {
-    case atoAddColumn:
-    case atoModifyColumn:
-    case atoChangeColumn:
-      DefaultForm(L);
-      break;
-    case atoAlterColumn:
-      if (v == DbVMssql) {
-        L.Cat(AlterToken).Sp(ColumnToken2).Sp(ColumnNameToken);
-        if (DataTypeNode != nullptr) {
-          L.Sp(DataTypeNode);
-          if (CollateNode != nullptr) L.Sp(Item(CollateNode, 1)).Sp(Item(CollateNode, 2));
-          if (NullNode != nullptr) L.Sp(Item(NullNode, 1)).Opt(Item(NullNode, 2));
-        } else {
-          L.Sp(DropToken != nullptr ? DropToken : AddToken).Sp(RowGuidColToken);
-        }
-      } else if (v == DbVMysql) {
-        if (L.Plain()) {
-          L.Cat(AlterToken);
-          if (ColumnToken != nullptr) L.Str(u" column");
-          L.Sp(TargetName);
-          if (DefaultValue != nullptr) L.Str(u"  set default ").Cat(DefaultValue);
-          if (DropToken != nullptr) L.Str(u"  drop default");
-        } else {
-          L.Cat(AlterToken).Opt(ColumnToken).Sp(TargetName);
-          if (DefaultValue != nullptr) L.Opt(SetToken).Opt(DefaultToken).Sp(DefaultValue);
-          if (DropToken != nullptr) L.Sp(DropToken).Opt(DefaultToken);
-        }
-      } else if (v == DbVDB2) {
-        L.Cat(AlterToken).Opt(ColumnToken2).Sp(Db2ColumnAlteration);
-      }
-      break;
-    case atoDropColumn:
-      if (v == DbVOracle) {
-        L.Cat(OwnToken(DropColumnNode, 0)).Sp(OwnToken(DropColumnNode, 1));
-        if (auto* d = dynamic_cast<TLz_DummyNode*>(DropColumnNode); d != nullptr && d->List1 != nullptr) {
-          bool first = true;
-          for (TLzVisitedAbs* item : d->List1->Items) {
-            if (!first) L.Sp(ItemSeparator(item));
-            first = false;
-            L.Sp(item);
-          }
-        }
-        L.Opt(OwnToken(DropColumnNode, 2));
-        if (auto* d = dynamic_cast<TLz_DummyNode*>(DropColumnNode)) {
-          SpOwnTokens(L, d->Node1);
-          SpOwnTokens(L, d->Attr);
-        }
-      } else if (v == DbVMysql) {
-        L.Cat(DropToken).Opt(ColumnToken).Sp(TargetName);
-      } else if (v == DbVMssql) {
-        L.Cat(DropToken);
-        if (MssqlDropItems != nullptr) {
-          bool first = true;
-          for (TLzVisitedAbs* item : MssqlDropItems->Items) {
-            TLz_Node* h = AsNode(item);
-            if (!first) L.Sp(ItemSeparator(item));
-            first = false;
-            L.Opt(Item(h, 1)).Sp(Item(h, 2));
-          }
-        }
-      }
-      break;
-    case atoSetUnusedColumn:
-    case atoDropUnusedColumns:
-    case atoDropColumnsContinue: {
-      auto* d = dynamic_cast<TLz_DummyNode*>(DropColumnNode);
-      L.Cat(OwnToken(DropColumnNode, 0)).Sp(OwnToken(DropColumnNode, 1)).Sp(OwnToken(DropColumnNode, 2));
-      if (OptionKind == atoSetUnusedColumn) {
-        if (d != nullptr && d->List1 != nullptr) {
-          bool first = true;
-          for (TLzVisitedAbs* item : d->List1->Items) {
-            if (!first) L.Sp(ItemSeparator(item));
-            first = false;
-            L.Sp(item);
-          }
-        }
-        L.Opt(OwnToken(DropColumnNode, 3));
-      }
-      if (d != nullptr) {
-        SpOwnTokens(L, d->Node1);
-        SpOwnTokens(L, d->Attr);
-      }
-      break;
-    }
-    case atoRenameColumn:
-      L.Cat(OwnToken(RenameColumnNode, 0));
-      for (int i = 1; i < 5; ++i) L.Sp(OwnToken(RenameColumnNode, i));
-      break;
-    case atoRenameTable:
-      L.Cat(AddToken).Opt(ToToken).Sp(TargetName);
-      break;
-    case atoAddConstraint:
-      if (v == DbVOracle) {
-        L.Cat(AddToken);
-        if (ConstraintNodeList != nullptr) {
-          for (TLzVisitedAbs* item : ConstraintNodeList->Items) L.Sp(item);
-        } else if (ConstraintNode != nullptr) {
-          L.Sp(ConstraintNode);
-        } else if (!Constraints->Items.empty()) {
-          if (!L.Walk()) L.Str(u"\r\n");
-          if (L.Plain()) {
-            if (LeftParenToken != nullptr) L.Str(u"(");
-          } else {
-            L.Cat(LeftParenToken);
-          }
-          bool first = true;
-          for (TLzConstraint* c : Constraints->Items) {
-            if (!first) {
-              if (L.Plain())
-                L.Str(c->SeparatorToken != nullptr ? c->SeparatorToken->GetAsText() : WideString(u","));
-              else
-                L.Cat(c->SeparatorToken != nullptr ? c->SeparatorToken : c->SeparatorToken2);
-            }
-            first = false;
-            L.Cat(c);
-          }
-          if (L.Plain()) {
-            if (RightParenToken != nullptr) L.Str(u")");
-          } else {
-            L.Cat(RightParenToken);
-          }
-        }
-      } else if (v == DbVMssql) {
-        if (MssqlConstraintList != nullptr) {
-          L.Cat(WithToken).Opt(CheckToken).Opt(AddToken);
-          bool first = true;
-          for (TLzVisitedAbs* item : MssqlConstraintList->Items) {
-            if (!first) L.Sp(ItemSeparator(item));
-            first = false;
-            L.Sp(item);
-          }
-        } else {
-          // An ADD list that the analysis found to hold table constraints.
-          DefaultForm(L);
-          for (TLzConstraint* c : Constraints->Items) L.Opt(c->SeparatorToken).Sp(c);
-        }
-      } else if (v == DbVDB2) {
-        L.Cat(AddToken).Sp(Db2ConstraintNode);
-      }
-      break;
-    case atoAddIndex:
-      L.Cat(AddToken).Sp(IndexToken).Opt(IndexName);
-      parenList(true);
-      break;
-    case atoAddPrimaryKey:
-    case atoAddUnique:
-    case atoAddForeignKey:
-      L.Cat(AddToken);
-      SpOwnTokens(L, ConstraintNameTokens);
-      if (OptionKind == atoAddPrimaryKey) L.Sp(PrimaryToken).Sp(KeyToken);
-      else if (OptionKind == atoAddUnique) L.Sp(UniqueToken).Opt(IndexName);
-      else L.Sp(ForeignToken).Sp(KeyToken);
-      parenList(OptionKind == atoAddForeignKey);
-      if (OptionKind == atoAddForeignKey) L.Opt(ReferencesClause);
-      break;
-    case atoModifyConstraint:
-      L.Cat(ModifyToken).Sp(ConstraintToken).Sp(ConstraintName).Sp(ConstraintStateNode);
-      break;
-    case atoRenameConstraint:
-      L.Cat(RenameToken).Sp(ConstraintToken).Sp(ConstraintName).Sp(ConstraintToToken).Sp(NewConstraintName);
-      break;
-    case atoDropConstraint:
-      L.Cat(DropToken).Sp(ConstraintToken).Sp(ConstraintName).Opt(CascadeToken);
-      break;
-    case atoDropPrimaryKey:
-      L.Cat(DropToken).Sp(PrimaryToken).Sp(KeyToken).Opt(DropOptionsNode);
-      break;
-    case atoDropForeignKey:
-      L.Cat(DropToken).Sp(ForeignToken).Sp(KeyToken).Sp(ConstraintName);
-      break;
-    case atoDropUnique:
-      if (v == DbVOracle) {
-        L.Cat(DropToken).Sp(UniqueToken).Str(u" ");
-        parenList(false);
-        L.Opt(DropOptionsNode);
-      } else if (v == DbVDB2) {
-        L.Cat(DropToken).Sp(UniqueToken).Sp(ConstraintName);
-      }
-      break;
-    case atoDropCheck:
-      L.Cat(DropToken).Sp(CheckToken).Sp(ConstraintName);
-      break;
-    case atoDropPartitioningKey:
-      L.Cat(DropToken).Sp(PartitioningToken).Sp(KeyToken);
-      break;
-    case atoDropRestrictOnDrop:
-      L.Cat(DropToken).Sp(RestrictToken).Sp(RestrictOnToken).Sp(RestrictDropToken);
-      break;
-    case atoDropIndex:
-      L.Cat(DropToken).Sp(IndexToken).Sp(DropIndexName);
-      break;
-    case atoDropKey:
-      L.Cat(DropToken).Sp(KeyToken).Sp(DropIndexName);
-      break;
-    case atoAlterForeignKey:
-      L.Cat(AlterToken).Sp(ForeignToken).Sp(KeyToken).Sp(ConstraintName).Sp(Db2ConstraintAlteration);
-      break;
-    case atoAlterCheck:
-      L.Cat(AlterToken).Sp(CheckToken).Sp(ConstraintName).Sp(Db2ConstraintAlteration);
-      break;
-    case atoCheckConstraint:
-    case atoEnableTrigger: {
-      TLz_Node* node = OptionKind == atoCheckConstraint ? MssqlCheckConstraintNode : MssqlTriggerNode;
-      SpOwnTokens(L, node);
-      if (auto* h = dynamic_cast<TLz_DummyNode*>(node); h != nullptr && h->List1 != nullptr) {
-        L.Str(u" ");
-        if (L.Plain()) {
-          // The names as the pretty text lists them, in both forms.
-          TLzTextForm pretty(TLzTextForm::lmPretty);
-          pretty.List(h->List1);
-          L.Str(pretty.Text);
-        } else {
-          L.List(h->List1);
-        }
-      }
-      break;
-    }
-    case atoOracleClause:
-      L.Cat(OracleClauseNode);
-      break;
-    case atoOracleKeyword:
-      L.Cat(OracleKeywordNode != nullptr ? OracleKeywordNode->GetStartToken() : nullptr);
-      break;
-    case atoOracleTableProperty:
-      if (OracleWord1 != nullptr) L.Cat(OracleWord1);
-      else if (OracleWord2 != nullptr) L.Cat(OracleWord2);
-      else if (RenameWord != nullptr) L.Cat(RenameWord).Opt(RenameToWord).Opt(NewTableName);
-      else if (OracleWordA != nullptr) L.Cat(OracleWordA).Opt(OracleWordB);
-      break;
-    case atoDb2Add:
-      L.Cat(AddToken).Sp(Db2AddNode);
-      break;
-    case atoAddRestrictOnDrop:
-      L.Cat(AddToken).Sp(RestrictToken).Sp(RestrictOnToken).Sp(DropToken);
-      break;
-    case atoDb2Option:
-      L.Cat(ItemToken(Db2OptionNode, 1));
-      for (int i = 2; i <= 7; ++i) L.Opt(Item(Db2OptionNode, i));
-      break;
-    default:
-      break;
-  }
+  if (OptionKind >= kOptionForms.size() || kOptionForms[OptionKind] == nullptr) return;
+  kOptionForms[OptionKind](*this, L, TLzStatementDialect::AnswersOf(DbVendor).AlterTableForms());
 }
 
 // ---------------------------------------------------------------------------
@@ -609,6 +698,8 @@ int32_t TAlterTableStatement::DoParseStatement(TCustomSqlStatement* AParent) {
 
 void TAlterTableStatement::BuildSqlDesc() {
   TLz_alterTableStmt* root = AlterRoot();
+  const TLzStatementDialect& dialect = TLzStatementDialect::AnswersOf(DbVendor);
+  const bool commas = dialect.AlterTableForms().CommasBetweenActions;
   WideString s = u"alter";
   if (root != nullptr && root->IgnoreToken != nullptr) s += u" ignore";
   s += u" table " + (Table != nullptr ? Table->GetAsText() : WideString());
@@ -619,13 +710,13 @@ void TAlterTableStatement::BuildSqlDesc() {
     if (i + 1 < count) {
       TLz_Node* next = AlterTableOptions->Items[static_cast<size_t>(i + 1)];
       if (next->SeparatorToken != nullptr) s += next->SeparatorToken->GetAsText();
-      else if (DbVendor == DbVMysql) s += u",";
+      else if (commas) s += u",";
       s += u"\r\n";
     }
   }
-  if (root != nullptr && DbVendor == DbVOracle && root->OracleTrailer != nullptr)
+  if (root != nullptr && root->OracleTrailer != nullptr && dialect.SupportsAlterTableTrailer())
     s += u" " + root->OracleTrailer->GetAsText();
-  if (root != nullptr && DbVendor == DbVMysql && root->MysqlTableOptions != nullptr) {
+  if (root != nullptr && root->MysqlTableOptions != nullptr && dialect.SupportsTableOptions()) {
     EnsureTrailingLineBreakInPlace(s);
     bool first = true;
     for (TLzVisitedAbs* item : root->MysqlTableOptions->Items) {
@@ -647,16 +738,18 @@ bool TAlterTableStatement::ForEachChild(TLzChildFn Fn) {
   Fn(root->IgnoreToken);
   Fn(root->TableToken);
   Fn(root->AlterTableName);
+  const TLzStatementDialect& dialect = TLzStatementDialect::AnswersOf(DbVendor);
+  const bool commas = dialect.AlterTableForms().CommasBetweenActions;
   const int count = AlterTableOptions->Count();
   for (int i = 0; i < count; ++i) {
     TLz_Node* option = AlterTableOptions->Items[static_cast<size_t>(i)];
     if (i > 0) Fn(option->SeparatorToken != nullptr ? option->SeparatorToken
-                  : DbVendor == DbVMysql          ? option->SeparatorToken2
+                  : commas                        ? option->SeparatorToken2
                                                   : nullptr);
     Fn(option);
   }
-  if (DbVendor == DbVOracle) Fn(root->OracleTrailer);
-  if (DbVendor == DbVMysql && root->MysqlTableOptions != nullptr) EnumNodeList(root->MysqlTableOptions, true, Fn);
+  if (dialect.SupportsAlterTableTrailer()) Fn(root->OracleTrailer);
+  if (root->MysqlTableOptions != nullptr && dialect.SupportsTableOptions()) EnumNodeList(root->MysqlTableOptions, true, Fn);
   return true;
 }
 

@@ -114,7 +114,6 @@ class TLzAlterTableOption : public TLz_Node {
   std::unique_ptr<TLzConstraintList> Constraints;  // not owning
 
  private:
-  void DefaultForm(TLzTextForm& L);
   void NameMarks(TCustomSqlStatement* Statement);
   void AddField(TLz_Node* Definition, TCustomSqlStatement* Statement);
 };

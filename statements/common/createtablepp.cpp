@@ -11,6 +11,7 @@
 #include "statements/common/ddlpp.h"
 #include "statements/lzclauses.h"
 #include "statements/selectstmt.h"
+#include "statements/stmtdialect.h"
 
 using namespace ddlcommon;
 
@@ -127,7 +128,7 @@ WideString TCreateTablePrint::Print() {
     if (Node != nullptr && Node->TrailingComma != nullptr) R += PrettyText(Node->TrailingComma);
     R += PrettyText(S->RootToken(3));
   }
-  if (Node != nullptr && S->DbVendor == DbVMysql) {
+  if (Node != nullptr && TLzStatementDialect::AnswersOf(S->DbVendor).SupportsTableOptions()) {
     if (Node->MysqlTableOptions != nullptr && !Node->MysqlTableOptions->Items.empty()) {
       EnsureTrailingLineBreakInPlace(R);
       bool first = true;

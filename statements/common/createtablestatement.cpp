@@ -21,6 +21,7 @@
 #include "statements/lzexpression.h"
 #include "statements/selectstmt.h"
 #include "statements/stmtclasses.h"
+#include "statements/stmtdialect.h"
 
 using namespace ddlcommon;
 
@@ -99,7 +100,8 @@ int32_t TCreateTableSqlStatement::DoParseStatement(TCustomSqlStatement* AParent)
     if (auto* name = dynamic_cast<TLz_Attr*>(node->TableName)) name->Analyze(this, Table, ckCreateTableTarget);
     if (node->TableElements != nullptr) AddTableElements(node->TableElements);
     if (node->ColumnNames != nullptr) AddColumnNames(node->ColumnNames);
-    if (DbVendor == DbVMysql) {
+    const bool copyForms = TLzStatementDialect::AnswersOf(DbVendor).SupportsCreateTableCopyForms();
+    if (copyForms) {
       LikeKind = 0;
       if (node->LikeTable != nullptr) {
         LikeKind = 1;
@@ -109,7 +111,7 @@ int32_t TCreateTableSqlStatement::DoParseStatement(TCustomSqlStatement* AParent)
     }
     if (node->AsQuery != nullptr) {
       SelectStmt = dynamic_cast<TSelectSqlStatement*>(BuildChildSelect(node->AsQuery, ckNone, nullptr));
-      if (DbVendor == DbVMysql) {
+      if (copyForms) {
         if (auto* words = dynamic_cast<TLz_DummyNode*>(node->AsIgnoreNode)) {
           AsKeyword = AsSourceToken(words->Item1);
           IgnoreReplaceKeyword = AsSourceToken(words->Item2);
@@ -142,7 +144,7 @@ void TCreateTableSqlStatement::AddTableElements(TLz_List* List) {
 void TCreateTableSqlStatement::CheckDataType(TLzField* Field, TSourceToken* NameToken) {
   auto* type = Field->FieldDataType;
   if (type == nullptr) {
-    if (DbVendor == DbVOracle && NameToken != nullptr)
+    if (NameToken != nullptr && TLzStatementDialect::AnswersOf(DbVendor).RequiresColumnDataType())
       AddError(3, u"no datatype found", u"no datatype found", NameToken->XPosition, NameToken->YPosition);
     return;
   }
@@ -220,7 +222,8 @@ void TCreateTableSqlStatement::BuildSqlDesc() {
   TLz_CreateTableStmt* node = CreateRoot();
   WideString s = u"create";
   if (TempTableType <= ttGlobalTemp) s += kinds[TempTableType];
-  if (DbVendor == DbVMysql && node != nullptr && node->IfNotExistsNode != nullptr) {
+  const TLzStatementDialect& dialect = TLzStatementDialect::AnswersOf(DbVendor);
+  if (node != nullptr && node->IfNotExistsNode != nullptr && dialect.SupportsIfExistsClauses()) {
     for (int i = 1; i <= 3; ++i) s += u" " + TokenText(AsSourceToken(Item(node->IfNotExistsNode, i)));
     s += u" ";
   }
@@ -238,7 +241,7 @@ void TCreateTableSqlStatement::BuildSqlDesc() {
   if (!c.empty()) {
     if (ColumnCount() > 0) {
       TLzConstraint* first = Table->TableConstraints->Items[0];
-      e += first->SeparatorToken != nullptr ? u"," : (DbVendor == DbVMssql ? u" " : u",");
+      e += first->SeparatorToken != nullptr ? u"," : (dialect.SupportsConstraintWithoutComma() ? u" " : u",");
     }
     e += u"\r\n" + c;
   }
@@ -246,13 +249,13 @@ void TCreateTableSqlStatement::BuildSqlDesc() {
     if (node != nullptr && node->TrailingComma != nullptr) e += node->TrailingComma->GetAsText();
     s += u"(" + e + u")";
   }
-  if (DbVendor == DbVMysql) {
+  if (dialect.SupportsCreateTableCopyForms()) {
     if (LikeKind == 1) s += u" like " + LikeTableText;
     else if (LikeKind == 2) s += u"( like " + LikeTableText + u")";
   }
   if (OnCommitClause != nullptr)
     for (int i = 0; i < OwnTokenCount(OnCommitClause); ++i) s += u" " + TokenText(OwnToken(OnCommitClause, i));
-  if (DbVendor == DbVMysql && node != nullptr && node->MysqlTableOptions != nullptr) {
+  if (node != nullptr && node->MysqlTableOptions != nullptr && dialect.SupportsTableOptions()) {
     EnsureTrailingLineBreakInPlace(s);
     bool first = true;
     for (TLzVisitedAbs* item : node->MysqlTableOptions->Items) {
@@ -371,7 +374,7 @@ void TCreateTableSqlStatement::ApplyLinebreaks() {
       }
     }
   }
-  if (DbVendor == DbVMysql && node->MysqlTableOptions != nullptr)
+  if (node->MysqlTableOptions != nullptr && TLzStatementDialect::AnswersOf(DbVendor).SupportsTableOptions())
     for (TLzVisitedAbs* item : node->MysqlTableOptions->Items)
       if (TLz_Node* option = AsNode(item))
         if (TSourceToken* first = option->GetStartToken()) first->SetLinebreaksBefore(1);

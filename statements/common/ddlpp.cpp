@@ -8,6 +8,7 @@
 #include "statements/common/ddlstatement.h"
 #include "statements/lzclauses.h"
 #include "statements/selectstmt.h"
+#include "statements/stmtdialect.h"
 
 using namespace ddlcommon;
 
@@ -156,18 +157,19 @@ void TDropTableSqlStatementPP::GetPrettyText(WideString& Text) {
   }
   if (!s->IsParsed) return;
   WideString r = PrettyText(OwnToken(root, 0));
-  if (s->DbVendor == DbVMysql && root->TemporaryNode != nullptr) {
+  const TLzStatementDialect& dialect = TLzStatementDialect::AnswersOf(s->DbVendor);
+  if (root->TemporaryNode != nullptr && dialect.DropTableTakesNameList()) {
     Append(r, Item(root->TemporaryNode, 1));
     Append(r, Item(root->TemporaryNode, 2));
   }
   Append(r, OwnToken(root, 1));
-  if (s->DbVendor == DbVMysql)
+  if (dialect.SupportsIfExistsClauses())
     for (int i = 0; i < OwnTokenCount(root->IfExistsNode); ++i) Append(r, OwnToken(root->IfExistsNode, i));
   for (int i = 0; i < s->Tables->Count(); ++i) {
     if (i > 0) r += u",";
     Append(r, s->Tables->GetTables(i));
   }
-  if (s->DbVendor == DbVMysql) {
+  if (dialect.DropTableTakesNameList()) {
     Append(r, root->RestrictCascadeToken);
   } else {
     if (root->CascadeToken != nullptr) {
@@ -192,6 +194,8 @@ void TAlterTableStatementPP::GetPrettyText(WideString& Text) {
   Append(r, root->TableToken);
   Append(r, root->AlterTableName);
   WideString t;
+  const TLzStatementDialect& dialect = TLzStatementDialect::AnswersOf(s->DbVendor);
+  const bool commas = dialect.AlterTableForms().CommasBetweenActions;
   const int count = s->AlterTableOptions->Count();
   for (int i = 0; i < count; ++i) {
     TLz_Node* option = s->AlterTableOptions->Items[static_cast<size_t>(i)];
@@ -199,14 +203,14 @@ void TAlterTableStatementPP::GetPrettyText(WideString& Text) {
     if (i + 1 < count) {
       TLz_Node* next = s->AlterTableOptions->Items[static_cast<size_t>(i + 1)];
       TSourceToken* sep = next->SeparatorToken;
-      if (sep == nullptr && s->DbVendor == DbVMysql) sep = next->SeparatorToken2;
+      if (sep == nullptr && commas) sep = next->SeparatorToken2;
       t = EnsureTrailingLineBreak(t + PrettyText(sep));
     }
   }
   if (!t.empty()) r = EnsureTrailingLineBreak(r) + t;
-  if (s->DbVendor == DbVOracle && root->OracleTrailer != nullptr)
+  if (root->OracleTrailer != nullptr && dialect.SupportsAlterTableTrailer())
     r += u" " + IndentSubsequentLines(root->OracleTrailer->GetAsPrettyText(), LastLineLength(r) + 1);
-  if (s->DbVendor == DbVMysql && root->MysqlTableOptions != nullptr) {
+  if (root->MysqlTableOptions != nullptr && dialect.SupportsTableOptions()) {
     r = EnsureTrailingLineBreak(r);
     bool first = true;
     for (TLzVisitedAbs* item : root->MysqlTableOptions->Items) {

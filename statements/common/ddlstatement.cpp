@@ -20,6 +20,7 @@
 #include "statements/lzclauses.h"
 #include "statements/selectstmt.h"
 #include "statements/stmtclasses.h"
+#include "statements/stmtdialect.h"
 
 using namespace ddlcommon;
 
@@ -436,7 +437,7 @@ int32_t TDropTableSqlStatement::DoParseStatement(TCustomSqlStatement* /*AParent*
       attr->Analyze(this, table, ckTableOperand);
       Tables->Add(table);
     };
-    if (DbVendor == DbVMysql) {
+    if (TLzStatementDialect::AnswersOf(DbVendor).DropTableTakesNameList()) {
       if (root->DropTableNames != nullptr)
         for (TLzVisitedAbs* item : root->DropTableNames->Items)
           if (TSourceToken* token = AsSourceToken(item)) {
@@ -474,7 +475,7 @@ void TDropTableSqlStatement::BuildSqlDesc() {
   if (IfExists) s += u"if exists ";
   s += GetName();
   TLz_DropTableStmt* root = DropRoot();
-  if (DbVendor == DbVMysql) {
+  if (TLzStatementDialect::AnswersOf(DbVendor).DropTableTakesNameList()) {
     if (Restrict) s += u" restrict";
     if (Cascade) s += u" cascade";
   } else if (root != nullptr) {

@@ -18,6 +18,7 @@ using node_fixtures::TTokenScript;
 class TSelectSqlStatement : public TTestNode {
   LZ_NODE_CLASS(TSelectSqlStatement, TTestNode)
   WideString GetAsText() override { return u"(sub)"; }
+  bool HasOwnPlainText() const override { return true; }
 };
 LZ_DEFINE_NODE_CLASS(TSelectSqlStatement, 326)
 LZ_DEFINE_NODE_CTOR(TSelectSqlStatement)
