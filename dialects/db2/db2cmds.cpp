@@ -1,8 +1,9 @@
-// The DB2 statement-start table and creator of the recogniser.
+// The DB2 statement-start table and what its creator makes (the creator is the
+// delimited dialects' one).
 #include "core/sourcetoken.h"
 #include "dialects/db2/db2codes.h"
+#include "dialects/db2/db2stmttypes.h"
 #include "dialects/db2/db2dialect.h"
-#include "statements/simplestmts.h"
 #include "statements/sqlstatement.h"
 #include "statements/stmtclasses.h"
 
@@ -182,6 +183,27 @@ const TLzCmdDef Db2CmdDefs[] = {
     {kwWHILE, {}, 567},
 };
 
+// The creator's type-to-class steps: the shared ones and the dialect's.
+constexpr TLzStartSteps Db2Steps = [] {
+  TLzStartSteps steps{};
+#define TESSARO_STATEMENT_CLASS LZ_STATEMENT_NO_ROW
+#define TESSARO_STATEMENT_START LZ_STATEMENT_START_ROW
+#include "statements/stmtclasses.inc"
+#include "dialects/db2/db2stmtclasses.inc"
+#undef TESSARO_STATEMENT_CLASS
+#undef TESSARO_STATEMENT_START
+  return steps;
+}();
+
+// VALUES between statements starts a query; a script-options line is a
+// statement of its own.
+TCustomSqlStatement* StartByToken(TLzSqlCmds& /*Cmds*/, TSourceToken* Token, uint8_t Vendor,
+                                  uint8_t State) {
+  if (State == 0 && Token->TokenCode == kwVALUES) return Make(TLzStmtClass::Select, Vendor);
+  if (Token->TokenCode == cScriptOptions) return Make(TLzStmtClass::Db2DummyStmt, Vendor);
+  return nullptr;
+}
+
 }  // namespace db2cmds
 
 void TDb2Dialect::BuildCmds(TLzSqlCmds& Cmds, TLzSqlCmds::TLzCmdTable Which) const {
@@ -191,30 +213,7 @@ void TDb2Dialect::BuildCmds(TLzSqlCmds& Cmds, TLzSqlCmds::TLzCmdTable Which) con
 TCustomSqlStatement* TDb2Dialect::NewStatement(TLzSqlCmds& Cmds, TSourceToken* Token,
                                                uint8_t Vendor, uint8_t State,
                                                TCustomSqlStatement* Current) const {
-  TCustomSqlStatement* first = nullptr;
-  if (Cmds.StartsAtFirstSteps(Token, Vendor, State, true, first)) return first;
-  if (State == 0 && Token->TokenCode == kwVALUES) return Make(TLzStmtClass::Select, Vendor);
-  if (Token->TokenCode == cScriptOptions) return Make(TLzStmtClass::Db2DummyStmt, Vendor);
-  const int matched = Cmds.LookupDb2(Token);
-  Cmds.LastType = static_cast<uint16_t>(matched);
-  switch (matched) {
-    case stUnknown: return nullptr;
-    case stSelect:
-    case stDelete:
-    case stUpdate: return Cmds.NewQueryOrChange(matched, Token, Vendor, State, Current);
-    case stDb2Call: return Make(TLzStmtClass::Db2CallStmt, Vendor);
-    case stDb2Connect:
-    case stDb2Execute:
-    case stDb2RefreshTable:
-    case stDb2Terminate: return Make(TLzStmtClass::Db2DummyStmt, Vendor);
-    case stDb2CreateFunction: return Make(TLzStmtClass::Db2CreateFunction, Vendor);
-    case stDb2CreateProcedure: return Make(TLzStmtClass::Db2CreateProcedure, Vendor);
-    case stDb2CreateTrigger: return Make(TLzStmtClass::Db2CreateTrigger, Vendor);
-    case stDb2DeclareCursorStart: return Make(TLzStmtClass::Db2DeclareCursor, Vendor);
-    case stDb2Return: return Make(TLzStmtClass::Db2ReturnStmt, Vendor);
-    case stDb2SetVariable: return Make(TLzStmtClass::Db2SetVariable, Vendor);
-    default: break;
-  }
-  if (TCustomSqlStatement* s = MakeCommonOfType(matched, Vendor)) return s;
-  return MakeUnknown(Vendor, matched);
+  static constexpr TLzDelimitedStarts starts{TLzSqlCmds::ctDb2, true, db2cmds::Db2Steps,
+                                             &db2cmds::StartByToken};
+  return Cmds.NewDelimitedStatement(starts, Token, Vendor, State, Current);
 }

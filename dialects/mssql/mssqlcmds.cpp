@@ -5,8 +5,10 @@
 #include "core/sourcetoken.h"
 #include "dialects/mssql/lzlexmssql.h"
 #include "dialects/mssql/mssqlcmds.h"
+#include "dialects/access/accessstmttypes.h"
 #include "dialects/mssql/mssqlcodes.h"
 #include "dialects/mssql/mssqldialect.h"
+#include "dialects/mssql/mssqlstmttypes.h"
 #include "statements/sqlstatement.h"
 #include "statements/stmtclasses.h"
 
@@ -300,27 +302,53 @@ bool IsDropDbObjectType(int T) {
          T != stMssqlDropTable && T != stMssqlDropView;
 }
 
-// The types whose statement is simply their class (the class table's
-// type-to-class step), as a lookup by type.
-constexpr uint16_t kPlainTypes[] = {
-    stCreateTable,          stCreateView,       stAlterTable,          stMssqlGo,
-    stMssqlTruncateTable,   stMssqlBeginDialog, stMssqlBeginTran,      stMssqlBreak,
-    stMssqlBulkInsert,      stMssqlClose,       stMssqlContinue,       stMssqlDeallocate,
-    stMssqlDeclare,         stMssqlDropIndex,   stMssqlDropTable,      stMssqlDropView,
-    stMssqlEndConversation, stMssqlFetch,       stMssqlGoTo,           stMssqlOpen,
-    stMssqlPrint,           stMssqlRevert,      stMssqlReturn,         stMssqlSaveTran,
-    stMssqlSendOnConversation, stMssqlUpdateText, stMssqlUse,          stMssqlWaitFor,
-    stMssqlCommit,          stMssqlRollback,
-};
-constexpr size_t kTypeLimit = 1024;
-constexpr std::array<bool, kTypeLimit> MakePlainTypeSet() {
-  std::array<bool, kTypeLimit> set{};
-  for (uint16_t t : kPlainTypes) set[t] = true;
-  return set;
+// previous is GRANT or a comma, inside a GRANT
+bool GrantListRule(const TCustomSqlStatement* Current, const TSourceToken* Prev) {
+  return CurType(Current) == stMssqlGrant && (HasCode(Prev, kwGrant) || HasType(Prev, ttComma));
 }
-constexpr std::array<bool, kTypeLimit> kPlainTypeSet = MakePlainTypeSet();
 
-bool IsPlainType(int T) { return T >= 0 && T < static_cast<int>(kTypeLimit) && kPlainTypeSet[T]; }
+// inside a MERGE after THEN
+bool MergeThenRule(const TCustomSqlStatement* Current, const TSourceToken* Prev) {
+  return CurType(Current) == stMerge && HasCode(Prev, kwThen);
+}
+
+// the event list of a CREATE or ALTER TRIGGER
+bool TriggerEventRule(const TCustomSqlStatement* Current, const TSourceToken* Prev) {
+  int type = CurType(Current);
+  if (type != stMssqlCreateTrigger && type != stMssqlAlterTrigger) return false;
+  return HasCode(Prev, kwFor) || HasType(Prev, ttComma) || IsWord(Prev, u"after") ||
+         IsWord(Prev, u"of");
+}
+
+// Context rules for a SELECT, DELETE, UPDATE or INSERT met inside a statement,
+// the shared ones first: true when the token stays in the current statement.
+bool KeepsInsideMssql(int MatchedType, TSourceToken* Token, TSourceToken* Prev,
+                      TCustomSqlStatement* Current, bool Access) {
+  if (KeepsInside(MatchedType, Token, Prev, Current)) return true;
+  switch (MatchedType) {
+    case stSelect:
+      if (HasCode(Prev, kwFor) &&
+          (CurType(Current) == stMssqlSet || CurType(Current) == stMssqlDeclare))
+        return true;
+      switch (CurType(Current)) {
+        case stMssqlGrant: return HasCode(Prev, kwGrant) || HasType(Prev, ttComma);
+        case stCreateView: return true;
+        case stMssqlAlterView: return !Access;
+        case stAccessTransform: return Access;
+        default: return false;
+      }
+    case stDelete:
+    case stUpdate:
+      return MergeThenRule(Current, Prev) || GrantListRule(Current, Prev) ||
+             TriggerEventRule(Current, Prev);
+    case stInsert:
+      return MergeThenRule(Current, Prev) ||
+             (CurType(Current) == stMssqlBulkInsert && HasCode(Prev, kwBulk)) ||
+             GrantListRule(Current, Prev) || TriggerEventRule(Current, Prev);
+    default:
+      return false;
+  }
+}
 
 // Status "claimed" on the solid tokens after REVOKE up to (not including) the
 // first GO, delimiter, TO or FROM: the permission list (SELECT, EXECUTE,
@@ -344,6 +372,33 @@ using namespace mssqlcmds;
 
 std::span<const TLzCmdDef> MssqlCmdDefs() { return MssqlCmdDefList; }
 
+bool IsMssqlRoutineType(int Type) {
+  return Type >= stMssqlCreateProcedure && Type <= stMssqlAlterFunction;
+}
+
+const TLzStartSteps& MssqlStartSteps() {
+  static constexpr TLzStartSteps steps = [] {
+    TLzStartSteps steps{};
+#define TESSARO_STATEMENT_CLASS LZ_STATEMENT_NO_ROW
+#define TESSARO_STATEMENT_START LZ_STATEMENT_START_ROW
+#define TESSARO_STATEMENT_NODE(...)
+#include "dialects/mssql/mssqlstmtclasses.inc"
+#undef TESSARO_STATEMENT_CLASS
+#undef TESSARO_STATEMENT_START
+#undef TESSARO_STATEMENT_NODE
+    return steps;
+  }();
+  return steps;
+}
+
+int32_t MssqlStatementTypeAt(TLzSqlCmds& Cmds, TSourceToken* Token) {
+  if (Token == nullptr) return stUnknown;
+  if (Token->TokenType == ttLeftParenthesis)
+    return SelectFollowsParen(Token) ? stSelect : stUnknown;
+  int32_t type = Cmds.LookupMssql(Token);
+  return type == stMssqlExecute ? stUnknown : type;
+}
+
 void TMssqlDialect::BuildCmds(TLzSqlCmds& Cmds, TLzSqlCmds::TLzCmdTable Which) const {
   Cmds.AddCmds(Which, MssqlCmdDefs());
 }
@@ -351,7 +406,7 @@ void TMssqlDialect::BuildCmds(TLzSqlCmds& Cmds, TLzSqlCmds::TLzCmdTable Which) c
 TCustomSqlStatement* TMssqlDialect::NewStatement(TLzSqlCmds& Cmds, TSourceToken* Token,
                                                  uint8_t Vendor, uint8_t State,
                                                  TCustomSqlStatement* Current) const {
-  return NewMssqlStatement(Cmds, Token, Vendor, State, Current, false);
+  return NewMssqlStatement(Cmds, Token, Vendor, State, Current, MssqlStartSteps(), false);
 }
 
 namespace mssqlcmds {
@@ -362,8 +417,9 @@ namespace mssqlcmds {
 class TMssqlCreator {
  public:
   TMssqlCreator(TLzSqlCmds& ACmds, TSourceToken* AToken, uint8_t AVendor, uint8_t AState,
-                TCustomSqlStatement* ACurrent, bool AAccess)
+                TCustomSqlStatement* ACurrent, const TLzStartSteps& ASteps, bool AAccess)
       : Cmds(ACmds),
+        Steps(ASteps),
         Token(AToken),
         Vendor(AVendor),
         Inside(AState != 0),
@@ -395,13 +451,13 @@ class TMssqlCreator {
     if (Matched == stMssqlRollback && Inside && HasCode(Prev, kwWITH)) return nullptr;
     // WAITFOR (RECEIVE ...): the RECEIVE in parentheses belongs to the WAITFOR.
     if (Matched == stMssqlReceive && Inside && HasType(Prev, ttLeftParenthesis)) return nullptr;
-    if (IsPlainType(Matched))
-      return Make(StatementClassOfType(static_cast<uint16_t>(Matched)), Vendor);
+    if (const TLzStartStep* step = StartStepOf(Steps, Matched))
+      return MakeStep(*step, Vendor, Matched);
     return ByKind();
   }
 
  private:
-  // The step of the matched statement kind.
+  // The step of a matched statement kind that has no type-to-class step.
   TCustomSqlStatement* ByKind() {
     switch (Matched) {
       case stUnknown: return Label();
@@ -411,21 +467,13 @@ class TMssqlCreator {
       case stInsert: return QueryOrChange();
       case stMssqlAlterView:
         return Access ? MakeUnknown(Vendor, Matched) : Make(TLzStmtClass::CreateView, Vendor);
-      case stCreateIndex: return Make(TLzStmtClass::CreateIndex, Vendor);
       case stMerge: return Merge();
-      case stMssqlCreateProcedure:
-      case stMssqlAlterProcedure:
-        return MakeMatched(TLzStmtClass::MssqlCreateProcedure, Vendor, Matched);
-      case stMssqlCreateTrigger: return Make(TLzStmtClass::MssqlCreateTrigger, Vendor);
       // The trigger class itself, with the ALTER type written over its own.
       case stMssqlAlterTrigger:
         return MakeMatched(IsStatementClassRegistered(TLzStmtClass::MssqlAlterTrigger)
                                ? TLzStmtClass::MssqlAlterTrigger
                                : TLzStmtClass::MssqlCreateTrigger,
                            Vendor, Matched);
-      case stMssqlCreateFunction:
-      case stMssqlAlterFunction:
-        return MakeMatched(TLzStmtClass::MssqlCreateFunction, Vendor, Matched);
       case stMssqlIf:
         // DROP <kind> IF EXISTS: the IF belongs to the DROP.
         if (Inside && HasCode(PrevSolid(Prev), kwDROP)) return nullptr;
@@ -438,17 +486,8 @@ class TMssqlCreator {
         return CurrentType == stAlterTable ? nullptr : MakeUnknown(Vendor, Matched);
       case stMssqlDropProcedure: return Make(TLzStmtClass::MssqlDropProcedure, 0);
       case stMssqlExecuteAs: return ExecuteAs();
-      case stMssqlRaiserrorStart: return Make(TLzStmtClass::MssqlRaiserror, Vendor);
       case stMssqlSet: return Set();
-      case stMssqlTryBlock:
-      case stMssqlCatchBlock: return MakeMatched(TLzStmtClass::MssqlBlock, Vendor, Matched);
       case stMssqlExecute: return Execute();
-      case stAccessTransform:
-        if (Access) return Make(TLzStmtClass::AccessTransform, Vendor);
-        break;
-      case stAccessParameters:
-        if (Access) return Make(TLzStmtClass::AccessParameters, Vendor);
-        break;
       default: break;
     }
     return MakeUnknown(Vendor, Matched);
@@ -463,7 +502,7 @@ class TMssqlCreator {
   // SELECT, DELETE, UPDATE and INSERT, unless the context rules keep the token
   // in the current statement.
   TCustomSqlStatement* QueryOrChange() {
-    if (Inside && KeepsInside(Matched, Token, Prev, Current, true, Access)) return nullptr;
+    if (Inside && KeepsInsideMssql(Matched, Token, Prev, Current, Access)) return nullptr;
     switch (Matched) {
       case stSelect: return Make(TLzStmtClass::Select, Vendor);
       case stDelete: return Make(TLzStmtClass::Delete, Vendor);
@@ -533,7 +572,7 @@ class TMssqlCreator {
 
   // Inside a routine header, after WITH or a comma.
   bool InRoutineOptions() const {
-    return Inside && IsRoutineType(CurrentType) &&
+    return Inside && IsMssqlRoutineType(CurrentType) &&
            (HasCode(Prev, kwWITH) || HasType(Prev, ttComma));
   }
 
@@ -543,6 +582,7 @@ class TMssqlCreator {
   }
 
   TLzSqlCmds& Cmds;
+  const TLzStartSteps& Steps;
   TSourceToken* const Token;
   const uint8_t Vendor;
   const bool Inside;
@@ -557,6 +597,7 @@ class TMssqlCreator {
 }  // namespace mssqlcmds
 
 TCustomSqlStatement* NewMssqlStatement(TLzSqlCmds& Cmds, TSourceToken* Token, uint8_t Vendor,
-                                       uint8_t State, TCustomSqlStatement* Current, bool Access) {
-  return mssqlcmds::TMssqlCreator(Cmds, Token, Vendor, State, Current, Access).Run();
+                                       uint8_t State, TCustomSqlStatement* Current,
+                                       const TLzStartSteps& Steps, bool Access) {
+  return mssqlcmds::TMssqlCreator(Cmds, Token, Vendor, State, Current, Steps, Access).Run();
 }

@@ -1,5 +1,7 @@
 #include "dialects/mssql/mssqltsqlstmts.h"
 
+#include "dialects/mssql/mssqlstmttypes.h"
+
 #include "dialects/mssql/mssqltsqlpp.h"
 
 #include "dialects/mssql/mssqlblockstmts.h"

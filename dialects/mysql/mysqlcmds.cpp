@@ -1,9 +1,9 @@
-// The MySQL statement-start table and creator of the recogniser. MySQL has no
-// WITH lists: its creator skips that first step.
+// The MySQL statement-start table and what its creator makes (the creator is
+// the delimited dialects' one). MySQL has no WITH lists.
 #include "core/sourcetoken.h"
 #include "dialects/mysql/mysqlcodes.h"
+#include "dialects/mysql/mysqlstmttypes.h"
 #include "dialects/mysql/mysqldialect.h"
-#include "statements/simplestmts.h"
 #include "statements/sqlstatement.h"
 #include "statements/stmtclasses.h"
 
@@ -213,6 +213,18 @@ const TLzCmdDef MySqlCmdDefs[] = {
     {kwWHILE, {}, 451},
 };
 
+// The creator's type-to-class steps: the shared ones and the dialect's.
+constexpr TLzStartSteps MysqlSteps = [] {
+  TLzStartSteps steps{};
+#define TESSARO_STATEMENT_CLASS LZ_STATEMENT_NO_ROW
+#define TESSARO_STATEMENT_START LZ_STATEMENT_START_ROW
+#include "statements/stmtclasses.inc"
+#include "dialects/mysql/mysqlstmtclasses.inc"
+#undef TESSARO_STATEMENT_CLASS
+#undef TESSARO_STATEMENT_START
+  return steps;
+}();
+
 }  // namespace mysqlcmds
 
 void TMysqlDialect::BuildCmds(TLzSqlCmds& Cmds, TLzSqlCmds::TLzCmdTable Which) const {
@@ -222,22 +234,6 @@ void TMysqlDialect::BuildCmds(TLzSqlCmds& Cmds, TLzSqlCmds::TLzCmdTable Which) c
 TCustomSqlStatement* TMysqlDialect::NewStatement(TLzSqlCmds& Cmds, TSourceToken* Token,
                                                  uint8_t Vendor, uint8_t State,
                                                  TCustomSqlStatement* Current) const {
-  TCustomSqlStatement* first = nullptr;
-  if (Cmds.StartsAtFirstSteps(Token, Vendor, State, false, first)) return first;
-  const int matched = Cmds.LookupMySql(Token);
-  Cmds.LastType = static_cast<uint16_t>(matched);
-  switch (matched) {
-    case stUnknown: return nullptr;
-    case stSelect:
-    case stDelete:
-    case stUpdate: return Cmds.NewQueryOrChange(matched, Token, Vendor, State, Current);
-    case stMySqlCreateFunction: return Make(TLzStmtClass::MySqlCreateFunction, Vendor);
-    case stMySqlCreateProcedure: return Make(TLzStmtClass::MySqlCreateProcedure, Vendor);
-    case stMySqlCreateTrigger: return Make(TLzStmtClass::MySqlCreateTrigger, Vendor);
-    case stMySqlDropTable: return Make(TLzStmtClass::DropTable, Vendor);
-    case stMySqlSet: return Make(TLzStmtClass::MySqlSet, Vendor);
-    default: break;
-  }
-  if (TCustomSqlStatement* s = MakeCommonOfType(matched, Vendor)) return s;
-  return MakeUnknown(Vendor, matched);
+  static constexpr TLzDelimitedStarts starts{TLzSqlCmds::ctMySql, false, mysqlcmds::MysqlSteps};
+  return Cmds.NewDelimitedStatement(starts, Token, Vendor, State, Current);
 }

@@ -1,9 +1,10 @@
-// The Oracle statement-start table and creator of the recogniser; they serve
-// every vendor without a dialect of its own too.
+// The Oracle statement-start table and what its creator makes (the creator is
+// the delimited dialects' one); they serve every vendor without a dialect of
+// its own too.
 #include "core/sourcetoken.h"
 #include "dialects/oracle/oraclecodes.h"
+#include "dialects/oracle/oraclestmttypes.h"
 #include "dialects/oracle/oracledialect.h"
-#include "statements/simplestmts.h"
 #include "statements/sqlstatement.h"
 #include "statements/stmtclasses.h"
 
@@ -191,6 +192,36 @@ const TLzCmdDef OracleCmdDefs[] = {
     {kwUPDATE, {}, 4},
 };
 
+// The creator's type-to-class steps: the shared ones and the dialect's.
+constexpr TLzStartSteps OracleSteps = [] {
+  TLzStartSteps steps{};
+#define TESSARO_STATEMENT_CLASS LZ_STATEMENT_NO_ROW
+#define TESSARO_STATEMENT_START LZ_STATEMENT_START_ROW
+#include "statements/stmtclasses.inc"
+#include "dialects/oracle/oraclestmtclasses.inc"
+#undef TESSARO_STATEMENT_CLASS
+#undef TESSARO_STATEMENT_START
+  return steps;
+}();
+
+// The starts of PL/SQL units that no pattern names, between statements.
+TCustomSqlStatement* PlsqlUnitStart(TLzSqlCmds& Cmds, TSourceToken* Token, uint8_t Vendor,
+                                    uint8_t State) {
+  if (State != 0) return nullptr;
+  uint16_t type = 0;
+  switch (Token->TokenCode) {
+    case cShiftLeft:
+    case kwDECLARE:
+    case kwBEGIN: type = stPlsqlBlock; break;
+    case kwPROCEDURE: type = stPlsqlProcedure; break;
+    case kwFUNCTION: type = stPlsqlFunction; break;
+    case kwPACKAGE: type = stPlsqlPackage; break;
+    default: return nullptr;
+  }
+  Cmds.LastType = type;
+  return MakeMatched(TLzStmtClass::Plsql, Vendor, type);
+}
+
 }  // namespace oraclecmds
 
 void TOracleDialect::BuildCmds(TLzSqlCmds& Cmds, TLzSqlCmds::TLzCmdTable Which) const {
@@ -200,57 +231,7 @@ void TOracleDialect::BuildCmds(TLzSqlCmds& Cmds, TLzSqlCmds::TLzCmdTable Which) 
 TCustomSqlStatement* TOracleDialect::NewStatement(TLzSqlCmds& Cmds, TSourceToken* Token,
                                                   uint8_t Vendor, uint8_t State,
                                                   TCustomSqlStatement* Current) const {
-  TCustomSqlStatement* first = nullptr;
-  if (Cmds.StartsAtFirstSteps(Token, Vendor, State, true, first)) return first;
-  const int matched = Cmds.LookupOracle(Token);
-  Cmds.LastType = static_cast<uint16_t>(matched);
-  switch (matched) {
-    case stUnknown: {
-      // The starts of PL/SQL units that no pattern names.
-      if (State != 0) return nullptr;
-      int type = 0;
-      switch (Token->TokenCode) {
-        case cShiftLeft:
-        case kwDECLARE:
-        case kwBEGIN: type = stPlsqlBlock; break;
-        case kwPROCEDURE: type = stPlsqlProcedure; break;
-        case kwFUNCTION: type = stPlsqlFunction; break;
-        case kwPACKAGE: type = stPlsqlPackage; break;
-        default: return nullptr;
-      }
-      TCustomSqlStatement* s = MakeMatched(TLzStmtClass::Plsql, Vendor, type);
-      Cmds.LastType = static_cast<uint16_t>(type);
-      return s;
-    }
-    case stSelect:
-    case stDelete:
-    case stUpdate: return Cmds.NewQueryOrChange(matched, Token, Vendor, State, Current);
-    case stInsert: return Make(TLzStmtClass::Insert, Vendor);
-    case stCreateTable: return Make(TLzStmtClass::CreateTable, Vendor);
-    case stPlsqlProcedure:
-    case stPlsqlFunction:
-    case stPlsqlPackage:
-    case stPlsqlTrigger:
-    case stPlsqlType:
-    case stPlsqlExecuteImmediate: return MakeMatched(TLzStmtClass::Plsql, Vendor, matched);
-    case stMerge: return MakeMatched(TLzStmtClass::Merge, Vendor, matched);
-    case stAlterTable: return Make(TLzStmtClass::AlterTable, Vendor);
-    case stOracleAlterSession: return new TAlterSessionStatement(Vendor);
-    case stOracleCommentOn: return Make(TLzStmtClass::OracleCommentOn, Vendor);
-    case stOracleCreateDatabase: return Make(TLzStmtClass::CreateDatabase, Vendor);
-    case stOracleCreateIndex: return Make(TLzStmtClass::CreateIndex, Vendor);
-    case stOracleCreateMaterializedView:
-      return Make(TLzStmtClass::OracleCreateMaterializedView, Vendor);
-    case stOracleCreateMaterializedViewLog:
-      return Make(TLzStmtClass::OracleCreateMaterializedViewLog, Vendor);
-    case stPlsqlPackageBody: return MakeMatched(TLzStmtClass::Plsql, Vendor, stPlsqlPackage);
-    case stOracleCreateSequence: return Make(TLzStmtClass::OracleCreateSequence, Vendor);
-    case stOracleCreateSynonym: return Make(TLzStmtClass::OracleCreateSynonym, Vendor);
-    case stPlsqlTypeBody: return MakeMatched(TLzStmtClass::Plsql, Vendor, stPlsqlType);
-    case stOracleCreateView: return Make(TLzStmtClass::CreateView, Vendor);
-    case stOracleDropIndex: return Make(TLzStmtClass::DropIndex, Vendor);
-    case stOracleDropTable: return Make(TLzStmtClass::DropTable, Vendor);
-    case stOracleDropView: return Make(TLzStmtClass::DropView, Vendor);
-    default: return MakeUnknown(Vendor, matched);
-  }
+  static constexpr TLzDelimitedStarts starts{TLzSqlCmds::ctOracle, true, oraclecmds::OracleSteps,
+                                             nullptr, &oraclecmds::PlsqlUnitStart};
+  return Cmds.NewDelimitedStatement(starts, Token, Vendor, State, Current);
 }

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "core/lzstmttypes.h"
+#include "dialects/oracle/oraclestmttypes.h"
 #include "core/tessaro.h"
 #include "statements/stmtclasses.h"
 

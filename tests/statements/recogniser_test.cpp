@@ -7,8 +7,9 @@
 #include <memory>
 #include <string>
 
-#include "statements/dbcmds.h"
+#include "dialects/mssql/mssqlcmds.h"
 #include "platform/widestrings.h"
+#include "statements/dbcmds.h"
 #include "stmttestutil.h"
 
 using namespace stmttest;
@@ -300,10 +301,10 @@ TEST_F(RecogniserTest, StatusElevenRuns) {
 
 TEST_F(RecogniserTest, StatementTypeForTheGrammar) {
   auto list = ScanMssql(u"((select 1)) (1) exec p go");
-  EXPECT_EQ(Cmds.MssqlStatementTypeAt(list->GetSourceTokens(0)), 2);
-  EXPECT_EQ(Cmds.MssqlStatementTypeAt(SolidAt(*list, 6)), 1);   // (1)
-  EXPECT_EQ(Cmds.MssqlStatementTypeAt(SolidAt(*list, 9)), 1);   // exec: reported as 1
-  EXPECT_EQ(Cmds.MssqlStatementTypeAt(SolidAt(*list, 11)), 49);
+  EXPECT_EQ(MssqlStatementTypeAt(Cmds, list->GetSourceTokens(0)), 2);
+  EXPECT_EQ(MssqlStatementTypeAt(Cmds, SolidAt(*list, 6)), 1);   // (1)
+  EXPECT_EQ(MssqlStatementTypeAt(Cmds, SolidAt(*list, 9)), 1);   // exec: reported as 1
+  EXPECT_EQ(MssqlStatementTypeAt(Cmds, SolidAt(*list, 11)), 49);
 }
 
 // Access tokens by hand: the Access scanner numbers PARAMETERS 528 and
