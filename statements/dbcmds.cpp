@@ -30,17 +30,6 @@ bool IsLayoutOrDelimiter(const TSourceToken* T) {
          T->TokenType == ttSemicolon;
 }
 
-// The vendor whose dialect builds a table.
-uint8_t VendorOfTable(TLzSqlCmds::TLzCmdTable Which) {
-  switch (Which) {
-    case TLzSqlCmds::ctMssql: return DbVMssql;
-    case TLzSqlCmds::ctDb2: return DbVDB2;
-    case TLzSqlCmds::ctMySql: return DbVMysql;
-    case TLzSqlCmds::ctAccess: return DbVAccess;
-    default: return DbVOracle;
-  }
-}
-
 }  // namespace
 
 TSourceToken* NextSolid(const TSourceToken* T) {
@@ -215,11 +204,11 @@ void TLzSqlCmds::TIndexedTable::Index() {
 std::shared_ptr<const TLzSqlCmds::TIndexedTable> TLzSqlCmds::SharedTable(TLzCmdTable Which) {
   using namespace lzrecog;
   static std::mutex lock;
-  static std::array<std::shared_ptr<const TIndexedTable>, ctTableCount> tables;
+  static std::array<std::shared_ptr<const TIndexedTable>, 256> tables;
   std::lock_guard<std::mutex> guard(lock);
   if (!tables[Which]) {
     auto table = std::make_shared<TIndexedTable>();
-    if (const TLzStatementDialect* dialect = TLzStatementDialect::Of(VendorOfTable(Which))) {
+    if (const TLzStatementDialect* dialect = TLzStatementDialect::Of(Which)) {
       TLzSqlCmds builder;
       builder.FBuilding = table.get();
       dialect->BuildCmds(builder, Which);

@@ -42,8 +42,8 @@ struct TLzCmdDef {
 
 class TLzSqlCmds {
  public:
-  // Dialect tables, in the order of the entry counts.
-  enum TLzCmdTable : uint8_t { ctMssql = 0, ctOracle, ctDb2, ctMySql, ctAccess, ctTableCount };
+  // A table by the vendor whose dialect builds it (TLzStatementDialect::BuildCmds).
+  using TLzCmdTable = uint8_t;
 
   TLzSqlCmds() = default;
   virtual ~TLzSqlCmds() = default;
@@ -57,12 +57,6 @@ class TLzSqlCmds {
   // value while CurrentStatement (which may be nil) is being collected.
   TCustomSqlStatement* NewStatementAt(TSourceToken* Token, uint8_t Vendor, uint8_t State,
                                       TCustomSqlStatement* CurrentStatement);
-  int32_t LookupMssql(TSourceToken* Token) { return Lookup(Token, ctMssql); }
-  int32_t LookupOracle(TSourceToken* Token) { return Lookup(Token, ctOracle); }
-  int32_t LookupDb2(TSourceToken* Token) { return Lookup(Token, ctDb2); }
-  int32_t LookupMySql(TSourceToken* Token) { return Lookup(Token, ctMySql); }
-  int32_t LookupAccess(TSourceToken* Token) { return Lookup(Token, ctAccess); }
-
   // The statement type of the first complete pattern of Table matching at Token;
   // 1 when none matches.
   static int32_t Match(TSourceToken* Token, const std::vector<TLzSqlCmd>& Table) {
@@ -74,10 +68,13 @@ class TLzSqlCmds {
   int32_t Lookup(TSourceToken* Token, TLzCmdTable Which);
 
   // A table, built by its dialect once per process and shared by every
-  // recogniser until one adds entries of its own (it then gets a copy).
+  // recogniser until one adds entries of its own (it then gets a copy). A
+  // vendor without a dialect has an empty table.
   const std::vector<TLzSqlCmd>& CmdTable(TLzCmdTable Which) { return Indexed(Which).Entries; }
   int32_t EntryCount(TLzCmdTable Which) const {
-    return FTables[Which] ? static_cast<int32_t>(FTables[Which]->Entries.size()) : 0;
+    return Which < FTables.size() && FTables[Which]
+               ? static_cast<int32_t>(FTables[Which]->Entries.size())
+               : 0;
   }
 
   // ---- For the dialects' builders and creators
@@ -117,12 +114,14 @@ class TLzSqlCmds {
     }
   };
   const TIndexedTable& Indexed(TLzCmdTable Which) {
+    if (Which >= FTables.size()) FTables.resize(static_cast<size_t>(Which) + 1);
     if (!FTables[Which]) FTables[Which] = SharedTable(Which);
     return *FTables[Which];
   }
   // The dialect's table, built and indexed on the first request of the process.
   static std::shared_ptr<const TIndexedTable> SharedTable(TLzCmdTable Which);
-  std::array<std::shared_ptr<const TIndexedTable>, ctTableCount> FTables;
+  // By vendor, as far as the highest vendor asked.
+  std::vector<std::shared_ptr<const TIndexedTable>> FTables;
   // Set while a dialect fills a table for SharedTable: AddCmd appends in place.
   TIndexedTable* FBuilding = nullptr;
   // The creator's dialect of the last vendor asked (a splitter asks at nearly

@@ -213,7 +213,7 @@ void TDb2Dialect::BuildCmds(TLzSqlCmds& Cmds, TLzSqlCmds::TLzCmdTable Which) con
 TCustomSqlStatement* TDb2Dialect::NewStatement(TLzSqlCmds& Cmds, TSourceToken* Token,
                                                uint8_t Vendor, uint8_t State,
                                                TCustomSqlStatement* Current) const {
-  static constexpr TLzDelimitedStarts starts{TLzSqlCmds::ctDb2, true, db2cmds::Db2Steps,
+  static constexpr TLzDelimitedStarts starts{DbVDB2, true, db2cmds::Db2Steps,
                                              &db2cmds::StartByToken};
   return Cmds.NewDelimitedStatement(starts, Token, Vendor, State, Current);
 }

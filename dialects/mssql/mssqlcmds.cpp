@@ -395,7 +395,7 @@ int32_t MssqlStatementTypeAt(TLzSqlCmds& Cmds, TSourceToken* Token) {
   if (Token == nullptr) return stUnknown;
   if (Token->TokenType == ttLeftParenthesis)
     return SelectFollowsParen(Token) ? stSelect : stUnknown;
-  int32_t type = Cmds.LookupMssql(Token);
+  int32_t type = Cmds.Lookup(Token, DbVMssql);
   return type == stMssqlExecute ? stUnknown : type;
 }
 
@@ -430,7 +430,7 @@ class TMssqlCreator {
   TCustomSqlStatement* Run() {
     TCustomSqlStatement* first = nullptr;
     if (Cmds.StartsAtFirstSteps(Token, Vendor, State, true, first)) return first;
-    Matched = Access ? Cmds.LookupAccess(Token) : Cmds.LookupMssql(Token);
+    Matched = Cmds.Lookup(Token, Access ? DbVAccess : DbVMssql);
     Cmds.LastType = static_cast<uint16_t>(Matched);
     // Most tokens start nothing: no neighbour is looked up for them.
     if (Matched == stUnknown) return Label();

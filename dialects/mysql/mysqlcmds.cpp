@@ -234,6 +234,6 @@ void TMysqlDialect::BuildCmds(TLzSqlCmds& Cmds, TLzSqlCmds::TLzCmdTable Which) c
 TCustomSqlStatement* TMysqlDialect::NewStatement(TLzSqlCmds& Cmds, TSourceToken* Token,
                                                  uint8_t Vendor, uint8_t State,
                                                  TCustomSqlStatement* Current) const {
-  static constexpr TLzDelimitedStarts starts{TLzSqlCmds::ctMySql, false, mysqlcmds::MysqlSteps};
+  static constexpr TLzDelimitedStarts starts{DbVMysql, false, mysqlcmds::MysqlSteps};
   return Cmds.NewDelimitedStatement(starts, Token, Vendor, State, Current);
 }

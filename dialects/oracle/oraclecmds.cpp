@@ -231,7 +231,7 @@ void TOracleDialect::BuildCmds(TLzSqlCmds& Cmds, TLzSqlCmds::TLzCmdTable Which) 
 TCustomSqlStatement* TOracleDialect::NewStatement(TLzSqlCmds& Cmds, TSourceToken* Token,
                                                   uint8_t Vendor, uint8_t State,
                                                   TCustomSqlStatement* Current) const {
-  static constexpr TLzDelimitedStarts starts{TLzSqlCmds::ctOracle, true, oraclecmds::OracleSteps,
+  static constexpr TLzDelimitedStarts starts{DbVOracle, true, oraclecmds::OracleSteps,
                                              nullptr, &oraclecmds::PlsqlUnitStart};
   return Cmds.NewDelimitedStatement(starts, Token, Vendor, State, Current);
 }

@@ -30,9 +30,9 @@ class RecogniserTest : public ::testing::Test {
 };
 
 TEST_F(RecogniserTest, TableSizes) {
-  EXPECT_EQ(Cmds.CmdTable(TLzSqlCmds::ctMssql).size(), 211u);
-  EXPECT_EQ(Cmds.EntryCount(TLzSqlCmds::ctMssql), 211);
-  const auto& access = Cmds.CmdTable(TLzSqlCmds::ctAccess);
+  EXPECT_EQ(Cmds.CmdTable(DbVMssql).size(), 211u);
+  EXPECT_EQ(Cmds.EntryCount(DbVMssql), 211);
+  const auto& access = Cmds.CmdTable(DbVAccess);
   ASSERT_EQ(access.size(), 213u);
   // PARAMETERS follows the last OPEN entry, TRANSFORM the TRUNCATE entry.
   for (size_t i = 0; i < access.size(); ++i) {
@@ -403,11 +403,11 @@ TEST_F(RecogniserTest, IndexedLookupAnswersAsTheWholeTable) {
     uint8_t Vendor;
     TLzSqlCmds::TLzCmdTable Table;
   };
-  const Case cases[] = {{"mssql", DbVMssql, TLzSqlCmds::ctMssql},
-                        {"mssql", DbVAccess, TLzSqlCmds::ctAccess},
-                        {"oracle", DbVOracle, TLzSqlCmds::ctOracle},
-                        {"mysql", DbVMysql, TLzSqlCmds::ctMySql},
-                        {"db2", DbVDB2, TLzSqlCmds::ctDb2}};
+  const Case cases[] = {{"mssql", DbVMssql, DbVMssql},
+                        {"mssql", DbVAccess, DbVAccess},
+                        {"oracle", DbVOracle, DbVOracle},
+                        {"mysql", DbVMysql, DbVMysql},
+                        {"db2", DbVDB2, DbVDB2}};
   const WideString extra = u"select 1; SeLeCt 2; CREATE TABLE t (a int); create İndex i on t (a);\r\n"
                            u"alter table t add b int; grant select on t to u; create procedure p as select 1\r\n";
   int checked = 0;
