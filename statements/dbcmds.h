@@ -3,9 +3,10 @@
 // the matching class. Recognition rests on one table of statement-start
 // patterns per dialect and on context rules for keywords met inside a
 // statement. This file holds the shared machinery (the pattern matcher, the
-// steps every creator begins with and the context rules); each dialect's table
-// and creator live in its folder (dialects/<d>/<d>cmds.cpp) and are reached
-// through its dialect object.
+// steps every creator begins with, the shared context rules and the one
+// creator of the delimited dialects); each dialect's table, and what its
+// creator makes, live in its folder (dialects/<d>/<d>cmds.cpp and
+// <d>stmtclasses.inc) and are reached through its dialect object.
 #pragma once
 
 #include <array>
