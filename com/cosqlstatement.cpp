@@ -664,10 +664,10 @@ ICustomSqlStatement* NewStatementWrapperFor(const std::shared_ptr<void>& Keeper,
     const TStatementClass* chosen = nullptr;
     IDispatch* (*make)(TNativeBinding) = nullptr;
     switch (Statement->SqlStatementType) {
-      case 2: chosen = &kSelect, make = &MakeWrapperOf<TSelectSqlStatement_AO>; break;
-      case 3: chosen = &kDelete, make = &MakeWrapperOf<TDeleteSqlStatement_AO>; break;
-      case 4: chosen = &kUpdate, make = &MakeWrapperOf<TUpdateSqlStatement_AO>; break;
-      case 5: chosen = &kInsert, make = &MakeWrapperOf<TInsertSqlStatement_AO>; break;
+      case stSelect: chosen = &kSelect, make = &MakeWrapperOf<TSelectSqlStatement_AO>; break;
+      case stDelete: chosen = &kDelete, make = &MakeWrapperOf<TDeleteSqlStatement_AO>; break;
+      case stUpdate: chosen = &kUpdate, make = &MakeWrapperOf<TUpdateSqlStatement_AO>; break;
+      case stInsert: chosen = &kInsert, make = &MakeWrapperOf<TInsertSqlStatement_AO>; break;
       default: break;
     }
     if (chosen != nullptr) {

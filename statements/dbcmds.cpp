@@ -30,17 +30,6 @@ bool IsLayoutOrDelimiter(const TSourceToken* T) {
          T->TokenType == ttSemicolon;
 }
 
-// The vendor whose dialect builds a table.
-uint8_t VendorOfTable(TLzSqlCmds::TLzCmdTable Which) {
-  switch (Which) {
-    case TLzSqlCmds::ctMssql: return DbVMssql;
-    case TLzSqlCmds::ctDb2: return DbVDB2;
-    case TLzSqlCmds::ctMySql: return DbVMysql;
-    case TLzSqlCmds::ctAccess: return DbVAccess;
-    default: return DbVOracle;
-  }
-}
-
 }  // namespace
 
 TSourceToken* NextSolid(const TSourceToken* T) {
@@ -68,35 +57,12 @@ bool IsWord(const TSourceToken* T, WideStringView Word) {
 int CurType(const TCustomSqlStatement* Current) {
   return Current != nullptr ? Current->SqlStatementType : -1;
 }
-bool IsRoutineType(int Type) {
-  return Type >= stMssqlCreateProcedure && Type <= stMssqlAlterFunction;
-}
-
-// previous is GRANT or a comma, inside a GRANT
-bool GrantListRule(const TCustomSqlStatement* Current, const TSourceToken* Prev) {
-  return CurType(Current) == stMssqlGrant &&
-         (HasCode(Prev, kwGrant) || HasType(Prev, ttComma));
-}
-
-// inside a MERGE after THEN
-bool MergeThenRule(const TCustomSqlStatement* Current, const TSourceToken* Prev) {
-  return CurType(Current) == stMerge && HasCode(Prev, kwThen);
-}
-
-// the event list of a CREATE or ALTER TRIGGER
-bool TriggerEventRule(const TCustomSqlStatement* Current, const TSourceToken* Prev) {
-  int type = CurType(Current);
-  if (type != stMssqlCreateTrigger && type != stMssqlAlterTrigger) return false;
-  return HasCode(Prev, kwFor) || HasType(Prev, ttComma) || IsWord(Prev, u"after") ||
-         IsWord(Prev, u"of");
-}
-
-// Context rules for a SELECT, DELETE, UPDATE or INSERT met inside a statement:
-// true when the token stays in the current statement.
+// Context rules every dialect shares for a SELECT, DELETE or UPDATE met inside
+// a statement: true when the token stays in the current statement.
 bool KeepsInside(int MatchedType, TSourceToken* Token, TSourceToken* Prev,
-                 TCustomSqlStatement* Current, bool MssqlFamily, bool Access) {
+                 TCustomSqlStatement* Current) {
   switch (MatchedType) {
-    case stSelect: {
+    case stSelect:
       if (HasType(Prev, ttLeftParenthesis)) return true;
       if (Prev != nullptr &&
           (Prev->TokenCode == kwUnion || Prev->TokenCode == kwIntersect ||
@@ -106,42 +72,14 @@ bool KeepsInside(int MatchedType, TSourceToken* Token, TSourceToken* Prev,
       if (HasCode(Prev, kwAs) &&
           (CurType(Current) == stCreateTable || CurType(Current) == stCreateView))
         return true;
-      if (HasCode(Prev, kwAll) && HasCode(PrevSolid(Prev), kwUnion)) return true;
-      if (!MssqlFamily) return CurType(Current) == stInsert;
-      if (HasCode(Prev, kwFor) &&
-          (CurType(Current) == stMssqlSet || CurType(Current) == stMssqlDeclare))
-        return true;
-      switch (CurType(Current)) {
-        case stInsert:
-          return false;
-        case stMssqlGrant:
-          return HasCode(Prev, kwGrant) || HasType(Prev, ttComma);
-        case stCreateView:
-          return true;
-        case stMssqlAlterView:
-          return !Access;
-        case stAccessTransform:
-          return Access;
-        default:
-          return false;
-      }
-    }
+      return HasCode(Prev, kwAll) && HasCode(PrevSolid(Prev), kwUnion);
     case stDelete:
-      if (HasCode(Prev, kwOn)) return true;
-      return MssqlFamily && (MergeThenRule(Current, Prev) || GrantListRule(Current, Prev) ||
-                             TriggerEventRule(Current, Prev));
+      return HasCode(Prev, kwOn);
     case stUpdate: {
       if (HasCode(Prev, kwOn) || HasCode(Prev, kwFor)) return true;
       TSourceToken* next = NextSolid(Token);
-      if (HasType(next, ttLeftParenthesis) && !SelectFollowsParen(next)) return true;
-      return MssqlFamily && (MergeThenRule(Current, Prev) || GrantListRule(Current, Prev) ||
-                             TriggerEventRule(Current, Prev));
+      return HasType(next, ttLeftParenthesis) && !SelectFollowsParen(next);
     }
-    case stInsert:
-      if (!MssqlFamily) return false;
-      return MergeThenRule(Current, Prev) ||
-             (CurType(Current) == stMssqlBulkInsert && HasCode(Prev, kwBulk)) ||
-             GrantListRule(Current, Prev) || TriggerEventRule(Current, Prev);
     default:
       return false;
   }
@@ -223,23 +161,9 @@ TCustomSqlStatement* MakeUnknown(uint8_t Vendor, int MatchedType) {
 
 
 
-// ---------------------------------------------------------------------------
-
-TCustomSqlStatement* MakeCommonOfType(int Matched, uint8_t Vendor) {
-  switch (Matched) {
-    case stInsert: return Make(TLzStmtClass::Insert, Vendor);
-    case stCreateTable: return Make(TLzStmtClass::CreateTable, Vendor);
-    case stCreateView: return Make(TLzStmtClass::CreateView, Vendor);
-    case stAlterSession: return new TAlterSessionStatement(Vendor);
-    case stCreateIndex: return Make(TLzStmtClass::CreateIndex, Vendor);
-    case stDropIndex: return Make(TLzStmtClass::DropIndex, Vendor);
-    case stDropView: return Make(TLzStmtClass::DropView, Vendor);
-    case stMerge: return MakeMatched(TLzStmtClass::Merge, Vendor, Matched);
-    case stDropTable: return Make(TLzStmtClass::DropTable, Vendor);
-    case stAlterTable: return Make(TLzStmtClass::AlterTable, Vendor);
-    case stCreateDatabase: return Make(TLzStmtClass::CreateDatabase, Vendor);
-    default: return nullptr;
-  }
+TCustomSqlStatement* MakeStep(const TLzStartStep& Step, uint8_t Vendor, int MatchedType) {
+  if (Step.Type == lzstart::Own) return Make(Step.Class, Vendor);
+  return MakeMatched(Step.Class, Vendor, Step.Type == lzstart::Matched ? MatchedType : Step.Type);
 }
 
 }  // namespace lzrecog
@@ -280,11 +204,11 @@ void TLzSqlCmds::TIndexedTable::Index() {
 std::shared_ptr<const TLzSqlCmds::TIndexedTable> TLzSqlCmds::SharedTable(TLzCmdTable Which) {
   using namespace lzrecog;
   static std::mutex lock;
-  static std::array<std::shared_ptr<const TIndexedTable>, ctTableCount> tables;
+  static std::array<std::shared_ptr<const TIndexedTable>, 256> tables;
   std::lock_guard<std::mutex> guard(lock);
   if (!tables[Which]) {
     auto table = std::make_shared<TIndexedTable>();
-    if (const TLzStatementDialect* dialect = TLzStatementDialect::Of(VendorOfTable(Which))) {
+    if (const TLzStatementDialect* dialect = TLzStatementDialect::Of(Which)) {
       TLzSqlCmds builder;
       builder.FBuilding = table.get();
       dialect->BuildCmds(builder, Which);
@@ -346,15 +270,6 @@ int32_t TLzSqlCmds::MatchFrom(TSourceToken* Token, const std::vector<TLzSqlCmd>&
     if (!nextEntry) return entry.StatementType;  // all six words matched
   }
   return result;
-}
-
-int32_t TLzSqlCmds::MssqlStatementTypeAt(TSourceToken* Token) {
-  using namespace lzrecog;
-  if (Token == nullptr) return stUnknown;
-  if (Token->TokenType == ttLeftParenthesis)
-    return SelectFollowsParen(Token) ? stSelect : stUnknown;
-  int32_t type = LookupMssql(Token);
-  return type == stMssqlExecute ? stUnknown : type;
 }
 
 // ---------------------------------------------------------------------------
@@ -446,18 +361,31 @@ TCustomSqlStatement* TLzSqlCmds::NewWithStatement(TSourceToken* Token, uint8_t V
   return nullptr;
 }
 
-// SELECT, DELETE and UPDATE after the context rules of the Oracle, MySQL and
-// DB2 group; nil when the token stays in the current statement or the type is
-// none of the three.
-TCustomSqlStatement* TLzSqlCmds::NewQueryOrChange(int Matched, TSourceToken* Token, uint8_t Vendor,
-                                                  uint8_t State, TCustomSqlStatement* Current) {
+TCustomSqlStatement* TLzSqlCmds::NewDelimitedStatement(const TLzDelimitedStarts& Starts,
+                                                       TSourceToken* Token, uint8_t Vendor,
+                                                       uint8_t State,
+                                                       TCustomSqlStatement* Current) {
   using namespace lzrecog;
-  if (Matched != stSelect && Matched != stDelete && Matched != stUpdate) return nullptr;
-  if (State != 0 && KeepsInside(Matched, Token, PrevSolid(Token), Current, false, false))
-    return nullptr;
-  if (Matched == stSelect) return Make(TLzStmtClass::Select, Vendor);
-  if (Matched == stDelete) return Make(TLzStmtClass::Delete, Vendor);
-  TCustomSqlStatement* s = Make(TLzStmtClass::Update, Vendor);
-  s->NodeMark = 1;
-  return s;
+  TCustomSqlStatement* first = nullptr;
+  if (StartsAtFirstSteps(Token, Vendor, State, Starts.WithLists, first)) return first;
+  if (Starts.ByToken != nullptr)
+    if (TCustomSqlStatement* s = Starts.ByToken(*this, Token, Vendor, State)) return s;
+  const int matched = Lookup(Token, Starts.Table);
+  LastType = static_cast<uint16_t>(matched);
+  if (matched == stUnknown)
+    return Starts.Unmatched != nullptr ? Starts.Unmatched(*this, Token, Vendor, State) : nullptr;
+  if (matched == stSelect || matched == stDelete || matched == stUpdate) {
+    // A SELECT inside an INSERT stays there too.
+    if (State != 0 && (KeepsInside(matched, Token, PrevSolid(Token), Current) ||
+                       (matched == stSelect && CurType(Current) == stInsert)))
+      return nullptr;
+    if (matched == stSelect) return Make(TLzStmtClass::Select, Vendor);
+    if (matched == stDelete) return Make(TLzStmtClass::Delete, Vendor);
+    TCustomSqlStatement* s = Make(TLzStmtClass::Update, Vendor);
+    s->NodeMark = 1;
+    return s;
+  }
+  if (const TLzStartStep* step = StartStepOf(Starts.Steps, matched))
+    return MakeStep(*step, Vendor, matched);
+  return MakeUnknown(Vendor, matched);
 }

@@ -3,9 +3,10 @@
 // the matching class. Recognition rests on one table of statement-start
 // patterns per dialect and on context rules for keywords met inside a
 // statement. This file holds the shared machinery (the pattern matcher, the
-// steps every creator begins with and the context rules); each dialect's table
-// and creator live in its folder (dialects/<d>/<d>cmds.cpp) and are reached
-// through its dialect object.
+// steps every creator begins with, the shared context rules and the one
+// creator of the delimited dialects); each dialect's table, and what its
+// creator makes, live in its folder (dialects/<d>/<d>cmds.cpp and
+// <d>stmtclasses.inc) and are reached through its dialect object.
 #pragma once
 
 #include <array>
@@ -16,12 +17,12 @@
 #include <vector>
 
 #include "core/lzstmttypes.h"
+#include "statements/stmtclasses.h"
 #include "platform/wstr.h"
 
 class TSourceToken;
 class TCustomSqlStatement;
 class TLzStatementDialect;
-enum class TLzStmtClass : uint8_t;
 
 // One statement-start pattern: the code of the first token, the words that must
 // follow it, and the statement type the pattern stands for. An empty word ends
@@ -42,8 +43,8 @@ struct TLzCmdDef {
 
 class TLzSqlCmds {
  public:
-  // Dialect tables, in the order of the entry counts.
-  enum TLzCmdTable : uint8_t { ctMssql = 0, ctOracle, ctDb2, ctMySql, ctAccess, ctTableCount };
+  // A table by the vendor whose dialect builds it (TLzStatementDialect::BuildCmds).
+  using TLzCmdTable = uint8_t;
 
   TLzSqlCmds() = default;
   virtual ~TLzSqlCmds() = default;
@@ -57,15 +58,6 @@ class TLzSqlCmds {
   // value while CurrentStatement (which may be nil) is being collected.
   TCustomSqlStatement* NewStatementAt(TSourceToken* Token, uint8_t Vendor, uint8_t State,
                                       TCustomSqlStatement* CurrentStatement);
-  // The statement type that would start at Token, for the SQL Server grammar.
-  int32_t MssqlStatementTypeAt(TSourceToken* Token);
-
-  int32_t LookupMssql(TSourceToken* Token) { return Lookup(Token, ctMssql); }
-  int32_t LookupOracle(TSourceToken* Token) { return Lookup(Token, ctOracle); }
-  int32_t LookupDb2(TSourceToken* Token) { return Lookup(Token, ctDb2); }
-  int32_t LookupMySql(TSourceToken* Token) { return Lookup(Token, ctMySql); }
-  int32_t LookupAccess(TSourceToken* Token) { return Lookup(Token, ctAccess); }
-
   // The statement type of the first complete pattern of Table matching at Token;
   // 1 when none matches.
   static int32_t Match(TSourceToken* Token, const std::vector<TLzSqlCmd>& Table) {
@@ -77,10 +69,13 @@ class TLzSqlCmds {
   int32_t Lookup(TSourceToken* Token, TLzCmdTable Which);
 
   // A table, built by its dialect once per process and shared by every
-  // recogniser until one adds entries of its own (it then gets a copy).
+  // recogniser until one adds entries of its own (it then gets a copy). A
+  // vendor without a dialect has an empty table.
   const std::vector<TLzSqlCmd>& CmdTable(TLzCmdTable Which) { return Indexed(Which).Entries; }
   int32_t EntryCount(TLzCmdTable Which) const {
-    return FTables[Which] ? static_cast<int32_t>(FTables[Which]->Entries.size()) : 0;
+    return Which < FTables.size() && FTables[Which]
+               ? static_cast<int32_t>(FTables[Which]->Entries.size())
+               : 0;
   }
 
   // ---- For the dialects' builders and creators
@@ -95,9 +90,11 @@ class TLzSqlCmds {
   // statement it leads to. True when these decided; Result is then the answer.
   bool StartsAtFirstSteps(TSourceToken* Token, uint8_t Vendor, uint8_t State, bool WithLists,
                           TCustomSqlStatement*& Result);
-  // SELECT, DELETE or UPDATE of the Oracle, MySQL and DB2 creators.
-  TCustomSqlStatement* NewQueryOrChange(int Matched, TSourceToken* Token, uint8_t Vendor,
-                                        uint8_t State, TCustomSqlStatement* Current);
+  // The creator of the delimited dialects (Oracle, MySQL, DB2), driven by what
+  // Starts says of the dialect (see TLzDelimitedStarts).
+  TCustomSqlStatement* NewDelimitedStatement(const struct TLzDelimitedStarts& Starts,
+                                             TSourceToken* Token, uint8_t Vendor, uint8_t State,
+                                             TCustomSqlStatement* Current);
   // The statement of a text that begins with a WITH list, or nil.
   TCustomSqlStatement* NewWithStatement(TSourceToken* Token, uint8_t Vendor);
 
@@ -118,12 +115,14 @@ class TLzSqlCmds {
     }
   };
   const TIndexedTable& Indexed(TLzCmdTable Which) {
+    if (Which >= FTables.size()) FTables.resize(static_cast<size_t>(Which) + 1);
     if (!FTables[Which]) FTables[Which] = SharedTable(Which);
     return *FTables[Which];
   }
   // The dialect's table, built and indexed on the first request of the process.
   static std::shared_ptr<const TIndexedTable> SharedTable(TLzCmdTable Which);
-  std::array<std::shared_ptr<const TIndexedTable>, ctTableCount> FTables;
+  // By vendor, as far as the highest vendor asked.
+  std::vector<std::shared_ptr<const TIndexedTable>> FTables;
   // Set while a dialect fills a table for SharedTable: AddCmd appends in place.
   TIndexedTable* FBuilding = nullptr;
   // The creator's dialect of the last vendor asked (a splitter asks at nearly
@@ -145,14 +144,11 @@ bool HasType(const TSourceToken* T, uint8_t Type);
 bool IsWord(const TSourceToken* T, WideStringView Word);
 // The type of the statement being collected, -1 without one.
 int CurType(const TCustomSqlStatement* Current);
-// CREATE or ALTER of a SQL Server procedure, trigger or function.
-bool IsRoutineType(int Type);
-// The previous token is GRANT or a comma, inside a GRANT.
-bool GrantListRule(const TCustomSqlStatement* Current, const TSourceToken* Prev);
-// Context rules for a SELECT, DELETE, UPDATE or INSERT met inside a statement:
-// true when the token stays in the current statement.
+// The context rules every dialect shares for a SELECT, DELETE or UPDATE met
+// inside a statement: true when the token stays in the current statement. A
+// dialect's creator adds its own rules.
 bool KeepsInside(int MatchedType, TSourceToken* Token, TSourceToken* Prev,
-                 TCustomSqlStatement* Current, bool MssqlFamily, bool Access);
+                 TCustomSqlStatement* Current);
 // Status "claimed" on the tokens of an INSERT up to its VALUES, SELECT or
 // EXECUTE, and on the object list of a GRANT.
 void MarkInsertRun(TSourceToken* InsertToken);
@@ -164,8 +160,27 @@ TCustomSqlStatement* Make(TLzStmtClass Class, uint8_t Vendor);
 TCustomSqlStatement* MakeMatched(TLzStmtClass Class, uint8_t Vendor, int MatchedType);
 // An unknown statement carrying the matched type.
 TCustomSqlStatement* MakeUnknown(uint8_t Vendor, int MatchedType);
-// The classes the MySQL and DB2 creators share, by matched type; nil for a type
-// they do not share.
-TCustomSqlStatement* MakeCommonOfType(int Matched, uint8_t Vendor);
+// The statement of a type-to-class step for the matched type.
+TCustomSqlStatement* MakeStep(const TLzStartStep& Step, uint8_t Vendor, int MatchedType);
 
 }  // namespace lzrecog
+
+// What the creator of a delimited dialect is made of: the dialect's table,
+// whether a WITH list starts a statement, its type-to-class steps (the shared
+// steps with its own, statements/stmtclasses.inc) and the statements it starts
+// by the token alone. The creator asks, in order: the first steps every creator
+// shares; ByToken; the table (no match: Unmatched); the shared context rules of
+// a SELECT, DELETE or UPDATE; the steps; else an unknown statement of the
+// matched type.
+struct TLzDelimitedStarts {
+  TLzSqlCmds::TLzCmdTable Table;
+  bool WithLists;
+  const TLzStartSteps& Steps;
+  // A statement the token starts before the table is asked; nil to go on.
+  TCustomSqlStatement* (*ByToken)(TLzSqlCmds& Cmds, TSourceToken* Token, uint8_t Vendor,
+                                  uint8_t State) = nullptr;
+  // A statement the token starts when no pattern matches (it may set
+  // LastType); nil for none.
+  TCustomSqlStatement* (*Unmatched)(TLzSqlCmds& Cmds, TSourceToken* Token, uint8_t Vendor,
+                                    uint8_t State) = nullptr;
+};

@@ -111,7 +111,7 @@ LZ_DEFINE_STATEMENT_CREATOR(TSelectSqlStatement)
 
 TSelectSqlStatement::TSelectSqlStatement(uint8_t Vendor, const TLzNodeClass& AClass)
     : TCustomSqlStatement(Vendor, AClass) {
-  SqlStatementType = 2;
+  SqlStatementType = stSelect;
   JoinTables = new TLzJoinList(this);
 }
 

@@ -3,6 +3,7 @@
 
 #include "core/lzstmttypes.h"
 #include "core/texthelpers.h"
+#include "statements/stmtclasses.h"
 
 namespace simplestmts_cpp {
 
@@ -130,6 +131,7 @@ WideString TSqlplusCmdStatement::GetPreparedSqlText() {
 // ---------------------------------------------------------------------------
 
 LZ_DEFINE_STATEMENT_CLASS_PP(TAlterSessionStatement, 0, TAlterSessionStatementPP)
+LZ_DEFINE_STATEMENT_CREATOR(TAlterSessionStatement)
 
 TAlterSessionStatement::TAlterSessionStatement(uint8_t Vendor, const TLzNodeClass& AClass)
     : inherited(Vendor, AClass) {
@@ -208,12 +210,3 @@ TLockTableSqlStatement::TLockTableSqlStatement(uint8_t Vendor, const TLzNodeClas
     : inherited(Vendor, AClass) {
   SqlStatementType = stLockTable;
 }
-
-LZ_DEFINE_STATEMENT_CLASS(TOracleCallSqlStatement, 297)
-
-TOracleCallSqlStatement::TOracleCallSqlStatement(uint8_t Vendor, const TLzNodeClass& AClass)
-    : inherited(Vendor, AClass) {
-  SqlStatementType = stOracleCall;
-}
-
-void TOracleCallSqlStatement::BuildSqlDesc() { SqlDesc = GetRawSqlText(); }

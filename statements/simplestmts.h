@@ -63,9 +63,3 @@ class TSetTranscationSqlStatement : public TSavepointSqlStatement {
 class TLockTableSqlStatement : public TSavepointSqlStatement {
   LZ_STATEMENT_CLASS(TLockTableSqlStatement, TSavepointSqlStatement)
 };
-
-class TOracleCallSqlStatement : public TSavepointSqlStatement {
-  LZ_STATEMENT_CLASS(TOracleCallSqlStatement, TSavepointSqlStatement)
-  void BuildSqlDesc() override;
-  WideString GetAsPrettyText() override { return GetRawSqlText(); }
-};

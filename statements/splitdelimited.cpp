@@ -41,10 +41,12 @@ bool IsDelimiterToken(const TSourceToken* T, WideChar Delimiter) {
 using namespace splitdelimited_cpp;
 
 TLzDelimitedSplitter::TLzDelimitedSplitter(TLzDriverStatementModel& AModel, TFlavour AFlavour,
-                                           std::span<const uint16_t> AUnitTypes)
+                                           std::span<const uint16_t> AUnitTypes,
+                                           std::span<const uint16_t> AKeepDelimiterTypes)
     : TLzSplitter(AModel),
       FFlavour(AFlavour),
       FUnitTypes(AUnitTypes),
+      FKeepDelimiterTypes(AKeepDelimiterTypes),
       FDriverDelimiter(AModel.Driver.GetDelimiterChar()),
       FLexer(AModel.Driver.GetLexer()) {}
 
@@ -91,15 +93,13 @@ void TLzDelimitedSplitter::Between(TSourceToken* T) {
   const int type = R->SqlStatementType;
   SetCurrent(R.release());
   Add(T);
-  if (!OpensUnit(type)) {
+  if (!IsOneOf(type, FUnitTypes)) {
     State = ssStatement;
     return;
   }
   State = ssUnit;
-  // A routine's body ends at a semicolon until a BEGIN opens a block; a DB2
-  // cursor declaration keeps the delimiter the last routine left.
-  if (FFlavour == fvMySql || (FFlavour == fvDb2 && type != stDb2DeclareCursorStart))
-    Model.BlockDelimiter = u';';
+  // A routine's body ends at a semicolon until a BEGIN opens a block.
+  if (FFlavour != fvOracle && !IsOneOf(type, FKeepDelimiterTypes)) Model.BlockDelimiter = u';';
 }
 
 void TLzDelimitedSplitter::InCommandLine(TSourceToken* T) {
@@ -216,8 +216,8 @@ void TLzDelimitedSplitter::InRoutine(TSourceToken* T) {
 
 // ---------------------------------------------------------------- steps
 
-bool TLzDelimitedSplitter::OpensUnit(int Type) const {
-  for (uint16_t t : FUnitTypes)
+bool TLzDelimitedSplitter::IsOneOf(int Type, std::span<const uint16_t> Types) {
+  for (uint16_t t : Types)
     if (t == Type) return true;
   return false;
 }

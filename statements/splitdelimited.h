@@ -21,8 +21,12 @@ class TLzDelimitedSplitter : public TLzSplitter {
   // block delimiter.
   enum TFlavour : uint8_t { fvOracle, fvMySql, fvDb2 };
 
+  // AUnitTypes: the statement types that open a unit. AKeepDelimiterTypes:
+  // those of a MySQL or DB2 unit whose body keeps the block delimiter the last
+  // routine left (a routine's body otherwise starts with the semicolon).
   TLzDelimitedSplitter(TLzDriverStatementModel& AModel, TFlavour AFlavour,
-                       std::span<const uint16_t> AUnitTypes);
+                       std::span<const uint16_t> AUnitTypes,
+                       std::span<const uint16_t> AKeepDelimiterTypes = {});
 
  protected:
   // Splitter states.
@@ -46,14 +50,15 @@ class TLzDelimitedSplitter : public TLzSplitter {
   void InRoutine(TSourceToken* T);
 
   // ---- Steps
-  // A statement of one of the unit types opens a unit.
-  bool OpensUnit(int Type) const;
+  // Type is one of Types.
+  static bool IsOneOf(int Type, std::span<const uint16_t> Types);
   // A word glued to the delimiter (END@) takes the code of the word.
   void RecodeGlued(TSourceToken* T) const;
 
  private:
   const TFlavour FFlavour;
   const std::span<const uint16_t> FUnitTypes;
+  const std::span<const uint16_t> FKeepDelimiterTypes;
   const WideChar FDriverDelimiter;
   TLzCustomLexer* const FLexer;
   // The code of a line's word inside a PL/SQL unit, found once per text in a

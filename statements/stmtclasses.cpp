@@ -2,33 +2,43 @@
 
 #include "statements/sqlstatement.h"
 #include "statements/stmtdialect.h"
+#include "stmttypelists.h"
 
 namespace stmtclasses_cpp {
 
 struct TClassRow {
   const char16_t* Name;
   uint16_t OwnType;
-  TLzStmtHome Home;
+  bool Built;
 };
 
 constexpr TClassRow ClassRows[] = {
 #define TESSARO_STATEMENT_CLASS(Enumerator, Name, Type, ...) \
-  {u## #Name, Type, TLzStatementRow<TLzStmtClass::Enumerator>::Home},
+  {u## #Name, Type, TLzStatementRow<TLzStmtClass::Enumerator>::Built},
+#define TESSARO_STATEMENT_START(...)
+#define TESSARO_STATEMENT_NODE(...)
 #include "statements/stmtclasses.inc"
+#include "stmtclasslists.inc"
 #undef TESSARO_STATEMENT_CLASS
+#undef TESSARO_STATEMENT_START
+#undef TESSARO_STATEMENT_NODE
 };
 
 constexpr size_t ClassCount = static_cast<size_t>(TLzStmtClass::Count);
 static_assert(std::size(ClassRows) == ClassCount, "one row per statement class");
 
 // The classes of the statement library itself.
-constexpr TLzStatementCreators OwnCreators = StatementCreatorsIn<TLzStmtHome::Statements>();
-
-// Probes that tests put in place of a row's creator.
-TLzStatementCreators& Probes() {
-  static TLzStatementCreators probes{};
-  return probes;
-}
+constexpr TLzStatementCreators OwnCreators = [] {
+  TLzStatementCreators creators{};
+#define TESSARO_STATEMENT_CLASS LZ_STATEMENT_CREATOR_ROW
+#define TESSARO_STATEMENT_START LZ_STATEMENT_NO_ROW
+#define TESSARO_STATEMENT_NODE(...)
+#include "statements/stmtclasses.inc"
+#undef TESSARO_STATEMENT_CLASS
+#undef TESSARO_STATEMENT_START
+#undef TESSARO_STATEMENT_NODE
+  return creators;
+}();
 
 const TClassRow& Row(TLzStmtClass Class) {
   return ClassRows[static_cast<size_t>(Class) < ClassCount ? static_cast<size_t>(Class) : 0];
@@ -40,12 +50,6 @@ const char16_t* StatementClassName(TLzStmtClass Class) { return stmtclasses_cpp:
 
 uint16_t StatementClassType(TLzStmtClass Class) { return stmtclasses_cpp::Row(Class).OwnType; }
 
-TLzStmtHome StatementClassHome(TLzStmtClass Class) {
-  return static_cast<size_t>(Class) < stmtclasses_cpp::ClassCount
-             ? stmtclasses_cpp::ClassRows[static_cast<size_t>(Class)].Home
-             : TLzStmtHome::Standin;
-}
-
 TLzStmtClass StatementClassOfType(uint16_t Type) {
   for (size_t i = 0; i < stmtclasses_cpp::ClassCount; ++i)
     if (stmtclasses_cpp::ClassRows[i].OwnType == Type) return static_cast<TLzStmtClass>(i);
@@ -54,25 +58,20 @@ TLzStmtClass StatementClassOfType(uint16_t Type) {
 
 bool IsStatementClassRegistered(TLzStmtClass Class) {
   size_t i = static_cast<size_t>(Class);
-  return i < stmtclasses_cpp::ClassCount &&
-         (stmtclasses_cpp::Probes()[i] != nullptr ||
-          stmtclasses_cpp::ClassRows[i].Home != TLzStmtHome::Standin);
+  return i < stmtclasses_cpp::ClassCount && stmtclasses_cpp::ClassRows[i].Built;
 }
 
-void RegisterStatementClass(TLzStmtClass Class, TLzStatementCreator Creator) {
-  size_t i = static_cast<size_t>(Class);
-  if (i < stmtclasses_cpp::ClassCount) stmtclasses_cpp::Probes()[i] = Creator;
+TLzStatementCreator TLzStatementDialect::ClassCreator(TLzStmtClass Class) const {
+  return StatementCreatorAt(stmtclasses_cpp::OwnCreators, Class);
 }
 
 TCustomSqlStatement* NewStatementOfClass(TLzStmtClass Class, uint8_t Vendor) {
   using namespace stmtclasses_cpp;
   const size_t i = static_cast<size_t>(Class);
   if (i < ClassCount) {
-    TLzStatementCreator creator = Probes()[i];
-    if (creator == nullptr) creator = OwnCreators[i];
-    if (creator == nullptr && ClassRows[i].Home != TLzStmtHome::Standin)
-      if (const TLzStatementDialect* dialect = TLzStatementDialect::Of(Vendor))
-        creator = dialect->ClassCreator(Class);
+    const TLzStatementDialect* dialect = TLzStatementDialect::Of(Vendor);
+    const TLzStatementCreator creator =
+        dialect != nullptr ? dialect->ClassCreator(Class) : OwnCreators[i];
     if (creator != nullptr) {
       // A form row (ALTER TRIGGER of the trigger class) carries its own type.
       TCustomSqlStatement* statement = creator(Vendor);

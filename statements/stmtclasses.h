@@ -1,24 +1,23 @@
-// The statement classes that the recogniser and the splitters make, in one
-// table (statements/stmtclasses.inc): each class is named once, with the
-// statement type its constructor writes and the library that builds it; the
-// enumeration, the names, the types, the creators and the recogniser's
-// type-to-class step all come from those rows.
+// The statement classes that the recogniser and the splitters make. Each is
+// declared once, as a row in the list of its folder: the shared classes in
+// statements/stmtclasses.inc, each dialect's in dialects/<d>/<d>stmtclasses.inc
+// (the build joins the dialects' lists, stmtclasslists.inc). From the rows
+// come the enumeration, the names, the types, the creators and each creator's
+// type-to-class step.
 //
-// A row without a library is a stand-in: the class is not built yet, and the
-// table makes a TCustomSqlStatement carrying that class's statement type, so
-// splitting and parsing work the same until the class arrives. A row whose
-// class is built names its library (Statements: the statement library with its
-// common statements; Mssql, Oracle, ...: that dialect's library), and the
-// class's .cpp file defines its creator with LZ_DEFINE_STATEMENT_CREATOR(Cls).
-// The statement library's creators are one constant table; a dialect's are
-// one constant table that its dialect object hands out. Adding a class is its
-// own files plus its row.
+// A row without Built is a stand-in: the class is not built yet, and the table
+// makes a TCustomSqlStatement carrying that class's statement type, so
+// splitting and parsing work the same until the class arrives. A Built row's
+// class is defined by the library of the row's folder, whose .cpp file defines
+// its creator with LZ_DEFINE_STATEMENT_CREATOR(Cls). The statement library's
+// creators are one constant table; a dialect's are one constant table that its
+// dialect object hands out (TLzStatementDialect::ClassCreator), made from its
+// list by LZ_STATEMENT_CREATOR_ROW.
 #pragma once
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <utility>
 
 #include "core/lzstmttypes.h"
 #include "platform/wstr.h"
@@ -26,14 +25,16 @@
 class TCustomSqlStatement;
 
 enum class TLzStmtClass : uint8_t {
-#define TESSARO_STATEMENT_CLASS(Enumerator, Name, Type, ...) Enumerator,
+#define TESSARO_STATEMENT_CLASS(Enumerator, ...) Enumerator,
+#define TESSARO_STATEMENT_START(...)
+#define TESSARO_STATEMENT_NODE(...)
 #include "statements/stmtclasses.inc"
+#include "stmtclasslists.inc"
 #undef TESSARO_STATEMENT_CLASS
+#undef TESSARO_STATEMENT_START
+#undef TESSARO_STATEMENT_NODE
   Count
 };
-
-// The library that builds a class (the optional fourth column of a row).
-enum class TLzStmtHome : uint8_t { Standin, Statements, Mssql, Oracle, Mysql, Db2, Access };
 
 using TLzStatementCreator = TCustomSqlStatement* (*)(uint8_t Vendor);
 
@@ -50,9 +51,6 @@ TCustomSqlStatement* LzNewStatementOf(uint8_t Vendor);
 
 namespace stmtclasses_h {
 
-constexpr TLzStmtHome RowHome() { return TLzStmtHome::Standin; }
-constexpr TLzStmtHome RowHome(TLzStmtHome Home) { return Home; }
-
 template <class... T>
 struct TFirstOf;
 template <class First, class... Rest>
@@ -62,7 +60,7 @@ struct TFirstOf<First, Rest...> {
 
 }  // namespace stmtclasses_h
 
-// What one row says, by enumerator: its library and (for a built class) the class.
+// What one row says, by enumerator: whether its class is built, and the class.
 template <TLzStmtClass C>
 struct TLzStatementRow;
 
@@ -70,39 +68,26 @@ struct TLzStatementRow;
   __VA_OPT__(class Name; template <> TCustomSqlStatement* LzNewStatementOf<Name>(uint8_t);) \
   template <>                                                                              \
   struct TLzStatementRow<TLzStmtClass::Enumerator> {                                       \
-    static constexpr TLzStmtHome Home =                                                    \
-        stmtclasses_h::RowHome(__VA_OPT__(TLzStmtHome::__VA_ARGS__));                      \
+    static constexpr bool Built = __VA_OPT__(true ||) false;                               \
     using Class = stmtclasses_h::TFirstOf<__VA_OPT__(Name, ) TCustomSqlStatement>::Result;    \
   };
+#define TESSARO_STATEMENT_START(...)
+#define TESSARO_STATEMENT_NODE(...)
 #include "statements/stmtclasses.inc"
+#include "stmtclasslists.inc"
 #undef TESSARO_STATEMENT_CLASS
+#undef TESSARO_STATEMENT_START
+#undef TESSARO_STATEMENT_NODE
 
 using TLzStatementCreators =
     std::array<TLzStatementCreator, static_cast<size_t>(TLzStmtClass::Count)>;
 
-namespace stmtclasses_h {
-
-template <TLzStmtHome Home, TLzStmtClass C>
-constexpr TLzStatementCreator CreatorIn() {
-  if constexpr (TLzStatementRow<C>::Home == Home && Home != TLzStmtHome::Standin)
-    return &LzNewStatementOf<typename TLzStatementRow<C>::Class>;
-  else
-    return nullptr;
-}
-
-template <TLzStmtHome Home, size_t... I>
-constexpr TLzStatementCreators CreatorsIn(std::index_sequence<I...>) {
-  return {CreatorIn<Home, static_cast<TLzStmtClass>(I)>()...};
-}
-
-}  // namespace stmtclasses_h
-
-// The creators of the classes that Home builds, by class (nil for the others).
-// Only Home's own library instantiates this: it names their creators.
-template <TLzStmtHome Home>
-constexpr TLzStatementCreators StatementCreatorsIn() {
-  return stmtclasses_h::CreatorsIn<Home>(
-      std::make_index_sequence<static_cast<size_t>(TLzStmtClass::Count)>());
+// Puts the creator of C in Creators when its row is built. Only the library
+// that builds C calls it: it names the creator.
+template <TLzStmtClass C>
+constexpr void LzPutStatementCreator(TLzStatementCreators& Creators) {
+  if constexpr (TLzStatementRow<C>::Built)
+    Creators[static_cast<size_t>(C)] = &LzNewStatementOf<typename TLzStatementRow<C>::Class>;
 }
 
 // The creator of Class in a table of creators; nil outside the table.
@@ -112,21 +97,73 @@ constexpr TLzStatementCreator StatementCreatorAt(const TLzStatementCreators& Cre
                                                       : nullptr;
 }
 
+// ---- A creator's type-to-class step
+
+// The type a statement made by a step carries besides a named type.
+namespace lzstart {
+constexpr uint16_t Own = 0;           // the class's own type
+constexpr uint16_t Matched = 0xFFFF;  // the type of the pattern that matched
+}  // namespace lzstart
+
+// One step: the class and the type its statement carries (lzstart::Own,
+// lzstart::Matched or a statement type); Present is false where the type has
+// no step. All zero is no step: the tables rely on zero-initialisation, not on
+// member initialisers (one compiler fills a long constant array's tail with
+// zeros regardless).
+struct TLzStartStep {
+  TLzStmtClass Class;
+  uint16_t Type;
+  bool Present;
+};
+
+// A creator's steps by pattern type: one lookup per statement start.
+constexpr size_t kLzStmtTypeLimit = 1024;
+using TLzStartSteps = std::array<TLzStartStep, kLzStmtTypeLimit>;
+
+// Records one step; a type outside the table or given a step twice does not
+// compile where the table is a constant.
+constexpr void LzPutStartStep(TLzStartSteps& Steps, int Pattern, TLzStmtClass Class,
+                              uint16_t Type) {
+  if (Pattern < 0 || static_cast<size_t>(Pattern) >= Steps.size() ||
+      Steps[static_cast<size_t>(Pattern)].Present)
+    throw "a pattern type outside the step table, or given two steps";
+  Steps[static_cast<size_t>(Pattern)] = TLzStartStep{Class, Type, true};
+}
+
+// The step of a pattern type; nil when it has none.
+constexpr const TLzStartStep* StartStepOf(const TLzStartSteps& Steps, int Pattern) {
+  return Pattern >= 0 && static_cast<size_t>(Pattern) < Steps.size() &&
+                 Steps[static_cast<size_t>(Pattern)].Present
+             ? &Steps[static_cast<size_t>(Pattern)]
+             : nullptr;
+}
+
+// Row macros that make a library's tables from a list: define the row macros
+// (TESSARO_STATEMENT_CLASS, _START, and _NODE for a list that has node rows) as
+// these, include the list inside a constant's initialiser holding a
+// TLzStatementCreators `creators` or a TLzStartSteps `steps`, and undefine
+// them.
+#define LZ_STATEMENT_CREATOR_ROW(Enumerator, ...) \
+  LzPutStatementCreator<TLzStmtClass::Enumerator>(creators);
+#define LZ_STATEMENT_START_ROW(Pattern, Enumerator, Type)            \
+  {                                                                  \
+    using namespace lzstart;                                         \
+    LzPutStartStep(steps, Pattern, TLzStmtClass::Enumerator, Type); \
+  }
+#define LZ_STATEMENT_NO_ROW(...)
+
+// ---- The table
+
 // Name of the class (the form's base class for the special forms).
 const char16_t* StatementClassName(TLzStmtClass Class);
 // The statement type the class's constructor writes.
 uint16_t StatementClassType(TLzStmtClass Class);
-// The library that builds the class (Standin while none does).
-TLzStmtHome StatementClassHome(TLzStmtClass Class);
-// The first class whose constructor writes Type; Count when none does.
+// The first class whose constructor writes Type; Count when none does (a search:
+// the creators use their steps).
 TLzStmtClass StatementClassOfType(uint16_t Type);
-// True when the class is built (its row names a library) or a probe stands in
-// for it.
+// True when the class is built (its row says Built).
 bool IsStatementClassRegistered(TLzStmtClass Class);
-// Puts a creator in place of the row's, for tests that probe which class the
-// recogniser asks for; nil gives the row's creator back.
-void RegisterStatementClass(TLzStmtClass Class, TLzStatementCreator Creator);
-// A new statement of the class made with Vendor: by its library's creator (a
-// dialect class through the vendor's dialect), else the stand-in (see the top
-// of this file).
+// A new statement of the class made with Vendor: by the statement library's
+// creator or, for a dialect's class, the vendor's dialect's; else the stand-in
+// (see the top of this file). The statement carries the row's type.
 TCustomSqlStatement* NewStatementOfClass(TLzStmtClass Class, uint8_t Vendor);

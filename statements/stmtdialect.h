@@ -65,9 +65,11 @@ class TLzStatementDialect : public TLzDialect {
   virtual TCustomSqlStatement* NewStatement(TLzSqlCmds& Cmds, TSourceToken* Token, uint8_t Vendor,
                                             uint8_t State, TCustomSqlStatement* Current) const = 0;
 
-  // The creator of a statement class that this dialect's library builds (a
-  // row naming the dialect; see statements/stmtclasses.h); nil for the others.
-  virtual TLzStatementCreator ClassCreator(TLzStmtClass /*Class*/) const { return nullptr; }
+  // The creator of a statement class for this dialect's statements: a built
+  // class of the dialect's list (see statements/stmtclasses.h), else the
+  // statement library's (this base); nil for a stand-in or another dialect's
+  // class.
+  virtual TLzStatementCreator ClassCreator(TLzStmtClass Class) const;
 
   // The dialect's hint-list object for a table's hints (a TLzTableHints node
   // owned by Owner); nil for a dialect without table hints.

@@ -21,10 +21,17 @@ int32_t TMsaccessDialect::SplitStatements(TLzDriverStatementModel& Model) const 
   return TMssqlSplitter(Model).Run();
 }
 
-// The statement classes of this dialect's library: the rows naming Access.
+// The built classes of the Access list, else those of SQL Server.
 TLzStatementCreator TMsaccessDialect::ClassCreator(TLzStmtClass Class) const {
-  static constexpr TLzStatementCreators creators = StatementCreatorsIn<TLzStmtHome::Access>();
-  // The SQL Server classes that the shared recogniser table makes.
+  static constexpr TLzStatementCreators creators = [] {
+    TLzStatementCreators creators{};
+#define TESSARO_STATEMENT_CLASS LZ_STATEMENT_CREATOR_ROW
+#define TESSARO_STATEMENT_START LZ_STATEMENT_NO_ROW
+#include "dialects/access/accessstmtclasses.inc"
+#undef TESSARO_STATEMENT_CLASS
+#undef TESSARO_STATEMENT_START
+    return creators;
+  }();
   if (TLzStatementCreator own = StatementCreatorAt(creators, Class)) return own;
   return MssqlDialect().ClassCreator(Class);
 }

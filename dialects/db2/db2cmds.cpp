@@ -1,8 +1,9 @@
-// The DB2 statement-start table and creator of the recogniser.
+// The DB2 statement-start table and what its creator makes (the creator is the
+// delimited dialects' one).
 #include "core/sourcetoken.h"
 #include "dialects/db2/db2codes.h"
+#include "dialects/db2/db2stmttypes.h"
 #include "dialects/db2/db2dialect.h"
-#include "statements/simplestmts.h"
 #include "statements/sqlstatement.h"
 #include "statements/stmtclasses.h"
 
@@ -25,7 +26,7 @@ const TLzCmdDef Db2CmdDefs[] = {
     {kwALTER, {u"procedure"}, 467},
     {kwALTER, {u"sequence"}, 468},
     {kwALTER, {u"server"}, 469},
-    {kwALTER, {u"table"}, 31},
+    {kwALTER, {u"table"}, stAlterTable},
     {kwALTER, {u"tablespace"}, 471},
     {kwALTER, {u"type"}, 472},
     {kwALTER, {u"user", u"mapping"}, 473},
@@ -36,7 +37,7 @@ const TLzCmdDef Db2CmdDefs[] = {
     // BEGIN
     {kwBEGIN, {u"declare", u"section"}, 477},
     // CALL
-    {kwCALL, {}, 478},
+    {kwCALL, {}, stDb2Call},
     // CASE
     {kwCASE, {}, 479},
     // CLOSE
@@ -46,49 +47,49 @@ const TLzCmdDef Db2CmdDefs[] = {
     // COMMIT
     {kwCOMMIT, {}, 482},
     // CONNECT
-    {kwCONNECT, {}, 483},
+    {kwCONNECT, {}, stDb2Connect},
     // CREATE
     {kwCREATE, {u"alias"}, 484},
     {kwCREATE, {u"bufferpool"}, 485},
     {kwCREATE, {u"database", u"partition", u"group"}, 486},
     {kwCREATE, {u"distinct", u"type"}, 487},
     {kwCREATE, {u"eventmonitor"}, 488},
-    {kwCREATE, {u"function", u" "}, 489},
+    {kwCREATE, {u"function", u" "}, stDb2CreateFunction},
     {kwCREATE, {u"function", u"mapping"}, 490},
-    {kwCREATE, {u"index", u" "}, 26},
+    {kwCREATE, {u"index", u" "}, stCreateIndex},
     {kwCREATE, {u"index", u"extension"}, 492},
     {kwCREATE, {u"method"}, 493},
     {kwCREATE, {u"nickname"}, 494},
-    {kwCREATE, {u"procedure"}, 495},
+    {kwCREATE, {u"procedure"}, stDb2CreateProcedure},
     {kwCREATE, {u"schema"}, 496},
     {kwCREATE, {u"sequence"}, 497},
     {kwCREATE, {u"server"}, 498},
-    {kwCREATE, {u"table"}, 6},
+    {kwCREATE, {u"table"}, stCreateTable},
     {kwCREATE, {u"tablespace"}, 499},
     {kwCREATE, {u"transform"}, 500},
-    {kwCREATE, {u"trigger"}, 501},
+    {kwCREATE, {u"trigger"}, stDb2CreateTrigger},
     {kwCREATE, {u"type", u" "}, 502},
     {kwCREATE, {u"type", u"mapping"}, 503},
     {kwCREATE, {u"user", u"mapping"}, 504},
-    {kwCREATE, {u"view"}, 7},
+    {kwCREATE, {u"view"}, stCreateView},
     {kwCREATE, {u"wrapper"}, 505},
-    {kwCREATE, {u"*", u"index"}, 26},
+    {kwCREATE, {u"*", u"index"}, stCreateIndex},
     // DECLARE
     {kwDECLARE, {u"global", u"temporary", u"table"}, 507},
-    {kwDECLARE, {u"*", u"cursor"}, 506},
+    {kwDECLARE, {u"*", u"cursor"}, stDb2DeclareCursorStart},
     // DELETE
-    {kwDELETE, {}, 3},
+    {kwDELETE, {}, stDelete},
     // DESCRIBE (keyword class 13: never matches)
     {kwDESCRIBE, {}, 508},
     // DISCONNECT (keyword class 13: never matches)
     {kwDISCONNECT, {}, 509},
     // DROP
     {kwDROP, {u" "}, 510},
-    {kwDROP, {u"table"}, 30},
+    {kwDROP, {u"table"}, stDropTable},
     // END
     {kwEND, {u"declare", u"section"}, 511},
     // EXECUTE
-    {kwEXECUTE, {u" "}, 512},
+    {kwEXECUTE, {u" "}, stDb2Execute},
     {kwEXECUTE, {u"immediate"}, 513},
     // EXPLAIN
     {kwEXPLAIN, {}, 514},
@@ -112,7 +113,7 @@ const TLzCmdDef Db2CmdDefs[] = {
     // INCLUDE
     {kwINCLUDE, {}, 524},
     // INSERT
-    {kwINSERT, {}, 5},
+    {kwINSERT, {}, stInsert},
     // ITERATE
     {kwITERATE, {}, 525},
     // LEAVE
@@ -122,13 +123,13 @@ const TLzCmdDef Db2CmdDefs[] = {
     // LOOP
     {kwLOOP, {}, 528},
     // MERGE
-    {kwMERGE, {}, 29},
+    {kwMERGE, {}, stMerge},
     // OPEN
     {kwOPEN, {}, 529},
     // PREPARE
     {kwPREPARE, {}, 530},
     // REFRESH
-    {kwREFRESH, {u"table"}, 531},
+    {kwREFRESH, {u"table"}, stDb2RefreshTable},
     // RELEASE
     {kwRELEASE, {u" "}, 532},
     {kwRELEASE, {u"savepoint"}, 533},
@@ -140,7 +141,7 @@ const TLzCmdDef Db2CmdDefs[] = {
     // RESIGNAL
     {kwRESIGNAL, {}, 537},
     // RETURN
-    {kwRETURN, {}, 538},
+    {kwRETURN, {}, stDb2Return},
     // REVOKE (keyword class 13: never matches)
     {kwREVOKE, {}, 539},
     // ROLLBACK
@@ -148,10 +149,10 @@ const TLzCmdDef Db2CmdDefs[] = {
     // SAVEPOINT
     {kwSAVEPOINT, {}, 541},
     // SELECT
-    {kwSELECT, {}, 2},
+    {kwSELECT, {}, stSelect},
     // SET
     {kwSET, {u"connection"}, 542},
-    {kwSET, {u" "}, 562},
+    {kwSET, {u" "}, stDb2SetVariable},
     {kwSET, {u"connection"}, 542},
     {kwSET, {u"current default transform group"}, 543},
     {kwSET, {u"current", u"degree"}, 544},
@@ -175,12 +176,33 @@ const TLzCmdDef Db2CmdDefs[] = {
     // SIGNAL
     {kwSIGNAL, {}, 564},
     // TERMINATE
-    {kwTERMINATE, {}, 563},
+    {kwTERMINATE, {}, stDb2Terminate},
     // UPDATE
-    {kwUPDATE, {}, 4},
+    {kwUPDATE, {}, stUpdate},
     // WHILE
     {kwWHILE, {}, 567},
 };
+
+// The creator's type-to-class steps: the shared ones and the dialect's.
+constexpr TLzStartSteps Db2Steps = [] {
+  TLzStartSteps steps{};
+#define TESSARO_STATEMENT_CLASS LZ_STATEMENT_NO_ROW
+#define TESSARO_STATEMENT_START LZ_STATEMENT_START_ROW
+#include "statements/stmtclasses.inc"
+#include "dialects/db2/db2stmtclasses.inc"
+#undef TESSARO_STATEMENT_CLASS
+#undef TESSARO_STATEMENT_START
+  return steps;
+}();
+
+// VALUES between statements starts a query; a script-options line is a
+// statement of its own.
+TCustomSqlStatement* StartByToken(TLzSqlCmds& /*Cmds*/, TSourceToken* Token, uint8_t Vendor,
+                                  uint8_t State) {
+  if (State == 0 && Token->TokenCode == kwVALUES) return Make(TLzStmtClass::Select, Vendor);
+  if (Token->TokenCode == cScriptOptions) return Make(TLzStmtClass::Db2DummyStmt, Vendor);
+  return nullptr;
+}
 
 }  // namespace db2cmds
 
@@ -191,30 +213,7 @@ void TDb2Dialect::BuildCmds(TLzSqlCmds& Cmds, TLzSqlCmds::TLzCmdTable Which) con
 TCustomSqlStatement* TDb2Dialect::NewStatement(TLzSqlCmds& Cmds, TSourceToken* Token,
                                                uint8_t Vendor, uint8_t State,
                                                TCustomSqlStatement* Current) const {
-  TCustomSqlStatement* first = nullptr;
-  if (Cmds.StartsAtFirstSteps(Token, Vendor, State, true, first)) return first;
-  if (State == 0 && Token->TokenCode == kwVALUES) return Make(TLzStmtClass::Select, Vendor);
-  if (Token->TokenCode == cScriptOptions) return Make(TLzStmtClass::Db2DummyStmt, Vendor);
-  const int matched = Cmds.LookupDb2(Token);
-  Cmds.LastType = static_cast<uint16_t>(matched);
-  switch (matched) {
-    case stUnknown: return nullptr;
-    case stSelect:
-    case stDelete:
-    case stUpdate: return Cmds.NewQueryOrChange(matched, Token, Vendor, State, Current);
-    case stDb2Call: return Make(TLzStmtClass::Db2CallStmt, Vendor);
-    case stDb2Connect:
-    case stDb2Execute:
-    case stDb2RefreshTable:
-    case stDb2Terminate: return Make(TLzStmtClass::Db2DummyStmt, Vendor);
-    case stDb2CreateFunction: return Make(TLzStmtClass::Db2CreateFunction, Vendor);
-    case stDb2CreateProcedure: return Make(TLzStmtClass::Db2CreateProcedure, Vendor);
-    case stDb2CreateTrigger: return Make(TLzStmtClass::Db2CreateTrigger, Vendor);
-    case stDb2DeclareCursorStart: return Make(TLzStmtClass::Db2DeclareCursor, Vendor);
-    case stDb2Return: return Make(TLzStmtClass::Db2ReturnStmt, Vendor);
-    case stDb2SetVariable: return Make(TLzStmtClass::Db2SetVariable, Vendor);
-    default: break;
-  }
-  if (TCustomSqlStatement* s = MakeCommonOfType(matched, Vendor)) return s;
-  return MakeUnknown(Vendor, matched);
+  static constexpr TLzDelimitedStarts starts{DbVDB2, true, db2cmds::Db2Steps,
+                                             &db2cmds::StartByToken};
+  return Cmds.NewDelimitedStatement(starts, Token, Vendor, State, Current);
 }

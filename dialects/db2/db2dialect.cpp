@@ -3,6 +3,7 @@
 #include "core/tessaro.h"
 #include "core/texthelpers.h"
 #include "dialects/db2/db2codes.h"
+#include "dialects/db2/db2stmttypes.h"
 #include "dialects/db2/lzlexdb2.h"
 #include "statements/splitdelimited.h"
 #include "statements/lzclauses.h"
@@ -26,11 +27,13 @@ namespace {
 // too, though its class carries a type of its own).
 constexpr uint16_t kUnitTypes[] = {stDb2CreateFunction, stDb2CreateProcedure, stDb2CreateTrigger,
                                    stDb2DeclareCursorStart};
+// A cursor declaration keeps the block delimiter the last routine left.
+constexpr uint16_t kKeepDelimiterTypes[] = {stDb2DeclareCursorStart};
 
 }  // namespace
 
 int32_t TDb2Dialect::SplitStatements(TLzDriverStatementModel& Model) const {
-  return TLzDelimitedSplitter(Model, TLzDelimitedSplitter::fvDb2, kUnitTypes).Run();
+  return TLzDelimitedSplitter(Model, TLzDelimitedSplitter::fvDb2, kUnitTypes, kKeepDelimiterTypes).Run();
 }
 
 // The DB2 lexing pass: echo command lines and the line comment that holds
@@ -62,10 +65,19 @@ void TDb2Dialect::Tokenize(TCustomTessaro& Driver) const {
   });
 }
 
-// The statement classes of this dialect's library: the rows naming Db2.
+// The built classes of the dialect's list, else the shared ones.
 TLzStatementCreator TDb2Dialect::ClassCreator(TLzStmtClass Class) const {
-  static constexpr TLzStatementCreators creators = StatementCreatorsIn<TLzStmtHome::Db2>();
-  return StatementCreatorAt(creators, Class);
+  static constexpr TLzStatementCreators creators = [] {
+    TLzStatementCreators creators{};
+#define TESSARO_STATEMENT_CLASS LZ_STATEMENT_CREATOR_ROW
+#define TESSARO_STATEMENT_START LZ_STATEMENT_NO_ROW
+#include "dialects/db2/db2stmtclasses.inc"
+#undef TESSARO_STATEMENT_CLASS
+#undef TESSARO_STATEMENT_START
+    return creators;
+  }();
+  if (TLzStatementCreator own = StatementCreatorAt(creators, Class)) return own;
+  return TLzStatementDialect::ClassCreator(Class);
 }
 
 // ---- Answers to the questions of the shared nodes and statements

@@ -8,6 +8,8 @@
 #include "platform/textcompare.h"
 
 #include "core/lzstmttypes.h"
+#include "dialects/mssql/mssqlcmds.h"
+#include "dialects/mssql/mssqlstmttypes.h"
 #include "dialects/mssql/lzlexmssql.h"
 #include "dialects/mssql/mssqlnodes.h"
 #include "nodes/nameparts.h"
@@ -121,7 +123,7 @@ bool TLzParserMssqlSql::IsImplicitProcedureCall(TSourceToken* First) const {
   // first words (a statement keyword the grammar failed on is no procedure name).
   for (int i = std::max(StatementFirstIndex, 0); i < index; ++i)
     if (list->GetSourceTokens(i)->IsSolid()) return false;
-  if (SqlCmds()->MssqlStatementTypeAt(First) != stUnknown) return false;
+  if (MssqlStatementTypeAt(*SqlCmds(), First) != stUnknown) return false;
   if (Statement != nullptr) {
     const int32_t type = Statement->StatementType();
     if (type != 0 && type != stUnknown && type != stMssqlExecute) return false;
@@ -130,7 +132,7 @@ bool TLzParserMssqlSql::IsImplicitProcedureCall(TSourceToken* First) const {
     TSourceToken* t = list->GetSourceTokens(i);
     if (!t->IsSolid()) continue;
     if (t->TokenCode == 0 || t->TokenType == ttSemicolon) break;
-    if (i > index && SqlCmds()->MssqlStatementTypeAt(t) != stUnknown) break;
+    if (i > index && MssqlStatementTypeAt(*SqlCmds(), t) != stUnknown) break;
     switch (state) {
       case sName:
         if (!isName(t)) return false;

@@ -1,5 +1,7 @@
 #include "dialects/mssql/mssqlblockstmts.h"
 
+#include "dialects/mssql/mssqlstmttypes.h"
+
 #include "core/layoutengine.h"
 #include "core/lzstmttypes.h"
 #include "core/texthelpers.h"

@@ -5,8 +5,10 @@
 #include "core/sourcetoken.h"
 #include "dialects/mssql/lzlexmssql.h"
 #include "dialects/mssql/mssqlcmds.h"
+#include "dialects/access/accessstmttypes.h"
 #include "dialects/mssql/mssqlcodes.h"
 #include "dialects/mssql/mssqldialect.h"
+#include "dialects/mssql/mssqlstmttypes.h"
 #include "statements/sqlstatement.h"
 #include "statements/stmtclasses.h"
 
@@ -31,20 +33,20 @@ const TLzCmdDef MssqlCmdDefList[] = {
     {kwALTER, {u"authorization"}, 61},
     {kwALTER, {u"certificate"}, 62},
     {kwALTER, {u"credential"}, 63},
-    {kwALTER, {u"database"}, 64},
+    {kwALTER, {u"database"}, stMssqlAlterDatabase},
     {kwALTER, {u"endpoint"}, 65},
     {kwALTER, {u"fulltext", u"catalog"}, 66},
     {kwALTER, {u"fulltext", u"index"}, 67},
-    {kwALTER, {u"function"}, 45},
+    {kwALTER, {u"function"}, stMssqlAlterFunction},
     {kwALTER, {u"index"}, 68},
     {kwALTER, {u"login"}, 69},
     {kwALTER, {u"master", u"key"}, 70},
     {kwALTER, {u"message", u"type"}, 71},
     {kwALTER, {u"partition", u"function"}, 72},
     {kwALTER, {u"partition", u"scheme"}, 73},
-    {kwALTER, {u"proc"}, 43},
-    {kwALTER, {u"procedure"}, 43},
-    {kwALTER, {u"queue"}, 74},
+    {kwALTER, {u"proc"}, stMssqlAlterProcedure},
+    {kwALTER, {u"procedure"}, stMssqlAlterProcedure},
+    {kwALTER, {u"queue"}, stMssqlAlterQueue},
     {kwALTER, {u"remote", u"service", u"binding"}, 75},
     {kwALTER, {u"role"}, 76},
     {kwALTER, {u"route"}, 77},
@@ -52,10 +54,10 @@ const TLzCmdDef MssqlCmdDefList[] = {
     {kwALTER, {u"service"}, 79},
     {kwALTER, {u"service", u"master", u"key"}, 80},
     {kwALTER, {u"symmetric", u"key"}, 81},
-    {kwALTER, {u"table"}, 31},
-    {kwALTER, {u"trigger"}, 44},
+    {kwALTER, {u"table"}, stAlterTable},
+    {kwALTER, {u"trigger"}, stMssqlAlterTrigger},
     {kwALTER, {u"user"}, 82},
-    {kwALTER, {u"view"}, 83},
+    {kwALTER, {u"view"}, stMssqlAlterView},
     {kwALTER, {u"xml", u"schema", u"collection"}, 84},
     // BACKUP
     {kwBACKUP, {u"database"}, 85},
@@ -64,89 +66,89 @@ const TLzCmdDef MssqlCmdDefList[] = {
     {kwBACKUP, {u"master", u"key"}, 88},
     {kwBACKUP, {u"service", u"master", u"key"}, 89},
     // BEGIN
-    {kwBEGIN, {u"catch"}, 208},
+    {kwBEGIN, {u"catch"}, stMssqlCatchBlock},
     {kwBEGIN, {u"conversation", u"timer"}, 90},
-    {kwBEGIN, {u"dialog"}, 91},
+    {kwBEGIN, {u"dialog"}, stMssqlBeginDialog},
     {kwBEGIN, {u"distributed"}, 92},
-    {kwBEGIN, {u"tran"}, 93},
-    {kwBEGIN, {u"transaction"}, 93},
-    {kwBEGIN, {u"try"}, 207},
+    {kwBEGIN, {u"tran"}, stMssqlBeginTran},
+    {kwBEGIN, {u"transaction"}, stMssqlBeginTran},
+    {kwBEGIN, {u"try"}, stMssqlTryBlock},
     // BREAK
-    {kwBREAK, {}, 94},
+    {kwBREAK, {}, stMssqlBreak},
     // BULK
-    {kwBULK, {u"insert"}, 95},
+    {kwBULK, {u"insert"}, stMssqlBulkInsert},
     // CHECKPOINT
     {kwCHECKPOINT, {u" "}, 227},
     // CLOSE
-    {kwCLOSE, {u" "}, 96},
+    {kwCLOSE, {u" "}, stMssqlClose},
     {kwCLOSE, {u"all", u"symmetric", u"keys"}, 98},
     {kwCLOSE, {u"master", u"key"}, 97},
     {kwCLOSE, {u"symmetric", u"key"}, 98},
     // COMMIT
-    {kwCOMMIT, {u" "}, 219},
-    {kwCOMMIT, {u"work"}, 219},
-    {kwCOMMIT, {u"tran"}, 219},
-    {kwCOMMIT, {u"transaction"}, 219},
+    {kwCOMMIT, {u" "}, stMssqlCommit},
+    {kwCOMMIT, {u"work"}, stMssqlCommit},
+    {kwCOMMIT, {u"tran"}, stMssqlCommit},
+    {kwCOMMIT, {u"transaction"}, stMssqlCommit},
     // CONTINUE
-    {kwCONTINUE, {}, 99},
+    {kwCONTINUE, {}, stMssqlContinue},
     // CREATE
     {kwCREATE, {u"aggregate"}, 100},
     {kwCREATE, {u"application", u"role"}, 101},
     {kwCREATE, {u"assembly"}, 102},
     {kwCREATE, {u"asymmetric", u"key"}, 103},
     {kwCREATE, {u"certificate"}, 104},
-    {kwCREATE, {u"clustered", u"index"}, 26},
+    {kwCREATE, {u"clustered", u"index"}, stCreateIndex},
     {kwCREATE, {u"contract"}, 105},
     {kwCREATE, {u"credential"}, 106},
-    {kwCREATE, {u"database"}, 38},
+    {kwCREATE, {u"database"}, stCreateDatabase},
     {kwCREATE, {u"default"}, 107},
     {kwCREATE, {u"endpoint"}, 108},
     {kwCREATE, {u"event", u"notification"}, 109},
     {kwCREATE, {u"fulltext", u"catalog"}, 110},
     {kwCREATE, {u"fulltext", u"index"}, 111},
-    {kwCREATE, {u"function"}, 42},
-    {kwCREATE, {u"index"}, 26},
+    {kwCREATE, {u"function"}, stMssqlCreateFunction},
+    {kwCREATE, {u"index"}, stCreateIndex},
     {kwCREATE, {u"login"}, 112},
     {kwCREATE, {u"master", u"key"}, 113},
     {kwCREATE, {u"message", u"type"}, 114},
-    {kwCREATE, {u"nonclustered", u"index"}, 26},
+    {kwCREATE, {u"nonclustered", u"index"}, stCreateIndex},
     {kwCREATE, {u"partition", u"function"}, 115},
     {kwCREATE, {u"partition", u"scheme"}, 116},
-    {kwCREATE, {u"proc"}, 40},
-    {kwCREATE, {u"procedure"}, 40},
-    {kwCREATE, {u"queue"}, 117},
+    {kwCREATE, {u"proc"}, stMssqlCreateProcedure},
+    {kwCREATE, {u"procedure"}, stMssqlCreateProcedure},
+    {kwCREATE, {u"queue"}, stMssqlCreateQueue},
     {kwCREATE, {u"remote", u"service", u"binding"}, 118},
     {kwCREATE, {u"role"}, 119},
     {kwCREATE, {u"route"}, 120},
     {kwCREATE, {u"rule"}, 121},
-    {kwCREATE, {u"schema"}, 122},
+    {kwCREATE, {u"schema"}, stMssqlCreateSchema},
     {kwCREATE, {u"service"}, 123},
     {kwCREATE, {u"statistics"}, 124},
     {kwCREATE, {u"symmetric", u"key"}, 125},
     {kwCREATE, {u"synonym"}, 126},
-    {kwCREATE, {u"table"}, 6},
-    {kwCREATE, {u"trigger"}, 41},
+    {kwCREATE, {u"table"}, stCreateTable},
+    {kwCREATE, {u"trigger"}, stMssqlCreateTrigger},
     {kwCREATE, {u"type"}, 127},
-    {kwCREATE, {u"unique", u"clustered", u"index"}, 26},
-    {kwCREATE, {u"unique", u"index"}, 26},
-    {kwCREATE, {u"unique", u"nonclustered", u"index"}, 26},
+    {kwCREATE, {u"unique", u"clustered", u"index"}, stCreateIndex},
+    {kwCREATE, {u"unique", u"index"}, stCreateIndex},
+    {kwCREATE, {u"unique", u"nonclustered", u"index"}, stCreateIndex},
     {kwCREATE, {u"user"}, 128},
-    {kwCREATE, {u"view"}, 7},
+    {kwCREATE, {u"view"}, stCreateView},
     {kwCREATE, {u"xml", u"schema", u"collection"}, 129},
     // DBCC
-    {kwDBCC, {}, 50},
+    {kwDBCC, {}, stMssqlDbcc},
     // DEALLOCATE
-    {kwDEALLOCATE, {}, 130},
+    {kwDEALLOCATE, {}, stMssqlDeallocate},
     // DECLARE
-    {kwDECLARE, {}, 131},
+    {kwDECLARE, {}, stMssqlDeclare},
     // DELETE
-    {kwDELETE, {}, 3},
+    {kwDELETE, {}, stDelete},
     // DENY (keyword class 13: scanned as an identifier, so never matched)
     {kwDENY, {}, 132},
     // DISABLE
-    {kwDISABLE, {u"trigger"}, 133},
+    {kwDISABLE, {u"trigger"}, stMssqlDisableTrigger},
     // DROP
-    {kwDROP, {u"aggregate"}, 134},
+    {kwDROP, {u"aggregate"}, stMssqlDropAggregate},
     {kwDROP, {u"application", u"role"}, 135},
     {kwDROP, {u"assembly"}, 136},
     {kwDROP, {u"asymmetric", u"key"}, 137},
@@ -161,14 +163,14 @@ const TLzCmdDef MssqlCmdDefList[] = {
     {kwDROP, {u"fulltext", u"catalog"}, 145},
     {kwDROP, {u"fulltext", u"index"}, 146},
     {kwDROP, {u"function"}, 147},
-    {kwDROP, {u"index"}, 149},
+    {kwDROP, {u"index"}, stMssqlDropIndex},
     {kwDROP, {u"login"}, 150},
     {kwDROP, {u"master", u"key"}, 151},
     {kwDROP, {u"message", u"type"}, 152},
     {kwDROP, {u"partition", u"function"}, 153},
     {kwDROP, {u"partition", u"scheme"}, 154},
-    {kwDROP, {u"proc"}, 155},
-    {kwDROP, {u"procedure"}, 155},
+    {kwDROP, {u"proc"}, stMssqlDropProcedure},
+    {kwDROP, {u"procedure"}, stMssqlDropProcedure},
     {kwDROP, {u"queue"}, 156},
     {kwDROP, {u"remote", u"service", u"binding"}, 157},
     {kwDROP, {u"role"}, 158},
@@ -180,38 +182,38 @@ const TLzCmdDef MssqlCmdDefList[] = {
     {kwDROP, {u"statistics"}, 164},
     {kwDROP, {u"symmetric", u"key"}, 165},
     {kwDROP, {u"synonym"}, 166},
-    {kwDROP, {u"table"}, 167},
+    {kwDROP, {u"table"}, stMssqlDropTable},
     {kwDROP, {u"trigger"}, 168},
     {kwDROP, {u"type"}, 169},
     {kwDROP, {u"user"}, 170},
-    {kwDROP, {u"view"}, 171},
-    {kwDROP, {u"xml", u"schema", u"collection"}, 172},
+    {kwDROP, {u"view"}, stMssqlDropView},
+    {kwDROP, {u"xml", u"schema", u"collection"}, stMssqlDropXmlSchemaCollection},
     // IF
-    {kwIF, {}, 46},
+    {kwIF, {}, stMssqlIf},
     // ENABLE
-    {kwENABLE, {u"trigger"}, 173},
+    {kwENABLE, {u"trigger"}, stMssqlEnableTrigger},
     // END
-    {kwEND, {u"conversation"}, 174},
+    {kwEND, {u"conversation"}, stMssqlEndConversation},
     // EXEC
-    {kwEXEC, {u" "}, 216},
-    {kwEXEC, {u"as", u"caller"}, 175},
-    {kwEXEC, {u"as", u"login"}, 175},
-    {kwEXEC, {u"as", u"user"}, 175},
+    {kwEXEC, {u" "}, stMssqlExecute},
+    {kwEXEC, {u"as", u"caller"}, stMssqlExecuteAs},
+    {kwEXEC, {u"as", u"login"}, stMssqlExecuteAs},
+    {kwEXEC, {u"as", u"user"}, stMssqlExecuteAs},
     // EXECUTE
-    {kwEXECUTE, {u" "}, 216},
-    {kwEXECUTE, {u"as", u"caller"}, 175},
-    {kwEXECUTE, {u"as", u"login"}, 175},
-    {kwEXECUTE, {u"as", u"user"}, 175},
+    {kwEXECUTE, {u" "}, stMssqlExecute},
+    {kwEXECUTE, {u"as", u"caller"}, stMssqlExecuteAs},
+    {kwEXECUTE, {u"as", u"login"}, stMssqlExecuteAs},
+    {kwEXECUTE, {u"as", u"user"}, stMssqlExecuteAs},
     // FETCH
-    {kwFETCH, {}, 176},
+    {kwFETCH, {}, stMssqlFetch},
     // GO
-    {kwGO, {}, 49},
+    {kwGO, {}, stMssqlGo},
     // GOTO
-    {kwGOTO, {}, 177},
+    {kwGOTO, {}, stMssqlGoTo},
     // GRANT
-    {kwGRANT, {}, 55},
+    {kwGRANT, {}, stMssqlGrant},
     // INSERT
-    {kwINSERT, {}, 5},
+    {kwINSERT, {}, stInsert},
     // KILL
     {kwKILL, {}, 178},
     {kwKILL, {u" "}, 178},
@@ -222,19 +224,19 @@ const TLzCmdDef MssqlCmdDefList[] = {
     // MOVE
     {kwMOVE, {u"conversation"}, 181},
     // MERGE
-    {kwMERGE, {}, 29},
+    {kwMERGE, {}, stMerge},
     // OPEN
-    {kwOPEN, {u" "}, 182},
+    {kwOPEN, {u" "}, stMssqlOpen},
     {kwOPEN, {u"master", u"key"}, 183},
-    {kwOPEN, {u"symmetric", u"key"}, 184},
+    {kwOPEN, {u"symmetric", u"key"}, stMssqlOpenSymmetricKey},
     // PRINT
-    {kwPRINT, {}, 185},
+    {kwPRINT, {}, stMssqlPrint},
     // RAISERROR
-    {kwRAISERROR, {}, 186},
+    {kwRAISERROR, {}, stMssqlRaiserrorStart},
     // READTEXT
-    {kwREADTEXT, {}, 54},
+    {kwREADTEXT, {}, stMssqlReadText},
     // RECEIVE
-    {kwRECEIVE, {}, 187},
+    {kwRECEIVE, {}, stMssqlReceive},
     // RECONFIGURE (keyword class 13: scanned as an identifier, so never matched)
     {kwRECONFIGURE, {}, 188},
     // RESTORE
@@ -248,43 +250,43 @@ const TLzCmdDef MssqlCmdDefList[] = {
     {kwRESTORE, {u"service", u"master", u"key"}, 196},
     {kwRESTORE, {u"verifyonly"}, 197},
     // RETURN
-    {kwRETURN, {}, 199},
+    {kwRETURN, {}, stMssqlReturn},
     // REVERT
-    {kwREVERT, {}, 198},
+    {kwREVERT, {}, stMssqlRevert},
     // REVOKE
-    {kwREVOKE, {}, 53},
+    {kwREVOKE, {}, stMssqlRevoke},
     // ROLLBACK
-    {kwROLLBACK, {u" "}, 220},
-    {kwROLLBACK, {u"tran"}, 220},
-    {kwROLLBACK, {u"transaction"}, 220},
-    {kwROLLBACK, {u"work"}, 220},
+    {kwROLLBACK, {u" "}, stMssqlRollback},
+    {kwROLLBACK, {u"tran"}, stMssqlRollback},
+    {kwROLLBACK, {u"transaction"}, stMssqlRollback},
+    {kwROLLBACK, {u"work"}, stMssqlRollback},
     // SAVE
-    {kwSAVE, {u" "}, 200},
-    {kwSAVE, {u"tran"}, 200},
-    {kwSAVE, {u"transaction"}, 200},
+    {kwSAVE, {u" "}, stMssqlSaveTran},
+    {kwSAVE, {u"tran"}, stMssqlSaveTran},
+    {kwSAVE, {u"transaction"}, stMssqlSaveTran},
     // SELECT
-    {kwSELECT, {}, 2},
+    {kwSELECT, {}, stSelect},
     // SEND
-    {kwSEND, {u"on", u"conversation"}, 202},
+    {kwSEND, {u"on", u"conversation"}, stMssqlSendOnConversation},
     // SET
-    {kwSET, {}, 203},
+    {kwSET, {}, stMssqlSet},
     // SETUSER
     {kwSETUSER, {}, 204},
     // SHUTDOWN (keyword class 13: scanned as an identifier, so never matched)
     {kwSHUTDOWN, {}, 205},
     // TRUNCATE
-    {kwTRUNCATE, {u"table"}, 56},
+    {kwTRUNCATE, {u"table"}, stMssqlTruncateTable},
     // UPDATE
-    {kwUPDATE, {u" "}, 4},
-    {kwUPDATE, {u"statistics"}, 209},
+    {kwUPDATE, {u" "}, stUpdate},
+    {kwUPDATE, {u"statistics"}, stMssqlUpdateStatistics},
     // UPDATETEXT
-    {kwUPDATETEXT, {}, 210},
+    {kwUPDATETEXT, {}, stMssqlUpdateText},
     // USE
-    {kwUSE, {}, 211},
+    {kwUSE, {}, stMssqlUse},
     // WAITFOR
-    {kwWAITFOR, {}, 212},
+    {kwWAITFOR, {}, stMssqlWaitFor},
     // WHILE
-    {kwWHILE, {}, 47},
+    {kwWHILE, {}, stMssqlWhile},
     // WITH
     {kwWITH, {u"xmlnamespaces"}, 214},
     // WRITETEXT (keyword class 13: scanned as an identifier, so never matched)
@@ -300,27 +302,53 @@ bool IsDropDbObjectType(int T) {
          T != stMssqlDropTable && T != stMssqlDropView;
 }
 
-// The types whose statement is simply their class (the class table's
-// type-to-class step), as a lookup by type.
-constexpr uint16_t kPlainTypes[] = {
-    stCreateTable,          stCreateView,       stAlterTable,          stMssqlGo,
-    stMssqlTruncateTable,   stMssqlBeginDialog, stMssqlBeginTran,      stMssqlBreak,
-    stMssqlBulkInsert,      stMssqlClose,       stMssqlContinue,       stMssqlDeallocate,
-    stMssqlDeclare,         stMssqlDropIndex,   stMssqlDropTable,      stMssqlDropView,
-    stMssqlEndConversation, stMssqlFetch,       stMssqlGoTo,           stMssqlOpen,
-    stMssqlPrint,           stMssqlRevert,      stMssqlReturn,         stMssqlSaveTran,
-    stMssqlSendOnConversation, stMssqlUpdateText, stMssqlUse,          stMssqlWaitFor,
-    stMssqlCommit,          stMssqlRollback,
-};
-constexpr size_t kTypeLimit = 1024;
-constexpr std::array<bool, kTypeLimit> MakePlainTypeSet() {
-  std::array<bool, kTypeLimit> set{};
-  for (uint16_t t : kPlainTypes) set[t] = true;
-  return set;
+// previous is GRANT or a comma, inside a GRANT
+bool GrantListRule(const TCustomSqlStatement* Current, const TSourceToken* Prev) {
+  return CurType(Current) == stMssqlGrant && (HasCode(Prev, kwGrant) || HasType(Prev, ttComma));
 }
-constexpr std::array<bool, kTypeLimit> kPlainTypeSet = MakePlainTypeSet();
 
-bool IsPlainType(int T) { return T >= 0 && T < static_cast<int>(kTypeLimit) && kPlainTypeSet[T]; }
+// inside a MERGE after THEN
+bool MergeThenRule(const TCustomSqlStatement* Current, const TSourceToken* Prev) {
+  return CurType(Current) == stMerge && HasCode(Prev, kwThen);
+}
+
+// the event list of a CREATE or ALTER TRIGGER
+bool TriggerEventRule(const TCustomSqlStatement* Current, const TSourceToken* Prev) {
+  int type = CurType(Current);
+  if (type != stMssqlCreateTrigger && type != stMssqlAlterTrigger) return false;
+  return HasCode(Prev, kwFor) || HasType(Prev, ttComma) || IsWord(Prev, u"after") ||
+         IsWord(Prev, u"of");
+}
+
+// Context rules for a SELECT, DELETE, UPDATE or INSERT met inside a statement,
+// the shared ones first: true when the token stays in the current statement.
+bool KeepsInsideMssql(int MatchedType, TSourceToken* Token, TSourceToken* Prev,
+                      TCustomSqlStatement* Current, bool Access) {
+  if (KeepsInside(MatchedType, Token, Prev, Current)) return true;
+  switch (MatchedType) {
+    case stSelect:
+      if (HasCode(Prev, kwFor) &&
+          (CurType(Current) == stMssqlSet || CurType(Current) == stMssqlDeclare))
+        return true;
+      switch (CurType(Current)) {
+        case stMssqlGrant: return HasCode(Prev, kwGrant) || HasType(Prev, ttComma);
+        case stCreateView: return true;
+        case stMssqlAlterView: return !Access;
+        case stAccessTransform: return Access;
+        default: return false;
+      }
+    case stDelete:
+    case stUpdate:
+      return MergeThenRule(Current, Prev) || GrantListRule(Current, Prev) ||
+             TriggerEventRule(Current, Prev);
+    case stInsert:
+      return MergeThenRule(Current, Prev) ||
+             (CurType(Current) == stMssqlBulkInsert && HasCode(Prev, kwBulk)) ||
+             GrantListRule(Current, Prev) || TriggerEventRule(Current, Prev);
+    default:
+      return false;
+  }
+}
 
 // Status "claimed" on the solid tokens after REVOKE up to (not including) the
 // first GO, delimiter, TO or FROM: the permission list (SELECT, EXECUTE,
@@ -344,6 +372,33 @@ using namespace mssqlcmds;
 
 std::span<const TLzCmdDef> MssqlCmdDefs() { return MssqlCmdDefList; }
 
+bool IsMssqlRoutineType(int Type) {
+  return Type >= stMssqlCreateProcedure && Type <= stMssqlAlterFunction;
+}
+
+const TLzStartSteps& MssqlStartSteps() {
+  static constexpr TLzStartSteps steps = [] {
+    TLzStartSteps steps{};
+#define TESSARO_STATEMENT_CLASS LZ_STATEMENT_NO_ROW
+#define TESSARO_STATEMENT_START LZ_STATEMENT_START_ROW
+#define TESSARO_STATEMENT_NODE(...)
+#include "dialects/mssql/mssqlstmtclasses.inc"
+#undef TESSARO_STATEMENT_CLASS
+#undef TESSARO_STATEMENT_START
+#undef TESSARO_STATEMENT_NODE
+    return steps;
+  }();
+  return steps;
+}
+
+int32_t MssqlStatementTypeAt(TLzSqlCmds& Cmds, TSourceToken* Token) {
+  if (Token == nullptr) return stUnknown;
+  if (Token->TokenType == ttLeftParenthesis)
+    return SelectFollowsParen(Token) ? stSelect : stUnknown;
+  int32_t type = Cmds.Lookup(Token, DbVMssql);
+  return type == stMssqlExecute ? stUnknown : type;
+}
+
 void TMssqlDialect::BuildCmds(TLzSqlCmds& Cmds, TLzSqlCmds::TLzCmdTable Which) const {
   Cmds.AddCmds(Which, MssqlCmdDefs());
 }
@@ -351,7 +406,7 @@ void TMssqlDialect::BuildCmds(TLzSqlCmds& Cmds, TLzSqlCmds::TLzCmdTable Which) c
 TCustomSqlStatement* TMssqlDialect::NewStatement(TLzSqlCmds& Cmds, TSourceToken* Token,
                                                  uint8_t Vendor, uint8_t State,
                                                  TCustomSqlStatement* Current) const {
-  return NewMssqlStatement(Cmds, Token, Vendor, State, Current, false);
+  return NewMssqlStatement(Cmds, Token, Vendor, State, Current, MssqlStartSteps(), false);
 }
 
 namespace mssqlcmds {
@@ -362,8 +417,9 @@ namespace mssqlcmds {
 class TMssqlCreator {
  public:
   TMssqlCreator(TLzSqlCmds& ACmds, TSourceToken* AToken, uint8_t AVendor, uint8_t AState,
-                TCustomSqlStatement* ACurrent, bool AAccess)
+                TCustomSqlStatement* ACurrent, const TLzStartSteps& ASteps, bool AAccess)
       : Cmds(ACmds),
+        Steps(ASteps),
         Token(AToken),
         Vendor(AVendor),
         Inside(AState != 0),
@@ -374,7 +430,7 @@ class TMssqlCreator {
   TCustomSqlStatement* Run() {
     TCustomSqlStatement* first = nullptr;
     if (Cmds.StartsAtFirstSteps(Token, Vendor, State, true, first)) return first;
-    Matched = Access ? Cmds.LookupAccess(Token) : Cmds.LookupMssql(Token);
+    Matched = Cmds.Lookup(Token, Access ? DbVAccess : DbVMssql);
     Cmds.LastType = static_cast<uint16_t>(Matched);
     // Most tokens start nothing: no neighbour is looked up for them.
     if (Matched == stUnknown) return Label();
@@ -395,13 +451,13 @@ class TMssqlCreator {
     if (Matched == stMssqlRollback && Inside && HasCode(Prev, kwWITH)) return nullptr;
     // WAITFOR (RECEIVE ...): the RECEIVE in parentheses belongs to the WAITFOR.
     if (Matched == stMssqlReceive && Inside && HasType(Prev, ttLeftParenthesis)) return nullptr;
-    if (IsPlainType(Matched))
-      return Make(StatementClassOfType(static_cast<uint16_t>(Matched)), Vendor);
+    if (const TLzStartStep* step = StartStepOf(Steps, Matched))
+      return MakeStep(*step, Vendor, Matched);
     return ByKind();
   }
 
  private:
-  // The step of the matched statement kind.
+  // The step of a matched statement kind that has no type-to-class step.
   TCustomSqlStatement* ByKind() {
     switch (Matched) {
       case stUnknown: return Label();
@@ -411,21 +467,13 @@ class TMssqlCreator {
       case stInsert: return QueryOrChange();
       case stMssqlAlterView:
         return Access ? MakeUnknown(Vendor, Matched) : Make(TLzStmtClass::CreateView, Vendor);
-      case stCreateIndex: return Make(TLzStmtClass::CreateIndex, Vendor);
       case stMerge: return Merge();
-      case stMssqlCreateProcedure:
-      case stMssqlAlterProcedure:
-        return MakeMatched(TLzStmtClass::MssqlCreateProcedure, Vendor, Matched);
-      case stMssqlCreateTrigger: return Make(TLzStmtClass::MssqlCreateTrigger, Vendor);
       // The trigger class itself, with the ALTER type written over its own.
       case stMssqlAlterTrigger:
         return MakeMatched(IsStatementClassRegistered(TLzStmtClass::MssqlAlterTrigger)
                                ? TLzStmtClass::MssqlAlterTrigger
                                : TLzStmtClass::MssqlCreateTrigger,
                            Vendor, Matched);
-      case stMssqlCreateFunction:
-      case stMssqlAlterFunction:
-        return MakeMatched(TLzStmtClass::MssqlCreateFunction, Vendor, Matched);
       case stMssqlIf:
         // DROP <kind> IF EXISTS: the IF belongs to the DROP.
         if (Inside && HasCode(PrevSolid(Prev), kwDROP)) return nullptr;
@@ -438,17 +486,8 @@ class TMssqlCreator {
         return CurrentType == stAlterTable ? nullptr : MakeUnknown(Vendor, Matched);
       case stMssqlDropProcedure: return Make(TLzStmtClass::MssqlDropProcedure, 0);
       case stMssqlExecuteAs: return ExecuteAs();
-      case stMssqlRaiserrorStart: return Make(TLzStmtClass::MssqlRaiserror, Vendor);
       case stMssqlSet: return Set();
-      case stMssqlTryBlock:
-      case stMssqlCatchBlock: return MakeMatched(TLzStmtClass::MssqlBlock, Vendor, Matched);
       case stMssqlExecute: return Execute();
-      case stAccessTransform:
-        if (Access) return Make(TLzStmtClass::AccessTransform, Vendor);
-        break;
-      case stAccessParameters:
-        if (Access) return Make(TLzStmtClass::AccessParameters, Vendor);
-        break;
       default: break;
     }
     return MakeUnknown(Vendor, Matched);
@@ -463,7 +502,7 @@ class TMssqlCreator {
   // SELECT, DELETE, UPDATE and INSERT, unless the context rules keep the token
   // in the current statement.
   TCustomSqlStatement* QueryOrChange() {
-    if (Inside && KeepsInside(Matched, Token, Prev, Current, true, Access)) return nullptr;
+    if (Inside && KeepsInsideMssql(Matched, Token, Prev, Current, Access)) return nullptr;
     switch (Matched) {
       case stSelect: return Make(TLzStmtClass::Select, Vendor);
       case stDelete: return Make(TLzStmtClass::Delete, Vendor);
@@ -533,7 +572,7 @@ class TMssqlCreator {
 
   // Inside a routine header, after WITH or a comma.
   bool InRoutineOptions() const {
-    return Inside && IsRoutineType(CurrentType) &&
+    return Inside && IsMssqlRoutineType(CurrentType) &&
            (HasCode(Prev, kwWITH) || HasType(Prev, ttComma));
   }
 
@@ -543,6 +582,7 @@ class TMssqlCreator {
   }
 
   TLzSqlCmds& Cmds;
+  const TLzStartSteps& Steps;
   TSourceToken* const Token;
   const uint8_t Vendor;
   const bool Inside;
@@ -557,6 +597,7 @@ class TMssqlCreator {
 }  // namespace mssqlcmds
 
 TCustomSqlStatement* NewMssqlStatement(TLzSqlCmds& Cmds, TSourceToken* Token, uint8_t Vendor,
-                                       uint8_t State, TCustomSqlStatement* Current, bool Access) {
-  return mssqlcmds::TMssqlCreator(Cmds, Token, Vendor, State, Current, Access).Run();
+                                       uint8_t State, TCustomSqlStatement* Current,
+                                       const TLzStartSteps& Steps, bool Access) {
+  return mssqlcmds::TMssqlCreator(Cmds, Token, Vendor, State, Current, Steps, Access).Run();
 }

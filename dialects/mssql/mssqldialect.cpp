@@ -262,10 +262,21 @@ void TMssqlDialect::RetypeTokens(TSourceTokenList& Tokens) const {
   rules.Finish();
 }
 
-// The statement classes of this dialect's library: the rows naming Mssql.
+// The built classes of the dialect's list, else the shared ones.
 TLzStatementCreator TMssqlDialect::ClassCreator(TLzStmtClass Class) const {
-  static constexpr TLzStatementCreators creators = StatementCreatorsIn<TLzStmtHome::Mssql>();
-  return StatementCreatorAt(creators, Class);
+  static constexpr TLzStatementCreators creators = [] {
+    TLzStatementCreators creators{};
+#define TESSARO_STATEMENT_CLASS LZ_STATEMENT_CREATOR_ROW
+#define TESSARO_STATEMENT_START LZ_STATEMENT_NO_ROW
+#define TESSARO_STATEMENT_NODE(...)
+#include "dialects/mssql/mssqlstmtclasses.inc"
+#undef TESSARO_STATEMENT_CLASS
+#undef TESSARO_STATEMENT_START
+#undef TESSARO_STATEMENT_NODE
+    return creators;
+  }();
+  if (TLzStatementCreator own = StatementCreatorAt(creators, Class)) return own;
+  return TLzStatementDialect::ClassCreator(Class);
 }
 
 TLz_Node* TMssqlDialect::NewTableHints(TLzComponent* Owner) const {

@@ -2,6 +2,8 @@
 
 #include "core/layoutengine.h"
 #include "core/texthelpers.h"
+#include "dialects/mssql/mssqlstmtclasses.h"
+#include "dialects/mssql/mssqlstmttypes.h"
 #include "statements/lzexpression.h"
 #include "statements/simplestmts.h"
 #include "statements/stmtclasses.h"
@@ -194,39 +196,6 @@ bool TMssqlOpenRowSet::ForEachChild(TLzChildFn Fn) {
 
 namespace mssqlnodes_cpp {
 
-// The statement class of a wrapped node, by its tag; false for a tag of no class.
-bool ClassOfTag(uint16_t Tag, TLzStmtClass& Class) {
-  using C = TLzStmtClass;
-  static const struct {
-    uint16_t Tag;
-    C Class;
-  } rows[] = {
-      {6, C::AlterTable}, {19, C::CreateTable}, {21, C::CreateView}, {30, C::CreateIndex},
-      {41, C::Delete}, {42, C::Merge}, {59, C::MssqlErrorStmt}, {73, C::Insert}, {89, C::MssqlDummyStmt}, {96, C::MssqlContinue},
-      {97, C::MssqlBreak}, {100, C::MssqlFetch}, {101, C::MssqlEndConversation},
-      {102, C::MssqlBeginDialog}, {104, C::MssqlSendOnConversation}, {105, C::MssqlBlock},
-      {106, C::MssqlIfElse}, {107, C::MssqlReturn}, {108, C::MssqlUse}, {109, C::MssqlGo},
-      {110, C::MssqlDropView}, {111, C::MssqlDropTable}, {112, C::MssqlDropProcedure},
-      {113, C::MssqlDropIndex}, {114, C::MssqlDropDbObject}, {115, C::MssqlGrant},
-      {116, C::MssqlBeginTran}, {117, C::MssqlPrint}, {118, C::MssqlCreateProcedure},
-      {119, C::MssqlCreateFunction}, {120, C::MssqlCreateTrigger}, {125, C::MssqlDeclare},
-      {127, C::MssqlOpen}, {128, C::MssqlClose}, {129, C::MssqlDeallocate}, {130, C::MssqlExecute},
-      {131, C::MssqlExecuteAs}, {132, C::MssqlSet}, {133, C::MssqlDummyStmt}, {134, C::MssqlCommit},
-      {135, C::MssqlRollback}, {136, C::MssqlSaveTran}, {137, C::MssqlRaiserror}, {138, C::MssqlLabel},
-      {139, C::MssqlGoTo}, {ntMssqlUpdateText, C::MssqlUpdateText}, {148, C::MssqlDummyStmt},
-      {149, C::MssqlDummyStmt}, {150, C::MssqlWaitFor}, {151, C::MssqlDummyStmt},
-      {152, C::MssqlDummyStmt}, {153, C::MssqlRevert}, {154, C::MssqlDummyStmt},
-      {155, C::MssqlUpdateStatistics}, {156, C::MssqlStmtStub}, {ntMssqlBulkInsert, C::MssqlBulkInsert}, {300, C::Select}, {327, C::Update}, {334, C::MssqlTruncateTable},
-  };
-  for (const auto& row : rows) {
-    if (row.Tag == Tag) {
-      Class = row.Class;
-      return true;
-    }
-  }
-  return false;
-}
-
 TSourceToken* OwnToken(TLz_Node* Node, int Index) {
   if (Node == nullptr || !Node->TokenList || Index >= Node->TokenList->GetCount()) return nullptr;
   return Node->TokenList->GetSourceTokens(Index);
@@ -378,13 +347,12 @@ void _TMssqlStmt::SetHandlers(TCustomSqlStatement* Enclosing) {
 int32_t _TMssqlStmt::AnalyzeInStatement(TCustomSqlStatement* Parent) {
   if (StmtNode == nullptr) return 0;
   try {
-    TLzStmtClass cls{};
+    const TLzStmtClass cls = MssqlStatementClassOfTag(StmtNode->Nodetype);
     TCustomSqlStatement* made = nullptr;
-    if (ClassOfTag(StmtNode->Nodetype, cls) && IsStatementClassRegistered(cls))
-      made = NewStatementOfClass(cls, 0);
+    if (IsStatementClassRegistered(cls)) made = NewStatementOfClass(cls, 0);
     if (made == nullptr) made = new TUnknownSqlStatement(0);
     Statement.reset(made);
-    if (StmtNode->Nodetype == 133) Statement->SqlStatementType = 225;
+    if (StmtNode->Nodetype == ntMssqlDropError) Statement->SqlStatementType = stMssqlDropError;
     Statement->Root = StmtNode;
     // The error statement keeps the terminator the wrapper saw.
     Statement->TerminatorToken =

@@ -1,5 +1,8 @@
 #include "dialects/mssql/mssqlsplitter.h"
 
+#include "dialects/mssql/mssqlstmttypes.h"
+
+#include "dialects/mssql/mssqlcmds.h"
 #include "dialects/mssql/mssqlcodes.h"
 #include "platform/textcompare.h"
 #include "statements/dbcmds.h"
@@ -201,7 +204,7 @@ void TMssqlSplitter::InTryBlock(TSourceToken* T, std::unique_ptr<TCustomSqlState
 
 void TMssqlSplitter::InRoutineBody(TSourceToken* T, std::unique_ptr<TCustomSqlStatement>& R) {
   const int type = TypeOf(R);
-  if (R && lzrecog::IsRoutineType(type)) {
+  if (R && IsMssqlRoutineType(type)) {
     Append(Current);
     StartWith(R, T);
     State = ssRoutineHeader;
@@ -221,7 +224,7 @@ void TMssqlSplitter::StartWith(std::unique_ptr<TCustomSqlStatement>& R, TSourceT
 }
 
 void TMssqlSplitter::EnterStatement(TCustomSqlStatement* S, int Type) {
-  if (lzrecog::IsRoutineType(Type)) {
+  if (IsMssqlRoutineType(Type)) {
     State = ssRoutineHeader;
   } else if (Type == stMssqlGo) {
     Append(S);

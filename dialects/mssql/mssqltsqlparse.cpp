@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "core/lzstmttypes.h"
+#include "dialects/mssql/mssqlcmds.h"
+#include "dialects/mssql/mssqlstmttypes.h"
 #include "dialects/mssql/lzlexmssql.h"
 #include "dialects/mssql/lzyaccmssqlsql.h"
 #include "dialects/mssql/mssqltsqlnodes.h"
@@ -76,7 +78,7 @@ void TLzParserMssqlSql::CollectRawTokens(TLz_Node* Node, TSourceToken* First) {
       prev = t;
       continue;
     }
-    int32_t type = SqlCmds()->MssqlStatementTypeAt(t);
+    int32_t type = MssqlStatementTypeAt(*SqlCmds(), t);
     if (type == stUnknown) {
       if (t->TokenCode == TLzLexerMssql::cLabel) type = stMssqlLabel;
       else if (t->TokenCode == kwEND || t->TokenCode == kwBEGIN) type = stMssqlBlock;

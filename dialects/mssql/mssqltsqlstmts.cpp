@@ -1,5 +1,7 @@
 #include "dialects/mssql/mssqltsqlstmts.h"
 
+#include "dialects/mssql/mssqlstmttypes.h"
+
 #include "dialects/mssql/mssqltsqlpp.h"
 
 #include "dialects/mssql/mssqlblockstmts.h"
@@ -239,7 +241,7 @@ TMssqlSaveTran::TMssqlSaveTran(uint8_t Vendor, const TLzNodeClass& AClass) : inh
 TESSARO_MSSQL_CONSTRUCTOR(TMssqlExecuteAs, stMssqlExecuteAs)
 TESSARO_MSSQL_CONSTRUCTOR(TMssqlRevert, stMssqlRevert)
 TESSARO_MSSQL_CONSTRUCTOR(TMssqlGrant, stMssqlGrant)
-TESSARO_MSSQL_CONSTRUCTOR(TMssqlRaiserror, 221)
+TESSARO_MSSQL_CONSTRUCTOR(TMssqlRaiserror, stMssqlRaiserror)
 TESSARO_MSSQL_CONSTRUCTOR(TMssqlOpen, stMssqlOpen)
 TESSARO_MSSQL_CONSTRUCTOR(TMssqlClose, stMssqlClose)
 TESSARO_MSSQL_CONSTRUCTOR(TMssqlDeallocate, stMssqlDeallocate)

@@ -4,10 +4,10 @@
 // its pretty text are its node's parts joined by single blanks.
 #pragma once
 
-#include <initializer_list>
 #include <memory>
 
 #include "core/tessaro.h"
+#include "dialects/mssql/mssqlstmtclasses.h"
 #include "dialects/mssql/mssqltsqlnodes.h"
 #include "statements/sqlstatement.h"
 
@@ -27,36 +27,36 @@ class TMssqlNodeStatement : public TCustomSqlStatement {
   virtual int32_t ReadRoot() { return 0; }
 };
 
-#define TESSARO_MSSQL_NODE_STATEMENT(Cls, ...)                                          \
+// A statement of a node class and nothing more; its tags are those the class
+// list gives the class (mssqlstmtclasses.inc).
+#define TESSARO_MSSQL_NODE_STATEMENT(Cls, Enumerator)                                   \
   class Cls : public TMssqlNodeStatement {                                              \
     LZ_STATEMENT_CLASS(Cls, TMssqlNodeStatement)                                        \
    protected:                                                                           \
     bool OwnsTag(uint16_t Tag) const override {                                         \
-      for (uint16_t t : std::initializer_list<uint16_t>{__VA_ARGS__})                   \
-        if (t == Tag) return true;                                                      \
-      return false;                                                                     \
+      return MssqlStatementClassOfTag(Tag) == TLzStmtClass::Enumerator;                 \
     }                                                                                   \
   };
 
-TESSARO_MSSQL_NODE_STATEMENT(TMssqlExecuteAs, 131)
-TESSARO_MSSQL_NODE_STATEMENT(TMssqlRevert, 153)
-TESSARO_MSSQL_NODE_STATEMENT(TMssqlGrant, 115)
-TESSARO_MSSQL_NODE_STATEMENT(TMssqlRaiserror, 137)
-TESSARO_MSSQL_NODE_STATEMENT(TMssqlOpen, 127)
-TESSARO_MSSQL_NODE_STATEMENT(TMssqlClose, 128)
-TESSARO_MSSQL_NODE_STATEMENT(TMssqlDeallocate, 129)
-TESSARO_MSSQL_NODE_STATEMENT(TMssqlFetch, 100)
-TESSARO_MSSQL_NODE_STATEMENT(TMssqlWaitFor, 150)
-TESSARO_MSSQL_NODE_STATEMENT(TMssqlDropTable, 111)
-TESSARO_MSSQL_NODE_STATEMENT(TMssqlDropView, 110)
-TESSARO_MSSQL_NODE_STATEMENT(TMssqlDropIndex, 113)
-TESSARO_MSSQL_NODE_STATEMENT(TMssqlDropDbObject, 114)
-TESSARO_MSSQL_NODE_STATEMENT(TMssqlTruncateTable, 334)
-TESSARO_MSSQL_NODE_STATEMENT(TMssqlBeginDialog, 102)
-TESSARO_MSSQL_NODE_STATEMENT(TMssqlSendOnConversation, 104)
-TESSARO_MSSQL_NODE_STATEMENT(TMssqlEndConversation, 101)
-TESSARO_MSSQL_NODE_STATEMENT(TMssqlUpdateStatistics, 155)
-TESSARO_MSSQL_NODE_STATEMENT(TMssqlStmtStub, 156)
+TESSARO_MSSQL_NODE_STATEMENT(TMssqlExecuteAs, MssqlExecuteAs)
+TESSARO_MSSQL_NODE_STATEMENT(TMssqlRevert, MssqlRevert)
+TESSARO_MSSQL_NODE_STATEMENT(TMssqlGrant, MssqlGrant)
+TESSARO_MSSQL_NODE_STATEMENT(TMssqlRaiserror, MssqlRaiserror)
+TESSARO_MSSQL_NODE_STATEMENT(TMssqlOpen, MssqlOpen)
+TESSARO_MSSQL_NODE_STATEMENT(TMssqlClose, MssqlClose)
+TESSARO_MSSQL_NODE_STATEMENT(TMssqlDeallocate, MssqlDeallocate)
+TESSARO_MSSQL_NODE_STATEMENT(TMssqlFetch, MssqlFetch)
+TESSARO_MSSQL_NODE_STATEMENT(TMssqlWaitFor, MssqlWaitFor)
+TESSARO_MSSQL_NODE_STATEMENT(TMssqlDropTable, MssqlDropTable)
+TESSARO_MSSQL_NODE_STATEMENT(TMssqlDropView, MssqlDropView)
+TESSARO_MSSQL_NODE_STATEMENT(TMssqlDropIndex, MssqlDropIndex)
+TESSARO_MSSQL_NODE_STATEMENT(TMssqlDropDbObject, MssqlDropDbObject)
+TESSARO_MSSQL_NODE_STATEMENT(TMssqlTruncateTable, MssqlTruncateTable)
+TESSARO_MSSQL_NODE_STATEMENT(TMssqlBeginDialog, MssqlBeginDialog)
+TESSARO_MSSQL_NODE_STATEMENT(TMssqlSendOnConversation, MssqlSendOnConversation)
+TESSARO_MSSQL_NODE_STATEMENT(TMssqlEndConversation, MssqlEndConversation)
+TESSARO_MSSQL_NODE_STATEMENT(TMssqlUpdateStatistics, MssqlUpdateStatistics)
+TESSARO_MSSQL_NODE_STATEMENT(TMssqlStmtStub, MssqlStmtStub)
 
 #undef TESSARO_MSSQL_NODE_STATEMENT
 
@@ -95,19 +95,19 @@ class TMssqlTranCommand : public TMssqlNodeStatement {
 class TMssqlCommit : public TMssqlTranCommand {
   LZ_STATEMENT_CLASS(TMssqlCommit, TMssqlTranCommand)
  protected:
-  bool OwnsTag(uint16_t Tag) const override { return Tag == 134; }
+  bool OwnsTag(uint16_t Tag) const override { return Tag == ntMssqlCommit; }
 };
 
 class TMssqlRollback : public TMssqlTranCommand {
   LZ_STATEMENT_CLASS(TMssqlRollback, TMssqlTranCommand)
  protected:
-  bool OwnsTag(uint16_t Tag) const override { return Tag == 135; }
+  bool OwnsTag(uint16_t Tag) const override { return Tag == ntMssqlRollback; }
 };
 
 class TMssqlSaveTran : public TMssqlTranCommand {
   LZ_STATEMENT_CLASS(TMssqlSaveTran, TMssqlTranCommand)
  protected:
-  bool OwnsTag(uint16_t Tag) const override { return Tag == 136; }
+  bool OwnsTag(uint16_t Tag) const override { return Tag == ntMssqlSaveTran; }
 };
 
 // SET: the value expression is analysed in the statement; a cursor query

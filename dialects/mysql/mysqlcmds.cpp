@@ -1,9 +1,9 @@
-// The MySQL statement-start table and creator of the recogniser. MySQL has no
-// WITH lists: its creator skips that first step.
+// The MySQL statement-start table and what its creator makes (the creator is
+// the delimited dialects' one). MySQL has no WITH lists.
 #include "core/sourcetoken.h"
 #include "dialects/mysql/mysqlcodes.h"
+#include "dialects/mysql/mysqlstmttypes.h"
 #include "dialects/mysql/mysqldialect.h"
-#include "statements/simplestmts.h"
 #include "statements/sqlstatement.h"
 #include "statements/stmtclasses.h"
 
@@ -18,7 +18,7 @@ const TLzCmdDef MySqlCmdDefs[] = {
     {kwALTER, {u"database"}, 343},
     {kwALTER, {u"function"}, 344},
     {kwALTER, {u"procedure"}, 345},
-    {kwALTER, {u"table"}, 31},
+    {kwALTER, {u"table"}, stAlterTable},
     {kwALTER, {u"view"}, 346},
     // ANALYZE (keyword class 13: never matches)
     {kwANALYZE, {u"table"}, 347},
@@ -42,19 +42,19 @@ const TLzCmdDef MySqlCmdDefs[] = {
     {kwCOMMIT, {}, 356},
     // CREATE
     {kwCREATE, {u"database"}, 357},
-    {kwCREATE, {u"definer", u"=", u"current_user", u"trigger"}, 361},
-    {kwCREATE, {u"definer", u"=", u"*", u"trigger"}, 361},
+    {kwCREATE, {u"definer", u"=", u"current_user", u"trigger"}, stMySqlCreateTrigger},
+    {kwCREATE, {u"definer", u"=", u"*", u"trigger"}, stMySqlCreateTrigger},
     {kwCREATE, {u"fulltext", u"index"}, 358},
-    {kwCREATE, {u"function"}, 359},
+    {kwCREATE, {u"function"}, stMySqlCreateFunction},
     {kwCREATE, {u"index"}, 358},
     {kwCREATE, {u"or", u"replace", u"view"}, 363},
     {kwCREATE, {u"or", u"replace", u"*", u"*", u"*", u"view"}, 363},
-    {kwCREATE, {u"procedure"}, 360},
+    {kwCREATE, {u"procedure"}, stMySqlCreateProcedure},
     {kwCREATE, {u"spatial", u"index"}, 358},
-    {kwCREATE, {u"table"}, 6},
-    {kwCREATE, {u"temp", u"table"}, 6},
-    {kwCREATE, {u"temporary", u"table"}, 6},
-    {kwCREATE, {u"trigger"}, 361},
+    {kwCREATE, {u"table"}, stCreateTable},
+    {kwCREATE, {u"temp", u"table"}, stCreateTable},
+    {kwCREATE, {u"temporary", u"table"}, stCreateTable},
+    {kwCREATE, {u"trigger"}, stMySqlCreateTrigger},
     {kwCREATE, {u"unique", u"index"}, 358},
     {kwCREATE, {u"user"}, 362},
     {kwCREATE, {u"view"}, 363},
@@ -64,7 +64,7 @@ const TLzCmdDef MySqlCmdDefs[] = {
     // DECLARE
     {kwDECLARE, {}, 364},
     // DELETE
-    {kwDELETE, {}, 3},
+    {kwDELETE, {}, stDelete},
     // DESCRIBE (keyword class 13: never matches)
     {kwDESCRIBE, {}, 365},
     // DO
@@ -75,8 +75,8 @@ const TLzCmdDef MySqlCmdDefs[] = {
     {kwDROP, {u"index"}, 369},
     {kwDROP, {u"prepare"}, 393},
     {kwDROP, {u"procedure"}, 370},
-    {kwDROP, {u"table"}, 371},
-    {kwDROP, {u"temporary", u"table"}, 371},
+    {kwDROP, {u"table"}, stMySqlDropTable},
+    {kwDROP, {u"temporary", u"table"}, stMySqlDropTable},
     {kwDROP, {u"trigger"}, 372},
     {kwDROP, {u"user"}, 373},
     {kwDROP, {u"view"}, 374},
@@ -93,7 +93,7 @@ const TLzCmdDef MySqlCmdDefs[] = {
     // IF
     {kwIF, {}, 380},
     // INSERT
-    {kwINSERT, {}, 5},
+    {kwINSERT, {}, stInsert},
     // ITERATE
     {kwITERATE, {}, 381},
     // KILL (keyword class 13: never matches)
@@ -147,9 +147,9 @@ const TLzCmdDef MySqlCmdDefs[] = {
     // SAVEPOINT
     {kwSAVEPOINT, {}, 408},
     // SELECT
-    {kwSELECT, {}, 2},
+    {kwSELECT, {}, stSelect},
     // SET
-    {kwSET, {u" "}, 410},
+    {kwSET, {u" "}, stMySqlSet},
     {kwSET, {u"autocommit"}, 411},
     {kwSET, {u"global", u"sql_slave_skip_counter"}, 445},
     {kwSET, {u"global", u"transaction"}, 412},
@@ -206,12 +206,24 @@ const TLzCmdDef MySqlCmdDefs[] = {
     // UNLOCK (keyword class 13: never matches)
     {kwUNLOCK, {u"table"}, 449},
     // UPDATE
-    {kwUPDATE, {}, 4},
+    {kwUPDATE, {}, stUpdate},
     // USE
     {kwUSE, {}, 450},
     // WHILE
     {kwWHILE, {}, 451},
 };
+
+// The creator's type-to-class steps: the shared ones and the dialect's.
+constexpr TLzStartSteps MysqlSteps = [] {
+  TLzStartSteps steps{};
+#define TESSARO_STATEMENT_CLASS LZ_STATEMENT_NO_ROW
+#define TESSARO_STATEMENT_START LZ_STATEMENT_START_ROW
+#include "statements/stmtclasses.inc"
+#include "dialects/mysql/mysqlstmtclasses.inc"
+#undef TESSARO_STATEMENT_CLASS
+#undef TESSARO_STATEMENT_START
+  return steps;
+}();
 
 }  // namespace mysqlcmds
 
@@ -222,22 +234,6 @@ void TMysqlDialect::BuildCmds(TLzSqlCmds& Cmds, TLzSqlCmds::TLzCmdTable Which) c
 TCustomSqlStatement* TMysqlDialect::NewStatement(TLzSqlCmds& Cmds, TSourceToken* Token,
                                                  uint8_t Vendor, uint8_t State,
                                                  TCustomSqlStatement* Current) const {
-  TCustomSqlStatement* first = nullptr;
-  if (Cmds.StartsAtFirstSteps(Token, Vendor, State, false, first)) return first;
-  const int matched = Cmds.LookupMySql(Token);
-  Cmds.LastType = static_cast<uint16_t>(matched);
-  switch (matched) {
-    case stUnknown: return nullptr;
-    case stSelect:
-    case stDelete:
-    case stUpdate: return Cmds.NewQueryOrChange(matched, Token, Vendor, State, Current);
-    case stMySqlCreateFunction: return Make(TLzStmtClass::MySqlCreateFunction, Vendor);
-    case stMySqlCreateProcedure: return Make(TLzStmtClass::MySqlCreateProcedure, Vendor);
-    case stMySqlCreateTrigger: return Make(TLzStmtClass::MySqlCreateTrigger, Vendor);
-    case stMySqlDropTable: return Make(TLzStmtClass::DropTable, Vendor);
-    case stMySqlSet: return Make(TLzStmtClass::MySqlSet, Vendor);
-    default: break;
-  }
-  if (TCustomSqlStatement* s = MakeCommonOfType(matched, Vendor)) return s;
-  return MakeUnknown(Vendor, matched);
+  static constexpr TLzDelimitedStarts starts{DbVMysql, false, mysqlcmds::MysqlSteps};
+  return Cmds.NewDelimitedStatement(starts, Token, Vendor, State, Current);
 }

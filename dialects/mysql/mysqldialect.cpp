@@ -2,6 +2,7 @@
 
 #include "core/tessaro.h"
 #include "dialects/mysql/mysqlcodes.h"
+#include "dialects/mysql/mysqlstmttypes.h"
 #include "dialects/mysql/lzlexmysql.h"
 #include "statements/splitdelimited.h"
 
@@ -28,10 +29,19 @@ int32_t TMysqlDialect::SplitStatements(TLzDriverStatementModel& Model) const {
   return TLzDelimitedSplitter(Model, TLzDelimitedSplitter::fvMySql, kUnitTypes).Run();
 }
 
-// The statement classes of this dialect's library: the rows naming Mysql.
+// The built classes of the dialect's list, else the shared ones.
 TLzStatementCreator TMysqlDialect::ClassCreator(TLzStmtClass Class) const {
-  static constexpr TLzStatementCreators creators = StatementCreatorsIn<TLzStmtHome::Mysql>();
-  return StatementCreatorAt(creators, Class);
+  static constexpr TLzStatementCreators creators = [] {
+    TLzStatementCreators creators{};
+#define TESSARO_STATEMENT_CLASS LZ_STATEMENT_CREATOR_ROW
+#define TESSARO_STATEMENT_START LZ_STATEMENT_NO_ROW
+#include "dialects/mysql/mysqlstmtclasses.inc"
+#undef TESSARO_STATEMENT_CLASS
+#undef TESSARO_STATEMENT_START
+    return creators;
+  }();
+  if (TLzStatementCreator own = StatementCreatorAt(creators, Class)) return own;
+  return TLzStatementDialect::ClassCreator(Class);
 }
 
 // ---- Answers to the questions of the shared statements

@@ -1,9 +1,10 @@
-// The Oracle statement-start table and creator of the recogniser; they serve
-// every vendor without a dialect of its own too.
+// The Oracle statement-start table and what its creator makes (the creator is
+// the delimited dialects' one); they serve every vendor without a dialect of
+// its own too.
 #include "core/sourcetoken.h"
 #include "dialects/oracle/oraclecodes.h"
+#include "dialects/oracle/oraclestmttypes.h"
 #include "dialects/oracle/oracledialect.h"
-#include "statements/simplestmts.h"
 #include "statements/sqlstatement.h"
 #include "statements/stmtclasses.h"
 
@@ -35,9 +36,9 @@ const TLzCmdDef OracleCmdDefs[] = {
     {kwALTER, {u"role"}, 244},
     {kwALTER, {u"rollback", u"segment"}, 245},
     {kwALTER, {u"sequence"}, 246},
-    {kwALTER, {u"session"}, 247},
+    {kwALTER, {u"session"}, stOracleAlterSession},
     {kwALTER, {u"system"}, 248},
-    {kwALTER, {u"table"}, 31},
+    {kwALTER, {u"table"}, stAlterTable},
     {kwALTER, {u"tablespace"}, 249},
     {kwALTER, {u"trigger"}, 250},
     {kwALTER, {u"type"}, 251},
@@ -50,73 +51,73 @@ const TLzCmdDef OracleCmdDefs[] = {
     // AUDIT
     {kwAUDIT, {}, 256},
     // CALL
-    {kwCALL, {}, 257},
+    {kwCALL, {}, stOracleCall},
     // COMMENT
-    {kwCOMMENT, {}, 258},
+    {kwCOMMENT, {}, stOracleCommentOn},
     // COMMIT
     {kwCOMMIT, {}, 259},
     // CREATE
-    {kwCREATE, {u"bitmap", u"index"}, 269},
+    {kwCREATE, {u"bitmap", u"index"}, stOracleCreateIndex},
     {kwCREATE, {u"cluster"}, 260},
     {kwCREATE, {u"context"}, 261},
     {kwCREATE, {u"controlfile"}, 262},
-    {kwCREATE, {u"database", u" "}, 263},
+    {kwCREATE, {u"database", u" "}, stOracleCreateDatabase},
     {kwCREATE, {u"database", u"link"}, 264},
     {kwCREATE, {u"dimension"}, 265},
     {kwCREATE, {u"directory"}, 266},
     {kwCREATE, {u"diskgroup"}, 267},
-    {kwCREATE, {u"force", u"view"}, 294},
-    {kwCREATE, {u"function"}, 21},
-    {kwCREATE, {u"global", u"temp", u"table"}, 6},
-    {kwCREATE, {u"global", u"temporary", u"table"}, 6},
-    {kwCREATE, {u"index"}, 269},
+    {kwCREATE, {u"force", u"view"}, stOracleCreateView},
+    {kwCREATE, {u"function"}, stPlsqlFunction},
+    {kwCREATE, {u"global", u"temp", u"table"}, stCreateTable},
+    {kwCREATE, {u"global", u"temporary", u"table"}, stCreateTable},
+    {kwCREATE, {u"index"}, stOracleCreateIndex},
     {kwCREATE, {u"indextype"}, 270},
     {kwCREATE, {u"java"}, 271},
     {kwCREATE, {u"library"}, 272},
-    {kwCREATE, {u"local", u"temp", u"table"}, 6},
-    {kwCREATE, {u"local", u"temporary", u"table"}, 6},
-    {kwCREATE, {u"materialized", u"view", u" "}, 273},
-    {kwCREATE, {u"materialized", u"view", u"log"}, 274},
-    {kwCREATE, {u"noforce", u"view"}, 294},
+    {kwCREATE, {u"local", u"temp", u"table"}, stCreateTable},
+    {kwCREATE, {u"local", u"temporary", u"table"}, stCreateTable},
+    {kwCREATE, {u"materialized", u"view", u" "}, stOracleCreateMaterializedView},
+    {kwCREATE, {u"materialized", u"view", u"log"}, stOracleCreateMaterializedViewLog},
+    {kwCREATE, {u"noforce", u"view"}, stOracleCreateView},
     {kwCREATE, {u"operator"}, 275},
-    {kwCREATE, {u"or", u"replace", u"force", u"view"}, 294},
-    {kwCREATE, {u"or", u"replace", u"function"}, 21},
-    {kwCREATE, {u"or", u"replace", u"noforce", u"view"}, 294},
-    {kwCREATE, {u"or", u"replace", u"package", u" "}, 22},
-    {kwCREATE, {u"or", u"replace", u"package", u"body"}, 278},
-    {kwCREATE, {u"or", u"replace", u"procedure"}, 20},
-    {kwCREATE, {u"or", u"replace", u"public", u"synonym"}, 288},
-    {kwCREATE, {u"or", u"replace", u"synonym"}, 288},
-    {kwCREATE, {u"or", u"replace", u"trigger"}, 23},
-    {kwCREATE, {u"or", u"replace", u"type", u" "}, 24},
-    {kwCREATE, {u"or", u"replace", u"type", u"body"}, 292},
-    {kwCREATE, {u"or", u"replace", u"view"}, 294},
+    {kwCREATE, {u"or", u"replace", u"force", u"view"}, stOracleCreateView},
+    {kwCREATE, {u"or", u"replace", u"function"}, stPlsqlFunction},
+    {kwCREATE, {u"or", u"replace", u"noforce", u"view"}, stOracleCreateView},
+    {kwCREATE, {u"or", u"replace", u"package", u" "}, stPlsqlPackage},
+    {kwCREATE, {u"or", u"replace", u"package", u"body"}, stPlsqlPackageBody},
+    {kwCREATE, {u"or", u"replace", u"procedure"}, stPlsqlProcedure},
+    {kwCREATE, {u"or", u"replace", u"public", u"synonym"}, stOracleCreateSynonym},
+    {kwCREATE, {u"or", u"replace", u"synonym"}, stOracleCreateSynonym},
+    {kwCREATE, {u"or", u"replace", u"trigger"}, stPlsqlTrigger},
+    {kwCREATE, {u"or", u"replace", u"type", u" "}, stPlsqlType},
+    {kwCREATE, {u"or", u"replace", u"type", u"body"}, stPlsqlTypeBody},
+    {kwCREATE, {u"or", u"replace", u"view"}, stOracleCreateView},
     {kwCREATE, {u"outline"}, 276},
-    {kwCREATE, {u"package", u" "}, 22},
-    {kwCREATE, {u"package", u"body"}, 278},
+    {kwCREATE, {u"package", u" "}, stPlsqlPackage},
+    {kwCREATE, {u"package", u"body"}, stPlsqlPackageBody},
     {kwCREATE, {u"pfile"}, 279},
-    {kwCREATE, {u"procedure"}, 20},
+    {kwCREATE, {u"procedure"}, stPlsqlProcedure},
     {kwCREATE, {u"profile"}, 281},
-    {kwCREATE, {u"public", u"synonym"}, 288},
+    {kwCREATE, {u"public", u"synonym"}, stOracleCreateSynonym},
     {kwCREATE, {u"restore", u"point"}, 282},
     {kwCREATE, {u"role"}, 283},
     {kwCREATE, {u"rollback", u"segment"}, 284},
     {kwCREATE, {u"schema"}, 285},
-    {kwCREATE, {u"sequence"}, 286},
+    {kwCREATE, {u"sequence"}, stOracleCreateSequence},
     {kwCREATE, {u"spfile"}, 287},
-    {kwCREATE, {u"synonym"}, 288},
-    {kwCREATE, {u"table"}, 6},
+    {kwCREATE, {u"synonym"}, stOracleCreateSynonym},
+    {kwCREATE, {u"table"}, stCreateTable},
     {kwCREATE, {u"tablespace"}, 289},
-    {kwCREATE, {u"temp", u"table"}, 6},
-    {kwCREATE, {u"temporary", u"table"}, 6},
-    {kwCREATE, {u"trigger"}, 23},
-    {kwCREATE, {u"type", u" "}, 24},
-    {kwCREATE, {u"type", u"body"}, 292},
-    {kwCREATE, {u"unique", u"index"}, 269},
+    {kwCREATE, {u"temp", u"table"}, stCreateTable},
+    {kwCREATE, {u"temporary", u"table"}, stCreateTable},
+    {kwCREATE, {u"trigger"}, stPlsqlTrigger},
+    {kwCREATE, {u"type", u" "}, stPlsqlType},
+    {kwCREATE, {u"type", u"body"}, stPlsqlTypeBody},
+    {kwCREATE, {u"unique", u"index"}, stOracleCreateIndex},
     {kwCREATE, {u"user"}, 293},
-    {kwCREATE, {u"view"}, 294},
+    {kwCREATE, {u"view"}, stOracleCreateView},
     // DELETE
-    {kwDELETE, {}, 3},
+    {kwDELETE, {}, stDelete},
     // DISASSOCIATE
     {kwDISASSOCIATE, {u"statistics"}, 295},
     // DROP
@@ -128,7 +129,7 @@ const TLzCmdDef OracleCmdDefs[] = {
     {kwDROP, {u"directory"}, 301},
     {kwDROP, {u"diskgroup"}, 302},
     {kwDROP, {u"function"}, 303},
-    {kwDROP, {u"index"}, 304},
+    {kwDROP, {u"index"}, stOracleDropIndex},
     {kwDROP, {u"indextype"}, 305},
     {kwDROP, {u"java"}, 306},
     {kwDROP, {u"library"}, 307},
@@ -144,15 +145,15 @@ const TLzCmdDef OracleCmdDefs[] = {
     {kwDROP, {u"rollback", u"segment"}, 317},
     {kwDROP, {u"sequence"}, 318},
     {kwDROP, {u"synonym"}, 319},
-    {kwDROP, {u"table"}, 320},
+    {kwDROP, {u"table"}, stOracleDropTable},
     {kwDROP, {u"tablespace"}, 321},
     {kwDROP, {u"trigger"}, 322},
     {kwDROP, {u"type", u" "}, 323},
     {kwDROP, {u"type", u"body"}, 324},
     {kwDROP, {u"user"}, 325},
-    {kwDROP, {u"view"}, 326},
+    {kwDROP, {u"view"}, stOracleDropView},
     // EXECUTE
-    {kwEXECUTE, {u"immediate"}, 327},
+    {kwEXECUTE, {u"immediate"}, stPlsqlExecuteImmediate},
     // EXPLAIN (keyword class 13: never matches)
     {kwEXPLAIN, {u"plan"}, 328},
     // code 472 (no keyword has this code: never matches)
@@ -161,11 +162,11 @@ const TLzCmdDef OracleCmdDefs[] = {
     // GRANT
     {kwGRANT, {}, 331},
     // INSERT
-    {kwINSERT, {}, 5},
+    {kwINSERT, {}, stInsert},
     // LOCK
     {kwLOCK, {u"table"}, 332},
     // MERGE
-    {kwMERGE, {}, 29},
+    {kwMERGE, {}, stMerge},
     // NOAUDIT
     {kwNOAUDIT, {}, 333},
     // PURGE
@@ -179,7 +180,7 @@ const TLzCmdDef OracleCmdDefs[] = {
     // SAVEPOINT
     {kwSAVEPOINT, {}, 338},
     // SELECT
-    {kwSELECT, {}, 2},
+    {kwSELECT, {}, stSelect},
     // SET
     {kwSET, {u"constraint"}, 339},
     {kwSET, {u"constraints"}, 339},
@@ -188,8 +189,38 @@ const TLzCmdDef OracleCmdDefs[] = {
     // TRUNCATE
     {kwTRUNCATE, {}, 342},
     // UPDATE
-    {kwUPDATE, {}, 4},
+    {kwUPDATE, {}, stUpdate},
 };
+
+// The creator's type-to-class steps: the shared ones and the dialect's.
+constexpr TLzStartSteps OracleSteps = [] {
+  TLzStartSteps steps{};
+#define TESSARO_STATEMENT_CLASS LZ_STATEMENT_NO_ROW
+#define TESSARO_STATEMENT_START LZ_STATEMENT_START_ROW
+#include "statements/stmtclasses.inc"
+#include "dialects/oracle/oraclestmtclasses.inc"
+#undef TESSARO_STATEMENT_CLASS
+#undef TESSARO_STATEMENT_START
+  return steps;
+}();
+
+// The starts of PL/SQL units that no pattern names, between statements.
+TCustomSqlStatement* PlsqlUnitStart(TLzSqlCmds& Cmds, TSourceToken* Token, uint8_t Vendor,
+                                    uint8_t State) {
+  if (State != 0) return nullptr;
+  uint16_t type = 0;
+  switch (Token->TokenCode) {
+    case cShiftLeft:
+    case kwDECLARE:
+    case kwBEGIN: type = stPlsqlBlock; break;
+    case kwPROCEDURE: type = stPlsqlProcedure; break;
+    case kwFUNCTION: type = stPlsqlFunction; break;
+    case kwPACKAGE: type = stPlsqlPackage; break;
+    default: return nullptr;
+  }
+  Cmds.LastType = type;
+  return MakeMatched(TLzStmtClass::Plsql, Vendor, type);
+}
 
 }  // namespace oraclecmds
 
@@ -200,57 +231,7 @@ void TOracleDialect::BuildCmds(TLzSqlCmds& Cmds, TLzSqlCmds::TLzCmdTable Which) 
 TCustomSqlStatement* TOracleDialect::NewStatement(TLzSqlCmds& Cmds, TSourceToken* Token,
                                                   uint8_t Vendor, uint8_t State,
                                                   TCustomSqlStatement* Current) const {
-  TCustomSqlStatement* first = nullptr;
-  if (Cmds.StartsAtFirstSteps(Token, Vendor, State, true, first)) return first;
-  const int matched = Cmds.LookupOracle(Token);
-  Cmds.LastType = static_cast<uint16_t>(matched);
-  switch (matched) {
-    case stUnknown: {
-      // The starts of PL/SQL units that no pattern names.
-      if (State != 0) return nullptr;
-      int type = 0;
-      switch (Token->TokenCode) {
-        case cShiftLeft:
-        case kwDECLARE:
-        case kwBEGIN: type = stPlsqlBlock; break;
-        case kwPROCEDURE: type = stPlsqlProcedure; break;
-        case kwFUNCTION: type = stPlsqlFunction; break;
-        case kwPACKAGE: type = stPlsqlPackage; break;
-        default: return nullptr;
-      }
-      TCustomSqlStatement* s = MakeMatched(TLzStmtClass::Plsql, Vendor, type);
-      Cmds.LastType = static_cast<uint16_t>(type);
-      return s;
-    }
-    case stSelect:
-    case stDelete:
-    case stUpdate: return Cmds.NewQueryOrChange(matched, Token, Vendor, State, Current);
-    case stInsert: return Make(TLzStmtClass::Insert, Vendor);
-    case stCreateTable: return Make(TLzStmtClass::CreateTable, Vendor);
-    case stPlsqlProcedure:
-    case stPlsqlFunction:
-    case stPlsqlPackage:
-    case stPlsqlTrigger:
-    case stPlsqlType:
-    case stPlsqlExecuteImmediate: return MakeMatched(TLzStmtClass::Plsql, Vendor, matched);
-    case stMerge: return MakeMatched(TLzStmtClass::Merge, Vendor, matched);
-    case stAlterTable: return Make(TLzStmtClass::AlterTable, Vendor);
-    case stOracleAlterSession: return new TAlterSessionStatement(Vendor);
-    case stOracleCommentOn: return Make(TLzStmtClass::OracleCommentOn, Vendor);
-    case stOracleCreateDatabase: return Make(TLzStmtClass::CreateDatabase, Vendor);
-    case stOracleCreateIndex: return Make(TLzStmtClass::CreateIndex, Vendor);
-    case stOracleCreateMaterializedView:
-      return Make(TLzStmtClass::OracleCreateMaterializedView, Vendor);
-    case stOracleCreateMaterializedViewLog:
-      return Make(TLzStmtClass::OracleCreateMaterializedViewLog, Vendor);
-    case stPlsqlPackageBody: return MakeMatched(TLzStmtClass::Plsql, Vendor, stPlsqlPackage);
-    case stOracleCreateSequence: return Make(TLzStmtClass::OracleCreateSequence, Vendor);
-    case stOracleCreateSynonym: return Make(TLzStmtClass::OracleCreateSynonym, Vendor);
-    case stPlsqlTypeBody: return MakeMatched(TLzStmtClass::Plsql, Vendor, stPlsqlType);
-    case stOracleCreateView: return Make(TLzStmtClass::CreateView, Vendor);
-    case stOracleDropIndex: return Make(TLzStmtClass::DropIndex, Vendor);
-    case stOracleDropTable: return Make(TLzStmtClass::DropTable, Vendor);
-    case stOracleDropView: return Make(TLzStmtClass::DropView, Vendor);
-    default: return MakeUnknown(Vendor, matched);
-  }
+  static constexpr TLzDelimitedStarts starts{DbVOracle, true, oraclecmds::OracleSteps,
+                                             nullptr, &oraclecmds::PlsqlUnitStart};
+  return Cmds.NewDelimitedStatement(starts, Token, Vendor, State, Current);
 }

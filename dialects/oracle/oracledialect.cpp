@@ -1,6 +1,7 @@
 #include "dialects/oracle/oracledialect.h"
 
 #include "core/tessaro.h"
+#include "dialects/oracle/oraclestmttypes.h"
 #include "dialects/oracle/lzlexoracle.h"
 #include "dialects/oracle/oraclecodes.h"
 #include "statements/splitdelimited.h"
@@ -112,10 +113,19 @@ void TOracleDialect::Tokenize(TCustomTessaro& Driver) const {
   if (remembered && remembered->TokenCode == kwINNER) remembered->TokenCode = cIdentifier;
 }
 
-// The statement classes of this dialect's library: the rows naming Oracle.
+// The built classes of the dialect's list, else the shared ones.
 TLzStatementCreator TOracleDialect::ClassCreator(TLzStmtClass Class) const {
-  static constexpr TLzStatementCreators creators = StatementCreatorsIn<TLzStmtHome::Oracle>();
-  return StatementCreatorAt(creators, Class);
+  static constexpr TLzStatementCreators creators = [] {
+    TLzStatementCreators creators{};
+#define TESSARO_STATEMENT_CLASS LZ_STATEMENT_CREATOR_ROW
+#define TESSARO_STATEMENT_START LZ_STATEMENT_NO_ROW
+#include "dialects/oracle/oraclestmtclasses.inc"
+#undef TESSARO_STATEMENT_CLASS
+#undef TESSARO_STATEMENT_START
+    return creators;
+  }();
+  if (TLzStatementCreator own = StatementCreatorAt(creators, Class)) return own;
+  return TLzStatementDialect::ClassCreator(Class);
 }
 
 // ---- Answers to the questions of the shared nodes and statements

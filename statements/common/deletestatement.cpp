@@ -22,7 +22,7 @@ LZ_DEFINE_STATEMENT_CLASS_PP(TDeleteSqlStatement, ntNode, TDeleteSqlStatementPP)
 
 TDeleteSqlStatement::TDeleteSqlStatement(uint8_t Vendor, const TLzNodeClass& AClass)
     : TCustomSqlStatement(Vendor, AClass) {
-  SqlStatementType = 3;
+  SqlStatementType = stDelete;
   JoinTables = new TLzJoinList(this);
   DeleteTables = new TLzJoinList(this);
 }

@@ -25,7 +25,7 @@ LZ_DEFINE_STATEMENT_CLASS_PP(TInsertSqlStatement, ntNode, TInsertSqlStatementPP)
 
 TInsertSqlStatement::TInsertSqlStatement(uint8_t Vendor, const TLzNodeClass& AClass)
     : TCustomSqlStatement(Vendor, AClass) {
-  SqlStatementType = 5;
+  SqlStatementType = stInsert;
   Values.reset(TLzFieldList::Create(false));
   SetColumns.reset(TLzFieldList::Create(false));
   MultiValueRows = std::make_unique<TLz_List>();

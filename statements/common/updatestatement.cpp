@@ -27,7 +27,7 @@ LZ_DEFINE_STATEMENT_CLASS_PP(TUpdateSqlStatement, ntNode, TUpdateSqlStatementPP)
 
 TUpdateSqlStatement::TUpdateSqlStatement(uint8_t Vendor, const TLzNodeClass& AClass)
     : TCustomSqlStatement(Vendor, AClass) {
-  SqlStatementType = 4;
+  SqlStatementType = stUpdate;
   JoinTables = new TLzJoinList(this);
   UpdateTables = new TLzJoinList(this);
 }

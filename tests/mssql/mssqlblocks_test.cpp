@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/lzfmtopt.h"
+#include "dialects/mssql/mssqlstmttypes.h"
 #include "core/lzstmttypes.h"
 #include "core/tessaro.h"
 #include "dialects/mssql/lzyaccmssqlsql.h"

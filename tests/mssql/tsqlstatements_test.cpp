@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/tessaro.h"
+#include "dialects/mssql/mssqlstmttypes.h"
 #include "dialects/mssql/lzyaccmssqlsql.h"
 #include "core/lzfmtopt.h"
 #include "dialects/mssql/mssqltsqlnodes.h"

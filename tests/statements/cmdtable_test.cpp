@@ -50,9 +50,9 @@ std::map<std::string, std::vector<Entry>> ReadPatterns() {
 TEST(StatementStartTables, EveryEntryInOrder) {
   const auto patterns = ReadPatterns();
   const std::pair<const char*, TLzSqlCmds::TLzCmdTable> tables[] = {
-      {"mssql", TLzSqlCmds::ctMssql}, {"oracle", TLzSqlCmds::ctOracle},
-      {"db2", TLzSqlCmds::ctDb2},     {"mysql", TLzSqlCmds::ctMySql},
-      {"access", TLzSqlCmds::ctAccess}};
+      {"mssql", DbVMssql}, {"oracle", DbVOracle},
+      {"db2", DbVDB2},     {"mysql", DbVMysql},
+      {"access", DbVAccess}};
   const std::map<std::string, size_t> sizes = {
       {"mssql", 211}, {"oracle", 146}, {"db2", 115}, {"mysql", 142}, {"access", 213}};
   TLzSqlCmds cmds;
@@ -82,7 +82,7 @@ TEST(StatementStartTables, EveryEntryInOrder) {
 // of its own, and the others keep the table as built.
 TEST(CmdTable, SharedUntilOneAddsEntries) {
   TLzSqlCmds a, b;
-  const auto which = TLzSqlCmds::ctMssql;
+  const auto which = DbVMssql;
   const std::vector<TLzSqlCmd>& shared = a.CmdTable(which);
   EXPECT_EQ(&shared, &b.CmdTable(which));
   const int32_t built = a.EntryCount(which);

@@ -9,6 +9,7 @@
 #include "core/lzdialect.h"
 #include "core/lzstmttypes.h"
 #include "core/tessaro.h"
+#include "dialects/mssql/mssqlstmttypes.h"
 #include "statements/lzclauses.h"
 #include "statements/stmtclasses.h"
 #include "statements/stmtdialect.h"

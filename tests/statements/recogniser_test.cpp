@@ -7,8 +7,13 @@
 #include <memory>
 #include <string>
 
-#include "statements/dbcmds.h"
+#include "dialects/db2/db2codes.h"
+#include "dialects/db2/lzlexdb2.h"
+#include "dialects/mssql/mssqlcmds.h"
+#include "dialects/mysql/lzlexmysql.h"
+#include "dialects/oracle/lzlexoracle.h"
 #include "platform/widestrings.h"
+#include "statements/dbcmds.h"
 #include "stmttestutil.h"
 
 using namespace stmttest;
@@ -29,9 +34,9 @@ class RecogniserTest : public ::testing::Test {
 };
 
 TEST_F(RecogniserTest, TableSizes) {
-  EXPECT_EQ(Cmds.CmdTable(TLzSqlCmds::ctMssql).size(), 211u);
-  EXPECT_EQ(Cmds.EntryCount(TLzSqlCmds::ctMssql), 211);
-  const auto& access = Cmds.CmdTable(TLzSqlCmds::ctAccess);
+  EXPECT_EQ(Cmds.CmdTable(DbVMssql).size(), 211u);
+  EXPECT_EQ(Cmds.EntryCount(DbVMssql), 211);
+  const auto& access = Cmds.CmdTable(DbVAccess);
   ASSERT_EQ(access.size(), 213u);
   // PARAMETERS follows the last OPEN entry, TRANSFORM the TRUNCATE entry.
   for (size_t i = 0; i < access.size(); ++i) {
@@ -300,10 +305,10 @@ TEST_F(RecogniserTest, StatusElevenRuns) {
 
 TEST_F(RecogniserTest, StatementTypeForTheGrammar) {
   auto list = ScanMssql(u"((select 1)) (1) exec p go");
-  EXPECT_EQ(Cmds.MssqlStatementTypeAt(list->GetSourceTokens(0)), 2);
-  EXPECT_EQ(Cmds.MssqlStatementTypeAt(SolidAt(*list, 6)), 1);   // (1)
-  EXPECT_EQ(Cmds.MssqlStatementTypeAt(SolidAt(*list, 9)), 1);   // exec: reported as 1
-  EXPECT_EQ(Cmds.MssqlStatementTypeAt(SolidAt(*list, 11)), 49);
+  EXPECT_EQ(MssqlStatementTypeAt(Cmds, list->GetSourceTokens(0)), 2);
+  EXPECT_EQ(MssqlStatementTypeAt(Cmds, SolidAt(*list, 6)), 1);   // (1)
+  EXPECT_EQ(MssqlStatementTypeAt(Cmds, SolidAt(*list, 9)), 1);   // exec: reported as 1
+  EXPECT_EQ(MssqlStatementTypeAt(Cmds, SolidAt(*list, 11)), 49);
 }
 
 // Access tokens by hand: the Access scanner numbers PARAMETERS 528 and
@@ -397,16 +402,16 @@ namespace {
 // any case, and words with characters beyond ASCII, included).
 TEST_F(RecogniserTest, IndexedLookupAnswersAsTheWholeTable) {
   namespace fs = std::filesystem;
+  // A dialect's table is named by its vendor.
   struct Case {
     const char* Folder;
     uint8_t Vendor;
-    TLzSqlCmds::TLzCmdTable Table;
   };
-  const Case cases[] = {{"mssql", DbVMssql, TLzSqlCmds::ctMssql},
-                        {"mssql", DbVAccess, TLzSqlCmds::ctAccess},
-                        {"oracle", DbVOracle, TLzSqlCmds::ctOracle},
-                        {"mysql", DbVMysql, TLzSqlCmds::ctMySql},
-                        {"db2", DbVDB2, TLzSqlCmds::ctDb2}};
+  const Case cases[] = {{"mssql", DbVMssql},
+                        {"mssql", DbVAccess},
+                        {"oracle", DbVOracle},
+                        {"mysql", DbVMysql},
+                        {"db2", DbVDB2}};
   const WideString extra = u"select 1; SeLeCt 2; CREATE TABLE t (a int); create İndex i on t (a);\r\n"
                            u"alter table t add b int; grant select on t to u; create procedure p as select 1\r\n";
   int checked = 0;
@@ -423,7 +428,7 @@ TEST_F(RecogniserTest, IndexedLookupAnswersAsTheWholeTable) {
         if (lines.LoadFromFile(Utf8ToWide(files[i].string()))) texts.push_back(lines.GetText());
       }
     }
-    const std::vector<TLzSqlCmd>& table = Cmds.CmdTable(c.Table);
+    const std::vector<TLzSqlCmd>& table = Cmds.CmdTable(c.Vendor);
     for (const WideString& text : texts) {
       TTessaro driver(c.Vendor);
       driver.SetSqlText(text);
@@ -431,13 +436,63 @@ TEST_F(RecogniserTest, IndexedLookupAnswersAsTheWholeTable) {
       for (TSourceToken* t : driver.SourceTokenList()->Items) {
         if (!t->IsSolid()) continue;
         ++checked;
-        ASSERT_EQ(Cmds.Lookup(t, c.Table), TLzSqlCmds::Match(t, table))
+        ASSERT_EQ(Cmds.Lookup(t, c.Vendor), TLzSqlCmds::Match(t, table))
             << c.Folder << " " << WideToUtf8(t->SourceCode) << " at " << t->XPosition << ","
             << t->YPosition;
       }
     }
   }
   EXPECT_GT(checked, 0);
+}
+
+// The one creator of Oracle, MySQL and DB2 with what each dialect gives it: the
+// WITH-list flag, DB2's starts by the token alone, Oracle's PL/SQL units that no
+// pattern names, and the shared rule that a SELECT inside an INSERT stays there.
+TEST_F(RecogniserTest, DelimitedDialectsDifferOnlyWhereTheySay) {
+  struct Case {
+    uint8_t Vendor;
+    const char16_t* Text;
+    uint8_t State;
+    int CurrentType;  // the statement being collected, 0 for none
+    const char* Made;
+    int LastType;
+    int32_t FirstCode = 0;  // the code the lexing pass gives the first token, 0: the scanner's
+  };
+  const Case cases[] = {
+      {DbVOracle, u"with x as (select 1 from t) select 1 from x", 0, 0, "TSelectSqlStatement(with):2", 2},
+      {DbVDB2, u"with x as (select 1 from t) select 1 from x", 0, 0, "TSelectSqlStatement(with):2", 2},
+      {DbVMysql, u"with x as (select 1 from t) select 1 from x", 0, 0, "none", 1},
+      {DbVDB2, u"values 1", 0, 0, "TSelectSqlStatement:2", 1},
+      {DbVDB2, u"values 1", 2, 0, "none", 1},
+      {DbVDB2, u"-- <ScriptOptions statementTerminator=\"@\"/>", 2, 0, "TDb2DummyStmt:592", 1,
+       db2::cScriptOptions},
+      {DbVOracle, u"values 1", 0, 0, "none", 1},
+      {DbVOracle, u"declare x number; begin null; end;", 0, 0, "TPlsqlStatement:19", 19},
+      {DbVOracle, u"begin null; end;", 2, 0, "none", 1},
+      {DbVOracle, u"function f return number", 0, 0, "TPlsqlStatement:21", 21},
+      {DbVMysql, u"declare x int", 0, 0, "TUnknownSqlStatement:364", 364},
+      {DbVOracle, u"select 1 from t", 2, 5, "none", 2},
+      {DbVMysql, u"select 1 from t", 2, 5, "none", 2},
+      {DbVOracle, u"select 1 from t", 2, 3, "TSelectSqlStatement:2", 2},
+      {DbVDB2, u"update t set a = 1", 2, 3, "TUpdateSqlStatement:4", 4},
+      {DbVMysql, u"create table t (a int)", 0, 0, "TCreateTableSqlStatement:6", 6},
+      {DbVMysql, u"drop table t", 0, 0, "TDropTableSqlStatement:30", 371},
+  };
+  for (const Case& c : cases) {
+    auto tokens = c.Vendor == DbVOracle  ? ScanWith<TLzLexerOracle>(c.Text)
+                  : c.Vendor == DbVMysql ? ScanWith<TLzLexerMySQL>(c.Text)
+                                         : ScanWith<TLzLexerdb2>(c.Text);
+    if (c.FirstCode != 0) tokens->GetSourceTokens(0)->TokenCode = c.FirstCode;
+    TCustomSqlStatement current(c.Vendor);
+    current.SqlStatementType = static_cast<uint16_t>(c.CurrentType);
+    TLzSqlCmds cmds;
+    std::unique_ptr<TCustomSqlStatement> s(cmds.NewStatementAt(
+        tokens->GetSourceTokens(0), c.Vendor, c.State, c.CurrentType != 0 ? &current : nullptr));
+    const std::string made =
+        s ? ClassOf(s.get()) + ":" + std::to_string(s->SqlStatementType) : std::string("none");
+    EXPECT_EQ(made, c.Made) << int(c.Vendor) << " " << WideToUtf8(c.Text);
+    EXPECT_EQ(cmds.LastType, c.LastType) << int(c.Vendor) << " " << WideToUtf8(c.Text);
+  }
 }
 
 }  // namespace

@@ -306,10 +306,10 @@ void CheckStarts(uint8_t Vendor, const std::vector<StartCase>& Cases) {
 
 TEST_F(SplitDelimitedTest, RecogniserTables) {
   TLzSqlCmds cmds;
-  EXPECT_EQ(cmds.CmdTable(TLzSqlCmds::ctOracle).size(), 146u);
-  EXPECT_EQ(cmds.CmdTable(TLzSqlCmds::ctMySql).size(), 142u);
-  EXPECT_EQ(cmds.CmdTable(TLzSqlCmds::ctDb2).size(), 115u);
-  EXPECT_EQ(cmds.EntryCount(TLzSqlCmds::ctDb2), 115);
+  EXPECT_EQ(cmds.CmdTable(DbVOracle).size(), 146u);
+  EXPECT_EQ(cmds.CmdTable(DbVMysql).size(), 142u);
+  EXPECT_EQ(cmds.CmdTable(DbVDB2).size(), 115u);
+  EXPECT_EQ(cmds.EntryCount(DbVDB2), 115);
 
   CheckStarts<TLzLexerOracle>(DbVOracle, {
       {u"create or replace package body p", 278, "TPlsqlStatement:22"},

@@ -7,6 +7,7 @@
 
 #include "core/lifewatch.h"
 #include "platform/errors.h"
+#include "dialects/oracle/oraclecall.h"
 #include "stmttestutil.h"
 
 using namespace stmttest;

@@ -2,13 +2,20 @@
 // probe statements that record which class the recogniser asked for.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 #include <utility>
 
+#include "core/parserfactory.h"
 #include "core/sourcetoken.h"
+#include "dialects/access/accessdialect.h"
 #include "dialects/access/lzlexmsaccess.h"
+#include "dialects/db2/db2dialect.h"
 #include "dialects/mssql/lzlexmssql.h"
+#include "dialects/mssql/mssqldialect.h"
+#include "dialects/mysql/mysqldialect.h"
+#include "dialects/oracle/oracledialect.h"
 #include "statements/simplestmts.h"
 #include "statements/sqlstatement.h"
 #include "statements/stmtclasses.h"
@@ -46,7 +53,7 @@ inline TSourceToken* SolidAt(TSourceTokenList& List, int Index) {
   return nullptr;
 }
 
-// A statement made by a registered probe creator: it remembers its class.
+// A statement made by a probe creator: it remembers its class.
 class TProbeStatement : public TCustomSqlStatement {
   LZ_STATEMENT_CLASS(TProbeStatement, TCustomSqlStatement)
   TLzStmtClass Made = TLzStmtClass::Count;
@@ -61,14 +68,52 @@ TCustomSqlStatement* MakeProbe(uint8_t Vendor) {
 }
 
 template <size_t... N>
-void RegisterProbes(std::index_sequence<N...>, bool On) {
-  (RegisterStatementClass(static_cast<TLzStmtClass>(N), On ? &MakeProbe<N> : nullptr), ...);
+constexpr TLzStatementCreators ProbeCreators(std::index_sequence<N...>) {
+  return {&MakeProbe<N>...};
 }
 
-// Registers a probe for every class while it lives.
-struct ProbeScope {
-  ProbeScope() { RegisterProbes(std::make_index_sequence<size_t(TLzStmtClass::Count)>(), true); }
-  ~ProbeScope() { RegisterProbes(std::make_index_sequence<size_t(TLzStmtClass::Count)>(), false); }
+// A probe creator for every class.
+inline constexpr TLzStatementCreators kProbeCreators =
+    ProbeCreators(std::make_index_sequence<size_t(TLzStmtClass::Count)>());
+
+// A dialect that makes a probe for every class and is its base dialect
+// otherwise.
+template <class TDialect>
+class TProbeDialect : public TDialect {
+ public:
+  TLzStatementCreator ClassCreator(TLzStmtClass Class) const override {
+    return StatementCreatorAt(kProbeCreators, Class);
+  }
+};
+
+// Puts a probe dialect in place of each dialect while it lives.
+class ProbeScope {
+ public:
+  ProbeScope() {
+    for (const TLzDialect* d : Probes()) {
+      Saved[d->Vendor()] = TLzParserFactory::DialectOf(d->Vendor());
+      TLzParserFactory::RegisterDialect(*d);
+    }
+  }
+  ~ProbeScope() {
+    for (const TLzDialect* d : Probes()) {
+      if (const TLzDialect* saved = Saved[d->Vendor()])
+        TLzParserFactory::RegisterDialect(*saved);
+      else
+        TLzParserFactory::UnregisterVendor(d->Vendor());
+    }
+  }
+  ProbeScope(const ProbeScope&) = delete;
+  ProbeScope& operator=(const ProbeScope&) = delete;
+
+ private:
+  std::array<const TLzDialect*, 5> Probes() const { return {&Mssql, &Oracle, &Mysql, &Access, &Db2}; }
+  TProbeDialect<TMssqlDialect> Mssql;
+  TProbeDialect<TOracleDialect> Oracle;
+  TProbeDialect<TMysqlDialect> Mysql;
+  TProbeDialect<TMsaccessDialect> Access;
+  TProbeDialect<TDb2Dialect> Db2;
+  std::array<const TLzDialect*, 256> Saved{};
 };
 
 // Name of the class a statement stands for: the probe's class (with its form),
