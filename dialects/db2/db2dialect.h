@@ -17,6 +17,11 @@ class TDb2Dialect : public TLzStatementDialect {
   TCustomSqlStatement* NewStatement(TLzSqlCmds& Cmds, TSourceToken* Token, uint8_t Vendor,
                                     uint8_t State, TCustomSqlStatement* Current) const override;
   TLzStatementCreator ClassCreator(TLzStmtClass Class) const override;
+
+  // Data-changing statements.
+  bool InsertsValueRows() const override { return true; }
+  bool ValueRowsMayOmitParentheses() const override { return true; }
+  bool DeleteTakesAssignments() const override { return true; }
 };
 
 // The one DB2 dialect object.

@@ -27,6 +27,10 @@ class TMssqlDialect : public TLzStatementDialect {
                                     uint8_t State, TCustomSqlStatement* Current) const override;
   TLzStatementCreator ClassCreator(TLzStmtClass Class) const override;
   TLz_Node* NewTableHints(TLzComponent* Owner) const override;
+
+  // Data-changing statements.
+  bool InsertsValueRows() const override { return true; }
+  bool ValueRowsTakeTrailingComma() const override { return true; }
 };
 
 // The one SQL Server dialect object.

@@ -15,6 +15,10 @@ class TMysqlDialect : public TLzStatementDialect {
   TCustomSqlStatement* NewStatement(TLzSqlCmds& Cmds, TSourceToken* Token, uint8_t Vendor,
                                     uint8_t State, TCustomSqlStatement* Current) const override;
   TLzStatementCreator ClassCreator(TLzStmtClass Class) const override;
+
+  // Data-changing statements.
+  bool InsertsValueRows() const override { return true; }
+  bool UpdateJoinsInTargetList() const override { return true; }
 };
 
 // The one MySQL dialect object.

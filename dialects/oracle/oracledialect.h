@@ -18,6 +18,9 @@ class TOracleDialect : public TLzStatementDialect {
   TCustomSqlStatement* NewStatement(TLzSqlCmds& Cmds, TSourceToken* Token, uint8_t Vendor,
                                     uint8_t State, TCustomSqlStatement* Current) const override;
   TLzStatementCreator ClassCreator(TLzStmtClass Class) const override;
+
+  // Data-changing statements.
+  bool TakesOptimizerHints() const override { return true; }
 };
 
 // The one Oracle dialect object.
