@@ -16,7 +16,6 @@ class TCustomSqlStatement;
 class TLzJoin;
 class TLzJoinList;
 class TLzFieldList;
-class TLzTopClause;
 
 namespace dmlshared {
 
