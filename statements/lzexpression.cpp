@@ -235,7 +235,8 @@ struct TExprShape {
   TExprEmpty Empty;
 };
 
-constexpr TExprShape ShapeOf(TLzOpType Kind) {
+// Asked per node by the text, the walk and the layout: kept inline.
+[[gnu::always_inline]] constexpr TExprShape ShapeOf(TLzOpType Kind) {
   using P = TExprParts;
   using L = TExprLayout;
   using E = TExprEmpty;
@@ -499,7 +500,8 @@ struct TTextSink {
   void WalkOnly(TLzVisitedAbs* /*Part*/) {}
 };
 
-void TextSlots(TLzCustomExpression* e, std::vector<TTextSlot>& s) {
+// Flattened: the parts and the sink are one function, as for the walk.
+[[gnu::flatten]] void TextSlots(TLzCustomExpression* e, std::vector<TTextSlot>& s) {
   TTextSink sink{s};
   EmitParts(e, sink);
 }
@@ -558,7 +560,7 @@ struct TWalkSink {
   void WalkOnly(TLzVisitedAbs* Part) { Add(Part); }
 };
 
-void WalkParts(TLzCustomExpression* e, std::vector<TLzVisitedAbs*>& out) {
+[[gnu::flatten]] void WalkParts(TLzCustomExpression* e, std::vector<TLzVisitedAbs*>& out) {
   TWalkSink sink{out};
   EmitParts(e, sink);
 }
