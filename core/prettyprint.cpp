@@ -439,8 +439,9 @@ class TFormattedTextCheck {
       : Input(InputTokens), DropComments(DropComments) {}
 
   // Compares the scanned token T with the next input token; false, with the
-  // input token's position in Detail, when they differ.
-  bool Scanned(const TSourceToken* T, WideString& Detail) {
+  // input token's position in Detail, when they differ. Flattened: it runs
+  // per token.
+  [[gnu::flatten]] bool Scanned(const TSourceToken* T, WideString& Detail) {
     if (!Counts(T, false)) return true;
     if (!Extra.empty()) {
       Extra = Position(T);

@@ -56,13 +56,14 @@ class TStatementRender {
       : S(Statement), Format(Format), Source(Statement->RendersSourceLayout(Format)),
         RemoveComments(GlobalFmtOpt->remove_comment) {}
 
-  void Run(bool IsFirst) {
+  // Flattened: the steps run per token.
+  [[gnu::flatten]] void Run(bool IsFirst) {
     if (IsFirst && !RemoveComments) LeadingComments();
     const int count = S->SourceTokenList.GetCount();
     for (int i = 0; i < count; ++i) {
       TSourceToken* t = S->SourceTokenList.GetSourceTokens(i);
       if (t->TokenCode == 0) break;
-      if (Source) SourceLayoutToken(i, count);
+      if (Source) SourceLayoutToken(t, i, count);
       else LaidOutToken(t);
     }
   }
@@ -142,9 +143,9 @@ class TStatementRender {
   // A comment the comment removal drops.
   bool Dropped(TSourceToken* T) const { return RemoveComments && T->IsComment() && T->DBObjType != 17; }
 
-  // Token I of the statement in the source layout, comments removed when asked.
-  void SourceLayoutToken(int I, int Count) {
-    TSourceToken* t = S->SourceTokenList.GetSourceTokens(I);
+  // Token t (index I) of the statement in the source layout, comments
+  // removed when asked.
+  void SourceLayoutToken(TSourceToken* t, int I, int Count) {
     if (!RemoveComments) {
       AsInSource(t);
     } else if (Dropped(t)) {
