@@ -426,10 +426,150 @@ struct TSqlplusLines {
   }
 };
 
+// The comparison of the formatted output's tokens, scanned one by one, with
+// the input's: no second token list is kept. Layout, bracketed and braced
+// names and the comments the output drops are not compared.
+class TFormattedTextCheck {
+ public:
+  TFormattedTextCheck(const std::vector<TSourceToken*>& InputTokens, bool DropComments)
+      : Input(InputTokens), DropComments(DropComments) {}
+
+  // Compares the scanned token T with the next input token; false, with the
+  // input token's position in Detail, when they differ. Flattened: it runs
+  // per token.
+  [[gnu::flatten]] bool Scanned(const TSourceToken* T, WideString& Detail) {
+    if (!Counts(T, false)) return true;
+    if (!Extra.empty()) {
+      Extra = Position(T);
+      return true;
+    }
+    TSourceToken* in = NextCounted();
+    while (in != nullptr && !Same(in->SourceCode, T->SourceCode) && Skippable(in)) {
+      ++Next;
+      in = NextCounted();
+    }
+    if (in != nullptr && Same(in->SourceCode, T->SourceCode)) {
+      Matched(in);
+      return true;
+    }
+    if (in == nullptr) {
+      Extra = Position(T);
+      return true;
+    }
+    Detail = Position(in);
+    return false;
+  }
+
+  // After the last scanned token: 0 when the input has no token left that the
+  // output lost and the output none it invented, else -1 with the position of
+  // the first such token in Detail.
+  int32_t Finish(WideString& Detail) {
+    if (Extra.empty())
+      for (TSourceToken* in = NextCounted(); in != nullptr && Skippable(in); in = NextCounted()) ++Next;
+    if (TSourceToken* in = Extra.empty() ? NextCounted() : nullptr) {
+      Detail = Position(in);
+      return -1;
+    }
+    if (!Extra.empty()) {
+      Detail = Extra;
+      return -1;
+    }
+    return 0;
+  }
+
+ private:
+  bool Counts(const TSourceToken* T, bool IsInput) const {
+    if (IsBreakOrBlank(T) || T->TokenType == ttBracketedName || T->TokenType == ttBracedName) return false;
+    if (T->TokenCode == 0) return false;
+    // Layout coded as a line break whatever its text (the DB2 line-continuation backslash).
+    if (T->TokenCode == cLineBreak) return false;
+    if (IsInput && DropComments && T->IsComment() && T->DBObjType != 17) return false;
+    return true;
+  }
+
+  static WideString Position(const TSourceToken* T) {
+    return u"(" + Num(T->XPosition) + u"," + Num(T->YPosition) + u")" + T->SourceCode;
+  }
+
+  static bool Same(WideStringView A, WideStringView B) { return SameTextIgnoringWhitespace(A, B, true); }
+
+  // A semicolon where no statement was open (";select ...", ";;") belongs to
+  // no statement: the output may leave it out.
+  static bool MayBeLeftOut(const TSourceToken* T) {
+    return T->OwnerStatement == nullptr && T->TokenType >= ttSemicolon && T->TokenType <= ttSemicolonRetyped2;
+  }
+
+  // The next input token to compare; nil after the last.
+  TSourceToken* NextCounted() {
+    while (Next < Input.size() && !Counts(Input[Next], true)) ++Next;
+    return Next < Input.size() ? Input[Next] : nullptr;
+  }
+
+  // An input token the output may go without: one left out, or one whose
+  // place a matched token of its run took.
+  bool Skippable(const TSourceToken* In) {
+    if (MayBeLeftOut(In)) return true;
+    if (Swappable == 0 || !Same(In->SourceCode, RunText)) return false;
+    --Swappable;
+    return true;
+  }
+
+  // The input token In matched the scanned one: the run of matched tokens of
+  // one text goes on or a new one starts.
+  void Matched(const TSourceToken* In) {
+    if (!Same(RunText, In->SourceCode)) {
+      RunText = In->SourceCode;
+      Swappable = 0;
+    }
+    if (MayBeLeftOut(In)) ++Swappable;
+    ++Next;
+  }
+
+  const std::vector<TSourceToken*>& Input;
+  const bool DropComments;
+  size_t Next = 0;  // the next input token to compare
+  // Semicolons that may be left out (MayBeLeftOut) that a scanned token
+  // matched, in the run of matched tokens of one text (RunText) that goes on up
+  // to the next input token. In ";;select" the output keeps the second ';' (an
+  // empty statement kept as a comment) and leaves out the first: the first
+  // matched the scanned ';', and the second then takes its place. Within a run
+  // of one text it does not matter which token the output left out; a lost or
+  // an invented token is still reported.
+  int Swappable = 0;
+  WideString RunText;
+  WideString Extra;  // the last scanned token that no input token matched
+};
+
+// Scans Text with Lexer, handing each token to Fn until Fn answers false
+// (then false); SQL*Plus command lines are followed when Sqlplus is set
+// (IsCommand tells their command words). A scanning fault ends the tokens
+// where it happened.
+template <class FCommand, class FToken>
+bool ScanEach(TLzCustomLexer& Lexer, const WideString& Text, bool Sqlplus, FCommand&& IsCommand, FToken&& Fn) {
+  try {
+    Lexer.SetInput(Text);
+    Lexer.Reset();
+    TSqlplusLines lines;
+    // Two tokens in turn: the one scanned now and the one before it.
+    TSourceToken tokens[2];
+    TSourceToken* before = nullptr;
+    for (int k = 0;; k ^= 1) {
+      TSourceToken* t = &tokens[k];
+      TSourceToken::InitSourceToken(t, WideString(), 1, 0, 0, -1, -1);
+      t->TokenCode = Lexer.NextToken(*t);
+      if (t->TokenCode == 0) break;
+      if (Sqlplus) lines.Step(*t, before, Lexer, IsCommand);
+      before = t;
+      if (!Fn(t)) return false;
+    }
+  } catch (...) {
+    // the tokens end where the fault happened
+  }
+  return true;
+}
+
 }  // namespace prettyprint_cpp
 
-// The output is scanned token by token and compared as it goes: no second
-// token list is kept.
 int32_t TCustomTessaro::CheckFormattedText(WideString& Detail) {
   if (GlobalFmtOpt->expr_remove_redundant_brackets) return 0;
   const WideString input = SqlText.GetText();
@@ -438,107 +578,21 @@ int32_t TCustomTessaro::CheckFormattedText(WideString& Detail) {
     Detail = u"formatted sql text is empty";
     return -1;
   }
-  const bool dropComments = GlobalFmtOpt->remove_comment;
-  auto counts = [&](const TSourceToken* t, bool Input) {
-    if (IsBreakOrBlank(t) || t->TokenType == ttBracketedName || t->TokenType == ttBracedName)
-      return false;
-    if (t->TokenCode == 0) return false;
-    // Layout coded as a line break whatever its text (the DB2 line-continuation backslash).
-    if (t->TokenCode == cLineBreak) return false;
-    if (Input && dropComments && t->IsComment() && t->DBObjType != 17) return false;
-    return true;
-  };
-  auto position = [](const TSourceToken* t) {
-    return u"(" + Num(t->XPosition) + u"," + Num(t->YPosition) + u")" + t->SourceCode;
-  };
-  const auto& inputTokens = FSourceTokenList.Items;
-  size_t next = 0;  // the next input token to compare
-  auto nextCounted = [&]() -> TSourceToken* {
-    while (next < inputTokens.size() && !counts(inputTokens[next], true)) ++next;
-    return next < inputTokens.size() ? inputTokens[next] : nullptr;
-  };
-  // A semicolon where no statement was open (";select ...", ";;") belongs to no
-  // statement: the output may leave it out.
-  auto mayBeLeftOut = [](const TSourceToken* t) {
-    return t->OwnerStatement == nullptr && t->TokenType >= ttSemicolon && t->TokenType <= ttSemicolonRetyped2;
-  };
-  auto same = [](WideStringView a, WideStringView b) { return SameTextIgnoringWhitespace(a, b, true); };
-  // Such semicolons that a scanned token matched, in the run of matched tokens of one
-  // text that goes on up to the next input token. In ";;select" the output keeps the
-  // second ';' (an empty statement kept as a comment) and leaves out the first: the
-  // first matched the scanned ';', and the second then takes its place. Within a run
-  // of one text it does not matter which token the output left out; a lost or an
-  // invented token is still reported.
-  int swappable = 0;
-  WideString runText;
-  // An input token the output may go without: one left out, or one whose place
-  // a matched token of its run took.
-  auto skippable = [&](const TSourceToken* in) {
-    if (mayBeLeftOut(in)) return true;
-    if (swappable == 0 || !same(in->SourceCode, runText)) return false;
-    --swappable;
-    return true;
-  };
-  WideString extra;  // the last scanned token that no input token matched
+  TFormattedTextCheck check(FSourceTokenList.Items, GlobalFmtOpt->remove_comment);
+  std::unique_ptr<TLzCustomLexer> lexer;
   try {
-    std::unique_ptr<TLzCustomLexer> lexer = FFactory->CreateLexer();
-    if (lexer) {
-      lexer->SetInput(FFormattedSqlText.GetText() + WideString(CRLF));
-      lexer->Reset();
-      const bool sqlplus = FDialect->ProcessesSqlplusLines() && IsProcessSqlplusCmd;
-      TSqlplusLines lines;
-      // Two tokens in turn: the one scanned now and the one before it.
-      TSourceToken tokens[2];
-      TSourceToken* before = nullptr;
-      for (int k = 0;; k ^= 1) {
-        TSourceToken* t = &tokens[k];
-        TSourceToken::InitSourceToken(t, WideString(), 1, 0, 0, -1, -1);
-        t->TokenCode = lexer->NextToken(*t);
-        if (t->TokenCode == 0) break;
-        if (sqlplus)
-          lines.Step(*t, before, *lexer, [this](const WideString& Word) { return IsSqlplusCommand(Word); });
-        before = t;
-        if (!counts(t, false)) continue;
-        if (!extra.empty()) {
-          extra = position(t);
-          continue;
-        }
-        TSourceToken* in = nextCounted();
-        while (in != nullptr && !same(in->SourceCode, t->SourceCode) && skippable(in)) {
-          ++next;
-          in = nextCounted();
-        }
-        if (in != nullptr && same(in->SourceCode, t->SourceCode)) {
-          if (!same(runText, in->SourceCode)) {
-            runText = in->SourceCode;
-            swappable = 0;
-          }
-          if (mayBeLeftOut(in)) ++swappable;
-          ++next;
-          continue;
-        }
-        if (in == nullptr) {
-          extra = position(t);
-          continue;
-        }
-        Detail = position(in);
-        return -1;
-      }
-    }
+    lexer = FFactory->CreateLexer();
   } catch (...) {
-    // a scanning fault ends the scanned tokens where it happened
+    // no scanner: nothing scanned
   }
-  if (extra.empty())
-    for (TSourceToken* in = nextCounted(); in != nullptr && skippable(in); in = nextCounted()) ++next;
-  if (TSourceToken* in = extra.empty() ? nextCounted() : nullptr) {
-    Detail = position(in);
-    return -1;
+  if (lexer) {
+    const bool sqlplus = FDialect->ProcessesSqlplusLines() && IsProcessSqlplusCmd;
+    const bool agreed = ScanEach(*lexer, FFormattedSqlText.GetText() + WideString(CRLF), sqlplus,
+                                 [this](const WideString& Word) { return IsSqlplusCommand(Word); },
+                                 [&](const TSourceToken* T) { return check.Scanned(T, Detail); });
+    if (!agreed) return -1;
   }
-  if (!extra.empty()) {
-    Detail = extra;
-    return -1;
-  }
-  return 0;
+  return check.Finish(Detail);
 }
 
 void TCustomTessaro::AddLineNumbers(int32_t Format) {

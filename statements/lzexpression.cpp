@@ -176,264 +176,367 @@ WideStringView TokenText(TSourceToken* Token) {
   return Token != nullptr ? WideStringView(Token->SourceCode) : WideStringView();
 }
 
-// The slots of one expression's text (see the rule that finishes it in
-// FinishText).
-void TextSlots(TLzCustomExpression* e, std::vector<TTextSlot>& s) {
-  switch (e->oper) {
-    case Expr_Arithmetic:
-    case Expr_Between:
-    case Expr_BetweenTo:
-    case Expr_In:
-    case Expr_Like:
-    case Expr_Assign:
-    case Expr_BitWise:
-      s.push_back(Opnd(e->lexpr, true));
-      if (e->opname != nullptr && SameWideText(e->opname->SourceCode, u"%")) {
-        s.push_back(Tok(e->opname));
-      } else {
-        s.push_back(Lit(kSpace));
-        s.push_back(Tok(e->opname));
-        s.push_back(Lit(kSpace));
-      }
-      s.push_back(Opnd(e->rexpr, true));
-      return;
-    case Expr_Comparison:
-      s.push_back(Opnd(e->lexpr, true));
-      s.push_back(Lit(kSpace));
-      s.push_back(Tok(e->opname));
-      if (e->groupcompareType >= 1 && e->groupcompareType <= 3) {
-        s.push_back(Lit(kSpace));
-        s.push_back(Tok(e->GroupCompareToken));
-      }
-      s.push_back(Lit(kSpace));
-      s.push_back(Opnd(e->rexpr, true));
-      return;
-    case Expr_NotBetween:
-    case Expr_NotIn:
-    case Expr_NotLike:
-      s.push_back(Opnd(e->lexpr, true));
-      s.push_back(Lit(kSpace));
-      s.push_back(Tok(e->OwnToken(0)));
-      s.push_back(Lit(kSpace));
-      s.push_back(Tok(e->OwnToken(1)));
-      s.push_back(Lit(kSpace));
-      s.push_back(Opnd(e->rexpr, true));
-      return;
-    case Expr_Exists:
-    case Expr_NOT: {
-      auto* sub = dynamic_cast<TCustomSqlStatement*>(e->rexpr);
-      if (sub != nullptr && sub->GetErrorCount() > 0) return;  // prints empty
-      s.push_back(Tok(e->opname));
-      s.push_back(Lit(kSpace));
-      s.push_back(Opnd(e->rexpr, true));
+// ---------------------------------------------------------------------------
+// The operator table: for every expression kind, its parts (in text order,
+// which is the walk order), its layout and the rule that empties its text.
+// The text, the visitor walk and the layout are all made from it.
+// ---------------------------------------------------------------------------
+
+// The parts of a kind, in order. Spaces and literals are text only; a token
+// the text spells as a literal ("(", " and ") is walked as the token.
+enum class TExprParts : uint8_t {
+  Binary,         // left, operator (no spaces around "%"), right
+  Comparison,     // left, operator, ANY / ALL / SOME token, right
+  NotBinary,      // left, NOT and the operator (own tokens 0 and 1), right
+  Prefix,         // operator, right (nothing when a subquery failed)
+  Logical,        // left, AND or OR, right
+  Parenthesis,    // "(", the operand, ")"
+  Operand,        // the left operand
+  FuncCall,       // the call, then "." and a method name
+  OperatorFirst,  // operator, left (ROLLUP, CUBE)
+  GroupingSets,   // GROUPING, SETS, the list
+  Comma,          // a comma chain's items and commas, walked in one loop
+  FuncExprs,      // argument items, then the bounded or trailing parts
+  OwnTokens,      // the own tokens
+  Timestamp,      // four own tokens
+  DeterminedBy,   // left, DETERMINED, BY, right
+  IsOfType,       // left, the own tokens, right
+  IsOfTypeList,   // the type list of IS OF
+  None,           // nothing
+  General,        // left, operator or own tokens, right, IS NULL's own tokens
+};
+
+// How a kind lays out its operands.
+enum class TExprLayout : uint8_t {
+  Chain,           // the left operand (a chain of the same kind in a loop), then the right aligned
+  Prefix,          // the right operand under the expression's start
+  Left,            // the left operand
+  UnderOperator,   // the right operand under the operator
+  Comma,           // the comma chain's items, a new line every fourth
+  FuncExprs,       // the argument items, then the right operand
+  Parenthesis,     // the operand after "(", indented when "(" ends its line
+  BothOperands,    // the left and the right operand
+  None,
+};
+
+// When a kind's text ends up empty, or loses its operator.
+enum class TExprEmpty : uint8_t {
+  Never,
+  EitherOperand,  // empty when the first or last part is empty
+  Right,          // empty when the right operand is
+  Logical,        // empty when both operands are; no operator when one is
+  Parenthesis,    // empty when the operand is blank
+  Comma,          // as Logical, the right part being the rest of the chain
+};
+
+struct TExprShape {
+  TExprParts Parts;
+  TExprLayout Layout;
+  TExprEmpty Empty;
+};
+
+// Asked per node by the text, the walk and the layout: kept inline.
+[[gnu::always_inline]] constexpr TExprShape ShapeOf(TLzOpType Kind) {
+  using P = TExprParts;
+  using L = TExprLayout;
+  using E = TExprEmpty;
+  switch (Kind) {
+    case Expr_Arithmetic: case Expr_Between: case Expr_BetweenTo: case Expr_In: case Expr_Like:
+    case Expr_Assign: case Expr_BitWise:
+      return {P::Binary, L::Chain, E::EitherOperand};
+    case Expr_Comparison: return {P::Comparison, L::Chain, E::EitherOperand};
+    case Expr_NotBetween: case Expr_NotIn: case Expr_NotLike:
+      return {P::NotBinary, L::Chain, E::EitherOperand};
+    case Expr_NOT: return {P::Prefix, L::Prefix, E::Right};
+    case Expr_Exists: return {P::Prefix, L::UnderOperator, E::Right};
+    case Expr_AND: case Expr_OR: return {P::Logical, L::Chain, E::Logical};
+    case Expr_Parenthesis: return {P::Parenthesis, L::Parenthesis, E::Parenthesis};
+    case Expr_subquery: case Expr_Attr: case Expr_Typename: case Expr_ObjectAccess: case Expr_ArrayAccess:
+      return {P::Operand, L::Left, E::Never};
+    case Expr_Const: return {P::Operand, L::None, E::Never};
+    case Expr_FuncCall: return {P::FuncCall, L::Left, E::Never};
+    case Expr_Rollup: case Expr_Cube: return {P::OperatorFirst, L::Left, E::Never};
+    case Expr_GroupingSets: return {P::GroupingSets, L::Left, E::Never};
+    case Expr_Comma: return {P::Comma, L::Comma, E::Comma};
+    case Expr_func_exprs: return {P::FuncExprs, L::FuncExprs, E::Never};
+    case Expr_Plsql_sql_condition: return {P::OwnTokens, L::None, E::Never};
+    case Expr_Mssql_timestamp_literal: return {P::Timestamp, L::None, E::Never};
+    case Expr_DeterminedBy: return {P::DeterminedBy, L::BothOperands, E::Never};
+    case Expr_isoftype: return {P::IsOfType, L::BothOperands, E::Never};
+    case Expr_isoftype_list: return {P::IsOfTypeList, L::None, E::Never};
+    case Expr_NotSupported: return {P::None, L::None, E::Never};
+    case Expr_Cursor: return {P::General, L::UnderOperator, E::Never};
+    default: return {P::General, L::Chain, E::Never};
+  }
+}
+
+bool GroupCompared(const TLzCustomExpression* e) { return e->groupcompareType >= 1 && e->groupcompareType <= 3; }
+
+// Hands the parts of e, in order, to Sink: Operand (a node; Trim: its text
+// trimmed), Item (a list item), Token, TokenItem (a list entry holding a
+// token), Space, Spelled (a token the text writes as Text) and WalkOnly (a
+// part the text leaves out). Sink::ForText tells the text from the walk.
+template <class TSink>
+void EmitParts(TLzCustomExpression* e, TSink& s) {
+  switch (ShapeOf(e->oper).Parts) {
+    case TExprParts::Binary: {
+      s.Operand(e->lexpr, true);
+      const bool spaced = !TSink::ForText || e->opname == nullptr || !SameWideText(e->opname->SourceCode, u"%");
+      if (spaced) s.Space();
+      s.Token(e->opname);
+      if (spaced) s.Space();
+      if (GroupCompared(e)) s.WalkOnly(e->GroupCompareToken);
+      s.Operand(e->rexpr, true);
       return;
     }
-    case Expr_AND:
-    case Expr_OR:
-      s.push_back(Opnd(e->lexpr, true));
-      s.push_back(Lit(e->oper == Expr_AND ? u" and " : u" or "));
-      s.push_back(Opnd(e->rexpr, true));
+    case TExprParts::Comparison:
+      s.Operand(e->lexpr, true);
+      s.Space();
+      s.Token(e->opname);
+      if (GroupCompared(e)) {
+        s.Space();
+        s.Token(e->GroupCompareToken);
+      }
+      s.Space();
+      s.Operand(e->rexpr, true);
       return;
-    case Expr_Parenthesis:
-      s.push_back(Lit(u"("));
-      s.push_back(Opnd(e->lexpr, false));
-      s.push_back(Lit(u")"));
+    case TExprParts::NotBinary:
+      s.Operand(e->lexpr, true);
+      s.Space();
+      s.Token(e->OwnToken(0));
+      s.Space();
+      s.Token(e->OwnToken(1));
+      for (int i = 2; i < e->OwnTokenCount(); ++i) s.WalkOnly(e->OwnToken(i));
+      if (GroupCompared(e)) s.WalkOnly(e->GroupCompareToken);
+      s.Space();
+      s.Operand(e->rexpr, true);
       return;
-    case Expr_subquery:
-    case Expr_Attr:
-    case Expr_Typename:
-    case Expr_Const:
-    case Expr_ObjectAccess:
-    case Expr_ArrayAccess:
-      s.push_back(Opnd(e->lexpr, false));
+    case TExprParts::Prefix:
+      if constexpr (TSink::ForText) {
+        auto* sub = dynamic_cast<TCustomSqlStatement*>(e->rexpr);
+        if (sub != nullptr && sub->GetErrorCount() > 0) return;  // prints empty
+      }
+      s.WalkOnly(e->lexpr);
+      s.Token(e->opname);
+      if (GroupCompared(e)) s.WalkOnly(e->GroupCompareToken);
+      s.Space();
+      s.Operand(e->rexpr, true);
       return;
-    case Expr_FuncCall:
-      s.push_back(Opnd(e->lexpr, false));
+    case TExprParts::Logical:
+      s.Operand(e->lexpr, true);
+      s.Spelled(e->opname, e->oper == Expr_AND ? u" and " : u" or ");
+      if (GroupCompared(e)) s.WalkOnly(e->GroupCompareToken);
+      s.Operand(e->rexpr, true);
+      return;
+    case TExprParts::Parenthesis:
+      s.Spelled(e->LeftParenToken, u"(");
+      s.Operand(e->lexpr, false);
+      s.Spelled(e->RightParenToken, u")");
+      return;
+    case TExprParts::Operand:
+      s.Operand(e->lexpr, false);
+      return;
+    case TExprParts::FuncCall:
+      s.Operand(e->lexpr, false);
       if (e->opname != nullptr) {
-        s.push_back(Lit(u"."));
-        s.push_back(Tok(e->opname));
+        s.Spelled(e->opname->Layout().SeparatorToken, u".");
+        s.Token(e->opname);
       }
       return;
-    case Expr_Rollup:
-    case Expr_Cube:
-      s.push_back(Tok(e->opname));
-      s.push_back(Opnd(e->lexpr, false));
+    case TExprParts::OperatorFirst:
+      s.Token(e->opname);
+      s.Operand(e->lexpr, false);
       return;
-    case Expr_GroupingSets:
-      s.push_back(Tok(e->opname));
-      s.push_back(Lit(kSpace));
-      s.push_back(Tok(e->SecondOpToken));
-      s.push_back(Opnd(e->lexpr, false));
+    case TExprParts::GroupingSets:
+      s.Token(e->opname);
+      s.Space();
+      s.Token(e->SecondOpToken);
+      s.Operand(e->lexpr, false);
       return;
-    case Expr_Comma: {
-      s.push_back(Opnd(e->lexpr, true));
-      s.push_back(Tok(e->opname));
+    case TExprParts::Comma: {
+      s.Operand(e->lexpr, true);
+      s.Token(e->opname);
       // The right part: each chained comma's left operand and separator, then
       // the last element.
       TLz_Node* cur = e->rexpr;
       TLzCustomExpression* c = AsExpr(cur);
       while (c != nullptr && c->oper == Expr_Comma) {
-        s.push_back(Opnd(c->lexpr, false));
-        s.push_back(Tok(c->opname));
+        s.Operand(c->lexpr, false);
+        s.Token(c->opname);
         cur = c->rexpr;
         c = AsExpr(cur);
       }
-      s.push_back(Opnd(cur, false));
+      s.Operand(cur, false);
       return;
     }
-    case Expr_func_exprs: {
+    case TExprParts::FuncExprs:
       if (auto* list = dynamic_cast<TLz_List*>(e->lexpr)) {
-        for (int i = 0; i < list->GetCount(); ++i) {
-          s.push_back(Lit(kSpace));
-          s.push_back(Opnd(AsNode(list->Items[static_cast<size_t>(i)]), false));
-          if (i + 1 < list->GetCount())
-            s.push_back(Tok(ItemSeparator(list->Items[static_cast<size_t>(i) + 1])));
+        const size_t n = list->Items.size();
+        for (size_t i = 0; i < n; ++i) {
+          s.Space();
+          s.Item(list->Items[i]);
+          if (i + 1 < n) s.Token(ItemSeparator(list->Items[i + 1]));
         }
       }
       if (e->OwnTokenCount() == 2) {
-        s.push_back(Lit(kSpace));
-        s.push_back(Tok(e->OwnToken(0)));
-        s.push_back(Lit(kSpace));
-        s.push_back(Opnd(e->rexpr, false));
-        s.push_back(Lit(kSpace));
-        s.push_back(Tok(e->OwnToken(1)));
+        s.Space();
+        s.Token(e->OwnToken(0));
+        s.Space();
+        s.Operand(e->rexpr, false);
+        s.Space();
+        s.Token(e->OwnToken(1));
       } else {
         if (e->opname != nullptr) {
-          s.push_back(Lit(kSpace));
-          s.push_back(Tok(e->opname));
+          s.Space();
+          s.Token(e->opname);
         }
         if (e->rexpr != nullptr) {
-          s.push_back(Lit(kSpace));
-          s.push_back(Opnd(e->rexpr, false));
+          s.Space();
+          s.Operand(e->rexpr, false);
         }
       }
       return;
-    }
-    case Expr_Plsql_sql_condition:
-      for (int i = 0; i < e->OwnTokenCount(); ++i) s.push_back(Tok(e->OwnToken(i)));
+    case TExprParts::OwnTokens:
+      for (int i = 0; i < e->OwnTokenCount(); ++i) s.Token(e->OwnToken(i));
       return;
-    case Expr_Mssql_timestamp_literal:
+    case TExprParts::Timestamp:
       for (int i = 0; i < 4; ++i) {
-        if (i > 0) s.push_back(Lit(kSpace));
-        s.push_back(Tok(e->OwnToken(i)));
+        if (i > 0) s.Space();
+        s.Token(e->OwnToken(i));
       }
       return;
-    case Expr_DeterminedBy:
-      s.push_back(Opnd(e->lexpr, false));
-      s.push_back(Lit(kSpace));
-      s.push_back(Tok(e->opname));
-      s.push_back(Lit(kSpace));
-      s.push_back(Tok(e->SecondOpToken));
-      s.push_back(Lit(kSpace));
-      s.push_back(Opnd(e->rexpr, false));
+    case TExprParts::DeterminedBy:
+      s.Operand(e->lexpr, false);
+      s.Space();
+      s.Token(e->opname);
+      s.Space();
+      s.Token(e->SecondOpToken);
+      s.Space();
+      s.Operand(e->rexpr, false);
       return;
-    case Expr_isoftype:
-      s.push_back(Opnd(e->lexpr, false));
+    case TExprParts::IsOfType:
+      s.Operand(e->lexpr, false);
       for (int i = 0; i < e->OwnTokenCount(); ++i) {
-        s.push_back(Lit(kSpace));
-        s.push_back(Tok(e->OwnToken(i)));
+        s.Space();
+        s.Token(e->OwnToken(i));
       }
-      s.push_back(Lit(kSpace));
-      s.push_back(Opnd(e->rexpr, false));
+      s.Space();
+      s.Operand(e->rexpr, false);
       return;
-    case Expr_isoftype_list: {
+    case TExprParts::IsOfTypeList: {
       // The general node holds: Item1 the opening token, List1 the items
       // (general nodes: Item1 an optional ONLY token, Node1 the type name,
       // SeparatorToken before each later item), Item2 the closing token.
       auto* holder = dynamic_cast<TLz_DummyNode*>(e->lexpr);
       if (holder == nullptr) return;
-      s.push_back(Tok(AsSourceToken(holder->Item1)));
+      s.TokenItem(holder->Item1);
       if (holder->List1 != nullptr) {
-        const int n = holder->List1->GetCount();
-        for (int i = 0; i < n; ++i) {
-          auto* item = dynamic_cast<TLz_DummyNode*>(AsNode(holder->List1->Items[static_cast<size_t>(i)]));
-          if (item == nullptr) continue;
-          if (TSourceToken* only = AsSourceToken(item->Item1)) {
-            s.push_back(Lit(kSpace));
-            s.push_back(Tok(only));
+        auto& items = holder->List1->Items;
+        const size_t n = items.size();
+        for (size_t i = 0; i < n; ++i) {
+          auto* item = dynamic_cast<TLz_DummyNode*>(AsNode(items[i]));
+          if (item != nullptr) {
+            if (TSourceToken* only = AsSourceToken(item->Item1)) {
+              s.Space();
+              s.Token(only);
+            } else {
+              s.WalkOnly(item->Item1);
+            }
+            s.Space();
+            s.Operand(item->Node1, false);
           }
-          s.push_back(Lit(kSpace));
-          s.push_back(Opnd(item->Node1, false));
-          if (i + 1 < n) s.push_back(Tok(ItemSeparator(holder->List1->Items[static_cast<size_t>(i) + 1])));
+          if (i + 1 >= n) continue;
+          // The text of a missing item leaves out its separator as well.
+          if (item != nullptr) s.Token(ItemSeparator(items[i + 1]));
+          else s.WalkOnly(ItemSeparator(items[i + 1]));
         }
       }
-      s.push_back(Lit(kSpace));
-      s.push_back(Tok(AsSourceToken(holder->Item2)));
+      s.Space();
+      s.TokenItem(holder->Item2);
       return;
     }
-    case Expr_NotSupported:
+    case TExprParts::None:
       return;
-    default:
+    case TExprParts::General:
       if (e->lexpr != nullptr) {
-        s.push_back(Lit(kSpace));
-        s.push_back(Opnd(e->lexpr, false));
+        s.Space();
+        s.Operand(e->lexpr, false);
       }
       if (HasOwnTokenKind(e->oper)) {
         for (int i = 0; i < e->OwnTokenCount(); ++i) {
-          s.push_back(Lit(kSpace));
-          s.push_back(Tok(e->OwnToken(i)));
+          s.Space();
+          s.Token(e->OwnToken(i));
         }
       } else if (e->opname != nullptr) {
-        s.push_back(Lit(kSpace));
-        s.push_back(Tok(e->opname));
+        s.Space();
+        s.Token(e->opname);
       }
+      if (GroupCompared(e)) s.WalkOnly(e->GroupCompareToken);
       if (e->rexpr != nullptr) {
-        if (e->oper != Expr_Unary) s.push_back(Lit(kSpace));
-        s.push_back(Opnd(e->rexpr, false));
+        if (e->oper != Expr_Unary) s.Space();
+        s.Operand(e->rexpr, false);
       }
       if (e->oper == Expr_IsNull || e->oper == Expr_IsNotNull) {
         for (int i = 0; i < e->OwnTokenCount(); ++i) {
-          s.push_back(Lit(kSpace));
-          s.push_back(Tok(e->OwnToken(i)));
+          s.Space();
+          s.Token(e->OwnToken(i));
         }
       }
       return;
   }
 }
 
-// Applies the kind's emptiness rules once every slot is emitted.
+// The text's sink: the slots of one expression (see the rule that finishes
+// it in FinishText).
+struct TTextSink {
+  static constexpr bool ForText = true;
+  std::vector<TTextSlot>& Slots;
+  void Operand(TLz_Node* Node, bool Trim) { Slots.push_back(Opnd(Node, Trim)); }
+  void Item(TLzVisitedAbs* Entry) { Slots.push_back(Opnd(AsNode(Entry), false)); }
+  void Token(TSourceToken* T) { Slots.push_back(Tok(T)); }
+  void TokenItem(TLzVisitedAbs* Entry) { Slots.push_back(Tok(AsSourceToken(Entry))); }
+  void Space() { Slots.push_back(Lit(kSpace)); }
+  void Spelled(TSourceToken* /*T*/, WideStringView Text) { Slots.push_back(Lit(Text)); }
+  void WalkOnly(TLzVisitedAbs* /*Part*/) {}
+};
+
+// Flattened: the parts and the sink are one function, as for the walk.
+[[gnu::flatten]] void TextSlots(TLzCustomExpression* e, std::vector<TTextSlot>& s) {
+  TTextSink sink{s};
+  EmitParts(e, sink);
+}
+
+// Applies the kind's emptiness rule once every slot is emitted.
 void FinishText(const TTextFrame& f, const TTextSlotStack& st, TTextPieces& p) {
   TLzCustomExpression* e = f.Expr;
   auto range = [&](size_t i) { return st.Ranges[f.Base + i]; };
   auto empty = [&](size_t i) { return p.IsEmpty(range(i).first, range(i).second); };
   if (f.Count == 0) return;
-  switch (e->oper) {
-    case Expr_Arithmetic:
-    case Expr_Between:
-    case Expr_BetweenTo:
-    case Expr_In:
-    case Expr_Like:
-    case Expr_Assign:
-    case Expr_BitWise:
-    case Expr_Comparison:
-    case Expr_NotBetween:
-    case Expr_NotIn:
-    case Expr_NotLike:
+  switch (ShapeOf(e->oper).Empty) {
+    case TExprEmpty::EitherOperand:
       if (empty(0) || empty(f.Count - 1)) p.Truncate(f.Start);
       return;
-    case Expr_Exists:
-    case Expr_NOT:
+    case TExprEmpty::Right:
       if (empty(2)) p.Truncate(f.Start);
       return;
-    case Expr_AND:
-    case Expr_OR: {
+    case TExprEmpty::Logical: {
       const bool l = empty(0), r = empty(2);
       if (l && r) p.Truncate(f.Start);
       else if (l || r) p.Blank(range(1).first);
       return;
     }
-    case Expr_Parenthesis:
+    case TExprEmpty::Parenthesis:
       if (e->lexpr != nullptr && p.IsBlankRange(range(1).first, range(1).second))
         p.Truncate(f.Start);
       return;
-    case Expr_Comma: {
+    case TExprEmpty::Comma: {
       const bool l = empty(0);
       const bool r = p.IsEmpty(range(2).first, range(f.Count - 1).second);
       if (l && r) p.Truncate(f.Start);
       else if (l || r) p.Blank(range(1).first);
       return;
     }
-    default:
+    case TExprEmpty::Never:
       return;
   }
 }
@@ -442,120 +545,24 @@ void FinishText(const TTextFrame& f, const TTextSlotStack& st, TTextPieces& p) {
 // Visitor walk: the parts of one expression in walk order.
 // ---------------------------------------------------------------------------
 
-void WalkParts(TLzCustomExpression* e, std::vector<TLzVisitedAbs*>& out) {
-  auto add = [&](TLzVisitedAbs* item) {
-    if (item != nullptr) out.push_back(item);
-  };
-  switch (e->oper) {
-    case Expr_Parenthesis:
-      add(e->LeftParenToken);
-      add(e->lexpr);
-      add(e->RightParenToken);
-      return;
-    case Expr_subquery:
-    case Expr_Attr:
-    case Expr_Typename:
-    case Expr_Const:
-    case Expr_ObjectAccess:
-    case Expr_ArrayAccess:
-      add(e->lexpr);
-      return;
-    case Expr_FuncCall:
-      add(e->lexpr);
-      if (e->opname != nullptr) {
-        add(e->opname->Layout().SeparatorToken);
-        add(e->opname);
-      }
-      return;
-    case Expr_Rollup:
-    case Expr_Cube:
-      add(e->opname);
-      add(e->lexpr);
-      return;
-    case Expr_GroupingSets:
-      add(e->opname);
-      add(e->SecondOpToken);
-      add(e->lexpr);
-      return;
-    case Expr_Comma: {
-      add(e->lexpr);
-      add(e->opname);
-      TLz_Node* cur = e->rexpr;
-      TLzCustomExpression* c = AsExpr(cur);
-      while (c != nullptr && c->oper == Expr_Comma) {
-        add(c->lexpr);
-        add(c->opname);
-        cur = c->rexpr;
-        c = AsExpr(cur);
-      }
-      add(cur);
-      return;
-    }
-    case Expr_func_exprs:
-      if (auto* list = dynamic_cast<TLz_List*>(e->lexpr)) {
-        for (size_t i = 0; i < list->Items.size(); ++i) {
-          add(list->Items[i]);
-          if (i + 1 < list->Items.size()) add(ItemSeparator(list->Items[i + 1]));
-        }
-      }
-      if (e->OwnTokenCount() == 2) {
-        add(e->OwnToken(0));
-        add(e->rexpr);
-        add(e->OwnToken(1));
-      } else {
-        add(e->opname);
-        add(e->rexpr);
-      }
-      return;
-    case Expr_Plsql_sql_condition:
-      for (int i = 0; i < e->OwnTokenCount(); ++i) add(e->OwnToken(i));
-      return;
-    case Expr_Mssql_timestamp_literal:
-      for (int i = 0; i < 4; ++i) add(e->OwnToken(i));
-      return;
-    case Expr_DeterminedBy:
-      add(e->lexpr);
-      add(e->opname);
-      add(e->SecondOpToken);
-      add(e->rexpr);
-      return;
-    case Expr_isoftype:
-      add(e->lexpr);
-      for (int i = 0; i < e->OwnTokenCount(); ++i) add(e->OwnToken(i));
-      add(e->rexpr);
-      return;
-    case Expr_isoftype_list:
-      if (auto* holder = dynamic_cast<TLz_DummyNode*>(e->lexpr)) {
-        add(holder->Item1);
-        if (holder->List1 != nullptr) {
-          auto& items = holder->List1->Items;
-          for (size_t i = 0; i < items.size(); ++i) {
-            if (auto* item = dynamic_cast<TLz_DummyNode*>(AsNode(items[i]))) {
-              add(item->Item1);
-              add(item->Node1);
-            }
-            if (i + 1 < items.size()) add(ItemSeparator(items[i + 1]));
-          }
-        }
-        add(holder->Item2);
-      }
-      return;
-    case Expr_NotSupported:
-      return;
-    default:
-      add(e->lexpr);
-      if (e->oper == Expr_NotBetween || e->oper == Expr_NotIn || e->oper == Expr_NotLike ||
-          HasOwnTokenKind(e->oper)) {
-        for (int i = 0; i < e->OwnTokenCount(); ++i) add(e->OwnToken(i));
-      } else {
-        add(e->opname);
-      }
-      if (e->groupcompareType >= 1 && e->groupcompareType <= 3) add(e->GroupCompareToken);
-      add(e->rexpr);
-      if (e->oper == Expr_IsNull || e->oper == Expr_IsNotNull)
-        for (int i = 0; i < e->OwnTokenCount(); ++i) add(e->OwnToken(i));
-      return;
+struct TWalkSink {
+  static constexpr bool ForText = false;
+  std::vector<TLzVisitedAbs*>& Out;
+  void Add(TLzVisitedAbs* Part) {
+    if (Part != nullptr) Out.push_back(Part);
   }
+  void Operand(TLz_Node* Node, bool /*Trim*/) { Add(Node); }
+  void Item(TLzVisitedAbs* Entry) { Add(Entry); }
+  void Token(TSourceToken* T) { Add(T); }
+  void TokenItem(TLzVisitedAbs* Entry) { Add(Entry); }
+  void Space() {}
+  void Spelled(TSourceToken* T, WideStringView /*Text*/) { Add(T); }
+  void WalkOnly(TLzVisitedAbs* Part) { Add(Part); }
+};
+
+[[gnu::flatten]] void WalkParts(TLzCustomExpression* e, std::vector<TLzVisitedAbs*>& out) {
+  TWalkSink sink{out};
+  EmitParts(e, sink);
 }
 
 // ---------------------------------------------------------------------------
@@ -1191,26 +1198,6 @@ void BreakAroundParentheses(TLz_Node* Operand) {
 
 }  // namespace lzexpression_cpp
 
-namespace lzexpression_cpp {
-
-// Kinds laid out as "left operand, then the right one aligned": a left operand
-// of the same kind continues the chain (a + b + c, x AND y AND z).
-bool IsChainKind(TLzOpType Kind) {
-  switch (Kind) {
-    case Expr_NOT: case Expr_subquery: case Expr_FuncCall: case Expr_Rollup: case Expr_Cube:
-    case Expr_GroupingSets: case Expr_Attr: case Expr_Typename: case Expr_ObjectAccess:
-    case Expr_ArrayAccess: case Expr_Exists: case Expr_Cursor: case Expr_Comma:
-    case Expr_func_exprs: case Expr_Parenthesis: case Expr_isoftype: case Expr_DeterminedBy:
-    case Expr_Const: case Expr_Plsql_sql_condition: case Expr_Mssql_timestamp_literal:
-    case Expr_NotSupported: case Expr_isoftype_list:
-      return false;
-    default:
-      return true;
-  }
-}
-
-}  // namespace lzexpression_cpp
-
 void TLzCustomExpression::LayoutBeforeOperands() {
   if (oper != Expr_AND && oper != Expr_OR) return;
   AlignKeywordToken(opname, 3, false);
@@ -1229,51 +1216,21 @@ void TLzCustomExpression::LayoutChildren() {
   auto aligned = [this](TLz_Node* Child, TSourceToken* Anchor) {
     Layout(Child, this, false, 0, 0, Anchor, 0);
   };
-  if (IsChainKind(oper)) {
-    // A left-nested chain of this kind is laid out in a loop, not by recursion
-    // through its left operands: each link as its own layout would do it, in
-    // the same order, with the long-line wrapping done once for the whole chain.
-    std::vector<TLzCustomExpression*> chain{this};
-    for (TLzCustomExpression* e = AsPlainExpr(lexpr); e != nullptr && e->oper == oper;
-         e = AsPlainExpr(e->lexpr))
-      chain.push_back(e);
-    // Start tokens found from the innermost link out, each from the one below.
-    for (size_t i = chain.size(); i-- > 0;) chain[i]->GetStartToken();
-    LayoutBeforeOperands();
-    size_t laid = 1;
-    for (; laid < chain.size(); ++laid) {
-      if (!BeginNodeLayout(chain[laid], chain[laid - 1], 0, true)) break;
-      chain[laid]->LayoutBeforeOperands();
-    }
-    TLzCustomExpression* last = chain[laid - 1];
-    Layout(last->lexpr, last, false, 0, 0, nullptr, 0);
-    for (size_t i = laid; i-- > 0;) {
-      chain[i]->LayoutRightOperand();
-      if (i > 0) EndNodeLayout(chain[i], false, 0, 0, nullptr, false);
-    }
-    return;
-  }
-  switch (oper) {
-    case Expr_NOT:
+  switch (ShapeOf(oper).Layout) {
+    case TExprLayout::Chain:
+      LayoutChain();
+      return;
+    case TExprLayout::Prefix:
       BreakAroundParentheses(rexpr);
       aligned(rexpr, GetStartToken());
       return;
-    case Expr_subquery:
-    case Expr_FuncCall:
-    case Expr_Rollup:
-    case Expr_Cube:
-    case Expr_GroupingSets:
-    case Expr_Attr:
-    case Expr_Typename:
-    case Expr_ObjectAccess:
-    case Expr_ArrayAccess:
+    case TExprLayout::Left:
       plain(lexpr);
       return;
-    case Expr_Exists:
-    case Expr_Cursor:
+    case TExprLayout::UnderOperator:
       aligned(rexpr, opname);
       return;
-    case Expr_Comma: {
+    case TExprLayout::Comma: {
       // The chain is walked here, not through its nested commas: items 5, 9,
       // 13 ... start new lines.
       plain(lexpr);
@@ -1289,25 +1246,48 @@ void TLzCustomExpression::LayoutChildren() {
       else aligned(cur, first);
       return;
     }
-    case Expr_func_exprs:
+    case TExprLayout::FuncExprs:
       if (auto* list = dynamic_cast<TLz_List*>(lexpr))
         for (TLzVisitedAbs* item : list->Items) plain(AsNode(item));
       if (OwnTokenCount() == 2 || rexpr != nullptr) plain(rexpr);
       return;
-    case Expr_Parenthesis:
+    case TExprLayout::Parenthesis:
       if (lexpr == nullptr) return;
       if (LeftParenToken != nullptr && LeftParenToken->Layout().LinebreaksAfter > 0)
         Layout(lexpr, this, true, GlobalFmtOpt->IndentLen, 0, LeftParenToken, 0);
       else
         aligned(lexpr, LeftParenToken);
       return;
-    case Expr_isoftype:
-    case Expr_DeterminedBy:
+    case TExprLayout::BothOperands:
       plain(lexpr);
       plain(rexpr);
       return;
-    default:
+    case TExprLayout::None:
       return;
+  }
+}
+
+void TLzCustomExpression::LayoutChain() {
+  // A left-nested chain of this kind is laid out in a loop, not by recursion
+  // through its left operands: each link as its own layout would do it, in
+  // the same order, with the long-line wrapping done once for the whole chain.
+  std::vector<TLzCustomExpression*> chain{this};
+  for (TLzCustomExpression* e = AsPlainExpr(lexpr); e != nullptr && e->oper == oper;
+       e = AsPlainExpr(e->lexpr))
+    chain.push_back(e);
+  // Start tokens found from the innermost link out, each from the one below.
+  for (size_t i = chain.size(); i-- > 0;) chain[i]->GetStartToken();
+  LayoutBeforeOperands();
+  size_t laid = 1;
+  for (; laid < chain.size(); ++laid) {
+    if (!BeginNodeLayout(chain[laid], chain[laid - 1], 0, true)) break;
+    chain[laid]->LayoutBeforeOperands();
+  }
+  TLzCustomExpression* last = chain[laid - 1];
+  Layout(last->lexpr, last, false, 0, 0, nullptr, 0);
+  for (size_t i = laid; i-- > 0;) {
+    chain[i]->LayoutRightOperand();
+    if (i > 0) EndNodeLayout(chain[i], false, 0, 0, nullptr, false);
   }
 }
 

@@ -105,6 +105,9 @@ class TLzCustomExpression : public TLz_Node {
   // left operand is laid out, and the right operand aligned after it.
   void LayoutBeforeOperands();
   void LayoutRightOperand();
+  // Layout of a chain kind: the left operand (a left-nested chain of the same
+  // kind in a loop), then each link's right operand aligned.
+  void LayoutChain();
   // Analysis of this expression alone: registration and its own operands.
   void AnalyzeOwnOperands(TCustomSqlStatement* AStatement, std::vector<struct TLzAnalyzeTask>& Tasks);
 };

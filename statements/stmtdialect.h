@@ -128,6 +128,28 @@ class TLzStatementDialect : public TLzDialect {
   // that gives every default answer.
   static const TLzStatementDialect& AnswersOf(uint8_t Vendor);
 
+  // ---- Data-changing statements (INSERT, UPDATE, DELETE) ----
+  // Asked once per statement by their analysis, texts and layout. Every
+  // answer defaults to false, the answer for a vendor without a dialect.
+
+  // Optimizer hints: a /*+ ... */ or --+ comment right after the statement
+  // keyword is the statement's hint, written after the keyword in its text.
+  virtual bool TakesOptimizerHints() const { return false; }
+
+  // INSERT ... VALUES rows: VALUES holds rows, each a list of its own (else
+  // one value list between VALUES' parentheses).
+  virtual bool InsertsValueRows() const { return false; }
+  // A row written without parentheses is written so again in the text.
+  virtual bool ValueRowsMayOmitParentheses() const { return false; }
+  // A row's value list may end in a comma, kept as the list's last token.
+  virtual bool ValueRowsTakeTrailingComma() const { return false; }
+
+  // UPDATE names every table it joins in its target list: the statement text
+  // has no FROM clause.
+  virtual bool UpdateJoinsInTargetList() const { return false; }
+  // DELETE may carry assignments (its field list), written after the target.
+  virtual bool DeleteTakesAssignments() const { return false; }
+
   // The statement side of the vendor's dialect; nil for a vendor without one.
   static const TLzStatementDialect* Of(uint8_t Vendor) {
     const TLzDialect* dialect = TLzParserFactory::DialectOf(Vendor);

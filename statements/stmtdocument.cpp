@@ -46,6 +46,153 @@ WideString ExpandCodeTemplate(const WideString& Template, const WideString& VarN
                      CRLF, rfReplaceAll);
 }
 
+// One rendering of a statement's tokens into its OutputText: the source
+// layout or the laid-out one, the comments before the first statement and
+// comment removal. Breaks counts the line breaks just written (0 after any
+// other text).
+class TStatementRender {
+ public:
+  TStatementRender(TCustomSqlStatement* Statement, int Format)
+      : S(Statement), Format(Format), Source(Statement->RendersSourceLayout(Format)),
+        RemoveComments(GlobalFmtOpt->remove_comment) {}
+
+  // Flattened: the steps run per token.
+  [[gnu::flatten]] void Run(bool IsFirst) {
+    if (IsFirst && !RemoveComments) LeadingComments();
+    const int count = S->SourceTokenList.GetCount();
+    for (int i = 0; i < count; ++i) {
+      TSourceToken* t = S->SourceTokenList.GetSourceTokens(i);
+      if (t->TokenCode == 0) break;
+      if (Source) SourceLayoutToken(t, i, count);
+      else LaidOutToken(t);
+    }
+  }
+
+ private:
+  // In VB a line comment starts a line of its own.
+  void VbCommentLine(TSourceToken* T) {
+    if (Format == 3 && T->TokenType == ttDoubleHyphenComment && !S->Layout().OutputText.empty() &&
+        S->Layout().OutputText.back() != u'\n') {
+      S->EditLayout().OutputText += CRLF;
+      S->EditLayout().LineLength = 0;
+    }
+  }
+
+  // A token as it stands in the source.
+  void AsInSource(TSourceToken* T) {
+    VbCommentLine(T);
+    RenderToken(S, T, Format);
+  }
+
+  // A token with the spaces and line breaks its layout gives it.
+  void WithLayout(TSourceToken* T) {
+    VbCommentLine(T);
+    if (T->Layout().SpacesBefore > 0)
+      EmitSpaces(S, T->Layout().SpacesBefore, Format, T->Layout().LinebreaksBefore > 0 || Breaks > 0);
+    RenderToken(S, T, Format);
+    if (T->Layout().SpacesAfter > 0) EmitSpaces(S, T->Layout().SpacesAfter, Format, false);
+    Breaks = T->Layout().LinebreaksAfter;
+    if (Breaks > 0) EmitLinebreaks(S, Breaks, Format);
+  }
+
+  // The index of the first token of Container written before First: all of
+  // them for the source layout; formatted, from the first comment (every
+  // token before the first statement belongs to none: comments, layout and
+  // semicolons where no statement was open, and a comment before a semicolon
+  // or a DB2 line continuation opens the script as well); -1 for none.
+  int LeadingStart(TSourceTokenList* Container, TSourceToken* First) const {
+    if (Source) return 0;
+    for (int i = 0; i < First->ListIndex && i < Container->GetCount(); ++i)
+      if (Container->GetSourceTokens(i)->IsComment()) return i;
+    return -1;
+  }
+
+  // A line comment ends its line, also where the line break after it was
+  // laid on a semicolon that is left out (the first token of a no-format region).
+  void EndLineComment(bool& Open) {
+    if (Open && Breaks == 0) {
+      Breaks = 1;
+      EmitLinebreaks(S, Breaks, Format);
+    }
+    Open = false;
+  }
+
+  // Comments that open the script come before the first statement.
+  void LeadingComments() {
+    TSourceToken* first = S->SourceTokenList.GetSourceTokens(0);
+    TSourceTokenList* container = first->Container;
+    if (container == nullptr || first->ListIndex < 0) return;
+    const int start = LeadingStart(container, first);
+    bool lineCommentOpen = false;
+    for (int i = start; start >= 0 && i < first->ListIndex && i < container->GetCount(); ++i) {
+      TSourceToken* t = container->GetSourceTokens(i);
+      if (t->TokenCode == 0) break;
+      if (Source) {
+        AsInSource(t);
+      } else if (t->IsComment()) {
+        if (t->Layout().LinebreaksBefore > 0 && i != start && Breaks == 0)
+          EmitLinebreaks(S, t->Layout().LinebreaksBefore, Format);
+        EndLineComment(lineCommentOpen);
+        WithLayout(t);
+        lineCommentOpen = t->SourceCode.starts_with(u"--");
+      }
+    }
+    EndLineComment(lineCommentOpen);
+  }
+
+  // A comment the comment removal drops.
+  bool Dropped(TSourceToken* T) const { return RemoveComments && T->IsComment() && T->DBObjType != 17; }
+
+  // Token t (index I) of the statement in the source layout, comments
+  // removed when asked.
+  void SourceLayoutToken(TSourceToken* t, int I, int Count) {
+    if (!RemoveComments) {
+      AsInSource(t);
+    } else if (Dropped(t)) {
+      // The line the comment stood on leaves no empty line.
+      TSourceToken* next = I + 1 < Count ? S->SourceTokenList.GetSourceTokens(I + 1) : nullptr;
+      if (next != nullptr && next->TokenType == ttReturn && Breaks > 0) next->TokenStatus = 5;
+    } else if (t->TokenType == ttReturn) {
+      if (t->TokenStatus == 5) return;
+      Breaks = t->CountLinebreaks();
+      RenderToken(S, t, Format);
+    } else if (t->TokenType == ttWhiteSpace) {
+      RenderToken(S, t, Format);
+    } else {
+      Breaks = 0;
+      AsInSource(t);
+    }
+  }
+
+  // A token of the statement in the laid-out form: breaks and blanks come
+  // from the layout, a dropped comment keeps the line break after it, code
+  // formats leave out semicolons.
+  void LaidOutToken(TSourceToken* T) {
+    if (IsBreakOrBlank(T)) return;
+    if (Dropped(T)) {
+      if (T->Layout().LinebreaksAfter > 0 && Breaks == 0) {
+        Breaks = T->Layout().LinebreaksAfter;
+        EmitLinebreaks(S, Breaks, Format);
+      }
+      return;
+    }
+    if (T->TokenType == ttSemicolon && IsCodeFormat(Format)) return;
+    if (T->Layout().LinebreaksBefore > 0) {
+      if (Breaks == 0)
+        EmitLinebreaks(S, T->Layout().LinebreaksBefore, Format);
+      else if (T->IsComment() && T->Layout().LinebreaksBefore > Breaks)
+        EmitLinebreaks(S, T->Layout().LinebreaksBefore - Breaks, Format);
+    }
+    WithLayout(T);
+  }
+
+  TCustomSqlStatement* S;
+  const int Format;
+  const bool Source;
+  const bool RemoveComments;
+  int Breaks = 0;
+};
+
 }  // namespace stmtdocument_cpp
 
 using namespace stmtdocument_cpp;
@@ -62,109 +209,7 @@ void TCustomSqlStatement::Render(int Format, bool IsFirst, bool IsLast, int Inde
     EditLayout().LineLength = 0;
   }
   if (IsRtfFormat(Format) && IsFirst) WriteRtfHeader();
-  const bool source = RendersSourceLayout(Format);
-  const bool removeComments = GlobalFmtOpt->remove_comment;
-  int p = 0;
-  auto tokenSteps = [&](TSourceToken* T) {
-    // In VB a line comment starts a line of its own.
-    if (Format == 3 && T->TokenType == ttDoubleHyphenComment && !Layout().OutputText.empty() &&
-        Layout().OutputText.back() != u'\n') {
-      EditLayout().OutputText += CRLF;
-      EditLayout().LineLength = 0;
-    }
-    if (T->Layout().SpacesBefore > 0) EmitSpaces(this, T->Layout().SpacesBefore, Format, T->Layout().LinebreaksBefore > 0 || p > 0);
-    RenderToken(this, T, Format);
-    if (T->Layout().SpacesAfter > 0) EmitSpaces(this, T->Layout().SpacesAfter, Format, false);
-    p = T->Layout().LinebreaksAfter;
-    if (p > 0) EmitLinebreaks(this, p, Format);
-  };
-  auto sourceToken = [&](TSourceToken* T) {
-    if (Format == 3 && T->TokenType == ttDoubleHyphenComment && !Layout().OutputText.empty() &&
-        Layout().OutputText.back() != u'\n') {
-      EditLayout().OutputText += CRLF;
-      EditLayout().LineLength = 0;
-    }
-    RenderToken(this, T, Format);
-  };
-  // Comments that open the script come before the first statement.
-  TSourceToken* first = SourceTokenList.GetSourceTokens(0);
-  TSourceTokenList* container = first->Container;
-  if (IsFirst && !removeComments && container != nullptr && first->ListIndex >= 0) {
-    // Formatted, from the first comment: every token before the first statement belongs
-    // to none (comments, layout and semicolons where no statement was open), and a
-    // comment before a semicolon or a DB2 line continuation opens the script as well.
-    int start = source ? 0 : -1;
-    for (int i = 0; !source && i < first->ListIndex && i < container->GetCount(); ++i)
-      if (container->GetSourceTokens(i)->IsComment()) {
-        start = i;
-        break;
-      }
-    // A line comment ends its line, also where the line break after it was laid on a
-    // semicolon that is left out (the first token of a no-format region).
-    bool lineCommentOpen = false;
-    auto endLineComment = [&] {
-      if (lineCommentOpen && p == 0) {
-        p = 1;
-        EmitLinebreaks(this, p, Format);
-      }
-      lineCommentOpen = false;
-    };
-    for (int i = start; start >= 0 && i < first->ListIndex && i < container->GetCount(); ++i) {
-      TSourceToken* t = container->GetSourceTokens(i);
-      if (t->TokenCode == 0) break;
-      if (source) {
-        sourceToken(t);
-      } else if (t->IsComment()) {
-        if (t->Layout().LinebreaksBefore > 0 && i != start && p == 0)
-          EmitLinebreaks(this, t->Layout().LinebreaksBefore, Format);
-        endLineComment();
-        tokenSteps(t);
-        lineCommentOpen = t->SourceCode.starts_with(u"--");
-      }
-    }
-    endLineComment();
-  }
-  const int count = SourceTokenList.GetCount();
-  for (int i = 0; i < count; ++i) {
-    TSourceToken* t = SourceTokenList.GetSourceTokens(i);
-    if (t->TokenCode == 0) break;
-    const bool droppedComment = removeComments && t->IsComment() && t->DBObjType != 17;
-    if (source) {
-      if (!removeComments) {
-        sourceToken(t);
-      } else if (droppedComment) {
-        // The line the comment stood on leaves no empty line.
-        TSourceToken* next = i + 1 < count ? SourceTokenList.GetSourceTokens(i + 1) : nullptr;
-        if (next != nullptr && next->TokenType == ttReturn && p > 0) next->TokenStatus = 5;
-      } else if (t->TokenType == ttReturn) {
-        if (t->TokenStatus == 5) continue;
-        p = t->CountLinebreaks();
-        RenderToken(this, t, Format);
-      } else if (t->TokenType == ttWhiteSpace) {
-        RenderToken(this, t, Format);
-      } else {
-        p = 0;
-        sourceToken(t);
-      }
-      continue;
-    }
-    if (IsBreakOrBlank(t)) continue;
-    if (droppedComment) {
-      if (t->Layout().LinebreaksAfter > 0 && p == 0) {
-        p = t->Layout().LinebreaksAfter;
-        EmitLinebreaks(this, p, Format);
-      }
-      continue;
-    }
-    if (t->TokenType == ttSemicolon && IsCodeFormat(Format)) continue;
-    if (t->Layout().LinebreaksBefore > 0) {
-      if (p == 0)
-        EmitLinebreaks(this, t->Layout().LinebreaksBefore, Format);
-      else if (t->IsComment() && t->Layout().LinebreaksBefore > p)
-        EmitLinebreaks(this, t->Layout().LinebreaksBefore - p, Format);
-    }
-    tokenSteps(t);
-  }
+  TStatementRender(this, Format).Run(IsFirst);
   WrapInCodeTemplate(Format, Index);
   if (IsRtfFormat(Format) && IsLast) WriteRtfTrailer();
 }

@@ -25,6 +25,11 @@ class TDb2Dialect : public TLzStatementDialect {
   TSamplePlace SampleClausePlace() const override { return spLast; }
   const std::vector<WideStringView>* PseudoColumns() const override;
   TLzAlterTableForms AlterTableForms() const override;
+
+  // Data-changing statements.
+  bool InsertsValueRows() const override { return true; }
+  bool ValueRowsMayOmitParentheses() const override { return true; }
+  bool DeleteTakesAssignments() const override { return true; }
 };
 
 // The one DB2 dialect object.

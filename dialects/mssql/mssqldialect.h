@@ -48,6 +48,10 @@ class TMssqlDialect : public TLzStatementDialect {
   const std::vector<WideStringView>* TriggerTables() const override;
   bool SupportsConstraintWithoutComma() const override { return true; }
   TLzAlterTableForms AlterTableForms() const override;
+
+  // Data-changing statements.
+  bool InsertsValueRows() const override { return true; }
+  bool ValueRowsTakeTrailingComma() const override { return true; }
 };
 
 // The one SQL Server dialect object.

@@ -3,20 +3,15 @@
 
 #include "core/texthelpers.h"
 #include "dialects/mssql/mssqltsqlstmts.h"
-#include "statements/common/dmlshared.h"
+#include "statements/common/printingscope.h"
 
 namespace mssqltsqlpp_cpp {
 
-// The common frame: owner check, parse when needed (nothing when the statement
-// stays unparsed), then the statement's pretty composition.
+// The common frame (parse when needed, nothing when the statement stays
+// unparsed), then the statement's pretty composition.
 template <class TStmt>
 void PrintStatement(TStmt* s, WideString& Text) {
-  Text.clear();
-  if (!s->IsParsed) s->ParseStatement(nullptr, false);
-  if (!s->IsParsed) return;
-  TLzNestingGuard guard;
-  dmlshared::TPrintingScope printing(s);
-  Text = s->ComposeText(true);
+  PrintParsed(s, Text, [s] { return s->ComposeText(true); });
 }
 
 }  // namespace mssqltsqlpp_cpp

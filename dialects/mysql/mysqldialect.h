@@ -22,6 +22,10 @@ class TMysqlDialect : public TLzStatementDialect {
   bool SupportsTableOptions() const override { return true; }
   bool DropTableTakesNameList() const override { return true; }
   TLzAlterTableForms AlterTableForms() const override;
+
+  // Data-changing statements.
+  bool InsertsValueRows() const override { return true; }
+  bool UpdateJoinsInTargetList() const override { return true; }
 };
 
 // The one MySQL dialect object.

@@ -33,6 +33,9 @@ class TOracleDialect : public TLzStatementDialect {
   bool RequiresColumnDataType() const override { return true; }
   bool SupportsAlterTableTrailer() const override { return true; }
   TLzAlterTableForms AlterTableForms() const override;
+
+  // Data-changing statements.
+  bool TakesOptimizerHints() const override { return true; }
 };
 
 // The one Oracle dialect object.

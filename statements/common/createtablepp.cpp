@@ -9,6 +9,7 @@
 #include "statements/common/createtablestatement.h"
 #include "statements/common/ddlcommon.h"
 #include "statements/common/ddlpp.h"
+#include "statements/common/printingscope.h"
 #include "statements/lzclauses.h"
 #include "statements/selectstmt.h"
 #include "statements/stmtdialect.h"
@@ -16,18 +17,6 @@
 using namespace ddlcommon;
 
 namespace createtablepp_cpp {
-
-// Sets the node's printing flag for one print and clears it on every way out.
-class TPrintingScope {
- public:
-  explicit TPrintingScope(TLz_Node* Node) : FNode(Node) { FNode->PrettyPrinting = true; }
-  ~TPrintingScope() { FNode->PrettyPrinting = false; }
-  TPrintingScope(const TPrintingScope&) = delete;
-  TPrintingScope& operator=(const TPrintingScope&) = delete;
-
- private:
-  TLz_Node* FNode;
-};
 
 class TCreateTablePrint {
  public:
@@ -177,10 +166,5 @@ WideString TCreateTablePrint::Print() {
 void TCreateTableSqlStatementPP::GetPrettyText(WideString& Text) {
   if (!CheckOwnerClass(TCreateTableSqlStatement::StaticClass(), Text)) return;
   auto* s = static_cast<TCreateTableSqlStatement*>(Node());
-  Text.clear();
-  if (!s->IsParsed) s->ParseStatement(nullptr, false);
-  if (!s->IsParsed) return;
-  TLzNestingGuard guard;
-  createtablepp_cpp::TPrintingScope printing(s);
-  Text = createtablepp_cpp::TCreateTablePrint(s).Print();
+  PrintParsed(s, Text, [s] { return createtablepp_cpp::TCreateTablePrint(s).Print(); });
 }

@@ -6,6 +6,7 @@
 #include "statements/common/altertablestatement.h"
 #include "statements/common/ddlcommon.h"
 #include "statements/common/ddlstatement.h"
+#include "statements/common/printingscope.h"
 #include "statements/lzclauses.h"
 #include "statements/selectstmt.h"
 #include "statements/stmtdialect.h"
@@ -13,18 +14,6 @@
 using namespace ddlcommon;
 
 namespace ddlpp_cpp {
-
-// Sets the node's printing flag for one print and clears it on every way out.
-class TPrintingScope {
- public:
-  explicit TPrintingScope(TLz_Node* Node) : FNode(Node) { FNode->PrettyPrinting = true; }
-  ~TPrintingScope() { FNode->PrettyPrinting = false; }
-  TPrintingScope(const TPrintingScope&) = delete;
-  TPrintingScope& operator=(const TPrintingScope&) = delete;
-
- private:
-  TLz_Node* FNode;
-};
 
 // The statement parsed (a parse is run when it is not); false leaves Text empty.
 bool Parsed(TCustomSqlStatement* S, WideString& Text) {

@@ -10,26 +10,19 @@
 #include "statements/common/dmlshared.h"
 #include "statements/lzexpression.h"
 #include "statements/stmtclasses.h"
-
-
-namespace deletestatement_cpp {
-}  // namespace deletestatement_cpp
-using namespace deletestatement_cpp;
+#include "statements/stmtdialect.h"
 
 
 LZ_DEFINE_STATEMENT_CREATOR(TDeleteSqlStatement)
 LZ_DEFINE_STATEMENT_CLASS_PP(TDeleteSqlStatement, ntNode, TDeleteSqlStatementPP)
 
 TDeleteSqlStatement::TDeleteSqlStatement(uint8_t Vendor, const TLzNodeClass& AClass)
-    : TCustomSqlStatement(Vendor, AClass) {
+    : inherited(Vendor, AClass) {
   SqlStatementType = stDelete;
-  JoinTables = new TLzJoinList(this);
   DeleteTables = new TLzJoinList(this);
 }
 
 TDeleteSqlStatement::~TDeleteSqlStatement() {
-  delete JoinTables;
-  JoinTables = nullptr;
   delete DeleteTables;
   DeleteTables = nullptr;
 }
@@ -57,7 +50,6 @@ TSourceToken* TDeleteSqlStatement::WhereKeyword() const {
 // ---------------------------------------------------------------------------
 
 void TDeleteSqlStatement::ResetModel() {
-  dmlshared::ForgetFilteredChangeClauses(*this);
   DeleteTables->Clear();
   HasUsing = false;
   inherited::ResetModel();
@@ -67,8 +59,8 @@ int32_t TDeleteSqlStatement::DoParseStatement(TCustomSqlStatement* AParent) {
   TLz_DeleteStmt* node = DeleteRoot();
   if (Root == nullptr || Root->Nodetype != ntDeleteStmt || node == nullptr) return -1;
   const int32_t result = dmlshared::Analyse(this, AParent, u"delete", [&] {
-    TopClause = dmlshared::LeadingClauses(this, node->CteList, node->WithKeyword, node->WithSemicolon,
-                                          node->DeleteKeyword, node->TopClause);
+    TakeLeadingClauses(node->CteList, node->WithKeyword, node->WithSemicolon,
+                       node->DeleteKeyword, node->TopClause);
     if (node->NoFromFlag != 0 || node->FromKeyword == nullptr) IsHasFrom = false;
     Table = BuildTable(node->TargetTable);
     if (Table != nullptr && OnTable) OnTable(this, this, Table);
@@ -94,14 +86,6 @@ int32_t TDeleteSqlStatement::DoParseStatement(TCustomSqlStatement* AParent) {
 // Texts
 // ---------------------------------------------------------------------------
 
-WideString TDeleteSqlStatement::GetTableText() {
-  if (!TableText.empty()) return TableText;
-  return dmlshared::PlainOf(Table);
-}
-WideString TDeleteSqlStatement::GetReturningClauseText() {
-  if (!ReturningClauseText.empty()) return ReturningClauseText;
-  return dmlshared::PlainOf(ReturningClause);
-}
 WideString TDeleteSqlStatement::GetJoinListText(TLzJoinList* List) {
   return dmlshared::JoinListByStyle(List, false, false, GlobalFmtOpt->Select_fromclause_Style);
 }
@@ -114,25 +98,15 @@ WideString TDeleteSqlStatement::GetFieldsPrettyText() {
 WideString TDeleteSqlStatement::GetAssignmentText() {
   return dmlshared::FieldListByStyle(Fields.get(), false, true, GlobalFmtOpt->Update_Columnlist_Style);
 }
-WideString TDeleteSqlStatement::GetOrderByText() { return dmlshared::PlainOf(OrderByList); }
-WideString TDeleteSqlStatement::GetOrderByPrettyText() { return dmlshared::PrettyOf(OrderByList); }
-WideString TDeleteSqlStatement::GetLimitText() { return dmlshared::PrettyOf(LimitClause); }
-WideString TDeleteSqlStatement::GetOptionClauseText() { return dmlshared::PrettyOf(OptionClause); }
-WideString TDeleteSqlStatement::GetIncludeColumnsText() { return dmlshared::PlainOf(IncludeColumns); }
-WideString TDeleteSqlStatement::GetIsolationText() { return dmlshared::IsolationText(IsolationClause); }
 
 void TDeleteSqlStatement::BuildSqlDesc() {
-  WideString s = u"Delete";
-  if (DbVendor == DbVOracle && !HintText.empty()) {
-    s += u" " + HintText + u" ";
-    if (HintText.starts_with(u"--+")) s += CRLF;
-  }
+  WideString s = u"Delete" + HintDesc(u" ");
   if (TopClause != nullptr) s += u" " + TopClause->GetAsText();
   s += IsHasFrom ? u" from " + GetTableText() : u" " + GetTableText();
   if (OutputClause != nullptr) s = EnsureTrailingLineBreak(s) + OutputClause->GetAsText();
   if (WideString from = GetJoinTablesText(); dmlshared::Present(from)) s += WideString(CRLF) + u"  From " + from;
   if (WideString include = GetIncludeColumnsText(); dmlshared::Present(include)) s += WideString(CRLF) + include;
-  if (DbVendor == DbVDB2 && Fields->Count() > 0) s += WideString(CRLF) + GetAssignmentText();
+  if (Fields->Count() > 0 && Asks(&TLzStatementDialect::DeleteTakesAssignments)) s += WideString(CRLF) + GetAssignmentText();
   if (WideString where = GetWhereClauseText(); dmlshared::Present(where)) s += WideString(CRLF) + u"Where " + where;
   if (WideString isolation = GetIsolationText(); dmlshared::Present(isolation)) s += WideString(CRLF) + isolation;
   if (WideString returning = GetReturningClauseText(); dmlshared::Present(returning)) s += WideString(CRLF) + returning;
@@ -150,9 +124,7 @@ WideString TDeleteSqlStatement::GetAsXml() {
   x += dmlshared::XmlOf(IncludeColumns);
   if (Fields->Count() > 0) x += u"<assignmentclause>" + Fields->GetAsXml() + u"</assignmentclause>";
   TLz_DeleteStmt* node = DeleteRoot();
-  x += dmlshared::WhereXml(WhereClause, node != nullptr ? node->WhereKeywords : nullptr);
-  x += dmlshared::IsolationXml(IsolationClause);
-  x += dmlshared::XmlOf(ReturningClause) + dmlshared::XmlOf(OrderByList) + dmlshared::XmlOf(LimitClause);
+  x += XmlFromWhere(node != nullptr ? node->WhereKeywords : nullptr);
   return x + u"</deletestmt>";
 }
 
@@ -174,24 +146,13 @@ bool TDeleteSqlStatement::ForEachChild(TLzChildFn Fn) {
     Fn(JoinTables);
   }
   Fn(IncludeColumns);
-  if (WhereClause != nullptr) {
-    for (int i = 0; i < dmlshared::TokenCount(node->WhereKeywords); ++i) Fn(dmlshared::TokenAt(node->WhereKeywords, i));
-    Fn(WhereClause);
-  }
-  Fn(dmlshared::TokenAt(IsolationClause, 0));
-  Fn(dmlshared::TokenAt(IsolationClause, 1));
-  Fn(ReturningClause);
-  Fn(OrderByList);
-  Fn(LimitClause);
-  Fn(OptionClause);
-  Fn(TerminatorToken);
+  WalkFromWhere(Fn, node->WhereKeywords);
   return true;
 }
 
 void TDeleteSqlStatement::ApplyLinebreaks() {
   if (DeleteRoot() == nullptr) return;
-  if (CTE != nullptr)
-    if (TSourceToken* end = CTE->GetEndToken()) end->SetLinebreaksAfter(1);
+  BreakAfterWith();
   TSourceToken* breaks[] = {dmlshared::StartOf(OutputClause), JoinTables->Count() > 0 ? SecondFromKeyword() : nullptr,
                             dmlshared::StartOf(IncludeColumns), WhereKeyword(), dmlshared::StartOf(ReturningClause),
                             dmlshared::StartOf(OrderByList), dmlshared::StartOf(LimitClause), dmlshared::StartOf(OptionClause)};
@@ -218,11 +179,7 @@ void TDeleteSqlStatement::LayoutChildren() {
   lay(OutputClause, nullptr);
   if (JoinTables->Count() > 0) lay(JoinTables, SecondFromKeyword());
   lay(IncludeColumns, nullptr);
-  if (WhereClause != nullptr) {
-    lay(WhereClause, WhereKeyword());
-    if (GlobalFmtOpt->AndOrUnderWhere && !GlobalFmtOpt->WhereClauseInNewline)
-      if (auto* e = dynamic_cast<TLzCustomExpression*>(WhereClause)) TLzCustomExpression::AlignAndOrUnderWhere(e, 4);
-  }
+  LayoutWhere(WhereKeyword());
   lay(ReturningClause, nullptr);
   lay(OrderByList, dmlshared::StartOf(OrderByList));
   lay(LimitClause, dmlshared::StartOf(LimitClause));

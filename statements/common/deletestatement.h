@@ -3,11 +3,10 @@
 // RETURNING and OPTION.
 #pragma once
 
-#include "statements/lzclauses.h"
-#include "statements/sqlstatement.h"
+#include "statements/common/dmlstatement.h"
 
-class TDeleteSqlStatement : public TCustomSqlStatement {
-  LZ_STATEMENT_CLASS(TDeleteSqlStatement, TCustomSqlStatement)
+class TDeleteSqlStatement : public TLzFilteredChangeStatement {
+  LZ_STATEMENT_CLASS(TDeleteSqlStatement, TLzFilteredChangeStatement)
   ~TDeleteSqlStatement() override;
 
   void BuildSqlDesc() override;
@@ -24,27 +23,14 @@ class TDeleteSqlStatement : public TCustomSqlStatement {
   void LayoutChildren() override;
 
   // ---- Clause texts: the client text when set, else the model's ----
-  WideString GetTableText();
-  WideString GetReturningClauseText();
-  void SetTableText(const WideString& Text) { TableText = Text; }
-  void SetReturningClauseText(const WideString& Text) { ReturningClauseText = Text; }
-  void SetReturningClause(TLz_Node* Clause) { ReturningClause = Clause; }
   void SetIsHasFrom(bool Value) { IsHasFrom = Value; }
 
   WideString GetJoinListText(TLzJoinList* List);
   WideString GetJoinListPrettyText(TLzJoinList* List);
   WideString GetDeleteTablesText() { return GetJoinListText(DeleteTables); }
-  WideString GetJoinTablesText() { return GetJoinListText(JoinTables); }
   WideString GetUsingTablesText() { return GetJoinListText(JoinTables); }
-  WideString GetJoinTablesPrettyText() { return GetJoinListPrettyText(JoinTables); }
   WideString GetFieldsPrettyText();
   WideString GetAssignmentText();
-  WideString GetOrderByText();
-  WideString GetOrderByPrettyText();
-  WideString GetLimitText();
-  WideString GetOptionClauseText();
-  WideString GetIncludeColumnsText();
-  WideString GetIsolationText();
 
   class TLz_DeleteStmt* DeleteRoot() const;
   TSourceToken* DeleteKeyword() const;
@@ -52,20 +38,9 @@ class TDeleteSqlStatement : public TCustomSqlStatement {
   TSourceToken* SecondFromKeyword() const;
   TSourceToken* WhereKeyword() const;
 
-  // ---- Fields ----
+  // ---- Fields (the shared clauses are the bases') ----
   bool IsHasFrom = true;
-  WideString TableText;
-  WideString ReturningClauseText;
-  TLz_Node* ReturningClause = nullptr;
-  TLzJoinList* JoinTables = nullptr;    // owned; joins not owned
   TLzJoinList* DeleteTables = nullptr;  // owned; joins not owned
-  TLzOrderByList* OrderByList = nullptr;
-  TLz_Node* LimitClause = nullptr;
-  TLz_Node* IsolationClause = nullptr;
-  TLz_Node* IncludeColumns = nullptr;
-  TLz_Node* OutputClause = nullptr;
-  TLzTopClause* TopClause = nullptr;
-  TLz_Node* OptionClause = nullptr;
   bool HasUsing = false;
 };
 

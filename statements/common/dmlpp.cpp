@@ -5,6 +5,8 @@
 #include "nodes/u_parsenodes.h"
 #include "statements/common/deletestatement.h"
 #include "statements/common/dmlshared.h"
+#include "statements/common/dmlstatement.h"
+#include "statements/common/printingscope.h"
 #include "statements/common/insertstatement.h"
 #include "statements/common/mergestatement.h"
 #include "statements/common/updatestatement.h"
@@ -37,6 +39,51 @@ void DmlWhereLine(TCustomSqlStatement* S, TLz_Node* WhereKeywords, int K, int Le
   R += DmlPad(keyword, K) + u" " + IndentSubsequentLines(dmlshared::PrettyOf(S->WhereClause), std::max(0, K + 1 - shift));
 }
 
+// The OUTPUT clause line.
+void DmlOutputLine(TLzDmlStatement* S, WideString& R) {
+  if (S->OutputClause == nullptr) return;
+  DmlNewLine(R);
+  R += S->OutputClause->GetAsPrettyText();
+}
+
+// The INCLUDE columns line of INSERT, UPDATE and DELETE.
+void DmlIncludeLine(TLzChangeStatement* S, WideString& R) {
+  if (!dmlshared::Present(S->GetIncludeColumnsText())) return;
+  DmlNewLine(R);
+  R += dmlshared::PrettyOf(S->IncludeColumns);
+}
+
+// The isolation clause line of INSERT, UPDATE and DELETE.
+void DmlIsolationLine(TLzChangeStatement* S, WideString& R) {
+  if (!dmlshared::Present(S->GetIsolationText())) return;
+  DmlNewLine(R);
+  R += dmlshared::PrettyText(dmlshared::TokenAt(S->IsolationClause, 0)) + u" " +
+       dmlshared::PrettyText(dmlshared::TokenAt(S->IsolationClause, 1));
+}
+
+// The lines of UPDATE and DELETE from WHERE on: WHERE (see DmlWhereLine),
+// RETURNING, the isolation clause, ORDER BY, LIMIT and OPTION.
+void DmlLinesFromWhere(TLzFilteredChangeStatement* S, TLz_Node* WhereKeywords, int K, int LeftShift, WideString& R) {
+  DmlWhereLine(S, WhereKeywords, K, LeftShift, R);
+  if (dmlshared::Present(S->GetReturningClauseText()) && S->ReturningClause != nullptr) {
+    DmlNewLine(R);
+    R += dmlshared::PrettyOf(S->ReturningClause);
+  }
+  DmlIsolationLine(S, R);
+  if (dmlshared::Present(S->GetOrderByText())) {
+    DmlNewLine(R);
+    R += DmlPadSelect(u"order by", K) + u" " + IndentSubsequentLines(S->GetOrderByPrettyText(), K + 1);
+  }
+  if (dmlshared::Present(S->GetLimitText())) {
+    DmlNewLine(R);
+    R += DmlPadSelect(u"limit", K) + u" " + IndentSubsequentLines(S->GetLimitText(), K + 1);
+  }
+  if (WideString option = S->GetOptionClauseText(); dmlshared::Present(option)) {
+    DmlNewLine(R);
+    R += option;
+  }
+}
+
 }  // namespace dmlpp_cpp
 
 using namespace dmlpp_cpp;
@@ -48,82 +95,70 @@ using namespace dmlpp_cpp;
 void TInsertSqlStatementPP::GetPrettyText(WideString& Text) {
   if (!CheckOwnerClass(TInsertSqlStatement::StaticClass(), Text)) return;
   auto* s = static_cast<TInsertSqlStatement*>(Node());
-  Text.clear();
-  if (!s->IsParsed) s->ParseStatement(nullptr, false);
-  if (!s->IsParsed) return;
-  TLzNestingGuard guard;
-  dmlshared::TPrintingScope printing(s);
-  const int K = s->WithInto ? 11 : 6;
-  WideString keyword = dmlshared::PrettyText(s->InsertKeyword());
-  if (s->TopClause != nullptr) keyword += u" " + s->TopClause->GetAsPrettyText();
-  if (s->WithInto) keyword += u" " + dmlshared::PrettyText(s->IntoKeyword());
-  WideString R = DmlPad(keyword, K) + u" " + IndentSubsequentLines(dmlshared::PrettyOf(s->Table), K + 1);
+  PrintParsed(s, Text, [s] {
+    const int K = s->WithInto ? 11 : 6;
+    WideString keyword = dmlshared::PrettyText(s->InsertKeyword());
+    if (s->TopClause != nullptr) keyword += u" " + s->TopClause->GetAsPrettyText();
+    if (s->WithInto) keyword += u" " + dmlshared::PrettyText(s->IntoKeyword());
+    WideString R = DmlPad(keyword, K) + u" " + IndentSubsequentLines(dmlshared::PrettyOf(s->Table), K + 1);
 
-  WideString part = dmlshared::PrettyText(dmlshared::TokenAt(s->Table, 0));
-  WideString columns;
-  for (int i = 0; i < s->Fields->Count(); ++i) {
-    TLzField* f = s->Fields->GetFields(i);
-    if (i > 0) {
-      const WideString sep = f->SeparatorToken != nullptr ? f->SeparatorToken->GetAsPrettyText() : WideString(u",");
-      s->JoinByCommaOption(columns, sep, GlobalFmtOpt->Insert_Columnlist_Style == asWrapped, lfAfterComma, columns);
-    }
-    columns += IndentSubsequentLines(f->GetAsPrettyText(), LastLineLength(columns));
-  }
-  if (!columns.empty()) part += IndentSubsequentLines(columns, 1);
-  part += dmlshared::PrettyText(dmlshared::TokenAt(s->Table, 1));
-  if (!part.empty()) {
-    DmlNewLine(R);
-    R += WideString(static_cast<size_t>(K), u' ') + IndentSubsequentLines(part, K);
-  }
-  if (s->OutputClause != nullptr) {
-    DmlNewLine(R);
-    R += s->OutputClause->GetAsPrettyText();
-  }
-  if (dmlshared::Present(s->GetIncludeColumnsText())) {
-    DmlNewLine(R);
-    R += dmlshared::PrettyOf(s->IncludeColumns);
-  }
-  TLz_Node* rest = s->RestNode();
-  auto* root = s->InsertRoot();
-  switch (s->ValueType) {
-    case TInsertSqlStatement::ivtValue:
-      DmlNewLine(R);
-      R += DmlPad(dmlshared::PrettyText(dmlshared::TokenAt(rest, 0)), K);
-      if (s->DbVendor == DbVMssql || s->DbVendor == DbVMysql || s->DbVendor == DbVDB2) {
-        if (!s->MultiValues.empty()) R += IndentSubsequentLines(s->GetMultiValuesPrettyText(), K);
-        else R += dmlshared::PrettyText(dmlshared::TokenAt(rest, 1)) + dmlshared::PrettyText(dmlshared::TokenAt(rest, 2));
-      } else {
-        R += dmlshared::PrettyText(dmlshared::TokenAt(rest, 1)) + IndentSubsequentLines(s->GetValueListPrettyText(), K + 1) +
-             dmlshared::PrettyText(dmlshared::TokenAt(rest, 2));
+    WideString part = dmlshared::PrettyText(dmlshared::TokenAt(s->Table, 0));
+    WideString columns;
+    for (int i = 0; i < s->Fields->Count(); ++i) {
+      TLzField* f = s->Fields->GetFields(i);
+      if (i > 0) {
+        const WideString sep = f->SeparatorToken != nullptr ? f->SeparatorToken->GetAsPrettyText() : WideString(u",");
+        s->JoinByCommaOption(columns, sep, GlobalFmtOpt->Insert_Columnlist_Style == asWrapped, lfAfterComma, columns);
       }
-      break;
-    case TInsertSqlStatement::ivtSubquery:
+      columns += IndentSubsequentLines(f->GetAsPrettyText(), LastLineLength(columns));
+    }
+    if (!columns.empty()) part += IndentSubsequentLines(columns, 1);
+    part += dmlshared::PrettyText(dmlshared::TokenAt(s->Table, 1));
+    if (!part.empty()) {
       DmlNewLine(R);
-      R += s->GetValueListPrettyText();
-      break;
-    case TInsertSqlStatement::ivtMssqlDefaultValues:
+      R += WideString(static_cast<size_t>(K), u' ') + IndentSubsequentLines(part, K);
+    }
+    DmlOutputLine(s, R);
+    DmlIncludeLine(s, R);
+    TLz_Node* rest = s->RestNode();
+    auto* root = s->InsertRoot();
+    switch (s->ValueType) {
+      case TInsertSqlStatement::ivtValue:
+        DmlNewLine(R);
+        R += DmlPad(dmlshared::PrettyText(dmlshared::TokenAt(rest, 0)), K);
+        if (s->ValueRows()) {
+          if (!s->MultiValues.empty()) R += IndentSubsequentLines(s->GetMultiValuesPrettyText(), K);
+          else R += dmlshared::PrettyText(dmlshared::TokenAt(rest, 1)) + dmlshared::PrettyText(dmlshared::TokenAt(rest, 2));
+        } else {
+          R += dmlshared::PrettyText(dmlshared::TokenAt(rest, 1)) + IndentSubsequentLines(s->GetValueListPrettyText(), K + 1) +
+               dmlshared::PrettyText(dmlshared::TokenAt(rest, 2));
+        }
+        break;
+      case TInsertSqlStatement::ivtSubquery:
+        DmlNewLine(R);
+        R += s->GetValueListPrettyText();
+        break;
+      case TInsertSqlStatement::ivtMssqlDefaultValues:
+        DmlNewLine(R);
+        R += dmlshared::PrettyText(dmlshared::TokenAt(rest, 0)) + u" " + dmlshared::PrettyText(dmlshared::TokenAt(rest, 1));
+        break;
+      case TInsertSqlStatement::ivtMssqlExec:
+        DmlNewLine(R);
+        R += dmlshared::PrettyOf(root != nullptr ? root->ExecSource : nullptr);
+        break;
+      case TInsertSqlStatement::ivtMysqlSetColumns:
+        DmlNewLine(R);
+        R += DmlPad(u"set", K) + u" " + IndentSubsequentLines(s->GetSetColumnsPrettyText(), K + 1);
+        break;
+      default: break;
+    }
+    DmlIsolationLine(s, R);
+    if (s->ReturningClause != nullptr) {
       DmlNewLine(R);
-      R += dmlshared::PrettyText(dmlshared::TokenAt(rest, 0)) + u" " + dmlshared::PrettyText(dmlshared::TokenAt(rest, 1));
-      break;
-    case TInsertSqlStatement::ivtMssqlExec:
-      DmlNewLine(R);
-      R += dmlshared::PrettyOf(root != nullptr ? root->ExecSource : nullptr);
-      break;
-    case TInsertSqlStatement::ivtMysqlSetColumns:
-      DmlNewLine(R);
-      R += DmlPad(u"set", K) + u" " + IndentSubsequentLines(s->GetSetColumnsPrettyText(), K + 1);
-      break;
-    default: break;
-  }
-  if (dmlshared::Present(s->GetIsolationText())) {
-    DmlNewLine(R);
-    R += dmlshared::PrettyText(dmlshared::TokenAt(s->IsolationClause, 0)) + u" " + dmlshared::PrettyText(dmlshared::TokenAt(s->IsolationClause, 1));
-  }
-  if (s->ReturningClause != nullptr) {
-    DmlNewLine(R);
-    R += dmlshared::PrettyOf(s->ReturningClause);
-  }
-  Text = dmlshared::WithEnds(s, R, true);
+      R += dmlshared::PrettyOf(s->ReturningClause);
+    }
+    return dmlshared::WithEnds(s, R, true);
+  });
 }
 
 // ---------------------------------------------------------------------------
@@ -133,53 +168,24 @@ void TInsertSqlStatementPP::GetPrettyText(WideString& Text) {
 void TUpdateSqlStatementPP::GetPrettyText(WideString& Text) {
   if (!CheckOwnerClass(TUpdateSqlStatement::StaticClass(), Text)) return;
   auto* s = static_cast<TUpdateSqlStatement*>(Node());
-  Text.clear();
-  if (!s->IsParsed) s->ParseStatement(nullptr, false);
-  if (!s->IsParsed) return;
-  TLzNestingGuard guard;
-  dmlshared::TPrintingScope printing(s);
-  const int K = 6;
-  WideString keyword = dmlshared::PrettyText(s->UpdateKeyword());
-  if (s->TopClause != nullptr) keyword += u" " + s->TopClause->GetAsPrettyText();
-  const WideString tables = s->UpdateTables->Count() > 0 ? s->GetUpdateTablesPrettyText() : dmlshared::PrettyOf(s->Table);
-  WideString R = DmlPad(keyword, K) + u" " + IndentSubsequentLines(tables, K + 1);
-  if (dmlshared::Present(s->GetIncludeColumnsText())) {
+  PrintParsed(s, Text, [s] {
+    const int K = 6;
+    WideString keyword = dmlshared::PrettyText(s->UpdateKeyword());
+    if (s->TopClause != nullptr) keyword += u" " + s->TopClause->GetAsPrettyText();
+    const WideString tables = s->UpdateTables->Count() > 0 ? s->GetUpdateTablesPrettyText() : dmlshared::PrettyOf(s->Table);
+    WideString R = DmlPad(keyword, K) + u" " + IndentSubsequentLines(tables, K + 1);
+    DmlIncludeLine(s, R);
     DmlNewLine(R);
-    R += dmlshared::PrettyOf(s->IncludeColumns);
-  }
-  DmlNewLine(R);
-  R += DmlPad(dmlshared::PrettyText(s->SetKeyword()), K) + u" " + IndentSubsequentLines(s->GetSetClausePrettyText(), K + 1);
-  if (s->OutputClause != nullptr) {
-    DmlNewLine(R);
-    R += s->OutputClause->GetAsPrettyText();
-  }
-  if (s->JoinTables->Count() > 0) {
-    DmlNewLine(R);
-    R += DmlPad(dmlshared::PrettyText(s->FromKeyword()), K) + u" " + IndentSubsequentLines(s->GetJoinTablesPrettyText(), K + 1);
-  }
-  auto* root = s->UpdateRoot();
-  DmlWhereLine(s, root != nullptr ? root->WhereKeywords : nullptr, K, K + 1, R);
-  if (dmlshared::Present(s->GetReturningClauseText()) && s->ReturningClause != nullptr) {
-    DmlNewLine(R);
-    R += dmlshared::PrettyOf(s->ReturningClause);
-  }
-  if (dmlshared::Present(s->GetIsolationText())) {
-    DmlNewLine(R);
-    R += dmlshared::PrettyText(dmlshared::TokenAt(s->IsolationClause, 0)) + u" " + dmlshared::PrettyText(dmlshared::TokenAt(s->IsolationClause, 1));
-  }
-  if (dmlshared::Present(s->GetOrderByText())) {
-    DmlNewLine(R);
-    R += DmlPadSelect(u"order by", K) + u" " + IndentSubsequentLines(s->GetOrderByPrettyText(), K + 1);
-  }
-  if (dmlshared::Present(s->GetLimitText())) {
-    DmlNewLine(R);
-    R += DmlPadSelect(u"limit", K) + u" " + IndentSubsequentLines(s->GetLimitText(), K + 1);
-  }
-  if (WideString option = s->GetOptionClauseText(); dmlshared::Present(option)) {
-    DmlNewLine(R);
-    R += option;
-  }
-  Text = dmlshared::WithEnds(s, R, true);
+    R += DmlPad(dmlshared::PrettyText(s->SetKeyword()), K) + u" " + IndentSubsequentLines(s->GetSetClausePrettyText(), K + 1);
+    DmlOutputLine(s, R);
+    if (s->JoinTables->Count() > 0) {
+      DmlNewLine(R);
+      R += DmlPad(dmlshared::PrettyText(s->FromKeyword()), K) + u" " + IndentSubsequentLines(s->GetJoinTablesPrettyText(), K + 1);
+    }
+    auto* root = s->UpdateRoot();
+    DmlLinesFromWhere(s, root != nullptr ? root->WhereKeywords : nullptr, K, K + 1, R);
+    return dmlshared::WithEnds(s, R, true);
+  });
 }
 
 // ---------------------------------------------------------------------------
@@ -189,55 +195,26 @@ void TUpdateSqlStatementPP::GetPrettyText(WideString& Text) {
 void TDeleteSqlStatementPP::GetPrettyText(WideString& Text) {
   if (!CheckOwnerClass(TDeleteSqlStatement::StaticClass(), Text)) return;
   auto* s = static_cast<TDeleteSqlStatement*>(Node());
-  Text.clear();
-  if (!s->IsParsed) s->ParseStatement(nullptr, false);
-  if (!s->IsParsed) return;
-  TLzNestingGuard guard;
-  dmlshared::TPrintingScope printing(s);
-  int K = 6;
-  WideString keyword = dmlshared::PrettyText(s->DeleteKeyword());
-  if (s->TopClause != nullptr) keyword += u" " + s->TopClause->GetAsPrettyText();
-  if (TSourceToken* from = s->FirstFromKeyword()) keyword += u" " + dmlshared::PrettyText(from);
-  if (s->IsHasFrom) K = 11;
-  WideString R = DmlPad(keyword, K) + u" " + IndentSubsequentLines(dmlshared::PrettyOf(s->Table), K + 1);
-  if (s->OutputClause != nullptr) {
-    DmlNewLine(R);
-    R += s->OutputClause->GetAsPrettyText();
-  }
-  if (s->JoinTables->Count() > 0) {
-    DmlNewLine(R);
-    R += DmlPad(dmlshared::PrettyText(s->SecondFromKeyword()), K) + u" " +
-         IndentSubsequentLines(s->GetJoinTablesPrettyText(), K + 1);
-  }
-  if (dmlshared::Present(s->GetIncludeColumnsText())) {
-    DmlNewLine(R);
-    R += dmlshared::PrettyOf(s->IncludeColumns);
-  }
-  if (s->Fields->Count() > 0) {
-    DmlNewLine(R);
-    R += s->GetFieldsPrettyText();
-  }
-  auto* root = s->DeleteRoot();
-  DmlWhereLine(s, root != nullptr ? root->WhereKeywords : nullptr, K, s->IsHasFrom ? K + 6 : K + 1, R);
-  if (dmlshared::Present(s->GetReturningClauseText()) && s->ReturningClause != nullptr) {
-    DmlNewLine(R);
-    R += dmlshared::PrettyOf(s->ReturningClause);
-  }
-  if (dmlshared::Present(s->GetIsolationText())) {
-    DmlNewLine(R);
-    R += dmlshared::PrettyText(dmlshared::TokenAt(s->IsolationClause, 0)) + u" " + dmlshared::PrettyText(dmlshared::TokenAt(s->IsolationClause, 1));
-  }
-  if (dmlshared::Present(s->GetOrderByText())) {
-    DmlNewLine(R);
-    R += DmlPadSelect(u"order by", K) + u" " + IndentSubsequentLines(s->GetOrderByPrettyText(), K + 1);
-  }
-  if (dmlshared::Present(s->GetLimitText())) {
-    DmlNewLine(R);
-    R += DmlPadSelect(u"limit", K) + u" " + IndentSubsequentLines(s->GetLimitText(), K + 1);
-  }
-  if (WideString option = s->GetOptionClauseText(); dmlshared::Present(option)) {
-    DmlNewLine(R);
-    R += option;
-  }
-  Text = dmlshared::WithEnds(s, R, true);
+  PrintParsed(s, Text, [s] {
+    int K = 6;
+    WideString keyword = dmlshared::PrettyText(s->DeleteKeyword());
+    if (s->TopClause != nullptr) keyword += u" " + s->TopClause->GetAsPrettyText();
+    if (TSourceToken* from = s->FirstFromKeyword()) keyword += u" " + dmlshared::PrettyText(from);
+    if (s->IsHasFrom) K = 11;
+    WideString R = DmlPad(keyword, K) + u" " + IndentSubsequentLines(dmlshared::PrettyOf(s->Table), K + 1);
+    DmlOutputLine(s, R);
+    if (s->JoinTables->Count() > 0) {
+      DmlNewLine(R);
+      R += DmlPad(dmlshared::PrettyText(s->SecondFromKeyword()), K) + u" " +
+           IndentSubsequentLines(s->GetJoinTablesPrettyText(), K + 1);
+    }
+    DmlIncludeLine(s, R);
+    if (s->Fields->Count() > 0) {
+      DmlNewLine(R);
+      R += s->GetFieldsPrettyText();
+    }
+    auto* root = s->DeleteRoot();
+    DmlLinesFromWhere(s, root != nullptr ? root->WhereKeywords : nullptr, K, s->IsHasFrom ? K + 6 : K + 1, R);
+    return dmlshared::WithEnds(s, R, true);
+  });
 }

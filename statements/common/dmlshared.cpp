@@ -115,19 +115,6 @@ void FoldTableAliases(TCustomSqlStatement* Statement) {
   for (auto it = removed.rbegin(); it != removed.rend(); ++it) list->Delete(*it);
 }
 
-void TakeOptimizerHint(TCustomSqlStatement* Statement, TSourceToken* Keyword) {
-  if (Statement->DbVendor != DbVOracle || Keyword == nullptr || Keyword->Container == nullptr ||
-      Keyword->ListIndex < 0)
-    return;
-  TSourceToken* t = Keyword->Container->SolidNeighbourOfIndex(Keyword->ListIndex, 1, true);
-  if (t == nullptr) return;
-  const bool hint = (t->TokenType == ttSlashStarComment && t->SourceCode.starts_with(u"/*+")) ||
-                    (t->TokenType == ttDoubleHyphenComment && t->SourceCode.starts_with(u"--+"));
-  if (!hint) return;
-  Statement->SetHintText(t->SourceCode);
-  t->DBObjType = dotOracleHint;
-}
-
 WideString IsolationText(TLz_Node* Clause) {
   if (Clause == nullptr) return WideString();
   return RawText(TokenAt(Clause, 0)) + u" " + RawText(TokenAt(Clause, 1));
@@ -169,15 +156,6 @@ int32_t AnalysisFault(TCustomSqlStatement* Statement, const char16_t* What, cons
   if (Fault != nullptr) hint += u": " + FaultText(*Fault);
   Statement->AddError(1, hint, Statement->ClassName(), -1, -1);
   return -1;
-}
-
-TLzTopClause* LeadingClauses(TCustomSqlStatement* Statement, TLz_List* Ctes, TSourceToken* With,
-                             TSourceToken* Semicolon, TSourceToken* Keyword, TLz_Node* Top) {
-  if (Ctes != nullptr) Statement->BuildCTE(Ctes, With, Semicolon);
-  TakeOptimizerHint(Statement, Keyword);
-  auto* top = dynamic_cast<TLzTopClause*>(Top);
-  if (top != nullptr) top->Analyze(Statement);
-  return top;
 }
 
 void TakeWhere(TCustomSqlStatement* Statement, TLz_Node* Condition, TLz_Node* Keywords) {

@@ -16,7 +16,6 @@ class TCustomSqlStatement;
 class TLzJoin;
 class TLzJoinList;
 class TLzFieldList;
-class TLzTopClause;
 
 namespace dmlshared {
 
@@ -58,9 +57,6 @@ void AnalyzeDialectClause(TLz_Node* Clause, TCustomSqlStatement* Statement);
 // alias's references and leave the list (UPDATE t ... FROM tab t).
 void FoldTableAliases(TCustomSqlStatement* Statement);
 
-// The optimizer hint after the statement keyword (Oracle).
-void TakeOptimizerHint(TCustomSqlStatement* Statement, TSourceToken* Keyword);
-
 // The isolation clause (its two tokens, for example WITH UR) as text, and as
 // the element "<isolationclause>" with the tokens' XML; empty for none.
 WideString IsolationText(TLz_Node* Clause);
@@ -96,52 +92,9 @@ int32_t Analyse(TCustomSqlStatement* Statement, TCustomSqlStatement* Parent, con
   return 0;
 }
 
-// The clauses before the target: the WITH list (when Ctes is set), the
-// optimizer hint after Keyword and the TOP clause, analysed; the TOP clause
-// is answered (nil when none).
-TLzTopClause* LeadingClauses(TCustomSqlStatement* Statement, TLz_List* Ctes, TSourceToken* With,
-                             TSourceToken* Semicolon, TSourceToken* Keyword, TLz_Node* Top);
-
 // WHERE of UPDATE and DELETE: the condition becomes the statement's WHERE
 // clause; with three keywords (WHERE CURRENT OF) the last two are kept as the
 // cursor tokens, otherwise the condition is analysed in the WHERE clause.
 void TakeWhere(TCustomSqlStatement* Statement, TLz_Node* Condition, TLz_Node* Keywords);
-
-// Forgets the references into the last parse's tree that INSERT, UPDATE and
-// DELETE keep in fields of the same names (the next syntax check frees it).
-template <class S>
-void ForgetChangeClauses(S& Statement) {
-  Statement.CTE = nullptr;
-  Statement.Table = nullptr;
-  Statement.TopClause = nullptr;
-  Statement.OutputClause = nullptr;
-  Statement.ReturningClause = nullptr;
-  Statement.IsolationClause = nullptr;
-  Statement.IncludeColumns = nullptr;
-}
-// UPDATE and DELETE, besides: the FROM joins, WHERE with its cursor tokens,
-// LIMIT, ORDER BY and OPTION.
-template <class S>
-void ForgetFilteredChangeClauses(S& Statement) {
-  ForgetChangeClauses(Statement);
-  Statement.JoinTables->Clear();
-  Statement.WhereClause = nullptr;
-  Statement.CurrentOfTokens = {};
-  Statement.LimitClause = nullptr;
-  Statement.OrderByList = nullptr;
-  Statement.OptionClause = nullptr;
-}
-
-// Sets the node's printing flag for one print and clears it on every way out.
-class TPrintingScope {
- public:
-  explicit TPrintingScope(TLz_Node* Node) : FNode(Node) { FNode->PrettyPrinting = true; }
-  ~TPrintingScope() { FNode->PrettyPrinting = false; }
-  TPrintingScope(const TPrintingScope&) = delete;
-  TPrintingScope& operator=(const TPrintingScope&) = delete;
-
- private:
-  TLz_Node* FNode;
-};
 
 }  // namespace dmlshared

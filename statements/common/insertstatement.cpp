@@ -12,19 +12,14 @@
 #include "statements/lzexpression.h"
 #include "statements/selectstmt.h"
 #include "statements/stmtclasses.h"
-
-
-namespace insertstatement_cpp {
-bool RowVendor(uint8_t Vendor) { return Vendor == DbVMssql || Vendor == DbVMysql || Vendor == DbVDB2; }
-}  // namespace insertstatement_cpp
-using namespace insertstatement_cpp;
+#include "statements/stmtdialect.h"
 
 
 LZ_DEFINE_STATEMENT_CREATOR(TInsertSqlStatement)
 LZ_DEFINE_STATEMENT_CLASS_PP(TInsertSqlStatement, ntNode, TInsertSqlStatementPP)
 
 TInsertSqlStatement::TInsertSqlStatement(uint8_t Vendor, const TLzNodeClass& AClass)
-    : TCustomSqlStatement(Vendor, AClass) {
+    : inherited(Vendor, AClass) {
   SqlStatementType = stInsert;
   Values.reset(TLzFieldList::Create(false));
   SetColumns.reset(TLzFieldList::Create(false));
@@ -40,6 +35,7 @@ TLz_Node* TInsertSqlStatement::RestNode() const {
 }
 TSourceToken* TInsertSqlStatement::InsertKeyword() const { return dmlshared::TokenAt(InsertRoot(), 0); }
 TSourceToken* TInsertSqlStatement::IntoKeyword() const { return WithInto ? dmlshared::TokenAt(InsertRoot(), 1) : nullptr; }
+bool TInsertSqlStatement::ValueRows() const { return Asks(&TLzStatementDialect::InsertsValueRows); }
 TSourceToken* TInsertSqlStatement::ValuesKeyword() const {
   return ValueType == ivtValue ? dmlshared::TokenAt(RestNode(), 0) : nullptr;
 }
@@ -49,7 +45,6 @@ TSourceToken* TInsertSqlStatement::ValuesKeyword() const {
 // ---------------------------------------------------------------------------
 
 void TInsertSqlStatement::ResetModel() {
-  dmlshared::ForgetChangeClauses(*this);
   ValueType = ivtNone;
   MultiValueRows->Clear();
   MultiValues.clear();
@@ -65,8 +60,8 @@ int32_t TInsertSqlStatement::DoParseStatement(TCustomSqlStatement* AParent) {
   TLz_InsertStmt* node = InsertRoot();
   if (Root == nullptr || Root->Nodetype != ntInsertStmt || node == nullptr) return -1;
   const int32_t result = dmlshared::Analyse(this, AParent, u"insert", [&] {
-    TopClause = dmlshared::LeadingClauses(this, node->CteList, node->WithKeyword, node->WithSemicolon,
-                                          InsertKeyword(), node->TopClause);
+    TakeLeadingClauses(node->CteList, node->WithKeyword, node->WithSemicolon,
+                       InsertKeyword(), node->TopClause);
     ReturningClause = node->ReturningClause;
     IsolationClause = nullptr;
     WithInto = node->InsertFlag != 0;
@@ -152,10 +147,12 @@ void TInsertSqlStatement::BuildValues(TLz_InsertStmt* Node) {
   } else {
     ValueType = ivtValue;
     if (Node->ValueRows == nullptr) return;
+    const bool rows = ValueRows();
+    const bool trailingComma = rows && Asks(&TLzStatementDialect::ValueRowsTakeTrailingComma);
     for (TLzVisitedAbs* entry : Node->ValueRows->Items) {
       auto* row = dynamic_cast<TLz_RowValueExpressionListNode*>(entry);
       if (row == nullptr) continue;
-      if (!RowVendor(DbVendor)) {
+      if (!rows) {
         // One value list.
         if (row->RowValues != nullptr)
           for (TLzVisitedAbs* v : row->RowValues->Items)
@@ -166,7 +163,7 @@ void TInsertSqlStatement::BuildValues(TLz_InsertStmt* Node) {
       if (row->RowValues != nullptr) {
         for (TLzVisitedAbs* v : row->RowValues->Items)
           if (auto* item = dynamic_cast<TLz_ResTarget*>(v)) list->Add(valueField(item));
-        if (DbVendor == DbVMssql && dmlshared::TokenCount(row->RowValues) == 1)
+        if (trailingComma && dmlshared::TokenCount(row->RowValues) == 1)
           list->TrailingToken = dmlshared::TokenAt(row->RowValues, 0);
       }
       list->SeparatorToken = row->SeparatorToken;
@@ -206,28 +203,18 @@ WideString TInsertSqlStatement::GetValueListText() {
   return s;
 }
 
-WideString TInsertSqlStatement::GetTableText() {
-  if (!TableText.empty()) return TableText;
-  return dmlshared::PlainOf(Table);
-}
-
-WideString TInsertSqlStatement::GetReturningClauseText() {
-  if (!ReturningClauseText.empty()) return ReturningClauseText;
-  return dmlshared::PlainOf(ReturningClause);
-}
-
 WideString TInsertSqlStatement::GetMultiValuesText() {
   WideString s;
-  const bool db2 = DbVendor == DbVDB2;
+  const bool bare = Asks(&TLzStatementDialect::ValueRowsMayOmitParentheses);
   for (size_t i = 0; i < MultiValues.size(); ++i) {
     TLzFieldList* row = MultiValues[i].get();
     if (i > 0) s += u",";
-    s += row->RowOpenToken != nullptr ? row->RowOpenToken->GetAsText() : db2 ? WideString() : WideString(u"(");
+    s += row->RowOpenToken != nullptr ? row->RowOpenToken->GetAsText() : bare ? WideString() : WideString(u"(");
     for (int k = 0; k < row->Count(); ++k) {
       if (k > 0) s += u",";
       s += row->GetFields(k)->GetAsText();
     }
-    s += row->RowCloseToken != nullptr ? row->RowCloseToken->GetAsText() : db2 ? WideString() : WideString(u")");
+    s += row->RowCloseToken != nullptr ? row->RowCloseToken->GetAsText() : bare ? WideString() : WideString(u")");
   }
   return s;
 }
@@ -265,16 +252,8 @@ WideString TInsertSqlStatement::GetSetColumnsPrettyText() {
   return dmlshared::FieldListByStyle(SetColumns.get(), true, true, GlobalFmtOpt->Update_Columnlist_Style);
 }
 
-WideString TInsertSqlStatement::GetIncludeColumnsText() { return dmlshared::PlainOf(IncludeColumns); }
-
-WideString TInsertSqlStatement::GetIsolationText() { return dmlshared::IsolationText(IsolationClause); }
-
 void TInsertSqlStatement::BuildSqlDesc() {
-  WideString s = u"insert";
-  if (DbVendor == DbVOracle && !HintText.empty()) {
-    s += u" " + HintText + u" ";
-    if (HintText.starts_with(u"--+")) s += CRLF;
-  }
+  WideString s = u"insert" + HintDesc(u" ");
   if (TopClause != nullptr) s += u" " + TopClause->GetAsText();
   s += (WithInto ? u" into " : u" ") + GetTableText();
   const int tableTokens = dmlshared::TokenCount(Table);
@@ -291,7 +270,7 @@ void TInsertSqlStatement::BuildSqlDesc() {
     case ivtMssqlExec: s += u" " + dmlshared::PrettyOf(node != nullptr ? node->ExecSource : nullptr); break;
     case ivtMysqlSetColumns: s += u"  set " + SetColumns->GetAsPrettyText(); break;
     default:
-      if (RowVendor(DbVendor)) {
+      if (ValueRows()) {
         const WideString rows = GetMultiValuesText();
         s += rows.empty() ? WideString(u" values( )") : u" values " + rows;
       } else {
@@ -314,7 +293,7 @@ WideString TInsertSqlStatement::GetAsXml() {
   TLz_InsertStmt* node = InsertRoot();
   switch (ValueType) {
     case ivtValue:
-      if (RowVendor(DbVendor)) {
+      if (ValueRows()) {
         if (!MultiValues.empty()) {
           x += u"<multivalues>";
           for (auto& row : MultiValues) x += row->GetAsXml();
@@ -366,7 +345,7 @@ bool TInsertSqlStatement::ForEachChild(TLzChildFn Fn) {
   switch (ValueType) {
     case ivtValue:
       Fn(dmlshared::TokenAt(rest, 0));
-      if (RowVendor(DbVendor)) {
+      if (ValueRows()) {
         for (size_t i = 0; i < MultiValues.size(); ++i) {
           TLzFieldList* row = MultiValues[i].get();
           if (i > 0) Fn(row->SeparatorToken);
@@ -405,8 +384,7 @@ int TInsertSqlStatement::KeywordWidth() const {
 void TInsertSqlStatement::ApplyLinebreaks() {
   if (InsertRoot() == nullptr) return;
   const bool separate = GlobalFmtOpt->Insert_Parenthesis_in_separate_line;
-  if (CTE != nullptr)
-    if (TSourceToken* end = CTE->GetEndToken()) end->SetLinebreaksAfter(1);
+  BreakAfterWith();
   if (TSourceToken* open = dmlshared::TokenAt(Table, 0)) {
     open->SetLinebreaksBefore(1);
     if (separate) {
@@ -430,7 +408,7 @@ void TInsertSqlStatement::ApplyLinebreaks() {
     if (t != nullptr) t->SetLinebreaksBefore(1);
   if (ValueType == ivtValue) {
     if (TSourceToken* values = ValuesKeyword()) values->SetLinebreaksBefore(1);
-    if (RowVendor(DbVendor)) {
+    if (ValueRows()) {
       TSourceToken* firstOpen = !MultiValues.empty() ? MultiValues[0]->RowOpenToken : nullptr;
       const int column = firstOpen != nullptr ? GetTokenColumn(this, firstOpen, true) : 0;
       for (size_t i = 0; i < MultiValues.size(); ++i) {
@@ -466,7 +444,7 @@ void TInsertSqlStatement::AlignKeywords() {
   if (TSourceToken* output = dmlshared::StartOf(OutputClause)) AlignKeywordToken(output, width, padAfter);
   if (ValueType != ivtValue) return;
   if (TSourceToken* values = ValuesKeyword()) AlignKeywordToken(values, width, padAfter);
-  if (!RowVendor(DbVendor) || GlobalFmtOpt->Insert_Parenthesis_in_separate_line) return;
+  if (!ValueRows() || GlobalFmtOpt->Insert_Parenthesis_in_separate_line) return;
   for (size_t i = 1; i < MultiValues.size(); ++i)
     if (TSourceToken* open = MultiValues[i]->RowOpenToken) open->SetSpacesBefore(width + 1);
 }
@@ -490,7 +468,7 @@ void TInsertSqlStatement::LayoutChildren() {
   plain(IncludeColumns);
   switch (ValueType) {
     case ivtValue:
-      if (RowVendor(DbVendor)) {
+      if (ValueRows()) {
         for (auto& row : MultiValues) {
           if (separate) Layout(row.get(), this, true, indentLen, 0, nullptr, 70);
           else Layout(row.get(), this, false, 0, 0, ValuesKeyword(), 70);

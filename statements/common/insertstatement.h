@@ -6,11 +6,10 @@
 #include <memory>
 #include <vector>
 
-#include "statements/lzclauses.h"
-#include "statements/sqlstatement.h"
+#include "statements/common/dmlstatement.h"
 
-class TInsertSqlStatement : public TCustomSqlStatement {
-  LZ_STATEMENT_CLASS(TInsertSqlStatement, TCustomSqlStatement)
+class TInsertSqlStatement : public TLzChangeStatement {
+  LZ_STATEMENT_CLASS(TInsertSqlStatement, TLzChangeStatement)
   ~TInsertSqlStatement() override;
 
   // Value forms (ValueType).
@@ -41,13 +40,8 @@ class TInsertSqlStatement : public TCustomSqlStatement {
   // ---- Clause texts: the client text when set, else the model's ----
   WideString GetColumnListText();
   WideString GetValueListText();
-  WideString GetTableText();
-  WideString GetReturningClauseText();
   void SetColumnListText(const WideString& Text) { ColumnListText = Text; }
   void SetValueListText(const WideString& Text) { ValueListText = Text; }
-  void SetTableText(const WideString& Text) { TableText = Text; }
-  void SetReturningClauseText(const WideString& Text) { ReturningClauseText = Text; }
-  void SetReturningClause(TLz_Node* Clause) { ReturningClause = Clause; }
   void SetIncludeColumns(TLz_Node* Node) { IncludeColumns = Node; }
   void SetIsolationClause(TLz_Node* Node) { IsolationClause = Node; }
 
@@ -55,8 +49,9 @@ class TInsertSqlStatement : public TCustomSqlStatement {
   WideString GetMultiValuesPrettyText();
   WideString GetValueListPrettyText();
   WideString GetSetColumnsPrettyText();
-  WideString GetIncludeColumnsText();
-  WideString GetIsolationText();
+  // VALUES holds rows, each a list of its own (the dialect's answer), else
+  // one value list.
+  bool ValueRows() const;
   // One field per column-list item, in Fields.
   void AddColumnFields(TLz_List* List);
 
@@ -67,16 +62,9 @@ class TInsertSqlStatement : public TCustomSqlStatement {
   TSourceToken* IntoKeyword() const;
   TSourceToken* ValuesKeyword() const;
 
-  // ---- Fields ----
-  WideString ReturningClauseText;
-  TLz_Node* ReturningClause = nullptr;
+  // ---- Fields (the shared clauses are the bases') ----
   WideString ColumnListText;
   WideString ValueListText;
-  WideString TableText;
-  TLz_Node* IsolationClause = nullptr;
-  TLz_Node* IncludeColumns = nullptr;
-  TLz_Node* OutputClause = nullptr;
-  TLzTopClause* TopClause = nullptr;
   std::unique_ptr<TLzFieldList> Values;  // items not owned
   TCustomSqlStatement* subquery = nullptr;
   uint8_t ValueType = ivtNone;

@@ -8,6 +8,7 @@
 #include "nodes/u_parsenodes.h"
 #include "statements/common/dmlpp.h"
 #include "statements/common/dmlshared.h"
+#include "statements/common/printingscope.h"
 #include "statements/lzexpression.h"
 #include "statements/stmtclasses.h"
 
@@ -16,7 +17,7 @@ LZ_DEFINE_STATEMENT_CREATOR(TMergeSqlStatement)
 LZ_DEFINE_STATEMENT_CLASS_PP(TMergeSqlStatement, ntNode, TMergeSqlStatementPP)
 
 TMergeSqlStatement::TMergeSqlStatement(uint8_t Vendor, const TLzNodeClass& AClass)
-    : TCustomSqlStatement(Vendor, AClass) {
+    : inherited(Vendor, AClass) {
   SqlStatementType = StatementClassType(TLzStmtClass::Merge);
   UpdateSetList.reset(TLzFieldList::Create(false));
   InsertColumnList.reset(TLzFieldList::Create(false));
@@ -39,8 +40,6 @@ void TMergeSqlStatement::ResetModel() {
   TargetTable = nullptr;
   UsingTable = nullptr;
   UsingSubquery = nullptr;
-  TopClause = nullptr;
-  OutputClause = nullptr;
   OptionClause = nullptr;
   inherited::ResetModel();
 }
@@ -159,17 +158,12 @@ void TMergeSqlStatement::LayoutChildren() {
 // Printer
 // ---------------------------------------------------------------------------
 
-void TMergeSqlStatementPP::GetPrettyText(WideString& Text) {
-  if (!CheckOwnerClass(TMergeSqlStatement::StaticClass(), Text)) return;
-  auto* s = static_cast<TMergeSqlStatement*>(Node());
-  Text.clear();
-  if (!s->IsParsed) s->ParseStatement(nullptr, false);
-  if (!s->IsParsed) return;
+namespace mergestatement_cpp {
+// The SQL Server shape: the parts of the composed text, in source order; empty
+// without the grammar's MERGE node.
+WideString PrettyText(TMergeSqlStatement* s) {
   TLz_MergeStmt* r = s->MergeRoot();
-  if (r == nullptr) return;
-  TLzNestingGuard guard;
-  dmlshared::TPrintingScope printing(s);
-  // The SQL Server shape: the parts of the composed text, in source order.
+  if (r == nullptr) return WideString();
   WideString R = dmlshared::PrettyText(r->MergeKeyword);
   if (s->TopClause != nullptr) R += u" " + s->TopClause->GetAsPrettyText();
   if (r->IntoKeyword != nullptr) R += u" " + dmlshared::PrettyText(r->IntoKeyword);
@@ -182,5 +176,12 @@ void TMergeSqlStatementPP::GetPrettyText(WideString& Text) {
   if (s->OutputClause != nullptr) R = EnsureTrailingLineBreak(R) + s->OutputClause->GetAsPrettyText();
   if (s->OptionClause != nullptr) R = EnsureTrailingLineBreak(R) + s->OptionClause->GetAsPrettyText();
   if (s->TerminatorToken != nullptr) R += s->TerminatorToken->GetAsPrettyText();
-  Text = R;
+  return R;
+}
+}  // namespace mergestatement_cpp
+
+void TMergeSqlStatementPP::GetPrettyText(WideString& Text) {
+  if (!CheckOwnerClass(TMergeSqlStatement::StaticClass(), Text)) return;
+  auto* s = static_cast<TMergeSqlStatement*>(Node());
+  PrintParsed(s, Text, [s] { return mergestatement_cpp::PrettyText(s); });
 }

@@ -5,11 +5,10 @@
 
 #include <memory>
 
-#include "statements/lzclauses.h"
-#include "statements/sqlstatement.h"
+#include "statements/common/dmlstatement.h"
 
-class TMergeSqlStatement : public TCustomSqlStatement {
-  LZ_STATEMENT_CLASS(TMergeSqlStatement, TCustomSqlStatement)
+class TMergeSqlStatement : public TLzDmlStatement {
+  LZ_STATEMENT_CLASS(TMergeSqlStatement, TLzDmlStatement)
   ~TMergeSqlStatement() override;
 
   void BuildSqlDesc() override;
@@ -27,7 +26,7 @@ class TMergeSqlStatement : public TCustomSqlStatement {
   // The WHEN clauses of a SQL Server MERGE (nil when none).
   TLz_List* WhenClauses() const;
 
-  // ---- Fields ----
+  // ---- Fields (TOP and OUTPUT are the base's) ----
   TLzTable* TargetTable = nullptr;
   TLzTable* UsingTable = nullptr;
   TCustomSqlStatement* UsingSubquery = nullptr;
@@ -35,8 +34,6 @@ class TMergeSqlStatement : public TCustomSqlStatement {
   std::unique_ptr<TLzFieldList> InsertColumnList;  // items not owned
   std::unique_ptr<TLzFieldList> InsertValueList;   // items not owned
   bool MatchedFirst = true;
-  TLzTopClause* TopClause = nullptr;
-  TLz_Node* OutputClause = nullptr;
   TLz_Node* OptionClause = nullptr;
 };
 

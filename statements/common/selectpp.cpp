@@ -3,6 +3,7 @@
 
 #include "core/texthelpers.h"
 #include "statements/common/pptext.h"
+#include "statements/common/printingscope.h"
 #include "nodes/u_parsenodes.h"
 #include "statements/lzexpression.h"
 #include "statements/selectstmt.h"
@@ -25,19 +26,6 @@ WideString IndentUnit() {
   if (!GlobalFmtOpt->UseTab || tab <= 0) return Spaces(len);
   return Chars(u'\t', len / tab) + Spaces(len % tab);
 }
-
-// Sets the statement's printing flag for one print and clears it on every
-// way out, a fault from a child printer included.
-class TPrintingScope {
- public:
-  explicit TPrintingScope(TLz_Node* Node) : FNode(Node) { FNode->PrettyPrinting = true; }
-  ~TPrintingScope() { FNode->PrettyPrinting = false; }
-  TPrintingScope(const TPrintingScope&) = delete;
-  TPrintingScope& operator=(const TPrintingScope&) = delete;
-
- private:
-  TLz_Node* FNode;
-};
 
 class TSelectPrint {
  public:
@@ -260,10 +248,5 @@ void TSelectPrint::QueryForm() {
 void TSelectSqlStatementPP::GetPrettyText(WideString& Text) {
   if (!CheckOwnerClass(TSelectSqlStatement::StaticClass(), Text)) return;
   auto* s = static_cast<TSelectSqlStatement*>(Node());
-  Text.clear();
-  if (!s->IsParsed) s->ParseStatement(nullptr, false);
-  if (!s->IsParsed) return;
-  TLzNestingGuard guard;
-  selectpp_cpp::TPrintingScope printing(s);
-  Text = selectpp_cpp::TSelectPrint(s).Print();
+  PrintParsed(s, Text, [s] { return selectpp_cpp::TSelectPrint(s).Print(); });
 }

@@ -13,6 +13,7 @@
 #include "statements/common/dmlshared.h"
 #include "statements/lzexpression.h"
 #include "statements/stmtclasses.h"
+#include "statements/stmtdialect.h"
 
 
 namespace updatestatement_cpp {
@@ -26,15 +27,12 @@ LZ_DEFINE_STATEMENT_CREATOR(TUpdateSqlStatement)
 LZ_DEFINE_STATEMENT_CLASS_PP(TUpdateSqlStatement, ntNode, TUpdateSqlStatementPP)
 
 TUpdateSqlStatement::TUpdateSqlStatement(uint8_t Vendor, const TLzNodeClass& AClass)
-    : TCustomSqlStatement(Vendor, AClass) {
+    : inherited(Vendor, AClass) {
   SqlStatementType = stUpdate;
-  JoinTables = new TLzJoinList(this);
   UpdateTables = new TLzJoinList(this);
 }
 
 TUpdateSqlStatement::~TUpdateSqlStatement() {
-  delete JoinTables;
-  JoinTables = nullptr;
   delete UpdateTables;
   UpdateTables = nullptr;
 }
@@ -56,7 +54,6 @@ TSourceToken* TUpdateSqlStatement::WhereKeyword() const {
 // ---------------------------------------------------------------------------
 
 void TUpdateSqlStatement::ResetModel() {
-  dmlshared::ForgetFilteredChangeClauses(*this);
   UpdateTables->Clear();
   inherited::ResetModel();
 }
@@ -65,8 +62,8 @@ int32_t TUpdateSqlStatement::DoParseStatement(TCustomSqlStatement* AParent) {
   TLz_UpdateStmt* node = UpdateRoot();
   if (Root == nullptr || Root->Nodetype != ntUpdateStmt || node == nullptr) return -1;
   const int32_t result = dmlshared::Analyse(this, AParent, u"update", [&] {
-    TopClause = dmlshared::LeadingClauses(this, node->CteList, node->WithKeyword, node->WithSemicolon,
-                                          UpdateKeyword(), node->TopClause);
+    TakeLeadingClauses(node->CteList, node->WithKeyword, node->WithSemicolon,
+                       UpdateKeyword(), node->TopClause);
     if (node->UpdateTables != nullptr) {
       for (TLzVisitedAbs* entry : node->UpdateTables->Items)
         if (TLzJoin* join = dmlshared::BuildJoinOfItem(this, AsNode(entry), true)) UpdateTables->Add(join);
@@ -142,11 +139,6 @@ WideString TUpdateSqlStatement::GetSetClauseText() {
   return dmlshared::FieldListByStyle(Fields.get(), false, true, GlobalFmtOpt->Update_Columnlist_Style);
 }
 
-WideString TUpdateSqlStatement::GetReturningClauseText() {
-  if (!ReturningClauseText.empty()) return ReturningClauseText;
-  return dmlshared::PlainOf(ReturningClause);
-}
-
 WideString TUpdateSqlStatement::GetUpdateTablesText() {
   WideString s;
   for (int i = 0; i < UpdateTables->Count(); ++i) {
@@ -167,35 +159,19 @@ WideString TUpdateSqlStatement::GetUpdateTablesPrettyText() {
   return s;
 }
 
-WideString TUpdateSqlStatement::GetJoinTablesText() {
-  return dmlshared::JoinListByStyle(JoinTables, false, false, GlobalFmtOpt->Select_fromclause_Style);
-}
-WideString TUpdateSqlStatement::GetJoinTablesPrettyText() {
-  return dmlshared::JoinListByStyle(JoinTables, true, true, GlobalFmtOpt->Select_fromclause_Style);
-}
 WideString TUpdateSqlStatement::GetSetClausePrettyText() {
   return dmlshared::FieldListByStyle(Fields.get(), true, true, GlobalFmtOpt->Update_Columnlist_Style);
 }
-WideString TUpdateSqlStatement::GetOrderByText() { return dmlshared::PlainOf(OrderByList); }
-WideString TUpdateSqlStatement::GetOrderByPrettyText() { return dmlshared::PrettyOf(OrderByList); }
-WideString TUpdateSqlStatement::GetLimitText() { return dmlshared::PrettyOf(LimitClause); }
-WideString TUpdateSqlStatement::GetOptionClauseText() { return dmlshared::PrettyOf(OptionClause); }
-WideString TUpdateSqlStatement::GetIncludeColumnsText() { return dmlshared::PlainOf(IncludeColumns); }
-WideString TUpdateSqlStatement::GetIsolationText() { return dmlshared::IsolationText(IsolationClause); }
 
 void TUpdateSqlStatement::BuildSqlDesc() {
-  WideString s = u"update ";
-  if (DbVendor == DbVOracle && !HintText.empty()) {
-    s += HintText + u" ";
-    if (HintText.starts_with(u"--+")) s += CRLF;
-  }
+  WideString s = u"update " + HintDesc(u"");
   if (TopClause != nullptr) s += u" " + TopClause->GetAsText();
   if (WideString table = GetTableText(); dmlshared::Present(table)) s += table;
   if (WideString include = GetIncludeColumnsText(); dmlshared::Present(include)) s += WideString(CRLF) + include;
   s += u" set ";
   if (WideString set = GetSetClauseText(); dmlshared::Present(set)) s += set;
   if (OutputClause != nullptr) s = EnsureTrailingLineBreak(s) + OutputClause->GetAsText();
-  if (DbVendor != DbVMysql)
+  if (!Asks(&TLzStatementDialect::UpdateJoinsInTargetList))
     if (WideString from = GetJoinTablesText(); dmlshared::Present(from)) s = EnsureTrailingLineBreak(s) + u"From " + from;
   if (WideString where = GetWhereClauseText(); dmlshared::Present(where)) s = EnsureTrailingLineBreak(s) + u"where " + where;
   if (WideString returning = GetReturningClauseText(); dmlshared::Present(returning))
@@ -215,9 +191,7 @@ WideString TUpdateSqlStatement::GetAsXml() {
   x += Fields->GetAsXml();
   if (JoinTables->Count() > 0) x += u"<updatefromtables>" + JoinTables->GetAsXml() + u"</updatefromtables>";
   TLz_UpdateStmt* node = UpdateRoot();
-  x += dmlshared::WhereXml(WhereClause, node != nullptr ? node->WhereKeywords : nullptr);
-  x += dmlshared::IsolationXml(IsolationClause);
-  x += dmlshared::XmlOf(ReturningClause) + dmlshared::XmlOf(OrderByList) + dmlshared::XmlOf(LimitClause);
+  x += XmlFromWhere(node != nullptr ? node->WhereKeywords : nullptr);
   return x + u"</updatestmt>";
 }
 
@@ -241,24 +215,13 @@ bool TUpdateSqlStatement::ForEachChild(TLzChildFn Fn) {
     Fn(FromKeyword());
     Fn(JoinTables);
   }
-  if (WhereClause != nullptr) {
-    for (int i = 0; i < dmlshared::TokenCount(node->WhereKeywords); ++i) Fn(dmlshared::TokenAt(node->WhereKeywords, i));
-    Fn(WhereClause);
-  }
-  Fn(dmlshared::TokenAt(IsolationClause, 0));
-  Fn(dmlshared::TokenAt(IsolationClause, 1));
-  Fn(ReturningClause);
-  Fn(OrderByList);
-  Fn(LimitClause);
-  Fn(OptionClause);
-  Fn(TerminatorToken);
+  WalkFromWhere(Fn, node->WhereKeywords);
   return true;
 }
 
 void TUpdateSqlStatement::ApplyLinebreaks() {
   if (UpdateRoot() == nullptr) return;
-  if (CTE != nullptr)
-    if (TSourceToken* end = CTE->GetEndToken()) end->SetLinebreaksAfter(1);
+  BreakAfterWith();
   TSourceToken* breaks[] = {dmlshared::StartOf(IncludeColumns), SetKeyword(), dmlshared::StartOf(OutputClause),
                             JoinTables->Count() > 0 ? FromKeyword() : nullptr, WhereKeyword(),
                             dmlshared::StartOf(ReturningClause), dmlshared::StartOf(OrderByList), dmlshared::StartOf(LimitClause),
@@ -288,11 +251,7 @@ void TUpdateSqlStatement::LayoutChildren() {
   lay(Fields.get(), SetKeyword(), 73);
   lay(OutputClause, nullptr, 0);
   if (JoinTables->Count() > 0) lay(JoinTables, FromKeyword(), 0);
-  if (WhereClause != nullptr) {
-    lay(WhereClause, WhereKeyword(), 0);
-    if (GlobalFmtOpt->AndOrUnderWhere && !GlobalFmtOpt->WhereClauseInNewline)
-      if (auto* e = dynamic_cast<TLzCustomExpression*>(WhereClause)) TLzCustomExpression::AlignAndOrUnderWhere(e, 4);
-  }
+  LayoutWhere(WhereKeyword());
   lay(ReturningClause, nullptr, 0);
   lay(IsolationClause, nullptr, 0);
   lay(OrderByList, dmlshared::StartOf(OrderByList), 0);

@@ -3,11 +3,10 @@
 // WHERE (or WHERE CURRENT OF), TOP, OUTPUT, RETURNING and OPTION.
 #pragma once
 
-#include "statements/lzclauses.h"
-#include "statements/sqlstatement.h"
+#include "statements/common/dmlstatement.h"
 
-class TUpdateSqlStatement : public TCustomSqlStatement {
-  LZ_STATEMENT_CLASS(TUpdateSqlStatement, TCustomSqlStatement)
+class TUpdateSqlStatement : public TLzFilteredChangeStatement {
+  LZ_STATEMENT_CLASS(TUpdateSqlStatement, TLzFilteredChangeStatement)
   ~TUpdateSqlStatement() override;
 
   void BuildSqlDesc() override;
@@ -25,25 +24,14 @@ class TUpdateSqlStatement : public TCustomSqlStatement {
   void LayoutChildren() override;
 
   // ---- Clause texts: the client text when set, else the model's ----
+  // The target: the client text, else the target joins or the table.
   WideString GetTableText();
   WideString GetSetClauseText();
-  WideString GetReturningClauseText();
-  void SetTableText(const WideString& Text) { TableText = Text; }
   void SetSetClauseText(const WideString& Text) { SetClauseText = Text; }
-  void SetReturningClauseText(const WideString& Text) { ReturningClauseText = Text; }
-  void SetReturningClause(TLz_Node* Clause) { ReturningClause = Clause; }
 
   WideString GetUpdateTablesText();
   WideString GetUpdateTablesPrettyText();
-  WideString GetJoinTablesText();
-  WideString GetJoinTablesPrettyText();
   WideString GetSetClausePrettyText();
-  WideString GetOrderByText();
-  WideString GetOrderByPrettyText();
-  WideString GetLimitText();
-  WideString GetOptionClauseText();
-  WideString GetIncludeColumnsText();
-  WideString GetIsolationText();
 
   class TLz_UpdateStmt* UpdateRoot() const;
   TSourceToken* UpdateKeyword() const;
@@ -51,20 +39,9 @@ class TUpdateSqlStatement : public TCustomSqlStatement {
   TSourceToken* FromKeyword() const;
   TSourceToken* WhereKeyword() const;
 
-  // ---- Fields ----
-  WideString ReturningClauseText;
-  WideString TableText;
-  TLz_Node* ReturningClause = nullptr;
+  // ---- Fields (the shared clauses are the bases') ----
   WideString SetClauseText;
-  TLzJoinList* JoinTables = nullptr;    // owned; joins not owned
   TLzJoinList* UpdateTables = nullptr;  // owned; joins not owned
-  TLz_Node* LimitClause = nullptr;
-  TLzOrderByList* OrderByList = nullptr;
-  TLz_Node* IsolationClause = nullptr;
-  TLz_Node* IncludeColumns = nullptr;
-  TLz_Node* OutputClause = nullptr;
-  TLzTopClause* TopClause = nullptr;
-  TLz_Node* OptionClause = nullptr;
 
  private:
   void BuildSetList(class TLz_UpdateStmt* Node);

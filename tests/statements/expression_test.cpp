@@ -783,3 +783,74 @@ TEST(NodeAccess, StandInsAnswerOnlyWhileInstalled) {
 }
 
 }  // namespace
+
+// ---- The operator table: text and walk of one kind from one row ----
+
+namespace {
+
+struct TPartsCase {
+  const char* Name;
+  std::function<TLz_Node*(TTree&)> Build;
+  const char16_t* Text;
+  const char* Walk;  // the tokens visited, each followed by a space
+};
+
+class ExpressionParts : public ::testing::TestWithParam<TPartsCase> {};
+
+// The text spells some tokens as literals or leaves them out; the walk visits
+// every token in source order.
+TEST_P(ExpressionParts, TextAndWalkOfOneKind) {
+  TAttrLinks links;
+  TTree t;
+  TLz_Node* e = GetParam().Build(t);
+  EXPECT_EQ(U8(e->GetAsText()), U8(GetParam().Text));
+  node_fixtures::TRecordingVisitor v;
+  e->Accept(&v);
+  std::string log;
+  for (const std::string& line : v.Log)
+    if (line.rfind("visit ", 0) == 0) log += line.substr(6, line.find(' ', 6) - 6) + " ";
+  EXPECT_EQ(log, GetParam().Walk);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, ExpressionParts,
+    ::testing::Values(
+        TPartsCase{"PercentWalksItsOperator", [](TTree& t) { return t.Bin(Expr_Arithmetic, t.Name(u"a"), u"%", t.Name(u"b")); },
+                   u"a%b", "a % b "},
+        TPartsCase{"AndSpelledLowerCaseWalkedAsToken", [](TTree& t) { return t.Bin(Expr_AND, t.Name(u"a"), u"AND", t.Name(u"b")); },
+                   u"a and b", "a AND b "},
+        TPartsCase{"ComparisonWithAny", [](TTree& t) {
+                     auto* e = t.Bin(Expr_Comparison, t.Name(u"a"), u">", t.Name(u"b"));
+                     e->groupcompareType = 1;
+                     e->GroupCompareToken = t.Tok(u"ANY", ttKeyword, 0);
+                     return e; }, u"a > ANY b", "a > ANY b "},
+        TPartsCase{"GroupCompareTokenOfInIsWalkedOnly", [](TTree& t) {
+                     auto* e = t.Bin(Expr_In, t.Name(u"a"), u"IN", t.Name(u"l"));
+                     e->groupcompareType = 2;
+                     e->GroupCompareToken = t.Tok(u"ALL", ttKeyword, 0);
+                     return e; }, u"a IN l", "a IN ALL l "},
+        TPartsCase{"NotInThirdOwnTokenIsWalkedOnly", [](TTree& t) {
+                     return Own(t, Expr_NotIn, t.Name(u"a"), t.Name(u"l"), {u"NOT", u"IN", u"X"}); },
+                   u"a NOT IN l", "a NOT IN X l "},
+        TPartsCase{"IsNotNullOwnTokensAfterTheOperand", [](TTree& t) {
+                     return Own(t, Expr_IsNotNull, t.Name(u"a"), nullptr, {u"IS", u"NOT", u"NULL"}); },
+                   u" a IS NOT NULL", "a IS NOT NULL "},
+        TPartsCase{"ParenthesisTokensWalked", [](TTree& t) {
+                     auto* e = t.Expr(Expr_Parenthesis, t.Name(u"a"));
+                     e->LeftParenToken = t.Tok(u"(");
+                     e->RightParenToken = t.Tok(u")");
+                     return e; }, u"(a)", "( a ) "},
+        TPartsCase{"FuncCallMemberSeparatorWalked", [](TTree& t) {
+                     TSourceToken* m = t.Tok(u"m");
+                     m->EditLayout().SeparatorToken = t.Tok(u".", ttOtherChar, 0);
+                     return t.Expr(Expr_FuncCall, t.Attr(u"f()"), m); }, u"f().m", "f() . m "},
+        TPartsCase{"DeterminedBy", [](TTree& t) {
+                     auto* e = t.Bin(Expr_DeterminedBy, t.Name(u"a"), u"DETERMINED", t.Name(u"b"));
+                     e->SecondOpToken = t.Tok(u"BY", ttKeyword, 0);
+                     return e; }, u"a DETERMINED BY b", "a DETERMINED BY b "},
+        TPartsCase{"TimestampLiteral", [](TTree& t) {
+                     return Own(t, Expr_Mssql_timestamp_literal, nullptr, nullptr, {u"{", u"ts", u"'x'", u"}"}); },
+                   u"{ ts 'x' }", "{ ts 'x' } "}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+}  // namespace

@@ -1,0 +1,145 @@
+// The bases of the data-changing statements: their shared model resets, texts,
+// walk, layout and XML parts.
+#include "statements/common/dmlstatement.h"
+
+#include "core/layoutengine.h"
+#include "core/texthelpers.h"
+#include "statements/common/dmlshared.h"
+#include "statements/lzexpression.h"
+#include "statements/stmtdialect.h"
+
+// ---------------------------------------------------------------------------
+// INSERT, UPDATE, DELETE and MERGE
+// ---------------------------------------------------------------------------
+
+void TLzDmlStatement::ResetModel() {
+  TopClause = nullptr;
+  OutputClause = nullptr;
+  inherited::ResetModel();
+}
+
+bool TLzDmlStatement::Asks(bool (TLzStatementDialect::*Question)() const) const {
+  const TLzStatementDialect* dialect = TLzStatementDialect::Of(DbVendor);
+  return dialect != nullptr && (dialect->*Question)();
+}
+
+// ---------------------------------------------------------------------------
+// INSERT, UPDATE and DELETE
+// ---------------------------------------------------------------------------
+
+void TLzChangeStatement::ResetModel() {
+  CTE = nullptr;
+  Table = nullptr;
+  ReturningClause = nullptr;
+  IsolationClause = nullptr;
+  IncludeColumns = nullptr;
+  inherited::ResetModel();
+}
+
+WideString TLzChangeStatement::GetTableText() {
+  if (!TableText.empty()) return TableText;
+  return dmlshared::PlainOf(Table);
+}
+
+WideString TLzChangeStatement::GetReturningClauseText() {
+  if (!ReturningClauseText.empty()) return ReturningClauseText;
+  return dmlshared::PlainOf(ReturningClause);
+}
+
+WideString TLzChangeStatement::GetIncludeColumnsText() { return dmlshared::PlainOf(IncludeColumns); }
+WideString TLzChangeStatement::GetIsolationText() { return dmlshared::IsolationText(IsolationClause); }
+
+void TLzChangeStatement::TakeLeadingClauses(TLz_List* Ctes, TSourceToken* With, TSourceToken* Semicolon,
+                                            TSourceToken* Keyword, TLz_Node* Top) {
+  if (Ctes != nullptr) BuildCTE(Ctes, With, Semicolon);
+  TakeOptimizerHint(Keyword);
+  TopClause = dynamic_cast<TLzTopClause*>(Top);
+  if (TopClause != nullptr) TopClause->Analyze(this);
+}
+
+void TLzChangeStatement::TakeOptimizerHint(TSourceToken* Keyword) {
+  if (Keyword == nullptr || Keyword->Container == nullptr || Keyword->ListIndex < 0 ||
+      !Asks(&TLzStatementDialect::TakesOptimizerHints))
+    return;
+  TSourceToken* t = Keyword->Container->SolidNeighbourOfIndex(Keyword->ListIndex, 1, true);
+  if (t == nullptr) return;
+  const bool hint = (t->TokenType == ttSlashStarComment && t->SourceCode.starts_with(u"/*+")) ||
+                    (t->TokenType == ttDoubleHyphenComment && t->SourceCode.starts_with(u"--+"));
+  if (!hint) return;
+  SetHintText(t->SourceCode);
+  t->DBObjType = dotOracleHint;
+}
+
+WideString TLzChangeStatement::HintDesc(const WideString& Lead) const {
+  if (HintText.empty() || !Asks(&TLzStatementDialect::TakesOptimizerHints)) return WideString();
+  WideString s = Lead + HintText + u" ";
+  if (HintText.starts_with(u"--+")) s += CRLF;
+  return s;
+}
+
+void TLzChangeStatement::BreakAfterWith() {
+  if (CTE != nullptr)
+    if (TSourceToken* end = CTE->GetEndToken()) end->SetLinebreaksAfter(1);
+}
+
+// ---------------------------------------------------------------------------
+// UPDATE and DELETE
+// ---------------------------------------------------------------------------
+
+TLzFilteredChangeStatement::TLzFilteredChangeStatement(uint8_t Vendor, const TLzNodeClass& AClass)
+    : TLzChangeStatement(Vendor, AClass) {
+  JoinTables = new TLzJoinList(this);
+}
+
+TLzFilteredChangeStatement::~TLzFilteredChangeStatement() {
+  delete JoinTables;
+  JoinTables = nullptr;
+}
+
+void TLzFilteredChangeStatement::ResetModel() {
+  JoinTables->Clear();
+  WhereClause = nullptr;
+  CurrentOfTokens = {};
+  LimitClause = nullptr;
+  OrderByList = nullptr;
+  OptionClause = nullptr;
+  inherited::ResetModel();
+}
+
+WideString TLzFilteredChangeStatement::GetJoinTablesText() {
+  return dmlshared::JoinListByStyle(JoinTables, false, false, GlobalFmtOpt->Select_fromclause_Style);
+}
+WideString TLzFilteredChangeStatement::GetJoinTablesPrettyText() {
+  return dmlshared::JoinListByStyle(JoinTables, true, true, GlobalFmtOpt->Select_fromclause_Style);
+}
+WideString TLzFilteredChangeStatement::GetOrderByText() { return dmlshared::PlainOf(OrderByList); }
+WideString TLzFilteredChangeStatement::GetOrderByPrettyText() { return dmlshared::PrettyOf(OrderByList); }
+WideString TLzFilteredChangeStatement::GetLimitText() { return dmlshared::PrettyOf(LimitClause); }
+WideString TLzFilteredChangeStatement::GetOptionClauseText() { return dmlshared::PrettyOf(OptionClause); }
+
+void TLzFilteredChangeStatement::WalkFromWhere(TLzChildFn Fn, TLz_Node* WhereKeywords) {
+  if (WhereClause != nullptr) {
+    for (int i = 0; i < dmlshared::TokenCount(WhereKeywords); ++i) Fn(dmlshared::TokenAt(WhereKeywords, i));
+    Fn(WhereClause);
+  }
+  Fn(dmlshared::TokenAt(IsolationClause, 0));
+  Fn(dmlshared::TokenAt(IsolationClause, 1));
+  Fn(ReturningClause);
+  Fn(OrderByList);
+  Fn(LimitClause);
+  Fn(OptionClause);
+  Fn(TerminatorToken);
+}
+
+void TLzFilteredChangeStatement::LayoutWhere(TSourceToken* WhereKeyword) {
+  if (WhereClause == nullptr) return;
+  Layout(WhereClause, this, false, 0, 0, WhereKeyword, 0);
+  if (GlobalFmtOpt->AndOrUnderWhere && !GlobalFmtOpt->WhereClauseInNewline)
+    if (auto* e = dynamic_cast<TLzCustomExpression*>(WhereClause)) TLzCustomExpression::AlignAndOrUnderWhere(e, 4);
+}
+
+WideString TLzFilteredChangeStatement::XmlFromWhere(TLz_Node* WhereKeywords) {
+  WideString x = dmlshared::WhereXml(WhereClause, WhereKeywords);
+  x += dmlshared::IsolationXml(IsolationClause);
+  return x + dmlshared::XmlOf(ReturningClause) + dmlshared::XmlOf(OrderByList) + dmlshared::XmlOf(LimitClause);
+}

@@ -1,0 +1,106 @@
+// The bases of the data-changing statements: what INSERT, UPDATE, DELETE and
+// MERGE share, then INSERT, UPDATE and DELETE, then UPDATE and DELETE. None
+// has a class descriptor of its own: the statements' class chains go straight
+// to TCustomSqlStatement, as before these bases.
+#pragma once
+
+#include "statements/lzclauses.h"
+#include "statements/sqlstatement.h"
+
+class TLzStatementDialect;
+
+// INSERT, UPDATE, DELETE and MERGE: the TOP and OUTPUT clauses and the
+// questions they ask their dialect.
+class TLzDmlStatement : public TCustomSqlStatement {
+ public:
+  using inherited = TCustomSqlStatement;
+  // Forgets the TOP and OUTPUT clauses of the last analysis.
+  void ResetModel() override;
+
+  TLzTopClause* TopClause = nullptr;
+  TLz_Node* OutputClause = nullptr;
+
+ protected:
+  TLzDmlStatement(uint8_t Vendor, const TLzNodeClass& AClass) : TCustomSqlStatement(Vendor, AClass) {}
+
+  // The statement's dialect answers Question; false (every question's
+  // default) for a vendor without a dialect. Asked per statement.
+  bool Asks(bool (TLzStatementDialect::*Question)() const) const;
+};
+
+// INSERT, UPDATE and DELETE: the target's client text, RETURNING, the
+// isolation clause and INCLUDE columns.
+class TLzChangeStatement : public TLzDmlStatement {
+ public:
+  using inherited = TLzDmlStatement;
+  // Forgets the references into the last parse's tree (WITH, target, TOP,
+  // OUTPUT, RETURNING, isolation, INCLUDE).
+  void ResetModel() override;
+
+  // ---- Clause texts: the client text when set, else the model's ----
+  WideString GetTableText();
+  WideString GetReturningClauseText();
+  void SetTableText(const WideString& Text) { TableText = Text; }
+  void SetReturningClauseText(const WideString& Text) { ReturningClauseText = Text; }
+  void SetReturningClause(TLz_Node* Clause) { ReturningClause = Clause; }
+  WideString GetIncludeColumnsText();
+  WideString GetIsolationText();
+
+  WideString TableText;
+  WideString ReturningClauseText;
+  TLz_Node* ReturningClause = nullptr;
+  TLz_Node* IsolationClause = nullptr;
+  TLz_Node* IncludeColumns = nullptr;
+
+ protected:
+  using TLzDmlStatement::TLzDmlStatement;
+
+  // The clauses before the target: the WITH list (when Ctes is set), the
+  // optimizer hint after Keyword and the TOP clause, analysed.
+  void TakeLeadingClauses(TLz_List* Ctes, TSourceToken* With, TSourceToken* Semicolon, TSourceToken* Keyword,
+                          TLz_Node* Top);
+  // The optimizer hint comment right after Keyword becomes the statement's
+  // hint, when the dialect takes hints.
+  void TakeOptimizerHint(TSourceToken* Keyword);
+  // The optimizer hint of the statement text, Lead before it and a line break
+  // after a line comment; empty when the dialect takes no hints or none was found.
+  WideString HintDesc(const WideString& Lead) const;
+  // The line break after the WITH list.
+  void BreakAfterWith();
+};
+
+// UPDATE and DELETE: the FROM joins, WHERE (or WHERE CURRENT OF), ORDER BY,
+// LIMIT and OPTION.
+class TLzFilteredChangeStatement : public TLzChangeStatement {
+ public:
+  using inherited = TLzChangeStatement;
+  ~TLzFilteredChangeStatement() override;
+  // Forgets, besides, the FROM joins, WHERE with its cursor tokens, LIMIT,
+  // ORDER BY and OPTION.
+  void ResetModel() override;
+
+  WideString GetJoinTablesText();
+  WideString GetJoinTablesPrettyText();
+  WideString GetOrderByText();
+  WideString GetOrderByPrettyText();
+  WideString GetLimitText();
+  WideString GetOptionClauseText();
+
+  TLzJoinList* JoinTables = nullptr;  // owned; joins not owned
+  TLzOrderByList* OrderByList = nullptr;
+  TLz_Node* LimitClause = nullptr;
+  TLz_Node* OptionClause = nullptr;
+
+ protected:
+  TLzFilteredChangeStatement(uint8_t Vendor, const TLzNodeClass& AClass);
+
+  // The walk from WHERE on: the WHERE keywords (WhereKeywords' tokens) and
+  // condition, the isolation tokens, RETURNING, ORDER BY, LIMIT, OPTION and
+  // the terminator.
+  void WalkFromWhere(TLzChildFn Fn, TLz_Node* WhereKeywords);
+  // The layout of the WHERE condition under WhereKeyword, AND and OR under
+  // WHERE when asked.
+  void LayoutWhere(TSourceToken* WhereKeyword);
+  // The XML from WHERE on: WHERE, isolation, RETURNING, ORDER BY and LIMIT.
+  WideString XmlFromWhere(TLz_Node* WhereKeywords);
+};
