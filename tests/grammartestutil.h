@@ -22,9 +22,12 @@
 #include <string>
 #include <vector>
 
+#include "core/lzcodes.h"
 #include "core/lzyacclib.h"
+#include "core/nametables.h"
 #include "core/parserfactory.h"
 #include "core/tessaro.h"
+#include "platform/textcompare.h"
 #include "statements/lzexpression.h"
 #include "statements/sqlstatement.h"
 #include "statements/stmtdialect.h"
@@ -61,16 +64,46 @@ inline bool IsSignificant(const TSourceToken* T) {
          T->TokenType != ttBracedName && T->TokenCode != 0;
 }
 
-// A token's name: the grammar's name of its code where the dialect's grammar
-// has one ("Identifier", "SELECT", "<"), else the character of a one-character
-// code, else the upper-cased text of a keyword, else the code.
+// The name of a lexical class the dialects share; empty for another code.
+inline std::string LexicalClassName(int32_t Code) {
+  switch (Code) {
+    case cBlockComment: return "BlockComment";
+    case cLineComment: return "LineComment";
+    case cWhiteSpace: return "WhiteSpace";
+    case cLineBreak: return "LineBreak";
+    case cNumber: return "Number";
+    case cString: return "String";
+    case cInteger: return "Integer";
+    case cIdentifier: return "Identifier";
+    case cOperator: return "Operator";
+    case cComparison: return "Comparison";
+    case cBindVariable: return "BindVariable";
+    case cAssign: return "Assign";
+    case cDoubleDot: return "DoubleDot";
+    case cShiftLeft: return "ShiftLeft";
+    case cShiftRight: return "ShiftRight";
+    case cCommandLine: return "CommandLine";
+    case cUnknownChar: return "UnknownChar";
+    case cVariable: return "Variable";
+    case cOuterJoin: return "OuterJoin";
+    default: return std::string();
+  }
+}
+
+// A token's name: the character of a one-character code, the name of a shared
+// lexical class ("Identifier", "Number"), else the upper-cased name the
+// dialect's grammar gives the code (a keyword: "SELECT"), else the upper-cased
+// text; "#code" for a lexical class of one dialect's own.
 inline std::string TokenName(const TLzCustomParser* Parser, const TSourceToken& T) {
-  WideString name;
-  if (auto* grammar = dynamic_cast<const TLzTableParser*>(Parser))
-    if (grammar->FindTokenName(T.TokenCode, name)) return WideToUtf8(name);
   if (T.TokenCode > 0 && T.TokenCode < 256) return std::string(1, static_cast<char>(T.TokenCode));
-  if (T.TokenCode > cLastLexicalCode) return WideToUtf8(WideUpperCaseText(T.SourceCode));
-  return "#" + std::to_string(T.TokenCode);
+  if (T.TokenCode <= cLastLexicalCode) {
+    const std::string name = LexicalClassName(T.TokenCode);
+    return name.empty() ? "#" + std::to_string(T.TokenCode) : name;
+  }
+  WideString name;
+  auto* grammar = dynamic_cast<const TLzTableParser*>(Parser);
+  if (grammar == nullptr || !grammar->FindTokenName(T.TokenCode, name)) name = T.SourceCode;
+  return WideToUtf8(WideUpperCaseText(name));
 }
 
 // The significant tokens of Text as a driver of the vendor scans it (with its
@@ -88,6 +121,29 @@ inline std::string TokenNames(uint8_t Vendor, const WideString& Text) {
 }
 inline std::string TokenNames(uint8_t Vendor, const std::string& Text) {
   return TokenNames(Vendor, Utf8ToWide(Text));
+}
+
+// The significant tokens' upper-cased texts without blanks and line breaks (a
+// printer may re-indent the lines of a multi-line literal).
+inline std::vector<WideString> SignificantTexts(const TSourceTokenList& List) {
+  std::vector<WideString> texts;
+  for (TSourceToken* t : List.Items) {
+    if (!IsSignificant(t)) continue;
+    WideString text;
+    for (WideChar c : WideUpperCaseText(t->SourceCode))
+      if (c != u' ' && c != u'\t' && c != u'\r' && c != u'\n') text += c;
+    texts.push_back(std::move(text));
+  }
+  return texts;
+}
+
+// The significant texts of Text as a driver of the vendor scans it.
+inline std::vector<WideString> ScannedTexts(uint8_t Vendor, const WideString& Text) {
+  TCustomTessaro driver(Vendor);
+  driver.SetSqlText(Text);
+  driver.PrepareInput();
+  driver.Tokenize();
+  return SignificantTexts(*driver.SourceTokenList());
 }
 
 // ---------------------------------------------------------------- the grammar alone
@@ -208,7 +264,8 @@ inline std::unique_ptr<TParsed> Verified(std::initializer_list<uint8_t> Vendors,
                                          const std::string& Sql) {
   std::unique_ptr<TParsed> first;
   for (uint8_t vendor : Vendors) {
-    SCOPED_TRACE("vendor " + std::to_string(vendor) + ": " + Sql);
+    SCOPED_TRACE((vendor < VendorNames.size() ? WideToUtf8(VendorNames[vendor]) : std::to_string(vendor)) +
+                 ": " + Sql);
     auto run = Parse(vendor, Sql);
     EXPECT_FALSE(run->Statements.empty());
     EXPECT_TRUE(run->Clean()) << run->ErrorText();

@@ -106,6 +106,22 @@ TEST(MssqlParser, TokenNames) {
   EXPECT_FALSE(parser.FindExtraTokenName(264, word));
 }
 
+// The tokens the grammar reads, by name: keywords, the shared lexical classes,
+// characters; bracketed names and semicolons do not count.
+TEST(MssqlParser, TokensByName) {
+  const struct {
+    const char* Sql;
+    const char* Names;
+  } rows[] = {
+      {"SELECT [a], b FROM dbo.t;", "SELECT , Identifier FROM Identifier . Identifier"},
+      {"WHERE x >= 1.5 AND @v = N'y' OR z <> 2",
+       "WHERE Identifier Comparison Number AND Variable = String OR Identifier Comparison Integer"},
+      {"BEGIN TRAN\nEXEC p -- c\nGO", "BEGIN TRAN EXEC Identifier GO"},
+  };
+  for (const auto& row : rows)
+    EXPECT_EQ(grammartest::TokenNames(DbVMssql, row.Sql), row.Names) << row.Sql;
+}
+
 TEST(MssqlParser, NothingButCommentsIsNothingToParse) {
   auto run = Parse(u"  -- nothing\r\n/* here */\r\n");
   EXPECT_EQ(run->Result, 0);

@@ -102,6 +102,8 @@ TEST(MssqlGrammar, RejectedOperatorSequences) {
   }
 }
 
+// Queries the grammar takes; each one also parses through the driver and
+// prints back to its tokens.
 TEST(MssqlGrammar, Smoke) {
   for (const char* sql : {
            "SELECT a FROM t",
@@ -140,6 +142,8 @@ TEST(MssqlGrammar, Smoke) {
        }) {
     auto run = Parse(sql);
     EXPECT_TRUE(run->Clean()) << sql << " -> " << run->FirstError();
+    // Through the driver it parses too and prints back to its tokens.
+    grammartest::Verified({DbVMssql}, sql);
   }
 }
 

@@ -8,7 +8,7 @@
 
 #include "core/tessaro.h"
 #include "statements/selectstmt.h"
-#include "statements/rescantestutil.h"
+#include "grammartestutil.h"
 
 namespace {
 
@@ -83,8 +83,8 @@ TEST(SelectParse, PrintedTextKeepsTheTokens) {
     ASSERT_NE(select, nullptr);
     ASSERT_TRUE(select->IsParsed);
     const WideString pretty = select->GetAsPrettyText();
-    EXPECT_EQ(rescantest::ScannedTexts(pretty),
-              rescantest::SignificantTexts(select->SourceTokenList))
+    EXPECT_EQ(grammartest::ScannedTexts(DbVMssql, pretty),
+              grammartest::SignificantTexts(select->SourceTokenList))
         << WideToUtf8(pretty);
   }
 }
