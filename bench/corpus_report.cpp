@@ -68,8 +68,9 @@ std::string Head(TCustomSqlStatement* Statement) {
 }
 
 // The token where the SQL Server grammar recovered the statement as a procedure
-// called without EXECUTE at the start of its batch; nil otherwise. The grammar does so
-// only for a name with its arguments and records an error for anything else.
+// called without EXECUTE at the start of its batch; nil otherwise. The grammar
+// does so only for a name with its arguments and records an error for anything
+// else.
 TSourceToken* RecoveredAt(TCustomSqlStatement* Statement) {
   auto* parser = dynamic_cast<TLzTableParser*>(Statement->Parser.get());
   if (parser == nullptr || parser->ErrorStartToken == nullptr) return nullptr;
@@ -176,10 +177,9 @@ int RunBench(int Passes) {
   double bytes = 0;
   WideString joined;
   // Scripts are joined as batches (SQL Server) or statements of their own.
-  const WideString between =
-      Target.Vendor == DbVMssql
-          ? WideString(u"\r\nGO\r\n")
-          : u"\r\n" + WideString(1, TLzParserFactory::DialectOf(Target.Vendor)->DelimiterChar()) + u"\r\n";
+  const WideChar delimiter = TLzParserFactory::DialectOf(Target.Vendor)->DelimiterChar();
+  const WideString between = Target.Vendor == DbVMssql ? WideString(u"\r\nGO\r\n")
+                                                       : u"\r\n" + WideString(1, delimiter) + u"\r\n";
   for (const auto& path : files) {
     texts.push_back(benchcorpus::LoadScript(path, &bytes));
     joined += texts.back() + between;
@@ -284,7 +284,8 @@ int main(int argc, char** argv) {
       return 2;
     }
     Target = {found->Folder, found->Dialect->Vendor()};
-    args.erase(args.begin() + static_cast<std::ptrdiff_t>(i), args.begin() + static_cast<std::ptrdiff_t>(i) + 2);
+    const auto at = args.begin() + static_cast<std::ptrdiff_t>(i);
+    args.erase(at, at + 2);
     break;
   }
   argc = static_cast<int>(args.size());

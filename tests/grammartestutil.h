@@ -57,6 +57,13 @@ inline std::unique_ptr<TSourceTokenList> Scan(uint8_t Vendor, WideStringView Tex
   return list;
 }
 
+// Driver's text set to Text and scanned with the dialect's lexing pass (no split).
+inline void ScanThrough(TCustomTessaro& Driver, const WideString& Text) {
+  Driver.SetSqlText(Text);
+  Driver.PrepareInput();
+  Driver.Tokenize();
+}
+
 // Tokens a re-scan comparison counts: not blanks, comments, semicolons or the
 // end, and (as in the driver's own format check) no bracketed or braced names.
 inline bool IsSignificant(const TSourceToken* T) {
@@ -110,9 +117,7 @@ inline std::string TokenName(const TLzCustomParser* Parser, const TSourceToken& 
 // lexing pass), by name, joined by blanks.
 inline std::string TokenNames(uint8_t Vendor, const WideString& Text) {
   TCustomTessaro driver(Vendor);
-  driver.SetSqlText(Text);
-  driver.PrepareInput();
-  driver.Tokenize();
+  ScanThrough(driver, Text);
   const std::unique_ptr<TLzCustomParser> parser = TLzParserFactory(Vendor).CreateParser();
   std::string names;
   for (TSourceToken* t : driver.SourceTokenList()->Items)
@@ -140,9 +145,7 @@ inline std::vector<WideString> SignificantTexts(const TSourceTokenList& List) {
 // The significant texts of Text as a driver of the vendor scans it.
 inline std::vector<WideString> ScannedTexts(uint8_t Vendor, const WideString& Text) {
   TCustomTessaro driver(Vendor);
-  driver.SetSqlText(Text);
-  driver.PrepareInput();
-  driver.Tokenize();
+  ScanThrough(driver, Text);
   return SignificantTexts(*driver.SourceTokenList());
 }
 
@@ -264,8 +267,9 @@ inline std::unique_ptr<TParsed> Verified(std::initializer_list<uint8_t> Vendors,
                                          const std::string& Sql) {
   std::unique_ptr<TParsed> first;
   for (uint8_t vendor : Vendors) {
-    SCOPED_TRACE((vendor < VendorNames.size() ? WideToUtf8(VendorNames[vendor]) : std::to_string(vendor)) +
-                 ": " + Sql);
+    const std::string name =
+        vendor < VendorNames.size() ? WideToUtf8(VendorNames[vendor]) : std::to_string(vendor);
+    SCOPED_TRACE(name + ": " + Sql);
     auto run = Parse(vendor, Sql);
     EXPECT_FALSE(run->Statements.empty());
     EXPECT_TRUE(run->Clean()) << run->ErrorText();
@@ -301,7 +305,6 @@ struct TCorpusCounts {
 // check, which scans the printed text back against the input's tokens. Skips
 // the test when the folder is absent.
 inline void CheckCorpus(uint8_t Vendor, const char* Folder, TCorpusCounts& Counts) {
-  TCorpusCounts& counts = Counts;
   const std::filesystem::path dir = std::filesystem::path(TESSARO_SHARED_DIR) / "corpus" / Folder;
   if (!std::filesystem::is_directory(dir)) GTEST_SKIP() << "no corpus at " << dir;
   std::vector<std::filesystem::path> files;
@@ -313,12 +316,13 @@ inline void CheckCorpus(uint8_t Vendor, const char* Folder, TCorpusCounts& Count
   auto solid = [](const TSourceTokenList& List) {
     std::vector<WideString> tokens;
     for (TSourceToken* t : List.Items)
-      if (t->IsSolid() && t->TokenCode != 0 && t->SourceCode != u";") tokens.push_back(t->SourceCode);
+      if (t->IsSolid() && t->TokenCode != 0 && t->SourceCode != u";")
+        tokens.push_back(t->SourceCode);
     return tokens;
   };
   for (const auto& path : files) {
     SCOPED_TRACE(path.string());
-    ++counts.Scripts;
+    ++Counts.Scripts;
     TCustomTessaro driver(Vendor);
     driver.Sqlfilename = Utf8ToWide(path.string());
     driver.GetRawSqlStatements();
@@ -335,16 +339,14 @@ inline void CheckCorpus(uint8_t Vendor, const char* Folder, TCorpusCounts& Count
       } catch (const std::exception&) {
         result = -1;  // a fault of the statement's analysis, recorded as its error
       }
-      ++counts.Statements;
-      if (result == 0 && s->ErrorCount == 0) ++counts.Clean;
+      ++Counts.Statements;
+      if (result == 0 && s->ErrorCount == 0) ++Counts.Clean;
       WideString after;
       for (TSourceToken* t : s->SourceTokenList.Items) after += t->SourceCode;
       EXPECT_EQ(after, before) << "statement " << i;
       // The text scans back to the tokens the grammar read.
       TCustomTessaro rescan(Vendor);
-      rescan.SetSqlText(after);
-      rescan.PrepareInput();
-      rescan.Tokenize();
+      ScanThrough(rescan, after);
       EXPECT_EQ(solid(*rescan.SourceTokenList()), tokens) << "statement " << i << ": "
                                                           << WideToUtf8(after);
     }
@@ -356,10 +358,10 @@ inline void CheckCorpus(uint8_t Vendor, const char* Folder, TCorpusCounts& Count
     if (TLzStatementList* printed = printer.SqlStatements())
       for (int i = 0; i < printed->Count(); ++i) {
         const TCustomSqlStatement* s = printed->GetStatements(i);
-        if (s->ErrorCount == 0 && s->IsParsed) ++counts.Formatted;
+        if (s->ErrorCount == 0 && s->IsParsed) ++Counts.Formatted;
       }
   }
-  EXPECT_GT(counts.Statements, 0);
+  EXPECT_GT(Counts.Statements, 0);
 }
 
 }  // namespace grammartest

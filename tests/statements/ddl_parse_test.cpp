@@ -544,9 +544,12 @@ TEST(DdlParse, WalksVisitTheSourceTokensInOrder) {
     TLzAsTextVisitor visitor;
     visitor.Root = s;
     visitor.Execute();
-    EXPECT_EQ(grammartest::ScannedTexts(DbVMssql, visitor.Text), grammartest::ScannedTexts(DbVMssql, sql)) << U8(visitor.Text);
+    EXPECT_EQ(grammartest::ScannedTexts(DbVMssql, visitor.Text),
+              grammartest::ScannedTexts(DbVMssql, sql))
+        << U8(visitor.Text);
     EXPECT_FALSE(s->GetAsXml().empty());
-    EXPECT_EQ(grammartest::ScannedTexts(DbVMssql, s->GetAsPrettyText()), grammartest::ScannedTexts(DbVMssql, sql));
+    EXPECT_EQ(grammartest::ScannedTexts(DbVMssql, s->GetAsPrettyText()),
+              grammartest::ScannedTexts(DbVMssql, sql));
   }
 }
 
