@@ -7,6 +7,7 @@
 //   TokenNames(vendor, text)        the significant tokens of a driver's scan, by name
 //   Verified(vendors, sql)          for each dialect: parses without error and
 //                                   pretty-prints to a text that scans to the same tokens
+//   DialectsWithGrammar()           the vendors to verify syntax every grammar takes
 //   CheckCorpus(vendor, folder, counts)
 //                                   every script of ../shared/corpus/<folder> through
 //                                   split, parse, pretty-print and re-scan
@@ -17,7 +18,6 @@
 #include <algorithm>
 #include <exception>
 #include <filesystem>
-#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,6 +27,7 @@
 #include "core/nametables.h"
 #include "core/parserfactory.h"
 #include "core/tessaro.h"
+#include "dialects/dialectlist.h"
 #include "platform/textcompare.h"
 #include "statements/lzexpression.h"
 #include "statements/sqlstatement.h"
@@ -258,12 +259,23 @@ inline std::unique_ptr<TParsed> Parse(uint8_t Vendor, const std::string& Sql) {
   return r;
 }
 
+// The vendors of the dialect list whose dialect has a grammar (sqlparser-rs's
+// all_dialects()): syntax every grammar takes is verified for each of them.
+inline std::vector<uint8_t> DialectsWithGrammar() {
+  std::vector<uint8_t> vendors;
+  for (const TLzDialectEntry& entry : DialectList()) {
+    const uint8_t vendor = entry.Dialect->Vendor();
+    if (TLzParserFactory(vendor).CreateParser()) vendors.push_back(vendor);
+  }
+  return vendors;
+}
+
 // For each vendor, after sqlparser-rs's verified_stmt: Sql splits into at least
 // one statement, every statement parses without error, and the script
 // pretty-prints without error (the driver's own format check included) into a
 // text whose tokens have the names of Sql's. Returns the parse of the first
 // vendor for further checks.
-inline std::unique_ptr<TParsed> Verified(std::initializer_list<uint8_t> Vendors,
+inline std::unique_ptr<TParsed> Verified(const std::vector<uint8_t>& Vendors,
                                          const std::string& Sql) {
   std::unique_ptr<TParsed> first;
   for (uint8_t vendor : Vendors) {
