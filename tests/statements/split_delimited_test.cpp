@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "dialects/db2/lzlexdb2.h"
+#include "dialects/mysql/lzlexmysql.h"
+#include "dialects/oracle/lzlexoracle.h"
 #include "dialects/oracle/plsqlstatement.h"
 #include "platform/widestrings.h"
 #include "drivertestutil.h"
