@@ -1,6 +1,6 @@
-// The corpus the benchmarks read: every script of ../shared/corpus/<dialect>, in
-// name order, decoded by its byte-order mark; and the registration of one
-// benchmark per dialect of the dialect list.
+// The corpus the benchmarks and the corpus report read: every script of
+// ../shared/corpus/<dialect>, in name order, decoded by its byte-order mark;
+// and the registration of one benchmark per dialect of the dialect list.
 #pragma once
 
 #include <algorithm>
@@ -18,22 +18,32 @@
 
 namespace benchcorpus {
 
-// Empty when the corpus is absent.
-inline std::vector<WideString> LoadCorpus(const char* dialect) {
-  std::vector<WideString> texts;
-  const std::filesystem::path dir = std::filesystem::path(TESSARO_SHARED_DIR) / "corpus" / dialect;
+// The scripts of ../shared/corpus/<dialect> in name order; empty when the
+// corpus is absent.
+inline std::vector<std::filesystem::path> CorpusFiles(const char* dialect) {
   std::vector<std::filesystem::path> files;
+  const std::filesystem::path dir = std::filesystem::path(TESSARO_SHARED_DIR) / "corpus" / dialect;
   if (std::filesystem::is_directory(dir)) {
     for (const auto& entry : std::filesystem::directory_iterator(dir))
       if (entry.is_regular_file()) files.push_back(entry.path());
   }
   std::sort(files.begin(), files.end());
-  for (const auto& path : files) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    texts.push_back(DecodeTextByBom(buffer.str()));
-  }
+  return files;
+}
+
+// The text of a script, decoded by its byte-order mark.
+inline WideString LoadScript(const std::filesystem::path& path, double* bytes = nullptr) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream buffer;
+  buffer << in.rdbuf();
+  if (bytes != nullptr) *bytes += static_cast<double>(buffer.str().size());
+  return DecodeTextByBom(buffer.str());
+}
+
+// Empty when the corpus is absent.
+inline std::vector<WideString> LoadCorpus(const char* dialect) {
+  std::vector<WideString> texts;
+  for (const auto& path : CorpusFiles(dialect)) texts.push_back(LoadScript(path));
   return texts;
 }
 

@@ -1,7 +1,7 @@
-// SQL Server corpus report: every script of ../shared/corpus/mssql split and
-// each statement's syntax checked by the SQL Server grammar. Prints the number
-// of statements, how many parse without error, the first error of each one
-// that does not (file, line, column, token, start of the statement) and the
+// Corpus report of a dialect: every script of ../shared/corpus/<folder> split
+// and each statement's syntax checked by the dialect's grammar. Prints the
+// number of statements, how many parse without error, the first error of each
+// one that does not (file, line, column, token, start of the statement) and the
 // failing statements counted by their first keyword.
 //
 //   corpus_report [--quiet]        the report
@@ -9,6 +9,8 @@
 //                                  per script and over all scripts joined into one
 //   corpus_report --pretty         every script pretty-printed: counts and the
 //                                  scripts whose printed text fails the re-scan check
+//   ... --dialect <folder>         the dialect of the dialect list to report on
+//                                  (mssql, oracle, ...); SQL Server by default
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -16,31 +18,29 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <map>
 #include <string>
 #include <vector>
 
-#include "dialects/mssql/mssqlnodes.h"
+#include "benchcorpus.h"
 #include "core/lzyacclib.h"
+#include "core/parserfactory.h"
 #include "core/tessaro.h"
-#include "dialects/mssql/lzyaccmssqlsql.h"
-#include "platform/codepage.h"
+#include "dialects/dialectlist.h"
+#include "dialects/mssql/mssqlnodes.h"
 #include "statements/lzexpression.h"
 #include "statements/sqlstatement.h"
 
 namespace {
 
-std::vector<std::filesystem::path> CorpusFiles() {
-  std::vector<std::filesystem::path> files;
-  const std::filesystem::path dir = std::filesystem::path(TESSARO_SHARED_DIR) / "corpus" / "mssql";
-  if (std::filesystem::is_directory(dir))
-    for (const auto& entry : std::filesystem::directory_iterator(dir))
-      if (entry.is_regular_file()) files.push_back(entry.path());
-  std::sort(files.begin(), files.end());
-  return files;
-}
+// The dialect reported on: its folder and vendor.
+struct TTarget {
+  const char* Folder = "mssql";
+  uint8_t Vendor = DbVMssql;
+};
+TTarget Target;
+
+std::vector<std::filesystem::path> CorpusFiles() { return benchcorpus::CorpusFiles(Target.Folder); }
 
 // The statement's first keyword, upper-cased, for the summary; CREATE, ALTER
 // and DROP with the word after them.
@@ -67,9 +67,10 @@ std::string Head(TCustomSqlStatement* Statement) {
   return text.substr(0, 60);
 }
 
-// The token where the grammar recovered the statement as a procedure called
-// without EXECUTE at the start of its batch; nil otherwise. The grammar does so
-// only for a name with its arguments and records an error for anything else.
+// The token where the SQL Server grammar recovered the statement as a procedure
+// called without EXECUTE at the start of its batch; nil otherwise. The grammar
+// does so only for a name with its arguments and records an error for anything
+// else.
 TSourceToken* RecoveredAt(TCustomSqlStatement* Statement) {
   auto* parser = dynamic_cast<TLzTableParser*>(Statement->Parser.get());
   if (parser == nullptr || parser->ErrorStartToken == nullptr) return nullptr;
@@ -88,7 +89,7 @@ struct TResult {
 TResult CheckScript(const std::filesystem::path& Path, bool Report,
                     std::map<std::string, int>* Kinds) {
   TResult r;
-  TCustomTessaro driver(0);
+  TCustomTessaro driver(Target.Vendor);
   driver.Sqlfilename = Utf8ToWide(Path.string());
   driver.GetRawSqlStatements();
   TLzStatementList* list = driver.SqlStatements();
@@ -175,13 +176,13 @@ int RunBench(int Passes) {
   std::vector<WideString> texts;
   double bytes = 0;
   WideString joined;
+  // Scripts are joined as batches (SQL Server) or statements of their own.
+  const WideChar delimiter = TLzParserFactory::DialectOf(Target.Vendor)->DelimiterChar();
+  const WideString between = Target.Vendor == DbVMssql ? WideString(u"\r\nGO\r\n")
+                                                       : u"\r\n" + WideString(1, delimiter) + u"\r\n";
   for (const auto& path : files) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    bytes += static_cast<double>(buffer.str().size());
-    texts.push_back(DecodeTextByBom(buffer.str()));
-    joined += texts.back() + u"\r\nGO\r\n";
+    texts.push_back(benchcorpus::LoadScript(path, &bytes));
+    joined += texts.back() + between;
   }
   rusage before{};
   getrusage(RUSAGE_SELF, &before);
@@ -190,14 +191,14 @@ int RunBench(int Passes) {
   int statements = 0;
   for (int pass = 0; pass < Passes; ++pass)
     for (const WideString& text : texts) {
-      TCustomTessaro driver(0);
+      TCustomTessaro driver(Target.Vendor);
       driver.SetSqlText(text);
       statements += SplitAndCheck(driver);
     }
   PrintRun("per script", bytes, Passes, statements,
            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
   // All scripts as one text through one driver.
-  TCustomTessaro driver(0);
+  TCustomTessaro driver(Target.Vendor);
   start = std::chrono::steady_clock::now();
   statements = 0;
   for (int pass = 0; pass < Passes; ++pass) {
@@ -209,21 +210,22 @@ int RunBench(int Passes) {
   // The grammar alone: each statement's tokens of the last split parsed by one
   // parser, its nodes freed after each statement.
   TLzStatementList* list = driver.SqlStatements();
-  TLzParserMssqlSql parser;
-  parser.Builders = &StatementNodeBuilders();
-  parser.SetOnSyntaxError([](uint8_t, const WideString&, const WideString&, int32_t, int32_t) {
-    return true;
-  });
-  start = std::chrono::steady_clock::now();
-  for (int pass = 0; pass < Passes; ++pass)
-    for (int i = 0; list != nullptr && i < list->Count(); ++i) {
-      parser.TokenList = &list->GetStatements(i)->SourceTokenList;
-      parser.Position = 0;
-      parser.yyparse();
-      parser.OwnedNodes.clear();
-    }
-  PrintRun("grammar only", bytes, Passes, list != nullptr ? list->Count() * Passes : 0,
-           std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+  if (std::unique_ptr<TLzCustomParser> parser = TLzParserFactory(Target.Vendor).CreateParser()) {
+    parser->Builders = &StatementNodeBuilders();
+    parser->SetOnSyntaxError([](uint8_t, const WideString&, const WideString&, int32_t, int32_t) {
+      return true;
+    });
+    start = std::chrono::steady_clock::now();
+    for (int pass = 0; pass < Passes; ++pass)
+      for (int i = 0; list != nullptr && i < list->Count(); ++i) {
+        parser->TokenList = &list->GetStatements(i)->SourceTokenList;
+        parser->Position = 0;
+        parser->yyparse();
+        parser->OwnedNodes.clear();
+      }
+    PrintRun("grammar only", bytes, Passes, list != nullptr ? list->Count() * Passes : 0,
+             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+  }
   rusage after{};
   getrusage(RUSAGE_SELF, &after);
   std::printf("peak resident %.1f MB (%.1f MB before the runs), input %.3f MB\n",
@@ -241,7 +243,7 @@ int RunPretty() {
   int statements = 0, clean = 0, formatted = 0, recovered = 0, selects = 0, failedScripts = 0;
   const auto files = CorpusFiles();
   for (const auto& path : files) {
-    TCustomTessaro driver(0);
+    TCustomTessaro driver(Target.Vendor);
     driver.Sqlfilename = Utf8ToWide(path.string());
     driver.PrettyPrint();
     if (TLzStatementList* list = driver.SqlStatements()) {
@@ -268,6 +270,26 @@ int RunPretty() {
 }
 
 int main(int argc, char** argv) {
+  // --dialect <folder> may stand anywhere; the other options are read without it.
+  std::vector<char*> args(argv, argv + argc);
+  for (size_t i = 1; i + 1 < args.size(); ++i) {
+    if (std::strcmp(args[i], "--dialect") != 0) continue;
+    const TLzDialectEntry* found = nullptr;
+    for (const TLzDialectEntry& entry : DialectList())
+      if (std::strcmp(entry.Folder, args[i + 1]) == 0) found = &entry;
+    if (found == nullptr) {
+      std::fprintf(stderr, "corpus_report: no dialect %s; the dialects are:", args[i + 1]);
+      for (const TLzDialectEntry& entry : DialectList()) std::fprintf(stderr, " %s", entry.Folder);
+      std::fprintf(stderr, "\n");
+      return 2;
+    }
+    Target = {found->Folder, found->Dialect->Vendor()};
+    const auto at = args.begin() + static_cast<std::ptrdiff_t>(i);
+    args.erase(at, at + 2);
+    break;
+  }
+  argc = static_cast<int>(args.size());
+  argv = args.data();
   if (argc >= 3 && std::strcmp(argv[1], "--bench") == 0) return RunBench(std::atoi(argv[2]));
   if (argc >= 2 && std::strcmp(argv[1], "--pretty") == 0) return RunPretty();
   return RunReport(argc >= 2 && std::strcmp(argv[1], "--quiet") == 0);

@@ -11,6 +11,7 @@
 #include "nodes/u_parsenodes.h"
 #include "statements/lzexpression.h"
 #include "statements/sqlstatement.h"
+#include "grammartestutil.h"
 
 namespace dmlgrammartest {
 
@@ -120,6 +121,8 @@ TEST(DmlGrammar, InsertTargetForms) {
     EXPECT_EQ(alias ? U8(alias->GetAliasText()) : "", c.Alias);
     EXPECT_EQ(n->SourceQuery != nullptr, c.QuerySource);
     EXPECT_EQ(n->ValueRows != nullptr, !c.QuerySource);
+    // The printed statement keeps the target, its alias and the source apart.
+    grammartest::Verified({DbVMssql}, U8(c.Sql));
   }
 }
 

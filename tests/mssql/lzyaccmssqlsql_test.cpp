@@ -3,57 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <string>
-#include <vector>
 
 #include "core/parserfactory.h"
-#include "dialects/mssql/lzlexmssql.h"
+#include "core/tessaro.h"
 #include "dialects/mssql/lzyaccmssqlsql.h"
+#include "grammartestutil.h"
 
 namespace lzyaccmssqlsqltest {
 
-// Scans text into a driver-style token list (owning, Container and ListIndex set).
-std::unique_ptr<TSourceTokenList> Scan(WideStringView Text) {
-  TLzLexerMssql lexer;
-  lexer.SetInput(Text);
-  lexer.Reset();
-  auto list = std::make_unique<TSourceTokenList>(true);
-  for (size_t guard = 0; guard <= Text.size() + 1; ++guard) {
-    auto token = std::make_unique<TSourceToken>();
-    if (lexer.NextToken(*token) == 0) break;
-    TSourceToken* t = token.release();
-    t->Container = list.get();
-    t->ListIndex = list->Add(t);
-  }
-  return list;
-}
+using grammartest::TGrammarRun;
 
-struct TRecord {
-  uint8_t Kind;
-  std::string Hint;
-  std::string TokenText;
-};
+std::unique_ptr<TSourceTokenList> Scan(WideStringView Text) { return grammartest::Scan(DbVMssql, Text); }
 
-struct TRun {
-  std::unique_ptr<TSourceTokenList> Tokens;
-  std::unique_ptr<TLzParserMssqlSql> Parser;
-  std::vector<TRecord> Errors;
-  int32_t Result = 0;
-};
-
-std::unique_ptr<TRun> Parse(WideStringView Text) {
-  auto run = std::make_unique<TRun>();
-  run->Tokens = Scan(Text);
-  run->Parser = std::make_unique<TLzParserMssqlSql>();
-  TRun* r = run.get();
-  run->Parser->SetOnSyntaxError([r](uint8_t Kind, const WideString& Hint, const WideString& TokenText,
-                                    int32_t, int32_t) {
-    r->Errors.push_back({Kind, WideToUtf8(Hint), WideToUtf8(TokenText)});
-    return true;
-  });
-  run->Parser->TokenList = run->Tokens.get();
-  run->Result = run->Parser->yyparse();
-  return run;
+std::unique_ptr<TGrammarRun> Parse(const WideString& Text) {
+  return grammartest::ParseWithGrammar(DbVMssql, Text);
 }
 
 // Exposes the loop's hook for the implicit statement end.
@@ -143,6 +106,22 @@ TEST(MssqlParser, TokenNames) {
   EXPECT_FALSE(parser.FindExtraTokenName(264, word));
 }
 
+// The tokens the grammar reads, by name: keywords, the shared lexical classes,
+// characters; bracketed names and semicolons do not count.
+TEST(MssqlParser, TokensByName) {
+  const struct {
+    const char* Sql;
+    const char* Names;
+  } rows[] = {
+      {"SELECT [a], b FROM dbo.t;", "SELECT , Identifier FROM Identifier . Identifier"},
+      {"WHERE x >= 1.5 AND @v = N'y' OR z <> 2",
+       "WHERE Identifier Comparison Number AND Variable = String OR Identifier Comparison Integer"},
+      {"BEGIN TRAN\nEXEC p -- c\nGO", "BEGIN TRAN EXEC Identifier GO"},
+  };
+  for (const auto& row : rows)
+    EXPECT_EQ(grammartest::TokenNames(DbVMssql, row.Sql), row.Names) << row.Sql;
+}
+
 TEST(MssqlParser, NothingButCommentsIsNothingToParse) {
   auto run = Parse(u"  -- nothing\r\n/* here */\r\n");
   EXPECT_EQ(run->Result, 0);
@@ -172,7 +151,7 @@ TEST(MssqlParser, FirstStatementOfABatchIsAnImplicitExecute) {
   EXPECT_EQ(run->Result, 0);
   EXPECT_TRUE(run->Errors.empty());
   EXPECT_EQ(run->Parser->ErrorStartToken, run->Tokens->GetSourceTokens(0));
-  EXPECT_FALSE(run->Parser->BatchStart);
+  EXPECT_FALSE(run->ParserAs<TLzParserMssqlSql>()->BatchStart);
   for (TSourceToken* t : run->Tokens->Items) {
     if (t->TokenCode != 0 && t->IsSolid()) {
       EXPECT_EQ(t->TokenStatus, tsSteppedBack) << WideToUtf8(t->SourceCode);
@@ -185,10 +164,10 @@ TEST(MssqlParser, ErrorStatementLaterInTheBatchGetsANotice) {
   EXPECT_EQ(run->Result, 0);
   ASSERT_EQ(run->Errors.size(), 2u);
   EXPECT_EQ(run->Errors[0].Kind, 1);
-  EXPECT_EQ(run->Errors[0].TokenText, "b");
+  EXPECT_EQ(run->Errors[0].Token, "b");
   EXPECT_EQ(run->Errors[1].Kind, 8);
   EXPECT_EQ(run->Errors[1].Hint, " ");
-  EXPECT_EQ(run->Errors[1].TokenText, "b");
+  EXPECT_EQ(run->Errors[1].Token, "b");
 }
 
 TEST(MssqlParser, BindVariableReachesTheGrammarAsAnIdentifier) {

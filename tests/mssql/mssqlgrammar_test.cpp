@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "core/nametables.h"
-#include "dialects/mssql/lzlexmssql.h"
 #include "dialects/mssql/lzyaccmssqlsql.h"
 #include "dialects/mssql/mssqlnodes.h"
 #include "nodes/nameparts.h"
@@ -18,55 +17,17 @@
 #include "statements/selectstmt.h"
 #include "statements/simplestmts.h"
 #include "statements/stmtclasses.h"
+#include "grammartestutil.h"
 
 namespace mssqlgrammartest {
 
-struct TParsed {
-  std::unique_ptr<TSourceTokenList> Tokens;
-  std::unique_ptr<TLzParserMssqlSql> Parser;
-  std::vector<std::string> Errors;  // "kind:token"
-  int32_t Result = 0;
-  std::string Exception;
+using grammartest::TGrammarRun;
 
-  // The statement node inside the wrapper.
-  TLz_Node* Stmt() const {
-    auto* w = dynamic_cast<_TMssqlStmt*>(Parser->RootNode);
-    return w != nullptr ? w->StmtNode : nullptr;
-  }
-  TLz_SelectStmt* Select() const { return dynamic_cast<TLz_SelectStmt*>(Stmt()); }
-  bool Clean() const { return Result == 0 && Errors.empty() && Exception.empty(); }
-};
-
-std::unique_ptr<TParsed> Parse(const std::string& Sql) {
-  auto run = std::make_unique<TParsed>();
-  const WideString text = Utf8ToWide(Sql);
-  TLzLexerMssql lexer;
-  lexer.SetInput(text);
-  lexer.Reset();
-  run->Tokens = std::make_unique<TSourceTokenList>(true);
-  for (size_t guard = 0; guard <= text.size() + 1; ++guard) {
-    auto token = std::make_unique<TSourceToken>();
-    if (lexer.NextToken(*token) == 0) break;
-    TSourceToken* t = token.release();
-    t->Container = run->Tokens.get();
-    t->ListIndex = run->Tokens->Add(t);
-  }
-  run->Parser = std::make_unique<TLzParserMssqlSql>();
-  run->Parser->Builders = &StatementNodeBuilders();
-  TParsed* r = run.get();
-  run->Parser->SetOnSyntaxError([r](uint8_t Kind, const WideString&, const WideString& TokenText,
-                                    int32_t, int32_t) {
-    r->Errors.push_back(std::to_string(Kind) + ":" + WideToUtf8(TokenText));
-    return true;
-  });
-  run->Parser->TokenList = run->Tokens.get();
-  try {
-    run->Result = run->Parser->yyparse();
-  } catch (const std::exception& e) {
-    run->Exception = e.what();
-  }
-  return run;
+std::unique_ptr<TGrammarRun> Parse(const std::string& Sql) {
+  return grammartest::ParseWithGrammar(DbVMssql, Sql);
 }
+
+TLz_SelectStmt* Select(const TGrammarRun& Run) { return dynamic_cast<TLz_SelectStmt*>(Run.Statement()); }
 
 std::string Text(TLzVisitedAbs* Item) {
   if (Item == nullptr) return "-";
@@ -100,8 +61,8 @@ std::string Shape(TLz_Node* Node) {
 
 std::string WhereShape(const std::string& Condition) {
   auto run = Parse("SELECT a FROM t WHERE " + Condition);
-  if (!run->Clean() || run->Select() == nullptr) return "error";
-  return Shape(run->Select()->WhereCond);
+  if (!run->Clean() || Select(*run) == nullptr) return "error";
+  return Shape(Select(*run)->WhereCond);
 }
 
 TEST(MssqlGrammar, OperatorPrecedenceAndGrouping) {
@@ -141,6 +102,8 @@ TEST(MssqlGrammar, RejectedOperatorSequences) {
   }
 }
 
+// Queries the grammar takes; each one also parses through the driver and
+// prints back to its tokens.
 TEST(MssqlGrammar, Smoke) {
   for (const char* sql : {
            "SELECT a FROM t",
@@ -178,7 +141,9 @@ TEST(MssqlGrammar, Smoke) {
            "SELECT f(1).d(2).e()",
        }) {
     auto run = Parse(sql);
-    EXPECT_TRUE(run->Clean()) << sql << " -> " << (run->Errors.empty() ? run->Exception : run->Errors[0]);
+    EXPECT_TRUE(run->Clean()) << sql << " -> " << run->FirstError();
+    // Through the driver it parses too and prints back to its tokens.
+    grammartest::Verified({DbVMssql}, sql);
   }
 }
 
@@ -233,8 +198,8 @@ TEST(MssqlGrammar, QueryExpressions) {
   for (const auto& row : rows) {
     auto run = Parse(row.Sql);
     ASSERT_TRUE(run->Clean()) << row.Sql;
-    EXPECT_EQ(QueryShape(run->Select()), row.Shape) << row.Sql;
-    EXPECT_EQ(Head(run->Select(), 5), row.Head) << row.Sql;
+    EXPECT_EQ(QueryShape(Select(*run)), row.Shape) << row.Sql;
+    EXPECT_EQ(Head(Select(*run), 5), row.Head) << row.Sql;
   }
 }
 
@@ -332,8 +297,8 @@ TEST(MssqlGrammar, SelectCoreClauses) {
   };
   for (const auto& row : rows) {
     auto run = Parse(row.Sql);
-    ASSERT_TRUE(run->Clean()) << row.Sql << " " << (run->Errors.empty() ? "" : run->Errors[0]);
-    EXPECT_EQ(row.Probe(run->Select()), row.Expected) << row.Sql;
+    ASSERT_TRUE(run->Clean()) << row.Sql << " " << run->FirstError();
+    EXPECT_EQ(row.Probe(Select(*run)), row.Expected) << row.Sql;
   }
 }
 
@@ -366,7 +331,7 @@ std::string FromShape(TLz_Node* Node) {
   return "?";
 }
 
-TLz_Node* FirstFrom(const TParsed& Run) { return static_cast<TLz_Node*>(Run.Select()->FromList->Items[0]); }
+TLz_Node* FirstFrom(const TGrammarRun& Run) { return static_cast<TLz_Node*>(Select(Run)->FromList->Items[0]); }
 
 TEST(MssqlGrammar, JoinsNestLeftToRight) {
   struct {
@@ -386,7 +351,7 @@ TEST(MssqlGrammar, JoinsNestLeftToRight) {
   };
   for (const auto& row : rows) {
     auto run = Parse(std::string("SELECT * FROM ") + row.From);
-    ASSERT_TRUE(run->Clean()) << row.From << " " << (run->Errors.empty() ? "" : run->Errors[0]);
+    ASSERT_TRUE(run->Clean()) << row.From << " " << run->FirstError();
     EXPECT_EQ(FromShape(FirstFrom(*run)), row.Shape) << row.From;
   }
 }
@@ -486,7 +451,7 @@ TEST(MssqlGrammar, TableReferences) {
   };
   for (const auto& row : rows) {
     auto run = Parse(std::string("SELECT * FROM ") + row.From);
-    ASSERT_TRUE(run->Clean()) << row.From << " " << (run->Errors.empty() ? "" : run->Errors[0]);
+    ASSERT_TRUE(run->Clean()) << row.From << " " << run->FirstError();
     auto* ref = dynamic_cast<TLz_TableRef*>(FirstFrom(*run));
     ASSERT_NE(ref, nullptr) << row.From;
     EXPECT_EQ(row.Probe(ref), row.Expected) << row.From;
@@ -521,8 +486,8 @@ TEST(MssqlGrammar, TypeNames) {
   };
   for (const auto& row : rows) {
     auto run = Parse(std::string("SELECT CAST(x AS ") + row.Type + ")");
-    ASSERT_TRUE(run->Clean()) << row.Type << " " << (run->Errors.empty() ? "" : run->Errors[0]);
-    auto* target = static_cast<TLz_ResTarget*>(run->Select()->TargetList->Items[0]);
+    ASSERT_TRUE(run->Clean()) << row.Type << " " << run->FirstError();
+    auto* target = static_cast<TLz_ResTarget*>(Select(*run)->TargetList->Items[0]);
     auto* call = static_cast<TLz_FuncCall*>(static_cast<TLzCustomExpression*>(target->ValueExpr)->lexpr);
     TLz_TypeName* t = call->functypename;
     ASSERT_NE(t, nullptr) << row.Type;
@@ -557,8 +522,8 @@ TEST(MssqlGrammar, NamesAndConstants) {
   };
   for (const auto& row : rows) {
     auto run = Parse(std::string("SELECT ") + row.Operand);
-    ASSERT_TRUE(run->Clean()) << row.Operand << " " << (run->Errors.empty() ? "" : run->Errors[0]);
-    auto* target = static_cast<TLz_ResTarget*>(run->Select()->TargetList->Items[0]);
+    ASSERT_TRUE(run->Clean()) << row.Operand << " " << run->FirstError();
+    auto* target = static_cast<TLz_ResTarget*>(Select(*run)->TargetList->Items[0]);
     auto* a = dynamic_cast<TLz_Attr*>(static_cast<TLzCustomExpression*>(target->ValueExpr)->lexpr);
     ASSERT_NE(a, nullptr) << row.Operand;
     std::string dots = Text(a->NameSeparator) == "-" ? "" : Text(a->NameSeparator);
@@ -583,7 +548,7 @@ TEST(MssqlGrammar, NamesAndConstants) {
   for (const auto& row : constants) {
     auto run = Parse(std::string("SELECT ") + row.Operand);
     ASSERT_TRUE(run->Clean()) << row.Operand;
-    auto* target = static_cast<TLz_ResTarget*>(run->Select()->TargetList->Items[0]);
+    auto* target = static_cast<TLz_ResTarget*>(Select(*run)->TargetList->Items[0]);
     auto* c = dynamic_cast<TLz_Const*>(static_cast<TLzCustomExpression*>(target->ValueExpr)->lexpr);
     ASSERT_NE(c, nullptr) << row.Operand;
     EXPECT_EQ(c->ConstKind, row.Kind) << row.Operand;
@@ -651,8 +616,8 @@ TEST(MssqlGrammar, Calls) {
   };
   for (const auto& row : rows) {
     auto run = Parse(std::string("SELECT ") + row.Call);
-    ASSERT_TRUE(run->Clean()) << row.Call << " " << (run->Errors.empty() ? "" : run->Errors[0]);
-    auto* target = static_cast<TLz_ResTarget*>(run->Select()->TargetList->Items[0]);
+    ASSERT_TRUE(run->Clean()) << row.Call << " " << run->FirstError();
+    auto* target = static_cast<TLz_ResTarget*>(Select(*run)->TargetList->Items[0]);
     auto* f = dynamic_cast<TLz_FuncCall*>(static_cast<TLzCustomExpression*>(target->ValueExpr)->lexpr);
     ASSERT_NE(f, nullptr) << row.Call;
     EXPECT_EQ(row.Probe(f), row.Expected) << row.Call;
@@ -663,7 +628,7 @@ TEST(MssqlGrammar, Calls) {
 TEST(MssqlGrammar, MethodChainsAndCase) {
   auto run = Parse("SELECT f(1).d(2).e()");
   ASSERT_TRUE(run->Clean());
-  auto* target = static_cast<TLz_ResTarget*>(run->Select()->TargetList->Items[0]);
+  auto* target = static_cast<TLz_ResTarget*>(Select(*run)->TargetList->Items[0]);
   auto* e = static_cast<TLzCustomExpression*>(target->ValueExpr);
   ASSERT_EQ(e->oper, Expr_ObjectAccess);
   auto* access = static_cast<TLzObjectAccess*>(e->lexpr);
@@ -675,13 +640,13 @@ TEST(MssqlGrammar, MethodChainsAndCase) {
 
   run = Parse("SELECT CASE x WHEN 1 THEN 'a' ELSE 'b' END, CASE WHEN a THEN b END");
   ASSERT_TRUE(run->Clean());
-  auto* simple = static_cast<TLzCaseExpression*>(static_cast<TLz_ResTarget*>(run->Select()->TargetList->Items[0])->ValueExpr);
+  auto* simple = static_cast<TLzCaseExpression*>(static_cast<TLz_ResTarget*>(Select(*run)->TargetList->Items[0])->ValueExpr);
   EXPECT_EQ(Shape(simple->ConditionExpr), "x");
   EXPECT_EQ(simple->WhenThenList->GetCount(), 1);
   EXPECT_EQ(Text(simple->ElseToken()), "ELSE");
   EXPECT_EQ(Shape(simple->ElsePartExpr()), "'b'");
   EXPECT_EQ(Head(simple, 2), "CASE END");
-  auto* searched = static_cast<TLzCaseExpression*>(static_cast<TLz_ResTarget*>(run->Select()->TargetList->Items[1])->ValueExpr);
+  auto* searched = static_cast<TLzCaseExpression*>(static_cast<TLz_ResTarget*>(Select(*run)->TargetList->Items[1])->ValueExpr);
   EXPECT_EQ(searched->ConditionExpr, nullptr);
   EXPECT_EQ(searched->ElseClause, nullptr);
 }
@@ -751,8 +716,8 @@ TEST(MssqlGrammar, TailClauses) {
   };
   for (const auto& row : rows) {
     auto run = Parse(std::string("SELECT a FROM t ") + row.Tail);
-    ASSERT_TRUE(run->Clean()) << row.Tail << " " << (run->Errors.empty() ? "" : run->Errors[0]);
-    EXPECT_EQ(row.Probe(run->Select()), row.Expected) << row.Tail;
+    ASSERT_TRUE(run->Clean()) << row.Tail << " " << run->FirstError();
+    EXPECT_EQ(row.Probe(Select(*run)), row.Expected) << row.Tail;
   }
   EXPECT_FALSE(Parse("SELECT a FROM t FOR XML EXPLICIT, ELEMENTS")->Errors.empty());
 }
@@ -773,7 +738,7 @@ TEST(MssqlGrammar, CreateSchemaCapturesTheHeldStatements) {
     SCOPED_TRACE(c.Sql);
     auto run = Parse(c.Sql);
     EXPECT_TRUE(run->Clean());
-    TLz_Node* n = run->Stmt();
+    TLz_Node* n = run->Statement();
     ASSERT_NE(n, nullptr);
     EXPECT_EQ(n->Nodetype, 156);
     std::string tokens;
@@ -787,11 +752,11 @@ TEST(MssqlGrammar, StatementWrapper) {
   auto run = Parse("SELECT a FROM t;");
   ASSERT_TRUE(run->Clean());
   EXPECT_EQ(run->Parser->RootNode->Nodetype, ntMssqlStmt);
-  EXPECT_EQ(Text(run->Select()->TerminatorToken), ";");
+  EXPECT_EQ(Text(Select(*run)->TerminatorToken), ";");
   // A procedure name and its arguments at the start of a batch: an implicit EXECUTE.
   run = Parse("myproc 1, 2");
   EXPECT_TRUE(run->Errors.empty());
-  auto* exec = dynamic_cast<_TMssqlExecute*>(run->Stmt());
+  auto* exec = dynamic_cast<_TMssqlExecute*>(run->Statement());
   ASSERT_NE(exec, nullptr);
   EXPECT_EQ(exec->ExecKind, 3);
   EXPECT_EQ(Text(exec->ProcNameToken), "myproc");

@@ -73,6 +73,7 @@ TEST(TsqlStatements, ScriptsSplitAndParseIntoTheirNodes) {
   };
   for (const TScriptCase& c : cases) {
     SCOPED_TRACE(c.Sql);
+    grammartest::Verified({DbVMssql}, c.Sql);
     auto r = Check(c.Sql);
     ASSERT_EQ(r->Statements.size(), c.Statements.size());
     for (size_t i = 0; i < c.Statements.size(); ++i) {

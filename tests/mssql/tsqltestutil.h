@@ -6,36 +6,19 @@
 
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "core/tessaro.h"
 #include "dialects/mssql/mssqlnodes.h"
 #include "statements/sqlstatement.h"
+#include "grammartestutil.h"
 
 namespace tsqltest {
 
 inline std::string Utf8(const WideString& Text) { return WideToUtf8(Text); }
 
-struct TChecked {
-  std::unique_ptr<TCustomTessaro> Driver;
-  std::vector<TCustomSqlStatement*> Statements;
-  std::vector<int32_t> Errors;  // error count per statement
-};
+using TChecked = grammartest::TParsed;
 
-inline std::unique_ptr<TChecked> Check(const std::string& Sql) {
-  auto r = std::make_unique<TChecked>();
-  r->Driver = std::make_unique<TCustomTessaro>(0);
-  r->Driver->SetSqlText(Utf8ToWide(Sql));
-  r->Driver->GetRawSqlStatements();
-  TLzStatementList* list = r->Driver->SqlStatements();
-  for (int i = 0; list != nullptr && i < list->Count(); ++i) {
-    TCustomSqlStatement* s = list->GetStatements(i);
-    s->CheckSyntax();
-    r->Statements.push_back(s);
-    r->Errors.push_back(s->ErrorCount);
-  }
-  return r;
-}
+inline std::unique_ptr<TChecked> Check(const std::string& Sql) { return grammartest::Parse(DbVMssql, Sql); }
 
 // The script's only statement as an S, checked without error and parsed; nil,
 // with the failure recorded, when it is not.

@@ -16,7 +16,7 @@
 #include "statements/common/createtablestatement.h"
 #include "statements/common/ddlstatement.h"
 #include "statements/lzclauses.h"
-#include "statements/rescantestutil.h"
+#include "grammartestutil.h"
 #include "statements/selectstmt.h"
 
 namespace ddlparsetest {
@@ -289,7 +289,8 @@ TEST(DdlParse, AlterTableOptions) {
     TLzAlterTableOption* o = s->AlterTableOptions->GetItems(0);
     EXPECT_EQ(o->OptionKind, c.Kind);
     EXPECT_EQ(U8(s->GetSqlDesc()).substr(0, std::string(c.Desc).size()), c.Desc);
-    EXPECT_EQ(rescantest::ScannedTexts(s->GetAsPrettyText()), rescantest::ScannedTexts(c.Sql));
+    EXPECT_EQ(grammartest::ScannedTexts(DbVMssql, s->GetAsPrettyText()),
+              grammartest::ScannedTexts(DbVMssql, c.Sql));
   }
   auto drop = ParseAs<TAlterTableStatement>(u"ALTER TABLE t DROP COLUMN a, b");
   TLzAlterTableOption* o = drop->AlterTableOptions->GetItems(0);
@@ -543,9 +544,12 @@ TEST(DdlParse, WalksVisitTheSourceTokensInOrder) {
     TLzAsTextVisitor visitor;
     visitor.Root = s;
     visitor.Execute();
-    EXPECT_EQ(rescantest::ScannedTexts(visitor.Text), rescantest::ScannedTexts(sql)) << U8(visitor.Text);
+    EXPECT_EQ(grammartest::ScannedTexts(DbVMssql, visitor.Text),
+              grammartest::ScannedTexts(DbVMssql, sql))
+        << U8(visitor.Text);
     EXPECT_FALSE(s->GetAsXml().empty());
-    EXPECT_EQ(rescantest::ScannedTexts(s->GetAsPrettyText()), rescantest::ScannedTexts(sql));
+    EXPECT_EQ(grammartest::ScannedTexts(DbVMssql, s->GetAsPrettyText()),
+              grammartest::ScannedTexts(DbVMssql, sql));
   }
 }
 

@@ -479,9 +479,7 @@ TEST_F(RecogniserTest, DelimitedDialectsDifferOnlyWhereTheySay) {
       {DbVMysql, u"drop table t", 0, 0, "TDropTableSqlStatement:30", 371},
   };
   for (const Case& c : cases) {
-    auto tokens = c.Vendor == DbVOracle  ? ScanWith<TLzLexerOracle>(c.Text)
-                  : c.Vendor == DbVMysql ? ScanWith<TLzLexerMySQL>(c.Text)
-                                         : ScanWith<TLzLexerdb2>(c.Text);
+    auto tokens = grammartest::Scan(c.Vendor, c.Text);
     if (c.FirstCode != 0) tokens->GetSourceTokens(0)->TokenCode = c.FirstCode;
     TCustomSqlStatement current(c.Vendor);
     current.SqlStatementType = static_cast<uint16_t>(c.CurrentType);

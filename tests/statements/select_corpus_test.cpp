@@ -9,12 +9,11 @@
 #include "core/tessaro.h"
 #include "platform/textcompare.h"
 #include "statements/selectstmt.h"
-#include "statements/rescantestutil.h"
+#include "grammartestutil.h"
 
 namespace {
 
-using rescantest::ScannedTexts;
-using rescantest::SignificantTexts;
+using grammartest::SignificantTexts;
 
 TEST(SelectCorpus, PrintedSelectsKeepTheirTokens) {
   const std::filesystem::path dir =
@@ -32,7 +31,8 @@ TEST(SelectCorpus, PrintedSelectsKeepTheirTokens) {
       auto* select = dynamic_cast<TSelectSqlStatement*>(statements->GetStatements(i));
       if (select == nullptr || !select->IsParsed) continue;
       const WideString pretty = select->GetAsPrettyText();
-      EXPECT_EQ(ScannedTexts(pretty), SignificantTexts(select->SourceTokenList))
+      EXPECT_EQ(grammartest::ScannedTexts(DbVMssql, pretty),
+                SignificantTexts(select->SourceTokenList))
           << "statement " << i << ":\n" << WideToUtf8(pretty);
       ++printed;
     }

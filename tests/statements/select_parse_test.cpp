@@ -8,7 +8,7 @@
 
 #include "core/tessaro.h"
 #include "statements/selectstmt.h"
-#include "statements/rescantestutil.h"
+#include "grammartestutil.h"
 
 namespace {
 
@@ -83,10 +83,27 @@ TEST(SelectParse, PrintedTextKeepsTheTokens) {
     ASSERT_NE(select, nullptr);
     ASSERT_TRUE(select->IsParsed);
     const WideString pretty = select->GetAsPrettyText();
-    EXPECT_EQ(rescantest::ScannedTexts(pretty),
-              rescantest::SignificantTexts(select->SourceTokenList))
+    EXPECT_EQ(grammartest::ScannedTexts(DbVMssql, pretty),
+              grammartest::SignificantTexts(select->SourceTokenList))
         << WideToUtf8(pretty);
   }
+}
+
+// Queries in syntax that every grammar takes, verified in each dialect that has
+// one: a new grammar is held to them as it lands.
+TEST(SelectParse, StandardQueriesInEveryGrammar) {
+  const std::vector<uint8_t> vendors = grammartest::DialectsWithGrammar();
+  ASSERT_FALSE(vendors.empty());
+  for (const char* sql : {
+           "SELECT a, b FROM t WHERE a = 1 AND b <> 'x' ORDER BY a DESC, b",
+           "SELECT a, COUNT(*) FROM t GROUP BY a HAVING COUNT(*) > 1",
+           "SELECT t.a FROM t INNER JOIN u ON t.a = u.a LEFT OUTER JOIN v ON v.b = u.b",
+           "SELECT a FROM t WHERE b IN (SELECT b FROM u) UNION ALL SELECT c FROM w",
+           "SELECT CASE WHEN a IS NULL THEN 0 ELSE a END FROM t "
+           "WHERE b BETWEEN 1 AND 2 OR c LIKE 'x%'",
+           "SELECT DISTINCT x.a AS n FROM (SELECT a FROM t) x WHERE NOT EXISTS (SELECT 1 FROM u)",
+       })
+    grammartest::Verified(vendors, sql);
 }
 
 // A new check frees the nodes of the last parse: the select forgets every

@@ -290,11 +290,10 @@ struct StartCase {
   const char* Made;  // "Class:type" of the statement made, or "none"
 };
 
-template <class TLexer>
 void CheckStarts(uint8_t Vendor, const std::vector<StartCase>& Cases) {
   TLzSqlCmds cmds;
   for (const StartCase& c : Cases) {
-    auto tokens = ScanWith<TLexer>(c.Text);
+    auto tokens = grammartest::Scan(Vendor, c.Text);
     std::unique_ptr<TCustomSqlStatement> s(
         cmds.NewStatementAt(tokens->GetSourceTokens(0), Vendor, 0, nullptr));
     const std::string made = s ? ClassOf(s.get()) + ":" + std::to_string(s->SqlStatementType)
@@ -311,7 +310,7 @@ TEST_F(SplitDelimitedTest, RecogniserTables) {
   EXPECT_EQ(cmds.CmdTable(DbVDB2).size(), 115u);
   EXPECT_EQ(cmds.EntryCount(DbVDB2), 115);
 
-  CheckStarts<TLzLexerOracle>(DbVOracle, {
+  CheckStarts(DbVOracle, {
       {u"create or replace package body p", 278, "TPlsqlStatement:22"},
       {u"create package p", 22, "TPlsqlStatement:22"},
       {u"create or replace type body t", 292, "TPlsqlStatement:24"},
@@ -326,7 +325,7 @@ TEST_F(SplitDelimitedTest, RecogniserTables) {
       {u"explain plan for select 1", 1, "none"},
       {u"xyz", 1, "none"},
   });
-  CheckStarts<TLzLexerMySQL>(DbVMysql, {
+  CheckStarts(DbVMysql, {
       {u"set x = 1", 410, "TMySQLSet:410"},
       {u"create definer = current_user trigger t", 361, "TMySQLCreateTrigger:361"},
       {u"create definer = admin trigger t", 361, "TMySQLCreateTrigger:361"},
@@ -337,7 +336,7 @@ TEST_F(SplitDelimitedTest, RecogniserTables) {
       {u"show tables", 434, "TUnknownSqlStatement:434"},
       {u"alter table t add x int", 31, "TAlterTableStatement:31"},
   });
-  CheckStarts<TLzLexerdb2>(DbVDB2, {
+  CheckStarts(DbVDB2, {
       {u"declare c1 cursor for select 1 from t", 506, "TDb2DeclareCursorStatement:572"},
       {u"declare global temporary table t", 507, "TUnknownSqlStatement:507"},
       {u"connect to db", 483, "TDb2DummyStmt:592"},

@@ -16,34 +16,16 @@
 #include "dialects/mssql/mssqldialect.h"
 #include "dialects/mysql/mysqldialect.h"
 #include "dialects/oracle/oracledialect.h"
+#include "grammartestutil.h"
 #include "statements/simplestmts.h"
 #include "statements/sqlstatement.h"
 #include "statements/stmtclasses.h"
 
 namespace stmttest {
 
-// Tokens of Text as a dialect's scanner gives them, in an owning list with
-// Container and ListIndex set (no lexing-pass fix-ups).
-template <class TLexer>
-std::unique_ptr<TSourceTokenList> ScanWith(const WideString& Text) {
-  auto list = std::make_unique<TSourceTokenList>(true);
-  TLexer lexer;
-  lexer.SetInput(Text);
-  lexer.Reset();
-  for (;;) {
-    auto token = std::make_unique<TSourceToken>();
-    token->TokenCode = lexer.NextToken(*token);
-    if (token->TokenCode == 0) break;
-    token->Container = list.get();
-    token->ListIndex = list->Add(token.get());
-    token.release();
-  }
-  return list;
-}
-
 // The tokens of Text as the SQL Server scanner gives them.
 inline std::unique_ptr<TSourceTokenList> ScanMssql(const WideString& Text) {
-  return ScanWith<TLzLexerMssql>(Text);
+  return grammartest::Scan(DbVMssql, Text);
 }
 
 // The index-th solid token (from 0) of the list.

@@ -1,0 +1,32 @@
+// The dialect's corpus (../shared/corpus/<folder>) through split, parse,
+// pretty-print and re-scan. Compiled into every dialect's test binary with
+// TESSARO_TEST_DIALECT naming the dialect's folder (tests/CMakeLists.txt).
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+
+#include "dialects/dialectlist.h"
+#include "grammartestutil.h"
+
+namespace corpustest {
+
+TEST(Corpus, ScriptsSplitParsePrintAndScanBack) {
+  const TLzDialectEntry* dialect = nullptr;
+  for (const TLzDialectEntry& entry : DialectList())
+    if (std::strcmp(entry.Folder, TESSARO_TEST_DIALECT) == 0) dialect = &entry;
+  ASSERT_NE(dialect, nullptr) << TESSARO_TEST_DIALECT << " is not in the dialect list";
+  const uint8_t vendor = dialect->Dialect->Vendor();
+  grammartest::TCorpusCounts counts;
+  grammartest::CheckCorpus(vendor, dialect->Folder, counts);
+  if (counts.Scripts == 0) return;
+  std::printf("%s: scripts %d, statements %d, parsed without error %d, formatted %d\n",
+              dialect->Folder, counts.Scripts, counts.Statements, counts.Clean, counts.Formatted);
+  // A dialect with a grammar parses some of its corpus.
+  if (TLzParserFactory(vendor).CreateParser()) {
+    EXPECT_GT(counts.Clean, 0);
+    EXPECT_GT(counts.Formatted, 0);
+  }
+}
+
+}  // namespace corpustest

@@ -1,0 +1,379 @@
+// Helpers of the grammar tests, for any dialect:
+//   Scan(vendor, text)              the tokens of the dialect's scanner
+//   ParseWithGrammar(vendor, sql)   the whole text parsed as one token list by the
+//                                   dialect's grammar (no driver, no split)
+//   Parse(vendor, sql)              the text split by a driver of the dialect and
+//                                   each statement's syntax checked
+//   TokenNames(vendor, text)        the significant tokens of a driver's scan, by name
+//   Verified(vendors, sql)          for each dialect: parses without error and
+//                                   pretty-prints to a text that scans to the same tokens
+//   DialectsWithGrammar()           the vendors to verify syntax every grammar takes
+//   CheckCorpus(vendor, folder, counts)
+//                                   every script of ../shared/corpus/<folder> through
+//                                   split, parse, pretty-print and re-scan
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <exception>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/lzcodes.h"
+#include "core/lzyacclib.h"
+#include "core/nametables.h"
+#include "core/parserfactory.h"
+#include "core/tessaro.h"
+#include "dialects/dialectlist.h"
+#include "platform/textcompare.h"
+#include "statements/lzexpression.h"
+#include "statements/sqlstatement.h"
+#include "statements/stmtdialect.h"
+
+namespace grammartest {
+
+// ---------------------------------------------------------------- scanning
+
+// The tokens of Text as the vendor's scanner gives them (no lexing pass), in an
+// owning list with Container and ListIndex set.
+inline std::unique_ptr<TSourceTokenList> Scan(uint8_t Vendor, WideStringView Text) {
+  auto list = std::make_unique<TSourceTokenList>(true);
+  std::unique_ptr<TLzCustomLexer> lexer = TLzParserFactory(Vendor).CreateLexer();
+  if (!lexer) {
+    ADD_FAILURE() << "no scanner for vendor " << int(Vendor);
+    return list;
+  }
+  lexer->SetInput(Text);
+  lexer->Reset();
+  for (size_t guard = 0; guard <= Text.size() + 1; ++guard) {
+    auto token = std::make_unique<TSourceToken>();
+    if (lexer->NextToken(*token) == 0) break;
+    TSourceToken* t = token.release();
+    t->Container = list.get();
+    t->ListIndex = list->Add(t);
+  }
+  return list;
+}
+
+// Driver's text set to Text and scanned with the dialect's lexing pass (no split).
+inline void ScanThrough(TCustomTessaro& Driver, const WideString& Text) {
+  Driver.SetSqlText(Text);
+  Driver.PrepareInput();
+  Driver.Tokenize();
+}
+
+// Tokens a re-scan comparison counts: not blanks, comments, semicolons or the
+// end, and (as in the driver's own format check) no bracketed or braced names.
+inline bool IsSignificant(const TSourceToken* T) {
+  return T->IsSolid() && T->TokenType != ttSemicolon && T->TokenType != ttBracketedName &&
+         T->TokenType != ttBracedName && T->TokenCode != 0;
+}
+
+// The name of a lexical class the dialects share; empty for another code.
+inline std::string LexicalClassName(int32_t Code) {
+  switch (Code) {
+    case cBlockComment: return "BlockComment";
+    case cLineComment: return "LineComment";
+    case cWhiteSpace: return "WhiteSpace";
+    case cLineBreak: return "LineBreak";
+    case cNumber: return "Number";
+    case cString: return "String";
+    case cInteger: return "Integer";
+    case cIdentifier: return "Identifier";
+    case cOperator: return "Operator";
+    case cComparison: return "Comparison";
+    case cBindVariable: return "BindVariable";
+    case cAssign: return "Assign";
+    case cDoubleDot: return "DoubleDot";
+    case cShiftLeft: return "ShiftLeft";
+    case cShiftRight: return "ShiftRight";
+    case cCommandLine: return "CommandLine";
+    case cUnknownChar: return "UnknownChar";
+    case cVariable: return "Variable";
+    case cOuterJoin: return "OuterJoin";
+    default: return std::string();
+  }
+}
+
+// A token's name: the character of a one-character code, the name of a shared
+// lexical class ("Identifier", "Number"), else the upper-cased name the
+// dialect's grammar gives the code (a keyword: "SELECT"), else the upper-cased
+// text; "#code" for a lexical class of one dialect's own.
+inline std::string TokenName(const TLzCustomParser* Parser, const TSourceToken& T) {
+  if (T.TokenCode > 0 && T.TokenCode < 256) return std::string(1, static_cast<char>(T.TokenCode));
+  if (T.TokenCode <= cLastLexicalCode) {
+    const std::string name = LexicalClassName(T.TokenCode);
+    return name.empty() ? "#" + std::to_string(T.TokenCode) : name;
+  }
+  WideString name;
+  auto* grammar = dynamic_cast<const TLzTableParser*>(Parser);
+  if (grammar == nullptr || !grammar->FindTokenName(T.TokenCode, name)) name = T.SourceCode;
+  return WideToUtf8(WideUpperCaseText(name));
+}
+
+// The significant tokens of Text as a driver of the vendor scans it (with its
+// lexing pass), by name, joined by blanks.
+inline std::string TokenNames(uint8_t Vendor, const WideString& Text) {
+  TCustomTessaro driver(Vendor);
+  ScanThrough(driver, Text);
+  const std::unique_ptr<TLzCustomParser> parser = TLzParserFactory(Vendor).CreateParser();
+  std::string names;
+  for (TSourceToken* t : driver.SourceTokenList()->Items)
+    if (IsSignificant(t)) names += (names.empty() ? "" : " ") + TokenName(parser.get(), *t);
+  return names;
+}
+inline std::string TokenNames(uint8_t Vendor, const std::string& Text) {
+  return TokenNames(Vendor, Utf8ToWide(Text));
+}
+
+// The significant tokens' upper-cased texts without blanks and line breaks (a
+// printer may re-indent the lines of a multi-line literal).
+inline std::vector<WideString> SignificantTexts(const TSourceTokenList& List) {
+  std::vector<WideString> texts;
+  for (TSourceToken* t : List.Items) {
+    if (!IsSignificant(t)) continue;
+    WideString text;
+    for (WideChar c : WideUpperCaseText(t->SourceCode))
+      if (c != u' ' && c != u'\t' && c != u'\r' && c != u'\n') text += c;
+    texts.push_back(std::move(text));
+  }
+  return texts;
+}
+
+// The significant texts of Text as a driver of the vendor scans it.
+inline std::vector<WideString> ScannedTexts(uint8_t Vendor, const WideString& Text) {
+  TCustomTessaro driver(Vendor);
+  ScanThrough(driver, Text);
+  return SignificantTexts(*driver.SourceTokenList());
+}
+
+// ---------------------------------------------------------------- the grammar alone
+
+// One report of the grammar's error sink.
+struct TGrammarError {
+  uint8_t Kind = 0;
+  std::string Hint;
+  std::string Token;
+};
+
+struct TGrammarRun {
+  std::unique_ptr<TSourceTokenList> Tokens;
+  std::unique_ptr<TLzCustomParser> Parser;
+  std::vector<TGrammarError> Errors;
+  int32_t Result = 0;
+  std::string Exception;  // the message of a fault the parse raised
+
+  uint8_t Vendor = 0;
+
+  // The statement node of the parse: the grammar's result as the dialect's
+  // statements take it (inside the SQL Server wrapper); nil without one.
+  TLz_Node* Statement() const {
+    if (!Parser || Parser->RootNode == nullptr) return nullptr;
+    const TLzStatementDialect* dialect = TLzStatementDialect::Of(Vendor);
+    return dialect != nullptr ? dialect->StatementRoot(Parser->RootNode) : Parser->RootNode;
+  }
+  // The parser as the dialect's own class.
+  template <class P>
+  P* ParserAs() const {
+    return dynamic_cast<P*>(Parser.get());
+  }
+  bool Clean() const { return Result == 0 && Errors.empty() && Exception.empty(); }
+  // "kind:token" of the first error, else the fault; empty when clean.
+  std::string FirstError() const {
+    if (!Errors.empty()) return std::to_string(Errors[0].Kind) + ":" + Errors[0].Token;
+    return Exception;
+  }
+};
+
+// Text scanned by the vendor's scanner and parsed, as one token list, by its
+// grammar with the statement model's node builders; the errors are collected.
+inline std::unique_ptr<TGrammarRun> ParseWithGrammar(uint8_t Vendor, const WideString& Text) {
+  auto run = std::make_unique<TGrammarRun>();
+  run->Vendor = Vendor;
+  run->Tokens = Scan(Vendor, Text);
+  run->Parser = TLzParserFactory(Vendor).CreateParser();
+  if (!run->Parser) {
+    run->Exception = "no grammar for vendor " + std::to_string(Vendor);
+    return run;
+  }
+  run->Parser->Builders = &StatementNodeBuilders();
+  TGrammarRun* r = run.get();
+  run->Parser->SetOnSyntaxError([r](uint8_t Kind, const WideString& Hint, const WideString& Token,
+                                    int32_t, int32_t) {
+    r->Errors.push_back({Kind, WideToUtf8(Hint), WideToUtf8(Token)});
+    return true;
+  });
+  run->Parser->TokenList = run->Tokens.get();
+  try {
+    run->Result = run->Parser->yyparse();
+  } catch (const std::exception& e) {
+    run->Exception = e.what();
+  }
+  return run;
+}
+inline std::unique_ptr<TGrammarRun> ParseWithGrammar(uint8_t Vendor, const std::string& Sql) {
+  return ParseWithGrammar(Vendor, Utf8ToWide(Sql));
+}
+
+// ---------------------------------------------------------------- through the driver
+
+struct TParsed {
+  std::unique_ptr<TCustomTessaro> Driver;
+  std::vector<TCustomSqlStatement*> Statements;
+  std::vector<int32_t> Errors;  // error count per statement
+
+  bool Clean() const {
+    return std::all_of(Errors.begin(), Errors.end(), [](int32_t n) { return n == 0; });
+  }
+  // Each error of each statement: "statement i: line:column [token] hint", one a line.
+  std::string ErrorText() const {
+    std::string text;
+    for (size_t i = 0; i < Statements.size(); ++i)
+      for (int32_t k = 1; k <= std::min(Errors[i], MaxSyntaxErrors); ++k) {
+        const TSyntaxError& e = Statements[i]->SyntaxErrors[k];
+        text += "statement " + std::to_string(i) + ": " + std::to_string(e.XPosition) + ":" +
+                std::to_string(e.YPosition) + " [" + WideToUtf8(e.Token) + "] " +
+                WideToUtf8(e.Hint) + "\n";
+      }
+    return text;
+  }
+};
+
+// Sql split by a driver of the vendor and each statement's syntax checked (not
+// analysed); the driver lives as long as the result.
+inline std::unique_ptr<TParsed> Parse(uint8_t Vendor, const std::string& Sql) {
+  auto r = std::make_unique<TParsed>();
+  r->Driver = std::make_unique<TCustomTessaro>(Vendor);
+  r->Driver->SetSqlText(Utf8ToWide(Sql));
+  r->Driver->GetRawSqlStatements();
+  TLzStatementList* list = r->Driver->SqlStatements();
+  for (int i = 0; list != nullptr && i < list->Count(); ++i) {
+    TCustomSqlStatement* s = list->GetStatements(i);
+    s->CheckSyntax();
+    r->Statements.push_back(s);
+    r->Errors.push_back(s->ErrorCount);
+  }
+  return r;
+}
+
+// The vendors of the dialect list whose dialect has a grammar (sqlparser-rs's
+// all_dialects()): syntax every grammar takes is verified for each of them.
+inline std::vector<uint8_t> DialectsWithGrammar() {
+  std::vector<uint8_t> vendors;
+  for (const TLzDialectEntry& entry : DialectList()) {
+    const uint8_t vendor = entry.Dialect->Vendor();
+    if (TLzParserFactory(vendor).CreateParser()) vendors.push_back(vendor);
+  }
+  return vendors;
+}
+
+// For each vendor, after sqlparser-rs's verified_stmt: Sql splits into at least
+// one statement, every statement parses without error, and the script
+// pretty-prints without error (the driver's own format check included) into a
+// text whose tokens have the names of Sql's. Returns the parse of the first
+// vendor for further checks.
+inline std::unique_ptr<TParsed> Verified(const std::vector<uint8_t>& Vendors,
+                                         const std::string& Sql) {
+  std::unique_ptr<TParsed> first;
+  for (uint8_t vendor : Vendors) {
+    const std::string name =
+        vendor < VendorNames.size() ? WideToUtf8(VendorNames[vendor]) : std::to_string(vendor);
+    SCOPED_TRACE(name + ": " + Sql);
+    auto run = Parse(vendor, Sql);
+    EXPECT_FALSE(run->Statements.empty());
+    EXPECT_TRUE(run->Clean()) << run->ErrorText();
+    TCustomTessaro printer(vendor);
+    printer.SetSqlText(Utf8ToWide(Sql));
+    printer.PrettyPrint();
+    EXPECT_EQ(printer.ErrorCount(), 0) << WideToUtf8(printer.ErrorMessages());
+    TLzStatementList* list = printer.SqlStatements();
+    for (int i = 0; list != nullptr && i < list->Count(); ++i)
+      EXPECT_TRUE(list->GetStatements(i)->IsParsed) << "statement " << i << " not formatted";
+    const WideString formatted = printer.FormattedSqlText().GetText();
+    EXPECT_EQ(TokenNames(vendor, formatted), TokenNames(vendor, Sql)) << WideToUtf8(formatted);
+    if (!first) first = std::move(run);
+  }
+  return first;
+}
+
+// ---------------------------------------------------------------- the corpus
+
+// The statements of a corpus run: split off, parsed without error, formatted.
+struct TCorpusCounts {
+  int Scripts = 0;
+  int Statements = 0;
+  int Clean = 0;
+  int Formatted = 0;
+};
+
+// Every script of ../shared/corpus/<Folder> through a driver of the vendor:
+// split, each statement's syntax checked (errors are counted, not failed: a
+// dialect's grammar may not take all its statements yet), the statement's tokens
+// unchanged by the check and its text scanning back to the same tokens; then
+// the script pretty-printed without a fault and passing the driver's format
+// check, which scans the printed text back against the input's tokens. Skips
+// the test when the folder is absent.
+inline void CheckCorpus(uint8_t Vendor, const char* Folder, TCorpusCounts& Counts) {
+  const std::filesystem::path dir = std::filesystem::path(TESSARO_SHARED_DIR) / "corpus" / Folder;
+  if (!std::filesystem::is_directory(dir)) GTEST_SKIP() << "no corpus at " << dir;
+  std::vector<std::filesystem::path> files;
+  for (const auto& entry : std::filesystem::directory_iterator(dir))
+    if (entry.is_regular_file()) files.push_back(entry.path());
+  std::sort(files.begin(), files.end());
+  // The solid tokens but semicolons (the splitter retypes the empty statements
+  // that a run of them makes).
+  auto solid = [](const TSourceTokenList& List) {
+    std::vector<WideString> tokens;
+    for (TSourceToken* t : List.Items)
+      if (t->IsSolid() && t->TokenCode != 0 && t->SourceCode != u";")
+        tokens.push_back(t->SourceCode);
+    return tokens;
+  };
+  for (const auto& path : files) {
+    SCOPED_TRACE(path.string());
+    ++Counts.Scripts;
+    TCustomTessaro driver(Vendor);
+    driver.Sqlfilename = Utf8ToWide(path.string());
+    driver.GetRawSqlStatements();
+    TLzStatementList* list = driver.SqlStatements();
+    EXPECT_NE(list, nullptr);
+    for (int i = 0; list != nullptr && i < list->Count(); ++i) {
+      TCustomSqlStatement* s = list->GetStatements(i);
+      WideString before;
+      for (TSourceToken* t : s->SourceTokenList.Items) before += t->SourceCode;
+      const auto tokens = solid(s->SourceTokenList);
+      int32_t result = 0;
+      try {
+        result = s->CheckSyntax();
+      } catch (const std::exception&) {
+        result = -1;  // a fault of the statement's analysis, recorded as its error
+      }
+      ++Counts.Statements;
+      if (result == 0 && s->ErrorCount == 0) ++Counts.Clean;
+      WideString after;
+      for (TSourceToken* t : s->SourceTokenList.Items) after += t->SourceCode;
+      EXPECT_EQ(after, before) << "statement " << i;
+      // The text scans back to the tokens the grammar read.
+      TCustomTessaro rescan(Vendor);
+      ScanThrough(rescan, after);
+      EXPECT_EQ(solid(*rescan.SourceTokenList()), tokens) << "statement " << i << ": "
+                                                          << WideToUtf8(after);
+    }
+    TCustomTessaro printer(Vendor);
+    printer.Sqlfilename = driver.Sqlfilename;
+    printer.PrettyPrint();
+    const std::string messages = WideToUtf8(printer.ErrorMessages());
+    EXPECT_EQ(messages.find("pp check error"), std::string::npos) << messages;
+    if (TLzStatementList* printed = printer.SqlStatements())
+      for (int i = 0; i < printed->Count(); ++i) {
+        const TCustomSqlStatement* s = printed->GetStatements(i);
+        if (s->ErrorCount == 0 && s->IsParsed) ++Counts.Formatted;
+      }
+  }
+  EXPECT_GT(Counts.Statements, 0);
+}
+
+}  // namespace grammartest
