@@ -8,6 +8,7 @@
 #include "core/nametables.h"
 #include "core/u_nodes.h"
 #include "nodes/nodeitems.h"
+#include "nodes/parsenodetags.h"
 
 // ---------------------------------------------------------------------------
 // Qualified names

@@ -8,11 +8,11 @@
 #include <memory>
 #include <vector>
 
-#include "core/nodetags.h"
 #include "core/u_nodes.h"
 #include "nodes/nameparts.h"
 #include "nodes/nodeitems.h"
 #include "platform/wstr.h"
+#include "statements/stmtnodetags.h"
 
 class TCustomSqlStatement;
 class TLzCustomExpression;

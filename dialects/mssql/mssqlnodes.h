@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "core/basepp.h"
-#include "core/nodetags.h"
 #include "core/u_nodes.h"
+#include "dialects/mssql/mssqlnodetags.h"
 #include "statements/lzclauses.h"
 #include "statements/sqlstatement.h"
 
