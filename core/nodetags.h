@@ -14,3 +14,15 @@ enum TLzNodeTag : uint16_t {
   ntValue = 71,     // TLzValue made by CreateValueNode (the class itself sets no tag)
   ntList = 80,      // TLz_List
 };
+
+// ---- Tag enumerators from a folder's node rows ----
+// A folder declares its node classes in one list of rows (see "Node rows" in
+// core/u_nodes.h): NODE(Cls, Base, Ctor, Printer, Walk, Tag[, Value]) and
+// TAG(Tag, Value) for a tag no class carries. A row with a value declares its
+// tag; a row without one uses a tag declared before. Aliases give the value as
+// the name of the tag they share.
+#define LZ_NODE_ROW_TAG(Cls, Base, Ctor, Printer, Walk, Tag, ...) __VA_OPT__(Tag = __VA_ARGS__, )
+#define LZ_TAG_ROW_TAG(Tag, Value) Tag = Value,
+// enum Name : uint16_t { the tags of Rows }.
+#define LZ_NODE_TAG_ENUM(Name, Rows) \
+  enum Name : uint16_t { Rows(LZ_NODE_ROW_TAG, LZ_TAG_ROW_TAG) };
