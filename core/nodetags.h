@@ -1,9 +1,8 @@
 // Node tags (TLz_Node::Nodetype) of the node base, each named once. Every
-// library names the tags of its own classes in its folder (nodes/parsenodetags.h,
-// statements/stmtnodetags.h, dialects/<d>/<d>nodetags.h); class definitions take
-// their tag from there, and code that tests a node's kind by tag compares with
-// those names, never with a bare number. The values cross the automation
-// boundary: they never change.
+// library declares the tags of its own classes in its folder's node rows
+// (nodes/parsenoderows.h, statements/stmtnoderows.h, dialects/<d>/<d>noderows.h);
+// code that tests a node's kind by tag compares with those names, never with a
+// bare number. The values cross the automation boundary: they never change.
 #pragma once
 
 #include <cstdint>

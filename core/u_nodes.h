@@ -16,11 +16,14 @@
 //          TLz_List* Items = nullptr;
 //          bool ForEachChild(TLzChildFn Fn) override;
 //        };
-//    and one line in the .cpp file:
-//        LZ_DEFINE_NODE(TLz_Foo, 123)                        // class, node tag
-//    (LZ_DEFINE_NODE_PP(TLz_Foo, 123, TLz_FooPP) when the class has a printer.)
+//    and one row in its folder's node rows (see "Node rows" below), which
+//    declares its tag and defines the class:
+//        NODE(TLz_Foo, TLz_Node, LZ_CTOR, nullptr, LZ_OWN_WALK, ntFoo, 123)
+//    (the macros the rows expand to, LZ_DEFINE_NODE(TLz_Foo, ntFoo) and
+//    LZ_DEFINE_NODE_PP(TLz_Foo, ntFoo, TLz_FooPP), serve classes outside the
+//    folders' rows, such as the tests' stand-ins).
 //    A class that needs its own constructor body (members made at construction)
-//    writes LZ_DEFINE_NODE_CLASS(TLz_Foo, 123) (or LZ_DEFINE_NODE_CLASS_PP) and
+//    says LZ_OWN_CTOR in its row (LZ_DEFINE_NODE_CLASS outside rows) and writes
 //    the constructor TLz_Foo::TLz_Foo(TLzComponent* AOwner, const TLzNodeClass&
 //    AClass) : inherited(AOwner, AClass) { ... }; LZ_DEFINE_ABSTRACT_NODE_CLASS is
 //    for a class that is never made itself. Extra public constructors (with other
@@ -31,14 +34,15 @@
 //    include), the virtual constructor used by CreateNodeOfClass, and the printer
 //    class that CreatePP makes (a class that names none inherits its nearest
 //    ancestor's printer; one that must have none names LzNoPrinter:
-//    LZ_DEFINE_NODE_CLASS_WITH(TLz_Foo, 123, &LzNewNodeOf<TLz_Foo>, &LzNoPrinter)
-//    and the constructor). The constructor receives the descriptor of the most
+//    LZ_NO_PP in its row). The constructor receives the descriptor of the most
 //    derived class, so the right tag and printer exist before any subclass
 //    constructor body runs (a C++ constructor cannot call a subclass override,
 //    so CreatePP and the tag go by the descriptor, not by virtual calls).
 //
-// 2. Its parts, in source order, in ForEachChild: hand each token, child node and
-//    list item (with the list walks below: EnumTokenList, EnumNodeList, ...) to Fn
+// 2. Its parts, in source order: where the walk is its fields in order, its
+//    field list (Cls_FIELDS, LZ_NODE_FIELDS: see "Node rows") states them once
+//    and ForEachChild comes from it. Otherwise ForEachChild: hand each token,
+//    child node and list item (with the list walks below: EnumTokenList, EnumNodeList, ...) to Fn
 //    and return true. Nil parts may be passed; Fn skips them. From this one list
 //    the base derives:
 //      - Accept: the walk frame (active test, depth + 1, PreVisit, the parts,

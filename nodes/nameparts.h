@@ -8,7 +8,7 @@
 #include "core/nametables.h"
 #include "core/u_nodes.h"
 #include "nodes/nodeitems.h"
-#include "nodes/parsenodetags.h"
+#include "nodes/parsenoderows.h"
 
 // ---------------------------------------------------------------------------
 // Qualified names

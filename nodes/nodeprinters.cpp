@@ -8,7 +8,7 @@
 #include "core/texthelpers.h"
 #include "nodes/constraints.h"
 #include "nodes/nameparts.h"
-#include "nodes/parsenodetags.h"
+#include "nodes/parsenoderows.h"
 #include "platform/textcompare.h"
 
 namespace nodeprinters_cpp {

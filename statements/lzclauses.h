@@ -12,7 +12,7 @@
 #include "nodes/nameparts.h"
 #include "nodes/nodeitems.h"
 #include "platform/wstr.h"
-#include "statements/stmtnodetags.h"
+#include "statements/stmtnoderows.h"
 
 class TCustomSqlStatement;
 class TLzCustomExpression;

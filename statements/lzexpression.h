@@ -17,7 +17,7 @@
 #include "core/nametables.h"
 #include "core/u_nodes.h"
 #include "platform/wstr.h"
-#include "statements/stmtnodetags.h"
+#include "statements/stmtnoderows.h"
 
 class TCustomSqlStatement;
 class TCustomTessaro;

@@ -2,7 +2,7 @@
 
 #include "core/texthelpers.h"
 #include "nodes/nameparts.h"
-#include "nodes/parsenodetags.h"
+#include "nodes/parsenoderows.h"
 
 namespace nodeaccess_cpp {
 

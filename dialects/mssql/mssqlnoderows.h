@@ -3,7 +3,7 @@
 // enumerators come from here, the class definitions in mssqlnoderows.cpp. A
 // class walked by its fields lists them before its class (Cls_FIELDS); a row
 // with LZ_OWN_WALK says why its walk is written by hand. Rows without a tag
-// value use a tag of the shared parse nodes (nodes/parsenodetags.h), which
+// value use a tag of the shared parse nodes (nodes/parsenoderows.h), which
 // shared code names too. The tag values cross the automation boundary: they
 // never change.
 #pragma once

@@ -8,7 +8,7 @@
 #include "core/texthelpers.h"
 #include "nodes/nameparts.h"
 #include "nodetestutil.h"
-#include "statements/stmtnodetags.h"
+#include "statements/stmtnoderows.h"
 
 using nodetest::Fake;
 
