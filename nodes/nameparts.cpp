@@ -876,13 +876,6 @@ void TLz_AttrList::TextForm(TLzTextForm& L) {
   }
 }
 
-bool TLz_CastArg::ForEachChild(TLzChildFn Fn) {
-  Fn(Value);
-  Fn(AsKeyword);
-  Fn(TargetType);
-  return true;
-}
-
 // ---------------------------------------------------------------------------
 // TLz_AliasClause
 // ---------------------------------------------------------------------------

@@ -26,7 +26,7 @@
   NODE(TLz_TableSample,                      TLz_Node, LZ_CTOR,     nullptr, LZ_OWN_WALK,   ntTableSample, 359) /* its text form */ \
   NODE(TLz_ValueClause,                      TLz_Node, LZ_CTOR,     nullptr, LZ_OWN_WALK,   ntValueClause, 305) /* its text form */ \
   NODE(TLz_IncludeColumns,                   TLz_Node, LZ_CTOR,     nullptr, LZ_OWN_WALK,   ntIncludeColumns, 43) /* its text form */ \
-  NODE(TLz_TableValueConstructor,            TLz_Node, LZ_OWN_CTOR, nullptr, LZ_OWN_WALK,   ntTableValueConstructor, 292) /* walk written by hand (u_parsenodes.cpp) */ \
+  NODE(TLz_TableValueConstructor,            TLz_Node, LZ_OWN_CTOR, nullptr, LZ_OWN_WALK,   ntTableValueConstructor, 292) /* each row's parentheses from its list */ \
   NODE(TLz_XmlQueryParam,                    TLz_Node, LZ_CTOR,     nullptr, LZ_OWN_WALK,   ntXmlQueryParam, 406) /* its text form */ \
   NODE(TLz_Db2SequenceKeySpec,               TLz_Node, LZ_CTOR,     nullptr, LZ_OWN_WALK,   ntDb2SequenceKeySpec, 306) /* its text form */ \
   NODE(TLz_Db2OrganizeBy,                    TLz_Node, LZ_CTOR,     nullptr, LZ_OWN_WALK,   ntDb2OrganizeBy, 307) /* its text form */ \
@@ -43,7 +43,7 @@
   NODE(TLz_MssqlPivotTable,                  TLz_Node, LZ_CTOR,     nullptr, LZ_OWN_WALK,   ntMssqlPivotTable, 94) /* its text form */ \
   NODE(TLz_MssqlOnFileGroupClause,           TLz_Node, LZ_CTOR,     nullptr, LZ_OWN_WALK,   ntMssqlOnFileGroupClause, 92) /* its text form */ \
   NODE(TLz_MssqlExecParam,                   TLz_Node, LZ_CTOR,     nullptr, LZ_OWN_WALK,   ntMssqlExecParam, 93) /* its text form */ \
-  NODE(TLz_MySQLGroupConcat,                 TLz_Node, LZ_CTOR,     nullptr, LZ_OWN_WALK,   ntNode) /* walk written by hand (u_parsenodes.cpp) */ \
+  NODE(TLz_MySQLGroupConcat,                 TLz_Node, LZ_CTOR,     nullptr, LZ_OWN_WALK,   ntNode) /* ORDER BY and SEPARATOR only when written */ \
   NODE(TLz_MySQLCreateTableOption,           TLz_Node, LZ_OWN_CTOR, nullptr, LZ_OWN_WALK,   ntMySQLCreateTableOption, 335) /* its text form */ \
   NODE(TLz_CreateIndexOption,                TLz_Node, LZ_CTOR,     nullptr, LZ_OWN_WALK,   ntCreateIndexOption, 29) /* its text form */ \
   NODE(TLz_CreateIndexOption_On,             TLz_Node, LZ_CTOR,     nullptr, LZ_OWN_WALK,   ntCreateIndexOptionOn, 26) /* its text form */ \
@@ -65,7 +65,7 @@
   NODE(TLz_MergeStmt,                        TLz_Node, LZ_OWN_CTOR, nullptr, LZ_BASE_WALK,  ntMergeStmt, 42) \
   NODE(TLz_Attr,                             TLz_Node, LZ_CTOR,     nullptr, LZ_OWN_WALK,   ntAttr, 2) /* its own Accept */ \
   NODE(TLz_AttrList,                         TLz_Node, LZ_CTOR,     nullptr, LZ_OWN_WALK,   ntNode) /* its text form */ \
-  NODE(TLz_CastArg,                          TLz_Node, LZ_CTOR,     nullptr, LZ_OWN_WALK,   ntCastArg, 66) /* walk written by hand (nameparts.cpp) */ \
+  NODE(TLz_CastArg,                          TLz_Node, LZ_CTOR,     nullptr, LZ_FIELD_WALK, ntCastArg, 66) \
   NODE(TLz_JoinExpr,                         TLz_Node, LZ_CTOR,     nullptr, LZ_BASE_WALK,  ntJoinExpr, 76) \
   NODE(TLz_AliasClause,                      TLz_Node, LZ_CTOR,     nullptr, LZ_OWN_WALK,   ntAliasClause, 5) /* its text form */ \
   NODE(TLz_AnalyticFunction,                 TLz_Node, LZ_CTOR,     nullptr, LZ_OWN_WALK,   ntAnalyticFunction, 7) /* its text form */ \

@@ -1205,16 +1205,6 @@ WideString TLzForUpdate::GetAsText() {
 // WITH list, ORDER BY, GROUP BY
 // ---------------------------------------------------------------------------
 
-bool TCommonTableExpression::ForEachChild(TLzChildFn Fn) {
-  Fn(NameAttr);
-  Fn(OpenParenToken);
-  if (ColumnList != nullptr) EnumTokenList(ColumnList, true, Fn);
-  Fn(CloseParenToken);
-  Fn(AsToken);
-  Fn(Body);
-  return true;
-}
-
 WideString TCommonTableExpression::GetAsText() {
   if (!TextOverride.empty()) return TextOverride;
   WideString s = NameAttr != nullptr ? NameAttr->GetAsText() : WideString();
@@ -1451,13 +1441,6 @@ WideString TLzGroupByItem::GetAsPrettyText() {
   if (ItemModifier != nullptr) s += u" " + ItemModifier->GetAsPrettyText();
   if (ItemTrailingToken != nullptr) s += u" " + ItemTrailingToken->GetAsPrettyText();
   return s;
-}
-
-bool TLzGroupByItem::ForEachChild(TLzChildFn Fn) {
-  Fn(ItemNode);
-  Fn(ItemModifier);
-  Fn(ItemTrailingToken);
-  return true;
 }
 
 void TLzGroupByItem::LayoutChildren() { Layout(ItemNode, this, false, 0, 0, nullptr, 0); }
