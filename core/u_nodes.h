@@ -480,7 +480,8 @@ inline TCustomPP* LzNoPrinter(TLz_Node* /*Node*/) { return nullptr; }
 //   P(Type, Name, Walk)   a part Walk(Name, Fn) walks (a list, a holder);
 //   V(Type, Name, Start)  a value, not walked.
 // The fields are declared in that order, so the order is the walk's. Comments
-// inside the macro are /* */ comments.
+// inside the macro are /* */ comments. A grammar builds such a node naming its
+// fields: Build<Cls>({.Name = $1.token, ...}) (the unnamed ones stay nil).
 #define LZ_CTOR(Cls) LZ_DEFINE_NODE_CTOR(Cls)
 #define LZ_OWN_CTOR(Cls)
 #define LZ_PP(PrinterCls) &LzNewPrinterOf<PrinterCls>
@@ -508,10 +509,22 @@ inline TCustomPP* LzNoPrinter(TLz_Node* /*Node*/) { return nullptr; }
 #define LZ_WALK_NODE(Name) Fn(Name);
 #define LZ_WALK_PART(Type, Name, Walk) Walk(Name, Fn);
 #define LZ_WALK_VALUE(Type, Name, Start)
-// In the class body: the fields of Cls_FIELDS and ForEachChild.
-#define LZ_NODE_FIELDS(Cls)                                                                    \
+#define LZ_SET_TOKEN(Name) Name = Parts.Name;
+#define LZ_SET_NODE(Name) Name = Parts.Name;
+#define LZ_SET_PART(Type, Name, Walk) Name = Parts.Name;
+#define LZ_SET_VALUE(Type, Name, Start) Name = Parts.Name;
+// In the class body: the fields of Cls_FIELDS and ForEachChild, and TParts, the
+// same fields as an aggregate a builder names them in
+// (Node->SetParts({.KeywordToken = k, .Body = b})); a type, so no member.
+#define LZ_NODE_FIELDS(Cls)                                                            \
   Cls##_FIELDS(LZ_DECLARE_TOKEN, LZ_DECLARE_NODE, LZ_DECLARE_PART, LZ_DECLARE_VALUE) \
-  bool ForEachChild(TLzChildFn Fn) override;
+  bool ForEachChild(TLzChildFn Fn) override;                                           \
+  struct TParts {                                                                      \
+    Cls##_FIELDS(LZ_DECLARE_TOKEN, LZ_DECLARE_NODE, LZ_DECLARE_PART, LZ_DECLARE_VALUE) \
+  };                                                                                   \
+  void SetParts(const TParts& Parts) {                                                 \
+    Cls##_FIELDS(LZ_SET_TOKEN, LZ_SET_NODE, LZ_SET_PART, LZ_SET_VALUE)                 \
+  }
 
 // What core asks of the statement that a node, a parser or a token belongs to.
 // Core knows the statement class only by name; the statement model (a library

@@ -184,16 +184,19 @@ exec_keyword
 
 execute_as_stmt
     : exec_keyword AS execute_as_kind
-        { $$.node = ExecuteAs($1.token, $2.token, $3.token, nullptr, nullptr); }
+        { $$.node = Build<_TMssqlExecuteAs>({.ExecToken = $1.token, .AsToken = $2.token, .KindToken = $3.token}); }
     | exec_keyword AS execute_as_kind '=' string_literal
-        { $$.node = ExecuteAs($1.token, $2.token, $3.token, $4.token, $5.token); }
+        { $$.node = Build<_TMssqlExecuteAs>({.ExecToken = $1.token, .AsToken = $2.token, .KindToken = $3.token,
+                                             .EqualsToken = $4.token, .NameToken = $5.token}); }
     | exec_keyword AS execute_as_kind '=' string_literal WITH NO REVERT
-        { auto* n = ExecuteAs($1.token, $2.token, $3.token, $4.token, $5.token);
-          n->WithToken = $6.token; n->NoToken = $7.token; n->RevertToken = $8.token; $$.node = n; }
+        { $$.node = Build<_TMssqlExecuteAs>({.ExecToken = $1.token, .AsToken = $2.token, .KindToken = $3.token,
+                                             .EqualsToken = $4.token, .NameToken = $5.token, .WithToken = $6.token,
+                                             .NoToken = $7.token, .RevertToken = $8.token}); }
     | exec_keyword AS execute_as_kind '=' string_literal WITH identifier INTO VARIABLE
-        { auto* n = ExecuteAs($1.token, $2.token, $3.token, $4.token, $5.token);
-          n->WithToken = $6.token; n->CookieName = $7.token; n->IntoToken = $8.token; n->CookieVariable = $9.token;
-          $$.node = n; }
+        { $$.node = Build<_TMssqlExecuteAs>({.ExecToken = $1.token, .AsToken = $2.token, .KindToken = $3.token,
+                                             .EqualsToken = $4.token, .NameToken = $5.token, .WithToken = $6.token,
+                                             .CookieName = $7.token, .IntoToken = $8.token,
+                                             .CookieVariable = $9.token}); }
     ;
 
 execute_as_kind
@@ -493,11 +496,17 @@ function_name_or_object
 
 begin_tran_stmt
     : BEGIN opt_distributed tran_keyword opt_transaction_name
-        { $$.node = BeginTran($1.token, $2.token, $3.token, $4.token, nullptr, nullptr, nullptr); }
+        { $$.node = Build<_TMssqlBeginTran>({.BeginToken = $1.token, .DistributedToken = $2.token,
+                                             .TranToken = $3.token, .TransactionName = $4.token}); }
     | BEGIN opt_distributed tran_keyword opt_transaction_name WITH MARK
-        { $$.node = BeginTran($1.token, $2.token, $3.token, $4.token, $5.token, $6.token, nullptr); }
+        { $$.node = Build<_TMssqlBeginTran>({.BeginToken = $1.token, .DistributedToken = $2.token,
+                                             .TranToken = $3.token, .TransactionName = $4.token,
+                                             .WithToken = $5.token, .MarkToken = $6.token}); }
     | BEGIN opt_distributed tran_keyword opt_transaction_name WITH MARK string_literal
-        { $$.node = BeginTran($1.token, $2.token, $3.token, $4.token, $5.token, $6.token, $7.token); }
+        { $$.node = Build<_TMssqlBeginTran>({.BeginToken = $1.token, .DistributedToken = $2.token,
+                                             .TranToken = $3.token, .TransactionName = $4.token,
+                                             .WithToken = $5.token, .MarkToken = $6.token,
+                                             .MarkDescription = $7.token}); }
     ;
 
 tran_keyword
@@ -784,13 +793,19 @@ begin_dialog_stmt
 
 send_stmt
     : SEND ON CONVERSATION VARIABLE
-        { $$.node = Send($1.token, $2.token, $3.token, $4.token, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr); }
+        { $$.node = Build<_TMssqlSendOnConversation>({.SendToken = $1.token, .OnToken = $2.token,
+                                                      .ConversationToken = $3.token, .Handle = $4.token}); }
     | SEND ON CONVERSATION VARIABLE MESSAGE TYPE name_or_variable
-        { $$.node = Send($1.token, $2.token, $3.token, $4.token, $5.token, $6.token, $7.token, nullptr, nullptr,
-                         nullptr); }
+        { $$.node = Build<_TMssqlSendOnConversation>({.SendToken = $1.token, .OnToken = $2.token,
+                                                      .ConversationToken = $3.token, .Handle = $4.token,
+                                                      .MessageToken = $5.token, .TypeToken = $6.token,
+                                                      .MessageType = $7.token}); }
     | SEND ON CONVERSATION VARIABLE MESSAGE TYPE name_or_variable '(' expr ')'
-        { $$.node = Send($1.token, $2.token, $3.token, $4.token, $5.token, $6.token, $7.token, $8.token, $9.node,
-                         $10.token); }
+        { $$.node = Build<_TMssqlSendOnConversation>({.SendToken = $1.token, .OnToken = $2.token,
+                                                      .ConversationToken = $3.token, .Handle = $4.token,
+                                                      .MessageToken = $5.token, .TypeToken = $6.token,
+                                                      .MessageType = $7.token, .OpenParen = $8.token,
+                                                      .MessageBody = $9.node, .CloseParen = $10.token}); }
     ;
 
 end_conversation_stmt

@@ -110,18 +110,6 @@ _TMssqlExecute* TLzParserMssqlSql::Execute(TSourceToken* Exec, TSourceToken* Sta
   return n;
 }
 
-_TMssqlExecuteAs* TLzParserMssqlSql::ExecuteAs(TSourceToken* Exec, TSourceToken* As,
-                                                TSourceToken* Kind, TSourceToken* Equals,
-                                                TSourceToken* Name) {
-  auto* n = NewNode<_TMssqlExecuteAs>();
-  n->ExecToken = Exec;
-  n->AsToken = As;
-  n->KindToken = Kind;
-  n->EqualsToken = Equals;
-  n->NameToken = Name;
-  return n;
-}
-
 _TMssqlSet* TLzParserMssqlSql::SetNode(uint8_t Kind, TSourceToken* Set, TSourceToken* Variable,
                                         TSourceToken* Dot, TSourceToken* Method,
                                         TSourceToken* Assign) {
@@ -179,21 +167,6 @@ _TMssqlGrant* TLzParserMssqlSql::Grant(int32_t Form, TSourceToken* GrantToken, T
     n->WithGrantOption = w->Node1;
     n->AsClause = w->Attr;
   }
-  return n;
-}
-
-_TMssqlBeginTran* TLzParserMssqlSql::BeginTran(TSourceToken* Begin, TSourceToken* Distributed,
-                                                TSourceToken* Tran, TSourceToken* Name,
-                                                TSourceToken* With, TSourceToken* Mark,
-                                                TSourceToken* Description) {
-  auto* n = NewNode<_TMssqlBeginTran>();
-  n->BeginToken = Begin;
-  n->DistributedToken = Distributed;
-  n->TranToken = Tran;
-  n->TransactionName = Name;
-  n->WithToken = With;
-  n->MarkToken = Mark;
-  n->MarkDescription = Description;
   return n;
 }
 
@@ -306,26 +279,6 @@ _TMssqlBeginDialog* TLzParserMssqlSql::BeginDialog(std::initializer_list<TSource
     n->ContractName = static_cast<TSourceToken*>(c->Item3);
   }
   n->Options = Options;
-  return n;
-}
-
-_TMssqlSendOnConversation* TLzParserMssqlSql::Send(TSourceToken* SendToken, TSourceToken* On,
-                                                    TSourceToken* Conversation,
-                                                    TSourceToken* Handle, TSourceToken* Message,
-                                                    TSourceToken* Type, TSourceToken* MessageType,
-                                                    TSourceToken* Open, TLz_Node* Body,
-                                                    TSourceToken* Close) {
-  auto* n = NewNode<_TMssqlSendOnConversation>();
-  n->SendToken = SendToken;
-  n->OnToken = On;
-  n->ConversationToken = Conversation;
-  n->Handle = Handle;
-  n->MessageToken = Message;
-  n->TypeToken = Type;
-  n->MessageType = MessageType;
-  n->OpenParen = Open;
-  n->MessageBody = Body;
-  n->CloseParen = Close;
   return n;
 }
 
