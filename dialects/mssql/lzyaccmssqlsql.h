@@ -213,9 +213,6 @@ class TLzParserMssqlSql : public TLzGrammarParser<mssqlYYSType> {
   // COMMIT (134), ROLLBACK (135) or SAVE (136) in the form Kind.
   _TMssqlDummyStmt* TranCommand(uint16_t Tag, int32_t Kind, TSourceToken* Command,
                                 TSourceToken* Second, TSourceToken* Name);
-  _TMssqlRaiserror* Raiserror(int32_t Form, TSourceToken* Raiserror, TSourceToken* Open,
-                              TLz_List* Arguments, TSourceToken* Close, TSourceToken* With,
-                              TLz_List* Options);
   // DROP TABLE (111) or DROP VIEW (110).
   TLz_Node* DropNames(uint16_t Tag, TSourceToken* Drop, TSourceToken* Kind, TLz_List* Names);
   _TMssqlDropDbObject* DbObjectNode(uint16_t Tag, TSourceToken* Drop, TSourceToken* Kind);
@@ -231,7 +228,6 @@ class TLzParserMssqlSql : public TLzGrammarParser<mssqlYYSType> {
                                               TLz_Node* Encryption);
   _TMssqlBeginDialog* BeginDialog(std::initializer_list<TSourceToken*> Head, TSourceToken* Comma,
                                   TSourceToken* Broker, TLz_Node* Contract, TLz_Node* Options);
-  _TMssqlEndConversation* EndConversation(std::initializer_list<TSourceToken*> Head);
 
  protected:
   void RunRuleAction(int32_t Rule) override;

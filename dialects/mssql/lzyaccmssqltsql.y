@@ -549,21 +549,23 @@ save_tran_stmt
 
 raiserror_stmt
     : RAISERROR '(' expr_list ')'
-        { $$.node = Raiserror(1, $1.token, $2.token, $3.list, $4.token, nullptr, nullptr); }
+        { $$.node = Build<_TMssqlRaiserror>({.RaiserrorToken = $1.token, .OpenParen = $2.token, .Arguments = $3.list,
+                                             .CloseParen = $4.token, .Form = 1}); }
     | RAISERROR '(' expr_list ')' WITH name_list
-        { $$.node = Raiserror(1, $1.token, $2.token, $3.list, $4.token, $5.token, $6.list); }
+        { $$.node = Build<_TMssqlRaiserror>({.RaiserrorToken = $1.token, .OpenParen = $2.token, .Arguments = $3.list,
+                                             .CloseParen = $4.token, .WithToken = $5.token, .Options = $6.list,
+                                             .Form = 1}); }
     | RAISERROR VARIABLE VARIABLE
-        { auto* n = Raiserror(2, $1.token, nullptr, nullptr, nullptr, nullptr, nullptr);
-          n->FirstToken = $2.token; n->SecondVariable = $3.token; $$.node = n; }
+        { $$.node = Build<_TMssqlRaiserror>({.RaiserrorToken = $1.token, .FirstToken = $2.token,
+                                             .SecondVariable = $3.token, .Form = 2}); }
     | RAISERROR integer_literal value_list
-        { auto* n = Raiserror(3, $1.token, nullptr, nullptr, nullptr, nullptr, nullptr);
-          n->FirstToken = $2.token; n->Values = $3.list; $$.node = n; }
+        { $$.node = Build<_TMssqlRaiserror>({.RaiserrorToken = $1.token, .FirstToken = $2.token, .Values = $3.list,
+                                             .Form = 3}); }
     | RAISERROR integer_literal ',' value_list
-        { auto* n = Raiserror(3, $1.token, nullptr, nullptr, nullptr, nullptr, nullptr);
-          n->FirstToken = $2.token; n->CommaToken = $3.token; n->Values = $4.list; $$.node = n; }
+        { $$.node = Build<_TMssqlRaiserror>({.RaiserrorToken = $1.token, .FirstToken = $2.token, .CommaToken = $3.token,
+                                             .Values = $4.list, .Form = 3}); }
     | RAISERROR integer_literal
-        { auto* n = Raiserror(3, $1.token, nullptr, nullptr, nullptr, nullptr, nullptr);
-          n->FirstToken = $2.token; $$.node = n; }
+        { $$.node = Build<_TMssqlRaiserror>({.RaiserrorToken = $1.token, .FirstToken = $2.token, .Form = 3}); }
     ;
 
 // ---- DROP, TRUNCATE and the statements collected raw ----
@@ -810,14 +812,16 @@ send_stmt
 
 end_conversation_stmt
     : END CONVERSATION VARIABLE
-        { $$.node = EndConversation({$1.token, $2.token, $3.token}); }
+        { $$.node = Build<_TMssqlEndConversation>({.EndToken = $1.token, .ConversationToken = $2.token, .Handle = $3.token}); }
     | END CONVERSATION VARIABLE WITH CLEANUP
-        { auto* n = EndConversation({$1.token, $2.token, $3.token}); n->WithToken = $4.token; n->CleanupToken = $5.token;
-          $$.node = n; }
+        { $$.node = Build<_TMssqlEndConversation>({.EndToken = $1.token, .ConversationToken = $2.token, .Handle = $3.token,
+                                                   .WithToken = $4.token, .CleanupToken = $5.token}); }
     | END CONVERSATION VARIABLE WITH ERROR '=' conversation_error_code DESCRIPTION '=' string_or_variable
-        { auto* n = EndConversation({$1.token, $2.token, $3.token}); n->WithToken = $4.token; n->ErrorToken = $5.token;
-          n->ErrorEquals = $6.token; n->ErrorCode = $7.token; n->DescriptionToken = $8.token;
-          n->DescriptionEquals = $9.token; n->Description = $10.token; $$.node = n; }
+        { $$.node = Build<_TMssqlEndConversation>({.EndToken = $1.token, .ConversationToken = $2.token, .Handle = $3.token,
+                                                   .WithToken = $4.token, .ErrorToken = $5.token,
+                                                   .ErrorEquals = $6.token, .ErrorCode = $7.token,
+                                                   .DescriptionToken = $8.token, .DescriptionEquals = $9.token,
+                                                   .Description = $10.token}); }
     ;
 
 conversation_error_code

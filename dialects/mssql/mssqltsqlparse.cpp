@@ -181,21 +181,6 @@ _TMssqlDummyStmt* TLzParserMssqlSql::TranCommand(uint16_t Tag, int32_t Kind,
   return n;
 }
 
-_TMssqlRaiserror* TLzParserMssqlSql::Raiserror(int32_t Form, TSourceToken* Raiserror,
-                                                TSourceToken* Open, TLz_List* Arguments,
-                                                TSourceToken* Close, TSourceToken* With,
-                                                TLz_List* Options) {
-  auto* n = NewNode<_TMssqlRaiserror>();
-  n->Form = Form;
-  n->RaiserrorToken = Raiserror;
-  n->OpenParen = Open;
-  n->Arguments = Arguments;
-  n->CloseParen = Close;
-  n->WithToken = With;
-  n->Options = Options;
-  return n;
-}
-
 TLz_Node* TLzParserMssqlSql::DropNames(uint16_t Tag, TSourceToken* Drop, TSourceToken* Kind,
                                        TLz_List* Names) {
   _TMssqlDropNames* n = nullptr;
@@ -282,11 +267,3 @@ _TMssqlBeginDialog* TLzParserMssqlSql::BeginDialog(std::initializer_list<TSource
   return n;
 }
 
-_TMssqlEndConversation* TLzParserMssqlSql::EndConversation(std::initializer_list<TSourceToken*> Head) {
-  auto* n = NewNode<_TMssqlEndConversation>();
-  auto it = Head.begin();
-  n->EndToken = *it++;
-  n->ConversationToken = *it++;
-  n->Handle = *it;
-  return n;
-}
