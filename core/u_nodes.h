@@ -16,11 +16,14 @@
 //          TLz_List* Items = nullptr;
 //          bool ForEachChild(TLzChildFn Fn) override;
 //        };
-//    and one line in the .cpp file:
-//        LZ_DEFINE_NODE(TLz_Foo, 123)                        // class, node tag
-//    (LZ_DEFINE_NODE_PP(TLz_Foo, 123, TLz_FooPP) when the class has a printer.)
+//    and one row in its folder's node rows (see "Node rows" below), which
+//    declares its tag and defines the class:
+//        NODE(TLz_Foo, TLz_Node, LZ_CTOR, nullptr, LZ_OWN_WALK, ntFoo, 123)
+//    (the macros the rows expand to, LZ_DEFINE_NODE(TLz_Foo, ntFoo) and
+//    LZ_DEFINE_NODE_PP(TLz_Foo, ntFoo, TLz_FooPP), serve classes outside the
+//    folders' rows, such as the tests' stand-ins).
 //    A class that needs its own constructor body (members made at construction)
-//    writes LZ_DEFINE_NODE_CLASS(TLz_Foo, 123) (or LZ_DEFINE_NODE_CLASS_PP) and
+//    says LZ_OWN_CTOR in its row (LZ_DEFINE_NODE_CLASS outside rows) and writes
 //    the constructor TLz_Foo::TLz_Foo(TLzComponent* AOwner, const TLzNodeClass&
 //    AClass) : inherited(AOwner, AClass) { ... }; LZ_DEFINE_ABSTRACT_NODE_CLASS is
 //    for a class that is never made itself. Extra public constructors (with other
@@ -31,14 +34,15 @@
 //    include), the virtual constructor used by CreateNodeOfClass, and the printer
 //    class that CreatePP makes (a class that names none inherits its nearest
 //    ancestor's printer; one that must have none names LzNoPrinter:
-//    LZ_DEFINE_NODE_CLASS_WITH(TLz_Foo, 123, &LzNewNodeOf<TLz_Foo>, &LzNoPrinter)
-//    and the constructor). The constructor receives the descriptor of the most
+//    LZ_NO_PP in its row). The constructor receives the descriptor of the most
 //    derived class, so the right tag and printer exist before any subclass
 //    constructor body runs (a C++ constructor cannot call a subclass override,
 //    so CreatePP and the tag go by the descriptor, not by virtual calls).
 //
-// 2. Its parts, in source order, in ForEachChild: hand each token, child node and
-//    list item (with the list walks below: EnumTokenList, EnumNodeList, ...) to Fn
+// 2. Its parts, in source order: where the walk is its fields in order, its
+//    field list (Cls_FIELDS, LZ_NODE_FIELDS: see "Node rows") states them once
+//    and ForEachChild comes from it. Otherwise ForEachChild: hand each token,
+//    child node and list item (with the list walks below: EnumTokenList, EnumNodeList, ...) to Fn
 //    and return true. Nil parts may be passed; Fn skips them. From this one list
 //    the base derives:
 //      - Accept: the walk frame (active test, depth + 1, PreVisit, the parts,
@@ -70,6 +74,7 @@
 // ---------------------------------------------------------------------------
 #pragma once
 
+#include <array>
 #include <bitset>
 #include <cstddef>
 #include <cstdint>
@@ -274,6 +279,81 @@ inline TCustomPP* LzNoPrinter(TLz_Node* /*Node*/) { return nullptr; }
 #define LZ_DEFINE_NODE_PP(Cls, Tag, PrinterCls) \
   LZ_DEFINE_NODE_CLASS_PP(Cls, Tag, PrinterCls)  \
   LZ_DEFINE_NODE_CTOR(Cls)
+
+// ---- Node rows: each class declared once ----
+//
+// A folder lists its node classes as the rows of one X-macro (nodes/
+// parsenoderows.h, statements/stmtnoderows.h, dialects/<d>/<d>noderows.h):
+//   NODE(Cls, Base, Ctor, Printer, Walk, Tag[, Value])
+//     Cls, Base  the class and its base (checked against LZ_NODE_CLASS);
+//     Ctor       LZ_CTOR: every field has a start value; LZ_OWN_CTOR: the
+//                class's .cpp file writes the constructor;
+//     Printer    nullptr: the nearest ancestor's printer; LZ_PP(PrinterCls);
+//                LZ_NO_PP: none, although an ancestor has one;
+//     Walk       LZ_FIELD_WALK: ForEachChild is the class's fields in order
+//                (below); LZ_OWN_WALK: the class writes its ForEachChild or
+//                its text form (the row says why); LZ_BASE_WALK: it keeps its
+//                base's walk (data only, walked by its statement);
+//     Tag        its node tag; with a Value the row declares the tag, without
+//                one it uses a tag declared before (core/nodetags.h).
+//   TAG(Tag, Value) declares a tag that no class of the folder carries.
+// From the rows come the folder's tag enumerators (LZ_NODE_TAG_ENUM), the
+// descriptors, constructors and field walks (LZ_DEFINE_NODE_ROWS, in one .cpp
+// file of the folder) and the table the tests check every class against.
+//
+// A class walked by its fields in order states them once, in a macro
+// Cls_FIELDS(T, N, P, V) defined before the class, and writes
+// LZ_NODE_FIELDS(Cls) in its body (it declares them and ForEachChild):
+//   T(Name)               a token (TSourceToken*), walked;
+//   N(Name)               a node (TLz_Node*), walked;
+//   P(Type, Name, Walk)   a part Walk(Name, Fn) walks (a list, a holder);
+//   V(Type, Name, Start)  a value, not walked.
+// The fields are declared in that order, so the order is the walk's. Comments
+// inside the macro are /* */ comments. A grammar builds such a node naming its
+// fields: Build<Cls>({.Name = $1.token, ...}) (the unnamed ones stay nil).
+#define LZ_CTOR(Cls) LZ_DEFINE_NODE_CTOR(Cls)
+#define LZ_OWN_CTOR(Cls)
+#define LZ_PP(PrinterCls) &LzNewPrinterOf<PrinterCls>
+#define LZ_NO_PP &LzNoPrinter
+#define LZ_FIELD_WALK(Cls)                                                   \
+  bool Cls::ForEachChild(TLzChildFn Fn) {                                    \
+    Cls##_FIELDS(LZ_WALK_TOKEN, LZ_WALK_NODE, LZ_WALK_PART, LZ_WALK_VALUE) \
+    return true;                                                             \
+  }
+#define LZ_OWN_WALK(Cls)
+#define LZ_BASE_WALK(Cls)
+#define LZ_NODE_ROW_DEFINITION(Cls, Base, Ctor, Printer, Walk, Tag, ...)                    \
+  static_assert(std::is_same_v<Cls::inherited, Base>, #Cls ": the row names another base"); \
+  LZ_DEFINE_NODE_CLASS_WITH(Cls, Tag, &LzNewNodeOf<Cls>, Printer)                           \
+  Ctor(Cls) Walk(Cls)
+#define LZ_TAG_ROW_NONE(Tag, Value)
+// The definitions of every class of Rows.
+#define LZ_DEFINE_NODE_ROWS(Rows) Rows(LZ_NODE_ROW_DEFINITION, LZ_TAG_ROW_NONE)
+
+#define LZ_DECLARE_TOKEN(Name) TSourceToken* Name = nullptr;
+#define LZ_DECLARE_NODE(Name) TLz_Node* Name = nullptr;
+#define LZ_DECLARE_PART(Type, Name, Walk) Type Name{};
+#define LZ_DECLARE_VALUE(Type, Name, Start) Type Name = Start;
+#define LZ_WALK_TOKEN(Name) Fn(Name);
+#define LZ_WALK_NODE(Name) Fn(Name);
+#define LZ_WALK_PART(Type, Name, Walk) Walk(Name, Fn);
+#define LZ_WALK_VALUE(Type, Name, Start)
+#define LZ_SET_TOKEN(Name) Name = Parts.Name;
+#define LZ_SET_NODE(Name) Name = Parts.Name;
+#define LZ_SET_PART(Type, Name, Walk) Name = Parts.Name;
+#define LZ_SET_VALUE(Type, Name, Start) Name = Parts.Name;
+// In the class body: the fields of Cls_FIELDS and ForEachChild, and TParts, the
+// same fields as an aggregate a builder names them in
+// (Node->SetParts({.KeywordToken = k, .Body = b})); a type, so no member.
+#define LZ_NODE_FIELDS(Cls)                                                            \
+  Cls##_FIELDS(LZ_DECLARE_TOKEN, LZ_DECLARE_NODE, LZ_DECLARE_PART, LZ_DECLARE_VALUE) \
+  bool ForEachChild(TLzChildFn Fn) override;                                           \
+  struct TParts {                                                                      \
+    Cls##_FIELDS(LZ_DECLARE_TOKEN, LZ_DECLARE_NODE, LZ_DECLARE_PART, LZ_DECLARE_VALUE) \
+  };                                                                                   \
+  void SetParts(const TParts& Parts) {                                                 \
+    Cls##_FIELDS(LZ_SET_TOKEN, LZ_SET_NODE, LZ_SET_PART, LZ_SET_VALUE)                 \
+  }
 
 // What core asks of the statement that a node, a parser or a token belongs to.
 // Core knows the statement class only by name; the statement model (a library
@@ -637,6 +717,21 @@ void EnumNodeList(TLz_List* List, bool WithSeparators, TLzChildFn Fn);
 // Each item; before each later item its SeparatorToken, else its SeparatorToken2.
 void EnumNodeListWithSeparators(TLz_List* List, TLzChildFn Fn);
 void EnumExprListWithSeparators(TLz_List* List, TLzChildFn Fn);
+
+// Walks of the parts of a field list (P(Type, Name, Walk)).
+// The item itself (a field of a node or token class other than TLz_Node).
+inline void LzWalkItem(TLzVisitedAbs* Item, TLzChildFn Fn) { Fn(Item); }
+// Each node, every later one after its separator.
+inline void LzWalkNodes(TLz_List* List, TLzChildFn Fn) { EnumNodeList(List, true, Fn); }
+// Each node, no separators.
+inline void LzWalkNodesOnly(TLz_List* List, TLzChildFn Fn) { EnumNodeList(List, false, Fn); }
+// Each token, every later one after its separator.
+inline void LzWalkTokens(TLz_List* List, TLzChildFn Fn) { EnumTokenList(List, true, Fn); }
+// Each token of a fixed run.
+template <size_t N>
+void LzWalkTokenArray(const std::array<TSourceToken*, N>& Tokens, TLzChildFn Fn) {
+  for (TSourceToken* t : Tokens) Fn(t);
+}
 
 // ---- List functions (a nil list gives empty text and no visits) ----
 void AcceptTokenList(TLz_List* List, TLzVisitorAbs* Visitor, bool WithSeparators);

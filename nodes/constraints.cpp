@@ -27,10 +27,6 @@ using namespace constraints_cpp;
 // TLzConstraint
 // ---------------------------------------------------------------------------
 
-LZ_DEFINE_NODE_CLASS(TLzConstraint, ntConstraint)
-
-LZ_DEFINE_NODE_CTOR(TLzConstraint)
-
 TLzConstraint::~TLzConstraint() {
   delete KeyColumnAttrs;
   KeyColumnAttrs = nullptr;
@@ -261,8 +257,6 @@ void TLzConstraint::TextForm(TLzTextForm& L) {
 // TLzConstraintList
 // ---------------------------------------------------------------------------
 
-LZ_DEFINE_NODE(TLzConstraintList, ntNode)
-
 TLzConstraintList::TLzConstraintList(TLzComponent* AOwner, bool AOwnsObjects)
     : TLzConstraintList(AOwner) {
   OwnsItems = AOwnsObjects;
@@ -293,11 +287,7 @@ void TLzConstraintList::TextForm(TLzTextForm& L) {
 // Constraint columns
 // ---------------------------------------------------------------------------
 
-LZ_DEFINE_NODE(TLzConstraintColumn, ntConstraintColumn)
-
 void TLzConstraintColumn::TextForm(TLzTextForm& L) { L.Cat(ColumnAttr).Opt(ColumnSuffix); }
-
-LZ_DEFINE_NODE(TLzConstraintColumnList, ntNode)
 
 TLzConstraintColumnList::TLzConstraintColumnList(TLzComponent* AOwner, bool AOwnsObjects)
     : TLzConstraintColumnList(AOwner) {
@@ -326,8 +316,6 @@ void TLzConstraintColumnList::TextForm(TLzTextForm& L) {
 // ---------------------------------------------------------------------------
 // TLzConstraintRefClause
 // ---------------------------------------------------------------------------
-
-LZ_DEFINE_NODE_CLASS_PP(TLzConstraintRefClause, ntNode, TLzConstraintRefClausePP)
 
 TLzConstraintRefClause::TLzConstraintRefClause(TLzComponent* AOwner, const TLzNodeClass& AClass)
     : inherited(AOwner, AClass) {
@@ -403,8 +391,6 @@ void TLzConstraintRefClause::TextForm(TLzTextForm& L) {
 // ---------------------------------------------------------------------------
 // TLzColumnDef
 // ---------------------------------------------------------------------------
-
-LZ_DEFINE_NODE_CLASS(TLzColumnDef, ntColumnDef)
 
 TLzColumnDef::TLzColumnDef(TLzComponent* AOwner, const TLzNodeClass& AClass)
     : inherited(AOwner, AClass) {

@@ -51,10 +51,6 @@ using namespace nameparts_cpp;
 // TLz_Attr
 // ---------------------------------------------------------------------------
 
-LZ_DEFINE_NODE_CLASS(TLz_Attr, ntAttr)
-
-LZ_DEFINE_NODE_CTOR(TLz_Attr)
-
 int TLz_Attr::PartCount() const { return attrs != nullptr ? attrs->GetCount() : 0; }
 
 TSourceToken* TLz_Attr::Part(int Index) const {
@@ -859,8 +855,6 @@ void TLz_Attr::LinkPlaceholderForm(int Form, int Count) {
 // TLz_AttrList, TLz_CastArg, TLz_JoinExpr
 // ---------------------------------------------------------------------------
 
-LZ_DEFINE_NODE(TLz_AttrList, ntNode)
-
 TLz_AttrList::TLz_AttrList(TLzComponent* AOwner, bool AOwnsItems) : TLz_AttrList(AOwner) {
   OwnsItems = AOwnsItems;
 }
@@ -884,24 +878,9 @@ void TLz_AttrList::TextForm(TLzTextForm& L) {
   }
 }
 
-LZ_DEFINE_NODE(TLz_CastArg, ntCastArg)
-
-bool TLz_CastArg::ForEachChild(TLzChildFn Fn) {
-  Fn(Value);
-  Fn(AsKeyword);
-  Fn(TargetType);
-  return true;
-}
-
-LZ_DEFINE_NODE(TLz_JoinExpr, ntJoinExpr)
-
 // ---------------------------------------------------------------------------
 // TLz_AliasClause
 // ---------------------------------------------------------------------------
-
-LZ_DEFINE_NODE_CLASS(TLz_AliasClause, ntAliasClause)
-
-LZ_DEFINE_NODE_CTOR(TLz_AliasClause)
 
 void TLz_AliasClause::TextForm(TLzTextForm& L) {
   // The plain text is the node base's: the walk's tokens as written.
@@ -982,10 +961,6 @@ WideString TLz_AliasClause::GetAsXml() {
 // TLz_AnalyticFunction
 // ---------------------------------------------------------------------------
 
-LZ_DEFINE_NODE_CLASS(TLz_AnalyticFunction, ntAnalyticFunction)
-
-LZ_DEFINE_NODE_CTOR(TLz_AnalyticFunction)
-
 void TLz_AnalyticFunction::SortItems(TLzTextForm& L, TLz_DummyNode* Order, bool CommaFallback) {
   L.Cat(OwnToken(Order, 0)).Sp(OwnToken(Order, 1));
   TLz_List* items = Order->List1;
@@ -1042,8 +1017,6 @@ void TLz_AnalyticFunction::TextForm(TLzTextForm& L) {
 // TLz_SelectDistinct
 // ---------------------------------------------------------------------------
 
-LZ_DEFINE_NODE(TLz_SelectDistinct, ntSelectDistinct)
-
 void TLz_SelectDistinct::TextForm(TLzTextForm& L) {
   switch (DistinctType) {
     case 1:
@@ -1061,12 +1034,9 @@ void TLz_SelectDistinct::TextForm(TLzTextForm& L) {
   }
 }
 
-
 // ---------------------------------------------------------------------------
 // TLz_TypeName
 // ---------------------------------------------------------------------------
-
-LZ_DEFINE_NODE(TLz_TypeName, ntTypeName)
 
 namespace nameparts_cpp {
 void SetTypeWord(TSourceToken*& Field, TSourceToken* Token) {
@@ -1159,8 +1129,6 @@ void TLz_TypeName::ApplyWSPadding() {
 // ---------------------------------------------------------------------------
 // TLz_FuncCall
 // ---------------------------------------------------------------------------
-
-LZ_DEFINE_NODE_PP(TLz_FuncCall, ntFuncCall, TLz_FuncCallPP)
 
 void TLz_FuncCall::SetFuncname(TLz_Attr* Attr) {
   funcname = Attr;

@@ -8,6 +8,7 @@
 #include "core/nametables.h"
 #include "core/u_nodes.h"
 #include "nodes/nodeitems.h"
+#include "nodes/parsenoderows.h"
 
 // ---------------------------------------------------------------------------
 // Qualified names
@@ -228,13 +229,12 @@ class TLz_AttrList : public TLz_Node, public nodeitems::TLzItemList<TLz_Attr> {
 };
 
 // value AS type of a CAST-like call.
+#define TLz_CastArg_FIELDS(T, N, P, V) \
+  N(Value) T(AsKeyword) \
+  N(TargetType) /* a TLz_TypeName */
 class TLz_CastArg : public TLz_Node {
   LZ_NODE_CLASS(TLz_CastArg, TLz_Node)
-  bool ForEachChild(TLzChildFn Fn) override;
-
-  TLz_Node* Value = nullptr;
-  TSourceToken* AsKeyword = nullptr;
-  TLz_Node* TargetType = nullptr;  // a TLz_TypeName
+  LZ_NODE_FIELDS(TLz_CastArg)
 };
 
 // One join of a FROM clause (data only; the statement model reads it).

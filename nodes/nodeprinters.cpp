@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "core/lzfmtopt.h"
-#include "core/nodetags.h"
 #include "core/tessaro.h"
 #include "core/texthelpers.h"
 #include "nodes/constraints.h"
 #include "nodes/nameparts.h"
+#include "nodes/parsenoderows.h"
 #include "platform/textcompare.h"
 
 namespace nodeprinters_cpp {

@@ -70,15 +70,6 @@ WideString ListItemsXml(TLz_List* List) {
 // SELECT parse nodes
 // ---------------------------------------------------------------------------
 
-LZ_DEFINE_NODE(TLz_SelectStmt, ntSelectStmt)
-LZ_DEFINE_NODE(TLz_ResTarget, ntResTarget)
-LZ_DEFINE_NODE(TLz_TableRef, ntTableRef)
-LZ_DEFINE_NODE(TLz_JoinQual, ntJoinQual)
-LZ_DEFINE_NODE(TLz_for_update_clause, ntForUpdateClause)
-LZ_DEFINE_NODE(TLz_Common_table_expression, ntCommonTableExpression)
-LZ_DEFINE_NODE(TLz_DataChangeTableRef, ntDataChangeTableRef)
-LZ_DEFINE_NODE(TLz_RowValueExpressionListNode, ntRowValueExpressionList)
-
 void TLz_SelectStmt::AttachTailClauses(TLz_SelectStmt* Select, TLz_List* OrderBy,
                                        TLz_Node* ForNode, TLz_Node* LimitNode) {
   if (Select == nullptr) return;
@@ -101,8 +92,6 @@ void TLz_SelectStmt::AttachTailClauses(TLz_SelectStmt* Select, TLz_List* OrderBy
 // ---------------------------------------------------------------------------
 // Constants and sort items
 // ---------------------------------------------------------------------------
-
-LZ_DEFINE_NODE(TLz_Const, ntConst)
 
 TLz_Const::TGroup TLz_Const::GroupOf(int Kind) {
   if (Kind == 356) return cgThreePart;
@@ -144,8 +133,6 @@ WideString TLz_Const::GetAsXml() {
   return xml;
 }
 
-LZ_DEFINE_NODE(TLz_SortGroupBy, ntSortGroupBy)
-
 void TLz_SortGroupBy::TextForm(TLzTextForm& L) {
   switch (ItemForm) {
     case 1: {
@@ -176,8 +163,6 @@ void TLz_SortGroupBy::LayoutChildren() {
 // ---------------------------------------------------------------------------
 // Query clause nodes
 // ---------------------------------------------------------------------------
-
-LZ_DEFINE_NODE(TLz_hierarchial_query_clause, ntHierarchicalQueryClause)
 
 void TLz_hierarchial_query_clause::SetParts(TLz_hierarchial_query_clause* Node,
                                             TSourceToken* Start, TSourceToken* StartWith,
@@ -221,8 +206,6 @@ void TLz_hierarchial_query_clause::LayoutChildren() {
   }
 }
 
-LZ_DEFINE_NODE(TLz_SelectLimitClause, ntSelectLimitClause)
-
 void TLz_SelectLimitClause::TextForm(TLzTextForm& L) {
   if (OffsetKeyword != nullptr) {
     L.Cat(RowCount).Sp(OffsetKeyword).Sp(OffsetValue);
@@ -240,8 +223,6 @@ void TLz_SelectLimitClause::Accept(TLzVisitorAbs* Visitor) {
 WideString TLz_SelectLimitClause::GetAsXml() {
   return u"<limitclause>" + XmlText(GetAsPrettyText()) + u"</limitclause>";
 }
-
-LZ_DEFINE_NODE(TLz_TableSample, ntTableSample)
 
 void TLz_TableSample::TextForm(TLzTextForm& L) {
   switch (TLzDialect::AnswersOf(DbVendor).TableSampleForm()) {
@@ -271,8 +252,6 @@ void TLz_TableSample::TextForm(TLzTextForm& L) {
       break;
   }
 }
-
-LZ_DEFINE_NODE(TLz_ValueClause, ntValueClause)
 
 void TLz_ValueClause::TextForm(TLzTextForm& L) {
   if (L.Walk()) {
@@ -325,8 +304,6 @@ WideString TLz_ValueClause::GetAsXml() {
   return u"<valueclause>" + XmlText(GetAsText()) + u"</valueclause>";
 }
 
-LZ_DEFINE_NODE(TLz_IncludeColumns, ntIncludeColumns)
-
 void TLz_IncludeColumns::TextForm(TLzTextForm& L) {
   L.Cat(IncludeKeyword).Cat(OpenParen);
   Items(L, Columns, [&L](TLzVisitedAbs* Item) {
@@ -337,8 +314,6 @@ void TLz_IncludeColumns::TextForm(TLzTextForm& L) {
   });
   L.Cat(CloseParen);
 }
-
-LZ_DEFINE_NODE_CLASS(TLz_TableValueConstructor, ntTableValueConstructor)
 
 TLz_TableValueConstructor::TLz_TableValueConstructor(TLzComponent* AOwner,
                                                      const TLzNodeClass& AClass)
@@ -426,8 +401,6 @@ void TLz_TableValueConstructor::Accept(TLzVisitorAbs* Visitor) {
   ForEachChild([Visitor](TLzVisitedAbs* Part) { Part->Accept(Visitor); });
 }
 
-LZ_DEFINE_NODE(TLz_XmlQueryParam, ntXmlQueryParam)
-
 void TLz_XmlQueryParam::TextForm(TLzTextForm& L) {
   // One text form; the pretty text is the plain one.
   if (L.Pretty()) {
@@ -446,16 +419,6 @@ void TLz_XmlQueryParam::TextForm(TLzTextForm& L) {
 // ---------------------------------------------------------------------------
 // DB2 table-option nodes
 // ---------------------------------------------------------------------------
-
-LZ_DEFINE_NODE(TLz_Db2SequenceKeySpec, ntDb2SequenceKeySpec)
-LZ_DEFINE_NODE(TLz_Db2OrganizeBy, ntDb2OrganizeBy)
-LZ_DEFINE_NODE(TLz_Db2InTablespace, ntDb2InTablespace)
-LZ_DEFINE_NODE(TLz_Db2CreateTablePartition, ntDb2CreateTablePartition)
-LZ_DEFINE_NODE(TLz_Db2CreateTableOptions, ntDb2CreateTableOptions)
-LZ_DEFINE_NODE(TLz_Db2GeneratedColumnSpec, ntDb2GeneratedColumnSpec)
-LZ_DEFINE_NODE(TLz_Db2MaterializedQueryTableOptions, ntDb2MaterializedQueryTableOptions)
-LZ_DEFINE_NODE(TLz_Db2CheckConstraintAttributes, ntDb2CheckConstraintAttributes)
-LZ_DEFINE_NODE(TLz_Db2ColumnAlteration, ntNode)
 
 void TLz_Db2SequenceKeySpec::TextForm(TLzTextForm& L) {
   L.Cat(Token1).Opt(Token2).Opt(Token3).Opt(Token6).Sp(Token4).Opt(Token5).Sp(Token7);
@@ -608,13 +571,6 @@ void TLz_Db2ColumnAlteration::TextForm(TLzTextForm& L) {
 // SQL Server clause nodes
 // ---------------------------------------------------------------------------
 
-LZ_DEFINE_NODE(TLz_MssqlOptionClause, ntMssqlOptionClause)
-LZ_DEFINE_NODE(TLz_MsSQLContainFreeTableRef, ntMsSQLContainFreeTableRef)
-LZ_DEFINE_NODE(TLz_MssqlPivotClause, ntMssqlPivotClause)
-LZ_DEFINE_NODE(TLz_MssqlPivotTable, ntMssqlPivotTable)
-LZ_DEFINE_NODE(TLz_MssqlOnFileGroupClause, ntMssqlOnFileGroupClause)
-LZ_DEFINE_NODE(TLz_MssqlExecParam, ntMssqlExecParam)
-
 void TLz_MssqlOptionClause::TextForm(TLzTextForm& L) {
   L.Cat(OptionKeyword).Sp(OpenParen);
   Items(L, Hints, [&L](TLzVisitedAbs* Item) {
@@ -760,8 +716,6 @@ void TLz_MssqlExecParam::TextForm(TLzTextForm& L) {
 // MySQL clause nodes
 // ---------------------------------------------------------------------------
 
-LZ_DEFINE_NODE(TLz_MySQLGroupConcat, ntNode)
-
 bool TLz_MySQLGroupConcat::ForEachChild(TLzChildFn Fn) {
   Fn(DistinctToken);
   EnumNodeListWithSeparators(ConcatArgs, Fn);
@@ -777,8 +731,6 @@ bool TLz_MySQLGroupConcat::ForEachChild(TLzChildFn Fn) {
   }
   return true;
 }
-
-LZ_DEFINE_NODE_CLASS(TLz_MySQLCreateTableOption, ntMySQLCreateTableOption)
 
 TLz_MySQLCreateTableOption::TLz_MySQLCreateTableOption(TLzComponent* AOwner,
                                                        const TLzNodeClass& AClass)
@@ -799,12 +751,6 @@ void TLz_MySQLCreateTableOption::TextForm(TLzTextForm& L) {
 // ---------------------------------------------------------------------------
 // Create-index and create-view option nodes
 // ---------------------------------------------------------------------------
-
-LZ_DEFINE_NODE(TLz_CreateIndexOption, ntCreateIndexOption)
-LZ_DEFINE_NODE(TLz_CreateIndexOption_On, ntCreateIndexOptionOn)
-LZ_DEFINE_NODE(TLz_CreateIndexOption_With, ntCreateIndexOptionWith)
-LZ_DEFINE_NODE(TLz_CreateIndexOption_Include, ntCreateIndexOptionInclude)
-LZ_DEFINE_NODE(TLz_CreateViewAttribute, ntCreateViewAttribute)
 
 void TLz_CreateIndexOption::TextForm(TLzTextForm& L) { L.Cat(Part1).Line(Part2).Line(Part3); }
 
@@ -912,21 +858,6 @@ WideString TLz_CreateViewAttribute::GetAsXml() {
 // ---------------------------------------------------------------------------
 // DML and DDL roots
 // ---------------------------------------------------------------------------
-
-LZ_DEFINE_NODE(TLz_DeleteStmt, ntDeleteStmt)
-LZ_DEFINE_NODE(TLz_InsertStmt, ntInsertStmt)
-LZ_DEFINE_NODE(TLzinsert_rest, ntNode)
-LZ_DEFINE_NODE(TLz_UpdateStmt, ntUpdateStmt)
-LZ_DEFINE_NODE(TLz_CreateTableStmt, ntCreateTableStmt)
-LZ_DEFINE_NODE(TLz_DropTableStmt, ntDropTableStmt)
-LZ_DEFINE_NODE(TLz_alterTableStmt, ntAlterTableStmt)
-LZ_DEFINE_NODE(TLz_CreateViewSqlStatement, ntCreateViewSqlStatement)
-LZ_DEFINE_NODE(TLz_DropViewSqlStatement, ntDropViewSqlStatement)
-LZ_DEFINE_NODE(TLz_DropIndexSqlStatement, ntDropIndexSqlStatement)
-LZ_DEFINE_NODE(TLz_CreateIndexSqlStatement, ntCreateIndexSqlStatement)
-LZ_DEFINE_NODE(TLz_CreateDatabaseStmt, ntCreateDatabaseStmt)
-
-LZ_DEFINE_NODE_CLASS(TLz_MergeStmt, ntMergeStmt)
 
 TLz_MergeStmt::TLz_MergeStmt(TLzComponent* AOwner, const TLzNodeClass& AClass)
     : inherited(AOwner, AClass) {

@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "core/u_nodes.h"
+#include "nodes/parsenoderows.h"
 
 // XML of each item of a list (token or node), concatenated; empty for nil.
 WideString ListItemsXml(TLz_List* List);

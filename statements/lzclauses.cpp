@@ -85,8 +85,6 @@ using namespace lzclauses_cpp;
 // TLzTable
 // ---------------------------------------------------------------------------
 
-LZ_DEFINE_NODE_CLASS(TLzTable, 0)
-
 TLzTable::TLzTable(TLzComponent* AOwner, const TLzNodeClass& AClass) : inherited(AOwner, AClass) {
   OwnerStatement = dynamic_cast<TCustomSqlStatement*>(AOwner);
   Fields.reset(TLzFieldList::Create(false));
@@ -417,8 +415,6 @@ bool TLzTable::ForEachChild(TLzChildFn Fn) {
   return true;
 }
 
-LZ_DEFINE_NODE(TLzTableList, 0)
-
 TLzTableList* TLzTableList::Create(bool OwnsItems) {
   auto* list = new TLzTableList();
   list->List.OwnsItems = OwnsItems;
@@ -443,8 +439,6 @@ int TLzTableList::GetTableIndexByAlias(const WideString& Text) {
 // ---------------------------------------------------------------------------
 // TLzField
 // ---------------------------------------------------------------------------
-
-LZ_DEFINE_NODE_CLASS(TLzField, 0)
 
 TLzField::TLzField(TLzComponent* AOwner, const TLzNodeClass& AClass) : inherited(AOwner, AClass) {
   ColumnConstraints = new TLzConstraintList(this, false);
@@ -675,8 +669,6 @@ void TLzField::Accept(TLzVisitorAbs* Visitor) {
   TLz_Node::Accept(Visitor);
 }
 
-LZ_DEFINE_NODE(TLzFieldList, 0)
-
 TLzFieldList* TLzFieldList::Create(bool OwnsItems) {
   auto* list = new TLzFieldList();
   list->List.OwnsItems = OwnsItems;
@@ -764,8 +756,6 @@ void TLzFieldList::LayoutChildren() {
 // Join trees
 // ---------------------------------------------------------------------------
 
-LZ_DEFINE_NODE(TLzJoinItemList, ntJoinItemList)
-
 bool TLzJoinItemList::ForEachChild(TLzChildFn Fn) {
   for (TLzJoinItem* item : List.Items) Fn(item);
   return true;
@@ -780,8 +770,6 @@ WideString TLzJoinItemList::GetAsXml() {
 void TLzJoinItemList::LayoutChildren() {
   for (TLzJoinItem* item : List.Items) Layout(item, this, false, 0, 0, nullptr, 0);
 }
-
-LZ_DEFINE_NODE_CLASS_PP(TLzJoin, ntJoin, TlzJoinPP)
 
 TLzJoin::TLzJoin(TLzComponent* AOwner, const TLzNodeClass& AClass) : inherited(AOwner, AClass) {
   JoinItems = new TLzJoinItemList(this);
@@ -876,8 +864,6 @@ void TLzJoin::LayoutChildren() {
   else Layout(JoinTable, this, false, 0, 0, nullptr, 0);
   for (TLzJoinItem* item : JoinItems->List.Items) Layout(item, this, true, s, 0, nullptr, 0);
 }
-
-LZ_DEFINE_NODE_CLASS_PP(TLzJoinItem, ntJoinItem, TLzJoinItemPP)
 
 TLzJoinItem::TLzJoinItem(TLzComponent* AOwner, const TLzNodeClass& AClass)
     : inherited(AOwner, AClass) {
@@ -1018,8 +1004,6 @@ bool TLzJoinItem::ForEachChild(TLzChildFn Fn) {
   return true;
 }
 
-LZ_DEFINE_NODE(TLzJoinList, ntJoinList)
-
 bool TLzJoinList::ForEachChild(TLzChildFn Fn) {
   for (size_t i = 0; i < List.Items.size(); ++i) {
     Fn(List.Items[i]);
@@ -1094,8 +1078,6 @@ bool ConditionRefersToTables(TLzTable* T, TLzTable* X, TLz_Node* C) {
 // ---------------------------------------------------------------------------
 // TOP and FOR UPDATE
 // ---------------------------------------------------------------------------
-
-LZ_DEFINE_NODE(TLzTopClause, ntTopClause)
 
 TLzTopClause::~TLzTopClause() { TopSubquery.reset(); }
 
@@ -1172,8 +1154,6 @@ bool TLzTopClause::ForEachChild(TLzChildFn Fn) {
   return true;
 }
 
-LZ_DEFINE_NODE(TLzForUpdate, 0)
-
 void TLzForUpdate::Analyze(TCustomSqlStatement* AStatement) {
   if (auto* e = dynamic_cast<TLzCustomExpression*>(UpdateList))
     e->AnalyzeInStatement(AStatement, ckForUpdateOf, true, nullptr);
@@ -1226,18 +1206,6 @@ WideString TLzForUpdate::GetAsText() {
 // WITH list, ORDER BY, GROUP BY
 // ---------------------------------------------------------------------------
 
-LZ_DEFINE_NODE(TCommonTableExpression, 0)
-
-bool TCommonTableExpression::ForEachChild(TLzChildFn Fn) {
-  Fn(NameAttr);
-  Fn(OpenParenToken);
-  if (ColumnList != nullptr) EnumTokenList(ColumnList, true, Fn);
-  Fn(CloseParenToken);
-  Fn(AsToken);
-  Fn(Body);
-  return true;
-}
-
 WideString TCommonTableExpression::GetAsText() {
   if (!Layout().TextOverride.empty()) return Layout().TextOverride;
   WideString s = NameAttr != nullptr ? NameAttr->GetAsText() : WideString();
@@ -1267,8 +1235,6 @@ void TCommonTableExpression::LayoutChildren() {
   if (Body != nullptr && NameAttr != nullptr)
     Layout(Body, this, false, 0, 0, NameAttr->GetStartToken(), 0);
 }
-
-LZ_DEFINE_NODE_CLASS(TLzCTE, ntCTE)
 
 TLzCTE::TLzCTE(TLzComponent* AOwner, const TLzNodeClass& AClass) : inherited(AOwner, AClass) {
   Items = new TLz_List(this);
@@ -1331,8 +1297,6 @@ void TLzCTE::LayoutChildren() {
     else Layout(item, this, true, 5, 0, nullptr, 0);
   }
 }
-
-LZ_DEFINE_NODE_CLASS(TLzOrderBy, 0)
 
 TLzOrderBy::TLzOrderBy(TLzComponent* AOwner, const TLzNodeClass& AClass)
     : inherited(AOwner, AClass) {
@@ -1430,8 +1394,6 @@ void TLzOrderBy::LayoutChildren() {
   Layout(child, this, false, 0, 0, nullptr, 0);
 }
 
-LZ_DEFINE_NODE(TLzOrderByList, 0)
-
 WideString TLzOrderByList::GetAsXml() {
   WideString x = u"<orderbyclause>";
   for (TLzOrderBy* item : List.Items) x = EnsureTrailingLineBreak(x) + item->GetAsXml();
@@ -1463,8 +1425,6 @@ void TLzOrderByList::LayoutChildren() {
     Layout(List.Items[i], this, false, 0, i == 0 ? 0 : shift, nullptr, 0);
 }
 
-LZ_DEFINE_NODE(TLzGroupByItem, ntGroupByItem)
-
 void TLzGroupByItem::Analyze(TCustomSqlStatement* AStatement) {
   if (auto* e = dynamic_cast<TLzCustomExpression*>(ItemNode))
     e->AnalyzeInStatement(AStatement, ckGroupByItem, true, nullptr);
@@ -1484,16 +1444,7 @@ WideString TLzGroupByItem::GetAsPrettyText() {
   return s;
 }
 
-bool TLzGroupByItem::ForEachChild(TLzChildFn Fn) {
-  Fn(ItemNode);
-  Fn(ItemModifier);
-  Fn(ItemTrailingToken);
-  return true;
-}
-
 void TLzGroupByItem::LayoutChildren() { Layout(ItemNode, this, false, 0, 0, nullptr, 0); }
-
-LZ_DEFINE_NODE(TLzGroupBy, 0)
 
 void TLzGroupBy::Analyze(TCustomSqlStatement* AStatement) {
   if (Items == nullptr) return;

@@ -8,11 +8,11 @@
 #include <memory>
 #include <vector>
 
-#include "core/nodetags.h"
 #include "core/u_nodes.h"
 #include "nodes/nameparts.h"
 #include "nodes/nodeitems.h"
 #include "platform/wstr.h"
+#include "statements/stmtnoderows.h"
 
 class TCustomSqlStatement;
 class TLzCustomExpression;
@@ -412,10 +412,12 @@ class TLzForUpdate : public TLz_Node {
 // ---------------------------------------------------------------------------
 
 // One common table expression of a WITH list.
+#define TCommonTableExpression_FIELDS(T, N, P, V) \
+  N(NameAttr) T(OpenParenToken) P(TLz_List*, ColumnList, LzWalkTokens) T(CloseParenToken) T(AsToken) \
+  P(TCustomSqlStatement*, Body, LzWalkItem)
 class TCommonTableExpression : public TLz_Node {
   LZ_NODE_CLASS(TCommonTableExpression, TLz_Node)
 
-  bool ForEachChild(TLzChildFn Fn) override;
   // name[(columns)] AS body; the formatted form starts AS on a new line.
   WideString GetAsText() override;
   WideString GetAsPrettyText() override;
@@ -423,12 +425,7 @@ class TCommonTableExpression : public TLz_Node {
   // The body under the name.
   void LayoutChildren() override;
 
-  TLz_Node* NameAttr = nullptr;
-  TSourceToken* OpenParenToken = nullptr;
-  TLz_List* ColumnList = nullptr;
-  TSourceToken* CloseParenToken = nullptr;
-  TSourceToken* AsToken = nullptr;
-  TCustomSqlStatement* Body = nullptr;
+  LZ_NODE_FIELDS(TCommonTableExpression)
 };
 
 class TLzCTE : public TLz_Node {
@@ -505,18 +502,17 @@ class TLzOrderByList : public TLz_Node {
   TLzObjectList<TLzOrderBy> List{false};
 };
 
+#define TLzGroupByItem_FIELDS(T, N, P, V) \
+  N(ItemNode) N(ItemModifier) T(ItemTrailingToken)
 class TLzGroupByItem : public TLz_Node {
   LZ_NODE_CLASS(TLzGroupByItem, TLz_Node)
 
-  bool ForEachChild(TLzChildFn Fn) override;
   WideString GetAsText() override;
   WideString GetAsPrettyText() override;
   void LayoutChildren() override;
   void Analyze(TCustomSqlStatement* AStatement);
 
-  TSourceToken* ItemTrailingToken = nullptr;
-  TLz_Node* ItemNode = nullptr;
-  TLz_Node* ItemModifier = nullptr;
+  LZ_NODE_FIELDS(TLzGroupByItem)
 };
 
 class TLzGroupBy : public TLz_Node {

@@ -52,7 +52,6 @@ bool HasOwnTokenKind(TLzOpType Kind) {
   }
 }
 
-
 // The items of a comma chain in analysis order, each with the expression it is
 // analysed under (the chain's last comma for a last element that is an
 // expression other than a comma, else the top of the chain).
@@ -621,13 +620,9 @@ using namespace lzexpression_cpp;
 
 TLzSubqueryDepthRelease::~TLzSubqueryDepthRelease() { --GlobalFmtOpt->SubqueryDepth; }
 
-
-
 // ---------------------------------------------------------------------------
 // TLzCustomExpression
 // ---------------------------------------------------------------------------
-
-LZ_DEFINE_NODE_PP(TLzCustomExpression, ntCustomExpression, TLzCustomExpressionPP)
 
 TLzCustomExpression::~TLzCustomExpression() { ReparseDriver.reset(); }
 
@@ -1344,8 +1339,6 @@ TSourceToken* NodeToken(TLz_Node* Node, int Index) {
 
 }  // namespace lzexpression_cpp
 
-LZ_DEFINE_NODE(TLzCaseExpression, ntCustomExpression)
-
 TSourceToken* TLzCaseExpression::ElseToken() { return NodeToken(ElseClause, 0); }
 
 TLz_Node* TLzCaseExpression::ElsePartExpr() {
@@ -1458,8 +1451,6 @@ void TLzCaseExpression::LayoutChildren() {
     Layout(otherwise, this, false, 0, 0, ElseToken(), 0);
 }
 
-LZ_DEFINE_NODE_CLASS(TLzCaseWhen, ntCaseWhen)
-
 TLzCaseWhen::TLzCaseWhen(TLzComponent* AOwner, const TLzNodeClass& AClass)
     : inherited(AOwner, AClass) {
   Items = new TLz_List(this);
@@ -1526,8 +1517,6 @@ void TLzCaseWhen::LayoutChildren() {
 // RETURNING, expression list, object and array access
 // ---------------------------------------------------------------------------
 
-LZ_DEFINE_NODE_CLASS(TLzReturningClause, ntReturningClause)
-
 TLzReturningClause::TLzReturningClause(TLzComponent* AOwner, const TLzNodeClass& AClass)
     : inherited(AOwner, AClass) {
   auto make = [this](const char16_t* text) {
@@ -1572,8 +1561,6 @@ bool TLzReturningClause::ForEachChild(TLzChildFn Fn) {
   return true;
 }
 
-LZ_DEFINE_NODE(TLzExpressionList, 0)
-
 TLzCustomExpression* TLzExpressionList::GetItems(int Index) const {
   return Items != nullptr ? AsExpr(Items->GetItems(Index)) : nullptr;
 }
@@ -1598,8 +1585,6 @@ void TLzExpressionList::LayoutChildren() {
   if (Items == nullptr) return;
   for (TLzVisitedAbs* item : Items->Items) Layout(AsNode(item), this, false, 0, 0, nullptr, 0);
 }
-
-LZ_DEFINE_NODE_CLASS(TLzObjectAccess, ntObjectAccess)
 
 TLzObjectAccess::TLzObjectAccess(TLzComponent* AOwner, const TLzNodeClass& AClass)
     : inherited(AOwner, AClass) {
@@ -1637,8 +1622,6 @@ void TLzObjectAccess::Analyze(TCustomSqlStatement* AStatement, TLzCustomExpressi
   for (TLzVisitedAbs* item : Methods->Items) AnalyzeFuncCall(AsNode(item), AStatement, nullptr, AClauseKind);
   AnalyzeAttr(MemberAttr, AStatement, this, AClauseKind);
 }
-
-LZ_DEFINE_NODE(TLzArrayAccess, ntArrayAccess)
 
 WideString TLzArrayAccess::GetAsText() {
   if (!Layout().TextOverride.empty()) return Layout().TextOverride;

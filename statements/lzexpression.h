@@ -15,9 +15,9 @@
 
 #include "core/lzyacclib.h"
 #include "core/nametables.h"
-#include "core/nodetags.h"
 #include "core/u_nodes.h"
 #include "platform/wstr.h"
+#include "statements/stmtnoderows.h"
 
 class TCustomSqlStatement;
 class TCustomTessaro;

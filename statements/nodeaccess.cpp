@@ -1,8 +1,8 @@
 #include "statements/nodeaccess.h"
 
-#include "core/nodetags.h"
 #include "core/texthelpers.h"
 #include "nodes/nameparts.h"
+#include "nodes/parsenoderows.h"
 
 namespace nodeaccess_cpp {
 

@@ -613,9 +613,6 @@ void TCustomSqlStatement::FreeTokenizedTokens() {
 // TLzStatementList
 // ---------------------------------------------------------------------------
 
-LZ_DEFINE_NODE_CLASS(TLzStatementList, 0)
-LZ_DEFINE_NODE_CTOR(TLzStatementList)
-
 TLzStatementList::~TLzStatementList() { Clear(); }
 
 TLzStatementList* TLzStatementList::Create(bool AOwnsItems) {

@@ -181,6 +181,14 @@ class TLzParserMssqlSql : public TLzGrammarParser<mssqlYYSType> {
                       TSourceToken* Then, TLz_Node* Action, bool IsMatched);
 
   // ---- T-SQL statements of lzyaccmssqltsql.y (mssqltsqlparse.cpp) ----
+  // A node of a class walked by its fields, with the parts named in Parts
+  // (Build<C>({.Keyword = $1.token, ...})).
+  template <class C>
+  C* Build(const typename C::TParts& Parts) {
+    C* n = NewNode<C>();
+    n->SetParts(Parts);
+    return n;
+  }
   // Appends to the node's own token list the solid tokens that follow First,
   // read from the token feed, up to the next statement start, ';' or the end
   // of the input; the loop then goes on with the look-ahead it leaves (-1 and
@@ -189,8 +197,6 @@ class TLzParserMssqlSql : public TLzGrammarParser<mssqlYYSType> {
   _TMssqlExecute* Execute(TSourceToken* Exec, TSourceToken* StatusVar, TSourceToken* Assign,
                           TLz_Node* Module, TLz_List* Arguments, TSourceToken* With,
                           TSourceToken* Option);
-  _TMssqlExecuteAs* ExecuteAs(TSourceToken* Exec, TSourceToken* As, TSourceToken* Kind,
-                              TSourceToken* Equals, TSourceToken* Name);
   // Kinds 1 and 2 name a variable (with Dot and Method for a property).
   _TMssqlSet* SetNode(uint8_t Kind, TSourceToken* Set, TSourceToken* Variable, TSourceToken* Dot,
                       TSourceToken* Method, TSourceToken* Assign);
@@ -204,15 +210,9 @@ class TLzParserMssqlSql : public TLzGrammarParser<mssqlYYSType> {
   _TMssqlGrant* Grant(int32_t Form, TSourceToken* GrantToken, TSourceToken* All,
                       TSourceToken* Privileges, TSourceToken* To, TLz_List* Grantees,
                       TLz_Node* WithClause);
-  _TMssqlBeginTran* BeginTran(TSourceToken* Begin, TSourceToken* Distributed, TSourceToken* Tran,
-                              TSourceToken* Name, TSourceToken* With, TSourceToken* Mark,
-                              TSourceToken* Description);
   // COMMIT (134), ROLLBACK (135) or SAVE (136) in the form Kind.
   _TMssqlDummyStmt* TranCommand(uint16_t Tag, int32_t Kind, TSourceToken* Command,
                                 TSourceToken* Second, TSourceToken* Name);
-  _TMssqlRaiserror* Raiserror(int32_t Form, TSourceToken* Raiserror, TSourceToken* Open,
-                              TLz_List* Arguments, TSourceToken* Close, TSourceToken* With,
-                              TLz_List* Options);
   // DROP TABLE (111) or DROP VIEW (110).
   TLz_Node* DropNames(uint16_t Tag, TSourceToken* Drop, TSourceToken* Kind, TLz_List* Names);
   _TMssqlDropDbObject* DbObjectNode(uint16_t Tag, TSourceToken* Drop, TSourceToken* Kind);
@@ -228,12 +228,6 @@ class TLzParserMssqlSql : public TLzGrammarParser<mssqlYYSType> {
                                               TLz_Node* Encryption);
   _TMssqlBeginDialog* BeginDialog(std::initializer_list<TSourceToken*> Head, TSourceToken* Comma,
                                   TSourceToken* Broker, TLz_Node* Contract, TLz_Node* Options);
-  _TMssqlSendOnConversation* Send(TSourceToken* SendToken, TSourceToken* On,
-                                  TSourceToken* Conversation, TSourceToken* Handle,
-                                  TSourceToken* Message, TSourceToken* Type,
-                                  TSourceToken* MessageType, TSourceToken* Open, TLz_Node* Body,
-                                  TSourceToken* Close);
-  _TMssqlEndConversation* EndConversation(std::initializer_list<TSourceToken*> Head);
 
  protected:
   void RunRuleAction(int32_t Rule) override;

@@ -207,16 +207,19 @@ exec_keyword
 
 execute_as_stmt
     : exec_keyword AS execute_as_kind
-        { $$.node = ExecuteAs($1.token, $2.token, $3.token, nullptr, nullptr); }
+        { $$.node = Build<_TMssqlExecuteAs>({.ExecToken = $1.token, .AsToken = $2.token, .KindToken = $3.token}); }
     | exec_keyword AS execute_as_kind '=' string_literal
-        { $$.node = ExecuteAs($1.token, $2.token, $3.token, $4.token, $5.token); }
+        { $$.node = Build<_TMssqlExecuteAs>({.ExecToken = $1.token, .AsToken = $2.token, .KindToken = $3.token,
+                                             .EqualsToken = $4.token, .NameToken = $5.token}); }
     | exec_keyword AS execute_as_kind '=' string_literal WITH NO REVERT
-        { auto* n = ExecuteAs($1.token, $2.token, $3.token, $4.token, $5.token);
-          n->WithToken = $6.token; n->NoToken = $7.token; n->RevertToken = $8.token; $$.node = n; }
+        { $$.node = Build<_TMssqlExecuteAs>({.ExecToken = $1.token, .AsToken = $2.token, .KindToken = $3.token,
+                                             .EqualsToken = $4.token, .NameToken = $5.token, .WithToken = $6.token,
+                                             .NoToken = $7.token, .RevertToken = $8.token}); }
     | exec_keyword AS execute_as_kind '=' string_literal WITH identifier INTO VARIABLE
-        { auto* n = ExecuteAs($1.token, $2.token, $3.token, $4.token, $5.token);
-          n->WithToken = $6.token; n->CookieName = $7.token; n->IntoToken = $8.token; n->CookieVariable = $9.token;
-          $$.node = n; }
+        { $$.node = Build<_TMssqlExecuteAs>({.ExecToken = $1.token, .AsToken = $2.token, .KindToken = $3.token,
+                                             .EqualsToken = $4.token, .NameToken = $5.token, .WithToken = $6.token,
+                                             .CookieName = $7.token, .IntoToken = $8.token,
+                                             .CookieVariable = $9.token}); }
     ;
 
 execute_as_kind
@@ -516,11 +519,17 @@ function_name_or_object
 
 begin_tran_stmt
     : BEGIN opt_distributed tran_keyword opt_transaction_name
-        { $$.node = BeginTran($1.token, $2.token, $3.token, $4.token, nullptr, nullptr, nullptr); }
+        { $$.node = Build<_TMssqlBeginTran>({.BeginToken = $1.token, .DistributedToken = $2.token,
+                                             .TranToken = $3.token, .TransactionName = $4.token}); }
     | BEGIN opt_distributed tran_keyword opt_transaction_name WITH MARK
-        { $$.node = BeginTran($1.token, $2.token, $3.token, $4.token, $5.token, $6.token, nullptr); }
+        { $$.node = Build<_TMssqlBeginTran>({.BeginToken = $1.token, .DistributedToken = $2.token,
+                                             .TranToken = $3.token, .TransactionName = $4.token,
+                                             .WithToken = $5.token, .MarkToken = $6.token}); }
     | BEGIN opt_distributed tran_keyword opt_transaction_name WITH MARK string_literal
-        { $$.node = BeginTran($1.token, $2.token, $3.token, $4.token, $5.token, $6.token, $7.token); }
+        { $$.node = Build<_TMssqlBeginTran>({.BeginToken = $1.token, .DistributedToken = $2.token,
+                                             .TranToken = $3.token, .TransactionName = $4.token,
+                                             .WithToken = $5.token, .MarkToken = $6.token,
+                                             .MarkDescription = $7.token}); }
     ;
 
 tran_keyword
@@ -563,21 +572,23 @@ save_tran_stmt
 
 raiserror_stmt
     : RAISERROR '(' expr_list ')'
-        { $$.node = Raiserror(1, $1.token, $2.token, $3.list, $4.token, nullptr, nullptr); }
+        { $$.node = Build<_TMssqlRaiserror>({.RaiserrorToken = $1.token, .OpenParen = $2.token, .Arguments = $3.list,
+                                             .CloseParen = $4.token, .Form = 1}); }
     | RAISERROR '(' expr_list ')' WITH name_list
-        { $$.node = Raiserror(1, $1.token, $2.token, $3.list, $4.token, $5.token, $6.list); }
+        { $$.node = Build<_TMssqlRaiserror>({.RaiserrorToken = $1.token, .OpenParen = $2.token, .Arguments = $3.list,
+                                             .CloseParen = $4.token, .WithToken = $5.token, .Options = $6.list,
+                                             .Form = 1}); }
     | RAISERROR VARIABLE VARIABLE
-        { auto* n = Raiserror(2, $1.token, nullptr, nullptr, nullptr, nullptr, nullptr);
-          n->FirstToken = $2.token; n->SecondVariable = $3.token; $$.node = n; }
+        { $$.node = Build<_TMssqlRaiserror>({.RaiserrorToken = $1.token, .FirstToken = $2.token,
+                                             .SecondVariable = $3.token, .Form = 2}); }
     | RAISERROR integer_literal value_list
-        { auto* n = Raiserror(3, $1.token, nullptr, nullptr, nullptr, nullptr, nullptr);
-          n->FirstToken = $2.token; n->Values = $3.list; $$.node = n; }
+        { $$.node = Build<_TMssqlRaiserror>({.RaiserrorToken = $1.token, .FirstToken = $2.token, .Values = $3.list,
+                                             .Form = 3}); }
     | RAISERROR integer_literal ',' value_list
-        { auto* n = Raiserror(3, $1.token, nullptr, nullptr, nullptr, nullptr, nullptr);
-          n->FirstToken = $2.token; n->CommaToken = $3.token; n->Values = $4.list; $$.node = n; }
+        { $$.node = Build<_TMssqlRaiserror>({.RaiserrorToken = $1.token, .FirstToken = $2.token, .CommaToken = $3.token,
+                                             .Values = $4.list, .Form = 3}); }
     | RAISERROR integer_literal
-        { auto* n = Raiserror(3, $1.token, nullptr, nullptr, nullptr, nullptr, nullptr);
-          n->FirstToken = $2.token; $$.node = n; }
+        { $$.node = Build<_TMssqlRaiserror>({.RaiserrorToken = $1.token, .FirstToken = $2.token, .Form = 3}); }
     ;
 
 // ---- DROP, TRUNCATE and the statements collected raw ----
@@ -807,25 +818,33 @@ begin_dialog_stmt
 
 send_stmt
     : SEND ON CONVERSATION VARIABLE
-        { $$.node = Send($1.token, $2.token, $3.token, $4.token, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr); }
+        { $$.node = Build<_TMssqlSendOnConversation>({.SendToken = $1.token, .OnToken = $2.token,
+                                                      .ConversationToken = $3.token, .Handle = $4.token}); }
     | SEND ON CONVERSATION VARIABLE MESSAGE TYPE name_or_variable
-        { $$.node = Send($1.token, $2.token, $3.token, $4.token, $5.token, $6.token, $7.token, nullptr, nullptr,
-                         nullptr); }
+        { $$.node = Build<_TMssqlSendOnConversation>({.SendToken = $1.token, .OnToken = $2.token,
+                                                      .ConversationToken = $3.token, .Handle = $4.token,
+                                                      .MessageToken = $5.token, .TypeToken = $6.token,
+                                                      .MessageType = $7.token}); }
     | SEND ON CONVERSATION VARIABLE MESSAGE TYPE name_or_variable '(' expr ')'
-        { $$.node = Send($1.token, $2.token, $3.token, $4.token, $5.token, $6.token, $7.token, $8.token, $9.node,
-                         $10.token); }
+        { $$.node = Build<_TMssqlSendOnConversation>({.SendToken = $1.token, .OnToken = $2.token,
+                                                      .ConversationToken = $3.token, .Handle = $4.token,
+                                                      .MessageToken = $5.token, .TypeToken = $6.token,
+                                                      .MessageType = $7.token, .OpenParen = $8.token,
+                                                      .MessageBody = $9.node, .CloseParen = $10.token}); }
     ;
 
 end_conversation_stmt
     : END CONVERSATION VARIABLE
-        { $$.node = EndConversation({$1.token, $2.token, $3.token}); }
+        { $$.node = Build<_TMssqlEndConversation>({.EndToken = $1.token, .ConversationToken = $2.token, .Handle = $3.token}); }
     | END CONVERSATION VARIABLE WITH CLEANUP
-        { auto* n = EndConversation({$1.token, $2.token, $3.token}); n->WithToken = $4.token; n->CleanupToken = $5.token;
-          $$.node = n; }
+        { $$.node = Build<_TMssqlEndConversation>({.EndToken = $1.token, .ConversationToken = $2.token, .Handle = $3.token,
+                                                   .WithToken = $4.token, .CleanupToken = $5.token}); }
     | END CONVERSATION VARIABLE WITH ERROR '=' conversation_error_code DESCRIPTION '=' string_or_variable
-        { auto* n = EndConversation({$1.token, $2.token, $3.token}); n->WithToken = $4.token; n->ErrorToken = $5.token;
-          n->ErrorEquals = $6.token; n->ErrorCode = $7.token; n->DescriptionToken = $8.token;
-          n->DescriptionEquals = $9.token; n->Description = $10.token; $$.node = n; }
+        { $$.node = Build<_TMssqlEndConversation>({.EndToken = $1.token, .ConversationToken = $2.token, .Handle = $3.token,
+                                                   .WithToken = $4.token, .ErrorToken = $5.token,
+                                                   .ErrorEquals = $6.token, .ErrorCode = $7.token,
+                                                   .DescriptionToken = $8.token, .DescriptionEquals = $9.token,
+                                                   .Description = $10.token}); }
     ;
 
 conversation_error_code

@@ -11,20 +11,6 @@
 #include "statements/lzexpression.h"
 #include "statements/common/pptext.h"
 
-LZ_DEFINE_NODE(_TMssqlBlock, ntMssqlBlock)
-LZ_DEFINE_NODE(_TMssqlIfElse, ntMssqlIfElse)
-LZ_DEFINE_NODE(_TMssqlReturn, ntMssqlReturn)
-LZ_DEFINE_NODE(_TMssqlUse, ntMssqlUse)
-LZ_DEFINE_NODE(_TMssqlGo, ntMssqlGo)
-LZ_DEFINE_NODE(_TMssqlDropProcedure, ntMssqlDropProcedure)
-LZ_DEFINE_NODE(_TMssqlPrint, ntMssqlPrint)
-LZ_DEFINE_NODE_PP(_TMssql_opt_declaration_expr, ntMssqlOptDeclarationExpr, _TMssql_opt_declaration_exprPP)
-LZ_DEFINE_NODE_PP(_TMssql_ParameterDecl, ntMssqlParameterDecl, _TMssql_ParameterDeclPP)
-LZ_DEFINE_NODE(_TMssqlCreateProcedure, ntMssqlCreateProcedure)
-LZ_DEFINE_NODE(_TMssqlCreateFunction, ntMssqlCreateFunction)
-LZ_DEFINE_NODE_PP(_TMssql_declare_var, ntMssqlDeclareVar, _TMssql_declare_varPP)
-LZ_DEFINE_NODE(_TMssqlDeclare, ntMssqlDeclare)
-
 namespace mssqlblocknodes_cpp {
 
 WideString TextOf(TLzVisitedAbs* Item, bool PrettyForm) {
@@ -32,7 +18,6 @@ WideString TextOf(TLzVisitedAbs* Item, bool PrettyForm) {
 }
 
 }  // namespace mssqlblocknodes_cpp
-
 
 // ---- Parameters ----
 
@@ -63,14 +48,6 @@ WideString _TMssql_opt_declaration_expr::Text(bool PrettyForm) {
 }
 
 WideString _TMssql_opt_declaration_expr::GetAsText() { return Text(false); }
-
-bool _TMssql_ParameterDecl::ForEachChild(TLzChildFn Fn) {
-  Fn(ParameterName);
-  Fn(AsToken);
-  Fn(DataType);
-  Fn(DeclarationTail);
-  return true;
-}
 
 WideString _TMssql_ParameterDecl::GetAsText() {
   WideString t = ItemAsText(ParameterName);

@@ -90,18 +90,17 @@ class _TMssql_opt_declaration_expr : public _TMssqlElement {
 };
 
 // One routine parameter: @name [AS] type [tail].
+#define _TMssql_ParameterDecl_FIELDS(T, N, P, V) \
+  T(ParameterName) T(AsToken) \
+  P(TLz_TypeName*, DataType, LzWalkItem) \
+  P(_TMssql_opt_declaration_expr*, DeclarationTail, LzWalkItem)
 class _TMssql_ParameterDecl : public _TMssqlElement {
   LZ_NODE_CLASS(_TMssql_ParameterDecl, _TMssqlElement)
 
-  bool ForEachChild(TLzChildFn Fn) override;
+  LZ_NODE_FIELDS(_TMssql_ParameterDecl)
   WideString GetAsText() override;
   // The data type (or AS) lines up with the other parameters' (stacked style).
   void MarkAlignTokens() override;
-
-  TSourceToken* ParameterName = nullptr;
-  TLz_TypeName* DataType = nullptr;
-  _TMssql_opt_declaration_expr* DeclarationTail = nullptr;
-  TSourceToken* AsToken = nullptr;
 };
 
 // CREATE | ALTER PROC[EDURE] ...; own tokens: [";"] ["(" ")"] AS.

@@ -53,19 +53,9 @@ constexpr ILinefeedsCommaOption OutputListComma = lfAfterComma;
 
 using namespace mssqldmlnodes_cpp;
 
-LZ_DEFINE_NODE(_TMssqlOutputClauseSelectItem, ntMssqlElement)
-LZ_DEFINE_NODE(TMssqlOutputClause, ntMssqlOutputClause)
-LZ_DEFINE_NODE_CLASS(_TMssqlMergeMatchClause, ntMssqlMergeMatchClause)
-
 // ---------------------------------------------------------------------------
 // OUTPUT select item
 // ---------------------------------------------------------------------------
-
-bool _TMssqlOutputClauseSelectItem::ForEachChild(TLzChildFn Fn) {
-  Fn(Expr);
-  Fn(AliasClause);
-  return true;
-}
 
 WideString _TMssqlOutputClauseSelectItem::GetAsText() {
   if (!Layout().TextOverride.empty()) return Layout().TextOverride;

@@ -9,16 +9,16 @@ class TMergeSqlStatement;
 
 // One item of an OUTPUT select list: an expression and its optional alias.
 // Items after the first carry the ',' before them as their separator token.
+#define _TMssqlOutputClauseSelectItem_FIELDS(T, N, P, V) \
+  N(Expr)        /* a TLzCustomExpression */ \
+  N(AliasClause) /* a TLz_AliasClause, or nil */
 class _TMssqlOutputClauseSelectItem : public _TMssqlElement {
   LZ_NODE_CLASS(_TMssqlOutputClauseSelectItem, _TMssqlElement)
 
-  bool ForEachChild(TLzChildFn Fn) override;
+  LZ_NODE_FIELDS(_TMssqlOutputClauseSelectItem)
   WideString GetAsText() override;
   WideString GetAsPrettyText() override;
   void LayoutChildren() override;
-
-  TLz_Node* Expr = nullptr;         // a TLzCustomExpression
-  TLz_Node* AliasClause = nullptr;  // a TLz_AliasClause, or nil
 };
 
 // OUTPUT select-list [INTO target [( columns )]] in its two forms, which may

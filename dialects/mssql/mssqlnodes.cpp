@@ -10,9 +10,6 @@
 
 #include "core/texthelpers.h"
 
-LZ_DEFINE_NODE(_TMssqlElement, ntMssqlElement)
-LZ_DEFINE_NODE_PP(_TMssqlStmt, ntMssqlStmt, TMssqlStmtPP)
-
 void TMssqlStmtPP::GetPrettyText(WideString& Text) {
   if (!CheckOwnerClass(_TMssqlStmt::StaticClass(), Text)) return;
   auto* wrapper = static_cast<_TMssqlStmt*>(Node());
@@ -20,17 +17,6 @@ void TMssqlStmtPP::GetPrettyText(WideString& Text) {
   // the wrapper's text stands inside other text (INSERT ... EXECUTE).
   Text = wrapper->Statement ? TrimTrailingWhitespace(wrapper->Statement->GetAsPrettyText()) : WideString();
 }
-LZ_DEFINE_NODE(_TMssqlErrorStmt, ntMssqlErrorStmt)
-LZ_DEFINE_NODE(_TMssqlExecute, ntMssqlExecute)
-LZ_DEFINE_NODE(_TMssqlTableHintItem, ntMssqlTableHintItem)
-LZ_DEFINE_NODE(_TMssqlTableHints, ntMssqlTableHints)
-LZ_DEFINE_NODE(_TMssqlForClause, ntMssqlForClause)
-LZ_DEFINE_NODE(_TMssqlForXmlClause, ntMssqlForXmlClause)
-LZ_DEFINE_NODE(TLz_MssqlComputeClause, ntMssqlComputeClause)
-LZ_DEFINE_NODE(TLz_MssqlCompute, ntMssqlCompute)
-LZ_DEFINE_NODE(_TMssqlSchemaDeclarationItem, ntMssqlSchemaDeclarationItem)
-LZ_DEFINE_NODE(TMssqlOpenXml, ntMssqlOpenXml)
-LZ_DEFINE_NODE(TMssqlOpenRowSet, ntMssqlOpenRowSet)
 
 bool _TMssqlTableHintItem::ForEachChild(TLzChildFn Fn) {
   Fn(HintToken);
@@ -134,65 +120,24 @@ bool _TMssqlTableHints::ForEachChild(TLzChildFn Fn) {
   return true;
 }
 
-bool _TMssqlForClause::ForEachChild(TLzChildFn Fn) {
-  Fn(ForToken);
-  Fn(BrowseToken);
-  Fn(XmlToken);
-  Fn(XmlClause);
-  return true;
-}
+namespace mssqlwalks {
 
-bool _TMssqlForXmlClause::ForEachChild(TLzChildFn Fn) {
-  for (TSourceToken* t : {RawToken, AutoToken, ExplicitToken, PathToken, LParenToken, ElementName, RParenToken})
-    Fn(t);
-  if (Directives != nullptr) {
-    for (TLzVisitedAbs* item : Directives->Items) {
-      auto* d = dynamic_cast<TLz_DummyNode*>(item);
-      if (d == nullptr) continue;
-      Fn(d->SeparatorToken);
-      for (TLzVisitedAbs* t : {d->Item1, d->Item2, d->Item3, d->Item4}) Fn(t);
-    }
+// Each holder of List: its separator, then its first Count items.
+static void SeparatedHolders(TLz_List* List, int Count, TLzChildFn Fn) {
+  if (List == nullptr) return;
+  for (TLzVisitedAbs* item : List->Items) {
+    auto* h = dynamic_cast<TLz_DummyNode*>(item);
+    if (h == nullptr) continue;
+    Fn(h->SeparatorToken);
+    TLzVisitedAbs* items[] = {h->Item1, h->Item2, h->Item3, h->Item4};
+    for (int i = 0; i < Count; ++i) Fn(items[i]);
   }
-  return true;
 }
 
-bool _TMssqlSchemaDeclarationItem::ForEachChild(TLzChildFn Fn) {
-  Fn(ColumnName);
-  Fn(TypeName);
-  Fn(ColumnPattern);
-  return true;
-}
+void ForXmlDirectives(TLz_List* List, TLzChildFn Fn) { SeparatedHolders(List, 4, Fn); }
+void RowsetOptions(TLz_List* List, TLzChildFn Fn) { SeparatedHolders(List, 3, Fn); }
 
-bool TMssqlOpenXml::ForEachChild(TLzChildFn Fn) {
-  for (TSourceToken* t : {OpenXmlToken, OpenParen, DocHandle, Comma1, RowPattern, Comma2, Flags,
-                          CloseParen, WithToken, WithOpen})
-    Fn(t);
-  EnumNodeList(Schema, true, Fn);
-  Fn(TableName);
-  Fn(WithClose);
-  return true;
-}
-
-bool TMssqlOpenRowSet::ForEachChild(TLzChildFn Fn) {
-  for (TSourceToken* t : {OpenRowSetToken, OpenParen, BulkToken, DataFile, DataFileComma,
-                          FormatFileToken, EqualsToken, FormatFile})
-    Fn(t);
-  if (BulkOptions != nullptr) {
-    for (TLzVisitedAbs* item : BulkOptions->Items) {
-      auto* option = dynamic_cast<TLz_DummyNode*>(item);
-      if (option == nullptr) continue;
-      Fn(option->SeparatorToken);
-      for (TLzVisitedAbs* t : {option->Item1, option->Item2, option->Item3}) Fn(t);
-    }
-  }
-  for (TSourceToken* t : {SingleLobOption, ProviderName, Comma1, DataSource, Semicolon1, UserId,
-                          Semicolon2, Password, Comma2, ProviderString, ProviderStringComma})
-    Fn(t);
-  Fn(ObjectName);
-  Fn(QueryString);
-  Fn(CloseParen);
-  return true;
-}
+}  // namespace mssqlwalks
 
 namespace mssqlnodes_cpp {
 
@@ -294,11 +239,6 @@ void TLz_MssqlCompute::AnalyzeInStatement(TCustomSqlStatement* Statement) {
     for (TLzVisitedAbs* item : AggregateItems->Items) analyze(static_cast<TLz_DummyNode*>(item)->Attr);
   if (ByItems != nullptr)
     for (TLzVisitedAbs* item : ByItems->Items) analyze(AsNode(item));
-}
-
-bool TLz_MssqlComputeClause::ForEachChild(TLzChildFn Fn) {
-  EnumNodeList(ComputeList, false, Fn);
-  return true;
 }
 
 // The COMPUTE nodes' texts (plain or pretty), one per line.

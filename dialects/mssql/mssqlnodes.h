@@ -6,10 +6,18 @@
 #include <memory>
 
 #include "core/basepp.h"
-#include "core/nodetags.h"
 #include "core/u_nodes.h"
+#include "dialects/mssql/mssqlnoderows.h"
 #include "statements/lzclauses.h"
 #include "statements/sqlstatement.h"
+
+// Walks of the parts of the T-SQL nodes' field lists.
+namespace mssqlwalks {
+// The directives of FOR XML: each holder's separator, then its items 1 to 4.
+void ForXmlDirectives(TLz_List* List, TLzChildFn Fn);
+// The BULK options of OPENROWSET: each holder's separator, then its items 1 to 3.
+void RowsetOptions(TLz_List* List, TLzChildFn Fn);
+}  // namespace mssqlwalks
 
 // Base of the T-SQL parse nodes.
 class _TMssqlElement : public TLz_Node {
@@ -155,33 +163,25 @@ class _TMssqlTableHints : public _TMssqlElement, public TLzTableHints {
 };
 
 // FOR BROWSE or FOR XML mode. Its text is the walk's: the clause as written.
+#define _TMssqlForClause_FIELDS(T, N, P, V) \
+  T(ForToken) T(BrowseToken) T(XmlToken) \
+  N(XmlClause) /* a _TMssqlForXmlClause */
 class _TMssqlForClause : public _TMssqlElement {
   LZ_NODE_CLASS(_TMssqlForClause, _TMssqlElement)
 
-  bool ForEachChild(TLzChildFn Fn) override;
-
-  TSourceToken* ForToken = nullptr;
-  TSourceToken* BrowseToken = nullptr;
-  TSourceToken* XmlToken = nullptr;
-  TLz_Node* XmlClause = nullptr;  // a _TMssqlForXmlClause
+  LZ_NODE_FIELDS(_TMssqlForClause)
 };
 
 // The mode of FOR XML: exactly one of RAW, AUTO, EXPLICIT and PATH is set.
+#define _TMssqlForXmlClause_FIELDS(T, N, P, V) \
+  /* The mode word, the element name in parentheses, then each directive's */ \
+  /* separator and tokens. */ \
+  T(RawToken) T(AutoToken) T(ExplicitToken) T(PathToken) T(LParenToken) T(ElementName) T(RParenToken) \
+  P(TLz_List*, Directives, mssqlwalks::ForXmlDirectives) /* holders, each with its leading ',' as separator */
 class _TMssqlForXmlClause : public _TMssqlElement {
   LZ_NODE_CLASS(_TMssqlForXmlClause, _TMssqlElement)
 
-  // The mode word, the element name in parentheses, then each directive's
-  // separator and tokens.
-  bool ForEachChild(TLzChildFn Fn) override;
-
-  TSourceToken* RawToken = nullptr;
-  TSourceToken* LParenToken = nullptr;
-  TSourceToken* RParenToken = nullptr;
-  TSourceToken* ElementName = nullptr;
-  TSourceToken* AutoToken = nullptr;
-  TSourceToken* ExplicitToken = nullptr;
-  TSourceToken* PathToken = nullptr;
-  TLz_List* Directives = nullptr;  // holders, each with its leading ',' as separator
+  LZ_NODE_FIELDS(_TMssqlForXmlClause)
 };
 
 class TCustomSqlStatement;
@@ -208,10 +208,12 @@ class TLz_MssqlCompute : public TLz_Node {
 };
 
 // The run of COMPUTE clauses that ends a query.
+#define TLz_MssqlComputeClause_FIELDS(T, N, P, V) \
+  P(TLz_List*, ComputeList, LzWalkNodesOnly) /* TLz_MssqlCompute nodes */
 class TLz_MssqlComputeClause : public _TMssqlElement {
   LZ_NODE_CLASS(TLz_MssqlComputeClause, _TMssqlElement)
 
-  bool ForEachChild(TLzChildFn Fn) override;
+  LZ_NODE_FIELDS(TLz_MssqlComputeClause)
   // The COMPUTE nodes' texts, one per line.
   WideString GetAsText() override;
   WideString GetAsPrettyText() override;
@@ -220,24 +222,19 @@ class TLz_MssqlComputeClause : public _TMssqlElement {
   void LayoutChildren() override;
   int32_t AnalyzeInStatement(TCustomSqlStatement* Statement);
 
-  TLz_List* ComputeList = nullptr;  // TLz_MssqlCompute nodes
-
  private:
   WideString LinesText(bool Pretty);
 };
 
 // A column of an OPENXML WITH schema.
+#define _TMssqlSchemaDeclarationItem_FIELDS(T, N, P, V) \
+  T(ColumnName) N(TypeName) T(ColumnPattern) \
+  /* Widths the name and the type are padded to in the texts (0: their own). */ \
+  V(int32_t, NameWidth, 0) V(int32_t, TypeWidth, 0)
 class _TMssqlSchemaDeclarationItem : public _TMssqlElement {
   LZ_NODE_CLASS(_TMssqlSchemaDeclarationItem, _TMssqlElement)
 
-  TSourceToken* ColumnName = nullptr;
-  TSourceToken* ColumnPattern = nullptr;
-  TLz_Node* TypeName = nullptr;
-  // Widths the name and the type are padded to in the texts (0: their own).
-  int32_t NameWidth = 0;
-  int32_t TypeWidth = 0;
-
-  bool ForEachChild(TLzChildFn Fn) override;
+  LZ_NODE_FIELDS(_TMssqlSchemaDeclarationItem)
   // Name and type padded to their widths, then the column pattern.
   WideString GetAsText() override;
   WideString GetAsPrettyText() override;
@@ -248,25 +245,14 @@ class _TMssqlSchemaDeclarationItem : public _TMssqlElement {
   WideString ItemText(bool Pretty);
 };
 
+#define TMssqlOpenXml_FIELDS(T, N, P, V) \
+  /* Every form's parts in source order (the unset ones are nil). */ \
+  T(OpenXmlToken) T(OpenParen) T(DocHandle) T(Comma1) T(RowPattern) T(Comma2) T(Flags) T(CloseParen) \
+  T(WithToken) T(WithOpen) P(TLz_List*, Schema, LzWalkNodes) N(TableName) T(WithClose)
 class TMssqlOpenXml : public TLz_Node {
   LZ_NODE_CLASS(TMssqlOpenXml, TLz_Node)
 
-  TSourceToken* OpenXmlToken = nullptr;
-  TSourceToken* OpenParen = nullptr;
-  TSourceToken* DocHandle = nullptr;
-  TSourceToken* RowPattern = nullptr;
-  TSourceToken* Flags = nullptr;
-  TSourceToken* CloseParen = nullptr;
-  TSourceToken* Comma1 = nullptr;
-  TSourceToken* Comma2 = nullptr;
-  TSourceToken* WithToken = nullptr;
-  TSourceToken* WithOpen = nullptr;
-  TSourceToken* WithClose = nullptr;
-  TLz_List* Schema = nullptr;
-  TLz_Node* TableName = nullptr;
-
-  // Every form's parts in source order (the unset ones are nil).
-  bool ForEachChild(TLzChildFn Fn) override;
+  LZ_NODE_FIELDS(TMssqlOpenXml)
   // One text (plain and pretty): the call, then the WITH clause on a line of
   // its own with the declared columns one per line in aligned columns.
   WideString GetAsText() override { return GetAsPrettyText(); }
@@ -278,35 +264,17 @@ class TMssqlOpenXml : public TLz_Node {
   void AlignMarkedTokens() override;
 };
 
+#define TMssqlOpenRowSet_FIELDS(T, N, P, V) \
+  /* Every form's parts in source order (the unset ones are nil). */ \
+  T(OpenRowSetToken) T(OpenParen) T(BulkToken) T(DataFile) T(DataFileComma) T(FormatFileToken) \
+  T(EqualsToken) T(FormatFile) P(TLz_List*, BulkOptions, mssqlwalks::RowsetOptions) \
+  T(SingleLobOption) T(ProviderName) T(Comma1) T(DataSource) T(Semicolon1) T(UserId) T(Semicolon2) \
+  T(Password) T(Comma2) T(ProviderString) T(ProviderStringComma) N(ObjectName) T(QueryString) \
+  T(CloseParen)
 class TMssqlOpenRowSet : public TLz_Node {
   LZ_NODE_CLASS(TMssqlOpenRowSet, TLz_Node)
 
-  TSourceToken* OpenRowSetToken = nullptr;
-  TSourceToken* OpenParen = nullptr;
-  TSourceToken* CloseParen = nullptr;
-  TSourceToken* ProviderName = nullptr;
-  TSourceToken* DataSource = nullptr;
-  TSourceToken* UserId = nullptr;
-  TSourceToken* Password = nullptr;
-  TSourceToken* Semicolon1 = nullptr;
-  TSourceToken* Semicolon2 = nullptr;
-  TSourceToken* Comma1 = nullptr;
-  TSourceToken* Comma2 = nullptr;
-  TSourceToken* ProviderString = nullptr;
-  TSourceToken* ProviderStringComma = nullptr;
-  TLz_Node* ObjectName = nullptr;
-  TSourceToken* QueryString = nullptr;
-  TSourceToken* BulkToken = nullptr;
-  TSourceToken* DataFile = nullptr;
-  TSourceToken* DataFileComma = nullptr;
-  TSourceToken* FormatFileToken = nullptr;
-  TSourceToken* EqualsToken = nullptr;
-  TSourceToken* FormatFile = nullptr;
-  TLz_List* BulkOptions = nullptr;
-  TSourceToken* SingleLobOption = nullptr;
-
-  // Every form's parts in source order (the unset ones are nil).
-  bool ForEachChild(TLzChildFn Fn) override;
+  LZ_NODE_FIELDS(TMssqlOpenRowSet)
   // The raw token texts with no blanks but after BULK and after the format file.
   WideString GetAsText() override;
   // The same from the tokens' formatted texts.

@@ -14,6 +14,21 @@ void EnumOwnTokens(TLz_Node* Node, TLzChildFn Fn);
 // Token Index of the node's own token list; nil outside it.
 using pptext::OwnTokenAt;
 
+// Walks of the parts of the T-SQL nodes' field lists.
+namespace mssqlwalks {
+// A holder's Node1, then its items in order.
+void HolderItems(TLz_Node* Holder, TLzChildFn Fn);
+// Holders of one or two words (Item1, Item2), each later one after its separator.
+void WordHolders(TLz_List* List, TLzChildFn Fn);
+// Holders that keep their parts as own tokens, each later one after its separator.
+void TokenHolders(TLz_List* List, TLzChildFn Fn);
+// The ON clause of GRANT in its three forms (see _TMssqlGrant).
+void GrantOnClause(TLz_Node* OnClause, TLzChildFn Fn);
+}  // namespace mssqlwalks
+
+// The ten tokens that open BEGIN DIALOG.
+using TMssqlDialogHead = std::array<TSourceToken*, 10>;
+
 // SET: 1 variable assignment, 2 cursor assignment, 3 option statement (its
 // tokens collected raw into the own token list), 4 method call on a variable.
 class _TMssqlSet : public _TMssqlElement {
@@ -35,91 +50,64 @@ class _TMssqlSet : public _TMssqlElement {
 };
 
 // EXECUTE AS CALLER | USER = 'name' | LOGIN = 'name' [WITH NO REVERT | WITH COOKIE INTO @v].
+#define _TMssqlExecuteAs_FIELDS(T, N, P, V) \
+  T(ExecToken) T(AsToken) T(KindToken) T(EqualsToken) T(NameToken) T(WithToken) T(NoToken) \
+  T(RevertToken) T(CookieName) T(IntoToken) T(CookieVariable)
 class _TMssqlExecuteAs : public _TMssqlElement {
   LZ_NODE_CLASS(_TMssqlExecuteAs, _TMssqlElement)
 
-  bool ForEachChild(TLzChildFn Fn) override;
-
-  TSourceToken* ExecToken = nullptr;
-  TSourceToken* AsToken = nullptr;
-  TSourceToken* KindToken = nullptr;
-  TSourceToken* EqualsToken = nullptr;
-  TSourceToken* NameToken = nullptr;
-  TSourceToken* WithToken = nullptr;
-  TSourceToken* NoToken = nullptr;
-  TSourceToken* RevertToken = nullptr;
-  TSourceToken* CookieName = nullptr;
-  TSourceToken* IntoToken = nullptr;
-  TSourceToken* CookieVariable = nullptr;
+  LZ_NODE_FIELDS(_TMssqlExecuteAs)
 };
 
 // REVERT [WITH COOKIE = @v].
+#define _TMssqlRevert_FIELDS(T, N, P, V) \
+  T(RevertToken) T(WithToken) T(CookieName) T(EqualsToken) T(CookieVariable)
 class _TMssqlRevert : public _TMssqlElement {
   LZ_NODE_CLASS(_TMssqlRevert, _TMssqlElement)
 
-  bool ForEachChild(TLzChildFn Fn) override;
-
-  TSourceToken* RevertToken = nullptr;
-  TSourceToken* WithToken = nullptr;
-  TSourceToken* CookieName = nullptr;
-  TSourceToken* EqualsToken = nullptr;
-  TSourceToken* CookieVariable = nullptr;
+  LZ_NODE_FIELDS(_TMssqlRevert)
 };
 
 // GRANT: form 1 statement permissions (no ON), form 2 object privileges.
+#define _TMssqlGrant_FIELDS(T, N, P, V) \
+  V(int32_t, GrantForm, 0) \
+  T(GrantToken) T(AllToken) T(PrivilegesToken) \
+  P(TLz_List*, StatementPermissions, mssqlwalks::WordHolders) /* holders of two words */ \
+  P(TLz_List*, Privileges, mssqlwalks::WordHolders)           /* holders of one word */ \
+  /* Kind 0 ON name; 1 ( columns ) ON name; 2 ON name ( columns ): ON in Item1, */ \
+  /* the name in Node1, the columns in List1, the parentheses in its tokens. */ \
+  P(TLz_Node*, OnClause, mssqlwalks::GrantOnClause) \
+  T(ToToken) \
+  P(TLz_List*, Grantees, LzWalkNodes) \
+  P(TLz_Node*, WithGrantOption, mssqlwalks::HolderItems) /* holder of WITH, GRANT, OPTION */ \
+  P(TLz_Node*, AsClause, mssqlwalks::HolderItems)        /* holder of AS and the name */
 class _TMssqlGrant : public _TMssqlElement {
   LZ_NODE_CLASS(_TMssqlGrant, _TMssqlElement)
 
-  bool ForEachChild(TLzChildFn Fn) override;
-
-  int32_t GrantForm = 0;
-  TSourceToken* GrantToken = nullptr;
-  TSourceToken* AllToken = nullptr;
-  TSourceToken* PrivilegesToken = nullptr;
-  TSourceToken* ToToken = nullptr;
-  TLz_List* StatementPermissions = nullptr;  // holders of two words
-  TLz_List* Privileges = nullptr;            // holders of one word
-  TLz_List* Grantees = nullptr;
-  // Kind 0 ON name; 1 ( columns ) ON name; 2 ON name ( columns ): ON in Item1,
-  // the name in Node1, the columns in List1, the parentheses in its tokens.
-  TLz_Node* OnClause = nullptr;
-  TLz_Node* WithGrantOption = nullptr;  // holder of WITH, GRANT, OPTION
-  TLz_Node* AsClause = nullptr;         // holder of AS and the name
+  LZ_NODE_FIELDS(_TMssqlGrant)
 };
 
 // BEGIN [DISTRIBUTED] TRAN|TRANSACTION [name] [WITH MARK ['description']].
+#define _TMssqlBeginTran_FIELDS(T, N, P, V) \
+  T(BeginToken) T(DistributedToken) T(TranToken) T(TransactionName) T(WithToken) T(MarkToken) \
+  T(MarkDescription)
 class _TMssqlBeginTran : public _TMssqlElement {
   LZ_NODE_CLASS(_TMssqlBeginTran, _TMssqlElement)
 
-  bool ForEachChild(TLzChildFn Fn) override;
-
-  TSourceToken* BeginToken = nullptr;
-  TSourceToken* TranToken = nullptr;
-  TSourceToken* WithToken = nullptr;
-  TSourceToken* MarkToken = nullptr;
-  TSourceToken* MarkDescription = nullptr;
-  TSourceToken* DistributedToken = nullptr;
-  TSourceToken* TransactionName = nullptr;
+  LZ_NODE_FIELDS(_TMssqlBeginTran)
 };
 
 // RAISERROR: form 1 ( arguments ) [WITH options], 2 two variables, 3 a message
 // number and values.
+#define _TMssqlRaiserror_FIELDS(T, N, P, V) \
+  T(RaiserrorToken) T(OpenParen) P(TLz_List*, Arguments, LzWalkNodes) T(CloseParen) \
+  T(WithToken) P(TLz_List*, Options, LzWalkTokens) \
+  T(FirstToken) T(SecondVariable) T(CommaToken) P(TLz_List*, Values, LzWalkNodes) \
+  V(int32_t, Form, 0)
 class _TMssqlRaiserror : public _TMssqlElement {
   LZ_NODE_CLASS(_TMssqlRaiserror, _TMssqlElement)
 
-  bool ForEachChild(TLzChildFn Fn) override;
-
-  TSourceToken* RaiserrorToken = nullptr;
-  TSourceToken* OpenParen = nullptr;
-  TSourceToken* CloseParen = nullptr;
-  TSourceToken* WithToken = nullptr;
-  TLz_List* Arguments = nullptr;
-  TLz_List* Options = nullptr;
-  TSourceToken* CommaToken = nullptr;
-  TLz_List* Values = nullptr;
-  int32_t Form = 0;
-  TSourceToken* FirstToken = nullptr;
-  TSourceToken* SecondVariable = nullptr;
+  LZ_NODE_FIELDS(_TMssqlRaiserror)
 };
 
 // FETCH [orientation FROM] [GLOBAL] cursor [INTO variables]. The FETCH and
@@ -138,14 +126,14 @@ class _TMssqlFetch : public _TMssqlElement {
 };
 
 // DROP TABLE / DROP VIEW / DROP PROCEDURE names.
+#define _TMssqlDropNames_FIELDS(T, N, P, V) \
+  T(DropToken) \
+  T(KindToken) /* TABLE, VIEW, PROCEDURE or PROC */ \
+  P(TLz_List*, Names, LzWalkNodes)
 class _TMssqlDropNames : public _TMssqlElement {
   LZ_NODE_CLASS(_TMssqlDropNames, _TMssqlElement)
 
-  bool ForEachChild(TLzChildFn Fn) override;
-
-  TSourceToken* DropToken = nullptr;
-  TSourceToken* KindToken = nullptr;  // TABLE, VIEW, PROCEDURE or PROC
-  TLz_List* Names = nullptr;
+  LZ_NODE_FIELDS(_TMssqlDropNames)
 };
 
 class _TMssqlDropTable : public _TMssqlDropNames {
@@ -157,28 +145,24 @@ class _TMssqlDropView : public _TMssqlDropNames {
 };
 
 // One index of DROP INDEX: name [ON table].
+#define _TMssqlDropIndexItem_FIELDS(T, N, P, V) \
+  N(IndexName) T(OnToken) N(TableName)
 class _TMssqlDropIndexItem : public _TMssqlElement {
   LZ_NODE_CLASS(_TMssqlDropIndexItem, _TMssqlElement)
 
-  bool ForEachChild(TLzChildFn Fn) override;
-
-  TLz_Node* IndexName = nullptr;
-  TLz_Node* TableName = nullptr;
-  TSourceToken* OnToken = nullptr;
+  LZ_NODE_FIELDS(_TMssqlDropIndexItem)
 };
 
+#define _TMssqlDropIndex_FIELDS(T, N, P, V) \
+  T(DropToken) T(IndexToken) \
+  P(TLz_List*, Items, LzWalkNodes) /* _TMssqlDropIndexItem nodes */ \
+  T(WithToken) T(OpenParen) \
+  P(TLz_List*, Options, mssqlwalks::TokenHolders) /* holders of their tokens */ \
+  T(CloseParen)
 class _TMssqlDropIndex : public _TMssqlElement {
   LZ_NODE_CLASS(_TMssqlDropIndex, _TMssqlElement)
 
-  bool ForEachChild(TLzChildFn Fn) override;
-
-  TSourceToken* DropToken = nullptr;
-  TSourceToken* IndexToken = nullptr;
-  TSourceToken* OpenParen = nullptr;
-  TSourceToken* CloseParen = nullptr;
-  TSourceToken* WithToken = nullptr;
-  TLz_List* Items = nullptr;    // _TMssqlDropIndexItem nodes
-  TLz_List* Options = nullptr;  // holders of their tokens
+  LZ_NODE_FIELDS(_TMssqlDropIndex)
 };
 
 // DROP of another object kind; the rest of its tokens collected raw.
@@ -209,31 +193,26 @@ class _TMssqlStmtStub : public _TMssqlElement {
   bool ForEachChild(TLzChildFn Fn) override;
 };
 
+#define _TMssqlTruncateTable_FIELDS(T, N, P, V) \
+  T(TruncateToken) T(TableToken) N(TableName)
 class _TMssqlTruncateTable : public _TMssqlElement {
   LZ_NODE_CLASS(_TMssqlTruncateTable, _TMssqlElement)
 
-  bool ForEachChild(TLzChildFn Fn) override;
-
-  TSourceToken* TruncateToken = nullptr;
-  TSourceToken* TableToken = nullptr;
-  TLz_Node* TableName = nullptr;
+  LZ_NODE_FIELDS(_TMssqlTruncateTable)
 };
 
 // One option of BULK INSERT ... WITH (...): a word, word = value, or ORDER
 // (column [ASC|DESC], ...); it composes its own text.
+#define _TMssqlBulkInsertOption_FIELDS(T, N, P, V) \
+  T(OptionName) T(EqualsToken) T(OptionValue) T(OpenParen) \
+  P(TLz_List*, OrderItems, mssqlwalks::WordHolders) /* holders: column token, ASC/DESC token or nil */ \
+  T(CloseParen)
 class _TMssqlBulkInsertOption : public _TMssqlElement {
   LZ_NODE_CLASS(_TMssqlBulkInsertOption, _TMssqlElement)
 
-  bool ForEachChild(TLzChildFn Fn) override;
+  LZ_NODE_FIELDS(_TMssqlBulkInsertOption)
   WideString GetAsText() override;
   WideString GetAsPrettyText() override;
-
-  TSourceToken* OptionName = nullptr;
-  TSourceToken* OptionValue = nullptr;
-  TSourceToken* EqualsToken = nullptr;
-  TSourceToken* OpenParen = nullptr;
-  TSourceToken* CloseParen = nullptr;
-  TLz_List* OrderItems = nullptr;  // holders: column token, ASC/DESC token or nil
 
  private:
   WideString Compose(bool AsPretty);
@@ -272,94 +251,63 @@ class _TMssqlBulkInsert : public _TMssqlElement {
   TLz_List* BulkOptions = nullptr;
 };
 
+#define _TMssqlBeginDialogWithOption_FIELDS(T, N, P, V) \
+  T(WithToken) T(RelatedKind) T(RelatedEquals) T(RelatedHandle) \
+  T(LifetimeComma) T(LifetimeToken) T(LifetimeEquals) T(LifetimeValue) \
+  T(EncryptionComma) T(EncryptionToken) T(EncryptionEquals) T(EncryptionValue)
 class _TMssqlBeginDialogWithOption : public _TMssqlElement {
   LZ_NODE_CLASS(_TMssqlBeginDialogWithOption, _TMssqlElement)
 
-  bool ForEachChild(TLzChildFn Fn) override;
-
-  TSourceToken* WithToken = nullptr;
-  TSourceToken* RelatedKind = nullptr;
-  TSourceToken* RelatedEquals = nullptr;
-  TSourceToken* RelatedHandle = nullptr;
-  TSourceToken* LifetimeComma = nullptr;
-  TSourceToken* LifetimeToken = nullptr;
-  TSourceToken* LifetimeEquals = nullptr;
-  TSourceToken* LifetimeValue = nullptr;
-  TSourceToken* EncryptionComma = nullptr;
-  TSourceToken* EncryptionToken = nullptr;
-  TSourceToken* EncryptionEquals = nullptr;
-  TSourceToken* EncryptionValue = nullptr;
+  LZ_NODE_FIELDS(_TMssqlBeginDialogWithOption)
 };
 
+#define _TMssqlBeginDialog_FIELDS(T, N, P, V) \
+  /* BEGIN, DIALOG, CONVERSATION, handle, FROM, SERVICE, initiator, TO, SERVICE, target. */ \
+  P(TMssqlDialogHead, Head, LzWalkTokenArray) \
+  T(CommaToken) T(BrokerInstance) T(OnToken) T(ContractToken) T(ContractName) \
+  N(Options) /* a _TMssqlBeginDialogWithOption */
 class _TMssqlBeginDialog : public _TMssqlElement {
   LZ_NODE_CLASS(_TMssqlBeginDialog, _TMssqlElement)
 
-  bool ForEachChild(TLzChildFn Fn) override;
-
-  // BEGIN, DIALOG, CONVERSATION, handle, FROM, SERVICE, initiator, TO, SERVICE, target.
-  std::array<TSourceToken*, 10> Head{};
-  TSourceToken* CommaToken = nullptr;
-  TSourceToken* BrokerInstance = nullptr;
-  TSourceToken* OnToken = nullptr;
-  TSourceToken* ContractToken = nullptr;
-  TSourceToken* ContractName = nullptr;
-  TLz_Node* Options = nullptr;  // a _TMssqlBeginDialogWithOption
+  LZ_NODE_FIELDS(_TMssqlBeginDialog)
 };
 
+#define _TMssqlSendOnConversation_FIELDS(T, N, P, V) \
+  T(SendToken) T(OnToken) T(ConversationToken) T(Handle) T(MessageToken) T(TypeToken) \
+  T(MessageType) T(OpenParen) N(MessageBody) T(CloseParen)
 class _TMssqlSendOnConversation : public _TMssqlElement {
   LZ_NODE_CLASS(_TMssqlSendOnConversation, _TMssqlElement)
 
-  bool ForEachChild(TLzChildFn Fn) override;
-
-  TSourceToken* SendToken = nullptr;
-  TSourceToken* OnToken = nullptr;
-  TSourceToken* ConversationToken = nullptr;
-  TSourceToken* Handle = nullptr;
-  TSourceToken* MessageToken = nullptr;
-  TSourceToken* TypeToken = nullptr;
-  TSourceToken* MessageType = nullptr;
-  TSourceToken* OpenParen = nullptr;
-  TSourceToken* CloseParen = nullptr;
-  TLz_Node* MessageBody = nullptr;
+  LZ_NODE_FIELDS(_TMssqlSendOnConversation)
 };
 
+#define _TMssqlEndConversation_FIELDS(T, N, P, V) \
+  T(EndToken) T(ConversationToken) T(Handle) T(WithToken) T(ErrorToken) T(ErrorEquals) \
+  T(ErrorCode) T(DescriptionToken) T(DescriptionEquals) T(Description) T(CleanupToken)
 class _TMssqlEndConversation : public _TMssqlElement {
   LZ_NODE_CLASS(_TMssqlEndConversation, _TMssqlElement)
 
-  bool ForEachChild(TLzChildFn Fn) override;
-
-  TSourceToken* EndToken = nullptr;
-  TSourceToken* ConversationToken = nullptr;
-  TSourceToken* Handle = nullptr;
-  TSourceToken* WithToken = nullptr;
-  TSourceToken* ErrorToken = nullptr;
-  TSourceToken* ErrorEquals = nullptr;
-  TSourceToken* ErrorCode = nullptr;
-  TSourceToken* DescriptionToken = nullptr;
-  TSourceToken* DescriptionEquals = nullptr;
-  TSourceToken* Description = nullptr;
-  TSourceToken* CleanupToken = nullptr;
+  LZ_NODE_FIELDS(_TMssqlEndConversation)
 };
 
 // CREATE or ALTER TRIGGER name ON table [WITH ENCRYPTION] FOR|AFTER|INSTEAD OF
 // events [WITH APPEND] [NOT FOR REPLICATION] AS body.
+#define _TMssqlCreatetrigger_FIELDS(T, N, P, V) \
+  T(CreateToken) T(TriggerKeyword) \
+  N(TriggerName) /* a TLz_Attr */ \
+  T(OnKeyword) \
+  N(TableName) /* a TLz_Attr */ \
+  P(TLz_Node*, WithOption, mssqlwalks::HolderItems)        /* holder: WITH, the option word */ \
+  P(TLz_Node*, Timing, mssqlwalks::HolderItems)            /* holder: FOR, AFTER or INSTEAD (Item1), OF (Item2) */ \
+  P(TLz_List*, Events, LzWalkTokens)                       /* INSERT, UPDATE, DELETE tokens */ \
+  P(TLz_Node*, AppendOption, mssqlwalks::HolderItems)      /* holder: WITH, APPEND */ \
+  P(TLz_Node*, NotForReplication, mssqlwalks::HolderItems) /* holder: NOT, FOR, REPLICATION */ \
+  T(AsKeyword) \
+  P(TLz_List*, BodyStatements, LzWalkNodesOnly) /* _TMssqlStmt wrappers */
 class _TMssqlCreatetrigger : public _TMssqlElement {
   LZ_NODE_CLASS(_TMssqlCreatetrigger, _TMssqlElement)
 
-  bool ForEachChild(TLzChildFn Fn) override;
-
-  TSourceToken* CreateToken = nullptr;
-  TSourceToken* TriggerKeyword = nullptr;
-  TSourceToken* OnKeyword = nullptr;
-  TSourceToken* AsKeyword = nullptr;
-  TLz_Node* Timing = nullptr;             // holder: FOR, AFTER or INSTEAD (Item1), OF (Item2)
-  TLz_Node* TriggerName = nullptr;        // a TLz_Attr
-  TLz_Node* TableName = nullptr;          // a TLz_Attr
-  TLz_Node* WithOption = nullptr;         // holder: WITH, the option word
-  TLz_Node* AppendOption = nullptr;       // holder: WITH, APPEND
-  TLz_Node* NotForReplication = nullptr;  // holder: NOT, FOR, REPLICATION
-  TLz_List* BodyStatements = nullptr;     // _TMssqlStmt wrappers
-  TLz_List* Events = nullptr;             // INSERT, UPDATE, DELETE tokens
+  LZ_NODE_FIELDS(_TMssqlCreatetrigger)
 };
 
 // WITH and the options of a procedure or function: each option a holder with

@@ -112,18 +112,6 @@ _TMssqlExecute* TLzParserMssqlSql::Execute(TSourceToken* Exec, TSourceToken* Sta
   return n;
 }
 
-_TMssqlExecuteAs* TLzParserMssqlSql::ExecuteAs(TSourceToken* Exec, TSourceToken* As,
-                                                TSourceToken* Kind, TSourceToken* Equals,
-                                                TSourceToken* Name) {
-  auto* n = NewNode<_TMssqlExecuteAs>();
-  n->ExecToken = Exec;
-  n->AsToken = As;
-  n->KindToken = Kind;
-  n->EqualsToken = Equals;
-  n->NameToken = Name;
-  return n;
-}
-
 _TMssqlSet* TLzParserMssqlSql::SetNode(uint8_t Kind, TSourceToken* Set, TSourceToken* Variable,
                                         TSourceToken* Dot, TSourceToken* Method,
                                         TSourceToken* Assign) {
@@ -184,21 +172,6 @@ _TMssqlGrant* TLzParserMssqlSql::Grant(int32_t Form, TSourceToken* GrantToken, T
   return n;
 }
 
-_TMssqlBeginTran* TLzParserMssqlSql::BeginTran(TSourceToken* Begin, TSourceToken* Distributed,
-                                                TSourceToken* Tran, TSourceToken* Name,
-                                                TSourceToken* With, TSourceToken* Mark,
-                                                TSourceToken* Description) {
-  auto* n = NewNode<_TMssqlBeginTran>();
-  n->BeginToken = Begin;
-  n->DistributedToken = Distributed;
-  n->TranToken = Tran;
-  n->TransactionName = Name;
-  n->WithToken = With;
-  n->MarkToken = Mark;
-  n->MarkDescription = Description;
-  return n;
-}
-
 _TMssqlDummyStmt* TLzParserMssqlSql::TranCommand(uint16_t Tag, int32_t Kind,
                                                   TSourceToken* Command, TSourceToken* Second,
                                                   TSourceToken* Name) {
@@ -207,21 +180,6 @@ _TMssqlDummyStmt* TLzParserMssqlSql::TranCommand(uint16_t Tag, int32_t Kind,
   n->TranKind = Kind;
   AddTokens(n, {Command, Second});
   n->TransactionName = Name;
-  return n;
-}
-
-_TMssqlRaiserror* TLzParserMssqlSql::Raiserror(int32_t Form, TSourceToken* Raiserror,
-                                                TSourceToken* Open, TLz_List* Arguments,
-                                                TSourceToken* Close, TSourceToken* With,
-                                                TLz_List* Options) {
-  auto* n = NewNode<_TMssqlRaiserror>();
-  n->Form = Form;
-  n->RaiserrorToken = Raiserror;
-  n->OpenParen = Open;
-  n->Arguments = Arguments;
-  n->CloseParen = Close;
-  n->WithToken = With;
-  n->Options = Options;
   return n;
 }
 
@@ -311,31 +269,3 @@ _TMssqlBeginDialog* TLzParserMssqlSql::BeginDialog(std::initializer_list<TSource
   return n;
 }
 
-_TMssqlSendOnConversation* TLzParserMssqlSql::Send(TSourceToken* SendToken, TSourceToken* On,
-                                                    TSourceToken* Conversation,
-                                                    TSourceToken* Handle, TSourceToken* Message,
-                                                    TSourceToken* Type, TSourceToken* MessageType,
-                                                    TSourceToken* Open, TLz_Node* Body,
-                                                    TSourceToken* Close) {
-  auto* n = NewNode<_TMssqlSendOnConversation>();
-  n->SendToken = SendToken;
-  n->OnToken = On;
-  n->ConversationToken = Conversation;
-  n->Handle = Handle;
-  n->MessageToken = Message;
-  n->TypeToken = Type;
-  n->MessageType = MessageType;
-  n->OpenParen = Open;
-  n->MessageBody = Body;
-  n->CloseParen = Close;
-  return n;
-}
-
-_TMssqlEndConversation* TLzParserMssqlSql::EndConversation(std::initializer_list<TSourceToken*> Head) {
-  auto* n = NewNode<_TMssqlEndConversation>();
-  auto it = Head.begin();
-  n->EndToken = *it++;
-  n->ConversationToken = *it++;
-  n->Handle = *it;
-  return n;
-}

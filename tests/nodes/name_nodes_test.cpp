@@ -8,6 +8,7 @@
 #include "core/texthelpers.h"
 #include "nodes/nameparts.h"
 #include "nodetestutil.h"
+#include "statements/stmtnoderows.h"
 
 using nodetest::Fake;
 
@@ -160,7 +161,7 @@ class TLzCustomExpression : public TLz_DummyNode {
   LZ_NODE_CLASS(TLzCustomExpression, TLz_DummyNode)
   WideString GetAsText() override { return Attr != nullptr ? Attr->GetAsText() : u"e"; }
 };
-LZ_DEFINE_NODE(TLzCustomExpression, 56)
+LZ_DEFINE_NODE(TLzCustomExpression, ntCustomExpression)
 
 TEST(FuncCall, AnalyzeMarksColumnsAndDateParts) {
   struct Row {

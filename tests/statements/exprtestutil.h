@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "core/node_fixtures.h"
-#include "core/nodetags.h"
 #include "platform/errors.h"
 #include "statements/lzclauses.h"
 #include "statements/lzexpression.h"
