@@ -18,13 +18,6 @@ enum TLzStmtType : uint16_t {
   stCreateTable = 6,
   stCreateView = 7,
   stSqlplusCommand = 8,
-  // PL/SQL units (statements/plsqlstatement.h)
-  stPlsqlBlock = 19,
-  stPlsqlProcedure = 20,
-  stPlsqlFunction = 21,
-  stPlsqlPackage = 22,
-  stPlsqlTrigger = 23,
-  stPlsqlType = 24,
   stAlterSession = 25,
   stCreateIndex = 26,
   stDropIndex = 27,

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "core/lzstmttypes.h"
+#include "statements/plsqltypes.h"
 #include "statements/stmtclasses.h"
 #include "statements/stmtdialect.h"
 

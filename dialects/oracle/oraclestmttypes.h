@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "core/lzstmttypes.h"
+#include "statements/plsqltypes.h"
 
 enum TLzOracleStmtType : uint16_t {
   stOracleAlterSession = 247,
