@@ -204,13 +204,13 @@ class TLzParserMssqlSql : public TLzGrammarParser<mssqlYYSType> {
                       TSourceToken* Cursor, TLz_Node* Into);
   TLz_DummyNode* Orientation(int32_t Kind, TSourceToken* Word, TSourceToken* Offset,
                              TSourceToken* From);
-  // OPEN (127), CLOSE (128) or DEALLOCATE (129) of a cursor.
+  // OPEN, CLOSE or DEALLOCATE of a cursor (Tag ntMssqlOpen, ntMssqlClose or ntMssqlDeallocate).
   _TMssqlDummyStmt* CursorCommand(uint16_t Tag, TSourceToken* Command, TSourceToken* Global,
                                   TSourceToken* Cursor, TSourceToken* Name);
   _TMssqlGrant* Grant(int32_t Form, TSourceToken* GrantToken, TSourceToken* All,
                       TSourceToken* Privileges, TSourceToken* To, TLz_List* Grantees,
                       TLz_Node* WithClause);
-  // COMMIT (134), ROLLBACK (135) or SAVE (136) in the form Kind.
+  // COMMIT, ROLLBACK or SAVE (Tag ntMssqlCommit, ntMssqlRollback or ntMssqlSaveTran) in the form Kind.
   _TMssqlDummyStmt* TranCommand(uint16_t Tag, int32_t Kind, TSourceToken* Command,
                                 TSourceToken* Second, TSourceToken* Name);
   // DROP TABLE (111) or DROP VIEW (110).

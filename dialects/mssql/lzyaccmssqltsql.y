@@ -419,23 +419,23 @@ opt_fetch_into
     ;
 
 open_stmt
-    : OPEN cursor_name          { $$.node = CursorCommand(127, $1.token, nullptr, nullptr, $2.token); }
-    | OPEN VARIABLE             { $$.node = CursorCommand(127, $1.token, nullptr, nullptr, $2.token); }
-    | OPEN GLOBAL cursor_name   { $$.node = CursorCommand(127, $1.token, $2.token, nullptr, $3.token); }
+    : OPEN cursor_name          { $$.node = CursorCommand(ntMssqlOpen, $1.token, nullptr, nullptr, $2.token); }
+    | OPEN VARIABLE             { $$.node = CursorCommand(ntMssqlOpen, $1.token, nullptr, nullptr, $2.token); }
+    | OPEN GLOBAL cursor_name   { $$.node = CursorCommand(ntMssqlOpen, $1.token, $2.token, nullptr, $3.token); }
     ;
 
 close_stmt
-    : CLOSE cursor_name         { $$.node = CursorCommand(128, $1.token, nullptr, nullptr, $2.token); }
-    | CLOSE VARIABLE            { $$.node = CursorCommand(128, $1.token, nullptr, nullptr, $2.token); }
-    | CLOSE GLOBAL cursor_name  { $$.node = CursorCommand(128, $1.token, $2.token, nullptr, $3.token); }
+    : CLOSE cursor_name         { $$.node = CursorCommand(ntMssqlClose, $1.token, nullptr, nullptr, $2.token); }
+    | CLOSE VARIABLE            { $$.node = CursorCommand(ntMssqlClose, $1.token, nullptr, nullptr, $2.token); }
+    | CLOSE GLOBAL cursor_name  { $$.node = CursorCommand(ntMssqlClose, $1.token, $2.token, nullptr, $3.token); }
     ;
 
 deallocate_stmt
-    : DEALLOCATE cursor_name    { $$.node = CursorCommand(129, $1.token, nullptr, nullptr, $2.token); }
-    | DEALLOCATE CURSOR cursor_name { $$.node = CursorCommand(129, $1.token, nullptr, $2.token, $3.token); }
-    | DEALLOCATE GLOBAL cursor_name { $$.node = CursorCommand(129, $1.token, $2.token, nullptr, $3.token); }
-    | DEALLOCATE VARIABLE       { $$.node = CursorCommand(129, $1.token, nullptr, nullptr, $2.token); }
-    | DEALLOCATE GLOBAL VARIABLE { $$.node = CursorCommand(129, $1.token, $2.token, nullptr, $3.token); }
+    : DEALLOCATE cursor_name    { $$.node = CursorCommand(ntMssqlDeallocate, $1.token, nullptr, nullptr, $2.token); }
+    | DEALLOCATE CURSOR cursor_name { $$.node = CursorCommand(ntMssqlDeallocate, $1.token, nullptr, $2.token, $3.token); }
+    | DEALLOCATE GLOBAL cursor_name { $$.node = CursorCommand(ntMssqlDeallocate, $1.token, $2.token, nullptr, $3.token); }
+    | DEALLOCATE VARIABLE       { $$.node = CursorCommand(ntMssqlDeallocate, $1.token, nullptr, nullptr, $2.token); }
+    | DEALLOCATE GLOBAL VARIABLE { $$.node = CursorCommand(ntMssqlDeallocate, $1.token, $2.token, nullptr, $3.token); }
     ;
 
 // ---- GRANT ----
@@ -549,23 +549,23 @@ opt_transaction_name
     ;
 
 commit_stmt
-    : COMMIT opt_transaction_name              { $$.node = TranCommand(134, 1, $1.token, nullptr, $2.token); }
-    | COMMIT WORK opt_transaction_name         { $$.node = TranCommand(134, 2, $1.token, $2.token, $3.token); }
-    | COMMIT TRAN opt_transaction_name         { $$.node = TranCommand(134, 3, $1.token, $2.token, $3.token); }
-    | COMMIT TRANSACTION opt_transaction_name  { $$.node = TranCommand(134, 4, $1.token, $2.token, $3.token); }
+    : COMMIT opt_transaction_name              { $$.node = TranCommand(ntMssqlCommit, 1, $1.token, nullptr, $2.token); }
+    | COMMIT WORK opt_transaction_name         { $$.node = TranCommand(ntMssqlCommit, 2, $1.token, $2.token, $3.token); }
+    | COMMIT TRAN opt_transaction_name         { $$.node = TranCommand(ntMssqlCommit, 3, $1.token, $2.token, $3.token); }
+    | COMMIT TRANSACTION opt_transaction_name  { $$.node = TranCommand(ntMssqlCommit, 4, $1.token, $2.token, $3.token); }
     ;
 
 rollback_stmt
-    : ROLLBACK opt_transaction_name             { $$.node = TranCommand(135, 1, $1.token, nullptr, $2.token); }
-    | ROLLBACK WORK opt_transaction_name        { $$.node = TranCommand(135, 2, $1.token, $2.token, $3.token); }
-    | ROLLBACK TRAN opt_transaction_name        { $$.node = TranCommand(135, 3, $1.token, $2.token, $3.token); }
-    | ROLLBACK TRANSACTION opt_transaction_name { $$.node = TranCommand(135, 4, $1.token, $2.token, $3.token); }
+    : ROLLBACK opt_transaction_name             { $$.node = TranCommand(ntMssqlRollback, 1, $1.token, nullptr, $2.token); }
+    | ROLLBACK WORK opt_transaction_name        { $$.node = TranCommand(ntMssqlRollback, 2, $1.token, $2.token, $3.token); }
+    | ROLLBACK TRAN opt_transaction_name        { $$.node = TranCommand(ntMssqlRollback, 3, $1.token, $2.token, $3.token); }
+    | ROLLBACK TRANSACTION opt_transaction_name { $$.node = TranCommand(ntMssqlRollback, 4, $1.token, $2.token, $3.token); }
     ;
 
 save_tran_stmt
-    : SAVE TRAN opt_transaction_name            { $$.node = TranCommand(136, 3, $1.token, $2.token, $3.token); }
-    | SAVE TRANSACTION opt_transaction_name     { $$.node = TranCommand(136, 4, $1.token, $2.token, $3.token); }
-    | SAVE opt_transaction_name                 { $$.node = TranCommand(136, 5, $1.token, nullptr, $2.token); }
+    : SAVE TRAN opt_transaction_name            { $$.node = TranCommand(ntMssqlSaveTran, 3, $1.token, $2.token, $3.token); }
+    | SAVE TRANSACTION opt_transaction_name     { $$.node = TranCommand(ntMssqlSaveTran, 4, $1.token, $2.token, $3.token); }
+    | SAVE opt_transaction_name                 { $$.node = TranCommand(ntMssqlSaveTran, 5, $1.token, nullptr, $2.token); }
     ;
 
 // ---- RAISERROR ----
@@ -723,7 +723,7 @@ alter_object_kind
 captured_stmt
     : DBCC                      { $$.node = Captured(148, $1.token); }
     | RESTORE                   { $$.node = Captured(149, $1.token); }
-    | WAITFOR                   { $$.node = Captured(150, $1.token); }
+    | WAITFOR                   { $$.node = Captured(ntMssqlWaitFor, $1.token); }
     | BACKUP                    { $$.node = Captured(151, $1.token); }
     | REVOKE                    { $$.node = Captured(152, $1.token); }
     | READTEXT                  { $$.node = Captured(154, $1.token); }

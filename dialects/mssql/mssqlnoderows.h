@@ -99,7 +99,15 @@
   TAG(ntMssqlRestore, 149)                                                                             \
   TAG(ntMssqlBackup, 151)                                                                              \
   TAG(ntMssqlRevoke, 152)                                                                              \
-  TAG(ntMssqlReadText, 154)
+  TAG(ntMssqlReadText, 154)                                                                            \
+  /* Cursor and transaction commands the grammar builds as cursor and transaction nodes */            \
+  TAG(ntMssqlOpen, 127)                                                                                \
+  TAG(ntMssqlClose, 128)                                                                               \
+  TAG(ntMssqlDeallocate, 129)                                                                          \
+  TAG(ntMssqlCommit, 134)                                                                              \
+  TAG(ntMssqlRollback, 135)                                                                            \
+  TAG(ntMssqlSaveTran, 136)                                                                            \
+  TAG(ntMssqlWaitFor, 150)
 // clang-format on
 
 LZ_NODE_TAG_ENUM(TLzMssqlNodeTag, TESSARO_MSSQL_NODES)
