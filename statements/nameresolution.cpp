@@ -21,8 +21,6 @@ const uint16_t kSelect = StatementClassType(TLzStmtClass::Select);
 const uint16_t kUpdate = StatementClassType(TLzStmtClass::Update);
 const uint16_t kCreateTable = StatementClassType(TLzStmtClass::CreateTable);
 const uint16_t kAlterTable = StatementClassType(TLzStmtClass::AlterTable);
-const uint16_t kCreateTrigger = StatementClassType(TLzStmtClass::MssqlCreateTrigger);
-const uint16_t kAlterTrigger = StatementClassType(TLzStmtClass::MssqlAlterTrigger);
 
 void Join(TSourceToken* Token, TSourceToken* Target) {
   if (Token != nullptr && Target != nullptr) Target->GetLinkedTokens()->Add(Token);
@@ -180,7 +178,7 @@ bool TCustomSqlStatement::FindTableForColumn(TSourceToken* Column, int ClauseKin
         const WideString lower = WideLowerCaseText(name->SourceCode);
         TCustomSqlStatement* root = s->GetRootStatement();
         if ((lower == u"inserted" || lower == u"deleted") && root != nullptr &&
-            (root->SqlStatementType == kCreateTrigger || root->SqlStatementType == kAlterTrigger)) {
+            TLzStatementDialect::AnswersOf(root->DbVendor).IsTriggerDefinitionType(root->SqlStatementType)) {
           Out = root->GetTriggerTableToken();
           found = true;
         } else {
@@ -389,7 +387,7 @@ void TCustomSqlStatement::AddOtherObjectToken(TLz_Node*, TSourceToken* Token) {
 
 bool TCustomSqlStatement::RootTrigger(TSourceToken** TableToken) {
   TCustomSqlStatement* root = GetRootStatement();
-  if (root == nullptr || !root->InheritsFrom(u"TLzPlsql_Trigger")) return false;
+  if (root == nullptr || !root->IsPlsqlTrigger()) return false;
   *TableToken = root->GetTriggerTableToken();
   return true;
 }

@@ -150,6 +150,16 @@ class TLzStatementDialect : public TLzDialect {
   // DELETE may carry assignments (its field list), written after the target.
   virtual bool DeleteTakesAssignments() const { return false; }
 
+  // ---- Statement types the shared statement code singles out. Asked once
+  // per statement; each default is false, the answer of a dialect without
+  // such a statement.
+  // Name resolution: a statement of Type defines a trigger, and the trigger
+  // tables (TriggerTables) its body reads stand for the trigger's table.
+  virtual bool IsTriggerDefinitionType(uint16_t /*Type*/) const { return false; }
+  // The text of a script from its parse trees ends a statement of Type with
+  // an empty line.
+  virtual bool TreeTextBreaksAfterType(uint16_t /*Type*/) const { return false; }
+
   // The statement side of the vendor's dialect; nil for a vendor without one.
   static const TLzStatementDialect* Of(uint8_t Vendor) {
     const TLzDialect* dialect = TLzParserFactory::DialectOf(Vendor);
