@@ -83,8 +83,8 @@ enum TLzMssqlStmtType : uint16_t {
   // statements with classes of their own).
   stMssqlFirstDropType = stMssqlDropAggregate,
   stMssqlLastDropType = stMssqlDropXmlSchemaCollection,
-  // DBCC, RESTORE, BACKUP, REVOKE and READTEXT: a recognised start of one of
-  // them makes a TMssqlDummyStmt.
+  // The statements kept as a TMssqlDummyStmt (DBCC, RESTORE and BACKUP inside
+  // a block, REVOKE, READTEXT): a start matched with one of them makes one.
   stMssqlFirstDummyType = stMssqlDbcc,
   stMssqlLastDummyType = stMssqlReadText,
 };
