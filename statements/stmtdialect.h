@@ -104,7 +104,7 @@ class TLzStatementDialect : public TLzDialect {
   // Name resolution: "*" among the pseudo-columns belongs to the statement.
   virtual bool LinksStarToStatement() const { return false; }
   // Name resolution: the table names that a trigger body reads without a
-  // table of that name (nil: none).
+  // table of that name, in lower case and sorted (nil: none).
   virtual const std::vector<WideStringView>* TriggerTables() const { return nullptr; }
   // CREATE TABLE: a column without a data type is an error.
   virtual bool RequiresColumnDataType() const { return false; }
