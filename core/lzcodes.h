@@ -52,9 +52,12 @@ enum TLzLexCode : int32_t {
   X(END, End, 313) \
   X(DECLARE, Declare, 315) \
   X(CASE, Case, 316) \
+  X(AND, And, 319) \
+  X(OR, Or, 320) \
   X(ON, On, 323) \
   X(JOIN, Join, 324) \
   X(VALUES, Values, 326) \
+  X(INTO, Into, 332) \
   X(ALL, All, 339) \
   X(AS, As, 341) \
   X(UNION, Union, 342) \

@@ -539,6 +539,12 @@ class TLz_Node : public TLzVisitedAbs, public TLzNodeLayoutHost {
   // The plain text of a statement's text pass takes this node's GetAsText as
   // one piece instead of its tokens (tables, fields and queries compose theirs).
   virtual bool HasOwnPlainText() const { return false; }
+  // What the node is to name linking in nodes/, which cannot include the
+  // statement model: a table or a field of the model, an expression. The
+  // model's classes answer yes; every other node no.
+  virtual bool IsTableObject() const { return false; }
+  virtual bool IsFieldObject() const { return false; }
+  virtual bool IsExpression() const { return false; }
   virtual void SetAsText(const WideString& Text);
   virtual WideString GetAsPrettyText();
   virtual WideString GetAsXml();

@@ -375,11 +375,11 @@ bool TLz_Attr::Resolves(TSourceToken* Token) {
 }
 
 TLz_Node* TLz_Attr::ObjectNode() {
-  return ParentNode != nullptr && ParentNode->InheritsFrom(u"TLzTable") ? ParentNode : this;
+  return ParentNode != nullptr && ParentNode->IsTableObject() ? ParentNode : this;
 }
 
 TLz_Node* TLz_Attr::ColumnNode() {
-  return ParentNode != nullptr && ParentNode->InheritsFrom(u"TLzField") ? ParentNode : this;
+  return ParentNode != nullptr && ParentNode->IsFieldObject() ? ParentNode : this;
 }
 
 void TLz_Attr::MarkKind(TSourceToken* Token) {
@@ -545,7 +545,7 @@ void TLz_Attr::SingleObject(uint8_t Kind) {
   const TLzDialect& dialect = TLzDialect::AnswersOf(StatementVendor());
   const bool tableVariables = dialect.SupportsTableVariables();
   const bool tablePosition =
-      (ParentNode != nullptr && ParentNode->InheritsFrom(u"TLzTable")) || ClauseKind == ckIntoOrMssqlTable;
+      (ParentNode != nullptr && ParentNode->IsTableObject()) || ClauseKind == ckIntoOrMssqlTable;
   if (tablePosition && name->TokenType == ttSubstitutionVariable && tableVariables) {
     SetObjectToken(name);
     name->DBObjType = dotTableVar;
@@ -1191,7 +1191,7 @@ void TLz_FuncCall::Analyze(TLzStatementLink* AStatement, TLz_Node* /*AParent*/,
   for (TLzVisitedAbs* item : args->Items) {
     if (TSourceToken* token = AsSourceToken(item))
       column(token);
-    else if (TLz_Node* node = AsNode(item); node != nullptr && node->InheritsFrom(u"TLzCustomExpression"))
+    else if (TLz_Node* node = AsNode(item); node != nullptr && node->IsExpression())
       expression(node);
   }
 }

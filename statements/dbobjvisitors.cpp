@@ -1,6 +1,7 @@
 // Field and database-object visitors.
 #include "statements/dbobjvisitors.h"
 
+#include "core/lzstmttypes.h"
 #include "core/nametables.h"
 #include "nodes/nameparts.h"
 #include "platform/textcompare.h"
@@ -90,11 +91,11 @@ void TLzInspectDBObjVisitor::PreVisit(TLzVisitedAbs* Item) {
     TablesInScope.push_back(Table);
   };
   switch (statement->SqlStatementType) {
-    case 2: case 30:
+    case stSelect: case stDropTable:
       if (statement->Tables)
         for (int i = 0; i < statement->Tables->Count(); ++i) bring(statement->Tables->GetTables(i));
       break;
-    case 3: case 4: case 5: case 6: case 31:
+    case stDelete: case stUpdate: case stInsert: case stCreateTable: case stAlterTable:
       bring(statement->Table);
       break;
     default: break;

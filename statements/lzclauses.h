@@ -56,6 +56,7 @@ class TLzTable : public TLz_Node {
   LZ_NODE_CLASS(TLzTable, TLz_Node)
   ~TLzTable() override;
 
+  bool IsTableObject() const override { return true; }
   bool HasOwnPlainText() const override { return true; }
 
   WideString GetName() const override;
@@ -160,6 +161,7 @@ class TLzTableList : public TLz_Node {
 class TLzField : public TLz_Node {
   LZ_NODE_CLASS(TLzField, TLz_Node)
 
+  bool IsFieldObject() const override { return true; }
   bool HasOwnPlainText() const override { return true; }
 
   WideString GetName() const override;

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/layoutengine.h"
+#include "core/lzcodes.h"
 #include "core/lzfmtopt.h"
 #include "core/lzyacclib.h"
 #include "nodes/nameparts.h"
@@ -1310,7 +1311,7 @@ void TLzCustomExpression::AlignAndOrUnderWhere(TLzCustomExpression* Expression, 
       least = lineStarts[i];
       from = i;
     }
-  if (least == nullptr || (least->TokenCode != 319 && least->TokenCode != 320)) return;
+  if (least == nullptr || (least->TokenCode != kwAnd && least->TokenCode != kwOr)) return;
   for (size_t i = from; i < lineStarts.size(); ++i)
     lineStarts[i]->EditLayout().SpacesBefore = std::max(0, lineStarts[i]->Layout().SpacesBefore - Columns);
 }

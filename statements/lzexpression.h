@@ -25,6 +25,7 @@ class TCustomTessaro;
 class TLzCustomExpression : public TLz_Node {
   LZ_NODE_CLASS(TLzCustomExpression, TLz_Node)
   ~TLzCustomExpression() override;
+  bool IsExpression() const override { return true; }
   // A unary operator stays on the line of its operand.
   bool WrapsAsOneOperand() override { return oper == Expr_Unary; }
 

@@ -1,6 +1,8 @@
 // Name resolution of a statement: which table, alias or common table
 // expression a qualifier names, which table a column belongs to, and the
 // registration of table and other object-name tokens.
+#include <algorithm>
+
 #include "core/clausekinds.h"
 #include "core/nametables.h"
 #include "core/texthelpers.h"
@@ -21,8 +23,6 @@ const uint16_t kSelect = StatementClassType(TLzStmtClass::Select);
 const uint16_t kUpdate = StatementClassType(TLzStmtClass::Update);
 const uint16_t kCreateTable = StatementClassType(TLzStmtClass::CreateTable);
 const uint16_t kAlterTable = StatementClassType(TLzStmtClass::AlterTable);
-const uint16_t kCreateTrigger = StatementClassType(TLzStmtClass::MssqlCreateTrigger);
-const uint16_t kAlterTrigger = StatementClassType(TLzStmtClass::MssqlAlterTrigger);
 
 void Join(TSourceToken* Token, TSourceToken* Target) {
   if (Token != nullptr && Target != nullptr) Target->GetLinkedTokens()->Add(Token);
@@ -34,6 +34,16 @@ bool SameName(const WideString& A, const WideString& B) {
 
 bool InWordList(const WideString& Text, const std::vector<WideStringView>& List) {
   return SearchColumnWordList(0, static_cast<int>(List.size()) - 1, Text, List) == 0;
+}
+
+// Name, as written, is one of the trigger tables of Root's dialect and Root
+// defines a trigger: the name stands for the trigger's table.
+bool NamesTriggerTable(TCustomSqlStatement& Root, const WideString& Name) {
+  const TLzStatementDialect& dialect = TLzStatementDialect::AnswersOf(Root.DbVendor);
+  const std::vector<WideStringView>* tables = dialect.TriggerTables();
+  if (tables == nullptr || !dialect.IsTriggerDefinitionType(Root.SqlStatementType)) return false;
+  const WideString lower = WideLowerCaseText(Name);
+  return std::find(tables->begin(), tables->end(), WideStringView(lower)) != tables->end();
 }
 
 TSourceToken* FirstLinked(TSourceToken* Token) {
@@ -177,10 +187,8 @@ bool TCustomSqlStatement::FindTableForColumn(TSourceToken* Column, int ClauseKin
       if (t->TableType == 1) {
         TSourceToken* name = t->GetTableNameToken();
         if (name == nullptr) continue;  // a named table without a name token
-        const WideString lower = WideLowerCaseText(name->SourceCode);
         TCustomSqlStatement* root = s->GetRootStatement();
-        if ((lower == u"inserted" || lower == u"deleted") && root != nullptr &&
-            (root->SqlStatementType == kCreateTrigger || root->SqlStatementType == kAlterTrigger)) {
+        if (root != nullptr && NamesTriggerTable(*root, name->SourceCode)) {
           Out = root->GetTriggerTableToken();
           found = true;
         } else {
@@ -389,7 +397,7 @@ void TCustomSqlStatement::AddOtherObjectToken(TLz_Node*, TSourceToken* Token) {
 
 bool TCustomSqlStatement::RootTrigger(TSourceToken** TableToken) {
   TCustomSqlStatement* root = GetRootStatement();
-  if (root == nullptr || !root->InheritsFrom(u"TLzPlsql_Trigger")) return false;
+  if (root == nullptr || !root->IsPlsqlTrigger()) return false;
   *TableToken = root->GetTriggerTableToken();
   return true;
 }

@@ -10,6 +10,7 @@
 #include <unordered_set>
 
 #include "core/lzfmtopt.h"
+#include "core/lzstmttypes.h"
 #include "core/parserfactory.h"
 #include "core/texthelpers.h"
 #include "platform/errors.h"
@@ -175,7 +176,7 @@ TCustomSqlStatement* TCustomSqlStatement::GetRootStatement() {
 TCustomSqlStatement* TCustomSqlStatement::GetEnclosingPlsqlBlock() {
   int guard = 0;
   for (TCustomSqlStatement* s = Statement; s != nullptr && guard < 100000; s = s->Statement, ++guard) {
-    if (s->InheritsFrom(u"TLzPlsql_SubProgram") || s->InheritsFrom(u"TLzPlsql_Block")) return s;
+    if (s->IsPlsqlUnit()) return s;
     if (s->Statement == s) break;
   }
   return nullptr;
@@ -261,7 +262,7 @@ void TCustomSqlStatement::BeginLayout() {
   TSourceToken* end = GetEndToken();
   if (end == nullptr) return;
   end->SetKeepEmptyLines(true);
-  if (Layout().Parent == nullptr && GlobalFmtOpt->InsertBlankLineInBatchSqls && SqlStatementType != 8)
+  if (Layout().Parent == nullptr && GlobalFmtOpt->InsertBlankLineInBatchSqls && SqlStatementType != stSqlplusCommand)
     end->SetLinebreaksAfter(2);
 }
 

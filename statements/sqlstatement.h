@@ -215,6 +215,12 @@ class TCustomSqlStatement : public TLz_Node, public TLzStatementLink, public TLz
   // classes answer it: a block's label, the name token of a subprogram's name);
   // nil for other statements.
   virtual TSourceToken* PlsqlUnitName() { return nullptr; }
+  // A PL/SQL trigger (the root of its body's statements: :new.c and :old.c
+  // link to its table) and a PL/SQL block or subprogram (the enclosing unit
+  // whose name qualifies the names inside). The Oracle dialect's unit classes
+  // answer yes; every other statement no.
+  virtual bool IsPlsqlTrigger() const { return false; }
+  virtual bool IsPlsqlUnit() const { return false; }
 
   // ---- Clause builders ----
   // Fills Field from a select-list, INSERT, SET or VALUES value and analyses it.

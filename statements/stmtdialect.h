@@ -104,7 +104,7 @@ class TLzStatementDialect : public TLzDialect {
   // Name resolution: "*" among the pseudo-columns belongs to the statement.
   virtual bool LinksStarToStatement() const { return false; }
   // Name resolution: the table names that a trigger body reads without a
-  // table of that name (nil: none).
+  // table of that name, in lower case and sorted (nil: none).
   virtual const std::vector<WideStringView>* TriggerTables() const { return nullptr; }
   // CREATE TABLE: a column without a data type is an error.
   virtual bool RequiresColumnDataType() const { return false; }
@@ -149,6 +149,16 @@ class TLzStatementDialect : public TLzDialect {
   virtual bool UpdateJoinsInTargetList() const { return false; }
   // DELETE may carry assignments (its field list), written after the target.
   virtual bool DeleteTakesAssignments() const { return false; }
+
+  // ---- Statement types the shared statement code singles out. Asked once
+  // per statement; each default is false, the answer of a dialect without
+  // such a statement.
+  // Name resolution: a statement of Type defines a trigger, and the trigger
+  // tables (TriggerTables) its body reads stand for the trigger's table.
+  virtual bool IsTriggerDefinitionType(uint16_t /*Type*/) const { return false; }
+  // The text of a script from its parse trees ends a statement of Type with
+  // an empty line.
+  virtual bool TreeTextBreaksAfterType(uint16_t /*Type*/) const { return false; }
 
   // The statement side of the vendor's dialect; nil for a vendor without one.
   static const TLzStatementDialect* Of(uint8_t Vendor) {

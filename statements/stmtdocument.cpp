@@ -7,11 +7,13 @@
 #include "core/highlighter.h"
 #include "core/layoutengine.h"
 #include "core/lzfmtopt.h"
+#include "core/lzstmttypes.h"
 #include "core/renderengine.h"
 #include "core/texthelpers.h"
 #include "platform/codepage.h"
 #include "statements/driverstmts.h"
 #include "statements/sqlstatement.h"
+#include "statements/stmtdialect.h"
 
 namespace stmtdocument_cpp {
 
@@ -198,7 +200,7 @@ class TStatementRender {
 using namespace stmtdocument_cpp;
 
 bool TCustomSqlStatement::RendersSourceLayout(int OutputFormat) const {
-  return IsKeepLayoutFormat(OutputFormat) || !LaidOut || !IsParsed || SqlStatementType == 1 || ErrorCount > 0;
+  return IsKeepLayoutFormat(OutputFormat) || !LaidOut || !IsParsed || SqlStatementType == stUnknown || ErrorCount > 0;
 }
 
 void TCustomSqlStatement::Render(int Format, bool IsFirst, bool IsLast, int Index) {
@@ -236,7 +238,7 @@ void TCustomSqlStatement::WrapInCodeTemplate(int Format, int Index) {
     case 8: take(o.PascalFirstLineStr, o.PascalFirstCharOfEachLine, o.PascalLastCharOfEachLine, o.PascalLastCharOfLastLine); break;
     case 9: take(o.phpFirstLineStr, o.phpFirstCharOfEachLine, o.phpLastCharOfEachLine, o.phpLastCharOfLastLine); break;
     case 10:
-      if (SqlStatementType == 19) {
+      if (SqlStatementType == stPlsqlBlock) {
         firstLine = u"EXEC SQL EXECUTE \r\n";
         lastLast = u"\r\nEND-EXEC;";
       } else {
@@ -322,7 +324,8 @@ WideString TLzDriverStatementModel::TextFromParseTree() {
     visitor.Execute();
     if (i > 0) result += CRLF;
     result += visitor.Text;
-    if (statement->DbVendor == 5 && statement->SqlStatementType == 592) result += CRLF;
+    if (TLzStatementDialect::AnswersOf(statement->DbVendor).TreeTextBreaksAfterType(statement->SqlStatementType))
+      result += CRLF;
   }
   return result;
 }

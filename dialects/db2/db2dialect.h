@@ -3,6 +3,7 @@
 // bodies.
 #pragma once
 
+#include "dialects/db2/db2stmttypes.h"
 #include "statements/stmtdialect.h"
 
 class TDb2Dialect : public TLzStatementDialect {
@@ -30,6 +31,10 @@ class TDb2Dialect : public TLzStatementDialect {
   bool InsertsValueRows() const override { return true; }
   bool ValueRowsMayOmitParentheses() const override { return true; }
   bool DeleteTakesAssignments() const override { return true; }
+
+  // Statement types the shared statement code singles out.
+  // The statements the dialect keeps without a class of their own.
+  bool TreeTextBreaksAfterType(uint16_t Type) const override { return Type == stDb2Dummy; }
 };
 
 // The one DB2 dialect object.

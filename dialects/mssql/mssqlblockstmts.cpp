@@ -1,6 +1,7 @@
 #include "dialects/mssql/mssqlblockstmts.h"
 
 #include "dialects/mssql/mssqlstmttypes.h"
+#include "dialects/mssql/mssqltsqlstmts.h"
 
 #include "core/layoutengine.h"
 #include "core/lzstmttypes.h"
@@ -293,7 +294,7 @@ void BodyLinebreaks(TLzStatementList* Body) {
     if (end == nullptr) continue;
     if (GlobalFmtOpt->InsertBlankLineInBatchSqls && end->Layout().LinebreaksAfter == 0) end->SetLinebreaksAfter(2);
     TCustomSqlStatement* next = Body->GetStatements(i + 1);
-    const bool runs = (s->SqlStatementType == stMssqlDeclare || s->ClassName() == u"TMssqlSet") &&
+    const bool runs = (s->SqlStatementType == stMssqlDeclare || &s->NodeClass() == &TMssqlSet::StaticClass()) &&
                       next->SqlStatementType == s->SqlStatementType;
     if (GlobalFmtOpt->NoEmptyLinesBetweenMultiSetStmts && runs) end->SetLinebreaksAfter(1);
   }

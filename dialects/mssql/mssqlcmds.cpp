@@ -297,7 +297,7 @@ const TLzCmdDef MssqlCmdDefList[] = {
 // The DROP patterns that make a TMssqlDropDbObject: every DROP type but those
 // of the classes of their own.
 bool IsDropDbObjectType(int T) {
-  return T >= stMssqlDropAggregate && T <= stMssqlDropXmlSchemaCollection &&
+  return T >= stMssqlFirstDropType && T <= stMssqlLastDropType &&
          T != stMssqlDropDbObject && T != stMssqlDropIndex && T != stMssqlDropProcedure &&
          T != stMssqlDropTable && T != stMssqlDropView;
 }
@@ -438,7 +438,7 @@ class TMssqlCreator {
     CurrentType = CurType(Current);
     if (IsDropDbObjectType(Matched))
       return MakeMatched(TLzStmtClass::MssqlDropDbObject, 0, Matched);
-    if (Matched >= stMssqlDbcc && Matched <= stMssqlReadText) {
+    if (Matched >= stMssqlFirstDummyType && Matched <= stMssqlLastDummyType) {
       TCustomSqlStatement* s = MakeMatched(TLzStmtClass::MssqlDummyStmt, Vendor, Matched);
       if (Matched == stMssqlRevoke) MarkRevokeRun(Token);
       return s;

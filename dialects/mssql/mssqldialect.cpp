@@ -300,6 +300,10 @@ const std::vector<WideStringView>* TMssqlDialect::PseudoColumns() const { return
 
 const std::vector<WideStringView>* TMssqlDialect::TriggerTables() const { return &MssqlTriggerTables(); }
 
+bool TMssqlDialect::IsTriggerDefinitionType(uint16_t Type) const {
+  return Type == stMssqlCreateTrigger || Type == stMssqlAlterTrigger;
+}
+
 TLzAlterTableForms TMssqlDialect::AlterTableForms() const {
   TLzAlterTableForms forms;
   forms.AlterColumn = TLzAlterTableForms::acTypeAndNull;

@@ -52,6 +52,10 @@ class TMssqlDialect : public TLzStatementDialect {
   // Data-changing statements.
   bool InsertsValueRows() const override { return true; }
   bool ValueRowsTakeTrailingComma() const override { return true; }
+
+  // Statement types the shared statement code singles out.
+  // CREATE TRIGGER and ALTER TRIGGER.
+  bool IsTriggerDefinitionType(uint16_t Type) const override;
 };
 
 // The one SQL Server dialect object.

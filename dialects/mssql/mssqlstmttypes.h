@@ -41,13 +41,13 @@ enum TLzMssqlStmtType : uint16_t {
   stMssqlDeallocate = 130,
   stMssqlDeclare = 131,
   stMssqlDisableTrigger = 133,
-  stMssqlDropAggregate = 134,  // the first DROP pattern type
+  stMssqlDropAggregate = 134,
   stMssqlDropDbObject = 148,
   stMssqlDropIndex = 149,
   stMssqlDropProcedure = 155,
   stMssqlDropTable = 167,
   stMssqlDropView = 171,
-  stMssqlDropXmlSchemaCollection = 172,  // the last DROP pattern type
+  stMssqlDropXmlSchemaCollection = 172,
   stMssqlEnableTrigger = 173,
   stMssqlEndConversation = 174,
   stMssqlExecuteAs = 175,
@@ -77,4 +77,14 @@ enum TLzMssqlStmtType : uint16_t {
   stMssqlErrorStmt = 224,  // the stretch error recovery passed over
   stMssqlDropError = 225,  // DROP followed by tokens the grammar could not parse
   stMssqlStmtStub = 226,
+
+  // Ranges of types, by their ends. The DROP pattern types (most have no name
+  // of their own: a TMssqlDropDbObject serves all but those of the DROP
+  // statements with classes of their own).
+  stMssqlFirstDropType = stMssqlDropAggregate,
+  stMssqlLastDropType = stMssqlDropXmlSchemaCollection,
+  // The statements kept as a TMssqlDummyStmt (DBCC, RESTORE and BACKUP inside
+  // a block, REVOKE, READTEXT): a start matched with one of them makes one.
+  stMssqlFirstDummyType = stMssqlDbcc,
+  stMssqlLastDummyType = stMssqlReadText,
 };

@@ -4,6 +4,7 @@
 
 #include "core/clausekinds.h"
 #include "core/layoutengine.h"
+#include "core/lzcodes.h"
 #include "core/texthelpers.h"
 #include "nodes/nameparts.h"
 #include "nodes/u_parsenodes.h"
@@ -378,7 +379,7 @@ bool TInsertSqlStatement::ForEachChild(TLzChildFn Fn) {
 int TInsertSqlStatement::KeywordWidth() const {
   TSourceToken* insert = InsertKeyword();
   TSourceToken* next = insert != nullptr ? insert->NextSolidToken() : nullptr;
-  return next != nullptr && next->TokenCode == 332 ? 11 : 6;
+  return next != nullptr && next->TokenCode == kwInto ? 11 : 6;
 }
 
 void TInsertSqlStatement::ApplyLinebreaks() {

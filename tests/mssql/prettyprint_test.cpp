@@ -440,4 +440,33 @@ TEST_F(PrettyPrintTest, FormatCheckScansSqlplusCommandLinesAsTheInput) {
   }
 }
 
+// In a block's body a run of SET statements, or of DECLARE statements, keeps
+// single line breaks when the option asks for it; other statements, and a SET
+// before a DECLARE, keep the empty line between statements.
+TEST_F(PrettyPrintTest, RunsOfSetOrDeclareInABodyKeepSingleLineBreaks) {
+  const WideString sql =
+      u"begin\r\nset @a = 1\r\nset @b = 2\r\ndeclare @c int\r\ndeclare @d int\r\n"
+      u"select 1\r\nselect 2\r\nend\r\n";
+  const struct {
+    bool Single;
+    const char* Expected;
+  } rows[] = {
+      {false,
+       "begin|    set @a = 1||    set @b = 2||    declare @c INT||    declare @d INT||    select 1||    select 2|end|"},
+      {true,
+       "begin|    set @a = 1|    set @b = 2||    declare @c INT|    declare @d INT||    select 1||    select 2|end|"},
+  };
+  for (const auto& row : rows) {
+    GlobalFmtOpt->InsertBlankLineInBatchSqls = true;
+    GlobalFmtOpt->NoEmptyLinesBetweenMultiSetStmts = row.Single;
+    TCustomTessaro d(DbVMssql);
+    d.SetSqlText(sql);
+    d.PrettyPrint();
+    std::string out;
+    const TWideStringList& lines = d.FormattedSqlText();
+    for (int i = 0; i < lines.Count(); ++i) out += U8(lines[i]) + "|";
+    EXPECT_EQ(out, row.Expected) << row.Single;
+  }
+}
+
 }  // namespace prettyprinttest

@@ -2,15 +2,18 @@
 // syntax checked, and the statement node the grammar built described.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "core/tessaro.h"
+#include "dialects/mssql/mssqlcodes.h"
 #include "dialects/mssql/mssqlstmttypes.h"
 #include "dialects/mssql/lzyaccmssqlsql.h"
 #include "core/lzfmtopt.h"
+#include "statements/dbcmds.h"
 #include "dialects/mssql/mssqltsqlnodes.h"
 #include "dialects/mssql/mssqltsqlstmts.h"
 #include "nodes/u_parsenodes.h"
@@ -403,6 +406,32 @@ TEST(TsqlStatements, ATopLevelCreateSchemaIsOneStatementOfItsType) {
   EXPECT_EQ(Utf8(r->Statements[0]->ClassName()), "TUnknownSqlStatement");
   EXPECT_EQ(r->Statements[0]->SqlStatementType, stMssqlCreateSchema);
   EXPECT_EQ(r->Errors[0], 0);
+}
+
+// The recogniser tells the DROP statements, and the statements kept as dummy
+// statements, by ranges of types: a start pattern's type lies in a range
+// exactly when the pattern begins with one of the range's words.
+TEST(TsqlStatements, StartTypeRangesHoldExactlyTheirPatterns) {
+  using namespace mssql;
+  const struct {
+    const char* Range;
+    std::vector<int32_t> Codes;  // the first words of the range's patterns
+    uint16_t First, Last;
+  } rows[] = {
+      {"DROP", {kwDROP}, stMssqlFirstDropType, stMssqlLastDropType},
+      {"dummy statements", {kwDBCC, kwREVOKE, kwREADTEXT}, stMssqlFirstDummyType, stMssqlLastDummyType},
+  };
+  TLzSqlCmds cmds;
+  for (const auto& row : rows) {
+    int inRange = 0;
+    for (const TLzSqlCmd& c : cmds.CmdTable(DbVMssql)) {
+      const bool in = c.StatementType >= row.First && c.StatementType <= row.Last;
+      const bool word = std::find(row.Codes.begin(), row.Codes.end(), c.TokenCode) != row.Codes.end();
+      EXPECT_EQ(in, word) << row.Range << ": code " << c.TokenCode << ", type " << c.StatementType;
+      inRange += in;
+    }
+    EXPECT_GT(inRange, 0) << row.Range;
+  }
 }
 
 }  // namespace tsqlstatementstest

@@ -156,12 +156,14 @@ struct Recorder {
   }
 };
 
-// An expression stand-in: a class named as the expression classes are.
-class TLzCustomExpression : public TLz_DummyNode {
-  LZ_NODE_CLASS(TLzCustomExpression, TLz_DummyNode)
+// An expression stand-in: a node that answers it is an expression, as the
+// expression classes do.
+class TExpressionStandIn : public TLz_DummyNode {
+  LZ_NODE_CLASS(TExpressionStandIn, TLz_DummyNode)
+  bool IsExpression() const override { return true; }
   WideString GetAsText() override { return Attr != nullptr ? Attr->GetAsText() : u"e"; }
 };
-LZ_DEFINE_NODE(TLzCustomExpression, ntCustomExpression)
+LZ_DEFINE_NODE(TExpressionStandIn, ntCustomExpression)
 
 TEST(FuncCall, AnalyzeMarksColumnsAndDateParts) {
   struct Row {
@@ -187,7 +189,7 @@ TEST(FuncCall, AnalyzeMarksColumnsAndDateParts) {
     auto* call = t.Make<TLz_FuncCall>();
     call->SetDbVendor(row.Vendor);
     call->SetFuncname(Single(t, 0));
-    auto* day = t.Make<TLzCustomExpression>();
+    auto* day = t.Make<TExpressionStandIn>();
     day->Attr = Single(t, 2);
     call->args = t.List({day, t.T(4)}, {t.T(3)});
     call->Analyze(&Fake, nullptr, row.Kind);

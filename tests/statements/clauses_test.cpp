@@ -131,6 +131,32 @@ TEST(TableLists, FindByNameOrAliasAndFree) {
   EXPECT_FALSE(holding->List.OwnsItems);
 }
 
+// ---- What a node is to name linking ----
+
+// Name linking in nodes/ asks a name's parent node what it is: the model's
+// tables, fields and expressions say so, every other node says no.
+TEST(NodeRoles, ModelClassesAnswerWhatTheyAre) {
+  TClauseScene s;
+  const struct {
+    const char* Name;
+    TLz_Node* Node;
+    bool Table, Field, Expression;
+  } rows[] = {
+      {"table", s.Table(u"emp"), true, false, false},
+      {"field", new TLzField(&s.Statement), false, true, false},
+      {"expression", s.Tree.Name(u"a"), false, false, true},
+      {"CASE expression", s.Tree.Make<TLzCaseExpression>(), false, false, true},
+      {"qualified name", s.Name(u"a"), false, false, false},
+      {"list", s.Tree.Make<TLz_List>(), false, false, false},
+      {"statement", &s.Statement, false, false, false},
+  };
+  for (const auto& row : rows) {
+    EXPECT_EQ(row.Node->IsTableObject(), row.Table) << row.Name;
+    EXPECT_EQ(row.Node->IsFieldObject(), row.Field) << row.Name;
+    EXPECT_EQ(row.Node->IsExpression(), row.Expression) << row.Name;
+  }
+}
+
 // ---- Fields ----
 
 TEST(Fields, NamesPrefixesAndAliases) {

@@ -9,8 +9,10 @@
 #include "core/lzdialect.h"
 #include "core/lzstmttypes.h"
 #include "core/tessaro.h"
+#include "dialects/db2/db2stmttypes.h"
 #include "dialects/mssql/mssqlstmttypes.h"
 #include "statements/lzclauses.h"
+#include "statements/plsqltypes.h"
 #include "statements/stmtclasses.h"
 #include "statements/stmtdialect.h"
 
@@ -74,6 +76,17 @@ TEST(DialectQuestions, YesOnlyForTheVendorsTheSharedCodeSingledOut) {
       {"star belongs to the statement", [](uint8_t v) { return Stmt(v).LinksStarToStatement(); },
        {DbVMssql, DbVOracle}},
       {"trigger tables", [](uint8_t v) { return Stmt(v).TriggerTables() != nullptr; }, {DbVMssql}},
+      {"CREATE TRIGGER defines a trigger",
+       [](uint8_t v) { return Stmt(v).IsTriggerDefinitionType(stMssqlCreateTrigger); }, {DbVMssql}},
+      {"ALTER TRIGGER defines a trigger",
+       [](uint8_t v) { return Stmt(v).IsTriggerDefinitionType(stMssqlAlterTrigger); }, {DbVMssql}},
+      {"DISABLE TRIGGER defines none",
+       [](uint8_t v) { return Stmt(v).IsTriggerDefinitionType(stMssqlDisableTrigger); }, {}},
+      {"a PL/SQL trigger is no trigger of inserted and deleted",
+       [](uint8_t v) { return Stmt(v).IsTriggerDefinitionType(stPlsqlTrigger); }, {}},
+      {"empty line after a DB2 statement kept without a class",
+       [](uint8_t v) { return Stmt(v).TreeTextBreaksAfterType(stDb2Dummy); }, {DbVDB2}},
+      {"no empty line after SELECT", [](uint8_t v) { return Stmt(v).TreeTextBreaksAfterType(stSelect); }, {}},
       {"column data type required", [](uint8_t v) { return Stmt(v).RequiresColumnDataType(); }, {DbVOracle}},
       {"constraint without comma", [](uint8_t v) { return Stmt(v).SupportsConstraintWithoutComma(); },
        {DbVMssql}},

@@ -277,19 +277,21 @@ TEST(LinkColumnToTable, TriggerTablesLinkToTheTriggerTable) {
 
 // PL/SQL units as the Oracle dialect's statement classes answer name linking:
 // a trigger's table-name token, a subprogram's name, a block's label.
-#define PLSQL_UNIT_PROBE(Cls)                                                  \
+#define PLSQL_UNIT_PROBE(Cls, Trigger, Unit)                                   \
   class Cls : public TCustomSqlStatement {                                     \
     LZ_STATEMENT_CLASS(Cls, TCustomSqlStatement)                               \
     void BuildSqlDesc() override {}                                            \
+    bool IsPlsqlTrigger() const override { return Trigger; }                   \
+    bool IsPlsqlUnit() const override { return Unit; }                         \
     TSourceToken* GetTriggerTableToken() override { return Answer; }           \
     TSourceToken* PlsqlUnitName() override { return Answer; }                  \
     TSourceToken* Answer = nullptr;                                            \
   };                                                                           \
   LZ_DEFINE_STATEMENT_CLASS(Cls, 0)                                            \
   Cls::Cls(uint8_t Vendor, const TLzNodeClass& AClass) : TCustomSqlStatement(Vendor, AClass) {}
-PLSQL_UNIT_PROBE(TLzPlsql_Trigger)
-PLSQL_UNIT_PROBE(TLzPlsql_SubProgram)
-PLSQL_UNIT_PROBE(TLzPlsql_Block)
+PLSQL_UNIT_PROBE(TLzPlsql_Trigger, true, false)
+PLSQL_UNIT_PROBE(TLzPlsql_SubProgram, false, true)
+PLSQL_UNIT_PROBE(TLzPlsql_Block, false, true)
 #undef PLSQL_UNIT_PROBE
 
 TEST(PlsqlUnits, TriggerRootAndEnclosingUnitAnswerNameLinking) {
