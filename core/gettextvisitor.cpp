@@ -29,7 +29,7 @@ void TLzAsTextVisitor::Execute() {
 }
 
 bool TLzAsTextVisitor::CanVisit() {
-  return Emitting && dynamic_cast<TSourceToken*>(Current) != nullptr;
+  return Emitting && AsSourceToken(Current) != nullptr;
 }
 
 void TLzAsTextVisitor::Visit(TLzVisitedAbs* Item) {
@@ -40,7 +40,7 @@ void TLzAsTextVisitor::Visit(TLzVisitedAbs* Item) {
 }
 
 void TLzAsTextVisitor::PreVisit(TLzVisitedAbs* Item) {
-  TLz_Node* node = dynamic_cast<TLz_Node*>(Item);
+  TLz_Node* node = AsNode(Item);
   if (node == nullptr) return;
   Enclosing = NodeStack.empty() ? nullptr : NodeStack.back();
   node->InPlainText = Enclosing != nullptr ? Enclosing->InPlainText : true;
@@ -51,7 +51,7 @@ void TLzAsTextVisitor::PreVisit(TLzVisitedAbs* Item) {
 }
 
 void TLzAsTextVisitor::PostVisit(TLzVisitedAbs* Item) {
-  TLz_Node* node = dynamic_cast<TLz_Node*>(Item);
+  TLz_Node* node = AsNode(Item);
   if (node == nullptr) return;
   if (!NodeStack.empty()) NodeStack.pop_back();
   Enclosing = NodeStack.empty() ? nullptr : NodeStack.back();
@@ -87,7 +87,7 @@ int TLzGetTextVisitor::Execute() {
 }
 
 bool TLzGetTextVisitor::CanVisit() {
-  auto* token = dynamic_cast<TSourceToken*>(Current);
+  TSourceToken* token = AsSourceToken(Current);
   return token != nullptr && TSourceToken::IsSolidType(token->TokenType);
 }
 
@@ -203,7 +203,7 @@ int TLzGetTokenVisitor::Execute() {
   return 0;
 }
 
-bool TLzGetTokenVisitor::CanVisit() { return dynamic_cast<TSourceToken*>(Current) != nullptr; }
+bool TLzGetTokenVisitor::CanVisit() { return AsSourceToken(Current) != nullptr; }
 
 void TLzGetTokenVisitor::Visit(TLzVisitedAbs* Item) {
   TLzVisitorAbs::Visit(Item);

@@ -71,7 +71,14 @@ class TLzVisitedAbs : public TLzComponent {
 
   bool InPlainText = true;
 
+  // What a walk item is: the token and node classes set it, so that the walks
+  // (AsSourceToken, AsNode) tell them apart without a run-time type query.
+  enum class TVisitedKind : uint8_t { Other, Token, Node };
+  TVisitedKind VisitedKind() const { return FVisitedKind; }
+
  protected:
+  TVisitedKind FVisitedKind = TVisitedKind::Other;
+
   // The frame every Accept uses: nothing while the visitor is inactive (or
   // nil); otherwise Depth + 1, PreVisit(this), body(), PostVisit(this), and
   // Depth - 1. A fault raised inside is discarded so that the walk goes on

@@ -444,11 +444,12 @@ class TFormattedTextCheck {
       return true;
     }
     TSourceToken* in = NextCounted();
-    while (in != nullptr && !Same(in->SourceCode, T->SourceCode) && Skippable(in)) {
+    bool same = false;
+    while (in != nullptr && !(same = Same(in->SourceCode, T->SourceCode)) && Skippable(in)) {
       ++Next;
       in = NextCounted();
     }
-    if (in != nullptr && Same(in->SourceCode, T->SourceCode)) {
+    if (same) {
       Matched(in);
       return true;
     }
@@ -509,7 +510,7 @@ class TFormattedTextCheck {
   // place a matched token of its run took.
   bool Skippable(const TSourceToken* In) {
     if (MayBeLeftOut(In)) return true;
-    if (Swappable == 0 || !Same(In->SourceCode, RunText)) return false;
+    if (Swappable == 0 || !Same(In->SourceCode, RunToken->SourceCode)) return false;
     --Swappable;
     return true;
   }
@@ -517,8 +518,8 @@ class TFormattedTextCheck {
   // The input token In matched the scanned one: the run of matched tokens of
   // one text goes on or a new one starts.
   void Matched(const TSourceToken* In) {
-    if (!Same(RunText, In->SourceCode)) {
-      RunText = In->SourceCode;
+    if (RunToken == nullptr || !Same(RunToken->SourceCode, In->SourceCode)) {
+      RunToken = In;
       Swappable = 0;
     }
     if (MayBeLeftOut(In)) ++Swappable;
@@ -529,14 +530,14 @@ class TFormattedTextCheck {
   const bool DropComments;
   size_t Next = 0;  // the next input token to compare
   // Semicolons that may be left out (MayBeLeftOut) that a scanned token
-  // matched, in the run of matched tokens of one text (RunText) that goes on up
+  // matched, in the run of matched tokens of one text (RunToken's) that goes on up
   // to the next input token. In ";;select" the output keeps the second ';' (an
   // empty statement kept as a comment) and leaves out the first: the first
   // matched the scanned ';', and the second then takes its place. Within a run
   // of one text it does not matter which token the output left out; a lost or
   // an invented token is still reported.
   int Swappable = 0;
-  WideString RunText;
+  const TSourceToken* RunToken = nullptr;  // the first input token of the run; nil before any
   WideString Extra;  // the last scanned token that no input token matched
 };
 

@@ -12,6 +12,12 @@ namespace renderengine_cpp {
 
 bool IsUgly() { return GlobalFmtOpt->CompactMode == cpmugly; }
 
+// Runs of blanks and of line breaks as the plain and code formats write them,
+// cut to the length asked (no text is made per call); HTML and RTF spell them
+// their own way.
+constexpr WideStringView PlainBlanks = u"                                                                ";
+constexpr WideStringView PlainBreaks = u"\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n";
+
 bool HasLineBreak(WideStringView Text) { return Text.find_first_of(u"\r\n") != WideStringView::npos; }
 
 // Continuation lines of a multi-line token indented to the token's column.
@@ -88,6 +94,10 @@ void RenderNodeRange(TLz_Node* Node, int Format) {
 
 void EmitLinebreaks(TLz_Node* Node, int Count, int Format) {
   if (Count <= 0) return;
+  if (!IsHtmlFormat(Format) && !IsRtfFormat(Format) && static_cast<size_t>(Count) * 2 <= PlainBreaks.size()) {
+    EmitText(Node, PlainBreaks.substr(0, static_cast<size_t>(Count) * 2), Count, true, Format, true);
+    return;
+  }
   WideString text;
   for (int i = 0; i < Count; ++i) {
     text += CRLF;
@@ -110,6 +120,10 @@ void EmitSpaces(TLz_Node* Node, int Count, int Format, bool AtLineStart) {
       EmitText(Node, WideString(static_cast<size_t>(Count / tab), TabChar), Count, false, Format,
                true);
     EmitSpaces(Node, Count % tab, Format, false);
+    return;
+  }
+  if (!IsHtmlFormat(Format) && !IsRtfFormat(Format) && static_cast<size_t>(Count) <= PlainBlanks.size()) {
+    EmitText(Node, PlainBlanks.substr(0, static_cast<size_t>(Count)), Count, false, Format, true);
     return;
   }
   EmitText(Node, SpacesForFormat(Count, Format), Count, false, Format, true);
@@ -162,9 +176,17 @@ bool CanBreakBefore(TLz_Node* /*Node*/, TSourceToken* Token) {
 void RenderToken(TLz_Node* Node, TSourceToken* Token, int Format) {
   if (Token == nullptr) return;
   if (!IsCaseKeepingFormat(Format) && Token->Layout().RawText.empty()) {
-    WideString before = Token->SourceCode;
-    ApplyCaseToToken(Token);
-    if (Token->SourceCode != before) Token->EditLayout().RawText = std::move(before);
+    if (Token->SourceCode.IsSpan()) {
+      // The scanned text stays where it is when the case changes: no copy of it
+      // is made unless it is kept as the raw text.
+      const WideStringView before = Token->SourceCode.View();
+      ApplyCaseToToken(Token);
+      if (Token->SourceCode.View() != before) Token->EditLayout().RawText = WideString(before);
+    } else {
+      WideString before = Token->SourceCode;
+      ApplyCaseToToken(Token);
+      if (Token->SourceCode != before) Token->EditLayout().RawText = std::move(before);
+    }
   } else if (!IsCaseKeepingFormat(Format)) {
     ApplyCaseToToken(Token);
   }

@@ -173,7 +173,9 @@ class TSourceToken : public TLzVisitedAbs {
   static constexpr uint32_t tfLowerCaseFunction = 1;
   static constexpr uint32_t tfKeepFunctionCase = 4;
 
-  explicit TSourceToken(TLzComponent* owner = nullptr) : TLzVisitedAbs(owner) {}
+  explicit TSourceToken(TLzComponent* owner = nullptr) : TLzVisitedAbs(owner) {
+    FVisitedKind = TVisitedKind::Token;
+  }
 
   // Tokens are many and made one by one by the scanner: they come from a free
   // list refilled in blocks (core/sourcetokenpool.cpp).

@@ -167,7 +167,9 @@ void ApplyCaseToToken(TSourceToken* Token) {
     option = opt.case_quoted_Identifier;
   }
   if (option == coNoChange) return;
-  Token->SourceCode = ApplyCaseOption(Token->SourceCode, option, Token->TokenType);
+  WideString cased = ApplyCaseOption(Token->SourceCode, option, Token->TokenType);
+  // A text the option leaves as it is stays a span of the scanned input.
+  if (WideStringView(cased) != Token->SourceCode.View()) Token->SourceCode = std::move(cased);
 }
 
 WideString UnquoteName(WideStringView Text) {
@@ -203,9 +205,11 @@ WideString TrimTrailingWhitespace(WideStringView Text) {
 }
 
 int LastLineLength(WideStringView Text) {
-  const size_t brk = Text.find_last_of(u"\r\n");
-  if (brk == WideStringView::npos) return static_cast<int>(Text.size());
-  return static_cast<int>(Text.size() - brk - 1);
+  // Asked for every token of every node the layout wraps: a plain loop from
+  // the end, not a search for a set of characters.
+  for (size_t i = Text.size(); i > 0; --i)
+    if (Text[i - 1] == u'\r' || Text[i - 1] == u'\n') return static_cast<int>(Text.size() - i);
+  return static_cast<int>(Text.size());
 }
 
 int CountTrailingLineBreaks(WideStringView Text) {
@@ -354,18 +358,20 @@ WideString OutdentContinuationLines(WideStringView Text, int N) {
   return texthelpers_cpp::JoinLines(lines);
 }
 
-bool SameTextIgnoringWhitespace(WideStringView A, WideStringView B, bool Invariant) {
-  auto strip = [](WideStringView text) {
-    WideString out;
-    out.reserve(text.size());
-    for (WideChar c : text) {
-      if (c != u'\t' && c != u' ' && c != u'\r' && c != u'\n') out.push_back(c);
-    }
-    return out;
-  };
-  const WideString a = strip(A);
-  const WideString b = strip(B);
-  return (Invariant ? CompareTextInvariant(a, b) : CompareWideText(a, b)) == 0;
+bool SameTextIgnoringWhitespace(WideStringView A, WideStringView B, bool /*Invariant*/) {
+  // Both comparisons answer equal exactly when the units agree after upper-casing;
+  // the texts are walked in step, blanks skipped, with no copy made.
+  if (A == B) return true;
+  auto blank = [](WideChar c) { return c == u'\t' || c == u' ' || c == u'\r' || c == u'\n'; };
+  size_t i = 0, j = 0;
+  for (;;) {
+    while (i < A.size() && blank(A[i])) ++i;
+    while (j < B.size() && blank(B[j])) ++j;
+    if (i == A.size() || j == B.size()) return i == A.size() && j == B.size();
+    if (A[i] != B[j] && WideUpperChar(A[i]) != WideUpperChar(B[j])) return false;
+    ++i;
+    ++j;
+  }
 }
 
 WideString SpacesForFormat(int Count, int Format) {

@@ -75,6 +75,7 @@ TLz_Node::TLz_Node(TLzComponent* AOwner, const TLzNodeClass& AClass)
       FMadeWith(static_cast<uint8_t>((GlobalFmtOpt->LinefeedsAndOr_option & 3) |
                                      (GlobalFmtOpt->Expression_List_Style << 2))),
       FNodeClass(&AClass) {
+  FVisitedKind = TVisitedKind::Node;
   // The descriptor is the most derived class's, so this makes its printer.
   if (!TLzPrinterDeferral::Active()) CreatePP();
 }

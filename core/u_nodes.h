@@ -700,9 +700,15 @@ class TLz_DummyNode : public TLz_Node {
 
 // The item as a token or a node; nil for anything else.
 inline TSourceToken* AsSourceToken(TLzVisitedAbs* Item) {
-  return dynamic_cast<TSourceToken*>(Item);
+  return Item != nullptr && Item->VisitedKind() == TLzVisitedAbs::TVisitedKind::Token
+             ? static_cast<TSourceToken*>(Item)
+             : nullptr;
 }
-inline TLz_Node* AsNode(TLzVisitedAbs* Item) { return dynamic_cast<TLz_Node*>(Item); }
+inline TLz_Node* AsNode(TLzVisitedAbs* Item) {
+  return Item != nullptr && Item->VisitedKind() == TLzVisitedAbs::TVisitedKind::Node
+             ? static_cast<TLz_Node*>(Item)
+             : nullptr;
+}
 // The separator that stands before an item: a token's own link, a node's
 // SeparatorToken; nil for nil.
 TSourceToken* ItemSeparator(TLzVisitedAbs* Item);

@@ -11,7 +11,13 @@
 
 namespace nodeitems {
 
-inline TLz_DummyNode* AsDummy(TLzVisitedAbs* Item) { return dynamic_cast<TLz_DummyNode*>(Item); }
+// The item as a general node, told by its class descriptor (asked per walked part).
+inline TLz_DummyNode* AsDummy(TLzVisitedAbs* Item) {
+  TLz_Node* node = AsNode(Item);
+  return node != nullptr && node->NodeClass().InheritsFrom(TLz_DummyNode::StaticClass())
+             ? static_cast<TLz_DummyNode*>(node)
+             : nullptr;
+}
 
 // The token at Index of a node's own token list; nil when there is none.
 inline TSourceToken* OwnToken(TLz_Node* Node, int Index) {

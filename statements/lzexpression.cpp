@@ -25,17 +25,21 @@ struct TLzAnalyzeTask {
 
 namespace lzexpression_cpp {
 
-TLzCustomExpression* AsExpr(TLz_Node* Node) { return dynamic_cast<TLzCustomExpression*>(Node); }
-TLzCustomExpression* AsExpr(TLzVisitedAbs* Item) {
-  return dynamic_cast<TLzCustomExpression*>(Item);
+// The node as an expression, told by its class descriptor (the walks ask it
+// for every part: no run-time type query).
+TLzCustomExpression* AsExpr(TLz_Node* Node) {
+  if (Node == nullptr) return nullptr;
+  const TLzNodeClass& expr = TLzCustomExpression::StaticClass();
+  const TLzNodeClass& cls = Node->NodeClass();
+  return &cls == &expr || cls.InheritsFrom(expr) ? static_cast<TLzCustomExpression*>(Node) : nullptr;
 }
+TLzCustomExpression* AsExpr(TLzVisitedAbs* Item) { return AsExpr(AsNode(Item)); }
 
 // An expression walked by the explicit stacks here; a CASE expression (and any
 // other subclass) prints, walks and analyses itself.
 TLzCustomExpression* AsPlainExpr(TLz_Node* Node) {
-  TLzCustomExpression* e = AsExpr(Node);
-  if (e == nullptr || &e->NodeClass() != &TLzCustomExpression::StaticClass()) return nullptr;
-  return e;
+  if (Node == nullptr || &Node->NodeClass() != &TLzCustomExpression::StaticClass()) return nullptr;
+  return static_cast<TLzCustomExpression*>(Node);
 }
 
 bool IsBlank(WideChar c) { return c <= u' '; }

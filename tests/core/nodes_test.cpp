@@ -131,6 +131,28 @@ TEST(NodeClass, TagsNamesAndAncestry) {
   EXPECT_THROW(TLz_Node::CreateNodeOfClass(TLz_TestAbstract::StaticClass()), ETessaroError);
 }
 
+// The walks tell tokens, nodes (of any class) and other walk items apart by the
+// kind each class sets.
+TEST(NodeClass, WalkItemKinds) {
+  TSourceToken token;
+  TLz_Node node;
+  TLz_TestClause clause;
+  TLz_List list;
+  TSourceTokenList tokens(false);
+  struct Case {
+    TLzVisitedAbs* item;
+    TSourceToken* asToken;
+    TLz_Node* asNode;
+  };
+  const Case cases[] = {{&token, &token, nullptr}, {&node, nullptr, &node},
+                        {&clause, nullptr, &clause}, {&list, nullptr, &list},
+                        {&tokens, nullptr, nullptr}, {nullptr, nullptr, nullptr}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(AsSourceToken(c.item), c.asToken);
+    EXPECT_EQ(AsNode(c.item), c.asNode);
+  }
+}
+
 TEST(NodeClass, ConstructionDefaults) {
   TLz_Node node;
   EXPECT_EQ(node.Layout().StartTokenIndex, -1);

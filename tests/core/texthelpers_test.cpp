@@ -193,6 +193,21 @@ TEST(TextHelpers, SameTextIgnoringWhitespace) {
   EXPECT_TRUE(SameTextIgnoringWhitespace(u"select a\r\n from\tt", u"SELECT a FROM t", false));
   EXPECT_FALSE(SameTextIgnoringWhitespace(u"a.b", u"a. c", true));
   EXPECT_TRUE(SameTextIgnoringWhitespace(u"", u" \r\n", false));
+  // Blanks anywhere, case folded beyond ASCII, and a text that is the other's
+  // prefix once blanks are gone.
+  struct Case {
+    WideStringView a, b;
+    bool same;
+  };
+  const Case cases[] = {
+      {u" a\tb ", u"ab", true},      {u"\u00c4x", u"\u00e4X", true}, {u"ab", u"a b c", false},
+      {u"a b c", u"ab", false},      {u"a", u"", false},            {u"", u"a", false},
+      {u"[a]", u"[A] ", true},        {u"a_b", u"a-b", false},       {u"N'x'", u"n'X'", true},
+  };
+  for (const Case& c : cases)
+    for (bool invariant : {true, false})
+      EXPECT_EQ(SameTextIgnoringWhitespace(c.a, c.b, invariant), c.same)
+          << Show(WideString(c.a)) << " " << Show(WideString(c.b));
 }
 
 TEST(TextHelpers, RtfEscapeText) {
