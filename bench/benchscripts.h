@@ -68,10 +68,10 @@ inline void AddCleanStatements(uint8_t Vendor, const WideString& Text, std::vect
 }
 
 // Statements one after another, each followed by a line break.
-inline WideString Joined(const std::vector<WideString>& Statements, size_t From = 0) {
+inline WideString Joined(const std::vector<WideString>& Statements) {
   WideString text;
-  for (size_t i = From; i < Statements.size(); ++i) {
-    text += Statements[i];
+  for (const WideString& s : Statements) {
+    text += s;
     text += u"\r\n";
   }
   return text;
@@ -90,6 +90,12 @@ inline std::vector<WideString> CleanStatements(uint8_t Vendor, const std::vector
     if (ParseErrors(Vendor, once + once) == 0) return pool;
     std::vector<WideString> kept;
     AddCleanStatements(Vendor, once, kept);
+    // Clean alone, failing only where the pool wraps round: the pool joined to
+    // itself becomes the pool (a script repeats it anyway), less what fails.
+    if (kept.size() == pool.size()) {
+      kept.clear();
+      AddCleanStatements(Vendor, once + once, kept);
+    }
     pool = std::move(kept);
   }
   return {};
