@@ -252,6 +252,10 @@ void CheckRun(const std::string& Stage, const std::filesystem::path& Path,
     Fail(where + ": the printed text is the input text");
 }
 
+bool IsStage(const std::string& Name) {
+  return Name == "scan" || Name == "split" || Name == "run" || Name == "parse" || Name == "pretty";
+}
+
 TMeasure RunStage(const std::string& stage, const TDialect& d, const TInput& in, int rounds) {
   if (stage == "scan") {
     return Measure(rounds, in.Chars, [&] {
@@ -419,7 +423,7 @@ int main(int argc, char** argv) {
     if (a == "--large") large = true;
     else if (a == "--rounds" && i + 1 < argc) rounds = std::max(1, std::atoi(argv[++i]));
     else if (a == "--dialect" && i + 1 < argc) onlyDialect = argv[++i];
-    else if (a == "--stage" && i + 1 < argc) onlyStage = argv[++i];
+    else if (a == "--stage" && i + 1 < argc && IsStage(argv[i + 1])) onlyStage = argv[++i];
     else {
       std::fprintf(stderr, "usage: %s [--large] [--rounds N] [--dialect NAME] [--stage NAME]\n"
                            "stages: scan split run parse pretty (parse and pretty only when named)\n", argv[0]);
