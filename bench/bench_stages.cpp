@@ -1,13 +1,36 @@
 // Stage benchmark: for every dialect, the scan into a token list, the split step
-// alone, and a driver run from a file (load + scan + split), on the dialect's corpus
-// and on generated scripts of 1 and 10 MB (100 MB with --large). Reports MB/s (best
-// of the rounds), the growth exponent of the time from the smallest to the largest
-// generated script (1.00 is linear), and the peak of live heap memory during the
-// stage per byte of input. Named stages add the parse run and the pretty-print run.
+// alone, and a driver run from a file (load + scan + split); named stages add
+// the parse run and the pretty-print run. Each stage reads these inputs:
+//
+//   corpus        the dialect's corpus scripts, one run per script
+//   1MB 10MB      generated: the corpus statements that parse without a syntax
+//                 error, repeated to the size (100MB too with --large)
+//   simple-1MB    generated: simple SELECT, INSERT, UPDATE and DELETE statements
+//   simple-10MB   in the syntax every dialect shares (what a native parser of
+//                 another database reads as well)
+//
+// A generated script that records a syntax error in a run, or a pretty-print of
+// one that lays nothing out (in a dialect with a grammar), ends the benchmark
+// with a message and exit code 1.
 //
 //   bench_stages [--large] [--rounds N] [--dialect NAME] [--stage NAME]
 //
-// MB counts one byte per character of source text.
+// One line per stage, input and kind of run:
+//
+//   dialect stage input run chars tokens MB/s ns/tok peak B/B
+//
+//   run       warm: the best of N rounds (3; 1 above 20 MB) in a process forked
+//             for the stage and input; cold: one run in a fresh process (the
+//             program started again), what a tool run once on a file pays
+//   chars     characters of source text; MB counts one byte per character
+//   tokens    tokens of the driver's token list for the input (white space,
+//             line breaks and comments included)
+//   ns/tok    nanoseconds of the run per token
+//   peak B/B  peak of live heap memory during the run, above its start, per
+//             character of input
+//
+// After the rows of a stage, its growth exponent for each family of generated
+// inputs: the time from the smallest to the largest (1.00 is linear; warm runs).
 #include <malloc.h>
 
 #include <algorithm>
@@ -20,6 +43,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <new>
 #include <sstream>
 #include <string>
@@ -28,6 +52,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "bench/benchscripts.h"
 #include "core/lzlexlib.h"
 #include "core/parserfactory.h"
 #include "core/sourcetoken.h"
@@ -99,34 +124,26 @@ class TBenchDriver : public TTessaro {
   int32_t Split() { return SplitStatements(); }
 };
 
-std::vector<std::filesystem::path> CorpusFiles(const char* dialect) {
-  std::vector<std::filesystem::path> files;
-  const auto dir = std::filesystem::path(TESSARO_SHARED_DIR) / "corpus" / dialect;
-  if (std::filesystem::is_directory(dir))
-    for (const auto& e : std::filesystem::directory_iterator(dir))
-      if (e.is_regular_file() && e.path().extension() != ".md") files.push_back(e.path());
-  std::sort(files.begin(), files.end());
-  return files;
+// The generated scripts' folder, removed when the main process fails.
+std::filesystem::path gScratch;
+pid_t gMainPid = 0;
+
+[[noreturn]] void Fail(const std::string& Message) {
+  std::fflush(stdout);
+  if (getpid() == gMainPid && !gScratch.empty()) {
+    std::error_code ignored;
+    std::filesystem::remove_all(gScratch, ignored);
+  }
+  std::fprintf(stderr, "bench_stages: %s\n", Message.c_str());
+  std::fflush(stderr);
+  _exit(1);
 }
 
-WideString ReadText(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream buffer;
-  buffer << in.rdbuf();
-  return DecodeTextByBom(buffer.str());
-}
-
-// The corpus scripts one after another, repeated up to Bytes characters.
-WideString Generated(const std::vector<WideString>& corpus, size_t Bytes) {
-  WideString text;
-  text.reserve(Bytes + 4096);
-  while (text.size() < Bytes)
-    for (const WideString& t : corpus) {
-      text += t;
-      text += u"\r\n";
-      if (text.size() >= Bytes) break;
-    }
-  return text;
+TDialect DialectOf(const TLzDialectEntry& Entry) {
+  // A dialect without a corpus of its own (MS Access) reads the SQL Server
+  // scripts, the nearest dialect.
+  return TDialect{Entry.Folder, Entry.Dialect->Vendor(),
+                  benchscripts::CorpusFiles(Entry.Folder).empty() ? "mssql" : Entry.Folder};
 }
 
 void WriteUtf8(const std::filesystem::path& path, const WideString& text) {
@@ -143,7 +160,44 @@ struct TInput {
   std::vector<WideString> Texts;
   std::vector<std::filesystem::path> Files;
   size_t Chars = 0;
+  size_t Tokens = 0;
+  bool Generated = false;  // a run of it must record no syntax error
 };
+
+// The corpus scripts of the dialect as one input; empty without a corpus.
+TInput CorpusInput(const TDialect& d) {
+  TInput in;
+  in.Label = "corpus";
+  in.Files = benchscripts::CorpusFiles(d.Corpus);
+  for (const auto& f : in.Files) {
+    in.Texts.push_back(benchscripts::ReadScript(f));
+    in.Chars += in.Texts.back().size();
+  }
+  return in;
+}
+
+// A generated script written to Path, as one input.
+TInput GeneratedInput(const std::string& Label, const std::filesystem::path& Path) {
+  TInput in;
+  in.Label = Label;
+  in.Generated = true;
+  in.Files.push_back(Path);
+  in.Texts.push_back(benchscripts::ReadScript(Path));
+  in.Chars = in.Texts.back().size();
+  return in;
+}
+
+size_t CountTokens(const TDialect& d, const std::vector<WideString>& Texts) {
+  size_t tokens = 0;
+  for (const WideString& t : Texts) {
+    TBenchDriver driver(d.Vendor);
+    driver.SetSqlText(t);
+    driver.PrepareInput();
+    driver.Tokenize();
+    tokens += static_cast<size_t>(driver.SourceTokenList()->GetCount());
+  }
+  return tokens;
+}
 
 struct TMeasure {
   double Seconds = 0;      // best round
@@ -167,6 +221,39 @@ TMeasure Measure(int Rounds, size_t Chars, const std::function<double()>& Body) 
 
 double Since(Clock::time_point t0) {
   return std::chrono::duration<double>(Clock::now() - t0).count();
+}
+
+// What a run of a generated script must show: no syntax error, and for a
+// pretty-print in a dialect with a grammar, every statement laid out, some
+// written from their layout, and an output that differs from the input.
+void CheckRun(const std::string& Stage, const std::filesystem::path& Path,
+              TBenchDriver& Driver, int32_t Result) {
+  const std::string where = Stage + " of " + Path.string();
+  if (Result != 0 || Driver.ErrorCount() != 0) {
+    const TSyntaxError& e = Driver.SyntaxErrors(1);
+    Fail(where + ": " + std::to_string(Driver.ErrorCount()) + " syntax errors (result " +
+         std::to_string(Result) + "), the first at line " + std::to_string(e.XPosition) + " column " +
+         std::to_string(e.YPosition) + " [" + WideToUtf8(e.Token) + "] " + WideToUtf8(e.Hint));
+  }
+  if (Stage != "pretty" || Driver.GetParser() == nullptr) return;
+  TLzStatementList* list = Driver.SqlStatements();
+  const int n = list != nullptr ? list->Count() : 0;
+  int laidOut = 0, fromLayout = 0;
+  for (int i = 0; i < n; ++i) {
+    TCustomSqlStatement* s = list->GetStatements(i);
+    laidOut += s->LaidOut ? 1 : 0;
+    fromLayout += s->RendersSourceLayout(0) ? 0 : 1;
+  }
+  if (n == 0 || laidOut != n || fromLayout == 0)
+    Fail(where + ": layout did not run (" + std::to_string(n) + " statements, " +
+         std::to_string(laidOut) + " laid out, " + std::to_string(fromLayout) +
+         " written from their layout)");
+  if (Driver.FormattedSqlText().GetText() == Driver.GetSqlText())
+    Fail(where + ": the printed text is the input text");
+}
+
+bool IsStage(const std::string& Name) {
+  return Name == "scan" || Name == "split" || Name == "run" || Name == "parse" || Name == "pretty";
 }
 
 TMeasure RunStage(const std::string& stage, const TDialect& d, const TInput& in, int rounds) {
@@ -211,47 +298,123 @@ TMeasure RunStage(const std::string& stage, const TDialect& d, const TInput& in,
     const bool parse = stage == "parse";
     const bool pretty = stage == "pretty";
     return Measure(rounds, in.Chars, [&] {
-      const auto t0 = Clock::now();
+      double seconds = 0;
       for (const auto& path : in.Files) {
-        TBenchDriver driver(d.Vendor);
-        driver.Sqlfilename = Utf8ToWide(path.string());
-        if (pretty)
-          driver.PrettyPrint();
-        else if (parse)
-          driver.Parse();
-        else
-          driver.GetRawSqlStatements();
+        // Made, run and freed in the timed part; the check of a generated
+        // script's run is left out.
+        auto t0 = Clock::now();
+        auto driver = std::make_unique<TBenchDriver>(d.Vendor);
+        driver->Sqlfilename = Utf8ToWide(path.string());
+        const int32_t result =
+            pretty ? driver->PrettyPrint() : parse ? driver->Parse() : driver->GetRawSqlStatements();
+        seconds += Since(t0);
+        if (in.Generated) CheckRun(stage, path, *driver, result);
+        t0 = Clock::now();
+        driver.reset();
+        seconds += Since(t0);
       }
-      return Since(t0);
+      return seconds;
     });
   }
-  return {};
+  Fail("unknown stage " + stage);
+}
+
+std::string ReadAll(int Fd) {
+  std::string out;
+  char buffer[4096];
+  for (ssize_t n; (n = read(Fd, buffer, sizeof buffer)) > 0;) out.append(buffer, static_cast<size_t>(n));
+  return out;
+}
+
+// Runs Body in a forked child whose standard output is a pipe, and returns
+// what the child wrote there followed by the text Body answers. What the work
+// allocates and frees stays out of the process that forks the stages: a child
+// that writes to pages it shares with its parent pays a fault and a copy for
+// each. A child that fails ends the benchmark.
+std::string InChild(const std::string& What, const std::function<std::string()>& Body) {
+  int fds[2];
+  if (pipe(fds) != 0) Fail("no pipe for " + What);
+  std::fflush(stdout);
+  const pid_t child = fork();
+  if (child < 0) Fail("no process for " + What);
+  if (child == 0) {
+    close(fds[0]);
+    dup2(fds[1], STDOUT_FILENO);
+    close(fds[1]);
+    const std::string out = Body();
+    std::fflush(stdout);
+    const bool ok = write(STDOUT_FILENO, out.data(), out.size()) == static_cast<ssize_t>(out.size());
+    _exit(ok ? 0 : 1);
+  }
+  close(fds[1]);
+  std::string out = ReadAll(fds[0]);
+  close(fds[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) Fail(What + " failed");
+  return out;
+}
+
+std::string MeasureText(const TMeasure& M) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.17g %.17g\n", M.Seconds, M.PeakPerByte);
+  return text;
+}
+
+TMeasure MeasureOf(const std::string& What, const std::string& Text) {
+  TMeasure m;
+  if (std::sscanf(Text.c_str(), "%lf %lf", &m.Seconds, &m.PeakPerByte) != 2) Fail(What + " measured nothing");
+  return m;
 }
 
 // The stage in a child process, so that memory the previous stages left in
 // the allocator's and the token pool's free lists does not hide its peak.
 TMeasure RunStageAlone(const std::string& stage, const TDialect& d, const TInput& in, int rounds) {
-  int fds[2];
-  if (pipe(fds) != 0) return RunStage(stage, d, in, rounds);
-  std::fflush(stdout);
-  const pid_t child = fork();
-  if (child == 0) {
-    close(fds[0]);
-    const TMeasure m = RunStage(stage, d, in, rounds);
-    const ssize_t written = write(fds[1], &m, sizeof m);
-    _exit(written == static_cast<ssize_t>(sizeof m) ? 0 : 1);
+  const std::string what = stage + " of " + d.Name + " " + in.Label;
+  return MeasureOf(what, InChild(what, [&] { return MeasureText(RunStage(stage, d, in, rounds)); }));
+}
+
+// The stage's first run in a fresh process: the program started again with
+// --cold, which reads the input, runs the stage once and writes the measure.
+TMeasure RunStageCold(const std::string& stage, const TDialect& d, const TInput& in) {
+  const std::string what = "cold " + stage + " of " + d.Name + " " + in.Label;
+  const std::string file = in.Generated ? in.Files.front().string() : "corpus";
+  return MeasureOf(what, InChild(what, [&]() -> std::string {
+    const char* args[] = {"bench_stages", "--cold", stage.c_str(), d.Name, in.Label.c_str(),
+                          file.c_str(), nullptr};
+    execv("/proc/self/exe", const_cast<char* const*>(args));
+    Fail("cannot start " + what);
+  }));
+}
+
+// The child of RunStageCold: Args are the stage, the dialect, the input's
+// label and its file ("corpus" for the corpus scripts).
+int ColdChild(char** Args) {
+  const std::string stage = Args[0], folder = Args[1], label = Args[2], file = Args[3];
+  for (const TLzDialectEntry& entry : DialectList()) {
+    if (folder != entry.Folder) continue;
+    const TDialect d = DialectOf(entry);
+    const TInput in = file == "corpus" ? CorpusInput(d) : GeneratedInput(label, file);
+    const std::string text = MeasureText(RunStage(stage, d, in, 1));
+    std::fputs(text.c_str(), stdout);
+    return 0;
   }
-  close(fds[1]);
-  TMeasure m;
-  const bool ok = child > 0 && read(fds[0], &m, sizeof m) == static_cast<ssize_t>(sizeof m);
-  close(fds[0]);
-  if (child > 0) waitpid(child, nullptr, 0);
-  return ok ? m : RunStage(stage, d, in, rounds);
+  Fail("no dialect " + folder);
+}
+
+void PrintRow(const TDialect& d, const std::string& stage, const TInput& in, const char* run,
+              const TMeasure& m) {
+  std::printf("%-7s %-6s %-11s %-4s %10zu %9zu %8.1f %8.1f %9.1f\n", d.Name, stage.c_str(),
+              in.Label.c_str(), run, in.Chars, in.Tokens,
+              static_cast<double>(in.Chars) / 1e6 / m.Seconds,
+              m.Seconds * 1e9 / static_cast<double>(std::max<size_t>(in.Tokens, 1)), m.PeakPerByte);
+  std::fflush(stdout);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 6 && std::strcmp(argv[1], "--cold") == 0) return ColdChild(argv + 2);
   bool large = false;
   int rounds = 3;
   std::string onlyDialect, onlyStage;
@@ -260,7 +423,7 @@ int main(int argc, char** argv) {
     if (a == "--large") large = true;
     else if (a == "--rounds" && i + 1 < argc) rounds = std::max(1, std::atoi(argv[++i]));
     else if (a == "--dialect" && i + 1 < argc) onlyDialect = argv[++i];
-    else if (a == "--stage" && i + 1 < argc) onlyStage = argv[++i];
+    else if (a == "--stage" && i + 1 < argc && IsStage(argv[i + 1])) onlyStage = argv[++i];
     else {
       std::fprintf(stderr, "usage: %s [--large] [--rounds N] [--dialect NAME] [--stage NAME]\n"
                            "stages: scan split run parse pretty (parse and pretty only when named)\n", argv[0]);
@@ -270,62 +433,87 @@ int main(int argc, char** argv) {
   const auto dir = std::filesystem::temp_directory_path() /
                    ("tessaro-bench-" + std::to_string(static_cast<long>(getpid())));
   std::filesystem::create_directories(dir);
+  gScratch = dir;
+  gMainPid = getpid();
 
   std::vector<size_t> sizes = {1u << 20, 10u << 20};
   if (large) sizes.push_back(100u << 20);
+  const std::vector<size_t> simpleSizes = {1u << 20, 10u << 20};
   std::vector<std::string> stages = {"scan", "split", "run"};
   if (!onlyStage.empty()) stages = {onlyStage};
 
-  std::printf("%-7s %-6s %-8s %10s %9s %12s\n", "dialect", "stage", "input", "chars", "MB/s",
-              "peak B/B");
+  std::printf("%-7s %-6s %-11s %-4s %10s %9s %8s %8s %9s\n", "dialect", "stage", "input", "run",
+              "chars", "tokens", "MB/s", "ns/tok", "peak B/B");
   for (const TLzDialectEntry& entry : DialectList()) {
     if (!onlyDialect.empty() && onlyDialect != entry.Folder) continue;
-    // A dialect without a corpus of its own (MS Access) reads the SQL Server
-    // scripts, the nearest dialect.
-    const TDialect d{entry.Folder, entry.Dialect->Vendor(),
-                     CorpusFiles(entry.Folder).empty() ? "mssql" : entry.Folder};
-    std::vector<TInput> inputs;
-    TInput corpus;
-    corpus.Label = "corpus";
-    corpus.Files = CorpusFiles(d.Corpus);
-    for (const auto& f : corpus.Files) {
-      corpus.Texts.push_back(ReadText(f));
-      corpus.Chars += corpus.Texts.back().size();
-    }
+    const TDialect d = DialectOf(entry);
+    TInput corpus = CorpusInput(d);
     if (corpus.Texts.empty()) {
       std::printf("%-7s (no corpus at %s)\n", d.Name, TESSARO_SHARED_DIR);
       continue;
     }
-    for (size_t bytes : sizes) {
-      TInput g;
-      g.Label = std::to_string(bytes >> 20) + "MB";
-      g.Texts.push_back(Generated(corpus.Texts, bytes));
-      g.Chars = g.Texts.back().size();
-      g.Files.push_back(dir / (std::string(d.Name) + "-" + g.Label + ".sql"));
-      WriteUtf8(g.Files.back(), g.Texts.back());
-      inputs.push_back(std::move(g));
+    // Families of inputs: the corpus, then the generated scripts of each kind.
+    struct TPlanned {
+      std::string Label;
+      std::filesystem::path Path;
+      size_t Bytes;
+    };
+    std::vector<std::vector<TPlanned>> plan(2);
+    for (size_t bytes : sizes) plan[0].push_back({std::to_string(bytes >> 20) + "MB", {}, bytes});
+    for (size_t bytes : simpleSizes)
+      plan[1].push_back({"simple-" + std::to_string(bytes >> 20) + "MB", {}, bytes});
+    for (auto& family : plan)
+      for (TPlanned& p : family) p.Path = dir / (std::string(d.Name) + "-" + p.Label + ".sql");
+    // The scripts are made and every input's tokens counted in a child: the
+    // parse runs that pick the statements leave nothing in this process.
+    const std::string counts = InChild(std::string("generating the scripts of ") + d.Name, [&] {
+      const std::vector<WideString> pool = benchscripts::CleanStatements(d.Vendor, corpus.Texts);
+      if (pool.empty()) Fail(std::string("no corpus statement of ") + d.Name + " parses without error");
+      std::string tokens = std::to_string(CountTokens(d, corpus.Texts));
+      for (size_t f = 0; f < plan.size(); ++f)
+        for (const TPlanned& p : plan[f]) {
+          const WideString text = f == 0 ? benchscripts::Repeated(pool, p.Bytes)
+                                         : benchscripts::SimpleStatements(p.Bytes);
+          WriteUtf8(p.Path, text);
+          tokens += ' ';
+          tokens += std::to_string(CountTokens(d, {text}));
+        }
+      return tokens;
+    });
+    std::istringstream tokenCounts(counts);
+    std::vector<std::vector<TInput>> families(1);
+    tokenCounts >> corpus.Tokens;
+    families[0].push_back(std::move(corpus));
+    for (const auto& family : plan) {
+      families.emplace_back();
+      for (const TPlanned& p : family) {
+        families.back().push_back(GeneratedInput(p.Label, p.Path));
+        tokenCounts >> families.back().back().Tokens;
+      }
     }
-    inputs.insert(inputs.begin(), std::move(corpus));
 
     for (const std::string& stage : stages) {
-      std::vector<std::pair<double, double>> growth;  // (chars, seconds) of generated inputs
-      for (const TInput& in : inputs) {
-        const int r = in.Chars > (20u << 20) ? 1 : rounds;
-        const TMeasure m = RunStageAlone(stage, d, in, r);
-        std::printf("%-7s %-6s %-8s %10zu %9.1f %12.1f\n", d.Name, stage.c_str(), in.Label.c_str(),
-                    in.Chars, static_cast<double>(in.Chars) / 1e6 / m.Seconds, m.PeakPerByte);
-        std::fflush(stdout);
-        if (in.Label != "corpus") growth.emplace_back(static_cast<double>(in.Chars), m.Seconds);
-      }
-      if (growth.size() >= 2) {
-        const double e = std::log(growth.back().second / growth.front().second) /
-                         std::log(growth.back().first / growth.front().first);
-        std::printf("%-7s %-6s growth exponent %.2f\n", d.Name, stage.c_str(), e);
+      for (const auto& family : families) {
+        std::vector<std::pair<double, double>> growth;  // (chars, seconds) of warm runs
+        for (const TInput& in : family) {
+          const int r = in.Chars > (20u << 20) ? 1 : rounds;
+          const TMeasure warm = RunStageAlone(stage, d, in, r);
+          PrintRow(d, stage, in, "warm", warm);
+          PrintRow(d, stage, in, "cold", RunStageCold(stage, d, in));
+          if (in.Generated) growth.emplace_back(static_cast<double>(in.Chars), warm.Seconds);
+        }
+        if (growth.size() >= 2) {
+          const double e = std::log(growth.back().second / growth.front().second) /
+                           std::log(growth.back().first / growth.front().first);
+          std::printf("%-7s %-6s growth exponent %.2f (%s to %s)\n", d.Name, stage.c_str(), e,
+                      family.front().Label.c_str(), family.back().Label.c_str());
+        }
       }
     }
-    for (const TInput& in : inputs)
-      if (in.Label != "corpus")
-        for (const auto& f : in.Files) std::filesystem::remove(f);
+    for (const auto& family : families)
+      for (const TInput& in : family)
+        if (in.Generated)
+          for (const auto& f : in.Files) std::filesystem::remove(f);
   }
   std::filesystem::remove_all(dir);
   return 0;
