@@ -309,8 +309,12 @@ TSourceToken* TSourceTokenList::Extract(int Index) {
   CheckIndex(Index, GetCount());
   TSourceToken* token = At(Index);
   Items.erase(Items.begin() + Index);
-  // The caller may keep the token longer than the list keeps its texts.
-  if (!KeptTexts.empty() && token != nullptr) token->SourceCode.MakeOwn();
+  // The caller may keep the token longer than the list keeps its texts, and
+  // the list writes its next text into the same buffer.
+  if (!KeptTexts.empty() && token != nullptr) {
+    token->SourceCode.MakeOwn();
+    if (token->HasLayout()) token->Layout().RawText.MakeOwn();
+  }
   return token;
 }
 
@@ -318,6 +322,32 @@ const WideString& TSourceTokenList::KeepText(WideString&& Text) {
   if (!OwnsTokens) throw ETessaroError(u"KeepText: the list must own its tokens");
   KeptTexts.push_back(std::make_unique<WideString>(std::move(Text)));
   return *KeptTexts.back();
+}
+
+WideString TSourceTokenList::TextBuffer() {
+  WideString buffer;
+  if (SpareText) {
+    buffer = std::move(*SpareText);
+    SpareText.reset();
+    buffer.clear();
+  }
+  return buffer;
+}
+
+void TSourceTokenList::ReserveForText(size_t Length) {
+  // About one token per three characters (SQL text has one per four or five).
+  // A list filled by many texts grows by four times: room not yet written
+  // costs no memory, while each move copies the list into memory that is new
+  // to the process.
+  const size_t wanted = Items.size() + Length / 3 + 16;
+  if (wanted > Items.capacity())
+    Items.reserve(Items.empty() ? wanted : std::max(wanted, Items.capacity() * 4));
+}
+
+void TSourceTokenList::ReleaseBuffers() {
+  Clear();
+  SpareText.reset();
+  Items.shrink_to_fit();
 }
 
 void TSourceTokenList::Delete(int Index) {
@@ -344,12 +374,20 @@ void TSourceTokenList::Clear() {
     // Last first: the tokens made last are the likeliest still in the cache,
     // and the token pool then hands the slots out again in list order.
     for (size_t i = items.size(); i-- > 0;) delete items[i];
-    // After the tokens whose texts span them.
+    // After the tokens whose texts span them: no token of the list is left
+    // to point into a kept text (a token taken out has its own copy). The
+    // largest one stays, emptied, as the buffer of the next text; the list
+    // keeps its room too, so that a run after a run touches no new memory.
+    for (std::unique_ptr<WideString>& text : KeptTexts)
+      if (!SpareText || text->capacity() > SpareText->capacity()) SpareText = std::move(text);
     KeptTexts.clear();
+    if (SpareText) SpareText->clear();
+    items.clear();
+    if (Items.empty()) Items.swap(items);
   } else {
     Items.clear();
+    Items.shrink_to_fit();
   }
-  Items.shrink_to_fit();
 }
 
 TSourceToken* TSourceTokenList::SolidNeighbourOfIndex(int Index, int Offset,
