@@ -690,7 +690,7 @@ int ScanTextToTokenList(TLzCustomLexer& Lexer, WideStringView Text, TSourceToken
   if (Text.size() > lzlexlib::kMaxInputLength) throw ETessaroError(u"input buffer overflow");
   // The list keeps the text (in the buffer of its last text when it has
   // one): the tokens' texts are spans of it.
-  WideString kept = List.TextBuffer();
+  WideString kept = List.TextBuffer(Text.size());
   kept.assign(Text);
   Lexer.UseKeptInput(List.KeepText(std::move(kept)));
   Lexer.Reset();

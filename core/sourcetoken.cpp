@@ -1,6 +1,9 @@
 #include "core/sourcetoken.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "core/lzfmtopt.h"
@@ -277,6 +280,24 @@ void TSourceToken::InitSourceToken(TSourceToken* Token, const WideString& Text, 
 
 // ------------------------------------------------------------ TSourceTokenList
 
+namespace {
+
+// Asks for huge pages for the whole 2 MB pages of a buffer not written yet: a
+// large buffer of a run then costs a page fault per 2 MB, not per 4 KB.
+void AdviseHugePages([[maybe_unused]] const void* Data, [[maybe_unused]] size_t Bytes) {
+#if defined(MADV_HUGEPAGE)
+  constexpr uintptr_t kHugePage = uintptr_t{2} << 20;
+  if (Bytes < 2 * kHugePage) return;
+  const uintptr_t at = reinterpret_cast<uintptr_t>(Data);
+  const uintptr_t begin = (at + kHugePage - 1) & ~(kHugePage - 1);
+  const uintptr_t end = (at + Bytes) & ~(kHugePage - 1);
+  if (end > begin) madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+#endif
+}
+
+}  // namespace
+
+
 TSourceTokenList::TSourceTokenList(bool ownsTokens) : OwnsTokens(ownsTokens) {}
 
 TSourceTokenList::~TSourceTokenList() { Clear(); }
@@ -324,12 +345,16 @@ const WideString& TSourceTokenList::KeepText(WideString&& Text) {
   return *KeptTexts.back();
 }
 
-WideString TSourceTokenList::TextBuffer() {
+WideString TSourceTokenList::TextBuffer(size_t Length) {
   WideString buffer;
   if (SpareText) {
     buffer = std::move(*SpareText);
     SpareText.reset();
     buffer.clear();
+  }
+  if (Length > buffer.capacity()) {
+    buffer.reserve(Length);
+    AdviseHugePages(buffer.data(), buffer.capacity() * sizeof(WideChar));
   }
   return buffer;
 }
@@ -340,8 +365,10 @@ void TSourceTokenList::ReserveForText(size_t Length) {
   // costs no memory, while each move copies the list into memory that is new
   // to the process.
   const size_t wanted = Items.size() + Length / 3 + 16;
-  if (wanted > Items.capacity())
+  if (wanted > Items.capacity()) {
     Items.reserve(Items.empty() ? wanted : std::max(wanted, Items.capacity() * 4));
+    AdviseHugePages(Items.data() + Items.size(), (Items.capacity() - Items.size()) * sizeof(TSourceToken*));
+  }
 }
 
 void TSourceTokenList::ReleaseBuffers() {

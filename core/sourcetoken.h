@@ -141,11 +141,12 @@ class TSourceTokenList : public TLzVisitedAbs {
   // be spans of it (an owning list only; a token taken out of the list gets a
   // copy of its text). The text's units keep their address.
   const WideString& KeepText(WideString&& Text);
-  // An empty buffer for the next text to keep: the largest text kept before
-  // the last Clear, emptied with its room kept, so that a list scanned again
-  // and again (the driver's, run after run) writes into memory it had already
-  // touched. Fill it, then keep it with KeepText.
-  WideString TextBuffer();
+  // An empty buffer with room for the next text to keep, of Length units:
+  // the largest text kept before the last Clear, emptied with its room kept,
+  // so that a list scanned again and again (the driver's, run after run)
+  // writes into memory it had already touched. Fill it, then keep it with
+  // KeepText.
+  WideString TextBuffer(size_t Length);
   // Room for the tokens of a text of Length characters about to be scanned
   // into the list, so that the list seldom moves while it is filled.
   void ReserveForText(size_t Length);

@@ -278,13 +278,16 @@ int32_t TCustomTessaro::PrepareInput() {
     // run, so a run after a run writes into memory it has touched already.
     // Text loaded or set as a whole and not changed line by line is that
     // buffer already: it is copied as it stands, never cut into lines.
-    FInputStream = FSourceTokenList.TextBuffer();
-    if (const WideString* joined = SqlText.JoinedText()) {
+    const WideString* joined = SqlText.JoinedText();
+    size_t size = 0;
+    if (joined != nullptr)
+      size = joined->size();
+    else
+      for (const WideString& line : SqlText) size += line.size() + 2;
+    FInputStream = FSourceTokenList.TextBuffer(size);
+    if (joined != nullptr) {
       FInputStream.assign(*joined);
     } else {
-      size_t size = 0;
-      for (const WideString& line : SqlText) size += line.size() + 2;
-      FInputStream.reserve(size);
       for (const WideString& line : SqlText) {
         FInputStream += line;
         FInputStream += CRLF;

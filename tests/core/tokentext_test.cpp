@@ -141,18 +141,18 @@ TEST(TokenText, ClearedListKeepsItsBuffersForTheNextText) {
   list.Clear();
   EXPECT_EQ(list.GetCount(), 0);
   EXPECT_EQ(list.Items.capacity(), room);
-  WideString buffer = list.TextBuffer();
+  WideString buffer = list.TextBuffer(0);
   EXPECT_TRUE(buffer.empty());
   EXPECT_GE(buffer.capacity(), 5000u);
   EXPECT_EQ(buffer.data(), largest);
   // Handed out once: the next buffer is a new one.
-  EXPECT_LT(list.TextBuffer().capacity(), 5000u);
+  EXPECT_LT(list.TextBuffer(0).capacity(), 5000u);
 
   buffer.assign(u"select 1");
   list.KeepText(std::move(buffer));
   list.ReleaseBuffers();
   EXPECT_EQ(list.Items.capacity(), 0u);
-  EXPECT_LT(list.TextBuffer().capacity(), 5000u);
+  EXPECT_LT(list.TextBuffer(0).capacity(), 5000u);
 
   // A view list keeps no room.
   TSourceTokenList view(false);
