@@ -688,16 +688,13 @@ void TLzCustomLexer::ReturnOperatorRun(size_t N, WideStringView Punctuation, Wid
 int ScanTextToTokenList(TLzCustomLexer& Lexer, WideStringView Text, TSourceTokenList& List) {
   if (!List.OwnsTokens) throw ETessaroError(u"ScanTextToTokenList: the list must own its tokens");
   if (Text.size() > lzlexlib::kMaxInputLength) throw ETessaroError(u"input buffer overflow");
-  // The list keeps the text: the tokens' texts are spans of it.
-  Lexer.UseKeptInput(List.KeepText(WideString(Text)));
+  // The list keeps the text (in the buffer of its last text when it has
+  // one): the tokens' texts are spans of it.
+  WideString kept = List.TextBuffer(Text.size());
+  kept.assign(Text);
+  Lexer.UseKeptInput(List.KeepText(std::move(kept)));
   Lexer.Reset();
-  // Room for about one token per three characters (SQL text has one per four
-  // or five), so that the list seldom moves while it is filled. A list filled
-  // by many calls grows by four times: room not yet written costs no memory,
-  // while each move copies the list into memory that is new to the process.
-  const size_t wanted = List.Items.size() + Text.size() / 3 + 16;
-  if (wanted > List.Items.capacity())
-    List.Items.reserve(std::max(wanted, List.Items.capacity() * 4));
+  List.ReserveForText(Text.size());
   int count = 0;
   for (;;) {
     auto token = std::make_unique<TSourceToken>();

@@ -1,6 +1,9 @@
 #include "core/sourcetoken.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "core/lzfmtopt.h"
@@ -277,6 +280,24 @@ void TSourceToken::InitSourceToken(TSourceToken* Token, const WideString& Text, 
 
 // ------------------------------------------------------------ TSourceTokenList
 
+namespace {
+
+// Asks for huge pages for the whole 2 MB pages of a buffer not written yet: a
+// large buffer of a run then costs a page fault per 2 MB, not per 4 KB.
+void AdviseHugePages([[maybe_unused]] const void* Data, [[maybe_unused]] size_t Bytes) {
+#if defined(MADV_HUGEPAGE)
+  constexpr uintptr_t kHugePage = uintptr_t{2} << 20;
+  if (Bytes < 2 * kHugePage) return;
+  const uintptr_t at = reinterpret_cast<uintptr_t>(Data);
+  const uintptr_t begin = (at + kHugePage - 1) & ~(kHugePage - 1);
+  const uintptr_t end = (at + Bytes) & ~(kHugePage - 1);
+  if (end > begin) madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+#endif
+}
+
+}  // namespace
+
+
 TSourceTokenList::TSourceTokenList(bool ownsTokens) : OwnsTokens(ownsTokens) {}
 
 TSourceTokenList::~TSourceTokenList() { Clear(); }
@@ -309,8 +330,12 @@ TSourceToken* TSourceTokenList::Extract(int Index) {
   CheckIndex(Index, GetCount());
   TSourceToken* token = At(Index);
   Items.erase(Items.begin() + Index);
-  // The caller may keep the token longer than the list keeps its texts.
-  if (!KeptTexts.empty() && token != nullptr) token->SourceCode.MakeOwn();
+  // The caller may keep the token longer than the list keeps its texts, and
+  // the list writes its next text into the same buffer.
+  if (!KeptTexts.empty() && token != nullptr) {
+    token->SourceCode.MakeOwn();
+    if (token->HasLayout()) token->Layout().RawText.MakeOwn();
+  }
   return token;
 }
 
@@ -318,6 +343,38 @@ const WideString& TSourceTokenList::KeepText(WideString&& Text) {
   if (!OwnsTokens) throw ETessaroError(u"KeepText: the list must own its tokens");
   KeptTexts.push_back(std::make_unique<WideString>(std::move(Text)));
   return *KeptTexts.back();
+}
+
+WideString TSourceTokenList::TextBuffer(size_t Length) {
+  WideString buffer;
+  if (SpareText) {
+    buffer = std::move(*SpareText);
+    SpareText.reset();
+    buffer.clear();
+  }
+  if (Length > buffer.capacity()) {
+    buffer.reserve(Length);
+    AdviseHugePages(buffer.data(), buffer.capacity() * sizeof(WideChar));
+  }
+  return buffer;
+}
+
+void TSourceTokenList::ReserveForText(size_t Length) {
+  // About one token per three characters (SQL text has one per four or five).
+  // A list filled by many texts grows by four times: room not yet written
+  // costs no memory, while each move copies the list into memory that is new
+  // to the process.
+  const size_t wanted = Items.size() + Length / 3 + 16;
+  if (wanted > Items.capacity()) {
+    Items.reserve(Items.empty() ? wanted : std::max(wanted, Items.capacity() * 4));
+    AdviseHugePages(Items.data() + Items.size(), (Items.capacity() - Items.size()) * sizeof(TSourceToken*));
+  }
+}
+
+void TSourceTokenList::ReleaseBuffers() {
+  Clear();
+  SpareText.reset();
+  Items.shrink_to_fit();
 }
 
 void TSourceTokenList::Delete(int Index) {
@@ -344,12 +401,20 @@ void TSourceTokenList::Clear() {
     // Last first: the tokens made last are the likeliest still in the cache,
     // and the token pool then hands the slots out again in list order.
     for (size_t i = items.size(); i-- > 0;) delete items[i];
-    // After the tokens whose texts span them.
+    // After the tokens whose texts span them: no token of the list is left
+    // to point into a kept text (a token taken out has its own copy). The
+    // largest one stays, emptied, as the buffer of the next text; the list
+    // keeps its room too, so that a run after a run touches no new memory.
+    for (std::unique_ptr<WideString>& text : KeptTexts)
+      if (!SpareText || text->capacity() > SpareText->capacity()) SpareText = std::move(text);
     KeptTexts.clear();
+    if (SpareText) SpareText->clear();
+    items.clear();
+    if (Items.empty()) Items.swap(items);
   } else {
     Items.clear();
+    Items.shrink_to_fit();
   }
-  Items.shrink_to_fit();
 }
 
 TSourceToken* TSourceTokenList::SolidNeighbourOfIndex(int Index, int Offset,

@@ -141,6 +141,18 @@ class TSourceTokenList : public TLzVisitedAbs {
   // be spans of it (an owning list only; a token taken out of the list gets a
   // copy of its text). The text's units keep their address.
   const WideString& KeepText(WideString&& Text);
+  // An empty buffer with room for the next text to keep, of Length units:
+  // the largest text kept before the last Clear, emptied with its room kept,
+  // so that a list scanned again and again (the driver's, run after run)
+  // writes into memory it had already touched. Fill it, then keep it with
+  // KeepText.
+  WideString TextBuffer(size_t Length);
+  // Room for the tokens of a text of Length characters about to be scanned
+  // into the list, so that the list seldom moves while it is filled.
+  void ReserveForText(size_t Length);
+  // Clear, and gives back the room an owning list keeps for the next run
+  // (the emptied text buffer and the capacity of Items).
+  void ReleaseBuffers();
 
   std::vector<TSourceToken*> Items;
   int32_t Position = -1;
@@ -148,6 +160,8 @@ class TSourceTokenList : public TLzVisitedAbs {
 
  private:
   std::vector<std::unique_ptr<WideString>> KeptTexts;
+  // The emptied buffer TextBuffer hands out (owning list only).
+  std::unique_ptr<WideString> SpareText;
   // Keeps a token taken out of an owning list, once, unless an entry lists it.
   void SetAside(TSourceToken* Token);
   std::vector<TSourceToken*> Aside;

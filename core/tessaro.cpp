@@ -184,7 +184,7 @@ void TCustomTessaro::RecordRunFault(const char16_t* Prefix, const std::exception
         ClearStatements();
         // The scanner reads the text the list keeps: it lets go of it first.
         if (FLexer) FLexer->SetInput(WideStringView());
-        FSourceTokenList.Clear();
+        FSourceTokenList.ReleaseBuffers();
       }
       WideString hint = Prefix + FaultMessage(Fault);
       FSyntaxErrors[static_cast<size_t>(NewErrorRecord())].Hint = std::move(hint);
@@ -272,25 +272,31 @@ int32_t TCustomTessaro::PrepareInput() {
   FSourceTokenList.Clear();
   FSourceTokenList.SetPosition(-1);
   try {
-    // The lines joined once into a buffer of the exact size, which the token
-    // list keeps and the scanner reads in place: the tokens' texts are spans
-    // of it (no second copy of the text). Text loaded or set as a whole and
-    // not changed line by line is that buffer already: it is copied as it
-    // stands, never cut into lines.
-    FInputStream.clear();
-    if (const WideString* joined = SqlText.JoinedText()) {
-      FInputStream = *joined;
-    } else {
-      size_t size = 0;
+    // The lines joined once into a buffer, which the token list keeps and the
+    // scanner reads in place: the tokens' texts are spans of it (no second
+    // copy of the text). The buffer is the one the list kept from the last
+    // run, so a run after a run writes into memory it has touched already.
+    // Text loaded or set as a whole and not changed line by line is that
+    // buffer already: it is copied as it stands, never cut into lines.
+    const WideString* joined = SqlText.JoinedText();
+    size_t size = 0;
+    if (joined != nullptr)
+      size = joined->size();
+    else
       for (const WideString& line : SqlText) size += line.size() + 2;
-      FInputStream.reserve(size);
+    FInputStream = FSourceTokenList.TextBuffer(size);
+    if (joined != nullptr) {
+      FInputStream.assign(*joined);
+    } else {
       for (const WideString& line : SqlText) {
         FInputStream += line;
         FInputStream += CRLF;
       }
     }
+    const size_t length = FInputStream.size();
     FLexer->UseKeptInput(FSourceTokenList.KeepText(std::move(FInputStream)));
     FInputStream.clear();
+    FSourceTokenList.ReserveForText(length);
   } catch (const std::exception& e) {
     return fail(FaultMessage(e));
   }

@@ -128,4 +128,37 @@ TEST(TokenText, ListKeepsTheScannedText) {
   EXPECT_THROW(view.KeepText(WideString(u"x")), ETessaroError);
 }
 
+// A cleared owning list keeps the largest text's buffer, emptied, and its room
+// for tokens, for the next text; ReleaseBuffers gives both back.
+TEST(TokenText, ClearedListKeepsItsBuffersForTheNextText) {
+  TSourceTokenList list(true);
+  list.KeepText(WideString(100, u'a'));
+  const WideChar* largest = list.KeepText(WideString(5000, u'b')).data();
+  list.ReserveForText(3000);
+  const size_t room = list.Items.capacity();
+  EXPECT_GE(room, 1000u);
+  for (int i = 0; i < 10; ++i) list.Add(new TSourceToken());
+  list.Clear();
+  EXPECT_EQ(list.GetCount(), 0);
+  EXPECT_EQ(list.Items.capacity(), room);
+  WideString buffer = list.TextBuffer(0);
+  EXPECT_TRUE(buffer.empty());
+  EXPECT_GE(buffer.capacity(), 5000u);
+  EXPECT_EQ(buffer.data(), largest);
+  // Handed out once: the next buffer is a new one.
+  EXPECT_LT(list.TextBuffer(0).capacity(), 5000u);
+
+  buffer.assign(u"select 1");
+  list.KeepText(std::move(buffer));
+  list.ReleaseBuffers();
+  EXPECT_EQ(list.Items.capacity(), 0u);
+  EXPECT_LT(list.TextBuffer(0).capacity(), 5000u);
+
+  // A view list keeps no room.
+  TSourceTokenList view(false);
+  view.ReserveForText(3000);
+  view.Clear();
+  EXPECT_EQ(view.Items.capacity(), 0u);
+}
+
 }  // namespace

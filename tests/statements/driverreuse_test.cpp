@@ -1,0 +1,152 @@
+// A driver keeps the buffers of a run for the next one. Runs on one driver,
+// longer and shorter texts in turn, give the same tokens, statements, errors
+// and parse trees as a fresh driver for each text; a token a client took out
+// keeps its text when the next run writes into the reused buffer.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "core/tessaro.h"
+#include "dialects/dialectlist.h"
+#include "platform/widestrings.h"
+#include "statements/sqlstatement.h"
+#include "tests/scannertestutil.h"
+
+namespace {
+
+// What a run leaves, field by field.
+struct TRunImage {
+  int32_t Result = 0;
+  WideString Errors;
+  std::vector<std::tuple<WideString, WideString, int32_t, int, int32_t, int32_t>> Tokens;
+  std::vector<std::pair<int, WideString>> Statements;  // type and token texts
+  WideString Rebuilt;
+  bool operator==(const TRunImage&) const = default;
+};
+
+// How a run's text reaches the driver.
+enum class TInputKind { Whole, Lines, File };
+
+TRunImage RunOnce(TTessaro& Driver, const WideString& Text, TInputKind Kind, bool Parse,
+              const std::filesystem::path& File) {
+  Driver.Sqlfilename.clear();
+  if (Kind == TInputKind::Whole) {
+    Driver.SetSqlText(Text);
+  } else if (Kind == TInputKind::Lines) {
+    // Set line by line: the driver joins the lines itself.
+    TWideStringList lines;
+    lines.SetText(Text);
+    Driver.SqlText.Clear();
+    for (int i = 0; i < lines.Count(); ++i) Driver.SqlText.Add(lines[i]);
+  } else {
+    std::ofstream out(File, std::ios::binary);
+    out << WideToUtf8(Text);
+    out.close();
+    Driver.Sqlfilename = Utf8ToWide(File.string());
+  }
+  TRunImage image;
+  image.Result = Parse ? Driver.Parse() : Driver.GetRawSqlStatements();
+  image.Errors = Driver.ErrorMessages();
+  for (const TSourceToken* t : Driver.SourceTokenList()->Items)
+    image.Tokens.emplace_back(WideString(t->SourceCode.View()), WideString(t->Layout().RawText.View()),
+                              t->TokenCode, t->TokenType, t->XPosition, t->YPosition);
+  if (TLzStatementList* statements = Driver.SqlStatements()) {
+    for (int i = 0; i < statements->Count(); ++i) {
+      TCustomSqlStatement* s = statements->GetStatements(i);
+      WideString text;
+      for (const TSourceToken* t : s->SourceTokenList.Items) text += t->SourceCode.View();
+      image.Statements.emplace_back(s->SqlStatementType, std::move(text));
+    }
+  }
+  if (Parse) image.Rebuilt = Driver.GetTextFromParseTree();
+  return image;
+}
+
+class DriverReuseTest : public ::testing::TestWithParam<TLzDialectEntry> {
+ protected:
+  void SetUp() override {
+    File = std::filesystem::temp_directory_path() /
+           ("tessaro-reuse-" + std::string(GetParam().Folder) + ".sql");
+  }
+  void TearDown() override { std::filesystem::remove(File); }
+  std::filesystem::path File;
+};
+
+TEST_P(DriverReuseTest, RepeatedRunsGiveWhatAFreshDriverGives) {
+  const TLzDialectEntry& d = GetParam();
+  std::vector<scannertest::CorpusScript> corpus = scannertest::ReadCorpus(d.Folder);
+  if (corpus.empty()) corpus = scannertest::ReadCorpus("mssql");
+  ASSERT_FALSE(corpus.empty());
+  std::sort(corpus.begin(), corpus.end(),
+            [](const auto& a, const auto& b) { return a.Text.size() < b.Text.size(); });
+  WideString longest;
+  for (size_t i = corpus.size(); i-- > 0 && longest.size() < 60000;) longest += corpus[i].Text + u"\r\n";
+  const WideString& smallest = corpus.front().Text;
+  const WideString& middle = corpus[corpus.size() / 2].Text;
+
+  // Longer and shorter in turn, each way of giving the text, scanned and
+  // split only or parsed too; then text that fails to scan, and a long one again.
+  struct TStep {
+    const WideString* Text;
+    TInputKind Kind;
+    bool Parse;
+  };
+  const WideString unterminated = u"select 'never closed\r\n" + smallest;
+  const std::vector<TStep> steps = {
+      {&longest, TInputKind::Whole, false}, {&smallest, TInputKind::Whole, false},
+      {&middle, TInputKind::Lines, true},   {&longest, TInputKind::File, true},
+      {&smallest, TInputKind::File, true},  {&unterminated, TInputKind::Whole, true},
+      {&middle, TInputKind::Whole, false},  {&longest, TInputKind::Lines, false},
+  };
+  TTessaro reused(d.Dialect->Vendor());
+  for (size_t i = 0; i < steps.size(); ++i) {
+    const TStep& s = steps[i];
+    TTessaro fresh(d.Dialect->Vendor());
+    const TRunImage want = RunOnce(fresh, *s.Text, s.Kind, s.Parse, File);
+    const TRunImage got = RunOnce(reused, *s.Text, s.Kind, s.Parse, File);
+    ASSERT_FALSE(want.Tokens.empty()) << d.Folder << " step " << i;
+    EXPECT_EQ(got.Result, want.Result) << d.Folder << " step " << i;
+    EXPECT_EQ(got.Errors, want.Errors) << d.Folder << " step " << i;
+    EXPECT_EQ(got.Tokens, want.Tokens) << d.Folder << " step " << i;
+    EXPECT_EQ(got.Statements, want.Statements) << d.Folder << " step " << i;
+    EXPECT_EQ(got.Rebuilt, want.Rebuilt) << d.Folder << " step " << i;
+  }
+}
+
+// A token taken out of the driver's list keeps its texts (the text and the
+// raw text of blanks at a line end) after the next run reuses the buffer they
+// were spans of.
+TEST_P(DriverReuseTest, TokenTakenOutKeepsItsTextAcrossRuns) {
+  TTessaro driver(GetParam().Dialect->Vendor());
+  driver.SetSqlText(u"select alpha   \r\nfrom beta;\r\n");
+  driver.GetRawSqlStatements();
+  TSourceTokenList* list = driver.SourceTokenList();
+  int word = -1, blanks = -1;
+  for (int i = 0; i < list->GetCount(); ++i) {
+    const TSourceToken* t = list->Items[static_cast<size_t>(i)];
+    if (word < 0 && t->SourceCode.View() == u"alpha") word = i;
+    if (blanks < 0 && t->TokenType == ttWhiteSpace && t->Layout().RawText.View() == u"   ") blanks = i;
+  }
+  ASSERT_GE(word, 0);
+  ASSERT_GE(blanks, 0);
+  std::unique_ptr<TSourceToken> blank(list->Extract(blanks));
+  std::unique_ptr<TSourceToken> taken(list->Extract(word));
+  ASSERT_TRUE(blank->Layout().RawText.View() == u"   ");
+
+  // Shorter: written over the same units.
+  driver.SetSqlText(u"update zzzzzzzzz;\r\n");
+  driver.GetRawSqlStatements();
+  EXPECT_EQ(taken->SourceCode.View(), u"alpha");
+  EXPECT_EQ(blank->Layout().RawText.View(), u"   ");
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialects, DriverReuseTest, ::testing::ValuesIn(DialectList()),
+                         [](const auto& info) { return std::string(info.param.Folder); });
+
+}  // namespace
