@@ -102,20 +102,31 @@ bool TLzGrammarTables::FindAction(int32_t State, int32_t Symbol, int32_t& Action
 }
 
 TLzActionIndex::TLzActionIndex(const TLzGrammarTables& ATables)
-    : Tables(ATables),
-      Symbols(static_cast<size_t>(ATables.ActionCount) + 1),
-      Values(static_cast<size_t>(ATables.ActionCount) + 1) {
-  std::vector<TLzYyPair> pairs;
-  for (int32_t s = 0; s < Tables.StateCount; ++s) {
-    const int32_t low = Tables.ActionLow[s];
-    const int32_t high = Tables.ActionHigh[s];
-    if (high < low) continue;
-    pairs.assign(Tables.Actions + low, Tables.Actions + high + 1);
-    std::stable_sort(pairs.begin(), pairs.end(),
-                     [](const TLzYyPair& A, const TLzYyPair& B) { return A.Symbol < B.Symbol; });
-    for (int32_t i = low; i <= high; ++i) {
-      Symbols[static_cast<size_t>(i)] = pairs[static_cast<size_t>(i - low)].Symbol;
-      Values[static_cast<size_t>(i)] = pairs[static_cast<size_t>(i - low)].Value;
+    : FStateCount(static_cast<uint32_t>(std::max(ATables.StateCount, 0))) {
+  const TLzGrammarTables& t = ATables;
+  int32_t maxSymbol = 0;
+  for (int32_t i = 1; i <= t.ActionCount; ++i) maxSymbol = std::max(maxSymbol, t.Actions[i].Symbol);
+  FMaxSymbol = static_cast<uint32_t>(maxSymbol);
+  FWordsPerState = (FMaxSymbol >> 6) + 1;
+  FBits.assign(FStateCount * FWordsPerState, 0);
+  FFirstAction.assign(FStateCount * FWordsPerState, 0);
+  FActions.reserve(static_cast<size_t>(std::max(t.ActionCount, 0)));
+  std::vector<std::pair<int32_t, int32_t>> pairs;
+  for (uint32_t s = 0; s < FStateCount; ++s) {
+    pairs.clear();
+    for (int32_t i = t.ActionLow[s]; i <= t.ActionHigh[s]; ++i) {
+      // Symbols below zero are never looked up.
+      if (t.Actions[i].Symbol >= 0) pairs.emplace_back(t.Actions[i].Symbol, t.Actions[i].Value);
+    }
+    std::sort(pairs.begin(), pairs.end());
+    const size_t first = s * FWordsPerState;
+    size_t at = 0;
+    for (size_t w = 0; w < FWordsPerState; ++w) {
+      FFirstAction[first + w] = static_cast<uint32_t>(FActions.size());
+      for (; at < pairs.size() && static_cast<size_t>(pairs[at].first >> 6) == w; ++at) {
+        FBits[first + w] |= uint64_t{1} << (pairs[at].first & 63);
+        FActions.push_back(pairs[at].second);
+      }
     }
   }
 }
@@ -127,23 +138,6 @@ const TLzActionIndex& TLzActionIndex::Of(const TLzGrammarTables& ATables) {
   std::unique_ptr<TLzActionIndex>& index = indexes[&ATables];
   if (!index) index = std::make_unique<TLzActionIndex>(ATables);
   return *index;
-}
-
-bool TLzActionIndex::Find(int32_t State, int32_t Symbol, int32_t& Action) const {
-  if (!Tables.IsState(State)) return false;
-  const int32_t* first = Symbols.data() + Tables.ActionLow[State];
-  const int32_t* last = Symbols.data() + Tables.ActionHigh[State] + 1;
-  if (last <= first) return false;
-  // A few pairs are read in a row; more are halved.
-  const int32_t* at = first;
-  if (last - first <= 8) {
-    while (at < last && *at < Symbol) ++at;
-  } else {
-    at = std::lower_bound(first, last, Symbol);
-  }
-  if (at == last || *at != Symbol) return false;
-  Action = Values[static_cast<size_t>(at - Symbols.data())];
-  return true;
 }
 
 bool TLzGrammarTables::FindGoto(int32_t State, int32_t Nonterminal, int32_t& Target) const {
@@ -203,6 +197,39 @@ int32_t TLzCustomParser::yyparse() {
 
 int32_t TLzCustomParser::FetchToken(bool /*SkipLayout*/) { return 0; }
 
+void TLzCustomParser::ForgetLastParse() {
+  RootNode = nullptr;
+  TokenList = nullptr;
+  TempSourceTokenList = nullptr;
+  Statement = nullptr;
+  EndTokenOwner = nullptr;
+  OnSyntaxError = nullptr;
+  OnBindVar = nullptr;
+  OnParserTokenError = nullptr;
+  OnParserToken = nullptr;
+  OnSubstitutionVarToken = nullptr;
+  ReferencedNodes.clear();
+  OwnedNodes.clear();
+  Position = 0;
+  PushbackToken = nullptr;
+  CurrentToken = nullptr;
+  Lookahead = -1;
+  ReportToken = nullptr;
+  LastShiftedToken = nullptr;
+  LastConsumedIndex = 0;
+  StatementFirstIndex = 0;
+  ErrorStartToken = nullptr;
+  RecoveryCountdown = 0;
+  ActionRequest = 0;
+  SkipRequest = false;
+  ReductionState = 0;
+  ReductionDepth = 0;
+  ReductionAction = 0;
+  ErrorText.clear();
+  TempNode1 = nullptr;
+  TempNode2 = nullptr;
+}
+
 TLz_Node* TLzCustomParser::NewNode(const TLzNodeClass& NodeClass, bool Keep) {
   // Most nodes of a parse are never printed: their printers are made when
   // first asked for.
@@ -210,7 +237,9 @@ TLz_Node* TLzCustomParser::NewNode(const TLzNodeClass& NodeClass, bool Keep) {
   std::unique_ptr<TLz_Node> node(TLz_Node::CreateNodeOfClass(NodeClass));
   node->SetStatement(Statement);
   node->SetDbVendor(DbVendor);
-  node->SetParser(this);
+  // Only the nodes the parser owns name it: a statement's nodes outlive a
+  // parser that is reused for the next statement.
+  if (Statement == nullptr) node->SetParser(this);
   if (!Keep) return node.release();
   TLz_Node* made = node.get();
   if (Statement != nullptr) {
@@ -584,8 +613,10 @@ void TLzTableParser::EnsureEndToken() {
     CurrentToken = last;
     return;
   }
-  // An owning list frees its tokens; otherwise the parser owns the end token.
-  auto* token = new TSourceToken(TokenList->OwnsTokens ? nullptr : this);
+  // An owning list frees its tokens; otherwise the parser (or the owner it
+  // is given) owns the end token.
+  TLzComponent* owner = EndTokenOwner != nullptr ? EndTokenOwner : this;
+  auto* token = new TSourceToken(TokenList->OwnsTokens ? nullptr : owner);
   token->TokenType = ttNotClassified;
   token->XPosition = -1;
   token->YPosition = -1;
@@ -654,17 +685,24 @@ int32_t TLzTableParser::RunParseLoop() {
   if (TLzCustomParser::yyparse() == -1) return Profile.EmptyResult;
 
   // The state stack of this call grows with the parse (a rule action may start
-  // another parse on the same parser); it is freed when the call ends.
-  std::vector<int32_t> states(kYyInitialStackSize + 1);
+  // another parse on the same parser); it is freed when the call ends, or kept
+  // for the next outermost call of a parser that keeps its stacks.
+  std::vector<int32_t> states;
+  const bool kept = KeepStacks && FStateStore == nullptr;
+  if (kept) states.swap(FKeptStates);
+  if (states.size() < kYyInitialStackSize + 1) states.resize(kYyInitialStackSize + 1);
   struct TReset {
     TLzTableParser& Self;
     int32_t* Outer;
     std::vector<int32_t>* OuterStore;
+    std::vector<int32_t>& States;
+    bool Kept;
     ~TReset() {
       Self.FStates = Outer;
       Self.FStateStore = OuterStore;
+      if (Kept) Self.FKeptStates.swap(States);
     }
-  } reset{*this, FStates, FStateStore};
+  } reset{*this, FStates, FStateStore, states, kept};
   FStateStore = &states;
   FStates = states.data();
 

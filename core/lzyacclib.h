@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -85,22 +86,37 @@ struct TLzGrammarTables {
   const char* RuleText(int32_t Rule) const;
 };
 
-// A lookup index over a grammar's action pairs, made once per tables object:
-// each state's pairs copied in symbol order, so that a state with many pairs
-// is searched by halving. The tables themselves keep their order (the
-// expected-token hints list the pairs as the tables hold them).
+// A lookup index over a grammar's action pairs, made once per tables object,
+// that finds the action of a state and a symbol in one step: each state has a
+// bit per symbol (set for the symbols it has a pair for) and the actions of
+// its pairs in symbol order; the bits below a symbol count its place. The
+// tables themselves keep their order (the expected-token hints list the pairs
+// as the tables hold them).
 class TLzActionIndex {
  public:
   explicit TLzActionIndex(const TLzGrammarTables& ATables);
   // The index of the tables, made at the first request (thread-safe).
   static const TLzActionIndex& Of(const TLzGrammarTables& ATables);
-  bool Find(int32_t State, int32_t Symbol, int32_t& Action) const;
+  bool Find(int32_t State, int32_t Symbol, int32_t& Action) const {
+    if (static_cast<uint32_t>(State) >= FStateCount || static_cast<uint32_t>(Symbol) > FMaxSymbol)
+      return false;
+    const size_t word = static_cast<size_t>(State) * FWordsPerState + (static_cast<uint32_t>(Symbol) >> 6);
+    const uint64_t bits = FBits[word];
+    const uint64_t bit = uint64_t{1} << (Symbol & 63);
+    if ((bits & bit) == 0) return false;
+    Action = FActions[FFirstAction[word] + static_cast<uint32_t>(std::popcount(bits & (bit - 1)))];
+    return true;
+  }
 
  private:
-  const TLzGrammarTables& Tables;
-  // Index i holds a pair of the same state range as Tables.Actions[i].
-  std::vector<int32_t> Symbols;
-  std::vector<int32_t> Values;
+  uint32_t FStateCount = 0;
+  uint32_t FMaxSymbol = 0;
+  size_t FWordsPerState = 0;
+  // [state * FWordsPerState + symbol / 64]: the state's bits of those 64
+  // symbols, and the index in FActions of the first of their actions.
+  std::vector<uint64_t> FBits;
+  std::vector<uint32_t> FFirstAction;
+  std::vector<int32_t> FActions;
 };
 
 // One row of a token-name table (names of tokens in error hints).
@@ -237,6 +253,11 @@ class TLzCustomParser : public TLzComponent {
   void SetOnSubstitutionVar(TLzVariableTokenEvent Event) { OnSubstitutionVarToken = std::move(Event); }
   void SetOnSyntaxError(TLzSyntaxErrorEvent Event) { OnSyntaxError = std::move(Event); }
   void SetErrorText(const WideString& Text) { ErrorText = Text; }
+  // Lets go of everything the last parse left in the parser (tokens, nodes,
+  // the statement, the error text, the handlers), so that the next parse
+  // starts as on a new parser. The nodes the parser owns must have been taken
+  // out first (a reused parser would free them with its next parse).
+  void ForgetLastParse();
 
   // ---- Node factory (grammar actions) ----
   // A new node of the class with the parser's statement, vendor and parser.
@@ -291,6 +312,12 @@ class TLzCustomParser : public TLzComponent {
   std::vector<TLz_Node*> ReferencedNodes;
   uint8_t DbVendor = 0;
   uint8_t GrammarKind = 0;
+  // A parser reused for many statements keeps its stacks between parses
+  // (emptied, their room kept); else each parse frees them when it ends.
+  bool KeepStacks = false;
+  // Owner of the end token the loop adds to a token list that does not own
+  // its tokens; nil: the parser. A reused parser gives it to the statement.
+  TLzComponent* EndTokenOwner = nullptr;
   int32_t Position = 0;                       // index of the next token the feed examines
   TLzStatementLink* Statement = nullptr;   // statement being parsed, owner of the nodes made
   const TLzNodeBuilders* Builders = nullptr;  // expression builders, nil: none made
@@ -438,6 +465,8 @@ class TLzTableParser : public TLzCustomParser {
   // and the vector that holds it.
   int32_t* FStates = nullptr;
   std::vector<int32_t>* FStateStore = nullptr;
+  // The state stack kept between parses (KeepStacks).
+  std::vector<int32_t> FKeptStates;
 };
 
 // The typed layer: the value stack of the dialect's value record. The record
@@ -452,14 +481,25 @@ class TLzGrammarParser : public TLzTableParser {
 
   int32_t yyparse() override {
     // The value stack of the call, made small and grown with the parse; freed
-    // when the call ends, so a parsed statement keeps no stack.
+    // when the call ends, so a parsed statement keeps no stack. A parser that
+    // keeps its stacks lends the outermost call the stack of the last one.
     TFrame frame;
+    const bool kept = KeepStacks && FFrame == nullptr;
+    if (kept) frame.Values.swap(FKeptValues);
     frame.Values.resize(kYyInitialStackSize + 1);
     struct TReset {
       TLzGrammarParser& Self;
       TFrame* Outer;
-      ~TReset() { Self.FFrame = Outer; }
-    } reset{*this, FFrame};
+      TFrame& Frame;
+      bool Kept;
+      ~TReset() {
+        Self.FFrame = Outer;
+        if (!Kept) return;
+        // The entries name nodes and tokens of the statement just parsed.
+        Frame.Values.clear();
+        Self.FKeptValues.swap(Frame.Values);
+      }
+    } reset{*this, FFrame, frame, kept};
     FFrame = &frame;
     return RunParseLoop();
   }
@@ -500,4 +540,6 @@ class TLzGrammarParser : public TLzTableParser {
     return values[i];
   }
   TFrame* FFrame = nullptr;
+  // The value stack kept between parses (KeepStacks), empty.
+  std::vector<YYSType> FKeptValues;
 };
