@@ -101,35 +101,49 @@ bool TLzGrammarTables::FindAction(int32_t State, int32_t Symbol, int32_t& Action
   return false;
 }
 
-TLzActionIndex::TLzActionIndex(const TLzGrammarTables& ATables)
-    : FStateCount(static_cast<uint32_t>(std::max(ATables.StateCount, 0))) {
-  const TLzGrammarTables& t = ATables;
-  int32_t maxSymbol = 0;
-  for (int32_t i = 1; i <= t.ActionCount; ++i) maxSymbol = std::max(maxSymbol, t.Actions[i].Symbol);
-  FMaxSymbol = static_cast<uint32_t>(maxSymbol);
-  FWordsPerState = (FMaxSymbol >> 6) + 1;
-  FBits.assign(FStateCount * FWordsPerState, 0);
-  FFirstAction.assign(FStateCount * FWordsPerState, 0);
-  FActions.reserve(static_cast<size_t>(std::max(t.ActionCount, 0)));
-  std::vector<std::pair<int32_t, int32_t>> pairs;
+TLzPairIndex::TLzPairIndex(int32_t StateCount, const TLzYyPair* Pairs, int32_t PairCount,
+                           const int32_t* Low, const int32_t* High, bool Nonterminals)
+    : FStateCount(static_cast<uint32_t>(std::max(StateCount, 0))) {
+  // Keys below zero (a terminal among the gotos, a nonterminal among the
+  // actions) are never looked up.
+  auto keyOf = [Nonterminals](const TLzYyPair& P) { return Nonterminals ? -P.Symbol - 2 : P.Symbol; };
+  int32_t maxKey = 0;
+  for (int32_t i = 1; i <= PairCount; ++i) maxKey = std::max(maxKey, keyOf(Pairs[i]));
+  FMaxKey = static_cast<uint32_t>(maxKey);
+  FWordsPerState = (FMaxKey >> 6) + 1;
+  const size_t words = FStateCount * FWordsPerState;
+  FBits.assign(words, 0);
+  FFirstValue.assign(words, 0);
+  FValues.assign(static_cast<size_t>(std::max(PairCount, 0)), 0);
   for (uint32_t s = 0; s < FStateCount; ++s) {
-    pairs.clear();
-    for (int32_t i = t.ActionLow[s]; i <= t.ActionHigh[s]; ++i) {
-      // Symbols below zero are never looked up.
-      if (t.Actions[i].Symbol >= 0) pairs.emplace_back(t.Actions[i].Symbol, t.Actions[i].Value);
+    for (int32_t i = Low[s]; i <= High[s]; ++i) {
+      const int32_t key = keyOf(Pairs[i]);
+      if (key >= 0) FBits[s * FWordsPerState + (static_cast<uint32_t>(key) >> 6)] |= uint64_t{1} << (key & 63);
     }
-    std::sort(pairs.begin(), pairs.end());
-    const size_t first = s * FWordsPerState;
-    size_t at = 0;
-    for (size_t w = 0; w < FWordsPerState; ++w) {
-      FFirstAction[first + w] = static_cast<uint32_t>(FActions.size());
-      for (; at < pairs.size() && static_cast<size_t>(pairs[at].first >> 6) == w; ++at) {
-        FBits[first + w] |= uint64_t{1} << (pairs[at].first & 63);
-        FActions.push_back(pairs[at].second);
-      }
+  }
+  uint32_t next = 0;
+  for (size_t w = 0; w < words; ++w) {
+    FFirstValue[w] = next;
+    next += static_cast<uint32_t>(std::popcount(FBits[w]));
+  }
+  FValues.resize(next);
+  for (uint32_t s = 0; s < FStateCount; ++s) {
+    for (int32_t i = Low[s]; i <= High[s]; ++i) {
+      const int32_t key = keyOf(Pairs[i]);
+      if (key < 0) continue;
+      const size_t word = s * FWordsPerState + (static_cast<uint32_t>(key) >> 6);
+      const uint64_t bit = uint64_t{1} << (key & 63);
+      FValues[FFirstValue[word] + static_cast<uint32_t>(std::popcount(FBits[word] & (bit - 1)))] =
+          Pairs[i].Value;
     }
   }
 }
+
+TLzActionIndex::TLzActionIndex(const TLzGrammarTables& ATables)
+    : Actions(ATables.StateCount, ATables.Actions, ATables.ActionCount, ATables.ActionLow,
+              ATables.ActionHigh, false),
+      Gotos(ATables.StateCount, ATables.Gotos, ATables.GotoCount, ATables.GotoLow, ATables.GotoHigh,
+            true) {}
 
 const TLzActionIndex& TLzActionIndex::Of(const TLzGrammarTables& ATables) {
   static std::mutex guard;

@@ -86,37 +86,55 @@ struct TLzGrammarTables {
   const char* RuleText(int32_t Rule) const;
 };
 
-// A lookup index over a grammar's action pairs, made once per tables object,
-// that finds the action of a state and a symbol in one step: each state has a
-// bit per symbol (set for the symbols it has a pair for) and the actions of
-// its pairs in symbol order; the bits below a symbol count its place. The
-// tables themselves keep their order (the expected-token hints list the pairs
-// as the tables hold them).
+// A lookup index over one pair table (actions or gotos) that finds the value
+// of a state and a key in one step: each state has a bit per key (set for the
+// keys it has a pair for) and the values of its pairs in key order; the bits
+// below a key count its place. A terminal is its own key, nonterminal n has
+// key -n - 2.
+class TLzPairIndex {
+ public:
+  TLzPairIndex(int32_t StateCount, const TLzYyPair* Pairs, int32_t PairCount, const int32_t* Low,
+               const int32_t* High, bool Nonterminals);
+  bool Find(int32_t State, int32_t Key, int32_t& Value) const {
+    if (static_cast<uint32_t>(State) >= FStateCount || static_cast<uint32_t>(Key) > FMaxKey)
+      return false;
+    const size_t word = static_cast<size_t>(State) * FWordsPerState + (static_cast<uint32_t>(Key) >> 6);
+    const uint64_t bits = FBits[word];
+    const uint64_t bit = uint64_t{1} << (Key & 63);
+    if ((bits & bit) == 0) return false;
+    Value = FValues[FFirstValue[word] + static_cast<uint32_t>(std::popcount(bits & (bit - 1)))];
+    return true;
+  }
+
+ private:
+  uint32_t FStateCount = 0;
+  uint32_t FMaxKey = 0;
+  size_t FWordsPerState = 0;
+  // [state * FWordsPerState + key / 64]: the state's bits of those 64 keys,
+  // and the index in FValues of the first of their values.
+  std::vector<uint64_t> FBits;
+  std::vector<uint32_t> FFirstValue;
+  std::vector<int32_t> FValues;
+};
+
+// The lookup indexes of a grammar's action and goto pairs, made once per
+// tables object. The tables themselves keep their order (the expected-token
+// hints list the pairs as the tables hold them).
 class TLzActionIndex {
  public:
   explicit TLzActionIndex(const TLzGrammarTables& ATables);
   // The index of the tables, made at the first request (thread-safe).
   static const TLzActionIndex& Of(const TLzGrammarTables& ATables);
   bool Find(int32_t State, int32_t Symbol, int32_t& Action) const {
-    if (static_cast<uint32_t>(State) >= FStateCount || static_cast<uint32_t>(Symbol) > FMaxSymbol)
-      return false;
-    const size_t word = static_cast<size_t>(State) * FWordsPerState + (static_cast<uint32_t>(Symbol) >> 6);
-    const uint64_t bits = FBits[word];
-    const uint64_t bit = uint64_t{1} << (Symbol & 63);
-    if ((bits & bit) == 0) return false;
-    Action = FActions[FFirstAction[word] + static_cast<uint32_t>(std::popcount(bits & (bit - 1)))];
-    return true;
+    return Actions.Find(State, Symbol, Action);
+  }
+  bool FindGoto(int32_t State, int32_t Nonterminal, int32_t& Target) const {
+    return Gotos.Find(State, -Nonterminal - 2, Target);
   }
 
  private:
-  uint32_t FStateCount = 0;
-  uint32_t FMaxSymbol = 0;
-  size_t FWordsPerState = 0;
-  // [state * FWordsPerState + symbol / 64]: the state's bits of those 64
-  // symbols, and the index in FActions of the first of their actions.
-  std::vector<uint64_t> FBits;
-  std::vector<uint32_t> FFirstAction;
-  std::vector<int32_t> FActions;
+  TLzPairIndex Actions;
+  TLzPairIndex Gotos;
 };
 
 // One row of a token-name table (names of tokens in error hints).
@@ -358,7 +376,7 @@ class TLzTableParser : public TLzCustomParser {
     return ActionIndex.Find(State, Symbol, Action);
   }
   bool FindGoto(int32_t State, int32_t Nonterminal, int32_t& Target) const {
-    return Tables.FindGoto(State, Nonterminal, Target);
+    return ActionIndex.FindGoto(State, Nonterminal, Target);
   }
   bool FindTokenName(int32_t Code, WideString& Word) const;
   bool FindExtraTokenName(int32_t Code, WideString& Word) const;
