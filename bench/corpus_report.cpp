@@ -67,16 +67,14 @@ std::string Head(TCustomSqlStatement* Statement) {
   return text.substr(0, 60);
 }
 
-// The token where the SQL Server grammar recovered the statement as a procedure
-// called without EXECUTE at the start of its batch; nil otherwise. The grammar
-// does so only for a name with its arguments and records an error for anything
-// else.
+// The token where the SQL Server grammar recovered the statement as a procedure called
+// without EXECUTE at the start of its batch; nil otherwise. The grammar does so
+// only for a name with its arguments (the call of kind 3 named by the token where
+// the recovery started) and records an error for anything else.
 TSourceToken* RecoveredAt(TCustomSqlStatement* Statement) {
-  auto* parser = dynamic_cast<TLzTableParser*>(Statement->Parser.get());
-  if (parser == nullptr || parser->ErrorStartToken == nullptr) return nullptr;
   // Other recoveries (DROP of an unknown object kind) are statements of their own.
   auto* call = dynamic_cast<_TMssqlExecute*>(Statement->Root);
-  return call != nullptr && call->ExecKind == 3 ? parser->ErrorStartToken : nullptr;
+  return call != nullptr && call->ExecKind == 3 ? call->ProcNameToken : nullptr;
 }
 
 struct TResult {

@@ -101,24 +101,49 @@ bool TLzGrammarTables::FindAction(int32_t State, int32_t Symbol, int32_t& Action
   return false;
 }
 
-TLzActionIndex::TLzActionIndex(const TLzGrammarTables& ATables)
-    : Tables(ATables),
-      Symbols(static_cast<size_t>(ATables.ActionCount) + 1),
-      Values(static_cast<size_t>(ATables.ActionCount) + 1) {
-  std::vector<TLzYyPair> pairs;
-  for (int32_t s = 0; s < Tables.StateCount; ++s) {
-    const int32_t low = Tables.ActionLow[s];
-    const int32_t high = Tables.ActionHigh[s];
-    if (high < low) continue;
-    pairs.assign(Tables.Actions + low, Tables.Actions + high + 1);
-    std::stable_sort(pairs.begin(), pairs.end(),
-                     [](const TLzYyPair& A, const TLzYyPair& B) { return A.Symbol < B.Symbol; });
-    for (int32_t i = low; i <= high; ++i) {
-      Symbols[static_cast<size_t>(i)] = pairs[static_cast<size_t>(i - low)].Symbol;
-      Values[static_cast<size_t>(i)] = pairs[static_cast<size_t>(i - low)].Value;
+TLzPairIndex::TLzPairIndex(int32_t StateCount, const TLzYyPair* Pairs, int32_t PairCount,
+                           const int32_t* Low, const int32_t* High, bool Nonterminals)
+    : FStateCount(static_cast<uint32_t>(std::max(StateCount, 0))) {
+  // Keys below zero (a terminal among the gotos, a nonterminal among the
+  // actions) are never looked up.
+  auto keyOf = [Nonterminals](const TLzYyPair& P) { return Nonterminals ? -P.Symbol - 2 : P.Symbol; };
+  int32_t maxKey = 0;
+  for (int32_t i = 1; i <= PairCount; ++i) maxKey = std::max(maxKey, keyOf(Pairs[i]));
+  FMaxKey = static_cast<uint32_t>(maxKey);
+  FWordsPerState = (FMaxKey >> 6) + 1;
+  const size_t words = FStateCount * FWordsPerState;
+  FBits.assign(words, 0);
+  FFirstValue.assign(words, 0);
+  FValues.assign(static_cast<size_t>(std::max(PairCount, 0)), 0);
+  for (uint32_t s = 0; s < FStateCount; ++s) {
+    for (int32_t i = Low[s]; i <= High[s]; ++i) {
+      const int32_t key = keyOf(Pairs[i]);
+      if (key >= 0) FBits[s * FWordsPerState + (static_cast<uint32_t>(key) >> 6)] |= uint64_t{1} << (key & 63);
+    }
+  }
+  uint32_t next = 0;
+  for (size_t w = 0; w < words; ++w) {
+    FFirstValue[w] = next;
+    next += static_cast<uint32_t>(std::popcount(FBits[w]));
+  }
+  FValues.resize(next);
+  for (uint32_t s = 0; s < FStateCount; ++s) {
+    for (int32_t i = Low[s]; i <= High[s]; ++i) {
+      const int32_t key = keyOf(Pairs[i]);
+      if (key < 0) continue;
+      const size_t word = s * FWordsPerState + (static_cast<uint32_t>(key) >> 6);
+      const uint64_t bit = uint64_t{1} << (key & 63);
+      FValues[FFirstValue[word] + static_cast<uint32_t>(std::popcount(FBits[word] & (bit - 1)))] =
+          Pairs[i].Value;
     }
   }
 }
+
+TLzActionIndex::TLzActionIndex(const TLzGrammarTables& ATables)
+    : Actions(ATables.StateCount, ATables.Actions, ATables.ActionCount, ATables.ActionLow,
+              ATables.ActionHigh, false),
+      Gotos(ATables.StateCount, ATables.Gotos, ATables.GotoCount, ATables.GotoLow, ATables.GotoHigh,
+            true) {}
 
 const TLzActionIndex& TLzActionIndex::Of(const TLzGrammarTables& ATables) {
   static std::mutex guard;
@@ -127,23 +152,6 @@ const TLzActionIndex& TLzActionIndex::Of(const TLzGrammarTables& ATables) {
   std::unique_ptr<TLzActionIndex>& index = indexes[&ATables];
   if (!index) index = std::make_unique<TLzActionIndex>(ATables);
   return *index;
-}
-
-bool TLzActionIndex::Find(int32_t State, int32_t Symbol, int32_t& Action) const {
-  if (!Tables.IsState(State)) return false;
-  const int32_t* first = Symbols.data() + Tables.ActionLow[State];
-  const int32_t* last = Symbols.data() + Tables.ActionHigh[State] + 1;
-  if (last <= first) return false;
-  // A few pairs are read in a row; more are halved.
-  const int32_t* at = first;
-  if (last - first <= 8) {
-    while (at < last && *at < Symbol) ++at;
-  } else {
-    at = std::lower_bound(first, last, Symbol);
-  }
-  if (at == last || *at != Symbol) return false;
-  Action = Values[static_cast<size_t>(at - Symbols.data())];
-  return true;
 }
 
 bool TLzGrammarTables::FindGoto(int32_t State, int32_t Nonterminal, int32_t& Target) const {
@@ -203,6 +211,39 @@ int32_t TLzCustomParser::yyparse() {
 
 int32_t TLzCustomParser::FetchToken(bool /*SkipLayout*/) { return 0; }
 
+void TLzCustomParser::ForgetLastParse() {
+  RootNode = nullptr;
+  TokenList = nullptr;
+  TempSourceTokenList = nullptr;
+  Statement = nullptr;
+  EndTokenOwner = nullptr;
+  OnSyntaxError = nullptr;
+  OnBindVar = nullptr;
+  OnParserTokenError = nullptr;
+  OnParserToken = nullptr;
+  OnSubstitutionVarToken = nullptr;
+  ReferencedNodes.clear();
+  OwnedNodes.clear();
+  Position = 0;
+  PushbackToken = nullptr;
+  CurrentToken = nullptr;
+  Lookahead = -1;
+  ReportToken = nullptr;
+  LastShiftedToken = nullptr;
+  LastConsumedIndex = 0;
+  StatementFirstIndex = 0;
+  ErrorStartToken = nullptr;
+  RecoveryCountdown = 0;
+  ActionRequest = 0;
+  SkipRequest = false;
+  ReductionState = 0;
+  ReductionDepth = 0;
+  ReductionAction = 0;
+  ErrorText.clear();
+  TempNode1 = nullptr;
+  TempNode2 = nullptr;
+}
+
 TLz_Node* TLzCustomParser::NewNode(const TLzNodeClass& NodeClass, bool Keep) {
   // Most nodes of a parse are never printed: their printers are made when
   // first asked for.
@@ -210,7 +251,9 @@ TLz_Node* TLzCustomParser::NewNode(const TLzNodeClass& NodeClass, bool Keep) {
   std::unique_ptr<TLz_Node> node(TLz_Node::CreateNodeOfClass(NodeClass));
   node->SetStatement(Statement);
   node->SetDbVendor(DbVendor);
-  node->SetParser(this);
+  // Only the nodes the parser owns name it: a statement's nodes outlive a
+  // parser that is reused for the next statement.
+  if (Statement == nullptr) node->SetParser(this);
   if (!Keep) return node.release();
   TLz_Node* made = node.get();
   if (Statement != nullptr) {
@@ -584,8 +627,10 @@ void TLzTableParser::EnsureEndToken() {
     CurrentToken = last;
     return;
   }
-  // An owning list frees its tokens; otherwise the parser owns the end token.
-  auto* token = new TSourceToken(TokenList->OwnsTokens ? nullptr : this);
+  // An owning list frees its tokens; otherwise the parser (or the owner it
+  // is given) owns the end token.
+  TLzComponent* owner = EndTokenOwner != nullptr ? EndTokenOwner : this;
+  auto* token = new TSourceToken(TokenList->OwnsTokens ? nullptr : owner);
   token->TokenType = ttNotClassified;
   token->XPosition = -1;
   token->YPosition = -1;
@@ -654,17 +699,24 @@ int32_t TLzTableParser::RunParseLoop() {
   if (TLzCustomParser::yyparse() == -1) return Profile.EmptyResult;
 
   // The state stack of this call grows with the parse (a rule action may start
-  // another parse on the same parser); it is freed when the call ends.
-  std::vector<int32_t> states(kYyInitialStackSize + 1);
+  // another parse on the same parser); it is freed when the call ends, or kept
+  // for the next outermost call of a parser that keeps its stacks.
+  std::vector<int32_t> states;
+  const bool kept = KeepStacks && FStateStore == nullptr;
+  if (kept) states.swap(FKeptStates);
+  if (states.size() < kYyInitialStackSize + 1) states.resize(kYyInitialStackSize + 1);
   struct TReset {
     TLzTableParser& Self;
     int32_t* Outer;
     std::vector<int32_t>* OuterStore;
+    std::vector<int32_t>& States;
+    bool Kept;
     ~TReset() {
       Self.FStates = Outer;
       Self.FStateStore = OuterStore;
+      if (Kept) Self.FKeptStates.swap(States);
     }
-  } reset{*this, FStates, FStateStore};
+  } reset{*this, FStates, FStateStore, states, kept};
   FStateStore = &states;
   FStates = states.data();
 

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -85,22 +86,55 @@ struct TLzGrammarTables {
   const char* RuleText(int32_t Rule) const;
 };
 
-// A lookup index over a grammar's action pairs, made once per tables object:
-// each state's pairs copied in symbol order, so that a state with many pairs
-// is searched by halving. The tables themselves keep their order (the
-// expected-token hints list the pairs as the tables hold them).
+// A lookup index over one pair table (actions or gotos) that finds the value
+// of a state and a key in one step: each state has a bit per key (set for the
+// keys it has a pair for) and the values of its pairs in key order; the bits
+// below a key count its place. A terminal is its own key, nonterminal n has
+// key -n - 2.
+class TLzPairIndex {
+ public:
+  TLzPairIndex(int32_t StateCount, const TLzYyPair* Pairs, int32_t PairCount, const int32_t* Low,
+               const int32_t* High, bool Nonterminals);
+  bool Find(int32_t State, int32_t Key, int32_t& Value) const {
+    if (static_cast<uint32_t>(State) >= FStateCount || static_cast<uint32_t>(Key) > FMaxKey)
+      return false;
+    const size_t word = static_cast<size_t>(State) * FWordsPerState + (static_cast<uint32_t>(Key) >> 6);
+    const uint64_t bits = FBits[word];
+    const uint64_t bit = uint64_t{1} << (Key & 63);
+    if ((bits & bit) == 0) return false;
+    Value = FValues[FFirstValue[word] + static_cast<uint32_t>(std::popcount(bits & (bit - 1)))];
+    return true;
+  }
+
+ private:
+  uint32_t FStateCount = 0;
+  uint32_t FMaxKey = 0;
+  size_t FWordsPerState = 0;
+  // [state * FWordsPerState + key / 64]: the state's bits of those 64 keys,
+  // and the index in FValues of the first of their values.
+  std::vector<uint64_t> FBits;
+  std::vector<uint32_t> FFirstValue;
+  std::vector<int32_t> FValues;
+};
+
+// The lookup indexes of a grammar's action and goto pairs, made once per
+// tables object. The tables themselves keep their order (the expected-token
+// hints list the pairs as the tables hold them).
 class TLzActionIndex {
  public:
   explicit TLzActionIndex(const TLzGrammarTables& ATables);
   // The index of the tables, made at the first request (thread-safe).
   static const TLzActionIndex& Of(const TLzGrammarTables& ATables);
-  bool Find(int32_t State, int32_t Symbol, int32_t& Action) const;
+  bool Find(int32_t State, int32_t Symbol, int32_t& Action) const {
+    return Actions.Find(State, Symbol, Action);
+  }
+  bool FindGoto(int32_t State, int32_t Nonterminal, int32_t& Target) const {
+    return Gotos.Find(State, -Nonterminal - 2, Target);
+  }
 
  private:
-  const TLzGrammarTables& Tables;
-  // Index i holds a pair of the same state range as Tables.Actions[i].
-  std::vector<int32_t> Symbols;
-  std::vector<int32_t> Values;
+  TLzPairIndex Actions;
+  TLzPairIndex Gotos;
 };
 
 // One row of a token-name table (names of tokens in error hints).
@@ -237,6 +271,11 @@ class TLzCustomParser : public TLzComponent {
   void SetOnSubstitutionVar(TLzVariableTokenEvent Event) { OnSubstitutionVarToken = std::move(Event); }
   void SetOnSyntaxError(TLzSyntaxErrorEvent Event) { OnSyntaxError = std::move(Event); }
   void SetErrorText(const WideString& Text) { ErrorText = Text; }
+  // Lets go of everything the last parse left in the parser (tokens, nodes,
+  // the statement, the error text, the handlers), so that the next parse
+  // starts as on a new parser. The nodes the parser owns must have been taken
+  // out first (a reused parser would free them with its next parse).
+  void ForgetLastParse();
 
   // ---- Node factory (grammar actions) ----
   // A new node of the class with the parser's statement, vendor and parser.
@@ -291,6 +330,12 @@ class TLzCustomParser : public TLzComponent {
   std::vector<TLz_Node*> ReferencedNodes;
   uint8_t DbVendor = 0;
   uint8_t GrammarKind = 0;
+  // A parser reused for many statements keeps its stacks between parses
+  // (emptied, their room kept); else each parse frees them when it ends.
+  bool KeepStacks = false;
+  // Owner of the end token the loop adds to a token list that does not own
+  // its tokens; nil: the parser. A reused parser gives it to the statement.
+  TLzComponent* EndTokenOwner = nullptr;
   int32_t Position = 0;                       // index of the next token the feed examines
   TLzStatementLink* Statement = nullptr;   // statement being parsed, owner of the nodes made
   const TLzNodeBuilders* Builders = nullptr;  // expression builders, nil: none made
@@ -331,7 +376,7 @@ class TLzTableParser : public TLzCustomParser {
     return ActionIndex.Find(State, Symbol, Action);
   }
   bool FindGoto(int32_t State, int32_t Nonterminal, int32_t& Target) const {
-    return Tables.FindGoto(State, Nonterminal, Target);
+    return ActionIndex.FindGoto(State, Nonterminal, Target);
   }
   bool FindTokenName(int32_t Code, WideString& Word) const;
   bool FindExtraTokenName(int32_t Code, WideString& Word) const;
@@ -438,6 +483,8 @@ class TLzTableParser : public TLzCustomParser {
   // and the vector that holds it.
   int32_t* FStates = nullptr;
   std::vector<int32_t>* FStateStore = nullptr;
+  // The state stack kept between parses (KeepStacks).
+  std::vector<int32_t> FKeptStates;
 };
 
 // The typed layer: the value stack of the dialect's value record. The record
@@ -452,14 +499,25 @@ class TLzGrammarParser : public TLzTableParser {
 
   int32_t yyparse() override {
     // The value stack of the call, made small and grown with the parse; freed
-    // when the call ends, so a parsed statement keeps no stack.
+    // when the call ends, so a parsed statement keeps no stack. A parser that
+    // keeps its stacks lends the outermost call the stack of the last one.
     TFrame frame;
+    const bool kept = KeepStacks && FFrame == nullptr;
+    if (kept) frame.Values.swap(FKeptValues);
     frame.Values.resize(kYyInitialStackSize + 1);
     struct TReset {
       TLzGrammarParser& Self;
       TFrame* Outer;
-      ~TReset() { Self.FFrame = Outer; }
-    } reset{*this, FFrame};
+      TFrame& Frame;
+      bool Kept;
+      ~TReset() {
+        Self.FFrame = Outer;
+        if (!Kept) return;
+        // The entries name nodes and tokens of the statement just parsed.
+        Frame.Values.clear();
+        Self.FKeptValues.swap(Frame.Values);
+      }
+    } reset{*this, FFrame, frame, kept};
     FFrame = &frame;
     return RunParseLoop();
   }
@@ -500,4 +558,6 @@ class TLzGrammarParser : public TLzTableParser {
     return values[i];
   }
   TFrame* FFrame = nullptr;
+  // The value stack kept between parses (KeepStacks), empty.
+  std::vector<YYSType> FKeptValues;
 };

@@ -46,3 +46,27 @@ std::unique_ptr<TLzCustomParser> TLzParserFactory::CreatePlsqlParser() const {
   return dialect != nullptr ? parserfactory::WithVendor(dialect->CreatePlsqlParser(), Vendor)
                             : nullptr;
 }
+
+TLzRunParsers*& TLzRunParsers::Current() {
+  static thread_local TLzRunParsers* current = nullptr;
+  return current;
+}
+
+TLzRunParsers::TLoan::TLoan(uint8_t Vendor) {
+  TLzRunParsers* run = Current();
+  if (run == nullptr || run->FLent || run->Factory.Vendor != Vendor) return;
+  if (!run->FMade) {
+    run->FMade = true;
+    run->FSqlParser = run->Factory.CreateParser();
+    if (run->FSqlParser) run->FSqlParser->KeepStacks = true;
+  }
+  if (!run->FSqlParser) return;
+  run->FLent = true;
+  FRun = run;
+}
+
+TLzRunParsers::TLoan::~TLoan() {
+  if (FRun == nullptr) return;
+  FRun->FSqlParser->ForgetLastParse();
+  FRun->FLent = false;
+}

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/parserfactory.h"
 #include "core/tessaro.h"
 #include "statements/dbcmds.h"
 #include "statements/sqlstatement.h"
@@ -55,6 +56,8 @@ class TLzDriverStatementModel : public TLzDriverStatements {
 
  private:
   std::unique_ptr<TLzStatementList> FStatements;
+  // The parser the parse runs lend their statements, kept from run to run.
+  std::unique_ptr<TLzRunParsers> FRunParsers;
   // Statements taken out of the list by a client, freed with the run's.
   std::vector<std::unique_ptr<TCustomSqlStatement>> FTakenOut;
 };

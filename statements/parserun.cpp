@@ -1,8 +1,12 @@
 // The parse run of a driver: every statement of the last split parses its
-// tokens; the errors of those that fail are copied into the driver's table.
+// tokens with the run's parser; the errors of those that fail are copied into
+// the driver's table.
 #include "statements/driverstmts.h"
 
 void TLzDriverStatementModel::ParseStatements() {
+  // One parser serves every statement of the run (see TLzRunParsers).
+  if (!FRunParsers) FRunParsers = std::make_unique<TLzRunParsers>(Driver.GetVendor());
+  TLzRunParsers::TScope scope(*FRunParsers);
   for (int i = 0; i < FStatements->Count(); ++i) {
     TCustomSqlStatement* statement = FStatements->GetStatements(i);
     const int32_t result = statement->ParseStatement(nullptr, false);

@@ -6,6 +6,7 @@
 #include "statements/stmtclasses.h"
 
 #include <new>
+#include <optional>
 #include <string>
 #include <unordered_set>
 
@@ -56,20 +57,37 @@ void TCustomSqlStatement::EnsureParser() {
   Parser = ParserFactory->CreateParser();
   // The PL/SQL parser beside the SQL one (Oracle).
   if (!PlsqlParser) PlsqlParser = ParserFactory->CreatePlsqlParser();
-  auto sink = [this](uint8_t Kind, const WideString& Hint, const WideString& TokenText,
-                     int32_t Line, int32_t Column) {
-    return AddSyntaxError(Kind, Hint, TokenText, Line, Column);
-  };
-  if (PlsqlParser) PlsqlParser->SetOnSyntaxError(sink);
-  // The grammar actions build the expressions of the statement model.
-  if (PlsqlParser) PlsqlParser->Builders = &StatementNodeBuilders();
-  if (!Parser) return;
-  Parser->Builders = &StatementNodeBuilders();
-  Parser->SetOnSyntaxError(sink);
-  if (OnParserToken) Parser->SetOnParserToken(OnParserToken.Get());
-  if (OnParserTokenError) Parser->SetOnParserTokenError(OnParserTokenError);
-  if (OnBindVar) Parser->SetOnBindVar(OnBindVar.Get());
-  if (OnSubstitutionVarToken) Parser->SetOnSubstitutionVar(OnSubstitutionVarToken.Get());
+  if (PlsqlParser) {
+    PlsqlParser->SetOnSyntaxError(ErrorSink());
+    // The grammar actions build the expressions of the statement model.
+    PlsqlParser->Builders = &StatementNodeBuilders();
+  }
+  if (Parser) WireParser(*Parser);
+}
+
+TLzSyntaxErrorEvent TCustomSqlStatement::ErrorSink() {
+  return [this](uint8_t Kind, const WideString& Hint, const WideString& TokenText, int32_t Line,
+                int32_t Column) { return AddSyntaxError(Kind, Hint, TokenText, Line, Column); };
+}
+
+void TCustomSqlStatement::WireParser(TLzCustomParser& P) {
+  P.Builders = &StatementNodeBuilders();
+  P.SetOnSyntaxError(ErrorSink());
+  if (OnParserToken) P.SetOnParserToken(OnParserToken.Get());
+  if (OnParserTokenError) P.SetOnParserTokenError(OnParserTokenError);
+  if (OnBindVar) P.SetOnBindVar(OnBindVar.Get());
+  if (OnSubstitutionVarToken) P.SetOnSubstitutionVar(OnSubstitutionVarToken.Get());
+}
+
+void TCustomSqlStatement::TakeParserNodes(TLzCustomParser& P) noexcept {
+  if (P.OwnedNodes.empty()) return;
+  try {
+    OwnedNodes.reserve(OwnedNodes.size() + P.OwnedNodes.size());
+  } catch (...) {
+    return;  // they stay with the parser, which frees them with its next parse
+  }
+  for (auto& node : P.OwnedNodes) OwnedNodes.push_back(std::move(node));
+  P.OwnedNodes.clear();
 }
 
 TCustomSqlStatement::~TCustomSqlStatement() {
@@ -337,28 +355,52 @@ int32_t TCustomSqlStatement::DoCheckSyntax() {
         dialect->RetypeTokens(TokenizedTokens);
     }
     if (SourceTokenList.GetCount() == 0 && TokenizedTokens.GetCount() == 0) return result;
-    EnsureParser();
-    if (!Parser) {
+    // A statement without a parser of its own parses with the driver run's
+    // when it can (the parser goes back cleared when the check ends), else
+    // makes its own and keeps it.
+    TLzCustomParser* parser = Parser.get();
+    std::optional<TLzRunParsers::TLoan> loan;
+    if (parser == nullptr) {
+      loan.emplace(DbVendor);
+      parser = loan->Parser();
+      if (parser != nullptr) {
+        WireParser(*parser);
+        // The end token the parse may add stays with the statement.
+        parser->EndTokenOwner = this;
+      }
+    }
+    if (parser == nullptr) {
+      EnsureParser();
+      parser = Parser.get();
+    }
+    if (parser == nullptr) {
       // Recorded as a fault would be, without throwing one for every statement of a
       // dialect whose grammar is not available.
       AddError(1, u"No parser for vendor " + IntText(DbVendor), u"fatal error 100090", -1, -1);
       return result;
     }
 
-    Parser->TokenList = SourceTokenList.GetCount() > 0 ? &SourceTokenList : &TokenizedTokens;
-    Parser->SetTempSourceTokenList(&*TempSourceTokenList);
-    Parser->Position = 0;
-    Parser->Statement = this;
-    Parser->DbVendor = DbVendor;
+    parser->TokenList = SourceTokenList.GetCount() > 0 ? &SourceTokenList : &TokenizedTokens;
+    parser->SetTempSourceTokenList(&*TempSourceTokenList);
+    parser->Position = 0;
+    parser->Statement = this;
+    parser->DbVendor = DbVendor;
     ClearOwnedNodes();
     ClearVariables(Params);
 
-    const int32_t parsed = Parser->yyparse();
+    // Nodes the parse left with the parser (subquery statements) belong to the
+    // statement's result: they come over before the parser is given back.
+    struct TTakeNodes {
+      TCustomSqlStatement& Self;
+      TLzCustomParser& From;
+      ~TTakeNodes() { Self.TakeParserNodes(From); }
+    } takeNodes{*this, *parser};
+    const int32_t parsed = parser->yyparse();
     result = parsed;
     TCustomSqlStatement* root = GetRootStatement();
     if (parsed == 0 && root->ErrorCount == 0) {
       const TLzStatementDialect* dialect = TLzStatementDialect::Of(DbVendor);
-      Root = dialect != nullptr ? dialect->StatementRoot(Parser->RootNode) : Parser->RootNode;
+      Root = dialect != nullptr ? dialect->StatementRoot(parser->RootNode) : parser->RootNode;
       // A parse that ends without a tree has failed even when nothing was reported.
       if (Root == nullptr) {
         AddError(1, u"the parser returned no statement", u"fatal error 100090", -1, -1);
@@ -366,12 +408,12 @@ int32_t TCustomSqlStatement::DoCheckSyntax() {
       }
       return result;
     }
-    Parser->RootNode = nullptr;
+    parser->RootNode = nullptr;
     // A failed parse always leaves an error behind (nothing to parse is no failure).
     if (parsed != 0 && parsed != -1 && root->ErrorCount == 0) {
-      WideString hint = Parser->ErrorText.empty()
+      WideString hint = parser->ErrorText.empty()
                             ? u"the parse failed with result " + IntText(parsed)
-                            : Parser->ErrorText;
+                            : parser->ErrorText;
       AddError(1, hint, u"fatal error 100090", -1, -1);
     }
     return root->ErrorCount;

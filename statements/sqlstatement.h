@@ -421,6 +421,12 @@ class TCustomSqlStatement : public TLz_Node, public TLzStatementLink, public TLz
   // Makes the parsers of the vendor, wired to the error sink and the handlers,
   // unless there is already a parser.
   void EnsureParser();
+  // The error sink of the statement's parses, and a parser wired to it, to
+  // the node builders and to the statement's handlers.
+  TLzSyntaxErrorEvent ErrorSink();
+  void WireParser(TLzCustomParser& P);
+  // Takes the nodes the parser keeps for the statement into OwnedNodes.
+  void TakeParserNodes(TLzCustomParser& P) noexcept;
   // Records a fault of the syntax check as fatal error 100090 without raising:
   // when memory is short, the parse's nodes go first to make room, and an error
   // whose texts still cannot be made is counted without them.

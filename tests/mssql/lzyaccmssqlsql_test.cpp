@@ -87,6 +87,21 @@ TEST(MssqlParser, ActionIndexAnswersAsTheTables) {
   int32_t action = 0;
   EXPECT_FALSE(index.Find(-1, 301, action));
   EXPECT_FALSE(index.Find(t.StateCount, 301, action));
+  // Likewise every goto pair, and the nonterminals around it.
+  for (int32_t s = 0; s < t.StateCount; ++s) {
+    for (int32_t i = t.GotoLow[s]; i <= t.GotoHigh[s]; ++i) {
+      for (int32_t symbol : {t.Gotos[i].Symbol - 1, t.Gotos[i].Symbol, t.Gotos[i].Symbol + 1}) {
+        int32_t fromTables = 0, fromIndex = 0;
+        const bool inTables = t.FindGoto(s, symbol, fromTables);
+        ASSERT_EQ(index.FindGoto(s, symbol, fromIndex), inTables) << s << " " << symbol;
+        if (inTables) {
+          ASSERT_EQ(fromIndex, fromTables) << s << " " << symbol;
+        }
+      }
+    }
+  }
+  EXPECT_FALSE(index.FindGoto(-1, -2, action));
+  EXPECT_FALSE(index.FindGoto(0, 5, action));
 }
 
 TEST(MssqlParser, TokenNames) {
