@@ -107,7 +107,9 @@
   TAG(ntMssqlCommit, 134)                                                                              \
   TAG(ntMssqlRollback, 135)                                                                            \
   TAG(ntMssqlSaveTran, 136)                                                                            \
-  TAG(ntMssqlWaitFor, 150)
+  TAG(ntMssqlWaitFor, 150)                                                                             \
+  /* A CREATE SCHEMA stub while it collects the statements it holds */                                 \
+  TAG(ntMssqlSchemaCollecting, 157)
 // clang-format on
 
 LZ_NODE_TAG_ENUM(TLzMssqlNodeTag, TESSARO_MSSQL_NODES)

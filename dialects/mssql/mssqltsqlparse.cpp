@@ -16,7 +16,11 @@ namespace mssqltsqlparse {
 
 using namespace mssql;
 
-bool IsDummyTag(uint16_t Tag) { return Tag == 89 || (Tag >= 148 && Tag <= 154); }
+// The kinds of _TMssqlDummyStmt whose statement words are collected raw (DBCC
+// through READTEXT are one run of tags).
+bool IsDummyTag(uint16_t Tag) {
+  return Tag == ntMssqlDummyStmt || (Tag >= ntMssqlDbcc && Tag <= ntMssqlReadText);
+}
 
 // Whether a statement that starts at T ends the collection into Node. Kept
 // inside: a statement word directly after WITH (ALTER DATABASE ... WITH
@@ -28,15 +32,15 @@ bool EndsCollection(TLz_Node* Node, int32_t Type, const TSourceToken* Prev, bool
   if (Prev != nullptr && Prev->TokenCode == kwWITH) return false;
   const uint16_t tag = Node->Nodetype;
   // CREATE SCHEMA holds its CREATE TABLE, CREATE VIEW and GRANT statements.
-  if (tag == 157) return false;
-  if (tag == 152 && !SeenToOrFrom) return false;
+  if (tag == ntMssqlSchemaCollecting) return false;
+  if (tag == ntMssqlRevoke && !SeenToOrFrom) return false;
   // DROP <kind> IF EXISTS: the IF belongs to the DROP, as the recogniser reads it.
   if (Type == stMssqlIf && Prev != nullptr) {
     TSourceTokenList* own = Node->GetTokenList();
     if (own->GetCount() == 2 && own->GetSourceTokens(0)->TokenCode == kwDROP && own->GetSourceTokens(1) == Prev)
       return false;
   }
-  if (tag == 156 && Type == stMssqlSet) {
+  if (tag == ntMssqlStmtStub && Type == stMssqlSet) {
     TSourceTokenList* own = Node->GetTokenList();
     if (own->GetCount() > 0 && own->GetSourceTokens(0)->TokenCode == kwALTER) return false;
   }
@@ -54,7 +58,7 @@ void TLzParserMssqlSql::CollectRawTokens(TLz_Node* Node, TSourceToken* First) {
   // A look-ahead the loop already read is the first token to look at. After
   // DROP and the error token, the word that recovery dropped is read again.
   bool pending = Lookahead >= 0;
-  if (tag == 133 && !pending) Position = std::max(Position - 1, 0);
+  if (tag == ntMssqlDropError && !pending) Position = std::max(Position - 1, 0);
   const TSourceToken* prev = First;
   bool seenToOrFrom = false;
   int depth = 0;
@@ -216,9 +220,9 @@ TLz_Node* TLzParserMssqlSql::SchemaStub(TSourceToken* Create, TSourceToken* Sche
   auto* n = NewNode<_TMssqlStmtStub>();
   AddTokens(n, {Create, Schema});
   // Collected up to ';' or the end of the input, through any statement words.
-  n->Nodetype = 157;
+  n->Nodetype = ntMssqlSchemaCollecting;
   CollectRawTokens(n, Schema);
-  n->Nodetype = 156;
+  n->Nodetype = ntMssqlStmtStub;
   return n;
 }
 
