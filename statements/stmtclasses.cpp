@@ -28,17 +28,11 @@ constexpr size_t ClassCount = static_cast<size_t>(TLzStmtClass::Count);
 static_assert(std::size(ClassRows) == ClassCount, "one row per statement class");
 
 // The classes of the statement library itself.
-constexpr TLzStatementCreators OwnCreators = [] {
-  TLzStatementCreators creators{};
-#define TESSARO_STATEMENT_CLASS LZ_STATEMENT_CREATOR_ROW
-#define TESSARO_STATEMENT_START LZ_STATEMENT_NO_ROW
-#define TESSARO_STATEMENT_NODE(...)
-#include "statements/stmtclasses.inc"
-#undef TESSARO_STATEMENT_CLASS
-#undef TESSARO_STATEMENT_START
-#undef TESSARO_STATEMENT_NODE
-  return creators;
-}();
+#define TESSARO_CLASS_LIST "statements/stmtclasses.inc"
+constexpr TLzStatementCreators OwnCreators =
+#include "statements/classcreators.inc"
+    ;
+#undef TESSARO_CLASS_LIST
 
 const TClassRow& Row(TLzStmtClass Class) {
   return ClassRows[static_cast<size_t>(Class) < ClassCount ? static_cast<size_t>(Class) : 0];

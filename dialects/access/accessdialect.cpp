@@ -23,15 +23,11 @@ int32_t TMsaccessDialect::SplitStatements(TLzDriverStatementModel& Model) const 
 
 // The built classes of the Access list, else those of SQL Server.
 TLzStatementCreator TMsaccessDialect::ClassCreator(TLzStmtClass Class) const {
-  static constexpr TLzStatementCreators creators = [] {
-    TLzStatementCreators creators{};
-#define TESSARO_STATEMENT_CLASS LZ_STATEMENT_CREATOR_ROW
-#define TESSARO_STATEMENT_START LZ_STATEMENT_NO_ROW
-#include "dialects/access/accessstmtclasses.inc"
-#undef TESSARO_STATEMENT_CLASS
-#undef TESSARO_STATEMENT_START
-    return creators;
-  }();
+#define TESSARO_CLASS_LIST "dialects/access/accessstmtclasses.inc"
+  static constexpr TLzStatementCreators creators =
+#include "statements/classcreators.inc"
+      ;
+#undef TESSARO_CLASS_LIST
   if (TLzStatementCreator own = StatementCreatorAt(creators, Class)) return own;
   return MssqlDialect().ClassCreator(Class);
 }

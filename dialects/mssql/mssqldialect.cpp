@@ -264,17 +264,11 @@ void TMssqlDialect::RetypeTokens(TSourceTokenList& Tokens) const {
 
 // The built classes of the dialect's list, else the shared ones.
 TLzStatementCreator TMssqlDialect::ClassCreator(TLzStmtClass Class) const {
-  static constexpr TLzStatementCreators creators = [] {
-    TLzStatementCreators creators{};
-#define TESSARO_STATEMENT_CLASS LZ_STATEMENT_CREATOR_ROW
-#define TESSARO_STATEMENT_START LZ_STATEMENT_NO_ROW
-#define TESSARO_STATEMENT_NODE(...)
-#include "dialects/mssql/mssqlstmtclasses.inc"
-#undef TESSARO_STATEMENT_CLASS
-#undef TESSARO_STATEMENT_START
-#undef TESSARO_STATEMENT_NODE
-    return creators;
-  }();
+#define TESSARO_CLASS_LIST "dialects/mssql/mssqlstmtclasses.inc"
+  static constexpr TLzStatementCreators creators =
+#include "statements/classcreators.inc"
+      ;
+#undef TESSARO_CLASS_LIST
   if (TLzStatementCreator own = StatementCreatorAt(creators, Class)) return own;
   return TLzStatementDialect::ClassCreator(Class);
 }

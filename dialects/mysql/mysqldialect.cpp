@@ -31,15 +31,11 @@ int32_t TMysqlDialect::SplitStatements(TLzDriverStatementModel& Model) const {
 
 // The built classes of the dialect's list, else the shared ones.
 TLzStatementCreator TMysqlDialect::ClassCreator(TLzStmtClass Class) const {
-  static constexpr TLzStatementCreators creators = [] {
-    TLzStatementCreators creators{};
-#define TESSARO_STATEMENT_CLASS LZ_STATEMENT_CREATOR_ROW
-#define TESSARO_STATEMENT_START LZ_STATEMENT_NO_ROW
-#include "dialects/mysql/mysqlstmtclasses.inc"
-#undef TESSARO_STATEMENT_CLASS
-#undef TESSARO_STATEMENT_START
-    return creators;
-  }();
+#define TESSARO_CLASS_LIST "dialects/mysql/mysqlstmtclasses.inc"
+  static constexpr TLzStatementCreators creators =
+#include "statements/classcreators.inc"
+      ;
+#undef TESSARO_CLASS_LIST
   if (TLzStatementCreator own = StatementCreatorAt(creators, Class)) return own;
   return TLzStatementDialect::ClassCreator(Class);
 }

@@ -115,15 +115,11 @@ void TOracleDialect::Tokenize(TCustomTessaro& Driver) const {
 
 // The built classes of the dialect's list, else the shared ones.
 TLzStatementCreator TOracleDialect::ClassCreator(TLzStmtClass Class) const {
-  static constexpr TLzStatementCreators creators = [] {
-    TLzStatementCreators creators{};
-#define TESSARO_STATEMENT_CLASS LZ_STATEMENT_CREATOR_ROW
-#define TESSARO_STATEMENT_START LZ_STATEMENT_NO_ROW
-#include "dialects/oracle/oraclestmtclasses.inc"
-#undef TESSARO_STATEMENT_CLASS
-#undef TESSARO_STATEMENT_START
-    return creators;
-  }();
+#define TESSARO_CLASS_LIST "dialects/oracle/oraclestmtclasses.inc"
+  static constexpr TLzStatementCreators creators =
+#include "statements/classcreators.inc"
+      ;
+#undef TESSARO_CLASS_LIST
   if (TLzStatementCreator own = StatementCreatorAt(creators, Class)) return own;
   return TLzStatementDialect::ClassCreator(Class);
 }
