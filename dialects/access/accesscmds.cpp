@@ -22,18 +22,13 @@ void TMsaccessDialect::BuildCmds(TLzSqlCmds& Cmds, TLzSqlCmds::TLzCmdTable Which
 namespace accesscmds {
 
 // The creator's type-to-class steps: those of SQL Server with the Access ones.
-constexpr TLzStartSteps AccessSteps = [] {
-  TLzStartSteps steps{};
-#define TESSARO_STATEMENT_CLASS LZ_STATEMENT_NO_ROW
-#define TESSARO_STATEMENT_START LZ_STATEMENT_START_ROW
-#define TESSARO_STATEMENT_NODE(...)
-#include "dialects/mssql/mssqlstmtclasses.inc"
-#include "dialects/access/accessstmtclasses.inc"
-#undef TESSARO_STATEMENT_CLASS
-#undef TESSARO_STATEMENT_START
-#undef TESSARO_STATEMENT_NODE
-  return steps;
-}();
+#define TESSARO_BASE_CLASS_LIST "dialects/mssql/mssqlstmtclasses.inc"
+#define TESSARO_CLASS_LIST "dialects/access/accessstmtclasses.inc"
+constexpr TLzStartSteps AccessSteps =
+#include "statements/startsteps.inc"
+    ;
+#undef TESSARO_BASE_CLASS_LIST
+#undef TESSARO_CLASS_LIST
 
 }  // namespace accesscmds
 

@@ -184,16 +184,13 @@ const TLzCmdDef Db2CmdDefs[] = {
 };
 
 // The creator's type-to-class steps: the shared ones and the dialect's.
-constexpr TLzStartSteps Db2Steps = [] {
-  TLzStartSteps steps{};
-#define TESSARO_STATEMENT_CLASS LZ_STATEMENT_NO_ROW
-#define TESSARO_STATEMENT_START LZ_STATEMENT_START_ROW
-#include "statements/stmtclasses.inc"
-#include "dialects/db2/db2stmtclasses.inc"
-#undef TESSARO_STATEMENT_CLASS
-#undef TESSARO_STATEMENT_START
-  return steps;
-}();
+#define TESSARO_BASE_CLASS_LIST "statements/stmtclasses.inc"
+#define TESSARO_CLASS_LIST "dialects/db2/db2stmtclasses.inc"
+constexpr TLzStartSteps Db2Steps =
+#include "statements/startsteps.inc"
+    ;
+#undef TESSARO_BASE_CLASS_LIST
+#undef TESSARO_CLASS_LIST
 
 // VALUES between statements starts a query; a script-options line is a
 // statement of its own.

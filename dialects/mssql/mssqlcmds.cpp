@@ -377,17 +377,11 @@ bool IsMssqlRoutineType(int Type) {
 }
 
 const TLzStartSteps& MssqlStartSteps() {
-  static constexpr TLzStartSteps steps = [] {
-    TLzStartSteps steps{};
-#define TESSARO_STATEMENT_CLASS LZ_STATEMENT_NO_ROW
-#define TESSARO_STATEMENT_START LZ_STATEMENT_START_ROW
-#define TESSARO_STATEMENT_NODE(...)
-#include "dialects/mssql/mssqlstmtclasses.inc"
-#undef TESSARO_STATEMENT_CLASS
-#undef TESSARO_STATEMENT_START
-#undef TESSARO_STATEMENT_NODE
-    return steps;
-  }();
+#define TESSARO_CLASS_LIST "dialects/mssql/mssqlstmtclasses.inc"
+  static constexpr TLzStartSteps steps =
+#include "statements/startsteps.inc"
+      ;
+#undef TESSARO_CLASS_LIST
   return steps;
 }
 

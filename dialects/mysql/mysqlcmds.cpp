@@ -214,16 +214,13 @@ const TLzCmdDef MySqlCmdDefs[] = {
 };
 
 // The creator's type-to-class steps: the shared ones and the dialect's.
-constexpr TLzStartSteps MysqlSteps = [] {
-  TLzStartSteps steps{};
-#define TESSARO_STATEMENT_CLASS LZ_STATEMENT_NO_ROW
-#define TESSARO_STATEMENT_START LZ_STATEMENT_START_ROW
-#include "statements/stmtclasses.inc"
-#include "dialects/mysql/mysqlstmtclasses.inc"
-#undef TESSARO_STATEMENT_CLASS
-#undef TESSARO_STATEMENT_START
-  return steps;
-}();
+#define TESSARO_BASE_CLASS_LIST "statements/stmtclasses.inc"
+#define TESSARO_CLASS_LIST "dialects/mysql/mysqlstmtclasses.inc"
+constexpr TLzStartSteps MysqlSteps =
+#include "statements/startsteps.inc"
+    ;
+#undef TESSARO_BASE_CLASS_LIST
+#undef TESSARO_CLASS_LIST
 
 }  // namespace mysqlcmds
 

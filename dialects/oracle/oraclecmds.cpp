@@ -193,16 +193,13 @@ const TLzCmdDef OracleCmdDefs[] = {
 };
 
 // The creator's type-to-class steps: the shared ones and the dialect's.
-constexpr TLzStartSteps OracleSteps = [] {
-  TLzStartSteps steps{};
-#define TESSARO_STATEMENT_CLASS LZ_STATEMENT_NO_ROW
-#define TESSARO_STATEMENT_START LZ_STATEMENT_START_ROW
-#include "statements/stmtclasses.inc"
-#include "dialects/oracle/oraclestmtclasses.inc"
-#undef TESSARO_STATEMENT_CLASS
-#undef TESSARO_STATEMENT_START
-  return steps;
-}();
+#define TESSARO_BASE_CLASS_LIST "statements/stmtclasses.inc"
+#define TESSARO_CLASS_LIST "dialects/oracle/oraclestmtclasses.inc"
+constexpr TLzStartSteps OracleSteps =
+#include "statements/startsteps.inc"
+    ;
+#undef TESSARO_BASE_CLASS_LIST
+#undef TESSARO_CLASS_LIST
 
 // The starts of PL/SQL units that no pattern names, between statements.
 TCustomSqlStatement* PlsqlUnitStart(TLzSqlCmds& Cmds, TSourceToken* Token, uint8_t Vendor,
