@@ -2,6 +2,8 @@
 // dialects/mssql/lzyaccmssqlsql.y, fed by the SQL Server scanner.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <memory>
 
 #include "core/parserfactory.h"
@@ -70,16 +72,35 @@ TEST(MssqlParser, ActionIndexAnswersAsTheTables) {
   const TLzGrammarTables& t = MssqlSqlTables;
   const TLzActionIndex& index = TLzActionIndex::Of(t);
   EXPECT_EQ(&index, &TLzActionIndex::Of(t));  // made once
-  // Every pair of every state is found with its action; symbols between and
-  // around them are not found.
-  for (int32_t s = 0; s < t.StateCount; ++s) {
-    for (int32_t i = t.ActionLow[s]; i <= t.ActionHigh[s]; ++i) {
-      for (int32_t symbol : {t.Actions[i].Symbol - 1, t.Actions[i].Symbol, t.Actions[i].Symbol + 1}) {
-        int32_t fromTables = 0, fromIndex = 0;
-        const bool inTables = t.FindAction(s, symbol, fromTables);
-        ASSERT_EQ(index.Find(s, symbol, fromIndex), inTables) << s << " " << symbol;
-        if (inTables) {
-          ASSERT_EQ(fromIndex, fromTables) << s << " " << symbol;
+  // Every action and goto pair of every state is found with its value; symbols
+  // between and around them are not found.
+  using TFind = std::function<bool(int32_t, int32_t, int32_t&)>;
+  const struct {
+    const char* Kind;
+    const TLzYyPair* Pairs;
+    const int32_t* Low;
+    const int32_t* High;
+    TFind InTables;
+    TFind InIndex;
+  } tables[] = {
+      {"action", t.Actions, t.ActionLow, t.ActionHigh,
+       [&](int32_t s, int32_t x, int32_t& v) { return t.FindAction(s, x, v); },
+       [&](int32_t s, int32_t x, int32_t& v) { return index.Find(s, x, v); }},
+      {"goto", t.Gotos, t.GotoLow, t.GotoHigh,
+       [&](int32_t s, int32_t x, int32_t& v) { return t.FindGoto(s, x, v); },
+       [&](int32_t s, int32_t x, int32_t& v) { return index.FindGoto(s, x, v); }},
+  };
+  for (const auto& table : tables) {
+    for (int32_t s = 0; s < t.StateCount; ++s) {
+      for (int32_t i = table.Low[s]; i <= table.High[s]; ++i) {
+        const int32_t at = table.Pairs[i].Symbol;
+        for (int32_t symbol : {at - 1, at, at + 1}) {
+          int32_t fromTables = 0, fromIndex = 0;
+          const bool inTables = table.InTables(s, symbol, fromTables);
+          ASSERT_EQ(table.InIndex(s, symbol, fromIndex), inTables) << table.Kind << " " << s << " " << symbol;
+          if (inTables) {
+            ASSERT_EQ(fromIndex, fromTables) << table.Kind << " " << s << " " << symbol;
+          }
         }
       }
     }
@@ -87,19 +108,6 @@ TEST(MssqlParser, ActionIndexAnswersAsTheTables) {
   int32_t action = 0;
   EXPECT_FALSE(index.Find(-1, 301, action));
   EXPECT_FALSE(index.Find(t.StateCount, 301, action));
-  // Likewise every goto pair, and the nonterminals around it.
-  for (int32_t s = 0; s < t.StateCount; ++s) {
-    for (int32_t i = t.GotoLow[s]; i <= t.GotoHigh[s]; ++i) {
-      for (int32_t symbol : {t.Gotos[i].Symbol - 1, t.Gotos[i].Symbol, t.Gotos[i].Symbol + 1}) {
-        int32_t fromTables = 0, fromIndex = 0;
-        const bool inTables = t.FindGoto(s, symbol, fromTables);
-        ASSERT_EQ(index.FindGoto(s, symbol, fromIndex), inTables) << s << " " << symbol;
-        if (inTables) {
-          ASSERT_EQ(fromIndex, fromTables) << s << " " << symbol;
-        }
-      }
-    }
-  }
   EXPECT_FALSE(index.FindGoto(-1, -2, action));
   EXPECT_FALSE(index.FindGoto(0, 5, action));
 }
