@@ -40,7 +40,10 @@ function(tessaro_library target)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
   add_library(${target} STATIC ${srcs} ${ARG_SOURCES})
-  target_include_directories(${target} PUBLIC "${CMAKE_SOURCE_DIR}" "${CMAKE_CURRENT_BINARY_DIR}")
+  # Installed, the headers are under include/tessaro (cmake/TessaroInstall.cmake).
+  target_include_directories(${target} PUBLIC "$<BUILD_INTERFACE:${CMAKE_SOURCE_DIR}>"
+                                              "$<BUILD_INTERFACE:${CMAKE_CURRENT_BINARY_DIR}>")
+  target_compile_features(${target} PUBLIC cxx_std_20)
   if(ARG_DEPENDS)
     target_link_libraries(${target} PUBLIC ${ARG_DEPENDS})
   endif()

@@ -1,0 +1,97 @@
+# Installs BUILD into WORK/prefix, then checks that a project that sees only
+# that prefix builds and runs (the arguments are set in CMakeLists.txt).
+set(prefix "${WORK}/prefix")
+file(REMOVE_RECURSE "${WORK}")
+file(MAKE_DIRECTORY "${WORK}")
+
+# Runs the command; fails the test with its output unless it exits with 0.
+# Its standard output is left in run_output.
+function(run what)
+  execute_process(COMMAND ${ARGN} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "${what} failed (${rc}):\n${out}\n${err}")
+  endif()
+  set(run_output "${out}" PARENT_SCOPE)
+endfunction()
+
+run("cmake --install" "${CMAKE_COMMAND}" --install "${BUILD}" --prefix "${prefix}")
+
+# The package files name paths relative to themselves, nothing of the trees
+# they were made from.
+file(GLOB package_files "${prefix}/${LIBDIR}/cmake/Tessaro/*.cmake" "${prefix}/${LIBDIR}/pkgconfig/*.pc")
+if(NOT package_files)
+  message(FATAL_ERROR "no package files under ${prefix}/${LIBDIR}")
+endif()
+foreach(file IN LISTS package_files)
+  file(READ "${file}" text)
+  foreach(tree "${BUILD}" "${SOURCE}")
+    string(FIND "${text}" "${tree}" at)
+    if(NOT at EQUAL -1)
+      message(FATAL_ERROR "${file} names ${tree}")
+    endif()
+  endforeach()
+endforeach()
+
+# The consumer through the CMake package, which it must find in the prefix.
+set(consumer "${SOURCE}/examples/consumer")
+set(launcher "")
+if(LAUNCHER)
+  set(launcher "-DCMAKE_CXX_COMPILER_LAUNCHER=${LAUNCHER}")
+endif()
+run("configuring the consumer" "${CMAKE_COMMAND}" -S "${consumer}" -B "${WORK}/consumer"
+    -G "${GENERATOR}" "-DCMAKE_MAKE_PROGRAM=${MAKE_PROGRAM}" "-DCMAKE_BUILD_TYPE=${BUILD_TYPE}"
+    "-DCMAKE_CXX_COMPILER=${CXX}" "-DCMAKE_CXX_FLAGS=${CXX_FLAGS}" ${launcher}
+    "-DCMAKE_PREFIX_PATH=${prefix}" -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF)
+file(STRINGS "${WORK}/consumer/CMakeCache.txt" package_dir REGEX "^Tessaro_DIR:")
+if(NOT package_dir MATCHES "=${prefix}/")
+  message(FATAL_ERROR "the consumer found the package elsewhere: ${package_dir}")
+endif()
+run("building the consumer" "${CMAKE_COMMAND}" --build "${WORK}/consumer")
+run("the consumer" "${WORK}/consumer/tessaro_consumer")
+set(output "${run_output}")
+
+# Every dialect reports its error count; SQL Server parses the text and formats it.
+string(REPLACE "," ";" dialects "${DIALECTS}")
+foreach(dialect IN LISTS dialects)
+  if(NOT output MATCHES "(^|\n)${dialect}: error count [0-9]+\n")
+    message(FATAL_ERROR "no error count of ${dialect} in the consumer's output:\n${output}")
+  endif()
+endforeach()
+if(NOT output MATCHES "(^|\n)mssql: error count 0\nSELECT [^\n]*\n")
+  message(FATAL_ERROR "SQL Server did not parse and format the text:\n${output}")
+endif()
+
+# The same program through the pkg-config file: compiled (with the compiler
+# cache) and linked with the flags it gives.
+if(PKG_CONFIG)
+  set(ENV{PKG_CONFIG_PATH} "${prefix}/${LIBDIR}/pkgconfig")
+  run("pkg-config --cflags" "${PKG_CONFIG}" --cflags tessaro)
+  separate_arguments(cflags UNIX_COMMAND "${run_output}")
+  run("pkg-config --libs" "${PKG_CONFIG}" --libs tessaro)
+  separate_arguments(libs UNIX_COMMAND "${run_output}")
+  separate_arguments(cxx_flags UNIX_COMMAND "${CXX_FLAGS}")
+  run("compiling the consumer with pkg-config" ${LAUNCHER} "${CXX}" ${cxx_flags} -std=c++20 ${cflags}
+      -c "${consumer}/consumer.cpp" -o "${WORK}/consumer_pc.o")
+  run("linking the consumer with pkg-config" "${CXX}" ${cxx_flags} "${WORK}/consumer_pc.o" ${libs}
+      -o "${WORK}/consumer_pc")
+  run("the consumer built with pkg-config" "${WORK}/consumer_pc")
+  if(NOT run_output STREQUAL output)
+    message(FATAL_ERROR "the pkg-config build printed\n${run_output}\nthe CMake build\n${output}")
+  endif()
+endif()
+
+# The installed client registers the installed server and parses through it.
+set(ENV{TESSARO_COM_REGISTRY} "${WORK}/registry.ini")
+set(client "${prefix}/${BINDIR}/tessaro_client")
+run("registering the server" "${client}" --register "${prefix}/${LIBDIR}/libtessaro_ao.so")
+file(WRITE "${WORK}/parse.tsc" "obj t = create tessaro_ao.Tessaro
+call t.CreateInstance 0
+put t.SqlText \"select a from b\"
+print t.PrettyPrint
+print t.ErrorCount
+print t.FormattedSqlText
+")
+run("the client" "${client}" "${WORK}/parse.tsc")
+if(NOT run_output MATCHES "^0\n0\nSELECT a")
+  message(FATAL_ERROR "the installed client and server printed:\n${run_output}")
+endif()
