@@ -23,7 +23,7 @@ LZ_DEFINE_NODE_CTOR(TLz_TestAttr)
 // Stand-in for a statement class that writes its own XML.
 class TSelectSqlStatement : public TTestNode {
   LZ_NODE_CLASS(TSelectSqlStatement, TTestNode)
-  WideString GetAsXml() override { return u"<select " + Tag + u"/>"; }
+  void WriteXml(WideString& Out) override { Out += u"<select " + Tag + u"/>"; }
   WideString Tag;
 };
 LZ_DEFINE_NODE_CLASS(TSelectSqlStatement, 326)
@@ -135,10 +135,13 @@ TEST(ParseTreeXml, StatementWithOwnXmlStandsForItsSubtree) {
   EXPECT_EQ(Xml(sel), u"<select outer/>");
 }
 
-// A statement whose own XML cannot be built.
+// A statement whose own XML fails after writing part of it.
 class TDeleteSqlStatement : public TTestNode {
   LZ_NODE_CLASS(TDeleteSqlStatement, TTestNode)
-  WideString GetAsXml() override { throw ETessaroError(u"no xml"); }
+  void WriteXml(WideString& Out) override {
+    Out += u"<deletestmt>";
+    throw ETessaroError(u"no xml");
+  }
 };
 LZ_DEFINE_NODE(TDeleteSqlStatement, 327)
 
