@@ -420,12 +420,6 @@ WideString ItemAsPrettyText(TLzVisitedAbs* Item) {
   return WideString();
 }
 
-WideString ItemAsXml(TLzVisitedAbs* Item) {
-  WideString xml;
-  WriteItemXml(Item, xml);
-  return xml;
-}
-
 void WriteItemXml(TLzVisitedAbs* Item, WideString& Out) {
   if (TSourceToken* token = AsSourceToken(Item))
     token->WriteXml(Out);

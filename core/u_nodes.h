@@ -718,9 +718,7 @@ TSourceToken* ItemSeparator(TLzVisitedAbs* Item);
 // Plain and pretty text of an item (empty for nil).
 WideString ItemAsText(TLzVisitedAbs* Item);
 WideString ItemAsPrettyText(TLzVisitedAbs* Item);
-// XML of an item: a token's GetAsXml, a node's GetAsXml (empty for nil);
-// WriteItemXml appends it to Out.
-WideString ItemAsXml(TLzVisitedAbs* Item);
+// Appends the XML of an item to Out: a token's, a node's (nothing for nil).
 void WriteItemXml(TLzVisitedAbs* Item, WideString& Out);
 // The XML of each item of a list, one after the other (nothing for nil).
 void WriteListXml(TLz_List* List, WideString& Out);
