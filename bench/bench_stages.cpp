@@ -1,6 +1,7 @@
 // Stage benchmark: for every dialect, the scan into a token list, the split step
 // alone, and a driver run from a file (load + scan + split); named stages add
-// the parse run and the pretty-print run. Each stage reads these inputs:
+// the parse run, the pretty-print run and the XML of the script (the parse run
+// and the statements' XML). Each stage reads these inputs:
 //
 //   corpus        the dialect's corpus scripts, one run per script
 //   1MB 10MB      generated: the corpus statements that parse without a syntax
@@ -253,7 +254,8 @@ void CheckRun(const std::string& Stage, const std::filesystem::path& Path,
 }
 
 bool IsStage(const std::string& Name) {
-  return Name == "scan" || Name == "split" || Name == "run" || Name == "parse" || Name == "pretty";
+  return Name == "scan" || Name == "split" || Name == "run" || Name == "parse" || Name == "pretty" ||
+         Name == "xml";
 }
 
 TMeasure RunStage(const std::string& stage, const TDialect& d, const TInput& in, int rounds) {
@@ -294,9 +296,10 @@ TMeasure RunStage(const std::string& stage, const TDialect& d, const TInput& in,
     }
     return m;
   }
-  if (stage == "run" || stage == "parse" || stage == "pretty") {
+  if (stage == "run" || stage == "parse" || stage == "pretty" || stage == "xml") {
     const bool parse = stage == "parse";
     const bool pretty = stage == "pretty";
+    const bool xml = stage == "xml";
     return Measure(rounds, in.Chars, [&] {
       double seconds = 0;
       for (const auto& path : in.Files) {
@@ -305,8 +308,14 @@ TMeasure RunStage(const std::string& stage, const TDialect& d, const TInput& in,
         auto t0 = Clock::now();
         auto driver = std::make_unique<TBenchDriver>(d.Vendor);
         driver->Sqlfilename = Utf8ToWide(path.string());
-        const int32_t result =
-            pretty ? driver->PrettyPrint() : parse ? driver->Parse() : driver->GetRawSqlStatements();
+        int32_t result = 0;
+        if (xml) {
+          // The text is freed in the timed part, as the driver is.
+          if (driver->GetXmlText().empty()) Fail("no XML of " + path.string());
+          result = driver->ErrorCount();
+        } else {
+          result = pretty ? driver->PrettyPrint() : parse ? driver->Parse() : driver->GetRawSqlStatements();
+        }
         seconds += Since(t0);
         if (in.Generated) CheckRun(stage, path, *driver, result);
         t0 = Clock::now();
@@ -426,7 +435,7 @@ int main(int argc, char** argv) {
     else if (a == "--stage" && i + 1 < argc && IsStage(argv[i + 1])) onlyStage = argv[++i];
     else {
       std::fprintf(stderr, "usage: %s [--large] [--rounds N] [--dialect NAME] [--stage NAME]\n"
-                           "stages: scan split run parse pretty (parse and pretty only when named)\n", argv[0]);
+                           "stages: scan split run parse pretty xml (parse, pretty and xml only when named)\n", argv[0]);
       return 2;
     }
   }

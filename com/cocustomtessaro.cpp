@@ -11,22 +11,6 @@ namespace cocustomtessaro_cpp {
 // Answered only by the main object: QueryInterface yields the object itself.
 const IID IID_TessaroMainObject = Guid("{6B1F2E0A-4C7D-4E93-A8B5-0F2D6C9E3A71}");
 
-// Text inside an XML element.
-WideString XmlEscaped(WideStringView text) {
-  WideString out;
-  out.reserve(text.size());
-  for (const WideChar c : text) {
-    switch (c) {
-      case u'&': out += u"&amp;"; break;
-      case u'<': out += u"&lt;"; break;
-      case u'>': out += u"&gt;"; break;
-      case u'"': out += u"&quot;"; break;
-      default: out += c;
-    }
-  }
-  return out;
-}
-
 }  // namespace cocustomtessaro_cpp
 
 using namespace cocustomtessaro_cpp;
@@ -39,21 +23,6 @@ WideString AutomationLines(WideStringView text) {
     else out += c;
   }
   return out;
-}
-
-WideString DriverXmlText(TCustomTessaro& driver) {
-  driver.Parse();
-  const uint8_t vendor = driver.GetVendor();
-  WideString out = u"<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<sqlscript dbvendor=\"";
-  out += vendor < VendorNames.size() ? WideString(VendorNames[vendor]) : WideString();
-  out += u"\">";
-  if (driver.ErrorCount() == 0) {
-    if (TLzStatementList* list = driver.SqlStatements())
-      for (int i = 0; i < list->Count(); ++i) out += u"\r\n" + list->GetStatements(i)->GetAsXml();
-  } else {
-    out += u"\r\n<SyntaxError>" + XmlEscaped(driver.ErrorMessages()) + u"</SyntaxError>";
-  }
-  return out + u"\r\n</sqlscript>";
 }
 
 WideString DriverTextFromParseTree(TCustomTessaro& driver) {
@@ -186,7 +155,9 @@ HRESULT TTessaroCom::get_ErrorMessages(BSTR* Value) {
   return Text([](TCustomTessaro& d) { return d.ErrorMessages(); }, Value);
 }
 
-HRESULT TTessaroCom::get_XmlText(BSTR* Value) { return Text(&DriverXmlText, Value); }
+HRESULT TTessaroCom::get_XmlText(BSTR* Value) {
+  return Text([](TCustomTessaro& d) { return d.GetXmlText(); }, Value);
+}
 
 HRESULT TTessaroCom::get_SourceTokenList(ISourceTokenList** Value) {
   return SafeCall([&] {

@@ -99,8 +99,6 @@ class TTessaroCom : public TAutoObject<ITessaro> {
 };
 
 // Texts of a driver's run that the automation layer assembles from its statements.
-// XML of the input: parses again, then the declaration and a sqlscript element.
-WideString DriverXmlText(TCustomTessaro& Driver);
 // The statements of the last run rebuilt from their parse trees, joined by CR LF.
 WideString DriverTextFromParseTree(TCustomTessaro& Driver);
 // Text for a wide-string list: U+2028 also breaks a line.

@@ -673,24 +673,23 @@ void TCustomTessaro::WriteFormattedFile() {
 
 WideString TCustomTessaro::GetXmlText() {
   Parse();
-  WideString r = u"<?xml version=\"1.0\" ?>";
-  auto append = [&r](const WideString& Piece) {
-    EnsureTrailingLineBreakInPlace(r);
-    r += Piece;
-  };
+  WideString r;
+  // Each statement's XML is written into the script's text, each piece on a line.
+  TLzXmlWriter w(r);
+  w.Str(u"<?xml version=\"1.0\" ?>");
   const size_t vendor = FVendor < VendorNames.size() ? FVendor : 0;
-  append(u"<sqlscript dbvendor=\"" + WideString(VendorNames[vendor]) + u"\">");
+  w.LineStr(u"<sqlscript dbvendor=\"" + WideString(VendorNames[vendor]) + u"\">");
   if (FErrorCount == 0) {
     const int n = StatementCount();
     for (int i = 0; i < n; ++i)
-      if (TLz_Node* statement = StatementNode(i)) append(statement->GetAsXml());
+      if (TLz_Node* statement = StatementNode(i)) w.Line(statement);
   } else {
     // The messages quote the script's tokens: escaped, as any text of the XML.
-    append(u"<SyntaxError>");
-    append(XmlEscaped(ErrorMessages(), false, false));
-    append(u"</SyntaxError>");
+    w.LineStr(u"<SyntaxError>");
+    w.LineStr(XmlEscaped(ErrorMessages(), false, false));
+    w.LineStr(u"</SyntaxError>");
   }
-  append(u"</sqlscript>");
+  w.LineStr(u"</sqlscript>");
   return r;
 }
 

@@ -157,13 +157,18 @@ WideString TSourceToken::GetXmlText() const {
 }
 
 WideString TSourceToken::GetAsXml() const {
-  WideString out = u"<sourcetoken toketype=\"\" dbobjtype=\"";
-  if (DBObjType < DbObjTypeNames.size())
-    AppendXmlEscaped(out, DbObjTypeNames[DBObjType], true, true);
-  out += u"\">";
-  out += GetXmlText();
-  out += u"</sourcetoken>";
+  WideString out;
+  WriteXml(out);
   return out;
+}
+
+void TSourceToken::WriteXml(WideString& Out) const {
+  Out += u"<sourcetoken toketype=\"\" dbobjtype=\"";
+  if (DBObjType < DbObjTypeNames.size())
+    AppendXmlEscaped(Out, DbObjTypeNames[DBObjType], true, true);
+  Out += u"\">";
+  Out += GetXmlText();
+  Out += u"</sourcetoken>";
 }
 
 WideString TSourceToken::GetAsPrettyText() {

@@ -223,6 +223,7 @@ class TSourceToken : public TLzVisitedAbs {
   WideString GetAsPrettyText();
   WideString GetXmlText() const;
   WideString GetAsXml() const;
+  void WriteXml(WideString& Out) const;  // GetAsXml appended to Out
 
   bool IsSolid() const { return IsSolidType(TokenType); }
   static bool IsSolid(const TSourceToken* token) { return token != nullptr && token->IsSolid(); }

@@ -132,11 +132,16 @@ WideString TLz_Node::GetAsPrettyText() {
 }
 
 WideString TLz_Node::GetAsXml() {
+  WideString xml;
+  WriteXml(xml);
+  return xml;
+}
+
+void TLz_Node::WriteXml(WideString& Out) {
   TLzParseTree2XMLVisitor visitor;
   visitor.Node = this;
-  visitor.Execute();
+  visitor.Execute(Out);
   if (visitor.DepthExceeded) TLzNestingGuard::Raise();
-  return visitor.XmlText;
 }
 
 TSourceToken* TLz_Node::GetEndToken() {
@@ -415,19 +420,29 @@ WideString ItemAsPrettyText(TLzVisitedAbs* Item) {
   return WideString();
 }
 
-WideString ItemAsXml(TLzVisitedAbs* Item) {
-  if (TSourceToken* token = AsSourceToken(Item)) return token->GetAsXml();
-  if (TLz_Node* node = AsNode(Item)) return node->GetAsXml();
-  return WideString();
+void WriteItemXml(TLzVisitedAbs* Item, WideString& Out) {
+  if (TSourceToken* token = AsSourceToken(Item))
+    token->WriteXml(Out);
+  else if (TLz_Node* node = AsNode(Item))
+    node->WriteXml(Out);
 }
 
-void EnsureTrailingLineBreakInPlace(WideString& Text) {
-  if (Text.empty()) return;
-  if (CountTrailingLineBreaks(Text) == 0) {
+void WriteListXml(TLz_List* List, WideString& Out) {
+  if (List == nullptr) return;
+  for (TLzVisitedAbs* item : List->Items) WriteItemXml(item, Out);
+}
+
+void EnsureTrailingLineBreakInPlace(WideString& Text) { EnsureTrailingLineBreakFrom(Text, 0); }
+
+void EnsureTrailingLineBreakFrom(WideString& Text, size_t From) {
+  if (Text.size() <= From) return;
+  if (CountTrailingLineBreaks(WideStringView(Text).substr(From)) == 0) {
     Text += CRLF;
     return;
   }
-  while (!Text.empty() && (Text.back() == u' ' || Text.back() < u'\n')) Text.pop_back();
+  size_t last = Text.size();
+  while (last > From && (Text[last - 1] == u' ' || Text[last - 1] < u'\n')) --last;
+  Text.resize(last);
 }
 
 namespace u_nodes_cpp {

@@ -547,7 +547,10 @@ class TLz_Node : public TLzVisitedAbs, public TLzNodeLayoutHost {
   virtual bool IsExpression() const { return false; }
   virtual void SetAsText(const WideString& Text);
   virtual WideString GetAsPrettyText();
-  virtual WideString GetAsXml();
+  // The node's XML. WriteXml appends it to Out, so that a whole tree is
+  // written into one buffer; GetAsXml writes it into a fresh one.
+  WideString GetAsXml();
+  virtual void WriteXml(WideString& Out);
   virtual TSourceToken* GetEndToken();
   virtual TSourceToken* GetStartToken();
   virtual TLz_Node* GetParseTreeNode();
@@ -715,10 +718,45 @@ TSourceToken* ItemSeparator(TLzVisitedAbs* Item);
 // Plain and pretty text of an item (empty for nil).
 WideString ItemAsText(TLzVisitedAbs* Item);
 WideString ItemAsPrettyText(TLzVisitedAbs* Item);
-// XML of an item: a token's GetAsXml, a node's GetAsXml (empty for nil).
-WideString ItemAsXml(TLzVisitedAbs* Item);
+// Appends the XML of an item to Out: a token's, a node's (nothing for nil).
+void WriteItemXml(TLzVisitedAbs* Item, WideString& Out);
+// The XML of each item of a list, one after the other (nothing for nil).
+void WriteListXml(TLz_List* List, WideString& Out);
 // EnsureTrailingLineBreak applied in place (no copy of the text).
 void EnsureTrailingLineBreakInPlace(WideString& Text);
+// The same applied to the text from From on: nothing when that part is
+// empty, and blanks are trimmed no further back than From.
+void EnsureTrailingLineBreakFrom(WideString& Text, size_t From);
+
+// A node's own part of an XML text appended to a shared buffer. NewLine acts
+// on the part written since the writer was made (or since Restart), as
+// EnsureTrailingLineBreak acts on a text of its own, so the XML is the same
+// as when each part was a string of its own, without copying what came before.
+class TLzXmlWriter {
+ public:
+  explicit TLzXmlWriter(WideString& AOut) : Out(AOut), From(AOut.size()) {}
+  TLzXmlWriter& Str(WideStringView Text) {
+    Out += Text;
+    return *this;
+  }
+  TLzXmlWriter& Put(TLzVisitedAbs* Item) {
+    WriteItemXml(Item, Out);
+    return *this;
+  }
+  TLzXmlWriter& NewLine() {
+    EnsureTrailingLineBreakFrom(Out, From);
+    return *this;
+  }
+  TLzXmlWriter& Line(TLzVisitedAbs* Item) { return NewLine().Put(Item); }
+  TLzXmlWriter& LineStr(WideStringView Text) { return NewLine().Str(Text); }
+  // The part starts anew at the end of the buffer.
+  void Restart() { From = Out.size(); }
+
+  WideString& Out;
+
+ private:
+  size_t From;
+};
 
 // ---- List walks: the order of the list functions, for ForEachChild ----
 

@@ -27,10 +27,22 @@ bool TLzParseTree2XMLVisitor::WritesOwnXml(TLzVisitedAbs* Item) const {
 }
 
 int TLzParseTree2XMLVisitor::Execute() {
+  Target = nullptr;
+  if (Node == nullptr || !WritesOwnXml(Node)) return Execute(XmlText);
+  // A statement's own XML replaces the text.
+  InOwnXml = false;
+  WideString xml;
+  Node->WriteXml(xml);
+  XmlText = std::move(xml);
+  return 0;
+}
+
+int TLzParseTree2XMLVisitor::Execute(WideString& AOut) {
   if (Node == nullptr) return 0;
   InOwnXml = false;
+  Target = &AOut;
   if (WritesOwnXml(Node))
-    XmlText = Node->GetAsXml();
+    Node->WriteXml(AOut);
   else
     Node->Accept(this);
   return 0;
@@ -38,26 +50,33 @@ int TLzParseTree2XMLVisitor::Execute() {
 
 void TLzParseTree2XMLVisitor::PreVisit(TLzVisitedAbs* Item) {
   if (InOwnXml) return;  // covered by the statement's own XML
+  WideString& out = Out();
   if (WritesOwnXml(Item)) {
-    // The statement's XML is built first: should it fail, the walk goes on
-    // with the next object and nothing stays suppressed.
-    WideString own = static_cast<TLz_Node*>(Item)->GetAsXml();
+    // Should the statement's XML fail, none of it stays and nothing stays
+    // suppressed: the walk goes on with the next object.
+    const size_t mark = out.size();
+    out += CRLF;
+    try {
+      static_cast<TLz_Node*>(Item)->WriteXml(out);
+    } catch (...) {
+      out.resize(mark);
+      throw;
+    }
     InOwnXml = true;
     OwnXmlDepth = Depth;
-    XmlText += CRLF;
-    XmlText += own;
     return;
   }
-  XmlText += CRLF;
-  XmlText += u"<" + Item->ClassName() + u"_" + xmlvisitor_cpp::DepthText(Depth) + u">";
+  out += CRLF;
+  out += u"<" + Item->ClassName() + u"_" + xmlvisitor_cpp::DepthText(Depth) + u">";
 }
 
 void TLzParseTree2XMLVisitor::Visit(TLzVisitedAbs* Item) {
   TLzVisitorAbs::Visit(Item);
   if (InOwnXml || !CanVisit()) return;
   if (auto* token = dynamic_cast<TSourceToken*>(Item)) {
-    XmlText += u" ";
-    XmlText += token->GetXmlText();
+    WideString& out = Out();
+    out += u" ";
+    out += token->GetXmlText();
   }
 }
 
@@ -66,6 +85,7 @@ void TLzParseTree2XMLVisitor::PostVisit(TLzVisitedAbs* Item) {
     if (Depth == OwnXmlDepth && WritesOwnXml(Item)) InOwnXml = false;
     return;
   }
-  XmlText += CRLF;
-  XmlText += u"</" + Item->ClassName() + u"_" + xmlvisitor_cpp::DepthText(Depth) + u">";
+  WideString& out = Out();
+  out += CRLF;
+  out += u"</" + Item->ClassName() + u"_" + xmlvisitor_cpp::DepthText(Depth) + u">";
 }

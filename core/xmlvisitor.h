@@ -20,7 +20,9 @@ class TLzParseTree2XMLVisitor : public TLzVisitorAbs {
   void PreVisit(TLzVisitedAbs* Item) override;
   void PostVisit(TLzVisitedAbs* Item) override;
 
+  // Writes Node's XML into XmlText, or appends it to Out.
   int Execute();
+  int Execute(WideString& Out);
 
   bool InOwnXml = false;  // a statement's own XML stands for the subtree being walked
   TLz_Node* Node = nullptr;
@@ -30,5 +32,7 @@ class TLzParseTree2XMLVisitor : public TLzVisitorAbs {
  private:
   // The statement classes that write their own XML (unless AllNodes).
   bool WritesOwnXml(TLzVisitedAbs* Item) const;
+  WideString& Out() { return Target != nullptr ? *Target : XmlText; }
   int32_t OwnXmlDepth = 0;
+  WideString* Target = nullptr;  // the buffer of Execute(Out)
 };

@@ -38,11 +38,6 @@ WideString NodeText(TLz_Node* Node, bool Pretty) {
   return Pretty ? Node->GetAsPrettyText() : Node->GetAsText();
 }
 
-void AddXmlLine(WideString& Xml, const WideString& Piece) {
-  EnsureTrailingLineBreakInPlace(Xml);
-  Xml += Piece;
-}
-
 }  // namespace nameparts_cpp
 
 using namespace nameparts_cpp;
@@ -243,23 +238,21 @@ WideString TLz_Attr::TrailerText(bool Pretty) {
   return text;
 }
 
-WideString TLz_Attr::GetAsXml() {
+void TLz_Attr::WriteXml(WideString& Out) {
   TLzNestingGuard guard;
-  WideString xml = u"<attr>";
-  if (relname != nullptr) AddXmlLine(xml, relname->GetAsXml());
-  if (Qualifier != nullptr) {
-    AddXmlLine(xml, XmlEscaped(QualifierText(false), false, false));
-  }
-  if (NameSeparator != nullptr) AddXmlLine(xml, NameSeparator->GetAsXml());
+  TLzXmlWriter w(Out);
+  w.Str(u"<attr>");
+  if (relname != nullptr) w.Line(relname);
+  if (Qualifier != nullptr) w.LineStr(XmlEscaped(QualifierText(false), false, false));
+  if (NameSeparator != nullptr) w.Line(NameSeparator);
   for (int i = 0; i < PartCount(); ++i) {
     if (i > 0)
-      if (TSourceToken* sep = SeparatorBefore(i)) AddXmlLine(xml, sep->GetAsXml());
-    AddXmlLine(xml, ItemAsXml(attrs->Items[static_cast<size_t>(i)]));
+      if (TSourceToken* sep = SeparatorBefore(i)) w.Line(sep);
+    w.Line(attrs->Items[static_cast<size_t>(i)]);
   }
-  if (DbLinkMarker != nullptr) AddXmlLine(xml, DbLinkMarker->GetAsXml());
-  if (DbLink != nullptr) AddXmlLine(xml, DbLink->GetAsXml());
-  AddXmlLine(xml, u"</attr>");
-  return xml;
+  if (DbLinkMarker != nullptr) w.Line(DbLinkMarker);
+  if (DbLink != nullptr) w.Line(DbLink);
+  w.LineStr(u"</attr>");
 }
 
 void TLz_Attr::WalkParts(TLzVisitorAbs* Visitor) {
@@ -942,19 +935,21 @@ TSourceToken* TLz_AliasClause::GetAliasNameToken() {
   return nullptr;
 }
 
-WideString TLz_AliasClause::GetAsXml() {
+void TLz_AliasClause::WriteXml(WideString& Out) {
   TLzNestingGuard guard;
-  WideString xml = u"<aliasclause withas=\"";
-  xml += WithAs ? u"true" : u"false";
-  xml += u"\">";
+  Out += u"<aliasclause withas=\"";
+  Out += WithAs ? u"true" : u"false";
+  Out += u"\">";
   if (AliasName != nullptr)
-    xml += AliasName->GetAsXml();
+    AliasName->WriteXml(Out);
   else
-    xml += ListItemsXml(Names);
-  if (Columns != nullptr)
-    xml += ItemAsXml(OpenParen) + ListItemsXml(Columns) + ItemAsXml(CloseParen);
-  xml += u"</aliasclause>";
-  return xml;
+    WriteListXml(Names, Out);
+  if (Columns != nullptr) {
+    WriteItemXml(OpenParen, Out);
+    WriteListXml(Columns, Out);
+    WriteItemXml(CloseParen, Out);
+  }
+  Out += u"</aliasclause>";
 }
 
 // ---------------------------------------------------------------------------
@@ -1111,8 +1106,10 @@ void TLz_TypeName::TextForm(TLzTextForm& L) {
   L.Opt(TailWord1).Opt(TailWord2).Opt(TailWord3).Opt(TailWord4);
 }
 
-WideString TLz_TypeName::GetAsXml() {
-  return u"<typename>" + XmlEscaped(GetAsText(), false, false) + u"</typename>";
+void TLz_TypeName::WriteXml(WideString& Out) {
+  Out += u"<typename>";
+  AppendXmlEscaped(Out, GetAsText(), false, false);
+  Out += u"</typename>";
 }
 
 void TLz_TypeName::ApplyWSPadding() {
@@ -1332,27 +1329,27 @@ WideString TLz_FuncCall::GetAsText() {
   return text;
 }
 
-WideString TLz_FuncCall::GetAsXml() {
+void TLz_FuncCall::WriteXml(WideString& Out) {
   TLzNestingGuard guard;
-  WideString xml = u"<funccall>";
-  if (funcname != nullptr) AddXmlLine(xml, funcname->GetAsXml());
-  if (LeftParen != nullptr) AddXmlLine(xml, LeftParen->GetAsXml());
-  if (ArgPrefixToken != nullptr) AddXmlLine(xml, ArgPrefixToken->GetAsXml());
+  TLzXmlWriter w(Out);
+  w.Str(u"<funccall>");
+  if (funcname != nullptr) w.Line(funcname);
+  if (LeftParen != nullptr) w.Line(LeftParen);
+  if (ArgPrefixToken != nullptr) w.Line(ArgPrefixToken);
   if (args != nullptr) {
-    AddXmlLine(xml, u"<funcargs>");
+    w.LineStr(u"<funcargs>");
     for (TLzVisitedAbs* item : args->Items) {
       if (item == nullptr) continue;
-      AddXmlLine(xml, u"<funcarg>");
-      ArgParts(item, [&xml](TLzVisitedAbs* Part) {
-        if (Part != nullptr) AddXmlLine(xml, ItemAsXml(Part));
+      w.LineStr(u"<funcarg>");
+      ArgParts(item, [&w](TLzVisitedAbs* Part) {
+        if (Part != nullptr) w.Line(Part);
       });
-      AddXmlLine(xml, u"</funcarg>");
+      w.LineStr(u"</funcarg>");
     }
-    AddXmlLine(xml, u"</funcargs>");
+    w.LineStr(u"</funcargs>");
   }
-  if (RightParen != nullptr) AddXmlLine(xml, RightParen->GetAsXml());
-  AddXmlLine(xml, u"</funccall>");
-  return xml;
+  if (RightParen != nullptr) w.Line(RightParen);
+  w.LineStr(u"</funccall>");
 }
 
 void TLz_FuncCall::Accept(TLzVisitorAbs* Visitor) {

@@ -98,7 +98,7 @@ class TLz_Attr : public TLz_Node {
   void Accept(TLzVisitorAbs* Visitor) override;
   WideString GetAsText() override;
   WideString GetAsPrettyText() override;
-  WideString GetAsXml() override;
+  void WriteXml(WideString& Out) override;
 
   // Decides what each token of the name denotes in Statement (Parent: the
   // node the name is analysed for; ClauseKind: where it stands), types and
@@ -258,7 +258,7 @@ class TLz_AliasClause : public TLz_Node {
   LZ_NODE_CLASS(TLz_AliasClause, TLz_Node)
   LZ_NODE_TEXT_FORM
 
-  WideString GetAsXml() override;
+  void WriteXml(WideString& Out) override;
   WideString GetAliasText();
   TSourceToken* GetAliasNameToken();
 
@@ -317,7 +317,7 @@ class TLz_TypeName : public TLz_Node {
 
   static constexpr int32_t Unset = -9999;
 
-  WideString GetAsXml() override;
+  void WriteXml(WideString& Out) override;
   void ApplyWSPadding() override;
 
   void SetTypeToken(TSourceToken* Token);
@@ -380,7 +380,7 @@ class TLz_FuncCall : public TLz_Node {
 
   void Accept(TLzVisitorAbs* Visitor) override;
   WideString GetAsText() override;
-  WideString GetAsXml() override;
+  void WriteXml(WideString& Out) override;
 
   // Analyses the name as a function and the arguments as columns and
   // expressions of Statement (ClauseKind 8, a table position, analyses the

@@ -52,19 +52,20 @@ void Items(TLzTextForm& L, TLz_List* List, F&& Each, TAfterSeparator After = asN
   }
 }
 
-// Text that nests inside an XML element whatever it holds.
-WideString XmlText(const WideString& Text) { return XmlEscaped(Text, false, false); }
+// An element holding a text, escaped so that it nests whatever it holds.
+void WriteTextElement(WideString& Out, WideStringView Tag, const WideString& Text) {
+  Out += u"<";
+  Out += Tag;
+  Out += u">";
+  AppendXmlEscaped(Out, Text, false, false);
+  Out += u"</";
+  Out += Tag;
+  Out += u">";
+}
 
 }  // namespace u_parsenodes_cpp
 
 using namespace u_parsenodes_cpp;
-
-WideString ListItemsXml(TLz_List* List) {
-  WideString xml;
-  if (List == nullptr) return xml;
-  for (TLzVisitedAbs* item : List->Items) xml += ItemAsXml(item);
-  return xml;
-}
 
 // ---------------------------------------------------------------------------
 // SELECT parse nodes
@@ -119,18 +120,14 @@ void TLz_Const::TextForm(TLzTextForm& L) {
   if (L.Plain() && !Layout().TextOverride.empty()) L.Text = Layout().TextOverride;
 }
 
-WideString TLz_Const::GetAsXml() {
+void TLz_Const::WriteXml(WideString& Out) {
   TLzNestingGuard guard;
-  WideString xml = u"<const>";
-  auto add = [&xml](TLzVisitedAbs* Part) {
-    if (Part == nullptr) return;
-    EnsureTrailingLineBreakInPlace(xml);
-    xml += ItemAsXml(Part);
-  };
-  ForEachChild(add);
-  EnsureTrailingLineBreakInPlace(xml);
-  xml += u"</const>";
-  return xml;
+  TLzXmlWriter w(Out);
+  w.Str(u"<const>");
+  ForEachChild([&w](TLzVisitedAbs* Part) {
+    if (Part != nullptr) w.Line(Part);
+  });
+  w.LineStr(u"</const>");
 }
 
 void TLz_SortGroupBy::TextForm(TLzTextForm& L) {
@@ -220,8 +217,8 @@ void TLz_SelectLimitClause::Accept(TLzVisitorAbs* Visitor) {
   ForEachChild([Visitor](TLzVisitedAbs* Part) { Part->Accept(Visitor); });
 }
 
-WideString TLz_SelectLimitClause::GetAsXml() {
-  return u"<limitclause>" + XmlText(GetAsPrettyText()) + u"</limitclause>";
+void TLz_SelectLimitClause::WriteXml(WideString& Out) {
+  WriteTextElement(Out, u"limitclause", GetAsPrettyText());
 }
 
 void TLz_TableSample::TextForm(TLzTextForm& L) {
@@ -300,9 +297,7 @@ void TLz_ValueClause::AnalyzeRows(TLzStatementLink* Statement) {
     if (TLz_Node* node = AsNode(row)) services.AnalyzeExpression(node, ckValuesRow);
 }
 
-WideString TLz_ValueClause::GetAsXml() {
-  return u"<valueclause>" + XmlText(GetAsText()) + u"</valueclause>";
-}
+void TLz_ValueClause::WriteXml(WideString& Out) { WriteTextElement(Out, u"valueclause", GetAsText()); }
 
 void TLz_IncludeColumns::TextForm(TLzTextForm& L) {
   L.Cat(IncludeKeyword).Cat(OpenParen);
@@ -630,15 +625,19 @@ void TLz_MssqlPivotClause::TextForm(TLzTextForm& L) {
   L.Sp(InClose).Sp(CloseParen);
 }
 
-WideString TLz_MssqlPivotClause::GetAsXml() {
+void TLz_MssqlPivotClause::WriteXml(WideString& Out) {
   TLzNestingGuard guard;
-  WideString xml = u"<pivotclause>";
+  Out += u"<pivotclause>";
   for (TLz_Node* part : {Aggregate, ValueColumn})
-    if (part != nullptr) xml += u" " + part->GetAsXml();
-  xml += u" " + ItemAsXml(PivotColumn);
-  xml += u" <sourcetokenlist>" + ListItemsXml(InList) + u"</sourcetokenlist>";
-  xml += u"</pivotclause>";
-  return xml;
+    if (part != nullptr) {
+      Out += u" ";
+      part->WriteXml(Out);
+    }
+  Out += u" ";
+  WriteItemXml(PivotColumn, Out);
+  Out += u" <sourcetokenlist>";
+  WriteListXml(InList, Out);
+  Out += u"</sourcetokenlist></pivotclause>";
 }
 
 void TLz_MssqlPivotTable::TextForm(TLzTextForm& L) {
@@ -665,15 +664,16 @@ void TLz_MssqlPivotTable::LinkColumns(TLzStatementLink* Statement, TLz_Node* Tab
   link(clause->PivotColumn);
 }
 
-WideString TLz_MssqlPivotTable::GetAsXml() {
+void TLz_MssqlPivotTable::WriteXml(WideString& Out) {
   TLzNestingGuard guard;
   WideString kind = PivotKeyword != nullptr ? PivotKeyword->GetAsText() : WideString();
-  WideString xml = u"<pivottable pivottype=\"" + XmlEscaped(kind, true, true) + u"\">";
-  xml += CRLF;
-  xml += ItemAsXml(PivotClause);
-  xml += ItemAsXml(PivotAlias);
-  xml += u"</pivottable>";
-  return xml;
+  Out += u"<pivottable pivottype=\"";
+  AppendXmlEscaped(Out, kind, true, true);
+  Out += u"\">";
+  Out += CRLF;
+  WriteItemXml(PivotClause, Out);
+  WriteItemXml(PivotAlias, Out);
+  Out += u"</pivottable>";
 }
 
 void TLz_MssqlOnFileGroupClause::TextForm(TLzTextForm& L) {
@@ -754,15 +754,12 @@ void TLz_MySQLCreateTableOption::TextForm(TLzTextForm& L) {
 
 void TLz_CreateIndexOption::TextForm(TLzTextForm& L) { L.Cat(Part1).Line(Part2).Line(Part3); }
 
-WideString TLz_CreateIndexOption::GetAsXml() {
+void TLz_CreateIndexOption::WriteXml(WideString& Out) {
   TLzNestingGuard guard;
-  WideString xml = ItemAsXml(Part1);
+  TLzXmlWriter w(Out);
+  w.Put(Part1);
   for (TLz_Node* part : {Part2, Part3})
-    if (part != nullptr) {
-      EnsureTrailingLineBreakInPlace(xml);
-      xml += part->GetAsXml();
-    }
-  return xml;
+    if (part != nullptr) w.Line(part);
 }
 
 void TLz_CreateIndexOption_On::TextForm(TLzTextForm& L) {
@@ -777,13 +774,17 @@ void TLz_CreateIndexOption_On::TextForm(TLzTextForm& L) {
   }
 }
 
-WideString TLz_CreateIndexOption_On::GetAsXml() {
+void TLz_CreateIndexOption_On::WriteXml(WideString& Out) {
   TLzNestingGuard guard;
-  WideString xml = ItemAsXml(OnKeyword);
-  if (FileGroupToken != nullptr || OtherNameToken != nullptr)
-    return xml + u" " + ItemAsXml(FileGroupToken != nullptr ? FileGroupToken : OtherNameToken);
-  return xml + u" " + ItemAsXml(SchemeToken) + ItemAsXml(SchemeOpen) +
-         ListItemsXml(SchemeColumns) + ItemAsXml(SchemeClose);
+  TLzXmlWriter w(Out);
+  w.Put(OnKeyword).Str(u" ");
+  if (FileGroupToken != nullptr || OtherNameToken != nullptr) {
+    w.Put(FileGroupToken != nullptr ? FileGroupToken : OtherNameToken);
+    return;
+  }
+  w.Put(SchemeToken).Put(SchemeOpen);
+  WriteListXml(SchemeColumns, Out);
+  w.Put(SchemeClose);
 }
 
 void TLz_CreateIndexOption_With::TextForm(TLzTextForm& L) {
@@ -810,22 +811,22 @@ void TLz_CreateIndexOption_With::TextForm(TLzTextForm& L) {
   }
 }
 
-WideString TLz_CreateIndexOption_With::GetAsXml() {
+void TLz_CreateIndexOption_With::WriteXml(WideString& Out) {
   TLzNestingGuard guard;
-  WideString xml = ItemAsXml(WithKeyword) + u" " + ItemAsXml(OpenParen);
+  TLzXmlWriter w(Out);
+  w.Put(WithKeyword).Str(u" ").Put(OpenParen);
   bool first = true;
   if (IndexOptions != nullptr)
     for (TLzVisitedAbs* item : IndexOptions->Items) {
       if (item == nullptr) continue;
-      if (!first) xml += ItemAsXml(ItemSeparator(item));
+      if (!first) w.Put(ItemSeparator(item));
       first = false;
       if (TLz_DummyNode* option = AsDummy(item))
-        xml += ItemAsXml(option->Item1) + ItemAsXml(option->Item2) + ItemAsXml(option->Item3);
+        w.Put(option->Item1).Put(option->Item2).Put(option->Item3);
       else
-        xml += ItemAsXml(item);
+        w.Put(item);
     }
-  if (CloseParen != nullptr) xml += u" " + CloseParen->GetAsXml();
-  return xml;
+  if (CloseParen != nullptr) w.Str(u" ").Put(CloseParen);
 }
 
 void TLz_CreateIndexOption_Include::TextForm(TLzTextForm& L) {
@@ -833,10 +834,13 @@ void TLz_CreateIndexOption_Include::TextForm(TLzTextForm& L) {
   L.Items(IncludeColumns, ExprListAsPrettyText, ExprListAsText).Cat(CloseParen);
 }
 
-WideString TLz_CreateIndexOption_Include::GetAsXml() {
+void TLz_CreateIndexOption_Include::WriteXml(WideString& Out) {
   TLzNestingGuard guard;
-  return ItemAsXml(IncludeKeyword) + u" " + ItemAsXml(OpenParen) +
-         ListItemsXml(IncludeColumns) + ItemAsXml(CloseParen);
+  WriteItemXml(IncludeKeyword, Out);
+  Out += u" ";
+  WriteItemXml(OpenParen, Out);
+  WriteListXml(IncludeColumns, Out);
+  WriteItemXml(CloseParen, Out);
 }
 
 void TLz_CreateViewAttribute::TextForm(TLzTextForm& L) {
@@ -850,9 +854,11 @@ void TLz_CreateViewAttribute::TextForm(TLzTextForm& L) {
   }
 }
 
-WideString TLz_CreateViewAttribute::GetAsXml() {
+void TLz_CreateViewAttribute::WriteXml(WideString& Out) {
   TLzNestingGuard guard;
-  return ItemAsXml(WithKeyword) + u" " + ListItemsXml(ViewAttributes);
+  WriteItemXml(WithKeyword, Out);
+  Out += u" ";
+  WriteListXml(ViewAttributes, Out);
 }
 
 // ---------------------------------------------------------------------------

@@ -13,9 +13,6 @@
 #include "core/u_nodes.h"
 #include "nodes/parsenoderows.h"
 
-// XML of each item of a list (token or node), concatenated; empty for nil.
-WideString ListItemsXml(TLz_List* List);
-
 // Expressions, constants and clause-model objects are built above this library;
 // these nodes refer to them as TLz_Node.
 
@@ -181,7 +178,7 @@ class TLz_Const : public TLz_Node {
   enum TGroup { cgSingle, cgSequence, cgThreePart };
   static TGroup GroupOf(int Kind);
 
-  WideString GetAsXml() override;
+  void WriteXml(WideString& Out) override;
 
   int16_t ConstKind = 0;
   TSourceToken* ConstToken = nullptr;
@@ -249,7 +246,7 @@ class TLz_SelectLimitClause : public TLz_Node {
 
   // Offers the visitor its parts directly, without a frame of its own.
   void Accept(TLzVisitorAbs* Visitor) override;
-  WideString GetAsXml() override;
+  void WriteXml(WideString& Out) override;
 
   TSourceToken* OffsetValue = nullptr;
   TSourceToken* RowCount = nullptr;
@@ -291,7 +288,7 @@ class TLz_ValueClause : public TLz_Node {
   LZ_NODE_CLASS(TLz_ValueClause, TLz_Node)
   LZ_NODE_TEXT_FORM
 
-  WideString GetAsXml() override;
+  void WriteXml(WideString& Out) override;
   // Analyses each row expression in Statement (clause kind 11, top level).
   void AnalyzeRows(TLzStatementLink* Statement);
 
@@ -478,7 +475,7 @@ class TLz_MssqlPivotClause : public TLz_Node {
   LZ_NODE_CLASS(TLz_MssqlPivotClause, TLz_Node)
   LZ_NODE_TEXT_FORM
 
-  WideString GetAsXml() override;
+  void WriteXml(WideString& Out) override;
 
   TLz_Node* Aggregate = nullptr;  // a TLz_FuncCall; nil for UNPIVOT
   TSourceToken* ForKeyword = nullptr;
@@ -496,7 +493,7 @@ class TLz_MssqlPivotTable : public TLz_Node {
   LZ_NODE_CLASS(TLz_MssqlPivotTable, TLz_Node)
   LZ_NODE_TEXT_FORM
 
-  WideString GetAsXml() override;
+  void WriteXml(WideString& Out) override;
   // With an aggregate (PIVOT): analyses it and links its first argument's
   // column and the FOR column to the pivoted Table.
   void LinkColumns(TLzStatementLink* Statement, TLz_Node* Table);
@@ -571,7 +568,7 @@ class TLz_MySQLCreateTableOption : public TLz_Node {
 class TLz_CreateIndexOption : public TLz_Node {
   LZ_NODE_CLASS(TLz_CreateIndexOption, TLz_Node)
   LZ_NODE_TEXT_FORM
-  WideString GetAsXml() override;
+  void WriteXml(WideString& Out) override;
 
   TLz_Node* Part1 = nullptr;
   TLz_Node* Part2 = nullptr;
@@ -581,7 +578,7 @@ class TLz_CreateIndexOption : public TLz_Node {
 class TLz_CreateIndexOption_On : public TLz_Node {
   LZ_NODE_CLASS(TLz_CreateIndexOption_On, TLz_Node)
   LZ_NODE_TEXT_FORM
-  WideString GetAsXml() override;
+  void WriteXml(WideString& Out) override;
 
   TSourceToken* OnKeyword = nullptr;
   TSourceToken* FileGroupToken = nullptr;
@@ -595,7 +592,7 @@ class TLz_CreateIndexOption_On : public TLz_Node {
 class TLz_CreateIndexOption_With : public TLz_Node {
   LZ_NODE_CLASS(TLz_CreateIndexOption_With, TLz_Node)
   LZ_NODE_TEXT_FORM
-  WideString GetAsXml() override;
+  void WriteXml(WideString& Out) override;
 
   TSourceToken* WithKeyword = nullptr;
   TSourceToken* OpenParen = nullptr;
@@ -606,7 +603,7 @@ class TLz_CreateIndexOption_With : public TLz_Node {
 class TLz_CreateIndexOption_Include : public TLz_Node {
   LZ_NODE_CLASS(TLz_CreateIndexOption_Include, TLz_Node)
   LZ_NODE_TEXT_FORM
-  WideString GetAsXml() override;
+  void WriteXml(WideString& Out) override;
 
   TSourceToken* IncludeKeyword = nullptr;
   TSourceToken* OpenParen = nullptr;
@@ -617,7 +614,7 @@ class TLz_CreateIndexOption_Include : public TLz_Node {
 class TLz_CreateViewAttribute : public TLz_Node {
   LZ_NODE_CLASS(TLz_CreateViewAttribute, TLz_Node)
   LZ_NODE_TEXT_FORM
-  WideString GetAsXml() override;
+  void WriteXml(WideString& Out) override;
 
   TSourceToken* WithKeyword = nullptr;
   TLz_List* ViewAttributes = nullptr;  // tokens

@@ -27,7 +27,6 @@ WideString Trimmed(const WideString& s) {
 
 WideString Text(TLz_Node* Node) { return Node != nullptr ? Node->GetAsText() : WideString(); }
 WideString Text(TSourceToken* Token) { return Token != nullptr ? Token->SourceCode : WideString(); }
-WideString Xml(TLz_Node* Node) { return Node != nullptr ? Node->GetAsXml() : WideString(); }
 
 // A CONTAINSTABLE or FREETEXTTABLE source formatted as other function-call
 // sources are: FREETEXTTABLE(t, c, 'w', LANGUAGE 'l', 10).
@@ -326,41 +325,41 @@ WideString TLzTable::GetAsPrettyText() {
   return s;
 }
 
-WideString TLzTable::GetAsXml() {
-  WideString x = u"<lztable>";
+void TLzTable::WriteXml(WideString& Out) {
+  TLzXmlWriter w(Out);
+  w.Str(u"<lztable>");
   switch (TableType) {
     case 1:
-      x += u"<simpletable>" + Xml(TableNameAttr) + Xml(AliasClause) + Xml(OracleNameSuffix) +
-           Xml(SampleClause);
+      w.Str(u"<simpletable>").Put(TableNameAttr).Put(AliasClause).Put(OracleNameSuffix).Put(SampleClause);
       if (HintList != nullptr && HintList->GetCount() > 0)
-        x += u"<queryhint>" + HintsText() + u"</queryhint>";
-      x += u"</simpletable>";
+        w.Str(u"<queryhint>").Str(HintsText()).Str(u"</queryhint>");
+      w.Str(u"</simpletable>");
       break;
     case 2:
-      if (IsTable) x += u"<tabledtable>" + Xml(TableExpr) + Xml(AliasClause) + u"</tabledtable>";
+      if (IsTable) w.Str(u"<tabledtable>").Put(TableExpr).Put(AliasClause).Str(u"</tabledtable>");
       break;
     case 3:
-      x += Xml(FuncCall);
-      if (AliasClause != nullptr) x += WideString(CRLF) + Xml(AliasClause);
+      w.Put(FuncCall);
+      if (AliasClause != nullptr) w.Str(CRLF).Put(AliasClause);
       break;
     case 4:
       if (IsTable)
-        x += u"<tabledtable>" + Xml(TableExpr) + Xml(AliasClause) + u"</tabledtable>";
+        w.Str(u"<tabledtable>").Put(TableExpr).Put(AliasClause).Str(u"</tabledtable>");
       else
-        x += u"<subquerytable>" + Xml(subquery) + Xml(AliasClause) + u"</subquerytable>";
+        w.Str(u"<subquerytable>").Put(subquery).Put(AliasClause).Str(u"</subquerytable>");
       break;
     case 6:
-      x += u"<datachangetable>" + Text(OwnTokenOf(DataChangeNode, 0)) +
-           Text(OwnTokenOf(DataChangeNode, 1)) + Text(OwnTokenOf(DataChangeNode, 2)) +
-           Xml(DataChangeStatement) + Text(OwnTokenOf(DataChangeNode, 3)) + u"</datachangetable>" +
-           Xml(AliasClause);
+      w.Str(u"<datachangetable>");
+      for (int i = 0; i < 3; ++i) w.Str(Text(OwnTokenOf(DataChangeNode, i)));
+      w.Put(DataChangeStatement).Str(Text(OwnTokenOf(DataChangeNode, 3)));
+      w.Str(u"</datachangetable>").Put(AliasClause);
       break;
-    case 7: x += u"<containfreetable>" + Xml(ContainFreeNode) + u"</containfreetable>"; break;
-    case 8: x += u"<openrowset>" + Xml(OpenRowSetNode) + u"</openrowset>"; break;
-    case 9: x += u"<openxml>" + Xml(OpenXmlNode) + u"</openxml>"; break;
+    case 7: w.Str(u"<containfreetable>").Put(ContainFreeNode).Str(u"</containfreetable>"); break;
+    case 8: w.Str(u"<openrowset>").Put(OpenRowSetNode).Str(u"</openrowset>"); break;
+    case 9: w.Str(u"<openxml>").Put(OpenXmlNode).Str(u"</openxml>"); break;
     default: break;
   }
-  return x + u"</lztable>";
+  w.Str(u"</lztable>");
 }
 
 bool TLzTable::ForEachChild(TLzChildFn Fn) {
@@ -622,15 +621,16 @@ WideString TLzFieldList::GetAsPrettyText() {
   return s;
 }
 
-WideString TLzField::GetAsXml() {
-  WideString x = u"<field><fieldname>";
+void TLzField::WriteXml(WideString& Out) {
+  TLzXmlWriter w(Out);
+  w.Str(u"<field><fieldname>");
   TLz_Node* value = subquery != nullptr && FieldType == 3
                         ? static_cast<TLz_Node*>(subquery)
                         : (FieldExpr != nullptr ? FieldExpr : FieldAttr);
-  if (value != nullptr) x = EnsureTrailingLineBreak(x) + value->GetAsXml();
-  x = EnsureTrailingLineBreak(x) + u"</fieldname>";
-  if (AliasClause != nullptr) x = EnsureTrailingLineBreak(x) + AliasClause->GetAsXml();
-  return EnsureTrailingLineBreak(x) + u"</field>";
+  if (value != nullptr) w.Line(value);
+  w.LineStr(u"</fieldname>");
+  if (AliasClause != nullptr) w.Line(AliasClause);
+  w.LineStr(u"</field>");
 }
 
 bool TLzField::ForEachChild(TLzChildFn Fn) {
@@ -703,10 +703,11 @@ WideString TLzFieldList::RowText() {
   return text;
 }
 
-WideString TLzFieldList::GetAsXml() {
-  WideString x = u"<fieldlist>";
-  for (TLzField* field : List.Items) x = EnsureTrailingLineBreak(x) + field->GetAsXml();
-  return EnsureTrailingLineBreak(x) + u"</fieldlist>";
+void TLzFieldList::WriteXml(WideString& Out) {
+  TLzXmlWriter w(Out);
+  w.Str(u"<fieldlist>");
+  for (TLzField* field : List.Items) w.Line(field);
+  w.LineStr(u"</fieldlist>");
 }
 
 bool TLzFieldList::ForEachChild(TLzChildFn Fn) {
@@ -761,10 +762,10 @@ bool TLzJoinItemList::ForEachChild(TLzChildFn Fn) {
   return true;
 }
 
-WideString TLzJoinItemList::GetAsXml() {
-  WideString x = u"<joinitemlist>";
-  for (TLzJoinItem* item : List.Items) x += item->GetAsXml();
-  return x + u"</joinitemlist>";
+void TLzJoinItemList::WriteXml(WideString& Out) {
+  Out += u"<joinitemlist>";
+  for (TLzJoinItem* item : List.Items) item->WriteXml(Out);
+  Out += u"</joinitemlist>";
 }
 
 void TLzJoinItemList::LayoutChildren() {
@@ -834,13 +835,14 @@ WideString TLzJoin::GetAsText() {
   return s;
 }
 
-WideString TLzJoin::GetAsXml() {
-  WideString x = u"<join nestlevel=\"" + Utf8ToWide(std::to_string(NestedLevel)) + u"\">";
+void TLzJoin::WriteXml(WideString& Out) {
+  TLzXmlWriter w(Out);
+  w.Str(u"<join nestlevel=\"").Str(Utf8ToWide(std::to_string(NestedLevel))).Str(u"\">");
   TLz_Node* leading = JoinTableType > 1 ? static_cast<TLz_Node*>(JoinJoin) : JoinTable;
-  if (leading != nullptr) x = EnsureTrailingLineBreak(x) + leading->GetAsXml();
-  for (TLzJoinItem* item : JoinItems->List.Items) x = EnsureTrailingLineBreak(x) + item->GetAsXml();
-  if (AliasClause != nullptr) x = EnsureTrailingLineBreak(x) + AliasClause->GetAsXml();
-  return x + u"</join>";
+  if (leading != nullptr) w.Line(leading);
+  for (TLzJoinItem* item : JoinItems->List.Items) w.Line(item);
+  if (AliasClause != nullptr) w.Line(AliasClause);
+  w.Str(u"</join>");
 }
 
 bool TLzJoin::ForEachChild(TLzChildFn Fn) {
@@ -965,22 +967,25 @@ WideString TLzJoinItem::GetAsText() {
   return s;
 }
 
-WideString TLzJoinItem::GetAsXml() {
-  WideString x = u"<joinitem>";
+void TLzJoinItem::WriteXml(WideString& Out) {
+  TLzXmlWriter w(Out);
+  w.Str(u"<joinitem>");
   if (HasJoinedPart()) {
-    WideString words;
+    w.Str(u"<WhatsJoin>");
     if (TokenList)
       for (int i = 0; i < TokenList->GetCount(); ++i) {
-        if (i > 0) words += u" ";
-        words += Text(TokenList->GetSourceTokens(i));
+        if (i > 0) w.Str(u" ");
+        w.Str(Text(TokenList->GetSourceTokens(i)));
       }
-    x += u"<WhatsJoin>" + words + u"</WhatsJoin>";
-    x += JoinItemTableType == 2 && JoinItemJoin != nullptr ? JoinItemJoin->GetAsXml()
-                                                           : Xml(JoinItemTable);
+    w.Str(u"</WhatsJoin>");
+    if (JoinItemTableType == 2 && JoinItemJoin != nullptr)
+      w.Put(JoinItemJoin);
+    else
+      w.Put(JoinItemTable);
     if (JoinQual != nullptr && (JoinQualType == 1 || JoinQualType == 2))
-      x += u"<joinqualtype>" + Text(QualToken(0)) + u"</joinqualtype>" + JoinQual->GetAsXml();
+      w.Str(u"<joinqualtype>").Str(Text(QualToken(0))).Str(u"</joinqualtype>").Put(JoinQual);
   }
-  return x + u"</joinitem>";
+  w.Str(u"</joinitem>");
 }
 
 bool TLzJoinItem::ForEachChild(TLzChildFn Fn) {
@@ -1012,10 +1017,10 @@ bool TLzJoinList::ForEachChild(TLzChildFn Fn) {
   return true;
 }
 
-WideString TLzJoinList::GetAsXml() {
-  WideString x = u"<joinlist>";
-  for (TLzJoin* join : List.Items) x += join->GetAsXml();
-  return x + u"</joinlist>";
+void TLzJoinList::WriteXml(WideString& Out) {
+  Out += u"<joinlist>";
+  for (TLzJoin* join : List.Items) join->WriteXml(Out);
+  Out += u"</joinlist>";
 }
 
 IAlignStyle TLzJoinList::GetAlignStyle() {
@@ -1269,14 +1274,15 @@ WideString TLzCTE::GetAsPrettyText() {
   return pretty(WithToken) + u" " + IndentSubsequentLines(s, 5);
 }
 
-WideString TLzCTE::GetAsXml() {
-  WideString x = u"<withcteclause>";
+void TLzCTE::WriteXml(WideString& Out) {
+  TLzXmlWriter w(Out);
+  w.Str(u"<withcteclause>");
   for (TLzVisitedAbs* item : Items->Items) {
-    x = EnsureTrailingLineBreak(x) + u"<cteitem>";
-    if (TLz_Node* node = AsNode(item)) x += node->GetAsXml();
-    x += u"</cteitem>";
+    w.LineStr(u"<cteitem>");
+    if (TLz_Node* node = AsNode(item)) node->WriteXml(Out);
+    w.Str(u"</cteitem>");
   }
-  return x + u"</withcteclause>";
+  w.Str(u"</withcteclause>");
 }
 
 bool TLzCTE::ForEachChild(TLzChildFn Fn) {
@@ -1350,20 +1356,26 @@ WideString TLzOrderBy::GetAsPrettyText() {
   return s;
 }
 
-WideString TLzOrderBy::GetAsXml() {
+void TLzOrderBy::WriteXml(WideString& Out) {
   WideString order, nulls;
   if (SourceNode != nullptr) {
     if (SortType == 1) order = u"asc";
     if (SortType == 2) order = u"desc";
     if (SourceNullsOrder > 0) nulls = Text(OwnTokenOf(SourceNullsNode, 1));
   }
-  WideString x = u"<orderbyitem sortorder=\"" + order + u"\" sortnull=\"" + nulls + u"\">";
-  x += CRLF;
-  if (ItemForm == 1) x += SortItemType == 2 ? Xml(sortSubquery) : Xml(SortExpr);
-  else if (ItemForm == 2)
-    x += Text(Form2Token1) + u" " + Text(Form2Token2) + u" " + Text(Form2Node);
-  else if (ItemForm == 3) x += Text(Form3Token1) + u" " + Text(Form3Token2);
-  return x + u"</orderbyitem>";
+  Out += u"<orderbyitem sortorder=\"" + order + u"\" sortnull=\"" + nulls + u"\">";
+  Out += CRLF;
+  if (ItemForm == 1) {
+    if (SortItemType == 2)
+      WriteItemXml(sortSubquery, Out);
+    else
+      WriteItemXml(SortExpr, Out);
+  } else if (ItemForm == 2) {
+    Out += Text(Form2Token1) + u" " + Text(Form2Token2) + u" " + Text(Form2Node);
+  } else if (ItemForm == 3) {
+    Out += Text(Form3Token1) + u" " + Text(Form3Token2);
+  }
+  Out += u"</orderbyitem>";
 }
 
 bool TLzOrderBy::ForEachChild(TLzChildFn Fn) {
@@ -1394,10 +1406,11 @@ void TLzOrderBy::LayoutChildren() {
   Layout(child, this, false, 0, 0, nullptr, 0);
 }
 
-WideString TLzOrderByList::GetAsXml() {
-  WideString x = u"<orderbyclause>";
-  for (TLzOrderBy* item : List.Items) x = EnsureTrailingLineBreak(x) + item->GetAsXml();
-  return x + u"</orderbyclause>";
+void TLzOrderByList::WriteXml(WideString& Out) {
+  TLzXmlWriter w(Out);
+  w.Str(u"<orderbyclause>");
+  for (TLzOrderBy* item : List.Items) w.Line(item);
+  w.Str(u"</orderbyclause>");
 }
 
 bool TLzOrderByList::ForEachChild(TLzChildFn Fn) {

@@ -63,7 +63,7 @@ class TLzTable : public TLz_Node {
   bool ForEachChild(TLzChildFn Fn) override;
   WideString GetAsText() override;
   WideString GetAsPrettyText() override;
-  WideString GetAsXml() override;
+  void WriteXml(WideString& Out) override;
   TLz_Node* GetParseTreeNode() override { return SourceNode != nullptr ? SourceNode : this; }
   // The child of the table's type under the table.
   void LayoutChildren() override;
@@ -169,7 +169,7 @@ class TLzField : public TLz_Node {
   void Accept(TLzVisitorAbs* Visitor) override;
   WideString GetAsText() override;
   WideString GetAsPrettyText() override;
-  WideString GetAsXml() override;
+  void WriteXml(WideString& Out) override;
   TLz_Node* GetParseTreeNode() override { return SourceNode != nullptr ? SourceNode : this; }
   void LayoutChildren() override;
   void MarkAlignTokens() override;
@@ -220,7 +220,7 @@ class TLzFieldList : public TLz_Node, public TLzRowFields {
   bool ForEachChild(TLzChildFn Fn) override;
   WideString GetAsText() override;
   WideString GetAsPrettyText() override;
-  WideString GetAsXml() override;
+  void WriteXml(WideString& Out) override;
   void ApplyLinebreaks() override;
   void LayoutChildren() override;
   IAlignStyle GetAlignStyle() override;
@@ -254,7 +254,7 @@ class TLzJoinItemList : public TLz_Node {
   LZ_NODE_CLASS(TLzJoinItemList, TLz_Node)
 
   bool ForEachChild(TLzChildFn Fn) override;
-  WideString GetAsXml() override;
+  void WriteXml(WideString& Out) override;
   void LayoutChildren() override;
   int Count() const { return List.Count(); }
   int Add(TLzJoinItem* Item) { return List.Add(Item); }
@@ -270,7 +270,7 @@ class TLzJoin : public TLz_Node {
 
   bool ForEachChild(TLzChildFn Fn) override;
   WideString GetAsText() override;
-  WideString GetAsXml() override;
+  void WriteXml(WideString& Out) override;
   // Every join item starts a new line, indented past the join's own parentheses.
   void LayoutChildren() override;
 
@@ -299,7 +299,7 @@ class TLzJoinItem : public TLz_Node {
 
   bool ForEachChild(TLzChildFn Fn) override;
   WideString GetAsText() override;
-  WideString GetAsXml() override;
+  void WriteXml(WideString& Out) override;
   void ApplyWSPadding() override;
   void ApplyLinebreaks() override;
   void LayoutChildren() override;
@@ -343,7 +343,7 @@ class TLzJoinList : public TLz_Node {
   LZ_NODE_CLASS(TLzJoinList, TLz_Node)
 
   bool ForEachChild(TLzChildFn Fn) override;
-  WideString GetAsXml() override;
+  void WriteXml(WideString& Out) override;
   void ApplyLinebreaks() override;
   void LayoutChildren() override;
   IAlignStyle GetAlignStyle() override;
@@ -437,7 +437,7 @@ class TLzCTE : public TLz_Node {
   bool ForEachChild(TLzChildFn Fn) override;
   WideString GetAsText() override;
   WideString GetAsPrettyText() override;
-  WideString GetAsXml() override;
+  void WriteXml(WideString& Out) override;
   // Each common table expression after the first starts a new line.
   void LayoutChildren() override;
 
@@ -452,7 +452,7 @@ class TLzOrderBy : public TLz_Node {
   bool ForEachChild(TLzChildFn Fn) override;
   WideString GetAsText() override;
   WideString GetAsPrettyText() override;
-  WideString GetAsXml() override;
+  void WriteXml(WideString& Out) override;
   TLz_Node* GetParseTreeNode() override { return SourceNode != nullptr ? SourceNode : this; }
   void LayoutChildren() override;
 
@@ -487,7 +487,7 @@ class TLzOrderByList : public TLz_Node {
   LZ_NODE_CLASS(TLzOrderByList, TLz_Node)
 
   bool ForEachChild(TLzChildFn Fn) override;
-  WideString GetAsXml() override;
+  void WriteXml(WideString& Out) override;
   void ApplyLinebreaks() override;
   void LayoutChildren() override;
   int Count() const { return List.Count(); }

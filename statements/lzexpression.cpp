@@ -574,14 +574,14 @@ struct TWalkSink {
 // ---------------------------------------------------------------------------
 
 struct TXmlPart {
-  WideString Head;  // start tag, or the whole text of a leaf line
+  WideString Head;           // start tag, or the text of a leaf line
+  TLz_Node* Leaf = nullptr;  // or the node whose XML is the leaf line
   int First = -1;
   int Second = -1;
   bool Closed = false;  // ends with "</expression>" and a line break
 };
 
-WideString WriteXmlPart(const std::vector<TXmlPart>& Parts, int Root) {
-  WideString out;
+void WriteXmlPart(const std::vector<TXmlPart>& Parts, int Root, WideString& out) {
   // (part, step): step 0 head, 1 first, 2 second, 3 tail.
   std::vector<std::pair<int, int>> stack{{Root, 0}};
   while (!stack.empty()) {
@@ -589,6 +589,7 @@ WideString WriteXmlPart(const std::vector<TXmlPart>& Parts, int Root) {
     const TXmlPart& part = Parts[static_cast<size_t>(index)];
     if (step == 0) {
       out += part.Head;
+      if (part.Leaf != nullptr) part.Leaf->WriteXml(out);
       step = 1;
     } else if (step == 1) {
       step = 2;
@@ -604,7 +605,6 @@ WideString WriteXmlPart(const std::vector<TXmlPart>& Parts, int Root) {
       stack.pop_back();
     }
   }
-  return out;
 }
 
 // The parser of SetAsText.
@@ -1036,25 +1036,25 @@ TSourceToken* TLzCustomExpression::GetEndToken() {
 
 // ---- XML ----
 
-WideString TLzCustomExpression::GetAsXml() {
+void TLzCustomExpression::WriteXml(WideString& Out) {
   std::vector<TXmlPart> parts;
   std::vector<int> lines;  // the work list: indexes into parts
   PostOrderTraverse([&](TLz_Node* node, bool leaf) {
     TLzCustomExpression* e = AsExpr(node);
     if (leaf) {
       if (e == nullptr) return true;
-      WideString xml;
+      TXmlPart part;
       if (e->oper == Expr_Case && dynamic_cast<TLzCaseExpression*>(e) != nullptr)
-        xml = e->GetAsXml();
+        part.Leaf = e;
       else if (e->oper == Expr_isoftype_list)
-        xml = e->GetAsText();
+        part.Head = e->GetAsText();
       else if (e->lexpr != nullptr)
-        xml = e->lexpr->GetAsXml();
+        part.Leaf = e->lexpr;
       else if (e->rexpr != nullptr)
-        xml = e->rexpr->GetAsXml();
+        part.Leaf = e->rexpr;
       else
         return true;
-      parts.push_back({std::move(xml)});
+      parts.push_back(std::move(part));
       lines.push_back(static_cast<int>(parts.size()) - 1);
       return true;
     }
@@ -1063,7 +1063,7 @@ WideString TLzCustomExpression::GetAsXml() {
     if (e->HasOneOperand()) {
       if (lines.empty()) return true;
       parts.push_back({u"<expression exprtype=\"" + name + u"\" exproop=\"" + op + u"\">",
-                       lines.back(), -1, true});
+                       nullptr, lines.back(), -1, true});
       lines.back() = static_cast<int>(parts.size()) - 1;
       return true;
     }
@@ -1074,13 +1074,12 @@ WideString TLzCustomExpression::GetAsXml() {
     const int second = lines.back();
     lines.pop_back();
     const int first = lines.back();
-    parts.push_back({u"<expression exprtype=\"" + name + u"\" exproop=\"" + op + u"\">", first,
-                     second, true});
+    parts.push_back({u"<expression exprtype=\"" + name + u"\" exproop=\"" + op + u"\">", nullptr,
+                     first, second, true});
     lines.back() = static_cast<int>(parts.size()) - 1;
     return true;
   });
-  if (lines.empty()) return {};
-  return WriteXmlPart(parts, lines.front());
+  if (!lines.empty()) WriteXmlPart(parts, lines.front(), Out);
 }
 
 // ---- Formatting hooks ----
@@ -1393,25 +1392,24 @@ WideString TLzCaseExpression::BuildText(bool Pretty) {
 WideString TLzCaseExpression::GetAsText() { return BuildText(false); }
 WideString TLzCaseExpression::GetAsPrettyText() { return BuildText(true); }
 
-WideString TLzCaseExpression::GetAsXml() {
-  WideString x = u"<caseexpr>";
-  if (ConditionExpr != nullptr) x = EnsureTrailingLineBreak(x) + ConditionExpr->GetAsXml();
-  WideString l;
+void TLzCaseExpression::WriteXml(WideString& Out) {
+  TLzXmlWriter w(Out);
+  w.Str(u"<caseexpr>");
+  if (ConditionExpr != nullptr) w.Line(ConditionExpr);
+  w.NewLine();
+  w.Restart();  // the WHEN list and ELSE part
   if (WhenThenList != nullptr && !WhenThenList->Items.empty()) {
-    WideString items;
+    w.Str(u"<caseexpr_whenclauselist>").Str(CRLF);
+    TLzXmlWriter items(Out);
     for (TLzVisitedAbs* item : WhenThenList->Items) {
-      if (!items.empty()) items = EnsureTrailingLineBreak(items);
-      items += u"<caseexpr_whenclauseitem>";
-      TLz_Node* node = AsNode(item);
-      items = EnsureTrailingLineBreak(items) + (node != nullptr ? node->GetAsXml() : WideString());
-      items = EnsureTrailingLineBreak(items) + u"</caseexpr_whenclauseitem>";
+      items.LineStr(u"<caseexpr_whenclauseitem>").NewLine();
+      if (TLz_Node* node = AsNode(item)) node->WriteXml(Out);
+      items.LineStr(u"</caseexpr_whenclauseitem>");
     }
-    l = EnsureTrailingLineBreak(u"<caseexpr_whenclauselist>") + items + u"</caseexpr_whenclauselist>";
+    w.Str(u"</caseexpr_whenclauselist>");
   }
-  if (ElseExpr != nullptr)
-    l = EnsureTrailingLineBreak(l) + u"<caseexpr_default>" + ElseExpr->GetAsXml() +
-        u"</caseexpr_default>";
-  return EnsureTrailingLineBreak(x) + l + u"</caseexpr>";
+  if (ElseExpr != nullptr) w.LineStr(u"<caseexpr_default>").Put(ElseExpr).Str(u"</caseexpr_default>");
+  w.Str(u"</caseexpr>");
 }
 
 bool TLzCaseExpression::ForEachChild(TLzChildFn Fn) {
@@ -1481,14 +1479,11 @@ WideString TLzCaseWhen::BuildText(bool Pretty) {
 WideString TLzCaseWhen::GetAsText() { return BuildText(false); }
 WideString TLzCaseWhen::GetAsPrettyText() { return BuildText(true); }
 
-WideString TLzCaseWhen::GetAsXml() {
-  WideString x = u"<caseexpr_whenclauseitemcondition>" +
-                 (WhenExpr != nullptr ? WhenExpr->GetAsXml() : WideString()) +
-                 u"</caseexpr_whenclauseitemcondition>";
+void TLzCaseWhen::WriteXml(WideString& Out) {
+  TLzXmlWriter w(Out);
+  w.Str(u"<caseexpr_whenclauseitemcondition>").Put(WhenExpr).Str(u"</caseexpr_whenclauseitemcondition>");
   if (ThenExpr != nullptr)
-    x = EnsureTrailingLineBreak(x) + u"<caseexpr_whenclauseitemresult>" + ThenExpr->GetAsXml() +
-        u"</caseexpr_whenclauseitemresult>";
-  return x;
+    w.LineStr(u"<caseexpr_whenclauseitemresult>").Put(ThenExpr).Str(u"</caseexpr_whenclauseitemresult>");
 }
 
 bool TLzCaseWhen::ForEachChild(TLzChildFn Fn) {

@@ -51,7 +51,7 @@ class TLzCustomExpression : public TLz_Node {
   // parsed ReparseQuery (Text)) when the result has that shape, and keeps
   // Driver; otherwise Text becomes the text override and the tree stays.
   void AdoptReparse(const WideString& Text, std::unique_ptr<TCustomTessaro> Driver);
-  WideString GetAsXml() override;
+  void WriteXml(WideString& Out) override;
   void ApplyWSPadding() override;
   void ApplyLinebreaks() override;
   void LayoutChildren() override;
@@ -140,7 +140,7 @@ class TLzCaseExpression : public TLzCustomExpression {
                           TLzCustomExpression* AParent = nullptr) override;
   WideString GetAsText() override;
   WideString GetAsPrettyText() override;
-  WideString GetAsXml() override;
+  void WriteXml(WideString& Out) override;
   bool ForEachChild(TLzChildFn Fn) override;
   void Accept(TLzVisitorAbs* Visitor) override;
   void ApplyLinebreaks() override;
@@ -173,7 +173,7 @@ class TLzCaseWhen : public TLz_Node {
 
   WideString GetAsText() override;
   WideString GetAsPrettyText() override;
-  WideString GetAsXml() override;
+  void WriteXml(WideString& Out) override;
   bool ForEachChild(TLzChildFn Fn) override;
   void ApplyLinebreaks() override;
   void LayoutChildren() override;

@@ -65,11 +65,7 @@ WideString NodeListToText(TLz_List* List) {
 
 WideString ListToXml(TLz_List* List) {
   WideString xml;
-  if (List == nullptr) return xml;
-  for (TLzVisitedAbs* item : List->Items) {
-    if (TSourceToken* token = AsSourceToken(item)) xml += token->GetAsXml();
-    else if (TLz_Node* node = AsNode(item)) xml += node->GetAsXml();
-  }
+  WriteListXml(List, xml);
   return xml;
 }
 

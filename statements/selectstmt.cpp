@@ -81,7 +81,13 @@ WideString Element(WideStringView Tag, const WideString& Text) {
   x += u'>';
   return x;
 }
-WideString FullSelect(int Level) { return u"<fullselectstmt nestlevel=\"" + Utf8ToWide(std::to_string(Level)) + u"\">"; }
+// The start tag of a query at a nesting level, on a line of its own.
+void OpenFullSelect(WideString& Out, int Level) {
+  Out += u"<fullselectstmt nestlevel=\"";
+  Out += Utf8ToWide(std::to_string(Level));
+  Out += u"\">";
+  Out += CRLF;
+}
 
 }  // namespace selectstmt_cpp
 
@@ -828,90 +834,49 @@ void TSelectSqlStatement::BuildPlainDesc(WideString& X) {
 // XML
 // ---------------------------------------------------------------------------
 
-WideString TSelectSqlStatement::GetAsXml() {
-  if (IsSetOperation()) return SetOperationXml();
-  if (ValuesClause != nullptr)
-    return EnsureTrailingLineBreak(FullSelect(WithParenthesis)) + ValuesClause->GetAsXml() +
-           u"</fullselectstmt>";
-  return PlainXml();
+void TSelectSqlStatement::WriteXml(WideString& Out) {
+  if (IsSetOperation()) return SetOperationXml(Out);
+  if (ValuesClause == nullptr) return PlainXml(Out);
+  OpenFullSelect(Out, WithParenthesis);
+  ValuesClause->WriteXml(Out);
+  Out += u"</fullselectstmt>";
 }
 
 namespace selectstmt_cpp {
-WideString XmlOf(TLz_Node* Node) { return Node != nullptr ? Node->GetAsXml() : WideString(); }
-void AppendTail(WideString& Y, WideStringView Tag, const WideString& Text) {
-  if (!Present(Text)) return;
-  EnsureTrailingLineBreakInPlace(Y);
-  Y += Element(Tag, Text);
+void AppendTail(TLzXmlWriter& W, WideStringView Tag, const WideString& Text) {
+  if (Present(Text)) W.LineStr(Element(Tag, Text));
 }
 }  // namespace selectstmt_cpp
 
-WideString TSelectSqlStatement::SetOperationXml() {
-  WideString s = EnsureTrailingLineBreak(XmlOf(LeftStmt)) +
-                 EnsureTrailingLineBreak(Element(u"setopclause", SetOperationWord(SelectSetType))) +
-                 XmlOf(RightStmt);
-  if (WithParenthesisBeforeOrderby > 0)
-    s = EnsureTrailingLineBreak(FullSelect(WithParenthesisBeforeOrderby)) + WideString(CRLF) + s +
-        u"</fullselectstmt>";
-  if (Present(GetSortClauseText())) s = EnsureTrailingLineBreak(s) + XmlOf(SortClause);
-  if (WideString fetch = GetFetchFirstClauseText(); Present(fetch))
-    s = EnsureTrailingLineBreak(s) + Element(u"fetchfirstclause", fetch);
-  s = EnsureTrailingLineBreak(FullSelect(WithParenthesis)) + s + u"</fullselectstmt>";
-  if (CTE != nullptr) s = EnsureTrailingLineBreak(CTE->GetAsXml()) + s;
-  AppendTail(s, u"computeclause", GetComputeClauseText());
-  AppendTail(s, u"forupdateclause", GetForUpdateClauseText());
-  AppendTail(s, u"mssqlforclause", GetMssqlForClauseText());
-  AppendTail(s, u"mssqloptionclause", GetMssqlOptionClauseText());
-  return u"<selectstmt>" + EnsureTrailingLineBreak(s) + u"</selectstmt>";
+void TSelectSqlStatement::SetOperationXml(WideString& Out) {
+  Out += u"<selectstmt>";
+  TLzXmlWriter w(Out);
+  if (CTE != nullptr) w.Put(CTE).NewLine();
+  OpenFullSelect(Out, WithParenthesis);
+  if (WithParenthesisBeforeOrderby > 0) {
+    OpenFullSelect(Out, WithParenthesisBeforeOrderby);
+    Out += CRLF;
+  }
+  TLzXmlWriter(Out).Put(LeftStmt).NewLine();
+  Out += Element(u"setopclause", SetOperationWord(SelectSetType));
+  Out += CRLF;
+  WriteItemXml(RightStmt, Out);
+  if (WithParenthesisBeforeOrderby > 0) Out += u"</fullselectstmt>";
+  if (Present(GetSortClauseText())) w.Line(SortClause);
+  AppendTail(w, u"fetchfirstclause", GetFetchFirstClauseText());
+  Out += u"</fullselectstmt>";
+  AppendTail(w, u"computeclause", GetComputeClauseText());
+  AppendTail(w, u"forupdateclause", GetForUpdateClauseText());
+  AppendTail(w, u"mssqlforclause", GetMssqlForClauseText());
+  AppendTail(w, u"mssqloptionclause", GetMssqlOptionClauseText());
+  w.LineStr(u"</selectstmt>");
 }
 
-WideString TSelectSqlStatement::PlainXml() {
-  const WideString z = XmlOf(CTE);
-  WideString x;
-  if (WideString distinct = GetSelectDistinctText(); !distinct.empty())
-    x += Element(u"distinctclause", distinct);
-  if (WideString top = GetTopClauseText(); Present(top)) x += Element(u"topclause", top);
-  if (!x.empty()) x += CRLF;
-  x += u"<selectclause>" + Fields->GetAsXml() + u"</selectclause>";
-  if (WideString into = GetIntoClauseText(); Present(into))
-    x += WideString(CRLF) + Element(u"intoclause", (IsBulkInto ? u"bulk collect into " : u"into ") + into);
-  auto line = [&x](const WideString& Text) {
-    EnsureTrailingLineBreakInPlace(x);
-    x += Text;
-  };
-  if (!GetFromClauseText().empty()) line(u"<fromclause>" + JoinTables->GetAsXml() + u"</fromclause>");
-  if (WideString where = GetWhereClauseText();
-      !TrimCharAndBlanks(where, u' ').empty() && where != u" ")
-    line(u"<whereclause>" + XmlOf(WhereClause) + u"</whereclause>");
-  if (WideString start = GetStartwithClauseText(); Present(start))
-    line(Element(u"startwithclause", start));
-  if (Present(GetConnectByClauseText()))
-    line(u"<connectbyclause>" + XmlOf(ConnectByClause) + u"</connectbyclause>");
-  if (Present(GetGroupbyClauseText())) {
-    auto flag = [](bool b) { return b ? WideString(u"true") : WideString(u"false"); };
-    const bool cube = GroupbyClause != nullptr && GroupbyClause->CubeRollupToken != nullptr &&
-                      WideLowerCaseText(GroupbyClause->CubeRollupToken->SourceCode) == u"cube";
-    const bool rollup = GroupbyClause != nullptr && GroupbyClause->CubeRollupToken != nullptr && !cube;
-    WideString tag = u"<groupbyclause isall=\"" +
-                     flag(GroupbyClause != nullptr && GroupbyClause->AllToken != nullptr) +
-                     u"\" withcube=\"" + flag(cube) + u"\" withrollup=\"" + flag(rollup) + u"\">";
-    AppendXmlEscaped(tag, GroupbyClause != nullptr ? GroupbyClause->GetAsText() : GetGroupbyClauseText(),
-                     false, false);
-    line(tag + u"</groupbyclause>");
-  }
-  if (Present(GetHavingClauseText()))
-    line(u"<havingclause>" + XmlOf(HavingClause) + u"</havingclause>");
-  x = u"<subselectstmt>" + x + u"</subselectstmt>";
-  if (WithParenthesisBeforeOrderby > 0)
-    x = EnsureTrailingLineBreak(FullSelect(WithParenthesisBeforeOrderby)) + x + u"</fullselectstmt>";
-  if (Present(GetSortClauseText())) line(XmlOf(SortClause));
-  if (WideString limit = GetLimitClauseText(); Present(limit)) {
-    line(u" ");
-    AppendXmlEscaped(x, limit, false, false);
-  }
-  if (WideString fetch = GetFetchFirstClauseText(); Present(fetch))
-    line(Element(u"fetchfirstclause", fetch));
-  x = EnsureTrailingLineBreak(FullSelect(WithParenthesis)) + x + u"</fullselectstmt>";
-  WideString y;
+void TSelectSqlStatement::PlainXml(WideString& Out) {
+  // The clauses after the query; with them or a WITH clause the query is
+  // wrapped in a <selectstmt> element.
+  WideString tails;
+  TLzXmlWriter y(tails);
   AppendTail(y, u"computeclause", GetComputeClauseText());
   AppendTail(y, u"forupdateclause", GetForUpdateClauseText());
   AppendTail(y, u"mssqlforclause", GetMssqlForClauseText());
@@ -919,10 +884,58 @@ WideString TSelectSqlStatement::PlainXml() {
   AppendTail(y, u"optimizeforclause", GetOptimizeForClauseText());
   AppendTail(y, u"isolationclause", GetIsolationClauseText());
   AppendTail(y, u"subqueryrestriction", GetSubqueryRestrictionText());
-  if (z.empty() && y.empty()) return x;
-  if (!y.empty()) x = EnsureTrailingLineBreak(x) + y;
-  if (!z.empty()) x = EnsureTrailingLineBreak(z) + x;
-  return u"<selectstmt>" + EnsureTrailingLineBreak(x) + u"</selectstmt>";
+  const bool wrapped = CTE != nullptr || !tails.empty();
+  if (wrapped) Out += u"<selectstmt>";
+  TLzXmlWriter w(Out);
+  if (CTE != nullptr) w.Put(CTE).NewLine();
+  OpenFullSelect(Out, WithParenthesis);
+  if (WithParenthesisBeforeOrderby > 0) OpenFullSelect(Out, WithParenthesisBeforeOrderby);
+  Out += u"<subselectstmt>";
+  TLzXmlWriter x(Out);
+  const size_t inner = Out.size();
+  if (WideString distinct = GetSelectDistinctText(); !distinct.empty())
+    x.Str(Element(u"distinctclause", distinct));
+  if (WideString top = GetTopClauseText(); Present(top)) x.Str(Element(u"topclause", top));
+  if (Out.size() > inner) Out += CRLF;
+  x.Str(u"<selectclause>");
+  Fields->WriteXml(Out);
+  x.Str(u"</selectclause>");
+  if (WideString into = GetIntoClauseText(); Present(into))
+    x.Str(CRLF).Str(Element(u"intoclause", (IsBulkInto ? u"bulk collect into " : u"into ") + into));
+  if (!GetFromClauseText().empty()) x.LineStr(u"<fromclause>").Put(JoinTables).Str(u"</fromclause>");
+  if (WideString where = GetWhereClauseText();
+      !TrimCharAndBlanks(where, u' ').empty() && where != u" ")
+    x.LineStr(u"<whereclause>").Put(WhereClause).Str(u"</whereclause>");
+  if (WideString start = GetStartwithClauseText(); Present(start))
+    x.LineStr(Element(u"startwithclause", start));
+  if (Present(GetConnectByClauseText()))
+    x.LineStr(u"<connectbyclause>").Put(ConnectByClause).Str(u"</connectbyclause>");
+  if (Present(GetGroupbyClauseText())) {
+    auto flag = [](bool b) { return b ? WideString(u"true") : WideString(u"false"); };
+    const bool cube = GroupbyClause != nullptr && GroupbyClause->CubeRollupToken != nullptr &&
+                      WideLowerCaseText(GroupbyClause->CubeRollupToken->SourceCode) == u"cube";
+    const bool rollup = GroupbyClause != nullptr && GroupbyClause->CubeRollupToken != nullptr && !cube;
+    x.LineStr(u"<groupbyclause isall=\"" +
+              flag(GroupbyClause != nullptr && GroupbyClause->AllToken != nullptr) +
+              u"\" withcube=\"" + flag(cube) + u"\" withrollup=\"" + flag(rollup) + u"\">");
+    AppendXmlEscaped(Out, GroupbyClause != nullptr ? GroupbyClause->GetAsText() : GetGroupbyClauseText(),
+                     false, false);
+    x.Str(u"</groupbyclause>");
+  }
+  if (Present(GetHavingClauseText()))
+    x.LineStr(u"<havingclause>").Put(HavingClause).Str(u"</havingclause>");
+  Out += u"</subselectstmt>";
+  if (WithParenthesisBeforeOrderby > 0) Out += u"</fullselectstmt>";
+  if (Present(GetSortClauseText())) x.Line(SortClause);
+  if (WideString limit = GetLimitClauseText(); Present(limit)) {
+    x.LineStr(u" ");
+    AppendXmlEscaped(Out, limit, false, false);
+  }
+  AppendTail(x, u"fetchfirstclause", GetFetchFirstClauseText());
+  Out += u"</fullselectstmt>";
+  if (!wrapped) return;
+  if (!tails.empty()) w.LineStr(tails);
+  w.LineStr(u"</selectstmt>");
 }
 
 // ---------------------------------------------------------------------------

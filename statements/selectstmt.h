@@ -54,7 +54,7 @@ class TSelectSqlStatement : public TCustomSqlStatement {
 
   // ---- Node operations ----
   void Accept(TLzVisitorAbs* Visitor) override;
-  WideString GetAsXml() override;
+  void WriteXml(WideString& Out) override;
   void AppendIndentedText(TLz_Node* Target) override;
   // Layout hooks: clause keywords on their own lines at the select's column,
   // padded to one width, the clause objects laid out under them.
@@ -180,8 +180,8 @@ class TSelectSqlStatement : public TCustomSqlStatement {
   TSelectSqlStatement* NewChildSelect(TLz_Node* Node, TCustomSqlStatement* Context);
   void BuildSetOperationDesc(WideString& S);
   void BuildPlainDesc(WideString& X);
-  WideString SetOperationXml();
-  WideString PlainXml();
+  void SetOperationXml(WideString& Out);
+  void PlainXml(WideString& Out);
   void AcceptParts(TLzVisitorAbs* Visitor);
   // Column after the parenthesis root token Index (where the text inside it
   // starts); InnerColumn and OuterColumn for the innermost and outermost.

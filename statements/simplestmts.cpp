@@ -103,9 +103,9 @@ int32_t TSqlplusCmdStatement::DoCheckSyntax() {
 
 int32_t TSqlplusCmdStatement::DoParseStatement(TCustomSqlStatement* /*Parent*/) { return 0; }
 
-WideString TSqlplusCmdStatement::GetAsXml() {
+void TSqlplusCmdStatement::WriteXml(WideString& Out) {
   const WideString name = ClassName();
-  return u"<" + name + u"><![CDATA[" + GetAsText() + u"]]></" + name + u">";
+  Out += u"<" + name + u"><![CDATA[" + GetAsText() + u"]]></" + name + u">";
 }
 
 WideString TSqlplusCmdStatement::GetPreparedSqlText() {

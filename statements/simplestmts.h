@@ -22,7 +22,7 @@ class TSqlplusCmdStatement : public TCustomSqlStatement {
   void BuildSqlDesc() override;
   int32_t DoCheckSyntax() override;
   int32_t DoParseStatement(TCustomSqlStatement* Parent) override;
-  WideString GetAsXml() override;
+  void WriteXml(WideString& Out) override;
   WideString GetPreparedSqlText() override;
 };
 

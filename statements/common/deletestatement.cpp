@@ -116,16 +116,21 @@ void TDeleteSqlStatement::BuildSqlDesc() {
   SqlDesc = dmlshared::WithEnds(this, s, false);
 }
 
-WideString TDeleteSqlStatement::GetAsXml() {
-  WideString x = FirstFromKeyword() != nullptr ? u"<deletestmt hasfrom=\"true\">" : u"<deletestmt hasfrom=\"false\">";
-  if (CTE != nullptr) x = EnsureTrailingLineBreak(x + CTE->GetAsXml());
-  x += dmlshared::XmlOf(Table);
-  if (JoinTables->Count() > 0) x += u"<deletefromtables>" + JoinTables->GetAsXml() + u"</deletefromtables>";
-  x += dmlshared::XmlOf(IncludeColumns);
-  if (Fields->Count() > 0) x += u"<assignmentclause>" + Fields->GetAsXml() + u"</assignmentclause>";
+void TDeleteSqlStatement::WriteXml(WideString& Out) {
+  TLzXmlWriter w(Out);
+  w.Str(FirstFromKeyword() != nullptr ? u"<deletestmt hasfrom=\"true\">" : u"<deletestmt hasfrom=\"false\">");
+  if (CTE != nullptr) w.Put(CTE).NewLine();
+  w.Put(Table);
+  if (JoinTables->Count() > 0) w.Str(u"<deletefromtables>").Put(JoinTables).Str(u"</deletefromtables>");
+  w.Put(IncludeColumns);
+  if (Fields->Count() > 0) {
+    w.Str(u"<assignmentclause>");
+    Fields->WriteXml(Out);
+    w.Str(u"</assignmentclause>");
+  }
   TLz_DeleteStmt* node = DeleteRoot();
-  x += XmlFromWhere(node != nullptr ? node->WhereKeywords : nullptr);
-  return x + u"</deletestmt>";
+  WriteXmlFromWhere(node != nullptr ? node->WhereKeywords : nullptr, Out);
+  w.Str(u"</deletestmt>");
 }
 
 // ---------------------------------------------------------------------------

@@ -17,7 +17,7 @@ class TDeleteSqlStatement : public TLzFilteredChangeStatement {
   int32_t DoParseStatement(TCustomSqlStatement* AParent) override;
 
   bool ForEachChild(TLzChildFn Fn) override;
-  WideString GetAsXml() override;
+  void WriteXml(WideString& Out) override;
   void ApplyLinebreaks() override;
   void AlignKeywords() override;
   void LayoutChildren() override;

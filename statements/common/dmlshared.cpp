@@ -120,19 +120,20 @@ WideString IsolationText(TLz_Node* Clause) {
   return RawText(TokenAt(Clause, 0)) + u" " + RawText(TokenAt(Clause, 1));
 }
 
-WideString IsolationXml(TLz_Node* Clause) {
-  if (Clause == nullptr) return WideString();
-  WideString x = u"<isolationclause>";
+void WriteIsolationXml(TLz_Node* Clause, WideString& Out) {
+  if (Clause == nullptr) return;
+  Out += u"<isolationclause>";
   for (int i = 0; i < 2; ++i)
-    if (TSourceToken* t = TokenAt(Clause, i)) x += t->GetAsXml();
-  return x + u"</isolationclause>";
+    if (TSourceToken* t = TokenAt(Clause, i)) t->WriteXml(Out);
+  Out += u"</isolationclause>";
 }
 
-WideString WhereXml(TLz_Node* Condition, TLz_Node* Keywords) {
-  if (Condition == nullptr) return WideString();
-  WideString x = u"<whereclause>";
-  for (int i = 1; i < TokenCount(Keywords); ++i) x += TokenAt(Keywords, i)->GetAsXml();
-  return x + Condition->GetAsXml() + u"</whereclause>";
+void WriteWhereXml(TLz_Node* Condition, TLz_Node* Keywords, WideString& Out) {
+  if (Condition == nullptr) return;
+  Out += u"<whereclause>";
+  for (int i = 1; i < TokenCount(Keywords); ++i) TokenAt(Keywords, i)->WriteXml(Out);
+  Condition->WriteXml(Out);
+  Out += u"</whereclause>";
 }
 
 WideString WithEnds(TCustomSqlStatement* Statement, const WideString& Text, bool Pretty) {

@@ -29,7 +29,6 @@ inline WideString PrettyText(TSourceToken* Token) {
 }
 inline WideString PlainOf(TLz_Node* Node) { return Node != nullptr ? Node->GetAsText() : WideString(); }
 inline WideString PrettyOf(TLz_Node* Node) { return Node != nullptr ? Node->GetAsPrettyText() : WideString(); }
-inline WideString XmlOf(TLz_Node* Node) { return Node != nullptr ? Node->GetAsXml() : WideString(); }
 inline TSourceToken* StartOf(TLz_Node* Node) { return Node != nullptr ? Node->GetStartToken() : nullptr; }
 
 // Joins item texts by the list rule: each continuation indented to the text so
@@ -58,12 +57,13 @@ void AnalyzeDialectClause(TLz_Node* Clause, TCustomSqlStatement* Statement);
 void FoldTableAliases(TCustomSqlStatement* Statement);
 
 // The isolation clause (its two tokens, for example WITH UR) as text, and as
-// the element "<isolationclause>" with the tokens' XML; empty for none.
+// the element "<isolationclause>" with the tokens' XML appended to Out;
+// nothing for none.
 WideString IsolationText(TLz_Node* Clause);
-WideString IsolationXml(TLz_Node* Clause);
+void WriteIsolationXml(TLz_Node* Clause, WideString& Out);
 // The element "<whereclause>": the tokens of Keywords after WHERE (CURRENT OF
-// and the cursor), then the condition's XML; empty without a condition.
-WideString WhereXml(TLz_Node* Condition, TLz_Node* Keywords);
+// and the cursor), then the condition's XML; nothing without a condition.
+void WriteWhereXml(TLz_Node* Condition, TLz_Node* Keywords, WideString& Out);
 
 // The WITH clause before Text and the terminator after it.
 WideString WithEnds(TCustomSqlStatement* Statement, const WideString& Text, bool Pretty);

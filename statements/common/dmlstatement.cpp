@@ -138,8 +138,8 @@ void TLzFilteredChangeStatement::LayoutWhere(TSourceToken* WhereKeyword) {
     if (auto* e = dynamic_cast<TLzCustomExpression*>(WhereClause)) TLzCustomExpression::AlignAndOrUnderWhere(e, 4);
 }
 
-WideString TLzFilteredChangeStatement::XmlFromWhere(TLz_Node* WhereKeywords) {
-  WideString x = dmlshared::WhereXml(WhereClause, WhereKeywords);
-  x += dmlshared::IsolationXml(IsolationClause);
-  return x + dmlshared::XmlOf(ReturningClause) + dmlshared::XmlOf(OrderByList) + dmlshared::XmlOf(LimitClause);
+void TLzFilteredChangeStatement::WriteXmlFromWhere(TLz_Node* WhereKeywords, WideString& Out) {
+  dmlshared::WriteWhereXml(WhereClause, WhereKeywords, Out);
+  dmlshared::WriteIsolationXml(IsolationClause, Out);
+  TLzXmlWriter(Out).Put(ReturningClause).Put(OrderByList).Put(LimitClause);
 }

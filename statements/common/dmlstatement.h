@@ -102,5 +102,5 @@ class TLzFilteredChangeStatement : public TLzChangeStatement {
   // WHERE when asked.
   void LayoutWhere(TSourceToken* WhereKeyword);
   // The XML from WHERE on: WHERE, isolation, RETURNING, ORDER BY and LIMIT.
-  WideString XmlFromWhere(TLz_Node* WhereKeywords);
+  void WriteXmlFromWhere(TLz_Node* WhereKeywords, WideString& Out);
 };

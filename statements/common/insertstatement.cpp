@@ -284,45 +284,43 @@ void TInsertSqlStatement::BuildSqlDesc() {
   SqlDesc = dmlshared::WithEnds(this, s, false);
 }
 
-WideString TInsertSqlStatement::GetAsXml() {
-  WideString x = WithInto ? u"<insertstmt withinto=\"true\">" : u"<insertstmt withinto=\"false\">";
-  if (CTE != nullptr) x = EnsureTrailingLineBreak(x) + CTE->GetAsXml();
-  x += dmlshared::XmlOf(Table);
-  if (Fields->Count() > 0) x += Fields->GetAsXml();
-  x += dmlshared::XmlOf(IncludeColumns);
-  x += u"<insertvalue>";
+void TInsertSqlStatement::WriteXml(WideString& Out) {
+  TLzXmlWriter w(Out);
+  w.Str(WithInto ? u"<insertstmt withinto=\"true\">" : u"<insertstmt withinto=\"false\">");
+  if (CTE != nullptr) w.Line(CTE);
+  w.Put(Table);
+  if (Fields->Count() > 0) Fields->WriteXml(Out);
+  w.Put(IncludeColumns).Str(u"<insertvalue>");
   TLz_InsertStmt* node = InsertRoot();
   switch (ValueType) {
     case ivtValue:
       if (ValueRows()) {
         if (!MultiValues.empty()) {
-          x += u"<multivalues>";
-          for (auto& row : MultiValues) x += row->GetAsXml();
-          x += u"</multivalues>";
+          w.Str(u"<multivalues>");
+          for (auto& row : MultiValues) row->WriteXml(Out);
+          w.Str(u"</multivalues>");
         }
       } else {
-        x += u"<singlevalues>" + Values->GetAsXml() + u"</singlevalues>";
+        w.Str(u"<singlevalues>").Put(Values.get()).Str(u"</singlevalues>");
       }
       break;
-    case ivtSubquery: x += dmlshared::XmlOf(subquery); break;
+    case ivtSubquery: w.Put(subquery); break;
     case ivtMssqlExec:
-      x += u"<ivtmssqlexec>" + dmlshared::XmlOf(node != nullptr ? node->ExecSource : nullptr) + u"</ivtmssqlexec>";
+      w.Str(u"<ivtmssqlexec>").Put(node != nullptr ? node->ExecSource : nullptr).Str(u"</ivtmssqlexec>");
       break;
-    case ivtMysqlSetColumns: x += u"<ivtmysqlsetcolumns>" + SetColumns->GetAsXml() + u"</ivtmysqlsetcolumns>"; break;
+    case ivtMysqlSetColumns: w.Str(u"<ivtmysqlsetcolumns>").Put(SetColumns.get()).Str(u"</ivtmysqlsetcolumns>"); break;
     case ivtMssqlDefaultValues: {
       TLz_Node* rest = RestNode();
-      x += u"<ivtmssqldefaultvalues>";
-      for (int i = 0; i < 2; ++i)
-        if (TSourceToken* t = dmlshared::TokenAt(rest, i)) x += t->GetAsXml();
-      x += u"</ivtmssqldefaultvalues>";
+      w.Str(u"<ivtmssqldefaultvalues>");
+      for (int i = 0; i < 2; ++i) w.Put(dmlshared::TokenAt(rest, i));
+      w.Str(u"</ivtmssqldefaultvalues>");
       break;
     }
     default: break;
   }
-  x += u"</insertvalue>";
-  x += dmlshared::IsolationXml(IsolationClause);
-  x += dmlshared::XmlOf(ReturningClause);
-  return x + u"</insertstmt>";
+  w.Str(u"</insertvalue>");
+  dmlshared::WriteIsolationXml(IsolationClause, Out);
+  w.Put(ReturningClause).Str(u"</insertstmt>");
 }
 
 // ---------------------------------------------------------------------------

@@ -32,7 +32,7 @@ class TInsertSqlStatement : public TLzChangeStatement {
 
   // ---- Node operations ----
   bool ForEachChild(TLzChildFn Fn) override;
-  WideString GetAsXml() override;
+  void WriteXml(WideString& Out) override;
   void ApplyLinebreaks() override;
   void AlignKeywords() override;
   void LayoutChildren() override;

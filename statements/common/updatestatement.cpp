@@ -183,16 +183,20 @@ void TUpdateSqlStatement::BuildSqlDesc() {
   SqlDesc = dmlshared::WithEnds(this, s, false);
 }
 
-WideString TUpdateSqlStatement::GetAsXml() {
-  WideString x = u"<updatestmt>";
-  if (CTE != nullptr) x = EnsureTrailingLineBreak(x) + CTE->GetAsXml();
-  x += UpdateTables->Count() == 0 ? dmlshared::XmlOf(Table) : UpdateTables->GetAsXml();
-  x += dmlshared::XmlOf(IncludeColumns);
-  x += Fields->GetAsXml();
-  if (JoinTables->Count() > 0) x += u"<updatefromtables>" + JoinTables->GetAsXml() + u"</updatefromtables>";
+void TUpdateSqlStatement::WriteXml(WideString& Out) {
+  TLzXmlWriter w(Out);
+  w.Str(u"<updatestmt>");
+  if (CTE != nullptr) w.Line(CTE);
+  if (UpdateTables->Count() == 0)
+    w.Put(Table);
+  else
+    w.Put(UpdateTables);
+  w.Put(IncludeColumns);
+  Fields->WriteXml(Out);
+  if (JoinTables->Count() > 0) w.Str(u"<updatefromtables>").Put(JoinTables).Str(u"</updatefromtables>");
   TLz_UpdateStmt* node = UpdateRoot();
-  x += XmlFromWhere(node != nullptr ? node->WhereKeywords : nullptr);
-  return x + u"</updatestmt>";
+  WriteXmlFromWhere(node != nullptr ? node->WhereKeywords : nullptr, Out);
+  w.Str(u"</updatestmt>");
 }
 
 // ---------------------------------------------------------------------------

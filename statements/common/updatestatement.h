@@ -18,7 +18,7 @@ class TUpdateSqlStatement : public TLzFilteredChangeStatement {
   int GetUpdateTableCount() override { return UpdateTables->Count(); }
 
   bool ForEachChild(TLzChildFn Fn) override;
-  WideString GetAsXml() override;
+  void WriteXml(WideString& Out) override;
   void ApplyLinebreaks() override;
   void AlignKeywords() override;
   void LayoutChildren() override;

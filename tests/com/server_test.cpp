@@ -289,16 +289,19 @@ TEST_F(Server, ConversionsKeepTheVariableName) {
 TEST_F(Server, XmlAndTextFromParseTree) {
   ComPtr<IDispatch> t = MainObject(0);
   ASSERT_EQ(Put(t.Get(), u"SqlText", {u"select a from t"}).hr, S_OK);
+  // The driver's rendering: the declaration, then each part on a line of its own.
   const std::u16string xml = Get(t.Get(), u"XmlText").text;
-  EXPECT_EQ(xml.rfind(u"<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<sqlscript dbvendor=\"", 0), 0u);
+  EXPECT_EQ(xml.rfind(u"<?xml version=\"1.0\" ?>\r\n<sqlscript dbvendor=\"MSSQL\">\r\n<", 0), 0u)
+      << WideToUtf8(xml);
+  EXPECT_NE(xml.find(u"<attr>"), std::u16string::npos);
   EXPECT_EQ(xml.substr(xml.size() - 14), u"\r\n</sqlscript>");
   EXPECT_EQ(Method(t.Get(), u"GetTextFromParseTree").hr, S_OK);
 
   ASSERT_EQ(Put(t.Get(), u"Sqlfilename", {u"/nonexistent/<input>.sql"}).hr, S_OK);
-  const std::u16string failed = Get(t.Get(), u"XmlText").text;
-  EXPECT_NE(failed.find(u"\r\n<SyntaxError>(0,0) expected token:/nonexistent/&lt;input&gt;.sql does not exists!</SyntaxError>\r\n"),
-            std::u16string::npos)
-      << WideToUtf8(failed);
+  EXPECT_EQ(Get(t.Get(), u"XmlText").text,
+            u"<?xml version=\"1.0\" ?>\r\n<sqlscript dbvendor=\"MSSQL\">\r\n<SyntaxError>\r\n"
+            u"(0,0) expected token:/nonexistent/&lt;input&gt;.sql does not exists!\r\n"
+            u"</SyntaxError>\r\n</sqlscript>");
 }
 
 TEST_F(Server, LanguageConverter) {

@@ -23,7 +23,7 @@ LZ_DEFINE_NODE_CTOR(TLz_TestAttr)
 // Stand-in for a statement class that writes its own XML.
 class TSelectSqlStatement : public TTestNode {
   LZ_NODE_CLASS(TSelectSqlStatement, TTestNode)
-  WideString GetAsXml() override { return u"<select " + Tag + u"/>"; }
+  void WriteXml(WideString& Out) override { Out += u"<select " + Tag + u"/>"; }
   WideString Tag;
 };
 LZ_DEFINE_NODE_CLASS(TSelectSqlStatement, 326)
@@ -135,10 +135,13 @@ TEST(ParseTreeXml, StatementWithOwnXmlStandsForItsSubtree) {
   EXPECT_EQ(Xml(sel), u"<select outer/>");
 }
 
-// A statement whose own XML cannot be built.
+// A statement whose own XML fails after writing part of it.
 class TDeleteSqlStatement : public TTestNode {
   LZ_NODE_CLASS(TDeleteSqlStatement, TTestNode)
-  WideString GetAsXml() override { throw ETessaroError(u"no xml"); }
+  void WriteXml(WideString& Out) override {
+    Out += u"<deletestmt>";
+    throw ETessaroError(u"no xml");
+  }
 };
 LZ_DEFINE_NODE(TDeleteSqlStatement, 327)
 
@@ -152,6 +155,33 @@ TEST(ParseTreeXml, StatementWhoseOwnXmlFailsLeavesTheRestOfTheTree) {
   EXPECT_EQ(Xml(root),
             u"\r\n<TTestNode_1>\r\n<TSourceToken_2> a\r\n</TSourceToken_2>"
             u"\r\n<TSourceToken_2> c\r\n</TSourceToken_2>\r\n</TTestNode_1>");
+}
+
+// A node's NewLine acts on its own part of the shared buffer exactly as
+// EnsureTrailingLineBreak acts on that part as a text of its own: nothing for
+// an empty part, whatever the buffer ends with before it.
+TEST(XmlWriter, NewLineActsOnTheNodesOwnPart) {
+  const struct {
+    const char16_t* Before;
+    const char16_t* Part;
+  } cases[] = {
+      {u"<a>", u""},          {u"<a>\r\n", u""},   {u"<a>  ", u""},       {u"", u"x"},
+      {u"<a>", u"x  "},       {u"<a>", u"x\r\n  "}, {u"<a>", u"x\r\n"},    {u"<a>\r\n", u"  "},
+      {u"<a> ", u"\t"},       {u"<a>", u" \r\n \x01"}, {u"\r\n ", u"\n"},
+  };
+  for (const auto& c : cases) {
+    WideString out = c.Before;
+    TLzXmlWriter w(out);
+    w.Str(c.Part).NewLine();
+    EXPECT_EQ(out, WideString(c.Before) + EnsureTrailingLineBreak(c.Part))
+        << WideToUtf8(c.Before) << "|" << WideToUtf8(c.Part);
+  }
+  // Restart begins a new part at the end of the buffer.
+  WideString out = u"<a>";
+  TLzXmlWriter w(out);
+  w.Str(u"x").Restart();
+  w.NewLine().Str(u"y").NewLine();
+  EXPECT_EQ(out, u"<a>xy\r\n");
 }
 
 }  // namespace xml_test

@@ -24,7 +24,7 @@ class TTestAttr : public TLz_Node {
   LZ_NODE_CLASS(TTestAttr, TLz_Node)
 
   WideString GetAsText() override { return Name != nullptr ? Name->SourceCode : WideString(); }
-  WideString GetAsXml() override { return u"<attr>" + GetAsText() + u"</attr>"; }
+  void WriteXml(WideString& Out) override { Out += u"<attr>" + GetAsText() + u"</attr>"; }
   bool ForEachChild(TLzChildFn Fn) override {
     Fn(Name);
     return true;
