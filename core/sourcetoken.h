@@ -159,13 +159,27 @@ class TSourceTokenList : public TLzVisitedAbs {
   bool OwnsTokens = false;
 
  private:
-  std::vector<std::unique_ptr<WideString>> KeptTexts;
-  // The emptied buffer TextBuffer hands out (owning list only).
-  std::unique_ptr<WideString> SpareText;
+  // What only an owning list keeps (the driver's): made at its first use, so
+  // that the many lists that are views (two in every statement, one in many
+  // nodes) cost a pointer for it.
+  struct TOwnedState {
+    std::vector<std::unique_ptr<WideString>> KeptTexts;
+    // The emptied buffer TextBuffer hands out.
+    std::unique_ptr<WideString> SpareText;
+    // Tokens taken out of the list, each once, unless an entry lists it.
+    std::vector<TSourceToken*> Aside;
+    bool MayListTwice = false;  // a client listed a token twice
+  };
+  std::unique_ptr<TOwnedState> FOwned;
+  TOwnedState& Owned() {
+    if (!FOwned) FOwned = std::make_unique<TOwnedState>();
+    return *FOwned;
+  }
   // Keeps a token taken out of an owning list, once, unless an entry lists it.
   void SetAside(TSourceToken* Token);
-  std::vector<TSourceToken*> Aside;
-  bool MayListTwice = false;  // a client listed a token twice
+  // Takes Token out of the tokens set aside; else notes when an entry lists it
+  // already (a token the list then holds twice).
+  void TakeOutOfAside(TSourceToken* Token, const TSourceToken* Replaced);
   TSourceToken* At(int Index) const { return Items[static_cast<size_t>(Index)]; }
   // Index of LastSolidToken, -1 for an empty list.
   int LastSolidIndex() const;
