@@ -7,14 +7,10 @@
 #include "core/chunksource.h"
 #include "core/lzfmtopt.h"
 #include "core/nametables.h"
+#include "core/poolvector.h"
 #include "core/texthelpers.h"
 #include "platform/errors.h"
 
-// The free lists of parse nodes (core/nodepool.cpp) also hold tokens' side records.
-namespace nodepool {
-void* Allocate(size_t Size);
-void Free(void* P, size_t Size) noexcept;
-}  // namespace nodepool
 
 namespace sourcetoken_cpp {
 
@@ -373,7 +369,7 @@ void TSourceTokenList::Delete(int Index) {
 void TSourceTokenList::Clear() {
   if (OwnsTokens) {
     // Take the items out first: a token's destructor may look at lists.
-    std::vector<TSourceToken*> items;
+    TLzPoolVector<TSourceToken*> items;
     items.swap(Items);
     if (FOwned) {
       if (FOwned->MayListTwice) {
@@ -767,7 +763,7 @@ TSourceToken* TSourceTokenList::ExtractKeeping(int Index) {
 void TSourceTokenList::Discard(int Index) { ExtractKeeping(Index); }
 
 void TSourceTokenList::DiscardAll() {
-  std::vector<TSourceToken*> items;
+  TLzPoolVector<TSourceToken*> items;
   items.swap(Items);
   for (TSourceToken* token : items) SetAside(token);
 }

@@ -8,6 +8,7 @@
 
 #include "core/lzcodes.h"
 #include "core/lzcomponent.h"
+#include "core/poolvector.h"
 #include "core/tokentext.h"
 #include "platform/wstr.h"
 
@@ -154,7 +155,7 @@ class TSourceTokenList : public TLzVisitedAbs {
   // (the emptied text buffer and the capacity of Items).
   void ReleaseBuffers();
 
-  std::vector<TSourceToken*> Items;
+  TLzPoolVector<TSourceToken*> Items;
   int32_t Position = -1;
   bool OwnsTokens = false;
 
