@@ -79,6 +79,10 @@ class TSourceTokenList : public TLzVisitedAbs {
   explicit TSourceTokenList(bool ownsTokens = false);
   ~TSourceTokenList() override;
 
+  // Many nodes and statements make a list of their own: from the node pool.
+  static void* operator new(size_t Size) { return nodepool::Allocate(Size); }
+  static void operator delete(void* P, size_t Size) noexcept { nodepool::Free(P, Size); }
+
   WideString ClassName() const override { return u"TSourceTokenList"; }
 
   // List access. Index faults raise ETessaroError; an empty list answers nil.
