@@ -54,6 +54,7 @@
 #include <unistd.h>
 
 #include "bench/benchscripts.h"
+#include "core/chunksource.h"
 #include "core/lzlexlib.h"
 #include "core/parserfactory.h"
 #include "core/sourcetoken.h"
@@ -68,10 +69,14 @@ namespace {
 std::atomic<size_t> gLive{0};
 std::atomic<size_t> gPeak{0};
 
+// Live memory now: what the allocation functions handed out and the chunks
+// the node and token pools cut their objects from (mapped outside them).
+size_t LiveNow() { return gLive.load(std::memory_order_relaxed) + chunksource::InUseBytes(); }
+
 void* Counted(void* p) {
   if (p == nullptr) throw std::bad_alloc();
-  const size_t live = gLive.fetch_add(malloc_usable_size(p), std::memory_order_relaxed) +
-                      malloc_usable_size(p);
+  gLive.fetch_add(malloc_usable_size(p), std::memory_order_relaxed);
+  const size_t live = LiveNow();
   size_t peak = gPeak.load(std::memory_order_relaxed);
   while (live > peak && !gPeak.compare_exchange_weak(peak, live, std::memory_order_relaxed)) {
   }
@@ -210,7 +215,7 @@ TMeasure Measure(int Rounds, size_t Chars, const std::function<double()>& Body) 
   TMeasure m;
   m.Seconds = 1e30;
   for (int r = 0; r < Rounds; ++r) {
-    const size_t base = gLive.load();
+    const size_t base = LiveNow();
     gPeak.store(base);
     const double s = Body();
     m.Seconds = std::min(m.Seconds, s);
@@ -283,7 +288,7 @@ TMeasure RunStage(const std::string& stage, const TDialect& d, const TInput& in,
         driver.SetSqlText(t);
         driver.PrepareInput();
         driver.Tokenize();
-        const size_t base = gLive.load();
+        const size_t base = LiveNow();
         gPeak.store(base);
         const auto t0 = Clock::now();
         driver.Split();

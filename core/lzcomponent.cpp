@@ -30,7 +30,7 @@ void TLzComponent::InsertComponent(TLzComponent* child) {
   // A list exists only while it holds a child, also when the first insertion
   // runs out of memory.
   if (!Components) {
-    auto list = std::make_unique<std::vector<TLzComponent*>>();
+    auto list = std::make_unique<TLzComponentList>();
     // Room for the few children an object usually has (a node's printer and
     // the placeholder tokens of a name) without regrowth.
     list->reserve(4);

@@ -5,10 +5,19 @@
 #include <memory>
 #include <vector>
 
+#include "core/poolvector.h"
 #include "core/textonuse.h"
 #include "platform/wstr.h"
 
 class TLzVisitorAbs;
+class TLzComponent;
+
+// The children list of a component: list and buffer come from the node pool
+// (a parse makes one for every node that owns a printer or a token of its own).
+struct TLzComponentList : TLzPoolVector<TLzComponent*> {
+  static void* operator new(size_t Size) { return nodepool::Allocate(Size); }
+  static void operator delete(void* P, size_t Size) noexcept { nodepool::Free(P, Size); }
+};
 
 // Base of the library's ownership tree. An object created with an owner is
 // appended to the owner's Components and freed by it; freeing an object
@@ -46,7 +55,7 @@ class TLzComponent {
 
   TLzComponent* Owner = nullptr;
   // Owned children in creation order; exists only while there is at least one.
-  std::unique_ptr<std::vector<TLzComponent*>> Components;
+  std::unique_ptr<TLzComponentList> Components;
   // Few objects have a name: an empty one costs a pointer.
   TLzTextOnUse Name;
   uint8_t ComponentState = 0;

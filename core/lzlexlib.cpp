@@ -1,12 +1,12 @@
 #include "core/lzlexlib.h"
 
 #include <algorithm>
-#include <mutex>
 #include <array>
 #include <cstring>
 #include <iterator>
 #include <limits>
 #include <memory>
+#include <mutex>
 #include <new>
 #include <stdexcept>
 
@@ -22,12 +22,14 @@ constexpr size_t kMatchStackCapacity = 4096;
 
 // Buffers of scanners that are gone, kept for the next one: a driver makes a
 // scanner for each request and each format check, and would otherwise allocate
-// (and give back to the system) its 150 KB of buffers every time. A few are kept,
-// none that grew past a megabyte. Never freed: a scanner may outlive statics.
+// its buffers every time. A few are kept, none that grew past a megabyte.
+// Scanners on several threads share them under a lock. Never freed: a scanner
+// may outlive statics.
 template <class Buffer>
 struct TSpareBuffers {
   static constexpr size_t kKept = 4;
   static constexpr size_t kLargest = size_t{1} << 20;
+  std::mutex Lock;
   std::vector<Buffer> Free;
 
   static TSpareBuffers& Of() {
@@ -36,16 +38,21 @@ struct TSpareBuffers {
   }
   Buffer Take(size_t Capacity) {
     Buffer b;
-    if (!Free.empty()) {
-      b = std::move(Free.back());
-      Free.pop_back();
-      b.clear();
+    {
+      std::lock_guard<std::mutex> lock(Lock);
+      if (!Free.empty()) {
+        b = std::move(Free.back());
+        Free.pop_back();
+      }
     }
+    b.clear();
     b.reserve(Capacity);
     return b;
   }
   void Give(Buffer& b) {
-    if (Free.size() < kKept && b.capacity() <= kLargest) Free.push_back(std::move(b));
+    if (b.capacity() > kLargest) return;
+    std::lock_guard<std::mutex> lock(Lock);
+    if (Free.size() < kKept) Free.push_back(std::move(b));
   }
 };
 using TSpareTexts = TSpareBuffers<WideString>;

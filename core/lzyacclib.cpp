@@ -112,29 +112,26 @@ TLzPairIndex::TLzPairIndex(int32_t StateCount, const TLzYyPair* Pairs, int32_t P
   FMaxKey = static_cast<uint32_t>(maxKey);
   FWordsPerState = (FMaxKey >> 6) + 1;
   const size_t words = FStateCount * FWordsPerState;
-  FBits.assign(words, 0);
-  FFirstValue.assign(words, 0);
-  FValues.assign(static_cast<size_t>(std::max(PairCount, 0)), 0);
+  FWords.assign(words, TWord{});
   for (uint32_t s = 0; s < FStateCount; ++s) {
     for (int32_t i = Low[s]; i <= High[s]; ++i) {
       const int32_t key = keyOf(Pairs[i]);
-      if (key >= 0) FBits[s * FWordsPerState + (static_cast<uint32_t>(key) >> 6)] |= uint64_t{1} << (key & 63);
+      if (key >= 0) FWords[s * FWordsPerState + (static_cast<uint32_t>(key) >> 6)].Bits |= uint64_t{1} << (key & 63);
     }
   }
   uint32_t next = 0;
-  for (size_t w = 0; w < words; ++w) {
-    FFirstValue[w] = next;
-    next += static_cast<uint32_t>(std::popcount(FBits[w]));
+  for (TWord& word : FWords) {
+    word.FirstValue = next;
+    next += BitCount(word.Bits);
   }
-  FValues.resize(next);
+  FValues.assign(next, 0);
   for (uint32_t s = 0; s < FStateCount; ++s) {
     for (int32_t i = Low[s]; i <= High[s]; ++i) {
       const int32_t key = keyOf(Pairs[i]);
       if (key < 0) continue;
-      const size_t word = s * FWordsPerState + (static_cast<uint32_t>(key) >> 6);
+      const TWord& word = FWords[s * FWordsPerState + (static_cast<uint32_t>(key) >> 6)];
       const uint64_t bit = uint64_t{1} << (key & 63);
-      FValues[FFirstValue[word] + static_cast<uint32_t>(std::popcount(FBits[word] & (bit - 1)))] =
-          Pairs[i].Value;
+      FValues[word.FirstValue + BitCount(word.Bits & (bit - 1))] = Pairs[i].Value;
     }
   }
 }

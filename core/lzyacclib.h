@@ -12,7 +12,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -98,22 +97,33 @@ class TLzPairIndex {
   bool Find(int32_t State, int32_t Key, int32_t& Value) const {
     if (static_cast<uint32_t>(State) >= FStateCount || static_cast<uint32_t>(Key) > FMaxKey)
       return false;
-    const size_t word = static_cast<size_t>(State) * FWordsPerState + (static_cast<uint32_t>(Key) >> 6);
-    const uint64_t bits = FBits[word];
+    const TWord& word = FWords[static_cast<size_t>(State) * FWordsPerState + (static_cast<uint32_t>(Key) >> 6)];
     const uint64_t bit = uint64_t{1} << (Key & 63);
-    if ((bits & bit) == 0) return false;
-    Value = FValues[FFirstValue[word] + static_cast<uint32_t>(std::popcount(bits & (bit - 1)))];
+    if ((word.Bits & bit) == 0) return false;
+    Value = FValues[word.FirstValue + BitCount(word.Bits & (bit - 1))];
     return true;
   }
 
  private:
+  // Set bits of a word, without the library call a build for any x86-64
+  // processor makes of std::popcount.
+  static uint32_t BitCount(uint64_t Bits) {
+    Bits = Bits - ((Bits >> 1) & 0x5555555555555555u);
+    Bits = (Bits & 0x3333333333333333u) + ((Bits >> 2) & 0x3333333333333333u);
+    Bits = (Bits + (Bits >> 4)) & 0x0f0f0f0f0f0f0f0fu;
+    return static_cast<uint32_t>((Bits * 0x0101010101010101u) >> 56);
+  }
+  // The state's bits of 64 keys and the index in FValues of the first of
+  // their values: side by side, so that a lookup reads one line for both.
+  struct TWord {
+    uint64_t Bits = 0;
+    uint32_t FirstValue = 0;
+  };
   uint32_t FStateCount = 0;
   uint32_t FMaxKey = 0;
   size_t FWordsPerState = 0;
-  // [state * FWordsPerState + key / 64]: the state's bits of those 64 keys,
-  // and the index in FValues of the first of their values.
-  std::vector<uint64_t> FBits;
-  std::vector<uint32_t> FFirstValue;
+  // [state * FWordsPerState + key / 64]
+  std::vector<TWord> FWords;
   std::vector<int32_t> FValues;
 };
 

@@ -1,9 +1,11 @@
 // Allocation of parse nodes, statements and printers from free lists, one per size in
 // steps of 16 bytes, refilled a block at a time: a parse makes and frees
 // hundreds of thousands of nodes, and the general allocator's cost per node
-// was a fifth of the parse. A thread's blocks go back to the allocator when
-// its last node is freed and they hold more than a few hundred kilobytes, so
-// a large request does not keep its peak for the life of the process. Builds
+// was a fifth of the parse. Blocks are cut from 2 MB chunks advised for huge
+// pages (core/chunksource.h). A thread's chunks go back to the chunk source
+// when its last node is freed and they hold more than a few hundred
+// kilobytes, so a large request does not keep its peak for the life of the
+// process (the source keeps some for the next run). Builds
 // with the address sanitizer use the general allocator, so that it still
 // sees every node's lifetime.
 #include <algorithm>
@@ -15,6 +17,7 @@
 #include <vector>
 
 #include "core/basepp.h"
+#include "core/chunksource.h"
 #include "core/u_nodes.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -35,10 +38,9 @@ constexpr size_t kGrain = 16;          // every slot size is a multiple of it
 constexpr size_t kLargest = 4096;      // larger objects go to the allocator
 constexpr size_t kBlockBytes = 16384;  // a block's size and alignment
 constexpr size_t kHeaderBytes = 64;    // a block starts with its owner
-// Blocks are cut from chunks of this many: aligned allocations are costly
-// one by one (the allocator's lists fill with the pieces cut off).
-constexpr size_t kChunkBlocks = 16;
-constexpr size_t kKeptBytes = 256 * 1024;  // blocks kept while nothing is live
+// Blocks are cut from chunks of this many.
+constexpr size_t kChunkBlocks = chunksource::kChunkBytes / kBlockBytes;
+constexpr size_t kKeptBytes = chunksource::kChunkBytes;  // kept while nothing is live
 constexpr size_t kSizes = kLargest / kGrain;
 
 struct TFreeSlot {
@@ -102,7 +104,7 @@ struct TPool {
       // Room first, doubling, so that nothing can fail once the chunk is made.
       if (Chunks.size() == Chunks.capacity()) Chunks.reserve(std::max<size_t>(16, 2 * Chunks.size()));
       constexpr size_t chunkBytes = kChunkBlocks * kBlockBytes;
-      NextBlock = static_cast<char*>(::operator new(chunkBytes, std::align_val_t(kBlockBytes)));
+      NextBlock = static_cast<char*>(chunksource::Take());
       ChunkEnd = NextBlock + chunkBytes;
       Chunks.push_back(NextBlock);
       BlockBytes += chunkBytes;
@@ -122,7 +124,7 @@ struct TPool {
   // hundred kilobytes, which the next parse would ask for again at once.
   void ReleaseWhenLarge() {
     if (BlockBytes <= kKeptBytes) return;
-    for (void* chunk : Chunks) ::operator delete(chunk, std::align_val_t(kBlockBytes));
+    for (void* chunk : Chunks) chunksource::Give(chunk);
     Chunks.clear();
     NextBlock = ChunkEnd = nullptr;
     BlockBytes = 0;

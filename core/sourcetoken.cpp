@@ -1,21 +1,16 @@
 #include "core/sourcetoken.h"
 
-#include <sys/mman.h>
-
 #include <algorithm>
 #include <cstdint>
 #include <string>
 
+#include "core/chunksource.h"
 #include "core/lzfmtopt.h"
 #include "core/nametables.h"
+#include "core/poolvector.h"
 #include "core/texthelpers.h"
 #include "platform/errors.h"
 
-// The free lists of parse nodes (core/nodepool.cpp) also hold tokens' side records.
-namespace nodepool {
-void* Allocate(size_t Size);
-void Free(void* P, size_t Size) noexcept;
-}  // namespace nodepool
 
 namespace sourcetoken_cpp {
 
@@ -285,22 +280,7 @@ void TSourceToken::InitSourceToken(TSourceToken* Token, const WideString& Text, 
 
 // ------------------------------------------------------------ TSourceTokenList
 
-namespace {
-
-// Asks for huge pages for the whole 2 MB pages of a buffer not written yet: a
-// large buffer of a run then costs a page fault per 2 MB, not per 4 KB.
-void AdviseHugePages([[maybe_unused]] const void* Data, [[maybe_unused]] size_t Bytes) {
-#if defined(MADV_HUGEPAGE)
-  constexpr uintptr_t kHugePage = uintptr_t{2} << 20;
-  if (Bytes < 2 * kHugePage) return;
-  const uintptr_t at = reinterpret_cast<uintptr_t>(Data);
-  const uintptr_t begin = (at + kHugePage - 1) & ~(kHugePage - 1);
-  const uintptr_t end = (at + Bytes) & ~(kHugePage - 1);
-  if (end > begin) madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
-#endif
-}
-
-}  // namespace
+using chunksource::AdviseHugePages;
 
 
 TSourceTokenList::TSourceTokenList(bool ownsTokens) : OwnsTokens(ownsTokens) {}
@@ -337,7 +317,7 @@ TSourceToken* TSourceTokenList::Extract(int Index) {
   Items.erase(Items.begin() + Index);
   // The caller may keep the token longer than the list keeps its texts, and
   // the list writes its next text into the same buffer.
-  if (!KeptTexts.empty() && token != nullptr) {
+  if (FOwned && !FOwned->KeptTexts.empty() && token != nullptr) {
     token->SourceCode.MakeOwn();
     if (token->HasLayout()) token->Layout().RawText.MakeOwn();
   }
@@ -346,15 +326,16 @@ TSourceToken* TSourceTokenList::Extract(int Index) {
 
 const WideString& TSourceTokenList::KeepText(WideString&& Text) {
   if (!OwnsTokens) throw ETessaroError(u"KeepText: the list must own its tokens");
-  KeptTexts.push_back(std::make_unique<WideString>(std::move(Text)));
-  return *KeptTexts.back();
+  auto& kept = Owned().KeptTexts;
+  kept.push_back(std::make_unique<WideString>(std::move(Text)));
+  return *kept.back();
 }
 
 WideString TSourceTokenList::TextBuffer(size_t Length) {
   WideString buffer;
-  if (SpareText) {
-    buffer = std::move(*SpareText);
-    SpareText.reset();
+  if (FOwned && FOwned->SpareText) {
+    buffer = std::move(*FOwned->SpareText);
+    FOwned->SpareText.reset();
     buffer.clear();
   }
   if (Length > buffer.capacity()) {
@@ -378,7 +359,7 @@ void TSourceTokenList::ReserveForText(size_t Length) {
 
 void TSourceTokenList::ReleaseBuffers() {
   Clear();
-  SpareText.reset();
+  FOwned.reset();
   Items.shrink_to_fit();
 }
 
@@ -393,16 +374,18 @@ void TSourceTokenList::Delete(int Index) {
 void TSourceTokenList::Clear() {
   if (OwnsTokens) {
     // Take the items out first: a token's destructor may look at lists.
-    std::vector<TSourceToken*> items;
+    TLzPoolVector<TSourceToken*> items;
     items.swap(Items);
-    if (MayListTwice) {
-      std::sort(items.begin(), items.end());
-      items.erase(std::unique(items.begin(), items.end()), items.end());
-      MayListTwice = false;
+    if (FOwned) {
+      if (FOwned->MayListTwice) {
+        std::sort(items.begin(), items.end());
+        items.erase(std::unique(items.begin(), items.end()), items.end());
+        FOwned->MayListTwice = false;
+      }
+      items.insert(items.end(), FOwned->Aside.begin(), FOwned->Aside.end());
+      FOwned->Aside.clear();
+      FOwned->Aside.shrink_to_fit();
     }
-    items.insert(items.end(), Aside.begin(), Aside.end());
-    Aside.clear();
-    Aside.shrink_to_fit();
     // Last first: the tokens made last are the likeliest still in the cache,
     // and the token pool then hands the slots out again in list order.
     for (size_t i = items.size(); i-- > 0;) delete items[i];
@@ -410,10 +393,13 @@ void TSourceTokenList::Clear() {
     // to point into a kept text (a token taken out has its own copy). The
     // largest one stays, emptied, as the buffer of the next text; the list
     // keeps its room too, so that a run after a run touches no new memory.
-    for (std::unique_ptr<WideString>& text : KeptTexts)
-      if (!SpareText || text->capacity() > SpareText->capacity()) SpareText = std::move(text);
-    KeptTexts.clear();
-    if (SpareText) SpareText->clear();
+    if (FOwned) {
+      auto& spare = FOwned->SpareText;
+      for (std::unique_ptr<WideString>& text : FOwned->KeptTexts)
+        if (!spare || text->capacity() > spare->capacity()) spare = std::move(text);
+      FOwned->KeptTexts.clear();
+      if (spare) spare->clear();
+    }
     items.clear();
     if (Items.empty()) Items.swap(items);
   } else {
@@ -737,23 +723,34 @@ void TSourceTokenList::GetSolidRunText(const TSourceToken* Token, int Count, int
 
 bool TSourceTokenList::Holds(const TSourceToken* Token) const {
   return std::find(Items.begin(), Items.end(), Token) != Items.end() ||
-         std::find(Aside.begin(), Aside.end(), Token) != Aside.end();
+         (FOwned && std::find(FOwned->Aside.begin(), FOwned->Aside.end(), Token) != FOwned->Aside.end());
 }
 
 void TSourceTokenList::SetAside(TSourceToken* Token) {
   if (!OwnsTokens || Token == nullptr) return;
   if (std::find(Items.begin(), Items.end(), Token) != Items.end()) return;
-  if (std::find(Aside.begin(), Aside.end(), Token) != Aside.end()) return;
-  Aside.push_back(Token);
+  auto& aside = Owned().Aside;
+  if (std::find(aside.begin(), aside.end(), Token) != aside.end()) return;
+  aside.push_back(Token);
+}
+
+void TSourceTokenList::TakeOutOfAside(TSourceToken* Token, const TSourceToken* Replaced) {
+  if (!OwnsTokens) return;
+  if (FOwned) {
+    auto& aside = FOwned->Aside;
+    auto at = std::find(aside.begin(), aside.end(), Token);
+    if (at != aside.end()) {
+      aside.erase(at);
+      return;
+    }
+  }
+  if (Replaced != Token && std::find(Items.begin(), Items.end(), Token) != Items.end())
+    Owned().MayListTwice = true;
 }
 
 int TSourceTokenList::TakeBack(int Index, TSourceToken* Token) {
   CheckIndex(Index, GetCount() + 1);
-  if (OwnsTokens) {
-    auto aside = std::find(Aside.begin(), Aside.end(), Token);
-    if (aside != Aside.end()) Aside.erase(aside);
-    else if (std::find(Items.begin(), Items.end(), Token) != Items.end()) MayListTwice = true;
-  }
+  TakeOutOfAside(Token, nullptr);
   Items.insert(Items.begin() + Index, Token);
   return Index;
 }
@@ -771,7 +768,7 @@ TSourceToken* TSourceTokenList::ExtractKeeping(int Index) {
 void TSourceTokenList::Discard(int Index) { ExtractKeeping(Index); }
 
 void TSourceTokenList::DiscardAll() {
-  std::vector<TSourceToken*> items;
+  TLzPoolVector<TSourceToken*> items;
   items.swap(Items);
   for (TSourceToken* token : items) SetAside(token);
 }
@@ -780,11 +777,7 @@ void TSourceTokenList::Replace(int Index, TSourceToken* Token) {
   if (Items.empty()) return;
   CheckIndex(Index, GetCount());
   TSourceToken* old = At(Index);
-  if (OwnsTokens) {
-    auto aside = std::find(Aside.begin(), Aside.end(), Token);
-    if (aside != Aside.end()) Aside.erase(aside);
-    else if (old != Token && std::find(Items.begin(), Items.end(), Token) != Items.end()) MayListTwice = true;
-  }
+  TakeOutOfAside(Token, old);
   Items[static_cast<size_t>(Index)] = Token;
   SetAside(old);
 }

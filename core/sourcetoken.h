@@ -8,6 +8,7 @@
 
 #include "core/lzcodes.h"
 #include "core/lzcomponent.h"
+#include "core/poolvector.h"
 #include "core/tokentext.h"
 #include "platform/wstr.h"
 
@@ -77,6 +78,10 @@ class TSourceTokenList : public TLzVisitedAbs {
  public:
   explicit TSourceTokenList(bool ownsTokens = false);
   ~TSourceTokenList() override;
+
+  // Many nodes and statements make a list of their own: from the node pool.
+  static void* operator new(size_t Size) { return nodepool::Allocate(Size); }
+  static void operator delete(void* P, size_t Size) noexcept { nodepool::Free(P, Size); }
 
   WideString ClassName() const override { return u"TSourceTokenList"; }
 
@@ -154,18 +159,32 @@ class TSourceTokenList : public TLzVisitedAbs {
   // (the emptied text buffer and the capacity of Items).
   void ReleaseBuffers();
 
-  std::vector<TSourceToken*> Items;
+  TLzPoolVector<TSourceToken*> Items;
   int32_t Position = -1;
   bool OwnsTokens = false;
 
  private:
-  std::vector<std::unique_ptr<WideString>> KeptTexts;
-  // The emptied buffer TextBuffer hands out (owning list only).
-  std::unique_ptr<WideString> SpareText;
+  // What only an owning list keeps (the driver's): made at its first use, so
+  // that the many lists that are views (two in every statement, one in many
+  // nodes) cost a pointer for it.
+  struct TOwnedState {
+    std::vector<std::unique_ptr<WideString>> KeptTexts;
+    // The emptied buffer TextBuffer hands out.
+    std::unique_ptr<WideString> SpareText;
+    // Tokens taken out of the list, each once, unless an entry lists it.
+    std::vector<TSourceToken*> Aside;
+    bool MayListTwice = false;  // a client listed a token twice
+  };
+  std::unique_ptr<TOwnedState> FOwned;
+  TOwnedState& Owned() {
+    if (!FOwned) FOwned = std::make_unique<TOwnedState>();
+    return *FOwned;
+  }
   // Keeps a token taken out of an owning list, once, unless an entry lists it.
   void SetAside(TSourceToken* Token);
-  std::vector<TSourceToken*> Aside;
-  bool MayListTwice = false;  // a client listed a token twice
+  // Takes Token out of the tokens set aside; else notes when an entry lists it
+  // already (a token the list then holds twice).
+  void TakeOutOfAside(TSourceToken* Token, const TSourceToken* Replaced);
   TSourceToken* At(int Index) const { return Items[static_cast<size_t>(Index)]; }
   // Index of LastSolidToken, -1 for an empty list.
   int LastSolidIndex() const;

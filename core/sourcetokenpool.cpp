@@ -10,6 +10,8 @@
 
 #include "core/sourcetoken.h"
 
+#include "core/chunksource.h"
+
 namespace sourcetokenpool {
 
 union Slot {
@@ -17,7 +19,8 @@ union Slot {
   alignas(TSourceToken) unsigned char Storage[sizeof(TSourceToken)];
 };
 
-constexpr size_t kSlotsPerBlock = 512;
+// A block is a chunk of the chunk source (2 MB, advised for huge pages).
+constexpr size_t kSlotsPerBlock = chunksource::kChunkBytes / sizeof(Slot);
 
 std::mutex DepotLock;
 Slot* Depot = nullptr;
@@ -58,7 +61,7 @@ void* TSourceToken::NewSlot(size_t size) {
     }
   }
   // The block's slots are handed out in address order.
-  auto* block = static_cast<Slot*>(::operator new(sizeof(Slot) * kSlotsPerBlock));
+  auto* block = static_cast<Slot*>(chunksource::Take());
   for (size_t i = 1; i + 1 < kSlotsPerBlock; ++i) block[i].Next = &block[i + 1];
   block[kSlotsPerBlock - 1].Next = static_cast<Slot*>(FreeSlots);
   FreeSlots = &block[1];

@@ -655,7 +655,7 @@ class TLz_List : public TLz_Node {
   int Remove(int Index);  // takes the item out; never frees it
   void Clear() { Items.clear(); }
 
-  std::vector<TLzVisitedAbs*> Items;
+  TLzPoolVector<TLzVisitedAbs*> Items;
   TLz_List* Next = nullptr;
 };
 

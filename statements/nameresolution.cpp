@@ -283,7 +283,7 @@ void ForgetNameMarks(TSourceToken* First, TSourceToken* Last) {
   if (First == nullptr || Last == nullptr || First->Container == nullptr ||
       First->Container != Last->Container)
     return;
-  const std::vector<TSourceToken*>& items = First->Container->Items;
+  const auto& items = First->Container->Items;
   const int from = First->ListIndex;
   const int to = Last->ListIndex;
   if (from < 0 || to < from || to >= static_cast<int>(items.size()) ||

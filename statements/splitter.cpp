@@ -17,7 +17,7 @@ int32_t TLzSplitter::Run() {
   State = ssBetween;
   FNextSolid.clear();
   // The list does not change while it is split.
-  const std::vector<TSourceToken*>& tokens = List.Items;
+  const auto& tokens = List.Items;
   const int count = static_cast<int>(tokens.size());
   // A token's kind and code lie in different cache lines of a record the
   // scanner wrote long ago: both lines of a token a few steps ahead are asked
@@ -99,7 +99,7 @@ void TLzSplitter::PlainAdd(TSourceToken* T) {
 }
 
 void TLzSplitter::Collect(TSourceToken* T) {
-  const std::vector<TSourceToken*>& tokens = List.Items;
+  const auto& tokens = List.Items;
   const bool atSplit = FAt < tokens.size() && tokens[FAt] == T;
   if (atSplit && FRunOwner == Current && FRunCount > 0 && FRunFirst + FRunCount == FAt) {
     ++FRunCount;
@@ -123,7 +123,7 @@ void TLzSplitter::FlushRun() {
   const auto last = first + static_cast<std::ptrdiff_t>(FRunCount);
   FRunOwner = nullptr;
   FRunCount = 0;
-  std::vector<TSourceToken*>& items = owner->SourceTokenList.Items;
+  auto& items = owner->SourceTokenList.Items;
   items.insert(items.end(), first, last);
 }
 

@@ -387,7 +387,7 @@ class TCustomSqlStatement : public TLz_Node, public TLzStatementLink, public TLz
   WideString SqlDesc;
   std::unique_ptr<TLzCustomParser> PlsqlParser;
   TLz_Node* Root = nullptr;
-  std::vector<std::unique_ptr<TLz_Node>> OwnedNodes;
+  TLzPoolVector<std::unique_ptr<TLz_Node>> OwnedNodes;
   TSourceTokenList TokenizedTokens{false};
   TMadeOnDemand<TSourceTokenList, false> TempSourceTokenList;
   uint16_t SqlStatementType = 0;

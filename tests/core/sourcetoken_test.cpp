@@ -7,6 +7,7 @@
 #include <limits>
 #include <thread>
 
+#include "core/u_nodes.h"
 #include "tests/core/tokentestutil.h"
 
 namespace {

@@ -1,0 +1,96 @@
+#include "core/chunksource.h"
+
+#include <sys/mman.h>
+
+#include <atomic>
+#include <cstdint>
+#include <mutex>
+#include <new>
+#include <vector>
+
+namespace chunksource {
+namespace {
+
+std::mutex gLock;
+std::atomic<size_t> gInUse{0};
+// Chunks given back and kept; never destroyed (a pool of a thread that ends
+// after static destruction may still give chunks back).
+std::vector<void*>& Kept() {
+  static auto* kept = new std::vector<void*>;
+  return *kept;
+}
+
+void* MapAligned() {
+  // Twice the size, then the unaligned ends cut off.
+  const size_t span = 2 * kChunkBytes;
+  void* p = mmap(nullptr, span, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (p == MAP_FAILED) throw std::bad_alloc();
+  const uintptr_t at = reinterpret_cast<uintptr_t>(p);
+  const uintptr_t begin = (at + kChunkBytes - 1) & ~(uintptr_t{kChunkBytes} - 1);
+  if (begin > at) munmap(p, begin - at);
+  const uintptr_t end = begin + kChunkBytes;
+  if (at + span > end) munmap(reinterpret_cast<void*>(end), at + span - end);
+#if defined(MADV_HUGEPAGE)
+  madvise(reinterpret_cast<void*>(begin), kChunkBytes, MADV_HUGEPAGE);
+#endif
+  return reinterpret_cast<void*>(begin);
+}
+
+}  // namespace
+
+void* Take() {
+  gInUse.fetch_add(kChunkBytes, std::memory_order_relaxed);
+  {
+    std::lock_guard<std::mutex> lock(gLock);
+    auto& kept = Kept();
+    if (!kept.empty()) {
+      void* chunk = kept.back();
+      kept.pop_back();
+      return chunk;
+    }
+  }
+  try {
+    return MapAligned();
+  } catch (...) {
+    gInUse.fetch_sub(kChunkBytes, std::memory_order_relaxed);
+    throw;
+  }
+}
+
+void Give(void* Chunk) noexcept {
+  if (Chunk == nullptr) return;
+  gInUse.fetch_sub(kChunkBytes, std::memory_order_relaxed);
+  {
+    std::lock_guard<std::mutex> lock(gLock);
+    auto& kept = Kept();
+    if (kept.size() * kChunkBytes < kKeptLimit) {
+      try {
+        kept.push_back(Chunk);
+        return;
+      } catch (...) {
+        // No room to keep it: it goes back to the system.
+      }
+    }
+  }
+  munmap(Chunk, kChunkBytes);
+}
+
+size_t InUseBytes() { return gInUse.load(std::memory_order_relaxed); }
+
+size_t KeptBytes() {
+  std::lock_guard<std::mutex> lock(gLock);
+  return Kept().size() * kChunkBytes;
+}
+
+void AdviseHugePages([[maybe_unused]] const void* Data, [[maybe_unused]] size_t Bytes) {
+#if defined(MADV_HUGEPAGE)
+  constexpr uintptr_t kHugePage = kChunkBytes;
+  if (Bytes < 2 * kHugePage) return;
+  const uintptr_t at = reinterpret_cast<uintptr_t>(Data);
+  const uintptr_t begin = (at + kHugePage - 1) & ~(kHugePage - 1);
+  const uintptr_t end = (at + Bytes) & ~(kHugePage - 1);
+  if (end > begin) madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+#endif
+}
+
+}  // namespace chunksource
