@@ -1,7 +1,11 @@
 #include "core/lzdialect.h"
 
+#include "core/lzyacclib.h"
 #include "core/parserfactory.h"
 #include "core/tessaro.h"
+
+std::unique_ptr<TLzCustomParser> TLzDialect::CreateParser() const { return nullptr; }
+std::unique_ptr<TLzCustomParser> TLzDialect::CreatePlsqlParser() const { return nullptr; }
 
 void TLzDialect::Tokenize(TCustomTessaro& Driver) const { Driver.TokenizeGeneric(); }
 

@@ -33,9 +33,10 @@ class TLzDialect {
   // A new scanner of the dialect, ready to use.
   virtual std::unique_ptr<TLzCustomLexer> CreateLexer() const = 0;
   // A new parser with no owner; nil while the dialect has no grammar.
-  virtual std::unique_ptr<TLzCustomParser> CreateParser() const { return nullptr; }
+  // (Both written out of line: the parser is an incomplete type here.)
+  virtual std::unique_ptr<TLzCustomParser> CreateParser() const;
   // The PL/SQL parser; nil for every dialect but Oracle.
-  virtual std::unique_ptr<TLzCustomParser> CreatePlsqlParser() const { return nullptr; }
+  virtual std::unique_ptr<TLzCustomParser> CreatePlsqlParser() const;
 
   // ---- Driver settings
   // The character that ends a statement in a script (the scanner returns it as

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "nodes/constraints.h"
 #include "statements/sqlstatement.h"
 
 class TSelectSqlStatement;
