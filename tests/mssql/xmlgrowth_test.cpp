@@ -93,8 +93,10 @@ TEST_P(XmlGrowth, EightTimesTheWidthTakesAboutEightTimesTheTime) {
   const TShape& shape = GetParam();
   TTimedXml small(shape.Script(shape.Width));
   TTimedXml large(shape.Script(shape.Width * 8));
-  // The runs of the two sizes alternate, so that both meet the same load.
-  for (int round = 0; round < 5; ++round) {
+  // The runs of the two sizes alternate, so that both meet the same load; on
+  // a loaded machine more rounds are run while the best times still differ
+  // too much (a copy per item stays near 64 however many rounds are run).
+  for (int round = 0; round < 20 && (round < 5 || large.Best / small.Best >= 24.0); ++round) {
     small.Run();
     large.Run();
   }
