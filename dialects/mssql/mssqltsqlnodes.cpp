@@ -135,6 +135,14 @@ bool _TMssqlFetch::ForEachChild(TLzChildFn Fn) {
   return true;
 }
 
+bool _TMssqlWithas::ForEachChild(TLzChildFn Fn) {
+  Fn(OwnTokenAt(this, 0));
+  Fn(CteDefinition);
+  Fn(OwnTokenAt(this, 1));
+  Fn(QueryNode);
+  return true;
+}
+
 bool _TMssqlDropDbObject::ForEachChild(TLzChildFn Fn) {
   EnumOwnTokens(this, Fn);
   return true;

@@ -125,6 +125,16 @@ class _TMssqlFetch : public _TMssqlElement {
   TLz_Node* IntoClause = nullptr;
 };
 
+// WITH definition AS query: WITH and AS in the own token list.
+class _TMssqlWithas : public _TMssqlElement {
+  LZ_NODE_CLASS(_TMssqlWithas, _TMssqlElement)
+
+  bool ForEachChild(TLzChildFn Fn) override;
+
+  TLz_Node* CteDefinition = nullptr;
+  TLz_Node* QueryNode = nullptr;
+};
+
 // DROP TABLE / DROP VIEW / DROP PROCEDURE names.
 #define _TMssqlDropNames_FIELDS(T, N, P, V) \
   T(DropToken) \
