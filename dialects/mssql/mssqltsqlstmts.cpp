@@ -501,6 +501,41 @@ void TMssqlSendOnConversation::TextForm(TLzTextForm& L) {
     IndentedLine(L, [n](TLzTextForm& B) { B.Cat(n->OpenParen).Cat(n->MessageBody).Cat(n->CloseParen); });
 }
 
+namespace mssqltsqlstmts_cpp {
+// The token starts a line IndentLen in.
+void StartsIndentedLine(TSourceToken* T) {
+  if (T == nullptr) return;
+  T->SetLinebreaksBefore(1);
+  T->SetSpacesBefore(std::max(static_cast<int>(GlobalFmtOpt->IndentLen), 0));
+}
+}  // namespace mssqltsqlstmts_cpp
+
+void TMssqlBeginDialog::ApplyLinebreaks() {
+  auto* n = dynamic_cast<_TMssqlBeginDialog*>(Root);
+  if (n == nullptr) return;
+  StartsIndentedLine(n->Head[4]);
+  StartsIndentedLine(n->Head[7]);
+  if (n->ContractName != nullptr) StartsIndentedLine(n->OnToken);
+}
+
+void TMssqlBeginDialog::LayoutChildren() {
+  auto* n = dynamic_cast<_TMssqlBeginDialog*>(Root);
+  if (n != nullptr && n->Options != nullptr) Layout(n->Options, this, true, GlobalFmtOpt->IndentLen, 0, nullptr, 0);
+}
+
+void TMssqlSendOnConversation::ApplyLinebreaks() {
+  auto* n = dynamic_cast<_TMssqlSendOnConversation*>(Root);
+  if (n != nullptr) StartsIndentedLine(n->MessageToken);
+}
+
+void TMssqlRaiserror::LayoutChildren() {
+  auto* n = dynamic_cast<_TMssqlRaiserror*>(Root);
+  if (n == nullptr) return;
+  for (TLz_Node* arguments : {static_cast<TLz_Node*>(n->Arguments), static_cast<TLz_Node*>(n->Values)})
+    if (arguments != nullptr) Layout(arguments, this, false, 0, 0, n->RaiserrorToken, 0);
+  if (n->Options != nullptr) Layout(n->Options, this, false, 0, 0, n->WithToken, 0);
+}
+
 void TMssqlEndConversation::TextForm(TLzTextForm& L) {
   // One line: each written part in source order (WITH CLEANUP or WITH ERROR ...).
   if (Root != nullptr) Root->ForEachChild([&L](TLzVisitedAbs* Part) { L.Next(Part); });

@@ -56,7 +56,6 @@ TESSARO_MSSQL_NODE_STATEMENT(TMssqlExecuteAs, MssqlExecuteAs)
 TESSARO_MSSQL_NODE_STATEMENT(TMssqlRevert, MssqlRevert)
 // GRANT: the permissions and the object on lines of their own, two blanks in.
 TESSARO_MSSQL_NODE_STATEMENT(TMssqlGrant, MssqlGrant)
-TESSARO_MSSQL_NODE_STATEMENT(TMssqlRaiserror, MssqlRaiserror)
 TESSARO_MSSQL_NODE_STATEMENT(TMssqlOpen, MssqlOpen)
 TESSARO_MSSQL_NODE_STATEMENT(TMssqlClose, MssqlClose)
 TESSARO_MSSQL_NODE_STATEMENT(TMssqlDeallocate, MssqlDeallocate)
@@ -69,9 +68,6 @@ TESSARO_MSSQL_NODE_STATEMENT(TMssqlDropView, MssqlDropView)
 // DROP INDEX: each index and each option on a line of its own.
 TESSARO_MSSQL_NODE_STATEMENT(TMssqlDropIndex, MssqlDropIndex)
 TESSARO_MSSQL_NODE_STATEMENT(TMssqlTruncateTable, MssqlTruncateTable)
-// BEGIN DIALOG and SEND: the later clauses on lines of their own, indented.
-TESSARO_MSSQL_NODE_STATEMENT(TMssqlBeginDialog, MssqlBeginDialog)
-TESSARO_MSSQL_NODE_STATEMENT(TMssqlSendOnConversation, MssqlSendOnConversation)
 TESSARO_MSSQL_NODE_STATEMENT(TMssqlEndConversation, MssqlEndConversation)
 // The statements kept as a run of tokens: blanks between the tokens but none
 // around a ".", up to the first ";".
@@ -83,6 +79,38 @@ TESSARO_MSSQL_NODE_STATEMENT(TMssqlContinue, MssqlContinue)
 TESSARO_MSSQL_NODE_STATEMENT(TMssqlBreak, MssqlBreak)
 
 #undef TESSARO_MSSQL_NODE_STATEMENT
+
+// RAISERROR: the arguments laid out under the keyword, the options under WITH.
+class TMssqlRaiserror : public TMssqlNodeStatement {
+  LZ_STATEMENT_CLASS(TMssqlRaiserror, TMssqlNodeStatement)
+  void TextForm(TLzTextForm& L) override;
+  void LayoutChildren() override;
+
+ protected:
+  bool OwnsTag(uint16_t Tag) const override { return Tag == ntMssqlRaiserror; }
+};
+
+// BEGIN DIALOG: FROM, TO, ON CONTRACT and the options on lines of their own,
+// IndentLen in.
+class TMssqlBeginDialog : public TMssqlNodeStatement {
+  LZ_STATEMENT_CLASS(TMssqlBeginDialog, TMssqlNodeStatement)
+  void TextForm(TLzTextForm& L) override;
+  void ApplyLinebreaks() override;
+  void LayoutChildren() override;
+
+ protected:
+  bool OwnsTag(uint16_t Tag) const override { return Tag == ntMssqlBeginDialog; }
+};
+
+// SEND ON CONVERSATION: MESSAGE TYPE and the body on lines of their own.
+class TMssqlSendOnConversation : public TMssqlNodeStatement {
+  LZ_STATEMENT_CLASS(TMssqlSendOnConversation, TMssqlNodeStatement)
+  void TextForm(TLzTextForm& L) override;
+  void ApplyLinebreaks() override;
+
+ protected:
+  bool OwnsTag(uint16_t Tag) const override { return Tag == ntMssqlSendOnConversation; }
+};
 
 // GOTO label: its raw text is GOTO and the label, one blank between.
 class TMssqlGoTo : public TMssqlNodeStatement {

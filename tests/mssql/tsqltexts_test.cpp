@@ -269,6 +269,24 @@ TEST(TsqlTexts, NestedStatementsWriteTheirPartsAsXml) {
   EXPECT_NE(xml.find("tx1"), std::string::npos) << xml;
 }
 
+// The lines of the script formatted, trailing blanks left out, each ended by "\n".
+std::string FormattedLines(const char* Sql) {
+  TCustomTessaro d(0);
+  d.SetSqlText(Utf8ToWide(Sql));
+  EXPECT_EQ(d.PrettyPrint(), 0);
+  std::string text = Utf8(d.FormattedSqlText().GetText()), lines;
+  size_t pos = 0;
+  while (pos < text.size()) {
+    size_t end = text.find("\r\n", pos);
+    if (end == std::string::npos) end = text.size();
+    std::string line = text.substr(pos, end - pos);
+    while (!line.empty() && line.back() == ' ') line.pop_back();
+    lines += line + "\n";
+    pos = end + 2;
+  }
+  return lines;
+}
+
 // Formatted, each nested statement keeps its place: on a line of its own,
 // indented under its block, IF branch or procedure body (an empty line after
 // each statement of a block but the last: InsertBlankLineInBatchSqls).
@@ -282,23 +300,60 @@ TEST(TsqlTexts, NestedStatementsKeepTheirPlaceWhenFormatted) {
       {"IF 1=1 EXEC q 1 ELSE SELECT 1", "IF 1 = 1\n  EXEC q 1\nELSE\n  SELECT 1\n"},
       {"BEGIN RAISERROR('m', 16, 1) GOTO done END", "BEGIN\n    RAISERROR('m', 16, 1)\n\n    GOTO done\nEND\n"},
       {"CREATE PROCEDURE p AS EXEC q 1", "CREATE PROCEDURE P\nAS\n    EXEC q 1\n"},
+      {"INSERT INTO t EXEC q 1", "INSERT INTO t\nEXEC q 1\n"},
+      {"BEGIN INSERT INTO t EXECUTE q 1 END", "BEGIN\n    INSERT INTO t\n    EXECUTE q 1\nEND\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Sql);
-    TCustomTessaro d(0);
-    d.SetSqlText(Utf8ToWide(c.Sql));
-    ASSERT_EQ(d.PrettyPrint(), 0);
-    std::string text = Utf8(d.FormattedSqlText().GetText()), lines;
-    size_t pos = 0;
-    while (pos < text.size()) {
-      size_t end = text.find("\r\n", pos);
-      if (end == std::string::npos) end = text.size();
-      std::string line = text.substr(pos, end - pos);
-      while (!line.empty() && line.back() == ' ') line.pop_back();
-      lines += line + "\n";
-      pos = end + 2;
-    }
-    EXPECT_EQ(lines, c.Lines);
+    EXPECT_EQ(FormattedLines(c.Sql), c.Lines);
+  }
+}
+
+// The clause lines of BEGIN DIALOG and SEND when formatted, IndentLen in; after
+// a related conversation the later dialog options start lines of their own.
+TEST(TsqlTexts, ConversationClausesStartLinesWhenFormatted) {
+  tsqltest::TRestoredOnExit<decltype(GlobalFmtOpt->IndentLen)> indent(GlobalFmtOpt->IndentLen);
+  GlobalFmtOpt->IndentLen = 2;
+  const struct {
+    const char* Sql;
+    const char* Lines;
+  } cases[] = {
+      {"BEGIN DIALOG @h FROM SERVICE a TO SERVICE 'b' ON CONTRACT c",
+       "BEGIN DIALOG @h\n  FROM SERVICE a\n  TO SERVICE 'b'\n  ON CONTRACT c\n"},
+      {"SEND ON CONVERSATION @h MESSAGE TYPE m", "SEND ON CONVERSATION @h\n  MESSAGE TYPE m\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Sql);
+    EXPECT_EQ(FormattedLines(c.Sql), c.Lines);
+  }
+}
+
+// The dialog options: one line in the plain text; in the pretty text LIFETIME
+// and ENCRYPTION start lines of their own after a related conversation.
+TEST(TsqlTexts, DialogOptions) {
+  tsqltest::TRestoredOnExit<decltype(GlobalFmtOpt->IndentLen)> indent(GlobalFmtOpt->IndentLen);
+  GlobalFmtOpt->IndentLen = 2;
+  const struct {
+    const char* Sql;
+    const char* Plain;
+    const char* Pretty;
+  } cases[] = {
+      {"BEGIN DIALOG @h FROM SERVICE a TO SERVICE 'b' WITH LIFETIME = 60, ENCRYPTION = OFF",
+       "BEGIN DIALOG @h\r\n  FROM SERVICE a\r\n  TO SERVICE 'b'\r\n  WITH LIFETIME = 60, ENCRYPTION = OFF",
+       "BEGIN DIALOG @h\r\n  FROM SERVICE a\r\n  TO SERVICE 'b'\r\n  WITH LIFETIME = 60, ENCRYPTION = OFF"},
+      {"BEGIN DIALOG CONVERSATION @h FROM SERVICE a TO SERVICE 'b' WITH RELATED_CONVERSATION = @r, LIFETIME = 60",
+       "BEGIN DIALOG CONVERSATION @h\r\n  FROM SERVICE a\r\n  TO SERVICE 'b'\r\n"
+       "  WITH RELATED_CONVERSATION = @r, LIFETIME = 60",
+       "BEGIN DIALOG CONVERSATION @h\r\n  FROM SERVICE a\r\n  TO SERVICE 'b'\r\n"
+       "  WITH RELATED_CONVERSATION = @r,\r\n  LIFETIME = 60"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Sql);
+    auto r = Check(c.Sql);
+    TCustomSqlStatement* s = Statement(*r, false);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(Utf8(s->GetSqlDesc()), c.Plain);
+    EXPECT_EQ(WithoutFinalLineBreak(s->GetAsPrettyText()), c.Pretty);
   }
 }
 
