@@ -358,3 +358,39 @@ TEST(TsqlTexts, DialogOptions) {
 }
 
 }  // namespace tsqltextstest
+
+namespace tsqltextstest {
+
+// A definition whose text spans two lines.
+class TTwoLines : public TLz_Node {
+  LZ_NODE_CLASS(TTwoLines, TLz_Node)
+  WideString GetAsText() override { return u"x\r\ny"; }
+  WideString GetAsPrettyText() override { return u"X\r\nY"; }
+};
+LZ_DEFINE_NODE(TTwoLines, 0)
+
+// WITH ... AS (no grammar rule builds one): the definition's later lines five
+// columns in, whatever IndentLen is; a second reset leaves no query.
+TEST(TsqlTexts, WithAsIndentsItsDefinitionByFive) {
+  tsqltest::TRestoredOnExit<decltype(GlobalFmtOpt->IndentLen)> indent(GlobalFmtOpt->IndentLen);
+  GlobalFmtOpt->IndentLen = 4;
+  TMssqlWithas s(0);
+  auto* n = new _TMssqlWithas(&s);
+  for (const char16_t* word : {u"with", u"as"}) {
+    auto* t = new TSourceToken(&s);
+    t->SourceCode = word;
+    n->GetTokenList()->Add(t);
+  }
+  n->CteDefinition = new TTwoLines(&s);
+  s.Root = n;
+  ASSERT_EQ(s.DoParseStatement(nullptr), 0);
+  s.IsParsed = true;
+  EXPECT_EQ(Utf8(s.GetSqlDesc()), "with x\r\n     y as");
+  EXPECT_EQ(Utf8(s.GetAsPrettyText()), "with X\r\n     Y as");
+  EXPECT_EQ(s.Query, nullptr);
+  s.ResetModel();
+  s.ResetModel();
+  EXPECT_EQ(s.Query, nullptr);
+}
+
+}  // namespace tsqltextstest
