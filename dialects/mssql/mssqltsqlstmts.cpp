@@ -246,12 +246,27 @@ TESSARO_MSSQL_CONSTRUCTOR(TMssqlSendOnConversation, stMssqlSendOnConversation)
 TESSARO_MSSQL_CONSTRUCTOR(TMssqlEndConversation, stMssqlEndConversation)
 TESSARO_MSSQL_CONSTRUCTOR(TMssqlUpdateStatistics, stMssqlUpdateStatistics)
 TESSARO_MSSQL_CONSTRUCTOR(TMssqlStmtStub, stMssqlStmtStub)
+TESSARO_MSSQL_CONSTRUCTOR(TMssqlContinue, stMssqlContinue)
+TESSARO_MSSQL_CONSTRUCTOR(TMssqlBreak, stMssqlBreak)
+TESSARO_MSSQL_CONSTRUCTOR(TMssqlGoTo, stMssqlGoTo)
+TESSARO_MSSQL_CONSTRUCTOR(TMssqlLabel, stMssqlLabel)
 
 #undef TESSARO_MSSQL_CONSTRUCTOR
 
 // ---- Texts of the statements read through their node only ----
 
 namespace mssqltsqlstmts_cpp {
+
+// A select statement of Vendor over the query node Root, analysed under Parent
+// with its table and column handlers.
+std::unique_ptr<TCustomSqlStatement> OwnedQuery(TCustomSqlStatement* Parent, TLz_Node* Root, uint8_t Vendor) {
+  auto query = std::unique_ptr<TCustomSqlStatement>(NewStatementOfClass(TLzStmtClass::Select, Vendor));
+  query->Root = Root;
+  query->SetOnTableToken(Parent->OnTableToken.Get());
+  query->SetOnLinkColumn(Parent->OnLinkColumn.Get());
+  if (query->DoParseStatement(Parent) == 0) query->IsParsed = true;
+  return query;
+}
 
 // The later lines of what Body writes start IndentLen columns in, on a new
 // line IndentLen blanks in (the clause lines of the conversation statements).
@@ -286,7 +301,7 @@ void JoinedOwnTokens(TLzTextForm& L, TLz_Node* Node) {
   }
 }
 
-// The solid tokens of the node's own list after its first, nil when fewer.
+// Solid token Nth (from 0) of the node's own list, nil when it has fewer.
 TSourceToken* SolidOwnToken(TLz_Node* Node, int Nth) {
   if (Node == nullptr || !Node->TokenList) return nullptr;
   int seen = 0;
@@ -298,8 +313,8 @@ TSourceToken* SolidOwnToken(TLz_Node* Node, int Nth) {
 }  // namespace mssqltsqlstmts_cpp
 
 void TMssqlExecuteAs::TextForm(TLzTextForm& L) {
-  // Each written part in source order; the grammar fills only the forms of the text.
-  if (Root != nullptr) Root->ForEachChild([&L](TLzVisitedAbs* Part) { L.Next(Part); });
+  // Each written part in source order: the grammar fills only the forms of the text.
+  inherited::TextForm(L);
 }
 
 void TMssqlRevert::TextForm(TLzTextForm& L) {
@@ -327,7 +342,8 @@ void TMssqlGrant::TextForm(TLzTextForm& L) {
   };
   L.Cat(n->GrantToken).Opt(n->AllToken);
   if (n->GrantForm == 1) {
-    // The line stands even without permissions (GRANT ALL): then it is empty.
+    // Written also without permissions (GRANT ALL), where the empty line
+    // gives way to the line break before TO.
     PermissionLine(L, words(n->StatementPermissions));
   } else {
     L.Opt(n->PrivilegesToken);
@@ -370,29 +386,21 @@ void TMssqlRaiserror::TextForm(TLzTextForm& L) {
   if (n->WithToken != nullptr) L.Sp(n->WithToken).Str(u" ").List(n->Options);
 }
 
-void TMssqlOpen::TextForm(TLzTextForm& L) {
-  auto* n = dynamic_cast<_TMssqlDummyStmt*>(Root);
-  if (n == nullptr) return;
-  L.Cat(OwnTokenAt(n, 0));
-  if (n->IsGlobal) L.Opt(OwnTokenAt(n, 1));
-  L.Opt(n->CursorName);
-}
-
-void TMssqlClose::TextForm(TLzTextForm& L) {
-  auto* n = dynamic_cast<_TMssqlDummyStmt*>(Root);
-  if (n == nullptr) return;
-  L.Cat(OwnTokenAt(n, 0));
-  if (n->IsGlobal) L.Opt(OwnTokenAt(n, 1));
-  L.Opt(n->CursorName);
-}
-
-void TMssqlDeallocate::TextForm(TLzTextForm& L) {
+namespace mssqltsqlstmts_cpp {
+// A cursor command: its keyword, GLOBAL when written (the second token of the
+// list), CURSOR (DEALLOCATE CURSOR only) and the cursor.
+void CursorCommand(TLzTextForm& L, TLz_Node* Root) {
   auto* n = dynamic_cast<_TMssqlDummyStmt*>(Root);
   if (n == nullptr) return;
   L.Cat(OwnTokenAt(n, 0));
   if (n->IsGlobal) L.Opt(OwnTokenAt(n, 1));
   L.Opt(n->CursorToken).Opt(n->CursorName);
 }
+}  // namespace mssqltsqlstmts_cpp
+
+void TMssqlOpen::TextForm(TLzTextForm& L) { CursorCommand(L, Root); }
+void TMssqlClose::TextForm(TLzTextForm& L) { CursorCommand(L, Root); }
+void TMssqlDeallocate::TextForm(TLzTextForm& L) { CursorCommand(L, Root); }
 
 void TMssqlFetch::TextForm(TLzTextForm& L) {
   auto* n = dynamic_cast<_TMssqlFetch*>(Root);
@@ -531,14 +539,14 @@ void TMssqlSendOnConversation::ApplyLinebreaks() {
 void TMssqlRaiserror::LayoutChildren() {
   auto* n = dynamic_cast<_TMssqlRaiserror*>(Root);
   if (n == nullptr) return;
-  for (TLz_Node* arguments : {static_cast<TLz_Node*>(n->Arguments), static_cast<TLz_Node*>(n->Values)})
+  for (TLz_List* arguments : {n->Arguments, n->Values})
     if (arguments != nullptr) Layout(arguments, this, false, 0, 0, n->RaiserrorToken, 0);
   if (n->Options != nullptr) Layout(n->Options, this, false, 0, 0, n->WithToken, 0);
 }
 
 void TMssqlEndConversation::TextForm(TLzTextForm& L) {
   // One line: each written part in source order (WITH CLEANUP or WITH ERROR ...).
-  if (Root != nullptr) Root->ForEachChild([&L](TLzVisitedAbs* Part) { L.Next(Part); });
+  inherited::TextForm(L);
 }
 
 void TMssqlDropDbObject::TextForm(TLzTextForm& L) { JoinedOwnTokens(L, Root); }
@@ -549,19 +557,6 @@ void TMssqlContinue::TextForm(TLzTextForm& L) { L.Cat(OwnTokenAt(Root, 0)); }
 void TMssqlBreak::TextForm(TLzTextForm& L) { L.Cat(OwnTokenAt(Root, 0)); }
 
 // ---- GOTO and labels ----
-
-TMssqlContinue::TMssqlContinue(uint8_t Vendor, const TLzNodeClass& AClass) : inherited(Vendor, AClass) {
-  SqlStatementType = stMssqlContinue;
-}
-TMssqlBreak::TMssqlBreak(uint8_t Vendor, const TLzNodeClass& AClass) : inherited(Vendor, AClass) {
-  SqlStatementType = stMssqlBreak;
-}
-TMssqlGoTo::TMssqlGoTo(uint8_t Vendor, const TLzNodeClass& AClass) : inherited(Vendor, AClass) {
-  SqlStatementType = stMssqlGoTo;
-}
-TMssqlLabel::TMssqlLabel(uint8_t Vendor, const TLzNodeClass& AClass) : inherited(Vendor, AClass) {
-  SqlStatementType = stMssqlLabel;
-}
 
 int32_t TMssqlGoTo::ReadRoot() {
   auto* n = static_cast<_TMssqlDummyStmt*>(Root);
@@ -610,15 +605,8 @@ void TMssqlWithas::ResetModel() {
 int32_t TMssqlWithas::ReadRoot() {
   auto* n = static_cast<_TMssqlWithas*>(Root);
   CteDefinition = n->CteDefinition;
-  if (n->QueryNode != nullptr) {
-    auto query = std::unique_ptr<TCustomSqlStatement>(NewStatementOfClass(TLzStmtClass::Select, 0));
-    query->Root = n->QueryNode;
-    query->SetOnTableToken(OnTableToken.Get());
-    query->SetOnLinkColumn(OnLinkColumn.Get());
-    // The statement stands also when its query does not.
-    if (query->DoParseStatement(this) == 0) query->IsParsed = true;
-    Query = std::move(query);
-  }
+  // The statement stands also when its query does not.
+  if (n->QueryNode != nullptr) Query = OwnedQuery(this, n->QueryNode, 0);
   return 0;
 }
 
@@ -662,14 +650,7 @@ int32_t TMssqlSet::ReadRoot() {
     e->AnalyzeInStatement(this, 46, true, nullptr);
     ValueExpr = e;
   }
-  if (n->SetKind == 2 && n->CursorQuery != nullptr) {
-    auto query = std::unique_ptr<TCustomSqlStatement>(NewStatementOfClass(TLzStmtClass::Select, DbVendor));
-    query->Root = n->CursorQuery;
-    query->SetOnTableToken(OnTableToken.Get());
-    query->SetOnLinkColumn(OnLinkColumn.Get());
-    if (query->DoParseStatement(this) == 0) query->IsParsed = true;
-    CursorQuery = std::move(query);
-  }
+  if (n->SetKind == 2 && n->CursorQuery != nullptr) CursorQuery = OwnedQuery(this, n->CursorQuery, DbVendor);
   MethodCall = n->MethodCall;
   return 0;
 }
