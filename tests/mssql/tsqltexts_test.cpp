@@ -12,6 +12,7 @@
 #include "dialects/mssql/mssqltsqlpp.h"
 #include "dialects/mssql/mssqltsqlstmts.h"
 #include "statements/sqlstatement.h"
+#include "statements/stmtclasses.h"
 #include "tsqltestutil.h"
 
 namespace tsqltextstest {
@@ -153,6 +154,28 @@ TEST(TsqlTexts, GotoAndLabelStoreTheirRawText) {
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(Utf8(s->ClassName()), c.Class);
     EXPECT_EQ(Utf8(s->GetRawSqlText()), c.Raw);
+    EXPECT_NO_THROW(s->BuildSqlDesc());
+  }
+}
+
+// Every SQL Server statement class composes a text: none answers with the
+// fault of a class that does not, parsed or not.
+TEST(TsqlTexts, EveryClassComposesAText) {
+  const TLzStmtClass classes[] = {
+#define TESSARO_STATEMENT_CLASS(Enumerator, ...) TLzStmtClass::Enumerator,
+#define TESSARO_STATEMENT_START LZ_STATEMENT_NO_ROW
+#define TESSARO_STATEMENT_NODE LZ_STATEMENT_NO_ROW
+#include "dialects/mssql/mssqlstmtclasses.inc"
+#undef TESSARO_STATEMENT_CLASS
+#undef TESSARO_STATEMENT_START
+#undef TESSARO_STATEMENT_NODE
+  };
+  for (TLzStmtClass c : classes) {
+    std::unique_ptr<TCustomSqlStatement> s(NewStatementOfClass(c, 0));
+    ASSERT_NE(s, nullptr);
+    SCOPED_TRACE(Utf8(s->ClassName()));
+    s->SetRawSqlText(u"x");
+    s->IsParsed = true;
     EXPECT_NO_THROW(s->BuildSqlDesc());
   }
 }
