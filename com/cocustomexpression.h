@@ -80,28 +80,42 @@ class TLzCaseWhen_AO : public TNodeWrapper<ILzCaseWhen, TLzCaseWhen, true> {
 };
 
 // The WHEN/THEN clause value of a CASE expression (watched through the
-// expression). The list behind it keeps nothing: counts are 0, changes do
-// nothing, and the items it gives are bound to nothing.
+// expression), answered by the list behind it (TLzCaseWhenList): counts are 0,
+// changes do nothing, and the items it gives are bound to nothing.
 class TLzCaseWhenList_AO : public TWrapper<ILzCaseWhenList, int32_t> {
  public:
   explicit TLzCaseWhenList_AO(TNativeBinding Binding = {}) : TWrapper("LzCaseWhenList", std::move(Binding)) {}
 
-  HRESULT Count(int32_t* Value) override { return Stub(Value); }
-  HRESULT Clear() override { return S_OK; }
-  HRESULT Add(ILzCaseWhen*) override { return S_OK; }
-  HRESULT First(ILzCaseWhen** Value) override { return Unbound(Value); }
-  HRESULT Insert(int32_t, ILzCaseWhen*) override { return S_OK; }
-  HRESULT Remove(int32_t) override { return S_OK; }
-  HRESULT get_Items(int32_t, ILzCaseWhen** Value) override { return Unbound(Value); }
-  HRESULT IndexOf(ILzCaseWhen*, int32_t* Value) override { return Stub(Value); }
-  HRESULT ExtractFirst(ILzCaseWhen** Value) override { return Unbound(Value); }
-  HRESULT Extract(int32_t, ILzCaseWhen** Value) override { return Unbound(Value); }
+  HRESULT Count(int32_t* Value) override { return Number(Value, TLzCaseWhenList::Count()); }
+  HRESULT Clear() override { return Change([] { TLzCaseWhenList::Clear(); }); }
+  HRESULT Add(ILzCaseWhen*) override { return Change([] { TLzCaseWhenList::Add(nullptr); }); }
+  HRESULT First(ILzCaseWhen** Value) override { return Item(Value, TLzCaseWhenList::First()); }
+  HRESULT Insert(int32_t Index, ILzCaseWhen*) override {
+    return Change([Index] { TLzCaseWhenList::Insert(Index, nullptr); });
+  }
+  HRESULT Remove(int32_t Index) override { return Change([Index] { TLzCaseWhenList::Remove(Index); }); }
+  HRESULT get_Items(int32_t Index, ILzCaseWhen** Value) override {
+    return Item(Value, TLzCaseWhenList::GetItems(Index));
+  }
+  HRESULT IndexOf(ILzCaseWhen*, int32_t* Value) override { return Number(Value, TLzCaseWhenList::IndexOf(nullptr)); }
+  HRESULT ExtractFirst(ILzCaseWhen** Value) override { return Item(Value, TLzCaseWhenList::ExtractFirst()); }
+  HRESULT Extract(int32_t Index, ILzCaseWhen** Value) override {
+    return Item(Value, TLzCaseWhenList::Extract(Index));
+  }
 
  private:
-  HRESULT Unbound(ILzCaseWhen** Value) {
+  HRESULT Number(int32_t* Value, int32_t Answer) {
+    return SafeCall([&] { *CheckOut(Value) = Answer; });
+  }
+  template <class F>
+  HRESULT Change(F&& Operation) {
+    return SafeCall([&] { Operation(); });
+  }
+  // A new item wrapper of the list's answer (nil: bound to nothing).
+  HRESULT Item(ILzCaseWhen** Value, TLzCaseWhen* Native) {
     return SafeCall([&] {
       ClearOut(Value);
-      *Value = (new TLzCaseWhen_AO(TNativeBinding(Keeper(), static_cast<TLzCaseWhen*>(nullptr))))->NewReference();
+      *Value = (new TLzCaseWhen_AO(TNativeBinding(Keeper(), Native)))->NewReference();
     });
   }
 };

@@ -191,6 +191,23 @@ class TLzCaseWhen : public TLz_Node {
   WideString BuildText(bool Pretty);
 };
 
+// The WHEN/THEN clause list that the automation interface offers on a CASE
+// expression. It keeps nothing: the counts are 0, the changes do nothing and
+// the items it gives are none; no operation reads an object.
+class TLzCaseWhenList {
+ public:
+  static int32_t Count() { return 0; }
+  static void Clear() {}
+  static void Add(TLzCaseWhen* /*Item*/) {}
+  static TLzCaseWhen* First() { return nullptr; }
+  static void Insert(int32_t /*Index*/, TLzCaseWhen* /*Item*/) {}
+  static void Remove(int32_t /*Index*/) {}
+  static TLzCaseWhen* GetItems(int32_t /*Index*/) { return nullptr; }
+  static int32_t IndexOf(TLzCaseWhen* /*Item*/) { return 0; }
+  static TLzCaseWhen* ExtractFirst() { return nullptr; }
+  static TLzCaseWhen* Extract(int32_t /*Index*/) { return nullptr; }
+};
+
 class TLzReturningClause : public TLz_Node {
   LZ_NODE_CLASS(TLzReturningClause, TLz_Node)
   ~TLzReturningClause() override;

@@ -45,6 +45,8 @@
   NODE(_TMssqlRaiserror,              _TMssqlElement, LZ_CTOR, nullptr, LZ_FIELD_WALK, ntMssqlRaiserror, 137) \
   /* FETCH and GLOBAL are own tokens between the fields */                                             \
   NODE(_TMssqlFetch,                  _TMssqlElement, LZ_CTOR, nullptr, LZ_OWN_WALK,   ntMssqlFetch, 100)   \
+  /* WITH and AS are own tokens around the definition */                                             \
+  NODE(_TMssqlWithas,                 _TMssqlElement, LZ_CTOR, nullptr, LZ_OWN_WALK,   ntMssqlWithas, 126)  \
   NODE(_TMssqlDropNames,              _TMssqlElement, LZ_CTOR, nullptr, LZ_FIELD_WALK, ntMssqlElement)      \
   NODE(_TMssqlDropTable,              _TMssqlDropNames, LZ_CTOR, nullptr, LZ_BASE_WALK, ntMssqlDropTable, 111) \
   NODE(_TMssqlDropView,               _TMssqlDropNames, LZ_CTOR, nullptr, LZ_BASE_WALK, ntMssqlDropView, 110) \

@@ -73,6 +73,7 @@ enum TLzMssqlStmtType : uint16_t {
   stMssqlCommit = 219,
   stMssqlRollback = 220,
   stMssqlRaiserror = 221,
+  stMssqlWithas = 222,
   stMssqlLabel = 223,
   stMssqlErrorStmt = 224,  // the stretch error recovery passed over
   stMssqlDropError = 225,  // DROP followed by tokens the grammar could not parse

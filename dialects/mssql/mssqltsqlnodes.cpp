@@ -1,6 +1,7 @@
 #include "dialects/mssql/mssqltsqlnodes.h"
 
 #include "core/sourcetoken.h"
+#include "core/texthelpers.h"
 
 void EnumOwnTokens(TLz_Node* Node, TLzChildFn Fn) {
   if (Node == nullptr || !Node->TokenList) return;
@@ -135,6 +136,14 @@ bool _TMssqlFetch::ForEachChild(TLzChildFn Fn) {
   return true;
 }
 
+bool _TMssqlWithas::ForEachChild(TLzChildFn Fn) {
+  Fn(OwnTokenAt(this, 0));
+  Fn(CteDefinition);
+  Fn(OwnTokenAt(this, 1));
+  Fn(QueryNode);
+  return true;
+}
+
 bool _TMssqlDropDbObject::ForEachChild(TLzChildFn Fn) {
   EnumOwnTokens(this, Fn);
   return true;
@@ -176,6 +185,36 @@ WideString _TMssqlBulkInsertOption::Compose(bool AsPretty) {
 
 WideString _TMssqlBulkInsertOption::GetAsText() { return Compose(false); }
 WideString _TMssqlBulkInsertOption::GetAsPrettyText() { return Compose(true); }
+
+WideString _TMssqlBeginDialogWithOption::Compose(bool AsPretty) {
+  auto tok = [AsPretty](TSourceToken* T) {
+    return T == nullptr ? WideString() : AsPretty ? T->GetAsPrettyText() : T->SourceCode;
+  };
+  WideString text = tok(WithToken);
+  if (RelatedKind != nullptr)
+    text += u' ' + tok(RelatedKind) + u' ' + tok(RelatedEquals) + u' ' + tok(RelatedHandle);
+  // Its comma right after the option before it; a new line after a related
+  // conversation in the pretty text, else a blank.
+  auto option = [&](TSourceToken* Comma, TSourceToken* Word, TSourceToken* Equals, TSourceToken* Value) {
+    if (Word == nullptr) return;
+    text += tok(Comma);
+    if (AsPretty && RelatedKind != nullptr) text = EnsureTrailingLineBreak(text);
+    else text += u' ';
+    text += tok(Word) + u' ' + tok(Equals) + u' ' + tok(Value);
+  };
+  option(LifetimeComma, LifetimeToken, LifetimeEquals, LifetimeValue);
+  option(EncryptionComma, EncryptionToken, EncryptionEquals, EncryptionValue);
+  return text;
+}
+
+WideString _TMssqlBeginDialogWithOption::GetAsText() { return Compose(false); }
+WideString _TMssqlBeginDialogWithOption::GetAsPrettyText() { return Compose(true); }
+
+void _TMssqlBeginDialogWithOption::ApplyLinebreaks() {
+  if (RelatedKind == nullptr) return;
+  for (TSourceToken* t : {LifetimeToken, EncryptionToken})
+    if (t != nullptr) t->SetLinebreaksBefore(1);
+}
 
 bool _TMssqlUpdateText::ForEachChild(TLzChildFn Fn) {
   Fn(UpdateTextToken);

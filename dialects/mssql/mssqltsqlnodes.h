@@ -125,6 +125,16 @@ class _TMssqlFetch : public _TMssqlElement {
   TLz_Node* IntoClause = nullptr;
 };
 
+// WITH definition AS query: WITH and AS in the own token list.
+class _TMssqlWithas : public _TMssqlElement {
+  LZ_NODE_CLASS(_TMssqlWithas, _TMssqlElement)
+
+  bool ForEachChild(TLzChildFn Fn) override;
+
+  TLz_Node* CteDefinition = nullptr;
+  TLz_Node* QueryNode = nullptr;
+};
+
 // DROP TABLE / DROP VIEW / DROP PROCEDURE names.
 #define _TMssqlDropNames_FIELDS(T, N, P, V) \
   T(DropToken) \
@@ -255,10 +265,18 @@ class _TMssqlBulkInsert : public _TMssqlElement {
   T(WithToken) T(RelatedKind) T(RelatedEquals) T(RelatedHandle) \
   T(LifetimeComma) T(LifetimeToken) T(LifetimeEquals) T(LifetimeValue) \
   T(EncryptionComma) T(EncryptionToken) T(EncryptionEquals) T(EncryptionValue)
+// WITH and the dialog options; after a related conversation LIFETIME and
+// ENCRYPTION start lines of their own (pretty text, line breaks).
 class _TMssqlBeginDialogWithOption : public _TMssqlElement {
   LZ_NODE_CLASS(_TMssqlBeginDialogWithOption, _TMssqlElement)
 
   LZ_NODE_FIELDS(_TMssqlBeginDialogWithOption)
+  WideString GetAsText() override;
+  WideString GetAsPrettyText() override;
+  void ApplyLinebreaks() override;
+
+ private:
+  WideString Compose(bool AsPretty);
 };
 
 #define _TMssqlBeginDialog_FIELDS(T, N, P, V) \

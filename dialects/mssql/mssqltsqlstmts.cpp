@@ -16,20 +16,21 @@
 #include "nodes/u_parsenodes.h"
 #include "platform/textcompare.h"
 #include "statements/lzexpression.h"
+#include "statements/nodelistops.h"
 #include "statements/selectstmt.h"
 #include "statements/stmtclasses.h"
 
 LZ_DEFINE_ABSTRACT_NODE_CLASS(TMssqlNodeStatement, 0)
 LZ_DEFINE_STATEMENT_CLASS(TMssqlExecuteAs, 0)
 LZ_DEFINE_STATEMENT_CLASS(TMssqlRevert, 0)
-LZ_DEFINE_STATEMENT_CLASS(TMssqlGrant, 0)
-LZ_DEFINE_STATEMENT_CLASS(TMssqlRaiserror, 0)
+LZ_DEFINE_STATEMENT_CLASS_PP(TMssqlGrant, 0, TMssqlGrantPP)
+LZ_DEFINE_STATEMENT_CLASS_PP(TMssqlRaiserror, 0, TMssqlRaiserrorPP)
 LZ_DEFINE_STATEMENT_CLASS(TMssqlOpen, 0)
 LZ_DEFINE_STATEMENT_CLASS(TMssqlClose, 0)
 LZ_DEFINE_STATEMENT_CLASS(TMssqlDeallocate, 0)
-LZ_DEFINE_STATEMENT_CLASS(TMssqlFetch, 0)
+LZ_DEFINE_STATEMENT_CLASS_PP(TMssqlFetch, 0, TMssqlFetchPP)
 LZ_DEFINE_STATEMENT_CLASS(TMssqlWaitFor, 0)
-LZ_DEFINE_STATEMENT_CLASS(TMssqlDropTable, 0)
+LZ_DEFINE_STATEMENT_CLASS_PP(TMssqlDropTable, 0, TMssqlDropTablePP)
 LZ_DEFINE_STATEMENT_CLASS(TMssqlDropView, 0)
 LZ_DEFINE_STATEMENT_CLASS(TMssqlDropIndex, 0)
 LZ_DEFINE_STATEMENT_CLASS(TMssqlDropDbObject, 0)
@@ -49,6 +50,11 @@ LZ_DEFINE_STATEMENT_CLASS(TMssqlStmtStub, 0)
 LZ_DEFINE_STATEMENT_CLASS_PP(TMssqlCreateTrigger, 0, TMssqlCreateTriggerPP)
 LZ_DEFINE_STATEMENT_CLASS(TMssqlBulkInsert, 0)
 LZ_DEFINE_STATEMENT_CLASS(TMssqlUpdateText, 0)
+LZ_DEFINE_STATEMENT_CLASS(TMssqlContinue, 0)
+LZ_DEFINE_STATEMENT_CLASS(TMssqlBreak, 0)
+LZ_DEFINE_STATEMENT_CLASS(TMssqlGoTo, 0)
+LZ_DEFINE_STATEMENT_CLASS(TMssqlLabel, 0)
+LZ_DEFINE_STATEMENT_CLASS_PP(TMssqlWithas, 0, TMssqlWithasPP)
 
 namespace mssqltsqlstmts_cpp {
 
@@ -106,6 +112,11 @@ LZ_DEFINE_STATEMENT_CREATOR(TMssqlStmtStub)
 LZ_DEFINE_STATEMENT_CREATOR(TMssqlCreateTrigger)
 LZ_DEFINE_STATEMENT_CREATOR(TMssqlBulkInsert)
 LZ_DEFINE_STATEMENT_CREATOR(TMssqlUpdateText)
+LZ_DEFINE_STATEMENT_CREATOR(TMssqlContinue)
+LZ_DEFINE_STATEMENT_CREATOR(TMssqlBreak)
+LZ_DEFINE_STATEMENT_CREATOR(TMssqlGoTo)
+LZ_DEFINE_STATEMENT_CREATOR(TMssqlLabel)
+LZ_DEFINE_STATEMENT_CREATOR(TMssqlWithas)
 
 // ---- TMssqlNodeStatement ----
 
@@ -127,47 +138,28 @@ int32_t TMssqlNodeStatement::DoParseStatement(TCustomSqlStatement* Parent) {
   }
 }
 
-namespace mssqltsqlstmts_cpp {
-
-// The texts of the node's tokens in walk order joined by single blanks; a node
-// that lists no parts gives its own text.
-void AppendWalkTexts(TLz_Node* Node, bool AsPretty, WideString& Text) {
-  auto add = [&Text](const WideString& Part) {
-    if (Part.empty()) return;
-    if (!Text.empty()) Text += u' ';
-    Text += Part;
-  };
-  std::function<void(TLzVisitedAbs*)> visit = [&](TLzVisitedAbs* Item) {
-    if (auto* t = dynamic_cast<TSourceToken*>(Item)) {
-      add(AsPretty ? Pretty(t) : Raw(t));
-      return;
-    }
-    auto* n = dynamic_cast<TLz_Node*>(Item);
-    if (n == nullptr) return;
-    if (!n->ForEachChild([&visit](TLzVisitedAbs* Child) { visit(Child); }))
-      add(AsPretty ? n->GetAsPrettyText() : n->GetAsText());
-  };
-  visit(Node);
+void TMssqlNodeStatement::TextForm(TLzTextForm& L) {
+  if (Root != nullptr) Root->ForEachChild([&L](TLzVisitedAbs* Part) { L.Next(Part); });
 }
 
-}  // namespace mssqltsqlstmts_cpp
+WideString TMssqlNodeStatement::TextFormText(TLzTextForm::TMode Mode) { return LzTextFormText(this, Mode); }
 
 void TMssqlNodeStatement::BuildSqlDesc() {
-  if (Root == nullptr) {
-    SqlDesc = GetPreparedSqlText();
-    return;
-  }
-  SqlDesc.clear();
-  AppendWalkTexts(Root, false, SqlDesc);
+  SqlDesc = Root != nullptr ? TextFormText(TLzTextForm::lmPlain) : GetPreparedSqlText();
 }
 
 WideString TMssqlNodeStatement::GetAsPrettyText() {
   // A class with a printer of its own prints through it.
   if (Printer() != nullptr) return TLz_Node::GetAsPrettyText();
   if (!IsParsed && Parse() != 0) return WideString();
-  WideString text;
-  if (Root != nullptr) AppendWalkTexts(Root, true, text);
-  return text;
+  return Root != nullptr ? TextFormText(TLzTextForm::lmPretty) : WideString();
+}
+
+bool TMssqlNodeStatement::ForEachChild(TLzChildFn Fn) {
+  if (Root == nullptr) return inherited::ForEachChild(Fn);
+  TLzTextForm walk(Fn);
+  TextForm(walk);
+  return true;
 }
 
 // ---- Transactions ----
@@ -185,22 +177,13 @@ int32_t TMssqlBeginTran::ReadRoot() {
   return 0;
 }
 
-WideString TMssqlBeginTran::Compose(bool AsPretty) {
+void TMssqlBeginTran::TextForm(TLzTextForm& L) {
   auto* n = dynamic_cast<_TMssqlBeginTran*>(Root);
-  if (n == nullptr) return WideString();
-  auto text = [AsPretty](TSourceToken* T) { return AsPretty ? Pretty(T) : Raw(T); };
-  WideString s = Join({text(n->BeginToken), text(n->DistributedToken), text(n->TranToken)});
+  if (n == nullptr) return;
+  L.Cat(n->BeginToken).Opt(n->DistributedToken).Opt(n->TranToken);
   // WITH MARK without a transaction name is left out.
   if (n->TransactionName != nullptr)
-    s = Join({s, text(n->TransactionName), text(n->WithToken), text(n->MarkToken), text(n->MarkDescription)});
-  return s;
-}
-
-void TMssqlBeginTran::BuildSqlDesc() { SqlDesc = Compose(false); }
-
-WideString TMssqlBeginTran::GetAsPrettyText() {
-  if (!IsParsed && Parse() != 0) return WideString();
-  return Compose(true);
+    L.Sp(n->TransactionName).Opt(n->WithToken).Opt(n->MarkToken).Opt(n->MarkDescription);
 }
 
 TMssqlTranCommand::TMssqlTranCommand(uint8_t Vendor, const TLzNodeClass& AClass)
@@ -219,6 +202,12 @@ int32_t TMssqlTranCommand::ReadRoot() {
   }
   TransactionName = n->TransactionName;
   return 0;
+}
+
+void TMssqlTranCommand::TextForm(TLzTextForm& L) {
+  // The token list holds the command and its second keyword (WORK, TRAN or
+  // TRANSACTION) when written.
+  L.Cat(OwnTokenAt(Root, 0)).Opt(OwnTokenAt(Root, 1)).Opt(TransactionName);
 }
 
 TMssqlCommit::TMssqlCommit(uint8_t Vendor, const TLzNodeClass& AClass) : inherited(Vendor, AClass) {
@@ -257,8 +246,388 @@ TESSARO_MSSQL_CONSTRUCTOR(TMssqlSendOnConversation, stMssqlSendOnConversation)
 TESSARO_MSSQL_CONSTRUCTOR(TMssqlEndConversation, stMssqlEndConversation)
 TESSARO_MSSQL_CONSTRUCTOR(TMssqlUpdateStatistics, stMssqlUpdateStatistics)
 TESSARO_MSSQL_CONSTRUCTOR(TMssqlStmtStub, stMssqlStmtStub)
+TESSARO_MSSQL_CONSTRUCTOR(TMssqlContinue, stMssqlContinue)
+TESSARO_MSSQL_CONSTRUCTOR(TMssqlBreak, stMssqlBreak)
+TESSARO_MSSQL_CONSTRUCTOR(TMssqlGoTo, stMssqlGoTo)
+TESSARO_MSSQL_CONSTRUCTOR(TMssqlLabel, stMssqlLabel)
 
 #undef TESSARO_MSSQL_CONSTRUCTOR
+
+// ---- Texts of the statements read through their node only ----
+
+namespace mssqltsqlstmts_cpp {
+
+// A select statement of Vendor over the query node Root, analysed under Parent
+// with its table and column handlers.
+std::unique_ptr<TCustomSqlStatement> OwnedQuery(TCustomSqlStatement* Parent, TLz_Node* Root, uint8_t Vendor) {
+  auto query = std::unique_ptr<TCustomSqlStatement>(NewStatementOfClass(TLzStmtClass::Select, Vendor));
+  query->Root = Root;
+  query->SetOnTableToken(Parent->OnTableToken.Get());
+  query->SetOnLinkColumn(Parent->OnLinkColumn.Get());
+  if (query->DoParseStatement(Parent) == 0) query->IsParsed = true;
+  return query;
+}
+
+// The later lines of what Body writes start IndentLen columns in, on a new
+// line IndentLen blanks in (the clause lines of the conversation statements).
+template <class F>
+void IndentedLine(TLzTextForm& L, F&& Body) {
+  const int indent = std::max(static_cast<int>(GlobalFmtOpt->IndentLen), 0);
+  L.NewLine().Str(WideString(static_cast<size_t>(indent), u' '));
+  L.Block(false, true, Body);
+}
+
+// A line of its own two blanks in (GRANT's permission lines, whatever IndentLen).
+template <class F>
+void PermissionLine(TLzTextForm& L, F&& Body) {
+  L.NewLine().Str(u"  ");
+  Body(L);
+}
+
+// Every solid token of the node's own list: with blanks between them but none
+// around a "."; the text ends at the first ";", which the walk passes over.
+void JoinedOwnTokens(TLzTextForm& L, TLz_Node* Node) {
+  if (Node == nullptr || !Node->TokenList) return;
+  TSourceToken* previous = nullptr;
+  for (TSourceToken* t : Node->TokenList->Items) {
+    if (t == nullptr || !t->IsSolid()) continue;
+    if (t->TokenType == ttSemicolon) {
+      if (!L.Walk()) break;
+      continue;
+    }
+    if (previous != nullptr && previous->TokenType != ttPeriod && t->TokenType != ttPeriod) L.Str(u" ");
+    L.Cat(t);
+    previous = t;
+  }
+}
+
+// Solid token Nth (from 0) of the node's own list, nil when it has fewer.
+TSourceToken* SolidOwnToken(TLz_Node* Node, int Nth) {
+  if (Node == nullptr || !Node->TokenList) return nullptr;
+  int seen = 0;
+  for (TSourceToken* t : Node->TokenList->Items)
+    if (t != nullptr && t->IsSolid() && seen++ == Nth) return t;
+  return nullptr;
+}
+
+}  // namespace mssqltsqlstmts_cpp
+
+void TMssqlExecuteAs::TextForm(TLzTextForm& L) {
+  // Each written part in source order: the grammar fills only the forms of the text.
+  inherited::TextForm(L);
+}
+
+void TMssqlRevert::TextForm(TLzTextForm& L) {
+  auto* n = dynamic_cast<_TMssqlRevert*>(Root);
+  if (n == nullptr) return;
+  L.Cat(n->RevertToken);
+  if (n->WithToken != nullptr) L.Sp(n->WithToken).Opt(n->CookieName).Opt(n->EqualsToken).Opt(n->CookieVariable);
+}
+
+void TMssqlGrant::TextForm(TLzTextForm& L) {
+  auto* n = dynamic_cast<_TMssqlGrant*>(Root);
+  if (n == nullptr) return;
+  auto words = [](TLz_List* List) {
+    return [List](TLzTextForm& P) {
+      if (List == nullptr) return;
+      bool first = true;
+      for (TLzVisitedAbs* item : List->Items) {
+        auto* h = dynamic_cast<TLz_DummyNode*>(item);
+        if (h == nullptr) continue;
+        if (!first) P.Cat(h->SeparatorToken);
+        first = false;
+        P.Cat(h->Item1).Opt(h->Item2);
+      }
+    };
+  };
+  L.Cat(n->GrantToken).Opt(n->AllToken);
+  if (n->GrantForm == 1) {
+    // Written also without permissions (GRANT ALL), where the empty line
+    // gives way to the line break before TO.
+    PermissionLine(L, words(n->StatementPermissions));
+  } else {
+    L.Opt(n->PrivilegesToken);
+    if (n->Privileges != nullptr) PermissionLine(L, words(n->Privileges));
+    if (auto* on = dynamic_cast<TLz_DummyNode*>(n->OnClause)) {
+      auto columns = [on](TLzTextForm& P) { P.Cat(OwnTokenAt(on, 0)).List(on->List1).Cat(OwnTokenAt(on, 1)); };
+      PermissionLine(L, [&](TLzTextForm& P) {
+        if (on->Int1 == 1) {
+          columns(P);
+          P.Sp(on->Item1).Sp(on->Node1);
+        } else {
+          P.Cat(on->Item1).Sp(on->Node1);
+          if (on->Int1 == 2) columns(P);
+        }
+      });
+    }
+  }
+  L.NewLine().Cat(n->ToToken).Str(u" ").List(n->Grantees);
+  if (auto* w = dynamic_cast<TLz_DummyNode*>(n->WithGrantOption)) L.NewLine().Cat(w->Item1).Opt(w->Item2).Opt(w->Item3);
+  if (auto* a = dynamic_cast<TLz_DummyNode*>(n->AsClause)) L.NewLine().Cat(a->Item1).Opt(a->Item2);
+}
+
+void TMssqlRaiserror::TextForm(TLzTextForm& L) {
+  auto* n = dynamic_cast<_TMssqlRaiserror*>(Root);
+  if (n == nullptr) return;
+  L.Cat(n->RaiserrorToken);
+  if (n->Form == 1) {
+    L.Sp(n->OpenParen);
+    // The printer re-indents each argument to its column and places the commas.
+    if (L.Pretty()) L.Str(ListToFormattedText(n->Arguments));
+    else L.List(n->Arguments);
+    L.Cat(n->CloseParen);
+  } else {
+    L.Sp(n->FirstToken).Opt(n->SecondVariable);
+    // The plain text writes the separator right after the first argument.
+    if (L.Pretty()) L.Opt(n->CommaToken);
+    else L.Cat(n->CommaToken);
+    if (n->Values != nullptr && !n->Values->Items.empty()) L.Str(u" ").List(n->Values);
+  }
+  if (n->WithToken != nullptr) L.Sp(n->WithToken).Str(u" ").List(n->Options);
+}
+
+namespace mssqltsqlstmts_cpp {
+// A cursor command: its keyword, GLOBAL when written (the second token of the
+// list), CURSOR (DEALLOCATE CURSOR only) and the cursor.
+void CursorCommand(TLzTextForm& L, TLz_Node* Root) {
+  auto* n = dynamic_cast<_TMssqlDummyStmt*>(Root);
+  if (n == nullptr) return;
+  L.Cat(OwnTokenAt(n, 0));
+  if (n->IsGlobal) L.Opt(OwnTokenAt(n, 1));
+  L.Opt(n->CursorToken).Opt(n->CursorName);
+}
+}  // namespace mssqltsqlstmts_cpp
+
+void TMssqlOpen::TextForm(TLzTextForm& L) { CursorCommand(L, Root); }
+void TMssqlClose::TextForm(TLzTextForm& L) { CursorCommand(L, Root); }
+void TMssqlDeallocate::TextForm(TLzTextForm& L) { CursorCommand(L, Root); }
+
+void TMssqlFetch::TextForm(TLzTextForm& L) {
+  auto* n = dynamic_cast<_TMssqlFetch*>(Root);
+  if (n == nullptr) return;
+  L.Cat(OwnTokenAt(n, 0));
+  EnumOwnTokens(n->Orientation, [&L](TLzVisitedAbs* Word) { L.Sp(Word); });
+  if (n->IsGlobal != 0) L.Opt(OwnTokenAt(n, 1));
+  L.Opt(n->CursorName);
+  auto* into = dynamic_cast<TLz_DummyNode*>(n->IntoClause);
+  if (into == nullptr) return;
+  L.NewLine().Cat(OwnTokenAt(into, 0));
+  // One variable a line, each under the first.
+  L.Block(true, true, [into](TLzTextForm& B) {
+    if (into->List1 == nullptr) return;
+    bool first = true;
+    for (TLzVisitedAbs* v : into->List1->Items) {
+      if (v == nullptr) continue;
+      if (!first) B.Cat(ItemSeparator(v)).NewLine();
+      first = false;
+      B.Cat(v);
+    }
+  });
+}
+
+void TMssqlWaitFor::TextForm(TLzTextForm& L) {
+  // Tokens after the second word are not part of the text.
+  for (int i = 0; i < 3; ++i) L.Next(SolidOwnToken(Root, i));
+}
+
+void TMssqlDropTable::TextForm(TLzTextForm& L) {
+  auto* n = dynamic_cast<_TMssqlDropNames*>(Root);
+  if (n == nullptr) return;
+  // The names joined by their commas, no blank added: t1,t2.
+  L.Cat(n->DropToken).Sp(n->KindToken).Str(u" ").List(n->Names);
+}
+
+void TMssqlDropView::TextForm(TLzTextForm& L) {
+  auto* n = dynamic_cast<_TMssqlDropNames*>(Root);
+  if (n == nullptr) return;
+  L.Cat(n->DropToken).Sp(n->KindToken);
+  if (L.Walk()) {
+    L.List(n->Names);
+    return;
+  }
+  // The later lines of the names start under the blank after VIEW.
+  TLzTextForm names(L.Mode);
+  names.List(n->Names);
+  L.Str(u" " + IndentSubsequentLines(names.Text, LastLineLength(L.Text)));
+}
+
+void TMssqlDropIndex::TextForm(TLzTextForm& L) {
+  auto* n = dynamic_cast<_TMssqlDropIndex*>(Root);
+  if (n == nullptr) return;
+  L.Cat(n->DropToken).Sp(n->IndexToken).Str(u" ");
+  // Each index on a line of its own, the comma ending the line before.
+  const size_t count = n->Items != nullptr ? n->Items->Items.size() : 0;
+  for (size_t i = 0; i < count; ++i) {
+    auto* item = dynamic_cast<_TMssqlDropIndexItem*>(n->Items->Items[i]);
+    if (item == nullptr) continue;
+    L.Cat(item->IndexName);
+    if (item->TableName != nullptr) L.Opt(item->OnToken).Sp(item->TableName);
+    if (i + 1 < count) L.Opt(ItemSeparator(n->Items->Items[i + 1]));
+    L.Str(u"\r\n");
+  }
+  if (n->WithToken == nullptr) return;
+  // WITH( and each option a line, every token after a blank.
+  L.Cat(n->WithToken).Cat(n->OpenParen);
+  const size_t options = n->Options != nullptr ? n->Options->Items.size() : 0;
+  for (size_t i = 0; i < options; ++i) {
+    EnumOwnTokens(AsNode(n->Options->Items[i]), [&L](TLzVisitedAbs* Word) { L.Sp(Word); });
+    if (i + 1 < options) L.Cat(ItemSeparator(n->Options->Items[i + 1]));
+    L.Str(u"\r\n");
+  }
+  L.Cat(n->CloseParen);
+}
+
+void TMssqlTruncateTable::TextForm(TLzTextForm& L) {
+  auto* n = dynamic_cast<_TMssqlTruncateTable*>(Root);
+  if (n == nullptr) return;
+  L.Cat(n->TruncateToken).Opt(n->TableToken).Opt(n->TableName);
+}
+
+void TMssqlBeginDialog::TextForm(TLzTextForm& L) {
+  auto* n = dynamic_cast<_TMssqlBeginDialog*>(Root);
+  if (n == nullptr) return;
+  const TMssqlDialogHead& h = n->Head;
+  // BEGIN DIALOG [CONVERSATION] handle, then FROM SERVICE and TO SERVICE lines.
+  L.Cat(h[0]).Opt(h[1]).Opt(h[2]).Opt(h[3]);
+  IndentedLine(L, [&h](TLzTextForm& B) { B.Cat(h[4]).Opt(h[5]).Opt(h[6]); });
+  IndentedLine(L, [&h, n](TLzTextForm& B) {
+    B.Cat(h[7]).Opt(h[8]).Opt(h[9]);
+    if (n->BrokerInstance != nullptr) B.Opt(n->CommaToken).Sp(n->BrokerInstance);
+  });
+  if (n->ContractName != nullptr)
+    IndentedLine(L, [n](TLzTextForm& B) { B.Cat(n->OnToken).Opt(n->ContractToken).Sp(n->ContractName); });
+  if (n->Options != nullptr) IndentedLine(L, [n](TLzTextForm& B) { B.Cat(n->Options); });
+}
+
+void TMssqlSendOnConversation::TextForm(TLzTextForm& L) {
+  auto* n = dynamic_cast<_TMssqlSendOnConversation*>(Root);
+  if (n == nullptr) return;
+  L.Cat(n->SendToken).Opt(n->OnToken).Opt(n->ConversationToken).Opt(n->Handle);
+  if (n->MessageToken != nullptr)
+    IndentedLine(L, [n](TLzTextForm& B) { B.Cat(n->MessageToken).Opt(n->TypeToken).Opt(n->MessageType); });
+  if (n->MessageBody != nullptr)
+    IndentedLine(L, [n](TLzTextForm& B) { B.Cat(n->OpenParen).Cat(n->MessageBody).Cat(n->CloseParen); });
+}
+
+namespace mssqltsqlstmts_cpp {
+// The token starts a line IndentLen in.
+void StartsIndentedLine(TSourceToken* T) {
+  if (T == nullptr) return;
+  T->SetLinebreaksBefore(1);
+  T->SetSpacesBefore(std::max(static_cast<int>(GlobalFmtOpt->IndentLen), 0));
+}
+}  // namespace mssqltsqlstmts_cpp
+
+void TMssqlBeginDialog::ApplyLinebreaks() {
+  auto* n = dynamic_cast<_TMssqlBeginDialog*>(Root);
+  if (n == nullptr) return;
+  StartsIndentedLine(n->Head[4]);
+  StartsIndentedLine(n->Head[7]);
+  if (n->ContractName != nullptr) StartsIndentedLine(n->OnToken);
+}
+
+void TMssqlBeginDialog::LayoutChildren() {
+  auto* n = dynamic_cast<_TMssqlBeginDialog*>(Root);
+  if (n != nullptr && n->Options != nullptr) Layout(n->Options, this, true, GlobalFmtOpt->IndentLen, 0, nullptr, 0);
+}
+
+void TMssqlSendOnConversation::ApplyLinebreaks() {
+  auto* n = dynamic_cast<_TMssqlSendOnConversation*>(Root);
+  if (n != nullptr) StartsIndentedLine(n->MessageToken);
+}
+
+void TMssqlRaiserror::LayoutChildren() {
+  auto* n = dynamic_cast<_TMssqlRaiserror*>(Root);
+  if (n == nullptr) return;
+  for (TLz_List* arguments : {n->Arguments, n->Values})
+    if (arguments != nullptr) Layout(arguments, this, false, 0, 0, n->RaiserrorToken, 0);
+  if (n->Options != nullptr) Layout(n->Options, this, false, 0, 0, n->WithToken, 0);
+}
+
+void TMssqlEndConversation::TextForm(TLzTextForm& L) {
+  // One line: each written part in source order (WITH CLEANUP or WITH ERROR ...).
+  inherited::TextForm(L);
+}
+
+void TMssqlDropDbObject::TextForm(TLzTextForm& L) { JoinedOwnTokens(L, Root); }
+void TMssqlUpdateStatistics::TextForm(TLzTextForm& L) { JoinedOwnTokens(L, Root); }
+void TMssqlStmtStub::TextForm(TLzTextForm& L) { JoinedOwnTokens(L, Root); }
+
+void TMssqlContinue::TextForm(TLzTextForm& L) { L.Cat(OwnTokenAt(Root, 0)); }
+void TMssqlBreak::TextForm(TLzTextForm& L) { L.Cat(OwnTokenAt(Root, 0)); }
+
+// ---- GOTO and labels ----
+
+int32_t TMssqlGoTo::ReadRoot() {
+  auto* n = static_cast<_TMssqlDummyStmt*>(Root);
+  TSourceToken* label = n->LabelToken;
+  AssignRawSqlText(Raw(OwnTokenAt(n, 0)) + u' ' + Raw(label));
+  return 0;
+}
+
+void TMssqlGoTo::TextForm(TLzTextForm& L) {
+  auto* n = dynamic_cast<_TMssqlDummyStmt*>(Root);
+  if (n == nullptr) return;
+  L.Cat(OwnTokenAt(n, 0)).Opt(n->LabelToken);
+}
+
+int32_t TMssqlLabel::ReadRoot() {
+  WideString raw;
+  if (Root->TokenList)
+    for (TSourceToken* t : Root->TokenList->Items)
+      if (t != nullptr && !t->IsComment()) raw += t->SourceCode;
+  AssignRawSqlText(TrimTrailingWhitespace(raw));
+  return 0;
+}
+
+void TMssqlLabel::TextForm(TLzTextForm& L) {
+  if (!Root->TokenList) return;
+  for (TSourceToken* t : Root->TokenList->Items) {
+    if (t == nullptr) continue;
+    if (L.Walk() && t->TokenCode == 0) break;
+    if (t->IsSolid()) L.Next(t);
+  }
+}
+
+// ---- WITH ... AS ----
+
+TMssqlWithas::TMssqlWithas(uint8_t Vendor, const TLzNodeClass& AClass) : inherited(Vendor, AClass) {
+  SqlStatementType = stMssqlWithas;
+}
+
+TMssqlWithas::~TMssqlWithas() = default;
+
+void TMssqlWithas::ResetModel() {
+  inherited::ResetModel();
+  Query.reset();
+}
+
+int32_t TMssqlWithas::ReadRoot() {
+  auto* n = static_cast<_TMssqlWithas*>(Root);
+  CteDefinition = n->CteDefinition;
+  // The statement stands also when its query does not.
+  if (n->QueryNode != nullptr) Query = OwnedQuery(this, n->QueryNode, 0);
+  return 0;
+}
+
+void TMssqlWithas::TextForm(TLzTextForm& L) {
+  auto* n = dynamic_cast<_TMssqlWithas*>(Root);
+  if (n == nullptr) return;
+  // Fixed indents: the definition under the column after WITH and a blank, the
+  // query on a line of its own two blanks in.
+  L.Cat(OwnTokenAt(n, 0));
+  if (L.Walk()) {
+    L.Cat(CteDefinition).Cat(OwnTokenAt(n, 1)).Cat(Query.get());
+    return;
+  }
+  L.Str(u" " + IndentSubsequentLines(L.TextOf(CteDefinition), 5)).Sp(OwnTokenAt(n, 1));
+  if (Query != nullptr) L.Str(u"\r\n  " + IndentSubsequentLines(L.TextOf(Query.get()), 2));
+}
+
+void TMssqlWithas::LayoutChildren() {
+  if (CteDefinition != nullptr) Layout(CteDefinition, this, false, 0, 0, OwnTokenAt(Root, 0), 0);
+  if (Query != nullptr) Layout(Query.get(), this, true, GlobalFmtOpt->IndentLen, 0, nullptr, 0);
+}
 
 // ---- SET ----
 
@@ -281,14 +650,7 @@ int32_t TMssqlSet::ReadRoot() {
     e->AnalyzeInStatement(this, 46, true, nullptr);
     ValueExpr = e;
   }
-  if (n->SetKind == 2 && n->CursorQuery != nullptr) {
-    auto query = std::unique_ptr<TCustomSqlStatement>(NewStatementOfClass(TLzStmtClass::Select, DbVendor));
-    query->Root = n->CursorQuery;
-    query->SetOnTableToken(OnTableToken.Get());
-    query->SetOnLinkColumn(OnLinkColumn.Get());
-    if (query->DoParseStatement(this) == 0) query->IsParsed = true;
-    CursorQuery = std::move(query);
-  }
+  if (n->SetKind == 2 && n->CursorQuery != nullptr) CursorQuery = OwnedQuery(this, n->CursorQuery, DbVendor);
   MethodCall = n->MethodCall;
   return 0;
 }
@@ -585,6 +947,10 @@ WideString TMssqlExecute::ComposeText(bool AsPretty) {
 
 void TMssqlExecute::BuildSqlDesc() { SqlDesc = ComposeText(false); }
 
+bool TMssqlExecute::ForEachChild(TLzChildFn Fn) {
+  return IsBuilt ? inherited::ForEachChild(Fn) : TCustomSqlStatement::ForEachChild(Fn);
+}
+
 void TMssqlExecute::ApplyLinebreaks() {
   auto* n = dynamic_cast<_TMssqlExecute*>(Root);
   if (n == nullptr || n->ExecKind != 0 || n->Arguments == nullptr) return;
@@ -700,8 +1066,9 @@ WideString TMssqlCreateTrigger::ComposeText(bool AsPretty) {
   const WideString body =
       mssqlbody::BodyText(BodyStatements.get(), AsPretty, !AsPretty || GlobalFmtOpt->InsertBlankLineInBatchSqls);
   const int indent = std::max(static_cast<int>(GlobalFmtOpt->IndentLen), 0);
+  // The body keeps the line break that ends its last statement.
   return EnsureTrailingLineBreak(text) + WideString(static_cast<size_t>(indent), u' ') +
-         BlankLinesEmptied(IndentSubsequentLines(TrimTrailingWhitespace(body), indent));
+         BlankLinesEmptied(IndentSubsequentLines(body, indent));
 }
 
 void TMssqlCreateTrigger::BuildSqlDesc() { SqlDesc = ComposeText(false); }

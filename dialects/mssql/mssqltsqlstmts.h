@@ -1,7 +1,9 @@
 // Statement classes of the T-SQL statements that the SET, EXECUTE, GRANT,
-// RAISERROR, cursor, transaction, DROP and conversation rules build nodes for.
-// Each reads its parse node (Root) by reference; its plain text (SqlDesc) and
-// its pretty text are its node's parts joined by single blanks.
+// RAISERROR, cursor, transaction, flow-control, DROP and conversation rules
+// build nodes for. Each reads its parse node (Root) by reference and states
+// its text once (TextForm): the plain text (SqlDesc) from the raw token texts,
+// the pretty text from the pretty ones, and the walk over the same parts in
+// the same order.
 #pragma once
 
 #include <memory>
@@ -17,8 +19,18 @@ class TMssqlNodeStatement : public TCustomSqlStatement {
   LZ_STATEMENT_CLASS(TMssqlNodeStatement, TCustomSqlStatement)
 
   int32_t DoParseStatement(TCustomSqlStatement* Parent) override;
+  // SqlDesc := the plain text of TextForm.
   void BuildSqlDesc() override;
+  // Through the class's printer when it has one, else the pretty text of
+  // TextForm (the statement parsed first).
   WideString GetAsPrettyText() override;
+  // The parts of TextForm; a statement without a parse tree walks its tokens.
+  bool ForEachChild(TLzChildFn Fn) override;
+  // The statement's text, or its parts in text order in walk mode. The base
+  // walks the root's parts.
+  virtual void TextForm(TLzTextForm& L);
+  // TextForm's text in Mode, bounded in nesting depth.
+  WideString TextFormText(TLzTextForm::TMode Mode);
 
  protected:
   // Whether a root of this tag is the class's own.
@@ -27,11 +39,13 @@ class TMssqlNodeStatement : public TCustomSqlStatement {
   virtual int32_t ReadRoot() { return 0; }
 };
 
-// A statement of a node class and nothing more; its tags are those the class
+// A statement of a node class with its own text; its tags are those the class
 // list gives the class (mssqlstmtclasses.inc).
 #define TESSARO_MSSQL_NODE_STATEMENT(Cls, Enumerator)                                   \
   class Cls : public TMssqlNodeStatement {                                              \
     LZ_STATEMENT_CLASS(Cls, TMssqlNodeStatement)                                        \
+    void TextForm(TLzTextForm& L) override;                                             \
+                                                                                        \
    protected:                                                                           \
     bool OwnsTag(uint16_t Tag) const override {                                         \
       return MssqlStatementClassOfTag(Tag) == TLzStmtClass::Enumerator;                 \
@@ -40,31 +54,104 @@ class TMssqlNodeStatement : public TCustomSqlStatement {
 
 TESSARO_MSSQL_NODE_STATEMENT(TMssqlExecuteAs, MssqlExecuteAs)
 TESSARO_MSSQL_NODE_STATEMENT(TMssqlRevert, MssqlRevert)
+// GRANT: the permissions and the object on lines of their own, two blanks in.
 TESSARO_MSSQL_NODE_STATEMENT(TMssqlGrant, MssqlGrant)
-TESSARO_MSSQL_NODE_STATEMENT(TMssqlRaiserror, MssqlRaiserror)
 TESSARO_MSSQL_NODE_STATEMENT(TMssqlOpen, MssqlOpen)
 TESSARO_MSSQL_NODE_STATEMENT(TMssqlClose, MssqlClose)
 TESSARO_MSSQL_NODE_STATEMENT(TMssqlDeallocate, MssqlDeallocate)
+// FETCH: the INTO variables on a line of their own, one under the other.
 TESSARO_MSSQL_NODE_STATEMENT(TMssqlFetch, MssqlFetch)
+// WAITFOR: the keyword and the two words after it.
 TESSARO_MSSQL_NODE_STATEMENT(TMssqlWaitFor, MssqlWaitFor)
 TESSARO_MSSQL_NODE_STATEMENT(TMssqlDropTable, MssqlDropTable)
 TESSARO_MSSQL_NODE_STATEMENT(TMssqlDropView, MssqlDropView)
+// DROP INDEX: each index and each option on a line of its own.
 TESSARO_MSSQL_NODE_STATEMENT(TMssqlDropIndex, MssqlDropIndex)
-TESSARO_MSSQL_NODE_STATEMENT(TMssqlDropDbObject, MssqlDropDbObject)
 TESSARO_MSSQL_NODE_STATEMENT(TMssqlTruncateTable, MssqlTruncateTable)
-TESSARO_MSSQL_NODE_STATEMENT(TMssqlBeginDialog, MssqlBeginDialog)
-TESSARO_MSSQL_NODE_STATEMENT(TMssqlSendOnConversation, MssqlSendOnConversation)
 TESSARO_MSSQL_NODE_STATEMENT(TMssqlEndConversation, MssqlEndConversation)
+// The statements kept as a run of tokens: blanks between the tokens but none
+// around a ".", up to the first ";".
+TESSARO_MSSQL_NODE_STATEMENT(TMssqlDropDbObject, MssqlDropDbObject)
 TESSARO_MSSQL_NODE_STATEMENT(TMssqlUpdateStatistics, MssqlUpdateStatistics)
 TESSARO_MSSQL_NODE_STATEMENT(TMssqlStmtStub, MssqlStmtStub)
+// CONTINUE and BREAK: their keyword.
+TESSARO_MSSQL_NODE_STATEMENT(TMssqlContinue, MssqlContinue)
+TESSARO_MSSQL_NODE_STATEMENT(TMssqlBreak, MssqlBreak)
 
 #undef TESSARO_MSSQL_NODE_STATEMENT
+
+// RAISERROR: the arguments laid out under the keyword, the options under WITH.
+class TMssqlRaiserror : public TMssqlNodeStatement {
+  LZ_STATEMENT_CLASS(TMssqlRaiserror, TMssqlNodeStatement)
+  void TextForm(TLzTextForm& L) override;
+  void LayoutChildren() override;
+
+ protected:
+  bool OwnsTag(uint16_t Tag) const override { return Tag == ntMssqlRaiserror; }
+};
+
+// BEGIN DIALOG: FROM, TO, ON CONTRACT and the options on lines of their own,
+// IndentLen in.
+class TMssqlBeginDialog : public TMssqlNodeStatement {
+  LZ_STATEMENT_CLASS(TMssqlBeginDialog, TMssqlNodeStatement)
+  void TextForm(TLzTextForm& L) override;
+  void ApplyLinebreaks() override;
+  void LayoutChildren() override;
+
+ protected:
+  bool OwnsTag(uint16_t Tag) const override { return Tag == ntMssqlBeginDialog; }
+};
+
+// SEND ON CONVERSATION: MESSAGE TYPE and the body on lines of their own.
+class TMssqlSendOnConversation : public TMssqlNodeStatement {
+  LZ_STATEMENT_CLASS(TMssqlSendOnConversation, TMssqlNodeStatement)
+  void TextForm(TLzTextForm& L) override;
+  void ApplyLinebreaks() override;
+
+ protected:
+  bool OwnsTag(uint16_t Tag) const override { return Tag == ntMssqlSendOnConversation; }
+};
+
+// GOTO label: its raw text is GOTO and the label, one blank between.
+class TMssqlGoTo : public TMssqlNodeStatement {
+  LZ_STATEMENT_CLASS(TMssqlGoTo, TMssqlNodeStatement)
+  void TextForm(TLzTextForm& L) override;
+
+ protected:
+  bool OwnsTag(uint16_t Tag) const override { return Tag == ntMssqlGoTo; }
+  int32_t ReadRoot() override;
+};
+
+// A label (name:): its raw text is its tokens without comments.
+class TMssqlLabel : public TMssqlNodeStatement {
+  LZ_STATEMENT_CLASS(TMssqlLabel, TMssqlNodeStatement)
+  void TextForm(TLzTextForm& L) override;
+
+ protected:
+  bool OwnsTag(uint16_t Tag) const override { return Tag == ntMssqlLabel; }
+  int32_t ReadRoot() override;
+};
+
+// WITH ... AS query: the query a select statement of its own, owned here.
+class TMssqlWithas : public TMssqlNodeStatement {
+  LZ_STATEMENT_CLASS(TMssqlWithas, TMssqlNodeStatement)
+  ~TMssqlWithas() override;
+  void ResetModel() override;
+  void TextForm(TLzTextForm& L) override;
+  void LayoutChildren() override;
+
+  TLz_Node* CteDefinition = nullptr;
+  std::unique_ptr<TCustomSqlStatement> Query;
+
+ protected:
+  bool OwnsTag(uint16_t Tag) const override { return Tag == ntMssqlWithas; }
+  int32_t ReadRoot() override;
+};
 
 // BEGIN TRAN: WITH MARK is part of the text only after a transaction name.
 class TMssqlBeginTran : public TMssqlNodeStatement {
   LZ_STATEMENT_CLASS(TMssqlBeginTran, TMssqlNodeStatement)
-  void BuildSqlDesc() override;
-  WideString GetAsPrettyText() override;
+  void TextForm(TLzTextForm& L) override;
 
   TSourceToken* TransactionName = nullptr;
   bool WithMark = false;
@@ -74,9 +161,6 @@ class TMssqlBeginTran : public TMssqlNodeStatement {
  protected:
   bool OwnsTag(uint16_t Tag) const override { return Tag == ntMssqlBeginTran; }
   int32_t ReadRoot() override;
-
- private:
-  WideString Compose(bool Pretty);
 };
 
 // COMMIT, ROLLBACK and SAVE: the form tells the WORK token from TRAN/TRANSACTION.
@@ -87,6 +171,8 @@ class TMssqlTranCommand : public TMssqlNodeStatement {
   TSourceToken* TranToken = nullptr;
   TSourceToken* TransactionName = nullptr;
   int32_t TranKind = 0;
+  // The keyword, WORK or TRAN (the second keyword of SAVE), the name.
+  void TextForm(TLzTextForm& L) override;
 
  protected:
   int32_t ReadRoot() override;
@@ -143,6 +229,8 @@ class TMssqlExecute : public TMssqlNodeStatement {
   LZ_STATEMENT_CLASS(TMssqlExecute, TMssqlNodeStatement)
   ~TMssqlExecute() override;
   void ResetModel() override;
+  // A call built from its node walks the node; else the statement's tokens.
+  bool ForEachChild(TLzChildFn Fn) override;
 
   // The driver for the executed string, made on first use.
   TCustomTessaro* GetPrivateParser();

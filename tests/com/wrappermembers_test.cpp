@@ -207,4 +207,19 @@ TEST(WrapperMembers, ExpressionAndStatementMembersAnswerByName) {
   EXPECT_GT(boundCalls, 0u);
 }
 
+// The CASE WHEN list keeps nothing: after an item is added its count and the
+// item's index are 0, and the first item it gives is bound to nothing.
+TEST(WrapperMembers, TheCaseWhenListKeepsNothing) {
+  ComPtr<IDispatch> list, item;
+  ASSERT_EQ(CreateServerObject("LzCaseWhenList", list.Out()), S_OK);
+  ASSERT_EQ(CreateServerObject("LzCaseWhen", item.Out()), S_OK);
+  EXPECT_EQ(Method(list.Get(), u"Add", {item.Get()}).hr, S_OK);
+  EXPECT_EQ(Get(list.Get(), u"Count").i, 0);
+  EXPECT_EQ(Method(list.Get(), u"IndexOf", {item.Get()}).i, 0);
+  const CallResult first = Method(list.Get(), u"First");
+  ASSERT_EQ(first.hr, S_OK);
+  ASSERT_TRUE(first.object);
+  EXPECT_EQ(Get(first.object.Get(), u"WhenExpr").hr, E_UNEXPECTED);
+}
+
 }  // namespace wrappermembers_test

@@ -74,7 +74,7 @@ TEST(TsqlPrinters, ExactTexts) {
       {"EXEC p @x OUTPUT WITH RECOMPILE", "EXEC p\r\n  @x OUTPUT WITH RECOMPILE\r\n"},
       {"EXEC('a' + @b) AT srv", "EXEC( 'a' + @b) AT srv\r\n"},
       {"CREATE TRIGGER t ON tab AFTER INSERT, DELETE AS SELECT 1",
-       "CREATE TRIGGER t\r\nON tab\r\nAFTER INSERT,DELETE\r\nAS\r\n  SELECT 1"},
+       "CREATE TRIGGER t\r\nON tab\r\nAFTER INSERT,DELETE\r\nAS\r\n  SELECT 1\r\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Sql);
@@ -109,7 +109,7 @@ TEST(TsqlPrinters, TriggerBodySeparation) {
     WideString text;
     t->PrettyPrinter->GetPrettyText(text);
     const std::string sep = blank ? "\r\n\r\n" : "\r\n";
-    EXPECT_EQ(Utf8(text), "CREATE TRIGGER t\r\nON tab\r\nFOR UPDATE\r\nAS\r\n  SELECT 1" + sep + "  SELECT 2");
+    EXPECT_EQ(Utf8(text), "CREATE TRIGGER t\r\nON tab\r\nFOR UPDATE\r\nAS\r\n  SELECT 1" + sep + "  SELECT 2\r\n");
     // The plain text always separates them.
     EXPECT_NE(Utf8(t->ComposeText(false)).find("Select 1\r\n\r\n  Select 2"), std::string::npos)
         << Utf8(t->ComposeText(false));

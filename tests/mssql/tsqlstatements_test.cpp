@@ -265,9 +265,9 @@ TEST(TsqlTrigger, TheTriggerKeepsItsPartsAndItsBody) {
     EXPECT_EQ(events, c.Events);
     ASSERT_EQ(t->BodyStatements->Count(), 1);
     EXPECT_EQ(t->BodyStatements->GetStatements(0)->Statement, t);
-    // The head, then the body statement's own text indented.
+    // The head, then the body statement's own text indented, ending its line.
     if (c.Desc != nullptr) {
-      EXPECT_EQ(Utf8(t->GetSqlDesc()), c.Desc + Utf8(t->BodyStatements->GetStatements(0)->GetAsText()));
+      EXPECT_EQ(Utf8(t->GetSqlDesc()), c.Desc + Utf8(t->BodyStatements->GetStatements(0)->GetAsText()) + "\r\n");
     }
     ASSERT_NE(t->TableNameToken, nullptr);
   }
@@ -305,7 +305,7 @@ TEST(TsqlWithFunctionOption, OptionsJoinedByTheirCommas) {
 namespace tsqlstatementstest {
 
 // The plain text of each statement: its parts joined by single blanks, an
-// optional part only when written.
+// optional part only when written, on the lines its class gives them.
 TEST(TsqlStatements, PlainTexts) {
   const struct {
     const char* Sql;
@@ -323,13 +323,13 @@ TEST(TsqlStatements, PlainTexts) {
       {"SET TRANSACTION ISOLATION LEVEL READ COMMITTED", "SET TRANSACTION ISOLATION LEVEL READ COMMITTED"},
       {"OPEN GLOBAL c", "OPEN GLOBAL c"},
       {"DEALLOCATE CURSOR c", "DEALLOCATE CURSOR c"},
-      {"FETCH NEXT FROM c INTO @a, @b", "FETCH NEXT FROM c INTO @a , @b"},
+      {"FETCH NEXT FROM c INTO @a, @b", "FETCH NEXT FROM c\r\nINTO @a,\r\n     @b"},
       {"FETCH ABSOLUTE -2 FROM GLOBAL c", "FETCH ABSOLUTE - 2 FROM GLOBAL c"},
-      {"RAISERROR('msg', 16, 1) WITH NOWAIT", "RAISERROR ( 'msg' , 16 , 1 ) WITH NOWAIT"},
+      {"RAISERROR('msg', 16, 1) WITH NOWAIT", "RAISERROR ('msg',16,1) WITH NOWAIT"},
       {"REVERT WITH COOKIE = @c", "REVERT WITH COOKIE = @c"},
       {"GRANT SELECT, UPDATE ON t (a, b) TO u WITH GRANT OPTION AS r",
-       "GRANT SELECT , UPDATE ON t ( a , b ) TO u WITH GRANT OPTION AS r"},
-      {"DROP INDEX ix ON t WITH (ONLINE = ON, MAXDOP = 2)", "DROP INDEX ix ON t WITH ( ONLINE = ON , MAXDOP = 2 )"},
+       "GRANT\r\n  SELECT,UPDATE\r\n  ON t(a,b)\r\nTO u\r\nWITH GRANT OPTION\r\nAS r"},
+      {"DROP INDEX ix ON t WITH (ONLINE = ON, MAXDOP = 2)", "DROP INDEX ix ON t\r\nWITH( ONLINE = ON,\r\n MAXDOP = 2\r\n)"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Sql);
