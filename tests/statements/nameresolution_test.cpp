@@ -3,7 +3,10 @@
 // trigger tables), table-token registration and the word lists.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <string>
+#include <vector>
 
 #include "nodes/nameparts.h"
 #include "statements/exprtestutil.h"
@@ -136,6 +139,71 @@ TEST(ResolveTableName, NamesAliasesCtesAndOuterStatements) {
   // A CTE body does not see the statement that owns the WITH list.
   inner->CteBody = true;
   EXPECT_FALSE(inner->ResolveTableName(s.Tok(u"emp"), 4, nullptr));
+}
+
+// Where names repeat, the first table in list order wins, its name before its
+// alias; tables added after a look-up are found, and a list emptied and filled
+// again is looked up afresh.
+TEST(ResolveTableName, FirstTableInListOrderWins) {
+  TScene s;
+  TQueryProbe* q = s.Statement();
+  TLzTable* first = s.Table(q, u"a", u"x");
+  s.Table(q, u"x", u"a");
+  s.Table(q, u"[X]", u"b");
+  struct TCase {
+    const char16_t* Text;
+    TSourceToken* Declaration;
+    uint8_t Kind;
+  };
+  const TCase cases[] = {{u"x", first->AliasToken, 7},
+                         {u"A", first->GetTableNameToken(), 1},
+                         {u"b", nullptr, 7},
+                         {u"[a]", first->GetTableNameToken(), 1}};
+  for (const TCase& c : cases) {
+    TSourceToken* ref = s.Tok(c.Text);
+    ASSERT_TRUE(q->ResolveTableName(ref, 4, nullptr)) << U8(c.Text);
+    EXPECT_EQ(ref->DBObjType, c.Kind) << U8(c.Text);
+    if (c.Declaration != nullptr) {
+      EXPECT_EQ(ref->GetDeclarationToken(), c.Declaration) << U8(c.Text);
+    }
+  }
+  EXPECT_FALSE(q->ResolveTableName(s.Tok(u"late"), 4, nullptr));
+  TLzTable* late = s.Table(q, u"late");
+  TSourceToken* ref = s.Tok(u"LATE");
+  ASSERT_TRUE(q->ResolveTableName(ref, 4, nullptr));
+  EXPECT_EQ(ref->GetDeclarationToken(), late->GetTableNameToken());
+
+  q->Tables->Clear();
+  TLzTable* again = s.Table(q, u"x");
+  ref = s.Tok(u"x");
+  ASSERT_TRUE(q->ResolveTableName(ref, 4, nullptr));
+  EXPECT_EQ(ref->GetDeclarationToken(), again->GetTableNameToken());
+  EXPECT_FALSE(q->ResolveTableName(s.Tok(u"a"), 4, nullptr));
+}
+
+// A qualifier is found without a walk over the tables before it: resolving
+// each new table's name as it joins the statement (t1.a = t0.a of a long chain
+// of joins) grows with the number of tables, not with its square.
+TEST(ResolveTableName, GrowsLinearlyWithTheNumberOfTables) {
+  auto seconds = [](int Tables) {
+    double best = 1e9;
+    for (int run = 0; run < 3; ++run) {
+      TScene s;
+      TQueryProbe* q = s.Statement();
+      std::vector<TSourceToken*> refs;
+      for (int i = 0; i < Tables; ++i) refs.push_back(s.Tok(u"T" + Utf8ToWide(std::to_string(i))));
+      const auto start = std::chrono::steady_clock::now();
+      for (int i = 0; i < Tables; ++i) {
+        s.Table(q, u"t" + Utf8ToWide(std::to_string(i)), u"a" + Utf8ToWide(std::to_string(i)));
+        EXPECT_TRUE(q->ResolveTableName(refs[static_cast<size_t>(i)], 4, nullptr));
+      }
+      best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    return best;
+  };
+  const double small = seconds(1000), large = seconds(4000);
+  // Four times the tables: about four times the time, sixteen when quadratic.
+  EXPECT_LT(large, 8 * small) << small << " s for 1000 tables, " << large << " s for 4000";
 }
 
 TEST(ResolveTableName, CommonTableExpressionOfTheStatement) {
