@@ -230,6 +230,26 @@ TEST_F(PrettyPrintTest, XmlOfAScriptWithErrors) {
   EXPECT_EQ(U8(fresh.GetTextFromParseTree()), "");
 }
 
+// The text rebuilt from a statement's tree holds each token once: a statement
+// without a delimiter wrote its last token again on a line of its own.
+TEST_F(PrettyPrintTest, TextFromParseTreeHoldsEachTokenOnce) {
+  struct Case { const char16_t* Sql; const char* Text; } cases[] = {
+      {u"select 1", "select 1\r\n"},
+      {u"select a from t where (z = 3 and q = 4)", "select a from t where (z = 3 and q = 4)\r\n"},
+      {u"select 1;", "select 1;\r\n"},
+      {u"select 1 -- note", "select 1 -- note\r\n"},
+      // Statements are joined by a line break of their own.
+      {u"select 1\r\nselect 2", "select 1\r\n\r\nselect 2\r\n"},
+      {u"select 1;\r\nselect 2;", "select 1;\r\n\r\nselect 2;\r\n"},
+  };
+  for (const Case& c : cases) {
+    TCustomTessaro d(DbVMssql);
+    d.SetSqlText(c.Sql);
+    ASSERT_EQ(d.Parse(), 0) << U8(c.Sql);
+    EXPECT_EQ(U8(d.GetTextFromParseTree()), c.Text) << U8(c.Sql);
+  }
+}
+
 TEST_F(PrettyPrintTest, WriteFailureKeepsTheTextAndRecordsAnError) {
   TCustomTessaro d(DbVMssql);
   d.SetSqlText(u"select a from t");
