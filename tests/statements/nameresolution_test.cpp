@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/tessaro.h"
 #include "nodes/nameparts.h"
 #include "statements/exprtestutil.h"
 
@@ -204,6 +205,30 @@ TEST(ResolveTableName, GrowsLinearlyWithTheNumberOfTables) {
   const double small = seconds(1000), large = seconds(4000);
   // Four times the tables: about four times the time, sixteen when quadratic.
   EXPECT_LT(large, 8 * small) << small << " s for 1000 tables, " << large << " s for 4000";
+}
+
+// The same through a parse: a chain of joins, each ON condition naming the
+// table it joins and the one before (t1.a = t0.a), parses in time that grows
+// with the number of joins, not with its square.
+TEST(ResolveTableName, JoinChainParsesInLinearTime) {
+  auto seconds = [](int Joins) {
+    WideString sql = u"select * from t0";
+    for (int i = 1; i <= Joins; ++i) {
+      const WideString n = Utf8ToWide(std::to_string(i)), p = Utf8ToWide(std::to_string(i - 1));
+      sql += u" join t" + n + u" on t" + n + u".a = t" + p + u".a";
+    }
+    double best = 1e9;
+    for (int run = 0; run < 3; ++run) {
+      TCustomTessaro d(0);
+      d.SetSqlText(sql);
+      const auto start = std::chrono::steady_clock::now();
+      EXPECT_EQ(d.Parse(), 0);
+      best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    return best;
+  };
+  const double small = seconds(1000), large = seconds(4000);
+  EXPECT_LT(large, 8 * small) << small << " s for 1000 joins, " << large << " s for 4000";
 }
 
 TEST(ResolveTableName, CommonTableExpressionOfTheStatement) {
