@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -182,53 +183,62 @@ TEST(ResolveTableName, FirstTableInListOrderWins) {
   EXPECT_FALSE(q->ResolveTableName(s.Tok(u"a"), 4, nullptr));
 }
 
+// The least time of Runs runs of Size items against the least time at Factor
+// times the size, runs of the two sizes taken in turn (a busy machine slows
+// both alike): about Factor when the work grows linearly, its square when it
+// grows quadratically. With a factor of 4 a linear path stays below
+// kLinearBound even when memory makes the larger size somewhat dearer.
+constexpr double kLinearBound = 10;
+double GrowthRatio(const std::function<double(int)>& Seconds, int Size, int Factor, int Runs) {
+  double small = 1e9, large = 1e9;
+  for (int run = 0; run < Runs; ++run) {
+    small = std::min(small, Seconds(Size));
+    large = std::min(large, Seconds(Size * Factor));
+  }
+  return large / small;
+}
+
 // A qualifier is found without a walk over the tables before it: resolving
 // each new table's name as it joins the statement (t1.a = t0.a of a long chain
 // of joins) grows with the number of tables, not with its square.
 TEST(ResolveTableName, GrowsLinearlyWithTheNumberOfTables) {
-  auto seconds = [](int Tables) {
-    double best = 1e9;
-    for (int run = 0; run < 3; ++run) {
-      TScene s;
-      TQueryProbe* q = s.Statement();
-      std::vector<TSourceToken*> refs;
-      for (int i = 0; i < Tables; ++i) refs.push_back(s.Tok(u"T" + Utf8ToWide(std::to_string(i))));
-      const auto start = std::chrono::steady_clock::now();
-      for (int i = 0; i < Tables; ++i) {
-        s.Table(q, u"t" + Utf8ToWide(std::to_string(i)), u"a" + Utf8ToWide(std::to_string(i)));
-        EXPECT_TRUE(q->ResolveTableName(refs[static_cast<size_t>(i)], 4, nullptr));
-      }
-      best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-    }
-    return best;
-  };
-  const double small = seconds(1000), large = seconds(4000);
+  const double ratio = GrowthRatio(
+      [](int Tables) {
+        TScene s;
+        TQueryProbe* q = s.Statement();
+        std::vector<TSourceToken*> refs;
+        for (int i = 0; i < Tables; ++i) refs.push_back(s.Tok(u"T" + Utf8ToWide(std::to_string(i))));
+        const auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < Tables; ++i) {
+          s.Table(q, u"t" + Utf8ToWide(std::to_string(i)), u"a" + Utf8ToWide(std::to_string(i)));
+          EXPECT_TRUE(q->ResolveTableName(refs[static_cast<size_t>(i)], 4, nullptr));
+        }
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+      },
+      2000, 4, 5);
   // Four times the tables: about four times the time, sixteen when quadratic.
-  EXPECT_LT(large, 8 * small) << small << " s for 1000 tables, " << large << " s for 4000";
+  EXPECT_LT(ratio, kLinearBound) << "from 2000 tables to 8000";
 }
 
 // The same through a parse: a chain of joins, each ON condition naming the
 // table it joins and the one before (t1.a = t0.a), parses in time that grows
 // with the number of joins, not with its square.
 TEST(ResolveTableName, JoinChainParsesInLinearTime) {
-  auto seconds = [](int Joins) {
-    WideString sql = u"select * from t0";
-    for (int i = 1; i <= Joins; ++i) {
-      const WideString n = Utf8ToWide(std::to_string(i)), p = Utf8ToWide(std::to_string(i - 1));
-      sql += u" join t" + n + u" on t" + n + u".a = t" + p + u".a";
-    }
-    double best = 1e9;
-    for (int run = 0; run < 3; ++run) {
-      TCustomTessaro d(0);
-      d.SetSqlText(sql);
-      const auto start = std::chrono::steady_clock::now();
-      EXPECT_EQ(d.Parse(), 0);
-      best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-    }
-    return best;
-  };
-  const double small = seconds(1000), large = seconds(4000);
-  EXPECT_LT(large, 8 * small) << small << " s for 1000 joins, " << large << " s for 4000";
+  const double ratio = GrowthRatio(
+      [](int Joins) {
+        WideString sql = u"select * from t0";
+        for (int i = 1; i <= Joins; ++i) {
+          const WideString n = Utf8ToWide(std::to_string(i)), p = Utf8ToWide(std::to_string(i - 1));
+          sql += u" join t" + n + u" on t" + n + u".a = t" + p + u".a";
+        }
+        TCustomTessaro d(0);
+        d.SetSqlText(sql);
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(d.Parse(), 0);
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+      },
+      2000, 4, 3);
+  EXPECT_LT(ratio, kLinearBound) << "from 2000 joins to 8000";
 }
 
 TEST(ResolveTableName, CommonTableExpressionOfTheStatement) {
