@@ -76,13 +76,17 @@ void TLzAsTextVisitor::PostVisit(TLzVisitedAbs* Item) {
 int TLzGetTextVisitor::Execute() {
   if (Statement == nullptr) return 0;
   Text.clear();
+  // The statement's end token is its delimiter, or its last token when it has
+  // none: the walk may have written it already.
+  TLzStatementLink* stmt = Statement->AsStatementLink();
+  EndToken = stmt != nullptr ? stmt->StatementEndToken() : nullptr;
+  EndWritten = false;
   Statement->Accept(this);
   // The delimiter that ended the statement, unless a block statement.
-  if (TLzStatementLink* stmt = Statement->AsStatementLink()) {
-    TSourceToken* end = stmt->StatementEndToken();
-    const bool block = TLzDialect::AnswersOf(Statement->DbVendor).IsBlockStatementType(stmt->StatementType());
-    if (end != nullptr && !block) Visit(end);
-  }
+  if (EndToken != nullptr && !EndWritten &&
+      !TLzDialect::AnswersOf(Statement->DbVendor).IsBlockStatementType(stmt->StatementType()))
+    Visit(EndToken);
+  EndToken = nullptr;
   return 0;
 }
 
@@ -141,6 +145,7 @@ void TLzGetTextVisitor::Visit(TLzVisitedAbs* Item) {
     }
 
   Emit(T, true);
+  if (T == EndToken) EndWritten = true;
 
   // Trailing part.
   if (i == count - 1) return;

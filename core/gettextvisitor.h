@@ -55,6 +55,9 @@ class TLzGetTextVisitor : public TLzVisitorAbs {
 
  private:
   void Emit(TSourceToken* Token, bool Numbered);
+
+  TSourceToken* EndToken = nullptr;  // the statement's end token during Execute
+  bool EndWritten = false;           // the walk wrote EndToken
 };
 
 // Finds the first (mode 1) or the last solid (mode 2) token that has a

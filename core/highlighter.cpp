@@ -379,14 +379,15 @@ WideString TLzHighlighterAttributes::HtmlSuffix(int Format) const {
   return Result;
 }
 
+WideString RtfFontSizeCommand(int32_t Points) { return u"\\fs" + IntToWide(int64_t{Points} * 2); }
+
 WideString TLzHighlighterAttributes::RtfPrefix() const {
   WideString Result = u"\\plain \\f0";
   if (StyleBold) Result += u"\\b";
   if (StyleItalic) Result += u"\\i";
   if (StyleUnderline) Result += u"\\ul";
   if (StyleStrikeout) Result += u"\\strike";
-  // The doubled size is taken in 64 bits: a size read from an INI file can be any integer.
-  Result += u"\\fs" + IntToWide(int64_t{Size} * 2) + u"\\cf" + IntToWide(static_cast<int32_t>(sqltype) + 1) +
+  Result += RtfFontSizeCommand(Size) + u"\\cf" + IntToWide(static_cast<int32_t>(sqltype) + 1) +
             u" ";
   return Result;
 }

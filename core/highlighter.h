@@ -64,6 +64,10 @@ void ApplyHighlightElementDefault(TLzHighlighterAttributes& Attributes);
 // Exchanges red and blue and clears the high byte: 0x00BBGGRR <-> 0x00RRGGBB.
 int32_t SwapRedBlue(int32_t Value);
 
+// The RTF font size command of a size in points (\fs takes half points). The
+// doubled size is taken in 64 bits: a size may be any integer.
+WideString RtfFontSizeCommand(int32_t Points);
+
 // Colour, font and styles of one highlighting element.
 class TLzHighlighterAttributes {
  public:

@@ -28,13 +28,19 @@ int IndexOf(const TSourceToken* T) {
 }
 
 void MoveSpaces(TSourceToken* T, int Amount, bool Increase) {
-  T->EditLayout().SpacesBefore = std::max(0, Increase ? T->Layout().SpacesBefore + Amount : T->Layout().SpacesBefore - Amount);
+  const int64_t spaces = T->Layout().SpacesBefore;
+  T->EditLayout().SpacesBefore = LayoutSpaces(Increase ? spaces + Amount : spaces - Amount);
+}
+
+// A column measured in 64 bits as an int (saturated).
+int ColumnOf(int64_t Value) {
+  return static_cast<int>(std::clamp<int64_t>(Value, INT32_MIN, INT32_MAX));
 }
 
 // Adds to S the widths of the tokens before Index down to Lower (index),
 // stopping at a line end as the column measure does.
 int WidthBackTo(const TSourceTokenList* List, int Index, int Lower) {
-  int s = 0;
+  int64_t s = 0;
   for (int i = Index - 1; i >= Lower; --i) {
     TSourceToken* x = At(List, i);
     if (IsBreakOrBlank(x)) continue;
@@ -42,7 +48,7 @@ int WidthBackTo(const TSourceTokenList* List, int Index, int Lower) {
     s += x->GetWidth();
     if (x->Layout().LinebreaksBefore > 0 || HasLineBreakInText(x)) break;
   }
-  return s;
+  return ColumnOf(s);
 }
 
 // The token is the first of an output line: a break before it, or a break
@@ -135,7 +141,8 @@ void IndentTokenRange(TSourceToken* First, TSourceToken* Last, bool ForceBreak, 
                       int Shift, bool Increase, TSourceToken* FromToken, TLz_Node* OwnerNode) {
   if (First == nullptr || Last == nullptr) return;
   if (First->GetLayoutNode() == nullptr && OwnerNode != nullptr) First->SetLayoutNode(OwnerNode);
-  int amount = Shift;
+  Indent = LayoutShift(Indent);
+  int amount = LayoutShift(Shift);
   if (ForceBreak || First->Layout().LinebreaksBefore > 0) {
     First->EditLayout().LinebreaksBefore = 1;
     MoveSpaces(First, Indent, Increase);
@@ -193,11 +200,11 @@ void IndentFromAlignToken(TLz_Node* Node, bool ForceBreak, int Indent, TSourceTo
     if (start->GetLayoutNode() == nullptr && OwnerNode != nullptr) start->SetLayoutNode(OwnerNode);
     if (!HasLineStartAfter(start, end, shifts ? OwnerNode : nullptr)) return;
   }
-  int s = start->Layout().SpacesBefore;
+  int64_t s = start->Layout().SpacesBefore;
   int si = IndexOf(start), ai = IndexOf(AlignToken);
   if (start->Layout().LinebreaksBefore == 0 && si >= 0 && ai >= 0 && AlignToken->Container == start->Container)
     s += WidthBackTo(start->Container, si, ai);
-  IndentTokenRange(start, end, ForceBreak, Indent, s, Increase, nullptr, OwnerNode);
+  IndentTokenRange(start, end, ForceBreak, Indent, LayoutShift(s), Increase, nullptr, OwnerNode);
 }
 
 int GetTokenColumn(TLz_Node* Node, TSourceToken* Token, bool WithinNode) {
@@ -211,7 +218,7 @@ int GetTokenColumn(TLz_Node* Node, TSourceToken* Token, bool WithinNode) {
     int s = IndexOf(Node->GetStartToken());
     if (s >= 0 && Node->GetStartToken()->Container == Token->Container) lower = s;
   }
-  return column + WidthBackTo(Token->Container, i, lower);
+  return ColumnOf(int64_t{column} + WidthBackTo(Token->Container, i, lower));
 }
 
 int CommaIndent(bool Wrapped, ILinefeedsCommaOption CommaOption) {
@@ -225,7 +232,8 @@ void AlignKeywordToken(TSourceToken* Token, int Width, bool PadAfter) {
   if (Token == nullptr) return;
   int len = static_cast<int>(Token->SourceCode.size());
   if (len >= Width) return;
-  (PadAfter ? Token->EditLayout().SpacesAfter : Token->EditLayout().SpacesBefore) += Width - len;
+  int32_t& spaces = PadAfter ? Token->EditLayout().SpacesAfter : Token->EditLayout().SpacesBefore;
+  spaces = LayoutShift(int64_t{spaces} + Width - len);
 }
 
 void TLz_Node::AlignMarkedTokens() {
@@ -238,7 +246,9 @@ void TLz_Node::AlignMarkedTokens() {
       widest = std::max(widest, t->Layout().LayoutColumn);
     }
     for (TSourceToken* t : marks->Items)
-      if (t->Layout().LayoutColumn < widest) t->EditLayout().SpacesBefore += widest - t->Layout().LayoutColumn;
+      if (t->Layout().LayoutColumn < widest)
+        t->EditLayout().SpacesBefore =
+            LayoutShift(int64_t{t->Layout().SpacesBefore} + widest - t->Layout().LayoutColumn);
   }
   marks->Clear();
 }
@@ -297,7 +307,7 @@ void WrapLongLines(TLz_Node* Node) {
   std::set<int> lineStarts;
   bool haveLineStarts = false;
   int examined = -1;  // tokens up to here are never broken again
-  int r = 0;
+  int64_t r = 0;      // the line's length so far, in 64 bits as LineWidth may be any integer
   for (int i = si; i <= ei; ++i) {
     TSourceToken* t = At(list, i);
     if (IsBreakOrBlank(t)) continue;
@@ -323,7 +333,7 @@ void WrapLongLines(TLz_Node* Node) {
       lineStarts.insert(i);
       if (anchor != nullptr) {
         int ac = GetTokenColumn(Node, anchor, false);
-        if (ac + w < lineWidth) t->EditLayout().SpacesBefore = ac;
+        if (int64_t{ac} + w < lineWidth) t->EditLayout().SpacesBefore = ac;
       }
       r = 0;
       continue;
@@ -375,7 +385,7 @@ void WrapLongLines(TLz_Node* Node) {
     for (TSourceToken* ls : shifted) MoveSpaces(ls, indent, false);
     lineStarts.insert(bi);
     int mi = IndexOf(moved);
-    r = GetTokenColumn(Node, moved, false) + mw + moved->Layout().SpacesAfter;
+    r = int64_t{GetTokenColumn(Node, moved, false)} + mw + moved->Layout().SpacesAfter;
     if (moved->Layout().LinebreaksAfter > 0) r = 0;
     i = std::max(mi, bi);
     // Tokens between the moved token and T are measured again, not broken.

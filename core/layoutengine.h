@@ -3,6 +3,8 @@
 // (core/renderengine.h) prints tokens from those marks.
 #pragma once
 
+#include <cstdint>
+
 #include "core/lzfmtopt.h"
 #include "core/sourcetoken.h"
 
@@ -13,6 +15,22 @@ class TLz_Node;
 // is added to the node's inherited context set.
 // Nodes deeper than this below the statement are not laid out on their own.
 inline constexpr int kMaxLayoutDepth = 400;
+
+// The most spaces a layout puts before or after a token. Indents and shifts
+// come from option values that may be any integer: they are summed in 64 bits
+// and saturate here, so no sum overflows and no line grows without bound. The
+// deepest layout at the largest clamped indent (30) needs 12000.
+inline constexpr int kMaxLayoutSpaces = 1 << 14;
+static_assert(kMaxLayoutSpaces >= kMaxLayoutDepth * 30);
+// Value as a count of spaces: 0..kMaxLayoutSpaces.
+inline int LayoutSpaces(int64_t Value) {
+  return Value < 0 ? 0 : Value > kMaxLayoutSpaces ? kMaxLayoutSpaces : static_cast<int>(Value);
+}
+// Value as an indent or shift (negative moves left): -kMaxLayoutSpaces..kMaxLayoutSpaces.
+inline int LayoutShift(int64_t Value) {
+  return Value < -kMaxLayoutSpaces ? -kMaxLayoutSpaces : Value > kMaxLayoutSpaces ? kMaxLayoutSpaces
+                                                                                  : static_cast<int>(Value);
+}
 
 void Layout(TLz_Node* Node, TLz_Node* Parent, bool ForceBreak, int Indent, int Shift,
             TSourceToken* AlignToken, int ContextKind);

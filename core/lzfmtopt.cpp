@@ -364,11 +364,14 @@ void TLzFmtOpt::SaveShortcuts(TMemIniFile& Ini) {
 // read, so that a fault part-way leaves every option as it was.
 int TLzFmtOpt::ReadConfig() {
   try {
-    if (!FileExists(ConfigFile)) {
+    // Only a missing file is one: a folder, a device or a pipe is a file
+    // that cannot be read (the INI file refuses the last two).
+    if (!PathExists(ConfigFile)) {
       ApplyDefaults();
       return -1;
     }
-    TMemIniFile Ini(ConfigFile);
+    if (!FileExists(ConfigFile)) return -1;
+    TMemIniFile Ini(ConfigFile, MaxReadFileSize);
     TLzFmtOpt Work;
     Work.CopyOptionsFrom(*this);
     Work.ReadMain(Ini);
@@ -392,7 +395,7 @@ int TLzFmtOpt::ReadConfig() {
 
 int TLzFmtOpt::SaveConfig() {
   try {
-    TMemIniFile Ini(ConfigFile);
+    TMemIniFile Ini(ConfigFile, MaxReadFileSize);
     SaveMain(Ini);
     SaveHighlighter(Ini);
     SaveCodeTemplates(Ini);

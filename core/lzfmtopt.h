@@ -10,6 +10,7 @@
 #include <string>
 
 #include "core/highlighter.h"
+#include "platform/fileutil.h"
 #include "platform/wstr.h"
 
 class TLzWordBuilder;
@@ -322,6 +323,11 @@ class TLzFmtOpt {
 
   // ---- State ----
   WideString ConfigFile;                        // INI file of ReadConfig / SaveConfig
+  // The largest file, in bytes, read as ConfigFile (ReadConfig, SaveConfig) or
+  // as a driver's Sqlfilename: a larger one is refused before it is read, with
+  // the error of a file that cannot be read. 1 GB (2^30) at creation; neither
+  // an INI option nor reset by ApplyDefaults.
+  int64_t MaxReadFileSize = kDefaultMaxReadBytes;
   std::unique_ptr<TLzWordBuilder> WordBuilder;  // splitter of coInitCapEachWord
   std::array<TLzHighlighterAttributes, HighlightingElementCount> HighlightingElements;
   std::string HighlightingFontname;             // ANSI text; "Courier New"

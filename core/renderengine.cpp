@@ -146,7 +146,7 @@ void EmitText(TLz_Node* Node, WideStringView Text, int Width, bool IsBreak, int 
     if (!(Text == u" " && endsBlank)) out += Text;
     return;
   }
-  if (CanWrap && GlobalFmtOpt->LineWidth < Width + layout.LineLength) {
+  if (CanWrap && GlobalFmtOpt->LineWidth < int64_t{Width} + layout.LineLength) {
     layout.LineLength = 0;
     EmitLinebreaks(Node, 1, Format);
     layout.LineLength = Width;
@@ -312,9 +312,7 @@ void RenderRtfToken(TLz_Node* Node, TSourceToken* Token, int Format) {
   }
   if (type == ttWhiteSpace) {
     const WideString& raw = Token->SourceCode.empty() ? Token->Layout().RawText : Token->SourceCode;
-    WideString text = u"\\plain\\f0\\fs" +
-                      Utf8ToWide(std::to_string(Attr(sfkComment_dh).Size * 2)) + u" " +
-                      TabsAsBlanks(raw);
+    WideString text = u"\\plain\\f0" + RtfFontSizeCommand(Attr(sfkComment_dh).Size) + u" " + TabsAsBlanks(raw);
     EmitPiece(Node, Token, text, false, Format);
     return;
   }

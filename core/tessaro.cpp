@@ -231,9 +231,11 @@ int32_t TCustomTessaro::PrepareInput() {
   if (!Sqlfilename.empty()) {
     FInputDirectory = ExtractFilePath(Sqlfilename);
     FInputPath = Sqlfilename;
-    if (!FileExists(FInputPath)) return fail(Sqlfilename + u" does not exists!");
+    // Only a missing file is reported missing: a folder, a device or a pipe
+    // is a file that cannot be read.
+    if (!PathExists(FInputPath)) return fail(Sqlfilename + u" does not exists!");
     WideString error;
-    if (!SqlText.LoadFromFile(FInputPath, &error))
+    if (!SqlText.LoadFromFile(FInputPath, &error, GlobalFmtOpt->MaxReadFileSize))
       return fail(error.empty() ? u"Cannot read " + FInputPath : error);
   }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/highlighter.h"
+#include "core/layoutengine.h"
 #include "core/lzfmtopt.h"
 #include "core/sourcetoken.h"
 #include "core/wordbuilder.h"
@@ -376,11 +377,12 @@ bool SameTextIgnoringWhitespace(WideStringView A, WideStringView B, bool /*Invar
 
 WideString SpacesForFormat(int Count, int Format) {
   if (Count <= 0) return WideString();
+  // A count from an option (a line number margin) may be any integer: no more
+  // spaces than a layout puts before a token.
+  Count = LayoutSpaces(Count);
   WideString result;
-  if (Format == ofmtRtf) {
-    const int size = GlobalFmtOpt->HighlightingElements[sfkComment_dh].Size;
-    result = Utf8ToWide("\\plain\\f0\\fs" + std::to_string(size * 2) + " ");
-  }
+  if (Format == ofmtRtf)
+    result = u"\\plain\\f0" + RtfFontSizeCommand(GlobalFmtOpt->HighlightingElements[sfkComment_dh].Size) + u" ";
   const bool html = Format >= ofmtHtml && Format <= ofmtHtmlKeepLayout2ModifyCase;
   for (int i = 0; i < Count; ++i) result += html ? u"&nbsp;" : u" ";
   return result;

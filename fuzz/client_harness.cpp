@@ -6,6 +6,7 @@
 // starts from the default options, whatever the one before it set.
 #include <dlfcn.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 
 #include <cctype>
 #include <exception>
@@ -111,6 +112,9 @@ bool NamesAFile(const std::string& word) {
 // A line that reaches a member named for a file (the script's file to read, the
 // formatted output's file, the options' file) has its strings turned into names
 // inside the sandbox folder: a script never reads or writes a file elsewhere.
+// A name that starts with "fifo" or "dir" is made there first as a pipe with no
+// writer or a folder, so that scripts reach the files that cannot be read or
+// written.
 std::string Confine(const std::string& line, const std::filesystem::path& files) {
   std::string error;
   const auto tokens = tessaro_client::Tokenize(line, error);
@@ -129,7 +133,13 @@ std::string Confine(const std::string& line, const std::filesystem::path& files)
     std::string name = t.text;
     for (char& c : name)
       if (c == '/' || c == '\\' || c == '\0') c = '_';
-    out += Quote(name.empty() ? name : (files / ("f" + name)).string());
+    const std::filesystem::path path = files / ("f" + name);
+    std::error_code e;
+    if (name.rfind("fifo", 0) == 0 && !std::filesystem::exists(path, e))
+      ::mkfifo(path.c_str(), 0600);
+    else if (name.rfind("dir", 0) == 0)
+      std::filesystem::create_directory(path, e);
+    out += Quote(name.empty() ? name : path.string());
   }
   return out;
 }

@@ -1,5 +1,6 @@
 #include "fuzz/harness.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <exception>
@@ -236,6 +237,27 @@ std::string FileBytes(const uint8_t* Data, size_t Size, int Form) {
   return std::string(kMarks[Form]) + std::string(reinterpret_cast<const char*>(Data), Size);
 }
 
+// Names a file the driver must refuse to read, of the kind Kind (1..7): a
+// folder, a pipe with no writer, the devices /dev/zero, /dev/urandom, /dev/full
+// and /dev/null, or a regular file one byte over the read limit (the limit is
+// lowered, and put back by the caller). Made at Path when the kind is made here.
+WideString SpecialFile(int Kind, const std::filesystem::path& Path, const std::string& Bytes) {
+  std::error_code e;
+  switch (Kind) {
+    case 1: std::filesystem::create_directory(Path, e); break;
+    case 2: ::mkfifo(Path.c_str(), 0600); break;
+    case 3: return u"/dev/zero";
+    case 4: return u"/dev/urandom";
+    case 5: return u"/dev/full";
+    case 6:
+      std::ofstream(Path, std::ios::binary) << Bytes;
+      GlobalFmtOpt->MaxReadFileSize = static_cast<int64_t>(Bytes.size()) - 1;
+      break;
+    default: return u"/dev/null";
+  }
+  return Utf8ToWide(Path.string());
+}
+
 // True when preparation will accept the input (as the driver decides it: a file that
 // exists, and at least one line after substitution).
 bool WillPrepare(const TCustomTessaro& d, bool missingFile) {
@@ -457,7 +479,13 @@ std::string RunDriverInput(const uint8_t* Data, size_t Size) {
   const int form = input & 3;
   const bool fromFile = (input & 4) != 0, missingFile = (request & 64) != 0;
 
+  const int special = fromFile && missingFile ? param & 7 : 0;
   OptionsReset reset{(input & 24) != 0};
+  // The read limit is not among the options the defaults restore.
+  struct LimitReset {
+    int64_t Limit = GlobalFmtOpt->MaxReadFileSize;
+    ~LimitReset() { GlobalFmtOpt->MaxReadFileSize = Limit; }
+  } limitReset;
   if (input & 8) {
     GlobalFmtOpt->TrimQuotedCharOfEachline = true;
     static const WideChar kQuotes[] = {u'"', u'\'', u'`', u' '};
@@ -466,6 +494,7 @@ std::string RunDriverInput(const uint8_t* Data, size_t Size) {
   if (input & 16) GlobalFmtOpt->RemoveLinebreakBeforeParse = true;
 
   std::filesystem::path file;
+  std::error_code removeError;
   try {
     TCustomTessaro d(InputVendor(Data, Size));
     if (input & 64) d.IsProcessSqlplusCmd = !d.IsProcessSqlplusCmd;
@@ -491,7 +520,10 @@ std::string RunDriverInput(const uint8_t* Data, size_t Size) {
       };
     }
 
-    if (missingFile) {
+    if (special != 0) {
+      file = InputFile();
+      d.Sqlfilename = SpecialFile(special, file, FileBytes(text, textSize, form));
+    } else if (missingFile) {
       d.Sqlfilename = Utf8ToWide((std::filesystem::temp_directory_path() / "tessaro-fuzz-none" / "x.sql").string());
     } else if (fromFile) {
       file = InputFile();
@@ -522,10 +554,10 @@ std::string RunDriverInput(const uint8_t* Data, size_t Size) {
       failure = CheckTokensGiveBackText(separate, scanned + u"\r\n", d.GetVendor() == DbVDB2, false);
       if (!failure.empty()) failure = "separate scan: " + failure;
     }
-    if (!file.empty()) std::filesystem::remove(file);
+    if (!file.empty()) std::filesystem::remove(file, removeError);
     return failure;
   } catch (const std::exception& e) {
-    if (!file.empty()) std::filesystem::remove(file);
+    if (!file.empty()) std::filesystem::remove(file, removeError);
     return "exception out of a request: " + Describe(e);
   }
 }

@@ -27,8 +27,9 @@ uint8_t InputVendor(const uint8_t* Data, size_t Size);
 //      3 trim the quote character of each line, 4 remove line breaks, 5 substitution
 //      handler, 6 flip SQL*Plus mode, 7 flip substitution processing
 //   2  request: bits 0-2 which request, 3 check syntax only, 4 run it twice on the same
-//      driver, 5 scan the text again into a separate list, 6 name a missing file,
-//      7 driver events
+//      driver, 5 scan the text again into a separate list, 6 name a missing file
+//      (with byte 1 bit 2 set and byte 3 bits 0-2 not 0: a file of another kind
+//      that cannot be read, one of seven), 7 driver events
 //   3  parameter: output format, quote character, substitution values
 //   4- the SQL text in the chosen form
 // Returns an empty string when every check holds, else what failed.

@@ -68,11 +68,11 @@ bool ParseInteger(WideStringView s, int32_t& out) {
 
 }  // namespace inifile
 
-TMemIniFile::TMemIniFile(const WideString& fileName) : fileName_(fileName) {
+TMemIniFile::TMemIniFile(const WideString& fileName, int64_t maxBytes) : fileName_(fileName) {
   if (fileName_.empty() || !FileExists(fileName_)) return;
   std::string bytes;
   WideString error;
-  if (!ReadFileBytes(fileName_, bytes, &error)) throw ETessaroError(error);
+  if (!ReadFileBytes(fileName_, bytes, &error, maxBytes)) throw ETessaroError(error);
   codePage_ = BomCodePage(bytes);
   SetText(DecodeTextByBom(bytes));
 }

@@ -13,13 +13,15 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/fileutil.h"
 #include "platform/wstr.h"
 
 class TMemIniFile {
  public:
   // Loads the file when one exists at fileName; a missing file (or an empty name)
-  // gives an empty INI. A file that exists but cannot be read raises ETessaroError.
-  explicit TMemIniFile(const WideString& fileName);
+  // gives an empty INI. A file that exists but cannot be read (a device, a pipe,
+  // a file of more than maxBytes bytes) raises ETessaroError.
+  explicit TMemIniFile(const WideString& fileName, int64_t maxBytes = kDefaultMaxReadBytes);
 
   const WideString& FileName() const { return fileName_; }
 

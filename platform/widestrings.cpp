@@ -210,9 +210,9 @@ void TWideStringList::LoadFromBytes(std::string_view bytes) {
   else SetJoined(std::move(text));
 }
 
-bool TWideStringList::LoadFromFile(const WideString& path, WideString* error) {
+bool TWideStringList::LoadFromFile(const WideString& path, WideString* error, int64_t maxBytes) {
   std::string bytes;
-  if (!ReadFileBytes(path, bytes, error)) return false;
+  if (!ReadFileBytes(path, bytes, error, maxBytes)) return false;
   LoadFromBytes(bytes);
   return true;
 }

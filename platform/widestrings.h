@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/codepage.h"
+#include "platform/fileutil.h"
 #include "platform/wstr.h"
 
 // What Add does with a line that a sorted list already holds.
@@ -66,8 +67,10 @@ class TWideStringList {
   // Replaces the lines with the text of bytes, decoded by byte-order mark.
   void LoadFromBytes(std::string_view bytes);
   // Replaces the lines with the file's text. On failure the list is unchanged, the
-  // result is false and error (when given) receives the reason.
-  bool LoadFromFile(const WideString& path, WideString* error = nullptr);
+  // result is false and error (when given) receives the reason. Only a regular file
+  // of at most maxBytes bytes is read (ReadFileBytes).
+  bool LoadFromFile(const WideString& path, WideString* error = nullptr,
+                    int64_t maxBytes = kDefaultMaxReadBytes);
   // The text as bytes: UTF-16 (CP_UTF16LE or CP_UTF16BE) with its byte-order mark,
   // any other page (0 = default ANSI) without one; raises ETessaroError for an
   // unsupported page.

@@ -1432,11 +1432,11 @@ void TLzCaseExpression::ApplyLinebreaks() {
       if (TLz_Node* node = AsNode(item))
         if (TSourceToken* start = node->GetStartToken()) {
           start->EditLayout().LinebreaksBefore = 1;
-          start->EditLayout().SpacesBefore = GlobalFmtOpt->Indent_CaseFromSwitch;
+          start->EditLayout().SpacesBefore = LayoutShift(GlobalFmtOpt->Indent_CaseFromSwitch);
         }
   if (TSourceToken* e = ElseToken()) {
     e->EditLayout().LinebreaksBefore = 1;
-    e->EditLayout().SpacesBefore = GlobalFmtOpt->Indent_CaseFromSwitch;
+    e->EditLayout().SpacesBefore = LayoutShift(GlobalFmtOpt->Indent_CaseFromSwitch);
   }
   if (TSourceToken* end = EndToken()) end->EditLayout().LinebreaksBefore = 1;
 }
@@ -1448,7 +1448,7 @@ void TLzCaseExpression::LayoutChildren() {
   TLz_Node* otherwise = ElsePartExpr();
   if (otherwise == nullptr) return;
   if (dynamic_cast<TLzCaseExpression*>(otherwise) != nullptr)
-    Layout(otherwise, this, true, GlobalFmtOpt->IndentLen + GlobalFmtOpt->Indent_CaseFromSwitch, 0,
+    Layout(otherwise, this, true, LayoutShift(int64_t{GlobalFmtOpt->IndentLen} + GlobalFmtOpt->Indent_CaseFromSwitch), 0,
            nullptr, 0);
   else
     Layout(otherwise, this, false, 0, 0, ElseToken(), 0);
@@ -1498,7 +1498,8 @@ void TLzCaseWhen::ApplyLinebreaks() {
   if (WhenExpr == nullptr || ThenExpr == nullptr || GlobalFmtOpt->CaseWhenThenInSameLine) return;
   if (TSourceToken* then = ThenToken()) {
     then->EditLayout().LinebreaksBefore = 1;
-    then->EditLayout().SpacesBefore = GlobalFmtOpt->Indent_CaseFromSwitch + GlobalFmtOpt->Indent_Case_Then;
+    then->EditLayout().SpacesBefore =
+        LayoutShift(int64_t{GlobalFmtOpt->Indent_CaseFromSwitch} + GlobalFmtOpt->Indent_Case_Then);
   }
 }
 
@@ -1507,7 +1508,7 @@ void TLzCaseWhen::LayoutChildren() {
   TSourceToken* start = GetStartToken();
   Layout(WhenExpr, this, false, 0, 0, start, 0);
   if (dynamic_cast<TLzCaseExpression*>(ThenExpr) != nullptr)
-    Layout(ThenExpr, this, true, GlobalFmtOpt->IndentLen + GlobalFmtOpt->Indent_CaseFromSwitch, 0,
+    Layout(ThenExpr, this, true, LayoutShift(int64_t{GlobalFmtOpt->IndentLen} + GlobalFmtOpt->Indent_CaseFromSwitch), 0,
            nullptr, 0);
   else
     Layout(ThenExpr, this, false, 0, 0, start, 0);

@@ -2,6 +2,7 @@
 // expression a qualifier names, which table a column belongs to, and the
 // registration of table and other object-name tokens.
 #include <algorithm>
+#include <unordered_map>
 
 #include "core/clausekinds.h"
 #include "core/nametables.h"
@@ -56,9 +57,52 @@ TCommonTableExpression* CteItem(TLzCTE* Cte, size_t Index) {
   return dynamic_cast<TCommonTableExpression*>(AsNode(Cte->Items->Items[Index]));
 }
 
+// The form under which two names are the same name (SameName): unquoted and
+// upper-cased, as the case-insensitive comparison folds them.
+WideString NameKey(const WideString& Name) { return WideUpperCaseText(UnquoteName(Name)); }
+
 }  // namespace nameresolution_cpp
 
 using namespace nameresolution_cpp;
+
+// Each table's name and alias under its key, in list order: entry 2 * index for
+// the name, 2 * index + 1 for the alias, so that the first entry at or after a
+// table is the match a scan of the list from that table would find.
+struct TCustomSqlStatement::TTableNameIndex {
+  const TLzTableList* List = nullptr;
+  uint32_t Generation = 0;
+  std::vector<TLzTable*> Tables;  // the tables indexed, in list order
+  std::unordered_map<WideString, std::vector<int>> Entries;
+
+  // Made anew when the list is another, the model was reset or the tables
+  // indexed are no longer the first ones of the list; else the tables added
+  // since are indexed.
+  void Update(const TLzTableList* AList, uint32_t AGeneration) {
+    const int count = AList->Count();
+    const size_t indexed = Tables.size();
+    if (AList != List || AGeneration != Generation || static_cast<size_t>(count) < indexed ||
+        (indexed > 0 && AList->GetTables(static_cast<int>(indexed) - 1) != Tables.back())) {
+      List = AList;
+      Generation = AGeneration;
+      Tables.clear();
+      Entries.clear();
+    }
+    for (int i = static_cast<int>(Tables.size()); i < count; ++i) {
+      TLzTable* t = AList->GetTables(i);
+      Tables.push_back(t);
+      Entries[NameKey(t->GetTableName())].push_back(2 * i);
+      Entries[NameKey(t->GetTableAlias())].push_back(2 * i + 1);
+    }
+  }
+
+  // The first entry of Name at or after table First; -1 when none.
+  int Find(const WideString& Name, int First) const {
+    auto it = Entries.find(NameKey(Name));
+    if (it == Entries.end()) return -1;
+    auto at = std::lower_bound(it->second.begin(), it->second.end(), 2 * First);
+    return at != it->second.end() ? *at : -1;
+  }
+};
 
 TSourceToken* TCustomSqlStatement::FindSelectListToken(TSourceToken* /*Column*/,
                                                         bool /*MatchAliases*/) {
@@ -80,22 +124,27 @@ bool TCustomSqlStatement::ResolveTableName(TSourceToken* Token, int ClauseKind, 
       const int updateTables = s->GetUpdateTableCount();
       if (updateTables >= 0 && updateTables < tables) first = updateTables;
     }
-    for (int i = first; i < tables; ++i) {
-      TLzTable* t = s->Tables->GetTables(i);
-      if (SameName(t->GetTableName(), Token->SourceCode)) {
-        if (TSourceToken* name = t->GetTableNameToken()) {
-          Token->SetDeclarationToken(name);
-          Join(Token, name);
+    // The first table whose name, or else alias, is the token's (one look-up
+    // in the statement's index instead of a scan of its tables).
+    if (first < tables) {
+      if (!s->TableNameIndex) s->TableNameIndex = std::make_shared<TTableNameIndex>();
+      s->TableNameIndex->Update(s->Tables.get(), s->ModelGeneration);
+      const int entry = s->TableNameIndex->Find(Token->SourceCode, first);
+      if (entry >= 0) {
+        TLzTable* t = s->Tables->GetTables(entry / 2);
+        if (entry % 2 == 0) {
+          if (TSourceToken* name = t->GetTableNameToken()) {
+            Token->SetDeclarationToken(name);
+            Join(Token, name);
+          }
+          Token->DBObjType = dotTable;
+        } else {
+          if (t->AliasToken != nullptr) {
+            Token->SetDeclarationToken(t->AliasToken);
+            Join(Token, t->AliasToken);
+          }
+          Token->DBObjType = dotTableAlias;
         }
-        Token->DBObjType = dotTable;
-        return true;
-      }
-      if (SameName(t->GetTableAlias(), Token->SourceCode)) {
-        if (t->AliasToken != nullptr) {
-          Token->SetDeclarationToken(t->AliasToken);
-          Join(Token, t->AliasToken);
-        }
-        Token->DBObjType = dotTableAlias;
         return true;
       }
     }

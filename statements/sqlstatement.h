@@ -184,6 +184,10 @@ class TCustomSqlStatement : public TLz_Node, public TLzStatementLink, public TLz
   bool FindTableForColumn(TSourceToken* Column, int ClauseKind, bool SearchOuter,
                           TSourceToken*& Out);
   bool LinkToCteName(TSourceToken* Token);
+  // The statement's tables by name and alias, made by ResolveTableName and
+  // grown as tables are added (nameresolution.cpp).
+  struct TTableNameIndex;
+  std::shared_ptr<TTableNameIndex> TableNameIndex;
   // Links a column of a pivoted table (a TLzTable): to the matching
   // select-list column of a sub-query table, or to a named table's name; then
   // fires OnLinkColumn.

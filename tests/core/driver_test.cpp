@@ -4,6 +4,7 @@
 // passes are tested with their real scanners (tests/<dialect>).
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -218,11 +219,45 @@ TEST_F(DriverTest, MissingFileIsOneRecordedError) {
   EXPECT_EQ(d.SourceTokenList()->GetCount(), 0);
 }
 
-TEST_F(DriverTest, FolderInPlaceOfFileIsRecordedError) {
+// A folder, a pipe, a device or a file over the read limit exists: it is a file
+// that cannot be read (never reported missing), refused at once without being
+// read. A pipe with no writer made open wait for ever, a device was read
+// without end.
+TEST_F(DriverTest, FilesThatCannotBeReadAreRecordedErrors) {
+  const std::filesystem::path dir = TempDir() / "kinds";
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir / "folder");
+  ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0600), 0);
+  const WideString small = WriteTemp("kinds/small.sql", "select 1");
+  const struct {
+    WideString path;
+    const char16_t* reason;
+    int64_t limit;
+  } cases[] = {
+      {Utf8ToWide((dir / "folder").string()), u"Is a directory", kDefaultMaxReadBytes},
+      {Utf8ToWide((dir / "pipe").string()), u"Not a regular file", kDefaultMaxReadBytes},
+      {u"/dev/zero", u"Not a regular file", kDefaultMaxReadBytes},
+      {u"/dev/urandom", u"Not a regular file", kDefaultMaxReadBytes},
+      {u"/dev/full", u"Not a regular file", kDefaultMaxReadBytes},
+      {u"/dev/null", u"Not a regular file", kDefaultMaxReadBytes},
+      {small, u"The file is larger than the limit of 7 bytes", 7},
+  };
+  for (const auto& c : cases) {
+    if (!PathExists(c.path)) continue;  // a device this system lacks
+    GlobalFmtOpt->MaxReadFileSize = c.limit;
+    TCustomTessaro d(0);
+    d.Sqlfilename = c.path;
+    EXPECT_EQ(d.Parse(), -1);
+    ASSERT_EQ(d.ErrorCount(), 1);
+    const WideString what = c.limit == kDefaultMaxReadBytes ? u"Cannot open file \"" : u"Cannot read file \"";
+    EXPECT_EQ(d.SyntaxErrors(1).Hint, what + c.path + u"\". " + c.reason);
+    EXPECT_EQ(d.SourceTokenList()->GetCount(), 0);
+  }
+  GlobalFmtOpt->MaxReadFileSize = kDefaultMaxReadBytes;
   TCustomTessaro d(0);
-  d.Sqlfilename = Utf8ToWide(TempDir().string());
-  EXPECT_EQ(d.GetRawSqlStatements(), -1);
-  EXPECT_EQ(d.SyntaxErrors(1).Hint, d.Sqlfilename + u" does not exists!");
+  d.Sqlfilename = small;
+  EXPECT_EQ(d.Parse(), 0);  // at the limit of a size setting it is read
+  std::filesystem::remove_all(dir);
 }
 
 TEST_F(DriverTest, UnreadableFileIsRecordedError) {

@@ -1,5 +1,6 @@
 // Options INI file: reading rules, writing rules, round trip, missing files.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -369,7 +370,7 @@ TEST_F(FmtOptIni, ValuesTheWriterCannotName) {
 }
 
 TEST_F(FmtOptIni, MissingFileResetsTheDefaults) {
-  for (const WideString& Path : {WideString(), PathOf("absent.ini"), PathOf("")}) {
+  for (const WideString& Path : {WideString(), PathOf("absent.ini")}) {
     TLzFmtOpt Opt;
     Opt.Setcase_identifier(coUppercase);
     Opt.SetTabSize(7);
@@ -378,6 +379,44 @@ TEST_F(FmtOptIni, MissingFileResetsTheDefaults) {
     EXPECT_EQ(Opt.case_identifier, coNoChange);
     EXPECT_EQ(Opt.TabSize, 2);
   }
+}
+
+// A folder, a pipe, a device or a file over the read limit is a file that
+// cannot be read, not a missing one: -1 at once, every option as it was (a
+// pipe made both wait for ever, a device was read without end).
+TEST_F(FmtOptIni, FilesThatCannotBeReadChangeNoOption) {
+  ASSERT_EQ(::mkfifo((Dir / "pipe.ini").c_str(), 0600), 0);
+  const WideString Small = WriteFile("small.ini", "[main]\r\ntabsize=5\r\n");
+  const struct {
+    WideString Path;
+    int64_t Limit;
+  } Cases[] = {
+      {PathOf(""), kDefaultMaxReadBytes},  // a folder
+      {PathOf("pipe.ini"), kDefaultMaxReadBytes},
+      {u"/dev/zero", kDefaultMaxReadBytes},
+      {u"/dev/urandom", kDefaultMaxReadBytes},
+      {u"/dev/full", kDefaultMaxReadBytes},
+      {Small, 10},
+  };
+  for (const auto& C : Cases) {
+    if (!PathExists(C.Path)) continue;  // a device this system lacks
+    TLzFmtOpt Opt;
+    Opt.Setcase_identifier(coUppercase);
+    Opt.SetTabSize(7);
+    Opt.ConfigFile = C.Path;
+    Opt.MaxReadFileSize = C.Limit;
+    EXPECT_EQ(Opt.ReadConfig(), -1) << WideToUtf8(C.Path);
+    EXPECT_EQ(Opt.case_identifier, coUppercase) << WideToUtf8(C.Path);
+    EXPECT_EQ(Opt.TabSize, 7) << WideToUtf8(C.Path);
+    if (C.Path.rfind(u"/dev/", 0) != 0) {
+      EXPECT_EQ(Opt.SaveConfig(), -1) << WideToUtf8(C.Path);
+    }
+  }
+  TLzFmtOpt Opt;
+  Opt.ConfigFile = Small;
+  Opt.MaxReadFileSize = 19;  // the file's size
+  EXPECT_EQ(Opt.ReadConfig(), 0);
+  EXPECT_EQ(Opt.TabSize, 5);
 }
 
 TEST_F(FmtOptIni, SaveFailures) {

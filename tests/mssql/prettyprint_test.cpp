@@ -3,12 +3,15 @@
 // the format check, and the whole corpus through PrettyPrint.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 
 #include "core/highlighter.h"
+#include "core/layoutengine.h"
 #include "core/lzfmtopt.h"
 #include "core/tessaro.h"
 #include "core/texthelpers.h"
@@ -228,6 +231,102 @@ TEST_F(PrettyPrintTest, XmlOfAScriptWithErrors) {
   }
   TCustomTessaro fresh(DbVMssql);
   EXPECT_EQ(U8(fresh.GetTextFromParseTree()), "");
+}
+
+// The text rebuilt from a statement's tree holds each token once: a statement
+// without a delimiter wrote its last token again on a line of its own.
+TEST_F(PrettyPrintTest, TextFromParseTreeHoldsEachTokenOnce) {
+  struct Case { const char16_t* Sql; const char* Text; } cases[] = {
+      {u"select 1", "select 1\r\n"},
+      {u"select a from t where (z = 3 and q = 4)", "select a from t where (z = 3 and q = 4)\r\n"},
+      {u"select 1;", "select 1;\r\n"},
+      {u"select 1 -- note", "select 1 -- note\r\n"},
+      // Statements are joined by a line break of their own.
+      {u"select 1\r\nselect 2", "select 1\r\n\r\nselect 2\r\n"},
+      {u"select 1;\r\nselect 2;", "select 1;\r\n\r\nselect 2;\r\n"},
+  };
+  for (const Case& c : cases) {
+    TCustomTessaro d(DbVMssql);
+    d.SetSqlText(c.Sql);
+    ASSERT_EQ(d.Parse(), 0) << U8(c.Sql);
+    EXPECT_EQ(U8(d.GetTextFromParseTree()), c.Text) << U8(c.Sql);
+  }
+}
+
+// Every integer option at either limit: layout sums and the RTF font size are
+// taken in 64 bits and saturate, so every output is made at once and stays
+// bounded; the options read back as they were set.
+TEST_F(PrettyPrintTest, IntegerOptionsAtTheirLimitsGiveBoundedOutput) {
+  const WideString sql =
+      u"select case when a = 1 then case b when 2 then 'x' else 'y' end else 'z' end, f(a, b)\r\n"
+      u"from t join u on u.a = t.a where a in (select b from v) order by a;\r\n"
+      u"if @x = 1 begin select 1; begin select 2; end end else select 3;\r\n";
+  for (int32_t value : {INT32_MAX, INT32_MIN}) {
+    GlobalFmtOpt->ApplyDefaults();
+#define SET_OPTION_INT(Option) GlobalFmtOpt->Set##Option(value);
+#define SET_OPTION_CINT(Option) GlobalFmtOpt->Set##Option(value);
+#define SET_OPTION_OTHER(Option)
+#define SET_OPTION_VENDOR SET_OPTION_OTHER
+#define SET_OPTION_OUTFMT SET_OPTION_OTHER
+#define SET_OPTION_TEXT SET_OPTION_OTHER
+#define SET_OPTION_DICT SET_OPTION_OTHER
+#define SET_OPTION_CASE SET_OPTION_OTHER
+#define SET_OPTION_ASTYLE SET_OPTION_OTHER
+#define SET_OPTION_AOPT SET_OPTION_OTHER
+#define SET_OPTION_COMMA SET_OPTION_OTHER
+#define SET_OPTION_ANDOR SET_OPTION_OTHER
+#define SET_OPTION_EMPTY SET_OPTION_OTHER
+#define SET_OPTION_COMPACT SET_OPTION_OTHER
+#define SET_OPTION_BOOL SET_OPTION_OTHER
+#define SET_OPTION_TBOOL SET_OPTION_OTHER
+#define SET_OPTION_CHAR SET_OPTION_OTHER
+#define SET_OPTION(Kind, Option, Key, Default, Missing) SET_OPTION_##Kind(Option)
+    TESSARO_FMTOPT_MAIN(SET_OPTION)
+    GlobalFmtOpt->SetHighlightingFontsize(value);
+    GlobalFmtOpt->linenumber_enabled = true;
+    for (bool lineStart : {false, true}) {
+      GlobalFmtOpt->BEStyle_Block_leftBEOnNewline = lineStart;
+      TCustomTessaro d(DbVMssql);
+      d.SetSqlText(sql);
+      EXPECT_GE(d.PrettyPrint(), 0) << U8(d.ErrorMessages());
+      const WideString outputs[] = {d.FormattedSqlText().GetText(), d.ToRTF(21), d.ToHtml(12),
+                                    d.ToCodeString(u"v", 5)};
+      for (const WideString& out : outputs) {
+        EXPECT_FALSE(out.empty());
+        EXPECT_LT(out.size(), 64u * 1024 * 1024) << value;
+        // No run of blanks longer than the spaces a layout puts around a token.
+        size_t run = 0, longest = 0;
+        for (WideChar c : out) longest = std::max(longest, run = c == u' ' ? run + 1 : 0);
+        EXPECT_LE(longest, 2u * kMaxLayoutSpaces + 2) << value;
+      }
+    }
+    EXPECT_EQ(GlobalFmtOpt->Indent_CaseFromSwitch, value);
+    EXPECT_EQ(GlobalFmtOpt->BEStyle_Block_leftBEIndentSize, value);
+    EXPECT_EQ(GlobalFmtOpt->LineWidth, value);
+    EXPECT_EQ(GlobalFmtOpt->HighlightingFontsize, value);
+    EXPECT_EQ(GlobalFmtOpt->TabSize, value > 0 ? 30 : 0);  // clamped where it is set, as before
+  }
+#undef SET_OPTION
+#undef SET_OPTION_INT
+#undef SET_OPTION_CINT
+#undef SET_OPTION_OTHER
+#undef SET_OPTION_VENDOR
+#undef SET_OPTION_OUTFMT
+#undef SET_OPTION_TEXT
+#undef SET_OPTION_DICT
+#undef SET_OPTION_CASE
+#undef SET_OPTION_ASTYLE
+#undef SET_OPTION_AOPT
+#undef SET_OPTION_COMMA
+#undef SET_OPTION_ANDOR
+#undef SET_OPTION_EMPTY
+#undef SET_OPTION_COMPACT
+#undef SET_OPTION_BOOL
+#undef SET_OPTION_TBOOL
+#undef SET_OPTION_CHAR
+  // The RTF size command of a size at either limit is its double, not a wrapped one.
+  EXPECT_EQ(U8(RtfFontSizeCommand(INT32_MAX)), "\\fs4294967294");
+  EXPECT_EQ(U8(RtfFontSizeCommand(INT32_MIN)), "\\fs-4294967296");
 }
 
 TEST_F(PrettyPrintTest, WriteFailureKeepsTheTextAndRecordsAnError) {

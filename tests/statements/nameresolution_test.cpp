@@ -3,8 +3,13 @@
 // trigger tables), table-token registration and the word lists.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+#include <functional>
 #include <string>
+#include <vector>
 
+#include "core/tessaro.h"
 #include "nodes/nameparts.h"
 #include "statements/exprtestutil.h"
 
@@ -136,6 +141,104 @@ TEST(ResolveTableName, NamesAliasesCtesAndOuterStatements) {
   // A CTE body does not see the statement that owns the WITH list.
   inner->CteBody = true;
   EXPECT_FALSE(inner->ResolveTableName(s.Tok(u"emp"), 4, nullptr));
+}
+
+// Where names repeat, the first table in list order wins, its name before its
+// alias; tables added after a look-up are found, and a list emptied and filled
+// again is looked up afresh.
+TEST(ResolveTableName, FirstTableInListOrderWins) {
+  TScene s;
+  TQueryProbe* q = s.Statement();
+  TLzTable* first = s.Table(q, u"a", u"x");
+  s.Table(q, u"x", u"a");
+  s.Table(q, u"[X]", u"b");
+  struct TCase {
+    const char16_t* Text;
+    TSourceToken* Declaration;
+    uint8_t Kind;
+  };
+  const TCase cases[] = {{u"x", first->AliasToken, 7},
+                         {u"A", first->GetTableNameToken(), 1},
+                         {u"b", nullptr, 7},
+                         {u"[a]", first->GetTableNameToken(), 1}};
+  for (const TCase& c : cases) {
+    TSourceToken* ref = s.Tok(c.Text);
+    ASSERT_TRUE(q->ResolveTableName(ref, 4, nullptr)) << U8(c.Text);
+    EXPECT_EQ(ref->DBObjType, c.Kind) << U8(c.Text);
+    if (c.Declaration != nullptr) {
+      EXPECT_EQ(ref->GetDeclarationToken(), c.Declaration) << U8(c.Text);
+    }
+  }
+  EXPECT_FALSE(q->ResolveTableName(s.Tok(u"late"), 4, nullptr));
+  TLzTable* late = s.Table(q, u"late");
+  TSourceToken* ref = s.Tok(u"LATE");
+  ASSERT_TRUE(q->ResolveTableName(ref, 4, nullptr));
+  EXPECT_EQ(ref->GetDeclarationToken(), late->GetTableNameToken());
+
+  q->Tables->Clear();
+  TLzTable* again = s.Table(q, u"x");
+  ref = s.Tok(u"x");
+  ASSERT_TRUE(q->ResolveTableName(ref, 4, nullptr));
+  EXPECT_EQ(ref->GetDeclarationToken(), again->GetTableNameToken());
+  EXPECT_FALSE(q->ResolveTableName(s.Tok(u"a"), 4, nullptr));
+}
+
+// The least time of Runs runs of Size items against the least time at Factor
+// times the size, runs of the two sizes taken in turn (a busy machine slows
+// both alike): about Factor when the work grows linearly, its square when it
+// grows quadratically. With a factor of 4 a linear path stays below
+// kLinearBound even when memory makes the larger size somewhat dearer.
+constexpr double kLinearBound = 10;
+double GrowthRatio(const std::function<double(int)>& Seconds, int Size, int Factor, int Runs) {
+  double small = 1e9, large = 1e9;
+  for (int run = 0; run < Runs; ++run) {
+    small = std::min(small, Seconds(Size));
+    large = std::min(large, Seconds(Size * Factor));
+  }
+  return large / small;
+}
+
+// A qualifier is found without a walk over the tables before it: resolving
+// each new table's name as it joins the statement (t1.a = t0.a of a long chain
+// of joins) grows with the number of tables, not with its square.
+TEST(ResolveTableName, GrowsLinearlyWithTheNumberOfTables) {
+  const double ratio = GrowthRatio(
+      [](int Tables) {
+        TScene s;
+        TQueryProbe* q = s.Statement();
+        std::vector<TSourceToken*> refs;
+        for (int i = 0; i < Tables; ++i) refs.push_back(s.Tok(u"T" + Utf8ToWide(std::to_string(i))));
+        const auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < Tables; ++i) {
+          s.Table(q, u"t" + Utf8ToWide(std::to_string(i)), u"a" + Utf8ToWide(std::to_string(i)));
+          EXPECT_TRUE(q->ResolveTableName(refs[static_cast<size_t>(i)], 4, nullptr));
+        }
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+      },
+      2000, 4, 5);
+  // Four times the tables: about four times the time, sixteen when quadratic.
+  EXPECT_LT(ratio, kLinearBound) << "from 2000 tables to 8000";
+}
+
+// The same through a parse: a chain of joins, each ON condition naming the
+// table it joins and the one before (t1.a = t0.a), parses in time that grows
+// with the number of joins, not with its square.
+TEST(ResolveTableName, JoinChainParsesInLinearTime) {
+  const double ratio = GrowthRatio(
+      [](int Joins) {
+        WideString sql = u"select * from t0";
+        for (int i = 1; i <= Joins; ++i) {
+          const WideString n = Utf8ToWide(std::to_string(i)), p = Utf8ToWide(std::to_string(i - 1));
+          sql += u" join t" + n + u" on t" + n + u".a = t" + p + u".a";
+        }
+        TCustomTessaro d(0);
+        d.SetSqlText(sql);
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(d.Parse(), 0);
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+      },
+      2000, 4, 3);
+  EXPECT_LT(ratio, kLinearBound) << "from 2000 joins to 8000";
 }
 
 TEST(ResolveTableName, CommonTableExpressionOfTheStatement) {
