@@ -405,10 +405,17 @@ void TMssqlDeallocate::TextForm(TLzTextForm& L) { CursorCommand(L, Root); }
 void TMssqlFetch::TextForm(TLzTextForm& L) {
   auto* n = dynamic_cast<_TMssqlFetch*>(Root);
   if (n == nullptr) return;
-  L.Cat(OwnTokenAt(n, 0));
-  EnumOwnTokens(n->Orientation, [&L](TLzVisitedAbs* Word) { L.Sp(Word); });
-  if (n->IsGlobal != 0) L.Opt(OwnTokenAt(n, 1));
-  L.Opt(n->CursorName);
+  // FETCH and a blank, the orientation words, then a blank before GLOBAL and
+  // before the name: without an orientation two blanks follow FETCH.
+  L.Cat(OwnTokenAt(n, 0)).Str(u" ");
+  bool firstWord = true;
+  EnumOwnTokens(n->Orientation, [&L, &firstWord](TLzVisitedAbs* Word) {
+    if (firstWord) L.Cat(Word);
+    else L.Sp(Word);
+    firstWord = false;
+  });
+  if (n->IsGlobal != 0) L.Sp(OwnTokenAt(n, 1));
+  L.Sp(n->CursorName);
   auto* into = dynamic_cast<TLz_DummyNode*>(n->IntoClause);
   if (into == nullptr) return;
   L.NewLine().Cat(OwnTokenAt(into, 0));

@@ -68,7 +68,8 @@ TEST(TsqlTexts, EachClassComposesItsOwnText) {
       // An empty permission line is left out (no line of blanks only).
       {"GRANT ALL TO u", "TMssqlGrant", "GRANT ALL\r\nTO u", false},
       {"FETCH NEXT FROM c INTO @a, @b", "TMssqlFetch", "FETCH NEXT FROM c\r\nINTO @a,\r\n     @b", false},
-      {"FETCH GLOBAL c", "TMssqlFetch", "FETCH GLOBAL c", false},
+      // Without an orientation two blanks follow FETCH.
+      {"FETCH GLOBAL c", "TMssqlFetch", "FETCH  GLOBAL c", false},
       {"OPEN GLOBAL c", "TMssqlOpen", "OPEN GLOBAL c", false},
       {"CLOSE c", "TMssqlClose", "CLOSE c", false},
       {"DEALLOCATE CURSOR c", "TMssqlDeallocate", "DEALLOCATE CURSOR c", false},
@@ -125,7 +126,7 @@ TEST(TsqlTexts, ThePrettyTextTakesThePrettyTokens) {
       {"drop table t1, t2", "drop table t1,t2", "DROP TABLE t1,t2"},
       {"goto done", "goto done", "GOTO done"},
       {"raiserror 50001, 'a', 'b'", "raiserror 50001, 'a','b'", "RAISERROR 50001 , 'a','b'"},
-      {"fetch c into @a, @b", "fetch c\r\ninto @a,\r\n     @b", "FETCH c\r\nINTO @a,\r\n     @b"},
+      {"fetch c into @a, @b", "fetch  c\r\ninto @a,\r\n     @b", "FETCH  c\r\nINTO @a,\r\n     @b"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Sql);
