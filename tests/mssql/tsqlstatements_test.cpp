@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +17,8 @@
 #include "statements/dbcmds.h"
 #include "dialects/mssql/mssqltsqlnodes.h"
 #include "dialects/mssql/mssqltsqlstmts.h"
+#include "core/nametables.h"
+#include "nodes/nameparts.h"
 #include "nodes/u_parsenodes.h"
 #include "statements/sqlstatement.h"
 #include "tsqltestutil.h"
@@ -233,6 +236,99 @@ TEST(TsqlExecute, TheExecutedStringPrintsAsWritten) {
     ASSERT_EQ(d.PrettyPrint(), 0);
     const std::string script = Utf8(d.FormattedSqlText().GetText());
     EXPECT_NE(script.find(c.Literal), std::string::npos) << script;
+  }
+}
+
+// The called procedure is a routine name however the call is written: its
+// name token is typed as one, registered with the statement's routines and
+// takes the routine case option as in CREATE PROCEDURE; a call without
+// EXECUTE builds its dotted name from the statement's tokens.
+TEST(TsqlExecute, TheCalledProcedureIsARoutineName) {
+  const struct {
+    const char* Sql;
+    const char* Name;  // the whole name
+    const char* Routine;  // its name token
+    int Kind;
+  } cases[] = {
+      {"EXEC dbo.myproc 1, 2", "dbo.myproc", "myproc", 0},
+      {"EXECUTE @rc = myproc @a = 1", "myproc", "myproc", 0},
+      {"dbo.p 1, 2", "dbo.p", "p", 3},
+      {"[db].[dbo].[p] @a = 1", "[db].[dbo].[p]", "[p]", 3},
+      {"sp_who", "sp_who", "sp_who", 3},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Sql);
+    auto r = Check(c.Sql);
+    TMssqlExecute* e = ParsedExecute(*r);
+    ASSERT_NE(e, nullptr);
+    ASSERT_TRUE(e->IsParsed);
+    EXPECT_EQ(e->ExecKind, c.Kind);
+    auto* name = dynamic_cast<TLz_Attr*>(e->ProcedureName);
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(Utf8(name->GetAsText()), c.Name);
+    TSourceToken* routine = name->GetNameToken();
+    ASSERT_NE(routine, nullptr);
+    EXPECT_EQ(Tok(routine), c.Routine);
+    EXPECT_EQ(routine->DBObjType, dotFunction);
+    TSourceTokenList* functions = e->FunctionTokens.IfMade();
+    ASSERT_NE(functions, nullptr);
+    EXPECT_NE(std::find(functions->Items.begin(), functions->Items.end(), routine), functions->Items.end());
+    // Parsed again, the statement builds the same name once more.
+    ASSERT_EQ(e->Parse(), 0);
+    ASSERT_NE(e->ProcedureName, nullptr);
+    EXPECT_EQ(Utf8(e->ProcedureName->GetAsText()), c.Name);
+  }
+  // The routine case option serves the called name as it serves the created one.
+  tsqltest::TRestoredOnExit<ICaseOption> restore(GlobalFmtOpt->case_funcname);
+  GlobalFmtOpt->case_funcname = coUppercase;
+  TCustomTessaro d(0);
+  d.SetSqlText(u"CREATE PROCEDURE dbo.myproc AS SELECT 1\r\nGO\r\nEXEC dbo.myproc 1, 2");
+  ASSERT_EQ(d.PrettyPrint(), 0);
+  const std::string text = Utf8(d.FormattedSqlText().GetText());
+  EXPECT_NE(text.find("PROCEDURE dbo.MYPROC"), std::string::npos) << text;
+  EXPECT_NE(text.find("EXEC dbo.MYPROC"), std::string::npos) << text;
+}
+
+// A single string argument is an executed batch whether it is named or not.
+TEST(TsqlExecute, ASingleNamedStringArgumentIsParsed) {
+  auto r = Check("exec sp_executesql @stmt = N'SELECT a FROM t4'");
+  TMssqlExecute* e = ParsedExecute(*r);
+  ASSERT_NE(e, nullptr);
+  TSourceTokenList* tables = e->TableTokens.IfMade();
+  ASSERT_NE(tables, nullptr);
+  ASSERT_EQ(tables->GetCount(), 1);
+  EXPECT_EQ(Tok(tables->GetSourceTokens(0)), "t4");
+  EXPECT_EQ(tables->GetSourceTokens(0)->YPosition, 44);
+}
+
+// The executed string's tokens are placed in the script in one pass over the
+// literal: eight times the text takes about eight times as long, not
+// sixty-four (each token used to walk the literal from its start).
+TEST(TsqlExecute, TheNestedParseGrowsLinearlyWithTheString) {
+  auto script = [](const char* Head, size_t Bytes) {
+    std::string sql = std::string(Head) + "'select a0";
+    for (int i = 1; sql.size() < Bytes; ++i) sql += " + a" + std::to_string(i);
+    return sql + " from t'";
+  };
+  for (const char* head : {"EXECUTE(", "exec sp_executesql N"}) {
+    SCOPED_TRACE(head);
+    // The best of three runs of each size: the ratio is not a matter of noise.
+    auto seconds = [&](size_t Bytes) {
+      const std::string sql = script(head, Bytes) + (head[0] == 'E' ? ")" : "");
+      double best = 1e9;
+      for (int run = 0; run < 3; ++run) {
+        const auto start = std::chrono::steady_clock::now();
+        auto r = Check(sql);
+        TMssqlExecute* e = ParsedExecute(*r);
+        const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        EXPECT_TRUE(e != nullptr && e->TableTokens.IfMade() != nullptr && e->TableTokens->GetCount() == 1);
+        best = std::min(best, s);
+      }
+      return best;
+    };
+    const double small = seconds(15000);
+    const double large = seconds(120000);
+    EXPECT_LT(large / small, 24.0) << small << " s for 15 KB, " << large << " s for 120 KB";
   }
 }
 
