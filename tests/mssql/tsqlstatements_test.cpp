@@ -127,6 +127,42 @@ TEST(TsqlStatements, OnlyAProcedureCallIsAnImplicitExecute) {
   }
 }
 
+// One error, one record: a statement the recovery reported is not recorded a
+// second time as "not a statement"; one the recovery passed over silently is.
+TEST(TsqlStatements, OneSyntaxErrorIsOneRecord) {
+  const struct {
+    const char* Sql;
+    const char* Messages;  // the records, one a line
+  } cases[] = {
+      {"select * from t where", "end of input(-1,-1) expected token:"},
+      {"select a from", "end of input(-1,-1) expected token:"},
+      {"FOO BAR = 1", "FOO(1,1) expected token:not a statement"},
+      {"select 1\r\nGO\r\nselect a from\r\nGO\r\nFOO BAR = 1",
+       "end of input(-1,-1) expected token:\nFOO(5,1) expected token:not a statement"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Sql);
+    TCustomTessaro d(0);
+    d.SetSqlText(Utf8ToWide(c.Sql));
+    d.Parse();
+    // Each record's line up to the expected tokens, which the grammar lists.
+    std::string records;
+    std::string all = Utf8(d.ErrorMessages());
+    for (size_t at = 0; at < all.size();) {
+      size_t end = all.find_first_of("\r\n", at);
+      if (end == std::string::npos) end = all.size();
+      std::string line = all.substr(at, end - at);
+      const size_t head = line.find("expected token:");
+      if (head != std::string::npos && line.substr(head) != "expected token:not a statement")
+        line = line.substr(0, head + 15);
+      if (!line.empty()) records += (records.empty() ? "" : "\n") + line;
+      at = end + 1;
+    }
+    EXPECT_EQ(records, c.Messages);
+    EXPECT_EQ(d.ErrorCount(), static_cast<int32_t>(std::count(records.begin(), records.end(), '\n') + 1));
+  }
+}
+
 }  // namespace tsqlstatementstest
 
 namespace tsqlstatementstest {
