@@ -209,7 +209,7 @@ void TSelectSqlStatement::ForgetLastAnalysis() {
   Accept(&span);
   // The errors recorded so far (the syntax check's) stay.
   const int32_t errors = ErrorCount;
-  ResetModel();
+  ResetAnalysis();
   ErrorCount = errors;
   ForgetNameMarks(span.First, span.Last);
 }
