@@ -339,7 +339,18 @@ void TCustomTessaro::RestoreNoFormatRegions() {
 void TCustomTessaro::AssembleOutput(int32_t Format) {
   FFormattedSqlText.Clear();
   const int n = StatementCount();
-  if (n == 0) return;
+  WideString text;
+  if (n == 0) {
+    // A script of comments only: they come back as written, so that they are
+    // not lost (a plain SQL output without them fails its format check).
+    if (Format != 0 || GlobalFmtOpt->remove_comment) return;
+    for (TSourceToken* t : FSourceTokenList.Items) {
+      if (t->TokenCode == 0) break;
+      if (t->IsComment() || !text.empty()) text += t->SourceCode;
+    }
+    text = TrimTrailingWhitespace(text);
+    if (text.empty()) return;
+  }
   // Code output names a variable of the host language: only an identifier can
   // stand there.
   if (Format >= 1 && Format <= 9 && !IsValidIdentifier(GlobalFmtOpt->OutputVarname)) {
@@ -348,7 +359,6 @@ void TCustomTessaro::AssembleOutput(int32_t Format) {
                       GlobalFmtOpt->OutputVarname, 0, 0);
     return;
   }
-  WideString text;
   for (int i = 0; i < n; ++i) {
     TLz_Node* statement = StatementNode(i);
     if (statement == nullptr) continue;

@@ -470,3 +470,44 @@ TEST_F(PrettyPrintTest, RunsOfSetOrDeclareInABodyKeepSingleLineBreaks) {
 }
 
 }  // namespace prettyprinttest
+
+namespace prettyprinttest {
+
+// A script of comments only has no statement to format: its comments come
+// back as written instead of an empty text with no error.
+TEST_F(PrettyPrintTest, ACommentOnlyScriptKeepsItsComments) {
+  const struct {
+    const char16_t* Sql;
+    const char* Text;
+  } cases[] = {
+      {u"-- x", "-- x\r\n"},
+      // The continuation lines lose the blanks of the comment's own indent.
+      {u"\r\n  /* a\r\n     b */\r\n-- c\r\n\r\n", "/* a\r\n   b */\r\n-- c\r\n"},
+      {u"   \r\n", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Text);
+    TCustomTessaro d(DbVMssql);
+    d.SetSqlText(c.Sql);
+    EXPECT_EQ(d.PrettyPrint(), 0) << U8(d.ErrorMessages());
+    EXPECT_EQ(U8(d.FormattedSqlText().GetText()), c.Text);
+  }
+}
+
+// A script with a syntax error prints in its source layout: a block comment's
+// later lines keep their blanks, pass after pass.
+TEST_F(PrettyPrintTest, SourceLayoutKeepsABlockCommentAsWritten) {
+  const WideString comment = u"/* first\r\n   second\r\n   third */";
+  WideString text = u"select 1 from t;\r\n" + comment + u"\r\nthrow;\r\n";
+  for (int pass = 0; pass < 3; ++pass) {
+    SCOPED_TRACE(pass);
+    TCustomTessaro d(DbVMssql);
+    d.SetSqlText(text);
+    EXPECT_GT(d.PrettyPrint(), 0);
+    const WideString out = d.FormattedSqlText().GetText();
+    EXPECT_NE(out.find(u"\r\n" + comment + u"\r\n"), WideString::npos) << U8(out);
+    text = out;
+  }
+}
+
+}  // namespace prettyprinttest
