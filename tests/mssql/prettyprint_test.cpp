@@ -355,6 +355,32 @@ TEST_F(PrettyPrintTest, NoFormatRegionsKeepTheirSourceLayout) {
   EXPECT_TRUE(list->GetSourceTokens(b)->CommentMarks[0]);
 }
 
+// A no-format region's lines keep the blanks they start with: the region
+// moves to the indent of the line before it, its lines keep their shape.
+TEST_F(PrettyPrintTest, NoFormatRegionLinesKeepTheirLeadingBlanks) {
+  const struct {
+    const char16_t* Sql;
+    const char* Formatted;
+  } cases[] = {
+      {u"select 1\r\n--begin_no_format\r\nselect   a,\r\n    b    from t\r\n      where c = 1\r\n"
+       u"--end_no_format\r\nselect 2",
+       "select 1\r\n\r\n--begin_no_format\r\nselect   a,\r\n    b    from t\r\n      where c = 1\r\n"
+       "--end_no_format\r\n\r\nselect 2\r\n"},
+      // A region written indented keeps its lines' indents beyond the start's.
+      {u"select 1\r\n  --begin_no_format\r\n  select a,\r\n     b from t\r\n  --end_no_format",
+       "select 1\r\n\r\n--begin_no_format\r\nselect a,\r\n   b from t\r\n--end_no_format\r\n\r\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(U8(c.Sql));
+    for (int pass = 0; pass < 2; ++pass) {
+      TCustomTessaro d(DbVMssql);
+      d.SetSqlText(pass == 0 ? WideString(c.Sql) : Utf8ToWide(c.Formatted));
+      EXPECT_EQ(d.PrettyPrint(), 0) << U8(d.ErrorMessages());
+      EXPECT_EQ(U8(d.FormattedSqlText().GetText()), c.Formatted) << "pass " << pass;
+    }
+  }
+}
+
 // Every corpus script pretty-prints without a failed format check.
 TEST_F(PrettyPrintTest, CorpusScriptsKeepTheirTokens) {
   const std::filesystem::path dir = std::filesystem::path(TESSARO_SHARED_DIR) / "corpus" / "mssql";
