@@ -147,9 +147,13 @@ void TSelectSqlStatement::GetSetOperands(TCustomSqlStatement*& Left, TCustomSqlS
 // Analysis
 // ---------------------------------------------------------------------------
 
+int32_t TSelectSqlStatement::DoCheckSyntax() {
+  WithParenthesis = 0;
+  return inherited::DoCheckSyntax();
+}
+
 void TSelectSqlStatement::ResetModel() {
   SelectSetType = sstNone;
-  WithParenthesis = 0;
   WithParenthesisBeforeOrderby = 0;
   CTE = nullptr;
   if (JoinTables != nullptr) JoinTables->Clear();
