@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <vector>
+#include <set>
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -379,6 +382,44 @@ TEST_F(PrettyPrintTest, NoFormatRegionLinesKeepTheirLeadingBlanks) {
       EXPECT_EQ(U8(d.FormattedSqlText().GetText()), c.Formatted) << "pass " << pass;
     }
   }
+}
+
+// Formatting the formatted text again with the same options gives the same
+// text, for every corpus script but those listed.
+TEST_F(PrettyPrintTest, CorpusScriptsFormatTheSameOnASecondPass) {
+  const std::filesystem::path dir = std::filesystem::path(TESSARO_SHARED_DIR) / "corpus" / "mssql";
+  if (!std::filesystem::is_directory(dir)) GTEST_SKIP() << "no corpus at " << dir;
+  // A keyword padded to its clause width gets the padding on top of the one
+  // blank a blank after it in the input gives: VALUES(1) prints as
+  // "VALUES     (1)", which prints as "VALUES      (1)" the next time.
+  const std::set<std::string> paddingOnInputBlank = {"Column_Elem.sql", "built_in_functions_cursor.sql",
+                                                     "transactions.sql"};
+  // Still open: an empty line next to a line comment after ";" comes and goes
+  // on alternate passes; semicolons of their own lines after a procedure call
+  // without EXECUTE; statements of a block printed on one line.
+  const std::set<std::string> open = {"cursors.sql", "gogo.sql", "hierarchyid.sql", "predicates.sql"};
+  std::vector<std::string> paths;
+  for (const auto& entry : std::filesystem::directory_iterator(dir))
+    if (entry.path().extension() == ".sql") paths.push_back(entry.path().string());
+  std::sort(paths.begin(), paths.end());
+  std::string differing;
+  for (const std::string& path : paths) {
+    TCustomTessaro first(DbVMssql);
+    first.Sqlfilename = Utf8ToWide(path);
+    first.PrettyPrint();
+    const WideString once = first.FormattedSqlText().GetText();
+    TCustomTessaro second(DbVMssql);
+    second.SetSqlText(once);
+    second.PrettyPrint();
+    const std::string name = std::filesystem::path(path).filename().string();
+    const bool same = second.FormattedSqlText().GetText() == once;
+    if (paddingOnInputBlank.count(name) != 0)
+      EXPECT_FALSE(same) << name << " now formats the same twice: take it off the list";
+    else if (!same && open.count(name) == 0)
+      differing += " " + name;
+  }
+  EXPECT_EQ(differing, "");
+  EXPECT_GT(paths.size(), 0u);
 }
 
 // Every corpus script pretty-prints without a failed format check.
