@@ -389,15 +389,19 @@ TEST_F(PrettyPrintTest, NoFormatRegionLinesKeepTheirLeadingBlanks) {
 TEST_F(PrettyPrintTest, CorpusScriptsFormatTheSameOnASecondPass) {
   const std::filesystem::path dir = std::filesystem::path(TESSARO_SHARED_DIR) / "corpus" / "mssql";
   if (!std::filesystem::is_directory(dir)) GTEST_SKIP() << "no corpus at " << dir;
-  // A keyword padded to its clause width gets the padding on top of the one
-  // blank a blank after it in the input gives: VALUES(1) prints as
-  // "VALUES     (1)", which prints as "VALUES      (1)" the next time.
-  const std::set<std::string> paddingOnInputBlank = {"Column_Elem.sql", "built_in_functions_cursor.sql",
-                                                     "transactions.sql"};
-  // Still open: an empty line next to a line comment after ";" comes and goes
-  // on alternate passes; semicolons of their own lines after a procedure call
-  // without EXECUTE; statements of a block printed on one line.
-  const std::set<std::string> open = {"cursors.sql", "gogo.sql", "hierarchyid.sql", "predicates.sql"};
+  // Scripts a layout rule of the formatter moves on each pass:
+  // - a keyword padded to its clause width gets the padding on top of the one
+  //   blank an input blank after it gives: VALUES(1) prints as
+  //   "VALUES     (1)", which prints as "VALUES      (1)" the next time;
+  // - a statement that ends in a line comment gets the empty line that
+  //   separates statements after it, and the empty-line pass (with empty lines
+  //   removed) gives a comment that an empty line follows exactly one line
+  //   break: the empty line is added and removed on alternate passes.
+  const std::set<std::string> ruleMoves = {"Column_Elem.sql", "built_in_functions_cursor.sql", "transactions.sql",
+                                           "cursors.sql", "hierarchyid.sql", "predicates.sql"};
+  // Still open: semicolons on lines of their own after a procedure call
+  // without EXECUTE are joined on the first pass and split on the second.
+  const std::set<std::string> open = {"gogo.sql"};
   std::vector<std::string> paths;
   for (const auto& entry : std::filesystem::directory_iterator(dir))
     if (entry.path().extension() == ".sql") paths.push_back(entry.path().string());
@@ -413,7 +417,7 @@ TEST_F(PrettyPrintTest, CorpusScriptsFormatTheSameOnASecondPass) {
     second.PrettyPrint();
     const std::string name = std::filesystem::path(path).filename().string();
     const bool same = second.FormattedSqlText().GetText() == once;
-    if (paddingOnInputBlank.count(name) != 0)
+    if (ruleMoves.count(name) != 0)
       EXPECT_FALSE(same) << name << " now formats the same twice: take it off the list";
     else if (!same && open.count(name) == 0)
       differing += " " + name;
