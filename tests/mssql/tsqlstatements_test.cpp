@@ -338,33 +338,39 @@ TEST(TsqlExecute, ASingleNamedStringArgumentIsParsed) {
 }
 
 // The executed string's tokens are placed in the script in one pass over the
-// literal: eight times the text takes about eight times as long, not
-// sixty-four (each token used to walk the literal from its start).
+// literal: one parse of a 120 KB string takes a small multiple of eight parses
+// of a 15 KB one, not eight times as long (each token used to walk the
+// literal from its start).
 TEST(TsqlExecute, TheNestedParseGrowsLinearlyWithTheString) {
-  auto script = [](const char* Head, size_t Bytes) {
+  auto script = [](const char* Head, const char* Tail, size_t Bytes) {
     std::string sql = std::string(Head) + "'select a0";
     for (int i = 1; sql.size() < Bytes; ++i) sql += " + a" + std::to_string(i);
-    return sql + " from t'";
+    return sql + " from t'" + Tail;
   };
-  for (const char* head : {"EXECUTE(", "exec sp_executesql N"}) {
-    SCOPED_TRACE(head);
-    // The best of three runs of each size: the ratio is not a matter of noise.
-    auto seconds = [&](size_t Bytes) {
-      const std::string sql = script(head, Bytes) + (head[0] == 'E' ? ")" : "");
-      double best = 1e9;
-      for (int run = 0; run < 3; ++run) {
-        const auto start = std::chrono::steady_clock::now();
-        auto r = Check(sql);
+  const struct {
+    const char* Head;
+    const char* Tail;
+  } forms[] = {{"EXECUTE(", ")"}, {"exec sp_executesql N", ""}};
+  for (const auto& form : forms) {
+    SCOPED_TRACE(form.Head);
+    const std::string small = script(form.Head, form.Tail, 15000);
+    const std::string large = script(form.Head, form.Tail, 120000);
+    auto seconds = [](const std::string& Sql, int Times) {
+      const auto start = std::chrono::steady_clock::now();
+      for (int i = 0; i < Times; ++i) {
+        auto r = Check(Sql);
         TMssqlExecute* e = ParsedExecute(*r);
-        const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         EXPECT_TRUE(e != nullptr && e->TableTokens.IfMade() != nullptr && e->TableTokens->GetCount() == 1);
-        best = std::min(best, s);
       }
-      return best;
+      return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     };
-    const double small = seconds(15000);
-    const double large = seconds(120000);
-    EXPECT_LT(large / small, 24.0) << small << " s for 15 KB, " << large << " s for 120 KB";
+    // The best of two rounds of each: a pause of the machine is not growth.
+    double eightSmall = 1e9, oneLarge = 1e9;
+    for (int round = 0; round < 2; ++round) {
+      eightSmall = std::min(eightSmall, seconds(small, 8));
+      oneLarge = std::min(oneLarge, seconds(large, 1));
+    }
+    EXPECT_LT(oneLarge / eightSmall, 5.0) << eightSmall << " s for 8 x 15 KB, " << oneLarge << " s for 120 KB";
   }
 }
 
