@@ -341,14 +341,9 @@ class TSelectSqlStatement_AO : public TSqlStatementAO<ISelectSqlStatement, TSele
     return Read(Value, [](TSelectSqlStatement& s) { return static_cast<int32_t>(s.SelectSetType); });
   }
   HRESULT put_SelectSetType(int32_t Value) override {
-    return Write([&](TSelectSqlStatement& s) {
-      const uint8_t code = static_cast<uint8_t>(Value);
-      // A set operation is printed and described through both operands.
-      if (code >= TSelectSqlStatement::sstUnion && code <= TSelectSqlStatement::sstExceptAll &&
-          (s.LeftStmt == nullptr || s.RightStmt == nullptr))
-        throw ETessaroError(u"A set operation needs both operands (LeftStmt and RightStmt)");
-      s.SelectSetType = code;
-    });
+    // The low 8 bits, unchecked: a set operation without an operand prints
+    // and describes the missing one as empty text.
+    return Write([&](TSelectSqlStatement& s) { s.SelectSetType = static_cast<uint8_t>(Value); });
   }
   WRAP_FIELD(WithParenthesis, int32_t, WithParenthesis)
   HRESULT DoParseStatement(int32_t* Value) override {

@@ -542,6 +542,7 @@ WideString TLzTableParser::BlockBalanceNotes() const {
 
 void TLzTableParser::ReportError(uint8_t Kind, const WideString& Hint, const WideString& TokenText) {
   if (!OnSyntaxError) return;
+  if (Kind == 1) ++SyntaxErrorReports;
   int32_t line = ReportToken != nullptr ? ReportToken->XPosition : -1;
   int32_t column = ReportToken != nullptr ? ReportToken->YPosition : -1;
   OnSyntaxError(Kind, Hint, TokenText, line, column);

@@ -441,6 +441,8 @@ class TLzTableParser : public TLzCustomParser {
 
   // A record through OnSyntaxError at the line and column of ReportToken.
   void ReportError(uint8_t Kind, const WideString& Hint, const WideString& TokenText);
+  // Syntax errors (kind 1) reported through ReportError since the parser was made.
+  uint32_t SyntaxErrorReports = 0;
 
  private:
   enum TLzLastStep : uint8_t { lsNone, lsShift, lsReduce };

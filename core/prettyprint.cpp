@@ -60,6 +60,23 @@ bool FindRegionIndent(const TSourceTokenList& List, int Index, int& Indent) {
   return false;
 }
 
+// The blanks before token Index on its source line when only blanks stand
+// before it there; 0 otherwise.
+int SourceIndentOf(const TSourceTokenList& List, int Index) {
+  int blanks = 0;
+  for (int i = Index - 1; i >= 0; --i) {
+    TSourceToken* t = List.Items[static_cast<size_t>(i)];
+    if (t->TokenType == ttWhiteSpace) {
+      blanks += static_cast<int>((t->SourceCode.empty() ? t->Layout().RawText : t->SourceCode).size());
+    } else if (t->TokenType == ttReturn) {
+      return blanks + CountSpacesAtEnd(t->SourceCode);
+    } else {
+      return 0;
+    }
+  }
+  return blanks;
+}
+
 bool IsValidIdentifier(WideStringView Name) {
   if (Name.empty()) return false;
   for (size_t i = 0; i < Name.size(); ++i) {
@@ -291,6 +308,9 @@ void TCustomTessaro::TrimLineEndSpaces() {
 
 void TCustomTessaro::RestoreNoFormatRegions() {
   TSourceToken *p = nullptr, *s = nullptr, *b = nullptr;
+  // Blanks written at the start of the current source line (in a white-space
+  // token after the line break), and those before the region's start.
+  int lineBlanks = 0, startBlanks = 0;
   const int count = FSourceTokenList.GetCount();
   for (int i = 0; i < count; ++i) {
     TSourceToken* t = FSourceTokenList.Items[static_cast<size_t>(i)];
@@ -300,36 +320,42 @@ void TCustomTessaro::RestoreNoFormatRegions() {
     }
     TSourceToken::TLayout& layout = t->EditLayout();
     layout.SpacesBefore = layout.SpacesAfter = layout.LinebreaksBefore = layout.LinebreaksAfter = 0;
+    // A line of the region keeps its blanks: its indent within the region is
+    // what the source gives beyond the region start's own, under the start.
     auto sourceBreak = [&] {
       if (b == nullptr) return;
-      layout.SpacesBefore = CountSpacesAtEnd(b->SourceCode);
+      layout.SpacesBefore = std::max(CountSpacesAtEnd(b->SourceCode) + lineBlanks - startBlanks, 0);
       layout.LinebreaksBefore = LineEndsIn(b->SourceCode);
+      if (s != nullptr) layout.SpacesBefore += s->Layout().SpacesBefore;
     };
     if (t->TokenType == ttWhiteSpace) {
-      if (p != nullptr)
-        p->EditLayout().SpacesAfter = static_cast<int32_t>((t->SourceCode.empty() ? t->Layout().RawText : t->SourceCode).size());
+      const int width = static_cast<int32_t>((t->SourceCode.empty() ? t->Layout().RawText : t->SourceCode).size());
+      if (b != nullptr)
+        lineBlanks += width;
+      else if (p != nullptr)
+        p->EditLayout().SpacesAfter = width;
     } else if (t->TokenType == ttReturn) {
       b = t;
+      lineBlanks = 0;
     } else if (t->CommentMarks[cmRegionStart]) {
       s = t;
+      startBlanks = SourceIndentOf(FSourceTokenList, i);
       TSourceToken* prev = PrevNonBlank(FSourceTokenList, i);
       if (prev != nullptr) t->EditLayout().LinebreaksBefore = prev->Layout().LinebreaksAfter > 0 ? 0 : 2;
       int indent = 0;
       if (FindRegionIndent(FSourceTokenList, i, indent)) t->EditLayout().SpacesBefore = indent;
     } else if (t->CommentMarks[cmRegionEnd]) {
       t->EditLayout().LinebreaksAfter = 2;
-      sourceBreak();
-      if (s != nullptr) {
-        t->EditLayout().SpacesBefore = s->Layout().SpacesBefore;
-        s = nullptr;
-      }
+      if (b != nullptr) sourceBreak();
+      else if (s != nullptr) t->EditLayout().SpacesBefore = s->Layout().SpacesBefore;
+      s = nullptr;
     } else if (b != nullptr) {
       sourceBreak();
-      if (s != nullptr) t->EditLayout().SpacesBefore = s->Layout().SpacesBefore;
     }
     if (!IsBreakOrBlank(t)) {
       p = t;
       b = nullptr;
+      lineBlanks = 0;
     }
   }
 }
@@ -339,7 +365,18 @@ void TCustomTessaro::RestoreNoFormatRegions() {
 void TCustomTessaro::AssembleOutput(int32_t Format) {
   FFormattedSqlText.Clear();
   const int n = StatementCount();
-  if (n == 0) return;
+  WideString text;
+  if (n == 0) {
+    // A script of comments only: they come back as written, so that they are
+    // not lost (a plain SQL output without them fails its format check).
+    if (Format != 0 || GlobalFmtOpt->remove_comment) return;
+    for (TSourceToken* t : FSourceTokenList.Items) {
+      if (t->TokenCode == 0) break;
+      if (t->IsComment() || !text.empty()) text += t->SourceCode;
+    }
+    text = TrimTrailingWhitespace(text);
+    if (text.empty()) return;
+  }
   // Code output names a variable of the host language: only an identifier can
   // stand there.
   if (Format >= 1 && Format <= 9 && !IsValidIdentifier(GlobalFmtOpt->OutputVarname)) {
@@ -348,7 +385,6 @@ void TCustomTessaro::AssembleOutput(int32_t Format) {
                       GlobalFmtOpt->OutputVarname, 0, 0);
     return;
   }
-  WideString text;
   for (int i = 0; i < n; ++i) {
     TLz_Node* statement = StatementNode(i);
     if (statement == nullptr) continue;

@@ -173,7 +173,7 @@ bool CanBreakBefore(TLz_Node* /*Node*/, TSourceToken* Token) {
   }
 }
 
-void RenderToken(TLz_Node* Node, TSourceToken* Token, int Format) {
+void RenderToken(TLz_Node* Node, TSourceToken* Token, int Format, bool Reindent) {
   if (Token == nullptr) return;
   if (!IsCaseKeepingFormat(Format) && Token->Layout().RawText.empty()) {
     if (Token->SourceCode.IsSpan()) {
@@ -191,7 +191,7 @@ void RenderToken(TLz_Node* Node, TSourceToken* Token, int Format) {
     ApplyCaseToToken(Token);
   }
   const bool multiLineComment =
-      Token->TokenType == ttSlashStarComment && HasLineBreak(Token->SourceCode);
+      Reindent && Token->TokenType == ttSlashStarComment && HasLineBreak(Token->SourceCode);
   if (IsHtmlFormat(Format) || IsRtfFormat(Format)) {
     if (multiLineComment) IndentContinuation(Node, Token);
     if (IsHtmlFormat(Format))

@@ -24,8 +24,11 @@ void EmitLinebreaks(TLz_Node* Node, int Count, int OutputFormat);
 void EmitSpaces(TLz_Node* Node, int Count, int OutputFormat, bool AtLineStart);
 void EmitText(TLz_Node* Node, WideStringView Text, int Width, bool IsBreak, int OutputFormat,
               bool CanWrap);
-// Writes one token (case options, re-indenting, escaping by format).
-void RenderToken(TLz_Node* Node, TSourceToken* Token, int OutputFormat);
+// Writes one token (case options, re-indenting, escaping by format). A
+// multi-line block comment's later lines are indented by its column unless
+// Reindent is false (a token written where it stands in the source keeps the
+// text as written).
+void RenderToken(TLz_Node* Node, TSourceToken* Token, int OutputFormat, bool Reindent = true);
 // Compact mode may break the line before Token: not inside a dotted name and
 // not right after a minus sign.
 bool CanBreakBefore(TLz_Node* Node, TSourceToken* Token);

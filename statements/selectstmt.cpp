@@ -153,9 +153,13 @@ void TSelectSqlStatement::GetSetOperands(TCustomSqlStatement*& Left, TCustomSqlS
 // Analysis
 // ---------------------------------------------------------------------------
 
+int32_t TSelectSqlStatement::DoCheckSyntax() {
+  WithParenthesis = 0;
+  return inherited::DoCheckSyntax();
+}
+
 void TSelectSqlStatement::ResetModel() {
   SelectSetType = sstNone;
-  WithParenthesis = 0;
   WithParenthesisBeforeOrderby = 0;
   CTE = nullptr;
   if (JoinTables != nullptr) JoinTables->Clear();
@@ -215,7 +219,7 @@ void TSelectSqlStatement::ForgetLastAnalysis() {
   Accept(&span);
   // The errors recorded so far (the syntax check's) stay.
   const int32_t errors = ErrorCount;
-  ResetModel();
+  ResetAnalysis();
   ErrorCount = errors;
   ForgetNameMarks(span.First, span.Last);
 }

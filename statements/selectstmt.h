@@ -42,7 +42,10 @@ class TSelectSqlStatement : public TCustomSqlStatement {
 
   // ---- Statement operations ----
   void BuildSqlDesc() override;
+  // The model reset keeps the parenthesis count a client put (the analysis of
+  // the same tree leaves it); a syntax check reads it from the new tree.
   void ResetModel() override;
+  int32_t DoCheckSyntax() override;
   // 0 when the clause model was built; -1 for a missing or foreign root, and
   // when the analysis failed (the fault is then recorded as an error).
   int32_t DoParseStatement(TCustomSqlStatement* AParent) override;

@@ -10,6 +10,7 @@
 #include <string>
 #include <unordered_set>
 
+#include "core/lzbasetype.h"
 #include "core/lzfmtopt.h"
 #include "core/lzstmttypes.h"
 #include "core/parserfactory.h"
@@ -118,7 +119,7 @@ void TCustomSqlStatement::SetRawSqlText(const WideString& Text) {
   RawSqlText = Text;
   IsParsed = false;
   // The model of the last parse reads the tree and tokens freed below.
-  ResetModel();
+  ResetAnalysis();
   SourceTokenList.Clear();
   FreeTokenizedTokens();
 }
@@ -307,9 +308,28 @@ void TCustomSqlStatement::ResetModel() {
   TableTokens.Clear();
 }
 
+void TCustomSqlStatement::ResetAnalysis() {
+  ResetModel();
+  // The clause objects (tables, fields, joins, ...) an analysis makes are
+  // children of the statement made after the reset before it: they go at the
+  // next reset, so that a statement parsed again and again holds one model.
+  // The parser's node list, bind variables, nested statements, tokens and
+  // printers made since then stay; so does all a statement has before its
+  // first reset. (Objects a class frees in its own ResetModel are gone by now.)
+  for (int i = ComponentCount() - 1; ModelMark >= 0 && i >= ModelMark; --i) {
+    if (i >= ComponentCount()) continue;  // freeing one freed a later one too
+    TLzComponent* c = (*Components)[static_cast<size_t>(i)];
+    auto* node = dynamic_cast<TLz_Node*>(c);
+    if (node == nullptr || node == Nodes || node->AsStatementLink() != nullptr || dynamic_cast<TLzValue*>(c) != nullptr)
+      continue;
+    delete c;
+  }
+  ModelMark = ComponentCount();
+}
+
 int32_t TCustomSqlStatement::DoParseStatement(TCustomSqlStatement* AParent) {
   SetStatement(AParent);
-  ResetModel();
+  ResetAnalysis();
   return 0;
 }
 
@@ -325,7 +345,7 @@ int32_t TCustomSqlStatement::DoCheckSyntax() {
   int32_t result = -1;
   // A parsed statement has its printer (the split may have deferred it).
   CreatePP();
-  ResetModel();
+  ResetAnalysis();
   try {
     if (SourceTokenList.GetCount() == 0 && !IsBlankText(RawSqlText)) {
       TTessaro driver(DbVendor);

@@ -160,6 +160,8 @@ class TCustomSqlStatement : public TLz_Node, public TLzStatementLink, public TLz
   virtual int32_t DoCheckSyntax();
   // Clears the analysis result.
   virtual void ResetModel();
+  // ResetModel, then the clause objects of the last analysis freed.
+  void ResetAnalysis();
   // Builds the clause model from Root. The base attaches the statement to its
   // parent and resets the model.
   virtual int32_t DoParseStatement(TCustomSqlStatement* Parent);
@@ -356,6 +358,9 @@ class TCustomSqlStatement : public TLz_Node, public TLzStatementLink, public TLz
   // Counts the resets of the model: objects built by an earlier analysis
   // (tables, fields, joins) may point into a tree that is gone once it changes.
   uint32_t ModelGeneration = 0;
+  // The number of children the statement had at the last reset of the model
+  // (-1 before the first).
+  int32_t ModelMark = -1;
   std::unique_ptr<TLzParserFactory> ParserFactory;
   bool IsProcessSubstitutionVar = false;
   THandlerSlot<TSubstitutionVarEvent> OnSubstitutionVar;

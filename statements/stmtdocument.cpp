@@ -80,10 +80,11 @@ class TStatementRender {
     }
   }
 
-  // A token as it stands in the source.
+  // A token as it stands in the source: a comment's later lines keep their
+  // blanks, since its first line keeps its column.
   void AsInSource(TSourceToken* T) {
     VbCommentLine(T);
-    RenderToken(S, T, Format);
+    RenderToken(S, T, Format, false);
   }
 
   // A token with the spaces and line breaks its layout gives it.

@@ -192,8 +192,8 @@ TLz_Node* TLzParserMssqlSql::ErrorStatement() {
   // At the start of a batch, a procedure name with its arguments is a
   // procedure called without EXECUTE, as SQL Server takes it. Anything else
   // the grammar could not parse is an error statement with a recorded error:
-  // a syntax error at the start of a batch (where recovery passed over it
-  // without a report), a notice of kind 8 elsewhere. A stretch that does not
+  // a syntax error at the start of a batch (unless the recovery reported it
+  // already), a notice of kind 8 elsewhere. A stretch that does not
   // start the token list (it stands in a block, a branch or a body) is never
   // such a call.
   auto* wrapper = NewNode<_TMssqlStmt>();
@@ -216,10 +216,13 @@ TLz_Node* TLzParserMssqlSql::ErrorStatement() {
     wrapper->StmtNode = error;
     if (OnSyntaxError) {
       if (BatchStart && ErrorStartToken != nullptr) {
-        TSourceToken* report = ReportToken;
-        ReportToken = ErrorStartToken;
-        ReportError(1, u"not a statement", ErrorStartToken->SourceCode);
-        ReportToken = report;
+        // One error, one record: only when the recovery reported none.
+        if (SyntaxErrorReports == ReportsAtParseStart) {
+          TSourceToken* report = ReportToken;
+          ReportToken = ErrorStartToken;
+          ReportError(1, u"not a statement", ErrorStartToken->SourceCode);
+          ReportToken = report;
+        }
       } else {
         // At the end of the input the text names the blocks left open (a
         // BEGIN without its END), so that such input is never taken for a

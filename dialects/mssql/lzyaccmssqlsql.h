@@ -64,6 +64,8 @@ class TLzParserMssqlSql : public TLzGrammarParser<mssqlYYSType> {
 
   // True when the parse starts and after a GO statement.
   bool BatchStart = false;
+  // SyntaxErrorReports when the parse started.
+  uint32_t ReportsAtParseStart = 0;
   // Scratch cells of rule actions.
   TLzComponent* Scratch1 = nullptr;
   TLzComponent* Scratch2 = nullptr;
@@ -231,7 +233,10 @@ class TLzParserMssqlSql : public TLzGrammarParser<mssqlYYSType> {
 
  protected:
   void RunRuleAction(int32_t Rule) override;
-  void BeginParse() override { BatchStart = true; }
+  void BeginParse() override {
+    BatchStart = true;
+    ReportsAtParseStart = SyntaxErrorReports;
+  }
   void BeforeRuleAction() override;
   // CREATE or ALTER followed by PROCEDURE, PROC or FUNCTION ends the statement
   // before it as if a ';' stood there.

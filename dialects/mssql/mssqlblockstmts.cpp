@@ -175,14 +175,31 @@ void ParameterCommas(TLz_List* Parameters) {
 }
 
 // A routine's parameters laid out under it, their lines indented and their
-// marked tokens aligned.
-void LayoutParameters(TCustomSqlStatement* Routine, TLz_List* Parameters) {
+// marked tokens aligned. With CommentLines (a procedure's parameters), a
+// comment block above a later parameter gets an empty line before it, and a
+// comment before the first parameter puts the list on lines of its own.
+void LayoutParameters(TCustomSqlStatement* Routine, TLz_List* Parameters, bool CommentLines) {
   if (Parameters == nullptr || Parameters->Items.empty()) return;
   const bool wrapped = GlobalFmtOpt->Parameters_Style == asWrapped;
-  for (TLzVisitedAbs* item : Parameters->Items)
-    if (TLz_Node* p = AsNode(item))
-      Layout(p, Routine, false, 0, CommaIndent(wrapped, GlobalFmtOpt->Parameters_Comma), nullptr, 0);
-  mssqlbody::IndentItems(Routine, Parameters, GlobalFmtOpt->BEStyle_Function_FirstParamInNewline,
+  bool first = true;
+  bool commentFirst = false;
+  for (TLzVisitedAbs* item : Parameters->Items) {
+    TLz_Node* p = AsNode(item);
+    if (p == nullptr) continue;
+    Layout(p, Routine, false, 0, CommaIndent(wrapped, GlobalFmtOpt->Parameters_Comma), nullptr, 0);
+    TSourceToken* start = CommentLines ? p->GetStartToken() : nullptr;
+    TSourceTokenList* list = start != nullptr ? start->Container : nullptr;
+    if (list != nullptr && first) {
+      TSourceToken* before = list->SolidNeighbourOfIndex(start->ListIndex, -1, true);
+      commentFirst = before != nullptr && before->IsComment();
+    } else if (list != nullptr) {
+      const int comment = list->FindLeadingCommentStart(start);
+      if (comment >= 0 && list->GetSourceTokens(comment)->IsComment())
+        list->GetSourceTokens(comment)->SetLinebreaksBefore(2);
+    }
+    first = false;
+  }
+  mssqlbody::IndentItems(Routine, Parameters, GlobalFmtOpt->BEStyle_Function_FirstParamInNewline || commentFirst,
                          GlobalFmtOpt->IndentLen);
   Routine->AlignMarkedTokens();
 }
@@ -957,7 +974,7 @@ void TMssqlCreateProcedure::ApplyLinebreaks() {
 void TMssqlCreateProcedure::LayoutChildren() {
   _TMssqlCreateProcedure* n = Node();
   if (n == nullptr) return;
-  mssqlblockstmts_cpp::LayoutParameters(this, Parameters);
+  mssqlblockstmts_cpp::LayoutParameters(this, Parameters, true);
   if (n->WithOptions != nullptr) Layout(n->WithOptions, this, true, 0, 0, nullptr, 0);
   for (int i = 0; i < BodyStatements->Count(); ++i) {
     TCustomSqlStatement* s = BodyStatements->GetStatements(i);
@@ -1259,7 +1276,7 @@ void TMssqlCreateFunction::ApplyLinebreaks() {
 void TMssqlCreateFunction::LayoutChildren() {
   _TMssqlCreateFunction* n = Node();
   if (n == nullptr) return;
-  mssqlblockstmts_cpp::LayoutParameters(this, Parameters);
+  mssqlblockstmts_cpp::LayoutParameters(this, Parameters, false);
   if (ReturnKind == 1 && ReturnType != nullptr) Layout(ReturnType, this, false, 0, 0, nullptr, 0);
   if (n->WithOptions != nullptr) Layout(n->WithOptions, this, true, 0, 0, nullptr, 0);
   if (BodyKind == 1) Layout(BodyBlock.get(), this, true, GlobalFmtOpt->BEStyle_Block_leftBEIndentSize, 0, nullptr, 0);

@@ -9,8 +9,10 @@
 #include <algorithm>
 #include <functional>
 
+#include "core/clausekinds.h"
 #include "core/layoutengine.h"
 #include "core/lzfmtopt.h"
+#include "core/nametables.h"
 #include "core/texthelpers.h"
 #include "nodes/nameparts.h"
 #include "nodes/u_parsenodes.h"
@@ -767,8 +769,7 @@ TSourceToken* TMssqlExecute::NestedStringToken() const {
   if (ExecKind == 1) {
     literal = dynamic_cast<TSourceToken*>(item);
   } else if (auto* p = dynamic_cast<TLz_MssqlExecParam*>(item)) {
-    if (p->ParamName == nullptr && p->ParamValue != nullptr &&
-        p->ParamValue->GetStartToken() == p->ParamValue->GetEndToken())
+    if (p->ParamValue != nullptr && p->ParamValue->GetStartToken() == p->ParamValue->GetEndToken())
       literal = p->ParamValue->GetStartToken();
   }
   if (literal == nullptr || literal->TokenType != ttSingleQuoteString || literal->SourceCode.size() <= 4)
@@ -776,37 +777,86 @@ TSourceToken* TMssqlExecute::NestedStringToken() const {
   return literal;
 }
 
+TLz_Attr* TMssqlExecute::BuildBareCallName(TSourceToken* First) {
+  // The tokens the statement was parsed from: its share of the script's, or
+  // those of its own text.
+  const TSourceTokenList& tokens = SourceTokenList.GetCount() > 0 ? SourceTokenList : TokenizedTokens;
+  const auto& items = tokens.Items;
+  auto at = std::find(items.begin(), items.end(), First);
+  if (First == nullptr || at == items.end())
+    at = std::find_if(items.begin(), items.end(), [](TSourceToken* t) { return t->IsSolid(); });
+  if (at == items.end()) return nullptr;
+  BareCallName = std::make_unique<TLz_Attr>();
+  TLz_Attr* name = BareCallName.get();
+  name->relname = *at;
+  TSourceToken* pendingDot = nullptr;
+  for (++at; at != items.end(); ++at) {
+    TSourceToken* t = *at;
+    // The name ends at the first blank, line break or comment.
+    if (!t->IsSolid()) break;
+    if (t->TokenType == ttPeriod) {
+      if (!BareCallParts) {
+        BareCallParts = std::make_unique<TLz_List>();
+        name->attrs = BareCallParts.get();
+        name->NameSeparator = t;
+      } else {
+        pendingDot = t;
+      }
+      continue;
+    }
+    if (!BareCallParts) break;
+    BareCallParts->Add(t);
+    t->EditLayout().SeparatorToken = pendingDot;
+    pendingDot = nullptr;
+  }
+  return name;
+}
+
 int32_t TMssqlExecute::ReadRoot() {
   auto* n = static_cast<_TMssqlExecute*>(Root);
   ExecKind = n->ExecKind;
   IsBuilt = n->ExecKind != 3;
+  ReturnStatusVar = ProcedureVar = nullptr;
+  ProcedureName = nullptr;
+  BareCallName.reset();
+  BareCallParts.reset();
   if (n->ExecKind == 0) {
     ReturnStatusVar = n->ReturnStatusVar;
     if (n->ProcedureRef != nullptr) {
       ProcedureName = n->ProcedureRef->Node1;
       ProcedureVar = dynamic_cast<TSourceToken*>(n->ProcedureRef->Item1);
     }
+  } else if (n->ExecKind == 3) {
+    ProcedureName = BuildBareCallName(n->ProcNameToken);
+  }
+  // The called procedure is a routine name: it takes the routine's case and
+  // highlighting and is registered as one.
+  if (auto* name = dynamic_cast<TLz_Attr*>(ProcedureName)) {
+    if (TSourceToken* t = name->GetNameToken()) t->DBObjType = dotFunction;
+    name->Analyze(this, name, ckExecuteProcedureName);
   }
   Arguments = n->Arguments;
   if (TSourceToken* literal = NestedStringToken()) ParseNested(literal);
   return 0;
 }
 
-void TMssqlExecute::SourcePosition(const TSourceToken* Literal, int Index, int32_t& Line,
-                                   int32_t& Column) {
-  Line = Literal->XPosition;
-  Column = Literal->YPosition;
+std::vector<std::pair<int32_t, int32_t>> TMssqlExecute::SourcePositions(const TSourceToken* Literal) {
   const WideString& text = Literal->SourceCode;
-  for (int i = 0; i < Index && i < static_cast<int>(text.size()); ++i) {
-    if (text[static_cast<size_t>(i)] == u'\n' ||
-        (text[static_cast<size_t>(i)] == u'\r' &&
-         (i + 1 >= static_cast<int>(text.size()) || text[static_cast<size_t>(i) + 1] != u'\n'))) {
-      ++Line;
-      Column = 1;
+  std::vector<std::pair<int32_t, int32_t>> positions;
+  positions.reserve(text.size() + 1);
+  int32_t line = Literal->XPosition;
+  int32_t column = Literal->YPosition;
+  for (size_t i = 0; i < text.size(); ++i) {
+    positions.emplace_back(line, column);
+    if (text[i] == u'\n' || (text[i] == u'\r' && (i + 1 >= text.size() || text[i + 1] != u'\n'))) {
+      ++line;
+      column = 1;
     } else {
-      ++Column;
+      ++column;
     }
   }
+  positions.emplace_back(line, column);
+  return positions;
 }
 
 void TMssqlExecute::ParseNested(TSourceToken* Literal) {
@@ -819,6 +869,7 @@ void TMssqlExecute::ParseNested(TSourceToken* Literal) {
   if (driver->ErrorCount() != 0) return;
   CopyNestedTokens(*driver);
   // The copies stand where their text stands in the literal of this script.
+  const std::vector<std::pair<int32_t, int32_t>> positions = SourcePositions(Literal);
   std::vector<int> lineStarts{0};
   for (size_t i = 0; i < sql.size(); ++i)
     if (sql[i] == u'\n' || (sql[i] == u'\r' && (i + 1 >= sql.size() || sql[i + 1] != u'\n')))
@@ -828,7 +879,9 @@ void TMssqlExecute::ParseNested(TSourceToken* Literal) {
     if (line < 1 || line > static_cast<int>(lineStarts.size()) || copy->YPosition < 1) continue;
     const int offset = lineStarts[static_cast<size_t>(line) - 1] + copy->YPosition - 1;
     if (offset < 0 || offset >= static_cast<int>(map.size())) continue;
-    SourcePosition(Literal, map[static_cast<size_t>(offset)], copy->XPosition, copy->YPosition);
+    const size_t at = std::min(static_cast<size_t>(map[static_cast<size_t>(offset)]), positions.size() - 1);
+    copy->XPosition = positions[at].first;
+    copy->YPosition = positions[at].second;
   }
   TLzStatementList* list = driver->SqlStatements();
   for (int i = 0; list != nullptr && i < list->Count(); ++i) {

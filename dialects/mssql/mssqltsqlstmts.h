@@ -7,11 +7,15 @@
 #pragma once
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "core/tessaro.h"
 #include "dialects/mssql/mssqlstmtclasses.h"
 #include "dialects/mssql/mssqltsqlnodes.h"
 #include "statements/sqlstatement.h"
+
+class TLz_Attr;
 
 // Base of the classes below: the root must carry one of the class's node tags;
 // a missing root or one of another tag is recorded as an error and answers -1.
@@ -260,6 +264,10 @@ class TMssqlExecute : public TMssqlNodeStatement {
   TLz_Node* ProcedureName = nullptr;
   TSourceToken* ProcedureVar = nullptr;
   TLz_List* Arguments = nullptr;
+  // A procedure called without EXECUTE: its name built from the statement's
+  // tokens (ProcedureName points to it) and the parts after the first.
+  std::unique_ptr<TLz_Attr> BareCallName;
+  std::unique_ptr<TLz_List> BareCallParts;
   bool IsBuilt = false;
   uint8_t ExecKind = 0;
   // The statements of the executed string (they belong to the private driver).
@@ -273,8 +281,12 @@ class TMssqlExecute : public TMssqlNodeStatement {
   // The string literal token whose text is parsed; nil when there is none.
   TSourceToken* NestedStringToken() const;
   void ParseNested(TSourceToken* Literal);
-  // Line and column in the source of character Index of the literal's text.
-  static void SourcePosition(const TSourceToken* Literal, int Index, int32_t& Line, int32_t& Column);
+  // The dotted name that starts at First (the statement's first solid token
+  // when First is not in its list); nil without tokens.
+  TLz_Attr* BuildBareCallName(TSourceToken* First);
+  // Line and column in the source of each character of the literal's text
+  // (one more entry for the position after its end).
+  static std::vector<std::pair<int32_t, int32_t>> SourcePositions(const TSourceToken* Literal);
 };
 
 // CREATE or ALTER TRIGGER: the names are registered (trigger, table) and each

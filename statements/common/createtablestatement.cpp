@@ -395,16 +395,14 @@ void TCreateTableSqlStatement::LayoutChildren() {
   if (ColumnCount() > 0) {
     const int paren = GetTokenColumn(this, RootToken(2), true);
     const bool newLine = GlobalFmtOpt->Createtable_ListitemInNewLine;
-    if (newLine)
+    // The columns are laid out as one list: its commas follow the list options.
+    if (newLine) {
       n = GlobalFmtOpt->BEStyle_createtable_leftBEOnNewline ? paren + indentLen + 1 : indentLen;
-    for (int i = 0; i < ColumnCount(); ++i) {
-      TLzField* field = Table->Fields->GetFields(i);
-      if (newLine)
-        Layout(field, this, true, n, 0, nullptr, 19);
-      else
-        Layout(field, this, false, 0, paren + 1, nullptr, 0);
+      Layout(Table->Fields.get(), this, true, n, 0, nullptr, 19);
+    } else {
+      n = paren + 1;
+      Layout(Table->Fields.get(), this, false, 0, n, nullptr, 0);
     }
-    if (!newLine) n = 0;
   }
   for (int i = 0; i < ConstraintCount(); ++i)
     Layout(Table->TableConstraints->Items[static_cast<size_t>(i)], this, false, n, 0, nullptr, 0);

@@ -148,7 +148,7 @@ WideString WithEnds(TCustomSqlStatement* Statement, const WideString& Text, bool
 void BeginAnalysis(TCustomSqlStatement* Statement, TCustomSqlStatement* Parent) {
   Statement->SetStatement(Parent);
   const int32_t errors = Statement->ErrorCount;
-  Statement->ResetModel();
+  Statement->ResetAnalysis();
   Statement->ErrorCount = errors;
 }
 

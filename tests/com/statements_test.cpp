@@ -177,10 +177,15 @@ TEST(StatementList, TypeDispatchAndIndexes) {
   ComPtr<IDispatch> go = p.At(2);
   EXPECT_EQ(Put(go.Get(), u"SqlStatementType", {2}).hr, S_OK);
   EXPECT_EQ(Get(p.list.Get(), u"Statements", {2}).description, u"Invalid class typecast");
-  // A set type without both operands is refused; a select takes only its own operands.
+  // A set type is stored as the low 8 bits, unchecked; a set operation
+  // without operands describes them as empty; a select takes only its own
+  // operands.
   ComPtr<IDispatch> plain = p.At(0);
-  EXPECT_EQ(Put(plain.Get(), u"SelectSetType", {1}).hr, E_UNEXPECTED);
-  EXPECT_EQ(Get(plain.Get(), u"SelectSetType").i, 0);
+  EXPECT_EQ(Put(plain.Get(), u"SelectSetType", {1}).hr, S_OK);
+  EXPECT_EQ(Get(plain.Get(), u"SelectSetType").i, 1);
+  EXPECT_EQ(Get(plain.Get(), u"SqlDesc").hr, S_OK);
+  EXPECT_EQ(Get(plain.Get(), u"PrettySql").hr, S_OK);
+  EXPECT_EQ(Put(plain.Get(), u"SelectSetType", {0}).hr, S_OK);
   ComPtr<IDispatch> unionSelect = p.At(1);
   EXPECT_EQ(Put(unionSelect.Get(), u"SelectSetType", {257}).hr, S_OK);
   EXPECT_EQ(Get(unionSelect.Get(), u"SelectSetType").i, 1);
@@ -188,6 +193,20 @@ TEST(StatementList, TypeDispatchAndIndexes) {
   EXPECT_EQ(Put(unionSelect.Get(), u"LeftStmt", {right.Get()}).hr, S_OK);
   EXPECT_EQ(Put(plain.Get(), u"LeftStmt", {right.Get()}).hr, E_INVALIDARG);
   EXPECT_EQ(Put(plain.Get(), u"LeftStmt", {plain.Get()}).hr, E_INVALIDARG);
+}
+
+// A parenthesis count a client put stays through an analysis of the same
+// tree; a syntax check reads it from the tree again.
+TEST(StatementWrappers, PutParenthesisCountStaysThroughTheAnalysis) {
+  Parsed p(u"(select a from t)");
+  ComPtr<IDispatch> s = p.At(0);
+  EXPECT_EQ(Get(s.Get(), u"WithParenthesis").i, 1);
+  EXPECT_EQ(Put(s.Get(), u"WithParenthesis", {2}).hr, S_OK);
+  EXPECT_EQ(Method(s.Get(), u"DoParseStatement").i, 0);
+  EXPECT_EQ(Get(s.Get(), u"WithParenthesis").i, 2);
+  EXPECT_EQ(Method(s.Get(), u"CheckSyntax").i, 0);
+  EXPECT_EQ(Method(s.Get(), u"DoParseStatement").i, 0);
+  EXPECT_EQ(Get(s.Get(), u"WithParenthesis").i, 1);
 }
 
 // Who frees a statement after Add, Insert, Extract, Remove and Clear: each is

@@ -324,4 +324,33 @@ TEST_F(LayoutTest, PrintersMadeAfterTheParseUseTheOptionsOfTheParse) {
     }
 }
 
+// CREATE TABLE lays its columns out as one list, so the list's comma option
+// serves them as it serves INSERT lists; the table constraints stand under
+// the columns also when the columns follow "(" on its line.
+TEST_F(LayoutTest, CreateTableColumnsAreOneList) {
+  const char16_t* sql = u"CREATE TABLE t (a INT, bb VARCHAR(10), CONSTRAINT pk PRIMARY KEY (a))";
+  RunCases({
+      {"defaults", sql, nullptr,
+       "CREATE TABLE t\n  (\n     a  INT,\n     bb VARCHAR(10),\n     CONSTRAINT pk PRIMARY KEY (a)\n  )"},
+      {"comma before", sql, [] { GlobalFmtOpt->DefaultCommaOption = lfBeforeComma; },
+       "CREATE TABLE t\n  (\n     a   INT\n     ,bb VARCHAR(10),\n     CONSTRAINT pk PRIMARY KEY (a)\n  )"},
+      {"items after (", sql, [] { GlobalFmtOpt->Createtable_ListitemInNewLine = false; },
+       "CREATE TABLE t\n  (a  INT,\n   bb VARCHAR(10),\n   CONSTRAINT pk PRIMARY KEY (a)\n  )"},
+  });
+}
+
+// A procedure's parameters: a comment above a later parameter gets an empty
+// line before it; a comment before the first parameter puts the parameters on
+// lines of their own.
+TEST_F(LayoutTest, ProcedureParameterComments) {
+  RunCases({
+      {"comment above a later parameter",
+       u"CREATE PROCEDURE p @a INT,\r\n-- the name\r\n@name VARCHAR(10) AS SELECT 1", nullptr,
+       "CREATE PROCEDURE P @a    INT,\n\n                   -- the name\n                   @name VARCHAR(10)\nAS\n    SELECT 1"},
+      {"comment before the first parameter",
+       u"CREATE PROCEDURE p -- the id\r\n@id INT, @b INT AS SELECT 1", nullptr,
+       "CREATE PROCEDURE P -- the id\n  @id INT,\n  @b  INT\nAS\n    SELECT 1"},
+  });
+}
+
 }  // namespace layouttest

@@ -6,6 +6,9 @@
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
+#include <vector>
+#include <set>
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -454,6 +457,74 @@ TEST_F(PrettyPrintTest, NoFormatRegionsKeepTheirSourceLayout) {
   EXPECT_TRUE(list->GetSourceTokens(b)->CommentMarks[0]);
 }
 
+// A no-format region's lines keep the blanks they start with: the region
+// moves to the indent of the line before it, its lines keep their shape.
+TEST_F(PrettyPrintTest, NoFormatRegionLinesKeepTheirLeadingBlanks) {
+  const struct {
+    const char16_t* Sql;
+    const char* Formatted;
+  } cases[] = {
+      {u"select 1\r\n--begin_no_format\r\nselect   a,\r\n    b    from t\r\n      where c = 1\r\n"
+       u"--end_no_format\r\nselect 2",
+       "select 1\r\n\r\n--begin_no_format\r\nselect   a,\r\n    b    from t\r\n      where c = 1\r\n"
+       "--end_no_format\r\n\r\nselect 2\r\n"},
+      // A region written indented keeps its lines' indents beyond the start's.
+      {u"select 1\r\n  --begin_no_format\r\n  select a,\r\n     b from t\r\n  --end_no_format",
+       "select 1\r\n\r\n--begin_no_format\r\nselect a,\r\n   b from t\r\n--end_no_format\r\n\r\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(U8(c.Sql));
+    for (int pass = 0; pass < 2; ++pass) {
+      TCustomTessaro d(DbVMssql);
+      d.SetSqlText(pass == 0 ? WideString(c.Sql) : Utf8ToWide(c.Formatted));
+      EXPECT_EQ(d.PrettyPrint(), 0) << U8(d.ErrorMessages());
+      EXPECT_EQ(U8(d.FormattedSqlText().GetText()), c.Formatted) << "pass " << pass;
+    }
+  }
+}
+
+// Formatting the formatted text again with the same options gives the same
+// text, for every corpus script but those listed.
+TEST_F(PrettyPrintTest, CorpusScriptsFormatTheSameOnASecondPass) {
+  const std::filesystem::path dir = std::filesystem::path(TESSARO_SHARED_DIR) / "corpus" / "mssql";
+  if (!std::filesystem::is_directory(dir)) GTEST_SKIP() << "no corpus at " << dir;
+  // Scripts a layout rule of the formatter moves on each pass:
+  // - a keyword padded to its clause width gets the padding on top of the one
+  //   blank an input blank after it gives: VALUES(1) prints as
+  //   "VALUES     (1)", which prints as "VALUES      (1)" the next time;
+  // - a statement that ends in a line comment gets the empty line that
+  //   separates statements after it, and the empty-line pass (with empty lines
+  //   removed) gives a comment that an empty line follows exactly one line
+  //   break: the empty line is added and removed on alternate passes.
+  const std::set<std::string> ruleMoves = {"Column_Elem.sql", "built_in_functions_cursor.sql", "transactions.sql",
+                                           "cursors.sql", "hierarchyid.sql", "predicates.sql"};
+  // Still open: semicolons on lines of their own after a procedure call
+  // without EXECUTE are joined on the first pass and split on the second.
+  const std::set<std::string> open = {"gogo.sql"};
+  std::vector<std::string> paths;
+  for (const auto& entry : std::filesystem::directory_iterator(dir))
+    if (entry.path().extension() == ".sql") paths.push_back(entry.path().string());
+  std::sort(paths.begin(), paths.end());
+  std::string differing;
+  for (const std::string& path : paths) {
+    TCustomTessaro first(DbVMssql);
+    first.Sqlfilename = Utf8ToWide(path);
+    first.PrettyPrint();
+    const WideString once = first.FormattedSqlText().GetText();
+    TCustomTessaro second(DbVMssql);
+    second.SetSqlText(once);
+    second.PrettyPrint();
+    const std::string name = std::filesystem::path(path).filename().string();
+    const bool same = second.FormattedSqlText().GetText() == once;
+    if (ruleMoves.count(name) != 0)
+      EXPECT_FALSE(same) << name << " now formats the same twice: take it off the list";
+    else if (!same && open.count(name) == 0)
+      differing += " " + name;
+  }
+  EXPECT_EQ(differing, "");
+  EXPECT_GT(paths.size(), 0u);
+}
+
 // Every corpus script pretty-prints without a failed format check.
 TEST_F(PrettyPrintTest, CorpusScriptsKeepTheirTokens) {
   const std::filesystem::path dir = std::filesystem::path(TESSARO_SHARED_DIR) / "corpus" / "mssql";
@@ -565,6 +636,47 @@ TEST_F(PrettyPrintTest, RunsOfSetOrDeclareInABodyKeepSingleLineBreaks) {
     const TWideStringList& lines = d.FormattedSqlText();
     for (int i = 0; i < lines.Count(); ++i) out += U8(lines[i]) + "|";
     EXPECT_EQ(out, row.Expected) << row.Single;
+  }
+}
+
+}  // namespace prettyprinttest
+
+namespace prettyprinttest {
+
+// A script of comments only has no statement to format: its comments come
+// back as written instead of an empty text with no error.
+TEST_F(PrettyPrintTest, ACommentOnlyScriptKeepsItsComments) {
+  const struct {
+    const char16_t* Sql;
+    const char* Text;
+  } cases[] = {
+      {u"-- x", "-- x\r\n"},
+      // The continuation lines lose the blanks of the comment's own indent.
+      {u"\r\n  /* a\r\n     b */\r\n-- c\r\n\r\n", "/* a\r\n   b */\r\n-- c\r\n"},
+      {u"   \r\n", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Text);
+    TCustomTessaro d(DbVMssql);
+    d.SetSqlText(c.Sql);
+    EXPECT_EQ(d.PrettyPrint(), 0) << U8(d.ErrorMessages());
+    EXPECT_EQ(U8(d.FormattedSqlText().GetText()), c.Text);
+  }
+}
+
+// A script with a syntax error prints in its source layout: a block comment's
+// later lines keep their blanks, pass after pass.
+TEST_F(PrettyPrintTest, SourceLayoutKeepsABlockCommentAsWritten) {
+  const WideString comment = u"/* first\r\n   second\r\n   third */";
+  WideString text = u"select 1 from t;\r\n" + comment + u"\r\nthrow;\r\n";
+  for (int pass = 0; pass < 3; ++pass) {
+    SCOPED_TRACE(pass);
+    TCustomTessaro d(DbVMssql);
+    d.SetSqlText(text);
+    EXPECT_GT(d.PrettyPrint(), 0);
+    const WideString out = d.FormattedSqlText().GetText();
+    EXPECT_NE(out.find(u"\r\n" + comment + u"\r\n"), WideString::npos) << U8(out);
+    text = out;
   }
 }
 

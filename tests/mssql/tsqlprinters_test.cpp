@@ -70,8 +70,8 @@ TEST(TsqlPrinters, ExactTexts) {
       {"SET @c = CURSOR LOCAL FAST_FORWARD FOR SELECT a FROM t",
        "SET @c = CURSOR LOCAL FAST_FORWARD FOR SELECT a\r\n"
        "                                       FROM   t\r\n"},
-      {"EXEC @rc = dbo.p @a = 1, @b OUTPUT", "EXEC @rc = dbo.p\r\n  @a = 1 ,\r\n  @b OUTPUT\r\n"},
-      {"EXEC p @x OUTPUT WITH RECOMPILE", "EXEC p\r\n  @x OUTPUT WITH RECOMPILE\r\n"},
+      {"EXEC @rc = dbo.p @a = 1, @b OUTPUT", "EXEC @rc = dbo.P\r\n  @a = 1 ,\r\n  @b OUTPUT\r\n"},
+      {"EXEC p @x OUTPUT WITH RECOMPILE", "EXEC P\r\n  @x OUTPUT WITH RECOMPILE\r\n"},
       {"EXEC('a' + @b) AT srv", "EXEC( 'a' + @b) AT srv\r\n"},
       {"CREATE TRIGGER t ON tab AFTER INSERT, DELETE AS SELECT 1",
        "CREATE TRIGGER t\r\nON tab\r\nAFTER INSERT,DELETE\r\nAS\r\n  SELECT 1\r\n"},

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +17,8 @@
 #include "statements/dbcmds.h"
 #include "dialects/mssql/mssqltsqlnodes.h"
 #include "dialects/mssql/mssqltsqlstmts.h"
+#include "core/nametables.h"
+#include "nodes/nameparts.h"
 #include "nodes/u_parsenodes.h"
 #include "statements/sqlstatement.h"
 #include "tsqltestutil.h"
@@ -121,6 +124,42 @@ TEST(TsqlStatements, OnlyAProcedureCallIsAnImplicitExecute) {
       ASSERT_NE(e, nullptr);
       EXPECT_EQ(e->ExecKind, 3);
     }
+  }
+}
+
+// One error, one record: a statement the recovery reported is not recorded a
+// second time as "not a statement"; one the recovery passed over silently is.
+TEST(TsqlStatements, OneSyntaxErrorIsOneRecord) {
+  const struct {
+    const char* Sql;
+    const char* Messages;  // the records, one a line
+  } cases[] = {
+      {"select * from t where", "end of input(-1,-1) expected token:"},
+      {"select a from", "end of input(-1,-1) expected token:"},
+      {"FOO BAR = 1", "FOO(1,1) expected token:not a statement"},
+      {"select 1\r\nGO\r\nselect a from\r\nGO\r\nFOO BAR = 1",
+       "end of input(-1,-1) expected token:\nFOO(5,1) expected token:not a statement"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Sql);
+    TCustomTessaro d(0);
+    d.SetSqlText(Utf8ToWide(c.Sql));
+    d.Parse();
+    // Each record's line up to the expected tokens, which the grammar lists.
+    std::string records;
+    std::string all = Utf8(d.ErrorMessages());
+    for (size_t at = 0; at < all.size();) {
+      size_t end = all.find_first_of("\r\n", at);
+      if (end == std::string::npos) end = all.size();
+      std::string line = all.substr(at, end - at);
+      const size_t head = line.find("expected token:");
+      if (head != std::string::npos && line.substr(head) != "expected token:not a statement")
+        line = line.substr(0, head + 15);
+      if (!line.empty()) records += (records.empty() ? "" : "\n") + line;
+      at = end + 1;
+    }
+    EXPECT_EQ(records, c.Messages);
+    EXPECT_EQ(d.ErrorCount(), static_cast<int32_t>(std::count(records.begin(), records.end(), '\n') + 1));
   }
 }
 
@@ -233,6 +272,105 @@ TEST(TsqlExecute, TheExecutedStringPrintsAsWritten) {
     ASSERT_EQ(d.PrettyPrint(), 0);
     const std::string script = Utf8(d.FormattedSqlText().GetText());
     EXPECT_NE(script.find(c.Literal), std::string::npos) << script;
+  }
+}
+
+// The called procedure is a routine name however the call is written: its
+// name token is typed as one, registered with the statement's routines and
+// takes the routine case option as in CREATE PROCEDURE; a call without
+// EXECUTE builds its dotted name from the statement's tokens.
+TEST(TsqlExecute, TheCalledProcedureIsARoutineName) {
+  const struct {
+    const char* Sql;
+    const char* Name;  // the whole name
+    const char* Routine;  // its name token
+    int Kind;
+  } cases[] = {
+      {"EXEC dbo.myproc 1, 2", "dbo.myproc", "myproc", 0},
+      {"EXECUTE @rc = myproc @a = 1", "myproc", "myproc", 0},
+      {"dbo.p 1, 2", "dbo.p", "p", 3},
+      {"[db].[dbo].[p] @a = 1", "[db].[dbo].[p]", "[p]", 3},
+      {"sp_who", "sp_who", "sp_who", 3},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Sql);
+    auto r = Check(c.Sql);
+    TMssqlExecute* e = ParsedExecute(*r);
+    ASSERT_NE(e, nullptr);
+    ASSERT_TRUE(e->IsParsed);
+    EXPECT_EQ(e->ExecKind, c.Kind);
+    auto* name = dynamic_cast<TLz_Attr*>(e->ProcedureName);
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(Utf8(name->GetAsText()), c.Name);
+    TSourceToken* routine = name->GetNameToken();
+    ASSERT_NE(routine, nullptr);
+    EXPECT_EQ(Tok(routine), c.Routine);
+    EXPECT_EQ(routine->DBObjType, dotFunction);
+    TSourceTokenList* functions = e->FunctionTokens.IfMade();
+    ASSERT_NE(functions, nullptr);
+    EXPECT_NE(std::find(functions->Items.begin(), functions->Items.end(), routine), functions->Items.end());
+    // Parsed again, the statement builds the same name once more.
+    ASSERT_EQ(e->Parse(), 0);
+    ASSERT_NE(e->ProcedureName, nullptr);
+    EXPECT_EQ(Utf8(e->ProcedureName->GetAsText()), c.Name);
+  }
+  // The routine case option serves the called name as it serves the created one.
+  tsqltest::TRestoredOnExit<ICaseOption> restore(GlobalFmtOpt->case_funcname);
+  GlobalFmtOpt->case_funcname = coUppercase;
+  TCustomTessaro d(0);
+  d.SetSqlText(u"CREATE PROCEDURE dbo.myproc AS SELECT 1\r\nGO\r\nEXEC dbo.myproc 1, 2");
+  ASSERT_EQ(d.PrettyPrint(), 0);
+  const std::string text = Utf8(d.FormattedSqlText().GetText());
+  EXPECT_NE(text.find("PROCEDURE dbo.MYPROC"), std::string::npos) << text;
+  EXPECT_NE(text.find("EXEC dbo.MYPROC"), std::string::npos) << text;
+}
+
+// A single string argument is an executed batch whether it is named or not.
+TEST(TsqlExecute, ASingleNamedStringArgumentIsParsed) {
+  auto r = Check("exec sp_executesql @stmt = N'SELECT a FROM t4'");
+  TMssqlExecute* e = ParsedExecute(*r);
+  ASSERT_NE(e, nullptr);
+  TSourceTokenList* tables = e->TableTokens.IfMade();
+  ASSERT_NE(tables, nullptr);
+  ASSERT_EQ(tables->GetCount(), 1);
+  EXPECT_EQ(Tok(tables->GetSourceTokens(0)), "t4");
+  EXPECT_EQ(tables->GetSourceTokens(0)->YPosition, 44);
+}
+
+// The executed string's tokens are placed in the script in one pass over the
+// literal: one parse of a 120 KB string takes a small multiple of eight parses
+// of a 15 KB one, not eight times as long (each token used to walk the
+// literal from its start).
+TEST(TsqlExecute, TheNestedParseGrowsLinearlyWithTheString) {
+  auto script = [](const char* Head, const char* Tail, size_t Bytes) {
+    std::string sql = std::string(Head) + "'select a0";
+    for (int i = 1; sql.size() < Bytes; ++i) sql += " + a" + std::to_string(i);
+    return sql + " from t'" + Tail;
+  };
+  const struct {
+    const char* Head;
+    const char* Tail;
+  } forms[] = {{"EXECUTE(", ")"}, {"exec sp_executesql N", ""}};
+  for (const auto& form : forms) {
+    SCOPED_TRACE(form.Head);
+    const std::string small = script(form.Head, form.Tail, 15000);
+    const std::string large = script(form.Head, form.Tail, 120000);
+    auto seconds = [](const std::string& Sql, int Times) {
+      const auto start = std::chrono::steady_clock::now();
+      for (int i = 0; i < Times; ++i) {
+        auto r = Check(Sql);
+        TMssqlExecute* e = ParsedExecute(*r);
+        EXPECT_TRUE(e != nullptr && e->TableTokens.IfMade() != nullptr && e->TableTokens->GetCount() == 1);
+      }
+      return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    // The best of two rounds of each: a pause of the machine is not growth.
+    double eightSmall = 1e9, oneLarge = 1e9;
+    for (int round = 0; round < 2; ++round) {
+      eightSmall = std::min(eightSmall, seconds(small, 8));
+      oneLarge = std::min(oneLarge, seconds(large, 1));
+    }
+    EXPECT_LT(oneLarge / eightSmall, 5.0) << eightSmall << " s for 8 x 15 KB, " << oneLarge << " s for 120 KB";
   }
 }
 

@@ -128,6 +128,10 @@ TEST(TsqlWalks, TriggerBodyStatementsAreStatementsOfTheirOwn) {
     ASSERT_NE(t, nullptr);
     std::string classes, tables;
     const WideString desc = t->GetSqlDesc();
+    // The plain texts are read before printing: printing cases the tokens.
+    std::vector<WideString> plain;
+    for (int i = 0; i < t->BodyStatements->Count(); ++i)
+      plain.push_back(t->BodyStatements->GetStatements(i)->GetAsText());
     const WideString pretty = t->GetAsPrettyText();
     for (int i = 0; i < t->BodyStatements->Count(); ++i) {
       TCustomSqlStatement* s = t->BodyStatements->GetStatements(i);
@@ -137,7 +141,7 @@ TEST(TsqlWalks, TriggerBodyStatementsAreStatementsOfTheirOwn) {
       for (int k = 0; k < s->TableTokens->GetCount(); ++k)
         tables += (tables.empty() ? "" : " ") + Utf8(s->TableTokens->GetSourceTokens(k)->SourceCode);
       // Each statement's own text begins a line of the trigger's texts.
-      EXPECT_NE(desc.find(u"\r\n  " + FirstLine(s->GetAsText())), WideString::npos) << i;
+      EXPECT_NE(desc.find(u"\r\n  " + FirstLine(plain[static_cast<size_t>(i)])), WideString::npos) << i;
       EXPECT_NE(pretty.find(u"\r\n  " + FirstLine(s->GetAsPrettyText())), WideString::npos) << i;
     }
     EXPECT_EQ(classes, c.Classes);
@@ -175,8 +179,8 @@ TEST(TsqlWalks, TheArgumentsOfACallAreIndented) {
     bool Option;
     std::string Text;
   } cases[] = {
-      {true, "EXEC dbo.p\r\n" + indent + "@a = 1,\r\n" + indent + "@b = 2,\r\n" + indent + "@c OUTPUT\r\n"},
-      {false, "EXEC dbo.p @a = 1,@b = 2,@c OUTPUT\r\n"},
+      {true, "EXEC dbo.P\r\n" + indent + "@a = 1,\r\n" + indent + "@b = 2,\r\n" + indent + "@c OUTPUT\r\n"},
+      {false, "EXEC dbo.P @a = 1,@b = 2,@c OUTPUT\r\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Option);

@@ -73,7 +73,7 @@ TEST(InsertStatement, ValueFormsModelAndText) {
       {u"INSERT INTO t () VALUES (1)", 1, true, 0, 1, u"insert into t() values (1)"},
       {u"INSERT INTO t DEFAULT VALUES", 3, true, 0, 0, u"insert into t default values"},
       {u"INSERT INTO t (a) SELECT b FROM s", 2, true, 1, 0, u"insert into t(a) Select b\r\nFrom s"},
-      {u"INSERT INTO t EXECUTE p 1", 4, true, 0, 0, u"insert into t EXECUTE p\r\n  1"},
+      {u"INSERT INTO t EXECUTE p 1", 4, true, 0, 0, u"insert into t EXECUTE P\r\n  1"},
   };
   for (const InsertCase& c : cases) {
     SCOPED_TRACE(U8(c.Sql));

@@ -268,7 +268,9 @@ TEST_F(SelectModel, ClauseOverridesAndResetModel) {
   s->WithParenthesis = 2;
   s->ResetModel();
   EXPECT_EQ(s->SelectSetType, 0);
-  EXPECT_EQ(s->WithParenthesis, 0);
+  // A put parenthesis count outlives the model reset (the analysis of the same
+  // tree keeps it); only a syntax check reads it anew.
+  EXPECT_EQ(s->WithParenthesis, 2);
   EXPECT_EQ(s->JoinTables->Count(), 0);
 }
 

@@ -1,11 +1,13 @@
 // The statement base, its error table and the simple statements.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "core/lifewatch.h"
+#include "core/tessaro.h"
 #include "platform/errors.h"
 #include "dialects/oracle/oraclecall.h"
 #include "stmttestutil.h"
@@ -230,6 +232,45 @@ TEST(StatementParse, SkipCheckRunsTheAnalysisOnly) {
   EXPECT_EQ(child.Statement, &parent);
   ASSERT_EQ(parent.Nodes->GetCount(), 1);
   EXPECT_EQ(parent.Nodes->GetItems(0), &child);
+}
+
+// A statement parsed again and again holds one model: the clause objects
+// (tables, fields, joins, ...) of an earlier analysis are freed when the next
+// one starts, whether the text is checked again, only analysed again or
+// replaced by the same text.
+TEST(StatementParse, ParsedAgainItHoldsOneModel) {
+  const struct {
+    uint8_t Vendor;
+    const char16_t* Sql;
+  } cases[] = {
+      {DbVMssql, u"select x.a, b from s.t x join u on u.k = x.k where x.c = 1 order by 1"},
+      {DbVMssql, u"insert into t (a, b) values (1, 2)"},
+      {DbVMssql, u"update t set a = 1 from t join u on u.k = t.k where b = 2"},
+      {DbVMssql, u"delete from t where a in (select b from u)"},
+      {DbVMssql, u"with c as (select a from t) select a from c group by a"},
+      {DbVMysql, u"select a from t limit 1"},
+      {DbVDB2, u"create index i on t (a, b)"},
+  };
+  const std::vector<uint8_t> grammars = grammartest::DialectsWithGrammar();
+  for (const auto& c : cases) {
+    if (std::find(grammars.begin(), grammars.end(), c.Vendor) == grammars.end()) continue;
+    SCOPED_TRACE(WideToUtf8(c.Sql));
+    TCustomTessaro d(c.Vendor);
+    d.SetSqlText(c.Sql);
+    ASSERT_EQ(d.Parse(), 0) << WideToUtf8(d.ErrorMessages());
+    ASSERT_GE(d.SqlStatements()->Count(), 1);
+    TCustomSqlStatement* s = d.SqlStatements()->GetStatements(0);
+    ASSERT_TRUE(s->IsParsed);
+    const int children = s->ComponentCount();
+    const WideString text = s->GetSqlDesc();
+    for (int run = 0; run < 3; ++run) {
+      ASSERT_EQ(s->Parse(), 0);
+      EXPECT_EQ(s->ComponentCount(), children) << "checked again, run " << run;
+      ASSERT_EQ(s->ParseStatement(nullptr, true), 0);
+      EXPECT_EQ(s->ComponentCount(), children) << "analysed again, run " << run;
+    }
+    EXPECT_EQ(s->GetSqlDesc(), text);
+  }
 }
 
 // ---------------------------------------------------------------------------
