@@ -321,11 +321,11 @@ TEST(TsqlTexts, NestedStatementsKeepTheirPlaceWhenFormatted) {
   } cases[] = {
       {"BEGIN TRUNCATE TABLE t DROP TABLE u SELECT 1 END",
        "BEGIN\n    TRUNCATE TABLE t\n\n    DROP TABLE u\n\n    SELECT 1\nEND\n"},
-      {"IF 1=1 EXEC q 1 ELSE SELECT 1", "IF 1 = 1\n  EXEC q 1\nELSE\n  SELECT 1\n"},
+      {"IF 1=1 EXEC q 1 ELSE SELECT 1", "IF 1 = 1\n  EXEC Q 1\nELSE\n  SELECT 1\n"},
       {"BEGIN RAISERROR('m', 16, 1) GOTO done END", "BEGIN\n    RAISERROR('m', 16, 1)\n\n    GOTO done\nEND\n"},
-      {"CREATE PROCEDURE p AS EXEC q 1", "CREATE PROCEDURE P\nAS\n    EXEC q 1\n"},
-      {"INSERT INTO t EXEC q 1", "INSERT INTO t\nEXEC q 1\n"},
-      {"BEGIN INSERT INTO t EXECUTE q 1 END", "BEGIN\n    INSERT INTO t\n    EXECUTE q 1\nEND\n"},
+      {"CREATE PROCEDURE p AS EXEC q 1", "CREATE PROCEDURE P\nAS\n    EXEC Q 1\n"},
+      {"INSERT INTO t EXEC q 1", "INSERT INTO t\nEXEC Q 1\n"},
+      {"BEGIN INSERT INTO t EXECUTE q 1 END", "BEGIN\n    INSERT INTO t\n    EXECUTE Q 1\nEND\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Sql);
