@@ -50,7 +50,7 @@ struct TSpareBuffers {
     return b;
   }
   void Give(Buffer& b) {
-    if (b.capacity() > kLargest) return;
+    if (b.capacity() == 0 || b.capacity() > kLargest) return;
     std::lock_guard<std::mutex> lock(Lock);
     if (Free.size() < kKept) Free.push_back(std::move(b));
   }
@@ -156,7 +156,22 @@ void TLzCustomLexer::UseKeptInput(WideStringView Text) {
   LineEnd = 0;
 }
 
+void TLzCustomLexer::ReleaseBuffers() {
+  lzlexlib::TSpareTexts::Of().Give(PushBack);
+  lzlexlib::TSpareTexts::Of().Give(MatchText);
+  lzlexlib::TSpareStacks::Of().Give(MatchStack);
+  PushBack = WideString();
+  MatchText = WideString();
+  MatchStack = std::vector<int32_t>();
+}
+
 void TLzCustomLexer::Reset() {
+  if (MatchText.capacity() < lzlexlib::kBufferCapacity) {
+    // Released since the last scan: buffers again, spare ones first.
+    PushBack = lzlexlib::TSpareTexts::Of().Take(lzlexlib::kBufferCapacity);
+    MatchText = lzlexlib::TSpareTexts::Of().Take(lzlexlib::kBufferCapacity);
+    MatchStack = lzlexlib::TSpareStacks::Of().Take(lzlexlib::kMatchStackCapacity);
+  }
   PushBack.clear();
   StartCondition = 0;
   AtLineStart = true;

@@ -256,6 +256,10 @@ class TLzCustomLexer {
   // Push-back empty, start condition 0, at line start, counters back to the
   // start of a text. The read position in the input does not move.
   void Reset();
+  // Gives the match text, push-back and match stack buffers back for other
+  // scanners to use (a scanner kept for later runs holds no buffers between
+  // them); the next Reset takes buffers again.
+  void ReleaseBuffers();
 
   virtual void RegisterKeywords();
   void AddKeyword(WideStringView Word, int16_t Code, uint8_t Class);

@@ -389,6 +389,10 @@ TSourceToken* TCustomTessaro::PrevSignificantToken(int32_t Index) const {
   return nullptr;
 }
 
+void TCustomTessaro::ReleaseScannerBuffers() {
+  if (FLexer) FLexer->ReleaseBuffers();
+}
+
 int32_t TCustomTessaro::ScanNextToken(TSourceToken* Token) {
   for (;;) {
     TSourceToken::InitSourceToken(Token, WideString(), 1, 0, 0, -1, -1);

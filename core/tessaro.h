@@ -143,6 +143,10 @@ class TCustomTessaro : public TLzComponent {
   virtual int32_t PrettyPrintAs(int32_t Format);
   int32_t PrepareInput();
   void Tokenize();
+  // Gives the scanner's buffers back between runs (a driver kept alive for
+  // its statements, such as the nested parse of an executed string, then
+  // holds none); the next run takes buffers again.
+  void ReleaseScannerBuffers();
   int32_t ScanNextToken(TSourceToken* Token);
   // The lexing pass that applies no rule: every token as the scanner made it.
   void TokenizeGeneric() {

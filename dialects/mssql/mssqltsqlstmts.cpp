@@ -866,6 +866,9 @@ void TMssqlExecute::ParseNested(TSourceToken* Literal) {
   TCustomTessaro* driver = GetPrivateParser();
   driver->SetSqlText(sql);
   driver->Parse();
+  // The driver lives as long as this statement, for the nested statements:
+  // its scanner's buffers go back at once.
+  driver->ReleaseScannerBuffers();
   if (driver->ErrorCount() != 0) return;
   CopyNestedTokens(*driver);
   // The copies stand where their text stands in the literal of this script.

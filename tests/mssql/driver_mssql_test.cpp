@@ -76,6 +76,30 @@ TEST(DriverMssql, ADriverScansTextIntoItsTokenList) {
   EXPECT_EQ(d->GetLexer()->ClassName(), u"TLzLexerMssql");
 }
 
+// A driver that gave its scanner's buffers back between runs scans the next
+// text as a fresh driver does, a token longer than the starting buffers too.
+TEST(DriverMssql, ScannerBuffersGivenBackBetweenRuns) {
+  const WideString longString = u"'" + WideString(70000, u'x') + u"'";
+  const WideString texts[] = {u"select a from t -- c\r\nGO", u"select " + longString + u" as s, 'it''s'",
+                              u"exec ('select 1')"};
+  TCustomTessaro reused(DbVMssql);
+  for (const WideString& text : texts) {
+    reused.ReleaseScannerBuffers();
+    reused.SetSqlText(text);
+    reused.PrepareInput();
+    reused.Tokenize();
+    auto fresh = Scanned(DbVMssql, text);
+    const std::vector<Tok> want = Tokens(*fresh), got = Tokens(reused);
+    ASSERT_EQ(got.size(), want.size()) << WideToUtf8(text.substr(0, 40));
+    for (size_t i = 0; i < got.size(); ++i) {
+      EXPECT_EQ(got[i].Text, want[i].Text);
+      EXPECT_EQ(got[i].Code, want[i].Code);
+      EXPECT_EQ(got[i].Line, want[i].Line);
+      EXPECT_EQ(got[i].Column, want[i].Column);
+    }
+  }
+}
+
 TEST(DriverMssql, ConstraintKeywordsBeforeTheirParenthesis) {
   struct Case {
     const char16_t* text;
