@@ -19,6 +19,11 @@ std::vector<void*>& Kept() {
   static auto* kept = new std::vector<void*>;
   return *kept;
 }
+// Chunks kept beyond the bound, their pages lent back to the system.
+std::vector<void*>& Lent() {
+  static auto* lent = new std::vector<void*>;
+  return *lent;
+}
 
 void* MapAligned() {
   // Twice the size, then the unaligned ends cut off.
@@ -42,10 +47,10 @@ void* Take() {
   gInUse.fetch_add(kChunkBytes, std::memory_order_relaxed);
   {
     std::lock_guard<std::mutex> lock(gLock);
-    auto& kept = Kept();
-    if (!kept.empty()) {
-      void* chunk = kept.back();
-      kept.pop_back();
+    for (auto* list : {&Kept(), &Lent()}) {
+      if (list->empty()) continue;
+      void* chunk = list->back();
+      list->pop_back();
       return chunk;
     }
   }
@@ -63,13 +68,20 @@ void Give(void* Chunk) noexcept {
   {
     std::lock_guard<std::mutex> lock(gLock);
     auto& kept = Kept();
-    if (kept.size() * kChunkBytes < kKeptLimit) {
-      try {
+    const bool asItIs = kept.size() * kChunkBytes < kKeptLimit;
+    try {
+      if (asItIs) {
         kept.push_back(Chunk);
         return;
-      } catch (...) {
-        // No room to keep it: it goes back to the system.
       }
+#if defined(MADV_FREE)
+      if (madvise(Chunk, kChunkBytes, MADV_FREE) == 0) {
+        Lent().push_back(Chunk);
+        return;
+      }
+#endif
+    } catch (...) {
+      // No room to keep it: it goes back to the system.
     }
   }
   munmap(Chunk, kChunkBytes);

@@ -1,8 +1,10 @@
 // Large chunks of memory for the pools that parse nodes, statements, printers
 // and tokens come from. A chunk is 2 MB, aligned to 2 MB and advised for huge
 // pages: a parse touches hundreds of megabytes, and a page fault costs the same
-// for 4 KB as for 2 MB. Chunks given back are kept, up to a bound, for the next
-// run (which then writes into memory already touched) and unmapped beyond it.
+// for 4 KB as for 2 MB. Chunks given back are kept for the next run, which then
+// writes into memory already touched: up to a bound as they are, beyond it
+// with their pages lent back to the system (which takes them only when it
+// runs short of memory; a chunk it did not take costs nothing to use again).
 #pragma once
 
 #include <cstddef>
@@ -16,12 +18,12 @@ constexpr size_t kChunkBytes = size_t{2} << 20;
 void* Take();
 // Gives a chunk from Take back.
 void Give(void* Chunk) noexcept;
-// Bytes of chunks kept for later (tests).
+// Bytes of chunks kept for later as they are (tests).
 size_t KeptBytes();
 // Bytes of chunks taken and not given back (the benchmarks count them as
 // live memory, which the allocation functions they watch do not see).
 size_t InUseBytes();
-// Kept chunks beyond this many bytes go back to the system.
+// Kept chunks beyond this many bytes lend their pages back to the system.
 constexpr size_t kKeptLimit = size_t{64} << 20;
 
 // Asks for huge pages for the whole 2 MB pages of a buffer not written yet

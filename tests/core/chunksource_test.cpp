@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <thread>
@@ -31,6 +32,36 @@ TEST(ChunkSource, ChunksAreAlignedKeptAndCounted) {
   chunksource::Give(a);
   EXPECT_EQ(chunksource::InUseBytes(), inUse);
   EXPECT_LE(chunksource::KeptBytes(), chunksource::kKeptLimit);
+}
+
+// More chunks than are kept as they are: the rest lend their pages back and
+// are handed out again, writable, before any new chunk is made.
+TEST(ChunkSource, ChunksBeyondTheBoundAreLentBackAndReused) {
+  const size_t count = chunksource::kKeptLimit / chunksource::kChunkBytes + 4;
+  std::vector<void*> chunks;
+  for (size_t i = 0; i < count; ++i) {
+    chunks.push_back(chunksource::Take());
+    std::memset(chunks.back(), 1, chunksource::kChunkBytes);
+  }
+  for (void* chunk : chunks) chunksource::Give(chunk);
+  EXPECT_LE(chunksource::KeptBytes(), chunksource::kKeptLimit);
+  std::vector<void*> again;
+  for (size_t i = 0; i < count; ++i) {
+    again.push_back(chunksource::Take());
+    std::memset(again.back(), 2, chunksource::kChunkBytes);
+  }
+  // Kept and lent chunks come first, so these are the chunks given back
+  // (those and any others an earlier test left kept).
+  std::sort(chunks.begin(), chunks.end());
+  size_t reused = 0;
+  for (void* chunk : again) {
+    EXPECT_EQ(reinterpret_cast<uintptr_t>(chunk) % chunksource::kChunkBytes, 0u);
+    reused += std::binary_search(chunks.begin(), chunks.end(), chunk) ? 1 : 0;
+  }
+  const size_t inUse = chunksource::InUseBytes();
+  for (void* chunk : again) chunksource::Give(chunk);
+  EXPECT_EQ(chunksource::InUseBytes(), inUse - count * chunksource::kChunkBytes);
+  EXPECT_GE(reused + chunksource::kKeptLimit / chunksource::kChunkBytes, count);
 }
 
 // Scanners made and freed on several threads at once share the buffers of
