@@ -33,7 +33,8 @@ TPlsqlStatement::TPlsqlStatement(uint8_t Vendor, const TLzNodeClass& AClass) : i
 
 int32_t TPlsqlStatement::DoCheckSyntax() {
   using namespace plsqlstatement_cpp;
-  ResetAnalysis();
+  ResetForParse();
+  const TMarkAfterParse markAfterParse{*this};
   try {
     // Only a dialect with PL/SQL units has them to check. A unit without
     // tokens and without text has nothing to check; one with either is

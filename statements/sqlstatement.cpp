@@ -119,7 +119,7 @@ void TCustomSqlStatement::SetRawSqlText(const WideString& Text) {
   RawSqlText = Text;
   IsParsed = false;
   // The model of the last parse reads the tree and tokens freed below.
-  ResetAnalysis();
+  ResetForParse();
   SourceTokenList.Clear();
   FreeTokenizedTokens();
 }
@@ -308,6 +308,32 @@ void TCustomSqlStatement::ResetModel() {
   TableTokens.Clear();
 }
 
+namespace sqlstatement_cpp {
+
+// Frees the clause objects among the statement's children from index From on
+// (none for -1): children that are nodes, except the node list, statements
+// and values.
+void FreeChildrenFrom(TCustomSqlStatement& S, int32_t From) {
+  for (int i = S.ComponentCount() - 1; From >= 0 && i >= From; --i) {
+    if (i >= S.ComponentCount()) continue;  // freeing one freed a later one too
+    TLzComponent* c = (*S.Components)[static_cast<size_t>(i)];
+    auto* node = dynamic_cast<TLz_Node*>(c);
+    if (node == nullptr || node == S.Nodes || node->AsStatementLink() != nullptr ||
+        dynamic_cast<TLzValue*>(c) != nullptr)
+      continue;
+    delete c;
+  }
+}
+
+}  // namespace sqlstatement_cpp
+
+void TCustomSqlStatement::ResetForParse() {
+  ResetModel();
+  sqlstatement_cpp::FreeChildrenFrom(*this, ParseMark);
+  ParseMark = ComponentCount();
+  ModelMark = ParseMark;
+}
+
 void TCustomSqlStatement::ResetAnalysis() {
   ResetModel();
   // The clause objects (tables, fields, joins, ...) an analysis makes are
@@ -316,14 +342,7 @@ void TCustomSqlStatement::ResetAnalysis() {
   // The parser's node list, bind variables, nested statements, tokens and
   // printers made since then stay; so does all a statement has before its
   // first reset. (Objects a class frees in its own ResetModel are gone by now.)
-  for (int i = ComponentCount() - 1; ModelMark >= 0 && i >= ModelMark; --i) {
-    if (i >= ComponentCount()) continue;  // freeing one freed a later one too
-    TLzComponent* c = (*Components)[static_cast<size_t>(i)];
-    auto* node = dynamic_cast<TLz_Node*>(c);
-    if (node == nullptr || node == Nodes || node->AsStatementLink() != nullptr || dynamic_cast<TLzValue*>(c) != nullptr)
-      continue;
-    delete c;
-  }
+  sqlstatement_cpp::FreeChildrenFrom(*this, ModelMark);
   ModelMark = ComponentCount();
 }
 
@@ -345,7 +364,8 @@ int32_t TCustomSqlStatement::DoCheckSyntax() {
   int32_t result = -1;
   // A parsed statement has its printer (the split may have deferred it).
   CreatePP();
-  ResetAnalysis();
+  ResetForParse();
+  const TMarkAfterParse markAfterParse{*this};
   try {
     if (SourceTokenList.GetCount() == 0 && !IsBlankText(RawSqlText)) {
       TTessaro driver(DbVendor);

@@ -162,6 +162,10 @@ class TCustomSqlStatement : public TLz_Node, public TLzStatementLink, public TLz
   virtual void ResetModel();
   // ResetModel, then the clause objects of the last analysis freed.
   void ResetAnalysis();
+  // Before a parse: ResetModel, then what the last parse and the analyses
+  // after it made freed (the objects of the parse to come are kept from the
+  // analyses after it: see TMarkAfterParse).
+  void ResetForParse();
   // Builds the clause model from Root. The base attaches the statement to its
   // parent and resets the model.
   virtual int32_t DoParseStatement(TCustomSqlStatement* Parent);
@@ -359,8 +363,16 @@ class TCustomSqlStatement : public TLz_Node, public TLzStatementLink, public TLz
   // (tables, fields, joins) may point into a tree that is gone once it changes.
   uint32_t ModelGeneration = 0;
   // The number of children the statement had at the last reset of the model
-  // (-1 before the first).
+  // (-1 before the first), and before its last parse (-1 before the first).
   int32_t ModelMark = -1;
+  int32_t ParseMark = -1;
+  // Marks the end of a parse when it goes out of scope: what the parse made
+  // (expressions the node factory gives the statement) stays when the
+  // analyses after it reset their model.
+  struct TMarkAfterParse {
+    TCustomSqlStatement& Statement;
+    ~TMarkAfterParse() { Statement.ModelMark = Statement.ComponentCount(); }
+  };
   std::unique_ptr<TLzParserFactory> ParserFactory;
   bool IsProcessSubstitutionVar = false;
   THandlerSlot<TSubstitutionVarEvent> OnSubstitutionVar;
