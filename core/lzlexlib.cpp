@@ -116,18 +116,18 @@ inline bool UpperAscii(WideStringView word, WideChar* buffer, size_t capacity) {
 
 }  // namespace lzlexlib
 
-TLzCustomLexer::TLzCustomLexer()
-    : MatchStack(lzlexlib::TSpareStacks::Of().Take(lzlexlib::kMatchStackCapacity)),
-      MatchText(lzlexlib::TSpareTexts::Of().Take(lzlexlib::kBufferCapacity)),
-      PushBack(lzlexlib::TSpareTexts::Of().Take(lzlexlib::kBufferCapacity)) {
+TLzCustomLexer::TLzCustomLexer() {
+  TakeBuffers();
   // A dialect constructor calls its own RegisterKeywords (a constructor cannot
   // reach the override); the base only starts with an empty table.
 }
 
-TLzCustomLexer::~TLzCustomLexer() {
-  lzlexlib::TSpareTexts::Of().Give(PushBack);
-  lzlexlib::TSpareTexts::Of().Give(MatchText);
-  lzlexlib::TSpareStacks::Of().Give(MatchStack);
+TLzCustomLexer::~TLzCustomLexer() { ReleaseBuffers(); }
+
+void TLzCustomLexer::TakeBuffers() {
+  PushBack = lzlexlib::TSpareTexts::Of().Take(lzlexlib::kBufferCapacity);
+  MatchText = lzlexlib::TSpareTexts::Of().Take(lzlexlib::kBufferCapacity);
+  MatchStack = lzlexlib::TSpareStacks::Of().Take(lzlexlib::kMatchStackCapacity);
 }
 
 void TLzCustomLexer::SetInput(WideStringView Text) {
@@ -166,12 +166,8 @@ void TLzCustomLexer::ReleaseBuffers() {
 }
 
 void TLzCustomLexer::Reset() {
-  if (MatchText.capacity() < lzlexlib::kBufferCapacity) {
-    // Released since the last scan: buffers again, spare ones first.
-    PushBack = lzlexlib::TSpareTexts::Of().Take(lzlexlib::kBufferCapacity);
-    MatchText = lzlexlib::TSpareTexts::Of().Take(lzlexlib::kBufferCapacity);
-    MatchStack = lzlexlib::TSpareStacks::Of().Take(lzlexlib::kMatchStackCapacity);
-  }
+  // Released since the last scan: buffers again, spare ones first.
+  if (MatchText.capacity() < lzlexlib::kBufferCapacity) TakeBuffers();
   PushBack.clear();
   StartCondition = 0;
   AtLineStart = true;

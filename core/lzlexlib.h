@@ -689,6 +689,8 @@ class TLzCustomLexer {
   size_t LineEnd = 0;
 
  private:
+  // Takes the match text, push-back and match stack buffers (spare ones first).
+  void TakeBuffers();
   void CutMatch(size_t N);
   // After tokens matched in place: when the read position has left the line the
   // reader last started, starts the line that holds it (its start, end and
