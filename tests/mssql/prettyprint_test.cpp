@@ -681,3 +681,31 @@ TEST_F(PrettyPrintTest, SourceLayoutKeepsABlockCommentAsWritten) {
 }
 
 }  // namespace prettyprinttest
+
+namespace prettyprinttest {
+
+// Code, HTML and RTF output give a comment-only script's comments back too,
+// each in its own document form (code template, highlighting, RTF head and
+// tail), from the first comment to the last.
+TEST_F(PrettyPrintTest, ACommentOnlyScriptKeepsItsCommentsInEveryOutput) {
+  TCustomTessaro d(DbVMssql);
+  d.SetSqlText(u"\r\n  -- x \"q\"\r\n/* y */\r\n\r\n");
+  EXPECT_EQ(U8(d.ToCSharp(u"v")), "String v = \"\";\r\nv = v +\"-- x \\\"q\\\" \"+\"\\n\";\r\nv = v +\"/* y */\";\r\n");
+  EXPECT_EQ(U8(d.ToPascal(u"v")), "v := ''\r\n+'-- x \"q\" '\r\n+'/* y */';\r\n");
+  for (int format : {12, 14}) {
+    SCOPED_TRACE(format);
+    const std::string html = U8(d.ToHtml(format));
+    EXPECT_NE(html.find("&#45;&#45;&nbsp;x&nbsp;&quot;q&quot;<"), std::string::npos) << html;
+    EXPECT_NE(html.find(">/*&nbsp;y&nbsp;*/<"), std::string::npos) << html;
+  }
+  const std::string rtf = U8(d.ToRTF(21));
+  EXPECT_EQ(rtf.rfind("{\\rtf1", 0), 0u) << rtf;
+  EXPECT_NE(rtf.find(" -- x \"q\"\r\n\\line "), std::string::npos) << rtf;
+  EXPECT_EQ(rtf.substr(rtf.size() - 11), " /* y */}\r\n") << rtf;
+  // Without comments there is nothing to give back.
+  d.SetSqlText(u"  \r\n");
+  EXPECT_EQ(U8(d.ToCSharp(u"v")), "");
+  EXPECT_EQ(U8(d.ToRTF(21)), "");
+}
+
+}  // namespace prettyprinttest
