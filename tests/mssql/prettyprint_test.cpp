@@ -495,12 +495,16 @@ TEST_F(PrettyPrintTest, CorpusScriptsFormatTheSameOnASecondPass) {
   // - a statement that ends in a line comment gets the empty line that
   //   separates statements after it, and the empty-line pass (with empty lines
   //   removed) gives a comment that an empty line follows exactly one line
-  //   break: the empty line is added and removed on alternate passes.
+  //   break: the empty line is added and removed on alternate passes;
+  // - a semicolon after a semicolon is an empty statement kept as a line
+  //   comment, though the line goes on after it: the line breaks after the
+  //   statement before it go after the first of such a run (exec sp;;;;;;;;
+  //   prints as "exec sp; ;", an empty line and ";;;;;;"), a comment after a
+  //   line break starts a line and the comment after it is still after that
+  //   break (the run on its own line prints one a line), and the empty line
+  //   after the statement meets the empty-line pass as above.
   const std::set<std::string> ruleMoves = {"Column_Elem.sql", "built_in_functions_cursor.sql", "transactions.sql",
-                                           "cursors.sql", "hierarchyid.sql", "predicates.sql"};
-  // Still open: semicolons on lines of their own after a procedure call
-  // without EXECUTE are joined on the first pass and split on the second.
-  const std::set<std::string> open = {"gogo.sql"};
+                                           "cursors.sql", "hierarchyid.sql", "predicates.sql", "gogo.sql"};
   std::vector<std::string> paths;
   for (const auto& entry : std::filesystem::directory_iterator(dir))
     if (entry.path().extension() == ".sql") paths.push_back(entry.path().string());
@@ -518,7 +522,7 @@ TEST_F(PrettyPrintTest, CorpusScriptsFormatTheSameOnASecondPass) {
     const bool same = second.FormattedSqlText().GetText() == once;
     if (ruleMoves.count(name) != 0)
       EXPECT_FALSE(same) << name << " now formats the same twice: take it off the list";
-    else if (!same && open.count(name) == 0)
+    else if (!same)
       differing += " " + name;
   }
   EXPECT_EQ(differing, "");
