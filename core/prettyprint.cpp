@@ -367,14 +367,11 @@ void TCustomTessaro::AssembleOutput(int32_t Format) {
   const int n = StatementCount();
   WideString text;
   if (n == 0) {
-    // A script of comments only: they come back as written, so that they are
-    // not lost (a plain SQL output without them fails its format check).
-    if (Format != 0 || GlobalFmtOpt->remove_comment) return;
-    for (TSourceToken* t : FSourceTokenList.Items) {
-      if (t->TokenCode == 0) break;
-      if (t->IsComment() || !text.empty()) text += t->SourceCode;
-    }
-    text = TrimTrailingWhitespace(text);
+    // A script of comments only: they come back as written in every format,
+    // so that they are not lost (a plain SQL output without them fails its
+    // format check).
+    if (GlobalFmtOpt->remove_comment || StatementPart() == nullptr) return;
+    text = StatementPart()->ScriptCommentsText(Format);
     if (text.empty()) return;
   }
   // Code output names a variable of the host language: only an identifier can

@@ -52,6 +52,9 @@ class TLzDriverStatements {
   virtual TLz_Node* StatementNode(int32_t /*Index*/) { return nullptr; }
   // The text of every parsed statement rebuilt from its parse tree.
   virtual WideString TextFromParseTree() { return WideString(); }
+  // A script without statements in a document of Format: its comments as
+  // written, rendered as a statement's source layout is; empty without any.
+  virtual WideString ScriptCommentsText(int32_t /*Format*/) { return WideString(); }
   // Takes the statement at Index out of the list; the part keeps it (its
   // tokens are the run's) and frees it with the statements of the run.
   virtual TCustomSqlStatement* TakeOutStatement(int32_t Index) = 0;

@@ -14,6 +14,12 @@
 #include "statements/sqlstatement.h"
 #include "statements/stmtdialect.h"
 
+// Renders the statement's tokens into its OutputText as a document of Format
+// (statements/stmtdocument.cpp): with WithLeadingComments the script's tokens
+// before the statement's first one come first (they belong to no statement).
+void RenderStatementDocument(TCustomSqlStatement& Statement, int Format, bool IsFirst, bool IsLast,
+                             int Index, bool WithLeadingComments);
+
 class TLzDriverStatementModel : public TLzDriverStatements {
  public:
   TLzDriverStatementModel(TCustomTessaro& ADriver, const TLzStatementDialect& ADialect);
@@ -30,6 +36,7 @@ class TLzDriverStatementModel : public TLzDriverStatements {
   int32_t StatementCount() override;
   TLz_Node* StatementNode(int32_t Index) override;
   WideString TextFromParseTree() override;
+  WideString ScriptCommentsText(int32_t Format) override;
   TCustomSqlStatement* TakeOutStatement(int32_t Index) override;
   bool PutBackStatement(int32_t Index, TCustomSqlStatement* Statement) override;
 

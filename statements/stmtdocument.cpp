@@ -12,6 +12,7 @@
 #include "core/texthelpers.h"
 #include "platform/codepage.h"
 #include "statements/driverstmts.h"
+#include "statements/simplestmts.h"
 #include "statements/sqlstatement.h"
 #include "statements/stmtdialect.h"
 
@@ -59,8 +60,8 @@ class TStatementRender {
         RemoveComments(GlobalFmtOpt->remove_comment) {}
 
   // Flattened: the steps run per token.
-  [[gnu::flatten]] void Run(bool IsFirst) {
-    if (IsFirst && !RemoveComments) LeadingComments();
+  [[gnu::flatten]] void Run(bool WithLeadingComments) {
+    if (WithLeadingComments && !RemoveComments) LeadingComments();
     const int count = S->SourceTokenList.GetCount();
     for (int i = 0; i < count; ++i) {
       TSourceToken* t = S->SourceTokenList.GetSourceTokens(i);
@@ -204,17 +205,22 @@ bool TCustomSqlStatement::RendersSourceLayout(int OutputFormat) const {
   return IsKeepLayoutFormat(OutputFormat) || !LaidOut || !IsParsed || SqlStatementType == stUnknown || ErrorCount > 0;
 }
 
-void TCustomSqlStatement::Render(int Format, bool IsFirst, bool IsLast, int Index) {
-  if (SourceTokenList.GetCount() == 0) return;
-  CreatePP();
-  if (HasLayout()) {
-    EditLayout().OutputText.clear();
-    EditLayout().LineLength = 0;
+void RenderStatementDocument(TCustomSqlStatement& S, int Format, bool IsFirst, bool IsLast, int Index,
+                             bool WithLeadingComments) {
+  if (S.SourceTokenList.GetCount() == 0) return;
+  S.CreatePP();
+  if (S.HasLayout()) {
+    S.EditLayout().OutputText.clear();
+    S.EditLayout().LineLength = 0;
   }
-  if (IsRtfFormat(Format) && IsFirst) WriteRtfHeader();
-  TStatementRender(this, Format).Run(IsFirst);
-  WrapInCodeTemplate(Format, Index);
-  if (IsRtfFormat(Format) && IsLast) WriteRtfTrailer();
+  if (IsRtfFormat(Format) && IsFirst) S.WriteRtfHeader();
+  TStatementRender(&S, Format).Run(WithLeadingComments);
+  S.WrapInCodeTemplate(Format, Index);
+  if (IsRtfFormat(Format) && IsLast) S.WriteRtfTrailer();
+}
+
+void TCustomSqlStatement::Render(int Format, bool IsFirst, bool IsLast, int Index) {
+  RenderStatementDocument(*this, Format, IsFirst, IsLast, Index, IsFirst);
 }
 
 void TCustomSqlStatement::WrapInCodeTemplate(int Format, int Index) {
@@ -306,6 +312,27 @@ int32_t TLzDriverStatementModel::StatementCount() { return FStatements ? FStatem
 
 TLz_Node* TLzDriverStatementModel::StatementNode(int32_t Index) {
   return FStatements->GetStatements(Index);
+}
+
+WideString TLzDriverStatementModel::ScriptCommentsText(int32_t Format) {
+  TSourceTokenList* tokens = Driver.SourceTokenList();
+  if (tokens == nullptr) return WideString();
+  // The comments and what stands between them, from the first comment to the
+  // last token before the trailing blanks: a statement of no kind renders
+  // them in its source layout, with no script part before them.
+  int first = -1, last = -1;
+  for (int i = 0; i < tokens->GetCount(); ++i) {
+    TSourceToken* t = tokens->GetSourceTokens(i);
+    if (t->TokenCode == 0) break;
+    if (first < 0 && t->IsComment()) first = i;
+    if (first >= 0 && !IsBreakOrBlank(t)) last = i;
+  }
+  if (first < 0) return WideString();
+  TUnknownSqlStatement holder(Driver.GetVendor());
+  // Listed only: the tokens keep their owner statement (none).
+  for (int i = first; i <= last; ++i) holder.SourceTokenList.Add(tokens->GetSourceTokens(i));
+  RenderStatementDocument(holder, Format, true, true, 0, false);
+  return holder.Layout().OutputText;
 }
 
 WideString TLzDriverStatementModel::TextFromParseTree() {

@@ -157,6 +157,16 @@ WideString TMssqlNodeStatement::GetAsPrettyText() {
   return Root != nullptr ? TextFormText(TLzTextForm::lmPretty) : WideString();
 }
 
+void TMssqlNodeStatement::ResetModel() {
+  inherited::ResetModel();
+  ClearModelFields();
+}
+
+void TMssqlNodeStatement::ForgetParseNodes() {
+  inherited::ForgetParseNodes();
+  ClearModelFields();
+}
+
 bool TMssqlNodeStatement::ForEachChild(TLzChildFn Fn) {
   if (Root == nullptr) return inherited::ForEachChild(Fn);
   TLzTextForm walk(Fn);
@@ -326,6 +336,23 @@ void TMssqlRevert::TextForm(TLzTextForm& L) {
   if (n->WithToken != nullptr) L.Sp(n->WithToken).Opt(n->CookieName).Opt(n->EqualsToken).Opt(n->CookieVariable);
 }
 
+int32_t TMssqlGrant::ReadRoot() {
+  auto* n = static_cast<_TMssqlGrant*>(Root);
+  if (!Grantees) Grantees = std::make_unique<TLz_AttrList>(nullptr, false);
+  if (n->Grantees != nullptr)
+    for (TLzVisitedAbs* item : n->Grantees->Items)
+      if (auto* principal = dynamic_cast<TLz_Attr*>(AsNode(item))) Grantees->Add(principal);
+  if (n->GrantForm == 2)
+    if (auto* on = dynamic_cast<TLz_DummyNode*>(n->OnClause)) ObjectName = dynamic_cast<TLz_Attr*>(on->Node1);
+  return 0;
+}
+
+void TMssqlGrant::ClearModelFields() {
+  ObjectName = nullptr;
+  // A statement analysed again lists its principals once.
+  if (Grantees) Grantees->Clear();
+}
+
 void TMssqlGrant::TextForm(TLzTextForm& L) {
   auto* n = dynamic_cast<_TMssqlGrant*>(Root);
   if (n == nullptr) return;
@@ -368,6 +395,21 @@ void TMssqlGrant::TextForm(TLzTextForm& L) {
   if (auto* a = dynamic_cast<TLz_DummyNode*>(n->AsClause)) L.NewLine().Cat(a->Item1).Opt(a->Item2);
 }
 
+int32_t TMssqlRaiserror::ReadRoot() {
+  auto* n = static_cast<_TMssqlRaiserror*>(Root);
+  if (n->Form == 1) ArgumentList.reset(TLzExpressionList::Create(n->Arguments));
+  if (n->WithToken != nullptr) OptionList = std::make_unique<TLzNameList>(n->Options);
+  if (n->Values != nullptr) ArgumentExpr = BuildExprFromList(this, n->Values);
+  return 0;
+}
+
+void TMssqlRaiserror::ClearModelFields() {
+  ArgumentList.reset();
+  OptionList.reset();
+  // A chain built here is a child of the statement, freed with the analysis.
+  ArgumentExpr = nullptr;
+}
+
 void TMssqlRaiserror::TextForm(TLzTextForm& L) {
   auto* n = dynamic_cast<_TMssqlRaiserror*>(Root);
   if (n == nullptr) return;
@@ -404,6 +446,21 @@ void TMssqlOpen::TextForm(TLzTextForm& L) { CursorCommand(L, Root); }
 void TMssqlClose::TextForm(TLzTextForm& L) { CursorCommand(L, Root); }
 void TMssqlDeallocate::TextForm(TLzTextForm& L) { CursorCommand(L, Root); }
 
+int32_t TMssqlFetch::ReadRoot() {
+  auto* n = static_cast<_TMssqlFetch*>(Root);
+  Orientation = n->Orientation;
+  CursorName = n->CursorName;
+  IsGlobal = n->IsGlobal;
+  IntoClause = n->IntoClause;
+  return 0;
+}
+
+void TMssqlFetch::ClearModelFields() {
+  Orientation = IntoClause = nullptr;
+  CursorName = nullptr;
+  IsGlobal = 0;
+}
+
 void TMssqlFetch::TextForm(TLzTextForm& L) {
   auto* n = dynamic_cast<_TMssqlFetch*>(Root);
   if (n == nullptr) return;
@@ -437,6 +494,32 @@ void TMssqlFetch::TextForm(TLzTextForm& L) {
 void TMssqlWaitFor::TextForm(TLzTextForm& L) {
   // Tokens after the second word are not part of the text.
   for (int i = 0; i < 3; ++i) L.Next(SolidOwnToken(Root, i));
+}
+
+namespace mssqltsqlstmts_cpp {
+// Each name of the list, its name token marked with the clause kind first,
+// analysed in the statement with that clause kind.
+void AnalyzeNames(TLz_List* Names, TCustomSqlStatement* Statement, TLzClauseKind Kind) {
+  if (Names == nullptr) return;
+  for (TLzVisitedAbs* item : Names->Items) {
+    auto* name = dynamic_cast<TLz_Attr*>(AsNode(item));
+    if (name == nullptr) continue;
+    if (TSourceToken* t = name->GetNameToken()) t->ClauseKind = Kind;
+    name->Analyze(Statement, name, Kind);
+  }
+}
+}  // namespace mssqltsqlstmts_cpp
+
+int32_t TMssqlDropTable::ReadRoot() {
+  auto* n = static_cast<_TMssqlDropNames*>(Root);
+  AnalyzeNames(n->Names, this, ckMssqlDropTable);
+  FirstTable = n->Names != nullptr && !n->Names->Items.empty() ? AsNode(n->Names->Items.front()) : nullptr;
+  return 0;
+}
+
+int32_t TMssqlDropView::ReadRoot() {
+  AnalyzeNames(static_cast<_TMssqlDropNames*>(Root)->Names, this, ckMssqlDropView);
+  return 0;
 }
 
 void TMssqlDropTable::TextForm(TLzTextForm& L) {
@@ -484,6 +567,21 @@ void TMssqlDropIndex::TextForm(TLzTextForm& L) {
     L.Str(u"\r\n");
   }
   L.Cat(n->CloseParen);
+}
+
+int32_t TMssqlTruncateTable::ReadRoot() {
+  auto* n = static_cast<_TMssqlTruncateTable*>(Root);
+  TruncateToken = n->TruncateToken;
+  TableToken = n->TableToken;
+  TableName = dynamic_cast<TLz_Attr*>(n->TableName);
+  if (TableName == nullptr) return -1;
+  TableName->Analyze(this, TableName, ckTruncateTable);
+  return 0;
+}
+
+void TMssqlTruncateTable::ClearModelFields() {
+  TruncateToken = TableToken = nullptr;
+  TableName = nullptr;
 }
 
 void TMssqlTruncateTable::TextForm(TLzTextForm& L) {

@@ -10,12 +10,13 @@
 #include <utility>
 #include <vector>
 
+#include "core/lzbasetype.h"
 #include "core/tessaro.h"
 #include "dialects/mssql/mssqlstmtclasses.h"
 #include "dialects/mssql/mssqltsqlnodes.h"
+#include "nodes/nameparts.h"
+#include "statements/lzexpression.h"
 #include "statements/sqlstatement.h"
-
-class TLz_Attr;
 
 // Base of the classes below: the root must carry one of the class's node tags;
 // a missing root or one of another tag is recorded as an error and answers -1.
@@ -41,6 +42,11 @@ class TMssqlNodeStatement : public TCustomSqlStatement {
   virtual bool OwnsTag(uint16_t Tag) const = 0;
   // Takes the node's fields over; 0 or -1.
   virtual int32_t ReadRoot() { return 0; }
+  // Clears the fields that refer into the parse tree or to what an analysis
+  // made: at every reset of the model and when the parse's nodes are freed.
+  virtual void ClearModelFields() {}
+  void ResetModel() override;
+  void ForgetParseNodes() override;
 };
 
 // A statement of a node class with its own text; its tags are those the class
@@ -58,20 +64,13 @@ class TMssqlNodeStatement : public TCustomSqlStatement {
 
 TESSARO_MSSQL_NODE_STATEMENT(TMssqlExecuteAs, MssqlExecuteAs)
 TESSARO_MSSQL_NODE_STATEMENT(TMssqlRevert, MssqlRevert)
-// GRANT: the permissions and the object on lines of their own, two blanks in.
-TESSARO_MSSQL_NODE_STATEMENT(TMssqlGrant, MssqlGrant)
 TESSARO_MSSQL_NODE_STATEMENT(TMssqlOpen, MssqlOpen)
 TESSARO_MSSQL_NODE_STATEMENT(TMssqlClose, MssqlClose)
 TESSARO_MSSQL_NODE_STATEMENT(TMssqlDeallocate, MssqlDeallocate)
-// FETCH: the INTO variables on a line of their own, one under the other.
-TESSARO_MSSQL_NODE_STATEMENT(TMssqlFetch, MssqlFetch)
 // WAITFOR: the keyword and the two words after it.
 TESSARO_MSSQL_NODE_STATEMENT(TMssqlWaitFor, MssqlWaitFor)
-TESSARO_MSSQL_NODE_STATEMENT(TMssqlDropTable, MssqlDropTable)
-TESSARO_MSSQL_NODE_STATEMENT(TMssqlDropView, MssqlDropView)
 // DROP INDEX: each index and each option on a line of its own.
 TESSARO_MSSQL_NODE_STATEMENT(TMssqlDropIndex, MssqlDropIndex)
-TESSARO_MSSQL_NODE_STATEMENT(TMssqlTruncateTable, MssqlTruncateTable)
 TESSARO_MSSQL_NODE_STATEMENT(TMssqlEndConversation, MssqlEndConversation)
 // The statements kept as a run of tokens: blanks between the tokens but none
 // around a ".", up to the first ";".
@@ -90,8 +89,103 @@ class TMssqlRaiserror : public TMssqlNodeStatement {
   void TextForm(TLzTextForm& L) override;
   void LayoutChildren() override;
 
+  // The parenthesised arguments (a view over the node's list), the option
+  // words after WITH (a view too), and the values after a message number as
+  // one expression: the value itself, or a chain of comma expressions over
+  // the values (the chain belongs to the statement). The arguments are not
+  // analysed.
+  std::unique_ptr<TLzExpressionList> ArgumentList;
+  std::unique_ptr<TLzNameList> OptionList;
+  TLzCustomExpression* ArgumentExpr = nullptr;
+
  protected:
   bool OwnsTag(uint16_t Tag) const override { return Tag == ntMssqlRaiserror; }
+  int32_t ReadRoot() override;
+  void ClearModelFields() override;
+};
+
+// GRANT: the permissions and the object on lines of their own, two blanks in.
+class TMssqlGrant : public TMssqlNodeStatement {
+  LZ_STATEMENT_CLASS(TMssqlGrant, TMssqlNodeStatement)
+  void TextForm(TLzTextForm& L) override;
+
+  // The object of the permissions on an object (nil for statement
+  // permissions), and the principals after TO in source order (the list does
+  // not own them). No name is analysed.
+  TLz_Attr* ObjectName = nullptr;
+  std::unique_ptr<TLz_AttrList> Grantees;
+
+ protected:
+  bool OwnsTag(uint16_t Tag) const override {
+    return MssqlStatementClassOfTag(Tag) == TLzStmtClass::MssqlGrant;
+  }
+  int32_t ReadRoot() override;
+  void ClearModelFields() override;
+};
+
+// FETCH: the INTO variables on a line of their own, one under the other.
+class TMssqlFetch : public TMssqlNodeStatement {
+  LZ_STATEMENT_CLASS(TMssqlFetch, TMssqlNodeStatement)
+  void TextForm(TLzTextForm& L) override;
+
+  // The node's parts: the orientation (its words in its own tokens), the
+  // cursor, whether GLOBAL is written, the INTO clause (INTO in its own
+  // tokens, the variables in its list).
+  TLz_Node* Orientation = nullptr;
+  TSourceToken* CursorName = nullptr;
+  uint8_t IsGlobal = 0;
+  TLz_Node* IntoClause = nullptr;
+
+ protected:
+  bool OwnsTag(uint16_t Tag) const override {
+    return MssqlStatementClassOfTag(Tag) == TLzStmtClass::MssqlFetch;
+  }
+  int32_t ReadRoot() override;
+  void ClearModelFields() override;
+};
+
+// DROP TABLE and DROP VIEW: each name is analysed as a table (a view) name.
+class TMssqlDropTable : public TMssqlNodeStatement {
+  LZ_STATEMENT_CLASS(TMssqlDropTable, TMssqlNodeStatement)
+  void TextForm(TLzTextForm& L) override;
+
+  // The first name of the list.
+  TLz_Node* FirstTable = nullptr;
+
+ protected:
+  bool OwnsTag(uint16_t Tag) const override {
+    return MssqlStatementClassOfTag(Tag) == TLzStmtClass::MssqlDropTable;
+  }
+  int32_t ReadRoot() override;
+  void ClearModelFields() override { FirstTable = nullptr; }
+};
+
+class TMssqlDropView : public TMssqlNodeStatement {
+  LZ_STATEMENT_CLASS(TMssqlDropView, TMssqlNodeStatement)
+  void TextForm(TLzTextForm& L) override;
+
+ protected:
+  bool OwnsTag(uint16_t Tag) const override {
+    return MssqlStatementClassOfTag(Tag) == TLzStmtClass::MssqlDropView;
+  }
+  int32_t ReadRoot() override;
+};
+
+// TRUNCATE TABLE: the name is analysed as a table name.
+class TMssqlTruncateTable : public TMssqlNodeStatement {
+  LZ_STATEMENT_CLASS(TMssqlTruncateTable, TMssqlNodeStatement)
+  void TextForm(TLzTextForm& L) override;
+
+  TSourceToken* TruncateToken = nullptr;
+  TSourceToken* TableToken = nullptr;
+  TLz_Attr* TableName = nullptr;
+
+ protected:
+  bool OwnsTag(uint16_t Tag) const override {
+    return MssqlStatementClassOfTag(Tag) == TLzStmtClass::MssqlTruncateTable;
+  }
+  int32_t ReadRoot() override;
+  void ClearModelFields() override;
 };
 
 // BEGIN DIALOG: FROM, TO, ON CONTRACT and the options on lines of their own,

@@ -495,12 +495,16 @@ TEST_F(PrettyPrintTest, CorpusScriptsFormatTheSameOnASecondPass) {
   // - a statement that ends in a line comment gets the empty line that
   //   separates statements after it, and the empty-line pass (with empty lines
   //   removed) gives a comment that an empty line follows exactly one line
-  //   break: the empty line is added and removed on alternate passes.
+  //   break: the empty line is added and removed on alternate passes;
+  // - a semicolon after a semicolon is an empty statement kept as a line
+  //   comment, though the line goes on after it: the line breaks after the
+  //   statement before it go after the first of such a run (exec sp;;;;;;;;
+  //   prints as "exec sp; ;", an empty line and ";;;;;;"), a comment after a
+  //   line break starts a line and the comment after it is still after that
+  //   break (the run on its own line prints one a line), and the empty line
+  //   after the statement meets the empty-line pass as above.
   const std::set<std::string> ruleMoves = {"Column_Elem.sql", "built_in_functions_cursor.sql", "transactions.sql",
-                                           "cursors.sql", "hierarchyid.sql", "predicates.sql"};
-  // Still open: semicolons on lines of their own after a procedure call
-  // without EXECUTE are joined on the first pass and split on the second.
-  const std::set<std::string> open = {"gogo.sql"};
+                                           "cursors.sql", "hierarchyid.sql", "predicates.sql", "gogo.sql"};
   std::vector<std::string> paths;
   for (const auto& entry : std::filesystem::directory_iterator(dir))
     if (entry.path().extension() == ".sql") paths.push_back(entry.path().string());
@@ -518,7 +522,7 @@ TEST_F(PrettyPrintTest, CorpusScriptsFormatTheSameOnASecondPass) {
     const bool same = second.FormattedSqlText().GetText() == once;
     if (ruleMoves.count(name) != 0)
       EXPECT_FALSE(same) << name << " now formats the same twice: take it off the list";
-    else if (!same && open.count(name) == 0)
+    else if (!same)
       differing += " " + name;
   }
   EXPECT_EQ(differing, "");
@@ -678,6 +682,34 @@ TEST_F(PrettyPrintTest, SourceLayoutKeepsABlockCommentAsWritten) {
     EXPECT_NE(out.find(u"\r\n" + comment + u"\r\n"), WideString::npos) << U8(out);
     text = out;
   }
+}
+
+}  // namespace prettyprinttest
+
+namespace prettyprinttest {
+
+// Code, HTML and RTF output give a comment-only script's comments back too,
+// each in its own document form (code template, highlighting, RTF head and
+// tail), from the first comment to the last.
+TEST_F(PrettyPrintTest, ACommentOnlyScriptKeepsItsCommentsInEveryOutput) {
+  TCustomTessaro d(DbVMssql);
+  d.SetSqlText(u"\r\n  -- x \"q\"\r\n/* y */\r\n\r\n");
+  EXPECT_EQ(U8(d.ToCSharp(u"v")), "String v = \"\";\r\nv = v +\"-- x \\\"q\\\" \"+\"\\n\";\r\nv = v +\"/* y */\";\r\n");
+  EXPECT_EQ(U8(d.ToPascal(u"v")), "v := ''\r\n+'-- x \"q\" '\r\n+'/* y */';\r\n");
+  for (int format : {12, 14}) {
+    SCOPED_TRACE(format);
+    const std::string html = U8(d.ToHtml(format));
+    EXPECT_NE(html.find("&#45;&#45;&nbsp;x&nbsp;&quot;q&quot;<"), std::string::npos) << html;
+    EXPECT_NE(html.find(">/*&nbsp;y&nbsp;*/<"), std::string::npos) << html;
+  }
+  const std::string rtf = U8(d.ToRTF(21));
+  EXPECT_EQ(rtf.rfind("{\\rtf1", 0), 0u) << rtf;
+  EXPECT_NE(rtf.find(" -- x \"q\"\r\n\\line "), std::string::npos) << rtf;
+  EXPECT_EQ(rtf.substr(rtf.size() - 11), " /* y */}\r\n") << rtf;
+  // Without comments there is nothing to give back.
+  d.SetSqlText(u"  \r\n");
+  EXPECT_EQ(U8(d.ToCSharp(u"v")), "");
+  EXPECT_EQ(U8(d.ToRTF(21)), "");
 }
 
 }  // namespace prettyprinttest
