@@ -1,6 +1,8 @@
 // placeholder: replaced by the full fragment
-// A column, an integer, a call and one comparison, enough for the queries of
+// A column, an integer, a call, PRIOR and one comparison, enough for the queries of
 // the first grammar tests.
+
+%token PRIOR
 
 %expect 0
 
@@ -19,6 +21,7 @@ bound_expr
     : column_ref                { $$.node = NewExpression(Expr_Attr, nullptr, $1.attr, nullptr); }
     | integer_literal           { $$.node = NewConstExpression($1.token, 71); }
     | func_call                 { $$.node = NewExpression(Expr_FuncCall, nullptr, $1.node, nullptr); }
+    | PRIOR bound_expr          { $$.node = NewExpression(Expr_Unary, $1.token, nullptr, $2.node); }
     ;
 
 expr_list
