@@ -32,10 +32,10 @@ func_call
         { auto* f = oracleexpr::Call(this, $1.attr, nullptr, $2.token, $4.token, $5.node);
           f->agg_star = 1; f->ArgPrefixToken = $3.token; $$.node = f; }
     | first_last_value_name '(' expr ')' opt_analytic_clause
-        { $$.node = oracleexpr::Call(this, oracleexpr::Attr(this, $1.token, nullptr, nullptr), NewList($3.node, false),
+        { $$.node = oracleexpr::Call(this, oracleexpr::Attr(this, $1.token, nullptr, nullptr), List($3.node),
                                      $2.token, $4.token, $5.node); }
     | first_last_value_name '(' expr IGNORE NULLS ')' opt_analytic_clause
-        { auto* f = oracleexpr::Call(this, oracleexpr::Attr(this, $1.token, nullptr, nullptr), NewList($3.node, false),
+        { auto* f = oracleexpr::Call(this, oracleexpr::Attr(this, $1.token, nullptr, nullptr), List($3.node),
                                      $2.token, $6.token, $7.node);
           f->ExtraWord1 = $4.token; f->ExtraWord2 = $5.token; $$.node = f; }
     ;
@@ -51,11 +51,11 @@ func_name_ref
 
 func_name
     : func_identifier
-        { auto* a = oracleexpr::Attr(this, $1.token, nullptr, nullptr); oracleexpr::AddTokens(a, {$1.token}); $$.attr = a; }
-    | identifier '.' func_identifier    { $$.attr = oracleexpr::Attr(this, $1.token, $2.token, NewList($3.token, false)); }
+        { auto* a = oracleexpr::Attr(this, $1.token, nullptr, nullptr); AddTokens(a, {$1.token}); $$.attr = a; }
+    | identifier '.' func_identifier    { $$.attr = oracleexpr::Attr(this, $1.token, $2.token, List($3.token)); }
     | identifier '.' name_part '.' func_identifier
         { $$.attr = oracleexpr::Attr(this, $1.token, $2.token,
-                                     oracleexpr::Append(this, NewList($3.token, false), $5.token, $4.token)); }
+                                     Append(List($3.token), $5.token, $4.token)); }
     | column_ref '@' column_ref         { $$.attr = oracleexpr::DbLink($1.attr, $2.token, $3.attr); }
     ;
 
@@ -147,7 +147,7 @@ special_func_call
     : EXTRACT '(' extract_arg ')'
         { auto* f = oracleexpr::KeywordCall(this, $1.token, $2.token, $4.token);
           f->FuncType = 4;
-          if ($3.node != nullptr) f->args = NewList($3.node, false);
+          if ($3.node != nullptr) f->args = List($3.node);
           $$.node = f; }
     | TRIM '(' BOTH trim_arg ')'        { $$.node = oracleexpr::Trim(this, $1.token, $2.token, 1, $3.token, $4.node, $5.token); }
     | TRIM '(' LEADING trim_arg ')'     { $$.node = oracleexpr::Trim(this, $1.token, $2.token, 2, $3.token, $4.node, $5.token); }

@@ -8,23 +8,19 @@
 #include "statements/lzexpression.h"
 %}
 
-%token BIND 267          // :name, a bind or host variable
-%token OPSEQ 265         // a run of operator characters: => ** ^= ...
-%token CMPOP 266         // <> != <= >= !< !>
-%token CONCAT 283        // ||
-%token OUTER_JOIN 289    // (+)
+%token OUTER_JOIN 289       // (+)
 %token AND OR NOT LIKE ESCAPE IS NULL IN BETWEEN EXISTS ANY SOME ALL CASE WHEN THEN ELSE END
 %token PRIOR CONNECT_BY_ROOT TYPECAST CURSOR OVERLAPS OF TYPE ONLY AT TIME ZONE LOCAL
 %token DAY YEAR TO SECOND MONTH RIGHT LEFT FULL DEFERRABLE MAXVALUE MINVALUE
-%token IGNORE ROWS RANGE BOTH LEADING TRAILING INTERVAL INDICATOR
+%token IGNORE ROWS RANGE NULLS BOTH LEADING TRAILING INTERVAL INDICATOR
 
 // Operator precedence, loosest first. A production takes the level of its
 // last terminal unless %prec names another.
-// Words that are also names, at the loosest level: THEN, IGNORE, ROWS and
-// RANGE after a postfix operator end the operand (the operator is reduced);
+// Words that are also names, at the loosest level: THEN, IGNORE, ROWS, RANGE
+// and NULLS after a postfix operator end the operand (the operator is reduced);
 // BOTH, LEADING and TRAILING after TRIM ( and INTERVAL before DAY or YEAR
 // start their own forms (the operator or field after them is shifted).
-%nonassoc THEN IGNORE ROWS RANGE BOTH LEADING TRAILING INTERVAL
+%nonassoc THEN IGNORE ROWS RANGE NULLS BOTH LEADING TRAILING INTERVAL
 // PRIOR and CONNECT_BY_ROOT take the rest of the expression as their operand:
 // their level is below every operator, so the operator is always shifted.
 %right PRIOR CONNECT_BY_ROOT
@@ -40,10 +36,10 @@
 %nonassoc '<' '>' LIKE IN BETWEEN
 // The escape value takes the tighter operators only.
 %nonassoc ESCAPE
-%left OPSEQ CMPOP
+%left OPERATOR_SEQ CMPOP
 // Postfix IS NULL, IS [NOT] OF and (+).
 %left IS OUTER_JOIN
-%left '+' '-' CONCAT
+%left '+' '-' CONCAT_OP
 %left '*' '/' '%'
 %left '^'
 %left AT
@@ -65,7 +61,9 @@
 //   so: 2.
 // - TRIM ( BOTH (, LEADING ( and TRAILING ( : the word is the trim kind, not
 //   a column before a parenthesis: 3.
-%expect 7
+// - ROLLUP ( and CUBE ( in GROUP BY start the grouping forms, not calls: 2.
+// - A grouping set ( a ) is the parenthesised operand a, not a list of one: 1.
+%expect 10
 
 %type <node> expr bound_expr target_expr primary_expr row_value_condition type_list_item
 %type <node> in_operand in_item case_expr case_when opt_case_operand
@@ -83,14 +81,14 @@ expr
     | expr '/' expr                     { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.node, $3.node); }
     | expr '%' expr                     { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.node, $3.node); }
     | expr '^' expr                     { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.node, $3.node); }
-    | expr CONCAT expr                  { $$.node = NewExpression(Expr_ConcatenationOP, $2.token, $1.node, $3.node); }
+    | expr CONCAT_OP expr                  { $$.node = NewExpression(Expr_ConcatenationOP, $2.token, $1.node, $3.node); }
     | expr '<' expr                     { $$.node = NewExpression(Expr_Comparison, $2.token, $1.node, $3.node); }
     | expr '>' expr                     { $$.node = NewExpression(Expr_Comparison, $2.token, $1.node, $3.node); }
     | expr '=' expr                     { $$.node = NewExpression(Expr_Comparison, $2.token, $1.node, $3.node); }
     | expr CMPOP expr                   { $$.node = NewExpression(Expr_Comparison, $2.token, $1.node, $3.node); }
-    | expr OPSEQ expr                   { $$.node = NewExpression(Expr_OP, $2.token, $1.node, $3.node); }
-    | OPSEQ expr                        { $$.node = NewExpression(Expr_OP, $1.token, nullptr, $2.node); }
-    | expr OPSEQ                        { $$.node = NewExpression(Expr_OP, $2.token, $1.node, nullptr); }
+    | expr OPERATOR_SEQ expr                   { $$.node = NewExpression(Expr_OP, $2.token, $1.node, $3.node); }
+    | OPERATOR_SEQ expr                        { $$.node = NewExpression(Expr_OP, $1.token, nullptr, $2.node); }
+    | expr OPERATOR_SEQ                        { $$.node = NewExpression(Expr_OP, $2.token, $1.node, nullptr); }
     | '+' expr %prec UNARY              { $$.node = NewExpression(Expr_Unary, $1.token, nullptr, $2.node); }
     | '-' expr %prec UNARY              { $$.node = NewExpression(Expr_Unary, $1.token, nullptr, $2.node); }
     | '%' expr                          { $$.node = NewExpression(Expr_Unary, $1.token, nullptr, $2.node); }
@@ -128,10 +126,10 @@ expr
                                                          NewExpression(Expr_subquery, nullptr, $4.node, nullptr)), $3.auxnode); }
     | expr comparison_operator group_comparison_quantifier '(' row_value_list ')'
         { $$.node = oracleexpr::Quantified(NewExpression(Expr_Comparison, $2.token, $1.node,
-                                                         oracleexpr::Paren(this, $5.list, $4.token, $6.token)), $3.auxnode); }
+                                                         Paren($5.list, $4.token, $6.token)), $3.auxnode); }
     | expr comparison_operator group_comparison_quantifier '(' expr ')'
         { $$.node = oracleexpr::Quantified(NewExpression(Expr_Comparison, $2.token, $1.node,
-                                                         oracleexpr::Paren(this, $5.node, $4.token, $6.token)), $3.auxnode); }
+                                                         Paren($5.node, $4.token, $6.token)), $3.auxnode); }
     | expr OUTER_JOIN                   { $$.node = NewExpression(Expr_OuterJoin, $2.token, $1.node, nullptr); }
     | expr IS OF '(' type_list ')'
         { $$.node = oracleexpr::IsOfType(this, $1.node, $4.token, $5.list, $6.token, {$2.token, $3.token}); }
@@ -157,7 +155,7 @@ expr
 
 comparison_operator
     : one_char_operator                 { $$ = $1; }
-    | OPSEQ                             { $$ = $1; }
+    | OPERATOR_SEQ                             { $$ = $1; }
     | CMPOP                             { $$ = $1; }
     ;
 
@@ -173,45 +171,45 @@ group_comparison_quantifier
     ;
 
 type_list
-    : type_list_item                    { $$.list = NewList($1.node, false); }
-    | type_list ',' type_list_item      { $$.list = oracleexpr::Append(this, $1.list, $3.node, $2.token); }
+    : type_list_item                    { $$.list = List($1.node); }
+    | type_list ',' type_list_item      { $$.list = Append($1.list, $3.node, $2.token); }
     ;
 
 // Node1 the type's name, Item1 ONLY.
 type_list_item
-    : column_ref                        { auto* h = NewNode<TLz_DummyNode>(); h->Node1 = $1.attr; $$.node = h; }
+    : column_ref                        { auto* h = Holder(); h->Node1 = $1.attr; $$.node = h; }
     | ONLY column_ref
-        { auto* h = NewNode<TLz_DummyNode>(); h->Node1 = $2.attr; h->Item1 = $1.token; $$.node = h; }
+        { auto* h = Holder(); h->Node1 = $2.attr; h->Item1 = $1.token; $$.node = h; }
     ;
 
 // A parenthesised list of two or more expressions on the left.
 row_value_condition
     : '(' row_value_list ')' IN in_operand
-        { $$.node = NewExpression(Expr_In, $4.token, oracleexpr::Paren(this, $2.list, $1.token, $3.token), $5.node); }
+        { $$.node = NewExpression(Expr_In, $4.token, Paren($2.list, $1.token, $3.token), $5.node); }
     | '(' row_value_list ')' NOT IN in_operand
-        { $$.node = oracleexpr::ExprWithTokens(this, Expr_NotIn, $4.token, oracleexpr::Paren(this, $2.list, $1.token, $3.token),
+        { $$.node = oracleexpr::ExprWithTokens(this, Expr_NotIn, $4.token, Paren($2.list, $1.token, $3.token),
                                                $6.node, {$4.token, $5.token}); }
     | '(' row_value_list ')' comparison_operator select_with_parens
-        { $$.node = NewExpression(Expr_Comparison, $4.token, oracleexpr::Paren(this, $2.list, $1.token, $3.token),
+        { $$.node = NewExpression(Expr_Comparison, $4.token, Paren($2.list, $1.token, $3.token),
                                   NewExpression(Expr_subquery, nullptr, $5.node, nullptr)); }
     | '(' row_value_list ')' comparison_operator group_comparison_quantifier select_with_parens
         { $$.node = oracleexpr::Quantified(
-              NewExpression(Expr_Comparison, $4.token, oracleexpr::Paren(this, $2.list, $1.token, $3.token),
+              NewExpression(Expr_Comparison, $4.token, Paren($2.list, $1.token, $3.token),
                             NewExpression(Expr_subquery, nullptr, $6.node, nullptr)), $5.auxnode); }
     | '(' row_value_list ')' comparison_operator '(' row_value_list ')'
-        { $$.node = NewExpression(Expr_Comparison, $4.token, oracleexpr::Paren(this, $2.list, $1.token, $3.token),
-                                  oracleexpr::Paren(this, $6.list, $5.token, $7.token)); }
+        { $$.node = NewExpression(Expr_Comparison, $4.token, Paren($2.list, $1.token, $3.token),
+                                  Paren($6.list, $5.token, $7.token)); }
     | '(' row_value_list ')' comparison_operator group_comparison_quantifier '(' row_value_list ')'
         { $$.node = oracleexpr::Quantified(
-              NewExpression(Expr_Comparison, $4.token, oracleexpr::Paren(this, $2.list, $1.token, $3.token),
-                            oracleexpr::Paren(this, $7.list, $6.token, $8.token)), $5.auxnode); }
+              NewExpression(Expr_Comparison, $4.token, Paren($2.list, $1.token, $3.token),
+                            Paren($7.list, $6.token, $8.token)), $5.auxnode); }
     | '(' row_value_list ')' OVERLAPS '(' row_value_list ')'
-        { $$.node = NewExpression(Expr_Other, $4.token, oracleexpr::Paren(this, $2.list, $1.token, $3.token),
-                                  oracleexpr::Paren(this, $6.list, $5.token, $7.token)); }
+        { $$.node = NewExpression(Expr_Other, $4.token, Paren($2.list, $1.token, $3.token),
+                                  Paren($6.list, $5.token, $7.token)); }
     ;
 
 row_value_list
-    : expr_list ',' expr                { $$.list = oracleexpr::Append(this, $1.list, $3.node, $2.token); }
+    : expr_list ',' expr                { $$.list = Append($1.list, $3.node, $2.token); }
     ;
 
 bound_expr
@@ -224,7 +222,7 @@ bound_expr
     | '%' bound_expr                    { $$.node = NewExpression(Expr_Unary, $1.token, nullptr, $2.node); }
     | '^' bound_expr                    { $$.node = NewExpression(Expr_Unary, $1.token, nullptr, $2.node); }
     | PRIOR expr                        { $$.node = NewExpression(Expr_Other, $1.token, nullptr, $2.node); }
-    | bound_expr CONCAT bound_expr      { $$.node = NewExpression(Expr_ConcatenationOP, $2.token, $1.node, $3.node); }
+    | bound_expr CONCAT_OP bound_expr      { $$.node = NewExpression(Expr_ConcatenationOP, $2.token, $1.node, $3.node); }
     | bound_expr '+' bound_expr         { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.node, $3.node); }
     | bound_expr '-' bound_expr         { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.node, $3.node); }
     | bound_expr '*' bound_expr         { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.node, $3.node); }
@@ -235,9 +233,9 @@ bound_expr
     | bound_expr '>' bound_expr         { $$.node = NewExpression(Expr_Comparison, $2.token, $1.node, $3.node); }
     | bound_expr '=' bound_expr         { $$.node = NewExpression(Expr_Comparison, $2.token, $1.node, $3.node); }
     | bound_expr CMPOP bound_expr       { $$.node = NewExpression(Expr_Comparison, $2.token, $1.node, $3.node); }
-    | bound_expr OPSEQ bound_expr       { $$.node = NewExpression(Expr_OP, $2.token, $1.node, $3.node); }
-    | OPSEQ bound_expr                  { $$.node = NewExpression(Expr_OP, $1.token, nullptr, $2.node); }
-    | bound_expr OPSEQ                  { $$.node = NewExpression(Expr_OP, $2.token, $1.node, nullptr); }
+    | bound_expr OPERATOR_SEQ bound_expr       { $$.node = NewExpression(Expr_OP, $2.token, $1.node, $3.node); }
+    | OPERATOR_SEQ bound_expr                  { $$.node = NewExpression(Expr_OP, $1.token, nullptr, $2.node); }
+    | bound_expr OPERATOR_SEQ                  { $$.node = NewExpression(Expr_OP, $2.token, $1.node, nullptr); }
     | bound_expr OUTER_JOIN             { $$.node = NewExpression(Expr_OuterJoin, $2.token, $1.node, nullptr); }
     | bound_expr AT LOCAL
         { $$.node = oracleexpr::ExprWithTokens(this, Expr_DatetimeAtLocal, nullptr, $1.node, nullptr, {$2.token, $3.token}); }
@@ -254,7 +252,7 @@ target_expr
     | '-' target_expr %prec UNARY       { $$.node = NewExpression(Expr_Unary, $1.token, nullptr, $2.node); }
     | PRIOR target_expr                 { $$.node = NewExpression(Expr_Other, $1.token, nullptr, $2.node); }
     | CONNECT_BY_ROOT target_expr       { $$.node = NewExpression(Expr_Other, $1.token, nullptr, $2.node); }
-    | target_expr CONCAT target_expr    { $$.node = NewExpression(Expr_ConcatenationOP, $2.token, $1.node, $3.node); }
+    | target_expr CONCAT_OP target_expr    { $$.node = NewExpression(Expr_ConcatenationOP, $2.token, $1.node, $3.node); }
     | target_expr '+' target_expr       { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.node, $3.node); }
     | target_expr '-' target_expr       { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.node, $3.node); }
     | target_expr '*' target_expr       { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.node, $3.node); }
@@ -263,8 +261,8 @@ target_expr
     | target_expr '>' target_expr       { $$.node = NewExpression(Expr_Comparison, $2.token, $1.node, $3.node); }
     | target_expr CMPOP target_expr     { $$.node = NewExpression(Expr_Comparison, $2.token, $1.node, $3.node); }
     | target_expr '=' target_expr       { $$.node = NewExpression(Expr_Assign, $2.token, $1.node, $3.node); }
-    | target_expr OPSEQ target_expr     { $$.node = NewExpression(Expr_OP, $2.token, $1.node, $3.node); }
-    | OPSEQ target_expr                 { $$.node = NewExpression(Expr_OP, $1.token, nullptr, $2.node); }
+    | target_expr OPERATOR_SEQ target_expr     { $$.node = NewExpression(Expr_OP, $2.token, $1.node, $3.node); }
+    | OPERATOR_SEQ target_expr                 { $$.node = NewExpression(Expr_OP, $1.token, nullptr, $2.node); }
     | target_expr AT TIME ZONE primary_expr
         { $$.node = oracleexpr::ExprWithTokens(this, Expr_AtTimeZone, $2.token, $1.node, $5.node,
                                                {$2.token, $3.token, $4.token}); }
@@ -282,11 +280,11 @@ primary_expr
     : column_ref                        { $$.node = NewExpression(Expr_Attr, nullptr, $1.attr, nullptr); }
     | keyword_as_column                 { $$.node = NewAttrExpression($1.token); }
     | identifier '.' '*'
-        { $$.node = NewExpression(Expr_Attr, nullptr, oracleexpr::Attr(this, $1.token, $2.token, NewList($3.token, false)),
+        { $$.node = NewExpression(Expr_Attr, nullptr, oracleexpr::Attr(this, $1.token, $2.token, List($3.token)),
                                   nullptr); }
     | constant                          { $$.node = NewExpression(Expr_Const, nullptr, $1.node, nullptr); }
     | func_call                         { $$.node = NewExpression(Expr_FuncCall, nullptr, $1.node, nullptr); }
-    | '(' expr ')'                      { $$.node = oracleexpr::Paren(this, $2.node, $1.token, $3.token); }
+    | '(' expr ')'                      { $$.node = Paren($2.node, $1.token, $3.token); }
     | CURSOR select_with_parens         { $$.node = NewExpression(Expr_Cursor, $1.token, nullptr, $2.node); }
     | case_expr                         { $$ = $1; }
     | select_with_parens                { $$.node = NewExpression(Expr_subquery, nullptr, $1.node, nullptr); }
@@ -303,39 +301,39 @@ keyword_as_column
     ;
 
 expr_list
-    : expr                              { $$.list = NewList($1.node, false); }
-    | expr_list ',' expr                { $$.list = oracleexpr::Append(this, $1.list, $3.node, $2.token); }
+    : expr                              { $$.list = List($1.node); }
+    | expr_list ',' expr                { $$.list = Append($1.list, $3.node, $2.token); }
     ;
 
 // RIGHT, which an operand cannot start, stands for a column named so.
 func_arg_list
-    : expr                              { $$.list = NewList($1.node, false); }
-    | func_arg_list ',' expr            { $$.list = oracleexpr::Append(this, $1.list, $3.node, $2.token); }
-    | RIGHT                             { $$.list = NewList(NewAttrExpression($1.token), false); }
-    | func_arg_list ',' RIGHT           { $$.list = oracleexpr::Append(this, $1.list, NewAttrExpression($3.token), $2.token); }
+    : expr                              { $$.list = List($1.node); }
+    | func_arg_list ',' expr            { $$.list = Append($1.list, $3.node, $2.token); }
+    | RIGHT                             { $$.list = List(NewAttrExpression($1.token)); }
+    | func_arg_list ',' RIGHT           { $$.list = Append($1.list, NewAttrExpression($3.token), $2.token); }
     ;
 
 table_func_arg_list
-    : expr                              { $$.list = NewList($1.node, false); }
-    | table_func_arg_list ',' expr      { $$.list = oracleexpr::Append(this, $1.list, $3.node, $2.token); }
-    | RIGHT                             { $$.list = NewList(NewAttrExpression($1.token), false); }
-    | table_func_arg_list ',' RIGHT     { $$.list = oracleexpr::Append(this, $1.list, NewAttrExpression($3.token), $2.token); }
+    : expr                              { $$.list = List($1.node); }
+    | table_func_arg_list ',' expr      { $$.list = Append($1.list, $3.node, $2.token); }
+    | RIGHT                             { $$.list = List(NewAttrExpression($1.token)); }
+    | table_func_arg_list ',' RIGHT     { $$.list = Append($1.list, NewAttrExpression($3.token), $2.token); }
     ;
 
 in_operand
     : select_with_parens                { $$.node = NewExpression(Expr_subquery, nullptr, $1.node, nullptr); }
-    | '(' in_item_list ')'              { $$.node = oracleexpr::Paren(this, $2.list, $1.token, $3.token); }
+    | '(' in_item_list ')'              { $$.node = Paren($2.list, $1.token, $3.token); }
     | BIND                              { $$.node = NewAttrExpression($1.token); }
     ;
 
 in_item_list
-    : in_item                           { $$.list = NewList($1.node, false); }
-    | in_item_list ',' in_item          { $$.list = oracleexpr::Append(this, $1.list, $3.node, $2.token); }
+    : in_item                           { $$.list = List($1.node); }
+    | in_item_list ',' in_item          { $$.list = Append($1.list, $3.node, $2.token); }
     ;
 
 in_item
     : expr                              { $$ = $1; }
-    | '(' row_value_list ')'            { $$.node = oracleexpr::Paren(this, $2.list, $1.token, $3.token); }
+    | '(' row_value_list ')'            { $$.node = Paren($2.list, $1.token, $3.token); }
     ;
 
 case_expr
@@ -344,7 +342,7 @@ case_expr
           if ($2.node != nullptr) c->SetConditionExpr($2.node);
           c->WhenThenList = $3.list;
           c->SetElseClause($4.auxnode);
-          oracleexpr::AddTokens(c, {$1.token, $5.token});
+          AddTokens(c, {$1.token, $5.token});
           $$.node = c; }
     ;
 
@@ -354,7 +352,7 @@ opt_case_operand
     ;
 
 case_when_list
-    : case_when                         { $$.list = NewList($1.node, false); }
+    : case_when                         { $$.list = List($1.node); }
     | case_when_list case_when          { $$.list = AppendToList($1.list, $2.node, false); }
     ;
 
@@ -363,7 +361,7 @@ case_when
         { auto* w = NewNode<TLzCaseWhen>();
           w->SetWhenExpr($2.node);
           w->SetThenExpr($4.node);
-          oracleexpr::AddTokens(w, {$1.token, $3.token});
+          AddTokens(w, {$1.token, $3.token});
           $$.node = w; }
     ;
 
@@ -371,10 +369,10 @@ case_when
 // CASE expression reads it.
 opt_case_else
     : ELSE expr
-        { auto* h = NewNode<TLz_DummyNode>();
+        { auto* h = Holder();
           h->Node1 = $2.node;
           h->Item1 = $1.token;
-          oracleexpr::AddTokens(h, {$1.token});
+          AddTokens(h, {$1.token});
           $$.auxnode = h; }
     | %empty                            { $$.auxnode = nullptr; }
     ;

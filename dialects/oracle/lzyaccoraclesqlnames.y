@@ -2,10 +2,6 @@
 // keywords that may stand where a name is expected are the words of the
 // keyword table's categories (%keyword-names below); the build checks that
 // each list holds exactly the words of its category.
-%token IDENT 264         // identifier, quoted name, keyword read as a name
-%token INTEGER_LIT 263
-%token NUMBER_LIT 261    // decimal, real or hexadecimal number
-%token STRING 262
 %token K_UNIT 288        // size units; the scanner reads K and M as identifiers
 %token M_UNIT 287
 %token T918 918          // codes no keyword of the table carries
@@ -98,7 +94,7 @@ opt_identifier
     ;
 
 integer_literal : INTEGER_LIT { $$ = $1; } ;
-string_literal : STRING { $$ = $1; } ;
+string_literal : STRING_LIT { $$ = $1; } ;
 number_literal : NUMBER_LIT { $$ = $1; } ;
 
 // ---- Names ----
@@ -108,11 +104,11 @@ number_literal : NUMBER_LIT { $$ = $1; } ;
 column_ref
     : identifier                        { $$.attr = oracleexpr::Attr(this, $1.token, nullptr, nullptr); }
     | '*'                               { $$.attr = oracleexpr::Attr(this, $1.token, nullptr, nullptr); }
-    | identifier '.' name_part          { $$.attr = oracleexpr::Attr(this, $1.token, $2.token, NewList($3.token, false)); }
-    | keyword_name_part '.' name_part   { $$.attr = oracleexpr::Attr(this, $1.token, $2.token, NewList($3.token, false)); }
+    | identifier '.' name_part          { $$.attr = oracleexpr::Attr(this, $1.token, $2.token, List($3.token)); }
+    | keyword_name_part '.' name_part   { $$.attr = oracleexpr::Attr(this, $1.token, $2.token, List($3.token)); }
     | identifier '.' name_part '.' '*'
         { $$.attr = oracleexpr::Attr(this, $1.token, $2.token,
-                                     oracleexpr::Append(this, NewList($3.token, false), $5.token, $4.token)); }
+                                     Append(List($3.token), $5.token, $4.token)); }
     | identifier '.' name_part '.' dotted_name
         { $$.attr = oracleexpr::Attr(this, $1.token, $2.token, oracleexpr::DottedParts(this, $3.token, $4.token, $5.list)); }
     | keyword_name_part '.' name_part '.' dotted_name
@@ -133,17 +129,17 @@ keyword_name_part
     ;
 
 dotted_name
-    : identifier                        { $$.list = NewList($1.token, false); }
-    | dotted_name '.' identifier        { $$.list = oracleexpr::Append(this, $1.list, $3.token, $2.token); }
-    | dotted_name '.' '*'               { $$.list = oracleexpr::Append(this, $1.list, $3.token, $2.token); }
-    | keyword_name_part                 { $$.list = NewList($1.token, false); }
+    : identifier                        { $$.list = List($1.token); }
+    | dotted_name '.' identifier        { $$.list = Append($1.list, $3.token, $2.token); }
+    | dotted_name '.' '*'               { $$.list = Append($1.list, $3.token, $2.token); }
+    | keyword_name_part                 { $$.list = List($1.token); }
     ;
 
 // ---- Select list ----
 
 select_list
-    : select_target                     { $$.list = NewList($1.node, false); }
-    | select_list ',' select_target     { $$.list = oracleexpr::Append(this, $1.list, $3.node, $2.token); }
+    : select_target                     { $$.list = List($1.node); }
+    | select_list ',' select_target     { $$.list = Append($1.list, $3.node, $2.token); }
     ;
 
 select_target
@@ -223,8 +219,8 @@ opt_to_day_second
     ;
 
 const_list
-    : const_item                        { $$.list = NewList($1.node, false); }
-    | const_list ',' const_item         { $$.list = oracleexpr::Append(this, $1.list, $3.node, $2.token); }
+    : const_item                        { $$.list = List($1.node); }
+    | const_list ',' const_item         { $$.list = Append($1.list, $3.node, $2.token); }
     ;
 
 const_item

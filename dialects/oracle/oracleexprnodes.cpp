@@ -8,6 +8,7 @@
 #include "core/nametables.h"
 #include "nodes/nodeitems.h"
 #include "nodes/u_parsenodes.h"
+#include "statements/grammarbuilders.h"
 #include "statements/lzexpression.h"
 
 LZ_DEFINE_NODE_ROWS(TESSARO_ORACLE_EXPR_NODES)
@@ -19,7 +20,7 @@ LZ_DEFINE_NODE_ROWS(TESSARO_ORACLE_EXPR_NODES)
 void TLz_KeepDenseRankClause::TextForm(TLzTextForm& L) {
   L.Cat(KeepToken).Sp(LeftParenToken).Sp(DenseRankToken).Sp(FirstLastToken);
   if (OrderByClause != nullptr) {
-    L.Sp(OwnToken(OrderByClause, 0)).Sp(OwnToken(OrderByClause, 1));
+    L.Sp(nodeitems::OwnToken(OrderByClause, 0)).Sp(nodeitems::OwnToken(OrderByClause, 1));
     if (TLz_List* items = OrderByClause->List1) {
       const size_t n = items->Items.size();
       for (size_t i = 0; i < n; ++i) {
@@ -48,20 +49,6 @@ namespace oracleexpr {
 // Lists and holders
 // ---------------------------------------------------------------------------
 
-void AddTokens(TLz_Node* Node, std::initializer_list<TSourceToken*> Tokens) {
-  if (Node == nullptr) return;
-  for (TSourceToken* t : Tokens)
-    if (t != nullptr) Node->GetTokenList()->Add(t);
-}
-
-TLz_List* Append(TLzCustomParser* P, TLz_List* L, TLzVisitedAbs* Item, TSourceToken* Separator) {
-  if (TLz_Node* node = AsNode(Item))
-    node->SeparatorToken = Separator;
-  else if (TSourceToken* token = AsSourceToken(Item))
-    token->EditLayout().SeparatorToken = Separator;
-  return P->AppendToList(L, Item, false);
-}
-
 TLz_DummyNode* Items(TLzCustomParser* P, std::initializer_list<TSourceToken*> Tokens) {
   auto* h = P->NewNode<TLz_DummyNode>();
   TLzVisitedAbs** slots[] = {&h->Item1, &h->Item2, &h->Item3, &h->Item4,
@@ -74,7 +61,7 @@ TLz_DummyNode* Items(TLzCustomParser* P, std::initializer_list<TSourceToken*> To
 
 TLz_DummyNode* TokenHolder(TLzCustomParser* P, std::initializer_list<TSourceToken*> Tokens) {
   auto* h = P->NewNode<TLz_DummyNode>();
-  AddTokens(h, Tokens);
+  grammarbuilders::AddTokens(h, Tokens);
   return h;
 }
 
@@ -85,17 +72,7 @@ TLz_DummyNode* TokenHolder(TLzCustomParser* P, std::initializer_list<TSourceToke
 TLz_Node* ExprWithTokens(TLzCustomParser* P, int32_t Op, TSourceToken* Token, TLz_Node* Left,
                          TLz_Node* Right, std::initializer_list<TSourceToken*> Tokens) {
   TLz_Node* e = P->NewExpression(Op, Token, Left, Right);
-  AddTokens(e, Tokens);
-  return e;
-}
-
-TLz_Node* Paren(TLzCustomParser* P, TLzVisitedAbs* Inner, TSourceToken* Open, TSourceToken* Close) {
-  TLz_Node* inner = AsNode(Inner);
-  TLz_Node* e = P->NewExpression(Expr_Parenthesis, nullptr, inner, nullptr);
-  if (auto* x = dynamic_cast<TLzCustomExpression*>(e)) {
-    x->LeftParenToken = Open;
-    x->RightParenToken = Close;
-  }
+  grammarbuilders::AddTokens(e, Tokens);
   return e;
 }
 
@@ -172,7 +149,7 @@ TLz_Const* Const(TLzCustomParser* P, int32_t Kind, TSourceToken* Value,
   auto* c = P->NewNode<TLz_Const>();
   c->ConstKind = static_cast<int16_t>(Kind);
   c->ConstToken = Value;
-  AddTokens(c, Tokens);
+  grammarbuilders::AddTokens(c, Tokens);
   return c;
 }
 
@@ -181,18 +158,6 @@ namespace {
 void AddOwnTokens(TLz_Node* Node, TLz_Node* From) {
   if (From == nullptr || From->TokenList == nullptr) return;
   for (TSourceToken* t : From->TokenList->Items) Node->GetTokenList()->Add(t);
-}
-
-// The token's text as an integer; 0 when it is none.
-int32_t IntegerOf(TSourceToken* Token) {
-  if (Token == nullptr || Token->SourceCode.empty()) return 0;
-  int64_t value = 0;
-  for (char16_t c : Token->SourceCode) {
-    if (c < u'0' || c > u'9') return 0;
-    value = value * 10 + (c - u'0');
-    if (value > INT32_MAX) return 0;
-  }
-  return static_cast<int32_t>(value);
 }
 
 }  // namespace
@@ -210,8 +175,8 @@ TLz_Const* Interval(TLzCustomParser* P, int32_t Kind, TSourceToken* IntervalWord
 TLz_DummyNode* IntervalPart(TLzCustomParser* P, TSourceToken* First, TSourceToken* Second,
                             std::initializer_list<TSourceToken*> Tokens) {
   TLz_DummyNode* h = TokenHolder(P, Tokens);
-  h->Int1 = IntegerOf(First);
-  if (Second != nullptr) h->Int2 = IntegerOf(Second);
+  h->Int1 = grammarbuilders::DecimalOrZero(First);
+  if (Second != nullptr) h->Int2 = grammarbuilders::DecimalOrZero(Second);
   return h;
 }
 
@@ -219,7 +184,7 @@ TLz_DummyNode* IntervalTo(TLzCustomParser* P, int32_t Field, TSourceToken* Preci
                           std::initializer_list<TSourceToken*> Tokens) {
   TLz_DummyNode* h = TokenHolder(P, Tokens);
   h->Int1 = Field;
-  if (Precision != nullptr) h->Int2 = IntegerOf(Precision);
+  if (Precision != nullptr) h->Int2 = grammarbuilders::DecimalOrZero(Precision);
   return h;
 }
 

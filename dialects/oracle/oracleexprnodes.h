@@ -49,10 +49,6 @@ inline TLz_Attr* AsAttr(TLz_Node* Node) { return static_cast<TLz_Attr*>(Node); }
 inline TLz_TypeName* AsType(TLz_Node* Node) { return static_cast<TLz_TypeName*>(Node); }
 inline TLz_DummyNode* AsHolder(TLz_Node* Node) { return static_cast<TLz_DummyNode*>(Node); }
 
-// Appends the tokens (nil ones skipped) to the node's own token list.
-void AddTokens(TLz_Node* Node, std::initializer_list<TSourceToken*> Tokens);
-// Item appended to L (a new list when L is nil) with Separator before it.
-TLz_List* Append(TLzCustomParser* P, TLz_List* L, TLzVisitedAbs* Item, TSourceToken* Separator);
 // A holder with the items in Item1, Item2, ... (at most eight).
 TLz_DummyNode* Items(TLzCustomParser* P, std::initializer_list<TSourceToken*> Tokens);
 // A holder with the tokens in its own token list.
@@ -61,8 +57,6 @@ TLz_DummyNode* TokenHolder(TLzCustomParser* P, std::initializer_list<TSourceToke
 // ---- Expressions
 TLz_Node* ExprWithTokens(TLzCustomParser* P, int32_t Op, TSourceToken* Token, TLz_Node* Left,
                          TLz_Node* Right, std::initializer_list<TSourceToken*> Tokens);
-// An Expr_Parenthesis over an expression or a list, with its parentheses.
-TLz_Node* Paren(TLzCustomParser* P, TLzVisitedAbs* Inner, TSourceToken* Open, TSourceToken* Close);
 // ANY (1), SOME (2) or ALL (3): Int1 the kind, Item1 the word.
 TLz_DummyNode* Quantifier(TLzCustomParser* P, int32_t Kind, TSourceToken* Word);
 // The quantifier's kind and word copied into the comparison.
