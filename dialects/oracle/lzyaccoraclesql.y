@@ -27,13 +27,13 @@
 // NUMBER and INTEGER are keywords (type names), so the number literals take
 // the names NUMBER_LIT and INTEGER_LIT.
 %token NUMBER_LIT 261        // number with a fraction or an exponent
-%token STRING 262            // '...', N'...', q'[...]'
+%token STRING_LIT 262        // '...', N'...', q'[...]'
 %token INTEGER_LIT 263
 %token IDENT 264             // identifier, quoted name, keyword of class 13, keyword re-read as a name
-%token OPSEQ 265             // an unsplit run of operator characters
+%token OPERATOR_SEQ 265      // an unsplit run of operator characters
 %token CMPOP 266             // <> != ^= >= <=
 %token BIND 267              // :name, :1
-%token CONCAT 283            // ||
+%token CONCAT_OP 283         // ||
 %token NOT_DEFERRABLE 284    // NOT before DEFERRABLE
 %token FOR_ALL 285           // FOR before ALL or DIRECT_LOAD
 

@@ -7,7 +7,7 @@
 
 %type <auxnode> from_clause
 %type <node> table_ref insert_stmt update_stmt delete_stmt
-%type <list> from_list
+%type <list> from_list dotted_alias_name
 %%
 
 from_clause
@@ -38,4 +38,10 @@ update_stmt
 delete_stmt
     : DELETE FROM table_ref
         { auto* d = NewNode<TLz_DeleteStmt>(); AddTokens(d, {$1.token, $2.token}); $$.node = d; }
+    ;
+
+// Alias names of select targets (the names rules read it).
+dotted_alias_name
+    : alias_identifier                          { $$.list = List($1.token); }
+    | dotted_alias_name '.' alias_identifier    { $$.list = Append($1.list, $3.token, $2.token); }
     ;

@@ -145,9 +145,9 @@ TEST(OracleSqlParser, ExpectedTokenHints) {
     const char* Names;       // and names each of these
   } cases[] = {
       // After a condition the statement may end.
-      {"SELECT a FROM t WHERE a = 1 index", "; ", "GROUP HAVING UNION INTERSECT MINUS ORDER )"},
+      {"SELECT a FROM t WHERE a = 1 index", "; ", "< > = IN IS LIKE AND OR GROUP )"},
       // A condition must follow WHERE.
-      {"SELECT a FROM t WHERE", "IDENTIFIER ", ""},
+      {"SELECT a FROM t WHERE", "( ", "IDENTIFIER CASE NOT CURSOR"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Sql);
