@@ -23,6 +23,11 @@
 // USING condition ends them).
 %left CROSS NATURAL JOIN INNER LEFT RIGHT FULL
 
+// One shift/reduce conflict, resolved by shifting: after INSERT INTO t x the
+// '(' opens the column list of the aliased target (insert_target), not a
+// parenthesised source query (the query then needs no alias before it).
+%expect 1
+
 %type <auxnode> from_clause join_type opt_outer opt_paren_column_ref_list
 %type <node> table_ref joined_table join_qual alias_clause flashback_query_clause px_granule_clause
 %type <node> partition_sample_clause sample_clause insert_stmt insert_target insert_rest update_stmt

@@ -5,7 +5,7 @@
 %expect 0
 
 %type <node> expr bound_expr
-%type <list> expr_list
+%type <list> expr_list table_func_arg_list row_value_list
 %type <token> comparison_operator
 %%
 
@@ -31,4 +31,14 @@ comparison_operator
     | '<'                       { $$ = $1; }
     | '>'                       { $$ = $1; }
     | CMPOP                     { $$ = $1; }
+    ;
+
+table_func_arg_list
+    : expr                      { $$.list = List($1.node); }
+    | table_func_arg_list ',' expr
+        { $$.list = Append($1.list, $3.node, $2.token); }
+    ;
+
+row_value_list
+    : expr_list ',' expr        { $$.list = Append($1.list, $3.node, $2.token); }
     ;

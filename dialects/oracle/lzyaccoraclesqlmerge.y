@@ -6,6 +6,8 @@
 
 %token MERGE INTO USING ON WHEN MATCHED NOT THEN UPDATE SET INSERT VALUES
 
+%expect 0
+
 %type <node> merge_stmt opt_merge_alias merge_update_clause merge_insert_clause
 %%
 

@@ -4,7 +4,7 @@
 
 %expect 0
 
-%type <token> identifier name integer_literal
+%type <token> identifier name integer_literal string_literal alias_identifier
 %type <attr> column_ref
 %type <node> select_target
 %type <list> select_list
@@ -12,6 +12,7 @@
 
 identifier
     : IDENT                     { $$ = $1; }
+    | BIND                      { $$ = $1; }
     ;
 
 name
@@ -20,6 +21,8 @@ name
 
 column_ref
     : identifier                { $$.attr = static_cast<TLz_Attr*>(NewAttr($1.token)); }
+    | identifier '.' identifier
+        { $$.attr = static_cast<TLz_Attr*>(NewCompoundAttr($1.token, $3.token, $2.token)); }
     ;
 
 integer_literal
@@ -37,4 +40,12 @@ select_target
     | '*'
         { auto* t = NewNode<TLz_ResTarget>();
           t->ValueExpr = NewExpression(Expr_Attr, nullptr, NewAttr($1.token), nullptr); $$.node = t; }
+    ;
+
+string_literal
+    : STRING_LIT                { $$ = $1; }
+    ;
+
+alias_identifier
+    : IDENT                     { $$ = $1; }
     ;
