@@ -229,7 +229,9 @@ TEST(OracleSqlParser, StackOverflowIsRecorded) {
     SCOPED_TRACE(static_cast<int>(vendor));
     auto parsed = grammartest::Parse(vendor, deep);
     ASSERT_EQ(parsed->Statements.size(), 1u);
-    ASSERT_GE(parsed->Errors[0], 1);
+    // SQL Server's loop adds its "abort" notice after the record.
+    ASSERT_EQ(parsed->Errors[0], vendor == DbVOracle ? 1 : 2);
+    EXPECT_EQ(parsed->Statements[0]->SyntaxErrors[1].ErrorType, 1);
     EXPECT_EQ(parsed->Statements[0]->SyntaxErrors[1].Hint, u"yyparse stack overflow");
   }
 }
