@@ -15,6 +15,7 @@
 #include "nodes/nameparts.h"
 #include "nodes/u_parsenodes.h"
 #include "statements/dbcmds.h"
+#include "statements/grammarbuilders.h"
 #include "statements/lzexpression.h"
 
 namespace lzyaccmssqlsql {
@@ -240,34 +241,23 @@ TLz_Node* TLzParserMssqlSql::ErrorStatement() {
 
 // ---- Node builders ----
 
-TLz_DummyNode* TLzParserMssqlSql::Holder(int32_t Kind) {
-  auto* h = NewNode<TLz_DummyNode>();
-  h->Int1 = Kind;
-  return h;
-}
+TLz_DummyNode* TLzParserMssqlSql::Holder(int32_t Kind) { return grammarbuilders::Holder(*this, Kind); }
 
 void TLzParserMssqlSql::AddTokens(TLz_Node* Node, std::initializer_list<TSourceToken*> Tokens) {
-  if (Node == nullptr) return;
-  for (TSourceToken* t : Tokens)
-    if (t != nullptr) Node->GetTokenList()->Add(t);
+  grammarbuilders::AddTokens(Node, Tokens);
 }
 
 TLz_List* TLzParserMssqlSql::Append(TLz_List* L, TLzVisitedAbs* Item, TSourceToken* Separator) {
-  if (auto* node = dynamic_cast<TLz_Node*>(Item)) {
-    node->SeparatorToken = Separator;
-  } else if (auto* token = dynamic_cast<TSourceToken*>(Item)) {
-    token->EditLayout().SeparatorToken = Separator;
-  }
-  return AppendToList(L, Item, false);
+  return grammarbuilders::Append(*this, L, Item, Separator);
+}
+
+TLz_DummyNode* TLzParserMssqlSql::ClauseHolder(std::initializer_list<TSourceToken*> Keywords,
+                                               TLz_Node* Node, TLz_List* List) {
+  return grammarbuilders::ClauseHolder(*this, Keywords, Node, List);
 }
 
 TLz_Node* TLzParserMssqlSql::Paren(TLz_Node* Inner, TSourceToken* Open, TSourceToken* Close) {
-  TLz_Node* e = Expr(Expr_Parenthesis, nullptr, Inner, nullptr);
-  if (auto* x = dynamic_cast<TLzCustomExpression*>(e)) {
-    x->LeftParenToken = Open;
-    x->RightParenToken = Close;
-  }
-  return e;
+  return grammarbuilders::Paren(*this, Inner, Open, Close);
 }
 
 TLz_Node* TLzParserMssqlSql::Quantified(TLz_Node* Comparison, TLz_Node* Quantifier) {
@@ -417,19 +407,10 @@ TLz_AliasClause* TLzParserMssqlSql::DottedAlias(TLz_List* Names, TSourceToken* A
 
 TLz_Node* TLzParserMssqlSql::SubqueryParens(TLz_Node* Select, TSourceToken* Open,
                                             TSourceToken* Close) {
-  auto* s = static_cast<TLz_SelectStmt*>(Select);
-  TSourceTokenList* tokens = s->GetTokenList();
-  tokens->Insert(2 * (s->OuterParens + s->InnerParens), Close);
-  tokens->Insert(0, Open);
-  ++s->OuterParens;
-  return s;
+  return grammarbuilders::SubqueryParens(Select, Open, Close);
 }
 
-void TLzParserMssqlSql::ShiftParens(TLz_Node* Select) {
-  auto* s = static_cast<TLz_SelectStmt*>(Select);
-  s->InnerParens = s->OuterParens;
-  s->OuterParens = 0;
-}
+void TLzParserMssqlSql::ShiftParens(TLz_Node* Select) { grammarbuilders::ShiftParens(Select); }
 
 TLz_Node* TLzParserMssqlSql::SetSelect(uint8_t Kind, TSourceToken* Operator, TSourceToken* All,
                                        TLz_Node* Left, TLz_Node* Right) {
@@ -601,16 +582,7 @@ TLz_DummyNode* TLzParserMssqlSql::TwoTokens(TSourceToken* First, TSourceToken* S
 }
 
 int32_t TLzParserMssqlSql::DecimalOrZero(TSourceToken* Token) {
-  if (Token == nullptr) return 0;
-  int64_t value = 0;
-  const WideString text = Token->GetAsText();
-  if (text.empty()) return 0;
-  for (char16_t c : text) {
-    if (c < u'0' || c > u'9') return 0;
-    value = value * 10 + (c - u'0');
-    if (value > INT32_MAX) return 0;
-  }
-  return static_cast<int32_t>(value);
+  return grammarbuilders::DecimalOrZero(Token);
 }
 
 TLz_Node* TLzParserMssqlSql::XmlMode(int32_t Mode, TSourceToken* Word, TSourceToken* Open,

@@ -3,6 +3,7 @@
 #include "core/tessaro.h"
 #include "dialects/oracle/oraclestmttypes.h"
 #include "dialects/oracle/lzlexoracle.h"
+#include "dialects/oracle/lzyaccoraclesql.h"
 #include "dialects/oracle/oraclecodes.h"
 #include "statements/splitdelimited.h"
 #include "statements/lzclauses.h"
@@ -18,6 +19,10 @@ const TOracleDialect& OracleDialect() {
 
 std::unique_ptr<TLzCustomLexer> TOracleDialect::CreateLexer() const {
   return std::make_unique<TLzLexerOracle>();
+}
+
+std::unique_ptr<TLzCustomParser> TOracleDialect::CreateParser() const {
+  return std::make_unique<TLzParserOracleSql>();
 }
 
 namespace {

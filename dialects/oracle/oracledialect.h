@@ -10,6 +10,7 @@ class TOracleDialect : public TLzStatementDialect {
   TOracleDialect();
 
   std::unique_ptr<TLzCustomLexer> CreateLexer() const override;
+  std::unique_ptr<TLzCustomParser> CreateParser() const override;
   WideChar DelimiterChar() const override { return u'/'; }
   bool ProcessesSqlplusLines() const override { return true; }
   void Tokenize(TCustomTessaro& Driver) const override;

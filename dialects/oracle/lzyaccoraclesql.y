@@ -1,0 +1,81 @@
+// Oracle SQL grammar. Keyword terminals take their token codes from the
+// scanner's keyword table; the lexical classes and the codes of the lexing
+// pass are declared with theirs.
+//
+// Value slots of oracleYYSType: attr, auxnode, node, typeName, list, token,
+// text. The loop copies no slot before an action: a slot the action does not
+// write keeps what the last symbol pushed left there, so every rule states
+// what it delivers. Each fragment declares the tokens it names, the slots its
+// nonterminals deliver (%type) and its own %expect; a terminal delivers its
+// token. The generator checks every $k.slot and $$.slot of an action.
+%parser-class TLzParserOracleSql
+%value-type oracleYYSType
+%token-slot token
+%tables OracleSqlTables
+%keyword-codes lzkeywordsoracle.inc
+
+%{
+#include "dialects/oracle/lzyaccoraclesql.h"
+#include "core/nametables.h"
+#include "nodes/nameparts.h"
+#include "nodes/u_parsenodes.h"
+#include "statements/lzclauses.h"
+#include "statements/lzexpression.h"
+%}
+
+// Lexical classes of the Oracle scanner and the codes of the lexing pass.
+// NUMBER and INTEGER are keywords (type names), so the number literals take
+// the names NUMBER_LIT and INTEGER_LIT.
+%token NUMBER_LIT 261        // number with a fraction or an exponent
+%token STRING_LIT 262        // '...', N'...', q'[...]'
+%token INTEGER_LIT 263
+%token IDENT 264             // identifier, quoted name, keyword of class 13, keyword re-read as a name
+%token OPERATOR_SEQ 265      // an unsplit run of operator characters
+%token CMPOP 266             // <> != ^= >= <=
+%token BIND 267              // :name, :1
+%token CONCAT_OP 283         // ||
+%token NOT_DEFERRABLE 284    // NOT before DEFERRABLE
+%token FOR_ALL 285           // FOR before ALL or DIRECT_LOAD
+
+%start stmtmulti
+
+// The statement grammars, one fragment per family of rules.
+%include lzyaccoraclesqlquery.y
+%include lzyaccoraclesqldml.y
+%include lzyaccoraclesqlmerge.y
+%include lzyaccoraclesqlexpr.y
+%include lzyaccoraclesqltypes.y
+%include lzyaccoraclesqlcalls.y
+%include lzyaccoraclesqlnames.y
+
+// The fragments' counts, as they stand, do not add up to the conflicts of the
+// whole grammar: the FROM fragment's sample clauses meet the name rules,
+// which take SAMPLE and SEED as names (6 more, all resolved by shifting: after
+// PARTITION ( ... ), SUBPARTITION ( ... ) and their BY forms SAMPLE starts
+// the sample clause, after SAMPLE [BLOCK] ( ... ) SEED starts the seed), and
+// 2 of the expression fragment's count do not occur beside the full FROM
+// rules (its TRIM ( BOTH | LEADING | TRAILING conflicts). The difference
+// stands here until those fragments count them.
+%expect 4
+
+%type <node> stmtmulti stmt
+%%
+// ---- Start symbol and statements ----
+
+// Any number of ';' may follow the statement.
+stmtmulti
+    : stmtmulti ';'             { $$ = $1; }
+    | stmt                      { RootNode = $1.node; }
+    ;
+
+// The statements of this grammar; DDL and transaction statements come with
+// their own fragments.
+stmt
+    : select_stmt               { $$.node = $1.node; }
+    | insert_stmt               { $$.node = $1.node; }
+    | update_stmt               { $$.node = $1.node; }
+    | delete_stmt               { $$.node = $1.node; }
+    | with_select_stmt          { $$ = $1; }
+    | merge_stmt                { $$ = $1; }
+    | %empty                    { $$.node = nullptr; }
+    ;

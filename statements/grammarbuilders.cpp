@@ -1,0 +1,107 @@
+#include "statements/grammarbuilders.h"
+
+#include <climits>
+
+#include "core/lzyacclib.h"
+#include "nodes/u_parsenodes.h"
+#include "statements/lzexpression.h"
+
+namespace grammarbuilders {
+
+TLz_DummyNode* Holder(TLzCustomParser& Parser, int32_t Kind) {
+  auto* h = Parser.NewNode<TLz_DummyNode>();
+  h->Int1 = Kind;
+  return h;
+}
+
+void AddTokens(TLz_Node* Node, std::initializer_list<TSourceToken*> Tokens) {
+  if (Node == nullptr) return;
+  for (TSourceToken* t : Tokens)
+    if (t != nullptr) Node->GetTokenList()->Add(t);
+}
+
+TLz_List* Append(TLzCustomParser& Parser, TLz_List* L, TLzVisitedAbs* Item, TSourceToken* Separator) {
+  if (auto* node = dynamic_cast<TLz_Node*>(Item)) {
+    node->SeparatorToken = Separator;
+  } else if (auto* token = dynamic_cast<TSourceToken*>(Item)) {
+    token->EditLayout().SeparatorToken = Separator;
+  }
+  return Parser.AppendToList(L, Item, false);
+}
+
+TLz_Node* Paren(TLzCustomParser& Parser, TLz_Node* Inner, TSourceToken* Open, TSourceToken* Close) {
+  TLz_Node* e = Parser.NewExpression(Expr_Parenthesis, nullptr, Inner, nullptr);
+  if (auto* x = dynamic_cast<TLzCustomExpression*>(e)) {
+    x->LeftParenToken = Open;
+    x->RightParenToken = Close;
+  }
+  return e;
+}
+
+TLz_Node* SubqueryParens(TLz_Node* Select, TSourceToken* Open, TSourceToken* Close) {
+  auto* s = static_cast<TLz_SelectStmt*>(Select);
+  TSourceTokenList* tokens = s->GetTokenList();
+  tokens->Insert(2 * (s->OuterParens + s->InnerParens), Close);
+  tokens->Insert(0, Open);
+  ++s->OuterParens;
+  return s;
+}
+
+void ShiftParens(TLz_Node* Select) {
+  auto* s = static_cast<TLz_SelectStmt*>(Select);
+  s->InnerParens = s->OuterParens;
+  s->OuterParens = 0;
+}
+
+void SetQueryClauses(TLz_Node* Select, TLz_Node* Into, TLz_Node* From, TLz_Node* Where,
+                     TLz_Node* GroupHaving) {
+  auto* s = static_cast<TLz_SelectStmt*>(Select);
+  auto* into = static_cast<TLz_DummyNode*>(Into);
+  s->IntoKeywords = into;
+  s->IntoList = into->List1;
+  s->IntoHasExtra = into->Int1 == 2 ? 1 : 0;
+  auto* from = static_cast<TLz_DummyNode*>(From);
+  s->FromKeyword = from;
+  s->FromList = from->List1;
+  auto* where = static_cast<TLz_DummyNode*>(Where);
+  s->WhereKeywords = where;
+  s->WhereCond = where->Node1;
+  auto* pair = static_cast<TLz_DummyNode*>(GroupHaving);
+  auto* group = static_cast<TLz_DummyNode*>(pair->Node1);
+  auto* having = static_cast<TLz_DummyNode*>(pair->Attr);
+  s->GroupByKeywords = group;
+  s->GroupByList = group->List1;
+  s->HavingKeyword = having;
+  s->HavingCond = having->Node1;
+}
+
+TLz_DummyNode* GroupHavingPair(TLzCustomParser& Parser, TLz_Node* GroupBy, TLz_Node* Having) {
+  TLz_DummyNode* pair = Holder(Parser);
+  pair->Node1 = GroupBy != nullptr ? GroupBy : Holder(Parser);
+  pair->Attr = Having != nullptr ? Having : Holder(Parser);
+  return pair;
+}
+
+TLz_DummyNode* ClauseHolder(TLzCustomParser& Parser, std::initializer_list<TSourceToken*> Keywords,
+                            TLz_Node* Node, TLz_List* List) {
+  TLz_DummyNode* h = Holder(Parser);
+  h->Node1 = Node;
+  h->List1 = List;
+  AddTokens(h, Keywords);
+  return h;
+}
+
+int32_t DecimalOrZero(TSourceToken* Token) {
+  if (Token == nullptr) return 0;
+  int64_t value = 0;
+  const WideString text = Token->GetAsText();
+  if (text.empty()) return 0;
+  for (char16_t c : text) {
+    if (c < u'0' || c > u'9') return 0;
+    value = value * 10 + (c - u'0');
+    if (value > INT32_MAX) return 0;
+  }
+  return static_cast<int32_t>(value);
+}
+
+}  // namespace grammarbuilders

@@ -1,0 +1,44 @@
+// Node builders that the rule actions of every SQL grammar share: holders,
+// token and list items, parenthesised operands and sub-queries.
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+
+#include "core/u_nodes.h"
+
+class TLzCustomParser;
+class TSourceToken;
+
+namespace grammarbuilders {
+
+// A kept holder node; Kind goes to its first integer.
+TLz_DummyNode* Holder(TLzCustomParser& Parser, int32_t Kind = TLz_DummyNode::Unset);
+// Appends the tokens (nil ones skipped) to the node's own token list.
+void AddTokens(TLz_Node* Node, std::initializer_list<TSourceToken*> Tokens);
+// Adds Item to L (a new list when nil) after Separator, stored as the item's
+// separator (a token's or a node's; nil clears it).
+TLz_List* Append(TLzCustomParser& Parser, TLz_List* L, TLzVisitedAbs* Item, TSourceToken* Separator);
+// An Expr_Parenthesis expression over Inner with its parenthesis tokens.
+TLz_Node* Paren(TLzCustomParser& Parser, TLz_Node* Inner, TSourceToken* Open, TSourceToken* Close);
+// A query in one more pair of parentheses: '(' goes first in its token list,
+// ')' after the parentheses already there, and its outer count grows by one.
+TLz_Node* SubqueryParens(TLz_Node* Select, TSourceToken* Open, TSourceToken* Close);
+// The tail clauses of a query were attached: its outer parentheses become the
+// inner ones (they enclose the query the clauses follow).
+void ShiftParens(TLz_Node* Select);
+// The clauses of a query block from their holders: INTO (List1, Int1 2 for
+// BULK COLLECT INTO), FROM (List1), WHERE (Node1) and the GROUP BY/HAVING pair
+// (GroupHavingPair).
+void SetQueryClauses(TLz_Node* Select, TLz_Node* Into, TLz_Node* From, TLz_Node* Where,
+                     TLz_Node* GroupHaving);
+// The pair holder of a query's GROUP BY holder (Node1) and HAVING holder
+// (Attr); a clause not written gets an empty holder.
+TLz_DummyNode* GroupHavingPair(TLzCustomParser& Parser, TLz_Node* GroupBy, TLz_Node* Having);
+// A holder of one clause: its keywords in its token list, Node1 and List1 set.
+TLz_DummyNode* ClauseHolder(TLzCustomParser& Parser, std::initializer_list<TSourceToken*> Keywords,
+                            TLz_Node* Node, TLz_List* List);
+// The token's text read as a decimal integer; 0 when it does not convert.
+int32_t DecimalOrZero(TSourceToken* Token);
+
+}  // namespace grammarbuilders
