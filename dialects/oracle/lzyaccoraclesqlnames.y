@@ -22,7 +22,7 @@ name
 column_ref
     : identifier                { $$.attr = static_cast<TLz_Attr*>(NewAttr($1.token)); }
     | identifier '.' identifier
-        { $$.attr = static_cast<TLz_Attr*>(NewCompoundAttr($1.token, $3.token, $2.token)); }
+        { $$.attr = static_cast<TLz_Attr*>(NewCompoundAttr($1.token, $3.token, nullptr)); }
     ;
 
 integer_literal
