@@ -145,9 +145,9 @@ TEST(OracleSqlParser, ExpectedTokenHints) {
     const char* Names;       // and names each of these
   } cases[] = {
       // After a condition the statement may end.
-      {"SELECT a FROM t WHERE a = 1 index", "; ", "GROUP HAVING UNION INTERSECT MINUS ORDER )"},
+      {"SELECT a FROM t WHERE a = 1 index", "; ", "< > = IN IS LIKE AND OR )"},
       // A condition must follow WHERE.
-      {"SELECT a FROM t WHERE", "IDENTIFIER ", ""},
+      {"SELECT a FROM t WHERE", "( ", "IDENTIFIER CASE NOT CURSOR"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Sql);
@@ -195,6 +195,11 @@ TEST(OracleSqlParser, KeywordReadAgainAsAName) {
   ASSERT_NE(index, nullptr);
   EXPECT_EQ(index->TokenCode, cIdentifier);
   EXPECT_EQ(index->TokenType, ttIdentifier);
+
+  // The offer comes again after a later shift; codes below 300 are not offered
+  // for a retry.
+  auto twice = grammartest::Parse(DbVOracle, "SELECT index, index FROM t;");
+  EXPECT_TRUE(twice->Clean()) << twice->ErrorText();
 
   auto bad = grammartest::Parse(DbVOracle, "SELECT * FROM t WHERE a = 1 index;");
   ASSERT_EQ(bad->Statements.size(), 1u);
