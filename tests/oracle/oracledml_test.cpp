@@ -309,7 +309,9 @@ TEST(OracleDmlGrammar, Aliases) {
     EXPECT_EQ(Count(a->Names), c.Names) << c.Sql;
     EXPECT_EQ(c.Names == 0, a->AliasName != nullptr) << c.Sql;
     EXPECT_EQ(U8(a->GetAliasText()), c.Name) << c.Sql;
-    if (c.WithAs) EXPECT_EQ(Text(a->AsToken.Get()), "AS") << c.Sql;
+    if (c.WithAs) {
+      EXPECT_EQ(Text(a->AsToken.Get()), "AS") << c.Sql;
+    }
   }
 }
 
@@ -673,6 +675,37 @@ TEST(OracleDmlModel, Merge) {
               "MERGE INTO t\r\nUSING s\r\nON a = b\r\nWHEN NOT MATCHED THEN INSERT (id)\r\n"
               "                      VALUES (1)\r\nWHEN MATCHED THEN UPDATE SET v = 1");
   }
+}
+
+// ---------------------------------------------------------------- formatting keeps every token
+
+// Each statement parses, pretty-prints and re-scans to the same tokens: the
+// tables, joins, clauses and DML parts walk and print all their tokens.
+TEST(OracleDmlModel, FormattingKeepsTheTokens) {
+  const char* const statements[] = {
+      "SELECT * FROM t PX_GRANULE (1, a, b) PARTITION (p) x",
+      "SELECT * FROM t SUBPARTITION BY (x) SAMPLE BLOCK (5) SEED (3)",
+      "SELECT * FROM t SAMPLE (10) SEED (2) s",
+      "SELECT * FROM t AS OF TIMESTAMP SYSDATE",
+      "SELECT * FROM t VERSIONS BETWEEN SCN 1 AND 2, u",
+      "SELECT * FROM t1 LEFT OUTER JOIN t2 USING (a, b) CROSS JOIN t3",
+      "SELECT * FROM (t1 JOIN t2 ON a = b) x NATURAL JOIN t3",
+      "SELECT * FROM TABLE (f(x)) c, (SELECT a FROM t) q",
+      "SELECT * FROM t AS x.y",
+      "INSERT INTO t (a, b) VALUES (1, 2)",
+      "INSERT INTO t VALUES f(x)",
+      "INSERT INTO t VALUES rec",
+      "INSERT INTO t (SELECT 1 FROM dual) RETURNING a INTO :v",
+      "UPDATE t x SET a = 1, (b, c) = (SELECT 1, 2 FROM dual) WHERE d = 2",
+      "DELETE t WHERE a = 1",
+      "DELETE FROM t RETURNING a BULK COLLECT INTO :x",
+      "MERGE INTO t USING s ON (t.id = s.id) WHEN MATCHED THEN UPDATE SET t.v = s.v "
+      "WHEN NOT MATCHED THEN INSERT (id, v) VALUES (s.id, s.v)",
+      "MERGE INTO t a USING (SELECT * FROM s) b ON (a.id = b.id) WHEN NOT MATCHED THEN INSERT (id) VALUES (b.id) "
+      "WHEN MATCHED THEN UPDATE SET a.v = b.v",
+      "SELECT a FROM t START WITH a = 1 CONNECT BY NOCYCLE PRIOR a = b FOR UPDATE OF a NOWAIT",
+  };
+  for (const char* sql : statements) grammartest::Verified({DbVOracle}, sql);
 }
 
 }  // namespace oracledmltest
