@@ -22,15 +22,16 @@
 // whole join as its left operand (qualified joins need no level: their ON or
 // USING condition ends them).
 %left CROSS NATURAL JOIN INNER LEFT RIGHT FULL
-// SAMPLE after a partition part and SEED after a sample clause continue the
-// clause; they are not an alias of the table (both are also names). The
-// shorter clauses stand below them (SAMPLE_END), so the parser shifts.
-%nonassoc SAMPLE_END
-%nonassoc SAMPLE SEED
 
-// One shift/reduce conflict, resolved by shifting: after INSERT INTO t x the
-// '(' opens the column list of the aliased target (insert_target), not a
-// parenthesised source query (the query then needs no alias before it).
+// Shift/reduce conflicts, resolved by shifting:
+// - after INSERT INTO t x the '(' opens the column list of the aliased target
+//   (insert_target), not a parenthesised source query (the query then needs
+//   no alias before it): 1;
+// - SAMPLE after PARTITION ( ... ), SUBPARTITION ( ... ) and their BY forms
+//   starts the sample clause, and SEED after SAMPLE [BLOCK] ( ... ) its seed,
+//   rather than naming the table's alias (both words are also names): 6,
+//   counted for now in the top file's %expect with the expression fragment's
+//   difference.
 %expect 1
 
 %type <auxnode> from_clause join_type opt_outer opt_paren_column_ref_list
@@ -122,13 +123,13 @@ px_granule_clause
 // parts go into the sample clause's node.
 partition_sample_clause
     : sample_clause                 { $$ = $1; }
-    | PARTITION '(' expr ')' %prec SAMPLE_END
+    | PARTITION '(' expr ')'
         { $$.node = oradml::Partition(*this, nullptr, $1.token, nullptr, $2.token, $3.node, $4.token); }
-    | PARTITION BY '(' expr ')' %prec SAMPLE_END
+    | PARTITION BY '(' expr ')'
         { $$.node = oradml::Partition(*this, nullptr, $1.token, $2.token, $3.token, $4.node, $5.token); }
-    | SUBPARTITION '(' expr ')' %prec SAMPLE_END
+    | SUBPARTITION '(' expr ')'
         { $$.node = oradml::Partition(*this, nullptr, $1.token, nullptr, $2.token, $3.node, $4.token); }
-    | SUBPARTITION BY '(' expr ')' %prec SAMPLE_END
+    | SUBPARTITION BY '(' expr ')'
         { $$.node = oradml::Partition(*this, nullptr, $1.token, $2.token, $3.token, $4.node, $5.token); }
     | PARTITION '(' expr ')' sample_clause
         { $$.node = oradml::Partition(*this, $5.node, $1.token, nullptr, $2.token, $3.node, $4.token); }
@@ -141,10 +142,10 @@ partition_sample_clause
     ;
 
 sample_clause
-    : SAMPLE '(' expr ')' %prec SAMPLE_END
+    : SAMPLE '(' expr ')'
         { $$.node = oradml::Sample(*this, $1.token, nullptr, $2.token, $3.node, $4.token, nullptr, nullptr,
                                    nullptr, nullptr); }
-    | SAMPLE BLOCK '(' expr ')' %prec SAMPLE_END
+    | SAMPLE BLOCK '(' expr ')'
         { $$.node = oradml::Sample(*this, $1.token, $2.token, $3.token, $4.node, $5.token, nullptr, nullptr,
                                    nullptr, nullptr); }
     | SAMPLE '(' expr ')' SEED '(' expr ')'
