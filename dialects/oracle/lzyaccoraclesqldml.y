@@ -23,9 +23,15 @@
 // USING condition ends them).
 %left CROSS NATURAL JOIN INNER LEFT RIGHT FULL
 
-// One shift/reduce conflict, resolved by shifting: after INSERT INTO t x the
-// '(' opens the column list of the aliased target (insert_target), not a
-// parenthesised source query (the query then needs no alias before it).
+// Shift/reduce conflicts, resolved by shifting:
+// - after INSERT INTO t x the '(' opens the column list of the aliased target
+//   (insert_target), not a parenthesised source query (the query then needs
+//   no alias before it): 1;
+// - SAMPLE after PARTITION ( ... ), SUBPARTITION ( ... ) and their BY forms
+//   starts the sample clause, and SEED after SAMPLE [BLOCK] ( ... ) its seed,
+//   rather than naming the table's alias (both words are also names): 6,
+//   counted for now in the top file's %expect with the expression fragment's
+//   difference.
 %expect 1
 
 %type <auxnode> from_clause join_type opt_outer opt_paren_column_ref_list

@@ -174,7 +174,8 @@ WideString TMergeSqlStatement::MatchedPairText(bool Pretty) {
   s = EnsureTrailingLineBreak(s) + tok(r->UsingKeyword);
   if (r->SourceTableName != nullptr) append(s, node(r->SourceTableName));
   if (UsingSubquery != nullptr) appendIndented(s, node(UsingSubquery));
-  if (r->SourceAlias != nullptr) append(s, node(r->SourceAlias));
+  // The alias as the table's alias clause prints (no blanks of the source around it).
+  if (r->SourceAlias != nullptr) append(s, Pretty ? node(r->SourceAlias) : TrimTrailingWhitespace(node(r->SourceAlias)));
   if (Pretty) s = EnsureTrailingLineBreak(s) + tok(r->OnKeyword);
   else append(s, tok(r->OnKeyword));
   append(s, node(r->OnCondition));
