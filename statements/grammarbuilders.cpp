@@ -53,6 +53,44 @@ void ShiftParens(TLz_Node* Select) {
   s->OuterParens = 0;
 }
 
+void SetQueryClauses(TLz_Node* Select, TLz_Node* Into, TLz_Node* From, TLz_Node* Where,
+                     TLz_Node* GroupHaving) {
+  auto* s = static_cast<TLz_SelectStmt*>(Select);
+  auto* into = static_cast<TLz_DummyNode*>(Into);
+  s->IntoKeywords = into;
+  s->IntoList = into->List1;
+  s->IntoHasExtra = into->Int1 == 2 ? 1 : 0;
+  auto* from = static_cast<TLz_DummyNode*>(From);
+  s->FromKeyword = from;
+  s->FromList = from->List1;
+  auto* where = static_cast<TLz_DummyNode*>(Where);
+  s->WhereKeywords = where;
+  s->WhereCond = where->Node1;
+  auto* pair = static_cast<TLz_DummyNode*>(GroupHaving);
+  auto* group = static_cast<TLz_DummyNode*>(pair->Node1);
+  auto* having = static_cast<TLz_DummyNode*>(pair->Attr);
+  s->GroupByKeywords = group;
+  s->GroupByList = group->List1;
+  s->HavingKeyword = having;
+  s->HavingCond = having->Node1;
+}
+
+TLz_DummyNode* GroupHavingPair(TLzCustomParser& Parser, TLz_Node* GroupBy, TLz_Node* Having) {
+  TLz_DummyNode* pair = Holder(Parser);
+  pair->Node1 = GroupBy != nullptr ? GroupBy : Holder(Parser);
+  pair->Attr = Having != nullptr ? Having : Holder(Parser);
+  return pair;
+}
+
+TLz_DummyNode* ClauseHolder(TLzCustomParser& Parser, std::initializer_list<TSourceToken*> Keywords,
+                            TLz_Node* Node, TLz_List* List) {
+  TLz_DummyNode* h = Holder(Parser);
+  h->Node1 = Node;
+  h->List1 = List;
+  AddTokens(h, Keywords);
+  return h;
+}
+
 int32_t DecimalOrZero(TSourceToken* Token) {
   if (Token == nullptr) return 0;
   int64_t value = 0;

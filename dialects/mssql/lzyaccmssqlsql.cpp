@@ -251,6 +251,11 @@ TLz_List* TLzParserMssqlSql::Append(TLz_List* L, TLzVisitedAbs* Item, TSourceTok
   return grammarbuilders::Append(*this, L, Item, Separator);
 }
 
+TLz_DummyNode* TLzParserMssqlSql::ClauseHolder(std::initializer_list<TSourceToken*> Keywords,
+                                               TLz_Node* Node, TLz_List* List) {
+  return grammarbuilders::ClauseHolder(*this, Keywords, Node, List);
+}
+
 TLz_Node* TLzParserMssqlSql::Paren(TLz_Node* Inner, TSourceToken* Open, TSourceToken* Close) {
   return grammarbuilders::Paren(*this, Inner, Open, Close);
 }

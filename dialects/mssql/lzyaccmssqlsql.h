@@ -82,6 +82,9 @@ class TLzParserMssqlSql : public TLzGrammarParser<mssqlYYSType> {
   // separator: a token's or a node's, nil clears it).
   TLz_List* List(TLzVisitedAbs* Item) { return NewList(Item, false); }
   TLz_List* Append(TLz_List* L, TLzVisitedAbs* Item, TSourceToken* Separator);
+  // A holder of one clause: its keywords, Node1 and List1.
+  TLz_DummyNode* ClauseHolder(std::initializer_list<TSourceToken*> Keywords, TLz_Node* Node,
+                              TLz_List* List);
   // Expressions: New(Op; Token; Left, Right), a parenthesised operand with its
   // parenthesis tokens, and a quantified comparison's quantifier copied in.
   TLz_Node* Expr(int32_t Op, TSourceToken* Token, TLz_Node* Left, TLz_Node* Right) {

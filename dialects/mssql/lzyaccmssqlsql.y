@@ -32,6 +32,7 @@
 #include "dialects/mssql/mssqlnodes.h"
 #include "nodes/nameparts.h"
 #include "nodes/u_parsenodes.h"
+#include "statements/grammarbuilders.h"
 #include "statements/lzclauses.h"
 #include "statements/lzexpression.h"
 %}
@@ -294,17 +295,7 @@ select_core
         { auto* s = NewNode<TLz_SelectStmt>();
           s->SelectKeyword = $1.token; AddTokens(s, {$1.token});
           s->DistinctNode = $2.node; s->TopClause = $3.node; s->TargetList = $4.list;
-          auto* into = static_cast<TLz_DummyNode*>($5.clause);
-          s->IntoList = into->List1; s->IntoKeywords = into;
-          auto* from = static_cast<TLz_DummyNode*>($6.clause);
-          s->FromList = from->List1; s->FromKeyword = from;
-          auto* where = static_cast<TLz_DummyNode*>($7.clause);
-          s->WhereCond = where->Node1; s->WhereKeywords = where;
-          auto* pair = static_cast<TLz_DummyNode*>($8.node);
-          auto* group = static_cast<TLz_DummyNode*>(pair->Node1);
-          auto* having = static_cast<TLz_DummyNode*>(pair->Attr);
-          s->GroupByKeywords = group; s->GroupByList = group->List1;
-          s->HavingKeyword = having; s->HavingCond = having->Node1;
+          grammarbuilders::SetQueryClauses(s, $5.clause, $6.clause, $7.clause, $8.node);
           $$.node = s; }
     | query_term UNION set_all_opt query_term
         { $$.node = SetSelect($3.token != nullptr ? 2 : 1, $2.token, $3.token, $1.node, $4.node); }
@@ -386,15 +377,13 @@ where_clause
 // GROUP BY and HAVING in either order: a pair holder of the two clause holders.
 group_having_clause
     : group_by_clause
-        { auto* p = Holder(); p->Node1 = $1.clause; p->Attr = Holder(); $$.node = p; }
+        { $$.node = grammarbuilders::GroupHavingPair(*this, $1.clause, nullptr); }
     | group_by_clause HAVING expr
-        { auto* h = Holder(); h->Node1 = $3.node; AddTokens(h, {$2.token});
-          auto* p = Holder(); p->Node1 = $1.clause; p->Attr = h; $$.node = p; }
+        { $$.node = grammarbuilders::GroupHavingPair(*this, $1.clause, ClauseHolder({$2.token}, $3.node, nullptr)); }
     | HAVING expr group_by_clause
-        { auto* h = Holder(); h->Node1 = $2.node; AddTokens(h, {$1.token});
-          auto* p = Holder(); p->Node1 = $3.clause; p->Attr = h; $$.node = p; }
+        { $$.node = grammarbuilders::GroupHavingPair(*this, $3.clause, ClauseHolder({$1.token}, $2.node, nullptr)); }
     | %empty
-        { auto* p = Holder(); p->Node1 = Holder(); p->Attr = Holder(); $$.node = p; }
+        { $$.node = grammarbuilders::GroupHavingPair(*this, nullptr, nullptr); }
     ;
 
 group_by_clause

@@ -47,9 +47,29 @@ class TLzParserOracleSql : public TLzGrammarParser<oracleYYSType> {
   TLz_List* Append(TLz_List* L, TLzVisitedAbs* Item, TSourceToken* Separator) {
     return grammarbuilders::Append(*this, L, Item, Separator);
   }
+  // A holder of one clause: its keywords, Node1 and List1.
+  TLz_DummyNode* ClauseHolder(std::initializer_list<TSourceToken*> Keywords, TLz_Node* Node,
+                              TLz_List* List) {
+    return grammarbuilders::ClauseHolder(*this, Keywords, Node, List);
+  }
   TLz_Node* Paren(TLz_Node* Inner, TSourceToken* Open, TSourceToken* Close) {
     return grammarbuilders::Paren(*this, Inner, Open, Close);
   }
+  // Queries: one more pair of parentheses, the tail clauses' parenthesis
+  // shift, the clauses of a query block, the GROUP BY/HAVING pair.
+  static TLz_Node* SubqueryParens(TLz_Node* Select, TSourceToken* Open, TSourceToken* Close) {
+    return grammarbuilders::SubqueryParens(Select, Open, Close);
+  }
+  static void ShiftParens(TLz_Node* Select) { grammarbuilders::ShiftParens(Select); }
+  static void SetQueryClauses(TLz_Node* Select, TLz_Node* Into, TLz_Node* From, TLz_Node* Where,
+                              TLz_Node* GroupHaving) {
+    grammarbuilders::SetQueryClauses(Select, Into, From, Where, GroupHaving);
+  }
+  TLz_DummyNode* GroupHavingPair(TLz_Node* GroupBy, TLz_Node* Having) {
+    return grammarbuilders::GroupHavingPair(*this, GroupBy, Having);
+  }
+  // The token's text read as a decimal integer; 0 when it does not convert.
+  static int32_t DecimalOrZero(TSourceToken* Token) { return grammarbuilders::DecimalOrZero(Token); }
 
  protected:
   void RunRuleAction(int32_t Rule) override;

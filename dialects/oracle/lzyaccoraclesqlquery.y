@@ -72,9 +72,8 @@ select_stmt
 
 // The query inside, with one more pair of parentheses counted.
 select_with_parens
-    : '(' select_no_parens ')'  { $$.node = grammarbuilders::SubqueryParens($2.node, $1.token, $3.token); }
-    | '(' select_with_parens ')'
-        { $$.node = grammarbuilders::SubqueryParens($2.node, $1.token, $3.token); }
+    : '(' select_no_parens ')'    { $$.node = SubqueryParens($2.node, $1.token, $3.token); }
+    | '(' select_with_parens ')'  { $$.node = SubqueryParens($2.node, $1.token, $3.token); }
     ;
 
 // ORDER BY and FOR UPDATE after a set operation belong to the whole of it.
@@ -84,11 +83,11 @@ select_no_parens
         { auto* s = static_cast<TLz_SelectStmt*>($1.node);
           auto* sort = static_cast<TLz_DummyNode*>($2.auxnode);
           TLz_SelectStmt::AttachTailClauses(s, sort->List1, $3.node, nullptr);
-          grammarbuilders::ShiftParens(s); s->OrderByKeywords = sort; $$.node = s; }
+          ShiftParens(s); s->OrderByKeywords = sort; $$.node = s; }
     | select_clause for_update_clause
         { auto* s = static_cast<TLz_SelectStmt*>($1.node);
           TLz_SelectStmt::AttachTailClauses(s, nullptr, $2.node, nullptr);
-          grammarbuilders::ShiftParens(s); $$.node = s; }
+          ShiftParens(s); $$.node = s; }
     ;
 
 select_clause
@@ -102,19 +101,8 @@ simple_select
         { auto* s = NewNode<TLz_SelectStmt>();
           s->SelectKeyword = $1.token; AddTokens(s, {$1.token});
           s->DistinctNode = $2.node; s->TargetList = $3.list;
-          auto* into = static_cast<TLz_DummyNode*>($4.auxnode);
-          s->IntoKeywords = into; s->IntoList = into->List1; s->IntoHasExtra = into->Int1 == 2 ? 1 : 0;
-          auto* from = static_cast<TLz_DummyNode*>($5.auxnode);
-          s->FromKeyword = from; s->FromList = from->List1;
-          auto* where = static_cast<TLz_DummyNode*>($6.auxnode);
-          s->WhereKeywords = where; s->WhereCond = where->Node1;
-          s->HierarchicalClause = $7.node;
-          auto* pair = static_cast<TLz_DummyNode*>($8.node);
-          auto* group = static_cast<TLz_DummyNode*>(pair->Node1);
-          auto* having = static_cast<TLz_DummyNode*>(pair->Attr);
-          s->GroupByKeywords = group; s->GroupByList = group->List1;
-          s->HavingKeyword = having; s->HavingCond = having->Node1;
-          $$.node = s; }
+          SetQueryClauses(s, $4.auxnode, $5.auxnode, $6.auxnode, $8.node);
+          s->HierarchicalClause = $7.node; $$.node = s; }
     | select_clause UNION opt_all select_clause
         { auto* s = static_cast<TLz_SelectStmt*>(NewSetSelect($3.token != nullptr ? 2 : 1, $2.token, $1.node, $4.node));
           s->SetKeyword2 = $3.token; $$.node = s; }
@@ -153,9 +141,9 @@ opt_distinct
 // Int1: 1 INTO, 2 BULK COLLECT INTO.
 into_clause
     : INTO expr_list
-        { auto* h = Holder(1); h->List1 = $2.list; AddTokens(h, {$1.token}); $$.auxnode = h; }
+        { auto* h = ClauseHolder({$1.token}, nullptr, $2.list); h->Int1 = 1; $$.auxnode = h; }
     | BULK COLLECT INTO expr_list
-        { auto* h = Holder(2); h->List1 = $4.list; AddTokens(h, {$1.token, $2.token, $3.token});
+        { auto* h = ClauseHolder({$1.token, $2.token, $3.token}, nullptr, $4.list); h->Int1 = 2;
           $$.auxnode = h; }
     | %empty                    { $$.auxnode = Holder(); }
     ;
@@ -190,11 +178,8 @@ opt_nocycle
 
 // A query, UPDATE and DELETE take the condition from Node1.
 where_clause
-    : WHERE expr
-        { auto* h = Holder(); h->Node1 = $2.node; AddTokens(h, {$1.token}); $$.auxnode = h; }
-    | WHERE CURRENT OF expr
-        { auto* h = Holder(); h->Node1 = $4.node; AddTokens(h, {$1.token, $2.token, $3.token});
-          $$.auxnode = h; }
+    : WHERE expr                { $$.auxnode = ClauseHolder({$1.token}, $2.node, nullptr); }
+    | WHERE CURRENT OF expr     { $$.auxnode = ClauseHolder({$1.token, $2.token, $3.token}, $4.node, nullptr); }
     | %empty                    { $$.auxnode = Holder(); }
     ;
 
@@ -204,18 +189,14 @@ where_clause
 // always there, empty when the clause is not written.
 group_by_clause
     : GROUP BY group_by_list
-        { auto* g = Holder(); g->List1 = $3.list; AddTokens(g, {$1.token, $2.token});
-          auto* p = Holder(); p->Node1 = g; p->Attr = Holder(); $$.node = p; }
+        { $$.node = GroupHavingPair(ClauseHolder({$1.token, $2.token}, nullptr, $3.list), nullptr); }
     | GROUP BY group_by_list HAVING expr
-        { auto* g = Holder(); g->List1 = $3.list; AddTokens(g, {$1.token, $2.token});
-          auto* h = Holder(); h->Node1 = $5.node; AddTokens(h, {$4.token});
-          auto* p = Holder(); p->Node1 = g; p->Attr = h; $$.node = p; }
+        { TLz_DummyNode* group = ClauseHolder({$1.token, $2.token}, nullptr, $3.list);
+          $$.node = GroupHavingPair(group, ClauseHolder({$4.token}, $5.node, nullptr)); }
     | HAVING expr GROUP BY group_by_list
-        { auto* h = Holder(); h->Node1 = $2.node; AddTokens(h, {$1.token});
-          auto* g = Holder(); g->List1 = $5.list; AddTokens(g, {$3.token, $4.token});
-          auto* p = Holder(); p->Node1 = g; p->Attr = h; $$.node = p; }
-    | %empty
-        { auto* p = Holder(); p->Node1 = Holder(); p->Attr = Holder(); $$.node = p; }
+        { TLz_DummyNode* having = ClauseHolder({$1.token}, $2.node, nullptr);
+          $$.node = GroupHavingPair(ClauseHolder({$3.token, $4.token}, nullptr, $5.list), having); }
+    | %empty                    { $$.node = GroupHavingPair(nullptr, nullptr); }
     ;
 
 group_by_list
@@ -258,8 +239,7 @@ grouping_set
 // ---- ORDER BY ----
 
 sort_clause
-    : ORDER BY sortby_list
-        { auto* h = Holder(); h->List1 = $3.list; AddTokens(h, {$1.token, $2.token}); $$.auxnode = h; }
+    : ORDER BY sortby_list      { $$.auxnode = ClauseHolder({$1.token, $2.token}, nullptr, $3.list); }
     ;
 
 sortby_list
@@ -319,7 +299,7 @@ opt_wait
     : NOWAIT
         { auto* h = Holder(); h->Text1 = $1.token->GetAsText(); AddTokens(h, {$1.token}); $$.auxnode = h; }
     | WAIT integer_literal
-        { auto* h = Holder(grammarbuilders::DecimalOrZero($2.token)); h->Text1 = $1.token->GetAsText();
+        { auto* h = Holder(DecimalOrZero($2.token)); h->Text1 = $1.token->GetAsText();
           AddTokens(h, {$1.token, $2.token}); $$.auxnode = h; }
     | %empty                    { $$.auxnode = nullptr; }
     ;

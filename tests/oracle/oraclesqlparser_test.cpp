@@ -196,6 +196,11 @@ TEST(OracleSqlParser, KeywordReadAgainAsAName) {
   EXPECT_EQ(index->TokenCode, cIdentifier);
   EXPECT_EQ(index->TokenType, ttIdentifier);
 
+  // The offer comes again after a later shift; codes below 300 are not offered
+  // for a retry.
+  auto twice = grammartest::Parse(DbVOracle, "SELECT index, index FROM t;");
+  EXPECT_TRUE(twice->Clean()) << twice->ErrorText();
+
   auto bad = grammartest::Parse(DbVOracle, "SELECT * FROM t WHERE a = 1 index;");
   ASSERT_EQ(bad->Statements.size(), 1u);
   ASSERT_EQ(bad->Errors[0], 1) << bad->ErrorText();
