@@ -81,14 +81,14 @@ expr
     | expr '/' expr                     { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.node, $3.node); }
     | expr '%' expr                     { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.node, $3.node); }
     | expr '^' expr                     { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.node, $3.node); }
-    | expr CONCAT_OP expr                  { $$.node = NewExpression(Expr_ConcatenationOP, $2.token, $1.node, $3.node); }
+    | expr CONCAT_OP expr               { $$.node = NewExpression(Expr_ConcatenationOP, $2.token, $1.node, $3.node); }
     | expr '<' expr                     { $$.node = NewExpression(Expr_Comparison, $2.token, $1.node, $3.node); }
     | expr '>' expr                     { $$.node = NewExpression(Expr_Comparison, $2.token, $1.node, $3.node); }
     | expr '=' expr                     { $$.node = NewExpression(Expr_Comparison, $2.token, $1.node, $3.node); }
     | expr CMPOP expr                   { $$.node = NewExpression(Expr_Comparison, $2.token, $1.node, $3.node); }
-    | expr OPERATOR_SEQ expr                   { $$.node = NewExpression(Expr_OP, $2.token, $1.node, $3.node); }
-    | OPERATOR_SEQ expr                        { $$.node = NewExpression(Expr_OP, $1.token, nullptr, $2.node); }
-    | expr OPERATOR_SEQ                        { $$.node = NewExpression(Expr_OP, $2.token, $1.node, nullptr); }
+    | expr OPERATOR_SEQ expr            { $$.node = NewExpression(Expr_OP, $2.token, $1.node, $3.node); }
+    | OPERATOR_SEQ expr                 { $$.node = NewExpression(Expr_OP, $1.token, nullptr, $2.node); }
+    | expr OPERATOR_SEQ                 { $$.node = NewExpression(Expr_OP, $2.token, $1.node, nullptr); }
     | '+' expr %prec UNARY              { $$.node = NewExpression(Expr_Unary, $1.token, nullptr, $2.node); }
     | '-' expr %prec UNARY              { $$.node = NewExpression(Expr_Unary, $1.token, nullptr, $2.node); }
     | '%' expr                          { $$.node = NewExpression(Expr_Unary, $1.token, nullptr, $2.node); }
@@ -155,7 +155,7 @@ expr
 
 comparison_operator
     : one_char_operator                 { $$ = $1; }
-    | OPERATOR_SEQ                             { $$ = $1; }
+    | OPERATOR_SEQ                      { $$ = $1; }
     | CMPOP                             { $$ = $1; }
     ;
 
@@ -222,7 +222,7 @@ bound_expr
     | '%' bound_expr                    { $$.node = NewExpression(Expr_Unary, $1.token, nullptr, $2.node); }
     | '^' bound_expr                    { $$.node = NewExpression(Expr_Unary, $1.token, nullptr, $2.node); }
     | PRIOR expr                        { $$.node = NewExpression(Expr_Other, $1.token, nullptr, $2.node); }
-    | bound_expr CONCAT_OP bound_expr      { $$.node = NewExpression(Expr_ConcatenationOP, $2.token, $1.node, $3.node); }
+    | bound_expr CONCAT_OP bound_expr   { $$.node = NewExpression(Expr_ConcatenationOP, $2.token, $1.node, $3.node); }
     | bound_expr '+' bound_expr         { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.node, $3.node); }
     | bound_expr '-' bound_expr         { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.node, $3.node); }
     | bound_expr '*' bound_expr         { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.node, $3.node); }
@@ -233,9 +233,9 @@ bound_expr
     | bound_expr '>' bound_expr         { $$.node = NewExpression(Expr_Comparison, $2.token, $1.node, $3.node); }
     | bound_expr '=' bound_expr         { $$.node = NewExpression(Expr_Comparison, $2.token, $1.node, $3.node); }
     | bound_expr CMPOP bound_expr       { $$.node = NewExpression(Expr_Comparison, $2.token, $1.node, $3.node); }
-    | bound_expr OPERATOR_SEQ bound_expr       { $$.node = NewExpression(Expr_OP, $2.token, $1.node, $3.node); }
-    | OPERATOR_SEQ bound_expr                  { $$.node = NewExpression(Expr_OP, $1.token, nullptr, $2.node); }
-    | bound_expr OPERATOR_SEQ                  { $$.node = NewExpression(Expr_OP, $2.token, $1.node, nullptr); }
+    | bound_expr OPERATOR_SEQ bound_expr { $$.node = NewExpression(Expr_OP, $2.token, $1.node, $3.node); }
+    | OPERATOR_SEQ bound_expr           { $$.node = NewExpression(Expr_OP, $1.token, nullptr, $2.node); }
+    | bound_expr OPERATOR_SEQ           { $$.node = NewExpression(Expr_OP, $2.token, $1.node, nullptr); }
     | bound_expr OUTER_JOIN             { $$.node = NewExpression(Expr_OuterJoin, $2.token, $1.node, nullptr); }
     | bound_expr AT LOCAL
         { $$.node = oracleexpr::ExprWithTokens(this, Expr_DatetimeAtLocal, nullptr, $1.node, nullptr, {$2.token, $3.token}); }
@@ -252,7 +252,7 @@ target_expr
     | '-' target_expr %prec UNARY       { $$.node = NewExpression(Expr_Unary, $1.token, nullptr, $2.node); }
     | PRIOR target_expr                 { $$.node = NewExpression(Expr_Other, $1.token, nullptr, $2.node); }
     | CONNECT_BY_ROOT target_expr       { $$.node = NewExpression(Expr_Other, $1.token, nullptr, $2.node); }
-    | target_expr CONCAT_OP target_expr    { $$.node = NewExpression(Expr_ConcatenationOP, $2.token, $1.node, $3.node); }
+    | target_expr CONCAT_OP target_expr { $$.node = NewExpression(Expr_ConcatenationOP, $2.token, $1.node, $3.node); }
     | target_expr '+' target_expr       { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.node, $3.node); }
     | target_expr '-' target_expr       { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.node, $3.node); }
     | target_expr '*' target_expr       { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.node, $3.node); }
@@ -261,8 +261,8 @@ target_expr
     | target_expr '>' target_expr       { $$.node = NewExpression(Expr_Comparison, $2.token, $1.node, $3.node); }
     | target_expr CMPOP target_expr     { $$.node = NewExpression(Expr_Comparison, $2.token, $1.node, $3.node); }
     | target_expr '=' target_expr       { $$.node = NewExpression(Expr_Assign, $2.token, $1.node, $3.node); }
-    | target_expr OPERATOR_SEQ target_expr     { $$.node = NewExpression(Expr_OP, $2.token, $1.node, $3.node); }
-    | OPERATOR_SEQ target_expr                 { $$.node = NewExpression(Expr_OP, $1.token, nullptr, $2.node); }
+    | target_expr OPERATOR_SEQ target_expr { $$.node = NewExpression(Expr_OP, $2.token, $1.node, $3.node); }
+    | OPERATOR_SEQ target_expr          { $$.node = NewExpression(Expr_OP, $1.token, nullptr, $2.node); }
     | target_expr AT TIME ZONE primary_expr
         { $$.node = oracleexpr::ExprWithTokens(this, Expr_AtTimeZone, $2.token, $1.node, $5.node,
                                                {$2.token, $3.token, $4.token}); }
