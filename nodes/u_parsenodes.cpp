@@ -230,8 +230,12 @@ void TLz_TableSample::TextForm(TLzTextForm& L) {
         L.Sp(RepeatKeyword).Cat(SeedOpen).Cat(SeedToken).Cat(SeedClose);
       break;
     case TLzDialect::sfSampleBlock:
+      // The partition part stands before the sampling group in the source.
+      if (PartitionToken != nullptr)
+        L.Cat(PartitionToken).Opt(PartitionByToken).Sp(PartitionLeftParenToken).Sp(PartitionExpr)
+            .Sp(PartitionRightParenToken);
       if (OracleSampleKeyword != nullptr) {
-        L.Cat(OracleSampleKeyword).Opt(OracleBlockKeyword);
+        L.Next(OracleSampleKeyword).Opt(OracleBlockKeyword);
         L.Sp(OpenParen).Sp(AmountExpr).Sp(CloseParen);
       }
       if (SeedKeyword != nullptr) {

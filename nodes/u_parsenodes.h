@@ -92,9 +92,9 @@ class TLz_TableRef : public TLz_Node {
   TLz_List* TableHints = nullptr;
   TSourceToken* NameOpenParen = nullptr;
   TSourceToken* NameCloseParen = nullptr;
-  TLzVisitedAbs* RefPart7 = nullptr;
+  TLz_List* ArgList = nullptr;  // Oracle DML target: name ( expr, ... )
   uint8_t HintsWithKeyword = 1;
-  uint8_t RefFlag2 = 0;
+  uint8_t PlainName = 1;  // 0 when the name has an argument or column list
   TLz_Node* AliasClause = nullptr;
   TLz_Node* SampleClause = nullptr;
   TLz_Node* PreAliasNode = nullptr;
@@ -281,6 +281,12 @@ class TLz_TableSample : public TLz_Node {
   TSourceToken* Group3Token1 = nullptr;
   TSourceToken* Group3Token2 = nullptr;
   TSourceToken* Group3Close = nullptr;
+  // Oracle PARTITION | SUBPARTITION [BY] ( expr ) before the sampling group.
+  TSourceToken* PartitionToken = nullptr;
+  TSourceToken* PartitionByToken = nullptr;
+  TSourceToken* PartitionLeftParenToken = nullptr;
+  TLz_Node* PartitionExpr = nullptr;
+  TSourceToken* PartitionRightParenToken = nullptr;
 };
 
 // DB2 VALUES clause used as a query.
@@ -668,14 +674,16 @@ class TLz_InsertStmt : public TLz_Node {
   TLz_List* ValueRows = nullptr;
   TLzVisitedAbs* Db2Part1 = nullptr;
   TLzVisitedAbs* Db2Part2 = nullptr;
-  TLz_Node* OracleForm1 = nullptr;
+  TLz_Node* ValuesFuncCall = nullptr;  // Oracle VALUES f(x) (value form 6)
   TLz_Node* OutputClause = nullptr;
   TLz_Node* TopClause = nullptr;
   TSourceToken* WithKeyword = nullptr;
   TSourceToken* WithSemicolon = nullptr;
   TLz_List* CteList = nullptr;
-  TLz_Node* OracleForm2 = nullptr;
+  TLz_Node* ValuesRecord = nullptr;     // Oracle VALUES record (value form 7), a TLz_Attr
   TLz_Node* RestCarrier = nullptr;  // the TLzinsert_rest the root was built from
+  TSourceToken* ValuesToken = nullptr;  // VALUES of value forms 6 and 7
+  TLz_List* ValuesList = nullptr;       // one value list (TLz_ResTarget items), Oracle
 };
 
 // Carrier of the INSERT parts after the table name while the grammar reduces them.
@@ -686,10 +694,10 @@ class TLzinsert_rest : public TLz_Node {
   TLz_Node* ExecSource = nullptr;
   uint8_t DefaultValues = 0;
   TLz_List* ValueRows = nullptr;
-  TLzVisitedAbs* Part5 = nullptr;
-  TLzVisitedAbs* Part6 = nullptr;
-  TLzVisitedAbs* Part7 = nullptr;
-  TLzVisitedAbs* Part8 = nullptr;
+  TSourceToken* ValuesToken = nullptr;  // Oracle VALUES f(x) and VALUES record
+  TLz_Node* ValuesFuncCall = nullptr;
+  TLz_Node* ValuesRecord = nullptr;
+  TLz_List* ValuesList = nullptr;  // Oracle VALUES ( select list )
   TLzVisitedAbs* Part9 = nullptr;
   TLzVisitedAbs* Part10 = nullptr;
   TLzVisitedAbs* Part11 = nullptr;
@@ -740,6 +748,10 @@ class TLz_MergeStmt : public TLz_Node {
   TSourceToken* OnKeyword = nullptr;
   TLz_Node* OptionClause = nullptr;
   bool MatchedFirst = true;
+  // Oracle: the USING source's name (a TLz_Attr; nil for a query source) and
+  // the source's alias clause.
+  TLz_Node* SourceTableName = nullptr;
+  TLz_Node* SourceAlias = nullptr;
 };
 
 class TLz_CreateTableStmt : public TLz_Node {

@@ -507,9 +507,16 @@ void TSelectSqlStatement::BuildForUpdate(TLz_SelectStmt* Node, TCustomSqlStateme
   ForUpdateClause = clause;
   if ((kind == 1 || kind == 3) && source->WaitNode != nullptr) {
     clause->WaitNode = source->WaitNode;
-    const WideString wait = source->WaitNode->GetAsText();
+    // The grammars' wait holder: its first text is the keyword as written,
+    // its first integer the seconds of WAIT n.
+    auto* holder = dynamic_cast<TLz_DummyNode*>(source->WaitNode);
+    const WideString wait = holder != nullptr && !holder->Text1.empty() ? holder->Text1.Get()
+                                                                         : source->WaitNode->GetAsText();
     if (WideLowerCaseText(TrimCharAndBlanks(wait, u' ')) == u"nowait") {
       clause->WaitType = 1;
+    } else if (holder != nullptr && !holder->Text1.empty()) {
+      clause->WaitType = 2;
+      clause->WaitTime = holder->Int1 == TLz_DummyNode::Unset ? 0 : holder->Int1;
     } else {
       clause->WaitType = 2;
       // The number of WAIT n: the first run of digits.

@@ -149,6 +149,10 @@ class TLzStatementDialect : public TLzDialect {
   virtual bool UpdateJoinsInTargetList() const { return false; }
   // DELETE may carry assignments (its field list), written after the target.
   virtual bool DeleteTakesAssignments() const { return false; }
+  // MERGE: the grammar writes a list of WHEN clause nodes of the dialect's
+  // own (else one WHEN MATCHED and one WHEN NOT MATCHED clause in the two
+  // holders of the MERGE node, with the USING source's name or query).
+  virtual bool MergeTakesWhenClauseList() const { return false; }
 
   // ---- Statement types the shared statement code singles out. Asked once
   // per statement; each default is false, the answer of a dialect without

@@ -51,6 +51,7 @@ class TMssqlDialect : public TLzStatementDialect {
 
   // Data-changing statements.
   bool InsertsValueRows() const override { return true; }
+  bool MergeTakesWhenClauseList() const override { return true; }
   bool ValueRowsTakeTrailingComma() const override { return true; }
 
   // Statement types the shared statement code singles out.

@@ -146,6 +146,11 @@ void TInsertSqlStatementPP::GetPrettyText(WideString& Text) {
         DmlNewLine(R);
         R += dmlshared::PrettyOf(root != nullptr ? root->ExecSource : nullptr);
         break;
+      case TInsertSqlStatement::ivtOracleFuncTable:
+      case TInsertSqlStatement::ivtOracleKeywordNode:
+        DmlNewLine(R);
+        R += dmlshared::PrettyText(root->ValuesToken) + u" " + dmlshared::PrettyOf(s->FormNode());
+        break;
       case TInsertSqlStatement::ivtMysqlSetColumns:
         DmlNewLine(R);
         R += DmlPad(u"set", K) + u" " + IndentSubsequentLines(s->GetSetColumnsPrettyText(), K + 1);

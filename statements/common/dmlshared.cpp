@@ -3,6 +3,7 @@
 #include "core/clausekinds.h"
 #include "core/nametables.h"
 #include "core/texthelpers.h"
+#include "nodes/nameparts.h"
 #include "nodes/u_parsenodes.h"
 #include "platform/errors.h"
 #include "platform/textcompare.h"
@@ -168,6 +169,21 @@ void TakeWhere(TCustomSqlStatement* Statement, TLz_Node* Condition, TLz_Node* Ke
   } else if (auto* e = dynamic_cast<TLzCustomExpression*>(Statement->WhereClause)) {
     e->AnalyzeInStatement(Statement, ckWhere, true, nullptr);
   }
+}
+
+TLzField* ItemField(TCustomSqlStatement* Statement, TLz_Node* Item) {
+  auto* field = new TLzField(Statement);
+  field->SourceNode = Item;
+  field->SeparatorToken = Item->SeparatorToken;
+  auto* target = dynamic_cast<TLz_ResTarget*>(Item);
+  if (target == nullptr) {
+    Statement->BuildField(Item, field);
+    return field;
+  }
+  if (target->HasAs != 0) field->SetIsHasAs(true);
+  if (auto* alias = dynamic_cast<TLz_AliasClause*>(target->AliasClause)) field->SetFieldAlias(alias->GetAliasText());
+  Statement->BuildField(target->ValueExpr, field);
+  return field;
 }
 
 }  // namespace dmlshared

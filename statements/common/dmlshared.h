@@ -15,6 +15,7 @@
 class TCustomSqlStatement;
 class TLzJoin;
 class TLzJoinList;
+class TLzField;
 class TLzFieldList;
 
 namespace dmlshared {
@@ -91,6 +92,12 @@ int32_t Analyse(TCustomSqlStatement* Statement, TCustomSqlStatement* Parent, con
   }
   return 0;
 }
+
+// A field of Statement (its owner) for a select-list item (a TLz_ResTarget:
+// its AS flag and alias, filled by BuildField from its value), or for any
+// other node (filled by BuildField from the node itself); linked to the node
+// and its separator token.
+TLzField* ItemField(TCustomSqlStatement* Statement, TLz_Node* Item);
 
 // WHERE of UPDATE and DELETE: the condition becomes the statement's WHERE
 // clause; with three keywords (WHERE CURRENT OF) the last two are kept as the

@@ -34,6 +34,12 @@ TLz_Node* TInsertSqlStatement::RestNode() const {
   TLz_InsertStmt* r = InsertRoot();
   return r != nullptr ? r->RestCarrier : nullptr;
 }
+TLz_Node* TInsertSqlStatement::FormNode() const {
+  TLz_InsertStmt* r = InsertRoot();
+  if (r == nullptr) return nullptr;
+  if (ValueType == ivtOracleFuncTable) return r->ValuesFuncCall;
+  return ValueType == ivtOracleKeywordNode ? r->ValuesRecord : nullptr;
+}
 TSourceToken* TInsertSqlStatement::InsertKeyword() const { return dmlshared::TokenAt(InsertRoot(), 0); }
 TSourceToken* TInsertSqlStatement::IntoKeyword() const { return WithInto ? dmlshared::TokenAt(InsertRoot(), 1) : nullptr; }
 bool TInsertSqlStatement::ValueRows() const { return Asks(&TLzStatementDialect::InsertsValueRows); }
@@ -69,7 +75,7 @@ int32_t TInsertSqlStatement::DoParseStatement(TCustomSqlStatement* AParent) {
 
     auto* ref = dynamic_cast<TLz_TableRef*>(node->TargetTable);
     if (ref != nullptr) {
-      ref->RefFlag2 = 0;
+      ref->PlainName = 0;
       ref->IsTableFlag = 0;
     }
     Table = BuildTable(node->TargetTable);
@@ -105,15 +111,7 @@ void TInsertSqlStatement::AddColumnFields(TLz_List* List) {
 }
 
 void TInsertSqlStatement::BuildValues(TLz_InsertStmt* Node) {
-  auto valueField = [this](TLz_ResTarget* Item) {
-    auto* field = new TLzField(this);
-    field->SourceNode = Item;
-    field->SeparatorToken = Item->SeparatorToken;
-    if (Item->HasAs != 0) field->SetIsHasAs(true);
-    if (auto* alias = dynamic_cast<TLz_AliasClause*>(Item->AliasClause)) field->SetFieldAlias(alias->GetAliasText());
-    BuildField(Item->ValueExpr, field);
-    return field;
-  };
+  auto valueField = [this](TLz_ResTarget* Item) { return dmlshared::ItemField(this, Item); };
   if (Node->SourceQuery != nullptr) {
     auto owned = std::make_unique<TSelectSqlStatement>(DbVendor);
     TSelectSqlStatement* query = owned.get();
@@ -133,6 +131,10 @@ void TInsertSqlStatement::BuildValues(TLz_InsertStmt* Node) {
     ValueType = ivtMssqlExec;
   } else if (Node->DefaultValues != 0) {
     ValueType = ivtMssqlDefaultValues;
+  } else if (Node->ValuesFuncCall != nullptr) {
+    ValueType = ivtOracleFuncTable;
+  } else if (Node->ValuesRecord != nullptr) {
+    ValueType = ivtOracleKeywordNode;
   } else if (Node->SetList != nullptr) {
     ValueType = ivtMysqlSetColumns;
     for (TLzVisitedAbs* entry : Node->SetList->Items) {
@@ -147,8 +149,12 @@ void TInsertSqlStatement::BuildValues(TLz_InsertStmt* Node) {
     }
   } else {
     ValueType = ivtValue;
-    if (Node->ValueRows == nullptr) return;
     const bool rows = ValueRows();
+    // One value list of select-list items (the Oracle grammar's shape).
+    if (!rows && Node->ValuesList != nullptr)
+      for (TLzVisitedAbs* v : Node->ValuesList->Items)
+        if (auto* item = dynamic_cast<TLz_ResTarget*>(v)) Values->Add(valueField(item));
+    if (Node->ValueRows == nullptr) return;
     const bool trailingComma = rows && Asks(&TLzStatementDialect::ValueRowsTakeTrailingComma);
     for (TLzVisitedAbs* entry : Node->ValueRows->Items) {
       auto* row = dynamic_cast<TLz_RowValueExpressionListNode*>(entry);
@@ -270,6 +276,10 @@ void TInsertSqlStatement::BuildSqlDesc() {
     case ivtMssqlDefaultValues: s += u" default values"; break;
     case ivtMssqlExec: s += u" " + dmlshared::PrettyOf(node != nullptr ? node->ExecSource : nullptr); break;
     case ivtMysqlSetColumns: s += u"  set " + SetColumns->GetAsPrettyText(); break;
+    case ivtOracleFuncTable:
+    case ivtOracleKeywordNode:
+      s += u" " + dmlshared::PrettyText(node->ValuesToken) + u" " + dmlshared::PrettyOf(FormNode());
+      break;
     default:
       if (ValueRows()) {
         const WideString rows = GetMultiValuesText();
@@ -309,6 +319,9 @@ void TInsertSqlStatement::WriteXml(WideString& Out) {
       w.Str(u"<ivtmssqlexec>").Put(node != nullptr ? node->ExecSource : nullptr).Str(u"</ivtmssqlexec>");
       break;
     case ivtMysqlSetColumns: w.Str(u"<ivtmysqlsetcolumns>").Put(SetColumns.get()).Str(u"</ivtmysqlsetcolumns>"); break;
+    case ivtOracleFuncTable:
+      w.Str(u"<ivtoraclefunctable>").Put(node->ValuesToken).Put(FormNode()).Str(u"</ivtoraclefunctable>");
+      break;
     case ivtMssqlDefaultValues: {
       TLz_Node* rest = RestNode();
       w.Str(u"<ivtmssqldefaultvalues>");
@@ -361,6 +374,11 @@ bool TInsertSqlStatement::ForEachChild(TLzChildFn Fn) {
     case ivtSubquery: Fn(subquery); break;
     case ivtMssqlExec: Fn(node->ExecSource); break;
     case ivtMysqlSetColumns: Fn(SetColumns.get()); break;
+    case ivtOracleFuncTable:
+    case ivtOracleKeywordNode:
+      Fn(node->ValuesToken);
+      Fn(FormNode());
+      break;
     case ivtMssqlDefaultValues:
       Fn(dmlshared::TokenAt(rest, 0));
       Fn(dmlshared::TokenAt(rest, 1));
@@ -431,6 +449,7 @@ void TInsertSqlStatement::ApplyLinebreaks() {
   TSourceToken* breaks[] = {ValueType == ivtSubquery ? dmlshared::TokenAt(node->SourceQuery, 0) : nullptr,
                             ValueType == ivtMssqlDefaultValues ? dmlshared::TokenAt(RestNode(), 0) : nullptr,
                             ValueType == ivtMssqlExec && ExecStatement != nullptr ? dmlshared::StartOf(ExecStatement->GetRoot()) : nullptr,
+                            FormNode() != nullptr ? node->ValuesToken : nullptr,
                             dmlshared::TokenAt(IsolationClause, 0), dmlshared::StartOf(ReturningClause)};
   for (TSourceToken* t : breaks)
     if (t != nullptr) t->SetLinebreaksBefore(1);
@@ -480,6 +499,8 @@ void TInsertSqlStatement::LayoutChildren() {
       break;
     case ivtSubquery: plain(subquery); break;
     case ivtMssqlExec: plain(ExecStatement); break;
+    case ivtOracleFuncTable:
+    case ivtOracleKeywordNode: plain(FormNode()); break;
     case ivtMysqlSetColumns: Layout(SetColumns.get(), this, false, 0, 0, nullptr, 0); break;
     default: break;
   }

@@ -58,6 +58,9 @@ class TInsertSqlStatement : public TLzChangeStatement {
   // The grammar's INSERT node and its source node (nil when none).
   class TLz_InsertStmt* InsertRoot() const;
   TLz_Node* RestNode() const;
+  // The expression of value form 6 or the node of form 7 after VALUES (nil in
+  // the other forms).
+  TLz_Node* FormNode() const;
   TSourceToken* InsertKeyword() const;
   TSourceToken* IntoKeyword() const;
   TSourceToken* ValuesKeyword() const;

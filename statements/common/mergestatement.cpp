@@ -11,6 +11,7 @@
 #include "statements/common/printingscope.h"
 #include "statements/lzexpression.h"
 #include "statements/stmtclasses.h"
+#include "statements/stmtdialect.h"
 
 
 LZ_DEFINE_STATEMENT_CREATOR(TMergeSqlStatement)
@@ -27,6 +28,30 @@ TMergeSqlStatement::TMergeSqlStatement(uint8_t Vendor, const TLzNodeClass& AClas
 TMergeSqlStatement::~TMergeSqlStatement() = default;
 
 TLz_MergeStmt* TMergeSqlStatement::MergeRoot() const { return dynamic_cast<TLz_MergeStmt*>(Root); }
+bool TMergeSqlStatement::WhenClauseList() const { return Asks(&TLzStatementDialect::MergeTakesWhenClauseList); }
+
+namespace mergestatement_cpp {
+// A WHEN part's holder when the statement has that part (its WHEN token is
+// set), else nil; its clause node (UPDATE SET or INSERT ... VALUES).
+TLz_DummyNode* PresentPart(TLz_DummyNode* Holder) {
+  return Holder != nullptr && Holder->Item1 != nullptr ? Holder : nullptr;
+}
+TLz_DummyNode* ClauseOf(TLz_DummyNode* Part) {
+  return Part != nullptr ? dynamic_cast<TLz_DummyNode*>(Part->Node1) : nullptr;
+}
+TSourceToken* Tok(TLzVisitedAbs* Item) { return AsSourceToken(Item); }
+}  // namespace mergestatement_cpp
+using namespace mergestatement_cpp;
+
+TLz_DummyNode* TMergeSqlStatement::MatchedPart() const {
+  TLz_MergeStmt* r = MergeRoot();
+  return r != nullptr && !WhenClauseList() ? PresentPart(r->WhenMatched) : nullptr;
+}
+TLz_DummyNode* TMergeSqlStatement::NotMatchedPart() const {
+  TLz_MergeStmt* r = MergeRoot();
+  return r != nullptr && !WhenClauseList() ? PresentPart(r->WhenNotMatched) : nullptr;
+}
+
 TLz_List* TMergeSqlStatement::WhenClauses() const {
   TLz_MergeStmt* r = MergeRoot();
   return r != nullptr ? r->MssqlWhenClauses : nullptr;
@@ -58,6 +83,7 @@ int32_t TMergeSqlStatement::DoParseStatement(TCustomSqlStatement* AParent) {
     UsingTable = BuildTable(node->UsingTable);
     if (UsingTable == nullptr && node->UsingTable != nullptr && node->UsingTable->Nodetype == ntJoinExpr)
       BuildJoin(node->UsingTable, nullptr, false);
+    if (!WhenClauseList()) BuildMatchedPair(node);
     if (TLz_List* whens = node->MssqlWhenClauses)
       for (TLzVisitedAbs* entry : whens->Items) dmlshared::AnalyzeDialectClause(AsNode(entry), this);
     OutputClause = node->OutputClause;
@@ -67,6 +93,21 @@ int32_t TMergeSqlStatement::DoParseStatement(TCustomSqlStatement* AParent) {
   if (result != 0) return result;
   IsParsed = true;
   return 0;
+}
+
+void TMergeSqlStatement::BuildMatchedPair(TLz_MergeStmt* Node) {
+  // The source query; a source name is not made a table.
+  if (Node->UsingQuery != nullptr) UsingSubquery = BuildChildSelect(Node->UsingQuery, ckNone, nullptr);
+  auto fields = [this](TLz_List* Items, TLzFieldList* Target) {
+    if (Items == nullptr) return;
+    for (TLzVisitedAbs* entry : Items->Items)
+      if (TLz_Node* item = AsNode(entry)) Target->Add(dmlshared::ItemField(this, item));
+  };
+  if (TLz_DummyNode* update = ClauseOf(MatchedPart())) fields(update->List1, UpdateSetList.get());
+  if (TLz_DummyNode* insert = ClauseOf(NotMatchedPart())) {
+    fields(insert->List1, InsertColumnList.get());
+    fields(dynamic_cast<TLz_List*>(insert->Node1), InsertValueList.get());
+  }
 }
 
 namespace mergestatement_cpp {
@@ -100,6 +141,10 @@ void TMergeSqlStatement::BuildSqlDesc() {
     return;
   }
   WideString s = dmlshared::PrettyText(r->MergeKeyword);
+  if (!WhenClauseList()) {
+    SqlDesc = MatchedPairText(false);
+    return;
+  }
   if (TopClause != nullptr) s += u" " + TopClause->GetAsText();
   if (r->IntoKeyword != nullptr) s += u" " + dmlshared::RawText(r->IntoKeyword);
   s += u" " + dmlshared::PlainOf(TargetTable);
@@ -112,9 +157,112 @@ void TMergeSqlStatement::BuildSqlDesc() {
   SqlDesc = s;
 }
 
+WideString TMergeSqlStatement::MatchedPairText(bool Pretty) {
+  TLz_MergeStmt* r = MergeRoot();
+  // Tokens: the MERGE keyword and every token of the pretty text by its pretty
+  // text, the others of the plain text as written.
+  auto tok = [Pretty](TSourceToken* t) { return Pretty ? dmlshared::PrettyText(t) : dmlshared::RawText(t); };
+  auto node = [Pretty](TLz_Node* n) { return Pretty ? dmlshared::PrettyOf(n) : dmlshared::PlainOf(n); };
+  auto append = [](WideString& s, const WideString& x) { s += u" " + x; };
+  // Continuation lines of X under its first character (pretty text only).
+  auto appendIndented = [&](WideString& s, const WideString& x) {
+    s += u" " + (Pretty ? IndentSubsequentLines(x, LastLineLength(s) + 1) : x);
+  };
+  WideString s = dmlshared::PrettyText(r->MergeKeyword);
+  if (r->IntoKeyword != nullptr) append(s, tok(r->IntoKeyword));
+  append(s, node(TargetTable));
+  s = EnsureTrailingLineBreak(s) + tok(r->UsingKeyword);
+  if (r->SourceTableName != nullptr) append(s, node(r->SourceTableName));
+  if (UsingSubquery != nullptr) appendIndented(s, node(UsingSubquery));
+  // The alias as the table's alias clause prints (no blanks of the source around it).
+  if (r->SourceAlias != nullptr) append(s, Pretty ? node(r->SourceAlias) : TrimTrailingWhitespace(node(r->SourceAlias)));
+  if (Pretty) s = EnsureTrailingLineBreak(s) + tok(r->OnKeyword);
+  else append(s, tok(r->OnKeyword));
+  append(s, node(r->OnCondition));
+  auto matched = [&] {
+    TLz_DummyNode* part = MatchedPart();
+    TLz_DummyNode* update = ClauseOf(part);
+    if (update == nullptr) return;
+    s = EnsureTrailingLineBreak(s) + tok(Tok(part->Item1));
+    for (TLzVisitedAbs* t : {part->Item2, part->Item3, update->Item1, update->Item2}) append(s, tok(Tok(t)));
+    appendIndented(s, node(UpdateSetList.get()));
+  };
+  auto notMatched = [&] {
+    TLz_DummyNode* part = NotMatchedPart();
+    TLz_DummyNode* insert = ClauseOf(part);
+    if (insert == nullptr) return;
+    s = EnsureTrailingLineBreak(s) + tok(Tok(part->Item1));
+    for (TLzVisitedAbs* t : {part->Item2, part->Item3, part->Item4}) append(s, tok(Tok(t)));
+    if (!Pretty) {
+      for (TLzVisitedAbs* t : {insert->Item1, insert->Item2}) append(s, tok(Tok(t)));
+      append(s, node(InsertColumnList.get()));
+      for (TLzVisitedAbs* t : {insert->Item3, insert->Item4, insert->Item5}) append(s, tok(Tok(t)));
+      append(s, node(InsertValueList.get()));
+      append(s, tok(Tok(insert->Item6)));
+      return;
+    }
+    // INSERT ( columns ) on the WHEN line, VALUES ( values ) under INSERT.
+    const int column = LastLineLength(s);
+    append(s, tok(Tok(insert->Item1)));
+    append(s, tok(Tok(insert->Item2)));
+    s += IndentSubsequentLines(node(InsertColumnList.get()), LastLineLength(s)) + tok(Tok(insert->Item3));
+    s = EnsureTrailingLineBreak(s) + WideString(static_cast<size_t>(column + 1), u' ') +
+        IndentSubsequentLines(tok(Tok(insert->Item4)), column + 1);
+    append(s, tok(Tok(insert->Item5)));
+    s += IndentSubsequentLines(node(InsertValueList.get()), LastLineLength(s)) + tok(Tok(insert->Item6));
+  };
+  if (MatchedFirst) {
+    matched();
+    notMatched();
+  } else {
+    notMatched();
+    matched();
+  }
+  if (TerminatorToken != nullptr) s += tok(TerminatorToken);
+  return s;
+}
+
 bool TMergeSqlStatement::ForEachChild(TLzChildFn Fn) {
   TLz_MergeStmt* r = MergeRoot();
   if (r == nullptr) return inherited::ForEachChild(Fn);
+  if (!WhenClauseList()) {
+    Fn(r->MergeKeyword);
+    Fn(r->IntoKeyword);
+    Fn(TargetTable);
+    Fn(r->UsingKeyword);
+    Fn(r->SourceTableName);
+    Fn(UsingSubquery);
+    Fn(r->SourceAlias);
+    Fn(r->OnKeyword);
+    Fn(r->OnCondition);
+    auto matched = [&] {
+      TLz_DummyNode* part = MatchedPart();
+      TLz_DummyNode* update = ClauseOf(part);
+      if (update == nullptr) return;
+      for (TLzVisitedAbs* t : {part->Item1, part->Item2, part->Item3, update->Item1, update->Item2}) Fn(Tok(t));
+      Fn(UpdateSetList.get());
+    };
+    auto notMatched = [&] {
+      TLz_DummyNode* part = NotMatchedPart();
+      TLz_DummyNode* insert = ClauseOf(part);
+      if (insert == nullptr) return;
+      for (TLzVisitedAbs* t : {part->Item1, part->Item2, part->Item3, part->Item4, insert->Item1, insert->Item2})
+        Fn(Tok(t));
+      Fn(InsertColumnList.get());
+      for (TLzVisitedAbs* t : {insert->Item3, insert->Item4, insert->Item5}) Fn(Tok(t));
+      Fn(InsertValueList.get());
+      Fn(Tok(insert->Item6));
+    };
+    if (MatchedFirst) {
+      matched();
+      notMatched();
+    } else {
+      notMatched();
+      matched();
+    }
+    Fn(TerminatorToken);
+    return true;
+  }
   // Source order: MERGE, TOP, INTO, the target.
   Fn(r->MergeKeyword);
   Fn(TopClause);
@@ -138,12 +286,40 @@ void TMergeSqlStatement::ApplyLinebreaks() {
   if (r == nullptr) return;
   for (TSourceToken* t : {r->UsingKeyword, r->OnKeyword})
     if (t != nullptr) t->SetLinebreaksBefore(1);
+  const int indent = GlobalFmtOpt->IndentLen;
+  auto breakBefore = [](TLzVisitedAbs* Item, int Spaces) {
+    if (TSourceToken* t = Tok(Item)) {
+      t->SetLinebreaksBefore(1);
+      if (Spaces >= 0) t->SetSpacesBefore(Spaces);
+    }
+  };
+  if (TLz_DummyNode* part = MatchedPart()) {
+    breakBefore(part->Item1, -1);
+    if (TLz_DummyNode* update = ClauseOf(part)) breakBefore(update->Item1, indent);
+  }
+  if (TLz_DummyNode* part = NotMatchedPart()) {
+    breakBefore(part->Item1, -1);
+    if (TLz_DummyNode* insert = ClauseOf(part)) {
+      breakBefore(insert->Item1, indent);
+      breakBefore(insert->Item4, indent);
+    }
+  }
 }
 
 void TMergeSqlStatement::LayoutChildren() {
   TLz_MergeStmt* r = MergeRoot();
   if (r == nullptr) return;
   if (TargetTable != nullptr) Layout(TargetTable, this, false, 0, 0, r->MergeKeyword, 0);
+  if (!WhenClauseList()) {
+    if (UsingSubquery != nullptr) Layout(UsingSubquery, this, false, 0, 0, r->UsingKeyword, 0);
+    if (TLz_DummyNode* update = ClauseOf(MatchedPart()))
+      Layout(UpdateSetList.get(), this, false, 0, 0, Tok(update->Item1), 0);
+    if (TLz_DummyNode* insert = ClauseOf(NotMatchedPart())) {
+      Layout(InsertColumnList.get(), this, false, 0, 0, Tok(insert->Item1), 0);
+      Layout(InsertValueList.get(), this, false, 0, 0, Tok(insert->Item1), 0);
+    }
+    return;
+  }
   if (UsingTable != nullptr) Layout(UsingTable, this, false, 0, 0, r->UsingKeyword, 0);
   else if (r->UsingTable != nullptr) Layout(r->UsingTable, this, false, 0, 0, r->UsingKeyword, 0);
   if (r->OnCondition != nullptr) Layout(r->OnCondition, this, false, 0, 0, r->OnKeyword, 0);
@@ -183,5 +359,7 @@ WideString PrettyText(TMergeSqlStatement* s) {
 void TMergeSqlStatementPP::GetPrettyText(WideString& Text) {
   if (!CheckOwnerClass(TMergeSqlStatement::StaticClass(), Text)) return;
   auto* s = static_cast<TMergeSqlStatement*>(Node());
-  PrintParsed(s, Text, [s] { return mergestatement_cpp::PrettyText(s); });
+  PrintParsed(s, Text, [s] {
+    return s->WhenClauseList() ? mergestatement_cpp::PrettyText(s) : s->MatchedPairText(true);
+  });
 }

@@ -25,6 +25,15 @@ class TMergeSqlStatement : public TLzDmlStatement {
   class TLz_MergeStmt* MergeRoot() const;
   // The WHEN clauses of a SQL Server MERGE (nil when none).
   TLz_List* WhenClauses() const;
+  // The dialect's grammar writes a list of WHEN clauses (else the matched and
+  // not-matched pair with a USING name or query).
+  bool WhenClauseList() const;
+  // The WHEN MATCHED and WHEN NOT MATCHED holders of the pair form when the
+  // statement has that part, else nil.
+  TLz_DummyNode* MatchedPart() const;
+  TLz_DummyNode* NotMatchedPart() const;
+  // The statement text of the pair form: composed (plain) or formatted.
+  WideString MatchedPairText(bool Pretty);
 
   // ---- Fields (TOP and OUTPUT are the base's) ----
   TLzTable* TargetTable = nullptr;
@@ -35,5 +44,9 @@ class TMergeSqlStatement : public TLzDmlStatement {
   std::unique_ptr<TLzFieldList> InsertValueList;   // items not owned
   bool MatchedFirst = true;
   TLz_Node* OptionClause = nullptr;
+
+ private:
+  // The pair form: the source query and the field lists of the two parts.
+  void BuildMatchedPair(class TLz_MergeStmt* Node);
 };
 

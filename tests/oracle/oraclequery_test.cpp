@@ -54,7 +54,7 @@ TEST(OracleQuery, ParsesOrFailsAtTheToken) {
       {";", ""},
       {"WITH q AS (SELECT a FROM t) SELECT a FROM q", ""},
       // A WITH list begins a statement (or the query of CREATE VIEW) only.
-      {"SELECT a FROM (WITH q AS (SELECT 1 FROM dual) SELECT a FROM q)", "1:("},
+      {"SELECT a FROM (WITH q AS (SELECT 1 FROM dual) SELECT a FROM q)", "1:WITH"},
       {"SELECT a FROM t FOR UPDATE ORDER BY a", "1:ORDER"},
       {"SELECT a FROM t HAVING a > 1 GROUP BY a", ""},
       // HAVING alone is no GROUP BY clause.

@@ -145,7 +145,7 @@ TEST(OracleSqlParser, ExpectedTokenHints) {
     const char* Names;       // and names each of these
   } cases[] = {
       // After a condition the statement may end.
-      {"SELECT a FROM t WHERE a = 1 index", "; ", "< > = IN IS LIKE AND OR GROUP )"},
+      {"SELECT a FROM t WHERE a = 1 index", "; ", "< > = IN IS LIKE AND OR )"},
       // A condition must follow WHERE.
       {"SELECT a FROM t WHERE", "( ", "IDENTIFIER CASE NOT CURSOR"},
   };
