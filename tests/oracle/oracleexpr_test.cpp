@@ -765,6 +765,14 @@ TEST(OracleExpr, KeepClauseTexts) {
     return true;
   });
   EXPECT_EQ(parts, (std::vector<std::string>{"KEEP", "(", "DENSE_RANK", "FIRST", "ORDER", "BY", "a", ",", "b", ")"}));
+  // The XML holds the same parts in the same order.
+  const std::string xml = WideToUtf8(Keep(*run)->GetAsXml());
+  size_t at = 0;
+  for (const char* part : {"KEEP", "DENSE_RANK", "FIRST", "ORDER", "BY", "> a", "> ,", "> b", "> )"}) {
+    const size_t found = xml.find(part, at);
+    ASSERT_NE(found, std::string::npos) << part << " in " << xml;
+    at = found;
+  }
 }
 
 // ---------------------------------------------------------------- lexing pass
