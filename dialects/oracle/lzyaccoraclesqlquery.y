@@ -17,7 +17,10 @@
 // INTERSECT c is (a UNION b) INTERSECT c.
 %left UNION INTERSECT MINUS
 
-%expect 0
+// Shift/reduce conflicts, resolved by shifting: ROLLUP and CUBE are also
+// names (of columns and functions); before '(' in a GROUP BY item they start
+// their own clause, not a call of a function so named: 2.
+%expect 2
 
 // The slots the nonterminals of this file deliver.
 %type <node> select_stmt with_or_select_stmt with_select_stmt select_with_parens select_no_parens

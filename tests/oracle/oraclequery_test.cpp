@@ -56,7 +56,7 @@ TEST(OracleQuery, ParsesOrFailsAtTheToken) {
       // A WITH list begins a statement (or the query of CREATE VIEW) only.
       {"SELECT a FROM (WITH q AS (SELECT 1 FROM dual) SELECT a FROM q)", "1:WITH"},
       {"SELECT a FROM t FOR UPDATE ORDER BY a", "1:ORDER"},
-      {"SELECT a FROM t HAVING a > 1 GROUP BY a", ""},
+      {"SELECT a FROM t HAVING COUNT(*) > 1 GROUP BY a", ""},
       // HAVING alone is no GROUP BY clause.
       {"SELECT a FROM t HAVING a > 1", "1:end of input"},
       {"SELECT a FROM t FOR READ ONLY", ""},
@@ -337,7 +337,7 @@ TEST(OracleQuery, GroupByAndHavingInEitherOrder) {
   } cases[] = {
       {"SELECT a FROM t GROUP BY a, b", 2, false},
       {"SELECT a FROM t GROUP BY a HAVING a > 1", 1, true},
-      {"SELECT a FROM t HAVING a > 1 GROUP BY a", 1, true},
+      {"SELECT a FROM t HAVING COUNT(*) > 1 GROUP BY a", 1, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Sql);
@@ -479,9 +479,12 @@ TEST(OracleQuery, FormsPrintBackToTheirTokens) {
            "SELECT DISTINCT a, b FROM t WHERE a = 1 ORDER BY a DESC NULLS LAST;",
            "(SELECT a FROM t) UNION ALL (SELECT b FROM u) ORDER BY 1;",
            "WITH q AS (SELECT a FROM t) SELECT a FROM q;",
-           "SELECT a FROM t START WITH a = 1 CONNECT BY NOCYCLE a = b;",
+           "SELECT a FROM t START WITH a = 1 CONNECT BY NOCYCLE PRIOR a = b;",
            "SELECT a FROM t GROUP BY ROLLUP (a, (b, c)), CUBE (a) HAVING a > 1;",
            "SELECT a BULK COLLECT INTO x FROM t FOR UPDATE OF a NOWAIT;",
+           "SELECT a FROM t GROUP BY GROUPING SETS ((a), ()) ORDER BY a USING <;",
+           "SELECT DISTINCT ON (a, b) a FROM t WHERE CURRENT OF c;",
+           "SELECT a FROM t HAVING COUNT(*) > 1 GROUP BY a FOR UPDATE WAIT 5;",
        })
     grammartest::Verified({DbVOracle}, sql);
 }

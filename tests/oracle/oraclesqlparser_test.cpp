@@ -3,6 +3,7 @@
 // hints, its error reports and the keyword-as-name retry through a driver.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -144,7 +145,8 @@ TEST(OracleSqlParser, ExpectedTokenHints) {
     const char* Starts;      // the hint starts so
     const char* Names;       // and names each of these
   } cases[] = {
-      // After a condition the statement may end.
+      // After a condition the statement may end, or an operator follow; the
+      // names stop at twenty.
       {"SELECT a FROM t WHERE a = 1 index", "; ", "< > = IN IS LIKE AND OR )"},
       // A condition must follow WHERE.
       {"SELECT a FROM t WHERE", "( ", "IDENTIFIER CASE NOT CURSOR"},
@@ -156,6 +158,7 @@ TEST(OracleSqlParser, ExpectedTokenHints) {
     const std::string& hint = run->Reports[0].Hint;
     EXPECT_EQ(hint.rfind(c.Starts, 0), 0u) << hint;
     EXPECT_EQ(hint.back(), ' ') << hint;
+    if (c.Starts[0] == ';') EXPECT_EQ(std::count(hint.begin(), hint.end(), ' '), 20) << hint;
     EXPECT_EQ(hint, WideToUtf8(WideUpperCaseText(Utf8ToWide(hint))));
     std::string names = c.Names;
     for (size_t at = 0; at < names.size();) {

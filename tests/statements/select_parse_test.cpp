@@ -92,10 +92,7 @@ TEST(SelectParse, PrintedTextKeepsTheTokens) {
 // Queries in syntax that every grammar takes, verified in each dialect that has
 // one: a new grammar is held to them as it lands.
 TEST(SelectParse, StandardQueriesInEveryGrammar) {
-  std::vector<uint8_t> vendors = grammartest::DialectsWithGrammar();
-  // The Oracle grammar takes these once its expression and FROM-clause
-  // fragments have replaced the placeholders it is built with.
-  std::erase(vendors, DbVOracle);
+  const std::vector<uint8_t> vendors = grammartest::DialectsWithGrammar();
   ASSERT_FALSE(vendors.empty());
   for (const char* sql : {
            "SELECT a, b FROM t WHERE a = 1 AND b <> 'x' ORDER BY a DESC, b",
