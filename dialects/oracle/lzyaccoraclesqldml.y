@@ -22,6 +22,11 @@
 // whole join as its left operand (qualified joins need no level: their ON or
 // USING condition ends them).
 %left CROSS NATURAL JOIN INNER LEFT RIGHT FULL
+// SAMPLE after a partition part and SEED after a sample clause continue the
+// clause; they are not an alias of the table (both are also names). The
+// shorter clauses stand below them (SAMPLE_END), so the parser shifts.
+%nonassoc SAMPLE_END
+%nonassoc SAMPLE SEED
 
 // One shift/reduce conflict, resolved by shifting: after INSERT INTO t x the
 // '(' opens the column list of the aliased target (insert_target), not a
@@ -117,13 +122,13 @@ px_granule_clause
 // parts go into the sample clause's node.
 partition_sample_clause
     : sample_clause                 { $$ = $1; }
-    | PARTITION '(' expr ')'
+    | PARTITION '(' expr ')' %prec SAMPLE_END
         { $$.node = oradml::Partition(*this, nullptr, $1.token, nullptr, $2.token, $3.node, $4.token); }
-    | PARTITION BY '(' expr ')'
+    | PARTITION BY '(' expr ')' %prec SAMPLE_END
         { $$.node = oradml::Partition(*this, nullptr, $1.token, $2.token, $3.token, $4.node, $5.token); }
-    | SUBPARTITION '(' expr ')'
+    | SUBPARTITION '(' expr ')' %prec SAMPLE_END
         { $$.node = oradml::Partition(*this, nullptr, $1.token, nullptr, $2.token, $3.node, $4.token); }
-    | SUBPARTITION BY '(' expr ')'
+    | SUBPARTITION BY '(' expr ')' %prec SAMPLE_END
         { $$.node = oradml::Partition(*this, nullptr, $1.token, $2.token, $3.token, $4.node, $5.token); }
     | PARTITION '(' expr ')' sample_clause
         { $$.node = oradml::Partition(*this, $5.node, $1.token, nullptr, $2.token, $3.node, $4.token); }
@@ -136,10 +141,10 @@ partition_sample_clause
     ;
 
 sample_clause
-    : SAMPLE '(' expr ')'
+    : SAMPLE '(' expr ')' %prec SAMPLE_END
         { $$.node = oradml::Sample(*this, $1.token, nullptr, $2.token, $3.node, $4.token, nullptr, nullptr,
                                    nullptr, nullptr); }
-    | SAMPLE BLOCK '(' expr ')'
+    | SAMPLE BLOCK '(' expr ')' %prec SAMPLE_END
         { $$.node = oradml::Sample(*this, $1.token, $2.token, $3.token, $4.node, $5.token, nullptr, nullptr,
                                    nullptr, nullptr); }
     | SAMPLE '(' expr ')' SEED '(' expr ')'

@@ -61,11 +61,8 @@
 //   so: 2.
 // - TRIM ( BOTH (, LEADING ( and TRAILING ( : the word is the trim kind, not
 //   a column before a parenthesis: 3.
-// - ROLLUP ( and CUBE ( in GROUP BY start the grouping forms, not calls: 2.
 // - A grouping set ( a ) is the parenthesised operand a, not a list of one: 1.
-// - SAMPLE and SEED, words of the name lists, after a table's partition or
-//   sample clause start the sample and seed clauses, not the table's alias: 6.
-%expect 16
+%expect 8
 
 %type <node> expr bound_expr target_expr primary_expr row_value_condition type_list_item
 %type <node> in_operand in_item case_expr case_when opt_case_operand

@@ -122,7 +122,7 @@ TEST(OracleDmlGrammar, RejectedForms) {
       {"SELECT * FROM t1 CROSS JOIN t2 USING (a)", "USING"},
       // WITH is retried as a name (the alias of t): the source cannot begin with it.
       {"INSERT INTO t WITH q AS (SELECT 1 FROM dual) SELECT * FROM q", "q"},
-      {"MERGE INTO t USING s ON t.id = s.id WHEN NOT MATCHED THEN INSERT VALUES (1, 2)", "VALUES"},
+      {"MERGE INTO t USING s ON (t.id = s.id) WHEN NOT MATCHED THEN INSERT VALUES (1, 2)", "VALUES"},
       {"MERGE INTO t USING s ON a = b WHEN MATCHED THEN UPDATE SET v = 1 WHEN MATCHED THEN UPDATE SET v = 2",
        "MATCHED"},
   };
@@ -460,7 +460,7 @@ TEST(OracleDmlGrammar, UpdateAndDelete) {
 
 TEST(OracleDmlGrammar, Merge) {
   {
-    TClean s("MERGE INTO t USING s ON t.id = s.id WHEN MATCHED THEN UPDATE SET t.v = s.v "
+    TClean s("MERGE INTO t USING s ON (t.id = s.id) WHEN MATCHED THEN UPDATE SET t.v = s.v "
              "WHEN NOT MATCHED THEN INSERT (id, v) VALUES (s.id, s.v)");
     auto* m = s.As<TLz_MergeStmt>();
     ASSERT_NE(m, nullptr);
@@ -493,7 +493,7 @@ TEST(OracleDmlGrammar, Merge) {
     EXPECT_EQ(Text(dynamic_cast<TLz_DummyNode*>(m->WhenNotMatched->Node1)->Item1), "INSERT");
   }
   {
-    TClean s("MERGE INTO t a USING (SELECT * FROM s) b ON a.id = b.id WHEN MATCHED THEN UPDATE SET a.v = b.v");
+    TClean s("MERGE INTO t a USING (SELECT * FROM s) b ON (a.id = b.id) WHEN MATCHED THEN UPDATE SET a.v = b.v");
     auto* m = s.As<TLz_MergeStmt>();
     ASSERT_NE(m, nullptr);
     auto* target = dynamic_cast<TLz_TableRef*>(m->TargetTable);
@@ -526,7 +526,7 @@ TEST(OracleDmlModel, SelectJoinsHierarchyAndForUpdate) {
     EXPECT_EQ(U8(join->JoinItems->GetItems(1)->JoinItemTable->GetTableName()), "t3");
   }
   {
-    TClean s("SELECT a FROM t START WITH a = 1 CONNECT BY NOCYCLE a = b", true);
+    TClean s("SELECT a FROM t START WITH a = 1 CONNECT BY NOCYCLE PRIOR a = b", true);
     auto* q = s.StatementAs<TSelectSqlStatement>();
     ASSERT_NE(q, nullptr);
     EXPECT_NE(q->StartwithClause, nullptr);
