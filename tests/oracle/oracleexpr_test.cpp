@@ -528,6 +528,7 @@ TEST(OracleExpr, CharacterSetAndArrayBounds) {
   auto* second = dynamic_cast<TLzValue*>(AsNode(t->arrayBounds->Items[1]));
   ASSERT_NE(first, nullptr);
   ASSERT_NE(second, nullptr);
+  EXPECT_EQ(first->Nodetype, TLzValue::ValueNodeTag);
   EXPECT_EQ(first->SourceToken, nullptr);
   EXPECT_EQ(Text(second->SourceToken), "5");
 }
