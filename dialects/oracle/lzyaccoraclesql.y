@@ -48,15 +48,7 @@
 %include lzyaccoraclesqlcalls.y
 %include lzyaccoraclesqlnames.y
 
-// The fragments' counts, as they stand, do not add up to the conflicts of the
-// whole grammar: the FROM fragment's sample clauses meet the name rules,
-// which take SAMPLE and SEED as names (6 more, all resolved by shifting: after
-// PARTITION ( ... ), SUBPARTITION ( ... ) and their BY forms SAMPLE starts
-// the sample clause, after SAMPLE [BLOCK] ( ... ) SEED starts the seed), and
-// 2 of the expression fragment's count do not occur beside the full FROM
-// rules (its TRIM ( BOTH | LEADING | TRAILING conflicts). The difference
-// stands here until those fragments count them.
-%expect 4
+%expect 0
 
 %type <node> stmtmulti stmt
 %%

@@ -61,9 +61,8 @@
 //   so: 2.
 // - TRIM ( BOTH (, LEADING ( and TRAILING ( : the word is the trim kind, not
 //   a column before a parenthesis: 3.
-// - ROLLUP ( and CUBE ( in GROUP BY start the grouping forms, not calls: 2.
 // - A grouping set ( a ) is the parenthesised operand a, not a list of one: 1.
-%expect 10
+%expect 8
 
 %type <node> expr bound_expr target_expr primary_expr row_value_condition type_list_item
 %type <node> in_operand in_item case_expr case_when opt_case_operand
@@ -81,14 +80,14 @@ expr
     | expr '/' expr                     { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.node, $3.node); }
     | expr '%' expr                     { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.node, $3.node); }
     | expr '^' expr                     { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.node, $3.node); }
-    | expr CONCAT_OP expr                  { $$.node = NewExpression(Expr_ConcatenationOP, $2.token, $1.node, $3.node); }
+    | expr CONCAT_OP expr               { $$.node = NewExpression(Expr_ConcatenationOP, $2.token, $1.node, $3.node); }
     | expr '<' expr                     { $$.node = NewExpression(Expr_Comparison, $2.token, $1.node, $3.node); }
     | expr '>' expr                     { $$.node = NewExpression(Expr_Comparison, $2.token, $1.node, $3.node); }
     | expr '=' expr                     { $$.node = NewExpression(Expr_Comparison, $2.token, $1.node, $3.node); }
     | expr CMPOP expr                   { $$.node = NewExpression(Expr_Comparison, $2.token, $1.node, $3.node); }
-    | expr OPERATOR_SEQ expr                   { $$.node = NewExpression(Expr_OP, $2.token, $1.node, $3.node); }
-    | OPERATOR_SEQ expr                        { $$.node = NewExpression(Expr_OP, $1.token, nullptr, $2.node); }
-    | expr OPERATOR_SEQ                        { $$.node = NewExpression(Expr_OP, $2.token, $1.node, nullptr); }
+    | expr OPERATOR_SEQ expr            { $$.node = NewExpression(Expr_OP, $2.token, $1.node, $3.node); }
+    | OPERATOR_SEQ expr                 { $$.node = NewExpression(Expr_OP, $1.token, nullptr, $2.node); }
+    | expr OPERATOR_SEQ                 { $$.node = NewExpression(Expr_OP, $2.token, $1.node, nullptr); }
     | '+' expr %prec UNARY              { $$.node = NewExpression(Expr_Unary, $1.token, nullptr, $2.node); }
     | '-' expr %prec UNARY              { $$.node = NewExpression(Expr_Unary, $1.token, nullptr, $2.node); }
     | '%' expr                          { $$.node = NewExpression(Expr_Unary, $1.token, nullptr, $2.node); }
@@ -155,7 +154,7 @@ expr
 
 comparison_operator
     : one_char_operator                 { $$ = $1; }
-    | OPERATOR_SEQ                             { $$ = $1; }
+    | OPERATOR_SEQ                      { $$ = $1; }
     | CMPOP                             { $$ = $1; }
     ;
 
@@ -222,7 +221,7 @@ bound_expr
     | '%' bound_expr                    { $$.node = NewExpression(Expr_Unary, $1.token, nullptr, $2.node); }
     | '^' bound_expr                    { $$.node = NewExpression(Expr_Unary, $1.token, nullptr, $2.node); }
     | PRIOR expr                        { $$.node = NewExpression(Expr_Other, $1.token, nullptr, $2.node); }
-    | bound_expr CONCAT_OP bound_expr      { $$.node = NewExpression(Expr_ConcatenationOP, $2.token, $1.node, $3.node); }
+    | bound_expr CONCAT_OP bound_expr   { $$.node = NewExpression(Expr_ConcatenationOP, $2.token, $1.node, $3.node); }
     | bound_expr '+' bound_expr         { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.node, $3.node); }
     | bound_expr '-' bound_expr         { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.node, $3.node); }
     | bound_expr '*' bound_expr         { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.node, $3.node); }
@@ -233,9 +232,9 @@ bound_expr
     | bound_expr '>' bound_expr         { $$.node = NewExpression(Expr_Comparison, $2.token, $1.node, $3.node); }
     | bound_expr '=' bound_expr         { $$.node = NewExpression(Expr_Comparison, $2.token, $1.node, $3.node); }
     | bound_expr CMPOP bound_expr       { $$.node = NewExpression(Expr_Comparison, $2.token, $1.node, $3.node); }
-    | bound_expr OPERATOR_SEQ bound_expr       { $$.node = NewExpression(Expr_OP, $2.token, $1.node, $3.node); }
-    | OPERATOR_SEQ bound_expr                  { $$.node = NewExpression(Expr_OP, $1.token, nullptr, $2.node); }
-    | bound_expr OPERATOR_SEQ                  { $$.node = NewExpression(Expr_OP, $2.token, $1.node, nullptr); }
+    | bound_expr OPERATOR_SEQ bound_expr { $$.node = NewExpression(Expr_OP, $2.token, $1.node, $3.node); }
+    | OPERATOR_SEQ bound_expr           { $$.node = NewExpression(Expr_OP, $1.token, nullptr, $2.node); }
+    | bound_expr OPERATOR_SEQ           { $$.node = NewExpression(Expr_OP, $2.token, $1.node, nullptr); }
     | bound_expr OUTER_JOIN             { $$.node = NewExpression(Expr_OuterJoin, $2.token, $1.node, nullptr); }
     | bound_expr AT LOCAL
         { $$.node = oracleexpr::ExprWithTokens(this, Expr_DatetimeAtLocal, nullptr, $1.node, nullptr, {$2.token, $3.token}); }
@@ -252,7 +251,7 @@ target_expr
     | '-' target_expr %prec UNARY       { $$.node = NewExpression(Expr_Unary, $1.token, nullptr, $2.node); }
     | PRIOR target_expr                 { $$.node = NewExpression(Expr_Other, $1.token, nullptr, $2.node); }
     | CONNECT_BY_ROOT target_expr       { $$.node = NewExpression(Expr_Other, $1.token, nullptr, $2.node); }
-    | target_expr CONCAT_OP target_expr    { $$.node = NewExpression(Expr_ConcatenationOP, $2.token, $1.node, $3.node); }
+    | target_expr CONCAT_OP target_expr { $$.node = NewExpression(Expr_ConcatenationOP, $2.token, $1.node, $3.node); }
     | target_expr '+' target_expr       { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.node, $3.node); }
     | target_expr '-' target_expr       { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.node, $3.node); }
     | target_expr '*' target_expr       { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.node, $3.node); }
@@ -261,8 +260,8 @@ target_expr
     | target_expr '>' target_expr       { $$.node = NewExpression(Expr_Comparison, $2.token, $1.node, $3.node); }
     | target_expr CMPOP target_expr     { $$.node = NewExpression(Expr_Comparison, $2.token, $1.node, $3.node); }
     | target_expr '=' target_expr       { $$.node = NewExpression(Expr_Assign, $2.token, $1.node, $3.node); }
-    | target_expr OPERATOR_SEQ target_expr     { $$.node = NewExpression(Expr_OP, $2.token, $1.node, $3.node); }
-    | OPERATOR_SEQ target_expr                 { $$.node = NewExpression(Expr_OP, $1.token, nullptr, $2.node); }
+    | target_expr OPERATOR_SEQ target_expr { $$.node = NewExpression(Expr_OP, $2.token, $1.node, $3.node); }
+    | OPERATOR_SEQ target_expr          { $$.node = NewExpression(Expr_OP, $1.token, nullptr, $2.node); }
     | target_expr AT TIME ZONE primary_expr
         { $$.node = oracleexpr::ExprWithTokens(this, Expr_AtTimeZone, $2.token, $1.node, $5.node,
                                                {$2.token, $3.token, $4.token}); }

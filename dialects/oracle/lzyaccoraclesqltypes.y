@@ -5,10 +5,6 @@
 // number, Item5 ')'), a character-type holder (Int1 the code, Item1 the type
 // word, Item2 VARYING, Item3 NATIONAL) and a character-set holder (Item1
 // CHARACTER, Item2 SET, Item3 the name; no items when absent).
-%{
-#include "core/lzbasetype.h"
-%}
-
 %token T853 853          // SETOF; no keyword of the table carries the code
 %token NUMBER NUMERIC REAL DECIMAL DEC FLOAT BINARY_FLOAT BINARY_DOUBLE INTEGER INT SMALLINT
 %token DOUBLE PRECISION CHAR NCHAR NVARCHAR2 VARCHAR2 VARCHAR CHARACTER NATIONAL VARYING BYTE SET
@@ -30,9 +26,9 @@ type_name
 
 // One value node per bracket pair: the number of [ n ], none for [ ].
 opt_array_bounds
-    : opt_array_bounds '[' ']'          { $$.list = AppendToList($1.list, CreateValueNode(nullptr), false); }
+    : opt_array_bounds '[' ']'          { $$.list = AppendToList($1.list, oracleexpr::ArrayBound(this, nullptr), false); }
     | opt_array_bounds '[' integer_literal ']'
-        { $$.list = AppendToList($1.list, CreateValueNode($3.token), false); }
+        { $$.list = AppendToList($1.list, oracleexpr::ArrayBound(this, $3.token), false); }
     | %empty                            { $$.list = nullptr; }
     ;
 

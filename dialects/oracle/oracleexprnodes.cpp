@@ -256,6 +256,13 @@ void SecondsPrecision(TLz_TypeName* Type, TSourceToken* Open, TSourceToken* Prec
   Type->CloseParen2 = Close;
 }
 
+TLz_Node* ArrayBound(TLzCustomParser* P, TSourceToken* Token) {
+  auto* v = P->NewNode<TLzValue>();
+  v->Nodetype = TLzValue::ValueNodeTag;
+  v->SourceToken = Token;
+  return v;
+}
+
 // ---------------------------------------------------------------------------
 // Calls
 // ---------------------------------------------------------------------------

@@ -99,6 +99,9 @@ TLz_TypeName* IntervalType(TLzCustomParser* P, int32_t Ft, TSourceToken* Interva
                            TSourceToken* Open, TSourceToken* Precision, TSourceToken* Close,
                            TSourceToken* To, TSourceToken* Trailing);
 void SecondsPrecision(TLz_TypeName* Type, TSourceToken* Open, TSourceToken* Precision, TSourceToken* Close);
+// The value node of one array bound ([ n ], Token nil for [ ]), as
+// CreateValueNode makes it but kept by the statement being parsed.
+TLz_Node* ArrayBound(TLzCustomParser* P, TSourceToken* Token);
 
 // ---- Calls
 TLz_FuncCall* Call(TLzCustomParser* P, TLz_Node* Name, TLz_List* Args, TSourceToken* Open,
