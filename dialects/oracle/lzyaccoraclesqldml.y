@@ -29,10 +29,8 @@
 //   no alias before it): 1;
 // - SAMPLE after PARTITION ( ... ), SUBPARTITION ( ... ) and their BY forms
 //   starts the sample clause, and SEED after SAMPLE [BLOCK] ( ... ) its seed,
-//   rather than naming the table's alias (both words are also names): 6,
-//   counted for now in the top file's %expect with the expression fragment's
-//   difference.
-%expect 1
+//   rather than naming the table's alias (both words are also names): 6.
+%expect 7
 
 %type <auxnode> from_clause join_type opt_outer opt_paren_column_ref_list
 %type <node> table_ref joined_table join_qual alias_clause flashback_query_clause px_granule_clause
