@@ -235,8 +235,8 @@ TEST(StatementParse, SkipCheckRunsTheAnalysisOnly) {
 }
 
 // A statement parsed again and again holds one model: the clause objects
-// (tables, fields, joins, ...) of an earlier analysis are freed when the next
-// one starts, whether the text is checked again, only analysed again or
+// (tables, fields, joins, ...) of an earlier analysis and the variable values of
+// an earlier parse are freed when the next one starts, whether the text is checked again, only analysed again or
 // replaced by the same text.
 TEST(StatementParse, ParsedAgainItHoldsOneModel) {
   const struct {
@@ -248,6 +248,9 @@ TEST(StatementParse, ParsedAgainItHoldsOneModel) {
       {DbVMssql, u"update t set a = 1 from t join u on u.k = t.k where b = 2"},
       {DbVMssql, u"delete from t where a in (select b from u)"},
       {DbVMssql, u"with c as (select a from t) select a from c group by a"},
+      // Each parse records the variables it meets: those of the last parse go.
+      {DbVMssql, u"select @a, @b"},
+      {DbVMssql, u"update t set a = @a where b = @b"},
       {DbVMysql, u"select a from t limit 1"},
       {DbVDB2, u"create index i on t (a, b)"},
   };
