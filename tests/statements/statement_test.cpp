@@ -276,6 +276,39 @@ TEST(StatementParse, ParsedAgainItHoldsOneModel) {
   }
 }
 
+// A parse records the substitution variables it meets, once each: parsed
+// again, the statement lists the same values. A variable the first parse made
+// a name (where the dialect reads it so) keeps its value.
+TEST(StatementParse, ParsedAgainItListsItsVariablesOnce) {
+  const struct {
+    uint8_t Vendor;
+    const char16_t* Sql;
+    const char* Names;
+  } cases[] = {
+      {DbVMssql, u"select @a, @b", "a b"},
+      {DbVMssql, u"update t set a = @a where b = @a", "a a"},
+      {DbVOracle, u"select &x from t", "x"},
+  };
+  const std::vector<uint8_t> grammars = grammartest::DialectsWithGrammar();
+  for (const auto& c : cases) {
+    if (std::find(grammars.begin(), grammars.end(), c.Vendor) == grammars.end()) continue;
+    SCOPED_TRACE(WideToUtf8(c.Sql));
+    TCustomTessaro d(c.Vendor);
+    d.SetSqlText(c.Sql);
+    ASSERT_EQ(d.Parse(), 0) << WideToUtf8(d.ErrorMessages());
+    ASSERT_GE(d.SqlStatements()->Count(), 1);
+    TCustomSqlStatement* s = d.SqlStatements()->GetStatements(0);
+    for (int run = 0; run < 3; ++run) {
+      SCOPED_TRACE(run);
+      std::string names;
+      if (TLzValueList* vars = s->SubstitutionVars.IfMade())
+        for (TLzValue* v : vars->Items) names += (names.empty() ? "" : " ") + WideToUtf8(v->ValueName);
+      EXPECT_EQ(names, c.Names);
+      ASSERT_EQ(s->Parse(), 0);
+    }
+  }
+}
+
 // ---------------------------------------------------------------------------
 // Texts
 // ---------------------------------------------------------------------------
