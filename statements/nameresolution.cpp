@@ -347,6 +347,7 @@ void ForgetNameMarks(TSourceToken* First, TSourceToken* Last) {
       case dotTable: case dotTableCte: case dotTableTemp: case dotTablePivot: case dotTableVar:
       case dotField: case dotSchema: case dotDatabase: case dotServer: case dotSequence:
       case dotSequenceValue: case dotProcedureParameter: case dotObjectProperty: case dotObjectMethod:
+      case dotView: case dotTrigger:
         t->DBObjType = dotUnknown;
         break;
       // A table or field alias: back to the plain alias the grammar made of it.

@@ -300,12 +300,26 @@ bool TCustomSqlStatement::ForEachChild(TLzChildFn Fn) {
 // Parsing
 // ---------------------------------------------------------------------------
 
+namespace sqlstatement_cpp {
+
+// The lists of the object names an analysis registers.
+using TNameList = TMadeOnDemand<TSourceTokenList, false> TCustomSqlStatement::*;
+constexpr TNameList NameLists[] = {
+    &TCustomSqlStatement::TableTokens,    &TCustomSqlStatement::IndexTokens,
+    &TCustomSqlStatement::FunctionTokens, &TCustomSqlStatement::DatabaseTokens,
+    &TCustomSqlStatement::SchemaTokens,   &TCustomSqlStatement::ServerTokens,
+    &TCustomSqlStatement::ViewTokens,     &TCustomSqlStatement::TriggerTokens,
+    &TCustomSqlStatement::SequenceTokens, &TCustomSqlStatement::OtherObjectTokens};
+
+}  // namespace sqlstatement_cpp
+
 void TCustomSqlStatement::ResetModel() {
   ++ModelGeneration;
   ErrorCount = 0;
   if (TLzFieldList* fields = Fields.IfMade()) fields->Clear();
   if (TLzTableList* tables = Tables.IfMade()) tables->Clear();
-  TableTokens.Clear();
+  // An analysis lists its names anew.
+  for (sqlstatement_cpp::TNameList list : sqlstatement_cpp::NameLists) (this->*list).Clear();
 }
 
 namespace sqlstatement_cpp {
@@ -323,6 +337,29 @@ void FreeChildrenFrom(TCustomSqlStatement& S, int32_t From) {
       continue;
     delete c;
   }
+}
+
+// Takes the values Drop selects off List and frees those of the statement S.
+template <class TDrop>
+void DropVariables(TCustomSqlStatement& S, TMadeOnDemand<TLzValueList, false>& List, TDrop Drop) {
+  if (List.IfMade() == nullptr) return;
+  std::vector<TLzValue*> values;
+  values.swap(List->Items);
+  // The values are children of the statement; freeing one takes it off. A
+  // client may have listed one value twice: it is freed once.
+  std::unordered_set<TLzValue*> dropped;
+  size_t kept = 0;
+  for (TLzValue* v : values) {
+    if (v == nullptr || dropped.count(v) != 0) continue;
+    if (!Drop(v)) {
+      values[kept++] = v;
+      continue;
+    }
+    dropped.insert(v);
+    if (v->Owner == &S) delete v;
+  }
+  values.resize(kept);
+  List->Items.swap(values);
 }
 
 }  // namespace sqlstatement_cpp
@@ -427,6 +464,12 @@ int32_t TCustomSqlStatement::DoCheckSyntax() {
     parser->DbVendor = DbVendor;
     ClearOwnedNodes();
     ClearVariables(Params);
+    // The substitution variables the parse meets again it records again; a
+    // token the last parse made a name keeps its value.
+    DropVariables(*this, SubstitutionVars, [](TLzValue* v) {
+      return v->SourceToken != nullptr && v->SourceToken->TokenType == ttSubstitutionVariable &&
+             v->SourceToken->TokenStatus != tsDeleted;
+    });
 
     // Nodes the parse left with the parser (subquery statements) belong to the
     // statement's result: they come over before the parser is given back.
@@ -628,15 +671,7 @@ void TCustomSqlStatement::RecordVariable(bool Substitution, const WideString& Na
 }
 
 void TCustomSqlStatement::ClearVariables(TMadeOnDemand<TLzValueList, false>& List) {
-  using namespace sqlstatement_cpp;
-  if (List.IfMade() == nullptr) return;
-  std::vector<TLzValue*> values;
-  values.swap(List->Items);
-  // The values are children of the statement; freeing one takes it off. A
-  // client may have listed one value twice: it is freed once.
-  std::unordered_set<TLzValue*> seen;
-  for (TLzValue* v : values)
-    if (v != nullptr && seen.insert(v).second && v->Owner == this) delete v;
+  sqlstatement_cpp::DropVariables(*this, List, [](TLzValue*) { return true; });
 }
 
 void TCustomSqlStatement::ForgetParseNodes() { WhereClause = nullptr; }
@@ -669,10 +704,8 @@ void TCustomSqlStatement::FreeTokenizedTokens() {
   ClearOwnedNodes();
   EndTokenCache = nullptr;
   StartTokenCache = nullptr;
-  for (TMadeOnDemand<TSourceTokenList, false>* list :
-       {&TableTokens, &IndexTokens, &FunctionTokens, &DatabaseTokens, &SchemaTokens, &ServerTokens,
-        &ViewTokens, &TriggerTokens, &SequenceTokens, &OtherObjectTokens, &TempSourceTokenList})
-    list->Clear();
+  for (sqlstatement_cpp::TNameList list : sqlstatement_cpp::NameLists) (this->*list).Clear();
+  TempSourceTokenList.Clear();
   for (const auto& t : FOwnedTokens) {
     if (EndToken == t.get()) EndToken = nullptr;
     if (TerminatorToken == t.get()) TerminatorToken = nullptr;

@@ -497,6 +497,15 @@ void TMssqlWaitFor::TextForm(TLzTextForm& L) {
 }
 
 namespace mssqltsqlstmts_cpp {
+// An object name analysed in the statement with the clause kind Kind. The
+// kinds an earlier analysis gave its tokens go first: a one-part name takes a
+// kind only while it has none, and a statement analysed again lists its names
+// as the first analysis did.
+void AnalyzeObjectName(TLz_Attr* Name, TCustomSqlStatement* Statement, TLz_Node* Parent, uint8_t Kind) {
+  ForgetNameMarks(Name->GetStartToken(), Name->GetEndToken());
+  Name->Analyze(Statement, Parent, Kind);
+}
+
 // Each name of the list, its name token marked with the clause kind first,
 // analysed in the statement with that clause kind.
 void AnalyzeNames(TLz_List* Names, TCustomSqlStatement* Statement, TLzClauseKind Kind) {
@@ -505,7 +514,7 @@ void AnalyzeNames(TLz_List* Names, TCustomSqlStatement* Statement, TLzClauseKind
     auto* name = dynamic_cast<TLz_Attr*>(AsNode(item));
     if (name == nullptr) continue;
     if (TSourceToken* t = name->GetNameToken()) t->ClauseKind = Kind;
-    name->Analyze(Statement, name, Kind);
+    AnalyzeObjectName(name, Statement, name, Kind);
   }
 }
 }  // namespace mssqltsqlstmts_cpp
@@ -575,7 +584,7 @@ int32_t TMssqlTruncateTable::ReadRoot() {
   TableToken = n->TableToken;
   TableName = dynamic_cast<TLz_Attr*>(n->TableName);
   if (TableName == nullptr) return -1;
-  TableName->Analyze(this, TableName, ckTruncateTable);
+  AnalyzeObjectName(TableName, this, TableName, ckTruncateTable);
   return 0;
 }
 
@@ -1143,12 +1152,12 @@ void TMssqlCreateTrigger::ResetModel() {
 int32_t TMssqlCreateTrigger::ReadRoot() {
   auto* n = static_cast<_TMssqlCreatetrigger*>(Root);
   TriggerName = n->TriggerName;
-  if (auto* name = dynamic_cast<TLz_Attr*>(TriggerName)) name->Analyze(this, name, 45);
+  if (auto* name = dynamic_cast<TLz_Attr*>(TriggerName)) AnalyzeObjectName(name, this, name, 45);
   TableName = n->TableName;
   if (auto* table = dynamic_cast<TLz_Attr*>(TableName)) {
     TableNameToken = table->GetNameToken();
     if (TableNameToken != nullptr) TableNameToken->ClauseKind = 44;
-    table->Analyze(this, table, 44);
+    AnalyzeObjectName(table, this, table, 44);
   }
   if (auto* timing = dynamic_cast<TLz_DummyNode*>(n->Timing)) {
     if (auto* word = dynamic_cast<TSourceToken*>(timing->Item1)) {
@@ -1298,7 +1307,7 @@ TMssqlBulkInsert::TMssqlBulkInsert(uint8_t Vendor, const TLzNodeClass& AClass) :
 
 int32_t TMssqlBulkInsert::ReadRoot() {
   auto* n = static_cast<_TMssqlBulkInsert*>(Root);
-  if (auto* table = dynamic_cast<TLz_Attr*>(n->TableNameNode)) table->Analyze(this, this, 67);
+  if (auto* table = dynamic_cast<TLz_Attr*>(n->TableNameNode)) AnalyzeObjectName(table, this, this, 67);
   return 0;
 }
 

@@ -120,11 +120,9 @@ TEST(TsqlModel, RaiserrorExposesItsArgumentsOptionsAndValues) {
       EXPECT_EQ(options, c.Options);
       EXPECT_EQ(Text(s->ArgumentExpr), c.Values);
       EXPECT_EQ(s->ArgumentExpr != nullptr && s->ArgumentExpr->oper == Expr_Comma, c.Chain);
-      // A statement analysed again and again holds one chain (the values
-      // that variables bring are left out: each parse makes its own).
-      if (pass == 2 && std::string(c.Sql).find('@') == std::string::npos) {
-        EXPECT_EQ(s->ComponentCount(), components);
-      }
+      // A statement analysed again and again holds one chain (and one value
+      // for each variable).
+      if (pass == 2) EXPECT_EQ(s->ComponentCount(), components);
       components = s->ComponentCount();
       ASSERT_EQ(s->Parse(), 0);
     }
@@ -204,6 +202,56 @@ TEST(TsqlModel, DroppedAndTruncatedNamesAreAnalysed) {
   auto* t = ParsedOnly<TMssqlTruncateTable>(*r);
   ASSERT_NE(t, nullptr);
   EXPECT_EQ(Tok(t->TruncateToken) + " " + Tok(t->TableToken) + " " + Text(t->TableName), "TRUNCATE TABLE dbo.t");
+}
+
+// A statement analysed again lists its names as the first analysis did: the
+// tables, views and triggers of a one-part name as well as those of a longer
+// one, each once, and the table-token event raised as often.
+TEST(TsqlModel, NamesAreListedAgainWhenAnalysedAgain) {
+  const struct {
+    const char* Sql;
+    bool Nested;  // the names are those of the block's only body statement
+    const char* Tables;
+    const char* Views;
+    const char* Triggers;
+    int Events;  // table-token events of one analysis
+  } cases[] = {
+      {"DROP TABLE t", false, "t:40:table", "-", "-", 1},
+      {"DROP TABLE t1, dbo.t2", false, "t1:40:table t2:40:table", "-", "-", 2},
+      {"DROP TABLE #t", false, "#t:40:3", "-", "-", 1},
+      {"DROP VIEW v", false, "-", "v:41:view", "-", 0},
+      {"DROP VIEW sales, dbo.costs", false, "-", "sales:41:view costs:41:view", "-", 0},
+      {"TRUNCATE TABLE t", false, "t:47:table", "-", "-", 1},
+      {"TRUNCATE TABLE dbo.t", false, "t:47:table", "-", "-", 1},
+      {"BULK INSERT t FROM 'f.txt'", false, "-", "-", "-", 1},
+      {"BULK INSERT dbo.t FROM 'f.txt'", false, "-", "-", "-", 1},
+      {"CREATE TRIGGER tr ON t FOR INSERT AS SELECT 1", false, "t:44:table", "-", "tr:45:13", 1},
+      {"BEGIN DROP TABLE t END", true, "t:40:table", "-", "-", 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Sql);
+    auto r = Check(c.Sql);
+    ASSERT_EQ(r->Statements.size(), 1u);
+    TCustomSqlStatement* s = r->Statements[0];
+    int events = 0;
+    s->SetOnTableToken([&events](TLz_Node*, TSourceToken*, TCustomSqlStatement*) { ++events; });
+    for (int pass = 0; pass < 3; ++pass) {
+      SCOPED_TRACE(pass);
+      events = 0;
+      ASSERT_EQ(s->Parse(), 0);
+      TCustomSqlStatement* named = s;
+      if (c.Nested) {
+        auto* block = dynamic_cast<TMssqlBlock*>(s);
+        ASSERT_NE(block, nullptr);
+        ASSERT_EQ(block->BodyStatements->Count(), 1);
+        named = block->BodyStatements->GetStatements(0);
+      }
+      EXPECT_EQ(Listed(named->TableTokens), c.Tables);
+      EXPECT_EQ(Listed(s->ViewTokens), c.Views);
+      EXPECT_EQ(Listed(s->TriggerTokens), c.Triggers);
+      EXPECT_EQ(events, c.Events);
+    }
+  }
 }
 
 }  // namespace tsqlmodeltest

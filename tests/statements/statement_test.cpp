@@ -235,8 +235,8 @@ TEST(StatementParse, SkipCheckRunsTheAnalysisOnly) {
 }
 
 // A statement parsed again and again holds one model: the clause objects
-// (tables, fields, joins, ...) of an earlier analysis are freed when the next
-// one starts, whether the text is checked again, only analysed again or
+// (tables, fields, joins, ...) of an earlier analysis and the variable values of
+// an earlier parse are freed when the next one starts, whether the text is checked again, only analysed again or
 // replaced by the same text.
 TEST(StatementParse, ParsedAgainItHoldsOneModel) {
   const struct {
@@ -248,6 +248,9 @@ TEST(StatementParse, ParsedAgainItHoldsOneModel) {
       {DbVMssql, u"update t set a = 1 from t join u on u.k = t.k where b = 2"},
       {DbVMssql, u"delete from t where a in (select b from u)"},
       {DbVMssql, u"with c as (select a from t) select a from c group by a"},
+      // Each parse records the variables it meets: those of the last parse go.
+      {DbVMssql, u"select @a, @b"},
+      {DbVMssql, u"update t set a = @a where b = @b"},
       {DbVMysql, u"select a from t limit 1"},
       {DbVDB2, u"create index i on t (a, b)"},
   };
@@ -270,6 +273,39 @@ TEST(StatementParse, ParsedAgainItHoldsOneModel) {
       EXPECT_EQ(s->ComponentCount(), children) << "analysed again, run " << run;
     }
     EXPECT_EQ(s->GetSqlDesc(), text);
+  }
+}
+
+// A parse records the substitution variables it meets, once each: parsed
+// again, the statement lists the same values. A variable the first parse made
+// a name (where the dialect reads it so) keeps its value.
+TEST(StatementParse, ParsedAgainItListsItsVariablesOnce) {
+  const struct {
+    uint8_t Vendor;
+    const char16_t* Sql;
+    const char* Names;
+  } cases[] = {
+      {DbVMssql, u"select @a, @b", "a b"},
+      {DbVMssql, u"update t set a = @a where b = @a", "a a"},
+      {DbVOracle, u"select &x from t", "x"},
+  };
+  const std::vector<uint8_t> grammars = grammartest::DialectsWithGrammar();
+  for (const auto& c : cases) {
+    if (std::find(grammars.begin(), grammars.end(), c.Vendor) == grammars.end()) continue;
+    SCOPED_TRACE(WideToUtf8(c.Sql));
+    TCustomTessaro d(c.Vendor);
+    d.SetSqlText(c.Sql);
+    ASSERT_EQ(d.Parse(), 0) << WideToUtf8(d.ErrorMessages());
+    ASSERT_GE(d.SqlStatements()->Count(), 1);
+    TCustomSqlStatement* s = d.SqlStatements()->GetStatements(0);
+    for (int run = 0; run < 3; ++run) {
+      SCOPED_TRACE(run);
+      std::string names;
+      if (TLzValueList* vars = s->SubstitutionVars.IfMade())
+        for (TLzValue* v : vars->Items) names += (names.empty() ? "" : " ") + WideToUtf8(v->ValueName);
+      EXPECT_EQ(names, c.Names);
+      ASSERT_EQ(s->Parse(), 0);
+    }
   }
 }
 
