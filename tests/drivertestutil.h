@@ -4,14 +4,43 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/lzlexlib.h"
 #include "core/tessaro.h"
 
 namespace drivertest {
+
+// Formats every corpus script of the folder (in name order) and formats the
+// result again with the same options: the names of the scripts whose second
+// text differs from the first, each followed by whether it differs. Empty
+// when the corpus folder is absent.
+inline std::vector<std::pair<std::string, bool>> SecondPassResults(uint8_t vendor, const char* folder) {
+  std::vector<std::pair<std::string, bool>> results;
+  const std::filesystem::path dir = std::filesystem::path(TESSARO_SHARED_DIR) / "corpus" / folder;
+  if (!std::filesystem::is_directory(dir)) return results;
+  std::vector<std::string> paths;
+  for (const auto& entry : std::filesystem::directory_iterator(dir))
+    if (entry.path().extension() == ".sql") paths.push_back(entry.path().string());
+  std::sort(paths.begin(), paths.end());
+  for (const std::string& path : paths) {
+    TCustomTessaro first(vendor);
+    first.Sqlfilename = Utf8ToWide(path);
+    first.PrettyPrint();
+    const WideString once = first.FormattedSqlText().GetText();
+    TCustomTessaro second(vendor);
+    second.SetSqlText(once);
+    second.PrettyPrint();
+    results.emplace_back(std::filesystem::path(path).filename().string(),
+                         second.FormattedSqlText().GetText() != once);
+  }
+  return results;
+}
 
 // Prepares the driver's text and runs its lexing pass, without splitting.
 inline void ScanOnly(TCustomTessaro& d) {

@@ -20,6 +20,7 @@
 #include "core/texthelpers.h"
 #include "core/wordbuilder.h"
 #include "platform/codepage.h"
+#include "drivertestutil.h"
 
 namespace prettyprinttest {
 
@@ -486,8 +487,6 @@ TEST_F(PrettyPrintTest, NoFormatRegionLinesKeepTheirLeadingBlanks) {
 // Formatting the formatted text again with the same options gives the same
 // text, for every corpus script but those listed.
 TEST_F(PrettyPrintTest, CorpusScriptsFormatTheSameOnASecondPass) {
-  const std::filesystem::path dir = std::filesystem::path(TESSARO_SHARED_DIR) / "corpus" / "mssql";
-  if (!std::filesystem::is_directory(dir)) GTEST_SKIP() << "no corpus at " << dir;
   // Scripts a layout rule of the formatter moves on each pass:
   // - a keyword padded to its clause width gets the padding on top of the one
   //   blank an input blank after it gives: VALUES(1) prints as
@@ -505,28 +504,16 @@ TEST_F(PrettyPrintTest, CorpusScriptsFormatTheSameOnASecondPass) {
   //   after the statement meets the empty-line pass as above.
   const std::set<std::string> ruleMoves = {"Column_Elem.sql", "built_in_functions_cursor.sql", "transactions.sql",
                                            "cursors.sql", "hierarchyid.sql", "predicates.sql", "gogo.sql"};
-  std::vector<std::string> paths;
-  for (const auto& entry : std::filesystem::directory_iterator(dir))
-    if (entry.path().extension() == ".sql") paths.push_back(entry.path().string());
-  std::sort(paths.begin(), paths.end());
+  const auto results = drivertest::SecondPassResults(DbVMssql, "mssql");
+  if (results.empty()) GTEST_SKIP() << "no SQL Server corpus";
   std::string differing;
-  for (const std::string& path : paths) {
-    TCustomTessaro first(DbVMssql);
-    first.Sqlfilename = Utf8ToWide(path);
-    first.PrettyPrint();
-    const WideString once = first.FormattedSqlText().GetText();
-    TCustomTessaro second(DbVMssql);
-    second.SetSqlText(once);
-    second.PrettyPrint();
-    const std::string name = std::filesystem::path(path).filename().string();
-    const bool same = second.FormattedSqlText().GetText() == once;
+  for (const auto& [name, differs] : results) {
     if (ruleMoves.count(name) != 0)
-      EXPECT_FALSE(same) << name << " now formats the same twice: take it off the list";
-    else if (!same)
+      EXPECT_TRUE(differs) << name << " now formats the same twice: take it off the list";
+    else if (differs)
       differing += " " + name;
   }
   EXPECT_EQ(differing, "");
-  EXPECT_GT(paths.size(), 0u);
 }
 
 // Every corpus script pretty-prints without a failed format check.

@@ -122,7 +122,9 @@ TEST(TsqlModel, RaiserrorExposesItsArgumentsOptionsAndValues) {
       EXPECT_EQ(s->ArgumentExpr != nullptr && s->ArgumentExpr->oper == Expr_Comma, c.Chain);
       // A statement analysed again and again holds one chain (and one value
       // for each variable).
-      if (pass == 2) EXPECT_EQ(s->ComponentCount(), components);
+      if (pass == 2) {
+        EXPECT_EQ(s->ComponentCount(), components);
+      }
       components = s->ComponentCount();
       ASSERT_EQ(s->Parse(), 0);
     }

@@ -469,7 +469,9 @@ TEST(OracleExpr, DataTypes) {
     EXPECT_EQ(Text(t->InnerWord) + " " + Text(t->LeadingWord) + " " + Text(t->WordAfterOptions), row.Other);
     EXPECT_EQ(t->arrayBounds, nullptr);
     EXPECT_EQ(t->setof, 0);
-    if (t->TypeWord1 != nullptr) EXPECT_EQ(t->TypeWord1->DBObjType, dotDatatype);
+    if (t->TypeWord1 != nullptr) {
+      EXPECT_EQ(t->TypeWord1->DBObjType, dotDatatype);
+    }
   }
 }
 
@@ -572,8 +574,9 @@ TEST(OracleExpr, Calls) {
     std::string args;
     for (size_t i = 0; f->args != nullptr && i < f->args->Items.size(); ++i) args += (i ? "|" : "") + ItemText(f->args, i);
     EXPECT_EQ(args, row.Args);
-    if (f->args != nullptr && f->args->Items.size() > 1)
+    if (f->args != nullptr && f->args->Items.size() > 1) {
       EXPECT_EQ(Text(AsNode(f->args->Items[1])->SeparatorToken), ",");
+    }
     EXPECT_EQ(std::to_string(f->agg_star) + " " + std::to_string(f->agg_distinct) + " " + std::to_string(f->agg_all) +
                   " " + Text(f->ArgPrefixToken),
               row.Flags);
@@ -637,7 +640,9 @@ TEST(OracleExpr, AnalyticClauses) {
     EXPECT_EQ(window, row.Window);
     EXPECT_EQ(dynamic_cast<TLz_KeepDenseRankClause*>(a->PrefixClause) != nullptr, row.Keep);
     EXPECT_EQ(Text(a->WithinToken) + Text(a->GroupToken), row.Within ? "WITHINGROUP" : "--");
-    if (row.Within) EXPECT_NE(a->WithinOrderBy, nullptr);
+    if (row.Within) {
+      EXPECT_NE(a->WithinOrderBy, nullptr);
+    }
   }
   auto run = Parse("SELECT first_value(x IGNORE NULLS) OVER (ORDER BY y) FROM t");
   auto* f = TargetLeaf<TLz_FuncCall>(*run);

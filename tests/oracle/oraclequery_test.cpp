@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "drivertestutil.h"
 #include "grammartestutil.h"
 #include "nodes/nameparts.h"
 #include "nodes/u_parsenodes.h"
@@ -487,6 +488,17 @@ TEST(OracleQuery, FormsPrintBackToTheirTokens) {
            "SELECT a FROM t HAVING COUNT(*) > 1 GROUP BY a FOR UPDATE WAIT 5;",
        })
     grammartest::Verified({DbVOracle}, sql);
+}
+
+// Formatting the formatted text of an Oracle corpus script again with the same
+// options gives the same text.
+TEST(OracleQuery, CorpusScriptsFormatTheSameOnASecondPass) {
+  const auto results = drivertest::SecondPassResults(DbVOracle, "oracle");
+  if (results.empty()) GTEST_SKIP() << "no Oracle corpus";
+  std::string differing;
+  for (const auto& [name, differs] : results)
+    if (differs) differing += " " + name;
+  EXPECT_EQ(differing, "");
 }
 
 }  // namespace oraclequerytest

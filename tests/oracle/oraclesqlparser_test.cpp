@@ -158,7 +158,9 @@ TEST(OracleSqlParser, ExpectedTokenHints) {
     const std::string& hint = run->Reports[0].Hint;
     EXPECT_EQ(hint.rfind(c.Starts, 0), 0u) << hint;
     EXPECT_EQ(hint.back(), ' ') << hint;
-    if (c.Starts[0] == ';') EXPECT_EQ(std::count(hint.begin(), hint.end(), ' '), 20) << hint;
+    if (c.Starts[0] == ';') {
+      EXPECT_EQ(std::count(hint.begin(), hint.end(), ' '), 20) << hint;
+    }
     EXPECT_EQ(hint, WideToUtf8(WideUpperCaseText(Utf8ToWide(hint))));
     std::string names = c.Names;
     for (size_t at = 0; at < names.size();) {
