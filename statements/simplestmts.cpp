@@ -1,4 +1,7 @@
 #include "statements/simplestmts.h"
+
+#include <algorithm>
+
 #include "statements/common/joinpp.h"
 
 #include "core/lzstmttypes.h"
@@ -94,6 +97,21 @@ void TSqlplusCmdStatement::BuildSqlDesc() {
     text += useRaw && !t->Layout().RawText.empty() ? t->Layout().RawText : t->SourceCode;
   }
   SqlDesc = text;
+}
+
+void TSqlplusCmdStatement::BeginLayout() {
+  inherited::BeginLayout();
+  TSourceToken* end = GetEndToken();
+  if (end == nullptr || (end->TokenType != ttSemicolon && end->TokenType != ttSlash)) return;
+  const auto& items = SourceTokenList.Items;
+  for (auto it = std::find(items.begin(), items.end(), end); it != items.begin();) {
+    const TSourceToken* before = *--it;
+    if (before->TokenType == ttReturn) {
+      end->SetLinebreaksBefore(1);
+      return;
+    }
+    if (before->IsSolid()) return;
+  }
 }
 
 int32_t TSqlplusCmdStatement::DoCheckSyntax() {

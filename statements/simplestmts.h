@@ -20,6 +20,10 @@ class TUnknownSqlStatement : public TCustomSqlStatement {
 class TSqlplusCmdStatement : public TCustomSqlStatement {
   LZ_STATEMENT_CLASS(TSqlplusCmdStatement, TCustomSqlStatement)
   void BuildSqlDesc() override;
+  // A command ends at its line: a terminator written on a later line stays
+  // on a line of its own (joined to the command line it would become part of
+  // the command's text).
+  void BeginLayout() override;
   int32_t DoCheckSyntax() override;
   int32_t DoParseStatement(TCustomSqlStatement* Parent) override;
   void WriteXml(WideString& Out) override;

@@ -201,6 +201,30 @@ TEST(DriverOracle, SubstitutionVariablesBeforeScanning) {
 }
 
 // Every corpus script loads from its file and scans; the tokens give back the text.
+// A SQL*Plus command ends at its line: a terminator written on the next line
+// stays there when the script is formatted (joined to the line, a quote in the
+// command would start a string and the text would scan to other tokens).
+TEST(DriverOracle, CommandTerminatorOnItsOwnLineStaysThere) {
+  const struct {
+    const char16_t* Sql;
+    const char* Formatted;
+  } cases[] = {
+      {u"l\n;", "l\r\n;"},
+      {u"l'\n;", "l'\r\n;"},
+      {u"set x'\n/", "set x'\r\n/"},
+      {u"l;", "l;"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(WideToUtf8(c.Sql));
+    TCustomTessaro d(DbVOracle);
+    d.SetSqlText(c.Sql);
+    EXPECT_EQ(d.PrettyPrint(), 0) << WideToUtf8(d.ErrorMessages());
+    WideString text = d.FormattedSqlText().GetText();
+    while (!text.empty() && (text.back() == u'\n' || text.back() == u'\r')) text.pop_back();
+    EXPECT_EQ(WideToUtf8(text), c.Formatted);
+  }
+}
+
 TEST(DriverOracle, CorpusScriptsLoadAndScan) { drivertest::CheckCorpusThroughDriver(1, "oracle"); }
 
 TEST(DriverOracle, SlashAndSemicolonEndStatements) {
