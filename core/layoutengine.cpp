@@ -92,7 +92,7 @@ TSourceToken* TokenAtOffset(const TSourceToken* Token, int Offset) {
   return At(Token->Container, i + Offset);
 }
 
-void TLzNodeLayoutHost::Layout(TLz_Node* Node, TLz_Node* Parent, bool ForceBreak, int Indent,
+void TLz_Node::Layout(TLz_Node* Node, TLz_Node* Parent, bool ForceBreak, int Indent,
                                int Shift, TSourceToken* AlignToken, int ContextKind) {
   ::Layout(Node, Parent, ForceBreak, Indent, Shift, AlignToken, ContextKind);
 }

@@ -61,9 +61,9 @@ TLz_Node* TLz_Node::CreateNodeOfClass(const TLzNodeClass& Class) {
 
 thread_local int TLzPrinterDeferral::Level = 0;
 
-const TLzNodeLayout TLzNodeLayoutHost::StartValues{};
+const TLzNodeLayout TLz_Node::LayoutStartValues{};
 
-TSourceTokenList& TLzNodeLayoutHost::AlignTokens() {
+TSourceTokenList& TLz_Node::AlignTokens() {
   std::unique_ptr<TSourceTokenList>& list = EditLayout().AlignList;
   if (!list) list = std::make_unique<TSourceTokenList>(false);
   return *list;
@@ -84,6 +84,7 @@ TLz_Node::~TLz_Node() {
   // The lists hold tokens without owning them; the printer goes with the
   // component tree.
   TokenList.reset();
+  delete FSide;
 }
 
 WideString TLz_Node::ClassName() const { return WideString(FNodeClass->ClassName); }
@@ -145,25 +146,23 @@ void TLz_Node::WriteXml(WideString& Out) {
 }
 
 TSourceToken* TLz_Node::GetEndToken() {
-  if (EndTokenCache == nullptr) {
-    TLzGetTokenVisitor visitor;
-    visitor.Node = this;
-    visitor.Mode = TLzGetTokenVisitor::gtLast;
-    visitor.Execute();
-    EndTokenCache = visitor.Token;
-  }
-  return EndTokenCache;
+  if (TSourceToken* known = EndTokenCache()) return known;
+  TLzGetTokenVisitor visitor;
+  visitor.Node = this;
+  visitor.Mode = TLzGetTokenVisitor::gtLast;
+  visitor.Execute();
+  SetEndTokenCache(visitor.Token);
+  return visitor.Token;
 }
 
 TSourceToken* TLz_Node::GetStartToken() {
-  if (StartTokenCache == nullptr) {
-    TLzGetTokenVisitor visitor;
-    visitor.Node = this;
-    visitor.Mode = TLzGetTokenVisitor::gtFirst;
-    visitor.Execute();
-    StartTokenCache = visitor.Token;
-  }
-  return StartTokenCache;
+  if (TSourceToken* known = StartTokenCache()) return known;
+  TLzGetTokenVisitor visitor;
+  visitor.Node = this;
+  visitor.Mode = TLzGetTokenVisitor::gtFirst;
+  visitor.Execute();
+  SetStartTokenCache(visitor.Token);
+  return visitor.Token;
 }
 
 TLz_Node* TLz_Node::GetParseTreeNode() { return this; }
@@ -450,7 +449,7 @@ namespace u_nodes_cpp {
 // The second separator of a node item; nil for tokens.
 TSourceToken* ItemSeparator2(TLzVisitedAbs* Item) {
   TLz_Node* node = AsNode(Item);
-  return node != nullptr ? node->SeparatorToken2 : nullptr;
+  return node != nullptr ? node->GetSeparatorToken2() : nullptr;
 }
 
 // Items of a list, each later item preceded by the separator Sep picks.
@@ -497,7 +496,7 @@ void EnumTokenList(TLz_List* List, bool WithSeparators, TLzChildFn Fn) {
   }
   u_nodes_cpp::EnumWithSeparators(List, Fn, [List](TLzVisitedAbs* item) {
     TSourceToken* sep = ItemSeparator(item);
-    return sep != nullptr ? sep : List->SeparatorToken2;
+    return sep != nullptr ? sep : List->GetSeparatorToken2();
   });
 }
 
@@ -675,7 +674,7 @@ TLzTextForm& TLzTextForm::List(TLz_List* AList) {
     if (item == nullptr) continue;
     if (!first) {
       TSourceToken* sep = ItemSeparator(item);
-      if (sep == nullptr) sep = AList->SeparatorToken2;
+      if (sep == nullptr) sep = AList->GetSeparatorToken2();
       if (sep != nullptr)
         Text += TextOf(sep);
       else

@@ -144,32 +144,24 @@ struct TLzNodeLayout {
   int32_t Line = 0;
 };
 
-// The node's handle on its layout record.
-class TLzNodeLayoutHost {
- public:
-  TLzNodeLayoutHost() = default;
-  TLzNodeLayoutHost(const TLzNodeLayoutHost&) = delete;
-  TLzNodeLayoutHost& operator=(const TLzNodeLayoutHost&) = delete;
-  ~TLzNodeLayoutHost() { delete FLayout; }
+// What only some nodes hold: a record of its own, made at the first write of
+// one of its fields, which also holds the layout record. Most nodes never get
+// one: per node it costs one pointer instead of these fields.
+struct TLzNodeSide {
+  TLzCustomParser* Parser = nullptr;
+  TSourceToken* TerminatorToken = nullptr;
+  TLz_Node* SourceNode = nullptr;
+  TSourceToken* SeparatorToken2 = nullptr;
+  TLz_Node* ParentExpression = nullptr;
+  // GetStartToken and GetEndToken, once found (every node of a formatted
+  // statement is asked for them, again and again).
+  TSourceToken* StartTokenCache = nullptr;
+  TSourceToken* EndTokenCache = nullptr;
+  std::unique_ptr<TLzNodeLayout> LayoutRecord;
 
-  // The record for reading (the start values while none was made).
-  const TLzNodeLayout& Layout() const { return FLayout != nullptr ? *FLayout : StartValues; }
-  // The record for writing, made on first use.
-  TLzNodeLayout& EditLayout() {
-    if (FLayout == nullptr) FLayout = new TLzNodeLayout;
-    return *FLayout;
-  }
-  bool HasLayout() const { return FLayout != nullptr; }
-  // The alignment marks' token list, made (with the record) at its first use.
-  TSourceTokenList& AlignTokens();
-  // The layout engine's Layout (core/layoutengine.h), named here too so that a
-  // node's members that lay out children reach it past the record's reader.
-  static void Layout(TLz_Node* Node, TLz_Node* Parent, bool ForceBreak, int Indent, int Shift,
-                     TSourceToken* AlignToken, int ContextKind);
-
- private:
-  static const TLzNodeLayout StartValues;
-  TLzNodeLayout* FLayout = nullptr;
+  // Many nodes of a formatted script get one: from the node free lists.
+  static void* operator new(size_t Size);
+  static void operator delete(void* P, size_t Size) noexcept;
 };
 
 // A fixed text given as a template argument (TLzOwnTokenOnUse<u"as">).
@@ -492,7 +484,7 @@ class TLzPrinterDeferral {
 };
 
 // Base of every parse-tree node, clause-model object and statement.
-class TLz_Node : public TLzVisitedAbs, public TLzNodeLayoutHost {
+class TLz_Node : public TLzVisitedAbs {
  public:
   using inherited = TLzVisitedAbs;
   static const TLzNodeClass& StaticClass();
@@ -592,7 +584,6 @@ class TLz_Node : public TLzVisitedAbs, public TLzNodeLayoutHost {
   void SetStatement(TLzStatementLink* AStatement);
   // The node as a statement; nil for every node that is not one.
   virtual TLzStatementLink* AsStatementLink() { return nullptr; }
-  void SetParser(TLzCustomParser* AParser) { Parser = AParser; }
   uint8_t SetDbVendor(uint8_t Vendor) { return DbVendor = Vendor; }
   void SetIndentOffset(int n) { EditLayout().IndentOffset = n; }
   void SetStartTokenIndex(int n) { EditLayout().StartTokenIndex = n; }
@@ -604,8 +595,9 @@ class TLz_Node : public TLzVisitedAbs, public TLzNodeLayoutHost {
                                 ILinefeedsCommaOption CommaOption, int Indent);
 
   // ---- Fields ---- (grouped by size: a node is made for every grammar
-  // symbol, so padding between fields costs on every one; the layout and
-  // printing fields are in the layout record, see TLzNodeLayoutHost)
+  // symbol, so padding between fields costs on every one; the small fields
+  // fill the end of the component base. What few nodes set is in the side
+  // record, see TLzNodeSide)
   int16_t OperandSide = 0;  // 0, 1 (left) or 2 (right)
   uint16_t Nodetype = 0;
   uint8_t DbVendor = 0;
@@ -618,22 +610,77 @@ class TLz_Node : public TLzVisitedAbs, public TLzNodeLayoutHost {
   uint8_t FMadeWith;
 
  public:
+  // A mark of the walks over statements and expressions (small whole numbers).
+  int32_t NodeMark = 0;
+
+ private:
+  TLzNodeSide* FSide = nullptr;  // owned
+
+ public:
   TCustomSqlStatement* Statement = nullptr;
-  TLzCustomParser* Parser = nullptr;
-  TSourceToken* EndTokenCache = nullptr;
-  TSourceToken* StartTokenCache = nullptr;
   std::unique_ptr<TSourceTokenList> TokenList;  // made on first use; not owning its tokens
   TCustomPP* PrettyPrinter = nullptr;  // owned through the component tree
   TSourceToken* SeparatorToken = nullptr;
+
+  // ---- The side record's fields ---- (reads answer nil while there is no
+  // record; writing nil makes none)
+  TLzCustomParser* GetParser() const { return FSide != nullptr ? FSide->Parser : nullptr; }
+  void SetParser(TLzCustomParser* AParser) {
+    if (AParser != nullptr || FSide != nullptr) EditSide().Parser = AParser;
+  }
   // The ';' that ended the statement this node stands for (grammars set it).
-  TSourceToken* TerminatorToken = nullptr;
-  TLz_Node* SourceNode = nullptr;
-  TSourceToken* SeparatorToken2 = nullptr;
-  TLz_Node* ParentExpression = nullptr;
-  // A mark of the walks over statements and expressions (small whole numbers).
-  double NodeMark = 0;
+  TSourceToken* GetTerminatorToken() const { return FSide != nullptr ? FSide->TerminatorToken : nullptr; }
+  void SetTerminatorToken(TSourceToken* Token) {
+    if (Token != nullptr || FSide != nullptr) EditSide().TerminatorToken = Token;
+  }
+  TLz_Node* GetSourceNode() const { return FSide != nullptr ? FSide->SourceNode : nullptr; }
+  void SetSourceNode(TLz_Node* Node) {
+    if (Node != nullptr || FSide != nullptr) EditSide().SourceNode = Node;
+  }
+  TSourceToken* GetSeparatorToken2() const { return FSide != nullptr ? FSide->SeparatorToken2 : nullptr; }
+  void SetSeparatorToken2(TSourceToken* Token) {
+    if (Token != nullptr || FSide != nullptr) EditSide().SeparatorToken2 = Token;
+  }
+  TLz_Node* GetParentExpression() const { return FSide != nullptr ? FSide->ParentExpression : nullptr; }
+  void SetParentExpression(TLz_Node* Node) {
+    if (Node != nullptr || FSide != nullptr) EditSide().ParentExpression = Node;
+  }
+
+  // ---- The layout record ---- (what the layout passes, the renderer and the
+  // printers write)
+  // The record for reading (the start values while none was made).
+  const TLzNodeLayout& Layout() const {
+    return FSide != nullptr && FSide->LayoutRecord ? *FSide->LayoutRecord : LayoutStartValues;
+  }
+  // The record for writing, made on first use.
+  TLzNodeLayout& EditLayout() {
+    std::unique_ptr<TLzNodeLayout>& record = EditSide().LayoutRecord;
+    if (!record) record = std::make_unique<TLzNodeLayout>();
+    return *record;
+  }
+  bool HasLayout() const { return FSide != nullptr && FSide->LayoutRecord != nullptr; }
+  // The first and last token as found (nil: not yet, or forgotten).
+  TSourceToken* StartTokenCache() const { return FSide != nullptr ? FSide->StartTokenCache : nullptr; }
+  TSourceToken* EndTokenCache() const { return FSide != nullptr ? FSide->EndTokenCache : nullptr; }
+  void SetStartTokenCache(TSourceToken* Token) {
+    if (Token != nullptr || FSide != nullptr) EditSide().StartTokenCache = Token;
+  }
+  void SetEndTokenCache(TSourceToken* Token) {
+    if (Token != nullptr || FSide != nullptr) EditSide().EndTokenCache = Token;
+  }
+  // The alignment marks' token list, made (with the record) at its first use.
+  TSourceTokenList& AlignTokens();
+  // The layout engine's Layout (core/layoutengine.h), named here too so that a
+  // node's members that lay out children reach it past the record's reader.
+  static void Layout(TLz_Node* Node, TLz_Node* Parent, bool ForceBreak, int Indent, int Shift,
+                     TSourceToken* AlignToken, int ContextKind);
 
  private:
+  static const TLzNodeLayout LayoutStartValues;
+  TLzNodeSide& EditSide() {
+    if (FSide == nullptr) FSide = new TLzNodeSide;
+    return *FSide;
+  }
   const TLzNodeClass* FNodeClass;
 };
 

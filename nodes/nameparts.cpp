@@ -970,7 +970,7 @@ void TLz_AnalyticFunction::SortItems(TLzTextForm& L, TLz_DummyNode* Order, bool 
     } else if (CommaFallback && L.Plain()) {
       L.Str(u",");
     } else if (CommaFallback && L.Pretty()) {
-      if (TLz_Node* node = AsNode(next)) L.Cat(node->SeparatorToken2);
+      if (TLz_Node* node = AsNode(next)) L.Cat(node->GetSeparatorToken2());
     }
   }
 }
@@ -1098,7 +1098,7 @@ void TLz_TypeName::TextForm(TLzTextForm& L) {
     }
   L.Opt(WordAfterOptions).Opt(TypeWord2).Opt(TypeWord3);
   L.Cat(OpenParen).Cat(Precision).Cat(PrecisionUnit).Opt(InnerWord);
-  if (Scale != nullptr) L.Cat(SeparatorToken2).Cat(Scale);
+  if (Scale != nullptr) L.Cat(GetSeparatorToken2()).Cat(Scale);
   L.Cat(CloseParen).Opt(AfterParenWord1).Opt(AfterParenWord2);
   trailer(L.Plain() ? 3 : 5);
   if (TimeZoneWords[0] != nullptr)
@@ -1381,7 +1381,7 @@ void TLz_FuncCall::Accept(TLzVisitorAbs* Visitor) {
         if (!first) {
           TSourceToken* sep = ArgSeparator(item);
           if (sep == nullptr)
-            if (TLz_Node* node = AsNode(item)) sep = node->SeparatorToken2;
+            if (TLz_Node* node = AsNode(item)) sep = node->GetSeparatorToken2();
           visit(sep);
         }
         first = false;

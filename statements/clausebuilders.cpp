@@ -50,7 +50,7 @@ TCustomSqlStatement* TCustomSqlStatement::BuildChildSelect(TLz_Node* Root, uint8
   child->SetOnTableToken(OnTableToken.Get());
   child->SetOnLinkColumn(OnLinkColumn.Get());
   child->NodeClauseKind = ClauseKind;
-  child->ParentExpression = ParentExpression;
+  child->SetParentExpression(ParentExpression);
   child->DoParseStatement(this);
   return child;
 }
@@ -70,7 +70,7 @@ void TCustomSqlStatement::BuildField(TLz_Node* Value, TLzField* Field) {
     Field->subquery = dynamic_cast<TCustomSqlStatement*>(e->lexpr);
     if (Field->subquery == nullptr) return;
     Field->subquery->NodeClauseKind = ckSelectListSubquery;
-    Field->subquery->ParentExpression = Field;
+    Field->subquery->SetParentExpression(Field);
     TLzSubqueryDepthRelease depth;
     Field->subquery->DoParseStatement(this);
   };
@@ -119,7 +119,7 @@ namespace clausebuilders_cpp {
 // The parts of the reference that the table keeps as written: the name
 // suffix, sample, pre-alias and alias clauses, parentheses, hints.
 void TakeReferenceParts(TCustomSqlStatement& S, TLzTable& T, TLz_TableRef& Ref) {
-  T.SourceNode = &Ref;
+  T.SetSourceNode(&Ref);
   T.OracleNameSuffix = Ref.OracleNameSuffix;
   T.SampleClause = Ref.SampleClause;
   T.PreAliasNode = Ref.PreAliasNode;
@@ -281,7 +281,7 @@ void TakeJoinQualifier(TCustomSqlStatement& S, TLz_JoinExpr& J, TLzJoinItem& Ite
     Item.JoinQual = BuildExprFromTokenList(&S, qual->UsingColumns);
   else if (qual->QualKind == TLz_JoinQual::qkOn)
     Item.JoinQual = qual->OnCondition;
-  if (Item.JoinQual != nullptr) Item.JoinQual->SourceNode = qual;
+  if (Item.JoinQual != nullptr) Item.JoinQual->SetSourceNode(qual);
 }
 
 // A join in parentheses: when Nested, a join of its own nested in Join (made
@@ -395,7 +395,7 @@ void TCustomSqlStatement::BuildRowFieldLists(TLz_Node* Table, TLz_Node* Construc
         auto* item = dynamic_cast<TLz_ResTarget*>(value);
         if (item == nullptr) continue;
         auto* field = new TLzField(values);
-        field->SourceNode = item;
+        field->SetSourceNode(item);
         field->SeparatorToken = item->SeparatorToken;
         if (item->AliasToken != nullptr) field->FieldAliasOverride = item->AliasToken->SourceCode;
         BuildField(item->ValueExpr, field);

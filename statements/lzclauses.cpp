@@ -109,7 +109,7 @@ void TLzTable::Clear() {
   TableConstraints->Clear();
   Fields->Clear();
   // Everything below points into the tree or the tokens of the last parse.
-  SourceNode = nullptr;
+  SetSourceNode(nullptr);
   AliasToken = OpenParenToken = CloseParenToken = OnlyKeywordToken = nullptr;
   for (TLz_Node** node : {&AliasClause, &TableNameAttr, &FuncCall, &TableExpr, &DataChangeNode, &ContainFreeNode,
                           &PivotTable, &OpenRowSetNode, &OpenXmlNode, &ValuesNode, &SampleClause,
@@ -260,7 +260,7 @@ WideString TLzTable::GetAsPrettyText() {
   if (!Layout().TextOverride.empty()) return Layout().TextOverride;
   auto pretty = [](TSourceToken* t) { return t != nullptr ? t->GetAsPrettyText() : WideString(); };
   auto prettyNode = [](TLz_Node* n) { return n != nullptr ? n->GetAsPrettyText() : WideString(); };
-  auto* ref = dynamic_cast<TLz_TableRef*>(SourceNode);
+  auto* ref = dynamic_cast<TLz_TableRef*>(GetSourceNode());
   WideString s;
   if (OnlyKeywordToken != nullptr)
     s = pretty(OnlyKeywordToken) + u" " + pretty(ref != nullptr ? ref->NameOpenParen : nullptr);
@@ -307,10 +307,10 @@ WideString TLzTable::GetAsPrettyText() {
   if (sample == TLzStatementDialect::spAfterName) part(SampleClause);
   auto hintsPart = [&] {
     if (HintList == nullptr || HintList->GetCount() == 0) return;
-    if (HintsWithKeyword) s += u" " + pretty(OwnTokenOf(SourceNode, 2));
-    s += u" " + pretty(OwnTokenOf(SourceNode, 0));
+    if (HintsWithKeyword) s += u" " + pretty(OwnTokenOf(GetSourceNode(), 2));
+    s += u" " + pretty(OwnTokenOf(GetSourceNode(), 0));
     s += TableHints != nullptr ? TableHints->GetAsPrettyText() : ListToPrettyText(HintList, false);
-    s += pretty(OwnTokenOf(SourceNode, 1));
+    s += pretty(OwnTokenOf(GetSourceNode(), 1));
   };
   if (HintsBeforeAlias) hintsPart();
   part(PreAliasNode);
@@ -363,7 +363,7 @@ void TLzTable::WriteXml(WideString& Out) {
 }
 
 bool TLzTable::ForEachChild(TLzChildFn Fn) {
-  auto* ref = dynamic_cast<TLz_TableRef*>(SourceNode);
+  auto* ref = dynamic_cast<TLz_TableRef*>(GetSourceNode());
   TSourceToken* nameOpen = ref != nullptr ? ref->NameOpenParen : nullptr;
   TSourceToken* nameClose = ref != nullptr ? ref->NameCloseParen : nullptr;
   Fn(OpenParenToken);
@@ -396,15 +396,15 @@ bool TLzTable::ForEachChild(TLzChildFn Fn) {
   auto hints = [&] {
     if (HintList == nullptr || HintList->GetCount() == 0) return;
     // The hints with the keyword and parentheses of the source node.
-    if (HintsWithKeyword) Fn(OwnTokenOf(SourceNode, 2));
-    Fn(OwnTokenOf(SourceNode, 0));
+    if (HintsWithKeyword) Fn(OwnTokenOf(GetSourceNode(), 2));
+    Fn(OwnTokenOf(GetSourceNode(), 0));
     if (TableHints != nullptr) Fn(TableHints);
     else EnumTokenList(HintList, true, Fn);
-    Fn(OwnTokenOf(SourceNode, 1));
+    Fn(OwnTokenOf(GetSourceNode(), 1));
   };
   if (HintsBeforeAlias) hints();
   Fn(PreAliasNode);
-  if (SourceNode != nullptr) Fn(AliasClause);
+  if (GetSourceNode() != nullptr) Fn(AliasClause);
   if (sample == TLzStatementDialect::spAfterAlias) Fn(SampleClause);
   if (IndexHints != nullptr) EnumNodeList(IndexHints, false, Fn);
   Fn(PivotTable);
@@ -650,9 +650,9 @@ bool TLzField::ForEachChild(TLzChildFn Fn) {
     for (TLzConstraint* item : ColumnConstraints->Items) Fn(item);
     return true;
   }
-  if (SourceNode == nullptr) return true;
-  if (IsAttrNode(SourceNode) || dynamic_cast<TLzCustomExpression*>(SourceNode) != nullptr) {
-    Fn(SourceNode);
+  if (GetSourceNode() == nullptr) return true;
+  if (IsAttrNode(GetSourceNode()) || dynamic_cast<TLzCustomExpression*>(GetSourceNode()) != nullptr) {
+    Fn(GetSourceNode());
   } else {
     // A select-list item: its value, then its alias clause.
     TLz_Node* value = FieldType == 1 ? FieldAttr
@@ -665,7 +665,7 @@ bool TLzField::ForEachChild(TLzChildFn Fn) {
 }
 
 void TLzField::Accept(TLzVisitorAbs* Visitor) {
-  if (SourceNode == nullptr && FieldType != 4) return;
+  if (GetSourceNode() == nullptr && FieldType != 4) return;
   TLz_Node::Accept(Visitor);
 }
 
@@ -716,7 +716,7 @@ bool TLzFieldList::ForEachChild(TLzChildFn Fn) {
     Fn(GetFields(i));
     if (i + 1 < n) {
       TLzField* next = GetFields(i + 1);
-      Fn(next->SeparatorToken != nullptr ? next->SeparatorToken : next->SeparatorToken2);
+      Fn(next->SeparatorToken != nullptr ? next->SeparatorToken : next->GetSeparatorToken2());
     }
   }
   Fn(TrailingToken);
@@ -886,7 +886,7 @@ void TLzJoinItem::AnalyzeCondition(TCustomSqlStatement* AStatement) {
 }
 
 TSourceToken* TLzJoinItem::QualToken(int Index) {
-  return JoinQual != nullptr ? OwnTokenOf(JoinQual->SourceNode, Index) : nullptr;
+  return JoinQual != nullptr ? OwnTokenOf(JoinQual->GetSourceNode(), Index) : nullptr;
 }
 
 void TLzJoinItem::ApplyLinebreaks() {
@@ -1166,8 +1166,8 @@ void TLzForUpdate::Analyze(TCustomSqlStatement* AStatement) {
 
 bool TLzForUpdate::ForEachChild(TLzChildFn Fn) {
   // A clause without its source node has no keywords to walk.
-  if (SourceNode == nullptr) return true;
-  auto k = [&](int i) { return OwnTokenOf(SourceNode, i); };
+  if (GetSourceNode() == nullptr) return true;
+  auto k = [&](int i) { return OwnTokenOf(GetSourceNode(), i); };
   const int count = ForUpdateType == 1 ? 3 : ForUpdateType == 2 ? 2 : ForUpdateType == 3 ? 4 : 3;
   for (int i = 0; i < count; ++i) Fn(k(i));
   if (ForUpdateType != 1 && ForUpdateType != 2 && ForUpdateType != 3) Fn(UpdateList);
@@ -1178,10 +1178,10 @@ bool TLzForUpdate::ForEachChild(TLzChildFn Fn) {
 }
 
 WideString TLzForUpdate::GetAsPrettyText() {
-  if (SourceNode == nullptr) return {};
+  if (GetSourceNode() == nullptr) return {};
   if (!Layout().TextOverride.empty()) return Layout().TextOverride;
   auto k = [&](int i) {
-    TSourceToken* t = OwnTokenOf(SourceNode, i);
+    TSourceToken* t = OwnTokenOf(GetSourceNode(), i);
     return t != nullptr ? t->GetAsPrettyText() : WideString();
   };
   WideString s;
@@ -1203,7 +1203,7 @@ WideString TLzForUpdate::GetAsPrettyText() {
 
 WideString TLzForUpdate::GetAsText() {
   // A clause without its source node answers empty.
-  if (SourceNode == nullptr) return {};
+  if (GetSourceNode() == nullptr) return {};
   return TLz_Node::GetAsText();
 }
 
@@ -1313,7 +1313,7 @@ namespace lzclauses_cpp {
 
 // The sort keyword and null-ordering tokens the item prints after its key.
 void OrderByTrailingTokens(TLzOrderBy* o, std::vector<TSourceToken*>& out) {
-  if (o->SourceNode != nullptr) {
+  if (o->GetSourceNode() != nullptr) {
     if (o->SortType == 1 || o->SortType == 2) out.push_back(o->SourceSortToken);
     if (o->SourceNullsOrder > 0) {
       out.push_back(OwnTokenOf(o->SourceNullsNode, 0));
@@ -1358,7 +1358,7 @@ WideString TLzOrderBy::GetAsPrettyText() {
 
 void TLzOrderBy::WriteXml(WideString& Out) {
   WideString order, nulls;
-  if (SourceNode != nullptr) {
+  if (GetSourceNode() != nullptr) {
     if (SortType == 1) order = u"asc";
     if (SortType == 2) order = u"desc";
     if (SourceNullsOrder > 0) nulls = Text(OwnTokenOf(SourceNullsNode, 1));
@@ -1418,7 +1418,7 @@ bool TLzOrderByList::ForEachChild(TLzChildFn Fn) {
     Fn(List.Items[i]);
     if (i + 1 < List.Items.size()) {
       TLzOrderBy* next = List.Items[i + 1];
-      Fn(next->SeparatorToken != nullptr ? next->SeparatorToken : next->SeparatorToken2);
+      Fn(next->SeparatorToken != nullptr ? next->SeparatorToken : next->GetSeparatorToken2());
     }
   }
   return true;

@@ -64,7 +64,7 @@ class TLzTable : public TLz_Node {
   WideString GetAsText() override;
   WideString GetAsPrettyText() override;
   void WriteXml(WideString& Out) override;
-  TLz_Node* GetParseTreeNode() override { return SourceNode != nullptr ? SourceNode : this; }
+  TLz_Node* GetParseTreeNode() override { return GetSourceNode() != nullptr ? GetSourceNode() : this; }
   // The child of the table's type under the table.
   void LayoutChildren() override;
 
@@ -170,7 +170,7 @@ class TLzField : public TLz_Node {
   WideString GetAsText() override;
   WideString GetAsPrettyText() override;
   void WriteXml(WideString& Out) override;
-  TLz_Node* GetParseTreeNode() override { return SourceNode != nullptr ? SourceNode : this; }
+  TLz_Node* GetParseTreeNode() override { return GetSourceNode() != nullptr ? GetSourceNode() : this; }
   void LayoutChildren() override;
   void MarkAlignTokens() override;
   IAlignStyle GetAlignStyle() override;
@@ -393,7 +393,7 @@ class TLzForUpdate : public TLz_Node {
   bool ForEachChild(TLzChildFn Fn) override;
   WideString GetAsText() override;
   WideString GetAsPrettyText() override;
-  TLz_Node* GetParseTreeNode() override { return SourceNode != nullptr ? SourceNode : this; }
+  TLz_Node* GetParseTreeNode() override { return GetSourceNode() != nullptr ? GetSourceNode() : this; }
 
   void Analyze(TCustomSqlStatement* AStatement);
   void SetForUpdateType(uint8_t Value) { ForUpdateType = Value; }
@@ -453,7 +453,7 @@ class TLzOrderBy : public TLz_Node {
   WideString GetAsText() override;
   WideString GetAsPrettyText() override;
   void WriteXml(WideString& Out) override;
-  TLz_Node* GetParseTreeNode() override { return SourceNode != nullptr ? SourceNode : this; }
+  TLz_Node* GetParseTreeNode() override { return GetSourceNode() != nullptr ? GetSourceNode() : this; }
   void LayoutChildren() override;
 
   void SetSortExpr(TLz_Node* Node) { SortExpr = Node; }

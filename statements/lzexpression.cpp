@@ -728,7 +728,7 @@ void TLzCustomExpression::AnalyzeInStatement(TCustomSqlStatement* AStatement, in
       array->Analyze(AStatement, task.Parent, AClauseKind);
     } else if (auto* sub = dynamic_cast<TCustomSqlStatement*>(op)) {
       sub->NodeClauseKind = static_cast<uint8_t>(AClauseKind);
-      sub->ParentExpression = task.Parent;
+      sub->SetParentExpression(task.Parent);
       TLzSubqueryDepthRelease depth;
       if (sub->Root != nullptr)
         sub->DoParseStatement(AStatement);
@@ -891,8 +891,8 @@ void TLzCustomExpression::AdoptReparse(const WideString& Text,
   // tree (and may live in the Driver freed below).
   GetTokenList()->Clear();
   for (int i = 0; i < where->OwnTokenCount(); ++i) GetTokenList()->Add(where->OwnToken(i));
-  StartTokenCache = nullptr;
-  EndTokenCache = nullptr;
+  SetStartTokenCache(nullptr);
+  SetEndTokenCache(nullptr);
   ReparseDriver = std::move(Driver);
 }
 
@@ -1000,7 +1000,7 @@ TSourceToken* EdgeToken(TLzCustomExpression* E, bool Last) {
     }
     if (TLzCustomExpression* e = AsPlainExpr(AsNode(item))) {
       // A sub-expression whose edge is known already answers for its parts.
-      if (TSourceToken* known = Last ? e->EndTokenCache : e->StartTokenCache) {
+      if (TSourceToken* known = Last ? e->EndTokenCache() : e->StartTokenCache()) {
         if (!Last || known->IsSolid()) return known;
       }
       parts.clear();
@@ -1024,14 +1024,18 @@ TSourceToken* EdgeToken(TLzCustomExpression* E, bool Last) {
 // stack serves the plain expression trees.
 TSourceToken* TLzCustomExpression::GetStartToken() {
   if (AsPlainExpr(this) == nullptr) return TLz_Node::GetStartToken();
-  if (StartTokenCache == nullptr) StartTokenCache = EdgeToken(this, false);
-  return StartTokenCache;
+  if (TSourceToken* known = StartTokenCache()) return known;
+  TSourceToken* token = EdgeToken(this, false);
+  SetStartTokenCache(token);
+  return token;
 }
 
 TSourceToken* TLzCustomExpression::GetEndToken() {
   if (AsPlainExpr(this) == nullptr) return TLz_Node::GetEndToken();
-  if (EndTokenCache == nullptr) EndTokenCache = EdgeToken(this, true);
-  return EndTokenCache;
+  if (TSourceToken* known = EndTokenCache()) return known;
+  TSourceToken* token = EdgeToken(this, true);
+  SetEndTokenCache(token);
+  return token;
 }
 
 // ---- XML ----
@@ -1789,11 +1793,11 @@ TLzCustomExpression* NewParserExpression(TLzCustomParser* Parser, int32_t OpType
   TLzCustomExpression* e = KeptExpression(Parser, static_cast<TLzOpType>(OpType), nullptr);
   e->opname = OperatorToken;
   if (Left != nullptr) {
-    Left->ParentExpression = e;
+    Left->SetParentExpression(e);
     Left->OperandSide = 1;
   }
   if (Right != nullptr) {
-    Right->ParentExpression = e;
+    Right->SetParentExpression(e);
     Right->OperandSide = 2;
   }
   e->lexpr = FactoryOperand(Parser, OpType, Left, true);

@@ -9,7 +9,7 @@ namespace nodelistops_cpp {
 // list's second separator when it has none.
 TSourceToken* SeparatorBefore(TLz_List* List, size_t Index) {
   TSourceToken* sep = ItemSeparator(List->Items[Index]);
-  return sep != nullptr ? sep : List->SeparatorToken2;
+  return sep != nullptr ? sep : List->GetSeparatorToken2();
 }
 
 WideString ItemsText(TLz_List* List, bool OwnLines, bool Pretty) {

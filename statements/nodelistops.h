@@ -9,7 +9,7 @@ class TCustomSqlStatement;
 class TLz_Node;
 
 // Each item; after every item but the last, the next item's separator, else the
-// list's SeparatorToken2 when set.
+// list's second separator when set.
 void IterateListWithSeparators(TLz_List* List, TLzVisitorAbs* Visitor);
 // Formatted (plain) texts of the items joined by the next item's separator
 // text, or "," without one; with OwnLines each item starts a new line.

@@ -413,7 +413,7 @@ void TSelectSqlStatement::BuildSelectList(TLz_SelectStmt* Node) {
     if (item == nullptr) continue;
     auto* field = new TLzField(this);
     field->SeparatorToken = item->SeparatorToken;
-    field->SourceNode = item;
+    field->SetSourceNode(item);
     field->AliasClause = item->AliasClause;
     BuildField(item->ValueExpr, field);
     if (OnField) OnField(this, this, field);
@@ -438,7 +438,7 @@ void TSelectSqlStatement::BuildGroupBy(TLz_SelectStmt* Node) {
   if (Node->GroupByList == nullptr || Node->GroupByList->GetCount() == 0) return;
   GroupbyClause = new TLzGroupBy(this);
   TLz_Node* keywords = Node->GroupByKeywords;
-  GroupbyClause->SourceNode = keywords;
+  GroupbyClause->SetSourceNode(keywords);
   GroupbyClause->GroupToken = TokenAt(keywords, 0);
   GroupbyClause->ByToken = TokenAt(keywords, 1);
   GroupbyClause->Items = Node->GroupByList;
@@ -458,7 +458,7 @@ void TSelectSqlStatement::BuildOrderBy(TLz_SelectStmt* Node, TCustomSqlStatement
     auto* item = dynamic_cast<TLz_SortGroupBy*>(entry);
     if (item == nullptr) continue;
     auto* order = new TLzOrderBy(this);
-    order->SourceNode = item;
+    order->SetSourceNode(item);
     order->SeparatorToken = item->SeparatorToken;
     order->ItemForm = item->ItemForm;
     if (item->ItemForm == 1) {
@@ -503,7 +503,7 @@ void TSelectSqlStatement::BuildForUpdate(TLz_SelectStmt* Node, TCustomSqlStateme
   if (kind < 1 || kind > 4) return;
   auto* clause = new TLzForUpdate(this);
   clause->ForUpdateType = types[kind - 1];
-  clause->SourceNode = source;
+  clause->SetSourceNode(source);
   ForUpdateClause = clause;
   if ((kind == 1 || kind == 3) && source->WaitNode != nullptr) {
     clause->WaitNode = source->WaitNode;

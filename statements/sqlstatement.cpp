@@ -702,8 +702,8 @@ void TCustomSqlStatement::FreeTokenizedTokens() {
   }
   // Everything that may point into the tokens goes first.
   ClearOwnedNodes();
-  EndTokenCache = nullptr;
-  StartTokenCache = nullptr;
+  SetEndTokenCache(nullptr);
+  SetStartTokenCache(nullptr);
   for (sqlstatement_cpp::TNameList list : sqlstatement_cpp::NameLists) (this->*list).Clear();
   TempSourceTokenList.Clear();
   for (const auto& t : FOwnedTokens) {

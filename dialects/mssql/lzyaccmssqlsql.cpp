@@ -374,7 +374,7 @@ TLz_TypeName* TLzParserMssqlSql::Size(TLz_TypeName* Type, TSourceToken* Open, TS
                                       TSourceToken* Close) {
   Type->OpenParen = Open;
   Type->Precision = First;
-  Type->SeparatorToken2 = Comma;
+  Type->SetSeparatorToken2(Comma);
   Type->Scale = Second;
   Type->CloseParen = Close;
   return Type;
@@ -611,8 +611,8 @@ TLz_Node* TLzParserMssqlSql::Directive(TSourceToken* Comma,
 void TLzParserMssqlSql::Terminate(TLz_Node* Wrapper, TSourceToken* Semicolon) {
   auto* w = dynamic_cast<_TMssqlStmt*>(Wrapper);
   if (w == nullptr) return;
-  w->TerminatorToken = Semicolon;
-  if (w->StmtNode != nullptr) w->StmtNode->TerminatorToken = Semicolon;
+  w->SetTerminatorToken(Semicolon);
+  if (w->StmtNode != nullptr) w->StmtNode->SetTerminatorToken(Semicolon);
 }
 
 TLz_Node* TLzParserMssqlSql::WrapStatement(TLz_Node* Node, int32_t /*StatementType*/) {

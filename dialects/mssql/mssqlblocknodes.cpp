@@ -163,7 +163,7 @@ int32_t _TMssql_declare_var::AnalyzeInStatement(TCustomSqlStatement* AStatement)
       field->FieldType = 4;
       field->ColumnNameToken = column->ColumnNameToken;
       field->FieldDataType = column->ColumnType;
-      field->SourceNode = column;
+      field->SetSourceNode(column);
       field->SeparatorToken = column->SeparatorToken;
       if (column->ColumnConstraintList != nullptr)
         for (TLzConstraint* c : column->ColumnConstraintList->Items) {
@@ -228,8 +228,8 @@ namespace mssqlblocks {
 void MoveTerminator(TLz_Node* IfNode, TLz_Node* Wrapper) {
   auto* w = dynamic_cast<_TMssqlStmt*>(Wrapper);
   if (IfNode == nullptr || w == nullptr || w->StmtNode == nullptr) return;
-  IfNode->TerminatorToken = w->StmtNode->TerminatorToken;
-  w->StmtNode->TerminatorToken = nullptr;
+  IfNode->SetTerminatorToken(w->StmtNode->GetTerminatorToken());
+  w->StmtNode->SetTerminatorToken(nullptr);
 }
 
 TLz_Node* UpdateTest(TLzParserMssqlSql& P, TSourceToken* Update, TSourceToken* Open,

@@ -269,7 +269,7 @@ void BuildNested(TLz_List* List, TCustomSqlStatement* Enclosing, TLzStatementLis
     TCustomSqlStatement* s = w->Statement.get();
     if (s == nullptr) continue;
     if (w->StmtNode != nullptr && w->StmtNode->Nodetype != ntMssqlErrorStmt)
-      s->TerminatorToken = w->StmtNode->TerminatorToken;
+      s->TerminatorToken = w->StmtNode->GetTerminatorToken();
     Into->Add(s);
     if (!HandOver) continue;
     if (Enclosing->OnParserToken) s->SetOnParserToken(Enclosing->OnParserToken.Get());
@@ -354,7 +354,7 @@ int32_t TMssqlBlock::DoParseStatement(TCustomSqlStatement* Parent) {
   if (n == nullptr) return -1;
   return mssqlblockstmts_cpp::Guarded(this, [&]() -> int32_t {
     mssqlblockstmts_cpp::BuildNested(n->BodyStatements, this, BodyStatements.get(), true);
-    if (n->TerminatorToken != nullptr) TerminatorToken = n->TerminatorToken;
+    if (n->GetTerminatorToken() != nullptr) TerminatorToken = n->GetTerminatorToken();
     return 0;
   });
 }
@@ -500,11 +500,11 @@ int32_t TMssqlIfElse::DoParseStatement(TCustomSqlStatement* Parent) {
       w->SetHandlers(this);
       w->AnalyzeInStatement(this);
       if (w->Statement && w->StmtNode != nullptr && w->StmtNode->Nodetype != ntMssqlErrorStmt)
-        w->Statement->TerminatorToken = w->StmtNode->TerminatorToken;
+        w->Statement->TerminatorToken = w->StmtNode->GetTerminatorToken();
     }
     HasElse = n->HasElse;
     IsWhile = n->IsWhile;
-    if (n->TerminatorToken != nullptr) TerminatorToken = n->TerminatorToken;
+    if (n->GetTerminatorToken() != nullptr) TerminatorToken = n->GetTerminatorToken();
     return 0;
   });
 }
@@ -865,7 +865,7 @@ int32_t TMssqlCreateProcedure::DoParseStatement(TCustomSqlStatement* Parent) {
     ParenthesizedParameters = n->ParenthesizedParameters;
     Parameters = n->Parameters;
     mssqlblockstmts_cpp::BuildNested(n->BodyStatements, this, BodyStatements.get(), false);
-    if (n->TerminatorToken != nullptr) EndToken = n->TerminatorToken;
+    if (n->GetTerminatorToken() != nullptr) EndToken = n->GetTerminatorToken();
     return 0;
   });
 }
@@ -1091,7 +1091,7 @@ void TMssqlCreateFunction::BuildResultTable(TLz_List* List) {
       field->FieldDataType = column->ColumnType;
       if (column->ColumnConstraintList != nullptr && field->ColumnConstraints != nullptr)
         for (TLzConstraint* c : column->ColumnConstraintList->Items) field->ColumnConstraints->Add(c);
-      field->SourceNode = column;
+      field->SetSourceNode(column);
       field->SeparatorToken = column->SeparatorToken;
       Table->Fields->Add(field.get());
       FResultFields.push_back(std::move(field));
@@ -1156,7 +1156,7 @@ int32_t TMssqlCreateFunction::DoParseStatement(TCustomSqlStatement* Parent) {
       body->SetOnLinkColumn(OnLinkColumn.Get());
       body->IsParsed = body->DoParseStatement(this) == 0;
     }
-    if (n->TerminatorToken != nullptr) EndToken = n->TerminatorToken;
+    if (n->GetTerminatorToken() != nullptr) EndToken = n->GetTerminatorToken();
     return 0;
   });
 }

@@ -255,7 +255,7 @@ int32_t _TMssqlMergeMatchClause::AnalyzeInStatement(TCustomSqlStatement* Stateme
       TLz_Node* item = AsNode(entry);
       if (item == nullptr) continue;
       auto* field = new TLzField(this);
-      field->SourceNode = item;
+      field->SetSourceNode(item);
       field->SeparatorToken = item->SeparatorToken;
       Statement->BuildField(item, field);
       SetFields->Add(field);
@@ -269,7 +269,7 @@ int32_t _TMssqlMergeMatchClause::AnalyzeInStatement(TCustomSqlStatement* Stateme
       auto* item = dynamic_cast<TLz_ResTarget*>(entry);
       if (item == nullptr) continue;
       auto* field = new TLzField(this);
-      field->SourceNode = item;
+      field->SetSourceNode(item);
       field->SeparatorToken = item->SeparatorToken;
       if (item->HasAs != 0) field->SetIsHasAs(true);
       if (item->AliasToken != nullptr) field->SetFieldAlias(item->AliasToken->SourceCode);

@@ -296,7 +296,7 @@ int32_t _TMssqlStmt::AnalyzeInStatement(TCustomSqlStatement* Parent) {
     Statement->Root = StmtNode;
     // The error statement keeps the terminator the wrapper saw.
     Statement->TerminatorToken =
-        StmtNode->Nodetype == ntMssqlErrorStmt ? TerminatorToken : StmtNode->TerminatorToken;
+        StmtNode->Nodetype == ntMssqlErrorStmt ? GetTerminatorToken() : StmtNode->GetTerminatorToken();
     Statement->SetOnField(OnField);
     Statement->SetOnTable(OnTable);
     Statement->SetOnTableToken(OnTableToken);

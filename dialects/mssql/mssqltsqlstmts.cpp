@@ -133,7 +133,7 @@ int32_t TMssqlNodeStatement::DoParseStatement(TCustomSqlStatement* Parent) {
     return -1;
   }
   try {
-    if (Root->TerminatorToken != nullptr) TerminatorToken = Root->TerminatorToken;
+    if (Root->GetTerminatorToken() != nullptr) TerminatorToken = Root->GetTerminatorToken();
     return ReadRoot();
   } catch (const std::exception&) {
     return -1;

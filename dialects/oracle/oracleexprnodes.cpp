@@ -202,7 +202,7 @@ TLz_TypeName* Type(TLzCustomParser* P, int32_t Ft, TSourceToken* Word, TLz_Node*
     if (h->Item4 == nullptr) {
       t->CloseParen = AsSourceToken(h->Item3);
     } else {
-      t->SeparatorToken2 = AsSourceToken(h->Item3);
+      t->SetSeparatorToken2(AsSourceToken(h->Item3));
       t->Scale = AsSourceToken(h->Item4);
       t->CloseParen = AsSourceToken(h->Item5);
     }

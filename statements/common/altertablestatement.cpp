@@ -100,7 +100,7 @@ void TLzAlterTableOption::AddField(TLz_Node* Definition, TCustomSqlStatement* St
       e->AnalyzeInStatement(Statement, ckComputedColumn, true, nullptr);
   }
   field->ColumnTrailingToken = def->TrailingToken;
-  field->SourceNode = def;
+  field->SetSourceNode(def);
   field->SeparatorToken = def->SeparatorToken;
   ColumnFields->Add(field);
 }
@@ -302,7 +302,7 @@ void ColumnsForm(TOption& O, TLzTextForm& L, const TForms& F) {
     if (L.Walk()) {
       for (int i = 0; i < fields->Count(); ++i) {
         TLzField* f = fields->GetFields(i);
-        if (i > 0) L.Cat(f->SeparatorToken != nullptr ? f->SeparatorToken : O.SeparatorToken2);
+        if (i > 0) L.Cat(f->SeparatorToken != nullptr ? f->SeparatorToken : O.GetSeparatorToken2());
         L.Cat(f);
       }
     } else if (fields->Count() > 0) {
@@ -310,7 +310,7 @@ void ColumnsForm(TOption& O, TLzTextForm& L, const TForms& F) {
       for (int i = 0; i < fields->Count(); ++i) {
         TLzField* f = fields->GetFields(i);
         if (i > 0) {
-          TSourceToken* sep = f->SeparatorToken != nullptr ? f->SeparatorToken : O.SeparatorToken2;
+          TSourceToken* sep = f->SeparatorToken != nullptr ? f->SeparatorToken : O.GetSeparatorToken2();
           WideString next;
           JoinByColumnListStyle(joined, PrettyText(sep), next);
           joined = std::move(next);
@@ -410,7 +410,7 @@ void ConstraintListForm(TOption& O, TLzTextForm& L) {
       if (L.Plain())
         L.Str(c->SeparatorToken != nullptr ? c->SeparatorToken->GetAsText() : WideString(u","));
       else
-        L.Cat(c->SeparatorToken != nullptr ? c->SeparatorToken : c->SeparatorToken2);
+        L.Cat(c->SeparatorToken != nullptr ? c->SeparatorToken : c->GetSeparatorToken2());
     }
     first = false;
     L.Cat(c);
@@ -744,7 +744,7 @@ bool TAlterTableStatement::ForEachChild(TLzChildFn Fn) {
   for (int i = 0; i < count; ++i) {
     TLz_Node* option = AlterTableOptions->Items[static_cast<size_t>(i)];
     if (i > 0) Fn(option->SeparatorToken != nullptr ? option->SeparatorToken
-                  : commas                        ? option->SeparatorToken2
+                  : commas                        ? option->GetSeparatorToken2()
                                                   : nullptr);
     Fn(option);
   }

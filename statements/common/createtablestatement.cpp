@@ -164,7 +164,7 @@ void TCreateTableSqlStatement::AddColumnDef(TLz_Node* Item) {
   field->FieldType = 4;
   field->ColumnNameToken = def->ColumnNameToken;
   if (def->ColumnNameToken != nullptr) def->ColumnNameToken->DBObjType = dotField;
-  field->SourceNode = def;
+  field->SetSourceNode(def);
   field->SeparatorToken = def->SeparatorToken;
   if (OnLinkColumn && def->ColumnNameToken != nullptr) OnLinkColumn(this, def->ColumnNameToken, this);
   field->FieldDataType = def->ColumnType;

@@ -192,7 +192,7 @@ void TAlterTableStatementPP::GetPrettyText(WideString& Text) {
     if (i + 1 < count) {
       TLz_Node* next = s->AlterTableOptions->Items[static_cast<size_t>(i + 1)];
       TSourceToken* sep = next->SeparatorToken;
-      if (sep == nullptr && commas) sep = next->SeparatorToken2;
+      if (sep == nullptr && commas) sep = next->GetSeparatorToken2();
       t = EnsureTrailingLineBreak(t + PrettyText(sep));
     }
   }

@@ -71,7 +71,7 @@ TLzJoin* BuildJoinOfItem(TCustomSqlStatement* Statement, TLz_Node* Item, bool Wi
     join = new TLzJoin(Statement);
     join->JoinTable = table;
     join->JoinTableType = 1;
-    if (WithSourceNode) join->SourceNode = Item;
+    if (WithSourceNode) join->SetSourceNode(Item);
     if (table != nullptr) table->Join = join;
   }
   if (join == nullptr) return nullptr;
@@ -173,7 +173,7 @@ void TakeWhere(TCustomSqlStatement* Statement, TLz_Node* Condition, TLz_Node* Ke
 
 TLzField* ItemField(TCustomSqlStatement* Statement, TLz_Node* Item) {
   auto* field = new TLzField(Statement);
-  field->SourceNode = Item;
+  field->SetSourceNode(Item);
   field->SeparatorToken = Item->SeparatorToken;
   auto* target = dynamic_cast<TLz_ResTarget*>(Item);
   if (target == nullptr) {

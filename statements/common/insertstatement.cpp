@@ -103,7 +103,7 @@ void TInsertSqlStatement::AddColumnFields(TLz_List* List) {
     TLz_Node* item = AsNode(entry);
     if (item == nullptr) continue;
     auto* field = new TLzField(this);
-    field->SourceNode = item;
+    field->SetSourceNode(item);
     field->SeparatorToken = item->SeparatorToken;
     BuildField(item, field);
     Fields->Add(field);
@@ -141,7 +141,7 @@ void TInsertSqlStatement::BuildValues(TLz_InsertStmt* Node) {
       TLz_Node* item = AsNode(entry);
       if (item == nullptr) continue;
       auto* field = new TLzField(this);
-      field->SourceNode = item;
+      field->SetSourceNode(item);
       field->SeparatorToken = item->SeparatorToken;
       BuildField(item, field);
       if (OnField) OnField(this, this, field);

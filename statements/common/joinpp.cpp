@@ -71,7 +71,7 @@ void TLzJoinItemPP::GetPrettyText(WideString& Text) {
   if (item->JoinQual != nullptr) {
     // The qualification's keyword and parentheses are the grammar's qualifier tokens.
     // Without them (a condition built by hand) the item's own words stand in.
-    TLz_Node* qual = item->JoinQual->SourceNode;
+    TLz_Node* qual = item->JoinQual->GetSourceNode();
     auto word = [qual](int Index, TSourceToken* Fallback) {
       TSourceToken* t = pptext::OwnTokenAt(qual, Index);
       return pptext::PrettyToken(t != nullptr ? t : Fallback);

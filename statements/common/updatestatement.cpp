@@ -117,7 +117,7 @@ void TUpdateSqlStatement::BuildSetList(TLz_UpdateStmt* Node) {
     } else {
       expr->AnalyzeInStatement(this, ckSelectListExpression, true, nullptr);
     }
-    field->SourceNode = expr;
+    field->SetSourceNode(expr);
     field->SeparatorToken = expr->SeparatorToken;
     if (OnField) OnField(this, this, field);
     Fields->Add(field);

@@ -398,8 +398,8 @@ TEST_F(WalkFixture, FaultInPostVisitOfTheRootIsSwallowed) {
 TEST_F(WalkFixture, StartAndEndTokens) {
   EXPECT_EQ(clause->GetStartToken(), s.Solid(0));
   EXPECT_EQ(clause->GetEndToken(), s.Solid(7));
-  EXPECT_EQ(clause->StartTokenCache, s.Solid(0));
-  EXPECT_EQ(clause->EndTokenCache, s.Solid(7));
+  EXPECT_EQ(clause->StartTokenCache(), s.Solid(0));
+  EXPECT_EQ(clause->EndTokenCache(), s.Solid(7));
   // Cached: a later change of the parts does not move them.
   clause->CloseToken = nullptr;
   EXPECT_EQ(clause->GetEndToken(), s.Solid(7));
@@ -564,7 +564,7 @@ struct ListFunctions : ::testing::Test {
     nodes = pool.Make<TLz_List>();
     for (int i : {0, 2, 4}) nodes->Add(pool.Node({s.Solid(i)}));
     static_cast<TLz_Node*>(nodes->Items[1])->SeparatorToken = s.Solid(1);
-    static_cast<TLz_Node*>(nodes->Items[2])->SeparatorToken2 = s.Solid(3);
+    static_cast<TLz_Node*>(nodes->Items[2])->SetSeparatorToken2(s.Solid(3));
   }
   static Log Visits(const TRecordingVisitor& v) {
     Log out;
@@ -586,9 +586,9 @@ TEST_F(ListFunctions, Walks) {
       {"tokens with separators", [&](TLzVisitorAbs* v) { AcceptTokenList(names, v, true); },
        {"a", ",", "b", "c"}},
       {"tokens, list separator", [&](TLzVisitorAbs* v) {
-         names->SeparatorToken2 = s.Solid(5);
+         names->SetSeparatorToken2(s.Solid(5));
          AcceptTokenList(names, v, true);
-         names->SeparatorToken2 = nullptr;
+         names->SetSeparatorToken2(nullptr);
        },
        {"a", ",", "b", "|", "c"}},
       {"nodes with separators", [&](TLzVisitorAbs* v) { AcceptNodeList(nodes, v, true); },

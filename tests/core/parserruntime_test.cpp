@@ -14,7 +14,7 @@ TEST(NodeFactory, NodesWithoutStatementBelongToTheParserUntilTheNextParse) {
   ASSERT_NE(node, nullptr);
   EXPECT_EQ(node->Nodetype, 52);
   EXPECT_EQ(node->DbVendor, 5);
-  EXPECT_EQ(node->Parser, &parser);
+  EXPECT_EQ(node->GetParser(), &parser);
   EXPECT_EQ(node->Statement, nullptr);
   ASSERT_EQ(parser.OwnedNodes.size(), 1u);
   EXPECT_EQ(parser.OwnedNodes[0].get(), node);

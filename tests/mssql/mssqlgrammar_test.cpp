@@ -493,7 +493,7 @@ TEST(MssqlGrammar, TypeNames) {
     ASSERT_NE(t, nullptr) << row.Type;
     EXPECT_EQ(t->ft, row.Ft) << row.Type;
     const std::string tokens = Text(t->TypeWord1) + " " + Text(t->TypeWord2) + " " + Text(t->Precision) + " " +
-                               Text(t->SeparatorToken2) + " " + Text(t->Scale) + " " + Text(t->LeadingWord) +
+                               Text(t->GetSeparatorToken2()) + " " + Text(t->Scale) + " " + Text(t->LeadingWord) +
                                " " + Text(t->WordAfterOptions) + " " + Text(t->WordBeforeName);
     EXPECT_EQ(tokens, row.Tokens) << row.Type;
     EXPECT_EQ(t->TypeWord1->DBObjType, 10) << row.Type;
@@ -752,7 +752,7 @@ TEST(MssqlGrammar, StatementWrapper) {
   auto run = Parse("SELECT a FROM t;");
   ASSERT_TRUE(run->Clean());
   EXPECT_EQ(run->Parser->RootNode->Nodetype, ntMssqlStmt);
-  EXPECT_EQ(Text(Select(*run)->TerminatorToken), ";");
+  EXPECT_EQ(Text(Select(*run)->GetTerminatorToken()), ";");
   // A procedure name and its arguments at the start of a batch: an implicit EXECUTE.
   run = Parse("myproc 1, 2");
   EXPECT_TRUE(run->Errors.empty());
@@ -789,7 +789,7 @@ TEST(MssqlGrammar, NestedStatementFromTheWrapper) {
     EXPECT_EQ(wrapper->Statement->Root, wrapper->StmtNode);
     if (row.Tag == 0) {
       EXPECT_EQ(Text(wrapper->Statement->TerminatorToken), ";");
-      EXPECT_EQ(Text(wrapper->TerminatorToken), ";");
+      EXPECT_EQ(Text(wrapper->GetTerminatorToken()), ";");
     }
     wrapper->ClearReferences();
     EXPECT_EQ(wrapper->StmtNode, nullptr);

@@ -237,7 +237,7 @@ TEST(TypeName, Layouts) {
       type->SetTypeToken(t.T(0));
       type->OpenParen = t.T(1);
       type->Precision = t.T(2);
-      type->SeparatorToken2 = t.T(3);
+      type->SetSeparatorToken2(t.T(3));
       type->Scale = t.T(4);
       type->CloseParen = t.T(5);
     } else if (name == "precision unit") {

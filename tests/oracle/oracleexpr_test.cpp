@@ -463,7 +463,7 @@ TEST(OracleExpr, DataTypes) {
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(t->ft, row.Ft);
     EXPECT_EQ(Text(t->TypeWord1) + " " + Text(t->TypeWord2), row.Words);
-    EXPECT_EQ(Text(t->OpenParen) + " " + Text(t->Precision) + " " + Text(t->SeparatorToken2) + " " + Text(t->Scale) +
+    EXPECT_EQ(Text(t->OpenParen) + " " + Text(t->Precision) + " " + Text(t->GetSeparatorToken2()) + " " + Text(t->Scale) +
                   " " + Text(t->CloseParen),
               row.Precision);
     EXPECT_EQ(Text(t->InnerWord) + " " + Text(t->LeadingWord) + " " + Text(t->WordAfterOptions), row.Other);

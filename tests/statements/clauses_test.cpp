@@ -271,7 +271,7 @@ TEST(Joins, ConditionWithoutSourceNodeAnswersEmpty) {
   // With the grammar's qualification node the keyword comes from its tokens.
   auto* qual = s.Tree.Make<TLz_DummyNode>();
   qual->GetTokenList()->Add(s.Tree.Tok(u"ON"));
-  item->JoinQual->SourceNode = qual;
+  item->JoinQual->SetSourceNode(qual);
   EXPECT_EQ(U8(item->GetAsText()), "left join b ON a = b");
   EXPECT_NE(item->GetAsXml().find(u"<joinqualtype>ON</joinqualtype>"), WideString::npos);
   auto* missing = new TLzJoinItem(&s.Statement);
@@ -335,7 +335,7 @@ TEST(ForUpdate, KeywordsWaitTokensAndMissingSource) {
   source->GetTokenList()->Add(s.Tree.Tok(u"UPDATE"));
   auto* wait = s.Tree.Make<TLz_DummyNode>();
   wait->GetTokenList()->Add(s.Tree.Tok(u"NOWAIT"));
-  clause->SourceNode = source;
+  clause->SetSourceNode(source);
   clause->WaitNode = wait;
   clause->ForUpdateType = 2;
   EXPECT_EQ(U8(clause->GetAsPrettyText()), "FOR UPDATE");
@@ -366,7 +366,7 @@ TEST(OrderBy, TextAndXmlWithAndWithoutSource) {
   item->SortType = 2;
   EXPECT_EQ(U8(item->GetAsText()), "a desc");
   EXPECT_EQ(U8(item->GetAsXml()), "<orderbyitem sortorder=\"\" sortnull=\"\">\r\n<attr>a</attr></orderbyitem>");
-  item->SourceNode = s.Tree.Make<TLz_DummyNode>();
+  item->SetSourceNode(s.Tree.Make<TLz_DummyNode>());
   item->SourceSortToken = s.Tree.Tok(u"DESC");
   item->SourceNullsOrder = 2;
   item->SourceNullsNode = s.Tree.Make<TLz_DummyNode>();
@@ -477,7 +477,7 @@ TEST(LayoutHooks, JoinOnKeywordOnANewLine) {
   GlobalFmtOpt->Select_FromclauseJoinOnInNewline = true;
   item->ApplyLinebreaks();  // without a source node: nothing to mark
   EXPECT_EQ(on->Layout().LinebreaksBefore, 0);
-  item->JoinQual->SourceNode = qual;
+  item->JoinQual->SetSourceNode(qual);
   item->ApplyLinebreaks();
   GlobalFmtOpt->Select_FromclauseJoinOnInNewline = saved;
   EXPECT_EQ(on->Layout().LinebreaksBefore, 1);

@@ -119,7 +119,7 @@ TEST(DdlParse, CreateTableForms) {
     EXPECT_EQ(b->FieldDataType, nullptr);
     ASSERT_NE(b->ComputedAsToken, nullptr);
     ASSERT_NE(b->PersistedToken, nullptr);
-    auto* def = static_cast<TLzColumnDef*>(b->SourceNode);
+    auto* def = static_cast<TLzColumnDef*>(b->GetSourceNode());
     EXPECT_FALSE(def->TokenList && def->TokenList->GetCount() > 0) << "a computed column keeps no name token";
     EXPECT_EQ(U8(b->GetAsText()), "b AS a + 1 PERSISTED");
   }
@@ -226,7 +226,7 @@ TEST(DdlParse, DeferrabilityBuildsNoConstraint) {
     ASSERT_TRUE(s->IsParsed) << U8(s->GetErrorMessages());
     TLzField* a = s->Table->Fields->GetFields(0);
     for (TLzConstraint* c : a->ColumnConstraints->Items) EXPECT_NE(c, nullptr);
-    auto* raw = static_cast<TLzColumnDef*>(a->SourceNode)->RawColumnConstraintList;
+    auto* raw = static_cast<TLzColumnDef*>(a->GetSourceNode())->RawColumnConstraintList;
     if (raw != nullptr) {
       for (TLzVisitedAbs* item : raw->Items) EXPECT_NE(item, nullptr);
     }

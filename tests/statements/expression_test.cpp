@@ -224,7 +224,7 @@ TEST(ExpressionAnalysis, SubqueryRunsWithParentAndRestoresTheDepthCounter) {
     EXPECT_EQ(sub.Runs, 1);
     EXPECT_EQ(sub.SeenParent, &statement);
     EXPECT_EQ(sub.NodeClauseKind, 4);
-    EXPECT_EQ(sub.ParentExpression, in);
+    EXPECT_EQ(sub.GetParentExpression(), in);
   }
 }
 
@@ -535,7 +535,7 @@ TEST(NodeFactoryBuilders, OperandsAreWrappedAsTheGrammarNeeds) {
   EXPECT_EQ(left->oper, Expr_Attr);
   EXPECT_EQ(left->lexpr, name);
   EXPECT_EQ(cmp->rexpr, constant);
-  EXPECT_EQ(name->ParentExpression, cmp);
+  EXPECT_EQ(name->GetParentExpression(), cmp);
   EXPECT_EQ(name->OperandSide, 1);
   EXPECT_EQ(constant->OperandSide, 2);
   EXPECT_EQ(U8(cmp->GetAsText()), "a = 1");
