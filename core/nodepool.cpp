@@ -133,10 +133,18 @@ struct TPool {
 };
 
 // Made once per thread and never destroyed: a node that a static object holds
-// may be freed after thread-local objects are gone.
-TPool& ThreadPool() {
-  thread_local TPool* pool = new TPool;
-  return *pool;
+// may be freed after thread-local objects are gone. A plain thread-local
+// pointer (no guarded initialiser), since every allocation and free reads it.
+constinit thread_local TPool* tPool = nullptr;
+
+[[gnu::noinline]] TPool& NewThreadPool() {
+  tPool = new TPool;
+  return *tPool;
+}
+
+inline TPool& ThreadPool() {
+  TPool* pool = tPool;
+  return pool != nullptr ? *pool : NewThreadPool();
 }
 
 void* Allocate(size_t Size) {
