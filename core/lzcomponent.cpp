@@ -1,8 +1,46 @@
 #include "core/lzcomponent.h"
 
 #include <algorithm>
+#include <mutex>
+#include <unordered_map>
 
 #include "core/lifewatch.h"
+
+namespace {
+
+// The names given with SetName, by object.
+struct TNameTable {
+  std::mutex lock;
+  std::unordered_map<const TLzComponent*, WideString> names;
+};
+
+TNameTable& Names() {
+  // Never freed: components may be freed during static destruction.
+  static TNameTable* table = new TNameTable;
+  return *table;
+}
+
+}  // namespace
+
+void TLzComponent::SetName(WideStringView Value) {
+  if (Value.empty() && !(ComponentState & Named)) return;
+  TNameTable& t = Names();
+  std::lock_guard<std::mutex> guard(t.lock);
+  if (Value.empty()) {
+    t.names.erase(this);
+    ComponentState &= static_cast<uint8_t>(~Named);
+  } else {
+    t.names[this] = WideString(Value);
+    ComponentState |= Named;
+  }
+}
+
+WideString TLzComponent::NameOf(const TLzComponent* Component) {
+  TNameTable& t = Names();
+  std::lock_guard<std::mutex> guard(t.lock);
+  auto it = t.names.find(Component);
+  return it != t.names.end() ? it->second : WideString();
+}
 
 void TLzComponent::ReleaseComponents() {
   MarkDestroying();
@@ -17,7 +55,14 @@ void TLzComponent::ReleaseComponents() {
   if (Owner != nullptr) Owner->RemoveComponent(this);
 }
 
-void TLzComponent::ForgetWatched() noexcept { TLzLifeWatch::Forget(this); }
+void TLzComponent::ForgetSideEntries() noexcept {
+  if (ComponentState & Watched) TLzLifeWatch::Forget(this);
+  if (ComponentState & Named) {
+    TNameTable& t = Names();
+    std::lock_guard<std::mutex> guard(t.lock);
+    t.names.erase(this);
+  }
+}
 
 void TLzComponent::MarkDestroying() {
   if (ComponentState & Destroying) return;

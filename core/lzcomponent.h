@@ -27,7 +27,8 @@ class TLzComponent {
  public:
   // Flags of ComponentState.
   // Watched: a life flag exists for this object (core/lifewatch.h).
-  enum TComponentStateFlag : uint8_t { Destroying = 1, Watched = 2 };
+  // Named: the object has a name in the name table (SetName).
+  enum TComponentStateFlag : uint8_t { Destroying = 1, Watched = 2, Named = 4 };
 
   explicit TLzComponent(TLzComponent* owner = nullptr) {
     if (owner != nullptr) owner->InsertComponent(this);
@@ -35,14 +36,21 @@ class TLzComponent {
   // An object with no owner and no children (most tokens) has nothing to undo.
   virtual ~TLzComponent() {
     if (Components || Owner != nullptr) ReleaseComponents();
-    if (ComponentState & Watched) ForgetWatched();
+    if (ComponentState & (Watched | Named)) ForgetSideEntries();
   }
 
   TLzComponent(const TLzComponent&) = delete;
   TLzComponent& operator=(const TLzComponent&) = delete;
 
   virtual WideString ClassName() const { return u"TLzComponent"; }
-  virtual WideString GetName() const { return Name; }
+  // The name given with SetName (empty while none was given); classes that
+  // name themselves by their content override it.
+  virtual WideString GetName() const {
+    return (ComponentState & Named) ? NameOf(this) : WideString();
+  }
+  // Hardly any object has a name: it lives in a table keyed by the object, so
+  // that the others pay nothing for it. An empty name removes the entry.
+  void SetName(WideStringView Value);
 
   // Number of owned children (0 while there is no Components list).
   int ComponentCount() const {
@@ -56,12 +64,12 @@ class TLzComponent {
   TLzComponent* Owner = nullptr;
   // Owned children in creation order; exists only while there is at least one.
   std::unique_ptr<TLzComponentList> Components;
-  // Few objects have a name: an empty one costs a pointer.
-  TLzTextOnUse Name;
   uint8_t ComponentState = 0;
 
  private:
-  void ForgetWatched() noexcept;
+  static WideString NameOf(const TLzComponent* Component);
+  // Drops this object's life flag and name.
+  void ForgetSideEntries() noexcept;
   // Frees the children and leaves the owner's list.
   void ReleaseComponents();
   void InsertComponent(TLzComponent* child);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <new>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -65,8 +66,15 @@ TEST(LzComponent, ChildDestroyedDirectlyLeavesOwner) {
 TEST(LzComponent, NameAndClassName) {
   TLzComponent c;
   EXPECT_EQ(c.GetName(), u"");
-  c.Name = u"x";
+  c.SetName(u"x");
   EXPECT_EQ(c.GetName(), u"x");
+  TLzComponent other;
+  EXPECT_EQ(other.GetName(), u"");  // a name belongs to its object only
+  other.SetName(u"y");
+  EXPECT_EQ(c.GetName(), u"x");
+  c.SetName(u"");
+  EXPECT_EQ(c.GetName(), u"");
+  EXPECT_EQ(other.GetName(), u"y");
   EXPECT_EQ(c.ClassName(), u"TLzComponent");
   TLzVisitedAbs v;
   EXPECT_TRUE(v.InPlainText);
@@ -89,7 +97,8 @@ class TRecordingVisitor : public TLzVisitorAbs {
 
  private:
   void Record(const std::string& hook, TLzVisitedAbs* item) {
-    calls.push_back(hook + ":" + std::string(item->Name.begin(), item->Name.end()) + ":" +
+    const WideString name = item->GetName();
+    calls.push_back(hook + ":" + std::string(name.begin(), name.end()) + ":" +
                     std::to_string(Depth));
     if (hook == failHook && item == failItem) throw std::runtime_error("hook fault");
   }
@@ -99,7 +108,7 @@ class TRecordingVisitor : public TLzVisitorAbs {
 class TParentItem : public TLzVisitedAbs {
  public:
   std::vector<TLzVisitedAbs*> children;
-  explicit TParentItem(const char16_t* name) { Name = name; }
+  explicit TParentItem(const char16_t* name) { SetName(name); }
   void Accept(TLzVisitorAbs* visitor) override {
     AcceptFrame(visitor, [&] {
       for (TLzVisitedAbs* c : children) c->Accept(visitor);
@@ -125,7 +134,7 @@ TEST(LzVisitor, BaseDefaults) {
 TEST(LzVisitor, LeafCallsPreVisitPostInOrderAtDepthOne) {
   TRecordingVisitor v;
   TLzVisitedAbs leaf;
-  leaf.Name = u"a";
+  leaf.SetName(u"a");
   leaf.Accept(&v);
   EXPECT_EQ(v.calls, (std::vector<std::string>{"pre:a:1", "visit:a:1", "post:a:1"}));
   EXPECT_EQ(v.Depth, 0);
@@ -148,8 +157,8 @@ TEST(LzVisitor, InactiveVisitorChangesNothing) {
 TEST(LzVisitor, ParentWalksChildrenInsideItsFrame) {
   TRecordingVisitor v;
   TLzVisitedAbs a, b;
-  a.Name = u"a";
-  b.Name = u"b";
+  a.SetName(u"a");
+  b.SetName(u"b");
   TParentItem p(u"p");
   p.children = {&a, &b};
   p.Accept(&v);
@@ -177,8 +186,8 @@ TEST(LzVisitor, FaultInHookIsDiscarded) {
     SCOPED_TRACE(c.hook);
     TRecordingVisitor v;
     TLzVisitedAbs a, b;
-    a.Name = u"a";
-    b.Name = u"b";
+    a.SetName(u"a");
+    b.SetName(u"b");
     TParentItem p(u"p");
     p.children = {&a, &b};
     v.failHook = c.hook;
@@ -249,6 +258,19 @@ TEST(LzLifeWatch, FlagClearsWhenTheObjectIsFreed) {
   TLzComponent a;
   TLzWatched<TLzComponent> w1 = Watch(&a), w2 = Watch(&a);
   EXPECT_EQ(TLzLifeWatch::WatchedCount(), watchedBefore + 1);
+}
+
+// A name goes with its object: an object made later at the same address
+// starts without one.
+TEST(LzComponent, NameFreedWithObject) {
+  alignas(TLzComponent) unsigned char room[sizeof(TLzComponent)];
+  auto* first = new (room) TLzComponent();
+  first->SetName(u"first");
+  EXPECT_EQ(first->GetName(), u"first");
+  first->~TLzComponent();
+  auto* second = new (room) TLzComponent();
+  EXPECT_EQ(second->GetName(), u"");
+  second->~TLzComponent();
 }
 
 }  // namespace
