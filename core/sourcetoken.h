@@ -345,7 +345,7 @@ class TSourceToken : public TLzVisitedAbs {
                               uint8_t CodeSourceByte, uint8_t CommentStyleByte,
                               int32_t XPosition, int32_t YPosition);
 
-  // Fields are placed so that a token packs tightly (88 bytes): the bytes
+  // Fields are placed so that a token packs tightly (80 bytes): the bytes
   // and two integers into the padding after the base class, two more bytes
   // into the tail of SourceCode. The scanner makes one per token.
   uint8_t TokenType = ttNotClassified;

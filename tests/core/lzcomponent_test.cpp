@@ -35,19 +35,43 @@ TEST(LzComponent, OwnerFreesChildrenLastCreatedFirst) {
   new TLoggedComponent(owner, "c3", &log);
   new TLoggedComponent(c1, "c1a", &log);
   ASSERT_EQ(owner->ComponentCount(), 3);
-  EXPECT_EQ(c1->Owner, owner);
+  EXPECT_EQ(c1->Owner(), owner);
   delete owner;
   EXPECT_EQ(log, (std::vector<std::string>{"owner", "c3", "c2", "c1", "c1a"}));
 }
 
 TEST(LzComponent, ComponentsListExistsOnlyWithChildren) {
   TLzComponent owner;
-  EXPECT_FALSE(owner.Components);
+  EXPECT_FALSE(owner.Components());
   auto* child = new TLzComponent(&owner);
-  ASSERT_TRUE(owner.Components);
+  ASSERT_TRUE(owner.Components());
   delete child;
-  EXPECT_FALSE(owner.Components);
+  EXPECT_FALSE(owner.Components());
   EXPECT_EQ(owner.ComponentCount(), 0);
+}
+
+// Owner and children share a word: an object keeps its owner while its own
+// children come and go, and one that has children still leaves its owner's
+// list when it is freed.
+TEST(LzComponent, OwnerKeptWhileChildrenComeAndGo) {
+  std::vector<std::string> log;
+  auto* top = new TLoggedComponent(nullptr, "top", &log);
+  auto* middle = new TLoggedComponent(top, "middle", &log);
+  EXPECT_EQ(middle->Owner(), top);
+  auto* first = new TLoggedComponent(middle, "first", &log);
+  EXPECT_EQ(middle->Owner(), top);  // the list made for `first` keeps it
+  EXPECT_EQ(first->Owner(), middle);
+  delete first;  // the list goes with its last child
+  EXPECT_FALSE(middle->Components());
+  EXPECT_EQ(middle->Owner(), top);
+  new TLoggedComponent(middle, "second", &log);
+  EXPECT_EQ(middle->ComponentCount(), 1);
+  EXPECT_EQ(middle->Owner(), top);
+  delete middle;  // frees `second`, leaves top's list
+  EXPECT_FALSE(top->Components());
+  EXPECT_EQ(top->Owner(), nullptr);
+  delete top;
+  EXPECT_EQ(log, (std::vector<std::string>{"first", "middle", "second", "top"}));
 }
 
 TEST(LzComponent, ChildDestroyedDirectlyLeavesOwner) {
@@ -58,7 +82,7 @@ TEST(LzComponent, ChildDestroyedDirectlyLeavesOwner) {
   new TLoggedComponent(owner, "c3", &log);
   delete c2;
   EXPECT_EQ(owner->ComponentCount(), 2);
-  EXPECT_EQ((*owner->Components)[0]->Owner, owner);
+  EXPECT_EQ((*owner->Components())[0]->Owner(), owner);
   delete owner;  // must not touch c2 again
   EXPECT_EQ(log, (std::vector<std::string>{"c2", "owner", "c3", "c1"}));
 }

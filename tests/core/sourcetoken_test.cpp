@@ -100,11 +100,11 @@ TEST(SourceToken, LayoutAndLinksMadeOnFirstUse) {
 }
 
 #if !defined(_MSC_VER) && UINTPTR_MAX == UINT64_MAX
-// The scanner makes a token per lexeme: the fields pack into 88 bytes (the
-// rare ones live in the layout record).
+// The scanner makes a token per lexeme: the fields pack into 80 bytes (the
+// rare ones live in the layout record, owner and children share a word).
 TEST(SourceToken, PacksTightly) {
-  EXPECT_LE(sizeof(TSourceToken), 88u);
-  EXPECT_LE(sizeof(TLzComponent), 32u);  // no name field: names live in a table
+  EXPECT_LE(sizeof(TSourceToken), 80u);
+  EXPECT_LE(sizeof(TLzComponent), 24u);  // no name field: names live in a table
 }
 #endif
 
