@@ -72,7 +72,7 @@ void DoSubstitutionVar(TSubstitutionVarList*) {}
 // its components), so that it lives as long as what Statement refers to.
 bool OwnedBy(TCustomSqlStatement& Statement, const TLz_Node* Node) {
   if (Node == nullptr) return false;
-  if (Node->Owner == &Statement) return true;
+  if (Node->Owner() == &Statement) return true;
   for (const auto& owned : Statement.OwnedNodes)
     if (owned.get() == Node) return true;
   return false;

@@ -14,7 +14,7 @@ const IID IID_ILzWrapperCore = Guid("{6B0D7E31-52A4-4C1E-9F3B-2E8A51C0D7A4}");
 void TNativeBinding::StampOwnerModels() {
   // A token lives in its list, not in a tree: a new analysis leaves it alone.
   if (dynamic_cast<TSourceToken*>(component_) != nullptr) return;
-  for (TLzComponent* owner = component_->Owner; owner != nullptr; owner = owner->Owner)
+  for (TLzComponent* owner = component_->Owner(); owner != nullptr; owner = owner->Owner())
     if (auto* statement = dynamic_cast<TCustomSqlStatement*>(owner))
       owner_models_.push_back({Watch(owner), statement->ModelGeneration});
 }

@@ -4,7 +4,7 @@
 
 TCustomPP::TCustomPP(TLz_Node* Node) : TLzComponent(Node) {}
 
-TLz_Node* TCustomPP::Node() const { return static_cast<TLz_Node*>(Owner); }
+TLz_Node* TCustomPP::Node() const { return static_cast<TLz_Node*>(Owner()); }
 
 void TCustomPP::GetPrettyText(WideString& Text) {
   Text = u"Abstract class of Pretty printer can not return pretty text";

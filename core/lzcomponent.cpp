@@ -1,57 +1,109 @@
 #include "core/lzcomponent.h"
 
 #include <algorithm>
+#include <mutex>
+#include <unordered_map>
 
 #include "core/lifewatch.h"
+
+namespace {
+
+// The names given with SetName, by object.
+struct TNameTable {
+  std::mutex lock;
+  std::unordered_map<const TLzComponent*, WideString> names;
+};
+
+TNameTable& Names() {
+  // Never freed: components may be freed during static destruction.
+  static TNameTable* table = new TNameTable;
+  return *table;
+}
+
+}  // namespace
+
+void TLzComponent::SetName(WideStringView Value) {
+  if (Value.empty() && !(ComponentState & Named)) return;
+  TNameTable& t = Names();
+  std::lock_guard<std::mutex> guard(t.lock);
+  if (Value.empty()) {
+    t.names.erase(this);
+    ComponentState &= static_cast<uint8_t>(~Named);
+  } else {
+    t.names[this] = WideString(Value);
+    ComponentState |= Named;
+  }
+}
+
+WideString TLzComponent::NameOf(const TLzComponent* Component) {
+  TNameTable& t = Names();
+  std::lock_guard<std::mutex> guard(t.lock);
+  auto it = t.names.find(Component);
+  return it != t.names.end() ? it->second : WideString();
+}
 
 void TLzComponent::ReleaseComponents() {
   MarkDestroying();
   // Children go last-created first; each leaves the list before it is freed.
-  while (Components) {
-    TLzComponent* child = Components->back();
-    Components->pop_back();
-    if (Components->empty()) Components.reset();
-    child->Owner = nullptr;
+  while (TLzComponentList* list = Components()) {
+    TLzComponent* child = list->back();
+    list->pop_back();
+    if (list->empty()) DropEmptyList();
+    child->SetOwner(nullptr);
     delete child;
   }
-  if (Owner != nullptr) Owner->RemoveComponent(this);
+  if (TLzComponent* owner = Owner()) owner->RemoveComponent(this);
 }
 
-void TLzComponent::ForgetWatched() noexcept { TLzLifeWatch::Forget(this); }
+void TLzComponent::DropEmptyList() {
+  TLzComponentList* list = ListOf(FLinks);
+  FLinks = reinterpret_cast<uintptr_t>(list->Owner);
+  delete list;
+}
+
+void TLzComponent::ForgetSideEntries() noexcept {
+  if (ComponentState & Watched) TLzLifeWatch::Forget(this);
+  if (ComponentState & Named) {
+    TNameTable& t = Names();
+    std::lock_guard<std::mutex> guard(t.lock);
+    t.names.erase(this);
+  }
+}
 
 void TLzComponent::MarkDestroying() {
   if (ComponentState & Destroying) return;
   ComponentState |= Destroying;
-  if (Components)
-    for (TLzComponent* child : *Components) child->MarkDestroying();
+  if (TLzComponentList* list = Components())
+    for (TLzComponent* child : *list) child->MarkDestroying();
 }
 
 void TLzComponent::InsertComponent(TLzComponent* child) {
   // A list exists only while it holds a child, also when the first insertion
   // runs out of memory.
-  if (!Components) {
-    auto list = std::make_unique<TLzComponentList>();
+  if (TLzComponentList* list = Components()) {
+    list->push_back(child);
+  } else {
+    auto made = std::make_unique<TLzComponentList>();
     // Room for the few children an object usually has (a node's printer and
     // the placeholder tokens of a name) without regrowth.
-    list->reserve(4);
-    list->push_back(child);
-    Components = std::move(list);
-  } else {
-    Components->push_back(child);
+    made->reserve(4);
+    made->push_back(child);
+    made->Owner = reinterpret_cast<TLzComponent*>(FLinks);
+    FLinks = reinterpret_cast<uintptr_t>(made.release()) | kHasList;
   }
-  child->Owner = this;
+  child->SetOwner(this);
 }
 
 void TLzComponent::RemoveComponent(TLzComponent* child) {
-  if (Components) {
+  if (TLzComponentList* list = Components()) {
     // Search from the end: the most recent children are the likeliest to go.
-    auto it = std::find(Components->rbegin(), Components->rend(), child);
-    if (it != Components->rend()) {
-      Components->erase(std::next(it).base());
-      if (Components->empty()) Components.reset();
+    auto it = std::find(list->rbegin(), list->rend(), child);
+    if (it != list->rend()) {
+      list->erase(std::next(it).base());
+      if (list->empty()) DropEmptyList();
     }
   }
-  child->Owner = nullptr;
+  child->SetOwner(nullptr);
 }
 
 void TLzVisitedAbs::Accept(TLzVisitorAbs* visitor) {

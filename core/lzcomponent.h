@@ -14,9 +14,11 @@ class TLzComponent;
 
 // The children list of a component: list and buffer come from the node pool
 // (a parse makes one for every node that owns a printer or a token of its own).
+// It also keeps the component's owner while it exists (see TLzComponent).
 struct TLzComponentList : TLzPoolVector<TLzComponent*> {
   static void* operator new(size_t Size) { return nodepool::Allocate(Size); }
   static void operator delete(void* P, size_t Size) noexcept { nodepool::Free(P, Size); }
+  TLzComponent* Owner = nullptr;
 };
 
 // Base of the library's ownership tree. An object created with an owner is
@@ -27,41 +29,75 @@ class TLzComponent {
  public:
   // Flags of ComponentState.
   // Watched: a life flag exists for this object (core/lifewatch.h).
-  enum TComponentStateFlag : uint8_t { Destroying = 1, Watched = 2 };
+  // Named: the object has a name in the name table (SetName).
+  enum TComponentStateFlag : uint8_t { Destroying = 1, Watched = 2, Named = 4 };
 
   explicit TLzComponent(TLzComponent* owner = nullptr) {
     if (owner != nullptr) owner->InsertComponent(this);
   }
   // An object with no owner and no children (most tokens) has nothing to undo.
   virtual ~TLzComponent() {
-    if (Components || Owner != nullptr) ReleaseComponents();
-    if (ComponentState & Watched) ForgetWatched();
+    if (FLinks != 0) ReleaseComponents();
+    if (ComponentState & (Watched | Named)) ForgetSideEntries();
   }
 
   TLzComponent(const TLzComponent&) = delete;
   TLzComponent& operator=(const TLzComponent&) = delete;
 
   virtual WideString ClassName() const { return u"TLzComponent"; }
-  virtual WideString GetName() const { return Name; }
+  // The name given with SetName (empty while none was given); classes that
+  // name themselves by their content override it.
+  virtual WideString GetName() const {
+    return (ComponentState & Named) ? NameOf(this) : WideString();
+  }
+  // Hardly any object has a name: it lives in a table keyed by the object, so
+  // that the others pay nothing for it. An empty name removes the entry.
+  void SetName(WideStringView Value);
 
+  // The owner that frees this object, or nil.
+  TLzComponent* Owner() const {
+    return (FLinks & kHasList) ? ListOf(FLinks)->Owner : reinterpret_cast<TLzComponent*>(FLinks);
+  }
+  // Owned children in creation order; nil while there is none.
+  TLzComponentList* Components() const {
+    return (FLinks & kHasList) ? ListOf(FLinks) : nullptr;
+  }
   // Number of owned children (0 while there is no Components list).
   int ComponentCount() const {
-    return Components ? static_cast<int>(Components->size()) : 0;
+    const TLzComponentList* list = Components();
+    return list ? static_cast<int>(list->size()) : 0;
   }
   // Marks this object and every descendant Destroying. The destructor does it;
   // a subclass destructor may call it first when its own clean-up reads the flag.
   void MarkDestroying();
   bool IsDestroying() const { return (ComponentState & Destroying) != 0; }
 
-  TLzComponent* Owner = nullptr;
-  // Owned children in creation order; exists only while there is at least one.
-  std::unique_ptr<TLzComponentList> Components;
-  // Few objects have a name: an empty one costs a pointer.
-  TLzTextOnUse Name;
+ private:
+  // Owner and children in one word: the owner itself while the object has
+  // no children (most objects), else the children list (low bit set), which
+  // keeps the owner. The list exists only while there is at least one child.
+  static constexpr uintptr_t kHasList = 1;
+  uintptr_t FLinks = 0;
+
+ public:
   uint8_t ComponentState = 0;
 
  private:
-  void ForgetWatched() noexcept;
+  static TLzComponentList* ListOf(uintptr_t Links) {
+    return reinterpret_cast<TLzComponentList*>(Links & ~kHasList);
+  }
+  void SetOwner(TLzComponent* NewOwner) {
+    if (FLinks & kHasList)
+      ListOf(FLinks)->Owner = NewOwner;
+    else
+      FLinks = reinterpret_cast<uintptr_t>(NewOwner);
+  }
+  // Frees the children list once it is empty (the owner stays).
+  void DropEmptyList();
+
+  static WideString NameOf(const TLzComponent* Component);
+  // Drops this object's life flag and name.
+  void ForgetSideEntries() noexcept;
   // Frees the children and leaves the owner's list.
   void ReleaseComponents();
   void InsertComponent(TLzComponent* child);

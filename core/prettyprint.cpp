@@ -158,7 +158,7 @@ void TCustomTessaro::MarkNoFormatRegions() {
   bool inRegion = false, afterBreak = false;
   TSourceToken* last = nullptr;
   for (TSourceToken* t : FSourceTokenList.Items) {
-    t->CommentMarks[cmInRegion] = inRegion;
+    t->SetCommentMark(cmInRegion, inRegion);
     switch (t->TokenType) {
       case ttReturn:
         afterBreak = true;
@@ -181,12 +181,12 @@ void TCustomTessaro::MarkNoFormatRegions() {
         break;
       case ttDoubleHyphenComment:
         if (!inRegion && IsNoFormatMarker(t->SourceCode, true, true)) {
-          t->CommentMarks[cmInRegion] = 1;
-          t->CommentMarks[cmRegionStart] = 1;
+          t->SetCommentMark(cmInRegion, 1);
+          t->SetCommentMark(cmRegionStart, 1);
           inRegion = true;
         } else if (inRegion && IsNoFormatMarker(t->SourceCode, true, false)) {
-          t->CommentMarks[cmInRegion] = 1;
-          t->CommentMarks[cmRegionEnd] = 1;
+          t->SetCommentMark(cmInRegion, 1);
+          t->SetCommentMark(cmRegionEnd, 1);
           inRegion = false;
         }
         if (afterBreak) t->EditLayout().LinebreaksBefore = 1;
@@ -314,7 +314,7 @@ void TCustomTessaro::RestoreNoFormatRegions() {
   const int count = FSourceTokenList.GetCount();
   for (int i = 0; i < count; ++i) {
     TSourceToken* t = FSourceTokenList.Items[static_cast<size_t>(i)];
-    if (!t->CommentMarks[cmInRegion]) {
+    if (!t->CommentMark(cmInRegion)) {
       p = s = b = nullptr;
       continue;
     }
@@ -337,14 +337,14 @@ void TCustomTessaro::RestoreNoFormatRegions() {
     } else if (t->TokenType == ttReturn) {
       b = t;
       lineBlanks = 0;
-    } else if (t->CommentMarks[cmRegionStart]) {
+    } else if (t->CommentMark(cmRegionStart)) {
       s = t;
       startBlanks = SourceIndentOf(FSourceTokenList, i);
       TSourceToken* prev = PrevNonBlank(FSourceTokenList, i);
       if (prev != nullptr) t->EditLayout().LinebreaksBefore = prev->Layout().LinebreaksAfter > 0 ? 0 : 2;
       int indent = 0;
       if (FindRegionIndent(FSourceTokenList, i, indent)) t->EditLayout().SpacesBefore = indent;
-    } else if (t->CommentMarks[cmRegionEnd]) {
+    } else if (t->CommentMark(cmRegionEnd)) {
       t->EditLayout().LinebreaksAfter = 2;
       if (b != nullptr) sourceBreak();
       else if (s != nullptr) t->EditLayout().SpacesBefore = s->Layout().SpacesBefore;

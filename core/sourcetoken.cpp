@@ -118,7 +118,7 @@ void TSourceToken::CopyFrom(const TSourceToken* Source) {
   DBObjType = Source->DBObjType;
   XPosition = Source->XPosition;
   YPosition = Source->YPosition;
-  Flags = Source->Flags;
+  SetFlags(Source->GetFlags());
   Vendor = Source->Vendor;
   ListIndex = Source->ListIndex;
 }

@@ -280,7 +280,10 @@ class TSourceToken : public TLzVisitedAbs {
     int32_t LayoutColumn = -1;
     int32_t LayoutLineNo = -1;
     bool KeepEmptyLines = false;
-    TTokenText RawText;
+    uint16_t Flags = 0;  // tf* bits, set by the grammar on a few function names
+    [[no_unique_address]] TTokenText RawText;
+    // Marks of the regions left unformatted (cm* indexes), set by the printer.
+    std::array<uint8_t, 3> CommentMarks{};
     TSourceToken* SeparatorToken = nullptr;  // set by the parser on list items
     TSourceToken* LinkTarget = nullptr;
     TSourceToken* LastLinkedColumn = nullptr;
@@ -325,36 +328,47 @@ class TSourceToken : public TLzVisitedAbs {
   void SetLayoutNode(TLz_Node* Node) {
     if (Node != nullptr || FLayout) EditLayout().LayoutNode = Node;
   }
+  // Flags bits (tf*); a token without a record has none.
+  uint32_t GetFlags() const { return Layout().Flags; }
+  void SetFlags(uint32_t Value) {
+    if (Value != 0 || FLayout) EditLayout().Flags = static_cast<uint16_t>(Value);
+  }
+  void AddFlags(uint32_t Bits) { SetFlags(GetFlags() | Bits); }
+  // A mark of an unformatted region (cm* index).
+  uint8_t CommentMark(size_t Index) const { return Layout().CommentMarks[Index]; }
+  void SetCommentMark(size_t Index, uint8_t Value) {
+    if (Value != 0 || FLayout) EditLayout().CommentMarks[Index] = Value;
+  }
 
   // Fills an existing token for the lexing pass (nil: nothing).
   static void InitSourceToken(TSourceToken* Token, const WideString& Text, uint8_t TokenType,
                               uint8_t CodeSourceByte, uint8_t CommentStyleByte,
                               int32_t XPosition, int32_t YPosition);
 
-  // Fields are grouped by size so that a token packs tightly (the bytes first,
-  // into the padding after the base class): the scanner makes one per token.
+  // Fields are placed so that a token packs tightly (80 bytes): the bytes
+  // and two integers into the padding after the base class, two more bytes
+  // into the tail of SourceCode. The scanner makes one per token.
   uint8_t TokenType = ttNotClassified;
   uint8_t DBObjType = 0;
   uint8_t TokenStatus = tsOriginal;
   uint8_t CodeSource = csOriginal;
   uint8_t ClauseKind = 0;
-  uint8_t Vendor = 0;
-  bool SqlPlusLine = false;
-  std::array<uint8_t, 3> CommentMarks{};
+  int32_t ListIndex = -1;
+  int32_t TokenCode = 0;
 
  private:
   std::unique_ptr<TLayout> FLayout;
   static const TLayout DefaultLayout;
 
  public:
-  TTokenText SourceCode;  // a span of the scanned input while it is unchanged
+  // A span of the scanned input while it is unchanged.
+  [[no_unique_address]] TTokenText SourceCode;
+  uint8_t Vendor = 0;
+  bool SqlPlusLine = false;
   TSourceTokenList* Container = nullptr;
   TCustomSqlStatement* OwnerStatement = nullptr;
-  int32_t ListIndex = -1;
-  int32_t TokenCode = 0;
   int32_t XPosition = -1;
   int32_t YPosition = -1;
-  uint32_t Flags = 0;
 
  private:
   // Free token slots, each holding the next; never freed. One list per

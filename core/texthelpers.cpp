@@ -157,9 +157,9 @@ void ApplyCaseToToken(TSourceToken* Token) {
   if (Token->TokenType == ttKeyword) {
     option = opt.case_keywords;
   } else if (Token->DBObjType == 11) {  // function
-    if (Token->Flags & TSourceToken::tfKeepFunctionCase) return;
+    if (Token->GetFlags() & TSourceToken::tfKeepFunctionCase) return;
     option = opt.case_funcname;
-    if ((Token->Flags & TSourceToken::tfLowerCaseFunction) && option != coNoChange) option = coLowercase;
+    if ((Token->GetFlags() & TSourceToken::tfLowerCaseFunction) && option != coNoChange) option = coLowercase;
   } else if (Token->DBObjType == 10) {  // data type
     option = opt.case_datatype;
   } else if (Token->TokenType == ttIdentifier) {

@@ -97,7 +97,7 @@ class TLzItemList {
     std::sort(items.begin(), items.end());
     items.erase(std::unique(items.begin(), items.end()), items.end());
     for (T* item : items)
-      if (item != nullptr && item->Owner == nullptr) delete item;
+      if (item != nullptr && item->Owner() == nullptr) delete item;
   }
   // Takes the item out, freeing it while the list owns its items.
   void Remove(int Index) {

@@ -330,7 +330,7 @@ namespace sqlstatement_cpp {
 void FreeChildrenFrom(TCustomSqlStatement& S, int32_t From) {
   for (int i = S.ComponentCount() - 1; From >= 0 && i >= From; --i) {
     if (i >= S.ComponentCount()) continue;  // freeing one freed a later one too
-    TLzComponent* c = (*S.Components)[static_cast<size_t>(i)];
+    TLzComponent* c = (*S.Components())[static_cast<size_t>(i)];
     auto* node = dynamic_cast<TLz_Node*>(c);
     if (node == nullptr || node == S.Nodes || node->AsStatementLink() != nullptr ||
         dynamic_cast<TLzValue*>(c) != nullptr)
@@ -356,7 +356,7 @@ void DropVariables(TCustomSqlStatement& S, TMadeOnDemand<TLzValueList, false>& L
       continue;
     }
     dropped.insert(v);
-    if (v->Owner == &S) delete v;
+    if (v->Owner() == &S) delete v;
   }
   values.resize(kept);
   List->Items.swap(values);
@@ -691,7 +691,7 @@ void TCustomSqlStatement::AdoptTokenizedTokens() {
   for (const auto& o : FOwnedTokens) owned.insert(o.get());
   FOwnedTokens.reserve(FOwnedTokens.size() + TokenizedTokens.Items.size());
   for (TSourceToken* t : TokenizedTokens.Items)
-    if (t->Owner == nullptr && t->Container == &TokenizedTokens && owned.insert(t).second)
+    if (t->Owner() == nullptr && t->Container == &TokenizedTokens && owned.insert(t).second)
       FOwnedTokens.emplace_back(t);
 }
 

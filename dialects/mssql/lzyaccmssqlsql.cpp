@@ -354,7 +354,7 @@ TLz_Node* TLzParserMssqlSql::MethodCall(TLz_Node* Access, TLz_Node* Object, TSou
     access = NewNode<TLzObjectAccess>();
     access->ObjectExpr = Object;
   }
-  if (Name != nullptr) Name->Flags |= TSourceToken::tfKeepFunctionCase;
+  if (Name != nullptr) Name->AddFlags(TSourceToken::tfKeepFunctionCase);
   TLz_FuncCall* m = Call(Attr(Name), Args, Open, Close);
   m->SeparatorToken = Dot;
   if (access->Methods == nullptr) access->Methods = NewNode<TLz_List>(false);
@@ -570,7 +570,7 @@ void TLzParserMssqlSql::TimeZone(TLz_TypeName* Type, TSourceToken* With, TSource
 }
 
 mssqlYYSType TLzParserMssqlSql::LowerCaseName(const mssqlYYSType& Value) {
-  if (Value.token != nullptr) Value.token->Flags |= TSourceToken::tfLowerCaseFunction;
+  if (Value.token != nullptr) Value.token->AddFlags(TSourceToken::tfLowerCaseFunction);
   return Value;
 }
 

@@ -1263,11 +1263,11 @@ language_clause
 function_name
     : function_keyword          { $$.node = Attr($1.token); }
     | GEOMETRY DOUBLE_COLON identifier
-        { $3.token->Flags |= TSourceToken::tfKeepFunctionCase; $$.node = Attr($1.token, $2.token, List($3.token)); }
+        { $3.token->AddFlags(TSourceToken::tfKeepFunctionCase); $$.node = Attr($1.token, $2.token, List($3.token)); }
     | GEOGRAPHY DOUBLE_COLON identifier
-        { $3.token->Flags |= TSourceToken::tfKeepFunctionCase; $$.node = Attr($1.token, $2.token, List($3.token)); }
+        { $3.token->AddFlags(TSourceToken::tfKeepFunctionCase); $$.node = Attr($1.token, $2.token, List($3.token)); }
     | HIERARCHYID DOUBLE_COLON identifier
-        { $3.token->Flags |= TSourceToken::tfKeepFunctionCase; $$.node = Attr($1.token, $2.token, List($3.token)); }
+        { $3.token->AddFlags(TSourceToken::tfKeepFunctionCase); $$.node = Attr($1.token, $2.token, List($3.token)); }
     | table_or_variable         { $$ = $1; }
     ;
 
@@ -1486,7 +1486,7 @@ table_or_variable
     : object_name               { $$ = $1; }
     | VARIABLE                  { $$.node = Attr($1.token); }
     | VARIABLE '.' method_name
-        { $3.token->Flags |= TSourceToken::tfKeepFunctionCase; $$.node = Attr($1.token, $2.token, List($3.token)); }
+        { $3.token->AddFlags(TSourceToken::tfKeepFunctionCase); $$.node = Attr($1.token, $2.token, List($3.token)); }
     ;
 
 transaction_name : IDENT { $$ = $1; } | method_name_keyword { $$ = $1; } ;

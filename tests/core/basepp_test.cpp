@@ -46,7 +46,7 @@ TEST(PrinterBase, NodeWithoutPrinterPrintsItsPlainText) {
 TEST(PrinterBase, BaseTextAndOwnerCheck) {
   TLz_Node node;
   auto* base = new TCustomPP(&node);  // freed with the node
-  EXPECT_EQ(base->Owner, &node);
+  EXPECT_EQ(base->Owner(), &node);
   EXPECT_EQ(base->AlignWidth, 0);
   WideString text;
   base->GetPrettyText(text);

@@ -20,7 +20,7 @@ TEST(Value, NodeAndText) {
   std::unique_ptr<TLzValue> made(CreateValueNode(s.Solid(1)));
   EXPECT_EQ(made->Nodetype, 71);
   EXPECT_EQ(made->SourceToken, s.Solid(1));
-  EXPECT_EQ(made->Owner, nullptr);
+  EXPECT_EQ(made->Owner(), nullptr);
   TLzValue plain;
   EXPECT_EQ(plain.Nodetype, 0);
   plain.SetValueName(u"x");
@@ -54,7 +54,7 @@ TEST(ValueList, OwningListFreesOnlyWhatItStillHolds) {
     EXPECT_THROW(list.Extract(-1), ETessaroError);
   }  // frees c
   EXPECT_EQ(owner.ComponentCount(), 1);
-  EXPECT_EQ(a->Owner, &owner);
+  EXPECT_EQ(a->Owner(), &owner);
 }
 
 TEST(ValueList, ViewListFreesNothing) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <new>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -34,19 +35,43 @@ TEST(LzComponent, OwnerFreesChildrenLastCreatedFirst) {
   new TLoggedComponent(owner, "c3", &log);
   new TLoggedComponent(c1, "c1a", &log);
   ASSERT_EQ(owner->ComponentCount(), 3);
-  EXPECT_EQ(c1->Owner, owner);
+  EXPECT_EQ(c1->Owner(), owner);
   delete owner;
   EXPECT_EQ(log, (std::vector<std::string>{"owner", "c3", "c2", "c1", "c1a"}));
 }
 
 TEST(LzComponent, ComponentsListExistsOnlyWithChildren) {
   TLzComponent owner;
-  EXPECT_FALSE(owner.Components);
+  EXPECT_FALSE(owner.Components());
   auto* child = new TLzComponent(&owner);
-  ASSERT_TRUE(owner.Components);
+  ASSERT_TRUE(owner.Components());
   delete child;
-  EXPECT_FALSE(owner.Components);
+  EXPECT_FALSE(owner.Components());
   EXPECT_EQ(owner.ComponentCount(), 0);
+}
+
+// Owner and children share a word: an object keeps its owner while its own
+// children come and go, and one that has children still leaves its owner's
+// list when it is freed.
+TEST(LzComponent, OwnerKeptWhileChildrenComeAndGo) {
+  std::vector<std::string> log;
+  auto* top = new TLoggedComponent(nullptr, "top", &log);
+  auto* middle = new TLoggedComponent(top, "middle", &log);
+  EXPECT_EQ(middle->Owner(), top);
+  auto* first = new TLoggedComponent(middle, "first", &log);
+  EXPECT_EQ(middle->Owner(), top);  // the list made for `first` keeps it
+  EXPECT_EQ(first->Owner(), middle);
+  delete first;  // the list goes with its last child
+  EXPECT_FALSE(middle->Components());
+  EXPECT_EQ(middle->Owner(), top);
+  new TLoggedComponent(middle, "second", &log);
+  EXPECT_EQ(middle->ComponentCount(), 1);
+  EXPECT_EQ(middle->Owner(), top);
+  delete middle;  // frees `second`, leaves top's list
+  EXPECT_FALSE(top->Components());
+  EXPECT_EQ(top->Owner(), nullptr);
+  delete top;
+  EXPECT_EQ(log, (std::vector<std::string>{"first", "middle", "second", "top"}));
 }
 
 TEST(LzComponent, ChildDestroyedDirectlyLeavesOwner) {
@@ -57,7 +82,7 @@ TEST(LzComponent, ChildDestroyedDirectlyLeavesOwner) {
   new TLoggedComponent(owner, "c3", &log);
   delete c2;
   EXPECT_EQ(owner->ComponentCount(), 2);
-  EXPECT_EQ((*owner->Components)[0]->Owner, owner);
+  EXPECT_EQ((*owner->Components())[0]->Owner(), owner);
   delete owner;  // must not touch c2 again
   EXPECT_EQ(log, (std::vector<std::string>{"c2", "owner", "c3", "c1"}));
 }
@@ -65,8 +90,15 @@ TEST(LzComponent, ChildDestroyedDirectlyLeavesOwner) {
 TEST(LzComponent, NameAndClassName) {
   TLzComponent c;
   EXPECT_EQ(c.GetName(), u"");
-  c.Name = u"x";
+  c.SetName(u"x");
   EXPECT_EQ(c.GetName(), u"x");
+  TLzComponent other;
+  EXPECT_EQ(other.GetName(), u"");  // a name belongs to its object only
+  other.SetName(u"y");
+  EXPECT_EQ(c.GetName(), u"x");
+  c.SetName(u"");
+  EXPECT_EQ(c.GetName(), u"");
+  EXPECT_EQ(other.GetName(), u"y");
   EXPECT_EQ(c.ClassName(), u"TLzComponent");
   TLzVisitedAbs v;
   EXPECT_TRUE(v.InPlainText);
@@ -89,7 +121,8 @@ class TRecordingVisitor : public TLzVisitorAbs {
 
  private:
   void Record(const std::string& hook, TLzVisitedAbs* item) {
-    calls.push_back(hook + ":" + std::string(item->Name.begin(), item->Name.end()) + ":" +
+    const WideString name = item->GetName();
+    calls.push_back(hook + ":" + std::string(name.begin(), name.end()) + ":" +
                     std::to_string(Depth));
     if (hook == failHook && item == failItem) throw std::runtime_error("hook fault");
   }
@@ -99,7 +132,7 @@ class TRecordingVisitor : public TLzVisitorAbs {
 class TParentItem : public TLzVisitedAbs {
  public:
   std::vector<TLzVisitedAbs*> children;
-  explicit TParentItem(const char16_t* name) { Name = name; }
+  explicit TParentItem(const char16_t* name) { SetName(name); }
   void Accept(TLzVisitorAbs* visitor) override {
     AcceptFrame(visitor, [&] {
       for (TLzVisitedAbs* c : children) c->Accept(visitor);
@@ -125,7 +158,7 @@ TEST(LzVisitor, BaseDefaults) {
 TEST(LzVisitor, LeafCallsPreVisitPostInOrderAtDepthOne) {
   TRecordingVisitor v;
   TLzVisitedAbs leaf;
-  leaf.Name = u"a";
+  leaf.SetName(u"a");
   leaf.Accept(&v);
   EXPECT_EQ(v.calls, (std::vector<std::string>{"pre:a:1", "visit:a:1", "post:a:1"}));
   EXPECT_EQ(v.Depth, 0);
@@ -148,8 +181,8 @@ TEST(LzVisitor, InactiveVisitorChangesNothing) {
 TEST(LzVisitor, ParentWalksChildrenInsideItsFrame) {
   TRecordingVisitor v;
   TLzVisitedAbs a, b;
-  a.Name = u"a";
-  b.Name = u"b";
+  a.SetName(u"a");
+  b.SetName(u"b");
   TParentItem p(u"p");
   p.children = {&a, &b};
   p.Accept(&v);
@@ -177,8 +210,8 @@ TEST(LzVisitor, FaultInHookIsDiscarded) {
     SCOPED_TRACE(c.hook);
     TRecordingVisitor v;
     TLzVisitedAbs a, b;
-    a.Name = u"a";
-    b.Name = u"b";
+    a.SetName(u"a");
+    b.SetName(u"b");
     TParentItem p(u"p");
     p.children = {&a, &b};
     v.failHook = c.hook;
@@ -249,6 +282,19 @@ TEST(LzLifeWatch, FlagClearsWhenTheObjectIsFreed) {
   TLzComponent a;
   TLzWatched<TLzComponent> w1 = Watch(&a), w2 = Watch(&a);
   EXPECT_EQ(TLzLifeWatch::WatchedCount(), watchedBefore + 1);
+}
+
+// A name goes with its object: an object made later at the same address
+// starts without one.
+TEST(LzComponent, NameFreedWithObject) {
+  alignas(TLzComponent) unsigned char room[sizeof(TLzComponent)];
+  auto* first = new (room) TLzComponent();
+  first->SetName(u"first");
+  EXPECT_EQ(first->GetName(), u"first");
+  first->~TLzComponent();
+  auto* second = new (room) TLzComponent();
+  EXPECT_EQ(second->GetName(), u"");
+  second->~TLzComponent();
 }
 
 }  // namespace

@@ -120,7 +120,7 @@ TEST(NodeClass, TagsNamesAndAncestry) {
     EXPECT_EQ(node->ClassName(), row.Name);
     EXPECT_EQ(node->Nodetype, row.Tag) << WideToUtf8(row.Name);
     EXPECT_EQ(&node->NodeClass(), row.Class);
-    EXPECT_EQ(node->Owner, nullptr);
+    EXPECT_EQ(node->Owner(), nullptr);
     EXPECT_TRUE(node->InheritsFrom(u"TLz_Node"));
   }
   TLz_TestSubClause sub;
@@ -216,7 +216,7 @@ TEST(NodeLayoutRecord, MadeAtTheFirstWrite) {
 TEST(NodeClass, OwnedNodeIsFreedByItsOwner) {
   auto* owner = new TLz_Node();
   auto* child = new TLz_DummyNode(owner);
-  EXPECT_EQ(child->Owner, owner);
+  EXPECT_EQ(child->Owner(), owner);
   EXPECT_EQ(owner->ComponentCount(), 1);
   delete owner;  // frees the child; a leak checker would complain otherwise
 }
@@ -224,7 +224,7 @@ TEST(NodeClass, OwnedNodeIsFreedByItsOwner) {
 TEST(NodeClass, PrinterIsMadeForTheMostDerivedClass) {
   TLz_TestPrinted printed;
   ASSERT_NE(printed.PrettyPrinter, nullptr);
-  EXPECT_EQ(printed.PrettyPrinter->Owner, &printed);
+  EXPECT_EQ(printed.PrettyPrinter->Owner(), &printed);
   EXPECT_EQ(printed.GetAsPrettyText(), u"printed TLz_TestPrinted");
   TCustomPP* first = printed.PrettyPrinter;
   printed.CreatePP();  // a second call has no effect
@@ -232,7 +232,7 @@ TEST(NodeClass, PrinterIsMadeForTheMostDerivedClass) {
 
   TLz_TestPrintedChild child;  // its own class names no printer: the parent's
   ASSERT_NE(child.PrettyPrinter, nullptr);
-  EXPECT_EQ(child.PrettyPrinter->Owner, &child);
+  EXPECT_EQ(child.PrettyPrinter->Owner(), &child);
   EXPECT_EQ(child.GetAsPrettyText(), u"printed TLz_TestPrintedChild");
 
   TLz_TestUnprinted unprinted;  // names LzNoPrinter: none

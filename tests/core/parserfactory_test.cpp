@@ -53,7 +53,7 @@ TEST(ParserFactory, ARegisteredDialectBuildsFreshObjectsWithTheVendor) {
   ASSERT_NE(first, nullptr);
   EXPECT_NE(first.get(), second.get());
   EXPECT_EQ(first->DbVendor, vendor);
-  EXPECT_EQ(first->Owner, nullptr);
+  EXPECT_EQ(first->Owner(), nullptr);
   // A dialect has no PL/SQL parser unless it says so (only Oracle does).
   EXPECT_EQ(factory.CreatePlsqlParser(), nullptr);
   TLzParserFactory::UnregisterVendor(vendor);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdint>
 #include <functional>
 #include <limits>
 #include <thread>
@@ -36,7 +37,7 @@ TEST(SourceToken, CreateDefaults) {
   EXPECT_EQ(t.Container, nullptr);
   EXPECT_FALSE(t.HasLayout());  // made on first use only
   EXPECT_EQ(t.FindLinkedTokens(), nullptr);
-  EXPECT_EQ(t.CommentMarks[0] + t.CommentMarks[1] + t.CommentMarks[2], 0);
+  EXPECT_EQ(t.CommentMark(0) + t.CommentMark(1) + t.CommentMark(2), 0);
 }
 
 // The layout marks and the analysis links live in a record made when the first
@@ -62,6 +63,10 @@ TEST(SourceToken, LayoutAndLinksMadeOnFirstUse) {
        [&](const TSourceToken& t) { return t.Layout().SpacesAfter == 3; }},
       {"raw text", [&](TSourceToken& t) { t.EditLayout().RawText = WideString(u"  "); },
        [&](const TSourceToken& t) { return !t.Layout().RawText.empty(); }},
+      {"flags", [&](TSourceToken& t) { t.AddFlags(TSourceToken::tfKeepFunctionCase); },
+       [&](const TSourceToken& t) { return t.GetFlags() == TSourceToken::tfKeepFunctionCase; }},
+      {"region end mark", [&](TSourceToken& t) { t.SetCommentMark(2, 1); },
+       [&](const TSourceToken& t) { return t.CommentMark(2) == 1; }},
   };
   for (const Case& c : cases) {
     auto* t = new TSourceToken();
@@ -83,8 +88,25 @@ TEST(SourceToken, LayoutAndLinksMadeOnFirstUse) {
   plain.SetSubqueryStatement(nullptr);
   plain.SetOwnerNode(nullptr);
   plain.SetLayoutNode(nullptr);
+  plain.SetFlags(0);
+  plain.SetCommentMark(0, 0);
   EXPECT_FALSE(plain.HasLayout());
+  // Flags add up in the record and can be cleared again.
+  plain.AddFlags(TSourceToken::tfLowerCaseFunction);
+  plain.AddFlags(TSourceToken::tfKeepFunctionCase);
+  EXPECT_EQ(plain.GetFlags(), TSourceToken::tfLowerCaseFunction | TSourceToken::tfKeepFunctionCase);
+  plain.SetFlags(0);
+  EXPECT_EQ(plain.GetFlags(), 0u);
 }
+
+#if !defined(_MSC_VER) && UINTPTR_MAX == UINT64_MAX
+// The scanner makes a token per lexeme: the fields pack into 80 bytes (the
+// rare ones live in the layout record, owner and children share a word).
+TEST(SourceToken, PacksTightly) {
+  EXPECT_LE(sizeof(TSourceToken), 80u);
+  EXPECT_LE(sizeof(TLzComponent), 24u);  // no name field: names live in a table
+}
+#endif
 
 TEST(SourceToken, OwnedByComponentAndFreesLinkedTokensOnly) {
   auto* owner = new TLzComponent();
@@ -109,7 +131,7 @@ TEST(SourceToken, TextCopyAndInit) {
   src.DBObjType = 6;
   src.XPosition = 3;
   src.YPosition = 7;
-  src.Flags = 4;
+  src.SetFlags(4);
   src.Vendor = 2;
   src.ListIndex = 9;
   src.EditLayout().SpacesAfter = 5;
@@ -124,7 +146,7 @@ TEST(SourceToken, TextCopyAndInit) {
   EXPECT_EQ(dst.DBObjType, 6);
   EXPECT_EQ(dst.XPosition, 3);
   EXPECT_EQ(dst.YPosition, 7);
-  EXPECT_EQ(dst.Flags, 4u);
+  EXPECT_EQ(dst.GetFlags(), 4u);
   EXPECT_EQ(dst.Vendor, 2);
   EXPECT_EQ(dst.ListIndex, 9);
   EXPECT_EQ(dst.Layout().SpacesAfter, 0);  // layout and raw text are not copied

@@ -392,7 +392,7 @@ TEST_F(TextHelpersOptions, ApplyCaseToToken) {
     TSourceToken token;
     token.TokenType = c.tokenType;
     token.DBObjType = c.dbObjType;
-    token.Flags = c.flags;
+    token.SetFlags(c.flags);
     token.SourceCode = c.text;
     ApplyCaseToToken(&token);
     EXPECT_EQ(token.SourceCode, c.expected) << Show(c.text);
@@ -402,7 +402,7 @@ TEST_F(TextHelpersOptions, ApplyCaseToToken) {
   TSourceToken token;
   token.TokenType = ttIdentifier;
   token.DBObjType = 11;
-  token.Flags = TSourceToken::tfLowerCaseFunction;
+  token.SetFlags(TSourceToken::tfLowerCaseFunction);
   token.SourceCode = u"GetDate";
   ApplyCaseToToken(&token);
   EXPECT_EQ(token.SourceCode, u"GetDate");

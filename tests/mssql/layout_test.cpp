@@ -270,7 +270,7 @@ TEST_F(LayoutTest, NamesMakePlaceholdersOnlyForOmittedParts) {
         if (name == nullptr) continue;
         if (TSourceToken* t = name->SchemaPlaceholder.IfMade()) {
           ++schema;
-          EXPECT_EQ(t->Owner, name);
+          EXPECT_EQ(t->Owner(), name);
           EXPECT_EQ(t->SourceCode, u"");
           EXPECT_EQ(t->DBObjType, dotSchema);
           EXPECT_EQ(name->SchemaToken, t);

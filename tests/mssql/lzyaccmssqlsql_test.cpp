@@ -41,7 +41,7 @@ TEST(MssqlParser, MadeByTheFactoryForVendorZero) {
   EXPECT_EQ(parser->ClassName(), u"TLzParserMssqlSql");
   EXPECT_EQ(parser->DbVendor, 0);
   EXPECT_EQ(parser->GrammarKind, 5);
-  EXPECT_EQ(parser->Owner, nullptr);
+  EXPECT_EQ(parser->Owner(), nullptr);
   EXPECT_EQ(factory.CreatePlsqlParser(), nullptr);
 }
 
@@ -162,7 +162,7 @@ TEST(MssqlParser, EndTokenAppendedOnceAndOwnedByTheParser) {
   ASSERT_EQ(view.GetCount(), 2);
   TSourceToken* end = view.GetSourceTokens(1);
   EXPECT_EQ(end->TokenCode, 0);
-  EXPECT_EQ(end->Owner, &parser);
+  EXPECT_EQ(end->Owner(), &parser);
   parser.Position = 0;
   parser.yyparse();
   EXPECT_EQ(view.GetCount(), 2);

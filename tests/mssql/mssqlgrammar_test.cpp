@@ -607,11 +607,11 @@ TEST(MssqlGrammar, Calls) {
       {"geography::Point(1, 2, 4326)", [](TLz_FuncCall* f) {
          auto* part = static_cast<TSourceToken*>(f->funcname->attrs->Items[0]);
          return Text(f->funcname->relname) + Text(f->funcname->NameSeparator) + Text(part) +
-                std::to_string((part->Flags & TSourceToken::tfKeepFunctionCase) != 0);
+                std::to_string((part->GetFlags() & TSourceToken::tfKeepFunctionCase) != 0);
        }, "geography::Point1"},
       {"x.value('(/a)[1]', 'int')", [](TLz_FuncCall* f) {
          auto* part = static_cast<TSourceToken*>(f->funcname->attrs->Items[0]);
-         return Text(f->funcname) + std::to_string((part->Flags & TSourceToken::tfLowerCaseFunction) != 0);
+         return Text(f->funcname) + std::to_string((part->GetFlags() & TSourceToken::tfLowerCaseFunction) != 0);
        }, "x.value1"},
   };
   for (const auto& row : rows) {
@@ -636,7 +636,7 @@ TEST(MssqlGrammar, MethodChainsAndCase) {
   auto* d = static_cast<TLz_FuncCall*>(access->Methods->Items[0]);
   EXPECT_EQ(Text(d->SeparatorToken), ".");
   EXPECT_EQ(Text(d->funcname) + Text(static_cast<TLz_FuncCall*>(access->Methods->Items[1])->funcname), "de");
-  EXPECT_NE(d->funcname->relname->Flags & TSourceToken::tfKeepFunctionCase, 0u);
+  EXPECT_NE(d->funcname->relname->GetFlags() & TSourceToken::tfKeepFunctionCase, 0u);
 
   run = Parse("SELECT CASE x WHEN 1 THEN 'a' ELSE 'b' END, CASE WHEN a THEN b END");
   ASSERT_TRUE(run->Clean());

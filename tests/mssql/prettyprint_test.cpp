@@ -455,7 +455,7 @@ TEST_F(PrettyPrintTest, NoFormatRegionsKeepTheirSourceLayout) {
   EXPECT_EQ(U8(select->SourceCode), "select");
   EXPECT_EQ(select->Layout().SpacesAfter, 3);            // the source's three blanks
   EXPECT_EQ(list->GetSourceTokens(b)->Layout().SpacesAfter, 1);
-  EXPECT_TRUE(list->GetSourceTokens(b)->CommentMarks[0]);
+  EXPECT_TRUE(list->GetSourceTokens(b)->CommentMark(0));
 }
 
 // A no-format region's lines keep the blanks they start with: the region

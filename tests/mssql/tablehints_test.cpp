@@ -62,7 +62,7 @@ TEST(TableHints, TextsFormsAndIndexNames) {
     ASSERT_NE(hints, nullptr);
     EXPECT_EQ(hints->Form, c.Form);
     EXPECT_EQ(hints->HintList, table->HintList);
-    EXPECT_EQ(hints->Owner, table);
+    EXPECT_EQ(hints->Owner(), table);
     EXPECT_TRUE(queryHint);
   }
 }

@@ -150,7 +150,7 @@ TEST(AttrText, PlaceholdersAreOwnedTypedAndEmpty) {
       {a.SchemaPlaceholder, 18}, {a.DatabasePlaceholder, 19}, {a.ServerPlaceholder, 20}};
   for (auto [token, type] : placeholders) {
     ASSERT_NE(token, nullptr);
-    EXPECT_EQ(token->Owner, &a);
+    EXPECT_EQ(token->Owner(), &a);
     EXPECT_EQ(token->DBObjType, type);
     EXPECT_EQ(token->SourceCode, u"");
   }
@@ -289,7 +289,7 @@ TEST_F(Linking, ObjectReadingsOfEveryForm) {
     a->Analyze(Stmt(), nullptr, 8);
     auto role = [&](TSourceToken* token) -> std::string {
       if (token == nullptr) return "";
-      if (token->Owner == a) return "_";
+      if (token->Owner() == a) return "_";
       return U8(token->SourceCode);
     };
     std::string roles = role(a->ServerToken) + "/" + role(a->DatabaseToken) + "/" +
@@ -333,7 +333,7 @@ TEST_F(Linking, ColumnReadingsOfTheFormsThatOmitParts) {
     a->Analyze(Stmt(), nullptr, 4);
     auto role = [&](TSourceToken* token) -> std::string {
       if (token == nullptr) return "";
-      if (token->Owner == a) return "_";
+      if (token->Owner() == a) return "_";
       return U8(token->SourceCode);
     };
     std::string roles = role(a->ServerToken) + "/" + role(a->DatabaseToken) + "/" +

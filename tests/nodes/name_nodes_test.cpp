@@ -375,7 +375,7 @@ TEST(AliasClause, TextsXmlAndWalk) {
   EXPECT_EQ(empty.GetAliasNameToken(), nullptr);
   EXPECT_EQ(empty.GetAliasText(), u"");
   ASSERT_NE(empty.AsToken, nullptr);
-  EXPECT_EQ(empty.AsToken->Owner, &empty);
+  EXPECT_EQ(empty.AsToken->Owner(), &empty);
   EXPECT_EQ(empty.AsToken->SourceCode, u"as");
 }
 

@@ -99,7 +99,7 @@ TEST(DataNodes, ConstructorStartValues) {
     EXPECT_EQ(p, -9999);
   TLz_TableValueConstructor tvc;
   ASSERT_NE(tvc.RowFieldLists, nullptr);
-  EXPECT_EQ(tvc.RowFieldLists->Owner, &tvc);
+  EXPECT_EQ(tvc.RowFieldLists->Owner(), &tvc);
 }
 
 TEST(DataNodes, MergeRootOwnsItsWhenParts) {
@@ -107,8 +107,8 @@ TEST(DataNodes, MergeRootOwnsItsWhenParts) {
   ASSERT_NE(merge->WhenMatched, nullptr);
   ASSERT_NE(merge->WhenNotMatched, nullptr);
   EXPECT_NE(merge->WhenMatched, merge->WhenNotMatched);
-  EXPECT_EQ(merge->WhenMatched->Owner, merge);
-  EXPECT_EQ(merge->WhenNotMatched->Owner, merge);
+  EXPECT_EQ(merge->WhenMatched->Owner(), merge);
+  EXPECT_EQ(merge->WhenNotMatched->Owner(), merge);
   EXPECT_EQ(merge->MergeFlag, 1);
   delete merge;  // frees both parts; a leak checker would complain otherwise
 }

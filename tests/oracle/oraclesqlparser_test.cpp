@@ -66,7 +66,7 @@ TEST(OracleSqlParser, MadeByTheFactoryForVendorOne) {
   EXPECT_EQ(parser->ClassName(), u"TLzParserOracleSql");
   EXPECT_EQ(parser->DbVendor, DbVOracle);
   EXPECT_EQ(parser->GrammarKind, 1);
-  EXPECT_EQ(parser->Owner, nullptr);
+  EXPECT_EQ(parser->Owner(), nullptr);
 }
 
 TEST(OracleSqlParser, TokenNamesAreLookedUpFirstRowFirst) {
