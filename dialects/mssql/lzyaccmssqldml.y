@@ -126,8 +126,8 @@ update_stmt
     : UPDATE top_clause table_source_list SET set_item_list output_clause from_clause where_clause returning_clause query_hint_clause
         { auto* u = NewNode<TLz_UpdateStmt>(); u->TopClause = $2.node; u->UpdateTables = $3.list;
           u->SetList = $5.list; u->OutputClause = $6.node;
-          auto* from = static_cast<TLz_DummyNode*>($7.clause); u->FromList = from->List1; u->FromKeywords = from;
-          auto* where = static_cast<TLz_DummyNode*>($8.clause); u->WhereCond = where->Node1; u->WhereKeywords = where;
+          if (auto* from = static_cast<TLz_DummyNode*>($7.clause)) { u->FromList = from->List1; u->FromKeywords = from; }
+          if (auto* where = static_cast<TLz_DummyNode*>($8.clause)) { u->WhereCond = where->Node1; u->WhereKeywords = where; }
           u->ReturningClause = $9.node; u->OptionClause = $10.node;
           AddTokens(u, {$1.token, $4.token}); $$.node = u; }
     ;

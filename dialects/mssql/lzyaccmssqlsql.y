@@ -354,12 +354,12 @@ top_value
 
 into_clause
     : INTO expr_list            { auto* h = Holder(); h->List1 = $2.list; AddTokens(h, {$1.token}); $$.clause = h; }
-    | %empty                    { $$.clause = Holder(); }
+    | %empty                    { $$.clause = nullptr; }
     ;
 
 from_clause
     : FROM table_source_list    { auto* h = Holder(); h->List1 = $2.list; AddTokens(h, {$1.token}); $$.clause = h; }
-    | %empty                    { $$.clause = Holder(); }
+    | %empty                    { $$.clause = nullptr; }
     ;
 
 table_source_list
@@ -371,10 +371,11 @@ where_clause
     : WHERE expr                { auto* h = Holder(); h->Node1 = $2.node; AddTokens(h, {$1.token}); $$.clause = h; }
     | WHERE CURRENT OF expr
         { auto* h = Holder(); h->Node1 = $4.node; AddTokens(h, {$1.token, $2.token, $3.token}); $$.clause = h; }
-    | %empty                    { $$.clause = Holder(); }
+    | %empty                    { $$.clause = nullptr; }
     ;
 
-// GROUP BY and HAVING in either order: a pair holder of the two clause holders.
+// GROUP BY and HAVING in either order: a pair holder of the two clause holders
+// (nil for a clause not written; no pair when neither is).
 group_having_clause
     : group_by_clause
         { $$.node = grammarbuilders::GroupHavingPair(*this, $1.clause, nullptr); }
@@ -382,8 +383,7 @@ group_having_clause
         { $$.node = grammarbuilders::GroupHavingPair(*this, $1.clause, ClauseHolder({$2.token}, $3.node, nullptr)); }
     | HAVING expr group_by_clause
         { $$.node = grammarbuilders::GroupHavingPair(*this, $3.clause, ClauseHolder({$1.token}, $2.node, nullptr)); }
-    | %empty
-        { $$.node = grammarbuilders::GroupHavingPair(*this, nullptr, nullptr); }
+    | %empty                    { $$.node = nullptr; }
     ;
 
 group_by_clause

@@ -215,12 +215,12 @@ TEST(MssqlGrammar, SelectCoreClauses) {
     const char* Expected;
   } rows[] = {
       {"SELECT 1", [](TLz_SelectStmt* s) {
-         // Every clause holder exists, empty.
-         return std::to_string(s->IntoKeywords != nullptr && s->IntoList == nullptr) +
-                std::to_string(s->FromKeyword != nullptr && s->FromList == nullptr) +
-                std::to_string(s->WhereKeywords != nullptr && s->WhereCond == nullptr) +
-                std::to_string(s->GroupByKeywords != nullptr && s->GroupByList == nullptr) +
-                std::to_string(s->HavingKeyword != nullptr && s->HavingCond == nullptr);
+         // A clause not written has no holder.
+         return std::to_string(s->IntoKeywords == nullptr && s->IntoList == nullptr) +
+                std::to_string(s->FromKeyword == nullptr && s->FromList == nullptr) +
+                std::to_string(s->WhereKeywords == nullptr && s->WhereCond == nullptr) +
+                std::to_string(s->GroupByKeywords == nullptr && s->GroupByList == nullptr) +
+                std::to_string(s->HavingKeyword == nullptr && s->HavingCond == nullptr);
        }, "11111"},
       {"SELECT DISTINCT ON (a, b) a FROM t", [](TLz_SelectStmt* s) {
          auto* d = static_cast<TLz_SelectDistinct*>(s->DistinctNode);
