@@ -43,7 +43,7 @@ WideString FullTextCallPrettyText(TLz_MsSQLContainFreeTableRef* F) {
   WideString s = pretty(F->FunctionKeyword) + pretty(F->OpenParen) + pretty(F->SearchTable);
   s += argument(F->Comma1, F->ColumnSpec) + argument(F->Comma2, F->SearchCondition);
   if (auto* language = dynamic_cast<TLz_DummyNode*>(F->LanguagePart))
-    s += argument(F->Comma3, language->Item1) + u" " + pretty(language->Item2);
+    s += argument(F->Comma3, language->Item1) + u" " + pretty(language->Item2());
   if (F->TopNToken != nullptr) s += argument(F->Comma4, F->TopNToken);
   return s + pretty(F->CloseParen);
 }
@@ -1095,12 +1095,12 @@ void TLzTopClause::AssignTopValue(TLz_DummyNode* Holder) {
     case 2:
       TopExpr = Holder->Node1;
       OpenParenToken = AsSourceToken(Holder->Item1);
-      CloseParenToken = AsSourceToken(Holder->Item2);
+      CloseParenToken = AsSourceToken(Holder->Item2());
       break;
     case 3:
       TopSubqueryNode = Holder->Node1;
       OpenParenToken = AsSourceToken(Holder->Item1);
-      CloseParenToken = AsSourceToken(Holder->Item2);
+      CloseParenToken = AsSourceToken(Holder->Item2());
       break;
     default:
       break;

@@ -233,15 +233,15 @@ merge_not_matched_action
 
 merge_update_action
     : UPDATE SET set_item_list
-        { auto* h = Holder(); h->Item1 = $1.token; h->Item2 = $2.token; h->List1 = $3.list; $$.clause = h; }
+        { auto* h = Holder(); h->Item1 = $1.token; h->SetItem2($2.token); h->List1 = $3.list; $$.clause = h; }
     ;
 
 merge_insert_action
     : INSERT '(' select_item_list ')' VALUES '(' select_item_list ')'
-        { auto* h = Holder(); h->Item1 = $1.token; h->Item2 = $2.token; h->Item3 = $4.token; h->Item4 = $5.token;
-          h->Item5 = $6.token; h->Item6 = $8.token; h->List1 = $3.list; h->Node1 = $7.list; $$.clause = h; }
+        { auto* h = Holder(); h->Item1 = $1.token; h->SetItem2($2.token); h->SetItem3($4.token); h->SetItem4($5.token);
+          h->SetItem5($6.token); h->SetItem6($8.token); h->List1 = $3.list; h->Node1 = $7.list; $$.clause = h; }
     | INSERT VALUES '(' select_item_list ')'
-        { auto* h = Holder(); h->Item1 = $1.token; h->Item4 = $2.token; h->Item5 = $3.token; h->Item6 = $5.token;
+        { auto* h = Holder(); h->Item1 = $1.token; h->SetItem4($2.token); h->SetItem5($3.token); h->SetItem6($5.token);
           h->Node1 = $4.list; $$.clause = h; }
     ;
 

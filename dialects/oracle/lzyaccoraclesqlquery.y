@@ -300,9 +300,9 @@ update_of_list
 // Text1 the keyword as written; WAIT n: Int1 the seconds (0 when n does not convert).
 opt_wait
     : NOWAIT
-        { auto* h = Holder(); h->Text1 = $1.token->GetAsText(); AddTokens(h, {$1.token}); $$.auxnode = h; }
+        { auto* h = Holder(); h->SetText1($1.token->GetAsText()); AddTokens(h, {$1.token}); $$.auxnode = h; }
     | WAIT integer_literal
-        { auto* h = Holder(DecimalOrZero($2.token)); h->Text1 = $1.token->GetAsText();
+        { auto* h = Holder(DecimalOrZero($2.token)); h->SetText1($1.token->GetAsText());
           AddTokens(h, {$1.token, $2.token}); $$.auxnode = h; }
     | %empty                    { $$.auxnode = nullptr; }
     ;

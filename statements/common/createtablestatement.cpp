@@ -114,7 +114,7 @@ int32_t TCreateTableSqlStatement::DoParseStatement(TCustomSqlStatement* AParent)
       if (copyForms) {
         if (auto* words = dynamic_cast<TLz_DummyNode*>(node->AsIgnoreNode)) {
           AsKeyword = AsSourceToken(words->Item1);
-          IgnoreReplaceKeyword = AsSourceToken(words->Item2);
+          IgnoreReplaceKeyword = AsSourceToken(words->Item2());
         }
       } else {
         AsKeyword = node->AsToken;

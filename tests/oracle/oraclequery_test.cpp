@@ -465,7 +465,7 @@ TEST(OracleQuery, ForUpdateForms) {
     auto* wait = Holder(f->WaitNode);
     EXPECT_EQ(wait != nullptr, std::string(c.WaitText) != "-");
     if (wait == nullptr) continue;
-    EXPECT_EQ(WideToUtf8(wait->Text1.Get()), c.WaitText);
+    EXPECT_EQ(WideToUtf8(wait->Text1()), c.WaitText);
     EXPECT_EQ(wait->Int1, c.Seconds);
   }
 }

@@ -200,8 +200,8 @@ TEST(DdlParse, Constraints) {
   EXPECT_EQ(fk->RefClause->KeyDeleteReference, 3);
   EXPECT_EQ(fk->RefClause->KeyUpdateReference, 2);
   ASSERT_NE(fk->RefClause->ActionNode, nullptr);
-  EXPECT_EQ(U8(static_cast<TSourceToken*>(fk->RefClause->ActionNode->Item2)->SourceCode), "UPDATE");
-  EXPECT_EQ(U8(static_cast<TSourceToken*>(fk->RefClause->ActionNode->Item3)->SourceCode), "CASCADE");
+  EXPECT_EQ(U8(static_cast<TSourceToken*>(fk->RefClause->ActionNode->Item2())->SourceCode), "UPDATE");
+  EXPECT_EQ(U8(static_cast<TSourceToken*>(fk->RefClause->ActionNode->Item3())->SourceCode), "CASCADE");
 
   TLzConstraint* key = table[1];
   EXPECT_EQ(key->ConstraintType, TLzConstraint::ctPrimarykey);
