@@ -221,11 +221,11 @@ class TLz_DummyNode_AO : public TNodeWrapper<ILz_DummyNode, TLz_DummyNode, true>
  public:
   explicit TLz_DummyNode_AO(TNativeBinding Binding = {}) : TNodeWrapper("Lz_DummyNode", std::move(Binding)) {}
   WRAP_FIELD(int1, int32_t, Int1)
-  WRAP_FIELD(int2, int32_t, Int2)
-  WRAP_FIELD(int3, int32_t, Int3)
-  WRAP_FIELD(int4, int32_t, Int4)
-  WRAP_FIELD(str1, BSTR, Text1)
-  WRAP_FIELD(str2, BSTR, Text2)
+  WRAP_FIELD_SET(int2, int32_t, Int2(), SetInt2)
+  WRAP_FIELD_SET(int3, int32_t, Int3(), SetInt3)
+  WRAP_FIELD_SET(int4, int32_t, Int4(), SetInt4)
+  WRAP_FIELD_SET(str1, BSTR, Text1(), SetText1)
+  WRAP_FIELD_SET(str2, BSTR, Text2(), SetText2)
 };
 
 class TLz_SelectDistinct_AO : public TNodeWrapper<ILz_SelectDistinct, TLz_SelectDistinct, true> {

@@ -319,7 +319,13 @@ TLz_List* TLzCustomParser::MergeLists(TLz_List* Target, TLz_List* Source) {
 }
 
 TLz_List* TLzCustomParser::AppendToList(TLz_List* List, TLzVisitedAbs* Item, bool SkipSelect) {
-  return MergeLists(List, NewList(Item, SkipSelect));
+  if (List == nullptr) return NewList(Item, SkipSelect);
+  // Added in place: a one-item list merged in would stay behind empty.
+  if (Item != nullptr) {
+    auto* node = dynamic_cast<TLz_Node*>(Item);
+    if (!(SkipSelect && node != nullptr && node->Nodetype == 300)) List->Add(Item);
+  }
+  return List;
 }
 
 TSourceToken* TLzCustomParser::TokenAt(int32_t Index) const {

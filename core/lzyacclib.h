@@ -301,7 +301,8 @@ class TLzCustomParser : public TLzComponent {
   TLz_List* NewList(TLzVisitedAbs* Item, bool SkipSelect);
   // NewList, then the items of SecondList moved to its end.
   TLz_List* NewListFrom(TLzVisitedAbs* Item, TLz_List* SecondList, bool SkipSelect);
-  // MergeLists(List, NewList(Item, SkipSelect)).
+  // Item added to the end of List in place (a new list when List is nil), as
+  // NewList takes it (SkipSelect leaves a query out).
   TLz_List* AppendToList(TLz_List* List, TLzVisitedAbs* Item, bool SkipSelect);
   // Source when Target is nil; else Source's items moved to the end of Target
   // (nothing when they are the same list); returns Target.

@@ -364,32 +364,45 @@ TSourceToken* TLz_DummyNode::GetStartToken() {
   return nullptr;
 }
 
+TLzVisitedAbs* TLz_DummyNode::Item(int N) const {
+  if (N == 1) return Item1;
+  if (N < 2 || N > 8 || !FExtra) return nullptr;
+  return FExtra->Items[N - 2];
+}
+
+void TLz_DummyNode::SetItem(int N, TLzVisitedAbs* Value) {
+  if (N == 1) {
+    Item1 = Value;
+  } else if (N >= 2 && N <= 8 && (FExtra || Value != nullptr)) {
+    Extra().Items[N - 2] = Value;
+  }
+}
+
+const WideString& TLz_DummyNode::EmptyText() {
+  static const WideString empty;
+  return empty;
+}
+
 void TLz_DummyNode::SetItems(TLzVisitedAbs* AItem1, TLzVisitedAbs* AItem2,
                              TLzVisitedAbs* AItem3, TLzVisitedAbs* AItem4,
                              TLzVisitedAbs* AItem5, TLzVisitedAbs* AItem6,
                              TLzVisitedAbs* AItem7, TLzVisitedAbs* AItem8) {
-  Item1 = AItem1;
-  Item2 = AItem2;
-  Item3 = AItem3;
-  Item4 = AItem4;
-  Item5 = AItem5;
-  Item6 = AItem6;
-  Item7 = AItem7;
-  Item8 = AItem8;
+  TLzVisitedAbs* items[] = {AItem1, AItem2, AItem3, AItem4, AItem5, AItem6, AItem7, AItem8};
+  for (int n = 1; n <= 8; ++n) SetItem(n, items[n - 1]);
 }
 
 void TLz_DummyNode::AcceptItems(TLzVisitorAbs* Visitor) {
   AcceptFrame(Visitor, [&] {
-    for (TLzVisitedAbs* item : {Item1, Item2, Item3, Item4, Item5, Item6, Item7, Item8})
-      if (item != nullptr) item->Accept(Visitor);
+    for (int n = 1; n <= 8; ++n)
+      if (TLzVisitedAbs* item = Item(n)) item->Accept(Visitor);
   });
 }
 
 void TLz_DummyNode::GetItemsPrettyText(WideString& Text) {
   Text.clear();
   bool first = true;
-  for (TLzVisitedAbs* item : {Item1, Item2, Item3, Item4, Item5, Item6, Item7, Item8}) {
-    if (item != nullptr) {
+  for (int n = 1; n <= 8; ++n) {
+    if (TLzVisitedAbs* item = Item(n)) {
       if (!first) Text += u' ';
       Text += ItemAsPrettyText(item);
     }

@@ -724,26 +724,87 @@ class TLz_DummyNode : public TLz_Node {
   // by a blank (a missing first item leaves a leading blank).
   void GetItemsPrettyText(WideString& Text);
 
+  // Items 1 to 8 by number (nil for any other number).
+  TLzVisitedAbs* Item(int N) const;
+  void SetItem(int N, TLzVisitedAbs* Value);
+
+  // The fields most holders set.
   int32_t Int1 = Unset;
-  int32_t Int2 = Unset;
-  int32_t Int3 = Unset;
-  int32_t Int4 = Unset;
-  TLzTextOnUse Text1;
-  TLzTextOnUse Text2;
   TLz_Node* Attr = nullptr;  // a TLz_Attr (a class of the node library)
   TLz_Node* Node1 = nullptr;
-  TLzComponent* Ref1 = nullptr;
-  int32_t Num1 = 0;
   TLz_List* List1 = nullptr;
-  int32_t Num2 = 0;
   TLzVisitedAbs* Item1 = nullptr;
-  TLzVisitedAbs* Item2 = nullptr;
-  TLzVisitedAbs* Item3 = nullptr;
-  TLzVisitedAbs* Item4 = nullptr;
-  TLzVisitedAbs* Item5 = nullptr;
-  TLzVisitedAbs* Item6 = nullptr;
-  TLzVisitedAbs* Item7 = nullptr;
-  TLzVisitedAbs* Item8 = nullptr;
+
+  // The fields a few rules set live in a record of the holder's own, made at
+  // the first write of a value other than the start one; while there is none
+  // they read as their start values (Unset, 0, empty, nil).
+  int32_t Int2() const { return FExtra ? FExtra->Int2 : Unset; }
+  int32_t Int3() const { return FExtra ? FExtra->Int3 : Unset; }
+  int32_t Int4() const { return FExtra ? FExtra->Int4 : Unset; }
+  void SetInt2(int32_t Value) {
+    if (FExtra || Value != Unset) Extra().Int2 = Value;
+  }
+  void SetInt3(int32_t Value) {
+    if (FExtra || Value != Unset) Extra().Int3 = Value;
+  }
+  void SetInt4(int32_t Value) {
+    if (FExtra || Value != Unset) Extra().Int4 = Value;
+  }
+  const WideString& Text1() const { return FExtra ? FExtra->Text1.Get() : EmptyText(); }
+  const WideString& Text2() const { return FExtra ? FExtra->Text2.Get() : EmptyText(); }
+  void SetText1(const WideString& Value) {
+    if (FExtra || !Value.empty()) Extra().Text1 = Value;
+  }
+  void SetText2(const WideString& Value) {
+    if (FExtra || !Value.empty()) Extra().Text2 = Value;
+  }
+  TLzComponent* Ref1() const { return FExtra ? FExtra->Ref1 : nullptr; }
+  void SetRef1(TLzComponent* Value) {
+    if (FExtra || Value != nullptr) Extra().Ref1 = Value;
+  }
+  int32_t Num1() const { return FExtra ? FExtra->Num1 : 0; }
+  int32_t Num2() const { return FExtra ? FExtra->Num2 : 0; }
+  void SetNum1(int32_t Value) {
+    if (FExtra || Value != 0) Extra().Num1 = Value;
+  }
+  void SetNum2(int32_t Value) {
+    if (FExtra || Value != 0) Extra().Num2 = Value;
+  }
+  TLzVisitedAbs* Item2() const { return Item(2); }
+  TLzVisitedAbs* Item3() const { return Item(3); }
+  TLzVisitedAbs* Item4() const { return Item(4); }
+  TLzVisitedAbs* Item5() const { return Item(5); }
+  TLzVisitedAbs* Item6() const { return Item(6); }
+  TLzVisitedAbs* Item7() const { return Item(7); }
+  TLzVisitedAbs* Item8() const { return Item(8); }
+  void SetItem2(TLzVisitedAbs* Value) { SetItem(2, Value); }
+  void SetItem3(TLzVisitedAbs* Value) { SetItem(3, Value); }
+  void SetItem4(TLzVisitedAbs* Value) { SetItem(4, Value); }
+  void SetItem5(TLzVisitedAbs* Value) { SetItem(5, Value); }
+  void SetItem6(TLzVisitedAbs* Value) { SetItem(6, Value); }
+  void SetItem7(TLzVisitedAbs* Value) { SetItem(7, Value); }
+  void SetItem8(TLzVisitedAbs* Value) { SetItem(8, Value); }
+  // Whether the record of the rarely set fields was made.
+  bool HasExtra() const { return FExtra != nullptr; }
+
+ private:
+  struct TExtra {
+    int32_t Int2 = Unset;
+    int32_t Int3 = Unset;
+    int32_t Int4 = Unset;
+    int32_t Num1 = 0;
+    int32_t Num2 = 0;
+    TLzTextOnUse Text1;
+    TLzTextOnUse Text2;
+    TLzComponent* Ref1 = nullptr;
+    TLzVisitedAbs* Items[7] = {};  // items 2 to 8
+  };
+  TExtra& Extra() {
+    if (!FExtra) FExtra = std::make_unique<TExtra>();
+    return *FExtra;
+  }
+  static const WideString& EmptyText();
+  std::unique_ptr<TExtra> FExtra;
 };
 
 // ---- Helpers over walk items (tokens and nodes) ----

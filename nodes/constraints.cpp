@@ -101,12 +101,12 @@ void TLzConstraint::KeyColumns(TLzTextForm& L, bool BlankBefore) {
 void TLzConstraint::IndexOptions(TLzTextForm& L) {
   if (IndexOptionNode == nullptr) return;
   L.Sp(IndexOptionNode->Item1);
-  if (IndexOptionNode->Num1 == 1) {
+  if (IndexOptionNode->Num1() == 1) {
     SpItems(L, IndexOptionNode, 2, 4);
-  } else if (IndexOptionNode->Num1 == 2) {
-    L.Sp(IndexOptionNode->Item2).Str(u" ");
+  } else if (IndexOptionNode->Num1() == 2) {
+    L.Sp(IndexOptionNode->Item2()).Str(u" ");
     L.Items(IndexOptionNode->List1, NodeListAsPrettyText, NodeListAsPrettyText);
-    L.Sp(IndexOptionNode->Item3);
+    L.Sp(IndexOptionNode->Item3());
   }
 }
 

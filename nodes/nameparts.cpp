@@ -1055,8 +1055,8 @@ void TLz_TypeName::TextForm(TLzTextForm& L) {
   }
   auto trailer = [&](int Count) {
     if (TrailerNode == nullptr) return;
-    L.Sp(TrailerNode->Item1).Opt(TrailerNode->Item2).Opt(TrailerNode->Item3);
-    if (Count == 5) L.Opt(TrailerNode->Item4).Opt(TrailerNode->Item5);
+    L.Sp(TrailerNode->Item1).Opt(TrailerNode->Item2()).Opt(TrailerNode->Item3());
+    if (Count == 5) L.Opt(TrailerNode->Item4()).Opt(TrailerNode->Item5());
   };
   switch (ft) {
     case 57:
@@ -1089,12 +1089,12 @@ void TLz_TypeName::TextForm(TLzTextForm& L) {
     for (TLzVisitedAbs* item : OptionList->Items) {
       TLz_DummyNode* option = AsDummy(item);
       if (option == nullptr) continue;
-      L.Opt(option->Item1).Opt(option->Item2);
-      if (option->Item3 != nullptr) {
-        if (ItemAsText(option->Item3) != u"(") L.Str(u" ");
-        L.Cat(option->Item3);
+      L.Opt(option->Item1).Opt(option->Item2());
+      if (option->Item3() != nullptr) {
+        if (ItemAsText(option->Item3()) != u"(") L.Str(u" ");
+        L.Cat(option->Item3());
       }
-      L.Cat(option->Item4).Cat(option->Item5);
+      L.Cat(option->Item4()).Cat(option->Item5());
     }
   L.Opt(WordAfterOptions).Opt(TypeWord2).Opt(TypeWord3);
   L.Cat(OpenParen).Cat(Precision).Cat(PrecisionUnit).Opt(InnerWord);
@@ -1278,11 +1278,11 @@ void ArgParts(TLzVisitedAbs* Item, F&& Each) {
   TLz_DummyNode* node = AsDummy(Item);
   if (node != nullptr && node->Nodetype == ntDummyTwoTokens) {
     Each(node->Item1);
-    Each(node->Item2);
+    Each(node->Item2());
   } else if (node != nullptr && node->Nodetype == ntDummyTokenAttrToken) {
     Each(node->Item1);
     Each(node->Attr);
-    Each(node->Item2);
+    Each(node->Item2());
   } else {
     Each(Item);
   }

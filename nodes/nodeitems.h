@@ -37,8 +37,8 @@ inline TSourceToken* OwnedToken(TLzComponent* Owner, const char16_t* Text, uint8
 // Item 1 .. 8 of a general node; nil for a nil node or another index.
 inline TLzVisitedAbs* ItemOf(TLz_DummyNode* Node, int Index) {
   if (Node == nullptr) return nullptr;
-  TLzVisitedAbs* items[] = {Node->Item1, Node->Item2, Node->Item3, Node->Item4,
-                            Node->Item5, Node->Item6, Node->Item7, Node->Item8};
+  TLzVisitedAbs* items[] = {Node->Item1, Node->Item2(), Node->Item3(), Node->Item4(),
+                            Node->Item5(), Node->Item6(), Node->Item7(), Node->Item8()};
   return Index >= 1 && Index <= 8 ? items[Index - 1] : nullptr;
 }
 

@@ -44,12 +44,12 @@ WideString ArgumentText(TLzVisitedAbs* Item, int Column) {
     case ntDummyTwoTokens: {
       auto* d = dynamic_cast<TLz_DummyNode*>(node);
       // A part that is missing leaves no blank behind ("count(*)").
-      if (d != nullptr) return JoinPresentParts({Pretty(d->Item1), Pretty(d->Item2)});
+      if (d != nullptr) return JoinPresentParts({Pretty(d->Item1), Pretty(d->Item2())});
       break;
     }
     case ntDummyTokenAttrToken: {
       auto* d = dynamic_cast<TLz_DummyNode*>(node);
-      if (d != nullptr) return JoinPresentParts({Pretty(d->Item1), Pretty(d->Attr), Pretty(d->Item2)});
+      if (d != nullptr) return JoinPresentParts({Pretty(d->Item1), Pretty(d->Attr), Pretty(d->Item2())});
       break;
     }
     default:

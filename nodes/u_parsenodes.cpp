@@ -470,9 +470,9 @@ void TLz_Db2CreateTableOptions::TextForm(TLzTextForm& L) {
           }
           // The pretty item has no blank before a missing first word.
           if (B.Pretty() && option->Item1 == nullptr)
-            B.Cat(option->Item2).Sp(option->Item3);
+            B.Cat(option->Item2()).Sp(option->Item3());
           else
-            B.Cat(option->Item1).Sp(option->Item2).Sp(option->Item3);
+            B.Cat(option->Item1).Sp(option->Item2()).Sp(option->Item3());
         },
         asNewLine);
   });
@@ -494,7 +494,7 @@ void TLz_Db2GeneratedColumnSpec::TextForm(TLzTextForm& L) {
             L, List1,
             [&L](TLzVisitedAbs* Item) {
               if (TLz_DummyNode* item = AsDummy(Item))
-                L.Cat(item->Item1).Opt(item->Item2).Opt(item->Item3);
+                L.Cat(item->Item1).Opt(item->Item2()).Opt(item->Item3());
               else
                 L.Cat(Item);
             },
@@ -516,7 +516,7 @@ void TLz_Db2MaterializedQueryTableOptions::TextForm(TLzTextForm& L) {
   } else if (Form == 2) {
     L.Cat(Token3).Sp(Token4).Sp(Token5).Sp(Token6).Sp(Token7);
     for (TLz_Node* node : {Node1, Node2})
-      if (TLz_DummyNode* words = AsDummy(node)) L.Sp(words->Item1).Sp(words->Item2).Sp(words->Item3);
+      if (TLz_DummyNode* words = AsDummy(node)) L.Sp(words->Item1).Sp(words->Item2()).Sp(words->Item3());
   }
 }
 
@@ -574,7 +574,7 @@ void TLz_MssqlOptionClause::TextForm(TLzTextForm& L) {
   L.Cat(OptionKeyword).Sp(OpenParen);
   Items(L, Hints, [&L](TLzVisitedAbs* Item) {
     if (TLz_DummyNode* hint = AsDummy(Item))
-      L.Cat(hint->Item1).Opt(hint->Item2);
+      L.Cat(hint->Item1).Opt(hint->Item2());
     else
       L.Cat(Item);
   });
@@ -585,7 +585,7 @@ void TLz_MsSQLContainFreeTableRef::TextForm(TLzTextForm& L) {
   L.Cat(FunctionKeyword).Sp(OpenParen).Sp(SearchTable).Sp(Comma1).Sp(ColumnSpec);
   L.Sp(Comma2).Sp(SearchCondition);
   if (TLz_DummyNode* language = AsDummy(LanguagePart))
-    L.Sp(Comma3).Sp(language->Item1).Sp(language->Item2);
+    L.Sp(Comma3).Sp(language->Item1).Sp(language->Item2());
   if (TopNToken != nullptr) L.Sp(Comma4).Sp(TopNToken);
   L.Sp(CloseParen);
 }
@@ -748,7 +748,7 @@ void TLz_MySQLCreateTableOption::TextForm(TLzTextForm& L) {
   L.Opt(EqualsToken).Sp(ItemOf(OptionValue, 1));
   if (OptionValue != nullptr && OptionValue->List1 != nullptr) {
     PrettyList(L, OptionValue->List1);
-    L.Cat(OptionValue->Item2);
+    L.Cat(OptionValue->Item2());
   }
 }
 
@@ -801,9 +801,9 @@ void TLz_CreateIndexOption_With::TextForm(TLzTextForm& L) {
           if (option == nullptr)
             B.Cat(Item);
           else if (B.Pretty())
-            B.Cat(option->Item1).Opt(option->Item2).Opt(option->Item3);
+            B.Cat(option->Item1).Opt(option->Item2()).Opt(option->Item3());
           else
-            B.Cat(option->Item1).Cat(option->Item2).Cat(option->Item3);
+            B.Cat(option->Item1).Cat(option->Item2()).Cat(option->Item3());
         },
         asNewLine);
   };
@@ -826,7 +826,7 @@ void TLz_CreateIndexOption_With::WriteXml(WideString& Out) {
       if (!first) w.Put(ItemSeparator(item));
       first = false;
       if (TLz_DummyNode* option = AsDummy(item))
-        w.Put(option->Item1).Put(option->Item2).Put(option->Item3);
+        w.Put(option->Item1).Put(option->Item2()).Put(option->Item3());
       else
         w.Put(item);
     }

@@ -56,29 +56,35 @@ void ShiftParens(TLz_Node* Select) {
 void SetQueryClauses(TLz_Node* Select, TLz_Node* Into, TLz_Node* From, TLz_Node* Where,
                      TLz_Node* GroupHaving) {
   auto* s = static_cast<TLz_SelectStmt*>(Select);
-  auto* into = static_cast<TLz_DummyNode*>(Into);
-  s->IntoKeywords = into;
-  s->IntoList = into->List1;
-  s->IntoHasExtra = into->Int1 == 2 ? 1 : 0;
-  auto* from = static_cast<TLz_DummyNode*>(From);
-  s->FromKeyword = from;
-  s->FromList = from->List1;
-  auto* where = static_cast<TLz_DummyNode*>(Where);
-  s->WhereKeywords = where;
-  s->WhereCond = where->Node1;
+  if (auto* into = static_cast<TLz_DummyNode*>(Into)) {
+    s->IntoKeywords = into;
+    s->IntoList = into->List1;
+    s->IntoHasExtra = into->Int1 == 2 ? 1 : 0;
+  }
+  if (auto* from = static_cast<TLz_DummyNode*>(From)) {
+    s->FromKeyword = from;
+    s->FromList = from->List1;
+  }
+  if (auto* where = static_cast<TLz_DummyNode*>(Where)) {
+    s->WhereKeywords = where;
+    s->WhereCond = where->Node1;
+  }
   auto* pair = static_cast<TLz_DummyNode*>(GroupHaving);
-  auto* group = static_cast<TLz_DummyNode*>(pair->Node1);
-  auto* having = static_cast<TLz_DummyNode*>(pair->Attr);
-  s->GroupByKeywords = group;
-  s->GroupByList = group->List1;
-  s->HavingKeyword = having;
-  s->HavingCond = having->Node1;
+  if (pair == nullptr) return;
+  if (auto* group = static_cast<TLz_DummyNode*>(pair->Node1)) {
+    s->GroupByKeywords = group;
+    s->GroupByList = group->List1;
+  }
+  if (auto* having = static_cast<TLz_DummyNode*>(pair->Attr)) {
+    s->HavingKeyword = having;
+    s->HavingCond = having->Node1;
+  }
 }
 
 TLz_DummyNode* GroupHavingPair(TLzCustomParser& Parser, TLz_Node* GroupBy, TLz_Node* Having) {
   TLz_DummyNode* pair = Holder(Parser);
-  pair->Node1 = GroupBy != nullptr ? GroupBy : Holder(Parser);
-  pair->Attr = Having != nullptr ? Having : Holder(Parser);
+  pair->Node1 = GroupBy;
+  pair->Attr = Having;
   return pair;
 }
 

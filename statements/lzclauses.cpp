@@ -43,7 +43,7 @@ WideString FullTextCallPrettyText(TLz_MsSQLContainFreeTableRef* F) {
   WideString s = pretty(F->FunctionKeyword) + pretty(F->OpenParen) + pretty(F->SearchTable);
   s += argument(F->Comma1, F->ColumnSpec) + argument(F->Comma2, F->SearchCondition);
   if (auto* language = dynamic_cast<TLz_DummyNode*>(F->LanguagePart))
-    s += argument(F->Comma3, language->Item1) + u" " + pretty(language->Item2);
+    s += argument(F->Comma3, language->Item1) + u" " + pretty(language->Item2());
   if (F->TopNToken != nullptr) s += argument(F->Comma4, F->TopNToken);
   return s + pretty(F->CloseParen);
 }
@@ -81,13 +81,30 @@ constexpr int kSelectList = 2, kFromList = 3, kInsertColumns = 69, kInsertValues
 using namespace lzclauses_cpp;
 
 // ---------------------------------------------------------------------------
+// TLzConstraintListOnUse
+// ---------------------------------------------------------------------------
+
+TLzConstraintList* TLzConstraintListOnUse::get() {
+  if (FList == nullptr) FList = new TLzConstraintList(Owner, false);
+  return FList;
+}
+
+const std::vector<TLzConstraint*>& TLzConstraintListOnUse::Items() const {
+  static const std::vector<TLzConstraint*> none;
+  return FList != nullptr ? FList->Items : none;
+}
+
+void TLzConstraintListOnUse::Clear() {
+  if (FList != nullptr) FList->Clear();
+}
+
+// ---------------------------------------------------------------------------
 // TLzTable
 // ---------------------------------------------------------------------------
 
 TLzTable::TLzTable(TLzComponent* AOwner, const TLzNodeClass& AClass) : inherited(AOwner, AClass) {
   OwnerStatement = dynamic_cast<TCustomSqlStatement*>(AOwner);
   Fields.reset(TLzFieldList::Create(false));
-  TableConstraints = new TLzConstraintList(this, false);
 }
 
 TLzTable::~TLzTable() = default;
@@ -106,7 +123,7 @@ void TLzTable::Clear() {
   if (auto* hints = dynamic_cast<TLzTableHints*>(TableHints)) hints->SetHintList(nullptr, 1);
   HintsWithKeyword = true;
   HintsBeforeAlias = false;
-  TableConstraints->Clear();
+  TableConstraints.Clear();
   Fields->Clear();
   // Everything below points into the tree or the tokens of the last parse.
   SetSourceNode(nullptr);
@@ -439,9 +456,7 @@ int TLzTableList::GetTableIndexByAlias(const WideString& Text) {
 // TLzField
 // ---------------------------------------------------------------------------
 
-TLzField::TLzField(TLzComponent* AOwner, const TLzNodeClass& AClass) : inherited(AOwner, AClass) {
-  ColumnConstraints = new TLzConstraintList(this, false);
-}
+TLzField::TLzField(TLzComponent* AOwner, const TLzNodeClass& AClass) : inherited(AOwner, AClass) {}
 
 WideString TLzField::GetName() const { return const_cast<TLzField*>(this)->GetFieldFullname(); }
 
@@ -497,7 +512,7 @@ WideString TLzField::GetAsText() {
     }
     AppendPart(s, FieldDataType);
     if (ColumnTrailingToken != nullptr) s += u" " + Text(ColumnTrailingToken);
-    for (TLzConstraint* item : ColumnConstraints->Items) AppendPart(s, item);
+    for (TLzConstraint* item : ColumnConstraints.Items()) AppendPart(s, item);
     return s;
   }
   if (FieldNameOverride.empty()) {
@@ -540,7 +555,7 @@ WideString TLzField::GetAsPrettyText() {
       }
       if (FieldDataType != nullptr) s += u" " + prettyNode(FieldDataType);
       if (ColumnTrailingToken != nullptr) s += u" " + pretty(ColumnTrailingToken);
-      for (TLzConstraint* item : ColumnConstraints->Items) s += u" " + item->GetAsPrettyText();
+      for (TLzConstraint* item : ColumnConstraints.Items()) s += u" " + item->GetAsPrettyText();
       break;
     }
     default: break;
@@ -581,8 +596,7 @@ void TLzField::LayoutChildren() {
     case 4:
       Layout(ComputedExpr, this, false, 0, 0, ComputedAsToken, 0);
       Layout(FieldDataType, this, false, 0, 0, nullptr, 0);
-      if (ColumnConstraints != nullptr && ColumnConstraints->Count() > 0)
-        Layout(ColumnConstraints, this, false, 0, 0, nullptr, 0);
+      if (ColumnConstraints.Count() > 0) Layout(ColumnConstraints.get(), this, false, 0, 0, nullptr, 0);
       break;
     default:
       break;
@@ -647,7 +661,7 @@ bool TLzField::ForEachChild(TLzChildFn Fn) {
     }
     Fn(FieldDataType);
     Fn(ColumnTrailingToken);
-    for (TLzConstraint* item : ColumnConstraints->Items) Fn(item);
+    for (TLzConstraint* item : ColumnConstraints.Items()) Fn(item);
     return true;
   }
   if (GetSourceNode() == nullptr) return true;
@@ -1095,12 +1109,12 @@ void TLzTopClause::AssignTopValue(TLz_DummyNode* Holder) {
     case 2:
       TopExpr = Holder->Node1;
       OpenParenToken = AsSourceToken(Holder->Item1);
-      CloseParenToken = AsSourceToken(Holder->Item2);
+      CloseParenToken = AsSourceToken(Holder->Item2());
       break;
     case 3:
       TopSubqueryNode = Holder->Node1;
       OpenParenToken = AsSourceToken(Holder->Item1);
-      CloseParenToken = AsSourceToken(Holder->Item2);
+      CloseParenToken = AsSourceToken(Holder->Item2());
       break;
     default:
       break;

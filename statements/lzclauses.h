@@ -20,6 +20,33 @@ class TLzConstraintList;
 class TLzFieldList;
 class TLzJoin;
 class TLzJoinItem;
+class TLzConstraint;
+
+// The constraint list of a table or a column. Most tables and columns of a
+// parse (those of queries) never get a constraint, so the list is made at the
+// first use that needs it, as a component of the owner. It reads as the list
+// (made by ->, get() and the conversion); Items(), Count() and Clear() make
+// nothing.
+class TLzConstraintListOnUse {
+ public:
+  explicit TLzConstraintListOnUse(TLzComponent* AOwner) : Owner(AOwner) {}
+  TLzConstraintListOnUse(const TLzConstraintListOnUse&) = delete;
+  TLzConstraintListOnUse& operator=(const TLzConstraintListOnUse&) = delete;
+
+  TLzConstraintList* get();
+  TLzConstraintList* operator->() { return get(); }
+  operator TLzConstraintList*() { return get(); }  // NOLINT: reads as the list
+  // The list when it was made, else nil.
+  TLzConstraintList* IfMade() const { return FList; }
+  // The constraints (none while the list was not made).
+  const std::vector<TLzConstraint*>& Items() const;
+  int Count() const { return static_cast<int>(Items().size()); }
+  void Clear();
+
+ private:
+  TLzComponent* Owner;
+  TLzConstraintList* FList = nullptr;  // owned by Owner
+};
 
 // A list of nodes of one class that owns them or not.
 template <class T>
@@ -108,7 +135,7 @@ class TLzTable : public TLz_Node {
   bool HintsBeforeAlias = false;
   TSourceToken* OpenParenToken = nullptr;
   TSourceToken* CloseParenToken = nullptr;
-  TLzConstraintList* TableConstraints = nullptr;  // owned; items not owned
+  TLzConstraintListOnUse TableConstraints{this};  // items not owned
   TLz_Node* TableNameAttr = nullptr;
   TLz_Node* FuncCall = nullptr;
   TLz_Node* TableExpr = nullptr;
@@ -196,7 +223,7 @@ class TLzField : public TLz_Node {
   int32_t AlignWidth = 0;
   TSourceToken* ColumnNameToken = nullptr;
   TLz_Node* FieldDataType = nullptr;
-  TLzConstraintList* ColumnConstraints = nullptr;  // owned; items not owned
+  TLzConstraintListOnUse ColumnConstraints{this};  // items not owned
   int32_t AliasAlignWidth = 0;
   TSourceToken* AssignAliasToken = nullptr;
   TSourceToken* AssignOperatorToken = nullptr;

@@ -456,7 +456,7 @@ void EmitParts(TLzCustomExpression* e, TSink& s) {
         }
       }
       s.Space();
-      s.TokenItem(holder->Item2);
+      s.TokenItem(holder->Item2());
       return;
     }
     case TExprParts::None:

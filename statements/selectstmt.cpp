@@ -50,8 +50,8 @@ WideString PrettyOf(TLzVisitedAbs* Item) { return ItemAsPrettyText(Item); }
 WideString DummyItemsText(TLz_Node* Node, int First, int Last) {
   auto* d = dynamic_cast<TLz_DummyNode*>(Node);
   if (d == nullptr) return WideString();
-  TLzVisitedAbs* items[] = {d->Item1, d->Item2, d->Item3, d->Item4,
-                            d->Item5, d->Item6, d->Item7, d->Item8};
+  TLzVisitedAbs* items[] = {d->Item1, d->Item2(), d->Item3(), d->Item4(),
+                            d->Item5(), d->Item6(), d->Item7(), d->Item8()};
   WideString s;
   for (int i = First; i <= Last; ++i) {
     if (items[i - 1] == nullptr) continue;
@@ -63,8 +63,8 @@ WideString DummyItemsText(TLz_Node* Node, int First, int Last) {
 TLzVisitedAbs* DummyItem(TLz_Node* Node, int Index) {
   auto* d = dynamic_cast<TLz_DummyNode*>(Node);
   if (d == nullptr) return nullptr;
-  TLzVisitedAbs* items[] = {d->Item1, d->Item2, d->Item3, d->Item4,
-                            d->Item5, d->Item6, d->Item7, d->Item8};
+  TLzVisitedAbs* items[] = {d->Item1, d->Item2(), d->Item3(), d->Item4(),
+                            d->Item5(), d->Item6(), d->Item7(), d->Item8()};
   return items[Index - 1];
 }
 
@@ -510,11 +510,11 @@ void TSelectSqlStatement::BuildForUpdate(TLz_SelectStmt* Node, TCustomSqlStateme
     // The grammars' wait holder: its first text is the keyword as written,
     // its first integer the seconds of WAIT n.
     auto* holder = dynamic_cast<TLz_DummyNode*>(source->WaitNode);
-    const WideString wait = holder != nullptr && !holder->Text1.empty() ? holder->Text1.Get()
+    const WideString wait = holder != nullptr && !holder->Text1().empty() ? holder->Text1()
                                                                          : source->WaitNode->GetAsText();
     if (WideLowerCaseText(TrimCharAndBlanks(wait, u' ')) == u"nowait") {
       clause->WaitType = 1;
-    } else if (holder != nullptr && !holder->Text1.empty()) {
+    } else if (holder != nullptr && !holder->Text1().empty()) {
       clause->WaitType = 2;
       clause->WaitTime = holder->Int1 == TLz_DummyNode::Unset ? 0 : holder->Int1;
     } else {

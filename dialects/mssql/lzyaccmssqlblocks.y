@@ -298,7 +298,7 @@ procedure_heading
         { auto* p = NewNode<_TMssqlCreateProcedure>(); p->CreateToken = $1.token; p->ProcedureToken = $2.token;
           p->ProcedureName = $3.node; auto* h = static_cast<TLz_DummyNode*>($4.clause);
           p->Parameters = h->List1; p->ParenthesizedParameters = h->Int1 == 1;
-          AddTokens(p, {AsSourceToken(h->Item1), AsSourceToken(h->Item2)});
+          AddTokens(p, {AsSourceToken(h->Item1), AsSourceToken(h->Item2())});
           p->WithOptions = static_cast<_TMssqlWithFunctionOption*>($5.node);
           p->ReplicationNode = static_cast<TLz_DummyNode*>($6.clause); p->ForReplication = p->ReplicationNode->Int1;
           $$.node = p; }
@@ -307,7 +307,7 @@ procedure_heading
           p->ProcedureName = $3.node; $4.token->TokenType = ttSemicolonRetyped1; p->ProcedureNumber = $5.token;
           auto* h = static_cast<TLz_DummyNode*>($6.clause);
           p->Parameters = h->List1; p->ParenthesizedParameters = h->Int1 == 1;
-          AddTokens(p, {$4.token, AsSourceToken(h->Item1), AsSourceToken(h->Item2)});
+          AddTokens(p, {$4.token, AsSourceToken(h->Item1), AsSourceToken(h->Item2())});
           p->WithOptions = static_cast<_TMssqlWithFunctionOption*>($7.node);
           p->ReplicationNode = static_cast<TLz_DummyNode*>($8.clause); p->ForReplication = p->ReplicationNode->Int1;
           $$.node = p; }
@@ -318,9 +318,9 @@ procedure_parameters
     : %empty                    { auto* h = Holder(0); $$.clause = h; }
     | parameter_list            { auto* h = Holder(0); h->List1 = $1.list; $$.clause = h; }
     | '(' parameter_list ')'
-        { auto* h = Holder(1); h->List1 = $2.list; h->Item1 = $1.token; h->Item2 = $3.token; $$.clause = h; }
+        { auto* h = Holder(1); h->List1 = $2.list; h->Item1 = $1.token; h->SetItem2($3.token); $$.clause = h; }
     | '(' ')'
-        { auto* h = Holder(1); h->Item1 = $1.token; h->Item2 = $2.token; $$.clause = h; }
+        { auto* h = Holder(1); h->Item1 = $1.token; h->SetItem2($2.token); $$.clause = h; }
     ;
 
 create_function_stmt
@@ -399,7 +399,7 @@ parameter_options
 
 opt_paren_integer
     : '(' integer_literal ')'
-        { auto* h = Holder(); h->Item1 = $1.token; h->Item2 = $2.token; h->Item3 = $3.token; $$.clause = h; }
+        { auto* h = Holder(); h->Item1 = $1.token; h->SetItem2($2.token); h->SetItem3($3.token); $$.clause = h; }
     | %empty                    { $$.clause = nullptr; }
     ;
 

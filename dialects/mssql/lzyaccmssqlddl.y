@@ -83,15 +83,15 @@ create_table_of_stmt
 temporary_option
     : TEMPORARY                 { auto* h = Holder(1); h->Item1 = $1.token; $$.clause = h; }
     | TEMP                      { auto* h = Holder(2); h->Item1 = $1.token; $$.clause = h; }
-    | LOCAL TEMPORARY           { auto* h = Holder(3); h->Item1 = $1.token; h->Item2 = $2.token; $$.clause = h; }
-    | LOCAL TEMP                { auto* h = Holder(4); h->Item1 = $1.token; h->Item2 = $2.token; $$.clause = h; }
-    | GLOBAL TEMPORARY          { auto* h = Holder(5); h->Item1 = $1.token; h->Item2 = $2.token; $$.clause = h; }
-    | GLOBAL TEMP               { auto* h = Holder(6); h->Item1 = $1.token; h->Item2 = $2.token; $$.clause = h; }
+    | LOCAL TEMPORARY           { auto* h = Holder(3); h->Item1 = $1.token; h->SetItem2($2.token); $$.clause = h; }
+    | LOCAL TEMP                { auto* h = Holder(4); h->Item1 = $1.token; h->SetItem2($2.token); $$.clause = h; }
+    | GLOBAL TEMPORARY          { auto* h = Holder(5); h->Item1 = $1.token; h->SetItem2($2.token); $$.clause = h; }
+    | GLOBAL TEMP               { auto* h = Holder(6); h->Item1 = $1.token; h->SetItem2($2.token); $$.clause = h; }
     | %empty                    { $$.clause = Holder(0); }
     ;
 
 textimage_clause
-    : TEXTIMAGE_ON identifier   { auto* h = Holder(); h->Item1 = $1.token; h->Item2 = $2.token; $$.clause = h; }
+    : TEXTIMAGE_ON identifier   { auto* h = Holder(); h->Item1 = $1.token; h->SetItem2($2.token); $$.clause = h; }
     | %empty                    { $$.clause = nullptr; }
     ;
 
@@ -201,7 +201,7 @@ column_constraint_body
         { auto* c = mssqlddl::Constraint(*this, 17, 0); c->Kind17Word = $1.token; $$.node = c; }
     | NOT FOR REPLICATION
         { auto* c = mssqlddl::Constraint(*this, 18, 0); auto* h = Holder();
-          h->Item1 = $1.token; h->Item2 = $2.token; h->Item3 = $3.token; c->Kind18Node = h; $$.node = c; }
+          h->Item1 = $1.token; h->SetItem2($2.token); h->SetItem3($3.token); c->Kind18Node = h; $$.node = c; }
     ;
 
 table_constraint_body
@@ -255,11 +255,11 @@ on_update_action
     ;
 
 referential_action
-    : NO ACTION                 { auto* h = Holder(0); h->Item1 = $1.token; h->Item2 = $2.token; $$.clause = h; }
+    : NO ACTION                 { auto* h = Holder(0); h->Item1 = $1.token; h->SetItem2($2.token); $$.clause = h; }
     | RESTRICT                  { auto* h = Holder(1); h->Item1 = $1.token; $$.clause = h; }
     | CASCADE                   { auto* h = Holder(2); h->Item1 = $1.token; $$.clause = h; }
-    | SET NULL                  { auto* h = Holder(3); h->Item1 = $1.token; h->Item2 = $2.token; $$.clause = h; }
-    | SET DEFAULT               { auto* h = Holder(4); h->Item1 = $1.token; h->Item2 = $2.token; $$.clause = h; }
+    | SET NULL                  { auto* h = Holder(3); h->Item1 = $1.token; h->SetItem2($2.token); $$.clause = h; }
+    | SET DEFAULT               { auto* h = Holder(4); h->Item1 = $1.token; h->SetItem2($2.token); $$.clause = h; }
     ;
 
 key_column_list
@@ -290,10 +290,10 @@ clustered_opt
 
 index_with_option
     : WITH FILLFACTOR '=' integer_literal
-        { auto* h = Holder(1); h->Num1 = 1; h->Item1 = $1.token; h->Item2 = $2.token; h->Item3 = $3.token;
-          h->Item4 = $4.token; $$.clause = h; }
+        { auto* h = Holder(1); h->SetNum1(1); h->Item1 = $1.token; h->SetItem2($2.token); h->SetItem3($3.token);
+          h->SetItem4($4.token); $$.clause = h; }
     | WITH '(' expr_list ')'
-        { auto* h = Holder(2); h->Num1 = 2; h->Item1 = $1.token; h->Item2 = $2.token; h->Item3 = $4.token;
+        { auto* h = Holder(2); h->SetNum1(2); h->Item1 = $1.token; h->SetItem2($2.token); h->SetItem3($4.token);
           h->List1 = $3.list; $$.clause = h; }
     ;
 
@@ -352,13 +352,13 @@ alter_column_action
     ;
 
 collate_opt
-    : COLLATE identifier        { auto* h = Holder(); h->Item1 = $1.token; h->Item2 = $2.token; $$.clause = h; }
+    : COLLATE identifier        { auto* h = Holder(); h->Item1 = $1.token; h->SetItem2($2.token); $$.clause = h; }
     | %empty                    { $$.clause = nullptr; }
     ;
 
 nullability_opt
     : NULL                      { auto* h = Holder(); h->Item1 = $1.token; $$.clause = h; }
-    | NOT NULL                  { auto* h = Holder(); h->Item1 = $1.token; h->Item2 = $2.token; $$.clause = h; }
+    | NOT NULL                  { auto* h = Holder(); h->Item1 = $1.token; h->SetItem2($2.token); $$.clause = h; }
     | %empty                    { $$.clause = nullptr; }
     ;
 
@@ -404,9 +404,9 @@ drop_item_list
 
 drop_item
     : COLUMN identifier
-        { auto* h = Holder(); h->Item1 = $1.token; h->Item2 = $2.token; h->Node1 = Attr($2.token); $$.clause = h; }
+        { auto* h = Holder(); h->Item1 = $1.token; h->SetItem2($2.token); h->Node1 = Attr($2.token); $$.clause = h; }
     | identifier
-        { auto* h = Holder(); h->Item2 = $1.token; h->Node1 = Attr($1.token); $$.clause = h; }
+        { auto* h = Holder(); h->SetItem2($1.token); h->Node1 = Attr($1.token); $$.clause = h; }
     ;
 
 constraint_check_action
@@ -480,11 +480,11 @@ index_option_list
 
 index_option
     : identifier '=' identifier
-        { auto* h = Holder(); h->Item1 = $1.token; h->Item2 = $2.token; h->Item3 = $3.token; $$.node = h; }
+        { auto* h = Holder(); h->Item1 = $1.token; h->SetItem2($2.token); h->SetItem3($3.token); $$.node = h; }
     | identifier '=' ON
-        { auto* h = Holder(); h->Item1 = $1.token; h->Item2 = $2.token; h->Item3 = $3.token; $$.node = h; }
+        { auto* h = Holder(); h->Item1 = $1.token; h->SetItem2($2.token); h->SetItem3($3.token); $$.node = h; }
     | identifier '=' integer_literal
-        { auto* h = Holder(); h->Item1 = $1.token; h->Item2 = $2.token; h->Item3 = $3.token; $$.node = h; }
+        { auto* h = Holder(); h->Item1 = $1.token; h->SetItem2($2.token); h->SetItem3($3.token); $$.node = h; }
     | identifier                { auto* h = Holder(); h->Item1 = $1.token; $$.node = h; }
     ;
 

@@ -126,8 +126,8 @@ update_stmt
     : UPDATE top_clause table_source_list SET set_item_list output_clause from_clause where_clause returning_clause query_hint_clause
         { auto* u = NewNode<TLz_UpdateStmt>(); u->TopClause = $2.node; u->UpdateTables = $3.list;
           u->SetList = $5.list; u->OutputClause = $6.node;
-          auto* from = static_cast<TLz_DummyNode*>($7.clause); u->FromList = from->List1; u->FromKeywords = from;
-          auto* where = static_cast<TLz_DummyNode*>($8.clause); u->WhereCond = where->Node1; u->WhereKeywords = where;
+          if (auto* from = static_cast<TLz_DummyNode*>($7.clause)) { u->FromList = from->List1; u->FromKeywords = from; }
+          if (auto* where = static_cast<TLz_DummyNode*>($8.clause)) { u->WhereCond = where->Node1; u->WhereKeywords = where; }
           u->ReturningClause = $9.node; u->OptionClause = $10.node;
           AddTokens(u, {$1.token, $4.token}); $$.node = u; }
     ;
@@ -233,15 +233,15 @@ merge_not_matched_action
 
 merge_update_action
     : UPDATE SET set_item_list
-        { auto* h = Holder(); h->Item1 = $1.token; h->Item2 = $2.token; h->List1 = $3.list; $$.clause = h; }
+        { auto* h = Holder(); h->Item1 = $1.token; h->SetItem2($2.token); h->List1 = $3.list; $$.clause = h; }
     ;
 
 merge_insert_action
     : INSERT '(' select_item_list ')' VALUES '(' select_item_list ')'
-        { auto* h = Holder(); h->Item1 = $1.token; h->Item2 = $2.token; h->Item3 = $4.token; h->Item4 = $5.token;
-          h->Item5 = $6.token; h->Item6 = $8.token; h->List1 = $3.list; h->Node1 = $7.list; $$.clause = h; }
+        { auto* h = Holder(); h->Item1 = $1.token; h->SetItem2($2.token); h->SetItem3($4.token); h->SetItem4($5.token);
+          h->SetItem5($6.token); h->SetItem6($8.token); h->List1 = $3.list; h->Node1 = $7.list; $$.clause = h; }
     | INSERT VALUES '(' select_item_list ')'
-        { auto* h = Holder(); h->Item1 = $1.token; h->Item4 = $2.token; h->Item5 = $3.token; h->Item6 = $5.token;
+        { auto* h = Holder(); h->Item1 = $1.token; h->SetItem4($2.token); h->SetItem5($3.token); h->SetItem6($5.token);
           h->Node1 = $4.list; $$.clause = h; }
     ;
 

@@ -383,8 +383,8 @@ TLz_TypeName* TLzParserMssqlSql::Size(TLz_TypeName* Type, TSourceToken* Open, TS
 TLz_TypeName* TLzParserMssqlSql::CharacterType(TLz_Node* WordHolder) {
   auto* h = static_cast<TLz_DummyNode*>(WordHolder);
   TLz_TypeName* t = Type(h->Int1, AsSourceToken(h->Item1));
-  t->LeadingWord = AsSourceToken(h->Item2);
-  t->WordAfterOptions = AsSourceToken(h->Item3);
+  t->LeadingWord = AsSourceToken(h->Item2());
+  t->WordAfterOptions = AsSourceToken(h->Item3());
   return t;
 }
 
@@ -477,7 +477,7 @@ TLz_DummyNode* TLzParserMssqlSql::JoinType(int32_t Kind, TSourceToken* Word, TSo
   // FULL, LEFT, RIGHT: 3, 4, 5; with OUTER 6, 7, 8; INNER: 9.
   TLz_DummyNode* h = Holder(Outer != nullptr ? Kind + 3 : Kind);
   h->Item1 = Word;
-  h->Item2 = Outer;
+  h->SetItem2(Outer);
   // The join item takes its keywords from the holder's own tokens.
   AddTokens(h, {Word, Outer});
   return h;
@@ -556,8 +556,8 @@ TLz_DummyNode* TLzParserMssqlSql::CharWord(int32_t Ft, TSourceToken* Word, TSour
                                            TSourceToken* Varying) {
   TLz_DummyNode* h = Holder(Ft);
   h->Item1 = Word;
-  h->Item2 = National;
-  h->Item3 = Varying;
+  h->SetItem2(National);
+  h->SetItem3(Varying);
   return h;
 }
 
@@ -577,7 +577,7 @@ mssqlYYSType TLzParserMssqlSql::LowerCaseName(const mssqlYYSType& Value) {
 TLz_DummyNode* TLzParserMssqlSql::TwoTokens(TSourceToken* First, TSourceToken* Second) {
   TLz_DummyNode* h = Holder();
   h->Item1 = First;
-  h->Item2 = Second;
+  h->SetItem2(Second);
   return h;
 }
 
@@ -602,9 +602,9 @@ TLz_Node* TLzParserMssqlSql::Directive(TSourceToken* Comma,
                                        std::initializer_list<TSourceToken*> Words) {
   TLz_DummyNode* h = Holder();
   h->SeparatorToken = Comma;
-  TLzVisitedAbs** items[] = {&h->Item1, &h->Item2, &h->Item3, &h->Item4};
-  size_t i = 0;
-  for (TSourceToken* w : Words) *items[i++] = w;
+  int n = 1;
+  for (TSourceToken* w : Words)
+    if (n <= 4) h->SetItem(n++, w);
   return h;
 }
 

@@ -347,19 +347,19 @@ top_value
     : integer_literal
         { auto* h = Holder(1); h->Node1 = NewConstExpression($1.token, 71); $$.node = h; }
     | '(' expr ')'
-        { auto* h = Holder(2); h->Item1 = $1.token; h->Item2 = $3.token; h->Node1 = $2.node; $$.node = h; }
+        { auto* h = Holder(2); h->Item1 = $1.token; h->SetItem2($3.token); h->Node1 = $2.node; $$.node = h; }
     | '(' query_expr ')'
-        { auto* h = Holder(3); h->Item1 = $1.token; h->Item2 = $3.token; h->Node1 = $2.node; $$.node = h; }
+        { auto* h = Holder(3); h->Item1 = $1.token; h->SetItem2($3.token); h->Node1 = $2.node; $$.node = h; }
     ;
 
 into_clause
     : INTO expr_list            { auto* h = Holder(); h->List1 = $2.list; AddTokens(h, {$1.token}); $$.clause = h; }
-    | %empty                    { $$.clause = Holder(); }
+    | %empty                    { $$.clause = nullptr; }
     ;
 
 from_clause
     : FROM table_source_list    { auto* h = Holder(); h->List1 = $2.list; AddTokens(h, {$1.token}); $$.clause = h; }
-    | %empty                    { $$.clause = Holder(); }
+    | %empty                    { $$.clause = nullptr; }
     ;
 
 table_source_list
@@ -371,10 +371,11 @@ where_clause
     : WHERE expr                { auto* h = Holder(); h->Node1 = $2.node; AddTokens(h, {$1.token}); $$.clause = h; }
     | WHERE CURRENT OF expr
         { auto* h = Holder(); h->Node1 = $4.node; AddTokens(h, {$1.token, $2.token, $3.token}); $$.clause = h; }
-    | %empty                    { $$.clause = Holder(); }
+    | %empty                    { $$.clause = nullptr; }
     ;
 
-// GROUP BY and HAVING in either order: a pair holder of the two clause holders.
+// GROUP BY and HAVING in either order: a pair holder of the two clause holders
+// (nil for a clause not written; no pair when neither is).
 group_having_clause
     : group_by_clause
         { $$.node = grammarbuilders::GroupHavingPair(*this, $1.clause, nullptr); }
@@ -382,29 +383,28 @@ group_having_clause
         { $$.node = grammarbuilders::GroupHavingPair(*this, $1.clause, ClauseHolder({$2.token}, $3.node, nullptr)); }
     | HAVING expr group_by_clause
         { $$.node = grammarbuilders::GroupHavingPair(*this, $3.clause, ClauseHolder({$1.token}, $2.node, nullptr)); }
-    | %empty
-        { $$.node = grammarbuilders::GroupHavingPair(*this, nullptr, nullptr); }
+    | %empty                    { $$.node = nullptr; }
     ;
 
 group_by_clause
     : GROUP BY group_item_list
         { auto* h = Holder(); h->List1 = $3.list; AddTokens(h, {$1.token, $2.token}); $$.clause = h; }
     | GROUP BY ALL group_item_list
-        { auto* h = Holder(); h->List1 = $4.list; h->Item3 = $3.token; AddTokens(h, {$1.token, $2.token});
+        { auto* h = Holder(); h->List1 = $4.list; h->SetItem3($3.token); AddTokens(h, {$1.token, $2.token});
           $$.clause = h; }
     | GROUP BY group_item_list group_with_option
         { auto* h = Holder(); h->List1 = $3.list; AddTokens(h, {$1.token, $2.token});
-          auto* w = static_cast<TLz_DummyNode*>($4.node); h->Item4 = w->Item1; h->Item5 = w->Item2;
+          auto* w = static_cast<TLz_DummyNode*>($4.node); h->SetItem4(w->Item1); h->SetItem5(w->Item2());
           $$.clause = h; }
     | GROUP BY ALL group_item_list group_with_option
-        { auto* h = Holder(); h->List1 = $4.list; h->Item3 = $3.token; AddTokens(h, {$1.token, $2.token});
-          auto* w = static_cast<TLz_DummyNode*>($5.node); h->Item4 = w->Item1; h->Item5 = w->Item2;
+        { auto* h = Holder(); h->List1 = $4.list; h->SetItem3($3.token); AddTokens(h, {$1.token, $2.token});
+          auto* w = static_cast<TLz_DummyNode*>($5.node); h->SetItem4(w->Item1); h->SetItem5(w->Item2());
           $$.clause = h; }
     ;
 
 group_with_option
-    : WITH CUBE                 { auto* h = Holder(); h->Item1 = $1.token; h->Item2 = $2.token; $$.node = h; }
-    | WITH ROLLUP               { auto* h = Holder(); h->Item1 = $1.token; h->Item2 = $2.token; $$.node = h; }
+    : WITH CUBE                 { auto* h = Holder(); h->Item1 = $1.token; h->SetItem2($2.token); $$.node = h; }
+    | WITH ROLLUP               { auto* h = Holder(); h->Item1 = $1.token; h->SetItem2($2.token); $$.node = h; }
     ;
 
 group_item_list
@@ -547,8 +547,8 @@ tablesample_clause
           t->SampleKeyword = $1.token; t->OpenParen = $2.token; t->AmountToken = $3.token;
           t->UnitToken = $4.token; t->CloseParen = $5.token;
           if (auto* r = static_cast<TLz_DummyNode*>($6.node)) {
-            t->RepeatKeyword = AsSourceToken(r->Item1); t->SeedOpen = AsSourceToken(r->Item2);
-            t->SeedToken = AsSourceToken(r->Item3); t->SeedClose = AsSourceToken(r->Item4);
+            t->RepeatKeyword = AsSourceToken(r->Item1); t->SeedOpen = AsSourceToken(r->Item2());
+            t->SeedToken = AsSourceToken(r->Item3()); t->SeedClose = AsSourceToken(r->Item4());
           }
           $$.node = t; }
     | TABLESAMPLE SYSTEM '(' integer_literal sample_unit ')' repeatable_clause
@@ -556,8 +556,8 @@ tablesample_clause
           t->SampleKeyword = $1.token; t->SampleMethod1 = $2.token; t->OpenParen = $3.token;
           t->AmountToken = $4.token; t->UnitToken = $5.token; t->CloseParen = $6.token;
           if (auto* r = static_cast<TLz_DummyNode*>($7.node)) {
-            t->RepeatKeyword = AsSourceToken(r->Item1); t->SeedOpen = AsSourceToken(r->Item2);
-            t->SeedToken = AsSourceToken(r->Item3); t->SeedClose = AsSourceToken(r->Item4);
+            t->RepeatKeyword = AsSourceToken(r->Item1); t->SeedOpen = AsSourceToken(r->Item2());
+            t->SeedToken = AsSourceToken(r->Item3()); t->SeedClose = AsSourceToken(r->Item4());
           }
           $$.node = t; }
     ;
@@ -569,7 +569,7 @@ sample_unit
 
 repeatable_clause
     : REPEATABLE '(' integer_literal ')'
-        { auto* h = Holder(); h->Item1 = $1.token; h->Item2 = $2.token; h->Item3 = $3.token; h->Item4 = $4.token;
+        { auto* h = Holder(); h->Item1 = $1.token; h->SetItem2($2.token); h->SetItem3($3.token); h->SetItem4($4.token);
           $$.node = h; }
     | %empty                    { $$.node = nullptr; }
     ;
@@ -713,11 +713,11 @@ bulk_option_list
 
 bulk_option
     : ',' identifier '=' string_literal
-        { auto* h = Holder(); h->SeparatorToken = $1.token; h->Item1 = $2.token; h->Item2 = $3.token;
-          h->Item3 = $4.token; $$.node = h; }
+        { auto* h = Holder(); h->SeparatorToken = $1.token; h->Item1 = $2.token; h->SetItem2($3.token);
+          h->SetItem3($4.token); $$.node = h; }
     | ',' identifier '=' integer_literal
-        { auto* h = Holder(); h->SeparatorToken = $1.token; h->Item1 = $2.token; h->Item2 = $3.token;
-          h->Item3 = $4.token; $$.node = h; }
+        { auto* h = Holder(); h->SeparatorToken = $1.token; h->Item1 = $2.token; h->SetItem2($3.token);
+          h->SetItem3($4.token); $$.node = h; }
     ;
 
 table_source
@@ -1256,8 +1256,8 @@ builtin_function_call
     ;
 
 language_clause
-    : LANGUAGE string_literal   { auto* h = Holder(); h->Nodetype = ntDummyTwoTokens; h->Item1 = $1.token; h->Item2 = $2.token; $$.node = h; }
-    | LANGUAGE VARIABLE         { auto* h = Holder(); h->Nodetype = ntDummyTwoTokens; h->Item1 = $1.token; h->Item2 = $2.token; $$.node = h; }
+    : LANGUAGE string_literal   { auto* h = Holder(); h->Nodetype = ntDummyTwoTokens; h->Item1 = $1.token; h->SetItem2($2.token); $$.node = h; }
+    | LANGUAGE VARIABLE         { auto* h = Holder(); h->Nodetype = ntDummyTwoTokens; h->Item1 = $1.token; h->SetItem2($2.token); $$.node = h; }
     ;
 
 function_name
@@ -1446,8 +1446,8 @@ name_part_list
 
 opendatasource_call
     : OPENDATASOURCE '(' string_literal ',' string_literal ')'
-        { auto* h = Holder(); h->Item1 = $1.token; h->Item2 = $2.token; h->Item3 = $3.token; h->Item4 = $4.token;
-          h->Item5 = $5.token; h->Item6 = $6.token; $$.node = h; }
+        { auto* h = Holder(); h->Item1 = $1.token; h->SetItem2($2.token); h->SetItem3($3.token); h->SetItem4($4.token);
+          h->SetItem5($5.token); h->SetItem6($6.token); $$.node = h; }
     ;
 
 constant
@@ -1681,9 +1681,9 @@ for_update_column_list
 
 lock_wait_option
     : NOWAIT
-        { auto* h = Holder(); h->Text1 = $1.token->GetAsText(); AddTokens(h, {$1.token}); $$.clause = h; }
+        { auto* h = Holder(); h->SetText1($1.token->GetAsText()); AddTokens(h, {$1.token}); $$.clause = h; }
     | WAIT integer_literal
-        { auto* h = Holder(DecimalOrZero($2.token)); h->Text1 = $1.token->GetAsText();
+        { auto* h = Holder(DecimalOrZero($2.token)); h->SetText1($1.token->GetAsText());
           AddTokens(h, {$1.token, $2.token}); $$.clause = h; }
     | %empty                    { $$.clause = nullptr; }
     ;

@@ -141,8 +141,8 @@ bulk_order_column_list
 
 bulk_order_column
     : identifier        { auto* h = Holder(); h->Item1 = $1.token; $$.clause = h; }
-    | identifier ASC    { auto* h = Holder(); h->Item1 = $1.token; h->Item2 = $2.token; $$.clause = h; }
-    | identifier DESC   { auto* h = Holder(); h->Item1 = $1.token; h->Item2 = $2.token; $$.clause = h; }
+    | identifier ASC    { auto* h = Holder(); h->Item1 = $1.token; h->SetItem2($2.token); $$.clause = h; }
+    | identifier DESC   { auto* h = Holder(); h->Item1 = $1.token; h->SetItem2($2.token); $$.clause = h; }
     ;
 
 // ---- CREATE and ALTER TRIGGER ----
@@ -168,14 +168,14 @@ trigger_create_or_alter
     ;
 
 opt_trigger_with
-    : WITH ENCRYPTION           { auto* h = Holder(); h->Item1 = $1.token; h->Item2 = $2.token; $$.clause = h; }
+    : WITH ENCRYPTION           { auto* h = Holder(); h->Item1 = $1.token; h->SetItem2($2.token); $$.clause = h; }
     | %empty                    { $$.clause = nullptr; }
     ;
 
 trigger_timing
     : FOR                       { auto* h = Holder(); h->Item1 = $1.token; $$.clause = h; }
     | AFTER                     { auto* h = Holder(); h->Item1 = $1.token; $$.clause = h; }
-    | INSTEAD OF                { auto* h = Holder(); h->Item1 = $1.token; h->Item2 = $2.token; $$.clause = h; }
+    | INSTEAD OF                { auto* h = Holder(); h->Item1 = $1.token; h->SetItem2($2.token); $$.clause = h; }
     ;
 
 trigger_event_list
@@ -188,13 +188,13 @@ trigger_event
     ;
 
 opt_with_append
-    : WITH identifier           { auto* h = Holder(); h->Item1 = $1.token; h->Item2 = $2.token; $$.clause = h; }
+    : WITH identifier           { auto* h = Holder(); h->Item1 = $1.token; h->SetItem2($2.token); $$.clause = h; }
     | %empty                    { $$.clause = nullptr; }
     ;
 
 opt_not_for_replication
     : NOT FOR REPLICATION
-        { auto* h = Holder(); h->Item1 = $1.token; h->Item2 = $2.token; h->Item3 = $3.token; $$.clause = h; }
+        { auto* h = Holder(); h->Item1 = $1.token; h->SetItem2($2.token); h->SetItem3($3.token); $$.clause = h; }
     | %empty                    { $$.clause = nullptr; }
     ;
 
@@ -242,13 +242,13 @@ execute_stmt
           n->ExecKind = 1; AddTokens(n, {$2.token, $4.token});
           if (auto* at = static_cast<TLz_DummyNode*>($5.node)) {
             n->AtKeyword = static_cast<TSourceToken*>(at->Item1);
-            n->ServerName = static_cast<TSourceToken*>(at->Item2);
+            n->ServerName = static_cast<TSourceToken*>(at->Item2());
           }
           $$.node = n; }
     ;
 
 opt_at_server
-    : AT identifier             { auto* h = Holder(); h->Item1 = $1.token; h->Item2 = $2.token; $$.node = h; }
+    : AT identifier             { auto* h = Holder(); h->Item1 = $1.token; h->SetItem2($2.token); $$.node = h; }
     | %empty                    { $$.node = nullptr; }
     ;
 
@@ -459,14 +459,14 @@ grant_stmt
 
 opt_grant_with_clause
     : WITH GRANT OPTION
-        { auto* h = Holder(); auto* w = Holder(); w->Item1 = $1.token; w->Item2 = $2.token; w->Item3 = $3.token;
+        { auto* h = Holder(); auto* w = Holder(); w->Item1 = $1.token; w->SetItem2($2.token); w->SetItem3($3.token);
           h->Node1 = w; $$.node = h; }
     | AS identifier
-        { auto* h = Holder(); auto* a = Holder(); a->Item1 = $1.token; a->Item2 = $2.token;
+        { auto* h = Holder(); auto* a = Holder(); a->Item1 = $1.token; a->SetItem2($2.token);
           h->Attr = a; $$.node = h; }
     | WITH GRANT OPTION AS identifier
-        { auto* h = Holder(); auto* w = Holder(); w->Item1 = $1.token; w->Item2 = $2.token; w->Item3 = $3.token;
-          auto* a = Holder(); a->Item1 = $4.token; a->Item2 = $5.token; h->Node1 = w; h->Attr = a; $$.node = h; }
+        { auto* h = Holder(); auto* w = Holder(); w->Item1 = $1.token; w->SetItem2($2.token); w->SetItem3($3.token);
+          auto* a = Holder(); a->Item1 = $4.token; a->SetItem2($5.token); h->Node1 = w; h->Attr = a; $$.node = h; }
     | %empty                    { $$.node = nullptr; }
     ;
 
@@ -748,7 +748,7 @@ string_or_variable
 
 opt_on_contract
     : ON CONTRACT name_or_variable
-        { auto* h = Holder(); h->Item1 = $1.token; h->Item2 = $2.token; h->Item3 = $3.token; $$.node = h; }
+        { auto* h = Holder(); h->Item1 = $1.token; h->SetItem2($2.token); h->SetItem3($3.token); $$.node = h; }
     | %empty                    { $$.node = nullptr; }
     ;
 

@@ -25,8 +25,8 @@ bool _TMssql_opt_declaration_expr::ForEachChild(TLzChildFn Fn) {
   Fn(VaryingToken);
   if (VaryingLength != nullptr) {
     Fn(VaryingLength->Item1);
-    Fn(VaryingLength->Item2);
-    Fn(VaryingLength->Item3);
+    Fn(VaryingLength->Item2());
+    Fn(VaryingLength->Item3());
   }
   Fn(EqualToken);
   Fn(DefaultValue);
@@ -38,8 +38,8 @@ WideString _TMssql_opt_declaration_expr::Text(bool PrettyForm) {
   WideString t;
   if (VaryingToken != nullptr) t = mssqlblocknodes_cpp::TextOf(VaryingToken, PrettyForm);
   if (VaryingLength != nullptr)
-    t += mssqlblocknodes_cpp::TextOf(VaryingLength->Item1, PrettyForm) + mssqlblocknodes_cpp::TextOf(VaryingLength->Item2, PrettyForm) +
-         mssqlblocknodes_cpp::TextOf(VaryingLength->Item3, PrettyForm);
+    t += mssqlblocknodes_cpp::TextOf(VaryingLength->Item1, PrettyForm) + mssqlblocknodes_cpp::TextOf(VaryingLength->Item2(), PrettyForm) +
+         mssqlblocknodes_cpp::TextOf(VaryingLength->Item3(), PrettyForm);
   if (DefaultValue != nullptr)
     t += u" " + mssqlblocknodes_cpp::TextOf(EqualToken, PrettyForm) + u" " +
          IndentSubsequentLines(mssqlblocknodes_cpp::TextOf(DefaultValue, PrettyForm), 3);

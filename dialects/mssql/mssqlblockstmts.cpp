@@ -1077,7 +1077,7 @@ TMssqlCreateFunction::TMssqlCreateFunction(uint8_t Vendor, const TLzNodeClass& A
 TMssqlCreateFunction::~TMssqlCreateFunction() {
   // The table's lists name the fields: they go before the fields do.
   Table->Fields->Clear();
-  Table->TableConstraints->Clear();
+  Table->TableConstraints.Clear();
 }
 
 void TMssqlCreateFunction::BuildResultTable(TLz_List* List) {
@@ -1089,7 +1089,7 @@ void TMssqlCreateFunction::BuildResultTable(TLz_List* List) {
       field->ColumnNameToken = column->ColumnNameToken;
       if (column->ColumnNameToken != nullptr) column->ColumnNameToken->DBObjType = 6;
       field->FieldDataType = column->ColumnType;
-      if (column->ColumnConstraintList != nullptr && field->ColumnConstraints != nullptr)
+      if (column->ColumnConstraintList != nullptr)
         for (TLzConstraint* c : column->ColumnConstraintList->Items) field->ColumnConstraints->Add(c);
       field->SetSourceNode(column);
       field->SeparatorToken = column->SeparatorToken;
@@ -1120,7 +1120,7 @@ void TMssqlCreateFunction::ResetModel() {
   ReturnVariable = nullptr;
   // The result table is built anew by each analysis.
   Table->Fields->Clear();
-  Table->TableConstraints->Clear();
+  Table->TableConstraints.Clear();
   FResultFields.clear();
   BodyBlock->ResetModel();
   BodyReturn->ResetModel();
@@ -1183,7 +1183,7 @@ WideString ResultTableText(TMssqlCreateFunction* S, bool Pretty) {
   TLzTable* table = S->Table;
   for (int i = 0; i < table->Fields->Count(); ++i) put(table->Fields->GetFields(i));
   // The table constraints belong to the text as much as the columns do.
-  for (TLzConstraint* c : table->TableConstraints->Items) put(c);
+  for (TLzConstraint* c : table->TableConstraints.Items()) put(c);
   return t + IndentSubsequentLines(k, LastLineLength(t)) + TextOf(OwnTokenAt(r, 3), Pretty);
 }
 
@@ -1243,7 +1243,7 @@ bool TMssqlCreateFunction::ForEachChild(TLzChildFn Fn) {
       if (i > 0) Fn(f->SeparatorToken);
       Fn(f);
     }
-    for (TLzConstraint* c : Table->TableConstraints->Items) {
+    for (TLzConstraint* c : Table->TableConstraints.Items()) {
       Fn(c->SeparatorToken);
       Fn(c);
     }

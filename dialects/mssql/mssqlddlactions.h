@@ -58,8 +58,8 @@ inline void References(TLzParserMssqlSql& P, TLzConstraint* C, TSourceToken* Key
     // Only the actions written are set; the other code stays NO ACTION (0).
     r->SetKeyAction(static_cast<uint8_t>(a->Int1));
     r->ActionNode = a;
-    r->SetKeyDeleteReference(static_cast<uint8_t>(a->Int2 == TLz_DummyNode::Unset ? 0 : a->Int2));
-    r->SetKeyUpdateReference(static_cast<uint8_t>(a->Int3 == TLz_DummyNode::Unset ? 0 : a->Int3));
+    r->SetKeyDeleteReference(static_cast<uint8_t>(a->Int2() == TLz_DummyNode::Unset ? 0 : a->Int2()));
+    r->SetKeyUpdateReference(static_cast<uint8_t>(a->Int3() == TLz_DummyNode::Unset ? 0 : a->Int3()));
   }
   C->SetRefClause(r);
 }
@@ -68,8 +68,8 @@ inline void References(TLzParserMssqlSql& P, TLzConstraint* C, TSourceToken* Key
 // and 2 the action words, 3 and 4 ON and DELETE or UPDATE.
 inline TLz_Node* OnAction(TLz_Node* Action, TSourceToken* On, TSourceToken* Which) {
   auto* h = static_cast<TLz_DummyNode*>(Action);
-  h->Item3 = On;
-  h->Item4 = Which;
+  h->SetItem3(On);
+  h->SetItem4(Which);
   return h;
 }
 
@@ -79,17 +79,19 @@ inline TLz_Node* OnAction(TLz_Node* Action, TSourceToken* On, TSourceToken* Whic
 inline TLz_Node* Actions(TLzParserMssqlSql& P, TLz_Node* First, bool FirstIsDelete, TLz_Node* Second) {
   auto* h = P.Holder(Second != nullptr ? 3 : (FirstIsDelete ? 1 : 2));
   auto* a = static_cast<TLz_DummyNode*>(First);
-  h->Item1 = a->Item3;
-  h->Item2 = a->Item4;
-  h->Item3 = a->Item1;
-  h->Item4 = a->Item2;
-  (FirstIsDelete ? h->Int2 : h->Int3) = a->Int1;
+  h->Item1 = a->Item3();
+  h->SetItem2(a->Item4());
+  h->SetItem3(a->Item1);
+  h->SetItem4(a->Item2());
+  if (FirstIsDelete) h->SetInt2(a->Int1);
+  else h->SetInt3(a->Int1);
   if (auto* b = static_cast<TLz_DummyNode*>(Second)) {
-    h->Item5 = b->Item3;
-    h->Item6 = b->Item4;
-    h->Item7 = b->Item1;
-    h->Item8 = b->Item2;
-    (FirstIsDelete ? h->Int3 : h->Int2) = b->Int1;
+    h->SetItem5(b->Item3());
+    h->SetItem6(b->Item4());
+    h->SetItem7(b->Item1);
+    h->SetItem8(b->Item2());
+    if (FirstIsDelete) h->SetInt3(b->Int1);
+    else h->SetInt2(b->Int1);
   }
   return h;
 }
@@ -238,7 +240,7 @@ inline TLz_CreateTableStmt* CreateTable(TLzParserMssqlSql& P, TSourceToken* Crea
   t->TrailingComma = Comma;
   if (auto* image = dynamic_cast<TLz_DummyNode*>(TextImage)) {
     t->TextImageNode = image;
-    t->TextImageOnToken = AsSourceToken(image->Item2);
+    t->TextImageOnToken = AsSourceToken(image->Item2());
   }
   TLzParserMssqlSql::AddTokens(t, {Create, Table, Open, Close});
   return t;

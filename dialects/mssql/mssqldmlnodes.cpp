@@ -293,21 +293,21 @@ bool _TMssqlMergeMatchClause::ForEachChild(TLzChildFn Fn) {
   if (MatchedAction != nullptr) {
     Fn(MatchedAction->Item1);
     if (MatchedAction->List1 != nullptr) {
-      Fn(MatchedAction->Item2);
+      Fn(MatchedAction->Item2());
       Fn(SetFields);
     }
   } else if (NotMatchedAction != nullptr) {
     Fn(NotMatchedAction->Item1);
     if (InsertColumnFields->Count() > 0) {
-      Fn(NotMatchedAction->Item2);
+      Fn(NotMatchedAction->Item2());
       Fn(InsertColumnFields);
-      Fn(NotMatchedAction->Item3);
+      Fn(NotMatchedAction->Item3());
     }
     if (ValuesFields->Count() > 0) {
-      Fn(NotMatchedAction->Item4);
-      Fn(NotMatchedAction->Item5);
+      Fn(NotMatchedAction->Item4());
+      Fn(NotMatchedAction->Item5());
       Fn(ValuesFields);
-      Fn(NotMatchedAction->Item6);
+      Fn(NotMatchedAction->Item6());
     }
   }
   return true;
@@ -322,16 +322,16 @@ WideString _TMssqlMergeMatchClause::GetAsText() {
   s += u" " + DmlRaw(ThenKeyword) + WideString(CRLF);
   if (MatchedAction != nullptr) {
     s += DmlRaw(DmlTok(MatchedAction->Item1));
-    if (MatchedAction->List1 != nullptr) s += u" " + DmlRaw(DmlTok(MatchedAction->Item2)) + u" " + SetFields->GetAsText();
+    if (MatchedAction->List1 != nullptr) s += u" " + DmlRaw(DmlTok(MatchedAction->Item2())) + u" " + SetFields->GetAsText();
   } else if (NotMatchedAction != nullptr) {
     s += DmlRaw(DmlTok(NotMatchedAction->Item1));
     if (InsertColumnFields->Count() > 0)
-      s += u" " + DmlRaw(DmlTok(NotMatchedAction->Item2)) + u" " + InsertColumnFields->GetAsText() + u" " +
-           DmlRaw(DmlTok(NotMatchedAction->Item3));
+      s += u" " + DmlRaw(DmlTok(NotMatchedAction->Item2())) + u" " + InsertColumnFields->GetAsText() + u" " +
+           DmlRaw(DmlTok(NotMatchedAction->Item3()));
     if (ValuesFields->Count() > 0)
-      s = EnsureTrailingLineBreak(s) + DmlRaw(DmlTok(NotMatchedAction->Item4)) + u" " +
-          DmlRaw(DmlTok(NotMatchedAction->Item5)) + u" " + ValuesFields->GetAsText() + u" " +
-          DmlRaw(DmlTok(NotMatchedAction->Item6));
+      s = EnsureTrailingLineBreak(s) + DmlRaw(DmlTok(NotMatchedAction->Item4())) + u" " +
+          DmlRaw(DmlTok(NotMatchedAction->Item5())) + u" " + ValuesFields->GetAsText() + u" " +
+          DmlRaw(DmlTok(NotMatchedAction->Item6()));
   }
   return s;
 }
@@ -347,7 +347,7 @@ void _TMssqlMergeMatchClause::ApplyLinebreaks() {
     breakBefore(MatchedAction->Item1);
   } else if (NotMatchedAction != nullptr) {
     breakBefore(NotMatchedAction->Item1);
-    breakBefore(NotMatchedAction->Item4);
+    breakBefore(NotMatchedAction->Item4());
   }
 }
 
@@ -357,7 +357,7 @@ void _TMssqlMergeMatchClause::LayoutChildren() {
   } else if (NotMatchedAction != nullptr) {
     if (InsertColumnFields->Count() > 0)
       Layout(InsertColumnFields, this, false, 0, 0, DmlTok(NotMatchedAction->Item1), 0);
-    if (ValuesFields->Count() > 0) Layout(ValuesFields, this, false, 0, 0, DmlTok(NotMatchedAction->Item4), 0);
+    if (ValuesFields->Count() > 0) Layout(ValuesFields, this, false, 0, 0, DmlTok(NotMatchedAction->Item4()), 0);
   }
 }
 

@@ -129,7 +129,7 @@ static void SeparatedHolders(TLz_List* List, int Count, TLzChildFn Fn) {
     auto* h = dynamic_cast<TLz_DummyNode*>(item);
     if (h == nullptr) continue;
     Fn(h->SeparatorToken);
-    TLzVisitedAbs* items[] = {h->Item1, h->Item2, h->Item3, h->Item4};
+    TLzVisitedAbs* items[] = {h->Item1, h->Item2(), h->Item3(), h->Item4()};
     for (int i = 0; i < Count; ++i) Fn(items[i]);
   }
 }

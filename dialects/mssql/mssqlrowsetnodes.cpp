@@ -58,8 +58,8 @@ WideString TMssqlOpenRowSet::ComposedText(bool Pretty) {
       if (BulkOptions != nullptr)
         for (TLzVisitedAbs* item : BulkOptions->Items)
           if (auto* option = dynamic_cast<TLz_DummyNode*>(item))
-            s += tok(option->SeparatorToken) + RowsetItem(option->Item1, Pretty) + RowsetItem(option->Item2, Pretty) +
-                 RowsetItem(option->Item3, Pretty);
+            s += tok(option->SeparatorToken) + RowsetItem(option->Item1, Pretty) + RowsetItem(option->Item2(), Pretty) +
+                 RowsetItem(option->Item3(), Pretty);
     }
     if (SingleLobOption != nullptr) s += tok(SingleLobOption);
   }

@@ -14,7 +14,7 @@ void HolderItems(TLz_Node* Node, TLzChildFn Fn) {
   auto* h = dynamic_cast<TLz_DummyNode*>(Node);
   if (h == nullptr) return;
   Fn(h->Node1);
-  for (TLzVisitedAbs* item : {h->Item1, h->Item2, h->Item3}) Fn(item);
+  for (TLzVisitedAbs* item : {h->Item1, h->Item2(), h->Item3()}) Fn(item);
 }
 
 void WordHolders(TLz_List* List, TLzChildFn Fn) {
@@ -26,7 +26,7 @@ void WordHolders(TLz_List* List, TLzChildFn Fn) {
     if (!first) Fn(h->SeparatorToken);
     first = false;
     Fn(h->Item1);
-    Fn(h->Item2);
+    Fn(h->Item2());
   }
 }
 
@@ -176,7 +176,7 @@ WideString _TMssqlBulkInsertOption::Compose(bool AsPretty) {
       if (!first) text += tok(h->SeparatorToken);
       first = false;
       text += tok(h->Item1);
-      if (h->Item2 != nullptr) text += u' ' + tok(h->Item2);
+      if (h->Item2() != nullptr) text += u' ' + tok(h->Item2());
     }
   }
   if (CloseParen != nullptr) text += u' ' + tok(CloseParen);

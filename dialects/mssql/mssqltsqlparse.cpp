@@ -266,8 +266,8 @@ _TMssqlBeginDialog* TLzParserMssqlSql::BeginDialog(std::initializer_list<TSource
   n->BrokerInstance = Broker;
   if (auto* c = dynamic_cast<TLz_DummyNode*>(Contract)) {
     n->OnToken = static_cast<TSourceToken*>(c->Item1);
-    n->ContractToken = static_cast<TSourceToken*>(c->Item2);
-    n->ContractName = static_cast<TSourceToken*>(c->Item3);
+    n->ContractToken = static_cast<TSourceToken*>(c->Item2());
+    n->ContractName = static_cast<TSourceToken*>(c->Item3());
   }
   n->Options = Options;
   return n;

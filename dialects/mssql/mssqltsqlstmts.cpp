@@ -365,7 +365,7 @@ void TMssqlGrant::TextForm(TLzTextForm& L) {
         if (h == nullptr) continue;
         if (!first) P.Cat(h->SeparatorToken);
         first = false;
-        P.Cat(h->Item1).Opt(h->Item2);
+        P.Cat(h->Item1).Opt(h->Item2());
       }
     };
   };
@@ -391,8 +391,8 @@ void TMssqlGrant::TextForm(TLzTextForm& L) {
     }
   }
   L.NewLine().Cat(n->ToToken).Str(u" ").List(n->Grantees);
-  if (auto* w = dynamic_cast<TLz_DummyNode*>(n->WithGrantOption)) L.NewLine().Cat(w->Item1).Opt(w->Item2).Opt(w->Item3);
-  if (auto* a = dynamic_cast<TLz_DummyNode*>(n->AsClause)) L.NewLine().Cat(a->Item1).Opt(a->Item2);
+  if (auto* w = dynamic_cast<TLz_DummyNode*>(n->WithGrantOption)) L.NewLine().Cat(w->Item1).Opt(w->Item2()).Opt(w->Item3());
+  if (auto* a = dynamic_cast<TLz_DummyNode*>(n->AsClause)) L.NewLine().Cat(a->Item1).Opt(a->Item2());
 }
 
 int32_t TMssqlRaiserror::ReadRoot() {
@@ -1213,9 +1213,9 @@ WideString TMssqlCreateTrigger::ComposeText(bool AsPretty) {
   auto holder = [](TLz_Node* N) { return dynamic_cast<TLz_DummyNode*>(N); };
   WideString text = Join({tok(n->CreateToken), tok(n->TriggerKeyword), node(n->TriggerName)});
   text = EnsureTrailingLineBreak(text) + Join({tok(n->OnKeyword), node(n->TableName)});
-  if (auto* w = holder(n->WithOption)) text = EnsureTrailingLineBreak(text) + Join({tok(w->Item1), tok(w->Item2)});
+  if (auto* w = holder(n->WithOption)) text = EnsureTrailingLineBreak(text) + Join({tok(w->Item1), tok(w->Item2())});
   if (auto* t = holder(n->Timing)) {
-    text = EnsureTrailingLineBreak(text) + Join({tok(t->Item1), tok(t->Item2)});
+    text = EnsureTrailingLineBreak(text) + Join({tok(t->Item1), tok(t->Item2())});
     WideString events;
     if (n->Events != nullptr) {
       bool first = true;
@@ -1229,9 +1229,9 @@ WideString TMssqlCreateTrigger::ComposeText(bool AsPretty) {
     }
     text += u' ' + events;
   }
-  if (auto* a = holder(n->AppendOption)) text = EnsureTrailingLineBreak(text) + Join({tok(a->Item1), tok(a->Item2)});
+  if (auto* a = holder(n->AppendOption)) text = EnsureTrailingLineBreak(text) + Join({tok(a->Item1), tok(a->Item2())});
   if (auto* r = holder(n->NotForReplication))
-    text = EnsureTrailingLineBreak(text) + Join({tok(r->Item1), tok(r->Item2), tok(r->Item3)});
+    text = EnsureTrailingLineBreak(text) + Join({tok(r->Item1), tok(r->Item2()), tok(r->Item3())});
   text = EnsureTrailingLineBreak(text) + tok(n->AsKeyword);
   const WideString body =
       mssqlbody::BodyText(BodyStatements.get(), AsPretty, !AsPretty || GlobalFmtOpt->InsertBlankLineInBatchSqls);
@@ -1280,7 +1280,7 @@ void TMssqlCreateTrigger::Walk(TLzChildFn& Fn, TLzVisitorAbs* Visitor) {
   if (n == nullptr) return;
   auto holderTokens = [&Fn](TLz_Node* N) {
     if (auto* h = dynamic_cast<TLz_DummyNode*>(N))
-      for (TLzVisitedAbs* t : {h->Item1, h->Item2, h->Item3}) Fn(t);
+      for (TLzVisitedAbs* t : {h->Item1, h->Item2(), h->Item3()}) Fn(t);
   };
   Fn(n->CreateToken);
   Fn(n->TriggerKeyword);

@@ -62,12 +62,12 @@ opt_merge_alias
 
 merge_update_clause
     : UPDATE SET set_clause_list
-        { auto* h = Holder(); h->Item1 = $1.token; h->Item2 = $2.token; h->List1 = $3.list; $$.node = h; }
+        { auto* h = Holder(); h->Item1 = $1.token; h->SetItem2($2.token); h->List1 = $3.list; $$.node = h; }
     ;
 
 // The value list goes into the holder's node slot (the holder has one list slot).
 merge_insert_clause
     : INSERT '(' select_list ')' VALUES '(' select_list ')'
-        { auto* h = Holder(); h->Item1 = $1.token; h->Item2 = $2.token; h->List1 = $3.list; h->Item3 = $4.token;
-          h->Item4 = $5.token; h->Item5 = $6.token; h->Node1 = $7.list; h->Item6 = $8.token; $$.node = h; }
+        { auto* h = Holder(); h->Item1 = $1.token; h->SetItem2($2.token); h->List1 = $3.list; h->SetItem3($4.token);
+          h->SetItem4($5.token); h->SetItem5($6.token); h->Node1 = $7.list; h->SetItem6($8.token); $$.node = h; }
     ;

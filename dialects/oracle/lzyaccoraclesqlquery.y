@@ -141,14 +141,14 @@ opt_distinct
     | %empty                    { $$.node = NewNode<TLz_SelectDistinct>(); }
     ;
 
-// Int1: 1 INTO, 2 BULK COLLECT INTO.
+// Int1: 1 INTO, 2 BULK COLLECT INTO; nil without INTO.
 into_clause
     : INTO expr_list
         { auto* h = ClauseHolder({$1.token}, nullptr, $2.list); h->Int1 = 1; $$.auxnode = h; }
     | BULK COLLECT INTO expr_list
         { auto* h = ClauseHolder({$1.token, $2.token, $3.token}, nullptr, $4.list); h->Int1 = 2;
           $$.auxnode = h; }
-    | %empty                    { $$.auxnode = Holder(); }
+    | %empty                    { $$.auxnode = nullptr; }
     ;
 
 // ---- Hierarchical query ----
@@ -179,17 +179,17 @@ opt_nocycle
 
 // ---- WHERE ----
 
-// A query, UPDATE and DELETE take the condition from Node1.
+// A query, UPDATE and DELETE take the condition from Node1 (nil without WHERE).
 where_clause
     : WHERE expr                { $$.auxnode = ClauseHolder({$1.token}, $2.node, nullptr); }
     | WHERE CURRENT OF expr     { $$.auxnode = ClauseHolder({$1.token, $2.token, $3.token}, $4.node, nullptr); }
-    | %empty                    { $$.auxnode = Holder(); }
+    | %empty                    { $$.auxnode = nullptr; }
     ;
 
 // ---- GROUP BY and HAVING ----
 
-// A pair holder: Node1 the GROUP BY holder, Attr the HAVING holder; both
-// always there, empty when the clause is not written.
+// A pair holder: Node1 the GROUP BY holder, Attr the HAVING holder, nil for a
+// clause not written; no pair when neither is.
 group_by_clause
     : GROUP BY group_by_list
         { $$.node = GroupHavingPair(ClauseHolder({$1.token, $2.token}, nullptr, $3.list), nullptr); }
@@ -199,7 +199,7 @@ group_by_clause
     | HAVING expr GROUP BY group_by_list
         { TLz_DummyNode* having = ClauseHolder({$1.token}, $2.node, nullptr);
           $$.node = GroupHavingPair(ClauseHolder({$3.token, $4.token}, nullptr, $5.list), having); }
-    | %empty                    { $$.node = GroupHavingPair(nullptr, nullptr); }
+    | %empty                    { $$.node = nullptr; }
     ;
 
 group_by_list
@@ -300,9 +300,9 @@ update_of_list
 // Text1 the keyword as written; WAIT n: Int1 the seconds (0 when n does not convert).
 opt_wait
     : NOWAIT
-        { auto* h = Holder(); h->Text1 = $1.token->GetAsText(); AddTokens(h, {$1.token}); $$.auxnode = h; }
+        { auto* h = Holder(); h->SetText1($1.token->GetAsText()); AddTokens(h, {$1.token}); $$.auxnode = h; }
     | WAIT integer_literal
-        { auto* h = Holder(DecimalOrZero($2.token)); h->Text1 = $1.token->GetAsText();
+        { auto* h = Holder(DecimalOrZero($2.token)); h->SetText1($1.token->GetAsText());
           AddTokens(h, {$1.token, $2.token}); $$.auxnode = h; }
     | %empty                    { $$.auxnode = nullptr; }
     ;

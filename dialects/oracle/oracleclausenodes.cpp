@@ -90,7 +90,7 @@ TLz_DummyNode* JoinTypeHolder(TLzCustomParser& P, int32_t Kind, TSourceToken* Wo
   TSourceToken* outerToken = outer != nullptr ? AsSourceToken(outer->Item1) : nullptr;
   TLz_DummyNode* h = grammarbuilders::Holder(P, outerToken != nullptr ? Kind + 3 : Kind);
   h->Item1 = Word;
-  h->Item2 = outerToken;
+  h->SetItem2(outerToken);
   // The join item of the clause model takes the keywords from the holder's own tokens.
   AddTokens(h, {Word, outerToken});
   return h;

@@ -51,11 +51,9 @@ namespace oracleexpr {
 
 TLz_DummyNode* Items(TLzCustomParser* P, std::initializer_list<TSourceToken*> Tokens) {
   auto* h = P->NewNode<TLz_DummyNode>();
-  TLzVisitedAbs** slots[] = {&h->Item1, &h->Item2, &h->Item3, &h->Item4,
-                             &h->Item5, &h->Item6, &h->Item7, &h->Item8};
-  size_t i = 0;
+  int n = 1;
   for (TSourceToken* t : Tokens)
-    if (i < std::size(slots)) *slots[i++] = t;
+    if (n <= 8) h->SetItem(n++, t);
   return h;
 }
 
@@ -176,7 +174,7 @@ TLz_DummyNode* IntervalPart(TLzCustomParser* P, TSourceToken* First, TSourceToke
                             std::initializer_list<TSourceToken*> Tokens) {
   TLz_DummyNode* h = TokenHolder(P, Tokens);
   h->Int1 = grammarbuilders::DecimalOrZero(First);
-  if (Second != nullptr) h->Int2 = grammarbuilders::DecimalOrZero(Second);
+  if (Second != nullptr) h->SetInt2(grammarbuilders::DecimalOrZero(Second));
   return h;
 }
 
@@ -184,7 +182,7 @@ TLz_DummyNode* IntervalTo(TLzCustomParser* P, int32_t Field, TSourceToken* Preci
                           std::initializer_list<TSourceToken*> Tokens) {
   TLz_DummyNode* h = TokenHolder(P, Tokens);
   h->Int1 = Field;
-  if (Precision != nullptr) h->Int2 = grammarbuilders::DecimalOrZero(Precision);
+  if (Precision != nullptr) h->SetInt2(grammarbuilders::DecimalOrZero(Precision));
   return h;
 }
 
@@ -198,13 +196,13 @@ TLz_TypeName* Type(TLzCustomParser* P, int32_t Ft, TSourceToken* Word, TLz_Node*
   t->SetTypeToken(Word);
   if (auto* h = AsHolder(Precision)) {
     t->OpenParen = AsSourceToken(h->Item1);
-    t->Precision = AsSourceToken(h->Item2);
-    if (h->Item4 == nullptr) {
-      t->CloseParen = AsSourceToken(h->Item3);
+    t->Precision = AsSourceToken(h->Item2());
+    if (h->Item4() == nullptr) {
+      t->CloseParen = AsSourceToken(h->Item3());
     } else {
-      t->SetSeparatorToken2(AsSourceToken(h->Item3));
-      t->Scale = AsSourceToken(h->Item4);
-      t->CloseParen = AsSourceToken(h->Item5);
+      t->SetSeparatorToken2(AsSourceToken(h->Item3()));
+      t->Scale = AsSourceToken(h->Item4());
+      t->CloseParen = AsSourceToken(h->Item5());
     }
   }
   return t;
@@ -220,8 +218,8 @@ TLz_DummyNode* CharWords(TLzCustomParser* P, int32_t Ft, TSourceToken* Word, TSo
 TLz_TypeName* CharacterType(TLzCustomParser* P, TLz_Node* Words, TLz_Node* CharacterSet) {
   TLz_DummyNode* w = AsHolder(Words);
   TLz_TypeName* t = Type(P, w->Int1, AsSourceToken(w->Item1));
-  t->WordAfterOptions = AsSourceToken(w->Item2);
-  t->LeadingWord = AsSourceToken(w->Item3);
+  t->WordAfterOptions = AsSourceToken(w->Item2());
+  t->LeadingWord = AsSourceToken(w->Item3());
   // The CHARACTER SET words follow the length.
   if (TLz_DummyNode* set = AsHolder(CharacterSet); set != nullptr && set->Item1 != nullptr)
     t->TrailerNode = set;
@@ -387,8 +385,8 @@ TLz_DummyNode* WindowBetween(TLzCustomParser* P, TSourceToken* Between, TLz_Node
                              TLz_Node* End) {
   TLz_DummyNode* s = AsHolder(Start);
   TLz_DummyNode* e = AsHolder(End);
-  return TokenHolder(P, {Between, AsSourceToken(s->Item1), AsSourceToken(s->Item2), And,
-                         AsSourceToken(e->Item1), AsSourceToken(e->Item2)});
+  return TokenHolder(P, {Between, AsSourceToken(s->Item1), AsSourceToken(s->Item2()), And,
+                         AsSourceToken(e->Item1), AsSourceToken(e->Item2())});
 }
 
 }  // namespace oracleexpr

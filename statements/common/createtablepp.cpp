@@ -82,7 +82,7 @@ WideString TCreateTablePrint::Columns() {
 
 WideString TCreateTablePrint::Constraints() {
   WideString c;
-  const auto& items = S->Table->TableConstraints->Items;
+  const auto& items = S->Table->TableConstraints.Items();
   for (size_t i = 0; i < items.size(); ++i) {
     if (i > 0) c = EnsureTrailingLineBreak(c + PrettyText(items[i]->SeparatorToken));
     c += items[i]->GetAsPrettyText();
@@ -107,7 +107,7 @@ WideString TCreateTablePrint::Print() {
   if (!c.empty()) {
     WideString sep;
     if (S->ColumnCount() > 0) {
-      TSourceToken* first = S->Table->TableConstraints->Items[0]->SeparatorToken;
+      TSourceToken* first = S->Table->TableConstraints.Items()[0]->SeparatorToken;
       sep = first != nullptr ? PrettyText(first) : WideString(u" ");
     }
     l = EnsureTrailingLineBreak(l + sep) + c;

@@ -45,7 +45,7 @@ TLz_CreateTableStmt* TCreateTableSqlStatement::CreateRoot() const {
 TSourceToken* TCreateTableSqlStatement::RootToken(int Index) const { return OwnToken(Root, Index); }
 
 TLzConstraintList* TCreateTableSqlStatement::TableConstraintList() const {
-  return Table != nullptr ? Table->TableConstraints : nullptr;
+  return Table != nullptr ? Table->TableConstraints.get() : nullptr;
 }
 
 int TCreateTableSqlStatement::ColumnCount() const {
@@ -53,9 +53,7 @@ int TCreateTableSqlStatement::ColumnCount() const {
 }
 
 int TCreateTableSqlStatement::ConstraintCount() const {
-  return Table != nullptr && Table->TableConstraints != nullptr
-             ? static_cast<int>(Table->TableConstraints->Items.size())
-             : 0;
+  return Table != nullptr ? Table->TableConstraints.Count() : 0;
 }
 
 TSourceToken* TCreateTableSqlStatement::TableNameToken() const {
@@ -114,7 +112,7 @@ int32_t TCreateTableSqlStatement::DoParseStatement(TCustomSqlStatement* AParent)
       if (copyForms) {
         if (auto* words = dynamic_cast<TLz_DummyNode*>(node->AsIgnoreNode)) {
           AsKeyword = AsSourceToken(words->Item1);
-          IgnoreReplaceKeyword = AsSourceToken(words->Item2);
+          IgnoreReplaceKeyword = AsSourceToken(words->Item2());
         }
       } else {
         AsKeyword = node->AsToken;
@@ -236,11 +234,11 @@ void TCreateTableSqlStatement::BuildSqlDesc() {
   WideString c;
   for (int i = 0; i < ConstraintCount(); ++i) {
     if (i > 0) c += u",\r\n";
-    c += Table->TableConstraints->Items[static_cast<size_t>(i)]->GetAsText();
+    c += Table->TableConstraints.Items()[static_cast<size_t>(i)]->GetAsText();
   }
   if (!c.empty()) {
     if (ColumnCount() > 0) {
-      TLzConstraint* first = Table->TableConstraints->Items[0];
+      TLzConstraint* first = Table->TableConstraints.Items()[0];
       e += first->SeparatorToken != nullptr ? u"," : (dialect.SupportsConstraintWithoutComma() ? u" " : u",");
     }
     e += u"\r\n" + c;
@@ -311,7 +309,7 @@ bool TCreateTableSqlStatement::ForEachChild(TLzChildFn Fn) {
       Fn(field);
     }
     for (int i = 0; i < ConstraintCount(); ++i) {
-      TLzConstraint* c = Table->TableConstraints->Items[static_cast<size_t>(i)];
+      TLzConstraint* c = Table->TableConstraints.Items()[static_cast<size_t>(i)];
       if (i > 0 || ColumnCount() > 0) Fn(c->SeparatorToken);
       Fn(c);
     }
@@ -362,7 +360,7 @@ void TCreateTableSqlStatement::ApplyLinebreaks() {
     }
   }
   for (int i = 0; i < ConstraintCount(); ++i)
-    if (TSourceToken* first = Table->TableConstraints->Items[static_cast<size_t>(i)]->GetStartToken())
+    if (TSourceToken* first = Table->TableConstraints.Items()[static_cast<size_t>(i)]->GetStartToken())
       first->SetLinebreaksBefore(1);
   if (elements && node->TableElements != nullptr) {
     if (TSourceToken* close = RootToken(3)) {
@@ -405,7 +403,7 @@ void TCreateTableSqlStatement::LayoutChildren() {
     }
   }
   for (int i = 0; i < ConstraintCount(); ++i)
-    Layout(Table->TableConstraints->Items[static_cast<size_t>(i)], this, false, n, 0, nullptr, 0);
+    Layout(Table->TableConstraints.Items()[static_cast<size_t>(i)], this, false, n, 0, nullptr, 0);
   if (node->MysqlTableOptions != nullptr)
     for (TLzVisitedAbs* item : node->MysqlTableOptions->Items)
       if (TLz_Node* option = AsNode(item)) Layout(option, this, false, 0, 0, nullptr, 0);

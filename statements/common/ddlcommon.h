@@ -24,7 +24,7 @@ inline int OwnTokenCount(TLz_Node* Node) {
 inline TLzVisitedAbs* Item(TLz_Node* Node, int I) {
   auto* d = dynamic_cast<TLz_DummyNode*>(Node);
   if (d == nullptr) return nullptr;
-  TLzVisitedAbs* items[] = {d->Item1, d->Item2, d->Item3, d->Item4, d->Item5, d->Item6, d->Item7, d->Item8};
+  TLzVisitedAbs* items[] = {d->Item1, d->Item2(), d->Item3(), d->Item4(), d->Item5(), d->Item6(), d->Item7(), d->Item8()};
   return I >= 1 && I <= 8 ? items[I - 1] : nullptr;
 }
 inline TSourceToken* ItemToken(TLz_Node* Node, int I) { return AsSourceToken(Item(Node, I)); }

@@ -248,7 +248,7 @@ WideString IsOfTypeListText(TLzCustomExpression* E) {
       if (i + 1 < n) text += PrettyToken(ItemSeparator(holder->List1->Items[i + 1]));
     }
   }
-  return text + Pretty(holder->Item2);
+  return text + Pretty(holder->Item2());
 }
 
 WideString ExpressionText(TLzCustomExpression* E, TFmtOptPP& Printer) {

@@ -184,7 +184,7 @@ WideString TMergeSqlStatement::MatchedPairText(bool Pretty) {
     TLz_DummyNode* update = ClauseOf(part);
     if (update == nullptr) return;
     s = EnsureTrailingLineBreak(s) + tok(Tok(part->Item1));
-    for (TLzVisitedAbs* t : {part->Item2, part->Item3, update->Item1, update->Item2}) append(s, tok(Tok(t)));
+    for (TLzVisitedAbs* t : {part->Item2(), part->Item3(), update->Item1, update->Item2()}) append(s, tok(Tok(t)));
     appendIndented(s, node(UpdateSetList.get()));
   };
   auto notMatched = [&] {
@@ -192,24 +192,24 @@ WideString TMergeSqlStatement::MatchedPairText(bool Pretty) {
     TLz_DummyNode* insert = ClauseOf(part);
     if (insert == nullptr) return;
     s = EnsureTrailingLineBreak(s) + tok(Tok(part->Item1));
-    for (TLzVisitedAbs* t : {part->Item2, part->Item3, part->Item4}) append(s, tok(Tok(t)));
+    for (TLzVisitedAbs* t : {part->Item2(), part->Item3(), part->Item4()}) append(s, tok(Tok(t)));
     if (!Pretty) {
-      for (TLzVisitedAbs* t : {insert->Item1, insert->Item2}) append(s, tok(Tok(t)));
+      for (TLzVisitedAbs* t : {insert->Item1, insert->Item2()}) append(s, tok(Tok(t)));
       append(s, node(InsertColumnList.get()));
-      for (TLzVisitedAbs* t : {insert->Item3, insert->Item4, insert->Item5}) append(s, tok(Tok(t)));
+      for (TLzVisitedAbs* t : {insert->Item3(), insert->Item4(), insert->Item5()}) append(s, tok(Tok(t)));
       append(s, node(InsertValueList.get()));
-      append(s, tok(Tok(insert->Item6)));
+      append(s, tok(Tok(insert->Item6())));
       return;
     }
     // INSERT ( columns ) on the WHEN line, VALUES ( values ) under INSERT.
     const int column = LastLineLength(s);
     append(s, tok(Tok(insert->Item1)));
-    append(s, tok(Tok(insert->Item2)));
-    s += IndentSubsequentLines(node(InsertColumnList.get()), LastLineLength(s)) + tok(Tok(insert->Item3));
+    append(s, tok(Tok(insert->Item2())));
+    s += IndentSubsequentLines(node(InsertColumnList.get()), LastLineLength(s)) + tok(Tok(insert->Item3()));
     s = EnsureTrailingLineBreak(s) + WideString(static_cast<size_t>(column + 1), u' ') +
-        IndentSubsequentLines(tok(Tok(insert->Item4)), column + 1);
-    append(s, tok(Tok(insert->Item5)));
-    s += IndentSubsequentLines(node(InsertValueList.get()), LastLineLength(s)) + tok(Tok(insert->Item6));
+        IndentSubsequentLines(tok(Tok(insert->Item4())), column + 1);
+    append(s, tok(Tok(insert->Item5())));
+    s += IndentSubsequentLines(node(InsertValueList.get()), LastLineLength(s)) + tok(Tok(insert->Item6()));
   };
   if (MatchedFirst) {
     matched();
@@ -239,19 +239,19 @@ bool TMergeSqlStatement::ForEachChild(TLzChildFn Fn) {
       TLz_DummyNode* part = MatchedPart();
       TLz_DummyNode* update = ClauseOf(part);
       if (update == nullptr) return;
-      for (TLzVisitedAbs* t : {part->Item1, part->Item2, part->Item3, update->Item1, update->Item2}) Fn(Tok(t));
+      for (TLzVisitedAbs* t : {part->Item1, part->Item2(), part->Item3(), update->Item1, update->Item2()}) Fn(Tok(t));
       Fn(UpdateSetList.get());
     };
     auto notMatched = [&] {
       TLz_DummyNode* part = NotMatchedPart();
       TLz_DummyNode* insert = ClauseOf(part);
       if (insert == nullptr) return;
-      for (TLzVisitedAbs* t : {part->Item1, part->Item2, part->Item3, part->Item4, insert->Item1, insert->Item2})
+      for (TLzVisitedAbs* t : {part->Item1, part->Item2(), part->Item3(), part->Item4(), insert->Item1, insert->Item2()})
         Fn(Tok(t));
       Fn(InsertColumnList.get());
-      for (TLzVisitedAbs* t : {insert->Item3, insert->Item4, insert->Item5}) Fn(Tok(t));
+      for (TLzVisitedAbs* t : {insert->Item3(), insert->Item4(), insert->Item5()}) Fn(Tok(t));
       Fn(InsertValueList.get());
-      Fn(Tok(insert->Item6));
+      Fn(Tok(insert->Item6()));
     };
     if (MatchedFirst) {
       matched();
@@ -301,7 +301,7 @@ void TMergeSqlStatement::ApplyLinebreaks() {
     breakBefore(part->Item1, -1);
     if (TLz_DummyNode* insert = ClauseOf(part)) {
       breakBefore(insert->Item1, indent);
-      breakBefore(insert->Item4, indent);
+      breakBefore(insert->Item4(), indent);
     }
   }
 }

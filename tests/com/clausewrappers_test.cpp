@@ -374,7 +374,7 @@ TEST(ClauseWrappers, ConstraintsAndConstraintListPuts) {
   EXPECT_EQ(Int(first.Get(), u"ConstraintLevel"), 1);
   EXPECT_EQ(Put(t.Get(), u"TableConstraints", {list.Get()}).hr, S_OK);
   EXPECT_EQ(Int(Obj(t.Get(), u"TableConstraints").Get(), u"Count"), 2);
-  EXPECT_NE(table->TableConstraints, field->ColumnConstraints);
+  EXPECT_NE(table->TableConstraints.get(), field->ColumnConstraints.get());
   EXPECT_EQ(Method(list.Get(), u"ClearAndFree").hr, S_OK);  // the items stay with their owner
   EXPECT_EQ(Int(Obj(t.Get(), u"TableConstraints").Get(), u"Count"), 2);
   EXPECT_EQ(Int(second.Get(), u"ConstraintType"), 7);

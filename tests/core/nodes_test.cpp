@@ -509,7 +509,7 @@ TEST(DummyNode, StartAndEndTokens) {
   TNodePool pool;
   auto* d = pool.Make<TLz_DummyNode>();
   EXPECT_EQ(d->Int1, -9999);
-  EXPECT_EQ(d->Int4, -9999);
+  EXPECT_EQ(d->Int4(), -9999);
   EXPECT_EQ(d->GetStartToken(), nullptr);
   EXPECT_EQ(d->GetEndToken(), nullptr);
   // No Item1, no tokens: the start token of Attr.
@@ -542,6 +542,72 @@ TEST(DummyNode, AcceptItemsWalksTheItemsOnly) {
   d->Accept(&plain);
   EXPECT_EQ(plain.Log,
             (Log{"pre TLz_DummyNode 1", "visit TLz_DummyNode 1", "post TLz_DummyNode 1"}));
+}
+
+// The rarely set fields read their start values until one is written; writing
+// a start value makes no record, and each field keeps its own value.
+TEST(DummyNode, RareFieldsReadStartValuesUntilWritten) {
+  TTokenScript s;
+  s.Scan(u"a b");
+  TNodePool pool;
+  const struct {
+    const char* Field;
+    std::function<void(TLz_DummyNode*)> WriteStart;
+    std::function<void(TLz_DummyNode*)> Write;
+    std::function<bool(TLz_DummyNode*)> ReadsStart;
+    std::function<bool(TLz_DummyNode*)> ReadsWritten;
+  } rows[] = {
+      {"Int2", [](TLz_DummyNode* d) { d->SetInt2(TLz_DummyNode::Unset); }, [](TLz_DummyNode* d) { d->SetInt2(2); },
+       [](TLz_DummyNode* d) { return d->Int2() == TLz_DummyNode::Unset; }, [](TLz_DummyNode* d) { return d->Int2() == 2; }},
+      {"Int3", [](TLz_DummyNode* d) { d->SetInt3(TLz_DummyNode::Unset); }, [](TLz_DummyNode* d) { d->SetInt3(0); },
+       [](TLz_DummyNode* d) { return d->Int3() == TLz_DummyNode::Unset; }, [](TLz_DummyNode* d) { return d->Int3() == 0; }},
+      {"Int4", [](TLz_DummyNode* d) { d->SetInt4(TLz_DummyNode::Unset); }, [](TLz_DummyNode* d) { d->SetInt4(-1); },
+       [](TLz_DummyNode* d) { return d->Int4() == TLz_DummyNode::Unset; }, [](TLz_DummyNode* d) { return d->Int4() == -1; }},
+      {"Num1", [](TLz_DummyNode* d) { d->SetNum1(0); }, [](TLz_DummyNode* d) { d->SetNum1(1); },
+       [](TLz_DummyNode* d) { return d->Num1() == 0; }, [](TLz_DummyNode* d) { return d->Num1() == 1; }},
+      {"Num2", [](TLz_DummyNode* d) { d->SetNum2(0); }, [](TLz_DummyNode* d) { d->SetNum2(7); },
+       [](TLz_DummyNode* d) { return d->Num2() == 0; }, [](TLz_DummyNode* d) { return d->Num2() == 7; }},
+      {"Text1", [](TLz_DummyNode* d) { d->SetText1(u""); }, [](TLz_DummyNode* d) { d->SetText1(u"NOWAIT"); },
+       [](TLz_DummyNode* d) { return d->Text1().empty(); }, [](TLz_DummyNode* d) { return d->Text1() == u"NOWAIT"; }},
+      {"Text2", [](TLz_DummyNode* d) { d->SetText2(u""); }, [](TLz_DummyNode* d) { d->SetText2(u"x"); },
+       [](TLz_DummyNode* d) { return d->Text2().empty(); }, [](TLz_DummyNode* d) { return d->Text2() == u"x"; }},
+      {"Ref1", [](TLz_DummyNode* d) { d->SetRef1(nullptr); }, [](TLz_DummyNode* d) { d->SetRef1(d); },
+       [](TLz_DummyNode* d) { return d->Ref1() == nullptr; }, [](TLz_DummyNode* d) { return d->Ref1() == d; }},
+      {"Item2", [](TLz_DummyNode* d) { d->SetItem2(nullptr); }, [&](TLz_DummyNode* d) { d->SetItem2(s.Solid(0)); },
+       [](TLz_DummyNode* d) { return d->Item2() == nullptr; }, [&](TLz_DummyNode* d) { return d->Item(2) == s.Solid(0); }},
+      {"Item8", [](TLz_DummyNode* d) { d->SetItem(8, nullptr); }, [&](TLz_DummyNode* d) { d->SetItem8(s.Solid(1)); },
+       [](TLz_DummyNode* d) { return d->Item8() == nullptr; }, [&](TLz_DummyNode* d) { return d->Item8() == s.Solid(1); }},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.Field);
+    auto* d = pool.Make<TLz_DummyNode>();
+    row.WriteStart(d);
+    EXPECT_FALSE(d->HasExtra());
+    EXPECT_TRUE(row.ReadsStart(d));
+    row.Write(d);
+    EXPECT_TRUE(d->HasExtra());
+    EXPECT_TRUE(row.ReadsWritten(d));
+    // The other rows' fields still read their start values.
+    for (const auto& other : rows)
+      if (&other != &row) EXPECT_TRUE(other.ReadsStart(d)) << other.Field;
+  }
+  // Items by number: 1 is the inline field, numbers outside 1 to 8 read nil
+  // and take no write.
+  auto* d = pool.Make<TLz_DummyNode>();
+  d->SetItem(1, s.Solid(0));
+  EXPECT_EQ(d->Item1, s.Solid(0));
+  EXPECT_FALSE(d->HasExtra());
+  d->SetItem(9, s.Solid(1));
+  d->SetItem(0, s.Solid(1));
+  EXPECT_FALSE(d->HasExtra());
+  EXPECT_EQ(d->Item(9), nullptr);
+  EXPECT_EQ(d->Item(0), nullptr);
+  d->SetItems(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, s.Solid(1));
+  EXPECT_EQ(d->Item1, nullptr);
+  EXPECT_EQ(d->Item8(), s.Solid(1));
+  WideString text;
+  d->GetItemsPrettyText(text);
+  EXPECT_EQ(text, u" b");  // a missing first item leaves one leading blank
 }
 
 // ---------------------------------------------------------------------------

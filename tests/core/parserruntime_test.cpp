@@ -64,12 +64,22 @@ TEST(NodeFactory, Lists) {
   EXPECT_EQ(parser.MergeLists(from, from), from);
   EXPECT_EQ(from->GetCount(), 2);
 
+  // Appending to a list adds in place: no node is made for it.
+  const size_t made = parser.OwnedNodes.size();
   TLz_List* grown = parser.AppendToList(from, a, true);
   EXPECT_EQ(grown, from);
   EXPECT_EQ(from->GetCount(), 3);
+  EXPECT_EQ(parser.AppendToList(from, select, true), from);  // a query skipped
+  EXPECT_EQ(parser.AppendToList(from, nullptr, false), from);
+  EXPECT_EQ(from->GetCount(), 3);
+  EXPECT_EQ(parser.AppendToList(from, select, false), from);
+  EXPECT_EQ(from->GetCount(), 4);
+  EXPECT_EQ(from->GetItems(3), select);
+  EXPECT_EQ(parser.OwnedNodes.size(), made);
   TLz_List* fresh = parser.AppendToList(nullptr, b, true);
   ASSERT_NE(fresh, nullptr);
   EXPECT_EQ(fresh->GetCount(), 1);
+  EXPECT_EQ(parser.OwnedNodes.size(), made + 1);
 }
 
 TEST(NodeFactory, FeedRecordsVariablesInTheStatement) {

@@ -215,12 +215,12 @@ TEST(MssqlGrammar, SelectCoreClauses) {
     const char* Expected;
   } rows[] = {
       {"SELECT 1", [](TLz_SelectStmt* s) {
-         // Every clause holder exists, empty.
-         return std::to_string(s->IntoKeywords != nullptr && s->IntoList == nullptr) +
-                std::to_string(s->FromKeyword != nullptr && s->FromList == nullptr) +
-                std::to_string(s->WhereKeywords != nullptr && s->WhereCond == nullptr) +
-                std::to_string(s->GroupByKeywords != nullptr && s->GroupByList == nullptr) +
-                std::to_string(s->HavingKeyword != nullptr && s->HavingCond == nullptr);
+         // A clause not written has no holder.
+         return std::to_string(s->IntoKeywords == nullptr && s->IntoList == nullptr) +
+                std::to_string(s->FromKeyword == nullptr && s->FromList == nullptr) +
+                std::to_string(s->WhereKeywords == nullptr && s->WhereCond == nullptr) +
+                std::to_string(s->GroupByKeywords == nullptr && s->GroupByList == nullptr) +
+                std::to_string(s->HavingKeyword == nullptr && s->HavingCond == nullptr);
        }, "11111"},
       {"SELECT DISTINCT ON (a, b) a FROM t", [](TLz_SelectStmt* s) {
          auto* d = static_cast<TLz_SelectDistinct*>(s->DistinctNode);
@@ -245,10 +245,10 @@ TEST(MssqlGrammar, SelectCoreClauses) {
        }, "@v()PERCENTWITHTIES"},
       {"SELECT a FROM t GROUP BY a WITH ROLLUP", [](TLz_SelectStmt* s) {
          auto* g = static_cast<TLz_DummyNode*>(s->GroupByKeywords);
-         return Text(g->Item3) + " " + Text(g->Item4) + " " + Text(g->Item5);
+         return Text(g->Item3()) + " " + Text(g->Item4()) + " " + Text(g->Item5());
        }, "- WITH ROLLUP"},
       {"SELECT a FROM t GROUP BY ALL a", [](TLz_SelectStmt* s) {
-         return Text(static_cast<TLz_DummyNode*>(s->GroupByKeywords)->Item3);
+         return Text(static_cast<TLz_DummyNode*>(s->GroupByKeywords)->Item3());
        }, "ALL"},
       {"SELECT a FROM t HAVING MAX(b) > 1 GROUP BY a", [](TLz_SelectStmt* s) {
          return Shape(s->HavingCond) + " " + std::to_string(s->GroupByList->GetCount()) + " " +
@@ -369,7 +369,7 @@ TEST(MssqlGrammar, JoinKeywordsAndConditions) {
   EXPECT_EQ(on->QualKind, 2);
   EXPECT_EQ(Shape(on->OnCondition), "(Comparison x y)");
   EXPECT_EQ(outer->JoinType, 7);
-  EXPECT_EQ(Text(outer->JoinKeywords->Item1) + " " + Text(outer->JoinKeywords->Item2), "LEFT OUTER");
+  EXPECT_EQ(Text(outer->JoinKeywords->Item1) + " " + Text(outer->JoinKeywords->Item2()), "LEFT OUTER");
   auto* usingQual = static_cast<TLz_JoinQual*>(outer->Qualifier);
   EXPECT_EQ(usingQual->QualKind, 1);
   EXPECT_EQ(usingQual->UsingColumns->GetCount(), 2);
@@ -660,12 +660,12 @@ TEST(MssqlGrammar, TailClauses) {
       {"OPTION ( RECOMPILE )", [](TLz_SelectStmt* s) {
          auto* o = static_cast<TLz_MssqlOptionClause*>(s->OptionClause);
          auto* h = static_cast<TLz_DummyNode*>(o->Hints->Items[0]);
-         return Text(h->Item1) + " " + Text(h->Item2);
+         return Text(h->Item1) + " " + Text(h->Item2());
        }, "RECOMPILE -"},
       {"OPTION ( MAXDOP 2, FAST 10 )", [](TLz_SelectStmt* s) {
          auto* o = static_cast<TLz_MssqlOptionClause*>(s->OptionClause);
          auto* h = static_cast<TLz_DummyNode*>(o->Hints->Items[1]);
-         return std::to_string(o->Hints->GetCount()) + " " + Text(h->SeparatorToken) + Text(h->Item1) + " " + Text(h->Item2);
+         return std::to_string(o->Hints->GetCount()) + " " + Text(h->SeparatorToken) + Text(h->Item1) + " " + Text(h->Item2());
        }, "2 ,FAST 10"},
       {"COMPUTE SUM ( x ) COMPUTE COUNT ( y ) BY z", [](TLz_SelectStmt* s) {
          auto* c = static_cast<TLz_MssqlComputeClause*>(s->ComputeClause);
@@ -694,7 +694,7 @@ TEST(MssqlGrammar, TailClauses) {
       {"FOR UPDATE OF a, b NOWAIT", [](TLz_SelectStmt* s) {
          auto* f = static_cast<TLz_for_update_clause*>(s->ForUpdateNode);
          return std::to_string(f->ForUpdateKind) + " " + std::to_string(f->OfColumns->GetCount()) + " " +
-                WideToUtf8(static_cast<TLz_DummyNode*>(f->WaitNode)->Text1);
+                WideToUtf8(static_cast<TLz_DummyNode*>(f->WaitNode)->Text1());
        }, "1 2 NOWAIT"},
       {"FOR UPDATE WAIT 30", [](TLz_SelectStmt* s) {
          auto* f = static_cast<TLz_for_update_clause*>(s->ForUpdateNode);
@@ -705,7 +705,7 @@ TEST(MssqlGrammar, TailClauses) {
          auto* x = static_cast<_TMssqlForXmlClause*>(f->XmlClause);
          auto* root = static_cast<TLz_DummyNode*>(x->Directives->Items[0]);
          return Text(x->RawToken) + " " + Text(x->ElementName) + " " + std::to_string(x->Directives->GetCount()) + " " +
-                Text(root->SeparatorToken) + Text(root->Item1) + Text(root->Item2) + Text(root->Item3) + Text(root->Item4);
+                Text(root->SeparatorToken) + Text(root->Item1) + Text(root->Item2()) + Text(root->Item3()) + Text(root->Item4());
        }, "RAW 'row' 2 ,ROOT('rows')"},
       {"FOR XML PATH('row'), ROOT('rows'), TYPE", [](TLz_SelectStmt* s) {
          return WideToUtf8(s->ForClause->GetAsText());

@@ -227,8 +227,8 @@ class TRowStandIn : public TLz_DummyNode, public TLzRowFields {
  public:
   using TLz_DummyNode::TLz_DummyNode;
   TSourceToken* RowOpen() override { return AsSourceToken(Item1); }
-  TSourceToken* RowClose() override { return AsSourceToken(Item2); }
-  WideString RowText() override { return Text1; }
+  TSourceToken* RowClose() override { return AsSourceToken(Item2()); }
+  WideString RowText() override { return Text1(); }
 };
 
 TEST(QueryClauses, TableValueConstructorPrintsItsRowFieldLists) {
@@ -239,8 +239,8 @@ TEST(QueryClauses, TableValueConstructorPrintsItsRowFieldLists) {
       auto* row = static_cast<TLz_RowValueExpressionListNode*>(item);
       auto* list = new TRowStandIn(tvc);
       list->Item1 = row->RowOpen;
-      list->Item2 = row->RowClose;
-      list->Text1 = U8ToWide(row->RowValues->Items.size());
+      list->SetItem2(row->RowClose);
+      list->SetText1(U8ToWide(row->RowValues->Items.size()));
       list->SeparatorToken = row->SeparatorToken;
       tvc->RowFieldLists->Add(list);
     }
@@ -544,7 +544,7 @@ TEST(MySqlClauses, TableOptionsAndGroupConcat) {
        [](TTree& t) {
          auto* n = t.Make<TLz_MySQLCreateTableOption>();
          n->OptionName->Item1 = t.T(0);
-         n->OptionName->Item2 = t.T(1);
+         n->OptionName->SetItem2(t.T(1));
          n->OptionValue->Item1 = t.T(2);
          return n;
        },
@@ -556,7 +556,7 @@ TEST(MySqlClauses, TableOptionsAndGroupConcat) {
          n->EqualsToken = t.T(1);
          n->OptionValue->Item1 = t.T(2);
          n->OptionValue->List1 = t.List({t.T(3), t.T(5)}, {t.T(4)});
-         n->OptionValue->Item2 = t.T(6);
+         n->OptionValue->SetItem2(t.T(6));
          return n;
        },
        "UNION = (t1,t2)", "=", "UNION = ( t1 , t2 )"},

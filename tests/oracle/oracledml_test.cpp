@@ -242,7 +242,7 @@ TEST(OracleDmlGrammar, Joins) {
     EXPECT_EQ(j->JoinType, 7);
     ASSERT_NE(j->JoinKeywords, nullptr);
     EXPECT_EQ(Text(j->JoinKeywords->Item1), "LEFT");
-    EXPECT_EQ(Text(j->JoinKeywords->Item2), "OUTER");
+    EXPECT_EQ(Text(j->JoinKeywords->Item2()), "OUTER");
     EXPECT_EQ(OwnToken(j, 0), "JOIN");
     auto* q = dynamic_cast<TLz_JoinQual*>(j->Qualifier);
     ASSERT_NE(q, nullptr);
@@ -471,19 +471,19 @@ TEST(OracleDmlGrammar, Merge) {
     EXPECT_EQ(m->SourceAlias, nullptr);
     EXPECT_EQ(m->UsingQuery, nullptr);
     EXPECT_EQ(Text(m->WhenMatched->Item1), "WHEN");
-    EXPECT_EQ(Text(m->WhenMatched->Item2), "MATCHED");
-    EXPECT_EQ(Text(m->WhenMatched->Item3), "THEN");
+    EXPECT_EQ(Text(m->WhenMatched->Item2()), "MATCHED");
+    EXPECT_EQ(Text(m->WhenMatched->Item3()), "THEN");
     auto* update = dynamic_cast<TLz_DummyNode*>(m->WhenMatched->Node1);
     ASSERT_NE(update, nullptr);
     EXPECT_EQ(Text(update->Item1), "UPDATE");
     EXPECT_EQ(Count(update->List1), 1);
-    EXPECT_EQ(Text(m->WhenNotMatched->Item2), "NOT");
-    EXPECT_EQ(Text(m->WhenNotMatched->Item4), "THEN");
+    EXPECT_EQ(Text(m->WhenNotMatched->Item2()), "NOT");
+    EXPECT_EQ(Text(m->WhenNotMatched->Item4()), "THEN");
     auto* insert = dynamic_cast<TLz_DummyNode*>(m->WhenNotMatched->Node1);
     ASSERT_NE(insert, nullptr);
     EXPECT_EQ(Count(insert->List1), 2);
     EXPECT_EQ(Count(dynamic_cast<TLz_List*>(insert->Node1)), 2);
-    EXPECT_EQ(Text(insert->Item4), "VALUES");
+    EXPECT_EQ(Text(insert->Item4()), "VALUES");
   }
   {
     TClean s("MERGE INTO t USING s ON a = b WHEN NOT MATCHED THEN INSERT (id) VALUES (1) "

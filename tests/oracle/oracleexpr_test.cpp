@@ -225,7 +225,7 @@ TEST(OracleExpr, IsOfTypeKeepsItsWordsAndOnly) {
     auto* holder = dynamic_cast<TLz_DummyNode*>(list->lexpr);
     ASSERT_NE(holder, nullptr);
     EXPECT_EQ(Text(holder->Item1), "(");
-    EXPECT_EQ(Text(holder->Item2), ")");
+    EXPECT_EQ(Text(holder->Item2()), ")");
     ASSERT_NE(holder->List1, nullptr);
     auto* item = dynamic_cast<TLz_DummyNode*>(AsNode(holder->List1->Items[0]));
     ASSERT_NE(item, nullptr);
@@ -409,12 +409,12 @@ TEST(OracleExpr, Constants) {
   auto* precision = dynamic_cast<TLz_DummyNode*>(AsNode(TargetLeaf<TLz_Const>(*run)->ExtraPart1));
   ASSERT_NE(precision, nullptr);
   EXPECT_EQ(precision->Int1, 2);
-  EXPECT_EQ(precision->Int2, 3);
+  EXPECT_EQ(precision->Int2(), 3);
   run = Parse("SELECT INTERVAL '5' DAY TO SECOND(3) FROM t");
   auto* to = dynamic_cast<TLz_DummyNode*>(AsNode(TargetLeaf<TLz_Const>(*run)->ExtraPart2));
   ASSERT_NE(to, nullptr);
   EXPECT_EQ(to->Int1, 6);
-  EXPECT_EQ(to->Int2, 3);
+  EXPECT_EQ(to->Int2(), 3);
   // A lone bind variable is a name; with INDICATOR inside an expression a constant.
   run = Parse("SELECT :a FROM t");
   EXPECT_NE(TargetLeaf<TLz_Attr>(*run), nullptr);
@@ -517,7 +517,7 @@ TEST(OracleExpr, CharacterSetAndArrayBounds) {
   ASSERT_TRUE(run->Clean()) << run->FirstError();
   TLz_TypeName* t = CastType(*run);
   ASSERT_NE(t->TrailerNode, nullptr);
-  EXPECT_EQ(Text(t->TrailerNode->Item1) + Text(t->TrailerNode->Item2) + Text(t->TrailerNode->Item3), "CHARACTERSETx");
+  EXPECT_EQ(Text(t->TrailerNode->Item1) + Text(t->TrailerNode->Item2()) + Text(t->TrailerNode->Item3()), "CHARACTERSETx");
   run = Parse("SELECT CAST(a AS CHAR(1)) FROM t");
   EXPECT_EQ(CastType(*run)->TrailerNode, nullptr);
 

@@ -248,8 +248,9 @@ TEST(OracleQuery, IntoForms) {
     auto run = Parse(c.Sql);
     TLz_SelectStmt* s = Query(*run);
     if (s == nullptr) continue;
-    ASSERT_NE(Holder(s->IntoKeywords), nullptr);
-    EXPECT_EQ(s->IntoList, Holder(s->IntoKeywords)->List1);
+    // No holder without INTO.
+    ASSERT_EQ(Holder(s->IntoKeywords) != nullptr, c.Targets > 0);
+    if (c.Targets > 0) EXPECT_EQ(s->IntoList, Holder(s->IntoKeywords)->List1);
     EXPECT_EQ(s->IntoList != nullptr ? s->IntoList->GetCount() : 0, c.Targets);
     EXPECT_EQ(s->IntoHasExtra, c.Bulk);
     EXPECT_EQ(OwnTokens(s->IntoKeywords), c.Tokens);
@@ -292,17 +293,14 @@ TEST(OracleQuery, HierarchicalForms) {
 
 // ---- WHERE, GROUP BY, HAVING ----
 
-// A query without INTO, WHERE or GROUP BY still has their holders, empty.
-TEST(OracleQuery, AbsentClausesHaveEmptyHolders) {
+// A query without INTO, WHERE, GROUP BY or HAVING has no holders for them.
+TEST(OracleQuery, AbsentClausesHaveNoHolders) {
   auto run = Parse("SELECT a FROM t");
   TLz_SelectStmt* s = Query(*run);
   ASSERT_NE(s, nullptr);
-  for (TLz_Node* holder : {s->IntoKeywords, s->WhereKeywords, s->GroupByKeywords, s->HavingKeyword}) {
-    ASSERT_NE(Holder(holder), nullptr);
-    EXPECT_EQ(Holder(holder)->List1, nullptr);
-    EXPECT_EQ(Holder(holder)->Node1, nullptr);
-    EXPECT_EQ(OwnTokens(holder), "");
-  }
+  for (TLz_Node* holder : {s->IntoKeywords, s->WhereKeywords, s->GroupByKeywords, s->HavingKeyword})
+    EXPECT_EQ(holder, nullptr);
+  EXPECT_NE(s->FromKeyword, nullptr);
   EXPECT_EQ(s->IntoList, nullptr);
   EXPECT_EQ(s->WhereCond, nullptr);
   EXPECT_EQ(s->GroupByList, nullptr);
@@ -467,7 +465,7 @@ TEST(OracleQuery, ForUpdateForms) {
     auto* wait = Holder(f->WaitNode);
     EXPECT_EQ(wait != nullptr, std::string(c.WaitText) != "-");
     if (wait == nullptr) continue;
-    EXPECT_EQ(WideToUtf8(wait->Text1.Get()), c.WaitText);
+    EXPECT_EQ(WideToUtf8(wait->Text1()), c.WaitText);
     EXPECT_EQ(wait->Int1, c.Seconds);
   }
 }

@@ -313,7 +313,7 @@ TEST(TopClause, SubqueryIsBuiltByAnalysis) {
   holder->Int1 = 3;
   holder->Node1 = s.Tree.Attr(u"q");
   holder->Item1 = s.Tree.Tok(u"(");
-  holder->Item2 = s.Tree.Tok(u")");
+  holder->SetItem2(s.Tree.Tok(u")"));
   top->AssignTopValue(holder);
   top->Analyze(&s.Statement);
   ASSERT_NE(top->TopSubquery, nullptr);

@@ -42,9 +42,8 @@ struct TScene {
   }
   TLz_DummyNode* Holder(std::initializer_list<TSourceToken*> Items) {
     auto* h = T.Make<TLz_DummyNode>();
-    TLzVisitedAbs** slots[] = {&h->Item1, &h->Item2, &h->Item3, &h->Item4};
-    int i = 0;
-    for (TSourceToken* t : Items) *slots[i++] = t;
+    int n = 1;
+    for (TSourceToken* t : Items) h->SetItem(n++, t);
     return h;
   }
 };

@@ -200,8 +200,8 @@ TEST(DdlParse, Constraints) {
   EXPECT_EQ(fk->RefClause->KeyDeleteReference, 3);
   EXPECT_EQ(fk->RefClause->KeyUpdateReference, 2);
   ASSERT_NE(fk->RefClause->ActionNode, nullptr);
-  EXPECT_EQ(U8(static_cast<TSourceToken*>(fk->RefClause->ActionNode->Item2)->SourceCode), "UPDATE");
-  EXPECT_EQ(U8(static_cast<TSourceToken*>(fk->RefClause->ActionNode->Item3)->SourceCode), "CASCADE");
+  EXPECT_EQ(U8(static_cast<TSourceToken*>(fk->RefClause->ActionNode->Item2())->SourceCode), "UPDATE");
+  EXPECT_EQ(U8(static_cast<TSourceToken*>(fk->RefClause->ActionNode->Item3())->SourceCode), "CASCADE");
 
   TLzConstraint* key = table[1];
   EXPECT_EQ(key->ConstraintType, TLzConstraint::ctPrimarykey);
@@ -219,6 +219,34 @@ TEST(DdlParse, Constraints) {
 
 // A deferrability clause adds no item to the column's constraints: the list
 // holds only real constraints and the statement analyses and prints.
+// A table or column gets its constraint list only with a constraint: a
+// query's tables and fields have none made, nor a created column without one.
+TEST(DdlParse, ConstraintListsAreMadeOnUse) {
+  auto q = ParseAs<TSelectSqlStatement>(u"SELECT a, b FROM t JOIN u ON t.x = u.x WHERE a > 1");
+  ASSERT_NE(q.Statement, nullptr);
+  ASSERT_GT(q->Tables->Count(), 1);
+  for (int i = 0; i < q->Tables->Count(); ++i) {
+    TLzTable* t = q->Tables->GetTables(i);
+    EXPECT_EQ(t->TableConstraints.IfMade(), nullptr) << i;
+    for (int j = 0; j < t->Fields->Count(); ++j)
+      EXPECT_EQ(t->Fields->GetFields(j)->ColumnConstraints.IfMade(), nullptr) << i << " " << j;
+  }
+  ASSERT_GT(q->Fields->Count(), 0);
+  for (int j = 0; j < q->Fields->Count(); ++j)
+    EXPECT_EQ(q->Fields->GetFields(j)->ColumnConstraints.IfMade(), nullptr) << j;
+
+  auto c = ParseAs<TCreateTableSqlStatement>(u"CREATE TABLE t (a int PRIMARY KEY, b int, CONSTRAINT u1 UNIQUE (b))");
+  ASSERT_NE(c.Statement, nullptr);
+  TLzFieldList* columns = c->Table->Fields.get();
+  ASSERT_EQ(columns->Count(), 2);
+  ASSERT_NE(columns->GetFields(0)->ColumnConstraints.IfMade(), nullptr);
+  EXPECT_EQ(columns->GetFields(0)->ColumnConstraints.Count(), 1);
+  EXPECT_EQ(columns->GetFields(1)->ColumnConstraints.IfMade(), nullptr);
+  EXPECT_EQ(columns->GetFields(1)->ColumnConstraints.Count(), 0);
+  EXPECT_EQ(c->Table->TableConstraints.Count(), 1);
+  EXPECT_EQ(c->ConstraintCount(), 1);
+}
+
 TEST(DdlParse, DeferrabilityBuildsNoConstraint) {
   for (const char16_t* sql : {u"CREATE TABLE t ( a INT DEFERRABLE )", u"CREATE TABLE t ( a INT NOT DEFERRABLE NULL )"}) {
     SCOPED_TRACE(U8(sql));

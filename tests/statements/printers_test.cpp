@@ -313,7 +313,7 @@ TEST_F(FunctionCallPrinter, TwoTokenArguments) {
     auto* d = S.T.Make<TLz_DummyNode>();
     d->Nodetype = ntDummyTwoTokens;
     d->Item1 = S.T.Tok(First);
-    if (!Second.empty()) d->Item2 = S.T.Tok(Second);
+    if (!Second.empty()) d->SetItem2(S.T.Tok(Second));
     return d;
   };
   EXPECT_EQ(U8(Call(S, u"Count", {pair(u"*", u"")})->GetAsPrettyText()), "Count(*)");

@@ -309,8 +309,8 @@ TEST_F(SelectXml, GroupByOptions) {
     sc.GroupBy(q, {u"a"}, c.All);
     if (c.With != nullptr) {
       auto* keywords = static_cast<TLz_DummyNode*>(q->GroupByKeywords);
-      keywords->Item4 = sc.Kw(u"WITH");
-      keywords->Item5 = sc.Kw(c.With);
+      keywords->SetItem4(sc.Kw(u"WITH"));
+      keywords->SetItem5(sc.Kw(c.With));
     }
     auto s = Analysed(q);
     EXPECT_NE(U8(s->GetAsXml()).find(c.Tag), std::string::npos) << c.Name;

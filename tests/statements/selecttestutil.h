@@ -116,7 +116,7 @@ class TSelectScene {
   void GroupBy(TLz_SelectStmt* Q, std::initializer_list<const char16_t*> Columns,
                bool All = false) {
     auto* keywords = Keywords({Kw(u"GROUP"), Kw(u"BY")});
-    if (All) keywords->Item3 = Kw(u"ALL");
+    if (All) keywords->SetItem3(Kw(u"ALL"));
     Q->GroupByKeywords = keywords;
     auto* l = T.Make<TLz_List>();
     for (const char16_t* c : Columns) {
