@@ -354,7 +354,7 @@ class TSelectSqlStatement_AO : public TSqlStatementAO<ISelectSqlStatement, TSele
     return Read(Value, [](TSelectSqlStatement& s) { return s.Getter(); });       \
   }                                                                               \
   HRESULT put_##Name(BSTR Value) override {                                      \
-    return Write([&](TSelectSqlStatement& s) { s.Field = FromBstr(Value); });    \
+    return Write([&](TSelectSqlStatement& s) { s.EditClauseTexts().Field = FromBstr(Value); }); \
   }
   WRAPB_SELECT_TEXTS(WRAPB_SELECT_TEXT)
 #undef WRAPB_SELECT_TEXT

@@ -420,7 +420,7 @@ int32_t TCustomSqlStatement::DoCheckSyntax() {
       // private driver. Tokens of an earlier check go first.
       FreeTokenizedTokens();
       try {
-        driver.ParseStrToTokenList(nullptr, scanned, 0, &TokenizedTokens);
+        driver.ParseStrToTokenList(nullptr, scanned, 0, &*TokenizedTokens);
       } catch (...) {
         AdoptTokenizedTokens();
         throw;
@@ -429,9 +429,11 @@ int32_t TCustomSqlStatement::DoCheckSyntax() {
       // The text gets the re-coding a driver's lexing pass gives a script, so
       // that the statement parses on its own as it does in a script.
       if (const TLzStatementDialect* dialect = TLzStatementDialect::Of(DbVendor))
-        dialect->RetypeTokens(TokenizedTokens);
+        dialect->RetypeTokens(*TokenizedTokens);
     }
-    if (SourceTokenList.GetCount() == 0 && TokenizedTokens.GetCount() == 0) return result;
+    TSourceTokenList* tokenized = TokenizedTokens.IfMade();
+    if (SourceTokenList.GetCount() == 0 && (tokenized == nullptr || tokenized->GetCount() == 0))
+      return result;
     // A statement without a parser of its own parses with the driver run's
     // when it can (the parser goes back cleared when the check ends), else
     // makes its own and keeps it.
@@ -457,8 +459,8 @@ int32_t TCustomSqlStatement::DoCheckSyntax() {
       return result;
     }
 
-    parser->TokenList = SourceTokenList.GetCount() > 0 ? &SourceTokenList : &TokenizedTokens;
-    parser->SetTempSourceTokenList(&*TempSourceTokenList);
+    parser->TokenList = SourceTokenList.GetCount() > 0 ? &SourceTokenList : tokenized;
+    parser->SetTempSourceTokenList(TempSourceTokenList.IfMade());
     parser->Position = 0;
     parser->Statement = this;
     parser->DbVendor = DbVendor;
@@ -689,9 +691,11 @@ void TCustomSqlStatement::AdoptTokenizedTokens() {
   // Tokens already owned (a fault between two adoptions) are looked up in a set.
   std::unordered_set<const TSourceToken*> owned;
   for (const auto& o : FOwnedTokens) owned.insert(o.get());
-  FOwnedTokens.reserve(FOwnedTokens.size() + TokenizedTokens.Items.size());
-  for (TSourceToken* t : TokenizedTokens.Items)
-    if (t->Owner == nullptr && t->Container == &TokenizedTokens && owned.insert(t).second)
+  TSourceTokenList* tokenized = TokenizedTokens.IfMade();
+  if (tokenized == nullptr) return;
+  FOwnedTokens.reserve(FOwnedTokens.size() + tokenized->Items.size());
+  for (TSourceToken* t : tokenized->Items)
+    if (t->Owner == nullptr && t->Container == tokenized && owned.insert(t).second)
       FOwnedTokens.emplace_back(t);
 }
 

@@ -16,6 +16,7 @@
 #include "core/sourcetoken.h"
 #include "core/substvars.h"
 #include "core/syntaxerror.h"
+#include "core/textonuse.h"
 #include "core/tessaro.h"
 #include "core/gettextvisitor.h"
 #include "core/lzbasetype.h"
@@ -282,6 +283,10 @@ class TCustomSqlStatement : public TLz_Node, public TLzStatementLink, public TLz
   // The statement is written as its source stands rather than from the layout.
   bool RendersSourceLayout(int OutputFormat) const;
   bool LaidOut = false;
+  // The small fields sit together (in the padding after LaidOut).
+  bool IsProcessSubstitutionVar = false;
+  bool IsParsed = false;
+  uint16_t SqlStatementType = 0;
   // OutputText in the code template of the format (code formats only).
   void WrapInCodeTemplate(int OutputFormat, int Index);
   void WriteRtfHeader();
@@ -374,13 +379,13 @@ class TCustomSqlStatement : public TLz_Node, public TLzStatementLink, public TLz
     ~TMarkAfterParse() { Statement.ModelMark = Statement.ComponentCount(); }
   };
   std::unique_ptr<TLzParserFactory> ParserFactory;
-  bool IsProcessSubstitutionVar = false;
   THandlerSlot<TSubstitutionVarEvent> OnSubstitutionVar;
   TCustomTessaro* OwnerTessaro = nullptr;
   THandlerSlot<TLzParserTokenEvent> OnParserToken;
   // Set on every statement of a run (the driver always has one): held in place.
   TLzParserTokenErrorEvent OnParserTokenError;
-  WideString WhereClauseText;
+  // A client's text in place of the WHERE clause's own (nearly always none).
+  TLzTextOnUse WhereClauseText;
   TLz_Node* WhereClause = nullptr;  // the WHERE condition (an expression)
   WideString RawSqlText;
   THandlerSlot<TLzVariableTokenEvent> OnBindVar;
@@ -404,18 +409,18 @@ class TCustomSqlStatement : public TLz_Node, public TLzStatementLink, public TLz
   TMadeOnDemand<TSourceTokenList, false> TriggerTokens;
   TMadeOnDemand<TSourceTokenList, false> SequenceTokens;
   TMadeOnDemand<TSourceTokenList, false> OtherObjectTokens;
-  WideString HintText;
-  WideString SqlDesc;
+  TLzTextOnUse HintText;  // optimizer hints (comments), rarely any
+  // The plain text BuildSqlDesc composed (made when asked for, not by a parse).
+  TLzTextOnUse SqlDesc;
   std::unique_ptr<TLzCustomParser> PlsqlParser;
   TLz_Node* Root = nullptr;
   TLzPoolVector<std::unique_ptr<TLz_Node>> OwnedNodes;
-  TSourceTokenList TokenizedTokens{false};
+  // The tokens of RawSqlText when the statement scanned its own text (made then).
+  TMadeOnDemand<TSourceTokenList, false> TokenizedTokens;
   TMadeOnDemand<TSourceTokenList, false> TempSourceTokenList;
-  uint16_t SqlStatementType = 0;
   TLzTable* Table = nullptr;
   TClauseListOnUse<TLzFieldList> Fields;  // items not owned
   TClauseListOnUse<TLzTableList> Tables;  // items not owned
-  bool IsParsed = false;
   TSourceToken* EndToken = nullptr;
   TSourceToken* TerminatorToken = nullptr;
   std::vector<std::unique_ptr<TLzInspectDBObj>> DBObjectRefs;

@@ -755,7 +755,7 @@ void TMssqlErrprStmtPP::GetPrettyText(WideString& Text) {
   if (!CheckOwnerClass(TMssqlErrorStmt::StaticClass(), Text)) return;
   mssqlblockstmts_cpp::PrintParsed<TMssqlErrorStmt>(Node(), Text, [](TMssqlErrorStmt* s) {
     s->BuildSqlDesc();
-    return s->SqlDesc;
+    return s->SqlDesc.Get();
   });
 }
 

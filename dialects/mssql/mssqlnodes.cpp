@@ -297,10 +297,10 @@ int32_t _TMssqlStmt::AnalyzeInStatement(TCustomSqlStatement* Parent) {
     // The error statement keeps the terminator the wrapper saw.
     Statement->TerminatorToken =
         StmtNode->Nodetype == ntMssqlErrorStmt ? TerminatorToken : StmtNode->TerminatorToken;
-    Statement->SetOnField(OnField);
-    Statement->SetOnTable(OnTable);
-    Statement->SetOnTableToken(OnTableToken);
-    Statement->SetOnLinkColumn(OnLinkColumn);
+    Statement->SetOnField(OnField.Get());
+    Statement->SetOnTable(OnTable.Get());
+    Statement->SetOnTableToken(OnTableToken.Get());
+    Statement->SetOnLinkColumn(OnLinkColumn.Get());
     if (Statement->DoParseStatement(Parent) == 0) Statement->IsParsed = true;
   } catch (const std::bad_alloc&) {
     // Memory ran out: the enclosing statement records it.

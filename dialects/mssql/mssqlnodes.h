@@ -59,10 +59,12 @@ class _TMssqlStmt : public _TMssqlElement {
     return true;
   }
 
-  TLzStatementFieldEvent OnField;
-  TLzStatementTableEvent OnTable;
-  TLzLinkColumnEvent OnLinkColumn;
-  TLzTableTokenEvent OnTableToken;
+  // Handed on to the built statement; most wrappers get none, so each is a
+  // slot of one pointer.
+  THandlerSlot<TLzStatementFieldEvent> OnField;
+  THandlerSlot<TLzStatementTableEvent> OnTable;
+  THandlerSlot<TLzLinkColumnEvent> OnLinkColumn;
+  THandlerSlot<TLzTableTokenEvent> OnTableToken;
   TLz_Node* StmtNode = nullptr;
   std::unique_ptr<TCustomSqlStatement> Statement;
 };
