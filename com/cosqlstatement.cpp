@@ -304,7 +304,7 @@ class TSqlStatementAO : public TNodeWrapper<Iface, Native, NodeFamily>, public T
     TCustomSqlStatement* statement = holder->Statement.get();
     auto* typed = dynamic_cast<Native*>(statement);
     if (typed == nullptr) throw ETessaroError(u"Invalid class typecast");
-    if (FClass.HooksHandler) statement->OnSubstitutionVar = &DoSubstitutionVar;
+    if (FClass.HooksHandler) statement->EditExtras().OnSubstitutionVar = &DoSubstitutionVar;
     // A statement made before stays while wrappers handed out from it live.
     this->Bind(TNativeBinding(std::shared_ptr<void>(holder), typed));
     FOwned = std::move(holder);

@@ -219,7 +219,7 @@ void TCustomSqlStatement::LinkColumnToTable(TLz_Node* Node, TSourceToken* Column
     }
   }
   TCustomSqlStatement* root = GetRootStatement();
-  if (root != nullptr && root->OnLinkColumn) root->OnLinkColumn(Node, Column, this);
+  if (root != nullptr && root->Extras().OnLinkColumn) root->Extras().OnLinkColumn(Node, Column, this);
 }
 
 bool TCustomSqlStatement::FindTableForColumn(TSourceToken* Column, int ClauseKind,
@@ -399,7 +399,7 @@ void TCustomSqlStatement::RegisterTableToken(TLz_Node* Node, TSourceToken* Token
       (Token->DBObjType == dotTableCte && Token->ClauseKind == ckWithColumnName))
     TableTokens->Add(Token);
   TCustomSqlStatement* root = GetRootStatement();
-  if (root != nullptr && root->OnTableToken) root->OnTableToken(Node, Token, this);
+  if (root != nullptr && root->Extras().OnTableToken) root->Extras().OnTableToken(Node, Token, this);
 }
 
 namespace nameresolution_cpp {
@@ -508,5 +508,5 @@ void TCustomSqlStatement::LinkPivotColumn(TLz_Node* Table, TLz_Node* Name, TSour
     Join(Token, target);
   }
   TCustomSqlStatement* root = GetRootStatement();
-  if (root != nullptr && root->OnLinkColumn) root->OnLinkColumn(Name, Token, this);
+  if (root != nullptr && root->Extras().OnLinkColumn) root->Extras().OnLinkColumn(Name, Token, this);
 }

@@ -177,7 +177,7 @@ void TSelectSqlStatement::ResetModel() {
   // The clauses below point into the tree of the last analysis, which the next
   // syntax check frees, or which the next analysis reads anew.
   ForgetParseNodes();
-  CurrentOfTokens = {};
+  SetCurrentOfTokens(nullptr, nullptr);
   HintText.clear();
   if (Fields) Fields->TrailingToken = nullptr;
   inherited::ResetModel();
@@ -265,8 +265,8 @@ TSelectSqlStatement* TSelectSqlStatement::NewChildSelect(TLz_Node* Node,
   auto owned = std::make_unique<TSelectSqlStatement>(DbVendor);
   TSelectSqlStatement* child = owned.get();
   child->Root = Node;
-  child->SetOnTableToken(OnTableToken.Get());
-  child->SetOnLinkColumn(OnLinkColumn.Get());
+  child->SetOnTableToken(Extras().OnTableToken.Get());
+  child->SetOnLinkColumn(Extras().OnLinkColumn.Get());
   OwnedNodes.push_back(std::move(owned));
   child->DoParseStatement(Context);
   return child;
@@ -325,8 +325,7 @@ int32_t TSelectSqlStatement::ParsePlain(TLz_SelectStmt* Node, TCustomSqlStatemen
   if (WhereClause != nullptr) {
     WhereClause->NodeClauseKind = ckWhere;
     if (TokenCount(Node->WhereKeywords) == 3) {
-      CurrentOfTokens[0] = TokenAt(Node->WhereKeywords, 1);
-      CurrentOfTokens[1] = TokenAt(Node->WhereKeywords, 2);
+      SetCurrentOfTokens(TokenAt(Node->WhereKeywords, 1), TokenAt(Node->WhereKeywords, 2));
     } else {
       AnalyzeExpr(WhereClause, this, ckWhere);
     }
@@ -427,7 +426,7 @@ void TSelectSqlStatement::BuildSelectList(TLz_SelectStmt* Node) {
     field->SourceNode = item;
     field->AliasClause = item->AliasClause;
     BuildField(item->ValueExpr, field);
-    if (OnField) OnField(this, this, field);
+    if (Extras().OnField) Extras().OnField(this, this, field);
     Fields->Add(field);
     auto* alias = dynamic_cast<TLz_AliasClause*>(item->AliasClause);
     if (alias == nullptr) continue;

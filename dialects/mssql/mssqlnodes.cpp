@@ -280,8 +280,8 @@ int32_t TLz_MssqlComputeClause::AnalyzeInStatement(TCustomSqlStatement* Statemen
 
 void _TMssqlStmt::SetHandlers(TCustomSqlStatement* Enclosing) {
   if (Enclosing == nullptr) return;
-  OnTableToken = Enclosing->OnTableToken.Get();
-  OnLinkColumn = Enclosing->OnLinkColumn.Get();
+  OnTableToken = Enclosing->Extras().OnTableToken.Get();
+  OnLinkColumn = Enclosing->Extras().OnLinkColumn.Get();
 }
 
 int32_t _TMssqlStmt::AnalyzeInStatement(TCustomSqlStatement* Parent) {

@@ -274,8 +274,8 @@ namespace mssqltsqlstmts_cpp {
 std::unique_ptr<TCustomSqlStatement> OwnedQuery(TCustomSqlStatement* Parent, TLz_Node* Root, uint8_t Vendor) {
   auto query = std::unique_ptr<TCustomSqlStatement>(NewStatementOfClass(TLzStmtClass::Select, Vendor));
   query->Root = Root;
-  query->SetOnTableToken(Parent->OnTableToken.Get());
-  query->SetOnLinkColumn(Parent->OnLinkColumn.Get());
+  query->SetOnTableToken(Parent->Extras().OnTableToken.Get());
+  query->SetOnLinkColumn(Parent->Extras().OnLinkColumn.Get());
   if (query->DoParseStatement(Parent) == 0) query->IsParsed = true;
   return query;
 }

@@ -166,7 +166,7 @@ void TCreateTableSqlStatement::AddColumnDef(TLz_Node* Item) {
   if (def->ColumnNameToken != nullptr) def->ColumnNameToken->DBObjType = dotField;
   field->SourceNode = def;
   field->SeparatorToken = def->SeparatorToken;
-  if (OnLinkColumn && def->ColumnNameToken != nullptr) OnLinkColumn(this, def->ColumnNameToken, this);
+  if (Extras().OnLinkColumn && def->ColumnNameToken != nullptr) Extras().OnLinkColumn(this, def->ColumnNameToken, this);
   field->FieldDataType = def->ColumnType;
   CheckDataType(field, def->ColumnNameToken);
   if (def->RawColumnConstraintList != nullptr)
@@ -201,7 +201,7 @@ void TCreateTableSqlStatement::AddColumnNames(TLz_List* List) {
     field->ColumnNameToken = token;
     field->SeparatorToken = token->Layout().SeparatorToken;
     token->DBObjType = dotField;
-    if (OnLinkColumn) OnLinkColumn(this, token, this);
+    if (Extras().OnLinkColumn) Extras().OnLinkColumn(this, token, this);
     LinkColumnToTable(field, token, TableNameToken(), false);
     Table->Fields->Add(field);
   }

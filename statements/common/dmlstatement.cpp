@@ -99,7 +99,7 @@ TLzFilteredChangeStatement::~TLzFilteredChangeStatement() {
 void TLzFilteredChangeStatement::ResetModel() {
   JoinTables->Clear();
   WhereClause = nullptr;
-  CurrentOfTokens = {};
+  SetCurrentOfTokens(nullptr, nullptr);
   LimitClause = nullptr;
   OrderByList = nullptr;
   OptionClause = nullptr;

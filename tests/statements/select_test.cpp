@@ -170,8 +170,8 @@ TEST_F(SelectModel, WhereCurrentOf) {
   sc.Where(q, sc.Col(u"c1"));
   q->WhereKeywords = sc.Keywords({sc.Kw(u"WHERE"), sc.Kw(u"CURRENT"), sc.Kw(u"OF")});
   auto s = Analysed(q);
-  EXPECT_EQ(U8(s->CurrentOfTokens[0]->SourceCode), "CURRENT");
-  EXPECT_EQ(U8(s->CurrentOfTokens[1]->SourceCode), "OF");
+  EXPECT_EQ(U8(s->CurrentOfTokens()[0]->SourceCode), "CURRENT");
+  EXPECT_EQ(U8(s->CurrentOfTokens()[1]->SourceCode), "OF");
   EXPECT_EQ(U8(s->GetAsText()), "Select a\r\nFrom t\r\nWhere current of c1");
 }
 

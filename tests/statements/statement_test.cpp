@@ -206,7 +206,7 @@ TEST_F(RawTextTest, OracleSubstitutionWithoutHandlerKeepsTheText) {
 // variables, so that a second check replaces them again.
 TEST_F(RawTextTest, OracleSubstitutionReplacesOnlyTheScannedText) {
   TCustomSqlStatement s(1);
-  s.OnSubstitutionVar = [](TSubstitutionVarList*) {};
+  s.EditExtras().OnSubstitutionVar = [](TSubstitutionVarList*) {};
   s.SetRawSqlText(u"select a from t where b = &x");
   TStubParser* parser = UseStubParser(&s);
   WideString seen;
