@@ -114,11 +114,11 @@ class TSqlStatementAO : public TNodeWrapper<Iface, Native, NodeFamily>, public T
     return KeepOwn<TSourceTokenList>(Value, [](Native& s) { return &s.SourceTokenList; });
   }
   HRESULT get_TempSourceTokenList(ISourceTokenList** Value) override {
-    return this->template ReadObject<TSourceTokenList_AO>(Value,
-                                                          [](Native& s) { return &s.TempSourceTokenList.Get(); });
+    return this->template ReadObject<TSourceTokenList_AO>(
+        Value, [](Native& s) { return &s.EditExtras().TempSourceTokenList.Get(); });
   }
   HRESULT put_TempSourceTokenList(ISourceTokenList* Value) override {
-    return KeepOwn<TSourceTokenList>(Value, [](Native& s) { return &s.TempSourceTokenList.Get(); });
+    return KeepOwn<TSourceTokenList>(Value, [](Native& s) { return &s.EditExtras().TempSourceTokenList.Get(); });
   }
   WRAP_FIELD(SqlStatementType, int32_t, SqlStatementType)
   HRESULT get_Fields(ILzFieldList** Value) override {

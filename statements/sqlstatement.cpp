@@ -466,7 +466,7 @@ int32_t TCustomSqlStatement::DoCheckSyntax() {
     }
 
     parser->TokenList = SourceTokenList.GetCount() > 0 ? &SourceTokenList : tokenized;
-    parser->SetTempSourceTokenList(TempSourceTokenList.IfMade());
+    parser->SetTempSourceTokenList(Extras().TempSourceTokenList.IfMade());
     parser->Position = 0;
     parser->Statement = this;
     parser->DbVendor = DbVendor;
@@ -525,7 +525,7 @@ void TCustomSqlStatement::RecordCheckFault(const std::exception* Fault) noexcept
         // What the failed parse made is of no use: free it before recording.
         ClearOwnedNodes();
         ClearVariables(Params);
-        TempSourceTokenList.Clear();
+        if (FExtras) FExtras->TempSourceTokenList.Clear();
       }
       AddError(1, Fault != nullptr ? FaultText(*Fault) : WideString(u"unknown fault"),
                u"fatal error 100090", -1, -1);
@@ -716,7 +716,7 @@ void TCustomSqlStatement::FreeTokenizedTokens() {
   EndTokenCache = nullptr;
   StartTokenCache = nullptr;
   for (sqlstatement_cpp::TNameList list : sqlstatement_cpp::NameLists) (this->*list).Clear();
-  TempSourceTokenList.Clear();
+  if (FExtras) FExtras->TempSourceTokenList.Clear();
   for (const auto& t : FExtras->OwnedTokens) {
     if (EndToken == t.get()) EndToken = nullptr;
     if (TerminatorToken == t.get()) TerminatorToken = nullptr;

@@ -415,7 +415,6 @@ class TCustomSqlStatement : public TLz_Node, public TLzStatementLink, public TLz
   TLzPoolVector<std::unique_ptr<TLz_Node>> OwnedNodes;
   // The tokens of RawSqlText when the statement scanned its own text (made then).
   TMadeOnDemand<TSourceTokenList, false> TokenizedTokens;
-  TMadeOnDemand<TSourceTokenList, false> TempSourceTokenList;
   TLzTable* Table = nullptr;
   TClauseListOnUse<TLzFieldList> Fields;  // items not owned
   TClauseListOnUse<TLzTableList> Tables;  // items not owned
@@ -426,10 +425,10 @@ class TCustomSqlStatement : public TLz_Node, public TLzStatementLink, public TLz
   TLz_List* Nodes = nullptr;  // child component of the statement
 
   // What few statements of a run use, out of line in a record made at the
-  // first write: the handlers a client sets, the parser factory and PL/SQL
-  // parser of a statement that parses with parsers of its own, the objects an
-  // inspection collects, the CURRENT OF tokens of a positioned WHERE, and the
-  // tokens of a statement that scanned its own text.
+  // first write: the handlers and the token list a client sets, the parser
+  // factory and PL/SQL parser of a statement that parses with parsers of its
+  // own, the objects an inspection collects, the CURRENT OF tokens of a
+  // positioned WHERE, and the tokens of a statement that scanned its own text.
   struct TExtras {
     THandlerSlot<TSubstitutionVarEvent> OnSubstitutionVar;
     THandlerSlot<TLzParserTokenEvent> OnParserToken;
@@ -443,6 +442,8 @@ class TCustomSqlStatement : public TLz_Node, public TLzStatementLink, public TLz
     std::unique_ptr<TLzCustomParser> PlsqlParser;
     std::vector<std::unique_ptr<TLzInspectDBObj>> DBObjectRefs;
     std::array<TSourceToken*, 2> CurrentOfTokens{};
+    // A token list a client keeps with the statement.
+    TMadeOnDemand<TSourceTokenList, false> TempSourceTokenList;
     // The tokens of RawSqlText the statement owns (they outlive the private
     // driver that scanned them).
     std::vector<std::unique_ptr<TSourceToken>> OwnedTokens;

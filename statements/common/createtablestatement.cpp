@@ -250,8 +250,8 @@ void TCreateTableSqlStatement::BuildSqlDesc() {
     s += u"(" + e + u")";
   }
   if (dialect.SupportsCreateTableCopyForms()) {
-    if (LikeKind == 1) s += u" like " + LikeTableText;
-    else if (LikeKind == 2) s += u"( like " + LikeTableText + u")";
+    if (LikeKind == 1) s += u" like " + LikeTableText.Get();
+    else if (LikeKind == 2) s += u"( like " + LikeTableText.Get() + u")";
   }
   if (OnCommitClause != nullptr)
     for (int i = 0; i < OwnTokenCount(OnCommitClause); ++i) s += u" " + TokenText(OwnToken(OnCommitClause, i));
