@@ -308,14 +308,25 @@ bool TCustomSqlStatement::ForEachChild(TLzChildFn Fn) {
 
 namespace sqlstatement_cpp {
 
-// The lists of the object names an analysis registers.
+// The lists of the object names an analysis registers: the statement's own
+// and those of its extras record.
 using TNameList = TMadeOnDemand<TSourceTokenList, false> TCustomSqlStatement::*;
 constexpr TNameList NameLists[] = {
-    &TCustomSqlStatement::TableTokens,    &TCustomSqlStatement::IndexTokens,
-    &TCustomSqlStatement::FunctionTokens, &TCustomSqlStatement::DatabaseTokens,
-    &TCustomSqlStatement::SchemaTokens,   &TCustomSqlStatement::ServerTokens,
-    &TCustomSqlStatement::ViewTokens,     &TCustomSqlStatement::TriggerTokens,
-    &TCustomSqlStatement::SequenceTokens, &TCustomSqlStatement::OtherObjectTokens};
+    &TCustomSqlStatement::TableTokens, &TCustomSqlStatement::FunctionTokens,
+    &TCustomSqlStatement::DatabaseTokens, &TCustomSqlStatement::SchemaTokens};
+using TExtraNameList = TMadeOnDemand<TSourceTokenList, false> TCustomSqlStatement::TExtras::*;
+constexpr TExtraNameList ExtraNameLists[] = {
+    &TCustomSqlStatement::TExtras::IndexTokens,    &TCustomSqlStatement::TExtras::ServerTokens,
+    &TCustomSqlStatement::TExtras::ViewTokens,     &TCustomSqlStatement::TExtras::TriggerTokens,
+    &TCustomSqlStatement::TExtras::SequenceTokens, &TCustomSqlStatement::TExtras::OtherObjectTokens};
+
+// Empties every name list that was made (makes nothing).
+void ClearNameLists(TCustomSqlStatement& S) {
+  for (TNameList list : NameLists) (S.*list).Clear();
+  if (!S.HasExtras()) return;
+  TCustomSqlStatement::TExtras& extras = S.EditExtras();
+  for (TExtraNameList list : ExtraNameLists) (extras.*list).Clear();
+}
 
 }  // namespace sqlstatement_cpp
 
@@ -325,7 +336,7 @@ void TCustomSqlStatement::ResetModel() {
   if (TLzFieldList* fields = Fields.IfMade()) fields->Clear();
   if (TLzTableList* tables = Tables.IfMade()) tables->Clear();
   // An analysis lists its names anew.
-  for (sqlstatement_cpp::TNameList list : sqlstatement_cpp::NameLists) (this->*list).Clear();
+  sqlstatement_cpp::ClearNameLists(*this);
 }
 
 namespace sqlstatement_cpp {
@@ -715,7 +726,7 @@ void TCustomSqlStatement::FreeTokenizedTokens() {
   ClearOwnedNodes();
   EndTokenCache = nullptr;
   StartTokenCache = nullptr;
-  for (sqlstatement_cpp::TNameList list : sqlstatement_cpp::NameLists) (this->*list).Clear();
+  sqlstatement_cpp::ClearNameLists(*this);
   if (FExtras) FExtras->TempSourceTokenList.Clear();
   for (const auto& t : FExtras->OwnedTokens) {
     if (EndToken == t.get()) EndToken = nullptr;

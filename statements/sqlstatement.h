@@ -398,16 +398,10 @@ class TCustomSqlStatement : public TLz_Node, public TLzStatementLink, public TLz
   TMadeOnDemand<TLzValueList, false> Params;
   TMadeOnDemand<TLzValueList, false> SubstitutionVars;
   TMadeOnDemand<TSourceTokenList, false> TableTokens;
-  TMadeOnDemand<TSourceTokenList, false> IndexTokens;
   TMadeOnDemand<TSourceTokenList, false> FunctionTokens;
   TMadeOnDemand<TSourceTokenList, false> DatabaseTokens;
   TMadeOnDemand<TSourceTokenList, false> SchemaTokens;
-  TMadeOnDemand<TSourceTokenList, false> ServerTokens;
   TMadeOnDemand<TLzDBObjectList, true> DBObjects;
-  TMadeOnDemand<TSourceTokenList, false> ViewTokens;
-  TMadeOnDemand<TSourceTokenList, false> TriggerTokens;
-  TMadeOnDemand<TSourceTokenList, false> SequenceTokens;
-  TMadeOnDemand<TSourceTokenList, false> OtherObjectTokens;
   TLzTextOnUse HintText;  // optimizer hints (comments), rarely any
   // The plain text BuildSqlDesc composed (made when asked for, not by a parse).
   TLzTextOnUse SqlDesc;
@@ -425,10 +419,11 @@ class TCustomSqlStatement : public TLz_Node, public TLzStatementLink, public TLz
   TLz_List* Nodes = nullptr;  // child component of the statement
 
   // What few statements of a run use, out of line in a record made at the
-  // first write: the handlers and the token list a client sets, the parser
-  // factory and PL/SQL parser of a statement that parses with parsers of its
-  // own, the objects an inspection collects, the CURRENT OF tokens of a
-  // positioned WHERE, and the tokens of a statement that scanned its own text.
+  // first write: the handlers and the token list a client sets, the lists of
+  // rarely named objects, the parser factory and PL/SQL parser of a statement
+  // that parses with parsers of its own, the objects an inspection collects,
+  // the CURRENT OF tokens of a positioned WHERE, and the tokens of a statement
+  // that scanned its own text.
   struct TExtras {
     THandlerSlot<TSubstitutionVarEvent> OnSubstitutionVar;
     THandlerSlot<TLzParserTokenEvent> OnParserToken;
@@ -444,6 +439,14 @@ class TCustomSqlStatement : public TLz_Node, public TLzStatementLink, public TLz
     std::array<TSourceToken*, 2> CurrentOfTokens{};
     // A token list a client keeps with the statement.
     TMadeOnDemand<TSourceTokenList, false> TempSourceTokenList;
+    // The name-token lists of the objects few statements name (the others
+    // are the statement's own fields).
+    TMadeOnDemand<TSourceTokenList, false> IndexTokens;
+    TMadeOnDemand<TSourceTokenList, false> ServerTokens;
+    TMadeOnDemand<TSourceTokenList, false> ViewTokens;
+    TMadeOnDemand<TSourceTokenList, false> TriggerTokens;
+    TMadeOnDemand<TSourceTokenList, false> SequenceTokens;
+    TMadeOnDemand<TSourceTokenList, false> OtherObjectTokens;
     // The tokens of RawSqlText the statement owns (they outlive the private
     // driver that scanned them).
     std::vector<std::unique_ptr<TSourceToken>> OwnedTokens;

@@ -59,12 +59,15 @@ class _TMssqlStmt : public _TMssqlElement {
     return true;
   }
 
-  // Handed on to the built statement; most wrappers get none, so each is a
-  // slot of one pointer.
-  THandlerSlot<TLzStatementFieldEvent> OnField;
-  THandlerSlot<TLzStatementTableEvent> OnTable;
-  THandlerSlot<TLzLinkColumnEvent> OnLinkColumn;
-  THandlerSlot<TLzTableTokenEvent> OnTableToken;
+  // The handlers handed on to the built statement; most wrappers get none, so
+  // they live in a record made when SetHandlers has one to keep.
+  struct THandlers {
+    TLzStatementFieldEvent OnField;
+    TLzStatementTableEvent OnTable;
+    TLzLinkColumnEvent OnLinkColumn;
+    TLzTableTokenEvent OnTableToken;
+  };
+  std::unique_ptr<THandlers> Handlers;
   TLz_Node* StmtNode = nullptr;
   std::unique_ptr<TCustomSqlStatement> Statement;
 };

@@ -1026,16 +1026,21 @@ void TMssqlExecute::MergeNestedStatement(TCustomSqlStatement* Nested) {
       RemapTokenLinks(t, copy);
     }
   };
+  // The lists of the extras records (this one's is made only for a list to fill).
+  auto mergeExtra = [&](TMadeOnDemand<TSourceTokenList, false> TExtras::*List) {
+    if (Nested->HasExtras() && (Nested->EditExtras().*List).IfMade() != nullptr)
+      merge(Nested->EditExtras().*List, EditExtras().*List);
+  };
   merge(Nested->TableTokens, TableTokens);
-  merge(Nested->IndexTokens, IndexTokens);
+  mergeExtra(&TExtras::IndexTokens);
   merge(Nested->FunctionTokens, FunctionTokens);
   merge(Nested->SchemaTokens, SchemaTokens);
   merge(Nested->DatabaseTokens, DatabaseTokens);
-  merge(Nested->ServerTokens, ServerTokens);
-  merge(Nested->ViewTokens, ViewTokens);
-  merge(Nested->TriggerTokens, TriggerTokens);
-  merge(Nested->SequenceTokens, SequenceTokens);
-  merge(Nested->OtherObjectTokens, OtherObjectTokens);
+  mergeExtra(&TExtras::ServerTokens);
+  mergeExtra(&TExtras::ViewTokens);
+  mergeExtra(&TExtras::TriggerTokens);
+  mergeExtra(&TExtras::SequenceTokens);
+  mergeExtra(&TExtras::OtherObjectTokens);
 }
 
 void TMssqlExecute::RemapTokenLinks(TSourceToken* Nested, TSourceToken* Copy) {
