@@ -114,11 +114,11 @@ class TSqlStatementAO : public TNodeWrapper<Iface, Native, NodeFamily>, public T
     return KeepOwn<TSourceTokenList>(Value, [](Native& s) { return &s.SourceTokenList; });
   }
   HRESULT get_TempSourceTokenList(ISourceTokenList** Value) override {
-    return this->template ReadObject<TSourceTokenList_AO>(Value,
-                                                          [](Native& s) { return &s.TempSourceTokenList.Get(); });
+    return this->template ReadObject<TSourceTokenList_AO>(
+        Value, [](Native& s) { return &s.EditExtras().TempSourceTokenList.Get(); });
   }
   HRESULT put_TempSourceTokenList(ISourceTokenList* Value) override {
-    return KeepOwn<TSourceTokenList>(Value, [](Native& s) { return &s.TempSourceTokenList.Get(); });
+    return KeepOwn<TSourceTokenList>(Value, [](Native& s) { return &s.EditExtras().TempSourceTokenList.Get(); });
   }
   WRAP_FIELD(SqlStatementType, int32_t, SqlStatementType)
   HRESULT get_Fields(ILzFieldList** Value) override {
@@ -304,7 +304,7 @@ class TSqlStatementAO : public TNodeWrapper<Iface, Native, NodeFamily>, public T
     TCustomSqlStatement* statement = holder->Statement.get();
     auto* typed = dynamic_cast<Native*>(statement);
     if (typed == nullptr) throw ETessaroError(u"Invalid class typecast");
-    if (FClass.HooksHandler) statement->OnSubstitutionVar = &DoSubstitutionVar;
+    if (FClass.HooksHandler) statement->EditExtras().OnSubstitutionVar = &DoSubstitutionVar;
     // A statement made before stays while wrappers handed out from it live.
     this->Bind(TNativeBinding(std::shared_ptr<void>(holder), typed));
     FOwned = std::move(holder);
@@ -354,7 +354,7 @@ class TSelectSqlStatement_AO : public TSqlStatementAO<ISelectSqlStatement, TSele
     return Read(Value, [](TSelectSqlStatement& s) { return s.Getter(); });       \
   }                                                                               \
   HRESULT put_##Name(BSTR Value) override {                                      \
-    return Write([&](TSelectSqlStatement& s) { s.Field = FromBstr(Value); });    \
+    return Write([&](TSelectSqlStatement& s) { s.EditClauseTexts().Field = FromBstr(Value); }); \
   }
   WRAPB_SELECT_TEXTS(WRAPB_SELECT_TEXT)
 #undef WRAPB_SELECT_TEXT

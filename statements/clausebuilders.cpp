@@ -47,8 +47,8 @@ TCustomSqlStatement* TCustomSqlStatement::BuildChildSelect(TLz_Node* Root, uint8
   TCustomSqlStatement* child = owned.get();
   OwnedNodes.push_back(std::move(owned));
   child->Root = Root;
-  child->SetOnTableToken(OnTableToken.Get());
-  child->SetOnLinkColumn(OnLinkColumn.Get());
+  child->SetOnTableToken(Extras().OnTableToken.Get());
+  child->SetOnLinkColumn(Extras().OnLinkColumn.Get());
   child->NodeClauseKind = ClauseKind;
   child->SetParentExpression(ParentExpression);
   child->DoParseStatement(this);
@@ -180,8 +180,8 @@ void DataChangeSource(TCustomSqlStatement& S, TLzTable& T, TLz_Node* Source) {
   if (change->ChangeKind < 1 || change->ChangeKind > 3 || change->ChangeStmt == nullptr) return;
   std::unique_ptr<TCustomSqlStatement> child(NewStatementOfClass(kinds[change->ChangeKind - 1], S.DbVendor));
   child->Root = change->ChangeStmt;
-  child->SetOnTableToken(S.OnTableToken.Get());
-  child->SetOnLinkColumn(S.OnLinkColumn.Get());
+  child->SetOnTableToken(S.Extras().OnTableToken.Get());
+  child->SetOnLinkColumn(S.Extras().OnLinkColumn.Get());
   T.DataChangeStatement = child.get();
   S.OwnedNodes.push_back(std::move(child));
   T.DataChangeStatement->DoParseStatement(&S);
@@ -224,7 +224,7 @@ void TakeTableSource(TCustomSqlStatement& S, TLzTable& T, TLz_TableRef& Ref) {
 // The table announced (OnTable), appended to the statement's tables and its
 // alias registered.
 void AddTable(TCustomSqlStatement& S, TLzTable& T) {
-  if (S.OnTable) S.OnTable(&S, &S, &T);
+  if (S.Extras().OnTable) S.Extras().OnTable(&S, &S, &T);
   S.Tables->Add(&T);
   if (TSourceToken* alias = AliasClauseToken(T.AliasClause)) {
     alias->DBObjType = dotTableAlias;

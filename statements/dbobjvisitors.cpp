@@ -55,10 +55,10 @@ void TLzFldInExprVisitor::Visit(TLzVisitedAbs* Item) {
   TCustomSqlStatement* context = !SelectStack.empty() ? SelectStack.back() : Statement;
   const uint8_t kind = token->DBObjType;
   // A column met outside any name node is reported without one.
-  if ((kind == dotField || kind == dotFieldAlias) && Statement->OnLinkColumn)
-    Statement->OnLinkColumn(CurrentAttr, token, context);
-  else if ((kind == dotTable || kind == dotTableAlias) && Statement->OnTableToken)
-    Statement->OnTableToken(CurrentTable != nullptr ? static_cast<TLz_Node*>(CurrentTable) : CurrentAttr,
+  if ((kind == dotField || kind == dotFieldAlias) && Statement->Extras().OnLinkColumn)
+    Statement->Extras().OnLinkColumn(CurrentAttr, token, context);
+  else if ((kind == dotTable || kind == dotTableAlias) && Statement->Extras().OnTableToken)
+    Statement->Extras().OnTableToken(CurrentTable != nullptr ? static_cast<TLz_Node*>(CurrentTable) : CurrentAttr,
                             token, context);
 }
 

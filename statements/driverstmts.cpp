@@ -68,16 +68,16 @@ void TLzDriverStatementModel::AppendStatement(TCustomSqlStatement* Statement) {
   auto handOn = [Statement](auto& Slot, const auto& Handler, auto Set) {
     if (Handler || Slot) (Statement->*Set)(Handler);
   };
-  handOn(Statement->OnParserToken, Driver.OnParserToken, &TCustomSqlStatement::SetOnParserToken);
-  handOn(Statement->OnBindVar, Driver.OnBindVar, &TCustomSqlStatement::SetOnBindVar);
-  handOn(Statement->OnSubstitutionVarToken, Driver.OnSubstitutionVarToken,
+  handOn(Statement->Extras().OnParserToken, Driver.OnParserToken, &TCustomSqlStatement::SetOnParserToken);
+  handOn(Statement->Extras().OnBindVar, Driver.OnBindVar, &TCustomSqlStatement::SetOnBindVar);
+  handOn(Statement->Extras().OnSubstitutionVarToken, Driver.OnSubstitutionVarToken,
          &TCustomSqlStatement::SetOnSubstitutionVarToken);
   handOn(Statement->OnParserTokenError, Driver.OnParserTokenError,
          &TCustomSqlStatement::SetOnParserTokenError);
-  handOn(Statement->OnField, Driver.OnStatementField, &TCustomSqlStatement::SetOnField);
-  handOn(Statement->OnTable, Driver.OnStatementTable, &TCustomSqlStatement::SetOnTable);
-  handOn(Statement->OnTableToken, Driver.OnTableToken, &TCustomSqlStatement::SetOnTableToken);
-  handOn(Statement->OnLinkColumn, Driver.OnLinkColumn, &TCustomSqlStatement::SetOnLinkColumn);
+  handOn(Statement->Extras().OnField, Driver.OnStatementField, &TCustomSqlStatement::SetOnField);
+  handOn(Statement->Extras().OnTable, Driver.OnStatementTable, &TCustomSqlStatement::SetOnTable);
+  handOn(Statement->Extras().OnTableToken, Driver.OnTableToken, &TCustomSqlStatement::SetOnTableToken);
+  handOn(Statement->Extras().OnLinkColumn, Driver.OnLinkColumn, &TCustomSqlStatement::SetOnLinkColumn);
 }
 
 void TLzDriverStatementModel::AddToList(TCustomSqlStatement* Statement) {

@@ -219,7 +219,7 @@ void TCustomSqlStatement::LinkColumnToTable(TLz_Node* Node, TSourceToken* Column
     }
   }
   TCustomSqlStatement* root = GetRootStatement();
-  if (root != nullptr && root->OnLinkColumn) root->OnLinkColumn(Node, Column, this);
+  if (root != nullptr && root->Extras().OnLinkColumn) root->Extras().OnLinkColumn(Node, Column, this);
 }
 
 bool TCustomSqlStatement::FindTableForColumn(TSourceToken* Column, int ClauseKind,
@@ -399,7 +399,7 @@ void TCustomSqlStatement::RegisterTableToken(TLz_Node* Node, TSourceToken* Token
       (Token->DBObjType == dotTableCte && Token->ClauseKind == ckWithColumnName))
     TableTokens->Add(Token);
   TCustomSqlStatement* root = GetRootStatement();
-  if (root != nullptr && root->OnTableToken) root->OnTableToken(Node, Token, this);
+  if (root != nullptr && root->Extras().OnTableToken) root->Extras().OnTableToken(Node, Token, this);
 }
 
 namespace nameresolution_cpp {
@@ -410,11 +410,18 @@ void AddTo(TList TCustomSqlStatement::*List, TCustomSqlStatement* Statement, TSo
   if (root == nullptr) root = Statement;
   if (Token != nullptr) (root->*List)->Add(Token);
 }
+// The same for a list of the root's extras record.
+template <class TList>
+void AddTo(TList TCustomSqlStatement::TExtras::*List, TCustomSqlStatement* Statement, TSourceToken* Token) {
+  TCustomSqlStatement* root = Statement->GetRootStatement();
+  if (root == nullptr) root = Statement;
+  if (Token != nullptr) (root->EditExtras().*List)->Add(Token);
+}
 
 }  // namespace nameresolution_cpp
 
 void TCustomSqlStatement::AddIndexToken(TLz_Node*, TSourceToken* Token, int) {
-  AddTo(&TCustomSqlStatement::IndexTokens, this, Token);
+  AddTo(&TCustomSqlStatement::TExtras::IndexTokens, this, Token);
 }
 void TCustomSqlStatement::AddFunctionToken(TLz_Node*, TSourceToken* Token, int) {
   AddTo(&TCustomSqlStatement::FunctionTokens, this, Token);
@@ -426,19 +433,19 @@ void TCustomSqlStatement::AddSchemaToken(TLz_Node*, TSourceToken* Token, int) {
   AddTo(&TCustomSqlStatement::SchemaTokens, this, Token);
 }
 void TCustomSqlStatement::AddServerToken(TLz_Node*, TSourceToken* Token, int) {
-  AddTo(&TCustomSqlStatement::ServerTokens, this, Token);
+  AddTo(&TCustomSqlStatement::TExtras::ServerTokens, this, Token);
 }
 void TCustomSqlStatement::AddTriggerToken(TLz_Node*, TSourceToken* Token, int) {
-  AddTo(&TCustomSqlStatement::TriggerTokens, this, Token);
+  AddTo(&TCustomSqlStatement::TExtras::TriggerTokens, this, Token);
 }
 void TCustomSqlStatement::AddViewToken(TLz_Node*, TSourceToken* Token) {
-  AddTo(&TCustomSqlStatement::ViewTokens, this, Token);
+  AddTo(&TCustomSqlStatement::TExtras::ViewTokens, this, Token);
 }
 void TCustomSqlStatement::AddSequenceToken(TLz_Node*, TSourceToken* Token) {
-  AddTo(&TCustomSqlStatement::SequenceTokens, this, Token);
+  AddTo(&TCustomSqlStatement::TExtras::SequenceTokens, this, Token);
 }
 void TCustomSqlStatement::AddOtherObjectToken(TLz_Node*, TSourceToken* Token) {
-  AddTo(&TCustomSqlStatement::OtherObjectTokens, this, Token);
+  AddTo(&TCustomSqlStatement::TExtras::OtherObjectTokens, this, Token);
 }
 
 // ---------------------------------------------------------------------------
@@ -508,5 +515,5 @@ void TCustomSqlStatement::LinkPivotColumn(TLz_Node* Table, TLz_Node* Name, TSour
     Join(Token, target);
   }
   TCustomSqlStatement* root = GetRootStatement();
-  if (root != nullptr && root->OnLinkColumn) root->OnLinkColumn(Name, Token, this);
+  if (root != nullptr && root->Extras().OnLinkColumn) root->Extras().OnLinkColumn(Name, Token, this);
 }

@@ -127,6 +127,16 @@ TSelectSqlStatement::~TSelectSqlStatement() {
   JoinTables = nullptr;
 }
 
+const TSelectSqlStatement::TClauseTexts& TSelectSqlStatement::ClauseTexts() const {
+  static const TClauseTexts none;
+  return FClauseTexts ? *FClauseTexts : none;
+}
+
+TSelectSqlStatement::TClauseTexts& TSelectSqlStatement::EditClauseTexts() {
+  if (!FClauseTexts) FClauseTexts = std::make_unique<TClauseTexts>();
+  return *FClauseTexts;
+}
+
 WideString TSelectSqlStatement::SetOperationWord(uint8_t SetType) {
   static const char16_t* const words[] = {u"union",         u"union all", u"minus",
                                           u"intersect",     u"intersect all", u"except",
@@ -167,7 +177,7 @@ void TSelectSqlStatement::ResetModel() {
   // The clauses below point into the tree of the last analysis, which the next
   // syntax check frees, or which the next analysis reads anew.
   ForgetParseNodes();
-  CurrentOfTokens = {};
+  SetCurrentOfTokens(nullptr, nullptr);
   HintText.clear();
   if (Fields) Fields->TrailingToken = nullptr;
   inherited::ResetModel();
@@ -255,8 +265,8 @@ TSelectSqlStatement* TSelectSqlStatement::NewChildSelect(TLz_Node* Node,
   auto owned = std::make_unique<TSelectSqlStatement>(DbVendor);
   TSelectSqlStatement* child = owned.get();
   child->Root = Node;
-  child->SetOnTableToken(OnTableToken.Get());
-  child->SetOnLinkColumn(OnLinkColumn.Get());
+  child->SetOnTableToken(Extras().OnTableToken.Get());
+  child->SetOnLinkColumn(Extras().OnLinkColumn.Get());
   OwnedNodes.push_back(std::move(owned));
   child->DoParseStatement(Context);
   return child;
@@ -315,8 +325,7 @@ int32_t TSelectSqlStatement::ParsePlain(TLz_SelectStmt* Node, TCustomSqlStatemen
   if (WhereClause != nullptr) {
     WhereClause->NodeClauseKind = ckWhere;
     if (TokenCount(Node->WhereKeywords) == 3) {
-      CurrentOfTokens[0] = TokenAt(Node->WhereKeywords, 1);
-      CurrentOfTokens[1] = TokenAt(Node->WhereKeywords, 2);
+      SetCurrentOfTokens(TokenAt(Node->WhereKeywords, 1), TokenAt(Node->WhereKeywords, 2));
     } else {
       AnalyzeExpr(WhereClause, this, ckWhere);
     }
@@ -354,11 +363,12 @@ int32_t TSelectSqlStatement::ParsePlain(TLz_SelectStmt* Node, TCustomSqlStatemen
   IsolationClause = Node->IsolationClause;
   SubqueryRestriction = Node->SubqueryRestriction;
 
-  for (TLzTextOnUse* text : {&ForUpdateClauseText, &FromClauseText, &GroupbyClauseText,
-                             &HavingClauseText, &IntoClauseText, &SelectClauseText,
-                             &SortClauseText, &StartwithClauseText, &ConnectByClauseText,
-                             &topclauseText, &limitclauseText})
-    text->clear();
+  if (TClauseTexts* t = FClauseTexts.get())
+    for (WideString* text : {&t->ForUpdateClauseText, &t->FromClauseText, &t->GroupbyClauseText,
+                             &t->HavingClauseText, &t->IntoClauseText, &t->SelectClauseText,
+                             &t->SortClauseText, &t->StartwithClauseText,
+                             &t->ConnectByClauseText, &t->topclauseText, &t->limitclauseText})
+      text->clear();
   IsParsed = true;
   return 0;
 }
@@ -375,7 +385,7 @@ void TSelectSqlStatement::CollectOracleHints() {
                       (t->TokenType == ttDoubleHyphenComment && t->SourceCode.starts_with(u"--+"));
     if (hint) {
       t->DBObjType = dotOracleHint;
-      HintText = HintText.empty() ? t->SourceCode : HintText + u" " + t->SourceCode;
+      HintText = HintText.empty() ? t->SourceCode : HintText.Get() + u" " + t->SourceCode;
     }
     if (t->ListIndex <= index) break;  // a list without indexes: no progress
     index = t->ListIndex;
@@ -416,7 +426,7 @@ void TSelectSqlStatement::BuildSelectList(TLz_SelectStmt* Node) {
     field->SetSourceNode(item);
     field->AliasClause = item->AliasClause;
     BuildField(item->ValueExpr, field);
-    if (OnField) OnField(this, this, field);
+    if (Extras().OnField) Extras().OnField(this, this, field);
     Fields->Add(field);
     auto* alias = dynamic_cast<TLz_AliasClause*>(item->AliasClause);
     if (alias == nullptr) continue;
@@ -556,80 +566,80 @@ TSourceToken* TSelectSqlStatement::FindSelectListToken(TSourceToken* Column, boo
 // ---------------------------------------------------------------------------
 
 WideString TSelectSqlStatement::GetConnectByClauseText() {
-  if (!ConnectByClauseText.empty()) return ConnectByClauseText;
+  if (!ClauseTexts().ConnectByClauseText.empty()) return ClauseTexts().ConnectByClauseText;
   return ConnectByClause != nullptr ? ConnectByClause->GetAsText() : WideString();
 }
 WideString TSelectSqlStatement::GetStartwithClauseText() {
-  if (!StartwithClauseText.empty()) return StartwithClauseText;
+  if (!ClauseTexts().StartwithClauseText.empty()) return ClauseTexts().StartwithClauseText;
   return StartwithClause != nullptr ? StartwithClause->GetAsText() : WideString();
 }
 WideString TSelectSqlStatement::GetGroupbyClauseText() {
-  if (!GroupbyClauseText.empty()) return GroupbyClauseText;
+  if (!ClauseTexts().GroupbyClauseText.empty()) return ClauseTexts().GroupbyClauseText;
   return GroupbyClause != nullptr ? GroupbyClause->GetAsText() : WideString();
 }
 WideString TSelectSqlStatement::GetHavingClauseText() {
-  if (!HavingClauseText.empty()) return HavingClauseText;
+  if (!ClauseTexts().HavingClauseText.empty()) return ClauseTexts().HavingClauseText;
   if (HavingClause == nullptr) return WideString();
   return PrettyPrinting ? HavingClause->GetAsPrettyText() : HavingClause->GetAsText();
 }
 WideString TSelectSqlStatement::GetForUpdateClauseText() {
-  if (!ForUpdateClauseText.empty()) return ForUpdateClauseText;
+  if (!ClauseTexts().ForUpdateClauseText.empty()) return ClauseTexts().ForUpdateClauseText;
   return ForUpdateClause != nullptr ? ForUpdateClause->GetAsPrettyText() : WideString();
 }
 WideString TSelectSqlStatement::GetSelectDistinctText() {
-  if (!SelectDistinctText.empty()) return SelectDistinctText;
+  if (!ClauseTexts().SelectDistinctText.empty()) return ClauseTexts().SelectDistinctText;
   return SelectDistinct != nullptr ? SelectDistinct->GetAsPrettyText() : WideString();
 }
 WideString TSelectSqlStatement::GetLimitClauseText() {
-  if (!limitclauseText.empty()) return limitclauseText;
+  if (!ClauseTexts().limitclauseText.empty()) return ClauseTexts().limitclauseText;
   return LimitClause != nullptr ? LimitClause->GetAsPrettyText() : WideString();
 }
 WideString TSelectSqlStatement::GetTopClauseText() {
-  if (!topclauseText.empty()) return topclauseText;
+  if (!ClauseTexts().topclauseText.empty()) return ClauseTexts().topclauseText;
   return topclause != nullptr ? topclause->GetAsText() : WideString();
 }
 WideString TSelectSqlStatement::GetIntoClauseText() {
-  if (!IntoClauseText.empty()) return IntoClauseText;
+  if (!ClauseTexts().IntoClauseText.empty()) return ClauseTexts().IntoClauseText;
   return IntoClause != nullptr ? IntoClause->GetAsText() : WideString();
 }
 WideString TSelectSqlStatement::GetIntoClausePrettyText() {
-  if (!IntoPrettyText.empty()) return IntoPrettyText;
+  if (!ClauseTexts().IntoPrettyText.empty()) return ClauseTexts().IntoPrettyText;
   return IntoClause != nullptr ? IntoClause->GetAsPrettyText() : WideString();
 }
 WideString TSelectSqlStatement::GetComputeClauseText() {
-  if (!ComputeClauseText.empty()) return ComputeClauseText;
+  if (!ClauseTexts().ComputeClauseText.empty()) return ClauseTexts().ComputeClauseText;
   return ComputeClause != nullptr ? ComputeClause->GetAsText() : WideString();
 }
 WideString TSelectSqlStatement::GetComputeClausePrettyText() {
   // The clause object wins over the override here.
   if (ComputeClause != nullptr) return ComputeClause->GetAsPrettyText();
-  return ComputeClauseText;
+  return ClauseTexts().ComputeClauseText;
 }
 WideString TSelectSqlStatement::GetMssqlOptionClauseText() {
-  if (!MssqlOptionClauseText.empty()) return MssqlOptionClauseText;
+  if (!ClauseTexts().MssqlOptionClauseText.empty()) return ClauseTexts().MssqlOptionClauseText;
   return MssqlOptionClause != nullptr ? MssqlOptionClause->GetAsPrettyText() : WideString();
 }
 WideString TSelectSqlStatement::GetMssqlForClauseText() {
-  if (!MssqlForClauseText.empty()) return MssqlForClauseText;
+  if (!ClauseTexts().MssqlForClauseText.empty()) return ClauseTexts().MssqlForClauseText;
   return MssqlForClause != nullptr ? MssqlForClause->GetAsText() : WideString();
 }
 WideString TSelectSqlStatement::GetFetchFirstClauseText() {
-  if (!FetchFirstClauseText.empty() || FetchFirstClause == nullptr) return FetchFirstClauseText;
+  if (!ClauseTexts().FetchFirstClauseText.empty() || FetchFirstClause == nullptr) return ClauseTexts().FetchFirstClauseText;
   return DummyItemsText(FetchFirstClause, 1, 5);
 }
 WideString TSelectSqlStatement::GetOptimizeForClauseText() {
-  if (!OptimizeForClauseText.empty() || OptimizeForClause == nullptr) return OptimizeForClauseText;
+  if (!ClauseTexts().OptimizeForClauseText.empty() || OptimizeForClause == nullptr) return ClauseTexts().OptimizeForClauseText;
   return DummyItemsText(OptimizeForClause, 1, 4);
 }
 WideString TSelectSqlStatement::GetIsolationClauseText() {
-  if (!IsolationClauseText.empty() || IsolationClause == nullptr) return IsolationClauseText;
+  if (!ClauseTexts().IsolationClauseText.empty() || IsolationClause == nullptr) return ClauseTexts().IsolationClauseText;
   WideString s = DummyItemsText(IsolationClause, 1, 2);
   if (DummyItem(IsolationClause, 3) != nullptr) s += u" " + DummyItemsText(IsolationClause, 3, 7);
   return s;
 }
 WideString TSelectSqlStatement::GetSubqueryRestrictionText() {
-  if (!SubqueryRestrictionText.empty() || SubqueryRestriction == nullptr)
-    return SubqueryRestrictionText;
+  if (!ClauseTexts().SubqueryRestrictionText.empty() || SubqueryRestriction == nullptr)
+    return ClauseTexts().SubqueryRestrictionText;
   WideString s;
   for (int i = 0; i < TokenCount(SubqueryRestriction); ++i) {
     if (i > 0) s += u' ';
@@ -652,7 +662,7 @@ WideString SeparatorText(TSourceToken* Sep, bool Pretty) {
 }  // namespace selectstmt_cpp
 
 WideString TSelectSqlStatement::GetSelectClauseText() {
-  if (!SelectClauseText.empty()) return SelectClauseText;
+  if (!ClauseTexts().SelectClauseText.empty()) return ClauseTexts().SelectClauseText;
   const bool wrapped = GlobalFmtOpt->Select_Columnlist_Style == asWrapped;
   WideString s;
   const int n = Fields->Count();
@@ -668,7 +678,7 @@ WideString TSelectSqlStatement::GetSelectClauseText() {
 }
 
 WideString TSelectSqlStatement::GetFromClauseText() {
-  if (!FromClauseText.empty()) return FromClauseText;
+  if (!ClauseTexts().FromClauseText.empty()) return ClauseTexts().FromClauseText;
   WideString s;
   for (int i = 0; i < JoinTables->Count(); ++i) {
     TLzJoin* join = JoinTables->GetItems(i);
@@ -679,7 +689,7 @@ WideString TSelectSqlStatement::GetFromClauseText() {
 }
 
 WideString TSelectSqlStatement::GetSortClauseText() {
-  if (!SortClauseText.empty() || SortClause == nullptr) return SortClauseText;
+  if (!ClauseTexts().SortClauseText.empty() || SortClause == nullptr) return ClauseTexts().SortClauseText;
   const bool wrapped = GlobalFmtOpt->Select_Orderby_Style == asWrapped;
   WideString s;
   const int n = SortClause->Count();
@@ -789,8 +799,8 @@ void TSelectSqlStatement::BuildPlainDesc(WideString& X) {
   X = CTE != nullptr ? EnsureTrailingLineBreak(CTE->GetAsText()) : WideString();
   X += Repeat(u'(', WithParenthesis + WithParenthesisBeforeOrderby) + u"Select ";
   if (!HintText.empty() && TLzStatementDialect::AnswersOf(DbVendor).SupportsCommentHints()) {
-    X += HintText + u" ";
-    if (HintText.starts_with(u"--+")) X += CRLF;
+    X += HintText.Get() + u" ";
+    if (HintText.Get().starts_with(u"--+")) X += CRLF;
   }
   if (WideString distinct = GetSelectDistinctText(); !distinct.empty()) X += distinct + u" ";
   if (SelectOptions != nullptr) line(SelectOptions->GetAsText() + u" ");

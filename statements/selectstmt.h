@@ -115,47 +115,55 @@ class TSelectSqlStatement : public TCustomSqlStatement {
   TSourceToken* SelectKeywordToken() const;
 
   // ---- Fields ----
-  TLzTextOnUse SelectClauseText;
-  TLzTextOnUse FromClauseText;
-  TLzTextOnUse IntoPrettyText;
+  // The clause texts a client put in place of the clauses' own: nearly always
+  // none, so they live in a record made at the first write.
+  struct TClauseTexts {
+    WideString SelectClauseText;
+    WideString FromClauseText;
+    WideString IntoPrettyText;
+    WideString ConnectByClauseText;
+    WideString StartwithClauseText;
+    WideString GroupbyClauseText;
+    WideString HavingClauseText;
+    WideString ForUpdateClauseText;
+    WideString SelectDistinctText;
+    WideString topclauseText;
+    WideString limitclauseText;
+    WideString SortClauseText;
+    WideString ComputeClauseText;
+    WideString MssqlOptionClauseText;
+    WideString FetchFirstClauseText;
+    WideString IntoClauseText;
+    WideString OptimizeForClauseText;
+    WideString IsolationClauseText;
+    WideString SubqueryRestrictionText;
+    WideString MssqlForClauseText;
+  };
+  // The override texts (all empty while none was written).
+  const TClauseTexts& ClauseTexts() const;
+  // The override texts to write (makes the record).
+  TClauseTexts& EditClauseTexts();
   TLzCustomExpression* IntoClause = nullptr;
-  TLzTextOnUse ConnectByClauseText;
-  TLzTextOnUse StartwithClauseText;
   TLz_Node* StartwithClause = nullptr;
   TLz_Node* ConnectByClause = nullptr;
-  TLzTextOnUse GroupbyClauseText;
   TLzGroupBy* GroupbyClause = nullptr;
   TLz_Node* HavingClause = nullptr;
-  TLzTextOnUse HavingClauseText;
   TSelectSqlStatement* RightStmt = nullptr;
   TSelectSqlStatement* LeftStmt = nullptr;
   TLzOrderByList* SortClause = nullptr;
-  TLzTextOnUse ForUpdateClauseText;
   TLzForUpdate* ForUpdateClause = nullptr;
   TLz_Node* SelectDistinct = nullptr;
-  TLzTextOnUse SelectDistinctText;
-  TLzTextOnUse topclauseText;
-  TLzTextOnUse limitclauseText;
-  TLzTextOnUse SortClauseText;
   TLzTopClause* topclause = nullptr;
   TLzJoinList* JoinTables = nullptr;
   TLz_Node* ComputeClause = nullptr;
-  TLzTextOnUse ComputeClauseText;
   TLz_Node* LimitClause = nullptr;
   TLz_Node* MssqlOptionClause = nullptr;
-  TLzTextOnUse MssqlOptionClauseText;
   TLz_Node* FetchFirstClause = nullptr;
-  TLzTextOnUse FetchFirstClauseText;
-  TLzTextOnUse IntoClauseText;
-  TLzTextOnUse OptimizeForClauseText;
   TLz_Node* OptimizeForClause = nullptr;
-  TLzTextOnUse IsolationClauseText;
   TLz_Node* IsolationClause = nullptr;
   TLz_Node* ValuesClause = nullptr;
   TLz_Node* SubqueryRestriction = nullptr;
-  TLzTextOnUse SubqueryRestrictionText;
   TLz_Node* MssqlForClause = nullptr;
-  TLzTextOnUse MssqlForClauseText;
   TLz_Node* SelectOptions = nullptr;
   bool HavingAfterGroupBy = true;
   uint8_t SelectSetType = sstNone;
@@ -165,6 +173,7 @@ class TSelectSqlStatement : public TCustomSqlStatement {
   bool IsCteBody = false;
 
  private:
+  std::unique_ptr<TClauseTexts> FClauseTexts;
   // The tree the last analysis read (nil before the first one): analysing it
   // again starts from an empty model and from tokens without its name marks.
   TLz_Node* FAnalysedRoot = nullptr;

@@ -54,14 +54,15 @@ TCustomSqlStatement::TCustomSqlStatement(uint8_t Vendor, const TLzNodeClass& ACl
 
 void TCustomSqlStatement::EnsureParser() {
   if (Parser) return;
-  if (!ParserFactory) ParserFactory = std::make_unique<TLzParserFactory>(DbVendor);
-  Parser = ParserFactory->CreateParser();
+  TExtras& extras = EditExtras();
+  if (!extras.ParserFactory) extras.ParserFactory = std::make_unique<TLzParserFactory>(DbVendor);
+  Parser = extras.ParserFactory->CreateParser();
   // The PL/SQL parser beside the SQL one (Oracle).
-  if (!PlsqlParser) PlsqlParser = ParserFactory->CreatePlsqlParser();
-  if (PlsqlParser) {
-    PlsqlParser->SetOnSyntaxError(ErrorSink());
+  if (!extras.PlsqlParser) extras.PlsqlParser = extras.ParserFactory->CreatePlsqlParser();
+  if (TLzCustomParser* plsql = extras.PlsqlParser.get()) {
+    plsql->SetOnSyntaxError(ErrorSink());
     // The grammar actions build the expressions of the statement model.
-    PlsqlParser->Builders = &StatementNodeBuilders();
+    plsql->Builders = &StatementNodeBuilders();
   }
   if (Parser) WireParser(*Parser);
 }
@@ -74,10 +75,11 @@ TLzSyntaxErrorEvent TCustomSqlStatement::ErrorSink() {
 void TCustomSqlStatement::WireParser(TLzCustomParser& P) {
   P.Builders = &StatementNodeBuilders();
   P.SetOnSyntaxError(ErrorSink());
-  if (OnParserToken) P.SetOnParserToken(OnParserToken.Get());
+  const TExtras& extras = Extras();
+  if (extras.OnParserToken) P.SetOnParserToken(extras.OnParserToken.Get());
   if (OnParserTokenError) P.SetOnParserTokenError(OnParserTokenError);
-  if (OnBindVar) P.SetOnBindVar(OnBindVar.Get());
-  if (OnSubstitutionVarToken) P.SetOnSubstitutionVar(OnSubstitutionVarToken.Get());
+  if (extras.OnBindVar) P.SetOnBindVar(extras.OnBindVar.Get());
+  if (extras.OnSubstitutionVarToken) P.SetOnSubstitutionVar(extras.OnSubstitutionVarToken.Get());
 }
 
 void TCustomSqlStatement::TakeParserNodes(TLzCustomParser& P) noexcept {
@@ -96,15 +98,17 @@ TCustomSqlStatement::~TCustomSqlStatement() {
   DBObjects.Clear();
   ClearVariables(Params);
   ClearVariables(SubstitutionVars);
-  DBObjectRefs.clear();
+  if (FExtras) FExtras->DBObjectRefs.clear();
   Parser.reset();
-  PlsqlParser.reset();
-  ParserFactory.reset();
+  if (FExtras) {
+    FExtras->PlsqlParser.reset();
+    FExtras->ParserFactory.reset();
+  }
   SourceTokenList.Clear();
   ClearVariables(Params);
   ClearVariables(SubstitutionVars);
   TokenizedTokens.Clear();
-  FOwnedTokens.clear();
+  if (FExtras) FExtras->OwnedTokens.clear();
 }
 
 // ---------------------------------------------------------------------------
@@ -150,7 +154,8 @@ WideString TCustomSqlStatement::GetWhereClauseText() {
   if (!WhereClauseText.empty()) return WhereClauseText;
   if (WhereClause == nullptr) return WideString();
   WideString text = WhereClause->GetAsText();
-  if (CurrentOfTokens[0] != nullptr && CurrentOfTokens[1] != nullptr) text = u"current of " + text;
+  const auto& currentOf = CurrentOfTokens();
+  if (currentOf[0] != nullptr && currentOf[1] != nullptr) text = u"current of " + text;
   return text;
 }
 
@@ -158,8 +163,9 @@ WideString TCustomSqlStatement::GetWhereClausePrettyText() {
   if (!WhereClauseText.empty()) return WhereClauseText;
   if (WhereClause == nullptr) return WideString();
   WideString text;
-  if (CurrentOfTokens[0] != nullptr && CurrentOfTokens[1] != nullptr)
-    text = CurrentOfTokens[0]->GetAsPrettyText() + u" " + CurrentOfTokens[1]->GetAsPrettyText();
+  const auto& currentOf = CurrentOfTokens();
+  if (currentOf[0] != nullptr && currentOf[1] != nullptr)
+    text = currentOf[0]->GetAsPrettyText() + u" " + currentOf[1]->GetAsPrettyText();
   return text + WhereClause->GetAsPrettyText();
 }
 
@@ -302,14 +308,25 @@ bool TCustomSqlStatement::ForEachChild(TLzChildFn Fn) {
 
 namespace sqlstatement_cpp {
 
-// The lists of the object names an analysis registers.
+// The lists of the object names an analysis registers: the statement's own
+// and those of its extras record.
 using TNameList = TMadeOnDemand<TSourceTokenList, false> TCustomSqlStatement::*;
 constexpr TNameList NameLists[] = {
-    &TCustomSqlStatement::TableTokens,    &TCustomSqlStatement::IndexTokens,
-    &TCustomSqlStatement::FunctionTokens, &TCustomSqlStatement::DatabaseTokens,
-    &TCustomSqlStatement::SchemaTokens,   &TCustomSqlStatement::ServerTokens,
-    &TCustomSqlStatement::ViewTokens,     &TCustomSqlStatement::TriggerTokens,
-    &TCustomSqlStatement::SequenceTokens, &TCustomSqlStatement::OtherObjectTokens};
+    &TCustomSqlStatement::TableTokens, &TCustomSqlStatement::FunctionTokens,
+    &TCustomSqlStatement::DatabaseTokens, &TCustomSqlStatement::SchemaTokens};
+using TExtraNameList = TMadeOnDemand<TSourceTokenList, false> TCustomSqlStatement::TExtras::*;
+constexpr TExtraNameList ExtraNameLists[] = {
+    &TCustomSqlStatement::TExtras::IndexTokens,    &TCustomSqlStatement::TExtras::ServerTokens,
+    &TCustomSqlStatement::TExtras::ViewTokens,     &TCustomSqlStatement::TExtras::TriggerTokens,
+    &TCustomSqlStatement::TExtras::SequenceTokens, &TCustomSqlStatement::TExtras::OtherObjectTokens};
+
+// Empties every name list that was made (makes nothing).
+void ClearNameLists(TCustomSqlStatement& S) {
+  for (TNameList list : NameLists) (S.*list).Clear();
+  if (!S.HasExtras()) return;
+  TCustomSqlStatement::TExtras& extras = S.EditExtras();
+  for (TExtraNameList list : ExtraNameLists) (extras.*list).Clear();
+}
 
 }  // namespace sqlstatement_cpp
 
@@ -319,7 +336,7 @@ void TCustomSqlStatement::ResetModel() {
   if (TLzFieldList* fields = Fields.IfMade()) fields->Clear();
   if (TLzTableList* tables = Tables.IfMade()) tables->Clear();
   // An analysis lists its names anew.
-  for (sqlstatement_cpp::TNameList list : sqlstatement_cpp::NameLists) (this->*list).Clear();
+  sqlstatement_cpp::ClearNameLists(*this);
 }
 
 namespace sqlstatement_cpp {
@@ -409,9 +426,9 @@ int32_t TCustomSqlStatement::DoCheckSyntax() {
       // Substitution variables are replaced in the text that is scanned;
       // RawSqlText keeps them as the client wrote them.
       WideString scanned = RawSqlText;
-      if (IsProcessSubstitutionVar && OnSubstitutionVar) {
+      if (IsProcessSubstitutionVar && Extras().OnSubstitutionVar) {
         TSubStitutionVarProcess process;
-        process.SetOnSubstitutionVar(OnSubstitutionVar.Get());
+        process.SetOnSubstitutionVar(Extras().OnSubstitutionVar.Get());
         process.SqlText = RawSqlText;
         process.Process();
         scanned = process.SqlText;
@@ -420,7 +437,7 @@ int32_t TCustomSqlStatement::DoCheckSyntax() {
       // private driver. Tokens of an earlier check go first.
       FreeTokenizedTokens();
       try {
-        driver.ParseStrToTokenList(nullptr, scanned, 0, &TokenizedTokens);
+        driver.ParseStrToTokenList(nullptr, scanned, 0, &*TokenizedTokens);
       } catch (...) {
         AdoptTokenizedTokens();
         throw;
@@ -429,9 +446,11 @@ int32_t TCustomSqlStatement::DoCheckSyntax() {
       // The text gets the re-coding a driver's lexing pass gives a script, so
       // that the statement parses on its own as it does in a script.
       if (const TLzStatementDialect* dialect = TLzStatementDialect::Of(DbVendor))
-        dialect->RetypeTokens(TokenizedTokens);
+        dialect->RetypeTokens(*TokenizedTokens);
     }
-    if (SourceTokenList.GetCount() == 0 && TokenizedTokens.GetCount() == 0) return result;
+    TSourceTokenList* tokenized = TokenizedTokens.IfMade();
+    if (SourceTokenList.GetCount() == 0 && (tokenized == nullptr || tokenized->GetCount() == 0))
+      return result;
     // A statement without a parser of its own parses with the driver run's
     // when it can (the parser goes back cleared when the check ends), else
     // makes its own and keeps it.
@@ -457,8 +476,8 @@ int32_t TCustomSqlStatement::DoCheckSyntax() {
       return result;
     }
 
-    parser->TokenList = SourceTokenList.GetCount() > 0 ? &SourceTokenList : &TokenizedTokens;
-    parser->SetTempSourceTokenList(&*TempSourceTokenList);
+    parser->TokenList = SourceTokenList.GetCount() > 0 ? &SourceTokenList : tokenized;
+    parser->SetTempSourceTokenList(Extras().TempSourceTokenList.IfMade());
     parser->Position = 0;
     parser->Statement = this;
     parser->DbVendor = DbVendor;
@@ -517,7 +536,7 @@ void TCustomSqlStatement::RecordCheckFault(const std::exception* Fault) noexcept
         // What the failed parse made is of no use: free it before recording.
         ClearOwnedNodes();
         ClearVariables(Params);
-        TempSourceTokenList.Clear();
+        if (FExtras) FExtras->TempSourceTokenList.Clear();
       }
       AddError(1, Fault != nullptr ? FaultText(*Fault) : WideString(u"unknown fault"),
                u"fatal error 100090", -1, -1);
@@ -621,8 +640,8 @@ WideString TCustomSqlStatement::GetErrorMessages() const {
 
 void TCustomSqlStatement::SetOnParserToken(TLzParserTokenEvent Handler) {
   using namespace sqlstatement_cpp;
-  OnParserToken = std::move(Handler);
-  if (Parser) Parser->SetOnParserToken(OnParserToken.Get());
+  if (Handler || FExtras) EditExtras().OnParserToken = std::move(Handler);
+  if (Parser) Parser->SetOnParserToken(Extras().OnParserToken.Get());
 }
 
 void TCustomSqlStatement::SetOnParserTokenError(TLzParserTokenErrorEvent Handler) {
@@ -633,14 +652,14 @@ void TCustomSqlStatement::SetOnParserTokenError(TLzParserTokenErrorEvent Handler
 
 void TCustomSqlStatement::SetOnBindVar(TLzVariableTokenEvent Handler) {
   using namespace sqlstatement_cpp;
-  OnBindVar = std::move(Handler);
-  if (Parser) Parser->SetOnBindVar(OnBindVar.Get());
+  if (Handler || FExtras) EditExtras().OnBindVar = std::move(Handler);
+  if (Parser) Parser->SetOnBindVar(Extras().OnBindVar.Get());
 }
 
 void TCustomSqlStatement::SetOnSubstitutionVarToken(TLzVariableTokenEvent Handler) {
   using namespace sqlstatement_cpp;
-  OnSubstitutionVarToken = std::move(Handler);
-  if (Parser) Parser->SetOnSubstitutionVar(OnSubstitutionVarToken.Get());
+  if (Handler || FExtras) EditExtras().OnSubstitutionVarToken = std::move(Handler);
+  if (Parser) Parser->SetOnSubstitutionVar(Extras().OnSubstitutionVarToken.Get());
 }
 
 // ---------------------------------------------------------------------------
@@ -688,15 +707,18 @@ void TCustomSqlStatement::ClearOwnedNodes() {
 void TCustomSqlStatement::AdoptTokenizedTokens() {
   // Tokens already owned (a fault between two adoptions) are looked up in a set.
   std::unordered_set<const TSourceToken*> owned;
-  for (const auto& o : FOwnedTokens) owned.insert(o.get());
-  FOwnedTokens.reserve(FOwnedTokens.size() + TokenizedTokens.Items.size());
-  for (TSourceToken* t : TokenizedTokens.Items)
-    if (t->Owner() == nullptr && t->Container == &TokenizedTokens && owned.insert(t).second)
-      FOwnedTokens.emplace_back(t);
+  std::vector<std::unique_ptr<TSourceToken>>& ownedTokens = EditExtras().OwnedTokens;
+  for (const auto& o : ownedTokens) owned.insert(o.get());
+  TSourceTokenList* tokenized = TokenizedTokens.IfMade();
+  if (tokenized == nullptr) return;
+  ownedTokens.reserve(ownedTokens.size() + tokenized->Items.size());
+  for (TSourceToken* t : tokenized->Items)
+    if (t->Owner() == nullptr && t->Container == tokenized && owned.insert(t).second)
+      ownedTokens.emplace_back(t);
 }
 
 void TCustomSqlStatement::FreeTokenizedTokens() {
-  if (FOwnedTokens.empty()) {
+  if (FExtras == nullptr || FExtras->OwnedTokens.empty()) {
     TokenizedTokens.Clear();
     return;
   }
@@ -704,12 +726,12 @@ void TCustomSqlStatement::FreeTokenizedTokens() {
   ClearOwnedNodes();
   SetEndTokenCache(nullptr);
   SetStartTokenCache(nullptr);
-  for (sqlstatement_cpp::TNameList list : sqlstatement_cpp::NameLists) (this->*list).Clear();
-  TempSourceTokenList.Clear();
-  for (const auto& t : FOwnedTokens) {
+  sqlstatement_cpp::ClearNameLists(*this);
+  if (FExtras) FExtras->TempSourceTokenList.Clear();
+  for (const auto& t : FExtras->OwnedTokens) {
     if (EndToken == t.get()) EndToken = nullptr;
     if (TerminatorToken == t.get()) TerminatorToken = nullptr;
-    for (TSourceToken*& c : CurrentOfTokens)
+    for (TSourceToken*& c : FExtras->CurrentOfTokens)
       if (c == t.get()) c = nullptr;
   }
   if (Parser) {
@@ -722,7 +744,7 @@ void TCustomSqlStatement::FreeTokenizedTokens() {
   ClearVariables(Params);
   ClearVariables(SubstitutionVars);
   TokenizedTokens.Clear();
-  FOwnedTokens.clear();
+  if (FExtras) FExtras->OwnedTokens.clear();
 }
 
 // ---------------------------------------------------------------------------
@@ -785,6 +807,21 @@ void TLzStatementList::Remove(int Index) {
   if (OwnsItems) delete s;
 }
 
+const TCustomSqlStatement::TExtras& TCustomSqlStatement::NoExtras() {
+  static const TExtras none;
+  return none;
+}
+
+TCustomSqlStatement::TExtras& TCustomSqlStatement::EditExtras() {
+  if (!FExtras) FExtras = std::make_unique<TExtras>();
+  return *FExtras;
+}
+
+void TCustomSqlStatement::SetCurrentOfTokens(TSourceToken* Current, TSourceToken* Of) {
+  if (Current == nullptr && Of == nullptr && FExtras == nullptr) return;
+  EditExtras().CurrentOfTokens = {Current, Of};
+}
+
 TSourceToken* TLzStatementList::GetEndToken() {
   return Count() > 0 ? GetStatements(Count() - 1)->GetEndToken() : nullptr;
 }
@@ -794,11 +831,12 @@ TSourceToken* TLzStatementList::GetStartToken() {
 }
 
 void TCustomSqlStatement::InspectDBObject() {
-  DBObjectRefs.clear();
+  std::vector<std::unique_ptr<TLzInspectDBObj>>& refs = EditExtras().DBObjectRefs;
+  refs.clear();
   TLzInspectDBObjVisitor visitor;
   visitor.Statement = this;
-  visitor.Output = &DBObjectRefs;
+  visitor.Output = &refs;
   visitor.Execute();
-  std::stable_sort(DBObjectRefs.begin(), DBObjectRefs.end(),
+  std::stable_sort(refs.begin(), refs.end(),
                    [](const auto& a, const auto& b) { return a->ObjectType < b->ObjectType; });
 }

@@ -16,6 +16,7 @@
 #include "core/sourcetoken.h"
 #include "core/substvars.h"
 #include "core/syntaxerror.h"
+#include "core/textonuse.h"
 #include "core/tessaro.h"
 #include "core/gettextvisitor.h"
 #include "core/lzbasetype.h"
@@ -282,6 +283,10 @@ class TCustomSqlStatement : public TLz_Node, public TLzStatementLink, public TLz
   // The statement is written as its source stands rather than from the layout.
   bool RendersSourceLayout(int OutputFormat) const;
   bool LaidOut = false;
+  // The small fields sit together (in the padding after LaidOut).
+  bool IsProcessSubstitutionVar = false;
+  bool IsParsed = false;
+  uint16_t SqlStatementType = 0;
   // OutputText in the code template of the format (code formats only).
   void WrapInCodeTemplate(int OutputFormat, int Index);
   void WriteRtfHeader();
@@ -334,10 +339,18 @@ class TCustomSqlStatement : public TLz_Node, public TLzStatementLink, public TLz
   void SetOnParserTokenError(TLzParserTokenErrorEvent Handler);
   void SetOnBindVar(TLzVariableTokenEvent Handler);
   void SetOnSubstitutionVarToken(TLzVariableTokenEvent Handler);
-  void SetOnField(TLzStatementFieldEvent Handler) { OnField = std::move(Handler); }
-  void SetOnTable(TLzStatementTableEvent Handler) { OnTable = std::move(Handler); }
-  void SetOnLinkColumn(TLzLinkColumnEvent Handler) { OnLinkColumn = std::move(Handler); }
-  void SetOnTableToken(TLzTableTokenEvent Handler) { OnTableToken = std::move(Handler); }
+  void SetOnField(TLzStatementFieldEvent Handler) {
+    if (Handler || FExtras) EditExtras().OnField = std::move(Handler);
+  }
+  void SetOnTable(TLzStatementTableEvent Handler) {
+    if (Handler || FExtras) EditExtras().OnTable = std::move(Handler);
+  }
+  void SetOnLinkColumn(TLzLinkColumnEvent Handler) {
+    if (Handler || FExtras) EditExtras().OnLinkColumn = std::move(Handler);
+  }
+  void SetOnTableToken(TLzTableTokenEvent Handler) {
+    if (Handler || FExtras) EditExtras().OnTableToken = std::move(Handler);
+  }
   void SetOwnerTessaro(TCustomTessaro* Driver) { OwnerTessaro = Driver; }
 
   // ---- What core asks of a statement (TLzStatementLink) ----
@@ -373,56 +386,81 @@ class TCustomSqlStatement : public TLz_Node, public TLzStatementLink, public TLz
     TCustomSqlStatement& Statement;
     ~TMarkAfterParse() { Statement.ModelMark = Statement.ComponentCount(); }
   };
-  std::unique_ptr<TLzParserFactory> ParserFactory;
-  bool IsProcessSubstitutionVar = false;
-  THandlerSlot<TSubstitutionVarEvent> OnSubstitutionVar;
   TCustomTessaro* OwnerTessaro = nullptr;
-  THandlerSlot<TLzParserTokenEvent> OnParserToken;
   // Set on every statement of a run (the driver always has one): held in place.
   TLzParserTokenErrorEvent OnParserTokenError;
-  WideString WhereClauseText;
+  // A client's text in place of the WHERE clause's own (nearly always none).
+  TLzTextOnUse WhereClauseText;
   TLz_Node* WhereClause = nullptr;  // the WHERE condition (an expression)
   WideString RawSqlText;
-  THandlerSlot<TLzVariableTokenEvent> OnBindVar;
   // Bind variables met while the parser read the tokens; the values belong to
   // the statement.
   TMadeOnDemand<TLzValueList, false> Params;
-  THandlerSlot<TLzStatementFieldEvent> OnField;
-  THandlerSlot<TLzStatementTableEvent> OnTable;
-  THandlerSlot<TLzLinkColumnEvent> OnLinkColumn;
-  THandlerSlot<TLzTableTokenEvent> OnTableToken;
-  THandlerSlot<TLzVariableTokenEvent> OnSubstitutionVarToken;
   TMadeOnDemand<TLzValueList, false> SubstitutionVars;
   TMadeOnDemand<TSourceTokenList, false> TableTokens;
-  TMadeOnDemand<TSourceTokenList, false> IndexTokens;
   TMadeOnDemand<TSourceTokenList, false> FunctionTokens;
   TMadeOnDemand<TSourceTokenList, false> DatabaseTokens;
   TMadeOnDemand<TSourceTokenList, false> SchemaTokens;
-  TMadeOnDemand<TSourceTokenList, false> ServerTokens;
   TMadeOnDemand<TLzDBObjectList, true> DBObjects;
-  TMadeOnDemand<TSourceTokenList, false> ViewTokens;
-  TMadeOnDemand<TSourceTokenList, false> TriggerTokens;
-  TMadeOnDemand<TSourceTokenList, false> SequenceTokens;
-  TMadeOnDemand<TSourceTokenList, false> OtherObjectTokens;
-  WideString HintText;
-  WideString SqlDesc;
-  std::unique_ptr<TLzCustomParser> PlsqlParser;
+  TLzTextOnUse HintText;  // optimizer hints (comments), rarely any
+  // The plain text BuildSqlDesc composed (made when asked for, not by a parse).
+  TLzTextOnUse SqlDesc;
   TLz_Node* Root = nullptr;
   TLzPoolVector<std::unique_ptr<TLz_Node>> OwnedNodes;
-  TSourceTokenList TokenizedTokens{false};
-  TMadeOnDemand<TSourceTokenList, false> TempSourceTokenList;
-  uint16_t SqlStatementType = 0;
+  // The tokens of RawSqlText when the statement scanned its own text (made then).
+  TMadeOnDemand<TSourceTokenList, false> TokenizedTokens;
   TLzTable* Table = nullptr;
   TClauseListOnUse<TLzFieldList> Fields;  // items not owned
   TClauseListOnUse<TLzTableList> Tables;  // items not owned
-  bool IsParsed = false;
   TSourceToken* EndToken = nullptr;
   TSourceToken* TerminatorToken = nullptr;
-  std::vector<std::unique_ptr<TLzInspectDBObj>> DBObjectRefs;
-  std::array<TSourceToken*, 2> CurrentOfTokens{};
   TLzCTE* CTE = nullptr;
   TSourceTokenList SourceTokenList{false};
   TLz_List* Nodes = nullptr;  // child component of the statement
+
+  // What few statements of a run use, out of line in a record made at the
+  // first write: the handlers and the token list a client sets, the lists of
+  // rarely named objects, the parser factory and PL/SQL parser of a statement
+  // that parses with parsers of its own, the objects an inspection collects,
+  // the CURRENT OF tokens of a positioned WHERE, and the tokens of a statement
+  // that scanned its own text.
+  struct TExtras {
+    THandlerSlot<TSubstitutionVarEvent> OnSubstitutionVar;
+    THandlerSlot<TLzParserTokenEvent> OnParserToken;
+    THandlerSlot<TLzVariableTokenEvent> OnBindVar;
+    THandlerSlot<TLzStatementFieldEvent> OnField;
+    THandlerSlot<TLzStatementTableEvent> OnTable;
+    THandlerSlot<TLzLinkColumnEvent> OnLinkColumn;
+    THandlerSlot<TLzTableTokenEvent> OnTableToken;
+    THandlerSlot<TLzVariableTokenEvent> OnSubstitutionVarToken;
+    std::unique_ptr<TLzParserFactory> ParserFactory;
+    std::unique_ptr<TLzCustomParser> PlsqlParser;
+    std::vector<std::unique_ptr<TLzInspectDBObj>> DBObjectRefs;
+    std::array<TSourceToken*, 2> CurrentOfTokens{};
+    // A token list a client keeps with the statement.
+    TMadeOnDemand<TSourceTokenList, false> TempSourceTokenList;
+    // The name-token lists of the objects few statements name (the others
+    // are the statement's own fields).
+    TMadeOnDemand<TSourceTokenList, false> IndexTokens;
+    TMadeOnDemand<TSourceTokenList, false> ServerTokens;
+    TMadeOnDemand<TSourceTokenList, false> ViewTokens;
+    TMadeOnDemand<TSourceTokenList, false> TriggerTokens;
+    TMadeOnDemand<TSourceTokenList, false> SequenceTokens;
+    TMadeOnDemand<TSourceTokenList, false> OtherObjectTokens;
+    // The tokens of RawSqlText the statement owns (they outlive the private
+    // driver that scanned them).
+    std::vector<std::unique_ptr<TSourceToken>> OwnedTokens;
+  };
+  // The record; while none is made, one whose parts are all empty.
+  const TExtras& Extras() const { return FExtras ? *FExtras : NoExtras(); }
+  // The record to write (makes it).
+  TExtras& EditExtras();
+  bool HasExtras() const { return FExtras != nullptr; }
+  // The CURRENT OF tokens of a positioned WHERE (both nil when there is none).
+  const std::array<TSourceToken*, 2>& CurrentOfTokens() const { return Extras().CurrentOfTokens; }
+  void SetCurrentOfTokens(TSourceToken* Current, TSourceToken* Of);
+  // The database objects the last InspectDBObject collected.
+  const std::vector<std::unique_ptr<TLzInspectDBObj>>& DBObjectRefs() const { return Extras().DBObjectRefs; }
 
  protected:
   // Takes a record of this statement's own table (the last one once 100 are used).
@@ -454,9 +492,8 @@ class TCustomSqlStatement : public TLz_Node, public TLzStatementLink, public TLz
   void RecordCheckFault(const std::exception* Fault) noexcept;
 
  private:
-  // The tokens of RawSqlText: the statement owns them (they outlive the private
-  // driver that scanned them).
-  std::vector<std::unique_ptr<TSourceToken>> FOwnedTokens;
+  std::unique_ptr<TExtras> FExtras;
+  static const TExtras& NoExtras();
 };
 
 // The ordered list of statements of a run (or of a compound statement's body).

@@ -272,12 +272,12 @@ void BuildNested(TLz_List* List, TCustomSqlStatement* Enclosing, TLzStatementLis
       s->TerminatorToken = w->StmtNode->GetTerminatorToken();
     Into->Add(s);
     if (!HandOver) continue;
-    if (Enclosing->OnParserToken) s->SetOnParserToken(Enclosing->OnParserToken.Get());
-    if (Enclosing->OnBindVar) s->SetOnBindVar(Enclosing->OnBindVar.Get());
-    if (Enclosing->OnSubstitutionVarToken) s->SetOnSubstitutionVarToken(Enclosing->OnSubstitutionVarToken.Get());
+    if (Enclosing->Extras().OnParserToken) s->SetOnParserToken(Enclosing->Extras().OnParserToken.Get());
+    if (Enclosing->Extras().OnBindVar) s->SetOnBindVar(Enclosing->Extras().OnBindVar.Get());
+    if (Enclosing->Extras().OnSubstitutionVarToken) s->SetOnSubstitutionVarToken(Enclosing->Extras().OnSubstitutionVarToken.Get());
     if (Enclosing->OnParserTokenError) s->SetOnParserTokenError(Enclosing->OnParserTokenError);
-    s->SetOnField(Enclosing->OnField.Get());
-    s->SetOnTable(Enclosing->OnTable.Get());
+    s->SetOnField(Enclosing->Extras().OnField.Get());
+    s->SetOnTable(Enclosing->Extras().OnTable.Get());
   }
 }
 
@@ -755,7 +755,7 @@ void TMssqlErrprStmtPP::GetPrettyText(WideString& Text) {
   if (!CheckOwnerClass(TMssqlErrorStmt::StaticClass(), Text)) return;
   mssqlblockstmts_cpp::PrintParsed<TMssqlErrorStmt>(Node(), Text, [](TMssqlErrorStmt* s) {
     s->BuildSqlDesc();
-    return s->SqlDesc;
+    return s->SqlDesc.Get();
   });
 }
 
@@ -1152,8 +1152,8 @@ int32_t TMssqlCreateFunction::DoParseStatement(TCustomSqlStatement* Parent) {
                                                 : nullptr;
     if (body != nullptr) {
       body->Root = n->FunctionBody;
-      body->SetOnTableToken(OnTableToken.Get());
-      body->SetOnLinkColumn(OnLinkColumn.Get());
+      body->SetOnTableToken(Extras().OnTableToken.Get());
+      body->SetOnLinkColumn(Extras().OnLinkColumn.Get());
       body->IsParsed = body->DoParseStatement(this) == 0;
     }
     if (n->GetTerminatorToken() != nullptr) EndToken = n->GetTerminatorToken();
@@ -1324,8 +1324,8 @@ int32_t TMssqlDeclare::DoParseStatement(TCustomSqlStatement* Parent) {
       // not reset it itself).
       CursorQuery->ResetModel();
       CursorQuery->Root = n->CursorQuery;
-      CursorQuery->SetOnTableToken(OnTableToken.Get());
-      CursorQuery->SetOnLinkColumn(OnLinkColumn.Get());
+      CursorQuery->SetOnTableToken(Extras().OnTableToken.Get());
+      CursorQuery->SetOnLinkColumn(Extras().OnLinkColumn.Get());
       CursorQuery->IsParsed = CursorQuery->DoParseStatement(this) == 0;
     }
     return 0;

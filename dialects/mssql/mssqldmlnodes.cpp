@@ -202,7 +202,7 @@ void TMssqlOutputClause::BindToStatement(TMssqlOutputClause* Clause, TCustomSqlS
   else if (!name->SourceCode.empty() && name->SourceCode[0] == u'#') name->DBObjType = dotTableTemp;
   Statement->TableTokens->Add(name);
   TCustomSqlStatement* root = Statement->GetRootStatement();
-  if (root->OnTableToken) root->OnTableToken(target, name, Statement);
+  if (root->Extras().OnTableToken) root->Extras().OnTableToken(target, name, Statement);
   if (Clause->IntoColumnList == nullptr) return;
   for (TLzVisitedAbs* entry : Clause->IntoColumnList->Items) {
     auto* column = dynamic_cast<TLz_Attr*>(entry);

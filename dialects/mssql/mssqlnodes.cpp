@@ -280,8 +280,11 @@ int32_t TLz_MssqlComputeClause::AnalyzeInStatement(TCustomSqlStatement* Statemen
 
 void _TMssqlStmt::SetHandlers(TCustomSqlStatement* Enclosing) {
   if (Enclosing == nullptr) return;
-  OnTableToken = Enclosing->OnTableToken.Get();
-  OnLinkColumn = Enclosing->OnLinkColumn.Get();
+  const TCustomSqlStatement::TExtras& from = Enclosing->Extras();
+  if (!from.OnTableToken && !from.OnLinkColumn && !Handlers) return;
+  if (!Handlers) Handlers = std::make_unique<THandlers>();
+  Handlers->OnTableToken = from.OnTableToken.Get();
+  Handlers->OnLinkColumn = from.OnLinkColumn.Get();
 }
 
 int32_t _TMssqlStmt::AnalyzeInStatement(TCustomSqlStatement* Parent) {
@@ -297,10 +300,12 @@ int32_t _TMssqlStmt::AnalyzeInStatement(TCustomSqlStatement* Parent) {
     // The error statement keeps the terminator the wrapper saw.
     Statement->TerminatorToken =
         StmtNode->Nodetype == ntMssqlErrorStmt ? GetTerminatorToken() : StmtNode->GetTerminatorToken();
-    Statement->SetOnField(OnField);
-    Statement->SetOnTable(OnTable);
-    Statement->SetOnTableToken(OnTableToken);
-    Statement->SetOnLinkColumn(OnLinkColumn);
+    if (Handlers) {
+      Statement->SetOnField(Handlers->OnField);
+      Statement->SetOnTable(Handlers->OnTable);
+      Statement->SetOnTableToken(Handlers->OnTableToken);
+      Statement->SetOnLinkColumn(Handlers->OnLinkColumn);
+    }
     if (Statement->DoParseStatement(Parent) == 0) Statement->IsParsed = true;
   } catch (const std::bad_alloc&) {
     // Memory ran out: the enclosing statement records it.

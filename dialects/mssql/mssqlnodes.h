@@ -59,10 +59,15 @@ class _TMssqlStmt : public _TMssqlElement {
     return true;
   }
 
-  TLzStatementFieldEvent OnField;
-  TLzStatementTableEvent OnTable;
-  TLzLinkColumnEvent OnLinkColumn;
-  TLzTableTokenEvent OnTableToken;
+  // The handlers handed on to the built statement; most wrappers get none, so
+  // they live in a record made when SetHandlers has one to keep.
+  struct THandlers {
+    TLzStatementFieldEvent OnField;
+    TLzStatementTableEvent OnTable;
+    TLzLinkColumnEvent OnLinkColumn;
+    TLzTableTokenEvent OnTableToken;
+  };
+  std::unique_ptr<THandlers> Handlers;
   TLz_Node* StmtNode = nullptr;
   std::unique_ptr<TCustomSqlStatement> Statement;
 };

@@ -274,8 +274,8 @@ namespace mssqltsqlstmts_cpp {
 std::unique_ptr<TCustomSqlStatement> OwnedQuery(TCustomSqlStatement* Parent, TLz_Node* Root, uint8_t Vendor) {
   auto query = std::unique_ptr<TCustomSqlStatement>(NewStatementOfClass(TLzStmtClass::Select, Vendor));
   query->Root = Root;
-  query->SetOnTableToken(Parent->OnTableToken.Get());
-  query->SetOnLinkColumn(Parent->OnLinkColumn.Get());
+  query->SetOnTableToken(Parent->Extras().OnTableToken.Get());
+  query->SetOnLinkColumn(Parent->Extras().OnLinkColumn.Get());
   if (query->DoParseStatement(Parent) == 0) query->IsParsed = true;
   return query;
 }
@@ -887,7 +887,7 @@ TSourceToken* TMssqlExecute::NestedStringToken() const {
 TLz_Attr* TMssqlExecute::BuildBareCallName(TSourceToken* First) {
   // The tokens the statement was parsed from: its share of the script's, or
   // those of its own text.
-  const TSourceTokenList& tokens = SourceTokenList.GetCount() > 0 ? SourceTokenList : TokenizedTokens;
+  const TSourceTokenList& tokens = SourceTokenList.GetCount() > 0 ? SourceTokenList : *TokenizedTokens;
   const auto& items = tokens.Items;
   auto at = std::find(items.begin(), items.end(), First);
   if (First == nullptr || at == items.end())
@@ -1026,16 +1026,21 @@ void TMssqlExecute::MergeNestedStatement(TCustomSqlStatement* Nested) {
       RemapTokenLinks(t, copy);
     }
   };
+  // The lists of the extras records (this one's is made only for a list to fill).
+  auto mergeExtra = [&](TMadeOnDemand<TSourceTokenList, false> TExtras::*List) {
+    if (Nested->HasExtras() && (Nested->EditExtras().*List).IfMade() != nullptr)
+      merge(Nested->EditExtras().*List, EditExtras().*List);
+  };
   merge(Nested->TableTokens, TableTokens);
-  merge(Nested->IndexTokens, IndexTokens);
+  mergeExtra(&TExtras::IndexTokens);
   merge(Nested->FunctionTokens, FunctionTokens);
   merge(Nested->SchemaTokens, SchemaTokens);
   merge(Nested->DatabaseTokens, DatabaseTokens);
-  merge(Nested->ServerTokens, ServerTokens);
-  merge(Nested->ViewTokens, ViewTokens);
-  merge(Nested->TriggerTokens, TriggerTokens);
-  merge(Nested->SequenceTokens, SequenceTokens);
-  merge(Nested->OtherObjectTokens, OtherObjectTokens);
+  mergeExtra(&TExtras::ServerTokens);
+  mergeExtra(&TExtras::ViewTokens);
+  mergeExtra(&TExtras::TriggerTokens);
+  mergeExtra(&TExtras::SequenceTokens);
+  mergeExtra(&TExtras::OtherObjectTokens);
 }
 
 void TMssqlExecute::RemapTokenLinks(TSourceToken* Nested, TSourceToken* Copy) {

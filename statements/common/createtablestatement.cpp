@@ -164,7 +164,7 @@ void TCreateTableSqlStatement::AddColumnDef(TLz_Node* Item) {
   if (def->ColumnNameToken != nullptr) def->ColumnNameToken->DBObjType = dotField;
   field->SetSourceNode(def);
   field->SeparatorToken = def->SeparatorToken;
-  if (OnLinkColumn && def->ColumnNameToken != nullptr) OnLinkColumn(this, def->ColumnNameToken, this);
+  if (Extras().OnLinkColumn && def->ColumnNameToken != nullptr) Extras().OnLinkColumn(this, def->ColumnNameToken, this);
   field->FieldDataType = def->ColumnType;
   CheckDataType(field, def->ColumnNameToken);
   if (def->RawColumnConstraintList != nullptr)
@@ -199,7 +199,7 @@ void TCreateTableSqlStatement::AddColumnNames(TLz_List* List) {
     field->ColumnNameToken = token;
     field->SeparatorToken = token->Layout().SeparatorToken;
     token->DBObjType = dotField;
-    if (OnLinkColumn) OnLinkColumn(this, token, this);
+    if (Extras().OnLinkColumn) Extras().OnLinkColumn(this, token, this);
     LinkColumnToTable(field, token, TableNameToken(), false);
     Table->Fields->Add(field);
   }
@@ -248,8 +248,8 @@ void TCreateTableSqlStatement::BuildSqlDesc() {
     s += u"(" + e + u")";
   }
   if (dialect.SupportsCreateTableCopyForms()) {
-    if (LikeKind == 1) s += u" like " + LikeTableText;
-    else if (LikeKind == 2) s += u"( like " + LikeTableText + u")";
+    if (LikeKind == 1) s += u" like " + LikeTableText.Get();
+    else if (LikeKind == 2) s += u"( like " + LikeTableText.Get() + u")";
   }
   if (OnCommitClause != nullptr)
     for (int i = 0; i < OwnTokenCount(OnCommitClause); ++i) s += u" " + TokenText(OwnToken(OnCommitClause, i));

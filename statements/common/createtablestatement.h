@@ -49,14 +49,14 @@ class TCreateTableSqlStatement : public TCustomSqlStatement {
 
   // ---- Fields ----
   uint8_t TempTableType = ttNone;
-  TSelectSqlStatement* SelectStmt = nullptr;
+  bool TablePropertiesFirst = false;
   int32_t LikeKind = -9999;
-  WideString LikeTableText;
+  TSelectSqlStatement* SelectStmt = nullptr;
+  TLzTextOnUse LikeTableText;  // set by CREATE TABLE ... LIKE only
   TLz_Node* OnCommitClause = nullptr;
   TSourceToken* TextImageOnToken = nullptr;
   TLz_Node* PhysicalProperties = nullptr;
   TLz_Node* TableProperties = nullptr;
-  bool TablePropertiesFirst = false;
   TSourceToken* AsKeyword = nullptr;             // owned "as" until the parse sets one
   TSourceToken* IgnoreReplaceKeyword = nullptr;  // owned, empty, until the parse sets one
 

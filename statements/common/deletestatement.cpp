@@ -63,7 +63,7 @@ int32_t TDeleteSqlStatement::DoParseStatement(TCustomSqlStatement* AParent) {
                        node->DeleteKeyword, node->TopClause);
     if (node->NoFromFlag != 0 || node->FromKeyword == nullptr) IsHasFrom = false;
     Table = BuildTable(node->TargetTable);
-    if (Table != nullptr && OnTable) OnTable(this, this, Table);
+    if (Table != nullptr && Extras().OnTable) Extras().OnTable(this, this, Table);
     if (node->FromList != nullptr)
       for (TLzVisitedAbs* entry : node->FromList->Items)
         if (TLzJoin* join = dmlshared::BuildJoinOfItem(this, AsNode(entry), false)) JoinTables->Add(join);

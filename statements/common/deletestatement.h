@@ -40,7 +40,7 @@ class TDeleteSqlStatement : public TLzFilteredChangeStatement {
 
   // ---- Fields (the shared clauses are the bases') ----
   bool IsHasFrom = true;
-  TLzJoinList* DeleteTables = nullptr;  // owned; joins not owned
   bool HasUsing = false;
+  TLzJoinList* DeleteTables = nullptr;  // owned; joins not owned
 };
 

@@ -164,8 +164,7 @@ void TakeWhere(TCustomSqlStatement* Statement, TLz_Node* Condition, TLz_Node* Ke
   if (Condition == nullptr) return;
   Statement->SetWhereClause(Condition);
   if (TokenCount(Keywords) == 3) {
-    Statement->CurrentOfTokens[0] = TokenAt(Keywords, 1);
-    Statement->CurrentOfTokens[1] = TokenAt(Keywords, 2);
+    Statement->SetCurrentOfTokens(TokenAt(Keywords, 1), TokenAt(Keywords, 2));
   } else if (auto* e = dynamic_cast<TLzCustomExpression*>(Statement->WhereClause)) {
     e->AnalyzeInStatement(Statement, ckWhere, true, nullptr);
   }

@@ -72,8 +72,8 @@ void TLzChangeStatement::TakeOptimizerHint(TSourceToken* Keyword) {
 
 WideString TLzChangeStatement::HintDesc(const WideString& Lead) const {
   if (HintText.empty() || !Asks(&TLzStatementDialect::TakesOptimizerHints)) return WideString();
-  WideString s = Lead + HintText + u" ";
-  if (HintText.starts_with(u"--+")) s += CRLF;
+  WideString s = Lead + HintText.Get() + u" ";
+  if (HintText.Get().starts_with(u"--+")) s += CRLF;
   return s;
 }
 
@@ -99,7 +99,7 @@ TLzFilteredChangeStatement::~TLzFilteredChangeStatement() {
 void TLzFilteredChangeStatement::ResetModel() {
   JoinTables->Clear();
   WhereClause = nullptr;
-  CurrentOfTokens = {};
+  SetCurrentOfTokens(nullptr, nullptr);
   LimitClause = nullptr;
   OrderByList = nullptr;
   OptionClause = nullptr;

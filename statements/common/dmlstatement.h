@@ -46,8 +46,9 @@ class TLzChangeStatement : public TLzDmlStatement {
   WideString GetIncludeColumnsText();
   WideString GetIsolationText();
 
-  WideString TableText;
-  WideString ReturningClauseText;
+  // Client texts in place of the clauses' own (nearly always none).
+  TLzTextOnUse TableText;
+  TLzTextOnUse ReturningClauseText;
   TLz_Node* ReturningClause = nullptr;
   TLz_Node* IsolationClause = nullptr;
   TLz_Node* IncludeColumns = nullptr;

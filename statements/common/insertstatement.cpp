@@ -79,7 +79,7 @@ int32_t TInsertSqlStatement::DoParseStatement(TCustomSqlStatement* AParent) {
       ref->IsTableFlag = 0;
     }
     Table = BuildTable(node->TargetTable);
-    if (Table != nullptr && OnTable) OnTable(this, this, Table);
+    if (Table != nullptr && Extras().OnTable) Extras().OnTable(this, this, Table);
     if (ref != nullptr && Table != nullptr) {
       if (ref->ColumnsOpen != nullptr) Table->GetTokenList()->Add(ref->ColumnsOpen);
       AddColumnFields(ref->ColumnList);
@@ -116,8 +116,8 @@ void TInsertSqlStatement::BuildValues(TLz_InsertStmt* Node) {
     auto owned = std::make_unique<TSelectSqlStatement>(DbVendor);
     TSelectSqlStatement* query = owned.get();
     query->Root = Node->SourceQuery;
-    query->SetOnTableToken(OnTableToken.Get());
-    query->SetOnLinkColumn(OnLinkColumn.Get());
+    query->SetOnTableToken(Extras().OnTableToken.Get());
+    query->SetOnLinkColumn(Extras().OnLinkColumn.Get());
     OwnedNodes.push_back(std::move(owned));
     query->DoParseStatement(this);
     subquery = query;
@@ -144,7 +144,7 @@ void TInsertSqlStatement::BuildValues(TLz_InsertStmt* Node) {
       field->SetSourceNode(item);
       field->SeparatorToken = item->SeparatorToken;
       BuildField(item, field);
-      if (OnField) OnField(this, this, field);
+      if (Extras().OnField) Extras().OnField(this, this, field);
       SetColumns->Add(field);
     }
   } else {

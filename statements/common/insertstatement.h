@@ -66,8 +66,8 @@ class TInsertSqlStatement : public TLzChangeStatement {
   TSourceToken* ValuesKeyword() const;
 
   // ---- Fields (the shared clauses are the bases') ----
-  WideString ColumnListText;
-  WideString ValueListText;
+  TLzTextOnUse ColumnListText;  // client override texts (rarely any)
+  TLzTextOnUse ValueListText;
   std::unique_ptr<TLzFieldList> Values;  // items not owned
   TCustomSqlStatement* subquery = nullptr;
   uint8_t ValueType = ivtNone;

@@ -159,7 +159,7 @@ void TSelectPrint::QueryForm() {
   }
   if (WideString top = S->GetTopClauseText(); SelectNotBlank(top)) {
     if (newLineItems && !distinct.empty()) R += u" ";
-    if (S->topclause != nullptr && S->topclauseText.empty()) top = S->topclause->GetAsPrettyText();
+    if (S->topclause != nullptr && S->ClauseTexts().topclauseText.empty()) top = S->topclause->GetAsPrettyText();
     R += IndentSubsequentLines(top, LastLineLength(R)) + u" ";
   }
   const WideString list = S->GetSelectClausePrettyText();

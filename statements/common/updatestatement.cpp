@@ -74,7 +74,7 @@ int32_t TUpdateSqlStatement::DoParseStatement(TCustomSqlStatement* AParent) {
     if (node->FromList != nullptr)
       for (TLzVisitedAbs* entry : node->FromList->Items)
         if (TLzJoin* join = dmlshared::BuildJoinOfItem(this, AsNode(entry), true)) JoinTables->Add(join);
-    if (Table != nullptr && OnTable) OnTable(this, this, Table);
+    if (Table != nullptr && Extras().OnTable) Extras().OnTable(this, this, Table);
     IncludeColumns = nullptr;
     BuildSetList(node);
     OutputClause = node->OutputClause;
@@ -119,7 +119,7 @@ void TUpdateSqlStatement::BuildSetList(TLz_UpdateStmt* Node) {
     }
     field->SetSourceNode(expr);
     field->SeparatorToken = expr->SeparatorToken;
-    if (OnField) OnField(this, this, field);
+    if (Extras().OnField) Extras().OnField(this, this, field);
     Fields->Add(field);
   }
 }

@@ -40,7 +40,7 @@ class TUpdateSqlStatement : public TLzFilteredChangeStatement {
   TSourceToken* WhereKeyword() const;
 
   // ---- Fields (the shared clauses are the bases') ----
-  WideString SetClauseText;
+  TLzTextOnUse SetClauseText;  // a client override text (rarely any)
   TLzJoinList* UpdateTables = nullptr;  // owned; joins not owned
 
  private:

@@ -51,7 +51,7 @@ TEST(TableHints, TextsFormsAndIndexNames) {
     ASSERT_GT(select->Tables->Count(), 0);
     TLzTable* table = select->Tables->GetTables(0);
     EXPECT_EQ(WideToUtf8(table->GetAsText()), c.TableText);
-    EXPECT_EQ(Texts(select->IndexTokens.IfMade()), c.Indexes);
+    EXPECT_EQ(Texts(select->Extras().IndexTokens.IfMade()), c.Indexes);
     auto* hints = dynamic_cast<_TMssqlTableHints*>(table->TableHints);
     const bool queryHint = table->GetAsXml().find(u"<queryhint>") != WideString::npos;
     if (c.Form == 0) {

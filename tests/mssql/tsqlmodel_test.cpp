@@ -194,7 +194,7 @@ TEST(TsqlModel, DroppedAndTruncatedNamesAreAnalysed) {
       s = block->BodyStatements->GetStatements(0);
     }
     EXPECT_EQ(Listed(s->TableTokens), c.Tables);
-    EXPECT_EQ(Listed(s->ViewTokens), c.Views);
+    EXPECT_EQ(Listed(s->EditExtras().ViewTokens), c.Views);
   }
   auto r = Check("DROP TABLE t1, t2");
   auto* d = ParsedOnly<TMssqlDropTable>(*r);
@@ -249,8 +249,8 @@ TEST(TsqlModel, NamesAreListedAgainWhenAnalysedAgain) {
         named = block->BodyStatements->GetStatements(0);
       }
       EXPECT_EQ(Listed(named->TableTokens), c.Tables);
-      EXPECT_EQ(Listed(s->ViewTokens), c.Views);
-      EXPECT_EQ(Listed(s->TriggerTokens), c.Triggers);
+      EXPECT_EQ(Listed(s->EditExtras().ViewTokens), c.Views);
+      EXPECT_EQ(Listed(s->EditExtras().TriggerTokens), c.Triggers);
       EXPECT_EQ(events, c.Events);
     }
   }

@@ -202,7 +202,7 @@ TEST(UpdateStatement, WhereCurrentOfIsNotAnalysed) {
   auto* s = p.As<TUpdateSqlStatement>();
   ASSERT_NE(s, nullptr);
   ASSERT_TRUE(s->IsParsed) << U8(p.Driver.ErrorMessages());
-  EXPECT_NE(s->CurrentOfTokens[0], nullptr);
+  EXPECT_NE(s->CurrentOfTokens()[0], nullptr);
   EXPECT_EQ(U8(s->GetAsText()), "update t set a = 1\r\nwhere current of c");
 }
 

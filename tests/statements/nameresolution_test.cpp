@@ -515,10 +515,10 @@ TEST(ObjectTokens, GoToTheRootStatement) {
   child->AddIndexToken(nullptr, s.Tok(u"i"), 42);
   child->AddFunctionToken(nullptr, s.Tok(u"f"), 4);
   child->AddViewToken(nullptr, s.Tok(u"v"));
-  EXPECT_EQ(root->IndexTokens->GetCount(), 1);
+  EXPECT_EQ(root->EditExtras().IndexTokens->GetCount(), 1);
   EXPECT_EQ(root->FunctionTokens->GetCount(), 1);
-  EXPECT_EQ(root->ViewTokens->GetCount(), 1);
-  EXPECT_EQ(child->IndexTokens->GetCount(), 0);
+  EXPECT_EQ(root->EditExtras().ViewTokens->GetCount(), 1);
+  EXPECT_EQ(child->EditExtras().IndexTokens->GetCount(), 0);
   EXPECT_EQ(s.Events, "");
 }
 

@@ -137,8 +137,8 @@ TEST_F(SelectPrinter, OneSpaceRemovesAClause) {
   S.Having(q, S.Cmp(S.Col(u"b"), u">", S.Col(u"1")));
   auto s = Analysed(q);
   EXPECT_EQ(U8(s->GetAsPrettyText()), "SELECT a\r\nFROM   t\r\nHAVING b > 1");
-  s->HavingClauseText = u" ";
-  s->topclauseText = u" ";
+  s->EditClauseTexts().HavingClauseText = u" ";
+  s->EditClauseTexts().topclauseText = u" ";
   EXPECT_EQ(U8(s->GetAsPrettyText()), "SELECT a\r\nFROM   t");
 }
 

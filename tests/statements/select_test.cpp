@@ -170,8 +170,8 @@ TEST_F(SelectModel, WhereCurrentOf) {
   sc.Where(q, sc.Col(u"c1"));
   q->WhereKeywords = sc.Keywords({sc.Kw(u"WHERE"), sc.Kw(u"CURRENT"), sc.Kw(u"OF")});
   auto s = Analysed(q);
-  EXPECT_EQ(U8(s->CurrentOfTokens[0]->SourceCode), "CURRENT");
-  EXPECT_EQ(U8(s->CurrentOfTokens[1]->SourceCode), "OF");
+  EXPECT_EQ(U8(s->CurrentOfTokens()[0]->SourceCode), "CURRENT");
+  EXPECT_EQ(U8(s->CurrentOfTokens()[1]->SourceCode), "OF");
   EXPECT_EQ(U8(s->GetAsText()), "Select a\r\nFrom t\r\nWhere current of c1");
 }
 
@@ -260,9 +260,9 @@ TEST_F(SelectModel, ClauseOverridesAndResetModel) {
   TSelectScene sc;
   TLz_SelectStmt* q = sc.Query({u"a"}, {u"t"});
   auto s = Analysed(q);
-  s->SelectDistinctText = u"distinct";
-  s->topclauseText = u"top 5";
-  s->FromClauseText = u"t with (nolock)";
+  s->EditClauseTexts().SelectDistinctText = u"distinct";
+  s->EditClauseTexts().topclauseText = u"top 5";
+  s->EditClauseTexts().FromClauseText = u"t with (nolock)";
   EXPECT_EQ(U8(s->GetAsText()), "Select distinct top 5 a\r\nFrom t with (nolock)");
   s->SelectSetType = 1;
   s->WithParenthesis = 2;
@@ -278,7 +278,7 @@ TEST_F(SelectXml, PlainQueryShapeAndEscapedClauseText) {
   TSelectScene sc;
   TLz_SelectStmt* q = sc.Query({u"a"}, {u"t"});
   auto s = Analysed(q);
-  s->SelectDistinctText = u"<x&y>";
+  s->EditClauseTexts().SelectDistinctText = u"<x&y>";
   const std::string xml = U8(s->GetAsXml());
   EXPECT_EQ(xml.rfind("<fullselectstmt nestlevel=\"0\">\r\n<subselectstmt><distinctclause>"
                       "&lt;x&amp;y&gt;</distinctclause>\r\n<selectclause>",

@@ -81,7 +81,7 @@ TEST(PlsqlUnits, ReportedUncheckedWithoutThePlsqlParser) {
     ASSERT_EQ(unit->ErrorCount, 1);
     EXPECT_EQ(unit->SyntaxErrors[1].Hint, u"This syntax is not supported! ");
     EXPECT_EQ(unit->SyntaxErrors[1].ErrorType, 0);
-    EXPECT_EQ(unit->TokenizedTokens.GetCount(), 0);
+    EXPECT_EQ(unit->TokenizedTokens->GetCount(), 0);
   }
 }
 

@@ -219,10 +219,10 @@ TEST_F(SplitTest, RawStatementEventAndHandlers) {
   // select(0) ' '(1) 1(2) ;(3) ' '(4) select(5) ' '(6) 2(7) CRLF(8) go(9)
   EXPECT_EQ(events, (std::vector<std::string>{"2:0-3", "2:5-8", "49:9-9"}));
   TCustomSqlStatement* s = Driver.SqlStatements()->GetStatements(0);
-  EXPECT_TRUE(static_cast<bool>(s->OnLinkColumn));
+  EXPECT_TRUE(static_cast<bool>(s->Extras().OnLinkColumn));
   EXPECT_TRUE(static_cast<bool>(s->OnParserTokenError));
-  EXPECT_FALSE(static_cast<bool>(s->OnField));
-  s->OnLinkColumn(nullptr, nullptr, s);
+  EXPECT_FALSE(static_cast<bool>(s->Extras().OnField));
+  s->Extras().OnLinkColumn(nullptr, nullptr, s);
   EXPECT_TRUE(linked);
   // The separators after a statement's end join it.
   EXPECT_EQ(s->SourceTokenList.GetCount(), 5);

@@ -173,22 +173,22 @@ TEST_F(RawTextTest, TokensOutliveThePrivateDriver) {
     return 0;
   };
   EXPECT_EQ(s.Parse(), 0);
-  EXPECT_EQ(parser->SeenTokens, &s.TokenizedTokens);
+  EXPECT_EQ(parser->SeenTokens, &*s.TokenizedTokens);
   EXPECT_EQ(seen.substr(0, 15), u"select a from t");
   EXPECT_EQ(s.Root, &tree);
   EXPECT_TRUE(s.IsParsed);
   EXPECT_EQ(s.SourceTokenList.GetCount(), 0);
   EXPECT_EQ(s.GetRawSqlText(), u"select a from t");
-  const int count = s.TokenizedTokens.GetCount();
+  const int count = s.TokenizedTokens->GetCount();
   ASSERT_GT(count, 0);
-  for (TSourceToken* t : s.TokenizedTokens.Items) EXPECT_EQ(t->Container, &s.TokenizedTokens);
+  for (TSourceToken* t : s.TokenizedTokens->Items) EXPECT_EQ(t->Container, &*s.TokenizedTokens);
   // A second parse scans the text again without piling tokens up.
   EXPECT_EQ(s.Parse(), 0);
-  EXPECT_EQ(s.TokenizedTokens.GetCount(), count);
+  EXPECT_EQ(s.TokenizedTokens->GetCount(), count);
   EXPECT_EQ(parser->Runs, 2);
   // New text: the old tokens and the tree that pointed into them are gone.
   s.SetRawSqlText(u"select b");
-  EXPECT_EQ(s.TokenizedTokens.GetCount(), 0);
+  EXPECT_EQ(s.TokenizedTokens->GetCount(), 0);
   EXPECT_EQ(s.Root, nullptr);
   EXPECT_FALSE(s.IsParsed);
   EXPECT_EQ(s.GetSqlDesc(), u"select b");
@@ -206,7 +206,7 @@ TEST_F(RawTextTest, OracleSubstitutionWithoutHandlerKeepsTheText) {
 // variables, so that a second check replaces them again.
 TEST_F(RawTextTest, OracleSubstitutionReplacesOnlyTheScannedText) {
   TCustomSqlStatement s(1);
-  s.OnSubstitutionVar = [](TSubstitutionVarList*) {};
+  s.EditExtras().OnSubstitutionVar = [](TSubstitutionVarList*) {};
   s.SetRawSqlText(u"select a from t where b = &x");
   TStubParser* parser = UseStubParser(&s);
   WideString seen;
