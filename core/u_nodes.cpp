@@ -145,24 +145,31 @@ void TLz_Node::WriteXml(WideString& Out) {
   if (visitor.DepthExceeded) TLzNestingGuard::Raise();
 }
 
+namespace u_nodes_cpp {
+
+// The node's first or last token by a walk of its parts.
+TSourceToken* EdgeTokenOf(TLz_Node* Node, int Mode) {
+  TLzGetTokenVisitor visitor;
+  visitor.Node = Node;
+  visitor.Mode = Mode;
+  visitor.Execute();
+  return visitor.Token;
+}
+
+}  // namespace u_nodes_cpp
+
 TSourceToken* TLz_Node::GetEndToken() {
   if (TSourceToken* known = EndTokenCache()) return known;
-  TLzGetTokenVisitor visitor;
-  visitor.Node = this;
-  visitor.Mode = TLzGetTokenVisitor::gtLast;
-  visitor.Execute();
-  SetEndTokenCache(visitor.Token);
-  return visitor.Token;
+  TSourceToken* token = u_nodes_cpp::EdgeTokenOf(this, TLzGetTokenVisitor::gtLast);
+  SetEndTokenCache(token);
+  return token;
 }
 
 TSourceToken* TLz_Node::GetStartToken() {
   if (TSourceToken* known = StartTokenCache()) return known;
-  TLzGetTokenVisitor visitor;
-  visitor.Node = this;
-  visitor.Mode = TLzGetTokenVisitor::gtFirst;
-  visitor.Execute();
-  SetStartTokenCache(visitor.Token);
-  return visitor.Token;
+  TSourceToken* token = u_nodes_cpp::EdgeTokenOf(this, TLzGetTokenVisitor::gtFirst);
+  SetStartTokenCache(token);
+  return token;
 }
 
 TLz_Node* TLz_Node::GetParseTreeNode() { return this; }
