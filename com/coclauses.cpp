@@ -5,9 +5,8 @@ namespace coclauses_cpp {
 // A clause list owned by its table or field takes the entries of a list put
 // by a client: the items stay with their statement, the list passed in stays
 // with its owner, and nothing is freed twice.
-void CopyConstraints(TLzConstraintList*& own, TLzComponent* owner, const TLzConstraintList& source) {
+void CopyConstraints(TLzConstraintList* own, const TLzConstraintList& source) {
   if (&source == own) return;
-  if (own == nullptr) own = new TLzConstraintList(owner, false);
   own->Clear();
   for (int i = 0; i < source.Count(); ++i) own->Add(source.GetConstraints(i));
 }
@@ -26,19 +25,19 @@ HRESULT TLzFieldListList_AO::get_Items(int32_t piIndex, ILzFieldList** Value) {
 }
 
 HRESULT TLzTable_AO::get_TableConstraints(ILzConstraintList** Value) {
-  return ReadObject<TLzConstraintList_AO>(Value, [](TLzTable& n) { return n.TableConstraints; });
+  return ReadObject<TLzConstraintList_AO>(Value, [](TLzTable& n) { return n.TableConstraints.get(); });
 }
 
 HRESULT TLzTable_AO::put_TableConstraints(ILzConstraintList* Value) {
   return Write([&](TLzTable& n) {
-    CopyConstraints(n.TableConstraints, &n, *ArgumentNative<TLzConstraintList>(Value, Keeper()));
+    CopyConstraints(n.TableConstraints, *ArgumentNative<TLzConstraintList>(Value, Keeper()));
   });
 }
 
 HRESULT TLzTable_AO::get_TableExpr(ILzCustomExpression** Value) {
   return SafeCall([&] {
     ClearOut(Value);
-    *Value = WrapAs<ILzCustomExpression>("LzCustomExpression", TNativeBinding(Keeper(), Object().TableExpr));
+    *Value = WrapAs<ILzCustomExpression>("LzCustomExpression", TNativeBinding(Keeper(), Object().Rare().TableExpr));
   });
 }
 
@@ -50,12 +49,12 @@ HRESULT TLzField_AO::get_FieldExpr(ILzCustomExpression** Value) {
 }
 
 HRESULT TLzField_AO::get_ColumnConstraints(ILzConstraintList** Value) {
-  return ReadObject<TLzConstraintList_AO>(Value, [](TLzField& n) { return n.ColumnConstraints; });
+  return ReadObject<TLzConstraintList_AO>(Value, [](TLzField& n) { return n.ColumnConstraints.get(); });
 }
 
 HRESULT TLzField_AO::put_ColumnConstraints(ILzConstraintList* Value) {
   return Write([&](TLzField& n) {
-    CopyConstraints(n.ColumnConstraints, &n, *ArgumentNative<TLzConstraintList>(Value, Keeper()));
+    CopyConstraints(n.ColumnConstraints, *ArgumentNative<TLzConstraintList>(Value, Keeper()));
   });
 }
 

@@ -101,7 +101,7 @@ class TLzTable_AO : public TNodeWrapper<ILzTable, TLzTable, false> {
   HRESULT put_TableConstraints(ILzConstraintList* Value) override;
   HRESULT get_TableExpr(ILzCustomExpression** Value) override;
   HRESULT put_TableExpr(ILzCustomExpression* Value) override {
-    return Write([&](TLzTable& n) { StorePart(n.TableExpr, Value); });
+    return Write([&](TLzTable& n) { StorePart(n.EditRare().TableExpr, Value); });
   }
   WRAP_STUB_GET(subquery, ISelectSqlStatement*)
   HRESULT put_subquery(ISelectSqlStatement* Value) override {
@@ -135,12 +135,12 @@ class TLzField_AO : public TNodeWrapper<ILzField, TLzField, false> {
   HRESULT put_FieldExpr(ILzCustomExpression* Value) override {
     return Write([&](TLzField& n) { StorePart(n.FieldExpr, Value); });
   }
-  WRAP_OBJECT(FieldDataType, ILz_TypeName, TLz_TypeName_AO, TLz_TypeName, FieldDataType)
+  WRAP_RARE_OBJECT(FieldDataType, ILz_TypeName, TLz_TypeName_AO, TLz_TypeName, FieldDataType)
   HRESULT get_ColumnConstraints(ILzConstraintList** Value) override;
   HRESULT put_ColumnConstraints(ILzConstraintList* Value) override;
   WRAP_STUB_GET(subquery, ISelectSqlStatement*)
   HRESULT put_subquery(ISelectSqlStatement* Value) override {
-    return Write([&](TLzField& n) { n.subquery = ArgumentNative<TCustomSqlStatement>(Value, Keeper()); });
+    return Write([&](TLzField& n) { n.EditRare().subquery = ArgumentNative<TCustomSqlStatement>(Value, Keeper()); });
   }
   HRESULT Clear() override {
     return Write([](TLzField& n) { n.Clear(); });
@@ -178,7 +178,7 @@ class TLzJoin_AO : public TNodeWrapper<ILzJoin, TLzJoin, false> {
  public:
   explicit TLzJoin_AO(TNativeBinding Binding = {}) : TNodeWrapper("LzJoin", std::move(Binding)) {}
   WRAP_READ(NestedLevel, int32_t, n.NestedLevel)
-  WRAP_READ(Alias, BSTR, n.Alias)
+  WRAP_READ(Alias, BSTR, n.Alias.Get())
   WRAP_READ(AliasWithAs, VARIANT_BOOL, n.AliasWithAs)
   HRESULT RefreshOrderOfJoinItem(int32_t* Value) override {
     return Read(Value, [](TLzJoin& n) { return n.RefreshOrderOfJoinItem(); });

@@ -86,8 +86,8 @@ TLz_Node* Quantified(TLz_Node* Comparison, TLz_Node* Quantifier) {
   auto* x = dynamic_cast<TLzCustomExpression*>(Comparison);
   auto* q = dynamic_cast<TLz_DummyNode*>(Quantifier);
   if (x != nullptr && q != nullptr) {
-    x->groupcompareType = static_cast<uint8_t>(q->Int1);
-    x->GroupCompareToken = AsSourceToken(q->Item1);
+    x->EditRare().groupcompareType = static_cast<uint8_t>(q->Int1);
+    x->EditRare().GroupCompareToken = AsSourceToken(q->Item1);
   }
   return Comparison;
 }
@@ -114,8 +114,8 @@ TLz_Attr* Attr(TLzCustomParser* P, TSourceToken* Name, TSourceToken* Dot, TLz_Li
 
 TLz_Attr* DbLink(TLz_Node* Name, TSourceToken* At, TLz_Node* Link) {
   TLz_Attr* a = AsAttr(Name);
-  a->DbLinkMarker = At;
-  a->DbLink = Link;
+  a->EditRare().DbLinkMarker = At;
+  a->EditRare().DbLink = Link;
   return a;
 }
 
@@ -165,8 +165,8 @@ void AddOwnTokens(TLz_Node* Node, TLz_Node* From) {
 TLz_Const* Interval(TLzCustomParser* P, int32_t Kind, TSourceToken* IntervalWord, TSourceToken* Value,
                     TSourceToken* Field, TLz_Node* Precision, TLz_Node* To) {
   TLz_Const* c = Const(P, Kind, nullptr, {IntervalWord, Value, Field});
-  c->ExtraPart1 = Precision;
-  c->ExtraPart2 = To;
+  c->EditRare().ExtraPart1 = Precision;
+  c->EditRare().ExtraPart2 = To;
   AddOwnTokens(c, Precision);
   AddOwnTokens(c, To);
   return c;
@@ -274,13 +274,13 @@ TLz_FuncCall* Call(TLzCustomParser* P, TLz_Node* Name, TLz_List* Args, TSourceTo
   f->args = Args;
   f->LeftParen = Open;
   f->RightParen = Close;
-  f->Trailer = Analytic;
+  f->EditRare().Trailer = Analytic;
   return f;
 }
 
 TLz_FuncCall* KeywordCall(TLzCustomParser* P, TSourceToken* Keyword, TSourceToken* Open, TSourceToken* Close) {
   TLz_FuncCall* f = Call(P, Attr(P, Keyword, nullptr, nullptr), nullptr, Open, Close, nullptr);
-  f->funcnametoken = Keyword;
+  f->EditRare().funcnametoken = Keyword;
   return f;
 }
 
@@ -288,8 +288,8 @@ TLz_FuncCall* Trim(TLzCustomParser* P, TSourceToken* Keyword, TSourceToken* Open
                    TSourceToken* Modifier, TLz_Node* Arg, TSourceToken* Close) {
   TLz_FuncCall* f = KeywordCall(P, Keyword, Open, Close);
   f->FuncType = TLz_FuncCall::fntTrim;
-  f->trimtype = Kind;
-  f->ArgPrefixToken = Modifier;
+  f->EditRare().trimtype = Kind;
+  f->EditRare().ArgPrefixToken = Modifier;
   f->args = P->NewList(Arg, false);
   return f;
 }
@@ -307,7 +307,7 @@ TLz_FuncCall* XmlQuery(TLzCustomParser* P, TSourceToken* Keyword, TSourceToken* 
   q->ReturningToken2 = ReturningName;
   TLz_FuncCall* f = KeywordCall(P, Keyword, Open, Close);
   f->FuncType = TLz_FuncCall::fntArgNode;
-  f->ArgNode = q;
+  f->EditRare().ArgNode = q;
   return f;
 }
 
@@ -316,14 +316,14 @@ TLz_FuncCall* Conversion(TLzCustomParser* P, TSourceToken* Keyword, TSourceToken
                          TSourceToken* Style, TSourceToken* Close) {
   TLz_FuncCall* f = KeywordCall(P, Keyword, Open, Close);
   f->FuncType = TLz_FuncCall::fntTypeFirst;
-  f->functypename = AsType(Type);
-  f->TypeOperand = Type;
-  f->CastExpr = Value;
-  f->Operand1 = Value;
+  f->EditRare().functypename = AsType(Type);
+  f->EditRare().TypeOperand = Type;
+  f->EditRare().CastExpr = Value;
+  f->EditRare().Operand1 = Value;
   if (Value != nullptr) Value->SeparatorToken = ValueComma;
   TLz_Node* style = Style != nullptr ? P->NewConstExpression(Style, 71) : nullptr;
   if (style != nullptr) style->SeparatorToken = StyleComma;
-  f->Operand2 = style;
+  f->EditRare().Operand2 = style;
   TLz_List* args = P->NewList(P->NewExpression(Expr_Typename, nullptr, Type, nullptr), false);
   P->AppendToList(args, Value, false);
   if (style != nullptr) P->AppendToList(args, style, false);

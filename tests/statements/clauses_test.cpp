@@ -84,8 +84,8 @@ TEST(Tables, PlainTextPartsByVendor) {
     TClauseScene s;
     TLzTable* t = s.Table(u"t", u"x");
     t->DbVendor = c.Vendor;
-    t->SampleClause = s.Tree.Attr(u"sample");
-    t->HintList = s.Tree.List({s.Tree.Tok(u"NOLOCK")});
+    t->EditRare().SampleClause = s.Tree.Attr(u"sample");
+    t->EditRare().HintList = s.Tree.List({s.Tree.Tok(u"NOLOCK")});
     t->HintsWithKeyword = c.WithKeyword;
     EXPECT_EQ(U8(t->GetAsText()), c.Expected) << c.Name;
   }
@@ -94,9 +94,9 @@ TEST(Tables, PlainTextPartsByVendor) {
 TEST(Tables, OnlyOverridesAndClear) {
   TClauseScene s;
   TLzTable* t = s.Table(u"t");
-  t->OnlyKeywordToken = s.Tree.Tok(u"ONLY");
+  t->EditRare().OnlyKeywordToken = s.Tree.Tok(u"ONLY");
   EXPECT_EQ(U8(t->GetAsText()), "ONLY(t)");
-  t->OnlyKeywordToken = nullptr;
+  t->EditRare().OnlyKeywordToken = nullptr;
   t->TableNameOverride = u"n";
   t->TablePrefixOverride = u"p";
   EXPECT_EQ(U8(t->GetAsText()), "p.n");
@@ -433,8 +433,8 @@ TEST(FieldLists, StackedColumnDefinitionsLineUpTheirTypes) {
   for (const char16_t* name : {u"ab", u"abcde", u"abc"}) {
     auto* f = new TLzField(&s.Statement);
     f->FieldType = 4;
-    f->ColumnNameToken = s.Tree.Tok(name);
-    f->FieldDataType = s.Tree.Attr(u"int");
+    f->EditRare().ColumnNameToken = s.Tree.Tok(name);
+    f->EditRare().FieldDataType = s.Tree.Attr(u"int");
     if (list->Count() > 0) f->SeparatorToken = s.Tree.Tok(u",", ttComma, 44);
     list->Add(f);
   }
