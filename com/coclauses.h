@@ -90,11 +90,11 @@ class TLzTable_AO : public TNodeWrapper<ILzTable, TLzTable, false> {
   WRAP_FIELD(IsTable, VARIANT_BOOL, IsTable)
   WRAP_READ(TableAlias, BSTR, n.GetTableAlias())
   HRESULT put_TableAlias(BSTR Value) override {
-    return Write([&](TLzTable& n) { n.TableAliasOverride = FromBstr(Value); });
+    return Write([&](TLzTable& n) { n.EditRare().TableAliasOverride = FromBstr(Value); });
   }
   WRAP_READ(TablePrefix, BSTR, n.GetTablePrefix())
   HRESULT put_TablePrefix(BSTR Value) override {
-    return Write([&](TLzTable& n) { n.TablePrefixOverride = FromBstr(Value); });
+    return Write([&](TLzTable& n) { n.EditRare().TablePrefixOverride = FromBstr(Value); });
   }
   WRAP_FIELD(TableType, int32_t, TableType)
   HRESULT get_TableConstraints(ILzConstraintList** Value) override;
@@ -112,7 +112,7 @@ class TLzTable_AO : public TNodeWrapper<ILzTable, TLzTable, false> {
   }
   WRAP_READ(TableName, BSTR, n.GetTableName())
   HRESULT put_TableName(BSTR Value) override {
-    return Write([&](TLzTable& n) { n.TableNameOverride = FromBstr(Value); });
+    return Write([&](TLzTable& n) { n.EditRare().TableNameOverride = FromBstr(Value); });
   }
   WRAP_READ(TableDesc, BSTR, n.GetAsText())
   WRAP_READ(Dblink, BSTR, n.GetDblink())
@@ -147,7 +147,7 @@ class TLzField_AO : public TNodeWrapper<ILzField, TLzField, false> {
   }
   WRAP_READ(FieldName, BSTR, n.GetFieldName())
   HRESULT put_FieldName(BSTR Value) override {
-    return Write([&](TLzField& n) { n.FieldNameOverride = FromBstr(Value); });
+    return Write([&](TLzField& n) { n.EditRare().FieldNameOverride = FromBstr(Value); });
   }
   WRAP_READ(FieldDesc, BSTR, n.GetAsText())
   WRAP_STUB_GET(Dblink, BSTR)

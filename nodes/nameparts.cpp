@@ -1141,14 +1141,14 @@ void TLz_FuncCall::SetFuncname(TLz_Attr* Attr) {
 }
 
 WideString TLz_FuncCall::GetFunctionName() const {
-  if (!FunctionName.empty()) return FunctionName;
+  if (!Rare().FunctionName.empty()) return Rare().FunctionName;
   if (funcname != nullptr) return funcname->GetLastName();
   if (Rare().funcnametoken != nullptr) return Rare().funcnametoken->GetAsText();
   return WideString();
 }
 
 WideString TLz_FuncCall::GetFunctionPrefix() const {
-  if (!FunctionPrefix.empty()) return FunctionPrefix;
+  if (!Rare().FunctionPrefix.empty()) return Rare().FunctionPrefix;
   if (funcname != nullptr) return funcname->GetPrefix();
   return WideString();
 }

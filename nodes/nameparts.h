@@ -395,6 +395,8 @@ class TLz_FuncCall : public TLz_Node {
 
   // Fields few of these nodes set (see core/rarefields.h).
   struct TRareFields {
+    WideString FunctionName;
+    WideString FunctionPrefix;
     TSourceToken* funcnametoken = nullptr;
     TLz_Node* trimlist = nullptr;
     uint8_t trimtype = 0;
@@ -437,15 +439,17 @@ class TLz_FuncCall : public TLz_Node {
   void SetFuncname(TLz_Attr* Attr);
   WideString GetFunctionName() const;
   WideString GetFunctionPrefix() const;
-  void SetFunctionName(const WideString& Text) { FunctionName = Text; }
-  void SetFunctionPrefix(const WideString& Text) { FunctionPrefix = Text; }
+  void SetFunctionName(const WideString& Text) {
+    if (!Text.empty() || RareFields.Made()) EditRare().FunctionName = Text;
+  }
+  void SetFunctionPrefix(const WideString& Text) {
+    if (!Text.empty() || RareFields.Made()) EditRare().FunctionPrefix = Text;
+  }
   WideString GetName() const override;
   // The separator printed before argument Index (1 or later); nil when the
   // item names none.
   static TSourceToken* ArgSeparator(TLzVisitedAbs* Item);
 
-  TLzTextOnUse FunctionName;
-  TLzTextOnUse FunctionPrefix;
   TLz_Attr* funcname = nullptr;
   uint8_t agg_star = 0;
   uint8_t agg_distinct = 0;

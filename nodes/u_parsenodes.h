@@ -83,11 +83,18 @@ class TLz_SelectStmt : public TLz_Node {
 class TLz_ResTarget : public TLz_Node {
   LZ_NODE_CLASS(TLz_ResTarget, TLz_Node)
 
-  TSourceToken* AliasToken = nullptr;
-  TLzVisitedAbs* TargetPart2 = nullptr;
+  // Fields few of these nodes set (see core/rarefields.h).
+  struct TRareFields {
+    TSourceToken* AliasToken = nullptr;
+    TLzVisitedAbs* TargetPart2 = nullptr;
+  };
+  const TRareFields& Rare() const { return RareFields.Get(); }
+  TRareFields& EditRare() { return RareFields.Edit(); }
+
   TLz_Node* ValueExpr = nullptr;
   int32_t HasAs = 0;
   TLz_Node* AliasClause = nullptr;
+  TLzRareFields<TRareFields> RareFields;
 };
 
 // One FROM item.

@@ -402,7 +402,7 @@ void TCustomSqlStatement::BuildRowFieldLists(TLz_Node* Table, TLz_Node* Construc
         auto* field = new TLzField(values);
         field->SourceNode = item;
         field->SeparatorToken = item->SeparatorToken;
-        if (item->AliasToken != nullptr) field->FieldAliasOverride = item->AliasToken->SourceCode;
+        if (item->Rare().AliasToken != nullptr) field->EditRare().FieldAliasOverride = item->Rare().AliasToken->SourceCode;
         BuildField(item->ValueExpr, field);
         list->Add(field);
       }

@@ -95,10 +95,6 @@ WideString TLzTable::GetName() const { return const_cast<TLzTable*>(this)->GetTa
 void TLzTable::Clear() {
   SetIsHasAs(false);
   IsTable = false;
-  TableNameOverride.clear();
-  TableAliasOverride.clear();
-  TablePrefixOverride.clear();
-  DblinkOverride.clear();
   TableType = 0;
   if (RareFields.Made()) EditRare().HintList = nullptr;
   if (auto* hints = dynamic_cast<TLzTableHints*>(Rare().TableHints)) hints->SetHintList(nullptr, 1);
@@ -112,6 +108,10 @@ void TLzTable::Clear() {
   AliasClause = TableNameAttr = nullptr;
   if (!RareFields.Made()) return;
   TRareFields& rare = EditRare();
+  rare.TableNameOverride.clear();
+  rare.TableAliasOverride.clear();
+  rare.TablePrefixOverride.clear();
+  rare.DblinkOverride.clear();
   rare.OpenParenToken = rare.CloseParenToken = rare.OnlyKeywordToken = nullptr;
   for (TLz_Node** node : {&rare.FuncCall, &rare.TableExpr, &rare.DataChangeNode, &rare.ContainFreeNode,
                           &rare.PivotTable, &rare.OpenRowSetNode, &rare.OpenXmlNode, &rare.ValuesNode,
@@ -155,7 +155,7 @@ void TLzTable::LayoutChildren() {
 }
 
 WideString TLzTable::GetTableName() {
-  if (!TableNameOverride.empty()) return TableNameOverride;
+  if (!Rare().TableNameOverride.empty()) return Rare().TableNameOverride;
   switch (TableType) {
     case 1:
       if (TableNameAttr != nullptr) return AttrLastName(TableNameAttr);
@@ -175,7 +175,7 @@ WideString TLzTable::GetTableName() {
 }
 
 WideString TLzTable::GetTablePrefix() {
-  if (!TablePrefixOverride.empty()) return TablePrefixOverride;
+  if (!Rare().TablePrefixOverride.empty()) return Rare().TablePrefixOverride;
   if (TableNameAttr != nullptr) return AttrPrefix(TableNameAttr);
   return AttrPrefix(FuncCallNameAttr(Rare().FuncCall));
 }
@@ -186,14 +186,14 @@ WideString TLzTable::GetTableFullname() {
 }
 
 WideString TLzTable::GetTableAlias() {
-  if (TableAliasOverride == u" ") return {};
-  if (!TableAliasOverride.empty()) return TableAliasOverride;
+  if (Rare().TableAliasOverride == u" ") return {};
+  if (!Rare().TableAliasOverride.empty()) return Rare().TableAliasOverride;
   return AliasClauseText(AliasClause);
 }
 
 WideString TLzTable::GetAliasClauseText() {
-  if (TableAliasOverride == u" ") return {};
-  if (!TableAliasOverride.empty()) return TableAliasOverride;
+  if (Rare().TableAliasOverride == u" ") return {};
+  if (!Rare().TableAliasOverride.empty()) return Rare().TableAliasOverride;
   return AliasClause != nullptr ? Trimmed(AliasClause->GetAsText()) : WideString();
 }
 
@@ -203,7 +203,7 @@ WideString TLzTable::GetDisplayName() {
 }
 
 WideString TLzTable::GetDblink() {
-  if (!DblinkOverride.empty()) return DblinkOverride;
+  if (!Rare().DblinkOverride.empty()) return Rare().DblinkOverride;
   if (TableNameAttr != nullptr) return AttrDblink(TableNameAttr);
   return AttrDblink(FuncCallNameAttr(Rare().FuncCall));
 }
@@ -223,7 +223,7 @@ WideString TLzTable::HintsText() {
 WideString TLzTable::GetAsText() {
   if (!Layout().TextOverride.empty()) return Layout().TextOverride;
   WideString s;
-  if (TableNameOverride.empty()) {
+  if (Rare().TableNameOverride.empty()) {
     switch (TableType) {
       case 1: s = Text(TableNameAttr); break;
       case 3: s = Text(Rare().FuncCall); break;
@@ -231,8 +231,8 @@ WideString TLzTable::GetAsText() {
       default: break;
     }
   } else {
-    s = TablePrefixOverride.empty() ? TableNameOverride
-                                    : TablePrefixOverride.Get() + u"." + TableNameOverride.Get();
+    s = Rare().TablePrefixOverride.empty() ? Rare().TableNameOverride
+                                    : Rare().TablePrefixOverride + u"." + Rare().TableNameOverride;
   }
   if (Rare().OnlyKeywordToken != nullptr) s = Rare().OnlyKeywordToken->SourceCode + u"(" + s + u")";
   if (IsTable) s = u"Table (" + s + u")";
@@ -271,10 +271,10 @@ WideString TLzTable::GetAsPrettyText() {
     s += IndentSubsequentLines(prettyNode(n), LastLineLength(s) + extra);
   };
   // A name set by the client replaces the name from the source, as in the plain text.
-  const int nameType = TableNameOverride.empty() ? TableType : 0;
-  if (nameType == 0 && !TableNameOverride.empty())
-    s += TablePrefixOverride.empty() ? TableNameOverride
-                                     : TablePrefixOverride.Get() + u"." + TableNameOverride.Get();
+  const int nameType = Rare().TableNameOverride.empty() ? TableType : 0;
+  if (nameType == 0 && !Rare().TableNameOverride.empty())
+    s += Rare().TablePrefixOverride.empty() ? Rare().TableNameOverride
+                                     : Rare().TablePrefixOverride + u"." + Rare().TableNameOverride;
   switch (nameType) {
     case 1: s += prettyNode(TableNameAttr); break;
     case 2: indented(Rare().TableExpr, 0); break;
@@ -446,17 +446,20 @@ LZ_DEFINE_NODE_CTOR(TLzField)
 WideString TLzField::GetName() const { return const_cast<TLzField*>(this)->GetFieldFullname(); }
 
 void TLzField::Clear() {
-  FieldNameOverride.clear();
-  FieldPrefixOverride.clear();
-  FieldAliasOverride.clear();
+  if (RareFields.Made()) {
+    TRareFields& rare = EditRare();
+    rare.FieldNameOverride.clear();
+    rare.FieldPrefixOverride.clear();
+    rare.FieldAliasOverride.clear();
+    rare.subquery = nullptr;
+  }
   FieldExpr = nullptr;
-  if (Rare().subquery != nullptr) EditRare().subquery = nullptr;
   FieldType = 0;
   SetIsHasAs(false);
 }
 
 WideString TLzField::GetFieldName() {
-  if (!FieldNameOverride.empty()) return FieldNameOverride;
+  if (!Rare().FieldNameOverride.empty()) return Rare().FieldNameOverride;
   switch (FieldType) {
     case 1: return Text(AttrNameToken(FieldAttr));
     case 2: return Text(FieldExpr);
@@ -467,7 +470,7 @@ WideString TLzField::GetFieldName() {
 }
 
 WideString TLzField::GetFieldPrefix() {
-  if (!FieldPrefixOverride.empty()) return FieldPrefixOverride;
+  if (!Rare().FieldPrefixOverride.empty()) return Rare().FieldPrefixOverride;
   return AttrPrefix(FieldAttr);
 }
 
@@ -477,8 +480,8 @@ WideString TLzField::GetFieldFullname() {
 }
 
 WideString TLzField::GetFieldAlias() {
-  if (FieldAliasOverride == u" ") return {};
-  if (!FieldAliasOverride.empty()) return FieldAliasOverride;
+  if (Rare().FieldAliasOverride == u" ") return {};
+  if (!Rare().FieldAliasOverride.empty()) return Rare().FieldAliasOverride;
   return AliasClauseText(AliasClause);
 }
 
@@ -501,7 +504,7 @@ WideString TLzField::GetAsText() {
       for (TLzConstraint* item : constraints->Items) AppendPart(s, item);
     return s;
   }
-  if (FieldNameOverride.empty()) {
+  if (Rare().FieldNameOverride.empty()) {
     if (Rare().AssignAliasToken != nullptr)
       s = Text(Rare().AssignAliasToken) + u" " + Text(Rare().AssignOperatorToken) + u" ";
     switch (FieldType) {
@@ -511,9 +514,9 @@ WideString TLzField::GetAsText() {
       default: break;
     }
   } else {
-    s = FieldNameOverride;
-    if (!FieldPrefixOverride.empty() && !Trimmed(FieldNameOverride).empty())
-      s = FieldPrefixOverride.Get() + u"." + FieldNameOverride.Get();
+    s = Rare().FieldNameOverride;
+    if (!Rare().FieldPrefixOverride.empty() && !Trimmed(Rare().FieldNameOverride).empty())
+      s = Rare().FieldPrefixOverride + u"." + Rare().FieldNameOverride;
   }
   if (AliasClause != nullptr) s += u" " + Trimmed(AliasClause->GetAsText());
   return s;

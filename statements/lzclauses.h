@@ -59,6 +59,11 @@ class TLzTable : public TLz_Node {
 
   // Fields few of these nodes set (see core/rarefields.h).
   struct TRareFields {
+    // A client's texts in place of the parsed ones.
+    WideString TableNameOverride;
+    WideString DblinkOverride;
+    WideString TablePrefixOverride;
+    WideString TableAliasOverride;
     TLzJoinItem* JoinItem = nullptr;
     TLz_Node* TableHints = nullptr;
     TLz_List* HintList = nullptr;    // the hint list read by the texts
@@ -108,7 +113,9 @@ class TLzTable : public TLz_Node {
   WideString GetDblink();
   bool GetIsHasAs();
   TSourceToken* GetTableNameToken();
-  void SetDblink(const WideString& Text) { DblinkOverride = Text; }
+  void SetDblink(const WideString& Text) {
+    if (!Text.empty() || RareFields.Made()) EditRare().DblinkOverride = Text;
+  }
   void SetIsHasAs(bool Value);
   void SetJoin(TLzJoin* AJoin) { Join = AJoin; }
   void SetJoinItem(TLzJoinItem* AItem) {
@@ -116,11 +123,7 @@ class TLzTable : public TLz_Node {
   }
   void SetAliasToken(TSourceToken* Token) { AliasToken = Token; }
 
-  TLzTextOnUse TableNameOverride;
-  TLzTextOnUse DblinkOverride;
   TLzJoin* Join = nullptr;
-  TLzTextOnUse TablePrefixOverride;
-  TLzTextOnUse TableAliasOverride;
   TLzListOnUse<TLzFieldList> Fields;  // column definitions; items not owned
   TSourceToken* AliasToken = nullptr;
   bool IsTable = false;
@@ -174,6 +177,10 @@ class TLzField : public TLz_Node {
 
   // Fields few of these nodes set (see core/rarefields.h).
   struct TRareFields {
+    // A client's texts in place of the parsed ones.
+    WideString FieldNameOverride;
+    WideString FieldPrefixOverride;
+    WideString FieldAliasOverride;
     TCustomSqlStatement* subquery = nullptr;
     TSourceToken* ColumnNameToken = nullptr;
     TLz_Node* FieldDataType = nullptr;
@@ -209,13 +216,14 @@ class TLzField : public TLz_Node {
   WideString GetFieldFullname();
   WideString GetFieldAlias();
   bool GetIsHasAs();
-  void SetFieldAlias(const WideString& Text) { FieldAliasOverride = Text; }
-  void SetFieldPrefix(const WideString& Text) { FieldPrefixOverride = Text; }
+  void SetFieldAlias(const WideString& Text) {
+    if (!Text.empty() || RareFields.Made()) EditRare().FieldAliasOverride = Text;
+  }
+  void SetFieldPrefix(const WideString& Text) {
+    if (!Text.empty() || RareFields.Made()) EditRare().FieldPrefixOverride = Text;
+  }
   void SetIsHasAs(bool Value);
 
-  TLzTextOnUse FieldNameOverride;
-  TLzTextOnUse FieldPrefixOverride;
-  TLzTextOnUse FieldAliasOverride;
   TLz_Node* AliasClause = nullptr;
   uint8_t FieldType = 0;
   int32_t AlignWidth = 0;

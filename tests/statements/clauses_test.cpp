@@ -59,7 +59,7 @@ TEST(Tables, AliasOverrideOfABlankHidesTheAlias) {
   t->AliasClause = s.Alias(u"e", true);
   EXPECT_EQ(U8(t->GetTableAlias()), "e");
   EXPECT_TRUE(t->GetIsHasAs());
-  t->TableAliasOverride = u" ";
+  t->EditRare().TableAliasOverride = u" ";
   EXPECT_EQ(U8(t->GetTableAlias()), "");
   EXPECT_EQ(U8(t->GetDisplayName()), "emp");
   EXPECT_EQ(U8(t->GetAsText()), "emp");
@@ -97,8 +97,8 @@ TEST(Tables, OnlyOverridesAndClear) {
   t->EditRare().OnlyKeywordToken = s.Tree.Tok(u"ONLY");
   EXPECT_EQ(U8(t->GetAsText()), "ONLY(t)");
   t->EditRare().OnlyKeywordToken = nullptr;
-  t->TableNameOverride = u"n";
-  t->TablePrefixOverride = u"p";
+  t->EditRare().TableNameOverride = u"n";
+  t->EditRare().TablePrefixOverride = u"p";
   EXPECT_EQ(U8(t->GetAsText()), "p.n");
   EXPECT_EQ(U8(t->GetTableFullname()), "p.n");
   t->Clear();
@@ -169,13 +169,13 @@ TEST(Fields, NamesPrefixesAndAliases) {
   list->Add(f);
   EXPECT_EQ(U8(f->GetFieldName()), "c");
   EXPECT_EQ(list->GetFieldIndexByAlias(u"X"), 0);
-  f->FieldAliasOverride = u" ";
+  f->EditRare().FieldAliasOverride = u" ";
   EXPECT_EQ(U8(f->GetFieldAlias()), "");
   EXPECT_EQ(list->GetFieldIndexByAlias(u"x"), -1);
-  f->FieldNameOverride = u"n";
-  f->FieldPrefixOverride = u"p";
+  f->EditRare().FieldNameOverride = u"n";
+  f->EditRare().FieldPrefixOverride = u"p";
   EXPECT_EQ(U8(f->GetAsText()).substr(0, 3), "p.n");
-  f->FieldNameOverride = u"  ";
+  f->EditRare().FieldNameOverride = u"  ";
   EXPECT_EQ(U8(f->GetAsText()).substr(0, 3), "   ");
 }
 

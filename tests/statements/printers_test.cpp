@@ -405,12 +405,12 @@ TEST_F(JoinPrinter, ParenthesisedJoinWithAlias) {
   TLzJoin outer;
   auto* inner = new TLzJoin(&outer);
   auto* table = new TLzTable(&outer);
-  table->TableNameOverride = u"t1";
+  table->EditRare().TableNameOverride = u"t1";
   inner->JoinTable = table;
   inner->JoinTableType = 1;
   auto* item = new TLzJoinItem(&outer);
   auto* right = new TLzTable(&outer);
-  right->TableNameOverride = u"t2";
+  right->EditRare().TableNameOverride = u"t2";
   item->JoinItemTable = right;
   item->JoinItemTableType = 1;
   item->GetTokenList()->Add(S.Kw(u"JOIN"));
