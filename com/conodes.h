@@ -337,12 +337,12 @@ class TLz_TrimList_AO : public TNodeWrapper<ILz_TrimList, TLz_Node, true> {
 class TLz_TypeName_AO : public TNodeWrapper<ILz_TypeName, TLz_TypeName, true> {
  public:
   explicit TLz_TypeName_AO(TNativeBinding Binding = {}) : TNodeWrapper("Lz_TypeName", std::move(Binding)) {}
-  WRAP_OBJECT(name, ISourceToken, TSourceToken_AO, TSourceToken, name)
-  WRAP_FIELD(timezone, VARIANT_BOOL, timezone)
-  WRAP_FIELD(setof, VARIANT_BOOL, setof)
-  WRAP_FIELD(typmod, int32_t, typmod)
-  WRAP_OBJECT(arrayBounds, ILz_List, TLz_List_AO, TLz_List, arrayBounds)
-  WRAP_FIELD(attrname, BSTR, attrname)
+  WRAP_RARE_OBJECT(name, ISourceToken, TSourceToken_AO, TSourceToken, name)
+  WRAP_RARE_FIELD(timezone, VARIANT_BOOL, timezone)
+  WRAP_RARE_FIELD(setof, VARIANT_BOOL, setof)
+  WRAP_RARE_FIELD(typmod, int32_t, typmod)
+  WRAP_RARE_OBJECT(arrayBounds, ILz_List, TLz_List_AO, TLz_List, arrayBounds)
+  WRAP_RARE_FIELD(attrname, BSTR, attrname)
   // len, len1, len2: a new wrapper bound to nothing; the puts are stubs.
   HRESULT get_len(ILz_List** Value) override { return Unbound<TLz_List_AO>(Value); }
   WRAP_STUB_PUT(len, ILz_List*)
@@ -350,14 +350,14 @@ class TLz_TypeName_AO : public TNodeWrapper<ILz_TypeName, TLz_TypeName, true> {
   WRAP_STUB_PUT(len1, ISourceToken*)
   HRESULT get_len2(ISourceToken** Value) override { return Unbound<TSourceToken_AO>(Value); }
   WRAP_STUB_PUT(len2, ISourceToken*)
-  WRAP_FIELD(bytechar, int32_t, bytechar)
-  WRAP_FIELD(charset, int32_t, charset)
-  WRAP_FIELD(varying, int32_t, varying)
+  WRAP_RARE_FIELD(bytechar, int32_t, bytechar)
+  WRAP_RARE_FIELD(charset, int32_t, charset)
+  WRAP_RARE_FIELD(varying, int32_t, varying)
   WRAP_FIELD(ft, int32_t, ft)
-  WRAP_FIELD(Intp1, int32_t, Intp1)
-  WRAP_FIELD(Intp2, int32_t, Intp2)
-  WRAP_FIELD(Strp1, BSTR, Strp1)
-  WRAP_FIELD(Strp2, BSTR, Strp2)
+  WRAP_RARE_FIELD(Intp1, int32_t, Intp1)
+  WRAP_RARE_FIELD(Intp2, int32_t, Intp2)
+  WRAP_RARE_FIELD(Strp1, BSTR, Strp1)
+  WRAP_RARE_FIELD(Strp2, BSTR, Strp2)
 
  private:
   template <class W, class I>

@@ -1049,8 +1049,12 @@ void SetTypeWord(TSourceToken*& Field, TSourceToken* Token) {
 }  // namespace nameparts_cpp
 
 void TLz_TypeName::SetTypeToken(TSourceToken* Token) { SetTypeWord(TypeWord1, Token); }
-void TLz_TypeName::SetTypeToken2(TSourceToken* Token) { SetTypeWord(TypeWord2, Token); }
-void TLz_TypeName::SetTypeToken3(TSourceToken* Token) { SetTypeWord(TypeWord3, Token); }
+void TLz_TypeName::SetTypeToken2(TSourceToken* Token) {
+  if (Token != nullptr || RareFields.Made()) SetTypeWord(EditRare().TypeWord2, Token);
+}
+void TLz_TypeName::SetTypeToken3(TSourceToken* Token) {
+  if (Token != nullptr || RareFields.Made()) SetTypeWord(EditRare().TypeWord3, Token);
+}
 
 void TLz_TypeName::TextForm(TLzTextForm& L) {
   if (L.Plain() && !Layout().TextOverride.empty()) {
@@ -1058,43 +1062,43 @@ void TLz_TypeName::TextForm(TLzTextForm& L) {
     return;
   }
   if (L.Pretty()) {
-    for (TSourceToken* word : {TypeWord1, TypeWord2})
+    for (TSourceToken* word : {TypeWord1, Rare().TypeWord2})
       if (word != nullptr) word->DBObjType = dotDatatype;
   }
   auto trailer = [&](int Count) {
-    if (TrailerNode == nullptr) return;
-    L.Sp(TrailerNode->Item1).Opt(TrailerNode->Item2).Opt(TrailerNode->Item3);
-    if (Count == 5) L.Opt(TrailerNode->Item4).Opt(TrailerNode->Item5);
+    if (Rare().TrailerNode == nullptr) return;
+    L.Sp(Rare().TrailerNode->Item1).Opt(Rare().TrailerNode->Item2).Opt(Rare().TrailerNode->Item3);
+    if (Count == 5) L.Opt(Rare().TrailerNode->Item4).Opt(Rare().TrailerNode->Item5);
   };
   switch (ft) {
     case 57:
     case 90:
       L.Cat(TypeWord1).Cat(OpenParen);
-      L.Items(ValueList, NodeListAsPrettyText, NodeListAsPrettyText).Cat(CloseParen);
+      L.Items(Rare().ValueList, NodeListAsPrettyText, NodeListAsPrettyText).Cat(CloseParen);
       trailer(3);
       return;
     case 70:
     case 71:
-      L.Cat(IntervalWord1).Sp(IntervalWord2);
+      L.Cat(Rare().IntervalWord1).Sp(Rare().IntervalWord2);
       if (Precision != nullptr) L.Cat(OpenParen).Cat(Precision).Cat(CloseParen);
-      L.Sp(IntervalWord3).Sp(IntervalWord4);
-      if (Scale != nullptr) L.Cat(OpenParen2).Cat(Scale).Cat(CloseParen2);
+      L.Sp(Rare().IntervalWord3).Sp(Rare().IntervalWord4);
+      if (Rare().Scale != nullptr) L.Cat(Rare().OpenParen2).Cat(Rare().Scale).Cat(Rare().CloseParen2);
       return;
     case 91:
     case 92:
-      L.Cat(TypeNameNode).Cat(TypeWord1).Cat(TypeWord2);
+      L.Cat(Rare().TypeNameNode).Cat(TypeWord1).Cat(Rare().TypeWord2);
       return;
     case 100:
-      L.Cat(TypeNameNode);
+      L.Cat(Rare().TypeNameNode);
       return;
     default:
       break;
   }
-  if (LeadingWord != nullptr) L.Cat(LeadingWord).Str(u" ");
-  if (WordBeforeName != nullptr) L.Cat(WordBeforeName).Str(u" ");
+  if (Rare().LeadingWord != nullptr) L.Cat(Rare().LeadingWord).Str(u" ");
+  if (Rare().WordBeforeName != nullptr) L.Cat(Rare().WordBeforeName).Str(u" ");
   L.Cat(TypeWord1);
-  if (OptionList != nullptr)
-    for (TLzVisitedAbs* item : OptionList->Items) {
+  if (Rare().OptionList != nullptr)
+    for (TLzVisitedAbs* item : Rare().OptionList->Items) {
       TLz_DummyNode* option = AsDummy(item);
       if (option == nullptr) continue;
       L.Opt(option->Item1).Opt(option->Item2);
@@ -1104,14 +1108,14 @@ void TLz_TypeName::TextForm(TLzTextForm& L) {
       }
       L.Cat(option->Item4).Cat(option->Item5);
     }
-  L.Opt(WordAfterOptions).Opt(TypeWord2).Opt(TypeWord3);
-  L.Cat(OpenParen).Cat(Precision).Cat(PrecisionUnit).Opt(InnerWord);
-  if (Scale != nullptr) L.Cat(SeparatorToken2).Cat(Scale);
-  L.Cat(CloseParen).Opt(AfterParenWord1).Opt(AfterParenWord2);
+  L.Opt(Rare().WordAfterOptions).Opt(Rare().TypeWord2).Opt(Rare().TypeWord3);
+  L.Cat(OpenParen).Cat(Precision).Cat(Rare().PrecisionUnit).Opt(Rare().InnerWord);
+  if (Rare().Scale != nullptr) L.Cat(SeparatorToken2).Cat(Rare().Scale);
+  L.Cat(CloseParen).Opt(Rare().AfterParenWord1).Opt(Rare().AfterParenWord2);
   trailer(L.Plain() ? 3 : 5);
   if (TimeZoneWords[0] != nullptr)
     L.Sp(TimeZoneWords[0]).Sp(TimeZoneWords[1]).Sp(TimeZoneWords[2]);
-  L.Opt(TailWord1).Opt(TailWord2).Opt(TailWord3).Opt(TailWord4);
+  L.Opt(Rare().TailWord1).Opt(Rare().TailWord2).Opt(Rare().TailWord3).Opt(Rare().TailWord4);
 }
 
 void TLz_TypeName::WriteXml(WideString& Out) {

@@ -338,6 +338,49 @@ class TLz_TypeName : public TLz_Node {
 
   static constexpr int32_t Unset = -9999;
 
+  // Fields few of these nodes set (see core/rarefields.h).
+  struct TRareFields {
+    TSourceToken* TypeWord3 = nullptr;
+    TSourceToken* TypeWord2 = nullptr;
+    TSourceToken* name = nullptr;
+    TLz_Node* TypeNameNode = nullptr;
+    uint8_t timezone = 0;
+    uint8_t setof = 0;
+    int32_t typmod = 0;
+    TLz_List* arrayBounds = nullptr;
+    WideString attrname;
+    TLz_List* ValueList = nullptr;
+    int32_t Intp1 = Unset;
+    int32_t Intp2 = Unset;
+    WideString Strp1;
+    WideString Strp2;
+    int32_t bytechar = Unset;
+    int32_t charset = Unset;
+    int32_t varying = Unset;
+    TSourceToken* Scale = nullptr;
+    TSourceToken* PrecisionUnit = nullptr;
+    TSourceToken* OpenParen2 = nullptr;
+    TSourceToken* CloseParen2 = nullptr;
+    TSourceToken* LeadingWord = nullptr;
+    TSourceToken* WordAfterOptions = nullptr;
+    TSourceToken* TailWord1 = nullptr;
+    TSourceToken* TailWord2 = nullptr;
+    TSourceToken* TailWord3 = nullptr;
+    TSourceToken* TailWord4 = nullptr;
+    TSourceToken* InnerWord = nullptr;
+    TSourceToken* IntervalWord1 = nullptr;
+    TSourceToken* IntervalWord2 = nullptr;
+    TSourceToken* IntervalWord3 = nullptr;
+    TSourceToken* IntervalWord4 = nullptr;
+    TLz_List* OptionList = nullptr;  // TLz_DummyNode items: five token items each
+    TSourceToken* AfterParenWord1 = nullptr;
+    TSourceToken* AfterParenWord2 = nullptr;
+    TLz_DummyNode* TrailerNode = nullptr;
+    TSourceToken* WordBeforeName = nullptr;
+  };
+  const TRareFields& Rare() const { return RareFields.Get(); }
+  TRareFields& EditRare() { return RareFields.Edit(); }
+
   void WriteXml(WideString& Out) override;
   void ApplyWSPadding() override;
 
@@ -345,49 +388,13 @@ class TLz_TypeName : public TLz_Node {
   void SetTypeToken2(TSourceToken* Token);
   void SetTypeToken3(TSourceToken* Token);
 
-  TSourceToken* TypeWord3 = nullptr;
-  TSourceToken* TypeWord2 = nullptr;
   TSourceToken* TypeWord1 = nullptr;
-  TSourceToken* name = nullptr;
-  TLz_Node* TypeNameNode = nullptr;
-  uint8_t timezone = 0;
-  uint8_t setof = 0;
-  int32_t typmod = 0;
-  TLz_List* arrayBounds = nullptr;
-  WideString attrname;
-  TLz_List* ValueList = nullptr;
-  int32_t Intp1 = Unset;
-  int32_t Intp2 = Unset;
-  WideString Strp1;
-  WideString Strp2;
-  int32_t bytechar = Unset;
-  int32_t charset = Unset;
-  int32_t varying = Unset;
-  uint8_t ft = 0;
   TSourceToken* Precision = nullptr;
-  TSourceToken* Scale = nullptr;
-  TSourceToken* PrecisionUnit = nullptr;
   TSourceToken* OpenParen = nullptr;
   TSourceToken* CloseParen = nullptr;
-  TSourceToken* OpenParen2 = nullptr;
-  TSourceToken* CloseParen2 = nullptr;
-  TSourceToken* LeadingWord = nullptr;
-  TSourceToken* WordAfterOptions = nullptr;
-  TSourceToken* TailWord1 = nullptr;
-  TSourceToken* TailWord2 = nullptr;
-  TSourceToken* TailWord3 = nullptr;
-  TSourceToken* TailWord4 = nullptr;
   TSourceToken* TimeZoneWords[3] = {nullptr, nullptr, nullptr};
-  TSourceToken* InnerWord = nullptr;
-  TSourceToken* IntervalWord1 = nullptr;
-  TSourceToken* IntervalWord2 = nullptr;
-  TSourceToken* IntervalWord3 = nullptr;
-  TSourceToken* IntervalWord4 = nullptr;
-  TLz_List* OptionList = nullptr;  // TLz_DummyNode items: five token items each
-  TSourceToken* AfterParenWord1 = nullptr;
-  TSourceToken* AfterParenWord2 = nullptr;
-  TLz_DummyNode* TrailerNode = nullptr;
-  TSourceToken* WordBeforeName = nullptr;
+  uint8_t ft = 0;
+  TLzRareFields<TRareFields> RareFields;
 };
 
 class TLz_FuncCall : public TLz_Node {
@@ -454,8 +461,8 @@ class TLz_FuncCall : public TLz_Node {
   uint8_t agg_star = 0;
   uint8_t agg_distinct = 0;
   uint8_t agg_all = 0;
-  TLz_List* args = nullptr;
   uint8_t FuncType = fntNormal;
+  TLz_List* args = nullptr;
   TSourceToken* LeftParen = nullptr;
   TSourceToken* RightParen = nullptr;
 

@@ -65,6 +65,8 @@ class TLzTable : public TLz_Node {
     WideString TablePrefixOverride;
     WideString TableAliasOverride;
     TLzJoinItem* JoinItem = nullptr;
+    // The dialect's hint-list object, made with the table as owner when the
+    // table gets hints (nil before, and for dialects without one).
     TLz_Node* TableHints = nullptr;
     TLz_List* HintList = nullptr;    // the hint list read by the texts
     TSourceToken* OpenParenToken = nullptr;
@@ -128,12 +130,10 @@ class TLzTable : public TLz_Node {
   TSourceToken* AliasToken = nullptr;
   bool IsTable = false;
   uint8_t TableType = 1;
-  TLz_Node* AliasClause = nullptr;
-  // The dialect's hint-list object, made with the table as owner when the
-  // table gets hints (nil before, and for dialects without one).
   bool HintsWithKeyword = false;
   // Hints written in parentheses right after the name, before the alias.
   bool HintsBeforeAlias = false;
+  TLz_Node* AliasClause = nullptr;
   // Owned (a child component, made at its first use); items not owned.
   TLzChildListOnUse<TLzConstraintList> TableConstraints{this};
   TLz_Node* TableNameAttr = nullptr;
@@ -309,12 +309,12 @@ class TLzJoin : public TLz_Node {
   void SetJoinTableType(uint8_t AType) { JoinTableType = AType; }
 
   uint8_t JoinTableType = 0;
+  bool AliasWithAs = false;
+  int32_t NestedLevel = 0;
   TLzJoin* JoinJoin = nullptr;
   TLzJoinItemList* JoinItems = nullptr;  // owned
   TLzTable* JoinTable = nullptr;
-  int32_t NestedLevel = 0;
   TLzTextOnUse Alias;
-  bool AliasWithAs = false;
   TLz_Node* AliasClause = nullptr;
   TLzOwnTokenOnUse<u"("> OwnOpenParen{this};
   TLzOwnTokenOnUse<u")"> OwnCloseParen{this};

@@ -629,7 +629,11 @@ TLzSubqueryDepthRelease::~TLzSubqueryDepthRelease() { --GlobalFmtOpt->SubqueryDe
 // TLzCustomExpression
 // ---------------------------------------------------------------------------
 
-TLzCustomExpression::~TLzCustomExpression() { ReparseDriver.reset(); }
+void TLzReparseDriverDelete::operator()(TCustomTessaro* Driver) const { delete Driver; }
+
+TLzCustomExpression::~TLzCustomExpression() {
+  if (RareFields.Made()) EditRare().ReparseDriver.reset();
+}
 
 TSourceToken* TLzCustomExpression::OwnToken(int Index) {
   if (!TokenList || Index < 0 || Index >= TokenList->GetCount()) return nullptr;
@@ -895,7 +899,7 @@ void TLzCustomExpression::AdoptReparse(const WideString& Text,
   for (int i = 0; i < where->OwnTokenCount(); ++i) GetTokenList()->Add(where->OwnToken(i));
   StartTokenCache = nullptr;
   EndTokenCache = nullptr;
-  ReparseDriver = std::move(Driver);
+  EditRare().ReparseDriver.reset(Driver.release());
 }
 
 TLzCustomExpression* ReparsedWhereExpression(TCustomTessaro* Driver) {

@@ -23,12 +23,19 @@
 class TCustomSqlStatement;
 class TCustomTessaro;
 
+// Frees a driver kept for a re-parse (the driver class is complete only where
+// expressions are implemented).
+struct TLzReparseDriverDelete {
+  void operator()(TCustomTessaro* Driver) const;
+};
+
 class TLzCustomExpression : public TLz_Node {
   LZ_NODE_CLASS(TLzCustomExpression, TLz_Node)
   ~TLzCustomExpression() override;
 
   // Fields few of these nodes set (see core/rarefields.h).
   struct TRareFields {
+    std::unique_ptr<TCustomTessaro, TLzReparseDriverDelete> ReparseDriver;
     std::vector<TLz_Node*> WalkStack;
     uint8_t groupcompareType = 0;
     TSourceToken* SecondOpToken = nullptr;
@@ -106,7 +113,6 @@ class TLzCustomExpression : public TLz_Node {
   TSourceToken* opname = nullptr;
   TLz_Node* lexpr = nullptr;
   TLz_Node* rexpr = nullptr;
-  std::unique_ptr<TCustomTessaro> ReparseDriver;
   TLzCustomExpression* ParentExpr = nullptr;
   TLzRareFields<TRareFields> RareFields;
 

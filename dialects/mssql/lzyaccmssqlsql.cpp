@@ -375,7 +375,7 @@ TLz_TypeName* TLzParserMssqlSql::Size(TLz_TypeName* Type, TSourceToken* Open, TS
   Type->OpenParen = Open;
   Type->Precision = First;
   Type->SeparatorToken2 = Comma;
-  Type->Scale = Second;
+  Type->EditRare().Scale = Second;
   Type->CloseParen = Close;
   return Type;
 }
@@ -383,8 +383,8 @@ TLz_TypeName* TLzParserMssqlSql::Size(TLz_TypeName* Type, TSourceToken* Open, TS
 TLz_TypeName* TLzParserMssqlSql::CharacterType(TLz_Node* WordHolder) {
   auto* h = static_cast<TLz_DummyNode*>(WordHolder);
   TLz_TypeName* t = Type(h->Int1, AsSourceToken(h->Item1));
-  t->LeadingWord = AsSourceToken(h->Item2);
-  t->WordAfterOptions = AsSourceToken(h->Item3);
+  t->EditRare().LeadingWord = AsSourceToken(h->Item2);
+  t->EditRare().WordAfterOptions = AsSourceToken(h->Item3);
   return t;
 }
 
@@ -563,10 +563,10 @@ TLz_DummyNode* TLzParserMssqlSql::CharWord(int32_t Ft, TSourceToken* Word, TSour
 
 void TLzParserMssqlSql::TimeZone(TLz_TypeName* Type, TSourceToken* With, TSourceToken* Local,
                                  TSourceToken* Time, TSourceToken* Zone) {
-  Type->TailWord1 = With;
-  Type->TailWord2 = Local;
-  Type->TailWord3 = Time;
-  Type->TailWord4 = Zone;
+  Type->EditRare().TailWord1 = With;
+  Type->EditRare().TailWord2 = Local;
+  Type->EditRare().TailWord3 = Time;
+  Type->EditRare().TailWord4 = Zone;
 }
 
 mssqlYYSType TLzParserMssqlSql::LowerCaseName(const mssqlYYSType& Value) {

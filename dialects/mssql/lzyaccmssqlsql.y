@@ -1303,7 +1303,7 @@ named_type
     | type_identifier '(' integer_literal ',' integer_literal ')'
         { $$.typeNode = Size(Type(2, $1.token), $2.token, $3.token, $4.token, $5.token, $6.token); }
     | IDENT '.' type_identifier
-        { auto* t = Type(100, $3.token); t->TypeNameNode = Attr($1.token, $2.token, List($3.token)); $$.typeNode = t; }
+        { auto* t = Type(100, $3.token); t->EditRare().TypeNameNode = Attr($1.token, $2.token, List($3.token)); $$.typeNode = t; }
     ;
 
 numeric_type
@@ -1334,13 +1334,13 @@ numeric_type
         { $$.typeNode = Size(Type(11, $1.token), $2.token, $3.token, $4.token, $5.token, $6.token); }
     | INTEGER                   { $$.typeNode = Type(13, $1.token); }
     | INT                       { $$.typeNode = Type(39, $1.token); }
-    | UNSIGNED INT              { auto* t = Type(39, $2.token); t->WordBeforeName = $1.token; $$.typeNode = t; }
+    | UNSIGNED INT              { auto* t = Type(39, $2.token); t->EditRare().WordBeforeName = $1.token; $$.typeNode = t; }
     | SMALLINT                  { $$.typeNode = Type(40, $1.token); }
-    | UNSIGNED SMALLINT         { auto* t = Type(40, $2.token); t->WordBeforeName = $1.token; $$.typeNode = t; }
+    | UNSIGNED SMALLINT         { auto* t = Type(40, $2.token); t->EditRare().WordBeforeName = $1.token; $$.typeNode = t; }
     | TINYINT                   { $$.typeNode = Type(42, $1.token); }
-    | UNSIGNED TINYINT          { auto* t = Type(42, $2.token); t->WordBeforeName = $1.token; $$.typeNode = t; }
+    | UNSIGNED TINYINT          { auto* t = Type(42, $2.token); t->EditRare().WordBeforeName = $1.token; $$.typeNode = t; }
     | BIGINT                    { $$.typeNode = Type(44, $1.token); }
-    | UNSIGNED BIGINT           { auto* t = Type(44, $2.token); t->WordBeforeName = $1.token; $$.typeNode = t; }
+    | UNSIGNED BIGINT           { auto* t = Type(44, $2.token); t->EditRare().WordBeforeName = $1.token; $$.typeNode = t; }
     | REAL                      { $$.typeNode = Type(41, $1.token); }
     ;
 

@@ -203,7 +203,7 @@ TLz_TypeName* Type(TLzCustomParser* P, int32_t Ft, TSourceToken* Word, TLz_Node*
       t->CloseParen = AsSourceToken(h->Item3);
     } else {
       t->SeparatorToken2 = AsSourceToken(h->Item3);
-      t->Scale = AsSourceToken(h->Item4);
+      t->EditRare().Scale = AsSourceToken(h->Item4);
       t->CloseParen = AsSourceToken(h->Item5);
     }
   }
@@ -220,30 +220,30 @@ TLz_DummyNode* CharWords(TLzCustomParser* P, int32_t Ft, TSourceToken* Word, TSo
 TLz_TypeName* CharacterType(TLzCustomParser* P, TLz_Node* Words, TLz_Node* CharacterSet) {
   TLz_DummyNode* w = AsHolder(Words);
   TLz_TypeName* t = Type(P, w->Int1, AsSourceToken(w->Item1));
-  t->WordAfterOptions = AsSourceToken(w->Item2);
-  t->LeadingWord = AsSourceToken(w->Item3);
+  t->EditRare().WordAfterOptions = AsSourceToken(w->Item2);
+  t->EditRare().LeadingWord = AsSourceToken(w->Item3);
   // The CHARACTER SET words follow the length.
   if (TLz_DummyNode* set = AsHolder(CharacterSet); set != nullptr && set->Item1 != nullptr)
-    t->TrailerNode = set;
+    t->EditRare().TrailerNode = set;
   return t;
 }
 
 void TimeZone(TLz_TypeName* Type, TSourceToken* With, TSourceToken* Local, TSourceToken* Time,
               TSourceToken* Zone) {
-  Type->TailWord1 = With;
-  Type->TailWord2 = Local;
-  Type->TailWord3 = Time;
-  Type->TailWord4 = Zone;
+  Type->EditRare().TailWord1 = With;
+  Type->EditRare().TailWord2 = Local;
+  Type->EditRare().TailWord3 = Time;
+  Type->EditRare().TailWord4 = Zone;
 }
 
 TLz_TypeName* IntervalType(TLzCustomParser* P, int32_t Ft, TSourceToken* IntervalWord, TSourceToken* Leading,
                            TSourceToken* Open, TSourceToken* Precision, TSourceToken* Close,
                            TSourceToken* To, TSourceToken* Trailing) {
   TLz_TypeName* t = Type(P, Ft, nullptr);
-  t->IntervalWord1 = IntervalWord;
-  t->IntervalWord2 = Leading;
-  t->IntervalWord3 = To;
-  t->IntervalWord4 = Trailing;
+  t->EditRare().IntervalWord1 = IntervalWord;
+  t->EditRare().IntervalWord2 = Leading;
+  t->EditRare().IntervalWord3 = To;
+  t->EditRare().IntervalWord4 = Trailing;
   t->OpenParen = Open;
   t->Precision = Precision;
   t->CloseParen = Close;
@@ -251,9 +251,9 @@ TLz_TypeName* IntervalType(TLzCustomParser* P, int32_t Ft, TSourceToken* Interva
 }
 
 void SecondsPrecision(TLz_TypeName* Type, TSourceToken* Open, TSourceToken* Precision, TSourceToken* Close) {
-  Type->OpenParen2 = Open;
-  Type->Scale = Precision;
-  Type->CloseParen2 = Close;
+  Type->EditRare().OpenParen2 = Open;
+  Type->EditRare().Scale = Precision;
+  Type->EditRare().CloseParen2 = Close;
 }
 
 TLz_Node* ArrayBound(TLzCustomParser* P, TSourceToken* Token) {

@@ -492,9 +492,9 @@ TEST(MssqlGrammar, TypeNames) {
     TLz_TypeName* t = call->Rare().functypename;
     ASSERT_NE(t, nullptr) << row.Type;
     EXPECT_EQ(t->ft, row.Ft) << row.Type;
-    const std::string tokens = Text(t->TypeWord1) + " " + Text(t->TypeWord2) + " " + Text(t->Precision) + " " +
-                               Text(t->SeparatorToken2) + " " + Text(t->Scale) + " " + Text(t->LeadingWord) +
-                               " " + Text(t->WordAfterOptions) + " " + Text(t->WordBeforeName);
+    const std::string tokens = Text(t->TypeWord1) + " " + Text(t->Rare().TypeWord2) + " " + Text(t->Precision) + " " +
+                               Text(t->SeparatorToken2) + " " + Text(t->Rare().Scale) + " " + Text(t->Rare().LeadingWord) +
+                               " " + Text(t->Rare().WordAfterOptions) + " " + Text(t->Rare().WordBeforeName);
     EXPECT_EQ(tokens, row.Tokens) << row.Type;
     EXPECT_EQ(t->TypeWord1->DBObjType, 10) << row.Type;
   }

@@ -238,44 +238,44 @@ TEST(TypeName, Layouts) {
       type->OpenParen = t.T(1);
       type->Precision = t.T(2);
       type->SeparatorToken2 = t.T(3);
-      type->Scale = t.T(4);
+      type->EditRare().Scale = t.T(4);
       type->CloseParen = t.T(5);
     } else if (name == "precision unit") {
       type->SetTypeToken(t.T(0));
       type->OpenParen = t.T(1);
       type->Precision = t.T(2);
-      type->PrecisionUnit = t.T(3);
+      type->EditRare().PrecisionUnit = t.T(3);
       type->CloseParen = t.T(4);
     } else if (name == "interval") {
       type->ft = 70;
-      type->IntervalWord1 = t.T(0);
-      type->IntervalWord2 = t.T(1);
+      type->EditRare().IntervalWord1 = t.T(0);
+      type->EditRare().IntervalWord2 = t.T(1);
       type->OpenParen = t.T(2);
       type->Precision = t.T(3);
       type->CloseParen = t.T(4);
-      type->IntervalWord3 = t.T(5);
-      type->IntervalWord4 = t.T(6);
-      type->OpenParen2 = t.T(7);
-      type->Scale = t.T(8);
-      type->CloseParen2 = t.T(9);
+      type->EditRare().IntervalWord3 = t.T(5);
+      type->EditRare().IntervalWord4 = t.T(6);
+      type->EditRare().OpenParen2 = t.T(7);
+      type->EditRare().Scale = t.T(8);
+      type->EditRare().CloseParen2 = t.T(9);
     } else if (name == "anchored") {
       type->ft = 91;
-      type->TypeNameNode = Single(t, 0);
+      type->EditRare().TypeNameNode = Single(t, 0);
       type->SetTypeToken(t.T(1));
       type->SetTypeToken2(t.T(2));
     } else if (name == "name only") {
       type->ft = 100;
-      type->TypeNameNode = Single(t, 0);
+      type->EditRare().TypeNameNode = Single(t, 0);
     } else if (name == "five trailer words") {
       type->SetTypeToken(t.T(0));
-      type->TrailerNode = t.Dummy({t.T(1), t.T(2), t.T(3), t.T(4), t.T(5)});
+      type->EditRare().TrailerNode = t.Dummy({t.T(1), t.T(2), t.T(3), t.T(4), t.T(5)});
     } else if (name == "value list") {
       type->ft = 57;
       type->SetTypeToken(t.T(0));
       type->OpenParen = t.T(1);
-      type->ValueList = t.List({t.Leaf(t.T(2)), t.Leaf(t.T(4))}, {t.T(3)});
+      type->EditRare().ValueList = t.List({t.Leaf(t.T(2)), t.Leaf(t.T(4))}, {t.T(3)});
       type->CloseParen = t.T(5);
-      type->TrailerNode = t.Dummy({t.T(6), t.T(7), t.T(8), t.T(9)});
+      type->EditRare().TrailerNode = t.Dummy({t.T(6), t.T(7), t.T(8), t.T(9)});
     }
     EXPECT_EQ(U8(type->GetAsText()), row.Plain) << row.Name;
     EXPECT_EQ(U8(type->GetAsPrettyText()), row.Pretty) << row.Name;

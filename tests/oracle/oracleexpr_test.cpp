@@ -462,13 +462,13 @@ TEST(OracleExpr, DataTypes) {
     TLz_TypeName* t = CastType(*run);
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(t->ft, row.Ft);
-    EXPECT_EQ(Text(t->TypeWord1) + " " + Text(t->TypeWord2), row.Words);
-    EXPECT_EQ(Text(t->OpenParen) + " " + Text(t->Precision) + " " + Text(t->SeparatorToken2) + " " + Text(t->Scale) +
+    EXPECT_EQ(Text(t->TypeWord1) + " " + Text(t->Rare().TypeWord2), row.Words);
+    EXPECT_EQ(Text(t->OpenParen) + " " + Text(t->Precision) + " " + Text(t->SeparatorToken2) + " " + Text(t->Rare().Scale) +
                   " " + Text(t->CloseParen),
               row.Precision);
-    EXPECT_EQ(Text(t->InnerWord) + " " + Text(t->LeadingWord) + " " + Text(t->WordAfterOptions), row.Other);
-    EXPECT_EQ(t->arrayBounds, nullptr);
-    EXPECT_EQ(t->setof, 0);
+    EXPECT_EQ(Text(t->Rare().InnerWord) + " " + Text(t->Rare().LeadingWord) + " " + Text(t->Rare().WordAfterOptions), row.Other);
+    EXPECT_EQ(t->Rare().arrayBounds, nullptr);
+    EXPECT_EQ(t->Rare().setof, 0);
     if (t->TypeWord1 != nullptr) {
       EXPECT_EQ(t->TypeWord1->DBObjType, dotDatatype);
     }
@@ -481,12 +481,12 @@ TEST(OracleExpr, DateTimeAndIntervalTypes) {
   TLz_TypeName* t = CastType(*run);
   EXPECT_EQ(t->ft, 65);
   EXPECT_EQ(Text(t->Precision), "6");
-  EXPECT_EQ(Text(t->TailWord1) + Text(t->TailWord2) + Text(t->TailWord3) + Text(t->TailWord4), "WITHLOCALTIMEZONE");
+  EXPECT_EQ(Text(t->Rare().TailWord1) + Text(t->Rare().TailWord2) + Text(t->Rare().TailWord3) + Text(t->Rare().TailWord4), "WITHLOCALTIMEZONE");
 
   run = Parse("SELECT CAST(a AS TIMESTAMP WITH TIME ZONE) FROM t");
   ASSERT_TRUE(run->Clean()) << run->FirstError();
   EXPECT_EQ(CastType(*run)->ft, 64);
-  EXPECT_EQ(CastType(*run)->TailWord2, nullptr);
+  EXPECT_EQ(CastType(*run)->Rare().TailWord2, nullptr);
 
   const struct {
     const char* Type;
@@ -505,9 +505,9 @@ TEST(OracleExpr, DateTimeAndIntervalTypes) {
     t = CastType(*run);
     EXPECT_EQ(t->ft, row.Ft);
     EXPECT_EQ(t->TypeWord1, nullptr);
-    EXPECT_EQ(Text(t->IntervalWord1) + " " + Text(t->IntervalWord2) + " " + Text(t->IntervalWord3) + " " +
-                  Text(t->IntervalWord4) + " " + (t->OpenParen ? "(" + Text(t->Precision) + ")" : "--") + " " +
-                  (t->OpenParen2 ? "(" + Text(t->Scale) + ")" : "--"),
+    EXPECT_EQ(Text(t->Rare().IntervalWord1) + " " + Text(t->Rare().IntervalWord2) + " " + Text(t->Rare().IntervalWord3) + " " +
+                  Text(t->Rare().IntervalWord4) + " " + (t->OpenParen ? "(" + Text(t->Precision) + ")" : "--") + " " +
+                  (t->Rare().OpenParen2 ? "(" + Text(t->Rare().Scale) + ")" : "--"),
               row.Parts);
   }
 }
@@ -516,18 +516,18 @@ TEST(OracleExpr, CharacterSetAndArrayBounds) {
   auto run = Parse("SELECT CAST(a AS CHAR(1) CHARACTER SET x) FROM t");
   ASSERT_TRUE(run->Clean()) << run->FirstError();
   TLz_TypeName* t = CastType(*run);
-  ASSERT_NE(t->TrailerNode, nullptr);
-  EXPECT_EQ(Text(t->TrailerNode->Item1) + Text(t->TrailerNode->Item2) + Text(t->TrailerNode->Item3), "CHARACTERSETx");
+  ASSERT_NE(t->Rare().TrailerNode, nullptr);
+  EXPECT_EQ(Text(t->Rare().TrailerNode->Item1) + Text(t->Rare().TrailerNode->Item2) + Text(t->Rare().TrailerNode->Item3), "CHARACTERSETx");
   run = Parse("SELECT CAST(a AS CHAR(1)) FROM t");
-  EXPECT_EQ(CastType(*run)->TrailerNode, nullptr);
+  EXPECT_EQ(CastType(*run)->Rare().TrailerNode, nullptr);
 
   run = Parse("SELECT CAST(a AS NUMBER[][5]) FROM t");
   ASSERT_TRUE(run->Clean()) << run->FirstError();
   t = CastType(*run);
-  ASSERT_NE(t->arrayBounds, nullptr);
-  ASSERT_EQ(t->arrayBounds->Items.size(), 2u);
-  auto* first = dynamic_cast<TLzValue*>(AsNode(t->arrayBounds->Items[0]));
-  auto* second = dynamic_cast<TLzValue*>(AsNode(t->arrayBounds->Items[1]));
+  ASSERT_NE(t->Rare().arrayBounds, nullptr);
+  ASSERT_EQ(t->Rare().arrayBounds->Items.size(), 2u);
+  auto* first = dynamic_cast<TLzValue*>(AsNode(t->Rare().arrayBounds->Items[0]));
+  auto* second = dynamic_cast<TLzValue*>(AsNode(t->Rare().arrayBounds->Items[1]));
   ASSERT_NE(first, nullptr);
   ASSERT_NE(second, nullptr);
   EXPECT_EQ(first->Nodetype, TLzValue::ValueNodeTag);

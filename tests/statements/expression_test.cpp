@@ -295,12 +295,12 @@ TEST_P(ExpressionReparse, AdoptsOnlyOneWhereExpression) {
   if (good) {
     EXPECT_EQ(e->oper, Expr_Comparison);
     EXPECT_NE(e->lexpr, oldLeft);
-    EXPECT_NE(e->ReparseDriver, nullptr);
+    EXPECT_NE(e->Rare().ReparseDriver, nullptr);
     EXPECT_EQ(e->OwnTokenCount(), 1);
   } else {
     EXPECT_EQ(e->oper, Expr_Arithmetic);
     EXPECT_EQ(e->lexpr, oldLeft);
-    EXPECT_EQ(e->ReparseDriver, nullptr);
+    EXPECT_EQ(e->Rare().ReparseDriver, nullptr);
   }
   EXPECT_EQ(U8(e->GetAsText()), "x = x");  // the override stays either way
 }
@@ -327,15 +327,15 @@ TEST(ExpressionReparse, FailedTextKeepsTheOperandsOfTheLastAdoptedOne) {
   TTree t;
   auto* e = t.Name(u"a");
   adopt(e, u"x = x");
-  TCustomTessaro* adopted = e->ReparseDriver.get();
+  TCustomTessaro* adopted = e->Rare().ReparseDriver.get();
   ASSERT_NE(adopted, nullptr);
   adopt(e, u"bad (");
-  EXPECT_EQ(e->ReparseDriver.get(), adopted);  // the adopted operands stay alive
+  EXPECT_EQ(e->Rare().ReparseDriver.get(), adopted);  // the adopted operands stay alive
   e->EditLayout().TextOverride.clear();
   EXPECT_EQ(U8(e->GetAsText()), "x = x");
   // A second adoption frees the first driver and keeps none of its tokens.
   adopt(e, u"x = x");
-  EXPECT_NE(e->ReparseDriver.get(), adopted);
+  EXPECT_NE(e->Rare().ReparseDriver.get(), adopted);
   EXPECT_EQ(e->OwnTokenCount(), 1);
 }
 
@@ -349,7 +349,7 @@ TEST(ExpressionReparse, DriverThatBuildsNoSelectKeepsTheTree) {
     TLz_Node* left = e->lexpr;
     e->SetAsText(u"x = 1 union select y from z");
     EXPECT_EQ(e->lexpr, left) << int(vendor);
-    EXPECT_EQ(e->ReparseDriver, nullptr) << int(vendor);
+    EXPECT_EQ(e->Rare().ReparseDriver, nullptr) << int(vendor);
     EXPECT_EQ(U8(e->GetAsText()), "x = 1 union select y from z") << int(vendor);
   }
 }
