@@ -375,7 +375,7 @@ TLz_TypeName* TLzParserMssqlSql::Size(TLz_TypeName* Type, TSourceToken* Open, TS
   Type->OpenParen = Open;
   Type->Precision = First;
   Type->SeparatorToken2 = Comma;
-  Type->EditRare().Scale = Second;
+  if (Second != Type->Rare().Scale) Type->EditRare().Scale = Second;
   Type->CloseParen = Close;
   return Type;
 }
@@ -383,8 +383,12 @@ TLz_TypeName* TLzParserMssqlSql::Size(TLz_TypeName* Type, TSourceToken* Open, TS
 TLz_TypeName* TLzParserMssqlSql::CharacterType(TLz_Node* WordHolder) {
   auto* h = static_cast<TLz_DummyNode*>(WordHolder);
   TLz_TypeName* t = Type(h->Int1, AsSourceToken(h->Item1));
-  t->EditRare().LeadingWord = AsSourceToken(h->Item2);
-  t->EditRare().WordAfterOptions = AsSourceToken(h->Item3);
+  TSourceToken* leading = AsSourceToken(h->Item2);
+  TSourceToken* afterOptions = AsSourceToken(h->Item3);
+  if (leading != nullptr || afterOptions != nullptr) {
+    t->EditRare().LeadingWord = leading;
+    t->EditRare().WordAfterOptions = afterOptions;
+  }
   return t;
 }
 
