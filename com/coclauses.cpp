@@ -37,7 +37,7 @@ HRESULT TLzTable_AO::put_TableConstraints(ILzConstraintList* Value) {
 HRESULT TLzTable_AO::get_TableExpr(ILzCustomExpression** Value) {
   return SafeCall([&] {
     ClearOut(Value);
-    *Value = WrapAs<ILzCustomExpression>("LzCustomExpression", TNativeBinding(Keeper(), Object().TableExpr));
+    *Value = WrapAs<ILzCustomExpression>("LzCustomExpression", TNativeBinding(Keeper(), Object().Rare().TableExpr));
   });
 }
 

@@ -90,18 +90,18 @@ class TLzTable_AO : public TNodeWrapper<ILzTable, TLzTable, false> {
   WRAP_FIELD(IsTable, VARIANT_BOOL, IsTable)
   WRAP_READ(TableAlias, BSTR, n.GetTableAlias())
   HRESULT put_TableAlias(BSTR Value) override {
-    return Write([&](TLzTable& n) { n.TableAliasOverride = FromBstr(Value); });
+    return Write([&](TLzTable& n) { n.EditRare().TableAliasOverride = FromBstr(Value); });
   }
   WRAP_READ(TablePrefix, BSTR, n.GetTablePrefix())
   HRESULT put_TablePrefix(BSTR Value) override {
-    return Write([&](TLzTable& n) { n.TablePrefixOverride = FromBstr(Value); });
+    return Write([&](TLzTable& n) { n.EditRare().TablePrefixOverride = FromBstr(Value); });
   }
   WRAP_FIELD(TableType, int32_t, TableType)
   HRESULT get_TableConstraints(ILzConstraintList** Value) override;
   HRESULT put_TableConstraints(ILzConstraintList* Value) override;
   HRESULT get_TableExpr(ILzCustomExpression** Value) override;
   HRESULT put_TableExpr(ILzCustomExpression* Value) override {
-    return Write([&](TLzTable& n) { StorePart(n.TableExpr, Value); });
+    return Write([&](TLzTable& n) { StorePart(n.EditRare().TableExpr, Value); });
   }
   WRAP_STUB_GET(subquery, ISelectSqlStatement*)
   HRESULT put_subquery(ISelectSqlStatement* Value) override {
@@ -112,7 +112,7 @@ class TLzTable_AO : public TNodeWrapper<ILzTable, TLzTable, false> {
   }
   WRAP_READ(TableName, BSTR, n.GetTableName())
   HRESULT put_TableName(BSTR Value) override {
-    return Write([&](TLzTable& n) { n.TableNameOverride = FromBstr(Value); });
+    return Write([&](TLzTable& n) { n.EditRare().TableNameOverride = FromBstr(Value); });
   }
   WRAP_READ(TableDesc, BSTR, n.GetAsText())
   WRAP_READ(Dblink, BSTR, n.GetDblink())
@@ -135,19 +135,19 @@ class TLzField_AO : public TNodeWrapper<ILzField, TLzField, false> {
   HRESULT put_FieldExpr(ILzCustomExpression* Value) override {
     return Write([&](TLzField& n) { StorePart(n.FieldExpr, Value); });
   }
-  WRAP_OBJECT(FieldDataType, ILz_TypeName, TLz_TypeName_AO, TLz_TypeName, FieldDataType)
+  WRAP_RARE_OBJECT(FieldDataType, ILz_TypeName, TLz_TypeName_AO, TLz_TypeName, FieldDataType)
   HRESULT get_ColumnConstraints(ILzConstraintList** Value) override;
   HRESULT put_ColumnConstraints(ILzConstraintList* Value) override;
   WRAP_STUB_GET(subquery, ISelectSqlStatement*)
   HRESULT put_subquery(ISelectSqlStatement* Value) override {
-    return Write([&](TLzField& n) { n.subquery = ArgumentNative<TCustomSqlStatement>(Value, Keeper()); });
+    return Write([&](TLzField& n) { n.EditRare().subquery = ArgumentNative<TCustomSqlStatement>(Value, Keeper()); });
   }
   HRESULT Clear() override {
     return Write([](TLzField& n) { n.Clear(); });
   }
   WRAP_READ(FieldName, BSTR, n.GetFieldName())
   HRESULT put_FieldName(BSTR Value) override {
-    return Write([&](TLzField& n) { n.FieldNameOverride = FromBstr(Value); });
+    return Write([&](TLzField& n) { n.EditRare().FieldNameOverride = FromBstr(Value); });
   }
   WRAP_READ(FieldDesc, BSTR, n.GetAsText())
   WRAP_STUB_GET(Dblink, BSTR)
@@ -178,7 +178,7 @@ class TLzJoin_AO : public TNodeWrapper<ILzJoin, TLzJoin, false> {
  public:
   explicit TLzJoin_AO(TNativeBinding Binding = {}) : TNodeWrapper("LzJoin", std::move(Binding)) {}
   WRAP_READ(NestedLevel, int32_t, n.NestedLevel)
-  WRAP_READ(Alias, BSTR, n.Alias)
+  WRAP_READ(Alias, BSTR, n.Alias.Get())
   WRAP_READ(AliasWithAs, VARIANT_BOOL, n.AliasWithAs)
   HRESULT RefreshOrderOfJoinItem(int32_t* Value) override {
     return Read(Value, [](TLzJoin& n) { return n.RefreshOrderOfJoinItem(); });

@@ -17,7 +17,7 @@ class TExpressionWrapper : public TNodeWrapper<Iface, Native, true> {
   HRESULT put_oper(int32_t Value) override {
     return this->Write([&](Native& n) { n.oper = static_cast<TLzOpType>(static_cast<uint8_t>(Value)); });
   }
-  WRAP_FIELD(groupcompareType, int32_t, groupcompareType)
+  WRAP_RARE_FIELD(groupcompareType, int32_t, groupcompareType)
   WRAP_OBJECT(opname, ISourceToken, TSourceToken_AO, TSourceToken, opname)
   WRAP_NODE(lexpr, lexpr)
   WRAP_NODE(rexpr, rexpr)

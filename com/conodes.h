@@ -95,6 +95,43 @@ void FieldResult(T* Out, const F& Field) {
       AttachPart(v, [&] { n.Field = v; }, [&] { n.Field = old; });                               \
     });                                                                                          \
   }
+// The same three for a field kept in the native's record of rare fields: reads
+// take the record's start values when it was never made, writes make it.
+#define WRAP_RARE_FIELD(Name, T, Field)                                                          \
+  HRESULT get_##Name(T* Value) override {                                                        \
+    return this->SafeCall([&] {                                                                  \
+      ClearOut(Value);                                                                           \
+      FieldResult(Value, this->Object().Rare().Field);                                           \
+    });                                                                                          \
+  }                                                                                              \
+  HRESULT put_##Name(T Value) override {                                                         \
+    return this->Write([&](auto& n) { StoreField(n.EditRare().Field, Value); });                 \
+  }
+#define WRAP_RARE_OBJECT(Name, I, W, N, Field)                                                   \
+  HRESULT get_##Name(I** Value) override {                                                       \
+    return this->template ReadObject<W>(Value, [](auto& n) { return n.Rare().Field; });          \
+  }                                                                                              \
+  HRESULT put_##Name(I* Value) override {                                                        \
+    return this->Write([&](auto& n) {                                                            \
+      N* v = ArgumentNative<N>(Value, this->Keeper());                                           \
+      auto old = n.Rare().Field;                                                                 \
+      if constexpr (std::is_base_of_v<TLz_Node, N>)                                              \
+        AttachPart(v, [&] { n.EditRare().Field = v; }, [&] { n.EditRare().Field = old; });       \
+      else                                                                                       \
+        n.EditRare().Field = v;                                                                  \
+    });                                                                                          \
+  }
+#define WRAP_RARE_NODE(Name, Field)                                                              \
+  HRESULT get_##Name(ILz_Node** Value) override {                                                \
+    return this->template ReadObject<TLz_Node_AO>(Value, [](auto& n) { return n.Rare().Field; }); \
+  }                                                                                              \
+  HRESULT put_##Name(ILz_Node* Value) override {                                                 \
+    return this->Write([&](auto& n) {                                                            \
+      TLz_Node* v = ArgumentNode(Value, &n, this->Keeper());                                     \
+      auto old = n.Rare().Field;                                                                 \
+      AttachPart(v, [&] { n.EditRare().Field = v; }, [&] { n.EditRare().Field = old; });         \
+    });                                                                                          \
+  }
 // A read-only value computed by the native.
 #define WRAP_READ(Name, T, Expr)                                                                 \
   HRESULT get_##Name(T* Value) override { return this->Read(Value, [](auto& n) { return Expr; }); }
@@ -300,12 +337,12 @@ class TLz_TrimList_AO : public TNodeWrapper<ILz_TrimList, TLz_Node, true> {
 class TLz_TypeName_AO : public TNodeWrapper<ILz_TypeName, TLz_TypeName, true> {
  public:
   explicit TLz_TypeName_AO(TNativeBinding Binding = {}) : TNodeWrapper("Lz_TypeName", std::move(Binding)) {}
-  WRAP_OBJECT(name, ISourceToken, TSourceToken_AO, TSourceToken, name)
-  WRAP_FIELD(timezone, VARIANT_BOOL, timezone)
-  WRAP_FIELD(setof, VARIANT_BOOL, setof)
-  WRAP_FIELD(typmod, int32_t, typmod)
-  WRAP_OBJECT(arrayBounds, ILz_List, TLz_List_AO, TLz_List, arrayBounds)
-  WRAP_FIELD(attrname, BSTR, attrname)
+  WRAP_RARE_OBJECT(name, ISourceToken, TSourceToken_AO, TSourceToken, name)
+  WRAP_RARE_FIELD(timezone, VARIANT_BOOL, timezone)
+  WRAP_RARE_FIELD(setof, VARIANT_BOOL, setof)
+  WRAP_RARE_FIELD(typmod, int32_t, typmod)
+  WRAP_RARE_OBJECT(arrayBounds, ILz_List, TLz_List_AO, TLz_List, arrayBounds)
+  WRAP_RARE_FIELD(attrname, BSTR, attrname)
   // len, len1, len2: a new wrapper bound to nothing; the puts are stubs.
   HRESULT get_len(ILz_List** Value) override { return Unbound<TLz_List_AO>(Value); }
   WRAP_STUB_PUT(len, ILz_List*)
@@ -313,14 +350,14 @@ class TLz_TypeName_AO : public TNodeWrapper<ILz_TypeName, TLz_TypeName, true> {
   WRAP_STUB_PUT(len1, ISourceToken*)
   HRESULT get_len2(ISourceToken** Value) override { return Unbound<TSourceToken_AO>(Value); }
   WRAP_STUB_PUT(len2, ISourceToken*)
-  WRAP_FIELD(bytechar, int32_t, bytechar)
-  WRAP_FIELD(charset, int32_t, charset)
-  WRAP_FIELD(varying, int32_t, varying)
+  WRAP_RARE_FIELD(bytechar, int32_t, bytechar)
+  WRAP_RARE_FIELD(charset, int32_t, charset)
+  WRAP_RARE_FIELD(varying, int32_t, varying)
   WRAP_FIELD(ft, int32_t, ft)
-  WRAP_FIELD(Intp1, int32_t, Intp1)
-  WRAP_FIELD(Intp2, int32_t, Intp2)
-  WRAP_FIELD(Strp1, BSTR, Strp1)
-  WRAP_FIELD(Strp2, BSTR, Strp2)
+  WRAP_RARE_FIELD(Intp1, int32_t, Intp1)
+  WRAP_RARE_FIELD(Intp2, int32_t, Intp2)
+  WRAP_RARE_FIELD(Strp1, BSTR, Strp1)
+  WRAP_RARE_FIELD(Strp2, BSTR, Strp2)
 
  private:
   template <class W, class I>
@@ -337,13 +374,13 @@ class TLz_Attr_AO : public TNodeWrapper<ILz_Attr, TLz_Attr, true> {
   explicit TLz_Attr_AO(TNativeBinding Binding = {}) : TNodeWrapper("Lz_Attr", std::move(Binding)) {}
   WRAP_OBJECT(relname, ISourceToken, TSourceToken_AO, TSourceToken, relname)
   HRESULT get_paramNo(ILz_ParamNo** Value) override {
-    return ReadObject<TLz_ParamNo_AO>(Value, [](TLz_Attr& n) { return n.paramNo; });
+    return ReadObject<TLz_ParamNo_AO>(Value, [](TLz_Attr& n) { return n.Rare().paramNo; });
   }
   HRESULT put_paramNo(ILz_ParamNo* Value) override {
-    return Write([&](TLz_Attr& n) { StorePart(n.paramNo, Value); });
+    return Write([&](TLz_Attr& n) { StorePart(n.EditRare().paramNo, Value); });
   }
   WRAP_OBJECT(attrs, ILz_List, TLz_List_AO, TLz_List, attrs)
-  WRAP_OBJECT(indirection, ILz_List, TLz_List_AO, TLz_List, indirection)
+  WRAP_RARE_OBJECT(indirection, ILz_List, TLz_List_AO, TLz_List, indirection)
   WRAP_FIELD(withas, VARIANT_BOOL, withas)
   WRAP_READ(lastname, BSTR, n.GetLastName())
   WRAP_READ(firstname, BSTR, n.GetFirstName())
@@ -366,21 +403,21 @@ class TLz_FuncCall_AO : public TNodeWrapper<ILz_FuncCall, TLz_FuncCall, true> {
   HRESULT put_funcname(ILz_Attr* Value) override {
     return Write([&](TLz_FuncCall& n) { n.SetFuncname(ArgumentNative<TLz_Attr>(Value, Keeper())); });
   }
-  WRAP_OBJECT(funcnametoken, ISourceToken, TSourceToken_AO, TSourceToken, funcnametoken)
+  WRAP_RARE_OBJECT(funcnametoken, ISourceToken, TSourceToken_AO, TSourceToken, funcnametoken)
   WRAP_OBJECT(args, ILz_List, TLz_List_AO, TLz_List, args)
   WRAP_FIELD(agg_star, VARIANT_BOOL, agg_star)
   WRAP_FIELD(agg_distinct, VARIANT_BOOL, agg_distinct)
   WRAP_FIELD(agg_all, VARIANT_BOOL, agg_all)
   WRAP_FIELD(FuncType, int32_t, FuncType)
   HRESULT get_trimlist(ILz_TrimList** Value) override {
-    return ReadObject<TLz_TrimList_AO>(Value, [](TLz_FuncCall& n) { return n.trimlist; });
+    return ReadObject<TLz_TrimList_AO>(Value, [](TLz_FuncCall& n) { return n.Rare().trimlist; });
   }
   HRESULT put_trimlist(ILz_TrimList* Value) override {
-    return Write([&](TLz_FuncCall& n) { n.trimlist = ArgumentNative<TLz_Node>(Value, Keeper()); });
+    return Write([&](TLz_FuncCall& n) { n.EditRare().trimlist = ArgumentNative<TLz_Node>(Value, Keeper()); });
   }
-  WRAP_FIELD(trimtype, int32_t, trimtype)
-  WRAP_NODE(CastExpr, CastExpr)
-  WRAP_OBJECT(functypename, ILz_TypeName, TLz_TypeName_AO, TLz_TypeName, functypename)
+  WRAP_RARE_FIELD(trimtype, int32_t, trimtype)
+  WRAP_RARE_NODE(CastExpr, CastExpr)
+  WRAP_RARE_OBJECT(functypename, ILz_TypeName, TLz_TypeName_AO, TLz_TypeName, functypename)
   WRAP_READ(FunctionName, BSTR, n.GetFunctionName())
   HRESULT put_FunctionName(BSTR Value) override {
     return Write([&](TLz_FuncCall& n) { n.SetFunctionName(FromBstr(Value)); });

@@ -23,7 +23,7 @@ class TLzValue : public TLz_Node {
   void SetSourceToken(TSourceToken* Token) { SourceToken = Token; }
 
   WideString ValueName;
-  WideString ValueStr;
+  TLzTextOnUse ValueStr;
   TSourceToken* SourceToken = nullptr;
 };
 

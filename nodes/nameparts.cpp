@@ -101,7 +101,7 @@ WideString TLz_Attr::GetLastName() {
 }
 
 WideString TLz_Attr::GetFirstName() {
-  if (Qualifier == nullptr) return TokenText(relname, true);
+  if (Rare().Qualifier == nullptr) return TokenText(relname, true);
   return QualifierText(true);
 }
 
@@ -113,7 +113,7 @@ WideString TLz_Attr::GetPrefix() {
   return text.substr(0, dot);
 }
 
-WideString TLz_Attr::GetDblink() { return DbLink != nullptr ? DbLink->GetAsText() : WideString(); }
+WideString TLz_Attr::GetDblink() { return Rare().DbLink != nullptr ? Rare().DbLink->GetAsText() : WideString(); }
 
 void TLz_Attr::SetNameTokenObjType(uint8_t Kind) {
   if (TSourceToken* token = GetNameToken()) token->DBObjType = Kind;
@@ -130,11 +130,19 @@ void SetRole(TLz_Attr* Attr, TSourceToken*& Field, TSourceToken* Token, int ObjT
 
 void TLz_Attr::SetObjectToken(TSourceToken* Token) { SetRole(this, ObjectToken, Token, -1); }
 void TLz_Attr::SetSchemaToken(TSourceToken* Token) { SetRole(this, SchemaToken, Token, dotSchema); }
-void TLz_Attr::SetDatabaseToken(TSourceToken* Token) { SetRole(this, DatabaseToken, Token, dotDatabase); }
-void TLz_Attr::SetServerToken(TSourceToken* Token) { SetRole(this, ServerToken, Token, dotServer); }
+void TLz_Attr::SetDatabaseToken(TSourceToken* Token) {
+  if (Token != nullptr || RareFields.Made()) SetRole(this, EditRare().DatabaseToken, Token, dotDatabase);
+}
+void TLz_Attr::SetServerToken(TSourceToken* Token) {
+  if (Token != nullptr || RareFields.Made()) SetRole(this, EditRare().ServerToken, Token, dotServer);
+}
 void TLz_Attr::SetColumnToken(TSourceToken* Token) { SetRole(this, ColumnToken, Token, dotField); }
-void TLz_Attr::SetPropertyToken(TSourceToken* Token) { SetRole(this, PropertyToken, Token, dotObjectProperty); }
-void TLz_Attr::SetMethodToken(TSourceToken* Token) { SetRole(this, MethodToken, Token, dotObjectMethod); }
+void TLz_Attr::SetPropertyToken(TSourceToken* Token) {
+  if (Token != nullptr || RareFields.Made()) SetRole(this, EditRare().PropertyToken, Token, dotObjectProperty);
+}
+void TLz_Attr::SetMethodToken(TSourceToken* Token) {
+  if (Token != nullptr || RareFields.Made()) SetRole(this, EditRare().MethodToken, Token, dotObjectMethod);
+}
 void TLz_Attr::SetOtherToken(TSourceToken* Token) { SetRole(this, OtherToken, Token, -1); }
 
 WideString TLz_Attr::PartsText(bool Pretty) {
@@ -149,7 +157,7 @@ WideString TLz_Attr::PartsText(bool Pretty) {
 
 WideString TLz_Attr::QualifierText(bool Pretty) {
   WideString text;
-  ForItems(Qualifier, 1, 6, [&](TLzVisitedAbs* Item) {
+  ForItems(Rare().Qualifier, 1, 6, [&](TLzVisitedAbs* Item) {
     text += Pretty ? ItemAsPrettyText(Item) : ItemAsText(Item);
   });
   return text;
@@ -164,20 +172,20 @@ WideString TLz_Attr::FormText(bool Pretty) {
     case 1:
       return t(relname);
     case 2:
-      return t(Dot1) + t(relname);
+      return t(Rare().Dot1) + t(relname);
     case 3:
-      return t(Dot1) + t(relname) + t(Dot2) + PartsText(Pretty);
+      return t(Rare().Dot1) + t(relname) + t(Rare().Dot2) + PartsText(Pretty);
     case 4:
-      return t(Dot1) + t(Dot2) + PartsText(Pretty);
+      return t(Rare().Dot1) + t(Rare().Dot2) + PartsText(Pretty);
     case 5:
     case 7:
-      return t(relname) + t(Dot1) + t(Dot2) + PartsText(Pretty);
+      return t(relname) + t(Rare().Dot1) + t(Rare().Dot2) + PartsText(Pretty);
     case 6:
-      return t(relname) + t(Dot1) + t(Dot2) + t(Dot3) + PartsText(Pretty);
+      return t(relname) + t(Rare().Dot1) + t(Rare().Dot2) + t(Rare().Dot3) + PartsText(Pretty);
     case 8:
-      return t(relname) + t(Dot1) + t(FormDatabaseToken) + t(Dot2) + t(Dot3) + PartsText(Pretty);
+      return t(relname) + t(Rare().Dot1) + t(Rare().FormDatabaseToken) + t(Rare().Dot2) + t(Rare().Dot3) + PartsText(Pretty);
     case 9: {
-      return QualifierText(Pretty) + t(Dot1) + t(Dot2) + t(Dot3) + t(relname);
+      return QualifierText(Pretty) + t(Rare().Dot1) + t(Rare().Dot2) + t(Rare().Dot3) + t(relname);
     }
     default:
       return WideString();
@@ -190,12 +198,12 @@ WideString TLz_Attr::RoleText() {
   WideString text;
   if (ColumnToken != nullptr) {
     text = t(ColumnToken);
-    if (PropertyToken != nullptr) {
-      text += sep + t(PropertyToken);
-      if (PropertyToken2 != nullptr) text += sep + t(PropertyToken2);
-      if (MethodToken2 != nullptr) text += sep + t(MethodToken2);
-    } else if (MethodToken != nullptr) {
-      text += sep + t(MethodToken);
+    if (Rare().PropertyToken != nullptr) {
+      text += sep + t(Rare().PropertyToken);
+      if (Rare().PropertyToken2 != nullptr) text += sep + t(Rare().PropertyToken2);
+      if (Rare().MethodToken2 != nullptr) text += sep + t(Rare().MethodToken2);
+    } else if (Rare().MethodToken != nullptr) {
+      text += sep + t(Rare().MethodToken);
     }
   } else if (OtherToken != nullptr) {
     text = t(OtherToken);
@@ -204,12 +212,12 @@ WideString TLz_Attr::RoleText() {
     text = ColumnToken != nullptr ? t(ObjectToken) + u"." + text : t(ObjectToken);
   if (SchemaToken != nullptr) {
     text = t(SchemaToken) + sep + text;
-    if (DatabaseToken != nullptr) {
-      text = t(DatabaseToken) + u"." + text;
-      if (ServerToken != nullptr) text = t(ServerToken) + u"." + text;
+    if (Rare().DatabaseToken != nullptr) {
+      text = t(Rare().DatabaseToken) + u"." + text;
+      if (Rare().ServerToken != nullptr) text = t(Rare().ServerToken) + u"." + text;
     }
   }
-  if (Qualifier != nullptr) {
+  if (Rare().Qualifier != nullptr) {
     text = QualifierText(false) + u"..." + text;
   }
   return text;
@@ -232,9 +240,9 @@ WideString TLz_Attr::GetAsPrettyText() {
 
 WideString TLz_Attr::TrailerText(bool Pretty) {
   WideString text;
-  if (DbLinkMarker != nullptr) text += TokenText(DbLinkMarker, Pretty);
-  if (DbLink != nullptr) text += NodeText(DbLink, Pretty);
-  if (SuffixToken != nullptr) text += u" " + TokenText(SuffixToken, Pretty);
+  if (Rare().DbLinkMarker != nullptr) text += TokenText(Rare().DbLinkMarker, Pretty);
+  if (Rare().DbLink != nullptr) text += NodeText(Rare().DbLink, Pretty);
+  if (Rare().SuffixToken != nullptr) text += u" " + TokenText(Rare().SuffixToken, Pretty);
   return text;
 }
 
@@ -243,15 +251,15 @@ void TLz_Attr::WriteXml(WideString& Out) {
   TLzXmlWriter w(Out);
   w.Str(u"<attr>");
   if (relname != nullptr) w.Line(relname);
-  if (Qualifier != nullptr) w.LineStr(XmlEscaped(QualifierText(false), false, false));
+  if (Rare().Qualifier != nullptr) w.LineStr(XmlEscaped(QualifierText(false), false, false));
   if (NameSeparator != nullptr) w.Line(NameSeparator);
   for (int i = 0; i < PartCount(); ++i) {
     if (i > 0)
       if (TSourceToken* sep = SeparatorBefore(i)) w.Line(sep);
     w.Line(attrs->Items[static_cast<size_t>(i)]);
   }
-  if (DbLinkMarker != nullptr) w.Line(DbLinkMarker);
-  if (DbLink != nullptr) w.Line(DbLink);
+  if (Rare().DbLinkMarker != nullptr) w.Line(Rare().DbLinkMarker);
+  if (Rare().DbLink != nullptr) w.Line(Rare().DbLink);
   w.LineStr(u"</attr>");
 }
 
@@ -278,61 +286,61 @@ void TLz_Attr::Accept(TLzVisitorAbs* Visitor) {
         visit(relname);
         visit(NameSeparator);
         WalkParts(Visitor);
-        visit(SuffixToken);
+        visit(Rare().SuffixToken);
         break;
       case 1:
         visit(relname);
-        visit(SuffixToken);
+        visit(Rare().SuffixToken);
         break;
       case 2:
-        visit(Dot1);
+        visit(Rare().Dot1);
         visit(relname);
         break;
       case 3:
-        visit(Dot1);
+        visit(Rare().Dot1);
         visit(relname);
-        visit(Dot2);
+        visit(Rare().Dot2);
         WalkParts(Visitor);
         break;
       case 4:
-        visit(Dot1);
-        visit(Dot2);
+        visit(Rare().Dot1);
+        visit(Rare().Dot2);
         WalkParts(Visitor);
         break;
       case 5:
       case 7:
         visit(relname);
-        visit(Dot1);
-        visit(Dot2);
+        visit(Rare().Dot1);
+        visit(Rare().Dot2);
         WalkParts(Visitor);
         break;
       case 6:
         visit(relname);
-        visit(Dot1);
-        visit(Dot2);
-        visit(Dot3);
+        visit(Rare().Dot1);
+        visit(Rare().Dot2);
+        visit(Rare().Dot3);
         WalkParts(Visitor);
         break;
       case 8:
         visit(relname);
-        visit(Dot1);
-        visit(FormDatabaseToken);
-        visit(Dot2);
-        visit(Dot3);
+        visit(Rare().Dot1);
+        visit(Rare().FormDatabaseToken);
+        visit(Rare().Dot2);
+        visit(Rare().Dot3);
         WalkParts(Visitor);
         break;
       case 9:
-        ForItems(Qualifier, 1, 6, visit);
-        visit(Dot1);
-        visit(Dot2);
-        visit(Dot3);
+        ForItems(Rare().Qualifier, 1, 6, visit);
+        visit(Rare().Dot1);
+        visit(Rare().Dot2);
+        visit(Rare().Dot3);
         visit(relname);
         break;
       default:
         break;
     }
-    visit(DbLinkMarker);
-    visit(DbLink);
+    visit(Rare().DbLinkMarker);
+    visit(Rare().DbLink);
   });
 }
 
@@ -676,7 +684,7 @@ void TLz_Attr::LinkAsObject(uint8_t Kind) {
 TSourceToken* TLz_Attr::SlotToken(int Slot) const {
   switch (Slot) {
     case sRel: return relname;
-    case sFormDb: return FormDatabaseToken;
+    case sFormDb: return Rare().FormDatabaseToken;
     case sDph: return DatabasePlaceholder;
     case sSph: return SchemaPlaceholder;
     case sVph: return ServerPlaceholder;
@@ -897,9 +905,9 @@ void TLz_AliasClause::TextForm(TLzTextForm& L) {
       first = false;
     }
   }
-  if (Columns != nullptr) L.Cat(OpenParen).List(Columns).Cat(CloseParen);
-  if (InnerToken != nullptr)
-    L.Cat(OpenParen).Cat(InnerToken).Str(u" ").List(InnerList).Cat(CloseParen);
+  if (Rare().Columns != nullptr) L.Cat(Rare().OpenParen).List(Rare().Columns).Cat(Rare().CloseParen);
+  if (Rare().InnerToken != nullptr)
+    L.Cat(Rare().OpenParen).Cat(Rare().InnerToken).Str(u" ").List(Rare().InnerList).Cat(Rare().CloseParen);
 }
 
 WideString TLz_AliasClause::GetAliasText() {
@@ -915,16 +923,16 @@ WideString TLz_AliasClause::GetAliasText() {
       text += ItemAsText(item);
     }
   }
-  if (Columns != nullptr) {
+  if (Rare().Columns != nullptr) {
     TLzTextForm list(TLzTextForm::lmPretty);
-    list.List(Columns);
-    text += u" " + TokenText(OpenParen, true) + list.Text + TokenText(CloseParen, true);
+    list.List(Rare().Columns);
+    text += u" " + TokenText(Rare().OpenParen, true) + list.Text + TokenText(Rare().CloseParen, true);
   }
-  if (InnerToken != nullptr) {
+  if (Rare().InnerToken != nullptr) {
     TLzTextForm list(TLzTextForm::lmPlain);
-    list.List(InnerList);
-    text += u" " + TokenText(OpenParen, false) + InnerToken->GetAsText() + u" " + list.Text +
-            TokenText(CloseParen, false);
+    list.List(Rare().InnerList);
+    text += u" " + TokenText(Rare().OpenParen, false) + Rare().InnerToken->GetAsText() + u" " + list.Text +
+            TokenText(Rare().CloseParen, false);
   }
   return text;
 }
@@ -944,10 +952,10 @@ void TLz_AliasClause::WriteXml(WideString& Out) {
     AliasName->WriteXml(Out);
   else
     WriteListXml(Names, Out);
-  if (Columns != nullptr) {
-    WriteItemXml(OpenParen, Out);
-    WriteListXml(Columns, Out);
-    WriteItemXml(CloseParen, Out);
+  if (Rare().Columns != nullptr) {
+    WriteItemXml(Rare().OpenParen, Out);
+    WriteListXml(Rare().Columns, Out);
+    WriteItemXml(Rare().CloseParen, Out);
   }
   Out += u"</aliasclause>";
 }
@@ -1041,8 +1049,12 @@ void SetTypeWord(TSourceToken*& Field, TSourceToken* Token) {
 }  // namespace nameparts_cpp
 
 void TLz_TypeName::SetTypeToken(TSourceToken* Token) { SetTypeWord(TypeWord1, Token); }
-void TLz_TypeName::SetTypeToken2(TSourceToken* Token) { SetTypeWord(TypeWord2, Token); }
-void TLz_TypeName::SetTypeToken3(TSourceToken* Token) { SetTypeWord(TypeWord3, Token); }
+void TLz_TypeName::SetTypeToken2(TSourceToken* Token) {
+  if (Token != nullptr || RareFields.Made()) SetTypeWord(EditRare().TypeWord2, Token);
+}
+void TLz_TypeName::SetTypeToken3(TSourceToken* Token) {
+  if (Token != nullptr || RareFields.Made()) SetTypeWord(EditRare().TypeWord3, Token);
+}
 
 void TLz_TypeName::TextForm(TLzTextForm& L) {
   if (L.Plain() && !Layout().TextOverride.empty()) {
@@ -1050,43 +1062,43 @@ void TLz_TypeName::TextForm(TLzTextForm& L) {
     return;
   }
   if (L.Pretty()) {
-    for (TSourceToken* word : {TypeWord1, TypeWord2})
+    for (TSourceToken* word : {TypeWord1, Rare().TypeWord2})
       if (word != nullptr) word->DBObjType = dotDatatype;
   }
   auto trailer = [&](int Count) {
-    if (TrailerNode == nullptr) return;
-    L.Sp(TrailerNode->Item1).Opt(TrailerNode->Item2()).Opt(TrailerNode->Item3());
-    if (Count == 5) L.Opt(TrailerNode->Item4()).Opt(TrailerNode->Item5());
+    if (Rare().TrailerNode == nullptr) return;
+    L.Sp(Rare().TrailerNode->Item1).Opt(Rare().TrailerNode->Item2()).Opt(Rare().TrailerNode->Item3());
+    if (Count == 5) L.Opt(Rare().TrailerNode->Item4()).Opt(Rare().TrailerNode->Item5());
   };
   switch (ft) {
     case 57:
     case 90:
       L.Cat(TypeWord1).Cat(OpenParen);
-      L.Items(ValueList, NodeListAsPrettyText, NodeListAsPrettyText).Cat(CloseParen);
+      L.Items(Rare().ValueList, NodeListAsPrettyText, NodeListAsPrettyText).Cat(CloseParen);
       trailer(3);
       return;
     case 70:
     case 71:
-      L.Cat(IntervalWord1).Sp(IntervalWord2);
+      L.Cat(Rare().IntervalWord1).Sp(Rare().IntervalWord2);
       if (Precision != nullptr) L.Cat(OpenParen).Cat(Precision).Cat(CloseParen);
-      L.Sp(IntervalWord3).Sp(IntervalWord4);
-      if (Scale != nullptr) L.Cat(OpenParen2).Cat(Scale).Cat(CloseParen2);
+      L.Sp(Rare().IntervalWord3).Sp(Rare().IntervalWord4);
+      if (Rare().Scale != nullptr) L.Cat(Rare().OpenParen2).Cat(Rare().Scale).Cat(Rare().CloseParen2);
       return;
     case 91:
     case 92:
-      L.Cat(TypeNameNode).Cat(TypeWord1).Cat(TypeWord2);
+      L.Cat(Rare().TypeNameNode).Cat(TypeWord1).Cat(Rare().TypeWord2);
       return;
     case 100:
-      L.Cat(TypeNameNode);
+      L.Cat(Rare().TypeNameNode);
       return;
     default:
       break;
   }
-  if (LeadingWord != nullptr) L.Cat(LeadingWord).Str(u" ");
-  if (WordBeforeName != nullptr) L.Cat(WordBeforeName).Str(u" ");
+  if (Rare().LeadingWord != nullptr) L.Cat(Rare().LeadingWord).Str(u" ");
+  if (Rare().WordBeforeName != nullptr) L.Cat(Rare().WordBeforeName).Str(u" ");
   L.Cat(TypeWord1);
-  if (OptionList != nullptr)
-    for (TLzVisitedAbs* item : OptionList->Items) {
+  if (Rare().OptionList != nullptr)
+    for (TLzVisitedAbs* item : Rare().OptionList->Items) {
       TLz_DummyNode* option = AsDummy(item);
       if (option == nullptr) continue;
       L.Opt(option->Item1).Opt(option->Item2());
@@ -1096,14 +1108,14 @@ void TLz_TypeName::TextForm(TLzTextForm& L) {
       }
       L.Cat(option->Item4()).Cat(option->Item5());
     }
-  L.Opt(WordAfterOptions).Opt(TypeWord2).Opt(TypeWord3);
-  L.Cat(OpenParen).Cat(Precision).Cat(PrecisionUnit).Opt(InnerWord);
-  if (Scale != nullptr) L.Cat(GetSeparatorToken2()).Cat(Scale);
-  L.Cat(CloseParen).Opt(AfterParenWord1).Opt(AfterParenWord2);
+  L.Opt(Rare().WordAfterOptions).Opt(Rare().TypeWord2).Opt(Rare().TypeWord3);
+  L.Cat(OpenParen).Cat(Precision).Cat(Rare().PrecisionUnit).Opt(Rare().InnerWord);
+  if (Rare().Scale != nullptr) L.Cat(GetSeparatorToken2()).Cat(Rare().Scale);
+  L.Cat(CloseParen).Opt(Rare().AfterParenWord1).Opt(Rare().AfterParenWord2);
   trailer(L.Plain() ? 3 : 5);
   if (TimeZoneWords[0] != nullptr)
     L.Sp(TimeZoneWords[0]).Sp(TimeZoneWords[1]).Sp(TimeZoneWords[2]);
-  L.Opt(TailWord1).Opt(TailWord2).Opt(TailWord3).Opt(TailWord4);
+  L.Opt(Rare().TailWord1).Opt(Rare().TailWord2).Opt(Rare().TailWord3).Opt(Rare().TailWord4);
 }
 
 void TLz_TypeName::WriteXml(WideString& Out) {
@@ -1133,14 +1145,14 @@ void TLz_FuncCall::SetFuncname(TLz_Attr* Attr) {
 }
 
 WideString TLz_FuncCall::GetFunctionName() const {
-  if (!FunctionName.empty()) return FunctionName;
+  if (!Rare().FunctionName.empty()) return Rare().FunctionName;
   if (funcname != nullptr) return funcname->GetLastName();
-  if (funcnametoken != nullptr) return funcnametoken->GetAsText();
+  if (Rare().funcnametoken != nullptr) return Rare().funcnametoken->GetAsText();
   return WideString();
 }
 
 WideString TLz_FuncCall::GetFunctionPrefix() const {
-  if (!FunctionPrefix.empty()) return FunctionPrefix;
+  if (!Rare().FunctionPrefix.empty()) return Rare().FunctionPrefix;
   if (funcname != nullptr) return funcname->GetPrefix();
   return WideString();
 }
@@ -1172,11 +1184,11 @@ void TLz_FuncCall::Analyze(TLzStatementLink* AStatement, TLz_Node* /*AParent*/,
   auto expression = [&](TLz_Node* Node) {
     if (Node != nullptr) services.AnalyzeExpression(Node, kind);
   };
-  if (ArgPrefixToken != nullptr && ArgPrefixToken->GetAsText() == u"*") column(ArgPrefixToken);
+  if (Rare().ArgPrefixToken != nullptr && Rare().ArgPrefixToken->GetAsText() == u"*") column(Rare().ArgPrefixToken);
   if (FuncType == fntArgNode) return;
   if (IsTypeFirst()) {
-    expression(Operand1);
-    expression(Operand2);
+    expression(Rare().Operand1);
+    expression(Rare().Operand2);
     return;
   }
   if (args == nullptr) return;
@@ -1292,18 +1304,18 @@ void ArgParts(TLzVisitedAbs* Item, F&& Each) {
 
 WideString TLz_FuncCall::GetAsText() {
   TLzNestingGuard guard;
-  WideString text = funcname != nullptr ? funcname->GetAsText() : TokenText(funcnametoken, false);
+  WideString text = funcname != nullptr ? funcname->GetAsText() : TokenText(Rare().funcnametoken, false);
   text += TokenText(LeftParen, false);
-  if (ArgPrefixToken != nullptr) text += ArgPrefixToken->GetAsText() + u" ";
+  if (Rare().ArgPrefixToken != nullptr) text += Rare().ArgPrefixToken->GetAsText() + u" ";
   if (FuncType == fntArgNode) {
-    text += NodeText(ArgNode, false);
+    text += NodeText(Rare().ArgNode, false);
   } else if (IsTypeFirst()) {
-    text += NodeText(TypeOperand, false);
-    if (TypeOperandWord1 != nullptr) {
-      if (TypeOperandWord2 != nullptr) text += u" " + TypeOperandWord2->GetAsText();
-      text += u" " + TypeOperandWord1->GetAsText();
+    text += NodeText(Rare().TypeOperand, false);
+    if (Rare().TypeOperandWord1 != nullptr) {
+      if (Rare().TypeOperandWord2 != nullptr) text += u" " + Rare().TypeOperandWord2->GetAsText();
+      text += u" " + Rare().TypeOperandWord1->GetAsText();
     }
-    for (TLz_Node* operand : {Operand1, Operand2})
+    for (TLz_Node* operand : {Rare().Operand1, Rare().Operand2})
       if (operand != nullptr) text += TokenText(operand->SeparatorToken, false) + operand->GetAsText();
   } else if (args != nullptr) {
     bool first = true;
@@ -1322,10 +1334,10 @@ WideString TLz_FuncCall::GetAsText() {
       });
     }
   }
-  if (ExtraWord1 != nullptr)
-    text += u" " + ExtraWord1->GetAsText() + u" " + TokenText(ExtraWord2, false);
+  if (Rare().ExtraWord1 != nullptr)
+    text += u" " + Rare().ExtraWord1->GetAsText() + u" " + TokenText(Rare().ExtraWord2, false);
   text += TokenText(RightParen, false);
-  if (Trailer != nullptr) text += u" " + Trailer->GetAsText();
+  if (Rare().Trailer != nullptr) text += u" " + Rare().Trailer->GetAsText();
   return text;
 }
 
@@ -1335,7 +1347,7 @@ void TLz_FuncCall::WriteXml(WideString& Out) {
   w.Str(u"<funccall>");
   if (funcname != nullptr) w.Line(funcname);
   if (LeftParen != nullptr) w.Line(LeftParen);
-  if (ArgPrefixToken != nullptr) w.Line(ArgPrefixToken);
+  if (Rare().ArgPrefixToken != nullptr) w.Line(Rare().ArgPrefixToken);
   if (args != nullptr) {
     w.LineStr(u"<funcargs>");
     for (TLzVisitedAbs* item : args->Items) {
@@ -1360,16 +1372,16 @@ void TLz_FuncCall::Accept(TLzVisitorAbs* Visitor) {
     if (funcname != nullptr) funcname->isfuncname = 1;
     visit(funcname);
     visit(LeftParen);
-    visit(ArgPrefixToken);
+    visit(Rare().ArgPrefixToken);
     if (FuncType == fntArgNode) {
-      visit(ArgNode);
+      visit(Rare().ArgNode);
     } else if (IsTypeFirst()) {
-      visit(TypeOperand);
-      if (TypeOperandWord1 != nullptr) {
-        visit(TypeOperandWord2);
-        visit(TypeOperandWord1);
+      visit(Rare().TypeOperand);
+      if (Rare().TypeOperandWord1 != nullptr) {
+        visit(Rare().TypeOperandWord2);
+        visit(Rare().TypeOperandWord1);
       }
-      for (TLz_Node* operand : {Operand1, Operand2})
+      for (TLz_Node* operand : {Rare().Operand1, Rare().Operand2})
         if (operand != nullptr) {
           visit(operand->SeparatorToken);
           visit(operand);
@@ -1388,11 +1400,11 @@ void TLz_FuncCall::Accept(TLzVisitorAbs* Visitor) {
         ArgParts(item, visit);
       }
     }
-    if (ExtraWord1 != nullptr) {
-      visit(ExtraWord1);
-      visit(ExtraWord2);
+    if (Rare().ExtraWord1 != nullptr) {
+      visit(Rare().ExtraWord1);
+      visit(Rare().ExtraWord2);
     }
     visit(RightParen);
-    visit(Trailer);
+    visit(Rare().Trailer);
   });
 }

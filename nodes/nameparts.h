@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "core/nametables.h"
+#include "core/rarefields.h"
 #include "core/u_nodes.h"
 #include "nodes/nodeitems.h"
 #include "nodes/parsenoderows.h"
@@ -89,6 +90,28 @@ class TLzRowFields {
 class TLz_Attr : public TLz_Node {
   LZ_NODE_CLASS(TLz_Attr, TLz_Node)
 
+  // Fields few of these nodes set (see core/rarefields.h).
+  struct TRareFields {
+    TSourceToken* DatabaseToken = nullptr;
+    TSourceToken* ServerToken = nullptr;
+    TSourceToken* PropertyToken = nullptr;
+    TSourceToken* MethodToken = nullptr;
+    TSourceToken* MethodToken2 = nullptr;
+    TSourceToken* PropertyToken2 = nullptr;
+    TSourceToken* SuffixToken = nullptr;
+    TLz_DummyNode* Qualifier = nullptr;  // six tokens in Item1 .. Item6
+    TLz_Node* paramNo = nullptr;
+    TLz_List* indirection = nullptr;
+    TLz_Node* DbLink = nullptr;
+    TSourceToken* DbLinkMarker = nullptr;
+    TSourceToken* Dot1 = nullptr;
+    TSourceToken* Dot2 = nullptr;
+    TSourceToken* Dot3 = nullptr;
+    TSourceToken* FormDatabaseToken = nullptr;
+  };
+  const TRareFields& Rare() const { return RareFields.Get(); }
+  TRareFields& EditRare() { return RareFields.Edit(); }
+
   // A qualified name is never broken between its parts.
   bool WrapsAsOneOperand() override { return true; }
 
@@ -118,7 +141,9 @@ class TLz_Attr : public TLz_Node {
   WideString GetFirstName();
   WideString GetPrefix();
   WideString GetDblink();
-  void SetSuffixToken(TSourceToken* Token) { SuffixToken = Token; }
+  void SetSuffixToken(TSourceToken* Token) {
+    if (Token != Rare().SuffixToken) EditRare().SuffixToken = Token;
+  }
   void SetNameTokenObjType(uint8_t Kind);
 
   // Role setters: store the token and, when set, mark it as owned by this name
@@ -131,8 +156,12 @@ class TLz_Attr : public TLz_Node {
   void SetPropertyToken(TSourceToken* Token);
   void SetMethodToken(TSourceToken* Token);
   void SetOtherToken(TSourceToken* Token);
-  void SetMethodToken2(TSourceToken* Token) { MethodToken2 = Token; }
-  void SetPropertyToken2(TSourceToken* Token) { PropertyToken2 = Token; }
+  void SetMethodToken2(TSourceToken* Token) {
+    if (Token != Rare().MethodToken2) EditRare().MethodToken2 = Token;
+  }
+  void SetPropertyToken2(TSourceToken* Token) {
+    if (Token != Rare().PropertyToken2) EditRare().PropertyToken2 = Token;
+  }
 
   // The part at Index of attrs as a token (nil when it is none).
   TSourceToken* Part(int Index) const;
@@ -142,40 +171,25 @@ class TLz_Attr : public TLz_Node {
 
   TSourceToken* ObjectToken = nullptr;
   TSourceToken* SchemaToken = nullptr;
-  TSourceToken* DatabaseToken = nullptr;
-  TSourceToken* ServerToken = nullptr;
   TSourceToken* ColumnToken = nullptr;
-  TSourceToken* PropertyToken = nullptr;
-  TSourceToken* MethodToken = nullptr;
   TSourceToken* OtherToken = nullptr;
-  TSourceToken* MethodToken2 = nullptr;
-  TSourceToken* PropertyToken2 = nullptr;
-  TSourceToken* SuffixToken = nullptr;
   TLzStatementLink* LastStatement = nullptr;  // statement of the last analysis
   TLz_Node* ParentNode = nullptr;
-  uint8_t ClauseKind = 0;
-  uint8_t ClauseKindCopy = 0;
   // The empty parts that stand for omitted ones in some name forms (db..t).
   TLzOwnTokenOnUse<u"", dotSchema> SchemaPlaceholder{this};
   TLzOwnTokenOnUse<u"", dotDatabase> DatabasePlaceholder{this};
   TLzOwnTokenOnUse<u"", dotServer> ServerPlaceholder{this};
   TSourceToken* relname = nullptr;
-  TLz_DummyNode* Qualifier = nullptr;  // six tokens in Item1 .. Item6
-  TLz_Node* paramNo = nullptr;
   TLz_List* attrs = nullptr;
-  TLz_List* indirection = nullptr;
-  uint8_t withas = 0;
-  uint8_t isfuncname = 0;
   TSourceToken* NameSeparator = nullptr;
-  TLz_Node* DbLink = nullptr;
-  TSourceToken* DbLinkMarker = nullptr;
   int32_t NameForm = -1;
   int32_t LinkState = Unlinked;
   int32_t Usage = -1;
-  TSourceToken* Dot1 = nullptr;
-  TSourceToken* Dot2 = nullptr;
-  TSourceToken* Dot3 = nullptr;
-  TSourceToken* FormDatabaseToken = nullptr;
+  uint8_t ClauseKind = 0;
+  uint8_t ClauseKindCopy = 0;
+  uint8_t withas = 0;
+  uint8_t isfuncname = 0;
+  TLzRareFields<TRareFields> RareFields;
 
  private:
   WideString QualifierText(bool Pretty);
@@ -258,6 +272,17 @@ class TLz_AliasClause : public TLz_Node {
   LZ_NODE_CLASS(TLz_AliasClause, TLz_Node)
   LZ_NODE_TEXT_FORM
 
+  // Fields few of these nodes set (see core/rarefields.h).
+  struct TRareFields {
+    TSourceToken* OpenParen = nullptr;
+    TSourceToken* CloseParen = nullptr;
+    TLz_List* Columns = nullptr;
+    TSourceToken* InnerToken = nullptr;
+    TLz_List* InnerList = nullptr;
+  };
+  const TRareFields& Rare() const { return RareFields.Get(); }
+  TRareFields& EditRare() { return RareFields.Edit(); }
+
   void WriteXml(WideString& Out) override;
   WideString GetAliasText();
   TSourceToken* GetAliasNameToken();
@@ -266,11 +291,7 @@ class TLz_AliasClause : public TLz_Node {
   TLzOwnTokenOnUse<u"as"> AsToken{this};
   TLz_List* Names = nullptr;
   bool WithAs = false;
-  TSourceToken* OpenParen = nullptr;
-  TSourceToken* CloseParen = nullptr;
-  TLz_List* Columns = nullptr;
-  TSourceToken* InnerToken = nullptr;
-  TLz_List* InnerList = nullptr;
+  TLzRareFields<TRareFields> RareFields;
 };
 
 // WITHIN GROUP and OVER part of an analytic function call.
@@ -317,6 +338,49 @@ class TLz_TypeName : public TLz_Node {
 
   static constexpr int32_t Unset = -9999;
 
+  // Fields few of these nodes set (see core/rarefields.h).
+  struct TRareFields {
+    TSourceToken* TypeWord3 = nullptr;
+    TSourceToken* TypeWord2 = nullptr;
+    TSourceToken* name = nullptr;
+    TLz_Node* TypeNameNode = nullptr;
+    uint8_t timezone = 0;
+    uint8_t setof = 0;
+    int32_t typmod = 0;
+    TLz_List* arrayBounds = nullptr;
+    WideString attrname;
+    TLz_List* ValueList = nullptr;
+    int32_t Intp1 = Unset;
+    int32_t Intp2 = Unset;
+    WideString Strp1;
+    WideString Strp2;
+    int32_t bytechar = Unset;
+    int32_t charset = Unset;
+    int32_t varying = Unset;
+    TSourceToken* Scale = nullptr;
+    TSourceToken* PrecisionUnit = nullptr;
+    TSourceToken* OpenParen2 = nullptr;
+    TSourceToken* CloseParen2 = nullptr;
+    TSourceToken* LeadingWord = nullptr;
+    TSourceToken* WordAfterOptions = nullptr;
+    TSourceToken* TailWord1 = nullptr;
+    TSourceToken* TailWord2 = nullptr;
+    TSourceToken* TailWord3 = nullptr;
+    TSourceToken* TailWord4 = nullptr;
+    TSourceToken* InnerWord = nullptr;
+    TSourceToken* IntervalWord1 = nullptr;
+    TSourceToken* IntervalWord2 = nullptr;
+    TSourceToken* IntervalWord3 = nullptr;
+    TSourceToken* IntervalWord4 = nullptr;
+    TLz_List* OptionList = nullptr;  // TLz_DummyNode items: five token items each
+    TSourceToken* AfterParenWord1 = nullptr;
+    TSourceToken* AfterParenWord2 = nullptr;
+    TLz_DummyNode* TrailerNode = nullptr;
+    TSourceToken* WordBeforeName = nullptr;
+  };
+  const TRareFields& Rare() const { return RareFields.Get(); }
+  TRareFields& EditRare() { return RareFields.Edit(); }
+
   void WriteXml(WideString& Out) override;
   void ApplyWSPadding() override;
 
@@ -324,53 +388,40 @@ class TLz_TypeName : public TLz_Node {
   void SetTypeToken2(TSourceToken* Token);
   void SetTypeToken3(TSourceToken* Token);
 
-  TSourceToken* TypeWord3 = nullptr;
-  TSourceToken* TypeWord2 = nullptr;
   TSourceToken* TypeWord1 = nullptr;
-  TSourceToken* name = nullptr;
-  TLz_Node* TypeNameNode = nullptr;
-  uint8_t timezone = 0;
-  uint8_t setof = 0;
-  int32_t typmod = 0;
-  TLz_List* arrayBounds = nullptr;
-  WideString attrname;
-  TLz_List* ValueList = nullptr;
-  int32_t Intp1 = Unset;
-  int32_t Intp2 = Unset;
-  WideString Strp1;
-  WideString Strp2;
-  int32_t bytechar = Unset;
-  int32_t charset = Unset;
-  int32_t varying = Unset;
-  uint8_t ft = 0;
   TSourceToken* Precision = nullptr;
-  TSourceToken* Scale = nullptr;
-  TSourceToken* PrecisionUnit = nullptr;
   TSourceToken* OpenParen = nullptr;
   TSourceToken* CloseParen = nullptr;
-  TSourceToken* OpenParen2 = nullptr;
-  TSourceToken* CloseParen2 = nullptr;
-  TSourceToken* LeadingWord = nullptr;
-  TSourceToken* WordAfterOptions = nullptr;
-  TSourceToken* TailWord1 = nullptr;
-  TSourceToken* TailWord2 = nullptr;
-  TSourceToken* TailWord3 = nullptr;
-  TSourceToken* TailWord4 = nullptr;
   TSourceToken* TimeZoneWords[3] = {nullptr, nullptr, nullptr};
-  TSourceToken* InnerWord = nullptr;
-  TSourceToken* IntervalWord1 = nullptr;
-  TSourceToken* IntervalWord2 = nullptr;
-  TSourceToken* IntervalWord3 = nullptr;
-  TSourceToken* IntervalWord4 = nullptr;
-  TLz_List* OptionList = nullptr;  // TLz_DummyNode items: five token items each
-  TSourceToken* AfterParenWord1 = nullptr;
-  TSourceToken* AfterParenWord2 = nullptr;
-  TLz_DummyNode* TrailerNode = nullptr;
-  TSourceToken* WordBeforeName = nullptr;
+  uint8_t ft = 0;
+  TLzRareFields<TRareFields> RareFields;
 };
 
 class TLz_FuncCall : public TLz_Node {
   LZ_NODE_CLASS(TLz_FuncCall, TLz_Node)
+
+  // Fields few of these nodes set (see core/rarefields.h).
+  struct TRareFields {
+    WideString FunctionName;
+    WideString FunctionPrefix;
+    TSourceToken* funcnametoken = nullptr;
+    TLz_Node* trimlist = nullptr;
+    uint8_t trimtype = 0;
+    TLz_Node* CastExpr = nullptr;
+    TLz_TypeName* functypename = nullptr;
+    TLz_Node* Trailer = nullptr;
+    TSourceToken* ArgPrefixToken = nullptr;
+    TLz_Node* TypeOperand = nullptr;
+    TSourceToken* TypeOperandWord1 = nullptr;
+    TSourceToken* TypeOperandWord2 = nullptr;
+    TLz_Node* Operand1 = nullptr;
+    TLz_Node* Operand2 = nullptr;
+    TSourceToken* ExtraWord1 = nullptr;
+    TSourceToken* ExtraWord2 = nullptr;
+    TLz_Node* ArgNode = nullptr;
+  };
+  const TRareFields& Rare() const { return RareFields.Get(); }
+  TRareFields& EditRare() { return RareFields.Edit(); }
 
   static constexpr uint8_t fntNormal = 0;
   static constexpr uint8_t fntTrim = 1;
@@ -395,39 +446,27 @@ class TLz_FuncCall : public TLz_Node {
   void SetFuncname(TLz_Attr* Attr);
   WideString GetFunctionName() const;
   WideString GetFunctionPrefix() const;
-  void SetFunctionName(const WideString& Text) { FunctionName = Text; }
-  void SetFunctionPrefix(const WideString& Text) { FunctionPrefix = Text; }
+  void SetFunctionName(const WideString& Text) {
+    if (!Text.empty() || RareFields.Made()) EditRare().FunctionName = Text;
+  }
+  void SetFunctionPrefix(const WideString& Text) {
+    if (!Text.empty() || RareFields.Made()) EditRare().FunctionPrefix = Text;
+  }
   WideString GetName() const override;
   // The separator printed before argument Index (1 or later); nil when the
   // item names none.
   static TSourceToken* ArgSeparator(TLzVisitedAbs* Item);
 
-  WideString FunctionName;
-  WideString FunctionPrefix;
   TLz_Attr* funcname = nullptr;
-  TSourceToken* funcnametoken = nullptr;
   uint8_t agg_star = 0;
   uint8_t agg_distinct = 0;
   uint8_t agg_all = 0;
-  TLz_List* args = nullptr;
   uint8_t FuncType = fntNormal;
-  TLz_Node* trimlist = nullptr;
-  uint8_t trimtype = 0;
-  TLz_Node* CastExpr = nullptr;
-  TLz_TypeName* functypename = nullptr;
-  TLz_Node* Trailer = nullptr;
+  TLz_List* args = nullptr;
   TSourceToken* LeftParen = nullptr;
   TSourceToken* RightParen = nullptr;
-  TSourceToken* ArgPrefixToken = nullptr;
-  TLz_Node* TypeOperand = nullptr;
-  TSourceToken* TypeOperandWord1 = nullptr;
-  TSourceToken* TypeOperandWord2 = nullptr;
-  TLz_Node* Operand1 = nullptr;
-  TLz_Node* Operand2 = nullptr;
-  TSourceToken* ExtraWord1 = nullptr;
-  TSourceToken* ExtraWord2 = nullptr;
-  TLz_Node* ArgNode = nullptr;
 
   // The call is of the type-first form and the dialect writes it so.
   bool IsTypeFirst() const;
+  TLzRareFields<TRareFields> RareFields;
 };

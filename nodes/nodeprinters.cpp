@@ -130,31 +130,31 @@ void TLz_FuncCallPP::GetPrettyText(WideString& Text) {
   TLzNestingGuard guard;
   auto* call = static_cast<TLz_FuncCall*>(Node());
   WideString head = call->funcname != nullptr ? call->funcname->GetAsPrettyText()
-                                              : PrettyToken(call->funcnametoken);
+                                              : PrettyToken(call->Rare().funcnametoken);
   const bool decode = IsDecode(head);
   head += PrettyToken(call->LeftParen);
-  if (call->ArgPrefixToken != nullptr) head += call->ArgPrefixToken->GetAsPrettyText() + u" ";
+  if (call->Rare().ArgPrefixToken != nullptr) head += call->Rare().ArgPrefixToken->GetAsPrettyText() + u" ";
   WideString body;
   if (call->IsTypeFirst()) {
-    body = Pretty(call->TypeOperand);
-    if (call->TypeOperandWord1 != nullptr) {
-      if (call->TypeOperandWord2 != nullptr) body += u" " + PrettyToken(call->TypeOperandWord2);
-      body += u" " + PrettyToken(call->TypeOperandWord1);
+    body = Pretty(call->Rare().TypeOperand);
+    if (call->Rare().TypeOperandWord1 != nullptr) {
+      if (call->Rare().TypeOperandWord2 != nullptr) body += u" " + PrettyToken(call->Rare().TypeOperandWord2);
+      body += u" " + PrettyToken(call->Rare().TypeOperandWord1);
     }
-    for (TLz_Node* operand : {call->Operand1, call->Operand2})
+    for (TLz_Node* operand : {call->Rare().Operand1, call->Rare().Operand2})
       if (operand != nullptr) body += PrettyToken(operand->SeparatorToken) + operand->GetAsPrettyText();
   } else if (call->args != nullptr) {
     body = ArgumentListText(call->args, decode, CommaOption);
   }
   WideString text = head;
   if (!body.empty()) text += IndentSubsequentLines(body, LastLineLength(head));
-  if (call->ExtraWord1 != nullptr)
-    text += u" " + PrettyToken(call->ExtraWord1) + u" " + PrettyToken(call->ExtraWord2);
+  if (call->Rare().ExtraWord1 != nullptr)
+    text += u" " + PrettyToken(call->Rare().ExtraWord1) + u" " + PrettyToken(call->Rare().ExtraWord2);
   text += PrettyToken(call->RightParen);
-  if (call->Trailer != nullptr) {
+  if (call->Rare().Trailer != nullptr) {
     const int indent = GlobalFmtOpt->IndentLen;
     text = EnsureTrailingLineBreak(text) + Spaces(indent) +
-           IndentSubsequentLines(call->Trailer->GetAsPrettyText(), indent);
+           IndentSubsequentLines(call->Rare().Trailer->GetAsPrettyText(), indent);
   }
   Text = std::move(text);
 }

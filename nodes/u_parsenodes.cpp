@@ -75,19 +75,19 @@ void TLz_SelectStmt::AttachTailClauses(TLz_SelectStmt* Select, TLz_List* OrderBy
                                        TLz_Node* ForNode, TLz_Node* LimitNode) {
   if (Select == nullptr) return;
   if (OrderBy != nullptr) {
-    if (Select->OrderByList != nullptr)
+    if (Select->Rare().OrderByList != nullptr)
       throw ETessaroError(u"Multiple ORDER BY clauses not allowed");
-    Select->OrderByList = OrderBy;
+    Select->EditRare().OrderByList = OrderBy;
   }
   if (ForNode != nullptr) {
-    if (Select->ForUpdateNode != nullptr)
+    if (Select->Rare().ForUpdateNode != nullptr)
       throw ETessaroError(u"Multiple FOR UPDATE clauses not allowed");
     if (ForNode->Nodetype == ntForUpdateClause)
-      Select->ForUpdateNode = ForNode;
+      Select->EditRare().ForUpdateNode = ForNode;
     else if (ForNode->Nodetype == ntMssqlForClause)
-      Select->ForClause = ForNode;
+      Select->EditRare().ForClause = ForNode;
   }
-  if (LimitNode != nullptr) Select->LimitClause = LimitNode;
+  if (LimitNode != nullptr) Select->EditRare().LimitClause = LimitNode;
 }
 
 // ---------------------------------------------------------------------------
@@ -104,7 +104,7 @@ TLz_Const::TGroup TLz_Const::GroupOf(int Kind) {
 void TLz_Const::TextForm(TLzTextForm& L) {
   switch (GroupOf(ConstKind)) {
     case cgThreePart:
-      L.Cat(LeadToken).Sp(ValueExpr).Sp(TrailToken);
+      L.Cat(Rare().LeadToken).Sp(Rare().ValueExpr).Sp(Rare().TrailToken);
       break;
     case cgSequence:
       if (TokenList)

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 
+#include "core/rarefields.h"
 #include "core/u_nodes.h"
 #include "nodes/parsenoderows.h"
 
@@ -24,6 +25,40 @@
 class TLz_SelectStmt : public TLz_Node {
   LZ_NODE_CLASS(TLz_SelectStmt, TLz_Node)
 
+  // Fields few of these nodes set (see core/rarefields.h).
+  struct TRareFields {
+    TLz_Node* TopClause = nullptr;
+    TLz_List* IntoList = nullptr;
+    TLz_List* GroupByList = nullptr;
+    TLz_Node* HavingCond = nullptr;
+    TLz_Node* HierarchicalClause = nullptr;
+    TLz_List* OrderByList = nullptr;
+    TLz_Node* OrderByKeywords = nullptr;
+    TLz_Node* OptionClause = nullptr;
+    TLz_Node* LimitClause = nullptr;
+    TLz_Node* ForUpdateNode = nullptr;
+    TLz_Node* ForClause = nullptr;
+    TLz_Node* ComputeClause = nullptr;
+    uint8_t SetKind = 0;  // 0 query block; 1 UNION .. 7 EXCEPT ALL
+    TSourceToken* SetKeyword2 = nullptr;
+    TSourceToken* SetOperator = nullptr;
+    TLz_Node* LeftSelect = nullptr;
+    TLz_Node* RightSelect = nullptr;
+    uint8_t IntoHasExtra = 0;
+    int32_t InnerParens = 0;
+    TLz_Node* FetchFirstClause = nullptr;
+    TLz_Node* OptimizeForClause = nullptr;
+    TLz_Node* IsolationClause = nullptr;
+    TSourceToken* WithKeyword = nullptr;
+    TSourceToken* WithSemicolon = nullptr;
+    TLz_List* CteList = nullptr;
+    TLz_Node* ValuesClause = nullptr;
+    TLz_Node* SubqueryRestriction = nullptr;
+    TLz_Node* SelectOptions = nullptr;
+  };
+  const TRareFields& Rare() const { return RareFields.Get(); }
+  TRareFields& EditRare() { return RareFields.Edit(); }
+
   // Stores the trailing clauses of a query (ORDER BY list, FOR node, limit
   // node; each may be nil). Raises ETessaroError for a second ORDER BY or FOR
   // UPDATE clause. Nothing happens for a nil Select.
@@ -31,84 +66,71 @@ class TLz_SelectStmt : public TLz_Node {
                                 TLz_Node* LimitNode);
 
   TLz_Node* DistinctNode = nullptr;
-  TLz_Node* TopClause = nullptr;
-  TLz_List* IntoList = nullptr;
   TLz_Node* IntoKeywords = nullptr;
   TLz_List* TargetList = nullptr;
   TLz_List* FromList = nullptr;
   TLz_Node* FromKeyword = nullptr;
   TLz_Node* WhereCond = nullptr;
   TLz_Node* WhereKeywords = nullptr;
-  TLz_List* GroupByList = nullptr;
   TLz_Node* GroupByKeywords = nullptr;
-  TLz_Node* HavingCond = nullptr;
   TLz_Node* HavingKeyword = nullptr;
-  TLz_Node* HierarchicalClause = nullptr;
   TSourceToken* SelectKeyword = nullptr;
-  TLz_List* OrderByList = nullptr;
-  TLz_Node* OrderByKeywords = nullptr;
-  TLz_Node* OptionClause = nullptr;
-  TLz_Node* LimitClause = nullptr;
-  TLz_Node* ForUpdateNode = nullptr;
-  TLz_Node* ForClause = nullptr;
-  TLz_Node* ComputeClause = nullptr;
-  uint8_t SetKind = 0;  // 0 query block; 1 UNION .. 7 EXCEPT ALL
-  TSourceToken* SetKeyword2 = nullptr;
-  TSourceToken* SetOperator = nullptr;
-  TLz_Node* LeftSelect = nullptr;
-  TLz_Node* RightSelect = nullptr;
-  uint8_t IntoHasExtra = 0;
   int32_t OuterParens = 0;
-  int32_t InnerParens = 0;
-  TLz_Node* FetchFirstClause = nullptr;
-  TLz_Node* OptimizeForClause = nullptr;
-  TLz_Node* IsolationClause = nullptr;
-  TSourceToken* WithKeyword = nullptr;
-  TSourceToken* WithSemicolon = nullptr;
-  TLz_List* CteList = nullptr;
-  TLz_Node* ValuesClause = nullptr;
-  TLz_Node* SubqueryRestriction = nullptr;
-  TLz_Node* SelectOptions = nullptr;
+  TLzRareFields<TRareFields> RareFields;
 };
 
 // One select-list or value item.
 class TLz_ResTarget : public TLz_Node {
   LZ_NODE_CLASS(TLz_ResTarget, TLz_Node)
 
-  TSourceToken* AliasToken = nullptr;
-  TLzVisitedAbs* TargetPart2 = nullptr;
+  // Fields few of these nodes set (see core/rarefields.h).
+  struct TRareFields {
+    TSourceToken* AliasToken = nullptr;
+    TLzVisitedAbs* TargetPart2 = nullptr;
+  };
+  const TRareFields& Rare() const { return RareFields.Get(); }
+  TRareFields& EditRare() { return RareFields.Edit(); }
+
   TLz_Node* ValueExpr = nullptr;
   int32_t HasAs = 0;
   TLz_Node* AliasClause = nullptr;
+  TLzRareFields<TRareFields> RareFields;
 };
 
 // One FROM item.
 class TLz_TableRef : public TLz_Node {
   LZ_NODE_CLASS(TLz_TableRef, TLz_Node)
 
+  // Fields few of these nodes set (see core/rarefields.h).
+  struct TRareFields {
+    TLzVisitedAbs* RefPart2 = nullptr;
+    TLz_List* TableHints = nullptr;
+    TSourceToken* NameOpenParen = nullptr;
+    TSourceToken* NameCloseParen = nullptr;
+    TLz_List* ArgList = nullptr;  // Oracle DML target: name ( expr, ... )
+    TLz_Node* SampleClause = nullptr;
+    TLz_Node* PreAliasNode = nullptr;
+    TLz_Node* OracleNameSuffix = nullptr;
+    TSourceToken* OnlyKeywordToken = nullptr;
+    TLzVisitedAbs* RefPart14 = nullptr;
+    TSourceToken* TableKeywordToken = nullptr;
+    TSourceToken* OpenParenToken = nullptr;
+    TSourceToken* CloseParenToken = nullptr;
+    TSourceToken* ColumnsOpen = nullptr;
+    TSourceToken* ColumnsClose = nullptr;
+    TLz_List* ColumnList = nullptr;
+    TLz_Node* PivotTable = nullptr;
+    TLz_List* IndexHints = nullptr;
+  };
+  const TRareFields& Rare() const { return RareFields.Get(); }
+  TRareFields& EditRare() { return RareFields.Edit(); }
+
   TLz_Node* TableSource = nullptr;
-  TLzVisitedAbs* RefPart2 = nullptr;
   uint8_t IsTableFlag = 0;
-  TLz_List* TableHints = nullptr;
-  TSourceToken* NameOpenParen = nullptr;
-  TSourceToken* NameCloseParen = nullptr;
-  TLz_List* ArgList = nullptr;  // Oracle DML target: name ( expr, ... )
   uint8_t HintsWithKeyword = 1;
   uint8_t PlainName = 1;  // 0 when the name has an argument or column list
   TLz_Node* AliasClause = nullptr;
-  TLz_Node* SampleClause = nullptr;
-  TLz_Node* PreAliasNode = nullptr;
-  TLz_Node* OracleNameSuffix = nullptr;
-  TSourceToken* OnlyKeywordToken = nullptr;
-  TLzVisitedAbs* RefPart14 = nullptr;
-  TSourceToken* TableKeywordToken = nullptr;
-  TSourceToken* OpenParenToken = nullptr;
-  TSourceToken* CloseParenToken = nullptr;
-  TSourceToken* ColumnsOpen = nullptr;
-  TSourceToken* ColumnsClose = nullptr;
-  TLz_List* ColumnList = nullptr;
-  TLz_Node* PivotTable = nullptr;
-  TLz_List* IndexHints = nullptr;
+  TLzRareFields<TRareFields> RareFields;
 };
 
 // A join qualification.
@@ -173,6 +195,21 @@ class TLz_Const : public TLz_Node {
   LZ_NODE_CLASS(TLz_Const, TLz_Node)
   LZ_NODE_TEXT_FORM
 
+  // Fields few of these nodes set (see core/rarefields.h).
+  struct TRareFields {
+    int32_t Param1 = Unset;
+    int32_t Param2 = Unset;
+    int32_t Param3 = Unset;
+    int32_t Param4 = Unset;
+    TSourceToken* LeadToken = nullptr;
+    TSourceToken* TrailToken = nullptr;
+    TLz_Node* ValueExpr = nullptr;
+    TLzVisitedAbs* ExtraPart1 = nullptr;
+    TLzVisitedAbs* ExtraPart2 = nullptr;
+  };
+  const TRareFields& Rare() const { return RareFields.Get(); }
+  TRareFields& EditRare() { return RareFields.Edit(); }
+
   static constexpr int32_t Unset = -9999;
   // Text groups of the kinds.
   enum TGroup { cgSingle, cgSequence, cgThreePart };
@@ -182,15 +219,7 @@ class TLz_Const : public TLz_Node {
 
   int16_t ConstKind = 0;
   TSourceToken* ConstToken = nullptr;
-  int32_t Param1 = Unset;
-  int32_t Param2 = Unset;
-  int32_t Param3 = Unset;
-  int32_t Param4 = Unset;
-  TSourceToken* LeadToken = nullptr;
-  TSourceToken* TrailToken = nullptr;
-  TLz_Node* ValueExpr = nullptr;
-  TLzVisitedAbs* ExtraPart1 = nullptr;
-  TLzVisitedAbs* ExtraPart2 = nullptr;
+  TLzRareFields<TRareFields> RareFields;
 };
 
 // One item of an ORDER BY (or GROUP BY) list.

@@ -62,17 +62,17 @@ void TCustomSqlStatement::BuildField(TLz_Node* Value, TLzField* Field) {
   Field->DbVendor = DbVendor;
   if (expr == nullptr) {
     Field->FieldType = 3;
-    Field->subquery = BuildChildSelect(Value, ckSelectListSubquery, Field);
+    Field->EditRare().subquery = BuildChildSelect(Value, ckSelectListSubquery, Field);
     return;
   }
   auto subqueryField = [&](TLzCustomExpression* e) {
     Field->FieldType = 3;
-    Field->subquery = dynamic_cast<TCustomSqlStatement*>(e->lexpr);
-    if (Field->subquery == nullptr) return;
-    Field->subquery->NodeClauseKind = ckSelectListSubquery;
-    Field->subquery->SetParentExpression(Field);
+    Field->EditRare().subquery = dynamic_cast<TCustomSqlStatement*>(e->lexpr);
+    if (Field->Rare().subquery == nullptr) return;
+    Field->Rare().subquery->NodeClauseKind = ckSelectListSubquery;
+    Field->Rare().subquery->SetParentExpression(Field);
     TLzSubqueryDepthRelease depth;
-    Field->subquery->DoParseStatement(this);
+    Field->Rare().subquery->DoParseStatement(this);
   };
   auto valueField = [&](TLzCustomExpression* e) {
     if (e->oper == Expr_Attr) {
@@ -102,8 +102,8 @@ void TCustomSqlStatement::BuildField(TLz_Node* Value, TLzField* Field) {
     if (alias != nullptr && alias->TokenType != cbVariable && right != nullptr) {
       alias->DBObjType = dotFieldAlias;
       alias->ClauseKind = ckSelectListAlias;
-      Field->AssignAliasToken = alias;
-      Field->AssignOperatorToken = expr->opname;
+      Field->EditRare().AssignAliasToken = alias;
+      Field->EditRare().AssignOperatorToken = expr->opname;
       valueField(right);
       LinkColumnToTable(Field, alias, nullptr, false);
       return;
@@ -120,17 +120,22 @@ namespace clausebuilders_cpp {
 // suffix, sample, pre-alias and alias clauses, parentheses, hints.
 void TakeReferenceParts(TCustomSqlStatement& S, TLzTable& T, TLz_TableRef& Ref) {
   T.SetSourceNode(&Ref);
-  T.OracleNameSuffix = Ref.OracleNameSuffix;
-  T.SampleClause = Ref.SampleClause;
-  T.PreAliasNode = Ref.PreAliasNode;
-  T.OpenParenToken = Ref.OpenParenToken;
-  T.CloseParenToken = Ref.CloseParenToken;
-  T.IndexHints = Ref.IndexHints;
-  T.OnlyKeywordToken = Ref.OnlyKeywordToken;
+  // The reference's rare parts (none of them makes no record for the table).
+  if (Ref.RareFields.Made() || T.RareFields.Made()) {
+    const TLz_TableRef::TRareFields& from = Ref.Rare();
+    TLzTable::TRareFields& to = T.EditRare();
+    to.OracleNameSuffix = from.OracleNameSuffix;
+    to.SampleClause = from.SampleClause;
+    to.PreAliasNode = from.PreAliasNode;
+    to.OpenParenToken = from.OpenParenToken;
+    to.CloseParenToken = from.CloseParenToken;
+    to.IndexHints = from.IndexHints;
+    to.OnlyKeywordToken = from.OnlyKeywordToken;
+  }
   T.AliasClause = Ref.AliasClause;
-  if (Ref.TableHints != nullptr) {
+  if (Ref.Rare().TableHints != nullptr) {
     T.HintsWithKeyword = Ref.HintsWithKeyword != 0;
-    T.AttachHints(Ref.TableHints, 1, &S);
+    T.AttachHints(Ref.Rare().TableHints, 1, &S);
   }
   T.IsTable = Ref.IsTableFlag != 0;
 }
@@ -153,7 +158,7 @@ void CallSource(TCustomSqlStatement& S, TLzTable& T, TLz_TableRef& Ref, TLz_Func
                              Call.funcname != nullptr && !SameWideText(Call.funcname->GetAsText(), u"openquery");
   if (!hinted && !insertColumns) {
     T.TableType = 3;
-    T.FuncCall = &Call;
+    T.EditRare().FuncCall = &Call;
     AnalyzeFuncCall(&Call, &S, nullptr, ckTableOperand);
     return;
   }
@@ -165,16 +170,16 @@ void CallSource(TCustomSqlStatement& S, TLzTable& T, TLz_TableRef& Ref, TLz_Func
     if (Call.LeftParen != nullptr) Ref.GetTokenList()->Add(Call.LeftParen);
     if (Call.RightParen != nullptr) Ref.GetTokenList()->Add(Call.RightParen);
   } else {
-    Ref.ColumnsOpen = Call.LeftParen;
-    Ref.ColumnsClose = Call.RightParen;
-    Ref.ColumnList = Call.args;
+    Ref.EditRare().ColumnsOpen = Call.LeftParen;
+    Ref.EditRare().ColumnsClose = Call.RightParen;
+    Ref.EditRare().ColumnList = Call.args;
   }
 }
 
 // A nested INSERT, UPDATE or DELETE as the table: a child statement of its class.
 void DataChangeSource(TCustomSqlStatement& S, TLzTable& T, TLz_Node* Source) {
   T.TableType = 6;
-  T.DataChangeNode = Source;
+  T.EditRare().DataChangeNode = Source;
   auto* change = static_cast<TLz_DataChangeTableRef*>(Source);
   const TLzStmtClass kinds[] = {TLzStmtClass::Insert, TLzStmtClass::Update, TLzStmtClass::Delete};
   if (change->ChangeKind < 1 || change->ChangeKind > 3 || change->ChangeStmt == nullptr) return;
@@ -182,9 +187,9 @@ void DataChangeSource(TCustomSqlStatement& S, TLzTable& T, TLz_Node* Source) {
   child->Root = change->ChangeStmt;
   child->SetOnTableToken(S.Extras().OnTableToken.Get());
   child->SetOnLinkColumn(S.Extras().OnLinkColumn.Get());
-  T.DataChangeStatement = child.get();
+  T.EditRare().DataChangeStatement = child.get();
   S.OwnedNodes.push_back(std::move(child));
-  T.DataChangeStatement->DoParseStatement(&S);
+  T.Rare().DataChangeStatement->DoParseStatement(&S);
 }
 
 // What the table reads from: its type and source node, analysed.
@@ -195,13 +200,13 @@ void TakeTableSource(TCustomSqlStatement& S, TLzTable& T, TLz_TableRef& Ref) {
     NamedTable(S, T, source);
   } else if (auto* e = dynamic_cast<TLzCustomExpression*>(source)) {
     T.TableType = 2;
-    T.TableExpr = e;
+    T.EditRare().TableExpr = e;
     e->AnalyzeInStatement(&S, ckTableOperand, true, nullptr);
   } else if (auto* call = dynamic_cast<TLz_FuncCall*>(source)) {
     CallSource(S, T, Ref, *call);
   } else if (tag == ntTableValueConstructor) {
     T.TableType = 10;
-    T.ValuesNode = source;
+    T.EditRare().ValuesNode = source;
     if (auto* values = dynamic_cast<TLz_TableValueConstructor*>(source)) values->BuildRowFieldLists(&S, &T);
   } else if (tag == ntSelectStmt) {
     T.TableType = 4;
@@ -210,14 +215,14 @@ void TakeTableSource(TCustomSqlStatement& S, TLzTable& T, TLz_TableRef& Ref) {
     DataChangeSource(S, T, source);
   } else if (tag == ntMsSQLContainFreeTableRef) {
     T.TableType = 7;
-    T.ContainFreeNode = source;
+    T.EditRare().ContainFreeNode = source;
     if (auto* search = dynamic_cast<TLz_MsSQLContainFreeTableRef*>(source)) search->LinkColumns(&S, &T);
   } else if (tag == ntMssqlOpenRowSet) {
     T.TableType = 8;
-    T.OpenRowSetNode = source;
+    T.EditRare().OpenRowSetNode = source;
   } else if (tag == ntMssqlOpenXml) {
     T.TableType = 9;
-    T.OpenXmlNode = source;
+    T.EditRare().OpenXmlNode = source;
   }
 }
 
@@ -345,7 +350,7 @@ TLzJoinItem* JoinRightSide(TCustomSqlStatement& S, TLz_JoinExpr& J) {
     item->JoinItemJoin = S.BuildJoin(J.Right, nullptr, false);
   } else {
     item->JoinItemTable = S.BuildTable(J.Right);
-    if (item->JoinItemTable != nullptr) item->JoinItemTable->JoinItem = item;
+    if (item->JoinItemTable != nullptr) item->JoinItemTable->EditRare().JoinItem = item;
     item->JoinItemTableType = 1;
   }
   return item;
@@ -359,8 +364,8 @@ TLzTable* TCustomSqlStatement::BuildTable(TLz_Node* TableRef) {
   auto* t = new TLzTable(this);
   TakeReferenceParts(*this, *t, *ref);
   TakeTableSource(*this, *t, *ref);
-  if (auto* pivot = dynamic_cast<TLz_MssqlPivotTable*>(ref->PivotTable)) {
-    t->PivotTable = pivot;
+  if (auto* pivot = dynamic_cast<TLz_MssqlPivotTable*>(ref->Rare().PivotTable)) {
+    t->EditRare().PivotTable = pivot;
     pivot->LinkColumns(this, t);
   }
   AddTable(*this, *t);
@@ -397,7 +402,7 @@ void TCustomSqlStatement::BuildRowFieldLists(TLz_Node* Table, TLz_Node* Construc
         auto* field = new TLzField(values);
         field->SetSourceNode(item);
         field->SeparatorToken = item->SeparatorToken;
-        if (item->AliasToken != nullptr) field->FieldAliasOverride = item->AliasToken->SourceCode;
+        if (item->Rare().AliasToken != nullptr) field->EditRare().FieldAliasOverride = item->Rare().AliasToken->SourceCode;
         BuildField(item->ValueExpr, field);
         list->Add(field);
       }

@@ -32,8 +32,8 @@ TLz_List* Append(TLzCustomParser& Parser, TLz_List* L, TLzVisitedAbs* Item, TSou
 TLz_Node* Paren(TLzCustomParser& Parser, TLz_Node* Inner, TSourceToken* Open, TSourceToken* Close) {
   TLz_Node* e = Parser.NewExpression(Expr_Parenthesis, nullptr, Inner, nullptr);
   if (auto* x = dynamic_cast<TLzCustomExpression*>(e)) {
-    x->LeftParenToken = Open;
-    x->RightParenToken = Close;
+    x->EditRare().LeftParenToken = Open;
+    x->EditRare().RightParenToken = Close;
   }
   return e;
 }
@@ -41,7 +41,7 @@ TLz_Node* Paren(TLzCustomParser& Parser, TLz_Node* Inner, TSourceToken* Open, TS
 TLz_Node* SubqueryParens(TLz_Node* Select, TSourceToken* Open, TSourceToken* Close) {
   auto* s = static_cast<TLz_SelectStmt*>(Select);
   TSourceTokenList* tokens = s->GetTokenList();
-  tokens->Insert(2 * (s->OuterParens + s->InnerParens), Close);
+  tokens->Insert(2 * (s->OuterParens + s->Rare().InnerParens), Close);
   tokens->Insert(0, Open);
   ++s->OuterParens;
   return s;
@@ -49,17 +49,21 @@ TLz_Node* SubqueryParens(TLz_Node* Select, TSourceToken* Open, TSourceToken* Clo
 
 void ShiftParens(TLz_Node* Select) {
   auto* s = static_cast<TLz_SelectStmt*>(Select);
-  s->InnerParens = s->OuterParens;
+  if (s->OuterParens != s->Rare().InnerParens) s->EditRare().InnerParens = s->OuterParens;
   s->OuterParens = 0;
 }
 
 void SetQueryClauses(TLz_Node* Select, TLz_Node* Into, TLz_Node* From, TLz_Node* Where,
                      TLz_Node* GroupHaving) {
   auto* s = static_cast<TLz_SelectStmt*>(Select);
+  // An absent clause has no holder: its fields stay nil (and make no record).
   if (auto* into = static_cast<TLz_DummyNode*>(Into)) {
     s->IntoKeywords = into;
-    s->IntoList = into->List1;
-    s->IntoHasExtra = into->Int1 == 2 ? 1 : 0;
+    const uint8_t intoHasExtra = into->Int1 == 2 ? 1 : 0;
+    if (into->List1 != s->Rare().IntoList || intoHasExtra != s->Rare().IntoHasExtra) {
+      s->EditRare().IntoList = into->List1;
+      s->EditRare().IntoHasExtra = intoHasExtra;
+    }
   }
   if (auto* from = static_cast<TLz_DummyNode*>(From)) {
     s->FromKeyword = from;
@@ -73,11 +77,11 @@ void SetQueryClauses(TLz_Node* Select, TLz_Node* Into, TLz_Node* From, TLz_Node*
   if (pair == nullptr) return;
   if (auto* group = static_cast<TLz_DummyNode*>(pair->Node1)) {
     s->GroupByKeywords = group;
-    s->GroupByList = group->List1;
+    if (group->List1 != s->Rare().GroupByList) s->EditRare().GroupByList = group->List1;
   }
   if (auto* having = static_cast<TLz_DummyNode*>(pair->Attr)) {
     s->HavingKeyword = having;
-    s->HavingCond = having->Node1;
+    if (having->Node1 != s->Rare().HavingCond) s->EditRare().HavingCond = having->Node1;
   }
 }
 

@@ -104,7 +104,6 @@ void TLzConstraintListOnUse::Clear() {
 
 TLzTable::TLzTable(TLzComponent* AOwner, const TLzNodeClass& AClass) : inherited(AOwner, AClass) {
   OwnerStatement = dynamic_cast<TCustomSqlStatement*>(AOwner);
-  Fields.reset(TLzFieldList::Create(false));
 }
 
 TLzTable::~TLzTable() = default;
@@ -114,33 +113,37 @@ WideString TLzTable::GetName() const { return const_cast<TLzTable*>(this)->GetTa
 void TLzTable::Clear() {
   SetIsHasAs(false);
   IsTable = false;
-  TableNameOverride.clear();
-  TableAliasOverride.clear();
-  TablePrefixOverride.clear();
-  DblinkOverride.clear();
   TableType = 0;
-  HintList = nullptr;
-  if (auto* hints = dynamic_cast<TLzTableHints*>(TableHints)) hints->SetHintList(nullptr, 1);
+  if (RareFields.Made()) EditRare().HintList = nullptr;
+  if (auto* hints = dynamic_cast<TLzTableHints*>(Rare().TableHints)) hints->SetHintList(nullptr, 1);
   HintsWithKeyword = true;
   HintsBeforeAlias = false;
-  TableConstraints.Clear();
-  Fields->Clear();
+  if (TLzConstraintList* constraints = TableConstraints.IfMade()) constraints->Clear();
+  if (TLzFieldList* fields = Fields.IfMade()) fields->Clear();
   // Everything below points into the tree or the tokens of the last parse.
   SetSourceNode(nullptr);
-  AliasToken = OpenParenToken = CloseParenToken = OnlyKeywordToken = nullptr;
-  for (TLz_Node** node : {&AliasClause, &TableNameAttr, &FuncCall, &TableExpr, &DataChangeNode, &ContainFreeNode,
-                          &PivotTable, &OpenRowSetNode, &OpenXmlNode, &ValuesNode, &SampleClause,
-                          &OracleNameSuffix, &PreAliasNode})
+  AliasToken = nullptr;
+  AliasClause = TableNameAttr = nullptr;
+  if (!RareFields.Made()) return;
+  TRareFields& rare = EditRare();
+  rare.TableNameOverride.clear();
+  rare.TableAliasOverride.clear();
+  rare.TablePrefixOverride.clear();
+  rare.DblinkOverride.clear();
+  rare.OpenParenToken = rare.CloseParenToken = rare.OnlyKeywordToken = nullptr;
+  for (TLz_Node** node : {&rare.FuncCall, &rare.TableExpr, &rare.DataChangeNode, &rare.ContainFreeNode,
+                          &rare.PivotTable, &rare.OpenRowSetNode, &rare.OpenXmlNode, &rare.ValuesNode,
+                          &rare.SampleClause, &rare.OracleNameSuffix, &rare.PreAliasNode})
     *node = nullptr;
-  IndexHints = nullptr;
+  rare.IndexHints = nullptr;
 }
 
 void TLzTable::AttachHints(TLz_List* List, int Form, TCustomSqlStatement* Statement) {
-  HintList = List;
-  if (TableHints == nullptr && Statement != nullptr)
+  EditRare().HintList = List;
+  if (Rare().TableHints == nullptr && Statement != nullptr)
     if (const TLzStatementDialect* dialect = TLzStatementDialect::Of(Statement->DbVendor))
-      TableHints = dialect->NewTableHints(this);
-  auto* hints = dynamic_cast<TLzTableHints*>(TableHints);
+      EditRare().TableHints = dialect->NewTableHints(this);
+  auto* hints = dynamic_cast<TLzTableHints*>(Rare().TableHints);
   if (hints == nullptr) return;
   hints->SetHintList(List, Form);
   if (Statement != nullptr) hints->AnalyzeHints(Statement);
@@ -148,10 +151,10 @@ void TLzTable::AttachHints(TLz_List* List, int Form, TCustomSqlStatement* Statem
 
 TLz_Node* TLzTable::TypeNode() const {
   switch (TableType) {
-    case 7: return ContainFreeNode;
-    case 8: return OpenRowSetNode;
-    case 9: return OpenXmlNode;
-    case 10: return ValuesNode;
+    case 7: return Rare().ContainFreeNode;
+    case 8: return Rare().OpenRowSetNode;
+    case 9: return Rare().OpenXmlNode;
+    case 10: return Rare().ValuesNode;
     default: return nullptr;
   }
 }
@@ -160,29 +163,29 @@ void TLzTable::LayoutChildren() {
   TLz_Node* child = nullptr;
   switch (TableType) {
     case 1: child = TableNameAttr; break;
-    case 2: child = TableExpr; break;
-    case 3: child = FuncCall; break;
+    case 2: child = Rare().TableExpr; break;
+    case 3: child = Rare().FuncCall; break;
     case 4: child = subquery; break;
-    case 6: child = DataChangeStatement; break;
+    case 6: child = Rare().DataChangeStatement; break;
     default: child = TypeNode(); break;
   }
   Layout(child, this, false, 0, 0, nullptr, 0);
 }
 
 WideString TLzTable::GetTableName() {
-  if (!TableNameOverride.empty()) return TableNameOverride;
+  if (!Rare().TableNameOverride.empty()) return Rare().TableNameOverride;
   switch (TableType) {
     case 1:
       if (TableNameAttr != nullptr) return AttrLastName(TableNameAttr);
-      return AttrLastName(FuncCallNameAttr(FuncCall));
-    case 2: return Text(TableExpr);
-    case 3: return Text(FuncCall);
+      return AttrLastName(FuncCallNameAttr(Rare().FuncCall));
+    case 2: return Text(Rare().TableExpr);
+    case 3: return Text(Rare().FuncCall);
     case 4: return Text(subquery);
     case 6: {
-      if (DataChangeNode == nullptr) return {};
-      return Text(OwnTokenOf(DataChangeNode, 0)) + u" " + Text(OwnTokenOf(DataChangeNode, 1)) +
-             Text(OwnTokenOf(DataChangeNode, 2)) + u" " + Text(DataChangeStatement) + u" " +
-             Text(OwnTokenOf(DataChangeNode, 3));
+      if (Rare().DataChangeNode == nullptr) return {};
+      return Text(OwnTokenOf(Rare().DataChangeNode, 0)) + u" " + Text(OwnTokenOf(Rare().DataChangeNode, 1)) +
+             Text(OwnTokenOf(Rare().DataChangeNode, 2)) + u" " + Text(Rare().DataChangeStatement) + u" " +
+             Text(OwnTokenOf(Rare().DataChangeNode, 3));
     }
     case 7: case 8: case 9: case 10: return Text(TypeNode());
     default: return {};
@@ -190,9 +193,9 @@ WideString TLzTable::GetTableName() {
 }
 
 WideString TLzTable::GetTablePrefix() {
-  if (!TablePrefixOverride.empty()) return TablePrefixOverride;
+  if (!Rare().TablePrefixOverride.empty()) return Rare().TablePrefixOverride;
   if (TableNameAttr != nullptr) return AttrPrefix(TableNameAttr);
-  return AttrPrefix(FuncCallNameAttr(FuncCall));
+  return AttrPrefix(FuncCallNameAttr(Rare().FuncCall));
 }
 
 WideString TLzTable::GetTableFullname() {
@@ -201,14 +204,14 @@ WideString TLzTable::GetTableFullname() {
 }
 
 WideString TLzTable::GetTableAlias() {
-  if (TableAliasOverride == u" ") return {};
-  if (!TableAliasOverride.empty()) return TableAliasOverride;
+  if (Rare().TableAliasOverride == u" ") return {};
+  if (!Rare().TableAliasOverride.empty()) return Rare().TableAliasOverride;
   return AliasClauseText(AliasClause);
 }
 
 WideString TLzTable::GetAliasClauseText() {
-  if (TableAliasOverride == u" ") return {};
-  if (!TableAliasOverride.empty()) return TableAliasOverride;
+  if (Rare().TableAliasOverride == u" ") return {};
+  if (!Rare().TableAliasOverride.empty()) return Rare().TableAliasOverride;
   return AliasClause != nullptr ? Trimmed(AliasClause->GetAsText()) : WideString();
 }
 
@@ -218,9 +221,9 @@ WideString TLzTable::GetDisplayName() {
 }
 
 WideString TLzTable::GetDblink() {
-  if (!DblinkOverride.empty()) return DblinkOverride;
+  if (!Rare().DblinkOverride.empty()) return Rare().DblinkOverride;
   if (TableNameAttr != nullptr) return AttrDblink(TableNameAttr);
-  return AttrDblink(FuncCallNameAttr(FuncCall));
+  return AttrDblink(FuncCallNameAttr(Rare().FuncCall));
 }
 
 bool TLzTable::GetIsHasAs() { return AliasClauseHasAs(AliasClause); }
@@ -231,45 +234,45 @@ TSourceToken* TLzTable::GetTableNameToken() {
 }
 
 WideString TLzTable::HintsText() {
-  if (HintList == nullptr || HintList->GetCount() == 0) return {};
-  return TableHints != nullptr ? TableHints->GetAsText() : ListToText(HintList, false);
+  if (Rare().HintList == nullptr || Rare().HintList->GetCount() == 0) return {};
+  return Rare().TableHints != nullptr ? Rare().TableHints->GetAsText() : ListToText(Rare().HintList, false);
 }
 
 WideString TLzTable::GetAsText() {
   if (!Layout().TextOverride.empty()) return Layout().TextOverride;
   WideString s;
-  if (TableNameOverride.empty()) {
+  if (Rare().TableNameOverride.empty()) {
     switch (TableType) {
       case 1: s = Text(TableNameAttr); break;
-      case 3: s = Text(FuncCall); break;
+      case 3: s = Text(Rare().FuncCall); break;
       case 2: case 4: case 6: case 7: case 8: case 9: case 10: s = GetTableName(); break;
       default: break;
     }
   } else {
-    s = TablePrefixOverride.empty() ? TableNameOverride
-                                    : TablePrefixOverride + u"." + TableNameOverride;
+    s = Rare().TablePrefixOverride.empty() ? Rare().TableNameOverride
+                                    : Rare().TablePrefixOverride + u"." + Rare().TableNameOverride;
   }
-  if (OnlyKeywordToken != nullptr) s = OnlyKeywordToken->SourceCode + u"(" + s + u")";
+  if (Rare().OnlyKeywordToken != nullptr) s = Rare().OnlyKeywordToken->SourceCode + u"(" + s + u")";
   if (IsTable) s = u"Table (" + s + u")";
   const TLzStatementDialect& dialect = TLzStatementDialect::AnswersOf(DbVendor);
   const TLzStatementDialect::TSamplePlace sample = dialect.SampleClausePlace();
-  if (dialect.SupportsTableNameSuffix()) AppendPart(s, OracleNameSuffix);
-  if (sample == TLzStatementDialect::spAfterName) AppendPart(s, SampleClause);
+  if (dialect.SupportsTableNameSuffix()) AppendPart(s, Rare().OracleNameSuffix);
+  if (sample == TLzStatementDialect::spAfterName) AppendPart(s, Rare().SampleClause);
   auto appendHints = [&] {
     WideString hints = HintsText();
     if (!hints.empty() && hints != u" ")
       s += (HintsWithKeyword ? u" with(" : u" (") + hints + u")";
   };
   if (HintsBeforeAlias) appendHints();
-  AppendPart(s, PreAliasNode);
+  AppendPart(s, Rare().PreAliasNode);
   if (!GetTableAlias().empty()) s += u" " + GetAliasClauseText();
-  if (sample == TLzStatementDialect::spAfterAlias) AppendPart(s, SampleClause);
-  if (IndexHints != nullptr)
-    for (TLzVisitedAbs* item : IndexHints->Items) AppendPart(s, AsNode(item));
-  AppendPart(s, PivotTable);
+  if (sample == TLzStatementDialect::spAfterAlias) AppendPart(s, Rare().SampleClause);
+  if (Rare().IndexHints != nullptr)
+    for (TLzVisitedAbs* item : Rare().IndexHints->Items) AppendPart(s, AsNode(item));
+  AppendPart(s, Rare().PivotTable);
   if (!HintsBeforeAlias) appendHints();
-  if (sample == TLzStatementDialect::spLast) AppendPart(s, SampleClause);
-  if (OpenParenToken != nullptr) s = u"( " + s + u" )";
+  if (sample == TLzStatementDialect::spLast) AppendPart(s, Rare().SampleClause);
+  if (Rare().OpenParenToken != nullptr) s = u"( " + s + u" )";
   return s;
 }
 
@@ -279,27 +282,27 @@ WideString TLzTable::GetAsPrettyText() {
   auto prettyNode = [](TLz_Node* n) { return n != nullptr ? n->GetAsPrettyText() : WideString(); };
   auto* ref = dynamic_cast<TLz_TableRef*>(GetSourceNode());
   WideString s;
-  if (OnlyKeywordToken != nullptr)
-    s = pretty(OnlyKeywordToken) + u" " + pretty(ref != nullptr ? ref->NameOpenParen : nullptr);
-  if (IsTable && ref != nullptr) s = pretty(ref->TableKeywordToken) + pretty(ref->NameOpenParen);
+  if (Rare().OnlyKeywordToken != nullptr)
+    s = pretty(Rare().OnlyKeywordToken) + u" " + pretty(ref != nullptr ? ref->Rare().NameOpenParen : nullptr);
+  if (IsTable && ref != nullptr) s = pretty(ref->Rare().TableKeywordToken) + pretty(ref->Rare().NameOpenParen);
   auto indented = [&](TLz_Node* n, int extra) {
     s += IndentSubsequentLines(prettyNode(n), LastLineLength(s) + extra);
   };
   // A name set by the client replaces the name from the source, as in the plain text.
-  const int nameType = TableNameOverride.empty() ? TableType : 0;
-  if (nameType == 0 && !TableNameOverride.empty())
-    s += TablePrefixOverride.empty() ? TableNameOverride
-                                     : TablePrefixOverride + u"." + TableNameOverride;
+  const int nameType = Rare().TableNameOverride.empty() ? TableType : 0;
+  if (nameType == 0 && !Rare().TableNameOverride.empty())
+    s += Rare().TablePrefixOverride.empty() ? Rare().TableNameOverride
+                                     : Rare().TablePrefixOverride + u"." + Rare().TableNameOverride;
   switch (nameType) {
     case 1: s += prettyNode(TableNameAttr); break;
-    case 2: indented(TableExpr, 0); break;
-    case 3: s += prettyNode(FuncCall); break;
+    case 2: indented(Rare().TableExpr, 0); break;
+    case 3: s += prettyNode(Rare().FuncCall); break;
     case 4: indented(subquery, 0); break;
     case 6:
-      s += pretty(OwnTokenOf(DataChangeNode, 0)) + u" " + pretty(OwnTokenOf(DataChangeNode, 1)) +
-           pretty(OwnTokenOf(DataChangeNode, 2)) + u" ";
-      indented(DataChangeStatement, 1);
-      s += u" " + pretty(OwnTokenOf(DataChangeNode, 3));
+      s += pretty(OwnTokenOf(Rare().DataChangeNode, 0)) + u" " + pretty(OwnTokenOf(Rare().DataChangeNode, 1)) +
+           pretty(OwnTokenOf(Rare().DataChangeNode, 2)) + u" ";
+      indented(Rare().DataChangeStatement, 1);
+      s += u" " + pretty(OwnTokenOf(Rare().DataChangeNode, 3));
       break;
     case 7:
       if (auto* search = dynamic_cast<TLz_MsSQLContainFreeTableRef*>(TypeNode())) {
@@ -312,33 +315,33 @@ WideString TLzTable::GetAsPrettyText() {
     default: break;
   }
   if (ref != nullptr) {
-    if (OnlyKeywordToken != nullptr) s += pretty(ref->NameCloseParen);
-    if (IsTable) s += pretty(ref->NameCloseParen);
+    if (Rare().OnlyKeywordToken != nullptr) s += pretty(ref->Rare().NameCloseParen);
+    if (IsTable) s += pretty(ref->Rare().NameCloseParen);
   }
   auto part = [&](TLz_Node* n) {
     if (n != nullptr) s += u" " + n->GetAsPrettyText();
   };
   const TLzStatementDialect& dialect = TLzStatementDialect::AnswersOf(DbVendor);
   const TLzStatementDialect::TSamplePlace sample = dialect.SampleClausePlace();
-  if (dialect.SupportsTableNameSuffix()) part(OracleNameSuffix);
-  if (sample == TLzStatementDialect::spAfterName) part(SampleClause);
+  if (dialect.SupportsTableNameSuffix()) part(Rare().OracleNameSuffix);
+  if (sample == TLzStatementDialect::spAfterName) part(Rare().SampleClause);
   auto hintsPart = [&] {
-    if (HintList == nullptr || HintList->GetCount() == 0) return;
+    if (Rare().HintList == nullptr || Rare().HintList->GetCount() == 0) return;
     if (HintsWithKeyword) s += u" " + pretty(OwnTokenOf(GetSourceNode(), 2));
     s += u" " + pretty(OwnTokenOf(GetSourceNode(), 0));
-    s += TableHints != nullptr ? TableHints->GetAsPrettyText() : ListToPrettyText(HintList, false);
+    s += Rare().TableHints != nullptr ? Rare().TableHints->GetAsPrettyText() : ListToPrettyText(Rare().HintList, false);
     s += pretty(OwnTokenOf(GetSourceNode(), 1));
   };
   if (HintsBeforeAlias) hintsPart();
-  part(PreAliasNode);
+  part(Rare().PreAliasNode);
   part(AliasClause);
-  if (sample == TLzStatementDialect::spAfterAlias) part(SampleClause);
-  if (IndexHints != nullptr)
-    for (TLzVisitedAbs* item : IndexHints->Items) part(AsNode(item));
-  if (PivotTable != nullptr) s = EnsureTrailingLineBreak(s) + PivotTable->GetAsPrettyText();
+  if (sample == TLzStatementDialect::spAfterAlias) part(Rare().SampleClause);
+  if (Rare().IndexHints != nullptr)
+    for (TLzVisitedAbs* item : Rare().IndexHints->Items) part(AsNode(item));
+  if (Rare().PivotTable != nullptr) s = EnsureTrailingLineBreak(s) + Rare().PivotTable->GetAsPrettyText();
   if (!HintsBeforeAlias) hintsPart();
-  if (sample == TLzStatementDialect::spLast) part(SampleClause);
-  if (OpenParenToken != nullptr) s = pretty(OpenParenToken) + u" " + s + u" " + pretty(CloseParenToken);
+  if (sample == TLzStatementDialect::spLast) part(Rare().SampleClause);
+  if (Rare().OpenParenToken != nullptr) s = pretty(Rare().OpenParenToken) + u" " + s + u" " + pretty(Rare().CloseParenToken);
   return s;
 }
 
@@ -347,33 +350,33 @@ void TLzTable::WriteXml(WideString& Out) {
   w.Str(u"<lztable>");
   switch (TableType) {
     case 1:
-      w.Str(u"<simpletable>").Put(TableNameAttr).Put(AliasClause).Put(OracleNameSuffix).Put(SampleClause);
-      if (HintList != nullptr && HintList->GetCount() > 0)
+      w.Str(u"<simpletable>").Put(TableNameAttr).Put(AliasClause).Put(Rare().OracleNameSuffix).Put(Rare().SampleClause);
+      if (Rare().HintList != nullptr && Rare().HintList->GetCount() > 0)
         w.Str(u"<queryhint>").Str(HintsText()).Str(u"</queryhint>");
       w.Str(u"</simpletable>");
       break;
     case 2:
-      if (IsTable) w.Str(u"<tabledtable>").Put(TableExpr).Put(AliasClause).Str(u"</tabledtable>");
+      if (IsTable) w.Str(u"<tabledtable>").Put(Rare().TableExpr).Put(AliasClause).Str(u"</tabledtable>");
       break;
     case 3:
-      w.Put(FuncCall);
+      w.Put(Rare().FuncCall);
       if (AliasClause != nullptr) w.Str(CRLF).Put(AliasClause);
       break;
     case 4:
       if (IsTable)
-        w.Str(u"<tabledtable>").Put(TableExpr).Put(AliasClause).Str(u"</tabledtable>");
+        w.Str(u"<tabledtable>").Put(Rare().TableExpr).Put(AliasClause).Str(u"</tabledtable>");
       else
         w.Str(u"<subquerytable>").Put(subquery).Put(AliasClause).Str(u"</subquerytable>");
       break;
     case 6:
       w.Str(u"<datachangetable>");
-      for (int i = 0; i < 3; ++i) w.Str(Text(OwnTokenOf(DataChangeNode, i)));
-      w.Put(DataChangeStatement).Str(Text(OwnTokenOf(DataChangeNode, 3)));
+      for (int i = 0; i < 3; ++i) w.Str(Text(OwnTokenOf(Rare().DataChangeNode, i)));
+      w.Put(Rare().DataChangeStatement).Str(Text(OwnTokenOf(Rare().DataChangeNode, 3)));
       w.Str(u"</datachangetable>").Put(AliasClause);
       break;
-    case 7: w.Str(u"<containfreetable>").Put(ContainFreeNode).Str(u"</containfreetable>"); break;
-    case 8: w.Str(u"<openrowset>").Put(OpenRowSetNode).Str(u"</openrowset>"); break;
-    case 9: w.Str(u"<openxml>").Put(OpenXmlNode).Str(u"</openxml>"); break;
+    case 7: w.Str(u"<containfreetable>").Put(Rare().ContainFreeNode).Str(u"</containfreetable>"); break;
+    case 8: w.Str(u"<openrowset>").Put(Rare().OpenRowSetNode).Str(u"</openrowset>"); break;
+    case 9: w.Str(u"<openxml>").Put(Rare().OpenXmlNode).Str(u"</openxml>"); break;
     default: break;
   }
   w.Str(u"</lztable>");
@@ -381,53 +384,53 @@ void TLzTable::WriteXml(WideString& Out) {
 
 bool TLzTable::ForEachChild(TLzChildFn Fn) {
   auto* ref = dynamic_cast<TLz_TableRef*>(GetSourceNode());
-  TSourceToken* nameOpen = ref != nullptr ? ref->NameOpenParen : nullptr;
-  TSourceToken* nameClose = ref != nullptr ? ref->NameCloseParen : nullptr;
-  Fn(OpenParenToken);
-  if (OnlyKeywordToken != nullptr) {
-    Fn(OnlyKeywordToken);
+  TSourceToken* nameOpen = ref != nullptr ? ref->Rare().NameOpenParen : nullptr;
+  TSourceToken* nameClose = ref != nullptr ? ref->Rare().NameCloseParen : nullptr;
+  Fn(Rare().OpenParenToken);
+  if (Rare().OnlyKeywordToken != nullptr) {
+    Fn(Rare().OnlyKeywordToken);
     Fn(nameOpen);
   }
   if (IsTable) {
-    Fn(ref != nullptr ? ref->TableKeywordToken : nullptr);
+    Fn(ref != nullptr ? ref->Rare().TableKeywordToken : nullptr);
     Fn(nameOpen);
   }
   switch (TableType) {
     case 1: Fn(TableNameAttr); break;
-    case 2: Fn(TableExpr); break;
-    case 3: Fn(FuncCall); break;
+    case 2: Fn(Rare().TableExpr); break;
+    case 3: Fn(Rare().FuncCall); break;
     case 4: Fn(subquery); break;
     case 6:
-      for (int i = 0; i < 3; ++i) Fn(OwnTokenOf(DataChangeNode, i));
-      Fn(DataChangeStatement);
-      Fn(OwnTokenOf(DataChangeNode, 3));
+      for (int i = 0; i < 3; ++i) Fn(OwnTokenOf(Rare().DataChangeNode, i));
+      Fn(Rare().DataChangeStatement);
+      Fn(OwnTokenOf(Rare().DataChangeNode, 3));
       break;
     default: Fn(TypeNode()); break;
   }
-  if (OnlyKeywordToken != nullptr) Fn(nameClose);
+  if (Rare().OnlyKeywordToken != nullptr) Fn(nameClose);
   if (IsTable) Fn(nameClose);
   const TLzStatementDialect& dialect = TLzStatementDialect::AnswersOf(DbVendor);
   const TLzStatementDialect::TSamplePlace sample = dialect.SampleClausePlace();
-  if (dialect.SupportsTableNameSuffix()) Fn(OracleNameSuffix);
-  if (sample == TLzStatementDialect::spAfterName) Fn(SampleClause);
+  if (dialect.SupportsTableNameSuffix()) Fn(Rare().OracleNameSuffix);
+  if (sample == TLzStatementDialect::spAfterName) Fn(Rare().SampleClause);
   auto hints = [&] {
-    if (HintList == nullptr || HintList->GetCount() == 0) return;
+    if (Rare().HintList == nullptr || Rare().HintList->GetCount() == 0) return;
     // The hints with the keyword and parentheses of the source node.
     if (HintsWithKeyword) Fn(OwnTokenOf(GetSourceNode(), 2));
     Fn(OwnTokenOf(GetSourceNode(), 0));
-    if (TableHints != nullptr) Fn(TableHints);
-    else EnumTokenList(HintList, true, Fn);
+    if (Rare().TableHints != nullptr) Fn(Rare().TableHints);
+    else EnumTokenList(Rare().HintList, true, Fn);
     Fn(OwnTokenOf(GetSourceNode(), 1));
   };
   if (HintsBeforeAlias) hints();
-  Fn(PreAliasNode);
+  Fn(Rare().PreAliasNode);
   if (GetSourceNode() != nullptr) Fn(AliasClause);
-  if (sample == TLzStatementDialect::spAfterAlias) Fn(SampleClause);
-  if (IndexHints != nullptr) EnumNodeList(IndexHints, false, Fn);
-  Fn(PivotTable);
+  if (sample == TLzStatementDialect::spAfterAlias) Fn(Rare().SampleClause);
+  if (Rare().IndexHints != nullptr) EnumNodeList(Rare().IndexHints, false, Fn);
+  Fn(Rare().PivotTable);
   if (!HintsBeforeAlias) hints();
-  if (sample == TLzStatementDialect::spLast) Fn(SampleClause);
-  Fn(CloseParenToken);
+  if (sample == TLzStatementDialect::spLast) Fn(Rare().SampleClause);
+  Fn(Rare().CloseParenToken);
   return true;
 }
 
@@ -440,7 +443,7 @@ TLzTableList* TLzTableList::Create(bool OwnsItems) {
 void TLzTableList::Remove(int Index) {
   TLzTable* table = GetTables(Index);
   if (table->Join != nullptr) table->Join->JoinTable = nullptr;
-  if (table->JoinItem != nullptr) table->JoinItem->JoinItemTable = nullptr;
+  if (table->Rare().JoinItem != nullptr) table->Rare().JoinItem->JoinItemTable = nullptr;
   List.Remove(Index);
 }
 
@@ -456,33 +459,36 @@ int TLzTableList::GetTableIndexByAlias(const WideString& Text) {
 // TLzField
 // ---------------------------------------------------------------------------
 
-TLzField::TLzField(TLzComponent* AOwner, const TLzNodeClass& AClass) : inherited(AOwner, AClass) {}
+LZ_DEFINE_NODE_CTOR(TLzField)
 
 WideString TLzField::GetName() const { return const_cast<TLzField*>(this)->GetFieldFullname(); }
 
 void TLzField::Clear() {
-  FieldNameOverride.clear();
-  FieldPrefixOverride.clear();
-  FieldAliasOverride.clear();
+  if (RareFields.Made()) {
+    TRareFields& rare = EditRare();
+    rare.FieldNameOverride.clear();
+    rare.FieldPrefixOverride.clear();
+    rare.FieldAliasOverride.clear();
+    rare.subquery = nullptr;
+  }
   FieldExpr = nullptr;
-  subquery = nullptr;
   FieldType = 0;
   SetIsHasAs(false);
 }
 
 WideString TLzField::GetFieldName() {
-  if (!FieldNameOverride.empty()) return FieldNameOverride;
+  if (!Rare().FieldNameOverride.empty()) return Rare().FieldNameOverride;
   switch (FieldType) {
     case 1: return Text(AttrNameToken(FieldAttr));
     case 2: return Text(FieldExpr);
-    case 3: return Text(subquery);
-    case 4: return Text(ColumnNameToken);
+    case 3: return Text(Rare().subquery);
+    case 4: return Text(Rare().ColumnNameToken);
     default: return {};
   }
 }
 
 WideString TLzField::GetFieldPrefix() {
-  if (!FieldPrefixOverride.empty()) return FieldPrefixOverride;
+  if (!Rare().FieldPrefixOverride.empty()) return Rare().FieldPrefixOverride;
   return AttrPrefix(FieldAttr);
 }
 
@@ -492,8 +498,8 @@ WideString TLzField::GetFieldFullname() {
 }
 
 WideString TLzField::GetFieldAlias() {
-  if (FieldAliasOverride == u" ") return {};
-  if (!FieldAliasOverride.empty()) return FieldAliasOverride;
+  if (Rare().FieldAliasOverride == u" ") return {};
+  if (!Rare().FieldAliasOverride.empty()) return Rare().FieldAliasOverride;
   return AliasClauseText(AliasClause);
 }
 
@@ -504,30 +510,31 @@ WideString TLzField::GetAsText() {
   if (!Layout().TextOverride.empty()) return Layout().TextOverride;
   WideString s;
   if (FieldType == 4) {
-    s = Text(ColumnNameToken);
-    if (ComputedExpr != nullptr) {
-      s += u" " + Text(ComputedAsToken) + u" " + Text(ComputedExpr);
-      if (PersistedToken != nullptr) s += u" " + Text(PersistedToken);
-      if (NotToken != nullptr) s += u" " + Text(NotToken) + u" " + Text(NullToken);
+    s = Text(Rare().ColumnNameToken);
+    if (Rare().ComputedExpr != nullptr) {
+      s += u" " + Text(Rare().ComputedAsToken) + u" " + Text(Rare().ComputedExpr);
+      if (Rare().PersistedToken != nullptr) s += u" " + Text(Rare().PersistedToken);
+      if (Rare().NotToken != nullptr) s += u" " + Text(Rare().NotToken) + u" " + Text(Rare().NullToken);
     }
-    AppendPart(s, FieldDataType);
-    if (ColumnTrailingToken != nullptr) s += u" " + Text(ColumnTrailingToken);
-    for (TLzConstraint* item : ColumnConstraints.Items()) AppendPart(s, item);
+    AppendPart(s, Rare().FieldDataType);
+    if (Rare().ColumnTrailingToken != nullptr) s += u" " + Text(Rare().ColumnTrailingToken);
+    if (TLzConstraintList* constraints = ColumnConstraints.IfMade())
+      for (TLzConstraint* item : constraints->Items) AppendPart(s, item);
     return s;
   }
-  if (FieldNameOverride.empty()) {
-    if (AssignAliasToken != nullptr)
-      s = Text(AssignAliasToken) + u" " + Text(AssignOperatorToken) + u" ";
+  if (Rare().FieldNameOverride.empty()) {
+    if (Rare().AssignAliasToken != nullptr)
+      s = Text(Rare().AssignAliasToken) + u" " + Text(Rare().AssignOperatorToken) + u" ";
     switch (FieldType) {
       case 1: s += Text(FieldAttr); break;
       case 2: s += Text(FieldExpr); break;
-      case 3: s += IndentSubsequentLines(Text(subquery), LastLineLength(s)); break;
+      case 3: s += IndentSubsequentLines(Text(Rare().subquery), LastLineLength(s)); break;
       default: break;
     }
   } else {
-    s = FieldNameOverride;
-    if (!FieldPrefixOverride.empty() && !Trimmed(FieldNameOverride).empty())
-      s = FieldPrefixOverride + u"." + FieldNameOverride;
+    s = Rare().FieldNameOverride;
+    if (!Rare().FieldPrefixOverride.empty() && !Trimmed(Rare().FieldNameOverride).empty())
+      s = Rare().FieldPrefixOverride + u"." + Rare().FieldNameOverride;
   }
   if (AliasClause != nullptr) s += u" " + Trimmed(AliasClause->GetAsText());
   return s;
@@ -538,24 +545,25 @@ WideString TLzField::GetAsPrettyText() {
   auto pretty = [](TSourceToken* t) { return t != nullptr ? t->GetAsPrettyText() : WideString(); };
   auto prettyNode = [](TLz_Node* n) { return n != nullptr ? n->GetAsPrettyText() : WideString(); };
   WideString s;
-  if (AssignAliasToken != nullptr)
-    s = pretty(AssignAliasToken) + u" " + pretty(AssignOperatorToken) + u" ";
+  if (Rare().AssignAliasToken != nullptr)
+    s = pretty(Rare().AssignAliasToken) + u" " + pretty(Rare().AssignOperatorToken) + u" ";
   switch (FieldType) {
     case 1: s += IndentSubsequentLines(prettyNode(FieldAttr), LastLineLength(s)); break;
     case 2: s += IndentSubsequentLines(prettyNode(FieldExpr), LastLineLength(s)); break;
-    case 3: s += IndentSubsequentLines(prettyNode(subquery), LastLineLength(s)); break;
+    case 3: s += IndentSubsequentLines(prettyNode(Rare().subquery), LastLineLength(s)); break;
     case 4: {
-      s = pretty(ColumnNameToken);
+      s = pretty(Rare().ColumnNameToken);
       if (GlobalFmtOpt->Misc_List_Style == 0)
         s = PadToWidth(AlignWidth, s, GlobalFmtOpt->Createtable_Fieldlist_Align_option == 0);
-      if (ComputedExpr != nullptr) {
-        s += u" " + pretty(ComputedAsToken) + u" " + prettyNode(ComputedExpr);
-        if (PersistedToken != nullptr) s += u" " + pretty(PersistedToken);
-        if (NotToken != nullptr) s += u" " + pretty(NotToken) + u" " + pretty(NullToken);
+      if (Rare().ComputedExpr != nullptr) {
+        s += u" " + pretty(Rare().ComputedAsToken) + u" " + prettyNode(Rare().ComputedExpr);
+        if (Rare().PersistedToken != nullptr) s += u" " + pretty(Rare().PersistedToken);
+        if (Rare().NotToken != nullptr) s += u" " + pretty(Rare().NotToken) + u" " + pretty(Rare().NullToken);
       }
-      if (FieldDataType != nullptr) s += u" " + prettyNode(FieldDataType);
-      if (ColumnTrailingToken != nullptr) s += u" " + pretty(ColumnTrailingToken);
-      for (TLzConstraint* item : ColumnConstraints.Items()) s += u" " + item->GetAsPrettyText();
+      if (Rare().FieldDataType != nullptr) s += u" " + prettyNode(Rare().FieldDataType);
+      if (Rare().ColumnTrailingToken != nullptr) s += u" " + pretty(Rare().ColumnTrailingToken);
+      if (TLzConstraintList* constraints = ColumnConstraints.IfMade())
+        for (TLzConstraint* item : constraints->Items) s += u" " + item->GetAsPrettyText();
       break;
     }
     default: break;
@@ -573,8 +581,8 @@ void TLzField::MarkAlignTokens() {
   if (GetAlignStyle() == asWrapped || parent == nullptr) return;
   if (AliasClause != nullptr && GlobalFmtOpt->AlignAliasInSelectList)
     if (TSourceToken* start = AliasClause->GetStartToken()) parent->AlignTokens().Add(start);
-  if (FieldType == 4 && FieldDataType != nullptr)
-    if (TSourceToken* start = FieldDataType->GetStartToken()) parent->AlignTokens().Add(start);
+  if (FieldType == 4 && Rare().FieldDataType != nullptr)
+    if (TSourceToken* start = Rare().FieldDataType->GetStartToken()) parent->AlignTokens().Add(start);
 }
 
 IAlignStyle TLzField::GetAlignStyle() {
@@ -591,12 +599,13 @@ void TLzField::LayoutChildren() {
       Layout(FieldExpr, this, false, 0, 0, GetStartToken(), 0);
       break;
     case 3:
-      Layout(subquery, this, false, 0, 0, GetStartToken(), 0);
+      Layout(Rare().subquery, this, false, 0, 0, GetStartToken(), 0);
       break;
     case 4:
-      Layout(ComputedExpr, this, false, 0, 0, ComputedAsToken, 0);
-      Layout(FieldDataType, this, false, 0, 0, nullptr, 0);
-      if (ColumnConstraints.Count() > 0) Layout(ColumnConstraints.get(), this, false, 0, 0, nullptr, 0);
+      Layout(Rare().ComputedExpr, this, false, 0, 0, Rare().ComputedAsToken, 0);
+      Layout(Rare().FieldDataType, this, false, 0, 0, nullptr, 0);
+      if (TLzConstraintList* constraints = ColumnConstraints.IfMade(); constraints && constraints->Count() > 0)
+        Layout(constraints, this, false, 0, 0, nullptr, 0);
       break;
     default:
       break;
@@ -638,8 +647,8 @@ WideString TLzFieldList::GetAsPrettyText() {
 void TLzField::WriteXml(WideString& Out) {
   TLzXmlWriter w(Out);
   w.Str(u"<field><fieldname>");
-  TLz_Node* value = subquery != nullptr && FieldType == 3
-                        ? static_cast<TLz_Node*>(subquery)
+  TLz_Node* value = Rare().subquery != nullptr && FieldType == 3
+                        ? static_cast<TLz_Node*>(Rare().subquery)
                         : (FieldExpr != nullptr ? FieldExpr : FieldAttr);
   if (value != nullptr) w.Line(value);
   w.LineStr(u"</fieldname>");
@@ -649,19 +658,20 @@ void TLzField::WriteXml(WideString& Out) {
 
 bool TLzField::ForEachChild(TLzChildFn Fn) {
   if (FieldType == 4) {
-    Fn(ColumnNameToken);
-    if (ComputedExpr != nullptr) {
-      Fn(ComputedAsToken);
-      Fn(ComputedExpr);
-      Fn(PersistedToken);
-      if (NotToken != nullptr) {
-        Fn(NotToken);
-        Fn(NullToken);
+    Fn(Rare().ColumnNameToken);
+    if (Rare().ComputedExpr != nullptr) {
+      Fn(Rare().ComputedAsToken);
+      Fn(Rare().ComputedExpr);
+      Fn(Rare().PersistedToken);
+      if (Rare().NotToken != nullptr) {
+        Fn(Rare().NotToken);
+        Fn(Rare().NullToken);
       }
     }
-    Fn(FieldDataType);
-    Fn(ColumnTrailingToken);
-    for (TLzConstraint* item : ColumnConstraints.Items()) Fn(item);
+    Fn(Rare().FieldDataType);
+    Fn(Rare().ColumnTrailingToken);
+    if (TLzConstraintList* constraints = ColumnConstraints.IfMade())
+      for (TLzConstraint* item : constraints->Items) Fn(item);
     return true;
   }
   if (GetSourceNode() == nullptr) return true;
@@ -671,7 +681,7 @@ bool TLzField::ForEachChild(TLzChildFn Fn) {
     // A select-list item: its value, then its alias clause.
     TLz_Node* value = FieldType == 1 ? FieldAttr
                       : FieldType == 2 ? FieldExpr
-                                       : static_cast<TLz_Node*>(subquery);
+                                       : static_cast<TLz_Node*>(Rare().subquery);
     Fn(value);
     Fn(AliasClause);
   }

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/rarefields.h"
 #include "core/u_nodes.h"
 #include "nodes/nameparts.h"
 #include "nodes/nodeitems.h"
@@ -83,6 +84,38 @@ class TLzTable : public TLz_Node {
   LZ_NODE_CLASS(TLzTable, TLz_Node)
   ~TLzTable() override;
 
+  // Fields few of these nodes set (see core/rarefields.h).
+  struct TRareFields {
+    // A client's texts in place of the parsed ones.
+    WideString TableNameOverride;
+    WideString DblinkOverride;
+    WideString TablePrefixOverride;
+    WideString TableAliasOverride;
+    TLzJoinItem* JoinItem = nullptr;
+    // The dialect's hint-list object, made with the table as owner when the
+    // table gets hints (nil before, and for dialects without one).
+    TLz_Node* TableHints = nullptr;
+    TLz_List* HintList = nullptr;    // the hint list read by the texts
+    TSourceToken* OpenParenToken = nullptr;
+    TSourceToken* CloseParenToken = nullptr;
+    TLz_Node* FuncCall = nullptr;
+    TLz_Node* TableExpr = nullptr;
+    TCustomSqlStatement* DataChangeStatement = nullptr;
+    TLz_Node* DataChangeNode = nullptr;
+    TLz_Node* ContainFreeNode = nullptr;
+    TLz_Node* PivotTable = nullptr;
+    TLz_Node* OpenRowSetNode = nullptr;
+    TLz_Node* OpenXmlNode = nullptr;
+    TLz_Node* ValuesNode = nullptr;
+    TLz_Node* SampleClause = nullptr;
+    TLz_Node* OracleNameSuffix = nullptr;
+    TLz_Node* PreAliasNode = nullptr;
+    TSourceToken* OnlyKeywordToken = nullptr;
+    TLz_List* IndexHints = nullptr;
+  };
+  const TRareFields& Rare() const { return RareFields.Get(); }
+  TRareFields& EditRare() { return RareFields.Edit(); }
+
   bool IsTableObject() const override { return true; }
   bool HasOwnPlainText() const override { return true; }
 
@@ -109,50 +142,31 @@ class TLzTable : public TLz_Node {
   WideString GetDblink();
   bool GetIsHasAs();
   TSourceToken* GetTableNameToken();
-  void SetDblink(const WideString& Text) { DblinkOverride = Text; }
+  void SetDblink(const WideString& Text) {
+    if (!Text.empty() || RareFields.Made()) EditRare().DblinkOverride = Text;
+  }
   void SetIsHasAs(bool Value);
   void SetJoin(TLzJoin* AJoin) { Join = AJoin; }
-  void SetJoinItem(TLzJoinItem* AItem) { JoinItem = AItem; }
+  void SetJoinItem(TLzJoinItem* AItem) {
+    if (AItem != Rare().JoinItem) EditRare().JoinItem = AItem;
+  }
   void SetAliasToken(TSourceToken* Token) { AliasToken = Token; }
 
-  WideString TableNameOverride;
-  WideString DblinkOverride;
   TLzJoin* Join = nullptr;
-  TLzJoinItem* JoinItem = nullptr;
-  WideString TablePrefixOverride;
-  WideString TableAliasOverride;
-  std::unique_ptr<TLzFieldList> Fields;  // column definitions; items not owned
+  TLzListOnUse<TLzFieldList> Fields;  // column definitions; items not owned
   TSourceToken* AliasToken = nullptr;
   bool IsTable = false;
-  TLz_Node* AliasClause = nullptr;
   uint8_t TableType = 1;
-  // The dialect's hint-list object, made with the table as owner when the
-  // table gets hints (nil before, and for dialects without one).
-  TLz_Node* TableHints = nullptr;
-  TLz_List* HintList = nullptr;    // the hint list read by the texts
   bool HintsWithKeyword = false;
   // Hints written in parentheses right after the name, before the alias.
   bool HintsBeforeAlias = false;
-  TSourceToken* OpenParenToken = nullptr;
-  TSourceToken* CloseParenToken = nullptr;
-  TLzConstraintListOnUse TableConstraints{this};  // items not owned
+  TLz_Node* AliasClause = nullptr;
+  // Owned (a child component, made at its first use); items not owned.
+  TLzConstraintListOnUse TableConstraints{this};
   TLz_Node* TableNameAttr = nullptr;
-  TLz_Node* FuncCall = nullptr;
-  TLz_Node* TableExpr = nullptr;
   TCustomSqlStatement* subquery = nullptr;
   TCustomSqlStatement* OwnerStatement = nullptr;
-  TCustomSqlStatement* DataChangeStatement = nullptr;
-  TLz_Node* DataChangeNode = nullptr;
-  TLz_Node* ContainFreeNode = nullptr;
-  TLz_Node* PivotTable = nullptr;
-  TLz_Node* OpenRowSetNode = nullptr;
-  TLz_Node* OpenXmlNode = nullptr;
-  TLz_Node* ValuesNode = nullptr;
-  TLz_Node* SampleClause = nullptr;
-  TLz_Node* OracleNameSuffix = nullptr;
-  TLz_Node* PreAliasNode = nullptr;
-  TSourceToken* OnlyKeywordToken = nullptr;
-  TLz_List* IndexHints = nullptr;
+  TLzRareFields<TRareFields> RareFields;
 
  private:
   // The node of types 7 to 10 (nil for the others).
@@ -188,6 +202,27 @@ class TLzTableList : public TLz_Node {
 class TLzField : public TLz_Node {
   LZ_NODE_CLASS(TLzField, TLz_Node)
 
+  // Fields few of these nodes set (see core/rarefields.h).
+  struct TRareFields {
+    // A client's texts in place of the parsed ones.
+    WideString FieldNameOverride;
+    WideString FieldPrefixOverride;
+    WideString FieldAliasOverride;
+    TCustomSqlStatement* subquery = nullptr;
+    TSourceToken* ColumnNameToken = nullptr;
+    TLz_Node* FieldDataType = nullptr;
+    TSourceToken* AssignAliasToken = nullptr;
+    TSourceToken* AssignOperatorToken = nullptr;
+    TLz_Node* ComputedExpr = nullptr;
+    TSourceToken* ComputedAsToken = nullptr;
+    TSourceToken* PersistedToken = nullptr;
+    TSourceToken* NotToken = nullptr;
+    TSourceToken* NullToken = nullptr;
+    TSourceToken* ColumnTrailingToken = nullptr;
+  };
+  const TRareFields& Rare() const { return RareFields.Get(); }
+  TRareFields& EditRare() { return RareFields.Edit(); }
+
   bool IsFieldObject() const override { return true; }
   bool HasOwnPlainText() const override { return true; }
 
@@ -208,31 +243,23 @@ class TLzField : public TLz_Node {
   WideString GetFieldFullname();
   WideString GetFieldAlias();
   bool GetIsHasAs();
-  void SetFieldAlias(const WideString& Text) { FieldAliasOverride = Text; }
-  void SetFieldPrefix(const WideString& Text) { FieldPrefixOverride = Text; }
+  void SetFieldAlias(const WideString& Text) {
+    if (!Text.empty() || RareFields.Made()) EditRare().FieldAliasOverride = Text;
+  }
+  void SetFieldPrefix(const WideString& Text) {
+    if (!Text.empty() || RareFields.Made()) EditRare().FieldPrefixOverride = Text;
+  }
   void SetIsHasAs(bool Value);
 
-  WideString FieldNameOverride;
-  WideString FieldPrefixOverride;
-  WideString FieldAliasOverride;
   TLz_Node* AliasClause = nullptr;
   uint8_t FieldType = 0;
+  int32_t AlignWidth = 0;
+  int32_t AliasAlignWidth = 0;
   TLz_Node* FieldAttr = nullptr;
   TLz_Node* FieldExpr = nullptr;
-  TCustomSqlStatement* subquery = nullptr;
-  int32_t AlignWidth = 0;
-  TSourceToken* ColumnNameToken = nullptr;
-  TLz_Node* FieldDataType = nullptr;
-  TLzConstraintListOnUse ColumnConstraints{this};  // items not owned
-  int32_t AliasAlignWidth = 0;
-  TSourceToken* AssignAliasToken = nullptr;
-  TSourceToken* AssignOperatorToken = nullptr;
-  TLz_Node* ComputedExpr = nullptr;
-  TSourceToken* ComputedAsToken = nullptr;
-  TSourceToken* PersistedToken = nullptr;
-  TSourceToken* NotToken = nullptr;
-  TSourceToken* NullToken = nullptr;
-  TSourceToken* ColumnTrailingToken = nullptr;
+  // Owned (a child component, made at its first use); items not owned.
+  TLzConstraintListOnUse ColumnConstraints{this};
+  TLzRareFields<TRareFields> RareFields;
 };
 
 class TLzFieldList : public TLz_Node, public TLzRowFields {
@@ -309,12 +336,12 @@ class TLzJoin : public TLz_Node {
   void SetJoinTableType(uint8_t AType) { JoinTableType = AType; }
 
   uint8_t JoinTableType = 0;
+  bool AliasWithAs = false;
+  int32_t NestedLevel = 0;
   TLzJoin* JoinJoin = nullptr;
   TLzJoinItemList* JoinItems = nullptr;  // owned
   TLzTable* JoinTable = nullptr;
-  int32_t NestedLevel = 0;
-  WideString Alias;
-  bool AliasWithAs = false;
+  TLzTextOnUse Alias;
   TLz_Node* AliasClause = nullptr;
   TLzOwnTokenOnUse<u"("> OwnOpenParen{this};
   TLzOwnTokenOnUse<u")"> OwnCloseParen{this};

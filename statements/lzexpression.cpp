@@ -274,7 +274,7 @@ struct TExprShape {
   }
 }
 
-bool GroupCompared(const TLzCustomExpression* e) { return e->groupcompareType >= 1 && e->groupcompareType <= 3; }
+bool GroupCompared(const TLzCustomExpression* e) { return e->Rare().groupcompareType >= 1 && e->Rare().groupcompareType <= 3; }
 
 // Hands the parts of e, in order, to Sink: Operand (a node; Trim: its text
 // trimmed), Item (a list item), Token, TokenItem (a list entry holding a
@@ -289,7 +289,7 @@ void EmitParts(TLzCustomExpression* e, TSink& s) {
       if (spaced) s.Space();
       s.Token(e->opname);
       if (spaced) s.Space();
-      if (GroupCompared(e)) s.WalkOnly(e->GroupCompareToken);
+      if (GroupCompared(e)) s.WalkOnly(e->Rare().GroupCompareToken);
       s.Operand(e->rexpr, true);
       return;
     }
@@ -299,7 +299,7 @@ void EmitParts(TLzCustomExpression* e, TSink& s) {
       s.Token(e->opname);
       if (GroupCompared(e)) {
         s.Space();
-        s.Token(e->GroupCompareToken);
+        s.Token(e->Rare().GroupCompareToken);
       }
       s.Space();
       s.Operand(e->rexpr, true);
@@ -311,7 +311,7 @@ void EmitParts(TLzCustomExpression* e, TSink& s) {
       s.Space();
       s.Token(e->OwnToken(1));
       for (int i = 2; i < e->OwnTokenCount(); ++i) s.WalkOnly(e->OwnToken(i));
-      if (GroupCompared(e)) s.WalkOnly(e->GroupCompareToken);
+      if (GroupCompared(e)) s.WalkOnly(e->Rare().GroupCompareToken);
       s.Space();
       s.Operand(e->rexpr, true);
       return;
@@ -322,20 +322,20 @@ void EmitParts(TLzCustomExpression* e, TSink& s) {
       }
       s.WalkOnly(e->lexpr);
       s.Token(e->opname);
-      if (GroupCompared(e)) s.WalkOnly(e->GroupCompareToken);
+      if (GroupCompared(e)) s.WalkOnly(e->Rare().GroupCompareToken);
       s.Space();
       s.Operand(e->rexpr, true);
       return;
     case TExprParts::Logical:
       s.Operand(e->lexpr, true);
       s.Spelled(e->opname, e->oper == Expr_AND ? u" and " : u" or ");
-      if (GroupCompared(e)) s.WalkOnly(e->GroupCompareToken);
+      if (GroupCompared(e)) s.WalkOnly(e->Rare().GroupCompareToken);
       s.Operand(e->rexpr, true);
       return;
     case TExprParts::Parenthesis:
-      s.Spelled(e->LeftParenToken, u"(");
+      s.Spelled(e->Rare().LeftParenToken, u"(");
       s.Operand(e->lexpr, false);
-      s.Spelled(e->RightParenToken, u")");
+      s.Spelled(e->Rare().RightParenToken, u")");
       return;
     case TExprParts::Operand:
       s.Operand(e->lexpr, false);
@@ -354,7 +354,7 @@ void EmitParts(TLzCustomExpression* e, TSink& s) {
     case TExprParts::GroupingSets:
       s.Token(e->opname);
       s.Space();
-      s.Token(e->SecondOpToken);
+      s.Token(e->Rare().SecondOpToken);
       s.Operand(e->lexpr, false);
       return;
     case TExprParts::Comma: {
@@ -414,7 +414,7 @@ void EmitParts(TLzCustomExpression* e, TSink& s) {
       s.Space();
       s.Token(e->opname);
       s.Space();
-      s.Token(e->SecondOpToken);
+      s.Token(e->Rare().SecondOpToken);
       s.Space();
       s.Operand(e->rexpr, false);
       return;
@@ -475,7 +475,7 @@ void EmitParts(TLzCustomExpression* e, TSink& s) {
         s.Space();
         s.Token(e->opname);
       }
-      if (GroupCompared(e)) s.WalkOnly(e->GroupCompareToken);
+      if (GroupCompared(e)) s.WalkOnly(e->Rare().GroupCompareToken);
       if (e->rexpr != nullptr) {
         if (e->oper != Expr_Unary) s.Space();
         s.Operand(e->rexpr, false);
@@ -629,7 +629,11 @@ TLzSubqueryDepthRelease::~TLzSubqueryDepthRelease() { --GlobalFmtOpt->SubqueryDe
 // TLzCustomExpression
 // ---------------------------------------------------------------------------
 
-TLzCustomExpression::~TLzCustomExpression() { ReparseDriver.reset(); }
+void TLzReparseDriverDelete::operator()(TCustomTessaro* Driver) const { delete Driver; }
+
+TLzCustomExpression::~TLzCustomExpression() {
+  if (RareFields.Made()) EditRare().ReparseDriver.reset();
+}
 
 TSourceToken* TLzCustomExpression::OwnToken(int Index) {
   if (!TokenList || Index < 0 || Index >= TokenList->GetCount()) return nullptr;
@@ -741,64 +745,66 @@ void TLzCustomExpression::AnalyzeInStatement(TCustomSqlStatement* AStatement, in
 // ---- Walks ----
 
 void TLzCustomExpression::PreOrderTraverse(const TLzExprVisitFn& Callback) {
-  WalkStack.clear();
   if (IsLeaf()) {
     if (Callback) Callback(this, true);
     return;
   }
-  WalkStack.push_back(this);
-  while (!WalkStack.empty()) {
-    while (WalkStack.back() != nullptr) {
-      TLz_Node* n = WalkStack.back();
+  std::vector<TLz_Node*>& stack = EditRare().WalkStack;
+  stack.clear();
+  stack.push_back(this);
+  while (!stack.empty()) {
+    while (stack.back() != nullptr) {
+      TLz_Node* n = stack.back();
       if (Callback && !Callback(n, IsLeafNode(n))) {
-        WalkStack.clear();
+        stack.clear();
         return;
       }
-      WalkStack.push_back(DescendsInto(n) ? AsExpr(n)->lexpr : nullptr);
+      stack.push_back(DescendsInto(n) ? AsExpr(n)->lexpr : nullptr);
     }
-    WalkStack.pop_back();
-    if (WalkStack.empty()) break;
-    TLz_Node* n = WalkStack.back();
-    WalkStack.pop_back();
-    WalkStack.push_back(DescendsInto(n) ? AsExpr(n)->rexpr : nullptr);
+    stack.pop_back();
+    if (stack.empty()) break;
+    TLz_Node* n = stack.back();
+    stack.pop_back();
+    stack.push_back(DescendsInto(n) ? AsExpr(n)->rexpr : nullptr);
   }
 }
 
 void TLzCustomExpression::PostOrderTraverse(const TLzExprVisitFn& Callback) {
-  WalkStack.clear();
   if (IsLeaf()) {
     if (Callback) Callback(this, true);
     return;
   }
+  std::vector<TLz_Node*>& stack = EditRare().WalkStack;
+  stack.clear();
   auto stop = [&] {
-    for (TLz_Node* n : WalkStack)
+    for (TLz_Node* n : stack)
       if (n != nullptr) n->NodeMark = 0;
-    WalkStack.clear();
+    stack.clear();
   };
-  WalkStack.push_back(this);
-  while (!WalkStack.empty()) {
-    while (WalkStack.back() != nullptr) {
-      TLz_Node* top = WalkStack.back();
+  stack.push_back(this);
+  while (!stack.empty()) {
+    while (stack.back() != nullptr) {
+      TLz_Node* top = stack.back();
       TLz_Node* next = IsLeafNode(top) ? nullptr : AsExpr(top)->lexpr;
       if (next != nullptr) next->NodeMark = 1;
-      WalkStack.push_back(next);
+      stack.push_back(next);
     }
-    WalkStack.pop_back();
-    while (!WalkStack.empty() && WalkStack.back()->NodeMark == 2) {
-      TLz_Node* n = WalkStack.back();
-      WalkStack.pop_back();
+    stack.pop_back();
+    while (!stack.empty() && stack.back()->NodeMark == 2) {
+      TLz_Node* n = stack.back();
+      stack.pop_back();
       n->NodeMark = 0;
       if (Callback && !Callback(n, IsLeafNode(n))) {
         stop();
         return;
       }
     }
-    if (!WalkStack.empty()) {
-      TLz_Node* top = WalkStack.back();
+    if (!stack.empty()) {
+      TLz_Node* top = stack.back();
       top->NodeMark = 2;
       TLz_Node* next = IsLeafNode(top) ? nullptr : AsExpr(top)->rexpr;
       if (next != nullptr) next->NodeMark = 1;
-      WalkStack.push_back(next);
+      stack.push_back(next);
     }
   }
 }
@@ -879,21 +885,21 @@ void TLzCustomExpression::AdoptReparse(const WideString& Text,
     return;
   }
   oper = where->oper;
-  groupcompareType = where->groupcompareType;
+  EditRare().groupcompareType = where->Rare().groupcompareType;
   opname = where->opname;
-  SecondOpToken = where->SecondOpToken;
+  EditRare().SecondOpToken = where->Rare().SecondOpToken;
   lexpr = where->lexpr;
   rexpr = where->rexpr;
-  GroupCompareToken = where->GroupCompareToken;
-  LeftParenToken = where->LeftParenToken;
-  RightParenToken = where->RightParenToken;
+  EditRare().GroupCompareToken = where->Rare().GroupCompareToken;
+  EditRare().LeftParenToken = where->Rare().LeftParenToken;
+  EditRare().RightParenToken = where->Rare().RightParenToken;
   // The own tokens become the adopted ones: earlier ones belong to the old
   // tree (and may live in the Driver freed below).
   GetTokenList()->Clear();
   for (int i = 0; i < where->OwnTokenCount(); ++i) GetTokenList()->Add(where->OwnToken(i));
   SetStartTokenCache(nullptr);
   SetEndTokenCache(nullptr);
-  ReparseDriver = std::move(Driver);
+  EditRare().ReparseDriver.reset(Driver.release());
 }
 
 TLzCustomExpression* ReparsedWhereExpression(TCustomTessaro* Driver) {
@@ -1072,9 +1078,9 @@ void TLzCustomExpression::WriteXml(WideString& Out) {
       return true;
     }
     if (lines.size() < 2) return true;
-    if (e->groupcompareType >= 1 && e->groupcompareType <= 3 && e->GroupCompareToken != nullptr &&
-        !e->GroupCompareToken->SourceCode.empty())
-      op += u" " + e->GroupCompareToken->SourceCode;
+    if (e->Rare().groupcompareType >= 1 && e->Rare().groupcompareType <= 3 && e->Rare().GroupCompareToken != nullptr &&
+        !e->Rare().GroupCompareToken->SourceCode.empty())
+      op += u" " + e->Rare().GroupCompareToken->SourceCode;
     const int second = lines.back();
     lines.pop_back();
     const int first = lines.back();
@@ -1137,13 +1143,13 @@ void TLzCustomExpression::ApplyWSPadding() {
       const bool pad = GlobalFmtOpt->WSPadding_ParenthesesInExpression && lexpr != nullptr &&
                        !(inner != nullptr &&
                          (inner->oper == Expr_Parenthesis || inner->oper == Expr_subquery));
-      if (LeftParenToken != nullptr) LeftParenToken->EditLayout().SpacesAfter = pad ? 1 : 0;
-      if (RightParenToken != nullptr) RightParenToken->SetGapBefore(pad ? 1 : 0);
+      if (Rare().LeftParenToken != nullptr) Rare().LeftParenToken->EditLayout().SpacesAfter = pad ? 1 : 0;
+      if (Rare().RightParenToken != nullptr) Rare().RightParenToken->SetGapBefore(pad ? 1 : 0);
       if (GlobalFmtOpt->expr_remove_redundant_brackets && inner != nullptr) {
         for (TLzCustomExpression* p = inner; p != nullptr && p->oper == Expr_Parenthesis;
              p = AsExpr(p->lexpr)) {
-          if (p->LeftParenToken != nullptr) p->LeftParenToken->SourceCode.clear();
-          if (p->RightParenToken != nullptr) p->RightParenToken->SourceCode.clear();
+          if (p->Rare().LeftParenToken != nullptr) p->Rare().LeftParenToken->SourceCode.clear();
+          if (p->Rare().RightParenToken != nullptr) p->Rare().RightParenToken->SourceCode.clear();
         }
       }
       return;
@@ -1169,9 +1175,9 @@ void TLzCustomExpression::ApplyWSPadding() {
         break;
     }
   }
-  if (oper == Expr_Comparison && groupcompareType >= 1 && groupcompareType <= 3 &&
-      GroupCompareToken != nullptr)
-    GroupCompareToken->EditLayout().SpacesAfter = 1;
+  if (oper == Expr_Comparison && Rare().groupcompareType >= 1 && Rare().groupcompareType <= 3 &&
+      Rare().GroupCompareToken != nullptr)
+    Rare().GroupCompareToken->EditLayout().SpacesAfter = 1;
 }
 
 void TLzCustomExpression::ApplyLinebreaks() {
@@ -1192,7 +1198,7 @@ void BreakAroundParentheses(TLz_Node* Operand) {
   TLzCustomExpression* e = AsExpr(Operand);
   if (e == nullptr || e->oper != Expr_Parenthesis || !GlobalFmtOpt->expr_parenthesis_innewline)
     return;
-  for (TSourceToken* paren : {e->LeftParenToken, e->RightParenToken}) {
+  for (TSourceToken* paren : {e->Rare().LeftParenToken, e->Rare().RightParenToken}) {
     if (paren == nullptr) continue;
     paren->EditLayout().LinebreaksBefore = 1;
     paren->SetLinebreaksAfter(1);
@@ -1256,10 +1262,10 @@ void TLzCustomExpression::LayoutChildren() {
       return;
     case TExprLayout::Parenthesis:
       if (lexpr == nullptr) return;
-      if (LeftParenToken != nullptr && LeftParenToken->Layout().LinebreaksAfter > 0)
-        Layout(lexpr, this, true, GlobalFmtOpt->IndentLen, 0, LeftParenToken, 0);
+      if (Rare().LeftParenToken != nullptr && Rare().LeftParenToken->Layout().LinebreaksAfter > 0)
+        Layout(lexpr, this, true, GlobalFmtOpt->IndentLen, 0, Rare().LeftParenToken, 0);
       else
-        aligned(lexpr, LeftParenToken);
+        aligned(lexpr, Rare().LeftParenToken);
       return;
     case TExprLayout::BothOperands:
       plain(lexpr);
@@ -1832,10 +1838,10 @@ class TStatementNodeBuilders final : public TLzNodeBuilders {
   TLz_Node* NewSetSelect(TLzCustomParser* Parser, int32_t SetType, TSourceToken* Operator,
                          TLz_Node* Left, TLz_Node* Right) const override {
     auto* select = Parser->NewNode<TLz_SelectStmt>();
-    select->SetKind = static_cast<uint8_t>(SetType);
-    select->SetOperator = Operator;
-    select->LeftSelect = Left;
-    select->RightSelect = Right;
+    select->EditRare().SetKind = static_cast<uint8_t>(SetType);
+    select->EditRare().SetOperator = Operator;
+    select->EditRare().LeftSelect = Left;
+    select->EditRare().RightSelect = Right;
     return select;
   }
 };

@@ -15,6 +15,7 @@
 
 #include "core/lzyacclib.h"
 #include "core/nametables.h"
+#include "core/rarefields.h"
 #include "core/u_nodes.h"
 #include "platform/wstr.h"
 #include "statements/stmtnoderows.h"
@@ -22,9 +23,29 @@
 class TCustomSqlStatement;
 class TCustomTessaro;
 
+// Frees a driver kept for a re-parse (the driver class is complete only where
+// expressions are implemented).
+struct TLzReparseDriverDelete {
+  void operator()(TCustomTessaro* Driver) const;
+};
+
 class TLzCustomExpression : public TLz_Node {
   LZ_NODE_CLASS(TLzCustomExpression, TLz_Node)
   ~TLzCustomExpression() override;
+
+  // Fields few of these nodes set (see core/rarefields.h).
+  struct TRareFields {
+    std::unique_ptr<TCustomTessaro, TLzReparseDriverDelete> ReparseDriver;
+    std::vector<TLz_Node*> WalkStack;
+    uint8_t groupcompareType = 0;
+    TSourceToken* SecondOpToken = nullptr;
+    TSourceToken* GroupCompareToken = nullptr;
+    TSourceToken* LeftParenToken = nullptr;
+    TSourceToken* RightParenToken = nullptr;
+  };
+  const TRareFields& Rare() const { return RareFields.Get(); }
+  TRareFields& EditRare() { return RareFields.Edit(); }
+
   bool IsExpression() const override { return true; }
   // A unary operator stays on the line of its operand.
   bool WrapsAsOneOperand() override { return oper == Expr_Unary; }
@@ -80,26 +101,20 @@ class TLzCustomExpression : public TLz_Node {
   int OwnTokenCount() { return TokenList ? TokenList->GetCount() : 0; }
 
   // ---- Fields ----
-  std::vector<TLz_Node*> WalkStack;
   // The operator kinds that have operands and the leaf kinds: the same for
   // every expression, so kept once.
   static constexpr TLzOpTypes OperandKinds = OperatorOpTypes;
   static constexpr TLzOpTypes LeafKinds = LeafOpTypes;
   TLzOpType oper = Expr_Unknown;
-  uint8_t groupcompareType = 0;
-  TSourceToken* opname = nullptr;
-  TSourceToken* SecondOpToken = nullptr;
-  TLz_Node* lexpr = nullptr;
-  TLz_Node* rexpr = nullptr;
-  TSourceToken* GroupCompareToken = nullptr;
-  std::unique_ptr<TCustomTessaro> ReparseDriver;
-  TSourceToken* LeftParenToken = nullptr;
-  TSourceToken* RightParenToken = nullptr;
   bool ReparseOnSetText = true;
   uint8_t ClauseKind = 0;
   bool IsTopLevel = true;
-  TLzCustomExpression* ParentExpr = nullptr;
   bool DescendFlag = true;
+  TSourceToken* opname = nullptr;
+  TLz_Node* lexpr = nullptr;
+  TLz_Node* rexpr = nullptr;
+  TLzCustomExpression* ParentExpr = nullptr;
+  TLzRareFields<TRareFields> RareFields;
 
  protected:
   // Layout of a binary link: the operator and operand marks set before the

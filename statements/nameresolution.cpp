@@ -377,7 +377,7 @@ void TCustomSqlStatement::RegisterTableToken(TLz_Node* Node, TSourceToken* Token
     TSourceToken* name = nullptr;
     if (table->TableType == 1) name = table->GetTableNameToken();
     else if (table->TableType == 4) Token->SetSubqueryStatement(table->subquery);
-    else if (auto* search = dynamic_cast<TLz_MsSQLContainFreeTableRef*>(table->ContainFreeNode);
+    else if (auto* search = dynamic_cast<TLz_MsSQLContainFreeTableRef*>(table->Rare().ContainFreeNode);
              table->TableType == 7 && search != nullptr)
       name = AttrNameToken(search->SearchTable);
     if (name != nullptr) {

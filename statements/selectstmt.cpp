@@ -245,7 +245,7 @@ int32_t TSelectSqlStatement::DoParseStatement(TCustomSqlStatement* AParent) {
   // A fault anywhere in the analysis keeps what was built until then and is
   // recorded, so that a half-built model never passes for a parsed one.
   try {
-    SelectSetType = node->SetKind;
+    SelectSetType = node->Rare().SetKind;
     result = IsSetOperation() ? ParseSetOperation(node, AParent) : ParsePlain(node, AParent);
   } catch (const std::exception& e) {
     AddError(1, u"select analysis failed: " + FaultText(e), ClassName(), -1, -1);
@@ -257,7 +257,7 @@ int32_t TSelectSqlStatement::DoParseStatement(TCustomSqlStatement* AParent) {
 
 void TSelectSqlStatement::TakeParenthesisCounts(TLz_SelectStmt* Node) {
   if (WithParenthesis == 0) WithParenthesis = Node->OuterParens;
-  if (WithParenthesisBeforeOrderby == 0) WithParenthesisBeforeOrderby = Node->InnerParens;
+  if (WithParenthesisBeforeOrderby == 0) WithParenthesisBeforeOrderby = Node->Rare().InnerParens;
 }
 
 TSelectSqlStatement* TSelectSqlStatement::NewChildSelect(TLz_Node* Node,
@@ -276,17 +276,17 @@ int32_t TSelectSqlStatement::ParseSetOperation(TLz_SelectStmt* Node,
                                                TCustomSqlStatement* AParent) {
   TCustomSqlStatement* context = AParent != nullptr ? AParent : this;
   SetStatement(AParent);
-  if (Node->CteList != nullptr) BuildCTE(Node->CteList, Node->WithKeyword, Node->WithSemicolon);
-  LeftStmt = NewChildSelect(Node->LeftSelect, context);
-  RightStmt = NewChildSelect(Node->RightSelect, context);
+  if (Node->Rare().CteList != nullptr) BuildCTE(Node->Rare().CteList, Node->Rare().WithKeyword, Node->Rare().WithSemicolon);
+  LeftStmt = NewChildSelect(Node->Rare().LeftSelect, context);
+  RightStmt = NewChildSelect(Node->Rare().RightSelect, context);
   TakeParenthesisCounts(Node);
   BuildOrderBy(Node, context);
-  ComputeClause = Node->ComputeClause;
+  ComputeClause = Node->Rare().ComputeClause;
   BuildForUpdate(Node, context, true);
-  MssqlForClause = Node->ForClause;
-  FetchFirstClause = Node->FetchFirstClause;
-  LimitClause = Node->LimitClause;
-  MssqlOptionClause = Node->OptionClause;
+  MssqlForClause = Node->Rare().ForClause;
+  FetchFirstClause = Node->Rare().FetchFirstClause;
+  LimitClause = Node->Rare().LimitClause;
+  MssqlOptionClause = Node->Rare().OptionClause;
   IsParsed = true;
   return 0;
 }
@@ -294,31 +294,31 @@ int32_t TSelectSqlStatement::ParseSetOperation(TLz_SelectStmt* Node,
 int32_t TSelectSqlStatement::ParsePlain(TLz_SelectStmt* Node, TCustomSqlStatement* AParent) {
   SetStatement(AParent);
   TakeParenthesisCounts(Node);
-  if (Node->ValuesClause != nullptr) {
-    ValuesClause = Node->ValuesClause;
+  if (Node->Rare().ValuesClause != nullptr) {
+    ValuesClause = Node->Rare().ValuesClause;
     if (auto* values = dynamic_cast<TLz_ValueClause*>(ValuesClause)) values->AnalyzeRows(this);
     IsParsed = true;
     return 0;
   }
-  if (Node->CteList != nullptr) BuildCTE(Node->CteList, Node->WithKeyword, Node->WithSemicolon);
+  if (Node->Rare().CteList != nullptr) BuildCTE(Node->Rare().CteList, Node->Rare().WithKeyword, Node->Rare().WithSemicolon);
   const TLzStatementDialect& dialect = TLzStatementDialect::AnswersOf(DbVendor);
   if (dialect.SupportsCommentHints()) CollectOracleHints();
 
   SelectDistinct = Node->DistinctNode;
   if (auto* d = dynamic_cast<TLz_SelectDistinct*>(SelectDistinct); d && d->st == nullptr)
     SelectDistinct = nullptr;
-  SelectOptions = Node->SelectOptions;
+  SelectOptions = Node->Rare().SelectOptions;
   BuildFromList(Node);
-  topclause = dynamic_cast<TLzTopClause*>(Node->TopClause);
+  topclause = dynamic_cast<TLzTopClause*>(Node->Rare().TopClause);
   if (topclause != nullptr) topclause->Analyze(this);
   BuildSelectList(Node);
 
   IntoClause = nullptr;
-  if (Node->IntoList != nullptr) {
-    IntoClause = BuildExprFromExprList(this, Node->IntoList);
+  if (Node->Rare().IntoList != nullptr) {
+    IntoClause = BuildExprFromExprList(this, Node->Rare().IntoList);
     if (!dialect.SelectIntoNamesVariables() && IntoClause != nullptr)
       IntoClause->AnalyzeInStatement(this, ckIntoOrMssqlTable, true, nullptr);
-    IsBulkInto = Node->IntoHasExtra != 0;
+    IsBulkInto = Node->Rare().IntoHasExtra != 0;
   }
 
   WhereClause = Node->WhereCond;
@@ -333,7 +333,7 @@ int32_t TSelectSqlStatement::ParsePlain(TLz_SelectStmt* Node, TCustomSqlStatemen
 
   StartwithClause = nullptr;
   ConnectByClause = nullptr;
-  if (auto* h = dynamic_cast<TLz_hierarchial_query_clause*>(Node->HierarchicalClause)) {
+  if (auto* h = dynamic_cast<TLz_hierarchial_query_clause*>(Node->Rare().HierarchicalClause)) {
     if (h->ConnectByCond != nullptr) {
       ConnectByClause = h->ConnectByCond;
       AnalyzeExpr(ConnectByClause, this, ckConnectBy);
@@ -345,23 +345,23 @@ int32_t TSelectSqlStatement::ParsePlain(TLz_SelectStmt* Node, TCustomSqlStatemen
   }
 
   BuildGroupBy(Node);
-  HavingClause = Node->HavingCond;
+  HavingClause = Node->Rare().HavingCond;
   if (HavingClause != nullptr) {
     AnalyzeExpr(HavingClause, this, ckHaving);
     TSourceToken* having = TokenAt(Node->HavingKeyword, 0);
     if (GroupbyClause != nullptr && having != nullptr && GroupbyClause->GroupToken != nullptr)
       HavingAfterGroupBy = having->ListIndex > GroupbyClause->GroupToken->ListIndex;
   }
-  LimitClause = Node->LimitClause;
+  LimitClause = Node->Rare().LimitClause;
   BuildOrderBy(Node, this);
-  ComputeClause = Node->ComputeClause;
-  FetchFirstClause = Node->FetchFirstClause;
+  ComputeClause = Node->Rare().ComputeClause;
+  FetchFirstClause = Node->Rare().FetchFirstClause;
   BuildForUpdate(Node, this, false);
-  MssqlForClause = Node->ForClause;
-  MssqlOptionClause = Node->OptionClause;
-  OptimizeForClause = Node->OptimizeForClause;
-  IsolationClause = Node->IsolationClause;
-  SubqueryRestriction = Node->SubqueryRestriction;
+  MssqlForClause = Node->Rare().ForClause;
+  MssqlOptionClause = Node->Rare().OptionClause;
+  OptimizeForClause = Node->Rare().OptimizeForClause;
+  IsolationClause = Node->Rare().IsolationClause;
+  SubqueryRestriction = Node->Rare().SubqueryRestriction;
 
   if (TClauseTexts* t = FClauseTexts.get())
     for (WideString* text : {&t->ForUpdateClauseText, &t->FromClauseText, &t->GroupbyClauseText,
@@ -432,9 +432,9 @@ void TSelectSqlStatement::BuildSelectList(TLz_SelectStmt* Node) {
     if (alias == nullptr) continue;
     TSourceToken* name = alias->AliasName;
     TSourceToken* table = nullptr;
-    if (name == nullptr && alias->Columns != nullptr && alias->Columns->GetCount() > 0) {
-      name = ItemToken(alias->Columns->Items.back());
-      if (field->ColumnNameToken != nullptr) table = field->ColumnNameToken->Layout().LinkTarget;
+    if (name == nullptr && alias->Rare().Columns != nullptr && alias->Rare().Columns->GetCount() > 0) {
+      name = ItemToken(alias->Rare().Columns->Items.back());
+      if (field->Rare().ColumnNameToken != nullptr) table = field->Rare().ColumnNameToken->Layout().LinkTarget;
     }
     if (name == nullptr) continue;
     name->DBObjType = dotFieldAlias;
@@ -445,13 +445,13 @@ void TSelectSqlStatement::BuildSelectList(TLz_SelectStmt* Node) {
 
 void TSelectSqlStatement::BuildGroupBy(TLz_SelectStmt* Node) {
   GroupbyClause = nullptr;
-  if (Node->GroupByList == nullptr || Node->GroupByList->GetCount() == 0) return;
+  if (Node->Rare().GroupByList == nullptr || Node->Rare().GroupByList->GetCount() == 0) return;
   GroupbyClause = new TLzGroupBy(this);
   TLz_Node* keywords = Node->GroupByKeywords;
   GroupbyClause->SetSourceNode(keywords);
   GroupbyClause->GroupToken = TokenAt(keywords, 0);
   GroupbyClause->ByToken = TokenAt(keywords, 1);
-  GroupbyClause->Items = Node->GroupByList;
+  GroupbyClause->Items = Node->Rare().GroupByList;
   // The keyword node's items 3 to 5: ALL, then WITH and the CUBE or ROLLUP after it.
   GroupbyClause->AllToken = ItemToken(DummyItem(keywords, 3));
   GroupbyClause->WithToken = ItemToken(DummyItem(keywords, 4));
@@ -462,9 +462,9 @@ void TSelectSqlStatement::BuildGroupBy(TLz_SelectStmt* Node) {
 
 void TSelectSqlStatement::BuildOrderBy(TLz_SelectStmt* Node, TCustomSqlStatement* Context) {
   SortClause = nullptr;
-  if (Node->OrderByList == nullptr || Node->OrderByList->GetCount() == 0) return;
+  if (Node->Rare().OrderByList == nullptr || Node->Rare().OrderByList->GetCount() == 0) return;
   auto list = std::make_unique<TLzOrderByList>();
-  for (TLzVisitedAbs* entry : Node->OrderByList->Items) {
+  for (TLzVisitedAbs* entry : Node->Rare().OrderByList->Items) {
     auto* item = dynamic_cast<TLz_SortGroupBy*>(entry);
     if (item == nullptr) continue;
     auto* order = new TLzOrderBy(this);
@@ -506,7 +506,7 @@ void TSelectSqlStatement::BuildOrderBy(TLz_SelectStmt* Node, TCustomSqlStatement
 void TSelectSqlStatement::BuildForUpdate(TLz_SelectStmt* Node, TCustomSqlStatement* Context,
                                          bool SetOperation) {
   ForUpdateClause = nullptr;
-  auto* source = dynamic_cast<TLz_for_update_clause*>(Node->ForUpdateNode);
+  auto* source = dynamic_cast<TLz_for_update_clause*>(Node->Rare().ForUpdateNode);
   if (source == nullptr) return;
   static constexpr uint8_t types[] = {0, 1, 2, 3};
   const int kind = source->ForUpdateKind;
@@ -668,7 +668,7 @@ WideString TSelectSqlStatement::GetSelectClauseText() {
   const int n = Fields->Count();
   for (int i = 0; i < n; ++i) {
     TLzField* field = Fields->GetFields(i);
-    if (PrettyPrinting && field->subquery != nullptr) field->subquery->PrettyPrinting = true;
+    if (PrettyPrinting && field->Rare().subquery != nullptr) field->Rare().subquery->PrettyPrinting = true;
     field->PrettyPrinting = PrettyPrinting;
     s += IndentSubsequentLines(field->GetAsText(), LastLineLength(s));
     if (i + 1 < n) PlaceSeparator(s, u",", wrapped);
@@ -814,7 +814,7 @@ void TSelectSqlStatement::BuildPlainDesc(WideString& X) {
     line(u"Where " + where);
   if (WideString start = GetStartwithClauseText(); Present(start)) line(u"start with " + start);
   if (WideString connect = GetConnectByClauseText(); Present(connect)) {
-    auto* h = dynamic_cast<TLz_hierarchial_query_clause*>(SelectRoot() ? SelectRoot()->HierarchicalClause : nullptr);
+    auto* h = dynamic_cast<TLz_hierarchial_query_clause*>(SelectRoot() ? SelectRoot()->Rare().HierarchicalClause : nullptr);
     line(u"connect by ");
     if (h != nullptr && h->NocycleToken != nullptr) X += u"nocycle ";
     X += connect;
@@ -992,23 +992,23 @@ void TSelectSqlStatement::AcceptParts(TLzVisitorAbs* Visitor) {
     visit(LimitClause);
   };
   auto orderBy = [&] {
-    if (node->OrderByList == nullptr) return;
+    if (node->Rare().OrderByList == nullptr) return;
     innerClosers();
-    tokens(node->OrderByKeywords, 0, 2);
+    tokens(node->Rare().OrderByKeywords, 0, 2);
     visit(SortClause);
   };
 
   if (IsSetOperation()) {
     range(0, t);
     visit(LeftStmt);
-    visit(node->SetOperator);
-    visit(node->SetKeyword2);
+    visit(node->Rare().SetOperator);
+    visit(node->Rare().SetKeyword2);
     visit(RightStmt);
     orderBy();
     limit();
     visit(ComputeClause);
-    if (node->ForUpdateNode != nullptr) visit(ForUpdateClause);
-    if (node->ForClause != nullptr) visit(MssqlForClause);
+    if (node->Rare().ForUpdateNode != nullptr) visit(ForUpdateClause);
+    if (node->Rare().ForClause != nullptr) visit(MssqlForClause);
     visit(MssqlOptionClause);
     items(FetchFirstClause, 1, 5);
     outerClosers();
@@ -1027,7 +1027,7 @@ void TSelectSqlStatement::AcceptParts(TLzVisitorAbs* Visitor) {
   visit(SelectOptions);
   visit(topclause);
   visit(Fields.get());
-  if (node->IntoList != nullptr) {
+  if (node->Rare().IntoList != nullptr) {
     tokens(node->IntoKeywords, 0, IsBulkInto ? 3 : 1);
     visit(IntoClause);
   }
@@ -1039,28 +1039,28 @@ void TSelectSqlStatement::AcceptParts(TLzVisitorAbs* Visitor) {
     tokens(node->WhereKeywords, 0, 1);
     visit(WhereClause);
   }
-  visit(node->HierarchicalClause);
+  visit(node->Rare().HierarchicalClause);
   auto having = [&] {
     tokens(node->HavingKeyword, 0, 1);
     visit(HavingClause);
   };
   if (GroupbyClause != nullptr) {
-    if (node->HavingCond != nullptr && !HavingAfterGroupBy) {
+    if (node->Rare().HavingCond != nullptr && !HavingAfterGroupBy) {
       having();
       visit(GroupbyClause);
     } else {
       visit(GroupbyClause);
-      if (node->HavingCond != nullptr) having();
+      if (node->Rare().HavingCond != nullptr) having();
     }
-  } else if (node->HavingCond != nullptr) {
+  } else if (node->Rare().HavingCond != nullptr) {
     having();
   }
   orderBy();
   limit();
   visit(ComputeClause);
   items(FetchFirstClause, 1, 5);
-  if (node->ForUpdateNode != nullptr) visit(ForUpdateClause);
-  if (node->ForClause != nullptr) visit(MssqlForClause);
+  if (node->Rare().ForUpdateNode != nullptr) visit(ForUpdateClause);
+  if (node->Rare().ForClause != nullptr) visit(MssqlForClause);
   if (MssqlOptionClause != nullptr) {
     innerClosers();
     visit(MssqlOptionClause);
@@ -1110,7 +1110,7 @@ int TSelectSqlStatement::OuterColumn() {
 
 TSourceToken* TSelectSqlStatement::OrderKeyword() const {
   TLz_SelectStmt* node = SelectRoot();
-  return SortClause != nullptr && node != nullptr ? TokenAt(node->OrderByKeywords, 0) : nullptr;
+  return SortClause != nullptr && node != nullptr ? TokenAt(node->Rare().OrderByKeywords, 0) : nullptr;
 }
 
 TSourceToken* TSelectSqlStatement::LimitKeyword() const {
@@ -1150,11 +1150,11 @@ void TSelectSqlStatement::ApplyLinebreaks() {
       BreakBefore(keyword, b);
   };
   if (IsSetOperation()) {
-    if (TSourceToken* op = node->SetOperator) {
+    if (TSourceToken* op = node->Rare().SetOperator) {
       BreakBefore(op, a);
       op->SetLinebreaksAfter(1);
-      if (node->SetKeyword2 != nullptr) {
-        node->SetKeyword2->SetLinebreaksAfter(1);
+      if (node->Rare().SetKeyword2 != nullptr) {
+        node->Rare().SetKeyword2->SetLinebreaksAfter(1);
         op->SetLinebreaksAfter(0);
       }
     }
@@ -1174,9 +1174,9 @@ void TSelectSqlStatement::ApplyLinebreaks() {
     }
   }
   if (node->FromList != nullptr) BreakBefore(TokenAt(node->FromKeyword, 0), a);
-  if (node->IntoList != nullptr) BreakBefore(TokenAt(node->IntoKeywords, 0), a);
+  if (node->Rare().IntoList != nullptr) BreakBefore(TokenAt(node->IntoKeywords, 0), a);
   if (node->WhereCond != nullptr) BreakBefore(TokenAt(node->WhereKeywords, 0), a);
-  if (auto* h = dynamic_cast<TLz_hierarchial_query_clause*>(node->HierarchicalClause)) {
+  if (auto* h = dynamic_cast<TLz_hierarchial_query_clause*>(node->Rare().HierarchicalClause)) {
     if (h->StartWithFirst) {
       BreakBefore(h->StartToken, a);
       BreakBefore(h->ConnectToken, a);
@@ -1186,7 +1186,7 @@ void TSelectSqlStatement::ApplyLinebreaks() {
     }
   }
   if (GroupbyClause != nullptr) BreakBefore(GroupbyClause->GroupToken, a);
-  if (node->HavingCond != nullptr) BreakBefore(TokenAt(node->HavingKeyword, 0), a);
+  if (node->Rare().HavingCond != nullptr) BreakBefore(TokenAt(node->HavingKeyword, 0), a);
   tail();
   if (TSourceToken* optimize = StartOf(OptimizeForClause)) optimize->SetLinebreaksBefore(1);
   BreakBefore(StartOf(IsolationClause), b);
@@ -1226,10 +1226,10 @@ void TSelectSqlStatement::AlignKeywords() {
   const int t = WithParenthesis + WithParenthesisBeforeOrderby;
   if (TokenCount(node) > 2 * t) align(RootToken(2 * t), width);
   if (node->FromList != nullptr) align(TokenAt(node->FromKeyword, 0), width);
-  if (node->IntoList != nullptr) align(TokenAt(node->IntoKeywords, 0), width);
+  if (node->Rare().IntoList != nullptr) align(TokenAt(node->IntoKeywords, 0), width);
   if (node->WhereCond != nullptr) align(TokenAt(node->WhereKeywords, 0), width);
   if (GroupbyClause != nullptr) align(GroupbyClause->GroupToken, width);
-  if (node->HavingCond != nullptr) align(TokenAt(node->HavingKeyword, 0), width);
+  if (node->Rare().HavingCond != nullptr) align(TokenAt(node->HavingKeyword, 0), width);
   align(OrderKeyword(), width);
   align(LimitKeyword(), width);
 }
@@ -1315,8 +1315,8 @@ void TSelectSqlStatement::LayoutChildren() {
           TLzCustomExpression::AlignAndOrUnderWhere(e, 4);
     }
   }
-  if (node->HierarchicalClause != nullptr)
-    aligned(node->HierarchicalClause, node->HierarchicalClause->GetStartToken());
+  if (node->Rare().HierarchicalClause != nullptr)
+    aligned(node->Rare().HierarchicalClause, node->Rare().HierarchicalClause->GetStartToken());
   plain(GroupbyClause);
   inNewLineOr(HavingClause, GlobalFmtOpt->HavingClauseInNewline, TokenAt(node->HavingKeyword, 0));
   sortClause();

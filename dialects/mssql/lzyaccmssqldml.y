@@ -78,18 +78,18 @@ insert_stmt
 insert_into_target
     : insert_target             { $$.node = InsertTarget($1.clause); }
     | insert_target '(' ')'
-        { auto* r = InsertTarget($1.clause); r->ColumnsOpen = $2.token; r->ColumnsClose = $3.token; $$.node = r; }
+        { auto* r = InsertTarget($1.clause); r->EditRare().ColumnsOpen = $2.token; r->EditRare().ColumnsClose = $3.token; $$.node = r; }
     | insert_target '(' expr_list ')'
         { auto* r = InsertTarget($1.clause);
-          r->ColumnsOpen = $2.token; r->ColumnList = $3.list; r->ColumnsClose = $4.token; $$.node = r; }
+          r->EditRare().ColumnsOpen = $2.token; r->EditRare().ColumnList = $3.list; r->EditRare().ColumnsClose = $4.token; $$.node = r; }
     | insert_target WITH '(' table_hint_list ')' '(' ')'
         { auto* r = InsertTarget($1.clause);
-          r->TableHints = $4.list; r->HintsWithKeyword = 1; AddTokens(r, {$3.token, $5.token, $2.token});
-          r->ColumnsOpen = $6.token; r->ColumnsClose = $7.token; $$.node = r; }
+          r->EditRare().TableHints = $4.list; r->HintsWithKeyword = 1; AddTokens(r, {$3.token, $5.token, $2.token});
+          r->EditRare().ColumnsOpen = $6.token; r->EditRare().ColumnsClose = $7.token; $$.node = r; }
     | insert_target WITH '(' table_hint_list ')' '(' expr_list ')'
         { auto* r = InsertTarget($1.clause);
-          r->TableHints = $4.list; r->HintsWithKeyword = 1; AddTokens(r, {$3.token, $5.token, $2.token});
-          r->ColumnsOpen = $6.token; r->ColumnList = $7.list; r->ColumnsClose = $8.token; $$.node = r; }
+          r->EditRare().TableHints = $4.list; r->HintsWithKeyword = 1; AddTokens(r, {$3.token, $5.token, $2.token});
+          r->EditRare().ColumnsOpen = $6.token; r->EditRare().ColumnList = $7.list; r->EditRare().ColumnsClose = $8.token; $$.node = r; }
     | fulltext_table %prec TABLE_END { $$.node = TableRef($1.node, nullptr); }
     | fulltext_table table_alias_clause { $$.node = TableRef($1.node, $2.node); }
     | openrowset_table %prec TABLE_END { $$.node = TableRef($1.node, nullptr); }

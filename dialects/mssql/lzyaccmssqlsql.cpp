@@ -264,8 +264,8 @@ TLz_Node* TLzParserMssqlSql::Quantified(TLz_Node* Comparison, TLz_Node* Quantifi
   auto* x = dynamic_cast<TLzCustomExpression*>(Comparison);
   auto* q = dynamic_cast<TLz_DummyNode*>(Quantifier);
   if (x != nullptr && q != nullptr) {
-    x->groupcompareType = static_cast<uint8_t>(q->Int1);
-    x->GroupCompareToken = AsSourceToken(q->Item1);
+    x->EditRare().groupcompareType = static_cast<uint8_t>(q->Int1);
+    x->EditRare().GroupCompareToken = AsSourceToken(q->Item1);
   }
   return Comparison;
 }
@@ -291,9 +291,9 @@ TLz_Attr* TLzParserMssqlSql::AttrForm(int32_t Form, TSourceToken* Name, TSourceT
   auto* a = NewNode<TLz_Attr>();
   a->NameForm = Form;
   a->relname = Name;
-  a->Dot1 = Dot1;
-  a->Dot2 = Dot2;
-  a->Dot3 = Dot3;
+  a->EditRare().Dot1 = Dot1;
+  a->EditRare().Dot2 = Dot2;
+  a->EditRare().Dot3 = Dot3;
   a->attrs = Parts;
   return a;
 }
@@ -319,7 +319,7 @@ TLz_FuncCall* TLzParserMssqlSql::Call(TLz_Node* Name, TLz_List* Args, TSourceTok
 TLz_FuncCall* TLzParserMssqlSql::KeywordCall(TSourceToken* Keyword, TSourceToken* Open,
                                              TSourceToken* Close) {
   TLz_FuncCall* f = Call(Attr(Keyword), nullptr, Open, Close);
-  f->funcnametoken = Keyword;
+  f->EditRare().funcnametoken = Keyword;
   return f;
 }
 
@@ -330,14 +330,14 @@ TLz_FuncCall* TLzParserMssqlSql::ConvertCall(TSourceToken* Keyword, TSourceToken
                                              TLz_Node* Style, TSourceToken* Close) {
   TLz_FuncCall* f = KeywordCall(Keyword, Open, Close);
   f->FuncType = 3;
-  f->CastExpr = Value;
-  f->functypename = dynamic_cast<TLz_TypeName*>(Type);
-  f->TypeOperand = Type;
+  f->EditRare().CastExpr = Value;
+  f->EditRare().functypename = dynamic_cast<TLz_TypeName*>(Type);
+  f->EditRare().TypeOperand = Type;
   // NOT NULL prints as word 2, word 1.
-  f->TypeOperandWord1 = Null;
-  f->TypeOperandWord2 = Not;
-  f->Operand1 = Value;
-  f->Operand2 = Style;
+  f->EditRare().TypeOperandWord1 = Null;
+  f->EditRare().TypeOperandWord2 = Not;
+  f->EditRare().Operand1 = Value;
+  f->EditRare().Operand2 = Style;
   if (Value != nullptr) Value->SeparatorToken = ValueComma;
   if (Style != nullptr) Style->SeparatorToken = StyleComma;
   return f;
@@ -375,7 +375,7 @@ TLz_TypeName* TLzParserMssqlSql::Size(TLz_TypeName* Type, TSourceToken* Open, TS
   Type->OpenParen = Open;
   Type->Precision = First;
   Type->SetSeparatorToken2(Comma);
-  Type->Scale = Second;
+  if (Second != Type->Rare().Scale) Type->EditRare().Scale = Second;
   Type->CloseParen = Close;
   return Type;
 }
@@ -383,8 +383,12 @@ TLz_TypeName* TLzParserMssqlSql::Size(TLz_TypeName* Type, TSourceToken* Open, TS
 TLz_TypeName* TLzParserMssqlSql::CharacterType(TLz_Node* WordHolder) {
   auto* h = static_cast<TLz_DummyNode*>(WordHolder);
   TLz_TypeName* t = Type(h->Int1, AsSourceToken(h->Item1));
-  t->LeadingWord = AsSourceToken(h->Item2());
-  t->WordAfterOptions = AsSourceToken(h->Item3());
+  TSourceToken* leading = AsSourceToken(h->Item2());
+  TSourceToken* afterOptions = AsSourceToken(h->Item3());
+  if (leading != nullptr || afterOptions != nullptr) {
+    t->EditRare().LeadingWord = leading;
+    t->EditRare().WordAfterOptions = afterOptions;
+  }
   return t;
 }
 
@@ -415,20 +419,20 @@ void TLzParserMssqlSql::ShiftParens(TLz_Node* Select) { grammarbuilders::ShiftPa
 TLz_Node* TLzParserMssqlSql::SetSelect(uint8_t Kind, TSourceToken* Operator, TSourceToken* All,
                                        TLz_Node* Left, TLz_Node* Right) {
   auto* s = NewNode<TLz_SelectStmt>();
-  s->SetKind = Kind;
-  s->SetOperator = Operator;
-  s->SetKeyword2 = All;
-  s->LeftSelect = Left;
-  s->RightSelect = Right;
+  s->EditRare().SetKind = Kind;
+  s->EditRare().SetOperator = Operator;
+  s->EditRare().SetKeyword2 = All;
+  s->EditRare().LeftSelect = Left;
+  s->EditRare().RightSelect = Right;
   return s;
 }
 
 TLz_Node* TLzParserMssqlSql::WithCte(TLz_Node* Stmt, TSourceToken* Semicolon, TSourceToken* With,
                                      TLz_List* Ctes) {
   if (auto* s = dynamic_cast<TLz_SelectStmt*>(Stmt)) {
-    s->WithKeyword = With;
-    s->WithSemicolon = Semicolon;
-    s->CteList = Ctes;
+    s->EditRare().WithKeyword = With;
+    s->EditRare().WithSemicolon = Semicolon;
+    s->EditRare().CteList = Ctes;
   } else if (auto* i = dynamic_cast<TLz_InsertStmt*>(Stmt)) {
     i->WithKeyword = With;
     i->WithSemicolon = Semicolon;
@@ -563,10 +567,10 @@ TLz_DummyNode* TLzParserMssqlSql::CharWord(int32_t Ft, TSourceToken* Word, TSour
 
 void TLzParserMssqlSql::TimeZone(TLz_TypeName* Type, TSourceToken* With, TSourceToken* Local,
                                  TSourceToken* Time, TSourceToken* Zone) {
-  Type->TailWord1 = With;
-  Type->TailWord2 = Local;
-  Type->TailWord3 = Time;
-  Type->TailWord4 = Zone;
+  Type->EditRare().TailWord1 = With;
+  Type->EditRare().TailWord2 = Local;
+  Type->EditRare().TailWord3 = Time;
+  Type->EditRare().TailWord4 = Zone;
 }
 
 mssqlYYSType TLzParserMssqlSql::LowerCaseName(const mssqlYYSType& Value) {

@@ -259,30 +259,32 @@ subquery
 // the outer parenthesis count into the inner one.
 query_expr
     : select_core query_hint_clause
-        { static_cast<TLz_SelectStmt*>($1.node)->OptionClause = $2.node; $$.node = $1.node; }
+        { auto* s = static_cast<TLz_SelectStmt*>($1.node);
+          if ($2.node != s->Rare().OptionClause) s->EditRare().OptionClause = $2.node;
+          $$.node = s; }
     | query_term order_by_clause for_clause_opt query_hint_clause
         { auto* s = static_cast<TLz_SelectStmt*>($1.node);
           TLz_SelectStmt::AttachTailClauses(s, static_cast<TLz_DummyNode*>($2.clause)->List1, $3.node, nullptr);
-          ShiftParens(s); s->OrderByKeywords = $2.clause; s->OptionClause = $4.node; $$.node = s; }
+          ShiftParens(s); if ($2.clause != s->Rare().OrderByKeywords) s->EditRare().OrderByKeywords = $2.clause; if ($4.node != s->Rare().OptionClause) s->EditRare().OptionClause = $4.node; $$.node = s; }
     | query_term order_by_clause compute_clause for_clause_opt query_hint_clause
         { auto* s = static_cast<TLz_SelectStmt*>($1.node);
           TLz_SelectStmt::AttachTailClauses(s, static_cast<TLz_DummyNode*>($2.clause)->List1, $4.node, nullptr);
-          ShiftParens(s); s->OrderByKeywords = $2.clause; s->ComputeClause = $3.node;
-          s->OptionClause = $5.node; $$.node = s; }
+          ShiftParens(s); if ($2.clause != s->Rare().OrderByKeywords) s->EditRare().OrderByKeywords = $2.clause; if ($3.node != s->Rare().ComputeClause) s->EditRare().ComputeClause = $3.node;
+          if ($5.node != s->Rare().OptionClause) s->EditRare().OptionClause = $5.node; $$.node = s; }
     | query_term compute_clause for_clause_opt query_hint_clause
         { auto* s = static_cast<TLz_SelectStmt*>($1.node);
           TLz_SelectStmt::AttachTailClauses(s, nullptr, $3.node, nullptr);
-          s->ComputeClause = $2.node; ShiftParens(s); s->OrderByKeywords = nullptr;
-          s->OptionClause = $4.node; $$.node = s; }
+          if ($2.node != s->Rare().ComputeClause) s->EditRare().ComputeClause = $2.node; ShiftParens(s); if (nullptr != s->Rare().OrderByKeywords) s->EditRare().OrderByKeywords = nullptr;
+          if ($4.node != s->Rare().OptionClause) s->EditRare().OptionClause = $4.node; $$.node = s; }
     | query_term for_clause query_hint_clause
         { auto* s = static_cast<TLz_SelectStmt*>($1.node);
           TLz_SelectStmt::AttachTailClauses(s, nullptr, $2.node, nullptr);
-          ShiftParens(s); s->OptionClause = $3.node; $$.node = s; }
+          ShiftParens(s); if ($3.node != s->Rare().OptionClause) s->EditRare().OptionClause = $3.node; $$.node = s; }
     | subquery OPTION '(' query_hint_list ')'
         { auto* s = static_cast<TLz_SelectStmt*>($1.node);
           auto* o = NewNode<TLz_MssqlOptionClause>();
           o->OptionKeyword = $2.token; o->OpenParen = $3.token; o->Hints = $4.list; o->CloseParen = $5.token;
-          s->OptionClause = o; ShiftParens(s); $$.node = s; }
+          if (o != s->Rare().OptionClause) s->EditRare().OptionClause = o; ShiftParens(s); $$.node = s; }
     ;
 
 query_term
@@ -294,7 +296,7 @@ select_core
     : SELECT distinct_clause top_clause select_item_list into_clause from_clause where_clause group_having_clause
         { auto* s = NewNode<TLz_SelectStmt>();
           s->SelectKeyword = $1.token; AddTokens(s, {$1.token});
-          s->DistinctNode = $2.node; s->TopClause = $3.node; s->TargetList = $4.list;
+          s->DistinctNode = $2.node; if ($3.node != s->Rare().TopClause) s->EditRare().TopClause = $3.node; s->TargetList = $4.list;
           grammarbuilders::SetQueryClauses(s, $5.clause, $6.clause, $7.clause, $8.node);
           $$.node = s; }
     | query_term UNION set_all_opt query_term
@@ -428,7 +430,7 @@ rollup_cube
 grouping_sets
     : GROUPING SETS '(' grouping_element_list ')'
         { TLz_Node* e = Expr(Expr_GroupingSets, $1.token, Paren($4.list, $3.token, $5.token), nullptr);
-          if (auto* x = dynamic_cast<TLzCustomExpression*>(e)) x->SecondOpToken = $2.token;
+          if (auto* x = dynamic_cast<TLzCustomExpression*>(e)) x->EditRare().SecondOpToken = $2.token;
           $$.node = e; }
     ;
 
@@ -514,18 +516,18 @@ table_ref
         { auto* h = static_cast<TLz_DummyNode*>($1.clause); $$.node = TableRef(h->Node1, h->Attr); }
     | named_table_ref tablesample_clause
         { auto* h = static_cast<TLz_DummyNode*>($1.clause); auto* r = TableRef(h->Node1, h->Attr);
-          r->SampleClause = $2.node; $$.node = r; }
+          r->EditRare().SampleClause = $2.node; $$.node = r; }
     | named_table_ref tablesample_clause WITH '(' table_hint_list ')'
         { auto* h = static_cast<TLz_DummyNode*>($1.clause); auto* r = TableRef(h->Node1, h->Attr);
-          r->SampleClause = $2.node; r->TableHints = $5.list; r->HintsWithKeyword = 1;
+          r->EditRare().SampleClause = $2.node; r->EditRare().TableHints = $5.list; r->HintsWithKeyword = 1;
           AddTokens(r, {$4.token, $6.token, $3.token}); $$.node = r; }
     | named_table_ref WITH '(' table_hint_list ')'
         { auto* h = static_cast<TLz_DummyNode*>($1.clause); auto* r = TableRef(h->Node1, h->Attr);
-          r->TableHints = $4.list; r->HintsWithKeyword = 1;
+          r->EditRare().TableHints = $4.list; r->HintsWithKeyword = 1;
           AddTokens(r, {$3.token, $5.token, $2.token}); $$.node = r; }
     | named_table_ref '(' table_hint_list ')'
         { auto* h = static_cast<TLz_DummyNode*>($1.clause); auto* r = TableRef(h->Node1, h->Attr);
-          r->TableHints = $3.list; r->HintsWithKeyword = 0;
+          r->EditRare().TableHints = $3.list; r->HintsWithKeyword = 0;
           AddTokens(r, {$2.token, $4.token}); $$.node = r; }
     | fulltext_table                       %prec TABLE_END { $$.node = TableRef($1.node, nullptr); }
     | fulltext_table table_alias_clause     { $$.node = TableRef($1.node, $2.node); }
@@ -723,8 +725,8 @@ bulk_option
 table_source
     : table_ref                 { $$.node = $1.node; }
     | '(' table_ref ')'
-        { auto* r = static_cast<TLz_TableRef*>($2.node); r->OpenParenToken = $1.token;
-          r->CloseParenToken = $3.token; $$.node = r; }
+        { auto* r = static_cast<TLz_TableRef*>($2.node); r->EditRare().OpenParenToken = $1.token;
+          r->EditRare().CloseParenToken = $3.token; $$.node = r; }
     | subquery                  { $$.node = TableRef($1.node, nullptr); }
     | subquery table_alias_clause  { $$.node = TableRef($1.node, $2.node); }
     | joined_table              { $$.node = $1.node; }
@@ -732,16 +734,16 @@ table_source
         { auto* j = Join(10, $2.node, nullptr, nullptr, {$1.token, $3.token}); j->AliasClause = $4.node;
           $$.node = j; }
     | subquery table_alias_clause PIVOT pivot_clause table_alias_clause
-        { auto* r = TableRef($1.node, $2.node); r->PivotTable = PivotTable($3.token, $4.node, $5.node);
+        { auto* r = TableRef($1.node, $2.node); r->EditRare().PivotTable = PivotTable($3.token, $4.node, $5.node);
           $$.node = r; }
     | subquery table_alias_clause UNPIVOT unpivot_clause table_alias_clause
-        { auto* r = TableRef($1.node, $2.node); r->PivotTable = PivotTable($3.token, $4.node, $5.node);
+        { auto* r = TableRef($1.node, $2.node); r->EditRare().PivotTable = PivotTable($3.token, $4.node, $5.node);
           $$.node = r; }
     | table_ref PIVOT pivot_clause table_alias_clause
-        { auto* r = static_cast<TLz_TableRef*>($1.node); r->PivotTable = PivotTable($2.token, $3.node, $4.node);
+        { auto* r = static_cast<TLz_TableRef*>($1.node); r->EditRare().PivotTable = PivotTable($2.token, $3.node, $4.node);
           $$.node = r; }
     | table_ref UNPIVOT unpivot_clause table_alias_clause
-        { auto* r = static_cast<TLz_TableRef*>($1.node); r->PivotTable = PivotTable($2.token, $3.node, $4.node);
+        { auto* r = static_cast<TLz_TableRef*>($1.node); r->EditRare().PivotTable = PivotTable($2.token, $3.node, $4.node);
           $$.node = r; }
     ;
 
@@ -813,14 +815,14 @@ join_condition
 table_alias_clause
     : alias_name                { $$.node = $1.node; }
     | AS dotted_alias '(' name_list ')'
-        { auto* a = DottedAlias($2.list, $1.token); a->OpenParen = $3.token; a->Columns = $4.list;
-          a->CloseParen = $5.token; $$.node = a; }
+        { auto* a = DottedAlias($2.list, $1.token); a->EditRare().OpenParen = $3.token; a->EditRare().Columns = $4.list;
+          a->EditRare().CloseParen = $5.token; $$.node = a; }
     | identifier '(' name_list ')'
-        { auto* a = Alias($1.token, nullptr); a->OpenParen = $2.token; a->Columns = $3.list;
-          a->CloseParen = $4.token; $$.node = a; }
+        { auto* a = Alias($1.token, nullptr); a->EditRare().OpenParen = $2.token; a->EditRare().Columns = $3.list;
+          a->EditRare().CloseParen = $4.token; $$.node = a; }
     | identifier '(' INDEX name_list ')'
-        { auto* a = Alias($1.token, nullptr); a->OpenParen = $2.token; a->InnerToken = $3.token;
-          a->InnerList = $4.list; a->CloseParen = $5.token; $$.node = a; }
+        { auto* a = Alias($1.token, nullptr); a->EditRare().OpenParen = $2.token; a->EditRare().InnerToken = $3.token;
+          a->EditRare().InnerList = $4.list; a->EditRare().CloseParen = $5.token; $$.node = a; }
     ;
 
 alias_name
@@ -866,7 +868,7 @@ named_table_ref
         { auto* h = Holder(); h->Node1 = Call($1.node, $3.list, $2.token, $4.token); h->Attr = $5.node;
           $$.clause = h; }
     | table_or_variable '(' INDEX expr_list ')'
-        { auto* f = Call($1.node, $4.list, $2.token, $5.token); f->ArgPrefixToken = $3.token;
+        { auto* f = Call($1.node, $4.list, $2.token, $5.token); f->EditRare().ArgPrefixToken = $3.token;
           auto* h = Holder(); h->Node1 = f; $$.clause = h; }
     ;
 
@@ -1181,18 +1183,18 @@ case_operand
 function_call
     : builtin_function_call     { $$ = $1; }
     | function_name '(' ')' over_clause
-        { auto* f = Call($1.node, nullptr, $2.token, $3.token); f->Trailer = $4.node; $$.node = f; }
+        { auto* f = Call($1.node, nullptr, $2.token, $3.token); if ($4.node != nullptr) f->EditRare().Trailer = $4.node; $$.node = f; }
     | function_name '(' expr_list ')' over_clause
-        { auto* f = Call($1.node, $3.list, $2.token, $4.token); f->Trailer = $5.node; $$.node = f; }
+        { auto* f = Call($1.node, $3.list, $2.token, $4.token); if ($5.node != nullptr) f->EditRare().Trailer = $5.node; $$.node = f; }
     | function_name '(' ALL expr_list ')' over_clause
-        { auto* f = Call($1.node, $4.list, $2.token, $5.token); f->agg_all = 1; f->ArgPrefixToken = $3.token;
-          f->Trailer = $6.node; $$.node = f; }
+        { auto* f = Call($1.node, $4.list, $2.token, $5.token); f->agg_all = 1; f->EditRare().ArgPrefixToken = $3.token;
+          if ($6.node != nullptr) f->EditRare().Trailer = $6.node; $$.node = f; }
     | function_name '(' DISTINCT expr_list ')' over_clause
-        { auto* f = Call($1.node, $4.list, $2.token, $5.token); f->agg_distinct = 1; f->ArgPrefixToken = $3.token;
-          f->Trailer = $6.node; $$.node = f; }
+        { auto* f = Call($1.node, $4.list, $2.token, $5.token); f->agg_distinct = 1; f->EditRare().ArgPrefixToken = $3.token;
+          if ($6.node != nullptr) f->EditRare().Trailer = $6.node; $$.node = f; }
     | function_name '(' '*' ')' over_clause
-        { auto* f = Call($1.node, nullptr, $2.token, $4.token); f->agg_star = 1; f->ArgPrefixToken = $3.token;
-          f->Trailer = $5.node; $$.node = f; }
+        { auto* f = Call($1.node, nullptr, $2.token, $4.token); f->agg_star = 1; f->EditRare().ArgPrefixToken = $3.token;
+          if ($5.node != nullptr) f->EditRare().Trailer = $5.node; $$.node = f; }
     ;
 
 over_clause
@@ -1219,8 +1221,8 @@ builtin_function_call
           if ($3.node != nullptr) f->args = List($3.node);
           $$.node = f; }
     | CAST '(' expr AS type_name ')'
-        { auto* f = KeywordCall($1.token, $2.token, $6.token); f->FuncType = 2; f->CastExpr = $3.node;
-          f->functypename = static_cast<TLz_TypeName*>($5.typeNode);
+        { auto* f = KeywordCall($1.token, $2.token, $6.token); f->FuncType = 2; f->EditRare().CastExpr = $3.node;
+          f->EditRare().functypename = static_cast<TLz_TypeName*>($5.typeNode);
           f->args = List(Expr(Expr_Other, $4.token, $3.node, Expr(Expr_Typename, nullptr, $5.typeNode, nullptr)));
           $$.node = f; }
     | CONVERT '(' type_name ',' expr ')'
@@ -1242,16 +1244,16 @@ builtin_function_call
         { $$.node = ConvertCall($1.token, $2.token, $3.typeNode, $4.token, $5.token, $6.token, $7.node, $8.token,
                                 $9.node, $10.token); }
     | CONTAINS '(' contains_column_spec ',' primary_expr ')'
-        { auto* f = KeywordCall($1.token, $2.token, $6.token); f->funcnametoken = nullptr;
+        { auto* f = KeywordCall($1.token, $2.token, $6.token); f->EditRare().funcnametoken = nullptr;
           f->args = Append(List($3.node), $5.node, $4.token); $$.node = f; }
     | CONTAINS '(' contains_column_spec ',' primary_expr ',' language_clause ')'
-        { auto* f = KeywordCall($1.token, $2.token, $8.token); f->funcnametoken = nullptr;
+        { auto* f = KeywordCall($1.token, $2.token, $8.token); f->EditRare().funcnametoken = nullptr;
           f->args = Append(Append(List($3.node), $5.node, $4.token), $7.node, $6.token); $$.node = f; }
     | FREETEXT '(' contains_column_spec ',' primary_expr ')'
-        { auto* f = KeywordCall($1.token, $2.token, $6.token); f->funcnametoken = nullptr;
+        { auto* f = KeywordCall($1.token, $2.token, $6.token); f->EditRare().funcnametoken = nullptr;
           f->args = Append(List($3.node), $5.node, $4.token); $$.node = f; }
     | FREETEXT '(' contains_column_spec ',' primary_expr ',' language_clause ')'
-        { auto* f = KeywordCall($1.token, $2.token, $8.token); f->funcnametoken = nullptr;
+        { auto* f = KeywordCall($1.token, $2.token, $8.token); f->EditRare().funcnametoken = nullptr;
           f->args = Append(Append(List($3.node), $5.node, $4.token), $7.node, $6.token); $$.node = f; }
     ;
 
@@ -1301,7 +1303,7 @@ named_type
     | type_identifier '(' integer_literal ',' integer_literal ')'
         { $$.typeNode = Size(Type(2, $1.token), $2.token, $3.token, $4.token, $5.token, $6.token); }
     | IDENT '.' type_identifier
-        { auto* t = Type(100, $3.token); t->TypeNameNode = Attr($1.token, $2.token, List($3.token)); $$.typeNode = t; }
+        { auto* t = Type(100, $3.token); t->EditRare().TypeNameNode = Attr($1.token, $2.token, List($3.token)); $$.typeNode = t; }
     ;
 
 numeric_type
@@ -1332,13 +1334,13 @@ numeric_type
         { $$.typeNode = Size(Type(11, $1.token), $2.token, $3.token, $4.token, $5.token, $6.token); }
     | INTEGER                   { $$.typeNode = Type(13, $1.token); }
     | INT                       { $$.typeNode = Type(39, $1.token); }
-    | UNSIGNED INT              { auto* t = Type(39, $2.token); t->WordBeforeName = $1.token; $$.typeNode = t; }
+    | UNSIGNED INT              { auto* t = Type(39, $2.token); t->EditRare().WordBeforeName = $1.token; $$.typeNode = t; }
     | SMALLINT                  { $$.typeNode = Type(40, $1.token); }
-    | UNSIGNED SMALLINT         { auto* t = Type(40, $2.token); t->WordBeforeName = $1.token; $$.typeNode = t; }
+    | UNSIGNED SMALLINT         { auto* t = Type(40, $2.token); t->EditRare().WordBeforeName = $1.token; $$.typeNode = t; }
     | TINYINT                   { $$.typeNode = Type(42, $1.token); }
-    | UNSIGNED TINYINT          { auto* t = Type(42, $2.token); t->WordBeforeName = $1.token; $$.typeNode = t; }
+    | UNSIGNED TINYINT          { auto* t = Type(42, $2.token); t->EditRare().WordBeforeName = $1.token; $$.typeNode = t; }
     | BIGINT                    { $$.typeNode = Type(44, $1.token); }
-    | UNSIGNED BIGINT           { auto* t = Type(44, $2.token); t->WordBeforeName = $1.token; $$.typeNode = t; }
+    | UNSIGNED BIGINT           { auto* t = Type(44, $2.token); t->EditRare().WordBeforeName = $1.token; $$.typeNode = t; }
     | REAL                      { $$.typeNode = Type(41, $1.token); }
     ;
 
@@ -1412,7 +1414,7 @@ object_name
     | keyword_name_part '.' name_part '.' name_part_list
         { $$.node = Attr($1.token, $2.token, DottedParts($3.token, $4.token, $5.list)); }
     | identifier '.' name_part '.' '.' name_part_list
-        { auto* a = AttrForm(8, $1.token, $2.token, $4.token, $5.token, $6.list); a->FormDatabaseToken = $3.token;
+        { auto* a = AttrForm(8, $1.token, $2.token, $4.token, $5.token, $6.list); a->EditRare().FormDatabaseToken = $3.token;
           $$.node = a; }
     | DOUBLE_COLON identifier
         { auto* a = AttrForm(2, $2.token, $1.token, nullptr, nullptr, nullptr); a->NameSeparator = $1.token;
@@ -1425,7 +1427,7 @@ object_name
         { $$.node = AttrForm(6, $1.token, $2.token, $3.token, $4.token, $5.list); }
     | opendatasource_call '.' '.' '.' identifier
         { auto* a = AttrForm(9, $5.token, $2.token, $3.token, $4.token, nullptr);
-          a->Qualifier = static_cast<TLz_DummyNode*>($1.node); $$.node = a; }
+          a->EditRare().Qualifier = static_cast<TLz_DummyNode*>($1.node); $$.node = a; }
     ;
 
 name_part

@@ -161,8 +161,8 @@ int32_t _TMssql_declare_var::AnalyzeInStatement(TCustomSqlStatement* AStatement)
     if (auto* column = dynamic_cast<TLzColumnDef*>(item)) {
       auto field = std::make_unique<TLzField>();
       field->FieldType = 4;
-      field->ColumnNameToken = column->ColumnNameToken;
-      field->FieldDataType = column->ColumnType;
+      field->EditRare().ColumnNameToken = column->ColumnNameToken;
+      field->EditRare().FieldDataType = column->ColumnType;
       field->SetSourceNode(column);
       field->SeparatorToken = column->SeparatorToken;
       if (column->ColumnConstraintList != nullptr)
@@ -176,8 +176,8 @@ int32_t _TMssql_declare_var::AnalyzeInStatement(TCustomSqlStatement* AStatement)
         AStatement->LinkColumnToTable(field.get(), name, VariableName, false);
       }
       if (column->ComputedExpr != nullptr) {
-        field->ComputedExpr = column->ComputedExpr;
-        field->ComputedAsToken = column->ComputedToken1;
+        field->EditRare().ComputedExpr = column->ComputedExpr;
+        field->EditRare().ComputedAsToken = column->ComputedToken1;
         LinkComputed(AStatement, column->ComputedExpr);
       }
       ColumnFields.push_back(std::move(field));

@@ -1086,10 +1086,10 @@ void TMssqlCreateFunction::BuildResultTable(TLz_List* List) {
     if (auto* column = dynamic_cast<TLzColumnDef*>(item)) {
       auto field = std::make_unique<TLzField>();
       field->FieldType = 4;
-      field->ColumnNameToken = column->ColumnNameToken;
+      field->EditRare().ColumnNameToken = column->ColumnNameToken;
       if (column->ColumnNameToken != nullptr) column->ColumnNameToken->DBObjType = 6;
-      field->FieldDataType = column->ColumnType;
-      if (column->ColumnConstraintList != nullptr)
+      field->EditRare().FieldDataType = column->ColumnType;
+      if (column->ColumnConstraintList != nullptr && field->ColumnConstraints != nullptr)
         for (TLzConstraint* c : column->ColumnConstraintList->Items) field->ColumnConstraints->Add(c);
       field->SetSourceNode(column);
       field->SeparatorToken = column->SeparatorToken;

@@ -272,7 +272,7 @@ int32_t _TMssqlMergeMatchClause::AnalyzeInStatement(TCustomSqlStatement* Stateme
       field->SetSourceNode(item);
       field->SeparatorToken = item->SeparatorToken;
       if (item->HasAs != 0) field->SetIsHasAs(true);
-      if (item->AliasToken != nullptr) field->SetFieldAlias(item->AliasToken->SourceCode);
+      if (item->Rare().AliasToken != nullptr) field->SetFieldAlias(item->Rare().AliasToken->SourceCode);
       Statement->BuildField(item->ValueExpr, field);
       Into->Add(field);
     }

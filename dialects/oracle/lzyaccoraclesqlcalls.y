@@ -24,20 +24,20 @@ func_call
         { $$.node = oracleexpr::Call(this, $1.attr, $3.list, $2.token, $4.token, $5.node); }
     | func_name_ref '(' ALL func_arg_list ')' opt_analytic_clause
         { auto* f = oracleexpr::Call(this, $1.attr, $4.list, $2.token, $5.token, $6.node);
-          f->agg_all = 1; f->ArgPrefixToken = $3.token; $$.node = f; }
+          f->agg_all = 1; f->EditRare().ArgPrefixToken = $3.token; $$.node = f; }
     | func_name_ref '(' DISTINCT func_arg_list ')' opt_analytic_clause
         { auto* f = oracleexpr::Call(this, $1.attr, $4.list, $2.token, $5.token, $6.node);
-          f->agg_distinct = 1; f->ArgPrefixToken = $3.token; $$.node = f; }
+          f->agg_distinct = 1; f->EditRare().ArgPrefixToken = $3.token; $$.node = f; }
     | func_name_ref '(' '*' ')' opt_analytic_clause
         { auto* f = oracleexpr::Call(this, $1.attr, nullptr, $2.token, $4.token, $5.node);
-          f->agg_star = 1; f->ArgPrefixToken = $3.token; $$.node = f; }
+          f->agg_star = 1; f->EditRare().ArgPrefixToken = $3.token; $$.node = f; }
     | first_last_value_name '(' expr ')' opt_analytic_clause
         { $$.node = oracleexpr::Call(this, oracleexpr::Attr(this, $1.token, nullptr, nullptr), List($3.node),
                                      $2.token, $4.token, $5.node); }
     | first_last_value_name '(' expr IGNORE NULLS ')' opt_analytic_clause
         { auto* f = oracleexpr::Call(this, oracleexpr::Attr(this, $1.token, nullptr, nullptr), List($3.node),
                                      $2.token, $6.token, $7.node);
-          f->ExtraWord1 = $4.token; f->ExtraWord2 = $5.token; $$.node = f; }
+          f->EditRare().ExtraWord1 = $4.token; f->EditRare().ExtraWord2 = $5.token; $$.node = f; }
     ;
 
 first_last_value_name
@@ -156,8 +156,8 @@ special_func_call
     | CAST '(' expr AS type_name ')'
         { auto* f = oracleexpr::KeywordCall(this, $1.token, $2.token, $6.token);
           f->FuncType = 2;
-          f->CastExpr = $3.node;
-          f->functypename = oracleexpr::AsType($5.typeName);
+          f->EditRare().CastExpr = $3.node;
+          f->EditRare().functypename = oracleexpr::AsType($5.typeName);
           f->args = NewList(NewExpression(Expr_Other, $4.token, $3.node,
                                           NewExpression(Expr_Typename, nullptr, $5.typeName, nullptr)), false);
           $$.node = f; }

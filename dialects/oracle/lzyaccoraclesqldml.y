@@ -224,13 +224,13 @@ insert_stmt
 insert_target
     : column_ref '(' table_func_arg_list ')'
         { auto* r = oradml::TableRef(*this, $1.attr, nullptr);
-          r->ColumnsOpen = $2.token; r->ColumnList = $3.list; r->ColumnsClose = $4.token; r->PlainName = 0;
+          r->EditRare().ColumnsOpen = $2.token; r->EditRare().ColumnList = $3.list; r->EditRare().ColumnsClose = $4.token; r->PlainName = 0;
           $$.node = r; }
     | select_with_parens            { $$.node = oradml::TableRef(*this, $1.node, nullptr); }
     | column_ref alias_clause       { $$.node = oradml::TableRef(*this, $1.attr, $2.node); }
     | column_ref alias_clause '(' table_func_arg_list ')'
         { auto* r = oradml::TableRef(*this, $1.attr, $2.node);
-          r->ColumnsOpen = $3.token; r->ColumnList = $4.list; r->ColumnsClose = $5.token; r->PlainName = 0;
+          r->EditRare().ColumnsOpen = $3.token; r->EditRare().ColumnList = $4.list; r->EditRare().ColumnsClose = $5.token; r->PlainName = 0;
           $$.node = r; }
     | select_with_parens alias_clause
         { $$.node = oradml::TableRef(*this, $1.node, $2.node); }
@@ -315,10 +315,10 @@ dml_table_expr
     : column_ref                    { $$.node = oradml::TableRef(*this, $1.attr, nullptr); }
     | column_ref alias_clause       { $$.node = oradml::TableRef(*this, $1.attr, $2.node); }
     | column_ref '(' expr_list ')'
-        { auto* r = oradml::TableRef(*this, $1.attr, nullptr); r->ArgList = $3.list; r->PlainName = 0;
+        { auto* r = oradml::TableRef(*this, $1.attr, nullptr); r->EditRare().ArgList = $3.list; r->PlainName = 0;
           AddTokens(r, {$2.token, $4.token}); $$.node = r; }
     | column_ref alias_clause '(' expr_list ')'
-        { auto* r = oradml::TableRef(*this, $1.attr, $2.node); r->ArgList = $4.list; r->PlainName = 0;
+        { auto* r = oradml::TableRef(*this, $1.attr, $2.node); r->EditRare().ArgList = $4.list; r->PlainName = 0;
           AddTokens(r, {$3.token, $5.token}); $$.node = r; }
     | select_with_parens            { $$.node = oradml::TableRef(*this, $1.node, nullptr); }
     | select_with_parens alias_clause

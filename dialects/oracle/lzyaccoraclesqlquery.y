@@ -43,7 +43,7 @@ with_or_select_stmt
 with_select_stmt
     : WITH cte_list select_stmt
         { auto* s = static_cast<TLz_SelectStmt*>($3.node);
-          s->WithKeyword = $1.token; s->CteList = $2.list; $$.node = s; }
+          s->EditRare().WithKeyword = $1.token; s->EditRare().CteList = $2.list; $$.node = s; }
     ;
 
 cte_list
@@ -86,7 +86,7 @@ select_no_parens
         { auto* s = static_cast<TLz_SelectStmt*>($1.node);
           auto* sort = static_cast<TLz_DummyNode*>($2.auxnode);
           TLz_SelectStmt::AttachTailClauses(s, sort->List1, $3.node, nullptr);
-          ShiftParens(s); s->OrderByKeywords = sort; $$.node = s; }
+          ShiftParens(s); s->EditRare().OrderByKeywords = sort; $$.node = s; }
     | select_clause for_update_clause
         { auto* s = static_cast<TLz_SelectStmt*>($1.node);
           TLz_SelectStmt::AttachTailClauses(s, nullptr, $2.node, nullptr);
@@ -105,16 +105,16 @@ simple_select
           s->SelectKeyword = $1.token; AddTokens(s, {$1.token});
           s->DistinctNode = $2.node; s->TargetList = $3.list;
           SetQueryClauses(s, $4.auxnode, $5.auxnode, $6.auxnode, $8.node);
-          s->HierarchicalClause = $7.node; $$.node = s; }
+          s->EditRare().HierarchicalClause = $7.node; $$.node = s; }
     | select_clause UNION opt_all select_clause
         { auto* s = static_cast<TLz_SelectStmt*>(NewSetSelect($3.token != nullptr ? 2 : 1, $2.token, $1.node, $4.node));
-          s->SetKeyword2 = $3.token; $$.node = s; }
+          s->EditRare().SetKeyword2 = $3.token; $$.node = s; }
     | select_clause INTERSECT opt_all select_clause
         { auto* s = static_cast<TLz_SelectStmt*>(NewSetSelect(4, $2.token, $1.node, $4.node));
-          s->SetKeyword2 = $3.token; $$.node = s; }
+          s->EditRare().SetKeyword2 = $3.token; $$.node = s; }
     | select_clause MINUS opt_all select_clause
         { auto* s = static_cast<TLz_SelectStmt*>(NewSetSelect(3, $2.token, $1.node, $4.node));
-          s->SetKeyword2 = $3.token; $$.node = s; }
+          s->EditRare().SetKeyword2 = $3.token; $$.node = s; }
     ;
 
 opt_all
@@ -223,7 +223,7 @@ rollup_cube_clause
 grouping_sets_clause
     : GROUPING SETS '(' grouping_set_list ')'
         { TLz_Node* e = NewExpression(Expr_GroupingSets, $1.token, Paren($4.list, $3.token, $5.token), nullptr);
-          if (auto* x = dynamic_cast<TLzCustomExpression*>(e)) x->SecondOpToken = $2.token;
+          if (auto* x = dynamic_cast<TLzCustomExpression*>(e)) x->EditRare().SecondOpToken = $2.token;
           $$.node = e; }
     ;
 

@@ -20,8 +20,8 @@
 %type <list> opt_array_bounds
 %%
 type_name
-    : datatype opt_array_bounds         { $$ = $1; oracleexpr::AsType($$.typeName)->arrayBounds = $2.list; }
-    | T853 datatype                     { $$ = $2; oracleexpr::AsType($$.typeName)->setof = 1; }
+    : datatype opt_array_bounds         { $$ = $1; oracleexpr::AsType($$.typeName)->EditRare().arrayBounds = $2.list; }
+    | T853 datatype                     { $$ = $2; oracleexpr::AsType($$.typeName)->EditRare().setof = 1; }
     ;
 
 // One value node per bracket pair: the number of [ n ], none for [ ].
@@ -94,7 +94,7 @@ character_datatype
         { auto* t = oracleexpr::CharacterType(this, $1.auxnode, $6.auxnode);
           t->OpenParen = $2.token;
           t->Precision = $3.token;
-          t->InnerWord = $4.token;
+          t->EditRare().InnerWord = $4.token;
           t->CloseParen = $5.token;
           $$.typeName = t; }
     | character_type_words opt_character_set

@@ -50,9 +50,9 @@ TLz_TableRef* TableRef(TLzCustomParser& P, TLz_Node* Source, TLz_Node* Alias) {
 TLz_TableRef* NamedTable(TLzCustomParser& P, TLz_Node* Name, TLz_Node* PxGranule, TLz_Node* Sample,
                          TLz_Node* Flashback, TLz_Node* Alias) {
   TLz_TableRef* r = TableRef(P, Name, Alias);
-  r->OracleNameSuffix = PxGranule;
-  r->SampleClause = Sample;
-  r->PreAliasNode = Flashback;
+  r->EditRare().OracleNameSuffix = PxGranule;
+  r->EditRare().SampleClause = Sample;
+  r->EditRare().PreAliasNode = Flashback;
   return r;
 }
 
@@ -60,9 +60,9 @@ TLz_TableRef* Collection(TLzCustomParser& P, TSourceToken* Keyword, TSourceToken
                          TSourceToken* Close, TLz_Node* Alias) {
   TLz_TableRef* r = TableRef(P, Source, Alias);
   r->IsTableFlag = 1;
-  r->TableKeywordToken = Keyword;
-  r->NameOpenParen = Open;
-  r->NameCloseParen = Close;
+  r->EditRare().TableKeywordToken = Keyword;
+  r->EditRare().NameOpenParen = Open;
+  r->EditRare().NameCloseParen = Close;
   return r;
 }
 

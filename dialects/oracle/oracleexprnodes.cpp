@@ -84,8 +84,8 @@ TLz_Node* Quantified(TLz_Node* Comparison, TLz_Node* Quantifier) {
   auto* x = dynamic_cast<TLzCustomExpression*>(Comparison);
   auto* q = dynamic_cast<TLz_DummyNode*>(Quantifier);
   if (x != nullptr && q != nullptr) {
-    x->groupcompareType = static_cast<uint8_t>(q->Int1);
-    x->GroupCompareToken = AsSourceToken(q->Item1);
+    x->EditRare().groupcompareType = static_cast<uint8_t>(q->Int1);
+    x->EditRare().GroupCompareToken = AsSourceToken(q->Item1);
   }
   return Comparison;
 }
@@ -112,8 +112,8 @@ TLz_Attr* Attr(TLzCustomParser* P, TSourceToken* Name, TSourceToken* Dot, TLz_Li
 
 TLz_Attr* DbLink(TLz_Node* Name, TSourceToken* At, TLz_Node* Link) {
   TLz_Attr* a = AsAttr(Name);
-  a->DbLinkMarker = At;
-  a->DbLink = Link;
+  a->EditRare().DbLinkMarker = At;
+  a->EditRare().DbLink = Link;
   return a;
 }
 
@@ -163,8 +163,8 @@ void AddOwnTokens(TLz_Node* Node, TLz_Node* From) {
 TLz_Const* Interval(TLzCustomParser* P, int32_t Kind, TSourceToken* IntervalWord, TSourceToken* Value,
                     TSourceToken* Field, TLz_Node* Precision, TLz_Node* To) {
   TLz_Const* c = Const(P, Kind, nullptr, {IntervalWord, Value, Field});
-  c->ExtraPart1 = Precision;
-  c->ExtraPart2 = To;
+  c->EditRare().ExtraPart1 = Precision;
+  c->EditRare().ExtraPart2 = To;
   AddOwnTokens(c, Precision);
   AddOwnTokens(c, To);
   return c;
@@ -201,7 +201,7 @@ TLz_TypeName* Type(TLzCustomParser* P, int32_t Ft, TSourceToken* Word, TLz_Node*
       t->CloseParen = AsSourceToken(h->Item3());
     } else {
       t->SetSeparatorToken2(AsSourceToken(h->Item3()));
-      t->Scale = AsSourceToken(h->Item4());
+      t->EditRare().Scale = AsSourceToken(h->Item4());
       t->CloseParen = AsSourceToken(h->Item5());
     }
   }
@@ -218,30 +218,30 @@ TLz_DummyNode* CharWords(TLzCustomParser* P, int32_t Ft, TSourceToken* Word, TSo
 TLz_TypeName* CharacterType(TLzCustomParser* P, TLz_Node* Words, TLz_Node* CharacterSet) {
   TLz_DummyNode* w = AsHolder(Words);
   TLz_TypeName* t = Type(P, w->Int1, AsSourceToken(w->Item1));
-  t->WordAfterOptions = AsSourceToken(w->Item2());
-  t->LeadingWord = AsSourceToken(w->Item3());
+  t->EditRare().WordAfterOptions = AsSourceToken(w->Item2());
+  t->EditRare().LeadingWord = AsSourceToken(w->Item3());
   // The CHARACTER SET words follow the length.
   if (TLz_DummyNode* set = AsHolder(CharacterSet); set != nullptr && set->Item1 != nullptr)
-    t->TrailerNode = set;
+    t->EditRare().TrailerNode = set;
   return t;
 }
 
 void TimeZone(TLz_TypeName* Type, TSourceToken* With, TSourceToken* Local, TSourceToken* Time,
               TSourceToken* Zone) {
-  Type->TailWord1 = With;
-  Type->TailWord2 = Local;
-  Type->TailWord3 = Time;
-  Type->TailWord4 = Zone;
+  Type->EditRare().TailWord1 = With;
+  Type->EditRare().TailWord2 = Local;
+  Type->EditRare().TailWord3 = Time;
+  Type->EditRare().TailWord4 = Zone;
 }
 
 TLz_TypeName* IntervalType(TLzCustomParser* P, int32_t Ft, TSourceToken* IntervalWord, TSourceToken* Leading,
                            TSourceToken* Open, TSourceToken* Precision, TSourceToken* Close,
                            TSourceToken* To, TSourceToken* Trailing) {
   TLz_TypeName* t = Type(P, Ft, nullptr);
-  t->IntervalWord1 = IntervalWord;
-  t->IntervalWord2 = Leading;
-  t->IntervalWord3 = To;
-  t->IntervalWord4 = Trailing;
+  t->EditRare().IntervalWord1 = IntervalWord;
+  t->EditRare().IntervalWord2 = Leading;
+  t->EditRare().IntervalWord3 = To;
+  t->EditRare().IntervalWord4 = Trailing;
   t->OpenParen = Open;
   t->Precision = Precision;
   t->CloseParen = Close;
@@ -249,9 +249,9 @@ TLz_TypeName* IntervalType(TLzCustomParser* P, int32_t Ft, TSourceToken* Interva
 }
 
 void SecondsPrecision(TLz_TypeName* Type, TSourceToken* Open, TSourceToken* Precision, TSourceToken* Close) {
-  Type->OpenParen2 = Open;
-  Type->Scale = Precision;
-  Type->CloseParen2 = Close;
+  Type->EditRare().OpenParen2 = Open;
+  Type->EditRare().Scale = Precision;
+  Type->EditRare().CloseParen2 = Close;
 }
 
 TLz_Node* ArrayBound(TLzCustomParser* P, TSourceToken* Token) {
@@ -272,13 +272,13 @@ TLz_FuncCall* Call(TLzCustomParser* P, TLz_Node* Name, TLz_List* Args, TSourceTo
   f->args = Args;
   f->LeftParen = Open;
   f->RightParen = Close;
-  f->Trailer = Analytic;
+  f->EditRare().Trailer = Analytic;
   return f;
 }
 
 TLz_FuncCall* KeywordCall(TLzCustomParser* P, TSourceToken* Keyword, TSourceToken* Open, TSourceToken* Close) {
   TLz_FuncCall* f = Call(P, Attr(P, Keyword, nullptr, nullptr), nullptr, Open, Close, nullptr);
-  f->funcnametoken = Keyword;
+  f->EditRare().funcnametoken = Keyword;
   return f;
 }
 
@@ -286,8 +286,8 @@ TLz_FuncCall* Trim(TLzCustomParser* P, TSourceToken* Keyword, TSourceToken* Open
                    TSourceToken* Modifier, TLz_Node* Arg, TSourceToken* Close) {
   TLz_FuncCall* f = KeywordCall(P, Keyword, Open, Close);
   f->FuncType = TLz_FuncCall::fntTrim;
-  f->trimtype = Kind;
-  f->ArgPrefixToken = Modifier;
+  f->EditRare().trimtype = Kind;
+  f->EditRare().ArgPrefixToken = Modifier;
   f->args = P->NewList(Arg, false);
   return f;
 }
@@ -305,7 +305,7 @@ TLz_FuncCall* XmlQuery(TLzCustomParser* P, TSourceToken* Keyword, TSourceToken* 
   q->ReturningToken2 = ReturningName;
   TLz_FuncCall* f = KeywordCall(P, Keyword, Open, Close);
   f->FuncType = TLz_FuncCall::fntArgNode;
-  f->ArgNode = q;
+  f->EditRare().ArgNode = q;
   return f;
 }
 
@@ -314,14 +314,14 @@ TLz_FuncCall* Conversion(TLzCustomParser* P, TSourceToken* Keyword, TSourceToken
                          TSourceToken* Style, TSourceToken* Close) {
   TLz_FuncCall* f = KeywordCall(P, Keyword, Open, Close);
   f->FuncType = TLz_FuncCall::fntTypeFirst;
-  f->functypename = AsType(Type);
-  f->TypeOperand = Type;
-  f->CastExpr = Value;
-  f->Operand1 = Value;
+  f->EditRare().functypename = AsType(Type);
+  f->EditRare().TypeOperand = Type;
+  f->EditRare().CastExpr = Value;
+  f->EditRare().Operand1 = Value;
   if (Value != nullptr) Value->SeparatorToken = ValueComma;
   TLz_Node* style = Style != nullptr ? P->NewConstExpression(Style, 71) : nullptr;
   if (style != nullptr) style->SeparatorToken = StyleComma;
-  f->Operand2 = style;
+  f->EditRare().Operand2 = style;
   TLz_List* args = P->NewList(P->NewExpression(Expr_Typename, nullptr, Type, nullptr), false);
   P->AppendToList(args, Value, false);
   if (style != nullptr) P->AppendToList(args, style, false);

@@ -79,9 +79,9 @@ void TLzAlterTableOption::AddField(TLz_Node* Definition, TCustomSqlStatement* St
   auto* field = new TLzField(this);
   field->DbVendor = DbVendor;
   field->FieldType = 4;
-  field->ColumnNameToken = def->ColumnNameToken;
+  field->EditRare().ColumnNameToken = def->ColumnNameToken;
   Mark(def->ColumnNameToken, dotField);
-  field->FieldDataType = def->ColumnType;
+  field->EditRare().FieldDataType = def->ColumnType;
   if (def->RawColumnConstraintList != nullptr)
     for (TLzVisitedAbs* item : def->RawColumnConstraintList->Items)
       if (auto* c = dynamic_cast<TLzConstraint*>(item)) {
@@ -90,16 +90,16 @@ void TLzAlterTableOption::AddField(TLz_Node* Definition, TCustomSqlStatement* St
       }
   // A computed column keeps its expression, or its text would lose it.
   if (def->ComputedExpr != nullptr) {
-    field->ComputedExpr = def->ComputedExpr;
+    field->EditRare().ComputedExpr = def->ComputedExpr;
     field->FieldExpr = def->ComputedExpr;
-    field->ComputedAsToken = def->ComputedToken1;
-    field->PersistedToken = def->ComputedToken2;
-    field->NotToken = def->ComputedNotToken;
-    field->NullToken = def->ComputedNullToken;
+    field->EditRare().ComputedAsToken = def->ComputedToken1;
+    field->EditRare().PersistedToken = def->ComputedToken2;
+    field->EditRare().NotToken = def->ComputedNotToken;
+    field->EditRare().NullToken = def->ComputedNullToken;
     if (auto* e = dynamic_cast<TLzCustomExpression*>(def->ComputedExpr))
       e->AnalyzeInStatement(Statement, ckComputedColumn, true, nullptr);
   }
-  field->ColumnTrailingToken = def->TrailingToken;
+  field->EditRare().ColumnTrailingToken = def->TrailingToken;
   field->SetSourceNode(def);
   field->SeparatorToken = def->SeparatorToken;
   ColumnFields->Add(field);

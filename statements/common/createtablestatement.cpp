@@ -49,7 +49,7 @@ TLzConstraintList* TCreateTableSqlStatement::TableConstraintList() const {
 }
 
 int TCreateTableSqlStatement::ColumnCount() const {
-  return Table != nullptr && Table->Fields ? Table->Fields->Count() : 0;
+  return Table != nullptr ? Table->Fields->Count() : 0;
 }
 
 int TCreateTableSqlStatement::ConstraintCount() const {
@@ -140,7 +140,7 @@ void TCreateTableSqlStatement::AddTableElements(TLz_List* List) {
 }
 
 void TCreateTableSqlStatement::CheckDataType(TLzField* Field, TSourceToken* NameToken) {
-  auto* type = Field->FieldDataType;
+  auto* type = Field->Rare().FieldDataType;
   if (type == nullptr) {
     if (NameToken != nullptr && TLzStatementDialect::AnswersOf(DbVendor).RequiresColumnDataType())
       AddError(3, u"no datatype found", u"no datatype found", NameToken->XPosition, NameToken->YPosition);
@@ -160,12 +160,12 @@ void TCreateTableSqlStatement::AddColumnDef(TLz_Node* Item) {
   auto* field = new TLzField(Table);
   field->DbVendor = DbVendor;
   field->FieldType = 4;
-  field->ColumnNameToken = def->ColumnNameToken;
+  field->EditRare().ColumnNameToken = def->ColumnNameToken;
   if (def->ColumnNameToken != nullptr) def->ColumnNameToken->DBObjType = dotField;
   field->SetSourceNode(def);
   field->SeparatorToken = def->SeparatorToken;
   if (Extras().OnLinkColumn && def->ColumnNameToken != nullptr) Extras().OnLinkColumn(this, def->ColumnNameToken, this);
-  field->FieldDataType = def->ColumnType;
+  field->EditRare().FieldDataType = def->ColumnType;
   CheckDataType(field, def->ColumnNameToken);
   if (def->RawColumnConstraintList != nullptr)
     for (TLzVisitedAbs* item : def->RawColumnConstraintList->Items)
@@ -174,16 +174,16 @@ void TCreateTableSqlStatement::AddColumnDef(TLz_Node* Item) {
         field->ColumnConstraints->Add(c);
       }
   if (def->ComputedExpr != nullptr) {
-    field->ComputedExpr = def->ComputedExpr;
+    field->EditRare().ComputedExpr = def->ComputedExpr;
     field->FieldExpr = def->ComputedExpr;
-    field->ComputedAsToken = def->ComputedToken1;
-    field->PersistedToken = def->ComputedToken2;
-    field->NotToken = def->ComputedNotToken;
-    field->NullToken = def->ComputedNullToken;
+    field->EditRare().ComputedAsToken = def->ComputedToken1;
+    field->EditRare().PersistedToken = def->ComputedToken2;
+    field->EditRare().NotToken = def->ComputedNotToken;
+    field->EditRare().NullToken = def->ComputedNullToken;
     if (auto* e = dynamic_cast<TLzCustomExpression*>(def->ComputedExpr))
       e->AnalyzeInStatement(this, ckComputedColumn, true, nullptr);
   }
-  field->ColumnTrailingToken = def->TrailingToken;
+  field->EditRare().ColumnTrailingToken = def->TrailingToken;
   if (def->ColumnNameToken != nullptr) LinkColumnToTable(field, def->ColumnNameToken, TableNameToken(), false);
   Table->Fields->Add(field);
 }
@@ -196,7 +196,7 @@ void TCreateTableSqlStatement::AddColumnNames(TLz_List* List) {
     auto* field = new TLzField(Table);
     field->DbVendor = DbVendor;
     field->FieldType = 4;
-    field->ColumnNameToken = token;
+    field->EditRare().ColumnNameToken = token;
     field->SeparatorToken = token->Layout().SeparatorToken;
     token->DBObjType = dotField;
     if (Extras().OnLinkColumn) Extras().OnLinkColumn(this, token, this);
@@ -418,8 +418,8 @@ void TCreateTableSqlStatement::AlignMarkedTokens() {
     return;
   for (int i = 0; i < ColumnCount(); ++i) {
     TLzField* field = Table->Fields->GetFields(i);
-    TSourceToken* name = field->ColumnNameToken;
-    TSourceToken* type = field->FieldDataType != nullptr ? field->FieldDataType->GetStartToken() : nullptr;
+    TSourceToken* name = field->Rare().ColumnNameToken;
+    TSourceToken* type = field->Rare().FieldDataType != nullptr ? field->Rare().FieldDataType->GetStartToken() : nullptr;
     if (name == nullptr || type == nullptr) continue;
     const int gap = type->Layout().SpacesBefore + name->Layout().SpacesAfter;
     type->SetSpacesBefore(1);

@@ -177,8 +177,8 @@ void AppendOperatorAndRight(TLzCustomExpression* E, TFmtOptPP& Printer, WideStri
     spaceAfter = E->oper != Expr_Unary;
   }
   if (spaceAfter) text += u' ';
-  if (E->groupcompareType >= 1 && E->groupcompareType <= 3)
-    text += u" " + PrettyToken(E->GroupCompareToken) + u" ";
+  if (E->Rare().groupcompareType >= 1 && E->Rare().groupcompareType <= 3)
+    text += u" " + PrettyToken(E->Rare().GroupCompareToken) + u" ";
   if (E->rexpr == nullptr) return;
   WideString right = IndentSubsequentLines(OperandText(E->rexpr), LastLineLength(text));
   // A sign written against a negative operand would start a line comment
@@ -226,8 +226,8 @@ WideString OperatorFormText(TLzCustomExpression* E, TFmtOptPP& Printer) {
 }
 
 WideString ParenthesisText(TLzCustomExpression* E) {
-  const WideString open = E->LeftParenToken != nullptr ? PrettyToken(E->LeftParenToken) : u"(";
-  const WideString close = E->RightParenToken != nullptr ? PrettyToken(E->RightParenToken) : u")";
+  const WideString open = E->Rare().LeftParenToken != nullptr ? PrettyToken(E->Rare().LeftParenToken) : u"(";
+  const WideString close = E->Rare().RightParenToken != nullptr ? PrettyToken(E->Rare().RightParenToken) : u")";
   if (E->lexpr == nullptr) return open + u" " + close;
   const uint16_t tag = E->lexpr->Nodetype;
   if (tag == ntAttr || tag == ntConst || tag == ntFuncCall) return open + Pretty(E->lexpr) + close;
@@ -269,9 +269,9 @@ WideString ExpressionText(TLzCustomExpression* E, TFmtOptPP& Printer) {
                                         LastLineLength(E->opname ? E->opname->SourceCode : u""));
     }
     case Expr_GroupingSets: {
-      const WideString op = PrettyToken(E->opname) + u" " + PrettyToken(E->SecondOpToken);
+      const WideString op = PrettyToken(E->opname) + u" " + PrettyToken(E->Rare().SecondOpToken);
       const WideString plain = (E->opname ? E->opname->SourceCode : WideString()) + u" " +
-                               (E->SecondOpToken ? E->SecondOpToken->SourceCode : WideString());
+                               (E->Rare().SecondOpToken ? E->Rare().SecondOpToken->SourceCode : WideString());
       return op + IndentSubsequentLines(Pretty(E->lexpr), LastLineLength(plain));
     }
     case Expr_Attr:
@@ -292,7 +292,7 @@ WideString ExpressionText(TLzCustomExpression* E, TFmtOptPP& Printer) {
              PrettyToken(E->OwnToken(2)) + PrettyToken(E->OwnToken(3));
     case Expr_DeterminedBy:
       return Pretty(E->lexpr) + u" " + PrettyToken(E->opname) + u" " +
-             PrettyToken(E->SecondOpToken) + u" " + Pretty(E->rexpr);
+             PrettyToken(E->Rare().SecondOpToken) + u" " + Pretty(E->rexpr);
     case Expr_isoftype: {
       WideString text = Pretty(E->lexpr);
       for (int i = 0; i < E->OwnTokenCount(); ++i) text += u" " + PrettyToken(E->OwnToken(i));

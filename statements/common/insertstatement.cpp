@@ -81,9 +81,9 @@ int32_t TInsertSqlStatement::DoParseStatement(TCustomSqlStatement* AParent) {
     Table = BuildTable(node->TargetTable);
     if (Table != nullptr && Extras().OnTable) Extras().OnTable(this, this, Table);
     if (ref != nullptr && Table != nullptr) {
-      if (ref->ColumnsOpen != nullptr) Table->GetTokenList()->Add(ref->ColumnsOpen);
-      AddColumnFields(ref->ColumnList);
-      if (ref->ColumnsClose != nullptr) Table->GetTokenList()->Add(ref->ColumnsClose);
+      if (ref->Rare().ColumnsOpen != nullptr) Table->GetTokenList()->Add(ref->Rare().ColumnsOpen);
+      AddColumnFields(ref->Rare().ColumnList);
+      if (ref->Rare().ColumnsClose != nullptr) Table->GetTokenList()->Add(ref->Rare().ColumnsClose);
     }
     OutputClause = node->OutputClause;
     dmlshared::AnalyzeDialectClause(OutputClause, this);

@@ -95,14 +95,14 @@ void TSelectPrint::SetOperationForm() {
   R = Chars(u'(', t);
   R += IndentSubsequentLines(S->LeftStmt != nullptr ? S->LeftStmt->GetAsPrettyText() : WideString(), t);
   NewLine();
-  R += Spaces(t) + PrettyToken(Node != nullptr ? Node->SetOperator : nullptr);
-  if (Node != nullptr && Node->SetKeyword2 != nullptr) R += u" " + PrettyToken(Node->SetKeyword2);
+  R += Spaces(t) + PrettyToken(Node != nullptr ? Node->Rare().SetOperator : nullptr);
+  if (Node != nullptr && Node->Rare().SetKeyword2 != nullptr) R += u" " + PrettyToken(Node->Rare().SetKeyword2);
   NewLine();
   R += Spaces(t) +
        IndentSubsequentLines(S->RightStmt != nullptr ? S->RightStmt->GetAsPrettyText() : WideString(), t);
   R += Chars(u')', B);
   if (WideString sort = S->GetSortClauseText(); !sort.empty()) {
-    TLz_Node* keywords = Node != nullptr ? Node->OrderByKeywords : nullptr;
+    TLz_Node* keywords = Node != nullptr ? Node->Rare().OrderByKeywords : nullptr;
     NewLine();
     R += Spaces(A) + KeywordText(OwnTokenAt(keywords, 0), u"order") + u" " +
          KeywordText(OwnTokenAt(keywords, 1), u"by") + u" " + IndentSubsequentLines(sort, A + 9);
@@ -200,9 +200,9 @@ void TSelectPrint::QueryForm() {
     ClauseLine(O, KeywordText(OwnTokenAt(Node->WhereKeywords, 0), u"where"),
                S->GetWhereClausePrettyText(), shift);
   }
-  if (Node->HierarchicalClause != nullptr) {
+  if (Node->Rare().HierarchicalClause != nullptr) {
     NewLine();
-    R += Spaces(O) + IndentSubsequentLines(Node->HierarchicalClause->GetAsPrettyText(), O);
+    R += Spaces(O) + IndentSubsequentLines(Node->Rare().HierarchicalClause->GetAsPrettyText(), O);
   }
   if (WideString group = S->GetGroupbyClauseText(); SelectNotBlank(group)) {
     TLzGroupBy* g = S->GroupbyClause;
@@ -219,8 +219,8 @@ void TSelectPrint::QueryForm() {
     ClauseLine(O, KeywordText(OwnTokenAt(Node->HavingKeyword, 0), u"having"), having);
   if (WideString sort = S->GetSortClauseText(); SelectNotBlank(sort)) {
     R += Chars(u')', B);
-    const WideString orderWord = KeywordText(OwnTokenAt(Node->OrderByKeywords, 0), u"order");
-    const WideString byWord = KeywordText(OwnTokenAt(Node->OrderByKeywords, 1), u"by");
+    const WideString orderWord = KeywordText(OwnTokenAt(Node->Rare().OrderByKeywords, 0), u"order");
+    const WideString byWord = KeywordText(OwnTokenAt(Node->Rare().OrderByKeywords, 1), u"by");
     const WideString items = S->SortClause != nullptr ? S->GetSortClausePrettyText() : sort;
     if (AlignLeft) ClauseLine(A, orderWord + u" " + byWord, items);
     else ClauseLine(A, orderWord, byWord + u" " + items);

@@ -60,10 +60,10 @@ TEST(DmlGrammar, InsertNodes) {
     ASSERT_NE(n, nullptr);
     auto* target = dynamic_cast<TLz_TableRef*>(n->TargetTable);
     ASSERT_NE(target, nullptr);
-    ASSERT_NE(target->ColumnList, nullptr);
-    EXPECT_EQ(target->ColumnList->GetCount(), 2);
-    EXPECT_NE(target->ColumnsOpen, nullptr);
-    EXPECT_NE(target->ColumnsClose, nullptr);
+    ASSERT_NE(target->Rare().ColumnList, nullptr);
+    EXPECT_EQ(target->Rare().ColumnList->GetCount(), 2);
+    EXPECT_NE(target->Rare().ColumnsOpen, nullptr);
+    EXPECT_NE(target->Rare().ColumnsClose, nullptr);
     EXPECT_NE(n->SourceQuery, nullptr);
   }
   {

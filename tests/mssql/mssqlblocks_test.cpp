@@ -396,7 +396,7 @@ TEST_F(MssqlBlocks, AFunctionKeepsItsResultTable) {
   for (int run = 0; run < 2; ++run) {
     ASSERT_EQ(f->DoParseStatement(nullptr), 0);
     ASSERT_EQ(f->Table->Fields->Count(), 2);
-    EXPECT_EQ(U8(f->Table->Fields->GetFields(1)->ColumnNameToken->SourceCode), "b");
+    EXPECT_EQ(U8(f->Table->Fields->GetFields(1)->Rare().ColumnNameToken->SourceCode), "b");
     ASSERT_EQ(f->Table->TableConstraints->Count(), 1);
     EXPECT_EQ(f->ReturnVariable, holder->GetTokenList()->GetSourceTokens(0));
     const std::string text = U8(f->GetAsText());

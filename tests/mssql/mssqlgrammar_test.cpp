@@ -163,15 +163,15 @@ std::string QueryShape(TLz_Node* Node) {
   if (s == nullptr) return "?";
   static const char* const setNames[] = {"", "UNION", "UNION ALL", "MINUS", "INTERSECT", "", "EXCEPT"};
   std::string text;
-  if (s->SetKind != 0) {
-    text = std::string("[") + setNames[s->SetKind] + (s->SetKeyword2 != nullptr ? " +ALL" : "") + " " +
-           QueryShape(s->LeftSelect) + " " + QueryShape(s->RightSelect) + "]";
+  if (s->Rare().SetKind != 0) {
+    text = std::string("[") + setNames[s->Rare().SetKind] + (s->Rare().SetKeyword2 != nullptr ? " +ALL" : "") + " " +
+           QueryShape(s->Rare().LeftSelect) + " " + QueryShape(s->Rare().RightSelect) + "]";
   } else {
     auto* first = static_cast<TLz_ResTarget*>(s->TargetList->Items[0]);
     text = Shape(first->ValueExpr);
   }
-  if (s->OuterParens != 0 || s->InnerParens != 0)
-    text += "/" + std::to_string(s->OuterParens) + "," + std::to_string(s->InnerParens);
+  if (s->OuterParens != 0 || s->Rare().InnerParens != 0)
+    text += "/" + std::to_string(s->OuterParens) + "," + std::to_string(s->Rare().InnerParens);
   return text;
 }
 
@@ -216,11 +216,11 @@ TEST(MssqlGrammar, SelectCoreClauses) {
   } rows[] = {
       {"SELECT 1", [](TLz_SelectStmt* s) {
          // A clause not written has no holder.
-         return std::to_string(s->IntoKeywords == nullptr && s->IntoList == nullptr) +
+         return std::to_string(s->IntoKeywords == nullptr && s->Rare().IntoList == nullptr) +
                 std::to_string(s->FromKeyword == nullptr && s->FromList == nullptr) +
                 std::to_string(s->WhereKeywords == nullptr && s->WhereCond == nullptr) +
-                std::to_string(s->GroupByKeywords == nullptr && s->GroupByList == nullptr) +
-                std::to_string(s->HavingKeyword == nullptr && s->HavingCond == nullptr);
+                std::to_string(s->GroupByKeywords == nullptr && s->Rare().GroupByList == nullptr) +
+                std::to_string(s->HavingKeyword == nullptr && s->Rare().HavingCond == nullptr);
        }, "11111"},
       {"SELECT DISTINCT ON (a, b) a FROM t", [](TLz_SelectStmt* s) {
          auto* d = static_cast<TLz_SelectDistinct*>(s->DistinctNode);
@@ -234,12 +234,12 @@ TEST(MssqlGrammar, SelectCoreClauses) {
          return std::to_string(static_cast<TLz_SelectDistinct*>(s->DistinctNode)->DistinctType);
        }, "0"},
       {"SELECT TOP 10 a FROM t", [](TLz_SelectStmt* s) {
-         auto* top = static_cast<TLzTopClause*>(s->TopClause);
+         auto* top = static_cast<TLzTopClause*>(s->Rare().TopClause);
          auto* c = static_cast<TLz_Const*>(static_cast<TLzCustomExpression*>(top->TopExpr)->lexpr);
          return Text(c) + " " + std::to_string(c->ConstKind);
        }, "10 71"},
       {"SELECT TOP (@v) PERCENT WITH TIES a FROM t", [](TLz_SelectStmt* s) {
-         auto* top = static_cast<TLzTopClause*>(s->TopClause);
+         auto* top = static_cast<TLzTopClause*>(s->Rare().TopClause);
          return Shape(top->TopExpr) + Text(top->OpenParenToken) + Text(top->CloseParenToken) +
                 Text(top->PercentToken) + Text(top->WithToken) + Text(top->TiesToken);
        }, "@v()PERCENTWITHTIES"},
@@ -251,12 +251,12 @@ TEST(MssqlGrammar, SelectCoreClauses) {
          return Text(static_cast<TLz_DummyNode*>(s->GroupByKeywords)->Item3());
        }, "ALL"},
       {"SELECT a FROM t HAVING MAX(b) > 1 GROUP BY a", [](TLz_SelectStmt* s) {
-         return Shape(s->HavingCond) + " " + std::to_string(s->GroupByList->GetCount()) + " " +
+         return Shape(s->Rare().HavingCond) + " " + std::to_string(s->Rare().GroupByList->GetCount()) + " " +
                 Head(s->HavingKeyword, 1) + " " + Head(s->GroupByKeywords, 2);
        }, "(Comparison MAX(b) 1) 1 HAVING GROUP BY"},
       {"SELECT a FROM t GROUP BY ROLLUP(a, b), GROUPING SETS((a), ())", [](TLz_SelectStmt* s) {
          std::string text;
-         for (TLzVisitedAbs* item : s->GroupByList->Items)
+         for (TLzVisitedAbs* item : s->Rare().GroupByList->Items)
            text += Shape(static_cast<TLzGroupByItem*>(item)->ItemNode) + ";";
          return text;
        }, "(Rollup (Parenthesis (Comma a b)));(GroupingSets (Parenthesis (Comma (Parenthesis a) (Parenthesis))));"},
@@ -264,20 +264,20 @@ TEST(MssqlGrammar, SelectCoreClauses) {
          return std::to_string(s->TargetList->GetCount()) + " " + Head(s->TargetList, 1);
        }, "2 ,"},
       {"SELECT a INTO #t FROM t WHERE CURRENT OF c", [](TLz_SelectStmt* s) {
-         return Shape(static_cast<TLz_Node*>(s->IntoList->Items[0])) + " " + Shape(s->WhereCond) + " " +
+         return Shape(static_cast<TLz_Node*>(s->Rare().IntoList->Items[0])) + " " + Shape(s->WhereCond) + " " +
                 Head(s->WhereKeywords, 3);
        }, "#t c WHERE CURRENT OF"},
       {"SELECT a FROM t ORDER BY a USING <, b DESC NULLS LAST", [](TLz_SelectStmt* s) {
          std::string text;
-         for (TLzVisitedAbs* item : s->OrderByList->Items) {
+         for (TLzVisitedAbs* item : s->Rare().OrderByList->Items) {
            auto* o = static_cast<TLz_SortGroupBy*>(item);
            text += Shape(o->SortExpr) + ":" + Text(o->SortToken) + ":" + std::to_string(o->NullsOrder) + ";";
          }
          return text;
        }, "a:USING:0;b:DESC:2;"},
       {";WITH c (x) AS (SELECT 1) SELECT x FROM c", [](TLz_SelectStmt* s) {
-         auto* c = static_cast<TLz_Common_table_expression*>(s->CteList->Items[0]);
-         return Text(s->WithSemicolon) + Text(s->WithKeyword) + " " + Text(c->CteName) + " " +
+         auto* c = static_cast<TLz_Common_table_expression*>(s->Rare().CteList->Items[0]);
+         return Text(s->Rare().WithSemicolon) + Text(s->Rare().WithKeyword) + " " + Text(c->CteName) + " " +
                 std::to_string(c->CteColumns->GetCount()) + " " + Text(c->CteAsToken);
        }, ";WITH c 1 AS"},
       {"SELECT @v = 1, x = a + 1, a *= b", [](TLz_SelectStmt* s) {
@@ -383,22 +383,22 @@ TEST(MssqlGrammar, TableReferences) {
     const char* Expected;
   } rows[] = {
       {"t WITH ( NOLOCK, INDEX ( ix ) )", [](TLz_TableRef* r) {
-         auto* second = static_cast<_TMssqlTableHintItem*>(r->TableHints->Items[1]);
-         return std::to_string(r->HintsWithKeyword) + " " + std::to_string(r->TableHints->GetCount()) + " " +
+         auto* second = static_cast<_TMssqlTableHintItem*>(r->Rare().TableHints->Items[1]);
+         return std::to_string(r->HintsWithKeyword) + " " + std::to_string(r->Rare().TableHints->GetCount()) + " " +
                 Text(second->SeparatorToken) + Text(second->IndexToken) + " " + Head(r, 3);
        }, "1 2 ,INDEX ( ) WITH"},
       {"t WITH ( INDEX ( ix1, ix2 ), INDEX = ix3, INDEX ix4 )", [](TLz_TableRef* r) {
          std::string text;
-         for (TLzVisitedAbs* item : r->TableHints->Items) text += WideToUtf8(static_cast<TLz_Node*>(item)->GetAsText()) + ";";
+         for (TLzVisitedAbs* item : r->Rare().TableHints->Items) text += WideToUtf8(static_cast<TLz_Node*>(item)->GetAsText()) + ";";
          return text;
        }, "INDEX (ix1,ix2 );INDEX = ix3;INDEX ix4;"},
       {"t x ( NOLOCK )", [](TLz_TableRef* r) {
          return AliasText(r->AliasClause) + " " + std::to_string(r->HintsWithKeyword) + " " +
-                Text(static_cast<_TMssqlTableHintItem*>(r->TableHints->Items[0])->HintToken);
+                Text(static_cast<_TMssqlTableHintItem*>(r->Rare().TableHints->Items[0])->HintToken);
        }, "x 0 NOLOCK"},
       {"t WITH ( NOLOCK READPAST )", [](TLz_TableRef* r) {
-         auto* second = static_cast<_TMssqlTableHintItem*>(r->TableHints->Items[1]);
-         return std::to_string(r->TableHints->GetCount()) + " " + Text(second->SeparatorToken);
+         auto* second = static_cast<_TMssqlTableHintItem*>(r->Rare().TableHints->Items[1]);
+         return std::to_string(r->Rare().TableHints->GetCount()) + " " + Text(second->SeparatorToken);
        }, "2 -"},
       {"t ( NOLOCK )", [](TLz_TableRef* r) {
          auto* f = static_cast<TLz_FuncCall*>(r->TableSource);
@@ -406,10 +406,10 @@ TEST(MssqlGrammar, TableReferences) {
        }, "t 1"},
       {"t ( INDEX ix )", [](TLz_TableRef* r) {
          auto* f = static_cast<TLz_FuncCall*>(r->TableSource);
-         return Text(f->ArgPrefixToken) + " " + std::to_string(f->args->GetCount());
+         return Text(f->Rare().ArgPrefixToken) + " " + std::to_string(f->args->GetCount());
        }, "INDEX 1"},
       {"t x TABLESAMPLE ( 10 PERCENT ) REPEATABLE ( 5 )", [](TLz_TableRef* r) {
-         auto* sample = static_cast<TLz_TableSample*>(r->SampleClause);
+         auto* sample = static_cast<TLz_TableSample*>(r->Rare().SampleClause);
          return Text(sample->AmountToken) + " " + Text(sample->UnitToken) + " " + Text(sample->SeedToken);
        }, "10 PERCENT 5"},
       {"( VALUES ( 1, 2 ), ( 3, 4 ) ) v ( a, b )", [](TLz_TableRef* r) {
@@ -418,14 +418,14 @@ TEST(MssqlGrammar, TableReferences) {
          auto* row2 = static_cast<TLz_RowValueExpressionListNode*>(v->Rows->Items[1]);
          return std::to_string(v->Rows->GetCount()) + " " + Text(row2->SeparatorToken) + " " +
                 std::to_string(row2->RowValues->GetCount()) + " " + Text(alias->AliasName) + " " +
-                std::to_string(alias->Columns->GetCount());
+                std::to_string(alias->Rare().Columns->GetCount());
        }, "2 , 2 v 2"},
       {"dbo.f(1, 2) AS x", [](TLz_TableRef* r) {
          auto* f = static_cast<TLz_FuncCall*>(r->TableSource);
          return Text(f->funcname) + " " + std::to_string(f->args->GetCount()) + " " + AliasText(r->AliasClause);
        }, "dbo.f 2 AS x"},
       {"t PIVOT ( SUM ( v ) FOR c IN ( [x], [y] ) ) p", [](TLz_TableRef* r) {
-         auto* pivot = static_cast<TLz_MssqlPivotTable*>(r->PivotTable);
+         auto* pivot = static_cast<TLz_MssqlPivotTable*>(r->Rare().PivotTable);
          auto* clause = static_cast<TLz_MssqlPivotClause*>(pivot->PivotClause);
          return Text(r->TableSource) + " " + Text(pivot->PivotKeyword) + " " + Text(clause->Aggregate) + " " +
                 std::to_string(clause->InList->GetCount()) + " " + Text(pivot->PivotAlias);
@@ -489,12 +489,12 @@ TEST(MssqlGrammar, TypeNames) {
     ASSERT_TRUE(run->Clean()) << row.Type << " " << run->FirstError();
     auto* target = static_cast<TLz_ResTarget*>(Select(*run)->TargetList->Items[0]);
     auto* call = static_cast<TLz_FuncCall*>(static_cast<TLzCustomExpression*>(target->ValueExpr)->lexpr);
-    TLz_TypeName* t = call->functypename;
+    TLz_TypeName* t = call->Rare().functypename;
     ASSERT_NE(t, nullptr) << row.Type;
     EXPECT_EQ(t->ft, row.Ft) << row.Type;
-    const std::string tokens = Text(t->TypeWord1) + " " + Text(t->TypeWord2) + " " + Text(t->Precision) + " " +
-                               Text(t->GetSeparatorToken2()) + " " + Text(t->Scale) + " " + Text(t->LeadingWord) +
-                               " " + Text(t->WordAfterOptions) + " " + Text(t->WordBeforeName);
+    const std::string tokens = Text(t->TypeWord1) + " " + Text(t->Rare().TypeWord2) + " " + Text(t->Precision) + " " +
+                               Text(t->GetSeparatorToken2()) + " " + Text(t->Rare().Scale) + " " + Text(t->Rare().LeadingWord) +
+                               " " + Text(t->Rare().WordAfterOptions) + " " + Text(t->Rare().WordBeforeName);
     EXPECT_EQ(tokens, row.Tokens) << row.Type;
     EXPECT_EQ(t->TypeWord1->DBObjType, 10) << row.Type;
   }
@@ -527,7 +527,7 @@ TEST(MssqlGrammar, NamesAndConstants) {
     auto* a = dynamic_cast<TLz_Attr*>(static_cast<TLzCustomExpression*>(target->ValueExpr)->lexpr);
     ASSERT_NE(a, nullptr) << row.Operand;
     std::string dots = Text(a->NameSeparator) == "-" ? "" : Text(a->NameSeparator);
-    for (TSourceToken* d : {a->Dot1, a->Dot2, a->Dot3})
+    for (TSourceToken* d : {a->Rare().Dot1, a->Rare().Dot2, a->Rare().Dot3})
       if (d != nullptr) dots = (dots == "." && d == a->NameSeparator ? "" : dots) + Text(d);
     std::string parts;
     if (a->attrs != nullptr)
@@ -568,31 +568,31 @@ TEST(MssqlGrammar, Calls) {
     const char* Expected;
   } rows[] = {
       {"COUNT(*)", [](TLz_FuncCall* f) {
-         return std::to_string(f->agg_star) + Text(f->ArgPrefixToken) + std::to_string(f->args == nullptr);
+         return std::to_string(f->agg_star) + Text(f->Rare().ArgPrefixToken) + std::to_string(f->args == nullptr);
        }, "1*1"},
       {"COUNT(DISTINCT a, b)", [](TLz_FuncCall* f) {
          return std::to_string(f->agg_distinct) + " " + std::to_string(f->args->GetCount());
        }, "1 2"},
       {"ROW_NUMBER() OVER (PARTITION BY a ORDER BY b)", [](TLz_FuncCall* f) {
-         auto* over = static_cast<TLz_AnalyticFunction*>(f->Trailer);
+         auto* over = static_cast<TLz_AnalyticFunction*>(f->Rare().Trailer);
          return std::to_string(f->args == nullptr) + " " + std::to_string(over->PartitionList->GetCount()) + " " +
                 Head(over->OrderBy, 2);
        }, "1 1 ORDER BY"},
       {"SUM(x) OVER ()", [](TLz_FuncCall* f) {
-         auto* over = static_cast<TLz_AnalyticFunction*>(f->Trailer);
+         auto* over = static_cast<TLz_AnalyticFunction*>(f->Rare().Trailer);
          return Text(over->OverToken) + Text(over->OpenParen) + Text(over->CloseParen) +
                 std::to_string(over->PartitionList == nullptr && over->OrderBy == nullptr);
        }, "OVER()1"},
       {"CAST(x AS INT)", [](TLz_FuncCall* f) {
-         return std::to_string(f->FuncType) + " " + Shape(f->CastExpr) + " " + Text(f->functypename) + " " +
+         return std::to_string(f->FuncType) + " " + Shape(f->Rare().CastExpr) + " " + Text(f->Rare().functypename) + " " +
                 Shape(static_cast<TLz_Node*>(f->args->Items[0]));
        }, "2 x INT (Other x (Typename INT))"},
       {"CONVERT(VARCHAR(10), d, 120)", [](TLz_FuncCall* f) {
-         return std::to_string(f->FuncType) + " " + std::to_string(f->args == nullptr) + " " + Shape(f->Operand1) +
-                Text(f->Operand1->SeparatorToken) + " " + Shape(f->Operand2) + Text(f->Operand2->SeparatorToken);
+         return std::to_string(f->FuncType) + " " + std::to_string(f->args == nullptr) + " " + Shape(f->Rare().Operand1) +
+                Text(f->Rare().Operand1->SeparatorToken) + " " + Shape(f->Rare().Operand2) + Text(f->Rare().Operand2->SeparatorToken);
        }, "3 1 d, 120,"},
       {"CONVERT(INT NOT NULL, x)", [](TLz_FuncCall* f) {
-         return Text(f->TypeOperandWord2) + " " + Text(f->TypeOperandWord1);
+         return Text(f->Rare().TypeOperandWord2) + " " + Text(f->Rare().TypeOperandWord1);
        }, "NOT NULL"},
       {"EXTRACT()", [](TLz_FuncCall* f) {
          return std::to_string(f->FuncType) + std::to_string(f->args == nullptr);
@@ -658,31 +658,31 @@ TEST(MssqlGrammar, TailClauses) {
     const char* Expected;
   } rows[] = {
       {"OPTION ( RECOMPILE )", [](TLz_SelectStmt* s) {
-         auto* o = static_cast<TLz_MssqlOptionClause*>(s->OptionClause);
+         auto* o = static_cast<TLz_MssqlOptionClause*>(s->Rare().OptionClause);
          auto* h = static_cast<TLz_DummyNode*>(o->Hints->Items[0]);
          return Text(h->Item1) + " " + Text(h->Item2());
        }, "RECOMPILE -"},
       {"OPTION ( MAXDOP 2, FAST 10 )", [](TLz_SelectStmt* s) {
-         auto* o = static_cast<TLz_MssqlOptionClause*>(s->OptionClause);
+         auto* o = static_cast<TLz_MssqlOptionClause*>(s->Rare().OptionClause);
          auto* h = static_cast<TLz_DummyNode*>(o->Hints->Items[1]);
          return std::to_string(o->Hints->GetCount()) + " " + Text(h->SeparatorToken) + Text(h->Item1) + " " + Text(h->Item2());
        }, "2 ,FAST 10"},
       {"COMPUTE SUM ( x ) COMPUTE COUNT ( y ) BY z", [](TLz_SelectStmt* s) {
-         auto* c = static_cast<TLz_MssqlComputeClause*>(s->ComputeClause);
+         auto* c = static_cast<TLz_MssqlComputeClause*>(s->Rare().ComputeClause);
          auto* second = static_cast<TLz_MssqlCompute*>(c->ComputeList->Items[1]);
          return std::to_string(c->ComputeList->GetCount()) + " " + std::to_string(second->AggregateItems->GetCount()) + " " +
                 std::to_string(second->ByItems->GetCount()) + " " + Head(second, 2);
        }, "2 1 1 COMPUTE BY"},
       {"COMPUTE ( x )", [](TLz_SelectStmt* s) {
-         auto* c = static_cast<TLz_MssqlCompute*>(static_cast<TLz_MssqlComputeClause*>(s->ComputeClause)->ComputeList->Items[0]);
+         auto* c = static_cast<TLz_MssqlCompute*>(static_cast<TLz_MssqlComputeClause*>(s->Rare().ComputeClause)->ComputeList->Items[0]);
          return Text(static_cast<TLz_DummyNode*>(c->AggregateItems->Items[0])->Item1);
        }, "-"},
       {"COMPUTE SUM(price), AVG(qty) BY type COMPUTE BY a, b", [](TLz_SelectStmt* s) {
-         return WideToUtf8(s->ComputeClause->GetAsText());
+         return WideToUtf8(s->Rare().ComputeClause->GetAsText());
        }, "compute SUM(price),AVG(qty) by type\r\ncompute by a,b"},
       {"COMPUTE SUM ( x ) BY a , b", [](TLz_SelectStmt* s) {
          // The walk visits each token once, the comma between the BY expressions.
-         auto* c = static_cast<TLz_MssqlComputeClause*>(s->ComputeClause);
+         auto* c = static_cast<TLz_MssqlComputeClause*>(s->Rare().ComputeClause);
          std::string walked;
          c->ForEachChild([&](TLzVisitedAbs* Item) {
            static_cast<TLz_Node*>(Item)->ForEachChild([&](TLzVisitedAbs* Part) {
@@ -692,26 +692,26 @@ TEST(MssqlGrammar, TailClauses) {
          return walked;
        }, "COMPUTE SUM ( x ) BY a , b"},
       {"FOR UPDATE OF a, b NOWAIT", [](TLz_SelectStmt* s) {
-         auto* f = static_cast<TLz_for_update_clause*>(s->ForUpdateNode);
+         auto* f = static_cast<TLz_for_update_clause*>(s->Rare().ForUpdateNode);
          return std::to_string(f->ForUpdateKind) + " " + std::to_string(f->OfColumns->GetCount()) + " " +
                 WideToUtf8(static_cast<TLz_DummyNode*>(f->WaitNode)->Text1());
        }, "1 2 NOWAIT"},
       {"FOR UPDATE WAIT 30", [](TLz_SelectStmt* s) {
-         auto* f = static_cast<TLz_for_update_clause*>(s->ForUpdateNode);
+         auto* f = static_cast<TLz_for_update_clause*>(s->Rare().ForUpdateNode);
          return std::to_string(f->ForUpdateKind) + " " + std::to_string(static_cast<TLz_DummyNode*>(f->WaitNode)->Int1);
        }, "3 30"},
       {"FOR XML RAW ( 'row' ), ROOT ( 'rows' ), ELEMENTS XSINIL", [](TLz_SelectStmt* s) {
-         auto* f = static_cast<_TMssqlForClause*>(s->ForClause);
+         auto* f = static_cast<_TMssqlForClause*>(s->Rare().ForClause);
          auto* x = static_cast<_TMssqlForXmlClause*>(f->XmlClause);
          auto* root = static_cast<TLz_DummyNode*>(x->Directives->Items[0]);
          return Text(x->RawToken) + " " + Text(x->ElementName) + " " + std::to_string(x->Directives->GetCount()) + " " +
                 Text(root->SeparatorToken) + Text(root->Item1) + Text(root->Item2()) + Text(root->Item3()) + Text(root->Item4());
        }, "RAW 'row' 2 ,ROOT('rows')"},
       {"FOR XML PATH('row'), ROOT('rows'), TYPE", [](TLz_SelectStmt* s) {
-         return WideToUtf8(s->ForClause->GetAsText());
+         return WideToUtf8(s->Rare().ForClause->GetAsText());
        }, "FOR XML PATH('row'), ROOT('rows'), TYPE"},
       {"FOR BROWSE", [](TLz_SelectStmt* s) {
-         return Text(static_cast<_TMssqlForClause*>(s->ForClause)->BrowseToken);
+         return Text(static_cast<_TMssqlForClause*>(s->Rare().ForClause)->BrowseToken);
        }, "BROWSE"},
   };
   for (const auto& row : rows) {

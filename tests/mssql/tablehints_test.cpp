@@ -52,7 +52,7 @@ TEST(TableHints, TextsFormsAndIndexNames) {
     TLzTable* table = select->Tables->GetTables(0);
     EXPECT_EQ(WideToUtf8(table->GetAsText()), c.TableText);
     EXPECT_EQ(Texts(select->Extras().IndexTokens.IfMade()), c.Indexes);
-    auto* hints = dynamic_cast<_TMssqlTableHints*>(table->TableHints);
+    auto* hints = dynamic_cast<_TMssqlTableHints*>(table->Rare().TableHints);
     const bool queryHint = table->GetAsXml().find(u"<queryhint>") != WideString::npos;
     if (c.Form == 0) {
       EXPECT_EQ(hints, nullptr);
@@ -61,7 +61,7 @@ TEST(TableHints, TextsFormsAndIndexNames) {
     }
     ASSERT_NE(hints, nullptr);
     EXPECT_EQ(hints->Form, c.Form);
-    EXPECT_EQ(hints->HintList, table->HintList);
+    EXPECT_EQ(hints->HintList, table->Rare().HintList);
     EXPECT_EQ(hints->Owner(), table);
     EXPECT_TRUE(queryHint);
   }
@@ -75,7 +75,7 @@ TEST(TableHints, ClearDropsTheHintList) {
   auto* select = dynamic_cast<TSelectSqlStatement*>(driver.SqlStatements()->GetStatements(0));
   ASSERT_NE(select, nullptr);
   TLzTable* table = select->Tables->GetTables(0);
-  auto* hints = dynamic_cast<_TMssqlTableHints*>(table->TableHints);
+  auto* hints = dynamic_cast<_TMssqlTableHints*>(table->Rare().TableHints);
   ASSERT_NE(hints, nullptr);
   table->Clear();
   EXPECT_EQ(hints->HintList, nullptr);

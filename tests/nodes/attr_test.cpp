@@ -57,14 +57,14 @@ TEST(AttrText, FormLayoutsBeforeLinking) {
     switch (row.Form) {
       case 1: a->relname = t.T(0); break;
       case 0: case -1: a = Name(t, 0, 1, row.Form == 0 ? std::vector<int>{2, 4} : std::vector<int>{2}, row.Form); break;
-      case 2: a->Dot1 = t.T(0); a->relname = t.T(1); break;
-      case 3: a = Name(t, 1, -1, {3}, 3); a->Dot1 = t.T(0); a->Dot2 = t.T(2); break;
-      case 4: a = Name(t, -1, -1, {2}, 4); a->Dot1 = t.T(0); a->Dot2 = t.T(1); break;
-      case 5: case 7: a = Name(t, 0, -1, {3}, row.Form); a->Dot1 = t.T(1); a->Dot2 = t.T(2); break;
-      case 6: a = Name(t, 0, -1, {4}, 6); a->Dot1 = t.T(1); a->Dot2 = t.T(2); a->Dot3 = t.T(3); break;
+      case 2: a->EditRare().Dot1 = t.T(0); a->relname = t.T(1); break;
+      case 3: a = Name(t, 1, -1, {3}, 3); a->EditRare().Dot1 = t.T(0); a->EditRare().Dot2 = t.T(2); break;
+      case 4: a = Name(t, -1, -1, {2}, 4); a->EditRare().Dot1 = t.T(0); a->EditRare().Dot2 = t.T(1); break;
+      case 5: case 7: a = Name(t, 0, -1, {3}, row.Form); a->EditRare().Dot1 = t.T(1); a->EditRare().Dot2 = t.T(2); break;
+      case 6: a = Name(t, 0, -1, {4}, 6); a->EditRare().Dot1 = t.T(1); a->EditRare().Dot2 = t.T(2); a->EditRare().Dot3 = t.T(3); break;
       case 8:
         a = Name(t, 0, -1, {5}, 8);
-        a->Dot1 = t.T(1); a->FormDatabaseToken = t.T(2); a->Dot2 = t.T(3); a->Dot3 = t.T(4);
+        a->EditRare().Dot1 = t.T(1); a->EditRare().FormDatabaseToken = t.T(2); a->EditRare().Dot2 = t.T(3); a->EditRare().Dot3 = t.T(4);
         break;
     }
     EXPECT_EQ(U8(a->GetAsText()), row.Text) << row.Form;
@@ -82,8 +82,8 @@ TEST(AttrText, FormLayoutsBeforeLinking) {
 TEST(AttrText, OverrideLinkSuffixAndXml) {
   TTree t(u"a . b @ lnk x");
   TLz_Attr* a = Name(t, 0, 1, {2}, 0);
-  a->DbLinkMarker = t.T(3);
-  a->DbLink = t.Leaf(t.T(4));
+  a->EditRare().DbLinkMarker = t.T(3);
+  a->EditRare().DbLink = t.Leaf(t.T(4));
   a->SetSuffixToken(t.T(5));
   EXPECT_EQ(a->GetAsText(), u"a.b@lnk x");
   EXPECT_EQ(a->GetAsPrettyText(), u"a.b@lnk x");
@@ -91,7 +91,7 @@ TEST(AttrText, OverrideLinkSuffixAndXml) {
   EXPECT_EQ(Walk(a), "a . b x @ lnk");
   EXPECT_EQ(a->GetAsXml(), u"<attr>\r\n" + t.T(0)->GetAsXml() + u"\r\n" + t.T(1)->GetAsXml() +
                                u"\r\n" + t.T(2)->GetAsXml() + u"\r\n" + t.T(3)->GetAsXml() +
-                               u"\r\n" + a->DbLink->GetAsXml() + u"\r\n</attr>");
+                               u"\r\n" + a->Rare().DbLink->GetAsXml() + u"\r\n</attr>");
   a->SetAsText(u"other");
   EXPECT_EQ(a->GetAsText(), u"other");
   EXPECT_EQ(a->GetAsPrettyText(), u"a.b@lnk x");
@@ -231,8 +231,8 @@ TEST_F(Linking, SqlServerFormsFillOmittedPartsWithPlaceholders) {
   // FROM db..t: database db, the empty schema placeholder, table t.
   TTree t(u"db . . t");
   TLz_Attr* a = Name(t, 0, -1, {3}, 5);
-  a->Dot1 = t.T(1);
-  a->Dot2 = t.T(2);
+  a->EditRare().Dot1 = t.T(1);
+  a->EditRare().Dot2 = t.T(2);
   a->Analyze(Stmt(), nullptr, 8);
   EXPECT_EQ(Log, (std::vector<std::string>{"database db", "schema ", "register t 0"}));
   EXPECT_EQ(t.T(0)->DBObjType, 19);
@@ -246,8 +246,8 @@ TEST_F(Linking, SqlServerFormsFillOmittedPartsWithPlaceholders) {
   // the plain text, not in the pretty text.
   TTree u(u". s . t");
   TLz_Attr* b = Name(u, 1, -1, {3}, 3);
-  b->Dot1 = u.T(0);
-  b->Dot2 = u.T(2);
+  b->EditRare().Dot1 = u.T(0);
+  b->EditRare().Dot2 = u.T(2);
   b->Analyze(Stmt(), nullptr, 8);
   EXPECT_EQ(b->GetAsText(), u".s.t");
   b->DatabasePlaceholder->SourceCode = u"d";
@@ -282,9 +282,9 @@ TEST_F(Linking, ObjectReadingsOfEveryForm) {
     FakeStatement::Install();
     TTree t(row.Sql);
     TLz_Attr* a = Name(t, row.Rel, row.Form == 0 ? 1 : -1, row.Parts, row.Form);
-    TSourceToken** dots[] = {&a->Dot1, &a->Dot2, &a->Dot3};
+    TSourceToken** dots[] = {&a->EditRare().Dot1, &a->EditRare().Dot2, &a->EditRare().Dot3};
     for (size_t i = 0; i < row.Dots.size(); ++i) *dots[i] = t.T(row.Dots[i]);
-    if (row.FormDatabase >= 0) a->FormDatabaseToken = t.T(row.FormDatabase);
+    if (row.FormDatabase >= 0) a->EditRare().FormDatabaseToken = t.T(row.FormDatabase);
     const WideString written = a->GetAsText();
     a->Analyze(Stmt(), nullptr, 8);
     auto role = [&](TSourceToken* token) -> std::string {
@@ -292,7 +292,7 @@ TEST_F(Linking, ObjectReadingsOfEveryForm) {
       if (token->Owner() == a) return "_";
       return U8(token->SourceCode);
     };
-    std::string roles = role(a->ServerToken) + "/" + role(a->DatabaseToken) + "/" +
+    std::string roles = role(a->Rare().ServerToken) + "/" + role(a->Rare().DatabaseToken) + "/" +
                         role(a->SchemaToken) + "/" + role(a->ObjectToken);
     EXPECT_EQ(roles, row.Roles) << U8(row.Sql);
     EXPECT_EQ(a->LinkState, 0) << U8(row.Sql);
@@ -328,7 +328,7 @@ TEST_F(Linking, ColumnReadingsOfTheFormsThatOmitParts) {
     for (const auto& name : row.Tables) FakeStatement::Tables.insert(name);
     TTree t(row.Sql);
     TLz_Attr* a = Name(t, row.Rel, -1, row.Parts, row.Form);
-    TSourceToken** dots[] = {&a->Dot1, &a->Dot2, &a->Dot3};
+    TSourceToken** dots[] = {&a->EditRare().Dot1, &a->EditRare().Dot2, &a->EditRare().Dot3};
     for (size_t i = 0; i < row.Dots.size(); ++i) *dots[i] = t.T(row.Dots[i]);
     a->Analyze(Stmt(), nullptr, 4);
     auto role = [&](TSourceToken* token) -> std::string {
@@ -336,9 +336,9 @@ TEST_F(Linking, ColumnReadingsOfTheFormsThatOmitParts) {
       if (token->Owner() == a) return "_";
       return U8(token->SourceCode);
     };
-    std::string roles = role(a->ServerToken) + "/" + role(a->DatabaseToken) + "/" +
+    std::string roles = role(a->Rare().ServerToken) + "/" + role(a->Rare().DatabaseToken) + "/" +
                         role(a->SchemaToken) + "/" + role(a->ObjectToken) + "/" +
-                        role(a->ColumnToken) + "/" + role(a->PropertyToken);
+                        role(a->ColumnToken) + "/" + role(a->Rare().PropertyToken);
     std::string asked;
     for (const std::string& line : Log)
       if (line.rfind("resolve ", 0) == 0) asked += (asked.empty() ? "" : " ") + line.substr(8);
@@ -443,7 +443,7 @@ TEST_F(Linking, OracleTriggerRecordsAndUnitParameters) {
   u.T(0)->TokenType = 16;
   outside->Analyze(Stmt(), nullptr, 4);
   EXPECT_EQ(outside->ColumnToken, u.T(0));
-  EXPECT_EQ(outside->PropertyToken, u.T(2));
+  EXPECT_EQ(outside->Rare().PropertyToken, u.T(2));
 
   // p.x inside procedure P: function and procedure parameter, nothing recorded.
   FakeStatement::Install();
@@ -489,8 +489,8 @@ TEST_F(Linking, Db2MemberReferences) {
     auto name = [](TSourceToken* token) { return token ? U8(token->SourceCode) : ""; };
     EXPECT_EQ(name(a->ColumnToken), row.Column) << int(row.Kind);
     EXPECT_EQ(name(a->SchemaToken), row.Schema) << int(row.Kind);
-    EXPECT_EQ(name(a->MethodToken), row.Method) << int(row.Kind);
-    EXPECT_EQ(name(a->PropertyToken), row.Property) << int(row.Kind);
+    EXPECT_EQ(name(a->Rare().MethodToken), row.Method) << int(row.Kind);
+    EXPECT_EQ(name(a->Rare().PropertyToken), row.Property) << int(row.Kind);
     // Whatever the reading, the plain text keeps the name as written.
     EXPECT_EQ(a->GetAsText(), u"c..m") << int(row.Kind);
   }
@@ -504,7 +504,7 @@ TEST_F(Linking, NamesWithoutAReadingKeepTheirText) {
   EXPECT_EQ(seven->GetAsText(), u"a.b.c.d.e.f.g");
   TTree u(u". t");
   TLz_Attr* dotted = Name(u, 1, -1, {}, 2);
-  dotted->Dot1 = u.T(0);
+  dotted->EditRare().Dot1 = u.T(0);
   dotted->Analyze(Stmt(), nullptr, 4);
   EXPECT_EQ(dotted->LinkState, -1);
   EXPECT_EQ(dotted->GetAsText(), u".t");

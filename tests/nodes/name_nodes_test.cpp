@@ -49,7 +49,7 @@ TEST(FuncCall, TextAndWalkByShape) {
     call->LeftParen = t.T(1);
     std::string name = row.Name;
     if (name == "count star") {
-      call->ArgPrefixToken = t.T(2);
+      call->EditRare().ArgPrefixToken = t.T(2);
       call->RightParen = t.T(3);
     } else if (name == "arguments with separators") {
       TLz_Node* b = t.Leaf(t.T(4));
@@ -71,22 +71,22 @@ TEST(FuncCall, TextAndWalkByShape) {
       call->RightParen = t.T(5);
     } else if (name == "extra words and trailer") {
       call->args = t.List({t.Leaf(t.T(2))});
-      call->ExtraWord1 = t.T(3);
-      call->ExtraWord2 = t.T(4);
+      call->EditRare().ExtraWord1 = t.T(3);
+      call->EditRare().ExtraWord2 = t.T(4);
       call->RightParen = t.T(5);
-      call->Trailer = t.Leaf(t.T(6));
+      call->EditRare().Trailer = t.Leaf(t.T(6));
     } else if (name == "argument node") {
       call->FuncType = TLz_FuncCall::fntArgNode;
-      call->ArgNode = t.Leaf(t.T(2));
+      call->EditRare().ArgNode = t.Leaf(t.T(2));
       call->args = t.List({t.Leaf(t.T(2))});  // not printed in this shape
       call->RightParen = t.T(3);
     } else if (name == "type first") {
       call->FuncType = TLz_FuncCall::fntTypeFirst;
-      call->TypeOperand = t.Leaf(t.T(2));
-      call->Operand1 = t.Leaf(t.T(4));
-      call->Operand1->SeparatorToken = t.T(3);
-      call->Operand2 = t.Leaf(t.T(6));
-      call->Operand2->SeparatorToken = t.T(5);
+      call->EditRare().TypeOperand = t.Leaf(t.T(2));
+      call->EditRare().Operand1 = t.Leaf(t.T(4));
+      call->Rare().Operand1->SeparatorToken = t.T(3);
+      call->EditRare().Operand2 = t.Leaf(t.T(6));
+      call->Rare().Operand2->SeparatorToken = t.T(5);
       call->RightParen = t.T(7);
     }
     EXPECT_EQ(U8(call->GetAsText()), row.Text) << row.Name;
@@ -126,7 +126,7 @@ TEST(FuncCall, XmlShapeAndNames) {
   TLz_FuncCall bare;
   EXPECT_EQ(bare.GetFunctionName(), u"");
   EXPECT_EQ(bare.GetName(), u"");
-  bare.funcnametoken = t.T(2);
+  bare.EditRare().funcnametoken = t.T(2);
   EXPECT_EQ(bare.GetFunctionName(), u"f");
 }
 
@@ -202,7 +202,7 @@ TEST(FuncCall, AnalyzeMarksColumnsAndDateParts) {
   TTree t(u"count ( * )");
   auto* call = t.Make<TLz_FuncCall>();
   call->SetFuncname(Single(t, 0));
-  call->ArgPrefixToken = t.T(2);
+  call->EditRare().ArgPrefixToken = t.T(2);
   call->Analyze(&Fake, nullptr, 22);
   EXPECT_EQ(Recorder::Log, (std::vector<std::string>{"function count", "column * 22"}));
   Fake.Reset();
@@ -238,44 +238,44 @@ TEST(TypeName, Layouts) {
       type->OpenParen = t.T(1);
       type->Precision = t.T(2);
       type->SetSeparatorToken2(t.T(3));
-      type->Scale = t.T(4);
+      type->EditRare().Scale = t.T(4);
       type->CloseParen = t.T(5);
     } else if (name == "precision unit") {
       type->SetTypeToken(t.T(0));
       type->OpenParen = t.T(1);
       type->Precision = t.T(2);
-      type->PrecisionUnit = t.T(3);
+      type->EditRare().PrecisionUnit = t.T(3);
       type->CloseParen = t.T(4);
     } else if (name == "interval") {
       type->ft = 70;
-      type->IntervalWord1 = t.T(0);
-      type->IntervalWord2 = t.T(1);
+      type->EditRare().IntervalWord1 = t.T(0);
+      type->EditRare().IntervalWord2 = t.T(1);
       type->OpenParen = t.T(2);
       type->Precision = t.T(3);
       type->CloseParen = t.T(4);
-      type->IntervalWord3 = t.T(5);
-      type->IntervalWord4 = t.T(6);
-      type->OpenParen2 = t.T(7);
-      type->Scale = t.T(8);
-      type->CloseParen2 = t.T(9);
+      type->EditRare().IntervalWord3 = t.T(5);
+      type->EditRare().IntervalWord4 = t.T(6);
+      type->EditRare().OpenParen2 = t.T(7);
+      type->EditRare().Scale = t.T(8);
+      type->EditRare().CloseParen2 = t.T(9);
     } else if (name == "anchored") {
       type->ft = 91;
-      type->TypeNameNode = Single(t, 0);
+      type->EditRare().TypeNameNode = Single(t, 0);
       type->SetTypeToken(t.T(1));
       type->SetTypeToken2(t.T(2));
     } else if (name == "name only") {
       type->ft = 100;
-      type->TypeNameNode = Single(t, 0);
+      type->EditRare().TypeNameNode = Single(t, 0);
     } else if (name == "five trailer words") {
       type->SetTypeToken(t.T(0));
-      type->TrailerNode = t.Dummy({t.T(1), t.T(2), t.T(3), t.T(4), t.T(5)});
+      type->EditRare().TrailerNode = t.Dummy({t.T(1), t.T(2), t.T(3), t.T(4), t.T(5)});
     } else if (name == "value list") {
       type->ft = 57;
       type->SetTypeToken(t.T(0));
       type->OpenParen = t.T(1);
-      type->ValueList = t.List({t.Leaf(t.T(2)), t.Leaf(t.T(4))}, {t.T(3)});
+      type->EditRare().ValueList = t.List({t.Leaf(t.T(2)), t.Leaf(t.T(4))}, {t.T(3)});
       type->CloseParen = t.T(5);
-      type->TrailerNode = t.Dummy({t.T(6), t.T(7), t.T(8), t.T(9)});
+      type->EditRare().TrailerNode = t.Dummy({t.T(6), t.T(7), t.T(8), t.T(9)});
     }
     EXPECT_EQ(U8(type->GetAsText()), row.Plain) << row.Name;
     EXPECT_EQ(U8(type->GetAsPrettyText()), row.Pretty) << row.Name;
@@ -359,9 +359,9 @@ TEST(AliasClause, TextsXmlAndWalk) {
       alias->AliasName = s.T(0);
     }
     if (row.Columns) {
-      alias->OpenParen = s.T(3);
-      alias->Columns = s.List({s.T(4), s.T(6)}, {s.T(5)});
-      alias->CloseParen = s.T(7);
+      alias->EditRare().OpenParen = s.T(3);
+      alias->EditRare().Columns = s.List({s.T(4), s.T(6)}, {s.T(5)});
+      alias->EditRare().CloseParen = s.T(7);
     }
     EXPECT_EQ(U8(alias->GetAsPrettyText()), row.Pretty) << row.Name;
     EXPECT_EQ(U8(alias->GetAliasText()), row.AliasText) << row.Name;

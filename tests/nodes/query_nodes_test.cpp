@@ -59,10 +59,10 @@ TEST(SelectStmt, AttachTailClauses) {
     }
     EXPECT_EQ(error, row.Error) << row.Name;
     if (*row.Error) continue;
-    EXPECT_EQ(select->OrderByList, lastOrder) << row.Name;
-    EXPECT_EQ(select->ForUpdateNode, lastUpdate) << row.Name;
-    EXPECT_EQ(select->ForClause, lastFor) << row.Name;
-    EXPECT_EQ(select->LimitClause, lastLimit) << row.Name;
+    EXPECT_EQ(select->Rare().OrderByList, lastOrder) << row.Name;
+    EXPECT_EQ(select->Rare().ForUpdateNode, lastUpdate) << row.Name;
+    EXPECT_EQ(select->Rare().ForClause, lastFor) << row.Name;
+    EXPECT_EQ(select->Rare().LimitClause, lastLimit) << row.Name;
   }
   // A nil select is left alone.
   TTree t(u"x");
@@ -74,14 +74,14 @@ TEST(SelectStmt, SetOperationCarriesItsOperandsAndTrailingClauses) {
   auto* left = t.Make<TLz_SelectStmt>();
   auto* right = t.Make<TLz_SelectStmt>();
   auto* setop = t.Make<TLz_SelectStmt>();
-  setop->SetKind = 1;
-  setop->SetOperator = t.T(3);
-  setop->LeftSelect = left;
-  setop->RightSelect = right;
+  setop->EditRare().SetKind = 1;
+  setop->EditRare().SetOperator = t.T(3);
+  setop->EditRare().LeftSelect = left;
+  setop->EditRare().RightSelect = right;
   TLz_List* order = t.List({t.Make<TLz_SortGroupBy>()});
   TLz_SelectStmt::AttachTailClauses(setop, order, nullptr, nullptr);
-  EXPECT_EQ(setop->OrderByList, order);
-  EXPECT_EQ(left->OrderByList, nullptr);
+  EXPECT_EQ(setop->Rare().OrderByList, order);
+  EXPECT_EQ(left->Rare().OrderByList, nullptr);
   // Data-only: the statement model walks the clauses, the node is a leaf.
   EXPECT_EQ(Walk(setop), "");
 }
@@ -95,7 +95,7 @@ TEST(DataNodes, ConstructorStartValues) {
   EXPECT_EQ(sort.ItemForm, 1);
   EXPECT_EQ(sort.NullsOrder, -9999);
   TLz_Const constant;
-  for (int32_t p : {constant.Param1, constant.Param2, constant.Param3, constant.Param4})
+  for (int32_t p : {constant.Rare().Param1, constant.Rare().Param2, constant.Rare().Param3, constant.Rare().Param4})
     EXPECT_EQ(p, -9999);
   TLz_TableValueConstructor tvc;
   ASSERT_NE(tvc.RowFieldLists, nullptr);
@@ -168,9 +168,9 @@ TEST(Const, TextsXmlAndWalkByKind) {
     c->ConstToken = t.T(0);
     for (int i = 0; t.T(i) != nullptr; ++i) c->GetTokenList()->Add(t.T(i));
     if (row.ThreePart) {
-      c->LeadToken = t.T(0);
-      c->ValueExpr = t.Leaf(t.T(1));
-      c->TrailToken = t.T(2);
+      c->EditRare().LeadToken = t.T(0);
+      c->EditRare().ValueExpr = t.Leaf(t.T(1));
+      c->EditRare().TrailToken = t.T(2);
     }
     EXPECT_EQ(U8(c->GetAsText()), row.Text) << row.Kind;
     EXPECT_EQ(U8(c->GetAsPrettyText()), row.Text) << row.Kind;

@@ -64,15 +64,15 @@ TEST(NodeXml, WellFormedWhateverTheTextHolds) {
       {"alias", [](TTree& t) {
          auto* n = t.Make<TLz_AliasClause>();
          n->AliasName = t.T(0);
-         n->OpenParen = t.T(1);
-         n->Columns = t.List({t.T(2)});
-         n->CloseParen = t.T(3);
+         n->EditRare().OpenParen = t.T(1);
+         n->EditRare().Columns = t.List({t.T(2)});
+         n->EditRare().CloseParen = t.T(3);
          return n;
        }},
       {"name with a six-token qualifier", [](TTree& t) {
          auto* n = t.Make<TLz_Attr>();
          n->NameForm = 9;
-         n->Qualifier = t.Dummy({t.T(0), t.T(1), t.T(2), t.T(3), t.T(0), t.T(1)});
+         n->EditRare().Qualifier = t.Dummy({t.T(0), t.T(1), t.T(2), t.T(3), t.T(0), t.T(1)});
          n->relname = t.T(2);
          return n;
        }},

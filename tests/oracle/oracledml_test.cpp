@@ -139,26 +139,26 @@ TEST(OracleDmlGrammar, TableReferenceClauses) {
     TClean s("SELECT * FROM t PX_GRANULE (1, a, b) PARTITION (p) x;");
     auto* ref = dynamic_cast<TLz_TableRef*>(s.FromItem());
     ASSERT_NE(ref, nullptr);
-    auto* granule = dynamic_cast<TLz_PxGranuleClause*>(ref->OracleNameSuffix);
+    auto* granule = dynamic_cast<TLz_PxGranuleClause*>(ref->Rare().OracleNameSuffix);
     ASSERT_NE(granule, nullptr);
     EXPECT_EQ(Text(granule->FirstNameToken), "a");
     EXPECT_EQ(Text(granule->SecondNameToken), "b");
     EXPECT_EQ(Text(granule->GranuleExpr), "1");
-    auto* sample = dynamic_cast<TLz_TableSample*>(ref->SampleClause);
+    auto* sample = dynamic_cast<TLz_TableSample*>(ref->Rare().SampleClause);
     ASSERT_NE(sample, nullptr);
     EXPECT_EQ(sample->DbVendor, DbVOracle);
     EXPECT_EQ(Text(sample->PartitionToken), "PARTITION");
     EXPECT_EQ(sample->PartitionByToken, nullptr);
     EXPECT_EQ(sample->OracleSampleKeyword, nullptr);
     EXPECT_EQ(Alias(ref->AliasClause), "x");
-    EXPECT_EQ(ref->PreAliasNode, nullptr);
+    EXPECT_EQ(ref->Rare().PreAliasNode, nullptr);
     EXPECT_EQ(s.As<TLz_SelectStmt>()->FromList->GetCount(), 1);
   }
   {
     TClean s("SELECT * FROM t SUBPARTITION BY (x) SAMPLE BLOCK (5) SEED (3);");
     auto* ref = dynamic_cast<TLz_TableRef*>(s.FromItem());
     ASSERT_NE(ref, nullptr);
-    auto* sample = dynamic_cast<TLz_TableSample*>(ref->SampleClause);
+    auto* sample = dynamic_cast<TLz_TableSample*>(ref->Rare().SampleClause);
     ASSERT_NE(sample, nullptr);
     EXPECT_EQ(Text(sample->PartitionToken), "SUBPARTITION");
     EXPECT_EQ(Text(sample->PartitionByToken), "BY");
@@ -176,7 +176,7 @@ TEST(OracleDmlGrammar, TableReferenceClauses) {
     TClean s("SELECT * FROM t AS OF SCN 5;");
     auto* ref = dynamic_cast<TLz_TableRef*>(s.FromItem());
     ASSERT_NE(ref, nullptr);
-    auto* flashback = dynamic_cast<TLz_FlashbackClause*>(ref->PreAliasNode);
+    auto* flashback = dynamic_cast<TLz_FlashbackClause*>(ref->Rare().PreAliasNode);
     ASSERT_NE(flashback, nullptr);
     EXPECT_EQ(Text(flashback->AsToken), "AS");
     EXPECT_EQ(Text(flashback->ScnToken), "SCN");
@@ -207,7 +207,7 @@ TEST(OracleDmlGrammar, ClauseNodeTexts) {
     TClean s(c.Sql);
     auto* ref = dynamic_cast<TLz_TableRef*>(s.FromItem());
     ASSERT_NE(ref, nullptr) << c.Sql;
-    TLz_Node* clause = ref->OracleNameSuffix != nullptr ? ref->OracleNameSuffix : ref->PreAliasNode;
+    TLz_Node* clause = ref->Rare().OracleNameSuffix != nullptr ? ref->Rare().OracleNameSuffix : ref->Rare().PreAliasNode;
     ASSERT_NE(clause, nullptr) << c.Sql;
     EXPECT_EQ(Text(clause), c.Text) << c.Sql;
     EXPECT_EQ(Pretty(clause), c.Text) << c.Sql;
@@ -224,8 +224,8 @@ TEST(OracleDmlGrammar, PrettyTextTakesTheKeywordCase) {
   // VERSIONS is a keyword typed as an identifier.
   GlobalFmtOpt->case_keywords = coLowercase;
   GlobalFmtOpt->case_identifier = coLowercase;
-  const std::string plain = Text(ref->PreAliasNode);
-  const std::string pretty = Pretty(ref->PreAliasNode);
+  const std::string plain = Text(ref->Rare().PreAliasNode);
+  const std::string pretty = Pretty(ref->Rare().PreAliasNode);
   GlobalFmtOpt->case_keywords = saved;
   GlobalFmtOpt->case_identifier = savedNames;
   EXPECT_EQ(plain, "VERSIONS BETWEEN SCN 1 AND 2");
@@ -321,9 +321,9 @@ TEST(OracleDmlGrammar, CollectionsAndQueries) {
     auto* ref = dynamic_cast<TLz_TableRef*>(s.FromItem());
     ASSERT_NE(ref, nullptr);
     EXPECT_EQ(ref->IsTableFlag, 1);
-    EXPECT_EQ(Text(ref->TableKeywordToken), "TABLE");
-    EXPECT_EQ(Text(ref->NameOpenParen), "(");
-    EXPECT_EQ(Text(ref->NameCloseParen), ")");
+    EXPECT_EQ(Text(ref->Rare().TableKeywordToken), "TABLE");
+    EXPECT_EQ(Text(ref->Rare().NameOpenParen), "(");
+    EXPECT_EQ(Text(ref->Rare().NameCloseParen), ")");
     EXPECT_NE(dynamic_cast<TLzCustomExpression*>(ref->TableSource), nullptr);
     EXPECT_EQ(Alias(ref->AliasClause), "c");
   }
@@ -331,7 +331,7 @@ TEST(OracleDmlGrammar, CollectionsAndQueries) {
     TClean s("SELECT * FROM ONLY (SELECT a FROM t)");
     auto* ref = dynamic_cast<TLz_TableRef*>(s.FromItem());
     ASSERT_NE(ref, nullptr);
-    EXPECT_EQ(Text(ref->TableKeywordToken), "ONLY");
+    EXPECT_EQ(Text(ref->Rare().TableKeywordToken), "ONLY");
     EXPECT_NE(dynamic_cast<TLz_SelectStmt*>(ref->TableSource), nullptr);
   }
   {
@@ -354,7 +354,7 @@ TEST(OracleDmlGrammar, Insert) {
     EXPECT_NE(n->SourceQuery, nullptr);
     auto* ref = dynamic_cast<TLz_TableRef*>(n->TargetTable);
     ASSERT_NE(ref, nullptr);
-    EXPECT_EQ(ref->ColumnList, nullptr);
+    EXPECT_EQ(ref->Rare().ColumnList, nullptr);
     EXPECT_EQ(OwnToken(n, 0), "INSERT");
     EXPECT_EQ(OwnToken(n, 1), "INTO");
   }
@@ -364,9 +364,9 @@ TEST(OracleDmlGrammar, Insert) {
     ASSERT_NE(n, nullptr);
     auto* ref = dynamic_cast<TLz_TableRef*>(n->TargetTable);
     ASSERT_NE(ref, nullptr);
-    EXPECT_EQ(Count(ref->ColumnList), 2);
+    EXPECT_EQ(Count(ref->Rare().ColumnList), 2);
     EXPECT_EQ(ref->PlainName, 0);
-    EXPECT_EQ(Text(ref->ColumnsOpen), "(");
+    EXPECT_EQ(Text(ref->Rare().ColumnsOpen), "(");
     EXPECT_EQ(Count(n->ValuesList), 2);
     EXPECT_EQ(n->SourceQuery, nullptr);
     auto* rest = dynamic_cast<TLzinsert_rest*>(n->RestCarrier);
@@ -395,7 +395,7 @@ TEST(OracleDmlGrammar, Insert) {
     auto* ref = dynamic_cast<TLz_TableRef*>(n->TargetTable);
     ASSERT_NE(ref, nullptr);
     EXPECT_EQ(Alias(ref->AliasClause), "x");
-    EXPECT_EQ(Count(ref->ColumnList), 1);
+    EXPECT_EQ(Count(ref->Rare().ColumnList), 1);
     auto* r = dynamic_cast<TLzReturningClause*>(n->ReturningClause);
     ASSERT_NE(r, nullptr);
     EXPECT_EQ(r->IntoType, 1);

@@ -191,8 +191,8 @@ TEST(OracleExpr, QuantifiedComparisons) {
     TLzCustomExpression* e = Where(*run);
     ASSERT_NE(e, nullptr);
     EXPECT_EQ(e->oper, Expr_Comparison);
-    EXPECT_EQ(e->groupcompareType, row.Type);
-    EXPECT_EQ(Text(e->GroupCompareToken), row.Quantifier);
+    EXPECT_EQ(e->Rare().groupcompareType, row.Type);
+    EXPECT_EQ(Text(e->Rare().GroupCompareToken), row.Quantifier);
     EXPECT_EQ(Text(e->opname), row.Operator);
     EXPECT_EQ(Shape(e->rexpr), row.Right);
   }
@@ -364,9 +364,9 @@ TEST(OracleExpr, ColumnNames) {
     }
     EXPECT_EQ(parts, row.Parts);
     EXPECT_EQ(attr->attrs != nullptr, attr->NameSeparator != nullptr);
-    auto* link = dynamic_cast<TLz_Attr*>(attr->DbLink);
+    auto* link = dynamic_cast<TLz_Attr*>(attr->Rare().DbLink);
     EXPECT_EQ(link != nullptr ? Text(link->relname) : "-", row.Link);
-    EXPECT_EQ(Text(attr->DbLinkMarker), link != nullptr ? "@" : "-");
+    EXPECT_EQ(Text(attr->Rare().DbLinkMarker), link != nullptr ? "@" : "-");
   }
 }
 
@@ -406,12 +406,12 @@ TEST(OracleExpr, Constants) {
   }
   // The precision and TO holders of INTERVAL literals.
   auto run = Parse("SELECT INTERVAL '5' SECOND(2, 3) FROM t");
-  auto* precision = dynamic_cast<TLz_DummyNode*>(AsNode(TargetLeaf<TLz_Const>(*run)->ExtraPart1));
+  auto* precision = dynamic_cast<TLz_DummyNode*>(AsNode(TargetLeaf<TLz_Const>(*run)->Rare().ExtraPart1));
   ASSERT_NE(precision, nullptr);
   EXPECT_EQ(precision->Int1, 2);
   EXPECT_EQ(precision->Int2(), 3);
   run = Parse("SELECT INTERVAL '5' DAY TO SECOND(3) FROM t");
-  auto* to = dynamic_cast<TLz_DummyNode*>(AsNode(TargetLeaf<TLz_Const>(*run)->ExtraPart2));
+  auto* to = dynamic_cast<TLz_DummyNode*>(AsNode(TargetLeaf<TLz_Const>(*run)->Rare().ExtraPart2));
   ASSERT_NE(to, nullptr);
   EXPECT_EQ(to->Int1, 6);
   EXPECT_EQ(to->Int2(), 3);
@@ -425,7 +425,7 @@ TEST(OracleExpr, Constants) {
 
 TLz_TypeName* CastType(const TGrammarRun& Run) {
   auto* f = TargetLeaf<TLz_FuncCall>(Run);
-  return f != nullptr ? f->functypename : nullptr;
+  return f != nullptr ? f->Rare().functypename : nullptr;
 }
 
 TEST(OracleExpr, DataTypes) {
@@ -462,13 +462,13 @@ TEST(OracleExpr, DataTypes) {
     TLz_TypeName* t = CastType(*run);
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(t->ft, row.Ft);
-    EXPECT_EQ(Text(t->TypeWord1) + " " + Text(t->TypeWord2), row.Words);
-    EXPECT_EQ(Text(t->OpenParen) + " " + Text(t->Precision) + " " + Text(t->GetSeparatorToken2()) + " " + Text(t->Scale) +
+    EXPECT_EQ(Text(t->TypeWord1) + " " + Text(t->Rare().TypeWord2), row.Words);
+    EXPECT_EQ(Text(t->OpenParen) + " " + Text(t->Precision) + " " + Text(t->GetSeparatorToken2()) + " " + Text(t->Rare().Scale) +
                   " " + Text(t->CloseParen),
               row.Precision);
-    EXPECT_EQ(Text(t->InnerWord) + " " + Text(t->LeadingWord) + " " + Text(t->WordAfterOptions), row.Other);
-    EXPECT_EQ(t->arrayBounds, nullptr);
-    EXPECT_EQ(t->setof, 0);
+    EXPECT_EQ(Text(t->Rare().InnerWord) + " " + Text(t->Rare().LeadingWord) + " " + Text(t->Rare().WordAfterOptions), row.Other);
+    EXPECT_EQ(t->Rare().arrayBounds, nullptr);
+    EXPECT_EQ(t->Rare().setof, 0);
     if (t->TypeWord1 != nullptr) {
       EXPECT_EQ(t->TypeWord1->DBObjType, dotDatatype);
     }
@@ -481,12 +481,12 @@ TEST(OracleExpr, DateTimeAndIntervalTypes) {
   TLz_TypeName* t = CastType(*run);
   EXPECT_EQ(t->ft, 65);
   EXPECT_EQ(Text(t->Precision), "6");
-  EXPECT_EQ(Text(t->TailWord1) + Text(t->TailWord2) + Text(t->TailWord3) + Text(t->TailWord4), "WITHLOCALTIMEZONE");
+  EXPECT_EQ(Text(t->Rare().TailWord1) + Text(t->Rare().TailWord2) + Text(t->Rare().TailWord3) + Text(t->Rare().TailWord4), "WITHLOCALTIMEZONE");
 
   run = Parse("SELECT CAST(a AS TIMESTAMP WITH TIME ZONE) FROM t");
   ASSERT_TRUE(run->Clean()) << run->FirstError();
   EXPECT_EQ(CastType(*run)->ft, 64);
-  EXPECT_EQ(CastType(*run)->TailWord2, nullptr);
+  EXPECT_EQ(CastType(*run)->Rare().TailWord2, nullptr);
 
   const struct {
     const char* Type;
@@ -505,9 +505,9 @@ TEST(OracleExpr, DateTimeAndIntervalTypes) {
     t = CastType(*run);
     EXPECT_EQ(t->ft, row.Ft);
     EXPECT_EQ(t->TypeWord1, nullptr);
-    EXPECT_EQ(Text(t->IntervalWord1) + " " + Text(t->IntervalWord2) + " " + Text(t->IntervalWord3) + " " +
-                  Text(t->IntervalWord4) + " " + (t->OpenParen ? "(" + Text(t->Precision) + ")" : "--") + " " +
-                  (t->OpenParen2 ? "(" + Text(t->Scale) + ")" : "--"),
+    EXPECT_EQ(Text(t->Rare().IntervalWord1) + " " + Text(t->Rare().IntervalWord2) + " " + Text(t->Rare().IntervalWord3) + " " +
+                  Text(t->Rare().IntervalWord4) + " " + (t->OpenParen ? "(" + Text(t->Precision) + ")" : "--") + " " +
+                  (t->Rare().OpenParen2 ? "(" + Text(t->Rare().Scale) + ")" : "--"),
               row.Parts);
   }
 }
@@ -516,18 +516,18 @@ TEST(OracleExpr, CharacterSetAndArrayBounds) {
   auto run = Parse("SELECT CAST(a AS CHAR(1) CHARACTER SET x) FROM t");
   ASSERT_TRUE(run->Clean()) << run->FirstError();
   TLz_TypeName* t = CastType(*run);
-  ASSERT_NE(t->TrailerNode, nullptr);
-  EXPECT_EQ(Text(t->TrailerNode->Item1) + Text(t->TrailerNode->Item2()) + Text(t->TrailerNode->Item3()), "CHARACTERSETx");
+  ASSERT_NE(t->Rare().TrailerNode, nullptr);
+  EXPECT_EQ(Text(t->Rare().TrailerNode->Item1) + Text(t->Rare().TrailerNode->Item2()) + Text(t->Rare().TrailerNode->Item3()), "CHARACTERSETx");
   run = Parse("SELECT CAST(a AS CHAR(1)) FROM t");
-  EXPECT_EQ(CastType(*run)->TrailerNode, nullptr);
+  EXPECT_EQ(CastType(*run)->Rare().TrailerNode, nullptr);
 
   run = Parse("SELECT CAST(a AS NUMBER[][5]) FROM t");
   ASSERT_TRUE(run->Clean()) << run->FirstError();
   t = CastType(*run);
-  ASSERT_NE(t->arrayBounds, nullptr);
-  ASSERT_EQ(t->arrayBounds->Items.size(), 2u);
-  auto* first = dynamic_cast<TLzValue*>(AsNode(t->arrayBounds->Items[0]));
-  auto* second = dynamic_cast<TLzValue*>(AsNode(t->arrayBounds->Items[1]));
+  ASSERT_NE(t->Rare().arrayBounds, nullptr);
+  ASSERT_EQ(t->Rare().arrayBounds->Items.size(), 2u);
+  auto* first = dynamic_cast<TLzValue*>(AsNode(t->Rare().arrayBounds->Items[0]));
+  auto* second = dynamic_cast<TLzValue*>(AsNode(t->Rare().arrayBounds->Items[1]));
   ASSERT_NE(first, nullptr);
   ASSERT_NE(second, nullptr);
   EXPECT_EQ(first->Nodetype, TLzValue::ValueNodeTag);
@@ -578,7 +578,7 @@ TEST(OracleExpr, Calls) {
       EXPECT_EQ(Text(AsNode(f->args->Items[1])->SeparatorToken), ",");
     }
     EXPECT_EQ(std::to_string(f->agg_star) + " " + std::to_string(f->agg_distinct) + " " + std::to_string(f->agg_all) +
-                  " " + Text(f->ArgPrefixToken),
+                  " " + Text(f->Rare().ArgPrefixToken),
               row.Flags);
     EXPECT_EQ(Text(f->LeftParen) + Text(f->RightParen), "()");
   }
@@ -589,13 +589,13 @@ TEST(OracleExpr, Calls) {
   run = Parse("SELECT f@link(x) FROM t");
   ASSERT_TRUE(run->Clean()) << run->FirstError();
   name = TargetLeaf<TLz_FuncCall>(*run)->funcname;
-  ASSERT_NE(dynamic_cast<TLz_Attr*>(name->DbLink), nullptr);
-  EXPECT_EQ(Text(dynamic_cast<TLz_Attr*>(name->DbLink)->relname), "link");
+  ASSERT_NE(dynamic_cast<TLz_Attr*>(name->Rare().DbLink), nullptr);
+  EXPECT_EQ(Text(dynamic_cast<TLz_Attr*>(name->Rare().DbLink)->relname), "link");
 }
 
 TLz_AnalyticFunction* Analytic(const TGrammarRun& Run) {
   auto* f = TargetLeaf<TLz_FuncCall>(Run);
-  return f != nullptr ? dynamic_cast<TLz_AnalyticFunction*>(f->Trailer) : nullptr;
+  return f != nullptr ? dynamic_cast<TLz_AnalyticFunction*>(f->Rare().Trailer) : nullptr;
 }
 
 TEST(OracleExpr, AnalyticClauses) {
@@ -646,7 +646,7 @@ TEST(OracleExpr, AnalyticClauses) {
   }
   auto run = Parse("SELECT first_value(x IGNORE NULLS) OVER (ORDER BY y) FROM t");
   auto* f = TargetLeaf<TLz_FuncCall>(*run);
-  EXPECT_EQ(Text(f->ExtraWord1) + " " + Text(f->ExtraWord2), "IGNORE NULLS");
+  EXPECT_EQ(Text(f->Rare().ExtraWord1) + " " + Text(f->Rare().ExtraWord2), "IGNORE NULLS");
   EXPECT_EQ(WideToUtf8(f->GetAsText()), "first_value(x IGNORE NULLS) OVER(ORDER BY y)");
   // A window offset is an integer only; a window needs a sort clause.
   for (const char* sql : {"SELECT sum(a) OVER (ORDER BY y ROWS x PRECEDING) FROM t",
@@ -677,9 +677,9 @@ TEST(OracleExpr, SpecialCalls) {
     auto* f = TargetLeaf<TLz_FuncCall>(*run);
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->FuncType, row.FuncType);
-    EXPECT_EQ(f->trimtype, row.TrimType);
-    EXPECT_EQ(Text(f->ArgPrefixToken), row.Modifier);
-    EXPECT_NE(f->funcnametoken, nullptr);
+    EXPECT_EQ(f->Rare().trimtype, row.TrimType);
+    EXPECT_EQ(Text(f->Rare().ArgPrefixToken), row.Modifier);
+    EXPECT_NE(f->Rare().funcnametoken, nullptr);
     EXPECT_EQ(f->args != nullptr ? Shape(AsNode(f->args->Items[0])) : "", row.Args);
   }
   auto run = Parse("SELECT EXTRACT(YEAR FROM d) FROM t");
@@ -690,8 +690,8 @@ TEST(OracleExpr, SpecialCalls) {
 
   run = Parse("SELECT CAST(a AS NUMBER(5)) FROM t");
   auto* cast = TargetLeaf<TLz_FuncCall>(*run);
-  EXPECT_EQ(Shape(cast->CastExpr), "a");
-  EXPECT_EQ(cast->functypename->ft, 11);
+  EXPECT_EQ(Shape(cast->Rare().CastExpr), "a");
+  EXPECT_EQ(cast->Rare().functypename->ft, 11);
 
   const struct {
     const char* Call;
@@ -707,7 +707,7 @@ TEST(OracleExpr, SpecialCalls) {
     ASSERT_TRUE(run->Clean()) << run->FirstError();
     auto* f = TargetLeaf<TLz_FuncCall>(*run);
     EXPECT_EQ(f->FuncType, 6);
-    auto* p = dynamic_cast<TLz_XmlQueryParam*>(f->ArgNode);
+    auto* p = dynamic_cast<TLz_XmlQueryParam*>(f->Rare().ArgNode);
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(Text(p->XQueryToken) + " " + Text(p->PassingKeyword) + " " + Text(p->ByKeyword) + " " +
                   Text(p->ValueKeyword) + " " + Shape(p->PassingExpr) + " " + Text(p->ReturningToken1) + " " +

@@ -122,7 +122,7 @@ TEST(OracleQuery, ParenthesesLeadTheTokenList) {
     TLz_SelectStmt* s = Query(*run);
     if (s == nullptr) continue;
     EXPECT_EQ(s->OuterParens, c.Outer);
-    EXPECT_EQ(s->InnerParens, c.Inner);
+    EXPECT_EQ(s->Rare().InnerParens, c.Inner);
     EXPECT_EQ(OwnTokens(s), c.Tokens);
   }
 }
@@ -147,11 +147,11 @@ TEST(OracleQuery, SetOperators) {
     auto run = Parse(c.Sql);
     TLz_SelectStmt* s = Query(*run);
     if (s == nullptr) continue;
-    EXPECT_EQ(s->SetKind, c.Kind);
-    EXPECT_EQ(Text(s->SetKeyword2), c.All);
-    EXPECT_NE(s->SetOperator, nullptr);
-    EXPECT_NE(dynamic_cast<TLz_SelectStmt*>(s->LeftSelect), nullptr);
-    EXPECT_NE(dynamic_cast<TLz_SelectStmt*>(s->RightSelect), nullptr);
+    EXPECT_EQ(s->Rare().SetKind, c.Kind);
+    EXPECT_EQ(Text(s->Rare().SetKeyword2), c.All);
+    EXPECT_NE(s->Rare().SetOperator, nullptr);
+    EXPECT_NE(dynamic_cast<TLz_SelectStmt*>(s->Rare().LeftSelect), nullptr);
+    EXPECT_NE(dynamic_cast<TLz_SelectStmt*>(s->Rare().RightSelect), nullptr);
   }
 }
 
@@ -161,15 +161,15 @@ TEST(OracleQuery, SetOperatorsGroupFromTheLeft) {
                    "ORDER BY 1");
   TLz_SelectStmt* s = Query(*run);
   ASSERT_NE(s, nullptr);
-  EXPECT_EQ(s->SetKind, 3);
-  ASSERT_NE(s->OrderByList, nullptr);
-  auto* left = dynamic_cast<TLz_SelectStmt*>(s->LeftSelect);
+  EXPECT_EQ(s->Rare().SetKind, 3);
+  ASSERT_NE(s->Rare().OrderByList, nullptr);
+  auto* left = dynamic_cast<TLz_SelectStmt*>(s->Rare().LeftSelect);
   ASSERT_NE(left, nullptr);
-  EXPECT_EQ(left->SetKind, 4);
-  auto* first = dynamic_cast<TLz_SelectStmt*>(left->LeftSelect);
+  EXPECT_EQ(left->Rare().SetKind, 4);
+  auto* first = dynamic_cast<TLz_SelectStmt*>(left->Rare().LeftSelect);
   ASSERT_NE(first, nullptr);
-  EXPECT_EQ(first->SetKind, 1);
-  EXPECT_EQ(dynamic_cast<TLz_SelectStmt*>(s->RightSelect)->OrderByList, nullptr);
+  EXPECT_EQ(first->Rare().SetKind, 1);
+  EXPECT_EQ(dynamic_cast<TLz_SelectStmt*>(s->Rare().RightSelect)->Rare().OrderByList, nullptr);
 }
 
 // ---- WITH ----
@@ -178,11 +178,11 @@ TEST(OracleQuery, WithList) {
   auto run = Parse("WITH q AS (SELECT a FROM t), r (x, y) AS (SELECT a, b FROM u) SELECT x FROM r");
   TLz_SelectStmt* s = Query(*run);
   ASSERT_NE(s, nullptr);
-  EXPECT_EQ(Text(s->WithKeyword), "WITH");
-  ASSERT_NE(s->CteList, nullptr);
-  ASSERT_EQ(s->CteList->GetCount(), 2);
-  auto* q = dynamic_cast<TLz_Common_table_expression*>(s->CteList->GetItems(0));
-  auto* r = dynamic_cast<TLz_Common_table_expression*>(s->CteList->GetItems(1));
+  EXPECT_EQ(Text(s->Rare().WithKeyword), "WITH");
+  ASSERT_NE(s->Rare().CteList, nullptr);
+  ASSERT_EQ(s->Rare().CteList->GetCount(), 2);
+  auto* q = dynamic_cast<TLz_Common_table_expression*>(s->Rare().CteList->GetItems(0));
+  auto* r = dynamic_cast<TLz_Common_table_expression*>(s->Rare().CteList->GetItems(1));
   ASSERT_NE(q, nullptr);
   ASSERT_NE(r, nullptr);
   EXPECT_NE(dynamic_cast<TLz_Attr*>(q->CteName), nullptr);
@@ -250,9 +250,9 @@ TEST(OracleQuery, IntoForms) {
     if (s == nullptr) continue;
     // No holder without INTO.
     ASSERT_EQ(Holder(s->IntoKeywords) != nullptr, c.Targets > 0);
-    if (c.Targets > 0) EXPECT_EQ(s->IntoList, Holder(s->IntoKeywords)->List1);
-    EXPECT_EQ(s->IntoList != nullptr ? s->IntoList->GetCount() : 0, c.Targets);
-    EXPECT_EQ(s->IntoHasExtra, c.Bulk);
+    if (c.Targets > 0) EXPECT_EQ(s->Rare().IntoList, Holder(s->IntoKeywords)->List1);
+    EXPECT_EQ(s->Rare().IntoList != nullptr ? s->Rare().IntoList->GetCount() : 0, c.Targets);
+    EXPECT_EQ(s->Rare().IntoHasExtra, c.Bulk);
     EXPECT_EQ(OwnTokens(s->IntoKeywords), c.Tokens);
   }
 }
@@ -275,7 +275,7 @@ TEST(OracleQuery, HierarchicalForms) {
     auto run = Parse(c.Sql);
     TLz_SelectStmt* s = Query(*run);
     if (s == nullptr) continue;
-    auto* h = dynamic_cast<TLz_hierarchial_query_clause*>(s->HierarchicalClause);
+    auto* h = dynamic_cast<TLz_hierarchial_query_clause*>(s->Rare().HierarchicalClause);
     ASSERT_NE(h, nullptr);
     EXPECT_EQ(h->StartWithFirst, c.StartWithFirst);
     EXPECT_EQ(Text(h->ConnectToken), "CONNECT");
@@ -288,7 +288,7 @@ TEST(OracleQuery, HierarchicalForms) {
   }
   auto plain = Parse("SELECT a FROM t");
   ASSERT_NE(Query(*plain), nullptr);
-  EXPECT_EQ(Query(*plain)->HierarchicalClause, nullptr);
+  EXPECT_EQ(Query(*plain)->Rare().HierarchicalClause, nullptr);
 }
 
 // ---- WHERE, GROUP BY, HAVING ----
@@ -301,12 +301,12 @@ TEST(OracleQuery, AbsentClausesHaveNoHolders) {
   for (TLz_Node* holder : {s->IntoKeywords, s->WhereKeywords, s->GroupByKeywords, s->HavingKeyword})
     EXPECT_EQ(holder, nullptr);
   EXPECT_NE(s->FromKeyword, nullptr);
-  EXPECT_EQ(s->IntoList, nullptr);
+  EXPECT_EQ(s->Rare().IntoList, nullptr);
   EXPECT_EQ(s->WhereCond, nullptr);
-  EXPECT_EQ(s->GroupByList, nullptr);
-  EXPECT_EQ(s->HavingCond, nullptr);
-  EXPECT_EQ(s->OrderByList, nullptr);
-  EXPECT_EQ(s->ForUpdateNode, nullptr);
+  EXPECT_EQ(s->Rare().GroupByList, nullptr);
+  EXPECT_EQ(s->Rare().HavingCond, nullptr);
+  EXPECT_EQ(s->Rare().OrderByList, nullptr);
+  EXPECT_EQ(s->Rare().ForUpdateNode, nullptr);
 }
 
 TEST(OracleQuery, WhereForms) {
@@ -343,12 +343,12 @@ TEST(OracleQuery, GroupByAndHavingInEitherOrder) {
     auto run = Parse(c.Sql);
     TLz_SelectStmt* s = Query(*run);
     if (s == nullptr) continue;
-    ASSERT_NE(s->GroupByList, nullptr);
-    EXPECT_EQ(s->GroupByList->GetCount(), c.Items);
+    ASSERT_NE(s->Rare().GroupByList, nullptr);
+    EXPECT_EQ(s->Rare().GroupByList->GetCount(), c.Items);
     EXPECT_EQ(OwnTokens(s->GroupByKeywords), "GROUP BY");
     EXPECT_EQ(OwnTokens(s->HavingKeyword), c.Having ? "HAVING" : "");
-    EXPECT_EQ(s->HavingCond != nullptr, c.Having);
-    auto* item = dynamic_cast<TLzGroupByItem*>(s->GroupByList->GetItems(0));
+    EXPECT_EQ(s->Rare().HavingCond != nullptr, c.Having);
+    auto* item = dynamic_cast<TLzGroupByItem*>(s->Rare().GroupByList->GetItems(0));
     ASSERT_NE(item, nullptr);
     EXPECT_NE(item->ItemNode, nullptr);
   }
@@ -358,9 +358,9 @@ TEST(OracleQuery, RollupCubeAndGroupingSets) {
   auto run = Parse("SELECT a FROM t GROUP BY ROLLUP (a, (b, c)), CUBE (a), GROUPING SETS ((a), ())");
   TLz_SelectStmt* s = Query(*run);
   ASSERT_NE(s, nullptr);
-  ASSERT_EQ(s->GroupByList->GetCount(), 3);
+  ASSERT_EQ(s->Rare().GroupByList->GetCount(), 3);
   auto expr = [&](int i) {
-    auto* item = dynamic_cast<TLzGroupByItem*>(s->GroupByList->GetItems(i));
+    auto* item = dynamic_cast<TLzGroupByItem*>(s->Rare().GroupByList->GetItems(i));
     return item != nullptr ? dynamic_cast<TLzCustomExpression*>(item->ItemNode) : nullptr;
   };
   const struct {
@@ -378,12 +378,12 @@ TEST(OracleQuery, RollupCubeAndGroupingSets) {
     ASSERT_NE(e, nullptr);
     EXPECT_EQ(e->oper, items[i].Kind);
     EXPECT_EQ(Text(e->opname), items[i].Operator);
-    EXPECT_EQ(Text(e->SecondOpToken), items[i].Second);
+    EXPECT_EQ(Text(e->Rare().SecondOpToken), items[i].Second);
     auto* paren = dynamic_cast<TLzCustomExpression*>(e->lexpr);
     ASSERT_NE(paren, nullptr);
     EXPECT_EQ(paren->oper, Expr_Parenthesis);
-    EXPECT_EQ(Text(paren->LeftParenToken), "(");
-    EXPECT_EQ(Text(paren->RightParenToken), ")");
+    EXPECT_EQ(Text(paren->Rare().LeftParenToken), "(");
+    EXPECT_EQ(Text(paren->Rare().RightParenToken), ")");
     // The list of sets, as a comma chain when it has more than one.
     auto* sets = dynamic_cast<TLzCustomExpression*>(paren->lexpr);
     ASSERT_NE(sets, nullptr);
@@ -396,8 +396,8 @@ TEST(OracleQuery, RollupCubeAndGroupingSets) {
   ASSERT_NE(empty, nullptr);
   EXPECT_EQ(empty->oper, Expr_Parenthesis);
   EXPECT_EQ(empty->lexpr, nullptr);
-  EXPECT_EQ(Text(empty->LeftParenToken), "(");
-  EXPECT_EQ(Text(empty->RightParenToken), ")");
+  EXPECT_EQ(Text(empty->Rare().LeftParenToken), "(");
+  EXPECT_EQ(Text(empty->Rare().RightParenToken), ")");
 }
 
 // ---- ORDER BY ----
@@ -421,10 +421,10 @@ TEST(OracleQuery, SortItems) {
     auto run = Parse(c.Sql);
     TLz_SelectStmt* s = Query(*run);
     if (s == nullptr) continue;
-    EXPECT_EQ(OwnTokens(s->OrderByKeywords), "ORDER BY");
-    ASSERT_NE(s->OrderByList, nullptr);
-    EXPECT_EQ(s->OrderByList, Holder(s->OrderByKeywords)->List1);
-    auto* item = dynamic_cast<TLz_SortGroupBy*>(s->OrderByList->GetItems(0));
+    EXPECT_EQ(OwnTokens(s->Rare().OrderByKeywords), "ORDER BY");
+    ASSERT_NE(s->Rare().OrderByList, nullptr);
+    EXPECT_EQ(s->Rare().OrderByList, Holder(s->Rare().OrderByKeywords)->List1);
+    auto* item = dynamic_cast<TLz_SortGroupBy*>(s->Rare().OrderByList->GetItems(0));
     ASSERT_NE(item, nullptr);
     EXPECT_NE(item->SortExpr, nullptr);
     EXPECT_EQ(Text(item->SortToken), c.Order);
@@ -457,7 +457,7 @@ TEST(OracleQuery, ForUpdateForms) {
     auto run = Parse(c.Sql);
     TLz_SelectStmt* s = Query(*run);
     if (s == nullptr) continue;
-    auto* f = dynamic_cast<TLz_for_update_clause*>(s->ForUpdateNode);
+    auto* f = dynamic_cast<TLz_for_update_clause*>(s->Rare().ForUpdateNode);
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->ForUpdateKind, c.Kind);
     EXPECT_EQ(f->OfColumns != nullptr ? f->OfColumns->GetCount() : 0, c.Columns);

@@ -130,7 +130,7 @@ TEST(BuildTable, FunctionCallReadings) {
     TLzTable* t = s.Statement.BuildTable(ref);
     ASSERT_NE(t, nullptr) << c.Name;
     EXPECT_EQ(t->TableType, c.TableType) << c.Name;
-    EXPECT_EQ(t->HintList != nullptr, c.Hints) << c.Name;
+    EXPECT_EQ(t->Rare().HintList != nullptr, c.Hints) << c.Name;
     if (c.Hints) {
       EXPECT_EQ(U8(t->GetAsText()), "t (" + U8(c.Arg) + ")") << c.Name;
       EXPECT_EQ(U8(t->GetAsPrettyText()), "t (" + U8(c.Arg) + ")") << c.Name;
@@ -142,7 +142,7 @@ TEST(BuildTable, FunctionCallReadings) {
       EXPECT_EQ(walked, "t ( " + U8(c.Arg) + " ) ") << c.Name;
     }
     if (c.Type == 5 && c.TableType == 1) {
-      EXPECT_EQ(ref->ColumnList, call->args) << c.Name;
+      EXPECT_EQ(ref->Rare().ColumnList, call->args) << c.Name;
     }
   }
   TBuildScene s;
@@ -164,10 +164,10 @@ TEST(BuildField, SqlServerAliasAssignmentAndVariables) {
     EXPECT_EQ(f->FieldType, 2);
     if (variable) {
       EXPECT_EQ(f->FieldExpr, item);
-      EXPECT_EQ(f->AssignAliasToken, nullptr);
+      EXPECT_EQ(f->Rare().AssignAliasToken, nullptr);
     } else {
       EXPECT_EQ(f->FieldExpr, sum);
-      EXPECT_EQ(f->AssignAliasToken, alias->relname);
+      EXPECT_EQ(f->Rare().AssignAliasToken, alias->relname);
       EXPECT_EQ(alias->relname->DBObjType, 8);
       EXPECT_EQ(alias->relname->ClauseKind, 21);
       EXPECT_EQ(alias->relname->Layout().LinkTarget, nullptr);

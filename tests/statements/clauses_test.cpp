@@ -59,7 +59,7 @@ TEST(Tables, AliasOverrideOfABlankHidesTheAlias) {
   t->AliasClause = s.Alias(u"e", true);
   EXPECT_EQ(U8(t->GetTableAlias()), "e");
   EXPECT_TRUE(t->GetIsHasAs());
-  t->TableAliasOverride = u" ";
+  t->EditRare().TableAliasOverride = u" ";
   EXPECT_EQ(U8(t->GetTableAlias()), "");
   EXPECT_EQ(U8(t->GetDisplayName()), "emp");
   EXPECT_EQ(U8(t->GetAsText()), "emp");
@@ -84,8 +84,8 @@ TEST(Tables, PlainTextPartsByVendor) {
     TClauseScene s;
     TLzTable* t = s.Table(u"t", u"x");
     t->DbVendor = c.Vendor;
-    t->SampleClause = s.Tree.Attr(u"sample");
-    t->HintList = s.Tree.List({s.Tree.Tok(u"NOLOCK")});
+    t->EditRare().SampleClause = s.Tree.Attr(u"sample");
+    t->EditRare().HintList = s.Tree.List({s.Tree.Tok(u"NOLOCK")});
     t->HintsWithKeyword = c.WithKeyword;
     EXPECT_EQ(U8(t->GetAsText()), c.Expected) << c.Name;
   }
@@ -94,11 +94,11 @@ TEST(Tables, PlainTextPartsByVendor) {
 TEST(Tables, OnlyOverridesAndClear) {
   TClauseScene s;
   TLzTable* t = s.Table(u"t");
-  t->OnlyKeywordToken = s.Tree.Tok(u"ONLY");
+  t->EditRare().OnlyKeywordToken = s.Tree.Tok(u"ONLY");
   EXPECT_EQ(U8(t->GetAsText()), "ONLY(t)");
-  t->OnlyKeywordToken = nullptr;
-  t->TableNameOverride = u"n";
-  t->TablePrefixOverride = u"p";
+  t->EditRare().OnlyKeywordToken = nullptr;
+  t->EditRare().TableNameOverride = u"n";
+  t->EditRare().TablePrefixOverride = u"p";
   EXPECT_EQ(U8(t->GetAsText()), "p.n");
   EXPECT_EQ(U8(t->GetTableFullname()), "p.n");
   t->Clear();
@@ -169,13 +169,13 @@ TEST(Fields, NamesPrefixesAndAliases) {
   list->Add(f);
   EXPECT_EQ(U8(f->GetFieldName()), "c");
   EXPECT_EQ(list->GetFieldIndexByAlias(u"X"), 0);
-  f->FieldAliasOverride = u" ";
+  f->EditRare().FieldAliasOverride = u" ";
   EXPECT_EQ(U8(f->GetFieldAlias()), "");
   EXPECT_EQ(list->GetFieldIndexByAlias(u"x"), -1);
-  f->FieldNameOverride = u"n";
-  f->FieldPrefixOverride = u"p";
+  f->EditRare().FieldNameOverride = u"n";
+  f->EditRare().FieldPrefixOverride = u"p";
   EXPECT_EQ(U8(f->GetAsText()).substr(0, 3), "p.n");
-  f->FieldNameOverride = u"  ";
+  f->EditRare().FieldNameOverride = u"  ";
   EXPECT_EQ(U8(f->GetAsText()).substr(0, 3), "   ");
 }
 
@@ -433,8 +433,8 @@ TEST(FieldLists, StackedColumnDefinitionsLineUpTheirTypes) {
   for (const char16_t* name : {u"ab", u"abcde", u"abc"}) {
     auto* f = new TLzField(&s.Statement);
     f->FieldType = 4;
-    f->ColumnNameToken = s.Tree.Tok(name);
-    f->FieldDataType = s.Tree.Attr(u"int");
+    f->EditRare().ColumnNameToken = s.Tree.Tok(name);
+    f->EditRare().FieldDataType = s.Tree.Attr(u"int");
     if (list->Count() > 0) f->SeparatorToken = s.Tree.Tok(u",", ttComma, 44);
     list->Add(f);
   }

@@ -199,7 +199,7 @@ TEST(DdlModel, DataTypeChecks) {
     ASSERT_EQ(create.GetErrorCount(), 1);
     EXPECT_EQ(U8(create.SyntaxErrors[1].Hint), c.Hint);
     EXPECT_EQ(create.SyntaxErrors[1].ErrorType, 3);
-    EXPECT_EQ(create.Table->Fields->GetFields(0)->FieldDataType, def->ColumnType);
+    EXPECT_EQ(create.Table->Fields->GetFields(0)->Rare().FieldDataType, def->ColumnType);
   }
 }
 

@@ -116,9 +116,9 @@ TEST(DdlParse, CreateTableForms) {
     auto s = ParseAs<TCreateTableSqlStatement>(u"CREATE TABLE t ( a INT, b AS a + 1 PERSISTED )");
     ASSERT_TRUE(s->IsParsed);
     TLzField* b = s->Table->Fields->GetFields(1);
-    EXPECT_EQ(b->FieldDataType, nullptr);
-    ASSERT_NE(b->ComputedAsToken, nullptr);
-    ASSERT_NE(b->PersistedToken, nullptr);
+    EXPECT_EQ(b->Rare().FieldDataType, nullptr);
+    ASSERT_NE(b->Rare().ComputedAsToken, nullptr);
+    ASSERT_NE(b->Rare().PersistedToken, nullptr);
     auto* def = static_cast<TLzColumnDef*>(b->GetSourceNode());
     EXPECT_FALSE(def->TokenList && def->TokenList->GetCount() > 0) << "a computed column keeps no name token";
     EXPECT_EQ(U8(b->GetAsText()), "b AS a + 1 PERSISTED");
@@ -138,7 +138,7 @@ TEST(DdlParse, CreateTableForms) {
     ASSERT_TRUE(s->IsParsed);
     ASSERT_EQ(s->ColumnCount(), 2);
     EXPECT_EQ(s->Table->Fields->GetFields(0)->FieldType, 4);
-    EXPECT_EQ(s->Table->Fields->GetFields(1)->FieldDataType, nullptr);
+    EXPECT_EQ(s->Table->Fields->GetFields(1)->Rare().FieldDataType, nullptr);
     ASSERT_NE(s->SelectStmt, nullptr);
     EXPECT_TRUE(s->SelectStmt->IsParsed || s->SelectStmt->GetErrorCount() == 0);
     EXPECT_EQ(U8(s->AsKeyword->SourceCode), "AS");
@@ -207,8 +207,8 @@ TEST(DdlParse, Constraints) {
   EXPECT_EQ(key->ConstraintType, TLzConstraint::ctPrimarykey);
   auto* first = dynamic_cast<TLz_Attr*>(static_cast<TLz_Node*>(key->ColumnList->Items[0]));
   ASSERT_NE(first, nullptr);
-  ASSERT_NE(first->SuffixToken, nullptr);
-  EXPECT_EQ(U8(first->SuffixToken->SourceCode), "DESC");
+  ASSERT_NE(first->Rare().SuffixToken, nullptr);
+  EXPECT_EQ(U8(first->Rare().SuffixToken->SourceCode), "DESC");
 
   EXPECT_EQ(table[2]->ConstraintType, TLzConstraint::ctForeignkey);
   EXPECT_EQ(table[2]->RefClause, nullptr);

@@ -434,7 +434,7 @@ namespace dmltest {
 TLz_Node* FirstTableNode(TCustomSqlStatement* S) {
   if (S == nullptr || S->Tables->Count() == 0) return nullptr;
   TLzTable* t = S->Tables->First();
-  return t->OpenRowSetNode != nullptr ? t->OpenRowSetNode : t->OpenXmlNode;
+  return t->Rare().OpenRowSetNode != nullptr ? t->Rare().OpenRowSetNode : t->Rare().OpenXmlNode;
 }
 
 TEST(RowsetTableSources, ComposedTexts) {
@@ -501,11 +501,11 @@ TEST(DataChangeTable, NestedStatementOfEachKind) {
     TLzTable* table = outer.BuildTable(ref.get());
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(table->TableType, 6);
-    ASSERT_NE(table->DataChangeStatement, nullptr);
-    EXPECT_EQ(table->DataChangeStatement->ClassName(), c.Class);
-    EXPECT_TRUE(table->DataChangeStatement->IsParsed);
-    ASSERT_NE(table->DataChangeStatement->Table, nullptr);
-    EXPECT_EQ(table->DataChangeStatement->Table->GetTableName(), u"t");
+    ASSERT_NE(table->Rare().DataChangeStatement, nullptr);
+    EXPECT_EQ(table->Rare().DataChangeStatement->ClassName(), c.Class);
+    EXPECT_TRUE(table->Rare().DataChangeStatement->IsParsed);
+    ASSERT_NE(table->Rare().DataChangeStatement->Table, nullptr);
+    EXPECT_EQ(table->Rare().DataChangeStatement->Table->GetTableName(), u"t");
   }
 }
 

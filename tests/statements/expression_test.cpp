@@ -45,8 +45,8 @@ INSTANTIATE_TEST_SUITE_P(
         TTextCase{"ArithmeticOneSideEmpty", [](TTree& t) { return t.Bin(Expr_Arithmetic, t.Name(u"a"), u"+", t.Name(u"  ")); }, u""},
         TTextCase{"ComparisonWithAny", [](TTree& t) {
            auto* e = t.Bin(Expr_Comparison, t.Name(u"a"), u">", t.Name(u"b"));
-           e->groupcompareType = 1;
-           e->GroupCompareToken = t.Tok(u"ANY", ttKeyword, 0);
+           e->EditRare().groupcompareType = 1;
+           e->EditRare().GroupCompareToken = t.Tok(u"ANY", ttKeyword, 0);
            return e; }, u"a > ANY b"},
         TTextCase{"AndWordInLowerCase", [](TTree& t) { return t.Bin(Expr_AND, t.Name(u"a"), u"AND", t.Name(u"b")); }, u"a and b"},
         TTextCase{"OrOneSideEmpty", [](TTree& t) { return t.Bin(Expr_OR, t.Name(u" "), u"OR", t.Name(u"b")); }, u"b"},
@@ -86,8 +86,8 @@ TEST(ExpressionXml, ComparisonOfTwoNames) {
   EXPECT_EQ(U8(e->GetAsXml()),
             "<expression exprtype=\"Expr_Comparison\" exproop=\"=\"><attr>a</attr><attr>b</attr>"
             "</expression>\r\n");
-  e->groupcompareType = 3;
-  e->GroupCompareToken = t.Tok(u"All");
+  e->EditRare().groupcompareType = 3;
+  e->EditRare().GroupCompareToken = t.Tok(u"All");
   EXPECT_NE(e->GetAsXml().find(u"exproop=\"= All\""), WideString::npos);
 }
 
@@ -141,7 +141,7 @@ TEST(ExpressionWalks, PreAndPostOrder) {
   EXPECT_EQ(Trace(e, true), "a! b! c! b * c a + b * c");
   EXPECT_EQ(Trace(e, false, 1), "a + b * c");
   EXPECT_EQ(Trace(e, true, 2), "a! b!");
-  EXPECT_TRUE(e->WalkStack.empty());
+  EXPECT_TRUE(e->Rare().WalkStack.empty());
   // Marks of an interrupted walk are cleared.
   EXPECT_EQ(AsNode(e->rexpr)->NodeMark, 0);
   // A node whose descend flag is off is reported but not entered.
@@ -157,8 +157,8 @@ TEST(ExpressionWalks, VisitorOrderOfParenthesisAndNotIn) {
   in->GetTokenList()->Add(t.Tok(u"NOT"));
   in->GetTokenList()->Add(t.Tok(u"IN"));
   auto* e = t.Expr(Expr_Parenthesis, in);
-  e->LeftParenToken = t.Tok(u"(");
-  e->RightParenToken = t.Tok(u")");
+  e->EditRare().LeftParenToken = t.Tok(u"(");
+  e->EditRare().RightParenToken = t.Tok(u")");
   node_fixtures::TRecordingVisitor v;
   e->Accept(&v);
   std::string log;
@@ -295,12 +295,12 @@ TEST_P(ExpressionReparse, AdoptsOnlyOneWhereExpression) {
   if (good) {
     EXPECT_EQ(e->oper, Expr_Comparison);
     EXPECT_NE(e->lexpr, oldLeft);
-    EXPECT_NE(e->ReparseDriver, nullptr);
+    EXPECT_NE(e->Rare().ReparseDriver, nullptr);
     EXPECT_EQ(e->OwnTokenCount(), 1);
   } else {
     EXPECT_EQ(e->oper, Expr_Arithmetic);
     EXPECT_EQ(e->lexpr, oldLeft);
-    EXPECT_EQ(e->ReparseDriver, nullptr);
+    EXPECT_EQ(e->Rare().ReparseDriver, nullptr);
   }
   EXPECT_EQ(U8(e->GetAsText()), "x = x");  // the override stays either way
 }
@@ -327,15 +327,15 @@ TEST(ExpressionReparse, FailedTextKeepsTheOperandsOfTheLastAdoptedOne) {
   TTree t;
   auto* e = t.Name(u"a");
   adopt(e, u"x = x");
-  TCustomTessaro* adopted = e->ReparseDriver.get();
+  TCustomTessaro* adopted = e->Rare().ReparseDriver.get();
   ASSERT_NE(adopted, nullptr);
   adopt(e, u"bad (");
-  EXPECT_EQ(e->ReparseDriver.get(), adopted);  // the adopted operands stay alive
+  EXPECT_EQ(e->Rare().ReparseDriver.get(), adopted);  // the adopted operands stay alive
   e->EditLayout().TextOverride.clear();
   EXPECT_EQ(U8(e->GetAsText()), "x = x");
   // A second adoption frees the first driver and keeps none of its tokens.
   adopt(e, u"x = x");
-  EXPECT_NE(e->ReparseDriver.get(), adopted);
+  EXPECT_NE(e->Rare().ReparseDriver.get(), adopted);
   EXPECT_EQ(e->OwnTokenCount(), 1);
 }
 
@@ -349,7 +349,7 @@ TEST(ExpressionReparse, DriverThatBuildsNoSelectKeepsTheTree) {
     TLz_Node* left = e->lexpr;
     e->SetAsText(u"x = 1 union select y from z");
     EXPECT_EQ(e->lexpr, left) << int(vendor);
-    EXPECT_EQ(e->ReparseDriver, nullptr) << int(vendor);
+    EXPECT_EQ(e->Rare().ReparseDriver, nullptr) << int(vendor);
     EXPECT_EQ(U8(e->GetAsText()), "x = 1 union select y from z") << int(vendor);
   }
 }
@@ -503,7 +503,7 @@ TEST(NodeFactoryBuilders, CompoundNameHoldsItsPartAndTrailingToken) {
     ASSERT_NE(name->attrs, nullptr);
     EXPECT_EQ(name->PartCount(), 1);
     EXPECT_EQ(name->Part(0), b);
-    EXPECT_EQ(name->SuffixToken, x);
+    EXPECT_EQ(name->Rare().SuffixToken, x);
     EXPECT_EQ(name->NameForm, 0);
     EXPECT_EQ(name->GetNameToken(), b);
     EXPECT_EQ(U8(name->GetFirstName()), "a");
@@ -560,10 +560,10 @@ TEST(NodeFactoryBuilders, SetOperationSelect) {
   auto* set = dynamic_cast<TLz_SelectStmt*>(parser.NewSetSelect(1, op, left, right));
   ASSERT_NE(set, nullptr);
   EXPECT_EQ(set->Nodetype, ntSelectStmt);
-  EXPECT_EQ(set->SetKind, 1);
-  EXPECT_EQ(set->SetOperator, op);
-  EXPECT_EQ(set->LeftSelect, left);
-  EXPECT_EQ(set->RightSelect, right);
+  EXPECT_EQ(set->Rare().SetKind, 1);
+  EXPECT_EQ(set->Rare().SetOperator, op);
+  EXPECT_EQ(set->Rare().LeftSelect, left);
+  EXPECT_EQ(set->Rare().RightSelect, right);
 }
 
 TEST(NodeFactoryBuilders, ParenthesisedListAndSubqueries) {
@@ -714,18 +714,18 @@ TEST(ExpressionFormatting, PaddingAndLineBreaks) {
   TTree t;
   auto* sum = t.Bin(Expr_Arithmetic, t.Name(u"a"), u"+", t.Name(u"b"), ttPlus);
   auto* inner = t.Expr(Expr_Parenthesis, sum);
-  inner->LeftParenToken = t.Tok(u"(");
-  inner->RightParenToken = t.Tok(u")");
+  inner->EditRare().LeftParenToken = t.Tok(u"(");
+  inner->EditRare().RightParenToken = t.Tok(u")");
   auto* outer = t.Expr(Expr_Parenthesis, inner);
-  outer->LeftParenToken = t.Tok(u"(");
-  outer->RightParenToken = t.Tok(u")");
+  outer->EditRare().LeftParenToken = t.Tok(u"(");
+  outer->EditRare().RightParenToken = t.Tok(u")");
   const bool saved = GlobalFmtOpt->expr_remove_redundant_brackets;
   GlobalFmtOpt->expr_remove_redundant_brackets = true;
   outer->ApplyWSPadding();
   GlobalFmtOpt->expr_remove_redundant_brackets = saved;
-  EXPECT_EQ(U8(inner->LeftParenToken->SourceCode), "");
-  EXPECT_EQ(U8(inner->RightParenToken->SourceCode), "");
-  EXPECT_EQ(U8(outer->LeftParenToken->SourceCode), "(");
+  EXPECT_EQ(U8(inner->Rare().LeftParenToken->SourceCode), "");
+  EXPECT_EQ(U8(inner->Rare().RightParenToken->SourceCode), "");
+  EXPECT_EQ(U8(outer->Rare().LeftParenToken->SourceCode), "(");
 
   sum->ApplyWSPadding();
   const int n = GlobalFmtOpt->WSPadding_OperatorArithmetic ? 1 : 0;
@@ -821,13 +821,13 @@ INSTANTIATE_TEST_SUITE_P(
                    u"a and b", "a AND b "},
         TPartsCase{"ComparisonWithAny", [](TTree& t) {
                      auto* e = t.Bin(Expr_Comparison, t.Name(u"a"), u">", t.Name(u"b"));
-                     e->groupcompareType = 1;
-                     e->GroupCompareToken = t.Tok(u"ANY", ttKeyword, 0);
+                     e->EditRare().groupcompareType = 1;
+                     e->EditRare().GroupCompareToken = t.Tok(u"ANY", ttKeyword, 0);
                      return e; }, u"a > ANY b", "a > ANY b "},
         TPartsCase{"GroupCompareTokenOfInIsWalkedOnly", [](TTree& t) {
                      auto* e = t.Bin(Expr_In, t.Name(u"a"), u"IN", t.Name(u"l"));
-                     e->groupcompareType = 2;
-                     e->GroupCompareToken = t.Tok(u"ALL", ttKeyword, 0);
+                     e->EditRare().groupcompareType = 2;
+                     e->EditRare().GroupCompareToken = t.Tok(u"ALL", ttKeyword, 0);
                      return e; }, u"a IN l", "a IN ALL l "},
         TPartsCase{"NotInThirdOwnTokenIsWalkedOnly", [](TTree& t) {
                      return Own(t, Expr_NotIn, t.Name(u"a"), t.Name(u"l"), {u"NOT", u"IN", u"X"}); },
@@ -837,8 +837,8 @@ INSTANTIATE_TEST_SUITE_P(
                    u" a IS NOT NULL", "a IS NOT NULL "},
         TPartsCase{"ParenthesisTokensWalked", [](TTree& t) {
                      auto* e = t.Expr(Expr_Parenthesis, t.Name(u"a"));
-                     e->LeftParenToken = t.Tok(u"(");
-                     e->RightParenToken = t.Tok(u")");
+                     e->EditRare().LeftParenToken = t.Tok(u"(");
+                     e->EditRare().RightParenToken = t.Tok(u")");
                      return e; }, u"(a)", "( a ) "},
         TPartsCase{"FuncCallMemberSeparatorWalked", [](TTree& t) {
                      TSourceToken* m = t.Tok(u"m");
@@ -846,7 +846,7 @@ INSTANTIATE_TEST_SUITE_P(
                      return t.Expr(Expr_FuncCall, t.Attr(u"f()"), m); }, u"f().m", "f() . m "},
         TPartsCase{"DeterminedBy", [](TTree& t) {
                      auto* e = t.Bin(Expr_DeterminedBy, t.Name(u"a"), u"DETERMINED", t.Name(u"b"));
-                     e->SecondOpToken = t.Tok(u"BY", ttKeyword, 0);
+                     e->EditRare().SecondOpToken = t.Tok(u"BY", ttKeyword, 0);
                      return e; }, u"a DETERMINED BY b", "a DETERMINED BY b "},
         TPartsCase{"TimestampLiteral", [](TTree& t) {
                      return Own(t, Expr_Mssql_timestamp_literal, nullptr, nullptr, {u"{", u"ts", u"'x'", u"}"}); },

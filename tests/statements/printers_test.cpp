@@ -229,8 +229,8 @@ TEST_F(ExpressionPrinter, ParenthesisIndentsItsInnerLines) {
   auto& T = S.T;
   TLzCustomExpression* sum = T.Bin(Expr_Arithmetic, S.Col(u"a"), u"+", S.Col(u"b"));
   TLzCustomExpression* p = T.Expr(Expr_Parenthesis, sum);
-  p->LeftParenToken = S.Punct(u"(", ttLeftParenthesis);
-  p->RightParenToken = S.Punct(u")", ttRightParenthesis);
+  p->EditRare().LeftParenToken = S.Punct(u"(", ttLeftParenthesis);
+  p->EditRare().RightParenToken = S.Punct(u")", ttRightParenthesis);
   EXPECT_EQ(U8(p->GetAsPrettyText()), "(a\r\n   + b)");
 }
 
@@ -323,17 +323,17 @@ TEST_F(FunctionCallPrinter, TwoTokenArguments) {
 TEST_F(FunctionCallPrinter, ConvertShapeAndAnalyticClause) {
   TLz_FuncCall* convert = Call(S, u"Convert", {});
   convert->FuncType = TLz_FuncCall::fntTypeFirst;
-  convert->TypeOperand = S.Name(u"varchar");
-  convert->Operand1 = S.Col(u"x");
-  convert->Operand1->SeparatorToken = S.Comma();
-  convert->Operand2 = S.Col(u"120");
-  convert->Operand2->SeparatorToken = S.Comma();
+  convert->EditRare().TypeOperand = S.Name(u"varchar");
+  convert->EditRare().Operand1 = S.Col(u"x");
+  convert->Rare().Operand1->SeparatorToken = S.Comma();
+  convert->EditRare().Operand2 = S.Col(u"120");
+  convert->Rare().Operand2->SeparatorToken = S.Comma();
   EXPECT_EQ(U8(convert->GetAsPrettyText()), "Convert(varchar,x,120)");
 
   TLz_FuncCall* ranked = Call(S, u"F", {S.Col(u"a")});
   auto* over = S.T.Make<exprtest::TTestAttr>();
   over->Name = S.T.Tok(u"OVER ()");
-  ranked->Trailer = over;
+  ranked->EditRare().Trailer = over;
   EXPECT_EQ(U8(ranked->GetAsPrettyText()), "F(a)\r\n  OVER ()");
 }
 
@@ -405,12 +405,12 @@ TEST_F(JoinPrinter, ParenthesisedJoinWithAlias) {
   TLzJoin outer;
   auto* inner = new TLzJoin(&outer);
   auto* table = new TLzTable(&outer);
-  table->TableNameOverride = u"t1";
+  table->EditRare().TableNameOverride = u"t1";
   inner->JoinTable = table;
   inner->JoinTableType = 1;
   auto* item = new TLzJoinItem(&outer);
   auto* right = new TLzTable(&outer);
-  right->TableNameOverride = u"t2";
+  right->EditRare().TableNameOverride = u"t2";
   item->JoinItemTable = right;
   item->JoinItemTableType = 1;
   item->GetTokenList()->Add(S.Kw(u"JOIN"));

@@ -88,7 +88,7 @@ TEST_F(SelectModel, PlainQueryClauses) {
   EXPECT_EQ(s.WhereClause, q->WhereCond);
   ASSERT_NE(s.GroupbyClause, nullptr);
   EXPECT_EQ(U8(s.GroupbyClause->GroupToken->SourceCode), "GROUP");
-  EXPECT_EQ(s.HavingClause, q->HavingCond);
+  EXPECT_EQ(s.HavingClause, q->Rare().HavingCond);
   EXPECT_TRUE(s.HavingAfterGroupBy);
   ASSERT_NE(s.SortClause, nullptr);
   EXPECT_EQ(s.SortClause->GetItems(0)->SortType, 2);
@@ -209,7 +209,7 @@ TEST_F(SelectModel, ForUpdateWaitParts) {
       w->Name = sc.T.Tok(c.Wait);
       f->WaitNode = w;
     }
-    q->ForUpdateNode = f;
+    q->EditRare().ForUpdateNode = f;
     auto s = Analysed(q);
     ASSERT_NE(s->ForUpdateClause, nullptr) << c.Kind;
     EXPECT_EQ(s->ForUpdateClause->ForUpdateType, c.Type) << c.Kind;
@@ -336,8 +336,8 @@ TEST_F(CommonTableExpression, TextsOfOneItem) {
   item->CteAsToken = sc.Kw(u"AS");
   item->CteQuery = sc.Query({u"a"}, {u"t"});
   TLz_SelectStmt* q = sc.Query({u"a"}, {u"c"});
-  q->WithKeyword = sc.Kw(u"WITH");
-  q->CteList = sc.T.List({item});
+  q->EditRare().WithKeyword = sc.Kw(u"WITH");
+  q->EditRare().CteList = sc.T.List({item});
   auto s = Analysed(q);
   ASSERT_NE(s->CTE, nullptr);
   auto* cte = dynamic_cast<TCommonTableExpression*>(AsNode(s->CTE->Items->GetItems(0)));
@@ -392,9 +392,9 @@ TEST_F(SelectLayout, SetOperatorLines) {
                                sc.Query({u"b"}, {u"v"}), u"UNION", u"ALL");
   auto s = Analysed(u);
   s->ApplyLinebreaks();
-  EXPECT_EQ(u->SetOperator->Layout().LinebreaksBefore, 1);
-  EXPECT_EQ(u->SetOperator->Layout().LinebreaksAfter, 0);
-  EXPECT_EQ(u->SetKeyword2->Layout().LinebreaksAfter, 1);
+  EXPECT_EQ(u->Rare().SetOperator->Layout().LinebreaksBefore, 1);
+  EXPECT_EQ(u->Rare().SetOperator->Layout().LinebreaksAfter, 0);
+  EXPECT_EQ(u->Rare().SetKeyword2->Layout().LinebreaksAfter, 1);
 }
 
 TEST_F(SelectLayout, CommentAfterSelectStaysOnItsLine) {

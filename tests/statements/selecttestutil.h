@@ -110,8 +110,8 @@ class TSelectScene {
     Q->WhereCond = Condition;
   }
   void OrderBy(TLz_SelectStmt* Q, std::initializer_list<TLz_SortGroupBy*> Sorts) {
-    Q->OrderByKeywords = Keywords({Kw(u"ORDER"), Kw(u"BY")});
-    Q->OrderByList = Items(Sorts);
+    Q->EditRare().OrderByKeywords = Keywords({Kw(u"ORDER"), Kw(u"BY")});
+    Q->EditRare().OrderByList = Items(Sorts);
   }
   void GroupBy(TLz_SelectStmt* Q, std::initializer_list<const char16_t*> Columns,
                bool All = false) {
@@ -125,17 +125,17 @@ class TSelectScene {
       if (l->GetCount() > 0) item->SeparatorToken = Comma();
       l->Add(item);
     }
-    Q->GroupByList = l;
+    Q->EditRare().GroupByList = l;
   }
   void Having(TLz_SelectStmt* Q, TLz_Node* Condition) {
     Q->HavingKeyword = Keywords({Kw(u"HAVING")});
-    Q->HavingCond = Condition;
+    Q->EditRare().HavingCond = Condition;
   }
   // Outer and inner parenthesis pairs: the opening ones first, then the inner
   // closing ones, then the outer closing ones, then the SELECT keyword.
   void Parens(TLz_SelectStmt* Q, int Outer, int Inner) {
     Q->OuterParens = Outer;
-    Q->InnerParens = Inner;
+    Q->EditRare().InnerParens = Inner;
     TSourceTokenList* list = Q->GetTokenList();
     TSourceToken* keyword = list->GetCount() > 0 ? list->GetSourceTokens(0) : nullptr;
     list->Clear();
@@ -147,11 +147,11 @@ class TSelectScene {
   TLz_SelectStmt* SetOp(uint8_t Kind, TLz_SelectStmt* Left, TLz_SelectStmt* Right,
                         const WideString& Word, const WideString& Word2 = u"") {
     auto* q = T.Make<TLz_SelectStmt>();
-    q->SetKind = Kind;
-    q->LeftSelect = Left;
-    q->RightSelect = Right;
-    q->SetOperator = Kw(Word);
-    if (!Word2.empty()) q->SetKeyword2 = Kw(Word2);
+    q->EditRare().SetKind = Kind;
+    q->EditRare().LeftSelect = Left;
+    q->EditRare().RightSelect = Right;
+    q->EditRare().SetOperator = Kw(Word);
+    if (!Word2.empty()) q->EditRare().SetKeyword2 = Kw(Word2);
     return q;
   }
 

@@ -1,0 +1,79 @@
+// Fields of a node class that few nodes of the class set.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "core/lzcomponent.h"
+
+// The fields of a class that most of its objects leave at their start values,
+// kept in a record of type R made at the first write: an object that sets none
+// of them pays one pointer for all of them. Reads of an object without the
+// record answer the start values (those of a default-made R).
+template <class R>
+class TLzRareFields {
+ public:
+  TLzRareFields() = default;
+  TLzRareFields(const TLzRareFields&) = delete;
+  TLzRareFields& operator=(const TLzRareFields&) = delete;
+
+  // The record for reading (the start values while none was made).
+  const R& Get() const { return FRecord ? *FRecord : StartValues(); }
+  // The record for writing, made on first use.
+  R& Edit() {
+    if (!FRecord) FRecord = std::make_unique<R>();
+    return *FRecord;
+  }
+  bool Made() const { return FRecord != nullptr; }
+
+ private:
+  static const R& StartValues() {
+    static const R values{};
+    return values;
+  }
+  std::unique_ptr<R> FRecord;
+};
+
+// A component child list that most owners never fill (T made as T(Owner,
+// false)): it reads as present, and is made, with the owner as its owner, at
+// its first use. Until then the field holds the owner, marked in the low bit.
+template <class T, class Owner = TLzComponent>
+class TLzChildListOnUse {
+ public:
+  explicit TLzChildListOnUse(Owner* AOwner) : FBits(reinterpret_cast<uintptr_t>(AOwner) | kUnmade) {}
+  TLzChildListOnUse(const TLzChildListOnUse&) = delete;
+  TLzChildListOnUse& operator=(const TLzChildListOnUse&) = delete;
+
+  T* get() const {
+    if (FBits & kUnmade)
+      FBits = reinterpret_cast<uintptr_t>(new T(reinterpret_cast<Owner*>(FBits & ~kUnmade), false));
+    return reinterpret_cast<T*>(FBits);
+  }
+  T* operator->() const { return get(); }
+  operator T*() const { return get(); }  // NOLINT: reads as the field
+  // The list when it was made, else nil (makes nothing).
+  T* IfMade() const { return (FBits & kUnmade) ? nullptr : reinterpret_cast<T*>(FBits); }
+
+ private:
+  static constexpr uintptr_t kUnmade = 1;
+  mutable uintptr_t FBits;
+};
+
+// A list a node keeps (made by T::Create(false), holding its items without
+// owning them) that most nodes never fill: it reads as present and is made at
+// its first use.
+template <class T>
+class TLzListOnUse {
+ public:
+  T* get() const {
+    if (!FList) FList.reset(T::Create(false));
+    return FList.get();
+  }
+  T* operator->() const { return get(); }
+  T& operator*() const { return *get(); }
+  // The list when it was made, else nil (makes nothing).
+  T* IfMade() const { return FList.get(); }
+
+ private:
+  mutable std::unique_ptr<T> FList;
+};
