@@ -191,6 +191,8 @@ void Free(void* P, size_t /*Size*/) noexcept { ::operator delete(P); }
 
 void* TLz_Node::operator new(size_t Size) { return nodepool::Allocate(Size); }
 void TLz_Node::operator delete(void* P, size_t Size) noexcept { nodepool::Free(P, Size); }
+void* TLzNodeLayout::operator new(size_t Size) { return nodepool::Allocate(Size); }
+void TLzNodeLayout::operator delete(void* P, size_t Size) noexcept { nodepool::Free(P, Size); }
 void* TLzNodeSide::operator new(size_t Size) { return nodepool::Allocate(Size); }
 void TLzNodeSide::operator delete(void* P, size_t Size) noexcept { nodepool::Free(P, Size); }
 void* TCustomPP::operator new(size_t Size) { return nodepool::Allocate(Size); }

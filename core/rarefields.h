@@ -3,8 +3,10 @@
 
 #include <cstdint>
 #include <memory>
+#include <new>
 
 #include "core/lzcomponent.h"
+#include "core/poolvector.h"
 
 // The fields of a class that most of its objects leave at their start values,
 // kept in a record of type R made at the first write: an object that sets none
@@ -21,7 +23,16 @@ class TLzRareFields {
   const R& Get() const { return FRecord ? *FRecord : StartValues(); }
   // The record for writing, made on first use.
   R& Edit() {
-    if (!FRecord) FRecord = std::make_unique<R>();
+    if (!FRecord) {
+      // From the node free lists, as the nodes themselves.
+      void* memory = nodepool::Allocate(sizeof(R));
+      try {
+        FRecord.reset(new (memory) R());
+      } catch (...) {
+        nodepool::Free(memory, sizeof(R));
+        throw;
+      }
+    }
     return *FRecord;
   }
   bool Made() const { return FRecord != nullptr; }
@@ -31,7 +42,13 @@ class TLzRareFields {
     static const R values{};
     return values;
   }
-  std::unique_ptr<R> FRecord;
+  struct TPoolDelete {
+    void operator()(R* Record) const noexcept {
+      Record->~R();
+      nodepool::Free(Record, sizeof(R));
+    }
+  };
+  std::unique_ptr<R, TPoolDelete> FRecord;
 };
 
 // A component child list that most owners never fill (T made as T(Owner,

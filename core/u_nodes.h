@@ -142,6 +142,10 @@ struct TLzNodeLayout {
   int32_t LineCount = 0;
   int32_t Column = 0;
   int32_t Line = 0;
+
+  // Every node of a formatted statement gets one: from the node free lists.
+  static void* operator new(size_t Size);
+  static void operator delete(void* P, size_t Size) noexcept;
 };
 
 // What only some nodes hold: a record of its own, made at the first write of
