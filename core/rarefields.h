@@ -91,6 +91,6 @@ class TLzListOnUse {
   // The list when it was made, else nil (makes nothing).
   T* IfMade() const { return FList.get(); }
 
- private:
+ protected:
   mutable std::unique_ptr<T> FList;
 };

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/lzyacclib.h"
+#include "core/rarefields.h"
 #include "core/sourcetoken.h"
 #include "core/substvars.h"
 #include "core/syntaxerror.h"
@@ -79,23 +80,12 @@ class TMadeOnDemand {
 // present from construction (made by T::Create(false), holding its items
 // without owning them) and is allocated at its first use.
 template <class T>
-class TClauseListOnUse {
+class TClauseListOnUse : public TLzListOnUse<T> {
  public:
-  T* get() const {
-    if (!FList) FList.reset(T::Create(false));
-    return FList.get();
-  }
-  T* operator->() const { return get(); }
-  T& operator*() const { return *get(); }
-  // The list when it was made, else nil (makes nothing).
-  T* IfMade() const { return FList.get(); }
   explicit operator bool() const { return true; }
   friend bool operator==(const TClauseListOnUse&, std::nullptr_t) { return false; }
   // Replaces the list (a nil one is made anew at the next use).
-  void reset(T* List = nullptr) { FList.reset(List); }
-
- private:
-  mutable std::unique_ptr<T> FList;
+  void reset(T* List = nullptr) { this->FList.reset(List); }
 };
 
 // A handler slot of a statement: most statements of a run never get a handler,
