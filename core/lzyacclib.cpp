@@ -292,12 +292,23 @@ TLz_Node* TLzCustomParser::NewSetSelect(int32_t SetType, TSourceToken* Operator,
   return Builders->NewSetSelect(this, SetType, Operator, Left, Right);
 }
 
+namespace lzyacclib_cpp {
+
+// Adds Item to List unless it is nil, or a query (SELECT node tag 300) when
+// SkipSelect says to leave queries out.
+void AddListItem(TLz_List* List, TLzVisitedAbs* Item, bool SkipSelect) {
+  if (Item == nullptr) return;
+  if (SkipSelect && Item->VisitedKind() == TLzVisitedAbs::TVisitedKind::Node &&
+      static_cast<TLz_Node*>(Item)->Nodetype == 300)
+    return;
+  List->Add(Item);
+}
+
+}  // namespace lzyacclib_cpp
+
 TLz_List* TLzCustomParser::NewListFrom(TLzVisitedAbs* Item, TLz_List* SecondList, bool SkipSelect) {
   auto* list = NewNode<TLz_List>(true);
-  if (Item != nullptr) {
-    auto* node = dynamic_cast<TLz_Node*>(Item);
-    if (!(SkipSelect && node != nullptr && node->Nodetype == 300)) list->Add(Item);
-  }
+  lzyacclib_cpp::AddListItem(list, Item, SkipSelect);
   if (SecondList != nullptr && SecondList != list) {
     for (TLzVisitedAbs* item : SecondList->Items) list->Add(item);
     SecondList->Clear();
@@ -321,10 +332,7 @@ TLz_List* TLzCustomParser::MergeLists(TLz_List* Target, TLz_List* Source) {
 TLz_List* TLzCustomParser::AppendToList(TLz_List* List, TLzVisitedAbs* Item, bool SkipSelect) {
   if (List == nullptr) return NewList(Item, SkipSelect);
   // Added in place: a one-item list merged in would stay behind empty.
-  if (Item != nullptr) {
-    auto* node = dynamic_cast<TLz_Node*>(Item);
-    if (!(SkipSelect && node != nullptr && node->Nodetype == 300)) List->Add(Item);
-  }
+  lzyacclib_cpp::AddListItem(List, Item, SkipSelect);
   return List;
 }
 
