@@ -84,18 +84,14 @@ using namespace lzclauses_cpp;
 // TLzConstraintListOnUse
 // ---------------------------------------------------------------------------
 
-TLzConstraintList* TLzConstraintListOnUse::get() {
-  if (FList == nullptr) FList = new TLzConstraintList(Owner, false);
-  return FList;
-}
-
 const std::vector<TLzConstraint*>& TLzConstraintListOnUse::Items() const {
   static const std::vector<TLzConstraint*> none;
-  return FList != nullptr ? FList->Items : none;
+  TLzConstraintList* list = IfMade();
+  return list != nullptr ? list->Items : none;
 }
 
 void TLzConstraintListOnUse::Clear() {
-  if (FList != nullptr) FList->Clear();
+  if (TLzConstraintList* list = IfMade()) list->Clear();
 }
 
 // ---------------------------------------------------------------------------

@@ -28,25 +28,13 @@ class TLzConstraint;
 // first use that needs it, as a component of the owner. It reads as the list
 // (made by ->, get() and the conversion); Items(), Count() and Clear() make
 // nothing.
-class TLzConstraintListOnUse {
+class TLzConstraintListOnUse : public TLzChildListOnUse<TLzConstraintList> {
  public:
-  explicit TLzConstraintListOnUse(TLzComponent* AOwner) : Owner(AOwner) {}
-  TLzConstraintListOnUse(const TLzConstraintListOnUse&) = delete;
-  TLzConstraintListOnUse& operator=(const TLzConstraintListOnUse&) = delete;
-
-  TLzConstraintList* get();
-  TLzConstraintList* operator->() { return get(); }
-  operator TLzConstraintList*() { return get(); }  // NOLINT: reads as the list
-  // The list when it was made, else nil.
-  TLzConstraintList* IfMade() const { return FList; }
+  using TLzChildListOnUse::TLzChildListOnUse;
   // The constraints (none while the list was not made).
   const std::vector<TLzConstraint*>& Items() const;
   int Count() const { return static_cast<int>(Items().size()); }
   void Clear();
-
- private:
-  TLzComponent* Owner;
-  TLzConstraintList* FList = nullptr;  // owned by Owner
 };
 
 // A list of nodes of one class that owns them or not.
