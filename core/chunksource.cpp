@@ -25,6 +25,44 @@ std::vector<void*>& Lent() {
   return *lent;
 }
 
+// Every chunk mapped and not unmapped since, by its start address divided by
+// the chunk size: an open-addressed table of atomics, so that a lookup (made
+// for addresses that may lie anywhere) takes no lock. Removed entries become
+// tombstones. Room for 64K chunks (128 GB); beyond it a chunk is still made
+// but not listed, and its memory then counts as not from here.
+constexpr size_t kSlots = size_t{1} << 16;
+constexpr uintptr_t kEmpty = 0;
+constexpr uintptr_t kRemoved = 1;
+std::atomic<uintptr_t> gListed[kSlots];
+
+size_t SlotOf(uintptr_t Key) { return static_cast<size_t>((Key * 0x9E3779B97F4A7C15u) >> 48) & (kSlots - 1); }
+
+// Called with gLock held.
+bool List(void* Chunk) {
+  const uintptr_t key = reinterpret_cast<uintptr_t>(Chunk) / kChunkBytes;
+  for (size_t i = SlotOf(key), n = 0; n < kSlots; i = (i + 1) & (kSlots - 1), ++n) {
+    const uintptr_t at = gListed[i].load(std::memory_order_relaxed);
+    if (at == kEmpty || at == kRemoved) {
+      gListed[i].store(key, std::memory_order_release);
+      return true;
+    }
+  }
+  return false;
+}
+
+// Called with gLock held.
+void Unlist(void* Chunk) {
+  const uintptr_t key = reinterpret_cast<uintptr_t>(Chunk) / kChunkBytes;
+  for (size_t i = SlotOf(key), n = 0; n < kSlots; i = (i + 1) & (kSlots - 1), ++n) {
+    const uintptr_t at = gListed[i].load(std::memory_order_relaxed);
+    if (at == kEmpty) return;
+    if (at == key) {
+      gListed[i].store(kRemoved, std::memory_order_release);
+      return;
+    }
+  }
+}
+
 void* MapAligned() {
   // Twice the size, then the unaligned ends cut off.
   const size_t span = 2 * kChunkBytes;
@@ -55,7 +93,10 @@ void* Take() {
     }
   }
   try {
-    return MapAligned();
+    void* chunk = MapAligned();
+    std::lock_guard<std::mutex> lock(gLock);
+    List(chunk);
+    return chunk;
   } catch (...) {
     gInUse.fetch_sub(kChunkBytes, std::memory_order_relaxed);
     throw;
@@ -84,7 +125,22 @@ void Give(void* Chunk) noexcept {
       // No room to keep it: it goes back to the system.
     }
   }
+  {
+    std::lock_guard<std::mutex> lock(gLock);
+    Unlist(Chunk);
+  }
   munmap(Chunk, kChunkBytes);
+}
+
+bool Holds(const void* P) noexcept {
+  const uintptr_t key = reinterpret_cast<uintptr_t>(P) / kChunkBytes;
+  if (key <= kRemoved) return false;
+  for (size_t i = SlotOf(key), n = 0; n < kSlots; i = (i + 1) & (kSlots - 1), ++n) {
+    const uintptr_t at = gListed[i].load(std::memory_order_acquire);
+    if (at == key) return true;
+    if (at == kEmpty) return false;
+  }
+  return false;
 }
 
 size_t InUseBytes() { return gInUse.load(std::memory_order_relaxed); }

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 namespace chunksource {
 
@@ -25,6 +26,14 @@ size_t KeptBytes();
 size_t InUseBytes();
 // Kept chunks beyond this many bytes lend their pages back to the system.
 constexpr size_t kKeptLimit = size_t{64} << 20;
+
+// True when P lies in a chunk of this source (any chunk made and not
+// unmapped since, in use or kept). Safe for any address; lock-free.
+bool Holds(const void* P) noexcept;
+// The start of the chunk P lies in (P need not be in one).
+inline void* ChunkOf(const void* P) {
+  return reinterpret_cast<void*>(reinterpret_cast<uintptr_t>(P) & ~(uintptr_t{kChunkBytes} - 1));
+}
 
 // Asks for huge pages for the whole 2 MB pages of a buffer not written yet
 // (nothing for buffers under 4 MB).

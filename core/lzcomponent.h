@@ -71,6 +71,9 @@ class TLzComponent {
   // a subclass destructor may call it first when its own clean-up reads the flag.
   void MarkDestroying();
   bool IsDestroying() const { return (ComponentState & Destroying) != 0; }
+  // No owner, no children, no life flag and no name: nothing of the component
+  // tree or its side tables for a destructor to undo.
+  bool HasNoTies() const { return FLinks == 0 && (ComponentState & (Watched | Named)) == 0; }
 
  private:
   // Owner and children in one word: the owner itself while the object has

@@ -8,6 +8,10 @@
 // process (the source keeps some for the next run). Builds
 // with the address sanitizer use the general allocator, so that it still
 // sees every node's lifetime.
+//
+// The same chunks also serve the run arenas (core/runarena.h): a chunk's
+// first word tells which kind it is (a pool's blocks name their pool there,
+// an arena's chunk nil, then its arena).
 #include <algorithm>
 #include <atomic>
 #include <cstddef>
@@ -18,6 +22,7 @@
 
 #include "core/basepp.h"
 #include "core/chunksource.h"
+#include "core/runarena.h"
 #include "core/u_nodes.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -30,6 +35,11 @@
 #ifndef TESSARO_NODE_POOL
 #define TESSARO_NODE_POOL 1
 #endif
+
+namespace nodepool {
+// The arena objects made on this thread come from (see TLzArenaScope).
+constinit thread_local TLzRunArena* tArena = nullptr;
+}  // namespace nodepool
 
 #if TESSARO_NODE_POOL
 namespace nodepool {
@@ -53,6 +63,19 @@ struct TPool;
 struct TBlockHeader {
   TPool* Owner;
 };
+
+// The start of an arena's chunk: no pool, then the arena.
+struct TArenaChunkHeader {
+  TPool* Owner;  // nil
+  TLzRunArena* Arena;
+};
+constexpr size_t kArenaHeaderBytes = 64;
+
+// The arena of memory from the pool or an arena (a pool's chunk answers nil).
+inline TLzRunArena* ArenaOfPooled(const void* P) {
+  const auto* head = static_cast<const TArenaChunkHeader*>(chunksource::ChunkOf(P));
+  return head->Owner == nullptr ? head->Arena : nullptr;
+}
 
 TBlockHeader* BlockOf(void* P) {
   return reinterpret_cast<TBlockHeader*>(reinterpret_cast<uintptr_t>(P) & ~(kBlockBytes - 1));
@@ -158,12 +181,8 @@ void* Allocate(size_t Size) {
   return slot;
 }
 
-void Free(void* P, size_t Size) noexcept {
-  if (P == nullptr) return;
-  if (Size == 0 || Size > kLargest) {
-    ::operator delete(P);
-    return;
-  }
+// Pool memory back to its pool.
+void FreeToPool(void* P, size_t Size) noexcept {
   const size_t index = (Size - 1) / kGrain;
   TPool& pool = ThreadPool();
   auto* slot = static_cast<TFreeSlot*>(P);
@@ -178,22 +197,268 @@ void Free(void* P, size_t Size) noexcept {
   if (pool.Live > 0 && --pool.Live == 0) pool.ReleaseWhenLarge();
 }
 
+// Where P (of Size bytes, from any of the functions here) came from: the
+// pool (nil, true), an arena (it, true) or the general allocator (nil, false).
+inline bool Pooled(const void* P, size_t Size, TLzRunArena*& Arena) {
+  Arena = nullptr;
+  if (Size == 0) return false;
+  if (Size > kLargest && (Size > TLzRunArena::kLargest || !chunksource::Holds(P))) return false;
+  Arena = ArenaOfPooled(P);
+  return true;
+}
+
+void Free(void* P, size_t Size) noexcept {
+  if (P == nullptr) return;
+  TLzRunArena* arena;
+  if (!Pooled(P, Size, arena)) {
+    ::operator delete(P);
+  } else if (arena == nullptr) {
+    FreeToPool(P, Size);
+  } else if (arena == tArena) {
+    // Made again at once while the run goes on; else it goes with the chunks.
+    arena->Recycle(P, Size);
+  }
+}
+
+void FreeObject(void* P, size_t Size) noexcept {
+  if (P == nullptr) return;
+  TLzRunArena* arena;
+  if (!Pooled(P, Size, arena)) {
+    ::operator delete(P);
+  } else if (arena != nullptr) {
+    if (arena == tArena) arena->Recycle(P, Size);
+    arena->Release(1);
+  } else {
+    FreeToPool(P, Size);
+  }
+}
+
 }  // namespace nodepool
+
+// ---------------------------------------------------------------- run arenas
+
+TLzRunArena* TLzRunArena::OpenArenaOf(const void* P) noexcept {
+  if (!chunksource::Holds(P)) return nullptr;
+  TLzRunArena* arena = nodepool::ArenaOfPooled(P);
+  return arena != nullptr && arena->FOpen ? arena : nullptr;
+}
+
+void TLzRunArena::NewChunk(size_t Size) {
+  // Room in the list first, so that nothing can fail once the chunk is made.
+  FChunks.reserve(FChunks.size() + 1);
+  char* chunk = static_cast<char*>(chunksource::Take());
+  FChunks.push_back(chunk);
+  ::new (chunk) nodepool::TArenaChunkHeader{nullptr, this};
+  FNext = chunk + nodepool::kArenaHeaderBytes;
+  FEnd = chunk + chunksource::kChunkBytes;
+  (void)Size;
+}
+
+void* TLzRunArena::Allocate(size_t Size, bool Counted) {
+  if (!FOpen || Size == 0 || Size > kLargest) return nullptr;
+  // Every size the pool hands out is a multiple of its grain: the same here,
+  // so that objects keep the alignment the allocator promises.
+  const size_t size = (Size + nodepool::kGrain - 1) & ~(nodepool::kGrain - 1);
+  void* p;
+  const size_t index = size / nodepool::kGrain - 1;
+  if (index < kFreeLists && FFree[index] != nullptr) {
+    p = FFree[index];
+    FFree[index] = *static_cast<void**>(p);
+  } else {
+    if (static_cast<size_t>(FEnd - FNext) < size) NewChunk(size);
+    p = FNext;
+    FNext += size;
+  }
+  if (Counted) ++FMade;
+  return p;
+}
+
+void TLzRunArena::Recycle(void* P, size_t Size) noexcept {
+  const size_t index = (Size + nodepool::kGrain - 1) / nodepool::kGrain - 1;
+  if (!FOpen || index >= kFreeLists) return;
+  *static_cast<void**>(P) = FFree[index];
+  FFree[index] = P;
+}
+
+void TLzRunArena::Drop() noexcept {
+  for (void* chunk : FChunks) chunksource::Give(chunk);
+  Forget();
+}
+
+TLzRunArena* TLzAbandonBatch::ArenaOf(const void* P) noexcept {
+  const void* chunk = chunksource::ChunkOf(P);
+  if (chunk != FChunk) {
+    FChunk = chunk;
+    FChunkArena = TLzRunArena::OpenArenaOf(P);
+  }
+  return FChunkArena;
+}
+
 
 #else
 
+// Without the pool (builds with the address sanitizer), an arena makes every
+// piece with the general allocator and frees each one as soon as it is freed:
+// the sanitizer sees every object's lifetime, the pieces of objects an owner
+// abandoned are freed when the arena goes (a use after that is caught), and
+// what an abandoned object held on the general heap shows as a leak.
+#include <mutex>
+#include <unordered_map>
+
 namespace nodepool {
+namespace {
+std::mutex gPiecesLock;
+std::unordered_map<const void*, TLzRunArena*>& Pieces() {
+  static auto* pieces = new std::unordered_map<const void*, TLzRunArena*>;
+  return *pieces;
+}
+// The arena that made P (open or not), else nil.
+TLzRunArena* ArenaOfPiece(const void* P) {
+  std::lock_guard<std::mutex> lock(gPiecesLock);
+  auto it = Pieces().find(P);
+  return it != Pieces().end() ? it->second : nullptr;
+}
+// Forgets P as a piece of an arena; true when it was one.
+bool TakePiece(const void* P) {
+  std::lock_guard<std::mutex> lock(gPiecesLock);
+  return Pieces().erase(P) != 0;
+}
+}  // namespace
+
 void* Allocate(size_t Size) { return ::operator new(Size); }
-void Free(void* P, size_t /*Size*/) noexcept { ::operator delete(P); }
+
+void Free(void* P, size_t /*Size*/) noexcept {
+  if (P == nullptr) return;
+  TakePiece(P);
+  ::operator delete(P);
+}
+
+void FreeObject(void* P, size_t /*Size*/) noexcept {
+  if (P == nullptr) return;
+  TLzRunArena* arena = ArenaOfPiece(P);
+  TakePiece(P);
+  ::operator delete(P);
+  if (arena != nullptr) arena->Release(1);
+}
+
 }  // namespace nodepool
+
+TLzRunArena* TLzRunArena::OpenArenaOf(const void* P) noexcept {
+  TLzRunArena* arena = nodepool::ArenaOfPiece(P);
+  return arena != nullptr && arena->FOpen ? arena : nullptr;
+}
+
+void TLzRunArena::NewChunk(size_t /*Size*/) {}
+
+void* TLzRunArena::Allocate(size_t Size, bool Counted) {
+  if (!FOpen || Size == 0 || Size > kLargest) return nullptr;
+  void* p = ::operator new(Size);
+  try {
+    std::lock_guard<std::mutex> lock(nodepool::gPiecesLock);
+    nodepool::Pieces().emplace(p, this);
+  } catch (...) {
+    ::operator delete(p);
+    throw;
+  }
+  if (Counted) ++FMade;
+  return p;
+}
+
+void TLzRunArena::Recycle(void* /*P*/, size_t /*Size*/) noexcept {}
+
+void TLzRunArena::Drop() noexcept {
+  {
+    std::lock_guard<std::mutex> lock(nodepool::gPiecesLock);
+    auto& pieces = nodepool::Pieces();
+    for (auto it = pieces.begin(); it != pieces.end();) {
+      if (it->second == this) {
+        ::operator delete(const_cast<void*>(it->first));
+        it = pieces.erase(it);
+      } else {
+        ++it;
+      }
+    }
+  }
+  Forget();
+}
+
+TLzRunArena* TLzAbandonBatch::ArenaOf(const void* P) noexcept { return TLzRunArena::OpenArenaOf(P); }
 
 #endif
 
-void* TLz_Node::operator new(size_t Size) { return nodepool::Allocate(Size); }
-void TLz_Node::operator delete(void* P, size_t Size) noexcept { nodepool::Free(P, Size); }
+// ---------------------------------------------------------------- both kinds
+
+namespace nodepool {
+
+void* AllocateObject(size_t Size) {
+  if (TLzRunArena* arena = tArena) {
+    if (void* p = arena->Allocate(Size, true)) return p;
+  }
+  return Allocate(Size);
+}
+
+void* AllocateNear(const void* Owner, size_t Size) {
+  if (TLzRunArena* arena = TLzRunArena::OpenArenaOf(Owner)) {
+    if (void* p = arena->Allocate(Size, false)) return p;
+  }
+  return Allocate(Size);
+}
+
+}  // namespace nodepool
+
+namespace {
+std::atomic<size_t> gOpenedArenas{0};
+}
+
+TLzRunArena* TLzRunArena::Open() {
+  auto* arena = new TLzRunArena;
+  gOpenedArenas.fetch_add(1, std::memory_order_relaxed);
+  return arena;
+}
+
+size_t TLzRunArena::OpenedCount() { return gOpenedArenas.load(std::memory_order_relaxed); }
+
+void TLzRunArena::Forget() noexcept {
+  gOpenedArenas.fetch_sub(1, std::memory_order_relaxed);
+  delete this;
+}
+
+void TLzRunArena::Release(int64_t Count) noexcept {
+  if (FBalance.fetch_sub(Count, std::memory_order_acq_rel) == Count) Drop();
+}
+
+int64_t TLzRunArena::LiveObjects() const {
+  const int64_t balance = FBalance.load(std::memory_order_acquire);
+  return FOpen ? FMade - (kOpenBias - balance) : balance;
+}
+
+void TLzRunArena::Close() noexcept {
+  if (!FOpen) return;
+  FOpen = false;
+  const int64_t delta = FMade - kOpenBias;
+  if (FBalance.fetch_add(delta, std::memory_order_acq_rel) + delta == 0) Drop();
+}
+
+bool LzSameArena(const void* A, const void* B) noexcept {
+  return TLzRunArena::OpenArenaOf(A) == TLzRunArena::OpenArenaOf(B);
+}
+
+TLzArenaScope::TLzArenaScope(TLzRunArena* Arena) : FSaved(nodepool::tArena) {
+  if (Arena != nullptr && Arena->IsOpen()) nodepool::tArena = Arena;
+}
+
+TLzArenaScope::TLzArenaScope(TNoArena) : FSaved(nodepool::tArena) { nodepool::tArena = nullptr; }
+
+TLzRunArena* TLzRunArena::Current() noexcept { return nodepool::tArena; }
+
+TLzArenaScope::~TLzArenaScope() { nodepool::tArena = FSaved; }
+
+
+void* TLz_Node::operator new(size_t Size) { return nodepool::AllocateObject(Size); }
+void TLz_Node::operator delete(void* P, size_t Size) noexcept { nodepool::FreeObject(P, Size); }
 void* TLzNodeLayout::operator new(size_t Size) { return nodepool::Allocate(Size); }
 void TLzNodeLayout::operator delete(void* P, size_t Size) noexcept { nodepool::Free(P, Size); }
 void* TLzNodeSide::operator new(size_t Size) { return nodepool::Allocate(Size); }
 void TLzNodeSide::operator delete(void* P, size_t Size) noexcept { nodepool::Free(P, Size); }
-void* TCustomPP::operator new(size_t Size) { return nodepool::Allocate(Size); }
-void TCustomPP::operator delete(void* P, size_t Size) noexcept { nodepool::Free(P, Size); }
+void* TCustomPP::operator new(size_t Size) { return nodepool::AllocateObject(Size); }
+void TCustomPP::operator delete(void* P, size_t Size) noexcept { nodepool::FreeObject(P, Size); }

@@ -1,28 +1,69 @@
 // Vectors whose buffers come from the node pool (core/nodepool.cpp): the lists
 // of nodes and tokens a parse makes are many and small, and the general
 // allocator's cost of making, growing and freeing them one by one was a
-// large part of a parse. A buffer above the pool's largest slot comes from
-// the general allocator.
+// large part of a parse. A vector that lies in an object of an open run arena
+// (core/runarena.h) takes its buffer from that arena, so that it goes with
+// the object; a buffer above the largest slot comes from the general
+// allocator.
 #pragma once
 
 #include <cstddef>
+#include <type_traits>
 #include <vector>
 
+class TLzRunArena;
+
 namespace nodepool {
+// The largest piece an arena hands out; larger ones come from the general
+// allocator.
+constexpr size_t kArenaLargest = 64 * 1024;
+// Pool memory (the general allocator's above the largest slot).
 void* Allocate(size_t Size);
+// Frees memory from any function here: arena memory goes with its arena.
 void Free(void* P, size_t Size) noexcept;
+// An object counted by the arena current on the thread (core/runarena.h),
+// else from the pool; FreeObject frees it.
+void* AllocateObject(size_t Size);
+void FreeObject(void* P, size_t Size) noexcept;
+// Memory for what the object at Owner holds: from Owner's arena while that is
+// open, else from the pool.
+void* AllocateNear(const void* Owner, size_t Size);
 }  // namespace nodepool
 
+// The allocator has no state: it takes memory next to where the vector lies.
+// Two vectors' buffers are interchangeable only when they lie in the same
+// arena (or both outside any), so a move between them copies the items.
 template <class T>
 struct TLzPoolAllocator {
   using value_type = T;
+  using is_always_equal = std::false_type;
+  using propagate_on_container_move_assignment = std::false_type;
+  using propagate_on_container_swap = std::true_type;
   TLzPoolAllocator() = default;
   template <class U>
   TLzPoolAllocator(const TLzPoolAllocator<U>&) noexcept {}  // NOLINT: rebinding
-  T* allocate(size_t N) { return static_cast<T*>(nodepool::Allocate(N * sizeof(T))); }
+  T* allocate(size_t N) { return static_cast<T*>(nodepool::AllocateNear(this, N * sizeof(T))); }
   void deallocate(T* P, size_t N) noexcept { nodepool::Free(P, N * sizeof(T)); }
-  friend bool operator==(const TLzPoolAllocator&, const TLzPoolAllocator&) { return true; }
+  friend bool operator==(const TLzPoolAllocator& A, const TLzPoolAllocator& B) {
+    return SameArena(&A, &B);
+  }
+
+ private:
+  static bool SameArena(const void* A, const void* B);
 };
+
+bool LzSameArena(const void* A, const void* B) noexcept;
+template <class T>
+bool TLzPoolAllocator<T>::SameArena(const void* A, const void* B) {
+  return LzSameArena(A, B);
+}
 
 template <class T>
 using TLzPoolVector = std::vector<T, TLzPoolAllocator<T>>;
+
+// The buffer of V, made next to it, goes with its arena (it is not too large
+// to come from one).
+template <class V>
+bool LzBufferInArena(const V& Vector) {
+  return Vector.capacity() * sizeof(typename V::value_type) <= nodepool::kArenaLargest;
+}

@@ -24,8 +24,8 @@ class TLzRareFields {
   // The record for writing, made on first use.
   R& Edit() {
     if (!FRecord) {
-      // From the node free lists, as the nodes themselves.
-      void* memory = nodepool::Allocate(sizeof(R));
+      // Next to the object (from its run's arena while that is open).
+      void* memory = nodepool::AllocateNear(this, sizeof(R));
       try {
         FRecord.reset(new (memory) R());
       } catch (...) {

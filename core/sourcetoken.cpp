@@ -8,6 +8,7 @@
 #include "core/lzfmtopt.h"
 #include "core/nametables.h"
 #include "core/poolvector.h"
+#include "core/runarena.h"
 #include "core/texthelpers.h"
 #include "platform/errors.h"
 
@@ -386,9 +387,20 @@ void TSourceTokenList::Clear() {
       FOwned->Aside.clear();
       FOwned->Aside.shrink_to_fit();
     }
-    // Last first: the tokens made last are the likeliest still in the cache,
-    // and the token pool then hands the slots out again in list order.
-    for (size_t i = items.size(); i-- > 0;) delete items[i];
+    // Tokens of a run's arena that hold nothing of their own are abandoned:
+    // they go with the arena's chunks. The rest are freed, last first (the
+    // likeliest still in the cache).
+    {
+      TLzAbandonBatch abandoned;
+      for (size_t i = items.size(); i-- > 0;) {
+        TSourceToken* token = items[i];
+        TLzRunArena* arena = token->NeedsNoDestructor() ? abandoned.ArenaOf(token) : nullptr;
+        if (arena != nullptr)
+          abandoned.Add(arena, 1);
+        else
+          delete token;
+      }
+    }
     // After the tokens whose texts span them: no token of the list is left
     // to point into a kept text (a token taken out has its own copy). The
     // largest one stays, emptied, as the buffer of the next text; the list

@@ -14,9 +14,6 @@
 
 class TSourceToken;
 class TCustomSqlStatement;
-namespace sourcetokenpool {
-struct TThreadEnd;
-}
 class TLz_Node;
 
 // Internal token types (TSourceToken::TokenType), one numbering for every
@@ -80,8 +77,8 @@ class TSourceTokenList : public TLzVisitedAbs {
   ~TSourceTokenList() override;
 
   // Many nodes and statements make a list of their own: from the node pool.
-  static void* operator new(size_t Size) { return nodepool::Allocate(Size); }
-  static void operator delete(void* P, size_t Size) noexcept { nodepool::Free(P, Size); }
+  static void* operator new(size_t Size) { return nodepool::AllocateObject(Size); }
+  static void operator delete(void* P, size_t Size) noexcept { nodepool::FreeObject(P, Size); }
 
   WideString ClassName() const override { return u"TSourceTokenList"; }
 
@@ -155,6 +152,12 @@ class TSourceTokenList : public TLzVisitedAbs {
   // Room for the tokens of a text of Length characters about to be scanned
   // into the list, so that the list seldom moves while it is filled.
   void ReserveForText(size_t Length);
+  // Holds nothing a destructor must free or undo: a view list (not owning its
+  // tokens) without ties, whose buffer goes with its arena. The node that
+  // keeps it may then abandon it with itself (core/runarena.h).
+  bool NeedsNoDestructor() const {
+    return !OwnsTokens && FOwned == nullptr && HasNoTies() && LzBufferInArena(Items);
+  }
   // Clear, and gives back the room an owning list keeps for the next run
   // (the emptied text buffer and the capacity of Items).
   void ReleaseBuffers();
@@ -210,28 +213,10 @@ class TSourceToken : public TLzVisitedAbs {
     FVisitedKind = TVisitedKind::Token;
   }
 
-  // Tokens are many and made one by one by the scanner: they come from a free
-  // list refilled in blocks (core/sourcetokenpool.cpp).
-  static void* operator new(size_t size) {
-    if (size != sizeof(TSourceToken) || FreeSlots == nullptr) return NewSlot(size);
-    void* slot = FreeSlots;
-    FreeSlots = *static_cast<void**>(slot);
-    // The next token is made soon: start fetching its slot for writing.
-    if (FreeSlots != nullptr) {
-      const char* next = static_cast<const char*>(FreeSlots);
-      for (size_t i = 0; i < sizeof(TSourceToken); i += 64) __builtin_prefetch(next + i, 1);
-    }
-    return slot;
-  }
-  static void operator delete(void* p, size_t size) noexcept {
-    if (p == nullptr) return;
-    if (size != sizeof(TSourceToken)) {
-      ::operator delete(p);
-      return;
-    }
-    *static_cast<void**>(p) = FreeSlots;
-    FreeSlots = p;
-  }
+  // Tokens are many and made one by one by the scanner: from the run's arena
+  // while a driver runs, else from the node pool.
+  static void* operator new(size_t Size) { return nodepool::AllocateObject(Size); }
+  static void operator delete(void* P, size_t Size) noexcept { nodepool::FreeObject(P, Size); }
   ~TSourceToken() override;
 
   WideString ClassName() const override { return u"TSourceToken"; }
@@ -305,6 +290,12 @@ class TSourceToken : public TLzVisitedAbs {
     return *FLayout;
   }
   bool HasLayout() const { return FLayout != nullptr; }
+  // Holds nothing a destructor must free or undo (no ties, no layout record,
+  // a text that is a span of the scanned input): an owning list may abandon
+  // it (core/runarena.h).
+  bool NeedsNoDestructor() const {
+    return HasNoTies() && FLayout == nullptr && !SourceCode.HasOwnCopy();
+  }
   // The tokens linked to this one, or nil while none was linked.
   TSourceTokenList* FindLinkedTokens() const { return FLayout ? FLayout->LinkedTokens.get() : nullptr; }
   TSourceToken* GetLastLinkedColumn() const { return Layout().LastLinkedColumn; }
@@ -369,14 +360,4 @@ class TSourceToken : public TLzVisitedAbs {
   TCustomSqlStatement* OwnerStatement = nullptr;
   int32_t XPosition = -1;
   int32_t YPosition = -1;
-
- private:
-  // Free token slots, each holding the next; never freed. One list per
-  // thread: drivers on different threads scan at the same time.
-  static inline thread_local void* FreeSlots = nullptr;
-  // A slot from the depot or a new block (or plain memory for another size).
-  static void* NewSlot(size_t size);
-  friend struct sourcetokenpool::TThreadEnd;
-  // Hands this thread's free slots to the depot (when the thread ends).
-  static void LeaveSlots() noexcept;
 };

@@ -129,9 +129,17 @@ int32_t TCustomTessaro::PrettyPrintAs(int32_t Format) {
     }
     return false;
   };
-  if (DoParse() == 0 && !guarded([&] { FormatStatements(Format); })) UnmarkLaidOut();
+  if (DoParse() == 0 && !guarded([&] {
+        TLzArenaScope scope(FRunArena.Arena);
+        FormatStatements(Format);
+      }))
+    UnmarkLaidOut();
   if (OnAfterFormat) OnAfterFormat(this);
-  if (!guarded([&] { AssembleOutput(Format); })) FFormattedSqlText.Clear();
+  if (!guarded([&] {
+        TLzArenaScope scope(FRunArena.Arena);
+        AssembleOutput(Format);
+      }))
+    FFormattedSqlText.Clear();
   WriteFormattedFile();
   return FErrorCount;
 }
@@ -148,6 +156,8 @@ int32_t TCustomTessaro::GetRawSqlStatements() {
     return -FErrorCount;
   }
   if (prepared > 0) return -prepared;
+  // What the run makes comes from its arena.
+  TLzArenaScope scope(FRunArena.Arena);
   try {
     Tokenize();
   } catch (const std::exception& e) {
@@ -167,6 +177,7 @@ int32_t TCustomTessaro::DoParse() {
   const int32_t raw = GetRawSqlStatements();
   if (raw < 0) return raw;
   try {
+    TLzArenaScope scope(FRunArena.Arena);
     ParseStatements();
   } catch (const std::exception& e) {
     RecordRunFault(u"Fatal error(123):", e);
@@ -227,6 +238,9 @@ int32_t TCustomTessaro::PrepareInput() {
   if (FLexer) FLexer->SetInput(WideStringView());
   FSourceTokenList.Clear();
   FSourceTokenList.SetPosition(-1);
+  // The last run's objects are gone: its arena goes (at once, unless a client
+  // still holds some of them), and this run gets a new one.
+  FRunArena.Renew();
 
   if (!Sqlfilename.empty()) {
     FInputDirectory = ExtractFilePath(Sqlfilename);
@@ -438,7 +452,11 @@ void TCustomTessaro::MakeCommandLineToken(TSourceToken* Token) {
 }
 
 TLzDriverStatements* TCustomTessaro::StatementPart() {
-  if (!FStatements) FStatements = FDialect->NewStatementPart(*this);
+  if (!FStatements) {
+    // The driver's own, not the run's: made outside the run's arena.
+    TLzArenaScope outside(TLzArenaScope::NoArena);
+    FStatements = FDialect->NewStatementPart(*this);
+  }
   return FStatements.get();
 }
 

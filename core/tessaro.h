@@ -6,9 +6,11 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include "core/lzcomponent.h"
 #include "core/lzyacclib.h"
+#include "core/runarena.h"
 #include "core/sourcetoken.h"
 #include "core/substvars.h"
 #include "core/syntaxerror.h"
@@ -288,6 +290,24 @@ class TCustomTessaro : public TLzComponent {
   bool FPlaceholderAsIdentifier = true;
   uint32_t FOutputCodePage;
   WideChar FDelimiterChar;
+  // The arena of the current run (core/runarena.h): opened by each run,
+  // closed by the next one and with the driver. Declared before the tokens
+  // and statements, so that it closes after they are freed.
+  struct TRunArenaHolder {
+    TLzRunArena* Arena = nullptr;
+    TRunArenaHolder() = default;
+    TRunArenaHolder(const TRunArenaHolder&) = delete;
+    TRunArenaHolder& operator=(const TRunArenaHolder&) = delete;
+    ~TRunArenaHolder() {
+      if (Arena != nullptr) Arena->Close();
+    }
+    // A run inside another run (a nested parse) has none of its own: its
+    // objects come from the outer run's arena.
+    void Renew() {
+      if (Arena != nullptr) std::exchange(Arena, nullptr)->Close();
+      if (TLzRunArena::Current() == nullptr) Arena = TLzRunArena::Open();
+    }
+  } FRunArena;
   TSourceTokenList FSourceTokenList{true};
   // Declared after the token list: its statements go before the tokens.
   std::unique_ptr<TLzDriverStatements> FStatements;

@@ -63,6 +63,8 @@ class TTokenText {
   }
   // A span of a buffer the token does not own (as opposed to an own copy).
   bool IsSpan() const { return !Owned_ && Size_ > 0; }
+  // The text is a copy of the token's own (freed with the token).
+  bool HasOwnCopy() const { return Owned_; }
   // Makes the text the token's own copy (before the buffer it spans goes).
   void MakeOwn() const {
     if (!Owned_) Materialize();

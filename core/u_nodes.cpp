@@ -89,6 +89,23 @@ TLz_Node::~TLz_Node() {
 
 WideString TLz_Node::ClassName() const { return WideString(FNodeClass->ClassName); }
 
+bool TLz_Node::NeedsNoDestructor() const {
+  return FNodeClass->NoDestructor && HasNoTies() && PrettyPrinter == nullptr &&
+         (FSide == nullptr || FSide->LayoutRecord == nullptr) &&
+         (TokenList == nullptr || TokenList->NeedsNoDestructor());
+}
+
+bool TLz_Node::AbandonInto(TLzAbandonBatch& Batch) const {
+  if (!NeedsNoDestructor()) return false;
+  TLzRunArena* arena = Batch.ArenaOf(this);
+  if (arena == nullptr) return false;
+  // The side record and the list's buffer were made next to the node; the
+  // token list itself is an object of the arena current when it was made.
+  if (TokenList != nullptr && Batch.ArenaOf(TokenList.get()) != arena) return false;
+  Batch.Add(arena, TokenList != nullptr ? 2 : 1);
+  return true;
+}
+
 void TLz_Node::Accept(TLzVisitorAbs* Visitor) {
   AcceptFrame(Visitor, [&] {
     if (!ForEachChild([Visitor](TLzVisitedAbs* Child) { Child->Accept(Visitor); }))

@@ -85,6 +85,7 @@
 #include "core/lzcomponent.h"
 #include "core/lzfmtopt.h"
 #include "core/nodetags.h"
+#include "core/runarena.h"
 #include "core/sourcetoken.h"
 #include "core/texthelpers.h"
 #include "core/textonuse.h"
@@ -222,11 +223,28 @@ struct TLzNodeClass {
   const TLzNodeClass* Parent;                      // nil for TLz_Node
   TLz_Node* (*NewNode)(TLzComponent* Owner);       // nil for an abstract class
   TCustomPP* (*NewPrinter)(TLz_Node* Node);        // nil for a class without printer
+  // The fields this class adds to its base need no destructor (LZ_NO_DESTRUCTOR).
+  bool NoDestructor = false;
 
   // This class or one of its ancestors is Other / is named Name.
   bool InheritsFrom(const TLzNodeClass& Other) const;
   bool InheritsFrom(WideStringView Name) const;
 };
+
+// In the body of a class (after LZ_NODE_CLASS) whose own fields, and its
+// bases' up to TLz_Node, need no destructor (pointers, numbers, lists of the
+// pool kinds, rare-field records of such fields) and that writes none: its
+// objects that hold nothing else (see TLz_Node::NeedsNoDestructor) can go
+// with their run's arena unfreed. A subclass states it for itself.
+#define LZ_NO_DESTRUCTOR(Cls) \
+ public:                      \
+  using NoDestructorClass = Cls;
+
+template <class C, class = void>
+struct TLzNoDestructorTest : std::false_type {};
+template <class C>
+struct TLzNoDestructorTest<C, std::void_t<typename C::NoDestructorClass>>
+    : std::is_same<typename C::NoDestructorClass, C> {};
 
 template <class C>
 TLz_Node* LzNewNodeOf(TLzComponent* Owner) {
@@ -256,7 +274,7 @@ inline TCustomPP* LzNoPrinter(TLz_Node* /*Node*/) { return nullptr; }
   const TLzNodeClass& Cls::StaticClass() {                                               \
     static const TLzNodeClass Descriptor{u"" #Cls, static_cast<uint16_t>(Tag),           \
                                          &Cls::inherited::StaticClass(), NewNodeFn,      \
-                                         NewPrinterFn};                                  \
+                                         NewPrinterFn, TLzNoDestructorTest<Cls>::value}; \
     return Descriptor;                                                                   \
   }
 #define LZ_DEFINE_NODE_CLASS(Cls, Tag) \
@@ -583,6 +601,15 @@ class TLz_Node : public TLzVisitedAbs {
   virtual bool ForEachChild(TLzChildFn Fn);
 
   // ---- Other operations ----
+  // Holds nothing a destructor must free or undo: its class's own fields need
+  // none (LZ_NO_DESTRUCTOR), it has no ties (owner, children, life flag,
+  // name), no layout record, and its token list (if any) needs none either.
+  // The statement that owns it may then abandon it (core/runarena.h).
+  virtual bool NeedsNoDestructor() const;
+  // Abandons this node (and its token list) into Batch when it needs no
+  // destructor and lies in an open arena, with its token list; false when it
+  // must be freed.
+  bool AbandonInto(TLzAbandonBatch& Batch) const;
   TSourceTokenList* GetTokenList();
   // The node belongs to the statement, which registers it.
   void SetStatement(TLzStatementLink* AStatement);
@@ -682,7 +709,8 @@ class TLz_Node : public TLzVisitedAbs {
  private:
   static const TLzNodeLayout LayoutStartValues;
   TLzNodeSide& EditSide() {
-    if (FSide == nullptr) FSide = new TLzNodeSide;
+    // Next to the node (from its run's arena while that is open).
+    if (FSide == nullptr) FSide = ::new (nodepool::AllocateNear(this, sizeof(TLzNodeSide))) TLzNodeSide;
     return *FSide;
   }
   const TLzNodeClass* FNodeClass;
@@ -692,6 +720,7 @@ class TLz_Node : public TLzVisitedAbs {
 // visitor stops at a list: classes walk their lists with the list functions.
 class TLz_List : public TLz_Node {
   LZ_NODE_CLASS(TLz_List, TLz_Node)
+  LZ_NO_DESTRUCTOR(TLz_List)
 
   void Accept(TLzVisitorAbs* Visitor) override;
   WideString GetAsText() override;
@@ -705,6 +734,9 @@ class TLz_List : public TLz_Node {
   int Insert(int Index, TLzVisitedAbs* Item);
   int Remove(int Index);  // takes the item out; never frees it
   void Clear() { Items.clear(); }
+  bool NeedsNoDestructor() const override {
+    return TLz_Node::NeedsNoDestructor() && LzBufferInArena(Items);
+  }
 
   TLzPoolVector<TLzVisitedAbs*> Items;
   TLz_List* Next = nullptr;
@@ -713,6 +745,9 @@ class TLz_List : public TLz_Node {
 // A node whose meaning each grammar rule gives it.
 class TLz_DummyNode : public TLz_Node {
   LZ_NODE_CLASS(TLz_DummyNode, TLz_Node)
+  LZ_NO_DESTRUCTOR(TLz_DummyNode)
+  // The extra record is made on the general heap and holds texts.
+  bool NeedsNoDestructor() const override { return TLz_Node::NeedsNoDestructor() && FExtra == nullptr; }
 
   static constexpr int32_t Unset = -9999;
 

@@ -89,6 +89,7 @@ class TLzRowFields {
 // A name where a database object or a column can stand: t, a.b, db..t, ...
 class TLz_Attr : public TLz_Node {
   LZ_NODE_CLASS(TLz_Attr, TLz_Node)
+  LZ_NO_DESTRUCTOR(TLz_Attr)
 
   // Fields few of these nodes set (see core/rarefields.h).
   struct TRareFields {
@@ -270,6 +271,7 @@ class TLz_JoinExpr : public TLz_Node {
 
 class TLz_AliasClause : public TLz_Node {
   LZ_NODE_CLASS(TLz_AliasClause, TLz_Node)
+  LZ_NO_DESTRUCTOR(TLz_AliasClause)
   LZ_NODE_TEXT_FORM
 
   // Fields few of these nodes set (see core/rarefields.h).
@@ -321,6 +323,7 @@ class TLz_AnalyticFunction : public TLz_Node {
 
 class TLz_SelectDistinct : public TLz_Node {
   LZ_NODE_CLASS(TLz_SelectDistinct, TLz_Node)
+  LZ_NO_DESTRUCTOR(TLz_SelectDistinct)
   LZ_NODE_TEXT_FORM
 
   uint8_t DistinctType = 0;  // 1, 3, 4, 5 one word; 2 DISTINCT ON (list)
@@ -334,6 +337,9 @@ class TLz_SelectDistinct : public TLz_Node {
 
 class TLz_TypeName : public TLz_Node {
   LZ_NODE_CLASS(TLz_TypeName, TLz_Node)
+  LZ_NO_DESTRUCTOR(TLz_TypeName)
+  // The record's texts need their destructor.
+  bool NeedsNoDestructor() const override { return TLz_Node::NeedsNoDestructor() && !RareFields.Made(); }
   LZ_NODE_TEXT_FORM
 
   static constexpr int32_t Unset = -9999;
@@ -399,6 +405,9 @@ class TLz_TypeName : public TLz_Node {
 
 class TLz_FuncCall : public TLz_Node {
   LZ_NODE_CLASS(TLz_FuncCall, TLz_Node)
+  LZ_NO_DESTRUCTOR(TLz_FuncCall)
+  // The record's texts need their destructor.
+  bool NeedsNoDestructor() const override { return TLz_Node::NeedsNoDestructor() && !RareFields.Made(); }
 
   // Fields few of these nodes set (see core/rarefields.h).
   struct TRareFields {

@@ -24,6 +24,7 @@
 // One query block or one set operation.
 class TLz_SelectStmt : public TLz_Node {
   LZ_NODE_CLASS(TLz_SelectStmt, TLz_Node)
+  LZ_NO_DESTRUCTOR(TLz_SelectStmt)
 
   // Fields few of these nodes set (see core/rarefields.h).
   struct TRareFields {
@@ -82,6 +83,7 @@ class TLz_SelectStmt : public TLz_Node {
 // One select-list or value item.
 class TLz_ResTarget : public TLz_Node {
   LZ_NODE_CLASS(TLz_ResTarget, TLz_Node)
+  LZ_NO_DESTRUCTOR(TLz_ResTarget)
 
   // Fields few of these nodes set (see core/rarefields.h).
   struct TRareFields {
@@ -100,6 +102,7 @@ class TLz_ResTarget : public TLz_Node {
 // One FROM item.
 class TLz_TableRef : public TLz_Node {
   LZ_NODE_CLASS(TLz_TableRef, TLz_Node)
+  LZ_NO_DESTRUCTOR(TLz_TableRef)
 
   // Fields few of these nodes set (see core/rarefields.h).
   struct TRareFields {
@@ -193,6 +196,7 @@ class TLz_RowValueExpressionListNode : public TLz_Node {
 // One literal constant.
 class TLz_Const : public TLz_Node {
   LZ_NODE_CLASS(TLz_Const, TLz_Node)
+  LZ_NO_DESTRUCTOR(TLz_Const)
   LZ_NODE_TEXT_FORM
 
   // Fields few of these nodes set (see core/rarefields.h).

@@ -701,6 +701,13 @@ void TCustomSqlStatement::ClearOwnedNodes() {
   if (Parser) Parser->RootNode = nullptr;
   // The node list must not outlive the nodes it names.
   if (Nodes != nullptr) Nodes->Clear();
+  // Nodes of a run's arena that hold nothing of their own go with the arena's
+  // chunks unfreed; the others are freed here.
+  {
+    TLzAbandonBatch abandoned;
+    for (std::unique_ptr<TLz_Node>& node : OwnedNodes)
+      if (node != nullptr && node->AbandonInto(abandoned)) (void)node.release();
+  }
   OwnedNodes.clear();
 }
 

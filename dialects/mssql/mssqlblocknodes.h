@@ -53,6 +53,7 @@ class _TMssqlUse : public _TMssqlElement {
 // GO; own token: GO.
 class _TMssqlGo : public _TMssqlElement {
   LZ_NODE_CLASS(_TMssqlGo, _TMssqlElement)
+  LZ_NO_DESTRUCTOR(_TMssqlGo)
 
   TSourceToken* CountToken = nullptr;
   int32_t RepeatCount = 1;

@@ -3,6 +3,7 @@
 // and parse trees as a fresh driver for each text; a token a client took out
 // keeps its text when the next run writes into the reused buffer.
 #include <gtest/gtest.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -12,6 +13,8 @@
 #include <tuple>
 #include <vector>
 
+#include "core/chunksource.h"
+#include "core/runarena.h"
 #include "core/tessaro.h"
 #include "dialects/dialectlist.h"
 #include "platform/widestrings.h"
@@ -144,6 +147,35 @@ TEST_P(DriverReuseTest, TokenTakenOutKeepsItsTextAcrossRuns) {
   driver.GetRawSqlStatements();
   EXPECT_EQ(taken->SourceCode.View(), u"alpha");
   EXPECT_EQ(blank->Layout().RawText.View(), u"   ");
+}
+
+// Each run's objects come from an arena of the run, which goes back when the
+// next run starts or the driver goes; whatever a run made and did not free
+// one by one (it abandoned what needs no destructor) leaves nothing behind:
+// run after run of the same text, the chunks in use stay the same and the
+// general heap within a few kilobytes (its own caches move a little).
+TEST_P(DriverReuseTest, EachRunGivesItsMemoryBack) {
+  const TLzDialectEntry& d = GetParam();
+  std::vector<scannertest::CorpusScript> corpus = scannertest::ReadCorpus(d.Folder);
+  if (corpus.empty()) corpus = scannertest::ReadCorpus("mssql");
+  if (corpus.empty()) GTEST_SKIP() << "no corpus beside the project";
+  WideString text;
+  for (size_t i = 0; i < corpus.size() && text.size() < 200000; ++i) text += corpus[i].Text + u"\r\n";
+  const size_t arenas = TLzRunArena::OpenedCount();
+  {
+    TTessaro driver(d.Dialect->Vendor());
+    std::vector<size_t> heap, chunks;
+    for (int run = 0; run < 5; ++run) {
+      driver.SetSqlText(text);
+      driver.PrettyPrint();
+      EXPECT_LE(TLzRunArena::OpenedCount(), arenas + 1) << d.Folder << " run " << run;
+      heap.push_back(mallinfo2().uordblks);
+      chunks.push_back(chunksource::InUseBytes());
+    }
+    EXPECT_LT(heap[4], heap[2] + 16 * 1024) << d.Folder;
+    EXPECT_EQ(chunks[4], chunks[2]) << d.Folder;
+  }
+  EXPECT_EQ(TLzRunArena::OpenedCount(), arenas) << d.Folder;
 }
 
 INSTANTIATE_TEST_SUITE_P(Dialects, DriverReuseTest, ::testing::ValuesIn(DialectList()),

@@ -1,0 +1,180 @@
+// Run arenas: the objects a run makes are counted by its arena, which goes
+// back with its chunks once every one of them was freed or abandoned; memory
+// an object holds is made next to it; an owner abandons only objects that
+// need no destructor.
+#include "core/runarena.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "core/chunksource.h"
+#include "core/lifewatch.h"
+#include "core/sourcetoken.h"
+#include "core/u_nodes.h"
+
+namespace {
+
+// Builds without the node pool (the address sanitizer's) make every object
+// on its own: there are no arenas to test.
+bool ArenasAreOn() {
+  TLzRunArena* arena = TLzRunArena::Open();
+  bool on;
+  {
+    TLzArenaScope scope(arena);
+    auto* node = new TLz_List;
+    on = TLzRunArena::OpenArenaOf(node) == arena;
+    delete node;
+  }
+  arena->Close();
+  return on;
+}
+
+#define REQUIRE_ARENAS() \
+  if (!ArenasAreOn()) GTEST_SKIP() << "built without the node pool"
+
+TEST(RunArena, ObjectsGoWithTheirArenaOnceTheLastIsFreed) {
+  REQUIRE_ARENAS();
+  // Made outside any scope: from the pool (made first, so that the pool's
+  // chunks are in the count below).
+  std::unique_ptr<TLz_List> outside(new TLz_List);
+  EXPECT_EQ(TLzRunArena::OpenArenaOf(outside.get()), nullptr);
+  const size_t arenas = TLzRunArena::OpenedCount();
+  const size_t chunks = chunksource::InUseBytes();
+  TLzRunArena* arena = TLzRunArena::Open();
+  TLz_List* nodes[3];
+  TSourceToken* token;
+  {
+    TLzArenaScope scope(arena);
+    for (TLz_List*& n : nodes) n = new TLz_List;
+    token = new TSourceToken;
+    EXPECT_EQ(TLzRunArena::Current(), arena);
+  }
+  EXPECT_EQ(TLzRunArena::Current(), nullptr);
+  for (TLz_List* n : nodes) EXPECT_EQ(TLzRunArena::OpenArenaOf(n), arena);
+  EXPECT_EQ(TLzRunArena::OpenArenaOf(token), arena);
+  EXPECT_EQ(arena->LiveObjects(), 4);
+
+  // Closed with objects still alive: the chunks stay until the last goes.
+  delete nodes[0];
+  arena->Close();
+  EXPECT_EQ(TLzRunArena::OpenedCount(), arenas + 1);
+  EXPECT_GT(chunksource::InUseBytes(), chunks);
+  // A closed arena hands nothing out any more.
+  EXPECT_EQ(TLzRunArena::OpenArenaOf(nodes[1]), nullptr);
+  delete nodes[1];
+  delete nodes[2];
+  EXPECT_EQ(TLzRunArena::OpenedCount(), arenas + 1);
+  delete token;
+  EXPECT_EQ(TLzRunArena::OpenedCount(), arenas);
+  EXPECT_EQ(chunksource::InUseBytes(), chunks);
+}
+
+TEST(RunArena, ScopesNestAndANilScopeKeepsTheCurrentArena) {
+  REQUIRE_ARENAS();
+  TLzRunArena* outer = TLzRunArena::Open();
+  TLzRunArena* inner = TLzRunArena::Open();
+  {
+    TLzArenaScope a(outer);
+    {
+      TLzArenaScope b(nullptr);
+      EXPECT_EQ(TLzRunArena::Current(), outer);
+      TLzArenaScope c(inner);
+      EXPECT_EQ(TLzRunArena::Current(), inner);
+    }
+    EXPECT_EQ(TLzRunArena::Current(), outer);
+  }
+  EXPECT_EQ(TLzRunArena::Current(), nullptr);
+  inner->Close();
+  outer->Close();
+}
+
+TEST(RunArena, MemoryAnObjectHoldsIsMadeNextToIt) {
+  REQUIRE_ARENAS();
+  TLzRunArena* arena = TLzRunArena::Open();
+  std::unique_ptr<TLz_List> inArena;
+  {
+    TLzArenaScope scope(arena);
+    inArena.reset(new TLz_List);
+  }
+  std::unique_ptr<TLz_List> inPool(new TLz_List);
+  auto* item = reinterpret_cast<TLzVisitedAbs*>(inPool.get());
+  for (int i = 0; i < 100; ++i) {
+    inArena->Items.push_back(item);
+    inPool->Items.push_back(item);
+  }
+  // Grown outside any scope, the arena object's buffer still comes from its arena.
+  EXPECT_EQ(TLzRunArena::OpenArenaOf(inArena->Items.data()), arena);
+  EXPECT_EQ(TLzRunArena::OpenArenaOf(inPool->Items.data()), nullptr);
+  // A move between the two copies the items: no buffer changes hands.
+  inPool->Items = std::move(inArena->Items);
+  EXPECT_EQ(inPool->Items.size(), 100u);
+  EXPECT_EQ(TLzRunArena::OpenArenaOf(inPool->Items.data()), nullptr);
+  inArena.reset();
+  arena->Close();
+}
+
+TEST(RunArena, PiecesFreedDuringTheRunAreMadeAgain) {
+  REQUIRE_ARENAS();
+  TLzRunArena* arena = TLzRunArena::Open();
+  {
+    TLzArenaScope scope(arena);
+    auto* first = new TLz_List;
+    void* at = first;
+    delete first;
+    auto* second = new TLz_List;
+    EXPECT_EQ(static_cast<void*>(second), at);
+    delete second;
+  }
+  EXPECT_EQ(arena->LiveObjects(), 0);
+  arena->Close();
+}
+
+// An owner abandons what needs no destructor; a watched object, one with an
+// owner or children, one of a class that states nothing, or one made outside
+// the arena is freed instead (its life flag then reads gone).
+TEST(RunArena, OnlyObjectsThatNeedNoDestructorAreAbandoned) {
+  REQUIRE_ARENAS();
+  const size_t arenas = TLzRunArena::OpenedCount();
+  TLzRunArena* arena = TLzRunArena::Open();
+  TLz_List *plain, *watched, *parent, *child;
+  TLz_Node* unstated;
+  TSourceToken *token, *ownText;
+  {
+    TLzArenaScope scope(arena);
+    plain = new TLz_List;
+    watched = new TLz_List;
+    parent = new TLz_List;
+    child = new TLz_List(parent);
+    unstated = new TLz_Node;
+    token = new TSourceToken;
+    ownText = new TSourceToken;
+  }
+  ownText->SourceCode = u"own copy";
+  std::unique_ptr<TLz_List> outside(new TLz_List);
+  TLzWatched<TLz_List> flag = Watch(watched);
+  EXPECT_EQ(arena->LiveObjects(), 7);
+  {
+    TLzAbandonBatch batch;
+    EXPECT_TRUE(plain->AbandonInto(batch));
+    EXPECT_FALSE(watched->AbandonInto(batch));
+    EXPECT_FALSE(parent->AbandonInto(batch));
+    EXPECT_FALSE(child->AbandonInto(batch));
+    EXPECT_FALSE(unstated->AbandonInto(batch));
+    EXPECT_FALSE(outside->AbandonInto(batch));
+    EXPECT_TRUE(token->NeedsNoDestructor());
+    EXPECT_FALSE(ownText->NeedsNoDestructor());
+    batch.Add(batch.ArenaOf(token), 1);
+  }
+  EXPECT_EQ(arena->LiveObjects(), 5);
+  delete watched;
+  EXPECT_TRUE(flag.Gone());
+  delete parent;  // and its child
+  delete unstated;
+  delete ownText;
+  EXPECT_EQ(arena->LiveObjects(), 0);
+  arena->Close();
+  EXPECT_EQ(TLzRunArena::OpenedCount(), arenas);
+}
+
+}  // namespace
