@@ -302,26 +302,40 @@ TLzRunArena* TLzAbandonBatch::ArenaOf(const void* P) noexcept {
 // the sanitizer sees every object's lifetime, the pieces of objects an owner
 // abandoned are freed when the arena goes (a use after that is caught), and
 // what an abandoned object held on the general heap shows as a leak.
+#include <map>
 #include <mutex>
-#include <unordered_map>
 
 namespace nodepool {
 namespace {
+struct TPiece {
+  TLzRunArena* Arena;
+  size_t Size;
+};
 std::mutex gPiecesLock;
-std::unordered_map<const void*, TLzRunArena*>& Pieces() {
-  static auto* pieces = new std::unordered_map<const void*, TLzRunArena*>;
+// The pieces arenas made, by address (a lookup finds the piece an address
+// lies in: what an object holds is made next to a field of it).
+std::map<const void*, TPiece>& Pieces() {
+  static auto* pieces = new std::map<const void*, TPiece>;
   return *pieces;
 }
-// The arena that made P (open or not), else nil.
+// The arena that made the piece P lies in (open or not), else nil.
 TLzRunArena* ArenaOfPiece(const void* P) {
   std::lock_guard<std::mutex> lock(gPiecesLock);
-  auto it = Pieces().find(P);
-  return it != Pieces().end() ? it->second : nullptr;
+  auto& pieces = Pieces();
+  auto it = pieces.upper_bound(P);
+  if (it == pieces.begin()) return nullptr;
+  --it;
+  const char* start = static_cast<const char*>(it->first);
+  return static_cast<const char*>(P) < start + it->second.Size ? it->second.Arena : nullptr;
 }
-// Forgets P as a piece of an arena; true when it was one.
-bool TakePiece(const void* P) {
+// Forgets P as a piece of an arena: the arena, or nil when it was none.
+TLzRunArena* TakePiece(const void* P) {
   std::lock_guard<std::mutex> lock(gPiecesLock);
-  return Pieces().erase(P) != 0;
+  auto it = Pieces().find(P);
+  if (it == Pieces().end()) return nullptr;
+  TLzRunArena* arena = it->second.Arena;
+  Pieces().erase(it);
+  return arena;
 }
 }  // namespace
 
@@ -335,8 +349,7 @@ void Free(void* P, size_t /*Size*/) noexcept {
 
 void FreeObject(void* P, size_t /*Size*/) noexcept {
   if (P == nullptr) return;
-  TLzRunArena* arena = ArenaOfPiece(P);
-  TakePiece(P);
+  TLzRunArena* arena = TakePiece(P);
   ::operator delete(P);
   if (arena != nullptr) arena->Release(1);
 }
@@ -355,7 +368,7 @@ void* TLzRunArena::Allocate(size_t Size, bool Counted) {
   void* p = ::operator new(Size);
   try {
     std::lock_guard<std::mutex> lock(nodepool::gPiecesLock);
-    nodepool::Pieces().emplace(p, this);
+    nodepool::Pieces().emplace(p, nodepool::TPiece{this, Size});
   } catch (...) {
     ::operator delete(p);
     throw;
@@ -371,7 +384,7 @@ void TLzRunArena::Drop() noexcept {
     std::lock_guard<std::mutex> lock(nodepool::gPiecesLock);
     auto& pieces = nodepool::Pieces();
     for (auto it = pieces.begin(); it != pieces.end();) {
-      if (it->second == this) {
+      if (it->second.Arena == this) {
         ::operator delete(const_cast<void*>(it->first));
         it = pieces.erase(it);
       } else {

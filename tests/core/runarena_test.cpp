@@ -31,7 +31,22 @@ bool ArenasAreOn() {
 }
 
 #define REQUIRE_ARENAS() \
-  if (!ArenasAreOn()) GTEST_SKIP() << "built without the node pool"
+  if (!ArenasAreOn()) GTEST_SKIP() << "built without run arenas"
+
+// Arenas cut their pieces from the chunks (else, in builds with the address
+// sanitizer, each piece is made and freed on its own).
+bool PiecesFromChunks() {
+  TLzRunArena* arena = TLzRunArena::Open();
+  bool chunks;
+  {
+    TLzArenaScope scope(arena);
+    auto* node = new TLz_List;
+    chunks = chunksource::Holds(node);
+    delete node;
+  }
+  arena->Close();
+  return chunks;
+}
 
 TEST(RunArena, ObjectsGoWithTheirArenaOnceTheLastIsFreed) {
   REQUIRE_ARENAS();
@@ -59,7 +74,7 @@ TEST(RunArena, ObjectsGoWithTheirArenaOnceTheLastIsFreed) {
   delete nodes[0];
   arena->Close();
   EXPECT_EQ(TLzRunArena::OpenedCount(), arenas + 1);
-  EXPECT_GT(chunksource::InUseBytes(), chunks);
+  if (PiecesFromChunks()) EXPECT_GT(chunksource::InUseBytes(), chunks);
   // A closed arena hands nothing out any more.
   EXPECT_EQ(TLzRunArena::OpenArenaOf(nodes[1]), nullptr);
   delete nodes[1];
@@ -116,6 +131,7 @@ TEST(RunArena, MemoryAnObjectHoldsIsMadeNextToIt) {
 
 TEST(RunArena, PiecesFreedDuringTheRunAreMadeAgain) {
   REQUIRE_ARENAS();
+  if (!PiecesFromChunks()) GTEST_SKIP() << "each piece is made on its own";
   TLzRunArena* arena = TLzRunArena::Open();
   {
     TLzArenaScope scope(arena);
