@@ -349,7 +349,7 @@ void FreeChildrenFrom(TCustomSqlStatement& S, int32_t From) {
     if (i >= S.ComponentCount()) continue;  // freeing one freed a later one too
     TLzComponent* c = (*S.Components())[static_cast<size_t>(i)];
     auto* node = dynamic_cast<TLz_Node*>(c);
-    if (node == nullptr || node == S.Nodes || node->AsStatementLink() != nullptr ||
+    if (node == nullptr || node == S.Nodes.IfMade() || node->AsStatementLink() != nullptr ||
         dynamic_cast<TLzValue*>(c) != nullptr)
       continue;
     delete c;
@@ -667,10 +667,7 @@ void TCustomSqlStatement::SetOnSubstitutionVarToken(TLzVariableTokenEvent Handle
 // ---------------------------------------------------------------------------
 
 void TCustomSqlStatement::RegisterNode(TLz_Node* Node) {
-  if (Node == nullptr) return;
-  // The node list (a child component) is made with the first node.
-  if (Nodes == nullptr) Nodes = new TLz_List(this);
-  Nodes->Add(Node);
+  Nodes.Register(Node);
 }
 
 void TCustomSqlStatement::KeepNode(TLz_Node* Node) {
@@ -678,6 +675,7 @@ void TCustomSqlStatement::KeepNode(TLz_Node* Node) {
   // Owned before the list grows: a failed growth frees the node instead of losing it.
   std::unique_ptr<TLz_Node> owned(Node);
   OwnedNodes.push_back(std::move(owned));
+  Nodes.Kept(Node, OwnedNodes.size() - 1);
 }
 
 void TCustomSqlStatement::RecordVariable(bool Substitution, const WideString& Name,
@@ -700,7 +698,7 @@ void TCustomSqlStatement::ClearOwnedNodes() {
   ForgetParseNodes();
   if (Parser) Parser->RootNode = nullptr;
   // The node list must not outlive the nodes it names.
-  if (Nodes != nullptr) Nodes->Clear();
+  Nodes.Clear();
   // Nodes of a run's arena that hold nothing of their own go with the arena's
   // chunks unfreed; the others are freed here.
   {

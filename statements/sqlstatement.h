@@ -23,6 +23,7 @@
 #include "core/lzbasetype.h"
 #include "core/u_nodes.h"
 #include "nodes/nameparts.h"
+#include "statements/statementnodes.h"
 #include "platform/wstr.h"
 
 class TLzParserFactory;
@@ -406,7 +407,9 @@ class TCustomSqlStatement : public TLz_Node, public TLzStatementLink, public TLz
   TSourceToken* TerminatorToken = nullptr;
   TLzCTE* CTE = nullptr;
   TSourceTokenList SourceTokenList{false};
-  TLz_List* Nodes = nullptr;  // child component of the statement
+  // Every node registered with the statement (a child component made when
+  // first asked for).
+  TLzStatementNodes Nodes{this};
 
   // What few statements of a run use, out of line in a record made at the
   // first write: the handlers and the token list a client sets, the lists of

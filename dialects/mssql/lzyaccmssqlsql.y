@@ -314,6 +314,7 @@ set_all_opt
     | %empty                    { $$.token = nullptr; }
     ;
 
+// A node only when a word is written: the select statement drops one without a word.
 distinct_clause
     : DISTINCT
         { auto* d = NewNode<TLz_SelectDistinct>(); d->DistinctType = 1; d->st = $1.token;
@@ -324,7 +325,7 @@ distinct_clause
     | ALL
         { auto* d = NewNode<TLz_SelectDistinct>(); d->DistinctType = 3; d->st = $1.token;
           AddTokens(d, {$1.token}); $$.node = d; }
-    | %empty                    { $$.node = NewNode<TLz_SelectDistinct>(); }
+    | %empty                    { $$.node = nullptr; }
     ;
 
 top_clause

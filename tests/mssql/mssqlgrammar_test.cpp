@@ -230,9 +230,16 @@ TEST(MssqlGrammar, SelectCoreClauses) {
       {"SELECT ALL a FROM t", [](TLz_SelectStmt* s) {
          return std::to_string(static_cast<TLz_SelectDistinct*>(s->DistinctNode)->DistinctType);
        }, "3"},
-      {"SELECT a FROM t", [](TLz_SelectStmt* s) {
-         return std::to_string(static_cast<TLz_SelectDistinct*>(s->DistinctNode)->DistinctType);
-       }, "0"},
+      {"SELECT DISTINCT TOP 5 a FROM t", [](TLz_SelectStmt* s) {
+         auto* d = static_cast<TLz_SelectDistinct*>(s->DistinctNode);
+         return std::to_string(d->DistinctType) + " " + Text(d->st) + " " +
+                std::to_string(s->Rare().TopClause != nullptr);
+       }, "1 DISTINCT 1"},
+      // No word, no node (TOP is a clause of its own).
+      {"SELECT a FROM t", [](TLz_SelectStmt* s) { return std::to_string(s->DistinctNode == nullptr); }, "1"},
+      {"SELECT TOP 10 a FROM t", [](TLz_SelectStmt* s) {
+         return std::to_string(s->DistinctNode == nullptr && s->Rare().TopClause != nullptr);
+       }, "1"},
       {"SELECT TOP 10 a FROM t", [](TLz_SelectStmt* s) {
          auto* top = static_cast<TLzTopClause*>(s->Rare().TopClause);
          auto* c = static_cast<TLz_Const*>(static_cast<TLzCustomExpression*>(top->TopExpr)->lexpr);

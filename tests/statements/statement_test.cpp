@@ -234,6 +234,113 @@ TEST(StatementParse, SkipCheckRunsTheAnalysisOnly) {
   EXPECT_EQ(parent.Nodes->GetItems(0), &child);
 }
 
+// ---------------------------------------------------------------------------
+// The node list
+// ---------------------------------------------------------------------------
+
+// The items of a statement's node list: each as its position in the
+// statement's OwnedNodes (marked * for a statement), else as its class name.
+std::string NodeListOf(TCustomSqlStatement& S) {
+  std::string text;
+  TLz_List* list = S.Nodes.Get();
+  for (int i = 0; i < list->GetCount(); ++i) {
+    auto* node = static_cast<TLz_Node*>(list->GetItems(i));
+    auto owned = std::find_if(S.OwnedNodes.begin(), S.OwnedNodes.end(),
+                              [&](const auto& o) { return o.get() == node; });
+    text += text.empty() ? "" : " ";
+    if (owned == S.OwnedNodes.end()) text += WideToUtf8(node->ClassName());
+    else text += std::to_string(owned - S.OwnedNodes.begin()) + (node->AsStatementLink() ? "*" : "");
+  }
+  return text;
+}
+
+// Whenever it is first asked for, the list names every node registered with
+// the statement, in the order of registration: nodes given to the statement
+// and nodes it does not own, a node as often as it registered, and not a node
+// the statement was given without registering it.
+TEST(StatementNodes, ListedInRegistrationOrderWheneverAskedFor) {
+  // R<i> registers node i with the statement, K<i> gives it to the statement.
+  struct {
+    std::vector<std::string> Steps;
+    const char* Listed;
+  } cases[] = {
+      {{"R0", "K0", "R1", "K1", "R2", "K2"}, "0 1 2"},
+      {{"R0", "K0", "R1", "R2", "K2", "R3", "K3"}, "0 1 2 3"},
+      {{"K0", "R1", "K1", "K2", "R3", "K3", "R4"}, "1 3 4"},
+      {{"R0", "K0", "R1", "K1", "R0", "R1", "R2"}, "0 1 0 1 2"},
+      {{"R0", "R0", "K0", "R1", "R1", "K1"}, "0 0 1 1"},
+      {{"R0", "R1", "K0", "K1"}, "0 1"},
+  };
+  for (const auto& c : cases) {
+    for (size_t askAt = 0; askAt <= c.Steps.size(); ++askAt) {
+      std::vector<std::unique_ptr<TLz_Node>> made;
+      std::vector<TLz_Node*> nodes;
+      for (int i = 0; i < 5; ++i) {
+        made.push_back(std::make_unique<TLz_DummyNode>());
+        nodes.push_back(made.back().get());
+      }
+      TCustomSqlStatement s(0);
+      for (size_t k = 0; k <= c.Steps.size(); ++k) {
+        if (k == askAt) {
+          EXPECT_EQ(s.Nodes.IfMade(), nullptr);
+          EXPECT_EQ(s.Nodes->Owner(), &s);
+        }
+        if (k == c.Steps.size()) break;
+        const size_t i = static_cast<size_t>(c.Steps[k][1] - '0');
+        if (c.Steps[k][0] == 'R') s.RegisterNode(nodes[i]);
+        else s.KeepNode(made[i].release());
+      }
+      std::string listed;
+      for (int i = 0; i < s.Nodes->GetCount(); ++i) {
+        auto at = std::find(nodes.begin(), nodes.end(), s.Nodes->GetItems(i));
+        listed += (listed.empty() ? "" : " ") + std::to_string(at - nodes.begin());
+      }
+      EXPECT_EQ(listed, c.Listed) << c.Steps.size() << " steps, asked for before step " << askAt
+                                  << " (case " << &c - cases << ")";
+    }
+  }
+}
+
+// A statement of a real script lists the same nodes, sub-statements among
+// them, whether its list was first asked for before its syntax check, between
+// the check and the analysis, or later, and across a second parse, which
+// starts the list anew.
+TEST(StatementNodes, ParsedStatementListsTheSameWhenAskedEarlyOrLate) {
+  struct {
+    const char* Sql;
+    int SubStatements;
+  } cases[] = {
+      {"SELECT a, b + 1 FROM t WHERE c = 1 AND d LIKE 'x%'", 0},
+      {"SELECT a FROM t WHERE b IN (SELECT b FROM u WHERE u.c = t.c) AND EXISTS (SELECT 1 FROM v)", 2},
+      {"WITH c AS (SELECT a FROM t) SELECT c.a FROM c JOIN (SELECT a FROM u) d ON c.a = d.a", 2},
+      {"INSERT INTO t (a, b) SELECT a, b FROM u WHERE a > 0", 1},
+      {"UPDATE t SET a = (SELECT MAX(b) FROM u) WHERE c = 2", 1},
+  };
+  for (const auto& c : cases) {
+    std::string reference;
+    // The steps: check, analyse, check again, analyse again.
+    for (int askAt = 0; askAt <= 4; ++askAt) {
+      TCustomTessaro d(DbVMssql);
+      d.SetSqlText(Utf8ToWide(c.Sql));
+      d.GetRawSqlStatements();
+      ASSERT_EQ(d.SqlStatements()->Count(), 1) << c.Sql;
+      TCustomSqlStatement& s = *d.SqlStatements()->GetStatements(0);
+      for (int step = 0; step < 4; ++step) {
+        if (step == askAt) (void)s.Nodes.Get();
+        if (step % 2 == 0) ASSERT_EQ(s.CheckSyntax(), 0) << c.Sql;
+        else ASSERT_EQ(s.ParseStatement(nullptr, true), 0) << c.Sql;
+      }
+      const std::string listed = NodeListOf(s);
+      if (askAt == 0) {
+        reference = listed;
+        EXPECT_EQ(std::count(listed.begin(), listed.end(), '*'), c.SubStatements) << c.Sql << "\n" << listed;
+        EXPECT_NE(listed.find("0 1 2"), std::string::npos) << c.Sql << "\n" << listed;
+      }
+      EXPECT_EQ(listed, reference) << c.Sql << ": asked for before step " << askAt;
+    }
+  }
+}
+
 // A statement parsed again and again holds one model: the clause objects
 // (tables, fields, joins, ...) of an earlier analysis and the variable values of
 // an earlier parse are freed when the next one starts, whether the text is checked again, only analysed again or

@@ -1,0 +1,75 @@
+#include "statements/statementnodes.h"
+
+#include "core/u_nodes.h"
+#include "statements/sqlstatement.h"
+
+namespace statementnodes_cpp {
+
+// A node's address is at least 2-aligned, so the low bit tells a run from a node.
+static_assert(alignof(TLz_Node) >= 2);
+
+constexpr uint64_t kRunBit = 1;
+constexpr uint64_t kFirstMask = 0x7fffffffu;
+
+bool IsRun(uint64_t Entry) { return (Entry & kRunBit) != 0; }
+size_t RunFirst(uint64_t Entry) { return static_cast<size_t>((Entry >> 1) & kFirstMask); }
+size_t RunCount(uint64_t Entry) { return static_cast<size_t>(Entry >> 32); }
+uint64_t Run(size_t First, size_t Count) {
+  return (static_cast<uint64_t>(Count) << 32) | (static_cast<uint64_t>(First) << 1) | kRunBit;
+}
+uint64_t NodeEntry(TLz_Node* Node) { return static_cast<uint64_t>(reinterpret_cast<uintptr_t>(Node)); }
+
+}  // namespace statementnodes_cpp
+
+using namespace statementnodes_cpp;
+
+TLzStatementNodes::TRecord& TLzStatementNodes::Edit() {
+  if (!FRecord) FRecord = std::make_unique<TRecord>();
+  return *FRecord;
+}
+
+TLz_List* TLzStatementNodes::Get() {
+  TRecord& record = Edit();
+  if (record.List != nullptr) return record.List;
+  // Its printer, as every node's, is made when first asked for.
+  TLzPrinterDeferral deferral;
+  auto list = std::make_unique<TLz_List>(FOwner);
+  const auto& owned = FOwner->OwnedNodes;
+  for (uint64_t entry : record.Log) {
+    if (!IsRun(entry)) {
+      list->Add(reinterpret_cast<TLz_Node*>(static_cast<uintptr_t>(entry)));
+      continue;
+    }
+    const size_t end = RunFirst(entry) + RunCount(entry);
+    for (size_t i = RunFirst(entry); i < end && i < owned.size(); ++i) list->Add(owned[i].get());
+  }
+  record.List = list.release();
+  TLzPoolVector<uint64_t>().swap(record.Log);
+  return record.List;
+}
+
+void TLzStatementNodes::Register(TLz_Node* Node) {
+  if (Node == nullptr) return;
+  TRecord& record = Edit();
+  if (record.List != nullptr) record.List->Add(Node);
+  else record.Log.push_back(NodeEntry(Node));
+}
+
+void TLzStatementNodes::Kept(TLz_Node* Node, size_t Index) {
+  // Only a node registered last of all, that is one the node factory made for
+  // this statement, joins a run; any other kept node is not listed.
+  if (!FRecord || FRecord->List != nullptr || Index > kFirstMask) return;
+  TLzPoolVector<uint64_t>& log = FRecord->Log;
+  if (log.empty() || log.back() != NodeEntry(Node)) return;
+  log.pop_back();
+  if (!log.empty() && IsRun(log.back()) && RunFirst(log.back()) + RunCount(log.back()) == Index)
+    log.back() += uint64_t{1} << 32;
+  else
+    log.push_back(Run(Index, 1));
+}
+
+void TLzStatementNodes::Clear() {
+  if (!FRecord) return;
+  if (FRecord->List != nullptr) FRecord->List->Clear();
+  else FRecord->Log.clear();
+}

@@ -1,0 +1,61 @@
+// The node list of a statement: every node registered with the statement, in
+// the order of registration, as a TLz_List child component of the statement.
+// Nearly every registration comes from the node factory, which registers a
+// node and at once hands it to the statement's OwnedNodes; listing those a
+// second time cost a pointer per node of every parse, while the list is
+// hardly ever read. So until the list is first asked for, the statement keeps
+// a log instead: a run of OwnedNodes positions stands for the nodes made and
+// kept one after the other, and only the other registrations (sub-statements,
+// nodes analysed again, nodes the statement does not own) are listed one by
+// one. Asked for, the list is built from the log and from then on kept up as
+// nodes register. The runs hold because OwnedNodes only grows at its end until
+// the statement clears it together with this log.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+#include "core/poolvector.h"
+
+class TCustomSqlStatement;
+class TLz_List;
+class TLz_Node;
+
+class TLzStatementNodes {
+ public:
+  explicit TLzStatementNodes(TCustomSqlStatement* Owner) : FOwner(Owner) {}
+  TLzStatementNodes(const TLzStatementNodes&) = delete;
+  TLzStatementNodes& operator=(const TLzStatementNodes&) = delete;
+
+  // The list (made at the first use, a child component of the statement).
+  TLz_List* operator->() { return Get(); }
+  TLz_List& operator*() { return *Get(); }
+  TLz_List* Get();
+  // The list when it was made, else nil.
+  TLz_List* IfMade() const { return FRecord ? FRecord->List : nullptr; }
+
+  // Node registered with the statement.
+  void Register(TLz_Node* Node);
+  // Node, just registered or not, was stored at Index of OwnedNodes.
+  void Kept(TLz_Node* Node, size_t Index);
+  // Forgets every registration (the nodes are freed next); a made list stays,
+  // empty.
+  void Clear();
+
+ private:
+  struct TRecord {
+    TLz_List* List = nullptr;  // a child component of the statement, not owned here
+    // Until the list is made: a node (an even address), or a run of OwnedNodes
+    // positions, (count << 32) | (first << 1) | 1.
+    TLzPoolVector<uint64_t> Log;
+
+    // Nearly every statement gets one: from the node free lists.
+    static void* operator new(size_t Size) { return nodepool::Allocate(Size); }
+    static void operator delete(void* P, size_t Size) noexcept { nodepool::Free(P, Size); }
+  };
+  TRecord& Edit();
+
+  TCustomSqlStatement* FOwner;
+  std::unique_ptr<TRecord> FRecord;
+};
