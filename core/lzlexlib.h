@@ -997,6 +997,19 @@ int32_t TLzCustomLexer::MatchTokenInPlace(TDialect& Self, const TLzLexTables& T,
 // appended. The scanner is reset first.
 int ScanTextToTokenList(TLzCustomLexer& Lexer, WideStringView Text, TSourceTokenList& List);
 
+// About as many tokens as a scanner makes of Text: a run of word characters
+// (letters, digits, _ @ # $ and every unit above U+007F), a run of blanks, a
+// line break, a comment, a quoted text and any other character count one
+// each. A long text is counted in windows spread over it (a sixteenth of it
+// at most) and the count scaled to its length.
+size_t EstimatedTokenCount(WideStringView Text);
+
+// Room in List for the tokens of Text about to be scanned into it (from the
+// estimate, an eighth more), so that the list does not move while it is
+// filled: each move copies the list into memory new to the process. A list
+// filled by many texts grows by four times when the estimate asks for more.
+void ReserveTokensFor(TSourceTokenList& List, WideStringView Text);
+
 // The skeleton every dialect scanner shares. A dialect scanner derives from
 // TLzDialectLexer<itself>, hands the constructor its class name, automaton,
 // keyword rows and re-coded operators, and declares the members below

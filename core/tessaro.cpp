@@ -295,10 +295,10 @@ int32_t TCustomTessaro::PrepareInput() {
         FInputStream += CRLF;
       }
     }
-    const size_t length = FInputStream.size();
-    FLexer->UseKeptInput(FSourceTokenList.KeepText(std::move(FInputStream)));
+    const WideString& kept = FSourceTokenList.KeepText(std::move(FInputStream));
+    FLexer->UseKeptInput(kept);
     FInputStream.clear();
-    FSourceTokenList.ReserveForText(length);
+    ReserveTokensFor(FSourceTokenList, kept);
   } catch (const std::exception& e) {
     return fail(FaultMessage(e));
   }
