@@ -794,18 +794,22 @@ size_t EstimatedTokenCount(WideStringView Text) {
                              static_cast<double>(windows * kWindowUnits));
 }
 
-void ReserveTokensFor(TSourceTokenList& List, WideStringView Text) {
-  // An eighth more than the estimate, for scanners that cut finer and for
-  // what the windows missed. A short text, whose one window may miss much,
-  // gets at least one token per three characters: a short list that moves
-  // or has room to spare costs little.
+size_t TokenRoomFor(WideStringView Text) {
   const size_t estimate = EstimatedTokenCount(Text);
   size_t room = estimate + estimate / 8;
   if (Text.size() < lzlexlib::kShortText) room = std::max(room, Text.size() / 3);
-  const size_t wanted = List.Items.size() + room + 16;
+  return room;
+}
+
+void ReserveTokenRoom(TSourceTokenList& List, size_t Room) {
   auto& items = List.Items;
+  const size_t wanted = items.size() + Room + 16;
   if (wanted <= items.capacity()) return;
   items.reserve(items.empty() ? wanted : std::max(wanted, items.capacity() * 4));
   chunksource::AdviseHugePages(items.data() + items.size(),
                                (items.capacity() - items.size()) * sizeof(TSourceToken*));
+}
+
+void ReserveTokensFor(TSourceTokenList& List, WideStringView Text) {
+  ReserveTokenRoom(List, TokenRoomFor(Text));
 }

@@ -1004,10 +1004,17 @@ int ScanTextToTokenList(TLzCustomLexer& Lexer, WideStringView Text, TSourceToken
 // at most) and the count scaled to its length.
 size_t EstimatedTokenCount(WideStringView Text);
 
-// Room in List for the tokens of Text about to be scanned into it (from the
-// estimate, an eighth more), so that the list does not move while it is
-// filled: each move copies the list into memory new to the process. A list
-// filled by many texts grows by four times when the estimate asks for more.
+// The room for the tokens of Text in a list about to be filled by scanning
+// it: the estimate above and an eighth more (for scanners that cut finer and
+// for what the windows missed); a short text, whose one window may miss
+// much, gets at least one token per three characters (a short list that
+// moves or has room to spare costs little).
+size_t TokenRoomFor(WideStringView Text);
+// Room in List for Room more tokens, so that the list does not move while it
+// is filled: each move copies the list into memory new to the process. A
+// list filled by many texts grows by four times when it needs more.
+void ReserveTokenRoom(TSourceTokenList& List, size_t Room);
+// ReserveTokenRoom(List, TokenRoomFor(Text)).
 void ReserveTokensFor(TSourceTokenList& List, WideStringView Text);
 
 // The skeleton every dialect scanner shares. A dialect scanner derives from

@@ -76,8 +76,12 @@ TEST(TokenRoom, DriverRunGivesItsListRoomForItsTokens) {
       TTessaro driver(d.Dialect->Vendor());
       driver.SetSqlText(c.Text);
       ASSERT_EQ(driver.PrepareInput(), 0) << label;
+      // The room may be a larger one that an ended driver left: the list
+      // does not move while it fills.
+      TSourceToken* const* room = driver.SourceTokenList()->Items.data();
       driver.Tokenize();
-      ExpectRoomFits(*driver.SourceTokenList(), label);
+      EXPECT_GT(driver.SourceTokenList()->Items.size(), 10000u) << label;
+      EXPECT_EQ(driver.SourceTokenList()->Items.data(), room) << label;
     }
   }
 }
