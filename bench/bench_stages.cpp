@@ -29,7 +29,8 @@
 //             line breaks and comments included)
 //   ns/tok    nanoseconds of the run per token
 //   peak B/B  peak of live heap memory during the run, above its start, per
-//             character of input
+//             character of input (sampled at each allocation and at the end
+//             of the run's work, before what it made is freed)
 //
 // After the rows of a stage, its growth exponent for each family of generated
 // inputs: the time from the smallest to the largest (1.00 is linear), of the
@@ -75,13 +76,18 @@ std::atomic<size_t> gPeak{0};
 // the node and token pools cut their objects from (mapped outside them).
 size_t LiveNow() { return gLive.load(std::memory_order_relaxed) + chunksource::InUseBytes(); }
 
-void* Counted(void* p) {
-  if (p == nullptr) throw std::bad_alloc();
-  gLive.fetch_add(malloc_usable_size(p), std::memory_order_relaxed);
+// The peak takes in what is live now.
+void SamplePeak() {
   const size_t live = LiveNow();
   size_t peak = gPeak.load(std::memory_order_relaxed);
   while (live > peak && !gPeak.compare_exchange_weak(peak, live, std::memory_order_relaxed)) {
   }
+}
+
+void* Counted(void* p) {
+  if (p == nullptr) throw std::bad_alloc();
+  gLive.fetch_add(malloc_usable_size(p), std::memory_order_relaxed);
+  SamplePeak();
   return p;
 }
 void Uncounted(void* p) {
@@ -273,6 +279,9 @@ TMeasure RunStage(const std::string& stage, const TDialect& d, const TInput& in,
       {
         TSourceTokenList list(true);
         for (const WideString& t : in.Texts) ScanTextToTokenList(*lexer, t, list);
+        // The pools' chunks the tokens took are not seen by the allocation
+        // functions: the peak is sampled with the list full.
+        SamplePeak();
       }
       return Since(t0);
     });
@@ -294,6 +303,7 @@ TMeasure RunStage(const std::string& stage, const TDialect& d, const TInput& in,
         gPeak.store(base);
         const auto t0 = Clock::now();
         driver.Split();
+        SamplePeak();
         seconds += Since(t0);
         peakAbove = std::max(peakAbove, gPeak.load() - base);
       }
@@ -323,6 +333,7 @@ TMeasure RunStage(const std::string& stage, const TDialect& d, const TInput& in,
         } else {
           result = pretty ? driver->PrettyPrint() : parse ? driver->Parse() : driver->GetRawSqlStatements();
         }
+        SamplePeak();
         seconds += Since(t0);
         if (in.Generated) CheckRun(stage, path, *driver, result);
         t0 = Clock::now();
