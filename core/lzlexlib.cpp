@@ -776,7 +776,8 @@ size_t CountRoughTokens(const WideChar* Text, size_t Size) {
 // units, spread evenly, together at most a sixteenth of the text.
 constexpr size_t kWindowUnits = 1024;
 constexpr size_t kMostWindows = 64;
-// Texts shorter than this are counted in fewer than four windows.
+// Texts shorter than this are counted in fewer than four windows: their
+// room is one token per three characters.
 constexpr size_t kShortText = size_t{1} << 16;
 
 }  // namespace lzlexlib
@@ -795,10 +796,9 @@ size_t EstimatedTokenCount(WideStringView Text) {
 }
 
 size_t TokenRoomFor(WideStringView Text) {
+  if (Text.size() < lzlexlib::kShortText) return Text.size() / 3;
   const size_t estimate = EstimatedTokenCount(Text);
-  size_t room = estimate + estimate / 8;
-  if (Text.size() < lzlexlib::kShortText) room = std::max(room, Text.size() / 3);
-  return room;
+  return estimate + estimate / 8;
 }
 
 void ReserveTokenRoom(TSourceTokenList& List, size_t Room) {

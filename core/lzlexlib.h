@@ -1006,9 +1006,9 @@ size_t EstimatedTokenCount(WideStringView Text);
 
 // The room for the tokens of Text in a list about to be filled by scanning
 // it: the estimate above and an eighth more (for scanners that cut finer and
-// for what the windows missed); a short text, whose one window may miss
-// much, gets at least one token per three characters (a short list that
-// moves or has room to spare costs little).
+// for what the windows missed); a text under 64K characters, which few
+// windows would count, gets one token per three characters (a short list
+// that moves costs little).
 size_t TokenRoomFor(WideStringView Text);
 // Room in List for Room more tokens, so that the list does not move while it
 // is filled: each move copies the list into memory new to the process. A
