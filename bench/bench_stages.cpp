@@ -20,18 +20,21 @@
 //
 //   dialect stage input run chars tokens MB/s ns/tok peak B/B
 //
-//   run       warm: the best of N rounds (3; 1 above 20 MB) in a process forked
-//             for the stage and input; cold: one run in a fresh process (the
-//             program started again), what a tool run once on a file pays
+//   run       warm: the best of N rounds (3; 2 above 20 MB: the first round
+//             warms, as at every size) in a process forked for the stage and
+//             input; cold: one run in a fresh process (the program started
+//             again), what a tool run once on a file pays
 //   chars     characters of source text; MB counts one byte per character
 //   tokens    tokens of the driver's token list for the input (white space,
 //             line breaks and comments included)
 //   ns/tok    nanoseconds of the run per token
 //   peak B/B  peak of live heap memory during the run, above its start, per
-//             character of input
+//             character of input (sampled at each allocation and at the end
+//             of the run's work, before what it made is freed)
 //
 // After the rows of a stage, its growth exponent for each family of generated
-// inputs: the time from the smallest to the largest (1.00 is linear; warm runs).
+// inputs: the time from the smallest to the largest (1.00 is linear), of the
+// warm runs and of the cold ones.
 #include <malloc.h>
 
 #include <algorithm>
@@ -73,13 +76,18 @@ std::atomic<size_t> gPeak{0};
 // the node and token pools cut their objects from (mapped outside them).
 size_t LiveNow() { return gLive.load(std::memory_order_relaxed) + chunksource::InUseBytes(); }
 
-void* Counted(void* p) {
-  if (p == nullptr) throw std::bad_alloc();
-  gLive.fetch_add(malloc_usable_size(p), std::memory_order_relaxed);
+// The peak takes in what is live now.
+void SamplePeak() {
   const size_t live = LiveNow();
   size_t peak = gPeak.load(std::memory_order_relaxed);
   while (live > peak && !gPeak.compare_exchange_weak(peak, live, std::memory_order_relaxed)) {
   }
+}
+
+void* Counted(void* p) {
+  if (p == nullptr) throw std::bad_alloc();
+  gLive.fetch_add(malloc_usable_size(p), std::memory_order_relaxed);
+  SamplePeak();
   return p;
 }
 void Uncounted(void* p) {
@@ -271,6 +279,9 @@ TMeasure RunStage(const std::string& stage, const TDialect& d, const TInput& in,
       {
         TSourceTokenList list(true);
         for (const WideString& t : in.Texts) ScanTextToTokenList(*lexer, t, list);
+        // The pools' chunks the tokens took are not seen by the allocation
+        // functions: the peak is sampled with the list full.
+        SamplePeak();
       }
       return Since(t0);
     });
@@ -292,6 +303,7 @@ TMeasure RunStage(const std::string& stage, const TDialect& d, const TInput& in,
         gPeak.store(base);
         const auto t0 = Clock::now();
         driver.Split();
+        SamplePeak();
         seconds += Since(t0);
         peakAbove = std::max(peakAbove, gPeak.load() - base);
       }
@@ -321,6 +333,7 @@ TMeasure RunStage(const std::string& stage, const TDialect& d, const TInput& in,
         } else {
           result = pretty ? driver->PrettyPrint() : parse ? driver->Parse() : driver->GetRawSqlStatements();
         }
+        SamplePeak();
         seconds += Since(t0);
         if (in.Generated) CheckRun(stage, path, *driver, result);
         t0 = Clock::now();
@@ -508,18 +521,23 @@ int main(int argc, char** argv) {
 
     for (const std::string& stage : stages) {
       for (const auto& family : families) {
-        std::vector<std::pair<double, double>> growth;  // (chars, seconds) of warm runs
+        struct TPoint {
+          double Chars, Warm, Cold;  // seconds of the warm and the cold run
+        };
+        std::vector<TPoint> growth;
         for (const TInput& in : family) {
-          const int r = in.Chars > (20u << 20) ? 1 : rounds;
+          const int r = in.Chars > (20u << 20) ? std::min(rounds, 2) : rounds;
           const TMeasure warm = RunStageAlone(stage, d, in, r);
           PrintRow(d, stage, in, "warm", warm);
-          PrintRow(d, stage, in, "cold", RunStageCold(stage, d, in));
-          if (in.Generated) growth.emplace_back(static_cast<double>(in.Chars), warm.Seconds);
+          const TMeasure cold = RunStageCold(stage, d, in);
+          PrintRow(d, stage, in, "cold", cold);
+          if (in.Generated) growth.push_back({static_cast<double>(in.Chars), warm.Seconds, cold.Seconds});
         }
         if (growth.size() >= 2) {
-          const double e = std::log(growth.back().second / growth.front().second) /
-                           std::log(growth.back().first / growth.front().first);
-          std::printf("%-7s %-6s growth exponent %.2f (%s to %s)\n", d.Name, stage.c_str(), e,
+          const double size = std::log(growth.back().Chars / growth.front().Chars);
+          std::printf("%-7s %-6s growth exponent %.2f, cold %.2f (%s to %s)\n", d.Name, stage.c_str(),
+                      std::log(growth.back().Warm / growth.front().Warm) / size,
+                      std::log(growth.back().Cold / growth.front().Cold) / size,
                       family.front().Label.c_str(), family.back().Label.c_str());
         }
       }

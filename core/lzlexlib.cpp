@@ -10,6 +10,7 @@
 #include <new>
 #include <stdexcept>
 
+#include "core/chunksource.h"
 #include "core/sourcetoken.h"
 #include "platform/errors.h"
 #include "platform/textcompare.h"
@@ -712,7 +713,7 @@ int ScanTextToTokenList(TLzCustomLexer& Lexer, WideStringView Text, TSourceToken
   kept.assign(Text);
   Lexer.UseKeptInput(List.KeepText(std::move(kept)));
   Lexer.Reset();
-  List.ReserveForText(Text.size());
+  ReserveTokensFor(List, Text);
   int count = 0;
   for (;;) {
     auto token = std::make_unique<TSourceToken>();
@@ -721,4 +722,94 @@ int ScanTextToTokenList(TLzCustomLexer& Lexer, WideStringView Text, TSourceToken
     ++count;
   }
   return count;
+}
+
+namespace lzlexlib {
+
+// Classes of units for the token estimate.
+inline bool IsWordUnit(WideChar c) {
+  const unsigned u = c;
+  const unsigned lower = u | 0x20u;  // ASCII letters folded to lower case
+  return lower - u'a' <= 25u || u - u'0' <= 9u || u == u'_' || u == u'@' || u == u'#' || u == u'$' ||
+         u >= 0x80u;
+}
+inline bool IsBlankUnit(WideChar c) { return c == u' ' || c == u'\t'; }
+
+// Position of the first unit at or after From that ends a run closed by
+// Close (just past Close), or Size when the text ends first.
+inline size_t PastClose(const WideChar* Text, size_t From, size_t Size, WideStringView Close) {
+  const size_t at = WideStringView(Text, Size).find(Close, From);
+  return at == WideStringView::npos ? Size : at + Close.size();
+}
+
+// About the tokens of a piece of text, as most scanners cut it: a run of
+// word units, a run of blanks, a line break (CR LF, CR or LF), a line or
+// block comment, a quoted text, and any other unit, one each.
+size_t CountRoughTokens(const WideChar* Text, size_t Size) {
+  size_t count = 0;
+  for (size_t i = 0; i < Size; ++count) {
+    const WideChar c = Text[i];
+    const WideChar next = i + 1 < Size ? Text[i + 1] : WideChar(0);
+    if (IsWordUnit(c)) {
+      while (++i < Size && IsWordUnit(Text[i])) {
+      }
+    } else if (IsBlankUnit(c)) {
+      while (++i < Size && IsBlankUnit(Text[i])) {
+      }
+    } else if (c == u'\r') {
+      i += next == u'\n' ? 2 : 1;
+    } else if (c == u'-' && next == u'-') {
+      const size_t end = WideStringView(Text, Size).find_first_of(u"\r\n", i);
+      i = end == WideStringView::npos ? Size : end;
+    } else if (c == u'/' && next == u'*') {
+      i = PastClose(Text, i + 2, Size, u"*/");
+    } else if (c == u'\'' || c == u'"') {
+      i = PastClose(Text, i + 1, Size, WideStringView(&Text[i], 1));
+    } else {
+      ++i;
+    }
+  }
+  return count;
+}
+
+// A text is estimated from windows of it: at most 64, each of this many
+// units, spread evenly, together at most a sixteenth of the text.
+constexpr size_t kWindowUnits = 1024;
+constexpr size_t kMostWindows = 64;
+// Texts shorter than this are counted in fewer than four windows: their
+// room is one token per three characters.
+constexpr size_t kShortText = size_t{1} << 16;
+
+}  // namespace lzlexlib
+
+size_t EstimatedTokenCount(WideStringView Text) {
+  using namespace lzlexlib;
+  const size_t n = Text.size();
+  if (n <= kWindowUnits) return CountRoughTokens(Text.data(), n);
+  const size_t windows = std::clamp<size_t>(n / 16 / kWindowUnits, 1, kMostWindows);
+  // The first window at the start, the last one ending at the end.
+  const size_t step = windows > 1 ? (n - kWindowUnits) / (windows - 1) : 0;
+  size_t tokens = 0;
+  for (size_t w = 0; w < windows; ++w) tokens += CountRoughTokens(Text.data() + w * step, kWindowUnits);
+  return static_cast<size_t>(static_cast<double>(tokens) * static_cast<double>(n) /
+                             static_cast<double>(windows * kWindowUnits));
+}
+
+size_t TokenRoomFor(WideStringView Text) {
+  if (Text.size() < lzlexlib::kShortText) return Text.size() / 3;
+  const size_t estimate = EstimatedTokenCount(Text);
+  return estimate + estimate / 8;
+}
+
+void ReserveTokenRoom(TSourceTokenList& List, size_t Room) {
+  auto& items = List.Items;
+  const size_t wanted = items.size() + Room + 16;
+  if (wanted <= items.capacity()) return;
+  items.reserve(items.empty() ? wanted : std::max(wanted, items.capacity() * 4));
+  chunksource::AdviseHugePages(items.data() + items.size(),
+                               (items.capacity() - items.size()) * sizeof(TSourceToken*));
+}
+
+void ReserveTokensFor(TSourceTokenList& List, WideStringView Text) {
+  ReserveTokenRoom(List, TokenRoomFor(Text));
 }

@@ -997,6 +997,26 @@ int32_t TLzCustomLexer::MatchTokenInPlace(TDialect& Self, const TLzLexTables& T,
 // appended. The scanner is reset first.
 int ScanTextToTokenList(TLzCustomLexer& Lexer, WideStringView Text, TSourceTokenList& List);
 
+// About as many tokens as a scanner makes of Text: a run of word characters
+// (letters, digits, _ @ # $ and every unit above U+007F), a run of blanks, a
+// line break, a comment, a quoted text and any other character count one
+// each. A long text is counted in windows spread over it (a sixteenth of it
+// at most) and the count scaled to its length.
+size_t EstimatedTokenCount(WideStringView Text);
+
+// The room for the tokens of Text in a list about to be filled by scanning
+// it: the estimate above and an eighth more (for scanners that cut finer and
+// for what the windows missed); a text under 64K characters, which few
+// windows would count, gets one token per three characters (a short list
+// that moves costs little).
+size_t TokenRoomFor(WideStringView Text);
+// Room in List for Room more tokens, so that the list does not move while it
+// is filled: each move copies the list into memory new to the process. A
+// list filled by many texts grows by four times when it needs more.
+void ReserveTokenRoom(TSourceTokenList& List, size_t Room);
+// ReserveTokenRoom(List, TokenRoomFor(Text)).
+void ReserveTokensFor(TSourceTokenList& List, WideStringView Text);
+
 // The skeleton every dialect scanner shares. A dialect scanner derives from
 // TLzDialectLexer<itself>, hands the constructor its class name, automaton,
 // keyword rows and re-coded operators, and declares the members below

@@ -1,9 +1,17 @@
 #include "core/tessaro.h"
 
 #include <exception>
+#include <mutex>
 #include <new>
 #include <string>
+#include <utility>
 
+#if __has_include(<sys/mman.h>)
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
+
+#include "core/chunksource.h"
 #include "core/lzfmtopt.h"
 #include "core/lzlexlib.h"
 #include "core/parserfactory.h"
@@ -40,6 +48,98 @@ WideString NoScannerMessage(uint8_t vendor) {
   return u"No SQL scanner for vendor " + Utf8ToWide(std::to_string(vendor));
 }
 
+// The text buffer and the token room of drivers that ended, for the runs of
+// the next drivers: a client that makes a driver per script (one per file of
+// a folder, one per request) then writes each run into memory already
+// touched, as a driver kept for the next run does. The largest of each is
+// kept; drivers on several threads share them under a lock. Never freed: a
+// driver may end after statics.
+struct TSpareRunBuffers {
+  std::mutex Lock;
+  WideString Text;
+  TLzPoolVector<TSourceToken*> Tokens;
+
+  static TSpareRunBuffers& Of() {
+    static auto* spares = new TSpareRunBuffers;
+    return *spares;
+  }
+};
+
+// A run takes a spare buffer with room for Needed, unless it has more than
+// four times that: a small run (a nested driver's) leaves a large one to the
+// large runs.
+bool FitsRun(size_t Room, size_t Needed) {
+  constexpr size_t kSmallRoom = size_t{1} << 16;
+  return Room >= Needed && Room <= 4 * Needed + kSmallRoom;
+}
+
+// Kept buffers beyond this many bytes lend their pages back to the system,
+// which takes them only when it runs short of memory (a page it did not take
+// costs nothing to use again).
+constexpr size_t kKeptAsTheyAre = chunksource::kKeptLimit;
+
+void LendPagesBack([[maybe_unused]] const void* Data, [[maybe_unused]] size_t Bytes) {
+#if __has_include(<sys/mman.h>) && defined(MADV_FREE)
+  if (Bytes <= kKeptAsTheyAre) return;
+  const uintptr_t page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
+  // Whole pages past the first one: the buffer's first units stay as written.
+  const uintptr_t at = reinterpret_cast<uintptr_t>(Data);
+  const uintptr_t begin = (at + page) & ~(page - 1);
+  const uintptr_t end = (at + Bytes) & ~(page - 1);
+  if (end > begin) madvise(reinterpret_cast<void*>(begin), end - begin, MADV_FREE);
+#endif
+}
+
+// The buffers of a driver's emptied token list become spare ones, each when
+// larger than the one kept.
+void KeepRunBuffers(TSourceTokenList& List) noexcept {
+  try {
+    WideString text = List.TextBuffer(0);
+    TLzPoolVector<TSourceToken*> tokens;
+    tokens.swap(List.Items);
+    TSpareRunBuffers& spare = TSpareRunBuffers::Of();
+    std::lock_guard<std::mutex> lock(spare.Lock);
+    if (text.capacity() > spare.Text.capacity()) {
+      LendPagesBack(text.data(), text.capacity() * sizeof(WideChar));
+      spare.Text.swap(text);
+    }
+    if (tokens.capacity() > spare.Tokens.capacity()) {
+      LendPagesBack(tokens.data(), tokens.capacity() * sizeof(TSourceToken*));
+      spare.Tokens.swap(tokens);
+    }
+  } catch (...) {
+    // Nothing kept: the buffers are freed.
+  }
+}
+
+// Buffer takes the spare text buffer when it lacks room for Needed units
+// and the spare fits the run.
+void TakeSpareText(WideString& Buffer, size_t Needed) {
+  if (Buffer.capacity() >= Needed) return;
+  TSpareRunBuffers& spare = TSpareRunBuffers::Of();
+  std::lock_guard<std::mutex> lock(spare.Lock);
+  if (FitsRun(spare.Text.capacity(), Needed)) Buffer.swap(spare.Text);
+}
+
+// The emptied token list takes the spare token room when it lacks room for
+// Needed tokens and the spare fits the run.
+void TakeSpareTokens(TSourceTokenList& List, size_t Needed) {
+  if (!List.Items.empty() || List.Items.capacity() >= Needed) return;
+  TSpareRunBuffers& spare = TSpareRunBuffers::Of();
+  std::lock_guard<std::mutex> lock(spare.Lock);
+  if (FitsRun(spare.Tokens.capacity(), Needed)) List.Items.swap(spare.Tokens);
+}
+
+// With memory short, the spare buffers go first.
+void DropSpareRunBuffers() noexcept {
+  WideString text;
+  TLzPoolVector<TSourceToken*> tokens;
+  TSpareRunBuffers& spare = TSpareRunBuffers::Of();
+  std::lock_guard<std::mutex> lock(spare.Lock);
+  text.swap(spare.Text);
+  tokens.swap(spare.Tokens);
+}
+
 }  // namespace tessaro_driver
 
 using namespace tessaro_driver;
@@ -69,7 +169,10 @@ TCustomTessaro::TCustomTessaro(uint8_t Vendor)
 
 TCustomTessaro::~TCustomTessaro() {
   ClearStatements();
+  // The scanner lets go of the text the list keeps first.
+  if (FLexer) FLexer->SetInput(WideStringView());
   FSourceTokenList.Clear();
+  KeepRunBuffers(FSourceTokenList);
 }
 
 // ---------------------------------------------------------------- requests
@@ -192,6 +295,7 @@ void TCustomTessaro::RecordRunFault(const char16_t* Prefix, const std::exception
     try {
       // What the failed run made is of no use: with memory short it goes first.
       if (memory || attempt > 0) {
+        DropSpareRunBuffers();
         ClearStatements();
         // The scanner reads the text the list keeps: it lets go of it first.
         if (FLexer) FLexer->SetInput(WideStringView());
@@ -300,7 +404,13 @@ int32_t TCustomTessaro::PrepareInput() {
       size = joined->size();
     else
       for (const WideString& line : SqlText) size += line.size() + 2;
-    FInputStream = FSourceTokenList.TextBuffer(size);
+    // A driver new to runs takes the buffers of one that ended.
+    FInputStream = FSourceTokenList.TextBuffer(0);
+    TakeSpareText(FInputStream, size);
+    if (FInputStream.capacity() < size) {
+      FInputStream.reserve(size);
+      chunksource::AdviseHugePages(FInputStream.data(), FInputStream.capacity() * sizeof(WideChar));
+    }
     if (joined != nullptr) {
       FInputStream.assign(*joined);
     } else {
@@ -309,10 +419,12 @@ int32_t TCustomTessaro::PrepareInput() {
         FInputStream += CRLF;
       }
     }
-    const size_t length = FInputStream.size();
-    FLexer->UseKeptInput(FSourceTokenList.KeepText(std::move(FInputStream)));
+    const WideString& kept = FSourceTokenList.KeepText(std::move(FInputStream));
+    FLexer->UseKeptInput(kept);
     FInputStream.clear();
-    FSourceTokenList.ReserveForText(length);
+    const size_t room = TokenRoomFor(kept);
+    TakeSpareTokens(FSourceTokenList, room);
+    ReserveTokenRoom(FSourceTokenList, room);
   } catch (const std::exception& e) {
     return fail(FaultMessage(e));
   }

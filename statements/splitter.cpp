@@ -16,6 +16,7 @@ int32_t TLzSplitter::Run() {
   Current = nullptr;
   State = ssBetween;
   FNextSolid.clear();
+  FNextSolidBase = 0;
   // The list does not change while it is split.
   const auto& tokens = List.Items;
   const int count = static_cast<int>(tokens.size());
@@ -151,20 +152,35 @@ TSourceToken* TLzSplitter::NextSignificant(int I) const {
     if (List.GetSourceTokens(0)->IsSolid()) return List.GetSourceTokens(0);
     I = 0;
   }
+  // The split asks from the token it is at onwards: the entries behind it
+  // are dropped now and then, so that the memo is as long as the look-ahead,
+  // not as the list.
+  const size_t at = static_cast<size_t>(I);
+  if (at >= FNextSolidBase + kNextSolidDropped) {
+    if (at - FNextSolidBase >= FNextSolid.size())
+      FNextSolid.clear();
+    else
+      FNextSolid.erase(FNextSolid.begin(), FNextSolid.begin() + static_cast<std::ptrdiff_t>(at - FNextSolidBase));
+    FNextSolidBase = at;
+  }
   // Entry j, when known, is an index past j with only layout between: the
   // walk jumps there, so each token is walked over once per split.
   auto entry = [this](int J) {
-    return static_cast<size_t>(J) < FNextSolid.size() ? FNextSolid[static_cast<size_t>(J)] : -1;
+    const size_t j = static_cast<size_t>(J);
+    return j >= FNextSolidBase && j - FNextSolidBase < FNextSolid.size() ? FNextSolid[j - FNextSolidBase] : -1;
   };
   int next = entry(I) >= 0 ? entry(I) : I + 1;
   while (next < count && !List.GetSourceTokens(next)->IsSolid())
     next = entry(next) >= 0 ? entry(next) : next + 1;
   // Every index walked over now names the answer.
-  if (FNextSolid.size() < static_cast<size_t>(next))
-    FNextSolid.resize(std::min<size_t>(std::max<size_t>(next, FNextSolid.size() * 2), count), -1);
+  const size_t end = static_cast<size_t>(next);
+  if (end > FNextSolidBase && FNextSolid.size() < end - FNextSolidBase)
+    FNextSolid.resize(std::min<size_t>(std::max<size_t>(end - FNextSolidBase, FNextSolid.size() * 2),
+                                       static_cast<size_t>(count) - FNextSolidBase),
+                      -1);
   for (int j = I; j < next;) {
     const int step = entry(j) >= 0 ? entry(j) : j + 1;
-    FNextSolid[static_cast<size_t>(j)] = next;
+    if (static_cast<size_t>(j) >= FNextSolidBase) FNextSolid[static_cast<size_t>(j) - FNextSolidBase] = next;
     j = step;
   }
   return next < count ? List.GetSourceTokens(next) : nullptr;

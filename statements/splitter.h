@@ -89,6 +89,10 @@ class TLzSplitter {
   size_t FRunCount = 0;
   // Index of the token being split.
   size_t FAt = 0;
-  // Per index walked over, an index past it with only layout between (-1: not known).
+  // Per index walked over from FNextSolidBase on, an index past it with only
+  // layout between (-1: not known).
   mutable std::vector<int32_t> FNextSolid;
+  mutable size_t FNextSolidBase = 0;
+  // The entries this far behind the index asked about are dropped.
+  static constexpr size_t kNextSolidDropped = 4096;
 };

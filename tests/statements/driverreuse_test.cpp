@@ -178,6 +178,41 @@ TEST_P(DriverReuseTest, EachRunGivesItsMemoryBack) {
   EXPECT_EQ(TLzRunArena::OpenedCount(), arenas) << d.Folder;
 }
 
+// A driver made after one ended runs in the buffers the ended one had (its
+// text and its token room), when they are not more than four times what the
+// run needs: a small run leaves them to a large one.
+TEST(DriverSpareBuffers, ANewDriverRunsInTheBuffersOfOneThatEnded) {
+  // Longer than the text of any other test here, so that its buffers are
+  // the ones kept.
+  const WideString line = u"select a, b from t where c = 1;\r\n";
+  WideString script, half;
+  for (int i = 0; i < 100000; ++i) {
+    script += line;
+    if (i < 50000) half += line;
+  }
+  const WideChar* text = nullptr;
+  TSourceToken* const* room = nullptr;
+  {
+    TTessaro first(DbVMssql);
+    first.SetSqlText(script);
+    ASSERT_EQ(first.GetRawSqlStatements(), 0);
+    text = first.SourceTokenList()->Items.front()->SourceCode.View().data();
+    room = first.SourceTokenList()->Items.data();
+  }
+  TTessaro small(DbVMssql);
+  small.SetSqlText(u"select 1;");
+  ASSERT_EQ(small.GetRawSqlStatements(), 0);
+  EXPECT_NE(small.SourceTokenList()->Items.data(), room);
+  EXPECT_NE(small.SourceTokenList()->Items.front()->SourceCode.View().data(), text);
+
+  TTessaro second(DbVMssql);
+  second.SetSqlText(half);
+  ASSERT_EQ(second.GetRawSqlStatements(), 0);
+  EXPECT_EQ(second.SourceTokenList()->Items.data(), room);
+  EXPECT_EQ(second.SourceTokenList()->Items.front()->SourceCode.View().data(), text);
+  EXPECT_EQ(second.SqlStatements()->Count(), 50000);
+}
+
 INSTANTIATE_TEST_SUITE_P(Dialects, DriverReuseTest, ::testing::ValuesIn(DialectList()),
                          [](const auto& info) { return std::string(info.param.Folder); });
 

@@ -283,6 +283,33 @@ TEST_F(SplitTest, StatementsOfARunLiveUntilTheNextRequest) {
   EXPECT_EQ(Driver.SqlStatements()->Count(), 1);
 }
 
+// The splitter's look-ahead over layout and comments is as long as the
+// layout, however far into the script: thousands of layout tokens before an
+// ELSE, and thousands of statements before it.
+TEST_F(SplitTest, LookAheadFarIntoALongScript) {
+  WideString layout, many, manyExpected;
+  for (int i = 0; i < 3000; ++i) layout += u"\r\n-- note\r\n  /* more */ ";
+  for (int i = 0; i < 3000; ++i) {
+    many += u"select 1;\r\n";
+    manyExpected += u"TSelectSqlStatement:2 ";
+  }
+  const WideString ifElse = u"IF x = 1 SELECT 1" + layout + u"ELSE SELECT 2; SELECT 3";
+  const struct {
+    WideString Text;
+    std::string Statements;
+  } cases[] = {
+      {ifElse, "TMssqlIfElse:46 TSelectSqlStatement:2"},
+      {many + ifElse, WideToUtf8(manyExpected) + "TMssqlIfElse:46 TSelectSqlStatement:2"},
+  };
+  for (const auto& c : cases) {
+    Split(c.Text);
+    TLzStatementList* list = Driver.SqlStatements();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(Describe(list), c.Statements);
+    EXPECT_EQ(CheckCoverage(*Driver.SourceTokenList(), list), "");
+  }
+}
+
 // MS Access text goes through the same splitter with the Access recogniser.
 TEST_F(SplitTest, AccessScripts) {
   TCustomTessaro access(3);
