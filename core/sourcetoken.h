@@ -286,15 +286,17 @@ class TSourceToken : public TLzVisitedAbs {
   const TLayout& Layout() const { return FLayout ? *FLayout : DefaultLayout; }
   // The record for writing, made on first use.
   TLayout& EditLayout() {
-    if (!FLayout) FLayout.reset(new TLayout);
+    // Next to the token (from its run's arena while that is open).
+    if (!FLayout) FLayout.reset(::new (nodepool::AllocateNear(this, sizeof(TLayout))) TLayout);
     return *FLayout;
   }
   bool HasLayout() const { return FLayout != nullptr; }
-  // Holds nothing a destructor must free or undo (no ties, no layout record,
-  // a text that is a span of the scanned input): an owning list may abandon
-  // it (core/runarena.h).
+  // Holds nothing a destructor must free or undo (no ties; texts that are
+  // spans of the scanned input; no linked-token list): an owning list may
+  // abandon it (core/runarena.h).
   bool NeedsNoDestructor() const {
-    return HasNoTies() && FLayout == nullptr && !SourceCode.HasOwnCopy();
+    return HasNoTies() && !SourceCode.HasOwnCopy() &&
+           (FLayout == nullptr || (!FLayout->RawText.HasOwnCopy() && FLayout->LinkedTokens == nullptr));
   }
   // The tokens linked to this one, or nil while none was linked.
   TSourceTokenList* FindLinkedTokens() const { return FLayout ? FLayout->LinkedTokens.get() : nullptr; }

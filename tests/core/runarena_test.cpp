@@ -155,7 +155,7 @@ TEST(RunArena, OnlyObjectsThatNeedNoDestructorAreAbandoned) {
   TLzRunArena* arena = TLzRunArena::Open();
   TLz_List *plain, *watched, *parent, *child;
   TLz_Node* unstated;
-  TSourceToken *token, *ownText;
+  TSourceToken *token, *ownText, *laidOut, *linked;
   {
     TLzArenaScope scope(arena);
     plain = new TLz_List;
@@ -165,11 +165,18 @@ TEST(RunArena, OnlyObjectsThatNeedNoDestructorAreAbandoned) {
     unstated = new TLz_Node;
     token = new TSourceToken;
     ownText = new TSourceToken;
+    laidOut = new TSourceToken;
+    linked = new TSourceToken;
   }
   ownText->SourceCode = u"own copy";
+  // A layout record is made next to its token and needs no destructor, unless
+  // it holds a list of linked tokens.
+  laidOut->SetSpacesBefore(2);
+  linked->SetSpacesBefore(2);
+  linked->GetLinkedTokens()->Add(token);
   std::unique_ptr<TLz_List> outside(new TLz_List);
   TLzWatched<TLz_List> flag = Watch(watched);
-  EXPECT_EQ(arena->LiveObjects(), 7);
+  EXPECT_EQ(arena->LiveObjects(), 9);
   {
     TLzAbandonBatch batch;
     EXPECT_TRUE(plain->AbandonInto(batch));
@@ -180,9 +187,13 @@ TEST(RunArena, OnlyObjectsThatNeedNoDestructorAreAbandoned) {
     EXPECT_FALSE(outside->AbandonInto(batch));
     EXPECT_TRUE(token->NeedsNoDestructor());
     EXPECT_FALSE(ownText->NeedsNoDestructor());
+    EXPECT_TRUE(laidOut->NeedsNoDestructor());
+    EXPECT_FALSE(linked->NeedsNoDestructor());
     batch.Add(batch.ArenaOf(token), 1);
+    batch.Add(batch.ArenaOf(laidOut), 1);
   }
-  EXPECT_EQ(arena->LiveObjects(), 5);
+  EXPECT_EQ(arena->LiveObjects(), 6);
+  delete linked;
   delete watched;
   EXPECT_TRUE(flag.Gone());
   delete parent;  // and its child
