@@ -100,6 +100,13 @@ WideString ZeroPadded(int Number, int Width) {
   return Utf8ToWide(s);
 }
 
+// Ends a last line that has no line end with CR LF: the line list keeps text
+// whose lines all end with CR LF as it comes, and its lines and text are the
+// same either way.
+void EndLastLine(WideString& Text) {
+  if (!Text.empty() && Text.back() != u'\r' && Text.back() != u'\n') Text += CRLF;
+}
+
 bool StartsWith(WideStringView Text, WideStringView Prefix) {
   return Text.substr(0, Prefix.size()) == Prefix;
 }
@@ -382,14 +389,19 @@ void TCustomTessaro::AssembleOutput(int32_t Format) {
                       GlobalFmtOpt->OutputVarname, 0, 0);
     return;
   }
+  // The statements are rendered one after the other into the one buffer.
   for (int i = 0; i < n; ++i) {
     TLz_Node* statement = StatementNode(i);
     if (statement == nullptr) continue;
-    statement->Render(Format, i == 0, i == n - 1, n > 1 ? i + 1 : 0);
-    text += statement->Layout().OutputText;
+    {
+      TRenderInto into(statement, text);
+      statement->Render(Format, i == 0, i == n - 1, n > 1 ? i + 1 : 0);
+    }
     if (IsCodeFormat(Format) && i < n - 1) text += u"\r\n\r\n";
   }
+  EndLastLine(text);
   FFormattedSqlText.SetText(text);
+  text = WideString();
   if (Format == 0) {
     WideString detail;
     if (CheckFormattedText(detail) == -1) RecordParserError(7, u"pp check error:" + detail, u"", 0, 0);
@@ -397,14 +409,20 @@ void TCustomTessaro::AssembleOutput(int32_t Format) {
   if (GlobalFmtOpt->linenumber_enabled) AddLineNumbers(Format);
   if (IsHtmlFormat(Format)) {
     const WideString font = XmlEscaped(AnsiToWide(GlobalFmtOpt->HighlightingFontname), true, true);
-    WideString body = FFormattedSqlText.GetText();
-    if (Format == 12 || Format == 14 || Format == 16)
-      body = u"<div><span style=\"font-family: " + font + u"; font-size: " +
-             Num(GlobalFmtOpt->HighlightingFontsize) + u"pt;\">\r\n" + body + u"</span></div>";
-    else
-      body = u"<font face=\"" + font + u"\" size=\"" + Num(GlobalFmtOpt->HtmlFontSize) + u"\">\r\n" +
-             body + u"</font>";
-    FFormattedSqlText.SetText(body);
+    const bool span = Format == 12 || Format == 14 || Format == 16;
+    WideString head = span ? u"<div><span style=\"font-family: " + font + u"; font-size: " +
+                                 Num(GlobalFmtOpt->HighlightingFontsize) + u"pt;\">\r\n"
+                           : u"<font face=\"" + font + u"\" size=\"" + Num(GlobalFmtOpt->HtmlFontSize) + u"\">\r\n";
+    const WideStringView tail = span ? u"</span></div>" : u"</font>";
+    const WideString* joined = FFormattedSqlText.JoinedText();
+    const WideString lines = joined != nullptr ? WideString() : FFormattedSqlText.GetText();
+    const WideString& body = joined != nullptr ? *joined : lines;
+    text.reserve(head.size() + body.size() + tail.size() + 2);
+    text += head;
+    text += body;
+    text += tail;
+    EndLastLine(text);
+    FFormattedSqlText.SetText(text);
   }
 }
 
@@ -577,11 +595,12 @@ class TFormattedTextCheck {
 // Scans Text with Lexer, handing each token to Fn until Fn answers false
 // (then false); SQL*Plus command lines are followed when Sqlplus is set
 // (IsCommand tells their command words). A scanning fault ends the tokens
-// where it happened.
+// where it happened. The text is read where it stands: the tokens' texts are
+// spans of it, no copy of the text or of a token is made.
 template <class FCommand, class FToken>
-bool ScanEach(TLzCustomLexer& Lexer, const WideString& Text, bool Sqlplus, FCommand&& IsCommand, FToken&& Fn) {
+bool ScanEach(TLzCustomLexer& Lexer, WideStringView Text, bool Sqlplus, FCommand&& IsCommand, FToken&& Fn) {
   try {
-    Lexer.SetInput(Text);
+    Lexer.UseKeptInput(Text);
     Lexer.Reset();
     TSqlplusLines lines;
     // Two tokens in turn: the one scanned now and the one before it.
@@ -621,7 +640,15 @@ int32_t TCustomTessaro::CheckFormattedText(WideString& Detail) {
   }
   if (lexer) {
     const bool sqlplus = FDialect->ProcessesSqlplusLines() && IsProcessSqlplusCmd;
-    const bool agreed = ScanEach(*lexer, FFormattedSqlText.GetText() + WideString(CRLF), sqlplus,
+    // The list's text and a line break after it, made in one piece.
+    const WideString* joined = FFormattedSqlText.JoinedText();
+    const WideString lines = joined != nullptr ? WideString() : FFormattedSqlText.GetText();
+    const WideString& formatted = joined != nullptr ? *joined : lines;
+    WideString scanned;
+    scanned.reserve(formatted.size() + CRLF.size());
+    scanned += formatted;
+    scanned += CRLF;
+    const bool agreed = ScanEach(*lexer, scanned, sqlplus,
                                  [this](const WideString& Word) { return IsSqlplusCommand(Word); },
                                  [&](const TSourceToken* T) { return check.Scanned(T, Detail); });
     if (!agreed) return -1;
