@@ -107,6 +107,29 @@ void EndLastLine(WideString& Text) {
   if (!Text.empty() && Text.back() != u'\r' && Text.back() != u'\n') Text += CRLF;
 }
 
+// The list holds blanks and line ends only (read where it stands).
+bool IsBlankText(const TWideStringList& List) {
+  constexpr WideStringView blanks = u" \t\r\n";
+  if (const WideString* joined = List.JoinedText()) return joined->find_first_not_of(blanks) == WideString::npos;
+  for (const WideString& line : List)
+    if (line.find_first_not_of(blanks) != WideString::npos) return false;
+  return true;
+}
+
+// The room the output of a script of Chars characters takes in the plain and
+// code formats: about the input's size, formatted (the buffer grows once
+// beyond it when the layout adds much).
+size_t OutputRoomFor(size_t Chars) { return Chars + Chars / 8 + 64; }
+
+// The formatted text followed by a line break, as the format check scans it,
+// while the output assembly holds it: the check then makes no copy of it.
+thread_local const WideString* ScanTextAtHand = nullptr;
+
+struct TScanTextAtHand {
+  explicit TScanTextAtHand(const WideString* Text) { ScanTextAtHand = Text; }
+  ~TScanTextAtHand() { ScanTextAtHand = nullptr; }
+};
+
 bool StartsWith(WideStringView Text, WideStringView Prefix) {
   return Text.substr(0, Prefix.size()) == Prefix;
 }
@@ -390,6 +413,8 @@ void TCustomTessaro::AssembleOutput(int32_t Format) {
     return;
   }
   // The statements are rendered one after the other into the one buffer.
+  if (!IsHtmlFormat(Format) && !IsRtfFormat(Format))
+    if (const WideString* input = SqlText.JoinedText()) text.reserve(OutputRoomFor(input->size()));
   for (int i = 0; i < n; ++i) {
     TLz_Node* statement = StatementNode(i);
     if (statement == nullptr) continue;
@@ -401,11 +426,21 @@ void TCustomTessaro::AssembleOutput(int32_t Format) {
   }
   EndLastLine(text);
   FFormattedSqlText.SetText(text);
-  text = WideString();
   if (Format == 0) {
+    // The list keeps a text whose lines all end with CR LF as it came (its
+    // size then stays): the check scans this one with a line break after it.
+    const WideString* joined = FFormattedSqlText.JoinedText();
+    const bool asKept = joined != nullptr && joined->size() == text.size();
+    if (asKept) text += CRLF;
     WideString detail;
-    if (CheckFormattedText(detail) == -1) RecordParserError(7, u"pp check error:" + detail, u"", 0, 0);
+    int32_t checked = 0;
+    {
+      TScanTextAtHand atHand(asKept ? &text : nullptr);
+      checked = CheckFormattedText(detail);
+    }
+    if (checked == -1) RecordParserError(7, u"pp check error:" + detail, u"", 0, 0);
   }
+  text = WideString();
   if (GlobalFmtOpt->linenumber_enabled) AddLineNumbers(Format);
   if (IsHtmlFormat(Format)) {
     const WideString font = XmlEscaped(AnsiToWide(GlobalFmtOpt->HighlightingFontname), true, true);
@@ -625,8 +660,7 @@ bool ScanEach(TLzCustomLexer& Lexer, WideStringView Text, bool Sqlplus, FCommand
 
 int32_t TCustomTessaro::CheckFormattedText(WideString& Detail) {
   if (GlobalFmtOpt->expr_remove_redundant_brackets) return 0;
-  const WideString input = SqlText.GetText();
-  if (input.find_first_not_of(u" \t\r\n") == WideString::npos) return 0;
+  if (IsBlankText(SqlText)) return 0;
   if (FFormattedSqlText.Count() == 0) {
     Detail = u"formatted sql text is empty";
     return -1;
@@ -640,15 +674,17 @@ int32_t TCustomTessaro::CheckFormattedText(WideString& Detail) {
   }
   if (lexer) {
     const bool sqlplus = FDialect->ProcessesSqlplusLines() && IsProcessSqlplusCmd;
-    // The list's text and a line break after it, made in one piece.
-    const WideString* joined = FFormattedSqlText.JoinedText();
-    const WideString lines = joined != nullptr ? WideString() : FFormattedSqlText.GetText();
-    const WideString& formatted = joined != nullptr ? *joined : lines;
-    WideString scanned;
-    scanned.reserve(formatted.size() + CRLF.size());
-    scanned += formatted;
-    scanned += CRLF;
-    const bool agreed = ScanEach(*lexer, scanned, sqlplus,
+    // The list's text and a line break after it: at hand, or made in one piece.
+    WideString made;
+    if (ScanTextAtHand == nullptr) {
+      const WideString* joined = FFormattedSqlText.JoinedText();
+      const WideString lines = joined != nullptr ? WideString() : FFormattedSqlText.GetText();
+      const WideString& formatted = joined != nullptr ? *joined : lines;
+      made.reserve(formatted.size() + CRLF.size());
+      made += formatted;
+      made += CRLF;
+    }
+    const bool agreed = ScanEach(*lexer, ScanTextAtHand != nullptr ? *ScanTextAtHand : made, sqlplus,
                                  [this](const WideString& Word) { return IsSqlplusCommand(Word); },
                                  [&](const TSourceToken* T) { return check.Scanned(T, Detail); });
     if (!agreed) return -1;
