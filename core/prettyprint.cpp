@@ -412,8 +412,23 @@ void TCustomTessaro::AssembleOutput(int32_t Format) {
                       GlobalFmtOpt->OutputVarname, 0, 0);
     return;
   }
+  // An HTML page: the statements' lines between a head and a tail line.
+  // Without line numbers the statements are rendered right after the head.
+  const bool html = IsHtmlFormat(Format);
+  WideString head;
+  WideStringView tail;
+  if (html) {
+    const WideString font = XmlEscaped(AnsiToWide(GlobalFmtOpt->HighlightingFontname), true, true);
+    const bool span = Format == 12 || Format == 14 || Format == 16;
+    head = span ? u"<div><span style=\"font-family: " + font + u"; font-size: " +
+                      Num(GlobalFmtOpt->HighlightingFontsize) + u"pt;\">\r\n"
+                : u"<font face=\"" + font + u"\" size=\"" + Num(GlobalFmtOpt->HtmlFontSize) + u"\">\r\n";
+    tail = span ? u"</span></div>" : u"</font>";
+  }
+  const bool framed = html && !GlobalFmtOpt->linenumber_enabled;
+  if (framed) text.insert(0, head);
   // The statements are rendered one after the other into the one buffer.
-  if (!IsHtmlFormat(Format) && !IsRtfFormat(Format))
+  if (!html && !IsRtfFormat(Format))
     if (const WideString* input = SqlText.JoinedText()) text.reserve(OutputRoomFor(input->size()));
   for (int i = 0; i < n; ++i) {
     TLz_Node* statement = StatementNode(i);
@@ -425,6 +440,11 @@ void TCustomTessaro::AssembleOutput(int32_t Format) {
     if (IsCodeFormat(Format) && i < n - 1) text += u"\r\n\r\n";
   }
   EndLastLine(text);
+  if (framed) {
+    // The tail on a line of its own after the statements' last line.
+    text += tail;
+    EndLastLine(text);
+  }
   FFormattedSqlText.SetText(text);
   if (Format == 0) {
     // The list keeps a text whose lines all end with CR LF as it came (its
@@ -441,14 +461,9 @@ void TCustomTessaro::AssembleOutput(int32_t Format) {
     if (checked == -1) RecordParserError(7, u"pp check error:" + detail, u"", 0, 0);
   }
   text = WideString();
+  if (framed) return;
   if (GlobalFmtOpt->linenumber_enabled) AddLineNumbers(Format);
-  if (IsHtmlFormat(Format)) {
-    const WideString font = XmlEscaped(AnsiToWide(GlobalFmtOpt->HighlightingFontname), true, true);
-    const bool span = Format == 12 || Format == 14 || Format == 16;
-    WideString head = span ? u"<div><span style=\"font-family: " + font + u"; font-size: " +
-                                 Num(GlobalFmtOpt->HighlightingFontsize) + u"pt;\">\r\n"
-                           : u"<font face=\"" + font + u"\" size=\"" + Num(GlobalFmtOpt->HtmlFontSize) + u"\">\r\n";
-    const WideStringView tail = span ? u"</span></div>" : u"</font>";
+  if (html) {
     const WideString* joined = FFormattedSqlText.JoinedText();
     const WideString lines = joined != nullptr ? WideString() : FFormattedSqlText.GetText();
     const WideString& body = joined != nullptr ? *joined : lines;

@@ -737,10 +737,14 @@ TEST_F(PrettyPrintTest, TheOutputIsEachStatementsOwnRenderingInTurn) {
       }
       TWideStringList lines;
       lines.SetText(joined);
-      if (IsHtmlFormat(format))
-        EXPECT_NE(out.find(lines.GetText()), WideString::npos) << U8(out) << "\n----\n" << U8(lines.GetText());
-      else
+      if (IsHtmlFormat(format)) {
+        // The page: a head line, the statements' lines and a tail line.
+        const size_t headEnd = out.find(u"\r\n") + 2;
+        const WideString tail = format == 12 || format == 14 ? u"</span></div>\r\n" : u"</font>\r\n";
+        EXPECT_EQ(U8(out), U8(out.substr(0, headEnd) + lines.GetText() + tail));
+      } else {
         EXPECT_EQ(U8(out), U8(lines.GetText()));
+      }
     }
   }
 }
