@@ -50,8 +50,6 @@ struct TRenderOutput {
   TRenderOutput(TLz_Node* Node, TRenderInto* Into);
   WideString& Text;
   size_t Start;
-  // Node's rendered text so far.
-  WideStringView Rendered() const { return WideStringView(Text).substr(Start); }
   bool Empty() const { return Text.size() == Start; }
 };
 // Node's rendered text so far.
@@ -61,7 +59,8 @@ void ClearRendered(TLz_Node* Node);
 // Replaces what was rendered for Node with Text.
 void ReplaceRendered(TLz_Node* Node, WideStringView Text);
 
-// Rebuilds Node's OutputText from its start token to its end token.
+// Renders Node anew from its start token to its end token (into its
+// OutputText or its TRenderInto buffer).
 void RenderNodeRange(TLz_Node* Node, int OutputFormat);
 void EmitLinebreaks(TLz_Node* Node, int Count, int OutputFormat);
 void EmitSpaces(TLz_Node* Node, int Count, int OutputFormat, bool AtLineStart);
