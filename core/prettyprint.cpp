@@ -100,6 +100,36 @@ WideString ZeroPadded(int Number, int Width) {
   return Utf8ToWide(s);
 }
 
+// Ends a last line that has no line end with CR LF: the line list keeps text
+// whose lines all end with CR LF as it comes, and its lines and text are the
+// same either way.
+void EndLastLine(WideString& Text) {
+  if (!Text.empty() && Text.back() != u'\r' && Text.back() != u'\n') Text += CRLF;
+}
+
+// The list holds blanks and line ends only (read where it stands).
+bool IsBlankText(const TWideStringList& List) {
+  constexpr WideStringView blanks = u" \t\r\n";
+  if (const WideString* joined = List.JoinedText()) return joined->find_first_not_of(blanks) == WideString::npos;
+  for (const WideString& line : List)
+    if (line.find_first_not_of(blanks) != WideString::npos) return false;
+  return true;
+}
+
+// The room the output of a script of Chars characters takes in the plain and
+// code formats: about the input's size, formatted (the buffer grows once
+// beyond it when the layout adds much).
+size_t OutputRoomFor(size_t Chars) { return Chars + Chars / 8 + 64; }
+
+// The formatted text followed by a line break, as the format check scans it,
+// while the output assembly holds it: the check then makes no copy of it.
+thread_local const WideString* ScanTextAtHand = nullptr;
+
+struct TScanTextAtHand {
+  explicit TScanTextAtHand(const WideString* Text) { ScanTextAtHand = Text; }
+  ~TScanTextAtHand() { ScanTextAtHand = nullptr; }
+};
+
 bool StartsWith(WideStringView Text, WideStringView Prefix) {
   return Text.substr(0, Prefix.size()) == Prefix;
 }
@@ -382,29 +412,67 @@ void TCustomTessaro::AssembleOutput(int32_t Format) {
                       GlobalFmtOpt->OutputVarname, 0, 0);
     return;
   }
+  // An HTML page: the statements' lines between a head and a tail line.
+  // Without line numbers the statements are rendered right after the head.
+  const bool html = IsHtmlFormat(Format);
+  WideString head;
+  WideStringView tail;
+  if (html) {
+    const WideString font = XmlEscaped(AnsiToWide(GlobalFmtOpt->HighlightingFontname), true, true);
+    const bool span = Format == 12 || Format == 14 || Format == 16;
+    head = span ? u"<div><span style=\"font-family: " + font + u"; font-size: " +
+                      Num(GlobalFmtOpt->HighlightingFontsize) + u"pt;\">\r\n"
+                : u"<font face=\"" + font + u"\" size=\"" + Num(GlobalFmtOpt->HtmlFontSize) + u"\">\r\n";
+    tail = span ? u"</span></div>" : u"</font>";
+  }
+  const bool framed = html && !GlobalFmtOpt->linenumber_enabled;
+  if (framed) text.insert(0, head);
+  // The statements are rendered one after the other into the one buffer.
+  if (!html && !IsRtfFormat(Format))
+    if (const WideString* input = SqlText.JoinedText()) text.reserve(OutputRoomFor(input->size()));
   for (int i = 0; i < n; ++i) {
     TLz_Node* statement = StatementNode(i);
     if (statement == nullptr) continue;
-    statement->Render(Format, i == 0, i == n - 1, n > 1 ? i + 1 : 0);
-    text += statement->Layout().OutputText;
+    {
+      TRenderInto into(statement, text);
+      statement->Render(Format, i == 0, i == n - 1, n > 1 ? i + 1 : 0);
+    }
     if (IsCodeFormat(Format) && i < n - 1) text += u"\r\n\r\n";
+  }
+  EndLastLine(text);
+  if (framed) {
+    // The tail on a line of its own after the statements' last line.
+    text += tail;
+    EndLastLine(text);
   }
   FFormattedSqlText.SetText(text);
   if (Format == 0) {
+    // The list keeps a text whose lines all end with CR LF as it came (its
+    // size then stays): the check scans this one with a line break after it.
+    const WideString* joined = FFormattedSqlText.JoinedText();
+    const bool asKept = joined != nullptr && joined->size() == text.size();
+    if (asKept) text += CRLF;
     WideString detail;
-    if (CheckFormattedText(detail) == -1) RecordParserError(7, u"pp check error:" + detail, u"", 0, 0);
+    int32_t checked = 0;
+    {
+      TScanTextAtHand atHand(asKept ? &text : nullptr);
+      checked = CheckFormattedText(detail);
+    }
+    if (checked == -1) RecordParserError(7, u"pp check error:" + detail, u"", 0, 0);
   }
+  text = WideString();
+  if (framed) return;
   if (GlobalFmtOpt->linenumber_enabled) AddLineNumbers(Format);
-  if (IsHtmlFormat(Format)) {
-    const WideString font = XmlEscaped(AnsiToWide(GlobalFmtOpt->HighlightingFontname), true, true);
-    WideString body = FFormattedSqlText.GetText();
-    if (Format == 12 || Format == 14 || Format == 16)
-      body = u"<div><span style=\"font-family: " + font + u"; font-size: " +
-             Num(GlobalFmtOpt->HighlightingFontsize) + u"pt;\">\r\n" + body + u"</span></div>";
-    else
-      body = u"<font face=\"" + font + u"\" size=\"" + Num(GlobalFmtOpt->HtmlFontSize) + u"\">\r\n" +
-             body + u"</font>";
-    FFormattedSqlText.SetText(body);
+  if (html) {
+    const WideString* joined = FFormattedSqlText.JoinedText();
+    const WideString lines = joined != nullptr ? WideString() : FFormattedSqlText.GetText();
+    const WideString& body = joined != nullptr ? *joined : lines;
+    text.reserve(head.size() + body.size() + tail.size() + 2);
+    text += head;
+    text += body;
+    text += tail;
+    EndLastLine(text);
+    FFormattedSqlText.SetText(text);
   }
 }
 
@@ -577,11 +645,12 @@ class TFormattedTextCheck {
 // Scans Text with Lexer, handing each token to Fn until Fn answers false
 // (then false); SQL*Plus command lines are followed when Sqlplus is set
 // (IsCommand tells their command words). A scanning fault ends the tokens
-// where it happened.
+// where it happened. The text is read where it stands: the tokens' texts are
+// spans of it, no copy of the text or of a token is made.
 template <class FCommand, class FToken>
-bool ScanEach(TLzCustomLexer& Lexer, const WideString& Text, bool Sqlplus, FCommand&& IsCommand, FToken&& Fn) {
+bool ScanEach(TLzCustomLexer& Lexer, WideStringView Text, bool Sqlplus, FCommand&& IsCommand, FToken&& Fn) {
   try {
-    Lexer.SetInput(Text);
+    Lexer.UseKeptInput(Text);
     Lexer.Reset();
     TSqlplusLines lines;
     // Two tokens in turn: the one scanned now and the one before it.
@@ -606,8 +675,7 @@ bool ScanEach(TLzCustomLexer& Lexer, const WideString& Text, bool Sqlplus, FComm
 
 int32_t TCustomTessaro::CheckFormattedText(WideString& Detail) {
   if (GlobalFmtOpt->expr_remove_redundant_brackets) return 0;
-  const WideString input = SqlText.GetText();
-  if (input.find_first_not_of(u" \t\r\n") == WideString::npos) return 0;
+  if (IsBlankText(SqlText)) return 0;
   if (FFormattedSqlText.Count() == 0) {
     Detail = u"formatted sql text is empty";
     return -1;
@@ -621,7 +689,17 @@ int32_t TCustomTessaro::CheckFormattedText(WideString& Detail) {
   }
   if (lexer) {
     const bool sqlplus = FDialect->ProcessesSqlplusLines() && IsProcessSqlplusCmd;
-    const bool agreed = ScanEach(*lexer, FFormattedSqlText.GetText() + WideString(CRLF), sqlplus,
+    // The list's text and a line break after it: at hand, or made in one piece.
+    WideString made;
+    if (ScanTextAtHand == nullptr) {
+      const WideString* joined = FFormattedSqlText.JoinedText();
+      const WideString lines = joined != nullptr ? WideString() : FFormattedSqlText.GetText();
+      const WideString& formatted = joined != nullptr ? *joined : lines;
+      made.reserve(formatted.size() + CRLF.size());
+      made += formatted;
+      made += CRLF;
+    }
+    const bool agreed = ScanEach(*lexer, ScanTextAtHand != nullptr ? *ScanTextAtHand : made, sqlplus,
                                  [this](const WideString& Word) { return IsSqlplusCommand(Word); },
                                  [&](const TSourceToken* T) { return check.Scanned(T, Detail); });
     if (!agreed) return -1;

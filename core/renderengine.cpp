@@ -52,6 +52,48 @@ WideString TabsAsBlanks(WideStringView Text) {
 
 using namespace renderengine_cpp;
 
+namespace renderengine_cpp {
+
+// The innermost live TRenderInto of this thread; nil when none.
+thread_local TRenderInto* CurrentTarget = nullptr;
+
+WideString& OutputOf(TLz_Node* Node, TRenderInto* Into) {
+  return Into != nullptr ? Into->Buffer() : Node->EditLayout().OutputText;
+}
+
+}  // namespace renderengine_cpp
+
+TRenderInto::TRenderInto(TLz_Node* Node, WideString& Buffer)
+    : Node(Node), Target(&Buffer), From(Buffer.size()), Outer(CurrentTarget) {
+  CurrentTarget = this;
+}
+
+TRenderInto::~TRenderInto() { CurrentTarget = Outer; }
+
+TRenderInto* TRenderInto::Of(const TLz_Node* Node) {
+  return CurrentTarget != nullptr && CurrentTarget->Node == Node ? CurrentTarget : nullptr;
+}
+
+TRenderOutput::TRenderOutput(TLz_Node* Node) : TRenderOutput(Node, TRenderInto::Of(Node)) {}
+
+TRenderOutput::TRenderOutput(TLz_Node* Node, TRenderInto* Into)
+    : Text(OutputOf(Node, Into)), Start(Into != nullptr ? Into->Start() : 0) {}
+
+WideStringView RenderedText(TLz_Node* Node) {
+  if (TRenderInto* into = TRenderInto::Of(Node)) return WideStringView(into->Buffer()).substr(into->Start());
+  return Node->Layout().OutputText;
+}
+
+void ClearRendered(TLz_Node* Node) {
+  if (Node->HasLayout()) Node->EditLayout().OutputText.clear();
+  if (TRenderInto* into = TRenderInto::Of(Node)) into->Buffer().resize(into->Start());
+}
+
+void ReplaceRendered(TLz_Node* Node, WideStringView Text) {
+  TRenderOutput out(Node);
+  out.Text.replace(out.Start, WideString::npos, Text);
+}
+
 void ChangeTokenText(TSourceToken* Token, WideString Text) {
   if (Text == Token->SourceCode) return;
   if (Token->Layout().RawText.empty()) Token->EditLayout().RawText = std::move(Token->SourceCode);
@@ -67,10 +109,8 @@ void RenderNodeRange(TLz_Node* Node, int Format) {
   TSourceToken* s = Node->GetStartToken();
   TSourceToken* e = Node->GetEndToken();
   if (s == nullptr || e == nullptr) return;
-  if (Node->HasLayout()) {
-    Node->EditLayout().LineLength = 0;
-    Node->EditLayout().OutputText.clear();
-  }
+  if (Node->HasLayout()) Node->EditLayout().LineLength = 0;
+  ClearRendered(Node);
   TSourceTokenList* list = s->Container;
   if (list == nullptr || e->Container != list) {
     RenderToken(Node, s, Format);
@@ -131,13 +171,14 @@ void EmitSpaces(TLz_Node* Node, int Count, int Format, bool AtLineStart) {
 
 void EmitText(TLz_Node* Node, WideStringView Text, int Width, bool IsBreak, int Format,
               bool CanWrap) {
-  TLzNodeLayout& layout = Node->EditLayout();
-  WideString& out = layout.OutputText;
+  TRenderOutput target(Node);
+  WideString& out = target.Text;
   if (!IsUgly() || IsKeepLayoutFormat(Format)) {
     out += Text;
     return;
   }
-  const bool endsBlank = !out.empty() && out.back() == u' ';
+  TLzNodeLayout& layout = Node->EditLayout();
+  const bool endsBlank = !target.Empty() && out.back() == u' ';
   if (IsBreak) {
     if (layout.LineLength > 0) {
       EmitSpaces(Node, 1, Format, false);
@@ -153,7 +194,7 @@ void EmitText(TLz_Node* Node, WideStringView Text, int Width, bool IsBreak, int 
   } else {
     layout.LineLength += Width;
   }
-  if (Text == u" " && !out.empty() && out.back() == u' ') return;
+  if (Text == u" " && !target.Empty() && out.back() == u' ') return;
   out += Text;
 }
 

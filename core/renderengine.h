@@ -18,7 +18,49 @@ inline bool IsKeepLayoutFormat(int Format) {
 }
 inline bool IsCaseKeepingFormat(int Format) { return Format == 14 || Format == 15 || Format == 22; }
 
-// Rebuilds Node's OutputText from its start token to its end token.
+// Where a node's rendering goes: its OutputText, or, while a TRenderInto for
+// the node lives on this thread, the end of that object's buffer. A run
+// renders every statement into one buffer this way, with no text per
+// statement.
+class TRenderInto {
+ public:
+  // What is rendered for Node from now on is appended to Buffer after what it
+  // holds. The buffer outlives this object.
+  TRenderInto(TLz_Node* Node, WideString& Buffer);
+  ~TRenderInto();
+  TRenderInto(const TRenderInto&) = delete;
+  TRenderInto& operator=(const TRenderInto&) = delete;
+
+  // The live one of this thread that takes Node's rendering; nil when none.
+  static TRenderInto* Of(const TLz_Node* Node);
+  WideString& Buffer() const { return *Target; }
+  // Node's text begins here in the buffer.
+  size_t Start() const { return From; }
+
+ private:
+  const TLz_Node* Node;
+  WideString* Target;
+  size_t From;
+  TRenderInto* Outer;  // the one this replaced; restored at the end
+};
+
+// The text Node's rendering writes to and where Node's text begins in it.
+struct TRenderOutput {
+  explicit TRenderOutput(TLz_Node* Node);
+  TRenderOutput(TLz_Node* Node, TRenderInto* Into);
+  WideString& Text;
+  size_t Start;
+  bool Empty() const { return Text.size() == Start; }
+};
+// Node's rendered text so far.
+WideStringView RenderedText(TLz_Node* Node);
+// Drops what was rendered for Node: a new rendering of it starts.
+void ClearRendered(TLz_Node* Node);
+// Replaces what was rendered for Node with Text.
+void ReplaceRendered(TLz_Node* Node, WideStringView Text);
+
+// Renders Node anew from its start token to its end token (into its
+// OutputText or its TRenderInto buffer).
 void RenderNodeRange(TLz_Node* Node, int OutputFormat);
 void EmitLinebreaks(TLz_Node* Node, int Count, int OutputFormat);
 void EmitSpaces(TLz_Node* Node, int Count, int OutputFormat, bool AtLineStart);

@@ -49,7 +49,7 @@ WideString ExpandCodeTemplate(const WideString& Template, const WideString& VarN
                      CRLF, rfReplaceAll);
 }
 
-// One rendering of a statement's tokens into its OutputText: the source
+// One rendering of a statement's tokens into its output: the source
 // layout or the laid-out one, the comments before the first statement and
 // comment removal. Breaks counts the line breaks just written (0 after any
 // other text).
@@ -74,9 +74,10 @@ class TStatementRender {
  private:
   // In VB a line comment starts a line of its own.
   void VbCommentLine(TSourceToken* T) {
-    if (Format == 3 && T->TokenType == ttDoubleHyphenComment && !S->Layout().OutputText.empty() &&
-        S->Layout().OutputText.back() != u'\n') {
-      S->EditLayout().OutputText += CRLF;
+    if (Format != 3 || T->TokenType != ttDoubleHyphenComment) return;
+    TRenderOutput out(S);
+    if (!out.Empty() && out.Text.back() != u'\n') {
+      out.Text += CRLF;
       S->EditLayout().LineLength = 0;
     }
   }
@@ -209,10 +210,8 @@ void RenderStatementDocument(TCustomSqlStatement& S, int Format, bool IsFirst, b
                              bool WithLeadingComments) {
   if (S.SourceTokenList.GetCount() == 0) return;
   S.CreatePP();
-  if (S.HasLayout()) {
-    S.EditLayout().OutputText.clear();
-    S.EditLayout().LineLength = 0;
-  }
+  if (S.HasLayout()) S.EditLayout().LineLength = 0;
+  ClearRendered(&S);
   if (IsRtfFormat(Format) && IsFirst) S.WriteRtfHeader();
   TStatementRender(&S, Format).Run(WithLeadingComments);
   S.WrapInCodeTemplate(Format, Index);
@@ -259,7 +258,7 @@ void TCustomSqlStatement::WrapInCodeTemplate(int Format, int Index) {
     default: break;
   }
   // The SQL is escaped here, once per rendering, never in the tokens.
-  const WideString sql = EscapeForCodeLiteral(Layout().OutputText, Format);
+  const WideString sql = EscapeForCodeLiteral(RenderedText(this), Format);
   std::vector<WideStringView> lines;
   size_t pos = 0;
   while (pos < sql.size()) {
@@ -280,7 +279,7 @@ void TCustomSqlStatement::WrapInCodeTemplate(int Format, int Index) {
     result += i + 1 == lines.size() ? lastLast : eachLast;
     result += CRLF;
   }
-  EditLayout().OutputText = std::move(result);
+  ReplaceRendered(this, result);
 }
 
 void TCustomSqlStatement::WriteRtfHeader() {

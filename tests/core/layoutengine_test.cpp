@@ -359,6 +359,49 @@ TEST_F(LayoutTest, CompactModeFoldsBlanksAndWrapsAtTheWidth) {
   EXPECT_NE(WideToUtf8(n->Layout().OutputText).find("aaaa, \r\n"), std::string::npos);
 }
 
+// A node rendered into a buffer appends to it what it renders into its own
+// text, in every output kind and in compact mode too: the blank that ends the
+// buffer's earlier text neither joins nor swallows the node's first blank.
+// Another node's buffer does not take the node's text.
+TEST_F(LayoutTest, RenderingIntoABufferAppendsTheNodesOwnText) {
+  for (ICompactMode mode : {cpmNone, cpmugly}) {
+    for (int format : {0, 3, 12, 18, 21}) {
+      SCOPED_TRACE(std::to_string(format) + (mode == cpmugly ? " compact" : ""));
+      GlobalFmtOpt->CompactMode = mode;
+      TTokenScript s;
+      s.Scan(u"select a, b -- c\r\nfrom t");
+      SpaceOut(s);
+      s.Solid(0)->EditLayout().SpacesBefore = 2;
+      s.Solid(4)->EditLayout().LinebreaksAfter = 1;
+      TTestNode* n = Whole(s);
+      const WideString own = Utf8ToWide(Out(n, format));
+      ASSERT_FALSE(own.empty());
+      WideString buffer = u"x ";
+      {
+        TRenderInto into(n, buffer);
+        n->Render(format);
+        EXPECT_EQ(WideToUtf8(WideString(RenderedText(n))), WideToUtf8(own));
+      }
+      EXPECT_EQ(WideToUtf8(buffer), WideToUtf8(u"x " + own));
+      EXPECT_EQ(n->Layout().OutputText, u"");
+      {
+        TRenderInto into(n, buffer);
+        ReplaceRendered(n, u"y");
+        EXPECT_EQ(buffer, u"x " + own + u"y");
+        ClearRendered(n);
+        EXPECT_EQ(buffer, u"x " + own);
+      }
+      TTestNode* other = Pool.Node();
+      WideString elsewhere;
+      {
+        TRenderInto into(other, elsewhere);
+        EXPECT_EQ(Out(n, format), WideToUtf8(own));
+      }
+      EXPECT_EQ(elsewhere, u"");
+    }
+  }
+}
+
 // ------------------------------------------------------------------ HTML and RTF
 
 TEST_F(LayoutTest, HtmlTokensTakeTheirElementAndAreEscaped) {

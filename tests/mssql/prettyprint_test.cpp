@@ -16,10 +16,12 @@
 #include "core/highlighter.h"
 #include "core/layoutengine.h"
 #include "core/lzfmtopt.h"
+#include "core/renderengine.h"
 #include "core/tessaro.h"
 #include "core/texthelpers.h"
 #include "core/wordbuilder.h"
 #include "platform/codepage.h"
+#include "statements/sqlstatement.h"
 #include "drivertestutil.h"
 
 namespace prettyprinttest {
@@ -697,6 +699,54 @@ TEST_F(PrettyPrintTest, ACommentOnlyScriptKeepsItsCommentsInEveryOutput) {
   d.SetSqlText(u"  \r\n");
   EXPECT_EQ(U8(d.ToCSharp(u"v")), "");
   EXPECT_EQ(U8(d.ToRTF(21)), "");
+}
+
+}  // namespace prettyprinttest
+
+namespace prettyprinttest {
+
+// The run writes its statements one after the other into one text: the output
+// is, in every format and in compact mode, what each statement renders on its
+// own, joined as the statements stand (code formats with an empty line between
+// them), and the format check passes where the tokens stay as they were.
+TEST_F(PrettyPrintTest, TheOutputIsEachStatementsOwnRenderingInTurn) {
+  const char16_t* sql =
+      u"-- head\r\nselect a, b from t where x = 1 -- tail\r\nupdate u set c = 2 \r\n"
+      u"/* c\r\n   d */ delete from v\r\nselect 'it''s' as s, [q r] from w";
+  for (ICompactMode mode : {cpmNone, cpmugly}) {
+    for (int format : {0, 1, 3, 8, 10, 12, 13, 14, 18, 21, 22}) {
+      SCOPED_TRACE(std::to_string(format) + (mode == cpmugly ? " compact" : ""));
+      GlobalFmtOpt->CompactMode = mode;
+      GlobalFmtOpt->LineWidth = 30;
+      TCustomTessaro d(DbVMssql);
+      d.SetSqlText(sql);
+      d.PrettyPrintAs(format);
+      // Compact mode writes a line comment as a block comment: the check tells.
+      if (mode == cpmNone) EXPECT_EQ(d.ErrorCount(), 0) << U8(d.ErrorMessages());
+      const WideString out = d.FormattedSqlText().GetText();
+      TLzStatementList* list = d.SqlStatements();
+      ASSERT_NE(list, nullptr);
+      const int n = list->Count();
+      ASSERT_EQ(n, 4);
+      WideString joined;
+      for (int i = 0; i < n; ++i) {
+        TCustomSqlStatement* statement = list->GetStatements(i);
+        statement->Render(format, i == 0, i == n - 1, i + 1);
+        joined += statement->Layout().OutputText;
+        if (IsCodeFormat(format) && i < n - 1) joined += u"\r\n\r\n";
+      }
+      TWideStringList lines;
+      lines.SetText(joined);
+      if (IsHtmlFormat(format)) {
+        // The page: a head line, the statements' lines and a tail line.
+        const size_t headEnd = out.find(u"\r\n") + 2;
+        const WideString tail = format == 12 || format == 14 ? u"</span></div>\r\n" : u"</font>\r\n";
+        EXPECT_EQ(U8(out), U8(out.substr(0, headEnd) + lines.GetText() + tail));
+      } else {
+        EXPECT_EQ(U8(out), U8(lines.GetText()));
+      }
+    }
+  }
 }
 
 }  // namespace prettyprinttest
