@@ -14,7 +14,8 @@
 #include "statements/sqlstatement.h"
 #include "statements/stmtdialect.h"
 
-// Renders the statement's tokens into its OutputText as a document of Format
+// Renders the statement's tokens as a document of Format into its OutputText,
+// or into the run's buffer while a TRenderInto (core/renderengine.h) takes it
 // (statements/stmtdocument.cpp): with WithLeadingComments the script's tokens
 // before the statement's first one come first (they belong to no statement).
 void RenderStatementDocument(TCustomSqlStatement& Statement, int Format, bool IsFirst, bool IsLast,

@@ -278,7 +278,8 @@ class TCustomSqlStatement : public TLz_Node, public TLzStatementLink, public TLz
   bool IsProcessSubstitutionVar = false;
   bool IsParsed = false;
   uint16_t SqlStatementType = 0;
-  // OutputText in the code template of the format (code formats only).
+  // The rendered text (OutputText, or the statement's part of the run's
+  // buffer) in the code template of the format (code formats only).
   void WrapInCodeTemplate(int OutputFormat, int Index);
   void WriteRtfHeader();
   void WriteRtfTrailer();
