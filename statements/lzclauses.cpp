@@ -379,7 +379,12 @@ void TLzTable::WriteXml(WideString& Out) {
 }
 
 bool TLzTable::ForEachChild(TLzChildFn Fn) {
-  auto* ref = dynamic_cast<TLz_TableRef*>(GetSourceNode());
+  // The node class's own test, not a run-time type query: the first and last
+  // token walks of every layout pass come here.
+  TLz_Node* source = GetSourceNode();
+  auto* ref = source != nullptr && source->InheritsFrom(TLz_TableRef::StaticClass())
+                  ? static_cast<TLz_TableRef*>(source)
+                  : nullptr;
   TSourceToken* nameOpen = ref != nullptr ? ref->Rare().NameOpenParen : nullptr;
   TSourceToken* nameClose = ref != nullptr ? ref->Rare().NameCloseParen : nullptr;
   Fn(Rare().OpenParenToken);
@@ -671,7 +676,7 @@ bool TLzField::ForEachChild(TLzChildFn Fn) {
     return true;
   }
   if (GetSourceNode() == nullptr) return true;
-  if (IsAttrNode(GetSourceNode()) || dynamic_cast<TLzCustomExpression*>(GetSourceNode()) != nullptr) {
+  if (IsAttrNode(GetSourceNode()) || GetSourceNode()->IsExpression()) {
     Fn(GetSourceNode());
   } else {
     // A select-list item: its value, then its alias clause.
