@@ -243,7 +243,7 @@ TLzRunArena* TLzRunArena::OpenArenaOf(const void* P) noexcept {
   return arena != nullptr && arena->FOpen ? arena : nullptr;
 }
 
-void TLzRunArena::NewChunk(size_t Size) {
+void TLzRunArena::NewChunk() {
   // Room in the list first, so that nothing can fail once the chunk is made.
   FChunks.reserve(FChunks.size() + 1);
   char* chunk = static_cast<char*>(chunksource::Take());
@@ -251,7 +251,6 @@ void TLzRunArena::NewChunk(size_t Size) {
   ::new (chunk) nodepool::TArenaChunkHeader{nullptr, this};
   FNext = chunk + nodepool::kArenaHeaderBytes;
   FEnd = chunk + chunksource::kChunkBytes;
-  (void)Size;
 }
 
 void* TLzRunArena::Allocate(size_t Size, bool Counted) {
@@ -265,7 +264,7 @@ void* TLzRunArena::Allocate(size_t Size, bool Counted) {
     p = FFree[index];
     FFree[index] = *static_cast<void**>(p);
   } else {
-    if (static_cast<size_t>(FEnd - FNext) < size) NewChunk(size);
+    if (static_cast<size_t>(FEnd - FNext) < size) NewChunk();
     p = FNext;
     FNext += size;
   }
@@ -361,7 +360,7 @@ TLzRunArena* TLzRunArena::OpenArenaOf(const void* P) noexcept {
   return arena != nullptr && arena->FOpen ? arena : nullptr;
 }
 
-void TLzRunArena::NewChunk(size_t /*Size*/) {}
+void TLzRunArena::NewChunk() {}
 
 void* TLzRunArena::Allocate(size_t Size, bool Counted) {
   if (!FOpen || Size == 0 || Size > kLargest) return nullptr;

@@ -30,6 +30,9 @@ void FreeObject(void* P, size_t Size) noexcept;
 void* AllocateNear(const void* Owner, size_t Size);
 }  // namespace nodepool
 
+// Both addresses lie in the same open run arena, or both in none.
+bool LzSameArena(const void* A, const void* B) noexcept;
+
 // The allocator has no state: it takes memory next to where the vector lies.
 // Two vectors' buffers are interchangeable only when they lie in the same
 // arena (or both outside any), so a move between them copies the items.
@@ -45,18 +48,9 @@ struct TLzPoolAllocator {
   T* allocate(size_t N) { return static_cast<T*>(nodepool::AllocateNear(this, N * sizeof(T))); }
   void deallocate(T* P, size_t N) noexcept { nodepool::Free(P, N * sizeof(T)); }
   friend bool operator==(const TLzPoolAllocator& A, const TLzPoolAllocator& B) {
-    return SameArena(&A, &B);
+    return LzSameArena(&A, &B);
   }
-
- private:
-  static bool SameArena(const void* A, const void* B);
 };
-
-bool LzSameArena(const void* A, const void* B) noexcept;
-template <class T>
-bool TLzPoolAllocator<T>::SameArena(const void* A, const void* B) {
-  return LzSameArena(A, B);
-}
 
 template <class T>
 using TLzPoolVector = std::vector<T, TLzPoolAllocator<T>>;

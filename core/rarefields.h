@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <new>
+#include <type_traits>
 
 #include "core/lzcomponent.h"
 #include "core/poolvector.h"
@@ -36,6 +37,8 @@ class TLzRareFields {
     return *FRecord;
   }
   bool Made() const { return FRecord != nullptr; }
+  // The record needs no destructor: its type needs none, or none was made.
+  bool NeedsNoDestructor() const { return std::is_trivially_destructible_v<R> || !Made(); }
 
  private:
   static const R& StartValues() {

@@ -59,7 +59,7 @@ class TLzRunArena {
  private:
   TLzRunArena() = default;
   ~TLzRunArena() = default;
-  void NewChunk(size_t Size);
+  void NewChunk();
   // Gives the memory back and frees the arena.
   void Drop() noexcept;
   void Forget() noexcept;

@@ -239,6 +239,13 @@ struct TLzNodeClass {
 #define LZ_NO_DESTRUCTOR(Cls) \
  public:                      \
   using NoDestructorClass = Cls;
+// The same for a class whose rare-field record (RareFields) has fields that
+// need a destructor (texts): its objects that made the record keep theirs.
+#define LZ_NO_DESTRUCTOR_UNLESS_RARE(Cls)                                       \
+  LZ_NO_DESTRUCTOR(Cls)                                                         \
+  bool NeedsNoDestructor() const override {                                     \
+    return inherited::NeedsNoDestructor() && RareFields.NeedsNoDestructor();   \
+  }
 
 template <class C, class = void>
 struct TLzNoDestructorTest : std::false_type {};

@@ -337,9 +337,7 @@ class TLz_SelectDistinct : public TLz_Node {
 
 class TLz_TypeName : public TLz_Node {
   LZ_NODE_CLASS(TLz_TypeName, TLz_Node)
-  LZ_NO_DESTRUCTOR(TLz_TypeName)
-  // The record's texts need their destructor.
-  bool NeedsNoDestructor() const override { return TLz_Node::NeedsNoDestructor() && !RareFields.Made(); }
+  LZ_NO_DESTRUCTOR_UNLESS_RARE(TLz_TypeName)
   LZ_NODE_TEXT_FORM
 
   static constexpr int32_t Unset = -9999;
@@ -405,9 +403,7 @@ class TLz_TypeName : public TLz_Node {
 
 class TLz_FuncCall : public TLz_Node {
   LZ_NODE_CLASS(TLz_FuncCall, TLz_Node)
-  LZ_NO_DESTRUCTOR(TLz_FuncCall)
-  // The record's texts need their destructor.
-  bool NeedsNoDestructor() const override { return TLz_Node::NeedsNoDestructor() && !RareFields.Made(); }
+  LZ_NO_DESTRUCTOR_UNLESS_RARE(TLz_FuncCall)
 
   // Fields few of these nodes set (see core/rarefields.h).
   struct TRareFields {

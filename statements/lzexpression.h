@@ -31,9 +31,7 @@ struct TLzReparseDriverDelete {
 
 class TLzCustomExpression : public TLz_Node {
   LZ_NODE_CLASS(TLzCustomExpression, TLz_Node)
-  LZ_NO_DESTRUCTOR(TLzCustomExpression)
-  // The record's re-parse driver and walk stack need their destructor.
-  bool NeedsNoDestructor() const override { return TLz_Node::NeedsNoDestructor() && !RareFields.Made(); }
+  LZ_NO_DESTRUCTOR_UNLESS_RARE(TLzCustomExpression)
   ~TLzCustomExpression() override;
 
   // Fields few of these nodes set (see core/rarefields.h).

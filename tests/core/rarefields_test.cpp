@@ -33,6 +33,17 @@ TEST(RareFields, ReadsStartValuesUntilTheFirstWrite) {
   TLzRareFields<TRecord> other;
   EXPECT_EQ(other.Get().Number, -1);
   EXPECT_TRUE(other.Get().Items.empty());
+
+  // A record with texts needs its destructor once made; one of plain fields never does.
+  EXPECT_TRUE(other.NeedsNoDestructor());
+  EXPECT_FALSE(fields.NeedsNoDestructor());
+  struct TPlain {
+    int Number = 0;
+    void* Link = nullptr;
+  };
+  TLzRareFields<TPlain> plain;
+  plain.Edit().Number = 1;
+  EXPECT_TRUE(plain.NeedsNoDestructor());
 }
 
 // A child list that counts how many are alive.
