@@ -10,6 +10,19 @@
 #include <cstddef>
 #include <cstdint>
 
+// The pools and arenas cut pieces out of chunks, except in builds with the
+// address sanitizer, which must see every piece on its own.
+#if defined(__SANITIZE_ADDRESS__)
+#define TESSARO_NODE_POOL 0
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TESSARO_NODE_POOL 0
+#endif
+#endif
+#ifndef TESSARO_NODE_POOL
+#define TESSARO_NODE_POOL 1
+#endif
+
 namespace chunksource {
 
 constexpr size_t kChunkBytes = size_t{2} << 20;

@@ -714,11 +714,12 @@ int ScanTextToTokenList(TLzCustomLexer& Lexer, WideStringView Text, TSourceToken
   Lexer.UseKeptInput(List.KeepText(std::move(kept)));
   Lexer.Reset();
   ReserveTokensFor(List, Text);
+  // The scanner fills one token; the list keeps a record of it, or the token
+  // itself when a record cannot hold it.
   int count = 0;
-  for (;;) {
-    auto token = std::make_unique<TSourceToken>();
-    if (Lexer.NextToken(*token) == 0) break;
-    List.Add(token.release());
+  TSourceToken scanned;
+  while (Lexer.NextToken(scanned) != 0) {
+    List.AddScanned(scanned);
     ++count;
   }
   return count;
@@ -806,7 +807,7 @@ void ReserveTokenRoom(TSourceTokenList& List, size_t Room) {
   const size_t wanted = items.size() + Room + 16;
   if (wanted <= items.capacity()) return;
   items.reserve(items.empty() ? wanted : std::max(wanted, items.capacity() * 4));
-  chunksource::AdviseHugePages(items.data() + items.size(),
+  chunksource::AdviseHugePages(items.SlotsFrom(items.size()),
                                (items.capacity() - items.size()) * sizeof(TSourceToken*));
 }
 

@@ -25,17 +25,6 @@
 #include "core/runarena.h"
 #include "core/u_nodes.h"
 
-#if defined(__SANITIZE_ADDRESS__)
-#define TESSARO_NODE_POOL 0
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define TESSARO_NODE_POOL 0
-#endif
-#endif
-#ifndef TESSARO_NODE_POOL
-#define TESSARO_NODE_POOL 1
-#endif
-
 namespace nodepool {
 // The arena objects made on this thread come from (see TLzArenaScope).
 constinit thread_local TLzRunArena* tArena = nullptr;

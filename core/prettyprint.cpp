@@ -532,7 +532,7 @@ struct TSqlplusLines {
 // names and the comments the output drops are not compared.
 class TFormattedTextCheck {
  public:
-  TFormattedTextCheck(const TLzPoolVector<TSourceToken*>& InputTokens, bool DropComments)
+  TFormattedTextCheck(const TLzTokenSlots& InputTokens, bool DropComments)
       : Input(InputTokens), DropComments(DropComments) {}
 
   // Compares the scanned token T with the next input token; false, with the
@@ -627,7 +627,7 @@ class TFormattedTextCheck {
     ++Next;
   }
 
-  const TLzPoolVector<TSourceToken*>& Input;
+  const TLzTokenSlots& Input;
   const bool DropComments;
   size_t Next = 0;  // the next input token to compare
   // Semicolons that may be left out (MayBeLeftOut) that a scanned token

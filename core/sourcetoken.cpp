@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "core/chunksource.h"
@@ -279,6 +280,263 @@ void TSourceToken::InitSourceToken(TSourceToken* Token, const WideString& Text, 
   Token->TokenCode = 0;
 }
 
+void TSourceToken::TakeScanned(TSourceToken& From) {
+  TokenType = From.TokenType;
+  DBObjType = From.DBObjType;
+  TokenStatus = From.TokenStatus;
+  CodeSource = From.CodeSource;
+  ClauseKind = From.ClauseKind;
+  ListIndex = From.ListIndex;
+  TokenCode = From.TokenCode;
+  SourceCode = std::move(From.SourceCode);
+  Vendor = From.Vendor;
+  SqlPlusLine = From.SqlPlusLine;
+  Container = From.Container;
+  OwnerStatement = From.OwnerStatement;
+  XPosition = From.XPosition;
+  YPosition = From.YPosition;
+  // A record made next to the scanning token moves with it: wherever it
+  // came from, its own delete frees it.
+  FLayout = std::move(From.FLayout);
+  From.ResetScanned();
+}
+
+void TSourceToken::ResetScanned() {
+  TokenType = ttNotClassified;
+  DBObjType = 0;
+  TokenStatus = tsOriginal;
+  CodeSource = csOriginal;
+  ClauseKind = 0;
+  ListIndex = -1;
+  TokenCode = 0;
+  SourceCode.SetSpan(nullptr, 0);
+  Vendor = 0;
+  SqlPlusLine = false;
+  Container = nullptr;
+  OwnerStatement = nullptr;
+  XPosition = -1;
+  YPosition = -1;
+  FLayout.reset();
+}
+
+// ------------------------------------------------------------ token records
+
+namespace sourcetoken_cpp {
+
+bool IsBreakUnit(WideChar c) { return c == u'\r' || c == u'\n'; }
+
+// Every unit is a line break unit.
+bool AllBreaks(WideStringView Text) {
+  return std::all_of(Text.begin(), Text.end(), IsBreakUnit);
+}
+
+// Text with each CR LF, lone CR and lone LF written CR LF, the other units
+// kept: a line break's text with the blanks joined to it, as the lexing
+// pass would have written it break by break.
+WideString BreaksAsCrLf(WideStringView Text) {
+  WideString result;
+  result.reserve(Text.size() + 4);
+  for (size_t i = 0; i < Text.size(); ++i) {
+    const WideChar c = Text[i];
+    if (c == u'\r') {
+      result += CRLF;
+      if (i + 1 < Text.size() && Text[i + 1] == u'\n') ++i;
+    } else if (c == u'\n') {
+      result += CRLF;
+    } else {
+      result += c;
+    }
+  }
+  return result;
+}
+
+}  // namespace sourcetoken_cpp
+
+TLzTokenRecords::~TLzTokenRecords() {
+  for (TLzTokenRecord* records : FChunks) {
+#if TESSARO_NODE_POOL
+    chunksource::Give(reinterpret_cast<TLzTokenRecord*>(records) - kHeaderRecords);
+#else
+    ::operator delete(records);
+#endif
+  }
+}
+
+TLzTokenRecord& TLzTokenRecords::Append() {
+  const size_t at = Count % kPerChunk;
+  if (at == 0) {
+    FChunks.reserve(FChunks.size() + 1);
+#if TESSARO_NODE_POOL
+    // The header reads as a chunk of no pool and no arena to whoever looks
+    // up an address in it.
+    auto* chunk = static_cast<TLzTokenRecord*>(chunksource::Take());
+    std::memset(static_cast<void*>(chunk), 0, kHeaderRecords * sizeof(TLzTokenRecord));
+    FChunks.push_back(chunk + kHeaderRecords);
+#else
+    FChunks.push_back(static_cast<TLzTokenRecord*>(::operator new(kPerChunk * sizeof(TLzTokenRecord))));
+#endif
+  }
+  ++Count;
+  return *::new (&FChunks.back()[at]) TLzTokenRecord;
+}
+
+TLzTokenRecords& TLzTokenSlots::EditRecords(TSourceTokenList* Owner) {
+  if (FRecords == nullptr) FRecords = new TLzTokenRecords(Owner, size());
+  return *FRecords;
+}
+
+TSourceToken* TLzTokenSlots::Make(size_t Index) const {
+  TLzTokenRecords& records = *FRecords;
+  if (!records.Covers(Index)) return Entry(Index);
+  TLzTokenRecord& r = records.At(Index);
+  if ((r.Flags & TLzTokenRecord::rfMade) != 0) return Entry(Index);
+  auto* token = new TSourceToken();
+  token->TokenType = r.TokenType;
+  token->TokenStatus = r.TokenStatus;
+  token->CodeSource = r.CodeSource;
+  token->Vendor = r.Vendor;
+  token->TokenCode = r.TokenCode;
+  token->XPosition = r.XPosition;
+  token->YPosition = r.YPosition;
+  const WideStringView text(r.Text, r.Length);
+  WideString breaks;
+  if ((r.Flags & TLzTokenRecord::rfLineBreaks) != 0 && (breaks = sourcetoken_cpp::BreaksAsCrLf(text)) != text)
+    token->SourceCode = std::move(breaks);
+  else
+    token->SourceCode.SetSpan(r.Text, r.Length);
+  if ((r.Flags & TLzTokenRecord::rfListed) != 0) {
+    token->Container = records.List;
+    token->ListIndex = static_cast<int32_t>(Index);
+  }
+  r.Flags |= TLzTokenRecord::rfMade;
+  const_cast<TLzTokenSlots*>(this)->SetEntry(Index, token);
+  --records.Unmade;
+  ReleaseRecordsWhenMade();
+  return token;
+}
+
+void TLzTokenSlots::MakeAll() const {
+  if (FRecords == nullptr) return;
+  const size_t last = FRecords->First + FRecords->Count;
+  for (size_t i = FRecords->First; FRecords != nullptr && i < last; ++i)
+    if (Entry(i) == nullptr) Make(i);
+}
+
+void TLzTokenSlots::ReleaseRecordsWhenMade() const {
+  if (FRecords != nullptr && FRecords->Unmade == 0 && FRecords->Scanning == nullptr) {
+    delete FRecords;
+    FRecords = nullptr;
+  }
+}
+
+void TLzTokenSlots::DropRecords() noexcept {
+  delete FRecords;
+  FRecords = nullptr;
+}
+
+void TSourceTokenList::BeginScanned(TSourceToken& Scanned) {
+  TLzTokenRecords& records = Items.EditRecords(this);
+  if (records.First + records.Count != Items.size()) {
+    // Entries were added past the records (not by scanning): the records
+    // start again after them.
+    Items.MakeAll();
+    BeginScanned(Scanned);
+    return;
+  }
+  TLzTokenRecord& r = records.Append();
+  r.Flags = TLzTokenRecord::rfMade;  // the scanned token stands for it meanwhile
+  records.Scanning = &Scanned;
+  Items.push_back(&Scanned);
+}
+
+TSourceToken* TSourceTokenList::KeepScanned(TSourceToken* Token) {
+  TLzTokenRecords* records = Items.Records();
+  if (records == nullptr || records->Scanning != Token || Token == nullptr) return Token;
+  const size_t index = Items.size() - 1;
+  if (Items.Entry(index) == Token) Items.SetEntry(index, new TSourceToken());
+  return Items.Entry(index);
+}
+
+void TSourceTokenList::EndScanned(TSourceToken& Scanned, bool Breaks) {
+  TLzTokenRecords& records = *Items.Records();
+  const size_t index = Items.size() - 1;
+  records.Scanning = nullptr;
+  TSourceToken* kept = Items.Entry(index) != &Scanned ? Items.Entry(index) : nullptr;
+  const TTokenText& text = Scanned.SourceCode;
+  const bool listed = Scanned.Container == this && Scanned.ListIndex == static_cast<int32_t>(index);
+  const bool breaks = Breaks && Scanned.TokenType == ttReturn;
+  const bool plain = kept == nullptr && !text.HasOwnCopy() && !Scanned.HasLayout() &&
+                     Scanned.HasNoTies() && Scanned.DBObjType == 0 && Scanned.ClauseKind == 0 &&
+                     !Scanned.SqlPlusLine && Scanned.OwnerStatement == nullptr &&
+                     (listed || (Scanned.Container == nullptr && Scanned.ListIndex == -1)) &&
+                     text.size() <= UINT32_MAX && (!breaks || sourcetoken_cpp::AllBreaks(text.View()));
+  TLzTokenRecord& r = records.At(index);
+  if (plain) {
+    r.Text = text.data();
+    r.Length = static_cast<uint32_t>(text.size());
+    r.TokenCode = Scanned.TokenCode;
+    r.XPosition = Scanned.XPosition;
+    r.YPosition = Scanned.YPosition;
+    r.TokenType = Scanned.TokenType;
+    r.TokenStatus = Scanned.TokenStatus;
+    r.CodeSource = Scanned.CodeSource;
+    r.Vendor = Scanned.Vendor;
+    r.Flags = static_cast<uint8_t>((listed ? TLzTokenRecord::rfListed : 0) |
+                                   (breaks ? TLzTokenRecord::rfLineBreaks : 0));
+    ++records.Unmade;
+    Items.SetEntry(index, nullptr);
+    Scanned.ResetScanned();
+    return;
+  }
+  if (breaks) {
+    WideString normal = NormalizeLineBreaks(text);
+    if (text != normal) Scanned.SourceCode = std::move(normal);
+  }
+  if (kept == nullptr) {
+    kept = new TSourceToken();
+    Items.SetEntry(index, kept);
+  }
+  kept->TakeScanned(Scanned);
+  Items.ReleaseRecordsWhenMade();
+}
+
+uint8_t TSourceTokenList::TokenTypeAt(int Index) const {
+  const auto i = static_cast<size_t>(Index);
+  if (const TSourceToken* token = Items.Entry(i)) return token->TokenType;
+  const TLzTokenRecords* records = Items.Records();
+  if (records != nullptr && records->Covers(i)) return const_cast<TLzTokenRecords*>(records)->At(i).TokenType;
+  return 0;
+}
+
+void TSourceTokenList::JoinScannedText(int Index, TSourceToken& Next, bool Breaks) {
+  const auto i = static_cast<size_t>(Index);
+  const bool nextBreaks = Breaks && Next.TokenType == ttReturn;
+  const WideStringView add = Next.SourceCode.View();
+  TLzTokenRecords* records = Items.Records();
+  if (Items.Entry(i) == nullptr && records != nullptr && records->Covers(i)) {
+    TLzTokenRecord& r = records->At(i);
+    // A record's span grows over the text right after it, unless a CR ends
+    // it and an LF starts the text (written CR LF one by one, they are two
+    // line breaks).
+    const bool joins = Next.SourceCode.IsSpan() && r.Text != nullptr && r.Text + r.Length == add.data() &&
+                       size_t{r.Length} + add.size() <= UINT32_MAX &&
+                       (!nextBreaks || sourcetoken_cpp::AllBreaks(add)) &&
+                       !((r.Flags & TLzTokenRecord::rfLineBreaks) != 0 && r.Length > 0 &&
+                         r.Text[r.Length - 1] == u'\r' && add.front() == u'\n');
+    if (joins) {
+      r.Length += static_cast<uint32_t>(add.size());
+      if (nextBreaks) r.Flags |= TLzTokenRecord::rfLineBreaks;
+      return;
+    }
+  }
+  TSourceToken* token = Items[i];
+  if (nextBreaks) {
+    WideString normal = NormalizeLineBreaks(add);
+    if (add != normal) Next.SourceCode = std::move(normal);
+  }
+  token->SourceCode += Next.SourceCode;
+}
+
 // ------------------------------------------------------------ TSourceTokenList
 
 using chunksource::AdviseHugePages;
@@ -354,7 +612,7 @@ void TSourceTokenList::ReserveForText(size_t Length) {
   const size_t wanted = Items.size() + Length / 3 + 16;
   if (wanted > Items.capacity()) {
     Items.reserve(Items.empty() ? wanted : std::max(wanted, Items.capacity() * 4));
-    AdviseHugePages(Items.data() + Items.size(), (Items.capacity() - Items.size()) * sizeof(TSourceToken*));
+    AdviseHugePages(Items.SlotsFrom(Items.size()), (Items.capacity() - Items.size()) * sizeof(TSourceToken*));
   }
 }
 
@@ -375,8 +633,10 @@ void TSourceTokenList::Delete(int Index) {
 void TSourceTokenList::Clear() {
   if (OwnsTokens) {
     // Take the items out first: a token's destructor may look at lists.
+    // Records whose tokens were never made go without one.
+    Items.DropRecords();
     TLzPoolVector<TSourceToken*> items;
-    items.swap(Items);
+    Items.swap(items);
     if (FOwned) {
       if (FOwned->MayListTwice) {
         std::sort(items.begin(), items.end());
@@ -394,6 +654,7 @@ void TSourceTokenList::Clear() {
       TLzAbandonBatch abandoned;
       for (size_t i = items.size(); i-- > 0;) {
         TSourceToken* token = items[i];
+        if (token == nullptr) continue;
         TLzRunArena* arena = token->NeedsNoDestructor() ? abandoned.ArenaOf(token) : nullptr;
         if (arena != nullptr)
           abandoned.Add(arena, 1);
@@ -781,7 +1042,7 @@ void TSourceTokenList::Discard(int Index) { ExtractKeeping(Index); }
 
 void TSourceTokenList::DiscardAll() {
   TLzPoolVector<TSourceToken*> items;
-  items.swap(Items);
+  Items.swap(items);
   for (TSourceToken* token : items) SetAside(token);
 }
 

@@ -13,6 +13,7 @@
 #include "platform/wstr.h"
 
 class TSourceToken;
+class TSourceTokenList;
 class TCustomSqlStatement;
 class TLz_Node;
 
@@ -67,6 +68,138 @@ enum TLzTokenType : uint8_t {
   ttLeftOutOfCommand = 91,    // left out of a SQL*Plus command's prepared text
   ttSplitFailed = 92,
   ttCustomWord = 93,
+};
+
+// A token as the scanner wrote it, before anything asked for its object: the
+// scanner writes one of these per token into the list that owns its tokens,
+// and the list makes the TSourceToken when the token is first read from it.
+struct TLzTokenRecord {
+  const WideChar* Text = nullptr;  // a span of a text the list keeps (or a static unit)
+  uint32_t Length = 0;
+  int32_t TokenCode = 0;
+  int32_t XPosition = -1;
+  int32_t YPosition = -1;
+  uint8_t TokenType = 0;
+  uint8_t TokenStatus = 0;
+  uint8_t CodeSource = 0;
+  uint8_t Vendor = 0;
+  uint8_t Flags = 0;
+  // The object is made (or the entry was listed as one): the list's entry
+  // holds the token from then on.
+  static constexpr uint8_t rfMade = 1;
+  // The token's Container and ListIndex name the list and its index.
+  static constexpr uint8_t rfListed = 2;
+  // A line break whose breaks are written CR LF in the object's text.
+  static constexpr uint8_t rfLineBreaks = 4;
+};
+static_assert(sizeof(TLzTokenRecord) == 32);
+
+// The records of a run of entries of a list (from First on), in chunks of the
+// chunk source, which the run's arena takes again once the records go.
+class TLzTokenRecords {
+ public:
+  TLzTokenRecords(TSourceTokenList* Owner, size_t FirstIndex) : List(Owner), First(FirstIndex) {}
+  TLzTokenRecords(const TLzTokenRecords&) = delete;
+  TLzTokenRecords& operator=(const TLzTokenRecords&) = delete;
+  ~TLzTokenRecords();
+
+  // The record of entry Index (First <= Index < First + Count).
+  TLzTokenRecord& At(size_t Index) {
+    const size_t i = Index - First;
+    return FChunks[i / kPerChunk][i % kPerChunk];
+  }
+  bool Covers(size_t Index) const { return Index >= First && Index - First < Count; }
+  // A new record for the entry after the last one.
+  TLzTokenRecord& Append();
+
+  TSourceTokenList* const List;
+  const size_t First;
+  size_t Count = 0;
+  // Records whose object is not made yet.
+  size_t Unmade = 0;
+  // The token a lexing pass looks at (listed as the last entry meanwhile).
+  TSourceToken* Scanning = nullptr;
+
+ private:
+  // A chunk starts with a header that names no pool and no arena.
+  static constexpr size_t kHeaderRecords = 2;
+  static constexpr size_t kPerChunk = (size_t{2} << 20) / sizeof(TLzTokenRecord) - kHeaderRecords;
+  std::vector<TLzTokenRecord*> FChunks;
+};
+
+// The entries of a token list: a vector of tokens that, in a list that owns
+// its tokens, may stand for scanned records whose objects are not made yet.
+// Reading an entry makes its token; a walk over all entries, or a change of
+// their order, makes every token first. A made token stays the object of its
+// entry.
+class TLzTokenSlots : private TLzPoolVector<TSourceToken*> {
+  using TBase = TLzPoolVector<TSourceToken*>;
+
+ public:
+  using TBase::const_iterator;
+  using TBase::iterator;
+  using TBase::size_type;
+  using TBase::value_type;
+  using TBase::capacity;
+  using TBase::empty;
+  using TBase::reserve;
+  using TBase::shrink_to_fit;
+  using TBase::size;
+
+  TLzTokenSlots() = default;
+  TLzTokenSlots(const TLzTokenSlots&) = delete;
+  TLzTokenSlots& operator=(const TLzTokenSlots&) = delete;
+  ~TLzTokenSlots() { DropRecords(); }
+
+  TSourceToken* operator[](size_t Index) const {
+    TSourceToken* token = TBase::operator[](Index);
+    if (token == nullptr && FRecords != nullptr) [[unlikely]]
+      token = Make(Index);
+    return token;
+  }
+  TSourceToken*& operator[](size_t Index) {
+    if (FRecords != nullptr && TBase::operator[](Index) == nullptr) [[unlikely]]
+      Make(Index);
+    return TBase::operator[](Index);
+  }
+  iterator begin() { MakeAll(); return TBase::begin(); }
+  iterator end() { MakeAll(); return TBase::end(); }
+  const_iterator begin() const { MakeAll(); return TBase::begin(); }
+  const_iterator end() const { MakeAll(); return TBase::end(); }
+  TSourceToken* back() const { return (*this)[size() - 1]; }
+  TSourceToken* front() const { return (*this)[0]; }
+  TSourceToken* const* data() const { MakeAll(); return TBase::data(); }
+  void push_back(TSourceToken* Token) { TBase::push_back(Token); }
+  iterator insert(const_iterator At, TSourceToken* Token) { MakeAll(); return TBase::insert(At, Token); }
+  template <class It>
+  iterator insert(const_iterator At, It First, It Last) { MakeAll(); return TBase::insert(At, First, Last); }
+  iterator erase(const_iterator At) { MakeAll(); return TBase::erase(At); }
+  iterator erase(const_iterator First, const_iterator Last) { MakeAll(); return TBase::erase(First, Last); }
+  void swap(TBase& Other) { MakeAll(); TBase::swap(Other); }
+  void clear() { DropRecords(); TBase::clear(); }
+
+  // The entry as it stands: nil while its token is a record.
+  TSourceToken* Entry(size_t Index) const { return TBase::operator[](Index); }
+  // The records of entries whose tokens are not made (nil: none).
+  TLzTokenRecords* Records() const { return FRecords; }
+  // The records, made with the next entry as their first one when there are none.
+  TLzTokenRecords& EditRecords(TSourceTokenList* Owner);
+  // Sets the entry at Index (a record's entry, or one added for a token).
+  void SetEntry(size_t Index, TSourceToken* Token) { TBase::operator[](Index) = Token; }
+  // Room of the vector not yet written: from Index on.
+  TSourceToken** SlotsFrom(size_t Index) { return TBase::data() + Index; }
+  // Makes every token not made yet.
+  void MakeAll() const;
+  // Makes the token of the entry at Index from its record.
+  TSourceToken* Make(size_t Index) const;
+  // Forgets the records (their tokens are never made): only before the
+  // entries themselves go.
+  void DropRecords() noexcept;
+  // The records go once every object is made and no token is being scanned.
+  void ReleaseRecordsWhenMade() const;
+
+ private:
+  mutable TLzTokenRecords* FRecords = nullptr;
 };
 
 // Ordered list of tokens. The driver's list owns its tokens; every other list
@@ -158,11 +291,33 @@ class TSourceTokenList : public TLzVisitedAbs {
   bool NeedsNoDestructor() const {
     return !OwnsTokens && FOwned == nullptr && HasNoTies() && LzBufferInArena(Items);
   }
+  // Scanning into a list that owns its tokens. The scanner fills one token
+  // again and again; AddScanned takes what it holds as the next entry (a
+  // record while nothing in it needs an object, else a new token) and clears
+  // it for the next one.
+  void AddScanned(TSourceToken& Scanned) {
+    BeginScanned(Scanned);
+    EndScanned(Scanned, false);
+  }
+  // The same in two steps, for a lexing pass whose rules look at the token
+  // and at the entries before it in between: BeginScanned lists the scanned
+  // token as the last entry, EndScanned takes it. A rule that holds a token
+  // for later holds KeepScanned of it (TSourceToken::Kept): the object the
+  // entry keeps, which takes the token's fields at EndScanned. Breaks: the
+  // scanned line breaks are written CR LF.
+  void BeginScanned(TSourceToken& Scanned);
+  void EndScanned(TSourceToken& Scanned, bool Breaks);
+  TSourceToken* KeepScanned(TSourceToken* Token);
+  // The type of the entry at Index, without making its token.
+  uint8_t TokenTypeAt(int Index) const;
+  // Joins the text of Next, scanned after it, to the entry at Index (Breaks:
+  // Next's line breaks are written CR LF).
+  void JoinScannedText(int Index, TSourceToken& Next, bool Breaks);
   // Clear, and gives back the room an owning list keeps for the next run
   // (the emptied text buffer and the capacity of Items).
   void ReleaseBuffers();
 
-  TLzPoolVector<TSourceToken*> Items;
+  TLzTokenSlots Items;
   int32_t Position = -1;
   bool OwnsTokens = false;
 
@@ -332,6 +487,15 @@ class TSourceToken : public TLzVisitedAbs {
   void SetCommentMark(size_t Index, uint8_t Value) {
     if (Value != 0 || FLayout) EditLayout().CommentMarks[Index] = Value;
   }
+
+  // A token that a lexing pass holds for later: the object its list keeps
+  // for it (see TSourceTokenList::BeginScanned).
+  TSourceToken* Kept() { return Container != nullptr ? Container->KeepScanned(this) : this; }
+  // Takes the fields of a scanned token (its text, marks and layout record);
+  // From is left as a new token.
+  void TakeScanned(TSourceToken& From);
+  // Back to the fields of a new token.
+  void ResetScanned();
 
   // Fills an existing token for the lexing pass (nil: nothing).
   static void InitSourceToken(TSourceToken* Token, const WideString& Text, uint8_t TokenType,

@@ -96,7 +96,7 @@ void KeepRunBuffers(TSourceTokenList& List) noexcept {
   try {
     WideString text = List.TextBuffer(0);
     TLzPoolVector<TSourceToken*> tokens;
-    tokens.swap(List.Items);
+    List.Items.swap(tokens);
     TSpareRunBuffers& spare = TSpareRunBuffers::Of();
     std::lock_guard<std::mutex> lock(spare.Lock);
     if (text.capacity() > spare.Text.capacity()) {
@@ -500,12 +500,6 @@ WideString TCustomTessaro::ErrorMessages() const {
 
 // ---------------------------------------------------------------- lexing
 
-TSourceToken* TCustomTessaro::LastKeptToken() const {
-  const int32_t pos = FSourceTokenList.Position;
-  if (pos < 0 || pos >= FSourceTokenList.GetCount()) return nullptr;
-  return FSourceTokenList.GetSourceTokens(pos);
-}
-
 TSourceToken* TCustomTessaro::PrevSignificantToken(int32_t Index) const {
   if (Index > FSourceTokenList.GetCount()) Index = FSourceTokenList.GetCount();
   for (int32_t i = Index - 1; i >= 0; --i) {
@@ -519,28 +513,31 @@ void TCustomTessaro::ReleaseScannerBuffers() {
   if (FLexer) FLexer->ReleaseBuffers();
 }
 
-int32_t TCustomTessaro::ScanNextToken(TSourceToken* Token) {
+int32_t TCustomTessaro::ScanNextToken(TSourceToken* Token, bool Records) {
   for (;;) {
     TSourceToken::InitSourceToken(Token, WideString(), 1, 0, 0, -1, -1);
     Token->Vendor = FVendor;
     Token->TokenStatus = tsOriginal;
     Token->CodeSource = 0;
     Token->TokenCode = FLexer->NextToken(*Token);
-    if (Token->TokenType == ttReturn) {
+    if (Token->TokenType == ttReturn && !Records) {
       // Most line breaks are CR LF already: their text stays a span of the input.
       WideString normal = NormalizeLineBreaks(Token->SourceCode);
       if (Token->SourceCode != normal) Token->SourceCode = std::move(normal);
     }
 
-    TSourceToken* last = LastKeptToken();
-    if (last && last->TokenType == ttReturn &&
-        (Token->TokenType == ttWhiteSpace || Token->TokenType == ttReturn)) {
+    // The last entry is read without making its token.
+    const int32_t pos = FSourceTokenList.Position;
+    const bool hasLast = pos >= 0 && pos < FSourceTokenList.GetCount();
+    const uint8_t lastType = hasLast ? FSourceTokenList.TokenTypeAt(pos) : 0;
+    if (lastType == ttReturn && (Token->TokenType == ttWhiteSpace || Token->TokenType == ttReturn)) {
       // Blank lines and the indentation after a line break join that line break.
-      last->SourceCode += Token->SourceCode;
+      FSourceTokenList.JoinScannedText(pos, *Token, Records);
       continue;
     }
-    if (last && Token->TokenType == ttReturn && last->TokenType == ttWhiteSpace) {
+    if (lastType == ttWhiteSpace && Token->TokenType == ttReturn) {
       // White space at the end of a line prints as nothing.
+      TSourceToken* last = FSourceTokenList.GetSourceTokens(pos);
       last->EditLayout().RawText = std::move(last->SourceCode);
     }
     if (OnTokenlizerToken) OnTokenlizerToken(this, Token);

@@ -152,21 +152,41 @@ class TCustomTessaro : public TLzComponent {
   // its statements, such as the nested parse of an executed string, then
   // holds none); the next run takes buffers again.
   void ReleaseScannerBuffers();
-  int32_t ScanNextToken(TSourceToken* Token);
+  // Scans the next token into Token. Records: the token goes into the list as
+  // a record (its line breaks are written CR LF when its object is made),
+  // else it is a token object of its own (its line breaks written at once).
+  int32_t ScanNextToken(TSourceToken* Token, bool Records);
   // The lexing pass that applies no rule: every token as the scanner made it.
   void TokenizeGeneric() {
     ScanTokens([](TSourceToken*) {});
   }
   // The skeleton of every lexing pass: scans the input token by token into the
   // token list and hands each token to Rules once it is in the list.
+  // The list keeps a record of each token, and makes its object when it is
+  // first read; a rule that holds a token for later holds TSourceToken::Kept.
+  // A client that watches every token as it is scanned gets the objects.
   template <class TRules>
   void ScanTokens(TRules&& Rules) {
-    auto token = std::make_unique<TSourceToken>();
-    while (ScanNextToken(token.get()) > 0) {
-      TSourceToken* t = token.release();
-      FSourceTokenList.Add(t);
-      Rules(t);
-      token = std::make_unique<TSourceToken>();
+    if (OnTokenlizerToken) {
+      auto token = std::make_unique<TSourceToken>();
+      while (ScanNextToken(token.get(), false) > 0) {
+        TSourceToken* t = token.release();
+        FSourceTokenList.Add(t);
+        Rules(t);
+        token = std::make_unique<TSourceToken>();
+      }
+      return;
+    }
+    TSourceToken scanned;
+    while (ScanNextToken(&scanned, true) > 0) {
+      FSourceTokenList.BeginScanned(scanned);
+      try {
+        Rules(&scanned);
+      } catch (...) {
+        FSourceTokenList.EndScanned(scanned, true);
+        throw;
+      }
+      FSourceTokenList.EndScanned(scanned, true);
     }
   }
   // Nearest token before Index that is not a line break, white space or comment.
@@ -273,7 +293,6 @@ class TCustomTessaro : public TLzComponent {
   void RecordRunFault(const char16_t* Prefix, const std::exception& Fault) noexcept;
 
   // The token at the list's current position: the last token kept by the scanner pass.
-  TSourceToken* LastKeptToken() const;
 
   TWideStringList FFormattedSqlText;
   int32_t FErrorCount = 0;

@@ -96,7 +96,7 @@ class TStatementWordAsName {
       Word = nullptr;
     }
     if (T->TokenCode == kwADD || T->TokenCode == kwSEND) {
-      Word = T;
+      Word = T->Kept();
       SeenOn = false;
     }
   }
@@ -222,13 +222,13 @@ void TMssqlPassRules::operator()(TSourceToken* t) {
     } else {
       FInOpenRowset = false;
       FDepth = 0;
-      FPendingKeyword = t;  // a GO cancels a pending constraint keyword
+      FPendingKeyword = t->Kept();  // a GO cancels a pending constraint keyword
     }
   } else if (t->TokenCode == kwPRIMARY || t->TokenCode == kwFOREIGN) {
-    FPendingKeyword = t;
+    FPendingKeyword = t->Kept();
     FWordsAllowed = 2;
   } else if (t->TokenCode == kwUNIQUE) {
-    FPendingKeyword = t;
+    FPendingKeyword = t->Kept();
     FWordsAllowed = 1;
   } else {
     if (t->TokenCode == kwOPTION) {

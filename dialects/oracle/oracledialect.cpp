@@ -93,7 +93,7 @@ void TOracleDialect::Tokenize(TCustomTessaro& Driver) const {
             t->ListIndex > 0 ? Driver.SourceTokenList()->GetSourceTokens(t->ListIndex - 1) : nullptr;
         const bool inFirstColumn = before && before->TokenType == ttReturn &&
                                    !before->SourceCode.empty() && before->SourceCode.back() != u' ';
-        if (atCommandStart || inFirstColumn) slashCandidate = t;
+        if (atCommandStart || inFirstColumn) slashCandidate = t->Kept();
       }
       if (atCommandStart && Driver.IsSqlplusCommand(t->SourceCode)) {
         TCustomTessaro::MakeCommandLineToken(t);
@@ -109,7 +109,7 @@ void TOracleDialect::Tokenize(TCustomTessaro& Driver) const {
       else if (remembered->TokenCode == kwNOT && code == kwDEFERRABLE)
         remembered->TokenCode = cNotDeferrable;
     }
-    remembered = (code == kwINNER || code == kwNOT) ? t : nullptr;
+    remembered = (code == kwINNER || code == kwNOT) ? t->Kept() : nullptr;
     if (code == kwDIRECT_LOAD || code == kwALL) {
       TSourceToken* p = Driver.PrevSignificantToken(t->ListIndex);
       if (p && p->TokenCode == kwFOR) p->TokenCode = cForAll;

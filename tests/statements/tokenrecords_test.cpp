@@ -1,0 +1,195 @@
+// Scanned tokens kept as records: a driver's list makes each token object when
+// it is first read, and what it makes is what the lexing pass made when every
+// token was an object from the start (as it still is while a client watches
+// each scanned token).
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "core/lzlexlib.h"
+#include "core/tessaro.h"
+#include "dialects/dialectlist.h"
+#include "platform/widestrings.h"
+#include "statements/sqlstatement.h"
+#include "tests/scannertestutil.h"
+
+namespace {
+
+using TTokenImage = std::tuple<WideString, WideString, bool, int32_t, int, int32_t, int32_t, int, int, int,
+                               bool, bool, int32_t>;
+
+// Every field a scanned token has, the list's tokens in order; the
+// statements' texts and the parse's text.
+struct TScanImage {
+  std::vector<TTokenImage> Tokens;
+  std::vector<WideString> Statements;
+  int32_t Result = 0;
+  WideString Rebuilt;
+  bool operator==(const TScanImage&) const = default;
+};
+
+TScanImage Image(TTessaro& Driver) {
+  TScanImage image;
+  TSourceTokenList* list = Driver.SourceTokenList();
+  for (int i = 0; i < list->GetCount(); ++i) {
+    const TSourceToken* t = list->GetSourceTokens(i);
+    image.Tokens.emplace_back(WideString(t->SourceCode.View()), WideString(t->Layout().RawText.View()),
+                              t->SourceCode.HasOwnCopy(), t->TokenCode, t->TokenType, t->XPosition,
+                              t->YPosition, t->TokenStatus, t->CodeSource, t->Vendor, t->SqlPlusLine,
+                              t->Container == list, t->ListIndex);
+  }
+  if (TLzStatementList* statements = Driver.SqlStatements()) {
+    for (int i = 0; i < statements->Count(); ++i) {
+      WideString text;
+      for (const TSourceToken* t : statements->GetStatements(i)->SourceTokenList.Items)
+        text += t->SourceCode.View();
+      image.Statements.push_back(std::move(text));
+    }
+  }
+  return image;
+}
+
+// A run with records (no client watching) or with a token object for every
+// scanned token (a client watching): split only, or parsed too.
+TScanImage ScanRun(uint8_t Vendor, const WideString& Text, bool Watched, bool Parse) {
+  TTessaro driver(Vendor);
+  int watched = 0;
+  if (Watched) {
+    driver.OnTokenlizerToken = [&watched](TLzComponent*, TSourceToken*) { ++watched; };
+  }
+  driver.SetSqlText(Text);
+  int32_t result = Parse ? driver.Parse() : driver.GetRawSqlStatements();
+  if (Watched) {
+    EXPECT_GT(watched, 0);
+  }
+  TScanImage image = Image(driver);
+  image.Result = result;
+  if (Parse) image.Rebuilt = driver.GetTextFromParseTree();
+  return image;
+}
+
+class TokenRecordsTest : public ::testing::TestWithParam<TLzDialectEntry> {};
+
+// Line breaks of every kind with the blanks and blank lines joined to them,
+// blanks at a line end, a CR next to a line break that starts with LF, and
+// the words the lexing passes re-code by their neighbours.
+const std::vector<WideString>& Fixtures() {
+  static const std::vector<WideString> texts = {
+      u"select a\n  from t\n\n\twhere b = 1;\n",
+      u"select a   \r\nfrom t  \r\r\n\n\r  ;\r",
+      u"select a\r\r\n\r\n  from t\r\n",
+      u"select 'x\ny' /* c\r\n d */ -- e\nfrom t",
+      u"create table t (a int, constraint pk primary key (a), unique (a), foreign key (a) references u (a));\n"
+      u"alter table t add b int\nsend on conversation @h;\nselect * from t inner join u on 1 = 1;\n",
+      u"begin; try\nbegin try; select 1; end try\nbegin catch; end catch\ngo.\ngo\nlock table t;\n",
+      u"select 1 from dual\n/\nset serveroutput on\nprompt hi -\n  there\nselect 2 from dual for all;\n"
+      u"  /\ncreate trigger x after insert on t not deferrable\n",
+      u"echo hello\n--ScriptOptions statementTerminator=@\nselect 1 from t @\nselect \u00e9 from \u00fc;\n",
+      u"select [a b], \"c\", @v, :w, $x, #y from t where a <> b and c >= d || e;",
+      u"select 'never closed\n from t",
+  };
+  return texts;
+}
+
+TEST_P(TokenRecordsTest, MadeTokensAreWhatTheLexingPassMade) {
+  const uint8_t vendor = GetParam().Dialect->Vendor();
+  std::vector<WideString> texts = Fixtures();
+  for (const scannertest::CorpusScript& script : scannertest::ReadCorpus(GetParam().Folder)) {
+    texts.push_back(script.Text);
+    if (texts.size() >= Fixtures().size() + 12) break;
+  }
+  for (size_t i = 0; i < texts.size(); ++i) {
+    for (bool parse : {false, true}) {
+      const TScanImage want = ScanRun(vendor, texts[i], true, parse);
+      const TScanImage got = ScanRun(vendor, texts[i], false, parse);
+      ASSERT_FALSE(want.Tokens.empty()) << GetParam().Folder << " text " << i;
+      EXPECT_EQ(got.Tokens, want.Tokens) << GetParam().Folder << " text " << i << " parse " << parse;
+      EXPECT_EQ(got.Statements, want.Statements) << GetParam().Folder << " text " << i;
+      EXPECT_EQ(got.Result, want.Result) << GetParam().Folder << " text " << i;
+      EXPECT_EQ(got.Rebuilt, want.Rebuilt) << GetParam().Folder << " text " << i;
+    }
+  }
+}
+
+// Scanned, the driver's list holds records; a token read is made once and
+// stays the object of its entry; once every token is made the records go.
+TEST_P(TokenRecordsTest, ATokenIsMadeWhenFirstReadAndStaysTheSame) {
+  TTessaro driver(GetParam().Dialect->Vendor());
+  driver.SetSqlText(u"select a,\n  b from t;\n");
+  ASSERT_EQ(driver.PrepareInput(), 0);
+  driver.Tokenize();
+  TSourceTokenList* list = driver.SourceTokenList();
+  ASSERT_NE(list->Items.Records(), nullptr);
+  const int n = list->GetCount();
+  ASSERT_GT(n, 8);
+  int unmade = 0;
+  for (int i = 0; i < n; ++i) unmade += list->Items.Entry(static_cast<size_t>(i)) == nullptr ? 1 : 0;
+  EXPECT_GT(unmade, n / 2);
+
+  TSourceToken* b = list->GetSourceTokens(5);
+  EXPECT_EQ(b, list->GetSourceTokens(5));
+  EXPECT_EQ(b, list->Items[5]);
+  EXPECT_EQ(b->Container, list);
+  EXPECT_EQ(b->ListIndex, 5);
+  ASSERT_NE(list->Items.Records(), nullptr);
+  // A line break read from a record: LF written CR LF, the indentation joined.
+  EXPECT_EQ(list->GetSourceTokens(4)->SourceCode.View(), u"\r\n  ");
+
+  std::vector<TSourceToken*> all;
+  for (TSourceToken* t : list->Items) all.push_back(t);
+  EXPECT_EQ(list->Items.Records(), nullptr);
+  EXPECT_EQ(all[5], b);
+  for (int i = 0; i < n; ++i) ASSERT_NE(list->Items.Entry(static_cast<size_t>(i)), nullptr);
+}
+
+// A client that changes the list while tokens are records changes the list
+// it reads: every token is made first, and stays where it was listed.
+TEST_P(TokenRecordsTest, ChangesOfTheListKeepItsOrder) {
+  TTessaro driver(GetParam().Dialect->Vendor());
+  driver.SetSqlText(u"select a from t");
+  ASSERT_EQ(driver.PrepareInput(), 0);
+  driver.Tokenize();
+  TSourceTokenList* list = driver.SourceTokenList();
+  ASSERT_NE(list->Items.Records(), nullptr);
+  const int n = list->GetCount();
+  std::unique_ptr<TSourceToken> select(list->Extract(0));
+  EXPECT_EQ(select->SourceCode.View(), u"select");
+  EXPECT_EQ(list->GetCount(), n - 1);
+  EXPECT_EQ(list->Items.Records(), nullptr);
+  EXPECT_EQ(list->GetSourceTokens(1)->SourceCode.View(), u"a");
+  list->Insert(0, select.release());
+  WideString text;
+  for (int i = 0; i < list->GetCount(); ++i) text += list->GetSourceTokens(i)->SourceCode.View();
+  EXPECT_EQ(text.substr(0, 15), u"select a from t");
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialects, TokenRecordsTest, ::testing::ValuesIn(DialectList()),
+                         [](const auto& Info) { return std::string(Info.param.Folder); });
+
+// A list a text is scanned into keeps records only: reading makes the
+// tokens, and clearing the list frees what was made.
+TEST(TokenRecords, ScanningIntoAListWritesRecords) {
+  std::unique_ptr<TLzCustomLexer> lexer = DialectList().front().Dialect->CreateLexer();
+  TSourceTokenList list(true);
+  const int count = ScanTextToTokenList(*lexer, u"select a, b from t where c = 'd'", list);
+  ASSERT_EQ(count, list.GetCount());
+  ASSERT_NE(list.Items.Records(), nullptr);
+  for (int i = 0; i < count; ++i) EXPECT_EQ(list.Items.Entry(static_cast<size_t>(i)), nullptr);
+  const TSourceToken* quoted = list.GetSourceTokens(count - 1);
+  EXPECT_EQ(quoted->SourceCode.View(), u"'d'");
+  EXPECT_TRUE(quoted->SourceCode.IsSpan());
+  EXPECT_EQ(quoted->Container, nullptr);
+  list.Clear();
+  EXPECT_EQ(list.GetCount(), 0);
+  EXPECT_EQ(list.Items.Records(), nullptr);
+  // Scanned again after the clear: records again.
+  ScanTextToTokenList(*lexer, u"select 1", list);
+  EXPECT_NE(list.Items.Records(), nullptr);
+  EXPECT_EQ(list.GetSourceTokens(2)->SourceCode.View(), u"1");
+}
+
+}  // namespace
