@@ -352,13 +352,25 @@ WideString BreaksAsCrLf(WideStringView Text) {
 
 }  // namespace sourcetoken_cpp
 
-TLzTokenRecords::~TLzTokenRecords() {
-  for (TLzTokenRecord* records : FChunks) {
+void TLzTokenRecords::GiveChunk(TLzTokenRecord* Records) noexcept {
+  if (Records == nullptr) return;
 #if TESSARO_NODE_POOL
-    chunksource::Give(reinterpret_cast<TLzTokenRecord*>(records) - kHeaderRecords);
+  chunksource::Give(Records - kHeaderRecords);
 #else
-    ::operator delete(records);
+  ::operator delete(Records);
 #endif
+}
+
+TLzTokenRecords::~TLzTokenRecords() {
+  for (TLzTokenRecord* records : FChunks) GiveChunk(records);
+}
+
+void TLzTokenRecords::NoteMade(size_t Index) {
+  --Unmade;
+  const size_t chunk = (Index - First) / kPerChunk;
+  if (--FUnmadeIn[chunk] == 0 && chunk + 1 < FChunks.size()) {
+    GiveChunk(FChunks[chunk]);
+    FChunks[chunk] = nullptr;
   }
 }
 
@@ -366,6 +378,7 @@ TLzTokenRecord& TLzTokenRecords::Append() {
   const size_t at = Count % kPerChunk;
   if (at == 0) {
     FChunks.reserve(FChunks.size() + 1);
+    FUnmadeIn.reserve(FChunks.size() + 1);
 #if TESSARO_NODE_POOL
     // The header reads as a chunk of no pool and no arena to whoever looks
     // up an address in it.
@@ -375,6 +388,7 @@ TLzTokenRecord& TLzTokenRecords::Append() {
 #else
     FChunks.push_back(static_cast<TLzTokenRecord*>(::operator new(kPerChunk * sizeof(TLzTokenRecord))));
 #endif
+    FUnmadeIn.push_back(0);
   }
   ++Count;
   return *::new (&FChunks.back()[at]) TLzTokenRecord;
@@ -387,7 +401,7 @@ TLzTokenRecords& TLzTokenSlots::EditRecords(TSourceTokenList* Owner) {
 
 TSourceToken* TLzTokenSlots::Make(size_t Index) const {
   TLzTokenRecords& records = *FRecords;
-  if (!records.Covers(Index)) return Entry(Index);
+  if (!records.Holds(Index)) return Entry(Index);
   TLzTokenRecord& r = records.At(Index);
   if ((r.Flags & TLzTokenRecord::rfMade) != 0) return Entry(Index);
   auto* token = new TSourceToken();
@@ -410,7 +424,7 @@ TSourceToken* TLzTokenSlots::Make(size_t Index) const {
   }
   r.Flags |= TLzTokenRecord::rfMade;
   const_cast<TLzTokenSlots*>(this)->SetEntry(Index, token);
-  --records.Unmade;
+  records.NoteMade(Index);
   ReleaseRecordsWhenMade();
   return token;
 }
@@ -483,7 +497,7 @@ void TSourceTokenList::EndScanned(TSourceToken& Scanned, bool Breaks) {
     r.Vendor = Scanned.Vendor;
     r.Flags = static_cast<uint8_t>((listed ? TLzTokenRecord::rfListed : 0) |
                                    (breaks ? TLzTokenRecord::rfLineBreaks : 0));
-    ++records.Unmade;
+    records.NoteUnmade(index);
     Items.SetEntry(index, nullptr);
     Scanned.ResetScanned();
     return;
@@ -504,7 +518,7 @@ uint8_t TSourceTokenList::TokenTypeAt(int Index) const {
   const auto i = static_cast<size_t>(Index);
   if (const TSourceToken* token = Items.Entry(i)) return token->TokenType;
   const TLzTokenRecords* records = Items.Records();
-  if (records != nullptr && records->Covers(i)) return const_cast<TLzTokenRecords*>(records)->At(i).TokenType;
+  if (records != nullptr && records->Holds(i)) return const_cast<TLzTokenRecords*>(records)->At(i).TokenType;
   return 0;
 }
 
@@ -513,7 +527,7 @@ void TSourceTokenList::JoinScannedText(int Index, TSourceToken& Next, bool Break
   const bool nextBreaks = Breaks && Next.TokenType == ttReturn;
   const WideStringView add = Next.SourceCode.View();
   TLzTokenRecords* records = Items.Records();
-  if (Items.Entry(i) == nullptr && records != nullptr && records->Covers(i)) {
+  if (Items.Entry(i) == nullptr && records != nullptr && records->Holds(i)) {
     TLzTokenRecord& r = records->At(i);
     // A record's span grows over the text right after it, unless a CR ends
     // it and an LF starts the text (written CR LF one by one, they are two

@@ -108,9 +108,22 @@ class TLzTokenRecords {
     const size_t i = Index - First;
     return FChunks[i / kPerChunk][i % kPerChunk];
   }
-  bool Covers(size_t Index) const { return Index >= First && Index - First < Count; }
+  // The record of entry Index is here: in the records' range, and its chunk
+  // was not given back (which it is once every object of it is made).
+  bool Holds(size_t Index) const {
+    return Index >= First && Index - First < Count && FChunks[(Index - First) / kPerChunk] != nullptr;
+  }
   // A new record for the entry after the last one.
   TLzTokenRecord& Append();
+  // The record of entry Index stands for a token not made yet; then its
+  // token is made. A chunk whose tokens are all made goes back to the chunk
+  // source, for the run's arena to take for the objects still to be made
+  // (the last chunk stays: a scan may still write into it).
+  void NoteUnmade(size_t Index) {
+    ++Unmade;
+    ++FUnmadeIn[(Index - First) / kPerChunk];
+  }
+  void NoteMade(size_t Index);
 
   TSourceTokenList* const List;
   const size_t First;
@@ -125,6 +138,8 @@ class TLzTokenRecords {
   static constexpr size_t kHeaderRecords = 2;
   static constexpr size_t kPerChunk = (size_t{2} << 20) / sizeof(TLzTokenRecord) - kHeaderRecords;
   std::vector<TLzTokenRecord*> FChunks;
+  std::vector<uint32_t> FUnmadeIn;  // per chunk
+  static void GiveChunk(TLzTokenRecord* Records) noexcept;
 };
 
 // The entries of a token list: a vector of tokens that, in a list that owns
