@@ -167,6 +167,34 @@ TEST_P(TokenRecordsTest, ChangesOfTheListKeepItsOrder) {
   EXPECT_EQ(text.substr(0, 15), u"select a from t");
 }
 
+// More tokens than one chunk of records holds: the chunks whose tokens are
+// all made go back while the others are still read, in any order.
+TEST(TokenRecords, ManyChunksReadInAnyOrder) {
+  constexpr int kLines = 30000;  // 9 entries a line: about four chunks
+  WideString text;
+  for (int i = 0; i < kLines; ++i) text += u"select c" + Utf8ToWide(std::to_string(i)) + u" from t;\n";
+  TTessaro driver(DbVMssql);
+  driver.SetSqlText(text);
+  ASSERT_EQ(driver.PrepareInput(), 0);
+  driver.Tokenize();
+  TSourceTokenList* list = driver.SourceTokenList();
+  ASSERT_EQ(list->GetCount(), kLines * 9);
+  ASSERT_NE(list->Items.Records(), nullptr);
+  auto check = [list](int line) {
+    const WideString name = u"c" + Utf8ToWide(std::to_string(line));
+    for (int k = 0; k < 9; ++k) ASSERT_EQ(list->GetSourceTokens(line * 9 + k)->ListIndex, line * 9 + k);
+    ASSERT_EQ(list->GetSourceTokens(line * 9 + 2)->SourceCode.View(), name) << line;
+    ASSERT_EQ(list->GetSourceTokens(line * 9 + 8)->SourceCode.View(), u"\r\n") << line;
+    ASSERT_EQ(list->GetSourceTokens(line * 9 + 8)->XPosition, line + 1) << line;
+  };
+  // The middle first, then from the start (the first chunks go back while
+  // the last ones still hold records), then all again.
+  for (int line = kLines / 2; line < kLines / 2 + 100; ++line) check(line);
+  for (int line = 0; line < kLines; ++line) check(line);
+  EXPECT_EQ(list->Items.Records(), nullptr);
+  for (int line = kLines; line-- > 0;) check(line);
+}
+
 INSTANTIATE_TEST_SUITE_P(Dialects, TokenRecordsTest, ::testing::ValuesIn(DialectList()),
                          [](const auto& Info) { return std::string(Info.param.Folder); });
 
