@@ -330,6 +330,19 @@ bool AllBreaks(WideStringView Text) {
   return std::all_of(Text.begin(), Text.end(), IsBreakUnit);
 }
 
+// A CR without an LF after it, or an LF without a CR before it.
+bool HasLoneBreak(WideStringView Text) {
+  for (size_t i = 0; i < Text.size(); ++i) {
+    if (Text[i] == u'\r') {
+      if (i + 1 == Text.size() || Text[i + 1] != u'\n') return true;
+      ++i;
+    } else if (Text[i] == u'\n') {
+      return true;
+    }
+  }
+  return false;
+}
+
 // Text with each CR LF, lone CR and lone LF written CR LF, the other units
 // kept: a line break's text with the blanks joined to it, as the lexing
 // pass would have written it break by break.
@@ -413,9 +426,8 @@ TSourceToken* TLzTokenSlots::Make(size_t Index) const {
   token->XPosition = r.XPosition;
   token->YPosition = r.YPosition;
   const WideStringView text(r.Text, r.Length);
-  WideString breaks;
-  if ((r.Flags & TLzTokenRecord::rfLineBreaks) != 0 && (breaks = sourcetoken_cpp::BreaksAsCrLf(text)) != text)
-    token->SourceCode = std::move(breaks);
+  if ((r.Flags & TLzTokenRecord::rfLineBreaks) != 0)
+    token->SourceCode = sourcetoken_cpp::BreaksAsCrLf(text);
   else
     token->SourceCode.SetSpan(r.Text, r.Length);
   if ((r.Flags & TLzTokenRecord::rfListed) != 0) {
@@ -479,6 +491,8 @@ void TSourceTokenList::EndScanned(TSourceToken& Scanned, bool Breaks) {
   const TTokenText& text = Scanned.SourceCode;
   const bool listed = Scanned.Container == this && Scanned.ListIndex == static_cast<int32_t>(index);
   const bool breaks = Breaks && Scanned.TokenType == ttReturn;
+  // Line breaks written CR LF already stay a span of the input.
+  const bool lone = breaks && sourcetoken_cpp::HasLoneBreak(text.View());
   const bool plain = kept == nullptr && !text.HasOwnCopy() && !Scanned.HasLayout() &&
                      Scanned.HasNoTies() && Scanned.DBObjType == 0 && Scanned.ClauseKind == 0 &&
                      !Scanned.SqlPlusLine && Scanned.OwnerStatement == nullptr &&
@@ -496,7 +510,7 @@ void TSourceTokenList::EndScanned(TSourceToken& Scanned, bool Breaks) {
     r.CodeSource = Scanned.CodeSource;
     r.Vendor = Scanned.Vendor;
     r.Flags = static_cast<uint8_t>((listed ? TLzTokenRecord::rfListed : 0) |
-                                   (breaks ? TLzTokenRecord::rfLineBreaks : 0));
+                                   (lone ? TLzTokenRecord::rfLineBreaks : 0));
     records.NoteUnmade(index);
     Items.SetEntry(index, nullptr);
     Scanned.ResetScanned();
@@ -539,7 +553,7 @@ void TSourceTokenList::JoinScannedText(int Index, TSourceToken& Next, bool Break
                          r.Text[r.Length - 1] == u'\r' && add.front() == u'\n');
     if (joins) {
       r.Length += static_cast<uint32_t>(add.size());
-      if (nextBreaks) r.Flags |= TLzTokenRecord::rfLineBreaks;
+      if (nextBreaks && sourcetoken_cpp::HasLoneBreak(add)) r.Flags |= TLzTokenRecord::rfLineBreaks;
       return;
     }
   }
