@@ -169,12 +169,13 @@ void TSourceToken::WriteXml(WideString& Out) const {
 }
 
 WideString TSourceToken::GetAsPrettyText() {
-  if (Container == nullptr) return SourceCode;
+  // Copies of the text, which stays a span of the input.
+  if (Container == nullptr) return WideString(SourceCode.View());
   WideString text;
   bool assigned = false;
   Container->GetSolidRunText(this, Layout().PrettyRunLength, 0, text, &assigned);
   // A run the container cannot supply still yields the token's own text.
-  return assigned ? text : SourceCode;
+  return assigned ? text : WideString(SourceCode.View());
 }
 
 int TSourceToken::GetWidth() const {

@@ -30,7 +30,7 @@ namespace nameparts_cpp {
 
 WideString TokenText(TSourceToken* Token, bool Pretty) {
   if (Token == nullptr) return WideString();
-  return Pretty ? Token->GetAsPrettyText() : Token->GetAsText();
+  return Pretty ? Token->GetAsPrettyText() : WideString(Token->SourceCode.View());
 }
 
 WideString NodeText(TLz_Node* Node, bool Pretty) {

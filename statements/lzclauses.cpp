@@ -1609,7 +1609,7 @@ bool IsTableHintText(const WideString& Text) {
   return false;
 }
 
-int SearchColumnWordList(int Low, int High, const WideString& Text,
+int SearchColumnWordList(int Low, int High, WideStringView Text,
                          const std::vector<WideStringView>& List) {
   try {
     const WideString name = UnquoteName(Text);
@@ -1626,7 +1626,7 @@ int SearchColumnWordList(int Low, int High, const WideString& Text,
   return -1;
 }
 
-int SearchTableWordList(int Low, int High, const WideString& Text,
+int SearchTableWordList(int Low, int High, WideStringView Text,
                         const std::vector<WideStringView>& List) {
   return SearchColumnWordList(Low, High, Text, List);
 }

@@ -589,9 +589,9 @@ class TLzGroupBy : public TLz_Node {
 bool IsTableHintText(const WideString& Text);
 // Binary search of Text (unquoted) in List[Low..High] by CompareTextInvariant:
 // 0 found, -1 not found.
-int SearchColumnWordList(int Low, int High, const WideString& Text,
+int SearchColumnWordList(int Low, int High, WideStringView Text,
                          const std::vector<WideStringView>& List);
-int SearchTableWordList(int Low, int High, const WideString& Text,
+int SearchTableWordList(int Low, int High, WideStringView Text,
                         const std::vector<WideStringView>& List);
 const std::vector<WideStringView>& MssqlTableHintWords();
 const std::vector<WideStringView>& MssqlPseudoColumns();

@@ -33,13 +33,13 @@ bool SameName(const WideString& A, const WideString& B) {
   return SameWideText(UnquoteName(A), UnquoteName(B));
 }
 
-bool InWordList(const WideString& Text, const std::vector<WideStringView>& List) {
+bool InWordList(WideStringView Text, const std::vector<WideStringView>& List) {
   return SearchColumnWordList(0, static_cast<int>(List.size()) - 1, Text, List) == 0;
 }
 
 // Name, as written, is one of the trigger tables of Root's dialect and Root
 // defines a trigger: the name stands for the trigger's table.
-bool NamesTriggerTable(TCustomSqlStatement& Root, const WideString& Name) {
+bool NamesTriggerTable(TCustomSqlStatement& Root, WideStringView Name) {
   const TLzStatementDialect& dialect = TLzStatementDialect::AnswersOf(Root.DbVendor);
   const std::vector<WideStringView>* tables = dialect.TriggerTables();
   if (tables == nullptr || !dialect.IsTriggerDefinitionType(Root.SqlStatementType)) return false;
@@ -59,7 +59,7 @@ TCommonTableExpression* CteItem(TLzCTE* Cte, size_t Index) {
 
 // The form under which two names are the same name (SameName): unquoted and
 // upper-cased, as the case-insensitive comparison folds them.
-WideString NameKey(const WideString& Name) { return WideUpperCaseText(UnquoteName(Name)); }
+WideString NameKey(WideStringView Name) { return WideUpperCaseText(UnquoteName(Name)); }
 
 }  // namespace nameresolution_cpp
 
@@ -96,7 +96,7 @@ struct TCustomSqlStatement::TTableNameIndex {
   }
 
   // The first entry of Name at or after table First; -1 when none.
-  int Find(const WideString& Name, int First) const {
+  int Find(WideStringView Name, int First) const {
     auto it = Entries.find(NameKey(Name));
     if (it == Entries.end()) return -1;
     auto at = std::lower_bound(it->second.begin(), it->second.end(), 2 * First);
