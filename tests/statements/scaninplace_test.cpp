@@ -84,6 +84,8 @@ const std::vector<WideString>& ProbeTexts() {
         u"/* a /* nested */ b */ /*+ hint */ --c\rd\r\r\n\n\r e",
         u"x = ( + ) (\t+\t) && &v &&w.x #tmp ##g $1 $1.5 .5e-3 0x1F 12..34 1.",
         u"select\t\f 1\r\n\r\n\r\n from\u00a0t where \u2028 a = b\u0000c",
+        // keyword look-alikes with a unit above U+007F first, inside and last
+        u"\u017felect s\u0131lect SEL\u00c9CT FRO\u039c from\u00e9 \u212aEY w\u0127ere",
         u"'open string\r\nnext",
         u"\"open name\r\n",
         u"/* open comment\r\n",
