@@ -281,6 +281,19 @@ void TSourceToken::InitSourceToken(TSourceToken* Token, const WideString& Text, 
   Token->TokenCode = 0;
 }
 
+bool TSourceToken::AbandonInto(TLzAbandonBatch& Batch) const {
+  if (!NeedsNoDestructor()) return false;
+  TLzRunArena* arena = Batch.ArenaOf(this);
+  if (arena == nullptr) return false;
+  // The layout record and the linked list's buffer were made next to their
+  // owners; the linked list itself is an object of the arena current when
+  // it was made.
+  const TSourceTokenList* linked = FindLinkedTokens();
+  if (linked != nullptr && Batch.ArenaOf(linked) != arena) return false;
+  Batch.Add(arena, linked != nullptr ? 2 : 1);
+  return true;
+}
+
 void TSourceToken::TakeScanned(TSourceToken& From) {
   TokenType = From.TokenType;
   DBObjType = From.DBObjType;
@@ -684,11 +697,7 @@ void TSourceTokenList::Clear() {
       for (size_t i = items.size(); i-- > 0;) {
         TSourceToken* token = items[i];
         if (token == nullptr) continue;
-        TLzRunArena* arena = token->NeedsNoDestructor() ? abandoned.ArenaOf(token) : nullptr;
-        if (arena != nullptr)
-          abandoned.Add(arena, 1);
-        else
-          delete token;
+        if (!token->AbandonInto(abandoned)) delete token;
       }
     }
     // After the tokens whose texts span them: no token of the list is left

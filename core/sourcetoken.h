@@ -16,6 +16,7 @@ class TSourceToken;
 class TSourceTokenList;
 class TCustomSqlStatement;
 class TLz_Node;
+class TLzAbandonBatch;
 
 // Internal token types (TSourceToken::TokenType), one numbering for every
 // dialect. Values below 152.
@@ -462,12 +463,18 @@ class TSourceToken : public TLzVisitedAbs {
   }
   bool HasLayout() const { return FLayout != nullptr; }
   // Holds nothing a destructor must free or undo (no ties; texts that are
-  // spans of the scanned input; no linked-token list): an owning list may
-  // abandon it (core/runarena.h).
+  // spans of the scanned input; a linked-token list that needs no destructor
+  // either): an owning list may abandon it (core/runarena.h).
   bool NeedsNoDestructor() const {
     return HasNoTies() && !SourceCode.HasOwnCopy() &&
-           (FLayout == nullptr || (!FLayout->RawText.HasOwnCopy() && FLayout->LinkedTokens == nullptr));
+           (FLayout == nullptr ||
+            (!FLayout->RawText.HasOwnCopy() &&
+             (FLayout->LinkedTokens == nullptr || FLayout->LinkedTokens->NeedsNoDestructor())));
   }
+  // Counts the token, with its linked-token list, as abandoned in Batch when
+  // it needs no destructor and both lie in the same open run arena: true;
+  // else false, and the token must be deleted.
+  bool AbandonInto(TLzAbandonBatch& Batch) const;
   // The tokens linked to this one, or nil while none was linked.
   TSourceTokenList* FindLinkedTokens() const { return FLayout ? FLayout->LinkedTokens.get() : nullptr; }
   TSourceToken* GetLastLinkedColumn() const { return Layout().LastLinkedColumn; }

@@ -155,7 +155,7 @@ TEST(RunArena, OnlyObjectsThatNeedNoDestructorAreAbandoned) {
   TLzRunArena* arena = TLzRunArena::Open();
   TLz_List *plain, *watched, *parent, *child;
   TLz_Node* unstated;
-  TSourceToken *token, *ownText, *laidOut, *linked;
+  TSourceToken *token, *ownText, *laidOut, *linked, *linkedHere;
   {
     TLzArenaScope scope(arena);
     plain = new TLz_List;
@@ -167,16 +167,19 @@ TEST(RunArena, OnlyObjectsThatNeedNoDestructorAreAbandoned) {
     ownText = new TSourceToken;
     laidOut = new TSourceToken;
     linked = new TSourceToken;
+    linkedHere = new TSourceToken;
+    linkedHere->GetLinkedTokens()->Add(token);
   }
   ownText->SourceCode = u"own copy";
-  // A layout record is made next to its token and needs no destructor, unless
-  // it holds a list of linked tokens.
+  // A layout record is made next to its token and needs no destructor; a
+  // list of linked tokens needs none either, but goes with the token only
+  // when it was made in the token's arena.
   laidOut->SetSpacesBefore(2);
   linked->SetSpacesBefore(2);
   linked->GetLinkedTokens()->Add(token);
   std::unique_ptr<TLz_List> outside(new TLz_List);
   TLzWatched<TLz_List> flag = Watch(watched);
-  EXPECT_EQ(arena->LiveObjects(), 9);
+  EXPECT_EQ(arena->LiveObjects(), 11);
   {
     TLzAbandonBatch batch;
     EXPECT_TRUE(plain->AbandonInto(batch));
@@ -185,12 +188,12 @@ TEST(RunArena, OnlyObjectsThatNeedNoDestructorAreAbandoned) {
     EXPECT_FALSE(child->AbandonInto(batch));
     EXPECT_FALSE(unstated->AbandonInto(batch));
     EXPECT_FALSE(outside->AbandonInto(batch));
-    EXPECT_TRUE(token->NeedsNoDestructor());
-    EXPECT_FALSE(ownText->NeedsNoDestructor());
-    EXPECT_TRUE(laidOut->NeedsNoDestructor());
-    EXPECT_FALSE(linked->NeedsNoDestructor());
-    batch.Add(batch.ArenaOf(token), 1);
-    batch.Add(batch.ArenaOf(laidOut), 1);
+    EXPECT_TRUE(token->AbandonInto(batch));
+    EXPECT_FALSE(ownText->AbandonInto(batch));
+    EXPECT_TRUE(laidOut->AbandonInto(batch));
+    EXPECT_TRUE(linked->NeedsNoDestructor());
+    EXPECT_FALSE(linked->AbandonInto(batch));
+    EXPECT_TRUE(linkedHere->AbandonInto(batch));  // with its list
   }
   EXPECT_EQ(arena->LiveObjects(), 6);
   delete linked;
