@@ -72,9 +72,12 @@
 #include "core/lzyacclib.h"
 
 #include <algorithm>
+#include <bit>
 #include <map>
 #include <mutex>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/errors.h"
 #include "platform/textcompare.h"
@@ -110,30 +113,179 @@ TLzPairIndex::TLzPairIndex(int32_t StateCount, const TLzYyPair* Pairs, int32_t P
   int32_t maxKey = 0;
   for (int32_t i = 1; i <= PairCount; ++i) maxKey = std::max(maxKey, keyOf(Pairs[i]));
   FMaxKey = static_cast<uint32_t>(maxKey);
-  FWordsPerState = (FMaxKey >> 6) + 1;
-  const size_t words = FStateCount * FWordsPerState;
-  FWords.assign(words, TWord{});
-  for (uint32_t s = 0; s < FStateCount; ++s) {
-    for (int32_t i = Low[s]; i <= High[s]; ++i) {
+
+  // Columns in key order; the keys without a pair share the last column.
+  std::vector<bool> used(FMaxKey + 1, false);
+  for (int32_t i = 1; i <= PairCount; ++i) {
+    const int32_t key = keyOf(Pairs[i]);
+    if (key >= 0) used[static_cast<uint32_t>(key)] = true;
+  }
+  const uint32_t columns = static_cast<uint32_t>(std::count(used.begin(), used.end(), true));
+  FColumnOf.assign(FMaxKey + 1, columns);
+  for (uint32_t key = 0, column = 0; key <= FMaxKey; ++key) {
+    if (used[key]) FColumnOf[key] = column++;
+  }
+  const uint32_t words = (columns >> 6) + 1;  // room for the last column
+
+  // The state's pairs by column.
+  auto forPairs = [&](uint32_t State, auto&& Visit) {
+    for (int32_t i = Low[State]; i <= High[State]; ++i) {
       const int32_t key = keyOf(Pairs[i]);
-      if (key >= 0) FWords[s * FWordsPerState + (static_cast<uint32_t>(key) >> 6)].Bits |= uint64_t{1} << (key & 63);
+      if (key >= 0) Visit(FColumnOf[static_cast<uint32_t>(key)], Pairs[i].Value);
     }
-  }
-  uint32_t next = 0;
-  for (TWord& word : FWords) {
-    word.FirstValue = next;
-    next += BitCount(word.Bits);
-  }
-  FValues.assign(next, 0);
+  };
+  // The most frequent of the values a visit gives (the smallest among equally
+  // frequent ones, so the index does not depend on the order of the pairs),
+  // counted in a tally over the range of the values; false when none.
+  int32_t lowValue = 0, highValue = 0;
   for (uint32_t s = 0; s < FStateCount; ++s) {
-    for (int32_t i = Low[s]; i <= High[s]; ++i) {
-      const int32_t key = keyOf(Pairs[i]);
-      if (key < 0) continue;
-      const TWord& word = FWords[s * FWordsPerState + (static_cast<uint32_t>(key) >> 6)];
-      const uint64_t bit = uint64_t{1} << (key & 63);
-      FValues[word.FirstValue + BitCount(word.Bits & (bit - 1))] = Pairs[i].Value;
-    }
+    forPairs(s, [&](uint32_t, int32_t Value) {
+      lowValue = std::min(lowValue, Value);
+      highValue = std::max(highValue, Value);
+    });
   }
+  std::vector<uint32_t> tally(static_cast<size_t>(int64_t{highValue} - lowValue) + 1, 0);
+  auto mostFrequent = [&](auto&& ForValues, int32_t& Value) {
+    uint32_t best = 0;
+    ForValues([&](int32_t V) {
+      const uint32_t n = ++tally[static_cast<size_t>(int64_t{V} - lowValue)];
+      if (n > best || (n == best && V < Value)) {
+        best = n;
+        Value = V;
+      }
+    });
+    ForValues([&](int32_t V) { tally[static_cast<size_t>(int64_t{V} - lowValue)] = 0; });
+    return best > 0;
+  };
+
+  // The values of each column, column by column.
+  std::vector<uint32_t> columnStart(columns + 2, 0);
+  for (uint32_t s = 0; s < FStateCount; ++s)
+    forPairs(s, [&](uint32_t Column, int32_t) { ++columnStart[Column + 1]; });
+  for (uint32_t column = 0; column <= columns; ++column) columnStart[column + 1] += columnStart[column];
+  std::vector<int32_t> columnValues(columnStart[columns + 1]);
+  {
+    std::vector<uint32_t> next(columnStart.begin(), columnStart.end() - 1);
+    for (uint32_t s = 0; s < FStateCount; ++s)
+      forPairs(s, [&](uint32_t Column, int32_t Value) { columnValues[next[Column]++] = Value; });
+  }
+  FColumnDefault.assign(columns + 1, 0);
+  for (uint32_t column = 0; column < columns; ++column) {
+    mostFrequent(
+        [&](auto&& Visit) {
+          for (uint32_t i = columnStart[column]; i < columnStart[column + 1]; ++i) Visit(columnValues[i]);
+        },
+        FColumnDefault[column]);
+  }
+
+  // Each state's default, its two sets (shared with the states that have the
+  // same ones) and the values that neither default gives.
+  FRows.assign(FStateCount, TRow{});
+  std::map<std::vector<uint64_t>, uint32_t> sharedMasks;
+  std::vector<std::vector<std::pair<uint32_t, int32_t>>> rest(FStateCount);
+  std::vector<uint64_t> masks(2 * words);
+  for (uint32_t s = 0; s < FStateCount; ++s) {
+    TRow& row = FRows[s];
+    const bool hasDefault = mostFrequent(
+        [&](auto&& Visit) {
+          forPairs(s, [&](uint32_t Column, int32_t Value) {
+            if (Value != FColumnDefault[Column]) Visit(Value);
+          });
+        },
+        row.Default);
+    std::fill(masks.begin(), masks.end(), 0);
+    forPairs(s, [&](uint32_t Column, int32_t Value) {
+      const uint64_t bit = uint64_t{1} << (Column & 63);
+      masks[2 * (Column >> 6)] |= bit;
+      if (hasDefault && Value == row.Default) {
+        masks[2 * (Column >> 6) + 1] |= bit;
+      } else if (Value != FColumnDefault[Column]) {
+        rest[s].emplace_back(Column, Value);
+      }
+    });
+    auto at = sharedMasks.find(masks);
+    if (at == sharedMasks.end()) {
+      at = sharedMasks.emplace(masks, static_cast<uint32_t>(FMasks.size())).first;
+      for (uint32_t w = 0; w < words; ++w) FMasks.push_back(TMaskWord{masks[2 * w], masks[2 * w + 1]});
+    }
+    row.Masks = at->second;
+  }
+
+  // The remaining values. States with the same ones share them; each such
+  // set has its own offset, which its entries name. The largest sets go first,
+  // each at the lowest free offset where its columns are free.
+  using TValues = std::vector<std::pair<uint32_t, int32_t>>;
+  std::map<TValues, std::vector<uint32_t>> sets;  // the states of each set
+  std::vector<bool> withValues(FStateCount, false);
+  for (uint32_t s = 0; s < FStateCount; ++s) {
+    if (rest[s].empty()) continue;
+    std::sort(rest[s].begin(), rest[s].end());
+    sets[std::move(rest[s])].push_back(s);
+    withValues[s] = true;
+  }
+  std::vector<const std::pair<const TValues, std::vector<uint32_t>>*> order;
+  for (const auto& set : sets) order.push_back(&set);
+  std::stable_sort(order.begin(), order.end(),
+                   [](const auto* A, const auto* B) { return A->first.size() > B->first.size(); });
+  // Bit sets of the taken entries and of the offsets in use, and the 64 bits
+  // of one from a bit on (zeros past its end).
+  std::vector<uint64_t> taken;
+  std::vector<uint64_t> usedBase;
+  auto bitsFrom = [](const std::vector<uint64_t>& Bits, size_t At) {
+    const size_t word = At >> 6;
+    const unsigned shift = At & 63;
+    uint64_t bits = word < Bits.size() ? Bits[word] >> shift : 0;
+    if (shift != 0 && word + 1 < Bits.size()) bits |= Bits[word + 1] << (64 - shift);
+    return bits;
+  };
+  auto setBit = [](std::vector<uint64_t>& Bits, size_t At) {
+    if ((At >> 6) >= Bits.size()) Bits.resize((At >> 6) + 1, 0);
+    Bits[At >> 6] |= uint64_t{1} << (At & 63);
+  };
+  uint32_t lowestFree = 0;  // every entry below it is taken
+  for (const auto* set : order) {
+    const TValues& values = set->first;
+    // The set's first column goes to a free entry. 64 offsets are tried at
+    // once: an offset fails when in use or when an entry of a column is taken.
+    const uint32_t first = values.front().first;
+    uint32_t base = lowestFree > first ? lowestFree - first : 0;
+    while (true) {
+      uint64_t failing = bitsFrom(usedBase, base);
+      for (const auto& entry : values) {
+        failing |= bitsFrom(taken, size_t{base} + entry.first);
+        if (failing == ~uint64_t{0}) break;
+      }
+      if (failing != ~uint64_t{0}) {
+        base += static_cast<uint32_t>(std::countr_zero(~failing));
+        break;
+      }
+      base += 64;
+    }
+    setBit(usedBase, base);
+    for (const auto& [column, value] : values) {
+      const uint32_t at = base + column;
+      setBit(taken, at);
+      if (at >= FEntries.size()) FEntries.resize(at + 1);
+      FEntries[at] = TEntry{base, value};
+    }
+    for (uint32_t s : set->second) FRows[s].Base = base;
+    while ((lowestFree >> 6) < taken.size() && (taken[lowestFree >> 6] >> (lowestFree & 63) & 1) != 0)
+      ++lowestFree;
+  }
+  // The states without such values take an offset that no set has; every
+  // offset plus any column stays inside the table.
+  uint32_t noValues = 0;
+  for (const TRow& row : FRows) noValues = std::max(noValues, row.Base + 1);
+  for (uint32_t s = 0; s < FStateCount; ++s) {
+    if (!withValues[s]) FRows[s].Base = noValues;
+  }
+  FEntries.resize(std::max<size_t>(FEntries.size(), size_t{noValues} + columns + 1));
+}
+
+size_t TLzPairIndex::MemorySize() const {
+  return FColumnOf.size() * sizeof(uint32_t) + FColumnDefault.size() * sizeof(int32_t) +
+         FRows.size() * sizeof(TRow) + FMasks.size() * sizeof(TMaskWord) +
+         FEntries.size() * sizeof(TEntry);
 }
 
 TLzActionIndex::TLzActionIndex(const TLzGrammarTables& ATables)

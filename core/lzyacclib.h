@@ -86,10 +86,21 @@ struct TLzGrammarTables {
 };
 
 // A lookup index over one pair table (actions or gotos) that finds the value
-// of a state and a key in one step: each state has a bit per key (set for the
-// keys it has a pair for) and the values of its pairs in key order; the bits
-// below a key count its place. A terminal is its own key, nonterminal n has
-// key -n - 2.
+// of a state and a key with a few reads of small arrays. A terminal is its own
+// key, nonterminal n has key -n - 2; the keys that occur are numbered densely
+// (columns). Most values repeat along a column (a token shifts to the same
+// state from most states, a nonterminal goes to the same state) or along a
+// state's row (a reduction on every token that may follow it), so:
+//  - each column has a default value, its most frequent one;
+//  - each state has a default value (its most frequent value that is not the
+//    default of its column) and two bit sets over the columns: the columns it
+//    has a pair for, and those whose value is the state's default; states
+//    with the same two sets share them;
+//  - the remaining values (a few per state; states with the same ones share
+//    them) lie in one table where each set of them starts at its own offset
+//    and each entry names the offset of its set.
+// A state's two sets are stored word by word side by side, so that a lookup
+// reads one 16-byte record for both.
 class TLzPairIndex {
  public:
   TLzPairIndex(int32_t StateCount, const TLzYyPair* Pairs, int32_t PairCount, const int32_t* Low,
@@ -97,34 +108,44 @@ class TLzPairIndex {
   bool Find(int32_t State, int32_t Key, int32_t& Value) const {
     if (static_cast<uint32_t>(State) >= FStateCount || static_cast<uint32_t>(Key) > FMaxKey)
       return false;
-    const TWord& word = FWords[static_cast<size_t>(State) * FWordsPerState + (static_cast<uint32_t>(Key) >> 6)];
-    const uint64_t bit = uint64_t{1} << (Key & 63);
-    if ((word.Bits & bit) == 0) return false;
-    Value = FValues[word.FirstValue + BitCount(word.Bits & (bit - 1))];
+    // A key that occurs in no pair has the last column, which no state has.
+    const uint32_t column = FColumnOf[static_cast<uint32_t>(Key)];
+    const TRow& row = FRows[static_cast<uint32_t>(State)];
+    const TMaskWord& word = FMasks[row.Masks + (column >> 6)];
+    const uint64_t bit = uint64_t{1} << (column & 63);
+    if ((word.Present & bit) == 0) return false;
+    if ((word.RowDefault & bit) != 0) {
+      Value = row.Default;
+      return true;
+    }
+    const TEntry& entry = FEntries[row.Base + column];
+    Value = entry.Base == row.Base ? entry.Value : FColumnDefault[column];
     return true;
   }
+  // Bytes the index holds.
+  size_t MemorySize() const;
 
  private:
-  // Set bits of a word, without the library call a build for any x86-64
-  // processor makes of std::popcount.
-  static uint32_t BitCount(uint64_t Bits) {
-    Bits = Bits - ((Bits >> 1) & 0x5555555555555555u);
-    Bits = (Bits & 0x3333333333333333u) + ((Bits >> 2) & 0x3333333333333333u);
-    Bits = (Bits + (Bits >> 4)) & 0x0f0f0f0f0f0f0f0fu;
-    return static_cast<uint32_t>((Bits * 0x0101010101010101u) >> 56);
-  }
-  // The state's bits of 64 keys and the index in FValues of the first of
-  // their values: side by side, so that a lookup reads one line for both.
-  struct TWord {
-    uint64_t Bits = 0;
-    uint32_t FirstValue = 0;
+  struct TMaskWord {
+    uint64_t Present = 0;     // columns of the state's pairs
+    uint64_t RowDefault = 0;  // columns whose value is the state's default
+  };
+  struct TRow {
+    uint32_t Masks = 0;  // first word of the state's sets in FMasks
+    int32_t Default = 0;
+    uint32_t Base = 0;   // offset of the state's remaining values in FEntries
+  };
+  struct TEntry {
+    uint32_t Base = UINT32_MAX;  // offset of the set the entry belongs to
+    int32_t Value = 0;
   };
   uint32_t FStateCount = 0;
   uint32_t FMaxKey = 0;
-  size_t FWordsPerState = 0;
-  // [state * FWordsPerState + key / 64]
-  std::vector<TWord> FWords;
-  std::vector<int32_t> FValues;
+  std::vector<uint32_t> FColumnOf;     // [key]
+  std::vector<int32_t> FColumnDefault; // [column]
+  std::vector<TRow> FRows;             // [state]
+  std::vector<TMaskWord> FMasks;
+  std::vector<TEntry> FEntries;        // [row.Base + column]
 };
 
 // The lookup indexes of a grammar's action and goto pairs, made once per
@@ -141,6 +162,8 @@ class TLzActionIndex {
   bool FindGoto(int32_t State, int32_t Nonterminal, int32_t& Target) const {
     return Gotos.Find(State, -Nonterminal - 2, Target);
   }
+  // Bytes both indexes hold.
+  size_t MemorySize() const { return Actions.MemorySize() + Gotos.MemorySize(); }
 
  private:
   TLzPairIndex Actions;

@@ -376,4 +376,42 @@ inline void CheckCorpus(uint8_t Vendor, const char* Folder, TCorpusCounts& Count
   EXPECT_GT(Counts.Statements, 0);
 }
 
+// The grammar's lookup index answers every lookup as a search of its tables:
+// each state with every terminal code up to past the highest one, and with
+// every nonterminal, found or not found, and with the same value.
+inline void ExpectIndexAnswersAsTables(const TLzGrammarTables& Tables) {
+  const TLzActionIndex& index = TLzActionIndex::Of(Tables);
+  int32_t highestCode = 0;
+  for (int32_t i = 1; i <= Tables.ActionCount; ++i)
+    highestCode = std::max(highestCode, Tables.Actions[i].Symbol);
+  int32_t lowestNonterminal = -1;
+  for (int32_t i = 1; i <= Tables.GotoCount; ++i)
+    lowestNonterminal = std::min(lowestNonterminal, Tables.Gotos[i].Symbol);
+  int64_t found = 0;
+  for (int32_t s = -1; s <= Tables.StateCount; ++s) {
+    for (int32_t code = -1; code <= highestCode + 2; ++code) {
+      int32_t fromTables = 0, fromIndex = 0;
+      const bool inTables = Tables.FindAction(s, code, fromTables);
+      ASSERT_EQ(index.Find(s, code, fromIndex), inTables) << "state " << s << ", code " << code;
+      if (inTables) {
+        ASSERT_EQ(fromIndex, fromTables) << "state " << s << ", code " << code;
+        ++found;
+      }
+    }
+    for (int32_t n = lowestNonterminal - 2; n <= 1; ++n) {
+      int32_t fromTables = 0, fromIndex = 0;
+      const bool inTables = Tables.FindGoto(s, n, fromTables);
+      ASSERT_EQ(index.FindGoto(s, n, fromIndex), inTables) << "state " << s << ", nonterminal " << n;
+      if (inTables) {
+        ASSERT_EQ(fromIndex, fromTables) << "state " << s << ", nonterminal " << n;
+        ++found;
+      }
+    }
+  }
+  // Every pair was met; the index takes less than a quarter of the room of
+  // the pairs it answers for.
+  EXPECT_EQ(found, int64_t{Tables.ActionCount} + Tables.GotoCount);
+  EXPECT_LT(index.MemorySize(), (size_t{Tables.ActionCount} + Tables.GotoCount) * sizeof(TLzYyPair) / 4);
+}
+
 }  // namespace grammartest

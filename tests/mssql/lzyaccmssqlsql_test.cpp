@@ -112,6 +112,10 @@ TEST(MssqlParser, ActionIndexAnswersAsTheTables) {
   EXPECT_FALSE(index.FindGoto(0, 5, action));
 }
 
+TEST(MssqlParser, ActionIndexAnswersEveryLookupAsTheTables) {
+  grammartest::ExpectIndexAnswersAsTables(MssqlSqlTables);
+}
+
 TEST(MssqlParser, TokenNames) {
   TLzParserMssqlSql parser;
   struct {

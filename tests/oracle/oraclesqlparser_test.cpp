@@ -173,6 +173,10 @@ TEST(OracleSqlParser, ExpectedTokenHints) {
   }
 }
 
+TEST(OracleSqlParser, ActionIndexAnswersEveryLookupAsTheTables) {
+  grammartest::ExpectIndexAnswersAsTables(OracleSqlTables);
+}
+
 TEST(OracleSqlParser, ExpectedTokenHintHoldsAtMostTwentyNames) {
   TLzParserOracleSql parser;
   for (int32_t state = 0; state < OracleSqlTables.StateCount; ++state) {
