@@ -22,6 +22,13 @@
 
 namespace selectstmt_cpp {
 
+// Node as a C when its class is C or derives from it: the node class's own
+// test, not a run-time type query (the walks and the layout of every select
+// come here).
+template <class C>
+C* NodeOfClass(TLz_Node* Node) {
+  return Node != nullptr && Node->InheritsFrom(C::StaticClass()) ? static_cast<C*>(Node) : nullptr;
+}
 
 TSourceToken* TokenAt(TLz_Node* Node, int Index) {
   if (Node == nullptr || !Node->TokenList || Index < 0 || Index >= Node->TokenList->GetCount())
@@ -48,7 +55,7 @@ WideString PrettyOf(TLzVisitedAbs* Item) { return ItemAsPrettyText(Item); }
 // The formatted texts of items First..Last of a general node, joined by single
 // spaces (unset items skipped).
 WideString DummyItemsText(TLz_Node* Node, int First, int Last) {
-  auto* d = dynamic_cast<TLz_DummyNode*>(Node);
+  auto* d = NodeOfClass<TLz_DummyNode>(Node);
   if (d == nullptr) return WideString();
   TLzVisitedAbs* items[] = {d->Item1, d->Item2(), d->Item3(), d->Item4(),
                             d->Item5(), d->Item6(), d->Item7(), d->Item8()};
@@ -61,7 +68,7 @@ WideString DummyItemsText(TLz_Node* Node, int First, int Last) {
   return s;
 }
 TLzVisitedAbs* DummyItem(TLz_Node* Node, int Index) {
-  auto* d = dynamic_cast<TLz_DummyNode*>(Node);
+  auto* d = NodeOfClass<TLz_DummyNode>(Node);
   if (d == nullptr) return nullptr;
   TLzVisitedAbs* items[] = {d->Item1, d->Item2(), d->Item3(), d->Item4(),
                             d->Item5(), d->Item6(), d->Item7(), d->Item8()};
@@ -145,7 +152,7 @@ WideString TSelectSqlStatement::SetOperationWord(uint8_t SetType) {
   return words[SetType - 1];
 }
 
-TLz_SelectStmt* TSelectSqlStatement::SelectRoot() const { return dynamic_cast<TLz_SelectStmt*>(Root); }
+TLz_SelectStmt* TSelectSqlStatement::SelectRoot() const { return NodeOfClass<TLz_SelectStmt>(Root); }
 
 TSourceToken* TSelectSqlStatement::RootToken(int Index) const { return TokenAt(Root, Index); }
 
@@ -988,7 +995,7 @@ void TSelectSqlStatement::AcceptParts(TLzVisitorAbs* Visitor) {
     for (int i = From; i <= Last; ++i) visit(DummyItem(N, i));
   };
   auto limit = [&] {
-    if (auto* l = dynamic_cast<TLz_SelectLimitClause*>(LimitClause)) visit(l->LimitKeyword);
+    if (auto* l = NodeOfClass<TLz_SelectLimitClause>(LimitClause)) visit(l->LimitKeyword);
     visit(LimitClause);
   };
   auto orderBy = [&] {
@@ -1114,7 +1121,7 @@ TSourceToken* TSelectSqlStatement::OrderKeyword() const {
 }
 
 TSourceToken* TSelectSqlStatement::LimitKeyword() const {
-  auto* limit = dynamic_cast<TLz_SelectLimitClause*>(LimitClause);
+  auto* limit = NodeOfClass<TLz_SelectLimitClause>(LimitClause);
   return limit != nullptr ? limit->LimitKeyword : nullptr;
 }
 
