@@ -411,7 +411,8 @@ inline void ExpectIndexAnswersAsTables(const TLzGrammarTables& Tables) {
   // Every pair was met; the index takes less than a quarter of the room of
   // the pairs it answers for.
   EXPECT_EQ(found, int64_t{Tables.ActionCount} + Tables.GotoCount);
-  EXPECT_LT(index.MemorySize(), (size_t{Tables.ActionCount} + Tables.GotoCount) * sizeof(TLzYyPair) / 4);
+  const size_t pairs = static_cast<size_t>(Tables.ActionCount) + static_cast<size_t>(Tables.GotoCount);
+  EXPECT_LT(index.MemorySize(), pairs * sizeof(TLzYyPair) / 4);
 }
 
 }  // namespace grammartest

@@ -589,7 +589,9 @@ TEST(DummyNode, RareFieldsReadStartValuesUntilWritten) {
     EXPECT_TRUE(row.ReadsWritten(d));
     // The other rows' fields still read their start values.
     for (const auto& other : rows)
-      if (&other != &row) EXPECT_TRUE(other.ReadsStart(d)) << other.Field;
+      if (&other != &row) {
+        EXPECT_TRUE(other.ReadsStart(d)) << other.Field;
+      }
   }
   // Items by number: 1 is the inline field, numbers outside 1 to 8 read nil
   // and take no write.

@@ -74,7 +74,9 @@ TEST(RunArena, ObjectsGoWithTheirArenaOnceTheLastIsFreed) {
   delete nodes[0];
   arena->Close();
   EXPECT_EQ(TLzRunArena::OpenedCount(), arenas + 1);
-  if (PiecesFromChunks()) EXPECT_GT(chunksource::InUseBytes(), chunks);
+  if (PiecesFromChunks()) {
+    EXPECT_GT(chunksource::InUseBytes(), chunks);
+  }
   // A closed arena hands nothing out any more.
   EXPECT_EQ(TLzRunArena::OpenArenaOf(nodes[1]), nullptr);
   delete nodes[1];

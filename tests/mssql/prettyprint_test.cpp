@@ -722,7 +722,9 @@ TEST_F(PrettyPrintTest, TheOutputIsEachStatementsOwnRenderingInTurn) {
       d.SetSqlText(sql);
       d.PrettyPrintAs(format);
       // Compact mode writes a line comment as a block comment: the check tells.
-      if (mode == cpmNone) EXPECT_EQ(d.ErrorCount(), 0) << U8(d.ErrorMessages());
+      if (mode == cpmNone) {
+        EXPECT_EQ(d.ErrorCount(), 0) << U8(d.ErrorMessages());
+      }
       const WideString out = d.FormattedSqlText().GetText();
       TLzStatementList* list = d.SqlStatements();
       ASSERT_NE(list, nullptr);

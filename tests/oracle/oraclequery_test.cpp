@@ -250,7 +250,9 @@ TEST(OracleQuery, IntoForms) {
     if (s == nullptr) continue;
     // No holder without INTO.
     ASSERT_EQ(Holder(s->IntoKeywords) != nullptr, c.Targets > 0);
-    if (c.Targets > 0) EXPECT_EQ(s->Rare().IntoList, Holder(s->IntoKeywords)->List1);
+    if (c.Targets > 0) {
+      EXPECT_EQ(s->Rare().IntoList, Holder(s->IntoKeywords)->List1);
+    }
     EXPECT_EQ(s->Rare().IntoList != nullptr ? s->Rare().IntoList->GetCount() : 0, c.Targets);
     EXPECT_EQ(s->Rare().IntoHasExtra, c.Bulk);
     EXPECT_EQ(OwnTokens(s->IntoKeywords), c.Tokens);
