@@ -646,18 +646,6 @@ WideString TSourceTokenList::TextBuffer(size_t Length) {
   return buffer;
 }
 
-void TSourceTokenList::ReserveForText(size_t Length) {
-  // About one token per three characters (SQL text has one per four or five).
-  // A list filled by many texts grows by four times: room not yet written
-  // costs no memory, while each move copies the list into memory that is new
-  // to the process.
-  const size_t wanted = Items.size() + Length / 3 + 16;
-  if (wanted > Items.capacity()) {
-    Items.reserve(Items.empty() ? wanted : std::max(wanted, Items.capacity() * 4));
-    AdviseHugePages(Items.SlotsFrom(Items.size()), (Items.capacity() - Items.size()) * sizeof(TSourceToken*));
-  }
-}
-
 void TSourceTokenList::ReleaseBuffers() {
   Clear();
   FOwned.reset();

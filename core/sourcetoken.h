@@ -298,9 +298,6 @@ class TSourceTokenList : public TLzVisitedAbs {
   // writes into memory it had already touched. Fill it, then keep it with
   // KeepText.
   WideString TextBuffer(size_t Length);
-  // Room for the tokens of a text of Length characters about to be scanned
-  // into the list, so that the list seldom moves while it is filled.
-  void ReserveForText(size_t Length);
   // Holds nothing a destructor must free or undo: a view list (not owning its
   // tokens) without ties, whose buffer goes with its arena. The node that
   // keeps it may then abandon it with itself (core/runarena.h).

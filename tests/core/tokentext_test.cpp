@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 
+#include "core/lzlexlib.h"
 #include "core/sourcetoken.h"
 #include "platform/errors.h"
 
@@ -134,7 +135,7 @@ TEST(TokenText, ClearedListKeepsItsBuffersForTheNextText) {
   TSourceTokenList list(true);
   list.KeepText(WideString(100, u'a'));
   const WideChar* largest = list.KeepText(WideString(5000, u'b')).data();
-  list.ReserveForText(3000);
+  ReserveTokenRoom(list, 1000);
   const size_t room = list.Items.capacity();
   EXPECT_GE(room, 1000u);
   for (int i = 0; i < 10; ++i) list.Add(new TSourceToken());
@@ -156,7 +157,7 @@ TEST(TokenText, ClearedListKeepsItsBuffersForTheNextText) {
 
   // A view list keeps no room.
   TSourceTokenList view(false);
-  view.ReserveForText(3000);
+  ReserveTokenRoom(view, 1000);
   view.Clear();
   EXPECT_EQ(view.Items.capacity(), 0u);
 }
