@@ -1,10 +1,21 @@
 #include "core/basepp.h"
 
+#include "core/runarena.h"
+
 #include "core/u_nodes.h"
 
 TCustomPP::TCustomPP(TLz_Node* Node) : TLzComponent(Node) {}
 
 TLz_Node* TCustomPP::Node() const { return static_cast<TLz_Node*>(Owner()); }
+
+bool TCustomPP::AbandonTreeInto(TLzAbandonBatch& Batch) {
+  if (!NoDestructor || !MayAbandon()) return false;
+  TLzRunArena* arena = Batch.ArenaOf(this);
+  if (arena == nullptr) return false;
+  ReleaseChildrenInto(Batch);
+  Batch.Add(arena, 1);
+  return true;
+}
 
 void TCustomPP::GetPrettyText(WideString& Text) {
   Text = u"Abstract class of Pretty printer can not return pretty text";

@@ -27,7 +27,13 @@ class TCustomPP : public TLzComponent {
   // The node printed (the owner).
   TLz_Node* Node() const;
 
+  // A printer whose class states LZ_NO_DESTRUCTOR (its fields and its bases'
+  // need none) goes with its run's arena unfreed.
+  bool AbandonTreeInto(TLzAbandonBatch& Batch) override;
+
   int32_t AlignWidth = 0;
+  // Set by the maker of a printer of such a class (LzNewPrinterOf).
+  bool NoDestructor = false;
 
  protected:
   // For printer classes: true when the owner is a node of NodeClass (or of a

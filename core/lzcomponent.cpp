@@ -42,17 +42,29 @@ WideString TLzComponent::NameOf(const TLzComponent* Component) {
   return it != t.names.end() ? it->second : WideString();
 }
 
-void TLzComponent::ReleaseComponents() {
+template <class Dispose>
+void TLzComponent::ReleaseChildren(Dispose&& Dispose_) {
   MarkDestroying();
-  // Children go last-created first; each leaves the list before it is freed.
+  // Children go last-created first; each leaves the list before it goes.
   while (TLzComponentList* list = Components()) {
     TLzComponent* child = list->back();
     list->pop_back();
     if (list->empty()) DropEmptyList();
     child->SetOwner(nullptr);
-    delete child;
+    Dispose_(child);
   }
+}
+
+void TLzComponent::ReleaseComponents() {
+  ReleaseChildren([](TLzComponent* Child) { delete Child; });
   if (TLzComponent* owner = Owner()) owner->RemoveComponent(this);
+}
+
+bool TLzComponent::AbandonTreeInto(TLzAbandonBatch& /*Batch*/) { return false; }
+
+void TLzComponent::ReleaseChildrenInto(TLzAbandonBatch& Batch) {
+  if (Components() == nullptr) return;
+  ReleaseChildren([&Batch](TLzComponent* Child) { Discard(Child, Batch); });
 }
 
 void TLzComponent::DropEmptyList() {

@@ -11,6 +11,7 @@
 
 class TLzVisitorAbs;
 class TLzComponent;
+class TLzAbandonBatch;
 
 // The children list of a component: list and buffer come from the node pool
 // (a parse makes one for every node that owns a printer or a token of its own).
@@ -75,6 +76,26 @@ class TLzComponent {
   // tree or its side tables for a destructor to undo.
   bool HasNoTies() const { return FLinks == 0 && (ComponentState & (Watched | Named)) == 0; }
 
+  // Ends this object, which has no owner, without its destructor where it
+  // lies in an open run arena (core/runarena.h) and its class allows it: what
+  // it owns goes first (children and owned objects, each abandoned the same
+  // way or freed), then the object is counted in Batch as gone and true is
+  // returned. False: the caller frees the object. A class that answers false
+  // before releasing anything leaves the object as it was; one that answers
+  // false after releasing has left nothing its destructor would miss.
+  virtual bool AbandonTreeInto(TLzAbandonBatch& Batch);
+  // Deletes Object unless it abandons itself into Batch.
+  static void Discard(TLzComponent* Object, TLzAbandonBatch& Batch) {
+    if (Object != nullptr && !Object->AbandonTreeInto(Batch)) delete Object;
+  }
+
+ protected:
+  // Unowned, unwatched and unnamed: a precondition of every abandon.
+  bool MayAbandon() const { return Owner() == nullptr && (ComponentState & (Watched | Named)) == 0; }
+  // Marks the object Destroying and releases its children, last made first:
+  // each is abandoned into Batch or freed.
+  void ReleaseChildrenInto(TLzAbandonBatch& Batch);
+
  private:
   // Owner and children in one word: the owner itself while the object has
   // no children (most objects), else the children list (low bit set), which
@@ -103,6 +124,10 @@ class TLzComponent {
   void ForgetSideEntries() noexcept;
   // Frees the children and leaves the owner's list.
   void ReleaseComponents();
+  // Marks the object Destroying and hands each child, taken out of the list
+  // (last made first), to Dispose.
+  template <class Dispose>
+  void ReleaseChildren(Dispose&& Dispose_);
   void InsertComponent(TLzComponent* child);
   void RemoveComponent(TLzComponent* child);
 };

@@ -39,6 +39,8 @@ class TLzRareFields {
   bool Made() const { return FRecord != nullptr; }
   // The record needs no destructor: its type needs none, or none was made.
   bool NeedsNoDestructor() const { return std::is_trivially_destructible_v<R> || !Made(); }
+  // Frees the record (reads give the start values again).
+  void Release() { FRecord.reset(); }
 
  private:
   static const R& StartValues() {
@@ -93,6 +95,8 @@ class TLzListOnUse {
   T& operator*() const { return *get(); }
   // The list when it was made, else nil (makes nothing).
   T* IfMade() const { return FList.get(); }
+  // Hands the list over (nil when none was made); a later use makes one anew.
+  T* Release() { return FList.release(); }
 
  protected:
   mutable std::unique_ptr<T> FList;

@@ -472,6 +472,9 @@ class TSourceToken : public TLzVisitedAbs {
   // it needs no destructor and both lie in the same open run arena: true;
   // else false, and the token must be deleted.
   bool AbandonInto(TLzAbandonBatch& Batch) const;
+  // A token a node owns (its child) abandons itself the same way once its
+  // owner let it go.
+  bool AbandonTreeInto(TLzAbandonBatch& Batch) override { return AbandonInto(Batch); }
   // The tokens linked to this one, or nil while none was linked.
   TSourceTokenList* FindLinkedTokens() const { return FLayout ? FLayout->LinkedTokens.get() : nullptr; }
   TSourceToken* GetLastLinkedColumn() const { return Layout().LastLinkedColumn; }

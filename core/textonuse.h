@@ -29,6 +29,10 @@ class TLzTextOnUse {
   void clear() {
     if (FText) FText->clear();
   }
+  // Empties it and frees the string it held.
+  void Release() { FText.reset(); }
+  // Holds no string of its own (never written, or released).
+  bool NeedsNoDestructor() const { return !FText; }
   TLzTextOnUse& operator=(const WideString& Value) {
     if (FText || !Value.empty()) Mutable() = Value;
     return *this;

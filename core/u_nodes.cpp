@@ -106,6 +106,25 @@ bool TLz_Node::AbandonInto(TLzAbandonBatch& Batch) const {
   return true;
 }
 
+bool TLz_Node::AbandonTreeInto(TLzAbandonBatch& Batch) {
+  if (!FNodeClass->NoDestructor || !MayAbandon()) return false;
+  TLzRunArena* arena = Batch.ArenaOf(this);
+  if (arena == nullptr) return false;
+  ReleaseOwnedInto(Batch);
+  // The printer is one of the children.
+  ReleaseChildrenInto(Batch);
+  PrettyPrinter = nullptr;
+  if (FSide != nullptr) FSide->LayoutRecord.reset();
+  if (TokenList != nullptr &&
+      !(TokenList->NeedsNoDestructor() && Batch.ArenaOf(TokenList.get()) == arena))
+    TokenList.reset();
+  // Whatever the class still holds keeps the destructor.
+  if (!NeedsNoDestructor()) return false;
+  Batch.Add(arena, TokenList != nullptr ? 2 : 1);
+  (void)TokenList.release();
+  return true;
+}
+
 void TLz_Node::Accept(TLzVisitorAbs* Visitor) {
   AcceptFrame(Visitor, [&] {
     if (!ForEachChild([Visitor](TLzVisitedAbs* Child) { Child->Accept(Visitor); }))

@@ -235,7 +235,9 @@ struct TLzNodeClass {
 // bases' up to TLz_Node, need no destructor (pointers, numbers, lists of the
 // pool kinds, rare-field records of such fields) and that writes none: its
 // objects that hold nothing else (see TLz_Node::NeedsNoDestructor) can go
-// with their run's arena unfreed. A subclass states it for itself.
+// with their run's arena unfreed. A class whose fields hold more states it
+// too when it releases all of that in ReleaseOwnedInto and answers
+// NeedsNoDestructor false until then. A subclass states it for itself.
 #define LZ_NO_DESTRUCTOR(Cls) \
  public:                      \
   using NoDestructorClass = Cls;
@@ -259,7 +261,9 @@ TLz_Node* LzNewNodeOf(TLzComponent* Owner) {
 }
 template <class P>
 TCustomPP* LzNewPrinterOf(TLz_Node* Node) {
-  return new P(Node);
+  P* printer = new P(Node);
+  printer->NoDestructor = TLzNoDestructorTest<P>::value;
+  return printer;
 }
 // The printer of a class that has none even though an ancestor has one.
 inline TCustomPP* LzNoPrinter(TLz_Node* /*Node*/) { return nullptr; }
@@ -617,6 +621,26 @@ class TLz_Node : public TLzVisitedAbs {
   // destructor and lies in an open arena, with its token list; false when it
   // must be freed.
   bool AbandonInto(TLzAbandonBatch& Batch) const;
+  // The same for a node that holds more (children, a printer, a layout
+  // record, objects of its own): what it holds is released first, each part
+  // abandoned or freed; then the node goes unfreed when it needs no
+  // destructor any more. For a node of a class that states LZ_NO_DESTRUCTOR.
+  bool AbandonTreeInto(TLzAbandonBatch& Batch) override;
+  // Ends Node: abandoned into Batch (AbandonInto, else AbandonTreeInto), else
+  // deleted.
+  static void Discard(TLz_Node* Node, TLzAbandonBatch& Batch) {
+    if (Node != nullptr && !Node->AbandonInto(Batch) && !Node->AbandonTreeInto(Batch)) delete Node;
+  }
+
+ protected:
+  // Releases what this class owns beyond TLz_Node's own parts before the
+  // node is abandoned (owned objects: abandoned or freed into Batch; texts
+  // and records on the general heap: freed), so that afterwards
+  // NeedsNoDestructor can answer true. A class that owns objects and states
+  // LZ_NO_DESTRUCTOR overrides it and calls its base's at the end.
+  virtual void ReleaseOwnedInto(TLzAbandonBatch& /*Batch*/) {}
+
+ public:
   TSourceTokenList* GetTokenList();
   // The node belongs to the statement, which registers it.
   void SetStatement(TLzStatementLink* AStatement);

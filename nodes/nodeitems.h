@@ -62,7 +62,7 @@ class TLzItemList {
   }
   // Empties the list, freeing the items while it owns them.
   void Clear() {
-    std::vector<T*> items;
+    TLzPoolVector<T*> items;
     items.swap(Items);
     if (OwnsItems)
       for (T* item : items) delete item;
@@ -92,12 +92,23 @@ class TLzItemList {
   // component. An item that its statement owns stays with it and is freed
   // with it, since the statement's other clauses may still refer to it.
   void ClearAndFree() {
-    std::vector<T*> items;
+    TLzPoolVector<T*> items;
     items.swap(Items);
     std::sort(items.begin(), items.end());
     items.erase(std::unique(items.begin(), items.end()), items.end());
     for (T* item : items)
       if (item != nullptr && item->Owner() == nullptr) delete item;
+  }
+  // Holds nothing a destructor must free: no items of its own, and a buffer
+  // that goes with its arena.
+  bool NeedsNoDestructor() const { return (!OwnsItems || Items.empty()) && LzBufferInArena(Items); }
+  // Empties the list as Clear does, each owned item abandoned into Batch or
+  // freed, and frees the buffer.
+  void ReleaseInto(TLzAbandonBatch& Batch) {
+    TLzPoolVector<T*> items;
+    items.swap(Items);
+    if (OwnsItems)
+      for (T* item : items) TLz_Node::Discard(item, Batch);
   }
   // Takes the item out, freeing it while the list owns its items.
   void Remove(int Index) {
@@ -106,7 +117,7 @@ class TLzItemList {
   }
 
   bool OwnsItems;
-  std::vector<T*> Items;
+  TLzPoolVector<T*> Items;  // the buffer lies next to the list
 
  private:
   static void CheckIndex(int Index, int Limit) {

@@ -17,8 +17,12 @@ void TLzDriverStatementModel::ClearStatements() {
   CurrentStatement = nullptr;
   FTakenOut.clear();
   if (!FStatements) return;
-  // The list holds its statements without owning them: the driver frees them.
-  while (FStatements->Count() > 0) delete FStatements->Extract(FStatements->Count() - 1);
+  // The list holds its statements without owning them: the driver frees
+  // them, or abandons those of a run's arena that hold nothing of their own
+  // any more once their parts are released.
+  TLzAbandonBatch abandoned;
+  while (FStatements->Count() > 0)
+    TLz_Node::Discard(FStatements->Extract(FStatements->Count() - 1), abandoned);
 }
 
 TCustomSqlStatement* TLzDriverStatementModel::TakeOutStatement(int32_t Index) {

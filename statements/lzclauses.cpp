@@ -84,8 +84,8 @@ using namespace lzclauses_cpp;
 // TLzConstraintListOnUse
 // ---------------------------------------------------------------------------
 
-const std::vector<TLzConstraint*>& TLzConstraintListOnUse::Items() const {
-  static const std::vector<TLzConstraint*> none;
+const TLzPoolVector<TLzConstraint*>& TLzConstraintListOnUse::Items() const {
+  static const TLzPoolVector<TLzConstraint*> none;
   TLzConstraintList* list = IfMade();
   return list != nullptr ? list->Items : none;
 }
@@ -103,6 +103,12 @@ TLzTable::TLzTable(TLzComponent* AOwner, const TLzNodeClass& AClass) : inherited
 }
 
 TLzTable::~TLzTable() = default;
+
+void TLzTable::ReleaseOwnedInto(TLzAbandonBatch& Batch) {
+  RareFields.Release();
+  TLz_Node::Discard(Fields.Release(), Batch);
+  inherited::ReleaseOwnedInto(Batch);
+}
 
 WideString TLzTable::GetName() const { return const_cast<TLzTable*>(this)->GetTableFullname(); }
 

@@ -32,7 +32,7 @@ class TLzConstraintListOnUse : public TLzChildListOnUse<TLzConstraintList> {
  public:
   using TLzChildListOnUse::TLzChildListOnUse;
   // The constraints (none while the list was not made).
-  const std::vector<TLzConstraint*>& Items() const;
+  const TLzPoolVector<TLzConstraint*>& Items() const;
   int Count() const { return static_cast<int>(Items().size()); }
   void Clear();
 };
@@ -51,6 +51,23 @@ class TLzObjectList : public nodeitems::TLzItemList<T> {
   // Frees every item, then owns as before.
   void ClearAndFree() { Base::ClearAndFree(); }
 };
+
+// In the body of a clause list class whose one field of its own that needs
+// a destructor is its item list, List: it needs none once the list owns no
+// items and its buffer goes with its arena, and an abandon releases both.
+#define LZ_NO_DESTRUCTOR_LIST(Cls)                                                  \
+  LZ_NO_DESTRUCTOR(Cls)                                                             \
+  bool NeedsNoDestructor() const override {                                         \
+    return inherited::NeedsNoDestructor() && List.NeedsNoDestructor();              \
+  }                                                                                 \
+                                                                                    \
+ protected:                                                                         \
+  void ReleaseOwnedInto(TLzAbandonBatch& Batch) override {                          \
+    List.ReleaseInto(Batch);                                                        \
+    inherited::ReleaseOwnedInto(Batch);                                             \
+  }                                                                                 \
+                                                                                    \
+ public:
 
 // ---------------------------------------------------------------------------
 // Tables
@@ -71,6 +88,17 @@ class TLzTableHints {
 class TLzTable : public TLz_Node {
   LZ_NODE_CLASS(TLzTable, TLz_Node)
   ~TLzTable() override;
+  // Without a destructor once its column list and rare fields are released
+  // (the hint object and the constraint list are children).
+  LZ_NO_DESTRUCTOR(TLzTable)
+  bool NeedsNoDestructor() const override {
+    return inherited::NeedsNoDestructor() && Fields.IfMade() == nullptr && RareFields.NeedsNoDestructor();
+  }
+
+ protected:
+  void ReleaseOwnedInto(TLzAbandonBatch& Batch) override;
+
+ public:
 
   // Fields few of these nodes set (see core/rarefields.h).
   struct TRareFields {
@@ -164,6 +192,7 @@ class TLzTable : public TLz_Node {
 
 class TLzTableList : public TLz_Node {
   LZ_NODE_CLASS(TLzTableList, TLz_Node)
+  LZ_NO_DESTRUCTOR_LIST(TLzTableList)
   static TLzTableList* Create(bool OwnsItems);
 
   int Count() const { return List.Count(); }
@@ -189,6 +218,20 @@ class TLzTableList : public TLz_Node {
 
 class TLzField : public TLz_Node {
   LZ_NODE_CLASS(TLzField, TLz_Node)
+  // Without a destructor once its rare fields are released (the constraint
+  // list is a child).
+  LZ_NO_DESTRUCTOR(TLzField)
+  bool NeedsNoDestructor() const override {
+    return inherited::NeedsNoDestructor() && RareFields.NeedsNoDestructor();
+  }
+
+ protected:
+  void ReleaseOwnedInto(TLzAbandonBatch& Batch) override {
+    RareFields.Release();
+    inherited::ReleaseOwnedInto(Batch);
+  }
+
+ public:
 
   // Fields few of these nodes set (see core/rarefields.h).
   struct TRareFields {
@@ -252,6 +295,7 @@ class TLzField : public TLz_Node {
 
 class TLzFieldList : public TLz_Node, public TLzRowFields {
   LZ_NODE_CLASS(TLzFieldList, TLz_Node)
+  LZ_NO_DESTRUCTOR_LIST(TLzFieldList)
   static TLzFieldList* Create(bool OwnsItems);
 
   // As the field list of a table value constructor's row.
@@ -294,6 +338,7 @@ class TLzFieldList : public TLz_Node, public TLzRowFields {
 
 class TLzJoinItemList : public TLz_Node {
   LZ_NODE_CLASS(TLzJoinItemList, TLz_Node)
+  LZ_NO_DESTRUCTOR_LIST(TLzJoinItemList)
 
   bool ForEachChild(TLzChildFn Fn) override;
   void WriteXml(WideString& Out) override;
@@ -309,6 +354,18 @@ class TLzJoinItemList : public TLz_Node {
 class TLzJoin : public TLz_Node {
   LZ_NODE_CLASS(TLzJoin, TLz_Node)
   ~TLzJoin() override;
+  // Without a destructor once its alias text is released (the item list and
+  // its own tokens are children).
+  LZ_NO_DESTRUCTOR(TLzJoin)
+  bool NeedsNoDestructor() const override { return inherited::NeedsNoDestructor() && Alias.NeedsNoDestructor(); }
+
+ protected:
+  void ReleaseOwnedInto(TLzAbandonBatch& Batch) override {
+    Alias.Release();
+    inherited::ReleaseOwnedInto(Batch);
+  }
+
+ public:
 
   bool ForEachChild(TLzChildFn Fn) override;
   WideString GetAsText() override;
@@ -338,6 +395,7 @@ class TLzJoin : public TLz_Node {
 class TLzJoinItem : public TLz_Node {
   LZ_NODE_CLASS(TLzJoinItem, TLz_Node)
   ~TLzJoinItem() override;
+  LZ_NO_DESTRUCTOR(TLzJoinItem)  // its own tokens are children
 
   bool ForEachChild(TLzChildFn Fn) override;
   WideString GetAsText() override;
@@ -383,6 +441,7 @@ class TLzJoinItem : public TLz_Node {
 
 class TLzJoinList : public TLz_Node {
   LZ_NODE_CLASS(TLzJoinList, TLz_Node)
+  LZ_NO_DESTRUCTOR_LIST(TLzJoinList)
 
   bool ForEachChild(TLzChildFn Fn) override;
   void WriteXml(WideString& Out) override;
@@ -490,6 +549,7 @@ class TLzCTE : public TLz_Node {
 
 class TLzOrderBy : public TLz_Node {
   LZ_NODE_CLASS(TLzOrderBy, TLz_Node)
+  LZ_NO_DESTRUCTOR(TLzOrderBy)  // its own tokens and NULLS holder are children
 
   bool ForEachChild(TLzChildFn Fn) override;
   WideString GetAsText() override;
@@ -527,6 +587,7 @@ class TLzOrderBy : public TLz_Node {
 
 class TLzOrderByList : public TLz_Node {
   LZ_NODE_CLASS(TLzOrderByList, TLz_Node)
+  LZ_NO_DESTRUCTOR_LIST(TLzOrderByList)
 
   bool ForEachChild(TLzChildFn Fn) override;
   void WriteXml(WideString& Out) override;
@@ -550,6 +611,7 @@ class TLzOrderByList : public TLz_Node {
   N(ItemNode) N(ItemModifier) T(ItemTrailingToken)
 class TLzGroupByItem : public TLz_Node {
   LZ_NODE_CLASS(TLzGroupByItem, TLz_Node)
+  LZ_NO_DESTRUCTOR(TLzGroupByItem)
 
   WideString GetAsText() override;
   WideString GetAsPrettyText() override;
@@ -561,6 +623,7 @@ class TLzGroupByItem : public TLz_Node {
 
 class TLzGroupBy : public TLz_Node {
   LZ_NODE_CLASS(TLzGroupBy, TLz_Node)
+  LZ_NO_DESTRUCTOR(TLzGroupBy)
 
   bool ForEachChild(TLzChildFn Fn) override;
   WideString GetAsText() override;

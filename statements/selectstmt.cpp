@@ -134,6 +134,12 @@ TSelectSqlStatement::~TSelectSqlStatement() {
   JoinTables = nullptr;
 }
 
+void TSelectSqlStatement::ReleaseOwnedInto(TLzAbandonBatch& Batch) {
+  ReleaseOwnedNode(JoinTables, Batch);
+  FClauseTexts.reset();
+  inherited::ReleaseOwnedInto(Batch);
+}
+
 const TSelectSqlStatement::TClauseTexts& TSelectSqlStatement::ClauseTexts() const {
   static const TClauseTexts none;
   return FClauseTexts ? *FClauseTexts : none;

@@ -23,9 +23,11 @@ void ForgetNameMarks(TSourceToken* First, TSourceToken* Last);
 
 class TSelectSqlStatement : public TCustomSqlStatement {
   LZ_STATEMENT_CLASS(TSelectSqlStatement, TCustomSqlStatement)
+  LZ_NO_DESTRUCTOR(TSelectSqlStatement)
   ~TSelectSqlStatement() override;
 
   bool HasOwnPlainText() const override { return true; }
+  void ReleaseOwnedInto(TLzAbandonBatch& Batch) override;
 
   // Set-operation codes (SelectSetType) and their words.
   static constexpr uint8_t sstNone = 0;

@@ -93,7 +93,9 @@ void TCustomSqlStatement::TakeParserNodes(TLzCustomParser& P) noexcept {
   P.OwnedNodes.clear();
 }
 
-TCustomSqlStatement::~TCustomSqlStatement() {
+TCustomSqlStatement::~TCustomSqlStatement() { ReleaseParseParts(); }
+
+void TCustomSqlStatement::ReleaseParseParts() {
   ClearOwnedNodes();
   DBObjects.Clear();
   ClearVariables(Params);
@@ -109,6 +111,38 @@ TCustomSqlStatement::~TCustomSqlStatement() {
   ClearVariables(SubstitutionVars);
   TokenizedTokens.Clear();
   if (FExtras) FExtras->OwnedTokens.clear();
+}
+
+void TCustomSqlStatement::ReleaseOwnedInto(TLzAbandonBatch& Batch) {
+  // What the destructor does, then what the fields' destructors free, last
+  // field first.
+  ReleaseParseParts();
+  FExtras.reset();
+  Nodes.Reset();
+  SourceTokenList.ReleaseBuffers();
+  TLzTableList* tables = Tables.Release();
+  ReleaseOwnedNode(tables, Batch);
+  TLzFieldList* fields = Fields.Release();
+  ReleaseOwnedNode(fields, Batch);
+  TokenizedTokens.Reset();
+  TLzPoolVector<std::unique_ptr<TLz_Node>>().swap(OwnedNodes);
+  SqlDesc.Release();
+  HintText.Release();
+  DBObjects.Reset();
+  SchemaTokens.Reset();
+  DatabaseTokens.Reset();
+  FunctionTokens.Reset();
+  TableTokens.Reset();
+  SubstitutionVars.Reset();
+  Params.Reset();
+  WideString().swap(RawSqlText);
+  WhereClauseText.Release();
+  OnParserTokenError = nullptr;
+  SyntaxErrors.Clear();
+  Parser.reset();
+  TableNameIndex.reset();
+  FPartsReleased = true;
+  TLz_Node::ReleaseOwnedInto(Batch);
 }
 
 // ---------------------------------------------------------------------------
@@ -704,7 +738,8 @@ void TCustomSqlStatement::ClearOwnedNodes() {
   {
     TLzAbandonBatch abandoned;
     for (std::unique_ptr<TLz_Node>& node : OwnedNodes)
-      if (node != nullptr && node->AbandonInto(abandoned)) (void)node.release();
+      if (node != nullptr && (node->AbandonInto(abandoned) || node->AbandonTreeInto(abandoned)))
+        (void)node.release();
   }
   OwnedNodes.clear();
 }

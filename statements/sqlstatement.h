@@ -72,6 +72,8 @@ class TMadeOnDemand {
   void Clear() {
     if (FItem) FItem->Clear();
   }
+  // Frees the list (a later use makes it anew).
+  void Reset() { FItem.reset(); }
 
  private:
   std::unique_ptr<T> FItem;
@@ -274,6 +276,11 @@ class TCustomSqlStatement : public TLz_Node, public TLzStatementLink, public TLz
   // The statement is written as its source stands rather than from the layout.
   bool RendersSourceLayout(int OutputFormat) const;
   bool LaidOut = false;
+
+ private:
+  bool FPartsReleased = false;
+
+ public:
   // The small fields sit together (in the padding after LaidOut).
   bool IsProcessSubstitutionVar = false;
   bool IsParsed = false;
@@ -355,6 +362,9 @@ class TCustomSqlStatement : public TLz_Node, public TLzStatementLink, public TLz
   // A node the statement's parse made; freed with the statement or at the next
   // syntax check.
   void KeepNode(TLz_Node* Node) override;
+  // A statement needs its destructor until ReleaseOwnedInto has released what
+  // it holds (the tree abandon of a class that states LZ_NO_DESTRUCTOR).
+  bool NeedsNoDestructor() const override { return FPartsReleased && TLz_Node::NeedsNoDestructor(); }
   // Records a bind or substitution variable the parser met.
   void RecordVariable(bool Substitution, const WideString& Name, const WideString& ReplaceText,
                       TSourceToken* Token) override;
@@ -480,6 +490,29 @@ class TCustomSqlStatement : public TLz_Node, public TLzStatementLink, public TLz
   void WireParser(TLzCustomParser& P);
   // Takes the nodes the parser keeps for the statement into OwnedNodes.
   void TakeParserNodes(TLzCustomParser& P) noexcept;
+  // The destructor's own work: the parse nodes, variables, parsers and tokens
+  // freed, the references to them dropped first.
+  void ReleaseParseParts();
+  // Everything the destructor frees or undoes, done before the statement is
+  // abandoned: parse nodes, variables, parsers, tokens, lists and texts
+  // (owned objects abandoned where they can be). A subclass that owns more
+  // releases it and then calls this.
+  void ReleaseOwnedInto(TLzAbandonBatch& Batch) override;
+  // Releases an object a field owns: one made as a child of this statement
+  // goes with the children; any other is abandoned or freed here.
+  template <class T>
+  void ReleaseOwnedNode(T*& Field, TLzAbandonBatch& Batch) {
+    T* node = Field;
+    Field = nullptr;
+    if (node == nullptr || node->Owner() == this) return;
+    if (node->Owner() != nullptr) delete node;
+    else TLz_Node::Discard(node, Batch);
+  }
+  template <class T>
+  void ReleaseOwnedNode(std::unique_ptr<T>& Field, TLzAbandonBatch& Batch) {
+    T* node = Field.release();
+    ReleaseOwnedNode(node, Batch);
+  }
   // Records a fault of the syntax check as fatal error 100090 without raising:
   // when memory is short, the parse's nodes go first to make room, and an error
   // whose texts still cannot be made is counted without them.

@@ -42,6 +42,9 @@ class TLzStatementNodes {
   // Forgets every registration (the nodes are freed next); a made list stays,
   // empty.
   void Clear();
+  // Forgets every registration and frees the record (the list, a child
+  // component of the statement, goes with the statement's children).
+  void Reset() { FRecord.reset(); }
 
  private:
   struct TRecord {

@@ -70,6 +70,20 @@ class _TMssqlStmt : public _TMssqlElement {
   std::unique_ptr<THandlers> Handlers;
   TLz_Node* StmtNode = nullptr;
   std::unique_ptr<TCustomSqlStatement> Statement;
+
+  // A wrapper with neither handlers nor a built statement holds nothing of
+  // its own; releasing them leaves it so.
+  LZ_NO_DESTRUCTOR(_TMssqlStmt)
+  bool NeedsNoDestructor() const override {
+    return Handlers == nullptr && Statement == nullptr && inherited::NeedsNoDestructor();
+  }
+
+ protected:
+  void ReleaseOwnedInto(TLzAbandonBatch& Batch) override {
+    Handlers.reset();
+    TLz_Node::Discard(Statement.release(), Batch);
+    inherited::ReleaseOwnedInto(Batch);
+  }
 };
 
 // The region error recovery skipped, later in a batch.

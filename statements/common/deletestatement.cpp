@@ -27,6 +27,11 @@ TDeleteSqlStatement::~TDeleteSqlStatement() {
   DeleteTables = nullptr;
 }
 
+void TDeleteSqlStatement::ReleaseOwnedInto(TLzAbandonBatch& Batch) {
+  ReleaseOwnedNode(DeleteTables, Batch);
+  inherited::ReleaseOwnedInto(Batch);
+}
+
 TLz_DeleteStmt* TDeleteSqlStatement::DeleteRoot() const { return dynamic_cast<TLz_DeleteStmt*>(Root); }
 TSourceToken* TDeleteSqlStatement::DeleteKeyword() const {
   TLz_DeleteStmt* r = DeleteRoot();

@@ -7,7 +7,9 @@
 
 class TDeleteSqlStatement : public TLzFilteredChangeStatement {
   LZ_STATEMENT_CLASS(TDeleteSqlStatement, TLzFilteredChangeStatement)
+  LZ_NO_DESTRUCTOR(TDeleteSqlStatement)
   ~TDeleteSqlStatement() override;
+  void ReleaseOwnedInto(TLzAbandonBatch& Batch) override;
 
   void BuildSqlDesc() override;
   // Forgets the model of the last analysis, references into its tree included.

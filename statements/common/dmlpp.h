@@ -4,10 +4,12 @@
 #pragma once
 
 #include "core/basepp.h"
+#include "core/u_nodes.h"
 
 class TInsertSqlStatementPP : public TCustomPP {
  public:
   using TCustomPP::TCustomPP;
+  LZ_NO_DESTRUCTOR(TInsertSqlStatementPP)
   WideString ClassName() const override { return u"TInsertSqlStatementPP"; }
   void GetPrettyText(WideString& Text) override;
 };
@@ -15,6 +17,7 @@ class TInsertSqlStatementPP : public TCustomPP {
 class TUpdateSqlStatementPP : public TCustomPP {
  public:
   using TCustomPP::TCustomPP;
+  LZ_NO_DESTRUCTOR(TUpdateSqlStatementPP)
   WideString ClassName() const override { return u"TUpdateSqlStatementPP"; }
   void GetPrettyText(WideString& Text) override;
 };
@@ -22,6 +25,7 @@ class TUpdateSqlStatementPP : public TCustomPP {
 class TDeleteSqlStatementPP : public TCustomPP {
  public:
   using TCustomPP::TCustomPP;
+  LZ_NO_DESTRUCTOR(TDeleteSqlStatementPP)
   WideString ClassName() const override { return u"TDeleteSqlStatementPP"; }
   void GetPrettyText(WideString& Text) override;
 };

@@ -96,6 +96,17 @@ TLzFilteredChangeStatement::~TLzFilteredChangeStatement() {
   JoinTables = nullptr;
 }
 
+void TLzFilteredChangeStatement::ReleaseOwnedInto(TLzAbandonBatch& Batch) {
+  ReleaseOwnedNode(JoinTables, Batch);
+  inherited::ReleaseOwnedInto(Batch);
+}
+
+void TLzChangeStatement::ReleaseOwnedInto(TLzAbandonBatch& Batch) {
+  ReturningClauseText.Release();
+  TableText.Release();
+  inherited::ReleaseOwnedInto(Batch);
+}
+
 void TLzFilteredChangeStatement::ResetModel() {
   JoinTables->Clear();
   WhereClause = nullptr;

@@ -43,6 +43,7 @@ class TLzChangeStatement : public TLzDmlStatement {
   void SetTableText(const WideString& Text) { TableText = Text; }
   void SetReturningClauseText(const WideString& Text) { ReturningClauseText = Text; }
   void SetReturningClause(TLz_Node* Clause) { ReturningClause = Clause; }
+  void ReleaseOwnedInto(TLzAbandonBatch& Batch) override;
   WideString GetIncludeColumnsText();
   WideString GetIsolationText();
 
@@ -76,6 +77,7 @@ class TLzFilteredChangeStatement : public TLzChangeStatement {
  public:
   using inherited = TLzChangeStatement;
   ~TLzFilteredChangeStatement() override;
+  void ReleaseOwnedInto(TLzAbandonBatch& Batch) override;
   // Forgets, besides, the FROM joins, WHERE with its cursor tokens, LIMIT,
   // ORDER BY and OPTION.
   void ResetModel() override;

@@ -10,6 +10,7 @@
 class TLzCustomExpressionPP : public TFmtOptPP {
  public:
   using TFmtOptPP::TFmtOptPP;
+  LZ_NO_DESTRUCTOR(TLzCustomExpressionPP)
   WideString ClassName() const override { return u"TLzCustomExpressionPP"; }
   void GetPrettyText(WideString& Text) override;
 };

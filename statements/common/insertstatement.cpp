@@ -29,6 +29,17 @@ TInsertSqlStatement::TInsertSqlStatement(uint8_t Vendor, const TLzNodeClass& ACl
 
 TInsertSqlStatement::~TInsertSqlStatement() = default;
 
+void TInsertSqlStatement::ReleaseOwnedInto(TLzAbandonBatch& Batch) {
+  ReleaseOwnedNode(MultiValueRows, Batch);
+  for (std::unique_ptr<TLzFieldList>& values : MultiValues) ReleaseOwnedNode(values, Batch);
+  std::vector<std::unique_ptr<TLzFieldList>>().swap(MultiValues);
+  ReleaseOwnedNode(SetColumns, Batch);
+  ReleaseOwnedNode(Values, Batch);
+  ValueListText.Release();
+  ColumnListText.Release();
+  inherited::ReleaseOwnedInto(Batch);
+}
+
 TLz_InsertStmt* TInsertSqlStatement::InsertRoot() const { return dynamic_cast<TLz_InsertStmt*>(Root); }
 TLz_Node* TInsertSqlStatement::RestNode() const {
   TLz_InsertStmt* r = InsertRoot();

@@ -10,7 +10,9 @@
 
 class TInsertSqlStatement : public TLzChangeStatement {
   LZ_STATEMENT_CLASS(TInsertSqlStatement, TLzChangeStatement)
+  LZ_NO_DESTRUCTOR(TInsertSqlStatement)
   ~TInsertSqlStatement() override;
+  void ReleaseOwnedInto(TLzAbandonBatch& Batch) override;
 
   // Value forms (ValueType).
   static constexpr uint8_t ivtNone = 0;

@@ -9,6 +9,7 @@
 class TlzJoinPP : public TCustomPP {
  public:
   using TCustomPP::TCustomPP;
+  LZ_NO_DESTRUCTOR(TlzJoinPP)
   WideString ClassName() const override { return u"TlzJoinPP"; }
   void GetPrettyText(WideString& Text) override;
   // The joined items of the printed join, each on its own line.
@@ -18,6 +19,7 @@ class TlzJoinPP : public TCustomPP {
 class TLzJoinItemPP : public TCustomPP {
  public:
   using TCustomPP::TCustomPP;
+  LZ_NO_DESTRUCTOR(TLzJoinItemPP)
   WideString ClassName() const override { return u"TLzJoinItemPP"; }
   void GetPrettyText(WideString& Text) override;
 };

@@ -3,10 +3,12 @@
 #pragma once
 
 #include "core/basepp.h"
+#include "core/u_nodes.h"
 
 class TSelectSqlStatementPP : public TCustomPP {
  public:
   using TCustomPP::TCustomPP;
+  LZ_NO_DESTRUCTOR(TSelectSqlStatementPP)
   WideString ClassName() const override { return u"TSelectSqlStatementPP"; }
   void GetPrettyText(WideString& Text) override;
 };

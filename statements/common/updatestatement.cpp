@@ -37,6 +37,12 @@ TUpdateSqlStatement::~TUpdateSqlStatement() {
   UpdateTables = nullptr;
 }
 
+void TUpdateSqlStatement::ReleaseOwnedInto(TLzAbandonBatch& Batch) {
+  ReleaseOwnedNode(UpdateTables, Batch);
+  SetClauseText.Release();
+  inherited::ReleaseOwnedInto(Batch);
+}
+
 TLz_UpdateStmt* TUpdateSqlStatement::UpdateRoot() const { return dynamic_cast<TLz_UpdateStmt*>(Root); }
 TSourceToken* TUpdateSqlStatement::UpdateKeyword() const { return dmlshared::TokenAt(UpdateRoot(), 0); }
 TSourceToken* TUpdateSqlStatement::SetKeyword() const { return dmlshared::TokenAt(UpdateRoot(), 1); }

@@ -7,7 +7,9 @@
 
 class TUpdateSqlStatement : public TLzFilteredChangeStatement {
   LZ_STATEMENT_CLASS(TUpdateSqlStatement, TLzFilteredChangeStatement)
+  LZ_NO_DESTRUCTOR(TUpdateSqlStatement)
   ~TUpdateSqlStatement() override;
+  void ReleaseOwnedInto(TLzAbandonBatch& Batch) override;
 
   void BuildSqlDesc() override;
   // Forgets the model of the last analysis, references into its tree included.

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/chunksource.h"
+#include "core/lifewatch.h"
 #include "core/runarena.h"
 #include "core/tessaro.h"
 #include "dialects/dialectlist.h"
@@ -215,5 +216,43 @@ TEST(DriverSpareBuffers, ANewDriverRunsInTheBuffersOfOneThatEnded) {
 
 INSTANTIATE_TEST_SUITE_P(Dialects, DriverReuseTest, ::testing::ValuesIn(DialectList()),
                          [](const auto& info) { return std::string(info.param.Folder); });
+
+}  // namespace
+
+namespace {
+
+// The statements of a run, with their parse trees, clause models and
+// printers, go with the run's arena unfreed once what they hold on the
+// general heap is released; a statement a client watches is freed instead.
+TEST(StatementRelease, ParsedStatementsGoWithTheirRunArena) {
+  TTessaro driver(0);
+  driver.SetSqlText(
+      u"select a.x, count(*) n from t a join u b on a.id = b.id where a.y > 1 group by a.x order by a.x desc;\n"
+      u"insert into t (x, y) values (1, 2), (3, 4);\n"
+      u"update t set x = 1 from t join u on t.id = u.id where t.y = 2;\n"
+      u"delete from t where x in (select x from u);\n"
+      u"select 1;\n");
+  ASSERT_EQ(driver.ParseSqlStatements(), 0);
+  TLzStatementList* list = driver.SqlStatements();
+  ASSERT_EQ(list->Count(), 5);
+  TLzRunArena* arena = TLzRunArena::OpenArenaOf(list->GetStatements(0));
+  if (arena == nullptr) GTEST_SKIP() << "built without run arenas";
+  TCustomSqlStatement* watched = list->Extract(4);
+  TLzWatched<TCustomSqlStatement> flag = Watch(watched);
+  while (list->Count() > 0) {
+    TCustomSqlStatement* statement = list->Extract(0);
+    const std::string name = WideToUtf8(statement->ClassName());
+    const int64_t live = arena->LiveObjects();
+    TLzAbandonBatch batch;
+    EXPECT_TRUE(statement->AbandonTreeInto(batch)) << name;
+    batch.Flush();
+    // The statement and the many objects of its parse.
+    EXPECT_LT(arena->LiveObjects(), live - 10) << name;
+  }
+  TLzAbandonBatch batch;
+  EXPECT_FALSE(watched->AbandonTreeInto(batch));
+  delete watched;
+  EXPECT_TRUE(flag.Gone());
+}
 
 }  // namespace
