@@ -44,7 +44,6 @@ WideString TLzComponent::NameOf(const TLzComponent* Component) {
 
 template <class Dispose>
 void TLzComponent::ReleaseChildren(Dispose&& Dispose_) {
-  MarkDestroying();
   // Children go last-created first; each leaves the list before it goes.
   while (TLzComponentList* list = Components()) {
     TLzComponent* child = list->back();
@@ -56,6 +55,7 @@ void TLzComponent::ReleaseChildren(Dispose&& Dispose_) {
 }
 
 void TLzComponent::ReleaseComponents() {
+  MarkDestroying();
   ReleaseChildren([](TLzComponent* Child) { delete Child; });
   if (TLzComponent* owner = Owner()) owner->RemoveComponent(this);
 }
@@ -64,7 +64,15 @@ bool TLzComponent::AbandonTreeInto(TLzAbandonBatch& /*Batch*/) { return false; }
 
 void TLzComponent::ReleaseChildrenInto(TLzAbandonBatch& Batch) {
   if (Components() == nullptr) return;
-  ReleaseChildren([&Batch](TLzComponent* Child) { Discard(Child, Batch); });
+  // Only a child that is freed is marked, with its own descendants, as a
+  // destructor walk would have marked it: an abandoned one runs no code.
+  ComponentState |= Destroying;
+  ReleaseChildren([&Batch](TLzComponent* Child) {
+    if (!Child->AbandonTreeInto(Batch)) {
+      Child->MarkDestroying();
+      delete Child;
+    }
+  });
 }
 
 void TLzComponent::DropEmptyList() {

@@ -124,8 +124,7 @@ class TLzComponent {
   void ForgetSideEntries() noexcept;
   // Frees the children and leaves the owner's list.
   void ReleaseComponents();
-  // Marks the object Destroying and hands each child, taken out of the list
-  // (last made first), to Dispose.
+  // Hands each child, taken out of the list (last made first), to Dispose.
   template <class Dispose>
   void ReleaseChildren(Dispose&& Dispose_);
   void InsertComponent(TLzComponent* child);

@@ -209,4 +209,38 @@ TEST(RunArena, OnlyObjectsThatNeedNoDestructorAreAbandoned) {
   EXPECT_EQ(TLzRunArena::OpenedCount(), arenas);
 }
 
+// A node abandons its children with itself: a plain one with its own
+// children, while a watched child and a child of a class that states nothing
+// are freed (the flag reads gone). An owned node, or one of such a class, is
+// left as it was.
+TEST(RunArena, ANodeAbandonsItsChildrenWithItself) {
+  REQUIRE_ARENAS();
+  const size_t arenas = TLzRunArena::OpenedCount();
+  TLzRunArena* arena = TLzRunArena::Open();
+  TLz_List *parent, *plainChild, *watchedChild;
+  TLz_Node* unstated;
+  {
+    TLzArenaScope scope(arena);
+    parent = new TLz_List;
+    plainChild = new TLz_List(parent);
+    new TLz_List(plainChild);
+    watchedChild = new TLz_List(parent);
+    new TLz_Node(parent);
+    unstated = new TLz_Node;
+  }
+  TLzWatched<TLz_List> flag = Watch(watchedChild);
+  EXPECT_EQ(arena->LiveObjects(), 6);
+  {
+    TLzAbandonBatch batch;
+    EXPECT_FALSE(plainChild->AbandonTreeInto(batch));
+    EXPECT_FALSE(unstated->AbandonTreeInto(batch));
+    EXPECT_TRUE(parent->AbandonTreeInto(batch));
+  }
+  EXPECT_TRUE(flag.Gone());
+  EXPECT_EQ(arena->LiveObjects(), 1);
+  delete unstated;
+  arena->Close();
+  EXPECT_EQ(TLzRunArena::OpenedCount(), arenas);
+}
+
 }  // namespace
