@@ -37,8 +37,15 @@ class TLzRareFields {
     return *FRecord;
   }
   bool Made() const { return FRecord != nullptr; }
-  // The record needs no destructor: its type needs none, or none was made.
-  bool NeedsNoDestructor() const { return std::is_trivially_destructible_v<R> || !Made(); }
+  // The record needs no destructor: none was made, its type needs none, or
+  // the record says its fields hold nothing (R::NeedsNoDestructor, for a
+  // record with fields that need a destructor only once they hold something).
+  bool NeedsNoDestructor() const {
+    if constexpr (requires(const R& Record) { Record.NeedsNoDestructor(); })
+      return !Made() || FRecord->NeedsNoDestructor();
+    else
+      return std::is_trivially_destructible_v<R> || !Made();
+  }
   // Frees the record (reads give the start values again).
   void Release() { FRecord.reset(); }
 

@@ -1,9 +1,12 @@
-// A text field that costs one pointer while it is empty.
+// Text fields that cost little while they are empty.
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <memory>
 #include <utility>
 
+#include "core/poolvector.h"
 #include "platform/wstr.h"
 
 // A text field that most objects leave empty (a client's override, a text a
@@ -58,4 +61,53 @@ class TLzTextOnUse {
     return empty;
   }
   std::unique_ptr<WideString> FText;
+};
+
+// A text field of a parse node (or of a record made next to one) that keeps
+// its characters next to it: from the owner's run arena while that is open
+// (core/runarena.h), else from the node pool. An owner abandoned with its
+// arena thus leaves nothing behind for it, so the field does not keep the
+// owner's class from stating that it needs no destructor. It reads as a
+// WideString (a copy) or a view; an empty one holds no memory.
+class TLzNearText {
+ public:
+  TLzNearText() = default;
+  TLzNearText(const TLzNearText&) = delete;
+  ~TLzNearText() { Release(); }
+
+  WideStringView View() const { return WideStringView(FText, FSize); }
+  operator WideString() const { return WideString(View()); }  // NOLINT: reads as the field
+  operator WideStringView() const { return View(); }         // NOLINT
+  bool empty() const { return FSize == 0; }
+  size_t size() const { return FSize; }
+
+  TLzNearText& operator=(WideStringView Value) {
+    WideChar* text = nullptr;
+    if (!Value.empty()) {
+      // Made before the old text goes: Value may be part of it.
+      text = static_cast<WideChar*>(nodepool::AllocateNear(this, Value.size() * sizeof(WideChar)));
+      std::copy(Value.begin(), Value.end(), text);
+    }
+    Release();
+    FText = text;
+    FSize = Value.size();
+    return *this;
+  }
+  TLzNearText& operator=(const WideString& Value) { return *this = WideStringView(Value); }
+  TLzNearText& operator=(const WideChar* Value) { return *this = WideStringView(Value); }
+  TLzNearText& operator=(const TLzNearText& Other) { return *this = Other.View(); }
+  friend bool operator==(const TLzNearText& A, WideStringView B) { return A.View() == B; }
+
+  // Nothing to free when the owner lies in an open arena: the characters came
+  // from there too (a text too long for one piece of an arena did not).
+  bool NeedsNoDestructor() const { return FSize * sizeof(WideChar) <= nodepool::kArenaLargest; }
+
+ private:
+  void Release() noexcept {
+    if (FText != nullptr) nodepool::Free(FText, FSize * sizeof(WideChar));
+    FText = nullptr;
+    FSize = 0;
+  }
+  WideChar* FText = nullptr;
+  size_t FSize = 0;
 };

@@ -409,21 +409,16 @@ TSourceToken* TLz_DummyNode::GetStartToken() {
 
 TLzVisitedAbs* TLz_DummyNode::Item(int N) const {
   if (N == 1) return Item1;
-  if (N < 2 || N > 8 || !FExtra) return nullptr;
-  return FExtra->Items[N - 2];
+  if (N < 2 || N > 8) return nullptr;
+  return FExtra.Get().Items[N - 2];
 }
 
 void TLz_DummyNode::SetItem(int N, TLzVisitedAbs* Value) {
   if (N == 1) {
     Item1 = Value;
-  } else if (N >= 2 && N <= 8 && (FExtra || Value != nullptr)) {
-    Extra().Items[N - 2] = Value;
+  } else if (N >= 2 && N <= 8 && (FExtra.Made() || Value != nullptr)) {
+    FExtra.Edit().Items[N - 2] = Value;
   }
-}
-
-const WideString& TLz_DummyNode::EmptyText() {
-  static const WideString empty;
-  return empty;
 }
 
 void TLz_DummyNode::SetItems(TLzVisitedAbs* AItem1, TLzVisitedAbs* AItem2,

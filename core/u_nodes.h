@@ -85,6 +85,7 @@
 #include "core/lzcomponent.h"
 #include "core/lzfmtopt.h"
 #include "core/nodetags.h"
+#include "core/rarefields.h"
 #include "core/runarena.h"
 #include "core/sourcetoken.h"
 #include "core/texthelpers.h"
@@ -233,16 +234,20 @@ struct TLzNodeClass {
 
 // In the body of a class (after LZ_NODE_CLASS) whose own fields, and its
 // bases' up to TLz_Node, need no destructor (pointers, numbers, lists of the
-// pool kinds, rare-field records of such fields) and that writes none: its
-// objects that hold nothing else (see TLz_Node::NeedsNoDestructor) can go
-// with their run's arena unfreed. A class whose fields hold more states it
-// too when it releases all of that in ReleaseOwnedInto and answers
-// NeedsNoDestructor false until then. A subclass states it for itself.
+// pool kinds, texts kept next to the node (TLzNearText), rare-field records of
+// such fields) and that writes none: its objects that hold nothing else (see
+// TLz_Node::NeedsNoDestructor) can go with their run's arena unfreed. A
+// subclass states it for itself. A class with a field that needs a destructor
+// only once it holds something states it too, and overrides NeedsNoDestructor
+// to answer false while the field holds something; one that owns objects or
+// texts on the general heap may also release them in ReleaseOwnedInto, before
+// an abandon asks NeedsNoDestructor.
 #define LZ_NO_DESTRUCTOR(Cls) \
  public:                      \
   using NoDestructorClass = Cls;
 // The same for a class whose rare-field record (RareFields) has fields that
-// need a destructor (texts): its objects that made the record keep theirs.
+// may hold something a destructor frees (see TLzRareFields::NeedsNoDestructor):
+// its objects whose record holds such keep their destructor.
 #define LZ_NO_DESTRUCTOR_UNLESS_RARE(Cls)                                       \
   LZ_NO_DESTRUCTOR(Cls)                                                         \
   bool NeedsNoDestructor() const override {                                     \
@@ -777,8 +782,11 @@ class TLz_List : public TLz_Node {
 class TLz_DummyNode : public TLz_Node {
   LZ_NODE_CLASS(TLz_DummyNode, TLz_Node)
   LZ_NO_DESTRUCTOR(TLz_DummyNode)
-  // The extra record is made on the general heap and holds texts.
-  bool NeedsNoDestructor() const override { return TLz_Node::NeedsNoDestructor() && FExtra == nullptr; }
+  // The extra record is made next to the node; its texts may hold more than
+  // an arena piece.
+  bool NeedsNoDestructor() const override {
+    return TLz_Node::NeedsNoDestructor() && FExtra.NeedsNoDestructor();
+  }
 
   static constexpr int32_t Unset = -9999;
 
@@ -808,37 +816,37 @@ class TLz_DummyNode : public TLz_Node {
   // The fields a few rules set live in a record of the holder's own, made at
   // the first write of a value other than the start one; while there is none
   // they read as their start values (Unset, 0, empty, nil).
-  int32_t Int2() const { return FExtra ? FExtra->Int2 : Unset; }
-  int32_t Int3() const { return FExtra ? FExtra->Int3 : Unset; }
-  int32_t Int4() const { return FExtra ? FExtra->Int4 : Unset; }
+  int32_t Int2() const { return FExtra.Get().Int2; }
+  int32_t Int3() const { return FExtra.Get().Int3; }
+  int32_t Int4() const { return FExtra.Get().Int4; }
   void SetInt2(int32_t Value) {
-    if (FExtra || Value != Unset) Extra().Int2 = Value;
+    if (FExtra.Made() || Value != Unset) FExtra.Edit().Int2 = Value;
   }
   void SetInt3(int32_t Value) {
-    if (FExtra || Value != Unset) Extra().Int3 = Value;
+    if (FExtra.Made() || Value != Unset) FExtra.Edit().Int3 = Value;
   }
   void SetInt4(int32_t Value) {
-    if (FExtra || Value != Unset) Extra().Int4 = Value;
+    if (FExtra.Made() || Value != Unset) FExtra.Edit().Int4 = Value;
   }
-  const WideString& Text1() const { return FExtra ? FExtra->Text1.Get() : EmptyText(); }
-  const WideString& Text2() const { return FExtra ? FExtra->Text2.Get() : EmptyText(); }
+  WideString Text1() const { return FExtra.Get().Text1; }
+  WideString Text2() const { return FExtra.Get().Text2; }
   void SetText1(const WideString& Value) {
-    if (FExtra || !Value.empty()) Extra().Text1 = Value;
+    if (FExtra.Made() || !Value.empty()) FExtra.Edit().Text1 = Value;
   }
   void SetText2(const WideString& Value) {
-    if (FExtra || !Value.empty()) Extra().Text2 = Value;
+    if (FExtra.Made() || !Value.empty()) FExtra.Edit().Text2 = Value;
   }
-  TLzComponent* Ref1() const { return FExtra ? FExtra->Ref1 : nullptr; }
+  TLzComponent* Ref1() const { return FExtra.Get().Ref1; }
   void SetRef1(TLzComponent* Value) {
-    if (FExtra || Value != nullptr) Extra().Ref1 = Value;
+    if (FExtra.Made() || Value != nullptr) FExtra.Edit().Ref1 = Value;
   }
-  int32_t Num1() const { return FExtra ? FExtra->Num1 : 0; }
-  int32_t Num2() const { return FExtra ? FExtra->Num2 : 0; }
+  int32_t Num1() const { return FExtra.Get().Num1; }
+  int32_t Num2() const { return FExtra.Get().Num2; }
   void SetNum1(int32_t Value) {
-    if (FExtra || Value != 0) Extra().Num1 = Value;
+    if (FExtra.Made() || Value != 0) FExtra.Edit().Num1 = Value;
   }
   void SetNum2(int32_t Value) {
-    if (FExtra || Value != 0) Extra().Num2 = Value;
+    if (FExtra.Made() || Value != 0) FExtra.Edit().Num2 = Value;
   }
   TLzVisitedAbs* Item2() const { return Item(2); }
   TLzVisitedAbs* Item3() const { return Item(3); }
@@ -855,7 +863,7 @@ class TLz_DummyNode : public TLz_Node {
   void SetItem7(TLzVisitedAbs* Value) { SetItem(7, Value); }
   void SetItem8(TLzVisitedAbs* Value) { SetItem(8, Value); }
   // Whether the record of the rarely set fields was made.
-  bool HasExtra() const { return FExtra != nullptr; }
+  bool HasExtra() const { return FExtra.Made(); }
 
  private:
   struct TExtra {
@@ -864,17 +872,13 @@ class TLz_DummyNode : public TLz_Node {
     int32_t Int4 = Unset;
     int32_t Num1 = 0;
     int32_t Num2 = 0;
-    TLzTextOnUse Text1;
-    TLzTextOnUse Text2;
+    TLzNearText Text1;
+    TLzNearText Text2;
     TLzComponent* Ref1 = nullptr;
     TLzVisitedAbs* Items[7] = {};  // items 2 to 8
+    bool NeedsNoDestructor() const { return Text1.NeedsNoDestructor() && Text2.NeedsNoDestructor(); }
   };
-  TExtra& Extra() {
-    if (!FExtra) FExtra = std::make_unique<TExtra>();
-    return *FExtra;
-  }
-  static const WideString& EmptyText();
-  std::unique_ptr<TExtra> FExtra;
+  TLzRareFields<TExtra> FExtra;
 };
 
 // ---- Helpers over walk items (tokens and nodes) ----

@@ -13,6 +13,7 @@ class TLzConstraintRefClause;
 // One column or table constraint.
 class TLzConstraint : public TLz_Node {
   LZ_NODE_CLASS(TLzConstraint, TLz_Node)
+  LZ_NO_DESTRUCTOR(TLzConstraint)
   LZ_NODE_TEXT_FORM
 
   // Constraint types (0 .. 8 are the automation's).
@@ -26,6 +27,11 @@ class TLzConstraint : public TLz_Node {
   static constexpr uint8_t clTable = 1;
 
   ~TLzConstraint() override;
+  // The destructor frees the key column list, when one was made.
+  bool NeedsNoDestructor() const override {
+    return TLz_Node::NeedsNoDestructor() && KeyColumnAttrs == nullptr &&
+           ConstraintName.NeedsNoDestructor();
+  }
 
   // Registers the index name and key columns with Statement and analyses the
   // expressions and REFERENCES clause; nothing without a statement.
@@ -36,7 +42,7 @@ class TLzConstraint : public TLz_Node {
 
   TLzConstraintRefClause* RefClause = nullptr;
   TLz_AttrList* KeyColumnAttrs = nullptr;  // owned, made on first use
-  WideString ConstraintName;
+  TLzNearText ConstraintName;
   uint8_t ConstraintType = ctUnknown;
   uint8_t ConstraintLevel = clColumn;
   TLz_List* ColumnList = nullptr;
@@ -108,6 +114,7 @@ class TLzConstraintList : public TLz_Node, public nodeitems::TLzItemList<TLzCons
 // One column of a REFERENCES column list.
 class TLzConstraintColumn : public TLz_Node {
   LZ_NODE_CLASS(TLzConstraintColumn, TLz_Node)
+  LZ_NO_DESTRUCTOR(TLzConstraintColumn)
   LZ_NODE_TEXT_FORM
 
   TLz_Attr* ColumnAttr = nullptr;

@@ -249,12 +249,14 @@ class TLz_AttrList : public TLz_Node, public nodeitems::TLzItemList<TLz_Attr> {
   N(TargetType) /* a TLz_TypeName */
 class TLz_CastArg : public TLz_Node {
   LZ_NODE_CLASS(TLz_CastArg, TLz_Node)
+  LZ_NO_DESTRUCTOR(TLz_CastArg)
   LZ_NODE_FIELDS(TLz_CastArg)
 };
 
 // One join of a FROM clause (data only; the statement model reads it).
 class TLz_JoinExpr : public TLz_Node {
   LZ_NODE_CLASS(TLz_JoinExpr, TLz_Node)
+  LZ_NO_DESTRUCTOR(TLz_JoinExpr)
 
   uint8_t JoinType = 0;
   TLz_Node* Left = nullptr;
@@ -299,6 +301,7 @@ class TLz_AliasClause : public TLz_Node {
 // WITHIN GROUP and OVER part of an analytic function call.
 class TLz_AnalyticFunction : public TLz_Node {
   LZ_NODE_CLASS(TLz_AnalyticFunction, TLz_Node)
+  LZ_NO_DESTRUCTOR(TLz_AnalyticFunction)
   LZ_NODE_TEXT_FORM
 
   // Own defaults that the grammars may replace.
@@ -352,12 +355,12 @@ class TLz_TypeName : public TLz_Node {
     uint8_t setof = 0;
     int32_t typmod = 0;
     TLz_List* arrayBounds = nullptr;
-    WideString attrname;
+    TLzNearText attrname;
     TLz_List* ValueList = nullptr;
     int32_t Intp1 = Unset;
     int32_t Intp2 = Unset;
-    WideString Strp1;
-    WideString Strp2;
+    TLzNearText Strp1;
+    TLzNearText Strp2;
     int32_t bytechar = Unset;
     int32_t charset = Unset;
     int32_t varying = Unset;
@@ -381,6 +384,9 @@ class TLz_TypeName : public TLz_Node {
     TSourceToken* AfterParenWord2 = nullptr;
     TLz_DummyNode* TrailerNode = nullptr;
     TSourceToken* WordBeforeName = nullptr;
+    bool NeedsNoDestructor() const {
+      return attrname.NeedsNoDestructor() && Strp1.NeedsNoDestructor() && Strp2.NeedsNoDestructor();
+    }
   };
   const TRareFields& Rare() const { return RareFields.Get(); }
   TRareFields& EditRare() { return RareFields.Edit(); }
@@ -407,8 +413,8 @@ class TLz_FuncCall : public TLz_Node {
 
   // Fields few of these nodes set (see core/rarefields.h).
   struct TRareFields {
-    WideString FunctionName;
-    WideString FunctionPrefix;
+    TLzNearText FunctionName;
+    TLzNearText FunctionPrefix;
     TSourceToken* funcnametoken = nullptr;
     TLz_Node* trimlist = nullptr;
     uint8_t trimtype = 0;
@@ -424,6 +430,9 @@ class TLz_FuncCall : public TLz_Node {
     TSourceToken* ExtraWord1 = nullptr;
     TSourceToken* ExtraWord2 = nullptr;
     TLz_Node* ArgNode = nullptr;
+    bool NeedsNoDestructor() const {
+      return FunctionName.NeedsNoDestructor() && FunctionPrefix.NeedsNoDestructor();
+    }
   };
   const TRareFields& Rare() const { return RareFields.Get(); }
   TRareFields& EditRare() { return RareFields.Edit(); }

@@ -139,6 +139,7 @@ class TLz_TableRef : public TLz_Node {
 // A join qualification.
 class TLz_JoinQual : public TLz_Node {
   LZ_NODE_CLASS(TLz_JoinQual, TLz_Node)
+  LZ_NO_DESTRUCTOR(TLz_JoinQual)
 
   static constexpr uint8_t qkUsing = 1;
   static constexpr uint8_t qkOn = 2;
@@ -150,6 +151,7 @@ class TLz_JoinQual : public TLz_Node {
 
 class TLz_for_update_clause : public TLz_Node {
   LZ_NODE_CLASS(TLz_for_update_clause, TLz_Node)
+  LZ_NO_DESTRUCTOR(TLz_for_update_clause)
 
   TLz_List* OfColumns = nullptr;
   TLz_Node* WaitNode = nullptr;
@@ -159,6 +161,7 @@ class TLz_for_update_clause : public TLz_Node {
 // One WITH item.
 class TLz_Common_table_expression : public TLz_Node {
   LZ_NODE_CLASS(TLz_Common_table_expression, TLz_Node)
+  LZ_NO_DESTRUCTOR(TLz_Common_table_expression)
 
   TLz_Node* CteName = nullptr;
   TSourceToken* CteOpenParen = nullptr;
@@ -171,6 +174,7 @@ class TLz_Common_table_expression : public TLz_Node {
 // A DB2 table made from a data-change statement.
 class TLz_DataChangeTableRef : public TLz_Node {
   LZ_NODE_CLASS(TLz_DataChangeTableRef, TLz_Node)
+  LZ_NO_DESTRUCTOR(TLz_DataChangeTableRef)
 
   TSourceToken* ChangeToken1 = nullptr;
   TSourceToken* ChangeToken2 = nullptr;
@@ -183,6 +187,7 @@ class TLz_DataChangeTableRef : public TLz_Node {
 // One parenthesised row of values.
 class TLz_RowValueExpressionListNode : public TLz_Node {
   LZ_NODE_CLASS(TLz_RowValueExpressionListNode, TLz_Node)
+  LZ_NO_DESTRUCTOR(TLz_RowValueExpressionListNode)
 
   TSourceToken* RowOpen = nullptr;
   TSourceToken* RowClose = nullptr;
@@ -229,6 +234,7 @@ class TLz_Const : public TLz_Node {
 // One item of an ORDER BY (or GROUP BY) list.
 class TLz_SortGroupBy : public TLz_Node {
   LZ_NODE_CLASS(TLz_SortGroupBy, TLz_Node)
+  LZ_NO_DESTRUCTOR(TLz_SortGroupBy)
   LZ_NODE_TEXT_FORM
   // The sort key (form 1, unless a sub-query).
   void LayoutChildren() override;
@@ -253,6 +259,7 @@ class TLz_SortGroupBy : public TLz_Node {
 
 class TLz_hierarchial_query_clause : public TLz_Node {
   LZ_NODE_CLASS(TLz_hierarchial_query_clause, TLz_Node)
+  LZ_NO_DESTRUCTOR(TLz_hierarchial_query_clause)
   LZ_NODE_TEXT_FORM
   // Both conditions under the first keyword of the part written first.
   void LayoutChildren() override;
@@ -275,6 +282,7 @@ class TLz_hierarchial_query_clause : public TLz_Node {
 // MySQL LIMIT clause.
 class TLz_SelectLimitClause : public TLz_Node {
   LZ_NODE_CLASS(TLz_SelectLimitClause, TLz_Node)
+  LZ_NO_DESTRUCTOR(TLz_SelectLimitClause)
   LZ_NODE_TEXT_FORM
 
   // Offers the visitor its parts directly, without a frame of its own.
@@ -291,6 +299,7 @@ class TLz_SelectLimitClause : public TLz_Node {
 // Table sampling clause; the node's vendor selects the form.
 class TLz_TableSample : public TLz_Node {
   LZ_NODE_CLASS(TLz_TableSample, TLz_Node)
+  LZ_NO_DESTRUCTOR(TLz_TableSample)
   LZ_NODE_TEXT_FORM
 
   TSourceToken* SampleKeyword = nullptr;
@@ -325,6 +334,7 @@ class TLz_TableSample : public TLz_Node {
 // DB2 VALUES clause used as a query.
 class TLz_ValueClause : public TLz_Node {
   LZ_NODE_CLASS(TLz_ValueClause, TLz_Node)
+  LZ_NO_DESTRUCTOR(TLz_ValueClause)
   LZ_NODE_TEXT_FORM
 
   void WriteXml(WideString& Out) override;
@@ -340,6 +350,7 @@ class TLz_ValueClause : public TLz_Node {
 // DB2 INCLUDE column list.
 class TLz_IncludeColumns : public TLz_Node {
   LZ_NODE_CLASS(TLz_IncludeColumns, TLz_Node)
+  LZ_NO_DESTRUCTOR(TLz_IncludeColumns)
   LZ_NODE_TEXT_FORM
 
   TSourceToken* IncludeKeyword = nullptr;
@@ -374,6 +385,7 @@ class TLz_TableValueConstructor : public TLz_Node {
 // Oracle XMLQUERY / XMLTABLE argument clause.
 class TLz_XmlQueryParam : public TLz_Node {
   LZ_NODE_CLASS(TLz_XmlQueryParam, TLz_Node)
+  LZ_NO_DESTRUCTOR(TLz_XmlQueryParam)
   LZ_NODE_TEXT_FORM
 
   TSourceToken* XQueryToken = nullptr;
@@ -391,6 +403,7 @@ class TLz_XmlQueryParam : public TLz_Node {
 
 class TLz_Db2SequenceKeySpec : public TLz_Node {
   LZ_NODE_CLASS(TLz_Db2SequenceKeySpec, TLz_Node)
+  LZ_NO_DESTRUCTOR(TLz_Db2SequenceKeySpec)
   LZ_NODE_TEXT_FORM
   TSourceToken *Token1 = nullptr, *Token2 = nullptr, *Token3 = nullptr, *Token4 = nullptr,
                *Token5 = nullptr, *Token6 = nullptr, *Token7 = nullptr;
@@ -398,6 +411,7 @@ class TLz_Db2SequenceKeySpec : public TLz_Node {
 
 class TLz_Db2OrganizeBy : public TLz_Node {
   LZ_NODE_CLASS(TLz_Db2OrganizeBy, TLz_Node)
+  LZ_NO_DESTRUCTOR(TLz_Db2OrganizeBy)
   LZ_NODE_TEXT_FORM
   TSourceToken *Token1 = nullptr, *Token2 = nullptr, *Token3 = nullptr, *Token4 = nullptr,
                *Token5 = nullptr, *Token6 = nullptr, *Token7 = nullptr, *Token8 = nullptr,
@@ -408,6 +422,7 @@ class TLz_Db2OrganizeBy : public TLz_Node {
 
 class TLz_Db2InTablespace : public TLz_Node {
   LZ_NODE_CLASS(TLz_Db2InTablespace, TLz_Node)
+  LZ_NO_DESTRUCTOR(TLz_Db2InTablespace)
   LZ_NODE_TEXT_FORM
   TSourceToken *Token1 = nullptr, *Token2 = nullptr, *Token3 = nullptr, *Token4 = nullptr,
                *Token5 = nullptr, *Token6 = nullptr, *Token7 = nullptr, *Token8 = nullptr;
@@ -415,6 +430,7 @@ class TLz_Db2InTablespace : public TLz_Node {
 
 class TLz_Db2CreateTablePartition : public TLz_Node {
   LZ_NODE_CLASS(TLz_Db2CreateTablePartition, TLz_Node)
+  LZ_NO_DESTRUCTOR(TLz_Db2CreateTablePartition)
   LZ_NODE_TEXT_FORM
   TSourceToken *Token1 = nullptr, *Token2 = nullptr, *Token3 = nullptr, *Token4 = nullptr,
                *Token5 = nullptr, *Token6 = nullptr, *Token7 = nullptr;
@@ -423,6 +439,7 @@ class TLz_Db2CreateTablePartition : public TLz_Node {
 
 class TLz_Db2CreateTableOptions : public TLz_Node {
   LZ_NODE_CLASS(TLz_Db2CreateTableOptions, TLz_Node)
+  LZ_NO_DESTRUCTOR(TLz_Db2CreateTableOptions)
   LZ_NODE_TEXT_FORM
   TSourceToken *Token1 = nullptr, *Token2 = nullptr, *Token3 = nullptr;
   TLz_List* List1 = nullptr;
@@ -430,6 +447,7 @@ class TLz_Db2CreateTableOptions : public TLz_Node {
 
 class TLz_Db2GeneratedColumnSpec : public TLz_Node {
   LZ_NODE_CLASS(TLz_Db2GeneratedColumnSpec, TLz_Node)
+  LZ_NO_DESTRUCTOR(TLz_Db2GeneratedColumnSpec)
   LZ_NODE_TEXT_FORM
   TSourceToken *Token1 = nullptr, *Token2 = nullptr, *Token3 = nullptr, *Token4 = nullptr,
                *Token5 = nullptr, *Token6 = nullptr, *Token7 = nullptr, *Token8 = nullptr,
@@ -442,6 +460,7 @@ class TLz_Db2GeneratedColumnSpec : public TLz_Node {
 
 class TLz_Db2MaterializedQueryTableOptions : public TLz_Node {
   LZ_NODE_CLASS(TLz_Db2MaterializedQueryTableOptions, TLz_Node)
+  LZ_NO_DESTRUCTOR(TLz_Db2MaterializedQueryTableOptions)
   LZ_NODE_TEXT_FORM
   TSourceToken *Token1 = nullptr, *Token2 = nullptr, *Token3 = nullptr, *Token4 = nullptr,
                *Token5 = nullptr, *Token6 = nullptr, *Token7 = nullptr;
@@ -452,6 +471,7 @@ class TLz_Db2MaterializedQueryTableOptions : public TLz_Node {
 
 class TLz_Db2CheckConstraintAttributes : public TLz_Node {
   LZ_NODE_CLASS(TLz_Db2CheckConstraintAttributes, TLz_Node)
+  LZ_NO_DESTRUCTOR(TLz_Db2CheckConstraintAttributes)
   LZ_NODE_TEXT_FORM
   TSourceToken *Token1 = nullptr, *Token2 = nullptr, *Token3 = nullptr, *Token4 = nullptr,
                *Token5 = nullptr;
@@ -460,6 +480,7 @@ class TLz_Db2CheckConstraintAttributes : public TLz_Node {
 
 class TLz_Db2ColumnAlteration : public TLz_Node {
   LZ_NODE_CLASS(TLz_Db2ColumnAlteration, TLz_Node)
+  LZ_NO_DESTRUCTOR(TLz_Db2ColumnAlteration)
   LZ_NODE_TEXT_FORM
   TSourceToken *Token1 = nullptr, *Token2 = nullptr, *Token3 = nullptr, *Token4 = nullptr,
                *Token5 = nullptr, *Token6 = nullptr, *Token7 = nullptr, *Token8 = nullptr,
@@ -478,6 +499,7 @@ class TLz_Db2ColumnAlteration : public TLz_Node {
 // OPTION (query hints).
 class TLz_MssqlOptionClause : public TLz_Node {
   LZ_NODE_CLASS(TLz_MssqlOptionClause, TLz_Node)
+  LZ_NO_DESTRUCTOR(TLz_MssqlOptionClause)
   LZ_NODE_TEXT_FORM
 
   TSourceToken* OptionKeyword = nullptr;
@@ -489,6 +511,7 @@ class TLz_MssqlOptionClause : public TLz_Node {
 // CONTAINSTABLE / FREETEXTTABLE table reference.
 class TLz_MsSQLContainFreeTableRef : public TLz_Node {
   LZ_NODE_CLASS(TLz_MsSQLContainFreeTableRef, TLz_Node)
+  LZ_NO_DESTRUCTOR(TLz_MsSQLContainFreeTableRef)
   LZ_NODE_TEXT_FORM
 
   // Links the searched table (for Table, the table object built from this
@@ -512,6 +535,7 @@ class TLz_MsSQLContainFreeTableRef : public TLz_Node {
 // The parenthesised part of PIVOT or UNPIVOT.
 class TLz_MssqlPivotClause : public TLz_Node {
   LZ_NODE_CLASS(TLz_MssqlPivotClause, TLz_Node)
+  LZ_NO_DESTRUCTOR(TLz_MssqlPivotClause)
   LZ_NODE_TEXT_FORM
 
   void WriteXml(WideString& Out) override;
@@ -530,6 +554,7 @@ class TLz_MssqlPivotClause : public TLz_Node {
 
 class TLz_MssqlPivotTable : public TLz_Node {
   LZ_NODE_CLASS(TLz_MssqlPivotTable, TLz_Node)
+  LZ_NO_DESTRUCTOR(TLz_MssqlPivotTable)
   LZ_NODE_TEXT_FORM
 
   void WriteXml(WideString& Out) override;
@@ -545,6 +570,7 @@ class TLz_MssqlPivotTable : public TLz_Node {
 // ON filegroup / partition scheme / TEXTIMAGE_ON storage clause.
 class TLz_MssqlOnFileGroupClause : public TLz_Node {
   LZ_NODE_CLASS(TLz_MssqlOnFileGroupClause, TLz_Node)
+  LZ_NO_DESTRUCTOR(TLz_MssqlOnFileGroupClause)
   LZ_NODE_TEXT_FORM
 
   TSourceToken* OnKeyword = nullptr;
@@ -562,6 +588,7 @@ class TLz_MssqlOnFileGroupClause : public TLz_Node {
 // One argument of an EXECUTE statement.
 class TLz_MssqlExecParam : public TLz_Node {
   LZ_NODE_CLASS(TLz_MssqlExecParam, TLz_Node)
+  LZ_NO_DESTRUCTOR(TLz_MssqlExecParam)
   LZ_NODE_TEXT_FORM
 
   TSourceToken* ParamName = nullptr;
@@ -577,6 +604,7 @@ class TLz_MssqlExecParam : public TLz_Node {
 // The argument part of GROUP_CONCAT; its texts are the node base's.
 class TLz_MySQLGroupConcat : public TLz_Node {
   LZ_NODE_CLASS(TLz_MySQLGroupConcat, TLz_Node)
+  LZ_NO_DESTRUCTOR(TLz_MySQLGroupConcat)
 
   bool ForEachChild(TLzChildFn Fn) override;
 
@@ -606,6 +634,7 @@ class TLz_MySQLCreateTableOption : public TLz_Node {
 
 class TLz_CreateIndexOption : public TLz_Node {
   LZ_NODE_CLASS(TLz_CreateIndexOption, TLz_Node)
+  LZ_NO_DESTRUCTOR(TLz_CreateIndexOption)
   LZ_NODE_TEXT_FORM
   void WriteXml(WideString& Out) override;
 
@@ -616,6 +645,7 @@ class TLz_CreateIndexOption : public TLz_Node {
 
 class TLz_CreateIndexOption_On : public TLz_Node {
   LZ_NODE_CLASS(TLz_CreateIndexOption_On, TLz_Node)
+  LZ_NO_DESTRUCTOR(TLz_CreateIndexOption_On)
   LZ_NODE_TEXT_FORM
   void WriteXml(WideString& Out) override;
 
@@ -630,6 +660,7 @@ class TLz_CreateIndexOption_On : public TLz_Node {
 
 class TLz_CreateIndexOption_With : public TLz_Node {
   LZ_NODE_CLASS(TLz_CreateIndexOption_With, TLz_Node)
+  LZ_NO_DESTRUCTOR(TLz_CreateIndexOption_With)
   LZ_NODE_TEXT_FORM
   void WriteXml(WideString& Out) override;
 
@@ -641,6 +672,7 @@ class TLz_CreateIndexOption_With : public TLz_Node {
 
 class TLz_CreateIndexOption_Include : public TLz_Node {
   LZ_NODE_CLASS(TLz_CreateIndexOption_Include, TLz_Node)
+  LZ_NO_DESTRUCTOR(TLz_CreateIndexOption_Include)
   LZ_NODE_TEXT_FORM
   void WriteXml(WideString& Out) override;
 
@@ -652,6 +684,7 @@ class TLz_CreateIndexOption_Include : public TLz_Node {
 
 class TLz_CreateViewAttribute : public TLz_Node {
   LZ_NODE_CLASS(TLz_CreateViewAttribute, TLz_Node)
+  LZ_NO_DESTRUCTOR(TLz_CreateViewAttribute)
   LZ_NODE_TEXT_FORM
   void WriteXml(WideString& Out) override;
 
@@ -665,6 +698,7 @@ class TLz_CreateViewAttribute : public TLz_Node {
 
 class TLz_DeleteStmt : public TLz_Node {
   LZ_NODE_CLASS(TLz_DeleteStmt, TLz_Node)
+  LZ_NO_DESTRUCTOR(TLz_DeleteStmt)
 
   TLz_Node* WhereCond = nullptr;
   TLz_Node* WhereKeywords = nullptr;
@@ -696,6 +730,7 @@ class TLz_DeleteStmt : public TLz_Node {
 
 class TLz_InsertStmt : public TLz_Node {
   LZ_NODE_CLASS(TLz_InsertStmt, TLz_Node)
+  LZ_NO_DESTRUCTOR(TLz_InsertStmt)
 
   TLz_Node* SourceQuery = nullptr;
   TLz_Node* ExecSource = nullptr;
@@ -722,6 +757,7 @@ class TLz_InsertStmt : public TLz_Node {
 // Carrier of the INSERT parts after the table name while the grammar reduces them.
 class TLzinsert_rest : public TLz_Node {
   LZ_NODE_CLASS(TLzinsert_rest, TLz_Node)
+  LZ_NO_DESTRUCTOR(TLzinsert_rest)
 
   TLz_Node* SourceQuery = nullptr;
   TLz_Node* ExecSource = nullptr;
@@ -739,6 +775,7 @@ class TLzinsert_rest : public TLz_Node {
 
 class TLz_UpdateStmt : public TLz_Node {
   LZ_NODE_CLASS(TLz_UpdateStmt, TLz_Node)
+  LZ_NO_DESTRUCTOR(TLz_UpdateStmt)
 
   TLz_List* SetList = nullptr;
   TLz_Node* WhereCond = nullptr;
@@ -789,6 +826,7 @@ class TLz_MergeStmt : public TLz_Node {
 
 class TLz_CreateTableStmt : public TLz_Node {
   LZ_NODE_CLASS(TLz_CreateTableStmt, TLz_Node)
+  LZ_NO_DESTRUCTOR(TLz_CreateTableStmt)
 
   TLz_List* ColumnNames = nullptr;
   TLz_Node* AsQuery = nullptr;
@@ -833,6 +871,7 @@ class TLz_CreateTableStmt : public TLz_Node {
 
 class TLz_DropTableStmt : public TLz_Node {
   LZ_NODE_CLASS(TLz_DropTableStmt, TLz_Node)
+  LZ_NO_DESTRUCTOR(TLz_DropTableStmt)
 
   TLz_List* DropTableNames = nullptr;
   TLz_Node* DropTableName = nullptr;
@@ -850,6 +889,7 @@ class TLz_DropTableStmt : public TLz_Node {
 
 class TLz_alterTableStmt : public TLz_Node {
   LZ_NODE_CLASS(TLz_alterTableStmt, TLz_Node)
+  LZ_NO_DESTRUCTOR(TLz_alterTableStmt)
 
   TLz_Node* AlterTableName = nullptr;
   TLz_List* AlterOptions = nullptr;
@@ -893,6 +933,7 @@ class TLz_CreateViewSqlStatement : public TLz_Node {
 
 class TLz_DropViewSqlStatement : public TLz_Node {
   LZ_NODE_CLASS(TLz_DropViewSqlStatement, TLz_Node)
+  LZ_NO_DESTRUCTOR(TLz_DropViewSqlStatement)
 
   TLz_Node* DropName = nullptr;
   TLzVisitedAbs* DropFlag = nullptr;  // CASCADE CONSTRAINTS
@@ -900,6 +941,7 @@ class TLz_DropViewSqlStatement : public TLz_Node {
 
 class TLz_DropIndexSqlStatement : public TLz_Node {
   LZ_NODE_CLASS(TLz_DropIndexSqlStatement, TLz_Node)
+  LZ_NO_DESTRUCTOR(TLz_DropIndexSqlStatement)
 
   TLz_Node* DropName = nullptr;
   TLzVisitedAbs* DropFlag = nullptr;  // FORCE
@@ -907,6 +949,7 @@ class TLz_DropIndexSqlStatement : public TLz_Node {
 
 class TLz_CreateIndexSqlStatement : public TLz_Node {
   LZ_NODE_CLASS(TLz_CreateIndexSqlStatement, TLz_Node)
+  LZ_NO_DESTRUCTOR(TLz_CreateIndexSqlStatement)
 
   TLz_Node* IndexName = nullptr;
   TLz_Node* IndexTable = nullptr;
@@ -922,6 +965,7 @@ class TLz_CreateIndexSqlStatement : public TLz_Node {
 
 class TLz_CreateDatabaseStmt : public TLz_Node {
   LZ_NODE_CLASS(TLz_CreateDatabaseStmt, TLz_Node)
+  LZ_NO_DESTRUCTOR(TLz_CreateDatabaseStmt)
 
   TSourceToken* Token1 = nullptr;
   TSourceToken* Token2 = nullptr;

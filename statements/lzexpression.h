@@ -43,6 +43,8 @@ class TLzCustomExpression : public TLz_Node {
     TSourceToken* GroupCompareToken = nullptr;
     TSourceToken* LeftParenToken = nullptr;
     TSourceToken* RightParenToken = nullptr;
+    // No driver kept and no walk stack grown: the fields hold nothing.
+    bool NeedsNoDestructor() const { return !ReparseDriver && WalkStack.capacity() == 0; }
   };
   const TRareFields& Rare() const { return RareFields.Get(); }
   TRareFields& EditRare() { return RareFields.Edit(); }
@@ -151,6 +153,7 @@ struct TLzSubqueryDepthRelease {
 // CASE in both forms.
 class TLzCaseExpression : public TLzCustomExpression {
   LZ_NODE_CLASS(TLzCaseExpression, TLzCustomExpression)
+  LZ_NO_DESTRUCTOR_UNLESS_RARE(TLzCaseExpression)
 
   void AnalyzeInStatement(TCustomSqlStatement* AStatement, int AClauseKind, bool ATopLevel = true,
                           TLzCustomExpression* AParent = nullptr) override;
@@ -244,6 +247,7 @@ class TLzReturningClause : public TLz_Node {
 // A read-only view of a list of expressions (no owner component).
 class TLzExpressionList : public TLz_Node {
   LZ_NODE_CLASS(TLzExpressionList, TLz_Node)
+  LZ_NO_DESTRUCTOR(TLzExpressionList)
   // A view over Items, without owner component.
   static TLzExpressionList* Create(TLz_List* AItems) {
     auto* list = new TLzExpressionList();
@@ -276,6 +280,7 @@ class TLzObjectAccess : public TLz_Node {
 
 class TLzArrayAccess : public TLz_Node {
   LZ_NODE_CLASS(TLzArrayAccess, TLz_Node)
+  LZ_NO_DESTRUCTOR(TLzArrayAccess)
 
   WideString GetAsText() override;
   bool ForEachChild(TLzChildFn Fn) override;

@@ -12,6 +12,7 @@ class TLz_TypeName;
 // BEGIN ... END, BEGIN TRY ... END TRY, BEGIN CATCH ... END CATCH.
 class _TMssqlBlock : public _TMssqlElement {
   LZ_NODE_CLASS(_TMssqlBlock, _TMssqlElement)
+  LZ_NO_DESTRUCTOR(_TMssqlBlock)
 
   TSourceToken* BeginToken = nullptr;
   TSourceToken* EndToken = nullptr;
@@ -27,6 +28,7 @@ class _TMssqlBlock : public _TMssqlElement {
 // IF ... [ELSE ...] and WHILE. Own tokens: IF or WHILE, then ELSE.
 class _TMssqlIfElse : public _TMssqlElement {
   LZ_NODE_CLASS(_TMssqlIfElse, _TMssqlElement)
+  LZ_NO_DESTRUCTOR(_TMssqlIfElse)
 
   TLz_Node* Condition = nullptr;
   TLz_Node* ThenStmt = nullptr;  // _TMssqlStmt
@@ -39,6 +41,7 @@ class _TMssqlIfElse : public _TMssqlElement {
 // RETURN [expression]; own token: RETURN.
 class _TMssqlReturn : public _TMssqlElement {
   LZ_NODE_CLASS(_TMssqlReturn, _TMssqlElement)
+  LZ_NO_DESTRUCTOR(_TMssqlReturn)
 
   TLz_Node* ReturnExpression = nullptr;
 };
@@ -46,6 +49,7 @@ class _TMssqlReturn : public _TMssqlElement {
 // USE [database]; own token: USE.
 class _TMssqlUse : public _TMssqlElement {
   LZ_NODE_CLASS(_TMssqlUse, _TMssqlElement)
+  LZ_NO_DESTRUCTOR(_TMssqlUse)
 
   TSourceToken* DatabaseName = nullptr;
 };
@@ -62,6 +66,7 @@ class _TMssqlGo : public _TMssqlElement {
 // DROP PROC | PROCEDURE name, ...
 class _TMssqlDropProcedure : public _TMssqlElement {
   LZ_NODE_CLASS(_TMssqlDropProcedure, _TMssqlElement)
+  LZ_NO_DESTRUCTOR(_TMssqlDropProcedure)
 
   TSourceToken* DropToken = nullptr;
   TSourceToken* ObjectToken = nullptr;
@@ -71,6 +76,7 @@ class _TMssqlDropProcedure : public _TMssqlElement {
 // PRINT expression, ...; own token: PRINT.
 class _TMssqlPrint : public _TMssqlElement {
   LZ_NODE_CLASS(_TMssqlPrint, _TMssqlElement)
+  LZ_NO_DESTRUCTOR(_TMssqlPrint)
 
   TLz_List* PrintList = nullptr;
 };
@@ -78,6 +84,7 @@ class _TMssqlPrint : public _TMssqlElement {
 // The tail of a parameter: VARYING [(n)], = default, OUTPUT | OUT | READONLY.
 class _TMssql_opt_declaration_expr : public _TMssqlElement {
   LZ_NODE_CLASS(_TMssql_opt_declaration_expr, _TMssqlElement)
+  LZ_NO_DESTRUCTOR(_TMssql_opt_declaration_expr)
 
   bool ForEachChild(TLzChildFn Fn) override;
   WideString GetAsText() override;
@@ -97,6 +104,7 @@ class _TMssql_opt_declaration_expr : public _TMssqlElement {
   P(_TMssql_opt_declaration_expr*, DeclarationTail, LzWalkItem)
 class _TMssql_ParameterDecl : public _TMssqlElement {
   LZ_NODE_CLASS(_TMssql_ParameterDecl, _TMssqlElement)
+  LZ_NO_DESTRUCTOR(_TMssql_ParameterDecl)
 
   LZ_NODE_FIELDS(_TMssql_ParameterDecl)
   WideString GetAsText() override;
@@ -107,6 +115,7 @@ class _TMssql_ParameterDecl : public _TMssqlElement {
 // CREATE | ALTER PROC[EDURE] ...; own tokens: [";"] ["(" ")"] AS.
 class _TMssqlCreateProcedure : public _TMssqlElement {
   LZ_NODE_CLASS(_TMssqlCreateProcedure, _TMssqlElement)
+  LZ_NO_DESTRUCTOR(_TMssqlCreateProcedure)
 
   TSourceToken* ProcedureToken = nullptr;
   TLz_Node* ProcedureName = nullptr;  // TLz_Attr
@@ -126,6 +135,7 @@ class _TMssqlCreateProcedure : public _TMssqlElement {
 // CREATE | ALTER FUNCTION ...; own tokens: FUNCTION, "(", ")", RETURNS.
 class _TMssqlCreateFunction : public _TMssqlElement {
   LZ_NODE_CLASS(_TMssqlCreateFunction, _TMssqlElement)
+  LZ_NO_DESTRUCTOR(_TMssqlCreateFunction)
 
   TLz_Node* FunctionName = nullptr;  // TLz_Attr
   _TMssqlWithFunctionOption* WithOptions = nullptr;
@@ -142,6 +152,12 @@ class _TMssqlCreateFunction : public _TMssqlElement {
 // One DECLARE item: a scalar, a cursor variable or a table variable.
 class _TMssql_declare_var : public _TMssqlElement {
   LZ_NODE_CLASS(_TMssql_declare_var, _TMssqlElement)
+  LZ_NO_DESTRUCTOR(_TMssql_declare_var)
+  // The field lists hold something only for an analysed table variable.
+  bool NeedsNoDestructor() const override {
+    return inherited::NeedsNoDestructor() && ColumnFields.capacity() == 0 &&
+           TableConstraints.capacity() == 0;
+  }
 
   bool ForEachChild(TLzChildFn Fn) override;
   WideString GetAsText() override;
@@ -179,6 +195,7 @@ class _TMssql_declare_var : public _TMssqlElement {
 // [options] FOR query (form 2). Own tokens: DECLARE [CURSOR FOR].
 class _TMssqlDeclare : public _TMssqlElement {
   LZ_NODE_CLASS(_TMssqlDeclare, _TMssqlElement)
+  LZ_NO_DESTRUCTOR(_TMssqlDeclare)
 
   TLz_List* Variables = nullptr;
   TSourceToken* CursorName = nullptr;

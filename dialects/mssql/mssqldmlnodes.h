@@ -14,6 +14,7 @@ class TMergeSqlStatement;
   N(AliasClause) /* a TLz_AliasClause, or nil */
 class _TMssqlOutputClauseSelectItem : public _TMssqlElement {
   LZ_NODE_CLASS(_TMssqlOutputClauseSelectItem, _TMssqlElement)
+  LZ_NO_DESTRUCTOR(_TMssqlOutputClauseSelectItem)
 
   LZ_NODE_FIELDS(_TMssqlOutputClauseSelectItem)
   WideString GetAsText() override;
@@ -25,6 +26,7 @@ class _TMssqlOutputClauseSelectItem : public _TMssqlElement {
 // stand together (the INTO form first).
 class TMssqlOutputClause : public TLz_Node {
   LZ_NODE_CLASS(TMssqlOutputClause, TLz_Node)
+  LZ_NO_DESTRUCTOR(TMssqlOutputClause)
 
   // Makes the clause a node of Statement, links every column qualified by
   // inserted or deleted to the statement's target table, analyses the other

@@ -22,6 +22,7 @@ void RowsetOptions(TLz_List* List, TLzChildFn Fn);
 // Base of the T-SQL parse nodes.
 class _TMssqlElement : public TLz_Node {
   LZ_NODE_CLASS(_TMssqlElement, TLz_Node)
+  LZ_NO_DESTRUCTOR(_TMssqlElement)
 
   // Analyses the node within the statement; the base does nothing.
   virtual int32_t AnalyzeInStatement(TCustomSqlStatement* /*Statement*/) { return 0; }
@@ -89,6 +90,7 @@ class _TMssqlStmt : public _TMssqlElement {
 // The region error recovery skipped, later in a batch.
 class _TMssqlErrorStmt : public _TMssqlElement {
   LZ_NODE_CLASS(_TMssqlErrorStmt, _TMssqlElement)
+  LZ_NO_DESTRUCTOR(_TMssqlErrorStmt)
 
   TSourceToken* ErrorToken = nullptr;
 };
@@ -98,6 +100,7 @@ class _TMssqlErrorStmt : public _TMssqlElement {
 // parentheses.
 class _TMssqlExecute : public _TMssqlElement {
   LZ_NODE_CLASS(_TMssqlExecute, _TMssqlElement)
+  LZ_NO_DESTRUCTOR(_TMssqlExecute)
 
   bool ForEachChild(TLzChildFn Fn) override;
 
@@ -121,6 +124,7 @@ class _TMssqlExecute : public _TMssqlElement {
 // statements whose tokens the grammar collects raw. The node tag tells which.
 class _TMssqlDummyStmt : public _TMssqlElement {
   LZ_NODE_CLASS(_TMssqlDummyStmt, _TMssqlElement)
+  LZ_NO_DESTRUCTOR(_TMssqlDummyStmt)
 
   // The own tokens, then the token fields that are set.
   bool ForEachChild(TLzChildFn Fn) override;
@@ -137,6 +141,7 @@ class _TMssqlDummyStmt : public _TMssqlElement {
 // separator token is the ',' before it.
 class _TMssqlTableHintItem : public _TMssqlElement {
   LZ_NODE_CLASS(_TMssqlTableHintItem, _TMssqlElement)
+  LZ_NO_DESTRUCTOR(_TMssqlTableHintItem)
 
   // The word or INDEX; " ( values )" with single blanks inside the closing
   // parenthesis; " =" and " name" when set.
@@ -160,6 +165,7 @@ class _TMssqlTableHintItem : public _TMssqlElement {
 // It has no printer: its formatted text is its plain text.
 class _TMssqlTableHints : public _TMssqlElement, public TLzTableHints {
   LZ_NODE_CLASS(_TMssqlTableHints, _TMssqlElement)
+  LZ_NO_DESTRUCTOR(_TMssqlTableHints)
 
   // Each item's analysis (form 1), or the index names of INDEX(...) calls
   // recorded with the statement (form 2); 0.
@@ -187,6 +193,7 @@ class _TMssqlTableHints : public _TMssqlElement, public TLzTableHints {
   N(XmlClause) /* a _TMssqlForXmlClause */
 class _TMssqlForClause : public _TMssqlElement {
   LZ_NODE_CLASS(_TMssqlForClause, _TMssqlElement)
+  LZ_NO_DESTRUCTOR(_TMssqlForClause)
 
   LZ_NODE_FIELDS(_TMssqlForClause)
 };
@@ -199,6 +206,7 @@ class _TMssqlForClause : public _TMssqlElement {
   P(TLz_List*, Directives, mssqlwalks::ForXmlDirectives) /* holders, each with its leading ',' as separator */
 class _TMssqlForXmlClause : public _TMssqlElement {
   LZ_NODE_CLASS(_TMssqlForXmlClause, _TMssqlElement)
+  LZ_NO_DESTRUCTOR(_TMssqlForXmlClause)
 
   LZ_NODE_FIELDS(_TMssqlForXmlClause)
 };
@@ -211,6 +219,7 @@ class TCustomSqlStatement;
 // tokens hold COMPUTE, then BY when written.
 class TLz_MssqlCompute : public TLz_Node {
   LZ_NODE_CLASS(TLz_MssqlCompute, TLz_Node)
+  LZ_NO_DESTRUCTOR(TLz_MssqlCompute)
 
   bool ForEachChild(TLzChildFn Fn) override;
   // "compute " and the aggregates, " by " and the BY expressions (lower-case
@@ -231,6 +240,7 @@ class TLz_MssqlCompute : public TLz_Node {
   P(TLz_List*, ComputeList, LzWalkNodesOnly) /* TLz_MssqlCompute nodes */
 class TLz_MssqlComputeClause : public _TMssqlElement {
   LZ_NODE_CLASS(TLz_MssqlComputeClause, _TMssqlElement)
+  LZ_NO_DESTRUCTOR(TLz_MssqlComputeClause)
 
   LZ_NODE_FIELDS(TLz_MssqlComputeClause)
   // The COMPUTE nodes' texts, one per line.
@@ -252,6 +262,7 @@ class TLz_MssqlComputeClause : public _TMssqlElement {
   V(int32_t, NameWidth, 0) V(int32_t, TypeWidth, 0)
 class _TMssqlSchemaDeclarationItem : public _TMssqlElement {
   LZ_NODE_CLASS(_TMssqlSchemaDeclarationItem, _TMssqlElement)
+  LZ_NO_DESTRUCTOR(_TMssqlSchemaDeclarationItem)
 
   LZ_NODE_FIELDS(_TMssqlSchemaDeclarationItem)
   // Name and type padded to their widths, then the column pattern.
@@ -270,6 +281,7 @@ class _TMssqlSchemaDeclarationItem : public _TMssqlElement {
   T(WithToken) T(WithOpen) P(TLz_List*, Schema, LzWalkNodes) N(TableName) T(WithClose)
 class TMssqlOpenXml : public TLz_Node {
   LZ_NODE_CLASS(TMssqlOpenXml, TLz_Node)
+  LZ_NO_DESTRUCTOR(TMssqlOpenXml)
 
   LZ_NODE_FIELDS(TMssqlOpenXml)
   // One text (plain and pretty): the call, then the WITH clause on a line of
@@ -292,6 +304,7 @@ class TMssqlOpenXml : public TLz_Node {
   T(CloseParen)
 class TMssqlOpenRowSet : public TLz_Node {
   LZ_NODE_CLASS(TMssqlOpenRowSet, TLz_Node)
+  LZ_NO_DESTRUCTOR(TMssqlOpenRowSet)
 
   LZ_NODE_FIELDS(TMssqlOpenRowSet)
   // The raw token texts with no blanks but after BULK and after the format file.

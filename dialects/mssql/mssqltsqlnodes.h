@@ -33,6 +33,7 @@ using TMssqlDialogHead = std::array<TSourceToken*, 10>;
 // tokens collected raw into the own token list), 4 method call on a variable.
 class _TMssqlSet : public _TMssqlElement {
   LZ_NODE_CLASS(_TMssqlSet, _TMssqlElement)
+  LZ_NO_DESTRUCTOR(_TMssqlSet)
 
   bool ForEachChild(TLzChildFn Fn) override;
 
@@ -55,6 +56,7 @@ class _TMssqlSet : public _TMssqlElement {
   T(RevertToken) T(CookieName) T(IntoToken) T(CookieVariable)
 class _TMssqlExecuteAs : public _TMssqlElement {
   LZ_NODE_CLASS(_TMssqlExecuteAs, _TMssqlElement)
+  LZ_NO_DESTRUCTOR(_TMssqlExecuteAs)
 
   LZ_NODE_FIELDS(_TMssqlExecuteAs)
 };
@@ -64,6 +66,7 @@ class _TMssqlExecuteAs : public _TMssqlElement {
   T(RevertToken) T(WithToken) T(CookieName) T(EqualsToken) T(CookieVariable)
 class _TMssqlRevert : public _TMssqlElement {
   LZ_NODE_CLASS(_TMssqlRevert, _TMssqlElement)
+  LZ_NO_DESTRUCTOR(_TMssqlRevert)
 
   LZ_NODE_FIELDS(_TMssqlRevert)
 };
@@ -83,6 +86,7 @@ class _TMssqlRevert : public _TMssqlElement {
   P(TLz_Node*, AsClause, mssqlwalks::HolderItems)        /* holder of AS and the name */
 class _TMssqlGrant : public _TMssqlElement {
   LZ_NODE_CLASS(_TMssqlGrant, _TMssqlElement)
+  LZ_NO_DESTRUCTOR(_TMssqlGrant)
 
   LZ_NODE_FIELDS(_TMssqlGrant)
 };
@@ -93,6 +97,7 @@ class _TMssqlGrant : public _TMssqlElement {
   T(MarkDescription)
 class _TMssqlBeginTran : public _TMssqlElement {
   LZ_NODE_CLASS(_TMssqlBeginTran, _TMssqlElement)
+  LZ_NO_DESTRUCTOR(_TMssqlBeginTran)
 
   LZ_NODE_FIELDS(_TMssqlBeginTran)
 };
@@ -106,6 +111,7 @@ class _TMssqlBeginTran : public _TMssqlElement {
   V(int32_t, Form, 0)
 class _TMssqlRaiserror : public _TMssqlElement {
   LZ_NODE_CLASS(_TMssqlRaiserror, _TMssqlElement)
+  LZ_NO_DESTRUCTOR(_TMssqlRaiserror)
 
   LZ_NODE_FIELDS(_TMssqlRaiserror)
 };
@@ -114,6 +120,7 @@ class _TMssqlRaiserror : public _TMssqlElement {
 // GLOBAL keywords are in the own token list.
 class _TMssqlFetch : public _TMssqlElement {
   LZ_NODE_CLASS(_TMssqlFetch, _TMssqlElement)
+  LZ_NO_DESTRUCTOR(_TMssqlFetch)
 
   bool ForEachChild(TLzChildFn Fn) override;
 
@@ -128,6 +135,7 @@ class _TMssqlFetch : public _TMssqlElement {
 // WITH definition AS query: WITH and AS in the own token list.
 class _TMssqlWithas : public _TMssqlElement {
   LZ_NODE_CLASS(_TMssqlWithas, _TMssqlElement)
+  LZ_NO_DESTRUCTOR(_TMssqlWithas)
 
   bool ForEachChild(TLzChildFn Fn) override;
 
@@ -142,16 +150,19 @@ class _TMssqlWithas : public _TMssqlElement {
   P(TLz_List*, Names, LzWalkNodes)
 class _TMssqlDropNames : public _TMssqlElement {
   LZ_NODE_CLASS(_TMssqlDropNames, _TMssqlElement)
+  LZ_NO_DESTRUCTOR(_TMssqlDropNames)
 
   LZ_NODE_FIELDS(_TMssqlDropNames)
 };
 
 class _TMssqlDropTable : public _TMssqlDropNames {
   LZ_NODE_CLASS(_TMssqlDropTable, _TMssqlDropNames)
+  LZ_NO_DESTRUCTOR(_TMssqlDropTable)
 };
 
 class _TMssqlDropView : public _TMssqlDropNames {
   LZ_NODE_CLASS(_TMssqlDropView, _TMssqlDropNames)
+  LZ_NO_DESTRUCTOR(_TMssqlDropView)
 };
 
 // One index of DROP INDEX: name [ON table].
@@ -159,6 +170,7 @@ class _TMssqlDropView : public _TMssqlDropNames {
   N(IndexName) T(OnToken) N(TableName)
 class _TMssqlDropIndexItem : public _TMssqlElement {
   LZ_NODE_CLASS(_TMssqlDropIndexItem, _TMssqlElement)
+  LZ_NO_DESTRUCTOR(_TMssqlDropIndexItem)
 
   LZ_NODE_FIELDS(_TMssqlDropIndexItem)
 };
@@ -171,6 +183,7 @@ class _TMssqlDropIndexItem : public _TMssqlElement {
   T(CloseParen)
 class _TMssqlDropIndex : public _TMssqlElement {
   LZ_NODE_CLASS(_TMssqlDropIndex, _TMssqlElement)
+  LZ_NO_DESTRUCTOR(_TMssqlDropIndex)
 
   LZ_NODE_FIELDS(_TMssqlDropIndex)
 };
@@ -178,6 +191,7 @@ class _TMssqlDropIndex : public _TMssqlElement {
 // DROP of another object kind; the rest of its tokens collected raw.
 class _TMssqlDropDbObject : public _TMssqlElement {
   LZ_NODE_CLASS(_TMssqlDropDbObject, _TMssqlElement)
+  LZ_NO_DESTRUCTOR(_TMssqlDropDbObject)
 
   bool ForEachChild(TLzChildFn Fn) override;
 
@@ -188,6 +202,7 @@ class _TMssqlDropDbObject : public _TMssqlElement {
 // UPDATE STATISTICS; its tokens collected raw.
 class _TMssqlUpdatestatistics : public _TMssqlElement {
   LZ_NODE_CLASS(_TMssqlUpdatestatistics, _TMssqlElement)
+  LZ_NO_DESTRUCTOR(_TMssqlUpdatestatistics)
 
   bool ForEachChild(TLzChildFn Fn) override;
 
@@ -199,6 +214,7 @@ class _TMssqlUpdatestatistics : public _TMssqlElement {
 // KILL ...): its tokens.
 class _TMssqlStmtStub : public _TMssqlElement {
   LZ_NODE_CLASS(_TMssqlStmtStub, _TMssqlElement)
+  LZ_NO_DESTRUCTOR(_TMssqlStmtStub)
 
   bool ForEachChild(TLzChildFn Fn) override;
 };
@@ -207,6 +223,7 @@ class _TMssqlStmtStub : public _TMssqlElement {
   T(TruncateToken) T(TableToken) N(TableName)
 class _TMssqlTruncateTable : public _TMssqlElement {
   LZ_NODE_CLASS(_TMssqlTruncateTable, _TMssqlElement)
+  LZ_NO_DESTRUCTOR(_TMssqlTruncateTable)
 
   LZ_NODE_FIELDS(_TMssqlTruncateTable)
 };
@@ -219,6 +236,7 @@ class _TMssqlTruncateTable : public _TMssqlElement {
   T(CloseParen)
 class _TMssqlBulkInsertOption : public _TMssqlElement {
   LZ_NODE_CLASS(_TMssqlBulkInsertOption, _TMssqlElement)
+  LZ_NO_DESTRUCTOR(_TMssqlBulkInsertOption)
 
   LZ_NODE_FIELDS(_TMssqlBulkInsertOption)
   WideString GetAsText() override;
@@ -231,6 +249,7 @@ class _TMssqlBulkInsertOption : public _TMssqlElement {
 // UPDATETEXT dest.column @ptr offset length [data | src.column @ptr].
 class _TMssqlUpdateText : public _TMssqlElement {
   LZ_NODE_CLASS(_TMssqlUpdateText, _TMssqlElement)
+  LZ_NO_DESTRUCTOR(_TMssqlUpdateText)
 
   bool ForEachChild(TLzChildFn Fn) override;
 
@@ -247,6 +266,7 @@ class _TMssqlUpdateText : public _TMssqlElement {
 // BULK INSERT table FROM 'file' [WITH (option, ...)].
 class _TMssqlBulkInsert : public _TMssqlElement {
   LZ_NODE_CLASS(_TMssqlBulkInsert, _TMssqlElement)
+  LZ_NO_DESTRUCTOR(_TMssqlBulkInsert)
 
   bool ForEachChild(TLzChildFn Fn) override;
 
@@ -269,6 +289,7 @@ class _TMssqlBulkInsert : public _TMssqlElement {
 // ENCRYPTION start lines of their own (pretty text, line breaks).
 class _TMssqlBeginDialogWithOption : public _TMssqlElement {
   LZ_NODE_CLASS(_TMssqlBeginDialogWithOption, _TMssqlElement)
+  LZ_NO_DESTRUCTOR(_TMssqlBeginDialogWithOption)
 
   LZ_NODE_FIELDS(_TMssqlBeginDialogWithOption)
   WideString GetAsText() override;
@@ -286,6 +307,7 @@ class _TMssqlBeginDialogWithOption : public _TMssqlElement {
   N(Options) /* a _TMssqlBeginDialogWithOption */
 class _TMssqlBeginDialog : public _TMssqlElement {
   LZ_NODE_CLASS(_TMssqlBeginDialog, _TMssqlElement)
+  LZ_NO_DESTRUCTOR(_TMssqlBeginDialog)
 
   LZ_NODE_FIELDS(_TMssqlBeginDialog)
 };
@@ -295,6 +317,7 @@ class _TMssqlBeginDialog : public _TMssqlElement {
   T(MessageType) T(OpenParen) N(MessageBody) T(CloseParen)
 class _TMssqlSendOnConversation : public _TMssqlElement {
   LZ_NODE_CLASS(_TMssqlSendOnConversation, _TMssqlElement)
+  LZ_NO_DESTRUCTOR(_TMssqlSendOnConversation)
 
   LZ_NODE_FIELDS(_TMssqlSendOnConversation)
 };
@@ -304,6 +327,7 @@ class _TMssqlSendOnConversation : public _TMssqlElement {
   T(ErrorCode) T(DescriptionToken) T(DescriptionEquals) T(Description) T(CleanupToken)
 class _TMssqlEndConversation : public _TMssqlElement {
   LZ_NODE_CLASS(_TMssqlEndConversation, _TMssqlElement)
+  LZ_NO_DESTRUCTOR(_TMssqlEndConversation)
 
   LZ_NODE_FIELDS(_TMssqlEndConversation)
 };
@@ -324,6 +348,7 @@ class _TMssqlEndConversation : public _TMssqlElement {
   P(TLz_List*, BodyStatements, LzWalkNodesOnly) /* _TMssqlStmt wrappers */
 class _TMssqlCreatetrigger : public _TMssqlElement {
   LZ_NODE_CLASS(_TMssqlCreatetrigger, _TMssqlElement)
+  LZ_NO_DESTRUCTOR(_TMssqlCreatetrigger)
 
   LZ_NODE_FIELDS(_TMssqlCreatetrigger)
 };
@@ -333,6 +358,7 @@ class _TMssqlCreatetrigger : public _TMssqlElement {
 // tokens, every later one with the ',' before it as its separator.
 class _TMssqlWithFunctionOption : public _TMssqlElement {
   LZ_NODE_CLASS(_TMssqlWithFunctionOption, _TMssqlElement)
+  LZ_NO_DESTRUCTOR(_TMssqlWithFunctionOption)
   LZ_NODE_TEXT_FORM
 
   TSourceToken* WithToken = nullptr;

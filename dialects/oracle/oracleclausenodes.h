@@ -18,6 +18,7 @@ class TLz_TableSample;
 // PX_GRANULE ( expr , name , name ) after a table name.
 class TLz_PxGranuleClause : public _TOracleElement {
   LZ_NODE_CLASS(TLz_PxGranuleClause, _TOracleElement)
+  LZ_NO_DESTRUCTOR(TLz_PxGranuleClause)
   LZ_NODE_TEXT_FORM
   // The expression under the PX_GRANULE keyword.
   void LayoutChildren() override;
@@ -37,6 +38,7 @@ class TLz_PxGranuleClause : public _TOracleElement {
 // AsToken and VersionsToken.
 class TLz_FlashbackClause : public _TOracleElement {
   LZ_NODE_CLASS(TLz_FlashbackClause, _TOracleElement)
+  LZ_NO_DESTRUCTOR(TLz_FlashbackClause)
   LZ_NODE_TEXT_FORM
 
   TSourceToken* AsToken = nullptr;

@@ -27,6 +27,7 @@ LZ_NODE_TAG_ENUM(TLzOracleExprNodeTag, TESSARO_ORACLE_EXPR_NODES)
 // analytic call: the KEEP part of its TLz_AnalyticFunction.
 class TLz_KeepDenseRankClause : public _TOracleElement {
   LZ_NODE_CLASS(TLz_KeepDenseRankClause, _TOracleElement)
+  LZ_NO_DESTRUCTOR(TLz_KeepDenseRankClause)
   LZ_NODE_TEXT_FORM
 
   void LayoutChildren() override;

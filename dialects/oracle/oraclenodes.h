@@ -13,6 +13,7 @@ class TCustomSqlStatement;
 
 class _TOracleElement : public TLz_Node {
   LZ_NODE_CLASS(_TOracleElement, TLz_Node)
+  LZ_NO_DESTRUCTOR(_TOracleElement)
 
   // The clause's text is its composed (pretty) text. Every subclass composes
   // one of the two texts: the node base's pretty text without a printer is the

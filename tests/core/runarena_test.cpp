@@ -7,10 +7,12 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <new>
 
 #include "core/chunksource.h"
 #include "core/lifewatch.h"
 #include "core/sourcetoken.h"
+#include "core/textonuse.h"
 #include "core/u_nodes.h"
 
 namespace {
@@ -241,6 +243,51 @@ TEST(RunArena, ANodeAbandonsItsChildrenWithItself) {
   delete unstated;
   arena->Close();
   EXPECT_EQ(TLzRunArena::OpenedCount(), arenas);
+}
+
+// A text kept next to its owner reads as the text given; its characters come
+// from the owner's arena while that is open, else from the pool; a node whose
+// record holds such texts still goes with its arena, unless a text was too
+// long for an arena piece.
+TEST(RunArena, NearTextsGoWithTheirOwnersArena) {
+  REQUIRE_ARENAS();
+  TLzRunArena* arena = TLzRunArena::Open();
+  auto* inArena = new (arena->Allocate(sizeof(TLzNearText), false)) TLzNearText;
+  TLzNearText inPool;
+  for (TLzNearText* text : {inArena, &inPool}) {
+    EXPECT_TRUE(text->empty());
+    *text = WideString(u"a text longer than a short string keeps");
+    EXPECT_EQ(WideString(*text), u"a text longer than a short string keeps");
+    *text = text->View().substr(7, 6);  // a part of itself
+    EXPECT_EQ(WideString(*text), u"longer");
+    EXPECT_EQ(text->size(), 6u);
+  }
+  EXPECT_EQ(TLzRunArena::OpenArenaOf(inArena->View().data()), arena);
+  EXPECT_EQ(TLzRunArena::OpenArenaOf(inPool.View().data()), nullptr);
+  inPool = u"";
+  EXPECT_TRUE(inPool.empty());
+
+  const WideString tooLong(nodepool::kArenaLargest, u'x');
+  const struct {
+    const WideString* Text;
+    bool Abandoned;
+  } cases[] = {{nullptr, true}, {&tooLong, false}};
+  for (const auto& c : cases) {
+    TLz_DummyNode* holder;
+    {
+      TLzArenaScope scope(arena);
+      holder = new TLz_DummyNode;
+    }
+    const WideString text = c.Text != nullptr ? *c.Text : WideString(u"a text longer than a short one");
+    holder->SetText1(text);
+    holder->SetText2(u"another text longer than a short one");
+    EXPECT_EQ(holder->Text1(), text);
+    TLzAbandonBatch batch;
+    EXPECT_EQ(holder->AbandonInto(batch), c.Abandoned);
+    if (!c.Abandoned) delete holder;
+  }
+  EXPECT_EQ(arena->LiveObjects(), 0);
+  arena->Close();
 }
 
 }  // namespace

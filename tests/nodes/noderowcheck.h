@@ -1,6 +1,7 @@
 // A folder's node rows as a table, and the checks every row must pass: the
 // descriptor made from the row names the class, its tag, its base and its
-// printer; a node made from it reports them; a field-walked node walks.
+// printer; a node made from it reports them; a field-walked node walks; a
+// class that needs no destructor goes with its run's arena.
 // Usage: noderows::CheckRows(NODEROWS_TABLE(TESSARO_FOO_NODES)).
 #pragma once
 
@@ -12,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/runarena.h"
 #include "core/u_nodes.h"
 #include "platform/wstr.h"
 
@@ -55,6 +57,42 @@ inline WideString Widened(const char* Ascii) {
 #define NODEROWS_TAG_ROW(Tag, Value) noderows::TTagRow{#Tag, static_cast<uint16_t>(Tag), #Value},
 #define NODEROWS_TAGS(Rows) std::vector<noderows::TTagRow>{Rows(NODEROWS_NODE_TAG, NODEROWS_TAG_ROW)}
 
+inline std::string Narrowed(const char16_t* Text) {
+  std::string s;
+  for (const char16_t* c = Text; *c != 0; ++c) s += static_cast<char>(*c);
+  return s;
+}
+
+// A class that states it needs no destructor (LZ_NO_DESTRUCTOR): so does each
+// of its bases below the node base (their fields are the class's too), and a
+// new node of it, made in a run's arena as a parse makes it, goes with the
+// arena unfreed (with the children its constructor made) and leaves no object
+// of the arena behind (as one would that its constructor made for its
+// destructor to free).
+inline void CheckNoDestructor(const TLzNodeClass& Class) {
+  for (const TLzNodeClass* base = Class.Parent; base != &TLz_Node::StaticClass(); base = base->Parent) {
+    ASSERT_NE(base, nullptr);
+    EXPECT_TRUE(base->NoDestructor) << "base " << Narrowed(base->ClassName);
+  }
+  TLzRunArena* arena = TLzRunArena::Open();
+  TLz_Node* node;
+  {
+    TLzArenaScope scope(arena);
+    TLzPrinterDeferral deferral;  // as under the parser's node factory
+    node = Class.NewNode(nullptr);
+  }
+  if (TLzRunArena::OpenArenaOf(node) == arena) {
+    TLzAbandonBatch batch;
+    const bool abandoned = node->AbandonInto(batch) || node->AbandonTreeInto(batch);
+    EXPECT_TRUE(abandoned);
+    if (!abandoned) delete node;
+  } else {
+    delete node;  // a build without run arenas
+  }
+  EXPECT_EQ(arena->LiveObjects(), 0);
+  arena->Close();
+}
+
 inline void CheckRows(const std::vector<TRow>& Rows) {
   ASSERT_FALSE(Rows.empty());
   for (const TRow& row : Rows) {
@@ -76,6 +114,7 @@ inline void CheckRows(const std::vector<TRow>& Rows) {
     EXPECT_EQ(node->ClassName(), Widened(row.Name));
     EXPECT_EQ(node->Nodetype, row.Tag);
     EXPECT_TRUE(node->InheritsFrom(*row.Base));
+    if (row.Class->NoDestructor) CheckNoDestructor(*row.Class);
     if (row.FieldWalk) {
       // Made from its fields: a walk, and nothing to walk in a new node.
       int visited = 0;
