@@ -12,6 +12,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <unistd.h>
 
 #include "core/highlighter.h"
 #include "core/layoutengine.h"
@@ -346,7 +347,8 @@ TEST_F(PrettyPrintTest, WriteFailureKeepsTheTextAndRecordsAnError) {
 }
 
 TEST_F(PrettyPrintTest, UnrepresentableCharacterIsNamedByPosition) {
-  const std::filesystem::path file = std::filesystem::temp_directory_path() / "tessaro_pp_out.sql";
+  const std::filesystem::path file =
+      std::filesystem::temp_directory_path() / ("tessaro_pp_out_" + std::to_string(::getpid()) + ".sql");
   TCustomTessaro d(DbVMssql);
   d.SetSqlText(u"select a\r\nfrom t -- \u4e2d\r\n");
   d.FormattedSqlfilename = Utf8ToWide(file.string());

@@ -4,6 +4,7 @@
 // keeps its text when the next run writes into the reused buffer.
 #include <gtest/gtest.h>
 #include <malloc.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -75,8 +76,9 @@ TRunImage RunOnce(TTessaro& Driver, const WideString& Text, TInputKind Kind, boo
 class DriverReuseTest : public ::testing::TestWithParam<TLzDialectEntry> {
  protected:
   void SetUp() override {
+    // Named by the process too: two test runs may share the directory.
     File = std::filesystem::temp_directory_path() /
-           ("tessaro-reuse-" + std::string(GetParam().Folder) + ".sql");
+           ("tessaro-reuse-" + std::string(GetParam().Folder) + "-" + std::to_string(::getpid()) + ".sql");
   }
   void TearDown() override { std::filesystem::remove(File); }
   std::filesystem::path File;
