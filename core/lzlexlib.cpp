@@ -433,7 +433,9 @@ void TLzCustomLexer::BuildKeywordIndex(TLzKeywordTable& Table) {
   for (size_t i = 0; i < words.size(); ++i) {
     const WideString& word = words[i].Word;
     lzlexlib::UpperAscii(word, upper, std::size(upper));
-    const size_t n = word.size();
+    // Every word fits (the loop above returned otherwise); the bound is
+    // stated for the compiler.
+    const size_t n = std::min(word.size(), std::size(upper));
     const uint32_t hash = n == 0 ? 0 : lzlexlib::KeywordHash(n, upper[0], upper[n > 1 ? 1 : 0], upper[n - 1]);
     size_t slot = hash & (slots - 1);
     while (Table.Index[slot].Entry != 0) slot = (slot + 1) & (slots - 1);

@@ -590,7 +590,15 @@ class TFormattedTextCheck {
   }
 
   static WideString Position(const TSourceToken* T) {
-    return u"(" + Num(T->XPosition) + u"," + Num(T->YPosition) + u")" + T->SourceCode;
+    // Appended piece by piece (the compiler misreads a literal put in front
+    // of a temporary string as an overlapping copy).
+    WideString s(u"(");
+    s += Num(T->XPosition);
+    s += u',';
+    s += Num(T->YPosition);
+    s += u')';
+    s += T->SourceCode;
+    return s;
   }
 
   static bool Same(WideStringView A, WideStringView B) { return SameTextIgnoringWhitespace(A, B, true); }
