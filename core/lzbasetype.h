@@ -64,6 +64,8 @@ class TLzNameList : public TLz_Node {
 
   int Count() const { return Names != nullptr ? Names->GetCount() : 0; }
   // The token at Index; raises ETessaroError for another item class or index.
+  // (The component's own name stays reachable beside it.)
+  using TLz_Node::GetName;
   TSourceToken* GetName(int Index) const;
   bool ForEachChild(TLzChildFn Fn) override;
   void ApplyLinebreaks() override;

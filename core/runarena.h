@@ -72,9 +72,10 @@ class TLzRunArena {
   // Pieces freed during the run, by size in steps of 16 bytes (up to 4 KB),
   // each holding the next.
   static constexpr size_t kFreeLists = 256;
-  void* FFree[kFreeLists] = {};
-  char* FNext = nullptr;
-  char* FEnd = nullptr;
+  // (The build without the node pool uses none of these three.)
+  [[maybe_unused]] void* FFree[kFreeLists] = {};
+  [[maybe_unused]] char* FNext = nullptr;
+  [[maybe_unused]] char* FEnd = nullptr;
   std::vector<void*> FChunks;
   int64_t FMade = 0;  // counted objects made (by the opening thread)
   std::atomic<int64_t> FBalance{kOpenBias};
@@ -126,6 +127,7 @@ class TLzAbandonBatch {
  private:
   TLzRunArena* FArena = nullptr;
   int64_t FCount = 0;
-  const void* FChunk = nullptr;
-  TLzRunArena* FChunkArena = nullptr;
+  // The last chunk looked up (unused without the node pool).
+  [[maybe_unused]] const void* FChunk = nullptr;
+  [[maybe_unused]] TLzRunArena* FChunkArena = nullptr;
 };

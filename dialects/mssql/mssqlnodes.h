@@ -249,7 +249,7 @@ class TLz_MssqlComputeClause : public _TMssqlElement {
   // A line break before every COMPUTE keyword but the first.
   void ApplyLinebreaks() override;
   void LayoutChildren() override;
-  int32_t AnalyzeInStatement(TCustomSqlStatement* Statement);
+  int32_t AnalyzeInStatement(TCustomSqlStatement* Statement) override;
 
  private:
   WideString LinesText(bool Pretty);
