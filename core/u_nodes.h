@@ -631,10 +631,12 @@ class TLz_Node : public TLzVisitedAbs {
   // abandoned or freed; then the node goes unfreed when it needs no
   // destructor any more. For a node of a class that states LZ_NO_DESTRUCTOR.
   bool AbandonTreeInto(TLzAbandonBatch& Batch) override;
-  // Ends Node: abandoned into Batch (AbandonInto, else AbandonTreeInto), else
-  // deleted.
+  // Abandons the node into Batch the cheap way when it holds nothing, else
+  // with what it holds; false when it must be deleted.
+  bool Abandon(TLzAbandonBatch& Batch) { return AbandonInto(Batch) || AbandonTreeInto(Batch); }
+  // Ends Node: abandoned into Batch, else deleted.
   static void Discard(TLz_Node* Node, TLzAbandonBatch& Batch) {
-    if (Node != nullptr && !Node->AbandonInto(Batch) && !Node->AbandonTreeInto(Batch)) delete Node;
+    if (Node != nullptr && !Node->Abandon(Batch)) delete Node;
   }
 
  protected:

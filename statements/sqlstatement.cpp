@@ -738,8 +738,7 @@ void TCustomSqlStatement::ClearOwnedNodes() {
   {
     TLzAbandonBatch abandoned;
     for (std::unique_ptr<TLz_Node>& node : OwnedNodes)
-      if (node != nullptr && (node->AbandonInto(abandoned) || node->AbandonTreeInto(abandoned)))
-        (void)node.release();
+      if (node != nullptr && node->Abandon(abandoned)) (void)node.release();
   }
   OwnedNodes.clear();
 }

@@ -83,7 +83,7 @@ inline void CheckNoDestructor(const TLzNodeClass& Class) {
   }
   if (TLzRunArena::OpenArenaOf(node) == arena) {
     TLzAbandonBatch batch;
-    const bool abandoned = node->AbandonInto(batch) || node->AbandonTreeInto(batch);
+    const bool abandoned = node->Abandon(batch);
     EXPECT_TRUE(abandoned);
     if (!abandoned) delete node;
   } else {
