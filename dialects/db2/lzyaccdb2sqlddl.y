@@ -1,0 +1,219 @@
+// DB2 SQL grammar fragment: CREATE TABLE, CREATE INDEX, CREATE VIEW, DROP,
+// ALTER TABLE, and the statements the grammar takes without building a node
+// (COMMIT, ROLLBACK, SAVEPOINT, LOCK TABLE, ALTER SESSION, DROP SEQUENCE,
+// DROP TYPE, CREATE TABLE ... OF).
+
+%token CREATE TABLE INDEX VIEW DROP ALTER ADD COLUMN OR REPLACE FORCE LIKE OF AS UNIQUE ON ASC DESC
+%token CASCADE CONSTRAINTS SEQUENCE TYPE VALIDATE SESSION SET COMMIT ROLLBACK WORK TO SAVEPOINT LOCK
+%token IN MODE ROW SHARE EXCLUSIVE UPDATE WITH READ ONLY CHECK OPTION CONSTRAINT PRIMARY KEY FOREIGN
+%token PARTITIONING RESTRICT DATA TYPE VARCHAR CHARACTER CHAR VARYING VARGRAPHIC
+
+%expect 0
+
+%type <node> ddl_stmt create_table create_index create_view drop_stmt alter_table table_element
+%type <node> index_key alter_option column_alteration
+%type <auxnode> view_columns view_check
+%type <list> table_elements index_keys alter_options
+%type <token> opt_unique opt_force opt_work lock_mode
+%%
+
+ddl_stmt
+    : create_table                      { $$ = $1; }
+    | create_index                      { $$ = $1; }
+    | create_view                       { $$ = $1; }
+    | drop_stmt                         { $$ = $1; }
+    | alter_table                       { $$ = $1; }
+    | CREATE TABLE qualified_name OF qualified_name { $$.node = nullptr; }
+    | DROP SEQUENCE qualified_name      { $$.node = nullptr; }
+    | DROP TYPE qualified_name          { $$.node = nullptr; }
+    | DROP TYPE qualified_name FORCE    { $$.node = nullptr; }
+    | DROP TYPE qualified_name VALIDATE { $$.node = nullptr; }
+    | ALTER SESSION SET identifier '=' STRING_LIT { $$.node = nullptr; }
+    | COMMIT opt_work                   { $$.node = nullptr; }
+    | ROLLBACK opt_work                 { $$.node = nullptr; }
+    | ROLLBACK opt_work TO name         { $$.node = nullptr; }
+    | ROLLBACK opt_work TO SAVEPOINT name { $$.node = nullptr; }
+    | ROLLBACK opt_work FORCE STRING_LIT { $$.node = nullptr; }
+    | SAVEPOINT name                    { $$.node = nullptr; }
+    | LOCK TABLE qualified_name_list IN lock_mode MODE { $$.node = nullptr; }
+    ;
+
+opt_work
+    : WORK                              { $$ = $1; }
+    | %empty                            { $$.token = nullptr; }
+    ;
+
+lock_mode
+    : ROW SHARE                         { $$ = $1; }
+    | ROW EXCLUSIVE                     { $$ = $1; }
+    | SHARE UPDATE                      { $$ = $1; }
+    | SHARE                             { $$ = $1; }
+    | SHARE ROW EXCLUSIVE               { $$ = $1; }
+    | EXCLUSIVE                         { $$ = $1; }
+    ;
+
+// ---- CREATE TABLE ----
+
+create_table
+    : CREATE TABLE qualified_name '(' table_elements ')'
+        { $$.node = db2sql::CreateTable(this, {$1.token, $2.token, $4.token, $6.token}, $3.attr, $5.list, nullptr,
+                                        nullptr, nullptr); }
+    | CREATE TABLE qualified_name AS query
+        { $$.node = db2sql::CreateTable(this, {$1.token, $2.token}, $3.attr, nullptr, nullptr, $4.token, $5.node); }
+    | CREATE TABLE qualified_name '(' name_list ')' AS query
+        { $$.node = db2sql::CreateTable(this, {$1.token, $2.token, $4.token, $6.token}, $3.attr, nullptr, $5.list,
+                                        $7.token, $8.node); }
+    | CREATE TABLE qualified_name LIKE qualified_name
+        { TLz_CreateTableStmt* t = db2sql::CreateTable(this, {$1.token, $2.token}, $3.attr, nullptr, nullptr, nullptr,
+                                                       nullptr);
+          t->LikeToken = $4.token; t->LikeTable = $5.attr; $$.node = t; }
+    ;
+
+table_elements
+    : table_element                     { $$.list = NewList($1.node, false); }
+    | table_elements ',' table_element  { $$.list = db2sql::Append(this, $1.list, $3.node, $2.token); }
+    ;
+
+table_element
+    : column_def                        { $$ = $1; }
+    | table_constraint                  { $$ = $1; }
+    ;
+
+// ---- CREATE INDEX ----
+
+create_index
+    : CREATE opt_unique INDEX qualified_name ON qualified_name '(' index_keys ')'
+        { auto* n = NewNode<TLz_CreateIndexSqlStatement>();
+          n->IndexKind = $2.token != nullptr ? 1 : 0; n->KindToken = $2.token; n->IndexName = $4.attr;
+          n->OnToken = $5.token; n->IndexTable = $6.attr; n->IndexColumns = $8.list;
+          db2sql::AddTokens(n, {$1.token, $3.token, $5.token, $7.token, $9.token}); $$.node = n; }
+    ;
+
+opt_unique
+    : UNIQUE                            { $$ = $1; }
+    | %empty                            { $$.token = nullptr; }
+    ;
+
+index_keys
+    : index_key                         { $$.list = NewList($1.node, false); }
+    | index_keys ',' index_key          { $$.list = db2sql::Append(this, $1.list, $3.node, $2.token); }
+    ;
+
+// Node1 the key, Int1 0, 1 ASC or 2 DESC, Item1 the ASC or DESC word.
+index_key
+    : item_expr                         { auto* h = db2sql::Holder(this, 0); h->Node1 = $1.node; $$.node = h; }
+    | item_expr ASC                     { auto* h = db2sql::Holder(this, 1); h->Node1 = $1.node; h->Item1 = $2.token; $$.node = h; }
+    | item_expr DESC                    { auto* h = db2sql::Holder(this, 2); h->Node1 = $1.node; h->Item1 = $2.token; $$.node = h; }
+    ;
+
+// ---- CREATE VIEW ----
+
+create_view
+    : CREATE opt_force VIEW qualified_name view_columns AS query view_check
+        { $$.node = db2sql::CreateView(this, {$1.token, $3.token, $6.token}, nullptr, nullptr, $2.token, $4.attr, $5.auxnode,
+                                       $7.node, $8.auxnode); }
+    | CREATE OR REPLACE opt_force VIEW qualified_name view_columns AS query view_check
+        { $$.node = db2sql::CreateView(this, {$1.token, $5.token, $8.token}, $2.token, $3.token, $4.token, $6.attr,
+                                       $7.auxnode, $9.node, $10.auxnode); }
+    ;
+
+opt_force
+    : FORCE                             { $$ = $1; }
+    | %empty                            { $$.token = nullptr; }
+    ;
+
+// List1 the columns, '(' and ')' in the holder's own tokens; always a holder.
+view_columns
+    : '(' qualified_name_list ')'       { $$.auxnode = db2sql::ClauseHolder(this, {$1.token, $3.token}, nullptr, $2.list); }
+    | %empty                            { $$.auxnode = db2sql::Holder(this); }
+    ;
+
+// Int1 0 none, 1 WITH READ ONLY, 2 WITH CHECK OPTION; Text1 the constraint name.
+view_check
+    : WITH READ ONLY                    { $$.auxnode = db2sql::ViewCheck(this, 1, {$1.token, $2.token, $3.token}, nullptr); }
+    | WITH READ ONLY CONSTRAINT name    { $$.auxnode = db2sql::ViewCheck(this, 1, {$1.token, $2.token, $3.token, $4.token, $5.token}, $5.token); }
+    | WITH CHECK OPTION                 { $$.auxnode = db2sql::ViewCheck(this, 2, {$1.token, $2.token, $3.token}, nullptr); }
+    | WITH CHECK OPTION CONSTRAINT name { $$.auxnode = db2sql::ViewCheck(this, 2, {$1.token, $2.token, $3.token, $4.token, $5.token}, $5.token); }
+    | %empty                            { $$.auxnode = db2sql::ViewCheck(this, 0, {}, nullptr); }
+    ;
+
+// ---- DROP ----
+
+drop_stmt
+    : DROP TABLE qualified_name
+        { auto* d = NewNode<TLz_DropTableStmt>(); d->DropTableName = $3.attr; db2sql::AddTokens(d, {$1.token, $2.token});
+          $$.node = d; }
+    | DROP TABLE qualified_name CASCADE CONSTRAINTS
+        { auto* d = NewNode<TLz_DropTableStmt>(); d->DropTableName = $3.attr; d->CascadeToken = $4.token;
+          d->ConstraintsToken = $5.token; db2sql::AddTokens(d, {$1.token, $2.token, $4.token, $5.token}); $$.node = d; }
+    | DROP INDEX qualified_name
+        { auto* d = NewNode<TLz_DropIndexSqlStatement>(); d->DropName = $3.attr; db2sql::AddTokens(d, {$1.token, $2.token});
+          $$.node = d; }
+    | DROP INDEX qualified_name FORCE
+        { auto* d = NewNode<TLz_DropIndexSqlStatement>(); d->DropName = $3.attr; d->DropFlag = $4.token;
+          db2sql::AddTokens(d, {$1.token, $2.token, $4.token}); $$.node = d; }
+    | DROP VIEW qualified_name
+        { auto* d = NewNode<TLz_DropViewSqlStatement>(); d->DropName = $3.attr; db2sql::AddTokens(d, {$1.token, $2.token});
+          $$.node = d; }
+    | DROP VIEW qualified_name CASCADE CONSTRAINTS
+        { auto* d = NewNode<TLz_DropViewSqlStatement>(); d->DropName = $3.attr; d->DropFlag = $4.token;
+          db2sql::AddTokens(d, {$1.token, $2.token, $4.token, $5.token}); $$.node = d; }
+    ;
+
+// ---- ALTER TABLE ----
+
+alter_table
+    : ALTER TABLE qualified_name alter_options
+        { auto* a = NewNode<TLz_alterTableStmt>(); a->AlterToken = $1.token; a->TableToken = $2.token;
+          a->AlterTableName = $3.attr; a->AlterOptions = $4.list; $$.node = a; }
+    ;
+
+alter_options
+    : alter_option                      { $$.list = NewList($1.node, false); }
+    | alter_options alter_option        { $$.list = AppendToList($1.list, $2.node, false); }
+    ;
+
+alter_option
+    : ADD COLUMN column_def
+        { TLzAlterTableOption* o = db2sql::AlterOption(this, TLzAlterTableOption::atoAddColumn);
+          o->AddToken = $1.token; o->ColumnToken = $2.token; o->ColumnDef = $3.node; $$.node = o; }
+    | ADD column_def
+        { TLzAlterTableOption* o = db2sql::AlterOption(this, TLzAlterTableOption::atoAddColumn);
+          o->AddToken = $1.token; o->ColumnDef = $2.node; $$.node = o; }
+    | ADD table_constraint
+        { TLzAlterTableOption* o = db2sql::AlterOption(this, TLzAlterTableOption::atoAddConstraint);
+          o->AddToken = $1.token; o->Db2ConstraintNode = $2.node; $$.node = o; }
+    | ADD RESTRICT ON DROP
+        { TLzAlterTableOption* o = db2sql::AlterOption(this, TLzAlterTableOption::atoAddRestrictOnDrop);
+          o->AddToken = $1.token; o->RestrictToken = $2.token; o->RestrictOnToken = $3.token; o->DropToken = $4.token;
+          $$.node = o; }
+    | ALTER column_alteration
+        { $$.node = db2sql::AlterColumn(this, $1.token, nullptr, $2.node); }
+    | ALTER COLUMN column_alteration
+        { $$.node = db2sql::AlterColumn(this, $1.token, $2.token, $3.node); }
+    | DROP PRIMARY KEY
+        { $$.node = db2sql::DropOption(this, TLzAlterTableOption::atoDropPrimaryKey, 1, $1.token, {$2.token, $3.token}, nullptr); }
+    | DROP FOREIGN KEY identifier
+        { $$.node = db2sql::DropOption(this, TLzAlterTableOption::atoDropForeignKey, 2, $1.token, {$2.token, $3.token}, $4.token); }
+    | DROP UNIQUE identifier
+        { $$.node = db2sql::DropOption(this, TLzAlterTableOption::atoDropUnique, 3, $1.token, {$2.token}, $3.token); }
+    | DROP CHECK identifier
+        { $$.node = db2sql::DropOption(this, TLzAlterTableOption::atoDropCheck, 4, $1.token, {$2.token}, $3.token); }
+    | DROP CONSTRAINT identifier
+        { $$.node = db2sql::DropOption(this, TLzAlterTableOption::atoDropConstraint, 5, $1.token, {$2.token}, $3.token); }
+    ;
+
+column_alteration
+    : column_name SET DATA TYPE VARCHAR '(' INTEGER_LIT ')'
+        { $$.node = db2sql::SetDataType(this, $1.token, {$2.token, $3.token, $4.token}, {$5.token, nullptr, nullptr, nullptr, nullptr}, $6.token,
+                                        $7.token, $8.token); }
+    | column_name SET DATA TYPE CHARACTER VARYING '(' INTEGER_LIT ')'
+        { $$.node = db2sql::SetDataType(this, $1.token, {$2.token, $3.token, $4.token}, {nullptr, $5.token, nullptr, $6.token, nullptr},
+                                        $7.token, $8.token, $9.token); }
+    | column_name SET DATA TYPE CHAR VARYING '(' INTEGER_LIT ')'
+        { $$.node = db2sql::SetDataType(this, $1.token, {$2.token, $3.token, $4.token}, {nullptr, nullptr, $5.token, $6.token, nullptr},
+                                        $7.token, $8.token, $9.token); }
+    | column_name SET DATA TYPE VARGRAPHIC '(' INTEGER_LIT ')'
+        { $$.node = db2sql::SetDataType(this, $1.token, {$2.token, $3.token, $4.token}, {nullptr, nullptr, nullptr, nullptr, $5.token}, $6.token,
+                                        $7.token, $8.token); }
+    ;

@@ -1,0 +1,527 @@
+// The DB2 SQL parser: the shared loop over the tables generated from
+// dialects/db2/lzyaccdb2sql.y, fed by the DB2 scanner; its reports, and the
+// trees its names, expressions, queries, data-changing and definition
+// statements parse into.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/nametables.h"
+#include "core/parserfactory.h"
+#include "dialects/db2/db2codes.h"
+#include "dialects/db2/lzyaccdb2sql.h"
+#include "grammartestutil.h"
+#include "nodes/constraints.h"
+#include "nodes/nameparts.h"
+#include "nodes/u_parsenodes.h"
+#include "statements/common/altertablestatement.h"
+#include "statements/lzclauses.h"
+#include "statements/lzexpression.h"
+
+namespace db2sqlparsertest {
+
+using grammartest::TGrammarRun;
+
+std::unique_ptr<TGrammarRun> Parse(const std::string& Sql) { return grammartest::ParseWithGrammar(DbVDB2, Sql); }
+
+std::string Text(TLzVisitedAbs* Item) {
+  if (Item == nullptr) return "-";
+  if (auto* t = dynamic_cast<TSourceToken*>(Item)) return WideToUtf8(t->SourceCode);
+  return WideToUtf8(static_cast<TLz_Node*>(Item)->GetAsText());
+}
+
+// The items of a list as texts joined by blanks; "-" for none.
+std::string ListText(TLz_List* List) {
+  if (List == nullptr) return "-";
+  std::string s;
+  for (TLzVisitedAbs* item : List->Items) s += (s.empty() ? "" : " ") + Text(item);
+  return s;
+}
+
+// An expression tree as (Kind left right); leaves as their text.
+std::string Shape(TLz_Node* Node) {
+  auto* e = dynamic_cast<TLzCustomExpression*>(Node);
+  if (e == nullptr)
+    return Node == nullptr ? "-"
+           : Node->Nodetype == ntSelectStmt || Node->Nodetype == ntSelectSqlStatement ? "(subquery)"
+                                                                                      : Text(Node);
+  switch (e->oper) {
+    case Expr_Attr:
+    case Expr_Const:
+      return Text(e->lexpr);
+    case Expr_subquery:
+      return "(subquery)";
+    default:
+      break;
+  }
+  std::string s = "(" + WideToUtf8(std::u16string(OpTypeNames[e->oper]).substr(5));
+  if (e->oper == Expr_Other || e->oper == Expr_OP) s += "[" + Text(e->opname) + "]";
+  if (e->lexpr != nullptr) s += " " + Shape(e->lexpr);
+  if (e->rexpr != nullptr) s += " " + Shape(e->rexpr);
+  return s + ")";
+}
+
+TLz_SelectStmt* Select(const TGrammarRun& Run) { return dynamic_cast<TLz_SelectStmt*>(Run.Statement()); }
+
+std::string WhereShape(const std::string& Condition) {
+  auto run = Parse("SELECT a FROM t WHERE " + Condition);
+  TLz_SelectStmt* s = Select(*run);
+  if (!run->Clean() || s == nullptr) return "error at " + run->FirstError();
+  return Shape(s->WhereCond);
+}
+
+TLzCustomExpression* TargetExpr(const TGrammarRun& Run, size_t Index = 0) {
+  TLz_SelectStmt* s = Select(Run);
+  if (s == nullptr || s->TargetList == nullptr || Index >= s->TargetList->Items.size()) return nullptr;
+  auto* t = dynamic_cast<TLz_ResTarget*>(AsNode(s->TargetList->Items[Index]));
+  return t != nullptr ? dynamic_cast<TLzCustomExpression*>(t->ValueExpr) : nullptr;
+}
+
+// ---------------------------------------------------------------- runtime
+
+TEST(Db2SqlParser, MadeByTheFactoryForVendorFive) {
+  auto parser = TLzParserFactory(DbVDB2).CreateParser();
+  ASSERT_NE(parser, nullptr);
+  EXPECT_EQ(parser->ClassName(), u"TLzParserdb2Sql");
+  EXPECT_EQ(parser->DbVendor, DbVDB2);
+  EXPECT_EQ(parser->GrammarKind, 2);
+}
+
+TEST(Db2SqlParser, ReportsAndResults) {
+  const struct {
+    const char* Sql;
+    int32_t Result;
+    const char* FirstError;  // "" for none
+  } rows[] = {
+      {"SELECT a FROM t", 0, ""},
+      {"SELECT a FROM t;", 0, ""},
+      {"-- nothing but a comment", 1, ""},
+      {"SELECT a FROM", 1, "1:end of input"},
+      {"SELECT a FROM t WHERE a < b < c", 1, "1:<"},
+      {"SELECT a FROM t FETCH FIRST 5 ROWS ONLY FOR READ ONLY", 1, "1:FOR"},
+      {"SELECT a FROM t ORDER BY a FETCH FIRST 5 ROWS ONLY FOR READ ONLY", 0, ""},
+      {"CALL p()", 1, "1:CALL"},
+  };
+  for (const auto& r : rows) {
+    auto run = Parse(r.Sql);
+    EXPECT_EQ(run->Result, r.Result) << r.Sql;
+    EXPECT_EQ(run->FirstError(), r.FirstError) << r.Sql;
+  }
+}
+
+TEST(Db2SqlParser, TerminatorIsKeptByTheStatementNode) {
+  auto run = Parse("SELECT a FROM t;");
+  ASSERT_TRUE(run->Clean());
+  ASSERT_NE(run->Statement(), nullptr);
+  EXPECT_EQ(Text(run->Statement()->GetTerminatorToken()), ";");
+  auto commit = Parse("COMMIT;");
+  EXPECT_TRUE(commit->Clean());
+  EXPECT_EQ(commit->Statement(), nullptr);
+}
+
+// A parse deeper than the parser's stack records an error instead of passing
+// for an empty success.
+TEST(Db2SqlParser, StackOverflowIsRecorded) {
+  std::string sql = "SELECT ";
+  for (int i = 0; i < 1200; ++i) sql += "(";
+  sql += "a";
+  for (int i = 0; i < 1200; ++i) sql += ")";
+  sql += " FROM t";
+  auto run = Parse(sql);
+  EXPECT_EQ(run->Result, 1);
+  ASSERT_EQ(run->Errors.size(), 1u);
+  EXPECT_EQ(run->Errors[0].Hint, "yyparse stack overflow");
+}
+
+TEST(Db2SqlParser, EndOfInputHintListsTheNamedTokens) {
+  auto run = Parse("SELECT a FROM t WHERE");
+  ASSERT_EQ(run->Errors.size(), 1u);
+  EXPECT_EQ(run->Errors[0].Token, "end of input");
+  EXPECT_NE(run->Errors[0].Hint.find("IDENTIFIER "), std::string::npos) << run->Errors[0].Hint;
+}
+
+// ---------------------------------------------------------------- names
+
+TEST(Db2SqlNames, QualifiedNamesAndKeywordsAsNames) {
+  const struct {
+    const char* Column;
+    const char* Relname;
+    const char* Attrs;
+    const char* Separator;
+  } rows[] = {
+      {"a.b.c", "a", "b c", "."},
+      {"t.group", "t", "group", "."},
+      {"type.x", "type", "x", "."},
+      {"a.b.*", "a", "b *", "."},
+      {"key", "key", "-", "-"},
+      {"order", "order", "-", "-"},
+      {":h", ":h", "-", "-"},
+  };
+  for (const auto& r : rows) {
+    auto run = Parse(std::string("SELECT ") + r.Column + " FROM t");
+    ASSERT_TRUE(run->Clean()) << r.Column << " " << run->FirstError();
+    TLzCustomExpression* e = TargetExpr(*run);
+    ASSERT_NE(e, nullptr) << r.Column;
+    auto* a = dynamic_cast<TLz_Attr*>(e->lexpr);
+    ASSERT_NE(a, nullptr) << r.Column;
+    EXPECT_EQ(Text(a->relname), r.Relname) << r.Column;
+    EXPECT_EQ(ListText(a->attrs), r.Attrs) << r.Column;
+    EXPECT_EQ(Text(a->NameSeparator), r.Separator) << r.Column;
+  }
+  // The third part carries the second separator; the second part none.
+  auto run = Parse("SELECT a.b.c FROM t");
+  auto* a = dynamic_cast<TLz_Attr*>(TargetExpr(*run)->lexpr);
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ(AsSourceToken(a->attrs->Items[0])->Layout().SeparatorToken, nullptr);
+  EXPECT_EQ(Text(AsSourceToken(a->attrs->Items[1])->Layout().SeparatorToken), ".");
+  // GROUP is a name only as the second part.
+  EXPECT_FALSE(Parse("SELECT a.b.group FROM t")->Clean());
+}
+
+// ---------------------------------------------------------------- expressions
+
+TEST(Db2SqlExpr, OperatorsAndPredicates) {
+  const struct {
+    const char* Condition;
+    const char* Tree;
+  } rows[] = {
+      {"a = b = c", "(Comparison a (Comparison b c))"},
+      {"a < b NOT IN (1, 2)", "(NotIn (Comparison a b) (Parenthesis (Comma 1 2)))"},
+      {"NOT a = b AND c", "(AND (NOT (Comparison a b)) c)"},
+      {"a OR b AND c", "(OR a (AND b c))"},
+      {"a NOT BETWEEN 1 AND 2", "(NotBetween a (BetweenTo 1 2))"},
+      {"a LIKE b ESCAPE c", "(Like a (Escape b c))"},
+      {"a IS NOT NULL", "(IsNotNull a)"},
+      {"a + b * c = d", "(Comparison (Arithmetic a (Arithmetic b c)) d)"},
+      {"- a AT TIME ZONE b = c", "(Comparison (AtTimeZone (Unary a) b) c)"},
+      {"a = b SELECTIVITY 0.5", "(Other[SELECTIVITY] (Comparison a b) 0.5)"},
+      {"a CONCAT b = c", "(Other[CONCAT] a (Comparison b c))"},
+      {"a || b = c", "(Comparison (OP[||] a b) c)"},
+      {"x + ANY (SELECT a FROM u)", "(Comparison x (subquery))"},
+      {"(a, b) IN (SELECT c, d FROM u)", "(In (Parenthesis (Comma a b)) (subquery))"},
+      {"(a, b) = (1, 2)", "(Comparison (Parenthesis (Comma a b)) (Parenthesis (Comma 1 2)))"},
+      {"EXISTS (SELECT 1 FROM u)", "(Exists (subquery))"},
+      {"a (+) = b", "(Comparison (OuterJoin a) b)"},
+      {"x IS OF (INTEGER, ONLY t)", "(isoftype x (isoftype_list ))"},
+      {"d > CURRENT DATE - 5 DAYS", "(Comparison d (Arithmetic CURRENT DATE (LabelDuration 5 DAYS)))"},
+  };
+  for (const auto& r : rows) EXPECT_EQ(WhereShape(r.Condition), r.Tree) << r.Condition;
+  EXPECT_NE(WhereShape("a < b < c").rfind("error", 0), std::string::npos);
+}
+
+TEST(Db2SqlExpr, ItemExpressionsAssignAndQuantifiersCount) {
+  auto run = Parse("SELECT a = b FROM t");
+  ASSERT_TRUE(run->Clean());
+  EXPECT_EQ(Shape(TargetExpr(*run)), "(Assign a b)");
+  auto any = Parse("SELECT a FROM t WHERE x + ANY (SELECT a FROM u)");
+  ASSERT_TRUE(any->Clean());
+  auto* cmp = dynamic_cast<TLzCustomExpression*>(Select(*any)->WhereCond);
+  ASSERT_NE(cmp, nullptr);
+  EXPECT_EQ(cmp->Rare().groupcompareType, 1);
+  EXPECT_EQ(Text(cmp->Rare().GroupCompareToken), "ANY");
+}
+
+TEST(Db2SqlExpr, CallsAndSpecialFunctions) {
+  const struct {
+    const char* Item;
+    uint8_t FuncType;
+    uint8_t Star, Distinct;
+    const char* Args;  // the shapes of the arguments
+    const char* Qualifier;
+  } rows[] = {
+      {"COUNT(*)", 0, 1, 0, "-", "*"},
+      {"COUNT(DISTINCT a)", 0, 0, 1, "a", "DISTINCT"},
+      {"f(a, b)", 0, 0, 0, "a b", "-"},
+      {"EXTRACT()", 4, 0, 0, "-", "-"},
+      {"TRIM(LEADING 'x' FROM s)", 1, 0, 0, "(Other[FROM] 'x' s)", "LEADING"},
+      {"CAST(a AS INTEGER)", 2, 0, 0, "(Other[AS] a (Typename INTEGER))", "-"},
+      {"LEFT(s, 2)", 0, 0, 0, "s 2", "-"},
+  };
+  for (const auto& r : rows) {
+    auto run = Parse(std::string("SELECT ") + r.Item + " FROM t");
+    ASSERT_TRUE(run->Clean()) << r.Item << " " << run->FirstError();
+    TLzCustomExpression* e = TargetExpr(*run);
+    ASSERT_NE(e, nullptr) << r.Item;
+    auto* f = dynamic_cast<TLz_FuncCall*>(e->lexpr);
+    ASSERT_NE(f, nullptr) << r.Item;
+    EXPECT_EQ(f->FuncType, r.FuncType) << r.Item;
+    EXPECT_EQ(f->agg_star, r.Star) << r.Item;
+    EXPECT_EQ(f->agg_distinct, r.Distinct) << r.Item;
+    std::string args;
+    if (f->args != nullptr)
+      for (TLzVisitedAbs* a : f->args->Items) args += (args.empty() ? "" : " ") + Shape(AsNode(a));
+    EXPECT_EQ(args.empty() ? "-" : args, r.Args) << r.Item;
+    EXPECT_EQ(Text(f->Rare().ArgPrefixToken), r.Qualifier) << r.Item;
+  }
+}
+
+TEST(Db2SqlExpr, ConstantKinds) {
+  const struct {
+    const char* Item;
+    int16_t Kind;
+    const char* Value;
+  } rows[] = {
+      {"1", 71, "1"},          {"1.5", 62, "1.5"},          {"'s'", 302, "'s'"},
+      {"NULL", 81, "NULL"},    {"DATE '2020-01-01'", 162, "'2020-01-01'"},
+      {"CURRENT DATE", 357, "CURRENT"}, {"CURRENT_TIMESTAMP", 357, "CURRENT_TIMESTAMP"},
+      {"USER", 357, "USER"},   {":h INDICATOR :i", 10, "-"}, {":h :i", 10, "-"},
+      {"NEXT VALUE FOR s", 358, "-"},
+  };
+  for (const auto& r : rows) {
+    auto run = Parse(std::string("SELECT ") + r.Item + " FROM t");
+    ASSERT_TRUE(run->Clean()) << r.Item << " " << run->FirstError();
+    TLzCustomExpression* e = TargetExpr(*run);
+    ASSERT_NE(e, nullptr) << r.Item;
+    auto* c = dynamic_cast<TLz_Const*>(e->lexpr);
+    ASSERT_NE(c, nullptr) << r.Item;
+    EXPECT_EQ(c->ConstKind, r.Kind) << r.Item;
+    EXPECT_EQ(Text(c->ConstToken), r.Value) << r.Item;
+  }
+  // CURRENT_DATE is a keyword of the identifier class: a name.
+  auto run = Parse("SELECT CURRENT_DATE FROM t");
+  ASSERT_TRUE(run->Clean());
+  EXPECT_EQ(TargetExpr(*run)->oper, Expr_Attr);
+}
+
+// ---------------------------------------------------------------- queries
+
+TEST(Db2SqlQuery, SetOperationsAndTails) {
+  auto run = Parse("SELECT a FROM t UNION SELECT b FROM u INTERSECT ALL SELECT c FROM v");
+  ASSERT_TRUE(run->Clean());
+  TLz_SelectStmt* s = Select(*run);
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(s->Rare().SetKind, 5);
+  auto* left = dynamic_cast<TLz_SelectStmt*>(s->Rare().LeftSelect);
+  ASSERT_NE(left, nullptr);
+  EXPECT_EQ(left->Rare().SetKind, 1);
+
+  auto values = Parse("VALUES 1, (2, 3) UNION ALL VALUES 4");
+  ASSERT_TRUE(values->Clean());
+  EXPECT_EQ(Select(*values)->Rare().SetKind, 2);
+
+  auto parens = Parse("((SELECT a FROM t))");
+  ASSERT_TRUE(parens->Clean());
+  EXPECT_EQ(Select(*parens)->OuterParens, 2);
+
+  auto ordered = Parse("(SELECT a FROM t) ORDER BY a");
+  ASSERT_TRUE(ordered->Clean()) << ordered->FirstError() << " " << ordered->Errors[0].Hint;
+  EXPECT_EQ(Select(*ordered)->OuterParens, 0);
+  EXPECT_EQ(Select(*ordered)->Rare().InnerParens, 1);
+
+  auto twice = Parse("(SELECT a FROM t ORDER BY a) ORDER BY a");
+  EXPECT_EQ(twice->Exception, "Multiple ORDER BY clauses not allowed");
+}
+
+TEST(Db2SqlQuery, ClauseHoldersAreAlwaysMade) {
+  auto run = Parse("SELECT a FROM t");
+  ASSERT_TRUE(run->Clean());
+  TLz_SelectStmt* s = Select(*run);
+  EXPECT_NE(s->IntoKeywords, nullptr);
+  EXPECT_NE(s->WhereKeywords, nullptr);
+  EXPECT_NE(s->GroupByKeywords, nullptr);
+  EXPECT_NE(s->HavingKeyword, nullptr);
+  EXPECT_EQ(s->WhereCond, nullptr);
+  EXPECT_EQ(static_cast<TLz_SelectDistinct*>(s->DistinctNode)->DistinctType, 0);
+}
+
+TEST(Db2SqlQuery, TableReferencesAndJoins) {
+  const struct {
+    const char* From;
+    uint8_t JoinType;  // 255: no join
+    const char* AliasToken;
+    const char* AliasNames;
+  } rows[] = {
+      {"t AS x", 255, "-", "x"},
+      {"t x", 255, "x", "-"},
+      {"a JOIN b USING (k)", 9, "-", "-"},
+      {"a LEFT OUTER JOIN b ON a.k = b.k", 7, "-", "-"},
+      {"a CROSS JOIN b", 0, "-", "-"},
+      {"FINAL TABLE (INSERT INTO t VALUES (1, 2))", 255, "-", "-"},
+      {"t TABLESAMPLE BERNOULLI (10) REPEATABLE (5)", 255, "-", "-"},
+  };
+  for (const auto& r : rows) {
+    auto run = Parse(std::string("SELECT a FROM ") + r.From);
+    ASSERT_TRUE(run->Clean()) << r.From << " " << run->FirstError();
+    TLz_Node* first = AsNode(Select(*run)->FromList->Items[0]);
+    if (r.JoinType != 255) {
+      auto* j = dynamic_cast<TLz_JoinExpr*>(first);
+      ASSERT_NE(j, nullptr) << r.From;
+      EXPECT_EQ(j->JoinType, r.JoinType) << r.From;
+      continue;
+    }
+    auto* ref = dynamic_cast<TLz_TableRef*>(first);
+    ASSERT_NE(ref, nullptr) << r.From;
+    auto* alias = dynamic_cast<TLz_AliasClause*>(ref->AliasClause);
+    EXPECT_EQ(Text(alias != nullptr ? alias->AliasName : nullptr), r.AliasToken) << r.From;
+    EXPECT_EQ(ListText(alias != nullptr ? alias->Names : nullptr), r.AliasNames) << r.From;
+  }
+}
+
+TEST(Db2SqlQuery, ForUpdateWaitAndIsolation) {
+  auto run = Parse("SELECT a FROM t FOR UPDATE OF c WAIT 30");
+  ASSERT_TRUE(run->Clean());
+  auto* f = dynamic_cast<TLz_for_update_clause*>(Select(*run)->Rare().ForUpdateNode);
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(f->ForUpdateKind, 1);
+  auto* wait = dynamic_cast<TLz_DummyNode*>(f->WaitNode);
+  ASSERT_NE(wait, nullptr);
+  EXPECT_EQ(wait->Int1, 30);
+  EXPECT_EQ(WideToUtf8(wait->Text1()), "WAIT");
+  auto iso = Parse("SELECT a FROM t WITH UR");
+  ASSERT_TRUE(iso->Clean());
+  EXPECT_NE(Select(*iso)->Rare().IsolationClause, nullptr);
+}
+
+// ---------------------------------------------------------------- data-changing statements
+
+TEST(Db2SqlDml, InsertUpdateDelete) {
+  auto ins = Parse("INSERT INTO t (a, b) VALUES (1, 2), (3, 4)");
+  ASSERT_TRUE(ins->Clean()) << ins->FirstError();
+  auto* i = dynamic_cast<TLz_InsertStmt*>(ins->Statement());
+  ASSERT_NE(i, nullptr);
+  EXPECT_EQ(ListText(static_cast<TLz_TableRef*>(i->TargetTable)->Rare().ColumnList), "a b");
+  ASSERT_NE(i->ValueRows, nullptr);
+  EXPECT_EQ(i->ValueRows->Items.size(), 2u);
+
+  auto sub = Parse("INSERT INTO t (SELECT a FROM u)");
+  ASSERT_TRUE(sub->Clean()) << sub->FirstError();
+  EXPECT_NE(dynamic_cast<TLz_InsertStmt*>(sub->Statement())->SourceQuery, nullptr);
+
+  auto upd = Parse("UPDATE t SET (a, b) = (SELECT c, d FROM u) WHERE k = 1");
+  ASSERT_TRUE(upd->Clean()) << upd->FirstError();
+  auto* u = dynamic_cast<TLz_UpdateStmt*>(upd->Statement());
+  ASSERT_NE(u, nullptr);
+  EXPECT_EQ(Shape(AsNode(u->SetList->Items[0])), "(Comparison (Parenthesis (Comma a b)) (subquery))");
+
+  auto del = Parse("DELETE FROM t WHERE CURRENT OF c");
+  ASSERT_TRUE(del->Clean()) << del->FirstError();
+  auto* d = dynamic_cast<TLz_DeleteStmt*>(del->Statement());
+  ASSERT_NE(d, nullptr);
+  EXPECT_EQ(Text(d->WhereCond), "c");
+
+  auto inc = Parse("DELETE FROM t INCLUDE (x INTEGER) x = 1");
+  EXPECT_TRUE(inc->Clean()) << inc->FirstError();
+  EXPECT_FALSE(Parse("DELETE FROM t INCLUDE (x INTEGER) SET x = 1")->Clean());
+}
+
+// ---------------------------------------------------------------- types and definitions
+
+TEST(Db2SqlTypes, DataTypeCodesAndParts) {
+  const struct {
+    const char* Type;
+    uint8_t Ft;
+    const char* Length;
+    const char* Scale;
+    const char* Unit;
+  } rows[] = {
+      {"DECIMAL(9, 2)", 8, "9", "2", "-"}, {"DECIMAL(9)", 8, "9", "-", "-"}, {"DEC", 8, "-", "-", "-"},
+      {"INT", 39, "-", "-", "-"},          {"INTEGER", 13, "-", "-", "-"},  {"BLOB(2 M)", 75, "2", "-", "M"},
+      {"BLOB(2)", 75, "2", "-", "-"},      {"VARCHAR(10) FOR BIT DATA", 47, "10", "-", "-"},
+      {"DOUBLE PRECISION", 7, "-", "-", "-"}, {"mytype", 2, "-", "-", "-"},
+  };
+  for (const auto& r : rows) {
+    auto run = Parse(std::string("CREATE TABLE t (c ") + r.Type + ")");
+    ASSERT_TRUE(run->Clean()) << r.Type << " " << run->FirstError();
+    auto* t = dynamic_cast<TLz_CreateTableStmt*>(run->Statement());
+    ASSERT_NE(t, nullptr) << r.Type;
+    auto* def = dynamic_cast<TLzColumnDef*>(AsNode(t->TableElements->Items[0]));
+    ASSERT_NE(def, nullptr) << r.Type;
+    TLz_TypeName* type = def->ColumnType;
+    ASSERT_NE(type, nullptr) << r.Type;
+    EXPECT_EQ(type->ft, r.Ft) << r.Type;
+    EXPECT_EQ(Text(type->Precision), r.Length) << r.Type;
+    EXPECT_EQ(Text(type->Rare().Scale), r.Scale) << r.Type;
+    EXPECT_EQ(Text(type->Rare().PrecisionUnit), r.Unit) << r.Type;
+  }
+}
+
+TEST(Db2SqlTypes, ColumnConstraints) {
+  auto run = Parse("CREATE TABLE t (c INTEGER CONSTRAINT nn NOT NULL WITH DEFAULT 0)");
+  ASSERT_TRUE(run->Clean()) << run->FirstError();
+  auto* t = dynamic_cast<TLz_CreateTableStmt*>(run->Statement());
+  auto* def = dynamic_cast<TLzColumnDef*>(AsNode(t->TableElements->Items[0]));
+  ASSERT_NE(def, nullptr);
+  ASSERT_EQ(def->RawColumnConstraintList->Items.size(), 2u);
+  auto* nn = dynamic_cast<TLzConstraint*>(AsNode(def->RawColumnConstraintList->Items[0]));
+  auto* dflt = dynamic_cast<TLzConstraint*>(AsNode(def->RawColumnConstraintList->Items[1]));
+  ASSERT_NE(nn, nullptr);
+  ASSERT_NE(dflt, nullptr);
+  EXPECT_EQ(nn->ConstraintType, 1);
+  EXPECT_EQ(WideToUtf8(WideString(nn->ConstraintName.View())), "nn");
+  EXPECT_EQ(dflt->ConstraintType, 21);
+  auto* spec = dynamic_cast<TLz_Db2GeneratedColumnSpec*>(dflt->Kind21Node);
+  ASSERT_NE(spec, nullptr);
+  EXPECT_EQ(spec->Form, 1);
+  EXPECT_EQ(Shape(spec->Node1), "0");
+}
+
+// An action not written is stored as 0.
+TEST(Db2SqlTypes, ReferentialActions) {
+  const struct {
+    const char* Actions;
+    uint8_t Kind, OnDelete, OnUpdate;
+  } rows[] = {
+      {"ON UPDATE RESTRICT ON DELETE SET NULL", 3, 3, 1},
+      {"ON DELETE CASCADE", 1, 2, 0},
+      {"ON UPDATE NO ACTION", 2, 0, 0},
+      {"", 0, 0, 0},
+  };
+  for (const auto& r : rows) {
+    auto run = Parse(std::string("CREATE TABLE t (a INT, FOREIGN KEY (a) REFERENCES p (k) ") + r.Actions + ")");
+    ASSERT_TRUE(run->Clean()) << r.Actions << " " << run->FirstError();
+    auto* t = dynamic_cast<TLz_CreateTableStmt*>(run->Statement());
+    auto* c = dynamic_cast<TLzConstraint*>(AsNode(t->TableElements->Items[1]));
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->ConstraintType, 5);
+    ASSERT_NE(c->RefClause, nullptr);
+    EXPECT_EQ(c->RefClause->KeyAction, r.Kind) << r.Actions;
+    EXPECT_EQ(c->RefClause->KeyDeleteReference, r.OnDelete) << r.Actions;
+    EXPECT_EQ(c->RefClause->KeyUpdateReference, r.OnUpdate) << r.Actions;
+  }
+}
+
+TEST(Db2SqlDdl, StatementsAndTheirNodes) {
+  const struct {
+    const char* Sql;
+    int Tag;  // 0: accepted without a node
+  } rows[] = {
+      {"CREATE TABLE t (a INT NOT NULL, PRIMARY KEY (a))", ntCreateTableStmt},
+      {"CREATE TABLE t AS (SELECT a FROM u)", ntCreateTableStmt},
+      {"CREATE TABLE t LIKE u", ntCreateTableStmt},
+      {"CREATE UNIQUE INDEX i ON t (a DESC, b)", ntCreateIndexSqlStatement},
+      {"CREATE OR REPLACE VIEW v AS (SELECT a FROM t) WITH CHECK OPTION", ntCreateViewSqlStatement},
+      {"DROP TABLE t", ntDropTableStmt},
+      {"DROP INDEX i", ntDropIndexSqlStatement},
+      {"DROP VIEW v", ntDropViewSqlStatement},
+      {"ALTER TABLE t ADD COLUMN c INT ALTER COLUMN d SET DATA TYPE VARCHAR(20) DROP PRIMARY KEY", ntAlterTableStmt},
+      {"COMMIT WORK", 0},
+      {"LOCK TABLE t IN SHARE MODE", 0},
+      {"DROP SEQUENCE s", 0},
+  };
+  for (const auto& r : rows) {
+    auto run = Parse(r.Sql);
+    ASSERT_TRUE(run->Clean()) << r.Sql << " " << run->FirstError();
+    if (r.Tag == 0) {
+      EXPECT_EQ(run->Statement(), nullptr) << r.Sql;
+      continue;
+    }
+    ASSERT_NE(run->Statement(), nullptr) << r.Sql;
+    EXPECT_EQ(run->Statement()->Nodetype, r.Tag) << r.Sql;
+  }
+  auto alter = Parse("ALTER TABLE t ADD COLUMN c INT ALTER COLUMN d SET DATA TYPE VARCHAR(20) DROP PRIMARY KEY");
+  auto* a = dynamic_cast<TLz_alterTableStmt*>(alter->Statement());
+  ASSERT_NE(a, nullptr);
+  std::vector<int> kinds;
+  for (TLzVisitedAbs* item : a->AlterOptions->Items)
+    kinds.push_back(static_cast<TLzAlterTableOption*>(AsNode(item))->OptionKind);
+  EXPECT_EQ(kinds, (std::vector<int>{0, 2, 18}));
+  auto view = Parse("CREATE OR REPLACE VIEW v AS (SELECT a FROM t) WITH CHECK OPTION");
+  auto* v = dynamic_cast<TLz_CreateViewSqlStatement*>(view->Statement());
+  EXPECT_EQ(v->ViewFlag1, 1);
+  EXPECT_EQ(v->ViewFlag3, 2);
+  EXPECT_FALSE(Parse("CREATE VIEW v AS SELECT a FROM t WITH CHECK OPTION")->Clean());
+}
+
+}  // namespace db2sqlparsertest
