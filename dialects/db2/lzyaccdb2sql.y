@@ -42,6 +42,7 @@
 %include lzyaccdb2sqlquery.y
 %include lzyaccdb2sqldml.y
 %include lzyaccdb2sqlddl.y
+%include lzyaccdb2sqlpl.y
 %include lzyaccdb2sqltypes.y
 %include lzyaccdb2sqlexpr.y
 %include lzyaccdb2sqlnames.y
@@ -67,4 +68,5 @@ stmt
     | update_stmt               { $$.node = $1.node; }
     | delete_stmt               { $$.node = $1.node; }
     | ddl_stmt                  { $$.node = $1.node; }
+    | sqlpl_stmt                { $$.node = $1.node; }
     ;

@@ -11,6 +11,7 @@
 #include "core/nametables.h"
 #include "core/parserfactory.h"
 #include "dialects/db2/db2codes.h"
+#include "dialects/db2/db2sqlnodes.h"
 #include "dialects/db2/lzyaccdb2sql.h"
 #include "grammartestutil.h"
 #include "nodes/constraints.h"
@@ -102,7 +103,7 @@ TEST(Db2SqlParser, ReportsAndResults) {
       {"SELECT a FROM t WHERE a < b < c", 1, "1:<"},
       {"SELECT a FROM t FETCH FIRST 5 ROWS ONLY FOR READ ONLY", 1, "1:FOR"},
       {"SELECT a FROM t ORDER BY a FETCH FIRST 5 ROWS ONLY FOR READ ONLY", 0, ""},
-      {"CALL p()", 1, "1:CALL"},
+      {"CALL p()", 1, "1:)"},
   };
   for (const auto& r : rows) {
     auto run = Parse(r.Sql);
@@ -522,6 +523,75 @@ TEST(Db2SqlDdl, StatementsAndTheirNodes) {
   EXPECT_EQ(v->ViewFlag1, 1);
   EXPECT_EQ(v->ViewFlag3, 2);
   EXPECT_FALSE(Parse("CREATE VIEW v AS SELECT a FROM t WITH CHECK OPTION")->Clean());
+}
+
+}  // namespace db2sqlparsertest
+
+namespace db2sqlparsertest {
+
+// ---------------------------------------------------------------- SQL PL statements
+
+TEST(Db2SqlPl, CallSetReturnAndRawStatements) {
+  auto call = Parse("CALL p;");
+  ASSERT_TRUE(call->Clean());
+  auto* c = dynamic_cast<_TDb2CallStmt*>(call->Statement());
+  ASSERT_NE(c, nullptr);
+  EXPECT_EQ(c->LeftParen, nullptr);
+  EXPECT_EQ(c->Arguments, nullptr);
+  auto args = Parse("CALL s.p(1, :h)");
+  ASSERT_TRUE(args->Clean());
+  EXPECT_EQ(ListText(dynamic_cast<_TDb2CallStmt*>(args->Statement())->Arguments), "1 :h");
+
+  auto set = Parse("SET a = 1, b = 2");
+  ASSERT_TRUE(set->Clean());
+  auto* s = dynamic_cast<_TDb2SetVariableStatement*>(set->Statement());
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(s->SetForm, 1);
+  ASSERT_EQ(s->SetList->Items.size(), 2u);
+  EXPECT_EQ(Shape(AsNode(s->SetList->Items[1])), "(Comparison b 2)");
+  EXPECT_EQ(Text(AsNode(s->SetList->Items[1])->SeparatorToken), ",");
+
+  const struct {
+    const char* Sql;
+    const char* Words;  // the node's own tokens
+  } raws[] = {
+      {"SET INTEGRITY FOR t1 IMMEDIATE CHECKED;", "INTEGRITY FOR t1 IMMEDIATE CHECKED"},
+      {"SET CURRENT REFRESH;", "CURRENT REFRESH"},
+      {"REFRESH TABLE t1, t2;", "REFRESH TABLE t1 , t2"},
+      {"CONNECT TO sample", "CONNECT TO sample"},
+      {"TERMINATE", "TERMINATE"},
+  };
+  for (const auto& r : raws) {
+    auto run = Parse(r.Sql);
+    ASSERT_TRUE(run->Clean()) << r.Sql << " " << run->FirstError();
+    ASSERT_NE(run->Statement(), nullptr) << r.Sql;
+    std::string words;
+    TSourceTokenList* own = run->Statement()->GetTokenList();
+    for (int i = 0; i < own->GetCount(); ++i)
+      words += (words.empty() ? "" : " ") + WideToUtf8(own->GetSourceTokens(i)->SourceCode);
+    EXPECT_EQ(words, r.Words) << r.Sql;
+  }
+  auto age = Parse("SET CURRENT REFRESH AGE = 5");
+  ASSERT_TRUE(age->Clean());
+  EXPECT_EQ(dynamic_cast<_TDb2SetVariableStatement*>(age->Statement())->SetForm, 1);
+
+  const struct {
+    const char* Sql;
+    bool Expr;
+  } returns[] = {
+      {"RETURN (SELECT a FROM t)", true},
+      {"RETURN SELECT a FROM t", false},
+      {"RETURN WITH q AS (SELECT 1 FROM t) SELECT * FROM q", false},
+      {"RETURN x + 1", true},
+  };
+  for (const auto& r : returns) {
+    auto run = Parse(r.Sql);
+    ASSERT_TRUE(run->Clean()) << r.Sql << " " << run->FirstError();
+    auto* ret = dynamic_cast<_TDb2ReturnStmt*>(run->Statement());
+    ASSERT_NE(ret, nullptr) << r.Sql;
+    EXPECT_EQ(ret->ReturnExpr != nullptr, r.Expr) << r.Sql;
+    EXPECT_EQ(ret->ReturnQuery != nullptr, !r.Expr) << r.Sql;
+  }
 }
 
 }  // namespace db2sqlparsertest
