@@ -18,6 +18,7 @@
 #include "nodes/nameparts.h"
 #include "nodes/u_parsenodes.h"
 #include "statements/common/altertablestatement.h"
+#include "statements/common/insertstatement.h"
 #include "statements/lzclauses.h"
 #include "statements/lzexpression.h"
 
@@ -591,6 +592,83 @@ TEST(Db2SqlPl, CallSetReturnAndRawStatements) {
     ASSERT_NE(ret, nullptr) << r.Sql;
     EXPECT_EQ(ret->ReturnExpr != nullptr, r.Expr) << r.Sql;
     EXPECT_EQ(ret->ReturnQuery != nullptr, !r.Expr) << r.Sql;
+  }
+}
+
+}  // namespace db2sqlparsertest
+
+namespace db2sqlparsertest {
+
+// Statements that parse through a DB2 driver, pretty-print, and scan back to
+// the same tokens.
+TEST(Db2SqlVerified, StatementsPrintBackToTheirTokens) {
+  const char* rows[] = {
+      "SELECT a, b AS c FROM t x JOIN u ON x.k = u.k WHERE a > 1 ORDER BY a FETCH FIRST 5 ROWS ONLY",
+      "SELECT a FROM t WITH UR",
+      "VALUES 1, (2, 3)",
+      "WITH q (a) AS (SELECT 1 FROM t) SELECT a FROM q",
+      "INSERT INTO t VALUES 1, 2",
+      "INSERT INTO t (a, b) VALUES (1, 2), (3, 4)",
+      "INSERT INTO t (a) SELECT b FROM u",
+      "INSERT INTO t VALUES (1) WITH RR",
+      "UPDATE t SET a = 1 WHERE b = 2",
+      "UPDATE t INCLUDE (x INTEGER) SET a = 1",
+      "DELETE FROM t WHERE a = 1 WITH CS",
+      "DELETE FROM t INCLUDE (x INTEGER) WHERE a = 1",
+      "DELETE FROM t INCLUDE (x INTEGER) x = 1 WHERE a = 1",
+      "UPDATE t SET a = 1 WITH RR USE AND KEEP SHARE LOCKS",
+      "CREATE TABLE t (a INT NOT NULL, b VARCHAR(10) FOR BIT DATA, PRIMARY KEY (a))",
+      "CREATE UNIQUE INDEX i ON t (a DESC, b)",
+      "CREATE VIEW v (a) AS SELECT a FROM t",
+      "ALTER TABLE t ADD COLUMN c INT DROP PRIMARY KEY",
+      "DROP TABLE t",
+      "CALL p(1, 2)",
+      "SET a = 1, b = 2",
+      "CONNECT TO sample",
+  };
+  for (const char* sql : rows) {
+    SCOPED_TRACE(sql);
+    grammartest::Verified({DbVDB2}, sql);
+  }
+}
+
+}  // namespace db2sqlparsertest
+
+namespace db2sqlparsertest {
+
+// The shared INSERT, UPDATE and DELETE statements read the DB2 trees: value
+// rows written with or without parentheses, the isolation clause and the
+// INCLUDE columns.
+TEST(Db2SqlModel, ChangeStatementsReadTheDb2Parts) {
+  const struct {
+    const char* Sql;
+    const char* Rows;  // each row's field texts, rows separated by "|"
+    const char* Isolation;
+    bool Include;
+  } rows[] = {
+      {"INSERT INTO t VALUES 1, 2", "1|2", "", false},
+      {"INSERT INTO t (a, b) VALUES (1, 2), (3, 4) WITH RR", "1 2|3 4", "WITH RR", false},
+      {"INSERT INTO t INCLUDE (x INTEGER) VALUES (1)", "1", "", true},
+      {"UPDATE t INCLUDE (x INTEGER) SET a = 1 WITH UR", "", "WITH UR", true},
+      {"DELETE FROM t WHERE a = 1 WITH CS", "", "WITH CS", false},
+  };
+  for (const auto& r : rows) {
+    auto run = grammartest::Parse(DbVDB2, r.Sql);
+    ASSERT_EQ(run->Statements.size(), 1u) << r.Sql;
+    auto* s = dynamic_cast<TLzChangeStatement*>(run->Statements[0]);
+    ASSERT_NE(s, nullptr) << r.Sql;
+    ASSERT_EQ(s->DoParseStatement(nullptr), 0) << r.Sql;
+    EXPECT_EQ(WideToUtf8(s->GetIsolationText()), r.Isolation) << r.Sql;
+    EXPECT_EQ(s->IncludeColumns != nullptr, r.Include) << r.Sql;
+    auto* insert = dynamic_cast<TInsertSqlStatement*>(s);
+    if (insert == nullptr) continue;
+    std::string text;
+    for (const auto& row : insert->MultiValues) {
+      if (!text.empty()) text += "|";
+      for (int i = 0; i < row->Count(); ++i)
+        text += (i > 0 ? " " : "") + WideToUtf8(row->GetFields(i)->GetAsText());
+    }
+    EXPECT_EQ(text, r.Rows) << r.Sql;
   }
 }
 
