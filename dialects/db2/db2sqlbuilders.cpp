@@ -1,6 +1,7 @@
 #include "dialects/db2/db2sqlbuilders.h"
 
 #include "core/lzyacclib.h"
+#include "dialects/db2/db2sqlnodes.h"
 #include "nodes/constraints.h"
 #include "nodes/nameparts.h"
 #include "nodes/u_parsenodes.h"
@@ -771,6 +772,186 @@ TLz_Node* SetDataType(TLzCustomParser* P, TSourceToken* Column, std::initializer
   a->Token7 = Close;
   a->Form = 1;
   return a;
+}
+
+// ---------------------------------------------------------------------------
+// SQL PL statements and routines
+// ---------------------------------------------------------------------------
+
+TLz_List* Terminated(TLzCustomParser* P, TLz_List* L, TLz_Node* Item, TSourceToken* Semicolon) {
+  if (Item != nullptr) Item->SetTerminatorToken(Semicolon);
+  return L == nullptr ? P->NewList(Item, false) : P->AppendToList(L, Item, false);
+}
+
+TLz_Node* ProcedureStatement(TLzCustomParser* P, TSourceToken* Label, TLz_Node* Statement) {
+  auto* s = P->NewNode<_TDb2SqlProcedureStatement>();
+  s->BeginLabel = Label;
+  s->StatementNode = Statement;
+  return s;
+}
+
+TLz_Node* Compound(TLzCustomParser* P, TSourceToken* Begin, TLz_Node* Atomic, TLz_List* Declarations,
+                   TLz_List* Statements, TSourceToken* End, TSourceToken* EndLabel) {
+  auto* c = P->NewNode<_TDb2ProcedureCompoundStatement>();
+  c->BeginKeyword = Begin;
+  c->AtomicClause = Atomic;
+  c->Declarations = Declarations;
+  c->Statements = Statements;
+  c->EndKeyword = End;
+  c->EndLabel = EndLabel;
+  return c;
+}
+
+TLz_Node* Default(TLzCustomParser* P, TSourceToken* DefaultWord, TLz_Node* Value) {
+  TLz_DummyNode* h = Items(P, {DefaultWord});
+  h->Node1 = Value;
+  return h;
+}
+
+TLz_Node* Handler(TLzCustomParser* P, TSourceToken* Declare, TSourceToken* Type, TSourceToken* HandlerWord,
+                  TSourceToken* For, TLz_List* Conditions, TLz_Node* General, TLz_Node* Statement) {
+  auto* d = P->NewNode<_TDb2HandlerDeclaration>();
+  d->DeclareKeyword = Declare;
+  d->HandlerType = Type;
+  d->HandlerKeyword = HandlerWord;
+  d->ForKeyword = For;
+  d->Conditions = Conditions;
+  d->GeneralCondition = General;
+  d->StatementNode = Statement;
+  return d;
+}
+
+TLz_Node* DeclareCursor(TLzCustomParser* P, TSourceToken* Declare, TSourceToken* Name, TSourceToken* CursorWord,
+                        TLz_Node* Hold, TLz_Node* ReturnClause, TSourceToken* For, TLz_Node* Query) {
+  auto* d = P->NewNode<_TDb2DeclareCursorStatement>();
+  d->DeclareKeyword = Declare;
+  d->CursorName = Name;
+  d->CursorKeyword = CursorWord;
+  TLz_DummyNode* hold = AsHolder(Hold);
+  d->WithKeyword = ItemToken(hold, 1);
+  d->HoldKeyword = ItemToken(hold, 2);
+  d->ReturnClause = ReturnClause;
+  d->ForKeyword = For;
+  d->Query = Query;
+  return d;
+}
+
+TLz_Node* While(TLzCustomParser* P, TSourceToken* Label, TSourceToken* WhileWord, TLz_Node* Condition,
+                TSourceToken* Do, TLz_List* Statements, TSourceToken* End, TSourceToken* Closing,
+                TSourceToken* EndLabel) {
+  auto* w = P->NewNode<_TDb2WhileStmt>();
+  w->BeginLabel = Label;
+  w->WhileKeyword = WhileWord;
+  w->Condition = Condition;
+  w->DoKeyword = Do;
+  w->Statements = Statements;
+  w->EndKeyword = End;
+  w->ClosingKeyword = Closing;
+  w->EndLabel = EndLabel;
+  return w;
+}
+
+TLz_Node* Repeat(TLzCustomParser* P, TSourceToken* Label, TSourceToken* RepeatWord, TLz_List* Statements,
+                 TSourceToken* Until, TLz_Node* Condition, TSourceToken* End, TSourceToken* Closing,
+                 TSourceToken* EndLabel) {
+  auto* r = P->NewNode<_TDb2RepeatStmt>();
+  r->BeginLabel = Label;
+  r->RepeatKeyword = RepeatWord;
+  r->Statements = Statements;
+  r->UntilKeyword = Until;
+  r->Condition = Condition;
+  r->EndKeyword = End;
+  r->ClosingKeyword = Closing;
+  r->EndLabel = EndLabel;
+  return r;
+}
+
+TLz_Node* Loop(TLzCustomParser* P, TSourceToken* Label, TSourceToken* LoopWord, TLz_List* Statements,
+               TSourceToken* End, TSourceToken* Closing, TSourceToken* EndLabel) {
+  auto* l = P->NewNode<_TDb2LoopStmt>();
+  l->BeginLabel = Label;
+  l->LoopKeyword = LoopWord;
+  l->Statements = Statements;
+  l->EndKeyword = End;
+  l->ClosingKeyword = Closing;
+  l->EndLabel = EndLabel;
+  return l;
+}
+
+TLz_Node* ForHead(TLzCustomParser* P, TSourceToken* Label, TSourceToken* For, TSourceToken* LoopName,
+                  TSourceToken* As, TSourceToken* CursorName, TSourceToken* CursorWord, TLz_Node* Hold,
+                  TSourceToken* CursorFor, TLz_Node* Query) {
+  auto* f = P->NewNode<_TDb2ForStmt>();
+  f->BeginLabel = Label;
+  f->ForKeyword = For;
+  f->LoopName = LoopName;
+  f->AsKeyword = As;
+  f->CursorName = CursorName;
+  f->CursorKeyword = CursorWord;
+  TLz_DummyNode* hold = AsHolder(Hold);
+  f->WithKeyword = ItemToken(hold, 1);
+  f->HoldKeyword = ItemToken(hold, 2);
+  f->CursorForKeyword = CursorFor;
+  f->Query = Query;
+  return f;
+}
+
+TLz_Node* ForBody(TLz_Node* Head, TSourceToken* Do, TLz_List* Statements, TSourceToken* End, TSourceToken* Closing,
+                  TSourceToken* EndLabel) {
+  auto* f = static_cast<_TDb2ForStmt*>(Head);
+  f->DoKeyword = Do;
+  f->Statements = Statements;
+  f->EndKeyword = End;
+  f->ClosingKeyword = Closing;
+  f->EndLabel = EndLabel;
+  return f;
+}
+
+TLz_Node* Signal(TLzCustomParser* P, TSourceToken* SignalWord, TSourceToken* Sqlstate, TSourceToken* Value,
+                 TSourceToken* SqlstateValue, TSourceToken* ConditionName, TLz_Node* Message) {
+  auto* s = P->NewNode<_TDb2SignalStatement>();
+  s->SignalKeyword = SignalWord;
+  s->SqlstateKeyword = Sqlstate;
+  s->ValueKeyword = Value;
+  s->SqlstateValue = SqlstateValue;
+  s->ConditionName = ConditionName;
+  s->MessageClause = Message;
+  return s;
+}
+
+TLz_Node* Procedure(TLzCustomParser* P, int32_t Form, TSourceToken* Create, TSourceToken* ProcedureWord,
+                    TLz_Attr* Name, TSourceToken* Open, TLz_List* Parameters, TSourceToken* Close, TLz_List* Options,
+                    TLz_Node* Body) {
+  auto* p = P->NewNode<_TDb2CreateProcedure>();
+  p->Form = Form;
+  p->CreateKeyword = Create;
+  p->ProcedureKeyword = ProcedureWord;
+  p->ProcedureName = Name;
+  p->LeftParen = Open;
+  p->Parameters = Parameters;
+  p->RightParen = Close;
+  p->Options = Options;
+  p->ProcedureBody = Body;
+  return p;
+}
+
+TLz_Node* Param(TLzCustomParser* P, TSourceToken* Mode, TSourceToken* Name, TLz_TypeName* ParamType, TSourceToken* As,
+                TSourceToken* Locator) {
+  auto* p = P->NewNode<TLz_Db2FuncParam>();
+  p->ParamMode = Mode;
+  p->ParamName = Name;
+  p->ParamType = ParamType;
+  p->AsKeyword = As;
+  p->LocatorKeyword = Locator;
+  return p;
+}
+
+TLz_Node* Option(TLzCustomParser* P, int32_t Kind, std::initializer_list<TSourceToken*> Words) {
+  TLz_DummyNode* h = Items(P, Words);
+  h->Int1 = Kind;
+  auto* o = P->NewNode<_TDb2CreateProcedureOptionItem>();
+  o->Option = h;
+  return o;
 }
 
 }  // namespace db2sql

@@ -161,4 +161,39 @@ TLz_Node* SetDataType(TLzCustomParser* P, TSourceToken* Column, std::initializer
                       std::initializer_list<TSourceToken*> TypeWords, TSourceToken* Open, TSourceToken* Length,
                       TSourceToken* Close);
 
+// ---- SQL PL statements and routines
+// Item with its ';' as terminator added to L (a new list when nil); no separator.
+TLz_List* Terminated(TLzCustomParser* P, TLz_List* L, TLz_Node* Item, TSourceToken* Semicolon);
+TLz_Node* ProcedureStatement(TLzCustomParser* P, TSourceToken* Label, TLz_Node* Statement);
+TLz_Node* Compound(TLzCustomParser* P, TSourceToken* Begin, TLz_Node* Atomic, TLz_List* Declarations,
+                   TLz_List* Statements, TSourceToken* End, TSourceToken* EndLabel);
+// DEFAULT value: Item1 DEFAULT, Node1 the value.
+TLz_Node* Default(TLzCustomParser* P, TSourceToken* DefaultWord, TLz_Node* Value);
+TLz_Node* Handler(TLzCustomParser* P, TSourceToken* Declare, TSourceToken* Type, TSourceToken* HandlerWord,
+                  TSourceToken* For, TLz_List* Conditions, TLz_Node* General, TLz_Node* Statement);
+TLz_Node* DeclareCursor(TLzCustomParser* P, TSourceToken* Declare, TSourceToken* Name, TSourceToken* CursorWord,
+                        TLz_Node* Hold, TLz_Node* ReturnClause, TSourceToken* For, TLz_Node* Query);
+TLz_Node* While(TLzCustomParser* P, TSourceToken* Label, TSourceToken* WhileWord, TLz_Node* Condition,
+                TSourceToken* Do, TLz_List* Statements, TSourceToken* End, TSourceToken* Closing,
+                TSourceToken* EndLabel);
+TLz_Node* Repeat(TLzCustomParser* P, TSourceToken* Label, TSourceToken* RepeatWord, TLz_List* Statements,
+                 TSourceToken* Until, TLz_Node* Condition, TSourceToken* End, TSourceToken* Closing,
+                 TSourceToken* EndLabel);
+TLz_Node* Loop(TLzCustomParser* P, TSourceToken* Label, TSourceToken* LoopWord, TLz_List* Statements,
+               TSourceToken* End, TSourceToken* Closing, TSourceToken* EndLabel);
+TLz_Node* ForHead(TLzCustomParser* P, TSourceToken* Label, TSourceToken* For, TSourceToken* LoopName,
+                  TSourceToken* As, TSourceToken* CursorName, TSourceToken* CursorWord, TLz_Node* Hold,
+                  TSourceToken* CursorFor, TLz_Node* Query);
+TLz_Node* ForBody(TLz_Node* Head, TSourceToken* Do, TLz_List* Statements, TSourceToken* End, TSourceToken* Closing,
+                  TSourceToken* EndLabel);
+TLz_Node* Signal(TLzCustomParser* P, TSourceToken* SignalWord, TSourceToken* Sqlstate, TSourceToken* Value,
+                 TSourceToken* SqlstateValue, TSourceToken* ConditionName, TLz_Node* Message);
+TLz_Node* Procedure(TLzCustomParser* P, int32_t Form, TSourceToken* Create, TSourceToken* ProcedureWord,
+                    TLz_Attr* Name, TSourceToken* Open, TLz_List* Parameters, TSourceToken* Close, TLz_List* Options,
+                    TLz_Node* Body);
+TLz_Node* Param(TLzCustomParser* P, TSourceToken* Mode, TSourceToken* Name, TLz_TypeName* Type, TSourceToken* As,
+                TSourceToken* Locator);
+// A routine option: an item over a holder of its words with Int1 its kind.
+TLz_Node* Option(TLzCustomParser* P, int32_t Kind, std::initializer_list<TSourceToken*> Words);
+
 }  // namespace db2sql

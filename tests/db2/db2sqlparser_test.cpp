@@ -673,3 +673,132 @@ TEST(Db2SqlModel, ChangeStatementsReadTheDb2Parts) {
 }
 
 }  // namespace db2sqlparsertest
+
+namespace db2sqlparsertest {
+
+_TDb2CreateProcedure* Procedure(const TGrammarRun& Run) {
+  return dynamic_cast<_TDb2CreateProcedure*>(Run.Statement());
+}
+
+// The statement node of statement Index of a procedure body.
+TLz_Node* BodyStatement(const TGrammarRun& Run, size_t Index) {
+  _TDb2CreateProcedure* p = Procedure(Run);
+  auto* body = p != nullptr ? dynamic_cast<_TDb2ProcedureCompoundStatement*>(p->ProcedureBody) : nullptr;
+  if (body == nullptr || body->Statements == nullptr || Index >= body->Statements->Items.size()) return nullptr;
+  auto* s = dynamic_cast<_TDb2SqlProcedureStatement*>(AsNode(body->Statements->Items[Index]));
+  return s != nullptr ? s->StatementNode : nullptr;
+}
+
+TEST(Db2SqlPl, ProcedureFormsParametersAndOptions) {
+  auto opts = Parse("CREATE PROCEDURE p () LANGUAGE SQL");
+  ASSERT_TRUE(opts->Clean()) << opts->FirstError();
+  _TDb2CreateProcedure* p = Procedure(*opts);
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(p->Form, 1);
+  EXPECT_EQ(p->Parameters, nullptr);
+  EXPECT_EQ(p->ProcedureBody, nullptr);
+  ASSERT_EQ(p->Options->Items.size(), 1u);
+  auto* option = dynamic_cast<TLz_DummyNode*>(static_cast<_TDb2CreateProcedureOptionItem*>(AsNode(p->Options->Items[0]))->Option);
+  EXPECT_EQ(option->Int1, 7);
+  EXPECT_EQ(Text(option->Item1), "LANGUAGE");
+  EXPECT_EQ(Text(option->Item2()), "SQL");
+
+  auto params = Parse("CREATE PROCEDURE p (IN a INT, OUT b CHAR(10)) BEGIN SET b = 'x'; END");
+  ASSERT_TRUE(params->Clean()) << params->FirstError();
+  p = Procedure(*params);
+  EXPECT_EQ(p->Form, 2);
+  EXPECT_EQ(p->Options, nullptr);
+  ASSERT_EQ(p->Parameters->Items.size(), 2u);
+  auto* second = static_cast<TLz_Db2FuncParam*>(AsNode(p->Parameters->Items[1]));
+  EXPECT_EQ(Text(second->ParamMode), "OUT");
+  EXPECT_EQ(Text(second->ParamName), "b");
+  EXPECT_EQ(Text(second->SeparatorToken), ",");
+
+  EXPECT_FALSE(Parse("CREATE PROCEDURE p () SCRATCHPAD")->Clean());
+  EXPECT_FALSE(Parse("CREATE PROCEDURE p")->Clean());
+}
+
+// Each body statement's node, by class name and its own parts.
+TEST(Db2SqlPl, BodyStatements) {
+  const struct {
+    const char* Statement;
+    const char* Class;
+  } rows[] = {
+      {"SET x = 1", "_TDb2SetVariableStatement"},
+      {"SELECT a INTO x FROM t", "TLz_SelectStmt"},
+      {"IF a = 1 THEN SET x = 1; ELSEIF a = 2 THEN SET x = 2; ELSE SET x = 3; END IF", "_TDb2IfStmt"},
+      {"WHILE x < 10 DO SET x = x + 1; END WHILE", "_TDb2WhileStmt"},
+      {"lbl: WHILE x < 10 DO LEAVE lbl; END WHILE lbl", "_TDb2WhileStmt"},
+      {"REPEAT SET x = x + 1; UNTIL x > 5 END REPEAT", "_TDb2RepeatStmt"},
+      {"LOOP ITERATE l; END LOOP", "_TDb2LoopStmt"},
+      {"FOR r AS SELECT a FROM t DO SET x = r.a; END FOR", "_TDb2ForStmt"},
+      {"FOR r AS c1 CURSOR WITH HOLD FOR SELECT a FROM t DO SET x = 1; END FOR", "_TDb2ForStmt"},
+      {"CASE x WHEN 1 THEN SET y = 1; ELSE SET y = 2; END CASE", "_TDb2CaseStmt"},
+      {"CASE WHEN x = 1 THEN SET y = 1; END CASE", "_TDb2CaseStmt"},
+      {"SIGNAL SQLSTATE '75002' SET MESSAGE_TEXT = 'no'", "_TDb2SignalStatement"},
+      {"RESIGNAL my_cond", "_TDb2SignalStatement"},
+      {"OPEN c1", "_TDb2OpenCursorStmt"},
+      {"FETCH FROM c1 INTO a, b", "_TDb2FetchCursorStmt"},
+      {"CLOSE c1 WITH RELEASE", "_TDb2CloseCursorStmt"},
+      {"GOTO done", "_TDb2GotoStmt"},
+      {"CALL q(1)", "_TDb2CallStmt"},
+      {"BEGIN NOT ATOMIC SET x = 1; END", "_TDb2ProcedureCompoundStatement"},
+  };
+  for (const auto& r : rows) {
+    const std::string sql = std::string("CREATE PROCEDURE p () BEGIN ") + r.Statement + "; END";
+    auto run = Parse(sql);
+    ASSERT_TRUE(run->Clean()) << r.Statement << " " << run->FirstError();
+    TLz_Node* s = BodyStatement(*run, 0);
+    ASSERT_NE(s, nullptr) << r.Statement;
+    EXPECT_EQ(WideToUtf8(s->ClassName()), r.Class) << r.Statement;
+  }
+  // A label before IF is not taken; a body needs a statement.
+  EXPECT_FALSE(Parse("CREATE PROCEDURE p () BEGIN lbl: IF a = 1 THEN SET x = 1; END IF; END")->Clean());
+  EXPECT_FALSE(Parse("CREATE PROCEDURE p () BEGIN END")->Clean());
+
+  auto labelled = Parse("CREATE PROCEDURE p () BEGIN lbl: SET x = 1; END");
+  ASSERT_TRUE(labelled->Clean());
+  auto* body = static_cast<_TDb2ProcedureCompoundStatement*>(Procedure(*labelled)->ProcedureBody);
+  auto* wrapper = static_cast<_TDb2SqlProcedureStatement*>(AsNode(body->Statements->Items[0]));
+  EXPECT_EQ(Text(wrapper->BeginLabel), "lbl:");
+  EXPECT_EQ(Text(wrapper->GetTerminatorToken()), ";");
+}
+
+TEST(Db2SqlPl, Declarations) {
+  auto run = Parse(
+      "CREATE PROCEDURE p () BEGIN "
+      "DECLARE a, b INTEGER DEFAULT 0; "
+      "DECLARE SQLSTATE CHAR(5) DEFAULT '00000'; "
+      "DECLARE s1, s2 STATEMENT; "
+      "DECLARE not_found CONDITION FOR SQLSTATE '02000'; "
+      "DECLARE c1 CURSOR WITH HOLD WITH RETURN TO CLIENT FOR SELECT a FROM t; "
+      "DECLARE EXIT HANDLER FOR SQLSTATE '23505', not_found BEGIN SET a = 1; END; "
+      "DECLARE CONTINUE HANDLER FOR NOT FOUND SET b = 1; "
+      "SET a = 2; END");
+  ASSERT_TRUE(run->Clean()) << run->FirstError();
+  auto* body = static_cast<_TDb2ProcedureCompoundStatement*>(Procedure(*run)->ProcedureBody);
+  ASSERT_EQ(body->Declarations->Items.size(), 7u);
+  auto decl = [&](size_t i) { return AsNode(body->Declarations->Items[i]); };
+  auto* vars = dynamic_cast<_TDb2SqlVariableDeclaration*>(decl(0));
+  ASSERT_NE(vars, nullptr);
+  EXPECT_EQ(ListText(vars->Names), "a b");
+  EXPECT_EQ(static_cast<TLz_TypeName*>(vars->DataType)->ft, 13);
+  EXPECT_NE(dynamic_cast<_TDb2ReturnCodesDeclaration*>(decl(1)), nullptr);
+  EXPECT_NE(dynamic_cast<_TDb2StatementDeclaration*>(decl(2)), nullptr);
+  EXPECT_NE(dynamic_cast<_TDb2ConditionDeclaration*>(decl(3)), nullptr);
+  auto* cursor = dynamic_cast<_TDb2DeclareCursorStatement*>(decl(4));
+  ASSERT_NE(cursor, nullptr);
+  EXPECT_EQ(Text(cursor->HoldKeyword), "HOLD");
+  EXPECT_EQ(Text(static_cast<TLz_DummyNode*>(cursor->ReturnClause)->Item4()), "CLIENT");
+  auto* exitHandler = dynamic_cast<_TDb2HandlerDeclaration*>(decl(5));
+  ASSERT_NE(exitHandler, nullptr);
+  ASSERT_EQ(exitHandler->Conditions->Items.size(), 2u);
+  EXPECT_EQ(Text(AsNode(exitHandler->Conditions->Items[1])->SeparatorToken), ",");
+  EXPECT_EQ(Text(exitHandler->GetTerminatorToken()), ";");
+  auto* notFound = dynamic_cast<_TDb2HandlerDeclaration*>(decl(6));
+  ASSERT_NE(notFound, nullptr);
+  EXPECT_EQ(notFound->Conditions, nullptr);
+  EXPECT_EQ(Text(static_cast<TLz_DummyNode*>(notFound->GeneralCondition)->Item2()), "FOUND");
+}
+
+}  // namespace db2sqlparsertest
