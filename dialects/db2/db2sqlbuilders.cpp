@@ -753,6 +753,40 @@ TLz_Node* DropOption(TLzCustomParser* P, uint8_t Kind, int32_t /*DropKind*/, TSo
   return o;
 }
 
+TLz_Node* ColumnAlteration(TLzCustomParser* P, int32_t Form, TSourceToken* Column, TSourceToken* Set,
+                           std::initializer_list<TSourceToken*> Words, TLz_Node* Generated, TLz_Node* Expr) {
+  auto* a = P->NewNode<TLz_Db2ColumnAlteration>();
+  a->Token1 = Column;
+  a->Token2 = Set;
+  a->Form = Form;
+  TSourceToken* const* w = Words.begin();
+  switch (Form) {
+    case 2:
+      a->Node1 = Generated;
+      break;
+    case 3:
+      a->Token12 = w[0];
+      a->Token13 = w[1];
+      a->Token6 = w[2];
+      a->Token7 = w[3];
+      a->Node2 = Expr;
+      break;
+    case 4:
+      a->Token14 = w[0];
+      a->Token15 = w[1];
+      a->Token16 = w[2];
+      break;
+    case 5:
+      a->Token17 = w[0];
+      a->Token18 = w[1];
+      a->Token19 = w[2];
+      break;
+    default:
+      break;
+  }
+  return a;
+}
+
 TLz_Node* SetDataType(TLzCustomParser* P, TSourceToken* Column, std::initializer_list<TSourceToken*> Words,
                       std::initializer_list<TSourceToken*> TypeWords, TSourceToken* Open, TSourceToken* Length,
                       TSourceToken* Close) {

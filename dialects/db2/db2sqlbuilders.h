@@ -156,6 +156,11 @@ TLzAlterTableOption* AlterOption(TLzCustomParser* P, uint8_t Kind);
 TLz_Node* AlterColumn(TLzCustomParser* P, TSourceToken* Alter, TSourceToken* Column, TLz_Node* Alteration);
 TLz_Node* DropOption(TLzCustomParser* P, uint8_t Kind, int32_t DropKind, TSourceToken* Drop,
                      std::initializer_list<TSourceToken*> Words, TSourceToken* Name);
+// SET default (Form 2, Generated), SET EXPRESSION AS ( expr ) (3: EXPRESSION,
+// AS, '(' , ')'), SET INLINE LENGTH n (4: INLINE, LENGTH, n), COMPRESS SYSTEM
+// DEFAULT (5: the three words).
+TLz_Node* ColumnAlteration(TLzCustomParser* P, int32_t Form, TSourceToken* Column, TSourceToken* Set,
+                           std::initializer_list<TSourceToken*> Words, TLz_Node* Generated, TLz_Node* Expr);
 // TypeWords: VARCHAR, CHARACTER, CHAR, VARYING, VARGRAPHIC (nil where not written).
 TLz_Node* SetDataType(TLzCustomParser* P, TSourceToken* Column, std::initializer_list<TSourceToken*> SetDataTypeWords,
                       std::initializer_list<TSourceToken*> TypeWords, TSourceToken* Open, TSourceToken* Length,

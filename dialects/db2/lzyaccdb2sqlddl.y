@@ -6,12 +6,20 @@
 %token CREATE TABLE INDEX VIEW DROP ALTER ADD COLUMN OR REPLACE FORCE LIKE OF AS UNIQUE ON ASC DESC
 %token CASCADE CONSTRAINTS SEQUENCE TYPE VALIDATE SESSION SET COMMIT ROLLBACK WORK TO SAVEPOINT LOCK
 %token IN MODE ROW SHARE EXCLUSIVE UPDATE WITH READ ONLY CHECK OPTION CONSTRAINT PRIMARY KEY FOREIGN
-%token PARTITIONING RESTRICT DATA TYPE VARCHAR CHARACTER CHAR VARYING VARGRAPHIC
+%token PARTITIONING RESTRICT DATA TYPE VARCHAR CHARACTER CHAR VARYING VARGRAPHIC CAPTURE NONE CHANGES
+%token INCLUDE LONGVAR COLUMNS ACTIVATE NOT LOGGED INITIALLY EMPTY PCTFREE LOCKSIZE APPEND VOLATILE
+%token CARDINALITY VALUE COMPRESSION DEACTIVATE LOG BUILD NULL EXPRESSION INLINE LENGTH COMPRESS SYSTEM
+%token DEFAULT ENFORCED ENABLE DISABLE QUERY OPTIMIZATION
 
-%expect 0
+// Shift/reduce conflicts, resolved by shifting:
+// - NOT after a column definition added by ALTER TABLE starts a constraint
+//   of the column (NOT NULL), not the option NOT VOLATILE: 3;
+// - NOT after an optimization clause of ALTER CHECK / ALTER FOREIGN KEY
+//   starts NOT ENFORCED: 1.
+%expect 4
 
 %type <node> ddl_stmt create_table create_index create_view drop_stmt alter_table table_element
-%type <node> index_key alter_option column_alteration
+%type <node> index_key alter_option column_alteration table_option constraint_attributes
 %type <auxnode> view_columns view_check
 %type <list> table_elements index_keys alter_options
 %type <token> opt_unique opt_force opt_work lock_mode
@@ -201,6 +209,55 @@ alter_option
         { $$.node = db2sql::DropOption(this, TLzAlterTableOption::atoDropCheck, 4, $1.token, {$2.token}, $3.token); }
     | DROP CONSTRAINT identifier
         { $$.node = db2sql::DropOption(this, TLzAlterTableOption::atoDropConstraint, 5, $1.token, {$2.token}, $3.token); }
+    | DROP PARTITIONING KEY
+        { TLzAlterTableOption* o = db2sql::AlterOption(this, TLzAlterTableOption::atoDropPartitioningKey);
+          o->DropToken = $1.token; o->PartitioningToken = $2.token; o->KeyToken = $3.token; $$.node = o; }
+    | DROP RESTRICT ON DROP
+        { TLzAlterTableOption* o = db2sql::AlterOption(this, TLzAlterTableOption::atoDropRestrictOnDrop);
+          o->DropToken = $1.token; o->RestrictToken = $2.token; o->RestrictOnToken = $3.token;
+          o->RestrictDropToken = $4.token; $$.node = o; }
+    | ALTER FOREIGN KEY identifier constraint_attributes
+        { TLzAlterTableOption* o = db2sql::AlterOption(this, TLzAlterTableOption::atoAlterForeignKey);
+          o->AlterToken = $1.token; o->ForeignToken = $2.token; o->KeyToken = $3.token; o->ConstraintName = $4.token;
+          o->Db2ConstraintAlteration = $5.node; $$.node = o; }
+    | ALTER CHECK identifier constraint_attributes
+        { TLzAlterTableOption* o = db2sql::AlterOption(this, TLzAlterTableOption::atoAlterCheck);
+          o->AlterToken = $1.token; o->CheckToken = $2.token; o->ConstraintName = $3.token;
+          o->Db2ConstraintAlteration = $4.node; $$.node = o; }
+    | table_option
+        { TLzAlterTableOption* o = db2sql::AlterOption(this, TLzAlterTableOption::atoDb2Option); o->Db2OptionNode = $1.node;
+          $$.node = o; }
+    ;
+
+// The option's words in Item1, Item2, ...
+table_option
+    : DATA CAPTURE NONE                 { $$.node = db2sql::Items(this, {$1.token, $2.token, $3.token}); }
+    | DATA CAPTURE CHANGES              { $$.node = db2sql::Items(this, {$1.token, $2.token, $3.token}); }
+    | DATA CAPTURE CHANGES INCLUDE LONGVAR COLUMNS
+        { $$.node = db2sql::Items(this, {$1.token, $2.token, $3.token, $4.token, $5.token, $6.token}); }
+    | ACTIVATE NOT LOGGED INITIALLY     { $$.node = db2sql::Items(this, {$1.token, $2.token, $3.token, $4.token}); }
+    | ACTIVATE NOT LOGGED INITIALLY WITH EMPTY TABLE
+        { $$.node = db2sql::Items(this, {$1.token, $2.token, $3.token, $4.token, $5.token, $6.token, $7.token}); }
+    | PCTFREE INTEGER_LIT               { $$.node = db2sql::Items(this, {$1.token, $2.token}); }
+    | LOCKSIZE ROW                      { $$.node = db2sql::Items(this, {$1.token, $2.token}); }
+    | LOCKSIZE TABLE                    { $$.node = db2sql::Items(this, {$1.token, $2.token}); }
+    | APPEND ON                         { $$.node = db2sql::Items(this, {$1.token, $2.token}); }
+    | VOLATILE                          { $$.node = db2sql::Items(this, {$1.token}); }
+    | NOT VOLATILE                      { $$.node = db2sql::Items(this, {$1.token, $2.token}); }
+    | VOLATILE CARDINALITY              { $$.node = db2sql::Items(this, {$1.token, $2.token}); }
+    | NOT VOLATILE CARDINALITY          { $$.node = db2sql::Items(this, {$1.token, $2.token, $3.token}); }
+    | ACTIVATE VALUE COMPRESSION        { $$.node = db2sql::Items(this, {$1.token, $2.token, $3.token}); }
+    | DEACTIVATE VALUE COMPRESSION      { $$.node = db2sql::Items(this, {$1.token, $2.token, $3.token}); }
+    | LOG INDEX BUILD NULL              { $$.node = db2sql::Items(this, {$1.token, $2.token, $3.token, $4.token}); }
+    | LOG INDEX BUILD ON                { $$.node = db2sql::Items(this, {$1.token, $2.token, $3.token, $4.token}); }
+    ;
+
+// Enforcement and optimization in either order (Form 2 when optimization is first).
+constraint_attributes
+    : enforcement                       { $$.node = db2sql::CheckAttributes(this, $1.auxnode, nullptr, false); }
+    | enforcement optimization          { $$.node = db2sql::CheckAttributes(this, $1.auxnode, $2.auxnode, false); }
+    | optimization                      { $$.node = db2sql::CheckAttributes(this, nullptr, $1.auxnode, false); }
+    | optimization enforcement          { $$.node = db2sql::CheckAttributes(this, $2.auxnode, $1.auxnode, true); }
     ;
 
 column_alteration
@@ -213,6 +270,14 @@ column_alteration
     | column_name SET DATA TYPE CHAR VARYING '(' INTEGER_LIT ')'
         { $$.node = db2sql::SetDataType(this, $1.token, {$2.token, $3.token, $4.token}, {nullptr, nullptr, $5.token, $6.token, nullptr},
                                         $7.token, $8.token, $9.token); }
+    | column_name SET default_or_generated
+        { $$.node = db2sql::ColumnAlteration(this, 2, $1.token, $2.token, {}, $3.node, nullptr); }
+    | column_name SET EXPRESSION AS '(' expr ')'
+        { $$.node = db2sql::ColumnAlteration(this, 3, $1.token, $2.token, {$3.token, $4.token, $5.token, $7.token}, nullptr, $6.node); }
+    | column_name SET INLINE LENGTH INTEGER_LIT
+        { $$.node = db2sql::ColumnAlteration(this, 4, $1.token, $2.token, {$3.token, $4.token, $5.token}, nullptr, nullptr); }
+    | column_name COMPRESS SYSTEM DEFAULT
+        { $$.node = db2sql::ColumnAlteration(this, 5, $1.token, nullptr, {$2.token, $3.token, $4.token}, nullptr, nullptr); }
     | column_name SET DATA TYPE VARGRAPHIC '(' INTEGER_LIT ')'
         { $$.node = db2sql::SetDataType(this, $1.token, {$2.token, $3.token, $4.token}, {nullptr, nullptr, nullptr, nullptr, $5.token}, $6.token,
                                         $7.token, $8.token); }

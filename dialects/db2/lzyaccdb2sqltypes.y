@@ -11,14 +11,15 @@
 %token ENFORCED ENABLE DISABLE QUERY OPTIMIZATION DETERMINED
 
 // Shift/reduce conflicts, resolved by shifting:
-// - a word after REFERENCES that also starts a column constraint is the
-//   referenced table's name: 6;
+// - a word after REFERENCES that also starts a column constraint or an
+//   ALTER TABLE option is the referenced table's name: 12;
 // - NOT after LOGGED, after a CHECK condition and after a REFERENCES part
-//   starts NOT COMPACT or NOT ENFORCED, not the next constraint: 4;
-// - a word after WITH DEFAULT that may start a value is the value: 8;
+//   (of a column or a table constraint) starts NOT COMPACT or NOT ENFORCED,
+//   not the next constraint or option: 7;
+// - a word after WITH DEFAULT that may start a value is the value: 15;
 // - '(' name ')' DETERMINED BY is a functional dependency, not a condition: 1;
 // - INTEGER after GENERATED ALWAYS AS ( is the keyword of that form: 27.
-%expect 46
+%expect 62
 
 %type <typeName> data_type type_name
 %type <auxnode> length_part precision_part for_bit_data lob_length ref_actions check_attributes

@@ -519,6 +519,19 @@ TEST(Db2SqlDdl, StatementsAndTheirNodes) {
   for (TLzVisitedAbs* item : a->AlterOptions->Items)
     kinds.push_back(static_cast<TLzAlterTableOption*>(AsNode(item))->OptionKind);
   EXPECT_EQ(kinds, (std::vector<int>{0, 2, 18}));
+  // Table options (kind 36) keep their words; ALTER CHECK with the optimization
+  // clause first has check attributes of order 2.
+  auto options = Parse("ALTER TABLE t ACTIVATE VALUE COMPRESSION ALTER CHECK k ENABLE QUERY OPTIMIZATION ENFORCED");
+  ASSERT_TRUE(options->Clean()) << options->FirstError();
+  auto* o = dynamic_cast<TLz_alterTableStmt*>(options->Statement());
+  ASSERT_EQ(o->AlterOptions->Items.size(), 2u);
+  auto* activate = static_cast<TLzAlterTableOption*>(AsNode(o->AlterOptions->Items[0]));
+  EXPECT_EQ(activate->OptionKind, 36);
+  EXPECT_EQ(Text(static_cast<TLz_DummyNode*>(activate->Db2OptionNode)->Item3()), "COMPRESSION");
+  auto* check = static_cast<TLzAlterTableOption*>(AsNode(o->AlterOptions->Items[1]));
+  EXPECT_EQ(check->OptionKind, 27);
+  EXPECT_EQ(static_cast<TLz_Db2CheckConstraintAttributes*>(check->Db2ConstraintAlteration)->Form, 2);
+  EXPECT_FALSE(Parse("ALTER TABLE t APPEND OFF")->Clean());
   auto view = Parse("CREATE OR REPLACE VIEW v AS (SELECT a FROM t) WITH CHECK OPTION");
   auto* v = dynamic_cast<TLz_CreateViewSqlStatement*>(view->Statement());
   EXPECT_EQ(v->ViewFlag1, 1);
@@ -621,6 +634,9 @@ TEST(Db2SqlVerified, StatementsPrintBackToTheirTokens) {
       "CREATE UNIQUE INDEX i ON t (a DESC, b)",
       "CREATE VIEW v (a) AS SELECT a FROM t",
       "ALTER TABLE t ADD COLUMN c INT DROP PRIMARY KEY",
+      "ALTER TABLE t ACTIVATE VALUE COMPRESSION PCTFREE 10 NOT VOLATILE CARDINALITY",
+      "ALTER TABLE t ALTER c COMPRESS SYSTEM DEFAULT ALTER CHECK k ENABLE QUERY OPTIMIZATION ENFORCED",
+      "ALTER TABLE t ALTER COLUMN c SET WITH DEFAULT 5 ALTER d SET EXPRESSION AS (a + 1)",
       "DROP TABLE t",
       "CALL p(1, 2)",
       "SET a = 1, b = 2",
