@@ -42,6 +42,12 @@
   NODE(_TDb2DeclareCursorStatement,    TLz_Node, LZ_CTOR, nullptr, LZ_FIELD_WALK, ntDb2DeclareCursorStatement, 400) \
   NODE(_TDb2HandlerDeclaration,        TLz_Node, LZ_CTOR, nullptr, LZ_FIELD_WALK, ntDb2HandlerDeclaration, 401) \
   NODE(TLz_Db2FuncParam,               TLz_Node, LZ_CTOR, nullptr, LZ_FIELD_WALK, ntDb2FuncParam, 364) \
+  NODE(_TDb2FunctionReturns,           TLz_Node, LZ_CTOR, nullptr, LZ_FIELD_WALK, ntDb2FunctionReturns, 315) \
+  NODE(_TDb2CreateFunction,            TLz_Node, LZ_CTOR, nullptr, LZ_FIELD_WALK, ntDb2CreateFunction, 392) \
+  NODE(_TDb2CreateTrigger,             TLz_Node, LZ_CTOR, nullptr, LZ_FIELD_WALK, ntDb2CreateTrigger, 393) \
+  NODE(_TDb2DynamicCompoundStatement,  TLz_Node, LZ_CTOR, nullptr, LZ_FIELD_WALK, ntDb2DynamicCompoundStatement, 395) \
+  NODE(_TDb2TriggerWhen,               TLz_Node, LZ_CTOR, nullptr, LZ_FIELD_WALK, ntDb2TriggerWhen, 403) \
+  NODE(_TDb2TriggerAction,             TLz_Node, LZ_CTOR, nullptr, LZ_FIELD_WALK, ntDb2TriggerAction, 404) \
   /* The procedure statement: its label, its statement and the ';' after it */                          \
   NODE(_TDb2SqlProcedureStatement,      TLz_Node, LZ_CTOR, nullptr, LZ_OWN_WALK,   ntDb2SqlProcedureStatement, 402) \
   /* A statement kept as its words: the own token list */                                                \

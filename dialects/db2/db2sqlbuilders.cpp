@@ -988,4 +988,98 @@ TLz_Node* Option(TLzCustomParser* P, int32_t Kind, std::initializer_list<TSource
   return o;
 }
 
+TLz_Node* Variables(TLzCustomParser* P, TSourceToken* Declare, TLz_List* Names, TLz_TypeName* Type, TLz_Node* Default) {
+  auto* d = P->NewNode<_TDb2SqlVariableDeclaration>();
+  d->DeclareKeyword = Declare;
+  d->Names = Names;
+  d->DataType = Type;
+  d->DefaultClause = Default;
+  return d;
+}
+
+TLz_Node* ConditionDeclaration(TLzCustomParser* P, TSourceToken* Declare, TSourceToken* Name, TSourceToken* Condition,
+                               TSourceToken* For, TLz_Node* Value) {
+  auto* d = P->NewNode<_TDb2ConditionDeclaration>();
+  d->DeclareKeyword = Declare;
+  d->ConditionName = Name;
+  d->ConditionKeyword = Condition;
+  d->ForKeyword = For;
+  d->ConditionValue = Value;
+  return d;
+}
+
+TLz_Node* DynamicCompound(TLzCustomParser* P, TSourceToken* Begin, TSourceToken* Atomic, TLz_List* Declarations,
+                          TLz_List* Statements, TSourceToken* End, TSourceToken* EndLabel) {
+  auto* c = P->NewNode<_TDb2DynamicCompoundStatement>();
+  c->BeginKeyword = Begin;
+  c->AtomicKeyword = Atomic;
+  c->Declarations = Declarations;
+  c->Statements = Statements;
+  c->EndKeyword = End;
+  c->EndLabel = EndLabel;
+  return c;
+}
+
+TLz_Node* Function(TLzCustomParser* P, int32_t Form, TSourceToken* Create, TSourceToken* FunctionWord,
+                   TLz_Attr* Name, TSourceToken* Open, TLz_List* Parameters, TSourceToken* Close, TLz_Node* ReturnsNode,
+                   TLz_List* Options, TLz_Node* Body) {
+  auto* f = P->NewNode<_TDb2CreateFunction>();
+  f->Form = Form;
+  f->CreateKeyword = Create;
+  f->FunctionKeyword = FunctionWord;
+  f->FunctionName = Name;
+  f->LeftParen = Open;
+  f->Parameters = Parameters;
+  f->RightParen = Close;
+  f->Returns = ReturnsNode;
+  f->Options = Options;
+  f->FunctionBody = Body;
+  return f;
+}
+
+TLz_Node* Returns(TLzCustomParser* P, TSourceToken* ReturnsWord, TLz_TypeName* ReturnType, TSourceToken* CastWord,
+                  TSourceToken* From, TLz_TypeName* CastFrom, TSourceToken* As, TSourceToken* Locator, TLz_Node*) {
+  auto* r = P->NewNode<_TDb2FunctionReturns>();
+  r->ReturnsKeyword = ReturnsWord;
+  r->DataType = ReturnType;
+  r->CastKeyword = CastWord;
+  r->FromKeyword = From;
+  r->CastFromType = CastFrom;
+  r->AsKeyword = As;
+  r->LocatorKeyword = Locator;
+  return r;
+}
+
+TLz_Node* ReturnsColumns(TLzCustomParser* P, TSourceToken* ReturnsWord, TSourceToken* Row, TSourceToken* Table,
+                         TSourceToken* Open, TLz_List* ColumnList, TSourceToken* Close) {
+  auto* r = P->NewNode<_TDb2FunctionReturns>();
+  r->ReturnsKeyword = ReturnsWord;
+  r->RowKeyword = Row;
+  r->TableKeyword = Table;
+  r->LeftParen = Open;
+  r->Columns = ColumnList;
+  r->RightParen = Close;
+  return r;
+}
+
+TLz_Node* Trigger(TLzCustomParser* P, TSourceToken* Create, TSourceToken* TriggerWord, TLz_Attr* Name, TLz_Node* Time,
+                  TLz_Node* Event, TSourceToken* On, TLz_Attr* Table, TLz_Node* Referencing, TLz_Node* Granularity,
+                  TLz_Node* When, TLz_Node* Statement) {
+  auto* t = P->NewNode<_TDb2CreateTrigger>();
+  t->CreateKeyword = Create;
+  t->TriggerKeyword = TriggerWord;
+  t->TriggerName = Name;
+  t->TriggerTime = Time;
+  t->TriggerEvent = Event;
+  t->OnKeyword = On;
+  t->TableName = Table;
+  t->Referencing = Referencing;
+  t->Granularity = Granularity;
+  auto* action = P->NewNode<_TDb2TriggerAction>();
+  action->WhenClause = When;
+  action->ActionStatement = Statement;
+  t->TriggerAction = action;
+  return t;
+}
+
 }  // namespace db2sql

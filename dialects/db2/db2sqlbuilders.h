@@ -201,4 +201,22 @@ TLz_Node* Param(TLzCustomParser* P, TSourceToken* Mode, TSourceToken* Name, TLz_
 // A routine option: an item over a holder of its words with Int1 its kind.
 TLz_Node* Option(TLzCustomParser* P, int32_t Kind, std::initializer_list<TSourceToken*> Words);
 
+TLz_Node* Variables(TLzCustomParser* P, TSourceToken* Declare, TLz_List* Names, TLz_TypeName* Type, TLz_Node* Default);
+TLz_Node* ConditionDeclaration(TLzCustomParser* P, TSourceToken* Declare, TSourceToken* Name, TSourceToken* Condition,
+                               TSourceToken* For, TLz_Node* Value);
+TLz_Node* DynamicCompound(TLzCustomParser* P, TSourceToken* Begin, TSourceToken* Atomic, TLz_List* Declarations,
+                          TLz_List* Statements, TSourceToken* End, TSourceToken* EndLabel);
+TLz_Node* Function(TLzCustomParser* P, int32_t Form, TSourceToken* Create, TSourceToken* FunctionWord,
+                   TLz_Attr* Name, TSourceToken* Open, TLz_List* Parameters, TSourceToken* Close, TLz_Node* Returns,
+                   TLz_List* Options, TLz_Node* Body);
+// RETURNS type [CAST FROM type] [AS LOCATOR | AS TEMPLATE].
+TLz_Node* Returns(TLzCustomParser* P, TSourceToken* ReturnsWord, TLz_TypeName* Type, TSourceToken* Cast,
+                  TSourceToken* From, TLz_TypeName* CastFrom, TSourceToken* As, TSourceToken* Locator, TLz_Node* Unused);
+// RETURNS ROW | TABLE ( columns ).
+TLz_Node* ReturnsColumns(TLzCustomParser* P, TSourceToken* ReturnsWord, TSourceToken* Row, TSourceToken* Table,
+                         TSourceToken* Open, TLz_List* Columns, TSourceToken* Close);
+TLz_Node* Trigger(TLzCustomParser* P, TSourceToken* Create, TSourceToken* TriggerWord, TLz_Attr* Name, TLz_Node* Time,
+                  TLz_Node* Event, TSourceToken* On, TLz_Attr* Table, TLz_Node* Referencing, TLz_Node* Granularity,
+                  TLz_Node* When, TLz_Node* Statement);
+
 }  // namespace db2sql

@@ -31,8 +31,25 @@ void Holder(TLz_Node* Node, TLzChildFn Fn) {
   for (int n = 1; n <= 8; ++n) Fn(h->Item(n));
   Fn(h->Node1);
   Fn(h->Attr);
-  EnumNodeList(h->List1, true, Fn);
+  if (h->List1 != nullptr)
+    for (TLzVisitedAbs* item : h->List1->Items) {
+      Fn(ItemSeparator(item));
+      Fn(item);
+    }
   OwnTokens(h, Fn);
+}
+
+void Columns(TLz_List* List, TLzChildFn Fn) {
+  if (List == nullptr) return;
+  for (TLzVisitedAbs* item : List->Items) {
+    auto* column = dynamic_cast<TLz_DummyNode*>(AsNode(item));
+    if (column == nullptr) continue;
+    Fn(column->SeparatorToken);
+    Fn(column->Item1);
+    Fn(column->Node1);
+    Fn(column->Item2());
+    Fn(column->Item3());
+  }
 }
 
 void Holders(TLz_List* List, TLzChildFn Fn) {

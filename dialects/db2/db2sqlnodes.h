@@ -13,6 +13,9 @@ namespace db2walks {
 void Holder(TLz_Node* Node, TLzChildFn Fn);
 // A list of holders, each after its separator.
 void Holders(TLz_List* List, TLzChildFn Fn);
+// The columns of RETURNS TABLE / ROW: each after its separator, its name, its
+// type, then AS LOCATOR.
+void Columns(TLz_List* List, TLzChildFn Fn);
 // A list of statements or declarations, each followed by its terminator.
 void Statements(TLz_List* List, TLzChildFn Fn);
 }  // namespace db2walks
@@ -284,4 +287,52 @@ class _TDb2CaseStmt : public TLz_Node {
   LZ_NO_DESTRUCTOR(_TDb2CaseStmt)
 
   LZ_NODE_FIELDS(_TDb2CaseStmt)
+};
+
+#define _TDb2FunctionReturns_FIELDS(T, N, P, V) T(ReturnsKeyword) N(DataType) T(RowKeyword) T(TableKeyword) T(LeftParen) P(TLz_List*, Columns, db2walks::Columns) T(RightParen) T(CastKeyword) T(FromKeyword) N(CastFromType) T(AsKeyword) T(LocatorKeyword)
+class _TDb2FunctionReturns : public TLz_Node {
+  LZ_NODE_CLASS(_TDb2FunctionReturns, TLz_Node)
+  LZ_NO_DESTRUCTOR(_TDb2FunctionReturns)
+
+  LZ_NODE_FIELDS(_TDb2FunctionReturns)
+};
+
+#define _TDb2CreateFunction_FIELDS(T, N, P, V) V(int32_t, Form, 0) T(CreateKeyword) T(FunctionKeyword) N(FunctionName) T(LeftParen) P(TLz_List*, Parameters, LzWalkNodes) T(RightParen) N(Returns) P(TLz_List*, Options, LzWalkNodesOnly) N(FunctionBody)
+class _TDb2CreateFunction : public TLz_Node {
+  LZ_NODE_CLASS(_TDb2CreateFunction, TLz_Node)
+  LZ_NO_DESTRUCTOR(_TDb2CreateFunction)
+
+  LZ_NODE_FIELDS(_TDb2CreateFunction)
+};
+
+#define _TDb2CreateTrigger_FIELDS(T, N, P, V) T(CreateKeyword) T(TriggerKeyword) N(TriggerName) P(TLz_Node*, TriggerTime, db2walks::Holder) P(TLz_Node*, TriggerEvent, db2walks::Holder) T(OnKeyword) N(TableName) P(TLz_Node*, Referencing, db2walks::Holder) P(TLz_Node*, Granularity, db2walks::Holder) N(TriggerAction)
+class _TDb2CreateTrigger : public TLz_Node {
+  LZ_NODE_CLASS(_TDb2CreateTrigger, TLz_Node)
+  LZ_NO_DESTRUCTOR(_TDb2CreateTrigger)
+
+  LZ_NODE_FIELDS(_TDb2CreateTrigger)
+};
+
+#define _TDb2DynamicCompoundStatement_FIELDS(T, N, P, V) T(BeginLabel) T(BeginKeyword) T(AtomicKeyword) P(TLz_List*, Declarations, db2walks::Statements) P(TLz_List*, Statements, db2walks::Statements) T(EndKeyword) T(EndLabel)
+class _TDb2DynamicCompoundStatement : public TLz_Node {
+  LZ_NODE_CLASS(_TDb2DynamicCompoundStatement, TLz_Node)
+  LZ_NO_DESTRUCTOR(_TDb2DynamicCompoundStatement)
+
+  LZ_NODE_FIELDS(_TDb2DynamicCompoundStatement)
+};
+
+#define _TDb2TriggerWhen_FIELDS(T, N, P, V) T(WhenKeyword) T(LeftParen) N(Condition) T(RightParen)
+class _TDb2TriggerWhen : public TLz_Node {
+  LZ_NODE_CLASS(_TDb2TriggerWhen, TLz_Node)
+  LZ_NO_DESTRUCTOR(_TDb2TriggerWhen)
+
+  LZ_NODE_FIELDS(_TDb2TriggerWhen)
+};
+
+#define _TDb2TriggerAction_FIELDS(T, N, P, V) N(WhenClause) N(ActionStatement)
+class _TDb2TriggerAction : public TLz_Node {
+  LZ_NODE_CLASS(_TDb2TriggerAction, TLz_Node)
+  LZ_NO_DESTRUCTOR(_TDb2TriggerAction)
+
+  LZ_NODE_FIELDS(_TDb2TriggerAction)
 };

@@ -43,6 +43,7 @@
 %include lzyaccdb2sqldml.y
 %include lzyaccdb2sqlddl.y
 %include lzyaccdb2sqlpl.y
+%include lzyaccdb2sqlroutines.y
 %include lzyaccdb2sqltypes.y
 %include lzyaccdb2sqlexpr.y
 %include lzyaccdb2sqlnames.y

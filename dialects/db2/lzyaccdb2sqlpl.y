@@ -17,7 +17,7 @@
 %token NO CONTAINS READS DETERMINISTIC CALLED ON NULL INPUT NEW OLD SAVEPOINT LEVEL LANGUAGE EXTERNAL NAME
 %token FENCED THREADSAFE ACTION INHERIT SPECIAL REGISTERS PARAMETER STYLE DB2GENERAL DB2SQL GENERAL NULLS
 %token JAVA CCSID ASCII UNICODE PROGRAM TYPE SUB MAIN DBINFO STATIC DISPATCH ISOLATION LOCK REQUEST WITHOUT
-%token EXECUTION CONTROL SAFE VARIANT CHARACTER CHAR INTEGER INT CASE WHEN
+%token EXECUTION CONTROL SAFE VARIANT CHARACTER CHAR INTEGER INT CASE WHEN RETURNS
 
 // SET CURRENT REFRESH is the raw form only before the terminator or the end;
 // before AGE it begins the special register of a SET list.
@@ -46,6 +46,8 @@ sqlpl_stmt
     | raw_stmt                          { $$ = $1; }
     | declare_cursor                    { $$ = $1; }
     | create_procedure                  { $$ = $1; }
+    | create_function                   { $$ = $1; }
+    | create_trigger                    { $$ = $1; }
     ;
 
 call_stmt
@@ -435,6 +437,8 @@ procedure_option
     | DETERMINISTIC                     { $$.node = db2sql::Option(this, 4, {$1.token}); }
     | NOT DETERMINISTIC                 { $$.node = db2sql::Option(this, 4, {$1.token, $2.token}); }
     | CALLED ON NULL INPUT              { $$.node = db2sql::Option(this, 5, {$1.token, $2.token, $3.token, $4.token}); }
+    | RETURNS NULL ON NULL INPUT
+        { $$.node = db2sql::Option(this, 5, {$1.token, $2.token, $3.token, $4.token, $5.token}); }
     | NEW SAVEPOINT LEVEL               { $$.node = db2sql::Option(this, 6, {$1.token, $2.token, $3.token}); }
     | OLD SAVEPOINT LEVEL               { $$.node = db2sql::Option(this, 6, {$1.token, $2.token, $3.token}); }
     | LANGUAGE identifier               { $$.node = db2sql::Option(this, 7, {$1.token, $2.token}); }

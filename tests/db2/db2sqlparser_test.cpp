@@ -818,3 +818,59 @@ TEST(Db2SqlPl, Declarations) {
 }
 
 }  // namespace db2sqlparsertest
+
+namespace db2sqlparsertest {
+
+TEST(Db2SqlRoutines, FunctionsAndTriggers) {
+  auto table = Parse("CREATE FUNCTION f (x INT) RETURNS TABLE (a INT, b CLOB AS LOCATOR) LANGUAGE SQL "
+                     "BEGIN ATOMIC DECLARE y INT; SET y = 1; RETURN SELECT a FROM t; END");
+  ASSERT_TRUE(table->Clean()) << table->FirstError();
+  auto* f = dynamic_cast<_TDb2CreateFunction*>(table->Statement());
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(f->Form, 1);
+  auto* returns = dynamic_cast<_TDb2FunctionReturns*>(f->Returns);
+  ASSERT_NE(returns, nullptr);
+  EXPECT_EQ(Text(returns->TableKeyword), "TABLE");
+  ASSERT_EQ(returns->Columns->Items.size(), 2u);
+  auto* column = static_cast<TLz_DummyNode*>(AsNode(returns->Columns->Items[1]));
+  EXPECT_EQ(Text(column->Item3()), "LOCATOR");
+  EXPECT_EQ(Text(column->SeparatorToken), ",");
+  auto* body = dynamic_cast<_TDb2DynamicCompoundStatement*>(f->FunctionBody);
+  ASSERT_NE(body, nullptr);
+  EXPECT_EQ(body->Declarations->Items.size(), 1u);
+  ASSERT_EQ(body->Statements->Items.size(), 2u);
+  // The statements stand in the list themselves, each with its ';'.
+  EXPECT_NE(dynamic_cast<_TDb2SetVariableStatement*>(AsNode(body->Statements->Items[0])), nullptr);
+  EXPECT_EQ(Text(AsNode(body->Statements->Items[1])->GetTerminatorToken()), ";");
+
+  auto ret = Parse("CREATE FUNCTION f () RETURNS INT LANGUAGE SQL RETURN 1");
+  ASSERT_TRUE(ret->Clean()) << ret->FirstError();
+  EXPECT_NE(dynamic_cast<_TDb2ReturnStmt*>(dynamic_cast<_TDb2CreateFunction*>(ret->Statement())->FunctionBody), nullptr);
+  EXPECT_FALSE(Parse("CREATE FUNCTION f () RETURNS INT RETURN 1")->Clean());
+  auto scratch = Parse("CREATE FUNCTION f () RETURNS INT SCRATCHPAD");
+  ASSERT_TRUE(scratch->Clean());
+  EXPECT_EQ(dynamic_cast<_TDb2CreateFunction*>(scratch->Statement())->Form, 2);
+
+  auto trig = Parse("CREATE TRIGGER t NO CASCADE BEFORE UPDATE OF a, b ON tab REFERENCING OLD AS o NEW AS n "
+                    "FOR EACH ROW MODE DB2SQL WHEN (n.a > 0) BEGIN ATOMIC SET n.b = 1; END");
+  ASSERT_TRUE(trig->Clean()) << trig->FirstError();
+  auto* tr = dynamic_cast<_TDb2CreateTrigger*>(trig->Statement());
+  ASSERT_NE(tr, nullptr);
+  EXPECT_EQ(Text(static_cast<TLz_DummyNode*>(tr->TriggerTime)->Item3()), "BEFORE");
+  EXPECT_EQ(ListText(static_cast<TLz_DummyNode*>(tr->TriggerEvent)->List1), "a b");
+  EXPECT_EQ(static_cast<TLz_DummyNode*>(tr->Referencing)->List1->Items.size(), 2u);
+  EXPECT_EQ(Text(static_cast<TLz_DummyNode*>(tr->Granularity)->Item5()), "DB2SQL");
+  auto* action = dynamic_cast<_TDb2TriggerAction*>(tr->TriggerAction);
+  ASSERT_NE(action, nullptr);
+  EXPECT_NE(action->WhenClause, nullptr);
+  EXPECT_NE(dynamic_cast<_TDb2DynamicCompoundStatement*>(action->ActionStatement), nullptr);
+
+  auto bare = Parse("CREATE TRIGGER t AFTER INSERT ON tab FOR EACH ROW WHEN (x > 0)");
+  ASSERT_TRUE(bare->Clean()) << bare->FirstError();
+  auto* bareAction = dynamic_cast<_TDb2TriggerAction*>(dynamic_cast<_TDb2CreateTrigger*>(bare->Statement())->TriggerAction);
+  EXPECT_NE(bareAction->WhenClause, nullptr);
+  EXPECT_EQ(bareAction->ActionStatement, nullptr);
+  EXPECT_FALSE(Parse("CREATE TRIGGER t AFTER INSERT ON tab FOR EACH ROW lbl: INSERT INTO u VALUES 1")->Clean());
+}
+
+}  // namespace db2sqlparsertest
