@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "dialects/db2/db2codes.h"
+#include "dialects/db2/db2noderows.h"
 
 namespace lzyaccdb2sql {
 
@@ -75,7 +76,8 @@ TLzParserdb2Sql::TLzParserdb2Sql(TLzComponent* AOwner)
 TLzParserdb2Sql::~TLzParserdb2Sql() = default;
 
 void TLzParserdb2Sql::CollectRawTokens(TLz_Node* Node, TSourceToken* First) {
-  if (Node == nullptr) return;
+  // Only the statements kept as their words collect them.
+  if (Node == nullptr || (Node->Nodetype != ntDb2SetVariableStatement && Node->Nodetype != ntDb2DummyStmt)) return;
   if (First != nullptr) Node->GetTokenList()->Add(First);
   for (;;) {
     const int32_t code = FetchToken(true);

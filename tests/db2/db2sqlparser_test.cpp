@@ -874,3 +874,18 @@ TEST(Db2SqlRoutines, FunctionsAndTriggers) {
 }
 
 }  // namespace db2sqlparsertest
+
+namespace db2sqlparsertest {
+
+// Through a driver, a keyword the grammar cannot take where a name stands is
+// offered to the recovery handler and read again as an identifier.
+TEST(Db2SqlParser, KeywordReadAgainAsIdentifier) {
+  auto run = grammartest::Parse(DbVDB2, "SELECT connect FROM t");
+  ASSERT_EQ(run->Statements.size(), 1u);
+  EXPECT_TRUE(run->Clean()) << run->ErrorText();
+  auto wrong = grammartest::Parse(DbVDB2, "SELECT a FROM t WHERE a < b < c");
+  ASSERT_EQ(wrong->Statements.size(), 1u);
+  EXPECT_EQ(wrong->Errors[0], 1);
+}
+
+}  // namespace db2sqlparsertest
