@@ -808,6 +808,39 @@ TLz_Node* SetDataType(TLzCustomParser* P, TSourceToken* Column, std::initializer
   return a;
 }
 
+TLz_Node* Partition(TLzCustomParser* P, TSourceToken* Partitioning, TSourceToken* Key, TSourceToken* Open,
+                    TLz_List* Columns, TSourceToken* Close, TSourceToken* Using, TSourceToken* Hashing,
+                    TSourceToken* Replicated) {
+  auto* d = P->NewNode<TLz_Db2CreateTablePartition>();
+  d->Token1 = Partitioning;
+  d->Token2 = Key;
+  d->Token3 = Open;
+  d->List1 = Columns;
+  d->Token4 = Close;
+  d->Token5 = Using;
+  d->Token6 = Hashing;
+  d->Token7 = Replicated;
+  return d;
+}
+
+TLz_Node* Tablespaces(TLzCustomParser* P, TSourceToken* In, TSourceToken* Name,
+                      std::initializer_list<TSourceToken*> Index, std::initializer_list<TSourceToken*> Log) {
+  auto* s = P->NewNode<TLz_Db2InTablespace>();
+  s->Token1 = In;
+  s->Token4 = Name;
+  if (Index.size() == 3) {
+    s->Token5 = Index.begin()[0];
+    s->Token2 = Index.begin()[1];
+    s->Token7 = Index.begin()[2];
+  }
+  if (Log.size() == 3) {
+    s->Token6 = Log.begin()[0];
+    s->Token3 = Log.begin()[1];
+    s->Token8 = Log.begin()[2];
+  }
+  return s;
+}
+
 // ---------------------------------------------------------------------------
 // SQL PL statements and routines
 // ---------------------------------------------------------------------------

@@ -166,6 +166,14 @@ TLz_Node* SetDataType(TLzCustomParser* P, TSourceToken* Column, std::initializer
                       std::initializer_list<TSourceToken*> TypeWords, TSourceToken* Open, TSourceToken* Length,
                       TSourceToken* Close);
 
+// PARTITIONING KEY ( columns ) [USING HASHING], or REPLICATED.
+TLz_Node* Partition(TLzCustomParser* P, TSourceToken* Partitioning, TSourceToken* Key, TSourceToken* Open,
+                    TLz_List* Columns, TSourceToken* Close, TSourceToken* Using, TSourceToken* Hashing,
+                    TSourceToken* Replicated);
+// IN name [INDEX IN name] [LOG IN name]: the INDEX and LOG groups' three words.
+TLz_Node* Tablespaces(TLzCustomParser* P, TSourceToken* In, TSourceToken* Name,
+                      std::initializer_list<TSourceToken*> Index, std::initializer_list<TSourceToken*> Log);
+
 // ---- SQL PL statements and routines
 // Item with its ';' as terminator added to L (a new list when nil); no separator.
 TLz_List* Terminated(TLzCustomParser* P, TLz_List* L, TLz_Node* Item, TSourceToken* Semicolon);

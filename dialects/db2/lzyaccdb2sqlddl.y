@@ -9,7 +9,8 @@
 %token PARTITIONING RESTRICT DATA TYPE VARCHAR CHARACTER CHAR VARYING VARGRAPHIC CAPTURE NONE CHANGES
 %token INCLUDE LONGVAR COLUMNS ACTIVATE NOT LOGGED INITIALLY EMPTY PCTFREE LOCKSIZE APPEND VOLATILE
 %token CARDINALITY VALUE COMPRESSION DEACTIVATE LOG BUILD NULL EXPRESSION INLINE LENGTH COMPRESS SYSTEM
-%token DEFAULT ENFORCED ENABLE DISABLE QUERY OPTIMIZATION
+%token DEFAULT ENFORCED ENABLE DISABLE QUERY OPTIMIZATION REPLICATED USING HASHING OPTIONS NO DEFERRED
+%token IMMEDIATE REFRESH MAINTAINED BY USER FEDERATED_TOOL
 
 // Shift/reduce conflicts, resolved by shifting:
 // - NOT after a column definition added by ALTER TABLE starts a constraint
@@ -19,7 +20,11 @@
 %expect 4
 
 %type <node> ddl_stmt create_table create_index create_view drop_stmt alter_table table_element
-%type <node> index_key alter_option column_alteration table_option constraint_attributes
+%type <node> index_key alter_option column_alteration table_option constraint_attributes distribution
+%type <node> opt_distribution opt_data_capture opt_tablespaces opt_table_options table_option_item mqt_options
+%type <node> opt_query_optimization opt_maintained_by
+%type <list> table_option_items
+%type <token> refresh_kind maintainer
 %type <auxnode> view_columns view_check
 %type <list> table_elements index_keys alter_options
 %type <token> opt_unique opt_force opt_work lock_mode
@@ -63,19 +68,105 @@ lock_mode
 // ---- CREATE TABLE ----
 
 create_table
-    : CREATE TABLE qualified_name '(' table_elements ')'
-        { $$.node = db2sql::CreateTable(this, {$1.token, $2.token, $4.token, $6.token}, $3.attr, $5.list, nullptr,
-                                        nullptr, nullptr); }
+    : CREATE TABLE qualified_name '(' table_elements ')' opt_distribution opt_data_capture opt_tablespaces
+      opt_table_options
+        { TLz_CreateTableStmt* t = db2sql::CreateTable(this, {$1.token, $2.token, $4.token, $6.token}, $3.attr, $5.list,
+                                                       nullptr, nullptr, nullptr);
+          t->VendorOption1 = $7.node; t->VendorOption3 = $8.node; t->VendorOption4 = $9.node; t->VendorOption5 = $10.node;
+          $$.node = t; }
     | CREATE TABLE qualified_name AS query
         { $$.node = db2sql::CreateTable(this, {$1.token, $2.token}, $3.attr, nullptr, nullptr, $4.token, $5.node); }
+    | CREATE TABLE qualified_name AS query mqt_options
+        { TLz_CreateTableStmt* t = db2sql::CreateTable(this, {$1.token, $2.token}, $3.attr, nullptr, nullptr, $4.token,
+                                                       $5.node);
+          t->OptionPart = $6.node; $$.node = t; }
     | CREATE TABLE qualified_name '(' name_list ')' AS query
         { $$.node = db2sql::CreateTable(this, {$1.token, $2.token, $4.token, $6.token}, $3.attr, nullptr, $5.list,
                                         $7.token, $8.node); }
+    | CREATE TABLE qualified_name '(' name_list ')' AS query mqt_options
+        { TLz_CreateTableStmt* t = db2sql::CreateTable(this, {$1.token, $2.token, $4.token, $6.token}, $3.attr, nullptr,
+                                                       $5.list, $7.token, $8.node);
+          t->OptionPart = $9.node; $$.node = t; }
     | CREATE TABLE qualified_name LIKE qualified_name
         { TLz_CreateTableStmt* t = db2sql::CreateTable(this, {$1.token, $2.token}, $3.attr, nullptr, nullptr, nullptr,
                                                        nullptr);
           t->LikeToken = $4.token; t->LikeTable = $5.attr; $$.node = t; }
     ;
+
+// ---- CREATE TABLE options: distribution (VendorOption1), DATA CAPTURE
+// (VendorOption3), table spaces (VendorOption4), OPTIONS (VendorOption5);
+// the options of a materialized query table (OptionPart).
+
+opt_distribution
+    : distribution                      { $$ = $1; }
+    | %empty                            { $$.node = nullptr; }
+    ;
+
+distribution
+    : PARTITIONING KEY '(' name_list ')'
+        { $$.node = db2sql::Partition(this, $1.token, $2.token, $3.token, $4.list, $5.token, nullptr, nullptr, nullptr); }
+    | PARTITIONING KEY '(' name_list ')' USING HASHING
+        { $$.node = db2sql::Partition(this, $1.token, $2.token, $3.token, $4.list, $5.token, $6.token, $7.token, nullptr); }
+    | REPLICATED
+        { $$.node = db2sql::Partition(this, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, $1.token); }
+    ;
+
+opt_data_capture
+    : DATA CAPTURE NONE                 { $$.node = db2sql::Items(this, {$1.token, $2.token, $3.token}); }
+    | DATA CAPTURE CHANGES              { $$.node = db2sql::Items(this, {$1.token, $2.token, $3.token}); }
+    | %empty                            { $$.node = nullptr; }
+    ;
+
+opt_tablespaces
+    : IN identifier                     { $$.node = db2sql::Tablespaces(this, $1.token, $2.token, {}, {}); }
+    | IN identifier INDEX IN identifier { $$.node = db2sql::Tablespaces(this, $1.token, $2.token, {$3.token, $4.token, $5.token}, {}); }
+    | IN identifier LOG IN identifier   { $$.node = db2sql::Tablespaces(this, $1.token, $2.token, {}, {$3.token, $4.token, $5.token}); }
+    | IN identifier INDEX IN identifier LOG IN identifier
+        { $$.node = db2sql::Tablespaces(this, $1.token, $2.token, {$3.token, $4.token, $5.token}, {$6.token, $7.token, $8.token}); }
+    | %empty                            { $$.node = nullptr; }
+    ;
+
+opt_table_options
+    : OPTIONS '(' table_option_items ')'
+        { auto* o = NewNode<TLz_Db2CreateTableOptions>(); o->Token1 = $1.token; o->Token2 = $2.token; o->List1 = $3.list;
+          o->Token3 = $4.token; $$.node = o; }
+    | %empty                            { $$.node = nullptr; }
+    ;
+
+table_option_items
+    : table_option_item                 { $$.list = NewList($1.node, false); }
+    | table_option_items ',' table_option_item { $$.list = db2sql::Append(this, $1.list, $3.node, $2.token); }
+    ;
+
+// Item1 ADD (nil without), Item2 the name, Item3 the value.
+table_option_item
+    : identifier STRING_LIT             { $$.node = db2sql::Items(this, {nullptr, $1.token, $2.token}); }
+    | ADD identifier STRING_LIT         { $$.node = db2sql::Items(this, {$1.token, $2.token, $3.token}); }
+    ;
+
+mqt_options
+    : WITH NO DATA
+        { auto* m = NewNode<TLz_Db2MaterializedQueryTableOptions>(); m->Form = 1; m->Token1 = $1.token; m->Token2 = $2.token;
+          m->Token3 = $3.token; $$.node = m; }
+    | DATA INITIALLY DEFERRED REFRESH refresh_kind opt_query_optimization opt_maintained_by
+        { auto* m = NewNode<TLz_Db2MaterializedQueryTableOptions>(); m->Form = 2; m->Token3 = $1.token; m->Token4 = $2.token;
+          m->Token5 = $3.token; m->Token6 = $4.token; m->Token7 = $5.token; m->Node1 = $6.node; m->Node2 = $7.node;
+          $$.node = m; }
+    ;
+
+refresh_kind : DEFERRED { $$ = $1; } | IMMEDIATE { $$ = $1; } ;
+
+opt_query_optimization
+    : ENABLE QUERY OPTIMIZATION         { $$.node = db2sql::Items(this, {$1.token, $2.token, $3.token}); }
+    | %empty                            { $$.node = nullptr; }
+    ;
+
+opt_maintained_by
+    : MAINTAINED BY maintainer          { $$.node = db2sql::Items(this, {$1.token, $2.token, $3.token}); }
+    | %empty                            { $$.node = nullptr; }
+    ;
+
+maintainer : SYSTEM { $$ = $1; } | USER { $$ = $1; } | FEDERATED_TOOL { $$ = $1; } ;
 
 table_elements
     : table_element                     { $$.list = NewList($1.node, false); }

@@ -492,6 +492,8 @@ TEST(Db2SqlDdl, StatementsAndTheirNodes) {
       {"CREATE TABLE t (a INT NOT NULL, PRIMARY KEY (a))", ntCreateTableStmt},
       {"CREATE TABLE t AS (SELECT a FROM u)", ntCreateTableStmt},
       {"CREATE TABLE t LIKE u", ntCreateTableStmt},
+      {"CREATE TABLE t (a INT) IN ts1 LOG IN ts2", ntCreateTableStmt},
+      {"CREATE TABLE t AS (SELECT a FROM u) WITH NO DATA", ntCreateTableStmt},
       {"CREATE UNIQUE INDEX i ON t (a DESC, b)", ntCreateIndexSqlStatement},
       {"CREATE OR REPLACE VIEW v AS (SELECT a FROM t) WITH CHECK OPTION", ntCreateViewSqlStatement},
       {"DROP TABLE t", ntDropTableStmt},
@@ -537,6 +539,18 @@ TEST(Db2SqlDdl, StatementsAndTheirNodes) {
   EXPECT_EQ(v->ViewFlag1, 1);
   EXPECT_EQ(v->ViewFlag3, 2);
   EXPECT_FALSE(Parse("CREATE VIEW v AS SELECT a FROM t WITH CHECK OPTION")->Clean());
+  // The table spaces fill the log fields and leave the index fields nil; an
+  // unparenthesised query takes WITH NO as its isolation clause.
+  auto spaces = Parse("CREATE TABLE t (a INT) IN ts1 LOG IN ts2");
+  auto* ts = dynamic_cast<TLz_Db2InTablespace*>(AsNode(dynamic_cast<TLz_CreateTableStmt*>(spaces->Statement())->VendorOption4));
+  ASSERT_NE(ts, nullptr);
+  EXPECT_EQ(Text(ts->Token8), "ts2");
+  EXPECT_EQ(ts->Token7, nullptr);
+  auto mqt = Parse("CREATE TABLE t AS (SELECT a FROM u) WITH NO DATA");
+  auto* m = dynamic_cast<TLz_Db2MaterializedQueryTableOptions*>(AsNode(dynamic_cast<TLz_CreateTableStmt*>(mqt->Statement())->OptionPart));
+  ASSERT_NE(m, nullptr);
+  EXPECT_EQ(m->Form, 1);
+  EXPECT_EQ(Parse("CREATE TABLE t AS SELECT a FROM u WITH NO DATA")->FirstError(), "1:end of input");
 }
 
 }  // namespace db2sqlparsertest
@@ -631,6 +645,12 @@ TEST(Db2SqlVerified, StatementsPrintBackToTheirTokens) {
       "DELETE FROM t INCLUDE (x INTEGER) x = 1 WHERE a = 1",
       "UPDATE t SET a = 1 WITH RR USE AND KEEP SHARE LOCKS",
       "CREATE TABLE t (a INT NOT NULL, b VARCHAR(10) FOR BIT DATA, PRIMARY KEY (a))",
+      "CREATE TABLE t (a INT) PARTITIONING KEY (a) USING HASHING DATA CAPTURE CHANGES IN ts1 INDEX IN ts2 "
+      "OPTIONS (ADD o1 'x', o2 'y')",
+      "CREATE TABLE t (a INT) REPLICATED IN ts1 LOG IN ts2",
+      "CREATE TABLE t AS (SELECT a FROM u) WITH NO DATA",
+      "CREATE TABLE t AS (SELECT a FROM u) DATA INITIALLY DEFERRED REFRESH IMMEDIATE ENABLE QUERY OPTIMIZATION "
+      "MAINTAINED BY USER",
       "CREATE UNIQUE INDEX i ON t (a DESC, b)",
       "CREATE VIEW v (a) AS SELECT a FROM t",
       "ALTER TABLE t ADD COLUMN c INT DROP PRIMARY KEY",
