@@ -10,7 +10,8 @@
 %token INCLUDE LONGVAR COLUMNS ACTIVATE NOT LOGGED INITIALLY EMPTY PCTFREE LOCKSIZE APPEND VOLATILE
 %token CARDINALITY VALUE COMPRESSION DEACTIVATE LOG BUILD NULL EXPRESSION INLINE LENGTH COMPRESS SYSTEM
 %token DEFAULT ENFORCED ENABLE DISABLE QUERY OPTIMIZATION REPLICATED USING HASHING OPTIONS NO DEFERRED
-%token IMMEDIATE REFRESH MAINTAINED BY USER FEDERATED_TOOL
+%token IMMEDIATE REFRESH MAINTAINED BY USER FEDERATED_TOOL ORGANIZE DIMENSIONS SEQUENCE STARTING ENDING
+%token OVERFLOW ALLOW DISALLOW FROM AT
 
 // Shift/reduce conflicts, resolved by shifting:
 // - NOT after a column definition added by ALTER TABLE starts a constraint
@@ -23,7 +24,9 @@
 %type <node> index_key alter_option column_alteration table_option constraint_attributes distribution
 %type <node> opt_distribution opt_data_capture opt_tablespaces opt_table_options table_option_item mqt_options
 %type <node> opt_query_optimization opt_maintained_by
-%type <list> table_option_items
+%type <list> table_option_items key_specs
+%type <node> opt_organize key_spec
+%type <token> overflow_word opt_from opt_at
 %type <token> refresh_kind maintainer
 %type <auxnode> view_columns view_check
 %type <list> table_elements index_keys alter_options
@@ -68,12 +71,12 @@ lock_mode
 // ---- CREATE TABLE ----
 
 create_table
-    : CREATE TABLE qualified_name '(' table_elements ')' opt_distribution opt_data_capture opt_tablespaces
-      opt_table_options
+    : CREATE TABLE qualified_name '(' table_elements ')' opt_distribution opt_organize opt_data_capture
+      opt_tablespaces opt_table_options
         { TLz_CreateTableStmt* t = db2sql::CreateTable(this, {$1.token, $2.token, $4.token, $6.token}, $3.attr, $5.list,
                                                        nullptr, nullptr, nullptr);
-          t->VendorOption1 = $7.node; t->VendorOption3 = $8.node; t->VendorOption4 = $9.node; t->VendorOption5 = $10.node;
-          $$.node = t; }
+          t->VendorOption1 = $7.node; t->VendorOption2 = $8.node; t->VendorOption3 = $9.node; t->VendorOption4 = $10.node;
+          t->VendorOption5 = $11.node; $$.node = t; }
     | CREATE TABLE qualified_name AS query
         { $$.node = db2sql::CreateTable(this, {$1.token, $2.token}, $3.attr, nullptr, nullptr, $4.token, $5.node); }
     | CREATE TABLE qualified_name AS query mqt_options
@@ -110,6 +113,45 @@ distribution
     | REPLICATED
         { $$.node = db2sql::Partition(this, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, $1.token); }
     ;
+
+// ORGANIZE BY: the dimensions in a VALUES clause without its keyword, or the
+// key specifications of KEY SEQUENCE.
+opt_organize
+    : ORGANIZE BY '(' values_rows ')'
+        { auto* o = NewNode<TLz_Db2OrganizeBy>(); o->Token1 = $1.token; o->Token2 = $2.token; o->Token3 = $3.token;
+          o->Node1 = db2sql::Values(this, nullptr, $4.list, nullptr, nullptr); o->Token4 = $5.token; $$.node = o; }
+    | ORGANIZE BY DIMENSIONS '(' values_rows ')'
+        { auto* o = NewNode<TLz_Db2OrganizeBy>(); o->Token1 = $1.token; o->Token2 = $2.token; o->Token5 = $3.token;
+          o->Token3 = $4.token; o->Node1 = db2sql::Values(this, nullptr, $5.list, nullptr, nullptr); o->Token4 = $6.token;
+          $$.node = o; }
+    | ORGANIZE BY KEY SEQUENCE '(' key_specs ')'
+        { auto* o = NewNode<TLz_Db2OrganizeBy>(); o->Token1 = $1.token; o->Token2 = $2.token; o->Token6 = $3.token;
+          o->Token7 = $4.token; o->Token3 = $5.token; o->List1 = $6.list; o->Token4 = $7.token; $$.node = o; }
+    | ORGANIZE BY KEY SEQUENCE '(' key_specs ')' overflow_word OVERFLOW
+        { auto* o = NewNode<TLz_Db2OrganizeBy>(); o->Token1 = $1.token; o->Token2 = $2.token; o->Token6 = $3.token;
+          o->Token7 = $4.token; o->Token3 = $5.token; o->List1 = $6.list; o->Token4 = $7.token; o->Token8 = $8.token;
+          o->Token9 = $9.token; $$.node = o; }
+    | %empty                            { $$.node = nullptr; }
+    ;
+
+overflow_word : ALLOW { $$ = $1; } | DISALLOW { $$ = $1; } ;
+
+key_specs
+    : key_spec                          { $$.list = NewList($1.node, false); }
+    | key_specs ',' key_spec            { $$.list = db2sql::Append(this, $1.list, $3.node, $2.token); }
+    ;
+
+key_spec
+    : identifier ENDING opt_at INTEGER_LIT
+        { auto* k = NewNode<TLz_Db2SequenceKeySpec>(); k->Token1 = $1.token; k->Token4 = $2.token; k->Token5 = $3.token;
+          k->Token7 = $4.token; $$.node = k; }
+    | identifier STARTING opt_from INTEGER_LIT ENDING opt_at INTEGER_LIT
+        { auto* k = NewNode<TLz_Db2SequenceKeySpec>(); k->Token1 = $1.token; k->Token2 = $2.token; k->Token3 = $3.token;
+          k->Token6 = $4.token; k->Token4 = $5.token; k->Token5 = $6.token; k->Token7 = $7.token; $$.node = k; }
+    ;
+
+opt_from : FROM { $$ = $1; } | %empty { $$.token = nullptr; } ;
+opt_at : AT { $$ = $1; } | %empty { $$.token = nullptr; } ;
 
 opt_data_capture
     : DATA CAPTURE NONE                 { $$.node = db2sql::Items(this, {$1.token, $2.token, $3.token}); }
