@@ -1,5 +1,6 @@
 // DB2 SQL grammar. Keyword terminals take their token codes from the scanner's
-// keyword table; the lexical classes are declared with theirs.
+// keyword table; the lexical classes take theirs by name from the headers that
+// define them.
 //
 // Value slots of db2YYSType: attr, auxnode, node, typeName, list, token, text.
 // The loop copies no slot before an action: a slot the action does not write
@@ -12,6 +13,16 @@
 %token-slot token
 %tables Db2SqlTables
 %keyword-codes lzkeywordsdb2.inc
+%token-codes core/lzcodes.h
+%token-codes dialects/db2/lzlexdb2.h
+
+// Names of tokens in error hints, in the order a lookup searches them.
+%token-names
+    Identifier:IDENT Select Insert Update Delete From Where Group Having Order And Or Not Is
+    Null Distinct Any All As ',' By Asc Desc In Like Union intersect CREATE DROP INDEX INTO
+    JOIN CASCADE UNIQUE ON REVOKE TABLE TRIGGER USER VALUES CASE CAST CLOSE COMMIT CONSTRAINT
+    CONSTRAINTS COUNT CURSOR FUNCTION PACKAGE SEQUENCE TIMESTAMP TRANSACTION TRIM TRUNCATE
+    TYPE '(' ')' '[' ']' '.' ':' '-' '/' '*' '+' '=' '>' '<' '@'
 
 %{
 #include "dialects/db2/lzyaccdb2sql.h"
@@ -25,16 +36,15 @@
 %}
 
 // Lexical classes of the DB2 scanner.
-%token NUMBER_LIT 261        // number with an exponent, hexadecimal number
-
-%token STRING_LIT 262
-%token INTEGER_LIT 263
-%token IDENT 264             // identifier, quoted name, keyword of class 13
-%token OPERATOR_SEQ 265      // a run of operator characters: ||, !! ...
-%token CMPOP 266             // <> != <= >= ...
-%token HOSTVAR 267           // :name
-%token LABEL_NAME 279        // name:
-%token OUTER_JOIN 289        // (+)
+%token-code NUMBER_LIT cNumber          // number with a fraction or an exponent, hexadecimal number
+%token-code STRING_LIT cString
+%token-code INTEGER_LIT cInteger
+%token-code IDENT cIdentifier           // identifier, quoted name, keyword of class 13
+%token-code OPERATOR_SEQ cOperator      // a run of operator characters: ||, !! ...
+%token-code CMPOP cComparison           // <> != <= >= ...
+%token-code HOSTVAR cBindVariable       // :name
+%token-code LABEL_NAME cLabel           // name:
+%token-code OUTER_JOIN cOuterJoin       // (+)
 
 %start stmt_entry
 
