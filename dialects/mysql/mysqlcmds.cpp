@@ -13,7 +13,7 @@ using namespace lzrecog;
 namespace mysqlcmds {
 
 // The MySQL statement starts.
-const TLzCmdDef MySqlCmdDefs[] = {
+const TLzCmdDef MysqlCmdDefs[] = {
     // ALTER
     {kwALTER, {u"database"}, 343},
     {kwALTER, {u"function"}, 344},
@@ -42,19 +42,19 @@ const TLzCmdDef MySqlCmdDefs[] = {
     {kwCOMMIT, {}, 356},
     // CREATE
     {kwCREATE, {u"database"}, 357},
-    {kwCREATE, {u"definer", u"=", u"current_user", u"trigger"}, stMySqlCreateTrigger},
-    {kwCREATE, {u"definer", u"=", u"*", u"trigger"}, stMySqlCreateTrigger},
+    {kwCREATE, {u"definer", u"=", u"current_user", u"trigger"}, stMysqlCreateTrigger},
+    {kwCREATE, {u"definer", u"=", u"*", u"trigger"}, stMysqlCreateTrigger},
     {kwCREATE, {u"fulltext", u"index"}, 358},
-    {kwCREATE, {u"function"}, stMySqlCreateFunction},
+    {kwCREATE, {u"function"}, stMysqlCreateFunction},
     {kwCREATE, {u"index"}, 358},
     {kwCREATE, {u"or", u"replace", u"view"}, 363},
     {kwCREATE, {u"or", u"replace", u"*", u"*", u"*", u"view"}, 363},
-    {kwCREATE, {u"procedure"}, stMySqlCreateProcedure},
+    {kwCREATE, {u"procedure"}, stMysqlCreateProcedure},
     {kwCREATE, {u"spatial", u"index"}, 358},
     {kwCREATE, {u"table"}, stCreateTable},
     {kwCREATE, {u"temp", u"table"}, stCreateTable},
     {kwCREATE, {u"temporary", u"table"}, stCreateTable},
-    {kwCREATE, {u"trigger"}, stMySqlCreateTrigger},
+    {kwCREATE, {u"trigger"}, stMysqlCreateTrigger},
     {kwCREATE, {u"unique", u"index"}, 358},
     {kwCREATE, {u"user"}, 362},
     {kwCREATE, {u"view"}, 363},
@@ -75,8 +75,8 @@ const TLzCmdDef MySqlCmdDefs[] = {
     {kwDROP, {u"index"}, 369},
     {kwDROP, {u"prepare"}, 393},
     {kwDROP, {u"procedure"}, 370},
-    {kwDROP, {u"table"}, stMySqlDropTable},
-    {kwDROP, {u"temporary", u"table"}, stMySqlDropTable},
+    {kwDROP, {u"table"}, stMysqlDropTable},
+    {kwDROP, {u"temporary", u"table"}, stMysqlDropTable},
     {kwDROP, {u"trigger"}, 372},
     {kwDROP, {u"user"}, 373},
     {kwDROP, {u"view"}, 374},
@@ -149,7 +149,7 @@ const TLzCmdDef MySqlCmdDefs[] = {
     // SELECT
     {kwSELECT, {}, stSelect},
     // SET
-    {kwSET, {u" "}, stMySqlSet},
+    {kwSET, {u" "}, stMysqlSet},
     {kwSET, {u"autocommit"}, 411},
     {kwSET, {u"global", u"sql_slave_skip_counter"}, 445},
     {kwSET, {u"global", u"transaction"}, 412},
@@ -225,7 +225,7 @@ constexpr TLzStartSteps MysqlSteps =
 }  // namespace mysqlcmds
 
 void TMysqlDialect::BuildCmds(TLzSqlCmds& Cmds, TLzSqlCmds::TLzCmdTable Which) const {
-  Cmds.AddCmds(Which, mysqlcmds::MySqlCmdDefs);
+  Cmds.AddCmds(Which, mysqlcmds::MysqlCmdDefs);
 }
 
 TCustomSqlStatement* TMysqlDialect::NewStatement(TLzSqlCmds& Cmds, TSourceToken* Token,

@@ -8,9 +8,9 @@
 #include "core/lzstmttypes.h"
 
 enum TLzMysqlStmtType : uint16_t {
-  stMySqlCreateFunction = 359,
-  stMySqlCreateProcedure = 360,
-  stMySqlCreateTrigger = 361,
-  stMySqlDropTable = 371,
-  stMySqlSet = 410,
+  stMysqlCreateFunction = 359,
+  stMysqlCreateProcedure = 360,
+  stMysqlCreateTrigger = 361,
+  stMysqlDropTable = 371,
+  stMysqlSet = 410,
 };
