@@ -8,8 +8,22 @@
 #include <cstdint>
 
 #include "core/lzstmttypes.h"
+#include "statements/stmtrows.h"
 
 enum TLzDb2StmtType : uint16_t {
+  // The types of the list's classes, declared by their rows.
+#define TESSARO_STATEMENT_CLASS LZ_STATEMENT_TYPE_ROW
+#define TESSARO_STATEMENT_FORM LZ_STATEMENT_NO_ROW
+#define TESSARO_STATEMENT_START LZ_STATEMENT_NO_ROW
+#define TESSARO_STATEMENT_NODE LZ_STATEMENT_NO_ROW
+#include "dialects/db2/db2stmtclasses.inc"
+#undef TESSARO_STATEMENT_CLASS
+#undef TESSARO_STATEMENT_FORM
+#undef TESSARO_STATEMENT_START
+#undef TESSARO_STATEMENT_NODE
+
+  // The types of the patterns and grammar rules that make no class of their
+  // own, or a class in one more form.
   stDb2AllocateCursor = 461,
   stDb2AlterBufferpool = 462,
   stDb2AlterDatabasePartitionGroup = 463,
@@ -37,18 +51,15 @@ enum TLzDb2StmtType : uint16_t {
   stDb2CreateDatabasePartitionGroup = 486,
   stDb2CreateDistinctType = 487,
   stDb2CreateEventmonitor = 488,
-  stDb2CreateFunction = 489,
   stDb2CreateFunctionMapping = 490,
   stDb2CreateIndexExtension = 492,
   stDb2CreateMethod = 493,
   stDb2CreateNickname = 494,
-  stDb2CreateProcedure = 495,
   stDb2CreateSchema = 496,
   stDb2CreateSequence = 497,
   stDb2CreateServer = 498,
   stDb2CreateTablespace = 499,
   stDb2CreateTransform = 500,
-  stDb2CreateTrigger = 501,
   stDb2CreateType = 502,
   stDb2CreateTypeMapping = 503,
   stDb2CreateUserMapping = 504,
@@ -109,12 +120,7 @@ enum TLzDb2StmtType : uint16_t {
   stDb2SetSchema = 559,
   stDb2SetServerOption = 560,
   stDb2SetSessionAuthorization = 561,
-  stDb2SetVariable = 562,
   stDb2Terminate = 563,
   stDb2Signal = 564,
   stDb2While = 567,
-  stDb2DeclareCursor = 572,
-  stDb2CallStmt = 575,
-  stDb2ReturnStmt = 591,
-  stDb2Dummy = 592,
 };

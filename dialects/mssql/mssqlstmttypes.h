@@ -8,27 +8,32 @@
 #include <cstdint>
 
 #include "core/lzstmttypes.h"
+#include "statements/stmtrows.h"
 
 enum TLzMssqlStmtType : uint16_t {
-  stMssqlDummy = 37,
+  // The types of the list's classes, declared by their rows.
+#define TESSARO_STATEMENT_CLASS LZ_STATEMENT_TYPE_ROW
+#define TESSARO_STATEMENT_FORM LZ_STATEMENT_NO_ROW
+#define TESSARO_STATEMENT_START LZ_STATEMENT_NO_ROW
+#define TESSARO_STATEMENT_NODE LZ_STATEMENT_NO_ROW
+#include "dialects/mssql/mssqlstmtclasses.inc"
+#undef TESSARO_STATEMENT_CLASS
+#undef TESSARO_STATEMENT_FORM
+#undef TESSARO_STATEMENT_START
+#undef TESSARO_STATEMENT_NODE
+
+  // The types of the patterns and grammar rules that make no class of their
+  // own, or a class in one more form.
   stMssqlRevokeParsed = 39,  // REVOKE once parsed
-  stMssqlCreateProcedure = 40,
-  stMssqlCreateTrigger = 41,
-  stMssqlCreateFunction = 42,
   stMssqlAlterProcedure = 43,
   stMssqlAlterTrigger = 44,
   stMssqlAlterFunction = 45,
-  stMssqlIf = 46,
   stMssqlWhile = 47,
-  stMssqlBlock = 48,  // BEGIN ... END
-  stMssqlGo = 49,
   stMssqlDbcc = 50,
   stMssqlRestore = 51,  // RESTORE inside a block, once parsed
   stMssqlBackup = 52,   // BACKUP inside a block, once parsed
   stMssqlRevoke = 53,
   stMssqlReadText = 54,
-  stMssqlGrant = 55,
-  stMssqlTruncateTable = 56,
   stMssqlAddSignature = 57,
   stMssqlAlterApplicationRole = 58,
   stMssqlAlterAssembly = 59,
@@ -63,15 +68,9 @@ enum TLzMssqlStmtType : uint16_t {
   stMssqlBackupMasterKey = 88,
   stMssqlBackupServiceMasterKey = 89,
   stMssqlBeginConversationTimer = 90,
-  stMssqlBeginDialog = 91,
   stMssqlBeginDistributed = 92,
-  stMssqlBeginTran = 93,
-  stMssqlBreak = 94,
-  stMssqlBulkInsert = 95,
-  stMssqlClose = 96,
   stMssqlCloseMasterKey = 97,
   stMssqlCloseSymmetricKey = 98,
-  stMssqlContinue = 99,
   stMssqlCreateAggregate = 100,
   stMssqlCreateApplicationRole = 101,
   stMssqlCreateAssembly = 102,
@@ -102,8 +101,6 @@ enum TLzMssqlStmtType : uint16_t {
   stMssqlCreateType = 127,
   stMssqlCreateUser = 128,
   stMssqlCreateXmlSchemaCollection = 129,
-  stMssqlDeallocate = 130,
-  stMssqlDeclare = 131,
   stMssqlDeny = 132,
   stMssqlDisableTrigger = 133,
   stMssqlDropAggregate = 134,
@@ -120,14 +117,11 @@ enum TLzMssqlStmtType : uint16_t {
   stMssqlDropFulltextCatalog = 145,
   stMssqlDropFulltextIndex = 146,
   stMssqlDropFunction = 147,
-  stMssqlDropDbObject = 148,
-  stMssqlDropIndex = 149,
   stMssqlDropLogin = 150,
   stMssqlDropMasterKey = 151,
   stMssqlDropMessageType = 152,
   stMssqlDropPartitionFunction = 153,
   stMssqlDropPartitionScheme = 154,
-  stMssqlDropProcedure = 155,
   stMssqlDropQueue = 156,
   stMssqlDropRemoteServiceBinding = 157,
   stMssqlDropRole = 158,
@@ -139,25 +133,17 @@ enum TLzMssqlStmtType : uint16_t {
   stMssqlDropStatistics = 164,
   stMssqlDropSymmetricKey = 165,
   stMssqlDropSynonym = 166,
-  stMssqlDropTable = 167,
   stMssqlDropTrigger = 168,
   stMssqlDropType = 169,
   stMssqlDropUser = 170,
-  stMssqlDropView = 171,
   stMssqlDropXmlSchemaCollection = 172,
   stMssqlEnableTrigger = 173,
-  stMssqlEndConversation = 174,
-  stMssqlExecuteAs = 175,
-  stMssqlFetch = 176,
-  stMssqlGoTo = 177,
   stMssqlKill = 178,
   stMssqlKillQueryNotificationSubscription = 179,
   stMssqlKillStats = 180,
   stMssqlMoveConversation = 181,
-  stMssqlOpen = 182,
   stMssqlOpenMasterKey = 183,
   stMssqlOpenSymmetricKey = 184,  // the last OPEN pattern
-  stMssqlPrint = 185,
   stMssqlRaiserrorStart = 186,  // the RAISERROR pattern
   stMssqlReceive = 187,
   stMssqlReconfigure = 188,
@@ -170,30 +156,13 @@ enum TLzMssqlStmtType : uint16_t {
   stMssqlRestoreRewindonly = 195,
   stMssqlRestoreServiceMasterKey = 196,
   stMssqlRestoreVerifyonly = 197,
-  stMssqlRevert = 198,
-  stMssqlReturn = 199,
-  stMssqlSaveTran = 200,
-  stMssqlSendOnConversation = 202,
-  stMssqlSet = 203,
   stMssqlSetuser = 204,
   stMssqlShutdown = 205,
   stMssqlTryBlock = 207,    // BEGIN TRY ... END TRY
   stMssqlCatchBlock = 208,  // BEGIN CATCH ... END CATCH
-  stMssqlUpdateStatistics = 209,
-  stMssqlUpdateText = 210,
-  stMssqlUse = 211,
-  stMssqlWaitFor = 212,
   stMssqlWithXmlnamespaces = 214,
   stMssqlWritetext = 215,
-  stMssqlExecute = 216,
-  stMssqlCommit = 219,
-  stMssqlRollback = 220,
-  stMssqlRaiserror = 221,
-  stMssqlWithas = 222,
-  stMssqlLabel = 223,
-  stMssqlErrorStmt = 224,  // the stretch error recovery passed over
   stMssqlDropError = 225,  // DROP followed by tokens the grammar could not parse
-  stMssqlStmtStub = 226,
   stMssqlCheckpoint = 227,
   stMssqlLockTable = 622,
 

@@ -8,8 +8,22 @@
 #include <cstdint>
 
 #include "core/lzstmttypes.h"
+#include "statements/stmtrows.h"
 
 enum TLzMysqlStmtType : uint16_t {
+  // The types of the list's classes, declared by their rows.
+#define TESSARO_STATEMENT_CLASS LZ_STATEMENT_TYPE_ROW
+#define TESSARO_STATEMENT_FORM LZ_STATEMENT_NO_ROW
+#define TESSARO_STATEMENT_START LZ_STATEMENT_NO_ROW
+#define TESSARO_STATEMENT_NODE LZ_STATEMENT_NO_ROW
+#include "dialects/mysql/mysqlstmtclasses.inc"
+#undef TESSARO_STATEMENT_CLASS
+#undef TESSARO_STATEMENT_FORM
+#undef TESSARO_STATEMENT_START
+#undef TESSARO_STATEMENT_NODE
+
+  // The types of the patterns and grammar rules that make no class of their
+  // own, or a class in one more form.
   stMysqlAlterDatabase = 343,
   stMysqlAlterFunction = 344,
   stMysqlAlterProcedure = 345,
@@ -26,9 +40,6 @@ enum TLzMysqlStmtType : uint16_t {
   stMysqlCommit = 356,
   stMysqlCreateDatabase = 357,
   stMysqlCreateIndex = 358,
-  stMysqlCreateFunction = 359,
-  stMysqlCreateProcedure = 360,
-  stMysqlCreateTrigger = 361,
   stMysqlCreateUser = 362,
   stMysqlCreateView = 363,
   stMysqlDeclare = 364,
@@ -76,7 +87,6 @@ enum TLzMysqlStmtType : uint16_t {
   stMysqlRollback = 407,
   stMysqlSavepoint = 408,
   stMysqlReset = 409,
-  stMysqlSet = 410,
   stMysqlSetAutocommit = 411,
   stMysqlSetTransaction = 412,
   stMysqlSetPassword = 413,

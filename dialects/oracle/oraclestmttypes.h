@@ -8,9 +8,23 @@
 #include <cstdint>
 
 #include "core/lzstmttypes.h"
+#include "statements/stmtrows.h"
 #include "statements/plsqltypes.h"
 
 enum TLzOracleStmtType : uint16_t {
+  // The types of the list's classes, declared by their rows.
+#define TESSARO_STATEMENT_CLASS LZ_STATEMENT_TYPE_ROW
+#define TESSARO_STATEMENT_FORM LZ_STATEMENT_NO_ROW
+#define TESSARO_STATEMENT_START LZ_STATEMENT_NO_ROW
+#define TESSARO_STATEMENT_NODE LZ_STATEMENT_NO_ROW
+#include "dialects/oracle/oraclestmtclasses.inc"
+#undef TESSARO_STATEMENT_CLASS
+#undef TESSARO_STATEMENT_FORM
+#undef TESSARO_STATEMENT_START
+#undef TESSARO_STATEMENT_NODE
+
+  // The types of the patterns and grammar rules that make no class of their
+  // own, or a class in one more form.
   stOracleAlterCluster = 228,
   stOracleAlterDatabase = 229,
   stOracleAlterDimension = 230,
@@ -41,7 +55,6 @@ enum TLzOracleStmtType : uint16_t {
   stOracleAssociateStatistics = 255,
   stOracleAudit = 256,
   stOracleCall = 257,
-  stOracleCommentOn = 258,
   stOracleCommit = 259,
   stOracleCreateCluster = 260,
   stOracleCreateContext = 261,
@@ -55,8 +68,6 @@ enum TLzOracleStmtType : uint16_t {
   stOracleCreateIndextype = 270,
   stOracleCreateJava = 271,
   stOracleCreateLibrary = 272,
-  stOracleCreateMaterializedView = 273,
-  stOracleCreateMaterializedViewLog = 274,
   stOracleCreateOperator = 275,
   stOracleCreateOutline = 276,
   stPlsqlPackageBody = 278,
@@ -66,9 +77,7 @@ enum TLzOracleStmtType : uint16_t {
   stOracleCreateRole = 283,
   stOracleCreateRollbackSegment = 284,
   stOracleCreateSchema = 285,
-  stOracleCreateSequence = 286,
   stOracleCreateSpfile = 287,
-  stOracleCreateSynonym = 288,
   stOracleCreateTablespace = 289,
   stPlsqlTypeBody = 292,
   stOracleCreateUser = 293,
