@@ -57,6 +57,12 @@ class TMssqlDialect : public TLzStatementDialect {
   // Statement types the shared statement code singles out.
   // CREATE TRIGGER and ALTER TRIGGER.
   bool IsTriggerDefinitionType(uint16_t Type) const override;
+
+  // ---- Answers to the renderer
+  // The SQL Server built-in names (mssqlnames.h).
+  bool IsBuiltinFunctionName(WideStringView Text) const override;
+  // A global variable: @@ and a name.
+  bool IsSystemVariableName(WideStringView Text) const override;
 };
 
 // The one SQL Server dialect object.
