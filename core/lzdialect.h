@@ -67,6 +67,8 @@ class TLzDialect {
   virtual void RetypeTokens(TSourceTokenList& /*Tokens*/) const {}
   // A keyword the parsers never retry as an identifier.
   virtual bool IsReservedForRetry(int32_t /*Code*/) const { return false; }
+  // A substitution variable the parsers read is an identifier to the grammar.
+  virtual bool ParsesSubstitutionVariablesAsNames() const { return true; }
   // The line rules the format check's scan of Driver's formatted text follows;
   // nil where the lexing pass has none (the default).
   virtual std::unique_ptr<TLzScanLineRules> NewScanLineRules(const TCustomTessaro& /*Driver*/) const {

@@ -15,6 +15,7 @@ class TMssqlDialect : public TLzStatementDialect {
   void RetypeTokens(TSourceTokenList& Tokens) const override;
   // IDENTITY stays a keyword when the grammar cannot take it.
   bool IsReservedForRetry(int32_t Code) const override;
+  bool ParsesSubstitutionVariablesAsNames() const override { return false; }
   int32_t SplitStatements(TLzDriverStatementModel& Model) const override;
   // A successful parse must give a result; the statement's root is the node
   // inside the grammar's statement wrapper.
