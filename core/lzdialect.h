@@ -18,7 +18,19 @@ class TLzCustomParser;
 class TLzDriverStatements;
 class TLzStatementDialect;
 class TLz_Node;
+class TSourceToken;
 class TSourceTokenList;
+
+// Line rules that a scan of formatted text follows so that its lines scan as
+// the input's did in the dialect's lexing pass (which switches the scanner's
+// line mode by them).
+class TLzScanLineRules {
+ public:
+  virtual ~TLzScanLineRules() = default;
+  // Token was just scanned with Lexer; Before is the token scanned before it
+  // (nil for the first). May switch Lexer's line mode for the next token.
+  virtual void Step(const TSourceToken& Token, const TSourceToken* Before, TLzCustomLexer& Lexer) = 0;
+};
 
 class TLzDialect {
  public:
@@ -55,6 +67,13 @@ class TLzDialect {
   virtual void RetypeTokens(TSourceTokenList& /*Tokens*/) const {}
   // A keyword the parsers never retry as an identifier.
   virtual bool IsReservedForRetry(int32_t /*Code*/) const { return false; }
+  // A substitution variable the parsers read is an identifier to the grammar.
+  virtual bool ParsesSubstitutionVariablesAsNames() const { return true; }
+  // The line rules the format check's scan of Driver's formatted text follows;
+  // nil where the lexing pass has none (the default).
+  virtual std::unique_ptr<TLzScanLineRules> NewScanLineRules(const TCustomTessaro& /*Driver*/) const {
+    return nullptr;
+  }
 
   // ---- Statements
   // The statement part of a driver of this dialect (statement list, splitter,
@@ -95,6 +114,12 @@ class TLzDialect {
   // The kind of run Statement belongs to when runs of SET or DECLARE
   // statements are printed without empty lines between them (0: none).
   virtual int32_t StatementRunKind(TLz_Node* /*Statement*/) const { return 0; }
+
+  // ---- Questions of the renderer, asked per name token of a highlighted text.
+  // Text is one of the dialect's built-in function or global variable names.
+  virtual bool IsBuiltinFunctionName(WideStringView /*Text*/) const { return false; }
+  // Text names a system variable (highlighted as one where a keyword stands).
+  virtual bool IsSystemVariableName(WideStringView /*Text*/) const { return false; }
 
   // The vendor's dialect; a vendor without one (generic SQL) gets an object
   // that gives every default answer.

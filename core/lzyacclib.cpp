@@ -79,6 +79,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/lzdialect.h"
 #include "platform/errors.h"
 #include "platform/textcompare.h"
 
@@ -536,7 +537,8 @@ TSourceToken* TLzCustomParser::NextSourceToken(bool SkipLayout) {
       if (OnSubstitutionVarToken) OnSubstitutionVarToken(this, name, replace);
       if (Statement != nullptr) Statement->RecordVariable(true, name, replace, token);
       if (!replace.empty()) token->SourceCode = replace;
-      if (DbVendor != 0) token->TokenType = ttIdentifier;
+      if (TLzDialect::AnswersOf(DbVendor).ParsesSubstitutionVariablesAsNames())
+        token->TokenType = ttIdentifier;
     }
 
     if (OnParserToken && token->CodeSource == 0 && token->TokenStatus != tsDeleted &&

@@ -1,7 +1,6 @@
 // Constant name tables indexed by a code (vendors, database-object kinds,
-// expression operator kinds), the SQL Server built-in names that the renderers
-// highlight, a few code sets, and the comment words that switch formatting off
-// and on.
+// expression operator kinds), the name tests of the renderers, a few code
+// sets, and the comment words that switch formatting off and on.
 #pragma once
 
 #include <array>
@@ -127,10 +126,9 @@ inline constexpr TLzOpTypes LeafOpTypes{nametables_h::OpTypeMask(
 inline constexpr WideStringView BeginNoFormatWord = u"begin_no_format";
 inline constexpr WideStringView EndNoFormatWord = u"end_no_format";
 
-// True for vendor 0 (SQL Server) when Text is one of its built-in names.
+// Text is one of the vendor's built-in function or global variable names, as
+// its dialect answers (false for a vendor without a dialect).
 bool IsBuiltinFunctionName(WideStringView Text, int Vendor);
-// Text is a SQL Server built-in function or global variable name (any case).
-bool IsMssqlBuiltinName(WideStringView Text);
 // Lower-cased Text is longer than three characters and begins with "xp_",
 // "sp_" or "spt_".
 bool IsSystemProcedureName(WideStringView Text);
@@ -142,7 +140,3 @@ WideString FirstWordOfComment(WideStringView Text);
 // The comment's first word is "begin_no_format" (IsBegin) or "end_no_format",
 // in any case; always false when Enabled is false.
 bool IsNoFormatMarker(WideStringView Text, bool Enabled, bool IsBegin);
-
-// The SQL Server built-in names in the order binary search uses
-// (CompareTextInvariant, ascending).
-const std::vector<WideStringView>& MssqlBuiltinNames();

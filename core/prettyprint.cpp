@@ -478,55 +478,6 @@ void TCustomTessaro::AssembleOutput(int32_t Format) {
 
 namespace prettyprint_cpp {
 
-// The line rules of the SQL*Plus lexing pass that switch the scanner's line
-// mode: a command word at the start of a statement opens a command line, a
-// line break ends it unless a trailing hyphen continues it. The format check
-// scans the output with them so that command lines scan as they did in the input.
-struct TSqlplusLines {
-  bool InCommand = false;
-  bool AtCommandStart = true;
-  bool SemicolonOnLine = false;
-  bool Continuation = false;
-  bool SlashPending = false;
-
-  // Token was just scanned; Before is the token scanned before it (or nil).
-  template <class IsCommand>
-  void Step(const TSourceToken& Token, const TSourceToken* Before, TLzCustomLexer& Lexer,
-            IsCommand&& IsCommandWord) {
-    const int32_t code = Token.TokenCode;
-    if (code >= cBlockComment && code <= cWhiteSpace) return;
-    if (code == cLineBreak) {
-      if (InCommand) {
-        if (Continuation) {
-          AtCommandStart = false;
-        } else {
-          InCommand = false;
-          AtCommandStart = true;
-        }
-      }
-      if (SemicolonOnLine || SlashPending) AtCommandStart = true;
-      Lexer.SqlPlusMode = InCommand;
-      return;
-    }
-    Continuation = SemicolonOnLine = SlashPending = false;
-    if (InCommand) {
-      Continuation = Token.SourceCode == u"-";
-    } else {
-      if (Token.TokenType == ttSemicolon) SemicolonOnLine = true;
-      if (Token.TokenType == ttSlash) {
-        const bool inFirstColumn = Before != nullptr && Before->TokenType == ttReturn &&
-                                   !Before->SourceCode.empty() && Before->SourceCode.back() != u' ';
-        SlashPending = AtCommandStart || inFirstColumn;
-      }
-      if (AtCommandStart && IsCommandWord(Token.SourceCode)) {
-        InCommand = true;
-        Lexer.SqlPlusMode = true;
-      }
-    }
-    AtCommandStart = false;
-  }
-};
-
 // The comparison of the formatted output's tokens, scanned one by one, with
 // the input's: no second token list is kept. Layout, bracketed and braced
 // names and the comments the output drops are not compared.
@@ -651,16 +602,15 @@ class TFormattedTextCheck {
 };
 
 // Scans Text with Lexer, handing each token to Fn until Fn answers false
-// (then false); SQL*Plus command lines are followed when Sqlplus is set
-// (IsCommand tells their command words). A scanning fault ends the tokens
-// where it happened. The text is read where it stands: the tokens' texts are
-// spans of it, no copy of the text or of a token is made.
-template <class FCommand, class FToken>
-bool ScanEach(TLzCustomLexer& Lexer, WideStringView Text, bool Sqlplus, FCommand&& IsCommand, FToken&& Fn) {
+// (then false); the dialect's line rules, when it has any, are followed. A
+// scanning fault ends the tokens where it happened. The text is read where it
+// stands: the tokens' texts are spans of it, no copy of the text or of a
+// token is made.
+template <class FToken>
+bool ScanEach(TLzCustomLexer& Lexer, WideStringView Text, TLzScanLineRules* Lines, FToken&& Fn) {
   try {
     Lexer.UseKeptInput(Text);
     Lexer.Reset();
-    TSqlplusLines lines;
     // Two tokens in turn: the one scanned now and the one before it.
     TSourceToken tokens[2];
     TSourceToken* before = nullptr;
@@ -669,7 +619,7 @@ bool ScanEach(TLzCustomLexer& Lexer, WideStringView Text, bool Sqlplus, FCommand
       TSourceToken::InitSourceToken(t, WideString(), 1, 0, 0, -1, -1);
       t->TokenCode = Lexer.NextToken(*t);
       if (t->TokenCode == 0) break;
-      if (Sqlplus) lines.Step(*t, before, Lexer, IsCommand);
+      if (Lines != nullptr) Lines->Step(*t, before, Lexer);
       before = t;
       if (!Fn(t)) return false;
     }
@@ -696,7 +646,7 @@ int32_t TCustomTessaro::CheckFormattedText(WideString& Detail) {
     // no scanner: nothing scanned
   }
   if (lexer) {
-    const bool sqlplus = FDialect->ProcessesSqlplusLines() && IsProcessSqlplusCmd;
+    const std::unique_ptr<TLzScanLineRules> lines = FDialect->NewScanLineRules(*this);
     // The list's text and a line break after it: at hand, or made in one piece.
     WideString made;
     if (ScanTextAtHand == nullptr) {
@@ -707,8 +657,7 @@ int32_t TCustomTessaro::CheckFormattedText(WideString& Detail) {
       made += formatted;
       made += CRLF;
     }
-    const bool agreed = ScanEach(*lexer, ScanTextAtHand != nullptr ? *ScanTextAtHand : made, sqlplus,
-                                 [this](const WideString& Word) { return IsSqlplusCommand(Word); },
+    const bool agreed = ScanEach(*lexer, ScanTextAtHand != nullptr ? *ScanTextAtHand : made, lines.get(),
                                  [&](const TSourceToken* T) { return check.Scanned(T, Detail); });
     if (!agreed) return -1;
   }

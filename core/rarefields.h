@@ -5,6 +5,7 @@
 #include <memory>
 #include <new>
 #include <type_traits>
+#include <utility>
 
 #include "core/lzcomponent.h"
 #include "core/poolvector.h"
@@ -37,6 +38,13 @@ class TLzRareFields {
     return *FRecord;
   }
   bool Made() const { return FRecord != nullptr; }
+  // Writes Value into Field, unless no record was made and Value is the
+  // field's start value (a start value written makes no record).
+  template <class F, class V>
+  void Set(F R::*Field, V&& Value) {
+    if (!FRecord && StartValues().*Field == Value) return;
+    Edit().*Field = std::forward<V>(Value);
+  }
   // The record needs no destructor: none was made, its type needs none, or
   // the record says its fields hold nothing (R::NeedsNoDestructor, for a
   // record with fields that need a destructor only once they hold something).
@@ -62,6 +70,17 @@ class TLzRareFields {
   };
   std::unique_ptr<R, TPoolDelete> FRecord;
 };
+
+// In the body of a class whose rare fields are the record Record kept in its
+// member RareFields: Rare() reads them, EditRare() writes them, and
+// SetRare(&Record::Field, Value) writes one as TLzRareFields::Set does.
+#define LZ_RARE_FIELD_ACCESS(Record)                                  \
+  const Record& Rare() const { return RareFields.Get(); }             \
+  Record& EditRare() { return RareFields.Edit(); }                    \
+  template <class F, class V>                                         \
+  void SetRare(F Record::*Field, V&& Value) {                         \
+    RareFields.Set(Field, std::forward<V>(Value));                    \
+  }
 
 // A component child list that most owners never fill (T made as T(Owner,
 // false)): it reads as present, and is made, with the owner as its owner, at

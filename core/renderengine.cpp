@@ -3,6 +3,7 @@
 
 #include "core/highlighter.h"
 #include "core/layoutengine.h"
+#include "core/lzdialect.h"
 #include "core/lzfmtopt.h"
 #include "core/nametables.h"
 #include "core/texthelpers.h"
@@ -258,11 +259,14 @@ void RenderToken(TLz_Node* Node, TSourceToken* Token, int Format, bool Reindent)
 }
 
 int HighlightElementOf(const TLz_Node* Node, const TSourceToken* Token, bool Rtf) {
-  const int vendor = Node != nullptr ? Node->DbVendor : 0;
+  // The node's dialect answers for its names (asked only for the tokens that need it).
+  auto dialect = [&]() -> const TLzDialect& {
+    return TLzDialect::AnswersOf(Node != nullptr ? Node->DbVendor : 0);
+  };
   auto nameElement = [&](int Otherwise) -> int {
     if (Token->DBObjType == 10) return sfkDatatype;
     if (Token->DBObjType == 11)
-      return IsBuiltinFunctionName(Token->SourceCode, vendor) ? sfkBuiltInFunction : sfkFunction;
+      return dialect().IsBuiltinFunctionName(Token->SourceCode) ? sfkBuiltInFunction : sfkFunction;
     return Otherwise;
   };
   switch (Token->TokenType) {
@@ -274,9 +278,8 @@ int HighlightElementOf(const TLz_Node* Node, const TSourceToken* Token, bool Rtf
       if (Token->DBObjType == 16) return sfkOracleexception;
       return nameElement(IsSystemProcedureName(Token->SourceCode) ? sfkMssqlst1 : sfkIdentifer);
     case 12:
-      return nameElement(vendor == 0 && IsGlobalVariableName(Token->SourceCode)
-                             ? sfkMssqlsystemvar
-                             : sfkStandardkeyword);
+      return nameElement(dialect().IsSystemVariableName(Token->SourceCode) ? sfkMssqlsystemvar
+                                                                            : sfkStandardkeyword);
     case 16: return sfkbindvar;
     case 17: return sfksqlvar;
     case 19: case 20: case 21: case 22: case 23: case 24: case 27: case 30: case 31: case 32:

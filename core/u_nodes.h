@@ -256,6 +256,17 @@ struct TLzNodeClass {
   bool NeedsNoDestructor() const override {                                     \
     return inherited::NeedsNoDestructor() && RareFields.NeedsNoDestructor();   \
   }
+// The same, and an abandon releases the record first.
+#define LZ_NO_DESTRUCTOR_RELEASING_RARE(Cls)                                    \
+  LZ_NO_DESTRUCTOR_UNLESS_RARE(Cls)                                             \
+                                                                                \
+ protected:                                                                     \
+  void ReleaseOwnedInto(TLzAbandonBatch& Batch) override {                      \
+    RareFields.Release();                                                       \
+    inherited::ReleaseOwnedInto(Batch);                                         \
+  }                                                                             \
+                                                                                \
+ public:
 
 template <class C, class = void>
 struct TLzNoDestructorTest : std::false_type {};

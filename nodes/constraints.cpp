@@ -2,6 +2,7 @@
 #include "nodes/nodeprinters.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "core/clausekinds.h"
@@ -91,24 +92,197 @@ TLz_AttrList* TLzConstraint::GetKeyColumnAttrs() {
   return KeyColumnAttrs;
 }
 
-void TLzConstraint::KeyColumns(TLzTextForm& L, bool BlankBefore) {
+namespace constraints_cpp {
+
+// ---- The text form of each constraint type, one function per row of the
+// table in TLzConstraint::TextForm.
+
+void KeyColumns(TLzConstraint& C, TLzTextForm& L, bool BlankBefore) {
   if (BlankBefore)
-    L.Sp(KeyColumnAttrs);
+    L.Sp(C.KeyColumnAttrs);
   else
-    L.Cat(KeyColumnAttrs);
+    L.Cat(C.KeyColumnAttrs);
 }
 
-void TLzConstraint::IndexOptions(TLzTextForm& L) {
-  if (IndexOptionNode == nullptr) return;
-  L.Sp(IndexOptionNode->Item1);
-  if (IndexOptionNode->Num1() == 1) {
-    SpItems(L, IndexOptionNode, 2, 4);
-  } else if (IndexOptionNode->Num1() == 2) {
-    L.Sp(IndexOptionNode->Item2()).Str(u" ");
-    L.Items(IndexOptionNode->List1, NodeListAsPrettyText, NodeListAsPrettyText);
-    L.Sp(IndexOptionNode->Item3());
+// "(", the key columns (after a blank when BlankBeforeKeys), ")".
+void ParenthesisedKeys(TLzConstraint& C, TLzTextForm& L, bool BlankBeforeKeys) {
+  L.Sp(C.OpenParenToken);
+  KeyColumns(C, L, BlankBeforeKeys);
+  L.Sp(C.CloseParenToken);
+}
+
+void IndexType(TLzConstraint& C, TLzTextForm& L) {
+  if (C.IndexTypeNode != nullptr) SpItems(L, C.IndexTypeNode, 1, 3);
+}
+
+// The index options: their first word, then the form Num1 selects.
+void IndexOptions(TLzConstraint& C, TLzTextForm& L) {
+  TLz_DummyNode* options = C.IndexOptionNode;
+  if (options == nullptr) return;
+  L.Sp(options->Item1);
+  if (options->Num1() == 1) {
+    SpItems(L, options, 2, 4);
+  } else if (options->Num1() == 2) {
+    L.Sp(options->Item2()).Str(u" ");
+    L.Items(options->List1, NodeListAsPrettyText, NodeListAsPrettyText);
+    L.Sp(options->Item3());
   }
 }
+
+void NotNullForm(TLzConstraint& C, TLzTextForm& L) { L.Cat(C.NotToken).Sp(C.NullToken); }
+
+void NullForm(TLzConstraint& C, TLzTextForm& L) { L.Cat(C.NullToken); }
+
+void UniqueForm(TLzConstraint& C, TLzTextForm& L) {
+  L.Cat(C.UniqueToken).Opt(C.UniqueKeyWord).Opt(C.ClusterWord);
+  if (C.IsTableLevel()) {
+    L.Opt(C.IndexNameToken);
+    IndexType(C, L);
+    ParenthesisedKeys(C, L, false);
+  }
+  IndexOptions(C, L);
+  L.Opt(C.TailNode);
+}
+
+void PrimaryKeyForm(TLzConstraint& C, TLzTextForm& L) {
+  L.Cat(C.PrimaryToken).Sp(C.KeyToken).Opt(C.IndexNameToken);
+  IndexType(C, L);
+  L.Opt(C.ClusterWord);
+  if (C.IsTableLevel()) ParenthesisedKeys(C, L, true);
+  IndexOptions(C, L);
+  L.Opt(C.TailNode);
+}
+
+void ForeignKeyForm(TLzConstraint& C, TLzTextForm& L) {
+  L.Cat(C.ForeignToken).Sp(C.KeyToken).Opt(C.IndexNameToken);
+  bool keys = C.KeyColumnAttrs != nullptr && C.KeyColumnAttrs->Count() > 0;
+  if (!keys && !L.Pretty() && C.KeyColumnAttrs != nullptr) keys = !C.KeyColumnAttrs->GetAsText().empty();
+  if (keys) ParenthesisedKeys(C, L, true);
+  L.Opt(C.RefClause);
+}
+
+void CheckForm(TLzConstraint& C, TLzTextForm& L) {
+  L.Cat(C.CheckToken).Sp(C.OpenParenToken).Sp(C.ColExpr).Sp(C.CloseParenToken).Opt(C.CheckAttributesNode);
+}
+
+void DefaultForm(TLzConstraint& C, TLzTextForm& L) {
+  L.Cat(C.DefaultToken).Sp(C.ColExpr);
+  if (C.DefaultWords1[1] != nullptr) L.Sp(C.DefaultWords1[0]).Sp(C.DefaultWords1[1]);
+  if (C.DefaultWords2[0] != nullptr) L.Sp(C.DefaultWords2[0]).Sp(C.DefaultWords2[1]);
+}
+
+void ReferenceForm(TLzConstraint& C, TLzTextForm& L) {
+  if (!L.Text.empty()) L.Str(u" ");
+  L.Cat(C.RefClause);
+}
+
+void KeyOrIndexForm(TLzConstraint& C, TLzTextForm& L) {
+  L.Cat(C.ConstraintType == TLzConstraint::ctKey ? C.KeyToken : C.IndexToken).Opt(C.IndexNameToken);
+  IndexType(C, L);
+  ParenthesisedKeys(C, L, true);
+}
+
+void AutoIncrementForm(TLzConstraint& C, TLzTextForm& L) { L.Cat(C.AutoIncrementToken); }
+
+void TwoWordsForm(TLzConstraint& C, TLzTextForm& L) { L.Cat(C.Kind12Words[0]).Sp(C.Kind12Words[1]); }
+
+void IndexKindForm(TLzConstraint& C, TLzTextForm& L) {
+  L.Cat(C.ConstraintType == TLzConstraint::ctIndexKind13 ? C.KindWord13 : C.KindWord14);
+  L.Opt(C.KeyToken).Opt(C.IndexNameToken);
+  ParenthesisedKeys(C, L, true);
+}
+
+// IDENTITY [(seed, increment)]; a missing comma is written " ,".
+void IdentityForm(TLzConstraint& C, TLzTextForm& L) {
+  L.Cat(C.IdentityToken);
+  if (C.IdentitySeed == nullptr) return;
+  L.Sp(C.OpenParenToken).Sp(C.IdentitySeed);
+  if (C.IdentityComma != nullptr)
+    L.Sp(C.IdentityComma);
+  else
+    L.Str(u" ,");
+  L.Sp(C.IdentityIncrement).Sp(C.CloseParenToken);
+}
+
+void CollateForm(TLzConstraint& C, TLzTextForm& L) { L.Cat(C.CollateToken).Opt(C.CollationToken); }
+
+void OneWordForm(TLzConstraint& C, TLzTextForm& L) { L.Cat(C.Kind17Word); }
+
+void ThreeWordsForm(TLzConstraint& C, TLzTextForm& L) { SpItems(L, C.Kind18Node, 1, 3); }
+
+void Db2Kind19Form(TLzConstraint& C, TLzTextForm& L) {
+  L.Opt(C.Kind19Words[0]).Opt(C.Kind19Words[2]).Opt(C.Kind19Words[1]).Opt(C.Kind19Words[3]);
+}
+
+// The clause's items 1 .. 7, then its nested node's: items 1 .. 7, its own
+// nested node's items 1 .. 6 and its Attr's items 1 .. 5.
+void Db2Kind20Form(TLzConstraint& C, TLzTextForm& L) {
+  TLz_DummyNode* clause = C.Kind20Node;
+  L.Cat(ItemOf(clause, 1));
+  SpItems(L, clause, 2, 5);
+  if (ItemOf(clause, 6) != nullptr) SpItems(L, clause, 6, 7);
+  TLz_DummyNode* nested = clause != nullptr ? AsDummy(clause->Node1) : nullptr;
+  if (nested == nullptr) return;
+  SpItems(L, nested, 1, 7);
+  TLz_DummyNode* inner = AsDummy(nested->Node1);
+  L.Sp(ItemOf(inner, 1));
+  if (ItemOf(inner, 2) != nullptr) {
+    SpItems(L, inner, 2, 5);
+    L.Opt(ItemOf(inner, 6));
+  }
+  SpItems(L, AsDummy(nested->Attr), 1, 5);
+}
+
+void Db2Kind21Form(TLzConstraint& C, TLzTextForm& L) { L.Cat(C.Kind21Node); }
+
+void Db2WordsForm(TLzConstraint& C, TLzTextForm& L) {
+  TLz_DummyNode* words = C.ConstraintType == TLzConstraint::ctDb2Kind22 ? C.Kind22Node : C.Kind23Node;
+  L.Cat(ItemOf(words, 1)).Sp(ItemOf(words, 2)).Sp(ItemOf(words, 3));
+}
+
+// The trailer: on a line of its own in the pretty text, indented by 11.
+void TrailerForm(TLzConstraint& C, TLzTextForm& L) {
+  if (C.ConstraintTrailer == nullptr) return;
+  if (L.Pretty()) {
+    L.NewLine().Str(u"           ");
+    L.Text += IndentSubsequentLines(C.ConstraintTrailer->GetAsPrettyText(), 11);
+  } else {
+    L.Sp(C.ConstraintTrailer);
+  }
+}
+
+using TKindForm = void (*)(TLzConstraint&, TLzTextForm&);
+
+// The form of each constraint type, by type (nil: the type writes nothing).
+constexpr TKindForm kKindForms[] = {
+    nullptr,            // ctUnknown
+    NotNullForm,        // ctNotnull
+    NullForm,           // ctNull
+    UniqueForm,         // ctUnique
+    PrimaryKeyForm,     // ctPrimarykey
+    ForeignKeyForm,     // ctForeignkey
+    CheckForm,          // ctCheck
+    DefaultForm,        // ctDefault
+    ReferenceForm,      // ctReference
+    KeyOrIndexForm,     // ctKey
+    AutoIncrementForm,  // ctAutoIncrement
+    KeyOrIndexForm,     // ctIndex
+    TwoWordsForm,       // ctTwoWords
+    IndexKindForm,      // ctIndexKind13
+    IndexKindForm,      // ctIndexKind14
+    IdentityForm,       // ctIdentity
+    CollateForm,        // ctCollate
+    OneWordForm,        // ctOneWord
+    ThreeWordsForm,     // ctThreeWords
+    Db2Kind19Form,      // ctDb2Kind19
+    Db2Kind20Form,      // ctDb2Kind20
+    Db2Kind21Form,      // ctDb2Kind21
+    Db2WordsForm,       // ctDb2Kind22
+    Db2WordsForm,       // ctDb2Kind23
+};
+static_assert(std::size(kKindForms) == TLzConstraint::ctDb2Kind23 + 1, "one row per constraint type");
+
+}  // namespace constraints_cpp
 
 void TLzConstraint::TextForm(TLzTextForm& L) {
   if (L.Plain() && !Layout().TextOverride.empty()) {
@@ -119,138 +293,9 @@ void TLzConstraint::TextForm(TLzTextForm& L) {
   if (LeadToken1 != nullptr) L.Str(u" ");
   L.Cat(LeadToken2);
   if (LeadToken2 != nullptr) L.Str(u" ");
-  auto indexType = [&] {
-    if (IndexTypeNode != nullptr) SpItems(L, IndexTypeNode, 1, 3);
-  };
-  auto parenthesisedKeys = [&](bool BlankBeforeKeys) {
-    L.Sp(OpenParenToken);
-    KeyColumns(L, BlankBeforeKeys);
-    L.Sp(CloseParenToken);
-  };
-  switch (ConstraintType) {
-    case ctNotnull:
-      L.Cat(NotToken).Sp(NullToken);
-      break;
-    case ctNull:
-      L.Cat(NullToken);
-      break;
-    case ctUnique:
-      L.Cat(UniqueToken).Opt(UniqueKeyWord).Opt(ClusterWord);
-      if (IsTableLevel()) {
-        L.Opt(IndexNameToken);
-        indexType();
-        parenthesisedKeys(false);
-      }
-      IndexOptions(L);
-      L.Opt(TailNode);
-      break;
-    case ctPrimarykey:
-      L.Cat(PrimaryToken).Sp(KeyToken).Opt(IndexNameToken);
-      indexType();
-      L.Opt(ClusterWord);
-      if (IsTableLevel()) parenthesisedKeys(true);
-      IndexOptions(L);
-      L.Opt(TailNode);
-      break;
-    case ctForeignkey: {
-      L.Cat(ForeignToken).Sp(KeyToken).Opt(IndexNameToken);
-      bool keys = KeyColumnAttrs != nullptr && KeyColumnAttrs->Count() > 0;
-      if (!keys && !L.Pretty() && KeyColumnAttrs != nullptr)
-        keys = !KeyColumnAttrs->GetAsText().empty();
-      if (keys) parenthesisedKeys(true);
-      L.Opt(RefClause);
-      break;
-    }
-    case ctCheck:
-      L.Cat(CheckToken).Sp(OpenParenToken).Sp(ColExpr).Sp(CloseParenToken).Opt(CheckAttributesNode);
-      break;
-    case ctDefault:
-      L.Cat(DefaultToken).Sp(ColExpr);
-      if (DefaultWords1[1] != nullptr) L.Sp(DefaultWords1[0]).Sp(DefaultWords1[1]);
-      if (DefaultWords2[0] != nullptr) L.Sp(DefaultWords2[0]).Sp(DefaultWords2[1]);
-      break;
-    case ctReference:
-      if (!L.Text.empty()) L.Str(u" ");
-      L.Cat(RefClause);
-      break;
-    case ctKey:
-    case ctIndex:
-      L.Cat(ConstraintType == ctKey ? KeyToken : IndexToken).Opt(IndexNameToken);
-      indexType();
-      parenthesisedKeys(true);
-      break;
-    case ctAutoIncrement:
-      L.Cat(AutoIncrementToken);
-      break;
-    case ctTwoWords:
-      L.Cat(Kind12Words[0]).Sp(Kind12Words[1]);
-      break;
-    case ctIndexKind13:
-    case ctIndexKind14:
-      L.Cat(ConstraintType == ctIndexKind13 ? KindWord13 : KindWord14);
-      L.Opt(KeyToken).Opt(IndexNameToken);
-      parenthesisedKeys(true);
-      break;
-    case ctIdentity:
-      L.Cat(IdentityToken);
-      if (IdentitySeed != nullptr) {
-        L.Sp(OpenParenToken).Sp(IdentitySeed);
-        if (IdentityComma != nullptr)
-          L.Sp(IdentityComma);
-        else
-          L.Str(u" ,");
-        L.Sp(IdentityIncrement).Sp(CloseParenToken);
-      }
-      break;
-    case ctCollate:
-      L.Cat(CollateToken).Opt(CollationToken);
-      break;
-    case ctOneWord:
-      L.Cat(Kind17Word);
-      break;
-    case ctThreeWords:
-      SpItems(L, Kind18Node, 1, 3);
-      break;
-    case ctDb2Kind19:
-      L.Opt(Kind19Words[0]).Opt(Kind19Words[2]).Opt(Kind19Words[1]).Opt(Kind19Words[3]);
-      break;
-    case ctDb2Kind20: {
-      TLz_DummyNode* clause = Kind20Node;
-      L.Cat(ItemOf(clause, 1));
-      SpItems(L, clause, 2, 5);
-      if (ItemOf(clause, 6) != nullptr) SpItems(L, clause, 6, 7);
-      TLz_DummyNode* nested = clause != nullptr ? AsDummy(clause->Node1) : nullptr;
-      if (nested != nullptr) {
-        SpItems(L, nested, 1, 7);
-        TLz_DummyNode* inner = AsDummy(nested->Node1);
-        L.Sp(ItemOf(inner, 1));
-        if (ItemOf(inner, 2) != nullptr) {
-          SpItems(L, inner, 2, 5);
-          L.Opt(ItemOf(inner, 6));
-        }
-        SpItems(L, AsDummy(nested->Attr), 1, 5);
-      }
-      break;
-    }
-    case ctDb2Kind21:
-      L.Cat(Kind21Node);
-      break;
-    case ctDb2Kind22:
-    case ctDb2Kind23: {
-      TLz_DummyNode* words = ConstraintType == ctDb2Kind22 ? Kind22Node : Kind23Node;
-      L.Cat(ItemOf(words, 1)).Sp(ItemOf(words, 2)).Sp(ItemOf(words, 3));
-      break;
-    }
-    default:
-      break;
-  }
-  if (ConstraintTrailer == nullptr) return;
-  if (L.Pretty()) {
-    L.NewLine().Str(u"           ");
-    L.Text += IndentSubsequentLines(ConstraintTrailer->GetAsPrettyText(), 11);
-  } else {
-    L.Sp(ConstraintTrailer);
-  }
+  if (ConstraintType < std::size(kKindForms) && kKindForms[ConstraintType] != nullptr)
+    kKindForms[ConstraintType](*this, L);
+  TrailerForm(*this, L);
 }
 
 // ---------------------------------------------------------------------------

@@ -91,10 +91,6 @@ class TLzConstraint : public TLz_Node {
   TSourceToken* DefaultWords1[2] = {nullptr, nullptr};
   TLz_DummyNode* Kind18Node = nullptr;
   TLz_Node* ConstraintTrailer = nullptr;
-
- private:
-  void KeyColumns(TLzTextForm& L, bool BlankBefore);
-  void IndexOptions(TLzTextForm& L);
 };
 
 // The constraints of a column or of a table.

@@ -110,8 +110,7 @@ class TLz_Attr : public TLz_Node {
     TSourceToken* Dot3 = nullptr;
     TSourceToken* FormDatabaseToken = nullptr;
   };
-  const TRareFields& Rare() const { return RareFields.Get(); }
-  TRareFields& EditRare() { return RareFields.Edit(); }
+  LZ_RARE_FIELD_ACCESS(TRareFields)
 
   // A qualified name is never broken between its parts.
   bool WrapsAsOneOperand() override { return true; }
@@ -142,9 +141,7 @@ class TLz_Attr : public TLz_Node {
   WideString GetFirstName();
   WideString GetPrefix();
   WideString GetDblink();
-  void SetSuffixToken(TSourceToken* Token) {
-    if (Token != Rare().SuffixToken) EditRare().SuffixToken = Token;
-  }
+  void SetSuffixToken(TSourceToken* Token) { SetRare(&TRareFields::SuffixToken, Token); }
   void SetNameTokenObjType(uint8_t Kind);
 
   // Role setters: store the token and, when set, mark it as owned by this name
@@ -157,12 +154,8 @@ class TLz_Attr : public TLz_Node {
   void SetPropertyToken(TSourceToken* Token);
   void SetMethodToken(TSourceToken* Token);
   void SetOtherToken(TSourceToken* Token);
-  void SetMethodToken2(TSourceToken* Token) {
-    if (Token != Rare().MethodToken2) EditRare().MethodToken2 = Token;
-  }
-  void SetPropertyToken2(TSourceToken* Token) {
-    if (Token != Rare().PropertyToken2) EditRare().PropertyToken2 = Token;
-  }
+  void SetMethodToken2(TSourceToken* Token) { SetRare(&TRareFields::MethodToken2, Token); }
+  void SetPropertyToken2(TSourceToken* Token) { SetRare(&TRareFields::PropertyToken2, Token); }
 
   // The part at Index of attrs as a token (nil when it is none).
   TSourceToken* Part(int Index) const;
@@ -284,8 +277,7 @@ class TLz_AliasClause : public TLz_Node {
     TSourceToken* InnerToken = nullptr;
     TLz_List* InnerList = nullptr;
   };
-  const TRareFields& Rare() const { return RareFields.Get(); }
-  TRareFields& EditRare() { return RareFields.Edit(); }
+  LZ_RARE_FIELD_ACCESS(TRareFields)
 
   void WriteXml(WideString& Out) override;
   WideString GetAliasText();
@@ -388,8 +380,7 @@ class TLz_TypeName : public TLz_Node {
       return attrname.NeedsNoDestructor() && Strp1.NeedsNoDestructor() && Strp2.NeedsNoDestructor();
     }
   };
-  const TRareFields& Rare() const { return RareFields.Get(); }
-  TRareFields& EditRare() { return RareFields.Edit(); }
+  LZ_RARE_FIELD_ACCESS(TRareFields)
 
   void WriteXml(WideString& Out) override;
   void ApplyWSPadding() override;
@@ -434,8 +425,7 @@ class TLz_FuncCall : public TLz_Node {
       return FunctionName.NeedsNoDestructor() && FunctionPrefix.NeedsNoDestructor();
     }
   };
-  const TRareFields& Rare() const { return RareFields.Get(); }
-  TRareFields& EditRare() { return RareFields.Edit(); }
+  LZ_RARE_FIELD_ACCESS(TRareFields)
 
   static constexpr uint8_t fntNormal = 0;
   static constexpr uint8_t fntTrim = 1;
@@ -460,12 +450,8 @@ class TLz_FuncCall : public TLz_Node {
   void SetFuncname(TLz_Attr* Attr);
   WideString GetFunctionName() const;
   WideString GetFunctionPrefix() const;
-  void SetFunctionName(const WideString& Text) {
-    if (!Text.empty() || RareFields.Made()) EditRare().FunctionName = Text;
-  }
-  void SetFunctionPrefix(const WideString& Text) {
-    if (!Text.empty() || RareFields.Made()) EditRare().FunctionPrefix = Text;
-  }
+  void SetFunctionName(const WideString& Text) { SetRare(&TRareFields::FunctionName, Text); }
+  void SetFunctionPrefix(const WideString& Text) { SetRare(&TRareFields::FunctionPrefix, Text); }
   WideString GetName() const override;
   // The separator printed before argument Index (1 or later); nil when the
   // item names none.

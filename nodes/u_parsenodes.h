@@ -57,8 +57,7 @@ class TLz_SelectStmt : public TLz_Node {
     TLz_Node* SubqueryRestriction = nullptr;
     TLz_Node* SelectOptions = nullptr;
   };
-  const TRareFields& Rare() const { return RareFields.Get(); }
-  TRareFields& EditRare() { return RareFields.Edit(); }
+  LZ_RARE_FIELD_ACCESS(TRareFields)
 
   // Stores the trailing clauses of a query (ORDER BY list, FOR node, limit
   // node; each may be nil). Raises ETessaroError for a second ORDER BY or FOR
@@ -90,8 +89,7 @@ class TLz_ResTarget : public TLz_Node {
     TSourceToken* AliasToken = nullptr;
     TLzVisitedAbs* TargetPart2 = nullptr;
   };
-  const TRareFields& Rare() const { return RareFields.Get(); }
-  TRareFields& EditRare() { return RareFields.Edit(); }
+  LZ_RARE_FIELD_ACCESS(TRareFields)
 
   TLz_Node* ValueExpr = nullptr;
   int32_t HasAs = 0;
@@ -125,8 +123,7 @@ class TLz_TableRef : public TLz_Node {
     TLz_Node* PivotTable = nullptr;
     TLz_List* IndexHints = nullptr;
   };
-  const TRareFields& Rare() const { return RareFields.Get(); }
-  TRareFields& EditRare() { return RareFields.Edit(); }
+  LZ_RARE_FIELD_ACCESS(TRareFields)
 
   TLz_Node* TableSource = nullptr;
   uint8_t IsTableFlag = 0;
@@ -216,8 +213,7 @@ class TLz_Const : public TLz_Node {
     TLzVisitedAbs* ExtraPart1 = nullptr;
     TLzVisitedAbs* ExtraPart2 = nullptr;
   };
-  const TRareFields& Rare() const { return RareFields.Get(); }
-  TRareFields& EditRare() { return RareFields.Edit(); }
+  LZ_RARE_FIELD_ACCESS(TRareFields)
 
   static constexpr int32_t Unset = -9999;
   // Text groups of the kinds.

@@ -129,8 +129,7 @@ class TLzTable : public TLz_Node {
     TSourceToken* OnlyKeywordToken = nullptr;
     TLz_List* IndexHints = nullptr;
   };
-  const TRareFields& Rare() const { return RareFields.Get(); }
-  TRareFields& EditRare() { return RareFields.Edit(); }
+  LZ_RARE_FIELD_ACCESS(TRareFields)
 
   bool IsTableObject() const override { return true; }
   bool HasOwnPlainText() const override { return true; }
@@ -158,14 +157,10 @@ class TLzTable : public TLz_Node {
   WideString GetDblink();
   bool GetIsHasAs();
   TSourceToken* GetTableNameToken();
-  void SetDblink(const WideString& Text) {
-    if (!Text.empty() || RareFields.Made()) EditRare().DblinkOverride = Text;
-  }
+  void SetDblink(const WideString& Text) { SetRare(&TRareFields::DblinkOverride, Text); }
   void SetIsHasAs(bool Value);
   void SetJoin(TLzJoin* AJoin) { Join = AJoin; }
-  void SetJoinItem(TLzJoinItem* AItem) {
-    if (AItem != Rare().JoinItem) EditRare().JoinItem = AItem;
-  }
+  void SetJoinItem(TLzJoinItem* AItem) { SetRare(&TRareFields::JoinItem, AItem); }
   void SetAliasToken(TSourceToken* Token) { AliasToken = Token; }
 
   TLzJoin* Join = nullptr;
@@ -220,18 +215,7 @@ class TLzField : public TLz_Node {
   LZ_NODE_CLASS(TLzField, TLz_Node)
   // Without a destructor once its rare fields are released (the constraint
   // list is a child).
-  LZ_NO_DESTRUCTOR(TLzField)
-  bool NeedsNoDestructor() const override {
-    return inherited::NeedsNoDestructor() && RareFields.NeedsNoDestructor();
-  }
-
- protected:
-  void ReleaseOwnedInto(TLzAbandonBatch& Batch) override {
-    RareFields.Release();
-    inherited::ReleaseOwnedInto(Batch);
-  }
-
- public:
+  LZ_NO_DESTRUCTOR_RELEASING_RARE(TLzField)
 
   // Fields few of these nodes set (see core/rarefields.h).
   struct TRareFields {
@@ -251,8 +235,7 @@ class TLzField : public TLz_Node {
     TSourceToken* NullToken = nullptr;
     TSourceToken* ColumnTrailingToken = nullptr;
   };
-  const TRareFields& Rare() const { return RareFields.Get(); }
-  TRareFields& EditRare() { return RareFields.Edit(); }
+  LZ_RARE_FIELD_ACCESS(TRareFields)
 
   bool IsFieldObject() const override { return true; }
   bool HasOwnPlainText() const override { return true; }
@@ -274,12 +257,8 @@ class TLzField : public TLz_Node {
   WideString GetFieldFullname();
   WideString GetFieldAlias();
   bool GetIsHasAs();
-  void SetFieldAlias(const WideString& Text) {
-    if (!Text.empty() || RareFields.Made()) EditRare().FieldAliasOverride = Text;
-  }
-  void SetFieldPrefix(const WideString& Text) {
-    if (!Text.empty() || RareFields.Made()) EditRare().FieldPrefixOverride = Text;
-  }
+  void SetFieldAlias(const WideString& Text) { SetRare(&TRareFields::FieldAliasOverride, Text); }
+  void SetFieldPrefix(const WideString& Text) { SetRare(&TRareFields::FieldPrefixOverride, Text); }
   void SetIsHasAs(bool Value);
 
   TLz_Node* AliasClause = nullptr;

@@ -276,6 +276,233 @@ struct TExprShape {
 
 bool GroupCompared(const TLzCustomExpression* e) { return e->Rare().groupcompareType >= 1 && e->Rare().groupcompareType <= 3; }
 
+// The parts of one kind, in order, each handed to a sink (see EmitParts).
+
+template <class TSink>
+void EmitBinary(TLzCustomExpression* e, TSink& s) {
+  s.Operand(e->lexpr, true);
+  const bool spaced = !TSink::ForText || e->opname == nullptr || !SameWideText(e->opname->SourceCode, u"%");
+  if (spaced) s.Space();
+  s.Token(e->opname);
+  if (spaced) s.Space();
+  if (GroupCompared(e)) s.WalkOnly(e->Rare().GroupCompareToken);
+  s.Operand(e->rexpr, true);
+}
+
+template <class TSink>
+void EmitComparison(TLzCustomExpression* e, TSink& s) {
+  s.Operand(e->lexpr, true);
+  s.Space();
+  s.Token(e->opname);
+  if (GroupCompared(e)) {
+    s.Space();
+    s.Token(e->Rare().GroupCompareToken);
+  }
+  s.Space();
+  s.Operand(e->rexpr, true);
+}
+
+template <class TSink>
+void EmitNotBinary(TLzCustomExpression* e, TSink& s) {
+  s.Operand(e->lexpr, true);
+  s.Space();
+  s.Token(e->OwnToken(0));
+  s.Space();
+  s.Token(e->OwnToken(1));
+  for (int i = 2; i < e->OwnTokenCount(); ++i) s.WalkOnly(e->OwnToken(i));
+  if (GroupCompared(e)) s.WalkOnly(e->Rare().GroupCompareToken);
+  s.Space();
+  s.Operand(e->rexpr, true);
+}
+
+template <class TSink>
+void EmitPrefix(TLzCustomExpression* e, TSink& s) {
+  if constexpr (TSink::ForText) {
+    auto* sub = dynamic_cast<TCustomSqlStatement*>(e->rexpr);
+    if (sub != nullptr && sub->GetErrorCount() > 0) return;  // prints empty
+  }
+  s.WalkOnly(e->lexpr);
+  s.Token(e->opname);
+  if (GroupCompared(e)) s.WalkOnly(e->Rare().GroupCompareToken);
+  s.Space();
+  s.Operand(e->rexpr, true);
+}
+
+template <class TSink>
+void EmitLogical(TLzCustomExpression* e, TSink& s) {
+  s.Operand(e->lexpr, true);
+  s.Spelled(e->opname, e->oper == Expr_AND ? u" and " : u" or ");
+  if (GroupCompared(e)) s.WalkOnly(e->Rare().GroupCompareToken);
+  s.Operand(e->rexpr, true);
+}
+
+template <class TSink>
+void EmitParenthesis(TLzCustomExpression* e, TSink& s) {
+  s.Spelled(e->Rare().LeftParenToken, u"(");
+  s.Operand(e->lexpr, false);
+  s.Spelled(e->Rare().RightParenToken, u")");
+}
+
+template <class TSink>
+void EmitFuncCall(TLzCustomExpression* e, TSink& s) {
+  s.Operand(e->lexpr, false);
+  if (e->opname != nullptr) {
+    s.Spelled(e->opname->Layout().SeparatorToken, u".");
+    s.Token(e->opname);
+  }
+}
+
+template <class TSink>
+void EmitGroupingSets(TLzCustomExpression* e, TSink& s) {
+  s.Token(e->opname);
+  s.Space();
+  s.Token(e->Rare().SecondOpToken);
+  s.Operand(e->lexpr, false);
+}
+
+// The left operand and the comma, then each chained comma's left operand and
+// separator, then the last element.
+template <class TSink>
+void EmitComma(TLzCustomExpression* e, TSink& s) {
+  s.Operand(e->lexpr, true);
+  s.Token(e->opname);
+  TLz_Node* cur = e->rexpr;
+  TLzCustomExpression* c = AsExpr(cur);
+  while (c != nullptr && c->oper == Expr_Comma) {
+    s.Operand(c->lexpr, false);
+    s.Token(c->opname);
+    cur = c->rexpr;
+    c = AsExpr(cur);
+  }
+  s.Operand(cur, false);
+}
+
+// The argument items, then the bounded part (two own tokens around the right
+// operand) or the trailing operator and operand.
+template <class TSink>
+void EmitFuncExprs(TLzCustomExpression* e, TSink& s) {
+  if (auto* list = dynamic_cast<TLz_List*>(e->lexpr)) {
+    const size_t n = list->Items.size();
+    for (size_t i = 0; i < n; ++i) {
+      s.Space();
+      s.Item(list->Items[i]);
+      if (i + 1 < n) s.Token(ItemSeparator(list->Items[i + 1]));
+    }
+  }
+  if (e->OwnTokenCount() == 2) {
+    s.Space();
+    s.Token(e->OwnToken(0));
+    s.Space();
+    s.Operand(e->rexpr, false);
+    s.Space();
+    s.Token(e->OwnToken(1));
+    return;
+  }
+  if (e->opname != nullptr) {
+    s.Space();
+    s.Token(e->opname);
+  }
+  if (e->rexpr != nullptr) {
+    s.Space();
+    s.Operand(e->rexpr, false);
+  }
+}
+
+template <class TSink>
+void EmitOwnTokens(TLzCustomExpression* e, TSink& s) {
+  for (int i = 0; i < e->OwnTokenCount(); ++i) s.Token(e->OwnToken(i));
+}
+
+template <class TSink>
+void EmitTimestamp(TLzCustomExpression* e, TSink& s) {
+  for (int i = 0; i < 4; ++i) {
+    if (i > 0) s.Space();
+    s.Token(e->OwnToken(i));
+  }
+}
+
+template <class TSink>
+void EmitDeterminedBy(TLzCustomExpression* e, TSink& s) {
+  s.Operand(e->lexpr, false);
+  s.Space();
+  s.Token(e->opname);
+  s.Space();
+  s.Token(e->Rare().SecondOpToken);
+  s.Space();
+  s.Operand(e->rexpr, false);
+}
+
+// Each own token after a blank.
+template <class TSink>
+void EmitSpacedOwnTokens(TLzCustomExpression* e, TSink& s) {
+  for (int i = 0; i < e->OwnTokenCount(); ++i) {
+    s.Space();
+    s.Token(e->OwnToken(i));
+  }
+}
+
+template <class TSink>
+void EmitIsOfType(TLzCustomExpression* e, TSink& s) {
+  s.Operand(e->lexpr, false);
+  EmitSpacedOwnTokens(e, s);
+  s.Space();
+  s.Operand(e->rexpr, false);
+}
+
+// The general node holds: Item1 the opening token, List1 the items (general
+// nodes: Item1 an optional ONLY token, Node1 the type name, SeparatorToken
+// before each later item), Item2 the closing token.
+template <class TSink>
+void EmitIsOfTypeList(TLzCustomExpression* e, TSink& s) {
+  auto* holder = dynamic_cast<TLz_DummyNode*>(e->lexpr);
+  if (holder == nullptr) return;
+  s.TokenItem(holder->Item1);
+  if (holder->List1 != nullptr) {
+    auto& items = holder->List1->Items;
+    const size_t n = items.size();
+    for (size_t i = 0; i < n; ++i) {
+      auto* item = dynamic_cast<TLz_DummyNode*>(AsNode(items[i]));
+      if (item != nullptr) {
+        if (TSourceToken* only = AsSourceToken(item->Item1)) {
+          s.Space();
+          s.Token(only);
+        } else {
+          s.WalkOnly(item->Item1);
+        }
+        s.Space();
+        s.Operand(item->Node1, false);
+      }
+      if (i + 1 >= n) continue;
+      // The text of a missing item leaves out its separator as well.
+      if (item != nullptr) s.Token(ItemSeparator(items[i + 1]));
+      else s.WalkOnly(ItemSeparator(items[i + 1]));
+    }
+  }
+  s.Space();
+  s.TokenItem(holder->Item2());
+}
+
+// Left, the operator or the own tokens, right, and IS NULL's own tokens.
+template <class TSink>
+void EmitGeneral(TLzCustomExpression* e, TSink& s) {
+  if (e->lexpr != nullptr) {
+    s.Space();
+    s.Operand(e->lexpr, false);
+  }
+  if (HasOwnTokenKind(e->oper)) {
+    EmitSpacedOwnTokens(e, s);
+  } else if (e->opname != nullptr) {
+    s.Space();
+    s.Token(e->opname);
+  }
+  if (GroupCompared(e)) s.WalkOnly(e->Rare().GroupCompareToken);
+  if (e->rexpr != nullptr) {
+    if (e->oper != Expr_Unary) s.Space();
+    s.Operand(e->rexpr, false);
+  }
+  if (e->oper == Expr_IsNull || e->oper == Expr_IsNotNull) EmitSpacedOwnTokens(e, s);
+}
+
 // Hands the parts of e, in order, to Sink: Operand (a node; Trim: its text
 // trimmed), Item (a list item), Token, TokenItem (a list entry holding a
 // token), Space, Spelled (a token the text writes as Text) and WalkOnly (a
@@ -283,210 +510,27 @@ bool GroupCompared(const TLzCustomExpression* e) { return e->Rare().groupcompare
 template <class TSink>
 void EmitParts(TLzCustomExpression* e, TSink& s) {
   switch (ShapeOf(e->oper).Parts) {
-    case TExprParts::Binary: {
-      s.Operand(e->lexpr, true);
-      const bool spaced = !TSink::ForText || e->opname == nullptr || !SameWideText(e->opname->SourceCode, u"%");
-      if (spaced) s.Space();
-      s.Token(e->opname);
-      if (spaced) s.Space();
-      if (GroupCompared(e)) s.WalkOnly(e->Rare().GroupCompareToken);
-      s.Operand(e->rexpr, true);
-      return;
-    }
-    case TExprParts::Comparison:
-      s.Operand(e->lexpr, true);
-      s.Space();
-      s.Token(e->opname);
-      if (GroupCompared(e)) {
-        s.Space();
-        s.Token(e->Rare().GroupCompareToken);
-      }
-      s.Space();
-      s.Operand(e->rexpr, true);
-      return;
-    case TExprParts::NotBinary:
-      s.Operand(e->lexpr, true);
-      s.Space();
-      s.Token(e->OwnToken(0));
-      s.Space();
-      s.Token(e->OwnToken(1));
-      for (int i = 2; i < e->OwnTokenCount(); ++i) s.WalkOnly(e->OwnToken(i));
-      if (GroupCompared(e)) s.WalkOnly(e->Rare().GroupCompareToken);
-      s.Space();
-      s.Operand(e->rexpr, true);
-      return;
-    case TExprParts::Prefix:
-      if constexpr (TSink::ForText) {
-        auto* sub = dynamic_cast<TCustomSqlStatement*>(e->rexpr);
-        if (sub != nullptr && sub->GetErrorCount() > 0) return;  // prints empty
-      }
-      s.WalkOnly(e->lexpr);
-      s.Token(e->opname);
-      if (GroupCompared(e)) s.WalkOnly(e->Rare().GroupCompareToken);
-      s.Space();
-      s.Operand(e->rexpr, true);
-      return;
-    case TExprParts::Logical:
-      s.Operand(e->lexpr, true);
-      s.Spelled(e->opname, e->oper == Expr_AND ? u" and " : u" or ");
-      if (GroupCompared(e)) s.WalkOnly(e->Rare().GroupCompareToken);
-      s.Operand(e->rexpr, true);
-      return;
-    case TExprParts::Parenthesis:
-      s.Spelled(e->Rare().LeftParenToken, u"(");
-      s.Operand(e->lexpr, false);
-      s.Spelled(e->Rare().RightParenToken, u")");
-      return;
-    case TExprParts::Operand:
-      s.Operand(e->lexpr, false);
-      return;
-    case TExprParts::FuncCall:
-      s.Operand(e->lexpr, false);
-      if (e->opname != nullptr) {
-        s.Spelled(e->opname->Layout().SeparatorToken, u".");
-        s.Token(e->opname);
-      }
-      return;
+    case TExprParts::Binary: return EmitBinary(e, s);
+    case TExprParts::Comparison: return EmitComparison(e, s);
+    case TExprParts::NotBinary: return EmitNotBinary(e, s);
+    case TExprParts::Prefix: return EmitPrefix(e, s);
+    case TExprParts::Logical: return EmitLogical(e, s);
+    case TExprParts::Parenthesis: return EmitParenthesis(e, s);
+    case TExprParts::Operand: return s.Operand(e->lexpr, false);
+    case TExprParts::FuncCall: return EmitFuncCall(e, s);
     case TExprParts::OperatorFirst:
       s.Token(e->opname);
-      s.Operand(e->lexpr, false);
-      return;
-    case TExprParts::GroupingSets:
-      s.Token(e->opname);
-      s.Space();
-      s.Token(e->Rare().SecondOpToken);
-      s.Operand(e->lexpr, false);
-      return;
-    case TExprParts::Comma: {
-      s.Operand(e->lexpr, true);
-      s.Token(e->opname);
-      // The right part: each chained comma's left operand and separator, then
-      // the last element.
-      TLz_Node* cur = e->rexpr;
-      TLzCustomExpression* c = AsExpr(cur);
-      while (c != nullptr && c->oper == Expr_Comma) {
-        s.Operand(c->lexpr, false);
-        s.Token(c->opname);
-        cur = c->rexpr;
-        c = AsExpr(cur);
-      }
-      s.Operand(cur, false);
-      return;
-    }
-    case TExprParts::FuncExprs:
-      if (auto* list = dynamic_cast<TLz_List*>(e->lexpr)) {
-        const size_t n = list->Items.size();
-        for (size_t i = 0; i < n; ++i) {
-          s.Space();
-          s.Item(list->Items[i]);
-          if (i + 1 < n) s.Token(ItemSeparator(list->Items[i + 1]));
-        }
-      }
-      if (e->OwnTokenCount() == 2) {
-        s.Space();
-        s.Token(e->OwnToken(0));
-        s.Space();
-        s.Operand(e->rexpr, false);
-        s.Space();
-        s.Token(e->OwnToken(1));
-      } else {
-        if (e->opname != nullptr) {
-          s.Space();
-          s.Token(e->opname);
-        }
-        if (e->rexpr != nullptr) {
-          s.Space();
-          s.Operand(e->rexpr, false);
-        }
-      }
-      return;
-    case TExprParts::OwnTokens:
-      for (int i = 0; i < e->OwnTokenCount(); ++i) s.Token(e->OwnToken(i));
-      return;
-    case TExprParts::Timestamp:
-      for (int i = 0; i < 4; ++i) {
-        if (i > 0) s.Space();
-        s.Token(e->OwnToken(i));
-      }
-      return;
-    case TExprParts::DeterminedBy:
-      s.Operand(e->lexpr, false);
-      s.Space();
-      s.Token(e->opname);
-      s.Space();
-      s.Token(e->Rare().SecondOpToken);
-      s.Space();
-      s.Operand(e->rexpr, false);
-      return;
-    case TExprParts::IsOfType:
-      s.Operand(e->lexpr, false);
-      for (int i = 0; i < e->OwnTokenCount(); ++i) {
-        s.Space();
-        s.Token(e->OwnToken(i));
-      }
-      s.Space();
-      s.Operand(e->rexpr, false);
-      return;
-    case TExprParts::IsOfTypeList: {
-      // The general node holds: Item1 the opening token, List1 the items
-      // (general nodes: Item1 an optional ONLY token, Node1 the type name,
-      // SeparatorToken before each later item), Item2 the closing token.
-      auto* holder = dynamic_cast<TLz_DummyNode*>(e->lexpr);
-      if (holder == nullptr) return;
-      s.TokenItem(holder->Item1);
-      if (holder->List1 != nullptr) {
-        auto& items = holder->List1->Items;
-        const size_t n = items.size();
-        for (size_t i = 0; i < n; ++i) {
-          auto* item = dynamic_cast<TLz_DummyNode*>(AsNode(items[i]));
-          if (item != nullptr) {
-            if (TSourceToken* only = AsSourceToken(item->Item1)) {
-              s.Space();
-              s.Token(only);
-            } else {
-              s.WalkOnly(item->Item1);
-            }
-            s.Space();
-            s.Operand(item->Node1, false);
-          }
-          if (i + 1 >= n) continue;
-          // The text of a missing item leaves out its separator as well.
-          if (item != nullptr) s.Token(ItemSeparator(items[i + 1]));
-          else s.WalkOnly(ItemSeparator(items[i + 1]));
-        }
-      }
-      s.Space();
-      s.TokenItem(holder->Item2());
-      return;
-    }
-    case TExprParts::None:
-      return;
-    case TExprParts::General:
-      if (e->lexpr != nullptr) {
-        s.Space();
-        s.Operand(e->lexpr, false);
-      }
-      if (HasOwnTokenKind(e->oper)) {
-        for (int i = 0; i < e->OwnTokenCount(); ++i) {
-          s.Space();
-          s.Token(e->OwnToken(i));
-        }
-      } else if (e->opname != nullptr) {
-        s.Space();
-        s.Token(e->opname);
-      }
-      if (GroupCompared(e)) s.WalkOnly(e->Rare().GroupCompareToken);
-      if (e->rexpr != nullptr) {
-        if (e->oper != Expr_Unary) s.Space();
-        s.Operand(e->rexpr, false);
-      }
-      if (e->oper == Expr_IsNull || e->oper == Expr_IsNotNull) {
-        for (int i = 0; i < e->OwnTokenCount(); ++i) {
-          s.Space();
-          s.Token(e->OwnToken(i));
-        }
-      }
-      return;
+      return s.Operand(e->lexpr, false);
+    case TExprParts::GroupingSets: return EmitGroupingSets(e, s);
+    case TExprParts::Comma: return EmitComma(e, s);
+    case TExprParts::FuncExprs: return EmitFuncExprs(e, s);
+    case TExprParts::OwnTokens: return EmitOwnTokens(e, s);
+    case TExprParts::Timestamp: return EmitTimestamp(e, s);
+    case TExprParts::DeterminedBy: return EmitDeterminedBy(e, s);
+    case TExprParts::IsOfType: return EmitIsOfType(e, s);
+    case TExprParts::IsOfTypeList: return EmitIsOfTypeList(e, s);
+    case TExprParts::None: return;
+    case TExprParts::General: return EmitGeneral(e, s);
   }
 }
 

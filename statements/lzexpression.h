@@ -46,8 +46,7 @@ class TLzCustomExpression : public TLz_Node {
     // No driver kept and no walk stack grown: the fields hold nothing.
     bool NeedsNoDestructor() const { return !ReparseDriver && WalkStack.capacity() == 0; }
   };
-  const TRareFields& Rare() const { return RareFields.Get(); }
-  TRareFields& EditRare() { return RareFields.Edit(); }
+  LZ_RARE_FIELD_ACCESS(TRareFields)
 
   bool IsExpression() const override { return true; }
   // A unary operator stays on the line of its operand.

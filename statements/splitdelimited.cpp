@@ -40,11 +40,11 @@ bool IsDelimiterToken(const TSourceToken* T, WideChar Delimiter) {
 
 using namespace splitdelimited_cpp;
 
-TLzDelimitedSplitter::TLzDelimitedSplitter(TLzDriverStatementModel& AModel, TFlavour AFlavour,
+TLzDelimitedSplitter::TLzDelimitedSplitter(TLzDriverStatementModel& AModel, const TTraits& ATraits,
                                            std::span<const uint16_t> AUnitTypes,
                                            std::span<const uint16_t> AKeepDelimiterTypes)
     : TLzSplitter(AModel),
-      FFlavour(AFlavour),
+      FTraits(ATraits),
       FUnitTypes(AUnitTypes),
       FKeepDelimiterTypes(AKeepDelimiterTypes),
       FDriverDelimiter(AModel.Driver.GetDelimiterChar()),
@@ -57,7 +57,7 @@ void TLzDelimitedSplitter::Step(TSourceToken* T, int I) {
     case ssStatement: InStatement(T, I); break;
     case ssUnknown: InUnknown(T); break;
     case ssUnit:
-      if (FFlavour == fvOracle)
+      if (FTraits.UnitEndsAtSlashLine)
         InPlsqlUnit(T, I);
       else
         InRoutine(T);
@@ -71,7 +71,7 @@ void TLzDelimitedSplitter::Step(TSourceToken* T, int I) {
 void TLzDelimitedSplitter::Between(TSourceToken* T) {
   if (IsSeparator(T)) {
     Add(T);
-    if (FFlavour == fvOracle && IsSemicolon(T) && PrevSignificant != nullptr &&
+    if (FTraits.EmptyStatementAsComment && IsSemicolon(T) && PrevSignificant != nullptr &&
         IsSemicolon(PrevSignificant)) {
       // An empty statement is kept as a comment.
       T->TokenType = ttDoubleHyphenComment;
@@ -79,7 +79,7 @@ void TLzDelimitedSplitter::Between(TSourceToken* T) {
     }
     return;
   }
-  if (FFlavour != fvMysql && T->TokenCode == cCommandLine) {
+  if (FTraits.CommandLines && T->TokenCode == cCommandLine) {
     SetCurrent(new TSqlplusCmdStatement(Vendor));
     Add(T);
     State = ssCommandLine;
@@ -99,7 +99,7 @@ void TLzDelimitedSplitter::Between(TSourceToken* T) {
   }
   State = ssUnit;
   // A routine's body ends at a semicolon until a BEGIN opens a block.
-  if (FFlavour != fvOracle && !IsOneOf(type, FKeepDelimiterTypes)) Model.BlockDelimiter = u';';
+  if (!FTraits.UnitEndsAtSlashLine && !IsOneOf(type, FKeepDelimiterTypes)) Model.BlockDelimiter = u';';
 }
 
 void TLzDelimitedSplitter::InCommandLine(TSourceToken* T) {
@@ -118,7 +118,7 @@ void TLzDelimitedSplitter::InStatement(TSourceToken* T, int I) {
     Append(Current);
     return;
   }
-  TSourceToken* next = FFlavour == fvOracle ? NextSignificant(I) : nullptr;
+  TSourceToken* next = FTraits.CommandLineEndsStatement ? NextSignificant(I) : nullptr;
   if (next != nullptr && next->TokenCode == cCommandLine) {
     // A "/" line or a SQL*Plus command follows.
     State = ssBetween;
@@ -178,7 +178,7 @@ void TLzDelimitedSplitter::InRoutine(TSourceToken* T) {
     Add(T);
     if (IsSemicolon(T)) {
       if (Current != nullptr) {
-        if (FFlavour == fvMysql)
+        if (FTraits.DelimiterAsComment)
           Current->EndToken = T;
         else
           Current->TerminatorToken = T;
@@ -191,7 +191,7 @@ void TLzDelimitedSplitter::InRoutine(TSourceToken* T) {
   if (IsDelimiterToken(T, delimiter)) {
     if (T->SourceCode.size() > 1) {
       RecodeGlued(T);
-    } else if (FFlavour == fvMysql) {
+    } else if (FTraits.DelimiterAsComment) {
       // The delimiter becomes a deleted line comment.
       T->TokenStatus = tsDelimiterTaken;
       T->TokenType = ttDoubleHyphenComment;
@@ -203,7 +203,7 @@ void TLzDelimitedSplitter::InRoutine(TSourceToken* T) {
     Append(Current);
     return;
   }
-  if (FFlavour == fvMysql && IsSemicolon(T) && PrevSignificant != nullptr &&
+  if (FTraits.EndSemicolonEndsRoutine && IsSemicolon(T) && PrevSignificant != nullptr &&
       PrevSignificant->TokenCode == kwEnd) {
     if (Current != nullptr) Current->EndToken = T;
     State = ssBetween;

@@ -3,7 +3,7 @@
 // of its line, an Oracle PL/SQL unit at a "/" or "." line, and a MySQL or DB2
 // routine at its block delimiter (the driver's delimiter once the body has a
 // BEGIN, else the semicolon). The recogniser is asked only between statements.
-// One member function per state; the dialect gives the flavour and the
+// One member function per state; the dialect gives its traits and the
 // statement types that open a unit.
 #pragma once
 
@@ -14,17 +14,30 @@
 
 class TLzDelimitedSplitter : public TLzSplitter {
  public:
-  // The dialects' differences. Oracle: SQL*Plus command lines, PL/SQL units that
-  // end at a "/" or "." line, empty statements kept as comments. MySQL: routine
-  // bodies end at the block delimiter, which becomes a deleted comment; no
-  // command lines. DB2: echo command lines and routine bodies that end at the
-  // block delimiter.
-  enum TFlavour : uint8_t { fvOracle, fvMysql, fvDb2 };
+  // What the dialects' scripts differ in; each dialect states its own.
+  struct TTraits {
+    // A command line (a SQL*Plus or echo command, a "/" line) between
+    // statements is a statement of its own.
+    bool CommandLines = false;
+    // A statement ends before a command line that follows it.
+    bool CommandLineEndsStatement = false;
+    // A semicolon right after another (an empty statement) is kept as a comment.
+    bool EmptyStatementAsComment = false;
+    // A unit is a PL/SQL unit that ends at a "/" or "." line; otherwise it is
+    // a routine that ends at the block delimiter.
+    bool UnitEndsAtSlashLine = false;
+    // The block delimiter that ends a routine becomes a deleted comment, and
+    // the semicolon that ends one is its end token; otherwise either is the
+    // routine's terminator.
+    bool DelimiterAsComment = false;
+    // A semicolon after END ends a routine whatever the block delimiter.
+    bool EndSemicolonEndsRoutine = false;
+  };
 
   // AUnitTypes: the statement types that open a unit. AKeepDelimiterTypes:
-  // those of a MySQL or DB2 unit whose body keeps the block delimiter the last
-  // routine left (a routine's body otherwise starts with the semicolon).
-  TLzDelimitedSplitter(TLzDriverStatementModel& AModel, TFlavour AFlavour,
+  // those of a routine whose body keeps the block delimiter the last routine
+  // left (a routine's body otherwise starts with the semicolon).
+  TLzDelimitedSplitter(TLzDriverStatementModel& AModel, const TTraits& ATraits,
                        std::span<const uint16_t> AUnitTypes,
                        std::span<const uint16_t> AKeepDelimiterTypes = {});
 
@@ -44,9 +57,9 @@ class TLzDelimitedSplitter : public TLzSplitter {
   void InCommandLine(TSourceToken* T);
   void InStatement(TSourceToken* T, int I);
   void InUnknown(TSourceToken* T);
-  // An Oracle PL/SQL unit, up to its "/" or "." line.
+  // A PL/SQL unit, up to its "/" or "." line.
   void InPlsqlUnit(TSourceToken* T, int I);
-  // A MySQL or DB2 routine, up to its block delimiter.
+  // A routine, up to its block delimiter.
   void InRoutine(TSourceToken* T);
 
   // ---- Steps
@@ -56,7 +69,7 @@ class TLzDelimitedSplitter : public TLzSplitter {
   void RecodeGlued(TSourceToken* T) const;
 
  private:
-  const TFlavour FFlavour;
+  const TTraits FTraits;
   const std::span<const uint16_t> FUnitTypes;
   const std::span<const uint16_t> FKeepDelimiterTypes;
   const WideChar FDriverDelimiter;

@@ -457,75 +457,19 @@ int32_t TCustomSqlStatement::DoCheckSyntax() {
   ResetForParse();
   const TMarkAfterParse markAfterParse{*this};
   try {
-    if (SourceTokenList.GetCount() == 0 && !IsBlankText(RawSqlText)) {
-      TTessaro driver(DbVendor);
-      // Substitution variables are replaced in the text that is scanned;
-      // RawSqlText keeps them as the client wrote them.
-      WideString scanned = RawSqlText;
-      if (IsProcessSubstitutionVar && Extras().OnSubstitutionVar) {
-        TSubStitutionVarProcess process;
-        process.SetOnSubstitutionVar(Extras().OnSubstitutionVar.Get());
-        process.SqlText = RawSqlText;
-        process.Process();
-        scanned = process.SqlText;
-      }
-      // The statement owns the tokens of its text: they must outlive the
-      // private driver. Tokens of an earlier check go first.
-      FreeTokenizedTokens();
-      try {
-        driver.ParseStrToTokenList(nullptr, scanned, 0, &*TokenizedTokens);
-      } catch (...) {
-        AdoptTokenizedTokens();
-        throw;
-      }
-      AdoptTokenizedTokens();
-      // The text gets the re-coding a driver's lexing pass gives a script, so
-      // that the statement parses on its own as it does in a script.
-      if (const TLzStatementDialect* dialect = TLzStatementDialect::Of(DbVendor))
-        dialect->RetypeTokens(*TokenizedTokens);
-    }
+    if (SourceTokenList.GetCount() == 0 && !IsBlankText(RawSqlText)) TokenizeOwnText();
     TSourceTokenList* tokenized = TokenizedTokens.IfMade();
     if (SourceTokenList.GetCount() == 0 && (tokenized == nullptr || tokenized->GetCount() == 0))
       return result;
-    // A statement without a parser of its own parses with the driver run's
-    // when it can (the parser goes back cleared when the check ends), else
-    // makes its own and keeps it.
-    TLzCustomParser* parser = Parser.get();
     std::optional<TLzRunParsers::TLoan> loan;
-    if (parser == nullptr) {
-      loan.emplace(DbVendor);
-      parser = loan->Parser();
-      if (parser != nullptr) {
-        WireParser(*parser);
-        // The end token the parse may add stays with the statement.
-        parser->EndTokenOwner = this;
-      }
-    }
-    if (parser == nullptr) {
-      EnsureParser();
-      parser = Parser.get();
-    }
+    TLzCustomParser* parser = ParserForCheck(loan);
     if (parser == nullptr) {
       // Recorded as a fault would be, without throwing one for every statement of a
       // dialect whose grammar is not available.
       AddError(1, u"No parser for vendor " + IntText(DbVendor), u"fatal error 100090", -1, -1);
       return result;
     }
-
-    parser->TokenList = SourceTokenList.GetCount() > 0 ? &SourceTokenList : tokenized;
-    parser->SetTempSourceTokenList(Extras().TempSourceTokenList.IfMade());
-    parser->Position = 0;
-    parser->Statement = this;
-    parser->DbVendor = DbVendor;
-    ClearOwnedNodes();
-    ClearVariables(Params);
-    // The substitution variables the parse meets again it records again; a
-    // token the last parse made a name keeps its value.
-    DropVariables(*this, SubstitutionVars, [](TLzValue* v) {
-      return v->SourceToken != nullptr && v->SourceToken->TokenType == ttSubstitutionVariable &&
-             v->SourceToken->TokenStatus != tsDeleted;
-    });
-
+    PrepareParse(*parser, SourceTokenList.GetCount() > 0 ? &SourceTokenList : tokenized);
     // Nodes the parse left with the parser (subquery statements) belong to the
     // statement's result: they come over before the parser is given back.
     struct TTakeNodes {
@@ -533,34 +477,102 @@ int32_t TCustomSqlStatement::DoCheckSyntax() {
       TLzCustomParser& From;
       ~TTakeNodes() { Self.TakeParserNodes(From); }
     } takeNodes{*this, *parser};
-    const int32_t parsed = parser->yyparse();
-    result = parsed;
-    TCustomSqlStatement* root = GetRootStatement();
-    if (parsed == 0 && root->ErrorCount == 0) {
-      const TLzStatementDialect* dialect = TLzStatementDialect::Of(DbVendor);
-      Root = dialect != nullptr ? dialect->StatementRoot(parser->RootNode) : parser->RootNode;
-      // A parse that ends without a tree has failed even when nothing was reported.
-      if (Root == nullptr) {
-        AddError(1, u"the parser returned no statement", u"fatal error 100090", -1, -1);
-        result = 0;
-      }
-      return result;
-    }
-    parser->RootNode = nullptr;
-    // A failed parse always leaves an error behind (nothing to parse is no failure).
-    if (parsed != 0 && parsed != -1 && root->ErrorCount == 0) {
-      WideString hint = parser->ErrorText.empty()
-                            ? u"the parse failed with result " + IntText(parsed)
-                            : parser->ErrorText;
-      AddError(1, hint, u"fatal error 100090", -1, -1);
-    }
-    return root->ErrorCount;
+    result = parser->yyparse();
+    return ParseOutcome(*parser, result);
   } catch (const std::exception& e) {
     RecordCheckFault(&e);
   } catch (...) {
     RecordCheckFault(nullptr);
   }
   return result;
+}
+
+void TCustomSqlStatement::TokenizeOwnText() {
+  TTessaro driver(DbVendor);
+  // Substitution variables are replaced in the text that is scanned;
+  // RawSqlText keeps them as the client wrote them.
+  WideString scanned = RawSqlText;
+  if (IsProcessSubstitutionVar && Extras().OnSubstitutionVar) {
+    TSubStitutionVarProcess process;
+    process.SetOnSubstitutionVar(Extras().OnSubstitutionVar.Get());
+    process.SqlText = RawSqlText;
+    process.Process();
+    scanned = process.SqlText;
+  }
+  // The statement owns the tokens of its text: they must outlive the
+  // private driver. Tokens of an earlier check go first.
+  FreeTokenizedTokens();
+  try {
+    driver.ParseStrToTokenList(nullptr, scanned, 0, &*TokenizedTokens);
+  } catch (...) {
+    AdoptTokenizedTokens();
+    throw;
+  }
+  AdoptTokenizedTokens();
+  // The text gets the re-coding a driver's lexing pass gives a script, so
+  // that the statement parses on its own as it does in a script.
+  if (const TLzStatementDialect* dialect = TLzStatementDialect::Of(DbVendor))
+    dialect->RetypeTokens(*TokenizedTokens);
+}
+
+TLzCustomParser* TCustomSqlStatement::ParserForCheck(std::optional<TLzRunParsers::TLoan>& Loan) {
+  // A statement without a parser of its own parses with the driver run's
+  // when it can (the parser goes back cleared when the check ends), else
+  // makes its own and keeps it.
+  TLzCustomParser* parser = Parser.get();
+  if (parser == nullptr) {
+    Loan.emplace(DbVendor);
+    parser = Loan->Parser();
+    if (parser != nullptr) {
+      WireParser(*parser);
+      // The end token the parse may add stays with the statement.
+      parser->EndTokenOwner = this;
+    }
+  }
+  if (parser == nullptr) {
+    EnsureParser();
+    parser = Parser.get();
+  }
+  return parser;
+}
+
+void TCustomSqlStatement::PrepareParse(TLzCustomParser& P, TSourceTokenList* Tokens) {
+  P.TokenList = Tokens;
+  P.SetTempSourceTokenList(Extras().TempSourceTokenList.IfMade());
+  P.Position = 0;
+  P.Statement = this;
+  P.DbVendor = DbVendor;
+  ClearOwnedNodes();
+  ClearVariables(Params);
+  // The substitution variables the parse meets again it records again; a
+  // token the last parse made a name keeps its value.
+  sqlstatement_cpp::DropVariables(*this, SubstitutionVars, [](TLzValue* v) {
+    return v->SourceToken != nullptr && v->SourceToken->TokenType == ttSubstitutionVariable &&
+           v->SourceToken->TokenStatus != tsDeleted;
+  });
+}
+
+int32_t TCustomSqlStatement::ParseOutcome(TLzCustomParser& P, int32_t Parsed) {
+  using namespace sqlstatement_cpp;
+  TCustomSqlStatement* root = GetRootStatement();
+  if (Parsed == 0 && root->ErrorCount == 0) {
+    const TLzStatementDialect* dialect = TLzStatementDialect::Of(DbVendor);
+    Root = dialect != nullptr ? dialect->StatementRoot(P.RootNode) : P.RootNode;
+    // A parse that ends without a tree has failed even when nothing was reported.
+    if (Root == nullptr) {
+      AddError(1, u"the parser returned no statement", u"fatal error 100090", -1, -1);
+      return 0;
+    }
+    return Parsed;
+  }
+  P.RootNode = nullptr;
+  // A failed parse always leaves an error behind (nothing to parse is no failure).
+  if (Parsed != 0 && Parsed != -1 && root->ErrorCount == 0) {
+    WideString hint = P.ErrorText.empty() ? u"the parse failed with result " + IntText(Parsed)
+                                          : P.ErrorText;
+    AddError(1, hint, u"fatal error 100090", -1, -1);
+  }
+  return root->ErrorCount;
 }
 
 void TCustomSqlStatement::RecordCheckFault(const std::exception* Fault) noexcept {

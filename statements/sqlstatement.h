@@ -11,9 +11,11 @@
 #include <functional>
 #include <memory>
 #include <type_traits>
+#include <optional>
 #include <vector>
 
 #include "core/lzyacclib.h"
+#include "core/parserfactory.h"
 #include "core/rarefields.h"
 #include "core/sourcetoken.h"
 #include "core/substvars.h"
@@ -526,6 +528,17 @@ class TCustomSqlStatement : public TLz_Node, public TLzStatementLink, public TLz
   void WireParser(TLzCustomParser& P);
   // Takes the nodes the parser keeps for the statement into OwnedNodes.
   void TakeParserNodes(TLzCustomParser& P) noexcept;
+  // ---- The steps of a syntax check
+  // Scans RawSqlText into TokenizedTokens, re-coded as the lexing pass would.
+  void TokenizeOwnText();
+  // The statement's own parser, else one lent by the driver run (into Loan),
+  // else one made and kept; nil when the vendor has no grammar.
+  TLzCustomParser* ParserForCheck(std::optional<TLzRunParsers::TLoan>& Loan);
+  // Points P at Tokens and this statement and clears what the last parse left.
+  void PrepareParse(TLzCustomParser& P, TSourceTokenList* Tokens);
+  // The check's result from the parse's (Parsed): the statement's tree taken,
+  // or the error a failed parse leaves behind.
+  int32_t ParseOutcome(TLzCustomParser& P, int32_t Parsed);
   // The destructor's own work: the parse nodes, variables, parsers and tokens
   // freed, the references to them dropped first.
   void ReleaseParseParts();

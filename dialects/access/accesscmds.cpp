@@ -1,5 +1,6 @@
 // The MS Access statement-start table and creator of the recogniser: those of
 // SQL Server with the two Access statements.
+#include "core/tessaro.h"
 #include "dialects/access/accesscodes.h"
 #include "dialects/access/accessstmttypes.h"
 #include "dialects/access/accessdialect.h"
@@ -35,5 +36,9 @@ constexpr TLzStartSteps AccessSteps =
 TCustomSqlStatement* TMsaccessDialect::NewStatement(TLzSqlCmds& Cmds, TSourceToken* Token,
                                                     uint8_t Vendor, uint8_t State,
                                                     TCustomSqlStatement* Current) const {
-  return NewMssqlStatement(Cmds, Token, Vendor, State, Current, accesscmds::AccessSteps, true);
+  // The Access table; ALTER VIEW is no view statement, and TRANSFORM's SELECT
+  // stays in it.
+  static constexpr TMssqlCreatorForms forms{
+      .TableVendor = DbVAccess, .AlterViewIsView = false, .SelectInsideType = stAccessTransform};
+  return NewMssqlStatement(Cmds, Token, Vendor, State, Current, accesscmds::AccessSteps, forms);
 }

@@ -35,10 +35,13 @@ constexpr uint16_t kUnitTypes[] = {stDb2CreateFunction, stDb2CreateProcedure, st
 // A cursor declaration keeps the block delimiter the last routine left.
 constexpr uint16_t kKeepDelimiterTypes[] = {stDb2DeclareCursorStart};
 
+// Echo command lines; a routine ends at the block delimiter, its terminator.
+constexpr TLzDelimitedSplitter::TTraits kSplitTraits{.CommandLines = true};
+
 }  // namespace
 
 int32_t TDb2Dialect::SplitStatements(TLzDriverStatementModel& Model) const {
-  return TLzDelimitedSplitter(Model, TLzDelimitedSplitter::fvDb2, kUnitTypes, kKeepDelimiterTypes).Run();
+  return TLzDelimitedSplitter(Model, kSplitTraits, kUnitTypes, kKeepDelimiterTypes).Run();
 }
 
 // The DB2 lexing pass: echo command lines and the line comment that holds

@@ -5,7 +5,6 @@
 #include "core/sourcetoken.h"
 #include "dialects/mssql/lzlexmssql.h"
 #include "dialects/mssql/mssqlcmds.h"
-#include "dialects/access/accessstmttypes.h"
 #include "dialects/mssql/mssqlcodes.h"
 #include "dialects/mssql/mssqldialect.h"
 #include "dialects/mssql/mssqlstmttypes.h"
@@ -323,7 +322,7 @@ bool TriggerEventRule(const TCustomSqlStatement* Current, const TSourceToken* Pr
 // Context rules for a SELECT, DELETE, UPDATE or INSERT met inside a statement,
 // the shared ones first: true when the token stays in the current statement.
 bool KeepsInsideMssql(int MatchedType, TSourceToken* Token, TSourceToken* Prev,
-                      TCustomSqlStatement* Current, bool Access) {
+                      TCustomSqlStatement* Current, const TMssqlCreatorForms& Forms) {
   if (KeepsInside(MatchedType, Token, Prev, Current)) return true;
   switch (MatchedType) {
     case stSelect:
@@ -333,9 +332,8 @@ bool KeepsInsideMssql(int MatchedType, TSourceToken* Token, TSourceToken* Prev,
       switch (CurType(Current)) {
         case stMssqlGrant: return HasCode(Prev, kwGrant) || HasType(Prev, ttComma);
         case stCreateView: return true;
-        case stMssqlAlterView: return !Access;
-        case stAccessTransform: return Access;
-        default: return false;
+        case stMssqlAlterView: return Forms.AlterViewIsView;
+        default: return Forms.SelectInsideType != 0 && CurType(Current) == Forms.SelectInsideType;
       }
     case stDelete:
     case stUpdate:
@@ -400,7 +398,8 @@ void TMssqlDialect::BuildCmds(TLzSqlCmds& Cmds, TLzSqlCmds::TLzCmdTable Which) c
 TCustomSqlStatement* TMssqlDialect::NewStatement(TLzSqlCmds& Cmds, TSourceToken* Token,
                                                  uint8_t Vendor, uint8_t State,
                                                  TCustomSqlStatement* Current) const {
-  return NewMssqlStatement(Cmds, Token, Vendor, State, Current, MssqlStartSteps(), false);
+  static constexpr TMssqlCreatorForms forms{.TableVendor = DbVMssql, .AlterViewIsView = true};
+  return NewMssqlStatement(Cmds, Token, Vendor, State, Current, MssqlStartSteps(), forms);
 }
 
 namespace mssqlcmds {
@@ -411,7 +410,8 @@ namespace mssqlcmds {
 class TMssqlCreator {
  public:
   TMssqlCreator(TLzSqlCmds& ACmds, TSourceToken* AToken, uint8_t AVendor, uint8_t AState,
-                TCustomSqlStatement* ACurrent, const TLzStartSteps& ASteps, bool AAccess)
+                TCustomSqlStatement* ACurrent, const TLzStartSteps& ASteps,
+                const TMssqlCreatorForms& AForms)
       : Cmds(ACmds),
         Steps(ASteps),
         Token(AToken),
@@ -419,12 +419,12 @@ class TMssqlCreator {
         Inside(AState != 0),
         State(AState),
         Current(ACurrent),
-        Access(AAccess) {}
+        Forms(AForms) {}
 
   TCustomSqlStatement* Run() {
     TCustomSqlStatement* first = nullptr;
     if (Cmds.StartsAtFirstSteps(Token, Vendor, State, true, first)) return first;
-    Matched = Cmds.Lookup(Token, Access ? DbVAccess : DbVMssql);
+    Matched = Cmds.Lookup(Token, Forms.TableVendor);
     Cmds.LastType = static_cast<uint16_t>(Matched);
     // Most tokens start nothing: no neighbour is looked up for them.
     if (Matched == stUnknown) return Label();
@@ -460,7 +460,7 @@ class TMssqlCreator {
       case stUpdate:
       case stInsert: return QueryOrChange();
       case stMssqlAlterView:
-        return Access ? MakeUnknown(Vendor, Matched) : Make(TLzStmtClass::CreateView, Vendor);
+        return Forms.AlterViewIsView ? Make(TLzStmtClass::CreateView, Vendor) : MakeUnknown(Vendor, Matched);
       case stMerge: return Merge();
       // The trigger class itself, with the ALTER type written over its own.
       case stMssqlAlterTrigger:
@@ -496,7 +496,7 @@ class TMssqlCreator {
   // SELECT, DELETE, UPDATE and INSERT, unless the context rules keep the token
   // in the current statement.
   TCustomSqlStatement* QueryOrChange() {
-    if (Inside && KeepsInsideMssql(Matched, Token, Prev, Current, Access)) return nullptr;
+    if (Inside && KeepsInsideMssql(Matched, Token, Prev, Current, Forms)) return nullptr;
     switch (Matched) {
       case stSelect: return Make(TLzStmtClass::Select, Vendor);
       case stDelete: return Make(TLzStmtClass::Delete, Vendor);
@@ -582,7 +582,7 @@ class TMssqlCreator {
   const bool Inside;
   const uint8_t State;
   TCustomSqlStatement* const Current;
-  const bool Access;
+  const TMssqlCreatorForms& Forms;
   int Matched = stUnknown;
   TSourceToken* Prev = nullptr;
   int CurrentType = -1;
@@ -592,6 +592,6 @@ class TMssqlCreator {
 
 TCustomSqlStatement* NewMssqlStatement(TLzSqlCmds& Cmds, TSourceToken* Token, uint8_t Vendor,
                                        uint8_t State, TCustomSqlStatement* Current,
-                                       const TLzStartSteps& Steps, bool Access) {
-  return mssqlcmds::TMssqlCreator(Cmds, Token, Vendor, State, Current, Steps, Access).Run();
+                                       const TLzStartSteps& Steps, const TMssqlCreatorForms& Forms) {
+  return mssqlcmds::TMssqlCreator(Cmds, Token, Vendor, State, Current, Steps, Forms).Run();
 }

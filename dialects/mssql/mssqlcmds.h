@@ -11,11 +11,20 @@
 std::span<const TLzCmdDef> MssqlCmdDefs();
 // The SQL Server type-to-class steps (mssqlstmtclasses.inc).
 const TLzStartSteps& MssqlStartSteps();
-// The SQL Server creator with the dialect's steps; Access selects the Access
-// table and the rules that differ for Access.
+// What a dialect that shares the SQL Server creator changes in it.
+struct TMssqlCreatorForms {
+  // The vendor whose start table the creator looks tokens up in.
+  uint8_t TableVendor = 0;
+  // ALTER VIEW makes a view statement, and a SELECT after it stays in it;
+  // otherwise ALTER VIEW is a statement of no class of its own.
+  bool AlterViewIsView = false;
+  // A statement type whose SELECT stays in it (0: none).
+  uint16_t SelectInsideType = 0;
+};
+// The SQL Server creator with the dialect's steps and forms.
 TCustomSqlStatement* NewMssqlStatement(TLzSqlCmds& Cmds, TSourceToken* Token, uint8_t Vendor,
                                        uint8_t State, TCustomSqlStatement* Current,
-                                       const TLzStartSteps& Steps, bool Access);
+                                       const TLzStartSteps& Steps, const TMssqlCreatorForms& Forms);
 // The statement type that would start at Token, for the SQL Server grammar
 // (EXECUTE and no start both give stUnknown).
 int32_t MssqlStatementTypeAt(TLzSqlCmds& Cmds, TSourceToken* Token);

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 
+#include "core/nametables.h"
 #include "core/tessaro.h"
 #include "dialects/mssql/lzlexmssql.h"
 #include "dialects/mssql/lzyaccmssqlsql.h"
 #include "dialects/mssql/mssqlblockstmts.h"
 #include "dialects/mssql/mssqlcodes.h"
 #include "dialects/mssql/mssqldmlnodes.h"
+#include "dialects/mssql/mssqlnames.h"
 #include "dialects/mssql/mssqlnodes.h"
 #include "platform/errors.h"
 #include "platform/textcompare.h"
@@ -305,3 +307,7 @@ TLzAlterTableForms TMssqlDialect::AlterTableForms() const {
   forms.AddConstraint = TLzAlterTableForms::adWithCheckList;
   return forms;
 }
+
+bool TMssqlDialect::IsBuiltinFunctionName(WideStringView Text) const { return IsMssqlBuiltinName(Text); }
+
+bool TMssqlDialect::IsSystemVariableName(WideStringView Text) const { return IsGlobalVariableName(Text); }

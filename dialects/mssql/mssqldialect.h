@@ -15,6 +15,7 @@ class TMssqlDialect : public TLzStatementDialect {
   void RetypeTokens(TSourceTokenList& Tokens) const override;
   // IDENTITY stays a keyword when the grammar cannot take it.
   bool IsReservedForRetry(int32_t Code) const override;
+  bool ParsesSubstitutionVariablesAsNames() const override { return false; }
   int32_t SplitStatements(TLzDriverStatementModel& Model) const override;
   // A successful parse must give a result; the statement's root is the node
   // inside the grammar's statement wrapper.
@@ -57,6 +58,12 @@ class TMssqlDialect : public TLzStatementDialect {
   // Statement types the shared statement code singles out.
   // CREATE TRIGGER and ALTER TRIGGER.
   bool IsTriggerDefinitionType(uint16_t Type) const override;
+
+  // ---- Answers to the renderer
+  // The SQL Server built-in names (mssqlnames.h).
+  bool IsBuiltinFunctionName(WideStringView Text) const override;
+  // A global variable: @@ and a name.
+  bool IsSystemVariableName(WideStringView Text) const override;
 };
 
 // The one SQL Server dialect object.

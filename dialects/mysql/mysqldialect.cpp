@@ -23,10 +23,17 @@ namespace {
 constexpr uint16_t kUnitTypes[] = {stMysqlCreateFunction, stMysqlCreateProcedure,
                                    stMysqlCreateTrigger};
 
+// No command lines; a routine's block delimiter becomes a deleted comment, and
+// END; ends a routine.
+constexpr TLzDelimitedSplitter::TTraits kSplitTraits{
+    .DelimiterAsComment = true,
+    .EndSemicolonEndsRoutine = true,
+};
+
 }  // namespace
 
 int32_t TMysqlDialect::SplitStatements(TLzDriverStatementModel& Model) const {
-  return TLzDelimitedSplitter(Model, TLzDelimitedSplitter::fvMysql, kUnitTypes).Run();
+  return TLzDelimitedSplitter(Model, kSplitTraits, kUnitTypes).Run();
 }
 
 // The built classes of the dialect's list, else the shared ones.

@@ -5,6 +5,7 @@
 #include "dialects/oracle/lzlexoracle.h"
 #include "dialects/oracle/lzyaccoraclesql.h"
 #include "dialects/oracle/oraclecodes.h"
+#include "dialects/oracle/sqlpluslines.h"
 #include "statements/splitdelimited.h"
 #include "statements/lzclauses.h"
 
@@ -34,20 +35,26 @@ constexpr uint16_t kUnitTypes[] = {
     stPlsqlExecuteImmediate, stPlsqlTableType, stPlsqlVarrayType,
 };
 
+// SQL*Plus command lines, PL/SQL units that end at a "/" or "." line, and
+// empty statements kept as comments.
+constexpr TLzDelimitedSplitter::TTraits kSplitTraits{
+    .CommandLines = true,
+    .CommandLineEndsStatement = true,
+    .EmptyStatementAsComment = true,
+    .UnitEndsAtSlashLine = true,
+};
+
 }  // namespace
 
 int32_t TOracleDialect::SplitStatements(TLzDriverStatementModel& Model) const {
-  return TLzDelimitedSplitter(Model, TLzDelimitedSplitter::fvOracle, kUnitTypes).Run();
+  return TLzDelimitedSplitter(Model, kSplitTraits, kUnitTypes).Run();
 }
 
 // The Oracle lexing pass: SQL*Plus command lines, the slash that ends a
 // statement, and INNER, NOT and FOR re-coded by the word after them.
 void TOracleDialect::Tokenize(TCustomTessaro& Driver) const {
-  bool inCommand = false;
-  bool atCommandStart = true;
-  TSourceToken* slashCandidate = nullptr;
-  bool semicolonOnLine = false;
-  bool continuation = false;
+  TSqlplusLines lines;
+  TSourceToken* slash = nullptr;
   TSourceToken* remembered = nullptr;
   TLzCustomLexer* lexer = Driver.GetLexer();
   // The scanner's line mode follows the in-command flag; a run that ended inside a
@@ -56,52 +63,18 @@ void TOracleDialect::Tokenize(TCustomTessaro& Driver) const {
 
   Driver.ScanTokens([&](TSourceToken* t) {
     const int32_t code = t->TokenCode;
-
-    if (code >= cBlockComment && code <= cWhiteSpace) {
-      if (inCommand) t->SqlPlusLine = true;
-      return;
+    auto before = [&]() -> TSourceToken* {
+      return t->ListIndex > 0 ? Driver.SourceTokenList()->GetSourceTokens(t->ListIndex - 1) : nullptr;
+    };
+    auto isCommand = [&](WideStringView Word) { return Driver.IsSqlplusCommand(Word); };
+    switch (lines.Step(*t, *lexer, before, isCommand)) {
+      case TSqlplusLines::lmInCommand: t->SqlPlusLine = true; break;
+      case TSqlplusLines::lmCommandStart: TCustomTessaro::MakeCommandLineToken(t); break;
+      case TSqlplusLines::lmSlash: slash = t->Kept(); break;
+      case TSqlplusLines::lmSlashLine: TCustomTessaro::MakeCommandLineToken(slash); break;
+      case TSqlplusLines::lmNone: break;
     }
-    if (code == cLineBreak) {
-      if (inCommand) {
-        if (continuation) {
-          atCommandStart = false;
-          t->SqlPlusLine = true;
-        } else {
-          inCommand = false;
-          atCommandStart = true;
-        }
-      }
-      if (semicolonOnLine) atCommandStart = true;
-      if (slashCandidate) {
-        atCommandStart = true;
-        TCustomTessaro::MakeCommandLineToken(slashCandidate);
-      }
-      lexer->SqlPlusMode = inCommand;
-      return;
-    }
-
-    continuation = false;
-    semicolonOnLine = false;
-    slashCandidate = nullptr;
-    if (inCommand) {
-      t->SqlPlusLine = true;
-      continuation = t->SourceCode == u"-";
-    } else {
-      if (t->TokenType == ttSemicolon) semicolonOnLine = true;
-      if (t->TokenType == ttSlash) {
-        TSourceToken* before =
-            t->ListIndex > 0 ? Driver.SourceTokenList()->GetSourceTokens(t->ListIndex - 1) : nullptr;
-        const bool inFirstColumn = before && before->TokenType == ttReturn &&
-                                   !before->SourceCode.empty() && before->SourceCode.back() != u' ';
-        if (atCommandStart || inFirstColumn) slashCandidate = t->Kept();
-      }
-      if (atCommandStart && Driver.IsSqlplusCommand(t->SourceCode)) {
-        TCustomTessaro::MakeCommandLineToken(t);
-        inCommand = true;
-        lexer->SqlPlusMode = true;
-      }
-    }
-    atCommandStart = false;
+    if ((code >= cBlockComment && code <= cWhiteSpace) || code == cLineBreak) return;
 
     if (remembered) {
       if (remembered->TokenCode == kwINNER && code != kwJOIN)
@@ -116,6 +89,30 @@ void TOracleDialect::Tokenize(TCustomTessaro& Driver) const {
     }
   });
   if (remembered && remembered->TokenCode == kwINNER) remembered->TokenCode = cIdentifier;
+}
+
+namespace {
+
+// The format check's scan follows the SQL*Plus line rules of the lexing pass.
+class TSqlplusScanLines final : public TLzScanLineRules {
+ public:
+  explicit TSqlplusScanLines(const TCustomTessaro& ADriver) : Driver(ADriver) {}
+  void Step(const TSourceToken& Token, const TSourceToken* Before, TLzCustomLexer& Lexer) override {
+    Lines.Step(
+        Token, Lexer, [Before] { return Before; },
+        [this](WideStringView Word) { return Driver.IsSqlplusCommand(Word); });
+  }
+
+ private:
+  const TCustomTessaro& Driver;
+  TSqlplusLines Lines;
+};
+
+}  // namespace
+
+std::unique_ptr<TLzScanLineRules> TOracleDialect::NewScanLineRules(const TCustomTessaro& Driver) const {
+  if (!Driver.IsProcessSqlplusCmd) return nullptr;
+  return std::make_unique<TSqlplusScanLines>(Driver);
 }
 
 // The built classes of the dialect's list, else the shared ones.

@@ -14,6 +14,9 @@ class TOracleDialect : public TLzStatementDialect {
   WideChar DelimiterChar() const override { return u'/'; }
   bool ProcessesSqlplusLines() const override { return true; }
   void Tokenize(TCustomTessaro& Driver) const override;
+  // The SQL*Plus line rules of the lexing pass, while the driver processes
+  // command lines.
+  std::unique_ptr<TLzScanLineRules> NewScanLineRules(const TCustomTessaro& Driver) const override;
   int32_t SplitStatements(TLzDriverStatementModel& Model) const override;
   void BuildCmds(TLzSqlCmds& Cmds, TLzSqlCmds::TLzCmdTable Which) const override;
   TCustomSqlStatement* NewStatement(TLzSqlCmds& Cmds, TSourceToken* Token, uint8_t Vendor,

@@ -14,6 +14,7 @@
 #include "nodes/nodeitems.h"
 #include "nodes/u_parsenodes.h"
 #include "platform/errors.h"
+#include "statements/common/columndef.h"
 #include "statements/common/ddlcommon.h"
 #include "statements/common/ddlpp.h"
 #include "statements/lzclauses.h"
@@ -76,32 +77,8 @@ TLz_AttrList* TLzAlterTableOption::GetColumnNameList() {
 void TLzAlterTableOption::AddField(TLz_Node* Definition, TCustomSqlStatement* Statement) {
   auto* def = dynamic_cast<TLzColumnDef*>(Definition);
   if (def == nullptr) return;
-  auto* field = new TLzField(this);
-  field->DbVendor = DbVendor;
-  field->FieldType = 4;
-  field->EditRare().ColumnNameToken = def->ColumnNameToken;
-  Mark(def->ColumnNameToken, dotField);
-  field->EditRare().FieldDataType = def->ColumnType;
-  if (def->RawColumnConstraintList != nullptr)
-    for (TLzVisitedAbs* item : def->RawColumnConstraintList->Items)
-      if (auto* c = dynamic_cast<TLzConstraint*>(item)) {
-        c->Analyze(this, Statement, ckAlterTableConstraint);
-        field->ColumnConstraints->Add(c);
-      }
-  // A computed column keeps its expression, or its text would lose it.
-  if (def->ComputedExpr != nullptr) {
-    field->EditRare().ComputedExpr = def->ComputedExpr;
-    field->FieldExpr = def->ComputedExpr;
-    field->EditRare().ComputedAsToken = def->ComputedToken1;
-    field->EditRare().PersistedToken = def->ComputedToken2;
-    field->EditRare().NotToken = def->ComputedNotToken;
-    field->EditRare().NullToken = def->ComputedNullToken;
-    if (auto* e = dynamic_cast<TLzCustomExpression*>(def->ComputedExpr))
-      e->AnalyzeInStatement(Statement, ckComputedColumn, true, nullptr);
-  }
-  field->EditRare().ColumnTrailingToken = def->TrailingToken;
-  field->SetSourceNode(def);
-  field->SeparatorToken = def->SeparatorToken;
+  TLzField* field = columndef::NewColumnField(*def, this, DbVendor);
+  columndef::AnalyzeColumnField(*field, *def, Statement, this, ckAlterTableConstraint);
   ColumnFields->Add(field);
 }
 

@@ -15,6 +15,7 @@
 #include "nodes/u_parsenodes.h"
 #include "platform/errors.h"
 #include "platform/textcompare.h"
+#include "statements/common/columndef.h"
 #include "statements/common/ddlcommon.h"
 #include "statements/common/ddlpp.h"
 #include "statements/lzclauses.h"
@@ -153,33 +154,10 @@ void TCreateTableSqlStatement::CheckDataType(TLzField* Field, TSourceToken* Name
 void TCreateTableSqlStatement::AddColumnDef(TLz_Node* Item) {
   auto* def = dynamic_cast<TLzColumnDef*>(Item);
   if (def == nullptr) return;
-  auto* field = new TLzField(Table);
-  field->DbVendor = DbVendor;
-  field->FieldType = 4;
-  field->EditRare().ColumnNameToken = def->ColumnNameToken;
-  if (def->ColumnNameToken != nullptr) def->ColumnNameToken->DBObjType = dotField;
-  field->SetSourceNode(def);
-  field->SeparatorToken = def->SeparatorToken;
+  TLzField* field = columndef::NewColumnField(*def, Table, DbVendor);
   if (Extras().OnLinkColumn && def->ColumnNameToken != nullptr) Extras().OnLinkColumn(this, def->ColumnNameToken, this);
-  field->EditRare().FieldDataType = def->ColumnType;
   CheckDataType(field, def->ColumnNameToken);
-  if (def->RawColumnConstraintList != nullptr)
-    for (TLzVisitedAbs* item : def->RawColumnConstraintList->Items)
-      if (auto* c = dynamic_cast<TLzConstraint*>(item)) {
-        c->Analyze(Table, this, ckCreateTableTarget);
-        field->ColumnConstraints->Add(c);
-      }
-  if (def->ComputedExpr != nullptr) {
-    field->EditRare().ComputedExpr = def->ComputedExpr;
-    field->FieldExpr = def->ComputedExpr;
-    field->EditRare().ComputedAsToken = def->ComputedToken1;
-    field->EditRare().PersistedToken = def->ComputedToken2;
-    field->EditRare().NotToken = def->ComputedNotToken;
-    field->EditRare().NullToken = def->ComputedNullToken;
-    if (auto* e = dynamic_cast<TLzCustomExpression*>(def->ComputedExpr))
-      e->AnalyzeInStatement(this, ckComputedColumn, true, nullptr);
-  }
-  field->EditRare().ColumnTrailingToken = def->TrailingToken;
+  columndef::AnalyzeColumnField(*field, *def, this, Table, ckCreateTableTarget);
   if (def->ColumnNameToken != nullptr) LinkColumnToTable(field, def->ColumnNameToken, TableNameToken(), false);
   Table->Fields->Add(field);
 }

@@ -124,6 +124,8 @@ class TStandInDialect : public TLzDialect {
   bool ProcessesSqlplusLines() const override { return FSqlplus; }
   // The keyword the SQL Server dialect keeps from the identifier retry.
   bool IsReservedForRetry(int32_t Code) const override { return Vendor() == 0 && Code == 526; }
+  // The SQL Server grammar reads substitution variables as they are.
+  bool ParsesSubstitutionVariablesAsNames() const override { return Vendor() != 0; }
 
  private:
   WideChar FDelimiter;

@@ -7,7 +7,10 @@
 
 #include "core/highlighter.h"
 #include "core/layoutengine.h"
+#include "core/lzdialect.h"
 #include "core/lzfmtopt.h"
+#include "core/nametables.h"
+#include "core/parserfactory.h"
 #include "core/renderengine.h"
 #include "core/texthelpers.h"
 #include "core/u_nodes.h"
@@ -404,8 +407,19 @@ TEST_F(LayoutTest, RenderingIntoABufferAppendsTheNodesOwnText) {
 
 // ------------------------------------------------------------------ HTML and RTF
 
+// A dialect whose global variables (@@name) the renderer highlights, for vendor 0
+// (core registers no dialect of its own).
+class TSystemVariableDialect final : public TLzDialect {
+ public:
+  TSystemVariableDialect() : TLzDialect(0) {}
+  std::unique_ptr<TLzCustomLexer> CreateLexer() const override { return nullptr; }
+  bool IsSystemVariableName(WideStringView Text) const override { return IsGlobalVariableName(Text); }
+};
+
 TEST_F(LayoutTest, HtmlTokensTakeTheirElementAndAreEscaped) {
   const auto& el = GlobalFmtOpt->HighlightingElements;
+  const TSystemVariableDialect dialect;
+  TLzParserFactory::RegisterDialect(dialect);
   struct Case {
     const char16_t* Text;
     uint8_t Type;
@@ -435,6 +449,7 @@ TEST_F(LayoutTest, HtmlTokensTakeTheirElementAndAreEscaped) {
       EXPECT_EQ(Out(n, format), expected) << WideToUtf8(c.Text) << " " << format;
     }
   }
+  TLzParserFactory::UnregisterVendor(0);
   // A token outside the table has no element, and its text is escaped all the same.
   TTokenScript s;
   s.Add(u"<x>", ttRecodedComment, 300);

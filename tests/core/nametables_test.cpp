@@ -36,37 +36,11 @@ TEST(NameTables, OperatorKindSets) {
   EXPECT_FALSE(SpaceOrCommentTypes.test(1) || SpaceOrCommentTypes.test(6));
 }
 
-TEST(NameTables, EveryBuiltinNameIsFound) {
-  const std::vector<WideStringView>& names = MssqlBuiltinNames();
-  ASSERT_EQ(names.size(), 181u);
-  for (size_t i = 1; i < names.size(); ++i) {
-    EXPECT_LT(CompareTextInvariant(names[i - 1], names[i]), 0)
-        << WideToUtf8(names[i - 1]) << " / " << WideToUtf8(names[i]);
-  }
-  for (WideStringView name : names) {
-    EXPECT_TRUE(IsMssqlBuiltinName(name)) << WideToUtf8(name);
-    EXPECT_TRUE(IsMssqlBuiltinName(WideLowerCaseText(name))) << WideToUtf8(name);
-  }
-}
-
-TEST(NameTables, IsMssqlBuiltinName) {
-  struct Case {
-    const char16_t* text;
-    bool expected;
-  };
-  const Case cases[] = {
-      {u"getdate", true},         {u"GetDate", true},     {u"isnull", true},
-      {u"file_id", true},         {u"col_name", true},    {u"@@pack_received", true},
-      {u"@@PACKET_ERRORS", true}, {u"FILEGROUP_ID", true}, {u"FILEGROUPPROPERTY", true},
-      {u"fn_helpcollations", true}, {u"LOG10", true},      {u"GETDATE2", false},
-      {u"", false},               {u"@@", false},         {u"zzz", false},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(IsMssqlBuiltinName(c.text), c.expected) << WideToUtf8(c.text);
-  }
-  EXPECT_TRUE(IsBuiltinFunctionName(u"GETDATE", 0));
+TEST(NameTables, NoBuiltinNamesWithoutADialect) {
+  // Core registers no dialect: no vendor has built-in names here.
   EXPECT_FALSE(IsBuiltinFunctionName(u"GETDATE", 1));
   EXPECT_FALSE(IsBuiltinFunctionName(u"GETDATE", 10));
+  EXPECT_FALSE(IsBuiltinFunctionName(u"GETDATE", -1));
 }
 
 TEST(NameTables, SystemProcedureAndGlobalVariableNames) {

@@ -46,6 +46,33 @@ TEST(RareFields, ReadsStartValuesUntilTheFirstWrite) {
   EXPECT_TRUE(plain.NeedsNoDestructor());
 }
 
+TEST(RareFields, SetMakesARecordOnlyForAValueOtherThanTheStartValue) {
+  struct Case {
+    bool MadeBefore;
+    int Number;
+    bool MadeAfter;
+    int Read;
+  };
+  const Case cases[] = {
+      {false, -1, false, -1},  // the start value: no record
+      {false, 5, true, 5},
+      {true, -1, true, -1},    // a made record takes the start value back
+      {true, 9, true, 9},
+  };
+  for (const Case& c : cases) {
+    TLzRareFields<TRecord> fields;
+    if (c.MadeBefore) fields.Edit().Number = 2;
+    fields.Set(&TRecord::Number, c.Number);
+    EXPECT_EQ(fields.Made(), c.MadeAfter) << c.MadeBefore << " " << c.Number;
+    EXPECT_EQ(fields.Get().Number, c.Read) << c.MadeBefore << " " << c.Number;
+  }
+  TLzRareFields<TRecord> text;
+  text.Set(&TRecord::Text, std::string("start"));
+  EXPECT_FALSE(text.Made());
+  text.Set(&TRecord::Text, std::string("other"));
+  EXPECT_EQ(text.Get().Text, "other");
+}
+
 // A child list that counts how many are alive.
 class TCountedList : public TLzComponent {
  public:

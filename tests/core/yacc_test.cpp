@@ -1,6 +1,8 @@
 // The shared parse engine, driven by the test grammar tests/core/yacctest.y.
 #include <gtest/gtest.h>
 
+#include "core/lzdialect.h"
+#include "core/parserfactory.h"
 #include "platform/wstr.h"
 #include "tests/core/yacctestparser.h"
 
@@ -527,7 +529,18 @@ TEST(ParserRuntime, BindVariableHandlerReplacesTheText) {
   EXPECT_EQ(Narrow(t->SourceCode), "42");
 }
 
+// A dialect whose grammar reads substitution variables as they are, for vendor 0
+// (core registers no dialect of its own).
+class TKeepsSubstitutionVariables final : public TLzDialect {
+ public:
+  TKeepsSubstitutionVariables() : TLzDialect(0) {}
+  std::unique_ptr<TLzCustomLexer> CreateLexer() const override { return nullptr; }
+  bool ParsesSubstitutionVariablesAsNames() const override { return false; }
+};
+
 TEST(ParserRuntime, SubstitutionVariableRetypedOutsideSqlServer) {
+  const TKeepsSubstitutionVariables keeps;
+  TLzParserFactory::RegisterDialect(keeps);
   for (uint8_t vendor : {0, 1}) {
     auto tokens = LexYaccTest(u"v");
     tokens->GetSourceTokens(0)->TokenType = ttSubstitutionVariable;
@@ -538,6 +551,7 @@ TEST(ParserRuntime, SubstitutionVariableRetypedOutsideSqlServer) {
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(t->TokenType, vendor == 0 ? ttSubstitutionVariable : ttIdentifier);
   }
+  TLzParserFactory::UnregisterVendor(0);
 }
 
 TEST(ParserRuntime, PerTokenHookMayDeleteATokenAndFaultsAreSwallowed) {

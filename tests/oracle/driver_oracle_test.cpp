@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/lzdialect.h"
 #include "core/parserfactory.h"
 #include "core/tessaro.h"
 #include "dialects/oracle/oraclecodes.h"
@@ -55,6 +56,31 @@ TEST(DriverOracle, CommandWordsInsideAUnitAreOrdinaryTokens) {
     ASSERT_NE(t, nullptr) << WideToUtf8(c.Text);
     EXPECT_EQ(t->TokenCode, c.Code) << WideToUtf8(c.Text) << " " << c.N;
   }
+}
+
+// The format check scans the output with the lexing pass's SQL*Plus line rules:
+// a quote or a hyphen in a command line scans as it did in the input.
+TEST(DriverOracle, FormatCheckScansCommandLinesAsTheInputDid) {
+  const char16_t* scripts[] = {
+      u"prompt it's done\r\nselect 'a' from dual;",
+      u"prompt a -\r\nb 'c\r\nselect 1 from dual;",
+      u"select 1 from dual\r\n/\r\nrem it's\r\nselect 2 from dual;",
+  };
+  for (const char16_t* script : scripts) {
+    TCustomTessaro d(DbVOracle);
+    d.SetSqlText(script);
+    d.PrettyPrint();
+    EXPECT_EQ(WideToUtf8(d.ErrorMessages()).find("pp check error"), std::string::npos)
+        << WideToUtf8(script) << ": " << WideToUtf8(d.ErrorMessages());
+  }
+  // Only while the driver processes command lines, and only Oracle's.
+  TCustomTessaro oracle(DbVOracle);
+  EXPECT_NE(oracle.Dialect().NewScanLineRules(oracle), nullptr);
+  oracle.IsProcessSqlplusCmd = false;
+  EXPECT_EQ(oracle.Dialect().NewScanLineRules(oracle), nullptr);
+  TCustomTessaro mssql(DbVMssql);
+  mssql.IsProcessSqlplusCmd = true;
+  EXPECT_EQ(mssql.Dialect().NewScanLineRules(mssql), nullptr);
 }
 
 TEST(DriverOracle, SqlplusCommandLines) {
