@@ -79,6 +79,11 @@ bool SameFile(const struct stat& a, const struct stat& b) {
          a.st_ctim.tv_sec == b.st_ctim.tv_sec && a.st_ctim.tv_nsec == b.st_ctim.tv_nsec;
 }
 
+int& ClockOffset() {
+  static int seconds = 0;
+  return seconds;
+}
+
 Snapshot& LastRead() {
   static Snapshot s;
   return s;
@@ -102,6 +107,7 @@ const std::vector<Key>& Current() {
     // be changed again in place without its time moving, so it is not kept.
     struct timespec now {};
     clock_gettime(CLOCK_REALTIME, &now);
+    now.tv_sec += ClockOffset();
     s.valid = now.tv_sec - st.st_mtim.tv_sec > 1 && now.tv_sec - st.st_ctim.tv_sec > 1;
   }
   return s.keys;
@@ -197,6 +203,11 @@ bool DeleteTrees(const std::vector<std::u16string>& Roots) {
     return false;
   });
   return Save(keys);
+}
+
+void SetClockOffset(int Seconds) {
+  std::lock_guard<std::mutex> lock(RegistryMutex());
+  ClockOffset() = Seconds;
 }
 
 bool KeyExists(std::u16string_view Key) {

@@ -34,4 +34,8 @@ bool WriteValues(const std::vector<Entry>& Entries);
 bool DeleteTrees(const std::vector<std::u16string>& Keys);
 bool KeyExists(std::u16string_view Key);
 
+// Seconds added to the clock that tells whether the file is old enough for its keys
+// to be kept; a test moves it instead of waiting for the file's time to age.
+void SetClockOffset(int Seconds);
+
 }  // namespace comregistry

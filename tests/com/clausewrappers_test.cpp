@@ -202,7 +202,7 @@ TEST(ClauseWrappers, ClearAndFreeLeavesTheStatementsObjectsToIt) {
   EXPECT_EQ(Text(x.Get(), u"FieldName"), u"x");
   ComPtr<IDispatch> joins = p.Wrap("LzJoinList", p.Select()->JoinTables);
   EXPECT_EQ(Text(Obj(Obj(joins.Get(), u"Items", {0}).Get(), u"JoinTable").Get(), u"TableName"), u"a");
-  EXPECT_FALSE(p.Statement()->GetAsText().empty());
+  EXPECT_EQ(WideToUtf8(p.Statement()->GetAsText()), "Select \r\nFrom a join b on a.k = b.k");
   p.Reparse(u"select 2");
   EXPECT_EQ(Get(a.Get(), u"TableName").description, u"The native object of this LzTable object has been freed");
   EXPECT_EQ(Get(tables.Get(), u"Count").hr, E_UNEXPECTED);

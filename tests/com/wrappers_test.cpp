@@ -86,6 +86,40 @@ TEST(Wrappers, OwningTokenListFreesEachTokenOnceWithItsRun) {
   EXPECT_EQ(Get(first.Get(), u"SourceCode").hr, E_UNEXPECTED);
 }
 
+// Insert takes an index from 0 to Count: at Count the token goes last. The
+// driver's list ends in the line break the run adds.
+TEST(Wrappers, TokenListInsertTakesZeroToCount) {
+  const struct {
+    int32_t index;
+    const char16_t* description;  // nullptr: the insert succeeds
+    const char* tokens;
+  } cases[] = {
+      {0, nullptr, "a|select| |\r\n"},
+      {2, nullptr, "select| |a|\r\n"},
+      {3, nullptr, "select| |\r\n|a"},
+      {4, u"List index out of bounds (4)", "select| |\r\n"},
+      {-1, u"List index out of bounds (-1)", "select| |\r\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.index);
+    Parsed p(u"select a");
+    ComPtr<IDispatch> list = p.Tokens();
+    ComPtr<IDispatch> a = Method(list.Get(), u"Extract", {2}).object;
+    ASSERT_EQ(Text(a.Get(), u"SourceCode"), u"a");
+    const CallResult r = Method(list.Get(), u"Insert", {c.index, a.Get()});
+    if (c.description == nullptr) {
+      EXPECT_EQ(r.hr, S_OK);
+    } else {
+      EXPECT_NE(r.hr, S_OK);
+      EXPECT_EQ(r.description, c.description);
+    }
+    std::string tokens;
+    for (int32_t i = 0; i < Get(list.Get(), u"Count").i; ++i)
+      tokens += (i > 0 ? "|" : "") + WideToUtf8(Text(Get(list.Get(), u"SourceTokens", {i}).object.Get(), u"SourceCode"));
+    EXPECT_EQ(tokens, c.tokens);
+  }
+}
+
 TEST(Wrappers, ArgumentsMustBeLiveObjectsOfTheSameDriver) {
   Parsed p(u"select a from t"), q(u"select b from u");
   ComPtr<IDispatch> list = p.Tokens();

@@ -1,6 +1,9 @@
 // The shared parse engine, driven by the test grammar tests/core/yacctest.y.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <stdexcept>
+
 #include "core/lzdialect.h"
 #include "core/parserfactory.h"
 #include "platform/wstr.h"
@@ -166,23 +169,34 @@ TEST(ParseEngine, ExpectedTokenHints) {
   }
 }
 
-TEST(ParseEngine, ErrorAtEndOfInputUsesEndTokenPosition) {
-  TRun run = Parse(u"SELECT a FROM", rsReportAndStop);
-  ASSERT_EQ(run.Parser->Errors.size(), 1u);
-  EXPECT_EQ(run.Parser->Errors[0].Line, -1);
-  EXPECT_EQ(run.Parser->Errors[0].Column, -1);
-  EXPECT_EQ(run.Result, 1);
-
-  TRun middle = Parse(u"SELECT a\n  )", rsReportAndStop);
-  ASSERT_EQ(middle.Parser->Errors.size(), 1u);
-  EXPECT_EQ(middle.Parser->Errors[0].Line, 2);
-  EXPECT_EQ(middle.Parser->Errors[0].Column, 3);
-}
-
-TEST(ParseEngine, EndOfInputNamedByTheEndTokenTextWhenTheProfileSaysSo) {
-  TRun run = Parse(u"SELECT a FROM", rsResync);
-  ASSERT_FALSE(run.Parser->Errors.empty());
-  EXPECT_EQ(Narrow(run.Parser->Errors[0].TokenText), "");
+// The first error's token and position: at the end of input the end token's
+// position (none), and its text where the profile says so (rsResync), else
+// "end of input" with the notes of unbalanced blocks.
+TEST(ParseEngine, FirstErrorTokenAndPosition) {
+  const struct {
+    const char16_t* Input;
+    TLzRecoveryStyle Style;
+    int32_t Result;
+    size_t Errors;
+    const char* TokenText;
+    int32_t Line;
+    int32_t Column;
+  } cases[] = {
+      {u"SELECT a FROM", rsReportAndStop, 1, 1, "end of input", -1, -1},
+      {u"SELECT a\n  )", rsReportAndStop, 1, 1, ")", 2, 3},
+      {u"SELECT a FROM", rsResync, 0, 1, "", -1, -1},
+      {u"BEGIN SELECT a FROM", rsErrorToken, -1, 2,
+       "end of input\r\nCorresponding end keyword not found of: BEGIN(1,1)\r\n", -1, -1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(Narrow(c.Input));
+    TRun run = Parse(c.Input, c.Style);
+    EXPECT_EQ(run.Result, c.Result);
+    ASSERT_EQ(run.Parser->Errors.size(), c.Errors);
+    EXPECT_EQ(Narrow(run.Parser->Errors[0].TokenText), c.TokenText);
+    EXPECT_EQ(run.Parser->Errors[0].Line, c.Line);
+    EXPECT_EQ(run.Parser->Errors[0].Column, c.Column);
+  }
 }
 
 // ---- Block-balance notes ----
@@ -206,13 +220,6 @@ TEST(ParseEngine, BlockBalanceNotes) {
             "\r\nCorresponding end keyword not found of: BEGIN(1,10)\r\n");
 }
 
-TEST(ParseEngine, ReportAtEndOfInputCarriesBlockNotes) {
-  TRun run = Parse(u"BEGIN SELECT a FROM");
-  ASSERT_FALSE(run.Parser->Errors.empty());
-  EXPECT_EQ(Narrow(run.Parser->Errors[0].TokenText),
-            "end of input\r\nCorresponding end keyword not found of: BEGIN(1,1)\r\n");
-}
-
 // ---- Recovery event ----
 
 TEST(ParseEngine, IdentityIsNotRetriedUnderSqlServer) {
@@ -230,53 +237,57 @@ TEST(ParseEngine, IdentityIsNotRetriedUnderSqlServer) {
   EXPECT_EQ(Narrow(other.RootText), "select IDENTITY");
 }
 
-TEST(ParseEngine, TokenOfferedOnceUntilTheNextShift) {
-  int calls = 0;
-  auto tokens = LexYaccTest(u"SELECT a )");
-  TLzParserYaccTest parser(rsReportAndStop);
-  parser.CollectErrors();
-  parser.SetOnParserTokenError([&](TLzCustomParser*, TSourceToken*&, uint8_t, const WideString& Expected,
-                                   uint8_t& Answer, int32_t& BackupCount, bool&) {
-    ++calls;
-    EXPECT_EQ(Narrow(Expected), "; * + - / AND OR , SELECT END WHERE FROM BEGIN SKIPNOW ");
-    Answer = 1;  // claims to have handled it, changes nothing
-    BackupCount = 1;
-  });
-  parser.TokenList = tokens.get();
-  EXPECT_EQ(parser.yyparse(), 1);
-  EXPECT_EQ(calls, 1);
-  EXPECT_EQ(parser.Errors.size(), 1u);
-}
-
-TEST(ParseEngine, FaultInsideTheRecoveryHandlerCountsAsNotHandled) {
-  auto tokens = LexYaccTest(u"SELECT ORDER");
-  TLzParserYaccTest parser(rsReportAndStop);
-  parser.CollectErrors();
-  parser.SetOnParserTokenError([](TLzCustomParser*, TSourceToken*& Token, uint8_t, const WideString&,
-                                  uint8_t& Answer, int32_t&, bool&) {
-    Token->TokenCode = 264;
-    Answer = 1;
-    throw std::runtime_error("handler fault");
-  });
-  parser.TokenList = tokens.get();
-  EXPECT_EQ(parser.yyparse(), 1);
-  EXPECT_EQ(parser.Errors.size(), 1u);
-}
-
-TEST(ParseEngine, AnswerAtEndOfInputIsNotHonouredWhenNothingIsLeft) {
-  int calls = 0;
-  auto tokens = LexYaccTest(u"SELECT a FROM");
-  TLzParserYaccTest parser(rsReportAndStop);
-  parser.CollectErrors();
-  parser.SetOnParserTokenError([&](TLzCustomParser*, TSourceToken*&, uint8_t, const WideString&,
-                                   uint8_t& Answer, int32_t&, bool&) {
-    ++calls;
-    Answer = 1;
-  });
-  parser.TokenList = tokens.get();
-  EXPECT_EQ(parser.yyparse(), 1);
-  EXPECT_EQ(calls, 1);
-  EXPECT_EQ(parser.Errors.size(), 1u);
+// A handler that answers without changing what the parser reads: the token is
+// offered once until the next shift, a fault inside the handler or an answer
+// with nothing left to read counts as not handled, and the abort token goes to
+// the error branch without being offered. One error each.
+TEST(ParseEngine, HandlerAnswersThatChangeNothing) {
+  using THandler = std::function<void(TSourceToken*& Token, uint8_t& Answer, int32_t& BackupCount)>;
+  const struct {
+    const char* Name;
+    const char16_t* Input;
+    THandler Handler;
+    int Calls;
+    const char* Expected;  // what the last call was offered
+    const char* TokenText;
+  } cases[] = {
+      {"claims to have handled it, changes nothing", u"SELECT a )",
+       [](TSourceToken*&, uint8_t& Answer, int32_t& BackupCount) {
+         Answer = 1;
+         BackupCount = 1;
+       },
+       1, "; * + - / AND OR , SELECT END WHERE FROM BEGIN SKIPNOW ", ")"},
+      {"fault inside the handler", u"SELECT ORDER",
+       [](TSourceToken*& Token, uint8_t& Answer, int32_t&) {
+         Token->TokenCode = 264;
+         Answer = 1;
+         throw std::runtime_error("handler fault");
+       },
+       1, "( - NUMBER IDENTIFIER CASE NOT K1 K2 K3 K4 K5 K6 K7 K8 K9 K10 K11 K12 K13 K14 ", "ORDER"},
+      {"answer at the end of input", u"SELECT a FROM",
+       [](TSourceToken*&, uint8_t& Answer, int32_t&) { Answer = 1; }, 1, "IDENTIFIER ", "end of input"},
+      {"abort token", u"SELECT ABORTTOKEN", [](TSourceToken*&, uint8_t&, int32_t&) {}, 0, "", "ABORTTOKEN"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    int calls = 0;
+    std::string expected;
+    auto tokens = LexYaccTest(c.Input);
+    TLzParserYaccTest parser(rsReportAndStop);
+    parser.CollectErrors();
+    parser.SetOnParserTokenError([&](TLzCustomParser*, TSourceToken*& Token, uint8_t, const WideString& Expected,
+                                     uint8_t& Answer, int32_t& BackupCount, bool&) {
+      ++calls;
+      expected = Narrow(Expected);
+      c.Handler(Token, Answer, BackupCount);
+    });
+    parser.TokenList = tokens.get();
+    EXPECT_EQ(parser.yyparse(), 1);
+    EXPECT_EQ(calls, c.Calls);
+    EXPECT_EQ(expected, c.Expected);
+    ASSERT_EQ(parser.Errors.size(), 1u);
+    EXPECT_EQ(Narrow(parser.Errors[0].TokenText), c.TokenText);
+  }
 }
 
 // Undo: the handler retypes the keyword and asks to undo the last step. The
@@ -480,20 +491,6 @@ TEST(ParseEngine, SkipRequestMovesTokensIntoTheNode) {
   WideString skipped;
   for (TSourceToken* t : run.Parser->SkipNode.Tokens.Items) skipped += u"[" + t->SourceCode + u"]";
   EXPECT_EQ(Narrow(skipped), "[SKIPNOW][ ][a][ ][b][ ]");
-}
-
-TEST(ParseEngine, AbortTokenGoesToTheErrorBranch) {
-  int calls = 0;
-  auto tokens = LexYaccTest(u"SELECT ABORTTOKEN");
-  TLzParserYaccTest parser(rsReportAndStop);
-  parser.CollectErrors();
-  parser.SetOnParserTokenError([&](TLzCustomParser*, TSourceToken*&, uint8_t, const WideString&,
-                                   uint8_t&, int32_t&, bool&) { ++calls; });
-  parser.TokenList = tokens.get();
-  EXPECT_EQ(parser.yyparse(), 1);
-  EXPECT_EQ(calls, 0);
-  ASSERT_EQ(parser.Errors.size(), 1u);
-  EXPECT_EQ(Narrow(parser.Errors[0].TokenText), "ABORTTOKEN");
 }
 
 // ---- Token feed ----

@@ -174,12 +174,27 @@ TEST_F(LayoutTest, CallArguments) {
   });
 }
 
-// Rows of a table value constructor after the first start under the first row.
+// Rows of a table value constructor, and of an INSERT's VALUES, after the first
+// start under the first row.
 TEST_F(LayoutTest, TableValueConstructorRows) {
   RunCases({
       {"rows", u"select * from (values (1, 2), (3, 4)) as v(a, b)",
        [] { GlobalFmtOpt->DefaultAligntype = asWrapped; },
        "select *\nfrom   (values (1,2),\n               (3,4)) as v(a, b)"},
+      {"insert rows", u"insert into t (a, b) values (1, 2), (3, 4), (5, 6)", nullptr,
+       "insert into t\n            (a,\n             b)\nvalues      (1,\n             2),\n            (3,\n"
+       "             4),\n            (5,\n             6)"},
+      {"insert rows wrapped", u"insert into t (a, b) values (1, 2), (3, 4), (5, 6)",
+       [] {
+         GlobalFmtOpt->Insert_Columnlist_Style = asWrapped;
+         GlobalFmtOpt->Insert_Valuelist_Style = asWrapped;
+       },
+       "insert into t\n            (a,b)\nvalues      (1,2),\n            (3,4),\n            (5,6)"},
+      {"insert rows without into", u"insert t values (1, 2), (3, 4)", nullptr,
+       "insert t\nvalues (1,\n        2),\n       (3,\n        4)"},
+      {"insert rows in separate lines", u"insert into t (a, b) values (1, 2), (3, 4)",
+       [] { GlobalFmtOpt->Insert_Parenthesis_in_separate_line = true; },
+       "insert into t\n(\n  a,\n  b\n)\nvalues\n(\n  1,\n  2\n)\n,\n(\n  3,\n  4\n)"},
   });
 }
 

@@ -82,23 +82,31 @@ TEST_F(PrettyPrintTest, HtmlEscapesEveryTokenKind) {
   EXPECT_NE(out.find("&#60;script&#62;&#38;&quot;"), std::string::npos) << out;
 }
 
+// The width of the numbers follows the count of lines, whatever the first number.
 TEST_F(PrettyPrintTest, LineNumbersArePaddedToTheLineCount) {
-  struct Case { bool ZeroBased; const char* First; const char* Last; } cases[] = {
-      {false, "01", "12"}, {true, "00", "11"}};
+  struct Case { int Lines; bool ZeroBased; const char* First; const char* Last; } cases[] = {
+      {12, false, "01  select 0", "12  select 11"},
+      {12, true, "00  select 0", "11  select 11"},
+      {9, false, "1  select 0", "9  select 8"},
+      {9, true, "0  select 0", "8  select 8"},
+      {10, false, "01  select 0", "10  select 9"},
+      {1, false, "1  select 0", "1  select 0"},
+  };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.Lines);
     GlobalFmtOpt->linenumber_enabled = true;
     GlobalFmtOpt->linenumber_0_based = c.ZeroBased;
     GlobalFmtOpt->InsertBlankLineInBatchSqls = false;
     WideString sql;
     // One printed line per statement.
-    for (int i = 0; i < 12; ++i) sql += u"select " + Utf8ToWide(std::to_string(i)) + u"\r\n";
+    for (int i = 0; i < c.Lines; ++i) sql += u"select " + Utf8ToWide(std::to_string(i)) + u"\r\n";
     TCustomTessaro d(DbVMssql);
     d.SetSqlText(sql);
     d.PrettyPrint();
     const TWideStringList& lines = d.FormattedSqlText();
-    ASSERT_EQ(lines.Count(), 12);
-    EXPECT_EQ(U8(lines[0]).substr(0, 4), std::string(c.First) + "  ");
-    EXPECT_EQ(U8(lines[11]).substr(0, 4), std::string(c.Last) + "  ");
+    ASSERT_EQ(lines.Count(), c.Lines);
+    EXPECT_EQ(U8(lines[0]), c.First);
+    EXPECT_EQ(U8(lines[c.Lines - 1]), c.Last);
   }
 }
 

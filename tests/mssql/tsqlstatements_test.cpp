@@ -386,10 +386,11 @@ TEST(TsqlTrigger, TheTriggerKeepsItsPartsAndItsBody) {
     const char* Desc;
   } cases[] = {
       {"CREATE TRIGGER t ON tab FOR INSERT, UPDATE AS SELECT 1", 0, "INSERT UPDATE",
-       "CREATE TRIGGER t\r\nON tab\r\nFOR INSERT,UPDATE\r\nAS\r\n  "},
-      {"ALTER TRIGGER dbo.t ON dbo.tab After DELETE AS SELECT 2", 1, "DELETE", nullptr},
+       "CREATE TRIGGER t\r\nON tab\r\nFOR INSERT,UPDATE\r\nAS\r\n  Select 1\r\n"},
+      {"ALTER TRIGGER dbo.t ON dbo.tab After DELETE AS SELECT 2", 1, "DELETE",
+       "ALTER TRIGGER dbo.t\r\nON dbo.tab\r\nAfter DELETE\r\nAS\r\n  Select 2\r\n"},
       {"CREATE TRIGGER t ON v WITH ENCRYPTION INSTEAD OF DELETE NOT FOR REPLICATION AS SELECT 3", 2, "DELETE",
-       "CREATE TRIGGER t\r\nON v\r\nWITH ENCRYPTION\r\nINSTEAD OF DELETE\r\nNOT FOR REPLICATION\r\nAS\r\n  "},
+       "CREATE TRIGGER t\r\nON v\r\nWITH ENCRYPTION\r\nINSTEAD OF DELETE\r\nNOT FOR REPLICATION\r\nAS\r\n  Select 3\r\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Sql);
@@ -404,9 +405,7 @@ TEST(TsqlTrigger, TheTriggerKeepsItsPartsAndItsBody) {
     ASSERT_EQ(t->BodyStatements->Count(), 1);
     EXPECT_EQ(t->BodyStatements->GetStatements(0)->Statement, t);
     // The head, then the body statement's own text indented, ending its line.
-    if (c.Desc != nullptr) {
-      EXPECT_EQ(Utf8(t->GetSqlDesc()), c.Desc + Utf8(t->BodyStatements->GetStatements(0)->GetAsText()) + "\r\n");
-    }
+    EXPECT_EQ(Utf8(t->GetSqlDesc()), c.Desc);
     ASSERT_NE(t->TableNameToken, nullptr);
   }
 }

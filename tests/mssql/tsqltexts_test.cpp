@@ -144,9 +144,10 @@ TEST(TsqlTexts, GotoAndLabelStoreTheirRawText) {
     const char* Sql;
     const char* Class;
     const char* Raw;
+    const char* Desc;
   } cases[] = {
-      {"GOTO done", "TMssqlGoTo", "GOTO done"},
-      {"done:", "TMssqlLabel", "done:"},
+      {"GOTO done", "TMssqlGoTo", "GOTO done", "GOTO done"},
+      {"done:", "TMssqlLabel", "done:", "done:"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Sql);
@@ -155,7 +156,8 @@ TEST(TsqlTexts, GotoAndLabelStoreTheirRawText) {
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(Utf8(s->ClassName()), c.Class);
     EXPECT_EQ(Utf8(s->GetRawSqlText()), c.Raw);
-    EXPECT_NO_THROW(s->BuildSqlDesc());
+    s->BuildSqlDesc();
+    EXPECT_EQ(Utf8(s->GetSqlDesc()), c.Desc);
   }
 }
 

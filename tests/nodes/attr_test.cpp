@@ -89,9 +89,14 @@ TEST(AttrText, OverrideLinkSuffixAndXml) {
   EXPECT_EQ(a->GetAsPrettyText(), u"a.b@lnk x");
   EXPECT_EQ(a->GetDblink(), u"lnk");
   EXPECT_EQ(Walk(a), "a . b x @ lnk");
-  EXPECT_EQ(a->GetAsXml(), u"<attr>\r\n" + t.T(0)->GetAsXml() + u"\r\n" + t.T(1)->GetAsXml() +
-                               u"\r\n" + t.T(2)->GetAsXml() + u"\r\n" + t.T(3)->GetAsXml() +
-                               u"\r\n" + a->Rare().DbLink->GetAsXml() + u"\r\n</attr>");
+  EXPECT_EQ(U8(a->GetAsXml()),
+            "<attr>\r\n"
+            "<sourcetoken toketype=\"\" dbobjtype=\"unknown\">a</sourcetoken>\r\n"
+            "<sourcetoken toketype=\"\" dbobjtype=\"unknown\">.</sourcetoken>\r\n"
+            "<sourcetoken toketype=\"\" dbobjtype=\"unknown\">b</sourcetoken>\r\n"
+            "<sourcetoken toketype=\"\" dbobjtype=\"unknown\">@</sourcetoken>\r\n"
+            "<const>\r\n<sourcetoken toketype=\"\" dbobjtype=\"unknown\">lnk</sourcetoken>\r\n</const>\r\n"
+            "</attr>");
   a->SetAsText(u"other");
   EXPECT_EQ(a->GetAsText(), u"other");
   EXPECT_EQ(a->GetAsPrettyText(), u"a.b@lnk x");

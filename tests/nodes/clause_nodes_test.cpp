@@ -520,9 +520,11 @@ TEST(SqlServerClauses, PivotXml) {
   table->PivotKeyword = t.T(0);
   table->PivotClause = clause;
   table->PivotAlias = t.Leaf(t.T(10));
-  EXPECT_EQ(clause->GetAsXml(), u"<pivotclause> " + clause->Aggregate->GetAsXml() + u" " +
-                                    clause->PivotColumn->GetAsXml() + u" <sourcetokenlist>" +
-                                    t.T(7)->GetAsXml() + u"</sourcetokenlist></pivotclause>");
+  EXPECT_EQ(U8(clause->GetAsXml()),
+            "<pivotclause> <const>\r\n<sourcetoken toketype=\"\" dbobjtype=\"unknown\">SUM</sourcetoken>\r\n</const> "
+            "<const>\r\n<sourcetoken toketype=\"\" dbobjtype=\"unknown\">c</sourcetoken>\r\n</const> "
+            "<sourcetokenlist><sourcetoken toketype=\"\" dbobjtype=\"unknown\">a</sourcetoken></sourcetokenlist>"
+            "</pivotclause>");
   WideString xml = table->GetAsXml();
   EXPECT_EQ(xml.rfind(u"<pivottable pivottype=\"PIVOT\">\r\n<pivotclause>", 0), 0u);
   EXPECT_TRUE(nodetest::WellFormedXml(xml));
@@ -643,9 +645,11 @@ TEST(IndexAndViewOptions, Texts) {
   set->Part3 = on;
   EXPECT_EQ(set->GetAsText(), u"INCLUDE (a)\r\nWITH x\r\nON g");
   // The parts' XML is the tokens' own, without an element of the node.
-  EXPECT_EQ(include->GetAsXml(), t.T(0)->GetAsXml() + u" " + t.T(1)->GetAsXml() +
-                                     AsNode(include->IncludeColumns->Items[0])->GetAsXml() +
-                                     t.T(3)->GetAsXml());
+  EXPECT_EQ(U8(include->GetAsXml()),
+            "<sourcetoken toketype=\"\" dbobjtype=\"unknown\">INCLUDE</sourcetoken> "
+            "<sourcetoken toketype=\"\" dbobjtype=\"unknown\">(</sourcetoken>"
+            "<const>\r\n<sourcetoken toketype=\"\" dbobjtype=\"unknown\">a</sourcetoken>\r\n</const>"
+            "<sourcetoken toketype=\"\" dbobjtype=\"unknown\">)</sourcetoken>");
   EXPECT_TRUE(nodetest::WellFormedXml(set->GetAsXml()));
 }
 

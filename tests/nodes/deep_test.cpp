@@ -8,6 +8,7 @@
 namespace deep_test {
 
 using nodetest::TTree;
+using nodetest::U8;
 
 // Counts what a walk visits.
 class TCounter : public TLzVisitorAbs {
@@ -51,13 +52,16 @@ TEST(DeepTrees, TenThousandNestedSubqueriesGiveAResult) {
     }
     inner = select;
   }
+  // A select node is data for the statement model: its walk, texts and start
+  // token stay on the node itself, however deep the chain below it.
   TCounter counter;
   inner->Accept(&counter);
   EXPECT_EQ(counter.Depth, 0);
-  EXPECT_NO_THROW(inner->GetAsText());
-  EXPECT_NO_THROW(inner->GetAsPrettyText());
-  EXPECT_TRUE(nodetest::WellFormedXml(inner->GetAsXml()));
-  EXPECT_NO_THROW(inner->GetStartToken());
+  EXPECT_EQ(counter.Visited, 1);
+  EXPECT_EQ(U8(inner->GetAsText()), "");
+  EXPECT_EQ(U8(inner->GetAsPrettyText()), "");
+  EXPECT_EQ(U8(inner->GetAsXml()), "\r\n<TLz_SelectStmt_1>\r\n</TLz_SelectStmt_1>");
+  EXPECT_EQ(inner->GetStartToken(), nullptr);
 }
 
 TEST(DeepTrees, DeeplyNestedCallsRecordAnErrorInsteadOfCrashing) {
@@ -79,7 +83,7 @@ TEST(DeepTrees, DeeplyNestedCallsRecordAnErrorInsteadOfCrashing) {
   EXPECT_EQ(counter.Depth, 0);
   EXPECT_GT(counter.Visited, 0);
   EXPECT_EQ(root->GetStartToken(), t.T(0));
-  EXPECT_NO_THROW(root->GetEndToken());
+  EXPECT_EQ(root->GetEndToken(), t.T(2));
 }
 
 TEST(DeepTrees, NestingWithinTheBoundsPrintsInFull) {

@@ -108,11 +108,17 @@ TEST(FuncCall, XmlShapeAndNames) {
   call->LeftParen = t.T(3);
   call->args = t.List({t.T(4)});
   call->RightParen = t.T(5);
-  const WideString nl = u"\r\n";
-  EXPECT_EQ(call->GetAsXml(), u"<funccall>" + nl + name->GetAsXml() + nl + t.T(3)->GetAsXml() +
-                                  nl + u"<funcargs>" + nl + u"<funcarg>" + nl +
-                                  t.T(4)->GetAsXml() + nl + u"</funcarg>" + nl + u"</funcargs>" +
-                                  nl + t.T(5)->GetAsXml() + nl + u"</funccall>");
+  EXPECT_EQ(U8(call->GetAsXml()),
+            "<funccall>\r\n"
+            "<attr>\r\n"
+            "<sourcetoken toketype=\"\" dbobjtype=\"unknown\">s</sourcetoken>\r\n"
+            "<sourcetoken toketype=\"\" dbobjtype=\"unknown\">.</sourcetoken>\r\n"
+            "<sourcetoken toketype=\"\" dbobjtype=\"function\">f</sourcetoken>\r\n"
+            "</attr>\r\n"
+            "<sourcetoken toketype=\"\" dbobjtype=\"unknown\">(</sourcetoken>\r\n"
+            "<funcargs>\r\n<funcarg>\r\n<sourcetoken toketype=\"\" dbobjtype=\"unknown\">a</sourcetoken>\r\n</funcarg>\r\n</funcargs>\r\n"
+            "<sourcetoken toketype=\"\" dbobjtype=\"unknown\">)</sourcetoken>\r\n"
+            "</funccall>");
   EXPECT_EQ(call->GetFunctionName(), u"f");
   EXPECT_EQ(call->GetFunctionPrefix(), u"s");
   EXPECT_EQ(call->GetName(), u"s.f");

@@ -186,7 +186,8 @@ TEST(Const, XmlOfOneTokenAndOfNone) {
   EXPECT_EQ(c->GetAsXml(), u"<const>\r\n</const>");
   EXPECT_EQ(c->GetAsText(), u"");
   c->GetTokenList()->Add(t.T(0));
-  EXPECT_EQ(c->GetAsXml(), u"<const>\r\n" + t.T(0)->GetAsXml() + u"\r\n</const>");
+  EXPECT_EQ(U8(c->GetAsXml()),
+            "<const>\r\n<sourcetoken toketype=\"\" dbobjtype=\"unknown\">&apos;it&apos;</sourcetoken>\r\n</const>");
   EXPECT_TRUE(nodetest::WellFormedXml(c->GetAsXml()));
 }
 

@@ -25,13 +25,30 @@ using drivertest::Scanned;
 
 
 
+// A slash ends a statement in the first column, or indented right after a
+// statement's end; anywhere else it divides. The script ends with its last
+// slash or with a line break after it.
 TEST(DriverOracle, SlashEndsAStatementOnlyInTheFirstColumnOrAfterAStatementEnd) {
-  auto d = Scanned(DbVOracle, u"select 1 from dual\r\n/\r\nselect 2 from dual;\r\n  /\r\n"
-                   u"select 6 / 3 from dual\r\n  /\r\n");
-  EXPECT_EQ(Find(*d, u"/", 0)->TokenCode, cCommandLine);
-  EXPECT_EQ(Find(*d, u"/", 1)->TokenCode, cCommandLine);
-  EXPECT_EQ(Find(*d, u"/", 2)->TokenCode, u'/');
-  EXPECT_EQ(Find(*d, u"/", 3)->TokenCode, u'/');
+  const struct {
+    int N;  // the N-th slash of the script
+    int32_t Code;
+    const char* Why;
+  } slashes[] = {
+      {0, cCommandLine, "column 1 after a statement"},
+      {1, cCommandLine, "indented, but a statement ended before it"},
+      {2, u'/', "division"},
+      {3, u'/', "indented, no statement end before it"},
+  };
+  const WideString script = u"select 1 from dual\r\n/\r\nselect 2 from dual;\r\n  /\r\nselect 6 / 3 from dual\r\n  /";
+  for (const WideString& sql : {script, script + u"\r\n"}) {
+    auto d = Scanned(DbVOracle, sql);
+    for (const auto& s : slashes) {
+      TSourceToken* slash = Find(*d, u"/", s.N);
+      ASSERT_NE(slash, nullptr) << s.Why;
+      EXPECT_EQ(slash->TokenCode, s.Code) << s.Why;
+      EXPECT_EQ(slash->TokenType, ttSlash) << s.Why;
+    }
+  }
 }
 
 // Inside a PL/SQL unit, lines the lexing pass took for SQL*Plus commands are
@@ -252,16 +269,6 @@ TEST(DriverOracle, CommandTerminatorOnItsOwnLineStaysThere) {
 }
 
 TEST(DriverOracle, CorpusScriptsLoadAndScan) { drivertest::CheckCorpusThroughDriver(1, "oracle"); }
-
-TEST(DriverOracle, SlashAndSemicolonEndStatements) {
-  auto d = Scanned(DbVOracle,
-                   u"select 1 from dual\r\n/\r\nselect 2 from dual;\r\n  /\r\nselect 3 / 4 from dual\r\n  /");
-  EXPECT_EQ(Find(*d, u"/", 0)->TokenCode, cCommandLine);  // column 1 after a statement
-  EXPECT_EQ(Find(*d, u"/", 0)->TokenType, ttSlash);
-  EXPECT_EQ(Find(*d, u"/", 1)->TokenCode, cCommandLine);  // indented, but a statement ended before it
-  EXPECT_EQ(Find(*d, u"/", 2)->TokenCode, u'/');  // division
-  EXPECT_EQ(Find(*d, u"/", 3)->TokenCode, u'/');  // indented, no statement end before it
-}
 
 TEST(DriverOracle, CommandLinesBlanksAndContinuation) {
   auto d = Scanned(DbVOracle, u"set serveroutput on\r\nselect 1 from dual;");

@@ -118,23 +118,28 @@ TEST(OracleSqlParser, NothingToParseIsNotAccepted) {
   }
 }
 
-TEST(OracleSqlParser, SyntaxErrorAtTheEndOfInput) {
-  auto run = ParseReported("SELECT 1 FROM");
-  EXPECT_EQ(run->Result, 1);
-  ASSERT_EQ(run->Reports.size(), 1u);
-  EXPECT_EQ(run->Reports[0].Kind, 1);
-  EXPECT_EQ(run->Reports[0].Token, "end of input");
-  EXPECT_EQ(run->Reports[0].Line, -1);
-  EXPECT_EQ(run->Reports[0].Column, -1);
-}
-
-TEST(OracleSqlParser, SyntaxErrorStopsAtTheFirstError) {
-  auto run = ParseReported("SELECT a FROM t WHERE ) SELECT (");
-  EXPECT_EQ(run->Result, 1);
-  ASSERT_EQ(run->Reports.size(), 1u);
-  EXPECT_EQ(run->Reports[0].Token, ")");
-  EXPECT_EQ(run->Reports[0].Line, 1);
-  EXPECT_EQ(run->Reports[0].Column, 23);
+// One report, of the first error: at the end of input without a position.
+TEST(OracleSqlParser, SyntaxErrorReportedOnceAtTheFirstError) {
+  const struct {
+    const char* Sql;
+    const char* Token;
+    int32_t Line;
+    int32_t Column;
+  } cases[] = {
+      {"SELECT 1 FROM", "end of input", -1, -1},
+      {"SELECT a FROM t WHERE ) SELECT (", ")", 1, 23},
+      {"SELECT a\n  FROM t WHERE )", ")", 2, 16},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Sql);
+    auto run = ParseReported(c.Sql);
+    EXPECT_EQ(run->Result, 1);
+    ASSERT_EQ(run->Reports.size(), 1u);
+    EXPECT_EQ(run->Reports[0].Kind, 1);
+    EXPECT_EQ(run->Reports[0].Token, c.Token);
+    EXPECT_EQ(run->Reports[0].Line, c.Line);
+    EXPECT_EQ(run->Reports[0].Column, c.Column);
+  }
 }
 
 // The hint: ";" first where the state reduces on it, then the names of the

@@ -1,12 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <chrono>
 #include <cstdio>
 #include <functional>
 #include <cstdlib>
 #include <fstream>
 #include <thread>
+#include <fcntl.h>
+#include <sys/stat.h>
 
 #include "platform/com/com.h"
 #include "comtestutil.h"
@@ -179,7 +180,8 @@ TEST(ComRegistry, KeysValuesAndTrees) {
 
 // Reads keep the keys of the file last read; a file written behind their back (in
 // place, replaced, removed, another path) is read again on the next read. The last
-// steps run on a file more than a second old, whose keys are kept.
+// steps run on a file whose times are more than a second old (the file's time put
+// back, the registry's clock moved on), whose keys are kept.
 TEST(ComRegistry, ReadsFollowChangesFromOutside) {
   ScratchRegistry reg;
   const std::string otherPath = reg.Path() + ".other";
@@ -191,6 +193,28 @@ TEST(ComRegistry, ReadsFollowChangesFromOutside) {
     }
     if (replace) std::rename(target.c_str(), path.c_str());
   };
+  // The file's modification time, read or set.
+  const auto modified = [](const std::string& path) {
+    struct stat st {};
+    EXPECT_EQ(::stat(path.c_str(), &st), 0);
+    return st.st_mtim;
+  };
+  const auto setModified = [](const std::string& path, const timespec& time) {
+    const timespec times[2] = {time, time};
+    EXPECT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+  };
+  // The file made old: its time put back, the clock moved on past its change time,
+  // then read so that its keys are kept.
+  const auto age = [&](const std::string& path) {
+    timespec past = modified(path);
+    past.tv_sec -= 5;
+    setModified(path, past);
+    comregistry::SetClockOffset(5);
+    (void)comregistry::ReadValue(u"HKEY_CLASSES_ROOT\\k");
+  };
+  struct ClockBack {
+    ~ClockBack() { comregistry::SetClockOffset(0); }
+  } clockBack;
   const struct {
     const char* name;
     std::function<void()> change;
@@ -211,14 +235,20 @@ TEST(ComRegistry, ReadsFollowChangesFromOutside) {
       {"back to the first path", [&] { setenv("TESSARO_COM_REGISTRY", reg.Path().c_str(), 1); }, u"e"},
       {"kept file rewritten in place, same size",
        [&] {
-         std::this_thread::sleep_for(std::chrono::milliseconds(2100));
-         (void)comregistry::ReadValue(u"HKEY_CLASSES_ROOT\\k");
+         age(reg.Path());
          writeFile(reg.Path(), "g", false);
        },
        u"g"},
+      {"kept file rewritten in place, same size and time",
+       [&] {
+         age(reg.Path());
+         const timespec before = modified(reg.Path());
+         writeFile(reg.Path(), "i", false);
+         setModified(reg.Path(), before);
+       },
+       u"i"},
       {"kept file replaced", [&] {
-         std::this_thread::sleep_for(std::chrono::milliseconds(2100));
-         (void)comregistry::ReadValue(u"HKEY_CLASSES_ROOT\\k");
+         age(reg.Path());
          writeFile(reg.Path(), "h", true);
        },
        u"h"},

@@ -306,7 +306,7 @@ TEST(DdlModel, OracleAddListBecomesAddConstraint) {
   ASSERT_EQ(option->Analyze(&alter), 0);
   EXPECT_EQ(option->OptionKind, TLzAlterTableOption::atoAddConstraint);
   EXPECT_EQ(option->ColumnFields->Count(), 1);
-  EXPECT_EQ(U8(option->GetAsText()), "ADD\r\n(" + U8(pk->GetAsText()) + ")");
+  EXPECT_EQ(U8(option->GetAsText()), "ADD\r\n(  primary key (  ))");
 }
 
 // Option texts of forms the SQL Server grammar does not make.

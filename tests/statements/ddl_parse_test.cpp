@@ -247,10 +247,19 @@ TEST(DdlParse, ConstraintListsAreMadeOnUse) {
   EXPECT_EQ(c->ConstraintCount(), 1);
 }
 
+// The statement's own printer prints the nodes, so the deferrability, which
+// has none, is not in its text.
 TEST(DdlParse, DeferrabilityBuildsNoConstraint) {
-  for (const char16_t* sql : {u"CREATE TABLE t ( a INT DEFERRABLE )", u"CREATE TABLE t ( a INT NOT DEFERRABLE NULL )"}) {
-    SCOPED_TRACE(U8(sql));
-    auto s = ParseAs<TCreateTableSqlStatement>(sql);
+  const struct {
+    const char16_t* Sql;
+    const char* Pretty;
+  } cases[] = {
+      {u"CREATE TABLE t ( a INT DEFERRABLE )", "CREATE TABLE t (\r\n  a INT)\r\n"},
+      {u"CREATE TABLE t ( a INT NOT DEFERRABLE NULL )", "CREATE TABLE t (\r\n  a INT   NULL)\r\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(U8(c.Sql));
+    auto s = ParseAs<TCreateTableSqlStatement>(c.Sql);
     ASSERT_TRUE(s->IsParsed) << U8(s->GetErrorMessages());
     TLzField* a = s->Table->Fields->GetFields(0);
     for (TLzConstraint* c : a->ColumnConstraints->Items) EXPECT_NE(c, nullptr);
@@ -258,7 +267,7 @@ TEST(DdlParse, DeferrabilityBuildsNoConstraint) {
     if (raw != nullptr) {
       for (TLzVisitedAbs* item : raw->Items) EXPECT_NE(item, nullptr);
     }
-    EXPECT_FALSE(s->GetAsPrettyText().empty());
+    EXPECT_EQ(U8(s->GetAsPrettyText()), c.Pretty);
   }
 }
 

@@ -253,25 +253,29 @@ TEST_F(RecogniserTest, SqlServerContextRules) {
   }
 }
 
-TEST_F(RecogniserTest, SetInsideUpdateConsumesTheMark) {
-  auto list = ScanMssql(u"update t set a = 1 set b = 2");
-  std::unique_ptr<TCustomSqlStatement> update(Cmds.NewStatementAt(SolidAt(*list, 0), 0, 0, nullptr));
-  EXPECT_EQ(update->NodeMark, 1);
-  std::unique_ptr<TCustomSqlStatement> first(Cmds.NewStatementAt(SolidAt(*list, 2), 0, 2, update.get()));
-  EXPECT_EQ(first, nullptr);
-  EXPECT_EQ(update->NodeMark, 0);
-  std::unique_ptr<TCustomSqlStatement> second(Cmds.NewStatementAt(SolidAt(*list, 6), 0, 2, update.get()));
-  EXPECT_EQ(ClassOf(second.get()), "TMssqlSet");
-}
-
-TEST_F(RecogniserTest, ExecuteInsideInsertConsumesTheMark) {
-  auto list = ScanMssql(u"insert into t values (1) exec p exec q");
-  std::unique_ptr<TCustomSqlStatement> insert(Cmds.NewStatementAt(SolidAt(*list, 0), 0, 0, nullptr));
-  std::unique_ptr<TCustomSqlStatement> first(Cmds.NewStatementAt(SolidAt(*list, 7), 0, 2, insert.get()));
-  EXPECT_EQ(first, nullptr);
-  EXPECT_EQ(insert->NodeMark, 0);
-  std::unique_ptr<TCustomSqlStatement> second(Cmds.NewStatementAt(SolidAt(*list, 9), 0, 2, insert.get()));
-  EXPECT_EQ(ClassOf(second.get()), "TMssqlExecute");
+// The first SET of an UPDATE and the first EXEC of an INSERT belong to it and
+// consume its mark; the next one starts a statement.
+TEST_F(RecogniserTest, WordInsideItsStatementConsumesTheMark) {
+  const struct {
+    const char16_t* Text;
+    int First;   // solid index of the word the statement takes
+    int Second;  // solid index of the word met again
+    const char* Class;
+  } cases[] = {
+      {u"update t set a = 1 set b = 2", 2, 6, "TMssqlSet"},
+      {u"insert into t values (1) exec p exec q", 7, 9, "TMssqlExecute"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(WideToUtf8(c.Text));
+    auto list = ScanMssql(c.Text);
+    std::unique_ptr<TCustomSqlStatement> owner(Cmds.NewStatementAt(SolidAt(*list, 0), 0, 0, nullptr));
+    EXPECT_EQ(owner->NodeMark, 1);
+    std::unique_ptr<TCustomSqlStatement> first(Cmds.NewStatementAt(SolidAt(*list, c.First), 0, 2, owner.get()));
+    EXPECT_EQ(first, nullptr);
+    EXPECT_EQ(owner->NodeMark, 0);
+    std::unique_ptr<TCustomSqlStatement> second(Cmds.NewStatementAt(SolidAt(*list, c.Second), 0, 2, owner.get()));
+    EXPECT_EQ(ClassOf(second.get()), c.Class);
+  }
 }
 
 // Tokens a new statement claims get status 11.

@@ -95,6 +95,11 @@ TEST_F(SplitDelimitedTest, OracleScripts) {
        "TPlsqlStatement:20 TSqlplusCmdStatement:8 TSelectSqlStatement:2"},
       {u"select 1 from dual\r\n/\r\n", "TSelectSqlStatement:2 TSqlplusCmdStatement:8"},
       {u"begin null; end;\r\n.\r\n", "TPlsqlStatement:19 TSqlplusCmdStatement:8"},
+      // Blanks after a lone "." leave it alone on its line: it still ends the unit.
+      {u"BEGIN\r\n NULL;\r\nEND;\r\n. \r\nselect 1 from dual;",
+       "TPlsqlStatement:19 TSqlplusCmdStatement:8 TSelectSqlStatement:2"},
+      {u"BEGIN\r\n NULL;\r\nEND;\r\n  .\t\r\nselect 1 from dual;",
+       "TPlsqlStatement:19 TSqlplusCmdStatement:8 TSelectSqlStatement:2"},
       {u"begin x := a.b; end;\r\n/", "TPlsqlStatement:19 TSqlplusCmdStatement:8"},
       {u"declare x number; begin null; end;\r\n/", "TPlsqlStatement:19 TSqlplusCmdStatement:8"},
       {u"<<l>> begin null; end;\r\n/", "TPlsqlStatement:19 TSqlplusCmdStatement:8"},

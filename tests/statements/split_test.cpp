@@ -65,6 +65,18 @@ TEST_F(SplitTest, SqlServerScripts) {
       {u"WHILE 1 = 1 BEGIN IF x = 1 BREAK ELSE CONTINUE END SELECT 1",
        "TMssqlIfElse:47 TSelectSqlStatement:2"},
       {u"BEGIN BEGIN TRAN SELECT 1 END SELECT 2", "TMssqlBlock:48 TSelectSqlStatement:2"},
+      // BEGIN before a word of a statement of its own opens no inner block.
+      {u"BEGIN\r\nBEGIN TRANSACTION\r\nupdate t set a = 1\r\nCOMMIT TRANSACTION\r\nEND\r\nselect 1",
+       "TMssqlBlock:48 TSelectSqlStatement:2"},
+      {u"BEGIN\r\nBEGIN DISTRIBUTED TRANSACTION\r\nupdate t set a = 1\r\nCOMMIT TRANSACTION\r\nEND\r\n"
+       u"select 1",
+       "TMssqlBlock:48 TSelectSqlStatement:2"},
+      {u"BEGIN BEGIN DIALOG CONVERSATION @h FROM SERVICE s TO SERVICE 't' END SELECT 1",
+       "TMssqlBlock:48 TSelectSqlStatement:2"},
+      {u"BEGIN BEGIN DIALOG @h FROM SERVICE s TO SERVICE 't' END SELECT 1",
+       "TMssqlBlock:48 TSelectSqlStatement:2"},
+      {u"BEGIN BEGIN CONVERSATION TIMER (@h) TIMEOUT = 60 END SELECT 1",
+       "TMssqlBlock:48 TSelectSqlStatement:2"},
       {u"BEGIN SELECT CASE WHEN a = 1 THEN 2 END BEGIN SELECT 1 END END SELECT 2",
        "TMssqlBlock:48 TSelectSqlStatement:2"},
       {u"BEGIN END CONVERSATION @h END SELECT 1", "TMssqlBlock:48 TSelectSqlStatement:2"},
