@@ -392,6 +392,8 @@ TEST_F(PrettyPrintTest, FormattedFileIsWrittenInThePageOfItsInput) {
       {"a syntax error keeps the source layout", CP_UTF8, "select  'Z\xC3\xBCrich'  from t where;\n  select 1\r",
        "select  'Z\xC3\xBCrich'  from t where;\r\n  select 1\r\n", u"'Z\u00FCrich'", 1},
       {"text given", 1252, "text:select 'caf\xC3\xA9'", "select 'caf\xE9'\r\n", u"'caf\u00E9'", 0},
+      {"UTF-16 keeps its mark", 1252, std::string("\xFF\xFEs\0e\0l\0e\0c\0t\0 \0\xAC\x20\n\0", 20),
+       std::string("\xFF\xFEs\0e\0l\0e\0c\0t\0 \0\xAC\x20\r\0\n\0", 22), u"select \u20AC", 0},
   };
   const std::filesystem::path dir = std::filesystem::temp_directory_path();
   const std::string stem = "tessaro_pp_page_" + std::to_string(::getpid());
