@@ -64,7 +64,10 @@ function(tessaro_test target)
     TESSARO_TEST_DATA_DIR="${TESSARO_TEST_DATA_DIR}")
   tessaro_target_defaults(${target})
   add_test(NAME ${target} COMMAND ${target} --gtest_brief=1)
-  set_tests_properties(${target} PROPERTIES WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}")
+  # The ANSI code page follows the locale: the tests run under one, whatever the
+  # developer's is, and set another where they need it.
+  set_tests_properties(${target} PROPERTIES WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}"
+                                            ENVIRONMENT "LC_ALL=C.UTF-8")
 endfunction()
 
 # Generated sources carry their own #line directives (and the scanner source a

@@ -20,9 +20,14 @@ set(TESSARO_INSTALL_CMAKEDIR "${CMAKE_INSTALL_LIBDIR}/cmake/Tessaro")
 set(TESSARO_INSTALL_OBJECTDIR "${CMAKE_INSTALL_LIBDIR}/tessaro")
 
 # The headers a client includes: the driver, the dialect list, the statement
-# model, the nodes and the type-library description (globs under the source root).
+# model, the nodes, the type-library description, and what a client needs to read
+# the statements a dialect returns: its statement types (<d>stmttypes.h) and the
+# headers of its statement classes (*stmts.h, and oraclecall.h) and node classes
+# (*nodes.h) (globs under the source root).
 set(TESSARO_PUBLIC_HEADERS core/tessaro.h dialects/dialectlist.h nodes/*.h statements/*.h
-                           statements/common/*.h com/tessaro_ao.h)
+                           statements/common/*.h com/tessaro_ao.h
+                           dialects/*/*stmttypes.h dialects/*/*stmts.h dialects/*/*nodes.h
+                           dialects/oracle/oraclecall.h)
 install(CODE "
   set(TESSARO_SOURCE_DIR \"${CMAKE_SOURCE_DIR}\")
   set(TESSARO_BINARY_DIR \"${CMAKE_BINARY_DIR}\")

@@ -708,7 +708,8 @@ void TCustomTessaro::AddLineNumbers(int32_t Format) {
 void TCustomTessaro::WriteFormattedFile() {
   if (FormattedSqlfilename.empty()) return;
   const WideString text = FFormattedSqlText.GetText();
-  const unsigned page = FOutputCodePage;
+  // The page the input file was read in, so that its text comes back as it was.
+  const unsigned page = OutputCodePage();
   if (page != CP_UTF8 && page != CP_UTF16LE && page != CP_UTF16BE) {
     // Name the first character the page cannot hold; the file gets '?' there.
     const WideString back = AnsiToWide(WideToAnsi(text, page), page);

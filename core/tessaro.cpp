@@ -334,6 +334,7 @@ int32_t TCustomTessaro::PrepareInput() {
 
   FInputDirectory.clear();
   FInputPath.clear();
+  FInputCodePage = 0;
   ClearInputStream();
   ClearStatements();
   // The tokens go with their statements: they point back to them, and a run that
@@ -353,7 +354,7 @@ int32_t TCustomTessaro::PrepareInput() {
     // is a file that cannot be read.
     if (!PathExists(FInputPath)) return fail(Sqlfilename + u" does not exists!");
     WideString error;
-    if (!SqlText.LoadFromFile(FInputPath, &error, GlobalFmtOpt->MaxReadFileSize))
+    if (!SqlText.LoadFromFile(FInputPath, &error, GlobalFmtOpt->MaxReadFileSize, &FInputCodePage))
       return fail(error.empty() ? u"Cannot read " + FInputPath : error);
   }
 

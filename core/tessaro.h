@@ -141,7 +141,9 @@ class TCustomTessaro : public TLzComponent {
   WideChar GetDelimiterChar() const { return FDelimiterChar; }
   const WideString& InputDirectory() const { return FInputDirectory; }
   const WideString& InputPath() const { return FInputPath; }
-  uint32_t OutputCodePage() const { return FOutputCodePage; }
+  // The page the formatted file is written in: the page the input file of the
+  // last run was read in, else the ANSI code page (3, the thread's).
+  uint32_t OutputCodePage() const { return FInputCodePage != 0 ? FInputCodePage : FOutputCodePage; }
 
   // ---- run steps
   int32_t DoParse();
@@ -308,6 +310,8 @@ class TCustomTessaro : public TLzComponent {
   WideString FInputStream;
   bool FPlaceholderAsIdentifier = true;
   uint32_t FOutputCodePage;
+  // The page the last run's input file was read in; 0 when the text was given.
+  uint32_t FInputCodePage = 0;
   WideChar FDelimiterChar;
   // The arena of the current run (core/runarena.h): opened by each run,
   // closed by the next one and with the driver. Declared before the tokens

@@ -27,7 +27,7 @@ void TLzWordBuilder::LoadDictionary() {
   if (!ReadFileBytes(DictionaryFile, bytes)) {
     throw ETessaroError(u"Cannot read the dictionary file \"" + DictionaryFile + u"\"");
   }
-  const WideString text = AnsiToWide(bytes);
+  const WideString text = DecodeAnsiText(bytes);
   Dictionary.clear();
   ResultList.clear();
   // A reload must not keep positions of the previous word list.

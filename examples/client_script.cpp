@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/com/comregistry.h"
 #include "platform/wstr.h"
 
 namespace tessaro_client {
@@ -76,6 +77,23 @@ std::optional<std::vector<Token>> Tokenize(const std::string& line, std::string&
   return tokens;
 }
 
+// Why an object could not be made, where the registration is the cause: the
+// registration file that was read, and how a server gets registered.
+std::string CreateFailure(HRESULT hr) {
+  const std::string file = comregistry::RegistryPath();
+  const std::string how = " (register the server with tessaro_client --register LIBRARY)";
+  switch (static_cast<uint32_t>(hr)) {
+    case static_cast<uint32_t>(CO_E_CLASSSTRING):
+      return ": not registered in " + file + how;
+    case static_cast<uint32_t>(REGDB_E_CLASSNOTREG):
+      return ": its class has no server in " + file + how;
+    case static_cast<uint32_t>(CO_E_DLLNOTFOUND):
+      return ": the server library that " + file + " names cannot be loaded" + how;
+    default:
+      return "";
+  }
+}
+
 // What a failure of the dispatch step itself means.
 std::string DispatchFailure(HRESULT hr) {
   switch (static_cast<uint32_t>(hr)) {
@@ -89,6 +107,7 @@ std::string DispatchFailure(HRESULT hr) {
 
 void Client::RunLine(const std::string& raw, int number) {
   line_ = number;
+  lineFailed_ = false;
   std::string error;
   const auto tokens = Tokenize(raw, error);
   if (!tokens) return Complain(error);
@@ -120,7 +139,7 @@ void Client::Assign(const std::vector<Token>& t) {
     HRESULT hr = CLSIDFromProgID(Utf8ToWide(t[4].text), &clsid);
     ComPtr<IDispatch> object;
     if (Succeeded(hr)) hr = CoCreateInstance(clsid, nullptr, IID_IDispatch, object.OutVoid());
-    if (Failed(hr)) return Failure(hr, u"cannot create " + Utf8ToWide(t[4].text));
+    if (Failed(hr)) return Failure(hr, u"cannot create " + Utf8ToWide(t[4].text) + Utf8ToWide(CreateFailure(hr)));
     objects_[name] = object;
     return;
   }
@@ -217,9 +236,15 @@ void Client::Print(const VARIANT& v) {
 void Client::Failure(HRESULT hr, const std::u16string& description) {
   char code[16];
   std::snprintf(code, sizeof code, "0x%08X", static_cast<uint32_t>(hr));
-  out_ << "line " << line_ << ": error " << code << ": " << WideToUtf8(description) << "\n";
+  Complain(std::string("error ") + code + ": " + WideToUtf8(description));
 }
 
-void Client::Complain(const std::string& message) { out_ << "line " << line_ << ": " << message << "\n"; }
+void Client::Complain(const std::string& message) {
+  if (!lineFailed_) ++failedLines_;
+  lineFailed_ = true;
+  if (&err_ != &out_) out_.flush();
+  err_ << "line " << line_ << ": " << message << "\n";
+  err_.flush();
+}
 
 }  // namespace tessaro_client

@@ -12,8 +12,9 @@
 //   print OBJ.MEMBER [ARG...]          read a property or call a method and print the result
 //   # comment
 // Arguments are strings in double quotes (escapes \r \n \t \" \\ \uXXXX),
-// integers, or names of obj variables. A failing call prints its result code in
-// hexadecimal and the error description, and the script goes on.
+// integers, or names of obj variables. A failing line writes "line N: " and what
+// went wrong (a failing call: its result code in hexadecimal and the error
+// description) to the error stream, and the script goes on.
 #pragma once
 
 #include <cstdint>
@@ -35,13 +36,17 @@ struct Token {
 // Splits a line into words and quoted strings; nullopt with an error message on a bad string.
 std::optional<std::vector<Token>> Tokenize(const std::string& line, std::string& error);
 
-// Runs script lines one at a time, writing what they print and every complaint to
-// the stream; the objects it made are released when it is destroyed.
+// Runs script lines one at a time, writing what they print to out and every
+// complaint to err (out is flushed first, so that the two keep their order when
+// they reach one place); the objects it made are released when it is destroyed.
 class Client {
  public:
-  explicit Client(std::ostream& out) : out_(out) {}
+  explicit Client(std::ostream& out) : out_(out), err_(out) {}
+  Client(std::ostream& out, std::ostream& err) : out_(out), err_(err) {}
 
   void RunLine(const std::string& raw, int number);
+  // The number of lines that failed so far.
+  int FailedLines() const { return failedLines_; }
 
  private:
   void Assign(const std::vector<Token>& t);
@@ -52,7 +57,10 @@ class Client {
   void Complain(const std::string& message);
 
   std::ostream& out_;
+  std::ostream& err_;
   int line_ = 0;
+  int failedLines_ = 0;
+  bool lineFailed_ = false;
   std::map<std::string, ComPtr<IDispatch>> objects_;
 };
 

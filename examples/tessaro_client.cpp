@@ -4,7 +4,9 @@
 //
 //   tessaro_client [--register LIBRARY | --unregister LIBRARY] [SCRIPT]
 //
-// The script is a file, or standard input when none or "-" is named.
+// The script is a file, or standard input when none or "-" is named. What the
+// script prints goes to standard output, what failed to standard error; the exit
+// status is 1 when any line of the script failed, 0 when none did.
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -43,10 +45,11 @@ int Main(int argc, char** argv) {
   } else if (script.empty() && argc > 1) {
     return 0;  // registration only
   }
-  Client client(std::cout);
+  Client client(std::cout, std::cerr);
   std::string line;
   for (int number = 1; std::getline(*in, line); ++number) client.RunLine(line, number);
-  return 0;
+  std::cout.flush();
+  return client.FailedLines() > 0 ? 1 : 0;
 }
 
 }  // namespace tessaro_client

@@ -73,8 +73,8 @@ TMemIniFile::TMemIniFile(const WideString& fileName, int64_t maxBytes) : fileNam
   std::string bytes;
   WideString error;
   if (!ReadFileBytes(fileName_, bytes, &error, maxBytes)) throw ETessaroError(error);
-  codePage_ = BomCodePage(bytes);
-  SetText(DecodeTextByBom(bytes));
+  byteOrderMark_ = BomCodePage(bytes) != 0;
+  SetText(DecodeTextByBom(bytes, &codePage_));
 }
 
 void TMemIniFile::Clear() {
@@ -212,7 +212,7 @@ bool TMemIniFile::UpdateFile() {
   if (fileName_.empty()) return false;
   std::string bytes;
   try {
-    bytes = std::string(ByteOrderMark(codePage_));
+    if (byteOrderMark_) bytes = std::string(ByteOrderMark(codePage_));
     bytes += WideToAnsi(GetText(), codePage_ != 0 ? codePage_ : CP_ACP);
   } catch (const ETessaroError&) {
     return false;

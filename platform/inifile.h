@@ -6,7 +6,8 @@
 // (beginning with ';') and every section and key that is not written stay as they
 // were; blank lines are not kept, and each section is followed by one blank line
 // when written. The file is read by byte-order mark (else in the default ANSI code
-// page) and written back in the same encoding.
+// page, or in Windows-1252 when not valid there) and written back in the same
+// encoding; a new file is written in the ANSI page.
 #pragma once
 
 #include <cstdint>
@@ -63,7 +64,8 @@ class TMemIniFile {
   static int FindKey(const Section& section, WideStringView ident);
 
   WideString fileName_;
-  unsigned codePage_ = 0;             // byte-order-mark page the file was read with, or 0
+  unsigned codePage_ = 0;             // page the file was read in, or 0 (the ANSI page)
+  bool byteOrderMark_ = false;        // the file began with a byte-order mark
   std::vector<WideString> preamble_;  // lines before the first section
   std::vector<Section> sections_;
 };

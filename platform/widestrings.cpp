@@ -204,16 +204,17 @@ void TWideStringList::CutJoined() const {
   joined_ = WideString();
 }
 
-void TWideStringList::LoadFromBytes(std::string_view bytes) {
-  WideString text = DecodeTextByBom(bytes);
+void TWideStringList::LoadFromBytes(std::string_view bytes, unsigned* readIn) {
+  WideString text = DecodeTextByBom(bytes, readIn);
   if (sorted_) SetText(text);
   else SetJoined(std::move(text));
 }
 
-bool TWideStringList::LoadFromFile(const WideString& path, WideString* error, int64_t maxBytes) {
+bool TWideStringList::LoadFromFile(const WideString& path, WideString* error, int64_t maxBytes,
+                                   unsigned* readIn) {
   std::string bytes;
   if (!ReadFileBytes(path, bytes, error, maxBytes)) return false;
-  LoadFromBytes(bytes);
+  LoadFromBytes(bytes, readIn);
   return true;
 }
 

@@ -2,8 +2,8 @@
 //
 // Text joins the lines with CR LF (every line, the last one included, is followed by
 // CR LF) and splits at CR, LF and CR LF. Files load by byte-order mark (UTF-16 LE/BE,
-// UTF-8, else the default ANSI code page) and save as UTF-16 with a byte-order mark or
-// in a code page without one. A sorted list keeps its lines in the order of
+// UTF-8, else the default ANSI code page, or Windows-1252 for bytes not valid in it)
+// and save as UTF-16 with a byte-order mark or in a code page without one. A sorted list keeps its lines in the order of
 // CompareTextInvariant (or of code units when case-sensitive) and finds them by
 // binary search.
 #pragma once
@@ -64,13 +64,15 @@ class TWideStringList {
   // (the lines are cut from it when first asked for); nil otherwise.
   const WideString* JoinedText() const { return pending_ ? &joined_ : nullptr; }
 
-  // Replaces the lines with the text of bytes, decoded by byte-order mark.
-  void LoadFromBytes(std::string_view bytes);
+  // Replaces the lines with the text of bytes, decoded by byte-order mark, else in
+  // the ANSI code page or, not valid there, in Windows-1252 (DecodeTextByBom);
+  // readIn (when given) receives the page the text was read in.
+  void LoadFromBytes(std::string_view bytes, unsigned* readIn = nullptr);
   // Replaces the lines with the file's text. On failure the list is unchanged, the
   // result is false and error (when given) receives the reason. Only a regular file
-  // of at most maxBytes bytes is read (ReadFileBytes).
+  // of at most maxBytes bytes is read (ReadFileBytes). readIn as for LoadFromBytes.
   bool LoadFromFile(const WideString& path, WideString* error = nullptr,
-                    int64_t maxBytes = kDefaultMaxReadBytes);
+                    int64_t maxBytes = kDefaultMaxReadBytes, unsigned* readIn = nullptr);
   // The text as bytes: UTF-16 (CP_UTF16LE or CP_UTF16BE) with its byte-order mark,
   // any other page (0 = default ANSI) without one; raises ETessaroError for an
   // unsupported page.

@@ -8,6 +8,7 @@
 
 #include "com/typelib.h"
 #include "comtestutil.h"
+#include "platform/codepage.h"
 #include "platform/com/comregistry.h"
 
 namespace server_test {
@@ -383,9 +384,11 @@ TEST_F(Server, OptionsDefaultsAndValues) {
   EXPECT_EQ(Get(o.Get(), u"QuotedCharOfEachLine").text, u"a");
   ASSERT_EQ(Put(o.Get(), u"QuotedCharOfEachLine", {u""}).hr, S_OK);
   EXPECT_EQ(Get(o.Get(), u"QuotedCharOfEachLine").text, std::u16string(1, u'\0'));
-  // The font name is kept in the ANSI code page.
+  // The font name is kept in the ANSI code page, the server's as this process's
+  // locale gives it (the test runs under a UTF-8 locale and under Windows-1252).
   ASSERT_EQ(Put(o.Get(), u"HighlightingFontname", {u"Caf\u00e9 \u4e00"}).hr, S_OK);
-  EXPECT_EQ(Get(o.Get(), u"HighlightingFontname").text, u"Caf\u00e9 ?");
+  EXPECT_EQ(Get(o.Get(), u"HighlightingFontname").text,
+            ProcessLocaleCodePage() == CP_UTF8 ? u"Caf\u00e9 \u4e00" : u"Caf\u00e9 ?");
 
   // Every options object shows the one global options object.
   ComPtr<IDispatch> other = Create(u"tessaro_ao.LzFmtOpt");

@@ -210,7 +210,10 @@ TEST(TextHelpers, SameTextIgnoringWhitespace) {
           << Show(WideString(c.a)) << " " << Show(WideString(c.b));
 }
 
+// With a one-byte ANSI page, Windows-1252 here.
 TEST(TextHelpers, RtfEscapeText) {
+  const unsigned saved = DefaultAnsiCodePage();
+  ASSERT_TRUE(SetDefaultAnsiCodePage(1252));
   struct Case {
     WideString text;
     bool noBraceEscape;
@@ -239,6 +242,7 @@ TEST(TextHelpers, RtfEscapeText) {
     EXPECT_EQ(RtfEscapeText(c.text, c.noBraceEscape, c.useRtfWords), c.expected)
         << Show(c.text) << " -> " << Show(RtfEscapeText(c.text, c.noBraceEscape, c.useRtfWords));
   }
+  SetDefaultAnsiCodePage(saved);
 }
 
 // An RTF \'hh escape is one byte of the document's page: with a multi-byte ANSI

@@ -47,18 +47,72 @@ if(NOT package_dir MATCHES "=${prefix}/")
   message(FATAL_ERROR "the consumer found the package elsewhere: ${package_dir}")
 endif()
 run("building the consumer" "${CMAKE_COMMAND}" --build "${WORK}/consumer")
+
+# The README shows the consumer's program as it stands.
+file(READ "${SOURCE}/README.md" readme)
+file(READ "${consumer}/consumer.cpp" program)
+string(FIND "${readme}" "```cpp\n${program}```\n" at)
+if(at EQUAL -1)
+  message(FATAL_ERROR "README.md does not show examples/consumer/consumer.cpp as it stands")
+endif()
+
 run("the consumer" "${WORK}/consumer/tessaro_consumer")
 set(output "${run_output}")
-
-# Every dialect reports its error count; SQL Server parses the text and formats it.
+# SQL Server formats the text and reads the script's statements and error;
+# every dialect reports its error count.
+set(expected [=[
+pretty-print: 0 errors
+SELECT name,
+       city
+FROM   towns
+WHERE  city = 'Zürich'
+ORDER  BY name
+parse: 1 errors
+statement 1: type 2, TSelectSqlStatement, 0 errors
+statement 2: type 2, TSelectSqlStatement, 1 errors
+error 1: line 2, column 22, at ";"
+]=])
+string(REGEX REPLACE "^\n" "" expected "${expected}")
+string(FIND "${output}" "${expected}" at)
+if(NOT at EQUAL 0)
+  message(FATAL_ERROR "the consumer printed\n${output}\nnot beginning with\n${expected}")
+endif()
 string(REPLACE "," ";" dialects "${DIALECTS}")
 foreach(dialect IN LISTS dialects)
-  if(NOT output MATCHES "(^|\n)${dialect}: error count [0-9]+\n")
+  if(NOT output MATCHES "\n${dialect} \\(vendor [0-9]\\): [0-9]+ errors\n")
     message(FATAL_ERROR "no error count of ${dialect} in the consumer's output:\n${output}")
   endif()
 endforeach()
-if(NOT output MATCHES "(^|\n)mssql: error count 0\nSELECT [^\n]*\n")
-  message(FATAL_ERROR "SQL Server did not parse and format the text:\n${output}")
+if(NOT output MATCHES "\nmssql \\(vendor 0\\): 0 errors\n")
+  message(FATAL_ERROR "SQL Server did not parse the text:\n${output}")
+endif()
+
+# A file in UTF-8 without a byte-order mark, already in the layout the
+# formatter gives: the formatted file is the same bytes.
+set(formatted "SELECT name,\r\n       city\r\nFROM   towns\r\nWHERE  city = 'Zürich café'\r\n")
+file(WRITE "${WORK}/towns.sql" "${formatted}")
+run("the consumer with a file" "${WORK}/consumer/tessaro_consumer" "${WORK}/towns.sql")
+# (Read as bytes: a text read drops the CR of CR LF.)
+file(READ "${WORK}/towns.sql.out" written HEX)
+string(HEX "${formatted}" formatted)
+if(NOT written STREQUAL formatted)
+  message(FATAL_ERROR "towns.sql was formatted into the bytes\n${written}\nnot\n${formatted}")
+endif()
+
+# The statements of each dialect decoded by the installed type and class headers.
+run("the statement types" "${WORK}/consumer/tessaro_statement_types")
+set(expected [=[
+46 stMssqlIf TMssqlIfElse
+49 stMssqlGo TMssqlGo
+216 stMssqlExecute TMssqlExecute
+5 stInsert TInsertSqlStatement
+2 stSelect TSelectSqlStatement
+257 stOracleCall T[A-Za-z]+
+8 stSqlplusCommand TSqlplusCmdStatement
+]=])
+string(REGEX REPLACE "^\n" "^" expected "${expected}")
+if(NOT run_output MATCHES "${expected}$")
+  message(FATAL_ERROR "the statement types were read as\n${run_output}")
 endif()
 
 # The same program through the pkg-config file: compiled (with the compiler

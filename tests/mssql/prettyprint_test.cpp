@@ -355,6 +355,8 @@ TEST_F(PrettyPrintTest, WriteFailureKeepsTheTextAndRecordsAnError) {
 }
 
 TEST_F(PrettyPrintTest, UnrepresentableCharacterIsNamedByPosition) {
+  const unsigned saved = DefaultAnsiCodePage();
+  ASSERT_TRUE(SetDefaultAnsiCodePage(1252));  // a page without the character
   const std::filesystem::path file =
       std::filesystem::temp_directory_path() / ("tessaro_pp_out_" + std::to_string(::getpid()) + ".sql");
   TCustomTessaro d(DbVMssql);
@@ -370,6 +372,59 @@ TEST_F(PrettyPrintTest, UnrepresentableCharacterIsNamedByPosition) {
   bytes << in.rdbuf();
   EXPECT_NE(bytes.str().find("-- ?"), std::string::npos);
   std::filesystem::remove(file);
+  SetDefaultAnsiCodePage(saved);
+}
+
+// A file comes back from parse and pretty-print in the page it was read in:
+// BOM-less UTF-8 under a UTF-8 ANSI page, Windows-1252 (or any text that is not
+// UTF-8) in Windows-1252, byte for byte when the layout does not change it.
+TEST_F(PrettyPrintTest, FormattedFileIsWrittenInThePageOfItsInput) {
+  const unsigned saved = DefaultAnsiCodePage();
+  const std::string formatted =
+      "select name,\r\n       city\r\nfrom   towns\r\nwhere  city = 'Z\xC3\xBCrich caf\xC3\xA9'\r\n";
+  const struct {
+    const char* what;
+    unsigned ansiPage;
+    std::string in;  // the file, or the text given when it starts with "text:"
+    std::string out;
+    const char16_t* read;  // a piece of the text as it was read
+    int errors;
+  } cases[] = {
+      {"UTF-8", CP_UTF8, formatted, formatted, u"'Z\u00FCrich caf\u00E9'", 0},
+      {"Windows-1252", CP_UTF8, "select a\r\nfrom   t\r\nwhere  b = 'Z\xFCrich \x80 \x93q\x94'\r\n",
+       "select a\r\nfrom   t\r\nwhere  b = 'Z\xFCrich \x80 \x93q\x94'\r\n", u"'Z\u00FCrich \u20AC \u201Cq\u201D'", 0},
+      {"UTF-8 with one bad byte", CP_UTF8, "select a\r\nfrom   t\r\nwhere  b = 'caf\xC3\xA9 \xE9'\r\n",
+       "select a\r\nfrom   t\r\nwhere  b = 'caf\xC3\xA9 \xE9'\r\n", u"'caf\u00C3\u00A9 \u00E9'", 0},
+      {"UTF-8 under a Windows-1252 page", 1252, formatted, formatted, u"'Z\u00C3\u00BCrich caf\u00C3\u00A9'", 0},
+      {"UTF-8 with a mark", 1252, "\xEF\xBB\xBF" + formatted, formatted, u"'Z\u00FCrich caf\u00E9'", 0},
+      {"a syntax error keeps the source layout", CP_UTF8, "select  'Z\xC3\xBCrich'  from t where;\n  select 1\r",
+       "select  'Z\xC3\xBCrich'  from t where;\r\n  select 1\r\n", u"'Z\u00FCrich'", 1},
+      {"text given", 1252, "text:select 'caf\xC3\xA9'", "select 'caf\xE9'\r\n", u"'caf\u00E9'", 0},
+      {"UTF-16 keeps its mark", 1252, std::string("\xFF\xFEs\0e\0l\0e\0c\0t\0 \0\xAC\x20\n\0", 20),
+       std::string("\xFF\xFEs\0e\0l\0e\0c\0t\0 \0\xAC\x20\r\0\n\0", 22), u"select \u20AC", 0},
+  };
+  const std::filesystem::path dir = std::filesystem::temp_directory_path();
+  const std::string stem = "tessaro_pp_page_" + std::to_string(::getpid());
+  for (const auto& c : cases) {
+    ASSERT_TRUE(SetDefaultAnsiCodePage(c.ansiPage));
+    TCustomTessaro d(DbVMssql);
+    if (c.in.rfind("text:", 0) == 0) {
+      d.SetSqlText(Utf8ToWide(c.in.substr(5)));
+    } else {
+      std::ofstream((dir / (stem + ".sql")).string(), std::ios::binary) << c.in;
+      d.Sqlfilename = Utf8ToWide((dir / (stem + ".sql")).string());
+    }
+    d.FormattedSqlfilename = Utf8ToWide((dir / (stem + ".out")).string());
+    EXPECT_EQ(d.PrettyPrint(), c.errors) << c.what << ": " << U8(d.ErrorMessages());
+    EXPECT_NE(d.FormattedSqlText().GetText().find(c.read), WideString::npos) << c.what;
+    std::ifstream in(dir / (stem + ".out"), std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    EXPECT_EQ(bytes.str(), c.out) << c.what;
+  }
+  std::filesystem::remove(dir / (stem + ".sql"));
+  std::filesystem::remove(dir / (stem + ".out"));
+  SetDefaultAnsiCodePage(saved);
 }
 
 TEST_F(PrettyPrintTest, FormatCheckNamesTheFirstLostToken) {

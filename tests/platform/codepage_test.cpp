@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "platform/codepage.h"
@@ -20,6 +23,8 @@ struct DecodeCase {
 };
 
 TEST(CodePage, DecodeTable) {
+  DefaultPageGuard guard;
+  ASSERT_TRUE(SetDefaultAnsiCodePage(1252));
   const DecodeCase cases[] = {
       {1252, "abc", u"abc"},
       {1252, "", u""},
@@ -45,6 +50,8 @@ struct EncodeCase {
 };
 
 TEST(CodePage, EncodeTable) {
+  DefaultPageGuard guard;
+  ASSERT_TRUE(SetDefaultAnsiCodePage(1252));
   const EncodeCase cases[] = {
       {1252, u"abc", "abc"},
       {1252, u"\u20AC\u0160\u0178\u00E9", "\x80\x8A\x9F\xE9"},
@@ -73,7 +80,9 @@ TEST(CodePage, Cp1252RoundTripsEveryByte) {
 
 TEST(CodePage, DefaultAnsiPage) {
   DefaultPageGuard guard;
+  EXPECT_TRUE(SetDefaultAnsiCodePage(1252));
   EXPECT_EQ(DefaultAnsiCodePage(), 1252u);
+  EXPECT_EQ(AnsiToWide("\x80"), u"\u20AC");
   EXPECT_TRUE(SetDefaultAnsiCodePage(CP_UTF8));
   EXPECT_EQ(AnsiToWide("\xE2\x82\xAC"), u"\u20AC");
   EXPECT_EQ(WideToAnsi(u"\u20AC"), "\xE2\x82\xAC");
@@ -96,6 +105,8 @@ struct BomCase {
 };
 
 TEST(CodePage, DecodeByBom) {
+  DefaultPageGuard guard;
+  ASSERT_TRUE(SetDefaultAnsiCodePage(1252));
   const BomCase cases[] = {
       {"\xEF\xBB\xBF" "caf\xC3\xA9", CP_UTF8, u"caf\u00E9"},
       {std::string("\xFF\xFEx\0", 4), CP_UTF16LE, u"x"},
@@ -114,6 +125,158 @@ TEST(CodePage, DecodeByBom) {
   EXPECT_EQ(ByteOrderMark(CP_UTF16BE), "\xFE\xFF");
   EXPECT_EQ(ByteOrderMark(CP_UTF8), "\xEF\xBB\xBF");
   EXPECT_TRUE(ByteOrderMark(1252).empty());
+}
+
+struct LocaleCase {
+  const char* name;
+  unsigned page;
+};
+
+TEST(CodePage, PageOfALocaleName) {
+  const LocaleCase cases[] = {
+      {"", 65001},
+      {"C", 65001},
+      {"POSIX", 65001},
+      {"C.UTF-8", 65001},
+      {"en_US.UTF-8", 65001},
+      {"en_US.utf8", 65001},
+      {"de_DE.UTF-8@euro", 65001},
+      {"en_US.ANSI_X3.4-1968", 65001},  // ASCII, the C locale's code set
+      {"de_DE.ISO-8859-1", 28591},
+      {"de_DE.iso88591", 28591},
+      {"fr_FR.ISO8859-1@euro", 28591},
+      {"en_US.CP1252", 1252},
+      {"de_DE.windows-1252", 1252},
+      {"ja_JP.eucJP", 0},
+      {"ru_RU.KOI8-R", 0},
+      {"de_DE.ISO-8859-15@euro", 0},
+      {"xx_NOWHERE", 0},  // no code set, and no system locale of that name
+  };
+  for (const auto& c : cases) EXPECT_EQ(LocaleCodePage(c.name), c.page) << c.name;
+}
+
+// Sets the locale variables of the environment for one test and puts them back.
+class LocaleEnvironment {
+ public:
+  LocaleEnvironment() {
+    for (size_t i = 0; i < 3; ++i) {
+      const char* value = std::getenv(kNames[i]);
+      saved_[i] = value != nullptr ? std::optional<std::string>(value) : std::nullopt;
+    }
+  }
+  ~LocaleEnvironment() {
+    for (size_t i = 0; i < 3; ++i) Set(kNames[i], saved_[i] ? saved_[i]->c_str() : nullptr);
+  }
+  void Set(const char* name, const char* value) {
+    if (value != nullptr) ::setenv(name, value, 1);
+    else ::unsetenv(name);
+  }
+
+  static constexpr const char* kNames[3] = {"LC_ALL", "LC_CTYPE", "LANG"};
+
+ private:
+  std::optional<std::string> saved_[3];
+};
+
+TEST(CodePage, DefaultPageFollowsTheProcessLocale) {
+  const char* current = std::setlocale(LC_CTYPE, nullptr);
+  if (current == nullptr || (std::string(current) != "C" && std::string(current) != "POSIX"))
+    GTEST_SKIP() << "the program chose the locale " << current;
+  DefaultPageGuard guard;
+  LocaleEnvironment environment;
+  const struct {
+    const char* all;
+    const char* ctype;
+    const char* lang;
+    unsigned page;
+  } cases[] = {
+      {nullptr, nullptr, nullptr, 65001},  // the plain C locale
+      {nullptr, nullptr, "en_US.UTF-8", 65001},
+      {nullptr, nullptr, "de_DE.ISO-8859-1", 28591},
+      {nullptr, "en_US.CP1252", "de_DE.UTF-8", 1252},
+      {"C", "en_US.CP1252", "de_DE.ISO-8859-1", 65001},
+      {"POSIX", nullptr, nullptr, 65001},
+      {"", "", "en_US.CP1252", 1252},             // empty variables count as unset
+      {nullptr, nullptr, "ja_JP.eucJP", 65001},   // a code set not known here
+  };
+  for (const auto& c : cases) {
+    environment.Set("LC_ALL", c.all);
+    environment.Set("LC_CTYPE", c.ctype);
+    environment.Set("LANG", c.lang);
+    EXPECT_EQ(ProcessLocaleCodePage(), c.page) << c.lang;
+    ASSERT_TRUE(SetDefaultAnsiCodePage(CP_ACP));  // follow the locale again
+    EXPECT_EQ(DefaultAnsiCodePage(), c.page) << c.lang;
+    EXPECT_EQ(WideToAnsi(u"\u00E9"), c.page == 65001 ? "\xC3\xA9" : "\xE9") << c.lang;
+    // Found once: a change of the environment later does not move it.
+    environment.Set("LC_ALL", "de_DE.windows-1252");
+    EXPECT_EQ(DefaultAnsiCodePage(), c.page) << c.lang;
+    // Set, the page stays whatever the locale says.
+    ASSERT_TRUE(SetDefaultAnsiCodePage(28591));
+    EXPECT_EQ(DefaultAnsiCodePage(), 28591u);
+  }
+}
+
+struct ValidCase {
+  unsigned page;
+  std::string bytes;
+  bool valid;
+};
+
+TEST(CodePage, ValidTextOfAPage) {
+  const ValidCase cases[] = {
+      {65001, "", true},
+      {65001, "Z\xC3\xBCrich caf\xC3\xA9", true},
+      {65001, "\xE2\x82\xAC \xF0\x9F\x98\x80 \xF4\x8F\xBF\xBF \xEF\xBF\xBD", true},
+      {65001, "caf\xE9", false},              // Windows-1252
+      {65001, "\xC0\xAF", false},             // overlong
+      {65001, "\xE0\x80\xAF", false},         // overlong
+      {65001, "\xED\xA0\x80", false},         // a surrogate
+      {65001, "\xF4\x90\x80\x80", false},     // past U+10FFFF
+      {65001, "a\xE2\x82", false},            // cut at the end
+      {65001, "\xBF", false},                 // a lone continuation byte
+      {65001, "\xF8\x88\x80\x80\x80", false}, // five bytes
+      {1252, "\x81\x8D\xFF", true},
+      {28591, "\x80\xFF", true},
+      {1200, std::string("a\0", 2), true},
+      {1200, "abc", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(IsValidInCodePage(c.bytes, c.page), c.valid) << c.page << " " << c.bytes;
+}
+
+struct FileTextCase {
+  unsigned ansiPage;
+  std::string bytes;
+  WideString text;
+  unsigned readIn;
+};
+
+// A text file is read by its mark, else in the ANSI page, else, not valid
+// there, in Windows-1252: no byte is lost.
+TEST(CodePage, FileTextWithoutAMarkFallsBackToWindows1252) {
+  DefaultPageGuard guard;
+  const FileTextCase cases[] = {
+      {65001, "'Z\xC3\xBCrich caf\xC3\xA9'", u"'Z\u00FCrich caf\u00E9'", 65001},
+      {65001, "'Z\xFCrich caf\xE9'", u"'Z\u00FCrich caf\u00E9'", 1252},
+      {65001, "\x80 \x93q\x94", u"\u20AC \u201Cq\u201D", 1252},
+      {65001, "ok \xC3\xA9 then \xE9", u"ok \u00C3\u00A9 then \u00E9", 1252},  // one bad byte: all of it
+      {65001, "\xED\xA0\x80", u"\u00ED\u00A0\u20AC", 1252},
+      {65001, "\xF4\x90\x80\x80", u"\u00F4\u0090\u20AC\u20AC", 1252},
+      {65001, "", u"", 65001},
+      {65001, "\xEF\xBB\xBF" "caf\xC3\xA9", u"caf\u00E9", 65001},
+      {65001, std::string("\xFF\xFEx\0", 4), u"x", 1200},
+      {1252, "Z\xC3\xBCrich", u"Z\u00C3\u00BCrich", 1252},
+      {28591, "caf\xE9 \x80", u"caf\u00E9 \u0080", 28591},
+  };
+  for (const auto& c : cases) {
+    ASSERT_TRUE(SetDefaultAnsiCodePage(c.ansiPage));
+    unsigned readIn = 0;
+    EXPECT_EQ(DecodeTextByBom(c.bytes, &readIn), c.text) << c.bytes;
+    EXPECT_EQ(readIn, c.readIn) << c.bytes;
+    // What was read comes back as it was, in the page it was read in.
+    if (BomCodePage(c.bytes) == 0) {
+      EXPECT_EQ(WideToAnsi(c.text, readIn), c.bytes);
+    }
+  }
 }
 
 }  // namespace codepage_test

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/codepage.h"
 #include "platform/errors.h"
 #include "platform/fileutil.h"
 #include "platform/inifile.h"
@@ -129,6 +130,34 @@ TEST(IniFile, AnsiAndByteOrderMarkEncodings) {
   ASSERT_TRUE(u.UpdateFile());
   ASSERT_TRUE(ReadFileBytes(utf8, bytes));
   EXPECT_EQ(bytes, "\xEF\xBB\xBF[main]\r\nname=\xE4\xB8\xAD\r\n\r\n");
+}
+
+// A file without a mark is written back in the page it was read in: the
+// ANSI page (UTF-8 here), or Windows-1252 when it was not valid UTF-8.
+TEST(IniFile, WrittenBackInThePageItWasReadIn) {
+  const unsigned saved = DefaultAnsiCodePage();
+  ASSERT_TRUE(SetDefaultAnsiCodePage(CP_UTF8));
+  const struct {
+    std::string bytes;
+    WideString name;
+    std::string written;
+  } cases[] = {
+      {"[main]\r\nname=caf\xC3\xA9\r\n", u"caf\u00E9", "[main]\r\nname=caf\xC3\xA9\r\nother=\xE2\x82\xAC\r\n\r\n"},
+      {"[main]\r\nname=caf\xE9\r\n", u"caf\u00E9", "[main]\r\nname=caf\xE9\r\nother=\x80\r\n\r\n"},
+  };
+  platform_test::ScratchDir dir;
+  const WideString path = dir.File("options.ini");
+  for (const auto& c : cases) {
+    ASSERT_TRUE(WriteFileBytes(path, c.bytes));
+    TMemIniFile ini(path);
+    EXPECT_EQ(ini.ReadString(u"main", u"name", u""), c.name);
+    ini.WriteString(u"main", u"other", u"\u20AC");
+    ASSERT_TRUE(ini.UpdateFile());
+    std::string bytes;
+    ASSERT_TRUE(ReadFileBytes(path, bytes));
+    EXPECT_EQ(bytes, c.written);
+  }
+  SetDefaultAnsiCodePage(saved);
 }
 
 TEST(IniFile, UnreadableOrUnwritableFile) {

@@ -145,22 +145,29 @@ TEST(WideStrings, SortingAfterTheFactAndCaseSensitivity) {
 }
 
 TEST(WideStrings, LoadByByteOrderMark) {
+  const unsigned saved = DefaultAnsiCodePage();
+  ASSERT_TRUE(SetDefaultAnsiCodePage(CP_UTF8));
   const struct {
     std::string bytes;
     std::vector<WideString> lines;
+    unsigned readIn;
   } cases[] = {
-      {std::string("\xFF\xFE" "a\0\r\0\n\0\xAC\x20", 10), {u"a", u"\u20AC"}},
-      {std::string("\xFE\xFF\0a\0\n\x20\xAC", 8), {u"a", u"\u20AC"}},
-      {"\xEF\xBB\xBF" "a\r\n\xE2\x82\xAC", {u"a", u"\u20AC"}},
-      {"a\r\n\x80", {u"a", u"\u20AC"}},  // no mark: Windows-1252
+      {std::string("\xFF\xFE" "a\0\r\0\n\0\xAC\x20", 10), {u"a", u"\u20AC"}, CP_UTF16LE},
+      {std::string("\xFE\xFF\0a\0\n\x20\xAC", 8), {u"a", u"\u20AC"}, CP_UTF16BE},
+      {"\xEF\xBB\xBF" "a\r\n\xE2\x82\xAC", {u"a", u"\u20AC"}, CP_UTF8},
+      {"a\r\n\xE2\x82\xAC", {u"a", u"\u20AC"}, CP_UTF8},  // no mark: the ANSI page
+      {"a\r\n\x80", {u"a", u"\u20AC"}, 1252},               // not UTF-8: Windows-1252
   };
   platform_test::ScratchDir dir;
   for (const auto& c : cases) {
     ASSERT_TRUE(WriteFileBytes(dir.File("in.sql"), c.bytes));
     TWideStringList list;
-    ASSERT_TRUE(list.LoadFromFile(dir.File("in.sql")));
+    unsigned readIn = 0;
+    ASSERT_TRUE(list.LoadFromFile(dir.File("in.sql"), nullptr, kDefaultMaxReadBytes, &readIn));
     EXPECT_EQ(Lines(list), c.lines);
+    EXPECT_EQ(readIn, c.readIn);
   }
+  SetDefaultAnsiCodePage(saved);
 }
 
 TEST(WideStrings, LoadFailureKeepsTheList) {
