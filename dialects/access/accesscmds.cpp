@@ -8,10 +8,12 @@
 #include "dialects/mssql/mssqlstmttypes.h"
 
 // The SQL Server table with PARAMETERS after the last OPEN entry and TRANSFORM
-// after the TRUNCATE entry.
+// after the TRUNCATE entry. DROP TABLE and DROP INDEX are the shared
+// statements: the Access grammar builds their shared nodes.
 void TMsaccessDialect::BuildCmds(TLzSqlCmds& Cmds, TLzSqlCmds::TLzCmdTable Which) const {
   for (const TLzCmdDef& d : MssqlCmdDefs()) {
-    Cmds.AddCmd(Which, d.Code, d.Words, d.Type);
+    const uint16_t type = d.Type == stMssqlDropTable ? stDropTable : d.Type == stMssqlDropIndex ? stDropIndex : d.Type;
+    Cmds.AddCmd(Which, d.Code, d.Words, type);
     if (d.Code == mssql::kwOPEN && d.Type == stMssqlOpenSymmetricKey)
       Cmds.AddCmd(Which, msaccess::kwPARAMETERS, {}, stAccessParameters);
     if (d.Code == mssql::kwTRUNCATE && d.Type == stMssqlTruncateTable)
