@@ -8,12 +8,10 @@
 #include "dialects/mssql/mssqlstmttypes.h"
 
 // The SQL Server table with PARAMETERS after the last OPEN entry and TRANSFORM
-// after the TRUNCATE entry. DROP TABLE and DROP INDEX are the shared
-// statements: the Access grammar builds their shared nodes.
+// after the TRUNCATE entry.
 void TMsaccessDialect::BuildCmds(TLzSqlCmds& Cmds, TLzSqlCmds::TLzCmdTable Which) const {
   for (const TLzCmdDef& d : MssqlCmdDefs()) {
-    const uint16_t type = d.Type == stMssqlDropTable ? stDropTable : d.Type == stMssqlDropIndex ? stDropIndex : d.Type;
-    Cmds.AddCmd(Which, d.Code, d.Words, type);
+    Cmds.AddCmd(Which, d.Code, d.Words, d.Type);
     if (d.Code == mssql::kwOPEN && d.Type == stMssqlOpenSymmetricKey)
       Cmds.AddCmd(Which, msaccess::kwPARAMETERS, {}, stAccessParameters);
     if (d.Code == mssql::kwTRUNCATE && d.Type == stMssqlTruncateTable)
@@ -24,11 +22,19 @@ void TMsaccessDialect::BuildCmds(TLzSqlCmds& Cmds, TLzSqlCmds::TLzCmdTable Which
 namespace accesscmds {
 
 // The creator's type-to-class steps: those of SQL Server with the Access ones.
+// DROP TABLE and DROP INDEX make the shared statements, which read the nodes
+// the Access grammar builds for them (the SQL Server classes read SQL Server
+// nodes only).
 #define TESSARO_BASE_CLASS_LIST "dialects/mssql/mssqlstmtclasses.inc"
 #define TESSARO_CLASS_LIST "dialects/access/accessstmtclasses.inc"
-constexpr TLzStartSteps AccessSteps =
+constexpr TLzStartSteps AccessSteps = [] {
+  TLzStartSteps steps =
 #include "statements/startsteps.inc"
-    ;
+      ;
+  steps[stMssqlDropTable] = TLzStartStep{TLzStmtClass::DropTable, lzstart::Own, true};
+  steps[stMssqlDropIndex] = TLzStartStep{TLzStmtClass::DropIndex, lzstart::Own, true};
+  return steps;
+}();
 #undef TESSARO_BASE_CLASS_LIST
 #undef TESSARO_CLASS_LIST
 
