@@ -54,6 +54,12 @@ struct TLzYyName {
   const char* Name;
 };
 
+// One row of a token-name table (names of tokens in error hints).
+struct TLzTokenName {
+  const char16_t* Word;
+  int32_t Code;
+};
+
 struct TLzGrammarTables {
   int32_t StateCount;
   int32_t RuleCount;
@@ -73,6 +79,9 @@ struct TLzGrammarTables {
   const char* const* NonterminalNames;  // [-(nonterminal) - 2]
   int32_t NonterminalCount;
   const char* const* RuleTexts;         // [1..RuleCount]
+  // The token-name table of the error hints (%token-names; nil: none).
+  const TLzTokenName* TokenNames;
+  int32_t TokenNameCount;
 
   // Linear search of the state's action (goto) pairs for the symbol.
   bool FindAction(int32_t State, int32_t Symbol, int32_t& Action) const;
@@ -170,12 +179,6 @@ class TLzActionIndex {
   TLzPairIndex Gotos;
 };
 
-// One row of a token-name table (names of tokens in error hints).
-struct TLzTokenName {
-  const char16_t* Word;
-  int32_t Code;
-};
-
 // How a syntax error that the recovery event does not resolve is handled.
 enum TLzRecoveryStyle : uint8_t {
   // Report the error and stop.
@@ -199,35 +202,50 @@ struct TLzBlockKeywords {
   int32_t Tran;         // opens no block
 };
 
-// Where one grammar's loop differs from the others.
+// Where one grammar's loop differs from the others. A grammar states only
+// what differs from these defaults, in field order:
+//   GrammarProfile(FooTables, {.Recovery = rsErrorToken, .FailResult = -1})
 struct TLzGrammarProfile {
-  const TLzGrammarTables* Tables;
-  TLzRecoveryStyle Recovery;
+  const TLzGrammarTables* Tables = nullptr;
+  TLzRecoveryStyle Recovery = rsReportAndStop;
   // A look-ahead with this code goes to the error branch at once (-1: none).
-  int32_t AbortToken;
+  int32_t AbortToken = -1;
   // The abort token is first offered to OnParserTokenError.
-  bool OfferAbortToken;
+  bool OfferAbortToken = false;
   // Code 273 (command line) is passed over like layout tokens.
-  bool SkipCommandLines;
+  bool SkipCommandLines = true;
   // A bind variable (267) reaches the grammar as an identifier (264).
-  bool BindVariableAsIdentifier;
+  bool BindVariableAsIdentifier = false;
   // Result of yyparse for a token list of nothing but layout and comments.
-  int32_t EmptyResult;
+  int32_t EmptyResult = 0;
   // Result of a failed parse (a stack overflow returns 1).
-  int32_t FailResult;
+  int32_t FailResult = 1;
   // Kind-2 "abort !!! " records (and the notices of the action requests) when
   // the loop gives up.
-  bool AbortNotices;
+  bool AbortNotices = false;
   // A syntax error at the end of input names the token "end of input" (else
   // the end token's own, empty, text) ...
-  bool NameEndOfInput;
+  bool NameEndOfInput = true;
   // ... followed by notes on unbalanced BEGIN/CASE ... END (nil: none).
-  const TLzBlockKeywords* BlockNotes;
-  const TLzTokenName* TokenNames;
-  int32_t TokenNameCount;
-  const TLzTokenName* ExtraTokenNames;
-  int32_t ExtraTokenNameCount;
+  const TLzBlockKeywords* BlockNotes = nullptr;
+  // The token-name tables of the hints; GrammarProfile takes the first from
+  // the grammar's tables (%token-names) when it is nil.
+  const TLzTokenName* TokenNames = nullptr;
+  int32_t TokenNameCount = 0;
+  const TLzTokenName* ExtraTokenNames = nullptr;
+  int32_t ExtraTokenNameCount = 0;
 };
+
+// The profile of a grammar: Settings over Tables, with the tables' token names
+// unless Settings names its own.
+inline TLzGrammarProfile GrammarProfile(const TLzGrammarTables& Tables, TLzGrammarProfile Settings) {
+  Settings.Tables = &Tables;
+  if (Settings.TokenNames == nullptr) {
+    Settings.TokenNames = Tables.TokenNames;
+    Settings.TokenNameCount = Tables.TokenNameCount;
+  }
+  return Settings;
+}
 
 // ---- Events ----
 

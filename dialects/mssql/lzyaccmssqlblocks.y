@@ -2,7 +2,7 @@
 // Included by lzyaccmssqlsql.y: the declarations below join its declarations,
 // the rules after the %% line follow its rules, and %expect adds to its count.
 // A statement kind adds an alternative to 'statement' in a group of its own:
-//   statement : my_stmt { $$.node = WrapStatement($1.node, KIND); } ;
+//   statement : my_stmt { $$.node = WrapStatement($1.node); } ;
 %{
 #include "dialects/mssql/mssqlblocknodes.h"
 %}
@@ -50,24 +50,24 @@ sql_statement
 
 // Statements that stand only at the top of a batch.
 batch_statement
-    : create_procedure_stmt     { $$.node = WrapStatement($1.node, 40); }
-    | create_function_stmt      { $$.node = WrapStatement($1.node, 42); }
-    | go_stmt                   { $$.node = WrapStatement($1.node, 49); BatchStart = true; }
+    : create_procedure_stmt     { $$.node = WrapStatement($1.node); }
+    | create_function_stmt      { $$.node = WrapStatement($1.node); }
+    | go_stmt                   { $$.node = WrapStatement($1.node); BatchStart = true; }
     ;
 
 statement
-    : block_stmt                { $$.node = WrapStatement($1.node, 48); }
-    | if_stmt                   { $$.node = WrapStatement($1.node, 46); }
-    | while_stmt                { $$.node = WrapStatement($1.node, 46); }
-    | return_stmt               { $$.node = WrapStatement($1.node, 199); }
-    | print_stmt                { $$.node = WrapStatement($1.node, 185); }
-    | use_stmt                  { $$.node = WrapStatement($1.node, 211); }
-    | declare_stmt              { $$.node = WrapStatement($1.node, 131); }
-    | break_stmt                { $$.node = WrapStatement($1.node, 94); }
-    | continue_stmt             { $$.node = WrapStatement($1.node, 99); }
-    | label_stmt                { $$.node = WrapStatement($1.node, 223); }
-    | goto_stmt                 { $$.node = WrapStatement($1.node, 177); }
-    | drop_procedure_stmt       { $$.node = WrapStatement($1.node, 155); }
+    : block_stmt                { $$.node = WrapStatement($1.node); }
+    | if_stmt                   { $$.node = WrapStatement($1.node); }
+    | while_stmt                { $$.node = WrapStatement($1.node); }
+    | return_stmt               { $$.node = WrapStatement($1.node); }
+    | print_stmt                { $$.node = WrapStatement($1.node); }
+    | use_stmt                  { $$.node = WrapStatement($1.node); }
+    | declare_stmt              { $$.node = WrapStatement($1.node); }
+    | break_stmt                { $$.node = WrapStatement($1.node); }
+    | continue_stmt             { $$.node = WrapStatement($1.node); }
+    | label_stmt                { $$.node = WrapStatement($1.node); }
+    | goto_stmt                 { $$.node = WrapStatement($1.node); }
+    | drop_procedure_stmt       { $$.node = WrapStatement($1.node); }
     ;
 
 // ---- Blocks ----

@@ -2,7 +2,7 @@
 // Included by lzyaccmssqlsql.y: the declarations below join its declarations,
 // the rules after the %% line follow its rules, and %expect adds to its count.
 // A statement kind adds an alternative to 'statement' in a group of its own:
-//   statement : my_stmt { $$.node = WrapStatement($1.node, KIND); } ;
+//   statement : my_stmt { $$.node = WrapStatement($1.node); } ;
 %{
 #include "dialects/mssql/mssqlddlactions.h"
 %}
@@ -14,7 +14,7 @@
 // WITH directly followed by CHECK OPTION, as the lexing pass re-codes it: after
 // a query that ends in a table, an OPENXML call or a GROUP BY list a plain WITH
 // would start table hints, a schema or WITH CUBE / ROLLUP.
-%token WITH_CHECK 292
+%token-code WITH_CHECK cWithCheckOption
 
 // Shift/reduce conflicts of this fragment (IELR splits some of them into
 // several states, so the count is of states), all resolved by shifting:
@@ -47,11 +47,11 @@
 %type <token> clustered_opt view_create_or_alter view_attribute
 %%
 statement
-    : create_table_stmt         { $$.node = WrapStatement($1.node, 6); }
-    | create_table_of_stmt      { $$.node = WrapStatement($1.node, 6); }
-    | alter_table_stmt          { $$.node = WrapStatement($1.node, 31); }
-    | create_index_stmt         { $$.node = WrapStatement($1.node, 26); }
-    | create_view_stmt          { $$.node = WrapStatement($1.node, 7); }
+    : create_table_stmt         { $$.node = WrapStatement($1.node); }
+    | create_table_of_stmt      { $$.node = WrapStatement($1.node); }
+    | alter_table_stmt          { $$.node = WrapStatement($1.node); }
+    | create_index_stmt         { $$.node = WrapStatement($1.node); }
+    | create_view_stmt          { $$.node = WrapStatement($1.node); }
     ;
 
 // ---- CREATE TABLE ----

@@ -34,13 +34,13 @@
 // ---- Statements ----
 
 statement
-    : insert_stmt               { $$.node = WrapStatement($1.node, 5); }
-    | update_stmt               { $$.node = WrapStatement($1.node, 4); }
-    | delete_stmt               { $$.node = WrapStatement($1.node, 3); }
-    | merge_stmt                { $$.node = WrapStatement($1.node, 26); }
-    | WITH cte_list dml_body    { $$.node = WrapStatement(WithCte($3.node, nullptr, $1.token, $2.list), 0); }
+    : insert_stmt               { $$.node = WrapStatement($1.node); }
+    | update_stmt               { $$.node = WrapStatement($1.node); }
+    | delete_stmt               { $$.node = WrapStatement($1.node); }
+    | merge_stmt                { $$.node = WrapStatement($1.node); }
+    | WITH cte_list dml_body    { $$.node = WrapStatement(WithCte($3.node, nullptr, $1.token, $2.list)); }
     | ';' WITH cte_list dml_body
-        { $$.node = WrapStatement(WithCte($4.node, $1.token, $2.token, $3.list), 0); }
+        { $$.node = WrapStatement(WithCte($4.node, $1.token, $2.token, $3.list)); }
     ;
 
 dml_body

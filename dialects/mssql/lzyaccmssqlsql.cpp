@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
-#include <iterator>
 
 #include "platform/textcompare.h"
 
@@ -18,66 +17,29 @@
 #include "statements/grammarbuilders.h"
 #include "statements/lzexpression.h"
 
-namespace lzyaccmssqlsql {
+namespace {
 
-using namespace mssql;
+const TLzBlockKeywords BlockKeywords{mssql::kwBEGIN, mssql::kwCASE, mssql::kwEND,
+                                     mssql::kwTRANSACTION, mssql::kwTRAN};
 
-// Names of tokens in error hints; a lookup takes the first row with the code.
-const TLzTokenName TokenNames[] = {
-    {u"Identifier", cIdentifier}, {u"Select", kwSELECT},     {u"Insert", kwINSERT},    {u"Update", kwUPDATE},
-    {u"Delete", kwDELETE},     {u"From", kwFROM},       {u"Where", kwWHERE},     {u"Group", kwGROUP},
-    {u"Having", kwHAVING},     {u"Order", kwORDER},      {u"And", kwAND},       {u"Or", kwOR},
-    {u"Not", kwNOT},        {u"Is", kwIS},         {u"Null", kwNULL},      {u"Distinct", kwDISTINCT},
-    {u"Any", kwANY},        {u"All", kwALL},        {u"As", kwAS},        {u",", 44},
-    {u"By", kwBY},         {u"Asc", kwASC},        {u"Desc", kwDESC},      {u"In", kwIN},
-    {u"Like", kwLIKE},       {u"Minus", kwMINUS},      {u"Union", kwUNION},     {u"intersect", kwINTERSECT},
-    {u"CREATE", kwCREATE},     {u"DROP", kwDROP},       {u"INDEX", kwINDEX},     {u"INTO", kwINTO},
-    {u"JOIN", kwJOIN},       {u"CASCADE", kwCASCADE},    {u"UNIQUE", kwUNIQUE},    {u"ON", kwON},
-    {u"REVOKE", kwREVOKE},     {u"TABLE", kwTABLE},      {u"TRIGGER", kwTRIGGER},   {u"USER", kwUSER},
-    {u"VALUES", kwVALUES},     {u"CASE", kwCASE},       {u"CAST", kwCAST},      {u"CLOSE", kwCLOSE},
-    {u"COMMIT", kwCOMMIT},     {u"CONSTRAINT", kwCONSTRAINT}, {u"COUNT", kwCOUNT},     {u"CURSOR", kwCURSOR},
-    {u"FUNCTION", kwFUNCTION},   {u"OVERLAPS", 949},   {u"PACKAGE", 479},   {u"PASSWORD", 844},
-    {u"TIMESTAMP", kwTIMESTAMP},  {u"TOP", kwTOP},        {u"TRANSACTION", kwTRANSACTION}, {u"TRIGGERS", 925},
-    {u"TRUNCATE", kwTRUNCATE},   {u"TYPE", kwTYPE},       {u"(", 40},          {u")", 41},
-    {u"[", 91},           {u"]", 93},           {u".", 46},          {u":", 58},
-    {u"-", 45},           {u"/", 47},           {u"*", 42},          {u"+", 43},
-    {u"-", 45},           {u"=", 61},           {u">", 62},          {u"<", 60},
-    {u"@", 64},
-};
-
-const TLzBlockKeywords BlockKeywords{kwBEGIN, kwCASE, kwEND, kwTRANSACTION, kwTRAN};
-
-TLzGrammarProfile MakeProfile() {
-  TLzGrammarProfile p{};
-  p.Tables = &MssqlSqlTables;
-  p.Recovery = rsErrorToken;
-  p.AbortToken = cAbortToken;
-  p.OfferAbortToken = true;
-  p.SkipCommandLines = true;
-  p.BindVariableAsIdentifier = true;
-  p.EmptyResult = 0;
-  p.FailResult = -1;
-  p.AbortNotices = true;
-  p.NameEndOfInput = true;
-  p.BlockNotes = &BlockKeywords;
-  p.TokenNames = TokenNames;
-  p.TokenNameCount = static_cast<int32_t>(std::size(TokenNames));
-  p.ExtraTokenNames = nullptr;
-  p.ExtraTokenNameCount = 0;
-  return p;
-}
-
-}  // namespace lzyaccmssqlsql
+}  // namespace
 
 const TLzGrammarProfile& TLzParserMssqlSql::Profile() {
-  static const TLzGrammarProfile profile = lzyaccmssqlsql::MakeProfile();
+  // Recovery by the error token; the abort token goes to the recovery event
+  // first; a failed parse gives -1 with the "abort !!! " records.
+  static const TLzGrammarProfile profile = GrammarProfile(
+      MssqlSqlTables, {.Recovery = rsErrorToken,
+                       .AbortToken = mssql::cAbortToken,
+                       .OfferAbortToken = true,
+                       .BindVariableAsIdentifier = true,
+                       .FailResult = -1,
+                       .AbortNotices = true,
+                       .BlockNotes = &BlockKeywords});
   return profile;
 }
 
 TLzParserMssqlSql::TLzParserMssqlSql(TLzComponent* AOwner)
-    : TLzGrammarParser<mssqlYYSType>(AOwner, Profile()) {
-  GrammarKind = 5;
-}
+    : TLzSqlGrammarParser(AOwner, Profile(), cGrammarKind) {}
 
 TLzSqlCmds* TLzParserMssqlSql::SqlCmds() const {
   if (!FSqlCmds) FSqlCmds = std::make_unique<TLzSqlCmds>();
@@ -241,25 +203,6 @@ TLz_Node* TLzParserMssqlSql::ErrorStatement() {
 
 // ---- Node builders ----
 
-TLz_DummyNode* TLzParserMssqlSql::Holder(int32_t Kind) { return grammarbuilders::Holder(*this, Kind); }
-
-void TLzParserMssqlSql::AddTokens(TLz_Node* Node, std::initializer_list<TSourceToken*> Tokens) {
-  grammarbuilders::AddTokens(Node, Tokens);
-}
-
-TLz_List* TLzParserMssqlSql::Append(TLz_List* L, TLzVisitedAbs* Item, TSourceToken* Separator) {
-  return grammarbuilders::Append(*this, L, Item, Separator);
-}
-
-TLz_DummyNode* TLzParserMssqlSql::ClauseHolder(std::initializer_list<TSourceToken*> Keywords,
-                                               TLz_Node* Node, TLz_List* List) {
-  return grammarbuilders::ClauseHolder(*this, Keywords, Node, List);
-}
-
-TLz_Node* TLzParserMssqlSql::Paren(TLz_Node* Inner, TSourceToken* Open, TSourceToken* Close) {
-  return grammarbuilders::Paren(*this, Inner, Open, Close);
-}
-
 TLz_Node* TLzParserMssqlSql::Quantified(TLz_Node* Comparison, TLz_Node* Quantifier) {
   auto* x = dynamic_cast<TLzCustomExpression*>(Comparison);
   auto* q = dynamic_cast<TLz_DummyNode*>(Quantifier);
@@ -408,13 +351,6 @@ TLz_AliasClause* TLzParserMssqlSql::DottedAlias(TLz_List* Names, TSourceToken* A
   a->WithAs = As != nullptr;
   return a;
 }
-
-TLz_Node* TLzParserMssqlSql::SubqueryParens(TLz_Node* Select, TSourceToken* Open,
-                                            TSourceToken* Close) {
-  return grammarbuilders::SubqueryParens(Select, Open, Close);
-}
-
-void TLzParserMssqlSql::ShiftParens(TLz_Node* Select) { grammarbuilders::ShiftParens(Select); }
 
 TLz_Node* TLzParserMssqlSql::SetSelect(uint8_t Kind, TSourceToken* Operator, TSourceToken* All,
                                        TLz_Node* Left, TLz_Node* Right) {
@@ -585,10 +521,6 @@ TLz_DummyNode* TLzParserMssqlSql::TwoTokens(TSourceToken* First, TSourceToken* S
   return h;
 }
 
-int32_t TLzParserMssqlSql::DecimalOrZero(TSourceToken* Token) {
-  return grammarbuilders::DecimalOrZero(Token);
-}
-
 TLz_Node* TLzParserMssqlSql::XmlMode(int32_t Mode, TSourceToken* Word, TSourceToken* Open,
                                      TSourceToken* Name, TSourceToken* Close,
                                      TLz_List* Directives) {
@@ -619,7 +551,7 @@ void TLzParserMssqlSql::Terminate(TLz_Node* Wrapper, TSourceToken* Semicolon) {
   if (w->StmtNode != nullptr) w->StmtNode->SetTerminatorToken(Semicolon);
 }
 
-TLz_Node* TLzParserMssqlSql::WrapStatement(TLz_Node* Node, int32_t /*StatementType*/) {
+TLz_Node* TLzParserMssqlSql::WrapStatement(TLz_Node* Node) {
   auto* wrapper = NewNode<_TMssqlStmt>();
   wrapper->StmtNode = Node;
   StatementFirstIndex = LastConsumedIndex + 1;

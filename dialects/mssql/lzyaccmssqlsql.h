@@ -1,12 +1,12 @@
-// The SQL Server parser: the shared parse engine (core/lzyacclib.h) over the
-// tables and actions generated from lzyaccmssqlsql.y.
+// The SQL Server parser: the SQL grammar runtime (statements/sqlgrammarparser.h)
+// over the tables and actions generated from lzyaccmssqlsql.y and its fragments.
 #pragma once
 
 #include <initializer_list>
+#include <memory>
 
-#include "core/lzyacclib.h"
-#include "core/u_nodes.h"
 #include "dialects/mssql/mssqlcodes.h"
+#include "statements/sqlgrammarparser.h"
 
 class TLz_Attr;
 class TLz_Const;
@@ -45,8 +45,9 @@ struct mssqlYYSType {
 
 extern const TLzGrammarTables MssqlSqlTables;
 
-class TLzParserMssqlSql : public TLzGrammarParser<mssqlYYSType> {
+class TLzParserMssqlSql : public TLzSqlGrammarParser<mssqlYYSType> {
  public:
+  static constexpr uint8_t cGrammarKind = 5;
   // Token codes the loop itself reads.
   static constexpr int32_t cCreate = mssql::kwCREATE;
   static constexpr int32_t cAlter = mssql::kwALTER;
@@ -73,24 +74,12 @@ class TLzParserMssqlSql : public TLzGrammarParser<mssqlYYSType> {
   // The statement-start tables, made at the first question (few parses ask).
   TLzSqlCmds* SqlCmds() const;
 
-  // ---- Node builders of the rule actions ----
-  // A holder node; Kind goes to its first integer.
-  TLz_DummyNode* Holder(int32_t Kind = TLz_DummyNode::Unset);
-  // Appends the tokens (nil ones skipped) to the node's own token list.
-  static void AddTokens(TLz_Node* Node, std::initializer_list<TSourceToken*> Tokens);
-  // A new list of Item; Append adds Item after Separator (stored as the item's
-  // separator: a token's or a node's, nil clears it).
-  TLz_List* List(TLzVisitedAbs* Item) { return NewList(Item, false); }
-  TLz_List* Append(TLz_List* L, TLzVisitedAbs* Item, TSourceToken* Separator);
-  // A holder of one clause: its keywords, Node1 and List1.
-  TLz_DummyNode* ClauseHolder(std::initializer_list<TSourceToken*> Keywords, TLz_Node* Node,
-                              TLz_List* List);
-  // Expressions: New(Op; Token; Left, Right), a parenthesised operand with its
-  // parenthesis tokens, and a quantified comparison's quantifier copied in.
+  // ---- Node builders of the rule actions (the shared ones are the runtime's) ----
+  // Expressions: New(Op; Token; Left, Right), and a quantified comparison's
+  // quantifier copied in.
   TLz_Node* Expr(int32_t Op, TSourceToken* Token, TLz_Node* Left, TLz_Node* Right) {
     return NewExpression(Op, Token, Left, Right);
   }
-  TLz_Node* Paren(TLz_Node* Inner, TSourceToken* Open, TSourceToken* Close);
   TLz_Node* Quantified(TLz_Node* Comparison, TLz_Node* Quantifier);
   // An expression whose own token list also gets the keyword tokens.
   TLz_Node* ExprWithTokens(int32_t Op, TSourceToken* Token, TLz_Node* Left, TLz_Node* Right,
@@ -120,10 +109,7 @@ class TLzParserMssqlSql : public TLzGrammarParser<mssqlYYSType> {
   // Aliases.
   TLz_AliasClause* Alias(TSourceToken* Name, TSourceToken* As);
   TLz_AliasClause* DottedAlias(TLz_List* Names, TSourceToken* As);
-  // Queries: a subquery's parentheses, the tail clauses' parenthesis shift,
-  // a set operation.
-  TLz_Node* SubqueryParens(TLz_Node* Select, TSourceToken* Open, TSourceToken* Close);
-  static void ShiftParens(TLz_Node* Select);
+  // Queries: a set operation.
   TLz_Node* SetSelect(uint8_t Kind, TSourceToken* Operator, TSourceToken* All, TLz_Node* Left,
                       TLz_Node* Right);
   // The common-table-expression fields of the statement that follows WITH.
@@ -156,8 +142,6 @@ class TLzParserMssqlSql : public TLzGrammarParser<mssqlYYSType> {
   static mssqlYYSType LowerCaseName(const mssqlYYSType& Value);
   // A holder of one or two tokens (Item1, Item2).
   TLz_DummyNode* TwoTokens(TSourceToken* First, TSourceToken* Second);
-  // The token's text read as a decimal integer; 0 when it does not convert.
-  static int32_t DecimalOrZero(TSourceToken* Token);
   // A FOR XML mode: 1 RAW, 2 AUTO, 3 EXPLICIT, 4 PATH.
   TLz_Node* XmlMode(int32_t Mode, TSourceToken* Word, TSourceToken* Open, TSourceToken* Name,
                     TSourceToken* Close, TLz_List* Directives);
@@ -167,9 +151,7 @@ class TLzParserMssqlSql : public TLzGrammarParser<mssqlYYSType> {
   static void Terminate(TLz_Node* Wrapper, TSourceToken* Semicolon);
   // Wraps a statement node and does the statement bookkeeping (the next
   // statement starts after the last consumed token; the batch start is over).
-  // StatementType is the type a recognised-statement event would carry; the
-  // parser has no such event, so it only documents the rule.
-  TLz_Node* WrapStatement(TLz_Node* Node, int32_t StatementType);
+  TLz_Node* WrapStatement(TLz_Node* Node);
   // The data-changing statements (mssqldmlnodes.cpp): an INSERT node from its
   // parts (the source node's fields copied in), a DELETE node, a MERGE WHEN clause.
   TLz_Node* InsertStmt(TSourceToken* Insert, TLz_Node* Top, TSourceToken* Into, TLz_Node* Target,
@@ -186,14 +168,6 @@ class TLzParserMssqlSql : public TLzGrammarParser<mssqlYYSType> {
                       TSourceToken* Then, TLz_Node* Action, bool IsMatched);
 
   // ---- T-SQL statements of lzyaccmssqltsql.y (mssqltsqlparse.cpp) ----
-  // A node of a class walked by its fields, with the parts named in Parts
-  // (Build<C>({.Keyword = $1.token, ...})).
-  template <class C>
-  C* Build(const typename C::TParts& Parts) {
-    C* n = NewNode<C>();
-    n->SetParts(Parts);
-    return n;
-  }
   // Appends to the node's own token list the solid tokens that follow First,
   // read from the token feed, up to the next statement start, ';' or the end
   // of the input; the loop then goes on with the look-ahead it leaves (-1 and

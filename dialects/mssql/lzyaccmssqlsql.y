@@ -1,6 +1,7 @@
 // SQL Server grammar. Keyword terminals take their token codes from the
 // scanner's keyword table (and the @@ variables, as GV_<NAME>, from its
-// global-variable table); the lexical classes are declared with theirs.
+// global-variable table); the lexical classes and the codes of the lexing pass
+// take theirs by name from the headers that define them.
 //
 // Value slots of mssqlYYSType: clause, node, typeNode, list, token, text. Before
 // every action the loop clears node and token of $$; every rule therefore
@@ -15,6 +16,20 @@
 %tables MssqlSqlTables
 %keyword-codes lzkeywordsmssql.inc
 %keyword-codes lzglobalvarsmssql.inc
+%token-codes core/lzcodes.h
+%token-codes dialects/mssql/mssqlcodes.h
+%token-codes dialects/mssql/lzlexmssql.h
+
+// Names of tokens in error hints, in the order a lookup searches them. The
+// words of four rows are not SQL Server keywords and keep the codes other
+// dialects give them.
+%token-names
+    Identifier:IDENT Select Insert Update Delete From Where Group Having Order And Or Not Is
+    Null Distinct Any All As ',' By Asc Desc In Like Minus Union intersect CREATE DROP INDEX
+    INTO JOIN CASCADE UNIQUE ON REVOKE TABLE TRIGGER USER VALUES CASE CAST CLOSE COMMIT
+    CONSTRAINT COUNT CURSOR FUNCTION OVERLAPS:949 PACKAGE:479 PASSWORD:844 TIMESTAMP TOP
+    TRANSACTION TRIGGERS:925 TRUNCATE TYPE '(' ')' '[' ']' '.' ':' '-' '/' '*' '+' '-' '='
+    '>' '<' '@'
 
 // The keywords read as names, by the category the keyword table gives each
 // word: the rules below list exactly the words of their category.
@@ -39,23 +54,23 @@
 
 // Lexical classes of the SQL Server scanner. NUMBER and INTEGER are keywords
 // (type names), so the number literals take the names NUMBER_LIT and INTEGER_LIT.
-%token NUMBER_LIT 261        // number with a fraction or an exponent, hexadecimal number
-%token STRING 262            // '...' or N'...'
-%token INTEGER_LIT 263
-%token IDENT 264             // identifier, bracketed or quoted name, keyword read as a name
-%token OPERATOR 265          // an unsplit run of operator characters
-%token CMPOP2 266            // <> != >= <= !< !>
-%token VARIABLE 275          // @name, and @@name outside the system variables
-%token LABEL 276             // a word directly followed by ':'
-%token OUTER_JOIN_LEFT 277   // *=
-%token OUTER_JOIN_RIGHT 278  // =*
-%token DOUBLE_COLON 290      // ::
-%token BEGIN_SEMICOLON 291   // ';' directly after BEGIN, BEGIN TRY or BEGIN CATCH
-%token LOCK_TABLE 296        // LOCK directly followed by TABLE
-%token TABLE_FOREIGN 297
-%token TABLE_CONSTRAINT 298
-%token TABLE_PRIMARY 299
-%token TABLE_UNIQUE 300
+%token-code NUMBER_LIT cNumber          // number with a fraction or an exponent, hexadecimal number
+%token-code STRING cString              // '...' or N'...'
+%token-code INTEGER_LIT cInteger
+%token-code IDENT cIdentifier           // identifier, bracketed or quoted name, keyword read as a name
+%token-code OPERATOR cOperator          // an unsplit run of operator characters
+%token-code CMPOP2 cComparison          // <> != >= <= !< !>
+%token-code VARIABLE cVariable          // @name, and @@name outside the system variables
+%token-code LABEL cLabel                // a word directly followed by ':'
+%token-code OUTER_JOIN_LEFT cStarEquals   // *=
+%token-code OUTER_JOIN_RIGHT cEqualsStar  // =*
+%token-code DOUBLE_COLON cDoubleColon   // ::
+%token-code BEGIN_SEMICOLON cBeginSemicolon  // ';' directly after BEGIN, BEGIN TRY or BEGIN CATCH
+%token-code LOCK_TABLE cLockTable       // LOCK directly followed by TABLE
+%token-code TABLE_FOREIGN cForeignKey
+%token-code TABLE_CONSTRAINT cConstraintKey
+%token-code TABLE_PRIMARY cPrimaryKey
+%token-code TABLE_UNIQUE cUniqueKey
 
 // Keywords the grammar names.
 %token SELECT FROM WHERE GROUP BY HAVING ORDER ASC DESC DISTINCT ALL TOP PERCENT WITH TIES
@@ -208,8 +223,8 @@ sql_statement
 
 // Each statement kind delivers its node wrapped in a _TMssqlStmt.
 statement
-    : query                     { $$.node = WrapStatement($1.node, 2); }
-    | cte_select_stmt           { $$.node = WrapStatement($1.node, 2); }
+    : query                     { $$.node = WrapStatement($1.node); }
+    | cte_select_stmt           { $$.node = WrapStatement($1.node); }
     // The region that recovery skipped: at the start of a batch a procedure
     // called without EXECUTE, elsewhere an error statement with a notice.
     | error                     { $$.node = ErrorStatement(); }

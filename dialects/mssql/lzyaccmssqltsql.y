@@ -2,7 +2,7 @@
 // Included by lzyaccmssqlsql.y: the declarations below join its declarations,
 // the rules after the %% line follow its rules, and %expect adds to its count.
 // A statement kind adds an alternative to 'statement' in a group of its own:
-//   statement : my_stmt { $$.node = WrapStatement($1.node, KIND); } ;
+//   statement : my_stmt { $$.node = WrapStatement($1.node); } ;
 //
 // Statements whose words after the first few are not taken apart (DBCC, BACKUP,
 // REVOKE, SET NOCOUNT ON ...) collect the rest of their tokens in the action:
@@ -51,34 +51,34 @@
 %%
 
 statement
-    : set_stmt                  { $$.node = WrapStatement($1.node, 203); }
-    | execute_stmt              { $$.node = WrapStatement($1.node, 216); }
-    | execute_as_stmt           { $$.node = WrapStatement($1.node, 175); }
-    | revert_stmt               { $$.node = WrapStatement($1.node, 198); }
-    | grant_stmt                { $$.node = WrapStatement($1.node, 55); }
-    | begin_tran_stmt           { $$.node = WrapStatement($1.node, 93); }
-    | commit_stmt               { $$.node = WrapStatement($1.node, 219); }
-    | rollback_stmt             { $$.node = WrapStatement($1.node, 220); }
-    | save_tran_stmt            { $$.node = WrapStatement($1.node, 200); }
-    | raiserror_stmt            { $$.node = WrapStatement($1.node, 221); }
-    | fetch_stmt                { $$.node = WrapStatement($1.node, 176); }
-    | open_stmt                 { $$.node = WrapStatement($1.node, 182); }
-    | close_stmt                { $$.node = WrapStatement($1.node, 96); }
-    | deallocate_stmt           { $$.node = WrapStatement($1.node, 130); }
-    | captured_stmt             { $$.node = WrapStatement($1.node, 37); }
-    | other_object_stmt         { $$.node = WrapStatement($1.node, 226); }
-    | drop_object_stmt          { $$.node = WrapStatement($1.node, 148); }
-    | drop_error_stmt           { $$.node = WrapStatement($1.node, 225); }
-    | drop_index_stmt           { $$.node = WrapStatement($1.node, 149); }
-    | drop_table_stmt           { $$.node = WrapStatement($1.node, 167); }
-    | drop_view_stmt            { $$.node = WrapStatement($1.node, 171); }
-    | truncate_table_stmt       { $$.node = WrapStatement($1.node, 56); }
-    | update_statistics_stmt    { $$.node = WrapStatement($1.node, 209); }
-    | begin_dialog_stmt         { $$.node = WrapStatement($1.node, 91); }
-    | send_stmt                 { $$.node = WrapStatement($1.node, 202); }
-    | end_conversation_stmt     { $$.node = WrapStatement($1.node, 174); }
-    | bulk_insert_stmt          { $$.node = WrapStatement($1.node, 95); }
-    | updatetext_stmt           { $$.node = WrapStatement($1.node, 210); }
+    : set_stmt                  { $$.node = WrapStatement($1.node); }
+    | execute_stmt              { $$.node = WrapStatement($1.node); }
+    | execute_as_stmt           { $$.node = WrapStatement($1.node); }
+    | revert_stmt               { $$.node = WrapStatement($1.node); }
+    | grant_stmt                { $$.node = WrapStatement($1.node); }
+    | begin_tran_stmt           { $$.node = WrapStatement($1.node); }
+    | commit_stmt               { $$.node = WrapStatement($1.node); }
+    | rollback_stmt             { $$.node = WrapStatement($1.node); }
+    | save_tran_stmt            { $$.node = WrapStatement($1.node); }
+    | raiserror_stmt            { $$.node = WrapStatement($1.node); }
+    | fetch_stmt                { $$.node = WrapStatement($1.node); }
+    | open_stmt                 { $$.node = WrapStatement($1.node); }
+    | close_stmt                { $$.node = WrapStatement($1.node); }
+    | deallocate_stmt           { $$.node = WrapStatement($1.node); }
+    | captured_stmt             { $$.node = WrapStatement($1.node); }
+    | other_object_stmt         { $$.node = WrapStatement($1.node); }
+    | drop_object_stmt          { $$.node = WrapStatement($1.node); }
+    | drop_error_stmt           { $$.node = WrapStatement($1.node); }
+    | drop_index_stmt           { $$.node = WrapStatement($1.node); }
+    | drop_table_stmt           { $$.node = WrapStatement($1.node); }
+    | drop_view_stmt            { $$.node = WrapStatement($1.node); }
+    | truncate_table_stmt       { $$.node = WrapStatement($1.node); }
+    | update_statistics_stmt    { $$.node = WrapStatement($1.node); }
+    | begin_dialog_stmt         { $$.node = WrapStatement($1.node); }
+    | send_stmt                 { $$.node = WrapStatement($1.node); }
+    | end_conversation_stmt     { $$.node = WrapStatement($1.node); }
+    | bulk_insert_stmt          { $$.node = WrapStatement($1.node); }
+    | updatetext_stmt           { $$.node = WrapStatement($1.node); }
     ;
 
 // ---- UPDATETEXT ----
@@ -150,7 +150,7 @@ bulk_order_column
 // A trigger stands at the top of a batch: its body runs to the end of the
 // batch, so it is no statement of a block or a body.
 batch_statement
-    : create_trigger_stmt       { $$.node = WrapStatement($1.node, 41); }
+    : create_trigger_stmt       { $$.node = WrapStatement($1.node); }
     ;
 
 create_trigger_stmt

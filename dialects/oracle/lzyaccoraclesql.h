@@ -1,12 +1,8 @@
-// The Oracle SQL parser: the shared parse engine (core/lzyacclib.h) over the
-// tables and actions generated from lzyaccoraclesql.y and its fragments.
+// The Oracle SQL parser: the SQL grammar runtime (statements/sqlgrammarparser.h)
+// over the tables and actions generated from lzyaccoraclesql.y and its fragments.
 #pragma once
 
-#include <initializer_list>
-
-#include "core/lzyacclib.h"
-#include "core/u_nodes.h"
-#include "statements/grammarbuilders.h"
+#include "statements/sqlgrammarparser.h"
 
 class TLz_Attr;
 class TLz_TypeName;
@@ -25,51 +21,20 @@ struct oracleYYSType {
 
 extern const TLzGrammarTables OracleSqlTables;
 
-class TLzParserOracleSql : public TLzGrammarParser<oracleYYSType> {
+class TLzParserOracleSql : public TLzSqlGrammarParser<oracleYYSType> {
  public:
+  static constexpr uint8_t cGrammarKind = 1;
+  // Terminals of the grammar that no scanner rule or lexing pass produces:
+  // the size units K and M (the scanner reads them as identifiers).
+  static constexpr int32_t cSizeUnitM = 287;
+  static constexpr int32_t cSizeUnitK = 288;
+
   explicit TLzParserOracleSql(TLzComponent* AOwner = nullptr);
-  ~TLzParserOracleSql() override;
 
   WideString ClassName() const override { return u"TLzParserOracleSql"; }
 
   // The loop's settings for this grammar.
   static const TLzGrammarProfile& Profile();
-
-  // ---- Node builders of the rule actions ----
-  TLz_DummyNode* Holder(int32_t Kind = TLz_DummyNode::Unset) {
-    return grammarbuilders::Holder(*this, Kind);
-  }
-  static void AddTokens(TLz_Node* Node, std::initializer_list<TSourceToken*> Tokens) {
-    grammarbuilders::AddTokens(Node, Tokens);
-  }
-  // A new list of Item; Append adds Item after Separator.
-  TLz_List* List(TLzVisitedAbs* Item) { return NewList(Item, false); }
-  TLz_List* Append(TLz_List* L, TLzVisitedAbs* Item, TSourceToken* Separator) {
-    return grammarbuilders::Append(*this, L, Item, Separator);
-  }
-  // A holder of one clause: its keywords, Node1 and List1.
-  TLz_DummyNode* ClauseHolder(std::initializer_list<TSourceToken*> Keywords, TLz_Node* Node,
-                              TLz_List* List) {
-    return grammarbuilders::ClauseHolder(*this, Keywords, Node, List);
-  }
-  TLz_Node* Paren(TLz_Node* Inner, TSourceToken* Open, TSourceToken* Close) {
-    return grammarbuilders::Paren(*this, Inner, Open, Close);
-  }
-  // Queries: one more pair of parentheses, the tail clauses' parenthesis
-  // shift, the clauses of a query block, the GROUP BY/HAVING pair.
-  static TLz_Node* SubqueryParens(TLz_Node* Select, TSourceToken* Open, TSourceToken* Close) {
-    return grammarbuilders::SubqueryParens(Select, Open, Close);
-  }
-  static void ShiftParens(TLz_Node* Select) { grammarbuilders::ShiftParens(Select); }
-  static void SetQueryClauses(TLz_Node* Select, TLz_Node* Into, TLz_Node* From, TLz_Node* Where,
-                              TLz_Node* GroupHaving) {
-    grammarbuilders::SetQueryClauses(Select, Into, From, Where, GroupHaving);
-  }
-  TLz_DummyNode* GroupHavingPair(TLz_Node* GroupBy, TLz_Node* Having) {
-    return grammarbuilders::GroupHavingPair(*this, GroupBy, Having);
-  }
-  // The token's text read as a decimal integer; 0 when it does not convert.
-  static int32_t DecimalOrZero(TSourceToken* Token) { return grammarbuilders::DecimalOrZero(Token); }
 
  protected:
   void RunRuleAction(int32_t Rule) override;

@@ -1,6 +1,6 @@
 // Oracle SQL grammar. Keyword terminals take their token codes from the
 // scanner's keyword table; the lexical classes and the codes of the lexing
-// pass are declared with theirs.
+// pass take theirs by name from the headers that define them.
 //
 // Value slots of oracleYYSType: attr, auxnode, node, typeName, list, token,
 // text. The loop copies no slot before an action: a slot the action does not
@@ -13,6 +13,19 @@
 %token-slot token
 %tables OracleSqlTables
 %keyword-codes lzkeywordsoracle.inc
+%token-codes core/lzcodes.h
+%token-codes dialects/oracle/oraclecodes.h
+%token-codes dialects/oracle/lzlexoracle.h
+%token-codes dialects/oracle/lzyaccoraclesql.h
+
+// Names of tokens in error hints, in the order a lookup searches them.
+%token-names
+    Identifier:IDENT Select Insert Update Delete From Where Group Having Order And Or Not Is
+    Null Distinct Any All As ',' By Asc Desc In Like Minus Union intersect CREATE DROP INDEX
+    INTO JOIN CASCADE UNIQUE ON REVOKE TABLE TRIGGER USER VALUES CASE CAST CLOSE COMMIT
+    CONSTRAINT CONSTRAINTS COUNT CURSOR FUNCTION OVERLAPS PACKAGE SEQUENCE TIMESTAMP
+    TRANSACTION TRIGGERS TRIM TRUNCATE TYPE '(' ')' '[' ']' '.' ':' '-' '/' '*' '+' '-' '='
+    '>' '<' '@'
 
 %{
 #include "dialects/oracle/lzyaccoraclesql.h"
@@ -26,16 +39,16 @@
 // Lexical classes of the Oracle scanner and the codes of the lexing pass.
 // NUMBER and INTEGER are keywords (type names), so the number literals take
 // the names NUMBER_LIT and INTEGER_LIT.
-%token NUMBER_LIT 261        // number with a fraction or an exponent
-%token STRING_LIT 262        // '...', N'...', q'[...]'
-%token INTEGER_LIT 263
-%token IDENT 264             // identifier, quoted name, keyword of class 13, keyword re-read as a name
-%token OPERATOR_SEQ 265      // an unsplit run of operator characters
-%token CMPOP 266             // <> != ^= >= <=
-%token BIND 267              // :name, :1
-%token CONCAT_OP 283         // ||
-%token NOT_DEFERRABLE 284    // NOT before DEFERRABLE
-%token FOR_ALL 285           // FOR before ALL or DIRECT_LOAD
+%token-code NUMBER_LIT cNumber          // number with a fraction or an exponent
+%token-code STRING_LIT cString          // '...', N'...', q'[...]'
+%token-code INTEGER_LIT cInteger
+%token-code IDENT cIdentifier           // identifier, quoted name, keyword of class 13, keyword re-read as a name
+%token-code OPERATOR_SEQ cOperator      // an unsplit run of operator characters
+%token-code CMPOP cComparison           // <> != ^= >= <=
+%token-code BIND cBindVariable          // :name, :1
+%token-code CONCAT_OP cConcat           // ||
+%token-code NOT_DEFERRABLE cNotDeferrable  // NOT before DEFERRABLE
+%token-code FOR_ALL cForAll             // FOR before ALL or DIRECT_LOAD
 
 %start stmtmulti
 

@@ -2,8 +2,8 @@
 // keywords that may stand where a name is expected are the words of the
 // keyword table's categories (%keyword-names below); the build checks that
 // each list holds exactly the words of its category.
-%token K_UNIT 288        // size units; the scanner reads K and M as identifiers
-%token M_UNIT 287
+%token-code K_UNIT cSizeUnitK  // size units; the scanner reads K and M as identifiers
+%token-code M_UNIT cSizeUnitM
 %token T918 918          // codes no keyword of the table carries
 %token T953 953
 %token T954 954

@@ -9,8 +9,9 @@
 #include "tests/core/yacctestparser.h"
 %}
 
-%token NUMBER 263
-%token IDENT 264
+%token-codes core/lzcodes.h
+%token-code NUMBER cInteger
+%token-code IDENT cIdentifier
 %token SELECT 301
 %token END 313
 %token CASE 316

@@ -16,6 +16,12 @@ Grammar file, on top of bison's declarations:
   %tables NAME          name of the generated TLzGrammarTables object (required)
   %{ ... %}             C++ copied to the top of the actions source (includes)
   %token NAME CODE      every named terminal carries its token code ...
+  %token-code [<slot>] NAME CONST
+                        ... or takes it by name: CONST = CODE in a header named by
+  %token-codes FILE     (FILE relative to the source root); a name no header defines
+                        fails the generation. A lexical code (257 to 300) is never
+                        written as a number: it comes from a header, so that the grammar
+                        and the scanner cannot disagree on it
   %keyword-codes FILE   ... or takes it from the scanner's keyword table (FILE, relative
                         to the grammar, holds TESSARO_KEYWORD(WORD, CODE, CLASS, CATEGORY)
                         rows, or TESSARO_GLOBAL_VARIABLE(name, CODE) rows, which name the
@@ -26,6 +32,10 @@ Grammar file, on top of bison's declarations:
                         not counted); a word missing on either side fails the generation,
                         naming it. Every category of the table but "reserved" must be
                         named by one of these, so a row cannot carry an unchecked category
+  %token-names ENTRY... the token-name table of the error hints, in table order: a word
+                        as the hint shows it, its code the keyword table's (Select,
+                        intersect); WORD:TOKEN, a word given the code of a declared
+                        terminal or a number (Identifier:IDENT); a character literal
   %type <slot> NAME...  the slot of the value record that the nonterminals NAME deliver; a
                         nonterminal may be named with several slots
   %token <slot> NAME... the slot of the terminals' values (on any %token line) ...
@@ -176,6 +186,12 @@ def tokenize(src, path):
         if m:
             toks.append(Token("directive", m.group(0), i, m.end(), line_of(i)))
             i = m.end()
+            if m.group(0) == "%token-codes":
+                # A path: the rest of the word.
+                p = re.compile(r"[ \t]*([^\s]+)").match(src, i)
+                if p:
+                    toks.append(Token("ident", p.group(1), p.start(1), p.end(1), line_of(i)))
+                    i = p.end()
             continue
         m = ident.match(src, i)
         if m:
@@ -263,6 +279,9 @@ class Grammar:
         self.keyword_names = []  # (category, [rule], line) of %keyword-names
         self.slots = {}  # symbol -> set of slots, from %type and %token <slot>
         self.type_lines = []  # (symbol, line) of each name in a %type
+        self.named_codes = {}  # constant -> set of codes, from %token-codes headers
+        self.code_files = []
+        self.token_names = []  # (word, code) of %token-names, in table order
 
 
 SUPPORTED_PASSTHROUGH = {"%token", "%left", "%right", "%nonassoc", "%precedence", "%start", "%define"}
@@ -272,6 +291,28 @@ KEYWORD_ROW = re.compile(r"^\s*TESSARO_KEYWORD\(\s*([A-Za-z_][A-Za-z0-9_]*)\s*,\
 RESERVED_CATEGORY = "reserved"
 GLOBAL_VARIABLE_ROW = re.compile(
     r"^\s*TESSARO_GLOBAL_VARIABLE\(\s*([A-Za-z_][A-Za-z0-9_]*)\s*,\s*(-?[0-9]+)\s*\)", re.M)
+
+
+# The root of the source tree, against which %token-codes files are named.
+SOURCE_ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+NAMED_CODE = re.compile(r"\b([A-Za-z_][A-Za-z0-9_]*)\s*=\s*(-?[0-9]+)\s*[,;]")
+# Codes of the lexical classes and of the lexing passes: below the keywords.
+LEXICAL_CODES = range(257, 301)
+
+
+def load_named_codes(fname, into):
+    """Adds the NAME = CODE constants of a C++ header to into (name -> set of codes)."""
+    try:
+        with open(fname, encoding="utf-8") as f:
+            text = f.read()
+    except OSError as e:
+        raise GrammarError("cannot read token-code header %s: %s" % (fname, e))
+    found = False
+    for m in NAMED_CODE.finditer(text):
+        into.setdefault(m.group(1), set()).add(int(m.group(2)))
+        found = True
+    if not found:
+        raise GrammarError("no NAME = CODE constants in %s" % fname)
 
 
 def load_keyword_codes(fname):
@@ -333,6 +374,58 @@ def parse_grammar(src, path):
             g.blank_spans.append((t.start, toks[i + 1].end))
             i += 2
             continue
+        if d == "%token-codes":
+            if i + 1 >= n or toks[i + 1].kind != "ident":
+                err(t, "%token-codes needs a file name")
+            fname = os.path.join(SOURCE_ROOT, toks[i + 1].text)
+            load_named_codes(fname, g.named_codes)
+            g.code_files.append(fname)
+            g.blank_spans.append((t.start, toks[i + 1].end))
+            i += 2
+            continue
+        if d == "%token-code":
+            j = i + 1
+            slot = None
+            if j < n and toks[j].kind == "tag":
+                slot = toks[j].text[1:-1]
+                j += 1
+            if j + 1 >= n or toks[j].kind != "ident" or toks[j + 1].kind != "ident":
+                err(t, "%token-code needs a token and a constant")
+            sym, const = toks[j], toks[j + 1]
+            if slot is not None:
+                g.slots.setdefault(sym.text, set()).add(slot)
+            codes = g.named_codes.get(const.text)
+            if not codes:
+                err(const, "token %s: no %%token-codes header defines %s" % (sym.text, const.text))
+            if len(codes) > 1:
+                err(const, "token %s: the %%token-codes headers give %s the codes %s" % (
+                    sym.text, const.text, ", ".join(map(str, sorted(codes)))))
+            code = next(iter(codes))
+            old = g.token_codes.get(sym.text)
+            if old is not None and old != code:
+                err(sym, "token %s given two codes" % sym.text)
+            g.token_codes[sym.text] = code
+            g.blank_spans.append((t.start, const.end))
+            g.insertions.append((t.start, "%%token %s %d" % (sym.text, code)))
+            i = j + 2
+            continue
+        if d == "%token-names":
+            j = i + 1
+            while j < n and toks[j].kind in ("ident", "char"):
+                if toks[j].kind == "char":
+                    g.token_names.append((toks[j], chr(char_code(toks[j].text)), None))
+                    j += 1
+                elif j + 2 < n and toks[j + 1].kind == ":" and toks[j + 2].kind in ("ident", "int"):
+                    g.token_names.append((toks[j], toks[j].text, toks[j + 2]))
+                    j += 3
+                else:
+                    g.token_names.append((toks[j], toks[j].text, None))
+                    j += 1
+            if j == i + 1:
+                err(t, "%token-names needs at least one entry")
+            g.blank_spans.append((t.start, toks[j - 1].end))
+            i = j
+            continue
         if d in ("%keyword-names", "%type"):
             # Checks only: bison never sees them, so the tables do not depend on them.
             if d == "%type" and (i + 1 >= n or toks[i + 1].kind != "tag"):
@@ -393,6 +486,9 @@ def parse_grammar(src, path):
                 code = None
                 if j < n and toks[j].kind == "int":
                     code = int(toks[j].text)
+                    if code in LEXICAL_CODES:
+                        err(toks[j], "token %s: %d is a lexical code; name it with %%token-code" % (
+                            sym.text, code))
                     j += 1
                 if sym.kind == "ident":
                     if code is not None:
@@ -422,6 +518,22 @@ def parse_grammar(src, path):
             continue  # a precedence name; checked when bison lists it as a terminal
         g.token_codes[sym.text] = kw
         g.insertions.append((sym.end, " %d" % kw))
+    # The token-name table, its codes resolved.
+    entries = g.token_names
+    g.token_names = []
+    for tok, word, given in entries:
+        if tok.kind == "char":
+            code = char_code(tok.text)
+        elif given is not None and given.kind == "int":
+            code = int(given.text)
+        else:
+            name = given.text if given is not None else word
+            code = g.keyword_codes.get(name.upper()) if given is None else None
+            if code is None:
+                code = g.token_codes.get(name, g.keyword_codes.get(name.upper()))
+            if code is None:
+                err(given or tok, "token name %s: no keyword or token %s" % (word, name))
+        g.token_names.append((word, code))
     for d in OWN_DIRECTIVES:
         if d not in g.options:
             raise GrammarError("%s: %s is required" % (path, d))
@@ -841,6 +953,9 @@ def write_tables(g, tb, path, out, stem):
     o.append("const char* const RuleTexts[] = {\n    nullptr,\n%s\n};" % "\n".join(
         "    %s," % c_string("%d %s" % (r.number, r.text())) for r in g.rules))
     o.append("#endif")
+    if g.token_names:
+        o.append("const TLzTokenName TokenNames[] = {\n%s\n};" % "\n".join(
+            "    {u%s, %d}," % (c_string(w), code) for w, code in g.token_names))
     o.append("}  // namespace %s" % ns)
     o.append("")
     o.append("extern const TLzGrammarTables %s;" % name)
@@ -855,6 +970,10 @@ def write_tables(g, tb, path, out, stem):
     o.append("#else")
     o.append("    nullptr, 0, nullptr, 0, nullptr,")
     o.append("#endif")
+    if g.token_names:
+        o.append("    %s::TokenNames, %d," % (ns, len(g.token_names)))
+    else:
+        o.append("    nullptr, 0,")
     o.append("};")
     o.append("")
     write_if_changed(os.path.join(out, stem + "_tables.cpp"), "\n".join(o))
@@ -1059,7 +1178,7 @@ def main(argv):
         write_actions(g, bodies, args.grammar, args.out_dir, args.stem, smap)
         if args.depfile:
             target = os.path.join(args.out_dir, args.stem + "_tables.cpp")
-            deps = [os.path.abspath(args.grammar)] + fragment_files + g.keyword_files
+            deps = [os.path.abspath(args.grammar)] + fragment_files + g.keyword_files + g.code_files
             write_if_changed(args.depfile, "%s: %s\n" % (
                 target.replace(" ", "\\ "), " ".join(d.replace(" ", "\\ ") for d in deps)))
         if args.report:

@@ -7,7 +7,8 @@
 %keyword-names name name_keyword
 %keyword-names alias alias_keyword
 %keyword-names cursor_name cursor_keyword
-%token IDENT 264
+%token-codes core/lzcodes.h
+%token-code IDENT cIdentifier
 %token SELECT AS KEY LOG TOP WORK
 %%
 s: SELECT name | SELECT name AS alias | SELECT name alias ;

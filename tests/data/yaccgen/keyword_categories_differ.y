@@ -6,7 +6,8 @@
 %keyword-codes keyword_categories.inc
 %keyword-names name name_keyword
 %keyword-names alias alias_keyword
-%token IDENT 264
+%token-codes core/lzcodes.h
+%token-code IDENT cIdentifier
 %token SELECT AS KEY LOG TOP WORK
 %%
 s: SELECT name | SELECT name AS alias ;

@@ -1,11 +1,11 @@
-// Slot uses that do not fit the declarations: a read, a write, a whole copy,
-// a terminal given its slot by %token, and a nonterminal without %type.
+// Slot uses that do not fit: a read, a write, a whole copy, a terminal's slot, a nonterminal without %type.
 %parser-class TLzParserFixture
 %value-type fixtureYYSType
 %tables FixtureTables
 %token-slot token
-%token IDENT 264
-%token <text> STRING 262
+%token-codes core/lzcodes.h
+%token-code IDENT cIdentifier
+%token-code <text> STRING cString
 %type <node> s
 %type <clause> item
 %type <clause> pair

@@ -1,0 +1,83 @@
+// The SQL grammar runtime: what every dialect's parser shares on top of the
+// parse engine (core/lzyacclib.h). A dialect's parser is
+//
+//   class TLzParserFooSql : public TLzSqlGrammarParser<fooYYSType> {
+//    public:
+//     static constexpr uint8_t cGrammarKind = ...;
+//     explicit TLzParserFooSql(TLzComponent* AOwner = nullptr)
+//         : TLzSqlGrammarParser(AOwner, Profile(), cGrammarKind) {}
+//     WideString ClassName() const override { return u"TLzParserFooSql"; }
+//     static const TLzGrammarProfile& Profile();   // GrammarProfile(FooSqlTables, {...})
+//     ... the builders and hooks only this grammar has ...
+//    protected:
+//     void RunRuleAction(int32_t Rule) override;   // generated from the .y
+//   };
+//
+// and its value record, its tables and actions (generated), its token-name
+// table (%token-names in the .y) and the profile settings where its loop
+// differs. The runtime gives it the node builders the rule actions share.
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+
+#include "core/lzyacclib.h"
+#include "core/u_nodes.h"
+#include "statements/grammarbuilders.h"
+
+template <class YYSType>
+class TLzSqlGrammarParser : public TLzGrammarParser<YYSType> {
+ public:
+  TLzSqlGrammarParser(TLzComponent* AOwner, const TLzGrammarProfile& AProfile, uint8_t AGrammarKind)
+      : TLzGrammarParser<YYSType>(AOwner, AProfile) {
+    this->GrammarKind = AGrammarKind;
+  }
+
+  // ---- Node builders of the rule actions ----
+  // A holder node; Kind goes to its first integer.
+  TLz_DummyNode* Holder(int32_t Kind = TLz_DummyNode::Unset) {
+    return grammarbuilders::Holder(*this, Kind);
+  }
+  // Appends the tokens (nil ones skipped) to the node's own token list.
+  static void AddTokens(TLz_Node* Node, std::initializer_list<TSourceToken*> Tokens) {
+    grammarbuilders::AddTokens(Node, Tokens);
+  }
+  // A new list of Item; Append adds Item after Separator (stored as the item's
+  // separator: a token's or a node's, nil clears it).
+  TLz_List* List(TLzVisitedAbs* Item) { return this->NewList(Item, false); }
+  TLz_List* Append(TLz_List* L, TLzVisitedAbs* Item, TSourceToken* Separator) {
+    return grammarbuilders::Append(*this, L, Item, Separator);
+  }
+  // A holder of one clause: its keywords, Node1 and List1.
+  TLz_DummyNode* ClauseHolder(std::initializer_list<TSourceToken*> Keywords, TLz_Node* Node,
+                              TLz_List* List) {
+    return grammarbuilders::ClauseHolder(*this, Keywords, Node, List);
+  }
+  // A parenthesised operand with its parenthesis tokens.
+  TLz_Node* Paren(TLz_Node* Inner, TSourceToken* Open, TSourceToken* Close) {
+    return grammarbuilders::Paren(*this, Inner, Open, Close);
+  }
+  // Queries: one more pair of parentheses, the tail clauses' parenthesis
+  // shift, the clauses of a query block, the GROUP BY/HAVING pair.
+  static TLz_Node* SubqueryParens(TLz_Node* Select, TSourceToken* Open, TSourceToken* Close) {
+    return grammarbuilders::SubqueryParens(Select, Open, Close);
+  }
+  static void ShiftParens(TLz_Node* Select) { grammarbuilders::ShiftParens(Select); }
+  static void SetQueryClauses(TLz_Node* Select, TLz_Node* Into, TLz_Node* From, TLz_Node* Where,
+                              TLz_Node* GroupHaving) {
+    grammarbuilders::SetQueryClauses(Select, Into, From, Where, GroupHaving);
+  }
+  TLz_DummyNode* GroupHavingPair(TLz_Node* GroupBy, TLz_Node* Having) {
+    return grammarbuilders::GroupHavingPair(*this, GroupBy, Having);
+  }
+  // The token's text read as a decimal integer; 0 when it does not convert.
+  static int32_t DecimalOrZero(TSourceToken* Token) { return grammarbuilders::DecimalOrZero(Token); }
+  // A node of a class walked by its fields, with the parts named in Parts
+  // (Build<C>({.Keyword = $1.token, ...})).
+  template <class C>
+  C* Build(const typename C::TParts& Parts) {
+    C* n = this->template NewNode<C>();
+    n->SetParts(Parts);
+    return n;
+  }
+};
