@@ -23,13 +23,6 @@ class TLzConstraint;
 namespace accessgram {
 
 using grammarbuilders::AddTokens;
-using grammarbuilders::Append;
-using grammarbuilders::ClauseHolder;
-using grammarbuilders::Paren;
-using grammarbuilders::SubqueryParens;
-
-// A new list of Item.
-inline TLz_List* List(TLzCustomParser& P, TLzVisitedAbs* Item) { return P.NewList(Item, false); }
 
 // ---- Names and select items
 // A name of one token.

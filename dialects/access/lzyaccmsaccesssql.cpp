@@ -2,32 +2,11 @@
 
 #include <iterator>
 
-#include "core/lzcodes.h"
-
 namespace lzyaccmsaccesssql {
 
-// Names of tokens in error hints; a lookup takes the first row with the code.
-// Some rows name codes that are no terminal of this grammar: they never appear.
-const TLzTokenName TokenNames[] = {
-    {u"Identifier", cIdentifier}, {u"Select", 301},   {u"Insert", 302},     {u"Update", 304},
-    {u"Delete", 303},             {u"From", 329},     {u"Where", 317},      {u"Group", 330},
-    {u"Having", 318},             {u"Order", 333},    {u"And", 319},        {u"Or", 320},
-    {u"Not", 321},                {u"Is", 555},       {u"Null", 567},       {u"Distinct", 338},
-    {u"Any", 531},                {u"All", 339},      {u"As", 341},         {u",", 44},
-    {u"By", 340},                 {u"Asc", 532},      {u"Desc", 540},       {u"In", 549},
-    {u"Like", 558},               {u"Minus", 353},    {u"Union", 342},      {u"intersect", 354},
-    {u"CREATE", 307},             {u"DROP", 314},     {u"INDEX", 309},      {u"INTO", 332},
-    {u"JOIN", 324},               {u"CASCADE", 594},  {u"UNIQUE", 514},     {u"ON", 323},
-    {u"TABLE", 308},              {u"VALUES", 326},   {u"CASE", 316},       {u"CAST", 644},
-    {u"CONSTRAINT", 515},         {u"COUNT", 536},    {u"OVERLAPS", 647},   {u"TIMESTAMP", 395},
-    {u"TOP", 581},                {u"TRIM", 602},     {u"TYPE", 634},       {u"(", 40},
-    {u")", 41},                   {u"[", 91},         {u"]", 93},           {u".", 46},
-    {u":", 58},                   {u"-", 45},         {u"/", 47},           {u"*", 42},
-    {u"+", 43},                   {u"-", 45},         {u"=", 61},           {u">", 62},
-    {u"<", 60},                   {u"@", 64},
-};
-
-// The second table: names added after the first table's while the hint has room.
+// The second table of the hints: names added after the first table's while
+// the hint has room. Some rows name codes that are no terminal of this
+// grammar: they never appear.
 const TLzTokenName ExtraTokenNames[] = {
     {u"ACTION", 595},     {u"ADD", 428},          {u"ALTER", 426},       {u"BETWEEN", 350},
     {u"CHAR", 379},       {u"CHECK", 499},        {u"CROSS", 638},       {u"DATE", 394},
@@ -52,38 +31,23 @@ const TLzTokenName ExtraTokenNames[] = {
     {u"WHEN", 322},       {u"BULK", 433},         {u"ZONE", 398},
 };
 
-TLzGrammarProfile MakeProfile() {
-  TLzGrammarProfile p{};
-  p.Tables = &MsaccessSqlTables;
-  // The recovery event is offered the failing token once; when it does not
-  // resolve it, the error is reported and ends the parse.
-  p.Recovery = rsReportAndStop;
-  p.AbortToken = 631;
-  p.OfferAbortToken = true;
-  p.SkipCommandLines = true;
-  p.BindVariableAsIdentifier = true;
-  p.EmptyResult = 1;
-  p.FailResult = 1;
-  p.AbortNotices = false;
-  p.NameEndOfInput = true;
-  p.BlockNotes = nullptr;
-  p.TokenNames = TokenNames;
-  p.TokenNameCount = static_cast<int32_t>(std::size(TokenNames));
-  p.ExtraTokenNames = ExtraTokenNames;
-  p.ExtraTokenNameCount = static_cast<int32_t>(std::size(ExtraTokenNames));
-  return p;
-}
-
 }  // namespace lzyaccmsaccesssql
 
 const TLzGrammarProfile& TLzParserMsaccessSql::Profile() {
-  static const TLzGrammarProfile profile = lzyaccmsaccesssql::MakeProfile();
+  // The recovery event is offered the failing token once; when it does not
+  // resolve it, the error is reported and ends the parse.
+  static const TLzGrammarProfile profile = GrammarProfile(
+      MsaccessSqlTables,
+      {.Recovery = rsReportAndStop,
+       .AbortToken = cAbortToken,
+       .OfferAbortToken = true,
+       .BindVariableAsIdentifier = true,
+       .EmptyResult = 1,
+       .FailResult = 1,
+       .ExtraTokenNames = lzyaccmsaccesssql::ExtraTokenNames,
+       .ExtraTokenNameCount = static_cast<int32_t>(std::size(lzyaccmsaccesssql::ExtraTokenNames))});
   return profile;
 }
 
 TLzParserMsaccessSql::TLzParserMsaccessSql(TLzComponent* AOwner)
-    : TLzGrammarParser<accessYYSType>(AOwner, Profile()) {
-  GrammarKind = 8;
-}
-
-TLzParserMsaccessSql::~TLzParserMsaccessSql() = default;
+    : TLzSqlGrammarParser(AOwner, Profile(), cGrammarKind) {}

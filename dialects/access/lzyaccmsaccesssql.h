@@ -1,10 +1,9 @@
-// The MS Access parser: the shared parse engine (core/lzyacclib.h) over the
-// tables and actions generated from lzyaccmsaccesssql.y and its fragments.
-// The node builders its rule actions call are in accessbuilders.h.
+// The MS Access parser: the SQL grammar runtime (statements/sqlgrammarparser.h)
+// over the tables and actions generated from lzyaccmsaccesssql.y and its
+// fragments. The node builders only its rule actions use are in accessbuilders.h.
 #pragma once
 
-#include "core/lzyacclib.h"
-#include "core/u_nodes.h"
+#include "statements/sqlgrammarparser.h"
 
 class TLz_TypeName;
 
@@ -21,14 +20,19 @@ struct accessYYSType {
 
 extern const TLzGrammarTables MsaccessSqlTables;
 
-class TLzParserMsaccessSql : public TLzGrammarParser<accessYYSType> {
+class TLzParserMsaccessSql : public TLzSqlGrammarParser<accessYYSType> {
  public:
+  static constexpr uint8_t cGrammarKind = 8;
+  // A look-ahead of this code goes to the error branch at once (no scanner
+  // rule produces it).
+  static constexpr int32_t cAbortToken = 631;
+
   explicit TLzParserMsaccessSql(TLzComponent* AOwner = nullptr);
-  ~TLzParserMsaccessSql() override;
 
   WideString ClassName() const override { return u"TLzParserMsaccessSql"; }
 
-  // The loop's settings for this grammar.
+  // The loop's settings for this grammar: the first token-name table comes
+  // from the grammar, the second is the parser's own.
   static const TLzGrammarProfile& Profile();
 
  protected:

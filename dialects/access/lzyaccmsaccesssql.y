@@ -1,5 +1,5 @@
 // MS Access SQL grammar. Keyword terminals take their token codes from the
-// scanner's keyword table; the lexical classes are declared with theirs.
+// scanner's keyword table; the lexical classes take theirs by name from core/lzcodes.h.
 //
 // Value slots of accessYYSType: dummy, node, typeName, list, token, text. The
 // loop copies no slot before an action: a slot the action does not write
@@ -12,6 +12,17 @@
 %token-slot token
 %tables MsaccessSqlTables
 %keyword-codes lzkeywordsmsaccess.inc
+%token-codes core/lzcodes.h
+
+// Names of tokens in error hints, in the order a lookup searches them (the
+// parser holds the second table). Words that no keyword of the table carries
+// take their codes as numbers; they name no terminal and never appear.
+%token-names
+    Identifier:IDENT Select Insert Update Delete From Where Group Having Order And Or Not Is
+    Null Distinct Any All As ',' By Asc Desc In Like Minus:353 Union intersect:354 CREATE DROP
+    INDEX INTO JOIN CASCADE:594 UNIQUE ON TABLE VALUES CASE CAST:644 CONSTRAINT COUNT
+    OVERLAPS:647 TIMESTAMP TOP TRIM:602 TYPE:634 '(' ')' '[' ']' '.' ':' '-' '/' '*' '+' '-'
+    '=' '>' '<' '@'
 
 %{
 #include "dialects/access/lzyaccmsaccesssql.h"
@@ -28,14 +39,14 @@ using namespace accessgram;
 // Lexical classes of the Access scanner. A bind variable reaches the grammar
 // as an identifier, a date literal (#...#) and a quoted or bracketed name are
 // identifiers too.
-%token NUMBER_LIT 261        // number with a fraction or an exponent
-%token STRING_LIT 262        // '...', N'...'
-%token INTEGER_LIT 263
-%token IDENT 264
-%token OPERATOR_SEQ 265      // an unsplit run of operator characters
-%token CMPOP 266             // <> <= >= != !< !> (blanks may stand between the two)
-%token DOUBLE_DOT 269        // ..
-%token AT_NAME 275           // @name
+%token-code NUMBER_LIT cNumber          // number with a fraction or an exponent
+%token-code STRING_LIT cString          // '...', N'...'
+%token-code INTEGER_LIT cInteger
+%token-code IDENT cIdentifier
+%token-code OPERATOR_SEQ cOperator      // an unsplit run of operator characters
+%token-code CMPOP cComparison           // <> <= >= != !< !> (blanks may stand between the two)
+%token-code DOUBLE_DOT cDoubleDot       // ..
+%token-code AT_NAME cVariable           // @name
 
 %token TRANSFORM PIVOT PARAMETERS
 
@@ -89,8 +100,8 @@ parameters_stmt
     ;
 
 parameter_list
-    : parameter_item                        { $$.list = List(*this, $1.node); }
-    | parameter_list ',' parameter_item     { $$.list = Append(*this, $1.list, $3.node, $2.token); }
+    : parameter_item                        { $$.list = List($1.node); }
+    | parameter_list ',' parameter_item     { $$.list = Append($1.list, $3.node, $2.token); }
     ;
 
 parameter_item

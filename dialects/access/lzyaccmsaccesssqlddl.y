@@ -29,8 +29,8 @@ create_table_stmt
     ;
 
 table_element_list
-    : table_element                             { $$.list = List(*this, $1.node); }
-    | table_element_list ',' table_element      { $$.list = Append(*this, $1.list, $3.node, $2.token); }
+    : table_element                             { $$.list = List($1.node); }
+    | table_element_list ',' table_element      { $$.list = Append($1.list, $3.node, $2.token); }
     ;
 
 table_element
@@ -39,8 +39,8 @@ table_element
     ;
 
 column_name_list
-    : name_token                            { $$.list = List(*this, $1.token); }
-    | column_name_list ',' name_token       { $$.list = Append(*this, $1.list, $3.token, $2.token); }
+    : name_token                            { $$.list = List($1.token); }
+    | column_name_list ',' name_token       { $$.list = Append($1.list, $3.token, $2.token); }
     ;
 
 column_def
@@ -50,7 +50,7 @@ column_def
     ;
 
 column_constraint_list
-    : column_constraint                             { $$.list = List(*this, $1.node); }
+    : column_constraint                             { $$.list = List($1.node); }
     | column_constraint_list column_constraint      { $$.list = AppendToList($1.list, $2.node, false); }
     ;
 
@@ -106,8 +106,8 @@ table_constraint_body
 
 // Column names of a constraint or a reference.
 name_list
-    : name                      { $$.list = List(*this, $1.node); }
-    | name_list ',' name        { $$.list = Append(*this, $1.list, $3.node, $2.token); }
+    : name                      { $$.list = List($1.node); }
+    | name_list ',' name        { $$.list = Append($1.list, $3.node, $2.token); }
     ;
 
 // ---- Data types ----
@@ -179,8 +179,8 @@ create_index_stmt
     ;
 
 index_column_list
-    : index_column                          { $$.list = List(*this, $1.node); }
-    | index_column_list ',' index_column    { $$.list = Append(*this, $1.list, $3.node, $2.token); }
+    : index_column                          { $$.list = List($1.node); }
+    | index_column_list ',' index_column    { $$.list = Append($1.list, $3.node, $2.token); }
     ;
 
 // Int1: 0 no order, 1 ASC, 2 DESC.

@@ -57,13 +57,13 @@ update_stmt
     ;
 
 update_tables
-    : table_ref                         { $$.list = List(*this, $1.node); }
-    | update_tables ',' table_ref       { $$.list = Append(*this, $1.list, $3.node, $2.token); }
+    : table_ref                         { $$.list = List($1.node); }
+    | update_tables ',' table_ref       { $$.list = Append($1.list, $3.node, $2.token); }
     ;
 
 assignment_list
-    : assignment                        { $$.list = List(*this, $1.node); }
-    | assignment_list ',' assignment    { $$.list = Append(*this, $1.list, $3.node, $2.token); }
+    : assignment                        { $$.list = List($1.node); }
+    | assignment_list ',' assignment    { $$.list = Append($1.list, $3.node, $2.token); }
     ;
 
 assignment
@@ -72,14 +72,14 @@ assignment
     | AT_NAME '=' expr
         { $$.node = ExprWithTokens(*this, Expr_Assign, $2.token, NewAttrExpression($1.token), $3.node, {$2.token}); }
     | '(' expr ')' comparison_operator paren_query
-        { $$.node = NewExpression(Expr_Comparison, $4.token, Paren(*this, $2.node, $1.token, $3.token),
+        { $$.node = NewExpression(Expr_Comparison, $4.token, Paren($2.node, $1.token, $3.token),
                                   NewExpression(Expr_subquery, nullptr, $5.node, nullptr)); }
     | '(' row_value_list ')' comparison_operator paren_query
-        { $$.node = NewExpression(Expr_Comparison, $4.token, Paren(*this, $2.list, $1.token, $3.token),
+        { $$.node = NewExpression(Expr_Comparison, $4.token, Paren($2.list, $1.token, $3.token),
                                   NewExpression(Expr_subquery, nullptr, $5.node, nullptr)); }
     | '(' row_value_list ')' comparison_operator '(' row_value_list ')'
-        { $$.node = NewExpression(Expr_Comparison, $4.token, Paren(*this, $2.list, $1.token, $3.token),
-                                  Paren(*this, $6.list, $5.token, $7.token)); }
+        { $$.node = NewExpression(Expr_Comparison, $4.token, Paren($2.list, $1.token, $3.token),
+                                  Paren($6.list, $5.token, $7.token)); }
     ;
 
 // ---- DELETE ----

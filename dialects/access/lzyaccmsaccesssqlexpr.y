@@ -83,25 +83,25 @@ expr
                                              NewExpression(Expr_subquery, nullptr, $4.node, nullptr)), $3.dummy); }
     | expr comparison_operator quantifier '(' row_value_list ')'
         { $$.node = Quantified(NewExpression(Expr_Comparison, $2.token, $1.node,
-                                             Paren(*this, $5.list, $4.token, $6.token)), $3.dummy); }
+                                             Paren($5.list, $4.token, $6.token)), $3.dummy); }
     | expr comparison_operator quantifier '(' expr ')'
         { $$.node = Quantified(NewExpression(Expr_Comparison, $2.token, $1.node,
-                                             Paren(*this, $5.node, $4.token, $6.token)), $3.dummy); }
+                                             Paren($5.node, $4.token, $6.token)), $3.dummy); }
     | '(' row_value_list ')' IN paren_query
-        { $$.node = NewExpression(Expr_In, $4.token, Paren(*this, $2.list, $1.token, $3.token),
+        { $$.node = NewExpression(Expr_In, $4.token, Paren($2.list, $1.token, $3.token),
                                   NewExpression(Expr_subquery, nullptr, $5.node, nullptr)); }
     | '(' row_value_list ')' NOT IN paren_query
-        { $$.node = ExprWithTokens(*this, Expr_NotIn, $4.token, Paren(*this, $2.list, $1.token, $3.token),
+        { $$.node = ExprWithTokens(*this, Expr_NotIn, $4.token, Paren($2.list, $1.token, $3.token),
                                    NewExpression(Expr_subquery, nullptr, $6.node, nullptr), {$4.token, $5.token}); }
     | '(' row_value_list ')' comparison_operator paren_query
-        { $$.node = NewExpression(Expr_Comparison, $4.token, Paren(*this, $2.list, $1.token, $3.token),
+        { $$.node = NewExpression(Expr_Comparison, $4.token, Paren($2.list, $1.token, $3.token),
                                   NewExpression(Expr_subquery, nullptr, $5.node, nullptr)); }
     | '(' row_value_list ')' comparison_operator quantifier paren_query
-        { $$.node = Quantified(NewExpression(Expr_Comparison, $4.token, Paren(*this, $2.list, $1.token, $3.token),
+        { $$.node = Quantified(NewExpression(Expr_Comparison, $4.token, Paren($2.list, $1.token, $3.token),
                                              NewExpression(Expr_subquery, nullptr, $6.node, nullptr)), $5.dummy); }
     | '(' row_value_list ')' comparison_operator '(' row_value_list ')'
-        { $$.node = NewExpression(Expr_Comparison, $4.token, Paren(*this, $2.list, $1.token, $3.token),
-                                  Paren(*this, $6.list, $5.token, $7.token)); }
+        { $$.node = NewExpression(Expr_Comparison, $4.token, Paren($2.list, $1.token, $3.token),
+                                  Paren($6.list, $5.token, $7.token)); }
     ;
 
 comparison_operator
@@ -118,14 +118,14 @@ quantifier
 
 // Two or more expressions: a list of one is a parenthesised expression.
 row_value_list
-    : expr_list ',' expr                { $$.list = Append(*this, $1.list, $3.node, $2.token); }
+    : expr_list ',' expr                { $$.list = Append($1.list, $3.node, $2.token); }
     ;
 
 // A value, a parenthesised list of two or more, or a sub-query; a value takes
 // the operators that bind tighter than IN.
 in_operand
     : select_expr %prec IN              { $$.node = $1.node; }
-    | '(' row_value_list ')'            { $$.node = Paren(*this, $2.list, $1.token, $3.token); }
+    | '(' row_value_list ')'            { $$.node = Paren($2.list, $1.token, $3.token); }
     ;
 
 bound_expr
@@ -170,7 +170,7 @@ primary
     | constant                          { $$.node = NewExpression(Expr_Const, nullptr, $1.node, nullptr); }
     | func_call                         { $$.node = NewExpression(Expr_FuncCall, nullptr, $1.node, nullptr); }
     | case_expr                         { $$.node = $1.node; }
-    | '(' expr ')'                      { $$.node = Paren(*this, $2.node, $1.token, $3.token); }
+    | '(' expr ')'                      { $$.node = Paren($2.node, $1.token, $3.token); }
     | paren_query                       { $$.node = NewExpression(Expr_subquery, nullptr, $1.node, nullptr); }
     | EXISTS paren_query                { $$.node = NewExpression(Expr_Exists, $1.token, nullptr, $2.node); }
     ;
@@ -186,10 +186,10 @@ column_ref
     | AT_NAME                           { $$.node = Name(*this, $1.token); }
     | qual_first '.' qual_parts         { $$.node = Qualified(*this, $1.token, $2.token, $3.list, true); }
     | qual_first DOUBLE_DOT qual_parts  { $$.node = Qualified(*this, $1.token, $2.token, $3.list, false); }
-    | qual_first '.' '*'                { $$.node = Qualified(*this, $1.token, $2.token, List(*this, $3.token), true); }
-    | qual_first DOUBLE_DOT '*'         { $$.node = Qualified(*this, $1.token, $2.token, List(*this, $3.token), false); }
+    | qual_first '.' '*'                { $$.node = Qualified(*this, $1.token, $2.token, List($3.token), true); }
+    | qual_first DOUBLE_DOT '*'         { $$.node = Qualified(*this, $1.token, $2.token, List($3.token), false); }
     | qual_first '.' qual_parts '.' '*'
-        { $$.node = Qualified(*this, $1.token, $2.token, Append(*this, $3.list, $5.token, $4.token), true); }
+        { $$.node = Qualified(*this, $1.token, $2.token, Append($3.list, $5.token, $4.token), true); }
     ;
 
 qual_first
@@ -199,9 +199,9 @@ qual_first
     ;
 
 qual_parts
-    : qual_part                         { $$.list = List(*this, $1.token); }
-    | qual_parts '.' qual_part          { $$.list = Append(*this, $1.list, $3.token, $2.token); }
-    | qual_parts DOUBLE_DOT qual_part   { $$.list = Append(*this, $1.list, $3.token, $2.token); }
+    : qual_part                         { $$.list = List($1.token); }
+    | qual_parts '.' qual_part          { $$.list = Append($1.list, $3.token, $2.token); }
+    | qual_parts DOUBLE_DOT qual_part   { $$.list = Append($1.list, $3.token, $2.token); }
     ;
 
 qual_part
@@ -231,8 +231,8 @@ func_call
     ;
 
 expr_list
-    : expr                              { $$.list = List(*this, $1.node); }
-    | expr_list ',' expr                { $$.list = Append(*this, $1.list, $3.node, $2.token); }
+    : expr                              { $$.list = List($1.node); }
+    | expr_list ',' expr                { $$.list = Append($1.list, $3.node, $2.token); }
     ;
 
 // ---- CASE ----
@@ -248,7 +248,7 @@ opt_case_operand
     ;
 
 case_when_list
-    : case_when                         { $$.list = List(*this, $1.node); }
+    : case_when                         { $$.list = List($1.node); }
     | case_when_list case_when          { $$.list = AppendToList($1.list, $2.node, false); }
     ;
 

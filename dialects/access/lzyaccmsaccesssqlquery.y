@@ -80,18 +80,18 @@ opt_top
     ;
 
 into_clause
-    : INTO expr_list            { $$.dummy = ClauseHolder(*this, {$1.token}, nullptr, $2.list); }
-    | %empty                    { $$.dummy = ClauseHolder(*this, {}, nullptr, nullptr); }
+    : INTO expr_list            { $$.dummy = ClauseHolder({$1.token}, nullptr, $2.list); }
+    | %empty                    { $$.dummy = ClauseHolder({}, nullptr, nullptr); }
     ;
 
 from_clause
-    : FROM from_list            { $$.dummy = ClauseHolder(*this, {$1.token}, nullptr, $2.list); }
-    | %empty                    { $$.dummy = ClauseHolder(*this, {}, nullptr, nullptr); }
+    : FROM from_list            { $$.dummy = ClauseHolder({$1.token}, nullptr, $2.list); }
+    | %empty                    { $$.dummy = ClauseHolder({}, nullptr, nullptr); }
     ;
 
 where_clause
-    : WHERE expr                { $$.dummy = ClauseHolder(*this, {$1.token}, $2.node, nullptr); }
-    | %empty                    { $$.dummy = ClauseHolder(*this, {}, nullptr, nullptr); }
+    : WHERE expr                { $$.dummy = ClauseHolder({$1.token}, $2.node, nullptr); }
+    | %empty                    { $$.dummy = ClauseHolder({}, nullptr, nullptr); }
     ;
 
 // GROUP BY and HAVING in either order; HAVING alone is no clause.
@@ -107,8 +107,8 @@ group_having
     ;
 
 group_list
-    : group_item                { $$.list = List(*this, $1.node); }
-    | group_list ',' group_item { $$.list = Append(*this, $1.list, $3.node, $2.token); }
+    : group_item                { $$.list = List($1.node); }
+    | group_list ',' group_item { $$.list = Append($1.list, $3.node, $2.token); }
     ;
 
 group_item
@@ -116,12 +116,12 @@ group_item
     ;
 
 order_by
-    : ORDER BY sort_list        { $$.dummy = ClauseHolder(*this, {$1.token, $2.token}, nullptr, $3.list); }
+    : ORDER BY sort_list        { $$.dummy = ClauseHolder({$1.token, $2.token}, nullptr, $3.list); }
     ;
 
 sort_list
-    : sort_item                 { $$.list = List(*this, $1.node); }
-    | sort_list ',' sort_item   { $$.list = Append(*this, $1.list, $3.node, $2.token); }
+    : sort_item                 { $$.list = List($1.node); }
+    | sort_list ',' sort_item   { $$.list = Append($1.list, $3.node, $2.token); }
     ;
 
 sort_item
@@ -133,9 +133,9 @@ sort_item
 // ---- Select list ----
 
 select_list
-    : select_item               { $$.list = List(*this, $1.node); }
+    : select_item               { $$.list = List($1.node); }
     | select_list ',' select_item
-        { $$.list = Append(*this, $1.list, $3.node, $2.token); }
+        { $$.list = Append($1.list, $3.node, $2.token); }
     ;
 
 select_item
@@ -154,22 +154,22 @@ select_alias
 
 // Without AS the first part is a name; after AS (and after a '.') more words may stand.
 bare_alias_names
-    : name_token                { $$.list = List(*this, $1.token); }
+    : name_token                { $$.list = List($1.token); }
     | bare_alias_names '.' alias_part
-        { $$.list = Append(*this, $1.list, $3.token, $2.token); }
+        { $$.list = Append($1.list, $3.token, $2.token); }
     ;
 
 alias_names
-    : alias_part                { $$.list = List(*this, $1.token); }
+    : alias_part                { $$.list = List($1.token); }
     | alias_names '.' alias_part
-        { $$.list = Append(*this, $1.list, $3.token, $2.token); }
+        { $$.list = Append($1.list, $3.token, $2.token); }
     ;
 
 // ---- FROM ----
 
 from_list
-    : table_ref                 { $$.list = List(*this, $1.node); }
-    | from_list ',' table_ref   { $$.list = Append(*this, $1.list, $3.node, $2.token); }
+    : table_ref                 { $$.list = List($1.node); }
+    | from_list ',' table_ref   { $$.list = Append($1.list, $3.node, $2.token); }
     ;
 
 table_ref
