@@ -20,9 +20,16 @@ namespace drivertest {
 // result again with the same options: the names of the scripts whose second
 // text differs from the first, each followed by whether it differs. Empty
 // when the corpus folder is absent.
+inline std::vector<std::pair<std::string, bool>> SecondPassResultsAt(uint8_t vendor,
+                                                                   const std::filesystem::path& dir);
 inline std::vector<std::pair<std::string, bool>> SecondPassResults(uint8_t vendor, const char* folder) {
+  return SecondPassResultsAt(vendor, std::filesystem::path(TESSARO_SHARED_DIR) / "corpus" / folder);
+}
+
+// The same over the .sql scripts of any folder.
+inline std::vector<std::pair<std::string, bool>> SecondPassResultsAt(uint8_t vendor,
+                                                                   const std::filesystem::path& dir) {
   std::vector<std::pair<std::string, bool>> results;
-  const std::filesystem::path dir = std::filesystem::path(TESSARO_SHARED_DIR) / "corpus" / folder;
   if (!std::filesystem::is_directory(dir)) return results;
   std::vector<std::string> paths;
   for (const auto& entry : std::filesystem::directory_iterator(dir))

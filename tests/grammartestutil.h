@@ -316,8 +316,13 @@ struct TCorpusCounts {
 // the script pretty-printed without a fault and passing the driver's format
 // check, which scans the printed text back against the input's tokens. Skips
 // the test when the folder is absent.
+inline void CheckCorpusAt(uint8_t Vendor, const std::filesystem::path& dir, TCorpusCounts& Counts);
 inline void CheckCorpus(uint8_t Vendor, const char* Folder, TCorpusCounts& Counts) {
-  const std::filesystem::path dir = std::filesystem::path(TESSARO_SHARED_DIR) / "corpus" / Folder;
+  CheckCorpusAt(Vendor, std::filesystem::path(TESSARO_SHARED_DIR) / "corpus" / Folder, Counts);
+}
+
+// The same checks over the scripts of any folder (a corpus of the tests' own data).
+inline void CheckCorpusAt(uint8_t Vendor, const std::filesystem::path& dir, TCorpusCounts& Counts) {
   if (!std::filesystem::is_directory(dir)) GTEST_SKIP() << "no corpus at " << dir;
   std::vector<std::filesystem::path> files;
   for (const auto& entry : std::filesystem::directory_iterator(dir))

@@ -23,11 +23,19 @@ void TMsaccessDialect::BuildCmds(TLzSqlCmds& Cmds, TLzSqlCmds::TLzCmdTable Which
 namespace accesscmds {
 
 // The creator's type-to-class steps: those of SQL Server with the Access ones.
+// DROP TABLE and DROP INDEX make the shared statements, which read the nodes
+// the Access grammar builds for them (the SQL Server classes read SQL Server
+// nodes only).
 #define TESSARO_BASE_CLASS_LIST "dialects/mssql/mssqlstmtclasses.inc"
 #define TESSARO_CLASS_LIST "dialects/access/accessstmtclasses.inc"
-constexpr TLzStartSteps AccessSteps =
+constexpr TLzStartSteps AccessSteps = [] {
+  TLzStartSteps steps =
 #include "statements/startsteps.inc"
-    ;
+      ;
+  steps[stMssqlDropTable] = TLzStartStep{TLzStmtClass::DropTable, lzstart::Own, true};
+  steps[stMssqlDropIndex] = TLzStartStep{TLzStmtClass::DropIndex, lzstart::Own, true};
+  return steps;
+}();
 #undef TESSARO_BASE_CLASS_LIST
 #undef TESSARO_CLASS_LIST
 

@@ -3,6 +3,7 @@
 #include "core/tessaro.h"
 #include "dialects/access/accesscodes.h"
 #include "dialects/access/lzlexmsaccess.h"
+#include "dialects/access/lzyaccmsaccesssql.h"
 #include "dialects/mssql/mssqldialect.h"
 #include "dialects/mssql/mssqlsplitter.h"
 
@@ -15,6 +16,10 @@ const TMsaccessDialect& MsaccessDialect() {
 
 std::unique_ptr<TLzCustomLexer> TMsaccessDialect::CreateLexer() const {
   return std::make_unique<TLzLexerMsaccess>();
+}
+
+std::unique_ptr<TLzCustomParser> TMsaccessDialect::CreateParser() const {
+  return std::make_unique<TLzParserMsaccessSql>();
 }
 
 int32_t TMsaccessDialect::SplitStatements(TLzDriverStatementModel& Model) const {

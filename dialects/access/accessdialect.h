@@ -1,4 +1,5 @@
-// The MS Access dialect: its scanner and the SQL Server splitter (no lexing-pass rules).
+// The MS Access dialect: its scanner, its grammar and the SQL Server splitter (no
+// lexing-pass rules).
 #pragma once
 
 #include "statements/stmtdialect.h"
@@ -8,6 +9,7 @@ class TMsaccessDialect : public TLzStatementDialect {
   TMsaccessDialect();
 
   std::unique_ptr<TLzCustomLexer> CreateLexer() const override;
+  std::unique_ptr<TLzCustomParser> CreateParser() const override;
   int32_t SplitStatements(TLzDriverStatementModel& Model) const override;
   void BuildCmds(TLzSqlCmds& Cmds, TLzSqlCmds::TLzCmdTable Which) const override;
   TCustomSqlStatement* NewStatement(TLzSqlCmds& Cmds, TSourceToken* Token, uint8_t Vendor,

@@ -1,0 +1,149 @@
+#include "dialects/access/accesssqlstatement.h"
+
+#include <new>
+
+#include "core/lzdialect.h"
+#include "dialects/access/accessstmttypes.h"
+#include "nodes/u_parsenodes.h"
+#include "statements/lzclauses.h"
+#include "statements/lzexpression.h"
+
+// Descriptor and creator of each class of the Access list.
+#define LZ_STATEMENT_DEFINE_Statements(...)
+#define LZ_STATEMENT_DEFINE_Dialect LZ_DEFINE_STATEMENT_ROW
+#define LZ_STATEMENT_DEFINE_Stub(...)
+#define TESSARO_STATEMENT_CLASS(Enumerator, Name, Base, Type, Value, Tag, RootTag, Printer, Library) \
+  LZ_STATEMENT_DEFINE_##Library(Name, Base, Value, Tag, Printer)
+#define TESSARO_STATEMENT_FORM LZ_STATEMENT_NO_ROW
+#define TESSARO_STATEMENT_START LZ_STATEMENT_NO_ROW
+#define TESSARO_STATEMENT_NODE LZ_STATEMENT_NO_ROW
+#include "dialects/access/accessstmtclasses.inc"
+#undef TESSARO_STATEMENT_CLASS
+#undef TESSARO_STATEMENT_FORM
+#undef TESSARO_STATEMENT_START
+#undef TESSARO_STATEMENT_NODE
+#undef LZ_STATEMENT_DEFINE_Statements
+#undef LZ_STATEMENT_DEFINE_Dialect
+#undef LZ_STATEMENT_DEFINE_Stub
+
+namespace accesssqlstatement_cpp {
+
+WideString Text(TSourceToken* Token) { return Token != nullptr ? Token->GetAsText() : WideString(); }
+WideString Text(TLz_Node* Node) { return Node != nullptr ? Node->GetAsText() : WideString(); }
+
+}  // namespace accesssqlstatement_cpp
+
+using namespace accesssqlstatement_cpp;
+
+// ---------------------------------------------------------------------------
+// TAccessTransform
+// ---------------------------------------------------------------------------
+
+TAccessTransform::TAccessTransform(uint8_t Vendor, const TLzNodeClass& AClass) : inherited(Vendor, AClass) {}
+
+TAccessTransform::~TAccessTransform() = default;
+
+_TAccessTransform* TAccessTransform::Node() const { return dynamic_cast<_TAccessTransform*>(Root); }
+
+int32_t TAccessTransform::DoParseStatement(TCustomSqlStatement* Parent) {
+  inherited::DoParseStatement(Parent);
+  _TAccessTransform* n = Node();
+  if (n == nullptr) return -1;
+  try {
+    auto* aggregate = dynamic_cast<TLz_ResTarget*>(n->Aggregate);
+    if (aggregate == nullptr || n->Query == nullptr) throw ETessaroError(u"incomplete TRANSFORM tree");
+    AggregateField = new TLzField(this);
+    AggregateField->SetSourceNode(aggregate);
+    AggregateField->AliasClause = aggregate->AliasClause;
+    BuildField(aggregate->ValueExpr, AggregateField);
+    // The query is a select of the Access dialect whatever this statement's
+    // vendor, with this statement's handlers.
+    QueryStatement = std::make_unique<TSelectSqlStatement>(DbVAccess);
+    QueryStatement->Root = n->Query;
+    QueryStatement->SetOnField(Extras().OnField.Get());
+    QueryStatement->SetOnTable(Extras().OnTable.Get());
+    QueryStatement->SetOnTableToken(Extras().OnTableToken.Get());
+    QueryStatement->SetOnLinkColumn(Extras().OnLinkColumn.Get());
+    QueryStatement->IsParsed = QueryStatement->DoParseStatement(this) == 0;
+    if (auto* pivot = dynamic_cast<TLzCustomExpression*>(n->PivotExpression))
+      pivot->AnalyzeInStatement(this, 0, true, nullptr);
+    return 0;
+  } catch (const std::exception& e) {
+    // What was built stays; the fault is recorded, so that the statement does
+    // not pass for an analysed one without a word.
+    AddError(1, u"transform analysis failed: " + FaultText(e), ClassName(), -1, -1);
+  } catch (...) {
+    AddError(1, u"transform analysis failed", ClassName(), -1, -1);
+  }
+  return -1;
+}
+
+void TAccessTransform::BuildSqlDesc() {
+  _TAccessTransform* n = Node();
+  if (n == nullptr) {
+    SqlDesc.clear();
+    return;
+  }
+  WideString text = Text(n->TransformKeyword) + u" " + Text(AggregateField);
+  text += u"\r\n" + Text(QueryStatement.get());
+  text += u"\r\n" + Text(n->PivotKeyword) + u" " + Text(n->PivotExpression);
+  SqlDesc = text;
+}
+
+bool TAccessTransform::ForEachChild(TLzChildFn Fn) {
+  _TAccessTransform* n = Node();
+  if (n == nullptr) return true;
+  Fn(n->TransformKeyword);
+  Fn(AggregateField);
+  Fn(QueryStatement.get());
+  Fn(n->PivotKeyword);
+  Fn(n->PivotExpression);
+  return true;
+}
+
+void TAccessTransform::ApplyLinebreaks() {
+  if (_TAccessTransform* n = Node())
+    if (n->PivotKeyword != nullptr) n->PivotKeyword->SetLinebreaksBefore(1);
+}
+
+void TAccessTransform::LayoutChildren() {
+  if (QueryStatement) Layout(QueryStatement.get(), this, true, 0, 0, nullptr, 0);
+}
+
+// ---------------------------------------------------------------------------
+// TAccessParameters
+// ---------------------------------------------------------------------------
+
+TAccessParameters::TAccessParameters(uint8_t Vendor, const TLzNodeClass& AClass) : inherited(Vendor, AClass) {}
+
+_TAccessParameters* TAccessParameters::Node() const { return dynamic_cast<_TAccessParameters*>(Root); }
+
+int32_t TAccessParameters::DoParseStatement(TCustomSqlStatement* Parent) {
+  inherited::DoParseStatement(Parent);
+  return Node() != nullptr ? 0 : -1;
+}
+
+void TAccessParameters::BuildSqlDesc() {
+  _TAccessParameters* n = Node();
+  if (n == nullptr) {
+    SqlDesc.clear();
+    return;
+  }
+  WideString text = Text(n->ParametersKeyword);
+  if (n->ParameterList != nullptr) {
+    const size_t count = n->ParameterList->Items.size();
+    for (size_t i = 0; i < count; ++i) {
+      text += u" " + Text(AsNode(n->ParameterList->Items[i]));
+      if (i + 1 < count) text += u",";
+    }
+  }
+  SqlDesc = text;
+}
+
+bool TAccessParameters::ForEachChild(TLzChildFn Fn) {
+  _TAccessParameters* n = Node();
+  if (n == nullptr) return true;
+  Fn(n->ParametersKeyword);
+  EnumNodeList(n->ParameterList, true, Fn);
+  return true;
+}
