@@ -226,6 +226,9 @@ struct TLzNodeClass {
   TCustomPP* (*NewPrinter)(TLz_Node* Node);        // nil for a class without printer
   // The fields this class adds to its base need no destructor (LZ_NO_DESTRUCTOR).
   bool NoDestructor = false;
+  // A statement class's statement type, which its constructor writes; 0 for
+  // none (node classes, and statement classes that write their own).
+  uint16_t StatementType = 0;
 
   // This class or one of its ancestors is Other / is named Name.
   bool InheritsFrom(const TLzNodeClass& Other) const;

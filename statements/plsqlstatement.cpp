@@ -24,12 +24,7 @@ bool HasPlsqlUnits(uint8_t Vendor) {
 
 }  // namespace plsqlstatement_cpp
 
-LZ_DEFINE_STATEMENT_CLASS(TPlsqlStatement, 0)
-LZ_DEFINE_STATEMENT_CREATOR(TPlsqlStatement)
-
-TPlsqlStatement::TPlsqlStatement(uint8_t Vendor, const TLzNodeClass& AClass) : inherited(Vendor, AClass) {
-  SqlStatementType = stPlsqlBlock;
-}
+TPlsqlStatement::TPlsqlStatement(uint8_t Vendor, const TLzNodeClass& AClass) : inherited(Vendor, AClass) {}
 
 int32_t TPlsqlStatement::DoCheckSyntax() {
   using namespace plsqlstatement_cpp;

@@ -119,12 +119,8 @@ std::unique_ptr<TCustomSqlStatement> NewSubqueryStatement(uint8_t Vendor, TLz_No
 // Construction
 // ---------------------------------------------------------------------------
 
-LZ_DEFINE_STATEMENT_CLASS_PP(TSelectSqlStatement, ntSelectSqlStatement, TSelectSqlStatementPP)
-LZ_DEFINE_STATEMENT_CREATOR(TSelectSqlStatement)
-
 TSelectSqlStatement::TSelectSqlStatement(uint8_t Vendor, const TLzNodeClass& AClass)
     : TCustomSqlStatement(Vendor, AClass) {
-  SqlStatementType = stSelect;
   JoinTables = new TLzJoinList(this);
 }
 

@@ -148,13 +148,8 @@ WideString TSqlplusCmdStatement::GetPreparedSqlText() {
 // TAlterSessionStatement
 // ---------------------------------------------------------------------------
 
-LZ_DEFINE_STATEMENT_CLASS_PP(TAlterSessionStatement, 0, TAlterSessionStatementPP)
-LZ_DEFINE_STATEMENT_CREATOR(TAlterSessionStatement)
-
 TAlterSessionStatement::TAlterSessionStatement(uint8_t Vendor, const TLzNodeClass& AClass)
-    : inherited(Vendor, AClass) {
-  SqlStatementType = stAlterSession;
-}
+    : inherited(Vendor, AClass) {}
 
 void TAlterSessionStatement::BuildSqlDesc() { SqlDesc = GetPreparedSqlText(); }
 

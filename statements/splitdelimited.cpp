@@ -79,7 +79,7 @@ void TLzDelimitedSplitter::Between(TSourceToken* T) {
     }
     return;
   }
-  if (FFlavour != fvMySql && T->TokenCode == cCommandLine) {
+  if (FFlavour != fvMysql && T->TokenCode == cCommandLine) {
     SetCurrent(new TSqlplusCmdStatement(Vendor));
     Add(T);
     State = ssCommandLine;
@@ -178,7 +178,7 @@ void TLzDelimitedSplitter::InRoutine(TSourceToken* T) {
     Add(T);
     if (IsSemicolon(T)) {
       if (Current != nullptr) {
-        if (FFlavour == fvMySql)
+        if (FFlavour == fvMysql)
           Current->EndToken = T;
         else
           Current->TerminatorToken = T;
@@ -191,7 +191,7 @@ void TLzDelimitedSplitter::InRoutine(TSourceToken* T) {
   if (IsDelimiterToken(T, delimiter)) {
     if (T->SourceCode.size() > 1) {
       RecodeGlued(T);
-    } else if (FFlavour == fvMySql) {
+    } else if (FFlavour == fvMysql) {
       // The delimiter becomes a deleted line comment.
       T->TokenStatus = tsDelimiterTaken;
       T->TokenType = ttDoubleHyphenComment;
@@ -203,7 +203,7 @@ void TLzDelimitedSplitter::InRoutine(TSourceToken* T) {
     Append(Current);
     return;
   }
-  if (FFlavour == fvMySql && IsSemicolon(T) && PrevSignificant != nullptr &&
+  if (FFlavour == fvMysql && IsSemicolon(T) && PrevSignificant != nullptr &&
       PrevSignificant->TokenCode == kwEnd) {
     if (Current != nullptr) Current->EndToken = T;
     State = ssBetween;

@@ -19,7 +19,7 @@ class TLzDelimitedSplitter : public TLzSplitter {
   // bodies end at the block delimiter, which becomes a deleted comment; no
   // command lines. DB2: echo command lines and routine bodies that end at the
   // block delimiter.
-  enum TFlavour : uint8_t { fvOracle, fvMySql, fvDb2 };
+  enum TFlavour : uint8_t { fvOracle, fvMysql, fvDb2 };
 
   // AUnitTypes: the statement types that open a unit. AKeepDelimiterTypes:
   // those of a MySQL or DB2 unit whose body keeps the block delimiter the last

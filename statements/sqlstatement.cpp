@@ -46,6 +46,8 @@ LZ_DEFINE_STATEMENT_CLASS(TCustomSqlStatement, 0)
 TCustomSqlStatement::TCustomSqlStatement(uint8_t Vendor, const TLzNodeClass& AClass)
     : TLz_Node(nullptr, AClass) {
   using namespace sqlstatement_cpp;
+  // A class of a statement row: the row's type.
+  if (AClass.StatementType != 0) SqlStatementType = AClass.StatementType;
   SetDbVendor(Vendor);
   // Oracle: substitution variables.
   const TLzDialect* dialect = TLzParserFactory::DialectOf(Vendor);

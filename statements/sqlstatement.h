@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "core/lzyacclib.h"
@@ -54,6 +55,41 @@ class TWideStringList;
 #define LZ_DEFINE_STATEMENT_CLASS(Cls, Tag) LZ_DEFINE_NODE_CLASS_WITH(Cls, Tag, nullptr, nullptr)
 #define LZ_DEFINE_STATEMENT_CLASS_PP(Cls, Tag, PrinterCls) \
   LZ_DEFINE_NODE_CLASS_WITH(Cls, Tag, nullptr, &LzNewPrinterOf<PrinterCls>)
+
+// ---- A library's definitions of its rows
+
+// The Printer column of a row whose class has no printer.
+struct TLzNoPrinter;
+
+// The maker of a row's printer; nil for TLzNoPrinter.
+template <class Printer>
+constexpr TCustomPP* (*LzStatementPrinterMaker())(TLz_Node*) {
+  if constexpr (std::is_same_v<Printer, TLzNoPrinter>)
+    return nullptr;
+  else
+    return &LzNewPrinterOf<Printer>;
+}
+
+// The descriptor (class name, node tag, base, printer, the statement type its
+// constructor writes) and the creator of a row's class. The library that
+// defines the row's classes expands its rows with this in one file, where the
+// classes and their printers are declared: the rows of the library's own
+// Library value become LZ_DEFINE_STATEMENT_ROW(Name, Base, Value, Tag,
+// Printer), the others nothing (statements/stmtrowdefs.cpp,
+// dialects/mssql/mssqlstmtclasses.cpp).
+#define LZ_DEFINE_STATEMENT_ROW(Cls, Base, Value, Tag, PrinterCls)                                \
+  static_assert(std::is_same_v<Cls::inherited, Base>, "the row names the class's base");         \
+  const TLzNodeClass& Cls::StaticClass() {                                                        \
+    static const TLzNodeClass Descriptor{u"" #Cls,                                                \
+                                         static_cast<uint16_t>(Tag),                              \
+                                         &Cls::inherited::StaticClass(),                          \
+                                         nullptr,                                                 \
+                                         LzStatementPrinterMaker<PrinterCls>(),                   \
+                                         TLzNoDestructorTest<Cls>::value,                         \
+                                         static_cast<uint16_t>(Value)};                           \
+    return Descriptor;                                                                            \
+  }                                                                                               \
+  LZ_DEFINE_STATEMENT_CREATOR(Cls)
 
 // A member list made at its first use: most statements of a run never fill
 // their object and variable lists. Made with the ownership flag Owns.

@@ -13,16 +13,35 @@ struct TClassRow {
 };
 
 constexpr TClassRow ClassRows[] = {
-#define TESSARO_STATEMENT_CLASS(Enumerator, Name, Type, ...) \
+#define TESSARO_STATEMENT_CLASS(Enumerator, Name, Base, Type, ...) \
   {u## #Name, Type, TLzStatementRow<TLzStmtClass::Enumerator>::Built},
-#define TESSARO_STATEMENT_START(...)
-#define TESSARO_STATEMENT_NODE(...)
+#define TESSARO_STATEMENT_FORM(Enumerator, ClassEnumerator, Type)               \
+  {TLzStatementRow<TLzStmtClass::Enumerator>::ClassName, Type,                  \
+   TLzStatementRow<TLzStmtClass::Enumerator>::Built},
+#define TESSARO_STATEMENT_START LZ_STATEMENT_NO_ROW
+#define TESSARO_STATEMENT_NODE LZ_STATEMENT_NO_ROW
 #include "statements/stmtclasses.inc"
 #include "stmtclasslists.inc"
 #undef TESSARO_STATEMENT_CLASS
+#undef TESSARO_STATEMENT_FORM
 #undef TESSARO_STATEMENT_START
 #undef TESSARO_STATEMENT_NODE
 };
+
+// A row's type name stands for its value: a dialect's types header declares
+// its rows' types from them; the shared types, declared with core's, are
+// checked here.
+#define TESSARO_STATEMENT_CLASS(Enumerator, Name, Base, Type, Value, ...) \
+  static_assert(Type == Value, "the statement type " #Type " has the value its row gives");
+#define TESSARO_STATEMENT_FORM LZ_STATEMENT_NO_ROW
+#define TESSARO_STATEMENT_START LZ_STATEMENT_NO_ROW
+#define TESSARO_STATEMENT_NODE LZ_STATEMENT_NO_ROW
+#include "statements/stmtclasses.inc"
+#include "stmtclasslists.inc"
+#undef TESSARO_STATEMENT_CLASS
+#undef TESSARO_STATEMENT_FORM
+#undef TESSARO_STATEMENT_START
+#undef TESSARO_STATEMENT_NODE
 
 constexpr size_t ClassCount = static_cast<size_t>(TLzStmtClass::Count);
 static_assert(std::size(ClassRows) == ClassCount, "one row per statement class");

@@ -1,15 +1,16 @@
 // The statement classes that the recogniser and the splitters make. Each is
 // declared once, as a row in the list of its folder: the shared classes in
-// statements/stmtclasses.inc, each dialect's in dialects/<d>/<d>stmtclasses.inc
-// (the build joins the dialects' lists, stmtclasslists.inc). From the rows
-// come the enumeration, the names, the types, the creators and each creator's
-// type-to-class step.
+// statements/stmtclasses.inc (which describes the rows), each dialect's in
+// dialects/<d>/<d>stmtclasses.inc (the build joins the dialects' lists,
+// stmtclasslists.inc). From the rows come the enumeration, the names, the
+// types (a dialect's types header declares them from its list), the creators,
+// each creator's type-to-class step, the definitions of the built classes
+// (LZ_DEFINE_STATEMENT_ROW, expanded by the defining library) and a dialect's
+// tag-to-class map.
 //
-// A row without Built is a stand-in: the class is not built yet, and the table
-// makes a TCustomSqlStatement carrying that class's statement type, so
-// splitting and parsing work the same until the class arrives. A Built row's
-// class is defined by the library of the row's folder, whose .cpp file defines
-// its creator with LZ_DEFINE_STATEMENT_CREATOR(Cls). The statement library's
+// A Stub row is a stand-in: the class is not built yet, and the table makes a
+// TCustomSqlStatement carrying that class's statement type, so splitting and
+// parsing work the same until the class arrives. The statement library's
 // creators are one constant table; a dialect's are one constant table that its
 // dialect object hands out (TLzStatementDialect::ClassCreator), made from its
 // list by LZ_STATEMENT_CREATOR_ROW.
@@ -20,21 +21,25 @@
 #include <cstdint>
 
 #include "core/lzstmttypes.h"
+#include "statements/stmtrows.h"
 #include "platform/wstr.h"
 
 class TCustomSqlStatement;
 
 enum class TLzStmtClass : uint8_t {
 #define TESSARO_STATEMENT_CLASS(Enumerator, ...) Enumerator,
+#define TESSARO_STATEMENT_FORM(Enumerator, ...) Enumerator,
 #define TESSARO_STATEMENT_START(...)
 #define TESSARO_STATEMENT_NODE(...)
 #include "statements/stmtclasses.inc"
 #include "stmtclasslists.inc"
 #undef TESSARO_STATEMENT_CLASS
+#undef TESSARO_STATEMENT_FORM
 #undef TESSARO_STATEMENT_START
 #undef TESSARO_STATEMENT_NODE
   Count
 };
+
 
 using TLzStatementCreator = TCustomSqlStatement* (*)(uint8_t Vendor);
 
@@ -49,33 +54,30 @@ TCustomSqlStatement* LzNewStatementOf(uint8_t Vendor);
     return new Cls(Vendor);                                \
   }
 
-namespace stmtclasses_h {
-
-template <class... T>
-struct TFirstOf;
-template <class First, class... Rest>
-struct TFirstOf<First, Rest...> {
-  using Result = First;
-};
-
-}  // namespace stmtclasses_h
-
-// What one row says, by enumerator: whether its class is built, and the class.
+// What one row says, by enumerator: whether its class is built, the class
+// (TCustomSqlStatement for a stand-in) and its name.
 template <TLzStmtClass C>
 struct TLzStatementRow;
 
-#define TESSARO_STATEMENT_CLASS(Enumerator, Name, Type, ...)                                \
-  __VA_OPT__(class Name; template <> TCustomSqlStatement* LzNewStatementOf<Name>(uint8_t);) \
-  template <>                                                                              \
-  struct TLzStatementRow<TLzStmtClass::Enumerator> {                                       \
-    static constexpr bool Built = __VA_OPT__(true ||) false;                               \
-    using Class = stmtclasses_h::TFirstOf<__VA_OPT__(Name, ) TCustomSqlStatement>::Result;    \
+#define TESSARO_STATEMENT_CLASS(Enumerator, Name, Base, Type, Value, Tag, RootTag, Printer, Library) \
+  LZ_STATEMENT_LIBRARY_##Library(                                                                  \
+      class Name; template <> TCustomSqlStatement* LzNewStatementOf<Name>(uint8_t);, )             \
+  template <>                                                                                      \
+  struct TLzStatementRow<TLzStmtClass::Enumerator> {                                               \
+    static constexpr bool Built = LZ_STATEMENT_LIBRARY_##Library(true, false);                     \
+    using Class = LZ_STATEMENT_LIBRARY_##Library(Name, TCustomSqlStatement);                        \
+    static constexpr const char16_t* ClassName = u## #Name;                                        \
   };
+#define TESSARO_STATEMENT_FORM(Enumerator, ClassEnumerator, Type)            \
+  template <>                                                              \
+  struct TLzStatementRow<TLzStmtClass::Enumerator>                         \
+      : TLzStatementRow<TLzStmtClass::ClassEnumerator> {};
 #define TESSARO_STATEMENT_START(...)
 #define TESSARO_STATEMENT_NODE(...)
 #include "statements/stmtclasses.inc"
 #include "stmtclasslists.inc"
 #undef TESSARO_STATEMENT_CLASS
+#undef TESSARO_STATEMENT_FORM
 #undef TESSARO_STATEMENT_START
 #undef TESSARO_STATEMENT_NODE
 
@@ -139,8 +141,8 @@ constexpr const TLzStartStep* StartStepOf(const TLzStartSteps& Steps, int Patter
 }
 
 // Row macros that make a library's tables from a list: define the row macros
-// (TESSARO_STATEMENT_CLASS, _START, and _NODE for a list that has node rows) as
-// these, include the list inside a constant's initialiser holding a
+// (TESSARO_STATEMENT_CLASS, _FORM, _START and _NODE) as these, include the
+// list inside a constant's initialiser holding a
 // TLzStatementCreators `creators` or a TLzStartSteps `steps`, and undefine
 // them.
 #define LZ_STATEMENT_CREATOR_ROW(Enumerator, ...) \
@@ -150,7 +152,6 @@ constexpr const TLzStartStep* StartStepOf(const TLzStartSteps& Steps, int Patter
     using namespace lzstart;                                         \
     LzPutStartStep(steps, Pattern, TLzStmtClass::Enumerator, Type); \
   }
-#define LZ_STATEMENT_NO_ROW(...)
 
 // ---- The table
 
@@ -167,3 +168,4 @@ bool IsStatementClassRegistered(TLzStmtClass Class);
 // creator or, for a dialect's class, the vendor's dialect's; else the stand-in
 // (see the top of this file). The statement carries the row's type.
 TCustomSqlStatement* NewStatementOfClass(TLzStmtClass Class, uint8_t Vendor);
+

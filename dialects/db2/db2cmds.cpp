@@ -16,171 +16,171 @@ namespace db2cmds {
 // equal a token.
 const TLzCmdDef Db2CmdDefs[] = {
     // ALLOCATE (keyword class 13: never matches)
-    {kwALLOCATE, {u"cursor"}, 461},
+    {kwALLOCATE, {u"cursor"}, stDb2AllocateCursor},
     // ALTER
-    {kwALTER, {u"bufferpool"}, 462},
-    {kwALTER, {u"database", u"partition", u"group"}, 463},
-    {kwALTER, {u"function"}, 464},
-    {kwALTER, {u"method"}, 465},
-    {kwALTER, {u"nickname"}, 466},
-    {kwALTER, {u"procedure"}, 467},
-    {kwALTER, {u"sequence"}, 468},
-    {kwALTER, {u"server"}, 469},
+    {kwALTER, {u"bufferpool"}, stDb2AlterBufferpool},
+    {kwALTER, {u"database", u"partition", u"group"}, stDb2AlterDatabasePartitionGroup},
+    {kwALTER, {u"function"}, stDb2AlterFunction},
+    {kwALTER, {u"method"}, stDb2AlterMethod},
+    {kwALTER, {u"nickname"}, stDb2AlterNickname},
+    {kwALTER, {u"procedure"}, stDb2AlterProcedure},
+    {kwALTER, {u"sequence"}, stDb2AlterSequence},
+    {kwALTER, {u"server"}, stDb2AlterServer},
     {kwALTER, {u"table"}, stAlterTable},
-    {kwALTER, {u"tablespace"}, 471},
-    {kwALTER, {u"type"}, 472},
-    {kwALTER, {u"user", u"mapping"}, 473},
-    {kwALTER, {u"view"}, 474},
-    {kwALTER, {u"wrapper"}, 475},
+    {kwALTER, {u"tablespace"}, stDb2AlterTablespace},
+    {kwALTER, {u"type"}, stDb2AlterType},
+    {kwALTER, {u"user", u"mapping"}, stDb2AlterUserMapping},
+    {kwALTER, {u"view"}, stDb2AlterView},
+    {kwALTER, {u"wrapper"}, stDb2AlterWrapper},
     // ASSOCIATE (keyword class 13: never matches)
-    {kwASSOCIATE, {u"locators"}, 476},
+    {kwASSOCIATE, {u"locators"}, stDb2AssociateLocators},
     // BEGIN
-    {kwBEGIN, {u"declare", u"section"}, 477},
+    {kwBEGIN, {u"declare", u"section"}, stDb2BeginDeclareSection},
     // CALL
     {kwCALL, {}, stDb2Call},
     // CASE
-    {kwCASE, {}, 479},
+    {kwCASE, {}, stDb2Case},
     // CLOSE
-    {kwCLOSE, {}, 480},
+    {kwCLOSE, {}, stDb2Close},
     // COMMENT (keyword class 13: never matches)
-    {kwCOMMENT, {}, 481},
+    {kwCOMMENT, {}, stDb2Comment},
     // COMMIT
-    {kwCOMMIT, {}, 482},
+    {kwCOMMIT, {}, stDb2Commit},
     // CONNECT
     {kwCONNECT, {}, stDb2Connect},
     // CREATE
-    {kwCREATE, {u"alias"}, 484},
-    {kwCREATE, {u"bufferpool"}, 485},
-    {kwCREATE, {u"database", u"partition", u"group"}, 486},
-    {kwCREATE, {u"distinct", u"type"}, 487},
-    {kwCREATE, {u"eventmonitor"}, 488},
+    {kwCREATE, {u"alias"}, stDb2CreateAlias},
+    {kwCREATE, {u"bufferpool"}, stDb2CreateBufferpool},
+    {kwCREATE, {u"database", u"partition", u"group"}, stDb2CreateDatabasePartitionGroup},
+    {kwCREATE, {u"distinct", u"type"}, stDb2CreateDistinctType},
+    {kwCREATE, {u"eventmonitor"}, stDb2CreateEventmonitor},
     {kwCREATE, {u"function", u" "}, stDb2CreateFunction},
-    {kwCREATE, {u"function", u"mapping"}, 490},
+    {kwCREATE, {u"function", u"mapping"}, stDb2CreateFunctionMapping},
     {kwCREATE, {u"index", u" "}, stCreateIndex},
-    {kwCREATE, {u"index", u"extension"}, 492},
-    {kwCREATE, {u"method"}, 493},
-    {kwCREATE, {u"nickname"}, 494},
+    {kwCREATE, {u"index", u"extension"}, stDb2CreateIndexExtension},
+    {kwCREATE, {u"method"}, stDb2CreateMethod},
+    {kwCREATE, {u"nickname"}, stDb2CreateNickname},
     {kwCREATE, {u"procedure"}, stDb2CreateProcedure},
-    {kwCREATE, {u"schema"}, 496},
-    {kwCREATE, {u"sequence"}, 497},
-    {kwCREATE, {u"server"}, 498},
+    {kwCREATE, {u"schema"}, stDb2CreateSchema},
+    {kwCREATE, {u"sequence"}, stDb2CreateSequence},
+    {kwCREATE, {u"server"}, stDb2CreateServer},
     {kwCREATE, {u"table"}, stCreateTable},
-    {kwCREATE, {u"tablespace"}, 499},
-    {kwCREATE, {u"transform"}, 500},
+    {kwCREATE, {u"tablespace"}, stDb2CreateTablespace},
+    {kwCREATE, {u"transform"}, stDb2CreateTransform},
     {kwCREATE, {u"trigger"}, stDb2CreateTrigger},
-    {kwCREATE, {u"type", u" "}, 502},
-    {kwCREATE, {u"type", u"mapping"}, 503},
-    {kwCREATE, {u"user", u"mapping"}, 504},
+    {kwCREATE, {u"type", u" "}, stDb2CreateType},
+    {kwCREATE, {u"type", u"mapping"}, stDb2CreateTypeMapping},
+    {kwCREATE, {u"user", u"mapping"}, stDb2CreateUserMapping},
     {kwCREATE, {u"view"}, stCreateView},
-    {kwCREATE, {u"wrapper"}, 505},
+    {kwCREATE, {u"wrapper"}, stDb2CreateWrapper},
     {kwCREATE, {u"*", u"index"}, stCreateIndex},
     // DECLARE
-    {kwDECLARE, {u"global", u"temporary", u"table"}, 507},
+    {kwDECLARE, {u"global", u"temporary", u"table"}, stDb2DeclareGlobalTemporaryTable},
     {kwDECLARE, {u"*", u"cursor"}, stDb2DeclareCursorStart},
     // DELETE
     {kwDELETE, {}, stDelete},
     // DESCRIBE (keyword class 13: never matches)
-    {kwDESCRIBE, {}, 508},
+    {kwDESCRIBE, {}, stDb2Describe},
     // DISCONNECT (keyword class 13: never matches)
-    {kwDISCONNECT, {}, 509},
+    {kwDISCONNECT, {}, stDb2Disconnect},
     // DROP
-    {kwDROP, {u" "}, 510},
+    {kwDROP, {u" "}, stDb2Drop},
     {kwDROP, {u"table"}, stDropTable},
     // END
-    {kwEND, {u"declare", u"section"}, 511},
+    {kwEND, {u"declare", u"section"}, stDb2EndDeclareSection},
     // EXECUTE
     {kwEXECUTE, {u" "}, stDb2Execute},
-    {kwEXECUTE, {u"immediate"}, 513},
+    {kwEXECUTE, {u"immediate"}, stDb2ExecuteImmediate},
     // EXPLAIN
-    {kwEXPLAIN, {}, 514},
+    {kwEXPLAIN, {}, stDb2Explain},
     // FETCH
-    {kwFETCH, {}, 515},
+    {kwFETCH, {}, stDb2Fetch},
     // code 484 (no keyword has this code: never matches)
-    {484, {u"event", u"monitor"}, 516},
-    {484, {u"package", u"cache"}, 517},
+    {484, {u"event", u"monitor"}, stDb2FlushEventMonitor},
+    {484, {u"package", u"cache"}, stDb2FlushPackageCache},
     // FOR
-    {kwFOR, {}, 518},
+    {kwFOR, {}, stDb2For},
     // FREE
-    {kwFREE, {u"locator"}, 519},
+    {kwFREE, {u"locator"}, stDb2FreeLocator},
     // GET (keyword class 13: never matches)
-    {kwGET, {u"diagnostics"}, 520},
+    {kwGET, {u"diagnostics"}, stDb2GetDiagnostics},
     // GOTO
-    {kwGOTO, {}, 521},
+    {kwGOTO, {}, stDb2Goto},
     // GRANT (keyword class 13: never matches)
-    {kwGRANT, {}, 522},
+    {kwGRANT, {}, stDb2Grant},
     // IF
-    {kwIF, {}, 523},
+    {kwIF, {}, stDb2If},
     // INCLUDE
-    {kwINCLUDE, {}, 524},
+    {kwINCLUDE, {}, stDb2Include},
     // INSERT
     {kwINSERT, {}, stInsert},
     // ITERATE
-    {kwITERATE, {}, 525},
+    {kwITERATE, {}, stDb2Iterate},
     // LEAVE
-    {kwLEAVE, {}, 526},
+    {kwLEAVE, {}, stDb2Leave},
     // LOCK
-    {kwLOCK, {u"table"}, 527},
+    {kwLOCK, {u"table"}, stDb2LockTable},
     // LOOP
-    {kwLOOP, {}, 528},
+    {kwLOOP, {}, stDb2Loop},
     // MERGE
     {kwMERGE, {}, stMerge},
     // OPEN
-    {kwOPEN, {}, 529},
+    {kwOPEN, {}, stDb2Open},
     // PREPARE
-    {kwPREPARE, {}, 530},
+    {kwPREPARE, {}, stDb2Prepare},
     // REFRESH
     {kwREFRESH, {u"table"}, stDb2RefreshTable},
     // RELEASE
-    {kwRELEASE, {u" "}, 532},
-    {kwRELEASE, {u"savepoint"}, 533},
+    {kwRELEASE, {u" "}, stDb2Release},
+    {kwRELEASE, {u"savepoint"}, stDb2ReleaseSavepoint},
     // RENAME (keyword class 13: never matches)
-    {kwRENAME, {u" "}, 534},
-    {kwRENAME, {u"TABLESPACE"}, 535},
+    {kwRENAME, {u" "}, stDb2Rename},
+    {kwRENAME, {u"TABLESPACE"}, stDb2RenameTablespace},
     // REPEAT
-    {kwREPEAT, {}, 536},
+    {kwREPEAT, {}, stDb2Repeat},
     // RESIGNAL
-    {kwRESIGNAL, {}, 537},
+    {kwRESIGNAL, {}, stDb2Resignal},
     // RETURN
     {kwRETURN, {}, stDb2Return},
     // REVOKE (keyword class 13: never matches)
-    {kwREVOKE, {}, 539},
+    {kwREVOKE, {}, stDb2Revoke},
     // ROLLBACK
-    {kwROLLBACK, {}, 540},
+    {kwROLLBACK, {}, stDb2Rollback},
     // SAVEPOINT
-    {kwSAVEPOINT, {}, 541},
+    {kwSAVEPOINT, {}, stDb2Savepoint},
     // SELECT
     {kwSELECT, {}, stSelect},
     // SET
-    {kwSET, {u"connection"}, 542},
+    {kwSET, {u"connection"}, stDb2SetConnection},
     {kwSET, {u" "}, stDb2SetVariable},
-    {kwSET, {u"connection"}, 542},
-    {kwSET, {u"current default transform group"}, 543},
-    {kwSET, {u"current", u"degree"}, 544},
-    {kwSET, {u"current", u"explain", u"mode"}, 545},
-    {kwSET, {u"current", u"explain", u"snapshot"}, 546},
-    {kwSET, {u"current", u"isolation"}, 547},
-    {kwSET, {u"current", u"lock", u"timeout"}, 548},
-    {kwSET, {u"current", u"maintained", u"table", u"types"}, 549},
-    {kwSET, {u"current", u"package", u"path"}, 550},
-    {kwSET, {u"current", u"packageset"}, 551},
-    {kwSET, {u"current", u"query", u"optimization"}, 552},
-    {kwSET, {u"current", u"refresh", u"age"}, 553},
-    {kwSET, {u"encryption", u"password"}, 554},
-    {kwSET, {u"event", u"monitor", u"state"}, 555},
-    {kwSET, {u"integrity"}, 556},
-    {kwSET, {u"passthru"}, 557},
-    {kwSET, {u"path"}, 558},
-    {kwSET, {u"schema"}, 559},
-    {kwSET, {u"server", u"option"}, 560},
-    {kwSET, {u"session", u"authorization"}, 561},
+    {kwSET, {u"connection"}, stDb2SetConnection},
+    {kwSET, {u"current default transform group"}, stDb2SetCurrentDefaultTransformGroup},
+    {kwSET, {u"current", u"degree"}, stDb2SetCurrentDegree},
+    {kwSET, {u"current", u"explain", u"mode"}, stDb2SetCurrentExplainMode},
+    {kwSET, {u"current", u"explain", u"snapshot"}, stDb2SetCurrentExplainSnapshot},
+    {kwSET, {u"current", u"isolation"}, stDb2SetCurrentIsolation},
+    {kwSET, {u"current", u"lock", u"timeout"}, stDb2SetCurrentLockTimeout},
+    {kwSET, {u"current", u"maintained", u"table", u"types"}, stDb2SetCurrentMaintainedTableTypes},
+    {kwSET, {u"current", u"package", u"path"}, stDb2SetCurrentPackagePath},
+    {kwSET, {u"current", u"packageset"}, stDb2SetCurrentPackageset},
+    {kwSET, {u"current", u"query", u"optimization"}, stDb2SetCurrentQueryOptimization},
+    {kwSET, {u"current", u"refresh", u"age"}, stDb2SetCurrentRefreshAge},
+    {kwSET, {u"encryption", u"password"}, stDb2SetEncryptionPassword},
+    {kwSET, {u"event", u"monitor", u"state"}, stDb2SetEventMonitorState},
+    {kwSET, {u"integrity"}, stDb2SetIntegrity},
+    {kwSET, {u"passthru"}, stDb2SetPassthru},
+    {kwSET, {u"path"}, stDb2SetPath},
+    {kwSET, {u"schema"}, stDb2SetSchema},
+    {kwSET, {u"server", u"option"}, stDb2SetServerOption},
+    {kwSET, {u"session", u"authorization"}, stDb2SetSessionAuthorization},
     // SIGNAL
-    {kwSIGNAL, {}, 564},
+    {kwSIGNAL, {}, stDb2Signal},
     // TERMINATE
     {kwTERMINATE, {}, stDb2Terminate},
     // UPDATE
     {kwUPDATE, {}, stUpdate},
     // WHILE
-    {kwWHILE, {}, 567},
+    {kwWHILE, {}, stDb2While},
 };
 
 // The creator's type-to-class steps: the shared ones and the dialect's.

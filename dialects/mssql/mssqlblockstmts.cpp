@@ -94,9 +94,6 @@ WideString StatementText(TCustomSqlStatement* S, bool Pretty) {
   return Pretty ? S->GetAsPrettyText() : S->GetAsText();
 }
 
-
-
-
 // Parameters joined as the routine printers join them: plain texts after
 // their separators with nothing between; pretty texts by the parameter style
 // and comma option, names padded to a common width in the stacked style.
@@ -143,7 +140,6 @@ WideString ParameterText(TLz_List* Parameters, bool Pretty) {
   }
   return p;
 }
-
 
 // A routine's parameter parentheses: the opening one on a line of its own
 // and padded inside, the closing one on a line of its own or padded, as the
@@ -332,12 +328,8 @@ void IndentItems(TLz_Node* Owner, TLz_List* Items, bool ForceBreak, int Indent) 
 // TMssqlBlock
 // ---------------------------------------------------------------------------
 
-LZ_DEFINE_STATEMENT_CLASS_PP(TMssqlBlock, 0, TMssqlBlockPP)
-
 TMssqlBlock::TMssqlBlock(uint8_t Vendor, const TLzNodeClass& AClass)
-    : inherited(Vendor, AClass), BodyStatements(TLzStatementList::Create(false)) {
-  SqlStatementType = stMssqlBlock;
-}
+    : inherited(Vendor, AClass), BodyStatements(TLzStatementList::Create(false)) {}
 
 TMssqlBlock::~TMssqlBlock() { BodyStatements->Clear(); }
 
@@ -445,11 +437,7 @@ void TMssqlBlockPP::GetPrettyText(WideString& Text) {
 // TMssqlIfElse
 // ---------------------------------------------------------------------------
 
-LZ_DEFINE_STATEMENT_CLASS_PP(TMssqlIfElse, 0, TMssqlIfElsePP)
-
-TMssqlIfElse::TMssqlIfElse(uint8_t Vendor, const TLzNodeClass& AClass) : inherited(Vendor, AClass) {
-  SqlStatementType = stMssqlIf;
-}
+TMssqlIfElse::TMssqlIfElse(uint8_t Vendor, const TLzNodeClass& AClass) : inherited(Vendor, AClass) {}
 
 void TMssqlIfElse::ResetModel() {
   inherited::ResetModel();
@@ -576,11 +564,7 @@ void TMssqlIfElsePP::GetPrettyText(WideString& Text) {
 // USE and GO
 // ---------------------------------------------------------------------------
 
-LZ_DEFINE_STATEMENT_CLASS_PP(TMssqlUse, 0, TMssqlUsePP)
-
-TMssqlUse::TMssqlUse(uint8_t Vendor, const TLzNodeClass& AClass) : inherited(Vendor, AClass) {
-  SqlStatementType = stMssqlUse;
-}
+TMssqlUse::TMssqlUse(uint8_t Vendor, const TLzNodeClass& AClass) : inherited(Vendor, AClass) {}
 
 void TMssqlUse::ResetModel() {
   inherited::ResetModel();
@@ -616,11 +600,7 @@ void TMssqlUsePP::GetPrettyText(WideString& Text) {
   });
 }
 
-LZ_DEFINE_STATEMENT_CLASS_PP(TMssqlGo, 0, TMssqlGoPP)
-
-TMssqlGo::TMssqlGo(uint8_t Vendor, const TLzNodeClass& AClass) : inherited(Vendor, AClass) {
-  SqlStatementType = stMssqlGo;
-}
+TMssqlGo::TMssqlGo(uint8_t Vendor, const TLzNodeClass& AClass) : inherited(Vendor, AClass) {}
 
 int32_t TMssqlGo::DoParseStatement(TCustomSqlStatement* Parent) {
   inherited::DoParseStatement(Parent);
@@ -654,12 +634,8 @@ void TMssqlGoPP::GetPrettyText(WideString& Text) {
 // TMssqlErrorStmt
 // ---------------------------------------------------------------------------
 
-LZ_DEFINE_STATEMENT_CLASS_PP(TMssqlErrorStmt, 0, TMssqlErrprStmtPP)
-
 TMssqlErrorStmt::TMssqlErrorStmt(uint8_t Vendor, const TLzNodeClass& AClass)
-    : inherited(Vendor, AClass) {
-  SqlStatementType = stMssqlErrorStmt;
-}
+    : inherited(Vendor, AClass) {}
 
 int32_t TMssqlErrorStmt::DoParseStatement(TCustomSqlStatement* Parent) {
   inherited::DoParseStatement(Parent);
@@ -763,12 +739,8 @@ void TMssqlErrprStmtPP::GetPrettyText(WideString& Text) {
 // TMssqlDropProcedure
 // ---------------------------------------------------------------------------
 
-LZ_DEFINE_STATEMENT_CLASS(TMssqlDropProcedure, 0)
-
 TMssqlDropProcedure::TMssqlDropProcedure(uint8_t Vendor, const TLzNodeClass& AClass)
-    : inherited(Vendor, AClass), ProcedureNames(std::make_unique<TLz_AttrList>(nullptr, false)) {
-  SqlStatementType = stMssqlDropProcedure;
-}
+    : inherited(Vendor, AClass), ProcedureNames(std::make_unique<TLz_AttrList>(nullptr, false)) {}
 
 TMssqlDropProcedure::~TMssqlDropProcedure() { ProcedureNames->Clear(); }
 
@@ -821,12 +793,8 @@ bool TMssqlDropProcedure::ForEachChild(TLzChildFn Fn) {
 // TMssqlCreateProcedure
 // ---------------------------------------------------------------------------
 
-LZ_DEFINE_STATEMENT_CLASS_PP(TMssqlCreateProcedure, 0, TMssqlCreateProcedurePP)
-
 TMssqlCreateProcedure::TMssqlCreateProcedure(uint8_t Vendor, const TLzNodeClass& AClass)
-    : inherited(Vendor, AClass), BodyStatements(TLzStatementList::Create(false)) {
-  SqlStatementType = stMssqlCreateProcedure;
-}
+    : inherited(Vendor, AClass), BodyStatements(TLzStatementList::Create(false)) {}
 
 TMssqlCreateProcedure::~TMssqlCreateProcedure() { BodyStatements->Clear(); }
 
@@ -995,11 +963,7 @@ void TMssqlCreateProcedurePP::GetPrettyText(WideString& Text) {
 // TMssqlReturn
 // ---------------------------------------------------------------------------
 
-LZ_DEFINE_STATEMENT_CLASS_PP(TMssqlReturn, 0, TMssqlReturnPP)
-
-TMssqlReturn::TMssqlReturn(uint8_t Vendor, const TLzNodeClass& AClass) : inherited(Vendor, AClass) {
-  SqlStatementType = stMssqlReturn;
-}
+TMssqlReturn::TMssqlReturn(uint8_t Vendor, const TLzNodeClass& AClass) : inherited(Vendor, AClass) {}
 
 void TMssqlReturn::ResetModel() {
   inherited::ResetModel();
@@ -1063,13 +1027,10 @@ void TMssqlReturnPP::GetPrettyText(WideString& Text) {
 // TMssqlCreateFunction
 // ---------------------------------------------------------------------------
 
-LZ_DEFINE_STATEMENT_CLASS_PP(TMssqlCreateFunction, 0, TMssqlCreateFunctionPP)
-
 TMssqlCreateFunction::TMssqlCreateFunction(uint8_t Vendor, const TLzNodeClass& AClass)
     : inherited(Vendor, AClass),
       BodyBlock(std::make_unique<TMssqlBlock>(Vendor)),
       BodyReturn(std::make_unique<TMssqlReturn>(Vendor)) {
-  SqlStatementType = stMssqlCreateFunction;
   // The result table, a child of the statement.
   Table = new TLzTable(this);
 }
@@ -1294,12 +1255,8 @@ void TMssqlCreateFunctionPP::GetPrettyText(WideString& Text) {
 // TMssqlDeclare
 // ---------------------------------------------------------------------------
 
-LZ_DEFINE_STATEMENT_CLASS_PP(TMssqlDeclare, 0, TMssqlDeclarePP)
-
 TMssqlDeclare::TMssqlDeclare(uint8_t Vendor, const TLzNodeClass& AClass)
-    : inherited(Vendor, AClass), CursorQuery(std::make_unique<TSelectSqlStatement>(Vendor)) {
-  SqlStatementType = stMssqlDeclare;
-}
+    : inherited(Vendor, AClass), CursorQuery(std::make_unique<TSelectSqlStatement>(Vendor)) {}
 
 TMssqlDeclare::~TMssqlDeclare() = default;
 
@@ -1438,11 +1395,7 @@ void TMssqlDeclarePP::GetPrettyText(WideString& Text) {
 // TMssqlPrint
 // ---------------------------------------------------------------------------
 
-LZ_DEFINE_STATEMENT_CLASS_PP(TMssqlPrint, 0, TMssqlPrintPP)
-
-TMssqlPrint::TMssqlPrint(uint8_t Vendor, const TLzNodeClass& AClass) : inherited(Vendor, AClass) {
-  SqlStatementType = stMssqlPrint;
-}
+TMssqlPrint::TMssqlPrint(uint8_t Vendor, const TLzNodeClass& AClass) : inherited(Vendor, AClass) {}
 
 void TMssqlPrint::ResetModel() {
   inherited::ResetModel();
@@ -1491,12 +1444,8 @@ void TMssqlPrintPP::GetPrettyText(WideString& Text) {
 // TMssqlDummyStmt
 // ---------------------------------------------------------------------------
 
-LZ_DEFINE_STATEMENT_CLASS_PP(TMssqlDummyStmt, 0, TMssqlDummyStmtPP)
-
 TMssqlDummyStmt::TMssqlDummyStmt(uint8_t Vendor, const TLzNodeClass& AClass)
-    : inherited(Vendor, AClass) {
-  SqlStatementType = stMssqlDummy;
-}
+    : inherited(Vendor, AClass) {}
 
 int32_t TMssqlDummyStmt::DoParseStatement(TCustomSqlStatement* Parent) {
   inherited::DoParseStatement(Parent);
@@ -1571,7 +1520,6 @@ void TMssqlDummyStmtPP::GetPrettyText(WideString& Text) {
 // Node printers
 // ---------------------------------------------------------------------------
 
-
 void _TMssql_opt_declaration_exprPP::GetPrettyText(WideString& Text) {
   Text.clear();
   if (!CheckOwnerClass(_TMssql_opt_declaration_expr::StaticClass(), Text)) return;
@@ -1596,21 +1544,3 @@ void _TMssql_declare_varPP::GetPrettyText(WideString& Text) {
   if (!CheckOwnerClass(_TMssql_declare_var::StaticClass(), Text)) return;
   Text = static_cast<_TMssql_declare_var*>(Node())->Text(true, AlignWidth);
 }
-
-// ---------------------------------------------------------------------------
-// Registration
-// ---------------------------------------------------------------------------
-
-LZ_DEFINE_STATEMENT_CREATOR(TMssqlBlock)
-LZ_DEFINE_STATEMENT_CREATOR(TMssqlIfElse)
-LZ_DEFINE_STATEMENT_CREATOR(TMssqlUse)
-LZ_DEFINE_STATEMENT_CREATOR(TMssqlGo)
-LZ_DEFINE_STATEMENT_CREATOR(TMssqlErrorStmt)
-LZ_DEFINE_STATEMENT_CREATOR(TMssqlDropProcedure)
-LZ_DEFINE_STATEMENT_CREATOR(TMssqlCreateProcedure)
-LZ_DEFINE_STATEMENT_CREATOR(TMssqlCreateFunction)
-LZ_DEFINE_STATEMENT_CREATOR(TMssqlReturn)
-LZ_DEFINE_STATEMENT_CREATOR(TMssqlDeclare)
-LZ_DEFINE_STATEMENT_CREATOR(TMssqlPrint)
-LZ_DEFINE_STATEMENT_CREATOR(TMssqlDummyStmt)
-

@@ -23,40 +23,7 @@
 #include "statements/stmtclasses.h"
 
 LZ_DEFINE_ABSTRACT_NODE_CLASS(TMssqlNodeStatement, 0)
-LZ_DEFINE_STATEMENT_CLASS(TMssqlExecuteAs, 0)
-LZ_DEFINE_STATEMENT_CLASS(TMssqlRevert, 0)
-LZ_DEFINE_STATEMENT_CLASS_PP(TMssqlGrant, 0, TMssqlGrantPP)
-LZ_DEFINE_STATEMENT_CLASS_PP(TMssqlRaiserror, 0, TMssqlRaiserrorPP)
-LZ_DEFINE_STATEMENT_CLASS(TMssqlOpen, 0)
-LZ_DEFINE_STATEMENT_CLASS(TMssqlClose, 0)
-LZ_DEFINE_STATEMENT_CLASS(TMssqlDeallocate, 0)
-LZ_DEFINE_STATEMENT_CLASS_PP(TMssqlFetch, 0, TMssqlFetchPP)
-LZ_DEFINE_STATEMENT_CLASS(TMssqlWaitFor, 0)
-LZ_DEFINE_STATEMENT_CLASS_PP(TMssqlDropTable, 0, TMssqlDropTablePP)
-LZ_DEFINE_STATEMENT_CLASS(TMssqlDropView, 0)
-LZ_DEFINE_STATEMENT_CLASS(TMssqlDropIndex, 0)
-LZ_DEFINE_STATEMENT_CLASS(TMssqlDropDbObject, 0)
-LZ_DEFINE_STATEMENT_CLASS(TMssqlTruncateTable, 0)
-LZ_DEFINE_STATEMENT_CLASS(TMssqlBeginDialog, 0)
-LZ_DEFINE_STATEMENT_CLASS(TMssqlSendOnConversation, 0)
-LZ_DEFINE_STATEMENT_CLASS(TMssqlEndConversation, 0)
-LZ_DEFINE_STATEMENT_CLASS(TMssqlBeginTran, 0)
 LZ_DEFINE_ABSTRACT_NODE_CLASS(TMssqlTranCommand, 0)
-LZ_DEFINE_STATEMENT_CLASS(TMssqlCommit, 0)
-LZ_DEFINE_STATEMENT_CLASS(TMssqlRollback, 0)
-LZ_DEFINE_STATEMENT_CLASS(TMssqlSaveTran, 0)
-LZ_DEFINE_STATEMENT_CLASS_PP(TMssqlSet, 0, TMssqlSetPP)
-LZ_DEFINE_STATEMENT_CLASS_PP(TMssqlExecute, 0, TMssqlExecutePP)
-LZ_DEFINE_STATEMENT_CLASS(TMssqlUpdateStatistics, 0)
-LZ_DEFINE_STATEMENT_CLASS(TMssqlStmtStub, 0)
-LZ_DEFINE_STATEMENT_CLASS_PP(TMssqlCreateTrigger, 0, TMssqlCreateTriggerPP)
-LZ_DEFINE_STATEMENT_CLASS(TMssqlBulkInsert, 0)
-LZ_DEFINE_STATEMENT_CLASS(TMssqlUpdateText, 0)
-LZ_DEFINE_STATEMENT_CLASS(TMssqlContinue, 0)
-LZ_DEFINE_STATEMENT_CLASS(TMssqlBreak, 0)
-LZ_DEFINE_STATEMENT_CLASS(TMssqlGoTo, 0)
-LZ_DEFINE_STATEMENT_CLASS(TMssqlLabel, 0)
-LZ_DEFINE_STATEMENT_CLASS_PP(TMssqlWithas, 0, TMssqlWithasPP)
 
 namespace mssqltsqlstmts_cpp {
 
@@ -85,40 +52,6 @@ WideString Join(std::initializer_list<WideString> Parts) {
 }  // namespace mssqltsqlstmts_cpp
 
 using namespace mssqltsqlstmts_cpp;
-
-LZ_DEFINE_STATEMENT_CREATOR(TMssqlExecuteAs)
-LZ_DEFINE_STATEMENT_CREATOR(TMssqlRevert)
-LZ_DEFINE_STATEMENT_CREATOR(TMssqlGrant)
-LZ_DEFINE_STATEMENT_CREATOR(TMssqlRaiserror)
-LZ_DEFINE_STATEMENT_CREATOR(TMssqlOpen)
-LZ_DEFINE_STATEMENT_CREATOR(TMssqlClose)
-LZ_DEFINE_STATEMENT_CREATOR(TMssqlDeallocate)
-LZ_DEFINE_STATEMENT_CREATOR(TMssqlFetch)
-LZ_DEFINE_STATEMENT_CREATOR(TMssqlWaitFor)
-LZ_DEFINE_STATEMENT_CREATOR(TMssqlDropTable)
-LZ_DEFINE_STATEMENT_CREATOR(TMssqlDropView)
-LZ_DEFINE_STATEMENT_CREATOR(TMssqlDropIndex)
-LZ_DEFINE_STATEMENT_CREATOR(TMssqlDropDbObject)
-LZ_DEFINE_STATEMENT_CREATOR(TMssqlTruncateTable)
-LZ_DEFINE_STATEMENT_CREATOR(TMssqlBeginDialog)
-LZ_DEFINE_STATEMENT_CREATOR(TMssqlSendOnConversation)
-LZ_DEFINE_STATEMENT_CREATOR(TMssqlEndConversation)
-LZ_DEFINE_STATEMENT_CREATOR(TMssqlBeginTran)
-LZ_DEFINE_STATEMENT_CREATOR(TMssqlCommit)
-LZ_DEFINE_STATEMENT_CREATOR(TMssqlRollback)
-LZ_DEFINE_STATEMENT_CREATOR(TMssqlSaveTran)
-LZ_DEFINE_STATEMENT_CREATOR(TMssqlSet)
-LZ_DEFINE_STATEMENT_CREATOR(TMssqlExecute)
-LZ_DEFINE_STATEMENT_CREATOR(TMssqlUpdateStatistics)
-LZ_DEFINE_STATEMENT_CREATOR(TMssqlStmtStub)
-LZ_DEFINE_STATEMENT_CREATOR(TMssqlCreateTrigger)
-LZ_DEFINE_STATEMENT_CREATOR(TMssqlBulkInsert)
-LZ_DEFINE_STATEMENT_CREATOR(TMssqlUpdateText)
-LZ_DEFINE_STATEMENT_CREATOR(TMssqlContinue)
-LZ_DEFINE_STATEMENT_CREATOR(TMssqlBreak)
-LZ_DEFINE_STATEMENT_CREATOR(TMssqlGoTo)
-LZ_DEFINE_STATEMENT_CREATOR(TMssqlLabel)
-LZ_DEFINE_STATEMENT_CREATOR(TMssqlWithas)
 
 // ---- TMssqlNodeStatement ----
 
@@ -176,9 +109,7 @@ bool TMssqlNodeStatement::ForEachChild(TLzChildFn Fn) {
 
 // ---- Transactions ----
 
-TMssqlBeginTran::TMssqlBeginTran(uint8_t Vendor, const TLzNodeClass& AClass) : inherited(Vendor, AClass) {
-  SqlStatementType = stMssqlBeginTran;
-}
+TMssqlBeginTran::TMssqlBeginTran(uint8_t Vendor, const TLzNodeClass& AClass) : inherited(Vendor, AClass) {}
 
 int32_t TMssqlBeginTran::ReadRoot() {
   auto* n = static_cast<_TMssqlBeginTran*>(Root);
@@ -190,7 +121,7 @@ int32_t TMssqlBeginTran::ReadRoot() {
 }
 
 void TMssqlBeginTran::TextForm(TLzTextForm& L) {
-  auto* n = dynamic_cast<_TMssqlBeginTran*>(Root);
+  auto* n = RootAs<_TMssqlBeginTran>();
   if (n == nullptr) return;
   L.Cat(n->BeginToken).Opt(n->DistributedToken).Opt(n->TranToken);
   // WITH MARK without a transaction name is left out.
@@ -202,7 +133,7 @@ TMssqlTranCommand::TMssqlTranCommand(uint8_t Vendor, const TLzNodeClass& AClass)
     : inherited(Vendor, AClass) {}
 
 int32_t TMssqlTranCommand::ReadRoot() {
-  auto* n = dynamic_cast<_TMssqlDummyStmt*>(Root);
+  auto* n = RootAs<_TMssqlDummyStmt>();
   if (n == nullptr) return -1;
   TranKind = n->TranKind;
   switch (TranKind) {
@@ -222,46 +153,38 @@ void TMssqlTranCommand::TextForm(TLzTextForm& L) {
   L.Cat(OwnTokenAt(Root, 0)).Opt(OwnTokenAt(Root, 1)).Opt(TransactionName);
 }
 
-TMssqlCommit::TMssqlCommit(uint8_t Vendor, const TLzNodeClass& AClass) : inherited(Vendor, AClass) {
-  SqlStatementType = stMssqlCommit;
-}
-TMssqlRollback::TMssqlRollback(uint8_t Vendor, const TLzNodeClass& AClass) : inherited(Vendor, AClass) {
-  SqlStatementType = stMssqlRollback;
-}
-TMssqlSaveTran::TMssqlSaveTran(uint8_t Vendor, const TLzNodeClass& AClass) : inherited(Vendor, AClass) {
-  SqlStatementType = stMssqlSaveTran;
-}
+TMssqlCommit::TMssqlCommit(uint8_t Vendor, const TLzNodeClass& AClass) : inherited(Vendor, AClass) {}
+TMssqlRollback::TMssqlRollback(uint8_t Vendor, const TLzNodeClass& AClass) : inherited(Vendor, AClass) {}
+TMssqlSaveTran::TMssqlSaveTran(uint8_t Vendor, const TLzNodeClass& AClass) : inherited(Vendor, AClass) {}
 
 // ---- The statements read through their node only ----
 
-#define TESSARO_MSSQL_CONSTRUCTOR(Cls, Type)                                         \
-  Cls::Cls(uint8_t Vendor, const TLzNodeClass& AClass) : inherited(Vendor, AClass) { \
-    SqlStatementType = Type;                                                         \
-  }
+#define TESSARO_MSSQL_CONSTRUCTOR(Cls) \
+  Cls::Cls(uint8_t Vendor, const TLzNodeClass& AClass) : inherited(Vendor, AClass) {}
 
-TESSARO_MSSQL_CONSTRUCTOR(TMssqlExecuteAs, stMssqlExecuteAs)
-TESSARO_MSSQL_CONSTRUCTOR(TMssqlRevert, stMssqlRevert)
-TESSARO_MSSQL_CONSTRUCTOR(TMssqlGrant, stMssqlGrant)
-TESSARO_MSSQL_CONSTRUCTOR(TMssqlRaiserror, stMssqlRaiserror)
-TESSARO_MSSQL_CONSTRUCTOR(TMssqlOpen, stMssqlOpen)
-TESSARO_MSSQL_CONSTRUCTOR(TMssqlClose, stMssqlClose)
-TESSARO_MSSQL_CONSTRUCTOR(TMssqlDeallocate, stMssqlDeallocate)
-TESSARO_MSSQL_CONSTRUCTOR(TMssqlFetch, stMssqlFetch)
-TESSARO_MSSQL_CONSTRUCTOR(TMssqlWaitFor, stMssqlWaitFor)
-TESSARO_MSSQL_CONSTRUCTOR(TMssqlDropTable, stMssqlDropTable)
-TESSARO_MSSQL_CONSTRUCTOR(TMssqlDropView, stMssqlDropView)
-TESSARO_MSSQL_CONSTRUCTOR(TMssqlDropIndex, stMssqlDropIndex)
-TESSARO_MSSQL_CONSTRUCTOR(TMssqlDropDbObject, stMssqlDropDbObject)
-TESSARO_MSSQL_CONSTRUCTOR(TMssqlTruncateTable, stMssqlTruncateTable)
-TESSARO_MSSQL_CONSTRUCTOR(TMssqlBeginDialog, stMssqlBeginDialog)
-TESSARO_MSSQL_CONSTRUCTOR(TMssqlSendOnConversation, stMssqlSendOnConversation)
-TESSARO_MSSQL_CONSTRUCTOR(TMssqlEndConversation, stMssqlEndConversation)
-TESSARO_MSSQL_CONSTRUCTOR(TMssqlUpdateStatistics, stMssqlUpdateStatistics)
-TESSARO_MSSQL_CONSTRUCTOR(TMssqlStmtStub, stMssqlStmtStub)
-TESSARO_MSSQL_CONSTRUCTOR(TMssqlContinue, stMssqlContinue)
-TESSARO_MSSQL_CONSTRUCTOR(TMssqlBreak, stMssqlBreak)
-TESSARO_MSSQL_CONSTRUCTOR(TMssqlGoTo, stMssqlGoTo)
-TESSARO_MSSQL_CONSTRUCTOR(TMssqlLabel, stMssqlLabel)
+TESSARO_MSSQL_CONSTRUCTOR(TMssqlExecuteAs)
+TESSARO_MSSQL_CONSTRUCTOR(TMssqlRevert)
+TESSARO_MSSQL_CONSTRUCTOR(TMssqlGrant)
+TESSARO_MSSQL_CONSTRUCTOR(TMssqlRaiserror)
+TESSARO_MSSQL_CONSTRUCTOR(TMssqlOpen)
+TESSARO_MSSQL_CONSTRUCTOR(TMssqlClose)
+TESSARO_MSSQL_CONSTRUCTOR(TMssqlDeallocate)
+TESSARO_MSSQL_CONSTRUCTOR(TMssqlFetch)
+TESSARO_MSSQL_CONSTRUCTOR(TMssqlWaitFor)
+TESSARO_MSSQL_CONSTRUCTOR(TMssqlDropTable)
+TESSARO_MSSQL_CONSTRUCTOR(TMssqlDropView)
+TESSARO_MSSQL_CONSTRUCTOR(TMssqlDropIndex)
+TESSARO_MSSQL_CONSTRUCTOR(TMssqlDropDbObject)
+TESSARO_MSSQL_CONSTRUCTOR(TMssqlTruncateTable)
+TESSARO_MSSQL_CONSTRUCTOR(TMssqlBeginDialog)
+TESSARO_MSSQL_CONSTRUCTOR(TMssqlSendOnConversation)
+TESSARO_MSSQL_CONSTRUCTOR(TMssqlEndConversation)
+TESSARO_MSSQL_CONSTRUCTOR(TMssqlUpdateStatistics)
+TESSARO_MSSQL_CONSTRUCTOR(TMssqlStmtStub)
+TESSARO_MSSQL_CONSTRUCTOR(TMssqlContinue)
+TESSARO_MSSQL_CONSTRUCTOR(TMssqlBreak)
+TESSARO_MSSQL_CONSTRUCTOR(TMssqlGoTo)
+TESSARO_MSSQL_CONSTRUCTOR(TMssqlLabel)
 
 #undef TESSARO_MSSQL_CONSTRUCTOR
 
@@ -330,7 +253,7 @@ void TMssqlExecuteAs::TextForm(TLzTextForm& L) {
 }
 
 void TMssqlRevert::TextForm(TLzTextForm& L) {
-  auto* n = dynamic_cast<_TMssqlRevert*>(Root);
+  auto* n = RootAs<_TMssqlRevert>();
   if (n == nullptr) return;
   L.Cat(n->RevertToken);
   if (n->WithToken != nullptr) L.Sp(n->WithToken).Opt(n->CookieName).Opt(n->EqualsToken).Opt(n->CookieVariable);
@@ -354,7 +277,7 @@ void TMssqlGrant::ClearModelFields() {
 }
 
 void TMssqlGrant::TextForm(TLzTextForm& L) {
-  auto* n = dynamic_cast<_TMssqlGrant*>(Root);
+  auto* n = RootAs<_TMssqlGrant>();
   if (n == nullptr) return;
   auto words = [](TLz_List* List) {
     return [List](TLzTextForm& P) {
@@ -411,7 +334,7 @@ void TMssqlRaiserror::ClearModelFields() {
 }
 
 void TMssqlRaiserror::TextForm(TLzTextForm& L) {
-  auto* n = dynamic_cast<_TMssqlRaiserror*>(Root);
+  auto* n = RootAs<_TMssqlRaiserror>();
   if (n == nullptr) return;
   L.Cat(n->RaiserrorToken);
   if (n->Form == 1) {
@@ -462,7 +385,7 @@ void TMssqlFetch::ClearModelFields() {
 }
 
 void TMssqlFetch::TextForm(TLzTextForm& L) {
-  auto* n = dynamic_cast<_TMssqlFetch*>(Root);
+  auto* n = RootAs<_TMssqlFetch>();
   if (n == nullptr) return;
   // FETCH and a blank, the orientation words, then a blank before GLOBAL and
   // before the name: without an orientation two blanks follow FETCH.
@@ -532,14 +455,14 @@ int32_t TMssqlDropView::ReadRoot() {
 }
 
 void TMssqlDropTable::TextForm(TLzTextForm& L) {
-  auto* n = dynamic_cast<_TMssqlDropNames*>(Root);
+  auto* n = RootAs<_TMssqlDropNames>();
   if (n == nullptr) return;
   // The names joined by their commas, no blank added: t1,t2.
   L.Cat(n->DropToken).Sp(n->KindToken).Str(u" ").List(n->Names);
 }
 
 void TMssqlDropView::TextForm(TLzTextForm& L) {
-  auto* n = dynamic_cast<_TMssqlDropNames*>(Root);
+  auto* n = RootAs<_TMssqlDropNames>();
   if (n == nullptr) return;
   L.Cat(n->DropToken).Sp(n->KindToken);
   if (L.Walk()) {
@@ -553,7 +476,7 @@ void TMssqlDropView::TextForm(TLzTextForm& L) {
 }
 
 void TMssqlDropIndex::TextForm(TLzTextForm& L) {
-  auto* n = dynamic_cast<_TMssqlDropIndex*>(Root);
+  auto* n = RootAs<_TMssqlDropIndex>();
   if (n == nullptr) return;
   L.Cat(n->DropToken).Sp(n->IndexToken).Str(u" ");
   // Each index on a line of its own, the comma ending the line before.
@@ -594,13 +517,13 @@ void TMssqlTruncateTable::ClearModelFields() {
 }
 
 void TMssqlTruncateTable::TextForm(TLzTextForm& L) {
-  auto* n = dynamic_cast<_TMssqlTruncateTable*>(Root);
+  auto* n = RootAs<_TMssqlTruncateTable>();
   if (n == nullptr) return;
   L.Cat(n->TruncateToken).Opt(n->TableToken).Opt(n->TableName);
 }
 
 void TMssqlBeginDialog::TextForm(TLzTextForm& L) {
-  auto* n = dynamic_cast<_TMssqlBeginDialog*>(Root);
+  auto* n = RootAs<_TMssqlBeginDialog>();
   if (n == nullptr) return;
   const TMssqlDialogHead& h = n->Head;
   // BEGIN DIALOG [CONVERSATION] handle, then FROM SERVICE and TO SERVICE lines.
@@ -616,7 +539,7 @@ void TMssqlBeginDialog::TextForm(TLzTextForm& L) {
 }
 
 void TMssqlSendOnConversation::TextForm(TLzTextForm& L) {
-  auto* n = dynamic_cast<_TMssqlSendOnConversation*>(Root);
+  auto* n = RootAs<_TMssqlSendOnConversation>();
   if (n == nullptr) return;
   L.Cat(n->SendToken).Opt(n->OnToken).Opt(n->ConversationToken).Opt(n->Handle);
   if (n->MessageToken != nullptr)
@@ -635,7 +558,7 @@ void StartsIndentedLine(TSourceToken* T) {
 }  // namespace mssqltsqlstmts_cpp
 
 void TMssqlBeginDialog::ApplyLinebreaks() {
-  auto* n = dynamic_cast<_TMssqlBeginDialog*>(Root);
+  auto* n = RootAs<_TMssqlBeginDialog>();
   if (n == nullptr) return;
   StartsIndentedLine(n->Head[4]);
   StartsIndentedLine(n->Head[7]);
@@ -643,17 +566,17 @@ void TMssqlBeginDialog::ApplyLinebreaks() {
 }
 
 void TMssqlBeginDialog::LayoutChildren() {
-  auto* n = dynamic_cast<_TMssqlBeginDialog*>(Root);
+  auto* n = RootAs<_TMssqlBeginDialog>();
   if (n != nullptr && n->Options != nullptr) Layout(n->Options, this, true, GlobalFmtOpt->IndentLen, 0, nullptr, 0);
 }
 
 void TMssqlSendOnConversation::ApplyLinebreaks() {
-  auto* n = dynamic_cast<_TMssqlSendOnConversation*>(Root);
+  auto* n = RootAs<_TMssqlSendOnConversation>();
   if (n != nullptr) StartsIndentedLine(n->MessageToken);
 }
 
 void TMssqlRaiserror::LayoutChildren() {
-  auto* n = dynamic_cast<_TMssqlRaiserror*>(Root);
+  auto* n = RootAs<_TMssqlRaiserror>();
   if (n == nullptr) return;
   for (TLz_List* arguments : {n->Arguments, n->Values})
     if (arguments != nullptr) Layout(arguments, this, false, 0, 0, n->RaiserrorToken, 0);
@@ -682,7 +605,7 @@ int32_t TMssqlGoTo::ReadRoot() {
 }
 
 void TMssqlGoTo::TextForm(TLzTextForm& L) {
-  auto* n = dynamic_cast<_TMssqlDummyStmt*>(Root);
+  auto* n = RootAs<_TMssqlDummyStmt>();
   if (n == nullptr) return;
   L.Cat(OwnTokenAt(n, 0)).Opt(n->LabelToken);
 }
@@ -707,9 +630,7 @@ void TMssqlLabel::TextForm(TLzTextForm& L) {
 
 // ---- WITH ... AS ----
 
-TMssqlWithas::TMssqlWithas(uint8_t Vendor, const TLzNodeClass& AClass) : inherited(Vendor, AClass) {
-  SqlStatementType = stMssqlWithas;
-}
+TMssqlWithas::TMssqlWithas(uint8_t Vendor, const TLzNodeClass& AClass) : inherited(Vendor, AClass) {}
 
 TMssqlWithas::~TMssqlWithas() = default;
 
@@ -727,7 +648,7 @@ int32_t TMssqlWithas::ReadRoot() {
 }
 
 void TMssqlWithas::TextForm(TLzTextForm& L) {
-  auto* n = dynamic_cast<_TMssqlWithas*>(Root);
+  auto* n = RootAs<_TMssqlWithas>();
   if (n == nullptr) return;
   // Fixed indents: the definition under the column after WITH and a blank, the
   // query on a line of its own two blanks in.
@@ -747,9 +668,7 @@ void TMssqlWithas::LayoutChildren() {
 
 // ---- SET ----
 
-TMssqlSet::TMssqlSet(uint8_t Vendor, const TLzNodeClass& AClass) : inherited(Vendor, AClass) {
-  SqlStatementType = stMssqlSet;
-}
+TMssqlSet::TMssqlSet(uint8_t Vendor, const TLzNodeClass& AClass) : inherited(Vendor, AClass) {}
 
 TMssqlSet::~TMssqlSet() = default;
 
@@ -774,7 +693,7 @@ int32_t TMssqlSet::ReadRoot() {
 void TMssqlSet::BuildSqlDesc() { SqlDesc = ComposeText(false); }
 
 WideString TMssqlSet::ComposeText(bool AsPretty) {
-  auto* n = dynamic_cast<_TMssqlSet*>(Root);
+  auto* n = RootAs<_TMssqlSet>();
   if (n == nullptr) return GetPreparedSqlText();
   auto tok = [AsPretty](TSourceToken* T) { return AsPretty ? Pretty(T) : Raw(T); };
   auto node = [AsPretty](TLz_Node* N) {
@@ -806,7 +725,7 @@ WideString TMssqlSet::ComposeText(bool AsPretty) {
 }
 
 bool TMssqlSet::ForEachChild(TLzChildFn Fn) {
-  auto* n = dynamic_cast<_TMssqlSet*>(Root);
+  auto* n = RootAs<_TMssqlSet>();
   if (n == nullptr) return true;
   TSourceTokenList* own = n->TokenList ? n->TokenList.get() : nullptr;
   if (own == nullptr || own->GetCount() == 0) {
@@ -831,15 +750,13 @@ bool TMssqlSet::ForEachChild(TLzChildFn Fn) {
 }
 
 void TMssqlSet::ApplyLinebreaks() {
-  auto* n = dynamic_cast<_TMssqlSet*>(Root);
+  auto* n = RootAs<_TMssqlSet>();
   if (n != nullptr && CursorQuery != nullptr && n->ForKeyword != nullptr) n->ForKeyword->SetLinebreaksBefore(1);
 }
 
 // ---- EXECUTE ----
 
-TMssqlExecute::TMssqlExecute(uint8_t Vendor, const TLzNodeClass& AClass) : inherited(Vendor, AClass) {
-  SqlStatementType = stMssqlExecute;
-}
+TMssqlExecute::TMssqlExecute(uint8_t Vendor, const TLzNodeClass& AClass) : inherited(Vendor, AClass) {}
 
 TMssqlExecute::~TMssqlExecute() = default;
 
@@ -1060,7 +977,7 @@ void TMssqlExecute::RemapTokenLinks(TSourceToken* Nested, TSourceToken* Copy) {
 }
 
 void TMssqlExecute::LayoutChildren() {
-  auto* n = dynamic_cast<_TMssqlExecute*>(Root);
+  auto* n = RootAs<_TMssqlExecute>();
   if (n == nullptr || !IsBuilt) return;
   if (n->ExecKind != 0 || n->Arguments == nullptr || n->Arguments->GetCount() == 0) return;
   for (TLzVisitedAbs* item : n->Arguments->Items)
@@ -1070,7 +987,7 @@ void TMssqlExecute::LayoutChildren() {
 }
 
 WideString TMssqlExecute::ComposeText(bool AsPretty) {
-  auto* n = dynamic_cast<_TMssqlExecute*>(Root);
+  auto* n = RootAs<_TMssqlExecute>();
   if (n == nullptr || !IsBuilt) return GetPreparedSqlText();
   auto tok = [AsPretty](TSourceToken* T) { return AsPretty ? Pretty(T) : Raw(T); };
   WideString text = tok(n->ExecKeyword);
@@ -1127,7 +1044,7 @@ bool TMssqlExecute::ForEachChild(TLzChildFn Fn) {
 }
 
 void TMssqlExecute::ApplyLinebreaks() {
-  auto* n = dynamic_cast<_TMssqlExecute*>(Root);
+  auto* n = RootAs<_TMssqlExecute>();
   if (n == nullptr || n->ExecKind != 0 || n->Arguments == nullptr) return;
   bool first = true;
   for (TLzVisitedAbs* item : n->Arguments->Items) {
@@ -1142,9 +1059,7 @@ void TMssqlExecute::ApplyLinebreaks() {
 // ---- CREATE TRIGGER ----
 
 TMssqlCreateTrigger::TMssqlCreateTrigger(uint8_t Vendor, const TLzNodeClass& AClass)
-    : inherited(Vendor, AClass), BodyStatements(TLzStatementList::Create(false)) {
-  SqlStatementType = stMssqlCreateTrigger;
-}
+    : inherited(Vendor, AClass), BodyStatements(TLzStatementList::Create(false)) {}
 
 TMssqlCreateTrigger::~TMssqlCreateTrigger() { BodyStatements->Clear(); }
 
@@ -1206,7 +1121,7 @@ WideString BlankLinesEmptied(const WideString& Text) {
 }  // namespace mssqltsqlstmts_cpp
 
 WideString TMssqlCreateTrigger::ComposeText(bool AsPretty) {
-  auto* n = dynamic_cast<_TMssqlCreatetrigger*>(Root);
+  auto* n = RootAs<_TMssqlCreatetrigger>();
   if (n == nullptr) return GetPreparedSqlText();
   auto tok = [AsPretty](TLzVisitedAbs* T) {
     auto* t = dynamic_cast<TSourceToken*>(T);
@@ -1249,7 +1164,7 @@ WideString TMssqlCreateTrigger::ComposeText(bool AsPretty) {
 void TMssqlCreateTrigger::BuildSqlDesc() { SqlDesc = ComposeText(false); }
 
 void TMssqlCreateTrigger::ApplyLinebreaks() {
-  auto* n = dynamic_cast<_TMssqlCreatetrigger*>(Root);
+  auto* n = RootAs<_TMssqlCreatetrigger>();
   if (n == nullptr) return;
   auto breakBefore = [](TLzVisitedAbs* T) {
     if (auto* t = dynamic_cast<TSourceToken*>(T)) t->SetLinebreaksBefore(1);
@@ -1281,7 +1196,7 @@ void TMssqlCreateTrigger::Accept(TLzVisitorAbs* Visitor) {
 }
 
 void TMssqlCreateTrigger::Walk(TLzChildFn& Fn, TLzVisitorAbs* Visitor) {
-  auto* n = dynamic_cast<_TMssqlCreatetrigger*>(Root);
+  auto* n = RootAs<_TMssqlCreatetrigger>();
   if (n == nullptr) return;
   auto holderTokens = [&Fn](TLz_Node* N) {
     if (auto* h = dynamic_cast<TLz_DummyNode*>(N))
@@ -1306,9 +1221,7 @@ void TMssqlCreateTrigger::Walk(TLzChildFn& Fn, TLzVisitorAbs* Visitor) {
 
 // ---- BULK INSERT ----
 
-TMssqlBulkInsert::TMssqlBulkInsert(uint8_t Vendor, const TLzNodeClass& AClass) : inherited(Vendor, AClass) {
-  SqlStatementType = stMssqlBulkInsert;
-}
+TMssqlBulkInsert::TMssqlBulkInsert(uint8_t Vendor, const TLzNodeClass& AClass) : inherited(Vendor, AClass) {}
 
 int32_t TMssqlBulkInsert::ReadRoot() {
   auto* n = static_cast<_TMssqlBulkInsert*>(Root);
@@ -1317,7 +1230,7 @@ int32_t TMssqlBulkInsert::ReadRoot() {
 }
 
 WideString TMssqlBulkInsert::Compose(bool AsPretty) {
-  auto* n = dynamic_cast<_TMssqlBulkInsert*>(Root);
+  auto* n = RootAs<_TMssqlBulkInsert>();
   if (n == nullptr) return WideString();
   auto tok = [AsPretty](TSourceToken* T) { return AsPretty ? Pretty(T) : Raw(T); };
   auto node = [AsPretty](TLz_Node* N) {
@@ -1350,7 +1263,7 @@ WideString TMssqlBulkInsert::GetAsPrettyText() {
 }
 
 void TMssqlBulkInsert::ApplyLinebreaks() {
-  auto* n = dynamic_cast<_TMssqlBulkInsert*>(Root);
+  auto* n = RootAs<_TMssqlBulkInsert>();
   if (n == nullptr) return;
   const int indent = std::max(static_cast<int>(GlobalFmtOpt->IndentLen), 0);
   auto lineStart = [](TSourceToken* T, int Spaces) {
@@ -1369,9 +1282,7 @@ void TMssqlBulkInsert::ApplyLinebreaks() {
 
 // ---- UPDATETEXT ----
 
-TMssqlUpdateText::TMssqlUpdateText(uint8_t Vendor, const TLzNodeClass& AClass) : inherited(Vendor, AClass) {
-  SqlStatementType = stMssqlUpdateText;
-}
+TMssqlUpdateText::TMssqlUpdateText(uint8_t Vendor, const TLzNodeClass& AClass) : inherited(Vendor, AClass) {}
 
 int32_t TMssqlUpdateText::ReadRoot() {
   auto* n = static_cast<_TMssqlUpdateText*>(Root);
@@ -1381,7 +1292,7 @@ int32_t TMssqlUpdateText::ReadRoot() {
 }
 
 WideString TMssqlUpdateText::Compose(bool AsPretty) {
-  auto* n = dynamic_cast<_TMssqlUpdateText*>(Root);
+  auto* n = RootAs<_TMssqlUpdateText>();
   if (n == nullptr) return WideString();
   auto tok = [AsPretty](TSourceToken* T) { return AsPretty ? Pretty(T) : Raw(T); };
   auto node = [AsPretty](TLz_Node* N) {
@@ -1405,7 +1316,7 @@ WideString TMssqlUpdateText::GetAsPrettyText() {
 }
 
 void TMssqlUpdateText::ApplyLinebreaks() {
-  auto* n = dynamic_cast<_TMssqlUpdateText*>(Root);
+  auto* n = RootAs<_TMssqlUpdateText>();
   if (n == nullptr) return;
   const int indent = std::max(static_cast<int>(GlobalFmtOpt->IndentLen), 0);
   for (TSourceToken* t : {n->InsertOffset, n->InsertedData,
@@ -1419,7 +1330,7 @@ void TMssqlUpdateText::ApplyLinebreaks() {
 // ---- Layout of the children ----
 
 void TMssqlSet::LayoutChildren() {
-  auto* n = dynamic_cast<_TMssqlSet*>(Root);
+  auto* n = RootAs<_TMssqlSet>();
   if (n == nullptr) return;
   if (MethodCall != nullptr) Layout(MethodCall, this, false, 0, 0, n->SetKeyword, 0);
   if (ValueExpr != nullptr) Layout(ValueExpr, this, false, 0, 0, n->SetKeyword, 0);
@@ -1434,7 +1345,7 @@ void TMssqlCreateTrigger::LayoutChildren() {
 }
 
 void TMssqlBulkInsert::LayoutChildren() {
-  auto* n = dynamic_cast<_TMssqlBulkInsert*>(Root);
+  auto* n = RootAs<_TMssqlBulkInsert>();
   if (n == nullptr || n->WithKeyword == nullptr || n->BulkOptions == nullptr) return;
   const int indent = GetTokenColumn(this, n->OpenParen, true) + GlobalFmtOpt->IndentLen;
   for (TLzVisitedAbs* item : n->BulkOptions->Items)

@@ -36,10 +36,17 @@ class TMssqlNodeStatement : public TCustomSqlStatement {
   virtual void TextForm(TLzTextForm& L);
   // TextForm's text in Mode, bounded in nesting depth.
   WideString TextFormText(TLzTextForm::TMode Mode);
+  // The parse tree's root as its node class N: the statement reads the node's
+  // fields through it; nil without a root or for a root of another class.
+  template <class N>
+  N* RootAs() const {
+    return dynamic_cast<N*>(Root);
+  }
 
  protected:
-  // Whether a root of this tag is the class's own.
-  virtual bool OwnsTag(uint16_t Tag) const = 0;
+  // Whether a root of this tag is the class's own: its row's root tag or one
+  // of its node rows' (mssqlstmtclasses.inc).
+  bool OwnsTag(uint16_t Tag) const { return MssqlClassReadsTag(NodeClass(), Tag); }
   // Takes the node's fields over; 0 or -1.
   virtual int32_t ReadRoot() { return 0; }
   // Clears the fields that refer into the parse tree or to what an analysis
@@ -49,37 +56,31 @@ class TMssqlNodeStatement : public TCustomSqlStatement {
   void ForgetParseNodes() override;
 };
 
-// A statement of a node class with its own text; its tags are those the class
-// list gives the class (mssqlstmtclasses.inc).
-#define TESSARO_MSSQL_NODE_STATEMENT(Cls, Enumerator)                                   \
-  class Cls : public TMssqlNodeStatement {                                              \
-    LZ_STATEMENT_CLASS(Cls, TMssqlNodeStatement)                                        \
-    void TextForm(TLzTextForm& L) override;                                             \
-                                                                                        \
-   protected:                                                                           \
-    bool OwnsTag(uint16_t Tag) const override {                                         \
-      return MssqlStatementClassOfTag(Tag) == TLzStmtClass::Enumerator;                 \
-    }                                                                                   \
+// A statement of a node class with its own text.
+#define TESSARO_MSSQL_NODE_STATEMENT(Cls)            \
+  class Cls : public TMssqlNodeStatement {           \
+    LZ_STATEMENT_CLASS(Cls, TMssqlNodeStatement)     \
+    void TextForm(TLzTextForm& L) override;          \
   };
 
-TESSARO_MSSQL_NODE_STATEMENT(TMssqlExecuteAs, MssqlExecuteAs)
-TESSARO_MSSQL_NODE_STATEMENT(TMssqlRevert, MssqlRevert)
-TESSARO_MSSQL_NODE_STATEMENT(TMssqlOpen, MssqlOpen)
-TESSARO_MSSQL_NODE_STATEMENT(TMssqlClose, MssqlClose)
-TESSARO_MSSQL_NODE_STATEMENT(TMssqlDeallocate, MssqlDeallocate)
+TESSARO_MSSQL_NODE_STATEMENT(TMssqlExecuteAs)
+TESSARO_MSSQL_NODE_STATEMENT(TMssqlRevert)
+TESSARO_MSSQL_NODE_STATEMENT(TMssqlOpen)
+TESSARO_MSSQL_NODE_STATEMENT(TMssqlClose)
+TESSARO_MSSQL_NODE_STATEMENT(TMssqlDeallocate)
 // WAITFOR: the keyword and the two words after it.
-TESSARO_MSSQL_NODE_STATEMENT(TMssqlWaitFor, MssqlWaitFor)
+TESSARO_MSSQL_NODE_STATEMENT(TMssqlWaitFor)
 // DROP INDEX: each index and each option on a line of its own.
-TESSARO_MSSQL_NODE_STATEMENT(TMssqlDropIndex, MssqlDropIndex)
-TESSARO_MSSQL_NODE_STATEMENT(TMssqlEndConversation, MssqlEndConversation)
+TESSARO_MSSQL_NODE_STATEMENT(TMssqlDropIndex)
+TESSARO_MSSQL_NODE_STATEMENT(TMssqlEndConversation)
 // The statements kept as a run of tokens: blanks between the tokens but none
 // around a ".", up to the first ";".
-TESSARO_MSSQL_NODE_STATEMENT(TMssqlDropDbObject, MssqlDropDbObject)
-TESSARO_MSSQL_NODE_STATEMENT(TMssqlUpdateStatistics, MssqlUpdateStatistics)
-TESSARO_MSSQL_NODE_STATEMENT(TMssqlStmtStub, MssqlStmtStub)
+TESSARO_MSSQL_NODE_STATEMENT(TMssqlDropDbObject)
+TESSARO_MSSQL_NODE_STATEMENT(TMssqlUpdateStatistics)
+TESSARO_MSSQL_NODE_STATEMENT(TMssqlStmtStub)
 // CONTINUE and BREAK: their keyword.
-TESSARO_MSSQL_NODE_STATEMENT(TMssqlContinue, MssqlContinue)
-TESSARO_MSSQL_NODE_STATEMENT(TMssqlBreak, MssqlBreak)
+TESSARO_MSSQL_NODE_STATEMENT(TMssqlContinue)
+TESSARO_MSSQL_NODE_STATEMENT(TMssqlBreak)
 
 #undef TESSARO_MSSQL_NODE_STATEMENT
 
@@ -99,7 +100,6 @@ class TMssqlRaiserror : public TMssqlNodeStatement {
   TLzCustomExpression* ArgumentExpr = nullptr;
 
  protected:
-  bool OwnsTag(uint16_t Tag) const override { return Tag == ntMssqlRaiserror; }
   int32_t ReadRoot() override;
   void ClearModelFields() override;
 };
@@ -116,9 +116,6 @@ class TMssqlGrant : public TMssqlNodeStatement {
   std::unique_ptr<TLz_AttrList> Grantees;
 
  protected:
-  bool OwnsTag(uint16_t Tag) const override {
-    return MssqlStatementClassOfTag(Tag) == TLzStmtClass::MssqlGrant;
-  }
   int32_t ReadRoot() override;
   void ClearModelFields() override;
 };
@@ -137,9 +134,6 @@ class TMssqlFetch : public TMssqlNodeStatement {
   TLz_Node* IntoClause = nullptr;
 
  protected:
-  bool OwnsTag(uint16_t Tag) const override {
-    return MssqlStatementClassOfTag(Tag) == TLzStmtClass::MssqlFetch;
-  }
   int32_t ReadRoot() override;
   void ClearModelFields() override;
 };
@@ -153,9 +147,6 @@ class TMssqlDropTable : public TMssqlNodeStatement {
   TLz_Node* FirstTable = nullptr;
 
  protected:
-  bool OwnsTag(uint16_t Tag) const override {
-    return MssqlStatementClassOfTag(Tag) == TLzStmtClass::MssqlDropTable;
-  }
   int32_t ReadRoot() override;
   void ClearModelFields() override { FirstTable = nullptr; }
 };
@@ -165,9 +156,6 @@ class TMssqlDropView : public TMssqlNodeStatement {
   void TextForm(TLzTextForm& L) override;
 
  protected:
-  bool OwnsTag(uint16_t Tag) const override {
-    return MssqlStatementClassOfTag(Tag) == TLzStmtClass::MssqlDropView;
-  }
   int32_t ReadRoot() override;
 };
 
@@ -181,9 +169,6 @@ class TMssqlTruncateTable : public TMssqlNodeStatement {
   TLz_Attr* TableName = nullptr;
 
  protected:
-  bool OwnsTag(uint16_t Tag) const override {
-    return MssqlStatementClassOfTag(Tag) == TLzStmtClass::MssqlTruncateTable;
-  }
   int32_t ReadRoot() override;
   void ClearModelFields() override;
 };
@@ -195,9 +180,6 @@ class TMssqlBeginDialog : public TMssqlNodeStatement {
   void TextForm(TLzTextForm& L) override;
   void ApplyLinebreaks() override;
   void LayoutChildren() override;
-
- protected:
-  bool OwnsTag(uint16_t Tag) const override { return Tag == ntMssqlBeginDialog; }
 };
 
 // SEND ON CONVERSATION: MESSAGE TYPE and the body on lines of their own.
@@ -205,9 +187,6 @@ class TMssqlSendOnConversation : public TMssqlNodeStatement {
   LZ_STATEMENT_CLASS(TMssqlSendOnConversation, TMssqlNodeStatement)
   void TextForm(TLzTextForm& L) override;
   void ApplyLinebreaks() override;
-
- protected:
-  bool OwnsTag(uint16_t Tag) const override { return Tag == ntMssqlSendOnConversation; }
 };
 
 // GOTO label: its raw text is GOTO and the label, one blank between.
@@ -216,7 +195,6 @@ class TMssqlGoTo : public TMssqlNodeStatement {
   void TextForm(TLzTextForm& L) override;
 
  protected:
-  bool OwnsTag(uint16_t Tag) const override { return Tag == ntMssqlGoTo; }
   int32_t ReadRoot() override;
 };
 
@@ -226,7 +204,6 @@ class TMssqlLabel : public TMssqlNodeStatement {
   void TextForm(TLzTextForm& L) override;
 
  protected:
-  bool OwnsTag(uint16_t Tag) const override { return Tag == ntMssqlLabel; }
   int32_t ReadRoot() override;
 };
 
@@ -242,7 +219,6 @@ class TMssqlWithas : public TMssqlNodeStatement {
   std::unique_ptr<TCustomSqlStatement> Query;
 
  protected:
-  bool OwnsTag(uint16_t Tag) const override { return Tag == ntMssqlWithas; }
   int32_t ReadRoot() override;
 };
 
@@ -257,7 +233,6 @@ class TMssqlBeginTran : public TMssqlNodeStatement {
   TSourceToken* MarkDescription = nullptr;
 
  protected:
-  bool OwnsTag(uint16_t Tag) const override { return Tag == ntMssqlBeginTran; }
   int32_t ReadRoot() override;
 };
 
@@ -278,20 +253,14 @@ class TMssqlTranCommand : public TMssqlNodeStatement {
 
 class TMssqlCommit : public TMssqlTranCommand {
   LZ_STATEMENT_CLASS(TMssqlCommit, TMssqlTranCommand)
- protected:
-  bool OwnsTag(uint16_t Tag) const override { return Tag == ntMssqlCommit; }
 };
 
 class TMssqlRollback : public TMssqlTranCommand {
   LZ_STATEMENT_CLASS(TMssqlRollback, TMssqlTranCommand)
- protected:
-  bool OwnsTag(uint16_t Tag) const override { return Tag == ntMssqlRollback; }
 };
 
 class TMssqlSaveTran : public TMssqlTranCommand {
   LZ_STATEMENT_CLASS(TMssqlSaveTran, TMssqlTranCommand)
- protected:
-  bool OwnsTag(uint16_t Tag) const override { return Tag == ntMssqlSaveTran; }
 };
 
 // SET: the value expression is analysed in the statement; a cursor query
@@ -316,7 +285,6 @@ class TMssqlSet : public TMssqlNodeStatement {
   TLz_Node* MethodCall = nullptr;
 
  protected:
-  bool OwnsTag(uint16_t Tag) const override { return Tag == ntMssqlSet; }
   int32_t ReadRoot() override;
 };
 
@@ -368,7 +336,6 @@ class TMssqlExecute : public TMssqlNodeStatement {
   std::vector<TCustomSqlStatement*> NestedStatements;
 
  protected:
-  bool OwnsTag(uint16_t Tag) const override { return Tag == ntMssqlExecute; }
   int32_t ReadRoot() override;
 
  private:
@@ -413,7 +380,6 @@ class TMssqlCreateTrigger : public TMssqlNodeStatement {
   int32_t TriggerTiming = 0;  // 0 FOR, 1 AFTER, 2 INSTEAD OF
 
  protected:
-  bool OwnsTag(uint16_t Tag) const override { return Tag == ntMssqlCreatetrigger; }
   int32_t ReadRoot() override;
 
  private:
@@ -431,7 +397,6 @@ class TMssqlBulkInsert : public TMssqlNodeStatement {
   void LayoutChildren() override;
 
  protected:
-  bool OwnsTag(uint16_t Tag) const override { return Tag == ntMssqlBulkInsert; }
   int32_t ReadRoot() override;
 
  private:
@@ -448,7 +413,6 @@ class TMssqlUpdateText : public TMssqlNodeStatement {
   void ApplyLinebreaks() override;
 
  protected:
-  bool OwnsTag(uint16_t Tag) const override { return Tag == ntMssqlUpdateText; }
   int32_t ReadRoot() override;
 
  private:

@@ -33,5 +33,5 @@ int32_t TLzLexerMySQL::TypeToken(TSourceToken& Token, int32_t Code) {
   }
 }
 
-TESSARO_DEFINE_DIALECT_SCANNER(TLzLexerMySQL, MySqlLexTables::Tables, lzlexmysql::kKeywords,
+TESSARO_DEFINE_DIALECT_SCANNER(TLzLexerMySQL, MysqlLexTables::Tables, lzlexmysql::kKeywords,
                                lzlexmysql::kOperators);

@@ -13,204 +13,204 @@ using namespace lzrecog;
 namespace mysqlcmds {
 
 // The MySQL statement starts.
-const TLzCmdDef MySqlCmdDefs[] = {
+const TLzCmdDef MysqlCmdDefs[] = {
     // ALTER
-    {kwALTER, {u"database"}, 343},
-    {kwALTER, {u"function"}, 344},
-    {kwALTER, {u"procedure"}, 345},
+    {kwALTER, {u"database"}, stMysqlAlterDatabase},
+    {kwALTER, {u"function"}, stMysqlAlterFunction},
+    {kwALTER, {u"procedure"}, stMysqlAlterProcedure},
     {kwALTER, {u"table"}, stAlterTable},
-    {kwALTER, {u"view"}, 346},
+    {kwALTER, {u"view"}, stMysqlAlterView},
     // ANALYZE (keyword class 13: never matches)
-    {kwANALYZE, {u"table"}, 347},
+    {kwANALYZE, {u"table"}, stMysqlAnalyzeTable},
     // code 431 (no keyword has this code: never matches)
-    {431, {u"table"}, 348},
+    {431, {u"table"}, stMysqlBackupTable},
     // CACHE
-    {kwCACHE, {u"index"}, 349},
+    {kwCACHE, {u"index"}, stMysqlCacheIndex},
     // CALL
-    {kwCALL, {}, 350},
+    {kwCALL, {}, stMysqlCall},
     // CASE
-    {kwCASE, {}, 351},
+    {kwCASE, {}, stMysqlCase},
     // CHANGE
-    {kwCHANGE, {u"master", u"to"}, 352},
+    {kwCHANGE, {u"master", u"to"}, stMysqlChangeMasterTo},
     // CHECK
-    {kwCHECK, {u"table"}, 353},
+    {kwCHECK, {u"table"}, stMysqlCheckTable},
     // CHECKSUM
-    {kwCHECKSUM, {u"table"}, 354},
+    {kwCHECKSUM, {u"table"}, stMysqlChecksumTable},
     // CLOSE
-    {kwCLOSE, {}, 355},
+    {kwCLOSE, {}, stMysqlClose},
     // COMMIT
-    {kwCOMMIT, {}, 356},
+    {kwCOMMIT, {}, stMysqlCommit},
     // CREATE
-    {kwCREATE, {u"database"}, 357},
-    {kwCREATE, {u"definer", u"=", u"current_user", u"trigger"}, stMySqlCreateTrigger},
-    {kwCREATE, {u"definer", u"=", u"*", u"trigger"}, stMySqlCreateTrigger},
-    {kwCREATE, {u"fulltext", u"index"}, 358},
-    {kwCREATE, {u"function"}, stMySqlCreateFunction},
-    {kwCREATE, {u"index"}, 358},
-    {kwCREATE, {u"or", u"replace", u"view"}, 363},
-    {kwCREATE, {u"or", u"replace", u"*", u"*", u"*", u"view"}, 363},
-    {kwCREATE, {u"procedure"}, stMySqlCreateProcedure},
-    {kwCREATE, {u"spatial", u"index"}, 358},
+    {kwCREATE, {u"database"}, stMysqlCreateDatabase},
+    {kwCREATE, {u"definer", u"=", u"current_user", u"trigger"}, stMysqlCreateTrigger},
+    {kwCREATE, {u"definer", u"=", u"*", u"trigger"}, stMysqlCreateTrigger},
+    {kwCREATE, {u"fulltext", u"index"}, stMysqlCreateIndex},
+    {kwCREATE, {u"function"}, stMysqlCreateFunction},
+    {kwCREATE, {u"index"}, stMysqlCreateIndex},
+    {kwCREATE, {u"or", u"replace", u"view"}, stMysqlCreateView},
+    {kwCREATE, {u"or", u"replace", u"*", u"*", u"*", u"view"}, stMysqlCreateView},
+    {kwCREATE, {u"procedure"}, stMysqlCreateProcedure},
+    {kwCREATE, {u"spatial", u"index"}, stMysqlCreateIndex},
     {kwCREATE, {u"table"}, stCreateTable},
     {kwCREATE, {u"temp", u"table"}, stCreateTable},
     {kwCREATE, {u"temporary", u"table"}, stCreateTable},
-    {kwCREATE, {u"trigger"}, stMySqlCreateTrigger},
-    {kwCREATE, {u"unique", u"index"}, 358},
-    {kwCREATE, {u"user"}, 362},
-    {kwCREATE, {u"view"}, 363},
-    {kwCREATE, {u"*", u"*", u"*", u"*", u"*", u"view"}, 363},
+    {kwCREATE, {u"trigger"}, stMysqlCreateTrigger},
+    {kwCREATE, {u"unique", u"index"}, stMysqlCreateIndex},
+    {kwCREATE, {u"user"}, stMysqlCreateUser},
+    {kwCREATE, {u"view"}, stMysqlCreateView},
+    {kwCREATE, {u"*", u"*", u"*", u"*", u"*", u"view"}, stMysqlCreateView},
     // code 435 (no keyword has this code: never matches)
-    {435, {u"prepare"}, 392},
+    {435, {u"prepare"}, stMysqlDeallocatePrepare},
     // DECLARE
-    {kwDECLARE, {}, 364},
+    {kwDECLARE, {}, stMysqlDeclare},
     // DELETE
     {kwDELETE, {}, stDelete},
     // DESCRIBE (keyword class 13: never matches)
-    {kwDESCRIBE, {}, 365},
+    {kwDESCRIBE, {}, stMysqlDescribe},
     // DO
-    {kwDO, {}, 366},
+    {kwDO, {}, stMysqlDo},
     // DROP
-    {kwDROP, {u"database"}, 367},
-    {kwDROP, {u"function"}, 368},
-    {kwDROP, {u"index"}, 369},
-    {kwDROP, {u"prepare"}, 393},
-    {kwDROP, {u"procedure"}, 370},
-    {kwDROP, {u"table"}, stMySqlDropTable},
-    {kwDROP, {u"temporary", u"table"}, stMySqlDropTable},
-    {kwDROP, {u"trigger"}, 372},
-    {kwDROP, {u"user"}, 373},
-    {kwDROP, {u"view"}, 374},
+    {kwDROP, {u"database"}, stMysqlDropDatabase},
+    {kwDROP, {u"function"}, stMysqlDropFunction},
+    {kwDROP, {u"index"}, stMysqlDropIndex},
+    {kwDROP, {u"prepare"}, stMysqlDropPrepare},
+    {kwDROP, {u"procedure"}, stMysqlDropProcedure},
+    {kwDROP, {u"table"}, stMysqlDropTable},
+    {kwDROP, {u"temporary", u"table"}, stMysqlDropTable},
+    {kwDROP, {u"trigger"}, stMysqlDropTrigger},
+    {kwDROP, {u"user"}, stMysqlDropUser},
+    {kwDROP, {u"view"}, stMysqlDropView},
     // code 440 (no keyword has this code: never matches)
-    {440, {}, 375},
+    {440, {}, stMysqlExecute},
     // FETCH
-    {kwFETCH, {}, 376},
+    {kwFETCH, {}, stMysqlFetch},
     // code 484 (no keyword has this code: never matches)
-    {484, {}, 377},
+    {484, {}, stMysqlFlush},
     // GRANT (keyword class 13: never matches)
-    {kwGRANT, {}, 378},
+    {kwGRANT, {}, stMysqlGrant},
     // HANDLER
-    {kwHANDLER, {}, 379},
+    {kwHANDLER, {}, stMysqlHandler},
     // IF
-    {kwIF, {}, 380},
+    {kwIF, {}, stMysqlIf},
     // INSERT
     {kwINSERT, {}, stInsert},
     // ITERATE
-    {kwITERATE, {}, 381},
+    {kwITERATE, {}, stMysqlIterate},
     // KILL (keyword class 13: never matches)
-    {kwKILL, {}, 382},
+    {kwKILL, {}, stMysqlKill},
     // LEAVE
-    {kwLEAVE, {}, 383},
+    {kwLEAVE, {}, stMysqlLeave},
     // LOAD (keyword class 13: never matches)
-    {kwLOAD, {u"data", u"from", u"master"}, 385},
-    {kwLOAD, {u"data", u"infile"}, 384},
-    {kwLOAD, {u"index", u"into", u"cache"}, 386},
-    {kwLOAD, {u"table"}, 387},
+    {kwLOAD, {u"data", u"from", u"master"}, stMysqlLoadDataFromMaster},
+    {kwLOAD, {u"data", u"infile"}, stMysqlLoadDataInfile},
+    {kwLOAD, {u"index", u"into", u"cache"}, stMysqlLoadIndexIntoCache},
+    {kwLOAD, {u"table"}, stMysqlLoadTable},
     // LOCK
-    {kwLOCK, {u"table"}, 388},
+    {kwLOCK, {u"table"}, stMysqlLockTable},
     // LOOP
-    {kwLOOP, {}, 389},
+    {kwLOOP, {}, stMysqlLoop},
     // OPEN
-    {kwOPEN, {}, 390},
+    {kwOPEN, {}, stMysqlOpen},
     // OPTIMIZE (keyword class 13: never matches)
-    {kwOPTIMIZE, {u"local", u"table"}, 391},
-    {kwOPTIMIZE, {u"no_write_to_binlog", u"table"}, 391},
-    {kwOPTIMIZE, {u"table"}, 391},
+    {kwOPTIMIZE, {u"local", u"table"}, stMysqlOptimizeTable},
+    {kwOPTIMIZE, {u"no_write_to_binlog", u"table"}, stMysqlOptimizeTable},
+    {kwOPTIMIZE, {u"table"}, stMysqlOptimizeTable},
     // code 491 (no keyword has this code: never matches)
-    {491, {}, 394},
+    {491, {}, stMysqlPrepare},
     // PURGE (keyword class 13: never matches)
-    {kwPURGE, {u"binary", u"logs"}, 395},
-    {kwPURGE, {u"logs"}, 395},
-    {kwPURGE, {u"master", u"logs"}, 395},
+    {kwPURGE, {u"binary", u"logs"}, stMysqlPurgeLogs},
+    {kwPURGE, {u"logs"}, stMysqlPurgeLogs},
+    {kwPURGE, {u"master", u"logs"}, stMysqlPurgeLogs},
     // RELEASE (keyword class 13: never matches)
-    {kwRELEASE, {u"savepoint"}, 400},
+    {kwRELEASE, {u"savepoint"}, stMysqlReleaseSavepoint},
     // RENAME
-    {kwRENAME, {u"table"}, 398},
-    {kwRENAME, {u"user"}, 401},
+    {kwRENAME, {u"table"}, stMysqlRenameTable},
+    {kwRENAME, {u"user"}, stMysqlRenameUser},
     // code 506 (no keyword has this code: never matches)
-    {506, {u"local", u"table"}, 399},
-    {506, {u"no_write_to_binlog", u"table"}, 399},
-    {506, {u"table"}, 399},
+    {506, {u"local", u"table"}, stMysqlRepairTable},
+    {506, {u"no_write_to_binlog", u"table"}, stMysqlRepairTable},
+    {506, {u"table"}, stMysqlRepairTable},
     // REPEAT
-    {kwREPEAT, {}, 396},
+    {kwREPEAT, {}, stMysqlRepeat},
     // REPLACE
-    {kwREPLACE, {}, 397},
+    {kwREPLACE, {}, stMysqlReplace},
     // code 507 (no keyword has this code: never matches)
-    {507, {u" "}, 409},
-    {507, {u"master"}, 403},
-    {507, {u"slave"}, 404},
+    {507, {u" "}, stMysqlReset},
+    {507, {u"master"}, stMysqlResetMaster},
+    {507, {u"slave"}, stMysqlResetSlave},
     // code 451 (no keyword has this code: never matches)
-    {451, {u"table"}, 405},
+    {451, {u"table"}, stMysqlRestoreTable},
     // REVOKE (keyword class 13: never matches)
-    {kwREVOKE, {}, 406},
+    {kwREVOKE, {}, stMysqlRevoke},
     // ROLLBACK
-    {kwROLLBACK, {}, 407},
+    {kwROLLBACK, {}, stMysqlRollback},
     // SAVEPOINT
-    {kwSAVEPOINT, {}, 408},
+    {kwSAVEPOINT, {}, stMysqlSavepoint},
     // SELECT
     {kwSELECT, {}, stSelect},
     // SET
-    {kwSET, {u" "}, stMySqlSet},
-    {kwSET, {u"autocommit"}, 411},
-    {kwSET, {u"global", u"sql_slave_skip_counter"}, 445},
-    {kwSET, {u"global", u"transaction"}, 412},
-    {kwSET, {u"PASSWORD"}, 413},
-    {kwSET, {u"session", u"transaction"}, 412},
-    {kwSET, {u"sql_log_bin"}, 446},
-    {kwSET, {u"transaction"}, 412},
+    {kwSET, {u" "}, stMysqlSet},
+    {kwSET, {u"autocommit"}, stMysqlSetAutocommit},
+    {kwSET, {u"global", u"sql_slave_skip_counter"}, stMysqlSetGlobalSqlSlaveSkipCounter},
+    {kwSET, {u"global", u"transaction"}, stMysqlSetTransaction},
+    {kwSET, {u"PASSWORD"}, stMysqlSetPassword},
+    {kwSET, {u"session", u"transaction"}, stMysqlSetTransaction},
+    {kwSET, {u"sql_log_bin"}, stMysqlSetSqlLogBin},
+    {kwSET, {u"transaction"}, stMysqlSetTransaction},
     // SHOW
-    {kwSHOW, {u"bdb", u"logs"}, 429},
-    {kwSHOW, {u"binlog", u"events"}, 438},
-    {kwSHOW, {u"character", u"set"}, 415},
-    {kwSHOW, {u"collation"}, 416},
-    {kwSHOW, {u"columns"}, 417},
-    {kwSHOW, {u"create", u"database"}, 414},
-    {kwSHOW, {u"create", u"function"}, 420},
-    {kwSHOW, {u"create", u"procedure"}, 421},
-    {kwSHOW, {u"create", u"table"}, 418},
-    {kwSHOW, {u"create", u"view"}, 419},
-    {kwSHOW, {u"databases"}, 422},
-    {kwSHOW, {u"engines"}, 423},
-    {kwSHOW, {u"errors"}, 424},
-    {kwSHOW, {u"full", u"columns"}, 417},
-    {kwSHOW, {u"function", u"status"}, 426},
-    {kwSHOW, {u"global", u"status"}, 432},
-    {kwSHOW, {u"global", u"variables"}, 436},
-    {kwSHOW, {u"grants"}, 425},
-    {kwSHOW, {u"index"}, 427},
-    {kwSHOW, {u"innodb", u"status"}, 428},
-    {kwSHOW, {u"logs"}, 429},
-    {kwSHOW, {u"master", u"logs"}, 439},
-    {kwSHOW, {u"master", u"status"}, 440},
-    {kwSHOW, {u"open", u"tables"}, 434},
-    {kwSHOW, {u"privileges"}, 430},
-    {kwSHOW, {u"procedure", u"status"}, 426},
-    {kwSHOW, {u"processlist"}, 431},
-    {kwSHOW, {u"session", u"status"}, 432},
-    {kwSHOW, {u"slave", u"hosts"}, 441},
-    {kwSHOW, {u"slave", u"status"}, 442},
-    {kwSHOW, {u"status"}, 432},
-    {kwSHOW, {u"storage", u"engines"}, 423},
-    {kwSHOW, {u"table", u"status"}, 433},
-    {kwSHOW, {u"tables"}, 434},
-    {kwSHOW, {u"triggers"}, 435},
-    {kwSHOW, {u"session", u"variables"}, 436},
-    {kwSHOW, {u"variables"}, 436},
-    {kwSHOW, {u"warnings"}, 437},
+    {kwSHOW, {u"bdb", u"logs"}, stMysqlShowLogs},
+    {kwSHOW, {u"binlog", u"events"}, stMysqlShowBinlogEvents},
+    {kwSHOW, {u"character", u"set"}, stMysqlShowCharacterSet},
+    {kwSHOW, {u"collation"}, stMysqlShowCollation},
+    {kwSHOW, {u"columns"}, stMysqlShowColumns},
+    {kwSHOW, {u"create", u"database"}, stMysqlShowCreateDatabase},
+    {kwSHOW, {u"create", u"function"}, stMysqlShowCreateFunction},
+    {kwSHOW, {u"create", u"procedure"}, stMysqlShowCreateProcedure},
+    {kwSHOW, {u"create", u"table"}, stMysqlShowCreateTable},
+    {kwSHOW, {u"create", u"view"}, stMysqlShowCreateView},
+    {kwSHOW, {u"databases"}, stMysqlShowDatabases},
+    {kwSHOW, {u"engines"}, stMysqlShowEngines},
+    {kwSHOW, {u"errors"}, stMysqlShowErrors},
+    {kwSHOW, {u"full", u"columns"}, stMysqlShowColumns},
+    {kwSHOW, {u"function", u"status"}, stMysqlShowRoutineStatus},
+    {kwSHOW, {u"global", u"status"}, stMysqlShowStatus},
+    {kwSHOW, {u"global", u"variables"}, stMysqlShowVariables},
+    {kwSHOW, {u"grants"}, stMysqlShowGrants},
+    {kwSHOW, {u"index"}, stMysqlShowIndex},
+    {kwSHOW, {u"innodb", u"status"}, stMysqlShowInnodbStatus},
+    {kwSHOW, {u"logs"}, stMysqlShowLogs},
+    {kwSHOW, {u"master", u"logs"}, stMysqlShowMasterLogs},
+    {kwSHOW, {u"master", u"status"}, stMysqlShowMasterStatus},
+    {kwSHOW, {u"open", u"tables"}, stMysqlShowTables},
+    {kwSHOW, {u"privileges"}, stMysqlShowPrivileges},
+    {kwSHOW, {u"procedure", u"status"}, stMysqlShowRoutineStatus},
+    {kwSHOW, {u"processlist"}, stMysqlShowProcesslist},
+    {kwSHOW, {u"session", u"status"}, stMysqlShowStatus},
+    {kwSHOW, {u"slave", u"hosts"}, stMysqlShowSlaveHosts},
+    {kwSHOW, {u"slave", u"status"}, stMysqlShowSlaveStatus},
+    {kwSHOW, {u"status"}, stMysqlShowStatus},
+    {kwSHOW, {u"storage", u"engines"}, stMysqlShowEngines},
+    {kwSHOW, {u"table", u"status"}, stMysqlShowTableStatus},
+    {kwSHOW, {u"tables"}, stMysqlShowTables},
+    {kwSHOW, {u"triggers"}, stMysqlShowTriggers},
+    {kwSHOW, {u"session", u"variables"}, stMysqlShowVariables},
+    {kwSHOW, {u"variables"}, stMysqlShowVariables},
+    {kwSHOW, {u"warnings"}, stMysqlShowWarnings},
     // code 312 (no keyword has this code: never matches)
-    {312, {u"slave"}, 443},
-    {312, {u"transaction"}, 444},
+    {312, {u"slave"}, stMysqlStartSlave},
+    {312, {u"transaction"}, stMysqlStartTransaction},
     // code 509 (no keyword has this code: never matches)
-    {509, {u"slave"}, 447},
+    {509, {u"slave"}, stMysqlStopSlave},
     // code 424 (no keyword has this code: never matches)
-    {424, {}, 448},
+    {424, {}, stMysqlTruncate},
     // UNLOCK (keyword class 13: never matches)
-    {kwUNLOCK, {u"table"}, 449},
+    {kwUNLOCK, {u"table"}, stMysqlUnlockTable},
     // UPDATE
     {kwUPDATE, {}, stUpdate},
     // USE
-    {kwUSE, {}, 450},
+    {kwUSE, {}, stMysqlUse},
     // WHILE
-    {kwWHILE, {}, 451},
+    {kwWHILE, {}, stMysqlWhile},
 };
 
 // The creator's type-to-class steps: the shared ones and the dialect's.
@@ -225,7 +225,7 @@ constexpr TLzStartSteps MysqlSteps =
 }  // namespace mysqlcmds
 
 void TMysqlDialect::BuildCmds(TLzSqlCmds& Cmds, TLzSqlCmds::TLzCmdTable Which) const {
-  Cmds.AddCmds(Which, mysqlcmds::MySqlCmdDefs);
+  Cmds.AddCmds(Which, mysqlcmds::MysqlCmdDefs);
 }
 
 TCustomSqlStatement* TMysqlDialect::NewStatement(TLzSqlCmds& Cmds, TSourceToken* Token,

@@ -20,13 +20,13 @@ std::unique_ptr<TLzCustomLexer> TMysqlDialect::CreateLexer() const {
 namespace {
 
 // The statement types that open a routine body.
-constexpr uint16_t kUnitTypes[] = {stMySqlCreateFunction, stMySqlCreateProcedure,
-                                   stMySqlCreateTrigger};
+constexpr uint16_t kUnitTypes[] = {stMysqlCreateFunction, stMysqlCreateProcedure,
+                                   stMysqlCreateTrigger};
 
 }  // namespace
 
 int32_t TMysqlDialect::SplitStatements(TLzDriverStatementModel& Model) const {
-  return TLzDelimitedSplitter(Model, TLzDelimitedSplitter::fvMySql, kUnitTypes).Run();
+  return TLzDelimitedSplitter(Model, TLzDelimitedSplitter::fvMysql, kUnitTypes).Run();
 }
 
 // The built classes of the dialect's list, else the shared ones.

@@ -635,12 +635,8 @@ TLzAlterTableOption* TLzAlterTableOptionList::GetItems(int Index) const {
 // TAlterTableStatement
 // ---------------------------------------------------------------------------
 
-LZ_DEFINE_STATEMENT_CLASS_PP(TAlterTableStatement, ntAlterTableStmt, TAlterTableStatementPP)
-LZ_DEFINE_STATEMENT_CREATOR(TAlterTableStatement)
-
 TAlterTableStatement::TAlterTableStatement(uint8_t Vendor, const TLzNodeClass& AClass)
     : TCustomSqlStatement(Vendor, AClass) {
-  SqlStatementType = stAlterTable;
   Table = new TLzTable(this);
   AlterTableOptions = new TLzAlterTableOptionList();
 }

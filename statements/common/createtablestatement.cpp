@@ -25,12 +25,8 @@
 
 using namespace ddlcommon;
 
-LZ_DEFINE_STATEMENT_CLASS_PP(TCreateTableSqlStatement, ntCreateTableStmt, TCreateTableSqlStatementPP)
-LZ_DEFINE_STATEMENT_CREATOR(TCreateTableSqlStatement)
-
 TCreateTableSqlStatement::TCreateTableSqlStatement(uint8_t Vendor, const TLzNodeClass& AClass)
     : TCustomSqlStatement(Vendor, AClass) {
-  SqlStatementType = stCreateTable;
   Table = new TLzTable(this);
   FOwnedAs = nodeitems::OwnedToken(this, u"as");
   FOwnedIgnore = nodeitems::OwnedToken(this, u"");

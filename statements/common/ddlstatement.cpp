@@ -42,12 +42,8 @@ using namespace ddlstatement_cpp;
 // CREATE VIEW
 // ---------------------------------------------------------------------------
 
-LZ_DEFINE_STATEMENT_CLASS_PP(TCreateViewSqlStatement, ntCreateViewSqlStatement, TCreateViewSqlStatementPP)
-LZ_DEFINE_STATEMENT_CREATOR(TCreateViewSqlStatement)
-
 TCreateViewSqlStatement::TCreateViewSqlStatement(uint8_t Vendor, const TLzNodeClass& AClass)
     : TCustomSqlStatement(Vendor, AClass) {
-  SqlStatementType = stCreateView;
 }
 
 TLz_CreateViewSqlStatement* TCreateViewSqlStatement::ViewRoot() const {
@@ -166,12 +162,8 @@ void TCreateViewSqlStatement::LayoutChildren() {
 // CREATE INDEX
 // ---------------------------------------------------------------------------
 
-LZ_DEFINE_STATEMENT_CLASS_PP(TCreateIndexSqlStatement, ntCreateIndexSqlStatement, TCreateIndexSqlStatementPP)
-LZ_DEFINE_STATEMENT_CREATOR(TCreateIndexSqlStatement)
-
 TCreateIndexSqlStatement::TCreateIndexSqlStatement(uint8_t Vendor, const TLzNodeClass& AClass)
     : TCustomSqlStatement(Vendor, AClass) {
-  SqlStatementType = stCreateIndex;
   IndexTable = new TLzTable(this);
 }
 
@@ -310,12 +302,8 @@ void TCreateIndexSqlStatement::LayoutChildren() {
 // DROP VIEW and DROP INDEX
 // ---------------------------------------------------------------------------
 
-LZ_DEFINE_STATEMENT_CLASS_PP(TDropViewSqlStatement, ntDropViewSqlStatement, TDropViewSqlStatementPP)
-LZ_DEFINE_STATEMENT_CREATOR(TDropViewSqlStatement)
-
 TDropViewSqlStatement::TDropViewSqlStatement(uint8_t Vendor, const TLzNodeClass& AClass)
     : TCustomSqlStatement(Vendor, AClass) {
-  SqlStatementType = stDropView;
 }
 
 WideString TDropViewSqlStatement::GetName() const { return TextOf(ViewName); }
@@ -352,12 +340,8 @@ bool TDropViewSqlStatement::ForEachChild(TLzChildFn Fn) {
   return true;
 }
 
-LZ_DEFINE_STATEMENT_CLASS_PP(TDropIndexSqlStatement, ntDropIndexSqlStatement, TDropIndexSqlStatementPP)
-LZ_DEFINE_STATEMENT_CREATOR(TDropIndexSqlStatement)
-
 TDropIndexSqlStatement::TDropIndexSqlStatement(uint8_t Vendor, const TLzNodeClass& AClass)
     : TCustomSqlStatement(Vendor, AClass) {
-  SqlStatementType = stDropIndex;
 }
 
 WideString TDropIndexSqlStatement::GetName() const { return TextOf(IndexName); }
@@ -397,12 +381,8 @@ bool TDropIndexSqlStatement::ForEachChild(TLzChildFn Fn) {
 // DROP TABLE
 // ---------------------------------------------------------------------------
 
-LZ_DEFINE_STATEMENT_CLASS_PP(TDropTableSqlStatement, ntDropTableStmt, TDropTableSqlStatementPP)
-LZ_DEFINE_STATEMENT_CREATOR(TDropTableSqlStatement)
-
 TDropTableSqlStatement::TDropTableSqlStatement(uint8_t Vendor, const TLzNodeClass& AClass)
     : TCustomSqlStatement(Vendor, AClass) {
-  SqlStatementType = stDropTable;
 }
 
 TLz_DropTableStmt* TDropTableSqlStatement::DropRoot() const { return dynamic_cast<TLz_DropTableStmt*>(Root); }
@@ -507,12 +487,8 @@ bool TDropTableSqlStatement::ForEachChild(TLzChildFn Fn) {
 // CREATE DATABASE
 // ---------------------------------------------------------------------------
 
-LZ_DEFINE_STATEMENT_CLASS(TCreateDatabaseSqlStatement, ntCreateDatabaseStmt)
-LZ_DEFINE_STATEMENT_CREATOR(TCreateDatabaseSqlStatement)
-
 TCreateDatabaseSqlStatement::TCreateDatabaseSqlStatement(uint8_t Vendor, const TLzNodeClass& AClass)
     : TCustomSqlStatement(Vendor, AClass) {
-  SqlStatementType = stCreateDatabase;
 }
 
 TLz_CreateDatabaseStmt* TCreateDatabaseSqlStatement::DatabaseRoot() const {

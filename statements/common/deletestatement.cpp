@@ -12,13 +12,8 @@
 #include "statements/stmtclasses.h"
 #include "statements/stmtdialect.h"
 
-
-LZ_DEFINE_STATEMENT_CREATOR(TDeleteSqlStatement)
-LZ_DEFINE_STATEMENT_CLASS_PP(TDeleteSqlStatement, ntNode, TDeleteSqlStatementPP)
-
 TDeleteSqlStatement::TDeleteSqlStatement(uint8_t Vendor, const TLzNodeClass& AClass)
     : inherited(Vendor, AClass) {
-  SqlStatementType = stDelete;
   DeleteTables = new TLzJoinList(this);
 }
 

@@ -15,13 +15,8 @@
 #include "statements/stmtclasses.h"
 #include "statements/stmtdialect.h"
 
-
-LZ_DEFINE_STATEMENT_CREATOR(TInsertSqlStatement)
-LZ_DEFINE_STATEMENT_CLASS_PP(TInsertSqlStatement, ntNode, TInsertSqlStatementPP)
-
 TInsertSqlStatement::TInsertSqlStatement(uint8_t Vendor, const TLzNodeClass& AClass)
     : inherited(Vendor, AClass) {
-  SqlStatementType = stInsert;
   Values.reset(TLzFieldList::Create(false));
   SetColumns.reset(TLzFieldList::Create(false));
   MultiValueRows = std::make_unique<TLz_List>();

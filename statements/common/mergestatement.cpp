@@ -13,13 +13,8 @@
 #include "statements/stmtclasses.h"
 #include "statements/stmtdialect.h"
 
-
-LZ_DEFINE_STATEMENT_CREATOR(TMergeSqlStatement)
-LZ_DEFINE_STATEMENT_CLASS_PP(TMergeSqlStatement, ntNode, TMergeSqlStatementPP)
-
 TMergeSqlStatement::TMergeSqlStatement(uint8_t Vendor, const TLzNodeClass& AClass)
     : inherited(Vendor, AClass) {
-  SqlStatementType = StatementClassType(TLzStmtClass::Merge);
   UpdateSetList.reset(TLzFieldList::Create(false));
   InsertColumnList.reset(TLzFieldList::Create(false));
   InsertValueList.reset(TLzFieldList::Create(false));

@@ -15,20 +15,14 @@
 #include "statements/stmtclasses.h"
 #include "statements/stmtdialect.h"
 
-
 namespace updatestatement_cpp {
 constexpr uint8_t ckUpdateWriteColumn = 20;   // the column before .WRITE(...)
 constexpr uint8_t ckUpdateSetFunction = 65;   // a SET item that is a function call
 }  // namespace updatestatement_cpp
 using namespace updatestatement_cpp;
 
-
-LZ_DEFINE_STATEMENT_CREATOR(TUpdateSqlStatement)
-LZ_DEFINE_STATEMENT_CLASS_PP(TUpdateSqlStatement, ntNode, TUpdateSqlStatementPP)
-
 TUpdateSqlStatement::TUpdateSqlStatement(uint8_t Vendor, const TLzNodeClass& AClass)
     : inherited(Vendor, AClass) {
-  SqlStatementType = stUpdate;
   UpdateTables = new TLzJoinList(this);
 }
 

@@ -164,10 +164,12 @@ TEST(TsqlTexts, GotoAndLabelStoreTheirRawText) {
 TEST(TsqlTexts, EveryClassComposesAText) {
   const TLzStmtClass classes[] = {
 #define TESSARO_STATEMENT_CLASS(Enumerator, ...) TLzStmtClass::Enumerator,
+#define TESSARO_STATEMENT_FORM(Enumerator, ...) TLzStmtClass::Enumerator,
 #define TESSARO_STATEMENT_START LZ_STATEMENT_NO_ROW
 #define TESSARO_STATEMENT_NODE LZ_STATEMENT_NO_ROW
 #include "dialects/mssql/mssqlstmtclasses.inc"
 #undef TESSARO_STATEMENT_CLASS
+#undef TESSARO_STATEMENT_FORM
 #undef TESSARO_STATEMENT_START
 #undef TESSARO_STATEMENT_NODE
   };

@@ -15,7 +15,7 @@ void Check(const std::vector<Case>& cases) { scannertest::CheckCases<TLzLexerMyS
 
 std::vector<Scanned> Scan(WideStringView text) { return scannertest::ScanAll<TLzLexerMySQL>(text); }
 
-TEST(MySqlScanner, WordsAndKeywords) {
+TEST(MysqlScanner, WordsAndKeywords) {
   Check({
       {u"select", {{u"select", 301, 12}}},
       {u"Select", {{u"Select", 301, 12}}},
@@ -37,7 +37,7 @@ TEST(MySqlScanner, WordsAndKeywords) {
   });
 }
 
-TEST(MySqlScanner, Numbers) {
+TEST(MysqlScanner, Numbers) {
   Check({
       {u"1..5", {{u"1", 263, 6}, {u"..", 269, 43}, {u"5", 263, 6}}},
       {u"1.5e-3", {{u"1.5e-3", 261, 6}}},
@@ -52,7 +52,7 @@ TEST(MySqlScanner, Numbers) {
   });
 }
 
-TEST(MySqlScanner, Operators) {
+TEST(MysqlScanner, Operators) {
   Check({
       {u"a=/*c*/1", {{u"a", 264, 11}, {u"=", 61, 35}, {u"/*c*/", 257, 4}, {u"1", 263, 6}}},
       {u"a=-1", {{u"a", 264, 11}, {u"=", 61, 35}, {u"-", 45, 31}, {u"1", 263, 6}}},
@@ -76,7 +76,7 @@ TEST(MySqlScanner, Operators) {
 }
 
 // Comparisons with spaces, and how an operator run is cut and coded.
-TEST(MySqlScanner, ComparisonsAndOperatorRuns) {
+TEST(MysqlScanner, ComparisonsAndOperatorRuns) {
   Check({
       {u"a>=b> =c<=d<>e!<f!>g",
        {{u"a", 264, 11}, {u">=", 266, 43}, {u"b", 264, 11}, {u"> =", 266, 43}, {u"c", 264, 11},
@@ -116,7 +116,7 @@ TEST(MySqlScanner, ComparisonsAndOperatorRuns) {
   });
 }
 
-TEST(MySqlScanner, NumbersBlanksAndStrayCharacters) {
+TEST(MysqlScanner, NumbersBlanksAndStrayCharacters) {
   Check({
       {u"1.", {{u"1.", 261, 6}}},
       {u"1.e5", {{u"1.e5", 261, 6}}},
@@ -135,7 +135,7 @@ TEST(MySqlScanner, NumbersBlanksAndStrayCharacters) {
 }
 
 // Nested comments, and what ends a comment.
-TEST(MySqlScanner, BlockComments) {
+TEST(MysqlScanner, BlockComments) {
   Check({
       {u"/* a /*+ b */ c */", {{u"/* a /*+ b */ c */", 257, 4}}},
       {u"/**/x", {{u"/**/", 257, 4}, {u"x", 264, 11}}},
@@ -160,7 +160,7 @@ TEST(MySqlScanner, BlockComments) {
   });
 }
 
-TEST(MySqlScanner, PositionsOverLiterals) {
+TEST(MysqlScanner, PositionsOverLiterals) {
   scannertest::CheckPositionRows(Scan(u"/* a\n b */ `x`\r\n[y] \"z\"\n'p\\'q' 0x1F"),
                                  {{u"/* a\n b */", 1, 1, 0},
                                   {u" ", 2, 6, 10},
@@ -175,7 +175,7 @@ TEST(MySqlScanner, PositionsOverLiterals) {
                                   {u"0x1F", 4, 8, 31}});
 }
 
-TEST(MySqlScanner, CommentsStringsAndNames) {
+TEST(MysqlScanner, CommentsStringsAndNames) {
   const WideString longName = u"\"" + WideString(300, u'n') + u"\"";
   const WideString longBracket = u"[" + WideString(300, u'n') + u"]";
   Check({
@@ -211,7 +211,7 @@ TEST(MySqlScanner, CommentsStringsAndNames) {
 
 // A backquote inside a string is string text: it opens no quoted name, so the
 // string still ends at its own quote and what follows is scanned as usual.
-TEST(MySqlScanner, BackquoteInsideAStringIsText) {
+TEST(MysqlScanner, BackquoteInsideAStringIsText) {
   constexpr int32_t kString = TLzLexerMySQL::cString;
   constexpr int32_t kName = TLzLexerMySQL::cIdentifier;
   constexpr int32_t kBlank = TLzLexerMySQL::cWhiteSpace;
@@ -232,7 +232,7 @@ TEST(MySqlScanner, BackquoteInsideAStringIsText) {
 }
 
 // A backslash escapes the character after it in a string, the quote included.
-TEST(MySqlScanner, BackslashEscapes) {
+TEST(MysqlScanner, BackslashEscapes) {
   Check({
       {u"'a\\'b'", {{u"'a\\'b'", 262, 7}}},
       {u"'a\\'b' x", {{u"'a\\'b'", 262, 7}, {u" ", 259, 3}, {u"x", 264, 11}}},
@@ -251,7 +251,7 @@ TEST(MySqlScanner, BackslashEscapes) {
   });
 }
 
-TEST(MySqlScanner, OpenLiteralAtEndOfInput) {
+TEST(MysqlScanner, OpenLiteralAtEndOfInput) {
   Check({
       {u"x 'abc", {{u"x", 264, 11}, {u" ", 259, 3}, {u"'abc", 262, 7}}},
       {u"/* x", {{u"/* x", 257, 4}}},
@@ -262,11 +262,11 @@ TEST(MySqlScanner, OpenLiteralAtEndOfInput) {
   scannertest::CheckUsableAfterOpenLiteral<TLzLexerMySQL>();
 }
 
-TEST(MySqlScanner, NulIsAStrayCharacter) {
+TEST(MysqlScanner, NulIsAStrayCharacter) {
   scannertest::CheckNulIsAStrayCharacter<TLzLexerMySQL>(WideString(u"'x\0y'", 5));
 }
 
-TEST(MySqlScanner, Positions) {
+TEST(MysqlScanner, Positions) {
   scannertest::CheckPositionRows(Scan(u"a\r\n'x\ny' b"),
                                  {{u"a", 1, 1, 0},
                                   {u"\r\n", 1, 2, 1},
@@ -275,26 +275,26 @@ TEST(MySqlScanner, Positions) {
                                   {u"b", 3, 4, 9}});
 }
 
-TEST(MySqlScanner, PositionsAfterBackingUpOverLineBreaks) {
+TEST(MysqlScanner, PositionsAfterBackingUpOverLineBreaks) {
   scannertest::CheckPositionsOfTexts<TLzLexerMySQL>(scannertest::PositionProbeTexts());
 }
 
-TEST(MySqlScanner, CorpusPositions) {
+TEST(MysqlScanner, CorpusPositions) {
   if (!scannertest::CheckCorpusPositions<TLzLexerMySQL>("mysql"))
     GTEST_SKIP() << "no MySQL corpus";
 }
 
-TEST(MySqlScanner, LongLinesAndTokensGrowTheBuffers) {
+TEST(MysqlScanner, LongLinesAndTokensGrowTheBuffers) {
   scannertest::CheckLongLine<TLzLexerMySQL>();
 }
 
-TEST(MySqlScanner, KeywordTable) {
+TEST(MysqlScanner, KeywordTable) {
   TLzLexerMySQL lexer;
   ASSERT_EQ(lexer.Keywords.size(), 341u);
   EXPECT_EQ(scannertest::CheckKeywordLookup(lexer), (std::vector<int>{122, 170, 49}));
 }
 
-TEST(MySqlScanner, CharacterSets) {
+TEST(MysqlScanner, CharacterSets) {
   for (WideChar c : WideStringView(u"~!@#^&|`?$%")) EXPECT_TRUE(TLzLexerMySQL::IsOperatorChar(c));
   EXPECT_FALSE(TLzLexerMySQL::IsOperatorChar(u'+'));
   for (WideChar c : WideStringView(u",()[].;$:+-*/%^<>="))
@@ -302,13 +302,13 @@ TEST(MySqlScanner, CharacterSets) {
   EXPECT_FALSE(TLzLexerMySQL::IsPunctuationChar(u'!'));
 }
 
-TEST(MySqlScanner, CorpusRoundTrip) {
+TEST(MysqlScanner, CorpusRoundTrip) {
   if (!scannertest::CheckCorpusRoundTrip<TLzLexerMySQL>("mysql"))
     GTEST_SKIP() << "no MySQL corpus";
 }
 
 // The library registers the scanner with the parser factory.
-TEST(MySqlScanner, MadeByTheParserFactory) {
+TEST(MysqlScanner, MadeByTheParserFactory) {
   scannertest::CheckMadeByTheParserFactory(2, u"TLzLexerMySQL");
 }
 

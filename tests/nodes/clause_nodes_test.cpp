@@ -529,7 +529,7 @@ TEST(SqlServerClauses, PivotXml) {
   EXPECT_EQ(U8(table->GetAsText()), "PIVOT\r\n( SUM\r\nFOR c IN ( a ) ) p");
 }
 
-TEST(MySqlClauses, TableOptionsAndGroupConcat) {
+TEST(MysqlClauses, TableOptionsAndGroupConcat) {
   const Case cases[] = {
       {"engine = InnoDB", u"ENGINE = InnoDB",
        [](TTree& t) {

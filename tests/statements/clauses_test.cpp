@@ -78,7 +78,7 @@ TEST(Tables, PlainTextPartsByVendor) {
       {"SqlServerParen", 0, false, "t x sample (NOLOCK)"},
       {"Oracle", 1, true, "t sample x with(NOLOCK)"},
       {"Db2", 5, false, "t x (NOLOCK) sample"},
-      {"MySql", 2, false, "t x (NOLOCK)"},
+      {"Mysql", 2, false, "t x (NOLOCK)"},
   };
   for (const TCase& c : cases) {
     TClauseScene s;

@@ -169,7 +169,7 @@ TEST_F(SplitDelimitedTest, OracleEmptyStatementAndUnknownWords) {
   EXPECT_EQ(CheckCoverage(*Driver->SourceTokenList(), Statements()), "");
 }
 
-TEST_F(SplitDelimitedTest, MySqlScripts) {
+TEST_F(SplitDelimitedTest, MysqlScripts) {
   CheckCases(DbVMysql, {
       {u"select 1; select 2;", "TSelectSqlStatement:2 TSelectSqlStatement:2"},
       {u"CREATE PROCEDURE p() BEGIN SELECT 1; END$ SELECT 2;",
@@ -199,7 +199,7 @@ TEST_F(SplitDelimitedTest, MySqlScripts) {
   });
 }
 
-TEST_F(SplitDelimitedTest, MySqlDelimiterTokens) {
+TEST_F(SplitDelimitedTest, MysqlDelimiterTokens) {
   Split(DbVMysql, u"CREATE PROCEDURE p() BEGIN SELECT 1; END$");
   TSourceToken* end = Find(u"END$");
   EXPECT_EQ(end->TokenCode, kwEnd);

@@ -8,8 +8,18 @@
 #include <string>
 
 #include "core/tessaro.h"
+#include "dialects/access/accessstmttypes.h"
+#include "dialects/db2/db2stmttypes.h"
+#include "dialects/mssql/mssqlblockstmts.h"
 #include "dialects/mssql/mssqldialect.h"
+#include "dialects/mssql/mssqlstmtclasses.h"
 #include "dialects/mssql/mssqlstmttypes.h"
+#include "dialects/mssql/mssqltsqlstmts.h"
+#include "dialects/mysql/mysqlstmttypes.h"
+#include "dialects/oracle/oraclestmttypes.h"
+#include "statements/common/createtablestatement.h"
+#include "statements/plsqlstatement.h"
+#include "statements/selectstmt.h"
 #include "platform/widestrings.h"
 #include "statements/sqlstatement.h"
 #include "statements/stmtclasses.h"
@@ -141,6 +151,94 @@ TEST(StatementClassTable, FormRowsGiveTheirOwnType) {
   EXPECT_EQ(made->SqlStatementType, stMssqlAlterTrigger);
   EXPECT_EQ(StatementClassOfType(stMssqlAlterTrigger), TLzStmtClass::MssqlAlterTrigger);
   EXPECT_EQ(WideToUtf8(StatementClassName(TLzStmtClass::MssqlAlterTrigger)), "TMssqlCreateTrigger");
+}
+
+// The names of the types keep the numbers a client reads: those a class row
+// declares and those of patterns that make no class of their own.
+TEST(StatementTypes, NamesKeepTheirValues) {
+  const struct {
+    int Named;
+    int Value;
+  } cases[] = {
+      {stMssqlFetch, 176},           {stMssqlDummy, 37},
+      {stMssqlIf, 46},               {stMssqlAlterTrigger, 44},
+      {stMssqlCheckpoint, 227},      {stMssqlLockTable, 622},
+      {stMssqlKillStats, 180},       {stOracleCommentOn, 258},
+      {stOracleFlashbackTable, 330}, {stOracleTruncate, 342},
+      {stMysqlSet, 410},             {stMysqlShowRoutineStatus, 426},
+      {stMysqlRepairTable, 399},     {stMysqlWhile, 451},
+      {stDb2CallStmt, 575},          {stDb2While, 567},
+      {stDb2AllocateCursor, 461},    {stAccessTransform, 652},
+      {stAccessParameters, 653},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.Named, c.Value);
+}
+
+// A row class made directly carries its row's type, node tag and printer.
+TEST(StatementRows, ConstructorsWriteTheRow) {
+  struct Case {
+    std::unique_ptr<TCustomSqlStatement> S;
+    const char* Name;
+    int Type;
+    int Tag;
+    bool Printed;
+  };
+  Case cases[] = {
+      {std::make_unique<TMssqlFetch>(0), "TMssqlFetch", 176, 0, true},
+      {std::make_unique<TMssqlOpen>(0), "TMssqlOpen", 182, 0, false},
+      {std::make_unique<TMssqlCommit>(0), "TMssqlCommit", 219, 0, false},
+      {std::make_unique<TMssqlBlock>(0), "TMssqlBlock", 48, 0, true},
+      {std::make_unique<TMssqlDummyStmt>(0), "TMssqlDummyStmt", 37, 0, true},
+      {std::make_unique<TMssqlCreateTrigger>(0), "TMssqlCreateTrigger", 41, 0, true},
+      {std::make_unique<TSelectSqlStatement>(0), "TSelectSqlStatement", 2, 326, true},
+      {std::make_unique<TCreateTableSqlStatement>(0), "TCreateTableSqlStatement", 6, 19, true},
+      {std::make_unique<TPlsqlStatement>(1), "TPlsqlStatement", 19, 0, false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(WideToUtf8(c.S->ClassName()), c.Name);
+    EXPECT_EQ(c.S->SqlStatementType, c.Type) << c.Name;
+    EXPECT_EQ(c.S->Nodetype, c.Tag) << c.Name;
+    EXPECT_EQ(c.S->NodeClass().NewPrinter != nullptr, c.Printed) << c.Name;
+  }
+}
+
+// The tag-to-class map holds each class row's root tag and the node rows; a
+// class of the list reads exactly the tags that map to it.
+TEST(StatementRows, RootTagsMapToTheirClass) {
+  const struct {
+    uint16_t Tag;
+    const char* Class;
+  } cases[] = {
+      {ntMssqlFetch, "TMssqlFetch"},
+      {ntMssqlCreatetrigger, "TMssqlCreateTrigger"},
+      {ntMssqlRevoke, "TMssqlDummyStmt"},
+      {ntMssqlDummyStmt, "TMssqlDummyStmt"},
+      {ntSelectStmt, "TSelectSqlStatement"},
+  };
+  for (const auto& c : cases) {
+    const TLzStmtClass cls = MssqlStatementClassOfTag(c.Tag);
+    ASSERT_NE(cls, TLzStmtClass::Count) << c.Class;
+    EXPECT_EQ(WideToUtf8(StatementClassName(cls)), c.Class);
+  }
+  EXPECT_EQ(MssqlStatementClassOfTag(0), TLzStmtClass::Count);
+  EXPECT_EQ(MssqlStatementClassOfTag(1023), TLzStmtClass::Count);
+  EXPECT_EQ(MssqlStatementClassOfTag(0xFFFF), TLzStmtClass::Count);
+
+  const struct {
+    const TLzNodeClass& Class;
+    uint16_t Tag;
+    bool Reads;
+  } reads[] = {
+      {TMssqlFetch::StaticClass(), ntMssqlFetch, true},
+      {TMssqlFetch::StaticClass(), ntMssqlGrant, false},
+      {TMssqlCommit::StaticClass(), ntMssqlCommit, true},
+      {TMssqlCommit::StaticClass(), ntMssqlRollback, false},
+      {TMssqlDummyStmt::StaticClass(), ntMssqlReadText, true},
+      {TMssqlTranCommand::StaticClass(), ntMssqlCommit, false},
+  };
+  for (const auto& r : reads)
+    EXPECT_EQ(MssqlClassReadsTag(r.Class, r.Tag), r.Reads)
+        << WideToUtf8(r.Class.ClassName) << " " << r.Tag;
 }
 
 }  // namespace
