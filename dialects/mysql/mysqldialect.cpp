@@ -4,6 +4,7 @@
 #include "dialects/mysql/mysqlcodes.h"
 #include "dialects/mysql/mysqlstmttypes.h"
 #include "dialects/mysql/lzlexmysql.h"
+#include "dialects/mysql/lzyaccmysqlsql.h"
 #include "statements/splitdelimited.h"
 
 TMysqlDialect::TMysqlDialect() : TLzStatementDialect(DbVMysql) {}
@@ -15,6 +16,10 @@ const TMysqlDialect& MysqlDialect() {
 
 std::unique_ptr<TLzCustomLexer> TMysqlDialect::CreateLexer() const {
   return std::make_unique<TLzLexerMySQL>();
+}
+
+std::unique_ptr<TLzCustomParser> TMysqlDialect::CreateParser() const {
+  return std::make_unique<TLzParserMySQLSql>();
 }
 
 namespace {

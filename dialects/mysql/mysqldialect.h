@@ -1,4 +1,4 @@
-// The MySQL dialect: its scanner, the "$" delimiter and the delimited splitter with
+// The MySQL dialect: its scanner and parser, the "$" delimiter and the delimited splitter with
 // routine bodies (no lexing-pass rules).
 #pragma once
 
@@ -9,6 +9,7 @@ class TMysqlDialect : public TLzStatementDialect {
   TMysqlDialect();
 
   std::unique_ptr<TLzCustomLexer> CreateLexer() const override;
+  std::unique_ptr<TLzCustomParser> CreateParser() const override;
   WideChar DelimiterChar() const override { return u'$'; }
   int32_t SplitStatements(TLzDriverStatementModel& Model) const override;
   void BuildCmds(TLzSqlCmds& Cmds, TLzSqlCmds::TLzCmdTable Which) const override;

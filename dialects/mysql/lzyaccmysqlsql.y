@@ -1,0 +1,363 @@
+// MySQL grammar. Keyword terminals take their token codes from the scanner's
+// keyword table; the lexical classes take theirs by name from the headers
+// that define them.
+//
+// Value slots of mysqlYYSType: attr, clause, node, typeName, list, token,
+// text. The loop copies no slot before an action: a slot the action does not
+// write keeps what the last symbol pushed left there, so every rule states
+// what it delivers. Each fragment declares the tokens it names, the slots its
+// nonterminals deliver (%type) and its own %expect; a terminal delivers its
+// token. The generator checks every $k.slot and $$.slot of an action.
+%parser-class TLzParserMySQLSql
+%value-type mysqlYYSType
+%token-slot token
+%tables MysqlSqlTables
+%keyword-codes lzkeywordsmysql.inc
+%token-codes core/lzcodes.h
+%token-codes dialects/mysql/lzlexmysql.h
+%token-codes dialects/mysql/lzyaccmysqlsql.h
+
+// Names of tokens in error hints, in the order a lookup searches them.
+%token-names
+    Identifier:IDENT Select Insert Update Delete From Where Group Having Order And Or Not Is
+    Null Distinct Any All As ',' By Asc Desc In Like Minus Union intersect CREATE DROP INDEX
+    INTO JOIN CASCADE UNIQUE ON REVOKE TABLE TRIGGER VALUES CASE CAST CLOSE COMMIT
+    CONSTRAINT CONSTRAINTS CURSOR FUNCTION OVERLAPS PASSWORD TIMESTAMP TRANSACTION TRIM
+    TRUNCATE TYPE '(' ')' '[' ']' '.' ':' '-' '/' '*' '+' '=' '>' '<' '@'
+
+%{
+#include "dialects/mysql/lzyaccmysqlsql.h"
+#include "core/nametables.h"
+#include "dialects/mysql/mysqlcodes.h"
+#include "nodes/nameparts.h"
+#include "nodes/u_parsenodes.h"
+#include "statements/lzclauses.h"
+#include "statements/lzexpression.h"
+%}
+
+// Lexical classes of the MySQL scanner.
+%token-code DECIMAL_LIT cNumber         // number with a fraction or an exponent
+%token-code STRING_LIT cString
+%token-code INTEGER_LIT cInteger
+%token-code IDENT cIdentifier           // identifier, quoted name, keyword of class 13
+%token-code OPERATOR_SEQ cOperator      // a run of operator characters: || && << ...
+%token-code CMPOP cComparison           // <= >= <> !=
+%token-code ASSIGN_OP cAssign           // :=
+%token-code VARIABLE cVariable          // @name, ?
+%token-code ABORT_TOKEN cAbortToken     // no scanner rule produces it
+// Token codes named in error hints that no keyword of the table carries.
+%token CONSTRAINTS 656
+%token OVERLAPS 873
+%token TRUNCATE 424
+
+%start stmt_list
+
+// The statement grammars, one fragment per family of rules.
+%include lzyaccmysqlsqlexpr.y
+%include lzyaccmysqlsqlnames.y
+%include lzyaccmysqlsqldml.y
+
+%token SELECT INSERT UPDATE DELETE FROM WHERE GROUP HAVING ORDER BY AS ASC DESC USING UNION
+%token INTERSECT MINUS INTO LIMIT OFFSET FOR LOCK SHARE MODE DISTINCTROW CROSS NATURAL JOIN INNER
+%token OUTER FULL LEFT RIGHT ON CREATE DROP INDEX CASCADE UNIQUE REVOKE TABLE TRIGGER VALUES CAST
+%token CLOSE COMMIT CONSTRAINT CURSOR FUNCTION PASSWORD TIMESTAMP TRANSACTION TRIM TYPE
+
+// The set operators share one level and group to the left.
+%left UNION INTERSECT MINUS
+// After a complete CROSS or NATURAL join a following join keyword is shifted:
+// a CROSS JOIN b LEFT JOIN c ON x joins b and c first.
+%nonassoc CROSS_NATURAL
+%left JOIN INNER LEFT RIGHT FULL CROSS NATURAL
+
+%expect 0
+
+%type <node> stmt_list top_stmt sql_stmt select_stmt select_with_parens select_no_parens select_clause
+%type <node> simple_select opt_distinct sortby opt_limit limit_clause opt_for_update for_update_clause
+%type <node> opt_group_having group_by_item opt_alias alias_clause table_ref joined_table join_qual
+%type <node> target_item col_alias
+%type <clause> opt_into_clause opt_from_clause opt_where_clause sort_clause join_type opt_outer
+%type <list> target_list sortby_list group_by_list from_list
+%type <token> opt_set_quantifier opt_asc_desc limit_value
+%%
+// ---- Start symbol and statements ----
+
+// Only the first statement becomes the result; later ones are parsed too.
+stmt_list
+    : top_stmt                  { RootNode = $1.node; $$ = $1; }
+    | stmt_list ';' top_stmt    { $$ = $1; }
+    ;
+
+top_stmt
+    : sql_stmt                  { $$ = $1; }
+    | %empty                    { $$.node = nullptr; }
+    ;
+
+sql_stmt
+    : select_stmt               { $$ = $1; }
+    | insert_stmt               { $$ = $1; }
+    | update_stmt               { $$ = $1; }
+    | delete_stmt               { $$ = $1; }
+    ;
+
+// ---- Query structure ----
+
+select_stmt
+    : select_no_parens          { $$.node = $1.node; }
+    | select_with_parens        { $$.node = $1.node; }
+    ;
+
+// The query inside, with one more pair of parentheses counted.
+select_with_parens
+    : '(' select_no_parens ')'    { $$.node = SubqueryParens($2.node, $1.token, $3.token); }
+    | '(' select_with_parens ')'  { $$.node = SubqueryParens($2.node, $1.token, $3.token); }
+    ;
+
+// ORDER BY, LIMIT and FOR UPDATE after a set operation belong to the whole of it.
+select_no_parens
+    : simple_select             { $$.node = $1.node; }
+    | select_clause sort_clause opt_limit opt_for_update
+        { AttachTails($1.node, $2.clause, $4.node, $3.node, true); $$.node = $1.node; }
+    | select_clause opt_limit for_update_clause
+        { AttachTails($1.node, nullptr, $3.node, $2.node, false); $$.node = $1.node; }
+    | select_clause limit_clause
+        { AttachTails($1.node, nullptr, nullptr, $2.node, false); $$.node = $1.node; }
+    ;
+
+select_clause
+    : simple_select             { $$.node = $1.node; }
+    | select_with_parens        { $$.node = $1.node; }
+    ;
+
+simple_select
+    : SELECT opt_distinct target_list opt_into_clause opt_from_clause opt_where_clause opt_group_having
+        { auto* s = NewNode<TLz_SelectStmt>();
+          s->SelectKeyword = $1.token; AddTokens(s, {$1.token});
+          s->DistinctNode = $2.node; s->TargetList = $3.list;
+          SetQueryClauses(s, $4.clause, $5.clause, $6.clause, $7.node); $$.node = s; }
+    | select_clause UNION opt_set_quantifier select_clause
+        { auto* s = static_cast<TLz_SelectStmt*>(NewSetSelect($3.token != nullptr && $3.token->TokenCode == mysql::kwALL ? 2 : 1,
+                                                             $2.token, $1.node, $4.node));
+          s->EditRare().SetKeyword2 = $3.token; $$.node = s; }
+    | select_clause INTERSECT opt_set_quantifier select_clause
+        { auto* s = static_cast<TLz_SelectStmt*>(NewSetSelect(4, $2.token, $1.node, $4.node));
+          s->EditRare().SetKeyword2 = $3.token; $$.node = s; }
+    | select_clause MINUS opt_set_quantifier select_clause
+        { auto* s = static_cast<TLz_SelectStmt*>(NewSetSelect(3, $2.token, $1.node, $4.node));
+          s->EditRare().SetKeyword2 = $3.token; $$.node = s; }
+    ;
+
+opt_set_quantifier
+    : ALL                       { $$ = $1; }
+    | DISTINCT                  { $$ = $1; }
+    | %empty                    { $$.token = nullptr; }
+    ;
+
+// Always a node: kind 1 DISTINCT or DISTINCTROW, 3 ALL, 0 none.
+opt_distinct
+    : DISTINCT
+        { auto* d = NewNode<TLz_SelectDistinct>(); d->DistinctType = 1; d->st = $1.token;
+          AddTokens(d, {$1.token}); $$.node = d; }
+    | ALL
+        { auto* d = NewNode<TLz_SelectDistinct>(); d->DistinctType = 3; d->st = $1.token;
+          AddTokens(d, {$1.token}); $$.node = d; }
+    | DISTINCTROW
+        { auto* d = NewNode<TLz_SelectDistinct>(); d->DistinctType = 1; d->st = $1.token;
+          AddTokens(d, {$1.token}); $$.node = d; }
+    | %empty                    { $$.node = NewNode<TLz_SelectDistinct>(); }
+    ;
+
+// ---- Select list ----
+
+target_list
+    : target_item                       { $$.list = List($1.node); }
+    | target_list ',' target_item       { $$.list = Append($1.list, $3.node, $2.token); }
+    ;
+
+target_item
+    : expr col_alias                    { $$.node = Target($1.node, $2.node); }
+    | expr                              { $$.node = Target($1.node, nullptr); }
+    | '*'                               { $$.node = Target(NewAttrExpression($1.token), nullptr); }
+    ;
+
+// A quoted alias needs AS.
+col_alias
+    : AS string_const                   { $$.node = Alias($1.token, $2.token, nullptr); }
+    | AS dotted_name                    { $$.node = Alias($1.token, nullptr, $2.list); }
+    | dotted_name                       { $$.node = Alias(nullptr, nullptr, $1.list); }
+    ;
+
+// ---- INTO, FROM, WHERE ----
+
+// The holders keep their list in List1, the WHERE holder its condition in
+// Node1; an absent clause has no holder.
+opt_into_clause
+    : INTO expr_list            { auto* h = ClauseHolder({$1.token}, nullptr, $2.list); h->Int1 = 1; $$.clause = h; }
+    | %empty                    { $$.clause = nullptr; }
+    ;
+
+opt_from_clause
+    : FROM from_list            { $$.clause = ClauseHolder({$1.token}, nullptr, $2.list); }
+    | %empty                    { $$.clause = nullptr; }
+    ;
+
+opt_where_clause
+    : WHERE expr                { $$.clause = ClauseHolder({$1.token}, $2.node, nullptr); }
+    | %empty                    { $$.clause = nullptr; }
+    ;
+
+// ---- GROUP BY and HAVING ----
+
+// A pair holder: Node1 the GROUP BY holder, Attr the HAVING holder; no pair
+// when neither is written. HAVING without GROUP BY is not accepted.
+opt_group_having
+    : GROUP BY group_by_list
+        { $$.node = GroupHavingPair(ClauseHolder({$1.token, $2.token}, nullptr, $3.list), nullptr); }
+    | GROUP BY group_by_list HAVING expr
+        { TLz_DummyNode* group = ClauseHolder({$1.token, $2.token}, nullptr, $3.list);
+          $$.node = GroupHavingPair(group, ClauseHolder({$4.token}, $5.node, nullptr)); }
+    | HAVING expr GROUP BY group_by_list
+        { TLz_DummyNode* having = ClauseHolder({$1.token}, $2.node, nullptr);
+          $$.node = GroupHavingPair(ClauseHolder({$3.token, $4.token}, nullptr, $5.list), having); }
+    | %empty                    { $$.node = nullptr; }
+    ;
+
+group_by_list
+    : group_by_item                     { $$.list = List($1.node); }
+    | group_by_list ',' group_by_item   { $$.list = Append($1.list, $3.node, $2.token); }
+    ;
+
+// The item, its alias and ASC or DESC.
+group_by_item
+    : expr opt_alias
+        { auto* g = NewNode<TLzGroupByItem>(); g->ItemNode = $1.node; g->ItemModifier = $2.node; $$.node = g; }
+    | expr opt_alias ASC
+        { auto* g = NewNode<TLzGroupByItem>(); g->ItemNode = $1.node; g->ItemModifier = $2.node;
+          g->ItemTrailingToken = $3.token; $$.node = g; }
+    | expr opt_alias DESC
+        { auto* g = NewNode<TLzGroupByItem>(); g->ItemNode = $1.node; g->ItemModifier = $2.node;
+          g->ItemTrailingToken = $3.token; $$.node = g; }
+    ;
+
+opt_alias
+    : alias_clause              { $$ = $1; }
+    | %empty                    { $$.node = nullptr; }
+    ;
+
+// ---- ORDER BY, LIMIT, FOR UPDATE ----
+
+sort_clause
+    : ORDER BY sortby_list      { $$.clause = ClauseHolder({$1.token, $2.token}, nullptr, $3.list); }
+    ;
+
+sortby_list
+    : sortby                    { $$.list = List($1.node); }
+    | sortby_list ',' sortby    { $$.list = Append($1.list, $3.node, $2.token); }
+    ;
+
+sortby
+    : expr opt_asc_desc
+        { auto* s = NewNode<TLz_SortGroupBy>(); s->SortExpr = $1.node; s->SortToken = $2.token; $$.node = s; }
+    ;
+
+opt_asc_desc
+    : ASC                       { $$ = $1; }
+    | DESC                      { $$ = $1; }
+    | %empty                    { $$.token = nullptr; }
+    ;
+
+opt_limit
+    : limit_clause              { $$ = $1; }
+    | %empty                    { $$.node = nullptr; }
+    ;
+
+limit_clause
+    : LIMIT limit_value
+        { auto* l = NewNode<TLz_SelectLimitClause>(); l->LimitKeyword = $1.token; l->RowCount = $2.token; $$.node = l; }
+    | LIMIT limit_value ',' limit_value
+        { auto* l = NewNode<TLz_SelectLimitClause>(); l->LimitKeyword = $1.token; l->OffsetValue = $2.token;
+          l->CommaToken = $3.token; l->RowCount = $4.token; $$.node = l; }
+    | LIMIT limit_value OFFSET limit_value
+        { auto* l = NewNode<TLz_SelectLimitClause>(); l->LimitKeyword = $1.token; l->RowCount = $2.token;
+          l->OffsetKeyword = $3.token; l->OffsetValue = $4.token; $$.node = l; }
+    ;
+
+limit_value
+    : integer_const             { $$ = $1; }
+    | ident                     { $$ = $1; }
+    ;
+
+opt_for_update
+    : for_update_clause         { $$ = $1; }
+    | %empty                    { $$.node = nullptr; }
+    ;
+
+for_update_clause
+    : FOR UPDATE
+        { auto* f = NewNode<TLz_for_update_clause>(); f->ForUpdateKind = 3;
+          AddTokens(f, {$1.token, $2.token}); $$.node = f; }
+    | LOCK IN SHARE MODE
+        { auto* f = NewNode<TLz_for_update_clause>(); f->ForUpdateKind = 4;
+          AddTokens(f, {$1.token, $2.token, $3.token, $4.token}); $$.node = f; }
+    ;
+
+// ---- Table references and joins ----
+
+from_list
+    : table_ref                 { $$.list = List($1.node); }
+    | from_list ',' table_ref   { $$.list = Append($1.list, $3.node, $2.token); }
+    ;
+
+table_ref
+    : qualified_name                    { $$.node = TableRef($1.attr, nullptr, nullptr); }
+    | qualified_name alias_clause       { $$.node = TableRef($1.attr, $2.node, nullptr); }
+    | select_with_parens                { $$.node = TableRef($1.node, nullptr, nullptr); }
+    | select_with_parens alias_clause   { $$.node = TableRef($1.node, $2.node, nullptr); }
+    | joined_table                      { $$ = $1; }
+    | '(' joined_table ')' alias_clause
+        { auto* j = Join(10, $2.node, nullptr, nullptr, nullptr, {$1.token, $3.token});
+          j->AliasClause = $4.node; $$.node = j; }
+    ;
+
+joined_table
+    : '(' joined_table ')'
+        { $$.node = Join(10, $2.node, nullptr, nullptr, nullptr, {$1.token, $3.token}); }
+    | table_ref CROSS JOIN table_ref %prec CROSS_NATURAL
+        { $$.node = Join(0, $1.node, $4.node, nullptr, nullptr, {$2.token, $3.token}); }
+    | table_ref NATURAL JOIN table_ref %prec CROSS_NATURAL
+        { $$.node = Join(1, $1.node, $4.node, nullptr, nullptr, {$2.token, $3.token}); }
+    | table_ref JOIN table_ref join_qual
+        { $$.node = Join(9, $1.node, $3.node, $4.node, nullptr, {$2.token}); }
+    | table_ref join_type JOIN table_ref join_qual
+        { $$.node = Join(static_cast<uint8_t>(static_cast<TLz_DummyNode*>($2.clause)->Int1),
+                         $1.node, $4.node, $5.node, $2.clause, {$3.token}); }
+    ;
+
+join_type
+    : FULL opt_outer            { $$.clause = JoinType(3, 6, $1.token, $2.clause); }
+    | LEFT opt_outer            { $$.clause = JoinType(4, 7, $1.token, $2.clause); }
+    | RIGHT opt_outer           { $$.clause = JoinType(5, 8, $1.token, $2.clause); }
+    | INNER                     { $$.clause = JoinType(9, 9, $1.token, nullptr); }
+    ;
+
+opt_outer
+    : OUTER                     { auto* h = Holder(1); h->Item1 = $1.token; $$.clause = h; }
+    | %empty                    { $$.clause = Holder(0); }
+    ;
+
+join_qual
+    : USING '(' column_name_list ')'
+        { auto* q = NewNode<TLz_JoinQual>(); q->QualKind = TLz_JoinQual::qkUsing; q->UsingColumns = $3.list;
+          AddTokens(q, {$1.token, $2.token, $4.token}); $$.node = q; }
+    | ON expr
+        { auto* q = NewNode<TLz_JoinQual>(); q->QualKind = TLz_JoinQual::qkOn; q->OnCondition = $2.node;
+          AddTokens(q, {$1.token}); $$.node = q; }
+    ;
+
+// ---- Aliases ----
+
+alias_clause
+    : AS string_const           { $$.node = Alias($1.token, $2.token, nullptr); }
+    | AS dotted_name            { $$.node = Alias($1.token, nullptr, $2.list); }
+    | ident                     { $$.node = Alias(nullptr, $1.token, nullptr); }
+    | string_const              { $$.node = Alias(nullptr, $1.token, nullptr); }
+    ;

@@ -1,0 +1,109 @@
+// MySQL grammar: INSERT, UPDATE and DELETE. The insert source comes up in a
+// TLzinsert_rest whose parts the INSERT node copies; UPDATE takes a FROM list
+// with joins as its tables; DELETE has a single-table form with ORDER BY and
+// LIMIT and two multiple-table forms.
+%token INSERT INTO VALUES SET UPDATE DELETE FROM USING
+
+// Declared shift/reduce conflicts, each resolved by shifting: a '(' after the
+// INSERT target (with or without alias) opens its column list, not a query in
+// parentheses; INSERT INTO t SELECT ... takes the query without them: 2.
+%expect 2
+
+%type <node> insert_stmt insert_target insert_rest values_row update_stmt set_clause delete_stmt delete_table
+%type <clause> opt_sort_clause
+%type <list> values_row_list set_clause_list delete_table_list
+%%
+// ---- INSERT ----
+
+insert_stmt
+    : INSERT INTO insert_target insert_rest
+        { $$.node = InsertStmt($1.token, $2.token, $3.node, $4.node); }
+    | INSERT insert_target insert_rest
+        { $$.node = InsertStmt($1.token, nullptr, $2.node, $3.node); }
+    | INSERT INTO insert_target SET set_clause_list
+        { auto* s = static_cast<TLz_InsertStmt*>(InsertStmt($1.token, $2.token, $3.node, nullptr));
+          s->SetList = $5.list; $$.node = s; }
+    | INSERT insert_target SET set_clause_list
+        { auto* s = static_cast<TLz_InsertStmt*>(InsertStmt($1.token, nullptr, $2.node, nullptr));
+          s->SetList = $4.list; $$.node = s; }
+    ;
+
+// The column list goes into the target's own fields.
+insert_target
+    : qualified_name                    { $$.node = TableRef($1.attr, nullptr, nullptr); }
+    | qualified_name alias_clause       { $$.node = TableRef($1.attr, $2.node, nullptr); }
+    | qualified_name '(' expr_list ')'
+        { $$.node = InsertColumns(TableRef($1.attr, nullptr, nullptr), $2.token, $3.list, $4.token); }
+    | qualified_name alias_clause '(' expr_list ')'
+        { $$.node = InsertColumns(TableRef($1.attr, $2.node, nullptr), $3.token, $4.list, $5.token); }
+    | qualified_name '(' ')'
+        { $$.node = InsertColumns(TableRef($1.attr, nullptr, nullptr), $2.token, nullptr, $3.token); }
+    | qualified_name alias_clause '(' ')'
+        { $$.node = InsertColumns(TableRef($1.attr, $2.node, nullptr), $3.token, nullptr, $4.token); }
+    ;
+
+insert_rest
+    : VALUES values_row_list
+        { auto* r = NewNode<TLzinsert_rest>(); r->ValueRows = $2.list; AddTokens(r, {$1.token}); $$.node = r; }
+    | VALUES '(' ')'
+        { auto* r = NewNode<TLzinsert_rest>(); AddTokens(r, {$1.token, $2.token, $3.token}); $$.node = r; }
+    | select_stmt
+        { auto* r = NewNode<TLzinsert_rest>(); r->SourceQuery = $1.node; $$.node = r; }
+    ;
+
+values_row_list
+    : values_row                        { $$.list = List($1.node); }
+    | values_row_list ',' values_row    { $$.list = Append($1.list, $3.node, $2.token); }
+    ;
+
+values_row
+    : '(' target_list ')'
+        { auto* r = NewNode<TLz_RowValueExpressionListNode>(); r->RowOpen = $1.token; r->RowValues = $2.list;
+          r->RowClose = $3.token; $$.node = r; }
+    ;
+
+// ---- UPDATE ----
+
+update_stmt
+    : UPDATE from_list SET set_clause_list opt_where_clause opt_sort_clause opt_limit
+        { auto* u = NewNode<TLz_UpdateStmt>(); u->UpdateTables = $2.list; u->SetList = $4.list;
+          if (auto* where = static_cast<TLz_DummyNode*>($5.clause)) { u->WhereCond = where->Node1; u->WhereKeywords = where; }
+          u->OrderByPart = $6.clause; u->MysqlPart = $7.node;
+          AddTokens(u, {$1.token, $3.token}); $$.node = u; }
+    ;
+
+set_clause_list
+    : set_clause                        { $$.list = List($1.node); }
+    | set_clause_list ',' set_clause    { $$.list = Append($1.list, $3.node, $2.token); }
+    ;
+
+set_clause
+    : qualified_name '=' expr
+        { $$.node = ExprWithTokens(Expr_Assign, $2.token, $1.attr, $3.node, {$2.token}); }
+    ;
+
+// ---- DELETE ----
+
+delete_stmt
+    : DELETE FROM delete_table_list opt_where_clause opt_sort_clause opt_limit
+        { $$.node = DeleteStmt($1.token, $2.token, nullptr, $3.list, nullptr, nullptr, $4.clause, $5.clause, $6.node); }
+    | DELETE delete_table_list FROM delete_table_list opt_where_clause
+        { $$.node = DeleteStmt($1.token, $3.token, nullptr, $2.list, $4.list, nullptr, $5.clause, nullptr, nullptr); }
+    | DELETE FROM delete_table_list USING delete_table_list opt_where_clause
+        { $$.node = DeleteStmt($1.token, $2.token, $4.token, $3.list, nullptr, $5.list, $6.clause, nullptr, nullptr); }
+    ;
+
+opt_sort_clause
+    : sort_clause                       { $$ = $1; }
+    | %empty                            { $$.clause = nullptr; }
+    ;
+
+delete_table_list
+    : delete_table                          { $$.list = List($1.node); }
+    | delete_table_list ',' delete_table    { $$.list = Append($1.list, $3.node, $2.token); }
+    ;
+
+delete_table
+    : qualified_name                    { $$.node = TableRef($1.attr, nullptr, nullptr); }
+    | qualified_name alias_clause       { $$.node = TableRef($1.attr, $2.node, nullptr); }
+    ;

@@ -1,0 +1,456 @@
+// The MySQL parser: its loop settings and error reports, and the query grammar
+// (select list, FROM with joins and aliases, WHERE, GROUP BY and HAVING, ORDER
+// BY, LIMIT, FOR UPDATE), names and expressions, with the nodes each form builds.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/parserfactory.h"
+#include "dialects/mysql/lzyaccmysqlsql.h"
+#include "dialects/mysql/mysqlcodes.h"
+#include "grammartestutil.h"
+#include "nodes/nameparts.h"
+#include "nodes/u_parsenodes.h"
+#include "statements/lzclauses.h"
+#include "statements/lzexpression.h"
+
+namespace mysqlquerytest {
+
+using grammartest::TGrammarRun;
+
+std::unique_ptr<TGrammarRun> Parse(const std::string& Sql) {
+  return grammartest::ParseWithGrammar(DbVMysql, Sql);
+}
+
+// The query node of a clean parse (a failure is recorded and gives nil).
+TLz_SelectStmt* Query(const TGrammarRun& Run) {
+  EXPECT_TRUE(Run.Clean()) << Run.FirstError();
+  auto* s = dynamic_cast<TLz_SelectStmt*>(Run.Statement());
+  EXPECT_NE(s, nullptr);
+  return s;
+}
+
+// The texts of a node's own tokens, joined by blanks.
+std::string OwnTokens(TLz_Node* Node) {
+  std::string text;
+  if (Node == nullptr) return text;
+  TSourceTokenList* list = Node->GetTokenList();
+  for (int i = 0; i < list->GetCount(); ++i)
+    text += (text.empty() ? "" : " ") + WideToUtf8(list->GetSourceTokens(i)->SourceCode);
+  return text;
+}
+
+std::string Text(TSourceToken* Token) { return Token != nullptr ? WideToUtf8(Token->SourceCode) : "-"; }
+
+// The first FROM item of a clean query.
+TLz_Node* FirstFromItem(const TGrammarRun& Run) {
+  TLz_SelectStmt* s = Query(Run);
+  if (s == nullptr || s->FromList == nullptr || s->FromList->Items.empty()) return nullptr;
+  return dynamic_cast<TLz_Node*>(s->FromList->Items[0]);
+}
+
+// ---- The parser ----
+
+TEST(MysqlParser, MadeByTheFactoryForTheMysqlVendor) {
+  TLzParserFactory factory(DbVMysql);
+  auto parser = factory.CreateParser();
+  ASSERT_NE(parser, nullptr);
+  EXPECT_EQ(parser->ClassName(), u"TLzParserMySQLSql");
+  EXPECT_EQ(parser->DbVendor, DbVMysql);
+  EXPECT_EQ(parser->GrammarKind, 7);
+}
+
+TEST(MysqlParser, TokenNamesAreLookedUpFirstRowFirst) {
+  TLzParserMySQLSql parser;
+  const struct {
+    int32_t Code;
+    const char* Name;
+  } cases[] = {
+      {cIdentifier, "Identifier"}, {mysql::kwSELECT, "Select"}, {mysql::kwINTERSECT, "intersect"},
+      {656, "CONSTRAINTS"},        {873, "OVERLAPS"},           {mysql::kwPASSWORD, "PASSWORD"},
+      {60, "<"},                   {62, ">"},                   {64, "@"},
+  };
+  for (const auto& c : cases) {
+    WideString name;
+    EXPECT_TRUE(parser.FindTokenName(c.Code, name)) << c.Name;
+    EXPECT_EQ(WideToUtf8(name), c.Name);
+  }
+  EXPECT_EQ(TLzParserMySQLSql::Profile().TokenNameCount, 69);
+}
+
+TEST(MysqlParser, ParsesOrFailsAtTheToken) {
+  const struct {
+    const char* Sql;
+    const char* Error;  // "kind:token" of the first error; "" when clean
+  } cases[] = {
+      {"SELECT 1; SELECT 2", ""},
+      {";", ""},
+      {"SELECT a FROM t WHERE", "1:end of input"},
+      {"SELECT a FROM t HAVING a > 1 GROUP BY a", ""},
+      {"SELECT a FROM t HAVING a > 1", "1:end of input"},
+      {"SELECT a FROM t LOCK IN SHARE MODE", ""},
+      {"SELECT a FROM t ORDER BY a DESC LIMIT 5 FOR UPDATE", ""},
+      {"SELECT a FROM t WHERE a < b < c", "1:<"},
+      {"SELECT a FROM t WHERE a LIKE b LIKE c", "1:LIKE"},
+      // A quoted alias needs AS in a select list, not in FROM.
+      {"SELECT a 'x' FROM t", "1:'x'"},
+      {"SELECT a AS 'x' FROM t 'y'", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Sql);
+    auto run = Parse(c.Sql);
+    EXPECT_EQ(run->FirstError(), c.Error);
+    EXPECT_EQ(run->Result, c.Error[0] == 0 ? 0 : 1);
+  }
+}
+
+TEST(MysqlParser, OnlyTheFirstStatementIsTheResult) {
+  auto run = Parse("SELECT 1; SELECT 2");
+  TLz_SelectStmt* s = Query(*run);
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(s->SelectKeyword, run->Tokens->GetSourceTokens(0));
+  auto empty = Parse(";");
+  EXPECT_TRUE(empty->Clean());
+  EXPECT_EQ(empty->Parser->RootNode, nullptr);
+  for (const char* sql : {"", "  \n", "/* c */ -- d\n"}) {
+    auto nothing = Parse(sql);
+    EXPECT_EQ(nothing->Result, 1) << sql;
+    EXPECT_TRUE(nothing->Errors.empty()) << sql;
+  }
+}
+
+// Nesting beyond the parser's stack ends the parse with a recorded error,
+// never a crash or a silent success.
+TEST(MysqlParser, StackOverflowIsRecorded) {
+  const std::string sql = "SELECT " + std::string(3000, '(') + "1" + std::string(3000, ')');
+  auto run = Parse(sql);
+  EXPECT_EQ(run->Result, 1);
+  ASSERT_EQ(run->Errors.size(), 1u);
+  EXPECT_EQ(run->Errors[0].Hint, "yyparse stack overflow");
+  auto parsed = grammartest::Parse(DbVMysql, sql + ";");
+  ASSERT_EQ(parsed->Statements.size(), 1u);
+  EXPECT_EQ(parsed->Errors[0], 1);
+}
+
+// ---- Queries ----
+
+TEST(MysqlQuery, ParenthesesAndTails) {
+  const struct {
+    const char* Sql;
+    int32_t Outer;
+    int32_t Inner;
+    const char* Tokens;  // the query node's own tokens
+    const char* Limit;   // offset/row count
+  } cases[] = {
+      {"SELECT a FROM t", 0, 0, "SELECT", "-/-"},
+      {"((SELECT a FROM t))", 2, 0, "( ( ) ) SELECT", "-/-"},
+      {"(SELECT a FROM t) ORDER BY a LIMIT 5", 0, 1, "( ) SELECT", "-/5"},
+      {"SELECT a FROM t LIMIT 10, 20", 0, 0, "SELECT", "10/20"},
+      {"SELECT a FROM t LIMIT 20 OFFSET 10", 0, 0, "SELECT", "10/20"},
+      {"(SELECT a FROM t) LIMIT 3", 0, 0, "( ) SELECT", "-/3"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Sql);
+    auto run = Parse(c.Sql);
+    TLz_SelectStmt* s = Query(*run);
+    if (s == nullptr) continue;
+    EXPECT_EQ(s->OuterParens, c.Outer);
+    EXPECT_EQ(s->Rare().InnerParens, c.Inner);
+    EXPECT_EQ(OwnTokens(s), c.Tokens);
+    auto* limit = dynamic_cast<TLz_SelectLimitClause*>(s->Rare().LimitClause);
+    EXPECT_EQ(limit != nullptr ? Text(limit->OffsetValue) + "/" + Text(limit->RowCount) : "-/-", c.Limit);
+  }
+  auto twice = Parse("(SELECT a FROM t ORDER BY a) ORDER BY b");
+  EXPECT_EQ(twice->Exception, "Multiple ORDER BY clauses not allowed");
+}
+
+TEST(MysqlQuery, DistinctSetOperatorsAndLocks) {
+  const struct {
+    const char* Sql;
+    int Distinct;  // distinct kind of the (left) query block
+    int Set;       // set type of the result, 0 for a query block
+    int Lock;      // FOR UPDATE kind, 0 without
+  } cases[] = {
+      {"SELECT a FROM t", 0, 0, 0},
+      {"SELECT DISTINCT a FROM t", 1, 0, 0},
+      {"SELECT DISTINCTROW a FROM t", 1, 0, 0},
+      {"SELECT ALL a FROM t", 3, 0, 0},
+      {"SELECT a FROM t UNION SELECT b FROM u", 0, 1, 0},
+      {"SELECT a FROM t UNION DISTINCT SELECT b FROM u", 0, 1, 0},
+      {"SELECT a FROM t UNION ALL SELECT b FROM u", 0, 2, 0},
+      {"SELECT a FROM t FOR UPDATE", 0, 0, 3},
+      {"SELECT a FROM t LOCK IN SHARE MODE", 0, 0, 4},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Sql);
+    auto run = Parse(c.Sql);
+    TLz_SelectStmt* s = Query(*run);
+    if (s == nullptr) continue;
+    EXPECT_EQ(s->Rare().SetKind, c.Set);
+    auto* block = c.Set != 0 ? static_cast<TLz_SelectStmt*>(s->Rare().LeftSelect) : s;
+    auto* d = dynamic_cast<TLz_SelectDistinct*>(block->DistinctNode);
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->DistinctType, c.Distinct);
+    auto* f = dynamic_cast<TLz_for_update_clause*>(s->Rare().ForUpdateNode);
+    EXPECT_EQ(f != nullptr ? f->ForUpdateKind : 0, c.Lock);
+  }
+}
+
+TEST(MysqlQuery, JoinTypesAndQualifications) {
+  const struct {
+    const char* Sql;
+    int Type;
+    int Qual;  // 0 none, 1 USING, 2 ON
+  } cases[] = {
+      {"SELECT * FROM a CROSS JOIN b", 0, 0},
+      {"SELECT * FROM a NATURAL JOIN b", 1, 0},
+      {"SELECT * FROM a FULL JOIN b ON x", 3, 2},
+      {"SELECT * FROM a LEFT JOIN b USING (id)", 4, 1},
+      {"SELECT * FROM a RIGHT JOIN b ON x", 5, 2},
+      {"SELECT * FROM a LEFT OUTER JOIN b ON a.id = b.id", 7, 2},
+      {"SELECT * FROM a RIGHT OUTER JOIN b ON x", 8, 2},
+      {"SELECT * FROM a JOIN b ON x", 9, 2},
+      {"SELECT * FROM a INNER JOIN b ON x", 9, 2},
+      {"SELECT * FROM (a JOIN b ON x) AS j", 10, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Sql);
+    auto run = Parse(c.Sql);
+    auto* j = dynamic_cast<TLz_JoinExpr*>(FirstFromItem(*run));
+    ASSERT_NE(j, nullptr);
+    EXPECT_EQ(j->JoinType, c.Type);
+    auto* q = dynamic_cast<TLz_JoinQual*>(j->Qualifier);
+    EXPECT_EQ(q != nullptr ? q->QualKind : 0, c.Qual);
+  }
+  // Joins nest to the left, except after a CROSS or NATURAL join.
+  auto left = Parse("SELECT * FROM a JOIN b ON x JOIN c ON y");
+  auto* outer = dynamic_cast<TLz_JoinExpr*>(FirstFromItem(*left));
+  ASSERT_NE(outer, nullptr);
+  EXPECT_NE(dynamic_cast<TLz_JoinExpr*>(outer->Left), nullptr);
+  auto cross = Parse("SELECT * FROM a CROSS JOIN b LEFT JOIN c ON x");
+  auto* c = dynamic_cast<TLz_JoinExpr*>(FirstFromItem(*cross));
+  ASSERT_NE(c, nullptr);
+  EXPECT_EQ(c->JoinType, 0);
+  auto* right = dynamic_cast<TLz_JoinExpr*>(c->Right);
+  ASSERT_NE(right, nullptr);
+  EXPECT_EQ(right->JoinType, 4);
+}
+
+TEST(MysqlQuery, SelectItemsAndAliases) {
+  auto run = Parse("SELECT a, b AS c, d e, f AS 'g', *, t.* FROM t AS x, u y, (SELECT 1) AS d");
+  TLz_SelectStmt* s = Query(*run);
+  ASSERT_NE(s, nullptr);
+  ASSERT_EQ(s->TargetList->Items.size(), 6u);
+  const int hasAlias[] = {0, 1, 1, 1, 0, 0};
+  const int withAs[] = {-1, 1, 0, 1, -1, -1};
+  for (size_t i = 0; i < 6; ++i) {
+    auto* t = dynamic_cast<TLz_ResTarget*>(s->TargetList->Items[i]);
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->HasAs, hasAlias[i]) << i;
+    auto* a = dynamic_cast<TLz_AliasClause*>(t->AliasClause);
+    EXPECT_EQ(a != nullptr ? int(a->WithAs) : -1, withAs[i]) << i;
+  }
+  auto* quoted = dynamic_cast<TLz_AliasClause*>(static_cast<TLz_ResTarget*>(s->TargetList->Items[3])->AliasClause);
+  EXPECT_EQ(Text(quoted->AliasName), "'g'");
+  ASSERT_EQ(s->FromList->Items.size(), 3u);
+  const char* aliases[] = {"x", "y", "d"};
+  for (size_t i = 0; i < 3; ++i) {
+    auto* r = dynamic_cast<TLz_TableRef*>(s->FromList->Items[i]);
+    ASSERT_NE(r, nullptr);
+    auto* a = dynamic_cast<TLz_AliasClause*>(r->AliasClause);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(WideToUtf8(a->GetAliasText()), aliases[i]);
+  }
+  EXPECT_NE(dynamic_cast<TLz_SelectStmt*>(static_cast<TLz_TableRef*>(s->FromList->Items[2])->TableSource),
+            nullptr);
+}
+
+// ---- Names ----
+
+TEST(MysqlNames, KeywordsWhereANameStands) {
+  const struct {
+    const char* Sql;
+    const char* Error;
+  } cases[] = {
+      {"SELECT extract FROM t", ""},
+      {"SELECT t.repeat FROM t", ""},
+      {"SELECT a AS BEGIN FROM t", ""},
+      {"SELECT a BEGIN FROM t", ""},
+      {"SELECT handler FROM t", ""},
+      {"SELECT date, year, `select` FROM t", ""},
+      {"SELECT LEFT.x, a.FULL FROM t", ""},
+      {"SELECT IF(a, b, c), LEFT(s, 2), INSERT(s, 1, 2, t) FROM t", ""},
+      // HANDLER names a column but is no alias; BEGIN no column.
+      {"SELECT a HANDLER FROM t", "1:HANDLER"},
+      {"SELECT BEGIN FROM t", "1:BEGIN"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Sql);
+    auto run = Parse(c.Sql);
+    EXPECT_EQ(run->FirstError(), c.Error);
+  }
+}
+
+// ---- Expressions ----
+
+// The operator of the root expression of the first select item, and of its
+// right operand.
+TEST(MysqlExpr, OperatorsBindByLevel) {
+  const struct {
+    const char* Item;
+    int Root;
+    int Right;  // -1 when the right operand is no expression
+  } cases[] = {
+      {"NOT a = b", Expr_NOT, Expr_Comparison},
+      {"a OR b AND c", Expr_OR, Expr_AND},
+      {"a AND b OR c", Expr_OR, Expr_Attr},
+      {"a = b + c * d", Expr_Comparison, Expr_Arithmetic},
+      {"a NOT LIKE b ESCAPE c", Expr_NotLike, Expr_Escape},
+      {"a LIKE b IN (x)", Expr_Comparison, Expr_In},
+      {"a NOT BETWEEN 1 AND 2", Expr_NotBetween, Expr_BetweenTo},
+      {"a NOT IN (1, 2)", Expr_NotIn, Expr_Parenthesis},
+      {"a IS NOT NULL", Expr_IsNotNull, -1},
+      {"a XOR b", Expr_XOR, Expr_Attr},
+      {"a DIV b", Expr_Arithmetic, Expr_Attr},
+      {"a || b", Expr_OP, Expr_Attr},
+      {"@v := 1", Expr_Comparison, Expr_Const},
+      {"count(*)", Expr_FuncCall, -1},
+      {"EXISTS (SELECT 1)", Expr_Exists, -1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Item);
+    auto run = Parse(std::string("SELECT ") + c.Item + " FROM t");
+    TLz_SelectStmt* s = Query(*run);
+    if (s == nullptr) continue;
+    auto* t = static_cast<TLz_ResTarget*>(s->TargetList->Items[0]);
+    auto* e = dynamic_cast<TLzCustomExpression*>(t->ValueExpr);
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->oper, c.Root);
+    auto* r = dynamic_cast<TLzCustomExpression*>(e->rexpr);
+    EXPECT_EQ(r != nullptr ? int(r->oper) : -1, c.Right);
+  }
+}
+
+TEST(MysqlExpr, CallsAndLiterals) {
+  auto run = Parse("SELECT count(DISTINCT a, b), f(), db.f(x), 1, 1.5, 'x', NULL, CASE WHEN a THEN 1 END FROM t");
+  TLz_SelectStmt* s = Query(*run);
+  ASSERT_NE(s, nullptr);
+  auto call = [&](size_t i) {
+    auto* e = static_cast<TLzCustomExpression*>(static_cast<TLz_ResTarget*>(s->TargetList->Items[i])->ValueExpr);
+    return dynamic_cast<TLz_FuncCall*>(e->lexpr);
+  };
+  ASSERT_NE(call(0), nullptr);
+  EXPECT_EQ(call(0)->agg_distinct, 1);
+  EXPECT_EQ(call(0)->args->Items.size(), 2u);
+  ASSERT_NE(call(1), nullptr);
+  EXPECT_EQ(call(1)->args, nullptr);
+  EXPECT_EQ(Text(call(1)->LeftParen) + Text(call(1)->RightParen), "()");
+  ASSERT_NE(call(2), nullptr);
+  EXPECT_EQ(WideToUtf8(call(2)->GetFunctionName()), "f");
+  const int kinds[] = {71, 62, 302, 81};
+  for (size_t i = 0; i < 4; ++i) {
+    auto* e = static_cast<TLzCustomExpression*>(static_cast<TLz_ResTarget*>(s->TargetList->Items[3 + i])->ValueExpr);
+    auto* k = dynamic_cast<TLz_Const*>(e->lexpr);
+    ASSERT_NE(k, nullptr) << i;
+    EXPECT_EQ(k->ConstKind, kinds[i]) << i;
+  }
+  auto* c = dynamic_cast<TLzCaseExpression*>(static_cast<TLz_ResTarget*>(s->TargetList->Items[7])->ValueExpr);
+  ASSERT_NE(c, nullptr);
+  EXPECT_EQ(c->WhenThenList->Items.size(), 1u);
+}
+
+// ---- INSERT, UPDATE, DELETE ----
+
+TEST(MysqlDml, InsertForms) {
+  const struct {
+    const char* Sql;
+    int WithInto;
+    int Columns;  // items of the target's column list, -1 without one
+    int Rows;     // value rows, -1 without
+    bool Query;
+    int Set;      // SET assignments, -1 without
+  } cases[] = {
+      {"INSERT INTO t (a, b) VALUES (1, 2), (3, 4)", 1, 2, 2, false, -1},
+      {"INSERT t VALUES (1)", 0, -1, 1, false, -1},
+      {"INSERT INTO t VALUES ()", 1, -1, -1, false, -1},
+      {"INSERT INTO t SET a = 1, b = 2", 1, -1, -1, false, 2},
+      {"INSERT INTO t SELECT * FROM u", 1, -1, -1, true, -1},
+      {"INSERT INTO t () VALUES ()", 1, 0, -1, false, -1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Sql);
+    auto run = Parse(c.Sql);
+    ASSERT_TRUE(run->Clean()) << run->FirstError();
+    auto* n = dynamic_cast<TLz_InsertStmt*>(run->Statement());
+    ASSERT_NE(n, nullptr);
+    EXPECT_EQ(n->InsertFlag, c.WithInto);
+    auto* target = dynamic_cast<TLz_TableRef*>(n->TargetTable);
+    ASSERT_NE(target, nullptr);
+    const int columns = target->Rare().ColumnsOpen == nullptr ? -1
+                        : target->Rare().ColumnList == nullptr ? 0
+                                                               : int(target->Rare().ColumnList->Items.size());
+    EXPECT_EQ(columns, c.Columns);
+    EXPECT_EQ(n->ValueRows != nullptr ? int(n->ValueRows->Items.size()) : -1, c.Rows);
+    EXPECT_EQ(n->SourceQuery != nullptr, c.Query);
+    EXPECT_EQ(n->SetList != nullptr ? int(n->SetList->Items.size()) : -1, c.Set);
+  }
+}
+
+TEST(MysqlDml, UpdateAndDeleteForms) {
+  auto update = Parse("UPDATE t JOIN u ON t.id = u.id SET t.a = 1, b = u.b WHERE c > 0 ORDER BY a LIMIT 2");
+  ASSERT_TRUE(update->Clean()) << update->FirstError();
+  auto* u = dynamic_cast<TLz_UpdateStmt*>(update->Statement());
+  ASSERT_NE(u, nullptr);
+  ASSERT_EQ(u->UpdateTables->Items.size(), 1u);
+  EXPECT_NE(dynamic_cast<TLz_JoinExpr*>(u->UpdateTables->Items[0]), nullptr);
+  ASSERT_EQ(u->SetList->Items.size(), 2u);
+  EXPECT_EQ(static_cast<TLzCustomExpression*>(u->SetList->Items[0])->oper, Expr_Assign);
+  EXPECT_NE(u->WhereCond, nullptr);
+  EXPECT_NE(u->OrderByPart, nullptr);
+  EXPECT_NE(dynamic_cast<TLz_SelectLimitClause*>(u->MysqlPart), nullptr);
+
+  const struct {
+    const char* Sql;
+    int Targets;
+    int From;   // tables after FROM of the multiple-table form, -1 without
+    int Using;  // tables after USING, -1 without
+    bool Limit;
+  } cases[] = {
+      {"DELETE FROM t WHERE a = 1 ORDER BY a LIMIT 1", 1, -1, -1, true},
+      {"DELETE t1, t2 FROM t1, t2 WHERE t1.id = t2.id", 2, 2, -1, false},
+      {"DELETE FROM t1 USING t1, t2 WHERE t1.id = t2.id", 1, -1, 2, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Sql);
+    auto run = Parse(c.Sql);
+    ASSERT_TRUE(run->Clean()) << run->FirstError();
+    auto* d = dynamic_cast<TLz_DeleteStmt*>(run->Statement());
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(int(d->DeleteTargets->Items.size()), c.Targets);
+    EXPECT_EQ(d->FromList != nullptr ? int(d->FromList->Items.size()) : -1, c.From);
+    EXPECT_EQ(d->UsingList != nullptr ? int(d->UsingList->Items.size()) : -1, c.Using);
+    EXPECT_EQ(d->MysqlPart != nullptr, c.Limit);
+    EXPECT_NE(d->WhereCond, nullptr);
+  }
+}
+
+// Through the driver: the statements parse without error and pretty-print to
+// the same tokens.
+TEST(MysqlQuery, VerifiedThroughTheDriver) {
+  for (const char* sql : {
+           "SELECT a, b AS c FROM t WHERE a > 1 AND b LIKE 'x%' ORDER BY a DESC LIMIT 10, 5;",
+           "SELECT t.a, COUNT(*) FROM t LEFT JOIN u ON t.id = u.id GROUP BY t.a HAVING COUNT(*) > 1;",
+           "SELECT a FROM t UNION ALL SELECT b FROM u;",
+           "SELECT DATE_ADD(d, INTERVAL 1 DAY), CASE a WHEN 1 THEN 'x' ELSE 'y' END FROM t;",
+           "INSERT INTO t (a, b) VALUES (1, 'x'), (2, 'y');",
+           "UPDATE t SET a = a + 1 WHERE b IS NULL;",
+           "DELETE FROM t WHERE a IN (1, 2);",
+       }) {
+    SCOPED_TRACE(sql);
+    grammartest::Verified({DbVMysql}, sql);
+  }
+}
+
+}  // namespace mysqlquerytest
