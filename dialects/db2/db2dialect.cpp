@@ -5,6 +5,7 @@
 #include "dialects/db2/db2codes.h"
 #include "dialects/db2/db2stmttypes.h"
 #include "dialects/db2/lzlexdb2.h"
+#include "dialects/db2/lzyaccdb2sql.h"
 #include "statements/splitdelimited.h"
 #include "statements/lzclauses.h"
 
@@ -19,6 +20,10 @@ const TDb2Dialect& Db2Dialect() {
 
 std::unique_ptr<TLzCustomLexer> TDb2Dialect::CreateLexer() const {
   return std::make_unique<TLzLexerdb2>();
+}
+
+std::unique_ptr<TLzCustomParser> TDb2Dialect::CreateParser() const {
+  return std::make_unique<TLzParserdb2Sql>();
 }
 
 namespace {

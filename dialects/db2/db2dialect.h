@@ -11,6 +11,7 @@ class TDb2Dialect : public TLzStatementDialect {
   TDb2Dialect();
 
   std::unique_ptr<TLzCustomLexer> CreateLexer() const override;
+  std::unique_ptr<TLzCustomParser> CreateParser() const override;
   WideChar DelimiterChar() const override { return u'@'; }
   void Tokenize(TCustomTessaro& Driver) const override;
   int32_t SplitStatements(TLzDriverStatementModel& Model) const override;

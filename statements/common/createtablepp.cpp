@@ -117,6 +117,20 @@ WideString TCreateTablePrint::Print() {
     if (Node != nullptr && Node->TrailingComma != nullptr) R += PrettyText(Node->TrailingComma);
     R += PrettyText(S->RootToken(3));
   }
+  // The DB2 table options after the element list, each on a line of its own:
+  // distribution, organization, DATA CAPTURE (its words), table spaces, OPTIONS.
+  if (Node != nullptr) {
+    OnNewLine(Node->VendorOption1);
+    OnNewLine(Node->VendorOption2);
+    if (TLz_Node* capture = AsNode(Node->VendorOption3)) {
+      EnsureTrailingLineBreakInPlace(R);
+      R += PrettyText(Item(capture, 1));
+      Append(Item(capture, 2));
+      Append(Item(capture, 3));
+    }
+    OnNewLine(Node->VendorOption4);
+    OnNewLine(Node->VendorOption5);
+  }
   if (Node != nullptr && TLzStatementDialect::AnswersOf(S->DbVendor).SupportsTableOptions()) {
     if (Node->MysqlTableOptions != nullptr && !Node->MysqlTableOptions->Items.empty()) {
       EnsureTrailingLineBreakInPlace(R);
@@ -157,6 +171,8 @@ WideString TCreateTablePrint::Print() {
     if (S->AsKeyword != nullptr) p += PrettyText(S->AsKeyword);
     if (!p.empty()) R += EnsureTrailingLineBreak(p);
     R += u"  " + IndentSubsequentLines(S->SelectStmt->GetAsPrettyText(), 2);
+    // The options of a DB2 materialized query table.
+    if (Node != nullptr) OnNewLine(Node->OptionPart);
   }
   return std::move(R);
 }

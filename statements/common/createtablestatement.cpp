@@ -316,6 +316,13 @@ bool TCreateTableSqlStatement::ForEachChild(TLzChildFn Fn) {
     Fn(node->TrailingComma);
     Fn(RootToken(3));
   }
+  // The DB2 table options after the element list.
+  Fn(node->VendorOption1);
+  Fn(node->VendorOption2);
+  if (TLz_Node* capture = AsNode(node->VendorOption3))
+    for (int i = 1; i <= 3; ++i) Fn(Item(capture, i));
+  Fn(node->VendorOption4);
+  Fn(node->VendorOption5);
   if (node->ColumnNames != nullptr) {
     Fn(RootToken(2));
     EnumTokenList(node->ColumnNames, true, Fn);
@@ -340,6 +347,7 @@ bool TCreateTableSqlStatement::ForEachChild(TLzChildFn Fn) {
     if (IgnoreReplaceKeyword != FOwnedIgnore) Fn(IgnoreReplaceKeyword);
     if (AsKeyword != FOwnedAs) Fn(AsKeyword);
     Fn(SelectStmt);
+    Fn(node->OptionPart);
   }
   return true;
 }

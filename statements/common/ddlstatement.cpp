@@ -201,6 +201,8 @@ int32_t TCreateIndexSqlStatement::DoParseStatement(TCustomSqlStatement* AParent)
   TLz_CreateIndexSqlStatement* root = IndexRoot();
   if (Root == nullptr || Root->Nodetype != ntCreateIndexSqlStatement || root == nullptr) return -1;
   SetStatement(AParent);
+  // An analysis builds the model anew: the fields of the last one go.
+  ResetAnalysis();
   try {
     if (root->IndexKind >= 0 && root->IndexKind < 8) IndexKinds |= static_cast<uint8_t>(1u << root->IndexKind);
     if (root->ClusterToken != nullptr) {

@@ -74,6 +74,9 @@ int32_t TDeleteSqlStatement::DoParseStatement(TCustomSqlStatement* AParent) {
         if (TLzJoin* join = dmlshared::BuildJoinOfItem(this, AsNode(entry), false)) JoinTables->Add(join);
     OutputClause = node->OutputClause;
     dmlshared::AnalyzeDialectClause(OutputClause, this);
+    // The DB2 isolation clause and INCLUDE columns (nil where not written).
+    IsolationClause = AsNode(node->Db2Part1);
+    IncludeColumns = AsNode(node->Db2Part2);
     dmlshared::TakeWhere(this, node->WhereCond, node->WhereKeywords);
     ReturningClause = node->ReturningClause;
     OptionClause = node->OptionClause;

@@ -81,7 +81,9 @@ int32_t TInsertSqlStatement::DoParseStatement(TCustomSqlStatement* AParent) {
     TakeLeadingClauses(node->CteList, node->WithKeyword, node->WithSemicolon,
                        InsertKeyword(), node->TopClause);
     ReturningClause = node->ReturningClause;
-    IsolationClause = nullptr;
+    // The DB2 isolation clause and INCLUDE columns (nil where not written).
+    IsolationClause = AsNode(node->Db2Part1);
+    IncludeColumns = AsNode(node->Db2Part2);
     WithInto = node->InsertFlag != 0;
 
     auto* ref = dynamic_cast<TLz_TableRef*>(node->TargetTable);
@@ -119,6 +121,39 @@ void TInsertSqlStatement::AddColumnFields(TLz_List* List) {
     BuildField(item, field);
     Fields->Add(field);
   }
+}
+
+void TInsertSqlStatement::AddExpressionRow(TLz_Node* Row) {
+  if (Row == nullptr) return;
+  auto list = std::unique_ptr<TLzFieldList>(TLzFieldList::Create(false));
+  std::vector<TLz_Node*> values;
+  auto* paren = dynamic_cast<TLzCustomExpression*>(Row);
+  if (paren != nullptr && paren->oper == Expr_Parenthesis) {
+    list->RowOpenToken = paren->Rare().LeftParenToken;
+    list->RowCloseToken = paren->Rare().RightParenToken;
+    // The items of a comma chain, left to right, without recursion.
+    std::vector<TLz_Node*> pending{paren->lexpr};
+    while (!pending.empty()) {
+      TLz_Node* item = pending.back();
+      pending.pop_back();
+      auto* comma = dynamic_cast<TLzCustomExpression*>(item);
+      if (comma != nullptr && comma->oper == Expr_Comma) {
+        pending.push_back(comma->rexpr);
+        pending.push_back(comma->lexpr);
+      } else if (item != nullptr) {
+        values.push_back(item);
+      }
+    }
+  } else if (Asks(&TLzStatementDialect::ValueRowsMayOmitParentheses)) {
+    values.push_back(Row);
+  } else {
+    return;
+  }
+  for (TLz_Node* value : values) list->Add(dmlshared::ItemField(this, value));
+  list->SeparatorToken = Row->SeparatorToken;
+  list->NodeClauseKind = 70;
+  MultiValueRows->Add(list.get());
+  MultiValues.push_back(std::move(list));
 }
 
 void TInsertSqlStatement::BuildValues(TLz_InsertStmt* Node) {
@@ -169,7 +204,12 @@ void TInsertSqlStatement::BuildValues(TLz_InsertStmt* Node) {
     const bool trailingComma = rows && Asks(&TLzStatementDialect::ValueRowsTakeTrailingComma);
     for (TLzVisitedAbs* entry : Node->ValueRows->Items) {
       auto* row = dynamic_cast<TLz_RowValueExpressionListNode*>(entry);
-      if (row == nullptr) continue;
+      if (row == nullptr) {
+        // A row the grammar keeps as an expression: a parenthesised list or,
+        // where the dialect allows it, one value without parentheses.
+        if (rows) AddExpressionRow(AsNode(entry));
+        continue;
+      }
       if (!rows) {
         // One value list.
         if (row->RowValues != nullptr)

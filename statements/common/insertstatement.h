@@ -83,6 +83,8 @@ class TInsertSqlStatement : public TLzChangeStatement {
 
  private:
   void BuildValues(class TLz_InsertStmt* Node);
+  // One row of value fields from a row the grammar keeps as an expression.
+  void AddExpressionRow(TLz_Node* Row);
   int KeywordWidth() const;
 };
 

@@ -81,7 +81,9 @@ int32_t TUpdateSqlStatement::DoParseStatement(TCustomSqlStatement* AParent) {
       for (TLzVisitedAbs* entry : node->FromList->Items)
         if (TLzJoin* join = dmlshared::BuildJoinOfItem(this, AsNode(entry), true)) JoinTables->Add(join);
     if (Table != nullptr && Extras().OnTable) Extras().OnTable(this, this, Table);
-    IncludeColumns = nullptr;
+    // The DB2 isolation clause and INCLUDE columns (nil where not written).
+    IsolationClause = AsNode(node->Db2Part1);
+    IncludeColumns = AsNode(node->Db2Part2);
     BuildSetList(node);
     OutputClause = node->OutputClause;
     dmlshared::AnalyzeDialectClause(OutputClause, this);
