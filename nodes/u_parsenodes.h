@@ -818,6 +818,9 @@ class TLz_MergeStmt : public TLz_Node {
   // the source's alias clause.
   TLz_Node* SourceTableName = nullptr;
   TLz_Node* SourceAlias = nullptr;
+  // DB2: ELSE IGNORE after the WHEN clauses (a holder of the two words), nil
+  // when absent.
+  TLz_Node* ElseNode = nullptr;
 };
 
 class TLz_CreateTableStmt : public TLz_Node {

@@ -3,6 +3,7 @@
 #include "core/tessaro.h"
 #include "core/texthelpers.h"
 #include "dialects/db2/db2codes.h"
+#include "dialects/db2/db2sqlnodes.h"
 #include "dialects/db2/db2stmttypes.h"
 #include "dialects/db2/lzlexdb2.h"
 #include "dialects/db2/lzyaccdb2sql.h"
@@ -12,6 +13,13 @@
 using namespace db2;
 
 TDb2Dialect::TDb2Dialect() : TLzStatementDialect(DbVDB2) {}
+
+void TDb2Dialect::AnalyzeClause(TLz_Node* Clause, TCustomSqlStatement* Statement) const {
+  if (auto* when = dynamic_cast<TLz_Db2MergeWhenClauseItem*>(Clause)) {
+    when->MergeStmt = Statement;
+    TLz_Db2MergeWhenClauseItem::BuildFieldLists(when, Statement);
+  }
+}
 
 const TDb2Dialect& Db2Dialect() {
   static const TDb2Dialect dialect;

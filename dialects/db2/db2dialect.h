@@ -32,6 +32,9 @@ class TDb2Dialect : public TLzStatementDialect {
   bool InsertsValueRows() const override { return true; }
   bool ValueRowsMayOmitParentheses() const override { return true; }
   bool DeleteTakesAssignments() const override { return true; }
+  bool MergeTakesWhenClauseList() const override { return true; }
+  // The WHEN clauses of MERGE build their field lists in the statement.
+  void AnalyzeClause(TLz_Node* Clause, TCustomSqlStatement* Statement) const override;
 
   // Statement types the shared statement code singles out.
   // The statements the dialect keeps without a class of their own.

@@ -41,6 +41,7 @@
   NODE(_TDb2StatementDeclaration,      TLz_Node, LZ_CTOR, nullptr, LZ_FIELD_WALK, ntDb2StatementDeclaration, 399) \
   NODE(_TDb2DeclareCursorStatement,    TLz_Node, LZ_CTOR, nullptr, LZ_FIELD_WALK, ntDb2DeclareCursorStatement, 400) \
   NODE(_TDb2HandlerDeclaration,        TLz_Node, LZ_CTOR, nullptr, LZ_FIELD_WALK, ntDb2HandlerDeclaration, 401) \
+  NODE(TLz_Db2MergeWhenClauseItem,    TLz_Node, LZ_OWN_CTOR, nullptr, LZ_OWN_WALK, ntDb2MergeWhenClauseItem, 314) \
   NODE(TLz_Db2FuncParam,               TLz_Node, LZ_CTOR, nullptr, LZ_FIELD_WALK, ntDb2FuncParam, 364) \
   NODE(_TDb2FunctionReturns,           TLz_Node, LZ_CTOR, nullptr, LZ_FIELD_WALK, ntDb2FunctionReturns, 315) \
   NODE(_TDb2CreateFunction,            TLz_Node, LZ_CTOR, nullptr, LZ_FIELD_WALK, ntDb2CreateFunction, 392) \

@@ -421,6 +421,33 @@ TLz_Node* UpdateStmt(TLzCustomParser* P, TSourceToken* Update, TLz_Node* Target,
   return u;
 }
 
+TLz_Node* MergeStmt(TLzCustomParser* P, std::initializer_list<TSourceToken*> Keywords, TLz_Node* Target,
+                    TLz_Node* Source, TLz_Node* On, TLz_List* Whens, TLz_Node* Else) {
+  auto* s = P->NewNode<TLz_MergeStmt>();
+  TSourceToken* const* k = Keywords.begin();
+  s->MergeKeyword = k[0];
+  s->IntoKeyword = k[1];
+  s->UsingKeyword = k[2];
+  s->OnKeyword = k[3];
+  s->TargetTable = Target;
+  s->UsingTable = Source;
+  s->OnCondition = On;
+  s->Db2WhenClauses = Whens;
+  s->ElseNode = Else;
+  return s;
+}
+
+TLz_Node* MergeWhen(TLzCustomParser* P, TSourceToken* When, TLz_Node* Match, TSourceToken* Then, TLz_Node* Action,
+                    TLz_Node* Signal) {
+  auto* w = P->NewNode<TLz_Db2MergeWhenClauseItem>();
+  w->WhenKeyword = When;
+  w->MatchCondition = dynamic_cast<TLz_DummyNode*>(Match);
+  w->ThenKeyword = Then;
+  w->MatchAction = dynamic_cast<TLz_DummyNode*>(Action);
+  w->SignalStmt = Signal;
+  return w;
+}
+
 TLz_Node* DeleteStmt(TLzCustomParser* P, TSourceToken* Delete, TSourceToken* From, TLz_Node* Target,
                      TLz_Node* Include, TLz_List* Assignments, TLz_Node* Where, TLz_Node* IsolationClause) {
   auto* d = P->NewNode<TLz_DeleteStmt>();

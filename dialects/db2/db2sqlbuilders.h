@@ -106,6 +106,12 @@ TLz_Node* ColumnList(TLz_Node* Target, TSourceToken* Open, TLz_List* Columns, TS
 TLz_Node* ParenList(TLz_Node* Target, TSourceToken* Open, TLz_List* Items, TSourceToken* Close);
 TLz_Node* UpdateStmt(TLzCustomParser* P, TSourceToken* Update, TLz_Node* Target, TLz_Node* Include,
                      TSourceToken* Set, TLz_List* Assignments, TLz_Node* Where, TLz_Node* Isolation);
+// MERGE: Keywords are MERGE, INTO, USING and ON.
+TLz_Node* MergeStmt(TLzCustomParser* P, std::initializer_list<TSourceToken*> Keywords, TLz_Node* Target,
+                    TLz_Node* Source, TLz_Node* On, TLz_List* Whens, TLz_Node* Else);
+// One WHEN clause of MERGE: its action holder or its SIGNAL statement.
+TLz_Node* MergeWhen(TLzCustomParser* P, TSourceToken* When, TLz_Node* Match, TSourceToken* Then, TLz_Node* Action,
+                    TLz_Node* Signal);
 TLz_Node* DeleteStmt(TLzCustomParser* P, TSourceToken* Delete, TSourceToken* From, TLz_Node* Target,
                      TLz_Node* Include, TLz_List* Assignments, TLz_Node* Where, TLz_Node* Isolation);
 

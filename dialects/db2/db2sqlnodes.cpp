@@ -1,6 +1,11 @@
 #include "dialects/db2/db2sqlnodes.h"
 
+#include "core/layoutengine.h"
 #include "core/sourcetoken.h"
+#include "core/texthelpers.h"
+#include "nodes/u_parsenodes.h"
+#include "statements/lzclauses.h"
+#include "statements/sqlstatement.h"
 
 LZ_DEFINE_NODE_ROWS(TESSARO_DB2_NODES)
 
@@ -83,4 +88,171 @@ bool _TDb2SqlProcedureStatement::ForEachChild(TLzChildFn Fn) {
 bool _TDb2DummyStmt::ForEachChild(TLzChildFn Fn) {
   OwnTokens(this, Fn);
   return true;
+}
+
+// ---------------------------------------------------------------------------
+// MERGE WHEN clause
+// ---------------------------------------------------------------------------
+
+TLz_Db2MergeWhenClauseItem::TLz_Db2MergeWhenClauseItem(TLzComponent* AOwner, const TLzNodeClass& AClass)
+    : inherited(AOwner, AClass) {
+  InsertValueFields = TLzFieldList::Create(false);
+  UpdateSetFields = TLzFieldList::Create(false);
+  InsertColumnFields = TLzFieldList::Create(false);
+}
+
+TLz_Db2MergeWhenClauseItem::~TLz_Db2MergeWhenClauseItem() {
+  ClearFields();
+  delete InsertValueFields;
+  delete UpdateSetFields;
+  delete InsertColumnFields;
+}
+
+void TLz_Db2MergeWhenClauseItem::ClearFields() {
+  for (TLzFieldList* list : {InsertValueFields, UpdateSetFields, InsertColumnFields}) {
+    if (list == nullptr) continue;
+    for (int i = 0; i < list->Count(); ++i) delete list->GetFields(i);
+    list->Clear();
+  }
+}
+
+namespace {
+
+TSourceToken* Tok(TLzVisitedAbs* Item) { return AsSourceToken(Item); }
+WideString TokText(TLzVisitedAbs* Item, bool Pretty) {
+  TSourceToken* t = Tok(Item);
+  if (t == nullptr) return WideString();
+  return Pretty ? t->GetAsPrettyText() : t->GetAsText();
+}
+WideString NodeText(TLz_Node* Node, bool Pretty) {
+  if (Node == nullptr) return WideString();
+  return Pretty ? Node->GetAsPrettyText() : Node->GetAsText();
+}
+
+}  // namespace
+
+void TLz_Db2MergeWhenClauseItem::BuildFieldLists(TLz_Db2MergeWhenClauseItem* Item, TCustomSqlStatement* Merge) {
+  if (Item == nullptr || Merge == nullptr) return;
+  // A second analysis starts from empty lists.
+  Item->ClearFields();
+  TLz_DummyNode* action = Item->MatchAction;
+  if (action == nullptr) return;
+  try {
+    auto add = [&](TLz_Node* Source, TLz_Node* Value, TLzFieldList* Into) {
+      auto* field = new TLzField(Item);
+      field->SetSourceNode(Source);
+      field->SeparatorToken = Source->SeparatorToken;
+      Into->Add(field);
+      Merge->BuildField(Value, field);
+    };
+    if (action->Int1 == 1) {
+      if (action->List1 != nullptr)
+        for (TLzVisitedAbs* entry : action->List1->Items)
+          if (TLz_Node* assignment = AsNode(entry)) add(assignment, assignment, Item->UpdateSetFields);
+    } else if (action->Int1 == 2) {
+      auto fill = [&](TLz_List* Items, TLzFieldList* Into) {
+        if (Items == nullptr) return;
+        for (TLzVisitedAbs* entry : Items->Items)
+          if (auto* target = dynamic_cast<TLz_ResTarget*>(entry)) add(target, target->ValueExpr, Into);
+      };
+      fill(action->List1, Item->InsertColumnFields);
+      fill(dynamic_cast<TLz_List*>(action->Node1), Item->InsertValueFields);
+    }
+  } catch (...) {
+    // The fields built so far stay in their lists.
+  }
+}
+
+bool TLz_Db2MergeWhenClauseItem::ForEachChild(TLzChildFn Fn) {
+  Fn(WhenKeyword);
+  if (MatchCondition != nullptr) {
+    Fn(MatchCondition->Item1);
+    Fn(MatchCondition->Item2());
+    Fn(MatchCondition->Item3());
+    Fn(MatchCondition->Node1);
+  }
+  Fn(ThenKeyword);
+  if (TLz_DummyNode* a = MatchAction) {
+    if (a->Int1 == 1) {
+      Fn(a->Item1);
+      Fn(a->Item2());
+      Fn(UpdateSetFields);
+    } else if (a->Int1 == 2) {
+      Fn(a->Item1);
+      Fn(a->Item2());
+      Fn(InsertColumnFields);
+      Fn(a->Item3());
+      Fn(a->Item4());
+      Fn(a->Item5());
+      Fn(InsertValueFields);
+      Fn(a->Item6());
+    } else if (a->Int1 == 3) {
+      Fn(a->Item1);
+    }
+  }
+  Fn(SignalStmt);
+  return true;
+}
+
+WideString TLz_Db2MergeWhenClauseItem::Text(bool Pretty) {
+  WideString s = TokText(WhenKeyword, Pretty);
+  if (TLz_DummyNode* c = MatchCondition) {
+    for (TLzVisitedAbs* t : {c->Item1, c->Item2(), c->Item3()})
+      if (Tok(t) != nullptr) s += u" " + TokText(t, Pretty);
+    if (c->Node1 != nullptr) s += u" " + IndentSubsequentLines(NodeText(c->Node1, Pretty), LastLineLength(s) + 1);
+  }
+  s += u" " + TokText(ThenKeyword, Pretty);
+  if (TLz_DummyNode* a = MatchAction) {
+    WideString part;
+    auto fields = [&](TLzFieldList* List) {
+      part += u" " + IndentSubsequentLines(NodeText(List, Pretty), LastLineLength(part) + 1);
+    };
+    if (a->Int1 == 1) {
+      part = TokText(a->Item1, Pretty) + u" " + TokText(a->Item2(), Pretty);
+      fields(UpdateSetFields);
+    } else if (a->Int1 == 2) {
+      part = TokText(a->Item1, Pretty) + u" " + TokText(a->Item2(), Pretty);
+      fields(InsertColumnFields);
+      part += u" " + TokText(a->Item3(), Pretty);
+      part = EnsureTrailingLineBreak(part) + TokText(a->Item4(), Pretty) + u" " + TokText(a->Item5(), Pretty);
+      fields(InsertValueFields);
+      part += u" " + TokText(a->Item6(), Pretty);
+    } else if (a->Int1 == 3) {
+      part = TokText(a->Item1, Pretty);
+    }
+    s = EnsureTrailingLineBreak(s) + u"  " + IndentSubsequentLines(part, 2);
+  }
+  if (SignalStmt != nullptr) s = EnsureTrailingLineBreak(s) + NodeText(SignalStmt, Pretty);
+  return s;
+}
+
+WideString TLz_Db2MergeWhenClauseItem::GetAsText() {
+  if (!Layout().TextOverride.empty()) return Layout().TextOverride;
+  return Text(false);
+}
+
+WideString TLz_Db2MergeWhenClauseItem::GetAsPrettyText() { return Text(true); }
+
+void TLz_Db2MergeWhenClauseItem::ApplyLinebreaks() {
+  TLz_DummyNode* a = MatchAction;
+  if (a == nullptr) return;
+  auto breakBefore = [](TLzVisitedAbs* Item) {
+    if (TSourceToken* t = Tok(Item)) {
+      t->SetLinebreaksBefore(1);
+      t->SetSpacesBefore(GlobalFmtOpt->IndentLen);
+    }
+  };
+  breakBefore(a->Item1);
+  if (a->Int1 == 2) breakBefore(a->Item4());
+}
+
+void TLz_Db2MergeWhenClauseItem::LayoutChildren() {
+  if (TLz_DummyNode* a = MatchAction) {
+    if (a->Int1 == 1) Layout(UpdateSetFields, this, false, 0, 0, Tok(a->Item1), 0);
+    if (a->Int1 == 2) {
+      Layout(InsertColumnFields, this, false, 0, 0, Tok(a->Item1), 0);
+      Layout(InsertValueFields, this, false, 0, 0, Tok(a->Item4()), 0);
+    }
+  }
+  if (SignalStmt != nullptr) Layout(SignalStmt, this, true, GlobalFmtOpt->IndentLen, 0, nullptr, 0);
 }

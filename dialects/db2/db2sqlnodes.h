@@ -61,6 +61,42 @@ class _TDb2DummyStmt : public TLz_Node {
   bool ForEachChild(TLzChildFn Fn) override;
 };
 
+class TLzFieldList;
+class TCustomSqlStatement;
+
+// One WHEN clause of MERGE: the match condition (a holder: MATCHED, or NOT
+// MATCHED, then AND and the search condition in Node1), and either an action
+// holder (Int1 1 UPDATE SET with the assignments in List1, 2 INSERT with the
+// column items in List1 and the value list in Node1, 3 DELETE) or a SIGNAL statement.
+// The MERGE statement's analysis fills the three field lists.
+class TLz_Db2MergeWhenClauseItem : public TLz_Node {
+  LZ_NODE_CLASS(TLz_Db2MergeWhenClauseItem, TLz_Node)
+  ~TLz_Db2MergeWhenClauseItem() override;
+
+  // Builds the field lists of the action in Merge; stops silently on a fault.
+  static void BuildFieldLists(TLz_Db2MergeWhenClauseItem* Item, class TCustomSqlStatement* Merge);
+
+  bool ForEachChild(TLzChildFn Fn) override;
+  WideString GetAsText() override;
+  WideString GetAsPrettyText() override;
+  void ApplyLinebreaks() override;
+  void LayoutChildren() override;
+
+  TSourceToken* WhenKeyword = nullptr;
+  TSourceToken* ThenKeyword = nullptr;
+  TLz_DummyNode* MatchCondition = nullptr;
+  TLz_DummyNode* MatchAction = nullptr;
+  TLz_Node* SignalStmt = nullptr;
+  TLzFieldList* InsertValueFields = nullptr;   // owned; items owned by the clause
+  TLzFieldList* UpdateSetFields = nullptr;     // owned
+  TLzFieldList* InsertColumnFields = nullptr;  // owned
+  class TCustomSqlStatement* MergeStmt = nullptr;
+
+ private:
+  void ClearFields();
+  WideString Text(bool Pretty);
+};
+
 #define _TDb2SignalStatement_FIELDS(T, N, P, V) T(SignalKeyword) T(SqlstateKeyword) T(ValueKeyword) T(SqlstateValue) T(ConditionName) P(TLz_Node*, MessageClause, db2walks::Holder)
 class _TDb2SignalStatement : public TLz_Node {
   LZ_NODE_CLASS(_TDb2SignalStatement, TLz_Node)

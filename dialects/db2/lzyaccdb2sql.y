@@ -78,6 +78,7 @@ stmt
     | insert_stmt               { $$.node = $1.node; }
     | update_stmt               { $$.node = $1.node; }
     | delete_stmt               { $$.node = $1.node; }
+    | merge_stmt                { $$.node = $1.node; }
     | ddl_stmt                  { $$.node = $1.node; }
     | sqlpl_stmt                { $$.node = $1.node; }
     ;

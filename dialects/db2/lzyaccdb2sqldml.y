@@ -2,6 +2,7 @@
 // INCLUDE column list and the SET assignments.
 
 %token INSERT INTO UPDATE SET DELETE FROM INCLUDE VALUES WITH ONLY
+%token MERGE USING ON WHEN MATCHED NOT AND THEN ELSE IGNORE
 
 // INCLUDE after a target starts its INCLUDE column list, not an alias: the
 // target is reduced first (its rules have the higher level).
@@ -15,7 +16,8 @@
 
 %type <node> insert_stmt insert_target insert_source update_stmt delete_stmt change_target
 %type <node> include_columns include_item assignment opt_isolation
-%type <list> include_list assignment_list
+%type <node> merge_stmt merge_when merge_match merge_action opt_merge_else
+%type <list> include_list assignment_list merge_when_list
 %%
 
 // ---- INSERT ----
@@ -119,4 +121,60 @@ delete_stmt
         { $$.node = db2sql::DeleteStmt(this, $1.token, $2.token, $3.node, $4.node, nullptr, $5.auxnode, $6.node); }
     | DELETE FROM change_target include_columns assignment_list where_clause opt_isolation
         { $$.node = db2sql::DeleteStmt(this, $1.token, $2.token, $3.node, $4.node, $5.list, $6.auxnode, $7.node); }
+    ;
+
+// ---- MERGE ----
+
+merge_stmt
+    : MERGE INTO qualified_name USING table_ref ON expr merge_when_list opt_merge_else
+        { $$.node = db2sql::MergeStmt(this, {$1.token, $2.token, $4.token, $6.token},
+                                      db2sql::TableRef(this, $3.attr, nullptr, nullptr), $5.node, $7.node, $8.list, $9.node); }
+    | MERGE INTO qualified_name table_alias USING table_ref ON expr merge_when_list opt_merge_else
+        { $$.node = db2sql::MergeStmt(this, {$1.token, $2.token, $5.token, $7.token},
+                                      db2sql::TableRef(this, $3.attr, $4.node, nullptr), $6.node, $8.node, $9.list, $10.node); }
+    | MERGE INTO subquery USING table_ref ON expr merge_when_list opt_merge_else
+        { $$.node = db2sql::MergeStmt(this, {$1.token, $2.token, $4.token, $6.token},
+                                      db2sql::TableRef(this, $3.node, nullptr, nullptr), $5.node, $7.node, $8.list, $9.node); }
+    | MERGE INTO subquery table_alias USING table_ref ON expr merge_when_list opt_merge_else
+        { $$.node = db2sql::MergeStmt(this, {$1.token, $2.token, $5.token, $7.token},
+                                      db2sql::TableRef(this, $3.node, $4.node, nullptr), $6.node, $8.node, $9.list, $10.node); }
+    ;
+
+// The WHEN clauses follow one another without separators.
+merge_when_list
+    : merge_when                        { $$.list = NewList($1.node, false); }
+    | merge_when_list merge_when        { $$.list = db2sql::Append(this, $1.list, $2.node, nullptr); }
+    ;
+
+merge_when
+    : WHEN merge_match THEN merge_action
+        { $$.node = db2sql::MergeWhen(this, $1.token, $2.node, $3.token, $4.node, nullptr); }
+    | WHEN merge_match THEN signal_stmt
+        { $$.node = db2sql::MergeWhen(this, $1.token, $2.node, $3.token, nullptr, $4.node); }
+    ;
+
+merge_match
+    : MATCHED                           { $$.node = db2sql::Items(this, {$1.token}); }
+    | NOT MATCHED                       { $$.node = db2sql::Items(this, {$1.token, $2.token}); }
+    | MATCHED AND expr
+        { auto* h = db2sql::Items(this, {$1.token, $2.token}); h->Node1 = $3.node; $$.node = h; }
+    | NOT MATCHED AND expr
+        { auto* h = db2sql::Items(this, {$1.token, $2.token, $3.token}); h->Node1 = $4.node; $$.node = h; }
+    ;
+
+// Int1 the action kind: 1 UPDATE SET, 2 INSERT ... VALUES (the value items in
+// Node1), 3 DELETE.
+merge_action
+    : UPDATE SET assignment_list
+        { auto* h = db2sql::Items(this, {$1.token, $2.token}); h->Int1 = 1; h->List1 = $3.list; $$.node = h; }
+    | INSERT '(' select_list ')' VALUES '(' select_list ')'
+        { auto* h = db2sql::Items(this, {$1.token, $2.token, $4.token, $5.token, $6.token, $8.token});
+          h->Int1 = 2; h->List1 = $3.list; h->Node1 = $7.list; $$.node = h; }
+    | DELETE
+        { auto* h = db2sql::Items(this, {$1.token}); h->Int1 = 3; $$.node = h; }
+    ;
+
+opt_merge_else
+    : ELSE IGNORE                       { $$.node = db2sql::Items(this, {$1.token, $2.token}); }
+    | %empty                            { $$.node = nullptr; }
     ;

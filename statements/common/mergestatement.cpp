@@ -49,7 +49,8 @@ TLz_DummyNode* TMergeSqlStatement::NotMatchedPart() const {
 
 TLz_List* TMergeSqlStatement::WhenClauses() const {
   TLz_MergeStmt* r = MergeRoot();
-  return r != nullptr ? r->MssqlWhenClauses : nullptr;
+  if (r == nullptr) return nullptr;
+  return r->MssqlWhenClauses != nullptr ? r->MssqlWhenClauses : r->Db2WhenClauses;
 }
 
 void TMergeSqlStatement::ResetModel() {
@@ -79,7 +80,7 @@ int32_t TMergeSqlStatement::DoParseStatement(TCustomSqlStatement* AParent) {
     if (UsingTable == nullptr && node->UsingTable != nullptr && node->UsingTable->Nodetype == ntJoinExpr)
       BuildJoin(node->UsingTable, nullptr, false);
     if (!WhenClauseList()) BuildMatchedPair(node);
-    if (TLz_List* whens = node->MssqlWhenClauses)
+    if (TLz_List* whens = WhenClauses())
       for (TLzVisitedAbs* entry : whens->Items) dmlshared::AnalyzeDialectClause(AsNode(entry), this);
     OutputClause = node->OutputClause;
     dmlshared::AnalyzeDialectClause(OutputClause, this);
@@ -120,6 +121,18 @@ WideString WhenBlock(TLz_List* Whens, bool Pretty) {
   }
   return block;
 }
+// The words of a closing holder (ELSE IGNORE), blank-separated; empty for nil.
+WideString HolderWords(TLz_Node* Holder, bool Pretty) {
+  WideString s;
+  auto* h = dynamic_cast<TLz_DummyNode*>(Holder);
+  if (h == nullptr) return s;
+  for (int n = 1; n <= 8; ++n)
+    if (TSourceToken* t = Tok(h->Item(n))) {
+      if (!s.empty()) s += u" ";
+      s += Pretty ? dmlshared::PrettyText(t) : dmlshared::RawText(t);
+    }
+  return s;
+}
 // The USING source's text: its table, or the source node itself.
 WideString UsingText(TMergeSqlStatement* S, bool Pretty) {
   if (S->UsingTable != nullptr) return Pretty ? S->UsingTable->GetAsPrettyText() : S->UsingTable->GetAsText();
@@ -145,7 +158,8 @@ void TMergeSqlStatement::BuildSqlDesc() {
   s += u" " + dmlshared::PlainOf(TargetTable);
   s = EnsureTrailingLineBreak(s) + dmlshared::RawText(r->UsingKeyword) + u" " + mergestatement_cpp::UsingText(this, false) + u" " +
       dmlshared::RawText(r->OnKeyword) + u" " + dmlshared::PlainOf(r->OnCondition);
-  s = EnsureTrailingLineBreak(s) + mergestatement_cpp::WhenBlock(r->MssqlWhenClauses, false);
+  s = EnsureTrailingLineBreak(s) + mergestatement_cpp::WhenBlock(WhenClauses(), false);
+  if (r->ElseNode != nullptr) s = EnsureTrailingLineBreak(s) + mergestatement_cpp::HolderWords(r->ElseNode, false);
   if (OutputClause != nullptr) s = EnsureTrailingLineBreak(s) + OutputClause->GetAsText();
   if (OptionClause != nullptr) s = EnsureTrailingLineBreak(s) + OptionClause->GetAsText();
   if (TerminatorToken != nullptr) s += TerminatorToken->GetAsText();
@@ -268,8 +282,12 @@ bool TMergeSqlStatement::ForEachChild(TLzChildFn Fn) {
   else Fn(r->UsingTable);
   Fn(r->OnKeyword);
   Fn(r->OnCondition);
-  if (r->MssqlWhenClauses != nullptr)
-    for (TLzVisitedAbs* entry : r->MssqlWhenClauses->Items) Fn(AsNode(entry));
+  if (TLz_List* whens = WhenClauses())
+    for (TLzVisitedAbs* entry : whens->Items) Fn(AsNode(entry));
+  if (auto* other = dynamic_cast<TLz_DummyNode*>(r->ElseNode)) {
+    Fn(Tok(other->Item1));
+    Fn(Tok(other->Item2()));
+  }
   Fn(OutputClause);
   Fn(OptionClause);
   Fn(TerminatorToken);
@@ -288,6 +306,7 @@ void TMergeSqlStatement::ApplyLinebreaks() {
       if (Spaces >= 0) t->SetSpacesBefore(Spaces);
     }
   };
+  if (auto* other = dynamic_cast<TLz_DummyNode*>(r->ElseNode)) breakBefore(other->Item1, -1);
   if (TLz_DummyNode* part = MatchedPart()) {
     breakBefore(part->Item1, -1);
     if (TLz_DummyNode* update = ClauseOf(part)) breakBefore(update->Item1, indent);
@@ -318,8 +337,8 @@ void TMergeSqlStatement::LayoutChildren() {
   if (UsingTable != nullptr) Layout(UsingTable, this, false, 0, 0, r->UsingKeyword, 0);
   else if (r->UsingTable != nullptr) Layout(r->UsingTable, this, false, 0, 0, r->UsingKeyword, 0);
   if (r->OnCondition != nullptr) Layout(r->OnCondition, this, false, 0, 0, r->OnKeyword, 0);
-  if (r->MssqlWhenClauses != nullptr)
-    for (TLzVisitedAbs* entry : r->MssqlWhenClauses->Items)
+  if (TLz_List* whens = WhenClauses())
+    for (TLzVisitedAbs* entry : whens->Items)
       if (TLz_Node* when = AsNode(entry)) Layout(when, this, true, 0, 0, nullptr, 0);
   if (OutputClause != nullptr) Layout(OutputClause, this, true, 0, 0, nullptr, 0);
   if (OptionClause != nullptr) Layout(OptionClause, this, true, 0, 0, nullptr, 0);
@@ -343,7 +362,8 @@ WideString PrettyText(TMergeSqlStatement* s) {
   R += u" " + IndentSubsequentLines(mergestatement_cpp::UsingText(s, true), LastLineLength(R) + 1);
   R = EnsureTrailingLineBreak(R) + dmlshared::PrettyText(r->OnKeyword);
   R += u" " + IndentSubsequentLines(dmlshared::PrettyOf(r->OnCondition), LastLineLength(R) + 1);
-  R = EnsureTrailingLineBreak(R) + mergestatement_cpp::WhenBlock(r->MssqlWhenClauses, true);
+  R = EnsureTrailingLineBreak(R) + mergestatement_cpp::WhenBlock(s->WhenClauses(), true);
+  if (r->ElseNode != nullptr) R = EnsureTrailingLineBreak(R) + mergestatement_cpp::HolderWords(r->ElseNode, true);
   if (s->OutputClause != nullptr) R = EnsureTrailingLineBreak(R) + s->OutputClause->GetAsPrettyText();
   if (s->OptionClause != nullptr) R = EnsureTrailingLineBreak(R) + s->OptionClause->GetAsPrettyText();
   if (s->TerminatorToken != nullptr) R += s->TerminatorToken->GetAsPrettyText();

@@ -23,7 +23,7 @@ class TMergeSqlStatement : public TLzDmlStatement {
   void LayoutChildren() override;
 
   class TLz_MergeStmt* MergeRoot() const;
-  // The WHEN clauses of a SQL Server MERGE (nil when none).
+  // The WHEN clauses of the list form (nil when none).
   TLz_List* WhenClauses() const;
   // The dialect's grammar writes a list of WHEN clauses (else the matched and
   // not-matched pair with a USING name or query).
