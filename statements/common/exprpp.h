@@ -5,6 +5,7 @@
 #pragma once
 
 #include "core/basepp.h"
+#include "core/u_nodes.h"
 #include "nodes/nodeprinters.h"
 
 class TLzCustomExpressionPP : public TFmtOptPP {
