@@ -115,9 +115,9 @@ TEST_F(FormatLimits, BlockCommentsFormatTheSameTwice) {
       {DbVMssql, u"select * /*\ncom2 */\nfrom t", u"SELECT * /*\r\n         com2 */\r\nFROM   t\r\n"},
       {DbVMssql, u"select a,   /* one\n     two */ b\nfrom t",
        u"SELECT a,/* one\r\n         two */\r\n       b\r\nFROM   t\r\n"},
-      {DbVMysql, u"select * /*\ncom2 */\nfrom t;", u"SELECT * /*\r\ncom2 */\r\nFROM t;\r\n"},
-      {DbVDB2, u"select * /*\ncom2 */\nfrom t;", u"SELECT * /*\r\ncom2 */\r\nFROM t;\r\n"},
-      {DbVAccess, u"select * /*\ncom2 */\nfrom t", u"SELECT * /*\r\ncom2 */\r\nFROM t\r\n"},
+      {DbVMysql, u"select * /*\ncom2 */\nfrom t;", u"SELECT * /*\r\n         com2 */\r\nFROM   t;\r\n"},
+      {DbVDB2, u"select * /*\ncom2 */\nfrom t;", u"SELECT * /*\r\n         com2 */\r\nFROM   t;\r\n"},
+      {DbVAccess, u"select * /*\ncom2 */\nfrom t", u"SELECT * /*\r\n         com2 */\r\nFROM   t\r\n"},
   };
   auto format = [](uint8_t Vendor, const WideString& Sql) {
     TCustomTessaro d(Vendor);
