@@ -261,7 +261,7 @@ TSourceToken* FindBreakAnchor(TLz_Node* Node, TSourceToken* T) {
     TSourceToken* s = n->GetStartToken();
     if (s == nullptr || s == T) continue;
     anchor = s;
-    if (GetTokenColumn(Node, s, false) <= column - 10) break;
+    if (GetTokenColumn(Node, s, false) <= int64_t{column} - 10) break;
   }
   return anchor;
 }
@@ -302,7 +302,7 @@ void WrapLongLines(TLz_Node* Node) {
   int si = IndexOf(start), ei = IndexOf(end);
   if (si < 0 || ei < si || end->Container != start->Container) return;
   TSourceTokenList* list = start->Container;
-  const int lineWidth = GlobalFmtOpt->LineWidth;
+  const int lineWidth = GlobalFmtOpt->GetLineWidth();
   // Indexes of the node's line starts, made at the first break.
   std::set<int> lineStarts;
   bool haveLineStarts = false;

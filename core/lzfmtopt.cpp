@@ -149,12 +149,12 @@ void TLzFmtOpt::QuickSetAllAlignOption() {
 
 WideString TLzFmtOpt::InputTabAsHtml() const {
   WideString Result;
-  for (int32_t I = 0; I < inputtabsize; ++I) Result += u"&nbsp;";
+  for (int32_t I = 0; I < Getinputtabsize(); ++I) Result += u"&nbsp;";
   return Result;
 }
 
 WideString TLzFmtOpt::InputTabAsSpaces() const {
-  return WideString(static_cast<size_t>(inputtabsize > 0 ? inputtabsize : 0), u' ');
+  return WideString(static_cast<size_t>(Getinputtabsize()), u' ');
 }
 
 int32_t TLzFmtOpt::ClampIndent(int32_t Value) {

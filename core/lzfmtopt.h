@@ -288,6 +288,30 @@ WideString StripEnclosingChars(WideStringView Text);
   X(rtf_shortcut) \
   X(rtfkeeplayout_shortcut)
 
+// The integer options that layout and rendering read, each with the range it
+// is read in: X(Option, Low, High). Their public fields may hold any value (a
+// client may write one directly, past the setter's clamp); layout and
+// rendering read them only through Get<Option>, which saturates the value to
+// its range, so that no value makes their arithmetic overflow. The indents
+// of the options kept unclamped may move left as far as they move right.
+inline constexpr int32_t kMaxOptionSpaces = 1 << 14;
+#define TESSARO_FMTOPT_READ_RANGES(X) \
+  X(IndentLen, 0, 30) \
+  X(TabSize, 0, 30) \
+  X(inputtabsize, 0, 30) \
+  X(BEStyle_Function_leftBEIndentSize, 0, 30) \
+  X(BEStyle_Function_rightBEIndentSize, 0, 30) \
+  X(BEStyle_Block_rightBEIndentSize, 0, 30) \
+  X(BEStyle_BlockIndentSize, 0, 30) \
+  X(BEStyle_Function_BodyIndent, 0, 30) \
+  X(BEStyle_IfElseSingleStmtIndentSize, 0, 30) \
+  X(Indent_CaseFromSwitch, -kMaxOptionSpaces, kMaxOptionSpaces) \
+  X(Indent_Case_Then, -kMaxOptionSpaces, kMaxOptionSpaces) \
+  X(BEStyle_Block_leftBEIndentSize, -kMaxOptionSpaces, kMaxOptionSpaces) \
+  X(LineWidth, 0, INT32_MAX) \
+  X(linenumber_leftmargin, 0, kMaxOptionSpaces) \
+  X(linenumber_rightmargin, 0, kMaxOptionSpaces)
+
 // C++ type of each option kind.
 #define TESSARO_FMTOPT_TYPE_VENDOR uint8_t
 #define TESSARO_FMTOPT_TYPE_OUTFMT TLzOutputFormat
@@ -378,6 +402,12 @@ class TLzFmtOpt {
   TESSARO_FMTOPT_HIDDEN(TESSARO_FMTOPT_SETTER_HIDDEN)
   TESSARO_FMTOPT_TEMPLATES(TESSARO_FMTOPT_SETTER_STR)
   TESSARO_FMTOPT_SHORTCUTS(TESSARO_FMTOPT_SETTER_STR)
+
+  // ---- Reads of layout and rendering (saturated, see TESSARO_FMTOPT_READ_RANGES) ----
+#define TESSARO_FMTOPT_GETTER(Option, Low, High) \
+  int32_t Get##Option() const { return Option < (Low) ? (Low) : Option > (High) ? (High) : Option; }
+  TESSARO_FMTOPT_READ_RANGES(TESSARO_FMTOPT_GETTER)
+#undef TESSARO_FMTOPT_GETTER
 
   // Stores the path and hands it to the word builder.
   void SetDictionaryFile(const WideString& Path);

@@ -3,6 +3,8 @@
 // wrapper, the output file, and the XML and parse-tree texts of a script.
 #include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/highlighter.h"
 #include "core/layoutengine.h"
@@ -319,9 +321,13 @@ void TCustomTessaro::AlignCommentIndents() {
     for (TSourceToken* c : pending) c->EditLayout().SpacesBefore = t->Layout().SpacesBefore;
     pending.clear();
   }
+  // Every comment is measured against the text as it stands before any of
+  // them changes (a comment may follow another on that one's last line).
+  std::vector<std::pair<TSourceToken*, WideString>> reindented;
   for (TSourceToken* t : FSourceTokenList.Items)
     if (t->TokenType == ttSlashStarComment && t->SourceCode.find_first_of(u"\r\n") != WideString::npos)
-      ChangeTokenText(t, ReindentTokenText(t));
+      reindented.emplace_back(t, ReindentTokenTextByColumn(t));
+  for (auto& [t, text] : reindented) ChangeTokenText(t, text);
 }
 
 void TCustomTessaro::TrimLineEndSpaces() {
@@ -668,8 +674,8 @@ void TCustomTessaro::AddLineNumbers(int32_t Format) {
   if (IsCodeFormat(Format) || FFormattedSqlText.Count() == 0) return;
   const int count = FFormattedSqlText.Count();
   const int width = DigitsFor(count);
-  const WideString left = SpacesForFormat(GlobalFmtOpt->linenumber_leftmargin, Format);
-  const WideString right = SpacesForFormat(GlobalFmtOpt->linenumber_rightmargin, Format);
+  const WideString left = SpacesForFormat(GlobalFmtOpt->Getlinenumber_leftmargin(), Format);
+  const WideString right = SpacesForFormat(GlobalFmtOpt->Getlinenumber_rightmargin(), Format);
   const int base = GlobalFmtOpt->linenumber_0_based ? 0 : 1;
   const TLzHighlighterAttributes& number = GlobalFmtOpt->HighlightingElements[sfkNumber];
   static constexpr WideStringView rtfParagraph = u"\\pard\\fi0\\li0\\ql\\ri0\\sb0\\sa0\\itap0";
@@ -749,10 +755,21 @@ WideString TCustomTessaro::GetXmlText() {
   const size_t vendor = FVendor < VendorNames.size() ? FVendor : 0;
   w.LineStr(u"<sqlscript dbvendor=\"" + WideString(VendorNames[vendor]) + u"\">");
   if (FErrorCount == 0) {
-    const int n = StatementCount();
-    for (int i = 0; i < n; ++i)
-      if (TLz_Node* statement = StatementNode(i)) w.Line(statement);
-  } else {
+    // A statement whose XML cannot be written (a tree nested too deeply)
+    // records the fault; the script's XML then holds the error.
+    const size_t body = r.size();
+    try {
+      const int n = StatementCount();
+      for (int i = 0; i < n; ++i)
+        if (TLz_Node* statement = StatementNode(i)) w.Line(statement);
+    } catch (const std::exception& e) {
+      RecordFormattingFault(&e);
+    } catch (...) {
+      RecordFormattingFault(nullptr);
+    }
+    if (FErrorCount != 0) r.resize(body);
+  }
+  if (FErrorCount != 0) {
     // The messages quote the script's tokens: escaped, as any text of the XML.
     w.LineStr(u"<SyntaxError>");
     w.LineStr(XmlEscaped(ErrorMessages(), false, false));

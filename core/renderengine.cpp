@@ -154,7 +154,7 @@ void EmitSpaces(TLz_Node* Node, int Count, int Format, bool AtLineStart) {
     return;
   }
   if (Count <= 0) return;
-  const int tab = GlobalFmtOpt->TabSize;
+  const int tab = GlobalFmtOpt->GetTabSize();
   // Tabs need a positive tab size; with size 0 the line start stays in blanks.
   if (AtLineStart && GlobalFmtOpt->UseTab && IsTabFormat(Format) && tab > 0) {
     if (Count / tab > 0)
@@ -188,7 +188,7 @@ void EmitText(TLz_Node* Node, WideStringView Text, int Width, bool IsBreak, int 
     if (!(Text == u" " && endsBlank)) out += Text;
     return;
   }
-  if (CanWrap && GlobalFmtOpt->LineWidth < int64_t{Width} + layout.LineLength) {
+  if (CanWrap && GlobalFmtOpt->GetLineWidth() < int64_t{Width} + layout.LineLength) {
     layout.LineLength = 0;
     EmitLinebreaks(Node, 1, Format);
     layout.LineLength = Width;

@@ -212,15 +212,17 @@ WideString TCustomTessaro::GetSqlText() const { return SqlText.GetText(); }
 
 void TCustomTessaro::SetSqlText(const WideString& Text) { SqlText.SetText(Text); }
 
+void TCustomTessaro::RecordFormattingFault(const std::exception* Fault) {
+  const ETessaroError* own = dynamic_cast<const ETessaroError*>(Fault);
+  WideString text = own != nullptr ? own->Message()
+                    : Fault != nullptr ? Utf8ToWide(Fault->what()) : WideString(u"unknown fault");
+  RecordParserError(5, u"formatting failed: " + text, u"", 0, 0);
+}
+
 int32_t TCustomTessaro::PrettyPrintAs(int32_t Format) {
   // A fault while formatting becomes a recorded error: the statements are then
   // written as their source stands, and no exception leaves the request.
-  auto recordFault = [this](const std::exception* Fault) {
-    const ETessaroError* own = dynamic_cast<const ETessaroError*>(Fault);
-    WideString text = own != nullptr ? own->Message()
-                      : Fault != nullptr ? Utf8ToWide(Fault->what()) : WideString(u"unknown fault");
-    RecordParserError(5, u"formatting failed: " + text, u"", 0, 0);
-  };
+  auto recordFault = [this](const std::exception* Fault) { RecordFormattingFault(Fault); };
   auto guarded = [&](auto&& Step) {
     try {
       Step();

@@ -1,5 +1,7 @@
 #include "core/texthelpers.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -297,7 +299,7 @@ WideString IndentSubsequentLines(WideStringView Text, int N) {
 
 WideString IndentBlanksToTabs(WideStringView Text) {
   // A tab size of 0 (or less) converts nothing: the spaces stay spaces.
-  const int tabSize = GlobalFmtOpt->TabSize > 0 ? GlobalFmtOpt->TabSize : 0;
+  const int tabSize = GlobalFmtOpt->GetTabSize() > 0 ? GlobalFmtOpt->GetTabSize() : 0;
   std::vector<WideString> lines;
   for (WideStringView line : texthelpers_cpp::SplitLines(Text)) {
     size_t spaces = 0;
@@ -340,6 +342,29 @@ WideString ReindentTokenText(TSourceToken* Token) {
     }
   }
   return OutdentContinuationLines(Token->SourceCode, n);
+}
+
+WideString ReindentTokenTextByColumn(TSourceToken* Token) {
+  if (Token == nullptr) return WideString();
+  // The column is the length of the text of the tokens before it back to the
+  // last line break; at the start of a line it is the blank run before it.
+  size_t n = 0;
+  const TSourceTokenList* container = Token->Container;
+  if (container != nullptr && Token->ListIndex > 0 &&
+      static_cast<size_t>(Token->ListIndex) <= container->Items.size()) {
+    for (size_t i = static_cast<size_t>(Token->ListIndex); i-- > 0;) {
+      const TSourceToken* previous = container->Items[i];
+      if (previous == nullptr) break;
+      const WideStringView text = previous->SourceCode.View();
+      const size_t lineEnd = text.find_last_of(u"\r\n");
+      if (lineEnd != WideStringView::npos) {
+        n += text.size() - lineEnd - 1;
+        break;
+      }
+      n += text.size();
+    }
+  }
+  return OutdentContinuationLines(Token->SourceCode, static_cast<int>(std::min<size_t>(n, INT32_MAX)));
 }
 
 WideString OutdentContinuationLines(WideStringView Text, int N) {

@@ -78,6 +78,11 @@ WideString IndentBlanksToTabs(WideStringView Text);
 // The token's text with its continuation lines shifted left by the indent of
 // the token's own first line.
 WideString ReindentTokenText(TSourceToken* Token);
+// The token's text with its continuation lines shifted left by the column its
+// first line starts at in its line. A formatted layout indents them again by
+// the column it gives the token, so that formatting the formatted text once
+// more gives the same text.
+WideString ReindentTokenTextByColumn(TSourceToken* Token);
 // The first line unchanged, every further line without up to N leading blanks.
 WideString OutdentContinuationLines(WideStringView Text, int N);
 // A and B compare equal once tabs, spaces, CR and LF are removed from both;

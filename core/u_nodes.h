@@ -933,6 +933,8 @@ void EnsureTrailingLineBreakFrom(WideString& Text, size_t From);
 class TLzXmlWriter {
  public:
   explicit TLzXmlWriter(WideString& AOut) : Out(AOut), From(AOut.size()) {}
+  // A writer of the part that began at From.
+  TLzXmlWriter(WideString& AOut, size_t AFrom) : Out(AOut), From(AFrom) {}
   TLzXmlWriter& Str(WideStringView Text) {
     Out += Text;
     return *this;

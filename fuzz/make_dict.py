@@ -24,6 +24,9 @@ EXTRA = [
     "SET ", "PROMPT ", "REM ", "echo ", "-\r\n", "-- ScriptOptions", "OPENROWSET(",
     "PRIMARY KEY (", "CONSTRAINT ", "BEGIN TRY", "BEGIN CATCH", "FOR ALL", "INNER JOIN",
     "NOT DEFERRABLE", "?", "%", "#", "\t", "\x00", "\u2028",
+    # Links of long chains, which a mutation repeats.
+    " UNION ALL SELECT 1", " + 1", " || 'x'", " AND 1 = 1", " OR 1 = 1", " WHEN 1 THEN 1",
+    " ELSE IF 1 = 1 SELECT 1", " JOIN t ON 1 = 1",
 ]
 
 

@@ -5,6 +5,9 @@ Each corpus script is cut at line ends into pieces of at most MAX bytes; every p
 becomes one input per target, with the header bytes that select its dialect (the
 folder's vendor, MS Access taking the SQL Server scripts) and UTF-8 text. The client
 target takes the client's own scripts (examples/*.tsc, examples/scripts/*.tsc) whole.
+Long chains (set operations, operator chains, AND/OR, CASE arms, ELSE IF, joins) are
+seeded too, each as long as MAX allows, so that the targets meet the walks whose
+depth follows the length of a list.
 Usage: make_seeds.py CORPUS_DIR OUT_DIR [MAX]
 """
 import hashlib
@@ -13,6 +16,31 @@ import sys
 
 # Corpus folder -> indexes of the vendors it seeds (harness.h: kVendors = 0, 1, 2, 3, 5).
 FOLDERS = {"mssql": [0, 3], "oracle": [1], "mysql": [2], "db2": [4]}
+
+
+# Long chains: (vendor indexes, head, item with %d for its number, separator, tail).
+CHAINS = [
+    ([0, 1, 2, 3, 4], "", "SELECT %d AS a FROM t", "\nUNION ALL\n", ";"),
+    ([0, 1, 2, 3, 4], "SELECT ", "a%d", " + ", " FROM t;"),
+    ([1, 4], "SELECT ", "a%d", " || ", " FROM t;"),
+    ([0, 1, 2, 3, 4], "SELECT a FROM t WHERE ", "a = %d", " AND ", ";"),
+    ([0, 1, 2, 3, 4], "SELECT a FROM t WHERE ", "a = %d", " OR ", ";"),
+    ([0, 1, 2, 3, 4], "SELECT CASE", " WHEN a = %d THEN 1", "", " END FROM t;"),
+    ([0, 3], "", "IF a = %d SELECT 1", "\nELSE ", ""),
+    ([0, 1, 2, 3, 4], "SELECT * FROM t", " JOIN t%d ON 1 = 1", "", ";"),
+]
+
+
+def chain(head, item, sep, tail, limit):
+    text = head
+    i = 0
+    while True:
+        part = (sep if i > 0 else "") + item % i
+        if len(text) + len(part) + len(tail) > limit:
+            break
+        text += part
+        i += 1
+    return (text + tail).encode("ascii")
 
 
 def pieces(data, limit):
@@ -52,6 +80,12 @@ def main():
                     write(os.path.join(out, "driver"), bytes([v, 1, 0x80, 0]) + piece)
                     write(os.path.join(out, "statement"), bytes([v, 1]) + piece)
                     count += 1
+    for vendors, head, item, sep, tail in CHAINS:
+        data = chain(head, item, sep, tail, limit)
+        for v in vendors:
+            write(os.path.join(out, "driver"), bytes([v, 1, 0x80, 0]) + data)
+            write(os.path.join(out, "statement"), bytes([v, 1]) + data)
+            count += 1
     examples = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "examples")
     for folder in (examples, os.path.join(examples, "scripts")):
         for script in sorted(os.listdir(folder)):

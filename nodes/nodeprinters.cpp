@@ -152,7 +152,7 @@ void TLz_FuncCallPP::GetPrettyText(WideString& Text) {
     text += u" " + PrettyToken(call->Rare().ExtraWord1) + u" " + PrettyToken(call->Rare().ExtraWord2);
   text += PrettyToken(call->RightParen);
   if (call->Rare().Trailer != nullptr) {
-    const int indent = GlobalFmtOpt->IndentLen;
+    const int indent = GlobalFmtOpt->GetIndentLen();
     text = EnsureTrailingLineBreak(text) + Spaces(indent) +
            IndentSubsequentLines(call->Rare().Trailer->GetAsPrettyText(), indent);
   }

@@ -2,6 +2,7 @@
 // references and join trees from join expressions.
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "core/clausekinds.h"
 #include "core/nametables.h"
@@ -324,15 +325,8 @@ TLzJoin* ParenthesizedJoin(TCustomSqlStatement& S, TLz_JoinExpr& J, TLzJoin* Joi
   return S.BuildJoin(J.Left, Join, false);
 }
 
-// The left side of J: a join (built into Join) or a table (Join's own, Join
-// made when nil).
-TLzJoin* JoinLeftSide(TCustomSqlStatement& S, TLz_JoinExpr& J, TLzJoin* Join, bool Nested) {
-  if (auto* left = dynamic_cast<TLz_JoinExpr*>(J.Left)) {
-    // A parenthesised left side keeps its parentheses to itself: it is the
-    // nested join of this one, not the same join.
-    const bool nestedLeft = Join != nullptr || left->JoinType == 10;
-    return S.BuildJoin(J.Left, Join, nestedLeft || Nested);
-  }
+// The left side of J when it is a table: Join's own table (Join made when nil).
+TLzJoin* JoinLeftTable(TCustomSqlStatement& S, TLz_JoinExpr& J, TLzJoin* Join) {
   if (J.Left != nullptr) {
     if (Join == nullptr) Join = new TLzJoin(&S);
     Join->JoinTable = S.BuildTable(J.Left);
@@ -373,16 +367,38 @@ TLzTable* TCustomSqlStatement::BuildTable(TLz_Node* TableRef) {
   return t;
 }
 
+// A chain of joins is left-deep (a JOIN b ON .. JOIN c ON ..), as long as the
+// input makes it: its left operands are followed in a loop down to the first
+// table (or join in parentheses), then the right side of each join is added
+// on the way back up, in the order a recursion would take.
 TLzJoin* TCustomSqlStatement::BuildJoin(TLz_Node* JoinNode, TLzJoin* Join, bool Nested) {
   auto* j = dynamic_cast<TLz_JoinExpr*>(JoinNode);
   if (j == nullptr) return Join;
   if (j->JoinType == 10) return ParenthesizedJoin(*this, *j, Join, Nested);
-  Join = JoinLeftSide(*this, *j, Join, Nested);
-  if (Join == nullptr) return nullptr;
-  TLzJoinItem* item = JoinRightSide(*this, *j);
-  Join->JoinItems->Add(item);
-  TakeJoinType(*j, *item);
-  TakeJoinQualifier(*this, *j, *item);
+  std::vector<TLz_JoinExpr*> chain{j};
+  for (;;) {
+    auto* left = dynamic_cast<TLz_JoinExpr*>(chain.back()->Left);
+    if (left == nullptr) {
+      Join = JoinLeftTable(*this, *chain.back(), Join);
+      break;
+    }
+    // A parenthesised left side keeps its parentheses to itself: it is the
+    // nested join of this one, not the same join.
+    Nested = Join != nullptr || left->JoinType == 10 || Nested;
+    if (left->JoinType == 10) {
+      Join = ParenthesizedJoin(*this, *left, Join, Nested);
+      break;
+    }
+    chain.push_back(left);
+  }
+  for (size_t i = chain.size(); i-- > 0;) {
+    if (Join == nullptr) return nullptr;
+    TLz_JoinExpr& level = *chain[i];
+    TLzJoinItem* item = JoinRightSide(*this, level);
+    Join->JoinItems->Add(item);
+    TakeJoinType(level, *item);
+    TakeJoinQualifier(*this, level, *item);
+  }
   return Join;
 }
 

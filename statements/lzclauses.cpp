@@ -925,7 +925,7 @@ void TLzJoinItem::ApplyLinebreaks() {
   // The ON keyword comes from the condition's source node; without one there is none.
   if (TSourceToken* on = QualToken(0)) {
     on->EditLayout().LinebreaksBefore = 1;
-    on->EditLayout().SpacesBefore = GlobalFmtOpt->IndentLen;
+    on->EditLayout().SpacesBefore = GlobalFmtOpt->GetIndentLen();
   }
 }
 
@@ -1573,7 +1573,7 @@ void TLzGroupBy::LayoutChildren() {
   if (first == nullptr || last == nullptr) return;
   TSourceToken* start = first->GetStartToken();
   if (GlobalFmtOpt->GroupByClauseInNewline)
-    IndentTokens(start, last->GetEndToken(), true, GlobalFmtOpt->IndentLen, 0, true);
+    IndentTokens(start, last->GetEndToken(), true, GlobalFmtOpt->GetIndentLen(), 0, true);
   else
     IndentTokens(start, last->GetEndToken(), false, 0, GetTokenColumn(this, start, true), true);
 }

@@ -1307,7 +1307,7 @@ void TLzCustomExpression::LayoutChildren() {
     case TExprLayout::Parenthesis:
       if (lexpr == nullptr) return;
       if (Rare().LeftParenToken != nullptr && Rare().LeftParenToken->Layout().LinebreaksAfter > 0)
-        Layout(lexpr, this, true, GlobalFmtOpt->IndentLen, 0, Rare().LeftParenToken, 0);
+        Layout(lexpr, this, true, GlobalFmtOpt->GetIndentLen(), 0, Rare().LeftParenToken, 0);
       else
         aligned(lexpr, Rare().LeftParenToken);
       return;
@@ -1486,11 +1486,11 @@ void TLzCaseExpression::ApplyLinebreaks() {
       if (TLz_Node* node = AsNode(item))
         if (TSourceToken* start = node->GetStartToken()) {
           start->EditLayout().LinebreaksBefore = 1;
-          start->EditLayout().SpacesBefore = LayoutShift(GlobalFmtOpt->Indent_CaseFromSwitch);
+          start->EditLayout().SpacesBefore = LayoutShift(GlobalFmtOpt->GetIndent_CaseFromSwitch());
         }
   if (TSourceToken* e = ElseToken()) {
     e->EditLayout().LinebreaksBefore = 1;
-    e->EditLayout().SpacesBefore = LayoutShift(GlobalFmtOpt->Indent_CaseFromSwitch);
+    e->EditLayout().SpacesBefore = LayoutShift(GlobalFmtOpt->GetIndent_CaseFromSwitch());
   }
   if (TSourceToken* end = EndToken()) end->EditLayout().LinebreaksBefore = 1;
 }
@@ -1502,7 +1502,7 @@ void TLzCaseExpression::LayoutChildren() {
   TLz_Node* otherwise = ElsePartExpr();
   if (otherwise == nullptr) return;
   if (dynamic_cast<TLzCaseExpression*>(otherwise) != nullptr)
-    Layout(otherwise, this, true, LayoutShift(int64_t{GlobalFmtOpt->IndentLen} + GlobalFmtOpt->Indent_CaseFromSwitch), 0,
+    Layout(otherwise, this, true, LayoutShift(int64_t{GlobalFmtOpt->GetIndentLen()} + GlobalFmtOpt->GetIndent_CaseFromSwitch()), 0,
            nullptr, 0);
   else
     Layout(otherwise, this, false, 0, 0, ElseToken(), 0);
@@ -1553,7 +1553,7 @@ void TLzCaseWhen::ApplyLinebreaks() {
   if (TSourceToken* then = ThenToken()) {
     then->EditLayout().LinebreaksBefore = 1;
     then->EditLayout().SpacesBefore =
-        LayoutShift(int64_t{GlobalFmtOpt->Indent_CaseFromSwitch} + GlobalFmtOpt->Indent_Case_Then);
+        LayoutShift(int64_t{GlobalFmtOpt->GetIndent_CaseFromSwitch()} + GlobalFmtOpt->GetIndent_Case_Then());
   }
 }
 
@@ -1562,7 +1562,7 @@ void TLzCaseWhen::LayoutChildren() {
   TSourceToken* start = GetStartToken();
   Layout(WhenExpr, this, false, 0, 0, start, 0);
   if (dynamic_cast<TLzCaseExpression*>(ThenExpr) != nullptr)
-    Layout(ThenExpr, this, true, LayoutShift(int64_t{GlobalFmtOpt->IndentLen} + GlobalFmtOpt->Indent_CaseFromSwitch), 0,
+    Layout(ThenExpr, this, true, LayoutShift(int64_t{GlobalFmtOpt->GetIndentLen()} + GlobalFmtOpt->GetIndent_CaseFromSwitch()), 0,
            nullptr, 0);
   else
     Layout(ThenExpr, this, false, 0, 0, start, 0);

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <exception>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/clausekinds.h"
 #include "core/layoutengine.h"
@@ -125,9 +127,24 @@ TSelectSqlStatement::TSelectSqlStatement(uint8_t Vendor, const TLzNodeClass& ACl
 }
 
 TSelectSqlStatement::~TSelectSqlStatement() {
-  // The join list goes before the statement's owned nodes do.
+  // The join list goes before the statement's owned nodes do; they go here,
+  // where a set-operation chain below is still taken apart level by level.
   delete JoinTables;
   JoinTables = nullptr;
+  ClearOwnedNodes();
+}
+
+void TSelectSqlStatement::TakeOwnedChain(std::vector<std::unique_ptr<TLz_Node>>& Chain) {
+  for (TSelectSqlStatement* level = this; level->LeftStmt != nullptr && level->LeftStmt->IsSetOperation();) {
+    TSelectSqlStatement* left = level->LeftStmt;
+    auto& owned = level->OwnedNodes;
+    auto it = std::find_if(owned.begin(), owned.end(),
+                           [left](const std::unique_ptr<TLz_Node>& Node) { return Node.get() == left; });
+    if (it == owned.end()) return;
+    Chain.push_back(std::move(*it));
+    level->LeftStmt = nullptr;
+    level = left;
+  }
 }
 
 void TSelectSqlStatement::ReleaseOwnedInto(TLzAbandonBatch& Batch) {
@@ -257,11 +274,16 @@ int32_t TSelectSqlStatement::DoParseStatement(TCustomSqlStatement* AParent) {
     SelectSetType = node->Rare().SetKind;
     result = IsSetOperation() ? ParseSetOperation(node, AParent) : ParsePlain(node, AParent);
   } catch (const std::exception& e) {
-    AddError(1, u"select analysis failed: " + FaultText(e), ClassName(), -1, -1);
+    RecordAnalysisFault(&e);
   } catch (...) {
-    AddError(1, u"select analysis failed", ClassName(), -1, -1);
+    RecordAnalysisFault(nullptr);
   }
   return result;
+}
+
+void TSelectSqlStatement::RecordAnalysisFault(const std::exception* Fault) {
+  AddError(1, Fault != nullptr ? u"select analysis failed: " + FaultText(*Fault) : u"select analysis failed",
+           ClassName(), -1, -1);
 }
 
 void TSelectSqlStatement::TakeParenthesisCounts(TLz_SelectStmt* Node) {
@@ -269,35 +291,107 @@ void TSelectSqlStatement::TakeParenthesisCounts(TLz_SelectStmt* Node) {
   if (WithParenthesisBeforeOrderby == 0) WithParenthesisBeforeOrderby = Node->Rare().InnerParens;
 }
 
-TSelectSqlStatement* TSelectSqlStatement::NewChildSelect(TLz_Node* Node,
-                                                         TCustomSqlStatement* Context) {
+TSelectSqlStatement* TSelectSqlStatement::MakeChildSelect(TLz_Node* Node) {
   auto owned = std::make_unique<TSelectSqlStatement>(DbVendor);
   TSelectSqlStatement* child = owned.get();
   child->Root = Node;
   child->SetOnTableToken(Extras().OnTableToken.Get());
   child->SetOnLinkColumn(Extras().OnLinkColumn.Get());
   OwnedNodes.push_back(std::move(owned));
+  return child;
+}
+
+TSelectSqlStatement* TSelectSqlStatement::NewChildSelect(TLz_Node* Node,
+                                                         TCustomSqlStatement* Context) {
+  TSelectSqlStatement* child = MakeChildSelect(Node);
   child->DoParseStatement(Context);
   return child;
 }
 
+namespace selectstmt_cpp {
+// Node as the select node of a set operation; nil for anything else.
+TLz_SelectStmt* SetOperationNode(TLz_Node* Node) {
+  auto* select = Node != nullptr && Node->Nodetype == ntSelectStmt ? NodeOfClass<TLz_SelectStmt>(Node) : nullptr;
+  const uint8_t kind = select != nullptr ? select->Rare().SetKind : TSelectSqlStatement::sstNone;
+  return kind >= TSelectSqlStatement::sstUnion && kind <= TSelectSqlStatement::sstExceptAll ? select : nullptr;
+}
+}  // namespace selectstmt_cpp
+
+// A chain of set operations is left-deep ((a UNION b) UNION c ...), as long as
+// the input makes it. The levels down the left operands are entered in a loop
+// and finished on the way back up, in the order a recursion would take, so
+// that the stack stays flat however long the chain is. Every level analyses
+// in the same context: this statement's parent, else this statement.
 int32_t TSelectSqlStatement::ParseSetOperation(TLz_SelectStmt* Node,
                                                TCustomSqlStatement* AParent) {
   TCustomSqlStatement* context = AParent != nullptr ? AParent : this;
+  std::vector<std::pair<TSelectSqlStatement*, TLz_SelectStmt*>> levels;
+  TSelectSqlStatement* level = this;
+  TLz_SelectStmt* node = Node;
+  for (;;) {
+    // A fault below the top ends that level's analysis, as it would end a
+    // child's own; the levels above it go on.
+    const bool top = level == this;
+    TLz_SelectStmt* left = nullptr;
+    TSelectSqlStatement* child = nullptr;
+    try {
+      level->BeginSetOperation(node, top ? AParent : context);
+      left = SetOperationNode(node->Rare().LeftSelect);
+      if (left == nullptr) {
+        level->LeftStmt = level->NewChildSelect(node->Rare().LeftSelect, context);
+      } else {
+        child = level->MakeChildSelect(left);
+        child->FAnalysedRoot = child->Root;
+        child->SelectSetType = left->Rare().SetKind;
+        level->LeftStmt = child;
+      }
+    } catch (const std::exception& e) {
+      if (top) throw;
+      level->RecordAnalysisFault(&e);
+      break;
+    } catch (...) {
+      if (top) throw;
+      level->RecordAnalysisFault(nullptr);
+      break;
+    }
+    levels.emplace_back(level, node);
+    if (child == nullptr) break;
+    level = child;
+    node = left;
+  }
+  for (size_t i = levels.size(); i-- > 0;) {
+    auto [s, n] = levels[i];
+    if (i == 0) {
+      s->FinishSetOperation(n, context);
+      continue;
+    }
+    try {
+      s->FinishSetOperation(n, context);
+    } catch (const std::exception& e) {
+      s->RecordAnalysisFault(&e);
+    } catch (...) {
+      s->RecordAnalysisFault(nullptr);
+    }
+  }
+  return 0;
+}
+
+void TSelectSqlStatement::BeginSetOperation(TLz_SelectStmt* Node, TCustomSqlStatement* AParent) {
   SetStatement(AParent);
   if (Node->Rare().CteList != nullptr) BuildCTE(Node->Rare().CteList, Node->Rare().WithKeyword, Node->Rare().WithSemicolon);
-  LeftStmt = NewChildSelect(Node->Rare().LeftSelect, context);
-  RightStmt = NewChildSelect(Node->Rare().RightSelect, context);
+}
+
+void TSelectSqlStatement::FinishSetOperation(TLz_SelectStmt* Node, TCustomSqlStatement* Context) {
+  RightStmt = NewChildSelect(Node->Rare().RightSelect, Context);
   TakeParenthesisCounts(Node);
-  BuildOrderBy(Node, context);
+  BuildOrderBy(Node, Context);
   ComputeClause = Node->Rare().ComputeClause;
-  BuildForUpdate(Node, context, true);
+  BuildForUpdate(Node, Context, true);
   MssqlForClause = Node->Rare().ForClause;
   FetchFirstClause = Node->Rare().FetchFirstClause;
   LimitClause = Node->Rare().LimitClause;
   MssqlOptionClause = Node->Rare().OptionClause;
   IsParsed = true;
-  return 0;
 }
 
 int32_t TSelectSqlStatement::ParsePlain(TLz_SelectStmt* Node, TCustomSqlStatement* AParent) {
@@ -784,19 +878,53 @@ void TSelectSqlStatement::BuildSqlDesc() {
   SqlDesc = std::move(s);
 }
 
+namespace selectstmt_cpp {
+// The levels of a set-operation chain down its left operands, from Top on:
+// each a set operation whose left operand is the next (the last one's left
+// operand is not one). Only analysed levels count when Analysed is set.
+std::vector<TSelectSqlStatement*> SetOperationLevels(TSelectSqlStatement* Top, bool Analysed) {
+  std::vector<TSelectSqlStatement*> levels{Top};
+  for (TSelectSqlStatement* left = Top->LeftStmt;
+       left != nullptr && left->IsSetOperation() && (!Analysed || left->IsParsed); left = left->LeftStmt)
+    levels.push_back(left);
+  return levels;
+}
+}  // namespace selectstmt_cpp
+
+// The text of a chain is composed in one buffer: the openings of every level
+// down the left operands, the innermost left operand, then the rest of each
+// level on the way back up (a text per level would copy the chain's text once
+// per level, and a recursion would go as deep as the chain is long).
 void TSelectSqlStatement::BuildSetOperationDesc(WideString& S) {
-  const WideString open = Repeat(u'(', WithParenthesis + WithParenthesisBeforeOrderby);
-  S = EnsureTrailingLineBreak(LeftStmt != nullptr ? LeftStmt->GetSqlDesc() : WideString()) +
-      EnsureTrailingLineBreak(SetOperationWord(SelectSetType)) +
-      (RightStmt != nullptr ? RightStmt->GetSqlDesc() : WideString());
-  S = open + S + Repeat(u')', WithParenthesisBeforeOrderby);
-  if (WideString sort = GetSortClauseText(); Present(sort)) S += WideString(CRLF) + u"Order by " + sort;
-  if (WideString fetch = GetFetchFirstClauseText(); Present(fetch)) S = EnsureTrailingLineBreak(S) + fetch;
-  S += Repeat(u')', WithParenthesis);
-  for (const WideString& tail : {GetComputeClauseText(), GetForUpdateClauseText(),
-                                 GetMssqlForClauseText(), GetMssqlOptionClauseText()})
-    if (Present(tail)) S += WideString(CRLF) + tail;
-  if (CTE != nullptr) S = EnsureTrailingLineBreak(CTE->GetAsText()) + S;
+  const std::vector<TSelectSqlStatement*> levels = SetOperationLevels(this, true);
+  std::vector<std::pair<size_t, size_t>> starts;  // each level's opening and its left operand
+  starts.reserve(levels.size());
+  S.clear();
+  for (TSelectSqlStatement* level : levels) {
+    if (level->CTE != nullptr) S += EnsureTrailingLineBreak(level->CTE->GetAsText());
+    const size_t open = S.size();
+    S += Repeat(u'(', level->WithParenthesis + level->WithParenthesisBeforeOrderby);
+    starts.emplace_back(open, S.size());
+  }
+  if (TSelectSqlStatement* left = levels.back()->LeftStmt) S += left->GetSqlDesc();
+  for (size_t i = levels.size(); i-- > 0;) {
+    TSelectSqlStatement* level = levels[i];
+    EnsureTrailingLineBreakFrom(S, starts[i].second);
+    S += EnsureTrailingLineBreak(SetOperationWord(level->SelectSetType));
+    if (level->RightStmt != nullptr) S += level->RightStmt->GetSqlDesc();
+    S += Repeat(u')', level->WithParenthesisBeforeOrderby);
+    if (WideString sort = level->GetSortClauseText(); Present(sort)) S += WideString(CRLF) + u"Order by " + sort;
+    if (WideString fetch = level->GetFetchFirstClauseText(); Present(fetch)) {
+      EnsureTrailingLineBreakFrom(S, starts[i].first);
+      S += fetch;
+    }
+    S += Repeat(u')', level->WithParenthesis);
+    for (const WideString& tail : {level->GetComputeClauseText(), level->GetForUpdateClauseText(),
+                                   level->GetMssqlForClauseText(), level->GetMssqlOptionClauseText()})
+      if (Present(tail)) S += WideString(CRLF) + tail;
+    // A level below the top ends as its own text would: with its terminator.
+    if (i > 0 && level->TerminatorToken != nullptr) S += level->TerminatorToken->SourceCode;
+  }
 }
 
 void TSelectSqlStatement::BuildPlainDesc(WideString& X) {
@@ -878,16 +1006,34 @@ void AppendTail(TLzXmlWriter& W, WideStringView Tag, const WideString& Text) {
 }
 }  // namespace selectstmt_cpp
 
+// The XML of a chain is written as its text is composed: every level's start
+// down the left operands, the innermost left operand, then the rest of each
+// level on the way back up.
 void TSelectSqlStatement::SetOperationXml(WideString& Out) {
-  Out += u"<selectstmt>";
-  TLzXmlWriter w(Out);
-  if (CTE != nullptr) w.Put(CTE).NewLine();
-  OpenFullSelect(Out, WithParenthesis);
-  if (WithParenthesisBeforeOrderby > 0) {
-    OpenFullSelect(Out, WithParenthesisBeforeOrderby);
-    Out += CRLF;
+  const std::vector<TSelectSqlStatement*> levels = SetOperationLevels(this, false);
+  std::vector<std::pair<size_t, size_t>> starts;  // each level's part and its left operand
+  starts.reserve(levels.size());
+  for (TSelectSqlStatement* level : levels) {
+    Out += u"<selectstmt>";
+    const size_t from = Out.size();
+    TLzXmlWriter w(Out);
+    if (level->CTE != nullptr) w.Put(level->CTE).NewLine();
+    OpenFullSelect(Out, level->WithParenthesis);
+    if (level->WithParenthesisBeforeOrderby > 0) {
+      OpenFullSelect(Out, level->WithParenthesisBeforeOrderby);
+      Out += CRLF;
+    }
+    starts.emplace_back(from, Out.size());
   }
-  TLzXmlWriter(Out).Put(LeftStmt).NewLine();
+  WriteItemXml(levels.back()->LeftStmt, Out);
+  for (size_t i = levels.size(); i-- > 0;) {
+    EnsureTrailingLineBreakFrom(Out, starts[i].second);
+    levels[i]->SetOperationXmlTail(Out, starts[i].first);
+  }
+}
+
+void TSelectSqlStatement::SetOperationXmlTail(WideString& Out, size_t From) {
+  TLzXmlWriter w(Out, From);
   Out += Element(u"setopclause", SetOperationWord(SelectSetType));
   Out += CRLF;
   WriteItemXml(RightStmt, Out);
@@ -978,110 +1124,163 @@ void TSelectSqlStatement::Accept(TLzVisitorAbs* Visitor) {
   AcceptFrame(Visitor, [&] { AcceptParts(Visitor); });
 }
 
-void TSelectSqlStatement::AcceptParts(TLzVisitorAbs* Visitor) {
-  TLz_SelectStmt* node = SelectRoot();
-  auto visit = [Visitor](TLzVisitedAbs* Item) {
-    if (Item != nullptr) Item->Accept(Visitor);
-  };
-  const int inner = WithParenthesisBeforeOrderby;
-  const int t = WithParenthesis + inner;
-  auto range = [&](int From, int Count) {
-    for (int i = From; i < From + Count; ++i) visit(RootToken(i));
-  };
-  auto innerClosers = [&] { range(t, inner); };
-  auto outerClosers = [&] { range(t + inner, WithParenthesis); };
-  auto tokens = [&](TLz_Node* N, int From, int Count) {
-    for (int i = From; i < From + Count; ++i) visit(TokenAt(N, i));
-  };
-  auto items = [&](TLz_Node* N, int From, int Last) {
-    for (int i = From; i <= Last; ++i) visit(DummyItem(N, i));
-  };
-  auto limit = [&] {
-    if (auto* l = NodeOfClass<TLz_SelectLimitClause>(LimitClause)) visit(l->LimitKeyword);
-    visit(LimitClause);
-  };
-  auto orderBy = [&] {
-    if (node->Rare().OrderByList == nullptr) return;
-    innerClosers();
-    tokens(node->Rare().OrderByKeywords, 0, 2);
-    visit(SortClause);
-  };
+namespace selectstmt_cpp {
 
-  if (IsSetOperation()) {
-    range(0, t);
-    visit(LeftStmt);
-    visit(node->Rare().SetOperator);
-    visit(node->Rare().SetKeyword2);
-    visit(RightStmt);
-    orderBy();
-    limit();
-    visit(ComputeClause);
-    if (node->Rare().ForUpdateNode != nullptr) visit(ForUpdateClause);
-    if (node->Rare().ForClause != nullptr) visit(MssqlForClause);
-    visit(MssqlOptionClause);
-    items(FetchFirstClause, 1, 5);
-    outerClosers();
+// The walk of one select's parts in source order: the visits its three forms
+// (set operation, VALUES, query) share.
+class TSelectWalk {
+ public:
+  TSelectWalk(TSelectSqlStatement& S, TLzVisitorAbs* Visitor)
+      : S(S), Node(S.SelectRoot()), Visitor(Visitor), Inner(S.WithParenthesisBeforeOrderby),
+        T(S.WithParenthesis + Inner) {}
+
+  void SetOperation();
+  void Values();
+  void Query();
+
+ private:
+  void Visit(TLzVisitedAbs* Item) {
+    if (Item != nullptr) Item->Accept(Visitor);
+  }
+  // Root tokens From.. (Count of them): the parentheses around the query.
+  void RootTokens(int From, int Count) {
+    for (int i = From; i < From + Count; ++i) Visit(S.RootToken(i));
+  }
+  void Openers() { RootTokens(0, T); }
+  void InnerClosers() { RootTokens(T, Inner); }
+  void OuterClosers() { RootTokens(T + Inner, S.WithParenthesis); }
+  void Tokens(TLz_Node* N, int From, int Count) {
+    for (int i = From; i < From + Count; ++i) Visit(TokenAt(N, i));
+  }
+  void Items(TLz_Node* N, int From, int Last) {
+    for (int i = From; i <= Last; ++i) Visit(DummyItem(N, i));
+  }
+  void Limit() {
+    if (auto* l = NodeOfClass<TLz_SelectLimitClause>(S.LimitClause)) Visit(l->LimitKeyword);
+    Visit(S.LimitClause);
+  }
+  void OrderBy() {
+    if (Node->Rare().OrderByList == nullptr) return;
+    InnerClosers();
+    Tokens(Node->Rare().OrderByKeywords, 0, 2);
+    Visit(S.SortClause);
+  }
+  void Having() {
+    Tokens(Node->HavingKeyword, 0, 1);
+    Visit(S.HavingClause);
+  }
+  // The query's head and its clauses up to HAVING.
+  void Head();
+  void Clauses();
+  void GroupByAndHaving();
+  void Tails();
+
+  TSelectSqlStatement& S;
+  TLz_SelectStmt* Node;
+  TLzVisitorAbs* Visitor;
+  const int Inner;
+  const int T;
+};
+
+void TSelectWalk::SetOperation() {
+  Openers();
+  Visit(S.LeftStmt);
+  Visit(Node->Rare().SetOperator);
+  Visit(Node->Rare().SetKeyword2);
+  Visit(S.RightStmt);
+  OrderBy();
+  Limit();
+  Visit(S.ComputeClause);
+  if (Node->Rare().ForUpdateNode != nullptr) Visit(S.ForUpdateClause);
+  if (Node->Rare().ForClause != nullptr) Visit(S.MssqlForClause);
+  Visit(S.MssqlOptionClause);
+  Items(S.FetchFirstClause, 1, 5);
+  OuterClosers();
+}
+
+void TSelectWalk::Values() {
+  Openers();
+  Visit(S.ValuesClause);
+  OuterClosers();
+  Visit(S.TerminatorToken);
+}
+
+void TSelectWalk::Query() {
+  Openers();
+  Head();
+  Clauses();
+  GroupByAndHaving();
+  OrderBy();
+  Limit();
+  Tails();
+  OuterClosers();
+  Visit(S.TerminatorToken);
+}
+
+void TSelectWalk::Head() {
+  Visit(S.SelectKeywordToken());
+  Visit(S.SelectDistinct);
+  Visit(S.SelectOptions);
+  Visit(S.topclause);
+  Visit(S.Fields.get());
+}
+
+void TSelectWalk::Clauses() {
+  if (Node->Rare().IntoList != nullptr) {
+    Tokens(Node->IntoKeywords, 0, S.IsBulkInto ? 3 : 1);
+    Visit(S.IntoClause);
+  }
+  if (Node->FromList != nullptr) {
+    Tokens(Node->FromKeyword, 0, 1);
+    Visit(S.JoinTables);
+  }
+  if (Node->WhereCond != nullptr) {
+    Tokens(Node->WhereKeywords, 0, 1);
+    Visit(S.WhereClause);
+  }
+  Visit(Node->Rare().HierarchicalClause);
+}
+
+// HAVING goes first when it was written before GROUP BY.
+void TSelectWalk::GroupByAndHaving() {
+  const bool having = Node->Rare().HavingCond != nullptr;
+  if (S.GroupbyClause == nullptr) {
+    if (having) Having();
     return;
   }
-  if (ValuesClause != nullptr) {
-    range(0, t);
-    visit(ValuesClause);
-    outerClosers();
-    visit(TerminatorToken);
+  if (having && !S.HavingAfterGroupBy) {
+    Having();
+    Visit(S.GroupbyClause);
     return;
   }
-  range(0, t);
-  visit(SelectKeywordToken());
-  visit(SelectDistinct);
-  visit(SelectOptions);
-  visit(topclause);
-  visit(Fields.get());
-  if (node->Rare().IntoList != nullptr) {
-    tokens(node->IntoKeywords, 0, IsBulkInto ? 3 : 1);
-    visit(IntoClause);
+  Visit(S.GroupbyClause);
+  if (having) Having();
+}
+
+void TSelectWalk::Tails() {
+  Visit(S.ComputeClause);
+  Items(S.FetchFirstClause, 1, 5);
+  if (Node->Rare().ForUpdateNode != nullptr) Visit(S.ForUpdateClause);
+  if (Node->Rare().ForClause != nullptr) Visit(S.MssqlForClause);
+  if (S.MssqlOptionClause != nullptr) {
+    InnerClosers();
+    Visit(S.MssqlOptionClause);
   }
-  if (node->FromList != nullptr) {
-    tokens(node->FromKeyword, 0, 1);
-    visit(JoinTables);
+  Items(S.OptimizeForClause, 1, 4);
+  if (S.IsolationClause != nullptr) {
+    Items(S.IsolationClause, 1, 2);
+    if (DummyItem(S.IsolationClause, 3) != nullptr) Items(S.IsolationClause, 3, 7);
   }
-  if (node->WhereCond != nullptr) {
-    tokens(node->WhereKeywords, 0, 1);
-    visit(WhereClause);
-  }
-  visit(node->Rare().HierarchicalClause);
-  auto having = [&] {
-    tokens(node->HavingKeyword, 0, 1);
-    visit(HavingClause);
-  };
-  if (GroupbyClause != nullptr) {
-    if (node->Rare().HavingCond != nullptr && !HavingAfterGroupBy) {
-      having();
-      visit(GroupbyClause);
-    } else {
-      visit(GroupbyClause);
-      if (node->Rare().HavingCond != nullptr) having();
-    }
-  } else if (node->Rare().HavingCond != nullptr) {
-    having();
-  }
-  orderBy();
-  limit();
-  visit(ComputeClause);
-  items(FetchFirstClause, 1, 5);
-  if (node->Rare().ForUpdateNode != nullptr) visit(ForUpdateClause);
-  if (node->Rare().ForClause != nullptr) visit(MssqlForClause);
-  if (MssqlOptionClause != nullptr) {
-    innerClosers();
-    visit(MssqlOptionClause);
-  }
-  items(OptimizeForClause, 1, 4);
-  if (IsolationClause != nullptr) {
-    items(IsolationClause, 1, 2);
-    if (DummyItem(IsolationClause, 3) != nullptr) items(IsolationClause, 3, 7);
-  }
-  tokens(SubqueryRestriction, 0, TokenCount(SubqueryRestriction));
-  outerClosers();
-  visit(TerminatorToken);
+  Tokens(S.SubqueryRestriction, 0, TokenCount(S.SubqueryRestriction));
+}
+
+}  // namespace selectstmt_cpp
+
+void TSelectSqlStatement::AcceptParts(TLzVisitorAbs* Visitor) {
+  TSelectWalk walk(*this, Visitor);
+  if (IsSetOperation()) walk.SetOperation();
+  else if (ValuesClause != nullptr) walk.Values();
+  else walk.Query();
 }
 
 void TSelectSqlStatement::AppendIndentedText(TLz_Node* Target) {
@@ -1246,7 +1445,7 @@ void TSelectSqlStatement::AlignKeywords() {
 void TSelectSqlStatement::LayoutChildren() {
   TLz_SelectStmt* node = SelectRoot();
   if (node == nullptr) return;
-  const int indentLen = GlobalFmtOpt->IndentLen;
+  const int indentLen = GlobalFmtOpt->GetIndentLen();
   const int t = WithParenthesis + WithParenthesisBeforeOrderby;
   auto plain = [this](TLz_Node* Child) {
     if (Child != nullptr) Layout(Child, this, false, 0, 0, nullptr, 0);

@@ -7,6 +7,9 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
+#include <memory>
+#include <vector>
 
 #include "statements/lzclauses.h"
 #include "statements/sqlstatement.h"
@@ -56,6 +59,7 @@ class TSelectSqlStatement : public TCustomSqlStatement {
   void SetIsCteBody(bool Value) override { IsCteBody = Value; }
   void ForgetParseNodes() override;
   void GetSetOperands(TCustomSqlStatement*& Left, TCustomSqlStatement*& Right) override;
+  void TakeOwnedChain(std::vector<std::unique_ptr<TLz_Node>>& Chain) override;
 
   // ---- Node operations ----
   void Accept(TLzVisitorAbs* Visitor) override;
@@ -182,6 +186,12 @@ class TSelectSqlStatement : public TCustomSqlStatement {
   void ForgetLastAnalysis();
   int32_t ParsePlain(TLz_SelectStmt* Node, TCustomSqlStatement* AParent);
   int32_t ParseSetOperation(TLz_SelectStmt* Node, TCustomSqlStatement* AParent);
+  // The parts of one level of a set-operation chain before and after its
+  // left operand is analysed.
+  void BeginSetOperation(TLz_SelectStmt* Node, TCustomSqlStatement* AParent);
+  void FinishSetOperation(TLz_SelectStmt* Node, TCustomSqlStatement* Context);
+  // Records a fault of the analysis as an error of this statement.
+  void RecordAnalysisFault(const std::exception* Fault);
   void TakeParenthesisCounts(TLz_SelectStmt* Node);
   void CollectOracleHints();
   void BuildSelectList(TLz_SelectStmt* Node);
@@ -190,11 +200,14 @@ class TSelectSqlStatement : public TCustomSqlStatement {
   void BuildOrderBy(TLz_SelectStmt* Node, TCustomSqlStatement* Context);
   void BuildForUpdate(TLz_SelectStmt* Node, TCustomSqlStatement* Context, bool SetOperation);
   // A child select over Node made with this statement's vendor and handlers,
-  // analysed in Context and owned here.
+  // analysed in Context and owned here; MakeChildSelect leaves it unanalysed.
   TSelectSqlStatement* NewChildSelect(TLz_Node* Node, TCustomSqlStatement* Context);
+  TSelectSqlStatement* MakeChildSelect(TLz_Node* Node);
   void BuildSetOperationDesc(WideString& S);
   void BuildPlainDesc(WideString& X);
   void SetOperationXml(WideString& Out);
+  // One level's XML after its left operand; From is where its part began.
+  void SetOperationXmlTail(WideString& Out, size_t From);
   void PlainXml(WideString& Out);
   void AcceptParts(TLzVisitorAbs* Visitor);
   // Column after the parenthesis root token Index (where the text inside it

@@ -742,6 +742,9 @@ void TCustomSqlStatement::ClearVariables(TMadeOnDemand<TLzValueList, false>& Lis
 void TCustomSqlStatement::ForgetParseNodes() { WhereClause = nullptr; }
 
 void TCustomSqlStatement::ClearOwnedNodes() {
+  // Taken before the model forgets the links that name the chain.
+  std::vector<std::unique_ptr<TLz_Node>> chain;
+  TakeOwnedChain(chain);
   Root = nullptr;
   ForgetParseNodes();
   if (Parser) Parser->RootNode = nullptr;
@@ -751,6 +754,7 @@ void TCustomSqlStatement::ClearOwnedNodes() {
   // chunks unfreed; the others are freed here.
   {
     TLzAbandonBatch abandoned;
+    for (size_t i = chain.size(); i-- > 0;) TLz_Node::Discard(chain[i].release(), abandoned);
     for (std::unique_ptr<TLz_Node>& node : OwnedNodes)
       if (node != nullptr && node->Abandon(abandoned)) (void)node.release();
   }

@@ -512,6 +512,11 @@ class TCustomSqlStatement : public TLz_Node, public TLzStatementLink, public TLz
   void FreeTokenizedTokens();
   // Frees the nodes of the last parse and forgets the references into them.
   void ClearOwnedNodes();
+  // Moves out of OwnedNodes, in chain order, the statements of a chain this
+  // statement heads in which each owns the next (the levels of a set
+  // operation), so that ClearOwnedNodes releases them from the far end, one
+  // at a time, instead of in a recursion as deep as the chain. None here.
+  virtual void TakeOwnedChain(std::vector<std::unique_ptr<TLz_Node>>& /*Chain*/) {}
   // Clears every field that refers to a node or statement the last parse made
   // (they are freed next), so that nothing reads them before a new analysis.
   virtual void ForgetParseNodes();

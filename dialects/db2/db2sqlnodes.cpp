@@ -239,7 +239,7 @@ void TLz_Db2MergeWhenClauseItem::ApplyLinebreaks() {
   auto breakBefore = [](TLzVisitedAbs* Item) {
     if (TSourceToken* t = Tok(Item)) {
       t->SetLinebreaksBefore(1);
-      t->SetSpacesBefore(GlobalFmtOpt->IndentLen);
+      t->SetSpacesBefore(GlobalFmtOpt->GetIndentLen());
     }
   };
   breakBefore(a->Item1);
@@ -254,5 +254,5 @@ void TLz_Db2MergeWhenClauseItem::LayoutChildren() {
       Layout(InsertValueFields, this, false, 0, 0, Tok(a->Item4()), 0);
     }
   }
-  if (SignalStmt != nullptr) Layout(SignalStmt, this, true, GlobalFmtOpt->IndentLen, 0, nullptr, 0);
+  if (SignalStmt != nullptr) Layout(SignalStmt, this, true, GlobalFmtOpt->GetIndentLen(), 0, nullptr, 0);
 }

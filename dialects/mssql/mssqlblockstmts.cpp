@@ -148,14 +148,14 @@ void ParameterParentheses(TSourceToken* Open, TSourceToken* Close) {
   if (Open != nullptr) {
     if (GlobalFmtOpt->BEStyle_Function_leftBEOnNewline) {
       Open->SetLinebreaksBefore(1);
-      Open->SetSpacesBefore(GlobalFmtOpt->BEStyle_Function_leftBEIndentSize);
+      Open->SetSpacesBefore(GlobalFmtOpt->GetBEStyle_Function_leftBEIndentSize());
     }
     Open->SetSpacesAfter(GlobalFmtOpt->WSPadding_ParenthesesInFunction ? 1 : 0);
   }
   if (Close != nullptr) {
     if (GlobalFmtOpt->BEStyle_Function_rightBEOnNewline) {
       Close->SetLinebreaksBefore(1);
-      Close->SetSpacesBefore(GlobalFmtOpt->BEStyle_Function_rightBEIndentSize);
+      Close->SetSpacesBefore(GlobalFmtOpt->GetBEStyle_Function_rightBEIndentSize());
     } else {
       Close->SetGapBefore(GlobalFmtOpt->WSPadding_ParenthesesInFunction ? 1 : 0);
     }
@@ -196,7 +196,7 @@ void LayoutParameters(TCustomSqlStatement* Routine, TLz_List* Parameters, bool C
     first = false;
   }
   mssqlbody::IndentItems(Routine, Parameters, GlobalFmtOpt->BEStyle_Function_FirstParamInNewline || commentFirst,
-                         GlobalFmtOpt->IndentLen);
+                         GlobalFmtOpt->GetIndentLen());
   Routine->AlignMarkedTokens();
 }
 
@@ -403,7 +403,7 @@ void TMssqlBlock::ApplyLinebreaks() {
 
 void TMssqlBlock::LayoutChildren() {
   for (int i = 0; i < BodyStatements->Count(); ++i)
-    Layout(BodyStatements->GetStatements(i), this, true, GlobalFmtOpt->BEStyle_BlockIndentSize, 0,
+    Layout(BodyStatements->GetStatements(i), this, true, GlobalFmtOpt->GetBEStyle_BlockIndentSize(), 0,
            nullptr, 0);
 }
 
@@ -423,7 +423,7 @@ void TMssqlBlockPP::GetPrettyText(WideString& Text) {
   const WideString body =
       BodyText(s->BodyStatements.get(), true, GlobalFmtOpt->InsertBlankLineInBatchSqls);
   s->PrettyPrinting = false;
-  const int indent = GlobalFmtOpt->IndentLen;
+  const int indent = GlobalFmtOpt->GetIndentLen();
   WideString t = LineEnd(head);
   if (!body.empty()) t = LineEnd(t + Spaces(indent) + IndentSubsequentLines(body, indent));
   t += TextOf(n->EndToken, true);
@@ -508,7 +508,7 @@ WideString TMssqlIfElse::Text(bool Pretty) {
     if (dynamic_cast<TMssqlBlock*>(s) == nullptr) text = WithTerminator(s, text, Pretty);
     return text;
   };
-  const int indent = GlobalFmtOpt->IndentLen;
+  const int indent = GlobalFmtOpt->GetIndentLen();
   t = LineEnd(t) + Spaces(indent) + IndentSubsequentLines(branch(ThenStmt), indent);
   if (HasElse)
     t = LineEnd(LineEnd(t) + TextOf(OwnTokenAt(Root, 1), Pretty)) + u"  " +
@@ -543,11 +543,11 @@ void TMssqlIfElse::LayoutChildren() {
     const bool then = w == ThenStmt;
     if (dynamic_cast<TMssqlBlock*>(s) != nullptr) {
       const int size = GlobalFmtOpt->BEStyle_Block_leftBEOnNewline
-                           ? GlobalFmtOpt->BEStyle_Block_leftBEIndentSize
-                           : GlobalFmtOpt->BEStyle_Block_rightBEIndentSize;
+                           ? GlobalFmtOpt->GetBEStyle_Block_leftBEIndentSize()
+                           : GlobalFmtOpt->GetBEStyle_Block_rightBEIndentSize();
       Layout(s, this, GlobalFmtOpt->BEStyle_Block_leftBEOnNewline, size, then ? size : 0, nullptr, 71);
     } else {
-      const int size = GlobalFmtOpt->BEStyle_IfElseSingleStmtIndentSize;
+      const int size = GlobalFmtOpt->GetBEStyle_IfElseSingleStmtIndentSize();
       Layout(s, this, true, size, then ? size : 0, nullptr, 71);
     }
   }
@@ -880,7 +880,7 @@ WideString ProcedureText(TMssqlCreateProcedure* S, bool Pretty) {
   if (n->ExternalToken != nullptr)
     t = LineEnd(t) + TextOf(n->ExternalToken, Pretty) + u" " + TextOf(n->ExternalNameToken, Pretty) +
         u" " + TextOf(n->ExternalName, Pretty);
-  const int indent = GlobalFmtOpt->IndentLen;
+  const int indent = GlobalFmtOpt->GetIndentLen();
   const WideString b = BodyText(S->BodyStatements.get(), Pretty,
                                 !Pretty || GlobalFmtOpt->InsertBlankLineInBatchSqls);
   return t + Spaces(indent) + IndentSubsequentLines(b, indent);
@@ -946,8 +946,8 @@ void TMssqlCreateProcedure::LayoutChildren() {
   if (n->WithOptions != nullptr) Layout(n->WithOptions, this, true, 0, 0, nullptr, 0);
   for (int i = 0; i < BodyStatements->Count(); ++i) {
     TCustomSqlStatement* s = BodyStatements->GetStatements(i);
-    const int indent = dynamic_cast<TMssqlBlock*>(s) != nullptr ? GlobalFmtOpt->BEStyle_Block_leftBEIndentSize
-                                                                : GlobalFmtOpt->BEStyle_BlockIndentSize;
+    const int indent = dynamic_cast<TMssqlBlock*>(s) != nullptr ? GlobalFmtOpt->GetBEStyle_Block_leftBEIndentSize()
+                                                                : GlobalFmtOpt->GetBEStyle_BlockIndentSize();
     Layout(s, this, true, indent, 0, nullptr, 0);
   }
 }
@@ -994,7 +994,7 @@ WideString TMssqlReturn::Text(bool Pretty) {
   WideString t = TextOf(OwnTokenAt(Root, 0), Pretty);
   if (ReturnExpression == nullptr) return t;
   if (IsSubqueryExpr(ReturnExpression)) {
-    const int indent = GlobalFmtOpt->IndentLen;
+    const int indent = GlobalFmtOpt->GetIndentLen();
     return LineEnd(t) + Spaces(indent) + IndentSubsequentLines(TextOf(ReturnExpression, Pretty), indent);
   }
   return t + u" " + IndentSubsequentLines(TextOf(ReturnExpression, Pretty), LastLineLength(t) + 1);
@@ -1011,7 +1011,7 @@ bool TMssqlReturn::ForEachChild(TLzChildFn Fn) {
 void TMssqlReturn::LayoutChildren() {
   if (ReturnExpression == nullptr) return;
   if (mssqlblockstmts_cpp::IsSubqueryExpr(ReturnExpression))
-    Layout(ReturnExpression, this, true, GlobalFmtOpt->IndentLen, 0, nullptr, 0);
+    Layout(ReturnExpression, this, true, GlobalFmtOpt->GetIndentLen(), 0, nullptr, 0);
   else
     Layout(ReturnExpression, this, false, 0, 0, pptext::OwnTokenAt(Root, 0), 0);
 }
@@ -1176,7 +1176,7 @@ WideString FunctionText(TMssqlCreateFunction* S, bool Pretty) {
                               : S->BodyKind == 2 ? static_cast<TCustomSqlStatement*>(S->BodyReturn.get())
                                                  : nullptr;
   if (body != nullptr) {
-    const int indent = GlobalFmtOpt->IndentLen;
+    const int indent = GlobalFmtOpt->GetIndentLen();
     t = LineEnd(t) + Spaces(indent) + IndentSubsequentLines(StatementText(body, Pretty), indent);
   }
   return t;
@@ -1240,8 +1240,8 @@ void TMssqlCreateFunction::LayoutChildren() {
   mssqlblockstmts_cpp::LayoutParameters(this, Parameters, false);
   if (ReturnKind == 1 && ReturnType != nullptr) Layout(ReturnType, this, false, 0, 0, nullptr, 0);
   if (n->WithOptions != nullptr) Layout(n->WithOptions, this, true, 0, 0, nullptr, 0);
-  if (BodyKind == 1) Layout(BodyBlock.get(), this, true, GlobalFmtOpt->BEStyle_Block_leftBEIndentSize, 0, nullptr, 0);
-  if (BodyKind == 2) Layout(BodyReturn.get(), this, true, GlobalFmtOpt->BEStyle_BlockIndentSize, 0, nullptr, 0);
+  if (BodyKind == 1) Layout(BodyBlock.get(), this, true, GlobalFmtOpt->GetBEStyle_Block_leftBEIndentSize(), 0, nullptr, 0);
+  if (BodyKind == 2) Layout(BodyReturn.get(), this, true, GlobalFmtOpt->GetBEStyle_BlockIndentSize(), 0, nullptr, 0);
 }
 
 void TMssqlCreateFunctionPP::GetPrettyText(WideString& Text) {
@@ -1374,14 +1374,14 @@ void TMssqlDeclare::ApplyLinebreaks() {
 
 void TMssqlDeclare::LayoutChildren() {
   if (DeclareForm == 2) {
-    Layout(CursorQuery.get(), this, true, GlobalFmtOpt->IndentLen, 0, nullptr, 0);
+    Layout(CursorQuery.get(), this, true, GlobalFmtOpt->GetIndentLen(), 0, nullptr, 0);
     return;
   }
   if (Variables == nullptr || Variables->Items.empty()) return;
   for (TLzVisitedAbs* item : Variables->Items)
     if (TLz_Node* v = AsNode(item)) Layout(v, this, false, 0, 0, nullptr, 0);
   if (Variables->Items.size() < 2) return;
-  mssqlbody::IndentItems(this, Variables, GlobalFmtOpt->LinebreakAfterDeclare, GlobalFmtOpt->IndentLen);
+  mssqlbody::IndentItems(this, Variables, GlobalFmtOpt->LinebreakAfterDeclare, GlobalFmtOpt->GetIndentLen());
 }
 
 void TMssqlDeclarePP::GetPrettyText(WideString& Text) {

@@ -340,7 +340,7 @@ void _TMssqlMergeMatchClause::ApplyLinebreaks() {
   auto breakBefore = [](TLzVisitedAbs* Item) {
     if (TSourceToken* t = DmlTok(Item)) {
       t->SetLinebreaksBefore(1);
-      t->SetSpacesBefore(GlobalFmtOpt->IndentLen);
+      t->SetSpacesBefore(GlobalFmtOpt->GetIndentLen());
     }
   };
   if (MatchedAction != nullptr) {

@@ -83,7 +83,7 @@ void TMssqlOpenRowSet::ApplyLinebreaks() {
   }
   if (BulkToken != nullptr && FormatFileToken != nullptr) {
     BreakBeforeAt(FormatFileToken, GetTokenColumn(this, BulkToken, true));
-    const int column = GetTokenColumn(this, FormatFileToken, true) + GlobalFmtOpt->IndentLen;
+    const int column = GetTokenColumn(this, FormatFileToken, true) + GlobalFmtOpt->GetIndentLen();
     if (BulkOptions != nullptr)
       for (TLzVisitedAbs* item : BulkOptions->Items)
         if (auto* option = dynamic_cast<TLz_DummyNode*>(item)) BreakBeforeAt(option->SeparatorToken, column);

@@ -207,7 +207,7 @@ std::unique_ptr<TCustomSqlStatement> OwnedQuery(TCustomSqlStatement* Parent, TLz
 // line IndentLen blanks in (the clause lines of the conversation statements).
 template <class F>
 void IndentedLine(TLzTextForm& L, F&& Body) {
-  const int indent = std::max(static_cast<int>(GlobalFmtOpt->IndentLen), 0);
+  const int indent = std::max(static_cast<int>(GlobalFmtOpt->GetIndentLen()), 0);
   L.NewLine().Str(WideString(static_cast<size_t>(indent), u' '));
   L.Block(false, true, Body);
 }
@@ -553,7 +553,7 @@ namespace mssqltsqlstmts_cpp {
 void StartsIndentedLine(TSourceToken* T) {
   if (T == nullptr) return;
   T->SetLinebreaksBefore(1);
-  T->SetSpacesBefore(std::max(static_cast<int>(GlobalFmtOpt->IndentLen), 0));
+  T->SetSpacesBefore(std::max(static_cast<int>(GlobalFmtOpt->GetIndentLen()), 0));
 }
 }  // namespace mssqltsqlstmts_cpp
 
@@ -567,7 +567,7 @@ void TMssqlBeginDialog::ApplyLinebreaks() {
 
 void TMssqlBeginDialog::LayoutChildren() {
   auto* n = RootAs<_TMssqlBeginDialog>();
-  if (n != nullptr && n->Options != nullptr) Layout(n->Options, this, true, GlobalFmtOpt->IndentLen, 0, nullptr, 0);
+  if (n != nullptr && n->Options != nullptr) Layout(n->Options, this, true, GlobalFmtOpt->GetIndentLen(), 0, nullptr, 0);
 }
 
 void TMssqlSendOnConversation::ApplyLinebreaks() {
@@ -663,7 +663,7 @@ void TMssqlWithas::TextForm(TLzTextForm& L) {
 
 void TMssqlWithas::LayoutChildren() {
   if (CteDefinition != nullptr) Layout(CteDefinition, this, false, 0, 0, OwnTokenAt(Root, 0), 0);
-  if (Query != nullptr) Layout(Query.get(), this, true, GlobalFmtOpt->IndentLen, 0, nullptr, 0);
+  if (Query != nullptr) Layout(Query.get(), this, true, GlobalFmtOpt->GetIndentLen(), 0, nullptr, 0);
 }
 
 // ---- SET ----
@@ -983,7 +983,7 @@ void TMssqlExecute::LayoutChildren() {
   for (TLzVisitedAbs* item : n->Arguments->Items)
     if (auto* arg = dynamic_cast<TLz_Node*>(item)) Layout(arg, this, false, 0, 0, nullptr, 0);
   if (n->Arguments->GetCount() > 1)
-    mssqlbody::IndentItems(this, n->Arguments, GlobalFmtOpt->LinebreakBeforeParamInExec, GlobalFmtOpt->IndentLen);
+    mssqlbody::IndentItems(this, n->Arguments, GlobalFmtOpt->LinebreakBeforeParamInExec, GlobalFmtOpt->GetIndentLen());
 }
 
 WideString TMssqlExecute::ComposeText(bool AsPretty) {
@@ -1026,7 +1026,7 @@ WideString TMssqlExecute::ComposeText(bool AsPretty) {
       first = false;
       args += AsPretty ? arg->GetAsPrettyText() : arg->GetAsText();
     }
-    const int indent = GlobalFmtOpt->IndentLen;
+    const int indent = GlobalFmtOpt->GetIndentLen();
     if (!AsPretty || GlobalFmtOpt->LinebreakBeforeParamInExec)
       text = EnsureTrailingLineBreak(text) + WideString(static_cast<size_t>(std::max(indent, 0)), u' ') +
              IndentSubsequentLines(args, indent);
@@ -1155,7 +1155,7 @@ WideString TMssqlCreateTrigger::ComposeText(bool AsPretty) {
   text = EnsureTrailingLineBreak(text) + tok(n->AsKeyword);
   const WideString body =
       mssqlbody::BodyText(BodyStatements.get(), AsPretty, !AsPretty || GlobalFmtOpt->InsertBlankLineInBatchSqls);
-  const int indent = std::max(static_cast<int>(GlobalFmtOpt->IndentLen), 0);
+  const int indent = std::max(static_cast<int>(GlobalFmtOpt->GetIndentLen()), 0);
   // The body keeps the line break that ends its last statement.
   return EnsureTrailingLineBreak(text) + WideString(static_cast<size_t>(indent), u' ') +
          BlankLinesEmptied(IndentSubsequentLines(body, indent));
@@ -1265,7 +1265,7 @@ WideString TMssqlBulkInsert::GetAsPrettyText() {
 void TMssqlBulkInsert::ApplyLinebreaks() {
   auto* n = RootAs<_TMssqlBulkInsert>();
   if (n == nullptr) return;
-  const int indent = std::max(static_cast<int>(GlobalFmtOpt->IndentLen), 0);
+  const int indent = std::max(static_cast<int>(GlobalFmtOpt->GetIndentLen()), 0);
   auto lineStart = [](TSourceToken* T, int Spaces) {
     if (T == nullptr) return;
     T->SetLinebreaksBefore(1);
@@ -1318,7 +1318,7 @@ WideString TMssqlUpdateText::GetAsPrettyText() {
 void TMssqlUpdateText::ApplyLinebreaks() {
   auto* n = RootAs<_TMssqlUpdateText>();
   if (n == nullptr) return;
-  const int indent = std::max(static_cast<int>(GlobalFmtOpt->IndentLen), 0);
+  const int indent = std::max(static_cast<int>(GlobalFmtOpt->GetIndentLen()), 0);
   for (TSourceToken* t : {n->InsertOffset, n->InsertedData,
                           n->SrcColumn != nullptr ? n->SrcColumn->GetStartToken() : nullptr}) {
     if (t == nullptr) continue;
@@ -1339,7 +1339,7 @@ void TMssqlSet::LayoutChildren() {
 
 void TMssqlCreateTrigger::LayoutChildren() {
   if (TriggerName != nullptr) Layout(TriggerName, this, false, 0, 0, nullptr, 0);
-  const int indent = std::max(static_cast<int>(GlobalFmtOpt->BEStyle_BlockIndentSize), 0);
+  const int indent = std::max(static_cast<int>(GlobalFmtOpt->GetBEStyle_BlockIndentSize()), 0);
   for (int i = 0; i < BodyStatements->Count(); ++i)
     Layout(BodyStatements->GetStatements(i), this, true, indent, 0, nullptr, 0);
 }
@@ -1347,7 +1347,7 @@ void TMssqlCreateTrigger::LayoutChildren() {
 void TMssqlBulkInsert::LayoutChildren() {
   auto* n = RootAs<_TMssqlBulkInsert>();
   if (n == nullptr || n->WithKeyword == nullptr || n->BulkOptions == nullptr) return;
-  const int indent = GetTokenColumn(this, n->OpenParen, true) + GlobalFmtOpt->IndentLen;
+  const int indent = GetTokenColumn(this, n->OpenParen, true) + GlobalFmtOpt->GetIndentLen();
   for (TLzVisitedAbs* item : n->BulkOptions->Items)
     if (auto* o = dynamic_cast<TLz_Node*>(item)) Layout(o, this, true, indent, 0, nullptr, 0);
 }

@@ -729,5 +729,5 @@ bool TAlterTableStatement::ForEachChild(TLzChildFn Fn) {
 void TAlterTableStatement::LayoutChildren() {
   const int count = AlterTableOptions != nullptr ? AlterTableOptions->Count() : 0;
   for (int i = 0; i < count; ++i)
-    Layout(AlterTableOptions->Items[static_cast<size_t>(i)], this, true, GlobalFmtOpt->IndentLen, 0, nullptr, 0);
+    Layout(AlterTableOptions->Items[static_cast<size_t>(i)], this, true, GlobalFmtOpt->GetIndentLen(), 0, nullptr, 0);
 }

@@ -330,7 +330,7 @@ void TCreateTableSqlStatement::ApplyLinebreaks() {
   TLz_CreateTableStmt* node = CreateRoot();
   if (node == nullptr) return;
   const bool elements = ColumnCount() > 0 || ConstraintCount() > 0;
-  const int indentLen = GlobalFmtOpt->IndentLen;
+  const int indentLen = GlobalFmtOpt->GetIndentLen();
   if (elements && node->TableElements != nullptr) {
     if (TSourceToken* open = RootToken(2)) {
       open->SetLinebreaksAfter(GlobalFmtOpt->Createtable_ListitemInNewLine ? 1 : 0);
@@ -370,17 +370,17 @@ void TCreateTableSqlStatement::LayoutChildren() {
   TLz_CreateTableStmt* node = CreateRoot();
   if (node == nullptr) return;
   Layout(Table, this, false, 0, 0, nullptr, 0);
-  const int indentLen = GlobalFmtOpt->IndentLen;
+  const int indentLen = GlobalFmtOpt->GetIndentLen();
   int n = 0;
   if (ColumnCount() > 0) {
     const int paren = GetTokenColumn(this, RootToken(2), true);
     const bool newLine = GlobalFmtOpt->Createtable_ListitemInNewLine;
     // The columns are laid out as one list: its commas follow the list options.
     if (newLine) {
-      n = GlobalFmtOpt->BEStyle_createtable_leftBEOnNewline ? paren + indentLen + 1 : indentLen;
+      n = GlobalFmtOpt->BEStyle_createtable_leftBEOnNewline ? LayoutShift(int64_t{paren} + indentLen + 1) : indentLen;
       Layout(Table->Fields.get(), this, true, n, 0, nullptr, 19);
     } else {
-      n = paren + 1;
+      n = LayoutShift(int64_t{paren} + 1);
       Layout(Table->Fields.get(), this, false, 0, n, nullptr, 0);
     }
   }

@@ -155,7 +155,7 @@ void TCreateViewSqlStatement::LayoutChildren() {
   if (root == nullptr) return;
   if (TLz_Node* option = ViewOption()) Layout(option, this, true, 0, 0, nullptr, 0);
   if (root->ViewAttribute != nullptr) Layout(root->ViewAttribute, this, true, 0, 0, nullptr, 0);
-  if (Subquery != nullptr) Layout(Subquery, this, true, GlobalFmtOpt->IndentLen, 0, nullptr, 0);
+  if (Subquery != nullptr) Layout(Subquery, this, true, GlobalFmtOpt->GetIndentLen(), 0, nullptr, 0);
 }
 
 // ---------------------------------------------------------------------------
@@ -278,7 +278,7 @@ bool TCreateIndexSqlStatement::ForEachChild(TLzChildFn Fn) {
 void TCreateIndexSqlStatement::ApplyLinebreaks() {
   TLz_CreateIndexSqlStatement* root = IndexRoot();
   if (root == nullptr) return;
-  const int indentLen = GlobalFmtOpt->IndentLen;
+  const int indentLen = GlobalFmtOpt->GetIndentLen();
   BreakBefore(OwnToken(root, 2), indentLen);
   if (root->IndexOptions != nullptr) BreakBefore(root->IndexOptions->GetStartToken(), indentLen);
 }
@@ -296,7 +296,7 @@ void TCreateIndexSqlStatement::LayoutChildren() {
     }
   // The columns start a line of their own, one indent deeper than the ON line.
   if (first != nullptr && last != nullptr)
-    IndentTokens(first, last, true, 2 * GlobalFmtOpt->IndentLen, GlobalFmtOpt->IndentLen, true);
+    IndentTokens(first, last, true, 2 * GlobalFmtOpt->GetIndentLen(), GlobalFmtOpt->GetIndentLen(), true);
   if (root->OracleIndexClause != nullptr) Layout(root->OracleIndexClause, this, true, 0, 0, nullptr, 0);
 }
 

@@ -163,7 +163,7 @@ void AppendOperatorAndRight(TLzCustomExpression* E, TFmtOptPP& Printer, WideStri
     text += op;
   } else if (E->oper == Expr_Arithmetic) {
     const int option = GlobalFmtOpt->MatheMaticalOption;
-    const int indent = GlobalFmtOpt->IndentLen;
+    const int indent = GlobalFmtOpt->GetIndentLen();
     if (option == 1) {
       PlaceByLinefeedOption(text, op, 1, 0);
       text += Spaces(indent);

@@ -517,7 +517,7 @@ void TInsertSqlStatement::LayoutChildren() {
   TLz_InsertStmt* node = InsertRoot();
   if (node == nullptr) return;
   const bool separate = GlobalFmtOpt->Insert_Parenthesis_in_separate_line;
-  const int indentLen = GlobalFmtOpt->IndentLen;
+  const int indentLen = GlobalFmtOpt->GetIndentLen();
   auto plain = [this](TLz_Node* Child) {
     if (Child != nullptr) Layout(Child, this, false, 0, 0, nullptr, 0);
   };

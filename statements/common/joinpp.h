@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/basepp.h"
+#include "core/u_nodes.h"
 #include "nodes/nodeprinters.h"
 
 class TlzJoinPP : public TCustomPP {

@@ -299,7 +299,7 @@ void TMergeSqlStatement::ApplyLinebreaks() {
   if (r == nullptr) return;
   for (TSourceToken* t : {r->UsingKeyword, r->OnKeyword})
     if (t != nullptr) t->SetLinebreaksBefore(1);
-  const int indent = GlobalFmtOpt->IndentLen;
+  const int indent = GlobalFmtOpt->GetIndentLen();
   auto breakBefore = [](TLzVisitedAbs* Item, int Spaces) {
     if (TSourceToken* t = Tok(Item)) {
       t->SetLinebreaksBefore(1);

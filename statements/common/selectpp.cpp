@@ -21,8 +21,8 @@ bool SelectNotBlank(const WideString& Text) { return !Text.empty() && Text != u"
 // One indent unit: IndentLen spaces, or under UseTab as many tabs as TabSize
 // goes into IndentLen and the rest in spaces (all spaces for TabSize 0).
 WideString IndentUnit() {
-  const int len = GlobalFmtOpt->IndentLen;
-  const int tab = GlobalFmtOpt->TabSize;
+  const int len = GlobalFmtOpt->GetIndentLen();
+  const int tab = GlobalFmtOpt->GetTabSize();
   if (!GlobalFmtOpt->UseTab || tab <= 0) return Spaces(len);
   return Chars(u'\t', len / tab) + Spaces(len % tab);
 }
@@ -39,6 +39,15 @@ class TSelectPrint {
   void SetOperationForm();
   void ValuesForm();
   void QueryForm();
+  // The steps of QueryForm, in output order.
+  void Head();
+  void SelectList();
+  void IntoClause();
+  void FromClause();
+  void WhereClause();
+  void GroupByClause();
+  void OrderByClause();
+  void Tails();
   void KeywordWidthByClauses();
   void NewLine() { EnsureTrailingLineBreakInPlace(R); }
   // Keyword padded to the keyword column, then one space.
@@ -67,6 +76,7 @@ class TSelectPrint {
   const int B;
   const bool AlignLeft;
   int W = 6;
+  int O = 0;  // the query's indent (its IndentOffset), set by QueryForm
   WideString R;
 };
 
@@ -136,12 +146,35 @@ void TSelectPrint::ValuesForm() {
   Terminator();
 }
 
+// A query: its head (SELECT, DISTINCT, options, TOP), the select list, then
+// each clause on lines of its own at the query's indent, then the tails.
 void TSelectPrint::QueryForm() {
-  const int O = S->Layout().IndentOffset;
-  const bool newLineItems = GlobalFmtOpt->SelectItemInNewLine;
-  const int indentLen = GlobalFmtOpt->IndentLen;
-  R += Chars(u'(', A + B) + Pad(KeywordText(S->SelectKeywordToken(), u"select"));
+  O = S->Layout().IndentOffset;
+  Head();
+  SelectList();
+  IntoClause();
+  FromClause();
+  WhereClause();
+  if (Node->Rare().HierarchicalClause != nullptr) {
+    NewLine();
+    R += Spaces(O) + IndentSubsequentLines(Node->Rare().HierarchicalClause->GetAsPrettyText(), O);
+  }
+  GroupByClause();
+  if (WideString having = S->GetHavingClauseText(); SelectNotBlank(having))
+    ClauseLine(O, KeywordText(OwnTokenAt(Node->HavingKeyword, 0), u"having"), having);
+  OrderByClause();
+  if (WideString limit = S->GetLimitClauseText(); SelectNotBlank(limit)) {
+    auto* l = dynamic_cast<TLz_SelectLimitClause*>(S->LimitClause);
+    ClauseLine(O, KeywordText(l != nullptr ? l->LimitKeyword : nullptr, u"limit"), limit);
+  }
+  Tails();
+  Terminator();
+}
 
+void TSelectPrint::Head() {
+  const bool newLineItems = GlobalFmtOpt->SelectItemInNewLine;
+  const int indentLen = GlobalFmtOpt->GetIndentLen();
+  R += Chars(u'(', A + B) + Pad(KeywordText(S->SelectKeywordToken(), u"select"));
   const WideString distinct = S->GetSelectDistinctText();
   if (!distinct.empty()) {
     if (newLineItems) {
@@ -162,73 +195,91 @@ void TSelectPrint::QueryForm() {
     if (S->topclause != nullptr && S->ClauseTexts().topclauseText.empty()) top = S->topclause->GetAsPrettyText();
     R += IndentSubsequentLines(top, LastLineLength(R)) + u" ";
   }
+}
+
+// The select list: on a line of its own (SelectItemInNewLine, or after an
+// optimizer hint), else after the head.
+void TSelectPrint::SelectList() {
   const WideString list = S->GetSelectClausePrettyText();
-  if (newLineItems) {
+  if (GlobalFmtOpt->SelectItemInNewLine) {
     NewLine();
-    R += IndentUnit() + IndentSubsequentLines(list, indentLen);
+    R += IndentUnit() + IndentSubsequentLines(list, GlobalFmtOpt->GetIndentLen());
   } else if (!S->HintText.empty()) {
     NewLine();
     R += Spaces(7) + IndentSubsequentLines(list, 7);
   } else {
     R += IndentSubsequentLines(list, LastLineLength(R));
   }
-  if (WideString into = S->GetIntoClausePrettyText(); SelectNotBlank(into)) {
-    TLz_Node* keywords = Node->IntoKeywords;
-    WideString keyword = KeywordText(OwnTokenAt(keywords, 0), u"into");
-    if (S->IsBulkInto)
-      keyword += u" " + PrettyToken(OwnTokenAt(keywords, 1)) + u" " + PrettyToken(OwnTokenAt(keywords, 2));
-    ClauseLine(A + B, keyword, into);
-  }
-  if (!S->GetFromClauseText().empty()) {
-    const WideString keyword = KeywordText(OwnTokenAt(Node->FromKeyword, 0), u"from");
-    const WideString from = S->GetFromClausePrettyText();
-    if (GlobalFmtOpt->FromClauseInNewLine) {
-      NewLine();
-      R += Spaces(O) + Pad(keyword);
-      NewLine();
-      R += IndentUnit() + IndentSubsequentLines(from, indentLen);
-    } else {
-      ClauseLine(O, keyword, from);
-    }
-  }
-  if (S->HasWhereClause()) {
-    int shift = 0;
-    auto* where = dynamic_cast<TLzCustomExpression*>(S->WhereClause);
-    if (GlobalFmtOpt->AndOrUnderWhere && where != nullptr &&
-        (where->oper == Expr_AND || where->oper == Expr_OR))
-      shift = AlignLeft ? W + 1 : 4;
-    ClauseLine(O, KeywordText(OwnTokenAt(Node->WhereKeywords, 0), u"where"),
-               S->GetWhereClausePrettyText(), shift);
-  }
-  if (Node->Rare().HierarchicalClause != nullptr) {
+}
+
+void TSelectPrint::IntoClause() {
+  WideString into = S->GetIntoClausePrettyText();
+  if (!SelectNotBlank(into)) return;
+  TLz_Node* keywords = Node->IntoKeywords;
+  WideString keyword = KeywordText(OwnTokenAt(keywords, 0), u"into");
+  if (S->IsBulkInto)
+    keyword += u" " + PrettyToken(OwnTokenAt(keywords, 1)) + u" " + PrettyToken(OwnTokenAt(keywords, 2));
+  ClauseLine(A + B, keyword, into);
+}
+
+void TSelectPrint::FromClause() {
+  if (S->GetFromClauseText().empty()) return;
+  const WideString keyword = KeywordText(OwnTokenAt(Node->FromKeyword, 0), u"from");
+  const WideString from = S->GetFromClausePrettyText();
+  if (GlobalFmtOpt->FromClauseInNewLine) {
     NewLine();
-    R += Spaces(O) + IndentSubsequentLines(Node->Rare().HierarchicalClause->GetAsPrettyText(), O);
+    R += Spaces(O) + Pad(keyword);
+    NewLine();
+    R += IndentUnit() + IndentSubsequentLines(from, GlobalFmtOpt->GetIndentLen());
+  } else {
+    ClauseLine(O, keyword, from);
   }
-  if (WideString group = S->GetGroupbyClauseText(); SelectNotBlank(group)) {
-    TLzGroupBy* g = S->GroupbyClause;
-    const WideString groupWord = KeywordText(g != nullptr ? g->GroupToken : nullptr, u"group");
-    const WideString byWord = KeywordText(g != nullptr ? g->ByToken : nullptr, u"by");
-    const WideString all = g != nullptr && g->AllToken != nullptr ? u" " + PrettyToken(g->AllToken) : WideString();
-    const WideString items = g != nullptr ? g->GetItemsPrettyText() : group;
-    if (AlignLeft) ClauseLine(O, groupWord + u" " + byWord + all, items);
-    else ClauseLine(O, groupWord, byWord + all + u" " + items);
-    if (g != nullptr && g->WithToken != nullptr)
-      R += u" " + PrettyToken(g->WithToken) + u" " + PrettyToken(g->CubeRollupToken);
-  }
-  if (WideString having = S->GetHavingClauseText(); SelectNotBlank(having))
-    ClauseLine(O, KeywordText(OwnTokenAt(Node->HavingKeyword, 0), u"having"), having);
-  if (WideString sort = S->GetSortClauseText(); SelectNotBlank(sort)) {
-    R += Chars(u')', B);
-    const WideString orderWord = KeywordText(OwnTokenAt(Node->Rare().OrderByKeywords, 0), u"order");
-    const WideString byWord = KeywordText(OwnTokenAt(Node->Rare().OrderByKeywords, 1), u"by");
-    const WideString items = S->SortClause != nullptr ? S->GetSortClausePrettyText() : sort;
-    if (AlignLeft) ClauseLine(A, orderWord + u" " + byWord, items);
-    else ClauseLine(A, orderWord, byWord + u" " + items);
-  }
-  if (WideString limit = S->GetLimitClauseText(); SelectNotBlank(limit)) {
-    auto* l = dynamic_cast<TLz_SelectLimitClause*>(S->LimitClause);
-    ClauseLine(O, KeywordText(l != nullptr ? l->LimitKeyword : nullptr, u"limit"), limit);
-  }
+}
+
+// WHERE; with AndOrUnderWhere an AND or OR condition's later lines stand
+// under its first operand.
+void TSelectPrint::WhereClause() {
+  if (!S->HasWhereClause()) return;
+  int shift = 0;
+  auto* where = dynamic_cast<TLzCustomExpression*>(S->WhereClause);
+  if (GlobalFmtOpt->AndOrUnderWhere && where != nullptr &&
+      (where->oper == Expr_AND || where->oper == Expr_OR))
+    shift = AlignLeft ? W + 1 : 4;
+  ClauseLine(O, KeywordText(OwnTokenAt(Node->WhereKeywords, 0), u"where"),
+             S->GetWhereClausePrettyText(), shift);
+}
+
+// GROUP BY: left-aligned keywords print both words as the keyword, right-
+// aligned ones pad GROUP alone; WITH CUBE or ROLLUP after the items.
+void TSelectPrint::GroupByClause() {
+  WideString group = S->GetGroupbyClauseText();
+  if (!SelectNotBlank(group)) return;
+  TLzGroupBy* g = S->GroupbyClause;
+  const WideString groupWord = KeywordText(g != nullptr ? g->GroupToken : nullptr, u"group");
+  const WideString byWord = KeywordText(g != nullptr ? g->ByToken : nullptr, u"by");
+  const WideString all = g != nullptr && g->AllToken != nullptr ? u" " + PrettyToken(g->AllToken) : WideString();
+  const WideString items = g != nullptr ? g->GetItemsPrettyText() : group;
+  if (AlignLeft) ClauseLine(O, groupWord + u" " + byWord + all, items);
+  else ClauseLine(O, groupWord, byWord + all + u" " + items);
+  if (g != nullptr && g->WithToken != nullptr)
+    R += u" " + PrettyToken(g->WithToken) + u" " + PrettyToken(g->CubeRollupToken);
+}
+
+// ORDER BY closes the inner parentheses first and stands at their column.
+void TSelectPrint::OrderByClause() {
+  WideString sort = S->GetSortClauseText();
+  if (!SelectNotBlank(sort)) return;
+  R += Chars(u')', B);
+  const WideString orderWord = KeywordText(OwnTokenAt(Node->Rare().OrderByKeywords, 0), u"order");
+  const WideString byWord = KeywordText(OwnTokenAt(Node->Rare().OrderByKeywords, 1), u"by");
+  const WideString items = S->SortClause != nullptr ? S->GetSortClausePrettyText() : sort;
+  if (AlignLeft) ClauseLine(A, orderWord + u" " + byWord, items);
+  else ClauseLine(A, orderWord, byWord + u" " + items);
+}
+
+// The clauses after the query, each on a line of its own; OPTION closes the
+// inner parentheses first.
+void TSelectPrint::Tails() {
   for (const WideString& tail : {S->GetComputeClausePrettyText(), S->GetFetchFirstClauseText(),
                                  S->GetForUpdateClauseText(), S->GetMssqlForClauseText()})
     if (SelectNotBlank(tail)) Tail(tail);
@@ -239,7 +290,6 @@ void TSelectPrint::QueryForm() {
   for (const WideString& tail : {S->GetOptimizeForClauseText(), S->GetIsolationClauseText(),
                                  S->GetSubqueryRestrictionText()})
     if (SelectNotBlank(tail)) Tail(tail);
-  Terminator();
 }
 
 }  // namespace selectpp_cpp

@@ -503,6 +503,34 @@ TEST(TextHelpers, ReindentTokenText) {
   list.Items.clear();
 }
 
+// By column: the continuation lines lose the blanks of the column the comment
+// starts at, the text before it back to the last line break.
+TEST(TextHelpers, ReindentTokenTextByColumn) {
+  TSourceTokenList list;
+  auto add = [&list](uint8_t type, const WideString& text) {
+    auto* token = new TSourceToken();
+    token->TokenType = type;
+    token->SourceCode = text;
+    token->Container = &list;
+    token->ListIndex = list.Add(token);
+    return token;
+  };
+  TSourceToken* first = add(ttSlashStarComment, u"/* a\r\n     b */");  // first in the list: column 0
+  add(ttWhiteSpace, u"    ");
+  TSourceToken* afterComment = add(ttSlashStarComment, u"/* x\r\n" + WideString(15, u' ') + u"y */");
+  add(ttReturn, u"\r\n\t ");
+  TSourceToken* atLineStart = add(ttSlashStarComment, u"/* p\r\n   q */");
+  add(ttKeyword, u"select");
+  TSourceToken* afterKeyword = add(ttSlashStarComment, u"/* r\r\n   s */");
+  EXPECT_EQ(ReindentTokenTextByColumn(first), u"/* a\r\n     b */");
+  EXPECT_EQ(ReindentTokenTextByColumn(afterComment), u"/* x\r\n  y */");  // column 13: "     b */" and four blanks
+  EXPECT_EQ(ReindentTokenTextByColumn(atLineStart), u"/* p\r\n q */");    // the two blanks after the break
+  EXPECT_EQ(ReindentTokenTextByColumn(afterKeyword), u"/* r\r\ns */");     // column 13: "   q */" and "select"
+  EXPECT_EQ(ReindentTokenTextByColumn(nullptr), u"");
+  for (TSourceToken* token : list.Items) delete token;
+  list.Items.clear();
+}
+
 TEST(TextHelpers, ColorToRgbValue) {
   EXPECT_EQ(ColorToRgbValue(0x00123456), 0x00123456);
   EXPECT_EQ(ColorToRgbValue(clNone), clNone);

@@ -1,0 +1,112 @@
+// Statements whose lists are long enough to make a recursion over them
+// exhaust the stack: each shape at 100,000 items parses, writes its XML and
+// pretty-prints to a result or to a recorded error, never a crash.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "core/lzdialect.h"
+#include "core/tessaro.h"
+
+namespace longchainstest {
+
+constexpr int kItems = 100000;
+
+std::string Join(int N, const std::string& Head, const std::function<std::string(int)>& Item,
+                 const std::string& Sep, const std::string& Tail) {
+  std::string s = Head;
+  for (int i = 0; i < N; ++i) {
+    if (i > 0) s += Sep;
+    s += Item(i);
+  }
+  return s + Tail;
+}
+std::string Num(int I) { return std::to_string(I % 10); }
+
+struct TShape {
+  const char* Name;
+  uint8_t Vendor;
+  std::function<std::string(int)> Script;
+  // The error count after the parse and the hint of its first error.
+  int ParseErrors;
+  const char16_t* ParseHint;
+  // The error count after the script's XML was written (a statement whose
+  // XML cannot be written records a fault).
+  int XmlErrors;
+  // The error count after pretty-printing, the hint of its first error and
+  // the start of the formatted text.
+  int PrettyErrors;
+  const char16_t* PrettyHint;
+  const char16_t* Head;
+};
+
+// Each shape, and how its length is met: set operations, joins and the
+// release of a chain of queries are walked in loops; expressions print,
+// analyse and lay out their chains in loops, and their text forms stop at a
+// nesting bound with a recorded fault; ELSE IF nests in the grammar, whose
+// stack records its overflow.
+const TShape Shapes[] = {
+    {"union_all", DbVMssql, [](int n) { return Join(n, "", [](int i) { return "select " + Num(i) + " as a from t"; }, "\nunion all\n", ""); },
+     0, u"", 0, 0, u"", u"SELECT 0 AS a FROM t"},
+    {"plus", DbVMssql, [](int n) { return Join(n, "select ", [](int i) { return "a" + Num(i); }, " + ", " from t"); },
+     0, u"", 0, 0, u"", u"SELECT a0 + a1 + a2"},
+    {"and_chain", DbVMssql, [](int n) { return Join(n, "select a from t where ", [](int i) { return "a = " + Num(i); }, " and ", ""); },
+     0, u"", 0, 0, u"", u"SELECT a"},
+    {"or_chain", DbVMssql, [](int n) { return Join(n, "select a from t where ", [](int i) { return "a = " + Num(i); }, " or ", ""); },
+     0, u"", 0, 0, u"", u"SELECT a"},
+    {"case_whens", DbVMssql, [](int n) { return Join(n, "select case", [](int i) { return " when a = " + Num(i) + " then " + Num(i); }, "", " end from t"); },
+     0, u"", 0, 0, u"", u"SELECT CASE"},
+    {"else_if", DbVMssql, [](int n) { return Join(n, "", [](int i) { return "if a = " + Num(i) + " select " + Num(i); }, "\nelse ", ""); },
+     2, u"yyparse stack overflow", 2, 2, u"yyparse stack overflow", u"IF a = 0 SELECT 0"},
+    {"joins", DbVMssql, [](int n) { return Join(n, "select * from t0", [](int i) { return " join t" + Num(i) + " on t" + Num(i) + ".a = t0.a"; }, "", ""); },
+     0, u"", 0, 0, u"", u"SELECT *"},
+    {"in_list", DbVMssql, [](int n) { return Join(n, "select a from t where a in (", [](int i) { return Num(i); }, ", ", ")"); },
+     0, u"", 0, 0, u"", u"SELECT a"},
+    {"values_rows", DbVMssql, [](int n) { return Join(n, "insert into t values ", [](int i) { return "(" + Num(i) + ")"; }, ", ", ""); },
+     0, u"", 0, 0, u"", u"INSERT INTO t"},
+    {"block_statements", DbVMssql, [](int n) { return Join(n, "begin\n", [](int i) { return "set @a = " + Num(i); }, "\n", "\nend"); },
+     0, u"", 0, 0, u"", u"BEGIN"},
+    {"print_concat", DbVMssql, [](int n) { return Join(n, "print ", [](int i) { return "'" + Num(i) + "'"; }, " + ", ""); },
+     0, u"", 1, 0, u"", u"PRINT"},
+    {"oracle_union_all", DbVOracle, [](int n) { return Join(n, "", [](int i) { return "select " + Num(i) + " as a from t"; }, "\nunion all\n", ";"); },
+     0, u"", 0, 0, u"", u"SELECT 0 AS a FROM t"},
+    {"oracle_concat", DbVOracle, [](int n) { return Join(n, "select ", [](int i) { return "a" + Num(i); }, " || ", " from dual;"); },
+     0, u"", 0, 0, u"", u"SELECT a0"},
+    {"oracle_or_chain", DbVOracle, [](int n) { return Join(n, "select a from t where ", [](int i) { return "a = " + Num(i); }, " or ", ";"); },
+     0, u"", 0, 0, u"", u"SELECT a"},
+    {"oracle_case_whens", DbVOracle, [](int n) { return Join(n, "select case", [](int i) { return " when a = " + Num(i) + " then " + Num(i); }, "", " end from t;"); },
+     0, u"", 0, 0, u"", u"SELECT CASE"},
+    {"oracle_joins", DbVOracle, [](int n) { return Join(n, "select * from t0", [](int i) { return " join t" + Num(i) + " on t" + Num(i) + ".a = t0.a"; }, "", ";"); },
+     0, u"", 0, 0, u"", u"SELECT *"},
+};
+
+class LongChains : public ::testing::TestWithParam<TShape> {};
+
+TEST_P(LongChains, GiveAResultOrARecordedError) {
+  const TShape& shape = GetParam();
+  const WideString sql = Utf8ToWide(shape.Script(kItems));
+  auto firstHint = [](TCustomTessaro& D) { return D.ErrorCount() > 0 ? D.SyntaxErrors(1).Hint : WideString(); };
+  {
+    TCustomTessaro d(shape.Vendor);
+    d.SetSqlText(sql);
+    d.Parse();
+    EXPECT_EQ(d.ErrorCount(), shape.ParseErrors) << WideToUtf8(d.ErrorMessages()).substr(0, 300);
+    EXPECT_EQ(firstHint(d), shape.ParseHint);
+    const WideString xml = d.GetXmlText();
+    EXPECT_TRUE(xml.ends_with(u"</sqlscript>")) << WideToUtf8(xml.substr(xml.size() > 80 ? xml.size() - 80 : 0));
+    EXPECT_EQ(d.ErrorCount(), shape.XmlErrors) << WideToUtf8(d.ErrorMessages()).substr(0, 300);
+  }
+  TCustomTessaro d(shape.Vendor);
+  d.SetSqlText(sql);
+  d.PrettyPrint();
+  EXPECT_EQ(d.ErrorCount(), shape.PrettyErrors) << WideToUtf8(d.ErrorMessages()).substr(0, 300);
+  EXPECT_EQ(firstHint(d), shape.PrettyHint);
+  EXPECT_TRUE(d.FormattedSqlText().GetText().starts_with(shape.Head))
+      << WideToUtf8(d.FormattedSqlText().GetText().substr(0, 80));
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, LongChains, ::testing::ValuesIn(Shapes),
+                         [](const ::testing::TestParamInfo<TShape>& Info) { return std::string(Info.param.Name); });
+
+}  // namespace longchainstest
