@@ -17,8 +17,10 @@
 // - NOT after a column definition added by ALTER TABLE starts a constraint
 //   of the column (NOT NULL), not the option NOT VOLATILE: 3;
 // - NOT after an optimization clause of ALTER CHECK / ALTER FOREIGN KEY
-//   starts NOT ENFORCED: 1.
-%expect 4
+//   starts NOT ENFORCED: 1;
+// - ADD PARTITIONING KEY adds the distribution, not a column named
+//   PARTITIONING: 1.
+%expect 5
 
 %type <node> ddl_stmt create_table create_index create_view drop_stmt alter_table table_element
 %type <node> index_key alter_option column_alteration table_option constraint_attributes distribution
@@ -324,6 +326,14 @@ alter_option
     | ADD table_constraint
         { TLzAlterTableOption* o = db2sql::AlterOption(this, TLzAlterTableOption::atoAddConstraint);
           o->AddToken = $1.token; o->Db2ConstraintNode = $2.node; $$.node = o; }
+    | ADD PARTITIONING KEY '(' name_list ')'
+        { TLzAlterTableOption* o = db2sql::AlterOption(this, TLzAlterTableOption::atoDb2Add); o->AddToken = $1.token;
+          o->Db2AddNode = db2sql::Partition(this, $2.token, $3.token, $4.token, $5.list, $6.token, nullptr, nullptr, nullptr);
+          $$.node = o; }
+    | ADD PARTITIONING KEY '(' name_list ')' USING HASHING
+        { TLzAlterTableOption* o = db2sql::AlterOption(this, TLzAlterTableOption::atoDb2Add); o->AddToken = $1.token;
+          o->Db2AddNode = db2sql::Partition(this, $2.token, $3.token, $4.token, $5.list, $6.token, $7.token, $8.token, nullptr);
+          $$.node = o; }
     | ADD RESTRICT ON DROP
         { TLzAlterTableOption* o = db2sql::AlterOption(this, TLzAlterTableOption::atoAddRestrictOnDrop);
           o->AddToken = $1.token; o->RestrictToken = $2.token; o->RestrictOnToken = $3.token; o->DropToken = $4.token;
@@ -343,12 +353,10 @@ alter_option
     | DROP CONSTRAINT identifier
         { $$.node = db2sql::DropOption(this, TLzAlterTableOption::atoDropConstraint, 5, $1.token, {$2.token}, $3.token); }
     | DROP PARTITIONING KEY
-        { TLzAlterTableOption* o = db2sql::AlterOption(this, TLzAlterTableOption::atoDropPartitioningKey);
-          o->DropToken = $1.token; o->PartitioningToken = $2.token; o->KeyToken = $3.token; $$.node = o; }
+        { $$.node = db2sql::DropOption(this, TLzAlterTableOption::atoDropPartitioningKey, 6, $1.token, {$2.token, $3.token}, nullptr); }
     | DROP RESTRICT ON DROP
-        { TLzAlterTableOption* o = db2sql::AlterOption(this, TLzAlterTableOption::atoDropRestrictOnDrop);
-          o->DropToken = $1.token; o->RestrictToken = $2.token; o->RestrictOnToken = $3.token;
-          o->RestrictDropToken = $4.token; $$.node = o; }
+        { $$.node = db2sql::DropOption(this, TLzAlterTableOption::atoDropRestrictOnDrop, 7, $1.token, {$2.token, $3.token, $4.token},
+                                       nullptr); }
     | ALTER FOREIGN KEY identifier constraint_attributes
         { TLzAlterTableOption* o = db2sql::AlterOption(this, TLzAlterTableOption::atoAlterForeignKey);
           o->AlterToken = $1.token; o->ForeignToken = $2.token; o->KeyToken = $3.token; o->ConstraintName = $4.token;
