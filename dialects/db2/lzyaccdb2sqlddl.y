@@ -11,7 +11,7 @@
 %token CARDINALITY VALUE COMPRESSION DEACTIVATE LOG BUILD NULL EXPRESSION INLINE LENGTH COMPRESS SYSTEM
 %token DEFAULT ENFORCED ENABLE DISABLE QUERY OPTIMIZATION REPLICATED USING HASHING OPTIONS NO DEFERRED
 %token IMMEDIATE REFRESH MAINTAINED BY USER FEDERATED_TOOL ORGANIZE DIMENSIONS SEQUENCE STARTING ENDING
-%token OVERFLOW ALLOW DISALLOW FROM AT
+%token OVERFLOW ALLOW DISALLOW FROM AT FOR PROPAGATE
 
 // Shift/reduce conflicts, resolved by shifting:
 // - NOT after a column definition added by ALTER TABLE starts a constraint
@@ -96,6 +96,16 @@ create_table
         { TLz_CreateTableStmt* t = db2sql::CreateTable(this, {$1.token, $2.token}, $3.attr, nullptr, nullptr, nullptr,
                                                        nullptr);
           t->LikeToken = $4.token; t->LikeTable = $5.attr; $$.node = t; }
+    | CREATE TABLE qualified_name FOR qualified_name PROPAGATE IMMEDIATE
+        { TLz_CreateTableStmt* t = db2sql::CreateTable(this, {$1.token, $2.token}, $3.attr, nullptr, nullptr, nullptr,
+                                                       nullptr);
+          t->ForToken = $4.token; t->ForTable = $5.attr; t->PropagateToken = $6.token; t->ImmediateToken = $7.token;
+          $$.node = t; }
+    | CREATE TABLE qualified_name '(' name_list ')' FOR qualified_name PROPAGATE IMMEDIATE
+        { TLz_CreateTableStmt* t = db2sql::CreateTable(this, {$1.token, $2.token, $4.token, $6.token}, $3.attr, nullptr,
+                                                       $5.list, nullptr, nullptr);
+          t->ForToken = $7.token; t->ForTable = $8.attr; t->PropagateToken = $9.token; t->ImmediateToken = $10.token;
+          $$.node = t; }
     ;
 
 // ---- CREATE TABLE options: distribution (VendorOption1), DATA CAPTURE

@@ -510,6 +510,8 @@ TEST(Db2SqlDdl, StatementsAndTheirNodes) {
       {"CREATE TABLE t (a INT NOT NULL, PRIMARY KEY (a))", ntCreateTableStmt},
       {"CREATE TABLE t AS (SELECT a FROM u)", ntCreateTableStmt},
       {"CREATE TABLE t LIKE u", ntCreateTableStmt},
+      {"CREATE TABLE g FOR d_ast PROPAGATE IMMEDIATE", ntCreateTableStmt},
+      {"CREATE TABLE g (a, b) FOR s.d PROPAGATE IMMEDIATE", ntCreateTableStmt},
       {"CREATE TABLE t (a INT) IN ts1 LOG IN ts2", ntCreateTableStmt},
       {"CREATE TABLE t AS (SELECT a FROM u) WITH NO DATA", ntCreateTableStmt},
       {"CREATE UNIQUE INDEX i ON t (a DESC, b)", ntCreateIndexSqlStatement},
@@ -569,6 +571,16 @@ TEST(Db2SqlDdl, StatementsAndTheirNodes) {
   ASSERT_NE(m, nullptr);
   EXPECT_EQ(m->Form, 1);
   EXPECT_EQ(Parse("CREATE TABLE t AS SELECT a FROM u WITH NO DATA")->FirstError(), "1:end of input");
+  // A staging table: FOR its source, PROPAGATE IMMEDIATE.
+  auto staging = Parse("CREATE TABLE g (a, b) FOR s.d PROPAGATE IMMEDIATE");
+  auto* g = dynamic_cast<TLz_CreateTableStmt*>(staging->Statement());
+  ASSERT_NE(g, nullptr);
+  EXPECT_EQ(ListText(g->ColumnNames), "a b");
+  EXPECT_EQ(Text(g->ForToken), "FOR");
+  EXPECT_EQ(Text(g->ForTable), "s.d");
+  EXPECT_EQ(Text(g->PropagateToken), "PROPAGATE");
+  EXPECT_EQ(Text(g->ImmediateToken), "IMMEDIATE");
+  EXPECT_FALSE(Parse("CREATE TABLE g FOR d PROPAGATE")->Clean());
 }
 
 }  // namespace db2sqlparsertest
