@@ -861,6 +861,11 @@ class TLz_CreateTableStmt : public TLz_Node {
   TSourceToken* LikeOpen = nullptr;
   TSourceToken* LikeClose = nullptr;
   TLz_List* MysqlTableOptions = nullptr;
+  // DB2 CREATE TABLE ... FOR source PROPAGATE IMMEDIATE.
+  TSourceToken* ForToken = nullptr;
+  TLz_Node* ForTable = nullptr;
+  TSourceToken* PropagateToken = nullptr;
+  TSourceToken* ImmediateToken = nullptr;
   // Oracle parts: ON COMMIT (a node of four tokens) and the property clauses.
   TLz_Node* OnCommitClause = nullptr;
   TLz_Node* PhysicalProperties = nullptr;
