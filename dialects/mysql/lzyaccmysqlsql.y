@@ -29,8 +29,10 @@
 #include "dialects/mysql/lzyaccmysqlsql.h"
 #include "core/nametables.h"
 #include "dialects/mysql/mysqlcodes.h"
+#include "nodes/constraints.h"
 #include "nodes/nameparts.h"
 #include "nodes/u_parsenodes.h"
+#include "statements/common/altertablestatement.h"
 #include "statements/lzclauses.h"
 #include "statements/lzexpression.h"
 %}
@@ -56,6 +58,9 @@
 %include lzyaccmysqlsqlexpr.y
 %include lzyaccmysqlsqlnames.y
 %include lzyaccmysqlsqldml.y
+%include lzyaccmysqlsqltypes.y
+%include lzyaccmysqlsqlddl.y
+%include lzyaccmysqlsqlalter.y
 
 %token SELECT INSERT UPDATE DELETE FROM WHERE GROUP HAVING ORDER BY AS ASC DESC USING UNION
 %token INTERSECT MINUS INTO LIMIT OFFSET FOR LOCK SHARE MODE DISTINCTROW CROSS NATURAL JOIN INNER
@@ -97,6 +102,16 @@ sql_stmt
     | insert_stmt               { $$ = $1; }
     | update_stmt               { $$ = $1; }
     | delete_stmt               { $$ = $1; }
+    | create_table_stmt         { $$ = $1; }
+    | create_index_stmt         { $$ = $1; }
+    | create_view_stmt          { $$ = $1; }
+    | drop_table_stmt           { $$ = $1; }
+    | drop_index_stmt           { $$ = $1; }
+    | drop_view_stmt            { $$ = $1; }
+    | commit_stmt               { $$ = $1; }
+    | rollback_stmt             { $$ = $1; }
+    | alter_table_stmt          { $$ = $1; }
+    | create_database_stmt      { $$ = $1; }
     ;
 
 // ---- Query structure ----
