@@ -1,6 +1,7 @@
 #include "dialects/mysql/lzyaccmysqlsql.h"
 
 #include "dialects/mysql/mysqlcodes.h"
+#include "dialects/mysql/mysqlnodes.h"
 #include "nodes/constraints.h"
 #include "nodes/nameparts.h"
 #include "nodes/u_parsenodes.h"
@@ -156,6 +157,58 @@ TLz_Node* TLzParserMySQLSql::DeleteStmt(TSourceToken* Delete, TSourceToken* From
   d->OrderByPart = OrderBy;
   d->MysqlPart = Limit;
   return d;
+}
+
+TLz_Node* TLzParserMySQLSql::QueryBlock(TSourceToken* Select, TLz_Node* Distinct, TLz_List* Targets, TLz_Node* Into,
+                                        TLz_Node* From, TLz_Node* Where, TLz_Node* GroupHaving) {
+  auto* s = NewNode<TLz_SelectStmt>();
+  s->SelectKeyword = Select;
+  AddTokens(s, {Select});
+  s->DistinctNode = Distinct;
+  s->TargetList = Targets;
+  SetQueryClauses(s, Into, From, Where, GroupHaving);
+  return s;
+}
+
+TLz_Node* TLzParserMySQLSql::SetOperation(uint8_t Type, TSourceToken* Operator, TSourceToken* Quantifier,
+                                          TLz_Node* Left, TLz_Node* Right) {
+  auto* s = static_cast<TLz_SelectStmt*>(NewSetSelect(Type, Operator, Left, Right));
+  s->EditRare().SetKeyword2 = Quantifier;
+  return s;
+}
+
+// ---------------------------------------------------------------------------
+// Stored programs
+// ---------------------------------------------------------------------------
+
+TLz_Node* TLzParserMySQLSql::RawStatement(TSourceToken* Lead, TSourceToken* First) {
+  auto* s = NewNode<_TMysqlSet>();
+  CollectRawTokens(s, First);
+  if (Lead != nullptr && First != nullptr && Lead->Container == First->Container && Lead->Container != nullptr) {
+    // Lead and the blanks and comments between it and First, in source order.
+    TSourceTokenList* tokens = s->GetTokenList();
+    int at = 0;
+    for (int i = Lead->ListIndex; i < First->ListIndex; ++i) tokens->Insert(at++, Lead->Container->GetSourceTokens(i));
+  } else if (Lead != nullptr) {
+    s->GetTokenList()->Insert(0, Lead);
+  }
+  return s;
+}
+
+void TLzParserMySQLSql::CollectRawTokens(TLz_Node* Node, TSourceToken* First) {
+  // Only the statements kept as their tokens collect them.
+  if (Node == nullptr || Node->Nodetype != ntMysqlSet) return;
+  if (First != nullptr) Node->GetTokenList()->Add(First);
+  for (;;) {
+    const int32_t code = FetchToken(false);
+    if (code <= 0 || CurrentToken == nullptr) break;
+    if (CurrentToken->TokenType == ttSemicolon) {
+      // The loop reads the terminator next.
+      PushbackToken = CurrentToken;
+      break;
+    }
+    Node->GetTokenList()->Add(CurrentToken);
+  }
 }
 
 // ---------------------------------------------------------------------------

@@ -75,6 +75,21 @@ class TLzParserMySQLSql : public TLzSqlGrammarParser<mysqlYYSType> {
   TLz_Node* DeleteStmt(TSourceToken* Delete, TSourceToken* From, TSourceToken* Using, TLz_List* Targets,
                        TLz_List* FromTables, TLz_List* UsingTables, TLz_Node* Where, TLz_Node* OrderBy,
                        TLz_Node* Limit);
+  // A query block from its parts: the clause holders (INTO, FROM, WHERE) and
+  // the GROUP BY / HAVING pair.
+  TLz_Node* QueryBlock(TSourceToken* Select, TLz_Node* Distinct, TLz_List* Targets, TLz_Node* Into, TLz_Node* From,
+                       TLz_Node* Where, TLz_Node* GroupHaving);
+  // A set operation of the type (1 UNION, 2 UNION ALL, 3 MINUS, 4 INTERSECT).
+  TLz_Node* SetOperation(uint8_t Type, TSourceToken* Operator, TSourceToken* Quantifier, TLz_Node* Left,
+                         TLz_Node* Right);
+  // ---- Stored programs
+  // A statement kept as its tokens from First to the ";" (not taken); Lead
+  // (ALTER or DROP before FUNCTION or PROCEDURE) and the blanks after it go first.
+  TLz_Node* RawStatement(TSourceToken* Lead, TSourceToken* First);
+  // Appends the tokens after First, blanks and comments included, up to the
+  // next ";" (left for the parse loop) or the end, to the node's own token list.
+  void CollectRawTokens(TLz_Node* Node, TSourceToken* First);
+
   // ---- Definitions
   // A holder whose items 1, 2 ... are the words (nil words keep their place).
   TLz_DummyNode* Words(std::initializer_list<TSourceToken*> Tokens);

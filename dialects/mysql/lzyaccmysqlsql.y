@@ -29,6 +29,7 @@
 #include "dialects/mysql/lzyaccmysqlsql.h"
 #include "core/nametables.h"
 #include "dialects/mysql/mysqlcodes.h"
+#include "dialects/mysql/mysqlnodes.h"
 #include "nodes/constraints.h"
 #include "nodes/nameparts.h"
 #include "nodes/u_parsenodes.h"
@@ -61,6 +62,7 @@
 %include lzyaccmysqlsqltypes.y
 %include lzyaccmysqlsqlddl.y
 %include lzyaccmysqlsqlalter.y
+%include lzyaccmysqlsqlroutines.y
 
 %token SELECT INSERT UPDATE DELETE FROM WHERE GROUP HAVING ORDER BY AS ASC DESC USING UNION
 %token INTERSECT MINUS INTO LIMIT OFFSET FOR LOCK SHARE MODE DISTINCTROW CROSS NATURAL JOIN INNER
@@ -94,6 +96,9 @@ stmt_list
 
 top_stmt
     : sql_stmt                  { $$ = $1; }
+    | create_procedure_stmt     { $$ = $1; }
+    | create_function_stmt      { $$ = $1; }
+    | create_trigger_stmt       { $$ = $1; }
     | %empty                    { $$.node = nullptr; }
     ;
 
@@ -112,6 +117,8 @@ sql_stmt
     | rollback_stmt             { $$ = $1; }
     | alter_table_stmt          { $$ = $1; }
     | create_database_stmt      { $$ = $1; }
+    | raw_stmt                  { $$ = $1; }
+    | return_stmt               { $$ = $1; }
     ;
 
 // ---- Query structure ----
@@ -145,20 +152,14 @@ select_clause
 
 simple_select
     : SELECT opt_distinct target_list opt_into_clause opt_from_clause opt_where_clause opt_group_having
-        { auto* s = NewNode<TLz_SelectStmt>();
-          s->SelectKeyword = $1.token; AddTokens(s, {$1.token});
-          s->DistinctNode = $2.node; s->TargetList = $3.list;
-          SetQueryClauses(s, $4.clause, $5.clause, $6.clause, $7.node); $$.node = s; }
+        { $$.node = QueryBlock($1.token, $2.node, $3.list, $4.clause, $5.clause, $6.clause, $7.node); }
     | select_clause UNION opt_set_quantifier select_clause
-        { auto* s = static_cast<TLz_SelectStmt*>(NewSetSelect($3.token != nullptr && $3.token->TokenCode == mysql::kwALL ? 2 : 1,
-                                                             $2.token, $1.node, $4.node));
-          s->EditRare().SetKeyword2 = $3.token; $$.node = s; }
+        { $$.node = SetOperation($3.token != nullptr && $3.token->TokenCode == mysql::kwALL ? 2 : 1, $2.token, $3.token,
+                                 $1.node, $4.node); }
     | select_clause INTERSECT opt_set_quantifier select_clause
-        { auto* s = static_cast<TLz_SelectStmt*>(NewSetSelect(4, $2.token, $1.node, $4.node));
-          s->EditRare().SetKeyword2 = $3.token; $$.node = s; }
+        { $$.node = SetOperation(4, $2.token, $3.token, $1.node, $4.node); }
     | select_clause MINUS opt_set_quantifier select_clause
-        { auto* s = static_cast<TLz_SelectStmt*>(NewSetSelect(3, $2.token, $1.node, $4.node));
-          s->EditRare().SetKeyword2 = $3.token; $$.node = s; }
+        { $$.node = SetOperation(3, $2.token, $3.token, $1.node, $4.node); }
     ;
 
 opt_set_quantifier

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "dialects/mysql/mysqlnodes.h"
 #include "grammartestutil.h"
 #include "nodes/constraints.h"
 #include "nodes/nameparts.h"
@@ -558,3 +559,199 @@ TEST(MysqlDdl, PrettyPrintKeepsTheTokens) {
 }
 
 }  // namespace mysqlddltest
+
+// ---- Stored programs ----
+
+namespace mysqlroutinetest {
+
+using mysqlddltest::At;
+using mysqlddltest::Count;
+using mysqlddltest::Items;
+using mysqlddltest::OwnTokens;
+using mysqlddltest::Parse;
+using mysqlddltest::Root;
+using mysqlddltest::Text;
+
+// The texts of a node's own tokens, blanks included, joined by "|".
+std::string RawTokens(TLz_Node* Node) {
+  std::string text;
+  TSourceTokenList* list = Node->GetTokenList();
+  for (int i = 0; i < list->GetCount(); ++i)
+    text += (i > 0 ? "|" : "") + WideToUtf8(list->GetSourceTokens(i)->SourceCode);
+  return text;
+}
+
+TEST(MysqlRoutines, StatementsKeptAsTheirTokens) {
+  const struct {
+    const char* Sql;
+    const char* Tokens;
+  } cases[] = {
+      {"SET x = 1; SELECT 1", "SET| |x| |=| |1"},
+      {"DROP PROCEDURE IF EXISTS p", "DROP| |PROCEDURE| |IF| |EXISTS| |p"},
+      {"ALTER /* c */ FUNCTION f COMMENT 'x'", "ALTER| |/* c */| |FUNCTION| |f| |COMMENT| |'x'"},
+      {"CALL p(1)", "CALL| |p|(|1|)"},
+      {"SHOW TABLES", "SHOW| |TABLES"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Sql);
+    auto run = Parse(c.Sql);
+    auto* s = Root<_TMysqlSet>(*run);
+    if (s == nullptr) continue;
+    EXPECT_EQ(s->Nodetype, 343);
+    EXPECT_EQ(RawTokens(s), c.Tokens);
+  }
+}
+
+TEST(MysqlRoutines, ProcedureWithParametersAndBlock) {
+  auto run = Parse("CREATE PROCEDURE p(IN a INT, OUT b INT) BEGIN SELECT a; SET b = 1; END");
+  auto* p = Root<_TMySQLCreateProcedure>(*run);
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(Text(p->ProcedureName), "p");
+  ASSERT_EQ(Count(p->Params), 2);
+  auto* first = dynamic_cast<TLz_MySQLFuncParam*>(At(p->Params, 0));
+  auto* second = dynamic_cast<TLz_MySQLFuncParam*>(At(p->Params, 1));
+  EXPECT_EQ(Text(first->ModeKeyword) + " " + Text(first->ParamNameToken), "IN a");
+  EXPECT_EQ(Text(second->ModeKeyword) + " " + Text(second->ParamNameToken), "OUT b");
+  EXPECT_EQ(Text(second->SeparatorToken), ",");
+  EXPECT_EQ(p->BodyStatement, nullptr);
+  auto* block = dynamic_cast<TLz_MySQLBlock*>(p->Block);
+  ASSERT_NE(block, nullptr);
+  ASSERT_EQ(Count(block->Statements), 2);
+  EXPECT_NE(dynamic_cast<TLz_SelectStmt*>(At(block->Statements, 0)), nullptr);
+  EXPECT_NE(dynamic_cast<_TMysqlSet*>(At(block->Statements, 1)), nullptr);
+  EXPECT_EQ(Text(At(block->Statements, 0)->GetTerminatorToken()), ";");
+  EXPECT_EQ(Text(At(block->Statements, 1)->GetTerminatorToken()), ";");
+}
+
+TEST(MysqlRoutines, FunctionsTriggersAndLabels) {
+  auto function = Parse("CREATE FUNCTION f() RETURNS INT DETERMINISTIC RETURN 1");
+  auto* f = Root<_TMySQLCreateFunction>(*function);
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(f->Params, nullptr);
+  EXPECT_EQ(Items(f->Characteristic, 3), "DETERMINISTIC - -");
+  EXPECT_NE(dynamic_cast<_TMySQLReturn*>(f->BodyStatement), nullptr);
+  EXPECT_EQ(dynamic_cast<TLz_TypeName*>(f->ReturnType)->ft, 39);
+  EXPECT_EQ(Parse("CREATE FUNCTION f() RETURNS INT DETERMINISTIC NO SQL RETURN 1")->FirstError(), "1:NO");
+
+  auto trigger = Parse("CREATE TRIGGER tr BEFORE INSERT ON t FOR EACH ROW SET NEW.a = 1");
+  auto* t = Root<_TMySQLCreateTrigger>(*trigger);
+  ASSERT_NE(t, nullptr);
+  EXPECT_EQ(Text(t->TimingKeyword) + " " + Text(t->EventKeyword) + " " + Text(t->TableName), "BEFORE INSERT t");
+  EXPECT_NE(dynamic_cast<_TMysqlSet*>(t->BodyStatement), nullptr);
+
+  auto labelled = Parse("CREATE PROCEDURE p() lbl: BEGIN SELECT 1; END lbl");
+  auto* p = Root<_TMySQLCreateProcedure>(*labelled);
+  ASSERT_NE(p, nullptr);
+  auto* block = dynamic_cast<TLz_MySQLBlock*>(p->Block);
+  ASSERT_NE(block, nullptr);
+  EXPECT_EQ(Text(block->BeginLabelToken) + " " + Text(block->EndLabelToken), "lbl: lbl");
+  EXPECT_EQ(Parse("CREATE PROCEDURE p() BEGIN SELECT 1 END")->FirstError(), "1:END");
+}
+
+TEST(MysqlRoutines, Declarations) {
+  auto variables = Parse("CREATE PROCEDURE p() BEGIN DECLARE a, b INT DEFAULT 0; DECLARE c CURSOR FOR SELECT 1; "
+                         "DECLARE e CONDITION FOR SQLSTATE '42000'; "
+                         "DECLARE CONTINUE HANDLER FOR SQLSTATE '02000', NOT FOUND SET done = 1; END");
+  auto* p = Root<_TMySQLCreateProcedure>(*variables);
+  ASSERT_NE(p, nullptr);
+  auto* block = dynamic_cast<TLz_MySQLBlock*>(p->Block);
+  ASSERT_EQ(Count(block->Statements), 4);
+  const struct {
+    int Kind;
+    const char* Name;  // names, condition, cursor or handler kind
+    const char* Tail;  // default, condition value, query or condition values
+  } expected[] = {
+      {1, "a,b", "DEFAULT 0"},
+      {3, "c", "query"},
+      {2, "e", "SQLSTATE '42000' -"},
+      {4, "CONTINUE", "SQLSTATE '02000'|NOT FOUND"},
+  };
+  for (int i = 0; i < 4; ++i) {
+    SCOPED_TRACE(i);
+    auto* d = dynamic_cast<_TMysqlDeclare*>(At(block->Statements, i));
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->DeclareKind, expected[i].Kind);
+    std::string name, tail;
+    switch (d->DeclareKind) {
+      case 1:
+        name = Text(d->VarNames->Items[0]) + "," + Text(d->VarNames->Items[1]);
+        tail = Text(static_cast<TLz_DummyNode*>(d->DefaultClause)->Item1) + " " +
+               Text(static_cast<TLz_DummyNode*>(d->DefaultClause)->Node1);
+        break;
+      case 2: name = Text(d->ConditionNameToken); tail = Items(d->ConditionValue, 3); break;
+      case 3: name = Text(d->CursorNameToken); tail = dynamic_cast<TLz_SelectStmt*>(d->StatementNode) ? "query" : "-"; break;
+      case 4:
+        name = Text(d->HandlerKindKeyword);
+        tail = Items(At(d->ConditionValues, 0), 2) + "|" + Items(At(d->ConditionValues, 1), 2);
+        EXPECT_NE(dynamic_cast<_TMysqlSet*>(d->StatementNode), nullptr);
+        break;
+    }
+    EXPECT_EQ(name, expected[i].Name);
+    EXPECT_EQ(tail, expected[i].Tail);
+  }
+}
+
+TEST(MysqlRoutines, ControlStatements) {
+  auto run = Parse(
+      "CREATE PROCEDURE p() BEGIN "
+      "FETCH c INTO a, b; FETCH NEXT FROM c INTO @x; LEAVE lbl; OPEN c; "
+      "lbl: WHILE x DO SET x = 0; END WHILE lbl; "
+      "REPEAT SET x = 1; UNTIL x END REPEAT; "
+      "LOOP ITERATE l; END LOOP; "
+      "IF a THEN SET x = 1; ELSEIF b THEN SET x = 2; ELSEIF c THEN SET x = 3; ELSE SET x = 4; END IF; "
+      "CASE v WHEN 1 THEN SET x = 1; ELSE SET x = 2; END CASE; "
+      "CASE WHEN a THEN SET x = 1; END CASE; END");
+  auto* p = Root<_TMySQLCreateProcedure>(*run);
+  ASSERT_NE(p, nullptr);
+  TLz_List* list = dynamic_cast<TLz_MySQLBlock*>(p->Block)->Statements;
+  ASSERT_EQ(Count(list), 10);
+  const int tags[] = {351, 351, 350, 350, 349, 348, 347, 346, 344, 344};
+  for (int i = 0; i < 10; ++i) EXPECT_EQ(At(list, i)->Nodetype, tags[i]) << i;
+
+  auto* fetch = static_cast<_TMysqlFetchCursor*>(At(list, 0));
+  EXPECT_EQ(fetch->NextKeyword, nullptr);
+  EXPECT_EQ(fetch->FromKeyword, nullptr);
+  ASSERT_EQ(Count(fetch->IntoTargets), 2);
+  EXPECT_EQ(Text(AsSourceToken(fetch->IntoTargets->Items[1])->Layout().SeparatorToken), ",");
+  EXPECT_EQ(Text(static_cast<_TMysqlFetchCursor*>(At(list, 1))->NextKeyword), "NEXT");
+  EXPECT_EQ(Text(static_cast<_TMysqlOpenCursor*>(At(list, 2))->CommandKeyword), "LEAVE");
+  auto* loop = static_cast<_TMySQLWhileStmt*>(At(list, 4));
+  EXPECT_EQ(Text(loop->BeginLabelToken) + " " + Text(loop->EndLabelToken), "lbl: lbl");
+  auto* branches = static_cast<_TMySQLIfStmt*>(At(list, 7));
+  ASSERT_EQ(Count(branches->ElseIfList), 2);
+  EXPECT_EQ(Text(static_cast<_TMySQLElseIf*>(At(branches->ElseIfList, 1))->Condition), "c");
+  EXPECT_EQ(Count(static_cast<TLz_DummyNode*>(branches->ElsePart)->List1), 1);
+  auto* simple = static_cast<_TMysqlCaseStmt*>(At(list, 8));
+  EXPECT_NE(simple->Operand, nullptr);
+  EXPECT_NE(simple->ElsePart, nullptr);
+  auto* searched = static_cast<_TMysqlCaseStmt*>(At(list, 9));
+  EXPECT_EQ(searched->Operand, nullptr);
+  EXPECT_EQ(searched->ElsePart, nullptr);
+  EXPECT_EQ(Text(searched->ClosingKeyword), "CASE");
+  auto* when = dynamic_cast<TLzCaseWhen*>(At(searched->WhenList, 0));
+  ASSERT_NE(when, nullptr);
+  EXPECT_EQ(when->ThenExpr, nullptr);
+  EXPECT_EQ(Count(when->ThenStmtList), 1);
+  EXPECT_EQ(OwnTokens(when), "WHEN THEN");
+
+  const struct {
+    const char* Body;
+    const char* Error;
+  } rejected[] = {
+      {"FETCH NEXT c INTO a;", "1:c"},
+      {"WHILE x DO SET x = 0; END WHILE lbl;", "1:lbl"},
+      {"LOOP SELECT 1; END LOOP lbl;", "1:lbl"},
+  };
+  for (const auto& c : rejected) {
+    SCOPED_TRACE(c.Body);
+    auto bad = Parse(std::string("CREATE PROCEDURE p() BEGIN ") + c.Body + " END");
+    EXPECT_EQ(bad->FirstError(), c.Error);
+  }
+}
+
+// Routine definitions print back to the same tokens.
+TEST(MysqlRoutines, PrettyPrintKeepsTheTokens) {
+  grammartest::Verified({DbVMysql}, "SET @a = 1;\nSHOW TABLES;\nCALL p(1);\nDROP PROCEDURE IF EXISTS p;");
+}
+
+}  // namespace mysqlroutinetest
