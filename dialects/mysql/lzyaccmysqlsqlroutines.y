@@ -69,8 +69,9 @@ function_body_stmt
 
 // A query block and set operations on it, without parentheses around the whole.
 body_select
-    : SELECT opt_distinct target_list opt_into_clause opt_from_clause opt_where_clause opt_group_having
-        { $$.node = QueryBlock($1.token, $2.node, $3.list, $4.clause, $5.clause, $6.clause, $7.node); }
+    : SELECT opt_distinct opt_select_options target_list opt_into_clause opt_from_clause opt_where_clause
+      opt_group_having
+        { $$.node = QueryBlock($1.token, $2.node, $3.node, $4.list, $5.clause, $6.clause, $7.clause, $8.node); }
     | body_select UNION opt_set_quantifier select_clause
         { $$.node = SetOperation($3.token != nullptr && $3.token->TokenCode == mysql::kwALL ? 2 : 1, $2.token, $3.token,
                                  $1.node, $4.node); }

@@ -29,7 +29,11 @@
   NODE(_TMySQLRepeatStmt,      TLz_Node, LZ_CTOR, nullptr, LZ_FIELD_WALK, ntMysqlRepeatStmt, 348)      \
   NODE(_TMySQLWhileStmt,       TLz_Node, LZ_CTOR, nullptr, LZ_FIELD_WALK, ntMysqlWhileStmt, 349)       \
   NODE(_TMysqlOpenCursor,      TLz_Node, LZ_CTOR, nullptr, LZ_FIELD_WALK, ntMysqlOpenCursor, 350)      \
-  NODE(_TMysqlFetchCursor,     TLz_Node, LZ_CTOR, nullptr, LZ_FIELD_WALK, ntMysqlFetchCursor, 351)
+  NODE(_TMysqlFetchCursor,     TLz_Node, LZ_CTOR, nullptr, LZ_FIELD_WALK, ntMysqlFetchCursor, 351)      \
+  /* Clause elements that print themselves: their text forms */                                         \
+  NODE(_TMySQLCastTypename,    TLz_Node, LZ_CTOR, nullptr, LZ_OWN_WALK,   ntMySQLCastTypename)         \
+  NODE(_TMySQLIndexHint,       TLz_Node, LZ_CTOR, nullptr, LZ_OWN_WALK,   ntMysqlIndexHint, 354)       \
+  NODE(_TMySQLSelectHints,     TLz_Node, LZ_CTOR, nullptr, LZ_OWN_WALK,   ntMysqlSelectHints, 355)
 // clang-format on
 
 LZ_NODE_TAG_ENUM(TLzMysqlNodeTag, TESSARO_MYSQL_NODES)

@@ -11,6 +11,36 @@ bool _TMysqlSet::ForEachChild(TLzChildFn Fn) {
   return true;
 }
 
+void _TMySQLCastTypename::TextForm(TLzTextForm& L) {
+  L.Cat(SignKeyword);
+  if (TypeKeyword != nullptr) {
+    if (SignKeyword != nullptr) L.Str(u" ");
+    L.Cat(TypeKeyword);
+  }
+  if (LeftParenToken == nullptr) return;
+  L.Cat(LeftParenToken).Cat(LengthToken);
+  if (ScaleToken != nullptr) L.Cat(CommaToken).Cat(ScaleToken);
+  L.Cat(RightParenToken);
+}
+
+void _TMySQLIndexHint::TextForm(TLzTextForm& L) {
+  L.Cat(HintKindKeyword).Sp(IndexKeyword);
+  if (ForClause != nullptr) L.Sp(ForClause->Item1).Sp(ForClause->Item2()).Opt(ForClause->Item3());
+  L.Cat(LeftParenToken).Items(IndexNames, ExprListAsPrettyText, ExprListAsText).Cat(RightParenToken);
+}
+
+void _TMySQLSelectHints::TextForm(TLzTextForm& L) {
+  if (Options == nullptr) return;
+  bool first = true;
+  for (TLzVisitedAbs* option : Options->Items) {
+    if (first)
+      L.Cat(option);
+    else
+      L.Sp(option);
+    first = false;
+  }
+}
+
 namespace mysqlwalks {
 
 void Tokens(TLz_List* List, TLzChildFn Fn) { EnumTokenList(List, true, Fn); }

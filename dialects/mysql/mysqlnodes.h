@@ -176,3 +176,42 @@ class _TMysqlFetchCursor : public TLz_Node {
   LZ_NO_DESTRUCTOR(_TMysqlFetchCursor)
   LZ_NODE_FIELDS(_TMysqlFetchCursor)
 };
+
+// The target type of CAST and CONVERT, kept as its words: SIGNED or UNSIGNED,
+// the type word, "(" length ["," scale] ")".
+class _TMySQLCastTypename : public TLz_Node {
+  LZ_NODE_CLASS(_TMySQLCastTypename, TLz_Node)
+  LZ_NO_DESTRUCTOR(_TMySQLCastTypename)
+  LZ_NODE_TEXT_FORM
+
+  TSourceToken* TypeKeyword = nullptr;
+  TSourceToken* SignKeyword = nullptr;
+  TSourceToken* LeftParenToken = nullptr;
+  TSourceToken* RightParenToken = nullptr;
+  TSourceToken* LengthToken = nullptr;
+  TSourceToken* CommaToken = nullptr;
+  TSourceToken* ScaleToken = nullptr;
+};
+
+// USE | IGNORE | FORCE INDEX | KEY [FOR JOIN | FOR ORDER BY | FOR GROUP BY] (names).
+class _TMySQLIndexHint : public TLz_Node {
+  LZ_NODE_CLASS(_TMySQLIndexHint, TLz_Node)
+  LZ_NO_DESTRUCTOR(_TMySQLIndexHint)
+  LZ_NODE_TEXT_FORM
+
+  TSourceToken* HintKindKeyword = nullptr;
+  TSourceToken* IndexKeyword = nullptr;
+  TSourceToken* LeftParenToken = nullptr;
+  TSourceToken* RightParenToken = nullptr;
+  TLz_DummyNode* ForClause = nullptr;  // FOR in Item1, JOIN or ORDER BY or GROUP BY in items 2 and 3
+  TLz_List* IndexNames = nullptr;      // TLz_Attr items
+};
+
+// The select options after SELECT (HIGH_PRIORITY, STRAIGHT_JOIN ...): their tokens.
+class _TMySQLSelectHints : public TLz_Node {
+  LZ_NODE_CLASS(_TMySQLSelectHints, TLz_Node)
+  LZ_NO_DESTRUCTOR(_TMySQLSelectHints)
+  LZ_NODE_TEXT_FORM
+
+  TLz_List* Options = nullptr;
+};

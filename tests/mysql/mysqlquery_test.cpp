@@ -10,6 +10,7 @@
 #include "core/parserfactory.h"
 #include "dialects/mysql/lzyaccmysqlsql.h"
 #include "dialects/mysql/mysqlcodes.h"
+#include "dialects/mysql/mysqlnodes.h"
 #include "grammartestutil.h"
 #include "nodes/nameparts.h"
 #include "nodes/u_parsenodes.h"
@@ -451,6 +452,86 @@ TEST(MysqlQuery, VerifiedThroughTheDriver) {
     SCOPED_TRACE(sql);
     grammartest::Verified({DbVMysql}, sql);
   }
+}
+
+// An absent INTO, FROM, WHERE, GROUP BY or HAVING still has its holder, empty.
+TEST(MysqlQuery, AbsentClausesKeepEmptyHolders) {
+  const struct {
+    const char* Sql;
+    const char* Holders;  // own tokens of the INTO, FROM, WHERE, GROUP BY and HAVING holders
+    bool Where, GroupBy, Having;
+  } cases[] = {
+      {"SELECT 1", "||||", false, false, false},
+      {"SELECT a FROM t", "|FROM|||", false, false, false},
+      {"SELECT a INTO @x FROM t WHERE a > 1", "INTO|FROM|WHERE||", true, false, false},
+      {"SELECT a FROM t GROUP BY a", "|FROM||GROUP BY|", false, true, false},
+      {"SELECT a FROM t HAVING a > 1 GROUP BY a", "|FROM||GROUP BY|HAVING", false, true, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Sql);
+    auto run = Parse(c.Sql);
+    TLz_SelectStmt* s = Query(*run);
+    if (s == nullptr) continue;
+    std::string holders;
+    for (TLz_Node* h : {s->IntoKeywords, s->FromKeyword, s->WhereKeywords, s->GroupByKeywords, s->HavingKeyword}) {
+      ASSERT_NE(dynamic_cast<TLz_DummyNode*>(h), nullptr);
+      holders += (h == s->IntoKeywords ? "" : "|") + OwnTokens(h);
+    }
+    EXPECT_EQ(holders, c.Holders);
+    EXPECT_EQ(s->WhereCond != nullptr, c.Where);
+    EXPECT_EQ(s->Rare().GroupByList != nullptr, c.GroupBy);
+    EXPECT_EQ(s->Rare().HavingCond != nullptr, c.Having);
+  }
+}
+
+TEST(MysqlQuery, SelectOptionsAndIndexHints) {
+  auto options = Parse("SELECT DISTINCT HIGH_PRIORITY STRAIGHT_JOIN a FROM t");
+  TLz_SelectStmt* s = Query(*options);
+  ASSERT_NE(s, nullptr);
+  auto* hints = dynamic_cast<_TMySQLSelectHints*>(s->Rare().SelectOptions);
+  ASSERT_NE(hints, nullptr);
+  EXPECT_EQ(hints->Nodetype, 355);
+  EXPECT_EQ(hints->Options->GetCount(), 2);
+  EXPECT_EQ(WideToUtf8(hints->GetAsText()), "HIGH_PRIORITY STRAIGHT_JOIN");
+  EXPECT_EQ(Query(*Parse("SELECT a FROM t"))->Rare().SelectOptions, nullptr);
+  EXPECT_EQ(Parse("SELECT HIGH_PRIORITY DISTINCT a FROM t")->FirstError(), "1:DISTINCT");
+
+  const struct {
+    const char* From;
+    int Hints;
+    const char* Text;  // the first hint
+    const char* For;   // its FOR holder's items
+    const char* Alias;
+  } cases[] = {
+      {"t USE INDEX (i1, i2)", 1, "USE INDEX(i1,i2)", "nil", "-"},
+      {"t FORCE KEY FOR ORDER BY (i)", 1, "FORCE KEY FOR ORDER BY(i)", "FOR ORDER BY", "-"},
+      {"t AS x IGNORE KEY (k1, k2) USE INDEX FOR JOIN (i)", 2, "IGNORE KEY(k1,k2)", "nil", "x"},
+      {"t x USE INDEX FOR GROUP BY (i)", 1, "USE INDEX FOR GROUP BY(i)", "FOR GROUP BY", "x"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.From);
+    auto run = Parse(std::string("SELECT a FROM ") + c.From);
+    auto* ref = dynamic_cast<TLz_TableRef*>(FirstFromItem(*run));
+    ASSERT_NE(ref, nullptr);
+    TLz_List* list = ref->Rare().IndexHints;
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->GetCount(), c.Hints);
+    auto* hint = dynamic_cast<_TMySQLIndexHint*>(AsNode(list->Items[0]));
+    ASSERT_NE(hint, nullptr);
+    EXPECT_EQ(WideToUtf8(hint->GetAsText()), c.Text);
+    std::string words = "nil";
+    if (hint->ForClause != nullptr) {
+      words = Text(AsSourceToken(hint->ForClause->Item1)) + " " + Text(AsSourceToken(hint->ForClause->Item2()));
+      if (hint->ForClause->Item3() != nullptr) words += " " + Text(AsSourceToken(hint->ForClause->Item3()));
+    }
+    EXPECT_EQ(words, c.For);
+    auto* alias = dynamic_cast<TLz_AliasClause*>(ref->AliasClause);
+    std::string name = "-";
+    if (alias != nullptr)
+      name = alias->AliasName != nullptr ? Text(alias->AliasName) : Text(AsSourceToken(alias->Names->Items[0]));
+    EXPECT_EQ(name, c.Alias);
+  }
+  grammartest::Verified({DbVMysql}, "SELECT SQL_CALC_FOUND_ROWS a FROM t AS x USE INDEX (i1, i2) IGNORE KEY FOR JOIN (k);");
 }
 
 }  // namespace mysqlquerytest
