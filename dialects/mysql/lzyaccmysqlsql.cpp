@@ -179,6 +179,55 @@ TLz_Node* TLzParserMySQLSql::SetOperation(uint8_t Type, TSourceToken* Operator, 
   return s;
 }
 
+TLz_Node* TLzParserMySQLSql::SpecialCall(TSourceToken* Keyword, int32_t Type, TSourceToken* Open, TLz_List* Args,
+                                         TSourceToken* Close) {
+  auto* f = static_cast<TLz_FuncCall*>(Call(Attr(Keyword), Args, Open, Close));
+  if (Type >= 0) {
+    f->FuncType = static_cast<uint8_t>(Type);
+    f->EditRare().funcnametoken = Keyword;
+  }
+  return f;
+}
+
+TLz_Const* TLzParserMySQLSql::IntervalConst(TSourceToken* Interval, TLz_Node* Amount, TSourceToken* Unit) {
+  TLz_Const* c = Const(356, nullptr, {});
+  c->EditRare().LeadToken = Interval;
+  c->EditRare().ValueExpr = Amount;
+  c->EditRare().TrailToken = Unit;
+  return c;
+}
+
+TLz_Node* TLzParserMySQLSql::DateCall(TSourceToken* Keyword, TSourceToken* Open, TLz_Node* Date, TSourceToken* Comma,
+                                      TSourceToken* Interval, TLz_Node* Amount, TSourceToken* Unit,
+                                      TSourceToken* Close) {
+  TLz_Const* c = IntervalConst(Interval, Amount, Unit);
+  return SpecialCall(Keyword, -1, Open, Append(List(Date), NewExpression(Expr_Const, nullptr, c, nullptr), Comma),
+                     Close);
+}
+
+TLz_Node* TLzParserMySQLSql::TrimCall(TSourceToken* Keyword, uint8_t TrimType, TSourceToken* Word,
+                                      TSourceToken* Open, TLz_Node* Arg, TSourceToken* Close) {
+  auto* f = static_cast<TLz_FuncCall*>(SpecialCall(Keyword, TLz_FuncCall::fntTrim, Open,
+                                                   Arg != nullptr ? List(Arg) : nullptr, Close));
+  if (TrimType != 0) f->EditRare().trimtype = TrimType;
+  if (Word != nullptr) f->EditRare().ArgPrefixToken = Word;
+  return f;
+}
+
+TLz_Node* TLzParserMySQLSql::CastType(TSourceToken* Sign, TSourceToken* Type, TSourceToken* Open,
+                                      TSourceToken* Length, TSourceToken* Comma, TSourceToken* Scale,
+                                      TSourceToken* Close) {
+  auto* t = NewNode<_TMySQLCastTypename>();
+  t->SignKeyword = Sign;
+  t->TypeKeyword = Type;
+  t->LeftParenToken = Open;
+  t->LengthToken = Length;
+  t->CommaToken = Comma;
+  t->ScaleToken = Scale;
+  t->RightParenToken = Close;
+  return t;
+}
+
 // ---------------------------------------------------------------------------
 // Stored programs
 // ---------------------------------------------------------------------------

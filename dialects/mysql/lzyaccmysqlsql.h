@@ -82,6 +82,21 @@ class TLzParserMySQLSql : public TLzSqlGrammarParser<mysqlYYSType> {
   // A set operation of the type (1 UNION, 2 UNION ALL, 3 MINUS, 4 INTERSECT).
   TLz_Node* SetOperation(uint8_t Type, TSourceToken* Operator, TSourceToken* Quantifier, TLz_Node* Left,
                          TLz_Node* Right);
+  // A call of a form of its own named by its keyword: Type the function type
+  // (the keyword then also its name token), or -1 for an ordinary call.
+  TLz_Node* SpecialCall(TSourceToken* Keyword, int32_t Type, TSourceToken* Open, TLz_List* Args,
+                        TSourceToken* Close);
+  // INTERVAL amount unit: a constant of kind 356 holding the three parts.
+  TLz_Const* IntervalConst(TSourceToken* Interval, TLz_Node* Amount, TSourceToken* Unit);
+  // ADDDATE, DATE_ADD, SUBDATE, DATE_SUB ( expr , INTERVAL expr unit ).
+  TLz_Node* DateCall(TSourceToken* Keyword, TSourceToken* Open, TLz_Node* Date, TSourceToken* Comma,
+                     TSourceToken* Interval, TLz_Node* Amount, TSourceToken* Unit, TSourceToken* Close);
+  // TRIM with its trim type (0 none, 1 BOTH, 2 LEADING, 3 TRAILING) and word.
+  TLz_Node* TrimCall(TSourceToken* Keyword, uint8_t TrimType, TSourceToken* Word, TSourceToken* Open,
+                     TLz_Node* Arg, TSourceToken* Close);
+  // The type of CAST or CONVERT as its words.
+  TLz_Node* CastType(TSourceToken* Sign, TSourceToken* Type, TSourceToken* Open, TSourceToken* Length,
+                     TSourceToken* Comma, TSourceToken* Scale, TSourceToken* Close);
   // ---- Stored programs
   // A statement kept as its tokens from First to the ";" (not taken); Lead
   // (ALTER or DROP before FUNCTION or PROCEDURE) and the blanks after it go first.

@@ -362,6 +362,80 @@ TEST(MysqlExpr, CallsAndLiterals) {
   EXPECT_EQ(c->WhenThenList->Items.size(), 1u);
 }
 
+// The calls with a syntax of their own: one TLz_FuncCall each.
+TEST(MysqlExpr, SpecialCalls) {
+  const struct {
+    const char* Call;
+    int FuncType, TrimType;
+    int Args;            // argument items, -1 for none
+    const char* First;   // the class of the first argument item, or its operator
+    const char* Text;
+  } cases[] = {
+      {"TRIM(x)", 1, 0, 1, "Attr", "TRIM(x)"},
+      {"TRIM(LEADING 'a' FROM s)", 1, 2, 1, "FROM", "TRIM(LEADING  'a' FROM s)"},
+      // BOTH before FROM is a name: the trim argument is BOTH FROM s.
+      {"TRIM(BOTH FROM s)", 1, 0, 1, "FROM", "TRIM( BOTH FROM s)"},
+      {"CAST(x AS CHAR(10))", 2, 0, 1, "TLz_CastArg", "CAST(x AS CHAR(10))"},
+      {"CAST(x AS UNSIGNED INTEGER)", 2, 0, 1, "TLz_CastArg", "CAST(x AS UNSIGNED INTEGER)"},
+      {"CONVERT(x USING utf8)", 3, 0, 1, "USING", "CONVERT( x USING utf8)"},
+      {"CONVERT(x, SIGNED)", 3, 0, 2, "Attr", "CONVERT(x,SIGNED)"},
+      {"SUBSTRING(s FROM 2 FOR 3)", 0, 0, 1, "FROM", "SUBSTRING( s FROM  2 FOR 3)"},
+      {"SUBSTRING(s, 2, 3)", 0, 0, 3, "Attr", "SUBSTRING(s,2,3)"},
+      {"DATE_ADD(d, INTERVAL 1 DAY)", 0, 0, 2, "Attr", "DATE_ADD(d,INTERVAL 1 DAY)"},
+      {"TIMESTAMPDIFF(SQL_TSI_DAY, a, b)", 0, 0, 3, "Const", "TIMESTAMPDIFF(SQL_TSI_DAY,a,b)"},
+      {"EXTRACT()", 4, 0, -1, "-", "EXTRACT()"},
+      {"EXTRACT(YEAR FROM d)", 4, 0, 1, "FROM", "EXTRACT( YEAR FROM d)"},
+      {"GROUP_CONCAT(DISTINCT a ORDER BY a DESC SEPARATOR ';')", 0, 0, 1, "TLz_MySQLGroupConcat",
+       "GROUP_CONCAT(DISTINCT a ORDER BY a DESC SEPARATOR ';')"},
+      {"cast(x, y)", -1, 0, 0, "-", "-"},
+  };
+  // The texts are the shared call text: an operator argument (FROM, FOR,
+  // USING) is written with a blank before it.
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Call);
+    auto run = Parse(std::string("SELECT ") + c.Call + " FROM t");
+    if (c.FuncType < 0) {
+      EXPECT_FALSE(run->Clean());
+      continue;
+    }
+    TLz_SelectStmt* s = Query(*run);
+    if (s == nullptr) continue;
+    auto* e = static_cast<TLzCustomExpression*>(static_cast<TLz_ResTarget*>(s->TargetList->Items[0])->ValueExpr);
+    auto* f = dynamic_cast<TLz_FuncCall*>(e->lexpr);
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->FuncType, c.FuncType);
+    EXPECT_EQ(f->Rare().trimtype, c.TrimType);
+    EXPECT_EQ(f->args != nullptr ? static_cast<int>(f->args->Items.size()) : -1, c.Args);
+    std::string first = "-";
+    if (f->args != nullptr && !f->args->Items.empty()) {
+      TLz_Node* item = AsNode(f->args->Items[0]);
+      auto* x = dynamic_cast<TLzCustomExpression*>(item);
+      if (x == nullptr) first = WideToUtf8(item->ClassName());
+      else if (x->oper == Expr_Other) first = Text(x->opname);
+      else if (x->oper == Expr_Attr) first = "Attr";
+      else if (x->oper == Expr_Const) first = "Const";
+    }
+    EXPECT_EQ(first, c.First);
+    EXPECT_EQ(WideToUtf8(f->GetAsText()), c.Text);
+  }
+  auto cast = Parse("SELECT CAST(x AS DECIMAL(10,2)) FROM t");
+  TLz_SelectStmt* s = Query(*cast);
+  ASSERT_NE(s, nullptr);
+  auto* e = static_cast<TLzCustomExpression*>(static_cast<TLz_ResTarget*>(s->TargetList->Items[0])->ValueExpr);
+  auto* arg = dynamic_cast<TLz_CastArg*>(AsNode(static_cast<TLz_FuncCall*>(e->lexpr)->args->Items[0]));
+  ASSERT_NE(arg, nullptr);
+  auto* type = dynamic_cast<_TMySQLCastTypename*>(arg->TargetType);
+  ASSERT_NE(type, nullptr);
+  EXPECT_EQ(Text(type->TypeKeyword) + " " + Text(type->SignKeyword) + " " + Text(type->LeftParenToken) + " " +
+                Text(type->RightParenToken) + " " + Text(type->LengthToken) + " " + Text(type->CommaToken) + " " +
+                Text(type->ScaleToken),
+            "DECIMAL - ( ) 10 , 2");
+  EXPECT_EQ(WideToUtf8(type->GetAsText()), "DECIMAL(10,2)");
+  EXPECT_EQ(Parse("SELECT TIMESTAMPDIFF(MICROSECOND, a, b) FROM t")->FirstError(), "1:MICROSECOND");
+  grammartest::Verified({DbVMysql}, "SELECT CAST(x AS SIGNED), TRIM(TRAILING 'x' FROM y), "
+                                    "GROUP_CONCAT(a SEPARATOR ','), DATE_SUB(d, INTERVAL 2 MONTH) FROM t;");
+}
+
 // ---- INSERT, UPDATE, DELETE ----
 
 TEST(MysqlDml, InsertForms) {
