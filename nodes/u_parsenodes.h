@@ -977,6 +977,8 @@ class TLz_CreateDatabaseStmt : public TLz_Node {
   TSourceToken* Token4 = nullptr;
   TSourceToken* Token5 = nullptr;
   TSourceToken* DatabaseName = nullptr;
-  // A clause after the name: its items 1 to 3.
+  // A clause after the name: its items 1 to 3 (MySQL: CHARACTER SET name).
   TLz_Node* OptionNode = nullptr;
+  // MySQL: COLLATE name after the name or the character set (items 1, 2).
+  TLz_Node* CollateOption = nullptr;
 };
