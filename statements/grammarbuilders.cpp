@@ -29,6 +29,13 @@ TLz_List* Append(TLzCustomParser& Parser, TLz_List* L, TLzVisitedAbs* Item, TSou
   return Parser.AppendToList(L, Item, false);
 }
 
+TLz_TableRef* TableRef(TLzCustomParser& Parser, TLz_Node* Source, TLz_Node* Alias) {
+  auto* r = Parser.NewNode<TLz_TableRef>();
+  r->TableSource = Source;
+  r->AliasClause = Alias;
+  return r;
+}
+
 TLz_Node* Paren(TLzCustomParser& Parser, TLz_Node* Inner, TSourceToken* Open, TSourceToken* Close) {
   TLz_Node* e = Parser.NewExpression(Expr_Parenthesis, nullptr, Inner, nullptr);
   if (auto* x = dynamic_cast<TLzCustomExpression*>(e)) {
