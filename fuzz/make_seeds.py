@@ -3,7 +3,8 @@
 
 Each corpus script is cut at line ends into pieces of at most MAX bytes; every piece
 becomes one input per target, with the header bytes that select its dialect (the
-folder's vendor, MS Access taking the SQL Server scripts) and UTF-8 text. The client
+folder's vendor, MS Access taking the SQL Server scripts and its own small corpus of
+tests/data/access) and UTF-8 text. The client
 target takes the client's own scripts (examples/*.tsc, examples/scripts/*.tsc) whole.
 Long chains (set operations, operator chains, AND/OR, CASE arms, ELSE IF, joins) are
 seeded too, each as long as MAX allows, so that the targets meet the walks whose
@@ -16,6 +17,9 @@ import sys
 
 # Corpus folder -> indexes of the vendors it seeds (harness.h: kVendors = 0, 1, 2, 3, 5).
 FOLDERS = {"mssql": [0, 3], "oracle": [1], "mysql": [2], "db2": [4]}
+# Folders of this tree seeded the same way (there is no Access corpus beside it).
+TREE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
+TREE_FOLDERS = {os.path.join(TREE, "tests", "data", "access"): [3]}
 
 
 # Long chains: (vendor indexes, head, item with %d for its number, separator, tail).
@@ -67,8 +71,8 @@ def main():
     corpus, out = sys.argv[1], sys.argv[2]
     limit = int(sys.argv[3]) if len(sys.argv) > 3 else 4000
     count = 0
-    for folder, vendors in FOLDERS.items():
-        path = os.path.join(corpus, folder)
+    sources = [(os.path.join(corpus, f), v) for f, v in FOLDERS.items()] + list(TREE_FOLDERS.items())
+    for path, vendors in sources:
         if not os.path.isdir(path):
             continue
         for script in sorted(os.listdir(path)):

@@ -44,6 +44,13 @@ TLz_Node* ArrayBound(TLzCustomParser& Parser, TSourceToken* Token) {
   return v;
 }
 
+TLz_TableRef* TableRef(TLzCustomParser& Parser, TLz_Node* Source, TLz_Node* Alias) {
+  auto* r = Parser.NewNode<TLz_TableRef>();
+  r->TableSource = Source;
+  r->AliasClause = Alias;
+  return r;
+}
+
 TLz_Node* Paren(TLzCustomParser& Parser, TLz_Node* Inner, TSourceToken* Open, TSourceToken* Close) {
   TLz_Node* e = Parser.NewExpression(Expr_Parenthesis, nullptr, Inner, nullptr);
   if (auto* x = dynamic_cast<TLzCustomExpression*>(e)) {

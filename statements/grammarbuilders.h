@@ -8,6 +8,7 @@
 #include "core/u_nodes.h"
 
 class TLzCustomParser;
+class TLz_TableRef;
 class TSourceToken;
 
 namespace grammarbuilders {
@@ -19,6 +20,9 @@ void AddTokens(TLz_Node* Node, std::initializer_list<TSourceToken*> Tokens);
 // Adds Item to L (a new list when nil) after Separator, stored as the item's
 // separator (a token's or a node's; nil clears it).
 TLz_List* Append(TLzCustomParser& Parser, TLz_List* L, TLzVisitedAbs* Item, TSourceToken* Separator);
+// A table reference over Source (a name, a query, or a collection's
+// expression) with its alias clause.
+TLz_TableRef* TableRef(TLzCustomParser& Parser, TLz_Node* Source, TLz_Node* Alias);
 // An Expr_Parenthesis expression over Inner with its parenthesis tokens.
 TLz_Node* Paren(TLzCustomParser& Parser, TLz_Node* Inner, TSourceToken* Open, TSourceToken* Close);
 // A query in one more pair of parentheses: '(' goes first in its token list,

@@ -8,6 +8,8 @@
 //   Verified(vendors, sql)          for each dialect: parses without error and
 //                                   pretty-prints to a text that scans to the same tokens
 //   DialectsWithGrammar()           the vendors to verify syntax every grammar takes
+//   Text, OwnTokens, Holder, Shape, WhereShape, trees::Select, trees::Query,
+//   trees::TargetExpr               reading the trees a grammar built
 //   CheckCorpus(vendor, folder, counts)
 //                                   every script of ../shared/corpus/<folder> through
 //                                   split, parse, pretty-print and re-scan
@@ -28,6 +30,7 @@
 #include "core/parserfactory.h"
 #include "core/tessaro.h"
 #include "dialects/dialectlist.h"
+#include "nodes/u_parsenodes.h"
 #include "platform/textcompare.h"
 #include "statements/lzexpression.h"
 #include "statements/sqlstatement.h"
@@ -216,6 +219,87 @@ inline std::unique_ptr<TGrammarRun> ParseWithGrammar(uint8_t Vendor, const WideS
 }
 inline std::unique_ptr<TGrammarRun> ParseWithGrammar(uint8_t Vendor, const std::string& Sql) {
   return ParseWithGrammar(Vendor, Utf8ToWide(Sql));
+}
+
+// ---------------------------------------------------------------- reading the trees
+
+// A token's source text or a node's plain text; "-" for nil.
+inline std::string Text(TLzVisitedAbs* Item) {
+  if (Item == nullptr) return "-";
+  if (auto* t = dynamic_cast<TSourceToken*>(Item)) return WideToUtf8(t->SourceCode);
+  return WideToUtf8(static_cast<TLz_Node*>(Item)->GetAsText());
+}
+
+// The texts of a node's own tokens, joined by blanks; empty for nil.
+inline std::string OwnTokens(TLz_Node* Node) {
+  std::string text;
+  if (Node == nullptr || Node->TokenList == nullptr) return text;
+  for (TSourceToken* t : Node->TokenList->Items)
+    text += (text.empty() ? "" : " ") + WideToUtf8(t->SourceCode);
+  return text;
+}
+
+// The node as a holder (clause wrapper, keyword group); nil for another node.
+inline TLz_DummyNode* Holder(TLz_Node* Node) { return dynamic_cast<TLz_DummyNode*>(Node); }
+
+// An expression tree as (Kind left right), the kind without its "Expr_"; an
+// operator run also [its token]; names and constants as their text, a query
+// as (subquery), another node as its text, nil as "-".
+inline std::string Shape(TLz_Node* Node) {
+  auto* e = dynamic_cast<TLzCustomExpression*>(Node);
+  if (e == nullptr)
+    return Node == nullptr ? "-"
+           : Node->Nodetype == ntSelectStmt || Node->Nodetype == ntSelectSqlStatement ? "(subquery)"
+                                                                                      : Text(Node);
+  switch (e->oper) {
+    case Expr_Attr:
+    case Expr_Const:
+      return Text(e->lexpr);
+    case Expr_subquery:
+      return "(subquery)";
+    default:
+      break;
+  }
+  std::string s = "(" + WideToUtf8(std::u16string(OpTypeNames[e->oper]).substr(5));
+  if (e->oper == Expr_Other || e->oper == Expr_OP) s += "[" + Text(e->opname) + "]";
+  if (e->lexpr != nullptr) s += " " + Shape(e->lexpr);
+  if (e->rexpr != nullptr) s += " " + Shape(e->rexpr);
+  return s + ")";
+}
+
+// The readers of a run live in a namespace of their own: argument-dependent
+// lookup does not reach it, so a test file's own reader of the same name is
+// no ambiguity.
+namespace trees {
+
+// The query node of a parse; nil when the statement is none.
+inline TLz_SelectStmt* Select(const TGrammarRun& Run) { return dynamic_cast<TLz_SelectStmt*>(Run.Statement()); }
+
+// The query node of a parse that must be clean (a failure is recorded and gives nil).
+inline TLz_SelectStmt* Query(const TGrammarRun& Run) {
+  EXPECT_TRUE(Run.Clean()) << Run.FirstError();
+  TLz_SelectStmt* s = Select(Run);
+  EXPECT_NE(s, nullptr);
+  return s;
+}
+
+// The expression of the query's select-list item at Index; nil when there is none.
+inline TLzCustomExpression* TargetExpr(const TGrammarRun& Run, size_t Index = 0) {
+  TLz_SelectStmt* s = Select(Run);
+  if (s == nullptr || s->TargetList == nullptr || Index >= s->TargetList->Items.size()) return nullptr;
+  auto* t = dynamic_cast<TLz_ResTarget*>(AsNode(s->TargetList->Items[Index]));
+  return t != nullptr ? dynamic_cast<TLzCustomExpression*>(t->ValueExpr) : nullptr;
+}
+
+}  // namespace trees
+
+// The Shape of Condition as the WHERE condition of SELECT a FROM t; "error at
+// kind:token" when the vendor's grammar rejects it.
+inline std::string WhereShape(uint8_t Vendor, const std::string& Condition) {
+  auto run = ParseWithGrammar(Vendor, "SELECT a FROM t WHERE " + Condition);
+  TLz_SelectStmt* s = trees::Select(*run);
+  if (!run->Clean() || s == nullptr) return "error at " + run->FirstError();
+  return Shape(s->WhereCond);
 }
 
 // ---------------------------------------------------------------- through the driver

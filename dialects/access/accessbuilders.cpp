@@ -134,13 +134,6 @@ TLz_Node* GroupItem(TLzCustomParser& P, TLz_Node* Expression) {
 // Tables and joins
 // ---------------------------------------------------------------------------
 
-TLz_TableRef* TableRef(TLzCustomParser& P, TLz_Node* Source, TLz_Node* Alias) {
-  auto* r = P.NewNode<TLz_TableRef>();
-  r->TableSource = Source;
-  r->AliasClause = Alias;
-  return r;
-}
-
 TLz_TableRef* ArgumentTable(TLzCustomParser& P, TLz_Node* Name, TLz_Node* Alias, TSourceToken* Open,
                             TLz_List* Args, TSourceToken* Close) {
   TLz_TableRef* r = TableRef(P, Name, Alias);

@@ -64,7 +64,7 @@ TLz_Node* SortItem(TLzCustomParser& P, TLz_Node* Expression, TSourceToken* Order
 TLz_Node* GroupItem(TLzCustomParser& P, TLz_Node* Expression);
 
 // ---- Tables and joins
-TLz_TableRef* TableRef(TLzCustomParser& P, TLz_Node* Source, TLz_Node* Alias);
+using grammarbuilders::TableRef;
 // name [alias] ( list ) [alias]: the argument form.
 TLz_TableRef* ArgumentTable(TLzCustomParser& P, TLz_Node* Name, TLz_Node* Alias, TSourceToken* Open,
                             TLz_List* Args, TSourceToken* Close);

@@ -40,13 +40,6 @@ namespace oradml {
 
 using grammarbuilders::AddTokens;
 
-TLz_TableRef* TableRef(TLzCustomParser& P, TLz_Node* Source, TLz_Node* Alias) {
-  auto* r = P.NewNode<TLz_TableRef>();
-  r->TableSource = Source;
-  r->AliasClause = Alias;
-  return r;
-}
-
 TLz_TableRef* NamedTable(TLzCustomParser& P, TLz_Node* Name, TLz_Node* PxGranule, TLz_Node* Sample,
                          TLz_Node* Flashback, TLz_Node* Alias) {
   TLz_TableRef* r = TableRef(P, Name, Alias);

@@ -8,6 +8,7 @@
 
 #include "dialects/oracle/oracleclauserows.h"
 #include "dialects/oracle/oraclenodes.h"
+#include "statements/grammarbuilders.h"
 
 class TLzCustomParser;
 class TLz_AliasClause;
@@ -57,9 +58,7 @@ class TLz_FlashbackClause : public _TOracleElement {
 // owned by the statement being parsed.
 namespace oradml {
 
-// A table reference over Source (a name, a query, or a collection's
-// expression) with its alias clause.
-TLz_TableRef* TableRef(TLzCustomParser& P, TLz_Node* Source, TLz_Node* Alias);
+using grammarbuilders::TableRef;
 // A named table with its optional PX_GRANULE, partition/sample and flashback
 // clauses and alias clause.
 TLz_TableRef* NamedTable(TLzCustomParser& P, TLz_Node* Name, TLz_Node* PxGranule, TLz_Node* Sample,

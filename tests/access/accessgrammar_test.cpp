@@ -17,10 +17,20 @@
 
 namespace accessgrammartest {
 
+using grammartest::Holder;
+using grammartest::OwnTokens;
+using grammartest::Shape;
 using grammartest::TGrammarRun;
+using grammartest::Text;
 
 std::string U8(const WideString& Text) { return WideToUtf8(Text); }
-std::string Text(TSourceToken* Token) { return Token != nullptr ? U8(Token->SourceCode) : "-"; }
+
+// The text of a table reference's item (its name, for a named table); "-" for
+// another node.
+std::string TableItem(TLzVisitedAbs* Item) {
+  auto* r = dynamic_cast<TLz_TableRef*>(Item);
+  return r != nullptr ? Text(r->TableSource) : "-";
+}
 
 std::unique_ptr<TGrammarRun> Parse(const std::string& Sql) {
   auto run = grammartest::ParseWithGrammar(DbVAccess, Sql);
@@ -36,29 +46,6 @@ T* RootAs(const TGrammarRun& Run) {
 }
 
 TLzCustomExpression* Expr(TLz_Node* Node) { return dynamic_cast<TLzCustomExpression*>(Node); }
-TLz_DummyNode* Holder(TLz_Node* Node) { return dynamic_cast<TLz_DummyNode*>(Node); }
-
-// The texts of a node's own tokens, joined by blanks.
-std::string OwnTokens(TLz_Node* Node) {
-  std::string text;
-  if (Node == nullptr || Node->TokenList == nullptr) return text;
-  for (TSourceToken* t : Node->TokenList->Items) text += (text.empty() ? "" : " ") + U8(t->SourceCode);
-  return text;
-}
-
-// An expression tree as kind(operands), operands in order; names and
-// constants as their text, a query as q.
-std::string Shape(TLz_Node* Node) {
-  if (dynamic_cast<TCustomSqlStatement*>(Node) != nullptr || dynamic_cast<TLz_SelectStmt*>(Node) != nullptr)
-    return "q";
-  auto* e = Expr(Node);
-  if (e == nullptr) return Node != nullptr ? U8(Node->GetAsText()) : "-";
-  if (e->oper == Expr_Attr || e->oper == Expr_Const || e->oper == Expr_FuncCall) return U8(e->GetAsText());
-  std::string s = std::to_string(static_cast<int>(e->oper)) + "(";
-  if (e->lexpr != nullptr) s += Shape(e->lexpr);
-  if (e->rexpr != nullptr) s += (e->lexpr != nullptr ? "," : "") + Shape(e->rexpr);
-  return s + ")";
-}
 
 // The condition of the query's WHERE clause.
 TLz_Node* Where(const TGrammarRun& Run) {
@@ -140,7 +127,7 @@ TEST(AccessGrammar, ClausesInBothOrdersAndTheTailClause) {
   ASSERT_EQ(s->Rare().GroupByList->GetCount(), 2);
   EXPECT_NE(dynamic_cast<TLzGroupByItem*>(s->Rare().GroupByList->GetItems(1)), nullptr);
   EXPECT_EQ(OwnTokens(s->HavingKeyword), "HAVING");
-  EXPECT_EQ(Shape(s->Rare().HavingCond), "3(Count(* ),1)");
+  EXPECT_EQ(Shape(s->Rare().HavingCond), "(Comparison (FuncCall Count(* )) 1)");
 
   auto ordered = Parse("((SELECT a FROM t) UNION ALL SELECT b FROM u) ORDER BY 1 DESC, a");
   auto* u = RootAs<TLz_SelectStmt>(*ordered);
@@ -162,6 +149,63 @@ TEST(AccessGrammar, ClausesInBothOrdersAndTheTailClause) {
   ASSERT_NE(left, nullptr);
   EXPECT_EQ(left->OuterParens, 1);
   EXPECT_EQ(OwnTokens(left), "( ) SELECT");
+}
+
+// Each pair of parentheses around a query puts its ')' after the pairs already
+// counted (outer and inner) and its '(' first; ORDER BY makes the outer pairs
+// inner ones. The queries stand in FROM, where a query in parentheses is a
+// table reference whose item is the query.
+TEST(AccessGrammar, ParenthesisedQueries) {
+  const struct {
+    const char* Query;
+    int32_t Outer, Inner;
+    const char* Tokens;  // the query's own tokens
+  } cases[] = {
+      {"(SELECT a FROM t)", 1, 0, "( ) SELECT"},
+      {"((SELECT a FROM t))", 2, 0, "( ( ) ) SELECT"},
+      {"((SELECT a FROM t) ORDER BY a)", 1, 1, "( ( ) ) SELECT"},
+      {"(((SELECT a FROM t)) ORDER BY a)", 1, 2, "( ( ( ) ) ) SELECT"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Query);
+    auto run = Parse(std::string("SELECT x FROM ") + c.Query + " q");
+    auto* outer = RootAs<TLz_SelectStmt>(*run);
+    if (outer == nullptr) continue;
+    auto* r = dynamic_cast<TLz_TableRef*>(outer->FromList->GetItems(0));
+    ASSERT_NE(r, nullptr);
+    auto* s = dynamic_cast<TLz_SelectStmt*>(r->TableSource);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->OuterParens, c.Outer);
+    EXPECT_EQ(s->Rare().InnerParens, c.Inner);
+    EXPECT_EQ(OwnTokens(s), c.Tokens);
+  }
+  // At the top, ORDER BY after the parentheses.
+  auto run = Parse("((SELECT a FROM t)) ORDER BY a");
+  auto* s = RootAs<TLz_SelectStmt>(*run);
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(s->OuterParens, 0);
+  EXPECT_EQ(s->Rare().InnerParens, 2);
+  EXPECT_EQ(OwnTokens(s), "( ( ) ) SELECT");
+}
+
+// UNION groups to the left: the last UNION is the root.
+TEST(AccessGrammar, UnionGroupsToTheLeft) {
+  auto run = Parse("SELECT a FROM t UNION SELECT b FROM u UNION ALL SELECT c FROM v");
+  auto* root = RootAs<TLz_SelectStmt>(*run);
+  ASSERT_NE(root, nullptr);
+  EXPECT_EQ(root->Rare().SetKind, 2);
+  EXPECT_EQ(Text(root->Rare().SetKeyword2), "ALL");
+  auto* left = dynamic_cast<TLz_SelectStmt*>(root->Rare().LeftSelect);
+  auto* right = dynamic_cast<TLz_SelectStmt*>(root->Rare().RightSelect);
+  ASSERT_NE(left, nullptr);
+  ASSERT_NE(right, nullptr);
+  EXPECT_EQ(left->Rare().SetKind, 1);
+  EXPECT_EQ(left->Rare().SetKeyword2, nullptr);
+  EXPECT_EQ(right->Rare().SetKind, 0);
+  EXPECT_EQ(TableItem(right->FromList->GetItems(0)), "v");
+  auto* middle = dynamic_cast<TLz_SelectStmt*>(left->Rare().RightSelect);
+  ASSERT_NE(middle, nullptr);
+  EXPECT_EQ(TableItem(middle->FromList->GetItems(0)), "u");
 }
 
 // Of several statements in one token list the first is the result.
@@ -221,8 +265,8 @@ TEST(AccessGrammar, AssignmentInTheSelectList) {
   auto* s = RootAs<TLz_SelectStmt>(*run);
   ASSERT_NE(s, nullptr);
   auto* target = static_cast<TLz_ResTarget*>(s->TargetList->GetItems(0));
-  EXPECT_EQ(Shape(target->ValueExpr), "19(x,1(a,b))");
-  EXPECT_EQ(Shape(s->WhereCond), "3(x,1(a,b))");
+  EXPECT_EQ(Shape(target->ValueExpr), "(Assign x (Arithmetic a b))");
+  EXPECT_EQ(Shape(s->WhereCond), "(Comparison x (Arithmetic a b))");
   auto star = Parse("SELECT * FROM t");
   auto* all = static_cast<TLz_ResTarget*>(RootAs<TLz_SelectStmt>(*star)->TargetList->GetItems(0));
   EXPECT_EQ(Expr(all->ValueExpr)->oper, Expr_Attr);
@@ -247,7 +291,7 @@ TEST(AccessGrammar, JoinsInParentheses) {
   ASSERT_NE(qual, nullptr);
   EXPECT_EQ(qual->QualKind, 2);
   EXPECT_EQ(OwnTokens(qual), "ON");
-  EXPECT_EQ(Shape(qual->OnCondition), "3(c,d)");
+  EXPECT_EQ(Shape(qual->OnCondition), "(Comparison c d)");
   auto* paren = dynamic_cast<TLz_JoinExpr*>(outer->Left);
   ASSERT_NE(paren, nullptr);
   EXPECT_EQ(paren->JoinType, 10);
@@ -270,6 +314,57 @@ TEST(AccessGrammar, JoinsInParentheses) {
   ASSERT_NE(plain, nullptr);
   EXPECT_EQ(plain->JoinType, 9);
   EXPECT_EQ(plain->JoinKeywords, nullptr);
+}
+
+TEST(AccessGrammar, JoinKinds) {
+  const struct {
+    const char* Join;
+    uint8_t Kind;
+    const char* Word;   // the join-type holder's first word; "" without holder
+    const char* Outer;  // its OUTER token
+  } cases[] = {
+      {"JOIN", 9, "", "-"},           {"INNER JOIN", 9, "INNER", "-"}, {"LEFT JOIN", 4, "LEFT", "-"},
+      {"LEFT OUTER JOIN", 7, "LEFT", "OUTER"}, {"RIGHT JOIN", 5, "RIGHT", "-"},
+      {"RIGHT OUTER JOIN", 8, "RIGHT", "OUTER"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Join);
+    auto run = Parse(std::string("SELECT a FROM t ") + c.Join + " u ON t.a = u.a");
+    auto* s = RootAs<TLz_SelectStmt>(*run);
+    if (s == nullptr) continue;
+    auto* j = dynamic_cast<TLz_JoinExpr*>(s->FromList->GetItems(0));
+    ASSERT_NE(j, nullptr);
+    EXPECT_EQ(j->JoinType, c.Kind);
+    EXPECT_EQ(OwnTokens(j), "JOIN");
+    EXPECT_EQ(TableItem(j->Left), "t");
+    EXPECT_EQ(TableItem(j->Right), "u");
+    if (c.Word[0] == 0) {
+      EXPECT_EQ(j->JoinKeywords, nullptr);
+      continue;
+    }
+    ASSERT_NE(j->JoinKeywords, nullptr);
+    EXPECT_EQ(j->JoinKeywords->Int1, c.Kind);
+    EXPECT_EQ(Text(j->JoinKeywords->Item1), c.Word);
+    EXPECT_EQ(Text(j->JoinKeywords->Item2()), c.Outer);
+  }
+
+  // A join in parentheses with an alias.
+  auto run = Parse("SELECT a FROM (t INNER JOIN u ON t.a = u.a) AS x, w");
+  auto* s = RootAs<TLz_SelectStmt>(*run);
+  ASSERT_NE(s, nullptr);
+  ASSERT_EQ(s->FromList->GetCount(), 2);
+  auto* paren = dynamic_cast<TLz_JoinExpr*>(s->FromList->GetItems(0));
+  ASSERT_NE(paren, nullptr);
+  EXPECT_EQ(paren->JoinType, 10);
+  EXPECT_EQ(paren->Right, nullptr);
+  EXPECT_EQ(OwnTokens(paren), "( )");
+  auto* alias = dynamic_cast<TLz_AliasClause*>(paren->AliasClause);
+  ASSERT_NE(alias, nullptr);
+  EXPECT_EQ(U8(alias->GetAliasText()), "x");
+  EXPECT_TRUE(alias->WithAs);
+  auto* inner = dynamic_cast<TLz_JoinExpr*>(paren->Left);
+  ASSERT_NE(inner, nullptr);
+  EXPECT_EQ(inner->JoinType, 9);
 }
 
 TEST(AccessGrammar, TableReferenceForms) {
@@ -349,29 +444,33 @@ TEST(AccessGrammar, ExpressionTrees) {
     const char* Condition;
     const char* Shape;
   } cases[] = {
-      {"a = b < c", "3(a,3(b,c))"},
-      {"a <> b <> c", "3(3(a,b),c)"},
-      {"NOT a = 1 AND b = 2", "15(17(3(a,1)),3(b,2))"},
-      {"a OR b AND c", "16(a,15(b,c))"},
-      {"a + b * c - d", "1(1(a,1(b,c)),d)"},
-      {"-a ^ 2 > b % c", "3(1(18(a),2),1(b,c))"},
-      {"a = b NOT LIKE 'x'", "3(a,10(b,'x'))"},
-      {"a LIKE 'x*'", "9(a,'x*')"},
-      {"a IS NULL", "13(a)"},
-      {"a IS NOT NULL", "14(a)"},
-      {"a < b IS NULL", "3(a,13(b))"},
-      {"a BETWEEN 1 AND b + 2", "4(a,6(1,1(b,2)))"},
-      {"a NOT BETWEEN 1 AND 2 AND c", "15(5(a,6(1,2)),c)"},
-      {"a IN (1, 2)", "7(a,21(31(1,2)))"},
-      {"a NOT IN (SELECT b FROM u)", "8(a,22(q))"},
-      {"a IN b + 1", "7(a,1(b,1))"},
-      {"a !< b", "3(a,b)"},
-      {"a & b", "48(a,b)"},
-      {"a % = 0", "3(1(a),0)"},
-      {"(a, b) IN (SELECT c, d FROM u)", "7(21(31(a,b)),22(q))"},
-      {"a > ALL (SELECT b FROM u)", "3(a,22(q))"},
-      {"EXISTS (SELECT 1 FROM u)", "12(q)"},
-      {"(a)", "21(a)"},
+      {"a = b < c", "(Comparison a (Comparison b c))"},
+      {"a <> b <> c", "(Comparison (Comparison a b) c)"},
+      {"NOT a = 1 AND b = 2", "(AND (NOT (Comparison a 1)) (Comparison b 2))"},
+      {"a OR b AND c", "(OR a (AND b c))"},
+      {"a + b * c - d", "(Arithmetic (Arithmetic a (Arithmetic b c)) d)"},
+      {"-a ^ 2 > b % c", "(Comparison (Arithmetic (Unary a) 2) (Arithmetic b c))"},
+      {"a = b NOT LIKE 'x'", "(Comparison a (NotLike b 'x'))"},
+      {"a LIKE 'x*'", "(Like a 'x*')"},
+      {"a IS NULL", "(IsNull a)"},
+      {"a IS NOT NULL", "(IsNotNull a)"},
+      {"a < b IS NULL", "(Comparison a (IsNull b))"},
+      {"a BETWEEN 1 AND b + 2", "(Between a (BetweenTo 1 (Arithmetic b 2)))"},
+      {"a NOT BETWEEN 1 AND 2 AND c", "(AND (NotBetween a (BetweenTo 1 2)) c)"},
+      {"a IN (1, 2)", "(In a (Parenthesis (Comma 1 2)))"},
+      {"a NOT IN (SELECT b FROM u)", "(NotIn a (subquery))"},
+      {"a IN b + 1", "(In a (Arithmetic b 1))"},
+      {"a !< b", "(Comparison a b)"},
+      {"a & b", "(OP[&] a b)"},
+      {"a % = 0", "(Comparison (Arithmetic a) 0)"},
+      {"(a, b) IN (SELECT c, d FROM u)", "(In (Parenthesis (Comma a b)) (subquery))"},
+      {"a > ALL (SELECT b FROM u)", "(Comparison a (subquery))"},
+      {"EXISTS (SELECT 1 FROM u)", "(Exists (subquery))"},
+      {"(a)", "(Parenthesis a)"},
+      {"% a = ^ b", "(Comparison (Unary a) (Unary b))"},
+      {"(a, b) = (SELECT c, d FROM u)", "(Comparison (Parenthesis (Comma a b)) (subquery))"},
+      {"(a, b) <> (1, 2)", "(Comparison (Parenthesis (Comma a b)) (Parenthesis (Comma 1 2)))"},
+      {"(a, b) NOT IN (SELECT c, d FROM u)", "(NotIn (Parenthesis (Comma a b)) (subquery))"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Condition);
@@ -390,6 +489,7 @@ TEST(AccessGrammar, QuantifiedComparisons) {
       {"a = SOME (1, 2)", 2, "SOME"},
       {"a <= ALL (b)", 3, "ALL"},
       {"a > b", 0, "-"},
+      {"(a, b) = ANY (SELECT c, d FROM u)", 1, "ANY"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Condition);
@@ -503,12 +603,12 @@ TEST(AccessGrammar, UpdateAndDelete) {
   EXPECT_EQ(OwnTokens(u), "UPDATE SET");
   EXPECT_EQ(u->UpdateTables->GetCount(), 2);
   ASSERT_EQ(u->SetList->GetCount(), 2);
-  EXPECT_EQ(Shape(AsNode(u->SetList->GetItems(0))), "19(a,1)");
+  EXPECT_EQ(Shape(AsNode(u->SetList->GetItems(0))), "(Assign a 1)");
   EXPECT_EQ(OwnTokens(AsNode(u->SetList->GetItems(0))), "=");
-  EXPECT_EQ(Shape(AsNode(u->SetList->GetItems(1))), "19(@v,2)");
+  EXPECT_EQ(Shape(AsNode(u->SetList->GetItems(1))), "(Assign @v 2)");
   EXPECT_EQ(u->FromList->GetCount(), 1);
   EXPECT_EQ(OwnTokens(u->FromKeywords), "FROM");
-  EXPECT_EQ(Shape(u->WhereCond), "3(b,3)");
+  EXPECT_EQ(Shape(u->WhereCond), "(Comparison b 3)");
 
   auto del = Parse("DELETE t.*, u.a FROM t x WHERE a = 1");
   auto* d = RootAs<TLz_DeleteStmt>(*del);
@@ -518,13 +618,33 @@ TEST(AccessGrammar, UpdateAndDelete) {
   ASSERT_NE(d->AccessFields, nullptr);
   EXPECT_EQ(d->AccessFields->GetCount(), 2);
   EXPECT_NE(dynamic_cast<TLz_TableRef*>(d->TargetTable), nullptr);
-  EXPECT_EQ(Shape(d->WhereCond), "3(a,1)");
+  EXPECT_EQ(Shape(d->WhereCond), "(Comparison a 1)");
   auto plain = Parse("DELETE FROM t");
   auto* p = RootAs<TLz_DeleteStmt>(*plain);
   ASSERT_NE(p, nullptr);
   EXPECT_EQ(p->AccessFields, nullptr);
   EXPECT_NE(p->WhereKeywords, nullptr);
   EXPECT_EQ(p->WhereCond, nullptr);
+}
+
+// A parenthesised target list is compared with a query or a row.
+TEST(AccessGrammar, UpdateRowAssignments) {
+  const struct {
+    const char* Assignment;
+    const char* Shape;
+  } cases[] = {
+      {"(a) = (SELECT c FROM u)", "(Comparison (Parenthesis a) (subquery))"},
+      {"(a, b) = (SELECT c, d FROM u)", "(Comparison (Parenthesis (Comma a b)) (subquery))"},
+      {"(a, b) = (1, 2)", "(Comparison (Parenthesis (Comma a b)) (Parenthesis (Comma 1 2)))"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Assignment);
+    auto run = Parse(std::string("UPDATE t SET ") + c.Assignment);
+    auto* u = RootAs<TLz_UpdateStmt>(*run);
+    if (u == nullptr) continue;
+    ASSERT_EQ(u->SetList->GetCount(), 1);
+    EXPECT_EQ(Shape(AsNode(u->SetList->GetItems(0))), c.Shape);
+  }
 }
 
 // ---- CREATE and DROP ----
@@ -612,6 +732,27 @@ TEST(AccessGrammar, CreateTableWithConstraints) {
   auto* bare = constraint(3, 0)->RefClause;
   ASSERT_NE(bare, nullptr);
   EXPECT_EQ(bare->column_list, nullptr);
+
+  // NULL, and a FOREIGN KEY without REFERENCES (no reference clause).
+  auto loose = Parse("CREATE TABLE t (a LONG NULL, FOREIGN KEY (a))");
+  auto* l = RootAs<TLz_CreateTableStmt>(*loose);
+  ASSERT_NE(l, nullptr);
+  ASSERT_EQ(l->TableElements->GetCount(), 2);
+  auto* column = dynamic_cast<TLzColumnDef*>(l->TableElements->GetItems(0));
+  ASSERT_NE(column, nullptr);
+  auto* null = dynamic_cast<TLzConstraint*>(column->RawColumnConstraintList->GetItems(0));
+  ASSERT_NE(null, nullptr);
+  EXPECT_EQ(null->ConstraintType, 2);
+  EXPECT_EQ(null->ConstraintLevel, 0);
+  EXPECT_EQ(Text(null->NullToken), "NULL");
+  EXPECT_EQ(null->NotToken.IfMade(), nullptr);
+  auto* foreign = dynamic_cast<TLzConstraint*>(l->TableElements->GetItems(1));
+  ASSERT_NE(foreign, nullptr);
+  EXPECT_EQ(foreign->ConstraintType, 5);
+  EXPECT_EQ(foreign->ConstraintLevel, 1);
+  EXPECT_EQ(Text(foreign->ForeignToken), "FOREIGN");
+  EXPECT_EQ(foreign->ColumnList->GetCount(), 1);
+  EXPECT_EQ(foreign->RefClause, nullptr);
 
   auto copy = Parse("CREATE TABLE t (a, b) AS SELECT a, b FROM u");
   auto* c = RootAs<TLz_CreateTableStmt>(*copy);

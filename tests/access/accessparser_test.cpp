@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -42,9 +43,12 @@ struct TReportedRun {
   int32_t Result = 0;
 };
 
-std::unique_ptr<TReportedRun> ParseReported(const std::string& Sql) {
+// Sql scanned, its tokens handed to Edit (when given) and parsed.
+std::unique_ptr<TReportedRun> ParseReported(const std::string& Sql,
+                                            const std::function<void(TSourceTokenList&)>& Edit = {}) {
   auto run = std::make_unique<TReportedRun>();
   run->Tokens = grammartest::Scan(DbVAccess, Utf8ToWide(Sql));
+  if (Edit) Edit(*run->Tokens);
   run->Parser.DbVendor = DbVAccess;
   run->Parser.Builders = &StatementNodeBuilders();
   TReportedRun* r = run.get();
@@ -95,10 +99,14 @@ TEST(AccessParser, TokenNamesOfBothTables) {
     SCOPED_TRACE(c.Code);
     WideString name;
     EXPECT_EQ(parser.FindTokenName(c.Code, name), c.Name[0] != 0);
-    if (c.Name[0] != 0) EXPECT_EQ(WideToUtf8(name), c.Name);
+    if (c.Name[0] != 0) {
+      EXPECT_EQ(WideToUtf8(name), c.Name);
+    }
     name.clear();
     EXPECT_EQ(parser.FindExtraTokenName(c.Code, name), c.ExtraName[0] != 0);
-    if (c.ExtraName[0] != 0) EXPECT_EQ(WideToUtf8(name), c.ExtraName);
+    if (c.ExtraName[0] != 0) {
+      EXPECT_EQ(WideToUtf8(name), c.ExtraName);
+    }
   }
 }
 
@@ -119,6 +127,27 @@ TEST(AccessParser, SyntaxErrorAtTheEndOfInput) {
   EXPECT_EQ(run->Reports[0].Token, "end of input");
   EXPECT_EQ(run->Reports[0].Line, -1);
   EXPECT_EQ(run->Reports[0].Column, -1);
+  EXPECT_EQ(run->Reports[0].Hint,
+            "( IDENTIFIER INSERT VALUES BY TIMESTAMP COUNT OUTER THEN SMALLINT INT INTEGER FLOAT NUMERIC REAL DOUBLE "
+            "CHAR CHARACTER VARCHAR TIME ");
+  EXPECT_EQ(run->Parser.RootNode, nullptr);
+}
+
+// A look-ahead of the abort code (no scanner rule makes it) fails the parse
+// at once, reported as a syntax error at that token.
+TEST(AccessParser, AbortTokenIsReportedAsASyntaxError) {
+  auto run = ParseReported("SELECT a FROM t", [](TSourceTokenList& Tokens) {
+    TSourceToken* t = Tokens.GetSourceTokens(Tokens.GetCount() - 1);
+    ASSERT_EQ(t->SourceCode, u"t");
+    t->TokenCode = TLzParserMsaccessSql::cAbortToken;
+  });
+  EXPECT_EQ(run->Result, 1);
+  ASSERT_EQ(run->Reports.size(), 1u);
+  EXPECT_EQ(run->Reports[0].Kind, 1);
+  EXPECT_EQ(run->Reports[0].Token, "t");
+  EXPECT_EQ(run->Reports[0].Line, 1);
+  EXPECT_EQ(run->Reports[0].Column, 15);
+  // The hint of the state after FROM, as at the end of input there.
   EXPECT_EQ(run->Reports[0].Hint,
             "( IDENTIFIER INSERT VALUES BY TIMESTAMP COUNT OUTER THEN SMALLINT INT INTEGER FLOAT NUMERIC REAL DOUBLE "
             "CHAR CHARACTER VARCHAR TIME ");
@@ -243,6 +272,8 @@ TEST(AccessParser, ParsesOrFailsAtTheToken) {
       {"SELECT a FROM t GROUP BY a HAVING SUM(b) > 0 ORDER BY a DESC, b", ""},
       {"SELECT a FROM t UNION ALL SELECT b FROM u UNION SELECT c FROM v ORDER BY 1", ""},
       {"(SELECT a FROM t) ORDER BY a", ""},
+      // A query in parentheses is a statement only with ORDER BY or UNION after it.
+      {"(SELECT a FROM t)", "1:end of input"},
       {"SELECT a FROM t ORDER BY a ORDER BY b", "1:ORDER"},
       {"SELECT a FROM (t INNER JOIN u ON t.a = u.a) LEFT OUTER JOIN v ON u.b = v.b", ""},
       {"SELECT a FROM t LEFT JOIN u ON t.a = u.a RIGHT JOIN v ON v.b = u.b", ""},
@@ -264,6 +295,15 @@ TEST(AccessParser, ParsesOrFailsAtTheToken) {
       {"SELECT a FROM t WHERE EXISTS (SELECT 1 FROM u)", ""},
       {"SELECT a FROM t WHERE d = #1/31/2003# AND e <> [x]", ""},
       {"SELECT x = a + b FROM t", ""},
+      // Words of the name categories where names stand: a table, columns, a
+      // data type, the parts of a dotted alias.
+      {"SELECT date, value, left, like FROM level", ""},
+      {"CREATE TABLE sum (count value, date DATE)", ""},
+      {"SELECT a AS when.top FROM t", ""},
+      {"SELECT a FROM t AS x.end", ""},
+      {"SELECT a when FROM t", "1:when"},
+      {"CREATE TABLE t (a date)", ""},
+      {"CREATE TABLE t (a left)", "1:left"},
       {"SELECT a FROM t WHERE x = @p", ""},
       {"INSERT INTO t (a, b) VALUES (1, 2)", ""},
       {"INSERT t (a, b) VALUES (1, 2)", ""},

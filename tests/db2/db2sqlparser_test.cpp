@@ -29,11 +29,10 @@ using grammartest::TGrammarRun;
 
 std::unique_ptr<TGrammarRun> Parse(const std::string& Sql) { return grammartest::ParseWithGrammar(DbVDB2, Sql); }
 
-std::string Text(TLzVisitedAbs* Item) {
-  if (Item == nullptr) return "-";
-  if (auto* t = dynamic_cast<TSourceToken*>(Item)) return WideToUtf8(t->SourceCode);
-  return WideToUtf8(static_cast<TLz_Node*>(Item)->GetAsText());
-}
+using grammartest::trees::Select;
+using grammartest::Shape;
+using grammartest::trees::TargetExpr;
+using grammartest::Text;
 
 // The items of a list as texts joined by blanks; "-" for none.
 std::string ListText(TLz_List* List) {
@@ -43,44 +42,7 @@ std::string ListText(TLz_List* List) {
   return s;
 }
 
-// An expression tree as (Kind left right); leaves as their text.
-std::string Shape(TLz_Node* Node) {
-  auto* e = dynamic_cast<TLzCustomExpression*>(Node);
-  if (e == nullptr)
-    return Node == nullptr ? "-"
-           : Node->Nodetype == ntSelectStmt || Node->Nodetype == ntSelectSqlStatement ? "(subquery)"
-                                                                                      : Text(Node);
-  switch (e->oper) {
-    case Expr_Attr:
-    case Expr_Const:
-      return Text(e->lexpr);
-    case Expr_subquery:
-      return "(subquery)";
-    default:
-      break;
-  }
-  std::string s = "(" + WideToUtf8(std::u16string(OpTypeNames[e->oper]).substr(5));
-  if (e->oper == Expr_Other || e->oper == Expr_OP) s += "[" + Text(e->opname) + "]";
-  if (e->lexpr != nullptr) s += " " + Shape(e->lexpr);
-  if (e->rexpr != nullptr) s += " " + Shape(e->rexpr);
-  return s + ")";
-}
-
-TLz_SelectStmt* Select(const TGrammarRun& Run) { return dynamic_cast<TLz_SelectStmt*>(Run.Statement()); }
-
-std::string WhereShape(const std::string& Condition) {
-  auto run = Parse("SELECT a FROM t WHERE " + Condition);
-  TLz_SelectStmt* s = Select(*run);
-  if (!run->Clean() || s == nullptr) return "error at " + run->FirstError();
-  return Shape(s->WhereCond);
-}
-
-TLzCustomExpression* TargetExpr(const TGrammarRun& Run, size_t Index = 0) {
-  TLz_SelectStmt* s = Select(Run);
-  if (s == nullptr || s->TargetList == nullptr || Index >= s->TargetList->Items.size()) return nullptr;
-  auto* t = dynamic_cast<TLz_ResTarget*>(AsNode(s->TargetList->Items[Index]));
-  return t != nullptr ? dynamic_cast<TLzCustomExpression*>(t->ValueExpr) : nullptr;
-}
+std::string WhereShape(const std::string& Condition) { return grammartest::WhereShape(DbVDB2, Condition); }
 
 // ---------------------------------------------------------------- runtime
 

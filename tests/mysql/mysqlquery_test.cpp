@@ -25,25 +25,9 @@ std::unique_ptr<TGrammarRun> Parse(const std::string& Sql) {
   return grammartest::ParseWithGrammar(DbVMysql, Sql);
 }
 
-// The query node of a clean parse (a failure is recorded and gives nil).
-TLz_SelectStmt* Query(const TGrammarRun& Run) {
-  EXPECT_TRUE(Run.Clean()) << Run.FirstError();
-  auto* s = dynamic_cast<TLz_SelectStmt*>(Run.Statement());
-  EXPECT_NE(s, nullptr);
-  return s;
-}
-
-// The texts of a node's own tokens, joined by blanks.
-std::string OwnTokens(TLz_Node* Node) {
-  std::string text;
-  if (Node == nullptr) return text;
-  TSourceTokenList* list = Node->GetTokenList();
-  for (int i = 0; i < list->GetCount(); ++i)
-    text += (text.empty() ? "" : " ") + WideToUtf8(list->GetSourceTokens(i)->SourceCode);
-  return text;
-}
-
-std::string Text(TSourceToken* Token) { return Token != nullptr ? WideToUtf8(Token->SourceCode) : "-"; }
+using grammartest::OwnTokens;
+using grammartest::trees::Query;
+using grammartest::Text;
 
 // The first FROM item of a clean query.
 TLz_Node* FirstFromItem(const TGrammarRun& Run) {

@@ -28,40 +28,13 @@ using grammartest::TGrammarRun;
 
 std::unique_ptr<TGrammarRun> Parse(const std::string& Sql) { return grammartest::ParseWithGrammar(DbVOracle, Sql); }
 
-TLz_SelectStmt* Select(const TGrammarRun& Run) { return dynamic_cast<TLz_SelectStmt*>(Run.Statement()); }
-
-std::string Text(TLzVisitedAbs* Item) {
-  if (Item == nullptr) return "-";
-  if (auto* t = dynamic_cast<TSourceToken*>(Item)) return WideToUtf8(t->SourceCode);
-  return WideToUtf8(static_cast<TLz_Node*>(Item)->GetAsText());
-}
+using grammartest::trees::Select;
+using grammartest::Shape;
+using grammartest::Text;
 
 // Item i of a list as text; "-" outside it.
 std::string ItemText(TLz_List* List, size_t Index) {
   return List != nullptr && Index < List->Items.size() ? Text(List->Items[Index]) : "-";
-}
-
-// An expression tree as (Kind left right); leaves as their text.
-std::string Shape(TLz_Node* Node) {
-  auto* e = dynamic_cast<TLzCustomExpression*>(Node);
-  if (e == nullptr)
-    return Node == nullptr ? "-"
-           : Node->Nodetype == ntSelectStmt || Node->Nodetype == ntSelectSqlStatement ? "(subquery)"
-                                                                                      : Text(Node);
-  switch (e->oper) {
-    case Expr_Attr:
-    case Expr_Const:
-      return Text(e->lexpr);
-    case Expr_subquery:
-      return "(subquery)";
-    default:
-      break;
-  }
-  std::string s = "(" + WideToUtf8(std::u16string(OpTypeNames[e->oper]).substr(5));
-  if (e->oper == Expr_Other || e->oper == Expr_OP) s += "[" + Text(e->opname) + "]";
-  if (e->lexpr != nullptr) s += " " + Shape(e->lexpr);
-  if (e->rexpr != nullptr) s += " " + Shape(e->rexpr);
-  return s + ")";
 }
 
 TLzCustomExpression* Where(const TGrammarRun& Run) {

@@ -22,27 +22,10 @@ std::unique_ptr<TGrammarRun> Parse(const std::string& Sql) {
   return grammartest::ParseWithGrammar(DbVOracle, Sql);
 }
 
-// The query node of a clean parse (a failure is recorded and gives nil).
-TLz_SelectStmt* Query(const TGrammarRun& Run) {
-  EXPECT_TRUE(Run.Clean()) << Run.FirstError();
-  auto* s = dynamic_cast<TLz_SelectStmt*>(Run.Statement());
-  EXPECT_NE(s, nullptr);
-  return s;
-}
-
-TLz_DummyNode* Holder(TLz_Node* Node) { return dynamic_cast<TLz_DummyNode*>(Node); }
-
-// The texts of a node's own tokens, joined by blanks.
-std::string OwnTokens(TLz_Node* Node) {
-  std::string text;
-  if (Node == nullptr) return text;
-  TSourceTokenList* list = Node->GetTokenList();
-  for (int i = 0; i < list->GetCount(); ++i)
-    text += (text.empty() ? "" : " ") + WideToUtf8(list->GetSourceTokens(i)->SourceCode);
-  return text;
-}
-
-std::string Text(TSourceToken* Token) { return Token != nullptr ? WideToUtf8(Token->SourceCode) : "-"; }
+using grammartest::Holder;
+using grammartest::OwnTokens;
+using grammartest::trees::Query;
+using grammartest::Text;
 
 // ---- Statements ----
 
