@@ -12,7 +12,8 @@
 // the parts walk their fields.
 // clang-format off
 #define TESSARO_PLSQL_NODES(NODE, TAG) \
-  NODE(TLzCreateOrReplace,            TLz_Node,       LZ_CTOR, nullptr, LZ_FIELD_WALK, ntNode) \
+  /* CREATE [OR REPLACE]: its text form */ \
+  NODE(TLzCreateOrReplace,            TLz_Node,       LZ_CTOR, nullptr, LZ_OWN_WALK,   ntNode) \
   NODE(TLzPlsql_Stmt,                 TLz_Node,       LZ_CTOR, nullptr, LZ_PLSQL_WALK, ntPlsqlStmt, 223) \
   NODE(TLzPlsql_Decl,                 TLz_Node,       LZ_CTOR, nullptr, LZ_FIELD_WALK, ntPlsqlDecl, 224) \
   NODE(TLzPlsql_Block,                TLzPlsql_Stmt,  LZ_CTOR, nullptr, LZ_PLSQL_WALK, ntPlsqlBlock, 228) \

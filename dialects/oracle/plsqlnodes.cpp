@@ -11,6 +11,8 @@
 
 LZ_DEFINE_NODE_ROWS(TESSARO_PLSQL_NODES)
 
+void TLzCreateOrReplace::TextForm(TLzTextForm& L) { L.Cat(CreateToken).Opt(OrToken).Opt(ReplaceToken); }
+
 // REFERENCING NEW AS n OLD AS o: the parts joined by single blanks.
 void TLz_OracleReferencingClause::TextForm(TLzTextForm& L) {
   L.Cat(ReferencingToken);

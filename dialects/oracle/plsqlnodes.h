@@ -24,13 +24,15 @@
     return true;                                                             \
   }
 
-// CREATE [OR REPLACE] before a unit.
-#define TLzCreateOrReplace_FIELDS(T, N, P, V) T(CreateToken) T(OrToken) T(ReplaceToken)
+// CREATE [OR REPLACE] before a unit: the words with single blanks.
 class TLzCreateOrReplace : public TLz_Node {
   LZ_NODE_CLASS(TLzCreateOrReplace, TLz_Node)
   LZ_NO_DESTRUCTOR(TLzCreateOrReplace)
+  LZ_NODE_TEXT_FORM
 
-  LZ_NODE_FIELDS(TLzCreateOrReplace)
+  TSourceToken* CreateToken = nullptr;
+  TSourceToken* OrToken = nullptr;
+  TSourceToken* ReplaceToken = nullptr;
 };
 
 // The base of the PL/SQL statements: the statement label (<< name >>), the

@@ -484,6 +484,173 @@ TEST(PlsqlParser, ErrorsAtTheEndOfTheInputEndTheParse) {
   }
 }
 
+TEST(PlsqlParser, SubprogramFieldsAndParameters) {
+  auto run = ParseUnit("CREATE OR REPLACE PROCEDURE p (a IN NUMBER, b OUT NOCOPY VARCHAR2 := 'x') IS BEGIN NULL; END p;");
+  auto* p = run->RootAs<TLzPlsql_SubProgram>();
+  ASSERT_NE(p, nullptr);
+  ASSERT_NE(p->CreateOrReplace, nullptr);
+  EXPECT_EQ(Text(p->CreateOrReplace), "CREATE OR REPLACE");
+  EXPECT_EQ(Text(p->SubprogramName), "p");
+  EXPECT_EQ(Text(p->EndNameToken), "p");
+  EXPECT_EQ(Text(p->SemicolonToken), ";");
+  EXPECT_EQ(p->IsFunction, 0);
+  EXPECT_EQ(p->Declarations, nullptr);
+  EXPECT_EQ(Text(p->GetTokenList()->GetSourceTokens(0)), "PROCEDURE");
+  EXPECT_EQ(Text(p->GetTokenList()->GetSourceTokens(1)), "BEGIN");
+  EXPECT_EQ(Text(p->GetTokenList()->GetSourceTokens(2)), "END");
+  ASSERT_NE(p->Parameters, nullptr);
+  ASSERT_EQ(p->Parameters->GetCount(), 2);
+  auto* a = dynamic_cast<TLzPlsql_ParameterDecl*>(p->Parameters->GetItems(0));
+  auto* b = dynamic_cast<TLzPlsql_ParameterDecl*>(p->Parameters->GetItems(1));
+  ASSERT_TRUE(a != nullptr && b != nullptr);
+  EXPECT_EQ(a->Mode, 2);
+  EXPECT_EQ(b->Mode, 3);
+  EXPECT_EQ(Text(b->NocopyToken), "NOCOPY");
+  EXPECT_EQ(Text(b->SeparatorToken), ",");
+  ASSERT_NE(b->DefaultValue, nullptr);
+  EXPECT_EQ(static_cast<TLzPlsql_opt_declaration_expr*>(b->DefaultValue)->AssignKind, 1);
+
+  // No parentheses: a holder without a list; empty ones: one empty parameter.
+  run = ParseUnit("PROCEDURE q IS BEGIN NULL; END;");
+  p = run->RootAs<TLzPlsql_SubProgram>();
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(p->CreateOrReplace, nullptr);
+  EXPECT_NE(p->ParameterListNode, nullptr);
+  EXPECT_EQ(p->Parameters, nullptr);
+  run = ParseUnit("FUNCTION f() RETURN NUMBER PIPELINED IS x NUMBER; BEGIN RETURN 1; END;");
+  p = run->RootAs<TLzPlsql_SubProgram>();
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(p->IsFunction, 1);
+  EXPECT_EQ(Text(p->PipelinedToken), "PIPELINED");
+  ASSERT_NE(p->Parameters, nullptr);
+  ASSERT_EQ(p->Parameters->GetCount(), 1);
+  EXPECT_EQ(static_cast<TLzPlsql_ParameterDecl*>(p->Parameters->GetItems(0))->NameToken, nullptr);
+}
+
+TEST(PlsqlParser, PackageFieldsAndItems) {
+  auto run = ParseUnit("CREATE PACKAGE p AUTHID current_user IS x NUMBER; PRAGMA SERIALLY_REUSABLE; "
+                       "PRAGMA RESTRICT_REFERENCES (DEFAULT, a, b); END p;");
+  auto* p = run->RootAs<TLzPlsql_Package>();
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(p->IsBody, 0);
+  EXPECT_NE(p->InvokerRights, nullptr);
+  EXPECT_EQ(Text(p->EndLabelToken), "p");
+  ASSERT_EQ(p->Items->GetCount(), 3);
+  auto* pragma = dynamic_cast<TLzPlsql_PragmaDeclStmt*>(p->Items->GetItems(2));
+  ASSERT_NE(pragma, nullptr);
+  EXPECT_EQ(pragma->NameList->GetCount(), 2);
+  EXPECT_EQ(pragma->GetTokenList()->GetCount(), 6);
+  EXPECT_EQ(Text(pragma->SemicolonToken), ";");
+
+  run = ParseUnit("CREATE PACKAGE BODY p IS x NUMBER; BEGIN NULL; EXCEPTION WHEN OTHERS THEN NULL; END;");
+  p = run->RootAs<TLzPlsql_Package>();
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(p->IsBody, 1);
+  EXPECT_EQ(p->Statements->GetCount(), 1);
+  EXPECT_EQ(p->ExceptionHandlers->GetCount(), 1);
+  std::string words;
+  for (TSourceToken* t : p->GetTokenList()->Items) words += WideToUtf8(t->SourceCode) + " ";
+  EXPECT_EQ(words, "PACKAGE END BODY BEGIN ");
+}
+
+TEST(PlsqlParser, TriggerClauses) {
+  auto run = ParseUnit("CREATE OR REPLACE TRIGGER t BEFORE INSERT OR UPDATE OF a, b ON tab "
+                       "REFERENCING NEW AS n OLD AS o FOR EACH ROW WHEN (n.a > 0) BEGIN NULL; END;");
+  auto* t = run->RootAs<TLzPlsql_Trigger>();
+  ASSERT_NE(t, nullptr);
+  auto* events = dynamic_cast<TLz_DummyNode*>(t->EventClause);
+  ASSERT_NE(events, nullptr);
+  EXPECT_EQ(events->Int1, 1);
+  ASSERT_EQ(events->List1->GetCount(), 2);
+  auto* update = static_cast<TLz_DummyNode*>(events->List1->GetItems(1));
+  EXPECT_EQ(Text(update->SeparatorToken), "OR");
+  EXPECT_EQ(update->List1->GetCount(), 2);
+  EXPECT_EQ(Text(events->Node1), "tab");
+  EXPECT_NE(events->Item(7), nullptr);
+  EXPECT_NE(t->WhenClause, nullptr);
+  EXPECT_EQ(ClassOf(t->Body), "TLzPlsql_Block");
+  EXPECT_EQ(t->CallBody, nullptr);
+
+  run = ParseUnit("CREATE TRIGGER t AFTER logon OR logoff ON scott.SCHEMA BEGIN NULL; END;");
+  t = run->RootAs<TLzPlsql_Trigger>();
+  ASSERT_NE(t, nullptr);
+  events = static_cast<TLz_DummyNode*>(t->EventClause);
+  EXPECT_EQ(events->Int1, 3);
+  EXPECT_EQ(Text(events->Item1) + Text(events->Item(2)) + Text(events->Item(3)) + Text(events->Item(4)),
+            "ONscott.SCHEMA");
+
+  run = ParseUnit("CREATE TRIGGER t AFTER ALTER ON s.SCHEMA CALL p");
+  t = run->RootAs<TLzPlsql_Trigger>();
+  ASSERT_NE(t, nullptr);
+  EXPECT_EQ(static_cast<TLz_DummyNode*>(t->EventClause)->Int1, 2);
+  EXPECT_EQ(t->Body, nullptr);
+  ASSERT_NE(t->CallBody, nullptr);
+  EXPECT_EQ(Tokens(static_cast<TCustomSqlStatement*>(t->CallBody)->SourceTokenList), "CALL p");
+}
+
+TEST(PlsqlParser, ObjectTypesAndTypeDefinitions) {
+  auto run = ParseUnit("CREATE OR REPLACE TYPE t OID '12' AUTHID current_user AS OBJECT (a NUMBER, "
+                       "NOT FINAL MEMBER PROCEDURE p, MAP MEMBER FUNCTION f RETURN NUMBER) NOT FINAL NOT INSTANTIABLE;");
+  auto* t = run->RootAs<TLzPlsql_CreateType>();
+  ASSERT_NE(t, nullptr);
+  EXPECT_EQ(Text(t->OidValueToken), "'12'");
+  EXPECT_EQ(Text(t->AuthidValueToken), "current_user");
+  EXPECT_EQ(t->Attributes->GetCount(), 1);
+  ASSERT_EQ(t->ElementSpecs->GetCount(), 2);
+  EXPECT_EQ(Text(t->ElementSpecCommaToken), ",");
+  auto* map = static_cast<TLzPlsql_ElementSpec*>(t->ElementSpecs->GetItems(1));
+  ASSERT_NE(map->MapOrderSpec, nullptr);
+  EXPECT_EQ(Text(static_cast<TLzPlsql_ProcedureSpecStmt*>(map->MapOrderSpec)->MapOrderToken), "MAP");
+  auto* final = static_cast<TLz_DummyNode*>(t->FinalClause);
+  auto* instantiable = static_cast<TLz_DummyNode*>(t->InstantiableClause);
+  ASSERT_TRUE(final != nullptr && instantiable != nullptr);
+  EXPECT_EQ(Text(final->Item1) + " " + Text(final->Item(2)), "NOT FINAL");
+  EXPECT_EQ(Text(instantiable->Item1) + " " + Text(instantiable->Item(2)), "NOT INSTANTIABLE");
+
+  run = ParseUnit("DECLARE TYPE t IS TABLE OF NUMBER INDEX BY VARCHAR2(30); TYPE v IS VARYING ARRAY(10) OF "
+                  "VARCHAR2(20); TYPE rc IS REF CURSOR;; BEGIN NULL; END;");
+  auto* d = dynamic_cast<TLzPlsql_Decl*>(run->RootAs<TLzPlsql_Block>()->DeclSection);
+  ASSERT_NE(d, nullptr);
+  ASSERT_EQ(d->Declarations->GetCount(), 3);
+  auto* table = static_cast<TLzPlsql_TableTypeDefStmt*>(d->Declarations->GetItems(0));
+  auto* key = static_cast<TLz_TypeName*>(static_cast<TLzPlSql_TableTypeDef_IndexBy*>(table->IndexBy)->IndexType);
+  EXPECT_EQ(key->ft, 48);
+  EXPECT_EQ(Text(key->Precision), "30");
+  auto* varray = static_cast<TLzPlsql_VarrayTypeDefStmt*>(d->Declarations->GetItems(1));
+  EXPECT_EQ(varray->ArrayKind, 2);
+  EXPECT_EQ(Text(varray->SizeLimit), "10");
+  EXPECT_EQ(varray->GetTokenList()->GetCount(), 6);
+  auto* ref = static_cast<TLzPlsql_CursorDeclStmt*>(d->Declarations->GetItems(2));
+  EXPECT_EQ(ref->IsRefCursorType, 1);
+  // The second ';' replaced the definition's own.
+  ASSERT_NE(ref->SemicolonToken, nullptr);
+  ASSERT_GT(ref->SemicolonToken->ListIndex, 0);
+  EXPECT_EQ(Text(run->Tokens->GetSourceTokens(ref->SemicolonToken->ListIndex - 1)), ";");
+}
+
+// The hint names the tokens a state expects that have a name, upper-cased,
+// in table order and at most 20 of them; "Unknown" when none has a name.
+TEST(PlsqlParser, ExpectedTokenHints) {
+  const struct {
+    const char* Sql;
+    const char* Hint;
+  } cases[] = {
+      {"BEGIN NULL; END", "Unknown"},
+      {"BEGIN x := (1; END;", ") * + - / < = > AND OR NOT IN IS LIKE , "},
+      {"BEGIN x := 1 +; END;", "( * + - IDENTIFIER CASE WHERE HAVING NOT JOIN GROUP BY UNION MINUS INTERSECT TIMESTAMP CLOSE FUNCTION "
+       "PACKAGE UNIQUE "},
+      {"BEGIN IF x THEN NULL; END; END;", "Unknown"},
+      {"CREATE PACKAGE p IS END;", "IDENTIFIER WHERE HAVING JOIN GROUP BY UNION MINUS INTERSECT TIMESTAMP CLOSE FUNCTION PACKAGE UNIQUE "
+       "CONSTRAINT COUNT CURSOR TYPE ASC TRIGGER "},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Sql);
+    auto run = ParseUnit(c.Sql);
+    ASSERT_FALSE(run->Reports.empty());
+    EXPECT_EQ(run->Reports[0].Hint, c.Hint);
+  }
+}
+
 // ---- The unit statement ----
 
 // The PL/SQL units of a script, each checked.
