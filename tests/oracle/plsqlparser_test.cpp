@@ -250,6 +250,19 @@ TEST(PlsqlParser, BlockWithLabelDeclarationsAndEndLabel) {
   auto* call = StatementAt<TLzPlsql_ProcBasicStmt>(*run, 0);
   ASSERT_NE(call, nullptr);
   EXPECT_EQ(static_cast<TLzCustomExpression*>(call->CallNode)->oper, Expr_Const);
+
+  // A labelled block inside a statement list: the label is its declaration
+  // section's, not a statement label.
+  run = ParseUnit("BEGIN <<l>> BEGIN NULL; END; END;");
+  auto* inner = StatementAt<TLzPlsql_Block>(*run, 0);
+  ASSERT_NE(inner, nullptr);
+  EXPECT_EQ(inner->LabelName, nullptr);
+  EXPECT_EQ(Text(static_cast<TLzPlsql_Decl*>(inner->DeclSection)->LabelName), "l");
+  // A label on a NULL statement makes it a NULL statement.
+  run = ParseUnit("BEGIN <<l>> NULL; END;");
+  auto* null = StatementAt<TLzPlsql_NullStmt>(*run, 0);
+  ASSERT_NE(null, nullptr);
+  EXPECT_EQ(Text(null->LabelName), "l");
 }
 
 // The SQL inside a unit: a statement object of its kind holding its raw
@@ -426,6 +439,11 @@ TEST(PlsqlParser, RecoveryAtStatementBoundaries) {
       {"BEGIN x := ; y := 1; END;", 1, {"TLzPlsql_DummyStmt BEGIN x := ;", "TLzPlsql_AssignStmt"}},
       {"BEGIN NULL; IF THEN; NULL; END;", 1,
        {"TLzPlsql_ProcBasicStmt", "TLzPlsql_DummyStmt  IF THEN;", "TLzPlsql_ProcBasicStmt"}},
+      // Bad tokens in a row give one report; a bad one after a shift another.
+      {"BEGIN x y z; a b; NULL; END;", 2,
+       {"TLzPlsql_DummyStmt BEGIN x y z;", "TLzPlsql_DummyStmt  a b;", "TLzPlsql_ProcBasicStmt"}},
+      // A labelled block in a statement list keeps its label on its declaration section.
+      {"BEGIN <<l>> BEGIN NULL; END; END;", 0, {"TLzPlsql_Block"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Sql);
