@@ -4,6 +4,7 @@
 #include "dialects/oracle/oraclestmttypes.h"
 #include "dialects/oracle/lzlexoracle.h"
 #include "dialects/oracle/lzyaccoraclesql.h"
+#include "dialects/oracle/lzyaccoracleplsql.h"
 #include "dialects/oracle/oraclecodes.h"
 #include "dialects/oracle/sqlpluslines.h"
 #include "statements/splitdelimited.h"
@@ -24,6 +25,10 @@ std::unique_ptr<TLzCustomLexer> TOracleDialect::CreateLexer() const {
 
 std::unique_ptr<TLzCustomParser> TOracleDialect::CreateParser() const {
   return std::make_unique<TLzParserOracleSql>();
+}
+
+std::unique_ptr<TLzCustomParser> TOracleDialect::CreatePlsqlParser() const {
+  return std::make_unique<TLzParserOraclePlsql>();
 }
 
 namespace {

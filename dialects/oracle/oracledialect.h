@@ -11,6 +11,7 @@ class TOracleDialect : public TLzStatementDialect {
 
   std::unique_ptr<TLzCustomLexer> CreateLexer() const override;
   std::unique_ptr<TLzCustomParser> CreateParser() const override;
+  std::unique_ptr<TLzCustomParser> CreatePlsqlParser() const override;
   WideChar DelimiterChar() const override { return u'/'; }
   bool ProcessesSqlplusLines() const override { return true; }
   void Tokenize(TCustomTessaro& Driver) const override;

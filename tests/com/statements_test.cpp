@@ -319,9 +319,10 @@ TEST(StatementWrappers, SimpleStatementKinds) {
 }
 
 // The PL/SQL wrapper's statement checks its own tokens with the PL/SQL parser
-// only: RawSqlText is never tokenised, and a vendor without that parser (every
-// one but Oracle, and Oracle while its dialect provides none) records that the
-// unit cannot be checked; only a blank Oracle unit has nothing to check.
+// only: RawSqlText is never tokenised, a vendor without that parser (every
+// one but Oracle) and a unit with text but no tokens record that the unit
+// cannot be checked, and a parse that gives no tree is an error; only a blank
+// Oracle unit has nothing to check.
 TEST(StatementWrappers, PlsqlStatementChecksItsTokensOnly) {
   const struct {
     int32_t vendor;
@@ -329,12 +330,15 @@ TEST(StatementWrappers, PlsqlStatementChecksItsTokensOnly) {
     bool withToken;     // a token in the statement's SourceTokenList
     int32_t check;      // CheckSyntax
     int32_t errors;     // ErrorCount
+    const char16_t* hint = u"This syntax is not supported! ";
+    uint8_t type = 0;
   } cases[] = {
       {0, u"", false, 1, 1},
       {0, u"begin null; end;", false, 1, 1},
       {1, u"begin null; end;", false, 1, 1},
       {1, u" \r\n", false, 0, 0},
-      {1, u"", true, 1, 1},
+      // A token without a code is the end of the input: no tree.
+      {1, u"", true, 1, 1, u"the parser returned no statement", 1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.vendor << " " << WideToUtf8(c.raw) << " " << c.withToken);
@@ -355,10 +359,12 @@ TEST(StatementWrappers, PlsqlStatementChecksItsTokensOnly) {
     // The wrapper's ErrorMessages is a stub; the record is the statement's.
     EXPECT_EQ(Get(plsql.Get(), u"ErrorMessages").text, u"");
     if (c.errors > 0) {
-      EXPECT_EQ(native->SyntaxErrors[1].Hint, u"This syntax is not supported! ");
-      EXPECT_EQ(native->SyntaxErrors[1].ErrorType, 0);
-      EXPECT_EQ(native->SyntaxErrors[1].XPosition, 0);
-      EXPECT_EQ(native->SyntaxErrors[1].YPosition, 0);
+      EXPECT_EQ(native->SyntaxErrors[1].Hint, c.hint);
+      EXPECT_EQ(native->SyntaxErrors[1].ErrorType, c.type);
+      if (c.type == 0) {
+        EXPECT_EQ(native->SyntaxErrors[1].XPosition, 0);
+        EXPECT_EQ(native->SyntaxErrors[1].YPosition, 0);
+      }
     }
     EXPECT_EQ(native->TokenizedTokens->GetCount(), 0);
     EXPECT_EQ(Get(plsql.Get(), u"RawSqlText").text, c.raw);

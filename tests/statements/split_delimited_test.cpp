@@ -57,30 +57,30 @@ class SplitDelimitedTest : public ::testing::Test {
 };
 
 // A PL/SQL unit of a script is a TPlsqlStatement, whose tokens go to the PL/SQL
-// parser alone: while the dialect provides none, the unit is reported as not
-// checked, never as clean, and its text is not parsed as SQL.
-TEST(PlsqlUnits, ReportedUncheckedWithoutThePlsqlParser) {
+// parser alone: the unit's tree is the parser's, its text is not parsed as
+// SQL, and its statement type stays the one the split gave it.
+TEST(PlsqlUnits, CheckedByThePlsqlParser) {
   const struct {
     const char16_t* text;
     uint16_t type;
+    const char16_t* root;
   } cases[] = {
-      {u"begin null; end;\r\n/\r\n", 19},
-      {u"declare x number; begin x := 1; end;\r\n/\r\n", 19},
-      {u"create or replace procedure p is begin null; end;\r\n/\r\n", 20},
+      {u"begin null; end;\r\n/\r\n", 19, u"TLzPlsql_Block"},
+      {u"declare x number; begin x := 1; end;\r\n/\r\n", 19, u"TLzPlsql_Block"},
+      {u"create or replace procedure p is begin null; end;\r\n/\r\n", 20, u"TLzPlsql_SubProgram"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(WideToUtf8(c.text));
     TCustomTessaro driver(DbVOracle);
     driver.SetSqlText(c.text);
-    EXPECT_GT(driver.Parse(), 0);
+    EXPECT_EQ(driver.Parse(), 0);
     ASSERT_GT(driver.SqlStatements()->Count(), 0);
     auto* unit = dynamic_cast<TPlsqlStatement*>(driver.SqlStatements()->GetStatements(0));
     ASSERT_NE(unit, nullptr);
     EXPECT_EQ(unit->SqlStatementType, c.type);
-    EXPECT_EQ(unit->Root, nullptr);
-    ASSERT_EQ(unit->ErrorCount, 1);
-    EXPECT_EQ(unit->SyntaxErrors[1].Hint, u"This syntax is not supported! ");
-    EXPECT_EQ(unit->SyntaxErrors[1].ErrorType, 0);
+    ASSERT_NE(unit->Root, nullptr);
+    EXPECT_EQ(unit->Root->ClassName(), c.root);
+    EXPECT_EQ(unit->ErrorCount, 0);
     EXPECT_EQ(unit->TokenizedTokens->GetCount(), 0);
   }
 }

@@ -26,6 +26,12 @@ Grammar file, on top of bison's declarations:
                         to the grammar, holds TESSARO_KEYWORD(WORD, CODE, CLASS, CATEGORY)
                         rows, or TESSARO_GLOBAL_VARIABLE(name, CODE) rows, which name the
                         token GV_NAME); a code written in the grammar must agree with the table
+  %keyword-categories FILE
+                        the grammar categories of the words come from FILE (relative to
+                        the grammar: TESSARO_KEYWORD_CATEGORY(WORD, CATEGORY) rows, each
+                        WORD a word of the keyword table) instead of the keyword table's
+                        own column; a word FILE does not name is "reserved". A second
+                        grammar over one scanner states where it reads words as names so
   %keyword-names CATEGORY RULE...
                         the words the table gives CATEGORY are exactly the keywords that
                         stand alone as alternatives of the RULEs (other alternatives are
@@ -277,6 +283,7 @@ class Grammar:
         self.keyword_categories = {}  # word -> grammar category, from the same rows
         self.keyword_files = []
         self.keyword_names = []  # (category, [rule], line) of %keyword-names
+        self.category_rows = None  # word -> category of a %keyword-categories file
         self.slots = {}  # symbol -> set of slots, from %type and %token <slot>
         self.type_lines = []  # (symbol, line) of each name in a %type
         self.named_codes = {}  # constant -> set of codes, from %token-codes headers
@@ -289,6 +296,8 @@ OWN_DIRECTIVES = {"%parser-class", "%value-type", "%tables"}
 KEYWORD_ROW = re.compile(r"^\s*TESSARO_KEYWORD\(\s*([A-Za-z_][A-Za-z0-9_]*)\s*,\s*(-?[0-9]+)\s*,\s*[0-9]+\s*"
                          r"(?:,\s*([A-Za-z_][A-Za-z0-9_]*)\s*)?\)", re.M)
 RESERVED_CATEGORY = "reserved"
+CATEGORY_ROW = re.compile(
+    r"^\s*TESSARO_KEYWORD_CATEGORY\(\s*([A-Za-z_][A-Za-z0-9_]*)\s*,\s*([A-Za-z_][A-Za-z0-9_]*)\s*\)", re.M)
 GLOBAL_VARIABLE_ROW = re.compile(
     r"^\s*TESSARO_GLOBAL_VARIABLE\(\s*([A-Za-z_][A-Za-z0-9_]*)\s*,\s*(-?[0-9]+)\s*\)", re.M)
 
@@ -370,6 +379,28 @@ def parse_grammar(src, path):
             codes, categories = load_keyword_codes(fname)
             g.keyword_codes.update(codes)
             g.keyword_categories.update(categories)
+            g.keyword_files.append(fname)
+            g.blank_spans.append((t.start, toks[i + 1].end))
+            i += 2
+            continue
+        if d == "%keyword-categories":
+            if i + 1 >= n or toks[i + 1].kind != "ident":
+                err(t, "%keyword-categories needs a file name")
+            fname = os.path.join(os.path.dirname(os.path.abspath(path)), toks[i + 1].text)
+            try:
+                with open(fname, encoding="utf-8") as f:
+                    text = f.read()
+            except OSError as e:
+                raise GrammarError("cannot read keyword categories %s: %s" % (fname, e))
+            rows = {}
+            for m in CATEGORY_ROW.finditer(text):
+                word = m.group(1).upper()
+                if word in rows:
+                    raise GrammarError("%s: %s has two categories" % (fname, word))
+                rows[word] = m.group(2)
+            if not rows:
+                raise GrammarError("no TESSARO_KEYWORD_CATEGORY rows in %s" % fname)
+            g.category_rows = rows
             g.keyword_files.append(fname)
             g.blank_spans.append((t.start, toks[i + 1].end))
             i += 2
@@ -615,6 +646,13 @@ def parse_grammar(src, path):
 
 def check_keyword_names(g, path):
     """The words of each category named by %keyword-names against its rules."""
+    if g.category_rows is not None:
+        unknown = sorted(w for w in g.category_rows if w not in g.keyword_codes)
+        if unknown:
+            raise GrammarError("%s: keyword categories name words the keyword table lacks: %s" % (
+                path, ", ".join(unknown)))
+        g.keyword_categories = {w: g.category_rows.get(w, RESERVED_CATEGORY)
+                                for w in g.keyword_codes if not w.startswith("GV_")}
     by_category = {}
     for word, category in g.keyword_categories.items():
         by_category.setdefault(category, set()).add(word)

@@ -1,0 +1,572 @@
+// The PL/SQL parse nodes: the statements of a PL/SQL unit and their parts,
+// as the PL/SQL grammar (lzyaccoracleplsql.y) builds them. Each class lists
+// its fields once (Cls_FIELDS); keyword tokens that no field holds are in the
+// node's own token list in source order.
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+
+#include "core/u_nodes.h"
+#include "dialects/oracle/oraclenodes.h"
+#include "dialects/oracle/plsqlnoderows.h"
+
+// The walk of a PL/SQL statement: its label, its fields, the name after END
+// of a package and its ';'.
+#define LZ_PLSQL_WALK(Cls)                                                   \
+  bool Cls::ForEachChild(TLzChildFn Fn) {                                    \
+    Fn(LabelStartToken);                                                     \
+    Fn(LabelName);                                                           \
+    Fn(LabelEndToken);                                                       \
+    Cls##_FIELDS(LZ_WALK_TOKEN, LZ_WALK_NODE, LZ_WALK_PART, LZ_WALK_VALUE) \
+    Fn(EndLabelToken);                                                       \
+    Fn(SemicolonToken);                                                      \
+    return true;                                                             \
+  }
+
+// CREATE [OR REPLACE] before a unit: the words with single blanks.
+class TLzCreateOrReplace : public TLz_Node {
+  LZ_NODE_CLASS(TLzCreateOrReplace, TLz_Node)
+  LZ_NO_DESTRUCTOR(TLzCreateOrReplace)
+  LZ_NODE_TEXT_FORM
+
+  TSourceToken* CreateToken = nullptr;
+  TSourceToken* OrToken = nullptr;
+  TSourceToken* ReplaceToken = nullptr;
+};
+
+// The base of the PL/SQL statements: the statement label (<< name >>), the
+// name after END of a package and the ';' that ends the statement.
+#define TLzPlsql_Stmt_FIELDS(T, N, P, V)
+class TLzPlsql_Stmt : public TLz_Node {
+  LZ_NODE_CLASS(TLzPlsql_Stmt, TLz_Node)
+  LZ_NO_DESTRUCTOR(TLzPlsql_Stmt)
+
+  TSourceToken* LabelStartToken = nullptr;  // <<
+  TSourceToken* LabelName = nullptr;
+  TSourceToken* LabelEndToken = nullptr;    // >>
+  TSourceToken* EndLabelToken = nullptr;
+  TSourceToken* SemicolonToken = nullptr;
+
+  bool ForEachChild(TLzChildFn Fn) override;
+};
+
+// The declaration section of a block: its label, DECLARE and the declarations.
+#define TLzPlsql_Decl_FIELDS(T, N, P, V) T(LabelName) N(LabelNode) T(DeclareToken) P(TLz_List*, Declarations, LzWalkNodes)
+class TLzPlsql_Decl : public TLz_Node {
+  LZ_NODE_CLASS(TLzPlsql_Decl, TLz_Node)
+  LZ_NO_DESTRUCTOR(TLzPlsql_Decl)
+
+  LZ_NODE_FIELDS(TLzPlsql_Decl)
+};
+
+// [<< label >>] [DECLARE ...] BEGIN statements [EXCEPTION handlers] END [label];
+// BEGIN and END in its own token list.
+#define TLzPlsql_Block_FIELDS(T, N, P, V) N(DeclSection) P(TLz_List*, Statements, LzWalkNodes) T(ExceptionToken) P(TLz_List*, ExceptionHandlers, LzWalkNodes) T(EndLabel)
+class TLzPlsql_Block : public TLzPlsql_Stmt {
+  LZ_NODE_CLASS(TLzPlsql_Block, TLzPlsql_Stmt)
+  LZ_NO_DESTRUCTOR(TLzPlsql_Block)
+
+  LZ_NODE_FIELDS(TLzPlsql_Block)
+};
+
+// A variable, constant, subtype, exception or EXCEPTION_INIT declaration
+// (DeclKind 1, 2, 3, 5, 6).
+#define TLzPlsql_VarDeclStmt_FIELDS(T, N, P, V) T(ElementName) N(DataType) N(NotNullNode) N(DefaultValue) V(uint8_t, IsNotNull, 0) V(uint8_t, DeclKind, 0)
+class TLzPlsql_VarDeclStmt : public TLzPlsql_Stmt {
+  LZ_NODE_CLASS(TLzPlsql_VarDeclStmt, TLzPlsql_Stmt)
+  LZ_NO_DESTRUCTOR(TLzPlsql_VarDeclStmt)
+
+  LZ_NODE_FIELDS(TLzPlsql_VarDeclStmt)
+};
+
+// A statement or declaration the grammar could not take: its tokens up to
+// and with the next ';'.
+#define TLzPlsql_DummyStmt_FIELDS(T, N, P, V) P(TLz_List*, RawTokens, LzWalkTokens)
+class TLzPlsql_DummyStmt : public TLzPlsql_Stmt {
+  LZ_NODE_CLASS(TLzPlsql_DummyStmt, TLzPlsql_Stmt)
+  LZ_NO_DESTRUCTOR(TLzPlsql_DummyStmt)
+
+  LZ_NODE_FIELDS(TLzPlsql_DummyStmt)
+};
+
+// A procedure call (or NULL) as a statement.
+#define TLzPlsql_ProcBasicStmt_FIELDS(T, N, P, V) N(CallNode)
+class TLzPlsql_ProcBasicStmt : public TLzPlsql_Stmt {
+  LZ_NODE_CLASS(TLzPlsql_ProcBasicStmt, TLzPlsql_Stmt)
+  LZ_NO_DESTRUCTOR(TLzPlsql_ProcBasicStmt)
+
+  LZ_NODE_FIELDS(TLzPlsql_ProcBasicStmt)
+};
+
+// The target of an assignment.
+#define TLzPlsql_ExprLeftSide_FIELDS(T, N, P, V) N(TargetExpr)
+class TLzPlsql_ExprLeftSide : public TLz_Node {
+  LZ_NODE_CLASS(TLzPlsql_ExprLeftSide, TLz_Node)
+  LZ_NO_DESTRUCTOR(TLzPlsql_ExprLeftSide)
+
+  LZ_NODE_FIELDS(TLzPlsql_ExprLeftSide)
+};
+
+// target := value; ':=' in its own token list.
+#define TLzPlsql_AssignStmt_FIELDS(T, N, P, V) N(Target) N(ValueExpr)
+class TLzPlsql_AssignStmt : public TLzPlsql_Stmt {
+  LZ_NODE_CLASS(TLzPlsql_AssignStmt, TLzPlsql_Stmt)
+  LZ_NO_DESTRUCTOR(TLzPlsql_AssignStmt)
+
+  LZ_NODE_FIELDS(TLzPlsql_AssignStmt)
+};
+
+// An embedded SQL statement: the statement object holding its raw tokens.
+#define TLzPlsql_SqlStmt_FIELDS(T, N, P, V) N(SqlStatement)
+class TLzPlsql_SqlStmt : public TLzPlsql_Stmt {
+  LZ_NODE_CLASS(TLzPlsql_SqlStmt, TLzPlsql_Stmt)
+  LZ_NO_DESTRUCTOR(TLzPlsql_SqlStmt)
+
+  LZ_NODE_FIELDS(TLzPlsql_SqlStmt)
+};
+
+// CURSOR c [(params)] [RETURN type] IS query, CURSOR c ... RETURN type, or
+// TYPE t IS REF CURSOR [RETURN type].
+#define TLzPlsql_CursorDeclStmt_FIELDS(T, N, P, V) T(CursorName) N(TypeName) N(Parameters) T(IsToken) T(RefToken) T(CursorToken) T(ReturnToken) N(ReturnType) N(Query) V(uint8_t, IsRefCursorType, 0)
+class TLzPlsql_CursorDeclStmt : public TLzPlsql_Stmt {
+  LZ_NODE_CLASS(TLzPlsql_CursorDeclStmt, TLzPlsql_Stmt)
+  LZ_NO_DESTRUCTOR(TLzPlsql_CursorDeclStmt)
+
+  LZ_NODE_FIELDS(TLzPlsql_CursorDeclStmt)
+};
+
+// One cursor parameter.
+#define TLzPlsql_CursorParamDecl_FIELDS(T, N, P, V) T(ParamName) T(InToken) N(DataType) N(DefaultValue)
+class TLzPlsql_CursorParamDecl : public TLz_Node {
+  LZ_NODE_CLASS(TLzPlsql_CursorParamDecl, TLz_Node)
+  LZ_NO_DESTRUCTOR(TLzPlsql_CursorParamDecl)
+
+  LZ_NODE_FIELDS(TLzPlsql_CursorParamDecl)
+};
+
+// The value of a declaration: := (AssignKind 1) or DEFAULT (2) and the value.
+#define TLzPlsql_opt_declaration_expr_FIELDS(T, N, P, V) N(ValueExpr) V(int32_t, AssignKind, 0)
+class TLzPlsql_opt_declaration_expr : public TLz_Node {
+  LZ_NODE_CLASS(TLzPlsql_opt_declaration_expr, TLz_Node)
+  LZ_NO_DESTRUCTOR(TLzPlsql_opt_declaration_expr)
+
+  LZ_NODE_FIELDS(TLzPlsql_opt_declaration_expr)
+};
+
+// One attribute of an object type.
+#define TLzPlsql_AttributeDatatype_FIELDS(T, N, P, V) T(NameToken) N(DataType)
+class TLzPlsql_AttributeDatatype : public TLz_Node {
+  LZ_NODE_CLASS(TLzPlsql_AttributeDatatype, TLz_Node)
+  LZ_NO_DESTRUCTOR(TLzPlsql_AttributeDatatype)
+
+  LZ_NODE_FIELDS(TLzPlsql_AttributeDatatype)
+};
+
+// One method specification of an object type with its inheritance clauses.
+#define TLzPlsql_ElementSpec_FIELDS(T, N, P, V) P(TLz_List*, Modifiers, LzWalkNodes) N(SubprogramSpec) N(MapOrderSpec)
+class TLzPlsql_ElementSpec : public TLz_Node {
+  LZ_NODE_CLASS(TLzPlsql_ElementSpec, TLz_Node)
+  LZ_NO_DESTRUCTOR(TLzPlsql_ElementSpec)
+
+  LZ_NODE_FIELDS(TLzPlsql_ElementSpec)
+};
+
+// EXIT [label] [WHEN condition].
+#define TLzPlsql_ExitStmt_FIELDS(T, N, P, V) T(TargetLabel) N(WhenCondition)
+class TLzPlsql_ExitStmt : public TLzPlsql_Stmt {
+  LZ_NODE_CLASS(TLzPlsql_ExitStmt, TLzPlsql_Stmt)
+  LZ_NO_DESTRUCTOR(TLzPlsql_ExitStmt)
+
+  LZ_NODE_FIELDS(TLzPlsql_ExitStmt)
+};
+
+// GOTO label.
+#define TLzPlsql_GotoStmt_FIELDS(T, N, P, V) T(TargetLabel)
+class TLzPlsql_GotoStmt : public TLzPlsql_Stmt {
+  LZ_NODE_CLASS(TLzPlsql_GotoStmt, TLzPlsql_Stmt)
+  LZ_NO_DESTRUCTOR(TLzPlsql_GotoStmt)
+
+  LZ_NODE_FIELDS(TLzPlsql_GotoStmt)
+};
+
+// RAISE [exception].
+#define TLzPlsql_RaiseStmt_FIELDS(T, N, P, V) N(ExceptionName)
+class TLzPlsql_RaiseStmt : public TLzPlsql_Stmt {
+  LZ_NODE_CLASS(TLzPlsql_RaiseStmt, TLzPlsql_Stmt)
+  LZ_NO_DESTRUCTOR(TLzPlsql_RaiseStmt)
+
+  LZ_NODE_FIELDS(TLzPlsql_RaiseStmt)
+};
+
+// RETURN [value].
+#define TLzPlsql_ReturnStmt_FIELDS(T, N, P, V) N(ReturnExpr)
+class TLzPlsql_ReturnStmt : public TLzPlsql_Stmt {
+  LZ_NODE_CLASS(TLzPlsql_ReturnStmt, TLzPlsql_Stmt)
+  LZ_NO_DESTRUCTOR(TLzPlsql_ReturnStmt)
+
+  LZ_NODE_FIELDS(TLzPlsql_ReturnStmt)
+};
+
+// CLOSE cursor.
+#define TLzPlsql_CloseStmt_FIELDS(T, N, P, V) N(CursorName)
+class TLzPlsql_CloseStmt : public TLzPlsql_Stmt {
+  LZ_NODE_CLASS(TLzPlsql_CloseStmt, TLzPlsql_Stmt)
+  LZ_NO_DESTRUCTOR(TLzPlsql_CloseStmt)
+
+  LZ_NODE_FIELDS(TLzPlsql_CloseStmt)
+};
+
+// PIPE ROW ( value ).
+#define TLzPlsql_PipeRowStmt_FIELDS(T, N, P, V) T(PipeToken) T(RowToken) T(LeftParenToken) N(RowExpr) T(RightParenToken)
+class TLzPlsql_PipeRowStmt : public TLzPlsql_Stmt {
+  LZ_NODE_CLASS(TLzPlsql_PipeRowStmt, TLzPlsql_Stmt)
+  LZ_NO_DESTRUCTOR(TLzPlsql_PipeRowStmt)
+
+  LZ_NODE_FIELDS(TLzPlsql_PipeRowStmt)
+};
+
+// OPEN cursor [( arguments )].
+#define TLzPlsql_OpenStmt_FIELDS(T, N, P, V) N(CursorName) P(TLz_List*, Arguments, LzWalkNodes)
+class TLzPlsql_OpenStmt : public TLzPlsql_Stmt {
+  LZ_NODE_CLASS(TLzPlsql_OpenStmt, TLzPlsql_Stmt)
+  LZ_NO_DESTRUCTOR(TLzPlsql_OpenStmt)
+
+  LZ_NODE_FIELDS(TLzPlsql_OpenStmt)
+};
+
+// OPEN cursor FOR query, or FOR an expression [USING values].
+#define TLzPlsql_OpenforStmt_FIELDS(T, N, P, V) T(CursorVariable) N(Query) N(QueryExpr) P(TLz_List*, UsingList, LzWalkNodes)
+class TLzPlsql_OpenforStmt : public TLzPlsql_Stmt {
+  LZ_NODE_CLASS(TLzPlsql_OpenforStmt, TLzPlsql_Stmt)
+  LZ_NO_DESTRUCTOR(TLzPlsql_OpenforStmt)
+
+  LZ_NODE_FIELDS(TLzPlsql_OpenforStmt)
+};
+
+// FETCH cursor [BULK COLLECT] INTO targets [LIMIT n].
+#define TLzPlsql_FetchStmt_FIELDS(T, N, P, V) N(CursorName) T(BulkToken) T(CollectToken) P(TLz_List*, IntoList, LzWalkNodes) T(LimitToken) T(LimitValue)
+class TLzPlsql_FetchStmt : public TLzPlsql_Stmt {
+  LZ_NODE_CLASS(TLzPlsql_FetchStmt, TLzPlsql_Stmt)
+  LZ_NO_DESTRUCTOR(TLzPlsql_FetchStmt)
+
+  LZ_NODE_FIELDS(TLzPlsql_FetchStmt)
+};
+
+// ELSIF condition THEN statements.
+#define TLzPlsql_ElsifStmt_FIELDS(T, N, P, V) N(Condition) P(TLz_List*, ThenStatements, LzWalkNodes)
+class TLzPlsql_ElsifStmt : public TLzPlsql_Stmt {
+  LZ_NODE_CLASS(TLzPlsql_ElsifStmt, TLzPlsql_Stmt)
+  LZ_NO_DESTRUCTOR(TLzPlsql_ElsifStmt)
+
+  LZ_NODE_FIELDS(TLzPlsql_ElsifStmt)
+};
+
+// IF condition THEN statements [ELSIF ...] [ELSE statements] END IF.
+#define TLzPlsql_IfStmt_FIELDS(T, N, P, V) N(Condition) P(TLz_List*, ThenStatements, LzWalkNodes) P(TLz_List*, ElsifList, LzWalkNodes) P(TLz_List*, ElseStatements, LzWalkNodes)
+class TLzPlsql_IfStmt : public TLzPlsql_Stmt {
+  LZ_NODE_CLASS(TLzPlsql_IfStmt, TLzPlsql_Stmt)
+  LZ_NO_DESTRUCTOR(TLzPlsql_IfStmt)
+
+  LZ_NODE_FIELDS(TLzPlsql_IfStmt)
+};
+
+// LOOP, WHILE and FOR loops (LoopKind 1 to 8).
+#define TLzPlsql_LoopStmt_FIELDS(T, N, P, V) T(IndexName) N(LowerBound) N(UpperBound) N(Query) N(CursorName) P(TLz_List*, CursorArguments, LzWalkNodes) N(WhileCondition) P(TLz_List*, Statements, LzWalkNodes) T(EndLabel) V(int32_t, LoopKind, 1) V(uint8_t, IsReverse, 0)
+class TLzPlsql_LoopStmt : public TLzPlsql_Stmt {
+  LZ_NODE_CLASS(TLzPlsql_LoopStmt, TLzPlsql_Stmt)
+  LZ_NO_DESTRUCTOR(TLzPlsql_LoopStmt)
+
+  LZ_NODE_FIELDS(TLzPlsql_LoopStmt)
+};
+
+// FORALL index IN bounds [SAVE EXCEPTIONS] statement.
+#define TLzPlsql_ForallStmt_FIELDS(T, N, P, V) T(IndexName) N(Bounds) T(SaveToken) T(ExceptionsToken) N(DmlStatement)
+class TLzPlsql_ForallStmt : public TLzPlsql_Stmt {
+  LZ_NODE_CLASS(TLzPlsql_ForallStmt, TLzPlsql_Stmt)
+  LZ_NO_DESTRUCTOR(TLzPlsql_ForallStmt)
+
+  LZ_NODE_FIELDS(TLzPlsql_ForallStmt)
+};
+
+// CASE ... END CASE [label]: the CASE part and the second CASE in its token list.
+#define TLzPlsql_CaseStmt_FIELDS(T, N, P, V) N(CaseExpr) T(EndLabel)
+class TLzPlsql_CaseStmt : public TLzPlsql_Stmt {
+  LZ_NODE_CLASS(TLzPlsql_CaseStmt, TLzPlsql_Stmt)
+  LZ_NO_DESTRUCTOR(TLzPlsql_CaseStmt)
+
+  LZ_NODE_FIELDS(TLzPlsql_CaseStmt)
+};
+
+// CASE [operand] WHEN ... [ELSE ...] END, with expression or statement
+// branches; CASE and END in its own token list. The ELSE holder walks the
+// ELSE part; ElseStatements and ElseExpr name what it holds.
+#define TLzPlsql_CaseExpr_FIELDS(T, N, P, V) N(ConditionExpr) P(TLz_List*, WhenClauses, LzWalkNodes) N(ElseClause) V(TLz_List*, ElseStatements, nullptr) V(TLz_Node*, ElseExpr, nullptr)
+class TLzPlsql_CaseExpr : public TLz_Node {
+  LZ_NODE_CLASS(TLzPlsql_CaseExpr, TLz_Node)
+  LZ_NO_DESTRUCTOR(TLzPlsql_CaseExpr)
+
+  LZ_NODE_FIELDS(TLzPlsql_CaseExpr)
+};
+
+// WHEN value THEN value or statements; WHEN and THEN in its own token list.
+#define TLzPlsql_CaseExprWhenClause_FIELDS(T, N, P, V) N(WhenExpr) N(ThenExpr) P(TLz_List*, ThenStatements, LzWalkNodes)
+class TLzPlsql_CaseExprWhenClause : public TLz_Node {
+  LZ_NODE_CLASS(TLzPlsql_CaseExprWhenClause, TLz_Node)
+  LZ_NO_DESTRUCTOR(TLzPlsql_CaseExprWhenClause)
+
+  LZ_NODE_FIELDS(TLzPlsql_CaseExprWhenClause)
+};
+
+// EXECUTE IMMEDIATE text [INTO ...] [USING ...] [RETURN[ING] INTO ...].
+#define TLzPlsql_ExecImmeStmt_FIELDS(T, N, P, V) N(DynamicSql) T(IntoToken) P(TLz_List*, IntoList, LzWalkNodes) T(UsingToken) P(TLz_List*, UsingList, LzWalkNodes) N(ReturningClause)
+class TLzPlsql_ExecImmeStmt : public TLzPlsql_Stmt {
+  LZ_NODE_CLASS(TLzPlsql_ExecImmeStmt, TLzPlsql_Stmt)
+  LZ_NO_DESTRUCTOR(TLzPlsql_ExecImmeStmt)
+
+  LZ_NODE_FIELDS(TLzPlsql_ExecImmeStmt)
+};
+
+// WHEN OTHERS (HandlerKind 1) or WHEN names (2) THEN statements.
+#define TLzPlsql_Exceptionhandler_FIELDS(T, N, P, V) N(ExceptionNames) P(TLz_List*, Statements, LzWalkNodes) V(int32_t, HandlerKind, 1)
+class TLzPlsql_Exceptionhandler : public TLz_Node {
+  LZ_NODE_CLASS(TLzPlsql_Exceptionhandler, TLz_Node)
+  LZ_NO_DESTRUCTOR(TLzPlsql_Exceptionhandler)
+
+  LZ_NODE_FIELDS(TLzPlsql_Exceptionhandler)
+};
+
+// TYPE t IS TABLE OF type [NOT NULL] [INDEX BY key].
+#define TLzPlsql_TableTypeDefStmt_FIELDS(T, N, P, V) N(CreateOrReplace) N(TypeName) T(OidToken) T(OidString) T(IsToken) N(ElementType) N(NotNullNode) N(IndexBy) V(uint8_t, IsNotNull, 0)
+class TLzPlsql_TableTypeDefStmt : public TLzPlsql_Stmt {
+  LZ_NODE_CLASS(TLzPlsql_TableTypeDefStmt, TLzPlsql_Stmt)
+  LZ_NO_DESTRUCTOR(TLzPlsql_TableTypeDefStmt)
+
+  LZ_NODE_FIELDS(TLzPlsql_TableTypeDefStmt)
+};
+
+// TYPE t IS VARRAY (n) OF type (ArrayKind 1), or VARYING ARRAY (2).
+#define TLzPlsql_VarrayTypeDefStmt_FIELDS(T, N, P, V) N(CreateOrReplace) N(TypeName) T(OidToken) T(OidString) T(IsToken) T(SizeLimit) N(ElementType) N(NotNullNode) V(uint8_t, IsNotNull, 0) V(uint8_t, ArrayKind, 1)
+class TLzPlsql_VarrayTypeDefStmt : public TLzPlsql_Stmt {
+  LZ_NODE_CLASS(TLzPlsql_VarrayTypeDefStmt, TLzPlsql_Stmt)
+  LZ_NO_DESTRUCTOR(TLzPlsql_VarrayTypeDefStmt)
+
+  LZ_NODE_FIELDS(TLzPlsql_VarrayTypeDefStmt)
+};
+
+// TYPE t IS RECORD ( fields ).
+#define TLzPlsql_RecordTypeDefStmt_FIELDS(T, N, P, V) N(TypeName) P(TLz_List*, FieldDecls, LzWalkNodes)
+class TLzPlsql_RecordTypeDefStmt : public TLzPlsql_Stmt {
+  LZ_NODE_CLASS(TLzPlsql_RecordTypeDefStmt, TLzPlsql_Stmt)
+  LZ_NO_DESTRUCTOR(TLzPlsql_RecordTypeDefStmt)
+
+  LZ_NODE_FIELDS(TLzPlsql_RecordTypeDefStmt)
+};
+
+// One field of a record type.
+#define TLzPlsql_FieldDecl_FIELDS(T, N, P, V) T(FieldName) N(DataType) N(NotNullNode) N(DefaultValue) V(uint8_t, IsNotNull, 0)
+class TLzPlsql_FieldDecl : public TLz_Node {
+  LZ_NODE_CLASS(TLzPlsql_FieldDecl, TLz_Node)
+  LZ_NO_DESTRUCTOR(TLzPlsql_FieldDecl)
+
+  LZ_NODE_FIELDS(TLzPlsql_FieldDecl)
+};
+
+// The bounds of FORALL: lower .. upper, INDICES OF c [BETWEEN a AND b], VALUES OF c.
+#define TLzPlSql_bounds_clause_FIELDS(T, N, P, V) T(IndicesToken) T(ValuesToken) T(OfToken) T(CollectionName) T(BetweenToken) N(LowerBound) T(RangeToken) T(AndToken) N(UpperBound)
+class TLzPlSql_bounds_clause : public TLz_Node {
+  LZ_NODE_CLASS(TLzPlSql_bounds_clause, TLz_Node)
+  LZ_NO_DESTRUCTOR(TLzPlSql_bounds_clause)
+
+  LZ_NODE_FIELDS(TLzPlSql_bounds_clause)
+};
+
+// INDEX BY key type.
+#define TLzPlSql_TableTypeDef_IndexBy_FIELDS(T, N, P, V) T(IndexToken) T(ByToken) N(IndexType)
+class TLzPlSql_TableTypeDef_IndexBy : public TLz_Node {
+  LZ_NODE_CLASS(TLzPlSql_TableTypeDef_IndexBy, TLz_Node)
+  LZ_NO_DESTRUCTOR(TLzPlSql_TableTypeDef_IndexBy)
+
+  LZ_NODE_FIELDS(TLzPlSql_TableTypeDef_IndexBy)
+};
+
+// A procedure or function body; PROCEDURE or FUNCTION, BEGIN and END in its
+// own token list (positions 0, 1, 2). The parameter-list holder walks the
+// parameters.
+#define TLzPlsql_SubProgram_FIELDS(T, N, P, V) N(CreateOrReplace) T(MemberToken) T(MapOrderToken) N(SubprogramName) N(ParameterListNode) T(ReturnToken) N(ReturnType) T(PipelinedToken) N(FunctionProperties) N(InvokerRights) T(IsAsToken) P(TLz_List*, Declarations, LzWalkNodes) P(TLz_List*, Statements, LzWalkNodes) T(ExceptionToken) P(TLz_List*, ExceptionHandlers, LzWalkNodes) T(EndNameToken) V(TLz_List*, Parameters, nullptr) V(uint8_t, IsFunction, 0)
+class TLzPlsql_SubProgram : public TLzPlsql_Stmt {
+  LZ_NODE_CLASS(TLzPlsql_SubProgram, TLzPlsql_Stmt)
+  LZ_NO_DESTRUCTOR(TLzPlsql_SubProgram)
+
+  LZ_NODE_FIELDS(TLzPlsql_SubProgram)
+};
+
+// One formal parameter (Mode 1 none, 2 IN, 3 OUT, 4 IN OUT; the mode words in
+// its own token list); NameToken nil for an empty one.
+#define TLzPlsql_ParameterDecl_FIELDS(T, N, P, V) T(NameToken) T(NocopyToken) N(DataType) N(DefaultValue) V(int32_t, Mode, 1)
+class TLzPlsql_ParameterDecl : public TLz_Node {
+  LZ_NODE_CLASS(TLzPlsql_ParameterDecl, TLz_Node)
+  LZ_NO_DESTRUCTOR(TLzPlsql_ParameterDecl)
+
+  LZ_NODE_FIELDS(TLzPlsql_ParameterDecl)
+};
+
+// A procedure or function specification; PROCEDURE or FUNCTION in its own
+// token list.
+#define TLzPlsql_ProcedureSpecStmt_FIELDS(T, N, P, V) T(MemberToken) T(MapOrderToken) N(SubprogramName) N(ParameterListNode) T(ReturnToken) N(ReturnType) T(PipelinedToken) V(TLz_List*, Parameters, nullptr) V(uint8_t, IsFunction, 0)
+class TLzPlsql_ProcedureSpecStmt : public TLzPlsql_Stmt {
+  LZ_NODE_CLASS(TLzPlsql_ProcedureSpecStmt, TLzPlsql_Stmt)
+  LZ_NO_DESTRUCTOR(TLzPlsql_ProcedureSpecStmt)
+
+  LZ_NODE_FIELDS(TLzPlsql_ProcedureSpecStmt)
+};
+
+// CREATE TRIGGER: timing, events (holders), WHEN, and a block or a CALL.
+#define TLzPlsql_Trigger_FIELDS(T, N, P, V) N(CreateOrReplace) T(TriggerToken) N(TriggerName) N(Timing) N(EventClause) N(WhenClause) N(Body) N(CallBody) V(TLz_Node*, DmlTable, nullptr)
+class TLzPlsql_Trigger : public TLzPlsql_Stmt {
+  LZ_NODE_CLASS(TLzPlsql_Trigger, TLzPlsql_Stmt)
+  LZ_NO_DESTRUCTOR(TLzPlsql_Trigger)
+
+  LZ_NODE_FIELDS(TLzPlsql_Trigger)
+};
+
+// << label >> NULL; NULL in its own token list.
+#define TLzPlsql_NullStmt_FIELDS(T, N, P, V)
+class TLzPlsql_NullStmt : public TLzPlsql_Stmt {
+  LZ_NODE_CLASS(TLzPlsql_NullStmt, TLzPlsql_Stmt)
+  LZ_NO_DESTRUCTOR(TLzPlsql_NullStmt)
+
+  bool ForEachChild(TLzChildFn Fn) override;
+};
+
+// CREATE TYPE: an object type, a type body or an incomplete type.
+#define TLzPlsql_CreateType_FIELDS(T, N, P, V) N(CreateOrReplace) T(TypeToken) T(BodyToken) N(TypeName) T(OidToken) T(OidValueToken) T(AuthidToken) T(AuthidValueToken) T(IsAsToken) T(ObjectToken) T(UnderToken) N(SupertypeName) T(LeftParenToken) P(TLz_List*, Attributes, LzWalkNodes) T(ElementSpecCommaToken) P(TLz_List*, ElementSpecs, LzWalkNodes) T(RightParenToken) N(FinalClause) N(InstantiableClause) P(TLz_List*, BodyMembers, LzWalkNodes) T(EndToken)
+class TLzPlsql_CreateType : public TLzPlsql_Stmt {
+  LZ_NODE_CLASS(TLzPlsql_CreateType, TLzPlsql_Stmt)
+  LZ_NO_DESTRUCTOR(TLzPlsql_CreateType)
+
+  LZ_NODE_FIELDS(TLzPlsql_CreateType)
+};
+
+// A package specification (IsBody 0) or body (1); PACKAGE, END, BODY and
+// BEGIN in its own token list, in this order.
+#define TLzPlsql_Package_FIELDS(T, N, P, V) N(CreateOrReplace) N(PackageName) N(InvokerRights) T(IsAsToken) P(TLz_List*, Items, LzWalkNodes) P(TLz_List*, Statements, LzWalkNodes) T(ExceptionToken) P(TLz_List*, ExceptionHandlers, LzWalkNodes) V(uint8_t, IsBody, 0)
+class TLzPlsql_Package : public TLzPlsql_Stmt {
+  LZ_NODE_CLASS(TLzPlsql_Package, TLzPlsql_Stmt)
+  LZ_NO_DESTRUCTOR(TLzPlsql_Package)
+
+  LZ_NODE_FIELDS(TLzPlsql_Package)
+};
+
+// PRAGMA AUTONOMOUS_TRANSACTION, SERIALLY_REUSABLE, RESTRICT_REFERENCES or
+// TIMESTAMP: its words in its own token list.
+#define TLzPlsql_PragmaDeclStmt_FIELDS(T, N, P, V) P(TLz_List*, NameList, LzWalkTokens) V(uint8_t, IsTimestamp, 0)
+class TLzPlsql_PragmaDeclStmt : public TLzPlsql_Stmt {
+  LZ_NODE_CLASS(TLzPlsql_PragmaDeclStmt, TLzPlsql_Stmt)
+  LZ_NO_DESTRUCTOR(TLzPlsql_PragmaDeclStmt)
+
+  LZ_NODE_FIELDS(TLzPlsql_PragmaDeclStmt)
+};
+
+// REFERENCING OLD|NEW|PARENT [AS] name ... of a DML trigger. Each item is a
+// holder: Item1 the OLD, NEW or PARENT word, Item2 AS or nil, Node1 the name.
+class TLz_OracleReferencingClause : public _TOracleElement {
+  LZ_NODE_CLASS(TLz_OracleReferencingClause, _TOracleElement)
+  LZ_NO_DESTRUCTOR(TLz_OracleReferencingClause)
+  LZ_NODE_TEXT_FORM
+
+  // Each item's name under the clause.
+  void LayoutChildren() override;
+
+  TSourceToken* ReferencingToken = nullptr;
+  TLz_List* Items = nullptr;
+};
+
+class TLzCustomParser;
+class TLz_Attr;
+class TLz_FuncCall;
+class TLz_TypeName;
+
+// Node builders of the PL/SQL grammar's actions; P is the parser running
+// them, whose statement owns every node they make.
+namespace plsqlbuild {
+
+// Name with one more part after Dot (the first '.' of the name, or the
+// separator of the part).
+TLz_Attr* AddNamePart(TLzCustomParser* P, TLz_Attr* Name, TSourceToken* Dot, TSourceToken* Part);
+// A user-defined type: Ft 91 (%TYPE) or 92 (%ROWTYPE) with '%' and the word,
+// 100 a name, 0 a name of one part (code 2, the part its type word) or more
+// (code 100).
+TLz_TypeName* NamedType(TLzCustomParser* P, TLz_Attr* Name, TSourceToken* Percent, TSourceToken* Word, int32_t Ft);
+// SQL%attribute: every token of the form in the expression's own list.
+TLz_Node* SqlAttribute(TLzCustomParser* P, TSourceToken* Word, std::initializer_list<TSourceToken*> Tokens);
+// One type of IS OF: Node1 the type, Item1 ONLY, Item2 '.' and Attr the
+// type after it.
+TLz_Node* IsOfItem(TLzCustomParser* P, TSourceToken* Only, TLz_TypeName* Type, TSourceToken* Dot,
+                   TLz_TypeName* Second);
+// name(values)(value)[.member]: every value of the first subscript is kept.
+TLz_Node* ArrayAccess(TLzCustomParser* P, TLz_Attr* Base, TSourceToken* Open1, TLz_List* Values,
+                      TSourceToken* Close1, TSourceToken* Open2, TLz_Node* Value, TSourceToken* Close2,
+                      TSourceToken* Dot, TLz_Attr* Member);
+TLz_Node* Cast(TLzCustomParser* P, TSourceToken* Keyword, TSourceToken* Open, TLz_Node* Value, TSourceToken* As,
+               TLz_TypeName* Type, TSourceToken* Close);
+// (object).method(arguments) and (object).member, f(x).member.
+TLz_Node* MethodAccess(TLzCustomParser* P, TLz_Node* Object, TSourceToken* Dot, TLz_Node* MethodName,
+                       TSourceToken* Open, TLz_List* Args, TSourceToken* Close);
+TLz_Node* MemberAccess(TLzCustomParser* P, TLz_Node* Object, TSourceToken* Dot, TSourceToken* Member);
+TLz_Node* CaseExpr(TLzCustomParser* P, TSourceToken* Case, TLz_Node* Operand, TLz_List* WhenClauses,
+                   TLz_Node* ElseHolder, TSourceToken* End);
+// The FINAL (1) or INSTANTIABLE (2) holder of an object type's trailing clauses.
+TLz_Node* Part(TLz_Node* Clauses, int Which);
+// 1 when the NOT NULL holder says NOT NULL.
+uint8_t IsNotNull(TLz_Node* Holder);
+TLz_Node* TableType(TLzCustomParser* P, TSourceToken* Type, TLz_Attr* Name, TLz_Node* Oid, TSourceToken* Is,
+                    TSourceToken* Table, TSourceToken* Of, TLz_TypeName* Element, TLz_Node* NotNull,
+                    TLz_Node* IndexBy);
+TLz_Node* IndexBy(TLzCustomParser* P, TSourceToken* Index, TSourceToken* By, TLz_TypeName* Type);
+// Words: VARRAY, or VARYING and ARRAY.
+TLz_Node* VarrayType(TLzCustomParser* P, TSourceToken* Type, TLz_Attr* Name, TLz_Node* Oid, TSourceToken* Is,
+                     std::initializer_list<TSourceToken*> Words, TSourceToken* Open, TSourceToken* Size,
+                     TSourceToken* Close, TSourceToken* Of, TLz_TypeName* Element, TLz_Node* NotNull);
+TLz_Node* Cursor(TLzCustomParser* P, TSourceToken* CursorToken, TSourceToken* Name, TLz_Node* Parameters,
+                 TSourceToken* Return, TLz_TypeName* ReturnType, TSourceToken* Is, TLz_Node* Query);
+TLz_Node* RefCursor(TLzCustomParser* P, TSourceToken* Type, TLz_Attr* Name, TSourceToken* Is, TSourceToken* Ref,
+                    TSourceToken* CursorToken, TSourceToken* Return, TLz_TypeName* ReturnType,
+                    TSourceToken* Semicolon);
+// The declaration section of a block (Label: the label holder or nil).
+TLz_Node* DeclSection(TLzCustomParser* P, TLz_Node* Label, TSourceToken* Declare, TLz_List* Declarations);
+// A variable (1), constant (2), subtype (3), exception (5) or EXCEPTION_INIT
+// (6) declaration; Tokens go to its own token list.
+TLz_Node* VarDecl(TLzCustomParser* P, uint8_t Kind, TSourceToken* Name, TLz_TypeName* Type, TLz_Node* NotNull,
+                  TLz_Node* Value, std::initializer_list<TSourceToken*> Tokens);
+TLz_Node* SqlStmt(TLzCustomParser* P, TLz_Node* Embedded);
+TLz_Node* BindArgument(TLzCustomParser* P, int32_t Mode, TSourceToken* First, TSourceToken* Second,
+                       TLz_Node* Argument);
+TLz_Node* Exit(TLzCustomParser* P, TSourceToken* ExitToken, TSourceToken* Label, TSourceToken* When,
+               TLz_Node* Condition);
+TLz_Node* If(TLzCustomParser* P, TLz_Node* Condition, TLz_List* Then, TLz_List* Elsifs, TLz_List* Else,
+             std::initializer_list<TSourceToken*> Tokens);
+TLzPlsql_LoopStmt* Loop(TLzCustomParser* P, int32_t Kind, TLz_List* Statements,
+                        std::initializer_list<TSourceToken*> Tokens);
+// A procedure or function body (ReturnToken nil: a procedure).
+TLz_Node* Subprogram(TLzCustomParser* P, TLz_Node* CreateOrReplace, TSourceToken* Keyword, TLz_Attr* Name,
+                     TLz_Node* Parameters, TSourceToken* Return, TLz_TypeName* ReturnType, TSourceToken* Pipelined,
+                     TLz_Node* Properties, TLz_Node* InvokerRights, TSourceToken* IsAs, TLz_List* Declarations,
+                     TSourceToken* Begin, TLz_List* Statements, TLz_Node* Exceptions, TSourceToken* End,
+                     TSourceToken* EndName);
+TLz_Node* Spec(TLzCustomParser* P, TSourceToken* Keyword, TLz_Attr* Name, TLz_Node* Parameters,
+               TSourceToken* Return, TLz_TypeName* ReturnType, TSourceToken* Pipelined);
+TLz_Node* Parameter(TLzCustomParser* P, TSourceToken* Name, int32_t Mode, std::initializer_list<TSourceToken*> Modes,
+                    TSourceToken* Nocopy, TLz_TypeName* Type, TLz_Node* Value);
+TLzPlsql_Package* Package(TLzCustomParser* P, TLz_Node* CreateOrReplace, TLz_Attr* Name, TSourceToken* IsAs,
+                          TLz_List* Items, TSourceToken* EndLabel, std::initializer_list<TSourceToken*> Tokens);
+TLz_Node* Trigger(TLzCustomParser* P, TLz_Node* CreateOrReplace, TSourceToken* TriggerToken, TLz_Attr* Name,
+                  TLz_Node* Timing, TLz_Node* Events, TLz_Node* When, TLz_Node* Body, TLz_Node* Call);
+// An object type: the parts in source order (nil where not written); the
+// OID and AUTHID holders give their two tokens.
+TLz_Node* ObjectType(TLzCustomParser* P, TLz_Node* CreateOrReplace, TSourceToken* Type, TLz_Attr* Name,
+                     TLz_Node* Oid, TLz_Node* Authid, TSourceToken* IsAs, TSourceToken* Object, TSourceToken* Under,
+                     TLz_Attr* Supertype, TSourceToken* Open, TLz_List* Attributes, TSourceToken* Comma,
+                     TLz_List* Specs, TSourceToken* Close, TLz_Node* Final, TLz_Node* Instantiable);
+
+}  // namespace plsqlbuild

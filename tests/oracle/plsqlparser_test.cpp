@@ -1,0 +1,768 @@
+// The PL/SQL parser: the shared loop over the tables generated from
+// dialects/oracle/lzyaccoracleplsql.y, fed by the Oracle scanner: the trees of
+// the units, the embedded SQL statements with their raw tokens, recovery at
+// statement boundaries and the unit statement that runs it.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/parserfactory.h"
+#include "core/tessaro.h"
+#include "dialects/oracle/lzyaccoracleplsql.h"
+#include "dialects/oracle/plsqlnodes.h"
+#include "grammartestutil.h"
+#include "nodes/nameparts.h"
+#include "nodes/noderowcheck.h"
+#include "nodes/u_parsenodes.h"
+#include "statements/lzexpression.h"
+#include "statements/plsqlstatement.h"
+
+namespace plsqlparsertest {
+
+// One report of the error sink.
+struct TReport {
+  std::string Hint;
+  std::string Token;
+};
+
+// Sql scanned and parsed as one unit by the PL/SQL parser (no statement: the
+// parser keeps what it makes).
+struct TRun {
+  std::unique_ptr<TSourceTokenList> Tokens;
+  std::unique_ptr<TLzCustomParser> Parser;
+  std::vector<TReport> Reports;
+  int32_t Result = -9;
+
+  TLz_Node* Root() const { return Parser->RootNode; }
+  template <class C>
+  C* RootAs() const {
+    return dynamic_cast<C*>(Parser->RootNode);
+  }
+};
+
+std::unique_ptr<TRun> ParseUnit(const std::string& Sql) {
+  auto run = std::make_unique<TRun>();
+  run->Tokens = grammartest::Scan(DbVOracle, Utf8ToWide(Sql));
+  run->Parser = TLzParserFactory(DbVOracle).CreatePlsqlParser();
+  if (!run->Parser) return run;
+  run->Parser->Builders = &StatementNodeBuilders();
+  TRun* r = run.get();
+  run->Parser->SetOnSyntaxError([r](uint8_t, const WideString& Hint, const WideString& Token, int32_t, int32_t) {
+    r->Reports.push_back({WideToUtf8(Hint), WideToUtf8(Token)});
+    return true;
+  });
+  run->Parser->TokenList = run->Tokens.get();
+  run->Result = run->Parser->yyparse();
+  return run;
+}
+
+std::string Text(TLzVisitedAbs* Part) {
+  if (Part == nullptr) return "<nil>";
+  if (auto* t = dynamic_cast<TSourceToken*>(Part)) return WideToUtf8(t->SourceCode);
+  return WideToUtf8(static_cast<TLz_Node*>(Part)->GetAsText());
+}
+
+std::string Tokens(const TSourceTokenList& List) {
+  std::string s;
+  for (TSourceToken* t : List.Items) s += WideToUtf8(t->SourceCode);
+  return s;
+}
+
+std::string ClassOf(TLzVisitedAbs* Part) {
+  auto* n = dynamic_cast<TLz_Node*>(Part);
+  return n != nullptr ? WideToUtf8(n->ClassName()) : "<none>";
+}
+
+// Units of every kind parse without error into the statement class of the
+// unit.
+TEST(PlsqlParser, UnitsParseIntoTheirStatementClass) {
+  const struct {
+    const char* Sql;
+    const char* Root;
+  } cases[] = {
+      {"BEGIN NULL; END;", "TLzPlsql_Block"},
+      {"<<outer>> DECLARE x NUMBER; BEGIN NULL; END outer;", "TLzPlsql_Block"},
+      {"DECLARE BEGIN NULL; END;", "TLzPlsql_Block"},
+      {"DECLARE a NUMBER; DECLARE b NUMBER; BEGIN NULL; END;", "TLzPlsql_Block"},
+      {"DECLARE x NUMBER NOT NULL := 1; y CONSTANT NUMBER DEFAULT 2; SUBTYPE s IS NUMBER NOT NULL; "
+       "e EXCEPTION; PRAGMA EXCEPTION_INIT(e, -60); PRAGMA AUTONOMOUS_TRANSACTION; BEGIN NULL; END;",
+       "TLzPlsql_Block"},
+      {"DECLARE x emp.sal%TYPE; r emp%ROWTYPE; t my_type; u scott.my_type; n NUMBER(10,2); "
+       "v VARCHAR2(20 CHAR); c NATIONAL CHAR VARYING(10); d VARCHAR2(10) CHARACTER SET cs; "
+       "i INTERVAL DAY(2) TO SECOND(6); b BINARY_DOUBLE; a NUMBER[] [5]; ts TIMESTAMP(3) WITH LOCAL TIME ZONE; "
+       "rr REF t; p PLS_INTEGER; l LONG RAW; BEGIN NULL; END;",
+       "TLzPlsql_Block"},
+      {"BEGIN x := a + b * c; y := a MOD b * c; z := PRIOR a = b; w := a(+); v := a * * 2; u := a ** 2; "
+       "IF SQL%NOTFOUND THEN NULL; END IF; q := SQL%BULK_EXCEPTIONS(1).ERROR_CODE; END;",
+       "TLzPlsql_Block"},
+      {"BEGIN x := y NOT LIKE 'a%' ESCAPE '\\'; x := y NOT BETWEEN 1 AND 2; x := y = ANY (SELECT a FROM t); "
+       "x := y = ALL (1, 2); x := (a, b) IN (SELECT a, b FROM t); x := (a, b) OVERLAPS (c, d); "
+       "x := y IS NOT NULL; x := y IS OF (t); x := tab(1)(2); x := tab(1, 5)(2); x := tab(1)(2).f; "
+       "x := y <= z AND y != z; x := y ^= z; END;",
+       "TLzPlsql_Block"},
+      {"BEGIN x := a.b.c.d; y := emp@remote; z := emp@!; t.DELETE(1); pkg.proc.DELETE; n := COUNT(*); "
+       "n := SUM(DISTINCT x); n := f(); n := EXTRACT(YEAR FROM d); n := EXTRACT(x, y); "
+       "s := TRIM(LEADING '0' FROM s); s := TRIM(s); n := CAST(x AS NUMBER(5)); n := (obj).m(1); "
+       "n := (obj).a.b(); n := f(x).attr; END;",
+       "TLzPlsql_Block"},
+      {"BEGIN x := CASE x WHEN 1 THEN 'a' ELSE 'b' END; CASE WHEN c THEN p; ELSE q; END CASE; "
+       "CASE x WHEN 1 THEN NULL; END CASE lbl; END;",
+       "TLzPlsql_Block"},
+      {"BEGIN SELECT a INTO b FROM t WHERE c = (SELECT 1 FROM dual); INSERT INTO t VALUES (1); "
+       "UPDATE t SET a = 1; DELETE FROM t; MERGE INTO t USING s ON (t.a = s.a) WHEN MATCHED THEN UPDATE SET b = 1; "
+       "COMMIT; ROLLBACK; SAVEPOINT sp; SET TRANSACTION READ ONLY; LOCK TABLE t IN SHARE MODE; "
+       "WITH q AS (SELECT 1 x FROM dual) SELECT x INTO y FROM q; <<l>> UPDATE t SET a = 1; END;",
+       "TLzPlsql_Block"},
+      {"BEGIN p; q(1, 'a'); o.m(2); OPEN c(1, x); OPEN c; CLOSE s.c; OPEN rc FOR SELECT * FROM t; "
+       "OPEN rc FOR 'select 1 from dual' USING x; FETCH c BULK COLLECT INTO t LIMIT 100; FETCH c INTO a, b; "
+       "EXECUTE IMMEDIATE s; EXECUTE IMMEDIATE s INTO a, b USING 1, 'x', IN OUT z RETURN INTO r; PIPE ROW (r); "
+       "EXCEPTION WHEN NO_DATA_FOUND OR TOO_MANY_ROWS THEN NULL; WHEN OTHERS THEN NULL; END;",
+       "TLzPlsql_Block"},
+      {"BEGIN IF a THEN NULL; ELSIF b THEN NULL; ELSIF c THEN NULL; ELSE NULL; END IF; "
+       "LOOP EXIT WHEN done; END LOOP; EXIT EXIT; FOR i IN REVERSE 1 .. n LOOP NULL; END LOOP; "
+       "FOR TYPE IN 1 .. 2 LOOP NULL; END LOOP; FOR r IN (SELECT 1 FROM dual) LOOP NULL; END LOOP; "
+       "FOR r IN c LOOP NULL; END LOOP; FOR r IN c(1) LOOP NULL; END LOOP; FOR r IN c() LOOP NULL; END LOOP; "
+       "<<outer>> FOR i IN 1 .. 3 LOOP NULL; END LOOP outer; WHILE x < 3 LOOP x := x + 1; END LOOP; "
+       "FORALL i IN 1 .. n SAVE EXCEPTIONS UPDATE t SET a = 1; "
+       "FORALL i IN INDICES OF tab BETWEEN 1 AND n DELETE FROM t WHERE a = 1; "
+       "FORALL i IN VALUES OF v INSERT INTO t VALUES (1); GOTO l; RAISE; RAISE e; RETURN; RETURN x + 1; "
+       "<<l>> NULL; END;",
+       "TLzPlsql_Block"},
+      {"DECLARE TYPE t IS TABLE OF NUMBER INDEX BY PLS_INTEGER; TYPE t2 AS TABLE OF NUMBER NOT NULL; "
+       "TYPE t3 IS TABLE OF NUMBER INDEX BY VARCHAR2(30); TYPE v IS VARYING ARRAY(10) OF VARCHAR2(20); "
+       "TYPE r IS RECORD (a NUMBER, b t.c%TYPE NOT NULL := 1, FUNCTION NUMBER, YEAR NUMBER); "
+       "CURSOR c (p IN NUMBER := 1, q NUMBER) RETURN t%ROWTYPE IS SELECT * FROM t; "
+       "CURSOR c2 IS (SELECT 1 FROM dual) "
+       "CURSOR c3 IS ((SELECT 1 FROM dual)); TYPE rc IS REF CURSOR;; "
+       "PROCEDURE p IS BEGIN NULL; END; FUNCTION f RETURN NUMBER PIPELINED IS BEGIN NULL; END; "
+       "PROCEDURE q; BEGIN NULL; END;",
+       "TLzPlsql_Block"},
+      {"CREATE OR REPLACE PROCEDURE p (a IN NUMBER, b OUT NOCOPY VARCHAR2) IS BEGIN NULL; END p;",
+       "TLzPlsql_SubProgram"},
+      {"PROCEDURE p IS BEGIN NULL; END;", "TLzPlsql_SubProgram"},
+      {"CREATE PROCEDURE p() AUTHID current_user AS x NUMBER; BEGIN NULL; END", "TLzPlsql_SubProgram"},
+      {"FUNCTION f RETURN t PARALLEL_ENABLE DETERMINISTIC AUTHID x IS BEGIN NULL; END;", "TLzPlsql_SubProgram"},
+      {"CREATE FUNCTION f RETURN t PIPELINED IS x NUMBER; BEGIN NULL; END;", "TLzPlsql_SubProgram"},
+      {"CREATE PROCEDURE EXIT IS BEGIN NULL; END EXIT;", "TLzPlsql_SubProgram"},
+      {"CREATE PROCEDURE s.p ( , p NUMBER, SELF NUMBER, COMMENT NUMBER, TYPE NUMBER) IS BEGIN NULL; END;",
+       "TLzPlsql_SubProgram"},
+      {"CREATE PACKAGE p AUTHID current_user IS x NUMBER; PRAGMA SERIALLY_REUSABLE; "
+       "PRAGMA RESTRICT_REFERENCES (DEFAULT, a, b); PRAGMA TIMESTAMP ('2001'); CURSOR c RETURN t; "
+       "TYPE rc IS REF CURSOR;; FUNCTION f RETURN NUMBER; PROCEDURE q(a NUMBER); END p;",
+       "TLzPlsql_Package"},
+      {"CREATE PACKAGE BODY p IS x NUMBER; PROCEDURE q IS BEGIN NULL; END; BEGIN NULL; "
+       "EXCEPTION WHEN OTHERS THEN NULL; END;",
+       "TLzPlsql_Package"},
+      {"CREATE OR REPLACE TRIGGER t BEFORE INSERT OR UPDATE OF a, b ON tab REFERENCING NEW AS n OLD AS o "
+       "FOR EACH ROW WHEN (n.a > 0) BEGIN :new.x := 1; END;",
+       "TLzPlsql_Trigger"},
+      {"CREATE TRIGGER t AFTER CREATE OR DROP ON SCHEMA BEGIN NULL; END;", "TLzPlsql_Trigger"},
+      {"CREATE TRIGGER t AFTER LOGON ON DATABASE BEGIN NULL; END;", "TLzPlsql_Trigger"},
+      {"CREATE TRIGGER t AFTER logon OR logoff ON scott.SCHEMA BEGIN NULL; END;", "TLzPlsql_Trigger"},
+      {"CREATE TRIGGER t AFTER ALTER ON s.SCHEMA CALL p", "TLzPlsql_Trigger"},
+      {"CREATE TRIGGER t INSTEAD OF DELETE ON NESTED TABLE c OF v REFERENCING PARENT AS p FOR EACH ROW "
+       "BEGIN NULL; END;",
+       "TLzPlsql_Trigger"},
+      {"TRIGGER t BEFORE DELETE ON x REFERENCING OLD o NEW n BEGIN NULL; END;", "TLzPlsql_Trigger"},
+      {"CREATE OR REPLACE TYPE t OID '1234' AUTHID current_user AS OBJECT (a NUMBER, NOT FINAL MEMBER PROCEDURE p, "
+       "MAP MEMBER FUNCTION f RETURN NUMBER) NOT FINAL NOT INSTANTIABLE;",
+       "TLzPlsql_CreateType"},
+      {"CREATE TYPE t UNDER s (a NUMBER);", "TLzPlsql_CreateType"},
+      {"CREATE TYPE t;", "TLzPlsql_CreateType"},
+      {"CREATE TYPE s.t AS OBJECT (a NUMBER) INSTANTIABLE", "TLzPlsql_CreateType"},
+      {"CREATE TYPE BODY t AS MEMBER PROCEDURE p IS BEGIN NULL; END; ORDER MEMBER FUNCTION f RETURN NUMBER IS "
+       "BEGIN RETURN 1; END; END;",
+       "TLzPlsql_CreateType"},
+      {"CREATE OR REPLACE TYPE t AS TABLE OF NUMBER;", "TLzPlsql_TableTypeDefStmt"},
+      {"TYPE t OID '1' IS TABLE OF NUMBER;", "TLzPlsql_TableTypeDefStmt"},
+      {"CREATE TYPE v AS VARRAY(5) OF NUMBER;", "TLzPlsql_VarrayTypeDefStmt"},
+      {"EXECUTE IMMEDIATE 'drop table t';", "TLzPlsql_ExecImmeStmt"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Sql);
+    auto run = ParseUnit(c.Sql);
+    EXPECT_EQ(run->Result, 0);
+    EXPECT_TRUE(run->Reports.empty()) << (run->Reports.empty() ? "" : run->Reports[0].Token + " | " + run->Reports[0].Hint);
+    EXPECT_EQ(ClassOf(run->Root()), c.Root);
+  }
+}
+
+// The statements of the first block of a run.
+TLz_List* BlockStatements(const TRun& R) {
+  auto* b = R.RootAs<TLzPlsql_Block>();
+  return b != nullptr ? b->Statements : nullptr;
+}
+template <class C>
+C* StatementAt(const TRun& R, int I) {
+  TLz_List* l = BlockStatements(R);
+  return l != nullptr && I < l->GetCount() ? dynamic_cast<C*>(l->GetItems(I)) : nullptr;
+}
+// The value of x := <Expr>; as the parse gives it.
+TLzCustomExpression* AssignedValue(const TRun& R) {
+  auto* a = StatementAt<TLzPlsql_AssignStmt>(R, 0);
+  return a != nullptr ? dynamic_cast<TLzCustomExpression*>(a->ValueExpr) : nullptr;
+}
+
+TEST(PlsqlParser, MadeByTheFactoryForOracleOnly) {
+  auto parser = TLzParserFactory(DbVOracle).CreatePlsqlParser();
+  ASSERT_NE(parser, nullptr);
+  EXPECT_EQ(parser->ClassName(), u"TLzParserOraclePlsql");
+  EXPECT_EQ(parser->DbVendor, DbVOracle);
+  EXPECT_EQ(parser->GrammarKind, 10);
+  for (uint8_t vendor : {DbVMssql, DbVMysql, DbVDB2, DbVAccess})
+    EXPECT_EQ(TLzParserFactory(vendor).CreatePlsqlParser(), nullptr) << int(vendor);
+}
+
+TEST(PlsqlNodeRows, EveryClassIsItsRow) { noderows::CheckRows(NODEROWS_TABLE(TESSARO_PLSQL_NODES)); }
+
+TEST(PlsqlParser, IndexAnswersAsTheTables) { grammartest::ExpectIndexAnswersAsTables(OraclePlsqlTables); }
+
+TEST(PlsqlParser, BlockWithLabelDeclarationsAndEndLabel) {
+  auto run = ParseUnit("<<outer>> DECLARE x NUMBER NOT NULL := 1; BEGIN NULL; END outer;");
+  auto* b = run->RootAs<TLzPlsql_Block>();
+  ASSERT_NE(b, nullptr);
+  auto* d = dynamic_cast<TLzPlsql_Decl*>(b->DeclSection);
+  ASSERT_NE(d, nullptr);
+  EXPECT_EQ(Text(d->LabelName), "outer");
+  EXPECT_NE(d->LabelNode, nullptr);
+  EXPECT_EQ(Text(d->DeclareToken), "DECLARE");
+  ASSERT_NE(d->Declarations, nullptr);
+  ASSERT_EQ(d->Declarations->GetCount(), 1);
+  auto* v = dynamic_cast<TLzPlsql_VarDeclStmt*>(d->Declarations->GetItems(0));
+  ASSERT_NE(v, nullptr);
+  EXPECT_EQ(v->DeclKind, 1);
+  EXPECT_EQ(v->IsNotNull, 1);
+  EXPECT_EQ(Text(v->ElementName), "x");
+  EXPECT_EQ(Text(v->SemicolonToken), ";");
+  auto* value = dynamic_cast<TLzPlsql_opt_declaration_expr*>(v->DefaultValue);
+  ASSERT_NE(value, nullptr);
+  EXPECT_EQ(value->AssignKind, 1);
+  EXPECT_EQ(Text(b->EndLabel), "outer");
+  EXPECT_EQ(b->ExceptionHandlers, nullptr);
+  EXPECT_EQ(Text(b->GetTokenList()->GetSourceTokens(0)), "BEGIN");
+  EXPECT_EQ(Text(b->GetTokenList()->GetSourceTokens(1)), "END");
+  // An unlabelled NULL; is a call of the constant NULL.
+  auto* call = StatementAt<TLzPlsql_ProcBasicStmt>(*run, 0);
+  ASSERT_NE(call, nullptr);
+  EXPECT_EQ(static_cast<TLzCustomExpression*>(call->CallNode)->oper, Expr_Const);
+
+  // A labelled block inside a statement list: the label is its declaration
+  // section's, not a statement label.
+  run = ParseUnit("BEGIN <<l>> BEGIN NULL; END; END;");
+  auto* inner = StatementAt<TLzPlsql_Block>(*run, 0);
+  ASSERT_NE(inner, nullptr);
+  EXPECT_EQ(inner->LabelName, nullptr);
+  EXPECT_EQ(Text(static_cast<TLzPlsql_Decl*>(inner->DeclSection)->LabelName), "l");
+  // A label on a NULL statement makes it a NULL statement.
+  run = ParseUnit("BEGIN <<l>> NULL; END;");
+  auto* null = StatementAt<TLzPlsql_NullStmt>(*run, 0);
+  ASSERT_NE(null, nullptr);
+  EXPECT_EQ(Text(null->LabelName), "l");
+}
+
+// The SQL inside a unit: a statement object of its kind holding its raw
+// tokens, up to and with its ';', or up to a ')' it did not open.
+TEST(PlsqlParser, EmbeddedStatementsHoldTheirRawTokens) {
+  const struct {
+    const char* Sql;
+    const char* Class;
+    const char* Tokens;
+  } cases[] = {
+      {"BEGIN SELECT a INTO b FROM t WHERE c = (SELECT 1 FROM dual); END;", "TSelectSqlStatement",
+       "SELECT a INTO b FROM t WHERE c = (SELECT 1 FROM dual);"},
+      {"BEGIN INSERT INTO t VALUES (';' /* ; */); END;", "TInsertSqlStatement", "INSERT INTO t VALUES (';' /* ; */);"},
+      {"BEGIN WITH q AS (SELECT 1 x FROM dual) SELECT x INTO y FROM q; END;", "TSelectSqlStatement",
+       "WITH q AS (SELECT 1 x FROM dual) SELECT x INTO y FROM q;"},
+      {"BEGIN SET TRANSACTION READ ONLY; END;", "TSetTranscationSqlStatement", "SET TRANSACTION READ ONLY;"},
+      {"BEGIN LOCK TABLE t IN SHARE MODE; END;", "TLockTableSqlStatement", "LOCK TABLE t IN SHARE MODE;"},
+      {"BEGIN MERGE INTO t USING s ON (1 = 1) WHEN MATCHED THEN UPDATE SET a = 1; END;", "TMergeSqlStatement",
+       "MERGE INTO t USING s ON (1 = 1) WHEN MATCHED THEN UPDATE SET a = 1;"},
+      {"BEGIN COMMIT; END;", "TCommitSqlStatement", "COMMIT;"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Sql);
+    auto run = ParseUnit(c.Sql);
+    EXPECT_TRUE(run->Reports.empty());
+    auto* s = StatementAt<TLzPlsql_SqlStmt>(*run, 0);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->SemicolonToken, nullptr);
+    auto* e = dynamic_cast<TCustomSqlStatement*>(s->SqlStatement);
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(ClassOf(e), c.Class);
+    EXPECT_EQ(Tokens(e->SourceTokenList), c.Tokens);
+    EXPECT_EQ(Text(e->TerminatorToken), ";");
+  }
+}
+
+TEST(PlsqlParser, BracketedQueriesGetTheirBrackets) {
+  auto run = ParseUnit("BEGIN FOR r IN ((SELECT x FROM t)) LOOP NULL; END LOOP; "
+                       "IF x IN (SELECT a FROM t) THEN NULL; END IF; END;");
+  EXPECT_TRUE(run->Reports.empty());
+  auto* loop = StatementAt<TLzPlsql_LoopStmt>(*run, 0);
+  ASSERT_NE(loop, nullptr);
+  EXPECT_EQ(loop->LoopKind, 5);
+  auto* query = dynamic_cast<TCustomSqlStatement*>(loop->Query);
+  ASSERT_NE(query, nullptr);
+  EXPECT_EQ(Tokens(query->SourceTokenList), "((SELECT x FROM t))");
+  EXPECT_EQ(query->TerminatorToken, nullptr);
+  auto* ifs = StatementAt<TLzPlsql_IfStmt>(*run, 1);
+  ASSERT_NE(ifs, nullptr);
+  auto* in = dynamic_cast<TLzCustomExpression*>(ifs->Condition);
+  ASSERT_NE(in, nullptr);
+  EXPECT_EQ(in->oper, Expr_In);
+  auto* sub = dynamic_cast<TLzCustomExpression*>(in->rexpr);
+  ASSERT_NE(sub, nullptr);
+  EXPECT_EQ(Tokens(static_cast<TCustomSqlStatement*>(sub->lexpr)->SourceTokenList), "(SELECT a FROM t)");
+}
+
+// The statement expression: kinds, operators and grouping of the operator
+// levels, and what each keeps.
+TEST(PlsqlParser, StatementExpressions) {
+  const struct {
+    const char* Expr;
+    TLzOpType Kind;
+    const char* Op;
+    const char* Text;
+  } cases[] = {
+      {"a + b * c", Expr_Arithmetic, "+", "a + b * c"},
+      {"a - b - c", Expr_Arithmetic, "-", "a - b - c"},
+      {"a MOD b * c", Expr_Arithmetic, "*", "a MOD b * c"},
+      {"PRIOR a = b", Expr_Other, "PRIOR", " PRIOR a = b"},
+      {"a(+)", Expr_OuterJoin, "(+)", " a (+)"},
+      {"a * * 2", Expr_DoubleStar, "*", " a * * 2"},
+      {"a ** 2", Expr_OP, "**", " a ** 2"},
+      {"y NOT LIKE 'a%' ESCAPE '!'", Expr_NotLike, "NOT", "y NOT LIKE 'a%' ESCAPE '!'"},
+      {"y NOT BETWEEN 1 AND 2", Expr_NotBetween, "NOT", "y NOT BETWEEN 1 AND 2"},
+      {"y IS NOT NULL", Expr_IsNotNull, "<nil>", " y IS NOT NULL"},
+      {"NOT a = b", Expr_NOT, "NOT", "NOT a = b"},
+      {"a OR b AND c", Expr_OR, "OR", "a or b and c"},
+      {"SQL%NOTFOUND", Expr_Plsql_sql_condition, "NOTFOUND", "SQL%NOTFOUND"},
+      {"SQL%BULK_EXCEPTIONS(1).ERROR_CODE", Expr_Plsql_sql_condition, "BULK_EXCEPTIONS",
+       "SQL%BULK_EXCEPTIONS(1).ERROR_CODE"},
+      {"y ^= z", Expr_OP, "^=", " y ^= z"},
+      {"y != z", Expr_Comparison, "!=", "y != z"},
+      // The tested value and the types stay in the tree.
+      {"y IS OF (t)", Expr_isoftype, "<nil>", "y IS OF ( t )"},
+      {"y IS NOT OF TYPE (ONLY t, s)", Expr_isoftype, "<nil>", "y IS NOT OF TYPE ( ONLY t, s )"},
+      // Every subscript stays in the element access.
+      {"tab(1)(2)", Expr_ArrayAccess, "<nil>", "tab(1)(2)"},
+      {"tab(1, 5)(2)", Expr_ArrayAccess, "<nil>", "tab(1,5)(2)"},
+      {"tab(1)(2).f", Expr_ArrayAccess, "<nil>", "tab(1)(2).f"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Expr);
+    auto run = ParseUnit(std::string("BEGIN x := ") + c.Expr + "; END;");
+    EXPECT_TRUE(run->Reports.empty());
+    TLzCustomExpression* e = AssignedValue(*run);
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->oper, c.Kind);
+    EXPECT_EQ(Text(e->opname), c.Op);
+    EXPECT_EQ(Text(e), c.Text);
+  }
+}
+
+TEST(PlsqlParser, OperatorLevelsGroupTheOperands) {
+  auto run = ParseUnit("BEGIN x := a + b * c; END;");
+  TLzCustomExpression* plus = AssignedValue(*run);
+  ASSERT_NE(plus, nullptr);
+  auto* times = dynamic_cast<TLzCustomExpression*>(plus->rexpr);
+  ASSERT_NE(times, nullptr);
+  EXPECT_EQ(Text(times->opname), "*");
+
+  run = ParseUnit("BEGIN x := a || b + c; END;");
+  TLzCustomExpression* top = AssignedValue(*run);
+  ASSERT_NE(top, nullptr);
+  EXPECT_EQ(Text(top->opname), "+");
+  EXPECT_EQ(static_cast<TLzCustomExpression*>(top->lexpr)->oper, Expr_ConcatenationOP);
+
+  run = ParseUnit("BEGIN x := PRIOR a = b; END;");
+  top = AssignedValue(*run);
+  ASSERT_NE(top, nullptr);
+  EXPECT_EQ(static_cast<TLzCustomExpression*>(top->rexpr)->oper, Expr_Comparison);
+}
+
+// Syntax the grammar rejects, as the PL/SQL forms define it.
+TEST(PlsqlParser, RejectedForms) {
+  const char* cases[] = {
+      "BEGIN CASE x WHEN 1 THEN NULL; END; END;",
+      "BEGIN <<l>> EXECUTE IMMEDIATE 'x'; END;",
+      "BEGIN <<l>> p(1); END;",
+      "BEGIN PIPE ROW (a, b); END;",
+      "BEGIN FETCH c INTO x LIMIT 1; END;",
+      "BEGIN EXECUTE IMMEDIATE s USING x + 1; END;",
+      "BEGIN OPEN rc FOR s USING IN x; END;",
+      "BEGIN x := SQL%BULK_ROWCOUNT(i); END;",
+      "BEGIN x := a AT LOCAL; END;",
+      "DECLARE LOOP NUMBER; BEGIN NULL; END;",
+      "DECLARE CURSOR c; BEGIN NULL; END;",
+      "DECLARE TYPE rc AS REF CURSOR; BEGIN NULL; END;",
+      "DECLARE TYPE r AS RECORD (a NUMBER); BEGIN NULL; END;",
+      "DECLARE TYPE t IS TABLE OF NUMBER INDEX BY NUMBER; BEGIN NULL; END;",
+      "DECLARE PRAGMA SERIALLY_REUSABLE; BEGIN NULL; END;",
+      "CREATE PACKAGE p IS END;",
+      "CREATE PACKAGE p IS PROCEDURE q IS BEGIN NULL; END; END;",
+      "CREATE FUNCTION f RETURN t PIPELINED IS BEGIN NULL; END;",
+      "FUNCTION f RETURN t DETERMINISTIC PARALLEL_ENABLE IS BEGIN NULL; END;",
+      "CREATE TYPE t AS OBJECT (MEMBER FUNCTION f RETURN NUMBER);",
+      "CREATE TYPE BODY t AS MEMBER PROCEDURE p IS BEGIN NULL; END; END t;",
+  };
+  for (const char* sql : cases) {
+    SCOPED_TRACE(sql);
+    auto run = ParseUnit(sql);
+    EXPECT_FALSE(run->Reports.empty());
+  }
+}
+
+// Keywords that stand as names, and those that do not.
+TEST(PlsqlParser, KeywordsAsNames) {
+  auto run = ParseUnit("DECLARE count NUMBER; limit NUMBER; last NUMBER; new NUMBER; old NUMBER; pipe NUMBER; "
+                       "pipelined NUMBER; BEGIN count := limit + last; <<exit>> NULL; END;");
+  EXPECT_TRUE(run->Reports.empty()) << run->Reports[0].Token;
+  EXPECT_NE(run->Root(), nullptr);
+}
+
+// A statement the grammar cannot take becomes a dummy statement with its
+// tokens; the parse goes on with the next statement.
+TEST(PlsqlParser, RecoveryAtStatementBoundaries) {
+  const struct {
+    const char* Sql;
+    int Reports;
+    std::vector<std::string> Statements;  // class, and the raw tokens of a dummy
+  } cases[] = {
+      {"BEGIN x y z; NULL; END;", 1, {"TLzPlsql_DummyStmt BEGIN x y z;", "TLzPlsql_ProcBasicStmt"}},
+      // The ';' that fails the statement ends it: the next one parses on its own.
+      {"BEGIN x := ; y := 1; END;", 1, {"TLzPlsql_DummyStmt BEGIN x := ;", "TLzPlsql_AssignStmt"}},
+      {"BEGIN NULL; IF THEN; NULL; END;", 1,
+       {"TLzPlsql_ProcBasicStmt", "TLzPlsql_DummyStmt  IF THEN;", "TLzPlsql_ProcBasicStmt"}},
+      // Bad tokens in a row give one report; a bad one after a shift another.
+      {"BEGIN x y z; a b; NULL; END;", 2,
+       {"TLzPlsql_DummyStmt BEGIN x y z;", "TLzPlsql_DummyStmt  a b;", "TLzPlsql_ProcBasicStmt"}},
+      // A labelled block in a statement list keeps its label on its declaration section.
+      {"BEGIN <<l>> BEGIN NULL; END; END;", 0, {"TLzPlsql_Block"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Sql);
+    auto run = ParseUnit(c.Sql);
+    EXPECT_EQ(run->Result, 0);
+    EXPECT_EQ(static_cast<int>(run->Reports.size()), c.Reports);
+    TLz_List* l = BlockStatements(*run);
+    ASSERT_NE(l, nullptr);
+    std::vector<std::string> got;
+    for (int i = 0; i < l->GetCount(); ++i) {
+      std::string item = ClassOf(l->GetItems(i));
+      if (auto* d = dynamic_cast<TLzPlsql_DummyStmt*>(l->GetItems(i))) {
+        item += " ";
+        for (int k = 0; d->RawTokens != nullptr && k < d->RawTokens->GetCount(); ++k)
+          item += Text(d->RawTokens->GetItems(k));
+      }
+      got.push_back(item);
+    }
+    EXPECT_EQ(got, c.Statements);
+  }
+}
+
+// Errors at the end of the input end the parse: reported once, never a loop.
+TEST(PlsqlParser, ErrorsAtTheEndOfTheInputEndTheParse) {
+  const struct {
+    const char* Sql;
+    int32_t Result;
+    bool Root;
+    const char* Token;  // of the report
+    const char* Hint;
+  } cases[] = {
+      {"BEGIN NULL; END", 1, false, "", "Unknown"},
+      {"BEGIN x y", 0, false, "y", nullptr},
+      {"DECLARE x NUMBER", 0, false, "", nullptr},
+      {"BEGIN IF a THEN", 0, false, "", nullptr},
+      {"CREATE PROCEDURE p IS BEGIN NULL; END", 0, true, "", nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Sql);
+    auto run = ParseUnit(c.Sql);
+    EXPECT_EQ(run->Result, c.Result);
+    EXPECT_EQ(run->Root() != nullptr, c.Root);
+    if (c.Root) {
+      EXPECT_TRUE(run->Reports.empty());
+    } else {
+      ASSERT_EQ(run->Reports.size(), 1u);
+      EXPECT_EQ(run->Reports[0].Token, c.Token);
+    }
+    if (c.Hint != nullptr) {
+      EXPECT_EQ(run->Reports[0].Hint, c.Hint);
+    }
+    // One end token at most was added.
+    int ends = 0;
+    for (TSourceToken* t : run->Tokens->Items) ends += t->TokenCode == 0 ? 1 : 0;
+    EXPECT_LE(ends, 1);
+  }
+}
+
+TEST(PlsqlParser, SubprogramFieldsAndParameters) {
+  auto run = ParseUnit("CREATE OR REPLACE PROCEDURE p (a IN NUMBER, b OUT NOCOPY VARCHAR2 := 'x') IS BEGIN NULL; END p;");
+  auto* p = run->RootAs<TLzPlsql_SubProgram>();
+  ASSERT_NE(p, nullptr);
+  ASSERT_NE(p->CreateOrReplace, nullptr);
+  EXPECT_EQ(Text(p->CreateOrReplace), "CREATE OR REPLACE");
+  EXPECT_EQ(Text(p->SubprogramName), "p");
+  EXPECT_EQ(Text(p->EndNameToken), "p");
+  EXPECT_EQ(Text(p->SemicolonToken), ";");
+  EXPECT_EQ(p->IsFunction, 0);
+  EXPECT_EQ(p->Declarations, nullptr);
+  EXPECT_EQ(Text(p->GetTokenList()->GetSourceTokens(0)), "PROCEDURE");
+  EXPECT_EQ(Text(p->GetTokenList()->GetSourceTokens(1)), "BEGIN");
+  EXPECT_EQ(Text(p->GetTokenList()->GetSourceTokens(2)), "END");
+  ASSERT_NE(p->Parameters, nullptr);
+  ASSERT_EQ(p->Parameters->GetCount(), 2);
+  auto* a = dynamic_cast<TLzPlsql_ParameterDecl*>(p->Parameters->GetItems(0));
+  auto* b = dynamic_cast<TLzPlsql_ParameterDecl*>(p->Parameters->GetItems(1));
+  ASSERT_TRUE(a != nullptr && b != nullptr);
+  EXPECT_EQ(a->Mode, 2);
+  EXPECT_EQ(b->Mode, 3);
+  EXPECT_EQ(Text(b->NocopyToken), "NOCOPY");
+  EXPECT_EQ(Text(b->SeparatorToken), ",");
+  ASSERT_NE(b->DefaultValue, nullptr);
+  EXPECT_EQ(static_cast<TLzPlsql_opt_declaration_expr*>(b->DefaultValue)->AssignKind, 1);
+
+  // No parentheses: a holder without a list; empty ones: one empty parameter.
+  run = ParseUnit("PROCEDURE q IS BEGIN NULL; END;");
+  p = run->RootAs<TLzPlsql_SubProgram>();
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(p->CreateOrReplace, nullptr);
+  EXPECT_NE(p->ParameterListNode, nullptr);
+  EXPECT_EQ(p->Parameters, nullptr);
+  run = ParseUnit("FUNCTION f() RETURN NUMBER PIPELINED IS x NUMBER; BEGIN RETURN 1; END;");
+  p = run->RootAs<TLzPlsql_SubProgram>();
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(p->IsFunction, 1);
+  EXPECT_EQ(Text(p->PipelinedToken), "PIPELINED");
+  ASSERT_NE(p->Parameters, nullptr);
+  ASSERT_EQ(p->Parameters->GetCount(), 1);
+  EXPECT_EQ(static_cast<TLzPlsql_ParameterDecl*>(p->Parameters->GetItems(0))->NameToken, nullptr);
+}
+
+TEST(PlsqlParser, PackageFieldsAndItems) {
+  auto run = ParseUnit("CREATE PACKAGE p AUTHID current_user IS x NUMBER; PRAGMA SERIALLY_REUSABLE; "
+                       "PRAGMA RESTRICT_REFERENCES (DEFAULT, a, b); END p;");
+  auto* p = run->RootAs<TLzPlsql_Package>();
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(p->IsBody, 0);
+  EXPECT_NE(p->InvokerRights, nullptr);
+  EXPECT_EQ(Text(p->EndLabelToken), "p");
+  ASSERT_EQ(p->Items->GetCount(), 3);
+  auto* pragma = dynamic_cast<TLzPlsql_PragmaDeclStmt*>(p->Items->GetItems(2));
+  ASSERT_NE(pragma, nullptr);
+  EXPECT_EQ(pragma->NameList->GetCount(), 2);
+  EXPECT_EQ(pragma->GetTokenList()->GetCount(), 6);
+  EXPECT_EQ(Text(pragma->SemicolonToken), ";");
+
+  run = ParseUnit("CREATE PACKAGE BODY p IS x NUMBER; BEGIN NULL; EXCEPTION WHEN OTHERS THEN NULL; END;");
+  p = run->RootAs<TLzPlsql_Package>();
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(p->IsBody, 1);
+  EXPECT_EQ(p->Statements->GetCount(), 1);
+  EXPECT_EQ(p->ExceptionHandlers->GetCount(), 1);
+  std::string words;
+  for (TSourceToken* t : p->GetTokenList()->Items) words += WideToUtf8(t->SourceCode) + " ";
+  EXPECT_EQ(words, "PACKAGE END BODY BEGIN ");
+}
+
+TEST(PlsqlParser, TriggerClauses) {
+  auto run = ParseUnit("CREATE OR REPLACE TRIGGER t BEFORE INSERT OR UPDATE OF a, b ON tab "
+                       "REFERENCING NEW AS n OLD AS o FOR EACH ROW WHEN (n.a > 0) BEGIN NULL; END;");
+  auto* t = run->RootAs<TLzPlsql_Trigger>();
+  ASSERT_NE(t, nullptr);
+  auto* events = dynamic_cast<TLz_DummyNode*>(t->EventClause);
+  ASSERT_NE(events, nullptr);
+  EXPECT_EQ(events->Int1, 1);
+  ASSERT_EQ(events->List1->GetCount(), 2);
+  auto* update = static_cast<TLz_DummyNode*>(events->List1->GetItems(1));
+  EXPECT_EQ(Text(update->SeparatorToken), "OR");
+  EXPECT_EQ(update->List1->GetCount(), 2);
+  EXPECT_EQ(Text(events->Node1), "tab");
+  EXPECT_NE(events->Item(7), nullptr);
+  EXPECT_NE(t->WhenClause, nullptr);
+  EXPECT_EQ(ClassOf(t->Body), "TLzPlsql_Block");
+  EXPECT_EQ(t->CallBody, nullptr);
+
+  run = ParseUnit("CREATE TRIGGER t AFTER logon OR logoff ON scott.SCHEMA BEGIN NULL; END;");
+  t = run->RootAs<TLzPlsql_Trigger>();
+  ASSERT_NE(t, nullptr);
+  events = static_cast<TLz_DummyNode*>(t->EventClause);
+  EXPECT_EQ(events->Int1, 3);
+  EXPECT_EQ(Text(events->Item1) + Text(events->Item(2)) + Text(events->Item(3)) + Text(events->Item(4)),
+            "ONscott.SCHEMA");
+
+  run = ParseUnit("CREATE TRIGGER t AFTER ALTER ON s.SCHEMA CALL p");
+  t = run->RootAs<TLzPlsql_Trigger>();
+  ASSERT_NE(t, nullptr);
+  EXPECT_EQ(static_cast<TLz_DummyNode*>(t->EventClause)->Int1, 2);
+  EXPECT_EQ(t->Body, nullptr);
+  ASSERT_NE(t->CallBody, nullptr);
+  EXPECT_EQ(Tokens(static_cast<TCustomSqlStatement*>(t->CallBody)->SourceTokenList), "CALL p");
+}
+
+TEST(PlsqlParser, ObjectTypesAndTypeDefinitions) {
+  auto run = ParseUnit("CREATE OR REPLACE TYPE t OID '12' AUTHID current_user AS OBJECT (a NUMBER, "
+                       "NOT FINAL MEMBER PROCEDURE p, MAP MEMBER FUNCTION f RETURN NUMBER) NOT FINAL NOT INSTANTIABLE;");
+  auto* t = run->RootAs<TLzPlsql_CreateType>();
+  ASSERT_NE(t, nullptr);
+  EXPECT_EQ(Text(t->OidValueToken), "'12'");
+  EXPECT_EQ(Text(t->AuthidValueToken), "current_user");
+  EXPECT_EQ(t->Attributes->GetCount(), 1);
+  ASSERT_EQ(t->ElementSpecs->GetCount(), 2);
+  EXPECT_EQ(Text(t->ElementSpecCommaToken), ",");
+  auto* map = static_cast<TLzPlsql_ElementSpec*>(t->ElementSpecs->GetItems(1));
+  ASSERT_NE(map->MapOrderSpec, nullptr);
+  EXPECT_EQ(Text(static_cast<TLzPlsql_ProcedureSpecStmt*>(map->MapOrderSpec)->MapOrderToken), "MAP");
+  auto* final = static_cast<TLz_DummyNode*>(t->FinalClause);
+  auto* instantiable = static_cast<TLz_DummyNode*>(t->InstantiableClause);
+  ASSERT_TRUE(final != nullptr && instantiable != nullptr);
+  EXPECT_EQ(Text(final->Item1) + " " + Text(final->Item(2)), "NOT FINAL");
+  EXPECT_EQ(Text(instantiable->Item1) + " " + Text(instantiable->Item(2)), "NOT INSTANTIABLE");
+
+  run = ParseUnit("DECLARE TYPE t IS TABLE OF NUMBER INDEX BY VARCHAR2(30); TYPE v IS VARYING ARRAY(10) OF "
+                  "VARCHAR2(20); TYPE rc IS REF CURSOR;; BEGIN NULL; END;");
+  auto* d = dynamic_cast<TLzPlsql_Decl*>(run->RootAs<TLzPlsql_Block>()->DeclSection);
+  ASSERT_NE(d, nullptr);
+  ASSERT_EQ(d->Declarations->GetCount(), 3);
+  auto* table = static_cast<TLzPlsql_TableTypeDefStmt*>(d->Declarations->GetItems(0));
+  auto* key = static_cast<TLz_TypeName*>(static_cast<TLzPlSql_TableTypeDef_IndexBy*>(table->IndexBy)->IndexType);
+  EXPECT_EQ(key->ft, 48);
+  EXPECT_EQ(Text(key->Precision), "30");
+  auto* varray = static_cast<TLzPlsql_VarrayTypeDefStmt*>(d->Declarations->GetItems(1));
+  EXPECT_EQ(varray->ArrayKind, 2);
+  EXPECT_EQ(Text(varray->SizeLimit), "10");
+  EXPECT_EQ(varray->GetTokenList()->GetCount(), 6);
+  auto* ref = static_cast<TLzPlsql_CursorDeclStmt*>(d->Declarations->GetItems(2));
+  EXPECT_EQ(ref->IsRefCursorType, 1);
+  // The second ';' replaced the definition's own.
+  ASSERT_NE(ref->SemicolonToken, nullptr);
+  ASSERT_GT(ref->SemicolonToken->ListIndex, 0);
+  EXPECT_EQ(Text(run->Tokens->GetSourceTokens(ref->SemicolonToken->ListIndex - 1)), ";");
+}
+
+// The hint names the tokens a state expects that have a name, upper-cased,
+// in table order and at most 20 of them; "Unknown" when none has a name.
+TEST(PlsqlParser, ExpectedTokenHints) {
+  const struct {
+    const char* Sql;
+    const char* Hint;
+  } cases[] = {
+      {"BEGIN NULL; END", "Unknown"},
+      {"BEGIN x := (1; END;", ") * + - / < = > AND OR NOT IN IS LIKE , "},
+      {"BEGIN x := 1 +; END;", "( * + - IDENTIFIER CASE WHERE HAVING NOT JOIN GROUP BY UNION MINUS INTERSECT TIMESTAMP CLOSE FUNCTION "
+       "PACKAGE UNIQUE "},
+      {"BEGIN IF x THEN NULL; END; END;", "Unknown"},
+      {"CREATE PACKAGE p IS END;", "IDENTIFIER WHERE HAVING JOIN GROUP BY UNION MINUS INTERSECT TIMESTAMP CLOSE FUNCTION PACKAGE UNIQUE "
+       "CONSTRAINT COUNT CURSOR TYPE ASC TRIGGER "},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Sql);
+    auto run = ParseUnit(c.Sql);
+    ASSERT_FALSE(run->Reports.empty());
+    EXPECT_EQ(run->Reports[0].Hint, c.Hint);
+  }
+}
+
+// ---- The unit statement ----
+
+// The PL/SQL units of a script, each checked.
+struct TUnits {
+  std::unique_ptr<grammartest::TParsed> Parsed;
+  std::vector<TCustomSqlStatement*> Statements;
+  std::vector<int32_t> Errors;
+  std::string ErrorText() const { return Parsed->ErrorText(); }
+};
+TUnits Units(const std::string& Sql) {
+  TUnits u;
+  u.Parsed = grammartest::Parse(DbVOracle, Sql);
+  for (size_t i = 0; i < u.Parsed->Statements.size(); ++i)
+    if (dynamic_cast<TPlsqlStatement*>(u.Parsed->Statements[i]) != nullptr) {
+      u.Statements.push_back(u.Parsed->Statements[i]);
+      u.Errors.push_back(u.Parsed->Errors[i]);
+    }
+  return u;
+}
+
+TEST(PlsqlUnitStatement, ChecksItsUnitWithThePlsqlParser) {
+  auto run = Units("BEGIN NULL; END;\n/\nCREATE OR REPLACE PROCEDURE p IS BEGIN x y; END;\n/\n");
+  ASSERT_EQ(run.Statements.size(), 2u);
+  EXPECT_EQ(run.Errors[0], 0);
+  EXPECT_EQ(ClassOf(run.Statements[0]->Root), "TLzPlsql_Block");
+  EXPECT_EQ(run.Errors[1], 1);
+  EXPECT_EQ(WideToUtf8(run.Statements[1]->SyntaxErrors[1].Token), "y");
+}
+
+// Nesting deep enough to overflow the parser's stack is an error, never a crash.
+TEST(PlsqlUnitStatement, StackOverflowIsRecorded) {
+  std::string sql = "BEGIN x := " + std::string(1200, '(') + "1" + std::string(1200, ')') + "; END;\n/\n";
+  auto run = Units(sql);
+  ASSERT_EQ(run.Statements.size(), 1u);
+  EXPECT_GE(run.Errors[0], 1);
+  EXPECT_EQ(run.Statements[0]->Root, nullptr);
+  EXPECT_NE(run.ErrorText().find("yyparse stack overflow"), std::string::npos) << run.ErrorText();
+}
+
+// The SQL inside the unit parses with the SQL grammar when the unit is
+// analysed; its errors are the unit's.
+TEST(PlsqlUnitStatement, EmbeddedStatementsParseWithTheSqlGrammar) {
+  TCustomTessaro driver(DbVOracle);
+  driver.SetSqlText(u"BEGIN SELECT a INTO b FROM t; UPDATE t SET = 1; END;\n/\n");
+  driver.GetRawSqlStatements();
+  ASSERT_EQ(driver.SqlStatements()->Count(), 2);
+  TCustomSqlStatement* unit = driver.SqlStatements()->GetStatements(0);
+  EXPECT_EQ(unit->CheckSyntax(), 0);
+  unit->ParseStatement(nullptr, true);
+  EXPECT_EQ(unit->ErrorCount, 1);
+  EXPECT_EQ(WideToUtf8(unit->SyntaxErrors[1].Token), "=");
+}
+
+TEST(PlsqlReferencingClause, TextsWithSingleBlanks) {
+  auto run = ParseUnit("CREATE TRIGGER t BEFORE UPDATE ON x REFERENCING   OLD  o\n NEW AS n PARENT p "
+                       "FOR EACH ROW BEGIN NULL; END;");
+  auto* t = run->RootAs<TLzPlsql_Trigger>();
+  ASSERT_NE(t, nullptr);
+  auto* events = dynamic_cast<TLz_DummyNode*>(t->EventClause);
+  ASSERT_NE(events, nullptr);
+  EXPECT_EQ(events->Int1, 1);
+  auto* r = dynamic_cast<TLz_OracleReferencingClause*>(events->Item(6));
+  ASSERT_NE(r, nullptr);
+  EXPECT_EQ(r->Items->GetCount(), 3);
+  EXPECT_EQ(WideToUtf8(r->GetAsText()), "REFERENCING OLD o NEW AS n PARENT p");
+}
+
+// What of the corpus's PL/SQL units the parser takes.
+TEST(PlsqlCorpus, UnitsParse) {
+  const std::filesystem::path dir = std::filesystem::path(TESSARO_SHARED_DIR) / "corpus" / "oracle";
+  if (!std::filesystem::is_directory(dir)) GTEST_SKIP() << "no corpus";
+  int units = 0, clean = 0, cleanWithSql = 0;
+  std::string failing;
+  for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+    TCustomTessaro driver(DbVOracle);
+    driver.Sqlfilename = Utf8ToWide(entry.path().string());
+    driver.GetRawSqlStatements();
+    TLzStatementList* list = driver.SqlStatements();
+    for (int i = 0; list != nullptr && i < list->Count(); ++i) {
+      auto* s = dynamic_cast<TPlsqlStatement*>(list->GetStatements(i));
+      if (s == nullptr) continue;
+      ++units;
+      if (s->CheckSyntax() == 0 && s->ErrorCount == 0)
+        ++clean;
+      else
+        failing += entry.path().filename().string() + " ";
+      // With the SQL inside the units parsed by the SQL grammar.
+      if (s->ParseStatement(nullptr, false) == 0 && s->ErrorCount == 0) ++cleanWithSql;
+    }
+  }
+  std::printf("PL/SQL units %d, clean %d (with their SQL %d); failing: %s\n", units, clean, cleanWithSql,
+              failing.c_str());
+  EXPECT_GE(clean, units - 8);
+  EXPECT_GE(cleanWithSql, clean - 6);
+}
+
+}  // namespace plsqlparsertest
