@@ -20,7 +20,7 @@
 %token RESTRICT CASCADE SET DEFERRABLE DEFERRED INITIALLY IMMEDIATE RELY NORELY ENABLE DISABLE VALIDATE NOVALIDATE
 %token EXCEPTIONS INTO USING INDEXTYPE IS ONLINE SORT NOSORT REVERSE VISIBLE INVISIBLE TABLESPACE
 %token LOCK ALL TRIGGERS KEEP CACHE NOCACHE PARALLEL NOPARALLEL MONITORING NOMONITORING TO UNUSED CONTINUE
-%token INVALIDATE CHECKPOINT SESSION
+%token INVALIDATE CHECKPOINT SESSION DIRECTORY LOCATION ACCESS PARAMETERS CLOB REJECT LIMIT UNLIMITED
 %token ORGANIZATION HEAP EXTERNAL CLUSTER PCTTHRESHOLD MAPPING NOMAPPING OVERFLOW INCLUDING
 %token LOGGING NOLOGGING FILESYSTEM_LIKE_LOGGING PCTFREE PCTUSED INITRANS MAXTRANS STORAGE
 %token INITIAL NEXT MINEXTENTS MAXEXTENTS PCTINCREASE FREELISTS FREELIST GROUPS OPTIMAL BUFFER_POOL RECYCLE ENCRYPT
@@ -57,7 +57,8 @@
 %type <node> create_table_properties column_properties lob_storage_clause lob_storage_parameters lob_parameter
 %type <node> alter_table_property column_clause add_column_clause modify_column_clause drop_column_clause
 %type <node> rename_column_clause constraint_clause opt_cascade_constraints opt_checkpoint
-%type <node> opt_view_alias_clause view_alias_clause view_alias_item
+%type <node> opt_view_alias_clause view_alias_clause view_alias_item external_table_clause
+%type <node> external_data_properties opaque_format_spec location_specifier
 %type <auxnode> opt_temporary opt_index_kind index_column_item opt_match_clause opt_referential_actions
 %type <auxnode> on_delete_clause on_update_clause referential_action opt_force opt_subquery_restriction
 %type <auxnode> subquery_restriction
@@ -65,7 +66,8 @@
 %type <list> enable_disable_items index_column_list index_column_items index_property_items
 %type <list> index_attribute_items segment_attributes physical_attributes storage_items index_org_table_items
 %type <list> column_properties_list lob_parameters alter_table_properties column_clauses view_alias_items
-%type <token> column_name enable_or_disable opt_validate cache_clause opt_work lock_mode opt_transaction_name
+%type <list> location_specifiers
+%type <token> reject_limit_value column_name enable_or_disable opt_validate cache_clause opt_work lock_mode opt_transaction_name
 %%
 
 // ---- The statements of this fragment ----
@@ -272,9 +274,71 @@ physical_properties
     | ORGANIZATION INDEX segment_attributes_clause opt_index_org_table_clause
         { $$.node = Build<_TOraclePhysical_properties>({.OrganizationToken = $1.token, .IndexToken = $2.token,
               .SegmentAttributes = $3.node, .IndexOrgTableClause = $4.node}); }
+    | ORGANIZATION EXTERNAL external_table_clause
+        { $$.node = Build<_TOraclePhysical_properties>({.OrganizationToken = $1.token, .ExternalToken = $2.token,
+              .ExternalTableClause = $3.node}); }
     | CLUSTER identifier '(' name_list ')'
         { $$.node = Build<_TOraclePhysical_properties>({.ClusterToken = $1.token, .ClusterName = $2.token,
               .ClusterLeftParen = $3.token, .ClusterRightParen = $5.token, .ClusterColumns = $4.list}); }
+    ;
+
+// ---- External tables ----
+
+external_table_clause
+    : '(' external_data_properties ')'
+        { $$.node = Build<_TOracleExternal_table_clause>({.LeftParen = $1.token, .RightParen = $3.token,
+              .DataProperties = $2.node}); }
+    | '(' TYPE identifier external_data_properties ')'
+        { $$.node = Build<_TOracleExternal_table_clause>({.LeftParen = $1.token, .RightParen = $5.token,
+              .TypeToken = $2.token, .AccessDriverType = $3.token, .DataProperties = $4.node}); }
+    | '(' external_data_properties ')' REJECT LIMIT reject_limit_value
+        { $$.node = Build<_TOracleExternal_table_clause>({.LeftParen = $1.token, .RightParen = $3.token,
+              .RejectToken = $4.token, .LimitToken = $5.token, .RejectLimit = $6.token, .DataProperties = $2.node}); }
+    | '(' TYPE identifier external_data_properties ')' REJECT LIMIT reject_limit_value
+        { $$.node = Build<_TOracleExternal_table_clause>({.LeftParen = $1.token, .RightParen = $5.token,
+              .TypeToken = $2.token, .RejectToken = $6.token, .LimitToken = $7.token, .RejectLimit = $8.token,
+              .AccessDriverType = $3.token, .DataProperties = $4.node}); }
+    ;
+
+reject_limit_value
+    : integer_literal                   { $$ = $1; }
+    | UNLIMITED                         { $$ = $1; }
+    ;
+
+external_data_properties
+    : DEFAULT DIRECTORY identifier LOCATION '(' location_specifiers ')'
+        { $$.node = Build<_TOracleExternal_data_properties>({.DefaultToken = $1.token, .DirectoryToken = $2.token,
+              .DirectoryName = $3.token, .LocationToken = $4.token, .LocationLeftParen = $5.token,
+              .LocationRightParen = $7.token, .Locations = $6.list}); }
+    | DEFAULT DIRECTORY identifier ACCESS PARAMETERS '(' opaque_format_spec ')' LOCATION '(' location_specifiers ')'
+        { $$.node = Build<_TOracleExternal_data_properties>({.DefaultToken = $1.token, .DirectoryToken = $2.token,
+              .DirectoryName = $3.token, .LocationToken = $9.token, .LocationLeftParen = $10.token,
+              .LocationRightParen = $12.token, .AccessLeftParen = $6.token, .AccessRightParen = $8.token,
+              .AccessToken = $4.token, .ParametersToken = $5.token, .OpaqueFormatSpec = $7.node, .Locations = $11.list}); }
+    | DEFAULT DIRECTORY identifier ACCESS PARAMETERS USING CLOB select_stmt LOCATION '(' location_specifiers ')'
+        { $$.node = Build<_TOracleExternal_data_properties>({.DefaultToken = $1.token, .DirectoryToken = $2.token,
+              .DirectoryName = $3.token, .LocationToken = $9.token, .LocationLeftParen = $10.token,
+              .LocationRightParen = $12.token, .AccessToken = $4.token, .ParametersToken = $5.token,
+              .UsingToken = $6.token, .ClobToken = $7.token, .ClobQuery = $8.node, .Locations = $11.list}); }
+    ;
+
+// Reduced before any further token is read: the text up to the ')' that
+// closes ACCESS PARAMETERS ( goes into the node as raw tokens.
+opaque_format_spec
+    : %empty
+        { auto* spec = NewNode<_TOracleOpaque_format_spec>(); CollectRawTokens(spec); $$.node = spec; }
+    ;
+
+location_specifiers
+    : location_specifier                { $$.list = List($1.node); }
+    | location_specifiers ',' location_specifier { $$.list = Append($1.list, $3.node, $2.token); }
+    ;
+
+location_specifier
+    : identifier ':' string_literal
+        { $$.node = Build<_TOracleDirectory_location>({.DirectoryName = $1.token, .ColonToken = $2.token,
+              .LocationString = $3.token}); }
+    | string_literal                    { $$.node = Build<_TOracleDirectory_location>({.LocationString = $1.token}); }
     ;
 
 opt_index_org_table_clause

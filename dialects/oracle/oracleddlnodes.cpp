@@ -16,6 +16,8 @@
 #include "statements/common/ddlstatement.h"
 #include "statements/grammarbuilders.h"
 #include "statements/lzclauses.h"
+#include "statements/selectstmt.h"
+#include "dialects/oracle/lzyaccoraclesql.h"
 
 namespace oracleddlnodes_cpp {
 
@@ -317,6 +319,117 @@ void _TOracleIndex_org_overflow_clause::TextForm(TLzTextForm& L) {
   if (IncludingToken != nullptr) L.Cat(IncludingToken).Sp(IncludingColumn).Str(u" ");
   L.Cat(OverflowToken);
   Aligned(L, SegmentAttributes, true);
+}
+
+// ---------------------------------------------------------------------------
+// External tables
+// ---------------------------------------------------------------------------
+
+// (TYPE driver
+//  DEFAULT DIRECTORY d
+//  LOCATION('a.txt')
+// )
+// REJECT LIMIT n
+void _TOracleExternal_table_clause::TextForm(TLzTextForm& L) {
+  L.Cat(LeftParen);
+  if (TypeToken != nullptr) L.Cat(TypeToken).Sp(AccessDriverType);
+  if (L.Walk()) {
+    L.Cat(DataProperties);
+  } else if (DataProperties != nullptr) {
+    L.NewLine().Str(u" ");
+    L.Text += IndentSubsequentLines(L.TextOf(DataProperties), 1);
+  }
+  L.Line(RightParen);
+  if (RejectToken != nullptr) L.Line(RejectToken).Sp(LimitToken).Sp(RejectLimit);
+}
+
+_TOracleOpaque_format_spec::_TOracleOpaque_format_spec(TLzComponent* AOwner, const TLzNodeClass& AClass)
+    : inherited(AOwner, AClass), Tokens(std::make_unique<TSourceTokenList>(false)) {}
+
+_TOracleOpaque_format_spec::~_TOracleOpaque_format_spec() = default;
+
+// The tokens' texts with nothing added: the source between the parentheses.
+void _TOracleOpaque_format_spec::TextForm(TLzTextForm& L) {
+  for (int i = 0; i < Tokens->GetCount(); ++i) L.Cat(Tokens->GetSourceTokens(i));
+}
+
+_TOracleExternal_data_properties::_TOracleExternal_data_properties(TLzComponent* AOwner, const TLzNodeClass& AClass)
+    : inherited(AOwner, AClass) {}
+
+_TOracleExternal_data_properties::~_TOracleExternal_data_properties() = default;
+
+void _TOracleExternal_data_properties::TextForm(TLzTextForm& L) {
+  L.Cat(DefaultToken).Sp(DirectoryToken).Sp(DirectoryName);
+  if (AccessToken != nullptr) L.Line(AccessToken).Sp(ParametersToken);
+  if (UsingToken != nullptr) L.Line(UsingToken).Sp(ClobToken);
+  if (ClobSelect != nullptr) Aligned(L, ClobSelect.get(), true);
+  if (OpaqueFormatSpec != nullptr) {
+    L.Line(AccessLeftParen);
+    Aligned(L, OpaqueFormatSpec, true);
+    L.Line(AccessRightParen);
+  }
+  L.Line(LocationToken).Cat(LocationLeftParen);
+  if (L.Walk()) {
+    if (Locations != nullptr)
+      for (TLzVisitedAbs* item : Locations->Items) L.Cat(item);
+  } else if (Locations != nullptr) {
+    WideString text;
+    bool first = true;
+    for (TLzVisitedAbs* item : Locations->Items) {
+      if (!first) {
+        TSourceToken* sep = ItemSeparator(item);
+        text += sep != nullptr ? L.TextOf(sep) : WideString(u",");
+        EnsureTrailingLineBreakInPlace(text);
+      }
+      first = false;
+      text += L.TextOf(item);
+    }
+    L.Text += IndentSubsequentLines(text, LastLineLength(L.Text));
+  }
+  L.Cat(LocationRightParen);
+}
+
+// The query of USING CLOB becomes a select of the statement.
+int32_t _TOracleExternal_data_properties::AnalyzeInStatement(TCustomSqlStatement* Statement) {
+  const int32_t result = inherited::AnalyzeInStatement(Statement);
+  if (ClobQuery == nullptr) return result;
+  ClobSelect.reset();
+  auto select = std::make_unique<TSelectSqlStatement>(DbVOracle);
+  select->Root = ClobQuery;
+  if (Statement != nullptr) {
+    select->SetOnTableToken(Statement->Extras().OnTableToken.Get());
+    select->SetOnLinkColumn(Statement->Extras().OnLinkColumn.Get());
+  }
+  TSelectSqlStatement* made = select.get();
+  ClobSelect = std::move(select);
+  return made->DoParseStatement(Statement);
+}
+
+void _TOracleDirectory_location::TextForm(TLzTextForm& L) {
+  if (DirectoryName != nullptr) L.Cat(DirectoryName).Cat(ColonToken);
+  L.Cat(LocationString);
+}
+
+// The tokens up to the ')' that closes the access parameters (read again by
+// the grammar), or through a ';', go raw into the format spec.
+void TLzParserOracleSql::CollectRawTokens(TLz_Node* Node) {
+  auto* spec = dynamic_cast<_TOracleOpaque_format_spec*>(Node);
+  if (spec == nullptr) return;
+  int depth = 0;
+  while (true) {
+    const int32_t code = FetchToken(false);
+    if (code <= 0) break;
+    TSourceToken* token = CurrentToken;
+    if (token->TokenType == ttLeftParenthesis) ++depth;
+    else if (token->TokenType == ttRightParenthesis) --depth;
+    if (depth < 0) {
+      Position = std::max(Position - 1, 0);
+      LastConsumedIndex = Position - 1;
+      break;
+    }
+    spec->Tokens->Add(token);
+    if (token->TokenType == ttSemicolon) break;
+  }
 }
 
 // ---------------------------------------------------------------------------

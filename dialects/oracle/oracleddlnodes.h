@@ -35,7 +35,7 @@ class TCreateIndexSqlStatement;
   struct TParts {                                                                              \
     Cls##_FIELDS(LZ_DECLARE_TOKEN, LZ_DECLARE_NODE, LZ_DECLARE_PART, LZ_DECLARE_VALUE)         \
   };                                                                                           \
-  void SetParts(const TParts& Parts) { Cls##_FIELDS(LZ_SET_TOKEN, LZ_SET_NODE, LZ_SET_PART, LZ_SET_VALUE) } \
+  void SetParts([[maybe_unused]] const TParts& Parts) { Cls##_FIELDS(LZ_SET_TOKEN, LZ_SET_NODE, LZ_SET_PART, LZ_SET_VALUE) } \
   void TextForm(TLzTextForm& L);                                                               \
   bool ForEachChild(TLzChildFn Fn) override {                                                  \
     TLzTextForm walk(Fn);                                                                      \
@@ -53,7 +53,7 @@ class TCreateIndexSqlStatement;
   struct TParts {                                                                              \
     Cls##_FIELDS(LZ_DECLARE_TOKEN, LZ_DECLARE_NODE, LZ_DECLARE_PART, LZ_DECLARE_VALUE)         \
   };                                                                                           \
-  void SetParts(const TParts& Parts) { Cls##_FIELDS(LZ_SET_TOKEN, LZ_SET_NODE, LZ_SET_PART, LZ_SET_VALUE) } \
+  void SetParts([[maybe_unused]] const TParts& Parts) { Cls##_FIELDS(LZ_SET_TOKEN, LZ_SET_NODE, LZ_SET_PART, LZ_SET_VALUE) } \
   void TextForm(TLzTextForm& L);                                                               \
   bool ForEachChild(TLzChildFn Fn) override {                                                  \
     TLzTextForm walk(Fn);                                                                      \
@@ -302,6 +302,60 @@ class _TOracleIndex_org_overflow_clause : public _TOracleElement {
   LZ_NODE_CLASS(_TOracleIndex_org_overflow_clause, _TOracleElement)
   LZ_NO_DESTRUCTOR(_TOracleIndex_org_overflow_clause)
   LZ_ORACLE_CLAUSE(_TOracleIndex_org_overflow_clause)
+};
+
+// ---------------------------------------------------------------------------
+// External tables
+// ---------------------------------------------------------------------------
+
+// ( [TYPE driver] data properties ) [REJECT LIMIT n | UNLIMITED].
+#define _TOracleExternal_table_clause_FIELDS(T, N, P, V) \
+  T(LeftParen) T(RightParen) T(TypeToken) T(RejectToken) T(LimitToken) T(RejectLimit) T(AccessDriverType) \
+  N(DataProperties)
+class _TOracleExternal_table_clause : public _TOracleElement {
+  LZ_NODE_CLASS(_TOracleExternal_table_clause, _TOracleElement)
+  LZ_NO_DESTRUCTOR(_TOracleExternal_table_clause)
+  LZ_ORACLE_CLAUSE(_TOracleExternal_table_clause)
+};
+
+// The access parameters as written: the raw tokens between ACCESS PARAMETERS (
+// and the ')' that closes it, white space and comments included.
+#define _TOracleOpaque_format_spec_FIELDS(T, N, P, V)
+class _TOracleOpaque_format_spec : public _TOracleElement {
+  LZ_NODE_CLASS(_TOracleOpaque_format_spec, _TOracleElement)
+  LZ_ORACLE_CLAUSE(_TOracleOpaque_format_spec)
+  ~_TOracleOpaque_format_spec() override;
+  bool NeedsNoDestructor() const override { return false; }
+
+  // Owned; the tokens are the statement's.
+  std::unique_ptr<TSourceTokenList> Tokens;
+};
+
+// DEFAULT DIRECTORY d [ACCESS PARAMETERS ( ... ) | ACCESS PARAMETERS USING
+// CLOB query] LOCATION ( locations ).
+#define _TOracleExternal_data_properties_FIELDS(T, N, P, V) \
+  T(DefaultToken) T(DirectoryToken) T(DirectoryName) T(LocationToken) T(LocationLeftParen) T(LocationRightParen) \
+  T(AccessLeftParen) T(AccessRightParen) T(AccessToken) T(ParametersToken) T(UsingToken) T(ClobToken) \
+  N(ClobQuery) N(OpaqueFormatSpec) P(TLz_List*, Locations, LzWalkNodes)
+class _TOracleExternal_data_properties : public _TOracleElement {
+  LZ_NODE_CLASS(_TOracleExternal_data_properties, _TOracleElement)
+  LZ_ORACLE_CLAUSE(_TOracleExternal_data_properties)
+  ~_TOracleExternal_data_properties() override;
+  bool NeedsNoDestructor() const override { return false; }
+  // Builds ClobSelect, a select of the USING CLOB query (the one of an
+  // earlier analysis goes); the base result without such a query.
+  int32_t AnalyzeInStatement(TCustomSqlStatement* Statement) override;
+
+  // Made by AnalyzeInStatement, owned; nil until then.
+  std::unique_ptr<TCustomSqlStatement> ClobSelect;
+};
+
+// [directory:]'file'.
+#define _TOracleDirectory_location_FIELDS(T, N, P, V) T(DirectoryName) T(ColonToken) T(LocationString)
+class _TOracleDirectory_location : public _TOracleElement {
+  LZ_NODE_CLASS(_TOracleDirectory_location, _TOracleElement)
+  LZ_NO_DESTRUCTOR(_TOracleDirectory_location)
+  LZ_ORACLE_CLAUSE(_TOracleDirectory_location)
 };
 
 // ---------------------------------------------------------------------------

@@ -35,9 +35,13 @@
   NODE(_TOraclecolumn_properties, _TOracleElement, LZ_CTOR, nullptr, LZ_OWN_WALK, ntOracleColumnProperties, 205) \
   NODE(_TOraclePhysical_attributes_clause, _TOracleElement, LZ_CTOR, nullptr, LZ_OWN_WALK, ntOraclePhysicalAttributesClause, 206) \
   NODE(_TOracleIndex_org_overflow_clause, _TOracleElement, LZ_CTOR, nullptr, LZ_OWN_WALK, ntOracleIndexOrgOverflowClause, 207) \
+  NODE(_TOracleExternal_table_clause, _TOracleElement, LZ_CTOR, nullptr, LZ_OWN_WALK, ntOracleExternalTableClause, 208) \
+  NODE(_TOracleExternal_data_properties, _TOracleElement, LZ_OWN_CTOR, nullptr, LZ_OWN_WALK, ntOracleExternalDataProperties, 209) \
+  NODE(_TOracleOpaque_format_spec, _TOracleElement, LZ_OWN_CTOR, nullptr, LZ_OWN_WALK, ntOracleOpaqueFormatSpec, 210) \
   NODE(_TOracleEnable_disable_clause, _TOracleElement, LZ_CTOR, nullptr, LZ_OWN_WALK, ntOracleEnableDisableClause, 211) \
   NODE(_TOracleEnable_disable_clause_item, _TOracleElement, LZ_CTOR, nullptr, LZ_OWN_WALK, ntOracleEnableDisableItem, 212) \
   NODE(_TOracleCascade_keepdropIndex, _TOracleElement, LZ_CTOR, nullptr, LZ_OWN_WALK, ntOracleCascadeKeepDropIndex, 213) \
+  NODE(_TOracleDirectory_location, _TOracleElement, LZ_CTOR, nullptr, LZ_OWN_WALK, ntOracleDirectoryLocation, 214) \
   NODE(_TOraclePhysical_properties, _TOracleElement, LZ_CTOR, nullptr, LZ_OWN_WALK, ntOraclePhysicalProperties, 215) \
   NODE(_TOracleCreate_table_properties, _TOracleElement, LZ_CTOR, nullptr, LZ_OWN_WALK, ntOracleCreateTableProperties, 216) \
   NODE(_TOracleLob_Storage_parameters_item, _TOracleElement, LZ_CTOR, nullptr, LZ_OWN_WALK, ntOracleLobStorageParametersItem, 217) \

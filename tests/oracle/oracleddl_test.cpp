@@ -776,3 +776,70 @@ TEST(OracleStatements, CreateSynonym) {
 }
 
 }  // namespace oracleddltest
+
+namespace oracleddltest {
+
+// ORGANIZATION EXTERNAL: the access parameters kept as written, the locations
+// one a line under the first.
+TEST(OracleDdlExternal, Clause) {
+  TClean s("CREATE TABLE t (a CHAR(10)) ORGANIZATION EXTERNAL (TYPE oracle_loader DEFAULT DIRECTORY d "
+           "ACCESS PARAMETERS (RECORDS DELIMITED BY NEWLINE FIELDS (a CHAR(10))) LOCATION ('a.txt', d:'b.txt')) "
+           "REJECT LIMIT UNLIMITED");
+  auto* physical = dynamic_cast<_TOraclePhysical_properties*>(s.As<TLz_CreateTableStmt>()->PhysicalProperties);
+  ASSERT_NE(physical, nullptr);
+  auto* external = dynamic_cast<_TOracleExternal_table_clause*>(physical->ExternalTableClause);
+  ASSERT_NE(external, nullptr);
+  EXPECT_EQ(Text(external->RejectLimit), "UNLIMITED");
+  auto* data = dynamic_cast<_TOracleExternal_data_properties*>(external->DataProperties);
+  ASSERT_NE(data, nullptr);
+  auto* spec = dynamic_cast<_TOracleOpaque_format_spec*>(data->OpaqueFormatSpec);
+  ASSERT_NE(spec, nullptr);
+  EXPECT_EQ(Text(spec), "RECORDS DELIMITED BY NEWLINE FIELDS (a CHAR(10))");
+  ASSERT_EQ(Count(data->Locations), 2);
+  auto* second = dynamic_cast<_TOracleDirectory_location*>(NodeAt(data->Locations, 1));
+  EXPECT_EQ(Text(second->DirectoryName), "d");
+  EXPECT_EQ(Text(second->SeparatorToken), ",");
+  EXPECT_EQ(Text(second), "d:'b.txt'");
+  EXPECT_EQ(Text(external),
+            "(TYPE oracle_loader\r\n DEFAULT DIRECTORY d\r\n ACCESS PARAMETERS\r\n ( RECORDS DELIMITED BY NEWLINE "
+            "FIELDS (a CHAR(10))\r\n )\r\n LOCATION('a.txt',\r\n          d:'b.txt')\r\n)\r\nREJECT LIMIT UNLIMITED");
+  EXPECT_EQ(Text(physical->ExternalToken), "EXTERNAL");
+}
+
+TEST(OracleDdlExternal, FormsAndErrors) {
+  {
+    TClean s("CREATE TABLE t (a INT) ORGANIZATION EXTERNAL (DEFAULT DIRECTORY d LOCATION ('a.txt'))");
+    auto* physical = dynamic_cast<_TOraclePhysical_properties*>(s.As<TLz_CreateTableStmt>()->PhysicalProperties);
+    ASSERT_NE(physical, nullptr);
+    // Without TYPE the parenthesis stands alone on its line.
+    EXPECT_EQ(Text(physical->ExternalTableClause), "(\r\n DEFAULT DIRECTORY d\r\n LOCATION('a.txt')\r\n)");
+  }
+  {
+    // The access parameters keep their white space and line breaks (written CR LF).
+    TClean s("CREATE TABLE t (a INT) ORGANIZATION EXTERNAL (DEFAULT DIRECTORY d ACCESS PARAMETERS (FIELDS\n"
+             "   TERMINATED BY ',') LOCATION ('a.txt'))");
+    auto* physical = dynamic_cast<_TOraclePhysical_properties*>(s.As<TLz_CreateTableStmt>()->PhysicalProperties);
+    auto* external = dynamic_cast<_TOracleExternal_table_clause*>(physical->ExternalTableClause);
+    auto* data = dynamic_cast<_TOracleExternal_data_properties*>(external->DataProperties);
+    EXPECT_EQ(Text(data->OpaqueFormatSpec), "FIELDS\r\n   TERMINATED BY ','");
+  }
+  {
+    // USING CLOB: the query joins the text once an analysis made its select.
+    TClean s("CREATE TABLE t (a INT) ORGANIZATION EXTERNAL (DEFAULT DIRECTORY d ACCESS PARAMETERS USING CLOB "
+             "SELECT x FROM p LOCATION ('a.txt'))");
+    auto* physical = dynamic_cast<_TOraclePhysical_properties*>(s.As<TLz_CreateTableStmt>()->PhysicalProperties);
+    auto* external = dynamic_cast<_TOracleExternal_table_clause*>(physical->ExternalTableClause);
+    auto* data = dynamic_cast<_TOracleExternal_data_properties*>(external->DataProperties);
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(Text(data), "DEFAULT DIRECTORY d\r\nACCESS PARAMETERS\r\nUSING CLOB\r\nLOCATION('a.txt')");
+    EXPECT_EQ(data->AnalyzeInStatement(s.Statement), 0);
+    ASSERT_NE(data->ClobSelect, nullptr);
+    EXPECT_NE(Text(data).find("USING CLOB SELECT"), std::string::npos) << Text(data);
+  }
+  // Unbalanced access parameters: the ')' of LOCATION is missing.
+  TStmt bad("CREATE TABLE t (a INT) ORGANIZATION EXTERNAL (DEFAULT DIRECTORY d ACCESS PARAMETERS (a (b) LOCATION "
+            "('a.txt'))");
+  EXPECT_NE(bad.FirstError(), "");
+}
+
+}  // namespace oracleddltest
