@@ -76,6 +76,11 @@ select_stmt
 // The query inside, with one more pair of parentheses counted.
 select_with_parens
     : '(' select_no_parens ')'    { $$.node = SubqueryParens($2.node, $1.token, $3.token); }
+    // WITH READ ONLY or WITH CHECK OPTION of a query in parentheses (the
+    // holder of lzyaccoraclesqlddl.y's subquery_restriction).
+    | '(' select_no_parens subquery_restriction ')'
+        { auto* s = static_cast<TLz_SelectStmt*>(SubqueryParens($2.node, $1.token, $4.token));
+          s->EditRare().SubqueryRestriction = $3.auxnode; $$.node = s; }
     | '(' select_with_parens ')'  { $$.node = SubqueryParens($2.node, $1.token, $3.token); }
     ;
 

@@ -843,3 +843,36 @@ TEST(OracleDdlExternal, FormsAndErrors) {
 }
 
 }  // namespace oracleddltest
+
+namespace oracleddltest {
+
+// A query in parentheses may end in WITH READ ONLY or WITH CHECK OPTION: the
+// restriction holder is the query's, its words in the holder's own list.
+TEST(OracleDdlView, SubqueryRestrictionInParentheses) {
+  const struct {
+    const char* Sql;
+    int32_t Kind;
+    const char* Words;
+  } cases[] = {
+      {"SELECT * FROM (SELECT a FROM t WITH CHECK OPTION)", 2, "WITH CHECK OPTION"},
+      {"SELECT * FROM (SELECT a FROM t WITH READ ONLY CONSTRAINT c)", 1, "WITH READ ONLY CONSTRAINT c"},
+  };
+  for (const auto& c : cases) {
+    TClean s(c.Sql);
+    auto* outer = s.As<TLz_SelectStmt>();
+    ASSERT_NE(outer, nullptr);
+    auto* ref = dynamic_cast<TLz_TableRef*>(NodeAt(outer->FromList, 0));
+    ASSERT_NE(ref, nullptr);
+    auto* query = dynamic_cast<TLz_SelectStmt*>(ref->TableSource);
+    ASSERT_NE(query, nullptr) << c.Sql;
+    auto* holder = dynamic_cast<TLz_DummyNode*>(query->Rare().SubqueryRestriction);
+    ASSERT_NE(holder, nullptr) << c.Sql;
+    EXPECT_EQ(holder->Int1, c.Kind) << c.Sql;
+    std::string words;
+    for (int i = 0; i < OwnTokens(holder); ++i) words += (i > 0 ? " " : "") + OwnToken(holder, i);
+    EXPECT_EQ(words, c.Words) << c.Sql;
+  }
+  TClean insert("INSERT INTO (SELECT a FROM t WITH CHECK OPTION) VALUES (1)");
+}
+
+}  // namespace oracleddltest
