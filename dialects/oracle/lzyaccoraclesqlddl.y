@@ -721,7 +721,9 @@ using_index_clause
               .IndexProperties = $3.node}); }
     | USING NO INDEX
         { $$.node = Build<_TOracleUsingIndexClause>({.UsingToken = $1.token, .NoToken = $2.token, .IndexToken = $3.token}); }
-    | USING INDEX
+    // Before REFRESH or NEVER of a materialized view, USING INDEX ends here
+    // (neither word names the index).
+    | USING INDEX %prec BARE_USING_INDEX
         { $$.node = Build<_TOracleUsingIndexClause>({.UsingToken = $1.token, .IndexToken = $2.token}); }
     ;
 

@@ -541,6 +541,73 @@ int32_t _TOracleViewAliasClause::AnalyzeInStatement(TCustomSqlStatement* Stateme
 // Builders of the definition rules
 // ---------------------------------------------------------------------------
 
+// ---------------------------------------------------------------------------
+// Materialized view refresh clause, materialized view log items
+// ---------------------------------------------------------------------------
+
+// The options one after another, each after a blank; continuation lines of
+// the options align under the first.
+void _TOracleCreate_mv_refresh::TextForm(TLzTextForm& L) {
+  if (NeverToken != nullptr) L.Cat(NeverToken).Sp(RefreshToken);
+  else L.Cat(RefreshToken);
+  if (Options == nullptr || Options->Items.empty()) return;
+  L.Block(true, false, [&](TLzTextForm& B) {
+    bool first = true;
+    for (TLzVisitedAbs* option : Options->Items) {
+      if (first) B.Cat(option);
+      else B.Sp(option);
+      first = false;
+    }
+  });
+}
+
+void _TOracleCreate_mv_refresh_option::TextForm(TLzTextForm& L) {
+  if (UsingToken != nullptr) {
+    L.Cat(UsingToken);
+    if (UsingItems != nullptr)
+      for (TLzVisitedAbs* item : UsingItems->Items)
+        if (auto* h = dynamic_cast<TLz_DummyNode*>(AsNode(item)))
+          for (int i = 1; i <= 8; ++i) L.Opt(h->Item(i));
+    return;
+  }
+  if (StartToken != nullptr) {
+    L.Cat(StartToken).Sp(WithToken).Sp(StartWithExpr);
+    return;
+  }
+  if (NextKeyword != nullptr) {
+    L.Cat(NextKeyword).Sp(NextExpr);
+    return;
+  }
+  L.Cat(FastToken).Cat(CompleteToken).Cat(ForceToken);
+  if (OnToken != nullptr) L.Cat(OnToken).Opt(DemandToken).Opt(CommitToken);
+  if (WithToken != nullptr) L.Cat(WithToken).Opt(PrimaryToken).Opt(KeyToken).Opt(RowidToken);
+}
+
+void _TOracleCreatematerializedviewlog_option::TextForm(TLzTextForm& L) {
+  if (PhysicalAttributes != nullptr) L.Cat(PhysicalAttributes);
+  else if (LoggingClause != nullptr) L.Cat(LoggingClause);
+  else if (TablespaceToken != nullptr) L.Cat(TablespaceToken).Sp(TablespaceName);
+  else L.Cat(CacheToken);
+}
+
+void _TOracleCreatematerializedviewlog_option::LayoutChildren() {
+  LayoutChild(this, PhysicalAttributes != nullptr ? PhysicalAttributes : LoggingClause, false);
+}
+
+// A column list prints tight: (a,b).
+void _TOracleCreatematerializedviewlog_withoption::TextForm(TLzTextForm& L) {
+  if (CommaToken != nullptr) L.Cat(CommaToken).Str(u" ");
+  if (ObjectToken != nullptr) L.Cat(ObjectToken).Sp(IdToken);
+  else if (PrimaryToken != nullptr) L.Cat(PrimaryToken).Sp(KeyToken);
+  else if (RowidToken != nullptr) L.Cat(RowidToken);
+  else if (SequenceToken != nullptr) L.Cat(SequenceToken);
+  else {
+    L.Cat(LeftParenToken);
+    TightTokens(L, Columns);
+    L.Cat(RightParenToken);
+  }
+}
+
 namespace oraddl {
 
 using grammarbuilders::AddTokens;

@@ -437,6 +437,56 @@ class _TOracleViewAliasClause : public _TOracleElement {
 };
 
 // ---------------------------------------------------------------------------
+// Refresh clause of a materialized view; attributes and WITH items of a
+// materialized view log
+// ---------------------------------------------------------------------------
+
+// One refresh option: FAST, COMPLETE, FORCE, ON DEMAND, ON COMMIT, START
+// WITH expr, NEXT expr, WITH PRIMARY KEY, WITH ROWID or USING items (each
+// item a holder of its words in Item1 onwards). Only its form's fields are set.
+#define _TOracleCreate_mv_refresh_option_FIELDS(T, N, P, V) \
+  T(FastToken) T(CompleteToken) T(ForceToken) T(OnToken) T(DemandToken) T(CommitToken) T(StartToken) T(WithToken) \
+  T(NextKeyword) T(PrimaryToken) T(KeyToken) T(RowidToken) T(UsingToken) N(StartWithExpr) N(NextExpr) \
+  P(TLz_List*, UsingItems, LzWalkNodesOnly)
+class _TOracleCreate_mv_refresh_option : public _TOracleElement {
+  LZ_NODE_CLASS(_TOracleCreate_mv_refresh_option, _TOracleElement)
+  LZ_NO_DESTRUCTOR(_TOracleCreate_mv_refresh_option)
+  LZ_ORACLE_CLAUSE(_TOracleCreate_mv_refresh_option)
+};
+
+// NEVER REFRESH, or REFRESH and its options on one line.
+#define _TOracleCreate_mv_refresh_FIELDS(T, N, P, V) \
+  T(NeverToken) T(RefreshToken) P(TLz_List*, Options, LzWalkNodesOnly)
+class _TOracleCreate_mv_refresh : public _TOracleElement {
+  LZ_NODE_CLASS(_TOracleCreate_mv_refresh, _TOracleElement)
+  LZ_NO_DESTRUCTOR(_TOracleCreate_mv_refresh)
+  LZ_ORACLE_CLAUSE(_TOracleCreate_mv_refresh)
+};
+
+// One attribute of a materialized view log: physical attributes, a logging
+// clause, TABLESPACE name, or CACHE | NOCACHE.
+#define _TOracleCreatematerializedviewlog_option_FIELDS(T, N, P, V) \
+  N(PhysicalAttributes) N(LoggingClause) T(TablespaceToken) T(TablespaceName) T(CacheToken)
+class _TOracleCreatematerializedviewlog_option : public _TOracleElement {
+  LZ_NODE_CLASS(_TOracleCreatematerializedviewlog_option, _TOracleElement)
+  LZ_NO_DESTRUCTOR(_TOracleCreatematerializedviewlog_option)
+  LZ_ORACLE_CLAUSE(_TOracleCreatematerializedviewlog_option)
+  void LayoutChildren() override;
+};
+
+// One item of a materialized view log's WITH clause: OBJECT ID, PRIMARY KEY,
+// ROWID, SEQUENCE (after the comma written before it, if any) or a
+// parenthesised column list.
+#define _TOracleCreatematerializedviewlog_withoption_FIELDS(T, N, P, V) \
+  T(ObjectToken) T(IdToken) T(PrimaryToken) T(KeyToken) T(RowidToken) T(SequenceToken) T(CommaToken) \
+  T(LeftParenToken) T(RightParenToken) P(TLz_List*, Columns, LzWalkTokens)
+class _TOracleCreatematerializedviewlog_withoption : public _TOracleElement {
+  LZ_NODE_CLASS(_TOracleCreatematerializedviewlog_withoption, _TOracleElement)
+  LZ_NO_DESTRUCTOR(_TOracleCreatematerializedviewlog_withoption)
+  LZ_ORACLE_CLAUSE(_TOracleCreatematerializedviewlog_withoption)
+};
+
+// ---------------------------------------------------------------------------
 // Builders of the definition rules (lzyaccoraclesqlddl.y)
 // ---------------------------------------------------------------------------
 

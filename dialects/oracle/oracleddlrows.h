@@ -50,10 +50,16 @@
   NODE(_TOracleIndex_org_table_clause, _TOracleElement, LZ_CTOR, nullptr, LZ_OWN_WALK, ntOracleIndexOrgTableClause, 220) \
   NODE(_TOracleIndex_org_table_clause_item, _TOracleElement, LZ_CTOR, nullptr, LZ_OWN_WALK, ntOracleIndexOrgTableItem, 221) \
   NODE(_TOracleMapping_table_clause, _TOracleElement, LZ_CTOR, nullptr, LZ_OWN_WALK, ntOracleMappingTableClause, 222) \
+  NODE(_TOracleCreate_mv_refresh, _TOracleElement, LZ_CTOR, nullptr, LZ_OWN_WALK, ntOracleCreateMvRefresh, 273) \
+  NODE(_TOracleCreatematerializedviewlog_option, _TOracleElement, LZ_CTOR, nullptr, LZ_OWN_WALK, ntOracleCreateMViewLogOption, 274) \
+  NODE(_TOracleCreatematerializedviewlog_withoption, _TOracleElement, LZ_CTOR, nullptr, LZ_OWN_WALK, ntOracleCreateMViewLogWithOption, 275) \
+  NODE(_TOracleCreate_mv_refresh_option, _TOracleElement, LZ_CTOR, nullptr, LZ_OWN_WALK, ntOracleCreateMvRefreshOption, 276) \
   /* Parse nodes of the Oracle-only statements, walked by their statements */ \
   NODE(_TOracleCommentOnSqlStmt, TLz_Node, LZ_CTOR, LZ_NO_PP, LZ_FIELD_WALK, ntOracleCommentOnSqlStmt, 272) \
   NODE(_TOracleCreateSequenceStmt, TLz_Node, LZ_CTOR, LZ_NO_PP, LZ_FIELD_WALK, ntOracleCreateSequenceStmt, 277) \
-  NODE(_TOracleCreateSynonymStmt, TLz_Node, LZ_CTOR, LZ_NO_PP, LZ_FIELD_WALK, ntOracleCreateSynonymStmt, 278)
+  NODE(_TOracleCreateSynonymStmt, TLz_Node, LZ_CTOR, LZ_NO_PP, LZ_FIELD_WALK, ntOracleCreateSynonymStmt, 278) \
+  NODE(_TOracleCreateMaterializedViewStmt, TLz_Node, LZ_CTOR, LZ_NO_PP, LZ_FIELD_WALK, ntOracleCreateMaterializedViewStmt, 279) \
+  NODE(_TOracleCreateMaterializedViewLogStmt, TLz_Node, LZ_CTOR, LZ_NO_PP, LZ_FIELD_WALK, ntOracleCreateMaterializedViewLogStmt, 280)
 // clang-format on
 
 LZ_NODE_TAG_ENUM(TLzOracleDdlNodeTag, TESSARO_ORACLE_DDL_NODES)

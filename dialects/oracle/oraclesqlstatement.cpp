@@ -7,6 +7,7 @@
 #include "core/texthelpers.h"
 #include "dialects/oracle/oraclestmttypes.h"
 #include "nodes/nameparts.h"
+#include "statements/selectstmt.h"
 
 // Descriptor and creator of each class of the Oracle list that this library
 // defines.
@@ -274,4 +275,282 @@ void TOracleCreateSynonymStmt::BuildSqlDesc() {
 bool TOracleCreateSynonymStmt::ForEachChild(TLzChildFn Fn) {
   if (_TOracleCreateSynonymStmt* n = Node()) n->ForEachChild(Fn);
   return true;
+}
+
+// ---------------------------------------------------------------------------
+// CREATE MATERIALIZED VIEW
+// ---------------------------------------------------------------------------
+
+void _TOracleCreateMaterializedViewStmt::SetParts(TSourceToken* Create, TSourceToken* Materialized, TSourceToken* View,
+                                                  TLz_Attr* Name, TLz_Node* Alias, TLz_Node* OfType,
+                                                  TLz_Node* Prebuilt, TLz_Node* Physical, TLz_Node* Props,
+                                                  TLz_Node* UsingIndex, TLz_Node* Refresh, TLz_Node* ForUpdate,
+                                                  TLz_Node* Rewrite, TSourceToken* As, TLz_Node* AQuery) {
+  CreateToken = Create;
+  MaterializedToken = Materialized;
+  ViewToken = View;
+  MViewName = Name;
+  AliasClause = Alias;
+  if (auto* h = dynamic_cast<TLz_DummyNode*>(OfType)) {
+    OfToken = AsSourceToken(h->Item1);
+    ObjectTypeName = dynamic_cast<TLz_Attr*>(h->Node1);
+  }
+  if (auto* h = dynamic_cast<TLz_DummyNode*>(Prebuilt))
+    for (int i = 0; i < 6; ++i) PrebuiltTokens[static_cast<size_t>(i)] = AsSourceToken(h->Item(i + 1));
+  PhysicalProperties = Physical;
+  if (auto* h = dynamic_cast<TLz_DummyNode*>(Props)) {
+    if (h->Item1 != nullptr) CacheToken = AsSourceToken(h->Item1);
+    ParallelClause = h->Node1;
+    if (auto* build = dynamic_cast<TLz_DummyNode*>(h->Attr)) {
+      BuildToken = AsSourceToken(build->Item1);
+      BuildModeToken = AsSourceToken(build->Item(2));
+    }
+  }
+  UsingIndexClause = UsingIndex;
+  RefreshClause = Refresh;
+  if (auto* h = dynamic_cast<TLz_DummyNode*>(ForUpdate)) {
+    ForToken = AsSourceToken(h->Item1);
+    UpdateToken = AsSourceToken(h->Item(2));
+  }
+  if (auto* h = dynamic_cast<TLz_DummyNode*>(Rewrite)) {
+    QueryRewriteToken = AsSourceToken(h->Item1);
+    QueryToken = AsSourceToken(h->Item(2));
+    RewriteToken = AsSourceToken(h->Item(3));
+  }
+  AsToken = As;
+  Query = AQuery;
+}
+
+TOracleCreateMaterializedViewStmt::TOracleCreateMaterializedViewStmt(uint8_t Vendor, const TLzNodeClass& AClass)
+    : inherited(Vendor, AClass) {}
+
+_TOracleCreateMaterializedViewStmt* TOracleCreateMaterializedViewStmt::Node() const {
+  return Root != nullptr && Root->Nodetype == ntOracleCreateMaterializedViewStmt
+             ? dynamic_cast<_TOracleCreateMaterializedViewStmt*>(Root)
+             : nullptr;
+}
+
+int32_t TOracleCreateMaterializedViewStmt::DoParseStatement(TCustomSqlStatement* /*Parent*/) {
+  _TOracleCreateMaterializedViewStmt* n = Node();
+  if (n == nullptr) return -1;
+  try {
+    if (TSourceToken* name = NameToken(n->MViewName)) name->DBObjType = dotMaterializedView;
+    Subquery = nullptr;
+    if (n->Query != nullptr)
+      Subquery = dynamic_cast<TSelectSqlStatement*>(BuildChildSelect(n->Query, ckNone, nullptr));
+    return 0;
+  } catch (const std::exception&) {
+    return -1;
+  }
+}
+
+namespace oraclesqlstatement_cpp {
+
+// Each clause on a line of its own; AS on the last line with the query after
+// it, the query's continuation lines under its first character.
+WideString MViewText(_TOracleCreateMaterializedViewStmt* N, TLz_Node* Query, const TParts& P) {
+  if (N == nullptr) return WideString();
+  WideString s;
+  try {
+    s = P.Of(N->CreateToken);
+    P.Add(s, N->MaterializedToken);
+    P.Add(s, N->ViewToken);
+    P.Add(s, N->MViewName);
+    auto line = [&](const WideString& Part) {
+      EnsureTrailingLineBreakInPlace(s);
+      s += Part;
+    };
+    if (N->AliasClause != nullptr) line(P.Of(N->AliasClause));
+    if (N->ObjectTypeName != nullptr) line(P.Of(N->OfToken) + u" " + P.Of(N->ObjectTypeName));
+    if (N->PrebuiltTokens[1] != nullptr) {
+      WideString words;
+      for (TSourceToken* word : N->PrebuiltTokens)
+        if (word != nullptr) words += (words.empty() ? WideString() : WideString(u" ")) + P.Of(word);
+      line(words);
+    }
+    if (N->PhysicalProperties != nullptr) line(P.Of(N->PhysicalProperties));
+    if (N->CacheToken != nullptr) line(P.Of(N->CacheToken));
+    if (N->ParallelClause != nullptr) line(P.Of(N->ParallelClause));
+    if (N->BuildToken != nullptr) line(P.Of(N->BuildToken) + u" " + P.Of(N->BuildModeToken));
+    if (N->UsingIndexClause != nullptr) line(P.Of(N->UsingIndexClause));
+    if (N->RefreshClause != nullptr) line(P.Of(N->RefreshClause));
+    if (N->UpdateToken != nullptr) line(P.Of(N->ForToken) + u" " + P.Of(N->UpdateToken));
+    if (N->QueryRewriteToken != nullptr)
+      line(P.Of(N->QueryRewriteToken) + u" " + P.Of(N->QueryToken) + u" " + P.Of(N->RewriteToken));
+    line(P.Of(N->AsToken));
+    if (Query != nullptr) {
+      const int column = LastLineLength(s) + 1;
+      s += u" " + IndentSubsequentLines(P.Of(Query), column);
+    }
+  } catch (const std::exception&) {
+    // What was composed before the fault stays.
+  }
+  return s;
+}
+
+}  // namespace oraclesqlstatement_cpp
+
+void TOracleCreateMaterializedViewStmt::BuildSqlDesc() { SqlDesc = MViewText(Node(), Subquery, TParts{false}); }
+
+WideString TOracleCreateMaterializedViewStmt::GetAsPrettyText() {
+  return MViewText(Node(), Subquery, TParts{true});
+}
+
+bool TOracleCreateMaterializedViewStmt::ForEachChild(TLzChildFn Fn) {
+  _TOracleCreateMaterializedViewStmt* n = Node();
+  if (n == nullptr) return true;
+  Fn(n->CreateToken);
+  Fn(n->MaterializedToken);
+  Fn(n->ViewToken);
+  Fn(n->MViewName);
+  Fn(n->AliasClause);
+  if (n->ObjectTypeName != nullptr) {
+    Fn(n->OfToken);
+    Fn(n->ObjectTypeName);
+  }
+  if (n->PrebuiltTokens[1] != nullptr) LzWalkTokenArray(n->PrebuiltTokens, Fn);
+  Fn(n->PhysicalProperties);
+  Fn(n->CacheToken);
+  Fn(n->ParallelClause);
+  if (n->BuildToken != nullptr) {
+    Fn(n->BuildToken);
+    Fn(n->BuildModeToken);
+  }
+  Fn(n->UsingIndexClause);
+  Fn(n->RefreshClause);
+  if (n->UpdateToken != nullptr) {
+    Fn(n->ForToken);
+    Fn(n->UpdateToken);
+  }
+  if (n->QueryRewriteToken != nullptr) {
+    Fn(n->QueryRewriteToken);
+    Fn(n->QueryToken);
+    Fn(n->RewriteToken);
+  }
+  Fn(n->AsToken);
+  Fn(Subquery);
+  return true;
+}
+
+void TOracleCreateMaterializedViewStmt::ApplyLinebreaks() {
+  _TOracleCreateMaterializedViewStmt* n = Node();
+  if (n == nullptr) return;
+  TSourceToken* breaks[] = {n->ObjectTypeName != nullptr ? n->OfToken : nullptr,
+                            n->PrebuiltTokens[1] != nullptr ? n->PrebuiltTokens[0] : nullptr,
+                            n->CacheToken,
+                            n->BuildToken,
+                            n->UpdateToken != nullptr ? n->ForToken : nullptr,
+                            n->QueryRewriteToken,
+                            n->AsToken};
+  for (TSourceToken* word : breaks)
+    if (word != nullptr) word->SetLinebreaksBefore(1);
+}
+
+void TOracleCreateMaterializedViewStmt::LayoutChildren() {
+  _TOracleCreateMaterializedViewStmt* n = Node();
+  if (n == nullptr) return;
+  for (TLz_Node* clause :
+       {n->AliasClause, n->PhysicalProperties, n->ParallelClause, n->UsingIndexClause, n->RefreshClause})
+    if (clause != nullptr) Layout(clause, this, true, 0, 0, nullptr, 0);
+  if (Subquery != nullptr) Layout(Subquery, this, false, 0, 0, n->AsToken, 0);
+}
+
+// ---------------------------------------------------------------------------
+// CREATE MATERIALIZED VIEW LOG
+// ---------------------------------------------------------------------------
+
+void _TOracleCreateMaterializedViewLogStmt::SetParts(TSourceToken* Create, TSourceToken* Materialized,
+                                                     TSourceToken* View, TSourceToken* Log, TSourceToken* On,
+                                                     TLz_Attr* Table, TLz_List* AAttributes, TLz_Node* Parallel,
+                                                     TLz_Node* With, TLz_Node* NewValues) {
+  CreateToken = Create;
+  MaterializedToken = Materialized;
+  ViewToken = View;
+  LogToken = Log;
+  OnToken = On;
+  TableName = Table;
+  Attributes = AAttributes;
+  ParallelClause = Parallel;
+  if (auto* h = dynamic_cast<TLz_DummyNode*>(With)) {
+    WithToken = AsSourceToken(h->Item1);
+    WithItems = h->List1;
+  }
+  if (auto* h = dynamic_cast<TLz_DummyNode*>(NewValues)) {
+    NewValuesToken = AsSourceToken(h->Item1);
+    NewToken = AsSourceToken(h->Item(2));
+    ValuesToken = AsSourceToken(h->Item(3));
+  }
+}
+
+TOracleCreateMaterializedViewLogStmt::TOracleCreateMaterializedViewLogStmt(uint8_t Vendor,
+                                                                           const TLzNodeClass& AClass)
+    : inherited(Vendor, AClass) {}
+
+_TOracleCreateMaterializedViewLogStmt* TOracleCreateMaterializedViewLogStmt::Node() const {
+  return Root != nullptr && Root->Nodetype == ntOracleCreateMaterializedViewLogStmt
+             ? dynamic_cast<_TOracleCreateMaterializedViewLogStmt*>(Root)
+             : nullptr;
+}
+
+int32_t TOracleCreateMaterializedViewLogStmt::DoParseStatement(TCustomSqlStatement* /*Parent*/) {
+  return Node() != nullptr ? 0 : -1;
+}
+
+WideString TOracleCreateMaterializedViewLogStmt::GetAsPrettyText() {
+  _TOracleCreateMaterializedViewLogStmt* n = Node();
+  if (n == nullptr) return WideString();
+  const TParts p{true};
+  WideString s;
+  try {
+    s = p.Of(n->CreateToken);
+    for (TSourceToken* word : {n->MaterializedToken, n->ViewToken, n->LogToken, n->OnToken}) p.Add(s, word);
+    p.Add(s, n->TableName);
+    if (n->Attributes != nullptr)
+      for (TLzVisitedAbs* item : n->Attributes->Items) {
+        EnsureTrailingLineBreakInPlace(s);
+        s += p.Of(AsNode(item));
+      }
+    if (n->ParallelClause != nullptr) {
+      EnsureTrailingLineBreakInPlace(s);
+      s += p.Of(n->ParallelClause);
+    }
+    if (n->WithItems != nullptr) {
+      EnsureTrailingLineBreakInPlace(s);
+      s += p.Of(n->WithToken) + u" ";
+      for (TLzVisitedAbs* item : n->WithItems->Items) s += p.Of(AsNode(item));
+    }
+    if (n->ValuesToken != nullptr) {
+      EnsureTrailingLineBreakInPlace(s);
+      s += p.Of(n->NewValuesToken) + u" " + p.Of(n->NewToken) + u" " + p.Of(n->ValuesToken);
+    }
+  } catch (const std::exception&) {
+    // What was composed before the fault stays.
+  }
+  return s;
+}
+
+void TOracleCreateMaterializedViewLogStmt::BuildSqlDesc() { SqlDesc = GetAsPrettyText(); }
+
+bool TOracleCreateMaterializedViewLogStmt::ForEachChild(TLzChildFn Fn) {
+  if (_TOracleCreateMaterializedViewLogStmt* n = Node()) n->ForEachChild(Fn);
+  return true;
+}
+
+void TOracleCreateMaterializedViewLogStmt::ApplyLinebreaks() {
+  _TOracleCreateMaterializedViewLogStmt* n = Node();
+  if (n == nullptr) return;
+  if (n->WithItems != nullptr && n->WithToken != nullptr) n->WithToken->SetLinebreaksBefore(1);
+  if (n->ValuesToken != nullptr && n->NewValuesToken != nullptr) n->NewValuesToken->SetLinebreaksBefore(1);
+}
+
+void TOracleCreateMaterializedViewLogStmt::LayoutChildren() {
+  _TOracleCreateMaterializedViewLogStmt* n = Node();
+  if (n == nullptr) return;
+  if (n->Attributes != nullptr)
+    for (TLzVisitedAbs* item : n->Attributes->Items)
+      if (TLz_Node* node = AsNode(item)) Layout(node, this, true, 0, 0, nullptr, 0);
+  if (n->ParallelClause != nullptr) Layout(n->ParallelClause, this, true, 0, 0, nullptr, 0);
+  if (n->WithItems != nullptr)
+    for (TLzVisitedAbs* item : n->WithItems->Items)
+      if (TLz_Node* node = AsNode(item)) Layout(node, this, false, 0, 0, n->WithToken, 0);
 }

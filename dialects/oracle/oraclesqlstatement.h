@@ -1,11 +1,13 @@
 // The Oracle-only statements that read a parse node of their own: COMMENT ON,
-// CREATE SEQUENCE and CREATE SYNONYM. Each reads its Root (a node of the
-// class's name with a leading underscore) into a small model, composes its
+// CREATE SEQUENCE, CREATE SYNONYM, CREATE MATERIALIZED VIEW and its LOG. Each
+// reads its Root (a node of the class's name with a leading underscore) into
+// a small model (the materialized view its query), composes its
 // text (SqlDesc) and pretty text from the node, and walks the node's tokens
 // and names in source order with itself in the node's place. None has a
 // printer.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "core/u_nodes.h"
@@ -13,6 +15,7 @@
 #include "statements/sqlstatement.h"
 
 class TLz_Attr;
+class TSelectSqlStatement;
 
 // COMMENT ON TABLE | COLUMN | OPERATOR | INDEXTYPE | MATERIALIZED VIEW |
 // MINING MODEL name IS 'text': only the fields of its form are set.
@@ -45,6 +48,46 @@ class _TOracleCreateSynonymStmt : public TLz_Node {
   LZ_NODE_CLASS(_TOracleCreateSynonymStmt, TLz_Node)
   LZ_NO_DESTRUCTOR(_TOracleCreateSynonymStmt)
   LZ_NODE_FIELDS(_TOracleCreateSynonymStmt)
+};
+
+// CREATE MATERIALIZED VIEW name ... AS query. PrebuiltTokens: ON, PREBUILT,
+// TABLE, WITH | WITHOUT, REDUCED, PRECISION (the last three nil in the short
+// form). Nil where the clause is absent.
+#define _TOracleCreateMaterializedViewStmt_FIELDS(T, N, P, V) \
+  T(CreateToken) T(MaterializedToken) T(ViewToken) P(TLz_Attr*, MViewName, LzWalkItem) N(AliasClause) T(OfToken) \
+  P(TLz_Attr*, ObjectTypeName, LzWalkItem) P(TLzTokens6, PrebuiltTokens, LzWalkTokenArray) N(PhysicalProperties) \
+  N(ParallelClause) T(CacheToken) T(BuildToken) T(BuildModeToken) N(UsingIndexClause) N(RefreshClause) \
+  T(ForToken) T(UpdateToken) T(QueryRewriteToken) T(QueryToken) T(RewriteToken) T(AsToken) N(Query)
+using TLzTokens6 = std::array<TSourceToken*, 6>;
+class _TOracleCreateMaterializedViewStmt : public TLz_Node {
+  LZ_NODE_CLASS(_TOracleCreateMaterializedViewStmt, TLz_Node)
+  LZ_NO_DESTRUCTOR(_TOracleCreateMaterializedViewStmt)
+  LZ_NODE_FIELDS(_TOracleCreateMaterializedViewStmt)
+  // The parts from the grammar's symbols: the OF holder (Item1 OF, Node1 the
+  // type), the prebuilt holder (its words in Item1 onwards), the cache /
+  // parallel / build holder (Item1, Node1, Attr the BUILD holder), the FOR
+  // UPDATE and query-rewrite holders (their words). Holders are not kept.
+  void SetParts(TSourceToken* Create, TSourceToken* Materialized, TSourceToken* View, TLz_Attr* Name,
+                TLz_Node* Alias, TLz_Node* OfType, TLz_Node* Prebuilt, TLz_Node* Physical, TLz_Node* Props,
+                TLz_Node* UsingIndex, TLz_Node* Refresh, TLz_Node* ForUpdate, TLz_Node* Rewrite, TSourceToken* As,
+                TLz_Node* AQuery);
+};
+
+// CREATE MATERIALIZED VIEW LOG ON table [attributes] [parallel clause]
+// [WITH items] [INCLUDING | EXCLUDING NEW VALUES].
+#define _TOracleCreateMaterializedViewLogStmt_FIELDS(T, N, P, V) \
+  T(CreateToken) T(MaterializedToken) T(ViewToken) T(LogToken) T(OnToken) P(TLz_Attr*, TableName, LzWalkItem) \
+  P(TLz_List*, Attributes, LzWalkNodesOnly) N(ParallelClause) T(WithToken) P(TLz_List*, WithItems, LzWalkNodesOnly) \
+  T(NewValuesToken) T(NewToken) T(ValuesToken)
+class _TOracleCreateMaterializedViewLogStmt : public TLz_Node {
+  LZ_NODE_CLASS(_TOracleCreateMaterializedViewLogStmt, TLz_Node)
+  LZ_NO_DESTRUCTOR(_TOracleCreateMaterializedViewLogStmt)
+  LZ_NODE_FIELDS(_TOracleCreateMaterializedViewLogStmt)
+  // The parts from the grammar's symbols: the WITH holder (Item1 WITH, List1
+  // the items) and the new-values holder (its three words).
+  void SetParts(TSourceToken* Create, TSourceToken* Materialized, TSourceToken* View, TSourceToken* Log,
+                TSourceToken* On, TLz_Attr* Table, TLz_List* AAttributes, TLz_Node* Parallel, TLz_Node* With,
+                TLz_Node* NewValues);
 };
 
 // The base of the Oracle-only statements.
@@ -112,4 +155,41 @@ class TOracleCreateSynonymStmt : public TCustomOracleSqlStmt {
   TLz_Attr* SynonymName = nullptr;
   TLz_Attr* ObjectName = nullptr;
   bool IsPublic = false;
+};
+
+class TOracleCreateMaterializedViewStmt : public TCustomOracleSqlStmt {
+  LZ_STATEMENT_CLASS(TOracleCreateMaterializedViewStmt, TCustomOracleSqlStmt)
+
+  // Analyses the defining query into a new Subquery; -1 without a CREATE
+  // MATERIALIZED VIEW root or when the query's analysis fails.
+  int32_t DoParseStatement(TCustomSqlStatement* Parent) override;
+  // Each clause on a line of its own; the query after AS, its continuation
+  // lines under its first character.
+  void BuildSqlDesc() override;
+  WideString GetAsPrettyText() override;
+  // The node's parts in source order, the query by Subquery.
+  bool ForEachChild(TLzChildFn Fn) override;
+  void ApplyLinebreaks() override;
+  void LayoutChildren() override;
+
+  _TOracleCreateMaterializedViewStmt* Node() const;
+
+  TSelectSqlStatement* Subquery = nullptr;  // owned here; nil until analysed
+};
+
+class TOracleCreateMaterializedViewLogStmt : public TCustomOracleSqlStmt {
+  LZ_STATEMENT_CLASS(TOracleCreateMaterializedViewLogStmt, TCustomOracleSqlStmt)
+
+  // 0 with a CREATE MATERIALIZED VIEW LOG root, else -1; nothing is read.
+  int32_t DoParseStatement(TCustomSqlStatement* Parent) override;
+  // The pretty text.
+  void BuildSqlDesc() override;
+  // The header line, each attribute on a line, the parallel clause, the WITH
+  // items and the new-values words each on a line.
+  WideString GetAsPrettyText() override;
+  bool ForEachChild(TLzChildFn Fn) override;
+  void ApplyLinebreaks() override;
+  void LayoutChildren() override;
+
+  _TOracleCreateMaterializedViewLogStmt* Node() const;
 };

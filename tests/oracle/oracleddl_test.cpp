@@ -2,10 +2,11 @@
 // CREATE INDEX with their constraints, states, physical and table properties,
 // ALTER TABLE, CREATE VIEW, DROP and the transaction statements; the clause
 // nodes' texts and walks; and the Oracle-only statements COMMENT ON, CREATE
-// SEQUENCE and CREATE SYNONYM.
+// SEQUENCE, CREATE SYNONYM, CREATE MATERIALIZED VIEW and its LOG.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "core/lzfmtopt.h"
 #include "core/nametables.h"
@@ -22,6 +23,7 @@
 #include "statements/common/ddlstatement.h"
 #include "statements/lzclauses.h"
 #include "statements/lzexpression.h"
+#include "statements/selectstmt.h"
 
 namespace oracleddltest {
 
@@ -873,6 +875,188 @@ TEST(OracleDdlView, SubqueryRestrictionInParentheses) {
     EXPECT_EQ(words, c.Words) << c.Sql;
   }
   TClean insert("INSERT INTO (SELECT a FROM t WITH CHECK OPTION) VALUES (1)");
+}
+
+}  // namespace oracleddltest
+
+namespace oracleddltest {
+
+// The statement's text: each clause on a line, the query after AS with its
+// continuation lines three columns in.
+TEST(OracleMView, Texts) {
+  const struct {
+    const char* Sql;
+    const char* Desc;
+  } cases[] = {
+      {"CREATE MATERIALIZED VIEW mv AS SELECT * FROM t", "CREATE MATERIALIZED VIEW mv\r\nAS Select *\r\n   From t"},
+      {"CREATE MATERIALIZED VIEW mv AS SELECT a FROM t WHERE a > 1",
+       "CREATE MATERIALIZED VIEW mv\r\nAS Select a\r\n   From t\r\n   Where a > 1"},
+      {"CREATE MATERIALIZED VIEW mv ON PREBUILT TABLE AS SELECT * FROM t",
+       "CREATE MATERIALIZED VIEW mv\r\nON PREBUILT TABLE\r\nAS Select *\r\n   From t"},
+      {"CREATE MATERIALIZED VIEW mv ON PREBUILT TABLE WITHOUT REDUCED PRECISION AS SELECT * FROM t",
+       "CREATE MATERIALIZED VIEW mv\r\nON PREBUILT TABLE WITHOUT REDUCED PRECISION\r\nAS Select *\r\n   From t"},
+      {"CREATE MATERIALIZED VIEW mv REFRESH FAST ON DEMAND START WITH SYSDATE NEXT SYSDATE AS SELECT * FROM t",
+       "CREATE MATERIALIZED VIEW mv\r\nREFRESH FAST ON DEMAND START WITH SYSDATE NEXT SYSDATE\r\nAS Select *\r\n   From t"},
+      {"CREATE MATERIALIZED VIEW mv NEVER REFRESH AS SELECT * FROM t",
+       "CREATE MATERIALIZED VIEW mv\r\nNEVER REFRESH\r\nAS Select *\r\n   From t"},
+      {"CREATE MATERIALIZED VIEW mv REFRESH USING DEFAULT LOCAL ROLLBACK SEGMENT ENFORCED CONSTRAINTS AS SELECT * FROM t",
+       "CREATE MATERIALIZED VIEW mv\r\nREFRESH USING DEFAULT LOCAL ROLLBACK SEGMENT ENFORCED CONSTRAINTS\r\n"
+       "AS Select *\r\n   From t"},
+      {"CREATE MATERIALIZED VIEW mv OF ty TABLESPACE ts CACHE PARALLEL 4 BUILD IMMEDIATE USING INDEX REFRESH COMPLETE "
+       "WITH ROWID FOR UPDATE ENABLE QUERY REWRITE AS SELECT a FROM t",
+       "CREATE MATERIALIZED VIEW mv\r\nOF ty\r\nTABLESPACE ts\r\nCACHE\r\nPARALLEL 4\r\nBUILD IMMEDIATE\r\nUSING INDEX\r\n"
+       "REFRESH COMPLETE WITH ROWID\r\nFOR UPDATE\r\nENABLE QUERY REWRITE\r\nAS Select a\r\n   From t"},
+  };
+  for (const auto& c : cases) {
+    TClean s(c.Sql, true);
+    auto* st = s.StatementAs<TOracleCreateMaterializedViewStmt>();
+    ASSERT_NE(st, nullptr);
+    EXPECT_EQ(U8(st->GetSqlDesc()), c.Desc) << c.Sql;
+  }
+  // The pretty text takes the tokens' pretty texts: the case options apply to
+  // the keywords, the words that may also be names keep their spelling.
+  TClean s("create materialized view mv refresh force as select a, b from t", true);
+  EXPECT_EQ(U8(s.Statement->GetAsPrettyText()),
+            "CREATE materialized VIEW mv\r\nrefresh FORCE\r\nAS SELECT a,\r\n          b\r\n   FROM   t");
+}
+
+TEST(OracleMView, Fields) {
+  TClean plain("CREATE MATERIALIZED VIEW mv AS SELECT * FROM t", true);
+  auto* n = plain.As<_TOracleCreateMaterializedViewStmt>();
+  ASSERT_NE(n, nullptr);
+  EXPECT_EQ(Text(n->MViewName), "mv");
+  EXPECT_EQ(n->MViewName->GetNameToken()->DBObjType, dotMaterializedView);
+  EXPECT_EQ(n->CacheToken, nullptr);
+  EXPECT_EQ(n->BuildToken, nullptr);
+  EXPECT_EQ(n->RefreshClause, nullptr);
+  EXPECT_EQ(Text(n->AsToken), "AS");
+  auto* st = plain.StatementAs<TOracleCreateMaterializedViewStmt>();
+  ASSERT_NE(st->Subquery, nullptr);
+  ASSERT_EQ(st->Subquery->Tables->Count(), 1);
+  EXPECT_EQ(U8(st->Subquery->Tables->GetTables(0)->GetTableName()), "t");
+  // The walk takes the analysed query, not its parse node.
+  std::vector<TLzVisitedAbs*> walked;
+  st->ForEachChild([&](TLzVisitedAbs* Item) { walked.push_back(Item); });
+  ASSERT_FALSE(walked.empty());
+  EXPECT_EQ(walked.back(), static_cast<TLzVisitedAbs*>(st->Subquery));
+  EXPECT_EQ(st->DoParseStatement(nullptr), 0);
+
+  TClean build("CREATE MATERIALIZED VIEW mv BUILD DEFERRED AS SELECT * FROM t");
+  n = build.As<_TOracleCreateMaterializedViewStmt>();
+  EXPECT_EQ(n->CacheToken, nullptr);
+  EXPECT_EQ(n->ParallelClause, nullptr);
+  EXPECT_EQ(Text(n->BuildToken), "BUILD");
+  EXPECT_EQ(Text(n->BuildModeToken), "DEFERRED");
+
+  TClean prebuilt("CREATE MATERIALIZED VIEW mv ON PREBUILT TABLE WITH REDUCED PRECISION AS SELECT * FROM t");
+  n = prebuilt.As<_TOracleCreateMaterializedViewStmt>();
+  EXPECT_EQ(Text(n->PrebuiltTokens[3]), "WITH");
+  EXPECT_EQ(Text(n->PrebuiltTokens[5]), "PRECISION");
+
+  TClean refresh("CREATE MATERIALIZED VIEW mv REFRESH FAST ON DEMAND START WITH SYSDATE NEXT SYSDATE + 1 "
+                 "AS SELECT * FROM t");
+  auto* clause = dynamic_cast<_TOracleCreate_mv_refresh*>(refresh.As<_TOracleCreateMaterializedViewStmt>()->RefreshClause);
+  ASSERT_NE(clause, nullptr);
+  ASSERT_EQ(Count(clause->Options), 4);
+  auto* next = dynamic_cast<_TOracleCreate_mv_refresh_option*>(NodeAt(clause->Options, 3));
+  ASSERT_NE(next, nullptr);
+  EXPECT_EQ(Text(next->NextKeyword), "NEXT");
+  EXPECT_NE(dynamic_cast<TLzCustomExpression*>(next->NextExpr), nullptr);
+  EXPECT_EQ(Walked(clause), "REFRESH FAST ON DEMAND START WITH SYSDATE NEXT SYSDATE + 1");
+
+  TClean never("CREATE MATERIALIZED VIEW mv NEVER REFRESH AS SELECT * FROM t");
+  clause = dynamic_cast<_TOracleCreate_mv_refresh*>(never.As<_TOracleCreateMaterializedViewStmt>()->RefreshClause);
+  ASSERT_NE(clause, nullptr);
+  EXPECT_EQ(clause->Options, nullptr);
+  EXPECT_EQ(Walked(clause), "NEVER REFRESH");
+
+  TClean usingClause("CREATE MATERIALIZED VIEW mv REFRESH USING DEFAULT LOCAL ROLLBACK SEGMENT ENFORCED CONSTRAINTS "
+                "AS SELECT * FROM t");
+  clause = dynamic_cast<_TOracleCreate_mv_refresh*>(usingClause.As<_TOracleCreateMaterializedViewStmt>()->RefreshClause);
+  ASSERT_EQ(Count(clause->Options), 1);
+  auto* using_option = dynamic_cast<_TOracleCreate_mv_refresh_option*>(NodeAt(clause->Options, 0));
+  ASSERT_NE(using_option, nullptr);
+  EXPECT_EQ(Count(using_option->UsingItems), 2);
+  EXPECT_EQ(Text(using_option), "USING DEFAULT LOCAL ROLLBACK SEGMENT ENFORCED CONSTRAINTS");
+}
+
+TEST(OracleMView, Grammar) {
+  const struct {
+    const char* Sql;
+    const char* Error;  // the first wrong token; "" when accepted
+  } cases[] = {
+      {"CREATE MATERIALIZED VIEW s.mv (a, b) REFRESH COMPLETE ON COMMIT WITH PRIMARY KEY AS SELECT a, b FROM t", ""},
+      {"CREATE MATERIALIZED VIEW mv USING INDEX REFRESH FAST AS SELECT * FROM t", ""},
+      {"CREATE MATERIALIZED VIEW mv REFRESH USING ROLLBACK SEGMENT rb MASTER ROLLBACK SEGMENT mr AS SELECT * FROM t", ""},
+      {"CREATE MATERIALIZED VIEW mv DISABLE QUERY REWRITE AS (SELECT * FROM t)", ""},
+      {"CREATE MATERIALIZED VIEW mv REFRESH AS SELECT * FROM t", "AS"},
+      {"CREATE MATERIALIZED VIEW mv BUILD AS SELECT * FROM t", "AS"},
+      {"CREATE MATERIALIZED VIEW mv SELECT * FROM t", "SELECT"},
+      {"CREATE MATERIALIZED VIEW LOG ON t WITH , ROWID", ","},
+      {"CREATE MATERIALIZED VIEW LOG ON t INCLUDING VALUES", "VALUES"},
+      {"CREATE MATERIALIZED VIEW LOG ON t WITH ROWID (a) SEQUENCE", "SEQUENCE"},
+  };
+  for (const auto& c : cases) {
+    TStmt s(c.Sql);
+    EXPECT_EQ(s.FirstError(), c.Error) << c.Sql;
+  }
+}
+
+// The log's text is its pretty text: the tokens after the case options.
+TEST(OracleMViewLog, Texts) {
+  const struct {
+    const char* Sql;
+    int Attributes;
+    const char* Desc;
+  } cases[] = {
+      {"CREATE MATERIALIZED VIEW LOG ON t", 0, "CREATE MATERIALIZED VIEW LOG ON t"},
+      {"CREATE MATERIALIZED VIEW LOG ON t TABLESPACE ts NOLOGGING WITH ROWID, SEQUENCE (a, b) INCLUDING NEW VALUES", 2,
+       "CREATE MATERIALIZED VIEW LOG ON t\r\nTABLESPACE ts\r\nNOLOGGING\r\nWITH ROWID, SEQUENCE(a,b)\r\n"
+       "INCLUDING NEW VALUES"},
+      {"CREATE MATERIALIZED VIEW LOG ON t WITH PRIMARY KEY, ROWID", 0,
+       "CREATE MATERIALIZED VIEW LOG ON t\r\nWITH PRIMARY KEY, ROWID"},
+      {"CREATE MATERIALIZED VIEW LOG ON a.b.c PCTFREE 5 PCTUSED 60 NOCACHE PARALLEL WITH OBJECT ID EXCLUDING NEW VALUES",
+       2, "CREATE MATERIALIZED VIEW LOG ON a.b.c\r\nPCTFREE 5\r\nPCTUSED 60\r\nNOCACHE\r\nPARALLEL\r\nWITH OBJECT ID\r\n"
+          "EXCLUDING NEW VALUES"},
+      {"create materialized view log on t with primary key (a) excluding new values", 0,
+       "CREATE materialized VIEW log ON t\r\nWITH PRIMARY KEY(a)\r\nexcluding NEW VALUES"},
+  };
+  for (const auto& c : cases) {
+    TClean s(c.Sql, true);
+    auto* st = s.StatementAs<TOracleCreateMaterializedViewLogStmt>();
+    ASSERT_NE(st, nullptr);
+    auto* n = st->Node();
+    ASSERT_NE(n, nullptr);
+    EXPECT_EQ(Count(n->Attributes), c.Attributes) << c.Sql;
+    if (c.Attributes == 0) {
+      EXPECT_EQ(n->Attributes, nullptr) << c.Sql;
+    }
+    EXPECT_EQ(U8(st->GetSqlDesc()), c.Desc) << c.Sql;
+    EXPECT_EQ(U8(st->GetAsPrettyText()), c.Desc) << c.Sql;
+    EXPECT_EQ(st->DoParseStatement(nullptr), 0);
+  }
+}
+
+TEST(OracleMViewLog, WithItems) {
+  TClean s("CREATE MATERIALIZED VIEW LOG ON t WITH PRIMARY KEY, ROWID (a, b)");
+  auto* n = s.As<_TOracleCreateMaterializedViewLogStmt>();
+  ASSERT_NE(n, nullptr);
+  ASSERT_EQ(Count(n->WithItems), 3);
+  auto* first = dynamic_cast<_TOracleCreatematerializedviewlog_withoption*>(NodeAt(n->WithItems, 0));
+  auto* second = dynamic_cast<_TOracleCreatematerializedviewlog_withoption*>(NodeAt(n->WithItems, 1));
+  auto* columns = dynamic_cast<_TOracleCreatematerializedviewlog_withoption*>(NodeAt(n->WithItems, 2));
+  ASSERT_TRUE(first != nullptr && second != nullptr && columns != nullptr);
+  EXPECT_EQ(first->CommaToken, nullptr);
+  EXPECT_EQ(Text(second->CommaToken), ",");
+  EXPECT_EQ(Text(second), ", ROWID");
+  EXPECT_EQ(columns->CommaToken, nullptr);
+  EXPECT_EQ(Text(columns), "(a,b)");
+  EXPECT_EQ(Walked(n), "CREATE MATERIALIZED VIEW LOG ON t WITH PRIMARY KEY , ROWID ( a , b )");
+  TStmt bad("CREATE MATERIALIZED VIEW LOG t", true);
+  auto* st = bad.StatementAs<TOracleCreateMaterializedViewLogStmt>();
+  ASSERT_NE(st, nullptr);
+  EXPECT_EQ(st->DoParseStatement(nullptr), -1);
+  EXPECT_EQ(U8(st->GetAsPrettyText()), "");
 }
 
 }  // namespace oracleddltest
