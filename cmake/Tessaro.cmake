@@ -1,7 +1,7 @@
 # Shared helpers for the folder libraries, their generated sources and their
 # test binaries. Every helper names the target first:
 #   tessaro_library(<target> [SOURCES extra...] [DEPENDS libs...])
-#   tessaro_test(<target> [SOURCES extra...] [DEPENDS libs...])
+#   tessaro_test(<target> [SHARDS n] [SOURCES extra...] [DEPENDS libs...])
 #   tessaro_scanner(<target> <rules.l>)     scanner tables and actions (tools/lexgen)
 #   tessaro_grammar(<target> <grammar.y>)   parse tables and actions (tools/yaccgen)
 # The generators write into the calling folder's build folder; their outputs
@@ -51,9 +51,11 @@ function(tessaro_library target)
 endfunction()
 
 # One GoogleTest binary of every .cpp of the calling tests/<folder> plus the
-# extra sources, registered with ctest.
+# extra sources, registered with ctest: as one test, or with SHARDS n as n
+# tests <target>.1 .. <target>.n that each run every n-th of its cases, so
+# that a long binary runs on several cores.
 function(tessaro_test target)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
+  cmake_parse_arguments(ARG "" "SHARDS" "SOURCES;DEPENDS" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
   add_executable(${target} ${srcs} ${ARG_SOURCES})
   target_link_libraries(${target} PRIVATE ${ARG_DEPENDS} GTest::gtest GTest::gtest_main)
@@ -63,11 +65,24 @@ function(tessaro_test target)
     TESSARO_SHARED_DIR="${TESSARO_SHARED_DIR}"
     TESSARO_TEST_DATA_DIR="${TESSARO_TEST_DATA_DIR}")
   tessaro_target_defaults(${target})
-  add_test(NAME ${target} COMMAND ${target} --gtest_brief=1)
   # The ANSI code page follows the locale: the tests run under one, whatever the
   # developer's is, and set another where they need it.
-  set_tests_properties(${target} PROPERTIES WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}"
-                                            ENVIRONMENT "LC_ALL=C.UTF-8")
+  if(NOT ARG_SHARDS OR ARG_SHARDS LESS 2)
+    add_test(NAME ${target} COMMAND ${target} --gtest_brief=1)
+    set_tests_properties(${target} PROPERTIES WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}"
+                                              ENVIRONMENT "LC_ALL=C.UTF-8")
+    return()
+  endif()
+  math(EXPR last "${ARG_SHARDS} - 1")
+  foreach(index RANGE ${last})
+    math(EXPR number "${index} + 1")
+    add_test(NAME ${target}.${number} COMMAND ${target} --gtest_brief=1)
+    set_tests_properties(${target}.${number} PROPERTIES
+      WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}"
+      ENVIRONMENT "LC_ALL=C.UTF-8;GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${index}"
+      # The long binaries start first when ctest has no times of its own yet.
+      COST 10)
+  endforeach()
 endfunction()
 
 # Generated sources carry their own #line directives (and the scanner source a

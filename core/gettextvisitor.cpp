@@ -1,5 +1,9 @@
 #include "core/gettextvisitor.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
 #include "core/lzdialect.h"
 #include "core/u_nodes.h"
 
@@ -204,6 +208,8 @@ void TLzGetTextVisitor::Visit(TLzVisitedAbs* Item) {
 
 int TLzGetTokenVisitor::Execute() {
   Token = nullptr;
+  FSkipped = nullptr;
+  FDone = false;
   if (Node != nullptr) Node->Accept(this);
   return 0;
 }
@@ -218,7 +224,221 @@ void TLzGetTokenVisitor::Visit(TLzVisitedAbs* Item) {
   if (Mode == gtFirst) {
     if (Token == nullptr) Token = T;
     Active = false;
+    FDone = true;
   } else if (Token == nullptr || T->IsSolid()) {
     Token = T;
+  }
+}
+
+void TLzGetTokenVisitor::PreVisit(TLzVisitedAbs* Item) {
+  if (FSkipped != nullptr) return;
+  TLz_Node* node = AsNode(Item);
+  if (node == nullptr || node == Node || !node->WalkedInItsFrame()) return;
+  TSourceToken* known = nullptr;
+  if (!TLzEdgeTokenPass::Known(node, Mode, known)) return;
+  // The node's walk result is what walking its parts here would take in: the
+  // first token; or the last solid one, else the first when none is solid.
+  if (Mode == gtFirst) {
+    if (known != nullptr) {
+      if (Token == nullptr) Token = known;
+      FDone = true;
+    }
+  } else if (known != nullptr && (Token == nullptr || known->IsSolid())) {
+    Token = known;
+  }
+  FSkipped = Item;
+  Active = false;
+}
+
+void TLzGetTokenVisitor::PostVisit(TLzVisitedAbs* Item) {
+  if (Item != FSkipped) return;
+  FSkipped = nullptr;
+  Active = !FDone;
+}
+
+// ---------------------------------------------------------------------------
+// TLzEdgeTokenPass
+// ---------------------------------------------------------------------------
+
+namespace gettextvisitor_cpp {
+
+// The results of the current pass by node, in a table with open addressing.
+// An entry belongs to the pass whose number it carries, so a new pass starts
+// empty without clearing the table.
+struct TEdgeEntry {
+  const TLz_Node* Key = nullptr;
+  TSourceToken* First = nullptr;
+  TSourceToken* Last = nullptr;
+  uint32_t Pass = 0;  // 0: never used
+  uint8_t Known = 0;  // 1: First, 2: Last
+};
+
+struct TFrame {
+  TLzVisitedAbs* Item;
+  size_t Begin;
+};
+
+struct TEdgeMemo {
+  std::vector<TEdgeEntry> Slots;  // a power of two, or none
+  // The work lists of TEdgeRecorder, kept from pass to pass.
+  std::vector<TFrame> Frames;
+  std::vector<TSourceToken*> Seq;
+  std::vector<int64_t> LastSolid;
+  size_t Used = 0;
+  uint32_t Pass = 0;
+  bool Open = false;
+
+  size_t Home(const TLz_Node* Node) const {
+    const uint64_t h = (reinterpret_cast<uintptr_t>(Node) >> 4) * 0x9E3779B97F4A7C15ull;
+    return static_cast<size_t>(h >> 32) & (Slots.size() - 1);
+  }
+  TEdgeEntry* Find(const TLz_Node* Node) {
+    if (Slots.empty()) return nullptr;
+    for (size_t i = Home(Node);; i = (i + 1) & (Slots.size() - 1)) {
+      TEdgeEntry& e = Slots[i];
+      if (e.Pass != Pass) return nullptr;
+      if (e.Key == Node) return &e;
+    }
+  }
+  TEdgeEntry& Insert(const TLz_Node* Node) {
+    if (TEdgeEntry* e = Find(Node)) return *e;
+    if ((Used + 1) * 2 > Slots.size()) Grow();
+    size_t i = Home(Node);
+    while (Slots[i].Pass == Pass) i = (i + 1) & (Slots.size() - 1);
+    ++Used;
+    Slots[i] = TEdgeEntry{Node, nullptr, nullptr, Pass, 0};
+    return Slots[i];
+  }
+  void Grow() {
+    std::vector<TEdgeEntry> old;
+    old.swap(Slots);
+    Slots.assign(std::max<size_t>(256, old.size() * 2), TEdgeEntry{});
+    for (const TEdgeEntry& e : old) {
+      if (e.Pass != Pass) continue;
+      size_t i = Home(e.Key);
+      while (Slots[i].Pass == Pass) i = (i + 1) & (Slots.size() - 1);
+      Slots[i] = e;
+    }
+  }
+  void Begin() {
+    Open = true;
+    Used = 0;
+    if (++Pass == 0) {
+      // The numbers went round: every entry is made unused once.
+      std::fill(Slots.begin(), Slots.end(), TEdgeEntry{});
+      Pass = 1;
+    }
+  }
+  void End() {
+    Open = false;
+    // A very large statement's lists do not stay with the thread.
+    constexpr size_t kKept = size_t{1} << 16;
+    if (Slots.size() > kKept) std::vector<TEdgeEntry>().swap(Slots);
+    if (Seq.capacity() > kKept) {
+      std::vector<TSourceToken*>().swap(Seq);
+      std::vector<int64_t>().swap(LastSolid);
+    }
+    if (Frames.capacity() > kKept) std::vector<TFrame>().swap(Frames);
+  }
+};
+
+thread_local TEdgeMemo tEdgeMemo;
+
+// One walk of a tree that keeps, for every node it enters, the first token of
+// its parts and the last solid one (else the first): what a walk of that node
+// alone finds. Only tokens in a list count, as for TLzGetTokenVisitor.
+class TEdgeRecorder : public TLzVisitorAbs {
+ public:
+  explicit TEdgeRecorder(TEdgeMemo& AMemo)
+      : Memo(AMemo), Frames(AMemo.Frames), Seq(AMemo.Seq), LastSolid(AMemo.LastSolid) {
+    Frames.clear();
+    Seq.clear();
+    LastSolid.clear();
+  }
+
+  void PreVisit(TLzVisitedAbs* Item) override {
+    if (AsNode(Item) != nullptr) Frames.push_back(TFrame{Item, Seq.size()});
+  }
+  void PostVisit(TLzVisitedAbs* Item) override {
+    TLz_Node* node = AsNode(Item);
+    if (node == nullptr) return;
+    // A node whose walk ended in a fault left its frame: it goes unrecorded,
+    // as does one that walks parts outside its frame.
+    size_t f = Frames.size();
+    while (f > 0 && Frames[f - 1].Item != Item) --f;
+    if (f == 0) return;
+    const size_t begin = Frames[f - 1].Begin, end = Seq.size();
+    Frames.resize(f - 1);
+    if (!node->WalkedInItsFrame()) return;
+    TSourceToken* first = begin < end ? Seq[begin] : nullptr;
+    TSourceToken* last = first;
+    if (begin < end && LastSolid[end - 1] >= static_cast<int64_t>(begin))
+      last = Seq[static_cast<size_t>(LastSolid[end - 1])];
+    TEdgeEntry& e = Memo.Insert(node);
+    e.First = first;
+    e.Last = last;
+    e.Known = 3;
+  }
+  void Visit(TLzVisitedAbs* Item) override {
+    Current = Item;
+    TSourceToken* t = AsSourceToken(Item);
+    if (t == nullptr || t->Container == nullptr) return;
+    const int64_t index = static_cast<int64_t>(Seq.size());
+    Seq.push_back(t);
+    LastSolid.push_back(t->IsSolid() ? index : index > 0 ? LastSolid.back() : -1);
+  }
+
+  TEdgeMemo& Memo;
+  std::vector<TFrame>& Frames;
+  std::vector<TSourceToken*>& Seq;  // the tokens in a list, in walk order
+  std::vector<int64_t>& LastSolid;  // per token of Seq: the last solid one up to it, -1 for none
+};
+
+}  // namespace gettextvisitor_cpp
+
+TLzEdgeTokenPass::TLzEdgeTokenPass(TLz_Node* Root) {
+  gettextvisitor_cpp::TEdgeMemo& memo = gettextvisitor_cpp::tEdgeMemo;
+  if (memo.Open) return;
+  memo.Begin();
+  FOwner = true;
+  if (Root == nullptr) return;
+  try {
+    gettextvisitor_cpp::TEdgeRecorder recorder(memo);
+    Root->Accept(&recorder);
+    // A walk cut at the depth bound would differ from the walks of the nodes
+    // below the cut: those are walked when asked.
+    if (recorder.DepthExceeded) memo.Begin();
+  } catch (...) {
+    // No destructor runs for a constructor that fails: the pass ends here.
+    memo.End();
+    FOwner = false;
+    throw;
+  }
+}
+
+TLzEdgeTokenPass::~TLzEdgeTokenPass() {
+  if (FOwner) gettextvisitor_cpp::tEdgeMemo.End();
+}
+
+bool TLzEdgeTokenPass::Known(const TLz_Node* Node, int Mode, TSourceToken*& Token) {
+  gettextvisitor_cpp::TEdgeMemo& memo = gettextvisitor_cpp::tEdgeMemo;
+  if (!memo.Open) return false;
+  const gettextvisitor_cpp::TEdgeEntry* e = memo.Find(Node);
+  const uint8_t bit = Mode == TLzGetTokenVisitor::gtFirst ? 1 : 2;
+  if (e == nullptr || (e->Known & bit) == 0) return false;
+  Token = bit == 1 ? e->First : e->Last;
+  return true;
+}
+
+void TLzEdgeTokenPass::Keep(const TLz_Node* Node, int Mode, TSourceToken* Token) {
+  gettextvisitor_cpp::TEdgeMemo& memo = gettextvisitor_cpp::tEdgeMemo;
+  if (!memo.Open) return;
+  gettextvisitor_cpp::TEdgeEntry& e = memo.Insert(Node);
+  if (Mode == TLzGetTokenVisitor::gtFirst) {
+    e.First = Token;
+    e.Known |= 1;
+  } else {
+    e.Last = Token;
+    e.Known |= 2;
   }
 }

@@ -62,6 +62,8 @@ class TLzGetTextVisitor : public TLzVisitorAbs {
 
 // Finds the first (mode 1) or the last solid (mode 2) token that has a
 // container under a node.
+// Inside a TLzEdgeTokenPass, a node below Node whose walk result the pass
+// knows already is not walked again: its result stands for its parts.
 class TLzGetTokenVisitor : public TLzVisitorAbs {
  public:
   static constexpr int gtFirst = 1;
@@ -72,10 +74,42 @@ class TLzGetTokenVisitor : public TLzVisitorAbs {
 
   bool CanVisit() override;
   void Visit(TLzVisitedAbs* Item) override;
+  void PreVisit(TLzVisitedAbs* Item) override;
+  void PostVisit(TLzVisitedAbs* Item) override;
 
   int Execute();
 
   TLz_Node* Node = nullptr;
   TSourceToken* Token = nullptr;
   int Mode = gtFirst;
+
+ private:
+  // Takes in one token of the walk; false once the walk may stop.
+  bool Take(TSourceToken* T);
+  // The node whose parts are skipped (its known result taken in), else nil.
+  TLzVisitedAbs* FSkipped = nullptr;
+  bool FDone = false;
+};
+
+// One layout pass over a statement: the first and last token that a walk
+// finds under each node (TLz_Node's edge operations) are taken from one walk
+// of the statement made when the pass begins, and kept for the length of the
+// pass; a node that walk does not reach is walked once when asked, and the
+// walk of an enclosing node takes the results known instead of walking those
+// parts again. The tree must not change during the pass. Passes do not nest:
+// an inner one keeps the outer one's results.
+class TLzEdgeTokenPass {
+ public:
+  explicit TLzEdgeTokenPass(TLz_Node* Root);
+  ~TLzEdgeTokenPass();
+  TLzEdgeTokenPass(const TLzEdgeTokenPass&) = delete;
+  TLzEdgeTokenPass& operator=(const TLzEdgeTokenPass&) = delete;
+
+  // The walk result of Node for Mode when the current pass knows it.
+  static bool Known(const TLz_Node* Node, int Mode, TSourceToken*& Token);
+  // Keeps the walk result of Node for Mode in the current pass (if any).
+  static void Keep(const TLz_Node* Node, int Mode, TSourceToken* Token);
+
+ private:
+  bool FOwner = false;
 };

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/gettextvisitor.h"
 #include "core/highlighter.h"
 #include "core/layoutengine.h"
 #include "core/lzfmtopt.h"
@@ -167,7 +168,11 @@ void TCustomTessaro::FormatStatements(int32_t Format) {
   const int n = StatementCount();
   for (int i = 0; i < n; ++i) {
     TLz_Node* statement = StatementNode(i);
-    Layout(statement, nullptr, true, 0, 0, nullptr, 0);
+    {
+      // Each node's first and last token are found once in the statement's layout.
+      TLzEdgeTokenPass pass(statement);
+      Layout(statement, nullptr, true, 0, 0, nullptr, 0);
+    }
     if (TLzStatementLink* link = statement != nullptr ? statement->AsStatementLink() : nullptr)
       link->SetLaidOut(true);
   }

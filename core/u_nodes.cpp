@@ -184,11 +184,15 @@ void TLz_Node::WriteXml(WideString& Out) {
 namespace u_nodes_cpp {
 
 // The node's first or last token by a walk of its parts.
+// Inside a layout pass each node's result is found once.
 TSourceToken* EdgeTokenOf(TLz_Node* Node, int Mode) {
+  TSourceToken* token = nullptr;
+  if (TLzEdgeTokenPass::Known(Node, Mode, token)) return token;
   TLzGetTokenVisitor visitor;
   visitor.Node = Node;
   visitor.Mode = Mode;
   visitor.Execute();
+  TLzEdgeTokenPass::Keep(Node, Mode, visitor.Token);
   return visitor.Token;
 }
 

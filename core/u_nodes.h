@@ -629,6 +629,10 @@ class TLz_Node : public TLzVisitedAbs {
   // The node's parts in walk order (see the top of this file). Returns false
   // for a leaf, which the walk passes to Visit itself.
   virtual bool ForEachChild(TLzChildFn Fn);
+  // Everything the node's Accept walks lies between its PreVisit and its
+  // PostVisit (true for the walk frame's Accept); false for a class whose
+  // Accept walks some parts before its frame opens.
+  virtual bool WalkedInItsFrame() const { return true; }
 
   // ---- Other operations ----
   // Holds nothing a destructor must free or undo: its class's own fields need

@@ -397,7 +397,11 @@ bool TLz_TableValueConstructor::ForEachChild(TLzChildFn Fn) {
 
 void TLz_TableValueConstructor::Accept(TLzVisitorAbs* Visitor) {
   if (Visitor == nullptr) return;
-  ForEachChild([Visitor](TLzVisitedAbs* Part) { Part->Accept(Visitor); });
+  // A row written without parentheses has no opening or closing token, the
+  // first row no separator: only the parts that are there are offered.
+  ForEachChild([Visitor](TLzVisitedAbs* Part) {
+    if (Part != nullptr) Part->Accept(Visitor);
+  });
 }
 
 void TLz_XmlQueryParam::TextForm(TLzTextForm& L) {

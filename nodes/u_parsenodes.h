@@ -861,6 +861,11 @@ class TLz_CreateTableStmt : public TLz_Node {
   TSourceToken* LikeOpen = nullptr;
   TSourceToken* LikeClose = nullptr;
   TLz_List* MysqlTableOptions = nullptr;
+  // DB2 CREATE TABLE ... FOR source PROPAGATE IMMEDIATE.
+  TSourceToken* ForToken = nullptr;
+  TLz_Node* ForTable = nullptr;
+  TSourceToken* PropagateToken = nullptr;
+  TSourceToken* ImmediateToken = nullptr;
   // Oracle parts: ON COMMIT (a node of four tokens) and the property clauses.
   TLz_Node* OnCommitClause = nullptr;
   TLz_Node* PhysicalProperties = nullptr;
@@ -972,6 +977,8 @@ class TLz_CreateDatabaseStmt : public TLz_Node {
   TSourceToken* Token4 = nullptr;
   TSourceToken* Token5 = nullptr;
   TSourceToken* DatabaseName = nullptr;
-  // A clause after the name: its items 1 to 3.
+  // A clause after the name: its items 1 to 3 (MySQL: CHARACTER SET name).
   TLz_Node* OptionNode = nullptr;
+  // MySQL: COLLATE name after the name or the character set (items 1, 2).
+  TLz_Node* CollateOption = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include <climits>
 
+#include "core/lzbasetype.h"
 #include "core/lzyacclib.h"
 #include "nodes/u_parsenodes.h"
 #include "statements/lzexpression.h"
@@ -27,6 +28,20 @@ TLz_List* Append(TLzCustomParser& Parser, TLz_List* L, TLzVisitedAbs* Item, TSou
     token->EditLayout().SeparatorToken = Separator;
   }
   return Parser.AppendToList(L, Item, false);
+}
+
+TLz_Node* ExprWithTokens(TLzCustomParser& Parser, int32_t Op, TSourceToken* Token, TLz_Node* Left,
+                         TLz_Node* Right, std::initializer_list<TSourceToken*> Tokens) {
+  TLz_Node* e = Parser.NewExpression(Op, Token, Left, Right);
+  AddTokens(e, Tokens);
+  return e;
+}
+
+TLz_Node* ArrayBound(TLzCustomParser& Parser, TSourceToken* Token) {
+  auto* v = Parser.NewNode<TLzValue>();
+  v->Nodetype = TLzValue::ValueNodeTag;
+  v->SourceToken = Token;
+  return v;
 }
 
 TLz_Node* Paren(TLzCustomParser& Parser, TLz_Node* Inner, TSourceToken* Open, TSourceToken* Close) {

@@ -41,5 +41,12 @@ TLz_DummyNode* ClauseHolder(TLzCustomParser& Parser, std::initializer_list<TSour
                             TLz_Node* Node, TLz_List* List);
 // The token's text read as a decimal integer; 0 when it does not convert.
 int32_t DecimalOrZero(TSourceToken* Token);
+// An expression node whose further keyword tokens (NOT LIKE, IS NULL, AT TIME
+// ZONE ...) go into its own token list, nil ones skipped.
+TLz_Node* ExprWithTokens(TLzCustomParser& Parser, int32_t Op, TSourceToken* Token, TLz_Node* Left,
+                         TLz_Node* Right, std::initializer_list<TSourceToken*> Tokens);
+// One array bound of a data type: a value node over the bound's integer, or
+// over nothing for [ ].
+TLz_Node* ArrayBound(TLzCustomParser& Parser, TSourceToken* Token);
 
 }  // namespace grammarbuilders

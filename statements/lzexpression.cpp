@@ -972,12 +972,15 @@ TLzCustomExpression* ReparsedWhereExpression(TCustomTessaro* Driver) {
 
 void TLzCustomExpression::Accept(TLzVisitorAbs* Visitor) {
   if (Visitor == nullptr || !Visitor->Active) return;
+  // The parts of every open frame lie in one list, each frame's above its
+  // parent's: a frame owns parts[Next, End) and the list is cut back to its
+  // start when it closes.
   struct TFrame {
     TLzCustomExpression* Expr;
-    std::vector<TLzVisitedAbs*> Parts;
-    size_t Next = 0;
+    size_t Start, Next, End;
   };
   std::vector<TFrame> stack;
+  std::vector<TLzVisitedAbs*> parts;
   // Opens the frame of an expression: depth + 1 and PreVisit; a fault there
   // abandons the expression and the walk goes on.
   auto open = [&](TLzCustomExpression* e) {
@@ -988,20 +991,22 @@ void TLzCustomExpression::Accept(TLzVisitorAbs* Visitor) {
       return;
     }
     ++Visitor->Depth;
+    const size_t start = parts.size();
     try {
       Visitor->PreVisit(e);
-      TFrame f{e, {}};
-      WalkParts(e, f.Parts);
-      stack.push_back(std::move(f));
+      WalkParts(e, parts);
+      stack.push_back(TFrame{e, start, start, parts.size()});
     } catch (...) {
+      parts.resize(start);
       --Visitor->Depth;
     }
   };
   open(this);
   while (!stack.empty()) {
     TFrame& f = stack.back();
-    if (f.Next == f.Parts.size()) {
+    if (f.Next == f.End) {
       TLzCustomExpression* e = f.Expr;
+      parts.resize(f.Start);
       stack.pop_back();
       try {
         Visitor->PostVisit(e);
@@ -1010,7 +1015,7 @@ void TLzCustomExpression::Accept(TLzVisitorAbs* Visitor) {
       --Visitor->Depth;
       continue;
     }
-    TLzVisitedAbs* part = f.Parts[f.Next++];
+    TLzVisitedAbs* part = parts[f.Next++];
     if (TLzCustomExpression* e = AsPlainExpr(AsNode(part))) {
       open(e);
     } else {
@@ -1035,11 +1040,23 @@ namespace lzexpression_cpp {
 
 // The first (Last: the last solid) token of the walk below E that stands in a
 // token list, as the token visitor finds them.
+// The work lists of EdgeToken, kept by the thread: a search from inside a
+// search (a part's own edge operation) works above the outer one's items.
+thread_local std::vector<TLzVisitedAbs*> tEdgePending;
+thread_local std::vector<TLzVisitedAbs*> tEdgeParts;
+
 TSourceToken* EdgeToken(TLzCustomExpression* E, bool Last) {
-  std::vector<TLzVisitedAbs*> pending{E};
-  std::vector<TLzVisitedAbs*> parts;
+  std::vector<TLzVisitedAbs*>& pending = tEdgePending;
+  const size_t base = pending.size();
+  // The items above base go, however the search ends.
+  struct TTrim {
+    std::vector<TLzVisitedAbs*>& List;
+    size_t Base;
+    ~TTrim() { List.resize(Base); }
+  } trim{pending, base};
+  pending.push_back(E);
   TSourceToken* fallback = nullptr;
-  while (!pending.empty()) {
+  while (pending.size() > base) {
     TLzVisitedAbs* item = pending.back();
     pending.pop_back();
     if (TSourceToken* token = AsSourceToken(item)) {
@@ -1053,6 +1070,8 @@ TSourceToken* EdgeToken(TLzCustomExpression* E, bool Last) {
       if (TSourceToken* known = Last ? e->EndTokenCache() : e->StartTokenCache()) {
         if (!Last || known->IsSolid()) return known;
       }
+      // No other search runs between the walk and the copy.
+      std::vector<TLzVisitedAbs*>& parts = tEdgeParts;
       parts.clear();
       WalkParts(e, parts);
       if (Last) pending.insert(pending.end(), parts.begin(), parts.end());

@@ -204,6 +204,9 @@ class TLzCaseWhen : public TLz_Node {
   TLz_Node* ThenExpr = nullptr;
   TLz_Node* WhenExpr = nullptr;
   TLz_List* Items = nullptr;  // owned
+  // The statements of a branch of the MySQL CASE statement (ThenExpr nil); the
+  // statement node walks them.
+  TLz_List* ThenStmtList = nullptr;
 
  private:
   WideString BuildText(bool Pretty);

@@ -63,6 +63,8 @@ class TSelectSqlStatement : public TCustomSqlStatement {
 
   // ---- Node operations ----
   void Accept(TLzVisitorAbs* Visitor) override;
+  // The WITH list is walked before the select's frame.
+  bool WalkedInItsFrame() const override { return CTE == nullptr; }
   void WriteXml(WideString& Out) override;
   void AppendIndentedText(TLz_Node* Target) override;
   // Layout hooks: clause keywords on their own lines at the select's column,

@@ -44,6 +44,10 @@
   NODE(TLz_Db2MergeWhenClauseItem,    TLz_Node, LZ_OWN_CTOR, nullptr, LZ_OWN_WALK, ntDb2MergeWhenClauseItem, 314) \
   NODE(TLz_Db2FuncParam,               TLz_Node, LZ_CTOR, nullptr, LZ_FIELD_WALK, ntDb2FuncParam, 364) \
   NODE(_TDb2FunctionReturns,           TLz_Node, LZ_CTOR, nullptr, LZ_FIELD_WALK, ntDb2FunctionReturns, 315) \
+  NODE(_TDb2PredicateSpecification,    TLz_Node, LZ_CTOR, nullptr, LZ_OWN_WALK,   ntDb2PredicateSpecification, 316) \
+  NODE(_TDb2ExploitationRuleItem,      TLz_Node, LZ_CTOR, nullptr, LZ_FIELD_WALK, ntDb2ExploitationRuleItem, 388) \
+  NODE(_TDb2IndexExploitation,         TLz_Node, LZ_CTOR, nullptr, LZ_FIELD_WALK, ntDb2IndexExploitation, 389) \
+  NODE(_TDb2DataFilter,                TLz_Node, LZ_CTOR, nullptr, LZ_FIELD_WALK, ntDb2DataFilter, 390) \
   NODE(_TDb2CreateFunction,            TLz_Node, LZ_CTOR, nullptr, LZ_FIELD_WALK, ntDb2CreateFunction, 392) \
   NODE(_TDb2CreateTrigger,             TLz_Node, LZ_CTOR, nullptr, LZ_FIELD_WALK, ntDb2CreateTrigger, 393) \
   NODE(_TDb2DynamicCompoundStatement,  TLz_Node, LZ_CTOR, nullptr, LZ_FIELD_WALK, ntDb2DynamicCompoundStatement, 395) \

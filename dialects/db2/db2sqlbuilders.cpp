@@ -74,9 +74,7 @@ TLz_Node* Paren(TLzCustomParser* P, TLz_Node* Inner, TSourceToken* Open, TSource
 
 TLz_Node* ExprWithTokens(TLzCustomParser* P, int32_t Op, TSourceToken* Token, TLz_Node* Left, TLz_Node* Right,
                          std::initializer_list<TSourceToken*> Tokens) {
-  TLz_Node* e = P->NewExpression(Op, Token, Left, Right);
-  AddTokens(e, Tokens);
-  return e;
+  return grammarbuilders::ExprWithTokens(*P, Op, Token, Left, Right, Tokens);
 }
 
 TLz_DummyNode* Quantifier(TLzCustomParser* P, int32_t Kind, TSourceToken* Word) {
@@ -505,12 +503,7 @@ TLz_TypeName* Lob(TLz_TypeName* Type, TSourceToken* Large, TSourceToken* Object,
   return Type;
 }
 
-TLz_Node* ArrayBound(TLzCustomParser* P, TSourceToken* Token) {
-  auto* v = P->NewNode<TLzValue>();
-  v->Nodetype = TLzValue::ValueNodeTag;
-  v->SourceToken = Token;
-  return v;
-}
+TLz_Node* ArrayBound(TLzCustomParser* P, TSourceToken* Token) { return grammarbuilders::ArrayBound(*P, Token); }
 
 TLz_Node* ColumnDef(TLzCustomParser* P, TSourceToken* Name, TLz_TypeName* ColumnType, TLz_List* Constraints) {
   auto* d = P->NewNode<TLzColumnDef>();
@@ -750,10 +743,11 @@ TLz_Node* AlterColumn(TLzCustomParser* P, TSourceToken* Alter, TSourceToken* Col
   return o;
 }
 
-TLz_Node* DropOption(TLzCustomParser* P, uint8_t Kind, int32_t /*DropKind*/, TSourceToken* Drop,
+TLz_Node* DropOption(TLzCustomParser* P, uint8_t Kind, int32_t DropKind, TSourceToken* Drop,
                      std::initializer_list<TSourceToken*> Words, TSourceToken* Name) {
   TLzAlterTableOption* o = AlterOption(P, Kind);
   o->DropToken = Drop;
+  o->Db2DropKind = DropKind;
   TSourceToken* const* w = Words.begin();
   switch (Kind) {
     case TLzAlterTableOption::atoDropPrimaryKey:
@@ -772,6 +766,15 @@ TLz_Node* DropOption(TLzCustomParser* P, uint8_t Kind, int32_t /*DropKind*/, TSo
       break;
     case TLzAlterTableOption::atoDropConstraint:
       o->ConstraintToken = w[0];
+      break;
+    case TLzAlterTableOption::atoDropPartitioningKey:
+      o->PartitioningToken = w[0];
+      o->KeyToken = w[1];
+      break;
+    case TLzAlterTableOption::atoDropRestrictOnDrop:
+      o->RestrictToken = w[0];
+      o->RestrictOnToken = w[1];
+      o->RestrictDropToken = w[2];
       break;
     default:
       break;
@@ -884,35 +887,10 @@ TLz_Node* ProcedureStatement(TLzCustomParser* P, TSourceToken* Label, TLz_Node* 
   return s;
 }
 
-TLz_Node* Compound(TLzCustomParser* P, TSourceToken* Begin, TLz_Node* Atomic, TLz_List* Declarations,
-                   TLz_List* Statements, TSourceToken* End, TSourceToken* EndLabel) {
-  auto* c = P->NewNode<_TDb2ProcedureCompoundStatement>();
-  c->BeginKeyword = Begin;
-  c->AtomicClause = Atomic;
-  c->Declarations = Declarations;
-  c->Statements = Statements;
-  c->EndKeyword = End;
-  c->EndLabel = EndLabel;
-  return c;
-}
-
 TLz_Node* Default(TLzCustomParser* P, TSourceToken* DefaultWord, TLz_Node* Value) {
   TLz_DummyNode* h = Items(P, {DefaultWord});
   h->Node1 = Value;
   return h;
-}
-
-TLz_Node* Handler(TLzCustomParser* P, TSourceToken* Declare, TSourceToken* Type, TSourceToken* HandlerWord,
-                  TSourceToken* For, TLz_List* Conditions, TLz_Node* General, TLz_Node* Statement) {
-  auto* d = P->NewNode<_TDb2HandlerDeclaration>();
-  d->DeclareKeyword = Declare;
-  d->HandlerType = Type;
-  d->HandlerKeyword = HandlerWord;
-  d->ForKeyword = For;
-  d->Conditions = Conditions;
-  d->GeneralCondition = General;
-  d->StatementNode = Statement;
-  return d;
 }
 
 TLz_Node* DeclareCursor(TLzCustomParser* P, TSourceToken* Declare, TSourceToken* Name, TSourceToken* CursorWord,
@@ -928,48 +906,6 @@ TLz_Node* DeclareCursor(TLzCustomParser* P, TSourceToken* Declare, TSourceToken*
   d->ForKeyword = For;
   d->Query = Query;
   return d;
-}
-
-TLz_Node* While(TLzCustomParser* P, TSourceToken* Label, TSourceToken* WhileWord, TLz_Node* Condition,
-                TSourceToken* Do, TLz_List* Statements, TSourceToken* End, TSourceToken* Closing,
-                TSourceToken* EndLabel) {
-  auto* w = P->NewNode<_TDb2WhileStmt>();
-  w->BeginLabel = Label;
-  w->WhileKeyword = WhileWord;
-  w->Condition = Condition;
-  w->DoKeyword = Do;
-  w->Statements = Statements;
-  w->EndKeyword = End;
-  w->ClosingKeyword = Closing;
-  w->EndLabel = EndLabel;
-  return w;
-}
-
-TLz_Node* Repeat(TLzCustomParser* P, TSourceToken* Label, TSourceToken* RepeatWord, TLz_List* Statements,
-                 TSourceToken* Until, TLz_Node* Condition, TSourceToken* End, TSourceToken* Closing,
-                 TSourceToken* EndLabel) {
-  auto* r = P->NewNode<_TDb2RepeatStmt>();
-  r->BeginLabel = Label;
-  r->RepeatKeyword = RepeatWord;
-  r->Statements = Statements;
-  r->UntilKeyword = Until;
-  r->Condition = Condition;
-  r->EndKeyword = End;
-  r->ClosingKeyword = Closing;
-  r->EndLabel = EndLabel;
-  return r;
-}
-
-TLz_Node* Loop(TLzCustomParser* P, TSourceToken* Label, TSourceToken* LoopWord, TLz_List* Statements,
-               TSourceToken* End, TSourceToken* Closing, TSourceToken* EndLabel) {
-  auto* l = P->NewNode<_TDb2LoopStmt>();
-  l->BeginLabel = Label;
-  l->LoopKeyword = LoopWord;
-  l->Statements = Statements;
-  l->EndKeyword = End;
-  l->ClosingKeyword = Closing;
-  l->EndLabel = EndLabel;
-  return l;
 }
 
 TLz_Node* ForHead(TLzCustomParser* P, TSourceToken* Label, TSourceToken* For, TSourceToken* LoopName,
@@ -1001,45 +937,6 @@ TLz_Node* ForBody(TLz_Node* Head, TSourceToken* Do, TLz_List* Statements, TSourc
   return f;
 }
 
-TLz_Node* Signal(TLzCustomParser* P, TSourceToken* SignalWord, TSourceToken* Sqlstate, TSourceToken* Value,
-                 TSourceToken* SqlstateValue, TSourceToken* ConditionName, TLz_Node* Message) {
-  auto* s = P->NewNode<_TDb2SignalStatement>();
-  s->SignalKeyword = SignalWord;
-  s->SqlstateKeyword = Sqlstate;
-  s->ValueKeyword = Value;
-  s->SqlstateValue = SqlstateValue;
-  s->ConditionName = ConditionName;
-  s->MessageClause = Message;
-  return s;
-}
-
-TLz_Node* Procedure(TLzCustomParser* P, int32_t Form, TSourceToken* Create, TSourceToken* ProcedureWord,
-                    TLz_Attr* Name, TSourceToken* Open, TLz_List* Parameters, TSourceToken* Close, TLz_List* Options,
-                    TLz_Node* Body) {
-  auto* p = P->NewNode<_TDb2CreateProcedure>();
-  p->Form = Form;
-  p->CreateKeyword = Create;
-  p->ProcedureKeyword = ProcedureWord;
-  p->ProcedureName = Name;
-  p->LeftParen = Open;
-  p->Parameters = Parameters;
-  p->RightParen = Close;
-  p->Options = Options;
-  p->ProcedureBody = Body;
-  return p;
-}
-
-TLz_Node* Param(TLzCustomParser* P, TSourceToken* Mode, TSourceToken* Name, TLz_TypeName* ParamType, TSourceToken* As,
-                TSourceToken* Locator) {
-  auto* p = P->NewNode<TLz_Db2FuncParam>();
-  p->ParamMode = Mode;
-  p->ParamName = Name;
-  p->ParamType = ParamType;
-  p->AsKeyword = As;
-  p->LocatorKeyword = Locator;
-  return p;
-}
-
 TLz_Node* Option(TLzCustomParser* P, int32_t Kind, std::initializer_list<TSourceToken*> Words) {
   TLz_DummyNode* h = Items(P, Words);
   h->Int1 = Kind;
@@ -1048,98 +945,36 @@ TLz_Node* Option(TLzCustomParser* P, int32_t Kind, std::initializer_list<TSource
   return o;
 }
 
-TLz_Node* Variables(TLzCustomParser* P, TSourceToken* Declare, TLz_List* Names, TLz_TypeName* Type, TLz_Node* Default) {
-  auto* d = P->NewNode<_TDb2SqlVariableDeclaration>();
-  d->DeclareKeyword = Declare;
-  d->Names = Names;
-  d->DataType = Type;
-  d->DefaultClause = Default;
-  return d;
+TLz_Node* SourceOption(TLzCustomParser* P, TSourceToken* Source, TLz_Attr* Name, TSourceToken* Open, TLz_List* Types,
+                       TSourceToken* Close) {
+  auto* o = static_cast<_TDb2CreateProcedureOptionItem*>(Option(P, 23, {Source, nullptr, nullptr, Open, Close}));
+  TLz_DummyNode* h = AsHolder(o->Option);
+  h->Node1 = Name;
+  h->List1 = Types;
+  return o;
 }
 
-TLz_Node* ConditionDeclaration(TLzCustomParser* P, TSourceToken* Declare, TSourceToken* Name, TSourceToken* Condition,
-                               TSourceToken* For, TLz_Node* Value) {
-  auto* d = P->NewNode<_TDb2ConditionDeclaration>();
-  d->DeclareKeyword = Declare;
-  d->ConditionName = Name;
-  d->ConditionKeyword = Condition;
-  d->ForKeyword = For;
-  d->ConditionValue = Value;
-  return d;
-}
-
-TLz_Node* DynamicCompound(TLzCustomParser* P, TSourceToken* Begin, TSourceToken* Atomic, TLz_List* Declarations,
-                          TLz_List* Statements, TSourceToken* End, TSourceToken* EndLabel) {
-  auto* c = P->NewNode<_TDb2DynamicCompoundStatement>();
-  c->BeginKeyword = Begin;
-  c->AtomicKeyword = Atomic;
-  c->Declarations = Declarations;
-  c->Statements = Statements;
-  c->EndKeyword = End;
-  c->EndLabel = EndLabel;
-  return c;
-}
-
-TLz_Node* Function(TLzCustomParser* P, int32_t Form, TSourceToken* Create, TSourceToken* FunctionWord,
-                   TLz_Attr* Name, TSourceToken* Open, TLz_List* Parameters, TSourceToken* Close, TLz_Node* ReturnsNode,
-                   TLz_List* Options, TLz_Node* Body) {
-  auto* f = P->NewNode<_TDb2CreateFunction>();
-  f->Form = Form;
-  f->CreateKeyword = Create;
-  f->FunctionKeyword = FunctionWord;
-  f->FunctionName = Name;
-  f->LeftParen = Open;
-  f->Parameters = Parameters;
-  f->RightParen = Close;
-  f->Returns = ReturnsNode;
-  f->Options = Options;
-  f->FunctionBody = Body;
-  return f;
-}
-
-TLz_Node* Returns(TLzCustomParser* P, TSourceToken* ReturnsWord, TLz_TypeName* ReturnType, TSourceToken* CastWord,
-                  TSourceToken* From, TLz_TypeName* CastFrom, TSourceToken* As, TSourceToken* Locator, TLz_Node*) {
-  auto* r = P->NewNode<_TDb2FunctionReturns>();
-  r->ReturnsKeyword = ReturnsWord;
-  r->DataType = ReturnType;
-  r->CastKeyword = CastWord;
-  r->FromKeyword = From;
-  r->CastFromType = CastFrom;
-  r->AsKeyword = As;
-  r->LocatorKeyword = Locator;
-  return r;
-}
-
-TLz_Node* ReturnsColumns(TLzCustomParser* P, TSourceToken* ReturnsWord, TSourceToken* Row, TSourceToken* Table,
-                         TSourceToken* Open, TLz_List* ColumnList, TSourceToken* Close) {
-  auto* r = P->NewNode<_TDb2FunctionReturns>();
-  r->ReturnsKeyword = ReturnsWord;
-  r->RowKeyword = Row;
-  r->TableKeyword = Table;
-  r->LeftParen = Open;
-  r->Columns = ColumnList;
-  r->RightParen = Close;
-  return r;
-}
-
-TLz_Node* Trigger(TLzCustomParser* P, TSourceToken* Create, TSourceToken* TriggerWord, TLz_Attr* Name, TLz_Node* Time,
-                  TLz_Node* Event, TSourceToken* On, TLz_Attr* Table, TLz_Node* Referencing, TLz_Node* Granularity,
-                  TLz_Node* When, TLz_Node* Statement) {
-  auto* t = P->NewNode<_TDb2CreateTrigger>();
-  t->CreateKeyword = Create;
-  t->TriggerKeyword = TriggerWord;
-  t->TriggerName = Name;
-  t->TriggerTime = Time;
-  t->TriggerEvent = Event;
-  t->OnKeyword = On;
-  t->TableName = Table;
-  t->Referencing = Referencing;
-  t->Granularity = Granularity;
-  auto* action = P->NewNode<_TDb2TriggerAction>();
-  action->WhenClause = When;
-  action->ActionStatement = Statement;
-  t->TriggerAction = action;
-  return t;
+TLz_Node* Predicates(TLzCustomParser* P, int32_t Form, std::initializer_list<TSourceToken*> Head, TLz_Node* Value,
+                     std::initializer_list<TSourceToken*> ExpressionAs, TLz_Node* Filter, TLz_Node* Exploitation,
+                     TSourceToken* Close) {
+  auto* p = P->NewNode<_TDb2PredicateSpecification>();
+  TSourceToken* const* h = Head.begin();
+  p->PredicatesKeyword = h[0];
+  p->LeftParen = h[1];
+  p->WhenKeyword = h[2];
+  p->Operator = h[3];
+  p->ComparisonValue = Value;
+  if (ExpressionAs.size() == 3) {
+    TSourceToken* const* e = ExpressionAs.begin();
+    p->ExpressionKeyword = e[0];
+    p->AsKeyword = e[1];
+    p->ExpressionName = e[2];
+  }
+  p->DataFilter = Filter;
+  p->IndexExploitation = Exploitation;
+  p->RightParen = Close;
+  p->Form = Form;
+  return p;
 }
 
 }  // namespace db2sql

@@ -184,53 +184,25 @@ TLz_Node* Tablespaces(TLzCustomParser* P, TSourceToken* In, TSourceToken* Name,
 // Item with its ';' as terminator added to L (a new list when nil); no separator.
 TLz_List* Terminated(TLzCustomParser* P, TLz_List* L, TLz_Node* Item, TSourceToken* Semicolon);
 TLz_Node* ProcedureStatement(TLzCustomParser* P, TSourceToken* Label, TLz_Node* Statement);
-TLz_Node* Compound(TLzCustomParser* P, TSourceToken* Begin, TLz_Node* Atomic, TLz_List* Declarations,
-                   TLz_List* Statements, TSourceToken* End, TSourceToken* EndLabel);
 // DEFAULT value: Item1 DEFAULT, Node1 the value.
 TLz_Node* Default(TLzCustomParser* P, TSourceToken* DefaultWord, TLz_Node* Value);
-TLz_Node* Handler(TLzCustomParser* P, TSourceToken* Declare, TSourceToken* Type, TSourceToken* HandlerWord,
-                  TSourceToken* For, TLz_List* Conditions, TLz_Node* General, TLz_Node* Statement);
 TLz_Node* DeclareCursor(TLzCustomParser* P, TSourceToken* Declare, TSourceToken* Name, TSourceToken* CursorWord,
                         TLz_Node* Hold, TLz_Node* ReturnClause, TSourceToken* For, TLz_Node* Query);
-TLz_Node* While(TLzCustomParser* P, TSourceToken* Label, TSourceToken* WhileWord, TLz_Node* Condition,
-                TSourceToken* Do, TLz_List* Statements, TSourceToken* End, TSourceToken* Closing,
-                TSourceToken* EndLabel);
-TLz_Node* Repeat(TLzCustomParser* P, TSourceToken* Label, TSourceToken* RepeatWord, TLz_List* Statements,
-                 TSourceToken* Until, TLz_Node* Condition, TSourceToken* End, TSourceToken* Closing,
-                 TSourceToken* EndLabel);
-TLz_Node* Loop(TLzCustomParser* P, TSourceToken* Label, TSourceToken* LoopWord, TLz_List* Statements,
-               TSourceToken* End, TSourceToken* Closing, TSourceToken* EndLabel);
 TLz_Node* ForHead(TLzCustomParser* P, TSourceToken* Label, TSourceToken* For, TSourceToken* LoopName,
                   TSourceToken* As, TSourceToken* CursorName, TSourceToken* CursorWord, TLz_Node* Hold,
                   TSourceToken* CursorFor, TLz_Node* Query);
 TLz_Node* ForBody(TLz_Node* Head, TSourceToken* Do, TLz_List* Statements, TSourceToken* End, TSourceToken* Closing,
                   TSourceToken* EndLabel);
-TLz_Node* Signal(TLzCustomParser* P, TSourceToken* SignalWord, TSourceToken* Sqlstate, TSourceToken* Value,
-                 TSourceToken* SqlstateValue, TSourceToken* ConditionName, TLz_Node* Message);
-TLz_Node* Procedure(TLzCustomParser* P, int32_t Form, TSourceToken* Create, TSourceToken* ProcedureWord,
-                    TLz_Attr* Name, TSourceToken* Open, TLz_List* Parameters, TSourceToken* Close, TLz_List* Options,
-                    TLz_Node* Body);
-TLz_Node* Param(TLzCustomParser* P, TSourceToken* Mode, TSourceToken* Name, TLz_TypeName* Type, TSourceToken* As,
-                TSourceToken* Locator);
 // A routine option: an item over a holder of its words with Int1 its kind.
 TLz_Node* Option(TLzCustomParser* P, int32_t Kind, std::initializer_list<TSourceToken*> Words);
-
-TLz_Node* Variables(TLzCustomParser* P, TSourceToken* Declare, TLz_List* Names, TLz_TypeName* Type, TLz_Node* Default);
-TLz_Node* ConditionDeclaration(TLzCustomParser* P, TSourceToken* Declare, TSourceToken* Name, TSourceToken* Condition,
-                               TSourceToken* For, TLz_Node* Value);
-TLz_Node* DynamicCompound(TLzCustomParser* P, TSourceToken* Begin, TSourceToken* Atomic, TLz_List* Declarations,
-                          TLz_List* Statements, TSourceToken* End, TSourceToken* EndLabel);
-TLz_Node* Function(TLzCustomParser* P, int32_t Form, TSourceToken* Create, TSourceToken* FunctionWord,
-                   TLz_Attr* Name, TSourceToken* Open, TLz_List* Parameters, TSourceToken* Close, TLz_Node* Returns,
-                   TLz_List* Options, TLz_Node* Body);
-// RETURNS type [CAST FROM type] [AS LOCATOR | AS TEMPLATE].
-TLz_Node* Returns(TLzCustomParser* P, TSourceToken* ReturnsWord, TLz_TypeName* Type, TSourceToken* Cast,
-                  TSourceToken* From, TLz_TypeName* CastFrom, TSourceToken* As, TSourceToken* Locator, TLz_Node* Unused);
-// RETURNS ROW | TABLE ( columns ).
-TLz_Node* ReturnsColumns(TLzCustomParser* P, TSourceToken* ReturnsWord, TSourceToken* Row, TSourceToken* Table,
-                         TSourceToken* Open, TLz_List* Columns, TSourceToken* Close);
-TLz_Node* Trigger(TLzCustomParser* P, TSourceToken* Create, TSourceToken* TriggerWord, TLz_Attr* Name, TLz_Node* Time,
-                  TLz_Node* Event, TSourceToken* On, TLz_Attr* Table, TLz_Node* Referencing, TLz_Node* Granularity,
-                  TLz_Node* When, TLz_Node* Statement);
+// Option kind 23, SOURCE name [ ( [types] ) ]: the name in Node1, the
+// parentheses in Item4 and Item5, the types in List1.
+TLz_Node* SourceOption(TLzCustomParser* P, TSourceToken* Source, TLz_Attr* Name, TSourceToken* Open, TLz_List* Types,
+                       TSourceToken* Close);
+// PREDICATES: Head holds PREDICATES, '(', WHEN and the operator; ExpressionAs
+// EXPRESSION, AS and the name when that form is written (else empty).
+TLz_Node* Predicates(TLzCustomParser* P, int32_t Form, std::initializer_list<TSourceToken*> Head, TLz_Node* Value,
+                     std::initializer_list<TSourceToken*> ExpressionAs, TLz_Node* Filter, TLz_Node* Exploitation,
+                     TSourceToken* Close);
 
 }  // namespace db2sql

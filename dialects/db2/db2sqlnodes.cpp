@@ -25,6 +25,28 @@ bool _TDb2SetVariableStatement::ForEachChild(TLzChildFn Fn) {
   return true;
 }
 
+bool _TDb2PredicateSpecification::ForEachChild(TLzChildFn Fn) {
+  Fn(PredicatesKeyword);
+  Fn(LeftParen);
+  Fn(WhenKeyword);
+  Fn(Operator);
+  Fn(ComparisonValue);
+  if (ExpressionKeyword != nullptr) {
+    Fn(ExpressionKeyword);
+    Fn(AsKeyword);
+    Fn(ExpressionName);
+  }
+  if (Form == 2) {
+    Fn(IndexExploitation);
+    Fn(DataFilter);
+  } else {
+    Fn(DataFilter);
+    Fn(IndexExploitation);
+  }
+  Fn(RightParen);
+  return true;
+}
+
 namespace db2walks {
 
 void Holder(TLz_Node* Node, TLzChildFn Fn) {
@@ -42,6 +64,22 @@ void Holder(TLz_Node* Node, TLzChildFn Fn) {
       Fn(item);
     }
   OwnTokens(h, Fn);
+}
+
+void Option(TLz_Node* Node, TLzChildFn Fn) {
+  auto* h = dynamic_cast<TLz_DummyNode*>(Node);
+  if (h == nullptr || h->Int1 != 23) {
+    Holder(Node, Fn);
+    return;
+  }
+  // SOURCE name ( types ), or SOURCE SPECIFIC name.
+  Fn(h->Item1);
+  Fn(h->Node1);
+  Fn(h->Item2());
+  Fn(h->Item3());
+  Fn(h->Item4());
+  EnumNodeList(h->List1, true, Fn);
+  Fn(h->Item5());
 }
 
 void Columns(TLz_List* List, TLzChildFn Fn) {

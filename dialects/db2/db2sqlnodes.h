@@ -13,6 +13,9 @@ namespace db2walks {
 void Holder(TLz_Node* Node, TLzChildFn Fn);
 // A list of holders, each after its separator.
 void Holders(TLz_List* List, TLzChildFn Fn);
+// A routine option in source order: a holder, SOURCE name ( types ) with its
+// name and types between its words, or the PREDICATES node.
+void Option(TLz_Node* Node, TLzChildFn Fn);
 // The columns of RETURNS TABLE / ROW: each after its separator, its name, its
 // type, then AS LOCATOR.
 void Columns(TLz_List* List, TLzChildFn Fn);
@@ -201,7 +204,7 @@ class _TDb2LoopStmt : public TLz_Node {
   LZ_NODE_FIELDS(_TDb2LoopStmt)
 };
 
-#define _TDb2CreateProcedureOptionItem_FIELDS(T, N, P, V) P(TLz_Node*, Option, db2walks::Holder)
+#define _TDb2CreateProcedureOptionItem_FIELDS(T, N, P, V) P(TLz_Node*, Option, db2walks::Option)
 class _TDb2CreateProcedureOptionItem : public TLz_Node {
   LZ_NODE_CLASS(_TDb2CreateProcedureOptionItem, TLz_Node)
   LZ_NO_DESTRUCTOR(_TDb2CreateProcedureOptionItem)
@@ -331,6 +334,60 @@ class _TDb2FunctionReturns : public TLz_Node {
   LZ_NO_DESTRUCTOR(_TDb2FunctionReturns)
 
   LZ_NODE_FIELDS(_TDb2FunctionReturns)
+};
+
+// PREDICATES ( WHEN op value-or-EXPRESSION-AS-name filter/exploitation ):
+// Form 1 the data filter written first, Form 2 the index exploitation first;
+// the walk takes the two in the order written.
+class _TDb2PredicateSpecification : public TLz_Node {
+  LZ_NODE_CLASS(_TDb2PredicateSpecification, TLz_Node)
+  LZ_NO_DESTRUCTOR(_TDb2PredicateSpecification)
+
+  bool ForEachChild(TLzChildFn Fn) override;
+
+  TSourceToken* PredicatesKeyword = nullptr;
+  TSourceToken* WhenKeyword = nullptr;
+  TSourceToken* Operator = nullptr;
+  TSourceToken* ExpressionKeyword = nullptr;
+  TSourceToken* AsKeyword = nullptr;
+  TSourceToken* LeftParen = nullptr;
+  TSourceToken* RightParen = nullptr;
+  TSourceToken* ExpressionName = nullptr;
+  TLz_Node* ComparisonValue = nullptr;  // the constant itself
+  TLz_Node* DataFilter = nullptr;
+  TLz_Node* IndexExploitation = nullptr;
+  int32_t Form = 1;
+};
+
+// FILTER USING call-or-CASE.
+#define _TDb2DataFilter_FIELDS(T, N, P, V) T(FilterKeyword) T(UsingKeyword) N(FilterExpression)
+class _TDb2DataFilter : public TLz_Node {
+  LZ_NODE_CLASS(_TDb2DataFilter, TLz_Node)
+  LZ_NO_DESTRUCTOR(_TDb2DataFilter)
+
+  LZ_NODE_FIELDS(_TDb2DataFilter)
+};
+
+// SEARCH BY [EXACT] INDEX EXTENSION name rule ...
+#define _TDb2IndexExploitation_FIELDS(T, N, P, V) \
+  T(SearchKeyword) T(ByKeyword) T(ExactKeyword) T(IndexKeyword) T(ExtensionKeyword) T(ExtensionName) \
+  P(TLz_List*, Rules, LzWalkNodesOnly)
+class _TDb2IndexExploitation : public TLz_Node {
+  LZ_NODE_CLASS(_TDb2IndexExploitation, TLz_Node)
+  LZ_NO_DESTRUCTOR(_TDb2IndexExploitation)
+
+  LZ_NODE_FIELDS(_TDb2IndexExploitation)
+};
+
+// WHEN KEY ( column ) USE method ( arguments ).
+#define _TDb2ExploitationRuleItem_FIELDS(T, N, P, V)                                               \
+  T(WhenKeyword) T(KeyKeyword) T(LeftParen) T(KeyColumn) T(RightParen) T(UseKeyword) T(SearchMethod) \
+  T(UseLeftParen) P(TLz_List*, MethodArguments, LzWalkTokens) T(UseRightParen)
+class _TDb2ExploitationRuleItem : public TLz_Node {
+  LZ_NODE_CLASS(_TDb2ExploitationRuleItem, TLz_Node)
+  LZ_NO_DESTRUCTOR(_TDb2ExploitationRuleItem)
+
+  LZ_NODE_FIELDS(_TDb2ExploitationRuleItem)
 };
 
 #define _TDb2CreateFunction_FIELDS(T, N, P, V) V(int32_t, Form, 0) T(CreateKeyword) T(FunctionKeyword) N(FunctionName) T(LeftParen) P(TLz_List*, Parameters, LzWalkNodes) T(RightParen) N(Returns) P(TLz_List*, Options, LzWalkNodesOnly) N(FunctionBody)

@@ -45,6 +45,8 @@
 %token-code HOSTVAR cBindVariable       // :name
 %token-code LABEL_NAME cLabel           // name:
 %token-code OUTER_JOIN cOuterJoin       // (+)
+%token-code DOUBLE_DOT cDoubleDot       // ..
+%token-code ARROW cArrow                // ->
 
 %start stmt_entry
 

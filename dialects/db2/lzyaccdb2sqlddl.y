@@ -11,14 +11,16 @@
 %token CARDINALITY VALUE COMPRESSION DEACTIVATE LOG BUILD NULL EXPRESSION INLINE LENGTH COMPRESS SYSTEM
 %token DEFAULT ENFORCED ENABLE DISABLE QUERY OPTIMIZATION REPLICATED USING HASHING OPTIONS NO DEFERRED
 %token IMMEDIATE REFRESH MAINTAINED BY USER FEDERATED_TOOL ORGANIZE DIMENSIONS SEQUENCE STARTING ENDING
-%token OVERFLOW ALLOW DISALLOW FROM AT
+%token OVERFLOW ALLOW DISALLOW FROM AT FOR PROPAGATE
 
 // Shift/reduce conflicts, resolved by shifting:
 // - NOT after a column definition added by ALTER TABLE starts a constraint
 //   of the column (NOT NULL), not the option NOT VOLATILE: 3;
 // - NOT after an optimization clause of ALTER CHECK / ALTER FOREIGN KEY
-//   starts NOT ENFORCED: 1.
-%expect 4
+//   starts NOT ENFORCED: 1;
+// - ADD PARTITIONING KEY adds the distribution, not a column named
+//   PARTITIONING: 1.
+%expect 5
 
 %type <node> ddl_stmt create_table create_index create_view drop_stmt alter_table table_element
 %type <node> index_key alter_option column_alteration table_option constraint_attributes distribution
@@ -94,6 +96,16 @@ create_table
         { TLz_CreateTableStmt* t = db2sql::CreateTable(this, {$1.token, $2.token}, $3.attr, nullptr, nullptr, nullptr,
                                                        nullptr);
           t->LikeToken = $4.token; t->LikeTable = $5.attr; $$.node = t; }
+    | CREATE TABLE qualified_name FOR qualified_name PROPAGATE IMMEDIATE
+        { TLz_CreateTableStmt* t = db2sql::CreateTable(this, {$1.token, $2.token}, $3.attr, nullptr, nullptr, nullptr,
+                                                       nullptr);
+          t->ForToken = $4.token; t->ForTable = $5.attr; t->PropagateToken = $6.token; t->ImmediateToken = $7.token;
+          $$.node = t; }
+    | CREATE TABLE qualified_name '(' name_list ')' FOR qualified_name PROPAGATE IMMEDIATE
+        { TLz_CreateTableStmt* t = db2sql::CreateTable(this, {$1.token, $2.token, $4.token, $6.token}, $3.attr, nullptr,
+                                                       $5.list, nullptr, nullptr);
+          t->ForToken = $7.token; t->ForTable = $8.attr; t->PropagateToken = $9.token; t->ImmediateToken = $10.token;
+          $$.node = t; }
     ;
 
 // ---- CREATE TABLE options: distribution (VendorOption1), DATA CAPTURE
@@ -324,6 +336,14 @@ alter_option
     | ADD table_constraint
         { TLzAlterTableOption* o = db2sql::AlterOption(this, TLzAlterTableOption::atoAddConstraint);
           o->AddToken = $1.token; o->Db2ConstraintNode = $2.node; $$.node = o; }
+    | ADD PARTITIONING KEY '(' name_list ')'
+        { TLzAlterTableOption* o = db2sql::AlterOption(this, TLzAlterTableOption::atoDb2Add); o->AddToken = $1.token;
+          o->Db2AddNode = db2sql::Partition(this, $2.token, $3.token, $4.token, $5.list, $6.token, nullptr, nullptr, nullptr);
+          $$.node = o; }
+    | ADD PARTITIONING KEY '(' name_list ')' USING HASHING
+        { TLzAlterTableOption* o = db2sql::AlterOption(this, TLzAlterTableOption::atoDb2Add); o->AddToken = $1.token;
+          o->Db2AddNode = db2sql::Partition(this, $2.token, $3.token, $4.token, $5.list, $6.token, $7.token, $8.token, nullptr);
+          $$.node = o; }
     | ADD RESTRICT ON DROP
         { TLzAlterTableOption* o = db2sql::AlterOption(this, TLzAlterTableOption::atoAddRestrictOnDrop);
           o->AddToken = $1.token; o->RestrictToken = $2.token; o->RestrictOnToken = $3.token; o->DropToken = $4.token;
@@ -343,12 +363,10 @@ alter_option
     | DROP CONSTRAINT identifier
         { $$.node = db2sql::DropOption(this, TLzAlterTableOption::atoDropConstraint, 5, $1.token, {$2.token}, $3.token); }
     | DROP PARTITIONING KEY
-        { TLzAlterTableOption* o = db2sql::AlterOption(this, TLzAlterTableOption::atoDropPartitioningKey);
-          o->DropToken = $1.token; o->PartitioningToken = $2.token; o->KeyToken = $3.token; $$.node = o; }
+        { $$.node = db2sql::DropOption(this, TLzAlterTableOption::atoDropPartitioningKey, 6, $1.token, {$2.token, $3.token}, nullptr); }
     | DROP RESTRICT ON DROP
-        { TLzAlterTableOption* o = db2sql::AlterOption(this, TLzAlterTableOption::atoDropRestrictOnDrop);
-          o->DropToken = $1.token; o->RestrictToken = $2.token; o->RestrictOnToken = $3.token;
-          o->RestrictDropToken = $4.token; $$.node = o; }
+        { $$.node = db2sql::DropOption(this, TLzAlterTableOption::atoDropRestrictOnDrop, 7, $1.token, {$2.token, $3.token, $4.token},
+                                       nullptr); }
     | ALTER FOREIGN KEY identifier constraint_attributes
         { TLzAlterTableOption* o = db2sql::AlterOption(this, TLzAlterTableOption::atoAlterForeignKey);
           o->AlterToken = $1.token; o->ForeignToken = $2.token; o->KeyToken = $3.token; o->ConstraintName = $4.token;

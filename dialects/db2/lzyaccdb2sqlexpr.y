@@ -17,6 +17,14 @@
 
 // Operator precedence, loosest first. A production takes the level of its
 // last terminal unless %prec names another.
+//
+// Postfix operators. x % and x ^ take the level of their sign: they are
+// reduced before '+', '-', '%' and the operator token (a % - b is (a %) - b),
+// and x ^ also before '^'; a % ^ b shifts ^ as the sign of a prefix operand.
+// x followed by the operator token takes POSTFIX_OP, looser than every
+// operator that may begin an operand, so the token is postfix only where
+// no operand can follow it.
+%nonassoc POSTFIX_OP
 %left CONCAT SELECTIVITY
 %left OR
 %left AND
@@ -50,8 +58,13 @@
 // - TRIM ( BOTH, LEADING or TRAILING takes the word as the trim kind, before
 //   any token that may start an expression: 3 x 27;
 // - ((SELECT ...)) is a query in two pairs of parentheses, not a sub-query
-//   operand in parentheses: 1.
-%expect 140
+//   operand in parentheses: 1;
+// - after a postfix %, ^ or operator token, a word that is also a name
+//   (GROUP, ORDER, THEN, NULL, DEFAULT ...) begins the operand of the binary
+//   operator: the sign is postfix only where no operand can follow it:
+//   3 x 7 in expr, 3 x 21 in simple_expr (its followers include the column
+//   constraints and table options after a default).
+%expect 224
 
 %type <node> expr simple_expr item_expr primary constant special_register in_operand case_expr
 %type <node> case_when func_call special_call over_clause opt_window window_bound window_start
@@ -81,6 +94,9 @@ expr
     | expr CMPOP expr                   { $$.node = NewExpression(Expr_Comparison, $2.token, $1.node, $3.node); }
     | expr OPERATOR_SEQ expr            { $$.node = NewExpression(Expr_OP, $2.token, $1.node, $3.node); }
     | OPERATOR_SEQ expr %prec UNARY     { $$.node = NewExpression(Expr_OP, $1.token, nullptr, $2.node); }
+    | expr '%' %prec '%'                { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.node, nullptr); }
+    | expr '^' %prec '^'                { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.node, nullptr); }
+    | expr OPERATOR_SEQ %prec POSTFIX_OP { $$.node = NewExpression(Expr_OP, $2.token, $1.node, nullptr); }
     | expr CONCAT expr                  { $$.node = NewExpression(Expr_Other, $2.token, $1.node, $3.node); }
     | expr AND expr                     { $$.node = NewExpression(Expr_AND, $2.token, $1.node, $3.node); }
     | expr OR expr                      { $$.node = NewExpression(Expr_OR, $2.token, $1.node, $3.node); }
@@ -169,6 +185,9 @@ simple_expr
     | simple_expr CMPOP simple_expr     { $$.node = NewExpression(Expr_Comparison, $2.token, $1.node, $3.node); }
     | simple_expr OPERATOR_SEQ simple_expr { $$.node = NewExpression(Expr_OP, $2.token, $1.node, $3.node); }
     | OPERATOR_SEQ simple_expr %prec UNARY { $$.node = NewExpression(Expr_OP, $1.token, nullptr, $2.node); }
+    | simple_expr '%' %prec '%'         { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.node, nullptr); }
+    | simple_expr '^' %prec '^'         { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.node, nullptr); }
+    | simple_expr OPERATOR_SEQ %prec POSTFIX_OP { $$.node = NewExpression(Expr_OP, $2.token, $1.node, nullptr); }
     ;
 
 item_expr
@@ -257,6 +276,13 @@ primary
     | func_call '.' identifier
         { $3.token->EditLayout().SeparatorToken = $2.token;
           $$.node = NewExpression(Expr_Other, $2.token, $1.node, NewConstExpression($3.token, 70)); }
+    // Member ranges: the operands of ".." are the calls themselves.
+    | func_call DOUBLE_DOT func_call    { $$.node = NewExpression(Expr_Other, $2.token, $1.node, $3.node); }
+    | '(' expr ')' DOUBLE_DOT identifier
+        { $$.node = NewExpression(Expr_Other, $4.token, db2sql::Paren(this, $2.node, $1.token, $3.token),
+                                  NewConstExpression($5.token, 70)); }
+    | '(' expr ')' DOUBLE_DOT func_call
+        { $$.node = NewExpression(Expr_Other, $4.token, db2sql::Paren(this, $2.node, $1.token, $3.token), $5.node); }
     ;
 
 // ---- CASE ----

@@ -37,7 +37,7 @@
 
 %type <token> identifier name simple_name first_part second_part later_part name_part alias_name
 %type <token> user_type_name column_name duration_label keyword_column general_keyword type_keyword
-%type <token> func_name_keyword alias_keyword
+%type <token> func_name_keyword alias_keyword separator
 %type <attr> qualified_name func_name
 %type <list> later_parts name_list
 %%
@@ -116,14 +116,19 @@ keyword_column
 // its separator.
 qualified_name
     : simple_name                       { $$.attr = db2sql::Attr(this, $1.token, nullptr, nullptr); }
-    | first_part '.' second_part        { $$.attr = db2sql::Attr(this, $1.token, $2.token, NewList($3.token, false)); }
-    | first_part '.' second_part later_parts
+    | first_part separator second_part  { $$.attr = db2sql::Attr(this, $1.token, $2.token, NewList($3.token, false)); }
+    | first_part separator second_part later_parts
         { $$.attr = db2sql::Attr(this, $1.token, $2.token, MergeLists(NewList($3.token, false), $4.list)); }
     ;
 
 later_parts
-    : '.' later_part                    { $$.list = db2sql::Append(this, nullptr, $2.token, $1.token); }
-    | later_parts '.' later_part        { $$.list = db2sql::Append(this, $1.list, $3.token, $2.token); }
+    : separator later_part              { $$.list = db2sql::Append(this, nullptr, $2.token, $1.token); }
+    | later_parts separator later_part  { $$.list = db2sql::Append(this, $1.list, $3.token, $2.token); }
+    ;
+
+// Between the parts of a dotted name: db.tab, db..tab, x->y.
+separator
+    : '.' { $$ = $1; } | DOUBLE_DOT { $$ = $1; } | ARROW { $$ = $1; }
     ;
 
 // A qualified name, or a function-name keyword as the name.

@@ -26,8 +26,11 @@
 // - DECLARE SQLSTATE CHARACTER|CHAR declares the return code, not a variable
 //   named SQLSTATE: 2;
 // - DECLARE EXIT HANDLER declares a handler, not a variable named EXIT: 1;
-// - FENCED NOT THREADSAFE is one option, not FENCED and NOT ...: 1.
-%expect 4
+// - FENCED NOT THREADSAFE is one option, not FENCED and NOT ...: 1;
+// - a parameter written as a type alone: CHAR VARYING, CHARACTER VARYING,
+//   CHAR LARGE OBJECT, CHARACTER LARGE OBJECT, BINARY LARGE OBJECT and
+//   DOUBLE PRECISION are the types, not a parameter named CHAR ... : 6.
+%expect 10
 
 %type <node> sqlpl_stmt call_stmt set_stmt return_stmt raw_stmt procedure_statement body_statement
 %type <node> control_statement compound_stmt compound_body declaration return_code_default condition_value
@@ -48,14 +51,19 @@ sqlpl_stmt
     | create_procedure                  { $$ = $1; }
     | create_function                   { $$ = $1; }
     | create_trigger                    { $$ = $1; }
+    | for_stmt                          { $$ = $1; }
+    | if_stmt                           { $$ = $1; }
+    | signal_stmt                       { $$ = $1; }
+    | while_stmt                        { $$ = $1; }
+    | repeat_stmt                       { $$ = $1; }
     ;
 
 call_stmt
     : CALL qualified_name
-        { auto* c = NewNode<_TDb2CallStmt>(); c->CallKeyword = $1.token; c->ProcedureName = $2.attr; $$.node = c; }
+        { $$.node = Build<_TDb2CallStmt>({.CallKeyword = $1.token, .ProcedureName = $2.attr}); }
     | CALL qualified_name '(' expr_list ')'
-        { auto* c = NewNode<_TDb2CallStmt>(); c->CallKeyword = $1.token; c->ProcedureName = $2.attr;
-          c->LeftParen = $3.token; c->Arguments = $4.list; c->RightParen = $5.token; $$.node = c; }
+        { $$.node = Build<_TDb2CallStmt>({.CallKeyword = $1.token, .ProcedureName = $2.attr, .LeftParen = $3.token,
+                                          .Arguments = $4.list, .RightParen = $5.token}); }
     ;
 
 set_stmt
@@ -72,11 +80,11 @@ set_stmt
 
 return_stmt
     : RETURN expr
-        { auto* r = NewNode<_TDb2ReturnStmt>(); r->ReturnKeyword = $1.token; r->ReturnExpr = $2.node; $$.node = r; }
+        { $$.node = Build<_TDb2ReturnStmt>({.ReturnKeyword = $1.token, .ReturnExpr = $2.node}); }
     | RETURN with_query
-        { auto* r = NewNode<_TDb2ReturnStmt>(); r->ReturnKeyword = $1.token; r->ReturnQuery = $2.node; $$.node = r; }
+        { $$.node = Build<_TDb2ReturnStmt>({.ReturnKeyword = $1.token, .ReturnQuery = $2.node}); }
     | RETURN query_body
-        { auto* r = NewNode<_TDb2ReturnStmt>(); r->ReturnKeyword = $1.token; r->ReturnQuery = $2.node; $$.node = r; }
+        { $$.node = Build<_TDb2ReturnStmt>({.ReturnKeyword = $1.token, .ReturnQuery = $2.node}); }
     ;
 
 raw_stmt
@@ -108,6 +116,7 @@ body_statement
     | insert_stmt                       { $$ = $1; }
     | update_stmt                       { $$ = $1; }
     | delete_stmt                       { $$ = $1; }
+    | merge_stmt                        { $$ = $1; }
     | call_stmt                         { $$ = $1; }
     | set_stmt                          { $$ = $1; }
     | return_stmt                       { $$ = $1; }
@@ -118,11 +127,11 @@ control_statement
     | if_stmt                           { $$ = $1; }
     | case_stmt                         { $$ = $1; }
     | ITERATE identifier
-        { auto* s = NewNode<_TDb2IterateStmt>(); s->IterateKeyword = $1.token; s->TargetLabel = $2.token; $$.node = s; }
+        { $$.node = Build<_TDb2IterateStmt>({.IterateKeyword = $1.token, .TargetLabel = $2.token}); }
     | LEAVE identifier
-        { auto* s = NewNode<_TDb2LeaveStmt>(); s->LeaveKeyword = $1.token; s->TargetLabel = $2.token; $$.node = s; }
+        { $$.node = Build<_TDb2LeaveStmt>({.LeaveKeyword = $1.token, .TargetLabel = $2.token}); }
     | GOTO identifier
-        { auto* s = NewNode<_TDb2GotoStmt>(); s->GotoKeyword = $1.token; s->LabelName = $2.token; $$.node = s; }
+        { $$.node = Build<_TDb2GotoStmt>({.GotoKeyword = $1.token, .LabelName = $2.token}); }
     | signal_stmt                       { $$ = $1; }
     | while_stmt                        { $$ = $1; }
     | repeat_stmt                       { $$ = $1; }
@@ -141,9 +150,13 @@ compound_stmt
 
 compound_body
     : BEGIN atomic_clause statement_list END end_label
-        { $$.node = db2sql::Compound(this, $1.token, $2.auxnode, nullptr, $3.list, $4.token, $5.token); }
+        { $$.node = Build<_TDb2ProcedureCompoundStatement>({.BeginKeyword = $1.token, .AtomicClause = $2.auxnode,
+                                                            .Statements = $3.list, .EndKeyword = $4.token,
+                                                            .EndLabel = $5.token}); }
     | BEGIN atomic_clause declaration_list statement_list END end_label
-        { $$.node = db2sql::Compound(this, $1.token, $2.auxnode, $3.list, $4.list, $5.token, $6.token); }
+        { $$.node = Build<_TDb2ProcedureCompoundStatement>({.BeginKeyword = $1.token, .AtomicClause = $2.auxnode,
+                                                            .Declarations = $3.list, .Statements = $4.list,
+                                                            .EndKeyword = $5.token, .EndLabel = $6.token}); }
     ;
 
 // Item1 ATOMIC, or Item1 NOT and Item2 ATOMIC; nil when neither is written.
@@ -167,37 +180,52 @@ declaration_list
 
 declaration
     : DECLARE name_list data_type
-        { auto* d = NewNode<_TDb2SqlVariableDeclaration>(); d->DeclareKeyword = $1.token; d->Names = $2.list;
-          d->DataType = $3.typeName; $$.node = d; }
+        { $$.node = Build<_TDb2SqlVariableDeclaration>({.DeclareKeyword = $1.token, .Names = $2.list,
+                                                        .DataType = $3.typeName}); }
     | DECLARE name_list data_type DEFAULT expr
-        { auto* d = NewNode<_TDb2SqlVariableDeclaration>(); d->DeclareKeyword = $1.token; d->Names = $2.list;
-          d->DataType = $3.typeName; d->DefaultClause = db2sql::Default(this, $4.token, $5.node); $$.node = d; }
+        { $$.node = Build<_TDb2SqlVariableDeclaration>({.DeclareKeyword = $1.token, .Names = $2.list,
+                                                        .DataType = $3.typeName,
+                                                        .DefaultClause = db2sql::Default(this, $4.token, $5.node)}); }
     | DECLARE identifier CONDITION FOR condition_value
-        { auto* d = NewNode<_TDb2ConditionDeclaration>(); d->DeclareKeyword = $1.token; d->ConditionName = $2.token;
-          d->ConditionKeyword = $3.token; d->ForKeyword = $4.token; d->ConditionValue = $5.node; $$.node = d; }
+        { $$.node = Build<_TDb2ConditionDeclaration>({.DeclareKeyword = $1.token, .ConditionName = $2.token,
+                                                      .ConditionKeyword = $3.token, .ForKeyword = $4.token,
+                                                      .ConditionValue = $5.node}); }
     | DECLARE SQLSTATE char_word '(' INTEGER_LIT ')' return_code_default
-        { auto* d = NewNode<_TDb2ReturnCodesDeclaration>(); d->DeclareKeyword = $1.token; d->SqlstateKeyword = $2.token;
-          d->CharKeyword = $3.token; d->LeftParen = $4.token; d->Length = $5.token; d->RightParen = $6.token;
-          d->DefaultClause = $7.node; $$.node = d; }
+        { $$.node = Build<_TDb2ReturnCodesDeclaration>({.DeclareKeyword = $1.token, .SqlstateKeyword = $2.token,
+                                                        .CharKeyword = $3.token, .LeftParen = $4.token,
+                                                        .Length = $5.token, .RightParen = $6.token,
+                                                        .DefaultClause = $7.node}); }
     | DECLARE SQLCODE integer_word return_code_default
-        { auto* d = NewNode<_TDb2ReturnCodesDeclaration>(); d->DeclareKeyword = $1.token; d->SqlcodeKeyword = $2.token;
-          d->IntegerKeyword = $3.token; d->DefaultClause = $4.node; $$.node = d; }
+        { $$.node = Build<_TDb2ReturnCodesDeclaration>({.DeclareKeyword = $1.token, .SqlcodeKeyword = $2.token,
+                                                        .IntegerKeyword = $3.token, .DefaultClause = $4.node}); }
     | DECLARE name_list STATEMENT
-        { auto* d = NewNode<_TDb2StatementDeclaration>(); d->DeclareKeyword = $1.token; d->Names = $2.list;
-          d->StatementKeyword = $3.token; $$.node = d; }
+        { $$.node = Build<_TDb2StatementDeclaration>({.DeclareKeyword = $1.token, .Names = $2.list,
+                                                      .StatementKeyword = $3.token}); }
     | declare_cursor                    { $$ = $1; }
     | DECLARE CONTINUE HANDLER FOR handler_conditions procedure_statement
-        { $$.node = db2sql::Handler(this, $1.token, $2.token, $3.token, $4.token, $5.list, nullptr, $6.node); }
+        { $$.node = Build<_TDb2HandlerDeclaration>({.DeclareKeyword = $1.token, .HandlerType = $2.token,
+                                                    .HandlerKeyword = $3.token, .ForKeyword = $4.token,
+                                                    .Conditions = $5.list, .StatementNode = $6.node}); }
     | DECLARE CONTINUE HANDLER FOR general_condition procedure_statement
-        { $$.node = db2sql::Handler(this, $1.token, $2.token, $3.token, $4.token, nullptr, $5.node, $6.node); }
+        { $$.node = Build<_TDb2HandlerDeclaration>({.DeclareKeyword = $1.token, .HandlerType = $2.token,
+                                                    .HandlerKeyword = $3.token, .ForKeyword = $4.token,
+                                                    .GeneralCondition = $5.node, .StatementNode = $6.node}); }
     | DECLARE EXIT HANDLER FOR handler_conditions procedure_statement
-        { $$.node = db2sql::Handler(this, $1.token, $2.token, $3.token, $4.token, $5.list, nullptr, $6.node); }
+        { $$.node = Build<_TDb2HandlerDeclaration>({.DeclareKeyword = $1.token, .HandlerType = $2.token,
+                                                    .HandlerKeyword = $3.token, .ForKeyword = $4.token,
+                                                    .Conditions = $5.list, .StatementNode = $6.node}); }
     | DECLARE EXIT HANDLER FOR general_condition procedure_statement
-        { $$.node = db2sql::Handler(this, $1.token, $2.token, $3.token, $4.token, nullptr, $5.node, $6.node); }
+        { $$.node = Build<_TDb2HandlerDeclaration>({.DeclareKeyword = $1.token, .HandlerType = $2.token,
+                                                    .HandlerKeyword = $3.token, .ForKeyword = $4.token,
+                                                    .GeneralCondition = $5.node, .StatementNode = $6.node}); }
     | DECLARE UNDO HANDLER FOR handler_conditions procedure_statement
-        { $$.node = db2sql::Handler(this, $1.token, $2.token, $3.token, $4.token, $5.list, nullptr, $6.node); }
+        { $$.node = Build<_TDb2HandlerDeclaration>({.DeclareKeyword = $1.token, .HandlerType = $2.token,
+                                                    .HandlerKeyword = $3.token, .ForKeyword = $4.token,
+                                                    .Conditions = $5.list, .StatementNode = $6.node}); }
     | DECLARE UNDO HANDLER FOR general_condition procedure_statement
-        { $$.node = db2sql::Handler(this, $1.token, $2.token, $3.token, $4.token, nullptr, $5.node, $6.node); }
+        { $$.node = Build<_TDb2HandlerDeclaration>({.DeclareKeyword = $1.token, .HandlerType = $2.token,
+                                                    .HandlerKeyword = $3.token, .ForKeyword = $4.token,
+                                                    .GeneralCondition = $5.node, .StatementNode = $6.node}); }
     ;
 
 char_word : CHARACTER { $$ = $1; } | CHAR { $$ = $1; } ;
@@ -257,15 +285,15 @@ cursor_return
 
 if_stmt
     : IF expr THEN statement_list elseif_list else_part END IF
-        { auto* s = NewNode<_TDb2IfStmt>(); s->IfKeyword = $1.token; s->Condition = $2.node; s->ThenKeyword = $3.token;
-          s->Statements = $4.list; s->ElseIfs = $5.list; s->ElsePart = $6.node; s->EndKeyword = $7.token;
-          s->ClosingKeyword = $8.token; $$.node = s; }
+        { $$.node = Build<_TDb2IfStmt>({.IfKeyword = $1.token, .Condition = $2.node, .ThenKeyword = $3.token,
+                                        .Statements = $4.list, .ElseIfs = $5.list, .ElsePart = $6.node,
+                                        .EndKeyword = $7.token, .ClosingKeyword = $8.token}); }
     ;
 
 elseif_list
     : elseif_list ELSEIF expr THEN statement_list
-        { auto* e = NewNode<_TDb2ElseIf>(); e->ElseIfKeyword = $2.token; e->Condition = $3.node; e->ThenKeyword = $4.token;
-          e->Statements = $5.list; $$.list = AppendToList($1.list, e, false); }
+        { $$.list = AppendToList($1.list, Build<_TDb2ElseIf>({.ElseIfKeyword = $2.token, .Condition = $3.node,
+                                                              .ThenKeyword = $4.token, .Statements = $5.list}), false); }
     | %empty                            { $$.list = nullptr; }
     ;
 
@@ -279,14 +307,14 @@ else_part
 // The CASE node holds the part between CASE and END: a simple or a searched one.
 case_stmt
     : CASE expr case_when_clauses else_part END CASE
-        { auto* w = NewNode<_TDb2SimpleCaseStatementWhenClause>(); w->CaseOperand = $2.node; w->WhenClauses = $3.list;
-          w->ElsePart = $4.node;
-          auto* c = NewNode<_TDb2CaseStmt>(); c->CaseKeyword = $1.token; c->SimpleCase = w; c->EndKeyword = $5.token;
-          c->ClosingKeyword = $6.token; $$.node = c; }
+        { auto* w = Build<_TDb2SimpleCaseStatementWhenClause>({.CaseOperand = $2.node, .WhenClauses = $3.list,
+                                                               .ElsePart = $4.node});
+          $$.node = Build<_TDb2CaseStmt>({.CaseKeyword = $1.token, .SimpleCase = w, .EndKeyword = $5.token,
+                                          .ClosingKeyword = $6.token}); }
     | CASE case_when_clauses else_part END CASE
-        { auto* w = NewNode<_TDb2SearchedCaseStatementWhenClause>(); w->WhenClauses = $2.list; w->ElsePart = $3.node;
-          auto* c = NewNode<_TDb2CaseStmt>(); c->CaseKeyword = $1.token; c->SearchedCase = w; c->EndKeyword = $4.token;
-          c->ClosingKeyword = $5.token; $$.node = c; }
+        { auto* w = Build<_TDb2SearchedCaseStatementWhenClause>({.WhenClauses = $2.list, .ElsePart = $3.node});
+          $$.node = Build<_TDb2CaseStmt>({.CaseKeyword = $1.token, .SearchedCase = w, .EndKeyword = $4.token,
+                                          .ClosingKeyword = $5.token}); }
     ;
 
 case_when_clauses
@@ -296,29 +324,39 @@ case_when_clauses
 
 case_when_clause
     : WHEN expr THEN statement_list
-        { auto* w = NewNode<_TDb2CaseStmtWhenClause>(); w->WhenKeyword = $1.token; w->Condition = $2.node;
-          w->ThenKeyword = $3.token; w->Statements = $4.list; $$.node = w; }
+        { $$.node = Build<_TDb2CaseStmtWhenClause>({.WhenKeyword = $1.token, .Condition = $2.node,
+                                                    .ThenKeyword = $3.token, .Statements = $4.list}); }
     ;
 
 while_stmt
     : WHILE expr DO statement_list END WHILE end_label
-        { $$.node = db2sql::While(this, nullptr, $1.token, $2.node, $3.token, $4.list, $5.token, $6.token, $7.token); }
+        { $$.node = Build<_TDb2WhileStmt>({.WhileKeyword = $1.token, .Condition = $2.node, .DoKeyword = $3.token,
+                                           .Statements = $4.list, .EndKeyword = $5.token, .ClosingKeyword = $6.token,
+                                           .EndLabel = $7.token}); }
     | LABEL_NAME WHILE expr DO statement_list END WHILE end_label
-        { $$.node = db2sql::While(this, $1.token, $2.token, $3.node, $4.token, $5.list, $6.token, $7.token, $8.token); }
+        { $$.node = Build<_TDb2WhileStmt>({.BeginLabel = $1.token, .WhileKeyword = $2.token, .Condition = $3.node,
+                                           .DoKeyword = $4.token, .Statements = $5.list, .EndKeyword = $6.token,
+                                           .ClosingKeyword = $7.token, .EndLabel = $8.token}); }
     ;
 
 repeat_stmt
     : REPEAT statement_list UNTIL expr END REPEAT end_label
-        { $$.node = db2sql::Repeat(this, nullptr, $1.token, $2.list, $3.token, $4.node, $5.token, $6.token, $7.token); }
+        { $$.node = Build<_TDb2RepeatStmt>({.RepeatKeyword = $1.token, .Statements = $2.list, .UntilKeyword = $3.token,
+                                            .Condition = $4.node, .EndKeyword = $5.token, .ClosingKeyword = $6.token,
+                                            .EndLabel = $7.token}); }
     | LABEL_NAME REPEAT statement_list UNTIL expr END REPEAT end_label
-        { $$.node = db2sql::Repeat(this, $1.token, $2.token, $3.list, $4.token, $5.node, $6.token, $7.token, $8.token); }
+        { $$.node = Build<_TDb2RepeatStmt>({.BeginLabel = $1.token, .RepeatKeyword = $2.token, .Statements = $3.list,
+                                            .UntilKeyword = $4.token, .Condition = $5.node, .EndKeyword = $6.token,
+                                            .ClosingKeyword = $7.token, .EndLabel = $8.token}); }
     ;
 
 loop_stmt
     : LOOP statement_list END LOOP end_label
-        { $$.node = db2sql::Loop(this, nullptr, $1.token, $2.list, $3.token, $4.token, $5.token); }
+        { $$.node = Build<_TDb2LoopStmt>({.LoopKeyword = $1.token, .Statements = $2.list, .EndKeyword = $3.token,
+                                          .ClosingKeyword = $4.token, .EndLabel = $5.token}); }
     | LABEL_NAME LOOP statement_list END LOOP end_label
-        { $$.node = db2sql::Loop(this, $1.token, $2.token, $3.list, $4.token, $5.token, $6.token); }
+        { $$.node = Build<_TDb2LoopStmt>({.BeginLabel = $1.token, .LoopKeyword = $2.token, .Statements = $3.list,
+                                          .EndKeyword = $4.token, .ClosingKeyword = $5.token, .EndLabel = $6.token}); }
     ;
 
 for_stmt
@@ -343,13 +381,19 @@ for_head
 
 signal_stmt
     : signal_word SQLSTATE STRING_LIT signal_message
-        { $$.node = db2sql::Signal(this, $1.token, $2.token, nullptr, $3.token, nullptr, $4.node); }
+        { $$.node = Build<_TDb2SignalStatement>({.SignalKeyword = $1.token, .SqlstateKeyword = $2.token,
+                                                 .SqlstateValue = $3.token, .MessageClause = $4.node}); }
     | signal_word SQLSTATE VALUE STRING_LIT signal_message
-        { $$.node = db2sql::Signal(this, $1.token, $2.token, $3.token, $4.token, nullptr, $5.node); }
+        { $$.node = Build<_TDb2SignalStatement>({.SignalKeyword = $1.token, .SqlstateKeyword = $2.token,
+                                                 .ValueKeyword = $3.token, .SqlstateValue = $4.token,
+                                                 .MessageClause = $5.node}); }
     | signal_word SQLSTATE VALUE SQLSTATE signal_message
-        { $$.node = db2sql::Signal(this, $1.token, $2.token, $3.token, $4.token, nullptr, $5.node); }
+        { $$.node = Build<_TDb2SignalStatement>({.SignalKeyword = $1.token, .SqlstateKeyword = $2.token,
+                                                 .ValueKeyword = $3.token, .SqlstateValue = $4.token,
+                                                 .MessageClause = $5.node}); }
     | signal_word identifier signal_message
-        { $$.node = db2sql::Signal(this, $1.token, nullptr, nullptr, nullptr, $2.token, $3.node); }
+        { $$.node = Build<_TDb2SignalStatement>({.SignalKeyword = $1.token, .ConditionName = $2.token,
+                                                 .MessageClause = $3.node}); }
     ;
 
 signal_word : SIGNAL { $$ = $1; } | RESIGNAL { $$ = $1; } ;
@@ -365,25 +409,27 @@ signal_message
 
 cursor_stmt
     : CLOSE identifier
-        { auto* s = NewNode<_TDb2CloseCursorStmt>(); s->CloseKeyword = $1.token; s->CursorName = $2.token; $$.node = s; }
+        { $$.node = Build<_TDb2CloseCursorStmt>({.CloseKeyword = $1.token, .CursorName = $2.token}); }
     | CLOSE identifier WITH RELEASE
-        { auto* s = NewNode<_TDb2CloseCursorStmt>(); s->CloseKeyword = $1.token; s->CursorName = $2.token;
-          s->WithKeyword = $3.token; s->ReleaseKeyword = $4.token; $$.node = s; }
+        { $$.node = Build<_TDb2CloseCursorStmt>({.CloseKeyword = $1.token, .CursorName = $2.token,
+                                                 .WithKeyword = $3.token, .ReleaseKeyword = $4.token}); }
     | OPEN identifier
-        { auto* s = NewNode<_TDb2OpenCursorStmt>(); s->OpenKeyword = $1.token; s->CursorName = $2.token; $$.node = s; }
+        { $$.node = Build<_TDb2OpenCursorStmt>({.OpenKeyword = $1.token, .CursorName = $2.token}); }
     | OPEN identifier USING name_list
-        { auto* s = NewNode<_TDb2OpenCursorStmt>(); s->OpenKeyword = $1.token; s->CursorName = $2.token;
-          s->UsingKeyword = $3.token; s->UsingList = $4.list; $$.node = s; }
+        { $$.node = Build<_TDb2OpenCursorStmt>({.OpenKeyword = $1.token, .CursorName = $2.token,
+                                                .UsingKeyword = $3.token, .UsingList = $4.list}); }
     | OPEN identifier USING DESCRIPTOR identifier
-        { auto* s = NewNode<_TDb2OpenCursorStmt>(); s->OpenKeyword = $1.token; s->CursorName = $2.token;
-          s->UsingKeyword = $3.token; s->DescriptorKeyword = $4.token; s->DescriptorName = $5.token; $$.node = s; }
+        { $$.node = Build<_TDb2OpenCursorStmt>({.OpenKeyword = $1.token, .CursorName = $2.token,
+                                                .UsingKeyword = $3.token, .DescriptorKeyword = $4.token,
+                                                .DescriptorName = $5.token}); }
     | FETCH fetch_from identifier INTO name_list
-        { auto* s = NewNode<_TDb2FetchCursorStmt>(); s->FetchKeyword = $1.token; s->FromKeyword = $2.token;
-          s->CursorName = $3.token; s->IntoKeyword = $4.token; s->IntoList = $5.list; $$.node = s; }
+        { $$.node = Build<_TDb2FetchCursorStmt>({.FetchKeyword = $1.token, .FromKeyword = $2.token,
+                                                 .CursorName = $3.token, .IntoKeyword = $4.token,
+                                                 .IntoList = $5.list}); }
     | FETCH fetch_from identifier USING DESCRIPTOR identifier
-        { auto* s = NewNode<_TDb2FetchCursorStmt>(); s->FetchKeyword = $1.token; s->FromKeyword = $2.token;
-          s->CursorName = $3.token; s->UsingKeyword = $4.token; s->DescriptorKeyword = $5.token;
-          s->DescriptorName = $6.token; $$.node = s; }
+        { $$.node = Build<_TDb2FetchCursorStmt>({.FetchKeyword = $1.token, .FromKeyword = $2.token,
+                                                 .CursorName = $3.token, .UsingKeyword = $4.token,
+                                                 .DescriptorKeyword = $5.token, .DescriptorName = $6.token}); }
     ;
 
 fetch_from
@@ -395,17 +441,31 @@ fetch_from
 
 create_procedure
     : CREATE PROCEDURE qualified_name '(' ')' procedure_options
-        { $$.node = db2sql::Procedure(this, 1, $1.token, $2.token, $3.attr, $4.token, nullptr, $5.token, $6.list, nullptr); }
+        { $$.node = Build<_TDb2CreateProcedure>({.Form = 1, .CreateKeyword = $1.token, .ProcedureKeyword = $2.token,
+                                                 .ProcedureName = $3.attr, .LeftParen = $4.token,
+                                                 .RightParen = $5.token, .Options = $6.list}); }
     | CREATE PROCEDURE qualified_name '(' parameters ')' procedure_options
-        { $$.node = db2sql::Procedure(this, 1, $1.token, $2.token, $3.attr, $4.token, $5.list, $6.token, $7.list, nullptr); }
+        { $$.node = Build<_TDb2CreateProcedure>({.Form = 1, .CreateKeyword = $1.token, .ProcedureKeyword = $2.token,
+                                                 .ProcedureName = $3.attr, .LeftParen = $4.token, .Parameters = $5.list,
+                                                 .RightParen = $6.token, .Options = $7.list}); }
     | CREATE PROCEDURE qualified_name '(' ')' procedure_options compound_stmt
-        { $$.node = db2sql::Procedure(this, 2, $1.token, $2.token, $3.attr, $4.token, nullptr, $5.token, $6.list, $7.node); }
+        { $$.node = Build<_TDb2CreateProcedure>({.Form = 2, .CreateKeyword = $1.token, .ProcedureKeyword = $2.token,
+                                                 .ProcedureName = $3.attr, .LeftParen = $4.token,
+                                                 .RightParen = $5.token, .Options = $6.list,
+                                                 .ProcedureBody = $7.node}); }
     | CREATE PROCEDURE qualified_name '(' parameters ')' procedure_options compound_stmt
-        { $$.node = db2sql::Procedure(this, 2, $1.token, $2.token, $3.attr, $4.token, $5.list, $6.token, $7.list, $8.node); }
+        { $$.node = Build<_TDb2CreateProcedure>({.Form = 2, .CreateKeyword = $1.token, .ProcedureKeyword = $2.token,
+                                                 .ProcedureName = $3.attr, .LeftParen = $4.token, .Parameters = $5.list,
+                                                 .RightParen = $6.token, .Options = $7.list,
+                                                 .ProcedureBody = $8.node}); }
     | CREATE PROCEDURE qualified_name '(' ')' compound_stmt
-        { $$.node = db2sql::Procedure(this, 2, $1.token, $2.token, $3.attr, $4.token, nullptr, $5.token, nullptr, $6.node); }
+        { $$.node = Build<_TDb2CreateProcedure>({.Form = 2, .CreateKeyword = $1.token, .ProcedureKeyword = $2.token,
+                                                 .ProcedureName = $3.attr, .LeftParen = $4.token,
+                                                 .RightParen = $5.token, .ProcedureBody = $6.node}); }
     | CREATE PROCEDURE qualified_name '(' parameters ')' compound_stmt
-        { $$.node = db2sql::Procedure(this, 2, $1.token, $2.token, $3.attr, $4.token, $5.list, $6.token, nullptr, $7.node); }
+        { $$.node = Build<_TDb2CreateProcedure>({.Form = 2, .CreateKeyword = $1.token, .ProcedureKeyword = $2.token,
+                                                 .ProcedureName = $3.attr, .LeftParen = $4.token, .Parameters = $5.list,
+                                                 .RightParen = $6.token, .ProcedureBody = $7.node}); }
     ;
 
 parameters
@@ -414,9 +474,19 @@ parameters
     ;
 
 parameter
-    : identifier data_type              { $$.node = db2sql::Param(this, nullptr, $1.token, $2.typeName, nullptr, nullptr); }
-    | param_mode identifier data_type   { $$.node = db2sql::Param(this, $1.token, $2.token, $3.typeName, nullptr, nullptr); }
-    | identifier data_type AS LOCATOR   { $$.node = db2sql::Param(this, nullptr, $1.token, $2.typeName, $3.token, $4.token); }
+    : identifier data_type              { $$.node = Build<TLz_Db2FuncParam>({.ParamName = $1.token,
+                                                                             .ParamType = $2.typeName}); }
+    | param_mode identifier data_type   { $$.node = Build<TLz_Db2FuncParam>({.ParamMode = $1.token,
+                                                                             .ParamName = $2.token,
+                                                                             .ParamType = $3.typeName}); }
+    | identifier data_type AS LOCATOR   { $$.node = Build<TLz_Db2FuncParam>({.ParamName = $1.token,
+                                                                             .ParamType = $2.typeName,
+                                                                             .AsKeyword = $3.token,
+                                                                             .LocatorKeyword = $4.token}); }
+    | data_type                         { $$.node = Build<TLz_Db2FuncParam>({.ParamType = $1.typeName}); }
+    | data_type AS LOCATOR              { $$.node = Build<TLz_Db2FuncParam>({.ParamType = $1.typeName,
+                                                                             .AsKeyword = $2.token,
+                                                                             .LocatorKeyword = $3.token}); }
     ;
 
 param_mode : IN { $$ = $1; } | OUT { $$ = $1; } | INOUT { $$ = $1; } ;
@@ -475,4 +545,6 @@ procedure_option
     | NOT VARIANT                       { $$.node = db2sql::Option(this, 26, {$1.token, $2.token}); }
     | VARIANT                           { $$.node = db2sql::Option(this, 26, {$1.token}); }
     | NULL CALL                         { $$.node = db2sql::Option(this, 26, {$1.token, $2.token}); }
+    | predicate_spec
+        { $$.node = Build<_TDb2CreateProcedureOptionItem>({.Option = $1.node}); }
     ;

@@ -7,7 +7,8 @@
 %token CREATE FUNCTION RETURNS ROW TABLE CAST FROM AS LOCATOR TEMPLATE SCRATCHPAD NO FINAL CALL ALLOW
 %token DISALLOW PARALLEL TRANSFORM GROUP CARDINALITY BEGIN ATOMIC END DECLARE TRIGGER CASCADE BEFORE AFTER
 %token INSTEAD OF INSERT DELETE UPDATE ON REFERENCING OLD NEW OLD_TABLE NEW_TABLE FOR EACH STATEMENT MODE
-%token DB2SQL WHEN NULL INPUT
+%token DB2SQL WHEN NULL INPUT SOURCE SPECIFIC PREDICATES EXPRESSION FILTER USING SEARCH BY EXACT INDEX
+%token EXTENSION KEY USE MERGE
 
 // Shift/reduce conflicts, resolved by shifting:
 // - AS after the RETURNS type (and after its CAST FROM type) belongs to the
@@ -19,36 +20,56 @@
 %type <node> trigger_time trigger_event trigger_referencing transition trigger_granularity trigger_when
 %type <node> triggered_statement
 %type <list> returns_columns function_options dynamic_declarations dynamic_statements transitions
+%type <list> source_types exploitation_rules
+%type <node> predicate_spec data_filter index_exploitation exploitation_rule
 %%
 
 // ---- CREATE FUNCTION ----
 
 create_function
     : CREATE FUNCTION qualified_name '(' ')' function_returns function_options function_body
-        { $$.node = db2sql::Function(this, 1, $1.token, $2.token, $3.attr, $4.token, nullptr, $5.token, $6.node, $7.list, $8.node); }
+        { $$.node = Build<_TDb2CreateFunction>({.Form = 1, .CreateKeyword = $1.token, .FunctionKeyword = $2.token,
+                                                .FunctionName = $3.attr, .LeftParen = $4.token, .RightParen = $5.token,
+                                                .Returns = $6.node, .Options = $7.list, .FunctionBody = $8.node}); }
     | CREATE FUNCTION qualified_name '(' parameters ')' function_returns function_options function_body
-        { $$.node = db2sql::Function(this, 1, $1.token, $2.token, $3.attr, $4.token, $5.list, $6.token, $7.node, $8.list, $9.node); }
+        { $$.node = Build<_TDb2CreateFunction>({.Form = 1, .CreateKeyword = $1.token, .FunctionKeyword = $2.token,
+                                                .FunctionName = $3.attr, .LeftParen = $4.token, .Parameters = $5.list,
+                                                .RightParen = $6.token, .Returns = $7.node, .Options = $8.list,
+                                                .FunctionBody = $9.node}); }
     | CREATE FUNCTION qualified_name '(' ')' function_returns function_options
-        { $$.node = db2sql::Function(this, 2, $1.token, $2.token, $3.attr, $4.token, nullptr, $5.token, $6.node, $7.list, nullptr); }
+        { $$.node = Build<_TDb2CreateFunction>({.Form = 2, .CreateKeyword = $1.token, .FunctionKeyword = $2.token,
+                                                .FunctionName = $3.attr, .LeftParen = $4.token, .RightParen = $5.token,
+                                                .Returns = $6.node, .Options = $7.list}); }
     | CREATE FUNCTION qualified_name '(' parameters ')' function_returns function_options
-        { $$.node = db2sql::Function(this, 2, $1.token, $2.token, $3.attr, $4.token, $5.list, $6.token, $7.node, $8.list, nullptr); }
+        { $$.node = Build<_TDb2CreateFunction>({.Form = 2, .CreateKeyword = $1.token, .FunctionKeyword = $2.token,
+                                                .FunctionName = $3.attr, .LeftParen = $4.token, .Parameters = $5.list,
+                                                .RightParen = $6.token, .Returns = $7.node, .Options = $8.list}); }
     ;
 
 function_returns
     : RETURNS data_type
-        { $$.node = db2sql::Returns(this, $1.token, $2.typeName, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr); }
+        { $$.node = Build<_TDb2FunctionReturns>({.ReturnsKeyword = $1.token, .DataType = $2.typeName}); }
     | RETURNS data_type AS LOCATOR
-        { $$.node = db2sql::Returns(this, $1.token, $2.typeName, nullptr, nullptr, nullptr, $3.token, $4.token, nullptr); }
+        { $$.node = Build<_TDb2FunctionReturns>({.ReturnsKeyword = $1.token, .DataType = $2.typeName,
+                                                 .AsKeyword = $3.token, .LocatorKeyword = $4.token}); }
     | RETURNS data_type AS TEMPLATE
-        { $$.node = db2sql::Returns(this, $1.token, $2.typeName, nullptr, nullptr, nullptr, $3.token, $4.token, nullptr); }
+        { $$.node = Build<_TDb2FunctionReturns>({.ReturnsKeyword = $1.token, .DataType = $2.typeName,
+                                                 .AsKeyword = $3.token, .LocatorKeyword = $4.token}); }
     | RETURNS data_type CAST FROM data_type
-        { $$.node = db2sql::Returns(this, $1.token, $2.typeName, $3.token, $4.token, $5.typeName, nullptr, nullptr, nullptr); }
+        { $$.node = Build<_TDb2FunctionReturns>({.ReturnsKeyword = $1.token, .DataType = $2.typeName,
+                                                 .CastKeyword = $3.token, .FromKeyword = $4.token,
+                                                 .CastFromType = $5.typeName}); }
     | RETURNS data_type CAST FROM data_type AS LOCATOR
-        { $$.node = db2sql::Returns(this, $1.token, $2.typeName, $3.token, $4.token, $5.typeName, $6.token, $7.token, nullptr); }
+        { $$.node = Build<_TDb2FunctionReturns>({.ReturnsKeyword = $1.token, .DataType = $2.typeName,
+                                                 .CastKeyword = $3.token, .FromKeyword = $4.token,
+                                                 .CastFromType = $5.typeName, .AsKeyword = $6.token,
+                                                 .LocatorKeyword = $7.token}); }
     | RETURNS ROW '(' returns_columns ')'
-        { $$.node = db2sql::ReturnsColumns(this, $1.token, $2.token, nullptr, $3.token, $4.list, $5.token); }
+        { $$.node = Build<_TDb2FunctionReturns>({.ReturnsKeyword = $1.token, .RowKeyword = $2.token,
+                                                 .LeftParen = $3.token, .Columns = $4.list, .RightParen = $5.token}); }
     | RETURNS TABLE '(' returns_columns ')'
-        { $$.node = db2sql::ReturnsColumns(this, $1.token, nullptr, $2.token, $3.token, $4.list, $5.token); }
+        { $$.node = Build<_TDb2FunctionReturns>({.ReturnsKeyword = $1.token, .TableKeyword = $2.token,
+                                                 .LeftParen = $3.token, .Columns = $4.list, .RightParen = $5.token}); }
     ;
 
 returns_columns
@@ -81,6 +102,78 @@ function_option
     | TRANSFORM GROUP identifier         { $$.node = db2sql::Option(this, 21, {$1.token, $2.token, $3.token}); }
     | CARDINALITY INTEGER_LIT           { $$.node = db2sql::Option(this, 22, {$1.token, $2.token}); }
     | AS TEMPLATE                       { $$.node = db2sql::Option(this, 24, {$1.token, $2.token}); }
+    // SOURCE: the name in Node1, the parentheses in Item4 and Item5, the types in List1.
+    | SOURCE qualified_name             { $$.node = db2sql::SourceOption(this, $1.token, $2.attr, nullptr, nullptr, nullptr); }
+    | SOURCE SPECIFIC identifier        { $$.node = db2sql::Option(this, 23, {$1.token, $2.token, $3.token}); }
+    | SOURCE qualified_name '(' ')'     { $$.node = db2sql::SourceOption(this, $1.token, $2.attr, $3.token, nullptr, $4.token); }
+    | SOURCE qualified_name '(' source_types ')'
+        { $$.node = db2sql::SourceOption(this, $1.token, $2.attr, $3.token, $4.list, $5.token); }
+    ;
+
+source_types
+    : data_type                         { $$.list = NewList($1.typeName, false); }
+    | source_types ',' data_type        { $$.list = db2sql::Append(this, $1.list, $3.typeName, $2.token); }
+    ;
+
+// ---- PREDICATES ----
+
+predicate_spec
+    : PREDICATES '(' WHEN comparison_op constant data_filter ')'
+        { $$.node = db2sql::Predicates(this, 1, {$1.token, $2.token, $3.token, $4.token}, $5.node, {}, $6.node, nullptr, $7.token); }
+    | PREDICATES '(' WHEN comparison_op constant data_filter index_exploitation ')'
+        { $$.node = db2sql::Predicates(this, 1, {$1.token, $2.token, $3.token, $4.token}, $5.node, {}, $6.node, $7.node, $8.token); }
+    | PREDICATES '(' WHEN comparison_op EXPRESSION AS identifier data_filter ')'
+        { $$.node = db2sql::Predicates(this, 1, {$1.token, $2.token, $3.token, $4.token}, nullptr, {$5.token, $6.token, $7.token},
+                                       $8.node, nullptr, $9.token); }
+    | PREDICATES '(' WHEN comparison_op EXPRESSION AS identifier data_filter index_exploitation ')'
+        { $$.node = db2sql::Predicates(this, 1, {$1.token, $2.token, $3.token, $4.token}, nullptr, {$5.token, $6.token, $7.token},
+                                       $8.node, $9.node, $10.token); }
+    | PREDICATES '(' WHEN comparison_op constant index_exploitation ')'
+        { $$.node = db2sql::Predicates(this, 2, {$1.token, $2.token, $3.token, $4.token}, $5.node, {}, nullptr, $6.node, $7.token); }
+    | PREDICATES '(' WHEN comparison_op constant index_exploitation data_filter ')'
+        { $$.node = db2sql::Predicates(this, 2, {$1.token, $2.token, $3.token, $4.token}, $5.node, {}, $7.node, $6.node, $8.token); }
+    | PREDICATES '(' WHEN comparison_op EXPRESSION AS identifier index_exploitation ')'
+        { $$.node = db2sql::Predicates(this, 2, {$1.token, $2.token, $3.token, $4.token}, nullptr, {$5.token, $6.token, $7.token},
+                                       nullptr, $8.node, $9.token); }
+    | PREDICATES '(' WHEN comparison_op EXPRESSION AS identifier index_exploitation data_filter ')'
+        { $$.node = db2sql::Predicates(this, 2, {$1.token, $2.token, $3.token, $4.token}, nullptr, {$5.token, $6.token, $7.token},
+                                       $9.node, $8.node, $10.token); }
+    ;
+
+// The call or the CASE expression itself, not wrapped as an expression.
+data_filter
+    : FILTER USING func_call
+        { $$.node = Build<_TDb2DataFilter>({.FilterKeyword = $1.token, .UsingKeyword = $2.token,
+                                            .FilterExpression = $3.node}); }
+    | FILTER USING case_expr
+        { $$.node = Build<_TDb2DataFilter>({.FilterKeyword = $1.token, .UsingKeyword = $2.token,
+                                            .FilterExpression = $3.node}); }
+    ;
+
+index_exploitation
+    : SEARCH BY INDEX EXTENSION identifier exploitation_rules
+        { $$.node = Build<_TDb2IndexExploitation>({.SearchKeyword = $1.token, .ByKeyword = $2.token,
+                                                   .IndexKeyword = $3.token, .ExtensionKeyword = $4.token,
+                                                   .ExtensionName = $5.token, .Rules = $6.list}); }
+    | SEARCH BY EXACT INDEX EXTENSION identifier exploitation_rules
+        { $$.node = Build<_TDb2IndexExploitation>({.SearchKeyword = $1.token, .ByKeyword = $2.token,
+                                                   .ExactKeyword = $3.token, .IndexKeyword = $4.token,
+                                                   .ExtensionKeyword = $5.token, .ExtensionName = $6.token,
+                                                   .Rules = $7.list}); }
+    ;
+
+exploitation_rules
+    : exploitation_rule                 { $$.list = NewList($1.node, false); }
+    | exploitation_rules exploitation_rule { $$.list = AppendToList($1.list, $2.node, false); }
+    ;
+
+exploitation_rule
+    : WHEN KEY '(' identifier ')' USE identifier '(' name_list ')'
+        { $$.node = Build<_TDb2ExploitationRuleItem>({.WhenKeyword = $1.token, .KeyKeyword = $2.token,
+                                                      .LeftParen = $3.token, .KeyColumn = $4.token,
+                                                      .RightParen = $5.token, .UseKeyword = $6.token,
+                                                      .SearchMethod = $7.token, .UseLeftParen = $8.token,
+                                                      .MethodArguments = $9.list, .UseRightParen = $10.token}); }
     ;
 
 function_body
@@ -97,9 +190,13 @@ dynamic_compound
 
 dynamic_compound_body
     : BEGIN ATOMIC dynamic_statements END end_label
-        { $$.node = db2sql::DynamicCompound(this, $1.token, $2.token, nullptr, $3.list, $4.token, $5.token); }
+        { $$.node = Build<_TDb2DynamicCompoundStatement>({.BeginKeyword = $1.token, .AtomicKeyword = $2.token,
+                                                          .Statements = $3.list, .EndKeyword = $4.token,
+                                                          .EndLabel = $5.token}); }
     | BEGIN ATOMIC dynamic_declarations dynamic_statements END end_label
-        { $$.node = db2sql::DynamicCompound(this, $1.token, $2.token, $3.list, $4.list, $5.token, $6.token); }
+        { $$.node = Build<_TDb2DynamicCompoundStatement>({.BeginKeyword = $1.token, .AtomicKeyword = $2.token,
+                                                          .Declarations = $3.list, .Statements = $4.list,
+                                                          .EndKeyword = $5.token, .EndLabel = $6.token}); }
     ;
 
 dynamic_declarations
@@ -109,11 +206,16 @@ dynamic_declarations
 
 dynamic_declaration
     : DECLARE name_list data_type
-        { $$.node = db2sql::Variables(this, $1.token, $2.list, $3.typeName, nullptr); }
+        { $$.node = Build<_TDb2SqlVariableDeclaration>({.DeclareKeyword = $1.token, .Names = $2.list,
+                                                        .DataType = $3.typeName}); }
     | DECLARE name_list data_type DEFAULT expr
-        { $$.node = db2sql::Variables(this, $1.token, $2.list, $3.typeName, db2sql::Default(this, $4.token, $5.node)); }
+        { $$.node = Build<_TDb2SqlVariableDeclaration>({.DeclareKeyword = $1.token, .Names = $2.list,
+                                                        .DataType = $3.typeName,
+                                                        .DefaultClause = db2sql::Default(this, $4.token, $5.node)}); }
     | DECLARE identifier CONDITION FOR condition_value
-        { $$.node = db2sql::ConditionDeclaration(this, $1.token, $2.token, $3.token, $4.token, $5.node); }
+        { $$.node = Build<_TDb2ConditionDeclaration>({.DeclareKeyword = $1.token, .ConditionName = $2.token,
+                                                      .ConditionKeyword = $3.token, .ForKeyword = $4.token,
+                                                      .ConditionValue = $5.node}); }
     ;
 
 dynamic_statements
@@ -131,8 +233,12 @@ dynamic_statement
 create_trigger
     : CREATE TRIGGER qualified_name trigger_time trigger_event ON qualified_name trigger_referencing
       trigger_granularity trigger_when triggered_statement
-        { $$.node = db2sql::Trigger(this, $1.token, $2.token, $3.attr, $4.node, $5.node, $6.token, $7.attr, $8.node,
-                                    $9.node, $10.node, $11.node); }
+        { $$.node = Build<_TDb2CreateTrigger>({.CreateKeyword = $1.token, .TriggerKeyword = $2.token,
+                                               .TriggerName = $3.attr, .TriggerTime = $4.node, .TriggerEvent = $5.node,
+                                               .OnKeyword = $6.token, .TableName = $7.attr, .Referencing = $8.node,
+                                               .Granularity = $9.node,
+                                               .TriggerAction = Build<_TDb2TriggerAction>(
+                                                   {.WhenClause = $10.node, .ActionStatement = $11.node})}); }
     ;
 
 trigger_time
@@ -177,8 +283,8 @@ trigger_granularity
 
 trigger_when
     : WHEN '(' expr ')'
-        { auto* w = NewNode<_TDb2TriggerWhen>(); w->WhenKeyword = $1.token; w->LeftParen = $2.token; w->Condition = $3.node;
-          w->RightParen = $4.token; $$.node = w; }
+        { $$.node = Build<_TDb2TriggerWhen>({.WhenKeyword = $1.token, .LeftParen = $2.token, .Condition = $3.node,
+                                             .RightParen = $4.token}); }
     | %empty                            { $$.node = nullptr; }
     ;
 
@@ -189,10 +295,11 @@ triggered_statement
     | for_stmt                          { $$ = $1; }
     | if_stmt                           { $$ = $1; }
     | insert_stmt                       { $$ = $1; }
+    | merge_stmt                        { $$ = $1; }
     | ITERATE identifier
-        { auto* s = NewNode<_TDb2IterateStmt>(); s->IterateKeyword = $1.token; s->TargetLabel = $2.token; $$.node = s; }
+        { $$.node = Build<_TDb2IterateStmt>({.IterateKeyword = $1.token, .TargetLabel = $2.token}); }
     | LEAVE identifier
-        { auto* s = NewNode<_TDb2LeaveStmt>(); s->LeaveKeyword = $1.token; s->TargetLabel = $2.token; $$.node = s; }
+        { $$.node = Build<_TDb2LeaveStmt>({.LeaveKeyword = $1.token, .TargetLabel = $2.token}); }
     | update_stmt                       { $$ = $1; }
     | delete_stmt                       { $$ = $1; }
     | signal_stmt                       { $$ = $1; }

@@ -25,17 +25,28 @@
 %type <auxnode> length_part precision_part for_bit_data lob_length ref_actions check_attributes
 %type <auxnode> enforcement optimization ref_columns
 %type <node> column_def column_constraint constraint_body table_constraint table_constraint_body
-%type <node> default_or_generated identity_option ref_action file_link_options functional_dependency
-%type <list> column_constraints identity_options qualified_name_list
+%type <node> array_bound default_or_generated identity_option ref_action file_link_options functional_dependency
+%type <list> column_constraints identity_options qualified_name_list array_bounds
 %type <token> unit_word fs_or_db fs_or_blocked yes_or_no restore_or_delete
 %%
 
 // ---- Data types ----
 
-// Array bounds after a type are not taken: the type's printer has no place
-// for them yet.
+// A type with its array bounds: one value node per bracket pair, holding the
+// integer of [ n ] or nothing for [ ].
 data_type
     : type_name                         { $$ = $1; }
+    | type_name array_bounds            { $$ = $1; $$.typeName->EditRare().arrayBounds = $2.list; }
+    ;
+
+array_bounds
+    : array_bound                       { $$.list = NewList($1.node, false); }
+    | array_bounds array_bound          { $$.list = AppendToList($1.list, $2.node, false); }
+    ;
+
+array_bound
+    : '[' ']'                           { $$.node = db2sql::ArrayBound(this, nullptr); }
+    | '[' INTEGER_LIT ']'               { $$.node = db2sql::ArrayBound(this, $2.token); }
     ;
 
 type_name

@@ -1,7 +1,11 @@
 #include "dialects/mysql/lzyaccmysqlsql.h"
 
+#include "dialects/mysql/mysqlcodes.h"
+#include "dialects/mysql/mysqlnodes.h"
+#include "nodes/constraints.h"
 #include "nodes/nameparts.h"
 #include "nodes/u_parsenodes.h"
+#include "statements/common/altertablestatement.h"
 #include "statements/lzexpression.h"
 
 const TLzGrammarProfile& TLzParserMySQLSql::Profile() {
@@ -153,4 +157,360 @@ TLz_Node* TLzParserMySQLSql::DeleteStmt(TSourceToken* Delete, TSourceToken* From
   d->OrderByPart = OrderBy;
   d->MysqlPart = Limit;
   return d;
+}
+
+TLz_Node* TLzParserMySQLSql::QueryBlock(TSourceToken* Select, TLz_Node* Distinct, TLz_Node* Options,
+                                        TLz_List* Targets, TLz_Node* Into, TLz_Node* From, TLz_Node* Where,
+                                        TLz_Node* GroupHaving) {
+  auto* s = NewNode<TLz_SelectStmt>();
+  s->SelectKeyword = Select;
+  AddTokens(s, {Select});
+  s->DistinctNode = Distinct;
+  if (Options != nullptr) s->EditRare().SelectOptions = Options;
+  s->TargetList = Targets;
+  SetQueryClauses(s, Into, From, Where, GroupHaving);
+  return s;
+}
+
+TLz_Node* TLzParserMySQLSql::SetOperation(uint8_t Type, TSourceToken* Operator, TSourceToken* Quantifier,
+                                          TLz_Node* Left, TLz_Node* Right) {
+  auto* s = static_cast<TLz_SelectStmt*>(NewSetSelect(Type, Operator, Left, Right));
+  s->EditRare().SetKeyword2 = Quantifier;
+  return s;
+}
+
+TLz_Node* TLzParserMySQLSql::SpecialCall(TSourceToken* Keyword, int32_t Type, TSourceToken* Open, TLz_List* Args,
+                                         TSourceToken* Close) {
+  auto* f = static_cast<TLz_FuncCall*>(Call(Attr(Keyword), Args, Open, Close));
+  if (Type >= 0) {
+    f->FuncType = static_cast<uint8_t>(Type);
+    f->EditRare().funcnametoken = Keyword;
+  }
+  return f;
+}
+
+TLz_Const* TLzParserMySQLSql::IntervalConst(TSourceToken* Interval, TLz_Node* Amount, TSourceToken* Unit) {
+  TLz_Const* c = Const(356, nullptr, {});
+  c->EditRare().LeadToken = Interval;
+  c->EditRare().ValueExpr = Amount;
+  c->EditRare().TrailToken = Unit;
+  return c;
+}
+
+TLz_Node* TLzParserMySQLSql::DateCall(TSourceToken* Keyword, TSourceToken* Open, TLz_Node* Date, TSourceToken* Comma,
+                                      TSourceToken* Interval, TLz_Node* Amount, TSourceToken* Unit,
+                                      TSourceToken* Close) {
+  TLz_Const* c = IntervalConst(Interval, Amount, Unit);
+  return SpecialCall(Keyword, -1, Open, Append(List(Date), NewExpression(Expr_Const, nullptr, c, nullptr), Comma),
+                     Close);
+}
+
+TLz_Node* TLzParserMySQLSql::TrimCall(TSourceToken* Keyword, uint8_t TrimType, TSourceToken* Word,
+                                      TSourceToken* Open, TLz_Node* Arg, TSourceToken* Close) {
+  auto* f = static_cast<TLz_FuncCall*>(SpecialCall(Keyword, TLz_FuncCall::fntTrim, Open,
+                                                   Arg != nullptr ? List(Arg) : nullptr, Close));
+  if (TrimType != 0) f->EditRare().trimtype = TrimType;
+  if (Word != nullptr) f->EditRare().ArgPrefixToken = Word;
+  return f;
+}
+
+TLz_Node* TLzParserMySQLSql::CastType(TSourceToken* Sign, TSourceToken* Type, TSourceToken* Open,
+                                      TSourceToken* Length, TSourceToken* Comma, TSourceToken* Scale,
+                                      TSourceToken* Close) {
+  auto* t = NewNode<_TMySQLCastTypename>();
+  t->SignKeyword = Sign;
+  t->TypeKeyword = Type;
+  t->LeftParenToken = Open;
+  t->LengthToken = Length;
+  t->CommaToken = Comma;
+  t->ScaleToken = Scale;
+  t->RightParenToken = Close;
+  return t;
+}
+
+// ---------------------------------------------------------------------------
+// Stored programs
+// ---------------------------------------------------------------------------
+
+TLz_Node* TLzParserMySQLSql::RawStatement(TSourceToken* Lead, TSourceToken* First) {
+  auto* s = NewNode<_TMysqlSet>();
+  CollectRawTokens(s, First);
+  if (Lead != nullptr && First != nullptr && Lead->Container == First->Container && Lead->Container != nullptr) {
+    // Lead and the blanks and comments between it and First, in source order.
+    TSourceTokenList* tokens = s->GetTokenList();
+    int at = 0;
+    for (int i = Lead->ListIndex; i < First->ListIndex; ++i) tokens->Insert(at++, Lead->Container->GetSourceTokens(i));
+  } else if (Lead != nullptr) {
+    s->GetTokenList()->Insert(0, Lead);
+  }
+  return s;
+}
+
+void TLzParserMySQLSql::CollectRawTokens(TLz_Node* Node, TSourceToken* First) {
+  // Only the statements kept as their tokens collect them.
+  if (Node == nullptr || Node->Nodetype != ntMysqlSet) return;
+  if (First != nullptr) Node->GetTokenList()->Add(First);
+  for (;;) {
+    const int32_t code = FetchToken(false);
+    if (code <= 0 || CurrentToken == nullptr) break;
+    if (CurrentToken->TokenType == ttSemicolon) {
+      // The loop reads the terminator next.
+      PushbackToken = CurrentToken;
+      break;
+    }
+    Node->GetTokenList()->Add(CurrentToken);
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Definitions
+// ---------------------------------------------------------------------------
+
+TLz_DummyNode* TLzParserMySQLSql::Words(std::initializer_list<TSourceToken*> Tokens) {
+  TLz_DummyNode* h = Holder();
+  int n = 0;
+  for (TSourceToken* token : Tokens) h->SetItem(++n, token);
+  return h;
+}
+
+TLz_CreateTableStmt* TLzParserMySQLSql::CreateTable(TSourceToken* Create, TLz_Node* Temporary, TSourceToken* Table,
+                                                    TLz_Node* IfNotExists, TLz_Attr* Name) {
+  auto* t = NewNode<TLz_CreateTableStmt>();
+  auto* temp = static_cast<TLz_DummyNode*>(Temporary);
+  t->TempKind = static_cast<uint8_t>(temp->Int1);
+  t->TempKindNode = temp;
+  t->IfNotExistsNode = IfNotExists;
+  t->TableName = Name;
+  AddTokens(t, {Create, Table});
+  return t;
+}
+
+TLz_DummyNode* TLzParserMySQLSql::CreateSelectHolder(TLz_Node* Query, int32_t Kind, TSourceToken* As,
+                                                     TSourceToken* Word) {
+  TLz_DummyNode* h = Holder(Kind);
+  h->Node1 = Query;
+  if (As != nullptr) h->SetInt2(1);
+  h->Item1 = As;
+  h->SetItem2(Word);
+  return h;
+}
+
+void TLzParserMySQLSql::CreateSelect(TLz_CreateTableStmt* Table, TLz_Node* Holder) {
+  Table->AsIgnoreNode = Holder;
+  if (auto* h = static_cast<TLz_DummyNode*>(Holder)) Table->AsQuery = h->Node1;
+}
+
+TLz_MySQLCreateTableOption* TLzParserMySQLSql::TableOption(std::initializer_list<TSourceToken*> Keywords,
+                                                           TSourceToken* Equals, TSourceToken* Value) {
+  auto* o = NewNode<TLz_MySQLCreateTableOption>();
+  int n = 0;
+  for (TSourceToken* word : Keywords) o->OptionName->SetItem(++n, word);
+  o->EqualsToken = Equals;
+  o->OptionValue->Item1 = Value;
+  return o;
+}
+
+TLz_Node* TLzParserMySQLSql::ColumnDef(TSourceToken* Name, TLz_TypeName* Type, TLz_List* Constraints) {
+  auto* d = NewNode<TLzColumnDef>();
+  d->ColumnNameToken = Name;
+  d->SetColumnType(Type);
+  d->RawColumnConstraintList = Constraints;
+  AddTokens(d, {Name});
+  return d;
+}
+
+TLzConstraint* TLzParserMySQLSql::Constraint(uint8_t Type, uint8_t Level) {
+  auto* c = NewNode<TLzConstraint>();
+  c->ConstraintLevel = Level;
+  c->ConstraintType = Type;
+  return c;
+}
+
+TLzConstraint* TLzParserMySQLSql::KeyConstraint(uint8_t Type, TSourceToken* IndexName, TLz_Node* Using,
+                                                TSourceToken* Open, TLz_List* Columns, TSourceToken* Close) {
+  TLzConstraint* c = Constraint(Type, TLzConstraint::clTable);
+  c->IndexNameToken = IndexName;
+  c->IndexTypeNode = static_cast<TLz_DummyNode*>(Using);
+  c->OpenParenToken = Open;
+  c->ColumnList = Columns;
+  c->CloseParenToken = Close;
+  return c;
+}
+
+TLz_Node* TLzParserMySQLSql::NamedConstraint(TLz_Node* Body, TSourceToken* Keyword, TSourceToken* Name) {
+  auto* c = static_cast<TLzConstraint*>(Body);
+  c->ConstraintName = Name != nullptr ? Name->GetAsText() : WideString();
+  c->LeadToken1 = Keyword;
+  c->LeadToken2 = Name;
+  return c;
+}
+
+void TLzParserMySQLSql::References(TLzConstraint* C, TSourceToken* Keyword, TLz_Attr* Table, TLz_Node* Columns,
+                                   TLz_Node* Actions, TLz_Node* Match) {
+  C->SetRefClause(RefClause(Keyword, Table, Columns, Actions, Match));
+}
+
+TLzConstraintRefClause* TLzParserMySQLSql::RefClause(TSourceToken* Keyword, TLz_Attr* Table, TLz_Node* Columns,
+                                                     TLz_Node* Actions, TLz_Node* Match) {
+  auto* r = NewNode<TLzConstraintRefClause>();
+  auto* columns = static_cast<TLz_DummyNode*>(Columns);
+  auto* actions = static_cast<TLz_DummyNode*>(Actions);
+  auto* match = static_cast<TLz_DummyNode*>(Match);
+  r->RefKeywordToken = Keyword;
+  r->q_name = Table;
+  r->column_list = columns->List1;
+  r->ParenNode = columns;
+  r->SetKeyMatch(static_cast<uint8_t>(match->Int1));
+  r->MatchNode = match;
+  r->SetKeyAction(static_cast<uint8_t>(actions->Int1));
+  r->ActionNode = actions;
+  // An action not written is code 0 (no action), as the other grammars store it.
+  r->SetKeyDeleteReference(static_cast<uint8_t>(actions->Int2() == TLz_DummyNode::Unset ? 0 : actions->Int2()));
+  r->SetKeyUpdateReference(static_cast<uint8_t>(actions->Int3() == TLz_DummyNode::Unset ? 0 : actions->Int3()));
+  return r;
+}
+
+TLz_DummyNode* TLzParserMySQLSql::RefActions(int32_t Order, TLz_Node* OnDelete, TLz_Node* OnUpdate) {
+  auto* del = static_cast<TLz_DummyNode*>(OnDelete);
+  auto* upd = static_cast<TLz_DummyNode*>(OnUpdate);
+  TLz_DummyNode* h = Holder(Order == 4 ? 3 : Order);
+  if (del != nullptr) h->SetInt2(del->Int1);
+  if (upd != nullptr) h->SetInt3(upd->Int1);
+  // The words in source order: ON, DELETE or UPDATE, then the action's words.
+  TLz_DummyNode* first = Order == 2 || Order == 4 ? upd : del;
+  TLz_DummyNode* second = Order == 3 ? upd : (Order == 4 ? del : nullptr);
+  int n = 0;
+  for (TLz_DummyNode* clause : {first, second}) {
+    if (clause == nullptr) continue;
+    for (int i : {3, 4, 1, 2}) h->SetItem(++n, clause->Item(i));
+  }
+  return h;
+}
+
+TLz_Node* TLzParserMySQLSql::CreateDatabase(TSourceToken* Create, TSourceToken* Database, TLz_Node* IfNotExists,
+                                            TSourceToken* Name, TLz_Node* Option) {
+  auto* d = NewNode<TLz_CreateDatabaseStmt>();
+  d->Token1 = Create;
+  d->Token2 = Database;
+  if (auto* ifNot = static_cast<TLz_DummyNode*>(IfNotExists)) {
+    d->Token3 = AsSourceToken(ifNot->Item(1));
+    d->Token4 = AsSourceToken(ifNot->Item(2));
+    d->Token5 = AsSourceToken(ifNot->Item(3));
+  }
+  d->DatabaseName = Name;
+  auto* option = static_cast<TLz_DummyNode*>(Option);
+  if (option == nullptr) return d;
+  if (option->Int1 == 1 || option->Int1 == 3)
+    d->OptionNode = Words({AsSourceToken(option->Item(1)), AsSourceToken(option->Item(2)),
+                           AsSourceToken(option->Item(3))});
+  if (option->Int1 == 2) d->CollateOption = Words({AsSourceToken(option->Item(1)), AsSourceToken(option->Item(2))});
+  if (option->Int1 == 3) d->CollateOption = Words({AsSourceToken(option->Item(4)), AsSourceToken(option->Item(5))});
+  return d;
+}
+
+TLz_Node* TLzParserMySQLSql::CreateView(TSourceToken* Create, TSourceToken* Or, TSourceToken* Replace,
+                                        TLz_Node* Algorithm, TSourceToken* View, TLz_Attr* Name, TLz_Node* Columns,
+                                        TSourceToken* As, TLz_Node* Query, TLz_Node* CheckOption) {
+  auto* v = NewNode<TLz_CreateViewSqlStatement>();
+  auto* columns = static_cast<TLz_DummyNode*>(Columns);
+  auto* check = static_cast<TLz_DummyNode*>(CheckOption);
+  v->ViewFlag1 = Or != nullptr ? 1 : 0;
+  v->PrefixClause = Algorithm;
+  v->ViewName = Name;
+  v->ViewColumns = columns->List1;
+  v->ColumnListNode = columns;
+  v->ViewQuery = Query;
+  v->ViewFlag3 = static_cast<uint8_t>(check->Int1);
+  v->CheckOptionNode = check;
+  AddTokens(v, {Create, View, As, Or, Replace});
+  return v;
+}
+
+TLz_Node* TLzParserMySQLSql::AlterTable(TSourceToken* Alter, TSourceToken* Ignore, TSourceToken* Table,
+                                        TLz_Attr* Name, TLz_List* Options, TLz_List* TableOptions) {
+  auto* a = NewNode<TLz_alterTableStmt>();
+  a->AlterToken = Alter;
+  a->IgnoreToken = Ignore;
+  a->TableToken = Table;
+  a->AlterTableName = Name;
+  a->AlterOptions = Options;
+  a->MysqlTableOptions = TableOptions;
+  return a;
+}
+
+TLzAlterTableOption* TLzParserMySQLSql::AlterOption(uint8_t Kind, TSourceToken* Verb) {
+  auto* o = NewNode<TLzAlterTableOption>();
+  o->OptionKind = Kind;
+  if (Verb != nullptr) o->AddToken = Verb;
+  return o;
+}
+
+TLzAlterTableOption* TLzParserMySQLSql::AlterKey(uint8_t Kind, TSourceToken* Verb, TLz_Node* ConstraintName,
+                                                 TSourceToken* Open, TLz_List* Columns, TSourceToken* Close) {
+  TLzAlterTableOption* o = AlterOption(Kind, Verb);
+  o->ConstraintNameTokens = ConstraintName;
+  o->IndexColumns = Columns;
+  o->LeftParenToken = Open;
+  o->RightParenToken = Close;
+  return o;
+}
+
+// ---------------------------------------------------------------------------
+// Data types
+// ---------------------------------------------------------------------------
+
+TLz_TypeName* TLzParserMySQLSql::Type(int32_t Ft, TSourceToken* Word, TLz_TypeName* Sized) {
+  TLz_TypeName* t = Sized != nullptr ? Sized : NewNode<TLz_TypeName>();
+  t->ft = static_cast<uint8_t>(Ft);
+  t->SetTypeToken(Word);
+  return t;
+}
+
+TLz_TypeName* TLzParserMySQLSql::TypeSize(TSourceToken* Open, TSourceToken* Length, TSourceToken* Comma,
+                                          TSourceToken* Scale, TSourceToken* Close) {
+  auto* t = NewNode<TLz_TypeName>();
+  t->OpenParen = Open;
+  t->Precision = Length;
+  if (Comma != nullptr) {
+    t->SetSeparatorToken2(Comma);
+    t->EditRare().Scale = Scale;
+  }
+  t->CloseParen = Close;
+  return t;
+}
+
+int32_t TLzParserMySQLSql::TypeCode(TSourceToken* Word) {
+  using namespace mysql;
+  switch (Word != nullptr ? Word->TokenCode : 0) {
+    case kwFLOAT: case kwFLOAT4: case kwFLOAT8: return 3;
+    case kwDOUBLE: return 59;
+    case kwDECIMAL: return 8;
+    case kwNUMERIC: return 10;
+    case kwREAL: return 41;
+    case kwTINYINT: return 42;
+    case kwSMALLINT: return 40;
+    case kwMEDIUMINT: case kwMIDDLEINT: return 43;
+    case kwINTEGER: return 13;
+    case kwBIGINT: return 44;
+    case kwBIT: return 21;
+    default: return 39;  // INT, INT1, INT2, INT3, INT4, INT8
+  }
+}
+
+TLz_TypeName* TLzParserMySQLSql::Signed(TLz_TypeName* Type, TSourceToken* Unsigned, TSourceToken* Zerofill) {
+  if (Unsigned != nullptr) Type->EditRare().AfterParenWord1 = Unsigned;
+  if (Zerofill != nullptr) Type->EditRare().AfterParenWord2 = Zerofill;
+  return Type;
+}
+
+TLz_TypeName* TLzParserMySQLSql::Charset(TLz_TypeName* Type, TLz_Node* Clause) {
+  if (Clause != nullptr) Type->EditRare().TrailerNode = static_cast<TLz_DummyNode*>(Clause);
+  return Type;
+}
+
+TLz_TypeName* TLzParserMySQLSql::ValuesType(int32_t Ft, TSourceToken* Word, TSourceToken* Open, TLz_List* Values,
+                                            TSourceToken* Close, TLz_Node* Charset) {
+  TLz_TypeName* t = Type(Ft, Word, TypeSize(Open, nullptr, nullptr, nullptr, Close));
+  t->EditRare().ValueList = Values;
+  return TLzParserMySQLSql::Charset(t, Charset);
 }

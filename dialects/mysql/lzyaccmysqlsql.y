@@ -29,8 +29,11 @@
 #include "dialects/mysql/lzyaccmysqlsql.h"
 #include "core/nametables.h"
 #include "dialects/mysql/mysqlcodes.h"
+#include "dialects/mysql/mysqlnodes.h"
+#include "nodes/constraints.h"
 #include "nodes/nameparts.h"
 #include "nodes/u_parsenodes.h"
+#include "statements/common/altertablestatement.h"
 #include "statements/lzclauses.h"
 #include "statements/lzexpression.h"
 %}
@@ -56,11 +59,16 @@
 %include lzyaccmysqlsqlexpr.y
 %include lzyaccmysqlsqlnames.y
 %include lzyaccmysqlsqldml.y
+%include lzyaccmysqlsqltypes.y
+%include lzyaccmysqlsqlddl.y
+%include lzyaccmysqlsqlalter.y
+%include lzyaccmysqlsqlroutines.y
 
 %token SELECT INSERT UPDATE DELETE FROM WHERE GROUP HAVING ORDER BY AS ASC DESC USING UNION
 %token INTERSECT MINUS INTO LIMIT OFFSET FOR LOCK SHARE MODE DISTINCTROW CROSS NATURAL JOIN INNER
 %token OUTER FULL LEFT RIGHT ON CREATE DROP INDEX CASCADE UNIQUE REVOKE TABLE TRIGGER VALUES CAST
 %token CLOSE COMMIT CONSTRAINT CURSOR FUNCTION PASSWORD TIMESTAMP TRANSACTION TRIM TYPE
+%token HIGH_PRIORITY SQL_CALC_FOUND_ROWS SQL_BIG_RESULT STRAIGHT_JOIN USE IGNORE FORCE KEY
 
 // The set operators share one level and group to the left.
 %left UNION INTERSECT MINUS
@@ -74,10 +82,10 @@
 %type <node> stmt_list top_stmt sql_stmt select_stmt select_with_parens select_no_parens select_clause
 %type <node> simple_select opt_distinct sortby opt_limit limit_clause opt_for_update for_update_clause
 %type <node> opt_group_having group_by_item opt_alias alias_clause table_ref joined_table join_qual
-%type <node> target_item col_alias
+%type <node> target_item col_alias opt_select_options index_hint opt_index_hint_for
 %type <clause> opt_into_clause opt_from_clause opt_where_clause sort_clause join_type opt_outer
-%type <list> target_list sortby_list group_by_list from_list
-%type <token> opt_set_quantifier opt_asc_desc limit_value
+%type <list> target_list sortby_list group_by_list from_list select_option_list index_hint_list index_name_list
+%type <token> opt_set_quantifier opt_asc_desc limit_value select_option index_hint_kind index_or_key
 %%
 // ---- Start symbol and statements ----
 
@@ -89,6 +97,9 @@ stmt_list
 
 top_stmt
     : sql_stmt                  { $$ = $1; }
+    | create_procedure_stmt     { $$ = $1; }
+    | create_function_stmt      { $$ = $1; }
+    | create_trigger_stmt       { $$ = $1; }
     | %empty                    { $$.node = nullptr; }
     ;
 
@@ -97,6 +108,18 @@ sql_stmt
     | insert_stmt               { $$ = $1; }
     | update_stmt               { $$ = $1; }
     | delete_stmt               { $$ = $1; }
+    | create_table_stmt         { $$ = $1; }
+    | create_index_stmt         { $$ = $1; }
+    | create_view_stmt          { $$ = $1; }
+    | drop_table_stmt           { $$ = $1; }
+    | drop_index_stmt           { $$ = $1; }
+    | drop_view_stmt            { $$ = $1; }
+    | commit_stmt               { $$ = $1; }
+    | rollback_stmt             { $$ = $1; }
+    | alter_table_stmt          { $$ = $1; }
+    | create_database_stmt      { $$ = $1; }
+    | raw_stmt                  { $$ = $1; }
+    | return_stmt               { $$ = $1; }
     ;
 
 // ---- Query structure ----
@@ -129,21 +152,16 @@ select_clause
     ;
 
 simple_select
-    : SELECT opt_distinct target_list opt_into_clause opt_from_clause opt_where_clause opt_group_having
-        { auto* s = NewNode<TLz_SelectStmt>();
-          s->SelectKeyword = $1.token; AddTokens(s, {$1.token});
-          s->DistinctNode = $2.node; s->TargetList = $3.list;
-          SetQueryClauses(s, $4.clause, $5.clause, $6.clause, $7.node); $$.node = s; }
+    : SELECT opt_distinct opt_select_options target_list opt_into_clause opt_from_clause opt_where_clause
+      opt_group_having
+        { $$.node = QueryBlock($1.token, $2.node, $3.node, $4.list, $5.clause, $6.clause, $7.clause, $8.node); }
     | select_clause UNION opt_set_quantifier select_clause
-        { auto* s = static_cast<TLz_SelectStmt*>(NewSetSelect($3.token != nullptr && $3.token->TokenCode == mysql::kwALL ? 2 : 1,
-                                                             $2.token, $1.node, $4.node));
-          s->EditRare().SetKeyword2 = $3.token; $$.node = s; }
+        { $$.node = SetOperation($3.token != nullptr && $3.token->TokenCode == mysql::kwALL ? 2 : 1, $2.token, $3.token,
+                                 $1.node, $4.node); }
     | select_clause INTERSECT opt_set_quantifier select_clause
-        { auto* s = static_cast<TLz_SelectStmt*>(NewSetSelect(4, $2.token, $1.node, $4.node));
-          s->EditRare().SetKeyword2 = $3.token; $$.node = s; }
+        { $$.node = SetOperation(4, $2.token, $3.token, $1.node, $4.node); }
     | select_clause MINUS opt_set_quantifier select_clause
-        { auto* s = static_cast<TLz_SelectStmt*>(NewSetSelect(3, $2.token, $1.node, $4.node));
-          s->EditRare().SetKeyword2 = $3.token; $$.node = s; }
+        { $$.node = SetOperation(3, $2.token, $3.token, $1.node, $4.node); }
     ;
 
 opt_set_quantifier
@@ -164,6 +182,24 @@ opt_distinct
         { auto* d = NewNode<TLz_SelectDistinct>(); d->DistinctType = 1; d->st = $1.token;
           AddTokens(d, {$1.token}); $$.node = d; }
     | %empty                    { $$.node = NewNode<TLz_SelectDistinct>(); }
+    ;
+
+// ---- Select options ----
+
+opt_select_options
+    : select_option_list                { auto* h = NewNode<_TMySQLSelectHints>(); h->Options = $1.list; $$.node = h; }
+    | %empty                            { $$.node = nullptr; }
+    ;
+
+// Blank-separated option tokens.
+select_option_list
+    : select_option                     { $$.list = List($1.token); }
+    | select_option_list select_option  { $$.list = AppendToList($1.list, $2.token, false); }
+    ;
+
+select_option
+    : HIGH_PRIORITY { $$ = $1; } | SQL_CALC_FOUND_ROWS { $$ = $1; } | SQL_BIG_RESULT { $$ = $1; }
+    | STRAIGHT_JOIN { $$ = $1; }
     ;
 
 // ---- Select list ----
@@ -189,36 +225,38 @@ col_alias
 // ---- INTO, FROM, WHERE ----
 
 // The holders keep their list in List1, the WHERE holder its condition in
-// Node1; an absent clause has no holder.
+// Node1; an absent clause still has its holder, empty.
 opt_into_clause
     : INTO expr_list            { auto* h = ClauseHolder({$1.token}, nullptr, $2.list); h->Int1 = 1; $$.clause = h; }
-    | %empty                    { $$.clause = nullptr; }
+    | %empty                    { $$.clause = ClauseHolder({}, nullptr, nullptr); }
     ;
 
 opt_from_clause
     : FROM from_list            { $$.clause = ClauseHolder({$1.token}, nullptr, $2.list); }
-    | %empty                    { $$.clause = nullptr; }
+    | %empty                    { $$.clause = ClauseHolder({}, nullptr, nullptr); }
     ;
 
 opt_where_clause
     : WHERE expr                { $$.clause = ClauseHolder({$1.token}, $2.node, nullptr); }
-    | %empty                    { $$.clause = nullptr; }
+    | %empty                    { $$.clause = ClauseHolder({}, nullptr, nullptr); }
     ;
 
 // ---- GROUP BY and HAVING ----
 
-// A pair holder: Node1 the GROUP BY holder, Attr the HAVING holder; no pair
-// when neither is written. HAVING without GROUP BY is not accepted.
+// A pair holder: Node1 the GROUP BY holder, Attr the HAVING holder, both
+// always made (empty when not written). HAVING without GROUP BY is not accepted.
 opt_group_having
     : GROUP BY group_by_list
-        { $$.node = GroupHavingPair(ClauseHolder({$1.token, $2.token}, nullptr, $3.list), nullptr); }
+        { $$.node = GroupHavingPair(ClauseHolder({$1.token, $2.token}, nullptr, $3.list),
+                                    ClauseHolder({}, nullptr, nullptr)); }
     | GROUP BY group_by_list HAVING expr
         { TLz_DummyNode* group = ClauseHolder({$1.token, $2.token}, nullptr, $3.list);
           $$.node = GroupHavingPair(group, ClauseHolder({$4.token}, $5.node, nullptr)); }
     | HAVING expr GROUP BY group_by_list
         { TLz_DummyNode* having = ClauseHolder({$1.token}, $2.node, nullptr);
           $$.node = GroupHavingPair(ClauseHolder({$3.token, $4.token}, nullptr, $5.list), having); }
-    | %empty                    { $$.node = nullptr; }
+    | %empty
+        { $$.node = GroupHavingPair(ClauseHolder({}, nullptr, nullptr), ClauseHolder({}, nullptr, nullptr)); }
     ;
 
 group_by_list
@@ -309,7 +347,10 @@ from_list
 
 table_ref
     : qualified_name                    { $$.node = TableRef($1.attr, nullptr, nullptr); }
+    | qualified_name index_hint_list    { $$.node = TableRef($1.attr, nullptr, $2.list); }
     | qualified_name alias_clause       { $$.node = TableRef($1.attr, $2.node, nullptr); }
+    | qualified_name alias_clause index_hint_list
+                                        { $$.node = TableRef($1.attr, $2.node, $3.list); }
     | select_with_parens                { $$.node = TableRef($1.node, nullptr, nullptr); }
     | select_with_parens alias_clause   { $$.node = TableRef($1.node, $2.node, nullptr); }
     | joined_table                      { $$ = $1; }
@@ -351,6 +392,42 @@ join_qual
     | ON expr
         { auto* q = NewNode<TLz_JoinQual>(); q->QualKind = TLz_JoinQual::qkOn; q->OnCondition = $2.node;
           AddTokens(q, {$1.token}); $$.node = q; }
+    ;
+
+// ---- Index hints ----
+
+// Blank-separated.
+index_hint_list
+    : index_hint                        { $$.list = List($1.node); }
+    | index_hint_list index_hint        { $$.list = AppendToList($1.list, $2.node, false); }
+    ;
+
+index_hint
+    : index_hint_kind index_or_key opt_index_hint_for '(' index_name_list ')'
+        { auto* h = NewNode<_TMySQLIndexHint>(); h->HintKindKeyword = $1.token; h->IndexKeyword = $2.token;
+          h->ForClause = static_cast<TLz_DummyNode*>($3.node); h->LeftParenToken = $4.token; h->IndexNames = $5.list;
+          h->RightParenToken = $6.token; $$.node = h; }
+    ;
+
+index_hint_kind
+    : USE { $$ = $1; } | IGNORE { $$ = $1; } | FORCE { $$ = $1; }
+    ;
+
+index_or_key
+    : INDEX { $$ = $1; } | KEY { $$ = $1; }
+    ;
+
+// FOR in Item1, JOIN or ORDER BY or GROUP BY in items 2 and 3.
+opt_index_hint_for
+    : FOR JOIN                          { $$.node = Words({$1.token, $2.token}); }
+    | FOR ORDER BY                      { $$.node = Words({$1.token, $2.token, $3.token}); }
+    | FOR GROUP BY                      { $$.node = Words({$1.token, $2.token, $3.token}); }
+    | %empty                            { $$.node = nullptr; }
+    ;
+
+index_name_list
+    : qualified_name                        { $$.list = List($1.attr); }
+    | index_name_list ',' qualified_name    { $$.list = Append($1.list, $3.attr, $2.token); }
     ;
 
 // ---- Aliases ----

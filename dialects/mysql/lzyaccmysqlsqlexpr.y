@@ -10,6 +10,10 @@
 %token MICROSECOND SECOND MINUTE HOUR DAY WEEK MONTH QUARTER YEAR SECOND_MICROSECOND MINUTE_SECOND
 %token MINUTE_MICROSECOND HOUR_MINUTE HOUR_SECOND HOUR_MICROSECOND DAY_HOUR DAY_MINUTE DAY_SECOND
 %token DAY_MICROSECOND YEAR_MONTH
+%token EXTRACT TRIM BOTH LEADING TRAILING CAST CONVERT SUBSTRING ADDDATE DATE_ADD SUBDATE DATE_SUB
+%token TIMESTAMPADD TIMESTAMPDIFF GROUP_CONCAT SEPARATOR FRAC_SECOND SQL_TSI_FRAC_SECOND SQL_TSI_SECOND
+%token SQL_TSI_MINUTE SQL_TSI_HOUR SQL_TSI_DAY SQL_TSI_WEEK SQL_TSI_MONTH SQL_TSI_QUARTER SQL_TSI_YEAR
+%token SIGNED UNSIGNED INTEGER CHAR DECIMAL DATE DATETIME TIME AS FROM FOR USING ORDER BY ASC DESC
 
 // Operator precedence, loosest first. A production takes the level of its
 // last terminal unless %prec names another.
@@ -39,9 +43,19 @@
 // Declared shift/reduce conflicts, each resolved by shifting:
 // - '(' followed by a query in parentheses: ((SELECT ...)) is a query in
 //   parentheses, not a parenthesised operand: 1.
-%expect 1
+// - the keyword of a call of a form of its own (EXTRACT, TRIM, CAST, CONVERT,
+//   SUBSTRING, ADDDATE, DATE_ADD, SUBDATE, DATE_SUB, TIMESTAMPADD,
+//   TIMESTAMPDIFF, GROUP_CONCAT) is also a name; before '(' it starts that
+//   form, not an ordinary call: 12 (one per keyword).
+// - BOTH, LEADING or TRAILING right after TRIM( is the trim type, not a name
+//   that an operator follows: 36 (twelve operator tokens for each word).
+// - ADDDATE, DATE_ADD, SUBDATE, DATE_SUB (d, INTERVAL n unit ')': the INTERVAL
+//   argument of the form of its own, not an INTERVAL literal: 4.
+%expect 53
 
 %type <node> expr b_expr primary literal func_call in_operand case_expr case_when opt_case_operand
+%type <node> special_func_call extract_arg trim_arg cast_type group_concat_arg opt_group_concat_order opt_separator
+%type <token> extract_unit timestamp_unit opt_distinct_kw
 %type <clause> opt_case_else
 %type <attr> func_name
 %type <token> interval_unit
@@ -155,8 +169,7 @@ literal
     | DECIMAL_LIT                       { $$.node = Const(62, $1.token, {$1.token}); }
     | STRING_LIT                        { $$.node = Const(302, $1.token, {$1.token}); }
     | NULL                              { $$.node = Const(81, $1.token, {$1.token}); }
-    | INTERVAL expr interval_unit
-        { TLz_Const* c = Const(356, nullptr, {$1.token, $3.token}); c->EditRare().ExtraPart1 = $2.node; $$.node = c; }
+    | INTERVAL expr interval_unit       { $$.node = IntervalConst($1.token, $2.node, $3.token); }
     ;
 
 interval_unit
@@ -176,7 +189,8 @@ func_name
     ;
 
 func_call
-    : func_name '(' ')'                 { $$.node = Call($1.attr, nullptr, $2.token, $3.token); }
+    : special_func_call                 { $$ = $1; }
+    | func_name '(' ')'                 { $$.node = Call($1.attr, nullptr, $2.token, $3.token); }
     | func_name '(' expr_list ')'       { $$.node = Call($1.attr, $3.list, $2.token, $4.token); }
     | func_name '(' ALL expr_list ')'
         { auto* f = static_cast<TLz_FuncCall*>(Call($1.attr, $4.list, $2.token, $5.token));
@@ -187,6 +201,130 @@ func_call
     | func_name '(' '*' ')'
         { auto* f = static_cast<TLz_FuncCall*>(Call($1.attr, nullptr, $2.token, $4.token));
           f->agg_star = 1; f->EditRare().ArgPrefixToken = $3.token; $$.node = f; }
+    ;
+
+// ---- Calls with a syntax of their own ----
+
+// Each a TLz_FuncCall named by its keyword; EXTRACT, TRIM, CAST and CONVERT
+// also keep the keyword and a function type.
+special_func_call
+    : EXTRACT '(' extract_arg ')'
+        { $$.node = SpecialCall($1.token, TLz_FuncCall::fntTypeFirst + 1, $2.token, $3.node != nullptr ? List($3.node) : nullptr, $4.token); }
+    | TRIM '(' BOTH trim_arg ')'        { $$.node = TrimCall($1.token, 1, $3.token, $2.token, $4.node, $5.token); }
+    | TRIM '(' LEADING trim_arg ')'     { $$.node = TrimCall($1.token, 2, $3.token, $2.token, $4.node, $5.token); }
+    | TRIM '(' TRAILING trim_arg ')'    { $$.node = TrimCall($1.token, 3, $3.token, $2.token, $4.node, $5.token); }
+    | TRIM '(' trim_arg ')'             { $$.node = TrimCall($1.token, 0, nullptr, $2.token, $3.node, $4.token); }
+    | CAST '(' expr AS cast_type ')'
+        { auto* a = Build<TLz_CastArg>({.Value = $3.node, .AsKeyword = $4.token, .TargetType = $5.node});
+          $$.node = SpecialCall($1.token, TLz_FuncCall::fntCast, $2.token, List(a), $6.token); }
+    | CONVERT '(' expr ',' cast_type ')'
+        { $$.node = SpecialCall($1.token, TLz_FuncCall::fntTypeFirst, $2.token, Append(List($3.node), $5.node, $4.token),
+                                $6.token); }
+    | CONVERT '(' expr USING ident ')'
+        { $$.node = SpecialCall($1.token, TLz_FuncCall::fntTypeFirst, $2.token,
+                                List(NewExpression(Expr_Other, $4.token, $3.node, NewConstExpression($5.token, 71))),
+                                $6.token); }
+    | SUBSTRING '(' expr ',' expr ')'
+        { $$.node = SpecialCall($1.token, -1, $2.token, Append(List($3.node), $5.node, $4.token), $6.token); }
+    | SUBSTRING '(' expr ',' expr ',' expr ')'
+        { $$.node = SpecialCall($1.token, -1, $2.token, Append(Append(List($3.node), $5.node, $4.token), $7.node, $6.token),
+                                $8.token); }
+    | SUBSTRING '(' expr FROM expr ')'
+        { $$.node = SpecialCall($1.token, -1, $2.token, List(NewExpression(Expr_Other, $4.token, $3.node, $5.node)),
+                                $6.token); }
+    | SUBSTRING '(' expr FROM expr FOR expr ')'
+        { $$.node = SpecialCall($1.token, -1, $2.token,
+                                List(NewExpression(Expr_Other, $4.token, $3.node, NewExpression(Expr_Other, $6.token, $5.node, $7.node))),
+                                $8.token); }
+    | ADDDATE '(' expr ',' INTERVAL expr interval_unit ')'     { $$.node = DateCall($1.token, $2.token, $3.node, $4.token, $5.token, $6.node, $7.token, $8.token); }
+    | ADDDATE '(' expr ',' expr ')'
+        { $$.node = SpecialCall($1.token, -1, $2.token, Append(List($3.node), $5.node, $4.token), $6.token); }
+    | DATE_ADD '(' expr ',' INTERVAL expr interval_unit ')'     { $$.node = DateCall($1.token, $2.token, $3.node, $4.token, $5.token, $6.node, $7.token, $8.token); }
+    | DATE_ADD '(' expr ',' expr ')'
+        { $$.node = SpecialCall($1.token, -1, $2.token, Append(List($3.node), $5.node, $4.token), $6.token); }
+    | SUBDATE '(' expr ',' INTERVAL expr interval_unit ')'     { $$.node = DateCall($1.token, $2.token, $3.node, $4.token, $5.token, $6.node, $7.token, $8.token); }
+    | SUBDATE '(' expr ',' expr ')'
+        { $$.node = SpecialCall($1.token, -1, $2.token, Append(List($3.node), $5.node, $4.token), $6.token); }
+    | DATE_SUB '(' expr ',' INTERVAL expr interval_unit ')'     { $$.node = DateCall($1.token, $2.token, $3.node, $4.token, $5.token, $6.node, $7.token, $8.token); }
+    | DATE_SUB '(' expr ',' expr ')'
+        { $$.node = SpecialCall($1.token, -1, $2.token, Append(List($3.node), $5.node, $4.token), $6.token); }
+    | TIMESTAMPADD '(' timestamp_unit ',' expr ',' expr ')'
+        { $$.node = SpecialCall($1.token, -1, $2.token,
+                                Append(Append(List(NewConstExpression($3.token, 70)), $5.node, $4.token), $7.node, $6.token),
+                                $8.token); }
+    | TIMESTAMPDIFF '(' timestamp_unit ',' expr ',' expr ')'
+        { $$.node = SpecialCall($1.token, -1, $2.token,
+                                Append(Append(List(NewConstExpression($3.token, 70)), $5.node, $4.token), $7.node, $6.token),
+                                $8.token); }
+    | GROUP_CONCAT '(' group_concat_arg ')'
+        { $$.node = SpecialCall($1.token, -1, $2.token, List($3.node), $4.token); }
+    ;
+
+extract_arg
+    : extract_unit FROM expr            { $$.node = NewExpression(Expr_Other, $2.token, NewAttrExpression($1.token), $3.node); }
+    | %empty                            { $$.node = nullptr; }
+    ;
+
+extract_unit
+    : IDENT { $$ = $1; } | interval_unit { $$ = $1; } | string_const { $$ = $1; }
+    ;
+
+trim_arg
+    : expr FROM expr                    { $$.node = NewExpression(Expr_Other, $2.token, $1.node, $3.node); }
+    | expr                              { $$ = $1; }
+    ;
+
+timestamp_unit
+    : SECOND { $$ = $1; } | MINUTE { $$ = $1; } | HOUR { $$ = $1; } | DAY { $$ = $1; } | WEEK { $$ = $1; }
+    | MONTH { $$ = $1; } | QUARTER { $$ = $1; } | YEAR { $$ = $1; } | FRAC_SECOND { $$ = $1; }
+    | SQL_TSI_FRAC_SECOND { $$ = $1; } | SQL_TSI_SECOND { $$ = $1; } | SQL_TSI_MINUTE { $$ = $1; }
+    | SQL_TSI_HOUR { $$ = $1; } | SQL_TSI_DAY { $$ = $1; } | SQL_TSI_WEEK { $$ = $1; }
+    | SQL_TSI_MONTH { $$ = $1; } | SQL_TSI_QUARTER { $$ = $1; } | SQL_TSI_YEAR { $$ = $1; }
+    ;
+
+// ASC or DESC once, after the whole ORDER BY list.
+group_concat_arg
+    : opt_distinct_kw expr_list opt_group_concat_order opt_separator
+        { auto* g = NewNode<TLz_MySQLGroupConcat>(); g->DistinctToken = $1.token; g->ConcatArgs = $2.list;
+          if (auto* o = static_cast<TLz_DummyNode*>($3.node)) {
+            g->OrderToken = AsSourceToken(o->Item1); g->OrderByToken = AsSourceToken(o->Item2());
+            g->OrderItems = o->List1; g->OrderTail = AsSourceToken(o->Item3()); }
+          if (auto* sep = static_cast<TLz_DummyNode*>($4.node)) {
+            g->SeparatorKeyword = AsSourceToken(sep->Item1); g->SeparatorValue = AsSourceToken(sep->Item2()); }
+          $$.node = g; }
+    ;
+
+opt_distinct_kw
+    : DISTINCT                          { $$ = $1; }
+    | %empty                            { $$.token = nullptr; }
+    ;
+
+opt_group_concat_order
+    : ORDER BY expr_list                { auto* h = Words({$1.token, $2.token}); h->List1 = $3.list; $$.node = h; }
+    | ORDER BY expr_list ASC            { auto* h = Words({$1.token, $2.token, $4.token}); h->List1 = $3.list; $$.node = h; }
+    | ORDER BY expr_list DESC           { auto* h = Words({$1.token, $2.token, $4.token}); h->List1 = $3.list; $$.node = h; }
+    | %empty                            { $$.node = nullptr; }
+    ;
+
+opt_separator
+    : SEPARATOR string_const            { $$.node = Words({$1.token, $2.token}); }
+    | %empty                            { $$.node = nullptr; }
+    ;
+
+// The type of CAST and CONVERT, kept as its words.
+cast_type
+    : BINARY                            { $$.node = CastType(nullptr, $1.token, nullptr, nullptr, nullptr, nullptr, nullptr); }
+    | DATE                              { $$.node = CastType(nullptr, $1.token, nullptr, nullptr, nullptr, nullptr, nullptr); }
+    | DATETIME                          { $$.node = CastType(nullptr, $1.token, nullptr, nullptr, nullptr, nullptr, nullptr); }
+    | TIME                              { $$.node = CastType(nullptr, $1.token, nullptr, nullptr, nullptr, nullptr, nullptr); }
+    | SIGNED                            { $$.node = CastType($1.token, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr); }
+    | SIGNED INTEGER                    { $$.node = CastType($1.token, $2.token, nullptr, nullptr, nullptr, nullptr, nullptr); }
+    | UNSIGNED                          { $$.node = CastType($1.token, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr); }
+    | UNSIGNED INTEGER                  { $$.node = CastType($1.token, $2.token, nullptr, nullptr, nullptr, nullptr, nullptr); }
+    | CHAR                              { $$.node = CastType(nullptr, $1.token, nullptr, nullptr, nullptr, nullptr, nullptr); }
+    | CHAR '(' integer_const ')'        { $$.node = CastType(nullptr, $1.token, $2.token, $3.token, nullptr, nullptr, $4.token); }
+    | DECIMAL '(' integer_const ',' integer_const ')'
+        { $$.node = CastType(nullptr, $1.token, $2.token, $3.token, $4.token, $5.token, $6.token); }
     ;
 
 // ---- CASE expression ----

@@ -97,9 +97,12 @@ dotted_name
     | dotted_name '.' alias_ident       { $$.list = Append($1.list, $3.token, $2.token); }
     ;
 
+// Names and user variables.
 column_name_list
     : plain_name                        { $$.list = List($1.token); }
     | column_name_list ',' plain_name   { $$.list = Append($1.list, $3.token, $2.token); }
+    | VARIABLE                          { $$.list = List($1.token); }
+    | column_name_list ',' VARIABLE     { $$.list = Append($1.list, $3.token, $2.token); }
     ;
 
 // ---- Keywords usable as names ----

@@ -69,9 +69,7 @@ TLz_DummyNode* TokenHolder(TLzCustomParser* P, std::initializer_list<TSourceToke
 
 TLz_Node* ExprWithTokens(TLzCustomParser* P, int32_t Op, TSourceToken* Token, TLz_Node* Left,
                          TLz_Node* Right, std::initializer_list<TSourceToken*> Tokens) {
-  TLz_Node* e = P->NewExpression(Op, Token, Left, Right);
-  grammarbuilders::AddTokens(e, Tokens);
-  return e;
+  return grammarbuilders::ExprWithTokens(*P, Op, Token, Left, Right, Tokens);
 }
 
 TLz_DummyNode* Quantifier(TLzCustomParser* P, int32_t Kind, TSourceToken* Word) {
@@ -254,12 +252,7 @@ void SecondsPrecision(TLz_TypeName* Type, TSourceToken* Open, TSourceToken* Prec
   Type->EditRare().CloseParen2 = Close;
 }
 
-TLz_Node* ArrayBound(TLzCustomParser* P, TSourceToken* Token) {
-  auto* v = P->NewNode<TLzValue>();
-  v->Nodetype = TLzValue::ValueNodeTag;
-  v->SourceToken = Token;
-  return v;
-}
+TLz_Node* ArrayBound(TLzCustomParser* P, TSourceToken* Token) { return grammarbuilders::ArrayBound(*P, Token); }
 
 // ---------------------------------------------------------------------------
 // Calls

@@ -110,6 +110,9 @@ class TLzAlterTableOption : public TLz_Node {
   TLz_Node* Db2ColumnAlteration = nullptr;
   TLz_Node* Db2AddNode = nullptr;
   TLz_Node* Db2ConstraintAlteration = nullptr;
+  // What a DB2 DROP drops: 1 PRIMARY KEY, 2 FOREIGN KEY, 3 UNIQUE, 4 CHECK,
+  // 5 CONSTRAINT, 6 PARTITIONING KEY, 7 RESTRICT ON DROP; 0 for other options.
+  int32_t Db2DropKind = 0;
   TLz_Node* Db2OptionNode = nullptr;
   std::unique_ptr<TLzConstraintList> Constraints;  // not owning
 

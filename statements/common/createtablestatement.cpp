@@ -307,6 +307,10 @@ bool TCreateTableSqlStatement::ForEachChild(TLzChildFn Fn) {
   Fn(node->LikeToken);
   Fn(node->LikeTable);
   Fn(node->LikeClose);
+  Fn(node->ForToken);
+  Fn(node->ForTable);
+  Fn(node->PropagateToken);
+  Fn(node->ImmediateToken);
   if (OnCommitClause != nullptr)
     for (int i = 0; i < OwnTokenCount(OnCommitClause); ++i) Fn(OwnToken(OnCommitClause, i));
   Fn(node->StorageClause);

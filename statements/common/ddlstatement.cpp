@@ -535,6 +535,11 @@ void TCreateDatabaseSqlStatement::BuildSqlDesc() {
                          u" " + TokenText(ItemToken(root->OptionNode, 3));
     s = EnsureTrailingLineBreak(s) + u"  " + p;
   }
+  if (root->CollateOption != nullptr) {
+    const WideString p =
+        TokenText(ItemToken(root->CollateOption, 1)) + u" " + TokenText(ItemToken(root->CollateOption, 2));
+    s = (root->OptionNode != nullptr ? s + u" " : EnsureTrailingLineBreak(s) + u"  ") + p;
+  }
   if (TerminatorToken != nullptr) s += TerminatorToken->GetAsText();
   SqlDesc = std::move(s);
 }
@@ -552,6 +557,8 @@ bool TCreateDatabaseSqlStatement::ForEachChild(TLzChildFn Fn) {
   Fn(root->DatabaseName);
   if (root->OptionNode != nullptr)
     for (int i = 1; i <= 3; ++i) Fn(Item(root->OptionNode, i));
+  if (root->CollateOption != nullptr)
+    for (int i = 1; i <= 2; ++i) Fn(Item(root->CollateOption, i));
   Fn(TerminatorToken);
   return true;
 }

@@ -1,7 +1,6 @@
 // Layout engine and output rendering on hand-built token lists and nodes.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
 #include <vector>
 
@@ -15,6 +14,7 @@
 #include "core/texthelpers.h"
 #include "core/u_nodes.h"
 #include "tests/core/node_fixtures.h"
+#include "growthtestutil.h"
 
 using node_fixtures::TNodePool;
 using node_fixtures::TTokenScript;
@@ -275,10 +275,8 @@ TEST_F(LayoutTest, WrapLongLinesEndsOnLinesFarLongerThanTheWidth) {
     s.Scan(sql);
     SpaceOut(s);
     TTestNode* n = Whole(s);
-    auto start = std::chrono::steady_clock::now();
-    WrapLongLines(n);
-    double seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    // Processor time of the thread: a busy machine does not slow it.
+    const double seconds = growthtest::SecondsOf([&] { WrapLongLines(n); });
     EXPECT_LT(seconds, 2.0);
     size_t longest = 0;
     const size_t word = std::char_traits<char16_t>::length(c.Word);

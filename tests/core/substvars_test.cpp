@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -8,6 +7,7 @@
 
 #include "core/substvars.h"
 #include "platform/errors.h"
+#include "growthtestutil.h"
 
 namespace {
 
@@ -156,7 +156,7 @@ TEST(SubstitutionVars, ManyVariablesReplacedInLinearTime) {
     text += i % 3 == 0 ? u"&&v, " : u"&v, ";
     expected += i % 2 == 0 ? u"1, " : u"22, ";
   }
-  const auto start = std::chrono::steady_clock::now();
+  const double start = growthtest::ThreadSeconds();  // a busy machine does not count
   int calls = 0;
   TSubStitutionVarProcess p;
   p.SqlText = text;
@@ -166,8 +166,7 @@ TEST(SubstitutionVars, ManyVariablesReplacedInLinearTime) {
       vars->SubstitutionVars(i)->VarValue = i % 2 == 0 ? u"1" : u"22";
   });
   p.Process();
-  const double seconds =
-      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  const double seconds = growthtest::ThreadSeconds() - start;
   EXPECT_EQ(calls, 1);
   EXPECT_EQ(p.SubstitutionVarList()->Count(), kVars);
   EXPECT_TRUE(p.SqlText == expected);

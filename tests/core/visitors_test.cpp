@@ -166,4 +166,48 @@ TEST(TokenVisitor, FirstAndLastModes) {
   EXPECT_EQ(none.Token, nullptr);
 }
 
+// Inside a layout pass every node answers what a walk of its own parts finds,
+// whether the pass's walk of the statement reached it or not.
+TEST(EdgeTokenPass, NodesAnswerAsTheirOwnWalks) {
+  TTokenScript s;
+  s.Scan(u"a /* c */ b");
+  TSourceToken* a = s[0];
+  TSourceToken* comment = s[2];
+  TSourceToken* blank = s[3];
+  TSourceToken* b = s[4];
+  TSourceToken free;
+  TNodePool pool;
+  TTestNode* onlyComment = pool.Node({comment});
+  TTestNode* pair = pool.Node({comment, b});
+  TTestNode* empty = pool.Node({&free});
+  TTestNode* inner = pool.Node({a});
+  TTestNode* mid = pool.Node({inner, onlyComment});
+  TTestNode* root = pool.Node({empty, mid, pair, blank});
+  // Not under the root: walked when asked, taking in what the pass knows.
+  TTestNode* around = pool.Node({mid, b});
+  TTestNode* solidFirst = pool.Node({a, onlyComment});
+  TTestNode* commentFirst = pool.Node({onlyComment, blank, empty});
+  struct TCase {
+    TTestNode* Node;
+    TSourceToken* First;
+    TSourceToken* Last;
+  };
+  const TCase cases[] = {
+      {onlyComment, comment, comment},  // no solid token: the first one
+      {pair, comment, b},
+      {empty, nullptr, nullptr},        // a token off a list does not count
+      {inner, a, a},
+      {mid, a, a},
+      {root, a, b},
+      {around, a, b},
+      {solidFirst, a, a},
+      {commentFirst, comment, comment},
+  };
+  TLzEdgeTokenPass pass(root);
+  for (const TCase& c : cases) {
+    EXPECT_EQ(c.Node->GetStartToken(), c.First);
+    EXPECT_EQ(c.Node->GetEndToken(), c.Last);
+  }
+}
+
 }  // namespace visitors_test

@@ -9,6 +9,8 @@
 
 #include <unistd.h>
 
+#include "stacktestutil.h"
+
 namespace wordbuilder_test {
 
 // tests/data/wordbuilder.dic, by position: a 0, about 1, ad 2, bad 3, cust 4,
@@ -124,22 +126,33 @@ TEST(WordBuilder, SplitWords) {
   }
 }
 
-TEST(WordBuilder, LongIdentifierNeedsNoStack) {
+// A long identifier splits in a loop, not a recursion per piece: the split
+// at twice the length goes no deeper into the stack (a frame per piece
+// would add thousands of frames; at hundreds of thousands of pieces it
+// would exhaust the stack).
+void SplitsALongIdentifier(int Repeats) {
+  SCOPED_TRACE(Repeats);
   TLzWordBuilder builder;
   builder.DictionaryFile = FixturePath();
   WideString text;
-  const int repeats = 200000;
-  for (int i = 0; i < repeats; ++i) text += u"customername_";
-  EXPECT_EQ(builder.SplitWords(text), 2 * repeats);
-  EXPECT_EQ(builder.ResultList.size(), 3u * repeats);
+  for (int i = 0; i < Repeats; ++i) text += u"customername_";
+  EXPECT_EQ(builder.SplitWords(text), 2 * Repeats);
+  EXPECT_EQ(builder.ResultList.size(), 3u * Repeats);
   WideString joined;
   for (const WideString& piece : builder.ResultList) joined += piece;
   EXPECT_EQ(joined, text);
 
   builder.ResultList.clear();
-  const WideString unknown(1000000, u'q');
+  const WideString unknown(5 * Repeats, u'q');
   EXPECT_EQ(builder.SplitWords(unknown), 0);
   EXPECT_EQ(builder.ResultList.size(), unknown.size());
+}
+
+TEST(WordBuilder, LongIdentifierNeedsNoStack) {
+  constexpr int kRepeats = 5000;
+  const size_t once = stacktest::StackBytesUsed([] { SplitsALongIdentifier(kRepeats); });
+  const size_t twice = stacktest::StackBytesUsed([] { SplitsALongIdentifier(2 * kRepeats); });
+  EXPECT_LE(twice, once + 8192) << "stack bytes at " << kRepeats << " repeats: " << once << ", at twice: " << twice;
 }
 
 TEST(WordBuilder, MissingFileThenPresent) {

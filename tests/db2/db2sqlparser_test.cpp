@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/lzbasetype.h"
 #include "core/nametables.h"
 #include "core/parserfactory.h"
 #include "dialects/db2/db2codes.h"
@@ -160,6 +161,9 @@ TEST(Db2SqlNames, QualifiedNamesAndKeywordsAsNames) {
       {"key", "key", "-", "-"},
       {"order", "order", "-", "-"},
       {":h", ":h", "-", "-"},
+      {"db..tab", "db", "tab", ".."},
+      {"x->y", "x", "y", "->"},
+      {"a->b..c", "a", "b c", "->"},
   };
   for (const auto& r : rows) {
     auto run = Parse(std::string("SELECT ") + r.Column + " FROM t");
@@ -208,6 +212,20 @@ TEST(Db2SqlExpr, OperatorsAndPredicates) {
       {"a (+) = b", "(Comparison (OuterJoin a) b)"},
       {"x IS OF (INTEGER, ONLY t)", "(isoftype x (isoftype_list ))"},
       {"d > CURRENT DATE - 5 DAYS", "(Comparison d (Arithmetic CURRENT DATE (LabelDuration 5 DAYS)))"},
+      // Postfix signs: before '+', '-', '%' and the operator token the sign
+      // closes its operand; after '%' a '^' begins a prefix operand.
+      {"a % > 0", "(Comparison (Arithmetic a) 0)"},
+      {"a % - b > 0", "(Comparison (Arithmetic (Arithmetic a) b) 0)"},
+      {"a % ^ b > 0", "(Comparison (Arithmetic a (Unary b)) 0)"},
+      {"a ^ ^ b > 0", "(Comparison (Arithmetic (Arithmetic a) b) 0)"},
+      {"a ^ || b > 0", "(Comparison (OP[||] (Arithmetic a) b) 0)"},
+      // The operator token is postfix only where no operand can follow it.
+      {"a || > b", "(Comparison (OP[||] a) b)"},
+      {"a || - b > 0", "(Comparison (OP[||] a (Unary b)) 0)"},
+      // Member ranges.
+      {"f(x)..g(y) = 1", "(Comparison (Other[..] f(x) g(y)) 1)"},
+      {"(a)..b = 1", "(Comparison (Other[..] (Parenthesis a) b) 1)"},
+      {"(a)..g(y) = 1", "(Comparison (Other[..] (Parenthesis a) g(y)) 1)"},
   };
   for (const auto& r : rows) EXPECT_EQ(WhereShape(r.Condition), r.Tree) << r.Condition;
   EXPECT_NE(WhereShape("a < b < c").rfind("error", 0), std::string::npos);
@@ -492,6 +510,8 @@ TEST(Db2SqlDdl, StatementsAndTheirNodes) {
       {"CREATE TABLE t (a INT NOT NULL, PRIMARY KEY (a))", ntCreateTableStmt},
       {"CREATE TABLE t AS (SELECT a FROM u)", ntCreateTableStmt},
       {"CREATE TABLE t LIKE u", ntCreateTableStmt},
+      {"CREATE TABLE g FOR d_ast PROPAGATE IMMEDIATE", ntCreateTableStmt},
+      {"CREATE TABLE g (a, b) FOR s.d PROPAGATE IMMEDIATE", ntCreateTableStmt},
       {"CREATE TABLE t (a INT) IN ts1 LOG IN ts2", ntCreateTableStmt},
       {"CREATE TABLE t AS (SELECT a FROM u) WITH NO DATA", ntCreateTableStmt},
       {"CREATE UNIQUE INDEX i ON t (a DESC, b)", ntCreateIndexSqlStatement},
@@ -551,6 +571,16 @@ TEST(Db2SqlDdl, StatementsAndTheirNodes) {
   ASSERT_NE(m, nullptr);
   EXPECT_EQ(m->Form, 1);
   EXPECT_EQ(Parse("CREATE TABLE t AS SELECT a FROM u WITH NO DATA")->FirstError(), "1:end of input");
+  // A staging table: FOR its source, PROPAGATE IMMEDIATE.
+  auto staging = Parse("CREATE TABLE g (a, b) FOR s.d PROPAGATE IMMEDIATE");
+  auto* g = dynamic_cast<TLz_CreateTableStmt*>(staging->Statement());
+  ASSERT_NE(g, nullptr);
+  EXPECT_EQ(ListText(g->ColumnNames), "a b");
+  EXPECT_EQ(Text(g->ForToken), "FOR");
+  EXPECT_EQ(Text(g->ForTable), "s.d");
+  EXPECT_EQ(Text(g->PropagateToken), "PROPAGATE");
+  EXPECT_EQ(Text(g->ImmediateToken), "IMMEDIATE");
+  EXPECT_FALSE(Parse("CREATE TABLE g FOR d PROPAGATE")->Clean());
 }
 
 }  // namespace db2sqlparsertest
@@ -908,6 +938,228 @@ TEST(Db2SqlParser, KeywordReadAgainAsIdentifier) {
   auto wrong = grammartest::Parse(DbVDB2, "SELECT a FROM t WHERE a < b < c");
   ASSERT_EQ(wrong->Statements.size(), 1u);
   EXPECT_EQ(wrong->Errors[0], 1);
+}
+
+}  // namespace db2sqlparsertest
+
+namespace db2sqlparsertest {
+
+// ---------------------------------------------------------------- arrays, drops, routine options
+
+TEST(Db2SqlTypes, ArrayBoundsAreValueNodes) {
+  const struct {
+    const char* Type;
+    const char* Bounds;  // each bound's integer, "[]" for an empty one; "-" for no list
+  } rows[] = {
+      {"INT", "-"},
+      {"INT[3]", "3"},
+      {"INT[3][]", "3 []"},
+      {"VARCHAR(10)[][20]", "[] 20"},
+  };
+  for (const auto& r : rows) {
+    auto run = Parse(std::string("CREATE PROCEDURE p (IN a ") + r.Type + ") LANGUAGE SQL");
+    ASSERT_TRUE(run->Clean()) << r.Type << " " << run->FirstError();
+    auto* param = static_cast<TLz_Db2FuncParam*>(AsNode(Procedure(*run)->Parameters->Items[0]));
+    auto* type = static_cast<TLz_TypeName*>(param->ParamType);
+    std::string bounds = "-";
+    if (TLz_List* list = type->Rare().arrayBounds) {
+      bounds.clear();
+      for (TLzVisitedAbs* item : list->Items) {
+        auto* v = dynamic_cast<TLzValue*>(AsNode(item));
+        ASSERT_NE(v, nullptr) << r.Type;
+        EXPECT_EQ(v->Nodetype, TLzValue::ValueNodeTag);
+        bounds += (bounds.empty() ? "" : " ") + (v->SourceToken != nullptr ? Text(v->SourceToken) : std::string("[]"));
+      }
+    }
+    EXPECT_EQ(bounds, r.Bounds) << r.Type;
+  }
+  EXPECT_FALSE(Parse("CREATE PROCEDURE p (IN a INT[x]) LANGUAGE SQL")->Clean());
+}
+
+// Each DROP form: its option kind, its drop kind and the words it fills.
+TEST(Db2SqlDdl, AlterTableDropsAndPartitioningKey) {
+  const struct {
+    const char* Alteration;
+    int Kind, DropKind;
+    const char* Name;  // the constraint name, "-" for none
+    const char* Text;  // the option's text
+  } rows[] = {
+      {"DROP PRIMARY KEY", 18, 1, "-", "DROP PRIMARY KEY"},
+      {"DROP FOREIGN KEY fk", 19, 2, "fk", "DROP FOREIGN KEY fk"},
+      {"DROP UNIQUE u1", 20, 3, "u1", "DROP UNIQUE u1"},
+      {"DROP CHECK c1", 21, 4, "c1", "DROP CHECK c1"},
+      {"DROP CONSTRAINT k", 17, 5, "k", "DROP CONSTRAINT k"},
+      {"DROP PARTITIONING KEY", 22, 6, "-", "DROP PARTITIONING KEY"},
+      {"DROP RESTRICT ON DROP", 23, 7, "-", "DROP RESTRICT ON DROP"},
+      {"ADD RESTRICT ON DROP", 35, 0, "-", "ADD RESTRICT ON DROP"},
+      {"ADD PARTITIONING KEY (a, b) USING HASHING", 34, 0, "-", "ADD PARTITIONING KEY ( a,b ) USING HASHING"},
+  };
+  for (const auto& r : rows) {
+    auto run = Parse(std::string("ALTER TABLE t ") + r.Alteration);
+    ASSERT_TRUE(run->Clean()) << r.Alteration << " " << run->FirstError();
+    auto* a = dynamic_cast<TLz_alterTableStmt*>(run->Statement());
+    ASSERT_NE(a, nullptr) << r.Alteration;
+    auto* o = static_cast<TLzAlterTableOption*>(AsNode(a->AlterOptions->Items[0]));
+    EXPECT_EQ(o->OptionKind, r.Kind) << r.Alteration;
+    EXPECT_EQ(o->Db2DropKind, r.DropKind) << r.Alteration;
+    EXPECT_EQ(Text(o->ConstraintName), r.Name) << r.Alteration;
+    EXPECT_EQ(WideToUtf8(o->GetAsText()), r.Text) << r.Alteration;
+  }
+  auto restrict = Parse("ALTER TABLE t DROP RESTRICT ON DROP");
+  auto* o = static_cast<TLzAlterTableOption*>(
+      AsNode(dynamic_cast<TLz_alterTableStmt*>(restrict->Statement())->AlterOptions->Items[0]));
+  EXPECT_EQ(Text(o->DropToken), "DROP");
+  EXPECT_EQ(Text(o->RestrictOnToken), "ON");
+  EXPECT_EQ(Text(o->RestrictDropToken), "DROP");
+  EXPECT_NE(o->RestrictDropToken, o->DropToken);
+  auto partition = Parse("ALTER TABLE t ADD PARTITIONING KEY (a, b)");
+  auto* add = static_cast<TLzAlterTableOption*>(
+      AsNode(dynamic_cast<TLz_alterTableStmt*>(partition->Statement())->AlterOptions->Items[0]));
+  auto* key = dynamic_cast<TLz_Db2CreateTablePartition*>(add->Db2AddNode);
+  ASSERT_NE(key, nullptr);
+  EXPECT_EQ(ListText(key->List1), "a b");
+}
+
+// A routine option: its kind and its words in source order (name, types).
+TEST(Db2SqlRoutines, SourceOptionAndParametersWithoutNames) {
+  auto run = Parse("CREATE FUNCTION f (x INT) RETURNS INT SOURCE g (INT, CHAR)");
+  ASSERT_TRUE(run->Clean()) << run->FirstError();
+  auto* f = dynamic_cast<_TDb2CreateFunction*>(run->Statement());
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(f->Form, 2);
+  EXPECT_EQ(f->FunctionBody, nullptr);
+  ASSERT_EQ(f->Options->Items.size(), 1u);
+  auto* item = static_cast<_TDb2CreateProcedureOptionItem*>(AsNode(f->Options->Items[0]));
+  auto* source = dynamic_cast<TLz_DummyNode*>(item->Option);
+  ASSERT_NE(source, nullptr);
+  EXPECT_EQ(source->Int1, 23);
+  EXPECT_EQ(Text(source->Item1), "SOURCE");
+  EXPECT_EQ(Text(source->Node1), "g");
+  EXPECT_EQ(Text(source->Item4()), "(");
+  EXPECT_EQ(Text(source->Item5()), ")");
+  ASSERT_EQ(source->List1->Items.size(), 2u);
+  EXPECT_EQ(Text(AsNode(source->List1->Items[1])->SeparatorToken), ",");
+  EXPECT_EQ(WideToUtf8(item->GetAsText()), "SOURCE g (INT, CHAR)");
+
+  const struct {
+    const char* Option;
+    const char* Text;
+  } sources[] = {
+      {"SOURCE s.g", "SOURCE s.g"},
+      {"SOURCE g ()", "SOURCE g ()"},
+      {"SOURCE SPECIFIC g1", "SOURCE SPECIFIC g1"},
+  };
+  for (const auto& r : sources) {
+    auto s = Parse(std::string("CREATE FUNCTION f (x INT) RETURNS INT ") + r.Option);
+    ASSERT_TRUE(s->Clean()) << r.Option << " " << s->FirstError();
+    auto* o = AsNode(dynamic_cast<_TDb2CreateFunction*>(s->Statement())->Options->Items[0]);
+    EXPECT_EQ(WideToUtf8(o->GetAsText()), r.Text) << r.Option;
+  }
+  // SOURCE is a function option only.
+  EXPECT_FALSE(Parse("CREATE PROCEDURE p () SOURCE g")->Clean());
+
+  auto locator = Parse("CREATE PROCEDURE p (INTEGER AS LOCATOR, CLOB(1M)) LANGUAGE SQL");
+  ASSERT_TRUE(locator->Clean()) << locator->FirstError();
+  _TDb2CreateProcedure* p = Procedure(*locator);
+  auto* first = static_cast<TLz_Db2FuncParam*>(AsNode(p->Parameters->Items[0]));
+  EXPECT_EQ(first->ParamName, nullptr);
+  EXPECT_EQ(first->ParamMode, nullptr);
+  EXPECT_EQ(Text(first->AsKeyword), "AS");
+  EXPECT_EQ(Text(first->LocatorKeyword), "LOCATOR");
+  auto* second = static_cast<TLz_Db2FuncParam*>(AsNode(p->Parameters->Items[1]));
+  EXPECT_EQ(second->ParamName, nullptr);
+  EXPECT_EQ(static_cast<TLz_TypeName*>(second->ParamType)->ft, 76);
+  // A mode needs a name, and a name no AS LOCATOR after a mode.
+  EXPECT_FALSE(Parse("CREATE PROCEDURE p (IN INTEGER) LANGUAGE SQL")->Clean());
+  EXPECT_FALSE(Parse("CREATE PROCEDURE p (IN a INTEGER AS LOCATOR) LANGUAGE SQL")->Clean());
+}
+
+TEST(Db2SqlRoutines, PredicatesClause) {
+  auto run = Parse(
+      "CREATE FUNCTION f (x INT) RETURNS INT LANGUAGE SQL PREDICATES (WHEN = 1 SEARCH BY EXACT INDEX EXTENSION ix "
+      "WHEN KEY (k) USE m (a, b) FILTER USING f(x))");
+  ASSERT_TRUE(run->Clean()) << run->FirstError();
+  auto* f = dynamic_cast<_TDb2CreateFunction*>(run->Statement());
+  ASSERT_EQ(f->Options->Items.size(), 2u);
+  auto* item = static_cast<_TDb2CreateProcedureOptionItem*>(AsNode(f->Options->Items[1]));
+  auto* p = dynamic_cast<_TDb2PredicateSpecification*>(item->Option);
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(p->Nodetype, 316);
+  EXPECT_EQ(p->Form, 2);
+  EXPECT_EQ(Text(p->Operator), "=");
+  auto* value = dynamic_cast<TLz_Const*>(p->ComparisonValue);
+  ASSERT_NE(value, nullptr);
+  EXPECT_EQ(Text(value), "1");
+  auto* x = dynamic_cast<_TDb2IndexExploitation*>(p->IndexExploitation);
+  ASSERT_NE(x, nullptr);
+  EXPECT_EQ(Text(x->ExactKeyword), "EXACT");
+  EXPECT_EQ(Text(x->ExtensionName), "ix");
+  ASSERT_EQ(x->Rules->Items.size(), 1u);
+  auto* rule = dynamic_cast<_TDb2ExploitationRuleItem*>(AsNode(x->Rules->Items[0]));
+  ASSERT_NE(rule, nullptr);
+  EXPECT_EQ(Text(rule->KeyColumn), "k");
+  EXPECT_EQ(Text(rule->SearchMethod), "m");
+  EXPECT_EQ(ListText(rule->MethodArguments), "a b");
+  auto* filter = dynamic_cast<_TDb2DataFilter*>(p->DataFilter);
+  ASSERT_NE(filter, nullptr);
+  EXPECT_NE(dynamic_cast<TLz_FuncCall*>(filter->FilterExpression), nullptr);
+  // The walk keeps the order written: the exploitation before the filter.
+  EXPECT_EQ(WideToUtf8(item->GetAsText()),
+            "PREDICATES (WHEN = 1 SEARCH BY EXACT INDEX EXTENSION ix WHEN KEY (k) USE m (a, b) FILTER USING f(x))");
+
+  auto expr = Parse("CREATE FUNCTION f (x INT) RETURNS INT LANGUAGE SQL "
+                    "PREDICATES (WHEN > EXPRESSION AS e FILTER USING CASE WHEN e > 1 THEN 1 ELSE 0 END)");
+  ASSERT_TRUE(expr->Clean()) << expr->FirstError();
+  auto* q = dynamic_cast<_TDb2PredicateSpecification*>(
+      static_cast<_TDb2CreateProcedureOptionItem*>(
+          AsNode(dynamic_cast<_TDb2CreateFunction*>(expr->Statement())->Options->Items[1]))->Option);
+  ASSERT_NE(q, nullptr);
+  EXPECT_EQ(q->Form, 1);
+  EXPECT_EQ(Text(q->ExpressionName), "e");
+  EXPECT_EQ(q->ComparisonValue, nullptr);
+  EXPECT_EQ(q->IndexExploitation, nullptr);
+  EXPECT_NE(dynamic_cast<TLzCaseExpression*>(static_cast<_TDb2DataFilter*>(q->DataFilter)->FilterExpression), nullptr);
+
+  // PREDICATES serves procedures too; it needs a filter or an exploitation.
+  EXPECT_TRUE(Parse("CREATE PROCEDURE p () PREDICATES (WHEN = 1 FILTER USING f(x))")->Clean());
+  EXPECT_FALSE(Parse("CREATE FUNCTION f () RETURNS INT PREDICATES (WHEN = 1)")->Clean());
+}
+
+// The SQL PL statements that may start a statement, and MERGE in bodies and
+// triggers.
+TEST(Db2SqlPl, TopLevelControlStatementsAndMerge) {
+  const struct {
+    const char* Sql;
+    const char* Class;
+  } rows[] = {
+      {"IF a = 1 THEN SET x = 1; END IF", "_TDb2IfStmt"},
+      {"WHILE x < 10 DO SET x = x + 1; END WHILE", "_TDb2WhileStmt"},
+      {"lbl: REPEAT SET x = x + 1; UNTIL x > 5 END REPEAT lbl", "_TDb2RepeatStmt"},
+      {"FOR r AS SELECT a FROM t DO SET x = r.a; END FOR", "_TDb2ForStmt"},
+      {"SIGNAL SQLSTATE '75002'", "_TDb2SignalStatement"},
+      {"RESIGNAL my_cond", "_TDb2SignalStatement"},
+  };
+  for (const auto& r : rows) {
+    auto run = Parse(r.Sql);
+    ASSERT_TRUE(run->Clean()) << r.Sql << " " << run->FirstError();
+    ASSERT_NE(run->Statement(), nullptr) << r.Sql;
+    EXPECT_EQ(WideToUtf8(run->Statement()->ClassName()), r.Class) << r.Sql;
+  }
+  EXPECT_FALSE(Parse("lbl: IF a = 1 THEN SET x = 1; END IF")->Clean());
+  EXPECT_FALSE(Parse("lbl: SELECT a FROM t")->Clean());
+
+  const char* merge = "MERGE INTO t USING u ON t.a = u.a WHEN MATCHED THEN DELETE";
+  auto body = Parse(std::string("CREATE PROCEDURE p () BEGIN ") + merge + "; END");
+  ASSERT_TRUE(body->Clean()) << body->FirstError();
+  TLz_Node* s = BodyStatement(*body, 0);
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(s->Nodetype, ntMergeStmt);
+  auto trig = Parse(std::string("CREATE TRIGGER tr AFTER INSERT ON t FOR EACH ROW ") + merge);
+  ASSERT_TRUE(trig->Clean()) << trig->FirstError();
+  auto* action = dynamic_cast<_TDb2TriggerAction*>(dynamic_cast<_TDb2CreateTrigger*>(trig->Statement())->TriggerAction);
+  ASSERT_NE(action, nullptr);
+  ASSERT_NE(action->ActionStatement, nullptr);
+  EXPECT_EQ(action->ActionStatement->Nodetype, ntMergeStmt);
 }
 
 }  // namespace db2sqlparsertest

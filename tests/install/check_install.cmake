@@ -1,10 +1,13 @@
 # Installs BUILD into WORK/prefix, then checks that a project that sees only
 # that prefix builds and runs (the arguments are set in CMakeLists.txt).
+# PHASE=build is a step of the build: it installs, and builds the consumer
+# through the CMake package and through the pkg-config file. PHASE=run is the
+# test: it runs what that step built, and the installed client with the
+# installed server.
 set(prefix "${WORK}/prefix")
-file(REMOVE_RECURSE "${WORK}")
-file(MAKE_DIRECTORY "${WORK}")
+set(consumer "${SOURCE}/examples/consumer")
 
-# Runs the command; fails the test with its output unless it exits with 0.
+# Runs the command; fails the step with its output unless it exits with 0.
 # Its standard output is left in run_output.
 function(run what)
   execute_process(COMMAND ${ARGN} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
@@ -14,39 +17,62 @@ function(run what)
   set(run_output "${out}" PARENT_SCOPE)
 endfunction()
 
-run("cmake --install" "${CMAKE_COMMAND}" --install "${BUILD}" --prefix "${prefix}")
+if(PHASE STREQUAL "build")
+  file(REMOVE_RECURSE "${WORK}")
+  file(MAKE_DIRECTORY "${WORK}")
+  run("cmake --install" "${CMAKE_COMMAND}" --install "${BUILD}" --prefix "${prefix}")
 
-# The package files name paths relative to themselves, nothing of the trees
-# they were made from.
-file(GLOB package_files "${prefix}/${LIBDIR}/cmake/Tessaro/*.cmake" "${prefix}/${LIBDIR}/pkgconfig/*.pc")
-if(NOT package_files)
-  message(FATAL_ERROR "no package files under ${prefix}/${LIBDIR}")
-endif()
-foreach(file IN LISTS package_files)
-  file(READ "${file}" text)
-  foreach(tree "${BUILD}" "${SOURCE}")
-    string(FIND "${text}" "${tree}" at)
-    if(NOT at EQUAL -1)
-      message(FATAL_ERROR "${file} names ${tree}")
-    endif()
+  # The package files name paths relative to themselves, nothing of the trees
+  # they were made from.
+  file(GLOB package_files "${prefix}/${LIBDIR}/cmake/Tessaro/*.cmake" "${prefix}/${LIBDIR}/pkgconfig/*.pc")
+  if(NOT package_files)
+    message(FATAL_ERROR "no package files under ${prefix}/${LIBDIR}")
+  endif()
+  foreach(file IN LISTS package_files)
+    file(READ "${file}" text)
+    foreach(tree "${BUILD}" "${SOURCE}")
+      string(FIND "${text}" "${tree}" at)
+      if(NOT at EQUAL -1)
+        message(FATAL_ERROR "${file} names ${tree}")
+      endif()
+    endforeach()
   endforeach()
-endforeach()
 
-# The consumer through the CMake package, which it must find in the prefix.
-set(consumer "${SOURCE}/examples/consumer")
-set(launcher "")
-if(LAUNCHER)
-  set(launcher "-DCMAKE_CXX_COMPILER_LAUNCHER=${LAUNCHER}")
+  # The consumer through the CMake package, which it must find in the prefix.
+  set(launcher "")
+  if(LAUNCHER)
+    set(launcher "-DCMAKE_CXX_COMPILER_LAUNCHER=${LAUNCHER}")
+  endif()
+  run("configuring the consumer" "${CMAKE_COMMAND}" -S "${consumer}" -B "${WORK}/consumer"
+      -G "${GENERATOR}" "-DCMAKE_MAKE_PROGRAM=${MAKE_PROGRAM}" "-DCMAKE_BUILD_TYPE=${BUILD_TYPE}"
+      "-DCMAKE_CXX_COMPILER=${CXX}" "-DCMAKE_CXX_FLAGS=${CXX_FLAGS}" ${launcher}
+      "-DCMAKE_PREFIX_PATH=${prefix}" -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF)
+  file(STRINGS "${WORK}/consumer/CMakeCache.txt" package_dir REGEX "^Tessaro_DIR:")
+  if(NOT package_dir MATCHES "=${prefix}/")
+    message(FATAL_ERROR "the consumer found the package elsewhere: ${package_dir}")
+  endif()
+  run("building the consumer" "${CMAKE_COMMAND}" --build "${WORK}/consumer")
+
+  # The same program through the pkg-config file: compiled (with the compiler
+  # cache) and linked with the flags it gives.
+  if(PKG_CONFIG)
+    set(ENV{PKG_CONFIG_PATH} "${prefix}/${LIBDIR}/pkgconfig")
+    run("pkg-config --cflags" "${PKG_CONFIG}" --cflags tessaro)
+    separate_arguments(cflags UNIX_COMMAND "${run_output}")
+    run("pkg-config --libs" "${PKG_CONFIG}" --libs tessaro)
+    separate_arguments(libs UNIX_COMMAND "${run_output}")
+    separate_arguments(cxx_flags UNIX_COMMAND "${CXX_FLAGS}")
+    run("compiling the consumer with pkg-config" ${LAUNCHER} "${CXX}" ${cxx_flags} -std=c++20 ${cflags}
+        -c "${consumer}/consumer.cpp" -o "${WORK}/consumer_pc.o")
+    run("linking the consumer with pkg-config" "${CXX}" ${cxx_flags} "${WORK}/consumer_pc.o" ${libs}
+        -o "${WORK}/consumer_pc")
+  endif()
+  return()
 endif()
-run("configuring the consumer" "${CMAKE_COMMAND}" -S "${consumer}" -B "${WORK}/consumer"
-    -G "${GENERATOR}" "-DCMAKE_MAKE_PROGRAM=${MAKE_PROGRAM}" "-DCMAKE_BUILD_TYPE=${BUILD_TYPE}"
-    "-DCMAKE_CXX_COMPILER=${CXX}" "-DCMAKE_CXX_FLAGS=${CXX_FLAGS}" ${launcher}
-    "-DCMAKE_PREFIX_PATH=${prefix}" -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF)
-file(STRINGS "${WORK}/consumer/CMakeCache.txt" package_dir REGEX "^Tessaro_DIR:")
-if(NOT package_dir MATCHES "=${prefix}/")
-  message(FATAL_ERROR "the consumer found the package elsewhere: ${package_dir}")
+
+if(NOT EXISTS "${WORK}/consumer/tessaro_consumer")
+  message(FATAL_ERROR "no consumer under ${WORK}: the build installs and builds it")
 endif()
-run("building the consumer" "${CMAKE_COMMAND}" --build "${WORK}/consumer")
 
 # The README shows the consumer's program as it stands.
 file(READ "${SOURCE}/README.md" readme)
@@ -115,19 +141,8 @@ if(NOT run_output MATCHES "${expected}$")
   message(FATAL_ERROR "the statement types were read as\n${run_output}")
 endif()
 
-# The same program through the pkg-config file: compiled (with the compiler
-# cache) and linked with the flags it gives.
+# The program built through the pkg-config file prints the same.
 if(PKG_CONFIG)
-  set(ENV{PKG_CONFIG_PATH} "${prefix}/${LIBDIR}/pkgconfig")
-  run("pkg-config --cflags" "${PKG_CONFIG}" --cflags tessaro)
-  separate_arguments(cflags UNIX_COMMAND "${run_output}")
-  run("pkg-config --libs" "${PKG_CONFIG}" --libs tessaro)
-  separate_arguments(libs UNIX_COMMAND "${run_output}")
-  separate_arguments(cxx_flags UNIX_COMMAND "${CXX_FLAGS}")
-  run("compiling the consumer with pkg-config" ${LAUNCHER} "${CXX}" ${cxx_flags} -std=c++20 ${cflags}
-      -c "${consumer}/consumer.cpp" -o "${WORK}/consumer_pc.o")
-  run("linking the consumer with pkg-config" "${CXX}" ${cxx_flags} "${WORK}/consumer_pc.o" ${libs}
-      -o "${WORK}/consumer_pc")
   run("the consumer built with pkg-config" "${WORK}/consumer_pc")
   if(NOT run_output STREQUAL output)
     message(FATAL_ERROR "the pkg-config build printed\n${run_output}\nthe CMake build\n${output}")

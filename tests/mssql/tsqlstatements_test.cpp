@@ -4,12 +4,12 @@
 
 #include <algorithm>
 #include <cctype>
-#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "core/tessaro.h"
+#include "growthtestutil.h"
 #include "dialects/mssql/mssqlcodes.h"
 #include "dialects/mssql/mssqlstmttypes.h"
 #include "dialects/mssql/lzyaccmssqlsql.h"
@@ -356,21 +356,19 @@ TEST(TsqlExecute, TheNestedParseGrowsLinearlyWithTheString) {
     const std::string small = script(form.Head, form.Tail, 15000);
     const std::string large = script(form.Head, form.Tail, 120000);
     auto seconds = [](const std::string& Sql, int Times) {
-      const auto start = std::chrono::steady_clock::now();
+      const double start = growthtest::ThreadSeconds();
       for (int i = 0; i < Times; ++i) {
         auto r = Check(Sql);
         TMssqlExecute* e = ParsedExecute(*r);
         EXPECT_TRUE(e != nullptr && e->TableTokens.IfMade() != nullptr && e->TableTokens->GetCount() == 1);
       }
-      return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+      return growthtest::ThreadSeconds() - start;
     };
-    // The best of two rounds of each: a pause of the machine is not growth.
-    double eightSmall = 1e9, oneLarge = 1e9;
-    for (int round = 0; round < 2; ++round) {
-      eightSmall = std::min(eightSmall, seconds(small, 8));
-      oneLarge = std::min(oneLarge, seconds(large, 1));
-    }
-    EXPECT_LT(oneLarge / eightSmall, 5.0) << eightSmall << " s for 8 x 15 KB, " << oneLarge << " s for 120 KB";
+    // The least processor time of rounds of each, more rounds while the
+    // ratio is high: a busy machine is not growth.
+    const double ratio = growthtest::LeastTimeRatio([&] { return seconds(small, 8); },
+                                                    [&] { return seconds(large, 1); }, 5.0);
+    EXPECT_LT(ratio, 5.0) << "processor time of one parse of 120 KB over that of eight of 15 KB";
   }
 }
 

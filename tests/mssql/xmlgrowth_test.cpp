@@ -4,11 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <functional>
 #include <string>
 
 #include "core/tessaro.h"
+#include "growthtestutil.h"
 #include "statements/sqlstatement.h"
 
 namespace xmlgrowthtest {
@@ -64,8 +64,8 @@ const TShape Shapes[] = {
      }},
 };
 
-// A parsed script and the time of the XML of its statements (the parse is
-// not timed).
+// A parsed script and the processor time of the XML of its statements (the
+// parse is not timed; time the thread waits for a core is not counted).
 struct TTimedXml {
   explicit TTimedXml(const std::string& Sql) : Driver(DbVMssql) {
     Driver.SetSqlText(Utf8ToWide(Sql));
@@ -76,11 +76,10 @@ struct TTimedXml {
   // not the memory's first use.
   void Run() {
     TLzStatementList* list = Driver.SqlStatements();
-    const auto start = std::chrono::steady_clock::now();
+    const double start = growthtest::ThreadSeconds();
     Xml.clear();
     for (int i = 0; i < list->Count(); ++i) list->GetStatements(i)->WriteXml(Xml);
-    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-    Best = std::min(Best, took.count());
+    Best = std::min(Best, growthtest::ThreadSeconds() - start);
   }
   TCustomTessaro Driver;
   WideString Xml;

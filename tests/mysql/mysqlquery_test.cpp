@@ -10,6 +10,7 @@
 #include "core/parserfactory.h"
 #include "dialects/mysql/lzyaccmysqlsql.h"
 #include "dialects/mysql/mysqlcodes.h"
+#include "dialects/mysql/mysqlnodes.h"
 #include "grammartestutil.h"
 #include "nodes/nameparts.h"
 #include "nodes/u_parsenodes.h"
@@ -361,6 +362,80 @@ TEST(MysqlExpr, CallsAndLiterals) {
   EXPECT_EQ(c->WhenThenList->Items.size(), 1u);
 }
 
+// The calls with a syntax of their own: one TLz_FuncCall each.
+TEST(MysqlExpr, SpecialCalls) {
+  const struct {
+    const char* Call;
+    int FuncType, TrimType;
+    int Args;            // argument items, -1 for none
+    const char* First;   // the class of the first argument item, or its operator
+    const char* Text;
+  } cases[] = {
+      {"TRIM(x)", 1, 0, 1, "Attr", "TRIM(x)"},
+      {"TRIM(LEADING 'a' FROM s)", 1, 2, 1, "FROM", "TRIM(LEADING  'a' FROM s)"},
+      // BOTH before FROM is a name: the trim argument is BOTH FROM s.
+      {"TRIM(BOTH FROM s)", 1, 0, 1, "FROM", "TRIM( BOTH FROM s)"},
+      {"CAST(x AS CHAR(10))", 2, 0, 1, "TLz_CastArg", "CAST(x AS CHAR(10))"},
+      {"CAST(x AS UNSIGNED INTEGER)", 2, 0, 1, "TLz_CastArg", "CAST(x AS UNSIGNED INTEGER)"},
+      {"CONVERT(x USING utf8)", 3, 0, 1, "USING", "CONVERT( x USING utf8)"},
+      {"CONVERT(x, SIGNED)", 3, 0, 2, "Attr", "CONVERT(x,SIGNED)"},
+      {"SUBSTRING(s FROM 2 FOR 3)", 0, 0, 1, "FROM", "SUBSTRING( s FROM  2 FOR 3)"},
+      {"SUBSTRING(s, 2, 3)", 0, 0, 3, "Attr", "SUBSTRING(s,2,3)"},
+      {"DATE_ADD(d, INTERVAL 1 DAY)", 0, 0, 2, "Attr", "DATE_ADD(d,INTERVAL 1 DAY)"},
+      {"TIMESTAMPDIFF(SQL_TSI_DAY, a, b)", 0, 0, 3, "Const", "TIMESTAMPDIFF(SQL_TSI_DAY,a,b)"},
+      {"EXTRACT()", 4, 0, -1, "-", "EXTRACT()"},
+      {"EXTRACT(YEAR FROM d)", 4, 0, 1, "FROM", "EXTRACT( YEAR FROM d)"},
+      {"GROUP_CONCAT(DISTINCT a ORDER BY a DESC SEPARATOR ';')", 0, 0, 1, "TLz_MySQLGroupConcat",
+       "GROUP_CONCAT(DISTINCT a ORDER BY a DESC SEPARATOR ';')"},
+      {"cast(x, y)", -1, 0, 0, "-", "-"},
+  };
+  // The texts are the shared call text: an operator argument (FROM, FOR,
+  // USING) is written with a blank before it.
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Call);
+    auto run = Parse(std::string("SELECT ") + c.Call + " FROM t");
+    if (c.FuncType < 0) {
+      EXPECT_FALSE(run->Clean());
+      continue;
+    }
+    TLz_SelectStmt* s = Query(*run);
+    if (s == nullptr) continue;
+    auto* e = static_cast<TLzCustomExpression*>(static_cast<TLz_ResTarget*>(s->TargetList->Items[0])->ValueExpr);
+    auto* f = dynamic_cast<TLz_FuncCall*>(e->lexpr);
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->FuncType, c.FuncType);
+    EXPECT_EQ(f->Rare().trimtype, c.TrimType);
+    EXPECT_EQ(f->args != nullptr ? static_cast<int>(f->args->Items.size()) : -1, c.Args);
+    std::string first = "-";
+    if (f->args != nullptr && !f->args->Items.empty()) {
+      TLz_Node* item = AsNode(f->args->Items[0]);
+      auto* x = dynamic_cast<TLzCustomExpression*>(item);
+      if (x == nullptr) first = WideToUtf8(item->ClassName());
+      else if (x->oper == Expr_Other) first = Text(x->opname);
+      else if (x->oper == Expr_Attr) first = "Attr";
+      else if (x->oper == Expr_Const) first = "Const";
+    }
+    EXPECT_EQ(first, c.First);
+    EXPECT_EQ(WideToUtf8(f->GetAsText()), c.Text);
+  }
+  auto cast = Parse("SELECT CAST(x AS DECIMAL(10,2)) FROM t");
+  TLz_SelectStmt* s = Query(*cast);
+  ASSERT_NE(s, nullptr);
+  auto* e = static_cast<TLzCustomExpression*>(static_cast<TLz_ResTarget*>(s->TargetList->Items[0])->ValueExpr);
+  auto* arg = dynamic_cast<TLz_CastArg*>(AsNode(static_cast<TLz_FuncCall*>(e->lexpr)->args->Items[0]));
+  ASSERT_NE(arg, nullptr);
+  auto* type = dynamic_cast<_TMySQLCastTypename*>(arg->TargetType);
+  ASSERT_NE(type, nullptr);
+  EXPECT_EQ(Text(type->TypeKeyword) + " " + Text(type->SignKeyword) + " " + Text(type->LeftParenToken) + " " +
+                Text(type->RightParenToken) + " " + Text(type->LengthToken) + " " + Text(type->CommaToken) + " " +
+                Text(type->ScaleToken),
+            "DECIMAL - ( ) 10 , 2");
+  EXPECT_EQ(WideToUtf8(type->GetAsText()), "DECIMAL(10,2)");
+  EXPECT_EQ(Parse("SELECT TIMESTAMPDIFF(MICROSECOND, a, b) FROM t")->FirstError(), "1:MICROSECOND");
+  grammartest::Verified({DbVMysql}, "SELECT CAST(x AS SIGNED), TRIM(TRAILING 'x' FROM y), "
+                                    "GROUP_CONCAT(a SEPARATOR ','), DATE_SUB(d, INTERVAL 2 MONTH) FROM t;");
+}
+
 // ---- INSERT, UPDATE, DELETE ----
 
 TEST(MysqlDml, InsertForms) {
@@ -451,6 +526,86 @@ TEST(MysqlQuery, VerifiedThroughTheDriver) {
     SCOPED_TRACE(sql);
     grammartest::Verified({DbVMysql}, sql);
   }
+}
+
+// An absent INTO, FROM, WHERE, GROUP BY or HAVING still has its holder, empty.
+TEST(MysqlQuery, AbsentClausesKeepEmptyHolders) {
+  const struct {
+    const char* Sql;
+    const char* Holders;  // own tokens of the INTO, FROM, WHERE, GROUP BY and HAVING holders
+    bool Where, GroupBy, Having;
+  } cases[] = {
+      {"SELECT 1", "||||", false, false, false},
+      {"SELECT a FROM t", "|FROM|||", false, false, false},
+      {"SELECT a INTO @x FROM t WHERE a > 1", "INTO|FROM|WHERE||", true, false, false},
+      {"SELECT a FROM t GROUP BY a", "|FROM||GROUP BY|", false, true, false},
+      {"SELECT a FROM t HAVING a > 1 GROUP BY a", "|FROM||GROUP BY|HAVING", false, true, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Sql);
+    auto run = Parse(c.Sql);
+    TLz_SelectStmt* s = Query(*run);
+    if (s == nullptr) continue;
+    std::string holders;
+    for (TLz_Node* h : {s->IntoKeywords, s->FromKeyword, s->WhereKeywords, s->GroupByKeywords, s->HavingKeyword}) {
+      ASSERT_NE(dynamic_cast<TLz_DummyNode*>(h), nullptr);
+      holders += (h == s->IntoKeywords ? "" : "|") + OwnTokens(h);
+    }
+    EXPECT_EQ(holders, c.Holders);
+    EXPECT_EQ(s->WhereCond != nullptr, c.Where);
+    EXPECT_EQ(s->Rare().GroupByList != nullptr, c.GroupBy);
+    EXPECT_EQ(s->Rare().HavingCond != nullptr, c.Having);
+  }
+}
+
+TEST(MysqlQuery, SelectOptionsAndIndexHints) {
+  auto options = Parse("SELECT DISTINCT HIGH_PRIORITY STRAIGHT_JOIN a FROM t");
+  TLz_SelectStmt* s = Query(*options);
+  ASSERT_NE(s, nullptr);
+  auto* hints = dynamic_cast<_TMySQLSelectHints*>(s->Rare().SelectOptions);
+  ASSERT_NE(hints, nullptr);
+  EXPECT_EQ(hints->Nodetype, 355);
+  EXPECT_EQ(hints->Options->GetCount(), 2);
+  EXPECT_EQ(WideToUtf8(hints->GetAsText()), "HIGH_PRIORITY STRAIGHT_JOIN");
+  EXPECT_EQ(Query(*Parse("SELECT a FROM t"))->Rare().SelectOptions, nullptr);
+  EXPECT_EQ(Parse("SELECT HIGH_PRIORITY DISTINCT a FROM t")->FirstError(), "1:DISTINCT");
+
+  const struct {
+    const char* From;
+    int Hints;
+    const char* Text;  // the first hint
+    const char* For;   // its FOR holder's items
+    const char* Alias;
+  } cases[] = {
+      {"t USE INDEX (i1, i2)", 1, "USE INDEX(i1,i2)", "nil", "-"},
+      {"t FORCE KEY FOR ORDER BY (i)", 1, "FORCE KEY FOR ORDER BY(i)", "FOR ORDER BY", "-"},
+      {"t AS x IGNORE KEY (k1, k2) USE INDEX FOR JOIN (i)", 2, "IGNORE KEY(k1,k2)", "nil", "x"},
+      {"t x USE INDEX FOR GROUP BY (i)", 1, "USE INDEX FOR GROUP BY(i)", "FOR GROUP BY", "x"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.From);
+    auto run = Parse(std::string("SELECT a FROM ") + c.From);
+    auto* ref = dynamic_cast<TLz_TableRef*>(FirstFromItem(*run));
+    ASSERT_NE(ref, nullptr);
+    TLz_List* list = ref->Rare().IndexHints;
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->GetCount(), c.Hints);
+    auto* hint = dynamic_cast<_TMySQLIndexHint*>(AsNode(list->Items[0]));
+    ASSERT_NE(hint, nullptr);
+    EXPECT_EQ(WideToUtf8(hint->GetAsText()), c.Text);
+    std::string words = "nil";
+    if (hint->ForClause != nullptr) {
+      words = Text(AsSourceToken(hint->ForClause->Item1)) + " " + Text(AsSourceToken(hint->ForClause->Item2()));
+      if (hint->ForClause->Item3() != nullptr) words += " " + Text(AsSourceToken(hint->ForClause->Item3()));
+    }
+    EXPECT_EQ(words, c.For);
+    auto* alias = dynamic_cast<TLz_AliasClause*>(ref->AliasClause);
+    std::string name = "-";
+    if (alias != nullptr)
+      name = alias->AliasName != nullptr ? Text(alias->AliasName) : Text(AsSourceToken(alias->Names->Items[0]));
+    EXPECT_EQ(name, c.Alias);
+  }
+  grammartest::Verified({DbVMysql}, "SELECT SQL_CALC_FOUND_ROWS a FROM t AS x USE INDEX (i1, i2) IGNORE KEY FOR JOIN (k);");
 }
 
 }  // namespace mysqlquerytest

@@ -270,6 +270,21 @@ TEST(QueryClauses, TableValueConstructorPrintsItsRowFieldLists) {
   Fake.Reset();
 }
 
+// DB2 rows need no parentheses, and a constructor may stand without its own:
+// the walk offers only the parts that are there.
+TEST(QueryClauses, TableValueConstructorWalksBareRows) {
+  TTree t(u"VALUES 1 , 2");
+  auto* tvc = t.Make<TLz_TableValueConstructor>();
+  tvc->ValuesKeyword = t.T(0);
+  for (int i : {1, 3}) {
+    auto* list = new TRowStandIn(tvc);
+    list->SetText1(t.T(i)->GetAsText());
+    if (i == 3) list->SeparatorToken = t.T(2);
+    tvc->RowFieldLists->Add(list);
+  }
+  EXPECT_EQ(Walk(tvc), "VALUES ,");
+}
+
 TEST(QueryClauses, LimitClauseWalksWithoutAFrameOfItsOwn) {
   TTree t(u"10 , 20");
   auto* limit = t.Make<TLz_SelectLimitClause>();

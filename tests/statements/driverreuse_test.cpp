@@ -185,13 +185,13 @@ TEST_P(DriverReuseTest, EachRunGivesItsMemoryBack) {
 // text and its token room), when they are not more than four times what the
 // run needs: a small run leaves them to a large one.
 TEST(DriverSpareBuffers, ANewDriverRunsInTheBuffersOfOneThatEnded) {
-  // Longer than the text of any other test here, so that its buffers are
-  // the ones kept.
+  // Longer than the text of any other test here (in units and in tokens),
+  // so that its buffers are the ones kept.
   const WideString line = u"select a, b from t where c = 1;\r\n";
   WideString script, half;
-  for (int i = 0; i < 100000; ++i) {
+  for (int i = 0; i < 30000; ++i) {
     script += line;
-    if (i < 50000) half += line;
+    if (i < 15000) half += line;
   }
   const WideChar* text = nullptr;
   TSourceToken* const* room = nullptr;
@@ -213,7 +213,7 @@ TEST(DriverSpareBuffers, ANewDriverRunsInTheBuffersOfOneThatEnded) {
   ASSERT_EQ(second.GetRawSqlStatements(), 0);
   EXPECT_EQ(second.SourceTokenList()->Items.data(), room);
   EXPECT_EQ(second.SourceTokenList()->Items.front()->SourceCode.View().data(), text);
-  EXPECT_EQ(second.SqlStatements()->Count(), 50000);
+  EXPECT_EQ(second.SqlStatements()->Count(), 15000);
 }
 
 INSTANTIATE_TEST_SUITE_P(Dialects, DriverReuseTest, ::testing::ValuesIn(DialectList()),

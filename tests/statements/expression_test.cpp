@@ -10,6 +10,7 @@
 #include "nodes/nameparts.h"
 #include "nodes/u_parsenodes.h"
 #include "statements/exprtestutil.h"
+#include "stacktestutil.h"
 
 using namespace exprtest;
 
@@ -409,7 +410,22 @@ TEST(ExpressionBuilders, SingleItemsAndOtherClasses) {
 
 // ---- Deep trees ----
 
-constexpr int kDeep = 100000;
+// Past the walks' depth bounds; each check runs at this depth and at twice
+// it on a stack of its own, and the deeper tree takes no more of the stack:
+// the walks loop over a chain, they do not recurse once per level (which at
+// 100,000 levels would exhaust the stack).
+constexpr int kDeep = 5000;
+// Frames meeting a page boundary differently; a frame per level would add
+// thousands.
+constexpr size_t kDepthSlack = 8192;
+
+// The stack used at Deep against that at twice Deep.
+void ExpectFlatStack(const std::function<void(int)>& Check) {
+  const size_t once = stacktest::StackBytesUsed([&] { Check(kDeep); });
+  const size_t twice = stacktest::StackBytesUsed([&] { Check(2 * kDeep); });
+  EXPECT_LE(twice, once + kDepthSlack) << "stack bytes at " << kDeep << " levels: " << once << ", at "
+                                       << 2 * kDeep << ": " << twice;
+}
 
 TLzCustomExpression* LeftDeepSum(TTree& t, int Terms) {
   TLzCustomExpression* e = t.Name(u"a");
@@ -417,24 +433,25 @@ TLzCustomExpression* LeftDeepSum(TTree& t, int Terms) {
   return e;
 }
 
-TEST(ExpressionDeep, HundredThousandTermsPrintWalkAndAnalyse) {
+void LeftDeepSumPrintsWalksAndAnalyses(int Deep) {
+  SCOPED_TRACE(Deep);
   TAttrLinks links;
   TTree t;
-  TLzCustomExpression* e = LeftDeepSum(t, kDeep);
+  TLzCustomExpression* e = LeftDeepSum(t, Deep);
   const WideString text = e->GetAsText();
-  ASSERT_EQ(text.size(), static_cast<size_t>(kDeep) * 4 - 3);
+  ASSERT_EQ(text.size(), static_cast<size_t>(Deep) * 4 - 3);
   EXPECT_EQ(U8(text.substr(0, 9)), "a + a + a");
 
   const WideString xml = e->GetAsXml();
   EXPECT_EQ(xml.rfind(u"<expression exprtype=\"Expr_Arithmetic\" exproop=\"+\">", 0), 0u);
-  EXPECT_EQ(xml.size(), static_cast<size_t>(kDeep) * 14 +
-                            static_cast<size_t>(kDeep - 1) *
+  EXPECT_EQ(xml.size(), static_cast<size_t>(Deep) * 14 +
+                            static_cast<size_t>(Deep - 1) *
                                 (WideString(u"<expression exprtype=\"Expr_Arithmetic\" exproop=\"+\">").size() +
                                  WideString(u"</expression>\r\n").size()));
 
   TCustomSqlStatement statement(0);
   e->AnalyzeInStatement(&statement, 4);
-  EXPECT_EQ(AttrCalls().size(), static_cast<size_t>(kDeep));
+  EXPECT_EQ(AttrCalls().size(), static_cast<size_t>(Deep));
 
   // The visitor walk stops at the depth bound of every walk and records it.
   node_fixtures::TRecordingVisitor v;
@@ -454,29 +471,34 @@ TEST(ExpressionDeep, HundredThousandTermsPrintWalkAndAnalyse) {
   int pre = 0, post = 0;
   e->PreOrderTraverse([&](TLz_Node*, bool) { return ++pre > 0; });
   e->PostOrderTraverse([&](TLz_Node*, bool) { return ++post > 0; });
-  EXPECT_EQ(pre, kDeep * 2 - 1);
-  EXPECT_EQ(post, kDeep * 2 - 1);
+  EXPECT_EQ(pre, Deep * 2 - 1);
+  EXPECT_EQ(post, Deep * 2 - 1);
 }
 
-TEST(ExpressionDeep, LongCommaListAndNestedParentheses) {
+TEST(ExpressionDeep, LongLeftDeepSumPrintsWalksAndAnalyses) { ExpectFlatStack(LeftDeepSumPrintsWalksAndAnalyses); }
+
+void CommaListAndNestedParentheses(int Deep) {
+  SCOPED_TRACE(Deep);
   TAttrLinks links;
   TTree t;
   TLz_List* list = t.List({});
-  for (int i = 0; i < kDeep; ++i) {
+  for (int i = 0; i < Deep; ++i) {
     TLzCustomExpression* item = t.Name(u"x");
     if (i > 0) item->SeparatorToken = t.Tok(u",", ttComma, 44);
     list->Add(item);
   }
   TLzCustomExpression* chain = BuildExprFromExprList(t.Owner.get(), list);
-  EXPECT_EQ(chain->GetAsText().size(), static_cast<size_t>(kDeep) * 2 - 1);
+  EXPECT_EQ(chain->GetAsText().size(), static_cast<size_t>(Deep) * 2 - 1);
   TCustomSqlStatement statement(0);
   chain->AnalyzeInStatement(&statement, 7);
-  EXPECT_EQ(AttrCalls().size(), static_cast<size_t>(kDeep));
+  EXPECT_EQ(AttrCalls().size(), static_cast<size_t>(Deep));
 
   TLzCustomExpression* e = t.Name(u"y");
-  for (int i = 0; i < kDeep; ++i) e = t.Expr(Expr_Parenthesis, e);
-  EXPECT_EQ(e->GetAsText().size(), static_cast<size_t>(kDeep) * 2 + 1);
+  for (int i = 0; i < Deep; ++i) e = t.Expr(Expr_Parenthesis, e);
+  EXPECT_EQ(e->GetAsText().size(), static_cast<size_t>(Deep) * 2 + 1);
 }
+
+TEST(ExpressionDeep, LongCommaListAndNestedParentheses) { ExpectFlatStack(CommaListAndNestedParentheses); }
 
 }  // namespace
 

@@ -4,12 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "core/tessaro.h"
+#include "growthtestutil.h"
 #include "nodes/nameparts.h"
 #include "statements/exprtestutil.h"
 
@@ -183,19 +183,15 @@ TEST(ResolveTableName, FirstTableInListOrderWins) {
   EXPECT_FALSE(q->ResolveTableName(s.Tok(u"a"), 4, nullptr));
 }
 
-// The least time of Runs runs of Size items against the least time at Factor
-// times the size, runs of the two sizes taken in turn (a busy machine slows
-// both alike): about Factor when the work grows linearly, its square when it
-// grows quadratically. With a factor of 4 a linear path stays below
-// kLinearBound even when memory makes the larger size somewhat dearer.
+// The least time of runs of Size items against the least time at Factor
+// times the size (growthtest::LeastTimeRatio, processor time of the thread):
+// about Factor when the work grows linearly, its square when it grows
+// quadratically. With a factor of 4 a linear path stays below kLinearBound
+// even when memory makes the larger size somewhat dearer.
 constexpr double kLinearBound = 10;
-double GrowthRatio(const std::function<double(int)>& Seconds, int Size, int Factor, int Runs) {
-  double small = 1e9, large = 1e9;
-  for (int run = 0; run < Runs; ++run) {
-    small = std::min(small, Seconds(Size));
-    large = std::min(large, Seconds(Size * Factor));
-  }
-  return large / small;
+double GrowthRatio(const std::function<double(int)>& Seconds, int Size, int Factor) {
+  return growthtest::LeastTimeRatio([&] { return Seconds(Size); }, [&] { return Seconds(Size * Factor); },
+                                    kLinearBound);
 }
 
 // A qualifier is found without a walk over the tables before it: resolving
@@ -208,14 +204,14 @@ TEST(ResolveTableName, GrowsLinearlyWithTheNumberOfTables) {
         TQueryProbe* q = s.Statement();
         std::vector<TSourceToken*> refs;
         for (int i = 0; i < Tables; ++i) refs.push_back(s.Tok(u"T" + Utf8ToWide(std::to_string(i))));
-        const auto start = std::chrono::steady_clock::now();
+        const double start = growthtest::ThreadSeconds();
         for (int i = 0; i < Tables; ++i) {
           s.Table(q, u"t" + Utf8ToWide(std::to_string(i)), u"a" + Utf8ToWide(std::to_string(i)));
           EXPECT_TRUE(q->ResolveTableName(refs[static_cast<size_t>(i)], 4, nullptr));
         }
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        return growthtest::ThreadSeconds() - start;
       },
-      2000, 4, 5);
+      2000, 4);
   // Four times the tables: about four times the time, sixteen when quadratic.
   EXPECT_LT(ratio, kLinearBound) << "from 2000 tables to 8000";
 }
@@ -233,11 +229,11 @@ TEST(ResolveTableName, JoinChainParsesInLinearTime) {
         }
         TCustomTessaro d(0);
         d.SetSqlText(sql);
-        const auto start = std::chrono::steady_clock::now();
+        const double start = growthtest::ThreadSeconds();
         EXPECT_EQ(d.Parse(), 0);
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        return growthtest::ThreadSeconds() - start;
       },
-      2000, 4, 3);
+      2000, 4);
   EXPECT_LT(ratio, kLinearBound) << "from 2000 joins to 8000";
 }
 

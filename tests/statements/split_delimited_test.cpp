@@ -1,7 +1,6 @@
 // Splitting Oracle, MySQL and DB2 scripts into statements through the driver.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -13,6 +12,7 @@
 #include "statements/plsqlstatement.h"
 #include "drivertestutil.h"
 #include "stmttestutil.h"
+#include "growthtestutil.h"
 
 using namespace stmttest;
 
@@ -407,10 +407,8 @@ TEST_F(SplitDelimitedTest, LongStatementsSplitInLinearTime) {
     WideString text = u"select a\r\n";
     for (int i = 0; i < kLines; ++i) text += c.Line;
     text += u"from t;\r\nselect b from u;\r\n";
-    const auto start = std::chrono::steady_clock::now();
-    EXPECT_EQ(Split(c.Vendor, text), 0) << c.Name;
-    const double seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    // Processor time of the thread: a busy machine does not slow it.
+    const double seconds = growthtest::SecondsOf([&] { EXPECT_EQ(Split(c.Vendor, text), 0) << c.Name; });
     ASSERT_EQ(Statements()->Count(), 2) << c.Name;
     EXPECT_EQ(Statement(1)->GetRawSqlText(), u"select b from u;\r\n") << c.Name;
     EXPECT_EQ(CheckCoverage(*Driver->SourceTokenList(), Statements()), "") << c.Name;
