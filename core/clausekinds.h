@@ -53,5 +53,6 @@ enum TLzClauseKind : uint8_t {
   ckAlwaysColumn = 65,
   ckExecuteProcedureName = 66,
   ckBulkInsertTarget = 67,
+  ckViewAliasConstraint = 68,      // constraint of a view's column alias
   ckTableFunctionArgument = 74,    // argument of a call in a table position
 };

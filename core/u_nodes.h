@@ -868,6 +868,11 @@ class TLz_DummyNode : public TLz_Node {
   void SetNum2(int32_t Value) {
     if (FExtra.Made() || Value != 0) FExtra.Edit().Num2 = Value;
   }
+  // A second list (the value list of a MERGE insert clause).
+  TLz_List* List2() const { return FExtra.Get().List2; }
+  void SetList2(TLz_List* Value) {
+    if (FExtra.Made() || Value != nullptr) FExtra.Edit().List2 = Value;
+  }
   TLzVisitedAbs* Item2() const { return Item(2); }
   TLzVisitedAbs* Item3() const { return Item(3); }
   TLzVisitedAbs* Item4() const { return Item(4); }
@@ -895,6 +900,7 @@ class TLz_DummyNode : public TLz_Node {
     TLzNearText Text1;
     TLzNearText Text2;
     TLzComponent* Ref1 = nullptr;
+    TLz_List* List2 = nullptr;
     TLzVisitedAbs* Items[7] = {};  // items 2 to 8
     bool NeedsNoDestructor() const { return Text1.NeedsNoDestructor() && Text2.NeedsNoDestructor(); }
   };

@@ -36,6 +36,11 @@ class TLzParserOracleSql : public TLzSqlGrammarParser<oracleYYSType> {
   // The loop's settings for this grammar.
   static const TLzGrammarProfile& Profile();
 
+  // Moves the tokens that follow, raw, into Node's own token list (an
+  // _TOracleOpaque_format_spec): up to the ')' that closes more than was opened
+  // (left for the grammar to read) or after a ';', or to the end of input.
+  void CollectRawTokens(TLz_Node* Node);
+
  protected:
   void RunRuleAction(int32_t Rule) override;
 };

@@ -60,6 +60,8 @@
 %include lzyaccoraclesqltypes.y
 %include lzyaccoraclesqlcalls.y
 %include lzyaccoraclesqlnames.y
+%include lzyaccoraclesqlddl.y
+%include lzyaccoraclesqlobjects.y
 
 %expect 0
 
@@ -82,5 +84,7 @@ stmt
     | delete_stmt               { $$.node = $1.node; }
     | with_select_stmt          { $$ = $1; }
     | merge_stmt                { $$ = $1; }
+    | ddl_stmt                  { $$ = $1; }
+    | object_stmt               { $$ = $1; }
     | %empty                    { $$.node = nullptr; }
     ;

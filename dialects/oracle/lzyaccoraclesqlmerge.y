@@ -65,9 +65,9 @@ merge_update_clause
         { auto* h = Holder(); h->Item1 = $1.token; h->SetItem2($2.token); h->List1 = $3.list; $$.node = h; }
     ;
 
-// The value list goes into the holder's node slot (the holder has one list slot).
+// The column list in the holder's first list, the value list in its second.
 merge_insert_clause
     : INSERT '(' select_list ')' VALUES '(' select_list ')'
         { auto* h = Holder(); h->Item1 = $1.token; h->SetItem2($2.token); h->List1 = $3.list; h->SetItem3($4.token);
-          h->SetItem4($5.token); h->SetItem5($6.token); h->Node1 = $7.list; h->SetItem6($8.token); $$.node = h; }
+          h->SetItem4($5.token); h->SetItem5($6.token); h->SetList2($7.list); h->SetItem6($8.token); $$.node = h; }
     ;

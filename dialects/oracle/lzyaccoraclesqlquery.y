@@ -76,6 +76,11 @@ select_stmt
 // The query inside, with one more pair of parentheses counted.
 select_with_parens
     : '(' select_no_parens ')'    { $$.node = SubqueryParens($2.node, $1.token, $3.token); }
+    // WITH READ ONLY or WITH CHECK OPTION of a query in parentheses (the
+    // holder of lzyaccoraclesqlddl.y's subquery_restriction).
+    | '(' select_no_parens subquery_restriction ')'
+        { auto* s = static_cast<TLz_SelectStmt*>(SubqueryParens($2.node, $1.token, $4.token));
+          s->EditRare().SubqueryRestriction = $3.auxnode; $$.node = s; }
     | '(' select_with_parens ')'  { $$.node = SubqueryParens($2.node, $1.token, $3.token); }
     ;
 
@@ -148,7 +153,7 @@ into_clause
     | BULK COLLECT INTO expr_list
         { auto* h = ClauseHolder({$1.token, $2.token, $3.token}, nullptr, $4.list); h->Int1 = 2;
           $$.auxnode = h; }
-    | %empty                    { $$.auxnode = nullptr; }
+    | %empty                    { $$.auxnode = ClauseHolder({}, nullptr, nullptr); }
     ;
 
 // ---- Hierarchical query ----
@@ -183,23 +188,25 @@ opt_nocycle
 where_clause
     : WHERE expr                { $$.auxnode = ClauseHolder({$1.token}, $2.node, nullptr); }
     | WHERE CURRENT OF expr     { $$.auxnode = ClauseHolder({$1.token, $2.token, $3.token}, $4.node, nullptr); }
-    | %empty                    { $$.auxnode = nullptr; }
+    | %empty                    { $$.auxnode = ClauseHolder({}, nullptr, nullptr); }
     ;
 
 // ---- GROUP BY and HAVING ----
 
-// A pair holder: Node1 the GROUP BY holder, Attr the HAVING holder, nil for a
-// clause not written; no pair when neither is.
+// A pair holder: Node1 the GROUP BY holder, Attr the HAVING holder; a clause
+// not written has an empty holder.
 group_by_clause
     : GROUP BY group_by_list
-        { $$.node = GroupHavingPair(ClauseHolder({$1.token, $2.token}, nullptr, $3.list), nullptr); }
+        { $$.node = GroupHavingPair(ClauseHolder({$1.token, $2.token}, nullptr, $3.list),
+                                    ClauseHolder({}, nullptr, nullptr)); }
     | GROUP BY group_by_list HAVING expr
         { TLz_DummyNode* group = ClauseHolder({$1.token, $2.token}, nullptr, $3.list);
           $$.node = GroupHavingPair(group, ClauseHolder({$4.token}, $5.node, nullptr)); }
     | HAVING expr GROUP BY group_by_list
         { TLz_DummyNode* having = ClauseHolder({$1.token}, $2.node, nullptr);
           $$.node = GroupHavingPair(ClauseHolder({$3.token, $4.token}, nullptr, $5.list), having); }
-    | %empty                    { $$.node = nullptr; }
+    | %empty
+        { $$.node = GroupHavingPair(ClauseHolder({}, nullptr, nullptr), ClauseHolder({}, nullptr, nullptr)); }
     ;
 
 group_by_list

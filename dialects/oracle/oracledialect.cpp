@@ -6,6 +6,8 @@
 #include "dialects/oracle/lzyaccoraclesql.h"
 #include "dialects/oracle/lzyaccoracleplsql.h"
 #include "dialects/oracle/oraclecodes.h"
+#include "dialects/oracle/oraclenodes.h"
+#include "dialects/oracle/oraclesqlstatement.h"
 #include "dialects/oracle/sqlpluslines.h"
 #include "statements/splitdelimited.h"
 #include "statements/lzclauses.h"
@@ -129,6 +131,10 @@ TLzStatementCreator TOracleDialect::ClassCreator(TLzStmtClass Class) const {
 #undef TESSARO_CLASS_LIST
   if (TLzStatementCreator own = StatementCreatorAt(creators, Class)) return own;
   return TLzStatementDialect::ClassCreator(Class);
+}
+
+void TOracleDialect::AnalyzeClause(TLz_Node* Clause, TCustomSqlStatement* Statement) const {
+  if (auto* element = dynamic_cast<_TOracleElement*>(Clause)) element->AnalyzeInStatement(Statement);
 }
 
 // ---- Answers to the questions of the shared nodes and statements

@@ -24,6 +24,9 @@ class TOracleDialect : public TLzStatementDialect {
                                     uint8_t State, TCustomSqlStatement* Current) const override;
   TLzStatementCreator ClassCreator(TLzStmtClass Class) const override;
   bool HasPlsqlUnits() const override { return true; }
+  // An Oracle clause node analyses itself within the statement (a USING INDEX
+  // with an embedded CREATE INDEX, a view alias clause's constraints).
+  void AnalyzeClause(TLz_Node* Clause, TCustomSqlStatement* Statement) const override;
 
   // ---- Answers to the questions of the shared nodes and statements
   bool SupportsSequenceValueNames() const override { return true; }

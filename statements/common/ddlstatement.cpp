@@ -82,6 +82,7 @@ int32_t TCreateViewSqlStatement::DoParseStatement(TCustomSqlStatement* AParent) 
     CheckConstraintName = root->ViewText;
     if (root->ViewQuery != nullptr)
       Subquery = dynamic_cast<TSelectSqlStatement*>(BuildChildSelect(root->ViewQuery, ckNone, nullptr));
+    if (root->ViewOption23 != nullptr) TLzStatementDialect::AnswersOf(DbVendor).AnalyzeClause(root->ViewOption23, this);
     return 0;
   } catch (const std::exception& e) {
     AddError(1, u"create view analysis failed: " + FaultText(e), ClassName(), -1, -1);
@@ -205,6 +206,8 @@ int32_t TCreateIndexSqlStatement::DoParseStatement(TCustomSqlStatement* AParent)
     IndexTable->TableType = 1;
     IndexTable->TableNameAttr = root->IndexTable;
     AddIndexColumns(root->IndexColumns);
+    if (root->OracleIndexClause != nullptr)
+      TLzStatementDialect::AnswersOf(DbVendor).AnalyzeClause(root->OracleIndexClause, this);
     return 0;
   } catch (const std::exception& e) {
     AddError(1, u"create index analysis failed: " + FaultText(e), ClassName(), -1, -1);

@@ -102,7 +102,7 @@ void TMergeSqlStatement::BuildMatchedPair(TLz_MergeStmt* Node) {
   if (TLz_DummyNode* update = ClauseOf(MatchedPart())) fields(update->List1, UpdateSetList.get());
   if (TLz_DummyNode* insert = ClauseOf(NotMatchedPart())) {
     fields(insert->List1, InsertColumnList.get());
-    fields(dynamic_cast<TLz_List*>(insert->Node1), InsertValueList.get());
+    fields(insert->List2(), InsertValueList.get());
   }
 }
 

@@ -432,6 +432,20 @@ TEST(OracleDmlGrammar, UpdateAndDelete) {
     EXPECT_EQ(n->NoFromFlag, 1);
     EXPECT_EQ(n->FromKeyword, nullptr);
     EXPECT_EQ(n->WhereCond, nullptr);
+    // Without WHERE an empty holder: no keyword, no condition.
+    auto* where = dynamic_cast<TLz_DummyNode*>(n->WhereKeywords);
+    ASSERT_NE(where, nullptr);
+    EXPECT_EQ(OwnTokens(where), 0);
+    EXPECT_EQ(where->Node1, nullptr);
+  }
+  {
+    TClean s("UPDATE t SET a = 1");
+    auto* n = s.As<TLz_UpdateStmt>();
+    ASSERT_NE(n, nullptr);
+    EXPECT_EQ(n->WhereCond, nullptr);
+    auto* where = dynamic_cast<TLz_DummyNode*>(n->WhereKeywords);
+    ASSERT_NE(where, nullptr);
+    EXPECT_EQ(OwnTokens(where), 0);
   }
   {
     TClean s("DELETE FROM TABLE (SELECT x FROM t) WHERE a = 1");
@@ -482,7 +496,9 @@ TEST(OracleDmlGrammar, Merge) {
     auto* insert = dynamic_cast<TLz_DummyNode*>(m->WhenNotMatched->Node1);
     ASSERT_NE(insert, nullptr);
     EXPECT_EQ(Count(insert->List1), 2);
-    EXPECT_EQ(Count(dynamic_cast<TLz_List*>(insert->Node1)), 2);
+    // The value list is the holder's second list; its node slot stays free.
+    EXPECT_EQ(Count(insert->List2()), 2);
+    EXPECT_EQ(insert->Node1, nullptr);
     EXPECT_EQ(Text(insert->Item4()), "VALUES");
   }
   {

@@ -231,11 +231,9 @@ TEST(OracleQuery, IntoForms) {
     auto run = Parse(c.Sql);
     TLz_SelectStmt* s = Query(*run);
     if (s == nullptr) continue;
-    // No holder without INTO.
-    ASSERT_EQ(Holder(s->IntoKeywords) != nullptr, c.Targets > 0);
-    if (c.Targets > 0) {
-      EXPECT_EQ(s->Rare().IntoList, Holder(s->IntoKeywords)->List1);
-    }
+    // Without INTO an empty holder: no list, no keywords.
+    ASSERT_NE(Holder(s->IntoKeywords), nullptr);
+    EXPECT_EQ(s->Rare().IntoList, Holder(s->IntoKeywords)->List1);
     EXPECT_EQ(s->Rare().IntoList != nullptr ? s->Rare().IntoList->GetCount() : 0, c.Targets);
     EXPECT_EQ(s->Rare().IntoHasExtra, c.Bulk);
     EXPECT_EQ(OwnTokens(s->IntoKeywords), c.Tokens);
@@ -278,13 +276,18 @@ TEST(OracleQuery, HierarchicalForms) {
 
 // ---- WHERE, GROUP BY, HAVING ----
 
-// A query without INTO, WHERE, GROUP BY or HAVING has no holders for them.
-TEST(OracleQuery, AbsentClausesHaveNoHolders) {
+// A query without INTO, WHERE, GROUP BY or HAVING still has their holders,
+// empty: no keywords, no condition, no list.
+TEST(OracleQuery, AbsentClausesHaveEmptyHolders) {
   auto run = Parse("SELECT a FROM t");
   TLz_SelectStmt* s = Query(*run);
   ASSERT_NE(s, nullptr);
-  for (TLz_Node* holder : {s->IntoKeywords, s->WhereKeywords, s->GroupByKeywords, s->HavingKeyword})
-    EXPECT_EQ(holder, nullptr);
+  for (TLz_Node* holder : {s->IntoKeywords, s->WhereKeywords, s->GroupByKeywords, s->HavingKeyword}) {
+    ASSERT_NE(Holder(holder), nullptr);
+    EXPECT_EQ(OwnTokens(holder), "");
+    EXPECT_EQ(Holder(holder)->Node1, nullptr);
+    EXPECT_EQ(Holder(holder)->List1, nullptr);
+  }
   EXPECT_NE(s->FromKeyword, nullptr);
   EXPECT_EQ(s->Rare().IntoList, nullptr);
   EXPECT_EQ(s->WhereCond, nullptr);

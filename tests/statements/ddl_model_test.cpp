@@ -131,11 +131,12 @@ TEST(DdlModel, DropTable) {
   EXPECT_EQ(U8(drop.GetAsPrettyText()), "DROP TABLE t PURGE");
 }
 
-// Without a tree the DROP TABLE printer prints the statement as written.
+// Without a tree (a form the grammar does not take) the DROP TABLE printer
+// prints the statement as written.
 TEST(DdlModel, DropTablePrinterWithoutTree) {
   TDropTableSqlStatement drop(DbVOracle);
-  drop.SetRawSqlText(u"DROP TABLE t");
-  EXPECT_EQ(U8(drop.GetAsPrettyText()), "DROP TABLE t");
+  drop.SetRawSqlText(u"DROP TABLE t IF EXISTS");
+  EXPECT_EQ(U8(drop.GetAsPrettyText()), "DROP TABLE t IF EXISTS");
   EXPECT_EQ(drop.DropRoot(), nullptr);
 }
 
