@@ -39,6 +39,7 @@ class TAlterSessionStatement : public TCustomSqlStatement {
 
 class TCommitSqlStatement : public TCustomSqlStatement {
   LZ_STATEMENT_CLASS(TCommitSqlStatement, TCustomSqlStatement)
+  bool ParsesWithoutTree() const override { return true; }
   void BuildSqlDesc() override;
   WideString GetAsPrettyText() override { return GetPreparedSqlText(); }
   int32_t DoParseStatement(TCustomSqlStatement* Parent) override;
@@ -49,6 +50,7 @@ class TCommitSqlStatement : public TCustomSqlStatement {
 
 class TRollbackSqlStatement : public TCustomSqlStatement {
   LZ_STATEMENT_CLASS(TRollbackSqlStatement, TCustomSqlStatement)
+  bool ParsesWithoutTree() const override { return true; }
   void BuildSqlDesc() override;
   WideString GetAsPrettyText() override { return GetPreparedSqlText(); }
   int32_t DoParseStatement(TCustomSqlStatement* Parent) override;
@@ -56,6 +58,7 @@ class TRollbackSqlStatement : public TCustomSqlStatement {
 
 class TSavepointSqlStatement : public TCustomSqlStatement {
   LZ_STATEMENT_CLASS(TSavepointSqlStatement, TCustomSqlStatement)
+  bool ParsesWithoutTree() const override { return true; }
   void BuildSqlDesc() override;
   WideString GetAsPrettyText() override { return GetPreparedSqlText(); }
 };

@@ -559,7 +559,7 @@ int32_t TCustomSqlStatement::ParseOutcome(TLzCustomParser& P, int32_t Parsed) {
     const TLzStatementDialect* dialect = TLzStatementDialect::Of(DbVendor);
     Root = dialect != nullptr ? dialect->StatementRoot(P.RootNode) : P.RootNode;
     // A parse that ends without a tree has failed even when nothing was reported.
-    if (Root == nullptr) {
+    if (Root == nullptr && !ParsesWithoutTree()) {
       AddError(1, u"the parser returned no statement", u"fatal error 100090", -1, -1);
       return 0;
     }

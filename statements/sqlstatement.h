@@ -201,6 +201,9 @@ class TCustomSqlStatement : public TLz_Node, public TLzStatementLink, public TLz
   // Builds the clause model from Root. The base attaches the statement to its
   // parent and resets the model.
   virtual int32_t DoParseStatement(TCustomSqlStatement* Parent);
+  // Whether a clean parse may leave no tree: a statement the grammar only
+  // checks (COMMIT, ROLLBACK, SAVEPOINT, ...) has nothing to analyse.
+  virtual bool ParsesWithoutTree() const { return false; }
   // Receives the analysed FOR UPDATE OF expression of a select.
   virtual void AnalyzeForUpdateOfList(TLz_Node* Expression);
   // The text the text visitor produces for the parsed statement; else empty.

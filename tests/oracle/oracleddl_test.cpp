@@ -183,6 +183,27 @@ TEST(OracleDdlGrammar, StatementsWithoutTree) {
   }
 }
 
+// The same statements through the driver, alone and inside a PL/SQL block:
+// checked and analysed without an error although they have no tree.
+TEST(OracleDdlGrammar, TransactionStatementsCheckCleanWithoutTree) {
+  const char* cases[] = {
+      "COMMIT",
+      "ROLLBACK WORK TO SAVEPOINT s",
+      "SAVEPOINT s",
+      "SET TRANSACTION READ ONLY",
+      "LOCK TABLE a IN ROW EXCLUSIVE MODE",
+      "begin\n  commit;\nend",
+      "declare\n  pragma autonomous_transaction;\nbegin\n  rollback;\nend",
+  };
+  for (const char* sql : cases) {
+    for (bool analyse : {false, true}) {
+      TStmt s(sql, analyse);
+      ASSERT_NE(s.Statement, nullptr) << sql;
+      EXPECT_EQ(s.Statement->ErrorCount, 0) << sql << (analyse ? " (analysed)" : "");
+    }
+  }
+}
+
 TEST(OracleDdlGrammar, RejectedForms) {
   const struct {
     const char* Sql;
