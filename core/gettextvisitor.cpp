@@ -278,46 +278,72 @@ struct TFrame {
   size_t Begin;
 };
 
+// A node whose walk the recorder finished: its parts are the slots Begin..End.
+struct TDoneFrame {
+  const TLz_Node* Node;
+  size_t Begin, End;
+};
+
+// One place in the walk order: a token in a list (Token), or an object whose
+// walk was put off (Deferred: its walk's number), which stands for its tokens.
+// First and Solid are filled when the walks are resolved: the first token the
+// slot stands for and its last solid one.
+struct TSlot {
+  TSourceToken* Token;
+  int32_t Deferred;
+  TSourceToken* First;
+  TSourceToken* Solid;
+};
+
+// One walk of the recorder: its root, its slots and the frames it finished.
+struct TWalk {
+  TLzVisitedAbs* Root;
+  size_t SlotBegin, SlotEnd;
+  size_t FrameBegin, FrameEnd;
+};
+
 struct TEdgeMemo {
-  std::vector<TEdgeEntry> Slots;  // a power of two, or none
+  std::vector<TEdgeEntry> Table;  // a power of two, or none
   // The work lists of TEdgeRecorder, kept from pass to pass.
   std::vector<TFrame> Frames;
-  std::vector<TSourceToken*> Seq;
-  std::vector<int64_t> LastSolid;
+  std::vector<TSlot> Slots;
+  std::vector<TDoneFrame> Done;
+  std::vector<TWalk> Walks;
+  std::vector<int64_t> NextFirst, PrevSolid;
   size_t Used = 0;
   uint32_t Pass = 0;
   bool Open = false;
 
   size_t Home(const TLz_Node* Node) const {
     const uint64_t h = (reinterpret_cast<uintptr_t>(Node) >> 4) * 0x9E3779B97F4A7C15ull;
-    return static_cast<size_t>(h >> 32) & (Slots.size() - 1);
+    return static_cast<size_t>(h >> 32) & (Table.size() - 1);
   }
   TEdgeEntry* Find(const TLz_Node* Node) {
-    if (Slots.empty()) return nullptr;
-    for (size_t i = Home(Node);; i = (i + 1) & (Slots.size() - 1)) {
-      TEdgeEntry& e = Slots[i];
+    if (Table.empty()) return nullptr;
+    for (size_t i = Home(Node);; i = (i + 1) & (Table.size() - 1)) {
+      TEdgeEntry& e = Table[i];
       if (e.Pass != Pass) return nullptr;
       if (e.Key == Node) return &e;
     }
   }
   TEdgeEntry& Insert(const TLz_Node* Node) {
     if (TEdgeEntry* e = Find(Node)) return *e;
-    if ((Used + 1) * 2 > Slots.size()) Grow();
+    if ((Used + 1) * 2 > Table.size()) Grow();
     size_t i = Home(Node);
-    while (Slots[i].Pass == Pass) i = (i + 1) & (Slots.size() - 1);
+    while (Table[i].Pass == Pass) i = (i + 1) & (Table.size() - 1);
     ++Used;
-    Slots[i] = TEdgeEntry{Node, nullptr, nullptr, Pass, 0};
-    return Slots[i];
+    Table[i] = TEdgeEntry{Node, nullptr, nullptr, Pass, 0};
+    return Table[i];
   }
   void Grow() {
     std::vector<TEdgeEntry> old;
-    old.swap(Slots);
-    Slots.assign(std::max<size_t>(256, old.size() * 2), TEdgeEntry{});
+    old.swap(Table);
+    Table.assign(std::max<size_t>(256, old.size() * 2), TEdgeEntry{});
     for (const TEdgeEntry& e : old) {
       if (e.Pass != Pass) continue;
       size_t i = Home(e.Key);
-      while (Slots[i].Pass == Pass) i = (i + 1) & (Slots.size() - 1);
-      Slots[i] = e;
+      while (Table[i].Pass == Pass) i = (i + 1) & (Table.size() - 1);
+      Table[i] = e;
     }
   }
   void Begin() {
@@ -325,7 +351,7 @@ struct TEdgeMemo {
     Used = 0;
     if (++Pass == 0) {
       // The numbers went round: every entry is made unused once.
-      std::fill(Slots.begin(), Slots.end(), TEdgeEntry{});
+      std::fill(Table.begin(), Table.end(), TEdgeEntry{});
       Pass = 1;
     }
   }
@@ -333,33 +359,78 @@ struct TEdgeMemo {
     Open = false;
     // A very large statement's lists do not stay with the thread.
     constexpr size_t kKept = size_t{1} << 16;
-    if (Slots.size() > kKept) std::vector<TEdgeEntry>().swap(Slots);
-    if (Seq.capacity() > kKept) {
-      std::vector<TSourceToken*>().swap(Seq);
-      std::vector<int64_t>().swap(LastSolid);
+    if (Table.size() > kKept) std::vector<TEdgeEntry>().swap(Table);
+    if (Slots.capacity() > kKept) {
+      std::vector<TSlot>().swap(Slots);
+      std::vector<int64_t>().swap(NextFirst);
+      std::vector<int64_t>().swap(PrevSolid);
     }
+    if (Done.capacity() > kKept) std::vector<TDoneFrame>().swap(Done);
     if (Frames.capacity() > kKept) std::vector<TFrame>().swap(Frames);
+    if (Walks.capacity() > kKept) std::vector<TWalk>().swap(Walks);
   }
 };
 
 thread_local TEdgeMemo tEdgeMemo;
 
-// One walk of a tree that keeps, for every node it enters, the first token of
-// its parts and the last solid one (else the first): what a walk of that node
-// alone finds. Only tokens in a list count, as for TLzGetTokenVisitor.
+// Walks of a tree that keep, for every node they enter, the first token of its
+// parts and the last solid one (else the first): what a walk of that node
+// alone finds. Only tokens in a list count, as for TLzGetTokenVisitor. An
+// object reached at kDeferDepth is not entered: it is walked on its own after
+// the walk that reached it, and its tokens count where it stands, so that the
+// results of a tree of any depth are those of uncut walks.
 class TEdgeRecorder : public TLzVisitorAbs {
  public:
+  static constexpr int32_t kDeferDepth = MaxDepth / 2;
+
   explicit TEdgeRecorder(TEdgeMemo& AMemo)
-      : Memo(AMemo), Frames(AMemo.Frames), Seq(AMemo.Seq), LastSolid(AMemo.LastSolid) {
+      : Memo(AMemo), Frames(AMemo.Frames), Slots(AMemo.Slots), Done(AMemo.Done), Walks(AMemo.Walks) {
     Frames.clear();
-    Seq.clear();
-    LastSolid.clear();
+    Slots.clear();
+    Done.clear();
+    Walks.clear();
+  }
+
+  // Walks Root and every object put off on the way, then keeps the results.
+  // False when a walk was cut at the depth bound all the same.
+  bool Record(TLz_Node* Root) {
+    Walks.push_back(TWalk{Root, 0, 0, 0, 0});
+    for (size_t w = 0; w < Walks.size(); ++w) {
+      Walks[w].SlotBegin = Slots.size();
+      Walks[w].FrameBegin = Done.size();
+      Frames.clear();
+      Depth = 0;
+      Active = true;
+      FSkipped = nullptr;
+      Walks[w].Root->Accept(this);
+      // A fault inside an object put off ends the walk unseen: no result then.
+      if (DepthExceeded || FSkipped != nullptr) return false;
+      Walks[w].SlotEnd = Slots.size();
+      Walks[w].FrameEnd = Done.size();
+    }
+    Resolve();
+    return true;
   }
 
   void PreVisit(TLzVisitedAbs* Item) override {
-    if (AsNode(Item) != nullptr) Frames.push_back(TFrame{Item, Seq.size()});
+    if (FSkipped != nullptr) return;
+    if (Depth >= kDeferDepth && AsSourceToken(Item) == nullptr) {
+      Slots.push_back(TSlot{nullptr, static_cast<int32_t>(Walks.size()), nullptr, nullptr});
+      Walks.push_back(TWalk{Item, 0, 0, 0, 0});
+      FSkipped = Item;
+      Active = false;
+      return;
+    }
+    if (AsNode(Item) != nullptr) Frames.push_back(TFrame{Item, Slots.size()});
   }
   void PostVisit(TLzVisitedAbs* Item) override {
+    if (FSkipped != nullptr) {
+      if (Item == FSkipped) {
+        FSkipped = nullptr;
+        Active = true;
+      }
+      return;
+    }
     TLz_Node* node = AsNode(Item);
     if (node == nullptr) return;
     // A node whose walk ended in a fault left its frame: it goes unrecorded,
@@ -367,31 +438,67 @@ class TEdgeRecorder : public TLzVisitorAbs {
     size_t f = Frames.size();
     while (f > 0 && Frames[f - 1].Item != Item) --f;
     if (f == 0) return;
-    const size_t begin = Frames[f - 1].Begin, end = Seq.size();
+    const size_t begin = Frames[f - 1].Begin;
     Frames.resize(f - 1);
     if (!node->WalkedInItsFrame()) return;
-    TSourceToken* first = begin < end ? Seq[begin] : nullptr;
-    TSourceToken* last = first;
-    if (begin < end && LastSolid[end - 1] >= static_cast<int64_t>(begin))
-      last = Seq[static_cast<size_t>(LastSolid[end - 1])];
-    TEdgeEntry& e = Memo.Insert(node);
-    e.First = first;
-    e.Last = last;
-    e.Known = 3;
+    Done.push_back(TDoneFrame{node, begin, Slots.size()});
   }
   void Visit(TLzVisitedAbs* Item) override {
     Current = Item;
     TSourceToken* t = AsSourceToken(Item);
     if (t == nullptr || t->Container == nullptr) return;
-    const int64_t index = static_cast<int64_t>(Seq.size());
-    Seq.push_back(t);
-    LastSolid.push_back(t->IsSolid() ? index : index > 0 ? LastSolid.back() : -1);
+    Slots.push_back(TSlot{t, -1, t, t->IsSolid() ? t : nullptr});
+  }
+
+ private:
+  // The walks from the last to the first: an object put off was reached by an
+  // earlier walk than its own, so its tokens are known when its slot is read.
+  void Resolve() {
+    std::vector<int64_t>& next = Memo.NextFirst;
+    std::vector<int64_t>& prev = Memo.PrevSolid;
+    next.assign(Slots.size() + 1, -1);
+    prev.assign(Slots.size(), -1);
+    for (size_t w = Walks.size(); w-- > 0;) {
+      const TWalk& walk = Walks[w];
+      for (size_t i = walk.SlotBegin; i < walk.SlotEnd; ++i) {
+        TSlot& slot = Slots[i];
+        if (slot.Deferred < 0) continue;
+        const TWalk& inner = Walks[static_cast<size_t>(slot.Deferred)];
+        slot.First = Edge(inner.SlotBegin, inner.SlotEnd, slot.Solid);
+      }
+      // The first slot with a token from each slot on, and the last one with
+      // a solid token up to each slot, within the walk.
+      for (size_t i = walk.SlotEnd; i-- > walk.SlotBegin;)
+        next[i] = Slots[i].First != nullptr ? static_cast<int64_t>(i) : (i + 1 < walk.SlotEnd ? next[i + 1] : -1);
+      for (size_t i = walk.SlotBegin; i < walk.SlotEnd; ++i)
+        prev[i] = Slots[i].Solid != nullptr ? static_cast<int64_t>(i) : (i > walk.SlotBegin ? prev[i - 1] : -1);
+      for (size_t k = walk.FrameBegin; k < walk.FrameEnd; ++k) {
+        const TDoneFrame& frame = Done[k];
+        TSourceToken* solid = nullptr;
+        TSourceToken* first = Edge(frame.Begin, frame.End, solid);
+        TEdgeEntry& e = Memo.Insert(frame.Node);
+        e.First = first;
+        e.Last = solid != nullptr ? solid : first;
+        e.Known = 3;
+      }
+    }
+  }
+  // The first token of the slots Begin..End and (in Solid) their last solid one.
+  TSourceToken* Edge(size_t Begin, size_t End, TSourceToken*& Solid) const {
+    Solid = nullptr;
+    if (Begin >= End) return nullptr;
+    const int64_t last = Memo.PrevSolid[End - 1];
+    if (last >= static_cast<int64_t>(Begin)) Solid = Slots[static_cast<size_t>(last)].Solid;
+    const int64_t first = Memo.NextFirst[Begin];
+    return first >= 0 && first < static_cast<int64_t>(End) ? Slots[static_cast<size_t>(first)].First : nullptr;
   }
 
   TEdgeMemo& Memo;
   std::vector<TFrame>& Frames;
-  std::vector<TSourceToken*>& Seq;  // the tokens in a list, in walk order
-  std::vector<int64_t>& LastSolid;  // per token of Seq: the last solid one up to it, -1 for none
+  std::vector<TSlot>& Slots;
+  std::vector<TDoneFrame>& Done;
+  std::vector<TWalk>& Walks;
+  TLzVisitedAbs* FSkipped = nullptr;  // the object put off whose parts are passed by
 };
 
 }  // namespace gettextvisitor_cpp
@@ -404,10 +511,9 @@ TLzEdgeTokenPass::TLzEdgeTokenPass(TLz_Node* Root) {
   if (Root == nullptr) return;
   try {
     gettextvisitor_cpp::TEdgeRecorder recorder(memo);
-    Root->Accept(&recorder);
-    // A walk cut at the depth bound would differ from the walks of the nodes
-    // below the cut: those are walked when asked.
-    if (recorder.DepthExceeded) memo.Begin();
+    // A walk cut at the depth bound all the same would differ from the walks
+    // of the nodes below the cut: those are walked when asked.
+    if (!recorder.Record(Root)) memo.Begin();
   } catch (...) {
     // No destructor runs for a constructor that fails: the pass ends here.
     memo.End();
