@@ -284,15 +284,14 @@ struct TDoneFrame {
   size_t Begin, End;
 };
 
-// One place in the walk order: a token in a list (Token), or an object whose
-// walk was put off (Deferred: its walk's number), which stands for its tokens.
-// First and Solid are filled when the walks are resolved: the first token the
-// slot stands for and its last solid one.
+// One place in the walk order: a token in a list, or an object whose walk was
+// put off (Deferred: its walk's number), which stands for its tokens. First
+// and Solid: the first token the slot stands for and its last solid one (for
+// an object put off, filled when the walks are resolved).
 struct TSlot {
-  TSourceToken* Token;
-  int32_t Deferred;
   TSourceToken* First;
   TSourceToken* Solid;
+  int32_t Deferred;
 };
 
 // One walk of the recorder: its root, its slots and the frames it finished.
@@ -389,6 +388,7 @@ class TEdgeRecorder : public TLzVisitorAbs {
     Slots.clear();
     Done.clear();
     Walks.clear();
+    Memo.PrevSolid.clear();
   }
 
   // Walks Root and every object put off on the way, then keeps the results.
@@ -408,14 +408,16 @@ class TEdgeRecorder : public TLzVisitorAbs {
       Walks[w].SlotEnd = Slots.size();
       Walks[w].FrameEnd = Done.size();
     }
-    Resolve();
+    if (Walks.size() > 1) Resolve();
     return true;
   }
 
+  // Nothing below an object put off is entered (the walk is inactive there):
+  // only its own PostVisit comes.
   void PreVisit(TLzVisitedAbs* Item) override {
-    if (FSkipped != nullptr) return;
-    if (Depth >= kDeferDepth && AsSourceToken(Item) == nullptr) {
-      Slots.push_back(TSlot{nullptr, static_cast<int32_t>(Walks.size()), nullptr, nullptr});
+    if (Depth >= kDeferDepth && AsSourceToken(Item) == nullptr) [[unlikely]] {
+      if (FFirstDeferred == SIZE_MAX) FFirstDeferred = Slots.size();
+      Slots.push_back(TSlot{nullptr, nullptr, static_cast<int32_t>(Walks.size())});
       Walks.push_back(TWalk{Item, 0, 0, 0, 0});
       FSkipped = Item;
       Active = false;
@@ -424,7 +426,7 @@ class TEdgeRecorder : public TLzVisitorAbs {
     if (AsNode(Item) != nullptr) Frames.push_back(TFrame{Item, Slots.size()});
   }
   void PostVisit(TLzVisitedAbs* Item) override {
-    if (FSkipped != nullptr) {
+    if (FSkipped != nullptr) [[unlikely]] {
       if (Item == FSkipped) {
         FSkipped = nullptr;
         Active = true;
@@ -441,13 +443,29 @@ class TEdgeRecorder : public TLzVisitorAbs {
     const size_t begin = Frames[f - 1].Begin;
     Frames.resize(f - 1);
     if (!node->WalkedInItsFrame()) return;
-    Done.push_back(TDoneFrame{node, begin, Slots.size()});
+    const size_t end = Slots.size();
+    if (end > FFirstDeferred) [[unlikely]] {
+      Done.push_back(TDoneFrame{node, begin, end});
+      return;
+    }
+    // Only tokens in the frame: its result is at hand.
+    TSourceToken* first = begin < end ? Slots[begin].First : nullptr;
+    const int64_t solid = begin < end ? Memo.PrevSolid[end - 1] : -1;
+    TEdgeEntry& e = Memo.Insert(node);
+    e.First = first;
+    e.Last = solid >= static_cast<int64_t>(begin) ? Slots[static_cast<size_t>(solid)].Solid : first;
+    e.Known = 3;
   }
   void Visit(TLzVisitedAbs* Item) override {
     Current = Item;
     TSourceToken* t = AsSourceToken(Item);
     if (t == nullptr || t->Container == nullptr) return;
-    Slots.push_back(TSlot{t, -1, t, t->IsSolid() ? t : nullptr});
+    // Up to the first object put off, the last solid token up to each slot.
+    if (Slots.size() < FFirstDeferred) {
+      const int64_t index = static_cast<int64_t>(Slots.size());
+      Memo.PrevSolid.push_back(t->IsSolid() ? index : index > 0 ? Memo.PrevSolid.back() : -1);
+    }
+    Slots.push_back(TSlot{t, t->IsSolid() ? t : nullptr, -1});
   }
 
  private:
@@ -499,6 +517,7 @@ class TEdgeRecorder : public TLzVisitorAbs {
   std::vector<TDoneFrame>& Done;
   std::vector<TWalk>& Walks;
   TLzVisitedAbs* FSkipped = nullptr;  // the object put off whose parts are passed by
+  size_t FFirstDeferred = SIZE_MAX;   // the slot of the first object put off
 };
 
 }  // namespace gettextvisitor_cpp
