@@ -278,23 +278,23 @@ struct TFrame {
   size_t Begin;
 };
 
-// A node whose walk the recorder finished: its parts are the slots Begin..End.
+// A node whose walk the recorder finished: its parts are the entries Begin..End.
 struct TDoneFrame {
   const TLz_Node* Node;
   size_t Begin, End;
 };
 
-// One place in the walk order: a token in a list, or an object whose walk was
-// put off (Deferred: its walk's number), which stands for its tokens. First
-// and Solid: the first token the slot stands for and its last solid one (for
-// an object put off, filled when the walks are resolved).
-struct TSlot {
+// An object whose walk was put off, where it stands in the walk that reached
+// it (Slot), its own walk's number (one more than its own number), and, once
+// the walks are resolved, the first token it stands for and its last solid one.
+struct TDeferred {
+  size_t Slot;
+  size_t Walk;
   TSourceToken* First;
   TSourceToken* Solid;
-  int32_t Deferred;
 };
 
-// One walk of the recorder: its root, its slots and the frames it finished.
+// One walk of the recorder: its root, its entries and the frames it finished.
 struct TWalk {
   TLzVisitedAbs* Root;
   size_t SlotBegin, SlotEnd;
@@ -305,10 +305,12 @@ struct TEdgeMemo {
   std::vector<TEdgeEntry> Table;  // a power of two, or none
   // The work lists of TEdgeRecorder, kept from pass to pass.
   std::vector<TFrame> Frames;
-  std::vector<TSlot> Slots;
+  std::vector<TSourceToken*> Seq;   // the tokens in walk order; nil for an object put off
+  std::vector<int64_t> LastSolid;   // per entry of Seq: the last solid one up to it, -1 for none
   std::vector<TDoneFrame> Done;
   std::vector<TWalk> Walks;
-  std::vector<int64_t> NextFirst, PrevSolid;
+  std::vector<TDeferred> Deferred;
+  std::vector<int64_t> NextFirst;
   size_t Used = 0;
   uint32_t Pass = 0;
   bool Open = false;
@@ -359,10 +361,10 @@ struct TEdgeMemo {
     // A very large statement's lists do not stay with the thread.
     constexpr size_t kKept = size_t{1} << 16;
     if (Table.size() > kKept) std::vector<TEdgeEntry>().swap(Table);
-    if (Slots.capacity() > kKept) {
-      std::vector<TSlot>().swap(Slots);
+    if (Seq.capacity() > kKept) {
+      std::vector<TSourceToken*>().swap(Seq);
+      std::vector<int64_t>().swap(LastSolid);
       std::vector<int64_t>().swap(NextFirst);
-      std::vector<int64_t>().swap(PrevSolid);
     }
     if (Done.capacity() > kKept) std::vector<TDoneFrame>().swap(Done);
     if (Frames.capacity() > kKept) std::vector<TFrame>().swap(Frames);
@@ -383,12 +385,14 @@ class TEdgeRecorder : public TLzVisitorAbs {
   static constexpr int32_t kDeferDepth = MaxDepth / 2;
 
   explicit TEdgeRecorder(TEdgeMemo& AMemo)
-      : Memo(AMemo), Frames(AMemo.Frames), Slots(AMemo.Slots), Done(AMemo.Done), Walks(AMemo.Walks) {
+      : Memo(AMemo), Frames(AMemo.Frames), Seq(AMemo.Seq), LastSolid(AMemo.LastSolid), Done(AMemo.Done),
+        Walks(AMemo.Walks), Deferred(AMemo.Deferred) {
     Frames.clear();
-    Slots.clear();
+    Seq.clear();
+    LastSolid.clear();
     Done.clear();
     Walks.clear();
-    Memo.PrevSolid.clear();
+    Deferred.clear();
   }
 
   // Walks Root and every object put off on the way, then keeps the results.
@@ -396,7 +400,7 @@ class TEdgeRecorder : public TLzVisitorAbs {
   bool Record(TLz_Node* Root) {
     Walks.push_back(TWalk{Root, 0, 0, 0, 0});
     for (size_t w = 0; w < Walks.size(); ++w) {
-      Walks[w].SlotBegin = Slots.size();
+      Walks[w].SlotBegin = Seq.size();
       Walks[w].FrameBegin = Done.size();
       Frames.clear();
       Depth = 0;
@@ -405,10 +409,10 @@ class TEdgeRecorder : public TLzVisitorAbs {
       Walks[w].Root->Accept(this);
       // A fault inside an object put off ends the walk unseen: no result then.
       if (DepthExceeded || FSkipped != nullptr) return false;
-      Walks[w].SlotEnd = Slots.size();
+      Walks[w].SlotEnd = Seq.size();
       Walks[w].FrameEnd = Done.size();
     }
-    if (Walks.size() > 1) Resolve();
+    if (!Deferred.empty()) Resolve();
     return true;
   }
 
@@ -416,14 +420,10 @@ class TEdgeRecorder : public TLzVisitorAbs {
   // only its own PostVisit comes.
   void PreVisit(TLzVisitedAbs* Item) override {
     if (Depth >= kDeferDepth && AsSourceToken(Item) == nullptr) [[unlikely]] {
-      if (FFirstDeferred == SIZE_MAX) FFirstDeferred = Slots.size();
-      Slots.push_back(TSlot{nullptr, nullptr, static_cast<int32_t>(Walks.size())});
-      Walks.push_back(TWalk{Item, 0, 0, 0, 0});
-      FSkipped = Item;
-      Active = false;
+      PutOff(Item);
       return;
     }
-    if (AsNode(Item) != nullptr) Frames.push_back(TFrame{Item, Slots.size()});
+    if (AsNode(Item) != nullptr) Frames.push_back(TFrame{Item, Seq.size()});
   }
   void PostVisit(TLzVisitedAbs* Item) override {
     if (FSkipped != nullptr) [[unlikely]] {
@@ -440,60 +440,71 @@ class TEdgeRecorder : public TLzVisitorAbs {
     size_t f = Frames.size();
     while (f > 0 && Frames[f - 1].Item != Item) --f;
     if (f == 0) return;
-    const size_t begin = Frames[f - 1].Begin;
+    const size_t begin = Frames[f - 1].Begin, end = Seq.size();
     Frames.resize(f - 1);
     if (!node->WalkedInItsFrame()) return;
-    const size_t end = Slots.size();
-    if (end > FFirstDeferred) [[unlikely]] {
-      Done.push_back(TDoneFrame{node, begin, end});
+    if (!Deferred.empty() && end > Deferred.front().Slot) [[unlikely]] {
+      KeepForResolve(node, begin, end);
       return;
     }
     // Only tokens in the frame: its result is at hand.
-    TSourceToken* first = begin < end ? Slots[begin].First : nullptr;
-    const int64_t solid = begin < end ? Memo.PrevSolid[end - 1] : -1;
+    TSourceToken* first = begin < end ? Seq[begin] : nullptr;
+    TSourceToken* last = first;
+    if (begin < end && LastSolid[end - 1] >= static_cast<int64_t>(begin))
+      last = Seq[static_cast<size_t>(LastSolid[end - 1])];
     TEdgeEntry& e = Memo.Insert(node);
     e.First = first;
-    e.Last = solid >= static_cast<int64_t>(begin) ? Slots[static_cast<size_t>(solid)].Solid : first;
+    e.Last = last;
     e.Known = 3;
   }
   void Visit(TLzVisitedAbs* Item) override {
     Current = Item;
     TSourceToken* t = AsSourceToken(Item);
     if (t == nullptr || t->Container == nullptr) return;
-    // Up to the first object put off, the last solid token up to each slot.
-    if (Slots.size() < FFirstDeferred) {
-      const int64_t index = static_cast<int64_t>(Slots.size());
-      Memo.PrevSolid.push_back(t->IsSolid() ? index : index > 0 ? Memo.PrevSolid.back() : -1);
-    }
-    Slots.push_back(TSlot{t, t->IsSolid() ? t : nullptr, -1});
+    const int64_t index = static_cast<int64_t>(Seq.size());
+    Seq.push_back(t);
+    LastSolid.push_back(t->IsSolid() ? index : index > 0 ? LastSolid.back() : -1);
   }
 
  private:
+  // Item is walked on its own later; its entry stands for its tokens.
+  [[gnu::noinline]] void PutOff(TLzVisitedAbs* Item) {
+    Deferred.push_back(TDeferred{Seq.size(), Walks.size(), nullptr, nullptr});
+    Walks.push_back(TWalk{Item, 0, 0, 0, 0});
+    Seq.push_back(nullptr);
+    LastSolid.push_back(LastSolid.empty() ? -1 : LastSolid.back());
+    FSkipped = Item;
+    Active = false;
+  }
+  [[gnu::noinline]] void KeepForResolve(const TLz_Node* Node, size_t Begin, size_t End) {
+    Done.push_back(TDoneFrame{Node, Begin, End});
+  }
   // The walks from the last to the first: an object put off was reached by an
-  // earlier walk than its own, so its tokens are known when its slot is read.
+  // earlier walk than its own, so its tokens are known when its entry is read.
   void Resolve() {
     std::vector<int64_t>& next = Memo.NextFirst;
-    std::vector<int64_t>& prev = Memo.PrevSolid;
-    next.assign(Slots.size() + 1, -1);
-    prev.assign(Slots.size(), -1);
+    next.assign(Seq.size(), -1);
+    // The object put off at each entry of Seq, by its number in Deferred.
+    std::vector<int64_t> at(Seq.size(), -1);
+    for (size_t k = 0; k < Deferred.size(); ++k) at[Deferred[k].Slot] = static_cast<int64_t>(k);
     for (size_t w = Walks.size(); w-- > 0;) {
       const TWalk& walk = Walks[w];
-      for (size_t i = walk.SlotBegin; i < walk.SlotEnd; ++i) {
-        TSlot& slot = Slots[i];
-        if (slot.Deferred < 0) continue;
-        const TWalk& inner = Walks[static_cast<size_t>(slot.Deferred)];
-        slot.First = Edge(inner.SlotBegin, inner.SlotEnd, slot.Solid);
-      }
-      // The first slot with a token from each slot on, and the last one with
-      // a solid token up to each slot, within the walk.
+      // The first entry with a token from each entry on, and the last one
+      // with a solid token up to each entry, within the walk.
       for (size_t i = walk.SlotEnd; i-- > walk.SlotBegin;)
-        next[i] = Slots[i].First != nullptr ? static_cast<int64_t>(i) : (i + 1 < walk.SlotEnd ? next[i + 1] : -1);
+        next[i] = FirstAt(i, at) != nullptr ? static_cast<int64_t>(i) : (i + 1 < walk.SlotEnd ? next[i + 1] : -1);
       for (size_t i = walk.SlotBegin; i < walk.SlotEnd; ++i)
-        prev[i] = Slots[i].Solid != nullptr ? static_cast<int64_t>(i) : (i > walk.SlotBegin ? prev[i - 1] : -1);
+        LastSolid[i] = SolidAt(i, at) != nullptr ? static_cast<int64_t>(i) : (i > walk.SlotBegin ? LastSolid[i - 1] : -1);
+      TSourceToken* solid = nullptr;
+      TSourceToken* first = Edge(walk.SlotBegin, walk.SlotEnd, at, solid);
+      // Walk w > 0 is the walk of the object put off w - 1st.
+      if (w > 0) {
+        Deferred[w - 1].First = first;
+        Deferred[w - 1].Solid = solid;
+      }
       for (size_t k = walk.FrameBegin; k < walk.FrameEnd; ++k) {
         const TDoneFrame& frame = Done[k];
-        TSourceToken* solid = nullptr;
-        TSourceToken* first = Edge(frame.Begin, frame.End, solid);
+        first = Edge(frame.Begin, frame.End, at, solid);
         TEdgeEntry& e = Memo.Insert(frame.Node);
         e.First = first;
         e.Last = solid != nullptr ? solid : first;
@@ -501,23 +512,31 @@ class TEdgeRecorder : public TLzVisitorAbs {
       }
     }
   }
-  // The first token of the slots Begin..End and (in Solid) their last solid one.
-  TSourceToken* Edge(size_t Begin, size_t End, TSourceToken*& Solid) const {
+  TSourceToken* FirstAt(size_t I, const std::vector<int64_t>& At) const {
+    return Seq[I] != nullptr ? Seq[I] : Deferred[static_cast<size_t>(At[I])].First;
+  }
+  TSourceToken* SolidAt(size_t I, const std::vector<int64_t>& At) const {
+    if (Seq[I] == nullptr) return Deferred[static_cast<size_t>(At[I])].Solid;
+    return Seq[I]->IsSolid() ? Seq[I] : nullptr;
+  }
+  // The first token of the entries Begin..End and (in Solid) their last solid one.
+  TSourceToken* Edge(size_t Begin, size_t End, const std::vector<int64_t>& At, TSourceToken*& Solid) const {
     Solid = nullptr;
     if (Begin >= End) return nullptr;
-    const int64_t last = Memo.PrevSolid[End - 1];
-    if (last >= static_cast<int64_t>(Begin)) Solid = Slots[static_cast<size_t>(last)].Solid;
+    const int64_t last = LastSolid[End - 1];
+    if (last >= static_cast<int64_t>(Begin)) Solid = SolidAt(static_cast<size_t>(last), At);
     const int64_t first = Memo.NextFirst[Begin];
-    return first >= 0 && first < static_cast<int64_t>(End) ? Slots[static_cast<size_t>(first)].First : nullptr;
+    return first >= 0 && first < static_cast<int64_t>(End) ? FirstAt(static_cast<size_t>(first), At) : nullptr;
   }
 
   TEdgeMemo& Memo;
   std::vector<TFrame>& Frames;
-  std::vector<TSlot>& Slots;
+  std::vector<TSourceToken*>& Seq;
+  std::vector<int64_t>& LastSolid;
   std::vector<TDoneFrame>& Done;
   std::vector<TWalk>& Walks;
+  std::vector<TDeferred>& Deferred;
   TLzVisitedAbs* FSkipped = nullptr;  // the object put off whose parts are passed by
-  size_t FFirstDeferred = SIZE_MAX;   // the slot of the first object put off
 };
 
 }  // namespace gettextvisitor_cpp
