@@ -4,6 +4,7 @@
 // every level of it would take.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "core/lzfmtopt.h"
@@ -56,6 +57,40 @@ TEST(PrettyPrintGrowth, ASetOperationChainOfEightTimesTheTermsTakesFarLessThanSi
     const double ratio = growthtest::LeastTimeRatio([&] { return PrettySeconds(small, 4); },
                                                     [&] { return PrettySeconds(large, 1) * 4; }, 32.0);
     EXPECT_LT(ratio, 32.0);
+  }
+}
+
+// A chain deeper than a walk of the statement goes is laid out like a shorter
+// one: the levels past the layout's depth bound share long lines, none of them
+// wider than the line width (the first line was cut short, and a 4000-term
+// chain left one line of 52 237 characters, when the walks were cut).
+TEST(PrettyPrintGrowth, ALongSetOperationChainKeepsItsLinesWithinTheLineWidth) {
+  GlobalFmtOpt->ApplyDefaults();
+  const struct {
+    int Terms;
+    const char* FirstLineStart;
+    size_t FirstLineLength;
+  } cases[] = {
+      {2000, "SELECT a0 FROM t0 UNION ALL SELECT a1 FROM t1 UNION ALL SELECT a2", 999},
+      {2400, "SELECT a0 FROM t0 UNION ALL SELECT a1 FROM t1 UNION ALL SELECT a2", 999},
+      {4000, "SELECT a0 FROM t0 UNION ALL SELECT a1 FROM t1 UNION ALL SELECT a2", 999},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Terms);
+    TCustomTessaro driver(DbVMssql);
+    driver.SetSqlText(Utf8ToWide(Chain("union all", c.Terms)));
+    ASSERT_EQ(driver.PrettyPrint(), 0);
+    const std::string out = WideToUtf8(driver.FormattedSqlText().GetText());
+    const std::string first = out.substr(0, out.find("\r\n"));
+    EXPECT_EQ(first.substr(0, 65), c.FirstLineStart);
+    EXPECT_EQ(first.size(), c.FirstLineLength);
+    size_t longest = 0;
+    for (size_t p = 0; p < out.size();) {
+      const size_t end = std::min(out.find("\r\n", p), out.size());
+      longest = std::max(longest, end - p);
+      p = end + 2;
+    }
+    EXPECT_EQ(longest, 999u);
   }
 }
 
