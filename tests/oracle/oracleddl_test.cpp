@@ -1477,3 +1477,32 @@ TEST(OracleDdlPartitionedIndex, KeywordCase) {
 }
 
 }  // namespace oracleddltest
+namespace oracleddltest {
+
+// A constraint without CONSTRAINT name starts with its own words; a state
+// follows after a blank in the text, on a line of its own indented by 11 in
+// the pretty text.
+TEST(OracleDdlCreateTable, UnnamedConstraintTexts) {
+  const struct {
+    const char* Column;
+    const char* Text;
+    const char* Pretty;
+  } cases[] = {
+      {"a INT PRIMARY KEY", "PRIMARY KEY", "PRIMARY KEY"},
+      {"a INT NOT NULL ENABLE", "NOT NULL ENABLE", "NOT NULL\r\n           ENABLE"},
+      {"a INT UNIQUE RELY DISABLE", "UNIQUE RELY\r\nDISABLE", "UNIQUE\r\n           RELY\r\n           DISABLE"},
+      {"a INT CONSTRAINT c NOT NULL", "CONSTRAINT c NOT NULL", "CONSTRAINT c NOT NULL"},
+  };
+  for (const auto& c : cases) {
+    const std::string sql = std::string("CREATE TABLE t (") + c.Column + ")";
+    TClean s(sql);
+    auto* t = s.As<TLz_CreateTableStmt>();
+    ASSERT_NE(t, nullptr);
+    TLzConstraint* constraint = ColumnConstraint(t, 0, 0);
+    ASSERT_NE(constraint, nullptr) << sql;
+    EXPECT_EQ(Text(constraint), c.Text) << sql;
+    EXPECT_EQ(Pretty(constraint), c.Pretty) << sql;
+  }
+}
+
+}  // namespace oracleddltest
