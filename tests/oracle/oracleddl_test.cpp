@@ -1464,6 +1464,33 @@ TEST(OracleDdlPartitionedIndex, InConstraintsAndStatements) {
   }
 }
 
+// Every prefix of statements with the partitioned-index and domain index
+// clauses either parses or records a syntax error; texts of what was built
+// never fail.
+TEST(OracleDdlPartitionedIndex, EveryPrefixChecksWithoutFault) {
+  const char* cases[] = {
+      "CREATE INDEX i ON t (a) LOCAL STORE IN (u, v) (PARTITION p1 TABLESPACE u (SUBPARTITION s1 TABLESPACE u "
+      "COMPRESS 1, SUBPARTITION s2), PARTITION p2) NOLOGGING",
+      "CREATE INDEX i ON t (a) GLOBAL PARTITION BY RANGE (a, b) (PARTITION p VALUES LESS THAN 1, 'x' TABLESPACE u)",
+      "CREATE INDEX i ON t (a) INDEXTYPE IS t LOCAL (PARTITION p1 PARAMETERS ('x'), PARTITION p2) PARALLEL 2 "
+      "PARAMETERS ('y')",
+  };
+  for (const char* sql : cases) {
+    const std::string full(sql);
+    for (size_t n = 1; n <= full.size(); ++n) {
+      TStmt s(full.substr(0, n));
+      ASSERT_NE(s.Statement, nullptr) << full.substr(0, n);
+      if (auto* index = dynamic_cast<TLz_CreateIndexSqlStatement*>(s.Root()))
+        if (index->OracleIndexClause != nullptr) {
+          (void)Text(index->OracleIndexClause);
+          (void)Walked(index->OracleIndexClause);
+        }
+    }
+    TStmt whole(full);
+    EXPECT_EQ(whole.FirstError(), "") << full;
+  }
+}
+
 // With keyword case lower, the clause texts show their keywords in lower case;
 // LOCAL and STORE, which the keyword table types as identifiers, keep theirs.
 TEST(OracleDdlPartitionedIndex, KeywordCase) {
