@@ -53,9 +53,11 @@ endfunction()
 # One GoogleTest binary of every .cpp of the calling tests/<folder> plus the
 # extra sources, registered with ctest: as one test, or with SHARDS n as n
 # tests <target>.1 .. <target>.n that each run every n-th of its cases, so
-# that a long binary runs on several cores.
+# that a long binary runs on several cores. ALONE takes GoogleTest filter
+# patterns of long cases: each pattern's cases run as a test of their own,
+# <target>.alone.1 ..., started first, and the other tests leave them out.
 function(tessaro_test target)
-  cmake_parse_arguments(ARG "" "SHARDS" "SOURCES;DEPENDS" ${ARGN})
+  cmake_parse_arguments(ARG "" "SHARDS" "SOURCES;DEPENDS;ALONE" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
   add_executable(${target} ${srcs} ${ARG_SOURCES})
   target_link_libraries(${target} PRIVATE ${ARG_DEPENDS} GTest::gtest GTest::gtest_main)
@@ -67,8 +69,20 @@ function(tessaro_test target)
   tessaro_target_defaults(${target})
   # The ANSI code page follows the locale: the tests run under one, whatever the
   # developer's is, and set another where they need it.
+  set(rest)
+  if(ARG_ALONE)
+    set(number 0)
+    foreach(pattern IN LISTS ARG_ALONE)
+      math(EXPR number "${number} + 1")
+      add_test(NAME ${target}.alone.${number} COMMAND ${target} --gtest_brief=1 --gtest_filter=${pattern})
+      set_tests_properties(${target}.alone.${number} PROPERTIES
+        WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}" ENVIRONMENT "LC_ALL=C.UTF-8" COST 100)
+    endforeach()
+    list(JOIN ARG_ALONE ":" patterns)
+    set(rest "--gtest_filter=-${patterns}")
+  endif()
   if(NOT ARG_SHARDS OR ARG_SHARDS LESS 2)
-    add_test(NAME ${target} COMMAND ${target} --gtest_brief=1)
+    add_test(NAME ${target} COMMAND ${target} --gtest_brief=1 ${rest})
     set_tests_properties(${target} PROPERTIES WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}"
                                               ENVIRONMENT "LC_ALL=C.UTF-8")
     return()
@@ -76,7 +90,7 @@ function(tessaro_test target)
   math(EXPR last "${ARG_SHARDS} - 1")
   foreach(index RANGE ${last})
     math(EXPR number "${index} + 1")
-    add_test(NAME ${target}.${number} COMMAND ${target} --gtest_brief=1)
+    add_test(NAME ${target}.${number} COMMAND ${target} --gtest_brief=1 ${rest})
     set_tests_properties(${target}.${number} PROPERTIES
       WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}"
       ENVIRONMENT "LC_ALL=C.UTF-8;GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${index}"

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <vector>
 
 #include "core/poolvector.h"
@@ -205,8 +206,13 @@ void TLzVisitedAbs::AcceptFrame(TLzVisitorAbs* visitor, Body&& body) {
     visitor->PreVisit(this);
     body();
     visitor->PostVisit(this);
+  } catch (const std::bad_alloc&) {
+    // Memory running out ends the walk: a walk cut short must not pass for
+    // a whole one, so its owner gets the fault to record.
+    --visitor->Depth;
+    throw;
   } catch (...) {
-    // A fault while one object is visited never ends the walk.
+    // Any other fault while one object is visited never ends the walk.
   }
   --visitor->Depth;
 }

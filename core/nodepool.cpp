@@ -356,7 +356,11 @@ void* TLzRunArena::Allocate(size_t Size, bool Counted) {
   void* p = ::operator new(Size);
   try {
     std::lock_guard<std::mutex> lock(nodepool::gPiecesLock);
+    // The arena lists the pieces it made (FChunks holds pieces here), so
+    // that dropping it looks up its own pieces, not every arena's.
+    if (FChunks.size() == FChunks.capacity()) FChunks.reserve(2 * FChunks.size() + 64);
     nodepool::Pieces().emplace(p, nodepool::TPiece{this, Size});
+    FChunks.push_back(p);
   } catch (...) {
     ::operator delete(p);
     throw;
@@ -371,13 +375,14 @@ void TLzRunArena::Drop() noexcept {
   {
     std::lock_guard<std::mutex> lock(nodepool::gPiecesLock);
     auto& pieces = nodepool::Pieces();
-    for (auto it = pieces.begin(); it != pieces.end();) {
-      if (it->second.Arena == this) {
-        ::operator delete(const_cast<void*>(it->first));
-        it = pieces.erase(it);
-      } else {
-        ++it;
-      }
+    // A piece freed during the run is no longer listed; its address may
+    // since be another arena's piece, or this arena's again (listed twice
+    // then, freed once).
+    for (void* piece : FChunks) {
+      auto it = pieces.find(piece);
+      if (it == pieces.end() || it->second.Arena != this) continue;
+      ::operator delete(piece);
+      pieces.erase(it);
     }
   }
   Forget();

@@ -212,11 +212,21 @@ WideString TCustomTessaro::GetSqlText() const { return SqlText.GetText(); }
 
 void TCustomTessaro::SetSqlText(const WideString& Text) { SqlText.SetText(Text); }
 
-void TCustomTessaro::RecordFormattingFault(const std::exception* Fault) {
-  const ETessaroError* own = dynamic_cast<const ETessaroError*>(Fault);
-  WideString text = own != nullptr ? own->Message()
-                    : Fault != nullptr ? Utf8ToWide(Fault->what()) : WideString(u"unknown fault");
-  RecordParserError(5, u"formatting failed: " + text, u"", 0, 0);
+void TCustomTessaro::RecordFormattingFault(const std::exception* Fault) noexcept {
+  // The hint is made before the record: with memory short it may fail, and
+  // the record then stays without it.
+  WideString hint;
+  try {
+    const ETessaroError* own = dynamic_cast<const ETessaroError*>(Fault);
+    hint = u"formatting failed: " + (own != nullptr ? own->Message()
+                                     : Fault != nullptr ? Utf8ToWide(Fault->what())
+                                                        : WideString(u"unknown fault"));
+  } catch (...) {
+    hint.clear();
+  }
+  TSyntaxError& r = FSyntaxErrors[static_cast<size_t>(NewErrorRecord())];
+  r.Hint = std::move(hint);
+  r.ErrorType = 5;
 }
 
 int32_t TCustomTessaro::PrettyPrintAs(int32_t Format) {

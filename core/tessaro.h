@@ -207,7 +207,7 @@ class TCustomTessaro : public TLzComponent {
                          int32_t Line, int32_t Column);
   // A fault while formatting or writing the XML, recorded as the error
   // "formatting failed: " and the fault's text (nil: an unknown fault).
-  void RecordFormattingFault(const std::exception* Fault);
+  void RecordFormattingFault(const std::exception* Fault) noexcept;
   // Offered a token the grammar cannot take: a keyword is retried as an identifier.
   void DefaultParserTokenError(TLzCustomParser* Sender, TSourceToken*& Token, uint8_t Vendor,
                                const WideString& ExpectedTokens, uint8_t& Action,

@@ -1,6 +1,7 @@
 #include "statements/lzexpression.h"
 
 #include <deque>
+#include <new>
 #include <utility>
 
 #include "core/layoutengine.h"
@@ -996,34 +997,49 @@ void TLzCustomExpression::Accept(TLzVisitorAbs* Visitor) {
       Visitor->PreVisit(e);
       WalkParts(e, parts);
       stack.push_back(TFrame{e, start, start, parts.size()});
+    } catch (const std::bad_alloc&) {
+      --Visitor->Depth;
+      throw;
     } catch (...) {
       parts.resize(start);
       --Visitor->Depth;
     }
   };
-  open(this);
-  while (!stack.empty()) {
-    TFrame& f = stack.back();
-    if (f.Next == f.End) {
-      TLzCustomExpression* e = f.Expr;
-      parts.resize(f.Start);
-      stack.pop_back();
-      try {
-        Visitor->PostVisit(e);
-      } catch (...) {
+  // Memory running out ends the walk, as in every other walk frame: the
+  // frames still open give their depth back and the fault goes on.
+  try {
+    open(this);
+    while (!stack.empty()) {
+      TFrame& f = stack.back();
+      if (f.Next == f.End) {
+        TLzCustomExpression* e = f.Expr;
+        parts.resize(f.Start);
+        stack.pop_back();
+        try {
+          Visitor->PostVisit(e);
+        } catch (const std::bad_alloc&) {
+          --Visitor->Depth;
+          throw;
+        } catch (...) {
+        }
+        --Visitor->Depth;
+        continue;
       }
-      --Visitor->Depth;
-      continue;
-    }
-    TLzVisitedAbs* part = parts[f.Next++];
-    if (TLzCustomExpression* e = AsPlainExpr(AsNode(part))) {
-      open(e);
-    } else {
-      try {
-        part->Accept(Visitor);
-      } catch (...) {
+      TLzVisitedAbs* part = parts[f.Next++];
+      if (TLzCustomExpression* e = AsPlainExpr(AsNode(part))) {
+        open(e);
+      } else {
+        try {
+          part->Accept(Visitor);
+        } catch (const std::bad_alloc&) {
+          throw;
+        } catch (...) {
+        }
       }
     }
+  } catch (const std::bad_alloc&) {
+    Visitor->Depth -= static_cast<int32_t>(stack.size());
+    throw;
   }
 }
 

@@ -429,6 +429,8 @@ inline void CheckCorpusAt(uint8_t Vendor, const std::filesystem::path& dir, TCor
     driver.GetRawSqlStatements();
     TLzStatementList* list = driver.SqlStatements();
     EXPECT_NE(list, nullptr);
+    // One driver scans every statement's text back, a run per statement.
+    TCustomTessaro rescan(Vendor);
     for (int i = 0; list != nullptr && i < list->Count(); ++i) {
       TCustomSqlStatement* s = list->GetStatements(i);
       WideString before;
@@ -446,7 +448,6 @@ inline void CheckCorpusAt(uint8_t Vendor, const std::filesystem::path& dir, TCor
       for (TSourceToken* t : s->SourceTokenList.Items) after += t->SourceCode;
       EXPECT_EQ(after, before) << "statement " << i;
       // The text scans back to the tokens the grammar read.
-      TCustomTessaro rescan(Vendor);
       ScanThrough(rescan, after);
       EXPECT_EQ(solid(*rescan.SourceTokenList()), tokens) << "statement " << i << ": "
                                                           << WideToUtf8(after);

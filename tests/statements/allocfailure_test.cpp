@@ -77,15 +77,19 @@ const TFailureCase kFailureCases[] = {
 
 class AllocationFailureTest : public ::testing::TestWithParam<TFailureCase> {};
 
-TEST_P(AllocationFailureTest, EveryFailingAllocationOfAParseBecomesARecordedError) {
-  const TFailureCase& c = GetParam();
+// Runs Request (a parse or a pretty-print) on a fresh driver of the case's
+// text with each allocation of a whole run failing in turn, alone and in bursts:
+// no exception leaves the request, a failure shows as a recorded error (or a
+// negative result), and the driver runs the request whole afterwards.
+template <class FRequest>
+void FailEachAllocation(const TFailureCase& c, const char* What, FRequest&& Request) {
   // The allocations of one whole run, counted without failing.
   long total = 0;
   {
     TTessaro driver(c.Vendor);
     driver.SetSqlText(c.Text);
     Arm(1L << 40);
-    driver.Parse();
+    Request(driver);
     total = gCount;
     Disarm();
   }
@@ -97,22 +101,31 @@ TEST_P(AllocationFailureTest, EveryFailingAllocationOfAParseBecomesARecordedErro
     int32_t result = 0;
     Arm(at, burst);
     try {
-      result = driver.Parse();
+      result = Request(driver);
     } catch (...) {
       Disarm();
-      ADD_FAILURE() << c.Name << ": an exception left Parse; allocation " << at << " of " << total
-                    << ", " << burst << " failing";
+      ADD_FAILURE() << c.Name << ": an exception left " << What << "; allocation " << at << " of "
+                    << total << ", " << burst << " failing";
       continue;
     }
     Disarm();
     if (gFired) {
       EXPECT_TRUE(result < 0 || driver.ErrorCount() > 0)
-          << c.Name << ": allocation " << at << " of " << total << ", " << burst
+          << c.Name << ": " << What << ", allocation " << at << " of " << total << ", " << burst
           << " failing, unreported";
     }
-    // The driver is whole afterwards: the next run parses the text again.
-    driver.Parse();
+    // The driver is whole afterwards: the next run gives the request again.
+    Request(driver);
   }
+}
+
+TEST_P(AllocationFailureTest, EveryFailingAllocationOfAParseBecomesARecordedError) {
+  FailEachAllocation(GetParam(), "Parse", [](TTessaro& driver) { return driver.Parse(); });
+}
+
+TEST_P(AllocationFailureTest, EveryFailingAllocationOfAPrettyPrintBecomesARecordedError) {
+  FailEachAllocation(GetParam(), "PrettyPrint",
+                     [](TTessaro& driver) { return driver.PrettyPrint(); });
 }
 
 INSTANTIATE_TEST_SUITE_P(Dialects, AllocationFailureTest, ::testing::ValuesIn(kFailureCases),
