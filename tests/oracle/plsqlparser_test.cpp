@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -736,13 +737,41 @@ TEST(PlsqlReferencingClause, TextsWithSingleBlanks) {
   EXPECT_EQ(WideToUtf8(r->GetAsText()), "REFERENCING OLD o NEW AS n PARENT p");
 }
 
-// What of the corpus's PL/SQL units the parser takes.
+// What of the corpus's PL/SQL units the parser takes. Every unit parses
+// without error except those written with forms no grammar rule covers; each
+// of these keeps its first error where the form begins.
 TEST(PlsqlCorpus, UnitsParse) {
   const std::filesystem::path dir = std::filesystem::path(TESSARO_SHARED_DIR) / "corpus" / "oracle";
   if (!std::filesystem::is_directory(dir)) GTEST_SKIP() << "no corpus";
+  struct TFailing {
+    const char* File;
+    const char* Token;  // the first error: its token, line and column
+    int Line, Column;
+    int Errors;
+  };
+  static const TFailing kFailing[] = {
+      // CASE statements closed by END alone, not END CASE.
+      {"case_when.sql", ";", 10, 8, 2},
+      // A polymorphic table function: a TABLE parameter, RETURN TABLE ... USING.
+      {"create_function03.sql", "TABLE", 1, 41, 1},
+      // GRANT inside a block.
+      {"grants.sql", "GRANT", 15, 5, 1},
+      // A package specification without items.
+      {"lexer02.sql", "END", 7, 1, 1},
+      // IS NOT NAN; the END IF after the recovered statement is the second error.
+      {"logical_expressions.sql", "NAN", 13, 51, 2},
+      // PRAGMA UDF.
+      {"pragma_udf.sql", "udf", 8, 8, 1},
+      // Conditional compilation ($if ... $end).
+      {"selection_directive.sql", "true", 2, 9, 7},
+      // TYPE ... FORCE IS TABLE OF.
+      {"type_body_elements.sql", "force", 31, 43, 1},
+  };
   int units = 0, clean = 0, cleanWithSql = 0;
-  std::string failing;
+  std::string failing, failingWithSql;
+  std::set<std::string> seen;
   for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+    const std::string name = entry.path().filename().string();
     TCustomTessaro driver(DbVOracle);
     driver.Sqlfilename = Utf8ToWide(entry.path().string());
     driver.GetRawSqlStatements();
@@ -751,17 +780,32 @@ TEST(PlsqlCorpus, UnitsParse) {
       auto* s = dynamic_cast<TPlsqlStatement*>(list->GetStatements(i));
       if (s == nullptr) continue;
       ++units;
-      if (s->CheckSyntax() == 0 && s->ErrorCount == 0)
+      const TFailing* known = nullptr;
+      for (const TFailing& f : kFailing)
+        if (name == f.File) known = &f;
+      if (s->CheckSyntax() == 0 && s->ErrorCount == 0) {
         ++clean;
-      else
-        failing += entry.path().filename().string() + " ";
+      } else {
+        failing += name + " ";
+        ASSERT_NE(known, nullptr) << name << ": " << WideToUtf8(s->SyntaxErrors[1].Token);
+        seen.insert(name);
+        EXPECT_EQ(s->ErrorCount, known->Errors) << name;
+        EXPECT_EQ(WideToUtf8(s->SyntaxErrors[1].Token), known->Token) << name;
+        EXPECT_EQ(s->SyntaxErrors[1].XPosition, known->Line) << name;
+        EXPECT_EQ(s->SyntaxErrors[1].YPosition, known->Column) << name;
+      }
       // With the SQL inside the units parsed by the SQL grammar.
-      if (s->ParseStatement(nullptr, false) == 0 && s->ErrorCount == 0) ++cleanWithSql;
+      if (s->ParseStatement(nullptr, false) == 0 && s->ErrorCount == 0)
+        ++cleanWithSql;
+      else
+        failingWithSql += name + " ";
     }
   }
-  std::printf("PL/SQL units %d, clean %d (with their SQL %d); failing: %s\n", units, clean, cleanWithSql,
-              failing.c_str());
-  EXPECT_GE(clean, units - 8);
+  std::printf("PL/SQL units %d, clean %d (with their SQL %d); failing: %s; with their SQL: %s\n", units, clean,
+              cleanWithSql, failing.c_str(), failingWithSql.c_str());
+  EXPECT_EQ(seen.size(), std::size(kFailing));
+  EXPECT_EQ(units, 26);
+  EXPECT_EQ(clean, 18);
   EXPECT_GE(cleanWithSql, clean - 6);
 }
 
