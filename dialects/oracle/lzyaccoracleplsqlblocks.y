@@ -230,16 +230,16 @@ raw_lock_table_stmt : LOCK              { $$.node = EmbeddedStatement<TLockTable
 raw_call_stmt : CALL                    { $$.node = EmbeddedStatement<TOracleCallSqlStatement>($1.token); } ;
 
 sql_statement
-    : raw_select_stmt                   { $$.node = plsqlbuild::SqlStmt(this, $1.node); }
-    | raw_insert_stmt                   { $$.node = plsqlbuild::SqlStmt(this, $1.node); }
-    | raw_delete_stmt                   { $$.node = plsqlbuild::SqlStmt(this, $1.node); }
-    | raw_update_stmt                   { $$.node = plsqlbuild::SqlStmt(this, $1.node); }
-    | raw_commit_stmt                   { $$.node = plsqlbuild::SqlStmt(this, $1.node); }
-    | raw_merge_stmt                    { $$.node = plsqlbuild::SqlStmt(this, $1.node); }
-    | raw_rollback_stmt                 { $$.node = plsqlbuild::SqlStmt(this, $1.node); }
-    | raw_savepoint_stmt                { $$.node = plsqlbuild::SqlStmt(this, $1.node); }
-    | raw_set_transaction_stmt          { $$.node = plsqlbuild::SqlStmt(this, $1.node); }
-    | raw_lock_table_stmt               { $$.node = plsqlbuild::SqlStmt(this, $1.node); }
+    : raw_select_stmt                   { $$.node = Build<TLzPlsql_SqlStmt>({.SqlStatement = $1.node}); }
+    | raw_insert_stmt                   { $$.node = Build<TLzPlsql_SqlStmt>({.SqlStatement = $1.node}); }
+    | raw_delete_stmt                   { $$.node = Build<TLzPlsql_SqlStmt>({.SqlStatement = $1.node}); }
+    | raw_update_stmt                   { $$.node = Build<TLzPlsql_SqlStmt>({.SqlStatement = $1.node}); }
+    | raw_commit_stmt                   { $$.node = Build<TLzPlsql_SqlStmt>({.SqlStatement = $1.node}); }
+    | raw_merge_stmt                    { $$.node = Build<TLzPlsql_SqlStmt>({.SqlStatement = $1.node}); }
+    | raw_rollback_stmt                 { $$.node = Build<TLzPlsql_SqlStmt>({.SqlStatement = $1.node}); }
+    | raw_savepoint_stmt                { $$.node = Build<TLzPlsql_SqlStmt>({.SqlStatement = $1.node}); }
+    | raw_set_transaction_stmt          { $$.node = Build<TLzPlsql_SqlStmt>({.SqlStatement = $1.node}); }
+    | raw_lock_table_stmt               { $$.node = Build<TLzPlsql_SqlStmt>({.SqlStatement = $1.node}); }
     ;
 // The collection stopped before the ')': the brackets join the query's tokens.
 paren_subquery
@@ -386,10 +386,11 @@ assignment_target
         { auto* t = NewNode<TLzPlsql_ExprLeftSide>(); t->TargetExpr = $1.node; $$.node = t; }
     ;
 exit_statement
-    : EXIT                              { $$.node = plsqlbuild::Exit(this, $1.token, nullptr, nullptr, nullptr); }
-    | EXIT label_name                   { $$.node = plsqlbuild::Exit(this, $1.token, $2.token, nullptr, nullptr); }
-    | EXIT label_name WHEN exit_condition { $$.node = plsqlbuild::Exit(this, $1.token, $2.token, $3.token, $4.node); }
-    | EXIT WHEN exit_condition          { $$.node = plsqlbuild::Exit(this, $1.token, nullptr, $2.token, $3.node); }
+    : EXIT                              { auto* e = Build<TLzPlsql_ExitStmt>({}); AddTokens(e, {$1.token}); $$.node = e; }
+    | EXIT label_name                   { auto* e = Build<TLzPlsql_ExitStmt>({.TargetLabel = $2.token}); AddTokens(e, {$1.token}); $$.node = e; }
+    | EXIT label_name WHEN exit_condition { auto* e = Build<TLzPlsql_ExitStmt>({.TargetLabel = $2.token, .WhenCondition = $4.node});
+          AddTokens(e, {$1.token, $3.token}); $$.node = e; }
+    | EXIT WHEN exit_condition          { auto* e = Build<TLzPlsql_ExitStmt>({.WhenCondition = $3.node}); AddTokens(e, {$1.token, $2.token}); $$.node = e; }
     ;
 exit_condition
     : plsql_expression                  { $$ = $1; }

@@ -503,6 +503,125 @@ TEST(PlsqlParser, ErrorsAtTheEndOfTheInputEndTheParse) {
   }
 }
 
+// The words of a node's own token list, one blank between them.
+std::string Words(TLz_Node* Node) {
+  std::string s;
+  TSourceTokenList* list = Node != nullptr ? Node->GetTokenList() : nullptr;
+  for (int i = 0; list != nullptr && i < list->GetCount(); ++i)
+    s += (s.empty() ? "" : " ") + Text(list->GetSourceTokens(i));
+  return s;
+}
+
+// Each parameter form fills its mode, its mode words, NOCOPY, type and value.
+TEST(PlsqlParser, ParameterForms) {
+  struct TCase {
+    const char* Parameter;
+    int32_t Mode;
+    const char* ModeWords;
+    const char* Nocopy;
+    const char* Type;
+    bool HasDefault;
+  };
+  const TCase cases[] = {
+      {"x NUMBER", 1, "", "<nil>", "NUMBER", false},
+      {"x IN NUMBER DEFAULT 1", 2, "IN", "<nil>", "NUMBER", true},
+      {"x OUT VARCHAR2", 3, "OUT", "<nil>", "VARCHAR2", false},
+      {"x IN OUT t%ROWTYPE", 4, "IN OUT", "<nil>", "t%ROWTYPE", false},
+      {"x IN NOCOPY NUMBER := 2", 2, "IN", "NOCOPY", "NUMBER", true},
+      {"x OUT NOCOPY NUMBER", 3, "OUT", "NOCOPY", "NUMBER", false},
+      {"x IN OUT NOCOPY s.t", 4, "IN OUT", "NOCOPY", "s.t", false},
+  };
+  for (const TCase& c : cases) {
+    const std::string sql = std::string("PROCEDURE p (") + c.Parameter + ") IS BEGIN NULL; END;";
+    SCOPED_TRACE(sql);
+    auto run = ParseUnit(sql);
+    auto* p = run->RootAs<TLzPlsql_SubProgram>();
+    ASSERT_NE(p, nullptr);
+    ASSERT_TRUE(p->Parameters != nullptr && p->Parameters->GetCount() == 1);
+    auto* d = dynamic_cast<TLzPlsql_ParameterDecl*>(p->Parameters->GetItems(0));
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(Text(d->NameToken), "x");
+    EXPECT_EQ(d->Mode, c.Mode);
+    EXPECT_EQ(Words(d), c.ModeWords);
+    EXPECT_EQ(Text(d->NocopyToken), c.Nocopy);
+    EXPECT_EQ(Text(d->DataType), c.Type);
+    EXPECT_EQ(d->DefaultValue != nullptr, c.HasDefault);
+  }
+}
+
+// EXIT with and without its label and its WHEN condition.
+TEST(PlsqlParser, ExitForms) {
+  struct TCase {
+    const char* Exit;
+    const char* Label;
+    const char* Condition;
+    const char* Words;
+  };
+  const TCase cases[] = {
+      {"EXIT", "<nil>", "<nil>", "EXIT"},
+      {"EXIT outer", "outer", "<nil>", "EXIT"},
+      {"EXIT outer WHEN i > 3", "outer", "i > 3", "EXIT WHEN"},
+      {"EXIT WHEN i > 3", "<nil>", "i > 3", "EXIT WHEN"},
+  };
+  for (const TCase& c : cases) {
+    const std::string sql = std::string("BEGIN LOOP ") + c.Exit + "; END LOOP; END;";
+    SCOPED_TRACE(sql);
+    auto run = ParseUnit(sql);
+    auto* loop = StatementAt<TLzPlsql_LoopStmt>(*run, 0);
+    ASSERT_TRUE(loop != nullptr && loop->Statements != nullptr);
+    auto* e = dynamic_cast<TLzPlsql_ExitStmt*>(loop->Statements->GetItems(0));
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(Text(e->TargetLabel), c.Label);
+    EXPECT_EQ(Text(e->WhenCondition), c.Condition);
+    EXPECT_EQ(Words(e), c.Words);
+    EXPECT_EQ(Text(e->SemicolonToken), ";");
+  }
+}
+
+// Cursor declarations and a package's cursor specification.
+TEST(PlsqlParser, CursorForms) {
+  struct TCase {
+    const char* Sql;
+    const char* Is;
+    const char* Return;
+    const char* ReturnType;
+    int Parameters;  // -1: no parentheses
+    const char* Query;
+  };
+  const TCase cases[] = {
+      {"DECLARE CURSOR c IS SELECT a FROM t; BEGIN NULL; END;", "IS", "<nil>", "<nil>", -1, "SELECT a FROM t;"},
+      {"DECLARE CURSOR c (p NUMBER, q NUMBER) RETURN t%ROWTYPE IS SELECT a FROM t WHERE b = p; BEGIN NULL; END;",
+       "IS", "RETURN", "t%ROWTYPE", 2, "SELECT a FROM t WHERE b = p;"},
+      {"DECLARE CURSOR c IS (SELECT 1 FROM dual) BEGIN NULL; END;", "IS", "<nil>", "<nil>", -1,
+       "(SELECT 1 FROM dual)"},
+      {"DECLARE CURSOR c RETURN r IS ((SELECT 1 FROM dual)); BEGIN NULL; END;", "IS", "RETURN", "r", -1,
+       "((SELECT 1 FROM dual))"},
+      {"PACKAGE k IS CURSOR c (p IN NUMBER) RETURN t%ROWTYPE; END;", "<nil>", "RETURN", "t%ROWTYPE", 1, ""},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Sql);
+    auto run = ParseUnit(c.Sql);
+    EXPECT_EQ(run->Result, 0);
+    TLz_List* items = nullptr;
+    if (auto* b = run->RootAs<TLzPlsql_Block>()) items = static_cast<TLzPlsql_Decl*>(b->DeclSection)->Declarations;
+    if (auto* k = run->RootAs<TLzPlsql_Package>()) items = k->Items;
+    ASSERT_TRUE(items != nullptr && items->GetCount() == 1);
+    auto* d = dynamic_cast<TLzPlsql_CursorDeclStmt*>(items->GetItems(0));
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(Text(d->CursorName), "c");
+    EXPECT_EQ(d->IsRefCursorType, 0);
+    EXPECT_EQ(Text(d->IsToken), c.Is);
+    EXPECT_EQ(Text(d->ReturnToken), c.Return);
+    EXPECT_EQ(Text(d->ReturnType), c.ReturnType);
+    auto* params = dynamic_cast<TLz_DummyNode*>(d->Parameters);
+    ASSERT_NE(params, nullptr);
+    EXPECT_EQ(params->List1 != nullptr ? params->List1->GetCount() : -1, c.Parameters);
+    auto* query = dynamic_cast<TCustomSqlStatement*>(d->Query);
+    EXPECT_EQ(query != nullptr ? Tokens(query->SourceTokenList) : "", c.Query);
+    EXPECT_EQ(Words(d), "CURSOR");
+  }
+}
+
 TEST(PlsqlParser, SubprogramFieldsAndParameters) {
   auto run = ParseUnit("CREATE OR REPLACE PROCEDURE p (a IN NUMBER, b OUT NOCOPY VARCHAR2 := 'x') IS BEGIN NULL; END p;");
   auto* p = run->RootAs<TLzPlsql_SubProgram>();
