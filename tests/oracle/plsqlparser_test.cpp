@@ -925,7 +925,9 @@ TEST(PlsqlCorpus, UnitsParse) {
   EXPECT_EQ(seen.size(), std::size(kFailing));
   EXPECT_EQ(units, 26);
   EXPECT_EQ(clean, 18);
-  EXPECT_GE(cleanWithSql, clean - 6);
+  // One clean unit holds a DELETE whose WHERE EXISTS sub-query starts with
+  // WITH, which the SQL grammar does not take yet.
+  EXPECT_GE(cleanWithSql, 17);
 }
 
 }  // namespace plsqlparsertest
