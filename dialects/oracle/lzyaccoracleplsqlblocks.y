@@ -386,11 +386,13 @@ assignment_target
         { auto* t = NewNode<TLzPlsql_ExprLeftSide>(); t->TargetExpr = $1.node; $$.node = t; }
     ;
 exit_statement
-    : EXIT                              { auto* e = Build<TLzPlsql_ExitStmt>({}); AddTokens(e, {$1.token}); $$.node = e; }
-    | EXIT label_name                   { auto* e = Build<TLzPlsql_ExitStmt>({.TargetLabel = $2.token}); AddTokens(e, {$1.token}); $$.node = e; }
-    | EXIT label_name WHEN exit_condition { auto* e = Build<TLzPlsql_ExitStmt>({.TargetLabel = $2.token, .WhenCondition = $4.node});
-          AddTokens(e, {$1.token, $3.token}); $$.node = e; }
-    | EXIT WHEN exit_condition          { auto* e = Build<TLzPlsql_ExitStmt>({.WhenCondition = $3.node}); AddTokens(e, {$1.token, $2.token}); $$.node = e; }
+    : EXIT                              { $$.node = Build<TLzPlsql_ExitStmt>({}, {$1.token}); }
+    | EXIT label_name                   { $$.node = Build<TLzPlsql_ExitStmt>({.TargetLabel = $2.token}, {$1.token}); }
+    | EXIT label_name WHEN exit_condition
+        { $$.node = Build<TLzPlsql_ExitStmt>({.TargetLabel = $2.token, .WhenCondition = $4.node},
+                                             {$1.token, $3.token}); }
+    | EXIT WHEN exit_condition
+        { $$.node = Build<TLzPlsql_ExitStmt>({.WhenCondition = $3.node}, {$1.token, $2.token}); }
     ;
 exit_condition
     : plsql_expression                  { $$ = $1; }
@@ -414,15 +416,18 @@ return_statement
     ;
 if_statement
     : IF plsql_condition THEN seq_of_statements END IF
-        { $$.node = plsqlbuild::If(this, $2.node, $4.list, nullptr, nullptr, {$1.token, $3.token, $5.token, $6.token}); }
+        { $$.node = Build<TLzPlsql_IfStmt>({.Condition = $2.node, .ThenStatements = $4.list},
+                                           {$1.token, $3.token, $5.token, $6.token}); }
     | IF plsql_condition THEN seq_of_statements ELSE seq_of_statements END IF
-        { $$.node = plsqlbuild::If(this, $2.node, $4.list, nullptr, $6.list,
-                                   {$1.token, $3.token, $5.token, $7.token, $8.token}); }
+        { $$.node = Build<TLzPlsql_IfStmt>({.Condition = $2.node, .ThenStatements = $4.list, .ElseStatements = $6.list},
+                                           {$1.token, $3.token, $5.token, $7.token, $8.token}); }
     | IF plsql_condition THEN seq_of_statements elsif_list END IF
-        { $$.node = plsqlbuild::If(this, $2.node, $4.list, $5.list, nullptr, {$1.token, $3.token, $6.token, $7.token}); }
+        { $$.node = Build<TLzPlsql_IfStmt>({.Condition = $2.node, .ThenStatements = $4.list, .ElsifList = $5.list},
+                                           {$1.token, $3.token, $6.token, $7.token}); }
     | IF plsql_condition THEN seq_of_statements elsif_list ELSE seq_of_statements END IF
-        { $$.node = plsqlbuild::If(this, $2.node, $4.list, $5.list, $7.list,
-                                   {$1.token, $3.token, $6.token, $8.token, $9.token}); }
+        { $$.node = Build<TLzPlsql_IfStmt>(
+              {.Condition = $2.node, .ThenStatements = $4.list, .ElsifList = $5.list, .ElseStatements = $7.list},
+              {$1.token, $3.token, $6.token, $8.token, $9.token}); }
     ;
 elsif_list
     : elsif_clause                      { $$.list = List($1.node); }
@@ -440,31 +445,33 @@ case_statement
     ;
 loop_statement
     : LOOP seq_of_statements END LOOP
-        { $$.node = plsqlbuild::Loop(this, 1, $2.list, {$1.token, $3.token, $4.token}); }
+        { $$.node = Build<TLzPlsql_LoopStmt>({.Statements = $2.list, .LoopKind = 1}, {$1.token, $3.token, $4.token}); }
     | WHILE plsql_condition LOOP seq_of_statements END LOOP
-        { auto* l = plsqlbuild::Loop(this, 2, $4.list, {$1.token, $3.token, $5.token, $6.token});
-          l->WhileCondition = $2.node; $$.node = l; }
+        { $$.node = Build<TLzPlsql_LoopStmt>({.WhileCondition = $2.node, .Statements = $4.list, .LoopKind = 2},
+                                             {$1.token, $3.token, $5.token, $6.token}); }
     | FOR loop_index IN lower_bound RANGE_OP upper_bound LOOP seq_of_statements END LOOP
-        { auto* l = plsqlbuild::Loop(this, 3, $8.list, {$1.token, $3.token, $5.token, $7.token, $9.token, $10.token});
-          l->IndexName = $2.token; l->LowerBound = $4.node; l->UpperBound = $6.node; $$.node = l; }
+        { $$.node = Build<TLzPlsql_LoopStmt>(
+              {.IndexName = $2.token, .LowerBound = $4.node, .UpperBound = $6.node, .Statements = $8.list, .LoopKind = 3},
+              {$1.token, $3.token, $5.token, $7.token, $9.token, $10.token}); }
     | FOR loop_index IN REVERSE lower_bound RANGE_OP upper_bound LOOP seq_of_statements END LOOP
-        { auto* l = plsqlbuild::Loop(this, 4, $9.list,
-                                     {$1.token, $3.token, $4.token, $6.token, $8.token, $10.token, $11.token});
-          l->IndexName = $2.token; l->IsReverse = 1; l->LowerBound = $5.node; l->UpperBound = $7.node; $$.node = l; }
+        { $$.node = Build<TLzPlsql_LoopStmt>({.IndexName = $2.token, .LowerBound = $5.node, .UpperBound = $7.node,
+                                              .Statements = $9.list, .LoopKind = 4, .IsReverse = 1},
+                                             {$1.token, $3.token, $4.token, $6.token, $8.token, $10.token, $11.token}); }
     | FOR loop_index IN paren_subquery LOOP seq_of_statements END LOOP
-        { auto* l = plsqlbuild::Loop(this, 5, $6.list, {$1.token, $3.token, $5.token, $7.token, $8.token});
-          l->IndexName = $2.token; l->Query = $4.node; $$.node = l; }
+        { $$.node = Build<TLzPlsql_LoopStmt>({.IndexName = $2.token, .Query = $4.node, .Statements = $6.list, .LoopKind = 5},
+                                             {$1.token, $3.token, $5.token, $7.token, $8.token}); }
     | FOR loop_index IN qualified_name LOOP seq_of_statements END LOOP
-        { auto* l = plsqlbuild::Loop(this, 8, $6.list, {$1.token, $3.token, $5.token, $7.token, $8.token});
-          l->IndexName = $2.token; l->CursorName = $4.attr; $$.node = l; }
+        { $$.node = Build<TLzPlsql_LoopStmt>(
+              {.IndexName = $2.token, .CursorName = $4.attr, .Statements = $6.list, .LoopKind = 8},
+              {$1.token, $3.token, $5.token, $7.token, $8.token}); }
     | FOR loop_index IN func_name '(' expr_list ')' LOOP seq_of_statements END LOOP
-        { auto* l = plsqlbuild::Loop(this, 7, $9.list,
-                                     {$1.token, $3.token, $5.token, $7.token, $8.token, $10.token, $11.token});
-          l->IndexName = $2.token; l->CursorName = $4.attr; l->CursorArguments = $6.list; $$.node = l; }
+        { $$.node = Build<TLzPlsql_LoopStmt>({.IndexName = $2.token, .CursorName = $4.attr, .CursorArguments = $6.list,
+                                              .Statements = $9.list, .LoopKind = 7},
+                                             {$1.token, $3.token, $5.token, $7.token, $8.token, $10.token, $11.token}); }
     | FOR loop_index IN func_name '(' ')' LOOP seq_of_statements END LOOP
-        { auto* l = plsqlbuild::Loop(this, 7, $8.list,
-                                     {$1.token, $3.token, $5.token, $6.token, $7.token, $9.token, $10.token});
-          l->IndexName = $2.token; l->CursorName = $4.attr; $$.node = l; }
+        { $$.node = Build<TLzPlsql_LoopStmt>(
+              {.IndexName = $2.token, .CursorName = $4.attr, .Statements = $8.list, .LoopKind = 7},
+              {$1.token, $3.token, $5.token, $6.token, $7.token, $9.token, $10.token}); }
     ;
 loop_index
     : identifier { $$ = $1; } | TYPE { $$ = $1; }

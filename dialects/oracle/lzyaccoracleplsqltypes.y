@@ -283,21 +283,17 @@ field_declaration
 // ---- Cursors ----
 cursor_declaration
     : CURSOR cursor_name opt_cursor_parameters IS raw_select_stmt
-        { auto* c = Build<TLzPlsql_CursorDeclStmt>({.CursorName = $2.token, .Parameters = $3.auxnode, .IsToken = $4.token,
-                                                     .Query = $5.node});
-          AddTokens(c, {$1.token}); $$.node = c; }
+        { $$.node = Build<TLzPlsql_CursorDeclStmt>({.CursorName = $2.token, .Parameters = $3.auxnode,
+            .IsToken = $4.token, .Query = $5.node}, {$1.token}); }
     | CURSOR cursor_name opt_cursor_parameters IS paren_subquery
-        { auto* c = Build<TLzPlsql_CursorDeclStmt>({.CursorName = $2.token, .Parameters = $3.auxnode, .IsToken = $4.token,
-                                                     .Query = $5.node});
-          AddTokens(c, {$1.token}); $$.node = c; }
+        { $$.node = Build<TLzPlsql_CursorDeclStmt>({.CursorName = $2.token, .Parameters = $3.auxnode,
+            .IsToken = $4.token, .Query = $5.node}, {$1.token}); }
     | CURSOR cursor_name opt_cursor_parameters RETURN rowtype_reference IS raw_select_stmt
-        { auto* c = Build<TLzPlsql_CursorDeclStmt>({.CursorName = $2.token, .Parameters = $3.auxnode, .IsToken = $6.token,
-                                                     .ReturnToken = $4.token, .ReturnType = $5.typeName, .Query = $7.node});
-          AddTokens(c, {$1.token}); $$.node = c; }
+        { $$.node = Build<TLzPlsql_CursorDeclStmt>({.CursorName = $2.token, .Parameters = $3.auxnode,
+            .IsToken = $6.token, .ReturnToken = $4.token, .ReturnType = $5.typeName, .Query = $7.node}, {$1.token}); }
     | CURSOR cursor_name opt_cursor_parameters RETURN rowtype_reference IS paren_subquery
-        { auto* c = Build<TLzPlsql_CursorDeclStmt>({.CursorName = $2.token, .Parameters = $3.auxnode, .IsToken = $6.token,
-                                                     .ReturnToken = $4.token, .ReturnType = $5.typeName, .Query = $7.node});
-          AddTokens(c, {$1.token}); $$.node = c; }
+        { $$.node = Build<TLzPlsql_CursorDeclStmt>({.CursorName = $2.token, .Parameters = $3.auxnode,
+            .IsToken = $6.token, .ReturnToken = $4.token, .ReturnType = $5.typeName, .Query = $7.node}, {$1.token}); }
     | TYPE qualified_name IS REF CURSOR ';'
         { $$.node = plsqlbuild::RefCursor(this, $1.token, $2.attr, $3.token, $4.token, $5.token, nullptr, nullptr, $6.token); }
     | TYPE qualified_name IS REF CURSOR RETURN rowtype_reference ';'
@@ -306,9 +302,8 @@ cursor_declaration
     ;
 cursor_specification
     : CURSOR cursor_name opt_cursor_parameters RETURN rowtype_reference
-        { auto* c = Build<TLzPlsql_CursorDeclStmt>({.CursorName = $2.token, .Parameters = $3.auxnode, .ReturnToken = $4.token,
-                                                     .ReturnType = $5.typeName});
-          AddTokens(c, {$1.token}); $$.node = c; }
+        { $$.node = Build<TLzPlsql_CursorDeclStmt>({.CursorName = $2.token, .Parameters = $3.auxnode,
+            .ReturnToken = $4.token, .ReturnType = $5.typeName}, {$1.token}); }
     ;
 opt_cursor_parameters
     : '(' cursor_parameter_list ')'

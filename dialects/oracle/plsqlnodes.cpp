@@ -247,26 +247,6 @@ TLz_Node* BindArgument(TLzCustomParser* P, int32_t Mode, TSourceToken* First, TS
   return h;
 }
 
-TLz_Node* If(TLzCustomParser* P, TLz_Node* Condition, TLz_List* Then, TLz_List* Elsifs, TLz_List* Else,
-             std::initializer_list<TSourceToken*> Tokens) {
-  auto* i = P->NewNode<TLzPlsql_IfStmt>();
-  i->Condition = Condition;
-  i->ThenStatements = Then;
-  i->ElsifList = Elsifs;
-  i->ElseStatements = Else;
-  AddTokens(i, Tokens);
-  return i;
-}
-
-TLzPlsql_LoopStmt* Loop(TLzCustomParser* P, int32_t Kind, TLz_List* Statements,
-                        std::initializer_list<TSourceToken*> Tokens) {
-  auto* l = P->NewNode<TLzPlsql_LoopStmt>();
-  l->LoopKind = Kind;
-  l->Statements = Statements;
-  AddTokens(l, Tokens);
-  return l;
-}
-
 TLz_Node* Subprogram(TLzCustomParser* P, TLz_Node* CreateOrReplace, TSourceToken* Keyword, TLz_Attr* Name,
                      TLz_Node* Parameters, TSourceToken* Return, TLz_TypeName* ReturnType, TSourceToken* Pipelined,
                      TLz_Node* Properties, TLz_Node* InvokerRights, TSourceToken* IsAs, TLz_List* Declarations,

@@ -538,10 +538,6 @@ TLz_Node* VarDecl(TLzCustomParser* P, uint8_t Kind, TSourceToken* Name, TLz_Type
                   TLz_Node* Value, std::initializer_list<TSourceToken*> Tokens);
 TLz_Node* BindArgument(TLzCustomParser* P, int32_t Mode, TSourceToken* First, TSourceToken* Second,
                        TLz_Node* Argument);
-TLz_Node* If(TLzCustomParser* P, TLz_Node* Condition, TLz_List* Then, TLz_List* Elsifs, TLz_List* Else,
-             std::initializer_list<TSourceToken*> Tokens);
-TLzPlsql_LoopStmt* Loop(TLzCustomParser* P, int32_t Kind, TLz_List* Statements,
-                        std::initializer_list<TSourceToken*> Tokens);
 // A procedure or function body (ReturnToken nil: a procedure).
 TLz_Node* Subprogram(TLzCustomParser* P, TLz_Node* CreateOrReplace, TSourceToken* Keyword, TLz_Attr* Name,
                      TLz_Node* Parameters, TSourceToken* Return, TLz_TypeName* ReturnType, TSourceToken* Pipelined,

@@ -578,6 +578,89 @@ TEST(PlsqlParser, ExitForms) {
   }
 }
 
+// Each loop form: its kind, index, bounds, condition or cursor, and the
+// keywords in its own token list.
+TEST(PlsqlParser, LoopForms) {
+  struct TCase {
+    const char* Loop;
+    int32_t Kind;
+    const char* Index;
+    uint8_t Reverse;
+    const char* Lower;
+    const char* Upper;
+    const char* While;
+    const char* Cursor;
+    int Arguments;  // -1: none
+    const char* Query;
+    const char* Words;
+  };
+  const TCase cases[] = {
+      {"LOOP NULL; END LOOP", 1, "<nil>", 0, "<nil>", "<nil>", "<nil>", "<nil>", -1, "", "LOOP END LOOP"},
+      {"WHILE i < 3 LOOP NULL; END LOOP", 2, "<nil>", 0, "<nil>", "<nil>", "i < 3", "<nil>", -1, "",
+       "WHILE LOOP END LOOP"},
+      {"FOR i IN 1 .. n LOOP NULL; END LOOP", 3, "i", 0, "1", "n", "<nil>", "<nil>", -1, "",
+       "FOR IN .. LOOP END LOOP"},
+      {"FOR i IN REVERSE a + 1 .. 10 LOOP NULL; END LOOP", 4, "i", 1, "a + 1", "10", "<nil>", "<nil>", -1, "",
+       "FOR IN REVERSE .. LOOP END LOOP"},
+      {"FOR r IN (SELECT a FROM t) LOOP NULL; END LOOP", 5, "r", 0, "<nil>", "<nil>", "<nil>", "<nil>", -1,
+       "(SELECT a FROM t)", "FOR IN LOOP END LOOP"},
+      {"FOR r IN c LOOP NULL; END LOOP", 8, "r", 0, "<nil>", "<nil>", "<nil>", "c", -1, "", "FOR IN LOOP END LOOP"},
+      {"FOR r IN c(1, 2) LOOP NULL; END LOOP", 7, "r", 0, "<nil>", "<nil>", "<nil>", "c", 2, "",
+       "FOR IN ( ) LOOP END LOOP"},
+      {"FOR r IN c() LOOP NULL; END LOOP", 7, "r", 0, "<nil>", "<nil>", "<nil>", "c", -1, "",
+       "FOR IN ( ) LOOP END LOOP"},
+  };
+  for (const TCase& c : cases) {
+    const std::string sql = std::string("BEGIN ") + c.Loop + "; END;";
+    SCOPED_TRACE(sql);
+    auto run = ParseUnit(sql);
+    EXPECT_EQ(run->Result, 0);
+    auto* l = StatementAt<TLzPlsql_LoopStmt>(*run, 0);
+    ASSERT_NE(l, nullptr);
+    EXPECT_EQ(l->LoopKind, c.Kind);
+    EXPECT_EQ(Text(l->IndexName), c.Index);
+    EXPECT_EQ(l->IsReverse, c.Reverse);
+    EXPECT_EQ(Text(l->LowerBound), c.Lower);
+    EXPECT_EQ(Text(l->UpperBound), c.Upper);
+    EXPECT_EQ(Text(l->WhileCondition), c.While);
+    EXPECT_EQ(Text(l->CursorName), c.Cursor);
+    EXPECT_EQ(l->CursorArguments != nullptr ? l->CursorArguments->GetCount() : -1, c.Arguments);
+    auto* query = dynamic_cast<TCustomSqlStatement*>(l->Query);
+    EXPECT_EQ(query != nullptr ? Tokens(query->SourceTokenList) : "", c.Query);
+    ASSERT_NE(l->Statements, nullptr);
+    EXPECT_EQ(l->Statements->GetCount(), 1);
+    EXPECT_EQ(Words(l), c.Words);
+  }
+}
+
+// IF with and without ELSIF and ELSE branches.
+TEST(PlsqlParser, IfForms) {
+  struct TCase {
+    const char* If;
+    int Then, Elsifs, Else;  // statements, ELSIF clauses, statements; -1: none
+    const char* Words;
+  };
+  const TCase cases[] = {
+      {"IF a > 1 THEN x := 1; END IF", 1, -1, -1, "IF THEN END IF"},
+      {"IF a > 1 THEN x := 1; y := 2; ELSE NULL; END IF", 2, -1, 1, "IF THEN ELSE END IF"},
+      {"IF a > 1 THEN x := 1; ELSIF a > 0 THEN NULL; ELSIF b THEN NULL; END IF", 1, 2, -1, "IF THEN END IF"},
+      {"IF a > 1 THEN x := 1; ELSIF a > 0 THEN NULL; ELSE NULL; NULL; END IF", 1, 1, 2, "IF THEN ELSE END IF"},
+  };
+  for (const TCase& c : cases) {
+    const std::string sql = std::string("BEGIN ") + c.If + "; END;";
+    SCOPED_TRACE(sql);
+    auto run = ParseUnit(sql);
+    EXPECT_EQ(run->Result, 0);
+    auto* i = StatementAt<TLzPlsql_IfStmt>(*run, 0);
+    ASSERT_NE(i, nullptr);
+    EXPECT_EQ(Text(i->Condition), "a > 1");
+    EXPECT_EQ(i->ThenStatements != nullptr ? i->ThenStatements->GetCount() : -1, c.Then);
+    EXPECT_EQ(i->ElsifList != nullptr ? i->ElsifList->GetCount() : -1, c.Elsifs);
+    EXPECT_EQ(i->ElseStatements != nullptr ? i->ElseStatements->GetCount() : -1, c.Else);
+    EXPECT_EQ(Words(i), c.Words);
+  }
+}
+
 // Cursor declarations and a package's cursor specification.
 TEST(PlsqlParser, CursorForms) {
   struct TCase {
