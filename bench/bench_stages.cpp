@@ -9,10 +9,16 @@
 //   simple-1MB    generated: simple SELECT, INSERT, UPDATE and DELETE statements
 //   simple-10MB   in the syntax every dialect shares (what a native parser of
 //                 another database reads as well)
+//   plsql-corpus  in a dialect with PL/SQL units: the corpus scripts that hold
+//   plsql-1MB     one, one run per script; generated: the units of the corpus
+//   plsql-10MB    that parse without a syntax error (their SQL included), each
+//                 closed by its '/' line, repeated to the size
 //
 // A generated script that records a syntax error in a run, or a pretty-print of
 // one that lays nothing out (in a dialect with a grammar), ends the benchmark
-// with a message and exit code 1.
+// with a message and exit code 1. PL/SQL units have no printer yet: they are
+// written in their source layout, and only the statements around them count
+// as laid out.
 //
 //   bench_stages [--large] [--rounds N] [--dialect NAME] [--stage NAME]
 //
@@ -64,6 +70,7 @@
 #include "core/tessaro.h"
 #include "dialects/dialectlist.h"
 #include "platform/codepage.h"
+#include "statements/plsqlstatement.h"
 #include "statements/sqlstatement.h"
 
 // ---- Live heap bytes and their peak, counted by the global allocation functions.
@@ -176,6 +183,7 @@ struct TInput {
   size_t Chars = 0;
   size_t Tokens = 0;
   bool Generated = false;  // a run of it must record no syntax error
+  std::filesystem::path List;  // the file naming its scripts, when not the whole corpus
 };
 
 // The corpus scripts of the dialect as one input; empty without a corpus.
@@ -185,6 +193,21 @@ TInput CorpusInput(const TDialect& d) {
   in.Files = benchscripts::CorpusFiles(d.Corpus);
   for (const auto& f : in.Files) {
     in.Texts.push_back(benchscripts::ReadScript(f));
+    in.Chars += in.Texts.back().size();
+  }
+  return in;
+}
+
+// The corpus scripts named one a line in the file List, as one input.
+TInput ListedInput(const std::string& Label, const std::filesystem::path& List) {
+  TInput in;
+  in.Label = Label;
+  in.List = List;
+  std::ifstream names(List);
+  for (std::string name; std::getline(names, name);) {
+    if (name.empty()) continue;
+    in.Files.emplace_back(name);
+    in.Texts.push_back(benchscripts::ReadScript(in.Files.back()));
     in.Chars += in.Texts.back().size();
   }
   return in;
@@ -252,13 +275,18 @@ void CheckRun(const std::string& Stage, const std::filesystem::path& Path,
   if (Stage != "pretty" || Driver.GetParser() == nullptr) return;
   TLzStatementList* list = Driver.SqlStatements();
   const int n = list != nullptr ? list->Count() : 0;
-  int laidOut = 0, fromLayout = 0;
+  int laidOut = 0, fromLayout = 0, units = 0;
   for (int i = 0; i < n; ++i) {
     TCustomSqlStatement* s = list->GetStatements(i);
+    // A PL/SQL unit has no printer: it keeps its source layout.
+    if (dynamic_cast<TPlsqlStatement*>(s) != nullptr) {
+      ++units;
+      continue;
+    }
     laidOut += s->LaidOut ? 1 : 0;
     fromLayout += s->RendersSourceLayout(0) ? 0 : 1;
   }
-  if (n == 0 || laidOut != n || fromLayout == 0)
+  if (n == 0 || laidOut != n - units || fromLayout == 0)
     Fail(where + ": layout did not run (" + std::to_string(n) + " statements, " +
          std::to_string(laidOut) + " laid out, " + std::to_string(fromLayout) +
          " written from their layout)");
@@ -405,7 +433,7 @@ TMeasure RunStageAlone(const std::string& stage, const TDialect& d, const TInput
 // --cold, which reads the input, runs the stage once and writes the measure.
 TMeasure RunStageCold(const std::string& stage, const TDialect& d, const TInput& in) {
   const std::string what = "cold " + stage + " of " + d.Name + " " + in.Label;
-  const std::string file = in.Generated ? in.Files.front().string() : "corpus";
+  const std::string file = in.Generated ? in.Files.front().string() : in.List.empty() ? "corpus" : in.List.string();
   return MeasureOf(what, InChild(what, [&]() -> std::string {
     const char* args[] = {"bench_stages", "--cold", stage.c_str(), d.Name, in.Label.c_str(),
                           file.c_str(), nullptr};
@@ -421,7 +449,9 @@ int ColdChild(char** Args) {
   for (const TLzDialectEntry& entry : DialectList()) {
     if (folder != entry.Folder) continue;
     const TDialect d = DialectOf(entry);
-    const TInput in = file == "corpus" ? CorpusInput(d) : GeneratedInput(label, file);
+    const TInput in = file == "corpus"                ? CorpusInput(d)
+                      : file.ends_with(".list") ? ListedInput(label, file)
+                                                : GeneratedInput(label, file);
     const std::string text = MeasureText(RunStage(stage, d, in, 1));
     std::fputs(text.c_str(), stdout);
     return 0;
@@ -431,7 +461,7 @@ int ColdChild(char** Args) {
 
 void PrintRow(const TDialect& d, const std::string& stage, const TInput& in, const char* run,
               const TMeasure& m) {
-  std::printf("%-7s %-6s %-11s %-4s %10zu %9zu %8.1f %8.1f %9.1f\n", d.Name, stage.c_str(),
+  std::printf("%-7s %-6s %-12s %-4s %10zu %9zu %8.1f %8.1f %9.1f\n", d.Name, stage.c_str(),
               in.Label.c_str(), run, in.Chars, in.Tokens,
               static_cast<double>(in.Chars) / 1e6 / m.Seconds,
               m.Seconds * 1e9 / static_cast<double>(std::max<size_t>(in.Tokens, 1)), m.PeakPerByte);
@@ -469,7 +499,7 @@ int main(int argc, char** argv) {
   std::vector<std::string> stages = {"scan", "split", "run"};
   if (!onlyStage.empty()) stages = {onlyStage};
 
-  std::printf("%-7s %-6s %-11s %-4s %10s %9s %8s %8s %9s\n", "dialect", "stage", "input", "run",
+  std::printf("%-7s %-6s %-12s %-4s %10s %9s %8s %8s %9s\n", "dialect", "stage", "input", "run",
               "chars", "tokens", "MB/s", "ns/tok", "peak B/B");
   for (const TLzDialectEntry& entry : DialectList()) {
     if (!onlyDialect.empty() && onlyDialect != entry.Folder) continue;
@@ -485,10 +515,15 @@ int main(int argc, char** argv) {
       std::filesystem::path Path;
       size_t Bytes;
     };
-    std::vector<std::vector<TPlanned>> plan(2);
+    // A dialect with a PL/SQL parser also reads its PL/SQL units on their own.
+    const bool plsql = TLzParserFactory(d.Vendor).CreatePlsqlParser() != nullptr;
+    std::vector<std::vector<TPlanned>> plan(plsql ? 3 : 2);
     for (size_t bytes : sizes) plan[0].push_back({std::to_string(bytes >> 20) + "MB", {}, bytes});
     for (size_t bytes : simpleSizes)
       plan[1].push_back({"simple-" + std::to_string(bytes >> 20) + "MB", {}, bytes});
+    if (plsql)
+      for (size_t bytes : sizes) plan[2].push_back({"plsql-" + std::to_string(bytes >> 20) + "MB", {}, bytes});
+    const std::filesystem::path plsqlList = dir / (std::string(d.Name) + "-plsql.list");
     for (auto& family : plan)
       for (TPlanned& p : family) p.Path = dir / (std::string(d.Name) + "-" + p.Label + ".sql");
     // The scripts are made and every input's tokens counted in a child: the
@@ -497,10 +532,26 @@ int main(int argc, char** argv) {
       const std::vector<WideString> pool = benchscripts::CleanStatements(d.Vendor, corpus.Texts);
       if (pool.empty()) Fail(std::string("no corpus statement of ") + d.Name + " parses without error");
       std::string tokens = std::to_string(CountTokens(d, corpus.Texts));
+      std::vector<WideString> units;
+      if (plsql) {
+        // The corpus scripts with a PL/SQL unit, named in the list file.
+        std::ofstream list(plsqlList);
+        std::vector<WideString> texts;
+        for (size_t i = 0; i < corpus.Files.size(); ++i)
+          if (benchscripts::HoldsPlsqlUnit(d.Vendor, corpus.Texts[i])) {
+            list << corpus.Files[i].string() << '\n';
+            texts.push_back(corpus.Texts[i]);
+          }
+        units = benchscripts::CleanStatements(d.Vendor, corpus.Texts, true);
+        if (units.empty()) Fail(std::string("no PL/SQL unit of ") + d.Name + " parses without error");
+        tokens += ' ';
+        tokens += std::to_string(CountTokens(d, texts));
+      }
       for (size_t f = 0; f < plan.size(); ++f)
         for (const TPlanned& p : plan[f]) {
-          const WideString text = f == 0 ? benchscripts::Repeated(pool, p.Bytes)
-                                         : benchscripts::SimpleStatements(p.Bytes);
+          const WideString text = f == 0   ? benchscripts::Repeated(pool, p.Bytes)
+                                  : f == 1 ? benchscripts::SimpleStatements(p.Bytes)
+                                           : benchscripts::Repeated(units, p.Bytes);
           WriteUtf8(p.Path, text);
           tokens += ' ';
           tokens += std::to_string(CountTokens(d, {text}));
@@ -511,9 +562,16 @@ int main(int argc, char** argv) {
     std::vector<std::vector<TInput>> families(1);
     tokenCounts >> corpus.Tokens;
     families[0].push_back(std::move(corpus));
-    for (const auto& family : plan) {
+    TInput plsqlCorpus;
+    if (plsql) {
+      plsqlCorpus = ListedInput("plsql-corpus", plsqlList);
+      tokenCounts >> plsqlCorpus.Tokens;
+    }
+    for (size_t f = 0; f < plan.size(); ++f) {
       families.emplace_back();
-      for (const TPlanned& p : family) {
+      // The PL/SQL family starts with its corpus scripts.
+      if (f == 2) families.back().push_back(std::move(plsqlCorpus));
+      for (const TPlanned& p : plan[f]) {
         families.back().push_back(GeneratedInput(p.Label, p.Path));
         tokenCounts >> families.back().back().Tokens;
       }
@@ -523,6 +581,7 @@ int main(int argc, char** argv) {
       for (const auto& family : families) {
         struct TPoint {
           double Chars, Warm, Cold;  // seconds of the warm and the cold run
+          const std::string* Label;
         };
         std::vector<TPoint> growth;
         for (const TInput& in : family) {
@@ -531,14 +590,14 @@ int main(int argc, char** argv) {
           PrintRow(d, stage, in, "warm", warm);
           const TMeasure cold = RunStageCold(stage, d, in);
           PrintRow(d, stage, in, "cold", cold);
-          if (in.Generated) growth.push_back({static_cast<double>(in.Chars), warm.Seconds, cold.Seconds});
+          if (in.Generated) growth.push_back({static_cast<double>(in.Chars), warm.Seconds, cold.Seconds, &in.Label});
         }
         if (growth.size() >= 2) {
           const double size = std::log(growth.back().Chars / growth.front().Chars);
           std::printf("%-7s %-6s growth exponent %.2f, cold %.2f (%s to %s)\n", d.Name, stage.c_str(),
                       std::log(growth.back().Warm / growth.front().Warm) / size,
                       std::log(growth.back().Cold / growth.front().Cold) / size,
-                      family.front().Label.c_str(), family.back().Label.c_str());
+                      growth.front().Label->c_str(), growth.back().Label->c_str());
         }
       }
     }

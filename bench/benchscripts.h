@@ -16,6 +16,7 @@
 #include "core/tessaro.h"
 #include "platform/codepage.h"
 #include "platform/wstr.h"
+#include "statements/plsqlstatement.h"
 #include "statements/sqlstatement.h"
 
 namespace benchscripts {
@@ -49,8 +50,9 @@ inline int32_t ParseErrors(uint8_t Vendor, const WideString& Text) {
 }
 
 // The texts of the statements of one parse run of Text that split and parse
-// without error.
-inline void AddCleanStatements(uint8_t Vendor, const WideString& Text, std::vector<WideString>& Out) {
+// without error. With Units, only the PL/SQL units, each closed by a '/' line.
+inline void AddCleanStatements(uint8_t Vendor, const WideString& Text, std::vector<WideString>& Out,
+                               bool Units = false) {
   TCustomTessaro driver(Vendor);
   driver.SetSqlText(Text);
   if (driver.Parse() < 0 || driver.SqlStatements() == nullptr) return;
@@ -61,8 +63,10 @@ inline void AddCleanStatements(uint8_t Vendor, const WideString& Text, std::vect
     // driver records it.
     const TSourceToken* first = s->GetFirstSourceToken();
     if (s->GetErrorCount() != 0 || first == nullptr || first->TokenType == ttSplitFailed) continue;
+    if (Units && dynamic_cast<TPlsqlStatement*>(s) == nullptr) continue;
     WideString text;
     for (TSourceToken* t : s->SourceTokenList.Items) text += t->SourceCode;
+    if (Units && !text.empty()) text += u"\r\n/";
     if (!text.empty()) Out.push_back(std::move(text));
   }
 }
@@ -81,24 +85,37 @@ inline WideString Joined(const std::vector<WideString>& Statements) {
 // dialect of Vendor, in order. Dropping a statement can change how its
 // neighbours split and parse, and a repeated pool puts its last statement
 // before its first: the pool joined to itself is parsed again, and what still
-// fails dropped, until it parses clean. Empty when that does not settle.
-inline std::vector<WideString> CleanStatements(uint8_t Vendor, const std::vector<WideString>& Scripts) {
+// fails dropped, until it parses clean. Empty when that does not settle. With
+// Units, the PL/SQL units only (see AddCleanStatements).
+inline std::vector<WideString> CleanStatements(uint8_t Vendor, const std::vector<WideString>& Scripts,
+                                               bool Units = false) {
   std::vector<WideString> pool;
-  for (const WideString& script : Scripts) AddCleanStatements(Vendor, script, pool);
+  for (const WideString& script : Scripts) AddCleanStatements(Vendor, script, pool, Units);
   for (int attempt = 0; attempt < 8 && !pool.empty(); ++attempt) {
     const WideString once = Joined(pool);
     if (ParseErrors(Vendor, once + once) == 0) return pool;
     std::vector<WideString> kept;
-    AddCleanStatements(Vendor, once, kept);
+    AddCleanStatements(Vendor, once, kept, Units);
     // Clean alone, failing only where the pool wraps round: the pool joined to
     // itself becomes the pool (a script repeats it anyway), less what fails.
     if (kept.size() == pool.size()) {
       kept.clear();
-      AddCleanStatements(Vendor, once + once, kept);
+      AddCleanStatements(Vendor, once + once, kept, Units);
     }
     pool = std::move(kept);
   }
   return {};
+}
+
+// Whether the split of Text holds a PL/SQL unit.
+inline bool HoldsPlsqlUnit(uint8_t Vendor, const WideString& Text) {
+  TCustomTessaro driver(Vendor);
+  driver.SetSqlText(Text);
+  if (driver.GetRawSqlStatements() < 0 || driver.SqlStatements() == nullptr) return false;
+  TLzStatementList& list = *driver.SqlStatements();
+  for (int i = 0; i < list.Count(); ++i)
+    if (dynamic_cast<TPlsqlStatement*>(list.GetStatements(i)) != nullptr) return true;
+  return false;
 }
 
 // Statements of Pool from the first, wrapping round, up to at least Bytes

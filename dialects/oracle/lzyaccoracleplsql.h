@@ -50,6 +50,15 @@ class TLzParserOraclePlsql : public TLzSqlGrammarParser<oracleplsqlYYSType> {
   void RunRuleAction(int32_t Rule) override;
   void BeginParse() override { StmtStartIndex = 0; }
 
+  // A node of a class walked by its fields, with the parts named in Parts;
+  // with Tokens, these (nil ones skipped) go to its own token list, in order.
+  using TLzSqlGrammarParser<oracleplsqlYYSType>::Build;
+  template <class C>
+  C* Build(const typename C::TParts& Parts, std::initializer_list<TSourceToken*> Tokens) {
+    C* n = Build<C>(Parts);
+    AddTokens(n, Tokens);
+    return n;
+  }
   // A PL/SQL statement or part of the class (the node factory; the statement
   // being parsed owns it).
   template <class C>

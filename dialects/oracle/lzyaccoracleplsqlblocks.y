@@ -230,16 +230,16 @@ raw_lock_table_stmt : LOCK              { $$.node = EmbeddedStatement<TLockTable
 raw_call_stmt : CALL                    { $$.node = EmbeddedStatement<TOracleCallSqlStatement>($1.token); } ;
 
 sql_statement
-    : raw_select_stmt                   { $$.node = plsqlbuild::SqlStmt(this, $1.node); }
-    | raw_insert_stmt                   { $$.node = plsqlbuild::SqlStmt(this, $1.node); }
-    | raw_delete_stmt                   { $$.node = plsqlbuild::SqlStmt(this, $1.node); }
-    | raw_update_stmt                   { $$.node = plsqlbuild::SqlStmt(this, $1.node); }
-    | raw_commit_stmt                   { $$.node = plsqlbuild::SqlStmt(this, $1.node); }
-    | raw_merge_stmt                    { $$.node = plsqlbuild::SqlStmt(this, $1.node); }
-    | raw_rollback_stmt                 { $$.node = plsqlbuild::SqlStmt(this, $1.node); }
-    | raw_savepoint_stmt                { $$.node = plsqlbuild::SqlStmt(this, $1.node); }
-    | raw_set_transaction_stmt          { $$.node = plsqlbuild::SqlStmt(this, $1.node); }
-    | raw_lock_table_stmt               { $$.node = plsqlbuild::SqlStmt(this, $1.node); }
+    : raw_select_stmt                   { $$.node = Build<TLzPlsql_SqlStmt>({.SqlStatement = $1.node}); }
+    | raw_insert_stmt                   { $$.node = Build<TLzPlsql_SqlStmt>({.SqlStatement = $1.node}); }
+    | raw_delete_stmt                   { $$.node = Build<TLzPlsql_SqlStmt>({.SqlStatement = $1.node}); }
+    | raw_update_stmt                   { $$.node = Build<TLzPlsql_SqlStmt>({.SqlStatement = $1.node}); }
+    | raw_commit_stmt                   { $$.node = Build<TLzPlsql_SqlStmt>({.SqlStatement = $1.node}); }
+    | raw_merge_stmt                    { $$.node = Build<TLzPlsql_SqlStmt>({.SqlStatement = $1.node}); }
+    | raw_rollback_stmt                 { $$.node = Build<TLzPlsql_SqlStmt>({.SqlStatement = $1.node}); }
+    | raw_savepoint_stmt                { $$.node = Build<TLzPlsql_SqlStmt>({.SqlStatement = $1.node}); }
+    | raw_set_transaction_stmt          { $$.node = Build<TLzPlsql_SqlStmt>({.SqlStatement = $1.node}); }
+    | raw_lock_table_stmt               { $$.node = Build<TLzPlsql_SqlStmt>({.SqlStatement = $1.node}); }
     ;
 // The collection stopped before the ')': the brackets join the query's tokens.
 paren_subquery
@@ -386,10 +386,13 @@ assignment_target
         { auto* t = NewNode<TLzPlsql_ExprLeftSide>(); t->TargetExpr = $1.node; $$.node = t; }
     ;
 exit_statement
-    : EXIT                              { $$.node = plsqlbuild::Exit(this, $1.token, nullptr, nullptr, nullptr); }
-    | EXIT label_name                   { $$.node = plsqlbuild::Exit(this, $1.token, $2.token, nullptr, nullptr); }
-    | EXIT label_name WHEN exit_condition { $$.node = plsqlbuild::Exit(this, $1.token, $2.token, $3.token, $4.node); }
-    | EXIT WHEN exit_condition          { $$.node = plsqlbuild::Exit(this, $1.token, nullptr, $2.token, $3.node); }
+    : EXIT                              { $$.node = Build<TLzPlsql_ExitStmt>({}, {$1.token}); }
+    | EXIT label_name                   { $$.node = Build<TLzPlsql_ExitStmt>({.TargetLabel = $2.token}, {$1.token}); }
+    | EXIT label_name WHEN exit_condition
+        { $$.node = Build<TLzPlsql_ExitStmt>({.TargetLabel = $2.token, .WhenCondition = $4.node},
+                                             {$1.token, $3.token}); }
+    | EXIT WHEN exit_condition
+        { $$.node = Build<TLzPlsql_ExitStmt>({.WhenCondition = $3.node}, {$1.token, $2.token}); }
     ;
 exit_condition
     : plsql_expression                  { $$ = $1; }
@@ -413,15 +416,18 @@ return_statement
     ;
 if_statement
     : IF plsql_condition THEN seq_of_statements END IF
-        { $$.node = plsqlbuild::If(this, $2.node, $4.list, nullptr, nullptr, {$1.token, $3.token, $5.token, $6.token}); }
+        { $$.node = Build<TLzPlsql_IfStmt>({.Condition = $2.node, .ThenStatements = $4.list},
+                                           {$1.token, $3.token, $5.token, $6.token}); }
     | IF plsql_condition THEN seq_of_statements ELSE seq_of_statements END IF
-        { $$.node = plsqlbuild::If(this, $2.node, $4.list, nullptr, $6.list,
-                                   {$1.token, $3.token, $5.token, $7.token, $8.token}); }
+        { $$.node = Build<TLzPlsql_IfStmt>({.Condition = $2.node, .ThenStatements = $4.list, .ElseStatements = $6.list},
+                                           {$1.token, $3.token, $5.token, $7.token, $8.token}); }
     | IF plsql_condition THEN seq_of_statements elsif_list END IF
-        { $$.node = plsqlbuild::If(this, $2.node, $4.list, $5.list, nullptr, {$1.token, $3.token, $6.token, $7.token}); }
+        { $$.node = Build<TLzPlsql_IfStmt>({.Condition = $2.node, .ThenStatements = $4.list, .ElsifList = $5.list},
+                                           {$1.token, $3.token, $6.token, $7.token}); }
     | IF plsql_condition THEN seq_of_statements elsif_list ELSE seq_of_statements END IF
-        { $$.node = plsqlbuild::If(this, $2.node, $4.list, $5.list, $7.list,
-                                   {$1.token, $3.token, $6.token, $8.token, $9.token}); }
+        { $$.node = Build<TLzPlsql_IfStmt>(
+              {.Condition = $2.node, .ThenStatements = $4.list, .ElsifList = $5.list, .ElseStatements = $7.list},
+              {$1.token, $3.token, $6.token, $8.token, $9.token}); }
     ;
 elsif_list
     : elsif_clause                      { $$.list = List($1.node); }
@@ -439,31 +445,33 @@ case_statement
     ;
 loop_statement
     : LOOP seq_of_statements END LOOP
-        { $$.node = plsqlbuild::Loop(this, 1, $2.list, {$1.token, $3.token, $4.token}); }
+        { $$.node = Build<TLzPlsql_LoopStmt>({.Statements = $2.list, .LoopKind = 1}, {$1.token, $3.token, $4.token}); }
     | WHILE plsql_condition LOOP seq_of_statements END LOOP
-        { auto* l = plsqlbuild::Loop(this, 2, $4.list, {$1.token, $3.token, $5.token, $6.token});
-          l->WhileCondition = $2.node; $$.node = l; }
+        { $$.node = Build<TLzPlsql_LoopStmt>({.WhileCondition = $2.node, .Statements = $4.list, .LoopKind = 2},
+                                             {$1.token, $3.token, $5.token, $6.token}); }
     | FOR loop_index IN lower_bound RANGE_OP upper_bound LOOP seq_of_statements END LOOP
-        { auto* l = plsqlbuild::Loop(this, 3, $8.list, {$1.token, $3.token, $5.token, $7.token, $9.token, $10.token});
-          l->IndexName = $2.token; l->LowerBound = $4.node; l->UpperBound = $6.node; $$.node = l; }
+        { $$.node = Build<TLzPlsql_LoopStmt>(
+              {.IndexName = $2.token, .LowerBound = $4.node, .UpperBound = $6.node, .Statements = $8.list, .LoopKind = 3},
+              {$1.token, $3.token, $5.token, $7.token, $9.token, $10.token}); }
     | FOR loop_index IN REVERSE lower_bound RANGE_OP upper_bound LOOP seq_of_statements END LOOP
-        { auto* l = plsqlbuild::Loop(this, 4, $9.list,
-                                     {$1.token, $3.token, $4.token, $6.token, $8.token, $10.token, $11.token});
-          l->IndexName = $2.token; l->IsReverse = 1; l->LowerBound = $5.node; l->UpperBound = $7.node; $$.node = l; }
+        { $$.node = Build<TLzPlsql_LoopStmt>({.IndexName = $2.token, .LowerBound = $5.node, .UpperBound = $7.node,
+                                              .Statements = $9.list, .LoopKind = 4, .IsReverse = 1},
+                                             {$1.token, $3.token, $4.token, $6.token, $8.token, $10.token, $11.token}); }
     | FOR loop_index IN paren_subquery LOOP seq_of_statements END LOOP
-        { auto* l = plsqlbuild::Loop(this, 5, $6.list, {$1.token, $3.token, $5.token, $7.token, $8.token});
-          l->IndexName = $2.token; l->Query = $4.node; $$.node = l; }
+        { $$.node = Build<TLzPlsql_LoopStmt>({.IndexName = $2.token, .Query = $4.node, .Statements = $6.list, .LoopKind = 5},
+                                             {$1.token, $3.token, $5.token, $7.token, $8.token}); }
     | FOR loop_index IN qualified_name LOOP seq_of_statements END LOOP
-        { auto* l = plsqlbuild::Loop(this, 8, $6.list, {$1.token, $3.token, $5.token, $7.token, $8.token});
-          l->IndexName = $2.token; l->CursorName = $4.attr; $$.node = l; }
+        { $$.node = Build<TLzPlsql_LoopStmt>(
+              {.IndexName = $2.token, .CursorName = $4.attr, .Statements = $6.list, .LoopKind = 8},
+              {$1.token, $3.token, $5.token, $7.token, $8.token}); }
     | FOR loop_index IN func_name '(' expr_list ')' LOOP seq_of_statements END LOOP
-        { auto* l = plsqlbuild::Loop(this, 7, $9.list,
-                                     {$1.token, $3.token, $5.token, $7.token, $8.token, $10.token, $11.token});
-          l->IndexName = $2.token; l->CursorName = $4.attr; l->CursorArguments = $6.list; $$.node = l; }
+        { $$.node = Build<TLzPlsql_LoopStmt>({.IndexName = $2.token, .CursorName = $4.attr, .CursorArguments = $6.list,
+                                              .Statements = $9.list, .LoopKind = 7},
+                                             {$1.token, $3.token, $5.token, $7.token, $8.token, $10.token, $11.token}); }
     | FOR loop_index IN func_name '(' ')' LOOP seq_of_statements END LOOP
-        { auto* l = plsqlbuild::Loop(this, 7, $8.list,
-                                     {$1.token, $3.token, $5.token, $6.token, $7.token, $9.token, $10.token});
-          l->IndexName = $2.token; l->CursorName = $4.attr; $$.node = l; }
+        { $$.node = Build<TLzPlsql_LoopStmt>(
+              {.IndexName = $2.token, .CursorName = $4.attr, .Statements = $8.list, .LoopKind = 7},
+              {$1.token, $3.token, $5.token, $6.token, $7.token, $9.token, $10.token}); }
     ;
 loop_index
     : identifier { $$ = $1; } | TYPE { $$ = $1; }

@@ -228,12 +228,15 @@ create_table_type
     ;
 opt_index_by_clause
     : INDEX BY BINARY_INTEGER
-        { $$.node = plsqlbuild::IndexBy(this, $1.token, $2.token, oracleexpr::Type(this, 99, $3.token)); }
+        { $$.node = Build<TLzPlSql_TableTypeDef_IndexBy>({.IndexToken = $1.token, .ByToken = $2.token,
+                                                           .IndexType = oracleexpr::Type(this, 99, $3.token)}); }
     | INDEX BY PLS_INTEGER
-        { $$.node = plsqlbuild::IndexBy(this, $1.token, $2.token, oracleexpr::Type(this, 99, $3.token)); }
+        { $$.node = Build<TLzPlSql_TableTypeDef_IndexBy>({.IndexToken = $1.token, .ByToken = $2.token,
+                                                           .IndexType = oracleexpr::Type(this, 99, $3.token)}); }
     | INDEX BY VARCHAR2 '(' integer_literal ')'
-        { $$.node = plsqlbuild::IndexBy(this, $1.token, $2.token,
-                                        oracleexpr::Type(this, 48, $3.token, oracleexpr::Items(this, {$4.token, $5.token, $6.token}))); }
+        { $$.node = Build<TLzPlSql_TableTypeDef_IndexBy>(
+              {.IndexToken = $1.token, .ByToken = $2.token,
+               .IndexType = oracleexpr::Type(this, 48, $3.token, oracleexpr::Items(this, {$4.token, $5.token, $6.token}))}); }
     | %empty                            { $$.node = nullptr; }
     ;
 element_datatype
@@ -280,13 +283,17 @@ field_declaration
 // ---- Cursors ----
 cursor_declaration
     : CURSOR cursor_name opt_cursor_parameters IS raw_select_stmt
-        { $$.node = plsqlbuild::Cursor(this, $1.token, $2.token, $3.auxnode, nullptr, nullptr, $4.token, $5.node); }
+        { $$.node = Build<TLzPlsql_CursorDeclStmt>({.CursorName = $2.token, .Parameters = $3.auxnode,
+            .IsToken = $4.token, .Query = $5.node}, {$1.token}); }
     | CURSOR cursor_name opt_cursor_parameters IS paren_subquery
-        { $$.node = plsqlbuild::Cursor(this, $1.token, $2.token, $3.auxnode, nullptr, nullptr, $4.token, $5.node); }
+        { $$.node = Build<TLzPlsql_CursorDeclStmt>({.CursorName = $2.token, .Parameters = $3.auxnode,
+            .IsToken = $4.token, .Query = $5.node}, {$1.token}); }
     | CURSOR cursor_name opt_cursor_parameters RETURN rowtype_reference IS raw_select_stmt
-        { $$.node = plsqlbuild::Cursor(this, $1.token, $2.token, $3.auxnode, $4.token, $5.typeName, $6.token, $7.node); }
+        { $$.node = Build<TLzPlsql_CursorDeclStmt>({.CursorName = $2.token, .Parameters = $3.auxnode,
+            .IsToken = $6.token, .ReturnToken = $4.token, .ReturnType = $5.typeName, .Query = $7.node}, {$1.token}); }
     | CURSOR cursor_name opt_cursor_parameters RETURN rowtype_reference IS paren_subquery
-        { $$.node = plsqlbuild::Cursor(this, $1.token, $2.token, $3.auxnode, $4.token, $5.typeName, $6.token, $7.node); }
+        { $$.node = Build<TLzPlsql_CursorDeclStmt>({.CursorName = $2.token, .Parameters = $3.auxnode,
+            .IsToken = $6.token, .ReturnToken = $4.token, .ReturnType = $5.typeName, .Query = $7.node}, {$1.token}); }
     | TYPE qualified_name IS REF CURSOR ';'
         { $$.node = plsqlbuild::RefCursor(this, $1.token, $2.attr, $3.token, $4.token, $5.token, nullptr, nullptr, $6.token); }
     | TYPE qualified_name IS REF CURSOR RETURN rowtype_reference ';'
@@ -295,7 +302,8 @@ cursor_declaration
     ;
 cursor_specification
     : CURSOR cursor_name opt_cursor_parameters RETURN rowtype_reference
-        { $$.node = plsqlbuild::Cursor(this, $1.token, $2.token, $3.auxnode, $4.token, $5.typeName, nullptr, nullptr); }
+        { $$.node = Build<TLzPlsql_CursorDeclStmt>({.CursorName = $2.token, .Parameters = $3.auxnode,
+            .ReturnToken = $4.token, .ReturnType = $5.typeName}, {$1.token}); }
     ;
 opt_cursor_parameters
     : '(' cursor_parameter_list ')'

@@ -116,19 +116,26 @@ parameter_decl_list
     ;
 parameter_decl
     : parameter_name datatype opt_declaration_expr
-        { $$.node = plsqlbuild::Parameter(this, $1.token, 1, {}, nullptr, $2.typeName, $3.node); }
+        { $$.node = Build<TLzPlsql_ParameterDecl>({.NameToken = $1.token, .DataType = $2.typeName,
+            .DefaultValue = $3.node, .Mode = 1}); }
     | parameter_name IN datatype opt_declaration_expr
-        { $$.node = plsqlbuild::Parameter(this, $1.token, 2, {$2.token}, nullptr, $3.typeName, $4.node); }
+        { $$.node = Build<TLzPlsql_ParameterDecl>({.NameToken = $1.token, .DataType = $3.typeName,
+            .DefaultValue = $4.node, .Mode = 2}, {$2.token}); }
     | parameter_name OUT datatype opt_declaration_expr
-        { $$.node = plsqlbuild::Parameter(this, $1.token, 3, {$2.token}, nullptr, $3.typeName, $4.node); }
+        { $$.node = Build<TLzPlsql_ParameterDecl>({.NameToken = $1.token, .DataType = $3.typeName,
+            .DefaultValue = $4.node, .Mode = 3}, {$2.token}); }
     | parameter_name IN OUT datatype opt_declaration_expr
-        { $$.node = plsqlbuild::Parameter(this, $1.token, 4, {$2.token, $3.token}, nullptr, $4.typeName, $5.node); }
+        { $$.node = Build<TLzPlsql_ParameterDecl>({.NameToken = $1.token, .DataType = $4.typeName,
+            .DefaultValue = $5.node, .Mode = 4}, {$2.token, $3.token}); }
     | parameter_name IN NOCOPY datatype opt_declaration_expr
-        { $$.node = plsqlbuild::Parameter(this, $1.token, 2, {$2.token}, $3.token, $4.typeName, $5.node); }
+        { $$.node = Build<TLzPlsql_ParameterDecl>({.NameToken = $1.token, .NocopyToken = $3.token,
+            .DataType = $4.typeName, .DefaultValue = $5.node, .Mode = 2}, {$2.token}); }
     | parameter_name OUT NOCOPY datatype opt_declaration_expr
-        { $$.node = plsqlbuild::Parameter(this, $1.token, 3, {$2.token}, $3.token, $4.typeName, $5.node); }
+        { $$.node = Build<TLzPlsql_ParameterDecl>({.NameToken = $1.token, .NocopyToken = $3.token,
+            .DataType = $4.typeName, .DefaultValue = $5.node, .Mode = 3}, {$2.token}); }
     | parameter_name IN OUT NOCOPY datatype opt_declaration_expr
-        { $$.node = plsqlbuild::Parameter(this, $1.token, 4, {$2.token, $3.token}, $4.token, $5.typeName, $6.node); }
+        { $$.node = Build<TLzPlsql_ParameterDecl>({.NameToken = $1.token, .NocopyToken = $4.token,
+            .DataType = $5.typeName, .DefaultValue = $6.node, .Mode = 4}, {$2.token, $3.token}); }
     | %empty                            { $$.node = NewNode<TLzPlsql_ParameterDecl>(); }
     ;
 opt_function_properties
@@ -234,10 +241,15 @@ pragma_restrict_references
 create_trigger
     : opt_create_or_replace TRIGGER qualified_name trigger_timing trigger_event_clause opt_trigger_when_clause
       plsql_block
-        { $$.node = plsqlbuild::Trigger(this, $1.node, $2.token, $3.attr, $4.node, $5.node, $6.node, $7.node, nullptr); }
+        { $$.node = Build<TLzPlsql_Trigger>({.CreateOrReplace = $1.node, .TriggerToken = $2.token,
+            .TriggerName = $3.attr,
+                                              .Timing = $4.node, .EventClause = $5.node, .WhenClause = $6.node, .Body = $7.node}); }
     | opt_create_or_replace TRIGGER qualified_name trigger_timing trigger_event_clause opt_trigger_when_clause
       raw_call_stmt
-        { $$.node = plsqlbuild::Trigger(this, $1.node, $2.token, $3.attr, $4.node, $5.node, $6.node, nullptr, $7.node); }
+        { $$.node = Build<TLzPlsql_Trigger>({.CreateOrReplace = $1.node, .TriggerToken = $2.token,
+            .TriggerName = $3.attr,
+                                              .Timing = $4.node, .EventClause = $5.node, .WhenClause = $6.node,
+                                              .CallBody = $7.node}); }
     ;
 trigger_timing
     : BEFORE                            { $$.node = oracleexpr::Items(this, {$1.token}); }

@@ -176,14 +176,6 @@ TLz_Node* TableType(TLzCustomParser* P, TSourceToken* Type, TLz_Attr* Name, TLz_
   return t;
 }
 
-TLz_Node* IndexBy(TLzCustomParser* P, TSourceToken* Index, TSourceToken* By, TLz_TypeName* Type) {
-  auto* i = P->NewNode<TLzPlSql_TableTypeDef_IndexBy>();
-  i->IndexToken = Index;
-  i->ByToken = By;
-  i->IndexType = Type;
-  return i;
-}
-
 TLz_Node* VarrayType(TLzCustomParser* P, TSourceToken* Type, TLz_Attr* Name, TLz_Node* Oid, TSourceToken* Is,
                      std::initializer_list<TSourceToken*> Words, TSourceToken* Open, TSourceToken* Size,
                      TSourceToken* Close, TSourceToken* Of, TLz_TypeName* Element, TLz_Node* NotNull) {
@@ -203,19 +195,6 @@ TLz_Node* VarrayType(TLzCustomParser* P, TSourceToken* Type, TLz_Attr* Name, TLz
   AddTokens(v, Words);
   AddTokens(v, {Open, Close, Of});
   return v;
-}
-
-TLz_Node* Cursor(TLzCustomParser* P, TSourceToken* CursorToken, TSourceToken* Name, TLz_Node* Parameters,
-                 TSourceToken* Return, TLz_TypeName* ReturnType, TSourceToken* Is, TLz_Node* Query) {
-  auto* c = P->NewNode<TLzPlsql_CursorDeclStmt>();
-  c->CursorName = Name;
-  c->Parameters = Parameters;
-  c->ReturnToken = Return;
-  c->ReturnType = ReturnType;
-  c->IsToken = Is;
-  c->Query = Query;
-  AddTokens(c, {CursorToken});
-  return c;
 }
 
 TLz_Node* RefCursor(TLzCustomParser* P, TSourceToken* Type, TLz_Attr* Name, TSourceToken* Is, TSourceToken* Ref,
@@ -258,12 +237,6 @@ TLz_Node* VarDecl(TLzCustomParser* P, uint8_t Kind, TSourceToken* Name, TLz_Type
   return v;
 }
 
-TLz_Node* SqlStmt(TLzCustomParser* P, TLz_Node* Embedded) {
-  auto* s = P->NewNode<TLzPlsql_SqlStmt>();
-  s->SqlStatement = Embedded;
-  return s;
-}
-
 TLz_Node* BindArgument(TLzCustomParser* P, int32_t Mode, TSourceToken* First, TSourceToken* Second,
                        TLz_Node* Argument) {
   TLz_DummyNode* h = P->NewNode<TLz_DummyNode>();
@@ -272,35 +245,6 @@ TLz_Node* BindArgument(TLzCustomParser* P, int32_t Mode, TSourceToken* First, TS
   h->SetItem2(First);
   h->SetItem3(Second);
   return h;
-}
-
-TLz_Node* Exit(TLzCustomParser* P, TSourceToken* ExitToken, TSourceToken* Label, TSourceToken* When,
-               TLz_Node* Condition) {
-  auto* e = P->NewNode<TLzPlsql_ExitStmt>();
-  e->TargetLabel = Label;
-  e->WhenCondition = Condition;
-  AddTokens(e, {ExitToken, When});
-  return e;
-}
-
-TLz_Node* If(TLzCustomParser* P, TLz_Node* Condition, TLz_List* Then, TLz_List* Elsifs, TLz_List* Else,
-             std::initializer_list<TSourceToken*> Tokens) {
-  auto* i = P->NewNode<TLzPlsql_IfStmt>();
-  i->Condition = Condition;
-  i->ThenStatements = Then;
-  i->ElsifList = Elsifs;
-  i->ElseStatements = Else;
-  AddTokens(i, Tokens);
-  return i;
-}
-
-TLzPlsql_LoopStmt* Loop(TLzCustomParser* P, int32_t Kind, TLz_List* Statements,
-                        std::initializer_list<TSourceToken*> Tokens) {
-  auto* l = P->NewNode<TLzPlsql_LoopStmt>();
-  l->LoopKind = Kind;
-  l->Statements = Statements;
-  AddTokens(l, Tokens);
-  return l;
 }
 
 TLz_Node* Subprogram(TLzCustomParser* P, TLz_Node* CreateOrReplace, TSourceToken* Keyword, TLz_Attr* Name,
@@ -345,18 +289,6 @@ TLz_Node* Spec(TLzCustomParser* P, TSourceToken* Keyword, TLz_Attr* Name, TLz_No
   return s;
 }
 
-TLz_Node* Parameter(TLzCustomParser* P, TSourceToken* Name, int32_t Mode, std::initializer_list<TSourceToken*> Modes,
-                    TSourceToken* Nocopy, TLz_TypeName* Type, TLz_Node* Value) {
-  auto* p = P->NewNode<TLzPlsql_ParameterDecl>();
-  p->NameToken = Name;
-  p->Mode = Mode;
-  p->NocopyToken = Nocopy;
-  p->DataType = Type;
-  p->DefaultValue = Value;
-  AddTokens(p, Modes);
-  return p;
-}
-
 TLzPlsql_Package* Package(TLzCustomParser* P, TLz_Node* CreateOrReplace, TLz_Attr* Name, TSourceToken* IsAs,
                           TLz_List* Items, TSourceToken* EndLabel, std::initializer_list<TSourceToken*> Tokens) {
   auto* p = P->NewNode<TLzPlsql_Package>();
@@ -367,20 +299,6 @@ TLzPlsql_Package* Package(TLzCustomParser* P, TLz_Node* CreateOrReplace, TLz_Att
   p->EndLabelToken = EndLabel;
   AddTokens(p, Tokens);
   return p;
-}
-
-TLz_Node* Trigger(TLzCustomParser* P, TLz_Node* CreateOrReplace, TSourceToken* TriggerToken, TLz_Attr* Name,
-                  TLz_Node* Timing, TLz_Node* Events, TLz_Node* When, TLz_Node* Body, TLz_Node* Call) {
-  auto* t = P->NewNode<TLzPlsql_Trigger>();
-  t->CreateOrReplace = CreateOrReplace;
-  t->TriggerToken = TriggerToken;
-  t->TriggerName = Name;
-  t->Timing = Timing;
-  t->EventClause = Events;
-  t->WhenClause = When;
-  t->Body = Body;
-  t->CallBody = Call;
-  return t;
 }
 
 TLz_Node* ObjectType(TLzCustomParser* P, TLz_Node* CreateOrReplace, TSourceToken* Type, TLz_Attr* Name,

@@ -523,13 +523,10 @@ uint8_t IsNotNull(TLz_Node* Holder);
 TLz_Node* TableType(TLzCustomParser* P, TSourceToken* Type, TLz_Attr* Name, TLz_Node* Oid, TSourceToken* Is,
                     TSourceToken* Table, TSourceToken* Of, TLz_TypeName* Element, TLz_Node* NotNull,
                     TLz_Node* IndexBy);
-TLz_Node* IndexBy(TLzCustomParser* P, TSourceToken* Index, TSourceToken* By, TLz_TypeName* Type);
 // Words: VARRAY, or VARYING and ARRAY.
 TLz_Node* VarrayType(TLzCustomParser* P, TSourceToken* Type, TLz_Attr* Name, TLz_Node* Oid, TSourceToken* Is,
                      std::initializer_list<TSourceToken*> Words, TSourceToken* Open, TSourceToken* Size,
                      TSourceToken* Close, TSourceToken* Of, TLz_TypeName* Element, TLz_Node* NotNull);
-TLz_Node* Cursor(TLzCustomParser* P, TSourceToken* CursorToken, TSourceToken* Name, TLz_Node* Parameters,
-                 TSourceToken* Return, TLz_TypeName* ReturnType, TSourceToken* Is, TLz_Node* Query);
 TLz_Node* RefCursor(TLzCustomParser* P, TSourceToken* Type, TLz_Attr* Name, TSourceToken* Is, TSourceToken* Ref,
                     TSourceToken* CursorToken, TSourceToken* Return, TLz_TypeName* ReturnType,
                     TSourceToken* Semicolon);
@@ -539,15 +536,8 @@ TLz_Node* DeclSection(TLzCustomParser* P, TLz_Node* Label, TSourceToken* Declare
 // (6) declaration; Tokens go to its own token list.
 TLz_Node* VarDecl(TLzCustomParser* P, uint8_t Kind, TSourceToken* Name, TLz_TypeName* Type, TLz_Node* NotNull,
                   TLz_Node* Value, std::initializer_list<TSourceToken*> Tokens);
-TLz_Node* SqlStmt(TLzCustomParser* P, TLz_Node* Embedded);
 TLz_Node* BindArgument(TLzCustomParser* P, int32_t Mode, TSourceToken* First, TSourceToken* Second,
                        TLz_Node* Argument);
-TLz_Node* Exit(TLzCustomParser* P, TSourceToken* ExitToken, TSourceToken* Label, TSourceToken* When,
-               TLz_Node* Condition);
-TLz_Node* If(TLzCustomParser* P, TLz_Node* Condition, TLz_List* Then, TLz_List* Elsifs, TLz_List* Else,
-             std::initializer_list<TSourceToken*> Tokens);
-TLzPlsql_LoopStmt* Loop(TLzCustomParser* P, int32_t Kind, TLz_List* Statements,
-                        std::initializer_list<TSourceToken*> Tokens);
 // A procedure or function body (ReturnToken nil: a procedure).
 TLz_Node* Subprogram(TLzCustomParser* P, TLz_Node* CreateOrReplace, TSourceToken* Keyword, TLz_Attr* Name,
                      TLz_Node* Parameters, TSourceToken* Return, TLz_TypeName* ReturnType, TSourceToken* Pipelined,
@@ -556,12 +546,8 @@ TLz_Node* Subprogram(TLzCustomParser* P, TLz_Node* CreateOrReplace, TSourceToken
                      TSourceToken* EndName);
 TLz_Node* Spec(TLzCustomParser* P, TSourceToken* Keyword, TLz_Attr* Name, TLz_Node* Parameters,
                TSourceToken* Return, TLz_TypeName* ReturnType, TSourceToken* Pipelined);
-TLz_Node* Parameter(TLzCustomParser* P, TSourceToken* Name, int32_t Mode, std::initializer_list<TSourceToken*> Modes,
-                    TSourceToken* Nocopy, TLz_TypeName* Type, TLz_Node* Value);
 TLzPlsql_Package* Package(TLzCustomParser* P, TLz_Node* CreateOrReplace, TLz_Attr* Name, TSourceToken* IsAs,
                           TLz_List* Items, TSourceToken* EndLabel, std::initializer_list<TSourceToken*> Tokens);
-TLz_Node* Trigger(TLzCustomParser* P, TLz_Node* CreateOrReplace, TSourceToken* TriggerToken, TLz_Attr* Name,
-                  TLz_Node* Timing, TLz_Node* Events, TLz_Node* When, TLz_Node* Body, TLz_Node* Call);
 // An object type: the parts in source order (nil where not written); the
 // OID and AUTHID holders give their two tokens.
 TLz_Node* ObjectType(TLzCustomParser* P, TLz_Node* CreateOrReplace, TSourceToken* Type, TLz_Attr* Name,

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -502,6 +503,208 @@ TEST(PlsqlParser, ErrorsAtTheEndOfTheInputEndTheParse) {
   }
 }
 
+// The words of a node's own token list, one blank between them.
+std::string Words(TLz_Node* Node) {
+  std::string s;
+  TSourceTokenList* list = Node != nullptr ? Node->GetTokenList() : nullptr;
+  for (int i = 0; list != nullptr && i < list->GetCount(); ++i)
+    s += (s.empty() ? "" : " ") + Text(list->GetSourceTokens(i));
+  return s;
+}
+
+// Each parameter form fills its mode, its mode words, NOCOPY, type and value.
+TEST(PlsqlParser, ParameterForms) {
+  struct TCase {
+    const char* Parameter;
+    int32_t Mode;
+    const char* ModeWords;
+    const char* Nocopy;
+    const char* Type;
+    bool HasDefault;
+  };
+  const TCase cases[] = {
+      {"x NUMBER", 1, "", "<nil>", "NUMBER", false},
+      {"x IN NUMBER DEFAULT 1", 2, "IN", "<nil>", "NUMBER", true},
+      {"x OUT VARCHAR2", 3, "OUT", "<nil>", "VARCHAR2", false},
+      {"x IN OUT t%ROWTYPE", 4, "IN OUT", "<nil>", "t%ROWTYPE", false},
+      {"x IN NOCOPY NUMBER := 2", 2, "IN", "NOCOPY", "NUMBER", true},
+      {"x OUT NOCOPY NUMBER", 3, "OUT", "NOCOPY", "NUMBER", false},
+      {"x IN OUT NOCOPY s.t", 4, "IN OUT", "NOCOPY", "s.t", false},
+  };
+  for (const TCase& c : cases) {
+    const std::string sql = std::string("PROCEDURE p (") + c.Parameter + ") IS BEGIN NULL; END;";
+    SCOPED_TRACE(sql);
+    auto run = ParseUnit(sql);
+    auto* p = run->RootAs<TLzPlsql_SubProgram>();
+    ASSERT_NE(p, nullptr);
+    ASSERT_TRUE(p->Parameters != nullptr && p->Parameters->GetCount() == 1);
+    auto* d = dynamic_cast<TLzPlsql_ParameterDecl*>(p->Parameters->GetItems(0));
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(Text(d->NameToken), "x");
+    EXPECT_EQ(d->Mode, c.Mode);
+    EXPECT_EQ(Words(d), c.ModeWords);
+    EXPECT_EQ(Text(d->NocopyToken), c.Nocopy);
+    EXPECT_EQ(Text(d->DataType), c.Type);
+    EXPECT_EQ(d->DefaultValue != nullptr, c.HasDefault);
+  }
+}
+
+// EXIT with and without its label and its WHEN condition.
+TEST(PlsqlParser, ExitForms) {
+  struct TCase {
+    const char* Exit;
+    const char* Label;
+    const char* Condition;
+    const char* Words;
+  };
+  const TCase cases[] = {
+      {"EXIT", "<nil>", "<nil>", "EXIT"},
+      {"EXIT outer", "outer", "<nil>", "EXIT"},
+      {"EXIT outer WHEN i > 3", "outer", "i > 3", "EXIT WHEN"},
+      {"EXIT WHEN i > 3", "<nil>", "i > 3", "EXIT WHEN"},
+  };
+  for (const TCase& c : cases) {
+    const std::string sql = std::string("BEGIN LOOP ") + c.Exit + "; END LOOP; END;";
+    SCOPED_TRACE(sql);
+    auto run = ParseUnit(sql);
+    auto* loop = StatementAt<TLzPlsql_LoopStmt>(*run, 0);
+    ASSERT_TRUE(loop != nullptr && loop->Statements != nullptr);
+    auto* e = dynamic_cast<TLzPlsql_ExitStmt*>(loop->Statements->GetItems(0));
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(Text(e->TargetLabel), c.Label);
+    EXPECT_EQ(Text(e->WhenCondition), c.Condition);
+    EXPECT_EQ(Words(e), c.Words);
+    EXPECT_EQ(Text(e->SemicolonToken), ";");
+  }
+}
+
+// Each loop form: its kind, index, bounds, condition or cursor, and the
+// keywords in its own token list.
+TEST(PlsqlParser, LoopForms) {
+  struct TCase {
+    const char* Loop;
+    int32_t Kind;
+    const char* Index;
+    uint8_t Reverse;
+    const char* Lower;
+    const char* Upper;
+    const char* While;
+    const char* Cursor;
+    int Arguments;  // -1: none
+    const char* Query;
+    const char* Words;
+  };
+  const TCase cases[] = {
+      {"LOOP NULL; END LOOP", 1, "<nil>", 0, "<nil>", "<nil>", "<nil>", "<nil>", -1, "", "LOOP END LOOP"},
+      {"WHILE i < 3 LOOP NULL; END LOOP", 2, "<nil>", 0, "<nil>", "<nil>", "i < 3", "<nil>", -1, "",
+       "WHILE LOOP END LOOP"},
+      {"FOR i IN 1 .. n LOOP NULL; END LOOP", 3, "i", 0, "1", "n", "<nil>", "<nil>", -1, "",
+       "FOR IN .. LOOP END LOOP"},
+      {"FOR i IN REVERSE a + 1 .. 10 LOOP NULL; END LOOP", 4, "i", 1, "a + 1", "10", "<nil>", "<nil>", -1, "",
+       "FOR IN REVERSE .. LOOP END LOOP"},
+      {"FOR r IN (SELECT a FROM t) LOOP NULL; END LOOP", 5, "r", 0, "<nil>", "<nil>", "<nil>", "<nil>", -1,
+       "(SELECT a FROM t)", "FOR IN LOOP END LOOP"},
+      {"FOR r IN c LOOP NULL; END LOOP", 8, "r", 0, "<nil>", "<nil>", "<nil>", "c", -1, "", "FOR IN LOOP END LOOP"},
+      {"FOR r IN c(1, 2) LOOP NULL; END LOOP", 7, "r", 0, "<nil>", "<nil>", "<nil>", "c", 2, "",
+       "FOR IN ( ) LOOP END LOOP"},
+      {"FOR r IN c() LOOP NULL; END LOOP", 7, "r", 0, "<nil>", "<nil>", "<nil>", "c", -1, "",
+       "FOR IN ( ) LOOP END LOOP"},
+  };
+  for (const TCase& c : cases) {
+    const std::string sql = std::string("BEGIN ") + c.Loop + "; END;";
+    SCOPED_TRACE(sql);
+    auto run = ParseUnit(sql);
+    EXPECT_EQ(run->Result, 0);
+    auto* l = StatementAt<TLzPlsql_LoopStmt>(*run, 0);
+    ASSERT_NE(l, nullptr);
+    EXPECT_EQ(l->LoopKind, c.Kind);
+    EXPECT_EQ(Text(l->IndexName), c.Index);
+    EXPECT_EQ(l->IsReverse, c.Reverse);
+    EXPECT_EQ(Text(l->LowerBound), c.Lower);
+    EXPECT_EQ(Text(l->UpperBound), c.Upper);
+    EXPECT_EQ(Text(l->WhileCondition), c.While);
+    EXPECT_EQ(Text(l->CursorName), c.Cursor);
+    EXPECT_EQ(l->CursorArguments != nullptr ? l->CursorArguments->GetCount() : -1, c.Arguments);
+    auto* query = dynamic_cast<TCustomSqlStatement*>(l->Query);
+    EXPECT_EQ(query != nullptr ? Tokens(query->SourceTokenList) : "", c.Query);
+    ASSERT_NE(l->Statements, nullptr);
+    EXPECT_EQ(l->Statements->GetCount(), 1);
+    EXPECT_EQ(Words(l), c.Words);
+  }
+}
+
+// IF with and without ELSIF and ELSE branches.
+TEST(PlsqlParser, IfForms) {
+  struct TCase {
+    const char* If;
+    int Then, Elsifs, Else;  // statements, ELSIF clauses, statements; -1: none
+    const char* Words;
+  };
+  const TCase cases[] = {
+      {"IF a > 1 THEN x := 1; END IF", 1, -1, -1, "IF THEN END IF"},
+      {"IF a > 1 THEN x := 1; y := 2; ELSE NULL; END IF", 2, -1, 1, "IF THEN ELSE END IF"},
+      {"IF a > 1 THEN x := 1; ELSIF a > 0 THEN NULL; ELSIF b THEN NULL; END IF", 1, 2, -1, "IF THEN END IF"},
+      {"IF a > 1 THEN x := 1; ELSIF a > 0 THEN NULL; ELSE NULL; NULL; END IF", 1, 1, 2, "IF THEN ELSE END IF"},
+  };
+  for (const TCase& c : cases) {
+    const std::string sql = std::string("BEGIN ") + c.If + "; END;";
+    SCOPED_TRACE(sql);
+    auto run = ParseUnit(sql);
+    EXPECT_EQ(run->Result, 0);
+    auto* i = StatementAt<TLzPlsql_IfStmt>(*run, 0);
+    ASSERT_NE(i, nullptr);
+    EXPECT_EQ(Text(i->Condition), "a > 1");
+    EXPECT_EQ(i->ThenStatements != nullptr ? i->ThenStatements->GetCount() : -1, c.Then);
+    EXPECT_EQ(i->ElsifList != nullptr ? i->ElsifList->GetCount() : -1, c.Elsifs);
+    EXPECT_EQ(i->ElseStatements != nullptr ? i->ElseStatements->GetCount() : -1, c.Else);
+    EXPECT_EQ(Words(i), c.Words);
+  }
+}
+
+// Cursor declarations and a package's cursor specification.
+TEST(PlsqlParser, CursorForms) {
+  struct TCase {
+    const char* Sql;
+    const char* Is;
+    const char* Return;
+    const char* ReturnType;
+    int Parameters;  // -1: no parentheses
+    const char* Query;
+  };
+  const TCase cases[] = {
+      {"DECLARE CURSOR c IS SELECT a FROM t; BEGIN NULL; END;", "IS", "<nil>", "<nil>", -1, "SELECT a FROM t;"},
+      {"DECLARE CURSOR c (p NUMBER, q NUMBER) RETURN t%ROWTYPE IS SELECT a FROM t WHERE b = p; BEGIN NULL; END;",
+       "IS", "RETURN", "t%ROWTYPE", 2, "SELECT a FROM t WHERE b = p;"},
+      {"DECLARE CURSOR c IS (SELECT 1 FROM dual) BEGIN NULL; END;", "IS", "<nil>", "<nil>", -1,
+       "(SELECT 1 FROM dual)"},
+      {"DECLARE CURSOR c RETURN r IS ((SELECT 1 FROM dual)); BEGIN NULL; END;", "IS", "RETURN", "r", -1,
+       "((SELECT 1 FROM dual))"},
+      {"PACKAGE k IS CURSOR c (p IN NUMBER) RETURN t%ROWTYPE; END;", "<nil>", "RETURN", "t%ROWTYPE", 1, ""},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Sql);
+    auto run = ParseUnit(c.Sql);
+    EXPECT_EQ(run->Result, 0);
+    TLz_List* items = nullptr;
+    if (auto* b = run->RootAs<TLzPlsql_Block>()) items = static_cast<TLzPlsql_Decl*>(b->DeclSection)->Declarations;
+    if (auto* k = run->RootAs<TLzPlsql_Package>()) items = k->Items;
+    ASSERT_TRUE(items != nullptr && items->GetCount() == 1);
+    auto* d = dynamic_cast<TLzPlsql_CursorDeclStmt*>(items->GetItems(0));
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(Text(d->CursorName), "c");
+    EXPECT_EQ(d->IsRefCursorType, 0);
+    EXPECT_EQ(Text(d->IsToken), c.Is);
+    EXPECT_EQ(Text(d->ReturnToken), c.Return);
+    EXPECT_EQ(Text(d->ReturnType), c.ReturnType);
+    auto* params = dynamic_cast<TLz_DummyNode*>(d->Parameters);
+    ASSERT_NE(params, nullptr);
+    EXPECT_EQ(params->List1 != nullptr ? params->List1->GetCount() : -1, c.Parameters);
+    auto* query = dynamic_cast<TCustomSqlStatement*>(d->Query);
+    EXPECT_EQ(query != nullptr ? Tokens(query->SourceTokenList) : "", c.Query);
+    EXPECT_EQ(Words(d), "CURSOR");
+  }
+}
+
 TEST(PlsqlParser, SubprogramFieldsAndParameters) {
   auto run = ParseUnit("CREATE OR REPLACE PROCEDURE p (a IN NUMBER, b OUT NOCOPY VARCHAR2 := 'x') IS BEGIN NULL; END p;");
   auto* p = run->RootAs<TLzPlsql_SubProgram>();
@@ -736,13 +939,41 @@ TEST(PlsqlReferencingClause, TextsWithSingleBlanks) {
   EXPECT_EQ(WideToUtf8(r->GetAsText()), "REFERENCING OLD o NEW AS n PARENT p");
 }
 
-// What of the corpus's PL/SQL units the parser takes.
+// What of the corpus's PL/SQL units the parser takes. Every unit parses
+// without error except those written with forms no grammar rule covers; each
+// of these keeps its first error where the form begins.
 TEST(PlsqlCorpus, UnitsParse) {
   const std::filesystem::path dir = std::filesystem::path(TESSARO_SHARED_DIR) / "corpus" / "oracle";
   if (!std::filesystem::is_directory(dir)) GTEST_SKIP() << "no corpus";
+  struct TFailing {
+    const char* File;
+    const char* Token;  // the first error: its token, line and column
+    int Line, Column;
+    int Errors;
+  };
+  static const TFailing kFailing[] = {
+      // CASE statements closed by END alone, not END CASE.
+      {"case_when.sql", ";", 10, 8, 2},
+      // A polymorphic table function: a TABLE parameter, RETURN TABLE ... USING.
+      {"create_function03.sql", "TABLE", 1, 41, 1},
+      // GRANT inside a block.
+      {"grants.sql", "GRANT", 15, 5, 1},
+      // A package specification without items.
+      {"lexer02.sql", "END", 7, 1, 1},
+      // IS NOT NAN; the END IF after the recovered statement is the second error.
+      {"logical_expressions.sql", "NAN", 13, 51, 2},
+      // PRAGMA UDF.
+      {"pragma_udf.sql", "udf", 8, 8, 1},
+      // Conditional compilation ($if ... $end).
+      {"selection_directive.sql", "true", 2, 9, 7},
+      // TYPE ... FORCE IS TABLE OF.
+      {"type_body_elements.sql", "force", 31, 43, 1},
+  };
   int units = 0, clean = 0, cleanWithSql = 0;
-  std::string failing;
+  std::string failing, failingWithSql;
+  std::set<std::string> seen;
   for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+    const std::string name = entry.path().filename().string();
     TCustomTessaro driver(DbVOracle);
     driver.Sqlfilename = Utf8ToWide(entry.path().string());
     driver.GetRawSqlStatements();
@@ -751,18 +982,35 @@ TEST(PlsqlCorpus, UnitsParse) {
       auto* s = dynamic_cast<TPlsqlStatement*>(list->GetStatements(i));
       if (s == nullptr) continue;
       ++units;
-      if (s->CheckSyntax() == 0 && s->ErrorCount == 0)
+      const TFailing* known = nullptr;
+      for (const TFailing& f : kFailing)
+        if (name == f.File) known = &f;
+      if (s->CheckSyntax() == 0 && s->ErrorCount == 0) {
         ++clean;
-      else
-        failing += entry.path().filename().string() + " ";
+      } else {
+        failing += name + " ";
+        ASSERT_NE(known, nullptr) << name << ": " << WideToUtf8(s->SyntaxErrors[1].Token);
+        seen.insert(name);
+        EXPECT_EQ(s->ErrorCount, known->Errors) << name;
+        EXPECT_EQ(WideToUtf8(s->SyntaxErrors[1].Token), known->Token) << name;
+        EXPECT_EQ(s->SyntaxErrors[1].XPosition, known->Line) << name;
+        EXPECT_EQ(s->SyntaxErrors[1].YPosition, known->Column) << name;
+      }
       // With the SQL inside the units parsed by the SQL grammar.
-      if (s->ParseStatement(nullptr, false) == 0 && s->ErrorCount == 0) ++cleanWithSql;
+      if (s->ParseStatement(nullptr, false) == 0 && s->ErrorCount == 0)
+        ++cleanWithSql;
+      else
+        failingWithSql += name + " ";
     }
   }
-  std::printf("PL/SQL units %d, clean %d (with their SQL %d); failing: %s\n", units, clean, cleanWithSql,
-              failing.c_str());
-  EXPECT_GE(clean, units - 8);
-  EXPECT_GE(cleanWithSql, clean - 6);
+  std::printf("PL/SQL units %d, clean %d (with their SQL %d); failing: %s; with their SQL: %s\n", units, clean,
+              cleanWithSql, failing.c_str(), failingWithSql.c_str());
+  EXPECT_EQ(seen.size(), std::size(kFailing));
+  EXPECT_EQ(units, 26);
+  EXPECT_EQ(clean, 18);
+  // One clean unit holds a DELETE whose WHERE EXISTS sub-query starts with
+  // WITH, which the SQL grammar does not take yet.
+  EXPECT_GE(cleanWithSql, 17);
 }
 
 }  // namespace plsqlparsertest
