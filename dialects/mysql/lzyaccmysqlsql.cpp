@@ -104,6 +104,16 @@ TLz_Node* TLzParserMySQLSql::ExprWithTokens(int32_t Op, TSourceToken* Token, TLz
   return e;
 }
 
+TLz_Node* TLzParserMySQLSql::Quantified(TLz_Node* Comparison, TLz_Node* Kind) {
+  auto* x = dynamic_cast<TLzCustomExpression*>(Comparison);
+  auto* q = dynamic_cast<TLz_DummyNode*>(Kind);
+  if (x != nullptr && q != nullptr) {
+    x->EditRare().groupcompareType = static_cast<uint8_t>(q->Int1);
+    x->EditRare().GroupCompareToken = AsSourceToken(q->Item1);
+  }
+  return Comparison;
+}
+
 void TLzParserMySQLSql::AttachTails(TLz_Node* Select, TLz_Node* OrderBy, TLz_Node* ForUpdate, TLz_Node* Limit,
                                     bool SaveParens) {
   auto* s = static_cast<TLz_SelectStmt*>(Select);

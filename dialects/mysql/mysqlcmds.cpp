@@ -12,11 +12,13 @@ using namespace lzrecog;
 
 namespace mysqlcmds {
 
-// The MySQL statement starts.
+// The MySQL statement starts. ALTER IGNORE TABLE, CREATE ALGORITHM = ... VIEW
+// and DROP TEMP TABLE are starts the grammar takes besides the others.
 const TLzCmdDef MysqlCmdDefs[] = {
     // ALTER
     {kwALTER, {u"database"}, stMysqlAlterDatabase},
     {kwALTER, {u"function"}, stMysqlAlterFunction},
+    {kwALTER, {u"ignore", u"table"}, stAlterTable},
     {kwALTER, {u"procedure"}, stMysqlAlterProcedure},
     {kwALTER, {u"table"}, stAlterTable},
     {kwALTER, {u"view"}, stMysqlAlterView},
@@ -41,6 +43,7 @@ const TLzCmdDef MysqlCmdDefs[] = {
     // COMMIT
     {kwCOMMIT, {}, stMysqlCommit},
     // CREATE
+    {kwCREATE, {u"algorithm", u"=", u"*", u"view"}, stMysqlCreateView},
     {kwCREATE, {u"database"}, stMysqlCreateDatabase},
     {kwCREATE, {u"definer", u"=", u"current_user", u"trigger"}, stMysqlCreateTrigger},
     {kwCREATE, {u"definer", u"=", u"*", u"trigger"}, stMysqlCreateTrigger},
@@ -76,6 +79,7 @@ const TLzCmdDef MysqlCmdDefs[] = {
     {kwDROP, {u"prepare"}, stMysqlDropPrepare},
     {kwDROP, {u"procedure"}, stMysqlDropProcedure},
     {kwDROP, {u"table"}, stMysqlDropTable},
+    {kwDROP, {u"temp", u"table"}, stMysqlDropTable},
     {kwDROP, {u"temporary", u"table"}, stMysqlDropTable},
     {kwDROP, {u"trigger"}, stMysqlDropTrigger},
     {kwDROP, {u"user"}, stMysqlDropUser},

@@ -318,6 +318,80 @@ TEST(MysqlExpr, OperatorsBindByLevel) {
   }
 }
 
+// Comparisons with ANY, SOME or ALL: an Expr_Comparison whose quantifier
+// kind and word are on it, over a sub-query, a parenthesised row or one
+// parenthesised expression. Any operator, an arithmetic sign included, makes
+// the comparison.
+TEST(MysqlExpr, ComparisonsWithAnySomeAll) {
+  const struct {
+    const char* Item;
+    const char* Operator;
+    int Kind;              // groupcompareType
+    const char* Word;      // the quantifier token
+    int Right;             // the operator of the right operand
+    const char* RightLeft; // the class of the right operand's left operand
+    const char* Text;      // the item's text; nil over a sub-query, whose text
+                           // its statement gives after the driver's analysis
+  } cases[] = {
+      {"a = ANY (SELECT b FROM u)", "=", 1, "ANY", Expr_subquery, "TSelectSqlStatement", nullptr},
+      {"a <> SOME (SELECT b FROM u)", "<>", 2, "SOME", Expr_subquery, "TSelectSqlStatement", nullptr},
+      {"a > all (select b from u)", ">", 3, "all", Expr_subquery, "TSelectSqlStatement", nullptr},
+      {"a < ANY (1, 2)", "<", 1, "ANY", Expr_Parenthesis, "TLzCustomExpression", "a < ANY (1,2)"},
+      {"a + SOME (b)", "+", 2, "SOME", Expr_Parenthesis, "TLzCustomExpression", "a + SOME (b)"},
+      {"a || ALL (b)", "||", 3, "ALL", Expr_Parenthesis, "TLzCustomExpression", "a || ALL (b)"},
+      {"(a, b) = ANY (SELECT c, d FROM u)", "=", 1, "ANY", Expr_subquery, "TSelectSqlStatement", nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Item);
+    auto run = Parse(std::string("SELECT ") + c.Item + " FROM t");
+    ASSERT_TRUE(run->Clean()) << run->FirstError();
+    TLz_SelectStmt* s = Query(*run);
+    ASSERT_NE(s, nullptr);
+    auto* e = dynamic_cast<TLzCustomExpression*>(static_cast<TLz_ResTarget*>(s->TargetList->Items[0])->ValueExpr);
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->oper, Expr_Comparison);
+    EXPECT_EQ(Text(e->opname), c.Operator);
+    EXPECT_EQ(e->Rare().groupcompareType, c.Kind);
+    EXPECT_EQ(Text(e->Rare().GroupCompareToken), c.Word);
+    auto* r = dynamic_cast<TLzCustomExpression*>(e->rexpr);
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->oper, c.Right);
+    EXPECT_EQ(r->lexpr != nullptr ? WideToUtf8(r->lexpr->ClassName()) : "-", c.RightLeft);
+    if (c.Text != nullptr) {
+      EXPECT_EQ(WideToUtf8(e->GetAsText()), c.Text);
+    }
+  }
+  // ANY and SOME stay names where no comparison operator comes before them.
+  for (const char* sql : {"SELECT any FROM t", "SELECT any(x) FROM t", "SELECT a AS some FROM t", "SELECT a some FROM t"}) {
+    auto run = Parse(sql);
+    EXPECT_TRUE(run->Clean()) << sql << " " << run->FirstError();
+  }
+  EXPECT_EQ(Parse("SELECT a = ALL FROM t")->FirstError(), "1:FROM");
+  grammartest::Verified({DbVMysql}, "SELECT a FROM t WHERE a = ANY (SELECT b FROM u) AND c >= ALL (SELECT d FROM v);");
+}
+
+// IS [NOT] OF [TYPE] (types): an Expr_NotSupported with the IS token and no
+// operands; the types are read and dropped.
+TEST(MysqlExpr, IsOfIsUnsupported) {
+  const char* items[] = {"a IS OF (INT)", "a IS OF TYPE (ONLY x.t, VARCHAR(10))", "a IS NOT OF (t)",
+                         "a IS NOT OF TYPE (ONLY INT)"};
+  for (const char* item : items) {
+    SCOPED_TRACE(item);
+    auto run = Parse(std::string("SELECT ") + item + " FROM t");
+    ASSERT_TRUE(run->Clean()) << run->FirstError();
+    TLz_SelectStmt* s = Query(*run);
+    ASSERT_NE(s, nullptr);
+    auto* e = dynamic_cast<TLzCustomExpression*>(static_cast<TLz_ResTarget*>(s->TargetList->Items[0])->ValueExpr);
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->oper, Expr_NotSupported);
+    EXPECT_EQ(Text(e->opname), "IS");
+    EXPECT_EQ(e->lexpr, nullptr);
+    EXPECT_EQ(e->rexpr, nullptr);
+  }
+  EXPECT_EQ(Parse("SELECT a IS OF () FROM t")->FirstError(), "1:)");
+  EXPECT_EQ(Parse("SELECT a IS OF INT FROM t")->FirstError(), "1:INT");
+}
+
 TEST(MysqlExpr, CallsAndLiterals) {
   auto run = Parse("SELECT count(DISTINCT a, b), f(), db.f(x), 1, 1.5, 'x', NULL, CASE WHEN a THEN 1 END FROM t");
   TLz_SelectStmt* s = Query(*run);
