@@ -14,7 +14,7 @@
 %token TIMESTAMPADD TIMESTAMPDIFF GROUP_CONCAT SEPARATOR FRAC_SECOND SQL_TSI_FRAC_SECOND SQL_TSI_SECOND
 %token SQL_TSI_MINUTE SQL_TSI_HOUR SQL_TSI_DAY SQL_TSI_WEEK SQL_TSI_MONTH SQL_TSI_QUARTER SQL_TSI_YEAR
 %token SIGNED UNSIGNED INTEGER CHAR DECIMAL DATE DATETIME TIME AS FROM FOR USING ORDER BY ASC DESC
-%token OF ONLY TYPE
+%token OF ONLY TYPE PRIOR
 
 // Operator precedence, loosest first. A production takes the level of its
 // last terminal unless %prec names another.
@@ -174,6 +174,15 @@ b_expr
     | '+' b_expr %prec UNARY            { $$.node = NewExpression(Expr_Unary, $1.token, nullptr, $2.node); }
     | '-' b_expr %prec UNARY            { $$.node = NewExpression(Expr_Unary, $1.token, nullptr, $2.node); }
     | '~' b_expr %prec UNARY            { $$.node = NewExpression(Expr_Unary, $1.token, nullptr, $2.node); }
+    | '%' b_expr %prec UNARY            { $$.node = NewExpression(Expr_Unary, $1.token, nullptr, $2.node); }
+    | '^' b_expr %prec UNARY            { $$.node = NewExpression(Expr_Unary, $1.token, nullptr, $2.node); }
+    // PRIOR's operand is a full expression.
+    | PRIOR expr %prec PREFIX_NOT       { $$.node = NewExpression(Expr_Other, $1.token, nullptr, $2.node); }
+    | b_expr '<' b_expr                 { $$.node = NewExpression(Expr_Comparison, $2.token, $1.node, $3.node); }
+    | b_expr '>' b_expr                 { $$.node = NewExpression(Expr_Comparison, $2.token, $1.node, $3.node); }
+    | b_expr '=' b_expr                 { $$.node = NewExpression(Expr_Comparison, $2.token, $1.node, $3.node); }
+    | b_expr CMPOP b_expr               { $$.node = NewExpression(Expr_Comparison, $2.token, $1.node, $3.node); }
+    | OPERATOR_SEQ b_expr %prec UNARY   { $$.node = NewExpression(Expr_OP, $1.token, nullptr, $2.node); }
     | b_expr '*' b_expr                 { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.node, $3.node); }
     | b_expr '/' b_expr                 { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.node, $3.node); }
     | b_expr '%' b_expr                 { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.node, $3.node); }

@@ -392,6 +392,27 @@ TEST(MysqlExpr, IsOfIsUnsupported) {
   EXPECT_EQ(Parse("SELECT a IS OF INT FROM t")->FirstError(), "1:INT");
 }
 
+// The bounds of BETWEEN are restricted expressions: comparisons, PRIOR and
+// the prefix operators, but no AND, OR, NOT, LIKE, IN or IS.
+TEST(MysqlExpr, BetweenBoundsAreRestrictedExpressions) {
+  const struct {
+    const char* Condition;
+    const char* Shape;
+  } cases[] = {
+      {"a BETWEEN x = y AND z", "(Between a (BetweenTo (Comparison x y) z))"},
+      {"a BETWEEN x < 1 AND y >= 2", "(Between a (BetweenTo (Comparison x 1) (Comparison y 2)))"},
+      {"a BETWEEN ^1 AND %2", "(Between a (BetweenTo (Unary 1) (Unary 2)))"},
+      {"a BETWEEN PRIOR b AND c", "(Between a (BetweenTo (Other[PRIOR] b) c))"},
+      {"a BETWEEN || b AND c", "(Between a (BetweenTo (OP[||] b) c))"},
+      // The comparison after the high bound is the whole BETWEEN's.
+      {"a BETWEEN 1 AND b = c", "(Comparison (Between a (BetweenTo 1 b)) c)"},
+      {"a BETWEEN 1 AND 2 AND c", "(AND (Between a (BetweenTo 1 2)) c)"},
+      {"a BETWEEN x < y < z AND 1", "error at 1:<"},
+      {"a BETWEEN x LIKE y AND 1", "error at 1:LIKE"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(grammartest::WhereShape(DbVMysql, c.Condition), c.Shape) << c.Condition;
+}
+
 TEST(MysqlExpr, CallsAndLiterals) {
   auto run = Parse("SELECT count(DISTINCT a, b), f(), db.f(x), 1, 1.5, 'x', NULL, CASE WHEN a THEN 1 END FROM t");
   TLz_SelectStmt* s = Query(*run);
