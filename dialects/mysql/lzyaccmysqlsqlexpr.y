@@ -14,7 +14,7 @@
 %token TIMESTAMPADD TIMESTAMPDIFF GROUP_CONCAT SEPARATOR FRAC_SECOND SQL_TSI_FRAC_SECOND SQL_TSI_SECOND
 %token SQL_TSI_MINUTE SQL_TSI_HOUR SQL_TSI_DAY SQL_TSI_WEEK SQL_TSI_MONTH SQL_TSI_QUARTER SQL_TSI_YEAR
 %token SIGNED UNSIGNED INTEGER CHAR DECIMAL DATE DATETIME TIME AS FROM FOR USING ORDER BY ASC DESC
-%token OF ONLY TYPE PRIOR
+%token OF ONLY TYPE PRIOR FULL LEFT CURSOR CURRENT TIMESTAMP
 
 // Operator precedence, loosest first. A production takes the level of its
 // last terminal unless %prec names another.
@@ -56,7 +56,9 @@
 //   that an operator follows: 36 (twelve operator tokens for each word).
 // - ADDDATE, DATE_ADD, SUBDATE, DATE_SUB (d, INTERVAL n unit ')': the INTERVAL
 //   argument of the form of its own, not an INTERVAL literal: 4.
-%expect 53
+// - CURRENT followed by TIMESTAMP is the CURRENT TIMESTAMP value, not the
+//   name CURRENT with the alias TIMESTAMP: 1.
+%expect 54
 
 %type <node> type_list type_list_item
 %type <node> expr b_expr primary literal func_call in_operand case_expr case_when opt_case_operand
@@ -204,6 +206,20 @@ primary
     | select_with_parens                { $$.node = NewExpression(Expr_subquery, nullptr, $1.node, nullptr); }
     | EXISTS select_with_parens         { $$.node = NewExpression(Expr_Exists, $1.token, nullptr, $2.node); }
     | case_expr                         { $$ = $1; }
+    // FULL and LEFT, join keywords, stand as names.
+    | FULL                              { $$.node = NewAttrExpression($1.token); }
+    | LEFT                              { $$.node = NewAttrExpression($1.token); }
+    | VARIABLE '.' ident
+        { $$.node = NewExpression(Expr_Attr, nullptr, Attr($1.token, $2.token, List($3.token)), nullptr); }
+    | CURSOR select_with_parens         { $$.node = NewExpression(Expr_Cursor, $1.token, nullptr, $2.node); }
+    // A name after a call's result: the call's operator token, its "." the
+    // name's separator.
+    | func_call '.' ident
+        { $3.token->EditLayout().SeparatorToken = $2.token;
+          $$.node = NewExpression(Expr_FuncCall, $3.token, $1.node, nullptr); }
+    | CURRENT TIMESTAMP
+        { $$.node = NewExpression(Expr_Other, nullptr, NewConstExpression($1.token, 70),
+                                  NewConstExpression($2.token, 70)); }
     ;
 
 // Two or more expressions: a row.

@@ -413,6 +413,51 @@ TEST(MysqlExpr, BetweenBoundsAreRestrictedExpressions) {
   for (const auto& c : cases) EXPECT_EQ(grammartest::WhereShape(DbVMysql, c.Condition), c.Shape) << c.Condition;
 }
 
+// Primaries: a user variable or a call with a name after a ".", CURSOR over a
+// query, CURRENT TIMESTAMP, FULL and LEFT as names.
+TEST(MysqlExpr, PrimaryForms) {
+  const struct {
+    const char* Item;
+    const char* Shape;
+    const char* Text;  // nil over a query, whose text its statement gives
+  } cases[] = {
+      {"@v.field", "@v.field", "@v.field"},
+      {"t.*", "t.*", "t.*"},
+      {"CURSOR (SELECT 1)", "(Cursor (subquery))", nullptr},
+      {"f(x).y", "(FuncCall f(x))", "f(x).y"},
+      // The shared text of an operator expression without an operator token.
+      {"CURRENT TIMESTAMP", "(Other[-] CURRENT TIMESTAMP)", " CURRENT TIMESTAMP"},
+      {"full + left", "(Arithmetic full left)", "full + left"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Item);
+    auto run = Parse(std::string("SELECT ") + c.Item + " FROM t");
+    ASSERT_TRUE(run->Clean()) << run->FirstError();
+    TLzCustomExpression* e = grammartest::trees::TargetExpr(*run);
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(grammartest::Shape(e), c.Shape);
+    if (c.Text != nullptr) {
+      EXPECT_EQ(WideToUtf8(e->GetAsText()), c.Text);
+    }
+  }
+  auto call = Parse("SELECT f(x).y FROM t");
+  TLzCustomExpression* e = grammartest::trees::TargetExpr(*call);
+  ASSERT_NE(e, nullptr);
+  EXPECT_EQ(Text(e->opname), "y");
+  EXPECT_EQ(Text(e->opname->Layout().SeparatorToken), ".");
+  auto variable = Parse("SELECT @v.field FROM t");
+  auto* attr = dynamic_cast<TLz_Attr*>(grammartest::trees::TargetExpr(*variable)->lexpr);
+  ASSERT_NE(attr, nullptr);
+  EXPECT_EQ(Text(attr->relname), "@v");
+  EXPECT_EQ(Text(attr->NameSeparator), ".");
+  ASSERT_NE(attr->attrs, nullptr);
+  EXPECT_EQ(attr->attrs->GetCount(), 1);
+  // CURRENT alone is a name; with TIMESTAMP after it the value.
+  auto current = Parse("SELECT current FROM t");
+  EXPECT_EQ(grammartest::Shape(grammartest::trees::TargetExpr(*current)), "current");
+  grammartest::Verified({DbVMysql}, "SELECT @v.x, CURRENT TIMESTAMP, f(a).b FROM t1 LEFT JOIN t2 ON t1.a = t2.a;");
+}
+
 TEST(MysqlExpr, CallsAndLiterals) {
   auto run = Parse("SELECT count(DISTINCT a, b), f(), db.f(x), 1, 1.5, 'x', NULL, CASE WHEN a THEN 1 END FROM t");
   TLz_SelectStmt* s = Query(*run);
