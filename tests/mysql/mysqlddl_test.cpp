@@ -605,6 +605,11 @@ TEST(MysqlDdl, PrettyPrintKeepsTheTokens) {
       "ADD CONSTRAINT fk FOREIGN KEY (a) REFERENCES u (b) ON DELETE CASCADE, RENAME TO u;",
       "ALTER TABLE t ADD (c INT, d CHAR(2)), ALTER COLUMN c SET DEFAULT 'x';",
       "ALTER TABLE t ENGINE = heap;",
+      "ALTER IGNORE TABLE t ENGINE = heap;",
+      "CREATE ALGORITHM = TEMPTABLE VIEW v AS SELECT a FROM t WHERE b = ANY (SELECT c FROM u);",
+      "DROP TEMP TABLE t;",
+      "DROP VIEW v;",
+      "CREATE DATABASE shop COLLATE latin1_bin;\nCREATE FULLTEXT INDEX ix ON t (a(10));",
   };
   for (const char* sql : scripts) grammartest::Verified({DbVMysql}, sql);
 }
