@@ -78,20 +78,20 @@ expr
     | '+' expr %prec UNARY              { $$.node = NewExpression(Expr_Unary, $1.token, nullptr, $2.node); }
     | '-' expr %prec UNARY              { $$.node = NewExpression(Expr_Unary, $1.token, nullptr, $2.node); }
     | '~' expr %prec UNARY              { $$.node = NewExpression(Expr_Unary, $1.token, nullptr, $2.node); }
-    | expr '*' expr                     { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.node, $3.node); }
-    | expr '/' expr                     { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.node, $3.node); }
-    | expr '%' expr                     { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.node, $3.node); }
+    | expr '*' expr                     { $$.node = RowOrOperator(Expr_Arithmetic, $2.token, $1.node, $3.node); }
+    | expr '/' expr                     { $$.node = RowOrOperator(Expr_Arithmetic, $2.token, $1.node, $3.node); }
+    | expr '%' expr                     { $$.node = RowOrOperator(Expr_Arithmetic, $2.token, $1.node, $3.node); }
     | expr DIV expr                     { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.node, $3.node); }
     | expr MOD expr                     { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.node, $3.node); }
-    | expr '+' expr                     { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.node, $3.node); }
-    | expr '-' expr                     { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.node, $3.node); }
-    | expr '^' expr                     { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.node, $3.node); }
+    | expr '+' expr                     { $$.node = RowOrOperator(Expr_Arithmetic, $2.token, $1.node, $3.node); }
+    | expr '-' expr                     { $$.node = RowOrOperator(Expr_Arithmetic, $2.token, $1.node, $3.node); }
+    | expr '^' expr                     { $$.node = RowOrOperator(Expr_Arithmetic, $2.token, $1.node, $3.node); }
     | expr '<' expr                     { $$.node = NewExpression(Expr_Comparison, $2.token, $1.node, $3.node); }
     | expr '>' expr                     { $$.node = NewExpression(Expr_Comparison, $2.token, $1.node, $3.node); }
     | expr '=' expr                     { $$.node = NewExpression(Expr_Comparison, $2.token, $1.node, $3.node); }
     | expr ASSIGN_OP expr               { $$.node = NewExpression(Expr_Comparison, $2.token, $1.node, $3.node); }
     | expr CMPOP expr                   { $$.node = NewExpression(Expr_Comparison, $2.token, $1.node, $3.node); }
-    | expr OPERATOR_SEQ expr            { $$.node = NewExpression(Expr_OP, $2.token, $1.node, $3.node); }
+    | expr OPERATOR_SEQ expr            { $$.node = RowOrOperator(Expr_OP, $2.token, $1.node, $3.node); }
     | OPERATOR_SEQ expr %prec UNARY     { $$.node = NewExpression(Expr_OP, $1.token, nullptr, $2.node); }
     | expr AND expr                     { $$.node = NewExpression(Expr_AND, $2.token, $1.node, $3.node); }
     | expr OR expr                      { $$.node = NewExpression(Expr_OR, $2.token, $1.node, $3.node); }

@@ -458,6 +458,28 @@ TEST(MysqlExpr, PrimaryForms) {
   grammartest::Verified({DbVMysql}, "SELECT @v.x, CURRENT TIMESTAMP, f(a).b FROM t1 LEFT JOIN t2 ON t1.a = t2.a;");
 }
 
+// Between a parenthesised row and a row or a query every operator makes a
+// row comparison; elsewhere the signs stay arithmetic.
+TEST(MysqlExpr, RowComparisons) {
+  const struct {
+    const char* Condition;
+    const char* Shape;
+  } cases[] = {
+      {"(a, b) + (c, d)", "(Comparison (Parenthesis (Comma a b)) (Parenthesis (Comma c d)))"},
+      {"(a, b, c) - (d, e, f)",
+       "(Comparison (Parenthesis (Comma a (Comma b c))) (Parenthesis (Comma d (Comma e f))))"},
+      {"(a, b) = (c, d)", "(Comparison (Parenthesis (Comma a b)) (Parenthesis (Comma c d)))"},
+      {"(a, b) <=> (c, d)", "(Comparison (Parenthesis (Comma a b)) (Parenthesis (Comma c d)))"},
+      {"(a, b) * (SELECT c, d FROM u)", "(Comparison (Parenthesis (Comma a b)) (subquery))"},
+      {"(a, b) IN (SELECT c, d FROM u)", "(In (Parenthesis (Comma a b)) (subquery))"},
+      {"(a, b) NOT IN (SELECT c, d FROM u)", "(NotIn (Parenthesis (Comma a b)) (subquery))"},
+      {"(a) + (b)", "(Arithmetic (Parenthesis a) (Parenthesis b))"},
+      {"a + (c, d)", "(Arithmetic a (Parenthesis (Comma c d)))"},
+      {"(a, b) || c", "(OP[||] (Parenthesis (Comma a b)) c)"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(grammartest::WhereShape(DbVMysql, c.Condition), c.Shape) << c.Condition;
+}
+
 TEST(MysqlExpr, CallsAndLiterals) {
   auto run = Parse("SELECT count(DISTINCT a, b), f(), db.f(x), 1, 1.5, 'x', NULL, CASE WHEN a THEN 1 END FROM t");
   TLz_SelectStmt* s = Query(*run);
