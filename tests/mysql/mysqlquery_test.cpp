@@ -82,6 +82,16 @@ TEST(MysqlParser, ParsesOrFailsAtTheToken) {
       // A quoted alias needs AS in a select list, not in FROM.
       {"SELECT a 'x' FROM t", "1:'x'"},
       {"SELECT a AS 'x' FROM t 'y'", ""},
+      {"SELECT a = ANY", "1:end of input"},
+      {"SELECT a = ANY (", "1:end of input"},
+      {"SELECT a = SOME () FROM t", "1:)"},
+      {"SELECT a IS OF (", "1:end of input"},
+      {"SELECT a IS NOT OF TYPE () FROM t", "1:)"},
+      {"SELECT f(x). FROM t", "1:FROM"},
+      {"SELECT @v. FROM t", "1:FROM"},
+      {"SELECT CURSOR FROM t", "1:FROM"},
+      {"SELECT CURSOR (1) FROM t", "1:1"},
+      {"SELECT a FROM t WHERE a BETWEEN PRIOR", "1:end of input"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Sql);
