@@ -104,6 +104,38 @@ TLz_Node* TLzParserMySQLSql::ExprWithTokens(int32_t Op, TSourceToken* Token, TLz
   return e;
 }
 
+TLz_Node* TLzParserMySQLSql::Quantified(TLz_Node* Comparison, TLz_Node* Kind) {
+  auto* x = dynamic_cast<TLzCustomExpression*>(Comparison);
+  auto* q = dynamic_cast<TLz_DummyNode*>(Kind);
+  if (x != nullptr && q != nullptr) {
+    x->EditRare().groupcompareType = static_cast<uint8_t>(q->Int1);
+    x->EditRare().GroupCompareToken = AsSourceToken(q->Item1);
+  }
+  return Comparison;
+}
+
+namespace {
+
+// A parenthesised row: parentheses over a comma chain of two or more items.
+bool IsRow(TLz_Node* Node) {
+  auto* e = dynamic_cast<TLzCustomExpression*>(Node);
+  if (e == nullptr || e->oper != Expr_Parenthesis) return false;
+  auto* inner = dynamic_cast<TLzCustomExpression*>(e->lexpr);
+  return inner != nullptr && inner->oper == Expr_Comma;
+}
+
+bool IsSubquery(TLz_Node* Node) {
+  auto* e = dynamic_cast<TLzCustomExpression*>(Node);
+  return e != nullptr && e->oper == Expr_subquery;
+}
+
+}  // namespace
+
+TLz_Node* TLzParserMySQLSql::RowOrOperator(int32_t Op, TSourceToken* Token, TLz_Node* Left, TLz_Node* Right) {
+  if (IsRow(Left) && (IsRow(Right) || IsSubquery(Right))) Op = Expr_Comparison;
+  return NewExpression(Op, Token, Left, Right);
+}
+
 void TLzParserMySQLSql::AttachTails(TLz_Node* Select, TLz_Node* OrderBy, TLz_Node* ForUpdate, TLz_Node* Limit,
                                     bool SaveParens) {
   auto* s = static_cast<TLz_SelectStmt*>(Select);

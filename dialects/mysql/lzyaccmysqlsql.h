@@ -63,6 +63,13 @@ class TLzParserMySQLSql : public TLzSqlGrammarParser<mysqlYYSType> {
   TLz_DummyNode* JoinType(int32_t Plain, int32_t WithOuter, TSourceToken* Word, TLz_Node* Outer);
   // A function call over its name; Args nil for none.
   TLz_Node* Call(TLz_Attr* Name, TLz_List* Args, TSourceToken* Open, TSourceToken* Close);
+  // A comparison with ANY, SOME or ALL: the quantifier holder's kind (Int1)
+  // and word (Item1) on the comparison.
+  static TLz_Node* Quantified(TLz_Node* Comparison, TLz_Node* Kind);
+  // Left Op Right for an arithmetic sign or the operator token; between a
+  // parenthesised row and a row or a query it is a row comparison instead
+  // (Expr_Comparison), as every operator of a row comparison is.
+  TLz_Node* RowOrOperator(int32_t Op, TSourceToken* Token, TLz_Node* Left, TLz_Node* Right);
   // An expression whose own token list holds the tokens.
   TLz_Node* ExprWithTokens(int32_t Op, TSourceToken* Token, TLz_Node* Left, TLz_Node* Right,
                            std::initializer_list<TSourceToken*> Tokens);

@@ -14,9 +14,14 @@
 %token TIMESTAMPADD TIMESTAMPDIFF GROUP_CONCAT SEPARATOR FRAC_SECOND SQL_TSI_FRAC_SECOND SQL_TSI_SECOND
 %token SQL_TSI_MINUTE SQL_TSI_HOUR SQL_TSI_DAY SQL_TSI_WEEK SQL_TSI_MONTH SQL_TSI_QUARTER SQL_TSI_YEAR
 %token SIGNED UNSIGNED INTEGER CHAR DECIMAL DATE DATETIME TIME AS FROM FOR USING ORDER BY ASC DESC
+%token OF ONLY TYPE PRIOR FULL LEFT CURSOR CURRENT TIMESTAMP
 
 // Operator precedence, loosest first. A production takes the level of its
 // last terminal unless %prec names another.
+// ANY and SOME are also names. Directly after a comparison's operator they
+// are the quantifier of a comparison with ANY, SOME or ALL: below every
+// operator, so the operator is taken as the comparison's (a = ANY (...)).
+%nonassoc ANY SOME
 %left OR
 %left AND
 // XOR, REGEXP, RLIKE, DIV, MOD and postfix COLLATE share one level, with
@@ -51,12 +56,16 @@
 //   that an operator follows: 36 (twelve operator tokens for each word).
 // - ADDDATE, DATE_ADD, SUBDATE, DATE_SUB (d, INTERVAL n unit ')': the INTERVAL
 //   argument of the form of its own, not an INTERVAL literal: 4.
-%expect 53
+// - CURRENT followed by TIMESTAMP is the CURRENT TIMESTAMP value, not the
+//   name CURRENT with the alias TIMESTAMP: 1.
+%expect 54
 
+%type <node> type_list type_list_item
 %type <node> expr b_expr primary literal func_call in_operand case_expr case_when opt_case_operand
 %type <node> special_func_call extract_arg trim_arg cast_type group_concat_arg opt_group_concat_order opt_separator
 %type <token> extract_unit timestamp_unit opt_distinct_kw
-%type <clause> opt_case_else
+%type <clause> opt_case_else group_compare_kind
+%type <token> operator_token
 %type <attr> func_name
 %type <token> interval_unit
 %type <list> expr_list row_expr_list case_when_list
@@ -69,20 +78,20 @@ expr
     | '+' expr %prec UNARY              { $$.node = NewExpression(Expr_Unary, $1.token, nullptr, $2.node); }
     | '-' expr %prec UNARY              { $$.node = NewExpression(Expr_Unary, $1.token, nullptr, $2.node); }
     | '~' expr %prec UNARY              { $$.node = NewExpression(Expr_Unary, $1.token, nullptr, $2.node); }
-    | expr '*' expr                     { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.node, $3.node); }
-    | expr '/' expr                     { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.node, $3.node); }
-    | expr '%' expr                     { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.node, $3.node); }
+    | expr '*' expr                     { $$.node = RowOrOperator(Expr_Arithmetic, $2.token, $1.node, $3.node); }
+    | expr '/' expr                     { $$.node = RowOrOperator(Expr_Arithmetic, $2.token, $1.node, $3.node); }
+    | expr '%' expr                     { $$.node = RowOrOperator(Expr_Arithmetic, $2.token, $1.node, $3.node); }
     | expr DIV expr                     { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.node, $3.node); }
     | expr MOD expr                     { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.node, $3.node); }
-    | expr '+' expr                     { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.node, $3.node); }
-    | expr '-' expr                     { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.node, $3.node); }
-    | expr '^' expr                     { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.node, $3.node); }
+    | expr '+' expr                     { $$.node = RowOrOperator(Expr_Arithmetic, $2.token, $1.node, $3.node); }
+    | expr '-' expr                     { $$.node = RowOrOperator(Expr_Arithmetic, $2.token, $1.node, $3.node); }
+    | expr '^' expr                     { $$.node = RowOrOperator(Expr_Arithmetic, $2.token, $1.node, $3.node); }
     | expr '<' expr                     { $$.node = NewExpression(Expr_Comparison, $2.token, $1.node, $3.node); }
     | expr '>' expr                     { $$.node = NewExpression(Expr_Comparison, $2.token, $1.node, $3.node); }
     | expr '=' expr                     { $$.node = NewExpression(Expr_Comparison, $2.token, $1.node, $3.node); }
     | expr ASSIGN_OP expr               { $$.node = NewExpression(Expr_Comparison, $2.token, $1.node, $3.node); }
     | expr CMPOP expr                   { $$.node = NewExpression(Expr_Comparison, $2.token, $1.node, $3.node); }
-    | expr OPERATOR_SEQ expr            { $$.node = NewExpression(Expr_OP, $2.token, $1.node, $3.node); }
+    | expr OPERATOR_SEQ expr            { $$.node = RowOrOperator(Expr_OP, $2.token, $1.node, $3.node); }
     | OPERATOR_SEQ expr %prec UNARY     { $$.node = NewExpression(Expr_OP, $1.token, nullptr, $2.node); }
     | expr AND expr                     { $$.node = NewExpression(Expr_AND, $2.token, $1.node, $3.node); }
     | expr OR expr                      { $$.node = NewExpression(Expr_OR, $2.token, $1.node, $3.node); }
@@ -116,6 +125,50 @@ expr
     | expr IN in_operand                { $$.node = NewExpression(Expr_In, $2.token, $1.node, $3.node); }
     | expr NOT IN in_operand %prec IN
         { $$.node = ExprWithTokens(Expr_NotIn, $2.token, $1.node, $4.node, {$2.token, $3.token}); }
+    // A comparison with ANY, SOME or ALL over a query, a row or one expression.
+    | expr operator_token group_compare_kind select_with_parens
+        { $$.node = Quantified(NewExpression(Expr_Comparison, $2.token, $1.node,
+                                             NewExpression(Expr_subquery, nullptr, $4.node, nullptr)), $3.clause); }
+    | expr operator_token group_compare_kind '(' row_expr_list ')'
+        { $$.node = Quantified(NewExpression(Expr_Comparison, $2.token, $1.node, Paren($5.list, $4.token, $6.token)),
+                               $3.clause); }
+    | expr operator_token group_compare_kind '(' expr ')'
+        { $$.node = Quantified(NewExpression(Expr_Comparison, $2.token, $1.node, Paren($5.node, $4.token, $6.token)),
+                               $3.clause); }
+    // IS [NOT] OF [TYPE] (types): kept only as an unsupported expression.
+    | expr IS OF '(' type_list ')'      { $$.node = NewExpression(Expr_NotSupported, $2.token, nullptr, nullptr); }
+    | expr IS OF TYPE '(' type_list ')' { $$.node = NewExpression(Expr_NotSupported, $2.token, nullptr, nullptr); }
+    | expr IS NOT OF '(' type_list ')'  { $$.node = NewExpression(Expr_NotSupported, $2.token, nullptr, nullptr); }
+    | expr IS NOT OF TYPE '(' type_list ')'
+        { $$.node = NewExpression(Expr_NotSupported, $2.token, nullptr, nullptr); }
+    ;
+
+// The operator of a comparison with ANY, SOME or ALL: each is a comparison
+// there, an arithmetic sign included.
+operator_token
+    : OPERATOR_SEQ { $$ = $1; } | CMPOP { $$ = $1; } | '+' { $$ = $1; } | '-' { $$ = $1; }
+    | '*' { $$ = $1; } | '/' { $$ = $1; } | '%' { $$ = $1; } | '^' { $$ = $1; } | '<' { $$ = $1; }
+    | '>' { $$ = $1; } | '=' { $$ = $1; }
+    ;
+
+// Int1 1 ANY, 2 SOME, 3 ALL; Item1 the word.
+group_compare_kind
+    : ANY                               { auto* h = Holder(1); h->Item1 = $1.token; $$.clause = h; }
+    | SOME                              { auto* h = Holder(2); h->Item1 = $1.token; $$.clause = h; }
+    | ALL                               { auto* h = Holder(3); h->Item1 = $1.token; $$.clause = h; }
+    ;
+
+// The types after IS OF are read and dropped.
+type_list
+    : type_list_item                    { $$.node = nullptr; }
+    | type_list ',' type_list_item      { $$.node = nullptr; }
+    ;
+
+type_list_item
+    : data_type                         { $$.node = nullptr; }
+    | ONLY data_type                    { $$.node = nullptr; }
+    | ident '.' data_type               { $$.node = nullptr; }
+    | ONLY ident '.' data_type          { $$.node = nullptr; }
     ;
 
 b_expr
@@ -123,6 +176,15 @@ b_expr
     | '+' b_expr %prec UNARY            { $$.node = NewExpression(Expr_Unary, $1.token, nullptr, $2.node); }
     | '-' b_expr %prec UNARY            { $$.node = NewExpression(Expr_Unary, $1.token, nullptr, $2.node); }
     | '~' b_expr %prec UNARY            { $$.node = NewExpression(Expr_Unary, $1.token, nullptr, $2.node); }
+    | '%' b_expr %prec UNARY            { $$.node = NewExpression(Expr_Unary, $1.token, nullptr, $2.node); }
+    | '^' b_expr %prec UNARY            { $$.node = NewExpression(Expr_Unary, $1.token, nullptr, $2.node); }
+    // PRIOR's operand is a full expression.
+    | PRIOR expr %prec PREFIX_NOT       { $$.node = NewExpression(Expr_Other, $1.token, nullptr, $2.node); }
+    | b_expr '<' b_expr                 { $$.node = NewExpression(Expr_Comparison, $2.token, $1.node, $3.node); }
+    | b_expr '>' b_expr                 { $$.node = NewExpression(Expr_Comparison, $2.token, $1.node, $3.node); }
+    | b_expr '=' b_expr                 { $$.node = NewExpression(Expr_Comparison, $2.token, $1.node, $3.node); }
+    | b_expr CMPOP b_expr               { $$.node = NewExpression(Expr_Comparison, $2.token, $1.node, $3.node); }
+    | OPERATOR_SEQ b_expr %prec UNARY   { $$.node = NewExpression(Expr_OP, $1.token, nullptr, $2.node); }
     | b_expr '*' b_expr                 { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.node, $3.node); }
     | b_expr '/' b_expr                 { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.node, $3.node); }
     | b_expr '%' b_expr                 { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.node, $3.node); }
@@ -144,6 +206,20 @@ primary
     | select_with_parens                { $$.node = NewExpression(Expr_subquery, nullptr, $1.node, nullptr); }
     | EXISTS select_with_parens         { $$.node = NewExpression(Expr_Exists, $1.token, nullptr, $2.node); }
     | case_expr                         { $$ = $1; }
+    // FULL and LEFT, join keywords, stand as names.
+    | FULL                              { $$.node = NewAttrExpression($1.token); }
+    | LEFT                              { $$.node = NewAttrExpression($1.token); }
+    | VARIABLE '.' ident
+        { $$.node = NewExpression(Expr_Attr, nullptr, Attr($1.token, $2.token, List($3.token)), nullptr); }
+    | CURSOR select_with_parens         { $$.node = NewExpression(Expr_Cursor, $1.token, nullptr, $2.node); }
+    // A name after a call's result: the call's operator token, its "." the
+    // name's separator.
+    | func_call '.' ident
+        { $3.token->EditLayout().SeparatorToken = $2.token;
+          $$.node = NewExpression(Expr_FuncCall, $3.token, $1.node, nullptr); }
+    | CURRENT TIMESTAMP
+        { $$.node = NewExpression(Expr_Other, nullptr, NewConstExpression($1.token, 70),
+                                  NewConstExpression($2.token, 70)); }
     ;
 
 // Two or more expressions: a row.

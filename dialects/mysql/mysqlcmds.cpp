@@ -12,18 +12,28 @@ using namespace lzrecog;
 
 namespace mysqlcmds {
 
-// The MySQL statement starts.
+// First tokens that the MySQL scanner never delivers: codes no MySQL keyword
+// has. Their entries, like those of a first keyword of keyword class 13
+// (which arrives with the identifier code), never match.
+constexpr int32_t cBackup = 431, cDeallocate = 435, cExecute = 440, cFlush = 484, cPrepare = 491,
+                  cRepair = 506, cReset = 507, cRestore = 451, cStart = 312, cStop = 509, cTruncate = 424;
+
+// The MySQL statement starts, in table order; "(never matches)" marks the
+// groups of the first tokens above and of the class-13 keywords. ALTER IGNORE
+// TABLE, CREATE ALGORITHM = ... VIEW and DROP TEMP TABLE are starts the
+// grammar takes besides the others.
 const TLzCmdDef MysqlCmdDefs[] = {
     // ALTER
     {kwALTER, {u"database"}, stMysqlAlterDatabase},
     {kwALTER, {u"function"}, stMysqlAlterFunction},
+    {kwALTER, {u"ignore", u"table"}, stAlterTable},
     {kwALTER, {u"procedure"}, stMysqlAlterProcedure},
     {kwALTER, {u"table"}, stAlterTable},
     {kwALTER, {u"view"}, stMysqlAlterView},
-    // ANALYZE (keyword class 13: never matches)
+    // ANALYZE (never matches)
     {kwANALYZE, {u"table"}, stMysqlAnalyzeTable},
-    // code 431 (no keyword has this code: never matches)
-    {431, {u"table"}, stMysqlBackupTable},
+    // BACKUP (never matches)
+    {cBackup, {u"table"}, stMysqlBackupTable},
     // CACHE
     {kwCACHE, {u"index"}, stMysqlCacheIndex},
     // CALL
@@ -41,6 +51,7 @@ const TLzCmdDef MysqlCmdDefs[] = {
     // COMMIT
     {kwCOMMIT, {}, stMysqlCommit},
     // CREATE
+    {kwCREATE, {u"algorithm", u"=", u"*", u"view"}, stMysqlCreateView},
     {kwCREATE, {u"database"}, stMysqlCreateDatabase},
     {kwCREATE, {u"definer", u"=", u"current_user", u"trigger"}, stMysqlCreateTrigger},
     {kwCREATE, {u"definer", u"=", u"*", u"trigger"}, stMysqlCreateTrigger},
@@ -59,13 +70,13 @@ const TLzCmdDef MysqlCmdDefs[] = {
     {kwCREATE, {u"user"}, stMysqlCreateUser},
     {kwCREATE, {u"view"}, stMysqlCreateView},
     {kwCREATE, {u"*", u"*", u"*", u"*", u"*", u"view"}, stMysqlCreateView},
-    // code 435 (no keyword has this code: never matches)
-    {435, {u"prepare"}, stMysqlDeallocatePrepare},
+    // DEALLOCATE (never matches)
+    {cDeallocate, {u"prepare"}, stMysqlDeallocatePrepare},
     // DECLARE
     {kwDECLARE, {}, stMysqlDeclare},
     // DELETE
     {kwDELETE, {}, stDelete},
-    // DESCRIBE (keyword class 13: never matches)
+    // DESCRIBE (never matches)
     {kwDESCRIBE, {}, stMysqlDescribe},
     // DO
     {kwDO, {}, stMysqlDo},
@@ -76,17 +87,18 @@ const TLzCmdDef MysqlCmdDefs[] = {
     {kwDROP, {u"prepare"}, stMysqlDropPrepare},
     {kwDROP, {u"procedure"}, stMysqlDropProcedure},
     {kwDROP, {u"table"}, stMysqlDropTable},
+    {kwDROP, {u"temp", u"table"}, stMysqlDropTable},
     {kwDROP, {u"temporary", u"table"}, stMysqlDropTable},
     {kwDROP, {u"trigger"}, stMysqlDropTrigger},
     {kwDROP, {u"user"}, stMysqlDropUser},
     {kwDROP, {u"view"}, stMysqlDropView},
-    // code 440 (no keyword has this code: never matches)
-    {440, {}, stMysqlExecute},
+    // EXECUTE (never matches)
+    {cExecute, {}, stMysqlExecute},
     // FETCH
     {kwFETCH, {}, stMysqlFetch},
-    // code 484 (no keyword has this code: never matches)
-    {484, {}, stMysqlFlush},
-    // GRANT (keyword class 13: never matches)
+    // FLUSH (never matches)
+    {cFlush, {}, stMysqlFlush},
+    // GRANT (never matches)
     {kwGRANT, {}, stMysqlGrant},
     // HANDLER
     {kwHANDLER, {}, stMysqlHandler},
@@ -96,11 +108,11 @@ const TLzCmdDef MysqlCmdDefs[] = {
     {kwINSERT, {}, stInsert},
     // ITERATE
     {kwITERATE, {}, stMysqlIterate},
-    // KILL (keyword class 13: never matches)
+    // KILL (never matches)
     {kwKILL, {}, stMysqlKill},
     // LEAVE
     {kwLEAVE, {}, stMysqlLeave},
-    // LOAD (keyword class 13: never matches)
+    // LOAD (never matches)
     {kwLOAD, {u"data", u"from", u"master"}, stMysqlLoadDataFromMaster},
     {kwLOAD, {u"data", u"infile"}, stMysqlLoadDataInfile},
     {kwLOAD, {u"index", u"into", u"cache"}, stMysqlLoadIndexIntoCache},
@@ -111,36 +123,36 @@ const TLzCmdDef MysqlCmdDefs[] = {
     {kwLOOP, {}, stMysqlLoop},
     // OPEN
     {kwOPEN, {}, stMysqlOpen},
-    // OPTIMIZE (keyword class 13: never matches)
+    // OPTIMIZE (never matches)
     {kwOPTIMIZE, {u"local", u"table"}, stMysqlOptimizeTable},
     {kwOPTIMIZE, {u"no_write_to_binlog", u"table"}, stMysqlOptimizeTable},
     {kwOPTIMIZE, {u"table"}, stMysqlOptimizeTable},
-    // code 491 (no keyword has this code: never matches)
-    {491, {}, stMysqlPrepare},
-    // PURGE (keyword class 13: never matches)
+    // PREPARE (never matches)
+    {cPrepare, {}, stMysqlPrepare},
+    // PURGE (never matches)
     {kwPURGE, {u"binary", u"logs"}, stMysqlPurgeLogs},
     {kwPURGE, {u"logs"}, stMysqlPurgeLogs},
     {kwPURGE, {u"master", u"logs"}, stMysqlPurgeLogs},
-    // RELEASE (keyword class 13: never matches)
+    // RELEASE (never matches)
     {kwRELEASE, {u"savepoint"}, stMysqlReleaseSavepoint},
     // RENAME
     {kwRENAME, {u"table"}, stMysqlRenameTable},
     {kwRENAME, {u"user"}, stMysqlRenameUser},
-    // code 506 (no keyword has this code: never matches)
-    {506, {u"local", u"table"}, stMysqlRepairTable},
-    {506, {u"no_write_to_binlog", u"table"}, stMysqlRepairTable},
-    {506, {u"table"}, stMysqlRepairTable},
+    // REPAIR (never matches)
+    {cRepair, {u"local", u"table"}, stMysqlRepairTable},
+    {cRepair, {u"no_write_to_binlog", u"table"}, stMysqlRepairTable},
+    {cRepair, {u"table"}, stMysqlRepairTable},
     // REPEAT
     {kwREPEAT, {}, stMysqlRepeat},
     // REPLACE
     {kwREPLACE, {}, stMysqlReplace},
-    // code 507 (no keyword has this code: never matches)
-    {507, {u" "}, stMysqlReset},
-    {507, {u"master"}, stMysqlResetMaster},
-    {507, {u"slave"}, stMysqlResetSlave},
-    // code 451 (no keyword has this code: never matches)
-    {451, {u"table"}, stMysqlRestoreTable},
-    // REVOKE (keyword class 13: never matches)
+    // RESET (never matches)
+    {cReset, {u" "}, stMysqlReset},
+    {cReset, {u"master"}, stMysqlResetMaster},
+    {cReset, {u"slave"}, stMysqlResetSlave},
+    // RESTORE (never matches)
+    {cRestore, {u"table"}, stMysqlRestoreTable},
+    // REVOKE (never matches)
     {kwREVOKE, {}, stMysqlRevoke},
     // ROLLBACK
     {kwROLLBACK, {}, stMysqlRollback},
@@ -196,14 +208,14 @@ const TLzCmdDef MysqlCmdDefs[] = {
     {kwSHOW, {u"session", u"variables"}, stMysqlShowVariables},
     {kwSHOW, {u"variables"}, stMysqlShowVariables},
     {kwSHOW, {u"warnings"}, stMysqlShowWarnings},
-    // code 312 (no keyword has this code: never matches)
-    {312, {u"slave"}, stMysqlStartSlave},
-    {312, {u"transaction"}, stMysqlStartTransaction},
-    // code 509 (no keyword has this code: never matches)
-    {509, {u"slave"}, stMysqlStopSlave},
-    // code 424 (no keyword has this code: never matches)
-    {424, {}, stMysqlTruncate},
-    // UNLOCK (keyword class 13: never matches)
+    // START (never matches)
+    {cStart, {u"slave"}, stMysqlStartSlave},
+    {cStart, {u"transaction"}, stMysqlStartTransaction},
+    // STOP (never matches)
+    {cStop, {u"slave"}, stMysqlStopSlave},
+    // TRUNCATE (never matches)
+    {cTruncate, {}, stMysqlTruncate},
+    // UNLOCK (never matches)
     {kwUNLOCK, {u"table"}, stMysqlUnlockTable},
     // UPDATE
     {kwUPDATE, {}, stUpdate},

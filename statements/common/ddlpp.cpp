@@ -1,4 +1,5 @@
-// Printers of CREATE VIEW, CREATE INDEX, the DROP statements and ALTER TABLE.
+// Printers of CREATE VIEW, CREATE INDEX, the DROP statements, ALTER TABLE and
+// CREATE DATABASE.
 #include "statements/common/ddlpp.h"
 
 #include "core/texthelpers.h"
@@ -130,6 +131,36 @@ void TDropIndexSqlStatementPP::GetPrettyText(WideString& Text) {
   Append(r, OwnToken(s->Root, 1));
   Append(r, s->IndexName);
   if (s->Force != 0) Append(r, OwnToken(s->Root, 2));
+  Text = std::move(r);
+}
+
+// CREATE DATABASE [IF NOT EXISTS] name, then its CHARACTER SET and COLLATE
+// options on a line of their own, and the terminator.
+void TMySQLCreateDatbaseSqlStatementPP::GetPrettyText(WideString& Text) {
+  if (!CheckOwnerClass(TCreateDatabaseSqlStatement::StaticClass(), Text)) return;
+  auto* s = static_cast<TCreateDatabaseSqlStatement*>(Node());
+  if (!Parsed(s, Text)) return;
+  TLz_CreateDatabaseStmt* root = s->DatabaseRoot();
+  if (root == nullptr) return;
+  TPrintingScope printing(s);
+  WideString r = PrettyText(root->Token1);
+  Append(r, root->Token2);
+  if (root->Token3 != nullptr) {
+    Append(r, root->Token3);
+    Append(r, root->Token4);
+    Append(r, root->Token5);
+  }
+  Append(r, root->DatabaseName);
+  WideString options;
+  if (root->OptionNode != nullptr)
+    options = PrettyText(Item(root->OptionNode, 1)) + u" " + PrettyText(Item(root->OptionNode, 2)) + u" " +
+              PrettyText(Item(root->OptionNode, 3));
+  if (root->CollateOption != nullptr) {
+    if (!options.empty()) options += u" ";
+    options += PrettyText(Item(root->CollateOption, 1)) + u" " + PrettyText(Item(root->CollateOption, 2));
+  }
+  if (!options.empty()) r = EnsureTrailingLineBreak(r) + u"  " + options;
+  if (s->TerminatorToken != nullptr) r += PrettyText(s->TerminatorToken);
   Text = std::move(r);
 }
 

@@ -1,5 +1,5 @@
 // Printers of the definition statements: CREATE TABLE, CREATE VIEW, CREATE
-// INDEX, the DROP statements and ALTER TABLE.
+// INDEX, the DROP statements, ALTER TABLE and CREATE DATABASE.
 #pragma once
 
 #include "core/basepp.h"
@@ -19,5 +19,7 @@ TESSARO_DDL_PRINTER(TDropTableSqlStatementPP)
 TESSARO_DDL_PRINTER(TDropViewSqlStatementPP)
 TESSARO_DDL_PRINTER(TDropIndexSqlStatementPP)
 TESSARO_DDL_PRINTER(TAlterTableStatementPP)
+// CREATE DATABASE (the class name is spelled so).
+TESSARO_DDL_PRINTER(TMySQLCreateDatbaseSqlStatementPP)
 
 #undef TESSARO_DDL_PRINTER

@@ -12,6 +12,8 @@
 #include "nodes/nameparts.h"
 #include "nodes/u_parsenodes.h"
 #include "statements/common/altertablestatement.h"
+#include "statements/common/ddlstatement.h"
+#include "statements/selectstmt.h"
 
 namespace mysqlddltest {
 
@@ -535,6 +537,55 @@ TEST(MysqlAlterTable, Options) {
   EXPECT_EQ(Count(t->MysqlTableOptions), 1);
 }
 
+// CREATE DATABASE, CREATE INDEX, CREATE VIEW, DROP INDEX and DROP VIEW are the
+// shared statements, analysed from the MySQL nodes: class, statement type,
+// composed text and pretty text.
+TEST(MysqlDdl, SharedDefinitionStatements) {
+  const struct {
+    const char* Sql;
+    const char* Class;
+    int Type;
+    const char* Name;
+    const char* Desc;
+    const char* Pretty;
+  } cases[] = {
+      {"CREATE DATABASE IF NOT EXISTS shop CHARACTER SET utf8 COLLATE utf8_bin", "TCreateDatabaseSqlStatement", 38,
+       "", "CREATE DATABASE IF NOT EXISTS shop\r\n  CHARACTER SET utf8 COLLATE utf8_bin", "CREATE DATABASE IF NOT EXISTS shop\r\n  CHARACTER SET utf8 COLLATE utf8_bin"},
+      {"create database shop collate latin1_bin", "TCreateDatabaseSqlStatement", 38, "", "create database shop\r\n  collate latin1_bin", "CREATE DATABASE shop\r\n  COLLATE latin1_bin"},
+      {"CREATE UNIQUE INDEX ix USING = btree ON t (a DESC, b)", "TCreateIndexSqlStatement", 26, "ix", "create UNIQUE index ix USING=btree on t(\r\na DESC,\r\nb)",
+       "CREATE UNIQUE INDEX ix USING=btree ON t (\r\n      a DESC,\r\n      b)"},
+      {"create fulltext index ix on db.t (a(10))", "TCreateIndexSqlStatement", 26, "ix", "create fulltext index ix on db.t(\r\na(10))", "CREATE FULLTEXT INDEX ix ON db.t (\r\n      A(10))"},
+      {"CREATE OR REPLACE ALGORITHM = MERGE VIEW v (a, b) AS SELECT 1, 2 WITH LOCAL CHECK OPTION",
+       "TCreateViewSqlStatement", 7, "v", "create or replace ALGORITHM = MERGE VIEW v\r\n(a,b) as\r\nSelect 1,\r\n2\r\n with Local check option", "CREATE OR REPLACE ALGORITHM = MERGE VIEW v(a,b)\r\nAS\r\n  SELECT 1,\r\n         2\r\nWITH LOCAL CHECK OPTION"},
+      {"create algorithm = temptable view db.v as select a from t where b = 1", "TCreateViewSqlStatement", 7, "db.v",
+       "create algorithm = temptable view db.v as\r\nSelect a\r\nFrom t\r\nWhere b = 1", "CREATE algorithm = temptable view db.v\r\nAS\r\n  SELECT a\r\n  FROM   t\r\n  WHERE  b = 1"},
+      {"DROP INDEX ix FORCE", "TDropIndexSqlStatement", 27, "ix", "drop index ix force", "DROP INDEX ix FORCE"},
+      {"drop view db.v", "TDropViewSqlStatement", 28, "db.v", "drop view db.v", "DROP view db.v"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Sql);
+    TTessaro driver(DbVMysql);
+    driver.SetSqlText(Utf8ToWide(std::string(c.Sql) + ";"));
+    driver.Parse();
+    TLzStatementList* list = driver.SqlStatements();
+    ASSERT_EQ(list->Count(), 1);
+    TCustomSqlStatement* st = list->GetStatements(0);
+    EXPECT_EQ(st->ErrorCount, 0);
+    EXPECT_EQ(WideToUtf8(st->ClassName()), c.Class);
+    EXPECT_EQ(st->SqlStatementType, c.Type);
+    EXPECT_EQ(WideToUtf8(st->GetName()), c.Name);
+    EXPECT_EQ(WideToUtf8(st->GetSqlDesc()), c.Desc);
+    EXPECT_EQ(WideToUtf8(st->GetAsPrettyText()), c.Pretty);
+  }
+  auto view = grammartest::Parse(DbVMysql, "CREATE VIEW v AS SELECT a FROM t;");
+  ASSERT_EQ(view->Statements.size(), 1u);
+  auto* v = dynamic_cast<TCreateViewSqlStatement*>(view->Statements[0]);
+  ASSERT_NE(v, nullptr);
+  ASSERT_EQ(v->ParseStatement(nullptr, true), 0);
+  ASSERT_NE(v->Subquery, nullptr);
+  EXPECT_EQ(v->Subquery->Tables->Count(), 1);
+}
+
 // Every form prints back to the same tokens and formats twice alike.
 TEST(MysqlDdl, PrettyPrintKeepsTheTokens) {
   const char* scripts[] = {
@@ -545,7 +596,7 @@ TEST(MysqlDdl, PrettyPrintKeepsTheTokens) {
       "ENGINE=InnoDB, DEFAULT CHARSET = utf8 COMMENT 'c';",
       "CREATE TABLE t2 IGNORE AS SELECT * FROM t1;",
       "CREATE TABLE t3 (LIKE t1);",
-      "CREATE DATABASE IF NOT EXISTS shop CHARACTER SET utf8 COLLATE utf8_bin;",
+      "CREATE DATABASE IF NOT EXISTS shop CHARACTER SET utf8 COLLATE utf8_bin",
       "CREATE UNIQUE INDEX ix USING = btree ON t (a DESC, b);",
       "CREATE OR REPLACE ALGORITHM = MERGE VIEW v (a, b) AS SELECT 1, 2 WITH LOCAL CHECK OPTION;",
       "DROP TEMPORARY TABLE IF EXISTS a, b CASCADE;",
@@ -554,6 +605,11 @@ TEST(MysqlDdl, PrettyPrintKeepsTheTokens) {
       "ADD CONSTRAINT fk FOREIGN KEY (a) REFERENCES u (b) ON DELETE CASCADE, RENAME TO u;",
       "ALTER TABLE t ADD (c INT, d CHAR(2)), ALTER COLUMN c SET DEFAULT 'x';",
       "ALTER TABLE t ENGINE = heap;",
+      "ALTER IGNORE TABLE t ENGINE = heap;",
+      "CREATE ALGORITHM = TEMPTABLE VIEW v AS SELECT a FROM t WHERE b = ANY (SELECT c FROM u);",
+      "DROP TEMP TABLE t;",
+      "DROP VIEW v;",
+      "CREATE DATABASE shop COLLATE latin1_bin;\nCREATE FULLTEXT INDEX ix ON t (a(10));",
   };
   for (const char* sql : scripts) grammartest::Verified({DbVMysql}, sql);
 }

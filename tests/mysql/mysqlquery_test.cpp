@@ -82,6 +82,16 @@ TEST(MysqlParser, ParsesOrFailsAtTheToken) {
       // A quoted alias needs AS in a select list, not in FROM.
       {"SELECT a 'x' FROM t", "1:'x'"},
       {"SELECT a AS 'x' FROM t 'y'", ""},
+      {"SELECT a = ANY", "1:end of input"},
+      {"SELECT a = ANY (", "1:end of input"},
+      {"SELECT a = SOME () FROM t", "1:)"},
+      {"SELECT a IS OF (", "1:end of input"},
+      {"SELECT a IS NOT OF TYPE () FROM t", "1:)"},
+      {"SELECT f(x). FROM t", "1:FROM"},
+      {"SELECT @v. FROM t", "1:FROM"},
+      {"SELECT CURSOR FROM t", "1:FROM"},
+      {"SELECT CURSOR (1) FROM t", "1:1"},
+      {"SELECT a FROM t WHERE a BETWEEN PRIOR", "1:end of input"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Sql);
@@ -316,6 +326,168 @@ TEST(MysqlExpr, OperatorsBindByLevel) {
     auto* r = dynamic_cast<TLzCustomExpression*>(e->rexpr);
     EXPECT_EQ(r != nullptr ? int(r->oper) : -1, c.Right);
   }
+}
+
+// Comparisons with ANY, SOME or ALL: an Expr_Comparison whose quantifier
+// kind and word are on it, over a sub-query, a parenthesised row or one
+// parenthesised expression. Any operator, an arithmetic sign included, makes
+// the comparison.
+TEST(MysqlExpr, ComparisonsWithAnySomeAll) {
+  const struct {
+    const char* Item;
+    const char* Operator;
+    int Kind;              // groupcompareType
+    const char* Word;      // the quantifier token
+    int Right;             // the operator of the right operand
+    const char* RightLeft; // the class of the right operand's left operand
+    const char* Text;      // the item's text; nil over a sub-query, whose text
+                           // its statement gives after the driver's analysis
+  } cases[] = {
+      {"a = ANY (SELECT b FROM u)", "=", 1, "ANY", Expr_subquery, "TSelectSqlStatement", nullptr},
+      {"a <> SOME (SELECT b FROM u)", "<>", 2, "SOME", Expr_subquery, "TSelectSqlStatement", nullptr},
+      {"a > all (select b from u)", ">", 3, "all", Expr_subquery, "TSelectSqlStatement", nullptr},
+      {"a < ANY (1, 2)", "<", 1, "ANY", Expr_Parenthesis, "TLzCustomExpression", "a < ANY (1,2)"},
+      {"a + SOME (b)", "+", 2, "SOME", Expr_Parenthesis, "TLzCustomExpression", "a + SOME (b)"},
+      {"a || ALL (b)", "||", 3, "ALL", Expr_Parenthesis, "TLzCustomExpression", "a || ALL (b)"},
+      {"(a, b) = ANY (SELECT c, d FROM u)", "=", 1, "ANY", Expr_subquery, "TSelectSqlStatement", nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Item);
+    auto run = Parse(std::string("SELECT ") + c.Item + " FROM t");
+    ASSERT_TRUE(run->Clean()) << run->FirstError();
+    TLz_SelectStmt* s = Query(*run);
+    ASSERT_NE(s, nullptr);
+    auto* e = dynamic_cast<TLzCustomExpression*>(static_cast<TLz_ResTarget*>(s->TargetList->Items[0])->ValueExpr);
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->oper, Expr_Comparison);
+    EXPECT_EQ(Text(e->opname), c.Operator);
+    EXPECT_EQ(e->Rare().groupcompareType, c.Kind);
+    EXPECT_EQ(Text(e->Rare().GroupCompareToken), c.Word);
+    auto* r = dynamic_cast<TLzCustomExpression*>(e->rexpr);
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->oper, c.Right);
+    EXPECT_EQ(r->lexpr != nullptr ? WideToUtf8(r->lexpr->ClassName()) : "-", c.RightLeft);
+    if (c.Text != nullptr) {
+      EXPECT_EQ(WideToUtf8(e->GetAsText()), c.Text);
+    }
+  }
+  // ANY and SOME stay names where no comparison operator comes before them.
+  for (const char* sql : {"SELECT any FROM t", "SELECT any(x) FROM t", "SELECT a AS some FROM t", "SELECT a some FROM t"}) {
+    auto run = Parse(sql);
+    EXPECT_TRUE(run->Clean()) << sql << " " << run->FirstError();
+  }
+  EXPECT_EQ(Parse("SELECT a = ALL FROM t")->FirstError(), "1:FROM");
+  grammartest::Verified({DbVMysql}, "SELECT a FROM t WHERE a = ANY (SELECT b FROM u) AND c >= ALL (SELECT d FROM v);");
+}
+
+// IS [NOT] OF [TYPE] (types): an Expr_NotSupported with the IS token and no
+// operands; the types are read and dropped.
+TEST(MysqlExpr, IsOfIsUnsupported) {
+  const char* items[] = {"a IS OF (INT)", "a IS OF TYPE (ONLY x.t, VARCHAR(10))", "a IS NOT OF (t)",
+                         "a IS NOT OF TYPE (ONLY INT)"};
+  for (const char* item : items) {
+    SCOPED_TRACE(item);
+    auto run = Parse(std::string("SELECT ") + item + " FROM t");
+    ASSERT_TRUE(run->Clean()) << run->FirstError();
+    TLz_SelectStmt* s = Query(*run);
+    ASSERT_NE(s, nullptr);
+    auto* e = dynamic_cast<TLzCustomExpression*>(static_cast<TLz_ResTarget*>(s->TargetList->Items[0])->ValueExpr);
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->oper, Expr_NotSupported);
+    EXPECT_EQ(Text(e->opname), "IS");
+    EXPECT_EQ(e->lexpr, nullptr);
+    EXPECT_EQ(e->rexpr, nullptr);
+  }
+  EXPECT_EQ(Parse("SELECT a IS OF () FROM t")->FirstError(), "1:)");
+  EXPECT_EQ(Parse("SELECT a IS OF INT FROM t")->FirstError(), "1:INT");
+}
+
+// The bounds of BETWEEN are restricted expressions: comparisons, PRIOR and
+// the prefix operators, but no AND, OR, NOT, LIKE, IN or IS.
+TEST(MysqlExpr, BetweenBoundsAreRestrictedExpressions) {
+  const struct {
+    const char* Condition;
+    const char* Shape;
+  } cases[] = {
+      {"a BETWEEN x = y AND z", "(Between a (BetweenTo (Comparison x y) z))"},
+      {"a BETWEEN x < 1 AND y >= 2", "(Between a (BetweenTo (Comparison x 1) (Comparison y 2)))"},
+      {"a BETWEEN ^1 AND %2", "(Between a (BetweenTo (Unary 1) (Unary 2)))"},
+      {"a BETWEEN PRIOR b AND c", "(Between a (BetweenTo (Other[PRIOR] b) c))"},
+      {"a BETWEEN || b AND c", "(Between a (BetweenTo (OP[||] b) c))"},
+      // The comparison after the high bound is the whole BETWEEN's.
+      {"a BETWEEN 1 AND b = c", "(Comparison (Between a (BetweenTo 1 b)) c)"},
+      {"a BETWEEN 1 AND 2 AND c", "(AND (Between a (BetweenTo 1 2)) c)"},
+      {"a BETWEEN x < y < z AND 1", "error at 1:<"},
+      {"a BETWEEN x LIKE y AND 1", "error at 1:LIKE"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(grammartest::WhereShape(DbVMysql, c.Condition), c.Shape) << c.Condition;
+}
+
+// Primaries: a user variable or a call with a name after a ".", CURSOR over a
+// query, CURRENT TIMESTAMP, FULL and LEFT as names.
+TEST(MysqlExpr, PrimaryForms) {
+  const struct {
+    const char* Item;
+    const char* Shape;
+    const char* Text;  // nil over a query, whose text its statement gives
+  } cases[] = {
+      {"@v.field", "@v.field", "@v.field"},
+      {"t.*", "t.*", "t.*"},
+      {"CURSOR (SELECT 1)", "(Cursor (subquery))", nullptr},
+      {"f(x).y", "(FuncCall f(x))", "f(x).y"},
+      // The shared text of an operator expression without an operator token.
+      {"CURRENT TIMESTAMP", "(Other[-] CURRENT TIMESTAMP)", " CURRENT TIMESTAMP"},
+      {"full + left", "(Arithmetic full left)", "full + left"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Item);
+    auto run = Parse(std::string("SELECT ") + c.Item + " FROM t");
+    ASSERT_TRUE(run->Clean()) << run->FirstError();
+    TLzCustomExpression* e = grammartest::trees::TargetExpr(*run);
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(grammartest::Shape(e), c.Shape);
+    if (c.Text != nullptr) {
+      EXPECT_EQ(WideToUtf8(e->GetAsText()), c.Text);
+    }
+  }
+  auto call = Parse("SELECT f(x).y FROM t");
+  TLzCustomExpression* e = grammartest::trees::TargetExpr(*call);
+  ASSERT_NE(e, nullptr);
+  EXPECT_EQ(Text(e->opname), "y");
+  EXPECT_EQ(Text(e->opname->Layout().SeparatorToken), ".");
+  auto variable = Parse("SELECT @v.field FROM t");
+  auto* attr = dynamic_cast<TLz_Attr*>(grammartest::trees::TargetExpr(*variable)->lexpr);
+  ASSERT_NE(attr, nullptr);
+  EXPECT_EQ(Text(attr->relname), "@v");
+  EXPECT_EQ(Text(attr->NameSeparator), ".");
+  ASSERT_NE(attr->attrs, nullptr);
+  EXPECT_EQ(attr->attrs->GetCount(), 1);
+  // CURRENT alone is a name; with TIMESTAMP after it the value.
+  auto current = Parse("SELECT current FROM t");
+  EXPECT_EQ(grammartest::Shape(grammartest::trees::TargetExpr(*current)), "current");
+  grammartest::Verified({DbVMysql}, "SELECT @v.x, CURRENT TIMESTAMP, f(a).b FROM t1 LEFT JOIN t2 ON t1.a = t2.a;");
+}
+
+// Between a parenthesised row and a row or a query every operator makes a
+// row comparison; elsewhere the signs stay arithmetic.
+TEST(MysqlExpr, RowComparisons) {
+  const struct {
+    const char* Condition;
+    const char* Shape;
+  } cases[] = {
+      {"(a, b) + (c, d)", "(Comparison (Parenthesis (Comma a b)) (Parenthesis (Comma c d)))"},
+      {"(a, b, c) - (d, e, f)",
+       "(Comparison (Parenthesis (Comma a (Comma b c))) (Parenthesis (Comma d (Comma e f))))"},
+      {"(a, b) = (c, d)", "(Comparison (Parenthesis (Comma a b)) (Parenthesis (Comma c d)))"},
+      {"(a, b) <=> (c, d)", "(Comparison (Parenthesis (Comma a b)) (Parenthesis (Comma c d)))"},
+      {"(a, b) * (SELECT c, d FROM u)", "(Comparison (Parenthesis (Comma a b)) (subquery))"},
+      {"(a, b) IN (SELECT c, d FROM u)", "(In (Parenthesis (Comma a b)) (subquery))"},
+      {"(a, b) NOT IN (SELECT c, d FROM u)", "(NotIn (Parenthesis (Comma a b)) (subquery))"},
+      {"(a) + (b)", "(Arithmetic (Parenthesis a) (Parenthesis b))"},
+      {"a + (c, d)", "(Arithmetic a (Parenthesis (Comma c d)))"},
+      {"(a, b) || c", "(OP[||] (Parenthesis (Comma a b)) c)"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(grammartest::WhereShape(DbVMysql, c.Condition), c.Shape) << c.Condition;
 }
 
 TEST(MysqlExpr, CallsAndLiterals) {

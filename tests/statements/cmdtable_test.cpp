@@ -54,7 +54,7 @@ TEST(StatementStartTables, EveryEntryInOrder) {
       {"db2", DbVDB2},     {"mysql", DbVMysql},
       {"access", DbVAccess}};
   const std::map<std::string, size_t> sizes = {
-      {"mssql", 211}, {"oracle", 146}, {"db2", 115}, {"mysql", 142}, {"access", 213}};
+      {"mssql", 211}, {"oracle", 146}, {"db2", 115}, {"mysql", 145}, {"access", 213}};
   TLzSqlCmds cmds;
   for (const auto& [name, which] : tables) {
     ASSERT_EQ(patterns.count(name), 1u) << name;

@@ -193,7 +193,10 @@ TEST_F(SplitDelimitedTest, MysqlScripts) {
        u"begin set @a = 1; end$",
        "TMySQLCreateTrigger:361"},
       {u"set x = 1; set autocommit = 1;", "TMySQLSet:410 TUnknownSqlStatement:411"},
-      {u"create view v as select 1;", "TUnknownSqlStatement:363"},
+      {u"create view v as select 1;", "TCreateViewSqlStatement:7"},
+      {u"select 1; alter ignore table t engine = heap; create algorithm = merge view v as select 1;"
+       u" drop temp table t;",
+       "TSelectSqlStatement:2 TAlterTableStatement:31 TCreateViewSqlStatement:7 TDropTableSqlStatement:30"},
       {u"drop temporary table t; drop table t;",
        "TDropTableSqlStatement:30 TDropTableSqlStatement:30"},
       {u"insert into t select 1; update t set a = 1; delete from t;",
@@ -311,7 +314,7 @@ void CheckStarts(uint8_t Vendor, const std::vector<StartCase>& Cases) {
 TEST_F(SplitDelimitedTest, RecogniserTables) {
   TLzSqlCmds cmds;
   EXPECT_EQ(cmds.CmdTable(DbVOracle).size(), 146u);
-  EXPECT_EQ(cmds.CmdTable(DbVMysql).size(), 142u);
+  EXPECT_EQ(cmds.CmdTable(DbVMysql).size(), 145u);
   EXPECT_EQ(cmds.CmdTable(DbVDB2).size(), 115u);
   EXPECT_EQ(cmds.EntryCount(DbVDB2), 115);
 
@@ -336,10 +339,19 @@ TEST_F(SplitDelimitedTest, RecogniserTables) {
       {u"create definer = admin trigger t", 361, "TMySQLCreateTrigger:361"},
       // The wildcard stands for one token only.
       {u"create definer = 'u'@'h' trigger t", 1, "none"},
-      {u"create unique index i on t (a)", 358, "TUnknownSqlStatement:358"},
+      {u"create unique index i on t (a)", 358, "TCreateIndexSqlStatement:26"},
       {u"analyze table t", 1, "none"},
       {u"show tables", 434, "TUnknownSqlStatement:434"},
       {u"alter table t add x int", 31, "TAlterTableStatement:31"},
+      {u"alter ignore table t add x int", 31, "TAlterTableStatement:31"},
+      {u"alter ignore x", 1, "none"},
+      {u"create algorithm = merge view v as select 1", 363, "TCreateViewSqlStatement:7"},
+      {u"create algorithm merge view v", 1, "none"},
+      {u"create or replace algorithm = merge view v", 363, "TCreateViewSqlStatement:7"},
+      {u"create database d", 357, "TCreateDatabaseSqlStatement:38"},
+      {u"drop temp table t", 371, "TDropTableSqlStatement:30"},
+      {u"drop index i", 369, "TDropIndexSqlStatement:27"},
+      {u"drop view v", 374, "TDropViewSqlStatement:28"},
   });
   CheckStarts(DbVDB2, {
       {u"declare c1 cursor for select 1 from t", 506, "TDb2DeclareCursorStatement:572"},
