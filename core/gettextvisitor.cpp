@@ -278,46 +278,73 @@ struct TFrame {
   size_t Begin;
 };
 
+// A node whose walk the recorder finished: its parts are the entries Begin..End.
+struct TDoneFrame {
+  const TLz_Node* Node;
+  size_t Begin, End;
+};
+
+// An object whose walk was put off, where it stands in the walk that reached
+// it (Slot), its own walk's number (one more than its own number), and, once
+// the walks are resolved, the first token it stands for and its last solid one.
+struct TDeferred {
+  size_t Slot;
+  size_t Walk;
+  TSourceToken* First;
+  TSourceToken* Solid;
+};
+
+// One walk of the recorder: its root, its entries and the frames it finished.
+struct TWalk {
+  TLzVisitedAbs* Root;
+  size_t SlotBegin, SlotEnd;
+  size_t FrameBegin, FrameEnd;
+};
+
 struct TEdgeMemo {
-  std::vector<TEdgeEntry> Slots;  // a power of two, or none
+  std::vector<TEdgeEntry> Table;  // a power of two, or none
   // The work lists of TEdgeRecorder, kept from pass to pass.
   std::vector<TFrame> Frames;
-  std::vector<TSourceToken*> Seq;
-  std::vector<int64_t> LastSolid;
+  std::vector<TSourceToken*> Seq;   // the tokens in walk order; nil for an object put off
+  std::vector<int64_t> LastSolid;   // per entry of Seq: the last solid one up to it, -1 for none
+  std::vector<TDoneFrame> Done;
+  std::vector<TWalk> Walks;
+  std::vector<TDeferred> Deferred;
+  std::vector<int64_t> NextFirst;
   size_t Used = 0;
   uint32_t Pass = 0;
   bool Open = false;
 
   size_t Home(const TLz_Node* Node) const {
     const uint64_t h = (reinterpret_cast<uintptr_t>(Node) >> 4) * 0x9E3779B97F4A7C15ull;
-    return static_cast<size_t>(h >> 32) & (Slots.size() - 1);
+    return static_cast<size_t>(h >> 32) & (Table.size() - 1);
   }
   TEdgeEntry* Find(const TLz_Node* Node) {
-    if (Slots.empty()) return nullptr;
-    for (size_t i = Home(Node);; i = (i + 1) & (Slots.size() - 1)) {
-      TEdgeEntry& e = Slots[i];
+    if (Table.empty()) return nullptr;
+    for (size_t i = Home(Node);; i = (i + 1) & (Table.size() - 1)) {
+      TEdgeEntry& e = Table[i];
       if (e.Pass != Pass) return nullptr;
       if (e.Key == Node) return &e;
     }
   }
   TEdgeEntry& Insert(const TLz_Node* Node) {
     if (TEdgeEntry* e = Find(Node)) return *e;
-    if ((Used + 1) * 2 > Slots.size()) Grow();
+    if ((Used + 1) * 2 > Table.size()) Grow();
     size_t i = Home(Node);
-    while (Slots[i].Pass == Pass) i = (i + 1) & (Slots.size() - 1);
+    while (Table[i].Pass == Pass) i = (i + 1) & (Table.size() - 1);
     ++Used;
-    Slots[i] = TEdgeEntry{Node, nullptr, nullptr, Pass, 0};
-    return Slots[i];
+    Table[i] = TEdgeEntry{Node, nullptr, nullptr, Pass, 0};
+    return Table[i];
   }
   void Grow() {
     std::vector<TEdgeEntry> old;
-    old.swap(Slots);
-    Slots.assign(std::max<size_t>(256, old.size() * 2), TEdgeEntry{});
+    old.swap(Table);
+    Table.assign(std::max<size_t>(256, old.size() * 2), TEdgeEntry{});
     for (const TEdgeEntry& e : old) {
       if (e.Pass != Pass) continue;
       size_t i = Home(e.Key);
-      while (Slots[i].Pass == Pass) i = (i + 1) & (Slots.size() - 1);
-      Slots[i] = e;
+      while (Table[i].Pass == Pass) i = (i + 1) & (Table.size() - 1);
+      Table[i] = e;
     }
   }
   void Begin() {
@@ -325,7 +352,7 @@ struct TEdgeMemo {
     Used = 0;
     if (++Pass == 0) {
       // The numbers went round: every entry is made unused once.
-      std::fill(Slots.begin(), Slots.end(), TEdgeEntry{});
+      std::fill(Table.begin(), Table.end(), TEdgeEntry{});
       Pass = 1;
     }
   }
@@ -333,33 +360,79 @@ struct TEdgeMemo {
     Open = false;
     // A very large statement's lists do not stay with the thread.
     constexpr size_t kKept = size_t{1} << 16;
-    if (Slots.size() > kKept) std::vector<TEdgeEntry>().swap(Slots);
+    if (Table.size() > kKept) std::vector<TEdgeEntry>().swap(Table);
     if (Seq.capacity() > kKept) {
       std::vector<TSourceToken*>().swap(Seq);
       std::vector<int64_t>().swap(LastSolid);
+      std::vector<int64_t>().swap(NextFirst);
     }
+    if (Done.capacity() > kKept) std::vector<TDoneFrame>().swap(Done);
     if (Frames.capacity() > kKept) std::vector<TFrame>().swap(Frames);
+    if (Walks.capacity() > kKept) std::vector<TWalk>().swap(Walks);
   }
 };
 
 thread_local TEdgeMemo tEdgeMemo;
 
-// One walk of a tree that keeps, for every node it enters, the first token of
-// its parts and the last solid one (else the first): what a walk of that node
-// alone finds. Only tokens in a list count, as for TLzGetTokenVisitor.
+// Walks of a tree that keep, for every node they enter, the first token of its
+// parts and the last solid one (else the first): what a walk of that node
+// alone finds. Only tokens in a list count, as for TLzGetTokenVisitor. An
+// object reached at kDeferDepth is not entered: it is walked on its own after
+// the walk that reached it, and its tokens count where it stands, so that the
+// results of a tree of any depth are those of uncut walks.
 class TEdgeRecorder : public TLzVisitorAbs {
  public:
+  static constexpr int32_t kDeferDepth = MaxDepth / 2;
+
   explicit TEdgeRecorder(TEdgeMemo& AMemo)
-      : Memo(AMemo), Frames(AMemo.Frames), Seq(AMemo.Seq), LastSolid(AMemo.LastSolid) {
+      : Memo(AMemo), Frames(AMemo.Frames), Seq(AMemo.Seq), LastSolid(AMemo.LastSolid), Done(AMemo.Done),
+        Walks(AMemo.Walks), Deferred(AMemo.Deferred) {
     Frames.clear();
     Seq.clear();
     LastSolid.clear();
+    Done.clear();
+    Walks.clear();
+    Deferred.clear();
   }
 
+  // Walks Root and every object put off on the way, then keeps the results.
+  // False when a walk was cut at the depth bound all the same.
+  bool Record(TLz_Node* Root) {
+    Walks.push_back(TWalk{Root, 0, 0, 0, 0});
+    for (size_t w = 0; w < Walks.size(); ++w) {
+      Walks[w].SlotBegin = Seq.size();
+      Walks[w].FrameBegin = Done.size();
+      Frames.clear();
+      Depth = 0;
+      Active = true;
+      FSkipped = nullptr;
+      Walks[w].Root->Accept(this);
+      // A fault inside an object put off ends the walk unseen: no result then.
+      if (DepthExceeded || FSkipped != nullptr) return false;
+      Walks[w].SlotEnd = Seq.size();
+      Walks[w].FrameEnd = Done.size();
+    }
+    if (!Deferred.empty()) Resolve();
+    return true;
+  }
+
+  // Nothing below an object put off is entered (the walk is inactive there):
+  // only its own PostVisit comes.
   void PreVisit(TLzVisitedAbs* Item) override {
+    if (Depth >= kDeferDepth && AsSourceToken(Item) == nullptr) [[unlikely]] {
+      PutOff(Item);
+      return;
+    }
     if (AsNode(Item) != nullptr) Frames.push_back(TFrame{Item, Seq.size()});
   }
   void PostVisit(TLzVisitedAbs* Item) override {
+    if (FSkipped != nullptr) [[unlikely]] {
+      if (Item == FSkipped) {
+        FSkipped = nullptr;
+        Active = true;
+      }
+      return;
+    }
     TLz_Node* node = AsNode(Item);
     if (node == nullptr) return;
     // A node whose walk ended in a fault left its frame: it goes unrecorded,
@@ -370,6 +443,11 @@ class TEdgeRecorder : public TLzVisitorAbs {
     const size_t begin = Frames[f - 1].Begin, end = Seq.size();
     Frames.resize(f - 1);
     if (!node->WalkedInItsFrame()) return;
+    if (!Deferred.empty() && end > Deferred.front().Slot) [[unlikely]] {
+      KeepForResolve(node, begin, end);
+      return;
+    }
+    // Only tokens in the frame: its result is at hand.
     TSourceToken* first = begin < end ? Seq[begin] : nullptr;
     TSourceToken* last = first;
     if (begin < end && LastSolid[end - 1] >= static_cast<int64_t>(begin))
@@ -388,10 +466,77 @@ class TEdgeRecorder : public TLzVisitorAbs {
     LastSolid.push_back(t->IsSolid() ? index : index > 0 ? LastSolid.back() : -1);
   }
 
+ private:
+  // Item is walked on its own later; its entry stands for its tokens.
+  [[gnu::noinline]] void PutOff(TLzVisitedAbs* Item) {
+    Deferred.push_back(TDeferred{Seq.size(), Walks.size(), nullptr, nullptr});
+    Walks.push_back(TWalk{Item, 0, 0, 0, 0});
+    Seq.push_back(nullptr);
+    LastSolid.push_back(LastSolid.empty() ? -1 : LastSolid.back());
+    FSkipped = Item;
+    Active = false;
+  }
+  [[gnu::noinline]] void KeepForResolve(const TLz_Node* Node, size_t Begin, size_t End) {
+    Done.push_back(TDoneFrame{Node, Begin, End});
+  }
+  // The walks from the last to the first: an object put off was reached by an
+  // earlier walk than its own, so its tokens are known when its entry is read.
+  void Resolve() {
+    std::vector<int64_t>& next = Memo.NextFirst;
+    next.assign(Seq.size(), -1);
+    // The object put off at each entry of Seq, by its number in Deferred.
+    std::vector<int64_t> at(Seq.size(), -1);
+    for (size_t k = 0; k < Deferred.size(); ++k) at[Deferred[k].Slot] = static_cast<int64_t>(k);
+    for (size_t w = Walks.size(); w-- > 0;) {
+      const TWalk& walk = Walks[w];
+      // The first entry with a token from each entry on, and the last one
+      // with a solid token up to each entry, within the walk.
+      for (size_t i = walk.SlotEnd; i-- > walk.SlotBegin;)
+        next[i] = FirstAt(i, at) != nullptr ? static_cast<int64_t>(i) : (i + 1 < walk.SlotEnd ? next[i + 1] : -1);
+      for (size_t i = walk.SlotBegin; i < walk.SlotEnd; ++i)
+        LastSolid[i] = SolidAt(i, at) != nullptr ? static_cast<int64_t>(i) : (i > walk.SlotBegin ? LastSolid[i - 1] : -1);
+      TSourceToken* solid = nullptr;
+      TSourceToken* first = Edge(walk.SlotBegin, walk.SlotEnd, at, solid);
+      // Walk w > 0 is the walk of the object put off w - 1st.
+      if (w > 0) {
+        Deferred[w - 1].First = first;
+        Deferred[w - 1].Solid = solid;
+      }
+      for (size_t k = walk.FrameBegin; k < walk.FrameEnd; ++k) {
+        const TDoneFrame& frame = Done[k];
+        first = Edge(frame.Begin, frame.End, at, solid);
+        TEdgeEntry& e = Memo.Insert(frame.Node);
+        e.First = first;
+        e.Last = solid != nullptr ? solid : first;
+        e.Known = 3;
+      }
+    }
+  }
+  TSourceToken* FirstAt(size_t I, const std::vector<int64_t>& At) const {
+    return Seq[I] != nullptr ? Seq[I] : Deferred[static_cast<size_t>(At[I])].First;
+  }
+  TSourceToken* SolidAt(size_t I, const std::vector<int64_t>& At) const {
+    if (Seq[I] == nullptr) return Deferred[static_cast<size_t>(At[I])].Solid;
+    return Seq[I]->IsSolid() ? Seq[I] : nullptr;
+  }
+  // The first token of the entries Begin..End and (in Solid) their last solid one.
+  TSourceToken* Edge(size_t Begin, size_t End, const std::vector<int64_t>& At, TSourceToken*& Solid) const {
+    Solid = nullptr;
+    if (Begin >= End) return nullptr;
+    const int64_t last = LastSolid[End - 1];
+    if (last >= static_cast<int64_t>(Begin)) Solid = SolidAt(static_cast<size_t>(last), At);
+    const int64_t first = Memo.NextFirst[Begin];
+    return first >= 0 && first < static_cast<int64_t>(End) ? FirstAt(static_cast<size_t>(first), At) : nullptr;
+  }
+
   TEdgeMemo& Memo;
   std::vector<TFrame>& Frames;
-  std::vector<TSourceToken*>& Seq;  // the tokens in a list, in walk order
-  std::vector<int64_t>& LastSolid;  // per token of Seq: the last solid one up to it, -1 for none
+  std::vector<TSourceToken*>& Seq;
+  std::vector<int64_t>& LastSolid;
+  std::vector<TDoneFrame>& Done;
+  std::vector<TWalk>& Walks;
+  std::vector<TDeferred>& Deferred;
+  TLzVisitedAbs* FSkipped = nullptr;  // the object put off whose parts are passed by
 };
 
 }  // namespace gettextvisitor_cpp
@@ -404,10 +549,9 @@ TLzEdgeTokenPass::TLzEdgeTokenPass(TLz_Node* Root) {
   if (Root == nullptr) return;
   try {
     gettextvisitor_cpp::TEdgeRecorder recorder(memo);
-    Root->Accept(&recorder);
-    // A walk cut at the depth bound would differ from the walks of the nodes
-    // below the cut: those are walked when asked.
-    if (recorder.DepthExceeded) memo.Begin();
+    // A walk cut at the depth bound all the same would differ from the walks
+    // of the nodes below the cut: those are walked when asked.
+    if (!recorder.Record(Root)) memo.Begin();
   } catch (...) {
     // No destructor runs for a constructor that fails: the pass ends here.
     memo.End();

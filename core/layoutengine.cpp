@@ -72,10 +72,11 @@ bool HasLineStartAfter(const TSourceToken* First, const TSourceToken* Last, TLz_
   if (first < 0 || last < 0 || Last->Container != First->Container) return false;
   const TSourceTokenList* list = First->Container;
   for (int i = first; i <= last; ++i) {
-    TSourceToken* t = At(list, i);
+    TSourceToken* t = list->Items[static_cast<size_t>(i)];
     if (IsBreakOrBlank(t)) continue;
     if (Owner != nullptr && i > first && t->GetLayoutNode() == nullptr) t->SetLayoutNode(Owner);
-    if ((i > first && t->Layout().LinebreaksBefore > 0) || (i < last && t->Layout().LinebreaksAfter > 0)) return true;
+    const TSourceToken::TLayout& marks = t->Layout();
+    if ((i > first && marks.LinebreaksBefore > 0) || (i < last && marks.LinebreaksAfter > 0)) return true;
   }
   return false;
 }
@@ -159,7 +160,7 @@ void IndentTokenRange(TSourceToken* First, TSourceToken* Last, bool ForceBreak, 
   // A line start moves once: by its own break before, or by the break after
   // the token that ends the line before it.
   for (int i = from; i <= last; ++i) {
-    TSourceToken* t = At(list, i);
+    TSourceToken* t = list->Items[static_cast<size_t>(i)];
     if (IsBreakOrBlank(t)) continue;
     if (t->GetLayoutNode() == nullptr && OwnerNode != nullptr) t->SetLayoutNode(OwnerNode);
     if (t->Layout().LinebreaksBefore > 0) MoveSpaces(t, amount, Increase);
@@ -309,16 +310,19 @@ void WrapLongLines(TLz_Node* Node) {
   int examined = -1;  // tokens up to here are never broken again
   int64_t r = 0;      // the line's length so far, in 64 bits as LineWidth may be any integer
   for (int i = si; i <= ei; ++i) {
-    TSourceToken* t = At(list, i);
+    // Every node wraps its own range: this loop runs for each token once per
+    // enclosing node, so it reads the entry and the marks once.
+    TSourceToken* t = list->Items[static_cast<size_t>(i)];
     if (IsBreakOrBlank(t)) continue;
     if (t->TokenType == ttPeriod) {
       r += 1;
       continue;
     }
-    if (t->Layout().LinebreaksBefore > 0) r = 0;
+    const TSourceToken::TLayout& marks = t->Layout();
+    if (marks.LinebreaksBefore > 0) r = 0;
     int w = LastLineLength(t->SourceCode);
-    if (i <= examined || lineWidth >= w + r + t->Layout().SpacesBefore) {
-      r = t->Layout().LinebreaksAfter > 0 ? 0 : r + w + t->Layout().SpacesBefore + t->Layout().SpacesAfter;
+    if (i <= examined || lineWidth >= w + r + marks.SpacesBefore) {
+      r = marks.LinebreaksAfter > 0 ? 0 : r + w + marks.SpacesBefore + marks.SpacesAfter;
       continue;
     }
     examined = i;

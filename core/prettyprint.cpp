@@ -164,7 +164,7 @@ using namespace prettyprint_cpp;
 // ---------------------------------------------------------------- layout passes
 
 void TCustomTessaro::FormatStatements(int32_t Format) {
-  MarkNoFormatRegions();
+  const bool regions = MarkNoFormatRegions();
   const int n = StatementCount();
   for (int i = 0; i < n; ++i) {
     TLz_Node* statement = StatementNode(i);
@@ -181,7 +181,8 @@ void TCustomTessaro::FormatStatements(int32_t Format) {
   KeepEmptyLinesPass();
   AlignCommentIndents();
   TrimLineEndSpaces();
-  RestoreNoFormatRegions();
+  // Without a region no token is marked: the pass would change nothing.
+  if (regions) RestoreNoFormatRegions();
 }
 
 void TCustomTessaro::UnmarkLaidOut() {
@@ -191,8 +192,8 @@ void TCustomTessaro::UnmarkLaidOut() {
       link->SetLaidOut(false);
 }
 
-void TCustomTessaro::MarkNoFormatRegions() {
-  bool inRegion = false, afterBreak = false;
+bool TCustomTessaro::MarkNoFormatRegions() {
+  bool inRegion = false, afterBreak = false, any = false;
   TSourceToken* last = nullptr;
   for (TSourceToken* t : FSourceTokenList.Items) {
     t->SetCommentMark(cmInRegion, inRegion);
@@ -221,6 +222,7 @@ void TCustomTessaro::MarkNoFormatRegions() {
           t->SetCommentMark(cmInRegion, 1);
           t->SetCommentMark(cmRegionStart, 1);
           inRegion = true;
+          any = true;
         } else if (inRegion && IsNoFormatMarker(t->SourceCode, true, false)) {
           t->SetCommentMark(cmInRegion, 1);
           t->SetCommentMark(cmRegionEnd, 1);
@@ -245,6 +247,7 @@ void TCustomTessaro::MarkNoFormatRegions() {
         break;
     }
   }
+  return any;
 }
 
 void TCustomTessaro::JoinSetDeclareRuns() {
@@ -317,21 +320,25 @@ void TCustomTessaro::KeepEmptyLinesPass() {
 
 void TCustomTessaro::AlignCommentIndents() {
   std::vector<TSourceToken*> pending;
+  // The block comments of more than one line, found on the same walk.
+  std::vector<TSourceToken*> multiLine;
   for (TSourceToken* t : FSourceTokenList.Items) {
     if (IsBreakOrBlank(t)) continue;
     if (t->IsComment()) {
       if (t->Layout().LinebreaksBefore > 0 && t->Layout().LinebreaksAfter > 0) pending.push_back(t);
+      if (t->TokenType == ttSlashStarComment && t->SourceCode.find_first_of(u"\r\n") != WideString::npos)
+        multiLine.push_back(t);
       continue;
     }
     for (TSourceToken* c : pending) c->EditLayout().SpacesBefore = t->Layout().SpacesBefore;
     pending.clear();
   }
-  // Every comment is measured against the text as it stands before any of
-  // them changes (a comment may follow another on that one's last line).
+  // Every comment is measured against the text as it stands once the indents
+  // are aligned and before any of them changes (a comment may follow another
+  // on that one's last line).
   std::vector<std::pair<TSourceToken*, WideString>> reindented;
-  for (TSourceToken* t : FSourceTokenList.Items)
-    if (t->TokenType == ttSlashStarComment && t->SourceCode.find_first_of(u"\r\n") != WideString::npos)
-      reindented.emplace_back(t, ReindentTokenTextByColumn(t));
+  reindented.reserve(multiLine.size());
+  for (TSourceToken* t : multiLine) reindented.emplace_back(t, ReindentTokenTextByColumn(t));
   for (auto& [t, text] : reindented) ChangeTokenText(t, text);
 }
 

@@ -279,8 +279,9 @@ class TCustomTessaro : public TLzComponent {
   WideString GetTextFromParseTree();
 
  protected:
-  // Token passes of FormatStatements.
-  void MarkNoFormatRegions();
+  // Token passes of FormatStatements. MarkNoFormatRegions answers whether the
+  // script holds a region that is not to be formatted.
+  bool MarkNoFormatRegions();
   void JoinSetDeclareRuns();
   void SeparateStatements(int32_t Format);
   void KeepEmptyLinesPass();

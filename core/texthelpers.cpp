@@ -19,6 +19,16 @@ constexpr WideChar kLineSeparator = u'\u2028';
 
 bool IsBlank(WideChar c) { return c <= u' '; }
 
+// The upper- or lower-case option leaves Text as it is: ASCII with no letter
+// of the other case. Asked for every token rendered, before any copy is made.
+bool CaseKeeps(WideStringView Text, int CaseOption) {
+  if (CaseOption != coUppercase && CaseOption != coLowercase) return false;
+  const WideChar other = CaseOption == coUppercase ? u'a' : u'A';
+  for (const WideChar c : Text)
+    if (c >= 0x80 || (c >= other && c <= other + 25)) return false;
+  return true;
+}
+
 WideStringView TrimBlanks(WideStringView text) {
   size_t first = 0;
   size_t last = text.size();
@@ -170,6 +180,8 @@ void ApplyCaseToToken(TSourceToken* Token) {
     option = opt.case_quoted_Identifier;
   }
   if (option == coNoChange) return;
+  const bool quoted = Token->TokenType == ttDoubleQuotedName || Token->TokenType == ttBracketedName;
+  if (!quoted && texthelpers_cpp::CaseKeeps(Token->SourceCode.View(), option)) return;
   WideString cased = ApplyCaseOption(Token->SourceCode, option, Token->TokenType);
   // A text the option leaves as it is stays a span of the scanned input.
   if (WideStringView(cased) != Token->SourceCode.View()) Token->SourceCode = std::move(cased);

@@ -210,4 +210,49 @@ TEST(EdgeTokenPass, NodesAnswerAsTheirOwnWalks) {
   }
 }
 
+// A tree deeper than a walk goes (a long chain of set operations or of nested
+// expressions) answers as an uncut walk of each node would: the tokens below
+// the depth bound count where they stand.
+TEST(EdgeTokenPass, NodesOfATreeDeeperThanTheWalkBoundAnswerInFull) {
+  TTokenScript s;
+  s.Scan(u"a /* c */ b");
+  TSourceToken* a = s[0];
+  TSourceToken* comment = s[2];
+  TSourceToken* blank = s[3];
+  TSourceToken* b = s[4];
+  TSourceToken free;
+  TNodePool pool;
+  TTestNode* onlyComment = pool.Node({comment});
+  TTestNode* empty = pool.Node({&free});
+  constexpr int kLevels = 3 * TLzVisitorAbs::MaxDepth / 2;
+  // Each level: the one below it, then a comment: the last solid token is
+  // the one at the bottom.
+  std::vector<TTestNode*> solid{pool.Node({a})};
+  for (int i = 1; i < kLevels; ++i) solid.push_back(pool.Node({empty, solid.back(), onlyComment}));
+  // No solid token anywhere: the first one stands for the last.
+  std::vector<TTestNode*> soft{pool.Node({comment})};
+  for (int i = 1; i < kLevels; ++i) soft.push_back(pool.Node({soft.back(), blank}));
+  TTestNode* pair = pool.Node({soft.back(), b});
+  TTestNode* root = pool.Node({solid.back(), pair});
+  struct TCase {
+    TTestNode* Node;
+    TSourceToken* First;
+    TSourceToken* Last;
+  };
+  const TCase cases[] = {
+      {root, a, b},
+      {solid.back(), a, a},
+      {solid[kLevels / 2], a, a},
+      {solid[1], a, a},
+      {pair, comment, b},
+      {soft.back(), comment, comment},
+      {soft[kLevels / 3], comment, comment},
+  };
+  TLzEdgeTokenPass pass(root);
+  for (const TCase& c : cases) {
+    EXPECT_EQ(c.Node->GetStartToken(), c.First);
+    EXPECT_EQ(c.Node->GetEndToken(), c.Last);
+  }
+}
+
 }  // namespace visitors_test

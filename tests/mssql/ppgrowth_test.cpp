@@ -1,0 +1,97 @@
+// The layout of a long chain of set operations grows in step with its length:
+// for each operator, pretty-printing a chain of eight times the terms takes
+// well under the 64 times the processor time that a walk down the chain for
+// every level of it would take.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "core/lzfmtopt.h"
+#include "core/tessaro.h"
+#include "growthtestutil.h"
+
+namespace ppgrowthtest {
+
+std::string Chain(const char* Operator, int Terms) {
+  std::string sql = "select a0 from t0";
+  for (int i = 1; i < Terms; ++i) {
+    sql += ' ';
+    sql += Operator;
+    sql += " select a" + std::to_string(i) + " from t" + std::to_string(i);
+  }
+  return sql;
+}
+
+// Processor seconds of Times pretty-prints of Sql (each in a new driver).
+double PrettySeconds(const std::string& Sql, int Times) {
+  const WideString text = Utf8ToWide(Sql);
+  double seconds = 0;
+  for (int i = 0; i < Times; ++i) {
+    TCustomTessaro driver(DbVMssql);
+    driver.SetSqlText(text);
+    const double start = growthtest::ThreadSeconds();
+    const int32_t result = driver.PrettyPrint();
+    seconds += growthtest::ThreadSeconds() - start;
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(driver.ErrorCount(), 0) << WideToUtf8(driver.ErrorMessages());
+  }
+  return seconds;
+}
+
+TEST(PrettyPrintGrowth, ASetOperationChainOfEightTimesTheTermsTakesFarLessThanSixtyFourTimesTheTime) {
+  GlobalFmtOpt->ApplyDefaults();
+  // Both sizes pass the layout's depth bound (400 levels are laid out, each
+  // wrapping the lines of the levels below it: about 13 times the time for
+  // eight times the terms); the larger one passes the depth bound of a walk
+  // of the statement too.
+  const struct {
+    const char* Operator;
+    int Terms;
+  } cases[] = {{"union all", 500}, {"union", 500}, {"intersect", 500}, {"except", 500}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Operator);
+    const std::string small = Chain(c.Operator, c.Terms);
+    const std::string large = Chain(c.Operator, c.Terms * 8);
+    // A walk down the chain for each level of it makes the ratio above 100.
+    const double ratio = growthtest::LeastTimeRatio([&] { return PrettySeconds(small, 4); },
+                                                    [&] { return PrettySeconds(large, 1) * 4; }, 32.0);
+    EXPECT_LT(ratio, 32.0);
+  }
+}
+
+// A chain deeper than a walk of the statement goes is laid out like a shorter
+// one: the levels past the layout's depth bound share long lines, none of them
+// wider than the line width (the first line was cut short, and a 4000-term
+// chain left one line of 52 237 characters, when the walks were cut).
+TEST(PrettyPrintGrowth, ALongSetOperationChainKeepsItsLinesWithinTheLineWidth) {
+  GlobalFmtOpt->ApplyDefaults();
+  const struct {
+    int Terms;
+    const char* FirstLineStart;
+    size_t FirstLineLength;
+  } cases[] = {
+      {2000, "SELECT a0 FROM t0 UNION ALL SELECT a1 FROM t1 UNION ALL SELECT a2", 999},
+      {2400, "SELECT a0 FROM t0 UNION ALL SELECT a1 FROM t1 UNION ALL SELECT a2", 999},
+      {4000, "SELECT a0 FROM t0 UNION ALL SELECT a1 FROM t1 UNION ALL SELECT a2", 999},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Terms);
+    TCustomTessaro driver(DbVMssql);
+    driver.SetSqlText(Utf8ToWide(Chain("union all", c.Terms)));
+    ASSERT_EQ(driver.PrettyPrint(), 0);
+    const std::string out = WideToUtf8(driver.FormattedSqlText().GetText());
+    const std::string first = out.substr(0, out.find("\r\n"));
+    EXPECT_EQ(first.substr(0, 65), c.FirstLineStart);
+    EXPECT_EQ(first.size(), c.FirstLineLength);
+    size_t longest = 0;
+    for (size_t p = 0; p < out.size();) {
+      const size_t end = std::min(out.find("\r\n", p), out.size());
+      longest = std::max(longest, end - p);
+      p = end + 2;
+    }
+    EXPECT_EQ(longest, 999u);
+  }
+}
+
+}  // namespace ppgrowthtest
