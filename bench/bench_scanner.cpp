@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "bench/benchcorpus.h"
+#include "bench/benchscripts.h"
 #include "core/sourcetoken.h"
 #include "dialects/mssql/lzlexmssql.h"
 #include "dialects/mssql/lzyaccmssqlsql.h"
@@ -73,8 +74,25 @@ void ScanCorpusOneToken(benchmark::State& state, const TLzDialectEntry& dialect)
   state.counters["tokens"] = static_cast<double>(tokens);
 }
 
+// The generated script of simple statements (1 MB) scanned into a token list
+// by each dialect's scanner, as bench_stages' scan stage reads it.
+void ScanSimple(benchmark::State& state, const TLzDialectEntry& dialect) {
+  const WideString text = benchscripts::SimpleStatements(size_t{1} << 20);
+  const std::unique_ptr<TLzCustomLexer> lexer = dialect.Dialect->CreateLexer();
+  size_t tokens = 0;
+  for (auto _ : state) {
+    TSourceTokenList list(true);
+    ScanTextToTokenList(*lexer, text, list);
+    tokens = static_cast<size_t>(list.GetCount());
+    benchmark::DoNotOptimize(list.Items.data());
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+  state.counters["tokens"] = static_cast<double>(tokens);
+}
+
 void RegisterBenchmarks() {
   benchcorpus::RegisterPerDialect("BM_Scan", ScanCorpus);
+  benchcorpus::RegisterPerDialect("BM_ScanSimple", ScanSimple);
   benchcorpus::RegisterPerDialect("BM_ScanOneToken", ScanCorpusOneToken);
 }
 

@@ -498,6 +498,18 @@ bool TLzCustomLexer::IsRemovedKeyword(WideStringView Word) {
 
 int32_t TLzCustomLexer::NextToken(TSourceToken& /*Token*/) { return 0; }
 
+int TLzCustomLexer::ScanIntoList(TSourceTokenList& List) {
+  // The scanner fills one token; the list keeps a record of it, or the token
+  // itself when a record cannot hold it.
+  int count = 0;
+  TSourceToken scanned;
+  while (NextToken(scanned) != 0) {
+    List.AddScanned(scanned);
+    ++count;
+  }
+  return count;
+}
+
 // ---------------------------------------------------- shared by the dialects
 
 bool TLzCustomLexer::IsOperatorChar(WideChar Ch) { return IsOneOf(Ch, u"~!@#^&|?$%`"); }
@@ -716,15 +728,7 @@ int ScanTextToTokenList(TLzCustomLexer& Lexer, WideStringView Text, TSourceToken
   Lexer.UseKeptInput(List.KeepText(std::move(kept)));
   Lexer.Reset();
   ReserveTokensFor(List, Text);
-  // The scanner fills one token; the list keeps a record of it, or the token
-  // itself when a record cannot hold it.
-  int count = 0;
-  TSourceToken scanned;
-  while (Lexer.NextToken(scanned) != 0) {
-    List.AddScanned(scanned);
-    ++count;
-  }
-  return count;
+  return Lexer.ScanIntoList(List);
 }
 
 namespace lzlexlib {

@@ -296,6 +296,11 @@ class TLzCustomLexer {
   virtual int32_t Scan() { return 0; }
   // Runs Scan and fills the token; 0 at end of input. The base returns 0.
   virtual int32_t NextToken(TSourceToken& Token);
+  // Scans to the end of the input into List (which owns its tokens): one
+  // entry per token NextToken gives, a record wherever the list can keep one.
+  // Returns the number of entries added. The base loops over NextToken; a
+  // dialect scanner runs the loop with its token step inlined.
+  virtual int ScanIntoList(TSourceTokenList& List);
 
   // Character level.
   // Next character, or -1 at the end of the input.
@@ -1023,7 +1028,9 @@ void ReserveTokensFor(TSourceTokenList& List, WideStringView Text);
 // (TESSARO_DIALECT_SCANNER_MEMBERS): its rule actions, which tools/lexgen
 // generates from its rules file; its action for a run of operator characters;
 // and TypeToken, which types the tokens the dialect treats its own way, leaves
-// the others to TypeShared and returns the token's code. The dialect's source
+// the others to TypeShared and returns the token's code (hidden from outside
+// the library, so that the position-independent build may inline it into the
+// scan loop). The dialect's source
 // file instantiates the skeleton (declared extern in its header), so that the
 // scan loop and the typing are compiled together, once.
 // The scanner's source file defines its constructor and compiles the skeleton
@@ -1036,7 +1043,7 @@ void ReserveTokensFor(TSourceTokenList& List, WideStringView Text);
   bool RunEofAction(int32_t Condition);      \
   void ScanOperatorRun();                    \
   int32_t* WordCodeSlot();                   \
-  int32_t TypeToken(TSourceToken& Token, int32_t Code)
+  [[gnu::visibility("hidden")]] int32_t TypeToken(TSourceToken& Token, int32_t Code)
 
 template <class TDialect>
 class TLzDialectLexer : public TLzCustomLexer {
@@ -1048,14 +1055,17 @@ class TLzDialectLexer : public TLzCustomLexer {
   }
   int32_t Scan() override { return RunAutomaton(static_cast<TDialect&>(*this), Automaton); }
   // Flattened: filling and typing a token are inlined into the one call per token.
-  [[gnu::flatten]] int32_t NextToken(TSourceToken& Token) override {
-    TDialect& self = static_cast<TDialect&>(*this);
-    int32_t code = MatchTokenInPlace(self, Automaton, Token);
-    if (code == 0) code = FillToken(Token, TLzDialectLexer::Scan());
-    if (code == 0) return 0;
-    code = static_cast<TDialect&>(*this).TypeToken(Token, code);
-    Token.TokenCode = code;
-    return code;
+  [[gnu::flatten]] int32_t NextToken(TSourceToken& Token) override { return TokenStep(Token); }
+  // The loop of NextToken and AddScanned in one function: the token step is
+  // not a call, and the token goes into its record directly.
+  [[gnu::flatten]] int ScanIntoList(TSourceTokenList& List) override {
+    int count = 0;
+    TSourceToken scanned;
+    while (TokenStep(scanned) != 0) {
+      if (!List.AddScannedRecord(scanned)) List.AddScanned(scanned);
+      ++count;
+    }
+    return count;
   }
 
  protected:
@@ -1064,6 +1074,16 @@ class TLzDialectLexer : public TLzCustomLexer {
                   std::span<const TLzOperatorCode> Operators)
       : Name(ClassName), Automaton(Tables), KeywordRows(Keywords), OperatorCodes(Operators) {
     TLzDialectLexer::RegisterKeywords();
+  }
+  // One token: matched in place, else by the table walk; then typed.
+  [[gnu::always_inline]] int32_t TokenStep(TSourceToken& Token) {
+    TDialect& self = static_cast<TDialect&>(*this);
+    int32_t code = MatchTokenInPlace(self, Automaton, Token);
+    if (code == 0) code = FillToken(Token, TLzDialectLexer::Scan());
+    if (code == 0) return 0;
+    code = self.TypeToken(Token, code);
+    Token.TokenCode = code;
+    return code;
   }
   // The typing every dialect shares, with the dialect's re-coded operators.
   int32_t TypeShared(TSourceToken& Token, int32_t Code) {

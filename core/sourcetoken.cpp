@@ -401,24 +401,21 @@ void TLzTokenRecords::NoteMade(size_t Index) {
   }
 }
 
-TLzTokenRecord& TLzTokenRecords::Append() {
-  const size_t at = Count % kPerChunk;
-  if (at == 0) {
-    FChunks.reserve(FChunks.size() + 1);
-    FUnmadeIn.reserve(FChunks.size() + 1);
+void TLzTokenRecords::TakeChunk() {
+  FChunks.reserve(FChunks.size() + 1);
+  FUnmadeIn.reserve(FChunks.size() + 1);
 #if TESSARO_NODE_POOL
-    // The header reads as a chunk of no pool and no arena to whoever looks
-    // up an address in it.
-    auto* chunk = static_cast<TLzTokenRecord*>(chunksource::Take());
-    std::memset(static_cast<void*>(chunk), 0, kHeaderRecords * sizeof(TLzTokenRecord));
-    FChunks.push_back(chunk + kHeaderRecords);
+  // The header reads as a chunk of no pool and no arena to whoever looks
+  // up an address in it.
+  auto* chunk = static_cast<TLzTokenRecord*>(chunksource::Take());
+  std::memset(static_cast<void*>(chunk), 0, kHeaderRecords * sizeof(TLzTokenRecord));
+  FChunks.push_back(chunk + kHeaderRecords);
 #else
-    FChunks.push_back(static_cast<TLzTokenRecord*>(::operator new(kPerChunk * sizeof(TLzTokenRecord))));
+  FChunks.push_back(static_cast<TLzTokenRecord*>(::operator new(kPerChunk * sizeof(TLzTokenRecord))));
 #endif
-    FUnmadeIn.push_back(0);
-  }
-  ++Count;
-  return *::new (&FChunks.back()[at]) TLzTokenRecord;
+  FUnmadeIn.push_back(0);
+  FNext = FChunks.back();
+  FChunkEnd = FNext + kPerChunk;
 }
 
 TLzTokenRecords& TLzTokenSlots::EditRecords(TSourceTokenList* Owner) {
@@ -525,7 +522,7 @@ void TSourceTokenList::EndScanned(TSourceToken& Scanned, bool Breaks) {
     r.Vendor = Scanned.Vendor;
     r.Flags = static_cast<uint8_t>((listed ? TLzTokenRecord::rfListed : 0) |
                                    (lone ? TLzTokenRecord::rfLineBreaks : 0));
-    records.NoteUnmade(index);
+    records.NoteLastUnmade();
     Items.SetEntry(index, nullptr);
     Scanned.ResetScanned();
     return;

@@ -115,7 +115,12 @@ class TLzTokenRecords {
     return Index >= First && Index - First < Count && FChunks[(Index - First) / kPerChunk] != nullptr;
   }
   // A new record for the entry after the last one.
-  TLzTokenRecord& Append();
+  TLzTokenRecord& Append() {
+    if (FNext == FChunkEnd) [[unlikely]]
+      TakeChunk();
+    ++Count;
+    return *::new (FNext++) TLzTokenRecord;
+  }
   // The record of entry Index stands for a token not made yet; then its
   // token is made. A chunk whose tokens are all made goes back to the chunk
   // source, for the run's arena to take for the objects still to be made
@@ -123,6 +128,11 @@ class TLzTokenRecords {
   void NoteUnmade(size_t Index) {
     ++Unmade;
     ++FUnmadeIn[(Index - First) / kPerChunk];
+  }
+  // The same for the record appended last (its chunk is the last one).
+  void NoteLastUnmade() {
+    ++Unmade;
+    ++FUnmadeIn.back();
   }
   void NoteMade(size_t Index);
 
@@ -140,6 +150,11 @@ class TLzTokenRecords {
   static constexpr size_t kPerChunk = (size_t{2} << 20) / sizeof(TLzTokenRecord) - kHeaderRecords;
   std::vector<TLzTokenRecord*> FChunks;
   std::vector<uint32_t> FUnmadeIn;  // per chunk
+  // The room of the last chunk not written yet.
+  TLzTokenRecord* FNext = nullptr;
+  TLzTokenRecord* FChunkEnd = nullptr;
+  // A new last chunk, for the records after the last one.
+  void TakeChunk();
   static void GiveChunk(TLzTokenRecord* Records) noexcept;
 };
 
@@ -309,9 +324,16 @@ class TSourceTokenList : public TLzVisitedAbs {
   // record while nothing in it needs an object, else a new token) and clears
   // it for the next one.
   void AddScanned(TSourceToken& Scanned) {
+    if (AddScannedRecord(Scanned)) return;
     BeginScanned(Scanned);
     EndScanned(Scanned, false);
   }
+  // AddScanned's usual case in one step: a token that holds only what a
+  // scanner sets (no layout record, no list, a text that is a span) becomes
+  // the next record, and the fields the scanner set go back to those of a new
+  // token. False, with nothing done, for any other token or while the list's
+  // entries do not end with its records.
+  bool AddScannedRecord(TSourceToken& Scanned);
   // The same in two steps, for a lexing pass whose rules look at the token
   // and at the entries before it in between: BeginScanned lists the scanned
   // token as the last entry, EndScanned takes it. A rule that holds a token
@@ -549,3 +571,34 @@ class TSourceToken : public TLzVisitedAbs {
   int32_t XPosition = -1;
   int32_t YPosition = -1;
 };
+
+inline bool TSourceTokenList::AddScannedRecord(TSourceToken& Scanned) {
+  TLzTokenRecords* const records = Items.Records();
+  if (records == nullptr || records->Scanning != nullptr || records->First + records->Count != Items.size())
+    return false;
+  if (Scanned.SourceCode.HasOwnCopy() || Scanned.HasLayout() || !Scanned.HasNoTies() ||
+      Scanned.DBObjType != 0 || Scanned.ClauseKind != 0 || Scanned.SqlPlusLine ||
+      Scanned.OwnerStatement != nullptr || Scanned.Container != nullptr || Scanned.ListIndex != -1)
+    return false;
+  TLzTokenRecord& r = records->Append();
+  r.Text = Scanned.SourceCode.SpanData();
+  r.Length = Scanned.SourceCode.SpanSize();
+  r.TokenCode = Scanned.TokenCode;
+  r.XPosition = Scanned.XPosition;
+  r.YPosition = Scanned.YPosition;
+  r.TokenType = Scanned.TokenType;
+  r.TokenStatus = Scanned.TokenStatus;
+  r.CodeSource = Scanned.CodeSource;
+  r.Vendor = Scanned.Vendor;
+  records->NoteLastUnmade();
+  Items.push_back(nullptr);
+  Scanned.TokenType = ttNotClassified;
+  Scanned.TokenStatus = TSourceToken::tsOriginal;
+  Scanned.CodeSource = TSourceToken::csOriginal;
+  Scanned.TokenCode = 0;
+  Scanned.SourceCode.SetSpan(nullptr, 0);
+  Scanned.Vendor = 0;
+  Scanned.XPosition = -1;
+  Scanned.YPosition = -1;
+  return true;
+}

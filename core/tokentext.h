@@ -61,6 +61,9 @@ class TTokenText {
     Span_ = Data;
     Size_ = static_cast<uint32_t>(Count);
   }
+  // The units and length of a text that is not an own copy.
+  const WideChar* SpanData() const { return Span_; }
+  uint32_t SpanSize() const { return Size_; }
   // A span of a buffer the token does not own (as opposed to an own copy).
   bool IsSpan() const { return !Owned_ && Size_ > 0; }
   // The text is a copy of the token's own (freed with the token).

@@ -220,4 +220,124 @@ TEST(TokenRecords, ScanningIntoAListWritesRecords) {
   EXPECT_EQ(list.GetSourceTokens(2)->SourceCode.View(), u"1");
 }
 
+
+// What AddScanned keeps of a scanned token: a record while the token holds
+// only what a scanner sets and its text is a span of a kept text; the token
+// itself (its fields moved into a new object) for anything more. Either way
+// the scanned token comes back as a new one, and reading the entry gives the
+// same fields.
+TEST(TokenRecords, AddScannedKeepsARecordOnlyForAPlainToken) {
+  static const WideString kept = u"word";
+  struct TCase {
+    const char* Name;
+    void (*Set)(TSourceToken&);
+    bool Record;
+    const char16_t* Text;
+  };
+  const TCase cases[] = {
+      {"span", [](TSourceToken& t) { t.SourceCode.SetSpan(kept.data(), 4); }, true, u"word"},
+      {"short span", [](TSourceToken& t) { t.SourceCode.SetSpan(kept.data() + 1, 2); }, true, u"or"},
+      {"own copy", [](TSourceToken& t) { t.SourceCode = WideString(u"copy"); }, false, u"copy"},
+      {"layout record",
+       [](TSourceToken& t) {
+         t.SourceCode.SetSpan(kept.data(), 4);
+         t.SetSpacesAfter(2);
+       },
+       false, u"word"},
+      {"clause kind",
+       [](TSourceToken& t) {
+         t.SourceCode.SetSpan(kept.data(), 4);
+         t.ClauseKind = 3;
+       },
+       false, u"word"},
+      {"object type",
+       [](TSourceToken& t) {
+         t.SourceCode.SetSpan(kept.data(), 4);
+         t.DBObjType = 5;
+       },
+       false, u"word"},
+      {"SQL*Plus line",
+       [](TSourceToken& t) {
+         t.SourceCode.SetSpan(kept.data(), 4);
+         t.SqlPlusLine = true;
+       },
+       false, u"word"},
+  };
+  TSourceTokenList list(true);
+  TSourceToken scanned;
+  int index = 0;
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    c.Set(scanned);
+    scanned.TokenCode = 301;
+    scanned.TokenType = ttKeyword;
+    scanned.XPosition = 7;
+    scanned.YPosition = 9;
+    scanned.Vendor = 2;
+    list.AddScanned(scanned);
+    // The scanned token is a new one again.
+    EXPECT_EQ(scanned.TokenCode, 0);
+    EXPECT_EQ(scanned.TokenType, ttNotClassified);
+    EXPECT_EQ(scanned.XPosition, -1);
+    EXPECT_EQ(scanned.YPosition, -1);
+    EXPECT_EQ(scanned.Vendor, 0);
+    EXPECT_TRUE(scanned.SourceCode.empty());
+    EXPECT_FALSE(scanned.HasLayout());
+    EXPECT_EQ(scanned.ClauseKind, 0);
+    EXPECT_EQ(scanned.DBObjType, 0);
+    EXPECT_FALSE(scanned.SqlPlusLine);
+    ASSERT_EQ(list.GetCount(), index + 1);
+    EXPECT_EQ(list.Items.Entry(static_cast<size_t>(index)) == nullptr, c.Record);
+    EXPECT_EQ(list.TokenTypeAt(index), ttKeyword);
+    const TSourceToken* t = list.GetSourceTokens(index);
+    EXPECT_EQ(t->SourceCode.View(), WideStringView(c.Text));
+    EXPECT_EQ(t->TokenCode, 301);
+    EXPECT_EQ(t->TokenType, ttKeyword);
+    EXPECT_EQ(t->XPosition, 7);
+    EXPECT_EQ(t->YPosition, 9);
+    EXPECT_EQ(t->Vendor, 2);
+    EXPECT_EQ(t->Container, nullptr);
+    EXPECT_EQ(t->ListIndex, -1);
+    ++index;
+  }
+  const TSourceToken* layout = list.GetSourceTokens(3);
+  EXPECT_EQ(layout->Layout().SpacesAfter, 2);
+  EXPECT_EQ(list.GetSourceTokens(4)->ClauseKind, 3);
+  EXPECT_EQ(list.GetSourceTokens(5)->DBObjType, 5);
+  EXPECT_TRUE(list.GetSourceTokens(6)->SqlPlusLine);
+}
+
+// A scan into a list keeps the tokens a scanner makes with a text or a
+// record of their own (a DB2 line continuation written CR LF, an Oracle bind
+// name over two lines) as objects, between records, in order.
+TEST(TokenRecords, ScannedTokensWithTextsOfTheirOwnStayObjects) {
+  struct TCase {
+    const char* Dialect;
+    const char16_t* Text;
+    std::vector<WideString> Tokens;
+    std::vector<int> Objects;  // indexes of the entries kept as objects
+  };
+  const TCase cases[] = {
+      {"db2", u"a \\ b", {u"a", u" ", u"\r\n", u" ", u"b"}, {2}},
+      {"oracle", u"x :\"a\r\nb\" y", {u"x", u" ", u":\"ab\"", u" ", u"y"}, {2}},
+      {"mssql", u"select [a b] from t", {u"select", u" ", u"[a b]", u" ", u"from", u" ", u"t"}, {}},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Dialect);
+    const TLzDialectEntry* entry = nullptr;
+    for (const TLzDialectEntry& e : DialectList())
+      if (std::string(e.Folder) == c.Dialect) entry = &e;
+    ASSERT_NE(entry, nullptr);
+    std::unique_ptr<TLzCustomLexer> lexer = entry->Dialect->CreateLexer();
+    TSourceTokenList list(true);
+    ASSERT_EQ(ScanTextToTokenList(*lexer, c.Text, list), static_cast<int>(c.Tokens.size()));
+    std::vector<int> objects;
+    for (int i = 0; i < list.GetCount(); ++i)
+      if (list.Items.Entry(static_cast<size_t>(i)) != nullptr) objects.push_back(i);
+    EXPECT_EQ(objects, c.Objects);
+    for (int i = 0; i < list.GetCount(); ++i)
+      EXPECT_EQ(list.GetSourceTokens(i)->SourceCode.View(), c.Tokens[static_cast<size_t>(i)]) << i;
+  }
+}
+
 }  // namespace
