@@ -30,6 +30,7 @@ void TLzComponent::SetName(WideStringView Value) {
     t.names.erase(this);
     ComponentState &= static_cast<uint8_t>(~Named);
   } else {
+    ReportGain();
     t.names[this] = WideString(Value);
     ComponentState |= Named;
   }
@@ -98,6 +99,8 @@ void TLzComponent::MarkDestroying() {
 }
 
 void TLzComponent::InsertComponent(TLzComponent* child) {
+  ReportGain();
+  child->ReportGain();
   // A list exists only while it holds a child, also when the first insertion
   // runs out of memory.
   if (TLzComponentList* list = Components()) {

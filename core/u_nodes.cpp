@@ -286,13 +286,25 @@ void TLz_Node::AppendIndentedText(TLz_Node* Target) {
 }
 
 TSourceTokenList* TLz_Node::GetTokenList() {
-  if (!TokenList) TokenList = std::make_unique<TSourceTokenList>(false);
+  if (!TokenList) {
+    ReportGain();
+    TokenList = std::make_unique<TSourceTokenList>(false);
+  }
   return TokenList.get();
 }
 
 void TLz_Node::SetStatement(TLzStatementLink* AStatement) {
-  Statement = AStatement != nullptr ? AStatement->LinkedStatement() : nullptr;
+  TCustomSqlStatement* statement = AStatement != nullptr ? AStatement->LinkedStatement() : nullptr;
+  // A plain node's keeper is its statement: it learns first that it keeps
+  // the node no more.
+  if (statement != Statement) ReportGain();
+  Statement = statement;
   if (AStatement != nullptr) AStatement->RegisterNode(this);
+}
+
+void TLz_Node::GainedSomething() {
+  inherited::GainedSomething();
+  if (Statement != nullptr && PlainNodeGained != nullptr) PlainNodeGained(Statement, this);
 }
 
 void TLz_Node::SetCommaLinebreak(TSourceToken* Token, bool Wrapped,

@@ -142,6 +142,7 @@ void TSelectSqlStatement::TakeOwnedChain(std::vector<std::unique_ptr<TLz_Node>>&
                            [left](const std::unique_ptr<TLz_Node>& Node) { return Node.get() == left; });
     if (it == owned.end()) return;
     Chain.push_back(std::move(*it));
+    level->ForgetVisited(left);
     level->LeftStmt = nullptr;
     level = left;
   }
