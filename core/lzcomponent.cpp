@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "core/lifewatch.h"
+#include "core/runarena.h"
 
 namespace {
 
@@ -62,6 +63,11 @@ void TLzComponent::ReleaseComponents() {
 }
 
 bool TLzComponent::AbandonTreeInto(TLzAbandonBatch& /*Batch*/) { return false; }
+
+void TLzComponent::GainedSomething() {
+  ComponentState &= static_cast<uint8_t>(~Plain);
+  if (TLzRunArena* arena = TLzRunArena::OpenArenaOf(this)) arena->NoteVisitAll();
+}
 
 void TLzComponent::ReleaseChildrenInto(TLzAbandonBatch& Batch) {
   if (Components() == nullptr) return;

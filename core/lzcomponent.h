@@ -100,9 +100,10 @@ class TLzComponent {
   }
 
  protected:
-  // A plain object gained something (ReportGain): it is plain no more; a
-  // class whose objects have a keeper tells the keeper.
-  virtual void GainedSomething() { ComponentState &= static_cast<uint8_t>(~Plain); }
+  // A plain object gained something (ReportGain): it is plain no more. A
+  // class whose objects have a keeper tells the keeper; here, without one,
+  // the object's arena learns that its keepers must visit all they keep.
+  virtual void GainedSomething();
   // Unowned, unwatched and unnamed: a precondition of every abandon.
   bool MayAbandon() const { return Owner() == nullptr && (ComponentState & (Watched | Named)) == 0; }
   // Marks the object Destroying and releases its children, last made first:

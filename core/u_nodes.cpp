@@ -287,8 +287,18 @@ void TLz_Node::AppendIndentedText(TLz_Node* Target) {
 
 TSourceTokenList* TLz_Node::GetTokenList() {
   if (!TokenList) {
-    ReportGain();
+    // A plain node's list made in the node's arena is plain too, counted
+    // with the node by its keeper; any other list is a gain of the node.
+    TLzRunArena* arena = TLzRunArena::Current();
+    const bool plain = (ComponentState & Plain) != 0 && Statement != nullptr &&
+                       PlainNodeGained != nullptr && arena != nullptr &&
+                       TLzRunArena::OpenArenaOf(this) == arena;
+    if (!plain) ReportGain();
     TokenList = std::make_unique<TSourceTokenList>(false);
+    if (plain) {
+      TokenList->ComponentState |= Plain;
+      PlainNodeGained(Statement, nullptr, 1);
+    }
   }
   return TokenList.get();
 }
@@ -303,8 +313,13 @@ void TLz_Node::SetStatement(TLzStatementLink* AStatement) {
 }
 
 void TLz_Node::GainedSomething() {
-  inherited::GainedSomething();
-  if (Statement != nullptr && PlainNodeGained != nullptr) PlainNodeGained(Statement, this);
+  ComponentState &= static_cast<uint8_t>(~Plain);
+  int32_t objects = 1;
+  if (TokenList != nullptr && (TokenList->ComponentState & Plain) != 0) {
+    TokenList->ComponentState &= static_cast<uint8_t>(~Plain);
+    ++objects;
+  }
+  if (Statement != nullptr && PlainNodeGained != nullptr) PlainNodeGained(Statement, this, objects);
 }
 
 void TLz_Node::SetCommaLinebreak(TSourceToken* Token, bool Wrapped,

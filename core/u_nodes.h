@@ -680,7 +680,10 @@ class TLz_Node : public TLzVisitedAbs {
   LZ_REPORTS_GAINS(TLz_Node)
   // A plain node that gained something tells its keeper, the statement that
   // kept it (through this hook, which the statement model sets).
-  static inline void (*PlainNodeGained)(TCustomSqlStatement* Keeper, TLz_Node* Node) = nullptr;
+  // Objects: the plain objects it counted for the node (the node, and its
+  // token list when that is plain too); a nil Node: Objects more are counted.
+  static inline void (*PlainNodeGained)(TCustomSqlStatement* Keeper, TLz_Node* Node,
+                                        int32_t Objects) = nullptr;
   // Abandons this node (and its token list) into Batch when it needs no
   // destructor and lies in an open arena, with its token list; false when it
   // must be freed.

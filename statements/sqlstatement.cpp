@@ -49,8 +49,8 @@ TCustomSqlStatement::TCustomSqlStatement(uint8_t Vendor, const TLzNodeClass& ACl
   // A class of a statement row: the row's type.
   if (AClass.StatementType != 0) SqlStatementType = AClass.StatementType;
   // The plain nodes a statement keeps report their gains to it.
-  TLz_Node::PlainNodeGained = [](TCustomSqlStatement* Keeper, TLz_Node* Node) {
-    Keeper->NoteNodeGain(Node);
+  TLz_Node::PlainNodeGained = [](TCustomSqlStatement* Keeper, TLz_Node* Node, int32_t Objects) {
+    Keeper->NoteNodeGain(Node, Objects);
   };
   SetDbVendor(Vendor);
   // Oracle: substitution variables.
@@ -770,8 +770,12 @@ void TCustomSqlStatement::ListVisited(TLz_Node* Node) noexcept {
   }
 }
 
-void TCustomSqlStatement::NoteNodeGain(TLz_Node* Node) noexcept {
-  if (FPlainCount > 0) --FPlainCount;
+void TCustomSqlStatement::NoteNodeGain(TLz_Node* Node, int32_t Objects) noexcept {
+  if (Node == nullptr) {
+    FPlainCount += static_cast<uint32_t>(Objects);
+    return;
+  }
+  FPlainCount -= std::min(FPlainCount, static_cast<uint32_t>(Objects));
   ListVisited(Node);
 }
 

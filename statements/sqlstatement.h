@@ -465,7 +465,7 @@ class TCustomSqlStatement : public TLz_Node, public TLzStatementLink, public TLz
   // The nodes of OwnedNodes go by their count: the plain ones are still
   // counted as they were kept, in an arena still open.
   bool ReleasesByCount() const {
-    return FPlainCount > 0 && !FVisitLost && FPlainArena->IsOpen() && !FPlainArena->MadeLarge();
+    return FPlainCount > 0 && !FVisitLost && FPlainArena->IsOpen() && !FPlainArena->VisitsAll();
   }
   // Lists a node of OwnedNodes for a visit on release.
   void ListVisited(TLz_Node* Node) noexcept;
@@ -475,8 +475,11 @@ class TCustomSqlStatement : public TLz_Node, public TLzStatementLink, public TLz
   bool CountsMatch() const;
 
  public:
-  // A plain node this statement kept gained something: it is visited on release.
-  void NoteNodeGain(TLz_Node* Node) noexcept;
+  // A plain node this statement kept gained something: it is visited on
+  // release, and Objects plain objects (the node, with its token list) are
+  // counted no more. A nil Node: Objects more are counted (a plain node's
+  // token list, made plain beside it).
+  void NoteNodeGain(TLz_Node* Node, int32_t Objects) noexcept;
   // The tokens of RawSqlText when the statement scanned its own text (made then).
   TMadeOnDemand<TSourceTokenList, false> TokenizedTokens;
   TLzTable* Table = nullptr;
