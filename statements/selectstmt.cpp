@@ -298,7 +298,7 @@ TSelectSqlStatement* TSelectSqlStatement::MakeChildSelect(TLz_Node* Node) {
   child->Root = Node;
   child->SetOnTableToken(Extras().OnTableToken.Get());
   child->SetOnLinkColumn(Extras().OnLinkColumn.Get());
-  OwnedNodes.push_back(std::move(owned));
+  KeepOwned(std::move(owned));
   return child;
 }
 
@@ -604,7 +604,7 @@ void TSelectSqlStatement::BuildOrderBy(TLz_SelectStmt* Node, TCustomSqlStatement
     list->Add(order);
   }
   SortClause = list.get();
-  OwnedNodes.push_back(std::move(list));
+  KeepOwned(std::move(list));
 }
 
 void TSelectSqlStatement::BuildForUpdate(TLz_SelectStmt* Node, TCustomSqlStatement* Context,

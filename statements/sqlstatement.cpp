@@ -735,8 +735,8 @@ void TCustomSqlStatement::KeepNode(TLz_Node* Node) {
   // is plain; every other one is visited on release.
   TLzRunArena* arena = TLzRunArena::Current();
   const bool plain = arena != nullptr && (FPlainArena == nullptr || FPlainArena == arena) &&
-                     Node->NodeClass().PlainAtBirth && Node->Statement == this &&
-                     Node->NeedsNoDestructor();
+                     Node->NodeClass().PlainAtBirth && Node->Statement == this && Node->HasNoTies() &&
+                     Node->PrettyPrinter == nullptr && !Node->HasLayout() && Node->TokenList == nullptr;
   if (plain) {
     OwnedNodes.push_back(std::move(owned));
     FPlainArena = arena;
@@ -772,10 +772,11 @@ void TCustomSqlStatement::ListVisited(TLz_Node* Node) noexcept {
 
 void TCustomSqlStatement::NoteNodeGain(TLz_Node* Node, int32_t Objects) noexcept {
   if (Node == nullptr) {
-    FPlainCount += static_cast<uint32_t>(Objects);
+    FPlainLists += static_cast<uint32_t>(Objects);
     return;
   }
-  FPlainCount -= std::min(FPlainCount, static_cast<uint32_t>(Objects));
+  if (FPlainCount > 0) --FPlainCount;
+  FPlainLists -= std::min(FPlainLists, static_cast<uint32_t>(Objects - 1));
   ListVisited(Node);
 }
 
@@ -830,11 +831,14 @@ void TCustomSqlStatement::ClearOwnedNodes() {
       // The plain nodes are not visited: their count goes to their arena.
       // The others are abandoned where they can be, then freed.
       for (std::unique_ptr<TLz_Node>& node : OwnedNodes) (void)node.release();
-      for (TLz_Node*& node : FVisited)
+      abandoned.Add(FPlainArena, int64_t{FPlainCount} + FPlainLists);
+      FPlainCount = FPlainLists = 0;
+      // Taken out first: nothing a visit does may grow the list under it.
+      TLzPoolVector<TLz_Node*> visited;
+      visited.swap(FVisited);
+      for (TLz_Node*& node : visited)
         if (node != nullptr && node->Abandon(abandoned)) node = nullptr;
-      abandoned.Add(FPlainArena, FPlainCount);
-      FPlainCount = 0;
-      for (TLz_Node*& node : FVisited) delete std::exchange(node, nullptr);
+      for (TLz_Node*& node : visited) delete std::exchange(node, nullptr);
     } else {
       for (std::unique_ptr<TLz_Node>& node : OwnedNodes)
         if (node != nullptr && node->Abandon(abandoned)) (void)node.release();
@@ -843,7 +847,7 @@ void TCustomSqlStatement::ClearOwnedNodes() {
   OwnedNodes.clear();
   FVisited.clear();
   FPlainArena = nullptr;
-  FPlainCount = 0;
+  FPlainCount = FPlainLists = 0;
   FVisitLost = false;
 }
 

@@ -454,13 +454,15 @@ class TCustomSqlStatement : public TLz_Node, public TLzStatementLink, public TLz
  private:
   // Most nodes a parse keeps are plain (TLzComponent::Plain): they lie in the
   // run's arena and hold nothing of their own, so they are released by their
-  // count alone, without a visit. FPlainCount counts them (in FPlainArena);
-  // FVisited lists every other node of OwnedNodes (made so, or plain until it
-  // gained something), each visited on release. FVisitLost: a node that
-  // gained something could not be listed, so every node is visited.
+  // count alone, without a visit. FPlainCount counts them (in FPlainArena),
+  // FPlainLists the plain token lists they made; FVisited lists every other
+  // node of OwnedNodes (made so, or plain until it gained something), each
+  // visited on release. FVisitLost: a node that gained something could not
+  // be listed, so every node is visited.
   TLzPoolVector<TLz_Node*> FVisited;
   TLzRunArena* FPlainArena = nullptr;
   uint32_t FPlainCount = 0;
+  uint32_t FPlainLists = 0;
   bool FVisitLost = false;
   // The nodes of OwnedNodes go by their count: the plain ones are still
   // counted as they were kept, in an arena still open.
