@@ -9,22 +9,8 @@
 #include "statements/lzexpression.h"
 
 // Descriptor and creator of each class of the Access list.
-#define LZ_STATEMENT_DEFINE_Statements(...)
-#define LZ_STATEMENT_DEFINE_Dialect LZ_DEFINE_STATEMENT_ROW
-#define LZ_STATEMENT_DEFINE_Stub(...)
-#define TESSARO_STATEMENT_CLASS(Enumerator, Name, Base, Type, Value, Tag, RootTag, Printer, Library) \
-  LZ_STATEMENT_DEFINE_##Library(Name, Base, Value, Tag, Printer)
-#define TESSARO_STATEMENT_FORM LZ_STATEMENT_NO_ROW
-#define TESSARO_STATEMENT_START LZ_STATEMENT_NO_ROW
-#define TESSARO_STATEMENT_NODE LZ_STATEMENT_NO_ROW
-#include "dialects/access/accessstmtclasses.inc"
-#undef TESSARO_STATEMENT_CLASS
-#undef TESSARO_STATEMENT_FORM
-#undef TESSARO_STATEMENT_START
-#undef TESSARO_STATEMENT_NODE
-#undef LZ_STATEMENT_DEFINE_Statements
-#undef LZ_STATEMENT_DEFINE_Dialect
-#undef LZ_STATEMENT_DEFINE_Stub
+#define TESSARO_STATEMENT_LIST "dialects/access/accessstmtclasses.inc"
+#include "statements/dialectstmtrows.inc"
 
 namespace accesssqlstatement_cpp {
 

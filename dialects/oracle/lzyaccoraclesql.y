@@ -61,6 +61,7 @@
 %include lzyaccoraclesqlcalls.y
 %include lzyaccoraclesqlnames.y
 %include lzyaccoraclesqlddl.y
+%include lzyaccoraclesqlpartition.y
 %include lzyaccoraclesqlobjects.y
 
 %expect 0

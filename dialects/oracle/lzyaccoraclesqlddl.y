@@ -776,11 +776,25 @@ opt_index_properties
     ;
 
 index_properties
-    : index_property_items              { $$.node = Build<_TOracleIndexProperties>({.Items = $1.list}); }
+    : INDEXTYPE IS domain_index_clause
+        { $$.node = Build<_TOracleIndexProperties>({.IndextypeToken = $1.token, .IsToken = $2.token,
+              .DomainIndexClause = $3.node}); }
+    | INDEXTYPE IS xmlindex_clause
+        { $$.node = Build<_TOracleIndexProperties>({.IndextypeToken = $1.token, .IsToken = $2.token,
+              .XmlIndexClause = $3.node}); }
+    | index_property_items              { $$.node = Build<_TOracleIndexProperties>({.Items = $1.list}); }
     ;
 
+// A partitioned-index clause and index attributes, each at most once, in
+// source order.
 index_property_items
-    : index_attributes                  { $$.list = List($1.node); }
+    : global_partitioned_index          { $$.list = List($1.node); }
+    | local_partitioned_index           { $$.list = List($1.node); }
+    | index_attributes                  { $$.list = List($1.node); }
+    | global_partitioned_index index_attributes { $$.list = AppendToList(List($1.node), $2.node, false); }
+    | local_partitioned_index index_attributes { $$.list = AppendToList(List($1.node), $2.node, false); }
+    | index_attributes global_partitioned_index { $$.list = AppendToList(List($1.node), $2.node, false); }
+    | index_attributes local_partitioned_index { $$.list = AppendToList(List($1.node), $2.node, false); }
     ;
 
 index_attributes

@@ -53,6 +53,49 @@ void Aligned(TLzTextForm& L, TLzVisitedAbs* Part, bool Blank) {
   if (Part != nullptr) L.Indented(Part, Blank);
 }
 
+// The items joined by their separators (a missing one is written ","), a
+// line break after each separator; the later lines indented by Indent, or by
+// the length of the text's last line when Indent is negative, so that they
+// line up under the first item. The walk: each item, each later one after its
+// separator.
+void SeparatedLines(TLzTextForm& L, TLz_List* List, int Indent = -1) {
+  if (List == nullptr) return;
+  if (L.Walk()) {
+    EnumNodeListWithSeparators(List, [&L](TLzVisitedAbs* Part) { L.Cat(Part); });
+    return;
+  }
+  WideString text;
+  bool first = true;
+  for (TLzVisitedAbs* item : List->Items) {
+    if (!first) {
+      TSourceToken* sep = ItemSeparator(item);
+      text += sep != nullptr ? L.TextOf(sep) : WideString(u",");
+      EnsureTrailingLineBreakInPlace(text);
+    }
+    first = false;
+    text += L.TextOf(item);
+  }
+  L.Text += IndentSubsequentLines(text, Indent < 0 ? LastLineLength(L.Text) : Indent);
+}
+
+// LOCAL, then ( and the partition items under the first one, then ): the one
+// text of the LOCAL parts of domain and XMLIndex clauses.
+void LocalPartitionList(TLzTextForm& L, TSourceToken* Local, TSourceToken* LeftParen, TLz_List* Items,
+                        TSourceToken* RightParen) {
+  L.Cat(Local);
+  if (Items == nullptr) return;
+  L.Cat(LeftParen);
+  SeparatedLines(L, Items);
+  L.Cat(RightParen);
+}
+
+// PARAMETERS('string') after a blank, when written.
+void ParametersPart(TLzTextForm& L, TSourceToken* Parameters, TSourceToken* LeftParen, TSourceToken* String,
+                    TSourceToken* RightParen) {
+  if (Parameters == nullptr) return;
+  L.Sp(Parameters).Cat(LeftParen).Cat(String).Cat(RightParen);
+}
+
 // Layout of a list's items, each starting a line when ForceBreak.
 void LayoutItems(TLz_Node* Owner, TLz_List* List, bool ForceBreak) {
   if (List == nullptr) return;
@@ -479,6 +522,170 @@ void _TOracleLob_parameters_item::TextForm(TLzTextForm& L) {
     case 7: L.Cat(CacheToken); break;
     default: break;
   }
+}
+
+// ---------------------------------------------------------------------------
+// Partition storage
+// ---------------------------------------------------------------------------
+
+// STORE IN ( ts1,ts2 ): a blank inside each parenthesis, none after a comma.
+void _TOracleStoreintablespace::TextForm(TLzTextForm& L) {
+  L.Cat(StoreToken).Sp(InToken).Sp(LeftParen).Str(u" ").List(Tablespaces).Sp(RightParen);
+}
+
+void _TOracleOverflowstoreintablespace::TextForm(TLzTextForm& L) { L.Cat(OverflowToken).Sp(StoreInTablespaces); }
+
+// OVERFLOW prints with a blank after it and TABLESPACE name follows it; a
+// compression, a LOB storage or a VARRAY form replaces what stands before.
+void _TOraclePartitioning_storage_clause_item::TextForm(TLzTextForm& L) {
+  auto restart = [&L]() {
+    if (!L.Walk()) L.Text.clear();
+  };
+  if (OverflowToken != nullptr) L.Cat(OverflowToken).Str(u" ");
+  if (TablespaceToken != nullptr) L.Cat(TablespaceToken).Sp(TablespaceName);
+  if (TableCompression != nullptr) {
+    restart();
+    L.Cat(TableCompression);
+  }
+  if (LobPartitioningStorage != nullptr) {
+    restart();
+    L.Cat(LobPartitioningStorage);
+  }
+  if (VarrayToken != nullptr) {
+    restart();
+    L.Cat(VarrayToken).Sp(VarrayName).Sp(StoreToken).Sp(AsToken).Opt(StorageKindToken).Sp(LobToken);
+    L.Sp(LobSegmentName);
+  }
+}
+
+void _TOraclePartitioning_storage_clause::TextForm(TLzTextForm& L) { OnePerLine(L, Items); }
+
+// LOB(doc) STORE AS SECUREFILE seg (TABLESPACE u).
+void _TOracleLOB_partitioning_storage::TextForm(TLzTextForm& L) {
+  L.Cat(LobToken).Cat(LeftParen).Cat(LobItem).Cat(RightParen).Sp(StoreToken).Sp(AsToken);
+  L.Opt(StorageKindToken).Opt(SegmentName);
+  if (TablespaceToken != nullptr) L.Sp(TablespaceLeftParen).Cat(TablespaceToken).Sp(TablespaceName).Cat(TablespaceRightParen);
+}
+
+// PARTITION p PARAMETERS ('x'); without parentheses the string follows
+// PARAMETERS directly.
+void _TOraclePartition_parameters_item::TextForm(TLzTextForm& L) {
+  L.Cat(PartitionToken).Sp(PartitionName).Opt(ParametersToken).Opt(LeftParen);
+  L.Indented(ParametersString, false).Cat(RightParen);
+}
+
+// ---------------------------------------------------------------------------
+// Domain index and XMLIndex clauses
+// ---------------------------------------------------------------------------
+
+void _TOracleDomain_index_clause::TextForm(TLzTextForm& L) {
+  L.Cat(IndexTypeToken);
+  Aligned(L, LocalClause, true);
+  L.Opt(ParallelClause);
+  ParametersPart(L, ParametersToken, LeftParenToken, ParametersStringToken, RightParenToken);
+}
+
+void _TOracleLocal_domain_index_clause::TextForm(TLzTextForm& L) {
+  LocalPartitionList(L, LocalToken, LeftParenToken, PartitionList, RightParenToken);
+}
+
+void _TOraclelocal_XMLIndex_clause::TextForm(TLzTextForm& L) {
+  LocalPartitionList(L, LocalToken, LeftParenToken, PartitionList, RightParenToken);
+}
+
+void _TOracleXMLIndex_clause::TextForm(TLzTextForm& L) {
+  if (SchemaToken != nullptr) L.Cat(SchemaToken).Cat(DotToken);
+  L.Cat(XmlIndexToken);
+  Aligned(L, LocalClause, true);
+  Aligned(L, ParallelClause, true);
+  ParametersPart(L, ParametersToken, LeftParenToken, ParametersStringToken, RightParenToken);
+}
+
+// ---------------------------------------------------------------------------
+// Partitioned indexes
+// ---------------------------------------------------------------------------
+
+void _TOracleLocal_partitioned_index::TextForm(TLzTextForm& L) {
+  L.Cat(LocalToken);
+  Aligned(L, OnRangePartitionedTable, true);
+  Aligned(L, OnHashPartitionedTable, true);
+}
+
+void _TOracleOn_range_partitioned_table::TextForm(TLzTextForm& L) {
+  L.Cat(LeftParenToken);
+  SeparatedLines(L, Items);
+  L.Cat(RightParenToken);
+}
+
+// The segment attributes one per line after the name; the subpartitions on a
+// line of their own.
+void _TOracleOn_range_partitioned_table_item::TextForm(TLzTextForm& L) {
+  L.Cat(PartitionToken).Opt(PartitionName);
+  if (SegmentAttributes != nullptr) L.Block(true, false, [this](TLzTextForm& B) { OnePerLine(B, SegmentAttributes); });
+  if (SubpartitionClause != nullptr) L.Line(SubpartitionClause);
+}
+
+// Without partitions the text ends in the blank after STORE IN ( ... ).
+void _TOracleOn_hash_partitioned_table::TextForm(TLzTextForm& L) {
+  if (StoreInTablespaces != nullptr) L.Cat(StoreInTablespaces).Str(u" ");
+  L.Cat(LeftParenToken);
+  SeparatedLines(L, Items);
+  L.Cat(RightParenToken);
+}
+
+void _TOracleIndex_subpartition_clause::TextForm(TLzTextForm& L) {
+  if (StoreInTablespaces != nullptr) {
+    L.Cat(StoreInTablespaces);
+    return;
+  }
+  L.Cat(LeftParenToken);
+  SeparatedLines(L, Items);
+  L.Cat(RightParenToken);
+}
+
+void _TOracleOn_index_subpartition_clause_item::TextForm(TLzTextForm& L) {
+  L.Cat(SubpartitionToken).Opt(SubpartitionName).Opt(TablespaceToken).Opt(TablespaceName).Opt(KeyCompression);
+}
+
+// GLOBAL PARTITION BY RANGE ( a,b ) (PARTITION p VALUES LESS THAN 10,20).
+void _TOracleGlobal_partitioned_index::TextForm(TLzTextForm& L) {
+  L.Cat(GlobalToken).Sp(PartitionToken).Sp(ByToken).Opt(RangeToken).Opt(HashToken).Sp(LeftParenToken).Str(u" ");
+  L.Items(Columns, ExprListAsPrettyText, ExprListAsPrettyText).Sp(RightParenToken);
+  if (IndexPartitioningClause != nullptr) {
+    L.Sp(PartitionLeftParenToken);
+    Aligned(L, IndexPartitioningClause, false);
+    L.Cat(PartitionRightParenToken);
+  }
+  Aligned(L, IndividualHashPartitions, false);
+  Aligned(L, HashPartitionsByQuantity, false);
+}
+
+void _TOracleIndex_partitioning_clause::TextForm(TLzTextForm& L) {
+  L.Cat(PartitionToken).Opt(PartitionName).Sp(ValuesToken).Sp(LessToken).Sp(ThanToken);
+  L.Block(true, false, [this](TLzTextForm& B) { B.List(Values); });
+  if (SegmentAttributes != nullptr) L.Line(SegmentAttributes);
+}
+
+void _TOracleHash_partitions_by_quantity::TextForm(TLzTextForm& L) {
+  L.Cat(PartitionsToken).Sp(QuantityToken);
+  if (L.Walk()) {
+    OnePerLine(L, StorageItems);
+    return;
+  }
+  TLzTextForm items(L.Mode);
+  OnePerLine(items, StorageItems);
+  if (!items.Text.empty()) L.Text += u" " + IndentSubsequentLines(items.Text, LastLineLength(L.Text) + 1);
+}
+
+void _TOracleIndividual_hash_partitions::TextForm(TLzTextForm& L) {
+  L.Cat(LeftParenToken);
+  SeparatedLines(L, Items, 1);
+  L.Cat(RightParenToken);
+}
+
+void _TOracleIndividual_hash_partition_item::TextForm(TLzTextForm& L) {
+  L.Cat(PartitionToken).Opt(PartitionName);
+  Aligned(L, StorageClause, true);
 }
 
 // ---------------------------------------------------------------------------

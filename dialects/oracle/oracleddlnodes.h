@@ -412,6 +412,216 @@ class _TOracleLob_parameters_item : public _TOracleElement {
 };
 
 // ---------------------------------------------------------------------------
+// Partition storage: STORE IN, OVERFLOW STORE IN, partitioning storage, LOB
+// partitioning storage, PARTITION ... PARAMETERS
+// ---------------------------------------------------------------------------
+
+// STORE IN ( ts1,ts2 ): the names with the comma on each later one.
+#define _TOracleStoreintablespace_FIELDS(T, N, P, V) \
+  T(StoreToken) T(InToken) T(LeftParen) T(RightParen) P(TLz_List*, Tablespaces, LzWalkTokens)
+class _TOracleStoreintablespace : public _TOracleElement {
+  LZ_NODE_CLASS(_TOracleStoreintablespace, _TOracleElement)
+  LZ_NO_DESTRUCTOR(_TOracleStoreintablespace)
+  LZ_ORACLE_CLAUSE(_TOracleStoreintablespace)
+};
+
+// OVERFLOW STORE IN ( ... ).
+#define _TOracleOverflowstoreintablespace_FIELDS(T, N, P, V) T(OverflowToken) N(StoreInTablespaces)
+class _TOracleOverflowstoreintablespace : public _TOracleElement {
+  LZ_NODE_CLASS(_TOracleOverflowstoreintablespace, _TOracleElement)
+  LZ_NO_DESTRUCTOR(_TOracleOverflowstoreintablespace)
+  LZ_ORACLE_CLAUSE(_TOracleOverflowstoreintablespace)
+};
+
+// One storage item of a partition, in one of five forms: TABLESPACE name,
+// OVERFLOW, a table compression, a LOB partitioning storage, or VARRAY v STORE
+// AS [BASICFILE | SECUREFILE] LOB segment.
+#define _TOraclePartitioning_storage_clause_item_FIELDS(T, N, P, V) \
+  T(TablespaceToken) T(TablespaceName) T(OverflowToken) T(VarrayToken) T(VarrayName) T(StoreToken) T(AsToken) \
+  T(LobToken) T(LobSegmentName) T(StorageKindToken) N(TableCompression) N(LobPartitioningStorage)
+class _TOraclePartitioning_storage_clause_item : public _TOracleElement {
+  LZ_NODE_CLASS(_TOraclePartitioning_storage_clause_item, _TOracleElement)
+  LZ_NO_DESTRUCTOR(_TOraclePartitioning_storage_clause_item)
+  LZ_ORACLE_CLAUSE(_TOraclePartitioning_storage_clause_item)
+};
+
+// The storage items of a partition, one per line.
+#define _TOraclePartitioning_storage_clause_FIELDS(T, N, P, V) P(TLz_List*, Items, LzWalkNodesOnly)
+class _TOraclePartitioning_storage_clause : public _TOracleElement {
+  LZ_NODE_CLASS(_TOraclePartitioning_storage_clause, _TOracleElement)
+  LZ_NO_DESTRUCTOR(_TOraclePartitioning_storage_clause)
+  LZ_ORACLE_CLAUSE(_TOraclePartitioning_storage_clause)
+};
+
+// LOB ( item ) STORE AS [BASICFILE | SECUREFILE] [segment] [( TABLESPACE ts )].
+#define _TOracleLOB_partitioning_storage_FIELDS(T, N, P, V) \
+  T(LobToken) T(LeftParen) T(LobItem) T(RightParen) T(StoreToken) T(AsToken) T(TablespaceLeftParen) \
+  T(TablespaceRightParen) T(TablespaceToken) T(TablespaceName) T(SegmentName) T(StorageKindToken)
+class _TOracleLOB_partitioning_storage : public _TOracleElement {
+  LZ_NODE_CLASS(_TOracleLOB_partitioning_storage, _TOracleElement)
+  LZ_NO_DESTRUCTOR(_TOracleLOB_partitioning_storage)
+  LZ_ORACLE_CLAUSE(_TOracleLOB_partitioning_storage)
+};
+
+// PARTITION name [PARAMETERS [(] 'string' [)]] of a local domain or XML index.
+#define _TOraclePartition_parameters_item_FIELDS(T, N, P, V) \
+  T(PartitionToken) T(PartitionName) T(ParametersToken) T(LeftParen) T(RightParen) T(ParametersString)
+class _TOraclePartition_parameters_item : public _TOracleElement {
+  LZ_NODE_CLASS(_TOraclePartition_parameters_item, _TOracleElement)
+  LZ_NO_DESTRUCTOR(_TOraclePartition_parameters_item)
+  LZ_ORACLE_CLAUSE(_TOraclePartition_parameters_item)
+};
+
+// ---------------------------------------------------------------------------
+// Domain index and XMLIndex clauses (after INDEXTYPE IS)
+// ---------------------------------------------------------------------------
+
+// index_type [LOCAL ...] [parallel] [PARAMETERS ('string')].
+#define _TOracleDomain_index_clause_FIELDS(T, N, P, V) \
+  T(IndexTypeToken) T(ParametersToken) T(LeftParenToken) T(RightParenToken) T(ParametersStringToken) \
+  N(LocalClause) N(ParallelClause)
+class _TOracleDomain_index_clause : public _TOracleElement {
+  LZ_NODE_CLASS(_TOracleDomain_index_clause, _TOracleElement)
+  LZ_NO_DESTRUCTOR(_TOracleDomain_index_clause)
+  LZ_ORACLE_CLAUSE(_TOracleDomain_index_clause)
+};
+
+// LOCAL [( partition parameters items )] of a domain index; the XMLIndex one
+// below has the same fields and text.
+#define _TOracleLocal_domain_index_clause_FIELDS(T, N, P, V) \
+  T(LocalToken) T(LeftParenToken) T(RightParenToken) P(TLz_List*, PartitionList, LzWalkNodes)
+class _TOracleLocal_domain_index_clause : public _TOracleElement {
+  LZ_NODE_CLASS(_TOracleLocal_domain_index_clause, _TOracleElement)
+  LZ_NO_DESTRUCTOR(_TOracleLocal_domain_index_clause)
+  LZ_ORACLE_CLAUSE(_TOracleLocal_domain_index_clause)
+};
+
+#define _TOraclelocal_XMLIndex_clause_FIELDS(T, N, P, V) _TOracleLocal_domain_index_clause_FIELDS(T, N, P, V)
+class _TOraclelocal_XMLIndex_clause : public _TOracleElement {
+  LZ_NODE_CLASS(_TOraclelocal_XMLIndex_clause, _TOracleElement)
+  LZ_NO_DESTRUCTOR(_TOraclelocal_XMLIndex_clause)
+  LZ_ORACLE_CLAUSE(_TOraclelocal_XMLIndex_clause)
+};
+
+// [schema.]XMLINDEX [LOCAL ...] [parallel] [PARAMETERS ('string')].
+#define _TOracleXMLIndex_clause_FIELDS(T, N, P, V) \
+  T(XmlIndexToken) T(ParametersToken) T(LeftParenToken) T(RightParenToken) T(ParametersStringToken) \
+  T(SchemaToken) T(DotToken) N(LocalClause) N(ParallelClause)
+class _TOracleXMLIndex_clause : public _TOracleElement {
+  LZ_NODE_CLASS(_TOracleXMLIndex_clause, _TOracleElement)
+  LZ_NO_DESTRUCTOR(_TOracleXMLIndex_clause)
+  LZ_ORACLE_CLAUSE(_TOracleXMLIndex_clause)
+};
+
+// ---------------------------------------------------------------------------
+// Partitioned indexes: LOCAL and GLOBAL
+// ---------------------------------------------------------------------------
+
+// LOCAL [( range partitions ) | STORE IN ( ... ) [( partitions )]].
+#define _TOracleLocal_partitioned_index_FIELDS(T, N, P, V) \
+  T(LocalToken) N(OnRangePartitionedTable) N(OnHashPartitionedTable)
+class _TOracleLocal_partitioned_index : public _TOracleElement {
+  LZ_NODE_CLASS(_TOracleLocal_partitioned_index, _TOracleElement)
+  LZ_NO_DESTRUCTOR(_TOracleLocal_partitioned_index)
+  LZ_ORACLE_CLAUSE(_TOracleLocal_partitioned_index)
+};
+
+// ( PARTITION ..., PARTITION ... ): one partition a line after its comma.
+#define _TOracleOn_range_partitioned_table_FIELDS(T, N, P, V) \
+  T(LeftParenToken) T(RightParenToken) P(TLz_List*, Items, LzWalkNodes)
+class _TOracleOn_range_partitioned_table : public _TOracleElement {
+  LZ_NODE_CLASS(_TOracleOn_range_partitioned_table, _TOracleElement)
+  LZ_NO_DESTRUCTOR(_TOracleOn_range_partitioned_table)
+  LZ_ORACLE_CLAUSE(_TOracleOn_range_partitioned_table)
+};
+
+// PARTITION [name] [segment attributes] [subpartitions]; SegmentAttributes
+// is a list holding the one segment attributes clause.
+#define _TOracleOn_range_partitioned_table_item_FIELDS(T, N, P, V) \
+  T(PartitionToken) T(PartitionName) P(TLz_List*, SegmentAttributes, LzWalkNodesOnly) N(SubpartitionClause)
+class _TOracleOn_range_partitioned_table_item : public _TOracleElement {
+  LZ_NODE_CLASS(_TOracleOn_range_partitioned_table_item, _TOracleElement)
+  LZ_NO_DESTRUCTOR(_TOracleOn_range_partitioned_table_item)
+  LZ_ORACLE_CLAUSE(_TOracleOn_range_partitioned_table_item)
+};
+
+// STORE IN ( ... ) [( partitions )].
+#define _TOracleOn_hash_partitioned_table_FIELDS(T, N, P, V) \
+  N(StoreInTablespaces) T(LeftParenToken) T(RightParenToken) P(TLz_List*, Items, LzWalkNodes)
+class _TOracleOn_hash_partitioned_table : public _TOracleElement {
+  LZ_NODE_CLASS(_TOracleOn_hash_partitioned_table, _TOracleElement)
+  LZ_NO_DESTRUCTOR(_TOracleOn_hash_partitioned_table)
+  LZ_ORACLE_CLAUSE(_TOracleOn_hash_partitioned_table)
+};
+
+// STORE IN ( ... ), or ( SUBPARTITION ..., SUBPARTITION ... ).
+#define _TOracleIndex_subpartition_clause_FIELDS(T, N, P, V) \
+  T(LeftParenToken) T(RightParenToken) N(StoreInTablespaces) P(TLz_List*, Items, LzWalkNodes)
+class _TOracleIndex_subpartition_clause : public _TOracleElement {
+  LZ_NODE_CLASS(_TOracleIndex_subpartition_clause, _TOracleElement)
+  LZ_NO_DESTRUCTOR(_TOracleIndex_subpartition_clause)
+  LZ_ORACLE_CLAUSE(_TOracleIndex_subpartition_clause)
+};
+
+// SUBPARTITION [name] [TABLESPACE ts] [key compression].
+#define _TOracleOn_index_subpartition_clause_item_FIELDS(T, N, P, V) \
+  T(SubpartitionToken) T(SubpartitionName) T(TablespaceToken) T(TablespaceName) N(KeyCompression)
+class _TOracleOn_index_subpartition_clause_item : public _TOracleElement {
+  LZ_NODE_CLASS(_TOracleOn_index_subpartition_clause_item, _TOracleElement)
+  LZ_NO_DESTRUCTOR(_TOracleOn_index_subpartition_clause_item)
+  LZ_ORACLE_CLAUSE(_TOracleOn_index_subpartition_clause_item)
+};
+
+// GLOBAL PARTITION BY RANGE ( columns ) ( index partition ), or by the hash
+// word ( columns ) with individual partitions or a partition count.
+#define _TOracleGlobal_partitioned_index_FIELDS(T, N, P, V) \
+  T(GlobalToken) T(PartitionToken) T(ByToken) T(RangeToken) T(HashToken) T(LeftParenToken) T(RightParenToken) \
+  T(PartitionLeftParenToken) T(PartitionRightParenToken) P(TLz_List*, Columns, LzWalkNodes) \
+  N(IndexPartitioningClause) N(IndividualHashPartitions) N(HashPartitionsByQuantity)
+class _TOracleGlobal_partitioned_index : public _TOracleElement {
+  LZ_NODE_CLASS(_TOracleGlobal_partitioned_index, _TOracleElement)
+  LZ_NO_DESTRUCTOR(_TOracleGlobal_partitioned_index)
+  LZ_ORACLE_CLAUSE(_TOracleGlobal_partitioned_index)
+};
+
+// PARTITION [name] VALUES LESS THAN v1,v2 [segment attributes].
+#define _TOracleIndex_partitioning_clause_FIELDS(T, N, P, V) \
+  T(PartitionToken) T(PartitionName) T(ValuesToken) T(LessToken) T(ThanToken) P(TLz_List*, Values, LzWalkNodes) \
+  N(SegmentAttributes)
+class _TOracleIndex_partitioning_clause : public _TOracleElement {
+  LZ_NODE_CLASS(_TOracleIndex_partitioning_clause, _TOracleElement)
+  LZ_NO_DESTRUCTOR(_TOracleIndex_partitioning_clause)
+  LZ_ORACLE_CLAUSE(_TOracleIndex_partitioning_clause)
+};
+
+// PARTITIONS n [STORE IN, compression and OVERFLOW STORE IN items].
+#define _TOracleHash_partitions_by_quantity_FIELDS(T, N, P, V) \
+  T(PartitionsToken) T(QuantityToken) P(TLz_List*, StorageItems, LzWalkNodesOnly)
+class _TOracleHash_partitions_by_quantity : public _TOracleElement {
+  LZ_NODE_CLASS(_TOracleHash_partitions_by_quantity, _TOracleElement)
+  LZ_NO_DESTRUCTOR(_TOracleHash_partitions_by_quantity)
+  LZ_ORACLE_CLAUSE(_TOracleHash_partitions_by_quantity)
+};
+
+// ( PARTITION ..., PARTITION ... ): later lines indented by one.
+#define _TOracleIndividual_hash_partitions_FIELDS(T, N, P, V) \
+  T(LeftParenToken) T(RightParenToken) P(TLz_List*, Items, LzWalkNodes)
+class _TOracleIndividual_hash_partitions : public _TOracleElement {
+  LZ_NODE_CLASS(_TOracleIndividual_hash_partitions, _TOracleElement)
+  LZ_NO_DESTRUCTOR(_TOracleIndividual_hash_partitions)
+  LZ_ORACLE_CLAUSE(_TOracleIndividual_hash_partitions)
+};
+
+// PARTITION [name] [partitioning storage].
+#define _TOracleIndividual_hash_partition_item_FIELDS(T, N, P, V) \
+  T(PartitionToken) T(PartitionName) N(StorageClause)
+class _TOracleIndividual_hash_partition_item : public _TOracleElement {
+  LZ_NODE_CLASS(_TOracleIndividual_hash_partition_item, _TOracleElement)
+  LZ_NO_DESTRUCTOR(_TOracleIndividual_hash_partition_item)
+  LZ_ORACLE_CLAUSE(_TOracleIndividual_hash_partition_item)
+};
+
+// ---------------------------------------------------------------------------
 // View alias clause
 // ---------------------------------------------------------------------------
 

@@ -1,6 +1,7 @@
 // The Oracle clause nodes of the definition statements (constraint states,
 // USING INDEX and index properties, storage and physical properties, table
-// properties and LOB storage, view aliases) and the parse nodes of the
+// properties and LOB storage, partitioned indexes and partition storage,
+// domain index and XMLIndex clauses, view aliases) and the parse nodes of the
 // Oracle-only statements, each declared once (see "Node rows" in
 // core/u_nodes.h): class, base, constructor, printer, walk and tag. The tag
 // enumerators come from here, the class definitions in oracleddlnodes.cpp and
@@ -50,6 +51,29 @@
   NODE(_TOracleIndex_org_table_clause, _TOracleElement, LZ_CTOR, nullptr, LZ_OWN_WALK, ntOracleIndexOrgTableClause, 220) \
   NODE(_TOracleIndex_org_table_clause_item, _TOracleElement, LZ_CTOR, nullptr, LZ_OWN_WALK, ntOracleIndexOrgTableItem, 221) \
   NODE(_TOracleMapping_table_clause, _TOracleElement, LZ_CTOR, nullptr, LZ_OWN_WALK, ntOracleMappingTableClause, 222) \
+  /* Domain index and XMLIndex clauses; the domain clause shares the index properties' tag */ \
+  NODE(_TOracleDomain_index_clause, _TOracleElement, LZ_CTOR, nullptr, LZ_OWN_WALK, ntOracleIndexProperties) \
+  NODE(_TOracleLocal_domain_index_clause, _TOracleElement, LZ_CTOR, nullptr, LZ_OWN_WALK, ntOracleLocalDomainIndexClause, 178) \
+  NODE(_TOraclePartition_parameters_item, _TOracleElement, LZ_CTOR, nullptr, LZ_OWN_WALK, ntOraclePartitionParametersItem, 179) \
+  NODE(_TOraclelocal_XMLIndex_clause, _TOracleElement, LZ_CTOR, nullptr, LZ_OWN_WALK, ntOracleLocalXmlIndexClause, 180) \
+  NODE(_TOracleXMLIndex_clause, _TOracleElement, LZ_CTOR, nullptr, LZ_OWN_WALK, ntOracleXmlIndexClause, 181) \
+  /* Partitioned indexes and partition storage */ \
+  NODE(_TOracleLocal_partitioned_index, _TOracleElement, LZ_CTOR, nullptr, LZ_OWN_WALK, ntOracleLocalPartitionedIndex, 183) \
+  NODE(_TOracleGlobal_partitioned_index, _TOracleElement, LZ_CTOR, nullptr, LZ_OWN_WALK, ntOracleGlobalPartitionedIndex, 184) \
+  NODE(_TOracleIndividual_hash_partitions, _TOracleElement, LZ_CTOR, nullptr, LZ_OWN_WALK, ntOracleIndividualHashPartitions, 185) \
+  NODE(_TOracleIndividual_hash_partition_item, _TOracleElement, LZ_CTOR, nullptr, LZ_OWN_WALK, ntOracleIndividualHashPartitionItem, 186) \
+  NODE(_TOraclePartitioning_storage_clause, _TOracleElement, LZ_CTOR, nullptr, LZ_OWN_WALK, ntOraclePartitioningStorageClause, 187) \
+  NODE(_TOraclePartitioning_storage_clause_item, _TOracleElement, LZ_CTOR, nullptr, LZ_OWN_WALK, ntOraclePartitioningStorageItem, 188) \
+  NODE(_TOracleLOB_partitioning_storage, _TOracleElement, LZ_CTOR, nullptr, LZ_OWN_WALK, ntOracleLobPartitioningStorage, 189) \
+  NODE(_TOracleIndex_partitioning_clause, _TOracleElement, LZ_CTOR, nullptr, LZ_OWN_WALK, ntOracleIndexPartitioningClause, 190) \
+  NODE(_TOracleHash_partitions_by_quantity, _TOracleElement, LZ_CTOR, nullptr, LZ_OWN_WALK, ntOracleHashPartitionsByQuantity, 191) \
+  NODE(_TOracleStoreintablespace, _TOracleElement, LZ_CTOR, nullptr, LZ_OWN_WALK, ntOracleStoreInTablespaces, 192) \
+  NODE(_TOracleOverflowstoreintablespace, _TOracleElement, LZ_CTOR, nullptr, LZ_OWN_WALK, ntOracleOverflowStoreInTablespaces, 193) \
+  NODE(_TOracleOn_range_partitioned_table, _TOracleElement, LZ_CTOR, nullptr, LZ_OWN_WALK, ntOracleOnRangePartitionedTable, 195) \
+  NODE(_TOracleOn_hash_partitioned_table, _TOracleElement, LZ_CTOR, nullptr, LZ_OWN_WALK, ntOracleOnHashPartitionedTable, 196) \
+  NODE(_TOracleIndex_subpartition_clause, _TOracleElement, LZ_CTOR, nullptr, LZ_OWN_WALK, ntOracleIndexSubpartitionClause, 197) \
+  NODE(_TOracleOn_index_subpartition_clause_item, _TOracleElement, LZ_CTOR, nullptr, LZ_OWN_WALK, ntOracleIndexSubpartitionItem, 198) \
+  NODE(_TOracleOn_range_partitioned_table_item, _TOracleElement, LZ_CTOR, nullptr, LZ_OWN_WALK, ntOracleOnRangePartitionItem, 199) \
   NODE(_TOracleCreate_mv_refresh, _TOracleElement, LZ_CTOR, nullptr, LZ_OWN_WALK, ntOracleCreateMvRefresh, 273) \
   NODE(_TOracleCreatematerializedviewlog_option, _TOracleElement, LZ_CTOR, nullptr, LZ_OWN_WALK, ntOracleCreateMViewLogOption, 274) \
   NODE(_TOracleCreatematerializedviewlog_withoption, _TOracleElement, LZ_CTOR, nullptr, LZ_OWN_WALK, ntOracleCreateMViewLogWithOption, 275) \

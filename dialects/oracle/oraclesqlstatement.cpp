@@ -11,22 +11,8 @@
 
 // Descriptor and creator of each class of the Oracle list that this library
 // defines.
-#define LZ_STATEMENT_DEFINE_Statements(...)
-#define LZ_STATEMENT_DEFINE_Dialect LZ_DEFINE_STATEMENT_ROW
-#define LZ_STATEMENT_DEFINE_Stub(...)
-#define TESSARO_STATEMENT_CLASS(Enumerator, Name, Base, Type, Value, Tag, RootTag, Printer, Library) \
-  LZ_STATEMENT_DEFINE_##Library(Name, Base, Value, Tag, Printer)
-#define TESSARO_STATEMENT_FORM LZ_STATEMENT_NO_ROW
-#define TESSARO_STATEMENT_START LZ_STATEMENT_NO_ROW
-#define TESSARO_STATEMENT_NODE LZ_STATEMENT_NO_ROW
-#include "dialects/oracle/oraclestmtclasses.inc"
-#undef TESSARO_STATEMENT_CLASS
-#undef TESSARO_STATEMENT_FORM
-#undef TESSARO_STATEMENT_START
-#undef TESSARO_STATEMENT_NODE
-#undef LZ_STATEMENT_DEFINE_Statements
-#undef LZ_STATEMENT_DEFINE_Dialect
-#undef LZ_STATEMENT_DEFINE_Stub
+#define TESSARO_STATEMENT_LIST "dialects/oracle/oraclestmtclasses.inc"
+#include "statements/dialectstmtrows.inc"
 
 namespace oraclesqlstatement_cpp {
 

@@ -5,6 +5,7 @@
 // SEQUENCE, CREATE SYNONYM, CREATE MATERIALIZED VIEW and its LOG.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "nodes/nameparts.h"
 #include "nodes/noderowcheck.h"
 #include "grammartestutil.h"
+#include "oracletestutil.h"
 #include "nodes/u_parsenodes.h"
 #include "statements/common/altertablestatement.h"
 #include "statements/common/createtablestatement.h"
@@ -29,43 +31,18 @@ namespace oracleddltest {
 
 std::string U8(const WideString& Text) { return WideToUtf8(Text); }
 
-// The first statement of Sql, checked, and analysed when Analyse.
-struct TStmt {
-  explicit TStmt(const std::string& Sql, bool Analyse = false) : Driver(DbVOracle) {
-    // A ';' ends the statement, so that its last token is not the script's.
-    Driver.SetSqlText(Utf8ToWide(Sql + ";"));
-    if (Analyse) Driver.Parse();
-    else Driver.GetRawSqlStatements();
-    TLzStatementList* list = Driver.SqlStatements();
-    if (list == nullptr || list->Count() == 0) {
-      ADD_FAILURE() << "no statement in " << Sql;
-      return;
-    }
-    Statement = list->GetStatements(0);
-    if (!Analyse) Statement->CheckSyntax();
-  }
-  std::string FirstError() const {
-    return Statement != nullptr && Statement->ErrorCount > 0 ? U8(Statement->SyntaxErrors[1].Token) : "";
-  }
-  TLz_Node* Root() const { return Statement != nullptr ? Statement->Root : nullptr; }
-  template <class T>
-  T* As() const {
-    auto* n = dynamic_cast<T*>(Root());
-    EXPECT_NE(n, nullptr) << (Statement != nullptr ? U8(Statement->RawSqlText) : "");
-    return n;
-  }
-  template <class T>
-  T* StatementAs() const {
-    auto* s = dynamic_cast<T*>(Statement);
-    EXPECT_NE(s, nullptr);
-    return s;
-  }
-  TTessaro Driver;
-  TCustomSqlStatement* Statement = nullptr;
+// The first statement of Sql, checked, and analysed when Analyse. A ';'
+// ends the statement, so that its last token is not the script's.
+struct TStmt : oracletest::TOracleStmt {
+  explicit TStmt(const std::string& Sql, bool Analyse = false,
+                 const std::function<void(TCustomSqlStatement*)>& BeforeCheck = nullptr)
+      : TOracleStmt(Sql + ";", Analyse, BeforeCheck) {}
 };
 
 struct TClean : TStmt {
-  explicit TClean(const std::string& Sql, bool Analyse = false) : TStmt(Sql, Analyse) {
+  explicit TClean(const std::string& Sql, bool Analyse = false,
+                  const std::function<void(TCustomSqlStatement*)>& BeforeCheck = nullptr)
+      : TStmt(Sql, Analyse, BeforeCheck) {
     EXPECT_EQ(FirstError(), "") << Sql;
   }
 };
@@ -1078,6 +1055,481 @@ TEST(OracleMViewLog, WithItems) {
   ASSERT_NE(st, nullptr);
   EXPECT_EQ(st->DoParseStatement(nullptr), -1);
   EXPECT_EQ(U8(st->GetAsPrettyText()), "");
+}
+
+}  // namespace oracleddltest
+
+// ---------------------------------------------------------------- partitioned indexes, partition storage, domain indexes
+
+namespace oracleddltest {
+
+// The CREATE INDEX statement's index properties.
+_TOracleIndexProperties* IndexProperties(const TStmt& S) {
+  auto* n = S.As<TLz_CreateIndexSqlStatement>();
+  return n != nullptr ? dynamic_cast<_TOracleIndexProperties*>(n->OracleIndexClause) : nullptr;
+}
+
+// Gives every token spelt Word (any case) the token code Code before the
+// syntax check: the grammar's forms on codes that no word of the keyword
+// table carries.
+std::function<void(TCustomSqlStatement*)> Recode(const std::string& Word, int32_t Code) {
+  return [Word, Code](TCustomSqlStatement* Statement) {
+    for (int i = 0; i < Statement->SourceTokenList.GetCount(); ++i) {
+      TSourceToken* t = Statement->SourceTokenList.GetSourceTokens(i);
+      if (SameWideText(t->SourceCode, Utf8ToWide(Word))) t->TokenCode = Code;
+    }
+  };
+}
+
+// The index properties' text and walk for each partitioned-index form.
+TEST(OracleDdlPartitionedIndex, Texts) {
+  const struct {
+    const char* Properties;  // after CREATE INDEX i ON t (a)
+    const char* Text;
+    const char* Walk;
+  } cases[] = {
+      {"LOCAL", "LOCAL", "LOCAL"},
+      {"LOCAL (PARTITION p1 TABLESPACE ts1, PARTITION p2)", "LOCAL (PARTITION p1 TABLESPACE ts1,\r\n       PARTITION p2)",
+       "LOCAL ( PARTITION p1 TABLESPACE ts1 , PARTITION p2 )"},
+      // STORE IN without partitions ends in a blank, which aligning it drops.
+      {"LOCAL STORE IN (ts1, ts2)", "LOCAL STORE IN ( ts1,ts2 )", "LOCAL STORE IN ( ts1 , ts2 )"},
+      {"LOCAL STORE IN (ts1) (PARTITION p1, PARTITION p2 NOLOGGING PCTFREE 5)",
+       "LOCAL STORE IN ( ts1 ) (PARTITION p1,\r\n                        PARTITION p2 NOLOGGING\r\n"
+       "                                     PCTFREE 5)",
+       "LOCAL STORE IN ( ts1 ) ( PARTITION p1 , PARTITION p2 NOLOGGING PCTFREE 5 )"},
+      {"LOCAL (PARTITION p (SUBPARTITION s1 TABLESPACE t1, SUBPARTITION s2 COMPRESS 2))",
+       "LOCAL (PARTITION p\r\n       (SUBPARTITION s1 TABLESPACE t1,\r\n        SUBPARTITION s2 COMPRESS 2))",
+       "LOCAL ( PARTITION p ( SUBPARTITION s1 TABLESPACE t1 , SUBPARTITION s2 COMPRESS 2 ) )"},
+      {"LOCAL (PARTITION STORE IN (u, v), PARTITION TABLESPACE w (SUBPARTITION, SUBPARTITION NOCOMPRESS))",
+       "LOCAL (PARTITION\r\n       STORE IN ( u,v ),\r\n       PARTITION TABLESPACE w\r\n"
+       "       (SUBPARTITION,\r\n        SUBPARTITION NOCOMPRESS))",
+       "LOCAL ( PARTITION STORE IN ( u , v ) , PARTITION TABLESPACE w ( SUBPARTITION , SUBPARTITION NOCOMPRESS ) )"},
+      // Columns with a blank inside the parentheses, values without one.
+      {"GLOBAL PARTITION BY RANGE (a, b) (PARTITION p VALUES LESS THAN 10, 20)",
+       "GLOBAL PARTITION BY RANGE ( a,b ) (PARTITION p VALUES LESS THAN 10,20)",
+       "GLOBAL PARTITION BY RANGE ( a , b ) ( PARTITION p VALUES LESS THAN 10 , 20 )"},
+      {"GLOBAL PARTITION BY RANGE (a) (PARTITION VALUES LESS THAN 'z' TABLESPACE u NOLOGGING)",
+       "GLOBAL PARTITION BY RANGE ( a ) (PARTITION VALUES LESS THAN 'z'\r\n"
+       "                                 TABLESPACE u\r\n                                 NOLOGGING)",
+       "GLOBAL PARTITION BY RANGE ( a ) ( PARTITION VALUES LESS THAN 'z' TABLESPACE u NOLOGGING )"},
+      // A partitioned-index clause and index attributes, in source order.
+      {"TABLESPACE users PCTFREE 10 LOCAL", "TABLESPACE users\r\nPCTFREE 10\r\nLOCAL",
+       "TABLESPACE users PCTFREE 10 LOCAL"},
+      {"LOCAL (PARTITION p) ONLINE", "LOCAL (PARTITION p)\r\nONLINE", "LOCAL ( PARTITION p ) ONLINE"},
+      {"GLOBAL PARTITION BY RANGE (a) (PARTITION p VALUES LESS THAN 1) NOLOGGING",
+       "GLOBAL PARTITION BY RANGE ( a ) (PARTITION p VALUES LESS THAN 1)\r\nNOLOGGING",
+       "GLOBAL PARTITION BY RANGE ( a ) ( PARTITION p VALUES LESS THAN 1 ) NOLOGGING"},
+  };
+  for (const auto& c : cases) {
+    const std::string sql = std::string("CREATE INDEX i ON t (a) ") + c.Properties;
+    TClean s(sql);
+    _TOracleIndexProperties* properties = IndexProperties(s);
+    ASSERT_NE(properties, nullptr) << sql;
+    EXPECT_EQ(Text(properties), c.Text) << sql;
+    EXPECT_EQ(Pretty(properties), c.Text) << sql;
+    EXPECT_EQ(Walked(properties), c.Walk) << sql;
+  }
+}
+
+TEST(OracleDdlPartitionedIndex, LocalFields) {
+  TClean s("CREATE INDEX i ON t (a) LOCAL (PARTITION p1 TABLESPACE ts1 NOLOGGING, PARTITION p2 (SUBPARTITION s1, "
+           "SUBPARTITION s2 TABLESPACE u COMPRESS 2))");
+  _TOracleIndexProperties* properties = IndexProperties(s);
+  ASSERT_NE(properties, nullptr);
+  EXPECT_EQ(properties->IndextypeToken, nullptr);
+  ASSERT_EQ(Count(properties->Items), 1);
+  auto* local = dynamic_cast<_TOracleLocal_partitioned_index*>(NodeAt(properties->Items, 0));
+  ASSERT_NE(local, nullptr);
+  EXPECT_EQ(local->Nodetype, 183);
+  EXPECT_EQ(local->OnHashPartitionedTable, nullptr);
+  auto* range = dynamic_cast<_TOracleOn_range_partitioned_table*>(local->OnRangePartitionedTable);
+  ASSERT_NE(range, nullptr);
+  EXPECT_EQ(range->Nodetype, 195);
+  EXPECT_EQ(Text(range->LeftParenToken), "(");
+  EXPECT_EQ(Text(range->RightParenToken), ")");
+  ASSERT_EQ(Count(range->Items), 2);
+  auto* p1 = dynamic_cast<_TOracleOn_range_partitioned_table_item*>(NodeAt(range->Items, 0));
+  auto* p2 = dynamic_cast<_TOracleOn_range_partitioned_table_item*>(NodeAt(range->Items, 1));
+  ASSERT_TRUE(p1 != nullptr && p2 != nullptr);
+  EXPECT_EQ(p1->SeparatorToken, nullptr);
+  EXPECT_EQ(Text(p2->SeparatorToken), ",");
+  EXPECT_EQ(Text(p1->PartitionName), "p1");
+  // The segment attributes: a list holding the one clause of two items.
+  ASSERT_EQ(Count(p1->SegmentAttributes), 1);
+  auto* segment = dynamic_cast<_TOracleSegment_attributes_clause*>(NodeAt(p1->SegmentAttributes, 0));
+  ASSERT_NE(segment, nullptr);
+  EXPECT_EQ(Count(segment->Items), 2);
+  EXPECT_EQ(p1->SubpartitionClause, nullptr);
+  EXPECT_EQ(p2->SegmentAttributes, nullptr);
+  auto* sub = dynamic_cast<_TOracleIndex_subpartition_clause*>(p2->SubpartitionClause);
+  ASSERT_NE(sub, nullptr);
+  EXPECT_EQ(sub->StoreInTablespaces, nullptr);
+  ASSERT_EQ(Count(sub->Items), 2);
+  auto* s1 = dynamic_cast<_TOracleOn_index_subpartition_clause_item*>(NodeAt(sub->Items, 0));
+  auto* s2 = dynamic_cast<_TOracleOn_index_subpartition_clause_item*>(NodeAt(sub->Items, 1));
+  ASSERT_TRUE(s1 != nullptr && s2 != nullptr);
+  EXPECT_EQ(Text(s1), "SUBPARTITION s1");
+  EXPECT_EQ(s1->TablespaceToken, nullptr);
+  EXPECT_EQ(Text(s2->SubpartitionName), "s2");
+  EXPECT_EQ(Text(s2->TablespaceName), "u");
+  EXPECT_EQ(Text(s2->KeyCompression), "COMPRESS 2");
+  EXPECT_EQ(Text(s2), "SUBPARTITION s2 TABLESPACE u COMPRESS 2");
+  EXPECT_EQ(Text(s2->SeparatorToken), ",");
+
+  TClean hash("CREATE INDEX i ON t (a) LOCAL STORE IN (ts1, ts2)");
+  auto* local2 = dynamic_cast<_TOracleLocal_partitioned_index*>(NodeAt(IndexProperties(hash)->Items, 0));
+  ASSERT_NE(local2, nullptr);
+  EXPECT_EQ(local2->OnRangePartitionedTable, nullptr);
+  auto* onHash = dynamic_cast<_TOracleOn_hash_partitioned_table*>(local2->OnHashPartitionedTable);
+  ASSERT_NE(onHash, nullptr);
+  EXPECT_EQ(onHash->Items, nullptr);
+  EXPECT_EQ(onHash->LeftParenToken, nullptr);
+  auto* storeIn = dynamic_cast<_TOracleStoreintablespace*>(onHash->StoreInTablespaces);
+  ASSERT_NE(storeIn, nullptr);
+  EXPECT_EQ(storeIn->Nodetype, 192);
+  ASSERT_EQ(Count(storeIn->Tablespaces), 2);
+  EXPECT_EQ(Text(storeIn), "STORE IN ( ts1,ts2 )");
+  EXPECT_EQ(Text(onHash), "STORE IN ( ts1,ts2 ) ");
+  EXPECT_EQ(Walked(onHash), "STORE IN ( ts1 , ts2 )");
+}
+
+TEST(OracleDdlPartitionedIndex, GlobalRangeFields) {
+  TClean s("CREATE INDEX i ON t (a) GLOBAL PARTITION BY RANGE (a, b) (PARTITION p VALUES LESS THAN 10, 'x')");
+  auto* global = dynamic_cast<_TOracleGlobal_partitioned_index*>(NodeAt(IndexProperties(s)->Items, 0));
+  ASSERT_NE(global, nullptr);
+  EXPECT_EQ(global->Nodetype, 184);
+  EXPECT_EQ(Text(global->RangeToken), "RANGE");
+  EXPECT_EQ(global->HashToken, nullptr);
+  ASSERT_EQ(Count(global->Columns), 2);
+  EXPECT_EQ(Text(AsNode(global->Columns->GetItems(1))->SeparatorToken), ",");
+  EXPECT_EQ(Text(global->PartitionLeftParenToken), "(");
+  EXPECT_EQ(Text(global->PartitionRightParenToken), ")");
+  EXPECT_EQ(global->IndividualHashPartitions, nullptr);
+  EXPECT_EQ(global->HashPartitionsByQuantity, nullptr);
+  auto* partition = dynamic_cast<_TOracleIndex_partitioning_clause*>(global->IndexPartitioningClause);
+  ASSERT_NE(partition, nullptr);
+  EXPECT_EQ(partition->Nodetype, 190);
+  EXPECT_EQ(Text(partition->PartitionName), "p");
+  EXPECT_EQ(Text(partition->LessToken), "LESS");
+  ASSERT_EQ(Count(partition->Values), 2);
+  EXPECT_EQ(Text(partition->Values->GetItems(1)), "'x'");
+  EXPECT_EQ(partition->SegmentAttributes, nullptr);
+  EXPECT_EQ(Text(partition), "PARTITION p VALUES LESS THAN 10,'x'");
+}
+
+// Forms the grammar does not take, with the token the error is reported at.
+TEST(OracleDdlPartitionedIndex, RejectedForms) {
+  const struct {
+    const char* Properties;
+    const char* Token;
+  } cases[] = {
+      // The range values take no parentheses.
+      {"GLOBAL PARTITION BY RANGE (a) (PARTITION p VALUES LESS THAN (10))", "("},
+      // HASH is a name, not the hash keyword.
+      {"GLOBAL PARTITION BY HASH (a) PARTITIONS 4", "HASH"},
+      // One index partition only.
+      {"GLOBAL PARTITION BY RANGE (a) (PARTITION p VALUES LESS THAN 1, PARTITION q VALUES LESS THAN 2)",
+       "PARTITION"},
+      {"LOCAL GLOBAL PARTITION BY RANGE (a) (PARTITION p VALUES LESS THAN 1)", "GLOBAL"},
+      {"LOCAL (PARTITION p1 PARTITION p2)", "PARTITION"},
+      {"LOCAL (SUBPARTITION s)", "SUBPARTITION"},
+      // An index type is one word.
+      {"INDEXTYPE IS a.b", "."},
+      {"INDEXTYPE IS t LOCAL (PARTITION)", ")"},
+  };
+  for (const auto& c : cases) {
+    const std::string sql = std::string("CREATE INDEX i ON t (a) ") + c.Properties;
+    TStmt s(sql);
+    EXPECT_EQ(s.FirstError(), c.Token) << sql;
+  }
+}
+
+// The hash-partitioned global index reads a code that no word of the keyword
+// table carries; with HASH given that code its forms parse.
+TEST(OracleDdlPartitionedIndex, GlobalHashForms) {
+  const struct {
+    const char* Properties;
+    const char* Text;
+    const char* Walk;
+  } cases[] = {
+      {"GLOBAL PARTITION BY HASH (a) (PARTITION, PARTITION p2 TABLESPACE u OVERFLOW)",
+       "GLOBAL PARTITION BY HASH ( a )(PARTITION,\r\n                               PARTITION p2 TABLESPACE u\r\n"
+       "                                            OVERFLOW)",
+       "GLOBAL PARTITION BY HASH ( a ) ( PARTITION , PARTITION p2 TABLESPACE u OVERFLOW )"},
+      {"GLOBAL PARTITION BY HASH (a) PARTITIONS n", "GLOBAL PARTITION BY HASH ( a )PARTITIONS n",
+       "GLOBAL PARTITION BY HASH ( a ) PARTITIONS n"},
+      {"GLOBAL PARTITION BY HASH (a, b) PARTITIONS n STORE IN (u, v) COMPRESS OVERFLOW STORE IN (w)",
+       "GLOBAL PARTITION BY HASH ( a,b )PARTITIONS n STORE IN ( u,v )\r\n"
+       "                                             COMPRESS\r\n"
+       "                                             OVERFLOW STORE IN ( w )",
+       "GLOBAL PARTITION BY HASH ( a , b ) PARTITIONS n STORE IN ( u , v ) COMPRESS OVERFLOW STORE IN ( w )"},
+  };
+  for (const auto& c : cases) {
+    const std::string sql = std::string("CREATE INDEX i ON t (a) ") + c.Properties;
+    TClean s(sql, false, Recode("HASH", 689));
+    _TOracleIndexProperties* properties = IndexProperties(s);
+    ASSERT_NE(properties, nullptr) << sql;
+    EXPECT_EQ(Text(properties), c.Text) << sql;
+    EXPECT_EQ(Walked(properties), c.Walk) << sql;
+  }
+  TClean s("CREATE INDEX i ON t (a) GLOBAL PARTITION BY HASH (a) (PARTITION p TABLESPACE u, PARTITION q)", false,
+           Recode("HASH", 689));
+  auto* global = dynamic_cast<_TOracleGlobal_partitioned_index*>(NodeAt(IndexProperties(s)->Items, 0));
+  ASSERT_NE(global, nullptr);
+  EXPECT_EQ(global->RangeToken, nullptr);
+  EXPECT_EQ(Text(global->HashToken), "HASH");
+  EXPECT_EQ(global->IndexPartitioningClause, nullptr);
+  auto* partitions = dynamic_cast<_TOracleIndividual_hash_partitions*>(global->IndividualHashPartitions);
+  ASSERT_NE(partitions, nullptr);
+  EXPECT_EQ(partitions->Nodetype, 185);
+  ASSERT_EQ(Count(partitions->Items), 2);
+  auto* p = dynamic_cast<_TOracleIndividual_hash_partition_item*>(NodeAt(partitions->Items, 0));
+  auto* q = dynamic_cast<_TOracleIndividual_hash_partition_item*>(NodeAt(partitions->Items, 1));
+  ASSERT_TRUE(p != nullptr && q != nullptr);
+  EXPECT_EQ(Text(p->PartitionName), "p");
+  auto* storage = dynamic_cast<_TOraclePartitioning_storage_clause*>(p->StorageClause);
+  ASSERT_NE(storage, nullptr);
+  EXPECT_EQ(Count(storage->Items), 1);
+  EXPECT_EQ(q->StorageClause, nullptr);
+  EXPECT_EQ(Text(q->SeparatorToken), ",");
+}
+
+// Each partitioning storage item of a hash partition: its text and fields.
+TEST(OracleDdlPartitionStorage, Items) {
+  const struct {
+    const char* Item;
+    const char* Text;
+    const char* StorageKind;  // "" when nil
+  } cases[] = {
+      {"TABLESPACE u", "TABLESPACE u", ""},
+      {"OVERFLOW", "OVERFLOW ", ""},
+      {"COMPRESS FOR ALL OPERATIONS", "COMPRESS FOR ALL OPERATIONS", ""},
+      {"VARRAY v STORE AS LOB seg", "VARRAY v STORE AS LOB seg", ""},
+      {"VARRAY v STORE AS SECUREFILE LOB seg", "VARRAY v STORE AS SECUREFILE LOB seg", "SECUREFILE"},
+      {"LOB (doc) STORE AS", "LOB(doc) STORE AS", ""},
+      {"LOB (doc) STORE AS seg", "LOB(doc) STORE AS seg", ""},
+      {"LOB (doc) STORE AS (TABLESPACE u)", "LOB(doc) STORE AS (TABLESPACE u)", ""},
+      {"LOB (doc) STORE AS seg (TABLESPACE u)", "LOB(doc) STORE AS seg (TABLESPACE u)", ""},
+      {"LOB (doc) STORE AS BASICFILE (TABLESPACE u)", "LOB(doc) STORE AS BASICFILE (TABLESPACE u)", "BASICFILE"},
+      {"LOB (doc) STORE AS BASICFILE seg", "LOB(doc) STORE AS BASICFILE seg", "BASICFILE"},
+      {"LOB (doc) STORE AS SECUREFILE seg (TABLESPACE u)", "LOB(doc) STORE AS SECUREFILE seg (TABLESPACE u)",
+       "SECUREFILE"},
+  };
+  for (const auto& c : cases) {
+    const std::string sql = std::string("CREATE INDEX i ON t (a) GLOBAL PARTITION BY HASH (a) (PARTITION p ") +
+                            c.Item + ")";
+    TClean s(sql, false, Recode("HASH", 689));
+    auto* global = dynamic_cast<_TOracleGlobal_partitioned_index*>(NodeAt(IndexProperties(s)->Items, 0));
+    ASSERT_NE(global, nullptr) << sql;
+    auto* partitions = dynamic_cast<_TOracleIndividual_hash_partitions*>(global->IndividualHashPartitions);
+    auto* p = dynamic_cast<_TOracleIndividual_hash_partition_item*>(NodeAt(partitions->Items, 0));
+    auto* storage = dynamic_cast<_TOraclePartitioning_storage_clause*>(p->StorageClause);
+    ASSERT_NE(storage, nullptr) << sql;
+    ASSERT_EQ(Count(storage->Items), 1) << sql;
+    auto* item = dynamic_cast<_TOraclePartitioning_storage_clause_item*>(NodeAt(storage->Items, 0));
+    ASSERT_NE(item, nullptr) << sql;
+    EXPECT_EQ(Text(item), c.Text) << sql;
+    EXPECT_EQ(Walked(item), Walked(storage)) << sql;
+    std::string kind = Text(item->StorageKindToken);
+    if (auto* lob = dynamic_cast<_TOracleLOB_partitioning_storage*>(item->LobPartitioningStorage))
+      kind = Text(lob->StorageKindToken);
+    EXPECT_EQ(kind, c.StorageKind) << sql;
+  }
+  // Two items: one a line; OVERFLOW keeps its blank.
+  TClean s("CREATE INDEX i ON t (a) GLOBAL PARTITION BY HASH (a) (PARTITION p OVERFLOW TABLESPACE u)", false,
+           Recode("HASH", 689));
+  auto* global = dynamic_cast<_TOracleGlobal_partitioned_index*>(NodeAt(IndexProperties(s)->Items, 0));
+  auto* p = dynamic_cast<_TOracleIndividual_hash_partition_item*>(
+      NodeAt(dynamic_cast<_TOracleIndividual_hash_partitions*>(global->IndividualHashPartitions)->Items, 0));
+  EXPECT_EQ(Text(p->StorageClause), "OVERFLOW \r\nTABLESPACE u");
+  EXPECT_EQ(Text(p), "PARTITION p OVERFLOW \r\n            TABLESPACE u");
+  EXPECT_EQ(Walked(p), "PARTITION p OVERFLOW TABLESPACE u");
+}
+
+TEST(OracleDdlDomainIndex, Texts) {
+  const struct {
+    const char* Properties;
+    const char* Text;
+    const char* Walk;
+  } cases[] = {
+      {"INDEXTYPE IS t", "INDEXTYPE IS t", "INDEXTYPE IS t"},
+      {"INDEXTYPE IS t LOCAL", "INDEXTYPE IS t LOCAL", "INDEXTYPE IS t LOCAL"},
+      {"INDEXTYPE IS t LOCAL (PARTITION p1, PARTITION p2) PARALLEL 4 PARAMETERS ('x')",
+       "INDEXTYPE IS t LOCAL(PARTITION p1,\r\n                     PARTITION p2) PARALLEL 4 PARAMETERS('x')",
+       "INDEXTYPE IS t LOCAL ( PARTITION p1 , PARTITION p2 ) PARALLEL 4 PARAMETERS ( 'x' )"},
+      {"INDEXTYPE IS ctxsys.context", "", ""},
+      {"INDEXTYPE IS t NOPARALLEL", "INDEXTYPE IS t NOPARALLEL", "INDEXTYPE IS t NOPARALLEL"},
+      {"INDEXTYPE IS t PARAMETERS ('a b')", "INDEXTYPE IS t PARAMETERS('a b')", "INDEXTYPE IS t PARAMETERS ( 'a b' )"},
+      {"INDEXTYPE IS t LOCAL (PARTITION p PARAMETERS ('x'), PARTITION q PARAMETERS 'y')",
+       "INDEXTYPE IS t LOCAL(PARTITION p PARAMETERS ('x'),\r\n                     PARTITION q PARAMETERS'y')",
+       "INDEXTYPE IS t LOCAL ( PARTITION p PARAMETERS ( 'x' ) , PARTITION q PARAMETERS 'y' )"},
+  };
+  for (const auto& c : cases) {
+    const std::string sql = std::string("CREATE INDEX i ON t (a) ") + c.Properties;
+    TStmt s(sql);
+    if (c.Text[0] == '\0') {
+      EXPECT_EQ(s.FirstError(), ".") << sql;
+      continue;
+    }
+    EXPECT_EQ(s.FirstError(), "") << sql;
+    _TOracleIndexProperties* properties = IndexProperties(s);
+    ASSERT_NE(properties, nullptr) << sql;
+    EXPECT_EQ(Text(properties), c.Text) << sql;
+    EXPECT_EQ(Walked(properties), c.Walk) << sql;
+  }
+}
+
+TEST(OracleDdlDomainIndex, Fields) {
+  TClean s("CREATE INDEX i ON t (a) INDEXTYPE IS t LOCAL (PARTITION p1, PARTITION p2 PARAMETERS ('x')) PARALLEL 4 "
+           "PARAMETERS ('y')");
+  _TOracleIndexProperties* properties = IndexProperties(s);
+  ASSERT_NE(properties, nullptr);
+  EXPECT_EQ(properties->Items, nullptr);
+  EXPECT_EQ(properties->XmlIndexClause, nullptr);
+  auto* domain = dynamic_cast<_TOracleDomain_index_clause*>(properties->DomainIndexClause);
+  ASSERT_NE(domain, nullptr);
+  EXPECT_EQ(domain->Nodetype, 177);
+  EXPECT_EQ(Text(domain->IndexTypeToken), "t");
+  EXPECT_EQ(Text(domain->ParametersStringToken), "'y'");
+  EXPECT_EQ(Text(domain->ParallelClause), "PARALLEL 4");
+  auto* local = dynamic_cast<_TOracleLocal_domain_index_clause*>(domain->LocalClause);
+  ASSERT_NE(local, nullptr);
+  EXPECT_EQ(local->Nodetype, 178);
+  ASSERT_EQ(Count(local->PartitionList), 2);
+  auto* p1 = dynamic_cast<_TOraclePartition_parameters_item*>(NodeAt(local->PartitionList, 0));
+  auto* p2 = dynamic_cast<_TOraclePartition_parameters_item*>(NodeAt(local->PartitionList, 1));
+  ASSERT_TRUE(p1 != nullptr && p2 != nullptr);
+  EXPECT_EQ(p1->Nodetype, 179);
+  EXPECT_EQ(p1->ParametersToken, nullptr);
+  EXPECT_EQ(Text(p1), "PARTITION p1");
+  EXPECT_EQ(Text(p2->SeparatorToken), ",");
+  EXPECT_EQ(Text(p2->ParametersString), "'x'");
+  EXPECT_EQ(Text(p2->LeftParen), "(");
+  EXPECT_EQ(p2->AnalyzeInStatement(s.Statement), 0);
+  // The statement's analysis reads the properties without a fault.
+  TClean analysed("CREATE INDEX i ON t (a) INDEXTYPE IS t LOCAL (PARTITION p1) PARAMETERS ('y')", true);
+  EXPECT_EQ(analysed.Statement->ErrorCount, 0);
+}
+
+// The XMLIndex clause reads two codes that no word of the keyword table
+// carries; with its words given those codes its forms parse.
+TEST(OracleDdlDomainIndex, XmlIndexForms) {
+  auto recode = [](TCustomSqlStatement* Statement) {
+    Recode("xdb", 918)(Statement);
+    Recode("XMLIndex", 919)(Statement);
+  };
+  const struct {
+    const char* Properties;
+    const char* Text;
+  } cases[] = {
+      {"INDEXTYPE IS XMLIndex", "INDEXTYPE IS XMLIndex"},
+      {"INDEXTYPE IS xdb.XMLIndex LOCAL (PARTITION p1, PARTITION p2) PARALLEL 2 PARAMETERS ('x')",
+       "INDEXTYPE IS xdb.XMLIndex LOCAL(PARTITION p1,\r\n                                PARTITION p2) PARALLEL 2 "
+       "PARAMETERS('x')"},
+  };
+  for (const auto& c : cases) {
+    const std::string sql = std::string("CREATE INDEX i ON t (a) ") + c.Properties;
+    TClean s(sql, false, recode);
+    _TOracleIndexProperties* properties = IndexProperties(s);
+    ASSERT_NE(properties, nullptr) << sql;
+    EXPECT_EQ(properties->DomainIndexClause, nullptr) << sql;
+    EXPECT_EQ(Text(properties), c.Text) << sql;
+  }
+  TClean s("CREATE INDEX i ON t (a) INDEXTYPE IS xdb.XMLIndex LOCAL", false, recode);
+  auto* xml = dynamic_cast<_TOracleXMLIndex_clause*>(IndexProperties(s)->XmlIndexClause);
+  ASSERT_NE(xml, nullptr);
+  EXPECT_EQ(xml->Nodetype, 181);
+  EXPECT_EQ(Text(xml->SchemaToken), "xdb");
+  EXPECT_EQ(Text(xml->DotToken), ".");
+  auto* local = dynamic_cast<_TOraclelocal_XMLIndex_clause*>(xml->LocalClause);
+  ASSERT_NE(local, nullptr);
+  EXPECT_EQ(local->Nodetype, 180);
+  EXPECT_EQ(local->PartitionList, nullptr);
+  EXPECT_EQ(Walked(xml), "xdb . XMLIndex LOCAL");
+}
+
+// USING INDEX of a constraint takes the same properties.
+TEST(OracleDdlPartitionedIndex, InConstraintsAndStatements) {
+  const char* cases[] = {
+      "ALTER TABLE t ADD CONSTRAINT pk PRIMARY KEY (a) USING INDEX LOCAL",
+      "ALTER TABLE t ADD CONSTRAINT pk PRIMARY KEY (a) USING INDEX TABLESPACE u GLOBAL PARTITION BY RANGE (a) "
+      "(PARTITION p VALUES LESS THAN 100)",
+      "CREATE TABLE t (a INT CONSTRAINT pk PRIMARY KEY USING INDEX LOCAL (PARTITION p1, PARTITION p2) ENABLE)",
+      "CREATE UNIQUE INDEX i ON t (a, b) LOCAL (PARTITION p1 TABLESPACE u COMPRESS 1, PARTITION p2) NOLOGGING",
+      "CREATE INDEX i ON t (a) INDEXTYPE IS ctxsys_context LOCAL (PARTITION p1 PARAMETERS ('x')) PARALLEL",
+  };
+  for (const char* sql : cases) {
+    TClean s(sql);
+    grammartest::Verified({DbVOracle}, sql);
+  }
+}
+
+// Every prefix of statements with the partitioned-index and domain index
+// clauses either parses or records a syntax error; texts of what was built
+// never fail.
+TEST(OracleDdlPartitionedIndex, EveryPrefixChecksWithoutFault) {
+  const char* cases[] = {
+      "CREATE INDEX i ON t (a) LOCAL STORE IN (u, v) (PARTITION p1 TABLESPACE u (SUBPARTITION s1 TABLESPACE u "
+      "COMPRESS 1, SUBPARTITION s2), PARTITION p2) NOLOGGING",
+      "CREATE INDEX i ON t (a) GLOBAL PARTITION BY RANGE (a, b) (PARTITION p VALUES LESS THAN 1, 'x' TABLESPACE u)",
+      "CREATE INDEX i ON t (a) INDEXTYPE IS t LOCAL (PARTITION p1 PARAMETERS ('x'), PARTITION p2) PARALLEL 2 "
+      "PARAMETERS ('y')",
+  };
+  for (const char* sql : cases) {
+    const std::string full(sql);
+    for (size_t n = 1; n <= full.size(); ++n) {
+      TStmt s(full.substr(0, n));
+      ASSERT_NE(s.Statement, nullptr) << full.substr(0, n);
+      if (auto* index = dynamic_cast<TLz_CreateIndexSqlStatement*>(s.Root()))
+        if (index->OracleIndexClause != nullptr) {
+          (void)Text(index->OracleIndexClause);
+          (void)Walked(index->OracleIndexClause);
+        }
+    }
+    TStmt whole(full);
+    EXPECT_EQ(whole.FirstError(), "") << full;
+  }
+}
+
+// With keyword case lower, the clause texts show their keywords in lower case;
+// LOCAL and STORE, which the keyword table types as identifiers, keep theirs.
+TEST(OracleDdlPartitionedIndex, KeywordCase) {
+  const auto saved = GlobalFmtOpt->case_keywords;
+  GlobalFmtOpt->case_keywords = coLowercase;
+  {
+    TClean s("CREATE INDEX i ON t (a) LOCAL STORE IN (u) (PARTITION p TABLESPACE v)");
+    EXPECT_EQ(Pretty(IndexProperties(s)), "LOCAL STORE in ( u ) (partition p tablespace v)");
+  }
+  GlobalFmtOpt->case_keywords = saved;
+}
+
+}  // namespace oracleddltest
+namespace oracleddltest {
+
+// A constraint without CONSTRAINT name starts with its own words; a state
+// follows after a blank in the text, on a line of its own indented by 11 in
+// the pretty text.
+TEST(OracleDdlCreateTable, UnnamedConstraintTexts) {
+  const struct {
+    const char* Column;
+    const char* Text;
+    const char* Pretty;
+  } cases[] = {
+      {"a INT PRIMARY KEY", "PRIMARY KEY", "PRIMARY KEY"},
+      {"a INT NOT NULL ENABLE", "NOT NULL ENABLE", "NOT NULL\r\n           ENABLE"},
+      {"a INT UNIQUE RELY DISABLE", "UNIQUE RELY\r\nDISABLE", "UNIQUE\r\n           RELY\r\n           DISABLE"},
+      {"a INT CONSTRAINT c NOT NULL", "CONSTRAINT c NOT NULL", "CONSTRAINT c NOT NULL"},
+  };
+  for (const auto& c : cases) {
+    const std::string sql = std::string("CREATE TABLE t (") + c.Column + ")";
+    TClean s(sql);
+    auto* t = s.As<TLz_CreateTableStmt>();
+    ASSERT_NE(t, nullptr);
+    TLzConstraint* constraint = ColumnConstraint(t, 0, 0);
+    ASSERT_NE(constraint, nullptr) << sql;
+    EXPECT_EQ(Text(constraint), c.Text) << sql;
+    EXPECT_EQ(Pretty(constraint), c.Pretty) << sql;
+  }
 }
 
 }  // namespace oracleddltest

@@ -11,6 +11,7 @@
 #include "core/tessaro.h"
 #include "dialects/oracle/oracleclausenodes.h"
 #include "grammartestutil.h"
+#include "oracletestutil.h"
 #include "nodes/nameparts.h"
 #include "nodes/noderowcheck.h"
 #include "nodes/u_parsenodes.h"
@@ -28,44 +29,14 @@ std::string U8(const WideString& Text) { return WideToUtf8(Text); }
 
 // The first statement of Sql split, checked (and analysed when Analyse) by an
 // Oracle driver.
-struct TStmt {
-  explicit TStmt(const std::string& Sql, bool Analyse = false) : Driver(DbVOracle) {
-    Driver.SetSqlText(Utf8ToWide(Sql));
-    if (Analyse) Driver.Parse();
-    else Driver.GetRawSqlStatements();
-    TLzStatementList* list = Driver.SqlStatements();
-    if (list == nullptr || list->Count() == 0) {
-      ADD_FAILURE() << "no statement in " << Sql;
-      return;
-    }
-    Statement = list->GetStatements(0);
-    if (!Analyse) Statement->CheckSyntax();
-  }
-  // "token" of the first syntax error; empty when there is none.
-  std::string FirstError() const {
-    return Statement != nullptr && Statement->ErrorCount > 0 ? U8(Statement->SyntaxErrors[1].Token) : "";
-  }
-  TLz_Node* Root() const { return Statement != nullptr ? Statement->Root : nullptr; }
-  template <class T>
-  T* As() const {
-    auto* n = dynamic_cast<T*>(Root());
-    EXPECT_NE(n, nullptr) << (Statement != nullptr ? U8(Statement->RawSqlText) : "");
-    return n;
-  }
-  template <class T>
-  T* StatementAs() const {
-    auto* s = dynamic_cast<T*>(Statement);
-    EXPECT_NE(s, nullptr);
-    return s;
-  }
+struct TStmt : oracletest::TOracleStmt {
+  explicit TStmt(const std::string& Sql, bool Analyse = false) : TOracleStmt(Sql, Analyse) {}
   // The item of the query's FROM list at Index.
   TLz_Node* FromItem(int Index = 0) const {
     auto* s = dynamic_cast<TLz_SelectStmt*>(Root());
     if (s == nullptr || s->FromList == nullptr || Index >= s->FromList->GetCount()) return nullptr;
     return AsNode(s->FromList->GetItems(Index));
   }
-  TTessaro Driver;
-  TCustomSqlStatement* Statement = nullptr;
 };
 
 // A statement that parses without error (its tree checked, not analysed).
