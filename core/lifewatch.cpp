@@ -26,6 +26,7 @@ TLzLifeFlag* TLzLifeWatch::FlagOf(TLzComponent* Component) {
   std::lock_guard<std::mutex> guard(t.lock);
   auto [it, inserted] = t.flags.try_emplace(Component, nullptr);
   if (inserted) {
+    Component->ReportGain();
     try {
       it->second = new TLzLifeFlag;
     } catch (...) {

@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "core/lifewatch.h"
+#include "core/runarena.h"
 
 namespace {
 
@@ -30,6 +31,7 @@ void TLzComponent::SetName(WideStringView Value) {
     t.names.erase(this);
     ComponentState &= static_cast<uint8_t>(~Named);
   } else {
+    ReportGain();
     t.names[this] = WideString(Value);
     ComponentState |= Named;
   }
@@ -61,6 +63,11 @@ void TLzComponent::ReleaseComponents() {
 }
 
 bool TLzComponent::AbandonTreeInto(TLzAbandonBatch& /*Batch*/) { return false; }
+
+void TLzComponent::GainedSomething() {
+  ComponentState &= static_cast<uint8_t>(~Plain);
+  if (TLzRunArena* arena = TLzRunArena::OpenArenaOf(this)) arena->NoteVisitAll();
+}
 
 void TLzComponent::ReleaseChildrenInto(TLzAbandonBatch& Batch) {
   if (Components() == nullptr) return;
@@ -98,6 +105,8 @@ void TLzComponent::MarkDestroying() {
 }
 
 void TLzComponent::InsertComponent(TLzComponent* child) {
+  ReportGain();
+  child->ReportGain();
   // A list exists only while it holds a child, also when the first insertion
   // runs out of memory.
   if (TLzComponentList* list = Components()) {

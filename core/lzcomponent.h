@@ -32,7 +32,11 @@ class TLzComponent {
   // Flags of ComponentState.
   // Watched: a life flag exists for this object (core/lifewatch.h).
   // Named: the object has a name in the name table (SetName).
-  enum TComponentStateFlag : uint8_t { Destroying = 1, Watched = 2, Named = 4 };
+  // Plain: the object is one of many its keeper releases by their count alone,
+  // without visiting them (a statement's parse nodes): it holds nothing a
+  // destructor must free or undo, and tells its keeper when it gains
+  // something (ReportGain), which then visits it on release.
+  enum TComponentStateFlag : uint8_t { Destroying = 1, Watched = 2, Named = 4, Plain = 8 };
 
   explicit TLzComponent(TLzComponent* owner = nullptr) {
     if (owner != nullptr) owner->InsertComponent(this);
@@ -76,6 +80,12 @@ class TLzComponent {
   // No owner, no children, no life flag and no name: nothing of the component
   // tree or its side tables for a destructor to undo.
   bool HasNoTies() const { return FLinks == 0 && (ComponentState & (Watched | Named)) == 0; }
+  // The object gains something a destructor must free or undo (an owner, a
+  // child, a life flag, a name, a record of its own): a plain object stops
+  // being one and its keeper learns of it.
+  void ReportGain() {
+    if (ComponentState & Plain) GainedSomething();
+  }
 
   // Ends this object, which has no owner, without its destructor where it
   // lies in an open run arena (core/runarena.h) and its class allows it: what
@@ -91,6 +101,10 @@ class TLzComponent {
   }
 
  protected:
+  // A plain object gained something (ReportGain): it is plain no more. A
+  // class whose objects have a keeper tells the keeper; here, without one,
+  // the object's arena learns that its keepers must visit all they keep.
+  virtual void GainedSomething();
   // Unowned, unwatched and unnamed: a precondition of every abandon.
   bool MayAbandon() const { return Owner() == nullptr && (ComponentState & (Watched | Named)) == 0; }
   // Marks the object Destroying and releases its children, last made first:

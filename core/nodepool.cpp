@@ -406,6 +406,7 @@ void* AllocateObject(size_t Size) {
 void* AllocateNear(const void* Owner, size_t Size) {
   if (TLzRunArena* arena = TLzRunArena::OpenArenaOf(Owner)) {
     if (void* p = arena->Allocate(Size, false)) return p;
+    arena->NoteVisitAll();
   }
   return Allocate(Size);
 }

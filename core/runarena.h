@@ -49,6 +49,13 @@ class TLzRunArena {
   void* Allocate(size_t Size, bool Counted);
   // A counted object made here was freed.
   void Release(int64_t Count) noexcept;
+  // Keepers of plain objects of this arena (see TLzComponent::Plain) visit
+  // each of their objects on release instead of counting the plain ones:
+  // something made next to an object was too large for the arena and came
+  // from the general allocator (a long list or text), or a plain object
+  // gained something without a keeper to tell.
+  bool VisitsAll() const { return FVisitAll; }
+  void NoteVisitAll() noexcept { FVisitAll = true; }
   // Memory made here and freed while the run goes on (on the thread the arena
   // is current on): handed out again for the next piece of its size.
   void Recycle(void* P, size_t Size) noexcept;
@@ -80,6 +87,7 @@ class TLzRunArena {
   int64_t FMade = 0;  // counted objects made (by the opening thread)
   std::atomic<int64_t> FBalance{kOpenBias};
   bool FOpen = true;
+  bool FVisitAll = false;
 };
 
 // Makes Arena the one that objects made on this thread come from, for the

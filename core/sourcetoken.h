@@ -370,7 +370,10 @@ class TSourceTokenList : public TLzVisitedAbs {
   };
   std::unique_ptr<TOwnedState> FOwned;
   TOwnedState& Owned() {
-    if (!FOwned) FOwned = std::make_unique<TOwnedState>();
+    if (!FOwned) {
+      ReportGain();
+      FOwned = std::make_unique<TOwnedState>();
+    }
     return *FOwned;
   }
   // Keeps a token taken out of an owning list, once, unless an entry lists it.

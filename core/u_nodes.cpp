@@ -286,13 +286,40 @@ void TLz_Node::AppendIndentedText(TLz_Node* Target) {
 }
 
 TSourceTokenList* TLz_Node::GetTokenList() {
-  if (!TokenList) TokenList = std::make_unique<TSourceTokenList>(false);
+  if (!TokenList) {
+    // A plain node's list made in the node's arena is plain too, counted
+    // with the node by its keeper; any other list is a gain of the node.
+    TLzRunArena* arena = TLzRunArena::Current();
+    const bool plain = (ComponentState & Plain) != 0 && Statement != nullptr &&
+                       PlainNodeGained != nullptr && arena != nullptr &&
+                       TLzRunArena::OpenArenaOf(this) == arena;
+    if (!plain) ReportGain();
+    TokenList = std::make_unique<TSourceTokenList>(false);
+    if (plain) {
+      TokenList->ComponentState |= Plain;
+      PlainNodeGained(Statement, nullptr, 1);
+    }
+  }
   return TokenList.get();
 }
 
 void TLz_Node::SetStatement(TLzStatementLink* AStatement) {
-  Statement = AStatement != nullptr ? AStatement->LinkedStatement() : nullptr;
+  TCustomSqlStatement* statement = AStatement != nullptr ? AStatement->LinkedStatement() : nullptr;
+  // A plain node's keeper is its statement: it learns first that it keeps
+  // the node no more.
+  if (statement != Statement) ReportGain();
+  Statement = statement;
   if (AStatement != nullptr) AStatement->RegisterNode(this);
+}
+
+void TLz_Node::GainedSomething() {
+  ComponentState &= static_cast<uint8_t>(~Plain);
+  int32_t objects = 1;
+  if (TokenList != nullptr && (TokenList->ComponentState & Plain) != 0) {
+    TokenList->ComponentState &= static_cast<uint8_t>(~Plain);
+    ++objects;
+  }
+  if (Statement != nullptr && PlainNodeGained != nullptr) PlainNodeGained(Statement, this, objects);
 }
 
 void TLz_Node::SetCommaLinebreak(TSourceToken* Token, bool Wrapped,

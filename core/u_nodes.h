@@ -229,6 +229,11 @@ struct TLzNodeClass {
   // A statement class's statement type, which its constructor writes; 0 for
   // none (node classes, and statement classes that write their own).
   uint16_t StatementType = 0;
+  // A new node of the class may be plain (TLzComponent::Plain): it needs no
+  // destructor (NoDestructor) and every change that would give it one is
+  // reported (the class whose NeedsNoDestructor it answers with states
+  // LZ_REPORTS_GAINS).
+  bool PlainAtBirth = false;
 
   // This class or one of its ancestors is Other / is named Name.
   bool InheritsFrom(const TLzNodeClass& Other) const;
@@ -274,6 +279,37 @@ template <class C>
 struct TLzNoDestructorTest<C, std::void_t<typename C::NoDestructorClass>>
     : std::is_same<typename C::NoDestructorClass, C> {};
 
+// In the body of a class that declares NeedsNoDestructor: whatever turns its
+// answer to false is reported to the node's keeper (TLzComponent::ReportGain),
+// or, for lists and texts made next to the node, leaves a mark on the node's
+// arena (TLzRunArena::MadeLarge). Its objects may then be plain.
+#define LZ_REPORTS_GAINS(Cls) \
+ public:                      \
+  using ReportsGainsClass = Cls;
+
+template <class M>
+struct TLzDeclaringClass;
+template <class R, class K>
+struct TLzDeclaringClass<R (K::*)() const> {
+  using type = K;
+};
+template <class K, class = void>
+struct TLzReportsGainsTest : std::false_type {};
+template <class K>
+struct TLzReportsGainsTest<K, std::void_t<typename K::ReportsGainsClass>>
+    : std::is_same<typename K::ReportsGainsClass, K> {};
+// The class whose NeedsNoDestructor C answers with reports its gains (false
+// where the name is ambiguous).
+template <class C, class = void>
+struct TLzAnswerReportsGainsTest : std::false_type {};
+template <class C>
+struct TLzAnswerReportsGainsTest<C, std::void_t<decltype(&C::NeedsNoDestructor)>>
+    : TLzReportsGainsTest<typename TLzDeclaringClass<decltype(&C::NeedsNoDestructor)>::type> {};
+// New objects of C may be plain (see TLzNodeClass::PlainAtBirth).
+template <class C>
+struct TLzPlainTest
+    : std::bool_constant<TLzNoDestructorTest<C>::value && TLzAnswerReportsGainsTest<C>::value> {};
+
 template <class C>
 TLz_Node* LzNewNodeOf(TLzComponent* Owner) {
   return new C(Owner);
@@ -304,7 +340,8 @@ inline TCustomPP* LzNoPrinter(TLz_Node* /*Node*/) { return nullptr; }
   const TLzNodeClass& Cls::StaticClass() {                                               \
     static const TLzNodeClass Descriptor{u"" #Cls, static_cast<uint16_t>(Tag),           \
                                          &Cls::inherited::StaticClass(), NewNodeFn,      \
-                                         NewPrinterFn, TLzNoDestructorTest<Cls>::value}; \
+                                         NewPrinterFn, TLzNoDestructorTest<Cls>::value,  \
+                                         0, TLzPlainTest<Cls>::value};                   \
     return Descriptor;                                                                   \
   }
 #define LZ_DEFINE_NODE_CLASS(Cls, Tag) \
@@ -640,6 +677,13 @@ class TLz_Node : public TLzVisitedAbs {
   // name), no layout record, and its token list (if any) needs none either.
   // The statement that owns it may then abandon it (core/runarena.h).
   virtual bool NeedsNoDestructor() const;
+  LZ_REPORTS_GAINS(TLz_Node)
+  // A plain node that gained something tells its keeper, the statement that
+  // kept it (through this hook, which the statement model sets).
+  // Objects: the plain objects it counted for the node (the node, and its
+  // token list when that is plain too); a nil Node: Objects more are counted.
+  static inline void (*PlainNodeGained)(TCustomSqlStatement* Keeper, TLz_Node* Node,
+                                        int32_t Objects) = nullptr;
   // Abandons this node (and its token list) into Batch when it needs no
   // destructor and lies in an open arena, with its token list; false when it
   // must be freed.
@@ -664,6 +708,7 @@ class TLz_Node : public TLzVisitedAbs {
   // NeedsNoDestructor can answer true. A class that owns objects and states
   // LZ_NO_DESTRUCTOR overrides it and calls its base's at the end.
   virtual void ReleaseOwnedInto(TLzAbandonBatch& /*Batch*/) {}
+  void GainedSomething() override;
 
  public:
   TSourceTokenList* GetTokenList();
@@ -742,7 +787,10 @@ class TLz_Node : public TLzVisitedAbs {
   // The record for writing, made on first use.
   TLzNodeLayout& EditLayout() {
     std::unique_ptr<TLzNodeLayout>& record = EditSide().LayoutRecord;
-    if (!record) record = std::make_unique<TLzNodeLayout>();
+    if (!record) {
+      ReportGain();
+      record = std::make_unique<TLzNodeLayout>();
+    }
     return *record;
   }
   bool HasLayout() const { return FSide != nullptr && FSide->LayoutRecord != nullptr; }
@@ -777,6 +825,8 @@ class TLz_Node : public TLzVisitedAbs {
 class TLz_List : public TLz_Node {
   LZ_NODE_CLASS(TLz_List, TLz_Node)
   LZ_NO_DESTRUCTOR(TLz_List)
+  // Its buffer is made next to it: one too large for the arena marks it.
+  LZ_REPORTS_GAINS(TLz_List)
 
   void Accept(TLzVisitorAbs* Visitor) override;
   WideString GetAsText() override;
@@ -802,6 +852,9 @@ class TLz_List : public TLz_Node {
 class TLz_DummyNode : public TLz_Node {
   LZ_NODE_CLASS(TLz_DummyNode, TLz_Node)
   LZ_NO_DESTRUCTOR(TLz_DummyNode)
+  // Its extra record and texts are made next to it: one too large for the
+  // arena marks it.
+  LZ_REPORTS_GAINS(TLz_DummyNode)
   // The extra record is made next to the node; its texts may hold more than
   // an arena piece.
   bool NeedsNoDestructor() const override {

@@ -46,7 +46,7 @@ TCustomSqlStatement* TCustomSqlStatement::BuildChildSelect(TLz_Node* Root, uint8
   std::unique_ptr<TCustomSqlStatement> owned = NewSubquery(DbVendor, Root);
   if (!owned) return nullptr;
   TCustomSqlStatement* child = owned.get();
-  OwnedNodes.push_back(std::move(owned));
+  KeepOwned(std::move(owned));
   child->Root = Root;
   child->SetOnTableToken(Extras().OnTableToken.Get());
   child->SetOnLinkColumn(Extras().OnLinkColumn.Get());

@@ -794,7 +794,7 @@ void TLzCustomExpression::PreOrderTraverse(const TLzExprVisitFn& Callback) {
     if (Callback) Callback(this, true);
     return;
   }
-  std::vector<TLz_Node*>& stack = EditRare().WalkStack;
+  TLzPoolVector<TLz_Node*>& stack = EditRare().WalkStack;
   stack.clear();
   stack.push_back(this);
   while (!stack.empty()) {
@@ -819,7 +819,7 @@ void TLzCustomExpression::PostOrderTraverse(const TLzExprVisitFn& Callback) {
     if (Callback) Callback(this, true);
     return;
   }
-  std::vector<TLz_Node*>& stack = EditRare().WalkStack;
+  TLzPoolVector<TLz_Node*>& stack = EditRare().WalkStack;
   stack.clear();
   auto stop = [&] {
     for (TLz_Node* n : stack)
@@ -944,6 +944,7 @@ void TLzCustomExpression::AdoptReparse(const WideString& Text,
   for (int i = 0; i < where->OwnTokenCount(); ++i) GetTokenList()->Add(where->OwnToken(i));
   SetStartTokenCache(nullptr);
   SetEndTokenCache(nullptr);
+  ReportGain();
   EditRare().ReparseDriver.reset(Driver.release());
 }
 

@@ -37,16 +37,19 @@ class TLzCustomExpression : public TLz_Node {
   // Fields few of these nodes set (see core/rarefields.h).
   struct TRareFields {
     std::unique_ptr<TCustomTessaro, TLzReparseDriverDelete> ReparseDriver;
-    std::vector<TLz_Node*> WalkStack;
+    // Made next to the record (in the node's arena while that is open).
+    TLzPoolVector<TLz_Node*> WalkStack;
     uint8_t groupcompareType = 0;
     TSourceToken* SecondOpToken = nullptr;
     TSourceToken* GroupCompareToken = nullptr;
     TSourceToken* LeftParenToken = nullptr;
     TSourceToken* RightParenToken = nullptr;
     // No driver kept and no walk stack grown: the fields hold nothing.
-    bool NeedsNoDestructor() const { return !ReparseDriver && WalkStack.capacity() == 0; }
+    bool NeedsNoDestructor() const { return !ReparseDriver && LzBufferInArena(WalkStack); }
   };
   LZ_RARE_FIELD_ACCESS(TRareFields)
+  // A kept driver is reported; a walk stack too large for the arena marks it.
+  LZ_REPORTS_GAINS(TLzCustomExpression)
 
   bool IsExpression() const override { return true; }
   // A unary operator stays on the line of its operand.

@@ -323,7 +323,7 @@ void TCustomSqlStatement::BuildCTE(TLz_List* List, TSourceToken* WithToken,
     item->Body = body.get();
     body->Root = source->CteQuery;
     body->SetIsCteBody(true);
-    OwnedNodes.push_back(std::move(body));
+    KeepOwned(std::move(body));
     item->Body->DoParseStatement(this);
   }
 }

@@ -142,6 +142,7 @@ void TSelectSqlStatement::TakeOwnedChain(std::vector<std::unique_ptr<TLz_Node>>&
                            [left](const std::unique_ptr<TLz_Node>& Node) { return Node.get() == left; });
     if (it == owned.end()) return;
     Chain.push_back(std::move(*it));
+    level->ForgetVisited(left);
     level->LeftStmt = nullptr;
     level = left;
   }
@@ -297,7 +298,7 @@ TSelectSqlStatement* TSelectSqlStatement::MakeChildSelect(TLz_Node* Node) {
   child->Root = Node;
   child->SetOnTableToken(Extras().OnTableToken.Get());
   child->SetOnLinkColumn(Extras().OnLinkColumn.Get());
-  OwnedNodes.push_back(std::move(owned));
+  KeepOwned(std::move(owned));
   return child;
 }
 
@@ -603,7 +604,7 @@ void TSelectSqlStatement::BuildOrderBy(TLz_SelectStmt* Node, TCustomSqlStatement
     list->Add(order);
   }
   SortClause = list.get();
-  OwnedNodes.push_back(std::move(list));
+  KeepOwned(std::move(list));
 }
 
 void TSelectSqlStatement::BuildForUpdate(TLz_SelectStmt* Node, TCustomSqlStatement* Context,

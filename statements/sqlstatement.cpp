@@ -48,6 +48,10 @@ TCustomSqlStatement::TCustomSqlStatement(uint8_t Vendor, const TLzNodeClass& ACl
   using namespace sqlstatement_cpp;
   // A class of a statement row: the row's type.
   if (AClass.StatementType != 0) SqlStatementType = AClass.StatementType;
+  // The plain nodes a statement keeps report their gains to it.
+  TLz_Node::PlainNodeGained = [](TCustomSqlStatement* Keeper, TLz_Node* Node, int32_t Objects) {
+    Keeper->NoteNodeGain(Node, Objects);
+  };
   SetDbVendor(Vendor);
   // Oracle: substitution variables.
   const TLzDialect* dialect = TLzParserFactory::DialectOf(Vendor);
@@ -91,7 +95,10 @@ void TCustomSqlStatement::TakeParserNodes(TLzCustomParser& P) noexcept {
   } catch (...) {
     return;  // they stay with the parser, which frees them with its next parse
   }
-  for (auto& node : P.OwnedNodes) OwnedNodes.push_back(std::move(node));
+  for (auto& node : P.OwnedNodes) {
+    ListVisited(node.get());
+    OwnedNodes.push_back(std::move(node));
+  }
   P.OwnedNodes.clear();
 }
 
@@ -128,6 +135,7 @@ void TCustomSqlStatement::ReleaseOwnedInto(TLzAbandonBatch& Batch) {
   ReleaseOwnedNode(fields, Batch);
   TokenizedTokens.Reset();
   TLzPoolVector<std::unique_ptr<TLz_Node>>().swap(OwnedNodes);
+  TLzPoolVector<TLz_Node*>().swap(FVisited);
   SqlDesc.Release();
   HintText.Release();
   DBObjects.Reset();
@@ -722,8 +730,72 @@ void TCustomSqlStatement::KeepNode(TLz_Node* Node) {
   if (Node == nullptr) return;
   // Owned before the list grows: a failed growth frees the node instead of losing it.
   std::unique_ptr<TLz_Node> owned(Node);
-  OwnedNodes.push_back(std::move(owned));
+  // Made just now by the node factory: in the arena current on the thread,
+  // if any. A node of a class whose gains are reported, holding nothing yet,
+  // is plain; every other one is visited on release.
+  TLzRunArena* arena = TLzRunArena::Current();
+  const bool plain = arena != nullptr && (FPlainArena == nullptr || FPlainArena == arena) &&
+                     Node->NodeClass().PlainAtBirth && Node->Statement == this && Node->HasNoTies() &&
+                     Node->PrettyPrinter == nullptr && !Node->HasLayout() && Node->TokenList == nullptr;
+  if (plain) {
+    OwnedNodes.push_back(std::move(owned));
+    FPlainArena = arena;
+    ++FPlainCount;
+    Node->ComponentState |= TLzComponent::Plain;
+  } else {
+    ReserveVisited();
+    OwnedNodes.push_back(std::move(owned));
+    FVisited.push_back(Node);
+  }
   Nodes.Kept(Node, OwnedNodes.size() - 1);
+}
+
+void TCustomSqlStatement::KeepOwned(std::unique_ptr<TLz_Node> Node) {
+  if (!Node) return;
+  ReserveVisited();
+  OwnedNodes.push_back(std::move(Node));
+  FVisited.push_back(OwnedNodes.back().get());
+}
+
+void TCustomSqlStatement::ReserveVisited() {
+  if (FVisited.size() == FVisited.capacity())
+    FVisited.reserve(std::max<size_t>(8, 2 * FVisited.size()));
+}
+
+void TCustomSqlStatement::ListVisited(TLz_Node* Node) noexcept {
+  try {
+    FVisited.push_back(Node);
+  } catch (...) {
+    FVisitLost = true;
+  }
+}
+
+void TCustomSqlStatement::NoteNodeGain(TLz_Node* Node, int32_t Objects) noexcept {
+  if (Node == nullptr) {
+    FPlainLists += static_cast<uint32_t>(Objects);
+    return;
+  }
+  if (FPlainCount > 0) --FPlainCount;
+  FPlainLists -= std::min(FPlainLists, static_cast<uint32_t>(Objects - 1));
+  ListVisited(Node);
+}
+
+bool TCustomSqlStatement::CountsMatch() const {
+  // Every node of OwnedNodes is counted plain or listed, once: a node put
+  // there some other way makes every node visited.
+  size_t owned = 0, listed = 0;
+  for (const std::unique_ptr<TLz_Node>& node : OwnedNodes) owned += node != nullptr;
+  for (const TLz_Node* node : FVisited) listed += node != nullptr;
+  return owned == listed + FPlainCount;
+}
+
+void TCustomSqlStatement::ForgetVisited(const TLz_Node* Node) noexcept {
+  for (size_t i = FVisited.size(); i-- > 0;) {
+    if (FVisited[i] == Node) {
+      FVisited.erase(FVisited.begin() + static_cast<std::ptrdiff_t>(i));
+      return;
+    }
+  }
 }
 
 void TCustomSqlStatement::RecordVariable(bool Substitution, const WideString& Name,
@@ -755,10 +827,28 @@ void TCustomSqlStatement::ClearOwnedNodes() {
   {
     TLzAbandonBatch abandoned;
     for (size_t i = chain.size(); i-- > 0;) TLz_Node::Discard(chain[i].release(), abandoned);
-    for (std::unique_ptr<TLz_Node>& node : OwnedNodes)
-      if (node != nullptr && node->Abandon(abandoned)) (void)node.release();
+    if (ReleasesByCount() && CountsMatch()) {
+      // The plain nodes are not visited: their count goes to their arena.
+      // The others are abandoned where they can be, then freed.
+      for (std::unique_ptr<TLz_Node>& node : OwnedNodes) (void)node.release();
+      abandoned.Add(FPlainArena, int64_t{FPlainCount} + FPlainLists);
+      FPlainCount = FPlainLists = 0;
+      // Taken out first: nothing a visit does may grow the list under it.
+      TLzPoolVector<TLz_Node*> visited;
+      visited.swap(FVisited);
+      for (TLz_Node*& node : visited)
+        if (node != nullptr && node->Abandon(abandoned)) node = nullptr;
+      for (TLz_Node*& node : visited) delete std::exchange(node, nullptr);
+    } else {
+      for (std::unique_ptr<TLz_Node>& node : OwnedNodes)
+        if (node != nullptr && node->Abandon(abandoned)) (void)node.release();
+    }
   }
   OwnedNodes.clear();
+  FVisited.clear();
+  FPlainArena = nullptr;
+  FPlainCount = FPlainLists = 0;
+  FVisitLost = false;
 }
 
 void TCustomSqlStatement::AdoptTokenizedTokens() {

@@ -450,6 +450,38 @@ class TCustomSqlStatement : public TLz_Node, public TLzStatementLink, public TLz
   TLzTextOnUse SqlDesc;
   TLz_Node* Root = nullptr;
   TLzPoolVector<std::unique_ptr<TLz_Node>> OwnedNodes;
+
+ private:
+  // Most nodes a parse keeps are plain (TLzComponent::Plain): they lie in the
+  // run's arena and hold nothing of their own, so they are released by their
+  // count alone, without a visit. FPlainCount counts them (in FPlainArena),
+  // FPlainLists the plain token lists they made; FVisited lists every other
+  // node of OwnedNodes (made so, or plain until it gained something), each
+  // visited on release. FVisitLost: a node that gained something could not
+  // be listed, so every node is visited.
+  TLzPoolVector<TLz_Node*> FVisited;
+  TLzRunArena* FPlainArena = nullptr;
+  uint32_t FPlainCount = 0;
+  uint32_t FPlainLists = 0;
+  bool FVisitLost = false;
+  // The nodes of OwnedNodes go by their count: the plain ones are still
+  // counted as they were kept, in an arena still open.
+  bool ReleasesByCount() const {
+    return FPlainCount > 0 && !FVisitLost && FPlainArena->IsOpen() && !FPlainArena->VisitsAll();
+  }
+  // Lists a node of OwnedNodes for a visit on release.
+  void ListVisited(TLz_Node* Node) noexcept;
+  // Room in FVisited for one more node (growing by doubling).
+  void ReserveVisited();
+  // OwnedNodes holds as many nodes as are counted plain and listed.
+  bool CountsMatch() const;
+
+ public:
+  // A plain node this statement kept gained something: it is visited on
+  // release, and Objects plain objects (the node, with its token list) are
+  // counted no more. A nil Node: Objects more are counted (a plain node's
+  // token list, made plain beside it).
+  void NoteNodeGain(TLz_Node* Node, int32_t Objects) noexcept;
   // The tokens of RawSqlText when the statement scanned its own text (made then).
   TMadeOnDemand<TSourceTokenList, false> TokenizedTokens;
   TLzTable* Table = nullptr;
@@ -520,6 +552,10 @@ class TCustomSqlStatement : public TLz_Node, public TLzStatementLink, public TLz
   // operation), so that ClearOwnedNodes releases them from the far end, one
   // at a time, instead of in a recursion as deep as the chain. None here.
   virtual void TakeOwnedChain(std::vector<std::unique_ptr<TLz_Node>>& /*Chain*/) {}
+  // Node, taken out of OwnedNodes, is no longer visited with them.
+  void ForgetVisited(const TLz_Node* Node) noexcept;
+  // Takes Node into OwnedNodes (visited on release).
+  void KeepOwned(std::unique_ptr<TLz_Node> Node);
   // Clears every field that refers to a node or statement the last parse made
   // (they are freed next), so that nothing reads them before a new analysis.
   virtual void ForgetParseNodes();

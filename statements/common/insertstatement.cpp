@@ -159,7 +159,7 @@ void TInsertSqlStatement::BuildValues(TLz_InsertStmt* Node) {
     query->Root = Node->SourceQuery;
     query->SetOnTableToken(Extras().OnTableToken.Get());
     query->SetOnLinkColumn(Extras().OnLinkColumn.Get());
-    OwnedNodes.push_back(std::move(owned));
+    KeepOwned(std::move(owned));
     query->DoParseStatement(this);
     subquery = query;
     ValueType = ivtSubquery;

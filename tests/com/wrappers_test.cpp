@@ -42,6 +42,45 @@ TEST(Wrappers, MembersReachTheirNativeOnlyWhileItLives) {
   EXPECT_EQ(freed.source, u"tessaro_ao.SourceToken");
 }
 
+// Parse nodes a client holds (expressions, which their statement keeps plain
+// until a walk or a client's wrapper gives them something of their own): each
+// reads while its run lives, and reports its native freed once the next run
+// starts.
+TEST(Wrappers, ParseNodesReportFreedAfterTheNextRun) {
+  Parsed p(u"delete from t where b = 1 and c in (1, 2)");
+  ComPtr<IDispatch> statement = Get(Get(p.Dispatch(), u"SqlStatements").object.Get(), u"Statements", {0}).object;
+  ComPtr<IDispatch> where = Get(statement.Get(), u"WhereClause").object;
+  ASSERT_TRUE(where);
+  ComPtr<IDispatch> left = Get(where.Get(), u"lexpr").object;
+  ComPtr<IDispatch> right = Get(where.Get(), u"rexpr").object;
+  const struct {
+    const char* what;
+    IDispatch* node;
+    const char16_t* text;
+    const char16_t* freed;
+  } cases[] = {
+      {"condition", where.Get(), u"b = 1 and c in (1,2)",
+       u"The native object of this LzCustomExpression object has been freed"},
+      {"comparison", left.Get(), u"b = 1", u"The native object of this Lz_Node object has been freed"},
+      {"list membership", right.Get(), u"c in (1,2)", u"The native object of this Lz_Node object has been freed"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_NE(c.node, nullptr);
+    EXPECT_EQ(Text(c.node, u"AsText"), c.text);
+  }
+  BStr other(u"select d from u");
+  ASSERT_EQ(p.main->put_SqlText(other.Get()), S_OK);
+  int32_t errors = 0;
+  ASSERT_EQ(p.main->Parse(&errors), S_OK);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const CallResult freed = Get(c.node, u"AsText");
+    EXPECT_EQ(freed.hr, E_UNEXPECTED);
+    EXPECT_EQ(freed.description, c.freed);
+  }
+}
+
 TEST(Wrappers, ClientMadeObjectsAreBoundToNothing) {
   const struct {
     const char* coclass;

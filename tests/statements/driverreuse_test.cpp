@@ -257,4 +257,78 @@ TEST(StatementRelease, ParsedStatementsGoWithTheirRunArena) {
   EXPECT_TRUE(flag.Gone());
 }
 
+// The plain nodes of a parse (holding nothing of their own) go with their
+// run's arena by their count alone; a node that gained something after it was
+// kept is visited instead: its life flag reads gone, what it holds is freed
+// (the sanitizer build checks that nothing leaks), and every object of the
+// run is accounted for, so the run's arena goes back once the next run starts.
+TEST(StatementRelease, PlainNodesThatGainSomethingAreVisited) {
+  const struct {
+    const char* gain;
+    void (*make)(TLz_Node* Node);
+  } cases[] = {
+      {"life flag", [](TLz_Node* Node) { (void)Watch(Node); }},
+      {"name", [](TLz_Node* Node) { Node->SetName(u"kept by a client"); }},
+      {"layout record",
+       [](TLz_Node* Node) { Node->EditLayout().OutputText = u"a text longer than any in-place buffer"; }},
+      {"child made by a client", [](TLz_Node* Node) { new TSourceToken(Node); }},
+      {"token list", [](TLz_Node* Node) { Node->GetTokenList()->Add(nullptr); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.gain);
+    const size_t arenas = TLzRunArena::OpenedCount();
+    {
+      TTessaro driver(0);
+      driver.SetSqlText(u"select a, b from t where c = 1 and d in (1, 2, 3);\nselect 2;\n");
+      ASSERT_EQ(driver.ParseSqlStatements(), 0);
+      if (TLzRunArena::OpenArenaOf(driver.SqlStatements()->GetStatements(0)) == nullptr)
+        GTEST_SKIP() << "built without run arenas";
+      TCustomSqlStatement* statement = driver.SqlStatements()->GetStatements(0);
+      std::vector<TLz_Node*> plain;
+      for (const auto& node : statement->OwnedNodes)
+        if (node != nullptr && (node->ComponentState & TLzComponent::Plain) != 0) plain.push_back(node.get());
+      ASSERT_GE(plain.size(), 10u);
+      TLz_Node* node = plain[plain.size() / 2];
+      c.make(node);
+      EXPECT_EQ(node->ComponentState & TLzComponent::Plain, 0);
+      // Its neighbours stay plain.
+      EXPECT_NE(plain.front()->ComponentState & TLzComponent::Plain, 0);
+      EXPECT_NE(plain.back()->ComponentState & TLzComponent::Plain, 0);
+      TLzWatched<TLz_Node> flag = Watch(node);
+      driver.SetSqlText(u"select 3;\n");
+      ASSERT_EQ(driver.ParseSqlStatements(), 0);
+      EXPECT_TRUE(flag.Gone());
+      EXPECT_EQ(TLzRunArena::OpenedCount(), arenas + 1);
+    }
+    EXPECT_EQ(TLzRunArena::OpenedCount(), arenas);
+  }
+}
+
+// A plain node's token list made by the parse is plain too, counted with the
+// node; watched by a client, it makes every node of its run visited, and its
+// life flag reads gone once the next run starts.
+TEST(StatementRelease, APlainTokenListThatGainsSomethingIsVisited) {
+  const size_t arenas = TLzRunArena::OpenedCount();
+  {
+    TTessaro driver(0);
+    driver.SetSqlText(u"select a, 'x' from t where c = 1 and d in (1, 2, 3);\n");
+    ASSERT_EQ(driver.ParseSqlStatements(), 0);
+    TCustomSqlStatement* statement = driver.SqlStatements()->GetStatements(0);
+    if (TLzRunArena::OpenArenaOf(statement) == nullptr) GTEST_SKIP() << "built without run arenas";
+    TSourceTokenList* list = nullptr;
+    for (const auto& node : statement->OwnedNodes)
+      if (node != nullptr && (node->ComponentState & TLzComponent::Plain) != 0 && node->TokenList != nullptr &&
+          (node->TokenList->ComponentState & TLzComponent::Plain) != 0)
+        list = node->TokenList.get();
+    ASSERT_NE(list, nullptr);
+    TLzWatched<TSourceTokenList> flag = Watch(list);
+    EXPECT_EQ(list->ComponentState & TLzComponent::Plain, 0);
+    driver.SetSqlText(u"select 3;\n");
+    ASSERT_EQ(driver.ParseSqlStatements(), 0);
+    EXPECT_TRUE(flag.Gone());
+    EXPECT_EQ(TLzRunArena::OpenedCount(), arenas + 1);
+  }
+  EXPECT_EQ(TLzRunArena::OpenedCount(), arenas);
+}
+
 }  // namespace
