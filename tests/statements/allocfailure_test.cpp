@@ -77,14 +77,21 @@ const TFailureCase kFailureCases[] = {
 
 class AllocationFailureTest : public ::testing::TestWithParam<TFailureCase> {};
 
+// The formatted text a pretty-print gave; empty for a parse, which formats nothing.
+WideString Output(TTessaro& driver) { return driver.FormattedSqlText().GetText(); }
+
 // Runs Request (a parse or a pretty-print) on a fresh driver of the case's
 // text with each allocation of a whole run failing in turn, alone and in bursts:
 // no exception leaves the request, a failure shows as a recorded error (or a
-// negative result), and the driver runs the request whole afterwards.
+// negative result), and the driver runs the request whole afterwards. A failure
+// the code works around (a bookkeeping list given up for a slower path) may go
+// unrecorded only when the request still gave its whole output, the same text
+// as a run where nothing failed.
 template <class FRequest>
 void FailEachAllocation(const TFailureCase& c, const char* What, FRequest&& Request) {
   // The allocations of one whole run, counted without failing.
   long total = 0;
+  WideString whole;
   {
     TTessaro driver(c.Vendor);
     driver.SetSqlText(c.Text);
@@ -92,6 +99,7 @@ void FailEachAllocation(const TFailureCase& c, const char* What, FRequest&& Requ
     Request(driver);
     total = gCount;
     Disarm();
+    whole = Output(driver);
   }
   ASSERT_GT(total, 10);
   const long step = total / 300 + 1;
@@ -110,7 +118,8 @@ void FailEachAllocation(const TFailureCase& c, const char* What, FRequest&& Requ
     }
     Disarm();
     if (gFired) {
-      EXPECT_TRUE(result < 0 || driver.ErrorCount() > 0)
+      const bool wholeOutput = !whole.empty() && Output(driver) == whole;
+      EXPECT_TRUE(result < 0 || driver.ErrorCount() > 0 || wholeOutput)
           << c.Name << ": " << What << ", allocation " << at << " of " << total << ", " << burst
           << " failing, unreported";
     }
