@@ -27,9 +27,9 @@ class TLzAlterTableOption;
 class TLz_CreateTableStmt;
 class TCreateIndexSqlStatement;
 
-// The fields of Cls_FIELDS, the parts aggregate of Build<Cls>, and the walk,
-// pretty text and text from the class's TextForm; the text is the pretty text.
-#define LZ_ORACLE_CLAUSE(Cls)                                                                  \
+// The fields of Cls_FIELDS, the parts aggregate of Build<Cls>, and the walk
+// from the class's TextForm.
+#define LZ_ORACLE_CLAUSE_PARTS(Cls)                                                            \
  public:                                                                                       \
   Cls##_FIELDS(LZ_DECLARE_TOKEN, LZ_DECLARE_NODE, LZ_DECLARE_PART, LZ_DECLARE_VALUE)           \
   struct TParts {                                                                              \
@@ -41,25 +41,19 @@ class TCreateIndexSqlStatement;
     TLzTextForm walk(Fn);                                                                      \
     TextForm(walk);                                                                            \
     return true;                                                                               \
-  }                                                                                            \
+  }
+
+// The parts and walk, with pretty text and text from TextForm; the text is
+// the pretty text.
+#define LZ_ORACLE_CLAUSE(Cls)                                                                  \
+  LZ_ORACLE_CLAUSE_PARTS(Cls)                                                                  \
   WideString GetAsPrettyText() override { return LzTextFormText(this, TLzTextForm::lmPretty); } \
   WideString GetAsText() override { return GetAsPrettyText(); }
 
 // As LZ_ORACLE_CLAUSE, but both texts are the plain text: the tokens' own
 // texts, without case conversion or comments.
 #define LZ_ORACLE_RAW_CLAUSE(Cls)                                                              \
- public:                                                                                       \
-  Cls##_FIELDS(LZ_DECLARE_TOKEN, LZ_DECLARE_NODE, LZ_DECLARE_PART, LZ_DECLARE_VALUE)           \
-  struct TParts {                                                                              \
-    Cls##_FIELDS(LZ_DECLARE_TOKEN, LZ_DECLARE_NODE, LZ_DECLARE_PART, LZ_DECLARE_VALUE)         \
-  };                                                                                           \
-  void SetParts([[maybe_unused]] const TParts& Parts) { Cls##_FIELDS(LZ_SET_TOKEN, LZ_SET_NODE, LZ_SET_PART, LZ_SET_VALUE) } \
-  void TextForm(TLzTextForm& L);                                                               \
-  bool ForEachChild(TLzChildFn Fn) override {                                                  \
-    TLzTextForm walk(Fn);                                                                      \
-    TextForm(walk);                                                                            \
-    return true;                                                                               \
-  }                                                                                            \
+  LZ_ORACLE_CLAUSE_PARTS(Cls)                                                                  \
   WideString GetAsText() override { return LzTextFormText(this, TLzTextForm::lmPlain); }       \
   WideString GetAsPrettyText() override { return GetAsText(); }
 
