@@ -1,6 +1,9 @@
 #include "core/u_nodes.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
 
 #include "core/basepp.h"
 #include "core/gettextvisitor.h"
@@ -43,6 +46,28 @@ bool TLzNodeClass::InheritsFrom(WideStringView Name) const {
   return false;
 }
 
+// A node is made for every grammar symbol: its fields fill ten words.
+static_assert(sizeof(void*) != 8 || sizeof(TLz_Node) == 80, "the node's fields fill ten words");
+
+const TLzNodeClass** TLzNodeClass::Table() {
+  static const TLzNodeClass* table[kMaxClasses] = {};
+  return table;
+}
+
+uint16_t TLzNodeClass::Register(const TLzNodeClass* Class) {
+  // Descriptors are function-local statics, made at their class's first use
+  // on any thread.
+  static std::mutex lock;
+  static size_t count = 0;
+  std::lock_guard<std::mutex> guard(lock);
+  if (count == kMaxClasses) {
+    std::fputs("tessaro: more node classes than the class table holds\n", stderr);
+    std::abort();
+  }
+  Table()[count] = Class;
+  return static_cast<uint16_t>(count++);
+}
+
 const TLzNodeClass& TLz_Node::StaticClass() {
   static const TLzNodeClass Descriptor{u"TLz_Node", ntNode, nullptr, &LzNewNodeOf<TLz_Node>, nullptr};
   return Descriptor;
@@ -74,7 +99,7 @@ TLz_Node::TLz_Node(TLzComponent* AOwner, const TLzNodeClass& AClass)
       Nodetype(AClass.Nodetype),
       FMadeWith(static_cast<uint8_t>((GlobalFmtOpt->LinefeedsAndOr_option & 3) |
                                      (GlobalFmtOpt->Expression_List_Style << 2))),
-      FNodeClass(&AClass) {
+      FClassIndex(AClass.Index) {
   FVisitedKind = TVisitedKind::Node;
   // The descriptor is the most derived class's, so this makes its printer.
   if (!TLzPrinterDeferral::Active()) CreatePP();
@@ -87,10 +112,10 @@ TLz_Node::~TLz_Node() {
   delete FSide;
 }
 
-WideString TLz_Node::ClassName() const { return WideString(FNodeClass->ClassName); }
+WideString TLz_Node::ClassName() const { return WideString(NodeClass().ClassName); }
 
 bool TLz_Node::NeedsNoDestructor() const {
-  return FNodeClass->NoDestructor && HasNoTies() && PrettyPrinter == nullptr &&
+  return NodeClass().NoDestructor && HasNoTies() && PrettyPrinter == nullptr &&
          (FSide == nullptr || FSide->LayoutRecord == nullptr) &&
          (TokenList == nullptr || TokenList->NeedsNoDestructor());
 }
@@ -107,7 +132,7 @@ bool TLz_Node::AbandonInto(TLzAbandonBatch& Batch) const {
 }
 
 bool TLz_Node::AbandonTreeInto(TLzAbandonBatch& Batch) {
-  if (!FNodeClass->NoDestructor || !MayAbandon()) return false;
+  if (!NodeClass().NoDestructor || !MayAbandon()) return false;
   TLzRunArena* arena = Batch.ArenaOf(this);
   if (arena == nullptr) return false;
   ReleaseOwnedInto(Batch);
@@ -138,7 +163,7 @@ void TLz_Node::CreatePP() {
   if (PrettyPrinter != nullptr) return;
   // A class that names no printer prints with its nearest ancestor's
   // (LzNoPrinter names none and makes nil).
-  for (const TLzNodeClass* c = FNodeClass; c != nullptr; c = c->Parent) {
+  for (const TLzNodeClass* c = &NodeClass(); c != nullptr; c = c->Parent) {
     if (c->NewPrinter != nullptr) {
       PrettyPrinter = c->NewPrinter(this);
       return;
