@@ -54,18 +54,21 @@ const TLzNodeClass** TLzNodeClass::Table() {
   return table;
 }
 
-uint16_t TLzNodeClass::Register(const TLzNodeClass* Class) {
-  // Descriptors are function-local statics, made at their class's first use
-  // on any thread.
+uint16_t TLzNodeClass::Register() const {
+  // Descriptors get their numbers as nodes of their classes are first made,
+  // on any thread; number 0 stays free to mean "none yet".
   static std::mutex lock;
-  static size_t count = 0;
+  static size_t count = 1;
   std::lock_guard<std::mutex> guard(lock);
+  if (const uint16_t index = FIndex.load(std::memory_order_relaxed)) return index;
   if (count == kMaxClasses) {
     std::fputs("tessaro: more node classes than the class table holds\n", stderr);
     std::abort();
   }
-  Table()[count] = Class;
-  return static_cast<uint16_t>(count++);
+  Table()[count] = this;
+  const auto index = static_cast<uint16_t>(count++);
+  FIndex.store(index, std::memory_order_release);
+  return index;
 }
 
 const TLzNodeClass& TLz_Node::StaticClass() {
@@ -99,7 +102,7 @@ TLz_Node::TLz_Node(TLzComponent* AOwner, const TLzNodeClass& AClass)
       Nodetype(AClass.Nodetype),
       FMadeWith(static_cast<uint8_t>((GlobalFmtOpt->LinefeedsAndOr_option & 3) |
                                      (GlobalFmtOpt->Expression_List_Style << 2))),
-      FClassIndex(AClass.Index) {
+      FClassIndex(AClass.Index()) {
   FVisitedKind = TVisitedKind::Node;
   // The descriptor is the most derived class's, so this makes its printer.
   if (!TLzPrinterDeferral::Active()) CreatePP();

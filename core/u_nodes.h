@@ -75,6 +75,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <bitset>
 #include <cstddef>
 #include <cstdint>
@@ -233,10 +234,14 @@ struct TLzNodeClass {
   // reported (the class whose NeedsNoDestructor it answers with states
   // LZ_REPORTS_GAINS).
   bool PlainAtBirth = false;
-  // The descriptor's number in the table of node classes: a node keeps this
-  // number instead of the descriptor's address (see TLz_Node::NodeClass).
-  uint16_t Index = Register(this);
 
+  // The descriptor's number in the table of node classes, given when the
+  // first node of the class is made: a node keeps this number instead of the
+  // descriptor's address (see TLz_Node::NodeClass).
+  uint16_t Index() const {
+    const uint16_t index = FIndex.load(std::memory_order_acquire);
+    return index != 0 ? index : Register();
+  }
   // The descriptor numbered Index.
   static const TLzNodeClass& OfIndex(uint16_t Index) { return *Table()[Index]; }
 
@@ -247,8 +252,13 @@ struct TLzNodeClass {
  private:
   static constexpr size_t kMaxClasses = 4096;
   static const TLzNodeClass** Table();
-  // Enters a descriptor into the table; its number.
-  static uint16_t Register(const TLzNodeClass* Class);
+  // Enters the descriptor into the table (once); its number.
+  uint16_t Register() const;
+
+ public:
+  // 0 until the descriptor has a number. (Not written by the descriptors'
+  // initialisers, so that they stay constant.)
+  mutable std::atomic<uint16_t> FIndex{0};
 };
 
 // In the body of a class (after LZ_NODE_CLASS) whose own fields, and its
