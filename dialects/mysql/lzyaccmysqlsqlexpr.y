@@ -113,7 +113,7 @@ expr
     | expr ASSIGN_OP expr               { $$.node = NewExpression(Expr_Comparison, $2.token, $1.node, $3.node); }
     | expr CMPOP expr                   { $$.node = NewExpression(Expr_Comparison, $2.token, $1.node, $3.node); }
     | expr OPERATOR_SEQ expr            { $$.node = RowOrOperator(Expr_OP, $2.token, $1.node, $3.node); }
-    | OPERATOR_SEQ expr %prec UNARY     { $$.node = NewExpression(Expr_OP, $1.token, nullptr, $2.node); }
+    | OPERATOR_SEQ expr %prec OPERATOR_SEQ { $$.node = NewExpression(Expr_OP, $1.token, nullptr, $2.node); }
     | expr AND expr                     { $$.node = NewExpression(Expr_AND, $2.token, $1.node, $3.node); }
     | expr OR expr                      { $$.node = NewExpression(Expr_OR, $2.token, $1.node, $3.node); }
     | expr XOR expr                     { $$.node = NewExpression(Expr_XOR, $2.token, $1.node, $3.node); }

@@ -444,7 +444,9 @@ TEST(MysqlExpr, BetweenBoundsAreRestrictedExpressions) {
 
 // A trailing operator token ends its operand where no operand follows it;
 // before a sign, an operator token, NOT or a name it is the binary operator.
-TEST(MysqlExpr, TrailingOperatorToken) {
+// A prefix operator token binds at the level of the binary one: its operand
+// takes the signs and IS NULL, not a comparison.
+TEST(MysqlExpr, OperatorTokenPrefixAndTrailing) {
   const struct {
     const char* Condition;
     const char* Shape;
@@ -458,6 +460,10 @@ TEST(MysqlExpr, TrailingOperatorToken) {
       {"a || - b", "(OP[||] a (Unary b))"},
       {"a << >> b", "(OP[<<] a (OP[>>] b))"},
       {"a || NOT b", "(OP[||] a (NOT b))"},
+      {"|| a + b", "(OP[||] (Arithmetic a b))"},
+      {"|| a IS NULL", "(OP[||] (IsNull a))"},
+      {"|| a = b", "(Comparison (OP[||] a) b)"},
+      {"|| a || b", "(OP[||] (OP[||] a) b)"},
       // ANY and SOME after the operator token stay the quantifier.
       {"a || ANY (b)", "(Comparison a (Parenthesis b))"},
   };
