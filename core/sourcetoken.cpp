@@ -509,7 +509,8 @@ void TSourceTokenList::EndScanned(TSourceToken& Scanned, bool Breaks) {
                      !Scanned.SqlPlusLine && Scanned.OwnerStatement == nullptr &&
                      (listed || (Scanned.Container == nullptr && Scanned.ListIndex == -1)) &&
                      text.size() <= UINT32_MAX && (!breaks || sourcetoken_cpp::AllBreaks(text.View()));
-  TLzTokenRecord& r = records.At(index);
+  // BeginScanned appended the record of the scanned token last.
+  TLzTokenRecord& r = records.Last();
   if (plain) {
     r.Text = text.data();
     r.Length = static_cast<uint32_t>(text.size());
@@ -539,11 +540,9 @@ void TSourceTokenList::EndScanned(TSourceToken& Scanned, bool Breaks) {
   Items.ReleaseRecordsWhenMade();
 }
 
-uint8_t TSourceTokenList::TokenTypeAt(int Index) const {
-  const auto i = static_cast<size_t>(Index);
-  if (const TSourceToken* token = Items.Entry(i)) return token->TokenType;
-  const TLzTokenRecords* records = Items.Records();
-  if (records != nullptr && records->Holds(i)) return const_cast<TLzTokenRecords*>(records)->At(i).TokenType;
+uint8_t TSourceTokenList::RecordTokenTypeAt(size_t Index) const {
+  TLzTokenRecords* const records = Items.Records();
+  if (Items.Entry(Index) == nullptr && records != nullptr && records->Holds(Index)) return records->At(Index).TokenType;
   return 0;
 }
 
