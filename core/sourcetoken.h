@@ -403,6 +403,11 @@ class TSourceTokenList : public TLzVisitedAbs {
   TSourceToken* At(int Index) const { return Items[static_cast<size_t>(Index)]; }
   // TokenTypeAt of an entry that is a record, or 0.
   uint8_t RecordTokenTypeAt(size_t Index) const;
+  // BeginScanned and EndScanned past their usual case (inline below): the
+  // first record, entries added past the records, a token that keeps an
+  // object, a line break or a token a rule changed.
+  void BeginScannedSlow(TSourceToken& Scanned);
+  void EndScannedSlow(TSourceToken& Scanned, bool Breaks);
   // Index of LastSolidToken, -1 for an empty list.
   int LastSolidIndex() const;
   // Start of the comment block before the token at Index, or -1.
@@ -563,7 +568,23 @@ class TSourceToken : public TLzVisitedAbs {
   // From is left as a new token.
   void TakeScanned(TSourceToken& From);
   // Back to the fields of a new token.
-  void ResetScanned();
+  void ResetScanned() {
+    TokenType = ttNotClassified;
+    DBObjType = 0;
+    TokenStatus = tsOriginal;
+    CodeSource = csOriginal;
+    ClauseKind = 0;
+    ListIndex = -1;
+    TokenCode = 0;
+    SourceCode.SetSpan(nullptr, 0);
+    Vendor = 0;
+    SqlPlusLine = false;
+    Container = nullptr;
+    OwnerStatement = nullptr;
+    XPosition = -1;
+    YPosition = -1;
+    FLayout.reset();
+  }
 
   // Fills an existing token for the lexing pass (nil: nothing).
   static void InitSourceToken(TSourceToken* Token, const WideString& Text, uint8_t TokenType,
@@ -602,6 +623,48 @@ inline uint8_t TSourceTokenList::TokenTypeAt(int Index) const {
   TLzTokenRecords* const records = Items.Records();
   if (records != nullptr && records->IsLast(i)) return records->Last().TokenType;
   return RecordTokenTypeAt(i);
+}
+
+inline void TSourceTokenList::BeginScanned(TSourceToken& Scanned) {
+  TLzTokenRecords* const records = Items.Records();
+  if (records == nullptr || records->First + records->Count != Items.size()) [[unlikely]] {
+    BeginScannedSlow(Scanned);
+    return;
+  }
+  TLzTokenRecord& r = records->Append();
+  r.Flags = TLzTokenRecord::rfMade;  // the scanned token stands for it meanwhile
+  records->Scanning = &Scanned;
+  Items.push_back(&Scanned);
+}
+
+inline void TSourceTokenList::EndScanned(TSourceToken& Scanned, bool Breaks) {
+  TLzTokenRecords& records = *Items.Records();
+  const size_t index = Items.size() - 1;
+  // The usual case: a token other than a line break, listed here as its
+  // entry, that the rules kept no object for and changed nothing of but
+  // what a record holds.
+  if (Scanned.TokenType != ttReturn && Items.Entry(index) == &Scanned && Scanned.Container == this &&
+      Scanned.ListIndex == static_cast<int32_t>(index) && !Scanned.SourceCode.HasOwnCopy() &&
+      !Scanned.HasLayout() && Scanned.HasNoTies() && Scanned.DBObjType == 0 && Scanned.ClauseKind == 0 &&
+      !Scanned.SqlPlusLine && Scanned.OwnerStatement == nullptr) [[likely]] {
+    records.Scanning = nullptr;
+    TLzTokenRecord& r = records.Last();
+    r.Text = Scanned.SourceCode.SpanData();
+    r.Length = Scanned.SourceCode.SpanSize();
+    r.TokenCode = Scanned.TokenCode;
+    r.XPosition = Scanned.XPosition;
+    r.YPosition = Scanned.YPosition;
+    r.TokenType = Scanned.TokenType;
+    r.TokenStatus = Scanned.TokenStatus;
+    r.CodeSource = Scanned.CodeSource;
+    r.Vendor = Scanned.Vendor;
+    r.Flags = TLzTokenRecord::rfListed;
+    records.NoteLastUnmade();
+    Items.SetEntry(index, nullptr);
+    Scanned.ResetScanned();
+    return;
+  }
+  EndScannedSlow(Scanned, Breaks);
 }
 
 inline void TSourceTokenList::AppendScannedRecord(TLzTokenRecords& Records, TSourceToken& Scanned) {
