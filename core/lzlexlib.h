@@ -1057,13 +1057,22 @@ class TLzDialectLexer : public TLzCustomLexer {
   // Flattened: filling and typing a token are inlined into the one call per token.
   [[gnu::flatten]] int32_t NextToken(TSourceToken& Token) override { return TokenStep(Token); }
   // The loop of NextToken and AddScanned in one function: the token step is
-  // not a call, and the token goes into its record directly.
+  // not a call, and the token goes into its record directly. A scanner sets
+  // only the code, type, position and text of its token (and a layout record
+  // where a dialect keeps a raw text): a token whose text is a span and that
+  // has no layout record is a record as it stands.
   [[gnu::flatten]] int ScanIntoList(TSourceTokenList& List) override {
     int count = 0;
     TSourceToken scanned;
+    TLzTokenRecords* records = List.ScanRecords();
     while (TokenStep(scanned) != 0) {
-      if (!List.AddScannedRecord(scanned)) List.AddScanned(scanned);
       ++count;
+      if (records != nullptr && !scanned.SourceCode.HasOwnCopy() && !scanned.HasLayout()) [[likely]] {
+        List.AppendScannedRecord(*records, scanned);
+        continue;
+      }
+      List.AddScanned(scanned);
+      records = List.ScanRecords();
     }
     return count;
   }

@@ -315,24 +315,6 @@ void TSourceToken::TakeScanned(TSourceToken& From) {
   From.ResetScanned();
 }
 
-void TSourceToken::ResetScanned() {
-  TokenType = ttNotClassified;
-  DBObjType = 0;
-  TokenStatus = tsOriginal;
-  CodeSource = csOriginal;
-  ClauseKind = 0;
-  ListIndex = -1;
-  TokenCode = 0;
-  SourceCode.SetSpan(nullptr, 0);
-  Vendor = 0;
-  SqlPlusLine = false;
-  Container = nullptr;
-  OwnerStatement = nullptr;
-  XPosition = -1;
-  YPosition = -1;
-  FLayout.reset();
-}
-
 // ------------------------------------------------------------ token records
 
 namespace sourcetoken_cpp {
@@ -471,13 +453,13 @@ void TLzTokenSlots::DropRecords() noexcept {
   FRecords = nullptr;
 }
 
-void TSourceTokenList::BeginScanned(TSourceToken& Scanned) {
+void TSourceTokenList::BeginScannedSlow(TSourceToken& Scanned) {
   TLzTokenRecords& records = Items.EditRecords(this);
   if (records.First + records.Count != Items.size()) {
     // Entries were added past the records (not by scanning): the records
     // start again after them.
     Items.MakeAll();
-    BeginScanned(Scanned);
+    BeginScannedSlow(Scanned);
     return;
   }
   TLzTokenRecord& r = records.Append();
@@ -494,7 +476,7 @@ TSourceToken* TSourceTokenList::KeepScanned(TSourceToken* Token) {
   return Items.Entry(index);
 }
 
-void TSourceTokenList::EndScanned(TSourceToken& Scanned, bool Breaks) {
+void TSourceTokenList::EndScannedSlow(TSourceToken& Scanned, bool Breaks) {
   TLzTokenRecords& records = *Items.Records();
   const size_t index = Items.size() - 1;
   records.Scanning = nullptr;
@@ -509,7 +491,8 @@ void TSourceTokenList::EndScanned(TSourceToken& Scanned, bool Breaks) {
                      !Scanned.SqlPlusLine && Scanned.OwnerStatement == nullptr &&
                      (listed || (Scanned.Container == nullptr && Scanned.ListIndex == -1)) &&
                      text.size() <= UINT32_MAX && (!breaks || sourcetoken_cpp::AllBreaks(text.View()));
-  TLzTokenRecord& r = records.At(index);
+  // BeginScanned appended the record of the scanned token last.
+  TLzTokenRecord& r = records.Last();
   if (plain) {
     r.Text = text.data();
     r.Length = static_cast<uint32_t>(text.size());
@@ -539,11 +522,9 @@ void TSourceTokenList::EndScanned(TSourceToken& Scanned, bool Breaks) {
   Items.ReleaseRecordsWhenMade();
 }
 
-uint8_t TSourceTokenList::TokenTypeAt(int Index) const {
-  const auto i = static_cast<size_t>(Index);
-  if (const TSourceToken* token = Items.Entry(i)) return token->TokenType;
-  const TLzTokenRecords* records = Items.Records();
-  if (records != nullptr && records->Holds(i)) return const_cast<TLzTokenRecords*>(records)->At(i).TokenType;
+uint8_t TSourceTokenList::RecordTokenTypeAt(size_t Index) const {
+  TLzTokenRecords* const records = Items.Records();
+  if (Items.Entry(Index) == nullptr && records != nullptr && records->Holds(Index)) return records->At(Index).TokenType;
   return 0;
 }
 

@@ -114,6 +114,11 @@ class TLzTokenRecords {
   bool Holds(size_t Index) const {
     return Index >= First && Index - First < Count && FChunks[(Index - First) / kPerChunk] != nullptr;
   }
+  // Entry Index is the last one that has a record.
+  bool IsLast(size_t Index) const { return Count != 0 && Index == First + Count - 1; }
+  // The record of the last entry (Count > 0): found without the chunk
+  // arithmetic of At, as the lexing pass asks for it at every token.
+  TLzTokenRecord& Last() { return FNext[-1]; }
   // A new record for the entry after the last one.
   TLzTokenRecord& Append() {
     if (FNext == FChunkEnd) [[unlikely]]
@@ -334,6 +339,20 @@ class TSourceTokenList : public TLzVisitedAbs {
   // token. False, with nothing done, for any other token or while the list's
   // entries do not end with its records.
   bool AddScannedRecord(TSourceToken& Scanned);
+  // The records a scanner may append to with AppendScannedRecord: the list's
+  // records while its entries end with them and no token is being scanned,
+  // else nil (then AddScanned takes the next token).
+  TLzTokenRecords* ScanRecords() {
+    TLzTokenRecords* const records = Items.Records();
+    return records != nullptr && records->Scanning == nullptr &&
+                   records->First + records->Count == Items.size()
+               ? records
+               : nullptr;
+  }
+  // AddScannedRecord for the token a scanner fills, which holds nothing but
+  // what a scanner sets (code, type, position, text): its text a span and no
+  // layout record, as the caller checked. Records is ScanRecords of this list.
+  void AppendScannedRecord(TLzTokenRecords& Records, TSourceToken& Scanned);
   // The same in two steps, for a lexing pass whose rules look at the token
   // and at the entries before it in between: BeginScanned lists the scanned
   // token as the last entry, EndScanned takes it. A rule that holds a token
@@ -382,6 +401,13 @@ class TSourceTokenList : public TLzVisitedAbs {
   // already (a token the list then holds twice).
   void TakeOutOfAside(TSourceToken* Token, const TSourceToken* Replaced);
   TSourceToken* At(int Index) const { return Items[static_cast<size_t>(Index)]; }
+  // TokenTypeAt of an entry that is a record, or 0.
+  uint8_t RecordTokenTypeAt(size_t Index) const;
+  // BeginScanned and EndScanned past their usual case (inline below): the
+  // first record, entries added past the records, a token that keeps an
+  // object, a line break or a token a rule changed.
+  void BeginScannedSlow(TSourceToken& Scanned);
+  void EndScannedSlow(TSourceToken& Scanned, bool Breaks);
   // Index of LastSolidToken, -1 for an empty list.
   int LastSolidIndex() const;
   // Start of the comment block before the token at Index, or -1.
@@ -542,7 +568,23 @@ class TSourceToken : public TLzVisitedAbs {
   // From is left as a new token.
   void TakeScanned(TSourceToken& From);
   // Back to the fields of a new token.
-  void ResetScanned();
+  void ResetScanned() {
+    TokenType = ttNotClassified;
+    DBObjType = 0;
+    TokenStatus = tsOriginal;
+    CodeSource = csOriginal;
+    ClauseKind = 0;
+    ListIndex = -1;
+    TokenCode = 0;
+    SourceCode.SetSpan(nullptr, 0);
+    Vendor = 0;
+    SqlPlusLine = false;
+    Container = nullptr;
+    OwnerStatement = nullptr;
+    XPosition = -1;
+    YPosition = -1;
+    FLayout.reset();
+  }
 
   // Fills an existing token for the lexing pass (nil: nothing).
   static void InitSourceToken(TSourceToken* Token, const WideString& Text, uint8_t TokenType,
@@ -574,6 +616,77 @@ class TSourceToken : public TLzVisitedAbs {
   int32_t XPosition = -1;
   int32_t YPosition = -1;
 };
+
+inline uint8_t TSourceTokenList::TokenTypeAt(int Index) const {
+  const auto i = static_cast<size_t>(Index);
+  if (const TSourceToken* token = Items.Entry(i)) return token->TokenType;
+  TLzTokenRecords* const records = Items.Records();
+  if (records != nullptr && records->IsLast(i)) return records->Last().TokenType;
+  return RecordTokenTypeAt(i);
+}
+
+inline void TSourceTokenList::BeginScanned(TSourceToken& Scanned) {
+  TLzTokenRecords* const records = Items.Records();
+  if (records == nullptr || records->First + records->Count != Items.size()) [[unlikely]] {
+    BeginScannedSlow(Scanned);
+    return;
+  }
+  TLzTokenRecord& r = records->Append();
+  r.Flags = TLzTokenRecord::rfMade;  // the scanned token stands for it meanwhile
+  records->Scanning = &Scanned;
+  Items.push_back(&Scanned);
+}
+
+inline void TSourceTokenList::EndScanned(TSourceToken& Scanned, bool Breaks) {
+  TLzTokenRecords& records = *Items.Records();
+  const size_t index = Items.size() - 1;
+  // The usual case: a token other than a line break, listed here as its
+  // entry, that the rules kept no object for and changed nothing of but
+  // what a record holds.
+  if (Scanned.TokenType != ttReturn && Items.Entry(index) == &Scanned && Scanned.Container == this &&
+      Scanned.ListIndex == static_cast<int32_t>(index) && !Scanned.SourceCode.HasOwnCopy() &&
+      !Scanned.HasLayout() && Scanned.HasNoTies() && Scanned.DBObjType == 0 && Scanned.ClauseKind == 0 &&
+      !Scanned.SqlPlusLine && Scanned.OwnerStatement == nullptr) [[likely]] {
+    records.Scanning = nullptr;
+    TLzTokenRecord& r = records.Last();
+    r.Text = Scanned.SourceCode.SpanData();
+    r.Length = Scanned.SourceCode.SpanSize();
+    r.TokenCode = Scanned.TokenCode;
+    r.XPosition = Scanned.XPosition;
+    r.YPosition = Scanned.YPosition;
+    r.TokenType = Scanned.TokenType;
+    r.TokenStatus = Scanned.TokenStatus;
+    r.CodeSource = Scanned.CodeSource;
+    r.Vendor = Scanned.Vendor;
+    r.Flags = TLzTokenRecord::rfListed;
+    records.NoteLastUnmade();
+    Items.SetEntry(index, nullptr);
+    Scanned.ResetScanned();
+    return;
+  }
+  EndScannedSlow(Scanned, Breaks);
+}
+
+inline void TSourceTokenList::AppendScannedRecord(TLzTokenRecords& Records, TSourceToken& Scanned) {
+  TLzTokenRecord& r = Records.Append();
+  r.Text = Scanned.SourceCode.SpanData();
+  r.Length = Scanned.SourceCode.SpanSize();
+  r.TokenCode = Scanned.TokenCode;
+  r.XPosition = Scanned.XPosition;
+  r.YPosition = Scanned.YPosition;
+  r.TokenType = Scanned.TokenType;
+  r.TokenStatus = Scanned.TokenStatus;
+  r.CodeSource = Scanned.CodeSource;
+  r.Vendor = Scanned.Vendor;
+  Records.NoteLastUnmade();
+  Items.push_back(nullptr);
+  // Only what a scanner sets goes back to the fields of a new token.
+  Scanned.TokenType = ttNotClassified;
+  Scanned.TokenCode = 0;
+  Scanned.SourceCode.SetSpan(nullptr, 0);
+  Scanned.XPosition = -1;
+  Scanned.YPosition = -1;
+}
 
 inline bool TSourceTokenList::AddScannedRecord(TSourceToken& Scanned) {
   TLzTokenRecords* const records = Items.Records();

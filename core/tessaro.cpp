@@ -528,7 +528,13 @@ void TCustomTessaro::ReleaseScannerBuffers() {
 
 int32_t TCustomTessaro::ScanNextToken(TSourceToken* Token, bool Records) {
   for (;;) {
-    TSourceToken::InitSourceToken(Token, WideString(), 1, 0, 0, -1, -1);
+    // The fields InitSourceToken sets for a new token, without a text to copy.
+    Token->SourceCode.SetSpan(nullptr, 0);
+    Token->TokenType = ttNotClassified;
+    Token->XPosition = -1;
+    Token->YPosition = -1;
+    Token->DBObjType = 0;
+    Token->TokenCode = 0;
     Token->Vendor = FVendor;
     Token->TokenStatus = tsOriginal;
     Token->CodeSource = 0;

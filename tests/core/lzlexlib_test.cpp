@@ -225,6 +225,19 @@ TEST(ScannerRuntime, KeywordLookup) {
   EXPECT_EQ(code, 0);
   EXPECT_TRUE(lexer.FindKeywordLinear(u"readonly", code));
   EXPECT_EQ(code, 1061);
+  // Words with a unit above U+007F are compared after folding: a long s
+  // folds to S; Greek capital mu stays itself.
+  struct TFolded {
+    const char16_t* Word;
+    bool Found;
+    int32_t Code;
+  };
+  for (const TFolded& f : {TFolded{u"\u017felect", true, 301}, TFolded{u"SELEC\u0442", false, 0},
+                           TFolded{u"fro\u039c", false, 0}, TFolded{u"\u017fELECT", true, 301}}) {
+    code = 0;
+    EXPECT_EQ(lexer.FindKeyword(f.Word, code), f.Found) << WideToUtf8(f.Word);
+    EXPECT_EQ(code, f.Code) << WideToUtf8(f.Word);
+  }
   EXPECT_FALSE(lexer.IsAddedKeyword(u"select"));
   lexer.RemovedKeywords = {u"ALPHA", u"GAMMA"};
   EXPECT_TRUE(lexer.IsRemovedKeyword(u"gamma"));
