@@ -23,20 +23,22 @@ std::string Chain(const char* Operator, int Terms) {
   return sql;
 }
 
-// Processor seconds of Times pretty-prints of Sql (each in a new driver).
+// The least processor seconds of Times pretty-prints of Sql (each in a new
+// driver): the first run of a size, slower while memory is first touched,
+// does not count when there are others.
 double PrettySeconds(const std::string& Sql, int Times) {
   const WideString text = Utf8ToWide(Sql);
-  double seconds = 0;
+  double least = 1e9;
   for (int i = 0; i < Times; ++i) {
     TCustomTessaro driver(DbVMssql);
     driver.SetSqlText(text);
     const double start = growthtest::ThreadSeconds();
     const int32_t result = driver.PrettyPrint();
-    seconds += growthtest::ThreadSeconds() - start;
+    least = std::min(least, growthtest::ThreadSeconds() - start);
     EXPECT_EQ(result, 0);
     EXPECT_EQ(driver.ErrorCount(), 0) << WideToUtf8(driver.ErrorMessages());
   }
-  return seconds;
+  return least;
 }
 
 TEST(PrettyPrintGrowth, ASetOperationChainOfEightTimesTheTermsTakesFarLessThanSixtyFourTimesTheTime) {
@@ -54,8 +56,12 @@ TEST(PrettyPrintGrowth, ASetOperationChainOfEightTimesTheTermsTakesFarLessThanSi
     const std::string small = Chain(c.Operator, c.Terms);
     const std::string large = Chain(c.Operator, c.Terms * 8);
     // A walk down the chain for each level of it makes the ratio above 100.
+    // The small chain's time is the least of four runs; the large one's is
+    // one run, which a busy machine can only make longer: a first round
+    // under the bound is a pass, and more rounds run only while it is not.
     const double ratio = growthtest::LeastTimeRatio([&] { return PrettySeconds(small, 4); },
-                                                    [&] { return PrettySeconds(large, 1) * 4; }, 32.0);
+                                                    [&] { return PrettySeconds(large, 1); }, 32.0,
+                                                    /*MinRounds=*/1);
     EXPECT_LT(ratio, 32.0);
   }
 }
