@@ -69,8 +69,7 @@ void TLzComponent::GainedSomething() {
   if (TLzRunArena* arena = TLzRunArena::OpenArenaOf(this)) arena->NoteVisitAll();
 }
 
-void TLzComponent::ReleaseChildrenInto(TLzAbandonBatch& Batch) {
-  if (Components() == nullptr) return;
+void TLzComponent::ReleaseChildListInto(TLzAbandonBatch& Batch) {
   // Only a child that is freed is marked, with its own descendants, as a
   // destructor walk would have marked it: an abandoned one runs no code.
   ComponentState |= Destroying;
@@ -112,7 +111,10 @@ void TLzComponent::InsertComponent(TLzComponent* child) {
   if (TLzComponentList* list = Components()) {
     list->push_back(child);
   } else {
-    auto made = std::make_unique<TLzComponentList>();
+    // Next to the owner: with it in a run's arena, the list and its buffer
+    // come from there, and freeing them costs a look-up at most.
+    std::unique_ptr<TLzComponentList> made(
+        ::new (nodepool::AllocateNear(this, sizeof(TLzComponentList))) TLzComponentList);
     // Room for the few children an object usually has (a node's printer and
     // the placeholder tokens of a name) without regrowth.
     made->reserve(4);

@@ -109,7 +109,9 @@ class TLzComponent {
   bool MayAbandon() const { return Owner() == nullptr && (ComponentState & (Watched | Named)) == 0; }
   // Marks the object Destroying and releases its children, last made first:
   // each is abandoned into Batch or freed.
-  void ReleaseChildrenInto(TLzAbandonBatch& Batch);
+  void ReleaseChildrenInto(TLzAbandonBatch& Batch) {
+    if (FLinks & kHasList) ReleaseChildListInto(Batch);
+  }
 
  private:
   // Owner and children in one word: the owner itself while the object has
@@ -133,6 +135,8 @@ class TLzComponent {
   }
   // Frees the children list once it is empty (the owner stays).
   void DropEmptyList();
+  // ReleaseChildrenInto of an object that has children.
+  void ReleaseChildListInto(TLzAbandonBatch& Batch);
 
   static WideString NameOf(const TLzComponent* Component);
   // Drops this object's life flag and name.

@@ -425,7 +425,18 @@ TLzRunArena* TLzRunArena::Open() {
 
 size_t TLzRunArena::OpenedCount() { return gOpenedArenas.load(std::memory_order_relaxed); }
 
+bool TLzRunArena::KeepText(WideString* Text) noexcept {
+  try {
+    std::lock_guard<std::mutex> lock(FTextsLock);
+    FTexts.push_back(Text);
+    return true;
+  } catch (...) {
+    return false;
+  }
+}
+
 void TLzRunArena::Forget() noexcept {
+  for (WideString* text : FTexts) delete text;
   gOpenedArenas.fetch_sub(1, std::memory_order_relaxed);
   delete this;
 }
@@ -456,7 +467,6 @@ TLzArenaScope::TLzArenaScope(TLzRunArena* Arena) : FSaved(nodepool::tArena) {
 
 TLzArenaScope::TLzArenaScope(TNoArena) : FSaved(nodepool::tArena) { nodepool::tArena = nullptr; }
 
-TLzRunArena* TLzRunArena::Current() noexcept { return nodepool::tArena; }
 
 TLzArenaScope::~TLzArenaScope() { nodepool::tArena = FSaved; }
 

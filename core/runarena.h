@@ -16,9 +16,17 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <mutex>
 #include <vector>
 
 #include "core/poolvector.h"
+#include "platform/wstr.h"
+
+class TLzRunArena;
+namespace nodepool {
+// The arena objects made on this thread come from (see TLzArenaScope).
+extern constinit thread_local TLzRunArena* tArena;
+}  // namespace nodepool
 
 class TLzRunArena {
  public:
@@ -36,7 +44,7 @@ class TLzRunArena {
   // Arenas opened and not yet given back (tests and benchmarks).
   static size_t OpenedCount();
   // The arena current on this thread, else nil.
-  static TLzRunArena* Current() noexcept;
+  static TLzRunArena* Current() noexcept { return nodepool::tArena; }
 
   // The open arena that P (any address) lies in, else nil.
   static TLzRunArena* OpenArenaOf(const void* P) noexcept;
@@ -55,6 +63,10 @@ class TLzRunArena {
   // from the general allocator (a long list or text), or a plain object
   // gained something without a keeper to tell.
   bool VisitsAll() const { return FVisitAll; }
+  // Keeps Text (made with new) until the arena goes: the own text copies of
+  // tokens that lie here, so that such a token needs no destructor. False,
+  // with nothing kept, when there is no room to list it.
+  bool KeepText(WideString* Text) noexcept;
   void NoteVisitAll() noexcept { FVisitAll = true; }
   // Memory made here and freed while the run goes on (on the thread the arena
   // is current on): handed out again for the next piece of its size.
@@ -84,6 +96,9 @@ class TLzRunArena {
   [[maybe_unused]] char* FNext = nullptr;
   [[maybe_unused]] char* FEnd = nullptr;
   std::vector<void*> FChunks;
+  // The texts KeepText took (any thread may hand one over).
+  std::mutex FTextsLock;
+  std::vector<WideString*> FTexts;
   int64_t FMade = 0;  // counted objects made (by the opening thread)
   std::atomic<int64_t> FBalance{kOpenBias};
   bool FOpen = true;

@@ -59,8 +59,9 @@ void TTokenText::Assign(WideStringView Text) {
     return;
   }
   Own_ = new WideString(Text);
-  Owned_ = true;
+  Owned_ = kHeap;
   Size_ = 0;
+  OwnedNow(true);
 }
 
 TTokenText& TTokenText::operator=(WideString&& Text) {
@@ -70,8 +71,9 @@ TTokenText& TTokenText::operator=(WideString&& Text) {
     clear();
   } else {
     Own_ = new WideString(std::move(Text));
-    Owned_ = true;
+    Owned_ = kHeap;
     Size_ = 0;
+    OwnedNow(true);
   }
   return *this;
 }
@@ -97,8 +99,34 @@ TTokenText& TTokenText::append(WideStringView Text) {
 void TTokenText::Materialize() const {
   auto* own = new WideString(Span_, Size_);
   Own_ = own;
-  Owned_ = true;
+  Owned_ = kHeap;
   Size_ = 0;
+  OwnedNow(true);
+}
+
+void TTokenText::OwnedNow(bool Throws) const {
+  TLzRunArena* arena = TLzRunArena::OpenArenaOf(this);
+  if (arena == nullptr) return;
+  if (arena->KeepText(Own_)) {
+    Owned_ = kArena;
+    return;
+  }
+  // The holder needs its destructor: every object is visited on release.
+  arena->NoteVisitAll();
+  if (Throws) throw std::bad_alloc();
+}
+
+void TTokenText::TookOwnCopy(const TTokenText* From) noexcept {
+  if (Owned_ == kArena) {
+    const TLzRunArena* from = TLzRunArena::OpenArenaOf(From);
+    if (from != nullptr && from == TLzRunArena::OpenArenaOf(this)) return;
+    // The arena keeps the text it gave until it goes, which this holder may
+    // outlive: a copy of its own (nothing but a move out of an arena's
+    // token into memory of no arena comes here).
+    Own_ = new WideString(*Own_);
+    Owned_ = kHeap;
+  }
+  OwnedNow(false);
 }
 
 // ---------------------------------------------------------------- TSourceToken
@@ -226,8 +254,25 @@ bool TSourceToken::IsBlankLine() const {
 
 TSourceTokenList* TSourceToken::GetLinkedTokens() {
   TLayout& layout = EditLayout();
-  if (!layout.LinkedTokens) layout.LinkedTokens = std::make_unique<TSourceTokenList>(false);
+  if (!layout.LinkedTokens) {
+    layout.LinkedTokens = std::make_unique<TSourceTokenList>(false);
+    if (ComponentState & Plain) {
+      // Counted with the token when it lies in the token's arena (its
+      // buffer then comes from there too); else the token is visited.
+      TSourceTokenList* linked = layout.LinkedTokens.get();
+      if (TLzRunArena::OpenArenaOf(linked) == TLzRunArena::OpenArenaOf(this) && Container != nullptr &&
+          Container->NoteLinkedList(this))
+        linked->ComponentState |= Plain;
+      else
+        ReportGain();
+    }
+  }
   return layout.LinkedTokens.get();
+}
+
+void TSourceToken::GainedSomething() {
+  if (Container != nullptr && Container->NoteTokenGain(this)) return;
+  TLzComponent::GainedSomething();
 }
 
 void TSourceToken::SetLinebreaksAfter(int n) {
@@ -430,6 +475,7 @@ TSourceToken* TLzTokenSlots::Make(size_t Index) const {
   r.Flags |= TLzTokenRecord::rfMade;
   const_cast<TLzTokenSlots*>(this)->SetEntry(Index, token);
   records.NoteMade(Index);
+  if (records.List != nullptr) records.List->NoteMadeToken(token);
   ReleaseRecordsWhenMade();
   return token;
 }
@@ -519,6 +565,7 @@ void TSourceTokenList::EndScannedSlow(TSourceToken& Scanned, bool Breaks) {
     Items.SetEntry(index, kept);
   }
   kept->TakeScanned(Scanned);
+  NoteVisitedToken(kept, true);
   Items.ReleaseRecordsWhenMade();
 }
 
@@ -574,6 +621,7 @@ void TSourceTokenList::CheckIndex(int Index, int Limit) const {
 
 void TSourceTokenList::Insert(int Index, TSourceToken* Token) {
   CheckIndex(Index, GetCount() + 1);
+  NoteEntriesChanged();
   Items.insert(Items.begin() + Index, Token);
 }
 
@@ -586,13 +634,16 @@ TSourceToken* TSourceTokenList::GetSourceTokens(int Index) const {
 void TSourceTokenList::SetSourceTokens(int Index, TSourceToken* Token) {
   if (Items.empty()) return;
   CheckIndex(Index, GetCount());
-  Items[static_cast<size_t>(Index)] = Token;
+  (void)At(Index);  // a record's token is made first: the record is done with
+  NoteEntriesChanged();
+  Items.SetEntry(static_cast<size_t>(Index), Token);
 }
 
 TSourceToken* TSourceTokenList::Extract(int Index) {
   if (Items.empty()) return nullptr;
   CheckIndex(Index, GetCount());
   TSourceToken* token = At(Index);
+  NoteEntriesChanged();
   Items.erase(Items.begin() + Index);
   // The caller may keep the token longer than the list keeps its texts, and
   // the list writes its next text into the same buffer.
@@ -634,11 +685,130 @@ void TSourceTokenList::Delete(int Index) {
   if (Items.empty()) return;
   CheckIndex(Index, GetCount());
   TSourceToken* token = At(Index);
+  NoteEntriesChanged();
   Items.erase(Items.begin() + Index);
   if (OwnsTokens) delete token;
 }
 
+void TSourceTokenList::KeepSpareText() noexcept {
+  // After the tokens whose texts span them: no token of the list is left
+  // to point into a kept text (a token taken out has its own copy). The
+  // largest one stays, emptied, as the buffer of the next text; the list
+  // keeps its room too, so that a run after a run touches no new memory.
+  if (!FOwned) return;
+  auto& spare = FOwned->SpareText;
+  for (std::unique_ptr<WideString>& text : FOwned->KeptTexts)
+    if (!spare || text->capacity() > spare->capacity()) spare = std::move(text);
+  FOwned->KeptTexts.clear();
+  if (spare) spare->clear();
+}
+
+void TSourceTokenList::ForgetCounts() noexcept {
+  if (!FOwned) return;
+  FOwned->PlainArena = nullptr;
+  FOwned->PlainTokens = FOwned->PlainObjects = 0;
+  FOwned->Gained.clear();
+  FOwned->Walk = false;
+}
+
+void TSourceTokenList::NoteMadeToken(TSourceToken* Token) {
+  if (!OwnsTokens) return;
+  // A failure leaves the token listed and not counted: the entries then
+  // outnumber the count, and every token is visited.
+  TOwnedState& owned = Owned();
+  // A new token lies in the arena current on the thread, if any.
+  TLzRunArena* arena = TLzRunArena::Current();
+  if (arena != nullptr && Token->Container == this && Token->HasNoTies() &&
+      (owned.PlainArena == nullptr || owned.PlainArena == arena)) {
+    owned.PlainArena = arena;
+    ++owned.PlainTokens;
+    ++owned.PlainObjects;
+    Token->ComponentState |= TLzComponent::Plain;
+  } else {
+    NoteVisitedToken(Token, true);
+  }
+}
+
+void TSourceTokenList::NoteVisitedToken(TSourceToken* Token, bool Throws) {
+  if (!OwnsTokens || !FOwned) return;
+  std::vector<TSourceToken*>& gained = FOwned->Gained;
+  try {
+    gained.push_back(Token);
+    // Room for one more, so that a gain reported where nothing may fail
+    // finds it.
+    if (Throws && gained.size() == gained.capacity()) gained.reserve(2 * gained.size());
+  } catch (...) {
+    FOwned->Walk = true;  // every token is visited instead
+    if (Throws) throw;
+  }
+}
+
+bool TSourceTokenList::CountsToken(const TSourceToken* Token) const noexcept {
+  return OwnsTokens && FOwned && (Token->ComponentState & TLzComponent::Plain) != 0 &&
+         Token->ListIndex >= 0 && static_cast<size_t>(Token->ListIndex) < Items.size() &&
+         Items.Entry(static_cast<size_t>(Token->ListIndex)) == Token;
+}
+
+bool TSourceTokenList::NoteTokenGain(TSourceToken* Token) noexcept {
+  if (!CountsToken(Token)) return false;
+  TOwnedState& owned = *FOwned;
+  Token->ComponentState &= static_cast<uint8_t>(~TLzComponent::Plain);
+  const TSourceTokenList* linked = Token->FindLinkedTokens();
+  const size_t objects = linked != nullptr && (linked->ComponentState & TLzComponent::Plain) != 0 ? 2 : 1;
+  owned.PlainTokens -= std::min<size_t>(owned.PlainTokens, 1);
+  owned.PlainObjects -= std::min(owned.PlainObjects, objects);
+  NoteVisitedToken(Token, false);
+  return true;
+}
+
+bool TSourceTokenList::NoteLinkedList(const TSourceToken* Token) noexcept {
+  if (!CountsToken(Token)) return false;
+  ++FOwned->PlainObjects;
+  return true;
+}
+
+bool TSourceTokenList::ReleasesByCount() const {
+  if (!FOwned) return false;
+  const TOwnedState& owned = *FOwned;
+  const TLzTokenRecords* records = Items.Records();
+  if (owned.Walk || owned.MayListTwice || !owned.Aside.empty() ||
+      (records != nullptr && records->Scanning != nullptr))
+    return false;
+  if (owned.PlainObjects > 0 &&
+      (owned.PlainArena == nullptr || !owned.PlainArena->IsOpen() || owned.PlainArena->VisitsAll()))
+    return false;
+  // Every made entry is counted plain or listed to visit: none came in some
+  // other way.
+  const size_t unmade = records != nullptr ? records->Unmade : 0;
+  return Items.size() - unmade == owned.PlainTokens + owned.Gained.size();
+}
+
 void TSourceTokenList::Clear() {
+  if (OwnsTokens && ReleasesByCount()) {
+    // The plain tokens (with their linked-token lists) go by their count,
+    // without a visit; the tokens made otherwise or that gained something
+    // are abandoned where they can be, else freed, last first.
+    Items.DropRecords();
+    TLzPoolVector<TSourceToken*> items;
+    Items.swap(items);
+    TOwnedState& owned = *FOwned;
+    std::vector<TSourceToken*> gained;
+    gained.swap(owned.Gained);
+    {
+      TLzAbandonBatch abandoned;
+      if (owned.PlainObjects > 0) abandoned.Add(owned.PlainArena, static_cast<int64_t>(owned.PlainObjects));
+      for (size_t i = gained.size(); i-- > 0;)
+        if (!gained[i]->AbandonInto(abandoned)) delete gained[i];
+    }
+    ForgetCounts();
+    gained.clear();
+    owned.Gained.swap(gained);  // its room, for the next run
+    KeepSpareText();
+    items.clear();
+    if (Items.empty()) Items.swap(items);
+    return;
+  }
+  ForgetCounts();
   if (OwnsTokens) {
     // Take the items out first: a token's destructor may look at lists.
     // Records whose tokens were never made go without one.
@@ -666,17 +836,7 @@ void TSourceTokenList::Clear() {
         if (!token->AbandonInto(abandoned)) delete token;
       }
     }
-    // After the tokens whose texts span them: no token of the list is left
-    // to point into a kept text (a token taken out has its own copy). The
-    // largest one stays, emptied, as the buffer of the next text; the list
-    // keeps its room too, so that a run after a run touches no new memory.
-    if (FOwned) {
-      auto& spare = FOwned->SpareText;
-      for (std::unique_ptr<WideString>& text : FOwned->KeptTexts)
-        if (!spare || text->capacity() > spare->capacity()) spare = std::move(text);
-      FOwned->KeptTexts.clear();
-      if (spare) spare->clear();
-    }
+    KeepSpareText();
     items.clear();
     if (Items.empty()) Items.swap(items);
   } else {
@@ -1028,6 +1188,7 @@ void TSourceTokenList::TakeOutOfAside(TSourceToken* Token, const TSourceToken* R
 int TSourceTokenList::TakeBack(int Index, TSourceToken* Token) {
   CheckIndex(Index, GetCount() + 1);
   TakeOutOfAside(Token, nullptr);
+  NoteEntriesChanged();
   Items.insert(Items.begin() + Index, Token);
   return Index;
 }
@@ -1037,6 +1198,7 @@ TSourceToken* TSourceTokenList::ExtractKeeping(int Index) {
   CheckIndex(Index, GetCount());
   // Set aside, the token lives as long as the list's texts.
   TSourceToken* token = At(Index);
+  NoteEntriesChanged();
   Items.erase(Items.begin() + Index);
   SetAside(token);
   return token;
@@ -1045,6 +1207,7 @@ TSourceToken* TSourceTokenList::ExtractKeeping(int Index) {
 void TSourceTokenList::Discard(int Index) { ExtractKeeping(Index); }
 
 void TSourceTokenList::DiscardAll() {
+  NoteEntriesChanged();
   TLzPoolVector<TSourceToken*> items;
   Items.swap(items);
   for (TSourceToken* token : items) SetAside(token);
@@ -1055,6 +1218,7 @@ void TSourceTokenList::Replace(int Index, TSourceToken* Token) {
   CheckIndex(Index, GetCount());
   TSourceToken* old = At(Index);
   TakeOutOfAside(Token, old);
-  Items[static_cast<size_t>(Index)] = Token;
+  NoteEntriesChanged();
+  Items.SetEntry(static_cast<size_t>(Index), Token);
   SetAside(old);
 }

@@ -193,13 +193,10 @@ class TLzTokenSlots : private TLzPoolVector<TSourceToken*> {
       token = Make(Index);
     return token;
   }
-  TSourceToken*& operator[](size_t Index) {
-    if (FRecords != nullptr && TBase::operator[](Index) == nullptr) [[unlikely]]
-      Make(Index);
-    return TBase::operator[](Index);
-  }
-  iterator begin() { MakeAll(); return TBase::begin(); }
-  iterator end() { MakeAll(); return TBase::end(); }
+  // Entries are read through these: a list writes them with its own methods
+  // (an owning list keeps count of the tokens it holds).
+  const_iterator begin() { MakeAll(); return TBase::cbegin(); }
+  const_iterator end() { MakeAll(); return TBase::cend(); }
   const_iterator begin() const { MakeAll(); return TBase::begin(); }
   const_iterator end() const { MakeAll(); return TBase::end(); }
   TSourceToken* back() const { return (*this)[size() - 1]; }
@@ -371,6 +368,24 @@ class TSourceTokenList : public TLzVisitedAbs {
   // (the emptied text buffer and the capacity of Items).
   void ReleaseBuffers();
 
+  // Release by count (an owning list): the tokens made from its records in
+  // a run's arena are plain (TLzComponent::Plain) and go by their count when
+  // the list is cleared; only the tokens made otherwise, or that gained
+  // something (TSourceToken reports it here), are visited then. A change of
+  // the entries by any other means makes Clear visit every token.
+  // Token was made for one of the records.
+  void NoteMadeToken(TSourceToken* Token);
+  // Token, counted plain here, gained something: it is visited on Clear.
+  // False when the list does not count it.
+  bool NoteTokenGain(TSourceToken* Token) noexcept;
+  // Token, counted plain here, made its linked-token list in its arena: the
+  // list is counted with it. False when the list does not count the token.
+  bool NoteLinkedList(const TSourceToken* Token) noexcept;
+  // The entries were changed (a token put in, taken out or replaced).
+  void NoteEntriesChanged() noexcept {
+    if (FOwned) FOwned->Walk = true;
+  }
+
   TLzTokenSlots Items;
   int32_t Position = -1;
   bool OwnsTokens = false;
@@ -386,6 +401,14 @@ class TSourceTokenList : public TLzVisitedAbs {
     // Tokens taken out of the list, each once, unless an entry lists it.
     std::vector<TSourceToken*> Aside;
     bool MayListTwice = false;  // a client listed a token twice
+    // Release by count: the plain tokens (all in PlainArena) and the objects
+    // they count (themselves and their linked-token lists); the tokens to
+    // visit; Walk: the entries changed, every token is visited.
+    TLzRunArena* PlainArena = nullptr;
+    size_t PlainTokens = 0;
+    size_t PlainObjects = 0;
+    std::vector<TSourceToken*> Gained;
+    bool Walk = false;
   };
   std::unique_ptr<TOwnedState> FOwned;
   TOwnedState& Owned() {
@@ -397,6 +420,16 @@ class TSourceTokenList : public TLzVisitedAbs {
   }
   // Keeps a token taken out of an owning list, once, unless an entry lists it.
   void SetAside(TSourceToken* Token);
+  // Lists Token to be visited on Clear; a failure makes Clear visit every
+  // token, and with Throws is raised.
+  void NoteVisitedToken(TSourceToken* Token, bool Throws);
+  // Token is plain and counted here (it is the entry at its ListIndex).
+  bool CountsToken(const TSourceToken* Token) const noexcept;
+  // Clear may release the tokens by their count.
+  bool ReleasesByCount() const;
+  void ForgetCounts() noexcept;
+  // The largest kept text stays, emptied, for the next run; the others go.
+  void KeepSpareText() noexcept;
   // Takes Token out of the tokens set aside; else notes when an entry lists it
   // already (a token the list then holds twice).
   void TakeOutOfAside(TSourceToken* Token, const TSourceToken* Replaced);
@@ -511,12 +544,13 @@ class TSourceToken : public TLzVisitedAbs {
   }
   bool HasLayout() const { return FLayout != nullptr; }
   // Holds nothing a destructor must free or undo (no ties; texts that are
-  // spans of the scanned input; a linked-token list that needs no destructor
-  // either): an owning list may abandon it (core/runarena.h).
+  // spans of the scanned input or copies its run's arena keeps; a
+  // linked-token list that needs no destructor either): an owning list may
+  // abandon it (core/runarena.h).
   bool NeedsNoDestructor() const {
-    return HasNoTies() && !SourceCode.HasOwnCopy() &&
+    return HasNoTies() && !SourceCode.HasHeapCopy() &&
            (FLayout == nullptr ||
-            (!FLayout->RawText.HasOwnCopy() &&
+            (!FLayout->RawText.HasHeapCopy() &&
              (FLayout->LinkedTokens == nullptr || FLayout->LinkedTokens->NeedsNoDestructor())));
   }
   // Counts the token, with its linked-token list, as abandoned in Batch when
@@ -526,6 +560,12 @@ class TSourceToken : public TLzVisitedAbs {
   // A token a node owns (its child) abandons itself the same way once its
   // owner let it go.
   bool AbandonTreeInto(TLzAbandonBatch& Batch) override { return AbandonInto(Batch); }
+
+ protected:
+  // A plain token tells the list that counts it (its Container).
+  void GainedSomething() override;
+
+ public:
   // The tokens linked to this one, or nil while none was linked.
   TSourceTokenList* FindLinkedTokens() const { return FLayout ? FLayout->LinkedTokens.get() : nullptr; }
   TSourceToken* GetLastLinkedColumn() const { return Layout().LastLinkedColumn; }

@@ -66,8 +66,12 @@ class TTokenText {
   uint32_t SpanSize() const { return Size_; }
   // A span of a buffer the token does not own (as opposed to an own copy).
   bool IsSpan() const { return !Owned_ && Size_ > 0; }
-  // The text is a copy of the token's own (freed with the token).
-  bool HasOwnCopy() const { return Owned_; }
+  // The text is a copy of the token's own (freed with the token, or kept by
+  // the open run arena the token lies in until that goes).
+  bool HasOwnCopy() const { return Owned_ != kSpan; }
+  // An own copy that the token's destructor must free: one kept by a run
+  // arena goes with the arena instead.
+  bool HasHeapCopy() const { return Owned_ == kHeap; }
   // Makes the text the token's own copy (before the buffer it spans goes).
   void MakeOwn() const {
     if (!Owned_) Materialize();
@@ -169,24 +173,37 @@ class TTokenText {
     Span_ = Other.Span_;
     Size_ = Other.Size_;
     Owned_ = Other.Owned_;
-    Other.Owned_ = false;
+    Other.Owned_ = kSpan;
     Other.Span_ = nullptr;
     Other.Size_ = 0;
+    if (Owned_ != kSpan) TookOwnCopy(&Other);
   }
+  // An own copy was handed over from the text at From: one kept by an arena
+  // this text does not lie in becomes a copy of its own; a heap copy of a
+  // text that lies in an open arena is kept by that arena.
+  void TookOwnCopy(const TTokenText* From) noexcept;
+  // Own_ was just made (a heap copy): a text lying in an open run arena hands
+  // it to the arena, so that the token holding it needs no destructor. When
+  // there is no room to list it, the arena's keepers visit all they keep,
+  // and with Throws the failure is raised (the text stays as it is).
+  void OwnedNow(bool Throws) const;
   void Materialize() const;
   void Release() {
-    if (Owned_) delete Own_;
-    Owned_ = false;
+    if (Owned_ == kHeap) delete Own_;
+    Owned_ = kSpan;
     Span_ = nullptr;
     Size_ = 0;
   }
 
-  // A span (Owned_ false: Span_, Size_) or an own copy (Owned_ true: Own_).
+  // Kinds of text: a span, an own copy freed here, an own copy kept by the
+  // run arena the text lies in (freed when the arena goes).
+  static constexpr uint8_t kSpan = 0, kHeap = 1, kArena = 2;
+  // A span (Owned_ kSpan: Span_, Size_) or an own copy (else: Own_).
   // Reading a span as a WideString makes the copy, hence mutable.
   union {
     mutable const WideChar* Span_ = nullptr;
     mutable WideString* Own_;
   };
   mutable uint32_t Size_ = 0;
-  mutable bool Owned_ = false;
+  mutable uint8_t Owned_ = kSpan;
 };

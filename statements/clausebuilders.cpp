@@ -188,9 +188,11 @@ void DataChangeSource(TCustomSqlStatement& S, TLzTable& T, TLz_Node* Source) {
   child->Root = change->ChangeStmt;
   child->SetOnTableToken(S.Extras().OnTableToken.Get());
   child->SetOnLinkColumn(S.Extras().OnLinkColumn.Get());
-  T.EditRare().DataChangeStatement = child.get();
-  S.OwnedNodes.push_back(std::move(child));
-  T.Rare().DataChangeStatement->DoParseStatement(&S);
+  TCustomSqlStatement* statement = child.get();
+  // Kept first: a failure after it leaves no field naming a freed statement.
+  S.KeepOwned(std::move(child));
+  T.EditRare().DataChangeStatement = statement;
+  statement->DoParseStatement(&S);
 }
 
 // What the table reads from: its type and source node, analysed.

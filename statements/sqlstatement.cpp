@@ -122,27 +122,45 @@ void TCustomSqlStatement::ReleaseParseParts() {
   if (FExtras) FExtras->OwnedTokens.clear();
 }
 
+namespace sqlstatement_cpp {
+
+// A token list a statement made on use: abandoned into Batch with the
+// statement's arena when it holds nothing a destructor must free, else freed.
+void DiscardTokenList(TMadeOnDemand<TSourceTokenList, false>& List, TLzAbandonBatch& Batch) {
+  TSourceTokenList* list = List.Release();
+  if (list == nullptr) return;
+  TLzRunArena* arena = list->NeedsNoDestructor() ? Batch.ArenaOf(list) : nullptr;
+  if (arena != nullptr)
+    Batch.Add(arena, 1);
+  else
+    delete list;
+}
+
+}  // namespace sqlstatement_cpp
+
 void TCustomSqlStatement::ReleaseOwnedInto(TLzAbandonBatch& Batch) {
+  using sqlstatement_cpp::DiscardTokenList;
   // What the destructor does, then what the fields' destructors free, last
-  // field first.
+  // field first. Buffers the statement's open arena holds stay with it: the
+  // statement goes with the arena, or its destructor frees them.
+  const bool inArena = Batch.ArenaOf(this) != nullptr;
   ReleaseParseParts();
   FExtras.reset();
   Nodes.Reset();
-  SourceTokenList.ReleaseBuffers();
+  if (!inArena || !SourceTokenList.NeedsNoDestructor()) SourceTokenList.ReleaseBuffers();
   TLzTableList* tables = Tables.Release();
   ReleaseOwnedNode(tables, Batch);
   TLzFieldList* fields = Fields.Release();
   ReleaseOwnedNode(fields, Batch);
-  TokenizedTokens.Reset();
-  TLzPoolVector<std::unique_ptr<TLz_Node>>().swap(OwnedNodes);
-  TLzPoolVector<TLz_Node*>().swap(FVisited);
+  if (TokenizedTokens.IfMade() != nullptr) DiscardTokenList(TokenizedTokens, Batch);
+  // Both emptied above.
+  if (!inArena || !LzBufferInArena(OwnedNodes)) TLzPoolVector<std::unique_ptr<TLz_Node>>().swap(OwnedNodes);
+  if (!inArena || !LzBufferInArena(FVisited)) TLzPoolVector<TLz_Node*>().swap(FVisited);
   SqlDesc.Release();
   HintText.Release();
   DBObjects.Reset();
-  SchemaTokens.Reset();
-  DatabaseTokens.Reset();
-  FunctionTokens.Reset();
-  TableTokens.Reset();
+  for (auto* list : {&SchemaTokens, &DatabaseTokens, &FunctionTokens, &TableTokens})
+    if (list->IfMade() != nullptr) DiscardTokenList(*list, Batch);
   SubstitutionVars.Reset();
   Params.Reset();
   WideString().swap(RawSqlText);
@@ -827,7 +845,9 @@ void TCustomSqlStatement::ClearOwnedNodes() {
   {
     TLzAbandonBatch abandoned;
     for (size_t i = chain.size(); i-- > 0;) TLz_Node::Discard(chain[i].release(), abandoned);
-    if (ReleasesByCount() && CountsMatch()) {
+    // Equal sizes need no count: only a node taken out of OwnedNodes leaves
+    // an empty entry there, and it leaves the visit list with it.
+    if (ReleasesByCount() && (OwnedNodes.size() == FVisited.size() + FPlainCount || CountsMatch())) {
       // The plain nodes are not visited: their count goes to their arena.
       // The others are abandoned where they can be, then freed.
       for (std::unique_ptr<TLz_Node>& node : OwnedNodes) (void)node.release();

@@ -112,6 +112,8 @@ class TMadeOnDemand {
   }
   // Frees the list (a later use makes it anew).
   void Reset() { FItem.reset(); }
+  // Hands the list over (nil when none was made); a later use makes it anew.
+  T* Release() { return FItem.release(); }
 
  private:
   std::unique_ptr<T> FItem;
@@ -482,6 +484,9 @@ class TCustomSqlStatement : public TLz_Node, public TLzStatementLink, public TLz
   // counted no more. A nil Node: Objects more are counted (a plain node's
   // token list, made plain beside it).
   void NoteNodeGain(TLz_Node* Node, int32_t Objects) noexcept;
+  // Takes Node into OwnedNodes (visited on release). Every node put there
+  // goes through this or KeepNode: the release counts them.
+  void KeepOwned(std::unique_ptr<TLz_Node> Node);
   // The tokens of RawSqlText when the statement scanned its own text (made then).
   TMadeOnDemand<TSourceTokenList, false> TokenizedTokens;
   TLzTable* Table = nullptr;
@@ -554,8 +559,6 @@ class TCustomSqlStatement : public TLz_Node, public TLzStatementLink, public TLz
   virtual void TakeOwnedChain(std::vector<std::unique_ptr<TLz_Node>>& /*Chain*/) {}
   // Node, taken out of OwnedNodes, is no longer visited with them.
   void ForgetVisited(const TLz_Node* Node) noexcept;
-  // Takes Node into OwnedNodes (visited on release).
-  void KeepOwned(std::unique_ptr<TLz_Node> Node);
   // Clears every field that refers to a node or statement the last parse made
   // (they are freed next), so that nothing reads them before a new analysis.
   virtual void ForgetParseNodes();

@@ -150,9 +150,10 @@ TEST(RunArena, PiecesFreedDuringTheRunAreMadeAgain) {
   arena->Close();
 }
 
-// An owner abandons what needs no destructor; a watched object, one with an
-// owner or children, one of a class that states nothing, or one made outside
-// the arena is freed instead (its life flag then reads gone).
+// An owner abandons what needs no destructor (a token whose text copy the
+// arena keeps among them); a watched object, one with an owner or children,
+// one of a class that states nothing, or one made outside the arena is freed
+// instead (its life flag then reads gone).
 TEST(RunArena, OnlyObjectsThatNeedNoDestructorAreAbandoned) {
   REQUIRE_ARENAS();
   const size_t arenas = TLzRunArena::OpenedCount();
@@ -174,7 +175,11 @@ TEST(RunArena, OnlyObjectsThatNeedNoDestructorAreAbandoned) {
     linkedHere = new TSourceToken;
     linkedHere->GetLinkedTokens()->Add(token);
   }
+  // A text copy of a token in the arena is kept by the arena: the token
+  // needs no destructor for it.
   ownText->SourceCode = u"own copy";
+  EXPECT_TRUE(ownText->SourceCode.HasOwnCopy());
+  EXPECT_FALSE(ownText->SourceCode.HasHeapCopy());
   // A layout record is made next to its token and needs no destructor; a
   // list of linked tokens needs none either, but goes with the token only
   // when it was made in the token's arena.
@@ -193,19 +198,20 @@ TEST(RunArena, OnlyObjectsThatNeedNoDestructorAreAbandoned) {
     EXPECT_FALSE(unstated->AbandonInto(batch));
     EXPECT_FALSE(outside->AbandonInto(batch));
     EXPECT_TRUE(token->AbandonInto(batch));
-    EXPECT_FALSE(ownText->AbandonInto(batch));
+    EXPECT_TRUE(ownText->AbandonInto(batch));
     EXPECT_TRUE(laidOut->AbandonInto(batch));
     EXPECT_TRUE(linked->NeedsNoDestructor());
     EXPECT_FALSE(linked->AbandonInto(batch));
     EXPECT_TRUE(linkedHere->AbandonInto(batch));  // with its list
   }
-  EXPECT_EQ(arena->LiveObjects(), 6);
+  EXPECT_EQ(arena->LiveObjects(), 5);
+  // The abandoned token's text lasts as long as the arena.
+  EXPECT_TRUE(ownText->SourceCode == u"own copy");
   delete linked;
   delete watched;
   EXPECT_TRUE(flag.Gone());
   delete parent;  // and its child
   delete unstated;
-  delete ownText;
   EXPECT_EQ(arena->LiveObjects(), 0);
   arena->Close();
   EXPECT_EQ(TLzRunArena::OpenedCount(), arenas);

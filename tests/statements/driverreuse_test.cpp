@@ -331,4 +331,96 @@ TEST(StatementRelease, APlainTokenListThatGainsSomethingIsVisited) {
   EXPECT_EQ(TLzRunArena::OpenedCount(), arenas);
 }
 
+// The driver's tokens made in a run's arena are plain: they go with it by
+// their count. A token that gains something is visited instead (its life flag
+// reads gone, what it holds is freed, and every object of the run is
+// accounted for, so the arena goes back); a text of its own or a layout
+// record made next to it leaves it plain, the arena keeping the text.
+TEST(TokenRelease, PlainTokensThatGainSomethingAreVisited) {
+  const struct {
+    const char* gain;
+    void (*make)(TSourceToken* Token, TSourceToken* Other);
+    bool staysPlain;
+  } cases[] = {
+      {"life flag", [](TSourceToken* Token, TSourceToken*) { (void)Watch(Token); }, false},
+      {"name", [](TSourceToken* Token, TSourceToken*) { Token->SetName(u"kept by a client"); }, false},
+      {"child made by a client", [](TSourceToken* Token, TSourceToken*) { new TSourceToken(Token); }, false},
+      {"linked tokens made outside the run",
+       [](TSourceToken* Token, TSourceToken* Other) { Token->GetLinkedTokens()->Add(Other); }, false},
+      {"linked tokens made in the run's arena",
+       [](TSourceToken* Token, TSourceToken* Other) {
+         TLzArenaScope scope(TLzRunArena::OpenArenaOf(Token));
+         Token->GetLinkedTokens()->Add(Other);
+       },
+       true},
+      {"text changed", [](TSourceToken* Token, TSourceToken*) { Token->SetAsText(u"a changed text, long enough"); },
+       true},
+      {"text read as a string",
+       [](TSourceToken* Token, TSourceToken*) { EXPECT_EQ(WideToUtf8(Token->GetAsText()), "where"); }, true},
+      {"raw text in the layout record",
+       [](TSourceToken* Token, TSourceToken*) { Token->EditLayout().RawText = u"a raw text, long enough"; }, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.gain);
+    const size_t arenas = TLzRunArena::OpenedCount();
+    {
+      TTessaro driver(0);
+      driver.SetSqlText(u"select a, b from t where c = 1;\nselect 2;\n");
+      ASSERT_EQ(driver.ParseSqlStatements(), 0);
+      TSourceTokenList* tokens = driver.SourceTokenList();
+      // A keyword: the parse links no tokens to it.
+      TSourceToken* token = tokens->GetSourceTokens(11);
+      ASSERT_EQ(WideToUtf8(token->SourceCode.View()), "where");
+      if (TLzRunArena::OpenArenaOf(token) == nullptr) GTEST_SKIP() << "built without run arenas";
+      ASSERT_NE(token->ComponentState & TLzComponent::Plain, 0);
+      ASSERT_EQ(token->FindLinkedTokens(), nullptr);
+      c.make(token, tokens->GetSourceTokens(13));
+      EXPECT_EQ((token->ComponentState & TLzComponent::Plain) != 0, c.staysPlain);
+      EXPECT_FALSE(token->SourceCode.HasHeapCopy());
+      // Its neighbours stay plain.
+      EXPECT_NE(tokens->GetSourceTokens(0)->ComponentState & TLzComponent::Plain, 0);
+      EXPECT_NE(tokens->GetSourceTokens(15)->ComponentState & TLzComponent::Plain, 0);
+      TLzWatched<TSourceToken> flag = Watch(token);
+      driver.SetSqlText(u"select 3;\n");
+      ASSERT_EQ(driver.ParseSqlStatements(), 0);
+      EXPECT_TRUE(flag.Gone());
+      EXPECT_EQ(TLzRunArena::OpenedCount(), arenas + 1);
+    }
+    EXPECT_EQ(TLzRunArena::OpenedCount(), arenas);
+  }
+}
+
+// Tokens a client takes out, puts back or replaces change the entries: the
+// list visits every token on release, and what the client holds stays its own.
+TEST(TokenRelease, EntriesAClientChangesAreAllVisited) {
+  const size_t arenas = TLzRunArena::OpenedCount();
+  WideString movedOut;
+  TTokenText kept;
+  {
+    TTessaro driver(0);
+    driver.SetSqlText(u"select a, b from t where c = 1;\n");
+    ASSERT_EQ(driver.ParseSqlStatements(), 0);
+    TSourceTokenList* tokens = driver.SourceTokenList();
+    TSourceToken* taken = tokens->Extract(9);  // "t"
+    ASSERT_EQ(WideToUtf8(taken->SourceCode.View()), "t");
+    auto* replacement = new TSourceToken();
+    replacement->SetAsText(u"u");
+    tokens->Replace(2, replacement);  // "a" set aside
+    TSourceToken* plain = tokens->GetSourceTokens(12);  // "c"
+    ASSERT_EQ(WideToUtf8(plain->SourceCode.View()), "c");
+    plain->SetAsText(u"a text the arena keeps");
+    // Moved into a text of no arena: a copy of its own, read after the run.
+    kept = std::move(plain->SourceCode);
+    EXPECT_TRUE(kept.HasHeapCopy());
+    TLzWatched<TSourceToken> flag = Watch(tokens->GetSourceTokens(4));
+    driver.SetSqlText(u"select 3;\n");
+    ASSERT_EQ(driver.ParseSqlStatements(), 0);
+    EXPECT_TRUE(flag.Gone());
+    EXPECT_EQ(WideToUtf8(taken->SourceCode.View()), "t");
+    delete taken;
+  }
+  EXPECT_EQ(WideToUtf8(kept.View()), "a text the arena keeps");
+  EXPECT_EQ(TLzRunArena::OpenedCount(), arenas);
+}
+
 }  // namespace
