@@ -540,15 +540,7 @@ void TSourceTokenList::EndScannedSlow(TSourceToken& Scanned, bool Breaks) {
   // BeginScanned appended the record of the scanned token last.
   TLzTokenRecord& r = records.Last();
   if (plain) {
-    r.Text = text.data();
-    r.Length = static_cast<uint32_t>(text.size());
-    r.TokenCode = Scanned.TokenCode;
-    r.XPosition = Scanned.XPosition;
-    r.YPosition = Scanned.YPosition;
-    r.TokenType = Scanned.TokenType;
-    r.TokenStatus = Scanned.TokenStatus;
-    r.CodeSource = Scanned.CodeSource;
-    r.Vendor = Scanned.Vendor;
+    WriteScannedRecord(r, Scanned, text.data(), static_cast<uint32_t>(text.size()));
     r.Flags = static_cast<uint8_t>((listed ? TLzTokenRecord::rfListed : 0) |
                                    (lone ? TLzTokenRecord::rfLineBreaks : 0));
     records.NoteLastUnmade();

@@ -441,6 +441,9 @@ class TSourceTokenList : public TLzVisitedAbs {
   // object, a line break or a token a rule changed.
   void BeginScannedSlow(TSourceToken& Scanned);
   void EndScannedSlow(TSourceToken& Scanned, bool Breaks);
+  // Writes into R the text given and what a record holds of a scanned token's fields.
+  static void WriteScannedRecord(TLzTokenRecord& R, const TSourceToken& Scanned, const WideChar* Text,
+                                 uint32_t Length);
   // Index of LastSolidToken, -1 for an empty list.
   int LastSolidIndex() const;
   // Start of the comment block before the token at Index, or -1.
@@ -665,6 +668,19 @@ inline uint8_t TSourceTokenList::TokenTypeAt(int Index) const {
   return RecordTokenTypeAt(i);
 }
 
+inline void TSourceTokenList::WriteScannedRecord(TLzTokenRecord& R, const TSourceToken& Scanned,
+                                                 const WideChar* Text, uint32_t Length) {
+  R.Text = Text;
+  R.Length = Length;
+  R.TokenCode = Scanned.TokenCode;
+  R.XPosition = Scanned.XPosition;
+  R.YPosition = Scanned.YPosition;
+  R.TokenType = Scanned.TokenType;
+  R.TokenStatus = Scanned.TokenStatus;
+  R.CodeSource = Scanned.CodeSource;
+  R.Vendor = Scanned.Vendor;
+}
+
 inline void TSourceTokenList::BeginScanned(TSourceToken& Scanned) {
   TLzTokenRecords* const records = Items.Records();
   if (records == nullptr || records->First + records->Count != Items.size()) [[unlikely]] {
@@ -689,15 +705,7 @@ inline void TSourceTokenList::EndScanned(TSourceToken& Scanned, bool Breaks) {
       !Scanned.SqlPlusLine && Scanned.OwnerStatement == nullptr) [[likely]] {
     records.Scanning = nullptr;
     TLzTokenRecord& r = records.Last();
-    r.Text = Scanned.SourceCode.SpanData();
-    r.Length = Scanned.SourceCode.SpanSize();
-    r.TokenCode = Scanned.TokenCode;
-    r.XPosition = Scanned.XPosition;
-    r.YPosition = Scanned.YPosition;
-    r.TokenType = Scanned.TokenType;
-    r.TokenStatus = Scanned.TokenStatus;
-    r.CodeSource = Scanned.CodeSource;
-    r.Vendor = Scanned.Vendor;
+    WriteScannedRecord(r, Scanned, Scanned.SourceCode.SpanData(), Scanned.SourceCode.SpanSize());
     r.Flags = TLzTokenRecord::rfListed;
     records.NoteLastUnmade();
     Items.SetEntry(index, nullptr);
@@ -709,15 +717,7 @@ inline void TSourceTokenList::EndScanned(TSourceToken& Scanned, bool Breaks) {
 
 inline void TSourceTokenList::AppendScannedRecord(TLzTokenRecords& Records, TSourceToken& Scanned) {
   TLzTokenRecord& r = Records.Append();
-  r.Text = Scanned.SourceCode.SpanData();
-  r.Length = Scanned.SourceCode.SpanSize();
-  r.TokenCode = Scanned.TokenCode;
-  r.XPosition = Scanned.XPosition;
-  r.YPosition = Scanned.YPosition;
-  r.TokenType = Scanned.TokenType;
-  r.TokenStatus = Scanned.TokenStatus;
-  r.CodeSource = Scanned.CodeSource;
-  r.Vendor = Scanned.Vendor;
+  WriteScannedRecord(r, Scanned, Scanned.SourceCode.SpanData(), Scanned.SourceCode.SpanSize());
   Records.NoteLastUnmade();
   Items.push_back(nullptr);
   // Only what a scanner sets goes back to the fields of a new token.
@@ -737,15 +737,7 @@ inline bool TSourceTokenList::AddScannedRecord(TSourceToken& Scanned) {
       Scanned.OwnerStatement != nullptr || Scanned.Container != nullptr || Scanned.ListIndex != -1)
     return false;
   TLzTokenRecord& r = records->Append();
-  r.Text = Scanned.SourceCode.SpanData();
-  r.Length = Scanned.SourceCode.SpanSize();
-  r.TokenCode = Scanned.TokenCode;
-  r.XPosition = Scanned.XPosition;
-  r.YPosition = Scanned.YPosition;
-  r.TokenType = Scanned.TokenType;
-  r.TokenStatus = Scanned.TokenStatus;
-  r.CodeSource = Scanned.CodeSource;
-  r.Vendor = Scanned.Vendor;
+  WriteScannedRecord(r, Scanned, Scanned.SourceCode.SpanData(), Scanned.SourceCode.SpanSize());
   records->NoteLastUnmade();
   Items.push_back(nullptr);
   Scanned.TokenType = ttNotClassified;
