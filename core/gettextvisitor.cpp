@@ -69,7 +69,7 @@ void TLzAsTextVisitor::PostVisit(TLzVisitedAbs* Item) {
     if (Text.empty())
       Text = node->Layout().TextOverride;
     else
-      Text += u" " + node->Layout().TextOverride;
+      Text += u" " + node->Layout().TextOverride.Get();
   }
 }
 
