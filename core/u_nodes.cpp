@@ -1,6 +1,9 @@
 #include "core/u_nodes.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
 
 #include "core/basepp.h"
 #include "core/gettextvisitor.h"
@@ -43,6 +46,31 @@ bool TLzNodeClass::InheritsFrom(WideStringView Name) const {
   return false;
 }
 
+// A node is made for every grammar symbol: its fields fill ten words.
+static_assert(sizeof(void*) != 8 || sizeof(TLz_Node) == 80, "the node's fields fill ten words");
+
+const TLzNodeClass** TLzNodeClass::Table() {
+  static const TLzNodeClass* table[kMaxClasses] = {};
+  return table;
+}
+
+uint16_t TLzNodeClass::Register() const {
+  // Descriptors get their numbers as nodes of their classes are first made,
+  // on any thread; number 0 stays free to mean "none yet".
+  static std::mutex lock;
+  static size_t count = 1;
+  std::lock_guard<std::mutex> guard(lock);
+  if (const uint16_t index = FIndex.load(std::memory_order_relaxed)) return index;
+  if (count == kMaxClasses) {
+    std::fputs("tessaro: more node classes than the class table holds\n", stderr);
+    std::abort();
+  }
+  Table()[count] = this;
+  const auto index = static_cast<uint16_t>(count++);
+  FIndex.store(index, std::memory_order_release);
+  return index;
+}
+
 const TLzNodeClass& TLz_Node::StaticClass() {
   static const TLzNodeClass Descriptor{u"TLz_Node", ntNode, nullptr, &LzNewNodeOf<TLz_Node>, nullptr};
   return Descriptor;
@@ -74,7 +102,7 @@ TLz_Node::TLz_Node(TLzComponent* AOwner, const TLzNodeClass& AClass)
       Nodetype(AClass.Nodetype),
       FMadeWith(static_cast<uint8_t>((GlobalFmtOpt->LinefeedsAndOr_option & 3) |
                                      (GlobalFmtOpt->Expression_List_Style << 2))),
-      FNodeClass(&AClass) {
+      FClassIndex(AClass.Index()) {
   FVisitedKind = TVisitedKind::Node;
   // The descriptor is the most derived class's, so this makes its printer.
   if (!TLzPrinterDeferral::Active()) CreatePP();
@@ -87,10 +115,10 @@ TLz_Node::~TLz_Node() {
   delete FSide;
 }
 
-WideString TLz_Node::ClassName() const { return WideString(FNodeClass->ClassName); }
+WideString TLz_Node::ClassName() const { return WideString(NodeClass().ClassName); }
 
 bool TLz_Node::NeedsNoDestructor() const {
-  return FNodeClass->NoDestructor && HasNoTies() && PrettyPrinter == nullptr &&
+  return NodeClass().NoDestructor && HasNoTies() && PrettyPrinter == nullptr &&
          (FSide == nullptr || FSide->LayoutRecord == nullptr) &&
          (TokenList == nullptr || TokenList->NeedsNoDestructor());
 }
@@ -107,7 +135,7 @@ bool TLz_Node::AbandonInto(TLzAbandonBatch& Batch) const {
 }
 
 bool TLz_Node::AbandonTreeInto(TLzAbandonBatch& Batch) {
-  if (!FNodeClass->NoDestructor || !MayAbandon()) return false;
+  if (!NodeClass().NoDestructor || !MayAbandon()) return false;
   TLzRunArena* arena = Batch.ArenaOf(this);
   if (arena == nullptr) return false;
   ReleaseOwnedInto(Batch);
@@ -138,7 +166,7 @@ void TLz_Node::CreatePP() {
   if (PrettyPrinter != nullptr) return;
   // A class that names no printer prints with its nearest ancestor's
   // (LzNoPrinter names none and makes nil).
-  for (const TLzNodeClass* c = FNodeClass; c != nullptr; c = c->Parent) {
+  for (const TLzNodeClass* c = &NodeClass(); c != nullptr; c = c->Parent) {
     if (c->NewPrinter != nullptr) {
       PrettyPrinter = c->NewPrinter(this);
       return;

@@ -75,6 +75,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <bitset>
 #include <cstddef>
 #include <cstdint>
@@ -157,7 +158,6 @@ struct TLzNodeSide {
   TSourceToken* TerminatorToken = nullptr;
   TLz_Node* SourceNode = nullptr;
   TSourceToken* SeparatorToken2 = nullptr;
-  TLz_Node* ParentExpression = nullptr;
   // GetStartToken and GetEndToken, once found (every node of a formatted
   // statement is asked for them, again and again).
   TSourceToken* StartTokenCache = nullptr;
@@ -234,9 +234,30 @@ struct TLzNodeClass {
   // LZ_REPORTS_GAINS).
   bool PlainAtBirth = false;
 
+  // The descriptor's number in the table of node classes, given when the
+  // first node of the class is made: a node keeps this number instead of the
+  // descriptor's address (see TLz_Node::NodeClass).
+  uint16_t Index() const {
+    const uint16_t index = FIndex.load(std::memory_order_acquire);
+    return index != 0 ? index : Register();
+  }
+  // The descriptor numbered Index.
+  static const TLzNodeClass& OfIndex(uint16_t Index) { return *Table()[Index]; }
+
   // This class or one of its ancestors is Other / is named Name.
   bool InheritsFrom(const TLzNodeClass& Other) const;
   bool InheritsFrom(WideStringView Name) const;
+
+ private:
+  static constexpr size_t kMaxClasses = 4096;
+  static const TLzNodeClass** Table();
+  // Enters the descriptor into the table (once); its number.
+  uint16_t Register() const;
+
+ public:
+  // 0 until the descriptor has a number. (Not written by the descriptors'
+  // initialisers, so that they stay constant.)
+  mutable std::atomic<uint16_t> FIndex{0};
 };
 
 // In the body of a class (after LZ_NODE_CLASS) whose own fields, and its
@@ -590,9 +611,9 @@ class TLz_Node : public TLzVisitedAbs {
 
  public:
   WideString ClassName() const override;
-  const TLzNodeClass& NodeClass() const { return *FNodeClass; }
-  bool InheritsFrom(const TLzNodeClass& Class) const { return FNodeClass->InheritsFrom(Class); }
-  bool InheritsFrom(WideStringView Name) const { return FNodeClass->InheritsFrom(Name); }
+  const TLzNodeClass& NodeClass() const { return TLzNodeClass::OfIndex(FClassIndex); }
+  bool InheritsFrom(const TLzNodeClass& Class) const { return NodeClass().InheritsFrom(Class); }
+  bool InheritsFrom(WideStringView Name) const { return NodeClass().InheritsFrom(Name); }
 
   // A new node of that class (its virtual constructor, no owner). Raises
   // ETessaroError for an abstract class.
@@ -729,7 +750,7 @@ class TLz_Node : public TLzVisitedAbs {
   // symbol, so padding between fields costs on every one; the small fields
   // fill the end of the component base. What few nodes set is in the side
   // record, see TLzNodeSide)
-  int16_t OperandSide = 0;  // 0, 1 (left) or 2 (right)
+  int8_t OperandSide = 0;  // 0, 1 (left) or 2 (right)
   uint16_t Nodetype = 0;
   uint8_t DbVendor = 0;
   bool PrettyPrinting = false;
@@ -739,6 +760,9 @@ class TLz_Node : public TLzVisitedAbs {
   // MadeWithAndOrOption in bits 0-1, MadeWithListStyle in bit 2 (a node is
   // made for every grammar symbol: the small fields fill one word).
   uint8_t FMadeWith;
+  // The number of the class's descriptor (two bytes in the small fields'
+  // word instead of a pointer of its own).
+  uint16_t FClassIndex;
 
  public:
   // A mark of the walks over statements and expressions (small whole numbers).
@@ -752,6 +776,15 @@ class TLz_Node : public TLzVisitedAbs {
   std::unique_ptr<TSourceTokenList> TokenList;  // made on first use; not owning its tokens
   TCustomPP* PrettyPrinter = nullptr;  // owned through the component tree
   TSourceToken* SeparatorToken = nullptr;
+
+ private:
+  // The expression this node is an operand of (every operand has one, so it
+  // is the node's own field rather than the side record's).
+  TLz_Node* FParentExpression = nullptr;
+
+ public:
+  TLz_Node* GetParentExpression() const { return FParentExpression; }
+  void SetParentExpression(TLz_Node* Node) { FParentExpression = Node; }
 
   // ---- The side record's fields ---- (reads answer nil while there is no
   // record; writing nil makes none)
@@ -771,10 +804,6 @@ class TLz_Node : public TLzVisitedAbs {
   TSourceToken* GetSeparatorToken2() const { return FSide != nullptr ? FSide->SeparatorToken2 : nullptr; }
   void SetSeparatorToken2(TSourceToken* Token) {
     if (Token != nullptr || FSide != nullptr) EditSide().SeparatorToken2 = Token;
-  }
-  TLz_Node* GetParentExpression() const { return FSide != nullptr ? FSide->ParentExpression : nullptr; }
-  void SetParentExpression(TLz_Node* Node) {
-    if (Node != nullptr || FSide != nullptr) EditSide().ParentExpression = Node;
   }
 
   // ---- The layout record ---- (what the layout passes, the renderer and the
@@ -817,7 +846,6 @@ class TLz_Node : public TLzVisitedAbs {
     if (FSide == nullptr) FSide = ::new (nodepool::AllocateNear(this, sizeof(TLzNodeSide))) TLzNodeSide;
     return *FSide;
   }
-  const TLzNodeClass* FNodeClass;
 };
 
 // A list of nodes and tokens. The list holds its items without owning them. A

@@ -176,9 +176,11 @@ class TLz_Attr : public TLz_Node {
   TSourceToken* relname = nullptr;
   TLz_List* attrs = nullptr;
   TSourceToken* NameSeparator = nullptr;
-  int32_t NameForm = -1;
-  int32_t LinkState = Unlinked;
-  int32_t Usage = -1;
+  // Small whole numbers (the forms and states above): a byte each, so that
+  // they share one word with the bytes below.
+  int8_t NameForm = -1;
+  int8_t LinkState = Unlinked;
+  int8_t Usage = -1;
   uint8_t ClauseKind = 0;
   uint8_t ClauseKindCopy = 0;
   uint8_t withas = 0;

@@ -76,18 +76,18 @@ insert_stmt
     ;
 
 insert_into_target
-    : insert_target             { $$.node = InsertTarget($1.clause); }
+    : insert_target             { $$.node = $1.node; }
     | insert_target '(' ')'
-        { auto* r = InsertTarget($1.clause); r->EditRare().ColumnsOpen = $2.token; r->EditRare().ColumnsClose = $3.token; $$.node = r; }
+        { auto* r = static_cast<TLz_TableRef*>($1.node); r->EditRare().ColumnsOpen = $2.token; r->EditRare().ColumnsClose = $3.token; $$.node = r; }
     | insert_target '(' expr_list ')'
-        { auto* r = InsertTarget($1.clause);
+        { auto* r = static_cast<TLz_TableRef*>($1.node);
           r->EditRare().ColumnsOpen = $2.token; r->EditRare().ColumnList = $3.list; r->EditRare().ColumnsClose = $4.token; $$.node = r; }
     | insert_target WITH '(' table_hint_list ')' '(' ')'
-        { auto* r = InsertTarget($1.clause);
+        { auto* r = static_cast<TLz_TableRef*>($1.node);
           r->EditRare().TableHints = $4.list; r->HintsWithKeyword = 1; AddTokens(r, {$3.token, $5.token, $2.token});
           r->EditRare().ColumnsOpen = $6.token; r->EditRare().ColumnsClose = $7.token; $$.node = r; }
     | insert_target WITH '(' table_hint_list ')' '(' expr_list ')'
-        { auto* r = InsertTarget($1.clause);
+        { auto* r = static_cast<TLz_TableRef*>($1.node);
           r->EditRare().TableHints = $4.list; r->HintsWithKeyword = 1; AddTokens(r, {$3.token, $5.token, $2.token});
           r->EditRare().ColumnsOpen = $6.token; r->EditRare().ColumnList = $7.list; r->EditRare().ColumnsClose = $8.token; $$.node = r; }
     | fulltext_table %prec TABLE_END { $$.node = TableRef($1.node, nullptr); }
@@ -105,7 +105,7 @@ insert_into_target
 // shared. The value carries the table reference in its node slot and the
 // source node in its clause slot.
 insert_target_query
-    : insert_target subquery    { $$.node = InsertTarget($1.clause); $$.clause = QuerySource($2.node); }
+    : insert_target subquery    { $$.node = $1.node; $$.clause = QuerySource($2.node); }
     ;
 
 insert_source

@@ -156,9 +156,7 @@ class TLzParserMssqlSql : public TLzSqlGrammarParser<mssqlYYSType> {
   // parts (the source node's fields copied in), a DELETE node, a MERGE WHEN clause.
   TLz_Node* InsertStmt(TSourceToken* Insert, TLz_Node* Top, TSourceToken* Into, TLz_Node* Target,
                        TLz_Node* Output, TLz_Node* Source, TLz_Node* Returning);
-  // The table reference over an INSERT target holder (table and alias), and
-  // an INSERT source node holding a query.
-  TLz_TableRef* InsertTarget(TLz_Node* Holder);
+  // An INSERT source node holding a query.
   TLz_Node* QuerySource(TLz_Node* Select);
   TLz_Node* DeleteStmt(TSourceToken* Delete, TLz_Node* Top, TSourceToken* From, TLz_Node* Target,
                        TLz_Node* Output, TLz_Node* FromHolder, TLz_Node* WhereHolder,

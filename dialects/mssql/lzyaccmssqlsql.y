@@ -183,6 +183,7 @@
 %type <node> grouping_element sort_item select_item_alias table_ref tablesample_clause
 %type <node> repeatable_clause table_hint fulltext_table openxml_table schema_declaration_item
 %type <node> openrowset_table bulk_option table_source pivot_clause unpivot_clause joined_table
+%type <node> named_table_ref insert_target
 %type <node> join_condition table_alias_clause alias_name values_row row_comparison expr type_list
 %type <node> type_list_item simple_expr in_list in_value select_item scalar_expr primary_expr
 %type <node> method_call extract_spec contains_column_spec case_expr when_clause case_operand
@@ -192,7 +193,7 @@
 %type <node> for_xml_explicit_directive for_xml_path_directive for_xml_common_directive
 %type <node> for_xml_xmldata_directive for_xml_schema_directive for_xml_elements_directive
 %type <clause> into_clause from_clause where_clause group_by_clause order_by_clause nulls_order
-%type <clause> join_type named_table_ref insert_target quantifier else_clause character_type_word
+%type <clause> join_type quantifier else_clause character_type_word
 %type <clause> compute_function lock_wait_option
 %type <list> cte_list table_source_list group_item_list grouping_element_list sort_item_list
 %type <list> dotted_alias name_list name_sequence object_name_list table_hint_list
@@ -528,21 +529,19 @@ object_name_list
 // ---- Table sources and joins ----
 
 table_ref
-    : named_table_ref
-        { auto* h = static_cast<TLz_DummyNode*>($1.clause); $$.node = TableRef(h->Node1, h->Attr); }
+    : named_table_ref           { $$.node = $1.node; }
     | named_table_ref tablesample_clause
-        { auto* h = static_cast<TLz_DummyNode*>($1.clause); auto* r = TableRef(h->Node1, h->Attr);
-          r->EditRare().SampleClause = $2.node; $$.node = r; }
+        { auto* r = static_cast<TLz_TableRef*>($1.node); r->EditRare().SampleClause = $2.node; $$.node = r; }
     | named_table_ref tablesample_clause WITH '(' table_hint_list ')'
-        { auto* h = static_cast<TLz_DummyNode*>($1.clause); auto* r = TableRef(h->Node1, h->Attr);
+        { auto* r = static_cast<TLz_TableRef*>($1.node);
           r->EditRare().SampleClause = $2.node; r->EditRare().TableHints = $5.list; r->HintsWithKeyword = 1;
           AddTokens(r, {$4.token, $6.token, $3.token}); $$.node = r; }
     | named_table_ref WITH '(' table_hint_list ')'
-        { auto* h = static_cast<TLz_DummyNode*>($1.clause); auto* r = TableRef(h->Node1, h->Attr);
+        { auto* r = static_cast<TLz_TableRef*>($1.node);
           r->EditRare().TableHints = $4.list; r->HintsWithKeyword = 1;
           AddTokens(r, {$3.token, $5.token, $2.token}); $$.node = r; }
     | named_table_ref '(' table_hint_list ')'
-        { auto* h = static_cast<TLz_DummyNode*>($1.clause); auto* r = TableRef(h->Node1, h->Attr);
+        { auto* r = static_cast<TLz_TableRef*>($1.node);
           r->EditRare().TableHints = $3.list; r->HintsWithKeyword = 0;
           AddTokens(r, {$2.token, $4.token}); $$.node = r; }
     | fulltext_table                       %prec TABLE_END { $$.node = TableRef($1.node, nullptr); }
@@ -868,34 +867,34 @@ values_row
           r->RowClose = $3.token; $$.node = r; }
     ;
 
+// A named table and an INSERT target deliver their table reference: the
+// table object (a name, a variable, or a call of a table-valued function or
+// OPENQUERY) and its alias clause go straight into it.
 named_table_ref
     : table_or_variable %prec TABLE_END
-        { auto* h = Holder(); h->Node1 = $1.node; $$.clause = h; }
+        { $$.node = TableRef($1.node, nullptr); }
     | table_or_variable table_alias_clause
-        { auto* h = Holder(); h->Node1 = $1.node; h->Attr = $2.node; $$.clause = h; }
+        { $$.node = TableRef($1.node, $2.node); }
     | table_or_variable '(' ')' %prec TABLE_END
-        { auto* h = Holder(); h->Node1 = Call($1.node, nullptr, $2.token, $3.token); $$.clause = h; }
+        { $$.node = TableRef(Call($1.node, nullptr, $2.token, $3.token), nullptr); }
     | table_or_variable '(' ')' table_alias_clause
-        { auto* h = Holder(); h->Node1 = Call($1.node, nullptr, $2.token, $3.token); h->Attr = $4.node;
-          $$.clause = h; }
+        { $$.node = TableRef(Call($1.node, nullptr, $2.token, $3.token), $4.node); }
     | table_or_variable '(' expr_list ')' %prec TABLE_END
-        { auto* h = Holder(); h->Node1 = Call($1.node, $3.list, $2.token, $4.token); $$.clause = h; }
+        { $$.node = TableRef(Call($1.node, $3.list, $2.token, $4.token), nullptr); }
     | table_or_variable '(' expr_list ')' table_alias_clause
-        { auto* h = Holder(); h->Node1 = Call($1.node, $3.list, $2.token, $4.token); h->Attr = $5.node;
-          $$.clause = h; }
+        { $$.node = TableRef(Call($1.node, $3.list, $2.token, $4.token), $5.node); }
     | table_or_variable '(' INDEX expr_list ')'
         { auto* f = Call($1.node, $4.list, $2.token, $5.token); f->EditRare().ArgPrefixToken = $3.token;
-          auto* h = Holder(); h->Node1 = f; $$.clause = h; }
+          $$.node = TableRef(f, nullptr); }
     ;
 
 insert_target
-    : table_or_variable %prec TABLE_END { auto* h = Holder(); h->Node1 = $1.node; $$.clause = h; }
-    | table_or_variable alias_name      { auto* h = Holder(); h->Node1 = $1.node; h->Attr = $2.node; $$.clause = h; }
+    : table_or_variable %prec TABLE_END { $$.node = TableRef($1.node, nullptr); }
+    | table_or_variable alias_name      { $$.node = TableRef($1.node, $2.node); }
     | OPENQUERY '(' expr_list ')' %prec TABLE_END
-        { auto* h = Holder(); h->Node1 = Call(Attr($1.token), $3.list, $2.token, $4.token); $$.clause = h; }
+        { $$.node = TableRef(Call(Attr($1.token), $3.list, $2.token, $4.token), nullptr); }
     | OPENQUERY '(' expr_list ')' table_alias_clause
-        { auto* h = Holder(); h->Node1 = Call(Attr($1.token), $3.list, $2.token, $4.token); h->Attr = $5.node;
-          $$.clause = h; }
+        { $$.node = TableRef(Call(Attr($1.token), $3.list, $2.token, $4.token), $5.node); }
     ;
 
 // ---- Expressions ----

@@ -385,11 +385,6 @@ TLz_Node* TLzParserMssqlSql::InsertStmt(TSourceToken* Insert, TLz_Node* Top, TSo
   return s;
 }
 
-TLz_TableRef* TLzParserMssqlSql::InsertTarget(TLz_Node* Holder) {
-  auto* h = static_cast<TLz_DummyNode*>(Holder);
-  return TableRef(h->Node1, h->Attr);
-}
-
 TLz_Node* TLzParserMssqlSql::QuerySource(TLz_Node* Select) {
   auto* r = NewNode<TLzinsert_rest>();
   r->SourceQuery = Select;

@@ -22,6 +22,15 @@
 // are the quantifier of a comparison with ANY, SOME or ALL: below every
 // operator, so the operator is taken as the comparison's (a = ANY (...)).
 %nonassoc ANY SOME
+// A trailing operator (e ||, b %, b ^) ends its operand only where no operand
+// follows: below every operator, so a following sign or operator token is
+// shifted as the prefix of a right operand (a || - b is a || (-b)).
+%nonassoc POSTFIX_OP
+// A ',' after the first item of INTERVAL ( ... or IN ( ... continues the
+// call's or the IN list's items, not a row: the one-item list is reduced
+// (LIST_ITEM is above ',').
+%nonassoc ','
+%nonassoc LIST_ITEM
 %left OR
 %left AND
 // XOR, REGEXP, RLIKE, DIV, MOD and postfix COLLATE share one level, with
@@ -58,7 +67,18 @@
 //   argument of the form of its own, not an INTERVAL literal: 4.
 // - CURRENT followed by TIMESTAMP is the CURRENT TIMESTAMP value, not the
 //   name CURRENT with the alias TIMESTAMP: 1.
-%expect 54
+// - INTERVAL ( e ')' and IN ( e ')': the parenthesised operand of the
+//   INTERVAL literal and the parenthesised primary of the IN operand, not a
+//   call or an IN list of one item: 2.
+// - a trailing operator (e ||, b %, b ^, b ||): a token that may begin an
+//   operand (a literal, a name, a keyword that stands as a name, '(', '~',
+//   BINARY ...) and has no precedence is shifted as the start of a right
+//   operand, one conflict per such token: 192 after e || (ANY and SOME are
+//   the reduce/reduce pair below), 193 after each of the three b_expr forms
+//   (PRIOR also begins a b_expr): 771. Tokens with a precedence (signs,
+//   operator tokens, NOT) are shifted by POSTFIX_OP's level.
+%expect 827
+%expect-rr 2
 
 %type <node> type_list type_list_item
 %type <node> expr b_expr primary literal func_call in_operand case_expr case_when opt_case_operand
@@ -68,7 +88,8 @@
 %type <token> operator_token
 %type <attr> func_name
 %type <token> interval_unit
-%type <list> expr_list row_expr_list case_when_list
+%type <list> expr_list row_expr_list case_when_list in_expr_list
+%type <node> group_expr
 %%
 expr
     : primary                           { $$ = $1; }
@@ -92,7 +113,7 @@ expr
     | expr ASSIGN_OP expr               { $$.node = NewExpression(Expr_Comparison, $2.token, $1.node, $3.node); }
     | expr CMPOP expr                   { $$.node = NewExpression(Expr_Comparison, $2.token, $1.node, $3.node); }
     | expr OPERATOR_SEQ expr            { $$.node = RowOrOperator(Expr_OP, $2.token, $1.node, $3.node); }
-    | OPERATOR_SEQ expr %prec UNARY     { $$.node = NewExpression(Expr_OP, $1.token, nullptr, $2.node); }
+    | OPERATOR_SEQ expr %prec OPERATOR_SEQ { $$.node = NewExpression(Expr_OP, $1.token, nullptr, $2.node); }
     | expr AND expr                     { $$.node = NewExpression(Expr_AND, $2.token, $1.node, $3.node); }
     | expr OR expr                      { $$.node = NewExpression(Expr_OR, $2.token, $1.node, $3.node); }
     | expr XOR expr                     { $$.node = NewExpression(Expr_XOR, $2.token, $1.node, $3.node); }
@@ -158,6 +179,14 @@ group_compare_kind
     | ALL                               { auto* h = Holder(3); h->Item1 = $1.token; $$.clause = h; }
     ;
 
+// The trailing operator token, after operator_token so that an operator token
+// followed by ANY or SOME stays the comparison's (the two reductions meet
+// there: 2 declared reduce/reduce conflicts, the earlier rule winning).
+expr
+    : expr OPERATOR_SEQ %prec POSTFIX_OP
+        { $$.node = NewExpression(Expr_OP, $2.token, $1.node, nullptr); }
+    ;
+
 // The types after IS OF are read and dropped.
 type_list
     : type_list_item                    { $$.node = nullptr; }
@@ -185,6 +214,10 @@ b_expr
     | b_expr '=' b_expr                 { $$.node = NewExpression(Expr_Comparison, $2.token, $1.node, $3.node); }
     | b_expr CMPOP b_expr               { $$.node = NewExpression(Expr_Comparison, $2.token, $1.node, $3.node); }
     | OPERATOR_SEQ b_expr %prec UNARY   { $$.node = NewExpression(Expr_OP, $1.token, nullptr, $2.node); }
+    | b_expr '%' %prec POSTFIX_OP       { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.node, nullptr); }
+    | b_expr '^' %prec POSTFIX_OP       { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.node, nullptr); }
+    | b_expr OPERATOR_SEQ %prec POSTFIX_OP
+        { $$.node = NewExpression(Expr_OP, $2.token, $1.node, nullptr); }
     | b_expr '*' b_expr                 { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.node, $3.node); }
     | b_expr '/' b_expr                 { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.node, $3.node); }
     | b_expr '%' b_expr                 { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.node, $3.node); }
@@ -220,6 +253,10 @@ primary
     | CURRENT TIMESTAMP
         { $$.node = NewExpression(Expr_Other, nullptr, NewConstExpression($1.token, 70),
                                   NewConstExpression($2.token, 70)); }
+    // The INTERVAL function, a call named by its keyword; INTERVAL (e) unit
+    // stays the literal (declared above).
+    | INTERVAL '(' expr_list ')'
+        { $$.node = NewExpression(Expr_FuncCall, nullptr, Call(Attr($1.token), $3.list, $2.token, $4.token), nullptr); }
     ;
 
 // Two or more expressions: a row.
@@ -229,13 +266,74 @@ row_expr_list
     ;
 
 expr_list
-    : expr                              { $$.list = List($1.node); }
+    : expr %prec LIST_ITEM              { $$.list = List($1.node); }
     | expr_list ',' expr                { $$.list = Append($1.list, $3.node, $2.token); }
     ;
 
+// The right operand of IN: one item expression, which takes the operators
+// tighter than IN (a IN b + c is a IN (b + c)) and reaches a query in
+// parentheses through its primary, or a parenthesised list.
 in_operand
-    : select_with_parens                { $$.node = NewExpression(Expr_subquery, nullptr, $1.node, nullptr); }
-    | '(' expr_list ')'                 { $$.node = Paren($2.list, $1.token, $3.token); }
+    : group_expr %prec IN               { $$ = $1; }
+    | '(' in_expr_list ')'              { $$.node = Paren($2.list, $1.token, $3.token); }
+    ;
+
+in_expr_list
+    : expr %prec LIST_ITEM              { $$.list = List($1.node); }
+    | in_expr_list ',' expr             { $$.list = Append($1.list, $3.node, $2.token); }
+    ;
+
+// ---- Item expressions ----
+
+// The operators of expr without BETWEEN, the comparisons with ANY, SOME or
+// ALL, IS OF and the trailing operator token; prefix NOT binds its nearest
+// operand only, the prefix operator token at its binary level. Its one use is
+// the operand of IN, which ends before any operator looser than IN, so the
+// operators of the levels of OR, AND and XOR (DIV, MOD, COLLATE, REGEXP,
+// RLIKE) are left out: no input could reach them.
+group_expr
+    : primary                           { $$ = $1; }
+    | BINARY group_expr %prec PREFIX_NOT
+        { $$.node = NewExpression(Expr_Other, $1.token, nullptr, $2.node); }
+    | '+' group_expr %prec UNARY        { $$.node = NewExpression(Expr_Unary, $1.token, nullptr, $2.node); }
+    | '-' group_expr %prec UNARY        { $$.node = NewExpression(Expr_Unary, $1.token, nullptr, $2.node); }
+    | '~' group_expr %prec UNARY        { $$.node = NewExpression(Expr_Unary, $1.token, nullptr, $2.node); }
+    | group_expr '*' group_expr         { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.node, $3.node); }
+    | group_expr '/' group_expr         { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.node, $3.node); }
+    | group_expr '%' group_expr         { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.node, $3.node); }
+    | group_expr '+' group_expr         { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.node, $3.node); }
+    | group_expr '-' group_expr         { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.node, $3.node); }
+    | group_expr '^' group_expr         { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.node, $3.node); }
+    | group_expr '<' group_expr         { $$.node = NewExpression(Expr_Comparison, $2.token, $1.node, $3.node); }
+    | group_expr '>' group_expr         { $$.node = NewExpression(Expr_Comparison, $2.token, $1.node, $3.node); }
+    | group_expr '=' group_expr         { $$.node = NewExpression(Expr_Comparison, $2.token, $1.node, $3.node); }
+    | group_expr ASSIGN_OP group_expr   { $$.node = NewExpression(Expr_Comparison, $2.token, $1.node, $3.node); }
+    | group_expr CMPOP group_expr       { $$.node = NewExpression(Expr_Comparison, $2.token, $1.node, $3.node); }
+    | group_expr OPERATOR_SEQ group_expr
+        { $$.node = NewExpression(Expr_OP, $2.token, $1.node, $3.node); }
+    | OPERATOR_SEQ group_expr %prec OPERATOR_SEQ
+        { $$.node = NewExpression(Expr_OP, $1.token, nullptr, $2.node); }
+    | NOT group_expr %prec UNARY        { $$.node = NewExpression(Expr_NOT, $1.token, nullptr, $2.node); }
+    | group_expr LIKE group_expr        { $$.node = NewExpression(Expr_Comparison, $2.token, $1.node, $3.node); }
+    | group_expr LIKE group_expr ESCAPE group_expr
+        { $$.node = NewExpression(Expr_Comparison, $2.token, $1.node,
+                                  NewExpression(Expr_Escape, $4.token, $3.node, $5.node)); }
+    | group_expr NOT LIKE group_expr %prec LIKE
+        { $$.node = ExprWithTokens(Expr_NotLike, $2.token, $1.node, $4.node, {$2.token, $3.token}); }
+    | group_expr NOT LIKE group_expr ESCAPE group_expr
+        { $$.node = ExprWithTokens(Expr_NotLike, $2.token, $1.node,
+                                   NewExpression(Expr_Escape, $5.token, $4.node, $6.node), {$2.token, $3.token}); }
+    | group_expr NOT REGEXP group_expr %prec REGEXP
+        { $$.node = ExprWithTokens(Expr_NotLike, $2.token, $1.node, $4.node, {$2.token, $3.token}); }
+    | group_expr NOT RLIKE group_expr %prec RLIKE
+        { $$.node = ExprWithTokens(Expr_NotLike, $2.token, $1.node, $4.node, {$2.token, $3.token}); }
+    | group_expr IS NULL
+        { $$.node = ExprWithTokens(Expr_IsNull, nullptr, $1.node, nullptr, {$2.token, $3.token}); }
+    | group_expr IS NOT NULL
+        { $$.node = ExprWithTokens(Expr_IsNotNull, nullptr, $1.node, nullptr, {$2.token, $3.token, $4.token}); }
+    | group_expr IN in_operand          { $$.node = NewExpression(Expr_In, $2.token, $1.node, $3.node); }
+    | group_expr NOT IN in_operand %prec IN
+        { $$.node = ExprWithTokens(Expr_NotIn, $2.token, $1.node, $4.node, {$2.token, $3.token}); }
     ;
 
 // ---- Literals ----

@@ -92,6 +92,17 @@ TEST(MysqlParser, ParsesOrFailsAtTheToken) {
       {"SELECT CURSOR FROM t", "1:FROM"},
       {"SELECT CURSOR (1) FROM t", "1:1"},
       {"SELECT a FROM t WHERE a BETWEEN PRIOR", "1:end of input"},
+      // INTERVAL ( e ) is the literal's operand: a unit must follow; a list
+      // cut short stops at the token that breaks it.
+      {"SELECT INTERVAL(a) FROM t", "1:FROM"},
+      {"SELECT INTERVAL(a, 1 FROM t", "1:FROM"},
+      {"SELECT INTERVAL(a,) FROM t", "1:)"},
+      {"SELECT a FROM t WHERE a IN", "1:end of input"},
+      {"SELECT a FROM t WHERE a NOT IN (1,", "1:end of input"},
+      {"SELECT a FROM t WHERE a IN b BETWEEN", "1:end of input"},
+      {"SELECT a FROM t WHERE a BETWEEN 1 % AND", "1:end of input"},
+      {"SELECT a FROM t WHERE a BETWEEN b ^ ^", "1:end of input"},
+      {"SELECT a FROM t WHERE a || b ||", ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Sql);
@@ -419,8 +430,105 @@ TEST(MysqlExpr, BetweenBoundsAreRestrictedExpressions) {
       {"a BETWEEN 1 AND 2 AND c", "(AND (Between a (BetweenTo 1 2)) c)"},
       {"a BETWEEN x < y < z AND 1", "error at 1:<"},
       {"a BETWEEN x LIKE y AND 1", "error at 1:LIKE"},
+      // Trailing %, ^ and operator token on the nearest operand; a sign or
+      // an operator after one begins a prefixed right operand instead.
+      {"a BETWEEN b % AND c", "(Between a (BetweenTo (Arithmetic b) c))"},
+      {"a BETWEEN 1 AND b ^", "(Between a (BetweenTo 1 (Arithmetic b)))"},
+      {"a BETWEEN b || AND c", "(Between a (BetweenTo (OP[||] b) c))"},
+      {"a BETWEEN x + b % AND 1", "(Between a (BetweenTo (Arithmetic x (Arithmetic b)) 1))"},
+      {"a BETWEEN b % - c AND d", "(Between a (BetweenTo (Arithmetic b (Unary c)) d))"},
+      {"a BETWEEN b ^ ^ c AND d", "(Between a (BetweenTo (Arithmetic b (Unary c)) d))"},
   };
   for (const auto& c : cases) EXPECT_EQ(grammartest::WhereShape(DbVMysql, c.Condition), c.Shape) << c.Condition;
+}
+
+// A trailing operator token ends its operand where no operand follows it;
+// before a sign, an operator token, NOT or a name it is the binary operator.
+// A prefix operator token binds at the level of the binary one: its operand
+// takes the signs and IS NULL, not a comparison.
+TEST(MysqlExpr, OperatorTokenPrefixAndTrailing) {
+  const struct {
+    const char* Condition;
+    const char* Shape;
+  } cases[] = {
+      {"a ||", "(OP[||] a)"},
+      {"a || AND b", "(AND (OP[||] a) b)"},
+      {"a + b ||", "(OP[||] (Arithmetic a b))"},
+      {"a || = b", "(Comparison (OP[||] a) b)"},
+      {"(a ||)", "(Parenthesis (OP[||] a))"},
+      {"a || b", "(OP[||] a b)"},
+      {"a || - b", "(OP[||] a (Unary b))"},
+      {"a << >> b", "(OP[<<] a (OP[>>] b))"},
+      {"a || NOT b", "(OP[||] a (NOT b))"},
+      {"|| a + b", "(OP[||] (Arithmetic a b))"},
+      {"|| a IS NULL", "(OP[||] (IsNull a))"},
+      {"|| a = b", "(Comparison (OP[||] a) b)"},
+      {"|| a || b", "(OP[||] (OP[||] a) b)"},
+      // ANY and SOME after the operator token stay the quantifier.
+      {"a || ANY (b)", "(Comparison a (Parenthesis b))"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(grammartest::WhereShape(DbVMysql, c.Condition), c.Shape) << c.Condition;
+  grammartest::Verified({DbVMysql}, "SELECT a || FROM t WHERE b && AND c BETWEEN d % AND e ^;");
+}
+
+// The right operand of IN: a parenthesised list, or one item expression that
+// takes in the operators tighter than IN and stops at the looser ones.
+TEST(MysqlExpr, InOperands) {
+  const struct {
+    const char* Condition;
+    const char* Shape;
+  } cases[] = {
+      {"x IN (1, 2, 3)", "(In x (Parenthesis (Comma 1 (Comma 2 3))))"},
+      {"x IN (1)", "(In x (Parenthesis 1))"},
+      {"x IN (SELECT b FROM u)", "(In x (subquery))"},
+      {"a IN b", "(In a b)"},
+      {"a IN b + c * d", "(In a (Arithmetic b (Arithmetic c d)))"},
+      {"a IN b || c", "(In a (OP[||] b c))"},
+      {"a NOT IN b IS NULL", "(NotIn a (IsNull b))"},
+      {"a IN -b", "(In a (Unary b))"},
+      {"a IN NOT b", "(In a (NOT b))"},
+      {"a IN b AND c", "(AND (In a b) c)"},
+      {"a IN b = c", "(Comparison (In a b) c)"},
+      {"a IN b LIKE c", "(Comparison (In a b) c)"},
+      {"a IN b IN c", "(In (In a b) c)"},
+      {"a IN b NOT IN c", "(NotIn (In a b) c)"},
+      {"a IN b DIV c", "(Arithmetic (In a b) c)"},
+      {"a IN f(x) + 1", "(In a (Arithmetic (FuncCall f(x)) 1))"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(grammartest::WhereShape(DbVMysql, c.Condition), c.Shape) << c.Condition;
+  grammartest::Verified({DbVMysql}, "SELECT a IN b + 1, c NOT IN d FROM t WHERE e IN (1, 2) OR f IN (SELECT g FROM u);");
+}
+
+// INTERVAL with a unit after its operand is the INTERVAL literal; INTERVAL
+// with a parenthesised list of two or more items the INTERVAL function.
+TEST(MysqlExpr, IntervalLiteralAndCall) {
+  const struct {
+    const char* Condition;
+    const char* Shape;
+  } cases[] = {
+      {"d > INTERVAL 3 DAY", "(Comparison d INTERVAL 3 DAY)"},
+      {"d > INTERVAL (1 + 2) DAY", "(Comparison d INTERVAL (1 + 2) DAY)"},
+      {"INTERVAL(a, 1, 2) > 0", "(Comparison (FuncCall INTERVAL(a,1,2)) 0)"},
+      {"INTERVAL((a), b) > 0", "(Comparison (FuncCall INTERVAL((a),b)) 0)"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(grammartest::WhereShape(DbVMysql, c.Condition), c.Shape) << c.Condition;
+  auto run = Parse("SELECT INTERVAL(a, 1, 2), INTERVAL 3 DAY FROM t");
+  ASSERT_TRUE(run->Clean()) << run->FirstError();
+  TLzCustomExpression* e = grammartest::trees::TargetExpr(*run);
+  ASSERT_NE(e, nullptr);
+  EXPECT_EQ(e->oper, Expr_FuncCall);
+  EXPECT_EQ(e->opname, nullptr);
+  auto* call = dynamic_cast<TLz_FuncCall*>(e->lexpr);
+  ASSERT_NE(call, nullptr);
+  EXPECT_EQ(WideToUtf8(call->GetFunctionName()), "INTERVAL");
+  ASSERT_NE(call->args, nullptr);
+  EXPECT_EQ(call->args->GetCount(), 3);
+  EXPECT_EQ(call->agg_star + call->agg_distinct + call->agg_all, 0);
+  EXPECT_EQ(Text(call->LeftParen) + Text(call->RightParen), "()");
+  auto* literal = dynamic_cast<TLz_Const*>(grammartest::trees::TargetExpr(*run, 1)->lexpr);
+  ASSERT_NE(literal, nullptr);
+  EXPECT_EQ(literal->ConstKind, 356);
+  grammartest::Verified({DbVMysql}, "SELECT INTERVAL(a, 1, 2), d + INTERVAL (1 + 2) DAY FROM t;");
 }
 
 // Primaries: a user variable or a call with a name after a ".", CURSOR over a

@@ -1,0 +1,53 @@
+// The holder nodes (TLz_DummyNode) a parse keeps: the holders of clauses that
+// are fields of the tree, and none for a value the grammar only carries up to
+// the rule that takes it (a named table and an INSERT target go straight into
+// their table reference).
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/tessaro.h"
+#include "nodes/u_parsenodes.h"
+#include "statements/sqlstatement.h"
+
+namespace holderstest {
+
+// The holders the statements of Sql keep.
+int KeptHolders(const char16_t* Sql) {
+  TCustomTessaro d(DbVMssql);
+  d.SetSqlText(Sql);
+  EXPECT_EQ(d.Parse(), 0) << WideToUtf8(d.ErrorMessages());
+  int holders = 0;
+  for (int i = 0; i < d.SqlStatements()->Count(); ++i)
+    for (const auto& node : d.SqlStatements()->GetStatements(i)->OwnedNodes)
+      holders += node->ClassName() == u"TLz_DummyNode";
+  return holders;
+}
+
+TEST(Holders, OnlyClauseHoldersAreKept) {
+  const struct {
+    const char16_t* Sql;
+    int Holders;
+  } cases[] = {
+      // FROM
+      {u"SELECT a FROM t", 1},
+      // FROM, WHERE
+      {u"SELECT a FROM dbo.t x WITH (NOLOCK) WHERE a = 1", 2},
+      // FROM
+      {u"SELECT a FROM t1 JOIN t2 ON t1.id = t2.id, t3 (NOLOCK)", 1},
+      // FROM
+      {u"SELECT * FROM dbo.f(1) AS r", 1},
+      // FROM, ORDER BY, the sort item's null ordering
+      {u"SELECT a FROM t TABLESAMPLE (10 PERCENT) ORDER BY a", 3},
+      {u"INSERT INTO t (a, b) VALUES (1, 2)", 0},
+      // the query's FROM
+      {u"INSERT t WITH (TABLOCK) (a) SELECT a FROM s", 1},
+      {u"INSERT INTO OPENQUERY(srv, 'SELECT a FROM t') VALUES (1)", 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(WideToUtf8(c.Sql));
+    EXPECT_EQ(KeptHolders(c.Sql), c.Holders);
+  }
+}
+
+}  // namespace holderstest
