@@ -69,7 +69,7 @@ void TLzAsTextVisitor::PostVisit(TLzVisitedAbs* Item) {
     if (Text.empty())
       Text = node->Layout().TextOverride;
     else
-      Text += u" " + node->Layout().TextOverride;
+      Text += u" " + node->Layout().TextOverride.Get();
   }
 }
 
@@ -328,10 +328,11 @@ struct TEdgeMemo {
     }
   }
   TEdgeEntry& Insert(const TLz_Node* Node) {
-    if (TEdgeEntry* e = Find(Node)) return *e;
+    // Room first, so that one probe finds the entry or the free slot for it.
     if ((Used + 1) * 2 > Table.size()) Grow();
     size_t i = Home(Node);
-    while (Table[i].Pass == Pass) i = (i + 1) & (Table.size() - 1);
+    for (; Table[i].Pass == Pass; i = (i + 1) & (Table.size() - 1))
+      if (Table[i].Key == Node) return Table[i];
     ++Used;
     Table[i] = TEdgeEntry{Node, nullptr, nullptr, Pass, 0};
     return Table[i];

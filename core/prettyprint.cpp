@@ -157,6 +157,96 @@ bool JoinsOperatorRun(const TSourceToken& Last, const TSourceToken& Terminator) 
          !Last.SourceCode.empty() && IsOperatorChar(Last.SourceCode.back());
 }
 
+// The passes over the whole token list after the statements' layouts, in one
+// walk: the empty lines kept (KeepEmpty), a comment on lines of its own
+// indented as the line after it (AlignComments), and no blanks at a line end
+// (Trim). The empty-line step writes the breaks after the last solid token
+// before a line-break token and before the next one: a solid token's marks
+// are final once the walk reaches the next solid token, and the other two
+// steps take it up then, in order.
+class TLineEndPass {
+ public:
+  TLineEndPass(bool KeepEmpty, bool AlignComments, bool Trim)
+      : KeepEmpty(KeepEmpty), AlignComments(AlignComments), Trim(Trim), Option(GlobalFmtOpt->EmptyLines) {}
+
+  void Run(TSourceTokenList& List) {
+    const int count = List.GetCount();
+    TSourceToken* last = nullptr;  // the last solid token, taken up at the next one
+    for (int i = 0; i < count; ++i) {
+      TSourceToken* t = List.Items[static_cast<size_t>(i)];
+      if (t->TokenType == ttWhiteSpace) continue;
+      if (t->TokenType == ttReturn) {
+        if (KeepEmpty) KeepEmptyLines(List, i, t, last);
+        continue;
+      }
+      if (last != nullptr) Settled(last);
+      last = t;
+    }
+    if (last != nullptr) Settled(last);
+    // The last token ends the last line.
+    if (Trim && last != nullptr) last->EditLayout().SpacesAfter = 0;
+    if (AlignComments) ReindentMultiLineComments();
+  }
+
+ private:
+  // The line breaks Return holds beyond one, after Last (the solid token
+  // before it), as the option says.
+  void KeepEmptyLines(const TSourceTokenList& List, int Index, const TSourceToken* Return, TSourceToken* Last) {
+    const int held = Return->CountLinebreaks();
+    if (held < 2 || Last == nullptr) return;
+    const bool keep = Last->Layout().KeepEmptyLines || Last->IsComment();
+    if (Last->Layout().LinebreaksAfter > 0) {
+      if (Option == eloRemove) {
+        if (Last->IsComment()) Last->EditLayout().LinebreaksAfter = 1;
+      } else if (keep && Last->Layout().LinebreaksAfter != 1) {
+        Last->EditLayout().LinebreaksAfter = Option == eloMergeIntoOne ? 2 : held;
+      }
+      return;
+    }
+    TSourceToken* next = NextNonBlank(List, Index);
+    if (next == nullptr || next->Layout().LinebreaksBefore == 0) return;
+    if (Option == eloRemove)
+      next->EditLayout().LinebreaksBefore = 1;
+    else if (Last->Layout().KeepEmptyLines)
+      next->EditLayout().LinebreaksBefore = Option == eloMergeIntoOne ? 2 : held;
+  }
+
+  // T, a solid token whose marks are final.
+  void Settled(TSourceToken* T) {
+    if (AlignComments) {
+      if (T->IsComment()) {
+        if (T->Layout().LinebreaksBefore > 0 && T->Layout().LinebreaksAfter > 0) Pending.push_back(T);
+        if (T->TokenType == ttSlashStarComment && T->SourceCode.find_first_of(u"\r\n") != WideString::npos)
+          MultiLine.push_back(T);
+      } else {
+        for (TSourceToken* c : Pending) c->EditLayout().SpacesBefore = T->Layout().SpacesBefore;
+        Pending.clear();
+      }
+    }
+    if (Trim) {
+      if (T->Layout().LinebreaksAfter > 0) T->EditLayout().SpacesAfter = 0;
+      if (T->Layout().LinebreaksBefore > 0 && TrimPrev != nullptr) TrimPrev->EditLayout().SpacesAfter = 0;
+      TrimPrev = T;
+    }
+  }
+
+  // Every comment is measured against the text as it stands once the indents
+  // are aligned and before any of them changes (a comment may follow another
+  // on that one's last line).
+  void ReindentMultiLineComments() {
+    std::vector<std::pair<TSourceToken*, WideString>> reindented;
+    reindented.reserve(MultiLine.size());
+    for (TSourceToken* t : MultiLine) reindented.emplace_back(t, ReindentTokenTextByColumn(t));
+    for (auto& [t, text] : reindented) ChangeTokenText(t, text);
+  }
+
+  const bool KeepEmpty, AlignComments, Trim;
+  const IEmptyLinesOption Option;
+  std::vector<TSourceToken*> Pending;    // comments on lines of their own before the next token
+  std::vector<TSourceToken*> MultiLine;  // block comments of more than one line
+  TSourceToken* TrimPrev = nullptr;      // the solid token before the one taken up
+};
+
 }  // namespace prettyprint_cpp
 
 using namespace prettyprint_cpp;
@@ -178,9 +268,7 @@ void TCustomTessaro::FormatStatements(int32_t Format) {
   }
   JoinSetDeclareRuns();
   SeparateStatements(Format);
-  KeepEmptyLinesPass();
-  AlignCommentIndents();
-  TrimLineEndSpaces();
+  TLineEndPass(true, true, true).Run(FSourceTokenList);
   // Without a region no token is marked: the pass would change nothing.
   if (regions) RestoreNoFormatRegions();
 }
@@ -287,72 +375,11 @@ void TCustomTessaro::SeparateStatements(int32_t Format) {
   }
 }
 
-void TCustomTessaro::KeepEmptyLinesPass() {
-  const IEmptyLinesOption option = GlobalFmtOpt->EmptyLines;
-  TSourceToken* last = nullptr;
-  const int count = FSourceTokenList.GetCount();
-  for (int i = 0; i < count; ++i) {
-    TSourceToken* t = FSourceTokenList.Items[static_cast<size_t>(i)];
-    if (t->TokenType == ttWhiteSpace) continue;
-    if (t->TokenType != ttReturn) {
-      last = t;
-      continue;
-    }
-    const int held = t->CountLinebreaks();
-    if (held < 2 || last == nullptr) continue;
-    const bool keep = last->Layout().KeepEmptyLines || last->IsComment();
-    if (last->Layout().LinebreaksAfter > 0) {
-      if (option == eloRemove) {
-        if (last->IsComment()) last->EditLayout().LinebreaksAfter = 1;
-      } else if (keep && last->Layout().LinebreaksAfter != 1) {
-        last->EditLayout().LinebreaksAfter = option == eloMergeIntoOne ? 2 : held;
-      }
-      continue;
-    }
-    TSourceToken* next = NextNonBlank(FSourceTokenList, i);
-    if (next == nullptr || next->Layout().LinebreaksBefore == 0) continue;
-    if (option == eloRemove)
-      next->EditLayout().LinebreaksBefore = 1;
-    else if (last->Layout().KeepEmptyLines)
-      next->EditLayout().LinebreaksBefore = option == eloMergeIntoOne ? 2 : held;
-  }
-}
+void TCustomTessaro::KeepEmptyLinesPass() { TLineEndPass(true, false, false).Run(FSourceTokenList); }
 
-void TCustomTessaro::AlignCommentIndents() {
-  std::vector<TSourceToken*> pending;
-  // The block comments of more than one line, found on the same walk.
-  std::vector<TSourceToken*> multiLine;
-  for (TSourceToken* t : FSourceTokenList.Items) {
-    if (IsBreakOrBlank(t)) continue;
-    if (t->IsComment()) {
-      if (t->Layout().LinebreaksBefore > 0 && t->Layout().LinebreaksAfter > 0) pending.push_back(t);
-      if (t->TokenType == ttSlashStarComment && t->SourceCode.find_first_of(u"\r\n") != WideString::npos)
-        multiLine.push_back(t);
-      continue;
-    }
-    for (TSourceToken* c : pending) c->EditLayout().SpacesBefore = t->Layout().SpacesBefore;
-    pending.clear();
-  }
-  // Every comment is measured against the text as it stands once the indents
-  // are aligned and before any of them changes (a comment may follow another
-  // on that one's last line).
-  std::vector<std::pair<TSourceToken*, WideString>> reindented;
-  reindented.reserve(multiLine.size());
-  for (TSourceToken* t : multiLine) reindented.emplace_back(t, ReindentTokenTextByColumn(t));
-  for (auto& [t, text] : reindented) ChangeTokenText(t, text);
-}
+void TCustomTessaro::AlignCommentIndents() { TLineEndPass(false, true, false).Run(FSourceTokenList); }
 
-void TCustomTessaro::TrimLineEndSpaces() {
-  TSourceToken* prev = nullptr;
-  for (TSourceToken* t : FSourceTokenList.Items) {
-    if (IsBreakOrBlank(t)) continue;
-    if (t->Layout().LinebreaksAfter > 0) t->EditLayout().SpacesAfter = 0;
-    if (t->Layout().LinebreaksBefore > 0 && prev != nullptr) prev->EditLayout().SpacesAfter = 0;
-    prev = t;
-  }
-  // The last token ends the last line.
-  if (prev != nullptr) prev->EditLayout().SpacesAfter = 0;
-}
+void TCustomTessaro::TrimLineEndSpaces() { TLineEndPass(false, false, true).Run(FSourceTokenList); }
 
 void TCustomTessaro::RestoreNoFormatRegions() {
   TSourceToken *p = nullptr, *s = nullptr, *b = nullptr;

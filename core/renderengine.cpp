@@ -59,7 +59,7 @@ namespace renderengine_cpp {
 thread_local TRenderInto* CurrentTarget = nullptr;
 
 WideString& OutputOf(TLz_Node* Node, TRenderInto* Into) {
-  return Into != nullptr ? Into->Buffer() : Node->EditLayout().OutputText;
+  return Into != nullptr ? Into->Buffer() : Node->EditLayout().OutputText.Mutable();
 }
 
 }  // namespace renderengine_cpp

@@ -130,8 +130,10 @@ class TLzChildFn {
 // record, reads go through Layout() (the start values while no record was
 // made) and writes through EditLayout(), which makes the record.
 struct TLzNodeLayout {
-  WideString OutputText;
-  WideString TextOverride;
+  // Most formatted nodes render into their statement's buffer and have no
+  // override: both texts cost a pointer until written.
+  TLzTextOnUse OutputText;
+  TLzTextOnUse TextOverride;
   std::unique_ptr<TSourceTokenList> AlignList;  // not owning its tokens
   TLz_Node* Parent = nullptr;
   TSourceToken* DefaultSeparator = nullptr;
@@ -141,12 +143,9 @@ struct TLzNodeLayout {
   int32_t StartTokenIndex = -1;
   int32_t LineLength = 0;
   int32_t Depth = 0;
-  int32_t LineTokenCount = 0;
-  int32_t LineCount = 0;
-  int32_t Column = 0;
-  int32_t Line = 0;
 
-  // Every node of a formatted statement gets one: from the node free lists.
+  // Every node of a formatted statement gets one: made next to the node (see
+  // EditLayout); a record of no arena goes back to the node free lists.
   static void* operator new(size_t Size);
   static void operator delete(void* P, size_t Size) noexcept;
 };
@@ -818,7 +817,8 @@ class TLz_Node : public TLzVisitedAbs {
     std::unique_ptr<TLzNodeLayout>& record = EditSide().LayoutRecord;
     if (!record) {
       ReportGain();
-      record = std::make_unique<TLzNodeLayout>();
+      // Next to the node (from its run's arena while that is open).
+      record.reset(::new (nodepool::AllocateNear(this, sizeof(TLzNodeLayout))) TLzNodeLayout);
     }
     return *record;
   }
