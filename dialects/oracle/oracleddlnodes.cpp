@@ -415,19 +415,8 @@ void _TOracleExternal_data_properties::TextForm(TLzTextForm& L) {
   if (L.Walk()) {
     if (Locations != nullptr)
       for (TLzVisitedAbs* item : Locations->Items) L.Cat(item);
-  } else if (Locations != nullptr) {
-    WideString text;
-    bool first = true;
-    for (TLzVisitedAbs* item : Locations->Items) {
-      if (!first) {
-        TSourceToken* sep = ItemSeparator(item);
-        text += sep != nullptr ? L.TextOf(sep) : WideString(u",");
-        EnsureTrailingLineBreakInPlace(text);
-      }
-      first = false;
-      text += L.TextOf(item);
-    }
-    L.Text += IndentSubsequentLines(text, LastLineLength(L.Text));
+  } else {
+    SeparatedLines(L, Locations);
   }
   L.Cat(LocationRightParen);
 }
