@@ -166,20 +166,34 @@ TEST(TokenVisitor, FirstAndLastModes) {
   EXPECT_EQ(none.Token, nullptr);
 }
 
-// Inside a layout pass every node answers what a walk of its own parts finds,
-// whether the pass's walk of the statement reached it or not.
-TEST(EdgeTokenPass, NodesAnswerAsTheirOwnWalks) {
+// The tokens of `a /* c */ b`, a token off any list, and the nodes the edge
+// pass tests start from.
+class EdgeTokenPass : public ::testing::Test {
+ protected:
+  EdgeTokenPass() {
+    s.Scan(u"a /* c */ b");
+    a = s[0];
+    comment = s[2];
+    blank = s[3];
+    b = s[4];
+    onlyComment = pool.Node({comment});
+    empty = pool.Node({&free});
+  }
   TTokenScript s;
-  s.Scan(u"a /* c */ b");
-  TSourceToken* a = s[0];
-  TSourceToken* comment = s[2];
-  TSourceToken* blank = s[3];
-  TSourceToken* b = s[4];
+  TSourceToken* a = nullptr;
+  TSourceToken* comment = nullptr;
+  TSourceToken* blank = nullptr;
+  TSourceToken* b = nullptr;
   TSourceToken free;
   TNodePool pool;
-  TTestNode* onlyComment = pool.Node({comment});
+  TTestNode* onlyComment = nullptr;
+  TTestNode* empty = nullptr;
+};
+
+// Inside a layout pass every node answers what a walk of its own parts finds,
+// whether the pass's walk of the statement reached it or not.
+TEST_F(EdgeTokenPass, NodesAnswerAsTheirOwnWalks) {
   TTestNode* pair = pool.Node({comment, b});
-  TTestNode* empty = pool.Node({&free});
   TTestNode* inner = pool.Node({a});
   TTestNode* mid = pool.Node({inner, onlyComment});
   TTestNode* root = pool.Node({empty, mid, pair, blank});
@@ -213,17 +227,7 @@ TEST(EdgeTokenPass, NodesAnswerAsTheirOwnWalks) {
 // A tree deeper than a walk goes (a long chain of set operations or of nested
 // expressions) answers as an uncut walk of each node would: the tokens below
 // the depth bound count where they stand.
-TEST(EdgeTokenPass, NodesOfATreeDeeperThanTheWalkBoundAnswerInFull) {
-  TTokenScript s;
-  s.Scan(u"a /* c */ b");
-  TSourceToken* a = s[0];
-  TSourceToken* comment = s[2];
-  TSourceToken* blank = s[3];
-  TSourceToken* b = s[4];
-  TSourceToken free;
-  TNodePool pool;
-  TTestNode* onlyComment = pool.Node({comment});
-  TTestNode* empty = pool.Node({&free});
+TEST_F(EdgeTokenPass, NodesOfATreeDeeperThanTheWalkBoundAnswerInFull) {
   constexpr int kLevels = 3 * TLzVisitorAbs::MaxDepth / 2;
   // Each level: the one below it, then a comment: the last solid token is
   // the one at the bottom.
