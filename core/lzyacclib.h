@@ -625,7 +625,15 @@ class TLzGrammarParser : public TLzTableParser {
  protected:
   // $$ and $k of the running rule action: YYV(k - length).
   YYSType& YYVal() { return Get(FFrame->Result); }
-  YYSType& YYV(int32_t Offset) { return Value(ReductionDepth + Offset); }
+  YYSType& YYV(int32_t Offset) {
+    // A rule's symbols lie at or below the top entry, for which the pushes
+    // made room: a flat record's cell is read without a check.
+    if constexpr (kFlatValues) {
+      return reinterpret_cast<TCell*>(FFlat.Cells)[ReductionDepth + Offset].Value;
+    } else {
+      return Value(ReductionDepth + Offset);
+    }
+  }
 
   void PushValue(int32_t Depth) override { Value(Depth) = YYVal(); }
   void TakeLookaheadValue() override {
