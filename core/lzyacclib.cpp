@@ -76,6 +76,7 @@
 #include <map>
 #include <mutex>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -85,7 +86,8 @@
 
 namespace lzyacclib {
 
-bool IsLayoutToken(const TSourceToken* Token) {
+// Read for every token the feed passes over: inline.
+inline bool IsLayoutToken(const TSourceToken* Token) {
   return Token->TokenType == ttWhiteSpace || Token->TokenType == ttReturn ||
          Token->TokenCode == cBlockComment || Token->TokenCode == cLineComment;
 }
@@ -111,117 +113,150 @@ TLzPairIndex::TLzPairIndex(int32_t StateCount, const TLzYyPair* Pairs, int32_t P
   // Keys below zero (a terminal among the gotos, a nonterminal among the
   // actions) are never looked up.
   auto keyOf = [Nonterminals](const TLzYyPair& P) { return Nonterminals ? -P.Symbol - 2 : P.Symbol; };
-  int32_t maxKey = 0;
-  for (int32_t i = 1; i <= PairCount; ++i) maxKey = std::max(maxKey, keyOf(Pairs[i]));
-  FMaxKey = static_cast<uint32_t>(maxKey);
-
   // Columns in key order; the keys without a pair share the last column.
-  std::vector<bool> used(FMaxKey + 1, false);
+  std::vector<uint8_t> used;
   for (int32_t i = 1; i <= PairCount; ++i) {
     const int32_t key = keyOf(Pairs[i]);
-    if (key >= 0) used[static_cast<uint32_t>(key)] = true;
+    if (key < 0) continue;
+    if (static_cast<size_t>(key) >= used.size()) used.resize(static_cast<size_t>(key) + 1, 0);
+    used[static_cast<size_t>(key)] = 1;
   }
-  const uint32_t columns = static_cast<uint32_t>(std::count(used.begin(), used.end(), true));
+  FMaxKey = used.empty() ? 0 : static_cast<uint32_t>(used.size() - 1);
+  used.resize(FMaxKey + 1, 0);
+  const uint32_t columns = static_cast<uint32_t>(std::count(used.begin(), used.end(), 1));
   FColumnOf.assign(FMaxKey + 1, columns);
   for (uint32_t key = 0, column = 0; key <= FMaxKey; ++key) {
-    if (used[key]) FColumnOf[key] = column++;
+    if (used[key] != 0) FColumnOf[key] = column++;
   }
   const uint32_t words = (columns >> 6) + 1;  // room for the last column
 
-  // The state's pairs by column.
-  auto forPairs = [&](uint32_t State, auto&& Visit) {
-    for (int32_t i = Low[State]; i <= High[State]; ++i) {
-      const int32_t key = keyOf(Pairs[i]);
-      if (key >= 0) Visit(FColumnOf[static_cast<uint32_t>(key)], Pairs[i].Value);
-    }
-  };
-  // The most frequent of the values a visit gives (the smallest among equally
-  // frequent ones, so the index does not depend on the order of the pairs),
-  // counted in a tally over the range of the values; false when none.
+  // The pairs of every state by column, read once: the pairs of state s are
+  // entries stateStart[s] .. stateStart[s + 1] - 1 of pairColumn and
+  // pairValue. columnStart counts the pairs of each column.
+  std::vector<uint32_t> stateStart(FStateCount + 1, 0);
+  std::vector<uint32_t> pairColumn;
+  std::vector<int32_t> pairValue;
+  std::vector<uint32_t> columnStart(columns + 2, 0);
+  pairColumn.reserve(static_cast<size_t>(std::max(PairCount, 0)));
+  pairValue.reserve(static_cast<size_t>(std::max(PairCount, 0)));
   int32_t lowValue = 0, highValue = 0;
   for (uint32_t s = 0; s < FStateCount; ++s) {
-    forPairs(s, [&](uint32_t, int32_t Value) {
-      lowValue = std::min(lowValue, Value);
-      highValue = std::max(highValue, Value);
-    });
+    stateStart[s] = static_cast<uint32_t>(pairColumn.size());
+    for (int32_t i = Low[s]; i <= High[s]; ++i) {
+      const int32_t key = keyOf(Pairs[i]);
+      if (key < 0) continue;
+      const int32_t value = Pairs[i].Value;
+      const uint32_t column = FColumnOf[static_cast<uint32_t>(key)];
+      pairColumn.push_back(column);
+      pairValue.push_back(value);
+      ++columnStart[column + 1];
+      lowValue = std::min(lowValue, value);
+      highValue = std::max(highValue, value);
+    }
   }
+  stateStart[FStateCount] = static_cast<uint32_t>(pairColumn.size());
+  // The most frequent of Count values (the smallest among equally frequent
+  // ones, so the index does not depend on the order of the pairs), counted in
+  // a tally over the range of the values; false when none.
   std::vector<uint32_t> tally(static_cast<size_t>(int64_t{highValue} - lowValue) + 1, 0);
-  auto mostFrequent = [&](auto&& ForValues, int32_t& Value) {
+  uint32_t* const tallyAt = tally.data() - static_cast<ptrdiff_t>(lowValue);
+  auto mostFrequent = [tallyAt](const int32_t* Values, size_t Count, int32_t& Value) {
     uint32_t best = 0;
-    ForValues([&](int32_t V) {
-      const uint32_t n = ++tally[static_cast<size_t>(int64_t{V} - lowValue)];
-      if (n > best || (n == best && V < Value)) {
+    for (size_t i = 0; i < Count; ++i) {
+      const int32_t v = Values[i];
+      const uint32_t n = ++tallyAt[v];
+      if (n > best || (n == best && v < Value)) {
         best = n;
-        Value = V;
+        Value = v;
       }
-    });
-    ForValues([&](int32_t V) { tally[static_cast<size_t>(int64_t{V} - lowValue)] = 0; });
+    }
+    for (size_t i = 0; i < Count; ++i) tallyAt[Values[i]] = 0;
     return best > 0;
   };
 
   // The values of each column, column by column.
-  std::vector<uint32_t> columnStart(columns + 2, 0);
-  for (uint32_t s = 0; s < FStateCount; ++s)
-    forPairs(s, [&](uint32_t Column, int32_t) { ++columnStart[Column + 1]; });
   for (uint32_t column = 0; column <= columns; ++column) columnStart[column + 1] += columnStart[column];
   std::vector<int32_t> columnValues(columnStart[columns + 1]);
   {
     std::vector<uint32_t> next(columnStart.begin(), columnStart.end() - 1);
-    for (uint32_t s = 0; s < FStateCount; ++s)
-      forPairs(s, [&](uint32_t Column, int32_t Value) { columnValues[next[Column]++] = Value; });
+    for (size_t i = 0; i < pairColumn.size(); ++i) columnValues[next[pairColumn[i]]++] = pairValue[i];
   }
   FColumnDefault.assign(columns + 1, 0);
   for (uint32_t column = 0; column < columns; ++column) {
-    mostFrequent(
-        [&](auto&& Visit) {
-          for (uint32_t i = columnStart[column]; i < columnStart[column + 1]; ++i) Visit(columnValues[i]);
-        },
-        FColumnDefault[column]);
+    mostFrequent(columnValues.data() + columnStart[column], columnStart[column + 1] - columnStart[column],
+                 FColumnDefault[column]);
   }
 
   // Each state's default, its two sets (shared with the states that have the
   // same ones) and the values that neither default gives.
   FRows.assign(FStateCount, TRow{});
-  std::map<std::vector<uint64_t>, uint32_t> sharedMasks;
-  std::vector<std::vector<std::pair<uint32_t, int32_t>>> rest(FStateCount);
+  // The first word of each distinct pair of sets in FMasks, by a hash of its
+  // words.
+  std::unordered_multimap<uint64_t, uint32_t> sharedMasks;
+  // The values of state s that neither default gives: entries restStart[s]
+  // .. restStart[s + 1] - 1 of rest.
+  using TValue = std::pair<uint32_t, int32_t>;
+  std::vector<TValue> rest;
+  std::vector<uint32_t> restStart(FStateCount + 1, 0);
   std::vector<uint64_t> masks(2 * words);
+  // The state's pairs whose value is not their column's default.
+  std::vector<uint32_t> ownColumns;
+  std::vector<int32_t> ownValues;
   for (uint32_t s = 0; s < FStateCount; ++s) {
     TRow& row = FRows[s];
-    const bool hasDefault = mostFrequent(
-        [&](auto&& Visit) {
-          forPairs(s, [&](uint32_t Column, int32_t Value) {
-            if (Value != FColumnDefault[Column]) Visit(Value);
-          });
-        },
-        row.Default);
     std::fill(masks.begin(), masks.end(), 0);
-    forPairs(s, [&](uint32_t Column, int32_t Value) {
-      const uint64_t bit = uint64_t{1} << (Column & 63);
-      masks[2 * (Column >> 6)] |= bit;
-      if (hasDefault && Value == row.Default) {
-        masks[2 * (Column >> 6) + 1] |= bit;
-      } else if (Value != FColumnDefault[Column]) {
-        rest[s].emplace_back(Column, Value);
+    ownColumns.clear();
+    ownValues.clear();
+    for (uint32_t i = stateStart[s]; i < stateStart[s + 1]; ++i) {
+      const uint32_t column = pairColumn[i];
+      masks[2 * (column >> 6)] |= uint64_t{1} << (column & 63);
+      if (pairValue[i] != FColumnDefault[column]) {
+        ownColumns.push_back(column);
+        ownValues.push_back(pairValue[i]);
       }
-    });
-    auto at = sharedMasks.find(masks);
-    if (at == sharedMasks.end()) {
-      at = sharedMasks.emplace(masks, static_cast<uint32_t>(FMasks.size())).first;
+    }
+    const bool hasDefault = mostFrequent(ownValues.data(), ownValues.size(), row.Default);
+    // A pair whose value is the state's default takes it from there, also
+    // where the column's default is the same value.
+    if (hasDefault) {
+      for (uint32_t i = stateStart[s]; i < stateStart[s + 1]; ++i) {
+        if (pairValue[i] == row.Default)
+          masks[2 * (pairColumn[i] >> 6) + 1] |= uint64_t{1} << (pairColumn[i] & 63);
+      }
+    }
+    restStart[s] = static_cast<uint32_t>(rest.size());
+    for (size_t i = 0; i < ownValues.size(); ++i) {
+      if (!hasDefault || ownValues[i] != row.Default) rest.emplace_back(ownColumns[i], ownValues[i]);
+    }
+    std::sort(rest.begin() + restStart[s], rest.end());
+    uint64_t hash = 14695981039346656037u;
+    for (uint64_t word : masks) hash = (hash ^ word) * 1099511628211u;
+    bool found = false;
+    for (auto [at, end] = sharedMasks.equal_range(hash); at != end && !found; ++at) {
+      found = true;
+      for (uint32_t w = 0; w < words && found; ++w) {
+        const TMaskWord& word = FMasks[at->second + w];
+        found = word.Present == masks[2 * w] && word.RowDefault == masks[2 * w + 1];
+      }
+      if (found) row.Masks = at->second;
+    }
+    if (!found) {
+      row.Masks = static_cast<uint32_t>(FMasks.size());
+      sharedMasks.emplace(hash, row.Masks);
       for (uint32_t w = 0; w < words; ++w) FMasks.push_back(TMaskWord{masks[2 * w], masks[2 * w + 1]});
     }
-    row.Masks = at->second;
   }
+  restStart[FStateCount] = static_cast<uint32_t>(rest.size());
 
   // The remaining values. States with the same ones share them; each such
   // set has its own offset, which its entries name. The largest sets go first,
   // each at the lowest free offset where its columns are free.
-  using TValues = std::vector<std::pair<uint32_t, int32_t>>;
+  using TValues = std::vector<TValue>;
   std::map<TValues, std::vector<uint32_t>> sets;  // the states of each set
   std::vector<bool> withValues(FStateCount, false);
   for (uint32_t s = 0; s < FStateCount; ++s) {
-    if (rest[s].empty()) continue;
-    std::sort(rest[s].begin(), rest[s].end());
-    sets[std::move(rest[s])].push_back(s);
+    if (restStart[s] == restStart[s + 1]) continue;
+    sets[TValues(rest.begin() + restStart[s], rest.begin() + restStart[s + 1])].push_back(s);
     withValues[s] = true;
   }
   std::vector<const std::pair<const TValues, std::vector<uint32_t>>*> order;
@@ -877,14 +912,17 @@ int32_t TLzTableParser::RunParseLoop() {
     std::vector<int32_t>* OuterStore;
     std::vector<int32_t>& States;
     bool Kept;
+    int32_t OuterRoom;
     ~TReset() {
       Self.FStates = Outer;
       Self.FStateStore = OuterStore;
+      Self.FStackRoom = OuterRoom;
       if (Kept) Self.FKeptStates.swap(States);
     }
-  } reset{*this, FStates, FStateStore, states, kept};
+  } reset{*this, FStates, FStateStore, states, kept, FStackRoom};
   FStateStore = &states;
   FStates = states.data();
+  FStackRoom = 0;
 
   TLzParseRun run;
   run.OfferLimit = 2 * static_cast<int64_t>(TokenList != nullptr ? TokenList->GetCount() : 0) + 16;
@@ -905,6 +943,17 @@ int32_t TLzTableParser::RunParseLoop() {
   }
 }
 
+void TLzTableParser::GrowStacks(int32_t Depth) {
+  std::vector<int32_t>& states = *FStateStore;
+  size_t entries = std::max(states.size(), size_t{kYyInitialStackSize} + 1);
+  while (entries <= static_cast<size_t>(Depth)) entries *= 2;
+  entries = std::min(entries, size_t{kYyStackSize} + 1);
+  if (states.size() < entries) states.resize(entries);
+  FStates = states.data();
+  GrowValues(entries);
+  FStackRoom = static_cast<int32_t>(entries);
+}
+
 // The steps below are compiled into the loop as one function (always inlined),
 // so that the run's state stays in registers as a loop of local variables would.
 
@@ -912,13 +961,17 @@ int32_t TLzTableParser::RunParseLoop() {
 [[gnu::always_inline]] inline
 TLzTableParser::TLzParseStep TLzTableParser::PushState(TLzParseRun& Run) {
   ++Run.Depth;
-  if (Run.Depth > kYyStackSize) return Finish(Run, Overflow());
-  if (static_cast<size_t>(Run.Depth) >= FStateStore->size()) {
-    FStateStore->resize(std::min<size_t>(FStateStore->size() * 2, kYyStackSize + 1));
-    FStates = FStateStore->data();
+  if (Run.Depth >= FStackRoom) [[unlikely]] {
+    if (Run.Depth > kYyStackSize) return Finish(Run, Overflow());
+    GrowStacks(Run.Depth);
   }
   FStates[Run.Depth] = Run.State;
-  PushValue(Run.Depth);
+  if (FFlat.Cells != nullptr) {
+    std::memcpy(FFlat.Cells + static_cast<size_t>(Run.Depth) * kYyValueBytes, FFlat.Result,
+                kYyValueBytes);
+  } else {
+    PushValue(Run.Depth);
+  }
   return psFindAction;
 }
 
@@ -1010,7 +1063,11 @@ TLzTableParser::TLzParseStep TLzTableParser::Shift(TLzParseRun& Run) {
   Run.UndoState = Run.State;
   Run.UndoDepth = Run.Depth;
   Run.LowDepth = Run.Depth + 1;
-  SaveUndoValue();
+  if (FFlat.Cells != nullptr) {
+    std::memcpy(FFlat.Undo, FFlat.Result, kYyValueBytes);
+  } else {
+    SaveUndoValue();
+  }
   Run.LastStep = lsShift;
   if (RecoveryCountdown > 0 && Lookahead != kYyErrorToken) {
     StatementFirstIndex = Position - 1;
@@ -1018,7 +1075,12 @@ TLzTableParser::TLzParseStep TLzTableParser::Shift(TLzParseRun& Run) {
   }
   Run.State = Run.Action;
   Lookahead = -1;
-  TakeLookaheadValue();
+  if (FFlat.Cells != nullptr) {
+    std::memcpy(FFlat.Result, FFlat.Blank, kYyValueBytes);
+    std::memcpy(FFlat.Result + FFlat.TokenOffset, &CurrentToken, sizeof(CurrentToken));
+  } else {
+    TakeLookaheadValue();
+  }
   if (Run.Offers > 0) --Run.Offers;
   LastConsumedIndex = Position - 1;
   LastShiftedToken = ReportToken;

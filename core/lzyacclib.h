@@ -12,10 +12,13 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "core/lzcomponent.h"
@@ -30,6 +33,9 @@ class TLzCustomParser;
 constexpr int kYyStackSize = 1048;
 // Entries the stacks of a parse start with; they double as the parse goes deeper.
 constexpr int kYyInitialStackSize = 31;
+// Bytes of one value-stack cell of a grammar whose value record is flat
+// (trivially copyable and no larger): the loop copies such records itself.
+constexpr size_t kYyValueBytes = 64;
 // At most this many token names in an expected-token hint.
 constexpr int kYyMaxHintNames = 20;
 // Token codes the engine knows.
@@ -114,7 +120,7 @@ class TLzPairIndex {
  public:
   TLzPairIndex(int32_t StateCount, const TLzYyPair* Pairs, int32_t PairCount, const int32_t* Low,
                const int32_t* High, bool Nonterminals);
-  bool Find(int32_t State, int32_t Key, int32_t& Value) const {
+  [[gnu::always_inline]] bool Find(int32_t State, int32_t Key, int32_t& Value) const {
     if (static_cast<uint32_t>(State) >= FStateCount || static_cast<uint32_t>(Key) > FMaxKey)
       return false;
     // A key that occurs in no pair has the last column, which no state has.
@@ -471,7 +477,8 @@ class TLzTableParser : public TLzCustomParser {
   // with the block-balance notes (by the profile), else the text of ReportToken.
   virtual WideString SyntaxErrorTokenText(int32_t Token);
 
-  // Value stack.
+  // Value stack. A flat value record (see TLzFlatValues) is copied by the
+  // loop itself; the value operations below serve the other records.
   virtual void PushValue(int32_t Depth) = 0;          // entry Depth := result value
   virtual void TakeLookaheadValue() = 0;              // result := look-ahead value
   virtual void SaveUndoValue() = 0;                   // remember the result value
@@ -480,6 +487,21 @@ class TLzTableParser : public TLzCustomParser {
   // Appends the token to the token list of the result value's node (nothing
   // when the node slot is empty).
   virtual void AppendToResultNode(TSourceToken* Token) = 0;
+  // Room for entries 0..Entries - 1 on the value stack of the running call.
+  virtual void GrowValues(size_t Entries) = 0;
+
+  // The cells of a flat value record in the running call: entry Depth at
+  // Cells + Depth * kYyValueBytes, the result and undo values, a value with
+  // every slot empty, and where a value's token slot lies. Cells is nil for
+  // a record that is not flat.
+  struct TLzFlatValues {
+    std::byte* Cells = nullptr;
+    std::byte* Result = nullptr;
+    std::byte* Undo = nullptr;
+    const std::byte* Blank = nullptr;
+    size_t TokenOffset = 0;
+  };
+  TLzFlatValues FFlat;
 
   // A record through OnSyntaxError at the line and column of ReportToken.
   void ReportError(uint8_t Kind, const WideString& Hint, const WideString& TokenText);
@@ -534,20 +556,31 @@ class TLzTableParser : public TLzCustomParser {
   int32_t Overflow();
 
   // State stack of the running parse, entries 1..depth (nil between parses),
-  // and the vector that holds it.
+  // and the vector that holds it; both stacks have room for entries below
+  // FStackRoom.
   int32_t* FStates = nullptr;
   std::vector<int32_t>* FStateStore = nullptr;
+  int32_t FStackRoom = 0;
+  // Gives both stacks room for entry Depth.
+  void GrowStacks(int32_t Depth);
   // The state stack kept between parses (KeepStacks).
   std::vector<int32_t> FKeptStates;
 };
 
 // The typed layer: the value stack of the dialect's value record. The record
 // has at least a token slot (TSourceToken* token) and a node slot (node, a
-// pointer to a node class with GetTokenList()).
+// pointer to a node class with GetTokenList()). A flat record (trivially
+// copyable, at most kYyValueBytes) lies in cells of kYyValueBytes that the
+// loop copies without a call; any other record goes through the virtual value
+// operations.
 template <class YYSType>
 class TLzGrammarParser : public TLzTableParser {
  public:
   using TValue = YYSType;
+  static constexpr bool kFlatValues =
+      std::is_trivially_copyable_v<YYSType> && sizeof(YYSType) <= kYyValueBytes &&
+      alignof(YYSType) <= alignof(std::max_align_t);
+
   TLzGrammarParser(TLzComponent* AOwner, const TLzGrammarProfile& AProfile)
       : TLzTableParser(AOwner, AProfile) {}
 
@@ -558,33 +591,54 @@ class TLzGrammarParser : public TLzTableParser {
     TFrame frame;
     const bool kept = KeepStacks && FFrame == nullptr;
     if (kept) frame.Values.swap(FKeptValues);
-    frame.Values.resize(kYyInitialStackSize + 1);
+    if (frame.Values.size() < kYyInitialStackSize + 1) frame.Values.resize(kYyInitialStackSize + 1);
     struct TReset {
       TLzGrammarParser& Self;
       TFrame* Outer;
+      TLzFlatValues OuterFlat;
       TFrame& Frame;
       bool Kept;
       ~TReset() {
         Self.FFrame = Outer;
+        Self.FFlat = OuterFlat;
         if (!Kept) return;
-        // The entries name nodes and tokens of the statement just parsed.
-        Frame.Values.clear();
+        // The entries name nodes and tokens of the statement just parsed; a
+        // flat record holds nothing to free and is written before it is read.
+        if constexpr (!kFlatValues) Frame.Values.clear();
         Self.FKeptValues.swap(Frame.Values);
       }
-    } reset{*this, FFrame, frame, kept};
+    } reset{*this, FFrame, FFlat, frame, kept};
     FFrame = &frame;
+    if constexpr (kFlatValues) {
+      static const TCell blank{};
+      FFlat.Cells = reinterpret_cast<std::byte*>(frame.Values.data());
+      FFlat.Result = reinterpret_cast<std::byte*>(&frame.Result);
+      FFlat.Undo = reinterpret_cast<std::byte*>(&frame.Undo);
+      FFlat.Blank = reinterpret_cast<const std::byte*>(&blank);
+      FFlat.TokenOffset = offsetof(YYSType, token);
+    } else {
+      FFlat = TLzFlatValues{};
+    }
     return RunParseLoop();
   }
 
  protected:
   // $$ and $k of the running rule action: YYV(k - length).
-  YYSType& YYVal() { return FFrame->Result; }
-  YYSType& YYV(int32_t Offset) { return Value(ReductionDepth + Offset); }
+  YYSType& YYVal() { return Get(FFrame->Result); }
+  YYSType& YYV(int32_t Offset) {
+    // A rule's symbols lie at or below the top entry, for which the pushes
+    // made room: a flat record's cell is read without a check.
+    if constexpr (kFlatValues) {
+      return reinterpret_cast<TCell*>(FFlat.Cells)[ReductionDepth + Offset].Value;
+    } else {
+      return Value(ReductionDepth + Offset);
+    }
+  }
 
-  void PushValue(int32_t Depth) override { Value(Depth) = FFrame->Result; }
+  void PushValue(int32_t Depth) override { Value(Depth) = YYVal(); }
   void TakeLookaheadValue() override {
-    FFrame->Result = YYSType();
-    FFrame->Result.token = CurrentToken;
+    YYVal() = YYSType();
+    YYVal().token = CurrentToken;
   }
   void SaveUndoValue() override { FFrame->Undo = FFrame->Result; }
   void RestoreUndoValue() override { FFrame->Result = FFrame->Undo; }
@@ -592,26 +646,47 @@ class TLzGrammarParser : public TLzTableParser {
     return Value(Depth).token;
   }
   void AppendToResultNode(TSourceToken* Token) override {
-    if (FFrame->Result.node != nullptr && Token != nullptr)
-      FFrame->Result.node->GetTokenList()->Add(Token);
+    if (YYVal().node != nullptr && Token != nullptr) YYVal().node->GetTokenList()->Add(Token);
+  }
+  void GrowValues(size_t Entries) override {
+    std::vector<TCell>& values = FFrame->Values;
+    if (values.size() < Entries) values.resize(Entries);
+    if constexpr (kFlatValues) FFlat.Cells = reinterpret_cast<std::byte*>(values.data());
   }
 
  private:
+  // A flat record in a cell of kYyValueBytes (copied whole), any other as it is.
+  union TFlatCell {
+    TFlatCell() : Value() {}
+    YYSType Value;
+    std::byte Bytes[kYyValueBytes];
+  };
+  using TCell = std::conditional_t<kFlatValues, TFlatCell, YYSType>;
+  static YYSType& Get(TCell& Cell) {
+    if constexpr (kFlatValues) {
+      return Cell.Value;
+    } else {
+      return Cell;
+    }
+  }
   // The value stack grows with the parse depth (most statements stay shallow), up to
   // the entries of the deepest stack the loop allows.
   struct TFrame {
-    std::vector<YYSType> Values;
-    YYSType Result{};
-    YYSType Undo{};
+    std::vector<TCell> Values;
+    TCell Result{};
+    TCell Undo{};
   };
   YYSType& Value(int32_t Depth) {
-    std::vector<YYSType>& values = FFrame->Values;
     const size_t i = static_cast<size_t>(Depth);
-    if (i >= values.size())
-      values.resize(std::max(i + 1, std::min(values.size() * 2 + 16, size_t{kYyStackSize} + 1)));
-    return values[i];
+    if (i >= FFrame->Values.size()) [[unlikely]]
+      GrowFor(i);
+    return Get(FFrame->Values[i]);
+  }
+  [[gnu::noinline]] void GrowFor(size_t Index) {
+    const size_t size = FFrame->Values.size();
+    GrowValues(std::max(Index + 1, std::min(size * 2 + 16, size_t{kYyStackSize} + 1)));
   }
   TFrame* FFrame = nullptr;
-  // The value stack kept between parses (KeepStacks), empty.
-  std::vector<YYSType> FKeptValues;
+  // The value stack kept between parses (KeepStacks).
+  std::vector<TCell> FKeptValues;
 };

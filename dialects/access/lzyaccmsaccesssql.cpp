@@ -49,5 +49,8 @@ const TLzGrammarProfile& TLzParserMsaccessSql::Profile() {
   return profile;
 }
 
+// The loop copies the value record itself (a flat record).
+static_assert(TLzParserMsaccessSql::kFlatValues);
+
 TLzParserMsaccessSql::TLzParserMsaccessSql(TLzComponent* AOwner)
     : TLzSqlGrammarParser(AOwner, Profile(), cGrammarKind) {}

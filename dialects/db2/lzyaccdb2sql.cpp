@@ -10,6 +10,9 @@ const TLzGrammarProfile& TLzParserdb2Sql::Profile() {
   return profile;
 }
 
+// The loop copies the value record itself (a flat record).
+static_assert(TLzParserdb2Sql::kFlatValues);
+
 TLzParserdb2Sql::TLzParserdb2Sql(TLzComponent* AOwner)
     : TLzSqlGrammarParser(AOwner, Profile(), cGrammarKind) {}
 

@@ -38,6 +38,9 @@ const TLzGrammarProfile& TLzParserMssqlSql::Profile() {
   return profile;
 }
 
+// The loop copies the value record itself (a flat record).
+static_assert(TLzParserMssqlSql::kFlatValues);
+
 TLzParserMssqlSql::TLzParserMssqlSql(TLzComponent* AOwner)
     : TLzSqlGrammarParser(AOwner, Profile(), cGrammarKind) {}
 

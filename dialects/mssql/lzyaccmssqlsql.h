@@ -40,7 +40,7 @@ struct mssqlYYSType {
   TLz_Node* typeNode = nullptr;  // type names and other second nodes
   TLz_List* list = nullptr;
   TSourceToken* token = nullptr;
-  WideString text;
+  WideStringView text;           // no rule reads or writes it (a view keeps the record flat)
 };
 
 extern const TLzGrammarTables MssqlSqlTables;

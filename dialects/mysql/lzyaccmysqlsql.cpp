@@ -22,6 +22,9 @@ const TLzGrammarProfile& TLzParserMySQLSql::Profile() {
   return profile;
 }
 
+// The loop copies the value record itself (a flat record).
+static_assert(TLzParserMySQLSql::kFlatValues);
+
 TLzParserMySQLSql::TLzParserMySQLSql(TLzComponent* AOwner)
     : TLzSqlGrammarParser(AOwner, Profile(), cGrammarKind) {}
 

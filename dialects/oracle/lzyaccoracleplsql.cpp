@@ -20,6 +20,9 @@ const TLzGrammarProfile& TLzParserOraclePlsql::Profile() {
   return profile;
 }
 
+// The loop copies the value record itself (a flat record).
+static_assert(TLzParserOraclePlsql::kFlatValues);
+
 TLzParserOraclePlsql::TLzParserOraclePlsql(TLzComponent* AOwner)
     : TLzSqlGrammarParser(AOwner, Profile(), cGrammarKind) {}
 

@@ -7,5 +7,8 @@ const TLzGrammarProfile& TLzParserOracleSql::Profile() {
   return profile;
 }
 
+// The loop copies the value record itself (a flat record).
+static_assert(TLzParserOracleSql::kFlatValues);
+
 TLzParserOracleSql::TLzParserOracleSql(TLzComponent* AOwner)
     : TLzSqlGrammarParser(AOwner, Profile(), cGrammarKind) {}

@@ -16,7 +16,7 @@ struct oracleYYSType {
   TLz_TypeName* typeName = nullptr;  // data types
   TLz_List* list = nullptr;
   TSourceToken* token = nullptr;
-  WideString text;                   // no rule reads or writes it
+  WideStringView text;               // no rule reads or writes it (a view keeps the record flat)
 };
 
 extern const TLzGrammarTables OracleSqlTables;
