@@ -60,16 +60,21 @@ struct TRWord {
 // the table their dialect's rows make; a scanner that changes its table gets a
 // copy of its own first.
 struct TLzKeywordTable {
-  // Hash index slot: (hash, entry index + 1, the word upper-cased in IndexText).
+  // Hash index slot (open addressing): the word's length (0: empty), its code
+  // and class, and where its units start in IndexText and IndexFold.
   struct TSlot {
-    uint32_t Hash;
-    int32_t Entry;  // 0 = empty
     uint32_t TextStart;
-    uint32_t Length;
+    int16_t Code;
+    uint8_t Length;
+    uint8_t Class;
   };
   std::vector<TRWord> Words;
   std::vector<TSlot> Index;
+  // The indexed words' units, letters in lower case, and per unit the bit a
+  // unit of a word looked up is OR-ed with before it is compared (0x20 for a
+  // letter, 0 else): a letter matches in either case, anything else exactly.
   WideString IndexText;
+  WideString IndexFold;
   bool IndexBuilt = false;  // cleared by every change of Words
   bool IndexUsable = false;
 };
@@ -139,12 +144,13 @@ constexpr std::array<WideChar, 128> MakeSingleUnits() {
 inline constexpr std::array<WideChar, 128> kSingleUnits = MakeSingleUnits();
 
 // Hash of a keyword-index key: the length and the first, second and last
-// units of the upper-cased word (the index is built and searched with it).
+// units with bit 0x20 set (the same for a letter in either case; the compare
+// then decides).
 inline uint32_t KeywordHash(size_t Count, WideChar First, WideChar Second, WideChar Last) {
   uint32_t hash = static_cast<uint32_t>(Count) * 0x9E3779B1u;
-  hash ^= First * 0x85EBCA6Bu;
-  hash ^= Last * 0xC2B2AE35u;
-  if (Count > 1) hash ^= Second * 0x27D4EB2Fu;
+  hash ^= (First | 0x20u) * 0x85EBCA6Bu;
+  hash ^= (Last | 0x20u) * 0xC2B2AE35u;
+  hash ^= (Second | 0x20u) * 0x27D4EB2Fu;
   return hash ^ (hash >> 15);
 }
 
@@ -727,6 +733,9 @@ class TLzCustomLexer {
   // The keyword lookup of FindKeyword on the index, without the virtual call;
   // -1 when the index cannot answer (the caller then asks FindKeyword).
   int LookupKeywordIndex(const WideChar* Word, size_t Length, int32_t& Code);
+  // The same on a table whose index is built, the class going to Class.
+  static int ProbeKeywordIndex(const TLzKeywordTable& Table, const WideChar* Word, size_t Length,
+                               int32_t& Code, uint8_t& Class);
   // The keyword table, indexed first when a change left it without its index.
   const TLzKeywordTable& IndexedKeywords();
   // Line and column of a token offset (from the last Reset), counted forward
@@ -851,40 +860,43 @@ int32_t TLzCustomLexer::RunAutomaton(TDialect& Self, const TLzLexTables& T) {
   }
 }
 
+inline int TLzCustomLexer::ProbeKeywordIndex(const TLzKeywordTable& Table, const WideChar* Word,
+                                             size_t Length, int32_t& Code, uint8_t& Class) {
+  const size_t n = Length;
+  if (!Table.IndexUsable || n == 0) return -1;
+  // Indexed words are at most 64 units long.
+  if (n <= 64) {
+    const uint32_t hash = lzlexlib::KeywordHash(n, Word[0], Word[n > 1 ? 1 : 0], Word[n - 1]);
+    const TLzKeywordTable::TSlot* const index = Table.Index.data();
+    const size_t mask = Table.Index.size() - 1;
+    for (size_t slot = hash & mask;; slot = (slot + 1) & mask) {
+      const TLzKeywordTable::TSlot s = index[slot];
+      if (s.Length == 0) break;
+      if (s.Length != n) continue;
+      // Keywords are short: a plain loop beats a block comparison call.
+      const WideChar* const word = Table.IndexText.data() + s.TextStart;
+      const WideChar* const bits = Table.IndexFold.data() + s.TextStart;
+      size_t i = 0;
+      while (i < n && (Word[i] | bits[i]) == word[i]) ++i;
+      if (i == n) {
+        Code = s.Code;
+        Class = s.Class;
+        return 1;
+      }
+    }
+  }
+  // Not an indexed word as written. A word with a unit above U+007F may still
+  // equal one under the comparison's case folding: the search decides.
+  WideChar all = 0;
+  for (size_t i = 0; i < n; ++i) all |= Word[i];
+  return all >= 0x80 ? -1 : 0;
+}
+
 inline int TLzCustomLexer::LookupKeywordIndex(const WideChar* Word, size_t Length, int32_t& Code) {
   const TLzKeywordTable* table = Keywords.table_.get();
   if (table == nullptr) return 0;
   if (!table->IndexBuilt) table = &IndexedKeywords();
-  const size_t n = Length;
-  if (!table->IndexUsable || n == 0 || n > 64) return -1;
-  // Only ASCII words: any unit above U+007F leaves the search to decide.
-  WideChar all = 0;
-  for (size_t i = 0; i < n; ++i) all |= Word[i];
-  if (all >= 0x80) return -1;
-  // The units are upper-cased as they are compared; the hash takes the
-  // upper-cased length, first, second and last units.
-  const auto upper = [](WideChar c) {
-    return static_cast<WideChar>(static_cast<unsigned>(c - u'a') < 26u ? c - 32 : c);
-  };
-  const uint32_t hash =
-      lzlexlib::KeywordHash(n, upper(Word[0]), upper(Word[n > 1 ? 1 : 0]), upper(Word[n - 1]));
-  const size_t mask = table->Index.size() - 1;
-  const WideChar* const text = table->IndexText.data();
-  for (size_t slot = hash & mask;; slot = (slot + 1) & mask) {
-    const TLzKeywordTable::TSlot& s = table->Index[slot];
-    if (s.Entry == 0) return 0;
-    if (s.Hash != hash || s.Length != n) continue;
-    // Keywords are short: a plain loop beats a block comparison call.
-    const WideChar* const word = text + s.TextStart;
-    size_t i = 0;
-    while (i < n && upper(Word[i]) == word[i]) ++i;
-    if (i == n) {
-      const TRWord& entry = table->Words[static_cast<size_t>(s.Entry - 1)];
-      Code = entry.Code;
-      KeywordClass = entry.Class;
-      return 1;
-    }
-  }
+  return ProbeKeywordIndex(*table, Word, Length, Code, KeywordClass);
 }
 
 template <class TDialect, class TTake>
@@ -901,6 +913,14 @@ size_t TLzCustomLexer::MatchPlainRun(TDialect& Self, const TLzLexTables& T, TTak
   const int32_t* const next = T.Next;
   const uint32_t* const classBase = T.ClassBase;
   const uint8_t* const stateFlags = T.StateFlags;
+  const int32_t* const stateRule = T.StateRule;
+  const uint8_t* const ruleKind = T.RuleKind;
+  const int32_t* const ruleCode = T.RuleCode;
+  const uint8_t* const holdsBreak = T.StateHoldsBreak;
+  const auto startCondition = static_cast<uint32_t>(StartCondition);
+  // The keyword table, indexed (the run does not change it).
+  const TLzKeywordTable* keywords = Keywords.table_.get();
+  if (keywords != nullptr && !keywords->IndexBuilt) keywords = &IndexedKeywords();
   // Where the next token starts, its line and the start of that line, and
   // what chooses its start state (as BeginMatch would).
   const WideChar* from = runStart;
@@ -925,7 +945,7 @@ size_t TLzCustomLexer::MatchPlainRun(TDialect& Self, const TLzLexTables& T, TTak
   while (from != end) {
     const WideChar* const begin = from;
     const bool startsLine = last != 0 ? last == u'\n' : atLineStart;
-    uint32_t at = static_cast<uint32_t>(StartCondition) + (startsLine ? 1u : 0u);
+    uint32_t at = startCondition + (startsLine ? 1u : 0u);
     const WideChar* p = begin;
     const WideChar* acceptEnd = nullptr;
     uint32_t acceptState = 0;
@@ -955,11 +975,11 @@ size_t TLzCustomLexer::MatchPlainRun(TDialect& Self, const TLzLexTables& T, TTak
     }
     if (acceptEnd == nullptr) break;
     // The lowest rule of the last accepting state, as the table walk chooses.
-    const int32_t rule = T.StateRule[acceptState];
+    const int32_t rule = stateRule[acceptState];
     const size_t length = static_cast<size_t>(acceptEnd - begin);
     int32_t code = 0;
-    switch (T.RuleKind[rule]) {
-      case RuleReturnsCode: code = T.RuleCode[rule]; break;
+    switch (ruleKind[rule]) {
+      case RuleReturnsCode: code = ruleCode[rule]; break;
       case RuleReturnsFirstChar: code = *begin; break;
       case RuleScansWord: {
         int32_t found = 0;
@@ -967,7 +987,7 @@ size_t TLzCustomLexer::MatchPlainRun(TDialect& Self, const TLzLexTables& T, TTak
         // The base lookup unless the dialect has its own.
         if constexpr (std::is_same_v<decltype(&TDialect::FindKeyword),
                                      decltype(&TLzCustomLexer::FindKeyword)>)
-          hit = LookupKeywordIndex(begin, length, found);
+          hit = keywords == nullptr ? 0 : ProbeKeywordIndex(*keywords, begin, length, found, KeywordClass);
         if (hit < 0) hit = FindKeyword(WideStringView(begin, length), found) ? 1 : 0;
         if (hit > 0) {
           wordCode = found;
@@ -997,7 +1017,7 @@ size_t TLzCustomLexer::MatchPlainRun(TDialect& Self, const TLzLexTables& T, TTak
     lastCode = code;
     const int32_t tokenLine = line;
     const int32_t tokenColumn = static_cast<int32_t>(begin - lineStart) + 1;
-    if (T.StateHoldsBreak[acceptState]) {
+    if (holdsBreak[acceptState]) {
       // A line ends after LF, after CR LF and after a CR not followed by LF.
       for (const WideChar* q = begin; q != acceptEnd; ++q) {
         const WideChar c = *q;
