@@ -146,10 +146,11 @@ TEST(SubstitutionVars, ReplacementAfterTheHandlerChangedTheList) {
   }
 }
 
-// Hundreds of thousands of variables are replaced in time that grows with the
-// text (each replacement used to search the text from its start).
+// 150,000 variables are replaced in time that grows with the text: well
+// under the bound, in any build (each replacement used to search the text
+// from its start and shift its tail, which takes over ten seconds here).
 TEST(SubstitutionVars, ManyVariablesReplacedInLinearTime) {
-  constexpr int kVars = 300000;
+  constexpr int kVars = 150000;
   WideString text;
   WideString expected;
   for (int i = 0; i < kVars; ++i) {
@@ -170,7 +171,7 @@ TEST(SubstitutionVars, ManyVariablesReplacedInLinearTime) {
   EXPECT_EQ(calls, 1);
   EXPECT_EQ(p.SubstitutionVarList()->Count(), kVars);
   EXPECT_TRUE(p.SqlText == expected);
-  EXPECT_LT(seconds, 5.0);
+  EXPECT_LT(seconds, 2.5);
 }
 
 TEST(SubstitutionVars, HandlerSeesEmptyValuesBeforeReplacement) {

@@ -338,8 +338,8 @@ TEST(TsqlExecute, ASingleNamedStringArgumentIsParsed) {
 }
 
 // The executed string's tokens are placed in the script in one pass over the
-// literal: one parse of a 120 KB string takes a small multiple of eight parses
-// of a 15 KB one, not eight times as long (each token used to walk the
+// literal: one parse of a 64 KB string takes about the time of sixteen parses
+// of a 4 KB one, not sixteen times as long (each token used to walk the
 // literal from its start).
 TEST(TsqlExecute, TheNestedParseGrowsLinearlyWithTheString) {
   auto script = [](const char* Head, const char* Tail, size_t Bytes) {
@@ -353,8 +353,8 @@ TEST(TsqlExecute, TheNestedParseGrowsLinearlyWithTheString) {
   } forms[] = {{"EXECUTE(", ")"}, {"exec sp_executesql N", ""}};
   for (const auto& form : forms) {
     SCOPED_TRACE(form.Head);
-    const std::string small = script(form.Head, form.Tail, 15000);
-    const std::string large = script(form.Head, form.Tail, 120000);
+    const std::string small = script(form.Head, form.Tail, 4000);
+    const std::string large = script(form.Head, form.Tail, 64000);
     auto seconds = [](const std::string& Sql, int Times) {
       const double start = growthtest::ThreadSeconds();
       for (int i = 0; i < Times; ++i) {
@@ -364,11 +364,14 @@ TEST(TsqlExecute, TheNestedParseGrowsLinearlyWithTheString) {
       }
       return growthtest::ThreadSeconds() - start;
     };
-    // The least processor time of rounds of each, more rounds while the
-    // ratio is high: a busy machine is not growth.
-    const double ratio = growthtest::LeastTimeRatio([&] { return seconds(small, 8); },
-                                                    [&] { return seconds(large, 1); }, 5.0);
-    EXPECT_LT(ratio, 5.0) << "processor time of one parse of 120 KB over that of eight of 15 KB";
+    // The least processor time of rounds of each: a busy machine is not
+    // growth. The large string's time is one parse, which a busy machine can
+    // only make longer: a first round under the bound is a pass, and more
+    // rounds run only while it is not.
+    const double ratio = growthtest::LeastTimeRatio([&] { return seconds(small, 16); },
+                                                    [&] { return seconds(large, 1); }, 5.0,
+                                                    /*MinRounds=*/1);
+    EXPECT_LT(ratio, 5.0) << "processor time of one parse of 64 KB over that of sixteen of 4 KB";
   }
 }
 

@@ -30,9 +30,11 @@ struct TRoomCase {
   WideString Text;
 };
 
-std::vector<TRoomCase> RoomCases() {
-  const size_t units = size_t{400} << 10;  // long enough to be estimated from windows
-  return {
+// Made once: every dialect scans the same texts.
+const std::vector<TRoomCase>& RoomCases() {
+  // Twice the length below which the room is not estimated from windows.
+  constexpr size_t units = size_t{128} << 10;
+  static const std::vector<TRoomCase> cases = {
       {"short statements", Repeated(u"select 1;", units)},
       {"punctuation", Repeated(u"x=(a+b)*c-d/e;", units)},
       {"long statements",
@@ -44,6 +46,7 @@ std::vector<TRoomCase> RoomCases() {
                 u"INSERT INTO t VALUES ('north east, and the islands', /* kept */ 42);",
                 units)},
   };
+  return cases;
 }
 
 // The list filled by a scan has room for its tokens and less than a third
