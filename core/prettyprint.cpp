@@ -719,18 +719,37 @@ void TCustomTessaro::AddLineNumbers(int32_t Format) {
   const TLzHighlighterAttributes& number = GlobalFmtOpt->HighlightingElements[sfkNumber];
   static constexpr WideStringView rtfParagraph = u"\\pard\\fi0\\li0\\ql\\ri0\\sb0\\sa0\\itap0";
   int rtfCounter = base;
+  // Each numbered line is written once into a string of its final size: with
+  // wide margins a line can be long, and joining it piece by piece copies it
+  // again at every step.
+  auto joined = [](std::initializer_list<WideStringView> parts) {
+    size_t size = 0;
+    for (WideStringView p : parts) size += p.size();
+    WideString r;
+    r.reserve(size);
+    for (WideStringView p : parts) r.append(p);
+    return r;
+  };
   for (int i = 0; i < count; ++i) {
-    WideString line = FFormattedSqlText.Strings(i);
+    const WideString& line = FFormattedSqlText.Strings(i);
+    WideString numbered;
     if (IsHtmlFormat(Format)) {
-      WideString num = number.HtmlPrefix(Format) + ZeroPadded(i + base, width) + number.HtmlSuffix(Format);
+      const WideString num =
+          joined({number.HtmlPrefix(Format), ZeroPadded(i + base, width), number.HtmlSuffix(Format)});
       // Lines after the first begin with the break element of the renderer.
-      for (WideStringView brk : {WideStringView(u"<br/>"), WideStringView(u"<br>")}) {
-        if (i > 0 && StartsWith(line, brk)) {
-          line = WideString(brk) + left + num + right + line.substr(brk.size());
-          break;
+      if (i == 0) {
+        numbered = joined({left, num, right, line});
+      } else {
+        bool broken = false;
+        for (WideStringView brk : {WideStringView(u"<br/>"), WideStringView(u"<br>")}) {
+          if (StartsWith(line, brk)) {
+            numbered = joined({brk, left, num, right, WideStringView(line).substr(brk.size())});
+            broken = true;
+            break;
+          }
         }
+        if (!broken) continue;
       }
-      if (i == 0) line = left + num + right + line;
     } else if (IsRtfFormat(Format)) {
       size_t keep = 0;
       if (line.find(rtfParagraph) != WideString::npos)
@@ -739,14 +758,15 @@ void TCustomTessaro::AddLineNumbers(int32_t Format) {
         keep = 6;
       else
         continue;
-      WideString num = number.RtfPrefix() +
-                       RtfEscapeText(ZeroPadded(rtfCounter++, width), false, false) +
-                       number.RtfSuffix();
-      line = line.substr(0, keep) + left + num + right + line.substr(std::min(keep, line.size()));
+      const WideString num = number.RtfPrefix() +
+                             RtfEscapeText(ZeroPadded(rtfCounter++, width), false, false) +
+                             number.RtfSuffix();
+      const WideStringView text(line);
+      numbered = joined({text.substr(0, keep), left, num, right, text.substr(std::min(keep, text.size()))});
     } else {
-      line = left + ZeroPadded(i + base, width) + right + line;
+      numbered = joined({left, ZeroPadded(i + base, width), right, line});
     }
-    FFormattedSqlText.SetStrings(i, line);
+    FFormattedSqlText.SetStrings(i, std::move(numbered));
   }
 }
 

@@ -37,6 +37,13 @@ void TWideStringList::SetStrings(int index, const WideString& text) {
   items_[static_cast<size_t>(index)] = text;
 }
 
+void TWideStringList::SetStrings(int index, WideString&& text) {
+  if (sorted_) throw ETessaroError("Operation not allowed on sorted list");
+  Lines();
+  CheckIndex(index, Count() - 1);
+  items_[static_cast<size_t>(index)] = std::move(text);
+}
+
 int TWideStringList::Add(const WideString& text) {
   Lines();
   if (!sorted_) {

@@ -29,6 +29,7 @@ class TWideStringList {
   const WideString& operator[](int index) const { return Strings(index); }
   // Replaces the line at index; raises ETessaroError on a sorted list.
   void SetStrings(int index, const WideString& text);
+  void SetStrings(int index, WideString&& text);
 
   // Appends (or, when sorted, inserts in order) and returns the line's index. A sorted
   // list that already holds the line returns its index (dupIgnore), adds it again
