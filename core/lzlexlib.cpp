@@ -430,19 +430,25 @@ void TLzCustomLexer::BuildKeywordIndex(TLzKeywordTable& Table) {
   while (slots < words.size() * 2) slots *= 2;
   Table.Index.assign(slots, TLzKeywordTable::TSlot{0, 0, 0, 0});
   Table.IndexText.clear();
+  Table.IndexFold.clear();
   for (size_t i = 0; i < words.size(); ++i) {
     const WideString& word = words[i].Word;
-    lzlexlib::UpperAscii(word, upper, std::size(upper));
-    // Every word fits (the loop above returned otherwise); the bound is
-    // stated for the compiler.
+    // Every word is ASCII and at most 64 units long (the loop above returned
+    // otherwise); an empty word is never looked up.
     const size_t n = std::min(word.size(), std::size(upper));
-    const uint32_t hash = n == 0 ? 0 : lzlexlib::KeywordHash(n, upper[0], upper[n > 1 ? 1 : 0], upper[n - 1]);
+    if (n == 0) continue;
+    const uint32_t hash = lzlexlib::KeywordHash(n, word[0], word[n > 1 ? 1 : 0], word[n - 1]);
     size_t slot = hash & (slots - 1);
-    while (Table.Index[slot].Entry != 0) slot = (slot + 1) & (slots - 1);
-    Table.Index[slot] = TLzKeywordTable::TSlot{hash, static_cast<int32_t>(i) + 1,
-                                               static_cast<uint32_t>(Table.IndexText.size()),
-                                               static_cast<uint32_t>(word.size())};
-    Table.IndexText.append(upper, word.size());
+    while (Table.Index[slot].Length != 0) slot = (slot + 1) & (slots - 1);
+    Table.Index[slot] = TLzKeywordTable::TSlot{static_cast<uint32_t>(Table.IndexText.size()),
+                                               words[i].Code, static_cast<uint8_t>(n),
+                                               words[i].Class};
+    for (size_t k = 0; k < n; ++k) {
+      const WideChar c = word[k];
+      const bool letter = (c | 0x20u) >= u'a' && (c | 0x20u) <= u'z';
+      Table.IndexText.push_back(letter ? static_cast<WideChar>(c | 0x20u) : c);
+      Table.IndexFold.push_back(letter ? WideChar(0x20) : WideChar(0));
+    }
   }
   Table.IndexUsable = true;
 }

@@ -60,16 +60,21 @@ struct TRWord {
 // the table their dialect's rows make; a scanner that changes its table gets a
 // copy of its own first.
 struct TLzKeywordTable {
-  // Hash index slot: (hash, entry index + 1, the word upper-cased in IndexText).
+  // Hash index slot (open addressing): the word's length (0: empty), its code
+  // and class, and where its units start in IndexText and IndexFold.
   struct TSlot {
-    uint32_t Hash;
-    int32_t Entry;  // 0 = empty
     uint32_t TextStart;
-    uint32_t Length;
+    int16_t Code;
+    uint8_t Length;
+    uint8_t Class;
   };
   std::vector<TRWord> Words;
   std::vector<TSlot> Index;
+  // The indexed words' units, letters in lower case, and per unit the bit a
+  // unit of a word looked up is OR-ed with before it is compared (0x20 for a
+  // letter, 0 else): a letter matches in either case, anything else exactly.
   WideString IndexText;
+  WideString IndexFold;
   bool IndexBuilt = false;  // cleared by every change of Words
   bool IndexUsable = false;
 };
@@ -139,12 +144,13 @@ constexpr std::array<WideChar, 128> MakeSingleUnits() {
 inline constexpr std::array<WideChar, 128> kSingleUnits = MakeSingleUnits();
 
 // Hash of a keyword-index key: the length and the first, second and last
-// units of the upper-cased word (the index is built and searched with it).
+// units with bit 0x20 set (the same for a letter in either case; the compare
+// then decides).
 inline uint32_t KeywordHash(size_t Count, WideChar First, WideChar Second, WideChar Last) {
   uint32_t hash = static_cast<uint32_t>(Count) * 0x9E3779B1u;
-  hash ^= First * 0x85EBCA6Bu;
-  hash ^= Last * 0xC2B2AE35u;
-  if (Count > 1) hash ^= Second * 0x27D4EB2Fu;
+  hash ^= (First | 0x20u) * 0x85EBCA6Bu;
+  hash ^= (Last | 0x20u) * 0xC2B2AE35u;
+  hash ^= (Second | 0x20u) * 0x27D4EB2Fu;
   return hash ^ (hash >> 15);
 }
 
@@ -487,6 +493,29 @@ class TLzCustomLexer {
   // the table walk.
   template <class TDialect>
   int32_t MatchTokenInPlace(TDialect& Self, const TLzLexTables& T, TSourceToken& Token);
+  // The same for a run of tokens: matches them in place one after another
+  // while each is of a plain kind and hands each to Take(start, length, code,
+  // line, column), which returns False to stop after it. The scanner's state
+  // is written once, at the end of the run, as the tokens one by one would
+  // leave it. Returns the number of tokens taken; when Take did not stop the
+  // run, the reader is then ready for the table walk.
+  template <class TDialect, class TTake>
+  size_t MatchPlainRun(TDialect& Self, const TLzLexTables& T, TTake&& Take);
+  // Fills Token with a token matched in place: code, position and text (its
+  // character for a code below 255, else the span of the input it stands on,
+  // or a copy when the input is not kept).
+  void FillPlainToken(TSourceToken& Token, const WideChar* Begin, size_t Length, int32_t Code,
+                      int32_t Line, int32_t Col) {
+    Token.TokenCode = Code;
+    Token.XPosition = Line;
+    Token.YPosition = Col;
+    if (!SetCharCodeText(Token, Code)) {
+      if (InputKept)
+        Token.SourceCode.SetSpan(Begin, Length);
+      else
+        Token.SourceCode.assign(WideStringView(Begin, Length));
+    }
+  }
 
   // The first part of a dialect's NextToken: runs Scan and stores the code,
   // the position and the text into Token (a code below 255 is a single
@@ -704,6 +733,9 @@ class TLzCustomLexer {
   // The keyword lookup of FindKeyword on the index, without the virtual call;
   // -1 when the index cannot answer (the caller then asks FindKeyword).
   int LookupKeywordIndex(const WideChar* Word, size_t Length, int32_t& Code);
+  // The same on a table whose index is built, the class going to Class.
+  static int ProbeKeywordIndex(const TLzKeywordTable& Table, const WideChar* Word, size_t Length,
+                               int32_t& Code, uint8_t& Class);
   // The keyword table, indexed first when a change left it without its index.
   const TLzKeywordTable& IndexedKeywords();
   // Line and column of a token offset (from the last Reset), counted forward
@@ -828,172 +860,228 @@ int32_t TLzCustomLexer::RunAutomaton(TDialect& Self, const TLzLexTables& T) {
   }
 }
 
+inline int TLzCustomLexer::ProbeKeywordIndex(const TLzKeywordTable& Table, const WideChar* Word,
+                                             size_t Length, int32_t& Code, uint8_t& Class) {
+  const size_t n = Length;
+  if (!Table.IndexUsable || n == 0) return -1;
+  // Indexed words are at most 64 units long.
+  if (n <= 64) {
+    const uint32_t hash = lzlexlib::KeywordHash(n, Word[0], Word[n > 1 ? 1 : 0], Word[n - 1]);
+    const TLzKeywordTable::TSlot* const index = Table.Index.data();
+    const size_t mask = Table.Index.size() - 1;
+    for (size_t slot = hash & mask;; slot = (slot + 1) & mask) {
+      const TLzKeywordTable::TSlot s = index[slot];
+      if (s.Length == 0) break;
+      if (s.Length != n) continue;
+      // Keywords are short: a plain loop beats a block comparison call.
+      const WideChar* const word = Table.IndexText.data() + s.TextStart;
+      const WideChar* const bits = Table.IndexFold.data() + s.TextStart;
+      size_t i = 0;
+      while (i < n && (Word[i] | bits[i]) == word[i]) ++i;
+      if (i == n) {
+        Code = s.Code;
+        Class = s.Class;
+        return 1;
+      }
+    }
+  }
+  // Not an indexed word as written. A word with a unit above U+007F may still
+  // equal one under the comparison's case folding: the search decides.
+  WideChar all = 0;
+  for (size_t i = 0; i < n; ++i) all |= Word[i];
+  return all >= 0x80 ? -1 : 0;
+}
+
 inline int TLzCustomLexer::LookupKeywordIndex(const WideChar* Word, size_t Length, int32_t& Code) {
   const TLzKeywordTable* table = Keywords.table_.get();
   if (table == nullptr) return 0;
   if (!table->IndexBuilt) table = &IndexedKeywords();
-  const size_t n = Length;
-  if (!table->IndexUsable || n == 0 || n > 64) return -1;
-  // Only ASCII words: any unit above U+007F leaves the search to decide.
-  WideChar all = 0;
-  for (size_t i = 0; i < n; ++i) all |= Word[i];
-  if (all >= 0x80) return -1;
-  // The units are upper-cased as they are compared; the hash takes the
-  // upper-cased length, first, second and last units.
-  const auto upper = [](WideChar c) {
-    return static_cast<WideChar>(static_cast<unsigned>(c - u'a') < 26u ? c - 32 : c);
-  };
-  const uint32_t hash =
-      lzlexlib::KeywordHash(n, upper(Word[0]), upper(Word[n > 1 ? 1 : 0]), upper(Word[n - 1]));
-  const size_t mask = table->Index.size() - 1;
-  const WideChar* const text = table->IndexText.data();
-  for (size_t slot = hash & mask;; slot = (slot + 1) & mask) {
-    const TLzKeywordTable::TSlot& s = table->Index[slot];
-    if (s.Entry == 0) return 0;
-    if (s.Hash != hash || s.Length != n) continue;
-    // Keywords are short: a plain loop beats a block comparison call.
-    const WideChar* const word = text + s.TextStart;
-    size_t i = 0;
-    while (i < n && upper(Word[i]) == word[i]) ++i;
-    if (i == n) {
-      const TRWord& entry = table->Words[static_cast<size_t>(s.Entry - 1)];
-      Code = entry.Code;
-      KeywordClass = entry.Class;
-      return 1;
-    }
-  }
+  return ProbeKeywordIndex(*table, Word, Length, Code, KeywordClass);
 }
 
-template <class TDialect>
-int32_t TLzCustomLexer::MatchTokenInPlace(TDialect& Self, const TLzLexTables& T,
-                                          TSourceToken& Token) {
+template <class TDialect, class TTake>
+size_t TLzCustomLexer::MatchPlainRun(TDialect& Self, const TLzLexTables& T, TTake&& Take) {
   if (!PushBack.empty()) return 0;
   const size_t size = InputText.size();
   if (!MatchInPlace || StartCondition >= scComment || InputPos >= size) {
     SyncReaderLine();
     return 0;
   }
-  const WideChar* const begin = InputText.data() + InputPos;
-  const WideChar* const end = InputText.data() + size;
-  // The start state as BeginMatch chooses it.
-  bool atLineStart = AtLineStart;
-  if (LastChar != 0) atLineStart = LastChar == u'\n';
-  uint32_t at = static_cast<uint32_t>(StartCondition + (atLineStart ? 1 : 0));
+  const WideChar* const data = InputText.data();
+  const WideChar* const end = data + size;
+  const WideChar* const runStart = data + InputPos;
   const int32_t* const next = T.Next;
   const uint32_t* const classBase = T.ClassBase;
-  const WideChar* p = begin;
-  const WideChar* acceptEnd = nullptr;
-  uint32_t acceptState = 0;
-  const auto entryFor = [&](uint32_t state) {
-    const WideChar ch = *p;
-    return next[classBase[ch > 0xFF ? 0xFF : ch] + state];
-  };
-  if (T.StateFlags[at] & StateHasTransitions) {
-    int32_t entry = entryFor(at);
-    while (entry >= 0) {
-      // Enter the state, then take the characters that lead back to it (the
-      // rest of a word, a blank run, a line-break run): their lookups do not
-      // wait for each other, unlike a step to another state.
-      const int32_t entered = entry;
-      at = static_cast<uint32_t>(entered) >> 2;
-      ++p;
-      entry = -1;
-      if (entered & StateHasTransitions) {
-        while (p != end && (entry = entryFor(at)) == entered) ++p;
-        if (p == end) entry = -1;
-      }
-      if (entered & StateEndsRule) {
-        acceptState = at;
-        acceptEnd = p;
+  const uint8_t* const stateFlags = T.StateFlags;
+  const int32_t* const stateRule = T.StateRule;
+  const uint8_t* const ruleKind = T.RuleKind;
+  const int32_t* const ruleCode = T.RuleCode;
+  const uint8_t* const holdsBreak = T.StateHoldsBreak;
+  const auto startCondition = static_cast<uint32_t>(StartCondition);
+  // The keyword table, indexed (the run does not change it).
+  const TLzKeywordTable* keywords = Keywords.table_.get();
+  if (keywords != nullptr && !keywords->IndexBuilt) keywords = &IndexedKeywords();
+  // Where the next token starts, its line and the start of that line, and
+  // what chooses its start state (as BeginMatch would).
+  const WideChar* from = runStart;
+  int32_t line = TokenLine;
+  const WideChar* lineStart = runStart - (TokenColumn - 1);
+  bool atLineStart = AtLineStart;
+  WideChar last = LastChar;
+  // The last token taken: its start, where its walk stopped and in which
+  // state, its code; the keyword code the last word found.
+  const WideChar* lastBegin = nullptr;
+  const WideChar* walkEnd = nullptr;
+  uint32_t walkState = 0;
+  int32_t lastCode = 0;
+  int32_t wordCode = 0;
+  bool wordFound = false;
+  // The line cursor after the last token that held a line break.
+  const WideChar* cursor = nullptr;
+  int32_t cursorLine = 0;
+  const WideChar* cursorLineStart = nullptr;
+  size_t taken = 0;
+  bool stopped = false;  // Take asked to stop
+  while (from != end) {
+    const WideChar* const begin = from;
+    const bool startsLine = last != 0 ? last == u'\n' : atLineStart;
+    uint32_t at = startCondition + (startsLine ? 1u : 0u);
+    const WideChar* p = begin;
+    const WideChar* acceptEnd = nullptr;
+    uint32_t acceptState = 0;
+    const auto entryFor = [&](uint32_t state) {
+      const WideChar ch = *p;
+      return next[classBase[ch > 0xFF ? 0xFF : ch] + state];
+    };
+    if (stateFlags[at] & StateHasTransitions) {
+      int32_t entry = entryFor(at);
+      while (entry >= 0) {
+        // Enter the state, then take the characters that lead back to it (the
+        // rest of a word, a blank run, a line-break run): their lookups do not
+        // wait for each other, unlike a step to another state.
+        const int32_t entered = entry;
+        at = static_cast<uint32_t>(entered) >> 2;
+        ++p;
+        entry = -1;
+        if (entered & StateHasTransitions) {
+          while (p != end && (entry = entryFor(at)) == entered) ++p;
+          if (p == end) entry = -1;
+        }
+        if (entered & StateEndsRule) {
+          acceptState = at;
+          acceptEnd = p;
+        }
       }
     }
+    if (acceptEnd == nullptr) break;
+    // The lowest rule of the last accepting state, as the table walk chooses.
+    const int32_t rule = stateRule[acceptState];
+    const size_t length = static_cast<size_t>(acceptEnd - begin);
+    int32_t code = 0;
+    switch (ruleKind[rule]) {
+      case RuleReturnsCode: code = ruleCode[rule]; break;
+      case RuleReturnsFirstChar: code = *begin; break;
+      case RuleScansWord: {
+        int32_t found = 0;
+        int hit = -1;
+        // The base lookup unless the dialect has its own.
+        if constexpr (std::is_same_v<decltype(&TDialect::FindKeyword),
+                                     decltype(&TLzCustomLexer::FindKeyword)>)
+          hit = keywords == nullptr ? 0 : ProbeKeywordIndex(*keywords, begin, length, found, KeywordClass);
+        if (hit < 0) hit = FindKeyword(WideStringView(begin, length), found) ? 1 : 0;
+        if (hit > 0) {
+          wordCode = found;
+          wordFound = true;
+          code = found;
+        } else {
+          code = TLzLexCode::cIdentifier;
+        }
+        break;
+      }
+      case RuleLineComment:
+        // Outside comments and quoted forms (the only conditions matched in
+        // place) the shared action returns the comment.
+        if constexpr (std::is_same_v<decltype(&TDialect::LineComment),
+                                     decltype(&TLzCustomLexer::LineComment)>)
+          code = TLzLexCode::cLineComment;
+        break;
+      default: break;
+    }
+    if (code == 0) break;
+    ++taken;
+    atLineStart = startsLine;
+    last = acceptEnd[-1];
+    lastBegin = begin;
+    walkEnd = p;
+    walkState = at;
+    lastCode = code;
+    const int32_t tokenLine = line;
+    const int32_t tokenColumn = static_cast<int32_t>(begin - lineStart) + 1;
+    if (holdsBreak[acceptState]) {
+      // A line ends after LF, after CR LF and after a CR not followed by LF.
+      for (const WideChar* q = begin; q != acceptEnd; ++q) {
+        const WideChar c = *q;
+        if (c > u'\r') continue;
+        if (c == u'\n' || (c == u'\r' && (q + 1 == end || q[1] != u'\n'))) {
+          ++line;
+          lineStart = q + 1;
+        }
+      }
+      cursor = acceptEnd;
+      cursorLine = line;
+      cursorLineStart = lineStart;
+    }
+    from = acceptEnd;
+    if (!Take(begin, length, code, tokenLine, tokenColumn)) {
+      stopped = true;
+      break;
+    }
   }
-  if (acceptEnd == nullptr) {
+  if (taken == 0) {
     SyncReaderLine();
     return 0;
   }
-  // The lowest rule of the last accepting state, as the table walk chooses.
-  const int32_t rule = T.StateRule[acceptState];
-  const size_t length = static_cast<size_t>(acceptEnd - begin);
-  int32_t code = 0;
-  switch (T.RuleKind[rule]) {
-    case RuleReturnsCode: code = T.RuleCode[rule]; break;
-    case RuleReturnsFirstChar: code = *begin; break;
-    case RuleScansWord: {
-      int32_t found = 0;
-      int hit = -1;
-      // The base lookup unless the dialect has its own.
-      if constexpr (std::is_same_v<decltype(&TDialect::FindKeyword),
-                                   decltype(&TLzCustomLexer::FindKeyword)>)
-        hit = LookupKeywordIndex(begin, length, found);
-      if (hit < 0) hit = FindKeyword(WideStringView(begin, length), found) ? 1 : 0;
-      if (hit > 0) {
-        *Self.WordCodeSlot() = found;
-        code = found;
-      } else {
-        code = TLzLexCode::cIdentifier;
-      }
-      break;
-    }
-    case RuleLineComment:
-      // Outside comments and quoted forms (the only conditions matched in
-      // place) the shared action returns the comment.
-      if constexpr (std::is_same_v<decltype(&TDialect::LineComment),
-                                   decltype(&TLzCustomLexer::LineComment)>)
-        code = TLzLexCode::cLineComment;
-      break;
-    default: break;
+  // The scanner's state as the table walk, the actions and the filling of
+  // the tokens one by one leave it.
+  const auto moved = static_cast<int32_t>(from - runStart);
+  LastTokenOffset = lastBegin == runStart ? TokenOffset : Offset + static_cast<int32_t>(lastBegin - runStart) + 1;
+  InputPos += static_cast<size_t>(moved);
+  Offset += moved;
+  Column += moved;
+  TokenOffset = Offset + 1;
+  TokenLine = line;
+  TokenColumn = static_cast<int32_t>(from - lineStart) + 1;
+  if (cursor != nullptr) {
+    CursorPos = static_cast<size_t>(cursor - data);
+    CursorLine = cursorLine;
+    CursorLineStart = static_cast<size_t>(cursorLineStart - data);
   }
-  if (code == 0) {
-    SyncReaderLine();
-    return 0;
-  }
-  // The scanner's state as the table walk and the action leave it.
   AtLineStart = atLineStart;
-  DfaState = static_cast<int32_t>(at);
+  LastChar = last;
+  DfaState = static_cast<int32_t>(walkState);
   MatchText.clear();
   MatchStack.clear();
   RejectFlag = 0;
-  SavedMatchLength = static_cast<int32_t>(p - begin);
-  ScanCh = p[-1];
+  SavedMatchLength = static_cast<int32_t>(walkEnd - lastBegin);
+  ScanCh = walkEnd[-1];
   MapScanChar();
-  LastChar = acceptEnd[-1];
   TextFromLiteral = false;
-  ResultCode = code;
+  ResultCode = lastCode;
   Done = true;
-  // The token as FillToken fills it.
-  Token.TokenCode = code;
-  Token.XPosition = TokenLine;
-  Token.YPosition = TokenColumn;
-  LastTokenOffset = TokenOffset;
-  if (!SetCharCodeText(Token, code)) {
-    if (InputKept)
-      Token.SourceCode.SetSpan(begin, length);
-    else
-      Token.SourceCode.assign(WideStringView(begin, length));
-  }
-  // The next token starts after the match: on the same line unless the match
-  // holds a line break.
-  InputPos += length;
-  Offset += static_cast<int32_t>(length);
-  Column += static_cast<int32_t>(length);
-  TokenOffset = Offset + 1;
-  const WideChar* q = begin;
-  if (T.StateHoldsBreak[acceptState])
-    while (q != acceptEnd && *q != u'\n' && *q != u'\r') ++q;
-  else
-    q = acceptEnd;
-  if (q == acceptEnd) {
-    TokenColumn += static_cast<int32_t>(length);
-  } else {
-    // Count the breaks of the match only, from its start, whose line and
-    // column are known.
-    const size_t start = static_cast<size_t>(begin - InputText.data());
-    CursorPos = start;
-    CursorLine = TokenLine;
-    CursorLineStart = start - static_cast<size_t>(TokenColumn - 1);
-    LocateOffset(TokenOffset, TokenLine, TokenColumn);
-  }
+  if (wordFound) *Self.WordCodeSlot() = wordCode;
+  if (!stopped) SyncReaderLine();
+  return taken;
+}
+
+template <class TDialect>
+int32_t TLzCustomLexer::MatchTokenInPlace(TDialect& Self, const TLzLexTables& T,
+                                          TSourceToken& Token) {
+  int32_t code = 0;
+  MatchPlainRun(Self, T, [&](const WideChar* Begin, size_t Length, int32_t Code, int32_t Line, int32_t Col) {
+    FillPlainToken(Token, Begin, Length, Code, Line, Col);
+    code = Code;
+    return false;
+  });
   return code;
 }
 
@@ -1056,23 +1144,38 @@ class TLzDialectLexer : public TLzCustomLexer {
   int32_t Scan() override { return RunAutomaton(static_cast<TDialect&>(*this), Automaton); }
   // Flattened: filling and typing a token are inlined into the one call per token.
   [[gnu::flatten]] int32_t NextToken(TSourceToken& Token) override { return TokenStep(Token); }
-  // The loop of NextToken and AddScanned in one function: the token step is
-  // not a call, and the token goes into its record directly. A scanner sets
-  // only the code, type, position and text of its token (and a layout record
-  // where a dialect keeps a raw text): a token whose text is a span and that
-  // has no layout record is a record as it stands.
+  // The loop of NextToken and AddScanned in one function: runs of tokens are
+  // matched in place without the scanner's state written per token, the rest
+  // go through the table walk, and each token goes into its record directly.
+  // A scanner sets only the code, type, position and text of its token (and
+  // a layout record where a dialect keeps a raw text): a token whose text is
+  // a span and that has no layout record is a record as it stands.
   [[gnu::flatten]] int ScanIntoList(TSourceTokenList& List) override {
+    TDialect& self = static_cast<TDialect&>(*this);
     int count = 0;
     TSourceToken scanned;
     TLzTokenRecords* records = List.ScanRecords();
-    while (TokenStep(scanned) != 0) {
+    const auto take = [&] {
       ++count;
       if (records != nullptr && !scanned.SourceCode.HasOwnCopy() && !scanned.HasLayout()) [[likely]] {
         List.AppendScannedRecord(*records, scanned);
-        continue;
+        return;
       }
       List.AddScanned(scanned);
       records = List.ScanRecords();
+    };
+    for (;;) {
+      MatchPlainRun(self, Automaton,
+                    [&](const WideChar* Begin, size_t Length, int32_t Code, int32_t Line, int32_t Col) {
+                      FillPlainToken(scanned, Begin, Length, Code, Line, Col);
+                      scanned.TokenCode = self.TypeToken(scanned, Code);
+                      take();
+                      return true;
+                    });
+      const int32_t code = FillToken(scanned, TLzDialectLexer::Scan());
+      if (code == 0) break;
+      scanned.TokenCode = self.TypeToken(scanned, code);
+      take();
     }
     return count;
   }

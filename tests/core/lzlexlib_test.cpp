@@ -246,6 +246,31 @@ TEST(ScannerRuntime, KeywordLookup) {
   EXPECT_TRUE(lexer.Keywords.empty());
 }
 
+// The keyword index takes a letter in either case and every other unit only
+// as written: units one bit 0x20 away from a digit, an underscore or an at
+// sign do not match them.
+TEST(ScannerRuntime, KeywordLookupFoldsLettersOnly) {
+  TLzCustomLexer lexer;
+  lexer.AddKeyword(u"@@ROWCOUNT", 1130, 12);
+  lexer.AddKeyword(u"INT4", 480, 12);
+  lexer.AddKeyword(u"READ_ONLY", 997, 11);
+  struct TLookup {
+    WideString Word;
+    bool Found;
+    int32_t Code;
+  };
+  const TLookup lookups[] = {
+      {u"@@rowCount", true, 1130}, {u"``rowcount", false, 0}, {u"@`ROWCOUNT", false, 0},
+      {u"int4", true, 480},        {u"INT", false, 0},  {u"Read_Only", true, 997},
+      {u"READONLY", false, 0}, {u"READ_ONL", false, 0},  {u"READ_ONLYY", false, 0},
+  };
+  for (const TLookup& l : lookups) {
+    int32_t code = 0;
+    EXPECT_EQ(lexer.FindKeyword(l.Word, code), l.Found) << WideToUtf8(l.Word);
+    EXPECT_EQ(code, l.Code) << WideToUtf8(l.Word);
+  }
+}
+
 // A table out of order keeps the plain binary search, with its misses.
 TEST(ScannerRuntime, KeywordLookupInATableOutOfOrder) {
   TLzCustomLexer lexer;
