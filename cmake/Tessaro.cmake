@@ -126,12 +126,13 @@ function(tessaro_scanner target rules)
 endfunction()
 
 # <stem>_tables.cpp and <stem>_actions.cpp from a grammar; also rebuilt when a
-# keyword table that the grammar reads changes.
+# keyword table that the grammar reads changes. <stem>_index.cpp holds the
+# lookup index of the tables' pairs, made by tools/yaccindex.
 function(tessaro_grammar target grammar)
   get_filename_component(stem "${grammar}" NAME_WE)
   get_filename_component(grammar "${grammar}" ABSOLUTE)
   set(out_dir "${CMAKE_CURRENT_BINARY_DIR}")
-  set(out "${out_dir}/${stem}_tables.cpp" "${out_dir}/${stem}_actions.cpp")
+  set(out "${out_dir}/${stem}_tables.cpp" "${out_dir}/${stem}_actions.cpp" "${out_dir}/${stem}.pairs")
   set(generator "${CMAKE_SOURCE_DIR}/tools/yaccgen/yaccgen.py")
   add_custom_command(
     OUTPUT ${out}
@@ -144,5 +145,13 @@ function(tessaro_grammar target grammar)
     DEPFILE "${out_dir}/${stem}.d"
     COMMENT "yaccgen ${stem}"
     VERBATIM)
-  tessaro_add_generated(${target} ${out})
+  string(MAKE_C_IDENTIFIER "yy_${stem}" namespace)
+  add_custom_command(
+    OUTPUT "${out_dir}/${stem}_index.cpp"
+    COMMAND tessaro_yaccindex "${out_dir}/${stem}.pairs" "${out_dir}/${stem}_index.cpp" "${namespace}"
+    DEPENDS "${out_dir}/${stem}.pairs" tessaro_yaccindex
+    COMMENT "yaccindex ${stem}"
+    VERBATIM)
+  tessaro_add_generated(${target} "${out_dir}/${stem}_tables.cpp" "${out_dir}/${stem}_actions.cpp"
+                        "${out_dir}/${stem}_index.cpp")
 endfunction()

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "core/lzcomponent.h"
+#include "core/lzyaccindex.h"
 #include "core/sourcetoken.h"
 #include "core/u_nodes.h"
 #include "platform/wstr.h"
@@ -44,11 +45,6 @@ constexpr int32_t kYyErrorToken = 256;
 constexpr int32_t kYySemicolon = 59;
 
 // ---- Generated tables ----
-
-struct TLzYyPair {
-  int32_t Symbol;  // terminal code, or nonterminal number (negative)
-  int32_t Value;   // action (shift > 0, reduce < 0, accept 0), or goto target
-};
 
 struct TLzYyRule {
   int32_t Length;    // symbols on the right-hand side
@@ -88,6 +84,8 @@ struct TLzGrammarTables {
   // The token-name table of the error hints (%token-names; nil: none).
   const TLzTokenName* TokenNames;
   int32_t TokenNameCount;
+  // The lookup index of the action and goto pairs, made with the tables.
+  const TLzActionIndex* Index;
 
   // Linear search of the state's action (goto) pairs for the symbol.
   bool FindAction(int32_t State, int32_t Symbol, int32_t& Action) const;
@@ -98,91 +96,6 @@ struct TLzGrammarTables {
   // text of a rule; "" when unknown or in release builds.
   const char* SymbolName(int32_t Symbol) const;
   const char* RuleText(int32_t Rule) const;
-};
-
-// A lookup index over one pair table (actions or gotos) that finds the value
-// of a state and a key with a few reads of small arrays. A terminal is its own
-// key, nonterminal n has key -n - 2; the keys that occur are numbered densely
-// (columns). Most values repeat along a column (a token shifts to the same
-// state from most states, a nonterminal goes to the same state) or along a
-// state's row (a reduction on every token that may follow it), so:
-//  - each column has a default value, its most frequent one;
-//  - each state has a default value (its most frequent value that is not the
-//    default of its column) and two bit sets over the columns: the columns it
-//    has a pair for, and those whose value is the state's default; states
-//    with the same two sets share them;
-//  - the remaining values (a few per state; states with the same ones share
-//    them) lie in one table where each set of them starts at its own offset
-//    and each entry names the offset of its set.
-// A state's two sets are stored word by word side by side, so that a lookup
-// reads one 16-byte record for both.
-class TLzPairIndex {
- public:
-  TLzPairIndex(int32_t StateCount, const TLzYyPair* Pairs, int32_t PairCount, const int32_t* Low,
-               const int32_t* High, bool Nonterminals);
-  [[gnu::always_inline]] bool Find(int32_t State, int32_t Key, int32_t& Value) const {
-    if (static_cast<uint32_t>(State) >= FStateCount || static_cast<uint32_t>(Key) > FMaxKey)
-      return false;
-    // A key that occurs in no pair has the last column, which no state has.
-    const uint32_t column = FColumnOf[static_cast<uint32_t>(Key)];
-    const TRow& row = FRows[static_cast<uint32_t>(State)];
-    const TMaskWord& word = FMasks[row.Masks + (column >> 6)];
-    const uint64_t bit = uint64_t{1} << (column & 63);
-    if ((word.Present & bit) == 0) return false;
-    if ((word.RowDefault & bit) != 0) {
-      Value = row.Default;
-      return true;
-    }
-    const TEntry& entry = FEntries[row.Base + column];
-    Value = entry.Base == row.Base ? entry.Value : FColumnDefault[column];
-    return true;
-  }
-  // Bytes the index holds.
-  size_t MemorySize() const;
-
- private:
-  struct TMaskWord {
-    uint64_t Present = 0;     // columns of the state's pairs
-    uint64_t RowDefault = 0;  // columns whose value is the state's default
-  };
-  struct TRow {
-    uint32_t Masks = 0;  // first word of the state's sets in FMasks
-    int32_t Default = 0;
-    uint32_t Base = 0;   // offset of the state's remaining values in FEntries
-  };
-  struct TEntry {
-    uint32_t Base = UINT32_MAX;  // offset of the set the entry belongs to
-    int32_t Value = 0;
-  };
-  uint32_t FStateCount = 0;
-  uint32_t FMaxKey = 0;
-  std::vector<uint32_t> FColumnOf;     // [key]
-  std::vector<int32_t> FColumnDefault; // [column]
-  std::vector<TRow> FRows;             // [state]
-  std::vector<TMaskWord> FMasks;
-  std::vector<TEntry> FEntries;        // [row.Base + column]
-};
-
-// The lookup indexes of a grammar's action and goto pairs, made once per
-// tables object. The tables themselves keep their order (the expected-token
-// hints list the pairs as the tables hold them).
-class TLzActionIndex {
- public:
-  explicit TLzActionIndex(const TLzGrammarTables& ATables);
-  // The index of the tables, made at the first request (thread-safe).
-  static const TLzActionIndex& Of(const TLzGrammarTables& ATables);
-  bool Find(int32_t State, int32_t Symbol, int32_t& Action) const {
-    return Actions.Find(State, Symbol, Action);
-  }
-  bool FindGoto(int32_t State, int32_t Nonterminal, int32_t& Target) const {
-    return Gotos.Find(State, -Nonterminal - 2, Target);
-  }
-  // Bytes both indexes hold.
-  size_t MemorySize() const { return Actions.MemorySize() + Gotos.MemorySize(); }
-
- private:
-  TLzPairIndex Actions;
-  TLzPairIndex Gotos;
 };
 
 // How a syntax error that the recovery event does not resolve is handled.

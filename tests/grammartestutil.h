@@ -470,7 +470,8 @@ inline void CheckCorpusAt(uint8_t Vendor, const std::filesystem::path& dir, TCor
 // each state with every terminal code up to past the highest one, and with
 // every nonterminal, found or not found, and with the same value.
 inline void ExpectIndexAnswersAsTables(const TLzGrammarTables& Tables) {
-  const TLzActionIndex& index = TLzActionIndex::Of(Tables);
+  ASSERT_NE(Tables.Index, nullptr);
+  const TLzActionIndex& index = *Tables.Index;
   int32_t highestCode = 0;
   for (int32_t i = 1; i <= Tables.ActionCount; ++i)
     highestCode = std::max(highestCode, Tables.Actions[i].Symbol);

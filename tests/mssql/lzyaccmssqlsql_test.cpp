@@ -70,8 +70,8 @@ TEST(MssqlParser, GeneratedTablesHaveTheEngineLayout) {
 
 TEST(MssqlParser, ActionIndexAnswersAsTheTables) {
   const TLzGrammarTables& t = MssqlSqlTables;
-  const TLzActionIndex& index = TLzActionIndex::Of(t);
-  EXPECT_EQ(&index, &TLzActionIndex::Of(t));  // made once
+  ASSERT_NE(t.Index, nullptr);
+  const TLzActionIndex& index = *t.Index;
   // Every action and goto pair of every state is found with its value; symbols
   // between and around them are not found.
   using TFind = std::function<bool(int32_t, int32_t, int32_t&)>;

@@ -4,11 +4,13 @@
 Reads a grammar (dialects/<d>/<name>.y) written in bison's notation with C++
 actions, strips the actions, lets bison compute the automaton (bison --xml with
 lr.default-reduction=consistent, so that only states with a single reduction and
-no shift reduce without a look-ahead), and writes two C++ sources:
+no shift reduce without a look-ahead), and writes two C++ sources and a data file:
 
   <stem>_tables.cpp   the TLzGrammarTables object that the parse engine of
                       core/lzyacclib.h walks (layout documented in lzyacclib.cpp)
   <stem>_actions.cpp  <Class>::RunRuleAction(int rule), a switch over the rules
+  <stem>.pairs        the action and goto pairs for tools/yaccindex, which writes
+                      their lookup index (yy_<stem>::Index, named by the tables)
 
 Grammar file, on top of bison's declarations:
   %parser-class NAME    class whose RunRuleAction is written (required)
@@ -71,6 +73,7 @@ file, line and column of the use. Whole records passed on otherwise
 """
 
 import argparse
+import array
 import os
 import re
 import subprocess
@@ -994,6 +997,7 @@ def write_tables(g, tb, path, out, stem):
     if g.token_names:
         o.append("const TLzTokenName TokenNames[] = {\n%s\n};" % "\n".join(
             "    {u%s, %d}," % (c_string(w), code) for w, code in g.token_names))
+    o.append("extern const TLzActionIndex Index;  // %s_index.cpp" % stem)
     o.append("}  // namespace %s" % ns)
     o.append("")
     o.append("extern const TLzGrammarTables %s;" % name)
@@ -1012,9 +1016,22 @@ def write_tables(g, tb, path, out, stem):
         o.append("    %s::TokenNames, %d," % (ns, len(g.token_names)))
     else:
         o.append("    nullptr, 0,")
+    o.append("    &%s::Index," % ns)
     o.append("};")
     o.append("")
     write_if_changed(os.path.join(out, stem + "_tables.cpp"), "\n".join(o))
+
+
+def write_pairs(tb, out, stem):
+    """The pairs file that tools/yaccindex reads (its layout is described there)."""
+    values = array.array("i", [len(tb.default), len(tb.actions), len(tb.gotos)])
+    for pairs in (tb.actions, tb.gotos):
+        values.extend((0, 0))  # index 0 unused, as in the tables
+        for symbol, value in pairs:
+            values.extend((symbol, value))
+    for ints in (tb.action_low, tb.action_high, tb.goto_low, tb.goto_high):
+        values.extend(ints)
+    write_if_changed(os.path.join(out, stem + ".pairs"), values.tobytes())
 
 
 DOLLAR_RE = re.compile(r"\$(\$|-?[0-9]+|<|[A-Za-z_])|@")
@@ -1174,17 +1191,19 @@ def write_actions(g, bodies, path, out, stem, smap=None):
 
 
 def write_if_changed(fname, text):
+    """Writes text (or bytes) to fname unless the file holds it already."""
+    data = text if isinstance(text, bytes) else text.encode("utf-8")
     try:
-        with open(fname, encoding="utf-8") as f:
-            if f.read() == text:
+        with open(fname, "rb") as f:
+            if f.read() == data:
                 # Touch so that the build system sees the output as fresh.
                 os.utime(fname, None)
                 return
     except OSError:
         pass
     tmp = fname + ".tmp"
-    with open(tmp, "w", encoding="utf-8") as f:
-        f.write(text)
+    with open(tmp, "wb") as f:
+        f.write(data)
     os.replace(tmp, fname)
 
 
@@ -1214,6 +1233,7 @@ def main(argv):
         os.makedirs(args.out_dir, exist_ok=True)
         write_tables(g, tb, args.grammar, args.out_dir, args.stem)
         write_actions(g, bodies, args.grammar, args.out_dir, args.stem, smap)
+        write_pairs(tb, args.out_dir, args.stem)
         if args.depfile:
             target = os.path.join(args.out_dir, args.stem + "_tables.cpp")
             deps = [os.path.abspath(args.grammar)] + fragment_files + g.keyword_files + g.code_files
