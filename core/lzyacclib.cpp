@@ -21,6 +21,9 @@
 //                       accepts, reductions included, so a token without an
 //                       entry is a syntax error at once.
 //   Rules[r]            (length of the right-hand side, left-hand nonterminal).
+//   Index               the lookup index of the action and goto pairs
+//                       (core/lzyaccindex.h), which the build makes from the
+//                       pairs (tools/yaccindex); the loop looks them up there.
 // Within a state the shifts come first by ascending terminal code, then the
 // reductions grouped by rule, each group by ascending code; no symbol occurs
 // twice. Expected-token hints name the look-aheads in this order.
