@@ -313,32 +313,31 @@ bool ReadPairs(const char* Path, TPairs& P, std::string& Error) {
 // Writes the arrays of one index as constants named <Prefix>ColumnOf, ...
 void WriteArrays(std::ostringstream& O, const char* Prefix, const TArrays& A) {
   char cell[64];
-  auto list = [&O](const char* Type, const char* Prefix, const char* Name, size_t Count, int PerLine,
-                   auto&& Cell) {
+  auto list = [&O, Prefix](const char* Type, const char* Name, size_t Count, int PerLine, auto&& Cell) {
     O << "const " << Type << " " << Prefix << Name << "[] = {";
     for (size_t i = 0; i < Count; ++i) O << (i % PerLine == 0 ? "\n   " : "") << " " << Cell(i) << ",";
     O << "\n};\n";
   };
-  list("uint32_t", Prefix, "ColumnOf", A.ColumnOf.size(), 16, [&](size_t i) {
+  list("uint32_t", "ColumnOf", A.ColumnOf.size(), 16, [&](size_t i) {
     std::snprintf(cell, sizeof cell, "%" PRIu32, A.ColumnOf[i]);
     return cell;
   });
-  list("int32_t", Prefix, "ColumnDefault", A.ColumnDefault.size(), 16, [&](size_t i) {
+  list("int32_t", "ColumnDefault", A.ColumnDefault.size(), 16, [&](size_t i) {
     std::snprintf(cell, sizeof cell, "%" PRId32, A.ColumnDefault[i]);
     return cell;
   });
-  list("TLzPairIndex::TRow", Prefix, "Rows", A.Rows.size(), 6, [&](size_t i) {
+  list("TLzPairIndex::TRow", "Rows", A.Rows.size(), 6, [&](size_t i) {
     const TRow& r = A.Rows[i];
     std::snprintf(cell, sizeof cell, "{%" PRIu32 ", %" PRId32 ", %" PRIu32 "}", r.Masks, r.Default, r.Base);
     return cell;
   });
-  list("TLzPairIndex::TMaskWord", Prefix, "Masks", A.Masks.size(), 3, [&](size_t i) {
+  list("TLzPairIndex::TMaskWord", "Masks", A.Masks.size(), 3, [&](size_t i) {
     const TMaskWord& m = A.Masks[i];
     std::snprintf(cell, sizeof cell, "{0x%" PRIx64 ", 0x%" PRIx64 "}", m.Present, m.RowDefault);
     return cell;
   });
   // An entry of no set names no offset (kFree).
-  list("TLzPairIndex::TEntry", Prefix, "Entries", A.Entries.size(), 8, [&](size_t i) {
+  list("TLzPairIndex::TEntry", "Entries", A.Entries.size(), 8, [&](size_t i) {
     const TEntry& e = A.Entries[i];
     if (e.Base == UINT32_MAX)
       std::snprintf(cell, sizeof cell, "{kFree, %" PRId32 "}", e.Value);
