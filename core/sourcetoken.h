@@ -386,9 +386,11 @@ class TSourceTokenList : public TLzVisitedAbs {
     if (FOwned) FOwned->Walk = true;
   }
 
-  TLzTokenSlots Items;
-  int32_t Position = -1;
+  // (The two small fields first: they fill the end of the base class, so that
+  // a list, of which many nodes make one, takes 64 bytes.)
   bool OwnsTokens = false;
+  int32_t Position = -1;
+  TLzTokenSlots Items;
 
  private:
   // What only an owning list keeps (the driver's): made at its first use, so
@@ -450,6 +452,8 @@ class TSourceTokenList : public TLzVisitedAbs {
   int LeadingCommentStart(int Index) const;
   void CheckIndex(int Index, int Limit) const;
 };
+
+static_assert(sizeof(TSourceTokenList) == 64);
 
 // One lexical token of the SQL text with its layout marks.
 class TSourceToken : public TLzVisitedAbs {
