@@ -168,23 +168,6 @@ int main(int argc, char** argv) {
         const size_t offset = static_cast<size_t>(static_cast<const char*>(owner) - static_cast<const char*>(it->first));
         if (offset >= it->second.Size) break;
         if (it->second.Kind == nodepool::TTally::Object) {
-          if (getenv("OBJ48_TOKLAYOUT") && objects[it->first].second == "TSourceToken" && piece.Size == sizeof(TSourceToken::TLayout)) {
-            const auto& L = *static_cast<const TSourceToken::TLayout*>(p);
-            static std::map<std::string, size_t> f;
-            std::string k;
-            if (L.LinebreaksAfter || L.LinebreaksBefore || L.SpacesAfter || L.SpacesBefore || L.Gap || L.EmitNumber != -1) k += "layoutints ";
-            if (L.Flags) k += "Flags ";
-            if (L.SeparatorToken) k += "Sep ";
-            if (L.LinkTarget) k += "LinkTarget ";
-            if (L.LastLinkedColumn) k += "LastLinked ";
-            if (L.DeclarationToken) k += "Decl ";
-            if (L.SubqueryStatement) k += "Subq ";
-            if (L.OwnerNode) k += "Owner ";
-            if (L.LayoutNode) k += "LayoutNode ";
-            if (L.LinkedTokens) k += "LinkedTokens ";
-            if (++f[k] == 1) std::printf("token layout: %s\n", k.c_str());
-            if (f.size() && p == tally.Pieces.rbegin()->first) {}
-          }
           kind = "  near " + objects[it->first].second + via +
                  (bySize ? " +" + std::to_string(offset) + " size " + std::to_string(piece.Size) : "");
           break;
