@@ -10,9 +10,12 @@
 // Input: the generated script of simple statements (simple), or the dialect's
 // corpus statements that parse cleanly, repeated to the size (corpus).
 // One line per kind: count, bytes, bytes per input character, in order of
-// bytes. Sizes are those asked for (the arena rounds each up to 16). With
-// --near fields, a near piece's kind names the offset of the owning field in
-// its object and the piece's size.
+// bytes (sizes as asked for; the totals also rounded as the arena and the
+// pool round them). With --near fields, a near piece's kind names the offset
+// of the owning field in its object and the piece's size.
+//
+// Needs a build configured with -DTESSARO_ALLOC_TALLY=ON; any other counts
+// nothing.
 #include <cxxabi.h>
 #include <malloc.h>
 #include <sys/mman.h>
@@ -145,6 +148,10 @@ int main(int argc, char** argv) {
   nodepool::gTally = nullptr;
   const size_t heap = mallinfo2().uordblks - heap0, chunks = chunksource::InUseBytes() - chunks0;
 
+  if (tally.Pieces.empty()) {
+    std::fprintf(stderr, "nothing counted: configure the build with -DTESSARO_ALLOC_TALLY=ON\n");
+    return 1;
+  }
   // The objects by address, to find the object a near piece's owner lies in.
   std::map<std::string, TRow> rows;
   std::map<const void*, std::pair<size_t, std::string>> objects;

@@ -398,14 +398,20 @@ namespace nodepool {
 
 TTally* gTally = nullptr;
 
+// Only a build for the count tells it: the test would cost on every piece.
+#ifndef TESSARO_ALLOC_TALLY
+#define TESSARO_ALLOC_TALLY 0
+#endif
+constexpr bool kTallies = TESSARO_ALLOC_TALLY != 0;
+
 void* Allocate(size_t Size) {
   void* p = PoolAllocate(Size);
-  if (gTally != nullptr) [[unlikely]] gTally->Made(p, Size, TTally::Pool, nullptr);
+  if (kTallies && gTally != nullptr) gTally->Made(p, Size, TTally::Pool, nullptr);
   return p;
 }
 
 void Free(void* P, size_t Size) noexcept {
-  if (gTally != nullptr && P != nullptr) [[unlikely]] gTally->Freed(P);
+  if (kTallies && gTally != nullptr && P != nullptr) gTally->Freed(P);
   PoolFree(P, Size);
 }
 
@@ -413,12 +419,12 @@ void* AllocateObject(size_t Size) {
   void* p = nullptr;
   if (TLzRunArena* arena = tArena) p = arena->Allocate(Size, true);
   if (p == nullptr) p = PoolAllocate(Size);
-  if (gTally != nullptr) [[unlikely]] gTally->Made(p, Size, TTally::Object, nullptr);
+  if (kTallies && gTally != nullptr) gTally->Made(p, Size, TTally::Object, nullptr);
   return p;
 }
 
 void FreeObject(void* P, size_t Size) noexcept {
-  if (gTally != nullptr && P != nullptr) [[unlikely]] gTally->Freed(P);
+  if (kTallies && gTally != nullptr && P != nullptr) gTally->Freed(P);
   PoolFreeObject(P, Size);
 }
 
@@ -429,7 +435,7 @@ void* AllocateNear(const void* Owner, size_t Size) {
     if (p == nullptr) arena->NoteVisitAll();
   }
   if (p == nullptr) p = PoolAllocate(Size);
-  if (gTally != nullptr) [[unlikely]] gTally->Made(p, Size, TTally::Near, Owner);
+  if (kTallies && gTally != nullptr) gTally->Made(p, Size, TTally::Near, Owner);
   return p;
 }
 

@@ -31,7 +31,8 @@ void* AllocateNear(const void* Owner, size_t Size);
 
 // A benchmark's count of the memory the functions above hand out (nil
 // elsewhere): told of every piece made, with what it is and, for a piece made
-// next to an object, the object's address, and of every piece freed.
+// next to an object, the object's address, and of every piece freed. Only in
+// a build configured with TESSARO_ALLOC_TALLY; any other tells it nothing.
 struct TTally {
   enum TKind { Pool, Object, Near };
   virtual void Made(const void* P, size_t Size, TKind Kind, const void* Owner) = 0;

@@ -178,7 +178,7 @@ TSourceToken::TLayout& TSourceToken::MakeLayout() {
   return both->Layout;
 }
 
-void TSourceToken::FreeRecords() noexcept {
+void TSourceToken::FreeMadeRecords() noexcept {
   switch (FRecords & kRecordKinds) {
     case kLinksOnly:
       FreeRecord(Records<TLinks>());

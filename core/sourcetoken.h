@@ -690,7 +690,11 @@ class TSourceToken : public TLzVisitedAbs {
   TLinks& MakeLinks();
   TLayout& MakeLayout();
   // Frees the records (a token's destructor, or a scanned token cleared).
-  void FreeRecords() noexcept;
+  void FreeRecords() noexcept {
+    if (FRecords != 0) [[unlikely]]
+      FreeMadeRecords();
+  }
+  void FreeMadeRecords() noexcept;
   static const TLinks DefaultLinks;
   static const TLayout DefaultLayout;
 
