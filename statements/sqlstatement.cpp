@@ -754,7 +754,7 @@ void TCustomSqlStatement::KeepNode(TLz_Node* Node) {
   TLzRunArena* arena = TLzRunArena::Current();
   const bool plain = arena != nullptr && (FPlainArena == nullptr || FPlainArena == arena) &&
                      Node->NodeClass().PlainAtBirth && Node->Statement == this && Node->HasNoTies() &&
-                     Node->PrettyPrinter == nullptr && !Node->HasLayout() && Node->TokenList == nullptr;
+                     Node->GetPrettyPrinter() == nullptr && !Node->HasLayout() && Node->TokenList == nullptr;
   if (plain) {
     OwnedNodes.push_back(std::move(owned));
     FPlainArena = arena;
