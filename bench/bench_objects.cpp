@@ -179,7 +179,10 @@ int main(int argc, char** argv) {
                  (bySize ? " +" + std::to_string(offset) + " size " + std::to_string(piece.Size) : "");
           break;
         }
-        if (it->second.Kind != nodepool::TTally::Near) break;
+        if (it->second.Kind == nodepool::TTally::Pool) {
+          kind = "  near a pool piece of " + std::to_string(it->second.Size) + via;
+          break;
+        }
         via = " (via a piece of " + std::to_string(it->second.Size) + ")";
         owner = it->second.Owner;
       }
