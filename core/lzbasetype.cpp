@@ -137,7 +137,7 @@ WideString TLzDBObject::GetObjectName() const {
 WideString TLzDBObject::GetObjectPrefix() const {
   if (ObjectToken == nullptr) return StoredPrefix;
   WideString prefix;
-  for (TSourceToken* t = ObjectToken->Layout().LinkTarget; t != nullptr; t = t->Layout().LinkTarget)
+  for (TSourceToken* t = ObjectToken->Links().LinkTarget; t != nullptr; t = t->Links().LinkTarget)
     prefix = prefix.empty() ? t->SourceCode : t->SourceCode + u"." + prefix;
   return prefix;
 }

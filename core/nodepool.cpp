@@ -159,7 +159,7 @@ inline TPool& ThreadPool() {
   return pool != nullptr ? *pool : NewThreadPool();
 }
 
-void* Allocate(size_t Size) {
+void* PoolAllocate(size_t Size) {
   if (Size == 0 || Size > kLargest) return ::operator new(Size);
   const size_t index = (Size - 1) / kGrain;
   TPool& pool = ThreadPool();
@@ -196,7 +196,7 @@ inline bool Pooled(const void* P, size_t Size, TLzRunArena*& Arena) {
   return true;
 }
 
-void Free(void* P, size_t Size) noexcept {
+void PoolFree(void* P, size_t Size) noexcept {
   if (P == nullptr) return;
   TLzRunArena* arena;
   if (!Pooled(P, Size, arena)) {
@@ -209,7 +209,7 @@ void Free(void* P, size_t Size) noexcept {
   }
 }
 
-void FreeObject(void* P, size_t Size) noexcept {
+void PoolFreeObject(void* P, size_t Size) noexcept {
   if (P == nullptr) return;
   TLzRunArena* arena;
   if (!Pooled(P, Size, arena)) {
@@ -244,11 +244,11 @@ void TLzRunArena::NewChunk() {
 
 void* TLzRunArena::Allocate(size_t Size, bool Counted) {
   if (!FOpen || Size == 0 || Size > kLargest) return nullptr;
-  // Every size the pool hands out is a multiple of its grain: the same here,
-  // so that objects keep the alignment the allocator promises.
-  const size_t size = (Size + nodepool::kGrain - 1) & ~(nodepool::kGrain - 1);
+  // Sizes in steps of the arena's grain, which keeps every piece aligned for
+  // a pointer (no object of a run asks for more).
+  const size_t size = (Size + kGrain - 1) & ~(kGrain - 1);
   void* p;
-  const size_t index = size / nodepool::kGrain - 1;
+  const size_t index = size / kGrain - 1;
   if (index < kFreeLists && FFree[index] != nullptr) {
     p = FFree[index];
     FFree[index] = *static_cast<void**>(p);
@@ -262,7 +262,7 @@ void* TLzRunArena::Allocate(size_t Size, bool Counted) {
 }
 
 void TLzRunArena::Recycle(void* P, size_t Size) noexcept {
-  const size_t index = (Size + nodepool::kGrain - 1) / nodepool::kGrain - 1;
+  const size_t index = (Size + kGrain - 1) / kGrain - 1;
   if (!FOpen || index >= kFreeLists) return;
   *static_cast<void**>(P) = FFree[index];
   FFree[index] = P;
@@ -327,15 +327,15 @@ TLzRunArena* TakePiece(const void* P) {
 }
 }  // namespace
 
-void* Allocate(size_t Size) { return ::operator new(Size); }
+void* PoolAllocate(size_t Size) { return ::operator new(Size); }
 
-void Free(void* P, size_t /*Size*/) noexcept {
+void PoolFree(void* P, size_t /*Size*/) noexcept {
   if (P == nullptr) return;
   TakePiece(P);
   ::operator delete(P);
 }
 
-void FreeObject(void* P, size_t /*Size*/) noexcept {
+void PoolFreeObject(void* P, size_t /*Size*/) noexcept {
   if (P == nullptr) return;
   TLzRunArena* arena = TakePiece(P);
   ::operator delete(P);
@@ -396,19 +396,47 @@ TLzRunArena* TLzAbandonBatch::ArenaOf(const void* P) noexcept { return TLzRunAre
 
 namespace nodepool {
 
+TTally* gTally = nullptr;
+
+// Only a build for the count tells it: the test would cost on every piece.
+#ifndef TESSARO_ALLOC_TALLY
+#define TESSARO_ALLOC_TALLY 0
+#endif
+constexpr bool kTallies = TESSARO_ALLOC_TALLY != 0;
+
+void* Allocate(size_t Size) {
+  void* p = PoolAllocate(Size);
+  if (kTallies && gTally != nullptr) gTally->Made(p, Size, TTally::Pool, nullptr);
+  return p;
+}
+
+void Free(void* P, size_t Size) noexcept {
+  if (kTallies && gTally != nullptr && P != nullptr) gTally->Freed(P);
+  PoolFree(P, Size);
+}
+
 void* AllocateObject(size_t Size) {
-  if (TLzRunArena* arena = tArena) {
-    if (void* p = arena->Allocate(Size, true)) return p;
-  }
-  return Allocate(Size);
+  void* p = nullptr;
+  if (TLzRunArena* arena = tArena) p = arena->Allocate(Size, true);
+  if (p == nullptr) p = PoolAllocate(Size);
+  if (kTallies && gTally != nullptr) gTally->Made(p, Size, TTally::Object, nullptr);
+  return p;
+}
+
+void FreeObject(void* P, size_t Size) noexcept {
+  if (kTallies && gTally != nullptr && P != nullptr) gTally->Freed(P);
+  PoolFreeObject(P, Size);
 }
 
 void* AllocateNear(const void* Owner, size_t Size) {
+  void* p = nullptr;
   if (TLzRunArena* arena = TLzRunArena::OpenArenaOf(Owner)) {
-    if (void* p = arena->Allocate(Size, false)) return p;
-    arena->NoteVisitAll();
+    p = arena->Allocate(Size, false);
+    if (p == nullptr) arena->NoteVisitAll();
   }
-  return Allocate(Size);
+  if (p == nullptr) p = PoolAllocate(Size);
+  if (kTallies && gTally != nullptr) gTally->Made(p, Size, TTally::Near, Owner);
+  return p;
 }
 
 }  // namespace nodepool

@@ -28,6 +28,20 @@ void FreeObject(void* P, size_t Size) noexcept;
 // Memory for what the object at Owner holds: from Owner's arena while that is
 // open, else from the pool.
 void* AllocateNear(const void* Owner, size_t Size);
+
+// A benchmark's count of the memory the functions above hand out (nil
+// elsewhere): told of every piece made, with what it is and, for a piece made
+// next to an object, the object's address, and of every piece freed. Only in
+// a build configured with TESSARO_ALLOC_TALLY; any other tells it nothing.
+struct TTally {
+  enum TKind { Pool, Object, Near };
+  virtual void Made(const void* P, size_t Size, TKind Kind, const void* Owner) = 0;
+  virtual void Freed(const void* P) = 0;
+
+ protected:
+  ~TTally() = default;
+};
+extern TTally* gTally;
 }  // namespace nodepool
 
 // Both addresses lie in the same open run arena, or both in none.

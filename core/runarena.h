@@ -88,9 +88,13 @@ class TLzRunArena {
   // the objects made.
   static constexpr int64_t kOpenBias = int64_t{1} << 60;
 
-  // Pieces freed during the run, by size in steps of 16 bytes (up to 4 KB),
+  // The arena hands out pieces in steps of this many bytes: a run's objects
+  // need no more alignment than a pointer's, and most of them are not a
+  // multiple of 16 bytes long.
+  static constexpr size_t kGrain = alignof(void*);
+  // Pieces freed during the run, by size in steps of kGrain (up to 4 KB),
   // each holding the next.
-  static constexpr size_t kFreeLists = 256;
+  static constexpr size_t kFreeLists = 4096 / kGrain;
   // (The build without the node pool uses none of these three.)
   [[maybe_unused]] void* FFree[kFreeLists] = {};
   [[maybe_unused]] char* FNext = nullptr;

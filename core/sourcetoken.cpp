@@ -131,12 +131,69 @@ void TTokenText::TookOwnCopy(const TTokenText* From) noexcept {
 
 // ---------------------------------------------------------------- TSourceToken
 
-TSourceToken::~TSourceToken() = default;
+TSourceToken::~TSourceToken() { FreeRecords(); }
 
+const TSourceToken::TLinks TSourceToken::DefaultLinks{};
 const TSourceToken::TLayout TSourceToken::DefaultLayout{};
 
-void* TSourceToken::TLayout::operator new(size_t Size) { return nodepool::Allocate(Size); }
-void TSourceToken::TLayout::operator delete(void* P, size_t Size) noexcept { nodepool::Free(P, Size); }
+namespace {
+// A record R next to Token (from its run's arena while that is open, else
+// from the pool).
+template <class R>
+R* NewRecord(const TSourceToken* Token) {
+  return ::new (nodepool::AllocateNear(Token, sizeof(R))) R;
+}
+template <class R>
+void FreeRecord(R* Record) noexcept {
+  Record->~R();
+  nodepool::Free(Record, sizeof(R));
+}
+}  // namespace
+
+TSourceToken::TLinks& TSourceToken::MakeLinks() {
+  if (FRecords == 0) {
+    TLinks* links = NewRecord<TLinks>(this);
+    FRecords = reinterpret_cast<uintptr_t>(links) | kLinksOnly;
+    return *links;
+  }
+  TBoth* both = NewRecord<TBoth>(this);
+  TLayout* layout = Records<TLayout>();
+  both->Layout = std::move(*layout);
+  FreeRecord(layout);
+  FRecords = reinterpret_cast<uintptr_t>(both) | kBoth;
+  return both->Links;
+}
+
+TSourceToken::TLayout& TSourceToken::MakeLayout() {
+  if (FRecords == 0) {
+    TLayout* layout = NewRecord<TLayout>(this);
+    FRecords = reinterpret_cast<uintptr_t>(layout) | kLayoutOnly;
+    return *layout;
+  }
+  TBoth* both = NewRecord<TBoth>(this);
+  TLinks* links = Records<TLinks>();
+  both->Links = std::move(*links);
+  FreeRecord(links);
+  FRecords = reinterpret_cast<uintptr_t>(both) | kBoth;
+  return both->Layout;
+}
+
+void TSourceToken::FreeMadeRecords() noexcept {
+  switch (FRecords & kRecordKinds) {
+    case kLinksOnly:
+      FreeRecord(Records<TLinks>());
+      break;
+    case kLayoutOnly:
+      FreeRecord(Records<TLayout>());
+      break;
+    case kBoth:
+      FreeRecord(Records<TBoth>());
+      break;
+    default:
+      break;
+  }
+  FRecords = 0;
+}
 
 void TSourceToken::CopyFrom(const TSourceToken* Source) {
   if (Source == nullptr) return;
@@ -253,13 +310,13 @@ bool TSourceToken::IsBlankLine() const {
 }
 
 TSourceTokenList* TSourceToken::GetLinkedTokens() {
-  TLayout& layout = EditLayout();
-  if (!layout.LinkedTokens) {
-    layout.LinkedTokens = std::make_unique<TSourceTokenList>(false);
+  TLinks& links = EditLinks();
+  if (!links.LinkedTokens) {
+    links.LinkedTokens = std::make_unique<TSourceTokenList>(false);
     if (ComponentState & Plain) {
       // Counted with the token when it lies in the token's arena (its
       // buffer then comes from there too); else the token is visited.
-      TSourceTokenList* linked = layout.LinkedTokens.get();
+      TSourceTokenList* linked = links.LinkedTokens.get();
       if (TLzRunArena::OpenArenaOf(linked) == TLzRunArena::OpenArenaOf(this) && Container != nullptr &&
           Container->NoteLinkedList(this))
         linked->ComponentState |= Plain;
@@ -267,7 +324,7 @@ TSourceTokenList* TSourceToken::GetLinkedTokens() {
         ReportGain();
     }
   }
-  return layout.LinkedTokens.get();
+  return links.LinkedTokens.get();
 }
 
 void TSourceToken::GainedSomething() {
@@ -355,8 +412,10 @@ void TSourceToken::TakeScanned(TSourceToken& From) {
   XPosition = From.XPosition;
   YPosition = From.YPosition;
   // A record made next to the scanning token moves with it: wherever it
-  // came from, its own delete frees it.
-  FLayout = std::move(From.FLayout);
+  // came from, freeing it gives it back there.
+  FreeRecords();
+  FRecords = From.FRecords;
+  From.FRecords = 0;
   From.ResetScanned();
 }
 
@@ -641,7 +700,7 @@ TSourceToken* TSourceTokenList::Extract(int Index) {
   // the list writes its next text into the same buffer.
   if (FOwned && !FOwned->KeptTexts.empty() && token != nullptr) {
     token->SourceCode.MakeOwn();
-    if (token->HasLayout()) token->Layout().RawText.MakeOwn();
+    if (token->HasLayoutMarks()) token->EditLayout().RawText.MakeOwn();
   }
   return token;
 }

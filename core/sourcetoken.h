@@ -386,9 +386,11 @@ class TSourceTokenList : public TLzVisitedAbs {
     if (FOwned) FOwned->Walk = true;
   }
 
-  TLzTokenSlots Items;
-  int32_t Position = -1;
+  // (The two small fields first: they fill the end of the base class, so that
+  // a list, of which many nodes make one, takes 64 bytes.)
   bool OwnsTokens = false;
+  int32_t Position = -1;
+  TLzTokenSlots Items;
 
  private:
   // What only an owning list keeps (the driver's): made at its first use, so
@@ -451,6 +453,8 @@ class TSourceTokenList : public TLzVisitedAbs {
   void CheckIndex(int Index, int Limit) const;
 };
 
+static_assert(sizeof(TSourceTokenList) == 64);
+
 // One lexical token of the SQL text with its layout marks.
 class TSourceToken : public TLzVisitedAbs {
  public:
@@ -504,9 +508,24 @@ class TSourceToken : public TLzVisitedAbs {
   void SetKeepEmptyLines(bool b);
   void SetGapBefore(int n);
 
-  // The layout marks, the raw text and the links that only the layout,
-  // analysis and automation stages set: kept in a record of their own, made
-  // when the first of them is written (scanned and split tokens have none).
+  // The links that analysis sets (and the grammar's flags): kept in a record
+  // of their own, made when the first of them is written. A parse writes
+  // them on a few tokens of each statement; formatting writes the layout
+  // record below on nearly every token: each record is made only for the
+  // tokens that need it.
+  struct TLinks {
+    uint16_t Flags = 0;  // tf* bits, set by the grammar on a few function names
+    TSourceToken* LinkTarget = nullptr;
+    TSourceToken* LastLinkedColumn = nullptr;
+    TSourceToken* DeclarationToken = nullptr;
+    TCustomSqlStatement* SubqueryStatement = nullptr;
+    TLz_Node* OwnerNode = nullptr;
+    std::unique_ptr<TSourceTokenList> LinkedTokens;  // not owning its tokens
+  };
+  // The layout marks and the raw text that only the layout and automation
+  // stages set, and the separator the parser sets on the parts of a list
+  // or a qualified name: made when the first of them is written (scanned and
+  // split tokens have none).
   struct TLayout {
     int32_t LinebreaksAfter = 0;
     int32_t LinebreaksBefore = 0;
@@ -520,41 +539,48 @@ class TSourceToken : public TLzVisitedAbs {
     int32_t LayoutColumn = -1;
     int32_t LayoutLineNo = -1;
     bool KeepEmptyLines = false;
-    uint16_t Flags = 0;  // tf* bits, set by the grammar on a few function names
-    [[no_unique_address]] TTokenText RawText;
     // Marks of the regions left unformatted (cm* indexes), set by the printer.
     std::array<uint8_t, 3> CommentMarks{};
+    [[no_unique_address]] TTokenText RawText;
     TSourceToken* SeparatorToken = nullptr;  // set by the parser on list items
-    TSourceToken* LinkTarget = nullptr;
-    TSourceToken* LastLinkedColumn = nullptr;
-    TSourceToken* DeclarationToken = nullptr;
-    TCustomSqlStatement* SubqueryStatement = nullptr;
-    TLz_Node* OwnerNode = nullptr;
     TLz_Node* LayoutNode = nullptr;
-    std::unique_ptr<TSourceTokenList> LinkedTokens;  // not owning its tokens
-
-    // Side records are made for many tokens at formatting: from free lists.
-    static void* operator new(size_t Size);
-    static void operator delete(void* P, size_t Size) noexcept;
   };
-  // The record for reading (the defaults while none was made).
-  const TLayout& Layout() const { return FLayout ? *FLayout : DefaultLayout; }
-  // The record for writing, made on first use.
-  TLayout& EditLayout() {
-    // Next to the token (from its run's arena while that is open).
-    if (!FLayout) FLayout.reset(::new (nodepool::AllocateNear(this, sizeof(TLayout))) TLayout);
-    return *FLayout;
+  // The records for reading (the defaults while none was made).
+  const TLinks& Links() const {
+    const uintptr_t kind = FRecords & kRecordKinds;
+    return kind == kLinksOnly ? *Records<TLinks>() : kind == kBoth ? Records<TBoth>()->Links : DefaultLinks;
   }
-  bool HasLayout() const { return FLayout != nullptr; }
+  const TLayout& Layout() const {
+    const uintptr_t kind = FRecords & kRecordKinds;
+    return kind == kLayoutOnly ? *Records<TLayout>() : kind == kBoth ? Records<TBoth>()->Layout : DefaultLayout;
+  }
+  // The records for writing, made on first use. A reference to one stays
+  // valid until the other one is first made for the token.
+  TLinks& EditLinks() {
+    const uintptr_t kind = FRecords & kRecordKinds;
+    if (kind == kLinksOnly) [[likely]]
+      return *Records<TLinks>();
+    return kind == kBoth ? Records<TBoth>()->Links : MakeLinks();
+  }
+  TLayout& EditLayout() {
+    const uintptr_t kind = FRecords & kRecordKinds;
+    if (kind == kLayoutOnly) [[likely]]
+      return *Records<TLayout>();
+    return kind == kBoth ? Records<TBoth>()->Layout : MakeLayout();
+  }
+  // The token has a record of either kind.
+  bool HasLayout() const { return FRecords != 0; }
+  // The token has the record of links / of layout marks.
+  bool HasLinks() const { return (FRecords & kLinksOnly) != 0; }
+  bool HasLayoutMarks() const { return (FRecords & kLayoutOnly) != 0; }
   // Holds nothing a destructor must free or undo (no ties; texts that are
   // spans of the scanned input or copies its run's arena keeps; a
   // linked-token list that needs no destructor either): an owning list may
   // abandon it (core/runarena.h).
   bool NeedsNoDestructor() const {
     return HasNoTies() && !SourceCode.HasHeapCopy() &&
-           (FLayout == nullptr ||
-            (!FLayout->RawText.HasHeapCopy() &&
-             (FLayout->LinkedTokens == nullptr || FLayout->LinkedTokens->NeedsNoDestructor())));
+           !Layout().RawText.HasHeapCopy() &&
+           (Links().LinkedTokens == nullptr || Links().LinkedTokens->NeedsNoDestructor());
   }
   // Counts the token, with its linked-token list, as abandoned in Batch when
   // it needs no destructor and both lie in the same open run arena: true;
@@ -570,38 +596,38 @@ class TSourceToken : public TLzVisitedAbs {
 
  public:
   // The tokens linked to this one, or nil while none was linked.
-  TSourceTokenList* FindLinkedTokens() const { return FLayout ? FLayout->LinkedTokens.get() : nullptr; }
-  TSourceToken* GetLastLinkedColumn() const { return Layout().LastLinkedColumn; }
-  TSourceToken* GetDeclarationToken() const { return Layout().DeclarationToken; }
-  TCustomSqlStatement* GetSubqueryStatement() const { return Layout().SubqueryStatement; }
-  TLz_Node* GetOwnerNode() const { return Layout().OwnerNode; }
+  TSourceTokenList* FindLinkedTokens() const { return Links().LinkedTokens.get(); }
+  TSourceToken* GetLastLinkedColumn() const { return Links().LastLinkedColumn; }
+  TSourceToken* GetDeclarationToken() const { return Links().DeclarationToken; }
+  TCustomSqlStatement* GetSubqueryStatement() const { return Links().SubqueryStatement; }
+  TLz_Node* GetOwnerNode() const { return Links().OwnerNode; }
   TLz_Node* GetLayoutNode() const { return Layout().LayoutNode; }
   // Clearing a link of a token without a record makes none.
   void SetLastLinkedColumn(TSourceToken* Token) {
-    if (Token != nullptr || FLayout) EditLayout().LastLinkedColumn = Token;
+    if (Token != nullptr || HasLinks()) EditLinks().LastLinkedColumn = Token;
   }
   void SetDeclarationToken(TSourceToken* Token) {
-    if (Token != nullptr || FLayout) EditLayout().DeclarationToken = Token;
+    if (Token != nullptr || HasLinks()) EditLinks().DeclarationToken = Token;
   }
   void SetSubqueryStatement(TCustomSqlStatement* Statement) {
-    if (Statement != nullptr || FLayout) EditLayout().SubqueryStatement = Statement;
+    if (Statement != nullptr || HasLinks()) EditLinks().SubqueryStatement = Statement;
   }
   void SetOwnerNode(TLz_Node* Node) {
-    if (Node != nullptr || FLayout) EditLayout().OwnerNode = Node;
+    if (Node != nullptr || HasLinks()) EditLinks().OwnerNode = Node;
   }
   void SetLayoutNode(TLz_Node* Node) {
-    if (Node != nullptr || FLayout) EditLayout().LayoutNode = Node;
+    if (Node != nullptr || HasLayoutMarks()) EditLayout().LayoutNode = Node;
   }
   // Flags bits (tf*); a token without a record has none.
-  uint32_t GetFlags() const { return Layout().Flags; }
+  uint32_t GetFlags() const { return Links().Flags; }
   void SetFlags(uint32_t Value) {
-    if (Value != 0 || FLayout) EditLayout().Flags = static_cast<uint16_t>(Value);
+    if (Value != 0 || HasLinks()) EditLinks().Flags = static_cast<uint16_t>(Value);
   }
   void AddFlags(uint32_t Bits) { SetFlags(GetFlags() | Bits); }
   // A mark of an unformatted region (cm* index).
   uint8_t CommentMark(size_t Index) const { return Layout().CommentMarks[Index]; }
   void SetCommentMark(size_t Index, uint8_t Value) {
-    if (Value != 0 || FLayout) EditLayout().CommentMarks[Index] = Value;
+    if (Value != 0 || HasLayoutMarks()) EditLayout().CommentMarks[Index] = Value;
   }
 
   // A token that a lexing pass holds for later: the object its list keeps
@@ -626,7 +652,7 @@ class TSourceToken : public TLzVisitedAbs {
     OwnerStatement = nullptr;
     XPosition = -1;
     YPosition = -1;
-    FLayout.reset();
+    FreeRecords();
   }
 
   // Fills an existing token for the lexing pass (nil: nothing).
@@ -646,7 +672,30 @@ class TSourceToken : public TLzVisitedAbs {
   int32_t TokenCode = 0;
 
  private:
-  std::unique_ptr<TLayout> FLayout;
+  // Both records in one piece, for a token given both.
+  struct TBoth {
+    TLinks Links;
+    TLayout Layout;
+  };
+  // The records: the address of a TLinks, a TLayout or a TBoth (made next to
+  // the token; nil for none) with their kind in the low bits.
+  static constexpr uintptr_t kLinksOnly = 1, kLayoutOnly = 2, kBoth = 3, kRecordKinds = 3;
+  uintptr_t FRecords = 0;
+  template <class R>
+  R* Records() const {
+    return reinterpret_cast<R*>(FRecords & ~kRecordKinds);
+  }
+  // Make the record asked for (the token had not got it): the first one of
+  // the token, or both in one piece that takes over the one there was.
+  TLinks& MakeLinks();
+  TLayout& MakeLayout();
+  // Frees the records (a token's destructor, or a scanned token cleared).
+  void FreeRecords() noexcept {
+    if (FRecords != 0) [[unlikely]]
+      FreeMadeRecords();
+  }
+  void FreeMadeRecords() noexcept;
+  static const TLinks DefaultLinks;
   static const TLayout DefaultLayout;
 
  public:

@@ -46,8 +46,8 @@ bool TLzNodeClass::InheritsFrom(WideStringView Name) const {
   return false;
 }
 
-// A node is made for every grammar symbol: its fields fill ten words.
-static_assert(sizeof(void*) != 8 || sizeof(TLz_Node) == 80, "the node's fields fill ten words");
+// A node is made for every grammar symbol: its fields fill nine words.
+static_assert(sizeof(void*) != 8 || sizeof(TLz_Node) == 72, "the node's fields fill nine words");
 
 const TLzNodeClass** TLzNodeClass::Table() {
   static const TLzNodeClass* table[kMaxClasses] = {};
@@ -118,8 +118,8 @@ TLz_Node::~TLz_Node() {
 WideString TLz_Node::ClassName() const { return WideString(NodeClass().ClassName); }
 
 bool TLz_Node::NeedsNoDestructor() const {
-  return NodeClass().NoDestructor && HasNoTies() && PrettyPrinter == nullptr &&
-         (FSide == nullptr || FSide->LayoutRecord == nullptr) &&
+  return NodeClass().NoDestructor && HasNoTies() &&
+         (FSide == nullptr || (FSide->LayoutRecord == nullptr && FSide->PrettyPrinter == nullptr)) &&
          (TokenList == nullptr || TokenList->NeedsNoDestructor());
 }
 
@@ -141,7 +141,7 @@ bool TLz_Node::AbandonTreeInto(TLzAbandonBatch& Batch) {
   ReleaseOwnedInto(Batch);
   // The printer is one of the children.
   ReleaseChildrenInto(Batch);
-  PrettyPrinter = nullptr;
+  SetPrettyPrinter(nullptr);
   if (FSide != nullptr) FSide->LayoutRecord.reset();
   if (TokenList != nullptr &&
       !(TokenList->NeedsNoDestructor() && Batch.ArenaOf(TokenList.get()) == arena))
@@ -163,12 +163,12 @@ void TLz_Node::Accept(TLzVisitorAbs* Visitor) {
 bool TLz_Node::ForEachChild(TLzChildFn /*Fn*/) { return false; }
 
 void TLz_Node::CreatePP() {
-  if (PrettyPrinter != nullptr) return;
+  if (GetPrettyPrinter() != nullptr) return;
   // A class that names no printer prints with its nearest ancestor's
   // (LzNoPrinter names none and makes nil).
   for (const TLzNodeClass* c = &NodeClass(); c != nullptr; c = c->Parent) {
     if (c->NewPrinter != nullptr) {
-      PrettyPrinter = c->NewPrinter(this);
+      SetPrettyPrinter(c->NewPrinter(this));
       return;
     }
   }

@@ -158,6 +158,7 @@ struct TLzNodeSide {
   TSourceToken* TerminatorToken = nullptr;
   TLz_Node* SourceNode = nullptr;
   TSourceToken* SeparatorToken2 = nullptr;
+  TCustomPP* PrettyPrinter = nullptr;  // owned through the component tree
   // GetStartToken and GetEndToken, once found (every node of a formatted
   // statement is asked for them, again and again).
   TSourceToken* StartTokenCache = nullptr;
@@ -627,8 +628,8 @@ class TLz_Node : public TLzVisitedAbs {
   virtual void CreatePP();
   // The printer, made first when it is still due (nil for a class without one).
   TCustomPP* Printer() {
-    if (PrettyPrinter == nullptr) CreatePP();
-    return PrettyPrinter;
+    if (GetPrettyPrinter() == nullptr) CreatePP();
+    return GetPrettyPrinter();
   }
   // The options a printer of this node starts from: those in force when the
   // node was made.
@@ -774,7 +775,6 @@ class TLz_Node : public TLzVisitedAbs {
  public:
   TCustomSqlStatement* Statement = nullptr;
   std::unique_ptr<TSourceTokenList> TokenList;  // made on first use; not owning its tokens
-  TCustomPP* PrettyPrinter = nullptr;  // owned through the component tree
   TSourceToken* SeparatorToken = nullptr;
 
  private:
@@ -802,6 +802,12 @@ class TLz_Node : public TLzVisitedAbs {
     if (Node != nullptr || FSide != nullptr) EditSide().SourceNode = Node;
   }
   TSourceToken* GetSeparatorToken2() const { return FSide != nullptr ? FSide->SeparatorToken2 : nullptr; }
+  // The printer, once made (a child component: the component tree owns it).
+  // Only formatting makes one, so it is kept in the side record.
+  TCustomPP* GetPrettyPrinter() const { return FSide != nullptr ? FSide->PrettyPrinter : nullptr; }
+  void SetPrettyPrinter(TCustomPP* Printer) {
+    if (Printer != nullptr || FSide != nullptr) EditSide().PrettyPrinter = Printer;
+  }
   void SetSeparatorToken2(TSourceToken* Token) {
     if (Token != nullptr || FSide != nullptr) EditSide().SeparatorToken2 = Token;
   }

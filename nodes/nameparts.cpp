@@ -353,7 +353,7 @@ namespace nameparts_cpp {
 // Token joins Target's linked tokens and points at it.
 void LinkTo(TSourceToken* Token, TSourceToken* Target) {
   if (Token == nullptr || Target == nullptr) return;
-  Token->EditLayout().LinkTarget = Target;
+  Token->EditLinks().LinkTarget = Target;
   Target->GetLinkedTokens()->Add(Token);
 }
 

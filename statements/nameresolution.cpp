@@ -185,17 +185,17 @@ void TCustomSqlStatement::LinkColumnToTable(TLz_Node* Node, TSourceToken* Column
         case dotTableVar:
           if (Flag) Join(Column, TableToken);
           else TableToken->SetLastLinkedColumn(Column);
-          Column->EditLayout().LinkTarget = TableToken;
+          Column->EditLinks().LinkTarget = TableToken;
           break;
         case dotTableAlias: {
           TableToken->SetLastLinkedColumn(Column);
-          Column->EditLayout().LinkTarget = TableToken;
+          Column->EditLinks().LinkTarget = TableToken;
           TSourceToken* declaration = TableToken->GetDeclarationToken();
           if (declaration != nullptr && declaration->GetSubqueryStatement() != nullptr) {
             TSourceToken* item = declaration->GetSubqueryStatement()->FindSelectListToken(Column, false);
-            if (item != nullptr && item->Layout().LinkTarget != nullptr) {
-              Column->EditLayout().LinkTarget = item->Layout().LinkTarget;
-              Join(Column, item->Layout().LinkTarget);
+            if (item != nullptr && item->Links().LinkTarget != nullptr) {
+              Column->EditLinks().LinkTarget = item->Links().LinkTarget;
+              Join(Column, item->Links().LinkTarget);
             }
           }
           break;
@@ -208,13 +208,13 @@ void TCustomSqlStatement::LinkColumnToTable(TLz_Node* Node, TSourceToken* Column
       if (FindTableForColumn(Column, Column->ClauseKind, true, found)) {
         if (found != nullptr) {
           Join(Column, found);
-          Column->EditLayout().LinkTarget = found;
+          Column->EditLinks().LinkTarget = found;
         }
       } else if (TSourceToken* candidate = FirstLinked(Column);
                  candidate != nullptr &&
                  (candidate->DBObjType == dotTable || candidate->DBObjType == dotTableCte)) {
         Join(Column, candidate);
-        Column->EditLayout().LinkTarget = candidate;
+        Column->EditLinks().LinkTarget = candidate;
       }
     }
   }
@@ -246,7 +246,7 @@ bool TCustomSqlStatement::FindTableForColumn(TSourceToken* Column, int ClauseKin
         }
       } else if (t->TableType == 4 && t->subquery != nullptr) {
         if (TSourceToken* item = t->subquery->FindSelectListToken(Column, true)) {
-          Out = item->Layout().LinkTarget;
+          Out = item->Links().LinkTarget;
           found = true;
         }
       }
@@ -279,7 +279,7 @@ bool TCustomSqlStatement::LinkToCteName(TSourceToken* Token) {
     TCommonTableExpression* item = CteItem(root->CTE, i);
     TSourceToken* name = item != nullptr ? AttrNameToken(item->NameAttr) : nullptr;
     if (name == nullptr || !SameWideText(lower, WideLowerCaseText(name->SourceCode))) continue;
-    Token->EditLayout().LinkTarget = name;
+    Token->EditLinks().LinkTarget = name;
     Join(Token, name);
     return true;
   }
@@ -357,13 +357,13 @@ void ForgetNameMarks(TSourceToken* First, TSourceToken* Last) {
       default:
         break;
     }
-    if (t->HasLayout()) {
-      TSourceToken::TLayout& layout = t->EditLayout();
-      layout.LinkTarget = nullptr;
-      if (layout.LinkedTokens) layout.LinkedTokens->Clear();
-      layout.LastLinkedColumn = nullptr;
-      layout.DeclarationToken = nullptr;
-      layout.SubqueryStatement = nullptr;
+    if (t->HasLinks()) {
+      TSourceToken::TLinks& links = t->EditLinks();
+      links.LinkTarget = nullptr;
+      if (links.LinkedTokens) links.LinkedTokens->Clear();
+      links.LastLinkedColumn = nullptr;
+      links.DeclarationToken = nullptr;
+      links.SubqueryStatement = nullptr;
     }
   }
 }
@@ -506,12 +506,12 @@ void TCustomSqlStatement::LinkPivotColumn(TLz_Node* Table, TLz_Node* Name, TSour
   TSourceToken* target = nullptr;
   if (table != nullptr && table->TableType == 4 && table->subquery != nullptr) {
     TSourceToken* item = table->subquery->FindSelectListToken(Token, true);
-    target = item != nullptr ? item->Layout().LinkTarget : nullptr;
+    target = item != nullptr ? item->Links().LinkTarget : nullptr;
   } else if (table != nullptr && table->TableType == 1) {
     target = table->GetTableNameToken();
   }
   if (target != nullptr) {
-    Token->EditLayout().LinkTarget = target;
+    Token->EditLinks().LinkTarget = target;
     Join(Token, target);
   }
   TCustomSqlStatement* root = GetRootStatement();

@@ -538,7 +538,7 @@ void TSelectSqlStatement::BuildSelectList(TLz_SelectStmt* Node) {
     TSourceToken* table = nullptr;
     if (name == nullptr && alias->Rare().Columns != nullptr && alias->Rare().Columns->GetCount() > 0) {
       name = ItemToken(alias->Rare().Columns->Items.back());
-      if (field->Rare().ColumnNameToken != nullptr) table = field->Rare().ColumnNameToken->Layout().LinkTarget;
+      if (field->Rare().ColumnNameToken != nullptr) table = field->Rare().ColumnNameToken->Links().LinkTarget;
     }
     if (name == nullptr) continue;
     name->DBObjType = dotFieldAlias;

@@ -644,7 +644,13 @@ int32_t TCustomSqlStatement::ParseStatement(TCustomSqlStatement* AParent, bool S
     }
   }
   const int32_t errorsBefore = GetRootStatement()->ErrorCount;
-  const int32_t result = DoParseStatement(AParent);
+  int32_t result;
+  {
+    // The objects of the clause model get their printers at their first use:
+    // most parsed statements are never printed.
+    TLzPrinterDeferral deferred;
+    result = DoParseStatement(AParent);
+  }
   if (result == 0) {
     IsParsed = true;
   } else if (GetRootStatement()->ErrorCount == errorsBefore) {
@@ -754,7 +760,7 @@ void TCustomSqlStatement::KeepNode(TLz_Node* Node) {
   TLzRunArena* arena = TLzRunArena::Current();
   const bool plain = arena != nullptr && (FPlainArena == nullptr || FPlainArena == arena) &&
                      Node->NodeClass().PlainAtBirth && Node->Statement == this && Node->HasNoTies() &&
-                     Node->PrettyPrinter == nullptr && !Node->HasLayout() && Node->TokenList == nullptr;
+                     Node->GetPrettyPrinter() == nullptr && !Node->HasLayout() && Node->TokenList == nullptr;
   if (plain) {
     OwnedNodes.push_back(std::move(owned));
     FPlainArena = arena;

@@ -130,7 +130,7 @@ WideString ParameterText(TLz_List* Parameters, bool Pretty) {
     WideString piece;
     if (Pretty && node != nullptr) {
       node->CreatePP();
-      if (node->PrettyPrinter != nullptr) node->PrettyPrinter->AlignWidth = stacked ? (first ? w : w - k) : 0;
+      if (TCustomPP* printer = node->GetPrettyPrinter()) printer->AlignWidth = stacked ? (first ? w : w - k) : 0;
       piece = node->GetAsPrettyText();
     } else {
       piece = TextOf(item, Pretty);

@@ -965,12 +965,12 @@ void TMssqlExecute::RemapTokenLinks(TSourceToken* Nested, TSourceToken* Copy) {
     if (T == nullptr || T->ListIndex < 0 || T->ListIndex >= static_cast<int>(ExecTokens.size())) return nullptr;
     return ExecTokens[static_cast<size_t>(T->ListIndex)].get();
   };
-  if (!Copy->HasLayout() && !Nested->HasLayout()) return;
-  TSourceToken::TLayout& layout = Copy->EditLayout();
-  layout.LinkTarget = copyOf(Nested->Layout().LinkTarget);
-  layout.LastLinkedColumn = copyOf(Nested->GetLastLinkedColumn());
-  layout.DeclarationToken = copyOf(Nested->GetDeclarationToken());
-  if (layout.LinkedTokens) layout.LinkedTokens->Clear();
+  if (!Copy->HasLinks() && !Nested->HasLinks()) return;
+  TSourceToken::TLinks& links = Copy->EditLinks();
+  links.LinkTarget = copyOf(Nested->Links().LinkTarget);
+  links.LastLinkedColumn = copyOf(Nested->GetLastLinkedColumn());
+  links.DeclarationToken = copyOf(Nested->GetDeclarationToken());
+  if (links.LinkedTokens) links.LinkedTokens->Clear();
   if (TSourceTokenList* linked = Nested->FindLinkedTokens())
     for (int i = 0; i < linked->GetCount(); ++i)
       if (TSourceToken* c = copyOf(linked->GetSourceTokens(i))) Copy->GetLinkedTokens()->Add(c);

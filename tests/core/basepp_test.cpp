@@ -38,7 +38,7 @@ TEST(PrinterBase, NodeWithoutPrinterPrintsItsPlainText) {
   s.Scan(u"a  b");
   node_fixtures::TTestNode node;
   node.With({s.Solid(0), s.Solid(1)});
-  EXPECT_EQ(node.PrettyPrinter, nullptr);
+  EXPECT_EQ(node.GetPrettyPrinter(), nullptr);
   EXPECT_EQ(node.GetAsPrettyText(), node.GetAsText());
   EXPECT_EQ(node.GetAsPrettyText(), u"a  b");
 }
@@ -64,8 +64,8 @@ TEST(PrinterBase, PrinterIsFreedWithItsNode) {
   bool freed = false;
   {
     TLz_PrintedNode node;
-    ASSERT_NE(node.PrettyPrinter, nullptr);
-    static_cast<TPrintedNodePP*>(node.PrettyPrinter)->Freed = &freed;
+    ASSERT_NE(node.GetPrettyPrinter(), nullptr);
+    static_cast<TPrintedNodePP*>(node.GetPrettyPrinter())->Freed = &freed;
   }
   EXPECT_TRUE(freed);
 }
@@ -76,7 +76,7 @@ TEST(PrinterBase, FmtOptPrinterKeepsItsOwnCopyOfTheOptions) {
   GlobalFmtOpt->LinefeedsAndOr_option = lfAfterAndOr;
   GlobalFmtOpt->Expression_List_Style = asWrapped;
   TLz_PrintedNode node;
-  auto* pp = static_cast<TFmtOptPP*>(node.PrettyPrinter);
+  auto* pp = static_cast<TFmtOptPP*>(node.GetPrettyPrinter());
   EXPECT_EQ(pp->LinefeedsAndOr_option, lfAfterAndOr);
   EXPECT_EQ(pp->SavedLinefeedsAndOr_option, lfAfterAndOr);
   EXPECT_EQ(pp->Expression_List_Style, asWrapped);

@@ -144,8 +144,8 @@ TEST(DBObject, NameAndPrefix) {
   obj.ObjectToken = s.Solid(4);
   EXPECT_EQ(obj.GetObjectName(), u"t");
   EXPECT_EQ(obj.GetObjectPrefix(), u"");  // no link: empty, not the stored prefix
-  s.Solid(4)->EditLayout().LinkTarget = s.Solid(2);
-  s.Solid(2)->EditLayout().LinkTarget = s.Solid(0);
+  s.Solid(4)->EditLinks().LinkTarget = s.Solid(2);
+  s.Solid(2)->EditLinks().LinkTarget = s.Solid(0);
   EXPECT_EQ(obj.GetObjectPrefix(), u"db.sch");
 }
 

@@ -158,7 +158,7 @@ TEST(NodeClass, ConstructionDefaults) {
   EXPECT_EQ(node.Layout().StartTokenIndex, -1);
   EXPECT_EQ(node.Layout().EndTokenIndex, -1);
   EXPECT_EQ(node.NodeMark, 0);
-  EXPECT_EQ(node.PrettyPrinter, nullptr);
+  EXPECT_EQ(node.GetPrettyPrinter(), nullptr);
   EXPECT_FALSE(node.PrettyPrinting);
   EXPECT_EQ(node.AlignTokens().GetCount(), 0);
   EXPECT_EQ(node.TokenList, nullptr);
@@ -223,20 +223,20 @@ TEST(NodeClass, OwnedNodeIsFreedByItsOwner) {
 
 TEST(NodeClass, PrinterIsMadeForTheMostDerivedClass) {
   TLz_TestPrinted printed;
-  ASSERT_NE(printed.PrettyPrinter, nullptr);
-  EXPECT_EQ(printed.PrettyPrinter->Owner(), &printed);
+  ASSERT_NE(printed.GetPrettyPrinter(), nullptr);
+  EXPECT_EQ(printed.GetPrettyPrinter()->Owner(), &printed);
   EXPECT_EQ(printed.GetAsPrettyText(), u"printed TLz_TestPrinted");
-  TCustomPP* first = printed.PrettyPrinter;
+  TCustomPP* first = printed.GetPrettyPrinter();
   printed.CreatePP();  // a second call has no effect
-  EXPECT_EQ(printed.PrettyPrinter, first);
+  EXPECT_EQ(printed.GetPrettyPrinter(), first);
 
   TLz_TestPrintedChild child;  // its own class names no printer: the parent's
-  ASSERT_NE(child.PrettyPrinter, nullptr);
-  EXPECT_EQ(child.PrettyPrinter->Owner(), &child);
+  ASSERT_NE(child.GetPrettyPrinter(), nullptr);
+  EXPECT_EQ(child.GetPrettyPrinter()->Owner(), &child);
   EXPECT_EQ(child.GetAsPrettyText(), u"printed TLz_TestPrintedChild");
 
   TLz_TestUnprinted unprinted;  // names LzNoPrinter: none
-  EXPECT_EQ(unprinted.PrettyPrinter, nullptr);
+  EXPECT_EQ(unprinted.GetPrettyPrinter(), nullptr);
   EXPECT_EQ(unprinted.GetAsPrettyText(), unprinted.GetAsText());
 }
 
@@ -245,7 +245,7 @@ TEST(NodeClass, OneLineDefinitionAndRenderInADocument) {
       TLz_Node::CreateNodeOfClass(TLz_TestOneLinePrinted::StaticClass()));
   EXPECT_EQ(node->ClassName(), u"TLz_TestOneLinePrinted");
   EXPECT_EQ(node->Nodetype, 907);
-  ASSERT_NE(node->PrettyPrinter, nullptr);
+  ASSERT_NE(node->GetPrettyPrinter(), nullptr);
   // The printer checks the owner class against TLz_TestPrinted: a foreign node.
   EXPECT_EQ(node->GetAsPrettyText(),
             u"Owner class should be TLz_TestPrinted, error classtype:TLz_TestOneLinePrinted");

@@ -40,8 +40,8 @@ TEST(SourceToken, CreateDefaults) {
   EXPECT_EQ(t.CommentMark(0) + t.CommentMark(1) + t.CommentMark(2), 0);
 }
 
-// The layout marks and the analysis links live in a record made when the first
-// is set; each reads its default until set and keeps its own value.
+// The layout marks and the analysis links live in records made when the first
+// of each is set; each reads its default until set and keeps its own value.
 TEST(SourceToken, LayoutAndLinksMadeOnFirstUse) {
   TSourceToken other;
   TLz_Node node;
@@ -67,6 +67,11 @@ TEST(SourceToken, LayoutAndLinksMadeOnFirstUse) {
        [&](const TSourceToken& t) { return t.GetFlags() == TSourceToken::tfKeepFunctionCase; }},
       {"region end mark", [&](TSourceToken& t) { t.SetCommentMark(2, 1); },
        [&](const TSourceToken& t) { return t.CommentMark(2) == 1; }},
+      {"linked token", [&](TSourceToken& t) { t.GetLinkedTokens()->Add(&other); },
+       [&](const TSourceToken& t) {
+         return t.FindLinkedTokens() != nullptr && t.FindLinkedTokens()->GetCount() > 0 &&
+                t.FindLinkedTokens()->GetSourceTokens(0) == &other;
+       }},
   };
   for (const Case& c : cases) {
     auto* t = new TSourceToken();
@@ -81,6 +86,19 @@ TEST(SourceToken, LayoutAndLinksMadeOnFirstUse) {
     EXPECT_EQ(t->GetSubqueryStatement(), nullptr) << c.Name;
     delete t;  // the record goes with the token
   }
+  // Any two set one after the other both keep their values (links and
+  // layout marks, whichever came first); a linked-token list stays the same
+  // object.
+  for (const Case& c : cases)
+    for (const Case& d : cases) {
+      TSourceToken t;
+      c.Set(t);
+      const TSourceTokenList* linked = t.FindLinkedTokens();
+      d.Set(t);
+      EXPECT_TRUE(c.IsSet(t)) << c.Name << " then " << d.Name;
+      EXPECT_TRUE(d.IsSet(t)) << c.Name << " then " << d.Name;
+      if (linked != nullptr) EXPECT_EQ(t.FindLinkedTokens(), linked) << c.Name << " then " << d.Name;
+    }
   // Clearing links of a token without a record makes none.
   TSourceToken plain;
   plain.SetLastLinkedColumn(nullptr);

@@ -326,7 +326,7 @@ TEST_F(LayoutTest, PrintersMadeAfterTheParseUseTheOptionsOfTheParse) {
         ASSERT_NE(s, nullptr);
         int unmade = 0;
         for (const auto& node : s->OwnedNodes) {
-          unmade += node->PrettyPrinter == nullptr;
+          unmade += node->GetPrettyPrinter() == nullptr;
           if (madeFirst) node->CreatePP();
         }
         EXPECT_GT(unmade, 0);

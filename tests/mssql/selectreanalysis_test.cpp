@@ -39,7 +39,7 @@ std::string Model(TCustomSqlStatement* Statement) {
   for (TSourceToken* t : Statement->SourceTokenList.Items) {
     if (!t->IsSolid()) continue;
     m += U8(t->SourceCode) + ":" + std::to_string(t->DBObjType);
-    if (t->Layout().LinkTarget != nullptr) m += ">" + U8(t->Layout().LinkTarget->SourceCode);
+    if (t->Links().LinkTarget != nullptr) m += ">" + U8(t->Links().LinkTarget->SourceCode);
     if (t->FindLinkedTokens()) m += "#" + std::to_string(t->FindLinkedTokens()->GetCount());
     m += " ";
   }

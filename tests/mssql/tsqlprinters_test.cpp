@@ -55,8 +55,8 @@ TEST(TsqlPrinters, EachStatementPrintsThroughItsOwnPrinter) {
     auto r = ParseOne(c.Sql);
     ASSERT_NE(r->Statement, nullptr);
     ASSERT_TRUE(r->Statement->IsParsed);
-    ASSERT_NE(r->Statement->PrettyPrinter, nullptr);
-    EXPECT_EQ(Utf8(r->Statement->PrettyPrinter->ClassName()), c.Printer);
+    ASSERT_NE(r->Statement->GetPrettyPrinter(), nullptr);
+    EXPECT_EQ(Utf8(r->Statement->GetPrettyPrinter()->ClassName()), c.Printer);
   }
 }
 
@@ -105,9 +105,9 @@ TEST(TsqlPrinters, TriggerBodySeparation) {
     ASSERT_NE(t, nullptr);
     ASSERT_NE(second->Statement, nullptr);
     t->BodyStatements->Add(second->Statement);
-    ASSERT_NE(t->PrettyPrinter, nullptr);
+    ASSERT_NE(t->GetPrettyPrinter(), nullptr);
     WideString text;
-    t->PrettyPrinter->GetPrettyText(text);
+    t->GetPrettyPrinter()->GetPrettyText(text);
     const std::string sep = blank ? "\r\n\r\n" : "\r\n";
     EXPECT_EQ(Utf8(text), "CREATE TRIGGER t\r\nON tab\r\nFOR UPDATE\r\nAS\r\n  SELECT 1" + sep + "  SELECT 2\r\n");
     // The plain text always separates them.

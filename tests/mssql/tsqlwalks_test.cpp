@@ -161,7 +161,7 @@ TEST(TsqlWalks, TriggerBodyColumnsBelongToTheTriggersTable) {
   std::string seen;
   for (TSourceToken* tok : r->Driver->SourceTokenList()->Items) {
     if (tok->SourceCode != u"a" && tok->SourceCode != u"b") continue;
-    const bool linked = tok->Layout().LinkTarget == t->TableNameToken ||
+    const bool linked = tok->Links().LinkTarget == t->TableNameToken ||
                         (tok->FindLinkedTokens() && tok->FindLinkedTokens()->GetCount() > 0 &&
                          tok->FindLinkedTokens()->GetSourceTokens(0) == t->TableNameToken);
     seen += Utf8(tok->SourceCode) + (linked ? ":t " : ":- ");

@@ -98,11 +98,11 @@ TEST(BuildTable, NamedTableWithAliasAndLinkedColumns) {
   TSourceToken* sal = AttrNameToken(qualified);
   ASSERT_NE(sal, nullptr);
   EXPECT_EQ(U8(sal->SourceCode), "sal");
-  ASSERT_NE(sal->Layout().LinkTarget, nullptr);
-  EXPECT_EQ(U8(sal->Layout().LinkTarget->SourceCode), "e");
+  ASSERT_NE(sal->Links().LinkTarget, nullptr);
+  EXPECT_EQ(U8(sal->Links().LinkTarget->SourceCode), "e");
   TSourceToken* bonus = AttrNameToken(plain);
-  ASSERT_NE(bonus->Layout().LinkTarget, nullptr);
-  EXPECT_EQ(bonus->Layout().LinkTarget, t->GetTableNameToken());
+  ASSERT_NE(bonus->Links().LinkTarget, nullptr);
+  EXPECT_EQ(bonus->Links().LinkTarget, t->GetTableNameToken());
 }
 
 TEST(BuildTable, FunctionCallReadings) {
@@ -170,7 +170,7 @@ TEST(BuildField, SqlServerAliasAssignmentAndVariables) {
       EXPECT_EQ(f->Rare().AssignAliasToken, alias->relname);
       EXPECT_EQ(alias->relname->DBObjType, 8);
       EXPECT_EQ(alias->relname->ClauseKind, 21);
-      EXPECT_EQ(alias->relname->Layout().LinkTarget, nullptr);
+      EXPECT_EQ(alias->relname->Links().LinkTarget, nullptr);
       EXPECT_EQ(U8(f->GetAsText()), "total = a + b");
     }
   }
@@ -264,7 +264,7 @@ TEST(BuildCTE, NamesColumnsAndReferences) {
   ASSERT_NE(cte, nullptr);
   TSourceToken* name = AttrNameToken(cte->NameAttr);
   EXPECT_EQ(name->DBObjType, 2);
-  EXPECT_EQ(x->Layout().LinkTarget, name);
+  EXPECT_EQ(x->Links().LinkTarget, name);
   auto* body = dynamic_cast<TCteBody*>(cte->Body);
   ASSERT_NE(body, nullptr);
   EXPECT_TRUE(body->CteBody);
@@ -273,7 +273,7 @@ TEST(BuildCTE, NamesColumnsAndReferences) {
   TLzTable* from = s.Statement.BuildTable(s.Ref(s.Name(u"C")));
   TSourceToken* ref = from->GetTableNameToken();
   EXPECT_EQ(ref->DBObjType, 2);
-  EXPECT_EQ(ref->Layout().LinkTarget, name);
+  EXPECT_EQ(ref->Links().LinkTarget, name);
   std::string tokens;
   for (TSourceToken* t : s.Statement.TableTokens->Items) tokens += U8(t->SourceCode) + " ";
   EXPECT_EQ(tokens, "c ");

@@ -289,8 +289,8 @@ TEST(OutputClause, BindsPseudoColumnsAndTypesTheIntoTarget) {
     TSourceToken* a = Tok(s, u"a");
     EXPECT_EQ(a->DBObjType, dotField);
     EXPECT_EQ(a->ClauseKind, 33);
-    EXPECT_EQ(a->Layout().LinkTarget, Tok(s, u"tab"));
-    EXPECT_EQ(Tok(s, u"b")->Layout().LinkTarget, Tok(s, u"tab"));
+    EXPECT_EQ(a->Links().LinkTarget, Tok(s, u"tab"));
+    EXPECT_EQ(Tok(s, u"b")->Links().LinkTarget, Tok(s, u"tab"));
     EXPECT_EQ(Tok(s, u"x")->ClauseKind, 34);
   }
 }

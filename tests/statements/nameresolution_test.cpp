@@ -268,7 +268,7 @@ TEST(LinkColumnToTable, UnqualifiedColumnGoesToTheFirstPlainTable) {
   s.Table(q, u"t2");
   TSourceToken* a = s.Tok(u"a", 6);
   q->LinkColumnToTable(nullptr, a, nullptr, true);
-  EXPECT_EQ(a->Layout().LinkTarget, t1->GetTableNameToken());
+  EXPECT_EQ(a->Links().LinkTarget, t1->GetTableNameToken());
   EXPECT_EQ(Linked(a), "t1 t2 ");
   EXPECT_EQ(Linked(t1->GetTableNameToken()), "a ");
   EXPECT_EQ(s.Events, "link a;");
@@ -299,7 +299,7 @@ TEST(LinkColumnToTable, PseudoColumnsAliasesAndConstants) {
     s.Table(q, u"t");
     TSourceToken* col = s.Tok(c.Column, c.Kind);
     q->LinkColumnToTable(nullptr, col, nullptr, true);
-    EXPECT_EQ(col->Layout().LinkTarget != nullptr, c.Linked) << c.Name;
+    EXPECT_EQ(col->Links().LinkTarget != nullptr, c.Linked) << c.Name;
     EXPECT_EQ(s.Events, c.Events) << c.Name;
     if (WideString(c.Column) == u"*" && c.Vendor != 2) {
       EXPECT_EQ(col->OwnerStatement, q) << c.Name;
@@ -324,12 +324,12 @@ TEST(LinkColumnToTable, QualifiedByTheAliasOfADerivedTable) {
   EXPECT_EQ(qualifier->DBObjType, 7);
   TSourceToken* a = s.Tok(u"a", 6);
   q->LinkColumnToTable(nullptr, a, qualifier, true);
-  EXPECT_EQ(a->Layout().LinkTarget, t->GetTableNameToken());
+  EXPECT_EQ(a->Links().LinkTarget, t->GetTableNameToken());
 
   // Unqualified, the derived table's select list answers too.
   TSourceToken* b = s.Tok(u"a", 6);
   q->LinkColumnToTable(nullptr, b, nullptr, true);
-  EXPECT_EQ(b->Layout().LinkTarget, t->GetTableNameToken());
+  EXPECT_EQ(b->Links().LinkTarget, t->GetTableNameToken());
 }
 
 TEST(LinkColumnToTable, OuterReferencesOnlyFromWhereSubqueries) {
@@ -363,7 +363,7 @@ TEST(LinkColumnToTable, OrderByOfAUnionSearchesBothOperands) {
   TSourceToken* a = s.Tok(u"a", 6);
   a->ClauseKind = 5;
   u->LinkColumnToTable(nullptr, a, nullptr, true);
-  EXPECT_EQ(a->Layout().LinkTarget, t1->GetTableNameToken());
+  EXPECT_EQ(a->Links().LinkTarget, t1->GetTableNameToken());
 }
 
 TEST(LinkColumnToTable, TriggerTablesLinkToTheTriggerTable) {
@@ -375,7 +375,7 @@ TEST(LinkColumnToTable, TriggerTablesLinkToTheTriggerTable) {
   TLzTable* inserted = s.Table(q, u"Inserted");
   TSourceToken* id = s.Tok(u"id", 6);
   q->LinkColumnToTable(nullptr, id, nullptr, true);
-  EXPECT_EQ(id->Layout().LinkTarget, trigger->TriggerTable);
+  EXPECT_EQ(id->Links().LinkTarget, trigger->TriggerTable);
   q->RegisterTableToken(inserted, inserted->GetTableNameToken(), true);
   EXPECT_EQ(q->TableTokens->GetCount(), 0);
   EXPECT_EQ(s.Events, "link id;");
@@ -461,7 +461,7 @@ TEST(PlsqlUnits, NewRecordColumnLinksToTheTriggerTable) {
   name->InitNameForm();
   name->Analyze(q, nullptr, 4);
   EXPECT_EQ(name->ColumnToken, col);
-  EXPECT_EQ(col->Layout().LinkTarget, trigger->Answer);
+  EXPECT_EQ(col->Links().LinkTarget, trigger->Answer);
 }
 
 TEST(LinkColumnToTable, CreateTableColumnsGoToTheNewTable) {
@@ -472,7 +472,7 @@ TEST(LinkColumnToTable, CreateTableColumnsGoToTheNewTable) {
   s.Table(create, u"other");
   TSourceToken* col = s.Tok(u"c", 6);
   create->LinkColumnToTable(nullptr, col, nullptr, true);
-  EXPECT_EQ(U8(col->Layout().LinkTarget->SourceCode), "newt");
+  EXPECT_EQ(U8(col->Links().LinkTarget->SourceCode), "newt");
 }
 
 // ---- Registration ----
@@ -498,7 +498,7 @@ TEST(RegisterTableToken, TablesAliasesAndCteReferences) {
   TSourceToken* ref = fromCte->GetTableNameToken();
   q->RegisterTableToken(fromCte, ref, false);
   EXPECT_EQ(ref->DBObjType, 2);
-  EXPECT_EQ(ref->Layout().LinkTarget, AttrNameToken(item->NameAttr));
+  EXPECT_EQ(ref->Links().LinkTarget, AttrNameToken(item->NameAttr));
 
   // A name that is no table operand joins only with Flag.
   TLz_Attr* other = s.Name(u"v");

@@ -218,7 +218,7 @@ TEST_F(ExpressionPrinter, OperatorForms) {
       {"EmptyParenthesis", T.Expr(Expr_Parenthesis, nullptr), 0, "( )"},
   };
   for (const TCase& c : cases) {
-    auto* printer = dynamic_cast<TLzCustomExpressionPP*>(c.Expr->PrettyPrinter);
+    auto* printer = dynamic_cast<TLzCustomExpressionPP*>(c.Expr->GetPrettyPrinter());
     ASSERT_NE(printer, nullptr) << c.Name;
     printer->LinefeedsAndOr_option = static_cast<ILinefeedsAndOrOption>(c.AndOr);
     EXPECT_EQ(U8(c.Expr->GetAsPrettyText()), c.Text) << c.Name;
@@ -301,7 +301,7 @@ TEST_F(FunctionCallPrinter, ArgumentLayouts) {
        0, "Decode(x,1,'a',\r\n         2,'b',\r\n         'c')"},
   };
   for (const TCase& c : cases) {
-    auto* printer = dynamic_cast<TLz_FuncCallPP*>(c.Call->PrettyPrinter);
+    auto* printer = dynamic_cast<TLz_FuncCallPP*>(c.Call->GetPrettyPrinter());
     ASSERT_NE(printer, nullptr) << c.Name;
     printer->CommaOption = static_cast<ILinefeedsCommaOption>(c.CommaOption);
     EXPECT_EQ(U8(c.Call->GetAsPrettyText()), c.Text) << c.Name;
@@ -340,7 +340,7 @@ TEST_F(FunctionCallPrinter, ConvertShapeAndAnalyticClause) {
 TEST_F(FunctionCallPrinter, ExpressionHandsItsOptionsToTheCall) {
   TLz_FuncCall* call = Call(S, u"F", {S.Col(u"a"), S.Col(u"b")});
   TLzCustomExpression* e = S.Cmp(call, u"=", S.Col(u"1"));
-  auto* printer = dynamic_cast<TLzCustomExpressionPP*>(e->PrettyPrinter);
+  auto* printer = dynamic_cast<TLzCustomExpressionPP*>(e->GetPrettyPrinter());
   ASSERT_NE(printer, nullptr);
   printer->CommaOption = lfNolinebreakComma;
   EXPECT_EQ(U8(e->GetAsPrettyText()), "F(a,b) = 1");

@@ -1,0 +1,215 @@
+// The memory a run holds at its end, by kind: every object the node pool and
+// the run arena handed out and that is still live (tokens, token lists, parse
+// nodes by class, statements, printers), what was made next to each object
+// (list buffers, texts, side records: named after the object that holds
+// them), the pool's pieces without an owner (by size), and the general heap.
+//
+//   bench_objects [--dialect NAME] [--bytes N] [--stage split|parse|pretty]
+//                 [--input simple|corpus] [--top N] [--near fields]
+//
+// Input: the generated script of simple statements (simple), or the dialect's
+// corpus statements that parse cleanly, repeated to the size (corpus).
+// One line per kind: count, bytes, bytes per input character, in order of
+// bytes (sizes as asked for; the totals also rounded as the arena and the
+// pool round them). With --near fields, a near piece's kind names the offset
+// of the owning field in its object and the piece's size.
+//
+// Needs a build configured with -DTESSARO_ALLOC_TALLY=ON; any other counts
+// nothing.
+#include <cxxabi.h>
+#include <malloc.h>
+#include <sys/mman.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <string>
+#include <typeinfo>
+#include <unordered_map>
+#include <vector>
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
+#include "bench/benchscripts.h"
+#pragma GCC diagnostic pop
+#include "core/chunksource.h"
+#include "core/parserfactory.h"
+#include "core/poolvector.h"
+#include "core/tessaro.h"
+#include "dialects/dialectlist.h"
+
+namespace {
+
+struct TPiece {
+  size_t Size;
+  nodepool::TTally::TKind Kind;
+  const void* Owner;
+};
+
+// Memory of the tally itself, kept out of the general heap it measures: cut
+// from one reserved mapping, never given back.
+template <class T>
+struct TAsideAllocator {
+  using value_type = T;
+  TAsideAllocator() = default;
+  template <class U>
+  TAsideAllocator(const TAsideAllocator<U>&) noexcept {}
+  T* allocate(size_t N) {
+    static char* next = static_cast<char*>(
+        mmap(nullptr, size_t{64} << 30, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0));
+    T* p = reinterpret_cast<T*>(next);
+    next += (N * sizeof(T) + 15) & ~size_t{15};
+    return p;
+  }
+  void deallocate(T*, size_t) noexcept {}
+  friend bool operator==(const TAsideAllocator&, const TAsideAllocator&) { return true; }
+};
+
+class TTally final : public nodepool::TTally {
+ public:
+  void Made(const void* P, size_t Size, TKind Kind, const void* Owner) override {
+    Pieces[P] = TPiece{Size, Kind, Owner};
+  }
+  void Freed(const void* P) override { Pieces.erase(P); }
+  std::map<const void*, TPiece, std::less<>, TAsideAllocator<std::pair<const void* const, TPiece>>> Pieces;
+};
+
+// The dynamic class of a live polymorphic object at P.
+std::string DynamicName(const void* P) {
+  const void* vptr = *static_cast<const void* const*>(P);
+  const auto* info = static_cast<const std::type_info* const*>(vptr)[-1];
+  int status = 0;
+  char* name = abi::__cxa_demangle(info->name(), nullptr, nullptr, &status);
+  std::string out = status == 0 ? name : info->name();
+  std::free(name);
+  return out;
+}
+
+struct TRow {
+  size_t Count = 0;
+  size_t Bytes = 0;
+};
+
+class TStageDriver : public TTessaro {
+ public:
+  using TTessaro::TTessaro;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string dialect = "mssql", stage = "parse", input = "simple";
+  size_t bytes = 1u << 20;
+  size_t top = 40;
+  bool bySize = false;  // near pieces by the owner field's offset and their size
+  for (int i = 1; i + 1 < argc; i += 2) {
+    if (std::strcmp(argv[i], "--dialect") == 0) dialect = argv[i + 1];
+    else if (std::strcmp(argv[i], "--stage") == 0) stage = argv[i + 1];
+    else if (std::strcmp(argv[i], "--input") == 0) input = argv[i + 1];
+    else if (std::strcmp(argv[i], "--bytes") == 0) bytes = std::strtoul(argv[i + 1], nullptr, 10);
+    else if (std::strcmp(argv[i], "--top") == 0) top = std::strtoul(argv[i + 1], nullptr, 10);
+    else if (std::strcmp(argv[i], "--near") == 0) bySize = std::strcmp(argv[i + 1], "fields") == 0;
+    else {
+      std::fprintf(stderr,
+                   "usage: %s [--dialect NAME] [--bytes N] [--stage split|parse|pretty] "
+                   "[--input simple|corpus] [--top N] [--near fields]\n",
+                   argv[0]);
+      return 2;
+    }
+  }
+  const TLzDialect* found = nullptr;
+  const char* corpus = nullptr;
+  for (const TLzDialectEntry& entry : DialectList())
+    if (dialect == entry.Folder) found = entry.Dialect, corpus = entry.Folder;
+  if (found == nullptr) {
+    std::fprintf(stderr, "no dialect %s\n", dialect.c_str());
+    return 2;
+  }
+  WideString text;
+  if (input == "corpus") {
+    std::vector<WideString> scripts;
+    for (const auto& f : benchscripts::CorpusFiles(corpus)) scripts.push_back(benchscripts::ReadScript(f));
+    text = benchscripts::Repeated(benchscripts::CleanStatements(found->Vendor(), scripts), bytes);
+  } else {
+    text = benchscripts::SimpleStatements(bytes);
+  }
+
+  TTally tally;
+  const size_t heap0 = mallinfo2().uordblks, chunks0 = chunksource::InUseBytes();
+  TStageDriver driver(found->Vendor());
+  driver.SetSqlText(text);
+  nodepool::gTally = &tally;
+  int32_t result;
+  if (stage == "pretty") result = driver.PrettyPrint();
+  else if (stage == "split") result = driver.GetRawSqlStatements();
+  else result = driver.Parse();
+  nodepool::gTally = nullptr;
+  const size_t heap = mallinfo2().uordblks - heap0, chunks = chunksource::InUseBytes() - chunks0;
+
+  if (tally.Pieces.empty()) {
+    std::fprintf(stderr, "nothing counted: configure the build with -DTESSARO_ALLOC_TALLY=ON\n");
+    return 1;
+  }
+  // The objects by address, to find the object a near piece's owner lies in.
+  std::map<std::string, TRow> rows;
+  std::map<const void*, std::pair<size_t, std::string>> objects;
+  for (const auto& [p, piece] : tally.Pieces)
+    if (piece.Kind == nodepool::TTally::Object) objects[p] = {piece.Size, DynamicName(p)};
+  size_t total = 0, total8 = 0, total16 = 0;
+  for (const auto& [p, piece] : tally.Pieces) {
+    total8 += (piece.Size + 7) & ~size_t{7};
+    total16 += (piece.Size + 15) & ~size_t{15};
+    std::string kind;
+    if (piece.Kind == nodepool::TTally::Object) {
+      kind = objects[p].second;
+    } else if (piece.Kind == nodepool::TTally::Near) {
+      // The piece the owner lies in; a near piece's own owner in turn, up to an object.
+      const void* owner = piece.Owner;
+      std::string via;
+      for (int depth = 0; depth < 8; ++depth) {
+        auto it = tally.Pieces.upper_bound(owner);
+        if (it == tally.Pieces.begin()) break;
+        --it;
+        const size_t offset = static_cast<size_t>(static_cast<const char*>(owner) - static_cast<const char*>(it->first));
+        if (offset >= it->second.Size) break;
+        if (it->second.Kind == nodepool::TTally::Object) {
+          kind = "  near " + objects[it->first].second + via +
+                 (bySize ? " +" + std::to_string(offset) + " size " + std::to_string(piece.Size) : "");
+          break;
+        }
+        if (it->second.Kind == nodepool::TTally::Pool) {
+          kind = "  near a pool piece of " + std::to_string(it->second.Size) + via;
+          break;
+        }
+        via = " (via a piece of " + std::to_string(it->second.Size) + ")";
+        owner = it->second.Owner;
+      }
+      if (kind.empty()) kind = "  near (no object)";
+    } else {
+      kind = "  pool piece of " + std::to_string(piece.Size);
+    }
+    TRow& row = rows[kind];
+    ++row.Count;
+    row.Bytes += piece.Size;
+    total += piece.Size;
+  }
+  std::vector<std::pair<std::string, TRow>> sorted(rows.begin(), rows.end());
+  std::sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) { return a.second.Bytes > b.second.Bytes; });
+  const double chars = static_cast<double>(text.size());
+  std::printf("%s %s %s chars %zu result %d errors %d statements %d\n", dialect.c_str(), stage.c_str(),
+              input.c_str(), text.size(), result, driver.ErrorCount(), driver.SqlStatements()->Count());
+  std::printf("%-60s %10s %12s %8s %8s\n", "kind", "count", "bytes", "B/B", "B/each");
+  for (size_t i = 0; i < sorted.size() && i < top; ++i)
+    std::printf("%-60.60s %10zu %12zu %8.1f %8.1f\n", sorted[i].first.c_str(), sorted[i].second.Count,
+                sorted[i].second.Bytes, static_cast<double>(sorted[i].second.Bytes) / chars,
+                static_cast<double>(sorted[i].second.Bytes) / static_cast<double>(sorted[i].second.Count));
+  std::printf("%-60s %10s %12zu %8.1f\n", "pieces live (all kinds)", "", total, static_cast<double>(total) / chars);
+  std::printf("%-60s %10s %12zu %8.1f\n", "the same in steps of 8 bytes", "", total8, static_cast<double>(total8) / chars);
+  std::printf("%-60s %10s %12zu %8.1f\n", "the same in steps of 16 bytes", "", total16, static_cast<double>(total16) / chars);
+  std::printf("%-60s %10s %12zu %8.1f\n", "pool and arena chunks in use", "", chunks, static_cast<double>(chunks) / chars);
+  std::printf("%-60s %10s %12zu %8.1f\n", "general heap (the text included)", "", heap,
+              static_cast<double>(heap) / chars);
+  return 0;
+}
