@@ -259,8 +259,10 @@ void TCustomTessaro::FormatStatements(int32_t Format) {
   for (int i = 0; i < n; ++i) {
     TLz_Node* statement = StatementNode(i);
     {
-      // Each node's first and last token are found once in the statement's layout.
+      // Each node's first and last token are found once in the statement's
+      // layout, and each line that fits is measured once for the nodes around it.
       TLzEdgeTokenPass pass(statement);
+      TLzWrapPass wraps(&FSourceTokenList);
       Layout(statement, nullptr, true, 0, 0, nullptr, 0);
     }
     if (TLzStatementLink* link = statement != nullptr ? statement->AsStatementLink() : nullptr)

@@ -135,6 +135,8 @@ TSourceToken::~TSourceToken() = default;
 
 const TSourceToken::TLayout TSourceToken::DefaultLayout{};
 
+constinit thread_local TLzLayoutEdits* tLayoutEdits = nullptr;
+
 void* TSourceToken::TLayout::operator new(size_t Size) { return nodepool::Allocate(Size); }
 void TSourceToken::TLayout::operator delete(void* P, size_t Size) noexcept { nodepool::Free(P, Size); }
 
