@@ -87,6 +87,8 @@ bool HasLineStartAfter(const TSourceToken* First, const TSourceToken* Last, TLz_
 bool KeepsOperandTogether(TLz_Node* Node) { return Node != nullptr && Node->WrapsAsOneOperand(); }
 
 constinit thread_local TLzWrapPass* tWrapPass = nullptr;
+// Entries of the shortest tail a pass keeps.
+constexpr int kShortTail = 64;
 
 }  // namespace layoutengine_cpp
 
@@ -95,7 +97,6 @@ using namespace layoutengine_cpp;
 TLzWrapPass::TLzWrapPass(const TSourceTokenList* AList) : List(AList) {
   if (tWrapPass != nullptr || tLayoutEdits != nullptr) return;
   tWrapPass = this;
-  tLayoutEdits = &FEdits;
   FOwner = true;
 }
 
@@ -105,11 +106,16 @@ TLzWrapPass::~TLzWrapPass() {
   tLayoutEdits = nullptr;
 }
 
-TLzWrapPass* TLzWrapPass::Of(const TSourceTokenList* AList) {
-  return tWrapPass != nullptr && tWrapPass->List == AList ? tWrapPass : nullptr;
+// Edits are counted only while a tail is kept: none before it matters.
+void TLzWrapPass::Keep(int From, int To, int64_t Length) {
+  Tails.push_back({From, To, Length, FEdits.Count});
+  tLayoutEdits = &FEdits;
 }
 
-void TLzWrapPass::Keep(int From, int To, int64_t Length) { Tails.push_back({From, To, Length, FEdits.Count}); }
+void TLzWrapPass::DropTails(size_t From) {
+  Tails.resize(From);
+  if (Tails.empty()) tLayoutEdits = nullptr;
+}
 
 size_t TLzWrapPass::TakeTails(int First, int Last) {
   size_t from = Tails.size();
@@ -374,11 +380,11 @@ void WrapLongLines(TLz_Node* Node) {
   int64_t r = 0;      // the line's length so far, in 64 bits as LineWidth may be any integer
   // The tails of earlier walks inside the range, by their first token: from
   // a line start on, the walk there would measure the same marks again.
-  TLzWrapPass* pass = TLzWrapPass::Of(list);
-  const size_t firstTail = pass != nullptr ? pass->TakeTails(si, ei) : 0;
+  TLzWrapPass* pass = tWrapPass != nullptr && tWrapPass->List == list ? tWrapPass : nullptr;
+  const size_t firstTail = pass == nullptr || pass->Tails.empty() ? 0 : pass->TakeTails(si, ei);
   const size_t tails = pass != nullptr ? pass->Tails.size() : 0;
   size_t tail = firstTail;
-  int fits = -1;  // from this line start on, every token fitted and none was broken
+  int tailFrom = -1;  // the first line start after the last token broken or measured again
   for (int i = si; i <= ei; ++i) {
     // Every node wraps its own range: this loop runs for each token once per
     // enclosing node, so it reads the entry and the marks once.
@@ -391,27 +397,25 @@ void WrapLongLines(TLz_Node* Node) {
     const TSourceToken::TLayout& marks = t->Layout();
     if (marks.LinebreaksBefore > 0) {
       r = 0;
-      while (tail < tails && pass->Tails[tail].From < i) ++tail;
-      bool passed = false;
-      for (; tail < tails && pass->Tails[tail].From == i && !passed; ++tail) {
-        const TLzWrapPass::TTail& known = pass->Tails[tail];
-        if (i <= examined || known.Changed) continue;
-        if (fits < 0) fits = i;
-        r = known.Length;
-        i = known.To;
-        passed = true;
+      if (tailFrom <= examined) tailFrom = i;
+      if (tail < tails && i > examined) {
+        while (tail < tails && pass->Tails[tail].From < i) ++tail;
+        const TLzWrapPass::TTail* known = nullptr;
+        for (; tail < tails && pass->Tails[tail].From == i && known == nullptr; ++tail)
+          if (!pass->Tails[tail].Changed) known = &pass->Tails[tail];
+        if (known != nullptr) {
+          r = known->Length;
+          i = known->To;
+          continue;
+        }
       }
-      if (passed) continue;
     }
     int w = LastLineLength(t->SourceCode);
     if (i <= examined || lineWidth >= w + r + marks.SpacesBefore) {
-      if (i <= examined) fits = -1;
-      else if (fits < 0 && marks.LinebreaksBefore > 0) fits = i;
       r = marks.LinebreaksAfter > 0 ? 0 : r + w + marks.SpacesBefore + marks.SpacesAfter;
       continue;
     }
     examined = i;
-    fits = -1;
     if (!haveLineStarts) {
       for (int k = si; k <= ei; ++k)
         if (!IsBreakOrBlank(At(list, k)) && IsLineStart(list, k)) lineStarts.insert(k);
@@ -481,6 +485,9 @@ void WrapLongLines(TLz_Node* Node) {
     // Tokens between the moved token and T are measured again, not broken.
   }
   if (pass == nullptr) return;
-  pass->Tails.resize(firstTail);
-  if (fits >= 0) pass->Keep(fits, ei, r);
+  if (tails > firstTail) pass->DropTails(firstTail);
+  // A node laid out on its own has no enclosing walk to pass over its tail;
+  // a short tail is walked again for less than keeping it costs.
+  if (tailFrom > examined && ei - tailFrom >= kShortTail && Node->Layout().Parent != nullptr)
+    pass->Keep(tailFrom, ei, r);
 }

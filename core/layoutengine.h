@@ -89,10 +89,10 @@ class TLzWrapPass {
     int Reach = 0;         // the largest To of the tails up to this one (see TakeTails)
     bool Changed = false;  // a mark from From to To was written since
   };
-  // The pass over List's tokens, nil when none.
-  static TLzWrapPass* Of(const TSourceTokenList* List);
   // Keeps the tail of a walk that ends now.
   void Keep(int From, int To, int64_t Length);
+  // The tails from index From on are done with.
+  void DropTails(size_t From);
   // Takes the latest tails that lie within First..Last for a walk of that
   // range: they are the last ones from the index returned, ordered by From,
   // each marked when a token it covers was written since its walk.
