@@ -289,6 +289,45 @@ TEST_F(LayoutTest, WrapLongLinesEndsOnLinesFarLongerThanTheWidth) {
   }
 }
 
+// Inside a layout pass an outer node's walk passes over the tail of an inner
+// node's walk only while no mark in it changed: a line made longer after the
+// inner walk is broken by the outer one.
+TEST_F(LayoutTest, AnOuterWrapBreaksALineMadeLongerAfterAnInnerNodesWrap) {
+  struct Case {
+    const char* What;
+    void (*Change)(TSourceToken* LineStart);
+  } cases[] = {
+      {"spaces before a line start", [](TSourceToken* t) { t->EditLayout().SpacesBefore = 30; }},
+      {"a line joined to the one before", [](TSourceToken* t) { t->EditLayout().LinebreaksBefore = 0; }},
+  };
+  GlobalFmtOpt->LineWidth = 40;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.What);
+    TTokenScript s;
+    WideString sql;
+    for (int i = 0; i < 200; ++i) sql += u"abcd ";
+    s.Scan(sql);
+    SpaceOut(s);
+    // Lines of five words (24 columns); the inner node holds the last 100 words.
+    for (int i = 0; i < 200; i += 5) s.Solid(i)->EditLayout().LinebreaksBefore = 1;
+    TTestNode* outer = Whole(s);
+    TTestNode* inner = Pool.Node();
+    for (int i = 100; i < 200; ++i) inner->Parts.push_back(s.Solid(i));
+    inner->EditLayout().Parent = outer;
+    TLzWrapPass pass(s.List.get());
+    WrapLongLines(inner);
+    c.Change(s.Solid(150));
+    WrapLongLines(outer);
+    size_t longest = 0;
+    for (const std::string& line : Lines(Out(outer))) {
+      std::string l = line;
+      while (!l.empty() && l.back() == ' ') l.pop_back();
+      longest = std::max(longest, l.size());
+    }
+    EXPECT_LE(longest, 40u);
+  }
+}
+
 // ------------------------------------------------------------------ rendering
 
 TEST_F(LayoutTest, RenderWritesMarksNotSourceSpacing) {
