@@ -95,7 +95,7 @@ constexpr int kShortTail = 64;
 using namespace layoutengine_cpp;
 
 TLzWrapPass::TLzWrapPass(const TSourceTokenList* AList) : List(AList) {
-  if (tWrapPass != nullptr || tLayoutEdits != nullptr) return;
+  if (tWrapPass != nullptr) return;
   tWrapPass = this;
   FOwner = true;
 }
@@ -465,18 +465,24 @@ void WrapLongLines(TLz_Node* Node) {
     int c = GetTokenColumn(Node, b, false);
     // The moved range ends before the first later line start left of C.
     std::vector<TSourceToken*> shifted;
-    int nextSolid = bi + 1;
+    int nextSolid = bi + 1, lastShifted = -1;
     while (nextSolid <= ei && IsBreakOrBlank(At(list, nextSolid))) ++nextSolid;
     for (auto it = lineStarts.upper_bound(bi); it != lineStarts.end(); ++it) {
       TSourceToken* ls = At(list, *it);
       if (ls->Layout().SpacesBefore < c) break;
       // The token right after B moves only by a break of its own.
-      if (*it != nextSolid || ls->Layout().LinebreaksBefore > 0) shifted.push_back(ls);
+      if (*it != nextSolid || ls->Layout().LinebreaksBefore > 0) {
+        shifted.push_back(ls);
+        lastShifted = *it;
+      }
     }
     b->EditLayout().LinebreaksBefore = 1;
     b->EditLayout().SpacesBefore = std::max(b->Layout().SpacesBefore, c);
     MoveSpaces(b, indent, false);
     for (TSourceToken* ls : shifted) MoveSpaces(ls, indent, false);
+    // A tail ahead with a line start moved here is measured again.
+    for (size_t k = firstTail; k < tails; ++k)
+      if (pass->Tails[k].From <= lastShifted && pass->Tails[k].To > bi) pass->Tails[k].Changed = true;
     lineStarts.insert(bi);
     int mi = IndexOf(moved);
     r = int64_t{GetTokenColumn(Node, moved, false)} + mw + moved->Layout().SpacesAfter;
