@@ -2,7 +2,7 @@
 // instructions with (valgrind --tool=callgrind): one pass of a stage over the
 // generated script of simple statements.
 //
-//   bench_tokens [--dialect NAME] [--bytes N] [--stage scan|tokenize|split|parse]
+//   bench_tokens [--dialect NAME] [--bytes N] [--stage scan|tokenize|split|parse|pretty]
 //
 // Prints the stage, the tokens of the driver's list (blanks included), the
 // tokens that are not blanks or comments, and the token objects the stage
@@ -54,7 +54,7 @@ int main(int argc, char** argv) {
     else if (std::strcmp(argv[i], "--stage") == 0) stage = argv[i + 1];
     else if (std::strcmp(argv[i], "--bytes") == 0) bytes = std::strtoul(argv[i + 1], nullptr, 10);
     else {
-      std::fprintf(stderr, "usage: %s [--dialect NAME] [--bytes N] [--stage scan|tokenize|split|parse]\n", argv[0]);
+      std::fprintf(stderr, "usage: %s [--dialect NAME] [--bytes N] [--stage scan|tokenize|split|parse|pretty]\n", argv[0]);
       return 2;
     }
   }
@@ -79,6 +79,8 @@ int main(int argc, char** argv) {
   int32_t result = 0;
   if (stage == "parse") {
     result = driver.Parse();
+  } else if (stage == "pretty") {
+    result = driver.PrettyPrint();
   } else {
     driver.PrepareInput();
     driver.Tokenize();

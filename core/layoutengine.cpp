@@ -27,9 +27,12 @@ int IndexOf(const TSourceToken* T) {
   return -1;
 }
 
+// Written only when it changes, as a written mark ends what a pass knows of
+// the walks over it.
 void MoveSpaces(TSourceToken* T, int Amount, bool Increase) {
   const int64_t spaces = T->Layout().SpacesBefore;
-  T->EditLayout().SpacesBefore = LayoutSpaces(Increase ? spaces + Amount : spaces - Amount);
+  const int moved = LayoutSpaces(Increase ? spaces + Amount : spaces - Amount);
+  if (moved != spaces) T->EditLayout().SpacesBefore = moved;
 }
 
 // A column measured in 64 bits as an int (saturated).
@@ -83,9 +86,75 @@ bool HasLineStartAfter(const TSourceToken* First, const TSourceToken* Last, TLz_
 
 bool KeepsOperandTogether(TLz_Node* Node) { return Node != nullptr && Node->WrapsAsOneOperand(); }
 
+constinit thread_local TLzWrapPass* tWrapPass = nullptr;
+// Entries of the shortest tail a pass keeps.
+constexpr int kShortTail = 64;
+
 }  // namespace layoutengine_cpp
 
 using namespace layoutengine_cpp;
+
+TLzWrapPass::TLzWrapPass(const TSourceTokenList* AList) : List(AList) {
+  if (tWrapPass != nullptr) return;
+  tWrapPass = this;
+  FOwner = true;
+}
+
+TLzWrapPass::~TLzWrapPass() {
+  if (!FOwner) return;
+  tWrapPass = nullptr;
+  tLayoutEdits = nullptr;
+}
+
+// Edits are counted only while a tail is kept: none before it matters.
+void TLzWrapPass::Keep(int From, int To, int64_t Length) {
+  Tails.push_back({From, To, Length, FEdits.Count});
+  tLayoutEdits = &FEdits;
+}
+
+void TLzWrapPass::DropTails(size_t From) {
+  Tails.resize(From);
+  if (Tails.empty()) tLayoutEdits = nullptr;
+}
+
+size_t TLzWrapPass::TakeTails(int First, int Last) {
+  size_t from = Tails.size();
+  while (from > 0 && Tails[from - 1].From >= First && Tails[from - 1].To <= Last) --from;
+  const auto begin = Tails.begin() + static_cast<std::ptrdiff_t>(from);
+  std::sort(begin, Tails.end(), [](const TTail& A, const TTail& B) { return A.From < B.From; });
+  int reach = -1;
+  for (auto t = begin; t != Tails.end(); ++t) t->Reach = reach = std::max(reach, t->To);
+  MarkChanged(from);
+  return from;
+}
+
+void TLzWrapPass::MarkChanged(size_t First) {
+  if (First == Tails.size()) return;
+  const auto begin = Tails.begin() + static_cast<std::ptrdiff_t>(First);
+  constexpr uint64_t ring = TLzLayoutEdits::kRing;
+  // Edits older than the ring holds are not known: their tails count as changed.
+  const uint64_t known = FEdits.Count > ring ? FEdits.Count - ring : 0;
+  uint64_t oldest = FEdits.Count;
+  for (auto t = begin; t != Tails.end(); ++t) {
+    if (t->Edits < known) t->Changed = true;
+    oldest = std::min(oldest, t->Edits);
+  }
+  for (uint64_t n = std::max(oldest, known); n < FEdits.Count; ++n) {
+    const TSourceToken* token = FEdits.Ring[n % ring];
+    if (token != nullptr && token->Container != List) continue;
+    // A change of the entries, or a token whose place is not known, touches every tail.
+    const int i = token != nullptr ? IndexOf(token) : -1;
+    if (i < 0) {
+      for (auto t = begin; t != Tails.end(); ++t) t->Changed |= t->Edits <= n;
+      continue;
+    }
+    auto t = std::upper_bound(begin, Tails.end(), i, [](int I, const TTail& T) { return I < T.From; });
+    while (t != begin && (t - 1)->Reach >= i) {
+      --t;
+      if (t->To >= i && t->Edits <= n) t->Changed = true;
+    }
+  }
+}
 
 TSourceToken* TokenAtOffset(const TSourceToken* Token, int Offset) {
   int i = IndexOf(Token);
@@ -145,7 +214,7 @@ void IndentTokenRange(TSourceToken* First, TSourceToken* Last, bool ForceBreak, 
   Indent = LayoutShift(Indent);
   int amount = LayoutShift(Shift);
   if (ForceBreak || First->Layout().LinebreaksBefore > 0) {
-    First->EditLayout().LinebreaksBefore = 1;
+    if (First->Layout().LinebreaksBefore != 1) First->EditLayout().LinebreaksBefore = 1;
     MoveSpaces(First, Indent, Increase);
     amount = Indent;
   }
@@ -309,6 +378,13 @@ void WrapLongLines(TLz_Node* Node) {
   bool haveLineStarts = false;
   int examined = -1;  // tokens up to here are never broken again
   int64_t r = 0;      // the line's length so far, in 64 bits as LineWidth may be any integer
+  // The tails of earlier walks inside the range, by their first token: from
+  // a line start on, the walk there would measure the same marks again.
+  TLzWrapPass* pass = tWrapPass != nullptr && tWrapPass->List == list ? tWrapPass : nullptr;
+  const size_t firstTail = pass == nullptr || pass->Tails.empty() ? 0 : pass->TakeTails(si, ei);
+  const size_t tails = pass != nullptr ? pass->Tails.size() : 0;
+  size_t tail = firstTail;
+  int tailFrom = -1;  // the first line start after the last token broken or measured again
   for (int i = si; i <= ei; ++i) {
     // Every node wraps its own range: this loop runs for each token once per
     // enclosing node, so it reads the entry and the marks once.
@@ -319,7 +395,21 @@ void WrapLongLines(TLz_Node* Node) {
       continue;
     }
     const TSourceToken::TLayout& marks = t->Layout();
-    if (marks.LinebreaksBefore > 0) r = 0;
+    if (marks.LinebreaksBefore > 0) {
+      r = 0;
+      if (tailFrom <= examined) tailFrom = i;
+      if (tail < tails && i > examined) {
+        while (tail < tails && pass->Tails[tail].From < i) ++tail;
+        const TLzWrapPass::TTail* known = nullptr;
+        for (; tail < tails && pass->Tails[tail].From == i && known == nullptr; ++tail)
+          if (!pass->Tails[tail].Changed) known = &pass->Tails[tail];
+        if (known != nullptr) {
+          r = known->Length;
+          i = known->To;
+          continue;
+        }
+      }
+    }
     int w = LastLineLength(t->SourceCode);
     if (i <= examined || lineWidth >= w + r + marks.SpacesBefore) {
       r = marks.LinebreaksAfter > 0 ? 0 : r + w + marks.SpacesBefore + marks.SpacesAfter;
@@ -375,18 +465,24 @@ void WrapLongLines(TLz_Node* Node) {
     int c = GetTokenColumn(Node, b, false);
     // The moved range ends before the first later line start left of C.
     std::vector<TSourceToken*> shifted;
-    int nextSolid = bi + 1;
+    int nextSolid = bi + 1, lastShifted = -1;
     while (nextSolid <= ei && IsBreakOrBlank(At(list, nextSolid))) ++nextSolid;
     for (auto it = lineStarts.upper_bound(bi); it != lineStarts.end(); ++it) {
       TSourceToken* ls = At(list, *it);
       if (ls->Layout().SpacesBefore < c) break;
       // The token right after B moves only by a break of its own.
-      if (*it != nextSolid || ls->Layout().LinebreaksBefore > 0) shifted.push_back(ls);
+      if (*it != nextSolid || ls->Layout().LinebreaksBefore > 0) {
+        shifted.push_back(ls);
+        lastShifted = *it;
+      }
     }
     b->EditLayout().LinebreaksBefore = 1;
     b->EditLayout().SpacesBefore = std::max(b->Layout().SpacesBefore, c);
     MoveSpaces(b, indent, false);
     for (TSourceToken* ls : shifted) MoveSpaces(ls, indent, false);
+    // A tail ahead with a line start moved here is measured again.
+    for (size_t k = firstTail; k < tails; ++k)
+      if (pass->Tails[k].From <= lastShifted && pass->Tails[k].To > bi) pass->Tails[k].Changed = true;
     lineStarts.insert(bi);
     int mi = IndexOf(moved);
     r = int64_t{GetTokenColumn(Node, moved, false)} + mw + moved->Layout().SpacesAfter;
@@ -394,4 +490,10 @@ void WrapLongLines(TLz_Node* Node) {
     i = std::max(mi, bi);
     // Tokens between the moved token and T are measured again, not broken.
   }
+  if (pass == nullptr) return;
+  if (tails > firstTail) pass->DropTails(firstTail);
+  // A node laid out on its own has no enclosing walk to pass over its tail;
+  // a short tail is walked again for less than keeping it costs.
+  if (tailFrom > examined && ei - tailFrom >= kShortTail && Node->Layout().Parent != nullptr)
+    pass->Keep(tailFrom, ei, r);
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "core/lzfmtopt.h"
 #include "core/sourcetoken.h"
@@ -65,6 +66,50 @@ int GetTokenColumn(TLz_Node* Node, TSourceToken* Token, bool WithinNode);
 int CommaIndent(bool Wrapped, ILinefeedsCommaOption CommaOption);
 // Pads a keyword shorter than Width, after it (PadAfter) or before it.
 void AlignKeywordToken(TSourceToken* Token, int Width, bool PadAfter);
+
+// One layout pass over the tokens of List (a statement's). Inside it a node's
+// long-line walk passes over the tail of a range that an earlier walk found to
+// fit, from a line start to the end of that walk's node, when no mark there
+// was written since: the levels of a nested chain are not walked again by
+// each level above them. Passes do not nest: an inner one does nothing.
+class TLzWrapPass {
+ public:
+  explicit TLzWrapPass(const TSourceTokenList* List);
+  ~TLzWrapPass();
+  TLzWrapPass(const TLzWrapPass&) = delete;
+  TLzWrapPass& operator=(const TLzWrapPass&) = delete;
+
+  // From (a token with a line break before it) to To, the walk measured every
+  // token against the line width with nothing broken; Length is the line's
+  // length after To.
+  struct TTail {
+    int From, To;
+    int64_t Length;
+    uint64_t Edits;        // the edit count when the walk ended
+    int Reach = 0;         // the largest To of the tails up to this one (see TakeTails)
+    bool Changed = false;  // a mark from From to To was written since
+  };
+  // Keeps the tail of a walk that ends now.
+  void Keep(int From, int To, int64_t Length);
+  // The tails from index From on are done with.
+  void DropTails(size_t From);
+  // Takes the latest tails that lie within First..Last for a walk of that
+  // range: they are the last ones from the index returned, ordered by From,
+  // each marked when a token it covers was written since its walk.
+  size_t TakeTails(int First, int Last);
+
+  const TSourceTokenList* const List;
+  // The tails of the walks of nodes whose enclosing nodes have not walked
+  // yet, in the order the walks ended.
+  std::vector<TTail> Tails;
+
+ private:
+  // Marks the tails from index First on that an edit touched.
+  void MarkChanged(size_t First);
+
+  TLzLayoutEdits FEdits;
+  bool FOwner = false;
+};
 
 // Breaks the lines of Node that pass LineWidth. Every token is examined for a
 // break once: after a break the walk goes on after the token that moved to the

@@ -136,6 +136,8 @@ TSourceToken::~TSourceToken() { FreeRecords(); }
 const TSourceToken::TLinks TSourceToken::DefaultLinks{};
 const TSourceToken::TLayout TSourceToken::DefaultLayout{};
 
+constinit thread_local TLzLayoutEdits* tLayoutEdits = nullptr;
+
 namespace {
 // A record R next to Token (from its run's arena while that is open, else
 // from the pool).

@@ -18,6 +18,17 @@ class TCustomSqlStatement;
 class TLz_Node;
 class TLzAbandonBatch;
 
+// The tokens whose layout record is taken for writing while a layout pass
+// watches (core/layoutengine.cpp), the last kRing of them by their count; a
+// nil entry stands for a change of a list's entries. Nil outside such a pass.
+struct TLzLayoutEdits {
+  static constexpr size_t kRing = 4096;
+  uint64_t Count = 0;
+  std::array<const TSourceToken*, kRing> Ring;  // entries below Count only are read
+  void Note(const TSourceToken* Token) { Ring[Count++ % kRing] = Token; }
+};
+extern constinit thread_local TLzLayoutEdits* tLayoutEdits;
+
 // Internal token types (TSourceToken::TokenType), one numbering for every
 // dialect. Values below 152.
 enum TLzTokenType : uint8_t {
@@ -383,6 +394,7 @@ class TSourceTokenList : public TLzVisitedAbs {
   bool NoteLinkedList(const TSourceToken* Token) noexcept;
   // The entries were changed (a token put in, taken out or replaced).
   void NoteEntriesChanged() noexcept {
+    if (tLayoutEdits != nullptr) tLayoutEdits->Note(nullptr);
     if (FOwned) FOwned->Walk = true;
   }
 
@@ -563,6 +575,7 @@ class TSourceToken : public TLzVisitedAbs {
     return kind == kBoth ? Records<TBoth>()->Links : MakeLinks();
   }
   TLayout& EditLayout() {
+    if (tLayoutEdits != nullptr) tLayoutEdits->Note(this);
     const uintptr_t kind = FRecords & kRecordKinds;
     if (kind == kLayoutOnly) [[likely]]
       return *Records<TLayout>();

@@ -4,6 +4,7 @@
 #include <new>
 #include <utility>
 
+#include "core/gettextvisitor.h"
 #include "core/layoutengine.h"
 #include "core/lzcodes.h"
 #include "core/lzfmtopt.h"
@@ -1107,11 +1108,15 @@ TSourceToken* EdgeToken(TLzCustomExpression* E, bool Last) {
 }  // namespace lzexpression_cpp
 
 // A subclass (CASE) walks its own parts through the node base; the explicit
-// stack serves the plain expression trees.
+// stack serves the plain expression trees. Inside a layout pass the pass's
+// walk of the statement knows the edges already (the last token when it is
+// solid: without one, the search answers).
 TSourceToken* TLzCustomExpression::GetStartToken() {
   if (AsPlainExpr(this) == nullptr) return TLz_Node::GetStartToken();
   if (TSourceToken* known = StartTokenCache()) return known;
-  TSourceToken* token = EdgeToken(this, false);
+  TSourceToken* token = nullptr;
+  if (!TLzEdgeTokenPass::Known(this, TLzGetTokenVisitor::gtFirst, token) || token == nullptr)
+    token = EdgeToken(this, false);
   SetStartTokenCache(token);
   return token;
 }
@@ -1119,7 +1124,10 @@ TSourceToken* TLzCustomExpression::GetStartToken() {
 TSourceToken* TLzCustomExpression::GetEndToken() {
   if (AsPlainExpr(this) == nullptr) return TLz_Node::GetEndToken();
   if (TSourceToken* known = EndTokenCache()) return known;
-  TSourceToken* token = EdgeToken(this, true);
+  TSourceToken* token = nullptr;
+  if (!TLzEdgeTokenPass::Known(this, TLzGetTokenVisitor::gtLast, token) || token == nullptr ||
+      !token->IsSolid())
+    token = EdgeToken(this, true);
   SetEndTokenCache(token);
   return token;
 }

@@ -1,6 +1,8 @@
 // Layout engine and output rendering on hand-built token lists and nodes.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -286,6 +288,95 @@ TEST_F(LayoutTest, WrapLongLinesEndsOnLinesFarLongerThanTheWidth) {
       longest = std::max(longest, l.size());
     }
     EXPECT_LE(longest, std::max(static_cast<size_t>(c.Width), word));
+  }
+}
+
+// Inside a layout pass an outer node's walk passes over the tail of an inner
+// node's walk only while no mark in it changed: a line made longer after the
+// inner walk is broken by the outer one.
+TEST_F(LayoutTest, AnOuterWrapBreaksALineMadeLongerAfterAnInnerNodesWrap) {
+  struct Case {
+    const char* What;
+    void (*Change)(TSourceToken* LineStart);
+  } cases[] = {
+      {"spaces before a line start", [](TSourceToken* t) { t->EditLayout().SpacesBefore = 30; }},
+      {"a line joined to the one before", [](TSourceToken* t) { t->EditLayout().LinebreaksBefore = 0; }},
+  };
+  GlobalFmtOpt->LineWidth = 40;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.What);
+    TTokenScript s;
+    WideString sql;
+    for (int i = 0; i < 200; ++i) sql += u"abcd ";
+    s.Scan(sql);
+    SpaceOut(s);
+    // Lines of five words (24 columns); the inner node holds the last 100 words.
+    for (int i = 0; i < 200; i += 5) s.Solid(i)->EditLayout().LinebreaksBefore = 1;
+    TTestNode* outer = Whole(s);
+    TTestNode* inner = Pool.Node();
+    for (int i = 100; i < 200; ++i) inner->Parts.push_back(s.Solid(i));
+    inner->EditLayout().Parent = outer;
+    TLzWrapPass pass(s.List.get());
+    WrapLongLines(inner);
+    c.Change(s.Solid(150));
+    WrapLongLines(outer);
+    size_t longest = 0;
+    for (const std::string& line : Lines(Out(outer))) {
+      std::string l = line;
+      while (!l.empty() && l.back() == ' ') l.pop_back();
+      longest = std::max(longest, l.size());
+    }
+    EXPECT_LE(longest, 40u);
+  }
+}
+
+// Passing over the tails of inner walks changes no output: random lines of
+// random words, two inner nodes wrapped before the node around them, laid
+// out with and without a pass.
+TEST_F(LayoutTest, AnOuterWrapGivesTheSameLinesWithOrWithoutAPass) {
+  std::mt19937 random(47);
+  auto below = [&](int N) { return static_cast<int>(random() % static_cast<unsigned>(N)); };
+  for (int round = 0; round < 300; ++round) {
+    SCOPED_TRACE(round);
+    const uint32_t seed = random();
+    // Half the rounds: long lines of 12-letter words around the inner nodes,
+    // which break at a column a little left of the lines inside them; those
+    // are one letter far right, and the break moves them left.
+    const bool far = round % 2 == 1;
+    const int width = far ? 13 * (2 + below(4)) + 10 + below(2) : 20 + below(50);
+    GlobalFmtOpt->LineWidth = width;
+    std::string outputs[2];
+    for (int withPass = 0; withPass < 2; ++withPass) {
+      std::mt19937 words(seed);
+      auto pick = [&](int N) { return static_cast<int>(words() % static_cast<unsigned>(N)); };
+      TTokenScript s;
+      WideString sql;
+      const int count = 200 + pick(200);
+      const int first = 1 + pick(count / 4), middle = count / 2, last = count - 1 - pick(count / 8);
+      auto inside = [&](int I) { return I >= first && I < last; };
+      for (int i = 0; i < count; ++i)
+        sql += WideString(static_cast<size_t>(far ? (inside(i) ? 1 : 12) : 1 + pick(12)), u'x') + u" ";
+      s.Scan(sql);
+      SpaceOut(s);
+      for (int i = 1; i < count; ++i)
+        if (far ? inside(i) : pick(6) == 0) {
+          s.Solid(i)->EditLayout().LinebreaksBefore = 1;
+          s.Solid(i)->EditLayout().SpacesBefore = far ? width - 10 : pick(40);
+        }
+      TTestNode* outer = Whole(s);
+      TTestNode* inner[2] = {Pool.Node(), Pool.Node()};
+      for (int i = first; i < middle; ++i) inner[0]->Parts.push_back(s.Solid(i));
+      for (int i = middle; i < last; ++i) inner[1]->Parts.push_back(s.Solid(i));
+      std::unique_ptr<TLzWrapPass> pass;
+      if (withPass == 1) pass = std::make_unique<TLzWrapPass>(s.List.get());
+      for (TTestNode* n : inner) {
+        n->EditLayout().Parent = outer;
+        WrapLongLines(n);
+      }
+      WrapLongLines(outer);
+      outputs[withPass] = Out(outer);
+    }
+    EXPECT_EQ(outputs[1], outputs[0]) << "width " << width;
   }
 }
 

@@ -43,10 +43,11 @@ double PrettySeconds(const std::string& Sql, int Times) {
 
 TEST(PrettyPrintGrowth, ASetOperationChainOfEightTimesTheTermsTakesFarLessThanSixtyFourTimesTheTime) {
   GlobalFmtOpt->ApplyDefaults();
-  // Both sizes pass the layout's depth bound (400 levels are laid out, each
-  // wrapping the lines of the levels below it: about 13 times the time for
-  // eight times the terms); the larger one passes the depth bound of a walk
-  // of the statement too.
+  // Both sizes pass the layout's depth bound (400 levels are laid out; each
+  // level's wrap passes over the lines below it that the level under it
+  // found to fit: about 9 times the time for eight times the terms, 13 when
+  // each level measured them again); the larger one passes the depth bound
+  // of a walk of the statement too.
   const struct {
     const char* Operator;
     int Terms;
