@@ -19,11 +19,12 @@ TSourceToken* At(const TSourceTokenList* List, int Index) {
   return List->Items[static_cast<size_t>(Index)];
 }
 
-// Index of T in its list, -1 off a list.
-int IndexOf(const TSourceToken* T) {
+// Index of T in its list, -1 off a list. The entry is read as it stands: an
+// entry whose token is not made yet is not T's.
+inline int IndexOf(const TSourceToken* T) {
   if (T == nullptr || T->Container == nullptr) return -1;
-  int i = T->ListIndex;
-  if (i >= 0 && i < T->Container->GetCount() && At(T->Container, i) == T) return i;
+  const int i = T->ListIndex;
+  if (i >= 0 && i < T->Container->GetCount() && T->Container->Items.Entry(static_cast<size_t>(i)) == T) return i;
   return -1;
 }
 

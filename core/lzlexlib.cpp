@@ -516,6 +516,15 @@ int TLzCustomLexer::ScanIntoList(TSourceTokenList& List) {
   return count;
 }
 
+bool TLzCustomLexer::ScanEach(TScannedSink& Sink) {
+  TSourceToken scanned;
+  while (NextToken(scanned) != 0) {
+    if (!Sink.Take(scanned)) return false;
+    scanned.ResetScanned();
+  }
+  return true;
+}
+
 // ---------------------------------------------------- shared by the dialects
 
 bool TLzCustomLexer::IsOperatorChar(WideChar Ch) { return IsOneOf(Ch, u"~!@#^&|?$%`"); }

@@ -600,7 +600,21 @@ class TFormattedTextCheck {
     return s;
   }
 
-  static bool Same(WideStringView A, WideStringView B) { return SameTextIgnoringWhitespace(A, B, true); }
+  // Texts of one length that differ at most in the case of ASCII letters are
+  // answered here; any other pair by the full comparison.
+  static bool Same(WideStringView A, WideStringView B) {
+    if (A.size() == B.size()) {
+      size_t i = 0;
+      for (; i < A.size(); ++i) {
+        const WideChar a = A[i], b = B[i];
+        if (a == b) continue;
+        const WideChar upper = a & ~WideChar{0x20};
+        if ((a ^ b) != 0x20 || upper < u'A' || upper > u'Z') break;
+      }
+      if (i == A.size()) return true;
+    }
+    return SameTextIgnoringWhitespace(A, B, true);
+  }
 
   // A semicolon where no statement was open (";select ...", ";;") belongs to
   // no statement: the output may leave it out.
@@ -656,18 +670,33 @@ class TFormattedTextCheck {
 // token is made.
 template <class FToken>
 bool ScanEach(TLzCustomLexer& Lexer, WideStringView Text, TLzScanLineRules* Lines, FToken&& Fn) {
+  // Without line rules a token needs nothing of the one before it: the
+  // scanner's own loop hands each one over.
+  struct TSink final : TLzCustomLexer::TScannedSink {
+    explicit TSink(FToken& F) : Fn(F) {}
+    bool Take(const TSourceToken& Token) override { return Fn(&Token); }
+    FToken& Fn;
+  };
   try {
     Lexer.UseKeptInput(Text);
     Lexer.Reset();
+    if (Lines == nullptr) {
+      TSink sink(Fn);
+      return Lexer.ScanEach(sink);
+    }
     // Two tokens in turn: the one scanned now and the one before it.
     TSourceToken tokens[2];
     TSourceToken* before = nullptr;
     for (int k = 0;; k ^= 1) {
       TSourceToken* t = &tokens[k];
-      TSourceToken::InitSourceToken(t, WideString(), 1, 0, 0, -1, -1);
+      // The fields a new token starts from for what the scanner sets.
+      t->SourceCode.SetSpan(nullptr, 0);
+      t->TokenType = ttNotClassified;
+      t->XPosition = t->YPosition = -1;
+      t->DBObjType = 0;
       t->TokenCode = Lexer.NextToken(*t);
       if (t->TokenCode == 0) break;
-      if (Lines != nullptr) Lines->Step(*t, before, Lexer);
+      Lines->Step(*t, before, Lexer);
       before = t;
       if (!Fn(t)) return false;
     }

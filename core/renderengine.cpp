@@ -11,7 +11,7 @@
 
 namespace renderengine_cpp {
 
-bool IsUgly() { return GlobalFmtOpt->CompactMode == cpmugly; }
+inline bool IsUgly() { return GlobalFmtOpt->CompactMode == cpmugly; }
 
 // Runs of blanks and of line breaks as the plain and code formats write them,
 // cut to the length asked (no text is made per call); HTML and RTF spell them
@@ -56,7 +56,7 @@ using namespace renderengine_cpp;
 namespace renderengine_cpp {
 
 // The innermost live TRenderInto of this thread; nil when none.
-thread_local TRenderInto* CurrentTarget = nullptr;
+constinit thread_local TRenderInto* CurrentTarget = nullptr;
 
 WideString& OutputOf(TLz_Node* Node, TRenderInto* Into) {
   return Into != nullptr ? Into->Buffer() : Node->EditLayout().OutputText.Mutable();
@@ -172,12 +172,14 @@ void EmitSpaces(TLz_Node* Node, int Count, int Format, bool AtLineStart) {
 
 void EmitText(TLz_Node* Node, WideStringView Text, int Width, bool IsBreak, int Format,
               bool CanWrap) {
-  TRenderOutput target(Node);
-  WideString& out = target.Text;
+  // Appended as it is (the usual case, once per piece of every token): the
+  // buffer is found without the start of the node's text.
   if (!IsUgly() || IsKeepLayoutFormat(Format)) {
-    out += Text;
+    OutputOf(Node, TRenderInto::Of(Node)) += Text;
     return;
   }
+  TRenderOutput target(Node);
+  WideString& out = target.Text;
   TLzNodeLayout& layout = Node->EditLayout();
   const bool endsBlank = !target.Empty() && out.back() == u' ';
   if (IsBreak) {
@@ -220,10 +222,13 @@ void RenderToken(TLz_Node* Node, TSourceToken* Token, int Format, bool Reindent)
   if (!IsCaseKeepingFormat(Format) && Token->Layout().RawText.empty()) {
     if (Token->SourceCode.IsSpan()) {
       // The scanned text stays where it is when the case changes: no copy of it
-      // is made unless it is kept as the raw text.
+      // is made unless it is kept as the raw text. A changed text is a new
+      // one: the span still in place is the text unchanged.
       const WideStringView before = Token->SourceCode.View();
       ApplyCaseToToken(Token);
-      if (Token->SourceCode.View() != before) Token->EditLayout().RawText = WideString(before);
+      const WideStringView after = Token->SourceCode.View();
+      if (after.data() != before.data() || after.size() != before.size())
+        Token->EditLayout().RawText = WideString(before);
     } else {
       WideString before = Token->SourceCode;
       ApplyCaseToToken(Token);

@@ -451,6 +451,29 @@ TEST_F(PrettyPrintTest, FormatCheckNamesTheFirstLostToken) {
   EXPECT_EQ(skip.CheckFormattedText(detail), 0);
 }
 
+// Tokens compare as texts whose letters may differ in case and whose blanks
+// may differ: no other difference passes, whether the texts have one length or not.
+TEST_F(PrettyPrintTest, FormatCheckComparesTokenTextsByCaseAndBlanks) {
+  struct Case { const char16_t* Formatted; int Result; const char* Detail; } cases[] = {
+      {u"SELECT 'a@b\u00E4' /* x  y */ FROM T", 0, ""},
+      {u"select 'A@B\u00C4' /* x y */ from t", 0, ""},
+      {u"select 'a@b\u00E4' /*x  y*/ from t", 0, ""},
+      {u"select 'a`b\u00E4' /* x  y */ from t", -1, "(1,8)'a@b\u00E4'"},
+      {u"select 'a@b\u00E5' /* x  y */ from t", -1, "(1,8)'a@b\u00E4'"},
+      {u"select 'a@b\u00E4' /* x  z */ from t", -1, "(1,15)/* x  y */"},
+      {u"select 'a@b\u00E4' /* x  y */ from tt", -1, "(1,31)t"},
+  };
+  for (const Case& c : cases) {
+    TOpenDriver d;
+    d.SetSqlText(u"select 'a@b\u00E4' /* x  y */ from t");
+    d.Parse();
+    d.FFormattedSqlText.SetText(c.Formatted);
+    WideString detail;
+    EXPECT_EQ(d.CheckFormattedText(detail), c.Result) << U8(c.Formatted);
+    EXPECT_EQ(U8(detail), c.Detail) << U8(c.Formatted);
+  }
+}
+
 // Semicolons outside statements may be left out, but a kept empty statement may not,
 // and a semicolon the input does not have is still reported.
 TEST_F(PrettyPrintTest, FormatCheckOfSemicolonsOutsideStatements) {
