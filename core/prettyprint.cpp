@@ -640,7 +640,9 @@ class TFormattedTextCheck {
   // The input token In matched the scanned one: the run of matched tokens of
   // one text goes on or a new one starts.
   void Matched(const TSourceToken* In) {
-    if (RunToken == nullptr || !Same(RunToken->SourceCode, In->SourceCode)) {
+    // With no semicolon to swap, the run's token may as well be In: only its
+    // text counts, and a token of the run has the run's text.
+    if (Swappable == 0 || RunToken == nullptr || !Same(RunToken->SourceCode, In->SourceCode)) {
       RunToken = In;
       Swappable = 0;
     }

@@ -3,6 +3,7 @@
 // type, code, text, line, column and offset of every token, for every dialect.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -52,6 +53,36 @@ bool SameTokens(const TLzDialectEntry& dialect, const WideString& text, const st
     if (a.Type != b.Type) return report(i, "type");
     if (a.Line != b.Line || a.Column != b.Column) return report(i, "position");
     if (a.Offset != b.Offset) return report(i, "offset");
+  }
+  // Kept text, each token handed over in turn (one token filled again), and
+  // the same scan stopped at the middle token.
+  struct TCollect final : TLzCustomLexer::TScannedSink {
+    std::vector<Scanned> Tokens;
+    size_t StopAt = SIZE_MAX;
+    bool Take(const TSourceToken& T) override {
+      Tokens.push_back({WideString(T.SourceCode.View()), T.Layout().RawText, T.TokenCode, T.TokenType,
+                        T.XPosition, T.YPosition, 0});
+      return Tokens.size() <= StopAt;
+    }
+  };
+  for (const bool stop : {false, true}) {
+    auto each = MakeLexer(dialect, true, setup);
+    each->UseKeptInput(text);
+    each->Reset();
+    TCollect sink;
+    if (stop) sink.StopAt = want.size() / 2;
+    const bool stops = stop && !want.empty();
+    const size_t expected = stops ? want.size() / 2 + 1 : want.size();
+    const bool finished = each->ScanEach(sink);
+    if (finished == stops) return report(sink.Tokens.size(), "stop (each)");
+    if (sink.Tokens.size() != expected) return report(sink.Tokens.size(), "count (each)");
+    for (size_t i = 0; i < expected; ++i) {
+      const Scanned& a = sink.Tokens[i];
+      const Scanned& b = want[i];
+      if (a.Text != b.Text || a.RawText != b.RawText || a.Code != b.Code || a.Type != b.Type ||
+          a.Line != b.Line || a.Column != b.Column)
+        return report(i, "a field (each)");
+    }
   }
   // Kept text: the token list's scan.
   auto keeping = MakeLexer(dialect, true, setup);
