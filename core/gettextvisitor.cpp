@@ -313,7 +313,6 @@ struct TEdgeMemo {
   std::vector<int64_t> NextFirst;
   size_t Used = 0;
   uint32_t Pass = 0;
-  bool Open = false;
 
   size_t Home(const TLz_Node* Node) const {
     const uint64_t h = (reinterpret_cast<uintptr_t>(Node) >> 4) * 0x9E3779B97F4A7C15ull;
@@ -348,32 +347,40 @@ struct TEdgeMemo {
       Table[i] = e;
     }
   }
-  void Begin() {
-    Open = true;
-    Used = 0;
-    if (++Pass == 0) {
-      // The numbers went round: every entry is made unused once.
-      std::fill(Table.begin(), Table.end(), TEdgeEntry{});
-      Pass = 1;
-    }
-  }
-  void End() {
-    Open = false;
-    // A very large statement's lists do not stay with the thread.
-    constexpr size_t kKept = size_t{1} << 16;
-    if (Table.size() > kKept) std::vector<TEdgeEntry>().swap(Table);
-    if (Seq.capacity() > kKept) {
-      std::vector<TSourceToken*>().swap(Seq);
-      std::vector<int64_t>().swap(LastSolid);
-      std::vector<int64_t>().swap(NextFirst);
-    }
-    if (Done.capacity() > kKept) std::vector<TDoneFrame>().swap(Done);
-    if (Frames.capacity() > kKept) std::vector<TFrame>().swap(Frames);
-    if (Walks.capacity() > kKept) std::vector<TWalk>().swap(Walks);
-  }
+  void Begin();
+  void End();
 };
 
 thread_local TEdgeMemo tEdgeMemo;
+// The thread's memo while a pass is open, else nil (passes do not nest): asked
+// at every edge lookup, read without the set-up the memo's own thread-local
+// entails.
+constinit thread_local TEdgeMemo* tOpenMemo = nullptr;
+
+void TEdgeMemo::Begin() {
+  tOpenMemo = this;
+  Used = 0;
+  if (++Pass == 0) {
+    // The numbers went round: every entry is made unused once.
+    std::fill(Table.begin(), Table.end(), TEdgeEntry{});
+    Pass = 1;
+  }
+}
+
+void TEdgeMemo::End() {
+  tOpenMemo = nullptr;
+  // A very large statement's lists do not stay with the thread.
+  constexpr size_t kKept = size_t{1} << 16;
+  if (Table.size() > kKept) std::vector<TEdgeEntry>().swap(Table);
+  if (Seq.capacity() > kKept) {
+    std::vector<TSourceToken*>().swap(Seq);
+    std::vector<int64_t>().swap(LastSolid);
+    std::vector<int64_t>().swap(NextFirst);
+  }
+  if (Done.capacity() > kKept) std::vector<TDoneFrame>().swap(Done);
+  if (Frames.capacity() > kKept) std::vector<TFrame>().swap(Frames);
+  if (Walks.capacity() > kKept) std::vector<TWalk>().swap(Walks);
+}
 
 // Walks of a tree that keep, for every node they enter, the first token of its
 // parts and the last solid one (else the first): what a walk of that node
@@ -543,8 +550,8 @@ class TEdgeRecorder : public TLzVisitorAbs {
 }  // namespace gettextvisitor_cpp
 
 TLzEdgeTokenPass::TLzEdgeTokenPass(TLz_Node* Root) {
+  if (gettextvisitor_cpp::tOpenMemo != nullptr) return;
   gettextvisitor_cpp::TEdgeMemo& memo = gettextvisitor_cpp::tEdgeMemo;
-  if (memo.Open) return;
   memo.Begin();
   FOwner = true;
   if (Root == nullptr) return;
@@ -566,9 +573,9 @@ TLzEdgeTokenPass::~TLzEdgeTokenPass() {
 }
 
 bool TLzEdgeTokenPass::Known(const TLz_Node* Node, int Mode, TSourceToken*& Token) {
-  gettextvisitor_cpp::TEdgeMemo& memo = gettextvisitor_cpp::tEdgeMemo;
-  if (!memo.Open) return false;
-  const gettextvisitor_cpp::TEdgeEntry* e = memo.Find(Node);
+  gettextvisitor_cpp::TEdgeMemo* const memo = gettextvisitor_cpp::tOpenMemo;
+  if (memo == nullptr) return false;
+  const gettextvisitor_cpp::TEdgeEntry* e = memo->Find(Node);
   const uint8_t bit = Mode == TLzGetTokenVisitor::gtFirst ? 1 : 2;
   if (e == nullptr || (e->Known & bit) == 0) return false;
   Token = bit == 1 ? e->First : e->Last;
@@ -576,9 +583,9 @@ bool TLzEdgeTokenPass::Known(const TLz_Node* Node, int Mode, TSourceToken*& Toke
 }
 
 void TLzEdgeTokenPass::Keep(const TLz_Node* Node, int Mode, TSourceToken* Token) {
-  gettextvisitor_cpp::TEdgeMemo& memo = gettextvisitor_cpp::tEdgeMemo;
-  if (!memo.Open) return;
-  gettextvisitor_cpp::TEdgeEntry& e = memo.Insert(Node);
+  gettextvisitor_cpp::TEdgeMemo* const memo = gettextvisitor_cpp::tOpenMemo;
+  if (memo == nullptr) return;
+  gettextvisitor_cpp::TEdgeEntry& e = memo->Insert(Node);
   if (Mode == TLzGetTokenVisitor::gtFirst) {
     e.First = Token;
     e.Known |= 1;
