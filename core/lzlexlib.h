@@ -1164,28 +1164,55 @@ class TLzDialectLexer : public TLzCustomLexer {
   // a layout record where a dialect keeps a raw text): a token whose text is
   // a span and that has no layout record is a record as it stands.
   [[gnu::flatten]] int ScanIntoList(TSourceTokenList& List) override {
+    TDialect& self = static_cast<TDialect&>(*this);
     int count = 0;
     TSourceToken scanned;
     TLzTokenRecords* records = List.ScanRecords();
-    ScanRun(scanned, [&] {
+    const auto take = [&] {
       ++count;
       if (records != nullptr && !scanned.SourceCode.HasOwnCopy() && !scanned.HasLayout()) [[likely]] {
         List.AppendScannedRecord(*records, scanned);
-        return true;
+        return;
       }
       List.AddScanned(scanned);
       records = List.ScanRecords();
-      return true;
-    });
+    };
+    for (;;) {
+      MatchPlainRun(self, Automaton,
+                    [&](const WideChar* Begin, size_t Length, int32_t Code, int32_t Line, int32_t Col) {
+                      FillPlainToken(scanned, Begin, Length, Code, Line, Col);
+                      scanned.TokenCode = self.TypeToken(scanned, Code);
+                      take();
+                      return true;
+                    });
+      const int32_t code = FillToken(scanned, TLzDialectLexer::Scan());
+      if (code == 0) break;
+      scanned.TokenCode = self.TypeToken(scanned, code);
+      take();
+    }
     return count;
   }
+  // The same loop handing each token to Sink, which may stop it.
   [[gnu::flatten]] bool ScanEach(TScannedSink& Sink) override {
+    TDialect& self = static_cast<TDialect&>(*this);
     TSourceToken scanned;
-    return ScanRun(scanned, [&] {
+    bool stopped = false;
+    for (;;) {
+      MatchPlainRun(self, Automaton,
+                    [&](const WideChar* Begin, size_t Length, int32_t Code, int32_t Line, int32_t Col) {
+                      FillPlainToken(scanned, Begin, Length, Code, Line, Col);
+                      scanned.TokenCode = self.TypeToken(scanned, Code);
+                      stopped = !Sink.Take(scanned);
+                      scanned.ResetScanned();
+                      return !stopped;
+                    });
+      if (stopped) return false;
+      const int32_t code = FillToken(scanned, TLzDialectLexer::Scan());
+      if (code == 0) return true;
+      scanned.TokenCode = self.TypeToken(scanned, code);
       if (!Sink.Take(scanned)) return false;
       scanned.ResetScanned();
-      return true;
-    });
+    }
   }
 
  protected:
@@ -1194,27 +1221,6 @@ class TLzDialectLexer : public TLzCustomLexer {
                   std::span<const TLzOperatorCode> Operators)
       : Name(ClassName), Automaton(Tables), KeywordRows(Keywords), OperatorCodes(Operators) {
     TLzDialectLexer::RegisterKeywords();
-  }
-  // The loop of ScanIntoList and ScanEach: each token is filled into Scanned
-  // and typed, then Take runs; false when Take answered false (the scan stops).
-  template <class FTake>
-  [[gnu::always_inline]] bool ScanRun(TSourceToken& Scanned, FTake&& Take) {
-    TDialect& self = static_cast<TDialect&>(*this);
-    bool stopped = false;
-    for (;;) {
-      MatchPlainRun(self, Automaton,
-                    [&](const WideChar* Begin, size_t Length, int32_t Code, int32_t Line, int32_t Col) {
-                      FillPlainToken(Scanned, Begin, Length, Code, Line, Col);
-                      Scanned.TokenCode = self.TypeToken(Scanned, Code);
-                      stopped = !Take();
-                      return !stopped;
-                    });
-      if (stopped) return false;
-      const int32_t code = FillToken(Scanned, TLzDialectLexer::Scan());
-      if (code == 0) return true;
-      Scanned.TokenCode = self.TypeToken(Scanned, code);
-      if (!Take()) return false;
-    }
   }
   // One token: matched in place, else by the table walk; then typed.
   [[gnu::always_inline]] int32_t TokenStep(TSourceToken& Token) {
