@@ -691,11 +691,7 @@ bool ScanEach(TLzCustomLexer& Lexer, WideStringView Text, TLzScanLineRules* Line
     TSourceToken* before = nullptr;
     for (int k = 0;; k ^= 1) {
       TSourceToken* t = &tokens[k];
-      // The fields a new token starts from for what the scanner sets.
-      t->SourceCode.SetSpan(nullptr, 0);
-      t->TokenType = ttNotClassified;
-      t->XPosition = t->YPosition = -1;
-      t->DBObjType = 0;
+      TSourceToken::InitSourceToken(t, WideString(), 1, 0, 0, -1, -1);
       t->TokenCode = Lexer.NextToken(*t);
       if (t->TokenCode == 0) break;
       Lines->Step(*t, before, Lexer);

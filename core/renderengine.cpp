@@ -170,14 +170,11 @@ void EmitSpaces(TLz_Node* Node, int Count, int Format, bool AtLineStart) {
   EmitText(Node, SpacesForFormat(Count, Format), Count, false, Format, true);
 }
 
-void EmitText(TLz_Node* Node, WideStringView Text, int Width, bool IsBreak, int Format,
-              bool CanWrap) {
-  // Appended as it is (the usual case, once per piece of every token): the
-  // buffer is found without the start of the node's text.
-  if (!IsUgly() || IsKeepLayoutFormat(Format)) {
-    OutputOf(Node, TRenderInto::Of(Node)) += Text;
-    return;
-  }
+namespace renderengine_cpp {
+
+// EmitText in compact mode: line lengths counted and lines wrapped.
+[[gnu::noinline]] void EmitCompactText(TLz_Node* Node, WideStringView Text, int Width, bool IsBreak,
+                                       int Format, bool CanWrap) {
   TRenderOutput target(Node);
   WideString& out = target.Text;
   TLzNodeLayout& layout = Node->EditLayout();
@@ -199,6 +196,19 @@ void EmitText(TLz_Node* Node, WideStringView Text, int Width, bool IsBreak, int 
   }
   if (Text == u" " && !target.Empty() && out.back() == u' ') return;
   out += Text;
+}
+
+}  // namespace renderengine_cpp
+
+void EmitText(TLz_Node* Node, WideStringView Text, int Width, bool IsBreak, int Format,
+              bool CanWrap) {
+  // Appended as it is (the usual case, once per piece of every token): the
+  // buffer is found without the start of the node's text.
+  if (!IsUgly() || IsKeepLayoutFormat(Format)) {
+    OutputOf(Node, TRenderInto::Of(Node)) += Text;
+    return;
+  }
+  EmitCompactText(Node, Text, Width, IsBreak, Format, CanWrap);
 }
 
 bool CanBreakBefore(TLz_Node* /*Node*/, TSourceToken* Token) {

@@ -64,7 +64,7 @@ class TStatementRender {
     if (WithLeadingComments && !RemoveComments) LeadingComments();
     const int count = S->SourceTokenList.GetCount();
     for (int i = 0; i < count; ++i) {
-      TSourceToken* t = S->SourceTokenList.GetSourceTokens(i);
+      TSourceToken* t = S->SourceTokenList.Items[static_cast<size_t>(i)];
       if (t->TokenCode == 0) break;
       if (Source) SourceLayoutToken(t, i, count);
       else LaidOutToken(t);
