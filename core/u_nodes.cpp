@@ -149,8 +149,7 @@ bool TLz_Node::AbandonInto(TLzAbandonBatch& Batch) const {
   TLzRunArena* arena = Batch.ArenaOf(this);
   if (arena == nullptr) return false;
   // The side record and the list's buffer were made next to the node; the
-  // token list itself is an object of the arena current when it was made.
-  // The token list itself is an object of the arena current when it was made
+  // token list itself is an object of the arena current when it was made
   // (unless it was made next to the node).
   if (TokenList.MadeCounted() && Batch.ArenaOf(TokenList.IfMade()) != arena) return false;
   Batch.Add(arena, TokenList.MadeCounted() ? 2 : 1);
