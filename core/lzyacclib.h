@@ -482,7 +482,7 @@ class TLzTableParser : public TLzCustomParser {
 
 // The typed layer: the value stack of the dialect's value record. The record
 // has at least a token slot (TSourceToken* token) and a node slot (node, a
-// pointer to a node class with GetTokenList()). A flat record (trivially
+// pointer to a node class with AddToken or GetTokenList()). A flat record (trivially
 // copyable, at most kYyValueBytes) lies in cells of kYyValueBytes that the
 // loop copies without a call; any other record goes through the virtual value
 // operations.
@@ -559,7 +559,10 @@ class TLzGrammarParser : public TLzTableParser {
     return Value(Depth).token;
   }
   void AppendToResultNode(TSourceToken* Token) override {
-    if (YYVal().node != nullptr && Token != nullptr) YYVal().node->GetTokenList()->Add(Token);
+    auto* node = YYVal().node;
+    if (node == nullptr || Token == nullptr) return;
+    if constexpr (requires { node->AddToken(Token); }) node->AddToken(Token);
+    else node->GetTokenList()->Add(Token);
   }
   void GrowValues(size_t Entries) override {
     std::vector<TCell>& values = FFrame->Values;

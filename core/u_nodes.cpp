@@ -115,12 +115,33 @@ TLz_Node::~TLz_Node() {
   delete FSide;
 }
 
+TSourceTokenList* TLzNodeTokenList::MakeNear() const {
+  TSourceToken* const token = reinterpret_cast<TSourceToken*>(FBits & ~kOne);
+  // Next to the node this field lies in: the list and its buffer go with the
+  // node's arena, and no keeper counts the list.
+  auto* list = ::new (nodepool::AllocateNear(this, sizeof(TSourceTokenList))) TSourceTokenList(false);
+  FBits = reinterpret_cast<uintptr_t>(list) | kNear;
+  list->Add(token);
+  return list;
+}
+
+void TLzNodeTokenList::reset(TSourceTokenList* AList) {
+  if ((FBits & kNear) != 0) {
+    TSourceTokenList* list = List();
+    list->~TSourceTokenList();
+    nodepool::Free(list, sizeof(TSourceTokenList));
+  } else if (FBits != 0 && (FBits & kOne) == 0) {
+    delete List();
+  }
+  FBits = reinterpret_cast<uintptr_t>(AList);
+}
+
 WideString TLz_Node::ClassName() const { return WideString(NodeClass().ClassName); }
 
 bool TLz_Node::NeedsNoDestructor() const {
   return NodeClass().NoDestructor && HasNoTies() &&
          (FSide == nullptr || (FSide->LayoutRecord == nullptr && FSide->PrettyPrinter == nullptr)) &&
-         (TokenList == nullptr || TokenList->NeedsNoDestructor());
+         (TokenList.IfMade() == nullptr || TokenList.IfMade()->NeedsNoDestructor());
 }
 
 bool TLz_Node::AbandonInto(TLzAbandonBatch& Batch) const {
@@ -128,9 +149,10 @@ bool TLz_Node::AbandonInto(TLzAbandonBatch& Batch) const {
   TLzRunArena* arena = Batch.ArenaOf(this);
   if (arena == nullptr) return false;
   // The side record and the list's buffer were made next to the node; the
-  // token list itself is an object of the arena current when it was made.
-  if (TokenList != nullptr && Batch.ArenaOf(TokenList.get()) != arena) return false;
-  Batch.Add(arena, TokenList != nullptr ? 2 : 1);
+  // token list itself is an object of the arena current when it was made
+  // (unless it was made next to the node).
+  if (TokenList.MadeCounted() && Batch.ArenaOf(TokenList.IfMade()) != arena) return false;
+  Batch.Add(arena, TokenList.MadeCounted() ? 2 : 1);
   return true;
 }
 
@@ -143,13 +165,13 @@ bool TLz_Node::AbandonTreeInto(TLzAbandonBatch& Batch) {
   ReleaseChildrenInto(Batch);
   SetPrettyPrinter(nullptr);
   if (FSide != nullptr) FSide->LayoutRecord.reset();
-  if (TokenList != nullptr &&
-      !(TokenList->NeedsNoDestructor() && Batch.ArenaOf(TokenList.get()) == arena))
+  if (TSourceTokenList* list = TokenList.IfMade();
+      list != nullptr && !(list->NeedsNoDestructor() && Batch.ArenaOf(list) == arena))
     TokenList.reset();
   // Whatever the class still holds keeps the destructor.
   if (!NeedsNoDestructor()) return false;
-  Batch.Add(arena, TokenList != nullptr ? 2 : 1);
-  (void)TokenList.release();
+  Batch.Add(arena, TokenList.MadeCounted() ? 2 : 1);
+  TokenList.Forget();
   return true;
 }
 
@@ -314,7 +336,8 @@ void TLz_Node::AppendIndentedText(TLz_Node* Target) {
 }
 
 TSourceTokenList* TLz_Node::GetTokenList() {
-  if (!TokenList) {
+  if (TokenList.IfMade() == nullptr) {
+    TSourceToken* const only = TokenList.At(0);
     // A plain node's list made in the node's arena is plain too, counted
     // with the node by its keeper; any other list is a gain of the node.
     TLzRunArena* arena = TLzRunArena::Current();
@@ -322,13 +345,14 @@ TSourceTokenList* TLz_Node::GetTokenList() {
                        PlainNodeGained != nullptr && arena != nullptr &&
                        TLzRunArena::OpenArenaOf(this) == arena;
     if (!plain) ReportGain();
-    TokenList = std::make_unique<TSourceTokenList>(false);
+    TokenList.reset(new TSourceTokenList(false));
     if (plain) {
       TokenList->ComponentState |= Plain;
       PlainNodeGained(Statement, nullptr, 1);
     }
+    if (only != nullptr) TokenList.IfMade()->Add(only);
   }
-  return TokenList.get();
+  return TokenList.IfMade();
 }
 
 void TLz_Node::SetStatement(TLzStatementLink* AStatement) {
@@ -343,7 +367,7 @@ void TLz_Node::SetStatement(TLzStatementLink* AStatement) {
 void TLz_Node::GainedSomething() {
   ComponentState &= static_cast<uint8_t>(~Plain);
   int32_t objects = 1;
-  if (TokenList != nullptr && (TokenList->ComponentState & Plain) != 0) {
+  if (TokenList.MadeCounted() && (TokenList->ComponentState & Plain) != 0) {
     TokenList->ComponentState &= static_cast<uint8_t>(~Plain);
     ++objects;
   }
@@ -450,8 +474,7 @@ int TLz_List::Remove(int Index) {
 LZ_DEFINE_NODE(TLz_DummyNode, ntDummyNode)
 
 TSourceToken* TLz_DummyNode::GetEndToken() {
-  if (!TokenList || TokenList->GetCount() == 0) return nullptr;
-  return TokenList->GetSourceTokens(TokenList->GetCount() - 1);
+  return TokenList.At(TokenList.Count() - 1);
 }
 
 TSourceToken* TLz_DummyNode::GetStartToken() {
@@ -461,7 +484,7 @@ TSourceToken* TLz_DummyNode::GetStartToken() {
     if (TLz_Node* node = AsNode(Item1)) return node->GetStartToken();
     return nullptr;
   }
-  if (TokenList && TokenList->GetCount() > 0) return TokenList->GetSourceTokens(0);
+  if (TokenList.Count() > 0) return TokenList.At(0);
   if (Attr != nullptr) return Attr->GetStartToken();
   return nullptr;
 }

@@ -217,6 +217,79 @@ class TLzOwnTokenOnUse {
   mutable uintptr_t FBits;
 };
 
+// A node's own tokens (not owned). Most nodes that have any have one: it is
+// kept in the field itself, and the list is made when a second one comes or
+// when the list itself is asked for (made next to the node then, so that it
+// goes with the node's arena). Count, At and the range walk make nothing.
+// Reads as a pointer to the list: nil while the node has no token.
+class TLzNodeTokenList {
+ public:
+  TLzNodeTokenList() = default;
+  ~TLzNodeTokenList() { reset(); }
+  TLzNodeTokenList(const TLzNodeTokenList&) = delete;
+  TLzNodeTokenList& operator=(const TLzNodeTokenList&) = delete;
+
+  // The list, made first when only one token is kept; nil when there is none.
+  TSourceTokenList* get() const {
+    return (FBits & kOne) != 0 ? MakeNear() : reinterpret_cast<TSourceTokenList*>(FBits & ~kNear);
+  }
+  TSourceTokenList* operator->() const { return get(); }
+  TSourceTokenList& operator*() const { return *get(); }
+  explicit operator bool() const { return FBits != 0; }
+  friend bool operator==(const TLzNodeTokenList& List, std::nullptr_t) { return List.FBits == 0; }
+
+  int Count() const {
+    if (FBits == 0) return 0;
+    return (FBits & kOne) != 0 ? 1 : List()->GetCount();
+  }
+  // The token at Index; nil outside the list.
+  TSourceToken* At(int Index) const {
+    if ((FBits & kOne) != 0) return Index == 0 ? reinterpret_cast<TSourceToken*>(FBits & ~kOne) : nullptr;
+    if (FBits == 0 || Index < 0 || Index >= List()->GetCount()) return nullptr;
+    return List()->GetSourceTokens(Index);
+  }
+  // The list when one was made, else nil (makes nothing).
+  TSourceTokenList* IfMade() const { return (FBits & kOne) != 0 ? nullptr : List(); }
+  // The list was made as an object of its own (an arena counts it), not
+  // next to the node.
+  bool MadeCounted() const { return FBits != 0 && (FBits & (kOne | kNear)) == 0; }
+
+  // The tokens in order.
+  class TIterator {
+   public:
+    TIterator(const TLzNodeTokenList* AList, int AIndex) : FList(AList), FIndex(AIndex) {}
+    TSourceToken* operator*() const { return FList->At(FIndex); }
+    TIterator& operator++() {
+      ++FIndex;
+      return *this;
+    }
+    bool operator!=(const TIterator& Other) const { return FIndex != Other.FIndex; }
+
+   private:
+    const TLzNodeTokenList* FList;
+    int FIndex;
+  };
+  TIterator begin() const { return TIterator(this, 0); }
+  TIterator end() const { return TIterator(this, Count()); }
+
+  // Keeps Token (not nil) as the only one; for an empty list only.
+  void KeepOnly(TSourceToken* Token) { FBits = reinterpret_cast<uintptr_t>(Token) | kOne; }
+  // Frees the list (or forgets the one token), then holds List (an object of
+  // its own, or nil).
+  void reset(TSourceTokenList* AList = nullptr);
+  // Forgets the list without freeing it (it goes with its arena).
+  void Forget() { FBits = 0; }
+
+ private:
+  // Tokens and lists lie at even addresses: bit 0 marks the one token kept in
+  // the field, bit 1 a list made next to the node.
+  static constexpr uintptr_t kOne = 1;
+  static constexpr uintptr_t kNear = 2;
+  TSourceTokenList* List() const { return reinterpret_cast<TSourceTokenList*>(FBits & ~kNear); }
+  TSourceTokenList* MakeNear() const;
+  mutable uintptr_t FBits = 0;
+};
+
 // Descriptor of one node class, stated once per class (see the top of this file).
 struct TLzNodeClass {
   const char16_t* ClassName;
@@ -732,7 +805,16 @@ class TLz_Node : public TLzVisitedAbs {
   void GainedSomething() override;
 
  public:
+  // The node's token list, made when none was (holding the one token kept
+  // without a list).
   TSourceTokenList* GetTokenList();
+  // Appends one of the node's own tokens (nil adds nothing): the first is
+  // kept without a list.
+  void AddToken(TSourceToken* Token) {
+    if (Token == nullptr) return;
+    if (TokenList == nullptr) TokenList.KeepOnly(Token);
+    else GetTokenList()->Add(Token);
+  }
   // The node belongs to the statement, which registers it.
   void SetStatement(TLzStatementLink* AStatement);
   // The node as a statement; nil for every node that is not one.
@@ -774,7 +856,7 @@ class TLz_Node : public TLzVisitedAbs {
 
  public:
   TCustomSqlStatement* Statement = nullptr;
-  std::unique_ptr<TSourceTokenList> TokenList;  // made on first use; not owning its tokens
+  TLzNodeTokenList TokenList;  // not owning its tokens
   TSourceToken* SeparatorToken = nullptr;
 
  private:

@@ -640,9 +640,9 @@ void TLz_Attr::LinkAsObject(uint8_t Kind) {
       SingleObject(Kind);
       return;
     case 2:
-      SetSchemaToken(SchemaPlaceholder);
+      SetSchemaToken(SchemaPlaceholder());
       Services().AddSchemaToken(static_cast<TLz_Node*>(this),
-           SchemaPlaceholder, ClauseKind);
+           SchemaPlaceholder(), ClauseKind);
       SetObjectToken(relname);
       MarkKind(relname);
       if (relname != nullptr) relname->DBObjType = dotTable;
@@ -681,13 +681,25 @@ void TLz_Attr::LinkAsObject(uint8_t Kind) {
   LinkState = NoReading;
 }
 
+TSourceToken* TLz_Attr::Placeholder(TPlaceholder Which) const {
+  if (TSourceToken* made = Rare().Placeholders[Which]) return made;
+  static constexpr uint8_t kTypes[] = {dotSchema, dotDatabase, dotServer};
+  auto* self = const_cast<TLz_Attr*>(this);
+  TSourceToken*& slot = self->EditRare().Placeholders[Which];
+  auto* token = new TSourceToken(self);
+  token->SourceCode = u"";
+  token->DBObjType = kTypes[Which];
+  slot = token;
+  return token;
+}
+
 TSourceToken* TLz_Attr::SlotToken(int Slot) const {
   switch (Slot) {
     case sRel: return relname;
     case sFormDb: return Rare().FormDatabaseToken;
-    case sDph: return DatabasePlaceholder;
-    case sSph: return SchemaPlaceholder;
-    case sVph: return ServerPlaceholder;
+    case sDph: return DatabasePlaceholder();
+    case sSph: return SchemaPlaceholder();
+    case sVph: return ServerPlaceholder();
     case sP1: return Part(0);
     case sP2: return Part(1);
     case sP3: return Part(2);
@@ -1011,7 +1023,7 @@ void TLz_AnalyticFunction::TextForm(TLzTextForm& L) {
   if (Window != nullptr) {
     L.Sp(Window->Item1);
     if (Window->Attr != nullptr && Window->Attr->TokenList)
-      for (TSourceToken* token : Window->Attr->TokenList->Items) L.Sp(token);
+      for (TSourceToken* token : Window->Attr->TokenList) L.Sp(token);
   }
   L.Cat(CloseParen);
 }

@@ -109,6 +109,7 @@ class TLz_Attr : public TLz_Node {
     TSourceToken* Dot2 = nullptr;
     TSourceToken* Dot3 = nullptr;
     TSourceToken* FormDatabaseToken = nullptr;
+    TSourceToken* Placeholders[3] = {};  // by TPlaceholder
   };
   LZ_RARE_FIELD_ACCESS(TRareFields)
 
@@ -169,10 +170,16 @@ class TLz_Attr : public TLz_Node {
   TSourceToken* OtherToken = nullptr;
   TLzStatementLink* LastStatement = nullptr;  // statement of the last analysis
   TLz_Node* ParentNode = nullptr;
-  // The empty parts that stand for omitted ones in some name forms (db..t).
-  TLzOwnTokenOnUse<u"", dotSchema> SchemaPlaceholder{this};
-  TLzOwnTokenOnUse<u"", dotDatabase> DatabasePlaceholder{this};
-  TLzOwnTokenOnUse<u"", dotServer> ServerPlaceholder{this};
+  // The empty parts that stand for omitted ones in some name forms (db..t):
+  // made at the first read, owned by the name and typed as the part they
+  // stand for. Few names use one, so they are kept with the rare fields.
+  enum TPlaceholder : uint8_t { phSchema, phDatabase, phServer };
+  TSourceToken* Placeholder(TPlaceholder Which) const;
+  // The placeholder when it was made, else nil (makes nothing).
+  TSourceToken* PlaceholderIfMade(TPlaceholder Which) const { return Rare().Placeholders[Which]; }
+  TSourceToken* SchemaPlaceholder() const { return Placeholder(phSchema); }
+  TSourceToken* DatabasePlaceholder() const { return Placeholder(phDatabase); }
+  TSourceToken* ServerPlaceholder() const { return Placeholder(phServer); }
   TSourceToken* relname = nullptr;
   TLz_List* attrs = nullptr;
   TSourceToken* NameSeparator = nullptr;

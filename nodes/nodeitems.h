@@ -22,8 +22,8 @@ inline TLz_DummyNode* AsDummy(TLzVisitedAbs* Item) {
 // The token at Index of a node's own token list; nil when there is none.
 inline TSourceToken* OwnToken(TLz_Node* Node, int Index) {
   if (Node == nullptr || !Node->TokenList) return nullptr;
-  if (Index < 0 || Index >= Node->TokenList->GetCount()) return nullptr;
-  return Node->TokenList->GetSourceTokens(Index);
+  if (Index < 0 || Index >= Node->TokenList.Count()) return nullptr;
+  return Node->TokenList.At(Index);
 }
 
 // A token that Owner makes for itself: fixed text, no container.

@@ -108,8 +108,8 @@ void TLz_Const::TextForm(TLzTextForm& L) {
       break;
     case cgSequence:
       if (TokenList)
-        for (int i = 0; i < TokenList->GetCount(); ++i)
-          i == 0 ? L.Cat(TokenList->GetSourceTokens(i)) : L.Sp(TokenList->GetSourceTokens(i));
+        for (int i = 0; i < TokenList.Count(); ++i)
+          i == 0 ? L.Cat(TokenList.At(i)) : L.Sp(TokenList.At(i));
       break;
     case cgSingle:
       L.Cat(OwnToken(this, 0));

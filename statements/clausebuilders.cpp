@@ -21,9 +21,7 @@ namespace clausebuilders_cpp {
 constexpr uint8_t cbVariable = 17;  // token type of a variable
 
 TSourceToken* OwnToken(TLz_Node* Node, int Index) {
-  if (Node == nullptr || !Node->TokenList || Index < 0 || Index >= Node->TokenList->GetCount())
-    return nullptr;
-  return Node->TokenList->GetSourceTokens(Index);
+  return Node != nullptr ? Node->TokenList.At(Index) : nullptr;
 }
 
 // Item join type and the number of keywords of J's keyword node it takes (0:
@@ -425,8 +423,8 @@ void TCustomSqlStatement::BuildRowFieldLists(TLz_Node* Table, TLz_Node* Construc
         list->Add(field);
       }
     if (row->RowValues != nullptr && row->RowValues->TokenList &&
-        row->RowValues->TokenList->GetCount() == 1 && TLzStatementDialect::AnswersOf(DbVendor).KeepsTrailingListComma())
-      list->TrailingToken = row->RowValues->TokenList->GetSourceTokens(0);
+        row->RowValues->TokenList.Count() == 1 && TLzStatementDialect::AnswersOf(DbVendor).KeepsTrailingListComma())
+      list->TrailingToken = row->RowValues->TokenList.At(0);
     list->SeparatorToken = row->SeparatorToken;
     list->RowOpenToken = row->RowOpen;
     list->RowCloseToken = row->RowClose;

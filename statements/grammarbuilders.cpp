@@ -17,8 +17,7 @@ TLz_DummyNode* Holder(TLzCustomParser& Parser, int32_t Kind) {
 
 void AddTokens(TLz_Node* Node, std::initializer_list<TSourceToken*> Tokens) {
   if (Node == nullptr) return;
-  for (TSourceToken* t : Tokens)
-    if (t != nullptr) Node->GetTokenList()->Add(t);
+  for (TSourceToken* t : Tokens) Node->AddToken(t);
 }
 
 TLz_List* Append(TLzCustomParser& Parser, TLz_List* L, TLzVisitedAbs* Item, TSourceToken* Separator) {

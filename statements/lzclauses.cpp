@@ -60,9 +60,7 @@ TSourceToken* NewOwnToken(TLzComponent* Owner, const WideString& Text) {
 }
 
 TSourceToken* OwnTokenOf(TLz_Node* Node, int Index) {
-  if (Node == nullptr || !Node->TokenList || Index < 0 || Index >= Node->TokenList->GetCount())
-    return nullptr;
-  return Node->TokenList->GetSourceTokens(Index);
+  return Node != nullptr ? Node->TokenList.At(Index) : nullptr;
 }
 
 int IndexByUpperText(int Count, const WideString& Text, const std::function<WideString(int)>& Get) {
@@ -854,7 +852,7 @@ int TLzJoin::RefreshOrderOfJoinItem() {
 WideString TLzJoin::GetAsText() {
   if (!Layout().TextOverride.empty()) return Layout().TextOverride;
   WideString s;
-  const int own = TokenList ? TokenList->GetCount() : 0;
+  const int own = TokenList.Count();
   for (int i = 0; i < NestedLevel; ++i)
     s += own > 0 ? Text(OwnTokenOf(this, i)) : OwnOpenParen->SourceCode;
   if (JoinTableType > 1) s += Text(JoinJoin);
@@ -877,7 +875,7 @@ void TLzJoin::WriteXml(WideString& Out) {
 }
 
 bool TLzJoin::ForEachChild(TLzChildFn Fn) {
-  const int own = TokenList ? TokenList->GetCount() : 0;
+  const int own = TokenList.Count();
   for (int i = 0; i < NestedLevel; ++i) Fn(own > 0 ? OwnTokenOf(this, i) : OwnOpenParen);
   if (JoinTableType == 2) Fn(JoinJoin);
   else Fn(JoinTable);
@@ -891,7 +889,7 @@ bool TLzJoin::ForEachChild(TLzChildFn Fn) {
 void TLzJoin::LayoutChildren() {
   int s = 0;
   if (TokenList)
-    for (TSourceToken* t : TokenList->Items)
+    for (TSourceToken* t : TokenList)
       if (t->TokenType == ttLeftParenthesis) s += t->GetWidth();
   if (JoinTableType == 2) Layout(JoinJoin, this, false, 0, s, nullptr, 0);
   else Layout(JoinTable, this, false, 0, 0, nullptr, 0);
@@ -933,7 +931,7 @@ void TLzJoinItem::ApplyWSPadding() { ApplyLinebreaks(); }
 
 void TLzJoinItem::LayoutChildren() {
   TSourceToken* joinKeyword =
-      TokenList && TokenList->GetCount() > 0 ? TokenList->GetSourceTokens(0) : nullptr;
+      TokenList && TokenList.Count() > 0 ? TokenList.At(0) : nullptr;
   if (JoinItemTableType == 2) Layout(JoinItemJoin, this, false, 0, 0, joinKeyword, 0);
   else Layout(JoinItemTable, this, false, 0, 0, joinKeyword, 0);
   if (JoinQual == nullptr) return;
@@ -1004,9 +1002,9 @@ void TLzJoinItem::WriteXml(WideString& Out) {
   if (HasJoinedPart()) {
     w.Str(u"<WhatsJoin>");
     if (TokenList)
-      for (int i = 0; i < TokenList->GetCount(); ++i) {
+      for (int i = 0; i < TokenList.Count(); ++i) {
         if (i > 0) w.Str(u" ");
-        w.Str(Text(TokenList->GetSourceTokens(i)));
+        w.Str(Text(TokenList.At(i)));
       }
     w.Str(u"</WhatsJoin>");
     if (JoinItemTableType == 2 && JoinItemJoin != nullptr)
@@ -1022,7 +1020,7 @@ void TLzJoinItem::WriteXml(WideString& Out) {
 bool TLzJoinItem::ForEachChild(TLzChildFn Fn) {
   if (!HasJoinedPart()) return true;
   if (TokenList)
-    for (int i = 0; i < TokenList->GetCount(); ++i) Fn(TokenList->GetSourceTokens(i));
+    for (int i = 0; i < TokenList.Count(); ++i) Fn(TokenList.At(i));
   if (JoinItemTableType == 2) Fn(JoinItemJoin);
   else Fn(JoinItemTable);
   if (JoinQual == nullptr) return true;
@@ -1203,8 +1201,8 @@ bool TLzForUpdate::ForEachChild(TLzChildFn Fn) {
   for (int i = 0; i < count; ++i) Fn(k(i));
   if (ForUpdateType != 1 && ForUpdateType != 2 && ForUpdateType != 3) Fn(UpdateList);
   if ((WaitType == 1 || WaitType == 2) && WaitNode != nullptr && WaitNode->TokenList)
-    for (int i = 0; i < WaitNode->TokenList->GetCount(); ++i)
-      Fn(WaitNode->TokenList->GetSourceTokens(i));
+    for (int i = 0; i < WaitNode->TokenList.Count(); ++i)
+      Fn(WaitNode->TokenList.At(i));
   return true;
 }
 
@@ -1227,8 +1225,8 @@ WideString TLzForUpdate::GetAsPrettyText() {
       break;
   }
   if ((WaitType == 1 || WaitType == 2) && WaitNode != nullptr && WaitNode->TokenList)
-    for (int i = 0; i < WaitNode->TokenList->GetCount(); ++i)
-      s += u" " + WaitNode->TokenList->GetSourceTokens(i)->GetAsPrettyText();
+    for (int i = 0; i < WaitNode->TokenList.Count(); ++i)
+      s += u" " + WaitNode->TokenList.At(i)->GetAsPrettyText();
   return s;
 }
 
@@ -1355,8 +1353,8 @@ void OrderByTrailingTokens(TLzOrderBy* o, std::vector<TSourceToken*>& out) {
   if (o->SortType == 1) out.push_back(o->OwnAsc);
   if (o->SortType == 2) out.push_back(o->OwnDesc);
   if (o->NullsHolder->TokenList)
-    for (int i = 0; i < o->NullsHolder->TokenList->GetCount(); ++i)
-      out.push_back(o->NullsHolder->TokenList->GetSourceTokens(i));
+    for (int i = 0; i < o->NullsHolder->TokenList.Count(); ++i)
+      out.push_back(o->NullsHolder->TokenList.At(i));
 }
 
 }  // namespace lzclauses_cpp

@@ -682,8 +682,8 @@ TLzCustomExpression::~TLzCustomExpression() {
 }
 
 TSourceToken* TLzCustomExpression::OwnToken(int Index) {
-  if (!TokenList || Index < 0 || Index >= TokenList->GetCount()) return nullptr;
-  return TokenList->GetSourceTokens(Index);
+  if (!TokenList || Index < 0 || Index >= TokenList.Count()) return nullptr;
+  return TokenList.At(Index);
 }
 
 bool TLzCustomExpression::IsLeafNode(TLz_Node* Node) {
@@ -1434,9 +1434,7 @@ WideString TokText(TSourceToken* Token, bool Pretty) {
 }
 
 TSourceToken* NodeToken(TLz_Node* Node, int Index) {
-  if (Node == nullptr || !Node->TokenList || Index < 0 || Index >= Node->TokenList->GetCount())
-    return nullptr;
-  return Node->TokenList->GetSourceTokens(Index);
+  return Node != nullptr ? Node->TokenList.At(Index) : nullptr;
 }
 
 }  // namespace lzexpression_cpp
@@ -1875,7 +1873,7 @@ TLz_Node* NewConstNode(TLzCustomParser* Parser, TSourceToken* Token, int32_t Con
   auto* constant = Parser->NewNode<TLz_Const>();
   constant->ConstKind = static_cast<int16_t>(ConstKind);
   constant->ConstToken = Token;
-  if (Token != nullptr) constant->GetTokenList()->Add(Token);
+  constant->AddToken(Token);
   return NewParserExpression(Parser, Expr_Const, nullptr, constant, nullptr);
 }
 

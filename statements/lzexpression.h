@@ -103,7 +103,7 @@ class TLzCustomExpression : public TLz_Node {
 
   // Own token i (nil outside the list).
   TSourceToken* OwnToken(int Index);
-  int OwnTokenCount() { return TokenList ? TokenList->GetCount() : 0; }
+  int OwnTokenCount() { return TokenList.Count(); }
 
   // ---- Fields ----
   // The operator kinds that have operands and the leaf kinds: the same for

@@ -33,12 +33,10 @@ C* NodeOfClass(TLz_Node* Node) {
 }
 
 TSourceToken* TokenAt(TLz_Node* Node, int Index) {
-  if (Node == nullptr || !Node->TokenList || Index < 0 || Index >= Node->TokenList->GetCount())
-    return nullptr;
-  return Node->TokenList->GetSourceTokens(Index);
+  return Node != nullptr ? Node->TokenList.At(Index) : nullptr;
 }
 int TokenCount(TLz_Node* Node) {
-  return Node != nullptr && Node->TokenList ? Node->TokenList->GetCount() : 0;
+  return Node != nullptr ? Node->TokenList.Count() : 0;
 }
 TSourceToken* ItemToken(TLzVisitedAbs* Item) { return AsSourceToken(Item); }
 

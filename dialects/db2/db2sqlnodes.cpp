@@ -13,7 +13,7 @@ namespace {
 
 void OwnTokens(TLz_Node* Node, TLzChildFn Fn) {
   if (Node->TokenList == nullptr) return;
-  for (TSourceToken* t : Node->TokenList->Items) Fn(t);
+  for (TSourceToken* t : Node->TokenList) Fn(t);
 }
 
 }  // namespace

@@ -870,12 +870,12 @@ WideString ProcedureText(TMssqlCreateProcedure* S, bool Pretty) {
   if (n->ReplicationNode != nullptr && n->ReplicationNode->Int1 != 0 && n->ReplicationNode->TokenList) {
     t = LineEnd(t);
     bool first = true;
-    for (TSourceToken* w : n->ReplicationNode->TokenList->Items) {
+    for (TSourceToken* w : n->ReplicationNode->TokenList) {
       t += (first ? u"" : u" ") + TextOf(w, Pretty);
       first = false;
     }
   }
-  TSourceToken* as = n->TokenList ? OwnTokenAt(n, n->TokenList->GetCount() - 1) : nullptr;
+  TSourceToken* as = n->TokenList ? OwnTokenAt(n, n->TokenList.Count() - 1) : nullptr;
   t = LineEnd(LineEnd(t) + TextOf(as, Pretty));
   if (n->ExternalToken != nullptr)
     t = LineEnd(t) + TextOf(n->ExternalToken, Pretty) + u" " + TextOf(n->ExternalNameToken, Pretty) +
@@ -910,7 +910,7 @@ bool TMssqlCreateProcedure::ForEachChild(TLzChildFn Fn) {
   Fn(close);
   Fn(n->WithOptions);
   if (n->ReplicationNode != nullptr && n->ReplicationNode->TokenList)
-    for (TSourceToken* t : n->ReplicationNode->TokenList->Items) Fn(t);
+    for (TSourceToken* t : n->ReplicationNode->TokenList) Fn(t);
   Fn(pptext::OwnTokenAt(n, own));
   Fn(n->ExternalToken);
   Fn(n->ExternalNameToken);
@@ -923,7 +923,7 @@ bool TMssqlCreateProcedure::ForEachChild(TLzChildFn Fn) {
 void TMssqlCreateProcedure::ApplyLinebreaks() {
   _TMssqlCreateProcedure* n = Node();
   if (n == nullptr || !n->TokenList) return;
-  if (TSourceToken* as = pptext::OwnTokenAt(n, n->TokenList->GetCount() - 1)) {
+  if (TSourceToken* as = pptext::OwnTokenAt(n, n->TokenList.Count() - 1)) {
     as->SetLinebreaksBefore(1);
     as->SetLinebreaksAfter(1);
   }
@@ -1461,7 +1461,7 @@ int32_t TMssqlDummyStmt::DoParseStatement(TCustomSqlStatement* Parent) {
       case ntMssqlDummyStmt: {
         WideString text;
         if (Root->TokenList)
-          for (TSourceToken* t : Root->TokenList->Items)
+          for (TSourceToken* t : Root->TokenList)
             if (!t->IsComment()) text += t->SourceCode;
         size_t end = text.size();
         while (end > 0 && text[end - 1] <= u' ') --end;
@@ -1487,7 +1487,7 @@ WideString TMssqlDummyStmt::JoinedTokens(bool Pretty) {
   }
   if (Root == nullptr || !Root->TokenList) return WideString();
   std::vector<TSourceToken*> solid;
-  for (TSourceToken* t : Root->TokenList->Items)
+  for (TSourceToken* t : Root->TokenList)
     if (t->IsSolid()) solid.push_back(t);
   WideString text;
   for (size_t i = 0; i < solid.size(); ++i) {
@@ -1503,7 +1503,7 @@ void TMssqlDummyStmt::BuildSqlDesc() { SqlDesc = JoinedTokens(false); }
 
 bool TMssqlDummyStmt::ForEachChild(TLzChildFn Fn) {
   if (JoinedTokens(false).empty() || Root == nullptr || !Root->TokenList) return true;
-  for (TSourceToken* t : Root->TokenList->Items) {
+  for (TSourceToken* t : Root->TokenList) {
     if (t->TokenCode == 0) break;
     if (t->IsSolid()) Fn(t);
   }

@@ -142,8 +142,8 @@ void RowsetOptions(TLz_List* List, TLzChildFn Fn) { SeparatedHolders(List, 3, Fn
 namespace mssqlnodes_cpp {
 
 TSourceToken* OwnToken(TLz_Node* Node, int Index) {
-  if (Node == nullptr || !Node->TokenList || Index >= Node->TokenList->GetCount()) return nullptr;
-  return Node->TokenList->GetSourceTokens(Index);
+  if (Node == nullptr || !Node->TokenList || Index >= Node->TokenList.Count()) return nullptr;
+  return Node->TokenList.At(Index);
 }
 
 WideString Pretty(TLzVisitedAbs* Item) { return ItemAsPrettyText(Item); }

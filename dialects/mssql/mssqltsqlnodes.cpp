@@ -5,7 +5,7 @@
 
 void EnumOwnTokens(TLz_Node* Node, TLzChildFn Fn) {
   if (Node == nullptr || !Node->TokenList) return;
-  for (int i = 0; i < Node->TokenList->GetCount(); ++i) Fn(Node->TokenList->GetSourceTokens(i));
+  for (int i = 0; i < Node->TokenList.Count(); ++i) Fn(Node->TokenList.At(i));
 }
 
 namespace mssqlwalks {

@@ -224,7 +224,7 @@ void PermissionLine(TLzTextForm& L, F&& Body) {
 void JoinedOwnTokens(TLzTextForm& L, TLz_Node* Node) {
   if (Node == nullptr || !Node->TokenList) return;
   TSourceToken* previous = nullptr;
-  for (TSourceToken* t : Node->TokenList->Items) {
+  for (TSourceToken* t : Node->TokenList) {
     if (t == nullptr || !t->IsSolid()) continue;
     if (t->TokenType == ttSemicolon) {
       if (!L.Walk()) break;
@@ -240,7 +240,7 @@ void JoinedOwnTokens(TLzTextForm& L, TLz_Node* Node) {
 TSourceToken* SolidOwnToken(TLz_Node* Node, int Nth) {
   if (Node == nullptr || !Node->TokenList) return nullptr;
   int seen = 0;
-  for (TSourceToken* t : Node->TokenList->Items)
+  for (TSourceToken* t : Node->TokenList)
     if (t != nullptr && t->IsSolid() && seen++ == Nth) return t;
   return nullptr;
 }
@@ -613,7 +613,7 @@ void TMssqlGoTo::TextForm(TLzTextForm& L) {
 int32_t TMssqlLabel::ReadRoot() {
   WideString raw;
   if (Root->TokenList)
-    for (TSourceToken* t : Root->TokenList->Items)
+    for (TSourceToken* t : Root->TokenList)
       if (t != nullptr && !t->IsComment()) raw += t->SourceCode;
   AssignRawSqlText(TrimTrailingWhitespace(raw));
   return 0;
@@ -621,7 +621,7 @@ int32_t TMssqlLabel::ReadRoot() {
 
 void TMssqlLabel::TextForm(TLzTextForm& L) {
   if (!Root->TokenList) return;
-  for (TSourceToken* t : Root->TokenList->Items) {
+  for (TSourceToken* t : Root->TokenList) {
     if (t == nullptr) continue;
     if (L.Walk() && t->TokenCode == 0) break;
     if (t->IsSolid()) L.Next(t);

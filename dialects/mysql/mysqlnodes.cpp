@@ -7,7 +7,7 @@ LZ_DEFINE_NODE_ROWS(TESSARO_MYSQL_NODES)
 
 bool _TMysqlSet::ForEachChild(TLzChildFn Fn) {
   if (TokenList != nullptr)
-    for (TSourceToken* t : TokenList->Items) Fn(t);
+    for (TSourceToken* t : TokenList) Fn(t);
   return true;
 }
 

@@ -153,7 +153,7 @@ namespace {
 
 void AddOwnTokens(TLz_Node* Node, TLz_Node* From) {
   if (From == nullptr || From->TokenList == nullptr) return;
-  for (TSourceToken* t : From->TokenList->Items) Node->GetTokenList()->Add(t);
+  for (TSourceToken* t : From->TokenList) Node->GetTokenList()->Add(t);
 }
 
 }  // namespace

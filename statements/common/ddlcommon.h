@@ -13,12 +13,10 @@ namespace ddlcommon {
 
 // Own token Index of Node; nil outside its token list.
 inline TSourceToken* OwnToken(TLz_Node* Node, int Index) {
-  if (Node == nullptr || !Node->TokenList || Index < 0 || Index >= Node->TokenList->GetCount())
-    return nullptr;
-  return Node->TokenList->GetSourceTokens(Index);
+  return Node != nullptr ? Node->TokenList.At(Index) : nullptr;
 }
 inline int OwnTokenCount(TLz_Node* Node) {
-  return Node != nullptr && Node->TokenList ? Node->TokenList->GetCount() : 0;
+  return Node != nullptr ? Node->TokenList.Count() : 0;
 }
 // Item I (1 .. 8) of a holder; nil for another node or nil.
 inline TLzVisitedAbs* Item(TLz_Node* Node, int I) {

@@ -15,12 +15,10 @@
 namespace dmlshared {
 
 TSourceToken* TokenAt(TLz_Node* Node, int Index) {
-  if (Node == nullptr || !Node->TokenList || Index < 0 || Index >= Node->TokenList->GetCount())
-    return nullptr;
-  return Node->TokenList->GetSourceTokens(Index);
+  return Node != nullptr ? Node->TokenList.At(Index) : nullptr;
 }
 
-int TokenCount(TLz_Node* Node) { return Node != nullptr && Node->TokenList ? Node->TokenList->GetCount() : 0; }
+int TokenCount(TLz_Node* Node) { return Node != nullptr ? Node->TokenList.Count() : 0; }
 
 WideString JoinByStyle(const std::vector<WideString>& Items, const std::vector<WideString>& Separators,
                        int Style) {

@@ -17,9 +17,7 @@ inline WideString PrettyToken(TSourceToken* Token) {
 }
 // Own token Index of Node; nil outside its token list.
 inline TSourceToken* OwnTokenAt(TLz_Node* Node, int Index) {
-  if (Node == nullptr || !Node->TokenList || Index < 0 || Index >= Node->TokenList->GetCount())
-    return nullptr;
-  return Node->TokenList->GetSourceTokens(Index);
+  return Node != nullptr ? Node->TokenList.At(Index) : nullptr;
 }
 
 }  // namespace pptext

@@ -170,6 +170,68 @@ TEST(NodeClass, ConstructionDefaults) {
   EXPECT_EQ(node.DbVendor, 3);
 }
 
+// A node's own tokens: the first is kept without a list, which is made when a
+// second one comes or when the list itself is asked for (by the node, or
+// through the field). Every way of reading gives the tokens in order, reads
+// by count and index make no list, and a list made later holds the tokens
+// kept before and takes the ones added after.
+TEST(NodeTokenList, FirstTokenKeptWithoutAList) {
+  TSourceToken a, b, c, later;
+  const struct {
+    const char* Name;
+    std::vector<TSourceToken*> Added;
+    bool ListMade;  // by the adds alone
+  } cases[] = {
+      {"none", {}, false},
+      {"one", {&a}, false},
+      {"nil adds nothing", {nullptr, &a, nullptr}, false},
+      {"two", {&a, &b}, true},
+      {"three", {&a, &b, &c}, true},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.Name);
+    std::vector<TSourceToken*> expected;
+    for (TSourceToken* t : k.Added)
+      if (t != nullptr) expected.push_back(t);
+    const int count = static_cast<int>(expected.size());
+    {
+      TLz_DummyNode node;
+      for (TSourceToken* t : k.Added) node.AddToken(t);
+      EXPECT_EQ(node.TokenList.IfMade() != nullptr, k.ListMade);
+      EXPECT_EQ(node.TokenList == nullptr, expected.empty());
+      EXPECT_EQ(node.TokenList.Count(), count);
+      std::vector<TSourceToken*> walked;
+      for (TSourceToken* t : node.TokenList) walked.push_back(t);
+      EXPECT_EQ(walked, expected);
+      for (int i = 0; i < count; ++i) EXPECT_EQ(node.TokenList.At(i), expected[static_cast<size_t>(i)]);
+      EXPECT_EQ(node.TokenList.At(-1), nullptr);
+      EXPECT_EQ(node.TokenList.At(count), nullptr);
+      EXPECT_EQ(node.GetStartToken(), expected.empty() ? nullptr : expected.front());
+      EXPECT_EQ(node.GetEndToken(), expected.empty() ? nullptr : expected.back());
+      EXPECT_EQ(node.TokenList.IfMade() != nullptr, k.ListMade) << "a read made a list";
+    }
+    for (bool throughField : {false, true}) {
+      SCOPED_TRACE(throughField ? "through the field" : "by the node");
+      TLz_DummyNode node;
+      for (TSourceToken* t : k.Added) node.AddToken(t);
+      TSourceTokenList* list = throughField ? node.TokenList.get() : node.GetTokenList();
+      if (throughField && expected.empty()) {
+        EXPECT_EQ(list, nullptr);
+        continue;
+      }
+      ASSERT_NE(list, nullptr);
+      EXPECT_EQ(node.TokenList.IfMade(), list);
+      EXPECT_EQ(node.TokenList.get(), list);
+      std::vector<TSourceToken*> listed;
+      for (int i = 0; i < list->GetCount(); ++i) listed.push_back(list->GetSourceTokens(i));
+      EXPECT_EQ(listed, expected);
+      node.AddToken(&later);
+      EXPECT_EQ(list->GetCount(), count + 1);
+      EXPECT_EQ(node.TokenList.At(count), &later);
+    }
+  }
+}
+
 // The layout and printing fields live in a record made at the first write:
 // reads give the start values and make none; a write makes it, and the value
 // reads back.

@@ -283,15 +283,15 @@ TEST_F(LayoutTest, NamesMakePlaceholdersOnlyForOmittedParts) {
       for (const auto& node : d.SqlStatements()->GetStatements(i)->OwnedNodes) {
         auto* name = dynamic_cast<TLz_Attr*>(node.get());
         if (name == nullptr) continue;
-        if (TSourceToken* t = name->SchemaPlaceholder.IfMade()) {
+        if (TSourceToken* t = name->PlaceholderIfMade(TLz_Attr::phSchema)) {
           ++schema;
           EXPECT_EQ(t->Owner(), name);
           EXPECT_EQ(t->SourceCode, u"");
           EXPECT_EQ(t->DBObjType, dotSchema);
           EXPECT_EQ(name->SchemaToken, t);
         }
-        database += name->DatabasePlaceholder.IfMade() != nullptr;
-        server += name->ServerPlaceholder.IfMade() != nullptr;
+        database += name->PlaceholderIfMade(TLz_Attr::phDatabase) != nullptr;
+        server += name->PlaceholderIfMade(TLz_Attr::phServer) != nullptr;
       }
     EXPECT_EQ(schema, c.Schema);
     EXPECT_EQ(database, c.Database);

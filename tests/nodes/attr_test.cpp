@@ -151,14 +151,20 @@ TEST(AttrText, PlaceholdersAreOwnedTypedAndEmpty) {
   EXPECT_EQ(a.LinkState, -2);
   EXPECT_EQ(a.Usage, -1);
   EXPECT_EQ(a.NameForm, -1);
+  // None is made before it is read; each is made once.
+  for (auto which : {TLz_Attr::phSchema, TLz_Attr::phDatabase, TLz_Attr::phServer})
+    EXPECT_EQ(a.PlaceholderIfMade(which), nullptr);
   const std::pair<TSourceToken*, int> placeholders[] = {
-      {a.SchemaPlaceholder, 18}, {a.DatabasePlaceholder, 19}, {a.ServerPlaceholder, 20}};
+      {a.SchemaPlaceholder(), 18}, {a.DatabasePlaceholder(), 19}, {a.ServerPlaceholder(), 20}};
   for (auto [token, type] : placeholders) {
     ASSERT_NE(token, nullptr);
     EXPECT_EQ(token->Owner(), &a);
     EXPECT_EQ(token->DBObjType, type);
     EXPECT_EQ(token->SourceCode, u"");
   }
+  EXPECT_EQ(a.PlaceholderIfMade(TLz_Attr::phSchema), placeholders[0].first);
+  EXPECT_EQ(a.DatabasePlaceholder(), placeholders[1].first);
+  EXPECT_EQ(a.ServerPlaceholder(), placeholders[2].first);
 }
 
 // ---------------------------------------------------------------------------
@@ -241,7 +247,7 @@ TEST_F(Linking, SqlServerFormsFillOmittedPartsWithPlaceholders) {
   a->Analyze(Stmt(), nullptr, 8);
   EXPECT_EQ(Log, (std::vector<std::string>{"database db", "schema ", "register t 0"}));
   EXPECT_EQ(t.T(0)->DBObjType, 19);
-  EXPECT_EQ(a->SchemaToken, a->SchemaPlaceholder);
+  EXPECT_EQ(a->SchemaToken, a->SchemaPlaceholder());
   EXPECT_EQ(t.T(3)->DBObjType, 1);
   EXPECT_EQ(t.T(3)->ClauseKind, 8);
   EXPECT_EQ(a->Usage, 2);
@@ -255,7 +261,7 @@ TEST_F(Linking, SqlServerFormsFillOmittedPartsWithPlaceholders) {
   b->EditRare().Dot2 = u.T(2);
   b->Analyze(Stmt(), nullptr, 8);
   EXPECT_EQ(b->GetAsText(), u".s.t");
-  b->DatabasePlaceholder->SourceCode = u"d";
+  b->DatabasePlaceholder()->SourceCode = u"d";
   EXPECT_EQ(b->GetAsText(), u"d.s.t");
   EXPECT_EQ(b->GetAsPrettyText(), u".s.t");
 }

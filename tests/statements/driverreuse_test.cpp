@@ -306,18 +306,19 @@ TEST(StatementRelease, PlainNodesThatGainSomethingAreVisited) {
 
 // A plain node's token list made by the parse is plain too, counted with the
 // node; watched by a client, it makes every node of its run visited, and its
-// life flag reads gone once the next run starts.
+// life flag reads gone once the next run starts. (A node's only token is kept
+// without a list: IS NOT NULL gives a node several.)
 TEST(StatementRelease, APlainTokenListThatGainsSomethingIsVisited) {
   const size_t arenas = TLzRunArena::OpenedCount();
   {
     TTessaro driver(0);
-    driver.SetSqlText(u"select a, 'x' from t where c = 1 and d in (1, 2, 3);\n");
+    driver.SetSqlText(u"select a, 'x' from t where c = 1 and d in (1, 2, 3) and e is not null;\n");
     ASSERT_EQ(driver.ParseSqlStatements(), 0);
     TCustomSqlStatement* statement = driver.SqlStatements()->GetStatements(0);
     if (TLzRunArena::OpenArenaOf(statement) == nullptr) GTEST_SKIP() << "built without run arenas";
     TSourceTokenList* list = nullptr;
     for (const auto& node : statement->OwnedNodes)
-      if (node != nullptr && (node->ComponentState & TLzComponent::Plain) != 0 && node->TokenList != nullptr &&
+      if (node != nullptr && (node->ComponentState & TLzComponent::Plain) != 0 && node->TokenList.IfMade() != nullptr &&
           (node->TokenList->ComponentState & TLzComponent::Plain) != 0)
         list = node->TokenList.get();
     ASSERT_NE(list, nullptr);
