@@ -120,12 +120,10 @@ void TLzSplitter::Collect(TSourceToken* T) {
 void TLzSplitter::FlushRun() {
   if (FRunOwner == nullptr) return;
   TCustomSqlStatement* owner = FRunOwner;
-  const auto first = List.Items.begin() + static_cast<std::ptrdiff_t>(FRunFirst);
-  const auto last = first + static_cast<std::ptrdiff_t>(FRunCount);
+  const size_t first = FRunFirst, count = FRunCount;
   FRunOwner = nullptr;
   FRunCount = 0;
-  auto& items = owner->SourceTokenList.Items;
-  items.insert(items.end(), first, last);
+  owner->SourceTokenList.Items.AppendRun(List, first, count);
 }
 
 
