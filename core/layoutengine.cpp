@@ -22,9 +22,8 @@ TSourceToken* At(const TSourceTokenList* List, int Index) {
 // Index of T in its list, -1 off a list.
 int IndexOf(const TSourceToken* T) {
   if (T == nullptr || T->Container == nullptr) return -1;
-  int i = T->ListIndex;
-  if (i >= 0 && i < T->Container->GetCount() && At(T->Container, i) == T) return i;
-  return -1;
+  const int i = T->ListIndex;
+  return At(T->Container, i) == T ? i : -1;
 }
 
 // Written only when it changes, as a written mark ends what a pass knows of

@@ -480,6 +480,19 @@ TLzTokenRecords::~TLzTokenRecords() {
   for (TLzTokenRecord* records : FChunks) GiveChunk(records);
 }
 
+void TLzTokenRecords::Restart(size_t FirstIndex) noexcept {
+  for (TLzTokenRecord*& records : FChunks) {
+    GiveChunk(records);
+    records = nullptr;
+  }
+  FChunks.clear();
+  FUnmadeIn.clear();
+  FNext = FChunkEnd = nullptr;
+  First = FirstIndex;
+  Count = 0;
+  Unmade = 0;
+}
+
 void TLzTokenRecords::NoteMade(size_t Index) {
   --Unmade;
   const size_t chunk = (Index - First) / kPerChunk;
@@ -557,11 +570,16 @@ void TLzTokenSlots::MakeAll() const {
 }
 
 void TLzTokenSlots::ReleaseRecordsWhenMade() const {
-  const TLzTokenRecords* records = Records();
-  if (records != nullptr && records->Unmade == 0 && records->Scanning == nullptr && records->LiveRanges == 0) {
+  TLzTokenRecords* records = Records();
+  if (records == nullptr || records->Unmade != 0 || records->Scanning != nullptr) return;
+  if (records->LiveRanges == 0) {
     delete records;
     FAux = 0;
+    return;
   }
+  // Views hold runs of the entries: the records stay for them, with no
+  // record left, as if made anew after the last entry.
+  records->Restart(size());
 }
 
 void TLzTokenSlots::DropRecords() noexcept {
@@ -619,16 +637,15 @@ void TLzTokenSlots::LeaveRange() noexcept {
   if (range == nullptr) return;
   FAux = 0;
   range->View = nullptr;
-  TLzTokenSlots& base = *range->Base;
-  --base.Records()->LiveRanges;
-  base.ReleaseRecordsWhenMade();
+  // The owning list's records stay (a walk of its runs may be under way):
+  // they go with its entries.
+  --range->Base->Records()->LiveRanges;
 }
 
 void TLzTokenSlots::CopyRunsToViews() {
   TLzTokenRecords& records = *Records();
   for (TLzTokenRange& range : records.Ranges)
     if (range.View != nullptr) range.View->TakeOwnCopy();
-  if (Records() != nullptr && Records()->LiveRanges == 0) Records()->Ranges.clear();
 }
 
 void TLzTokenSlots::AppendRun(TSourceTokenList& Owner, size_t First, size_t Count) {
@@ -643,6 +660,8 @@ void TLzTokenSlots::AppendRun(TSourceTokenList& Owner, size_t First, size_t Coun
   }
   if (FAux == 0 && TBase::empty() && First + Count <= UINT32_MAX && Owner.OwnsTokens && &Base != this) {
     TLzTokenRecords* records = &Base.EditRecords(&Owner);
+    // The runs of views that all let go (those of an earlier split) go.
+    if (records->LiveRanges == 0) records->Ranges.clear();
     TLzTokenRange& added = records->Ranges.emplace_back();
     added.Base = &Base;
     added.View = this;
@@ -788,8 +807,9 @@ void TSourceTokenList::Insert(int Index, TSourceToken* Token) {
 }
 
 TSourceToken* TSourceTokenList::GetSourceTokens(int Index) const {
-  if (Items.empty()) return nullptr;
-  CheckIndex(Index, GetCount());
+  const int count = GetCount();
+  if (count == 0) return nullptr;
+  CheckIndex(Index, count);
   return At(Index);
 }
 

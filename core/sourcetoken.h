@@ -168,16 +168,20 @@ class TLzTokenRecords {
   }
   void NoteMade(size_t Index);
 
+  // Every record is made: the chunks go, and the records start again with
+  // none at FirstIndex (the list's size).
+  void Restart(size_t FirstIndex) noexcept;
+
   TSourceTokenList* const List;
-  const size_t First;
+  size_t First;
   size_t Count = 0;
   // Records whose object is not made yet.
   size_t Unmade = 0;
   // The token a lexing pass looks at (listed as the last entry meanwhile).
   TSourceToken* Scanning = nullptr;
-  // The runs of entries that view lists show (in the order they were
-  // given, which is the order of their first entries); the records stay
-  // while a view holds one.
+  // The runs of entries that view lists show, in the order they were given
+  // (a deque: a view keeps the address of its run). While a view holds one
+  // the records stay, without chunks once every token is made (Restart).
   std::deque<TLzTokenRange> Ranges;
   size_t LiveRanges = 0;
 
@@ -225,8 +229,13 @@ class TLzTokenSlots : private TLzPoolVector<TSourceToken*> {
   }
   bool empty() const { return size() == 0; }
   TSourceToken* operator[](size_t Index) const {
-    if (const TLzTokenRange* range = Range()) [[unlikely]]
-      return Index < range->Count ? (*range->Base)[range->First + Index] : TBase::operator[](Index - range->Count);
+    if (const TLzTokenRange* range = Range()) [[unlikely]] {
+      if (Index >= range->Count) return TBase::operator[](Index - range->Count);
+      // The owning list shows no run itself.
+      const size_t at = range->First + Index;
+      TSourceToken* token = range->Base->TBase::operator[](at);
+      return token != nullptr ? token : range->Base->Make(at);
+    }
     TSourceToken* token = TBase::operator[](Index);
     if (token == nullptr && FAux != 0) [[unlikely]]
       token = Make(Index);
@@ -281,7 +290,8 @@ class TLzTokenSlots : private TLzPoolVector<TSourceToken*> {
   // The entry as it stands: nil while its token is a record.
   TSourceToken* Entry(size_t Index) const {
     if (const TLzTokenRange* range = Range()) [[unlikely]]
-      return Index < range->Count ? range->Base->Entry(range->First + Index) : TBase::operator[](Index - range->Count);
+      return Index < range->Count ? range->Base->TBase::operator[](range->First + Index)
+                                  : TBase::operator[](Index - range->Count);
     return TBase::operator[](Index);
   }
   // The records of entries whose tokens are not made (nil: none).
