@@ -157,7 +157,8 @@ TEST(StatementTokens, ALongRunStaysReadableAfterTheDriverChanges) {
   std::vector<WideString> before;
   for (int i = 0; i < statements->Count(); ++i) before.push_back(TextByIndex(statements->GetStatements(i)->SourceTokenList));
   EXPECT_EQ(before[1234], u"select a4 from t;\r\n");
-  delete driver.SourceTokenList()->Extract(0);
+  // Set aside, the token stays alive for the statement that lists it.
+  driver.SourceTokenList()->ExtractKeeping(0);
   for (int i = 0; i < statements->Count(); ++i) {
     const TSourceTokenList& list = statements->GetStatements(i)->SourceTokenList;
     ASSERT_EQ(TextByIndex(list), before[static_cast<size_t>(i)]) << i;
