@@ -156,7 +156,8 @@ int32_t TLzCustomParser::yyparse() {
   ReferencedNodes.clear();
   OwnedNodes.clear();
   if (TokenList != nullptr) {
-    for (TSourceToken* token : TokenList->Items) {
+    for (size_t i = 0; i < TokenList->Items.size(); ++i) {
+      const TSourceToken* token = TokenList->Items[i];
       if (token != nullptr && !lzyacclib::IsLayoutToken(token)) return 0;
     }
   }

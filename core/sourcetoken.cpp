@@ -480,6 +480,19 @@ TLzTokenRecords::~TLzTokenRecords() {
   for (TLzTokenRecord* records : FChunks) GiveChunk(records);
 }
 
+void TLzTokenRecords::Restart(size_t FirstIndex) noexcept {
+  for (TLzTokenRecord*& records : FChunks) {
+    GiveChunk(records);
+    records = nullptr;
+  }
+  FChunks.clear();
+  FUnmadeIn.clear();
+  FNext = FChunkEnd = nullptr;
+  First = FirstIndex;
+  Count = 0;
+  Unmade = 0;
+}
+
 void TLzTokenRecords::NoteMade(size_t Index) {
   --Unmade;
   const size_t chunk = (Index - First) / kPerChunk;
@@ -507,12 +520,12 @@ void TLzTokenRecords::TakeChunk() {
 }
 
 TLzTokenRecords& TLzTokenSlots::EditRecords(TSourceTokenList* Owner) {
-  if (FRecords == nullptr) FRecords = new TLzTokenRecords(Owner, size());
-  return *FRecords;
+  if (FAux == 0) FAux = reinterpret_cast<uintptr_t>(new TLzTokenRecords(Owner, size()));
+  return *Records();
 }
 
 TSourceToken* TLzTokenSlots::Make(size_t Index) const {
-  TLzTokenRecords& records = *FRecords;
+  TLzTokenRecords& records = *Records();
   if (!records.Holds(Index)) return Entry(Index);
   TLzTokenRecord& r = records.At(Index);
   if ((r.Flags & TLzTokenRecord::rfMade) != 0) return Entry(Index);
@@ -542,30 +555,143 @@ TSourceToken* TLzTokenSlots::Make(size_t Index) const {
 }
 
 void TLzTokenSlots::MakeAll() const {
-  if (FRecords == nullptr) return;
-  const size_t last = FRecords->First + FRecords->Count;
-  for (size_t i = FRecords->First; FRecords != nullptr && i < last; ++i)
+  if (TLzTokenRange* range = Range()) {
+    if (!range->Made) {
+      for (size_t i = range->First; i < size_t{range->First} + range->Count; ++i) (void)(*range->Base)[i];
+      range->Made = true;
+    }
+    return;
+  }
+  const TLzTokenRecords* records = Records();
+  if (records == nullptr || records->Unmade == 0) return;
+  const size_t last = records->First + records->Count;
+  for (size_t i = records->First; Records() != nullptr && i < last; ++i)
     if (Entry(i) == nullptr) Make(i);
 }
 
 void TLzTokenSlots::ReleaseRecordsWhenMade() const {
-  if (FRecords != nullptr && FRecords->Unmade == 0 && FRecords->Scanning == nullptr) {
-    delete FRecords;
-    FRecords = nullptr;
+  TLzTokenRecords* records = Records();
+  if (records == nullptr || records->Unmade != 0 || records->Scanning != nullptr) return;
+  if (records->LiveRanges == 0) {
+    delete records;
+    FAux = 0;
+    return;
   }
+  // Views hold runs of the entries: the records stay for them, with no
+  // record left, as if made anew after the last entry.
+  records->Restart(size());
 }
 
 void TLzTokenSlots::DropRecords() noexcept {
-  delete FRecords;
-  FRecords = nullptr;
+  TLzTokenRecords* records = Records();
+  if (records == nullptr) return;
+  // A view still holding a run shows nothing of it from now on.
+  for (TLzTokenRange& range : records->Ranges)
+    if (range.View != nullptr) {
+      range.View->FAux = 0;
+      range.View = nullptr;
+    }
+  delete records;
+  FAux = 0;
+}
+
+std::pair<TLzTokenSlots::const_iterator, TLzTokenSlots::const_iterator> TLzTokenSlots::Walk() const {
+  MakeAll();
+  if (const TLzTokenRange* range = Range()) {
+    if (TBase::empty()) {
+      const auto first = range->Base->TBase::cbegin() + static_cast<std::ptrdiff_t>(range->First);
+      return {first, first + static_cast<std::ptrdiff_t>(range->Count)};
+    }
+    const_cast<TLzTokenSlots*>(this)->TakeOwnCopy();
+  }
+  return {TBase::cbegin(), TBase::cend()};
+}
+
+size_t TLzTokenSlots::IndexOf(const_iterator At) const {
+  // An iterator of a view's run points into the owning list's entries.
+  if (const TLzTokenRange* range = Range(); range != nullptr && TBase::empty())
+    return static_cast<size_t>(At - range->Base->TBase::cbegin()) - range->First;
+  return static_cast<size_t>(At - TBase::cbegin());
+}
+
+void TLzTokenSlots::PrepareChangeSlow() {
+  if (Range() != nullptr)
+    TakeOwnCopy();
+  else if (Records() != nullptr && Records()->LiveRanges > 0)
+    CopyRunsToViews();
+}
+
+void TLzTokenSlots::TakeOwnCopy() {
+  TLzTokenRange* range = Range();
+  if (range == nullptr) return;
+  // The tokens are made and the room taken before anything changes.
+  MakeAll();
+  const size_t count = range->Count;
+  TBase::insert(TBase::cbegin(), count, nullptr);
+  for (size_t i = 0; i < count; ++i) TBase::operator[](i) = range->Base->Entry(range->First + i);
+  LeaveRange();
+}
+
+void TLzTokenSlots::LeaveRange() noexcept {
+  TLzTokenRange* range = Range();
+  if (range == nullptr) return;
+  FAux = 0;
+  range->View = nullptr;
+  // The owning list's records stay (a walk of its runs may be under way):
+  // they go with its entries.
+  --range->Base->Records()->LiveRanges;
+}
+
+void TLzTokenSlots::CopyRunsToViews() {
+  TLzTokenRecords& records = *Records();
+  for (TLzTokenRange& range : records.Ranges)
+    if (range.View != nullptr) range.View->TakeOwnCopy();
+}
+
+void TLzTokenSlots::AppendRun(TSourceTokenList& Owner, size_t First, size_t Count) {
+  if (Count == 0) return;
+  TLzTokenSlots& Base = Owner.Items;
+  TLzTokenRange* range = Range();
+  if (range != nullptr && range->Base == &Base && TBase::empty() && size_t{range->First} + range->Count == First &&
+      size_t{range->Count} + Count <= UINT32_MAX) {
+    range->Count += static_cast<uint32_t>(Count);
+    range->Made = false;
+    return;
+  }
+  if (FAux == 0 && TBase::empty() && First + Count <= UINT32_MAX && Owner.OwnsTokens && &Base != this) {
+    TLzTokenRecords* records = &Base.EditRecords(&Owner);
+    // The runs of views that all let go (those of an earlier split) go.
+    if (records->LiveRanges == 0) records->Ranges.clear();
+    TLzTokenRange& added = records->Ranges.emplace_back();
+    added.Base = &Base;
+    added.View = this;
+    added.First = static_cast<uint32_t>(First);
+    added.Count = static_cast<uint32_t>(Count);
+    ++records->LiveRanges;
+    FAux = reinterpret_cast<uintptr_t>(&added) | kRangeTag;
+    return;
+  }
+  TakeOwnCopy();
+  TBase::reserve(TBase::size() + Count);
+  for (size_t i = First; i < First + Count; ++i) TBase::push_back(Base[i]);
+}
+
+uint8_t TLzTokenSlots::RunTokenTypeAt(size_t Index) const {
+  const TLzTokenRange* range = Range();
+  const size_t at = range->First + Index;
+  if (const TSourceToken* token = range->Base->Entry(at)) return token->TokenType;
+  TLzTokenRecords* records = range->Base->Records();
+  return records != nullptr && records->Holds(at) ? records->At(at).TokenType : 0;
 }
 
 void TSourceTokenList::BeginScannedSlow(TSourceToken& Scanned) {
   TLzTokenRecords& records = Items.EditRecords(this);
   if (records.First + records.Count != Items.size()) {
     // Entries were added past the records (not by scanning): the records
-    // start again after them.
+    // start again after them (views of runs of them take copies first).
+    Items.PrepareChange();
     Items.MakeAll();
+    Items.ReleaseRecordsWhenMade();
     BeginScannedSlow(Scanned);
     return;
   }
@@ -623,6 +749,8 @@ void TSourceTokenList::EndScannedSlow(TSourceToken& Scanned, bool Breaks) {
 }
 
 uint8_t TSourceTokenList::RecordTokenTypeAt(size_t Index) const {
+  if (const TLzTokenRange* range = Items.Range(); range != nullptr && Index < range->Count)
+    return Items.RunTokenTypeAt(Index);
   TLzTokenRecords* const records = Items.Records();
   if (Items.Entry(Index) == nullptr && records != nullptr && records->Holds(Index)) return records->At(Index).TokenType;
   return 0;
@@ -679,8 +807,9 @@ void TSourceTokenList::Insert(int Index, TSourceToken* Token) {
 }
 
 TSourceToken* TSourceTokenList::GetSourceTokens(int Index) const {
-  if (Items.empty()) return nullptr;
-  CheckIndex(Index, GetCount());
+  const int count = GetCount();
+  if (count == 0) return nullptr;
+  CheckIndex(Index, count);
   return At(Index);
 }
 

@@ -3,7 +3,9 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "core/lzcodes.h"
@@ -106,6 +108,20 @@ struct TLzTokenRecord {
 };
 static_assert(sizeof(TLzTokenRecord) == 32);
 
+class TLzTokenSlots;
+
+// A run of an owning list's entries that a view list (a statement's tokens)
+// shows as its first entries, without a copy of them. The owning list keeps
+// it with its records: a change of the owning list's entries first gives
+// every view holding a run a copy of it.
+struct TLzTokenRange {
+  TLzTokenSlots* Base = nullptr;
+  TLzTokenSlots* View = nullptr;  // nil once the view let go of the run
+  uint32_t First = 0;
+  uint32_t Count = 0;
+  bool Made = false;  // every token of the run is made
+};
+
 // The records of a run of entries of a list (from First on), in chunks of the
 // chunk source, which the run's arena takes again once the records go.
 class TLzTokenRecords {
@@ -152,13 +168,22 @@ class TLzTokenRecords {
   }
   void NoteMade(size_t Index);
 
+  // Every record is made: the chunks go, and the records start again with
+  // none at FirstIndex (the list's size).
+  void Restart(size_t FirstIndex) noexcept;
+
   TSourceTokenList* const List;
-  const size_t First;
+  size_t First;
   size_t Count = 0;
   // Records whose object is not made yet.
   size_t Unmade = 0;
   // The token a lexing pass looks at (listed as the last entry meanwhile).
   TSourceToken* Scanning = nullptr;
+  // The runs of entries that view lists show, in the order they were given
+  // (a deque: a view keeps the address of its run). While a view holds one
+  // the records stay, without chunks once every token is made (Restart).
+  std::deque<TLzTokenRange> Ranges;
+  size_t LiveRanges = 0;
 
  private:
   // A chunk starts with a header that names no pool and no arena.
@@ -175,10 +200,12 @@ class TLzTokenRecords {
 };
 
 // The entries of a token list: a vector of tokens that, in a list that owns
-// its tokens, may stand for scanned records whose objects are not made yet.
-// Reading an entry makes its token; a walk over all entries, or a change of
-// their order, makes every token first. A made token stays the object of its
-// entry.
+// its tokens, may stand for scanned records whose objects are not made yet,
+// and in a view list may start with a run of an owning list's entries (the
+// vector then holds the entries after the run). Reading an entry makes its
+// token; a walk over all entries makes every token first, and a change of
+// their order also gives a view its own copy of the run. A made token stays
+// the object of its entry.
 class TLzTokenSlots : private TLzPoolVector<TSourceToken*> {
   using TBase = TLzPoolVector<TSourceToken*>;
 
@@ -188,47 +215,95 @@ class TLzTokenSlots : private TLzPoolVector<TSourceToken*> {
   using TBase::size_type;
   using TBase::value_type;
   using TBase::capacity;
-  using TBase::empty;
   using TBase::reserve;
   using TBase::shrink_to_fit;
-  using TBase::size;
 
   TLzTokenSlots() = default;
   TLzTokenSlots(const TLzTokenSlots&) = delete;
   TLzTokenSlots& operator=(const TLzTokenSlots&) = delete;
-  ~TLzTokenSlots() { DropRecords(); }
+  ~TLzTokenSlots() { clear(); }
 
+  size_t size() const {
+    const TLzTokenRange* range = Range();
+    return TBase::size() + (range != nullptr ? range->Count : 0);
+  }
+  bool empty() const { return size() == 0; }
   TSourceToken* operator[](size_t Index) const {
+    if (const TLzTokenRange* range = Range()) [[unlikely]] {
+      if (Index >= range->Count) return TBase::operator[](Index - range->Count);
+      // The owning list shows no run itself.
+      const size_t at = range->First + Index;
+      TSourceToken* token = range->Base->TBase::operator[](at);
+      return token != nullptr ? token : range->Base->Make(at);
+    }
     TSourceToken* token = TBase::operator[](Index);
-    if (token == nullptr && FRecords != nullptr) [[unlikely]]
+    if (token == nullptr && FAux != 0) [[unlikely]]
       token = Make(Index);
     return token;
   }
   // Entries are read through these: a list writes them with its own methods
-  // (an owning list keeps count of the tokens it holds).
-  const_iterator begin() { MakeAll(); return TBase::cbegin(); }
-  const_iterator end() { MakeAll(); return TBase::cend(); }
-  const_iterator begin() const { MakeAll(); return TBase::begin(); }
-  const_iterator end() const { MakeAll(); return TBase::end(); }
+  // (an owning list keeps count of the tokens it holds). A view that holds a
+  // run and nothing after it walks the owning list's entries in place.
+  const_iterator begin() const { return Walk().first; }
+  const_iterator end() const { return Walk().second; }
   TSourceToken* back() const { return (*this)[size() - 1]; }
   TSourceToken* front() const { return (*this)[0]; }
-  TSourceToken* const* data() const { MakeAll(); return TBase::data(); }
+  TSourceToken* const* data() const { return std::to_address(Walk().first); }
   void push_back(TSourceToken* Token) { TBase::push_back(Token); }
-  iterator insert(const_iterator At, TSourceToken* Token) { MakeAll(); return TBase::insert(At, Token); }
+  iterator insert(const_iterator At, TSourceToken* Token) {
+    const size_t at = IndexOf(At);
+    PrepareChange();
+    MakeAll();
+    return TBase::insert(TBase::cbegin() + static_cast<std::ptrdiff_t>(at), Token);
+  }
   template <class It>
-  iterator insert(const_iterator At, It First, It Last) { MakeAll(); return TBase::insert(At, First, Last); }
-  iterator erase(const_iterator At) { MakeAll(); return TBase::erase(At); }
-  iterator erase(const_iterator First, const_iterator Last) { MakeAll(); return TBase::erase(First, Last); }
-  void swap(TBase& Other) { MakeAll(); TBase::swap(Other); }
-  void clear() { DropRecords(); TBase::clear(); }
+  iterator insert(const_iterator At, It First, It Last) {
+    const size_t at = IndexOf(At);
+    PrepareChange();
+    MakeAll();
+    return TBase::insert(TBase::cbegin() + static_cast<std::ptrdiff_t>(at), First, Last);
+  }
+  iterator erase(const_iterator At) {
+    const size_t at = IndexOf(At);
+    PrepareChange();
+    MakeAll();
+    return TBase::erase(TBase::cbegin() + static_cast<std::ptrdiff_t>(at));
+  }
+  iterator erase(const_iterator First, const_iterator Last) {
+    const size_t first = IndexOf(First), last = IndexOf(Last);
+    PrepareChange();
+    MakeAll();
+    return TBase::erase(TBase::cbegin() + static_cast<std::ptrdiff_t>(first),
+                        TBase::cbegin() + static_cast<std::ptrdiff_t>(last));
+  }
+  void swap(TBase& Other) {
+    PrepareChange();
+    MakeAll();
+    TBase::swap(Other);
+  }
+  void clear() {
+    LeaveRange();
+    DropRecords();
+    TBase::clear();
+  }
 
   // The entry as it stands: nil while its token is a record.
-  TSourceToken* Entry(size_t Index) const { return TBase::operator[](Index); }
+  TSourceToken* Entry(size_t Index) const {
+    if (const TLzTokenRange* range = Range()) [[unlikely]]
+      return Index < range->Count ? range->Base->TBase::operator[](range->First + Index)
+                                  : TBase::operator[](Index - range->Count);
+    return TBase::operator[](Index);
+  }
   // The records of entries whose tokens are not made (nil: none).
-  TLzTokenRecords* Records() const { return FRecords; }
+  TLzTokenRecords* Records() const { return (FAux & kRangeTag) != 0 ? nullptr : reinterpret_cast<TLzTokenRecords*>(FAux); }
+  // The run of an owning list this view starts with (nil: none).
+  TLzTokenRange* Range() const {
+    return (FAux & kRangeTag) != 0 ? reinterpret_cast<TLzTokenRange*>(FAux & ~kRangeTag) : nullptr;
+  }
   // The records, made with the next entry as their first one when there are none.
   TLzTokenRecords& EditRecords(TSourceTokenList* Owner);
-  // Sets the entry at Index (a record's entry, or one added for a token).
+  // Sets the entry at Index (a record's entry, or one added for a token) of
+  // a list that shows no run.
   void SetEntry(size_t Index, TSourceToken* Token) { TBase::operator[](Index) = Token; }
   // Room of the vector not yet written: from Index on.
   TSourceToken** SlotsFrom(size_t Index) { return TBase::data() + Index; }
@@ -237,13 +312,42 @@ class TLzTokenSlots : private TLzPoolVector<TSourceToken*> {
   // Makes the token of the entry at Index from its record.
   TSourceToken* Make(size_t Index) const;
   // Forgets the records (their tokens are never made): only before the
-  // entries themselves go.
+  // entries themselves go. A view still holding a run of them is left empty.
   void DropRecords() noexcept;
-  // The records go once every object is made and no token is being scanned.
+  // The records go once every object is made, no token is being scanned and
+  // no view holds a run of them.
   void ReleaseRecordsWhenMade() const;
 
+  // Appends Count entries of Owner (a list that owns its tokens) from First on:
+  // as a run shown in place when this list is empty or its run ends where
+  // they start, else as copies.
+  void AppendRun(TSourceTokenList& Owner, size_t First, size_t Count);
+  // Before a change of the entries' order or of an entry: a view takes its
+  // own copy of its run; an owning list gives one to every view of its runs.
+  void PrepareChange() {
+    if (FAux != 0) [[unlikely]]
+      PrepareChangeSlow();
+  }
+  // The type of the entry at Index of a view's run (Index below its
+  // count), without making its token.
+  uint8_t RunTokenTypeAt(size_t Index) const;
+
  private:
-  mutable TLzTokenRecords* FRecords = nullptr;
+  static constexpr uintptr_t kRangeTag = 1;
+  // TLzTokenRecords* of an owning list, or the TLzTokenRange* of a view's
+  // run with kRangeTag set (nil: neither).
+  mutable uintptr_t FAux = 0;
+  // The entries in one piece: in place for a view that holds only a run,
+  // else this vector (a view's run copied into it first).
+  std::pair<const_iterator, const_iterator> Walk() const;
+  size_t IndexOf(const_iterator At) const;
+  void PrepareChangeSlow();
+  // A view's run becomes copies at the start of this vector.
+  void TakeOwnCopy();
+  // A view lets go of its run (its entries are gone).
+  void LeaveRange() noexcept;
+  // Every view of this owning list's runs takes its own copy.
+  void CopyRunsToViews();
 };
 
 // Ordered list of tokens. The driver's list owns its tokens; every other list
@@ -330,7 +434,7 @@ class TSourceTokenList : public TLzVisitedAbs {
   // tokens) without ties, whose buffer goes with its arena. The node that
   // keeps it may then abandon it with itself (core/runarena.h).
   bool NeedsNoDestructor() const {
-    return !OwnsTokens && FOwned == nullptr && HasNoTies() && LzBufferInArena(Items);
+    return !OwnsTokens && FOwned == nullptr && HasNoTies() && Items.Range() == nullptr && LzBufferInArena(Items);
   }
   // Scanning into a list that owns its tokens. The scanner fills one token
   // again and again; AddScanned takes what it holds as the next entry (a
@@ -392,8 +496,11 @@ class TSourceTokenList : public TLzVisitedAbs {
   // Token, counted plain here, made its linked-token list in its arena: the
   // list is counted with it. False when the list does not count the token.
   bool NoteLinkedList(const TSourceToken* Token) noexcept;
-  // The entries were changed (a token put in, taken out or replaced).
-  void NoteEntriesChanged() noexcept {
+  // The entries are to change (a token put in, taken out or replaced): a
+  // view takes its own copy of the run it shows, an owning list gives one
+  // to each view of its runs.
+  void NoteEntriesChanged() {
+    Items.PrepareChange();
     if (tLayoutEdits != nullptr) tLayoutEdits->Note(nullptr);
     if (FOwned) FOwned->Walk = true;
   }

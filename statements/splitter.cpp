@@ -35,6 +35,8 @@ int32_t TLzSplitter::Run() {
       }
     }
   } flushAtEnd{*this};
+  // The token split last: the one before the next.
+  TSourceToken* prev = nullptr;
   for (int i = 0; i < count; ++i) {
     FAt = static_cast<size_t>(i);
     if (i + kAhead < count) {
@@ -45,9 +47,9 @@ int32_t TLzSplitter::Run() {
       __builtin_prefetch(ahead + sizeof(TSourceToken) - 1);
     }
     List.SetPosition(i);
-    if (i > 0 && tokens[static_cast<size_t>(i - 1)]->IsSolid())
-      PrevSignificant = tokens[static_cast<size_t>(i - 1)];
-    Step(tokens[static_cast<size_t>(i)], i);
+    if (prev != nullptr && prev->IsSolid()) PrevSignificant = prev;
+    prev = tokens[static_cast<size_t>(i)];
+    Step(prev, i);
   }
   FlushRun();
   if (State != ssBetween && Current != nullptr) Append(Current);
@@ -101,7 +103,7 @@ void TLzSplitter::PlainAdd(TSourceToken* T) {
 
 void TLzSplitter::Collect(TSourceToken* T) {
   const auto& tokens = List.Items;
-  const bool atSplit = FAt < tokens.size() && tokens[FAt] == T;
+  const bool atSplit = FAt < tokens.size() && tokens.Entry(FAt) == T;
   if (atSplit && FRunOwner == Current && FRunCount > 0 && FRunFirst + FRunCount == FAt) {
     ++FRunCount;
     return;
@@ -120,12 +122,10 @@ void TLzSplitter::Collect(TSourceToken* T) {
 void TLzSplitter::FlushRun() {
   if (FRunOwner == nullptr) return;
   TCustomSqlStatement* owner = FRunOwner;
-  const auto first = List.Items.begin() + static_cast<std::ptrdiff_t>(FRunFirst);
-  const auto last = first + static_cast<std::ptrdiff_t>(FRunCount);
+  const size_t first = FRunFirst, count = FRunCount;
   FRunOwner = nullptr;
   FRunCount = 0;
-  auto& items = owner->SourceTokenList.Items;
-  items.insert(items.end(), first, last);
+  owner->SourceTokenList.Items.AppendRun(List, first, count);
 }
 
 

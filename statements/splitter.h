@@ -72,10 +72,10 @@ class TLzSplitter {
 
  private:
   // The tokens a statement takes are a run of the list: the run being taken
-  // is noted as its owner, first index and count, and copied into the
-  // owner's token list in one piece when the run ends (no growth of the list
-  // token by token). Anything that may read a statement's tokens (appending,
-  // a client's handler, the end of the split) comes after the copy.
+  // is noted as its owner, first index and count, and given to the owner's
+  // token list in one piece when the run ends (which shows it in place of a
+  // copy). Anything that may read a statement's tokens (appending, a
+  // client's handler, the end of the split) comes after that.
   void Collect(TSourceToken* T);
   // Appends S to the driver's statements.
   void AppendToModel(TCustomSqlStatement* S);

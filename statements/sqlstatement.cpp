@@ -246,8 +246,10 @@ WideString TCustomSqlStatement::GetCommentAfterStmt() const {
 
 WideString TCustomSqlStatement::GetTextWithoutComments() const {
   WideString text;
-  for (TSourceToken* t : SourceTokenList.Items)
-    if (!t->IsComment()) text += t->GetAsPrettyText();
+  // By index: a walk of the entries would give a statement showing a run of
+  // the driver's tokens a copy of them.
+  for (size_t i = 0; i < SourceTokenList.Items.size(); ++i)
+    if (TSourceToken* t = SourceTokenList.Items[i]; !t->IsComment()) text += t->GetAsPrettyText();
   return text;
 }
 
@@ -299,7 +301,8 @@ WideString TCustomSqlStatement::GetRawSqlTextFromTokens() {
     }
   }
   WideString body;
-  for (TSourceToken* t : SourceTokenList.Items) {
+  for (size_t i = 0; i < SourceTokenList.Items.size(); ++i) {
+    TSourceToken* t = SourceTokenList.Items[i];
     if (t->TokenCode == 0) continue;
     const bool useRaw = (t->TokenType == ttWhiteSpace && t->SourceCode.empty()) ||
                         t->TokenType == ttBindVariable;
@@ -355,7 +358,8 @@ void TCustomSqlStatement::BeginLayout() {
 
 bool TCustomSqlStatement::ForEachChild(TLzChildFn Fn) {
   using namespace sqlstatement_cpp;
-  for (TSourceToken* t : SourceTokenList.Items) {
+  for (size_t i = 0; i < SourceTokenList.Items.size(); ++i) {
+    TSourceToken* t = SourceTokenList.Items[i];
     if (t->TokenCode == 0) break;
     if (IsLayoutType(t->TokenType)) continue;
     if (t->TokenType == ttSemicolon && t == EndToken) break;

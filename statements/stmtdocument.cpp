@@ -62,9 +62,10 @@ class TStatementRender {
   // Flattened: the steps run per token.
   [[gnu::flatten]] void Run(bool WithLeadingComments) {
     if (WithLeadingComments && !RemoveComments) LeadingComments();
-    const int count = S->SourceTokenList.GetCount();
+    const TLzTokenSlots& tokens = S->SourceTokenList.Items;
+    const int count = static_cast<int>(tokens.size());
     for (int i = 0; i < count; ++i) {
-      TSourceToken* t = S->SourceTokenList.Items[static_cast<size_t>(i)];
+      TSourceToken* t = tokens[static_cast<size_t>(i)];
       if (t->TokenCode == 0) break;
       if (Source) SourceLayoutToken(t, i, count);
       else LaidOutToken(t);
