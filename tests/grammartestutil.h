@@ -481,7 +481,7 @@ inline void ExpectIndexAnswersAsTables(const TLzGrammarTables& Tables) {
   int32_t lowestNonterminal = -1;
   for (int32_t i = 1; i <= Tables.GotoCount; ++i)
     lowestNonterminal = std::min(lowestNonterminal, Tables.Gotos[i].Symbol);
-  // The symbols First..Last of a state: the value of each, or none.
+  // A state's answers for the symbols from First on: the value of each, or none.
   struct TRow {
     int32_t First;
     std::vector<int32_t> Value;
