@@ -213,7 +213,8 @@ void TSourceToken::CopyFrom(const TSourceToken* Source) {
 }
 
 WideString TSourceToken::GetXmlText() const {
-  const WideString& text = SourceCode;
+  // A view: the text stays a span of the input, with no own copy made.
+  const WideStringView text = SourceCode.View();
   switch (TokenCode) {
     case cBlockComment:
     case cLineComment:

@@ -430,12 +430,23 @@ namespace texthelpers_xml {
 bool IsHighSurrogate(WideChar c) { return c >= 0xD800 && c <= 0xDBFF; }
 bool IsLowSurrogate(WideChar c) { return c >= 0xDC00 && c <= 0xDFFF; }
 
+// Characters written as they are without a look: from the space up to the
+// surrogates, other than the five XML may write as entities.
+inline bool IsPlainXmlChar(WideChar c) {
+  return c >= 0x20 && c < 0xD800 && c != u'&' && c != u'<' && c != u'>' && c != u'"' && c != u'\'';
+}
+
 // Appends Text with the characters XML cannot hold replaced; Escape decides
-// for each other character whether it was written by the caller.
+// for each other character whether it was written by the caller (it is asked
+// only for characters that are not plain: an entity is one of the five).
+// Runs of plain characters are appended whole.
 template <typename Escape>
 void AppendXmlChars(WideString& out, WideStringView text, Escape escape) {
+  size_t run = 0;
   for (size_t i = 0; i < text.size(); ++i) {
     const WideChar c = text[i];
+    if (IsPlainXmlChar(c)) continue;
+    out.append(text.data() + run, i - run);
     if ((c < 0x20 && c != u'\t' && c != u'\r' && c != u'\n') || c == 0xFFFE || c == 0xFFFF) {
       out += WideChar(0xFFFD);
     } else if (IsHighSurrogate(c)) {
@@ -450,7 +461,9 @@ void AppendXmlChars(WideString& out, WideStringView text, Escape escape) {
     } else if (!escape(c)) {
       out += c;
     }
+    run = i + 1;
   }
+  out.append(text.data() + run, text.size() - run);
 }
 
 }  // namespace texthelpers_xml

@@ -468,7 +468,10 @@ inline void CheckCorpusAt(uint8_t Vendor, const std::filesystem::path& dir, TCor
 
 // The grammar's lookup index answers every lookup as a search of its tables:
 // each state with every terminal code up to past the highest one, and with
-// every nonterminal, found or not found, and with the same value.
+// every nonterminal, found or not found, and with the same value. A state's
+// answers are read from its pairs once, into a row by symbol (the first pair
+// of a symbol wins, as in a search from the low end), so that the millions of
+// lookups cost the index's time, not a search each.
 inline void ExpectIndexAnswersAsTables(const TLzGrammarTables& Tables) {
   ASSERT_NE(Tables.Index, nullptr);
   const TLzActionIndex& index = *Tables.Index;
@@ -478,25 +481,50 @@ inline void ExpectIndexAnswersAsTables(const TLzGrammarTables& Tables) {
   int32_t lowestNonterminal = -1;
   for (int32_t i = 1; i <= Tables.GotoCount; ++i)
     lowestNonterminal = std::min(lowestNonterminal, Tables.Gotos[i].Symbol);
-  int64_t found = 0;
-  for (int32_t s = -1; s <= Tables.StateCount; ++s) {
-    for (int32_t code = -1; code <= highestCode + 2; ++code) {
-      int32_t fromTables = 0, fromIndex = 0;
-      const bool inTables = Tables.FindAction(s, code, fromTables);
-      ASSERT_EQ(index.Find(s, code, fromIndex), inTables) << "state " << s << ", code " << code;
-      if (inTables) {
-        ASSERT_EQ(fromIndex, fromTables) << "state " << s << ", code " << code;
-        ++found;
+  // A state's answers for the symbols from First on: the value of each, or none.
+  struct TRow {
+    int32_t First;
+    std::vector<int32_t> Value;
+    std::vector<bool> Has;
+    void Fill(const TLzYyPair* Pairs, int32_t Low, int32_t High) {
+      std::fill(Has.begin(), Has.end(), false);
+      for (int32_t i = Low; i <= High; ++i) {
+        const int64_t at = int64_t{Pairs[i].Symbol} - First;
+        if (at < 0 || at >= static_cast<int64_t>(Has.size()) || Has[static_cast<size_t>(at)]) continue;
+        Has[static_cast<size_t>(at)] = true;
+        Value[static_cast<size_t>(at)] = Pairs[i].Value;
       }
     }
-    for (int32_t n = lowestNonterminal - 2; n <= 1; ++n) {
-      int32_t fromTables = 0, fromIndex = 0;
-      const bool inTables = Tables.FindGoto(s, n, fromTables);
-      ASSERT_EQ(index.FindGoto(s, n, fromIndex), inTables) << "state " << s << ", nonterminal " << n;
-      if (inTables) {
-        ASSERT_EQ(fromIndex, fromTables) << "state " << s << ", nonterminal " << n;
-        ++found;
+  };
+  const size_t codes = static_cast<size_t>(highestCode) + 4;
+  const size_t nonterminals = static_cast<size_t>(1 - (lowestNonterminal - 2) + 1);
+  TRow actions{-1, std::vector<int32_t>(codes), std::vector<bool>(codes)};
+  TRow gotos{lowestNonterminal - 2, std::vector<int32_t>(nonterminals), std::vector<bool>(nonterminals)};
+  int64_t found = 0;
+  for (int32_t s = -1; s <= Tables.StateCount; ++s) {
+    const bool state = Tables.IsState(s);
+    actions.Fill(Tables.Actions, state ? Tables.ActionLow[s] : 1, state ? Tables.ActionHigh[s] : 0);
+    gotos.Fill(Tables.Gotos, state ? Tables.GotoLow[s] : 1, state ? Tables.GotoHigh[s] : 0);
+    for (int32_t code = -1; code <= highestCode + 2; ++code) {
+      const size_t at = static_cast<size_t>(code - actions.First);
+      int32_t fromIndex = 0;
+      const bool has = actions.Has[at], inIndex = index.Find(s, code, fromIndex);
+      // The assertions only on a difference: they cost more than the lookup.
+      if (inIndex != has || (has && fromIndex != actions.Value[at])) {
+        ASSERT_EQ(inIndex, has) << "state " << s << ", code " << code;
+        ASSERT_EQ(fromIndex, actions.Value[at]) << "state " << s << ", code " << code;
       }
+      found += has;
+    }
+    for (int32_t n = lowestNonterminal - 2; n <= 1; ++n) {
+      const size_t at = static_cast<size_t>(n - gotos.First);
+      int32_t fromIndex = 0;
+      const bool has = gotos.Has[at], inIndex = index.FindGoto(s, n, fromIndex);
+      if (inIndex != has || (has && fromIndex != gotos.Value[at])) {
+        ASSERT_EQ(inIndex, has) << "state " << s << ", nonterminal " << n;
+        ASSERT_EQ(fromIndex, gotos.Value[at]) << "state " << s << ", nonterminal " << n;
+      }
+      found += has;
     }
   }
   // Every pair was met; the index takes less than a quarter of the room of

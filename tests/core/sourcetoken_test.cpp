@@ -473,6 +473,32 @@ bool IsWellFormedContent(const WideString& s) {
   return true;
 }
 
+// Writing a token's XML reads its text where it lies: a token whose text is
+// a span of the input gets no copy of its own, whatever kind of text it is.
+TEST(SourceToken, XmlLeavesTheTextASpanOfTheInput) {
+  const WideString input = u"name 'a<b' /* c */ <";
+  const struct {
+    size_t From, Count;
+    int32_t Code;
+    const char16_t* Xml;
+  } cases[] = {
+      {0, 4, cIdentifier, u"name"},
+      {5, 5, cString, u"<![CDATA['a<b']]>"},
+      {11, 7, cBlockComment, u"<![CDATA[/* c */]]>"},
+      {19, 1, '<', u"&lt;"},
+  };
+  for (const auto& c : cases) {
+    TSourceToken t;
+    t.SourceCode.SetSpan(input.data() + c.From, c.Count);
+    t.TokenCode = c.Code;
+    EXPECT_EQ(t.GetXmlText(), c.Xml);
+    WideString out;
+    t.WriteXml(out);
+    EXPECT_NE(out.find(c.Xml), WideString::npos) << WideToUtf8(out);
+    EXPECT_FALSE(t.SourceCode.HasOwnCopy()) << WideToUtf8(c.Xml);
+  }
+}
+
 TEST(SourceToken, XmlTextWellFormedForAnyText) {
   // Characters XML can hold come back unchanged; the others become U+FFFD.
   TSourceToken keep;

@@ -146,6 +146,37 @@ TEST(TextHelpers, EnsureTrailingLineBreak) {
   for (const TextCase& c : cases) EXPECT_EQ(EnsureTrailingLineBreak(c.text), c.expected) << Show(c.text);
 }
 
+// Escaped XML text: the five entities as asked, characters XML cannot hold
+// (controls other than tab, CR and LF, U+FFFE, U+FFFF, lone surrogates) as
+// U+FFFD, everything else as it stands, at any place in a run.
+TEST(TextHelpers, XmlEscapedAndCData) {
+  const WideChar high = 0xD83D, low = 0xDE00;
+  const struct {
+    WideString Text;
+    bool Quot, Apos;
+    WideString Expected;
+  } cases[] = {
+      {u"", false, false, u""},
+      {u"plain text", false, false, u"plain text"},
+      {u"a<b&c>d", false, false, u"a&lt;b&amp;c&gt;d"},
+      {u"<<>>&", false, false, u"&lt;&lt;&gt;&gt;&amp;"},
+      {u"\"x'y\"", true, false, u"&quot;x'y&quot;"},
+      {u"\"x'y\"", false, true, u"\"x&apos;y\""},
+      {u"a\tb\r\nc", false, false, u"a\tb\r\nc"},
+      {WideString(u"ab") + WideChar(1) + u"cd" + WideChar(0x1F), false, false, u"ab\uFFFDcd\uFFFD"},
+      {WideString(u"x") + high + low + u"y", false, false, WideString(u"x") + high + low + u"y"},
+      {WideString(u"ab") + high, false, false, u"ab\uFFFD"},
+      {WideString(u"a") + low + u"b" + high + u"<", false, false, u"a\uFFFDb\uFFFD&lt;"},
+      {WideString(u"\uE000") + WideChar(0xFFFE) + u"z" + WideChar(0xFFFF), false, false,
+       u"\uE000\uFFFDz\uFFFD"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(XmlEscaped(c.Text, c.Quot, c.Apos), c.Expected) << Show(c.Text);
+  // CDATA keeps the five as they are and splits at each "]]>".
+  EXPECT_EQ(XmlCData(u"a]]>b<&"), u"<![CDATA[a]]]]><![CDATA[>b<&]]>");
+  EXPECT_EQ(XmlCData(WideString(u"x") + WideChar(2) + u"'\""), u"<![CDATA[x\uFFFD'\"]]>");
+}
+
 TEST(TextHelpers, NormalizeLineBreaks) {
   const TextCase cases[] = {
       {u"\n\r\n\r", u"\r\n\r\n\r\n"},

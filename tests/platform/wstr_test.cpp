@@ -33,3 +33,23 @@ TEST(Wstr, Utf8DecodesMixedRuns) {
   };
   for (const auto& c : cases) EXPECT_EQ(Utf8ToWide(c.in), c.out) << c.in;
 }
+
+// Encoding writes each form at its length: ASCII beside two-, three- and
+// four-byte forms, lone surrogates (high at the end, low first, high before
+// a non-surrogate) as U+FFFD, the last units of the BMP.
+TEST(Wstr, Utf8EncodesMixedRuns) {
+  const struct {
+    WideString in;
+    std::string out;
+  } cases[] = {
+      {u"", ""},
+      {u"a\u00E9b", "a\xC3\xA9" "b"},
+      {u"\u07FF\u0800", "\xDF\xBF\xE0\xA0\x80"},
+      {WideString{u'x', 0xD83D, 0xDE00, u'y'}, "x\xF0\x9F\x98\x80y"},
+      {WideString{u'a', 0xD83D}, "a\xEF\xBF\xBD"},
+      {WideString{0xDE00, u'a'}, "\xEF\xBF\xBD" "a"},
+      {WideString{0xD83D, u'a', 0xDBFF, 0xDFFF}, "\xEF\xBF\xBD" "a\xF4\x8F\xBF\xBF"},
+      {WideString{0xFFFF, 0x7F}, "\xEF\xBF\xBF\x7F"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(WideToUtf8(c.in), c.out) << c.out;
+}

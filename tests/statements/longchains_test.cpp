@@ -106,14 +106,19 @@ void RunShape(const TShape& Shape, int Items) {
   const WideString sql = Utf8ToWide(Shape.Script(Items));
   auto firstHint = [](TCustomTessaro& D) { return D.ErrorCount() > 0 ? D.SyntaxErrors(1).Hint : WideString(); };
   {
+    // The XML parses the script first, so one run shows both: the parse's
+    // errors are the first records, a fault of writing the XML comes after
+    // them ("formatting failed: ...").
     TCustomTessaro d(Shape.Vendor);
     d.SetSqlText(sql);
-    d.Parse();
-    EXPECT_EQ(d.ErrorCount(), Shape.ParseErrors) << WideToUtf8(d.ErrorMessages()).substr(0, 300);
-    EXPECT_EQ(firstHint(d), Shape.ParseHint);
     const WideString xml = d.GetXmlText();
     EXPECT_TRUE(xml.ends_with(u"</sqlscript>")) << WideToUtf8(xml.substr(xml.size() > 80 ? xml.size() - 80 : 0));
     EXPECT_EQ(d.ErrorCount(), Shape.XmlErrors) << WideToUtf8(d.ErrorMessages()).substr(0, 300);
+    int parseErrors = 0;
+    while (parseErrors < d.ErrorCount() && !d.SyntaxErrors(parseErrors + 1).Hint.starts_with(u"formatting failed"))
+      ++parseErrors;
+    EXPECT_EQ(parseErrors, Shape.ParseErrors) << WideToUtf8(d.ErrorMessages()).substr(0, 300);
+    EXPECT_EQ(parseErrors > 0 ? firstHint(d) : WideString(), Shape.ParseHint);
   }
   TCustomTessaro d(Shape.Vendor);
   d.SetSqlText(sql);
