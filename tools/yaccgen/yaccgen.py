@@ -1183,11 +1183,11 @@ def write_actions(g, bodies, path, out, stem, smap=None):
         if r.action is not None:
             groups.setdefault(r.number // ACTION_GROUP, []).append(r)
     o.append("void %s::RunRuleAction(int32_t yyrule) {" % cls)
-    o.append("  [[maybe_unused]] %s& yyval = YYVal();" % vtype)
-    o.append("  switch (yyrule / %d) {" % ACTION_GROUP)
+    o.append("  switch (static_cast<uint32_t>(yyrule) / %d) {" % ACTION_GROUP)
     for group, rules in sorted(groups.items()):
         o.append("  case %d:" % group)
-        o.append("    [&]() __attribute__((noinline)) {")
+        o.append("    [this](int32_t yyrule) __attribute__((noinline)) {")
+        o.append("      [[maybe_unused]] %s& yyval = YYVal();" % vtype)
         o.append("      switch (yyrule) {")
         for r in rules:
             body = bodies[r.number]
@@ -1200,7 +1200,7 @@ def write_actions(g, bodies, path, out, stem, smap=None):
         o.append("        default:")
         o.append("          break;")
         o.append("      }")
-        o.append("    }();")
+        o.append("    }(yyrule);")
         o.append("    break;")
     o.append("  default:")
     o.append("    break;")
