@@ -67,6 +67,10 @@ function(tessaro_test target)
     TESSARO_SHARED_DIR="${TESSARO_SHARED_DIR}"
     TESSARO_TEST_DATA_DIR="${TESSARO_TEST_DATA_DIR}")
   tessaro_target_defaults(${target})
+  # Test code is compiled without optimisation, whatever the build type: it is
+  # mostly tables of cases and assertions, the time of a run is spent in the
+  # libraries, and optimising the large test batches took most of a build.
+  target_compile_options(${target} PRIVATE -O0)
   # The ANSI code page follows the locale: the tests run under one, whatever the
   # developer's is, and set another where they need it.
   set(rest)

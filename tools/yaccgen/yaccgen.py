@@ -1154,6 +1154,10 @@ def translate_actions(g, path):
     return bodies
 
 
+# Rules per function of the generated action switch (see write_actions).
+ACTION_GROUP = 64
+
+
 def write_actions(g, bodies, path, out, stem, smap=None):
     cls = g.options["%parser-class"]
     vtype = g.options["%value-type"]
@@ -1169,21 +1173,37 @@ def write_actions(g, bodies, path, out, stem, smap=None):
         o.append(text)
     o.append(line_directive(o, gen_name))
     o.append("")
-    o.append("void %s::RunRuleAction(int32_t yyrule) {" % cls)
-    o.append("  [[maybe_unused]] %s& yyval = YYVal();" % vtype)
-    o.append("  switch (yyrule) {")
+    # The rules go in groups of ACTION_GROUP, each group's switch in a function of
+    # its own (a lambda the compiler may not inline): the optimiser's time grows
+    # faster than the size of a function, and one switch over every rule of a large
+    # grammar takes several times longer to compile than the same cases in groups.
+    # A reduction pays one more jump and call.
+    groups = {}
     for r in g.rules:
-        if r.action is None:
-            continue
-        body = bodies[r.number]
-        o.append("    case %d: {  // %s" % (r.number, r.text().replace("\\", "\\\\")))
-        o.append('#line %d "%s"' % origin(r.action_line)[::-1])
-        o.append(body)
-        o.append(line_directive(o, gen_name))
-        o.append("      break;")
-        o.append("    }")
-    o.append("    default:")
-    o.append("      break;")
+        if r.action is not None:
+            groups.setdefault(r.number // ACTION_GROUP, []).append(r)
+    o.append("void %s::RunRuleAction(int32_t yyrule) {" % cls)
+    o.append("  switch (static_cast<uint32_t>(yyrule) / %d) {" % ACTION_GROUP)
+    for group, rules in sorted(groups.items()):
+        o.append("  case %d:" % group)
+        o.append("    [this](int32_t yyrule) __attribute__((noinline)) {")
+        o.append("      [[maybe_unused]] %s& yyval = YYVal();" % vtype)
+        o.append("      switch (yyrule) {")
+        for r in rules:
+            body = bodies[r.number]
+            o.append("        case %d: {  // %s" % (r.number, r.text().replace("\\", "\\\\")))
+            o.append('#line %d "%s"' % origin(r.action_line)[::-1])
+            o.append(body)
+            o.append(line_directive(o, gen_name))
+            o.append("          break;")
+            o.append("        }")
+        o.append("        default:")
+        o.append("          break;")
+        o.append("      }")
+        o.append("    }(yyrule);")
+        o.append("    break;")
+    o.append("  default:")
+    o.append("    break;")
     o.append("  }")
     o.append("}")
     o.append("")
