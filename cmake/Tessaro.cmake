@@ -67,10 +67,11 @@ function(tessaro_test target)
     TESSARO_SHARED_DIR="${TESSARO_SHARED_DIR}"
     TESSARO_TEST_DATA_DIR="${TESSARO_TEST_DATA_DIR}")
   tessaro_target_defaults(${target})
-  # Test code is compiled without optimisation, whatever the build type: it is
-  # mostly tables of cases and assertions, the time of a run is spent in the
-  # libraries, and optimising the large test batches took most of a build.
-  target_compile_options(${target} PRIVATE -O0)
+  # Test code is compiled at -O1, whatever the build type: optimising the large
+  # test batches fully took most of a build, while without optimisation the
+  # library's inline helpers the tests call stay calls and the suite ran at
+  # twice its CPU time.
+  target_compile_options(${target} PRIVATE -O1)
   # The ANSI code page follows the locale: the tests run under one, whatever the
   # developer's is, and set another where they need it.
   set(rest)
