@@ -554,57 +554,56 @@ class TLzCustomLexer {
     }
     Token.SourceCode.assign(Text);
   }
-  // Types a token by the codes every dialect shares and returns its code,
-  // re-coded where needed: a single character by CharTokenType; comments,
+  // Types a token (its type to Type) by the codes every dialect shares and
+  // returns its code, re-coded where needed: a single character by CharTokenType; comments,
   // white space, line break, numbers, string, comparison, bind variable,
   // stray character; an identifier by its quote (", [ or {) or the
   // added-keyword list; an operator (a "?" is an identifier while
   // PlaceholderAsIdentifier is set, ":=" is cAssign, and the dialect's
   // Operators re-code others); any other code is a keyword, typed by its class
   // (class 13 comes back as an identifier) and the added and removed lists.
-  int32_t ClassifyToken(TSourceToken& Token, int32_t Code,
+  int32_t ClassifyToken(uint8_t& Type, WideStringView Text, int32_t Code,
                         std::span<const TLzOperatorCode> Operators) {
     if (Code > 0 && Code < 255) {
-      Token.TokenType = CharTokenType(Code);
+      Type = CharTokenType(Code);
       return Code;
     }
     switch (Code) {
-      case cBlockComment: Token.TokenType = ttSlashStarComment; return Code;
-      case cLineComment: Token.TokenType = ttDoubleHyphenComment; return Code;
-      case cWhiteSpace: Token.TokenType = ttWhiteSpace; return Code;
-      case cLineBreak: Token.TokenType = ttReturn; return Code;
+      case cBlockComment: Type = ttSlashStarComment; return Code;
+      case cLineComment: Type = ttDoubleHyphenComment; return Code;
+      case cWhiteSpace: Type = ttWhiteSpace; return Code;
+      case cLineBreak: Type = ttReturn; return Code;
       case cNumber:
-      case cInteger: Token.TokenType = ttNumber; return Code;
-      case cString: Token.TokenType = ttSingleQuoteString; return Code;
-      case cComparison: Token.TokenType = ttMultiCharOperator; return Code;
-      case cBindVariable: Token.TokenType = ttBindVariable; return Code;
-      case cUnknownChar: Token.TokenType = ttOtherChar; return Code;
+      case cInteger: Type = ttNumber; return Code;
+      case cString: Type = ttSingleQuoteString; return Code;
+      case cComparison: Type = ttMultiCharOperator; return Code;
+      case cBindVariable: Type = ttBindVariable; return Code;
+      case cUnknownChar: Type = ttOtherChar; return Code;
       case cIdentifier: {
-        const WideStringView text = Token.SourceCode;
-        const WideChar first = text.empty() ? WideChar(0) : text[0];
+        const WideChar first = Text.empty() ? WideChar(0) : Text[0];
         if (first == u'"')
-          Token.TokenType = ttDoubleQuotedName;
+          Type = ttDoubleQuotedName;
         else if (first == u'[')
-          Token.TokenType = ttBracketedName;
+          Type = ttBracketedName;
         else if (first == u'{')
-          Token.TokenType = ttBracedName;
+          Type = ttBracedName;
         else
-          Token.TokenType = HasAddedKeyword(text) ? ttKeyword : ttIdentifier;
+          Type = HasAddedKeyword(Text) ? ttKeyword : ttIdentifier;
         return Code;
       }
-      case cOperator: return ClassifyOperator(Token, Operators);
+      case cOperator: return ClassifyOperator(Type, Text, Operators);
       default:
         // A keyword: typed by its class.
         if (KeywordClass == 11) {
-          Token.TokenType = HasAddedKeyword(Token.SourceCode) ? ttKeyword : ttIdentifier;
+          Type = HasAddedKeyword(Text) ? ttKeyword : ttIdentifier;
         } else {
           if (KeywordClass == 13) Code = cIdentifier;
-          Token.TokenType = HasRemovedKeyword(Token.SourceCode) ? ttIdentifier : ttKeyword;
+          Type = HasRemovedKeyword(Text) ? ttIdentifier : ttKeyword;
         }
         return Code;
     }
   }
-  int32_t ClassifyOperator(TSourceToken& Token, std::span<const TLzOperatorCode> Operators);
+  int32_t ClassifyOperator(uint8_t& Type, WideStringView Text, std::span<const TLzOperatorCode> Operators);
 
   // Rule actions the dialects share.
   //
@@ -1115,10 +1114,13 @@ void ReserveTokensFor(TSourceTokenList& List, WideStringView Text);
 // keyword rows and re-coded operators, and declares the members below
 // (TESSARO_DIALECT_SCANNER_MEMBERS): its rule actions, which tools/lexgen
 // generates from its rules file; its action for a run of operator characters;
-// and TypeToken, which types the tokens the dialect treats its own way, leaves
-// the others to TypeShared and returns the token's code (hidden from outside
-// the library, so that the position-independent build may inline it into the
-// scan loop). The dialect's source
+// and TypeText, which types a token by its code and text (the type to Type)
+// where the dialect has its own way, leaves the others to TypeShared and
+// returns the token's code (hidden from outside the library, so that the
+// position-independent build may inline it into the scan loop). TypeText
+// returns 0 for a token whose text or layout the typing changes: the dialect
+// then declares TypeObject(token, code) too, which types such a token. The
+// dialect's source
 // file instantiates the skeleton (declared extern in its header), so that the
 // scan loop and the typing are compiled together, once.
 // The scanner's source file defines its constructor and compiles the skeleton
@@ -1131,7 +1133,7 @@ void ReserveTokensFor(TSourceTokenList& List, WideStringView Text);
   bool RunEofAction(int32_t Condition);      \
   void ScanOperatorRun();                    \
   int32_t* WordCodeSlot();                   \
-  [[gnu::visibility("hidden")]] int32_t TypeToken(TSourceToken& Token, int32_t Code)
+  [[gnu::visibility("hidden")]] int32_t TypeText(uint8_t& Type, WideStringView Text, int32_t Code)
 
 template <class TDialect>
 class TLzDialectLexer : public TLzCustomLexer {
@@ -1155,7 +1157,22 @@ class TLzDialectLexer : public TLzCustomLexer {
     int count = 0;
     TSourceToken scanned;
     TLzTokenRecords* records = List.ScanRecords();
+    // Records of plain tokens are written in bulk into the room of the last
+    // chunk of records; they are counted, with their entries, and the room
+    // is left when it is full, before any other token and at the end.
+    TLzTokenRecord* roomStart = nullptr;
+    TLzTokenRecord* room = nullptr;
+    TLzTokenRecord* roomEnd = nullptr;
+    const auto leaveRoom = [&] {
+      const auto n = static_cast<size_t>(room - roomStart);
+      if (n != 0) {
+        records->Appended(n);
+        List.Items.AppendRecordEntries(n);
+      }
+      roomStart = room = roomEnd = nullptr;
+    };
     const auto take = [&] {
+      leaveRoom();
       ++count;
       if (records != nullptr && !scanned.SourceCode.HasOwnCopy() && !scanned.HasLayout()) [[likely]] {
         List.AppendScannedRecord(*records, scanned);
@@ -1167,14 +1184,35 @@ class TLzDialectLexer : public TLzCustomLexer {
     for (;;) {
       MatchPlainRun(self, Automaton,
                     [&](const WideChar* Begin, size_t Length, int32_t Code, int32_t Line, int32_t Col) {
+                      // Typed by its code and text and written as a record
+                      // directly, unless its text is not a span (a character
+                      // from U+0080) or the typing needs the object.
+                      if (records != nullptr && InputKept && (Code < 128 || Code >= 255)) [[likely]] {
+                        const WideChar* const text =
+                            Code < 128 ? &lzlexlib::kSingleUnits[static_cast<size_t>(Code)] : Begin;
+                        const size_t length = Code < 128 ? 1 : Length;
+                        uint8_t type = ttNotClassified;
+                        const int32_t code = self.TypeText(type, WideStringView(text, length), Code);
+                        if (code != 0) [[likely]] {
+                          if (room == roomEnd) [[unlikely]] {
+                            leaveRoom();
+                            room = roomStart = records->RoomStart();
+                            roomEnd = records->RoomEnd();
+                          }
+                          ::new (room++) TLzTokenRecord{text, static_cast<uint32_t>(length), code, Line, Col, type};
+                          ++count;
+                          return true;
+                        }
+                      }
                       FillPlainToken(scanned, Begin, Length, Code, Line, Col);
-                      scanned.TokenCode = self.TypeToken(scanned, Code);
+                      scanned.TokenCode = TypeToken(scanned, Code);
                       take();
                       return true;
                     });
+      leaveRoom();
       const int32_t code = FillToken(scanned, TLzDialectLexer::Scan());
       if (code == 0) break;
-      scanned.TokenCode = self.TypeToken(scanned, code);
+      scanned.TokenCode = TypeToken(scanned, code);
       take();
     }
     return count;
@@ -1193,13 +1231,21 @@ class TLzDialectLexer : public TLzCustomLexer {
     int32_t code = MatchTokenInPlace(self, Automaton, Token);
     if (code == 0) code = FillToken(Token, TLzDialectLexer::Scan());
     if (code == 0) return 0;
-    code = self.TypeToken(Token, code);
+    code = TypeToken(Token, code);
     Token.TokenCode = code;
     return code;
   }
+  // Types Token (TypeText, else the dialect's TypeObject) and returns its code.
+  int32_t TypeToken(TSourceToken& Token, int32_t Code) {
+    TDialect& self = static_cast<TDialect&>(*this);
+    const int32_t code = self.TypeText(Token.TokenType, Token.SourceCode, Code);
+    return code != 0 ? code : self.TypeObject(Token, Code);
+  }
+  // A dialect whose TypeText never returns 0 has no TypeObject of its own.
+  int32_t TypeObject(TSourceToken& /*Token*/, int32_t Code) { return Code; }
   // The typing every dialect shares, with the dialect's re-coded operators.
-  int32_t TypeShared(TSourceToken& Token, int32_t Code) {
-    return ClassifyToken(Token, Code, OperatorCodes);
+  int32_t TypeShared(uint8_t& Type, WideStringView Text, int32_t Code) {
+    return ClassifyToken(Type, Text, Code, OperatorCodes);
   }
 
  private:
