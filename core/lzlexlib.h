@@ -183,6 +183,18 @@ struct TLzTransition {
   int32_t Target;
 };
 
+// What a match in place that ends in a state does: the kind (TLzRuleKind) of
+// the action of the state's lowest rule when it is one of the plain forms a
+// match in place carries out itself (RuleRunsAction for any other action and
+// for a state that ends no rule), the code a RuleReturnsCode rule returns,
+// and 1 in HoldsBreak when a match that ends in the state can hold CR or LF
+// (a path from a start state to it takes one).
+struct TLzStateAccept {
+  int32_t Code;
+  uint8_t Kind;
+  uint8_t HoldsBreak;
+};
+
 // The automaton of one scanner, as tools/lexgen writes it.
 struct TLzLexTables {
   int32_t StateCount;
@@ -214,16 +226,9 @@ struct TLzLexTables {
   // ClassBase[c] = CharClass[c] * StateCount: the entry of state s for
   // character index c is Next[ClassBase[c] + s].
   const uint32_t* ClassBase;
-  // Per rule (index 0 unused), what its action does when it is one of the
-  // plain forms a match in place carries out itself (TLzRuleKind), and the
-  // code a RuleReturnsCode rule returns.
-  const uint8_t* RuleKind;
-  const int32_t* RuleCode;
-  // Per state: the lowest rule of its match list (0 when empty), and 1 when a
-  // match that ends in it can hold CR or LF (a path from a start state to it
-  // takes one).
-  const int32_t* StateRule;
-  const uint8_t* StateHoldsBreak;
+  // Per state, for a match in place that ends in it: what the action of the
+  // lowest rule of its match list does (see TLzStateAccept).
+  const TLzStateAccept* StateAccept;
 };
 
 constexpr uint8_t StateEndsRule = 1;
@@ -912,10 +917,7 @@ size_t TLzCustomLexer::MatchPlainRun(TDialect& Self, const TLzLexTables& T, TTak
   const int32_t* const next = T.Next;
   const uint32_t* const classBase = T.ClassBase;
   const uint8_t* const stateFlags = T.StateFlags;
-  const int32_t* const stateRule = T.StateRule;
-  const uint8_t* const ruleKind = T.RuleKind;
-  const int32_t* const ruleCode = T.RuleCode;
-  const uint8_t* const holdsBreak = T.StateHoldsBreak;
+  const TLzStateAccept* const stateAccept = T.StateAccept;
   const auto startCondition = static_cast<uint32_t>(StartCondition);
   // The keyword table, indexed (the run does not change it).
   const TLzKeywordTable* keywords = Keywords.table_.get();
@@ -974,11 +976,11 @@ size_t TLzCustomLexer::MatchPlainRun(TDialect& Self, const TLzLexTables& T, TTak
     }
     if (acceptEnd == nullptr) break;
     // The lowest rule of the last accepting state, as the table walk chooses.
-    const int32_t rule = stateRule[acceptState];
+    const TLzStateAccept accept = stateAccept[acceptState];
     const size_t length = static_cast<size_t>(acceptEnd - begin);
     int32_t code = 0;
-    switch (ruleKind[rule]) {
-      case RuleReturnsCode: code = ruleCode[rule]; break;
+    switch (accept.Kind) {
+      case RuleReturnsCode: code = accept.Code; break;
       case RuleReturnsFirstChar: code = *begin; break;
       case RuleScansWord: {
         int32_t found = 0;
@@ -1016,7 +1018,7 @@ size_t TLzCustomLexer::MatchPlainRun(TDialect& Self, const TLzLexTables& T, TTak
     lastCode = code;
     const int32_t tokenLine = line;
     const int32_t tokenColumn = static_cast<int32_t>(begin - lineStart) + 1;
-    if (holdsBreak[acceptState]) {
+    if (accept.HoldsBreak) {
       // A line ends after LF, after CR LF and after a CR not followed by LF.
       for (const WideChar* q = begin; q != acceptEnd; ++q) {
         const WideChar c = *q;
@@ -1163,11 +1165,15 @@ class TLzDialectLexer : public TLzCustomLexer {
     TLzTokenRecord* roomStart = nullptr;
     TLzTokenRecord* room = nullptr;
     TLzTokenRecord* roomEnd = nullptr;
+    // Plain tokens go to records directly while the list takes records and
+    // the input is kept (their texts are spans of it).
+    bool direct = records != nullptr && InputKept;
     const auto leaveRoom = [&] {
       const auto n = static_cast<size_t>(room - roomStart);
       if (n != 0) {
         records->Appended(n);
         List.Items.AppendRecordEntries(n);
+        count += static_cast<int>(n);
       }
       roomStart = room = roomEnd = nullptr;
     };
@@ -1180,6 +1186,7 @@ class TLzDialectLexer : public TLzCustomLexer {
       }
       List.AddScanned(scanned);
       records = List.ScanRecords();
+      direct = records != nullptr && InputKept;
     };
     for (;;) {
       MatchPlainRun(self, Automaton,
@@ -1187,7 +1194,7 @@ class TLzDialectLexer : public TLzCustomLexer {
                       // Typed by its code and text and written as a record
                       // directly, unless its text is not a span (a character
                       // from U+0080) or the typing needs the object.
-                      if (records != nullptr && InputKept && (Code < 128 || Code >= 255)) [[likely]] {
+                      if (direct && (Code < 128 || Code >= 255)) [[likely]] {
                         const WideChar* const text =
                             Code < 128 ? &lzlexlib::kSingleUnits[static_cast<size_t>(Code)] : Begin;
                         const size_t length = Code < 128 ? 1 : Length;
@@ -1200,7 +1207,6 @@ class TLzDialectLexer : public TLzCustomLexer {
                             roomEnd = records->RoomEnd();
                           }
                           ::new (room++) TLzTokenRecord{text, static_cast<uint32_t>(length), code, Line, Col, type};
-                          ++count;
                           return true;
                         }
                       }
