@@ -154,6 +154,29 @@ inline uint32_t KeywordHash(size_t Count, WideChar First, WideChar Second, WideC
   return hash ^ (hash >> 15);
 }
 
+// Codes a scanner types by the code and its settings alone, never by the
+// token's text: single characters and the shared codes of comments, blanks,
+// breaks, numbers, strings, comparisons, bind variables and stray characters.
+// A dialect's TypeText keeps it so for these codes.
+constexpr bool TypedByCodeAlone(int32_t Code) {
+  if (Code > 0 && Code < 255) return true;
+  switch (Code) {
+    case TLzLexCode::cBlockComment:
+    case TLzLexCode::cLineComment:
+    case TLzLexCode::cWhiteSpace:
+    case TLzLexCode::cLineBreak:
+    case TLzLexCode::cNumber:
+    case TLzLexCode::cInteger:
+    case TLzLexCode::cString:
+    case TLzLexCode::cComparison:
+    case TLzLexCode::cBindVariable:
+    case TLzLexCode::cUnknownChar: return true;
+    default: return false;
+  }
+}
+// Above the codes TypedByCodeAlone can hold.
+inline constexpr int32_t kCodesTypedAloneEnd = TLzLexCode::cUnknownChar + 1;
+
 }  // namespace lzlexlib
 
 // A row of a dialect's keyword list as its .inc file writes it.
@@ -1119,10 +1142,11 @@ void ReserveTokensFor(TSourceTokenList& List, WideStringView Text);
 // and TypeText, which types a token by its code and text (the type to Type)
 // where the dialect has its own way, leaves the others to TypeShared and
 // returns the token's code (hidden from outside the library, so that the
-// position-independent build may inline it into the scan loop). TypeText
-// returns 0 for a token whose text or layout the typing changes: the dialect
-// then declares TypeObject(token, code) too, which types such a token. The
-// dialect's source
+// position-independent build may inline it into the scan loop); for the codes
+// of lzlexlib::TypedByCodeAlone it reads the code and the scanner's settings
+// only. TypeText returns 0 for a token whose text or layout the typing
+// changes: the dialect then declares TypeObject(token, code) too, which types
+// such a token. The dialect's source
 // file instantiates the skeleton (declared extern in its header), so that the
 // scan loop and the typing are compiled together, once.
 // The scanner's source file defines its constructor and compiles the skeleton
@@ -1168,6 +1192,17 @@ class TLzDialectLexer : public TLzCustomLexer {
     // Plain tokens go to records directly while the list takes records and
     // the input is kept (their texts are spans of it).
     bool direct = records != nullptr && InputKept;
+    // The typing of the codes typed by the code alone, found once per scan
+    // (the settings it reads do not change while a text is scanned): the
+    // code and type TypeText gives, Known once found, Asked for a code that
+    // goes to TypeText every time.
+    struct TTyped {
+      int32_t Code;
+      uint8_t Type;
+      uint8_t State;  // 0 not yet, Known, Asked
+    };
+    constexpr uint8_t Known = 1, Asked = 2;
+    std::array<TTyped, lzlexlib::kCodesTypedAloneEnd> typed{};
     const auto leaveRoom = [&] {
       const auto n = static_cast<size_t>(room - roomStart);
       if (n != 0) {
@@ -1199,7 +1234,17 @@ class TLzDialectLexer : public TLzCustomLexer {
                             Code < 128 ? &lzlexlib::kSingleUnits[static_cast<size_t>(Code)] : Begin;
                         const size_t length = Code < 128 ? 1 : Length;
                         uint8_t type = ttNotClassified;
-                        const int32_t code = self.TypeText(type, WideStringView(text, length), Code);
+                        int32_t code;
+                        TTyped* const t = Code < lzlexlib::kCodesTypedAloneEnd ? &typed[static_cast<size_t>(Code)] : nullptr;
+                        if (t != nullptr && t->State == Known) {
+                          code = t->Code;
+                          type = t->Type;
+                        } else {
+                          code = self.TypeText(type, WideStringView(text, length), Code);
+                          if (t != nullptr && t->State == 0)
+                            *t = code != 0 && lzlexlib::TypedByCodeAlone(Code) ? TTyped{code, type, Known}
+                                                                               : TTyped{0, 0, Asked};
+                        }
                         if (code != 0) [[likely]] {
                           if (room == roomEnd) [[unlikely]] {
                             leaveRoom();
