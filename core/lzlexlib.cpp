@@ -381,10 +381,13 @@ void TLzCustomLexer::AddKeywordRows(std::span<const TLzKeywordRow> Rows) {
   TLzKeywordTable& table = Keywords.Mutable();
   table.Words.reserve(table.Words.size() + Rows.size());
   for (const TLzKeywordRow& row : Rows)
-    table.Words.push_back(TRWord{WideString(row.Word, row.Word + std::strlen(row.Word)), row.Code, row.Class});
+    table.Words.push_back(
+        TRWord{WideString(row.Word, row.Word + std::strlen(row.Word)), row.Code, row.Class});
   // A dialect's rows are written in order: the sort is needed only when one
   // is not (or when rows are added to words that are there).
-  const auto before = [](const TRWord& a, const TRWord& b) { return lzlexlib::CompareWords(a.Word, b.Word) < 0; };
+  const auto before = [](const TRWord& a, const TRWord& b) {
+    return lzlexlib::CompareWords(a.Word, b.Word) < 0;
+  };
   if (!std::is_sorted(table.Words.begin(), table.Words.end(), before))
     std::stable_sort(table.Words.begin(), table.Words.end(), before);
   table.IndexBuilt = false;

@@ -583,13 +583,14 @@ class TLzCustomLexer {
     Token.SourceCode.assign(Text);
   }
   // Types a token (its type to Type) by the codes every dialect shares and
-  // returns its code, re-coded where needed: a single character by CharTokenType; comments,
-  // white space, line break, numbers, string, comparison, bind variable,
-  // stray character; an identifier by its quote (", [ or {) or the
-  // added-keyword list; an operator (a "?" is an identifier while
-  // PlaceholderAsIdentifier is set, ":=" is cAssign, and the dialect's
-  // Operators re-code others); any other code is a keyword, typed by its class
-  // (class 13 comes back as an identifier) and the added and removed lists.
+  // returns its code, re-coded where needed: a single character by
+  // CharTokenType; comments, white space, line break, numbers, string,
+  // comparison, bind variable, stray character; an identifier by its quote
+  // (", [ or {) or the added-keyword list; an operator (a "?" is an
+  // identifier while PlaceholderAsIdentifier is set, ":=" is cAssign, and the
+  // dialect's Operators re-code others); any other code is a keyword, typed
+  // by its class (class 13 comes back as an identifier) and the added and
+  // removed lists.
   int32_t ClassifyToken(uint8_t& Type, WideStringView Text, int32_t Code,
                         std::span<const TLzOperatorCode> Operators) {
     if (Code > 0 && Code < 255) {
@@ -1192,16 +1193,16 @@ class TLzDialectLexer : public TLzCustomLexer {
     // Plain tokens go to records directly while the list takes records and
     // the input is kept (their texts are spans of it).
     bool direct = records != nullptr && InputKept;
-    // The typing of the codes typed by the code alone, found once per scan
-    // (the settings it reads do not change while a text is scanned): the
-    // code and type TypeText gives, Known once found, Asked for a code that
-    // goes to TypeText every time.
+    // The code and type TypeText gives a code typed by the code alone, found
+    // once per scan (the settings it reads do not change while a text is
+    // scanned); a code below the end of the table typed by its text too is
+    // marked ByText at its first token.
     struct TTyped {
       int32_t Code;
       uint8_t Type;
-      uint8_t State;  // 0 not yet, Known, Asked
+      uint8_t State;  // 0 not met yet, Known or ByText
     };
-    constexpr uint8_t Known = 1, Asked = 2;
+    constexpr uint8_t Known = 1, ByText = 2;
     std::array<TTyped, lzlexlib::kCodesTypedAloneEnd> typed{};
     const auto leaveRoom = [&] {
       const auto n = static_cast<size_t>(room - roomStart);
@@ -1233,9 +1234,10 @@ class TLzDialectLexer : public TLzCustomLexer {
                         const WideChar* const text =
                             Code < 128 ? &lzlexlib::kSingleUnits[static_cast<size_t>(Code)] : Begin;
                         const size_t length = Code < 128 ? 1 : Length;
+                        TTyped* const t =
+                            Code < lzlexlib::kCodesTypedAloneEnd ? &typed[static_cast<size_t>(Code)] : nullptr;
                         uint8_t type = ttNotClassified;
                         int32_t code;
-                        TTyped* const t = Code < lzlexlib::kCodesTypedAloneEnd ? &typed[static_cast<size_t>(Code)] : nullptr;
                         if (t != nullptr && t->State == Known) {
                           code = t->Code;
                           type = t->Type;
@@ -1243,7 +1245,7 @@ class TLzDialectLexer : public TLzCustomLexer {
                           code = self.TypeText(type, WideStringView(text, length), Code);
                           if (t != nullptr && t->State == 0)
                             *t = code != 0 && lzlexlib::TypedByCodeAlone(Code) ? TTyped{code, type, Known}
-                                                                               : TTyped{0, 0, Asked};
+                                                                               : TTyped{0, 0, ByText};
                         }
                         if (code != 0) [[likely]] {
                           if (room == roomEnd) [[unlikely]] {
@@ -1251,7 +1253,8 @@ class TLzDialectLexer : public TLzCustomLexer {
                             room = roomStart = records->RoomStart();
                             roomEnd = records->RoomEnd();
                           }
-                          ::new (room++) TLzTokenRecord{text, static_cast<uint32_t>(length), code, Line, Col, type};
+                          ::new (room++)
+                              TLzTokenRecord{text, static_cast<uint32_t>(length), code, Line, Col, type};
                           return true;
                         }
                       }
