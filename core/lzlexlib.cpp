@@ -115,6 +115,16 @@ inline bool UpperAscii(WideStringView word, WideChar* buffer, size_t capacity) {
   return true;
 }
 
+// CompareTextInvariant of two keyword-table words, ASCII ones inline.
+inline int CompareWords(WideStringView a, WideStringView b) {
+  WideChar upper[64];
+  if (UpperAscii(b, upper, std::size(upper))) {
+    const int cmp = CompareAscii(a, upper, b.size());
+    if (cmp != -2) return cmp;
+  }
+  return CompareTextInvariant(a, b);
+}
+
 }  // namespace lzlexlib
 
 TLzCustomLexer::TLzCustomLexer() {
@@ -370,15 +380,16 @@ void TLzCustomLexer::AddKeywordRows(std::span<const TLzKeywordRow> Rows) {
   }
   TLzKeywordTable& table = Keywords.Mutable();
   table.Words.reserve(table.Words.size() + Rows.size());
-  WideString word;
-  for (const TLzKeywordRow& row : Rows) {
-    word.clear();
-    for (const char* p = row.Word; *p != 0; ++p) word.push_back(static_cast<WideChar>(*p));
-    table.Words.push_back(TRWord{word, row.Code, row.Class});
-  }
-  std::stable_sort(table.Words.begin(), table.Words.end(), [](const TRWord& a, const TRWord& b) {
-    return CompareTextInvariant(a.Word, b.Word) < 0;
-  });
+  for (const TLzKeywordRow& row : Rows)
+    table.Words.push_back(
+        TRWord{WideString(row.Word, row.Word + std::strlen(row.Word)), row.Code, row.Class});
+  // A dialect's rows are written in order: the sort is needed only when one
+  // is not (or when rows are added to words that are there).
+  const auto before = [](const TRWord& a, const TRWord& b) {
+    return lzlexlib::CompareWords(a.Word, b.Word) < 0;
+  };
+  if (!std::is_sorted(table.Words.begin(), table.Words.end(), before))
+    std::stable_sort(table.Words.begin(), table.Words.end(), before);
   table.IndexBuilt = false;
   if (fresh) {
     BuildKeywordIndex(table);
@@ -424,13 +435,17 @@ void TLzCustomLexer::BuildKeywordIndex(TLzKeywordTable& Table) {
   WideChar upper[64];
   for (size_t i = 0; i < words.size(); ++i) {
     if (!lzlexlib::UpperAscii(words[i].Word, upper, std::size(upper))) return;
-    if (i > 0 && CompareTextInvariant(words[i - 1].Word, words[i].Word) >= 0) return;
+    // (Both ASCII: the inline comparison is the order.)
+    if (i > 0 && lzlexlib::CompareAscii(words[i - 1].Word, upper, words[i].Word.size()) != -1) return;
   }
   size_t slots = 16;
   while (slots < words.size() * 2) slots *= 2;
   Table.Index.assign(slots, TLzKeywordTable::TSlot{0, 0, 0, 0});
-  Table.IndexText.clear();
-  Table.IndexFold.clear();
+  size_t units = 0;
+  for (const TRWord& w : words) units += w.Word.size();
+  Table.IndexText.resize(units);
+  Table.IndexFold.resize(units);
+  size_t at = 0;
   for (size_t i = 0; i < words.size(); ++i) {
     const WideString& word = words[i].Word;
     // Every word is ASCII and at most 64 units long (the loop above returned
@@ -440,16 +455,19 @@ void TLzCustomLexer::BuildKeywordIndex(TLzKeywordTable& Table) {
     const uint32_t hash = lzlexlib::KeywordHash(n, word[0], word[n > 1 ? 1 : 0], word[n - 1]);
     size_t slot = hash & (slots - 1);
     while (Table.Index[slot].Length != 0) slot = (slot + 1) & (slots - 1);
-    Table.Index[slot] = TLzKeywordTable::TSlot{static_cast<uint32_t>(Table.IndexText.size()),
+    Table.Index[slot] = TLzKeywordTable::TSlot{static_cast<uint32_t>(at),
                                                words[i].Code, static_cast<uint8_t>(n),
                                                words[i].Class};
     for (size_t k = 0; k < n; ++k) {
       const WideChar c = word[k];
       const bool letter = (c | 0x20u) >= u'a' && (c | 0x20u) <= u'z';
-      Table.IndexText.push_back(letter ? static_cast<WideChar>(c | 0x20u) : c);
-      Table.IndexFold.push_back(letter ? WideChar(0x20) : WideChar(0));
+      Table.IndexText[at] = letter ? static_cast<WideChar>(c | 0x20u) : c;
+      Table.IndexFold[at] = letter ? WideChar(0x20) : WideChar(0);
+      ++at;
     }
   }
+  Table.IndexText.resize(at);
+  Table.IndexFold.resize(at);
   Table.IndexUsable = true;
 }
 
@@ -531,15 +549,14 @@ bool TLzCustomLexer::IsOperatorChar(WideChar Ch) { return IsOneOf(Ch, u"~!@#^&|?
 
 bool TLzCustomLexer::IsPunctuationChar(WideChar Ch) { return IsOneOf(Ch, u",()[].;$:+-*/%^<>="); }
 
-int32_t TLzCustomLexer::ClassifyOperator(TSourceToken& Token,
+int32_t TLzCustomLexer::ClassifyOperator(uint8_t& Type, WideStringView Text,
                                          std::span<const TLzOperatorCode> Operators) {
-  Token.TokenType = ttMultiCharOperator;
-  const WideStringView text = Token.SourceCode;
-  if (text == u"?") return PlaceholderAsIdentifier ? cIdentifier : cOperator;
-  if (text == u":=") return cAssign;
+  Type = ttMultiCharOperator;
+  if (Text == u"?") return PlaceholderAsIdentifier ? cIdentifier : cOperator;
+  if (Text == u":=") return cAssign;
   for (const TLzOperatorCode& op : Operators) {
-    if (text == op.Text) {
-      Token.TokenType = op.Type;
+    if (Text == op.Text) {
+      Type = op.Type;
       return op.Code;
     }
   }

@@ -154,6 +154,29 @@ inline uint32_t KeywordHash(size_t Count, WideChar First, WideChar Second, WideC
   return hash ^ (hash >> 15);
 }
 
+// Codes a scanner types by the code and its settings alone, never by the
+// token's text: single characters and the shared codes of comments, blanks,
+// breaks, numbers, strings, comparisons, bind variables and stray characters.
+// A dialect's TypeText keeps it so for these codes.
+constexpr bool TypedByCodeAlone(int32_t Code) {
+  if (Code > 0 && Code < 255) return true;
+  switch (Code) {
+    case TLzLexCode::cBlockComment:
+    case TLzLexCode::cLineComment:
+    case TLzLexCode::cWhiteSpace:
+    case TLzLexCode::cLineBreak:
+    case TLzLexCode::cNumber:
+    case TLzLexCode::cInteger:
+    case TLzLexCode::cString:
+    case TLzLexCode::cComparison:
+    case TLzLexCode::cBindVariable:
+    case TLzLexCode::cUnknownChar: return true;
+    default: return false;
+  }
+}
+// Above the codes TypedByCodeAlone can hold.
+inline constexpr int32_t kCodesTypedAloneEnd = TLzLexCode::cUnknownChar + 1;
+
 }  // namespace lzlexlib
 
 // A row of a dialect's keyword list as its .inc file writes it.
@@ -181,6 +204,18 @@ inline constexpr TLzOperatorCode kShiftRightOperator{u">>", cShiftRight, ttShift
 struct TLzTransition {
   uint8_t CharSet[32];
   int32_t Target;
+};
+
+// What a match in place that ends in a state does: the kind (TLzRuleKind) of
+// the action of the state's lowest rule when it is one of the plain forms a
+// match in place carries out itself (RuleRunsAction for any other action and
+// for a state that ends no rule), the code a RuleReturnsCode rule returns,
+// and 1 in HoldsBreak when a match that ends in the state can hold CR or LF
+// (a path from a start state to it takes one).
+struct TLzStateAccept {
+  int32_t Code;
+  uint8_t Kind;
+  uint8_t HoldsBreak;
 };
 
 // The automaton of one scanner, as tools/lexgen writes it.
@@ -214,16 +249,9 @@ struct TLzLexTables {
   // ClassBase[c] = CharClass[c] * StateCount: the entry of state s for
   // character index c is Next[ClassBase[c] + s].
   const uint32_t* ClassBase;
-  // Per rule (index 0 unused), what its action does when it is one of the
-  // plain forms a match in place carries out itself (TLzRuleKind), and the
-  // code a RuleReturnsCode rule returns.
-  const uint8_t* RuleKind;
-  const int32_t* RuleCode;
-  // Per state: the lowest rule of its match list (0 when empty), and 1 when a
-  // match that ends in it can hold CR or LF (a path from a start state to it
-  // takes one).
-  const int32_t* StateRule;
-  const uint8_t* StateHoldsBreak;
+  // Per state, for a match in place that ends in it: what the action of the
+  // lowest rule of its match list does (see TLzStateAccept).
+  const TLzStateAccept* StateAccept;
 };
 
 constexpr uint8_t StateEndsRule = 1;
@@ -567,57 +595,57 @@ class TLzCustomLexer {
     }
     Token.SourceCode.assign(Text);
   }
-  // Types a token by the codes every dialect shares and returns its code,
-  // re-coded where needed: a single character by CharTokenType; comments,
-  // white space, line break, numbers, string, comparison, bind variable,
-  // stray character; an identifier by its quote (", [ or {) or the
-  // added-keyword list; an operator (a "?" is an identifier while
-  // PlaceholderAsIdentifier is set, ":=" is cAssign, and the dialect's
-  // Operators re-code others); any other code is a keyword, typed by its class
-  // (class 13 comes back as an identifier) and the added and removed lists.
-  int32_t ClassifyToken(TSourceToken& Token, int32_t Code,
+  // Types a token (its type to Type) by the codes every dialect shares and
+  // returns its code, re-coded where needed: a single character by
+  // CharTokenType; comments, white space, line break, numbers, string,
+  // comparison, bind variable, stray character; an identifier by its quote
+  // (", [ or {) or the added-keyword list; an operator (a "?" is an
+  // identifier while PlaceholderAsIdentifier is set, ":=" is cAssign, and the
+  // dialect's Operators re-code others); any other code is a keyword, typed
+  // by its class (class 13 comes back as an identifier) and the added and
+  // removed lists.
+  int32_t ClassifyToken(uint8_t& Type, WideStringView Text, int32_t Code,
                         std::span<const TLzOperatorCode> Operators) {
     if (Code > 0 && Code < 255) {
-      Token.TokenType = CharTokenType(Code);
+      Type = CharTokenType(Code);
       return Code;
     }
     switch (Code) {
-      case cBlockComment: Token.TokenType = ttSlashStarComment; return Code;
-      case cLineComment: Token.TokenType = ttDoubleHyphenComment; return Code;
-      case cWhiteSpace: Token.TokenType = ttWhiteSpace; return Code;
-      case cLineBreak: Token.TokenType = ttReturn; return Code;
+      case cBlockComment: Type = ttSlashStarComment; return Code;
+      case cLineComment: Type = ttDoubleHyphenComment; return Code;
+      case cWhiteSpace: Type = ttWhiteSpace; return Code;
+      case cLineBreak: Type = ttReturn; return Code;
       case cNumber:
-      case cInteger: Token.TokenType = ttNumber; return Code;
-      case cString: Token.TokenType = ttSingleQuoteString; return Code;
-      case cComparison: Token.TokenType = ttMultiCharOperator; return Code;
-      case cBindVariable: Token.TokenType = ttBindVariable; return Code;
-      case cUnknownChar: Token.TokenType = ttOtherChar; return Code;
+      case cInteger: Type = ttNumber; return Code;
+      case cString: Type = ttSingleQuoteString; return Code;
+      case cComparison: Type = ttMultiCharOperator; return Code;
+      case cBindVariable: Type = ttBindVariable; return Code;
+      case cUnknownChar: Type = ttOtherChar; return Code;
       case cIdentifier: {
-        const WideStringView text = Token.SourceCode;
-        const WideChar first = text.empty() ? WideChar(0) : text[0];
+        const WideChar first = Text.empty() ? WideChar(0) : Text[0];
         if (first == u'"')
-          Token.TokenType = ttDoubleQuotedName;
+          Type = ttDoubleQuotedName;
         else if (first == u'[')
-          Token.TokenType = ttBracketedName;
+          Type = ttBracketedName;
         else if (first == u'{')
-          Token.TokenType = ttBracedName;
+          Type = ttBracedName;
         else
-          Token.TokenType = HasAddedKeyword(text) ? ttKeyword : ttIdentifier;
+          Type = HasAddedKeyword(Text) ? ttKeyword : ttIdentifier;
         return Code;
       }
-      case cOperator: return ClassifyOperator(Token, Operators);
+      case cOperator: return ClassifyOperator(Type, Text, Operators);
       default:
         // A keyword: typed by its class.
         if (KeywordClass == 11) {
-          Token.TokenType = HasAddedKeyword(Token.SourceCode) ? ttKeyword : ttIdentifier;
+          Type = HasAddedKeyword(Text) ? ttKeyword : ttIdentifier;
         } else {
           if (KeywordClass == 13) Code = cIdentifier;
-          Token.TokenType = HasRemovedKeyword(Token.SourceCode) ? ttIdentifier : ttKeyword;
+          Type = HasRemovedKeyword(Text) ? ttIdentifier : ttKeyword;
         }
         return Code;
     }
   }
-  int32_t ClassifyOperator(TSourceToken& Token, std::span<const TLzOperatorCode> Operators);
+  int32_t ClassifyOperator(uint8_t& Type, WideStringView Text, std::span<const TLzOperatorCode> Operators);
 
   // Rule actions the dialects share.
   //
@@ -926,10 +954,7 @@ size_t TLzCustomLexer::MatchPlainRun(TDialect& Self, const TLzLexTables& T, TTak
   const int32_t* const next = T.Next;
   const uint32_t* const classBase = T.ClassBase;
   const uint8_t* const stateFlags = T.StateFlags;
-  const int32_t* const stateRule = T.StateRule;
-  const uint8_t* const ruleKind = T.RuleKind;
-  const int32_t* const ruleCode = T.RuleCode;
-  const uint8_t* const holdsBreak = T.StateHoldsBreak;
+  const TLzStateAccept* const stateAccept = T.StateAccept;
   const auto startCondition = static_cast<uint32_t>(StartCondition);
   // The keyword table, indexed (the run does not change it).
   const TLzKeywordTable* keywords = Keywords.table_.get();
@@ -988,11 +1013,11 @@ size_t TLzCustomLexer::MatchPlainRun(TDialect& Self, const TLzLexTables& T, TTak
     }
     if (acceptEnd == nullptr) break;
     // The lowest rule of the last accepting state, as the table walk chooses.
-    const int32_t rule = stateRule[acceptState];
+    const TLzStateAccept accept = stateAccept[acceptState];
     const size_t length = static_cast<size_t>(acceptEnd - begin);
     int32_t code = 0;
-    switch (ruleKind[rule]) {
-      case RuleReturnsCode: code = ruleCode[rule]; break;
+    switch (accept.Kind) {
+      case RuleReturnsCode: code = accept.Code; break;
       case RuleReturnsFirstChar: code = *begin; break;
       case RuleScansWord: {
         int32_t found = 0;
@@ -1030,7 +1055,7 @@ size_t TLzCustomLexer::MatchPlainRun(TDialect& Self, const TLzLexTables& T, TTak
     lastCode = code;
     const int32_t tokenLine = line;
     const int32_t tokenColumn = static_cast<int32_t>(begin - lineStart) + 1;
-    if (holdsBreak[acceptState]) {
+    if (accept.HoldsBreak) {
       // A line ends after LF, after CR LF and after a CR not followed by LF.
       for (const WideChar* q = begin; q != acceptEnd; ++q) {
         const WideChar c = *q;
@@ -1128,10 +1153,14 @@ void ReserveTokensFor(TSourceTokenList& List, WideStringView Text);
 // keyword rows and re-coded operators, and declares the members below
 // (TESSARO_DIALECT_SCANNER_MEMBERS): its rule actions, which tools/lexgen
 // generates from its rules file; its action for a run of operator characters;
-// and TypeToken, which types the tokens the dialect treats its own way, leaves
-// the others to TypeShared and returns the token's code (hidden from outside
-// the library, so that the position-independent build may inline it into the
-// scan loop). The dialect's source
+// and TypeText, which types a token by its code and text (the type to Type)
+// where the dialect has its own way, leaves the others to TypeShared and
+// returns the token's code (hidden from outside the library, so that the
+// position-independent build may inline it into the scan loop); for the codes
+// of lzlexlib::TypedByCodeAlone it reads the code and the scanner's settings
+// only. TypeText returns 0 for a token whose text or layout the typing
+// changes: the dialect then declares TypeObject(token, code) too, which types
+// such a token. The dialect's source
 // file instantiates the skeleton (declared extern in its header), so that the
 // scan loop and the typing are compiled together, once.
 // The scanner's source file defines its constructor and compiles the skeleton
@@ -1144,7 +1173,7 @@ void ReserveTokensFor(TSourceTokenList& List, WideStringView Text);
   bool RunEofAction(int32_t Condition);      \
   void ScanOperatorRun();                    \
   int32_t* WordCodeSlot();                   \
-  [[gnu::visibility("hidden")]] int32_t TypeToken(TSourceToken& Token, int32_t Code)
+  [[gnu::visibility("hidden")]] int32_t TypeText(uint8_t& Type, WideStringView Text, int32_t Code)
 
 template <class TDialect>
 class TLzDialectLexer : public TLzCustomLexer {
@@ -1168,7 +1197,37 @@ class TLzDialectLexer : public TLzCustomLexer {
     int count = 0;
     TSourceToken scanned;
     TLzTokenRecords* records = List.ScanRecords();
+    // Records of plain tokens are written in bulk into the room of the last
+    // chunk of records; they are counted, with their entries, and the room
+    // is left when it is full, before any other token and at the end.
+    TLzTokenRecord* roomStart = nullptr;
+    TLzTokenRecord* room = nullptr;
+    TLzTokenRecord* roomEnd = nullptr;
+    // Plain tokens go to records directly while the list takes records and
+    // the input is kept (their texts are spans of it).
+    bool direct = records != nullptr && InputKept;
+    // The code and type TypeText gives a code typed by the code alone, found
+    // once per scan (the settings it reads do not change while a text is
+    // scanned); a code below the end of the table typed by its text too is
+    // marked ByText at its first token.
+    struct TTyped {
+      int32_t Code;
+      uint8_t Type;
+      uint8_t State;  // 0 not met yet, Known or ByText
+    };
+    constexpr uint8_t Known = 1, ByText = 2;
+    std::array<TTyped, lzlexlib::kCodesTypedAloneEnd> typed{};
+    const auto leaveRoom = [&] {
+      const auto n = static_cast<size_t>(room - roomStart);
+      if (n != 0) {
+        records->Appended(n);
+        List.Items.AppendRecordEntries(n);
+        count += static_cast<int>(n);
+      }
+      roomStart = room = roomEnd = nullptr;
+    };
     const auto take = [&] {
+      leaveRoom();
       ++count;
       if (records != nullptr && !scanned.SourceCode.HasOwnCopy() && !scanned.HasLayout()) [[likely]] {
         List.AppendScannedRecord(*records, scanned);
@@ -1176,18 +1235,51 @@ class TLzDialectLexer : public TLzCustomLexer {
       }
       List.AddScanned(scanned);
       records = List.ScanRecords();
+      direct = records != nullptr && InputKept;
     };
     for (;;) {
       MatchPlainRun(self, Automaton,
                     [&](const WideChar* Begin, size_t Length, int32_t Code, int32_t Line, int32_t Col) {
+                      // Typed by its code and text and written as a record
+                      // directly, unless its text is not a span (a character
+                      // from U+0080) or the typing needs the object.
+                      if (direct && (Code < 128 || Code >= 255)) [[likely]] {
+                        const WideChar* const text =
+                            Code < 128 ? &lzlexlib::kSingleUnits[static_cast<size_t>(Code)] : Begin;
+                        const size_t length = Code < 128 ? 1 : Length;
+                        TTyped* const t =
+                            Code < lzlexlib::kCodesTypedAloneEnd ? &typed[static_cast<size_t>(Code)] : nullptr;
+                        uint8_t type = ttNotClassified;
+                        int32_t code;
+                        if (t != nullptr && t->State == Known) {
+                          code = t->Code;
+                          type = t->Type;
+                        } else {
+                          code = self.TypeText(type, WideStringView(text, length), Code);
+                          if (t != nullptr && t->State == 0)
+                            *t = code != 0 && lzlexlib::TypedByCodeAlone(Code) ? TTyped{code, type, Known}
+                                                                               : TTyped{0, 0, ByText};
+                        }
+                        if (code != 0) [[likely]] {
+                          if (room == roomEnd) [[unlikely]] {
+                            leaveRoom();
+                            room = roomStart = records->RoomStart();
+                            roomEnd = records->RoomEnd();
+                          }
+                          ::new (room++)
+                              TLzTokenRecord{text, static_cast<uint32_t>(length), code, Line, Col, type};
+                          return true;
+                        }
+                      }
                       FillPlainToken(scanned, Begin, Length, Code, Line, Col);
-                      scanned.TokenCode = self.TypeToken(scanned, Code);
+                      scanned.TokenCode = TypeToken(scanned, Code);
                       take();
                       return true;
                     });
+      leaveRoom();
       const int32_t code = FillToken(scanned, TLzDialectLexer::Scan());
       if (code == 0) break;
-      scanned.TokenCode = self.TypeToken(scanned, code);
+      scanned.TokenCode = TypeToken(scanned, code);
       take();
     }
     return count;
@@ -1228,13 +1320,21 @@ class TLzDialectLexer : public TLzCustomLexer {
     int32_t code = MatchTokenInPlace(self, Automaton, Token);
     if (code == 0) code = FillToken(Token, TLzDialectLexer::Scan());
     if (code == 0) return 0;
-    code = self.TypeToken(Token, code);
+    code = TypeToken(Token, code);
     Token.TokenCode = code;
     return code;
   }
+  // Types Token (TypeText, else the dialect's TypeObject) and returns its code.
+  int32_t TypeToken(TSourceToken& Token, int32_t Code) {
+    TDialect& self = static_cast<TDialect&>(*this);
+    const int32_t code = self.TypeText(Token.TokenType, Token.SourceCode, Code);
+    return code != 0 ? code : self.TypeObject(Token, Code);
+  }
+  // A dialect whose TypeText never returns 0 has no TypeObject of its own.
+  int32_t TypeObject(TSourceToken& /*Token*/, int32_t Code) { return Code; }
   // The typing every dialect shares, with the dialect's re-coded operators.
-  int32_t TypeShared(TSourceToken& Token, int32_t Code) {
-    return ClassifyToken(Token, Code, OperatorCodes);
+  int32_t TypeShared(uint8_t& Type, WideStringView Text, int32_t Code) {
+    return ClassifyToken(Type, Text, Code, OperatorCodes);
   }
 
  private:

@@ -153,6 +153,20 @@ class TLzTokenRecords {
     ++Count;
     return *::new (FNext++) TLzTokenRecord;
   }
+  // Room for records written in bulk: from RoomStart (a new chunk when the
+  // last one is full) to RoomEnd; Appended counts the N first records of the
+  // room as appended, each for a token not made yet.
+  TLzTokenRecord* RoomStart() {
+    if (FNext == FChunkEnd) TakeChunk();
+    return FNext;
+  }
+  TLzTokenRecord* RoomEnd() const { return FChunkEnd; }
+  void Appended(size_t N) {
+    FNext += N;
+    Count += N;
+    Unmade += N;
+    FUnmadeIn.back() += static_cast<uint32_t>(N);
+  }
   // The record of entry Index stands for a token not made yet; then its
   // token is made. A chunk whose tokens are all made goes back to the chunk
   // source, for the run's arena to take for the objects still to be made
@@ -250,6 +264,8 @@ class TLzTokenSlots : private TLzPoolVector<TSourceToken*> {
   TSourceToken* front() const { return (*this)[0]; }
   TSourceToken* const* data() const { return std::to_address(Walk().first); }
   void push_back(TSourceToken* Token) { TBase::push_back(Token); }
+  // N entries more, each for a record.
+  void AppendRecordEntries(size_t N) { TBase::resize(TBase::size() + N, nullptr); }
   iterator insert(const_iterator At, TSourceToken* Token) {
     const size_t at = IndexOf(At);
     PrepareChange();

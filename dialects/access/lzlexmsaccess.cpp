@@ -36,11 +36,11 @@ void TLzLexerMsaccess::ScanOperatorRun() {
   ReturnOperatorRun(n, u",()[].;$:+-*/%^<>=", u":@", cOperator);
 }
 
-int32_t TLzLexerMsaccess::TypeToken(TSourceToken& Token, int32_t Code) {
+int32_t TLzLexerMsaccess::TypeText(uint8_t& Type, WideStringView Text, int32_t Code) {
   switch (Code) {
-    case u'[': Token.TokenType = ttOtherChar; return Code;
-    case cVariable: Token.TokenType = ttSubstitutionVariable; return Code;
-    default: return TypeShared(Token, Code);
+    case u'[': Type = ttOtherChar; return Code;
+    case cVariable: Type = ttSubstitutionVariable; return Code;
+    default: return TypeShared(Type, Text, Code);
   }
 }
 

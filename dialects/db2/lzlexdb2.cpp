@@ -24,32 +24,35 @@ void TLzLexerdb2::ScanOperatorRun() {
   ReturnOperatorRun(n, u",()[].;$:+-*/%^<>=", u"&:?", cOperator);
 }
 
-int32_t TLzLexerdb2::TypeToken(TSourceToken& Token, int32_t Code) {
+int32_t TLzLexerdb2::TypeText(uint8_t& Type, WideStringView Text, int32_t Code) {
   switch (Code) {
     case u'@':
       if (DelimiterChar == u'@') {
         // The statement terminator of a DB2 script.
-        Token.TokenType = ttSemicolon;
+        Type = ttSemicolon;
         return u';';
       }
-      Token.TokenType = ttAtSign;
+      Type = ttAtSign;
       return Code;
-    case u'\\':
-      // A backslash outside strings continues the line: it stands for a line
-      // break.
-      Token.TokenType = ttDialectClass53;
-      Token.SetAsText(u"\r\n");
-      return cLineBreak;
-    case cLabel: Token.TokenType = ttIdentifier; return Code;
-    case cOuterJoin: Token.TokenType = ttMultiCharOperator; return Code;
+    case u'\\': return 0;  // its text changes: TypeObject
+    case cLabel: Type = ttIdentifier; return Code;
+    case cOuterJoin: Type = ttMultiCharOperator; return Code;
     case cOperator:
-      if (Token.SourceCode == u"?" && PlaceholderAsIdentifier) {
-        Token.TokenType = ttDialectClass27;
+      if (Text == u"?" && PlaceholderAsIdentifier) {
+        Type = ttDialectClass27;
         return cIdentifier;
       }
-      return TypeShared(Token, Code);
-    default: return TypeShared(Token, Code);
+      return TypeShared(Type, Text, Code);
+    default: return TypeShared(Type, Text, Code);
   }
+}
+
+int32_t TLzLexerdb2::TypeObject(TSourceToken& Token, int32_t /*Code*/) {
+  // A backslash outside strings continues the line: it stands for a line
+  // break.
+  Token.TokenType = ttDialectClass53;
+  Token.SetAsText(u"\r\n");
+  return cLineBreak;
 }
 
 TESSARO_DEFINE_DIALECT_SCANNER(TLzLexerdb2, Db2LexTables::Tables, lzlexdb2::kKeywords,

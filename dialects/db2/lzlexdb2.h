@@ -24,6 +24,8 @@ class TLzLexerdb2 final : public TLzDialectLexer<TLzLexerdb2> {
   // Rule actions from lzlexdb2.l, the operator-run action and the typing of
   // its own tokens.
   TESSARO_DIALECT_SCANNER_MEMBERS;
+  // The typing of the tokens TypeText leaves (their text changes).
+  int32_t TypeObject(TSourceToken& Token, int32_t Code);
 
   int32_t KeywordCode = 0;
 };

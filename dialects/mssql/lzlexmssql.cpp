@@ -160,21 +160,20 @@ void TLzLexerMssql::ScanOperatorRun() {
   ReturnToken(code);
 }
 
-int32_t TLzLexerMssql::TypeToken(TSourceToken& Token, int32_t Code) {
+int32_t TLzLexerMssql::TypeText(uint8_t& Type, WideStringView Text, int32_t Code) {
   switch (Code) {
     case u'&':
     case u'|':
-    case u'~': Token.TokenType = ttAmpersandBarTilde; return Code;
-    case cVariable: Token.TokenType = ttSubstitutionVariable; return Code;
-    case cLabel: Token.TokenType = ttIdentifier; return Code;
-    case cDoubleColon: Token.TokenType = ttMultiCharOperator; return Code;
+    case u'~': Type = ttAmpersandBarTilde; return Code;
+    case cVariable: Type = ttSubstitutionVariable; return Code;
+    case cLabel: Type = ttIdentifier; return Code;
+    case cDoubleColon: Type = ttMultiCharOperator; return Code;
     default:
-      if (Code >= 301 && Token.SourceCode.size() >= 2 && Token.SourceCode[0] == u'@' &&
-          Token.SourceCode[1] == u'@') {
-        Token.TokenType = ttKeyword;  // a global variable
+      if (Code >= 301 && Text.size() >= 2 && Text[0] == u'@' && Text[1] == u'@') {
+        Type = ttKeyword;  // a global variable
         return Code;
       }
-      return TypeShared(Token, Code);
+      return TypeShared(Type, Text, Code);
   }
 }
 

@@ -25,11 +25,11 @@ void TLzLexerMySQL::ScanOperatorRun() {
   ReturnOperatorRun(n, u",()[].;$:+-*/%^<>=", u":@", cOperator);
 }
 
-int32_t TLzLexerMySQL::TypeToken(TSourceToken& Token, int32_t Code) {
+int32_t TLzLexerMySQL::TypeText(uint8_t& Type, WideStringView Text, int32_t Code) {
   switch (Code) {
-    case cVariable: Token.TokenType = ttSubstitutionVariable; return Code;
-    case cLabel: Token.TokenType = ttIdentifier; return Code;
-    default: return TypeShared(Token, Code);
+    case cVariable: Type = ttSubstitutionVariable; return Code;
+    case cLabel: Type = ttIdentifier; return Code;
+    default: return TypeShared(Type, Text, Code);
   }
 }
 

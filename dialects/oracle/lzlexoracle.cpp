@@ -72,30 +72,32 @@ void TLzLexerOracle::ScanOperatorRun() {
   ReturnOperatorRun(n, lzlexoracle::kPunctuation, u".:&", cConcat);
 }
 
-int32_t TLzLexerOracle::TypeToken(TSourceToken& Token, int32_t Code) {
+int32_t TLzLexerOracle::TypeText(uint8_t& Type, WideStringView Text, int32_t Code) {
   switch (Code) {
-    case cConcat: Token.TokenType = ttDialectClass55; return Code;
-    case cOuterJoin: Token.TokenType = ttMultiCharOperator; return Code;
-    case cBindVariable: {
-      // A quoted bind name may span lines: the text drops its CR LF pairs, the
-      // raw text keeps them.
-      Token.TokenType = ttBindVariable;
-      Token.EditLayout().RawText = Token.SourceCode;
-      const WideString& text = Token.Layout().RawText;
-      WideString joined;
-      joined.reserve(text.size());
-      for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') {
-          ++i;
-          continue;
-        }
-        joined.push_back(text[i]);
-      }
-      Token.SourceCode = std::move(joined);
-      return Code;
-    }
-    default: return TypeShared(Token, Code);
+    case cConcat: Type = ttDialectClass55; return Code;
+    case cOuterJoin: Type = ttMultiCharOperator; return Code;
+    case cBindVariable: return 0;  // its text and layout change: TypeObject
+    default: return TypeShared(Type, Text, Code);
   }
+}
+
+int32_t TLzLexerOracle::TypeObject(TSourceToken& Token, int32_t Code) {
+  // A bind variable (the one code TypeText leaves): a quoted bind name may
+  // span lines; the text drops its CR LF pairs, the raw text keeps them.
+  Token.TokenType = ttBindVariable;
+  Token.EditLayout().RawText = Token.SourceCode;
+  const WideString& text = Token.Layout().RawText;
+  WideString joined;
+  joined.reserve(text.size());
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') {
+      ++i;
+      continue;
+    }
+    joined.push_back(text[i]);
+  }
+  Token.SourceCode = std::move(joined);
+  return Code;
 }
 
 TESSARO_DEFINE_DIALECT_SCANNER(TLzLexerOracle, OracleLexTables::Tables, lzlexoracle::kKeywords,

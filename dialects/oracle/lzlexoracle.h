@@ -26,6 +26,8 @@ class TLzLexerOracle final : public TLzDialectLexer<TLzLexerOracle> {
   // Rule actions from lzlexoracle.l, the operator-run action and the typing of
   // its own tokens.
   TESSARO_DIALECT_SCANNER_MEMBERS;
+  // The typing of the tokens TypeText leaves (their text changes).
+  int32_t TypeObject(TSourceToken& Token, int32_t Code);
 
   // One of , ( ) [ ] . ; $ : + - * / % ^ < > = !
   static bool IsPunctuationChar(WideChar Ch);

@@ -221,6 +221,39 @@ TEST(TokenRecords, ScanningIntoAListWritesRecords) {
 }
 
 
+// A scan into a list past the room of one chunk of records: every token a
+// record, each with its own text, type and position, in every dialect.
+TEST(TokenRecords, ScanningPastOneChunkOfRecords) {
+  constexpr int kLines = 10000;  // 9 tokens a line: past the 65,534 records of a chunk
+  WideString text;
+  for (int i = 0; i < kLines; ++i) text += u"select c" + Utf8ToWide(std::to_string(i)) + u" from t;\n";
+  for (const TLzDialectEntry& entry : DialectList()) {
+    SCOPED_TRACE(entry.Folder);
+    std::unique_ptr<TLzCustomLexer> lexer = entry.Dialect->CreateLexer();
+    TSourceTokenList list(true);
+    ASSERT_EQ(ScanTextToTokenList(*lexer, text, list), kLines * 9);
+    for (size_t i = 0; i < list.Items.size(); ++i) ASSERT_EQ(list.Items.Entry(i), nullptr) << i;
+    for (int line = 0; line < kLines; ++line) {
+      const WideString name = u"c" + Utf8ToWide(std::to_string(line));
+      const int n = static_cast<int>(name.size());
+      const struct {
+        WideString Text;
+        uint8_t Type;
+        int32_t Column;
+      } expected[] = {{u"select", ttKeyword, 1},         {u" ", ttWhiteSpace, 7},     {name, ttIdentifier, 8},
+                      {u" ", ttWhiteSpace, 8 + n},        {u"from", ttKeyword, 9 + n}, {u" ", ttWhiteSpace, 13 + n},
+                      {u"t", ttIdentifier, 14 + n},       {u";", ttSemicolon, 15 + n}, {u"\n", ttReturn, 16 + n}};
+      for (int k = 0; k < 9; ++k) {
+        const TSourceToken* t = list.GetSourceTokens(line * 9 + k);
+        ASSERT_EQ(t->SourceCode.View(), expected[k].Text) << line << " " << k;
+        ASSERT_EQ(t->TokenType, expected[k].Type) << line << " " << k;
+        ASSERT_EQ(t->XPosition, line + 1) << line << " " << k;
+        ASSERT_EQ(t->YPosition, expected[k].Column) << line << " " << k;
+      }
+    }
+  }
+}
+
 // What AddScanned keeps of a scanned token: a record while the token holds
 // only what a scanner sets and its text is a span of a kept text; the token
 // itself (its fields moved into a new object) for anything more. Either way

@@ -738,7 +738,7 @@ def c_array(type_name, name, values, per_line=16):
     return lines
 
 
-# Rule kinds of TLzLexTables::RuleKind.
+# Rule kinds (TLzRuleKind in core/lzlexlib.h).
 RULE_ACTION, RULE_CODE, RULE_FIRST_CHAR, RULE_WORD, RULE_LINE_COMMENT = 0, 1, 2, 3, 4
 
 
@@ -848,7 +848,7 @@ def generate(spec, auto, source_path, out_dir, stem):
     # loop adds the state to it to find the entry.
     c.extend(c_array('uint32_t', 'kClassBase', [k * n for k in auto.class_of], 16))
     # What the scanner may do in place of a rule's action when it matches the
-    # rule in place (see TLzLexTables::RuleKind): actions of one of the plain
+    # rule in place (see TLzRuleKind): actions of one of the plain
     # forms below are understood, every other action runs as written.
     kinds = [0] * (spec.rules[-1].number + 1)
     codes = ['0'] * (spec.rules[-1].number + 1)
@@ -862,11 +862,9 @@ def generate(spec, auto, source_path, out_dir, stem):
                 continue
         kinds[rule.number] = kind
         codes[rule.number] = code
-    c.extend(c_array('uint8_t', 'kRuleKind', kinds, 32))
-    # Per state: its lowest rule (0: none), and whether a match ending there
-    # can hold a line break (some path from a start state to it takes CR or LF).
-    c.extend(c_array('int32_t', 'kStateRule', [auto.accepts[s][0] if auto.accepts[s] else 0
-                                               for s in range(n)], 16))
+    # Per state: what a match ending there does in place (the kind and code
+    # of its lowest rule; none when it ends no rule), and whether the match can
+    # hold a line break (some path from a start state to it takes CR or LF).
     break_classes = [k for k in range(nclass) if 10 in auto.classes[k] or 13 in auto.classes[k]]
     holds_break = [False] * n
     pending = [auto.trans[s][k] for s in range(n) for k in break_classes if auto.trans[s][k] >= 0]
@@ -876,8 +874,11 @@ def generate(spec, auto, source_path, out_dir, stem):
             continue
         holds_break[t] = True
         pending.extend(u for u in auto.trans[t] if u >= 0 and not holds_break[u])
-    c.extend(c_array('uint8_t', 'kStateHoldsBreak', [1 if b else 0 for b in holds_break], 32))
-    c.extend(c_array('int32_t', 'kRuleCode', codes, 4))
+    c.append('const TLzStateAccept kStateAccept[%d] = {' % n)
+    for s in range(n):
+        rule = auto.accepts[s][0] if auto.accepts[s] else 0
+        c.append('  {%s, %d, %d},' % (codes[rule], kinds[rule], 1 if holds_break[s] else 0))
+    c.append('};')
     c.append('}  // namespace')
     c.append('')
     c.append('const TLzLexTables Tables = {')
@@ -886,7 +887,7 @@ def generate(spec, auto, source_path, out_dir, stem):
     c.append('  kMarkList, %d, kMatchList, %d, kTransitions, %d,' %
              (len(mark_list) - 1, len(match_list) - 1, len(records)))
     c.append('  kCharClass, kNext, kStateFlags, kClassBase,')
-    c.append('  kRuleKind, kRuleCode, kStateRule, kStateHoldsBreak,')
+    c.append('  kStateAccept,')
     c.append('};')
     c.append('')
     c.append('}  // namespace %s' % ns)
