@@ -97,7 +97,9 @@ TEST(SourceToken, LayoutAndLinksMadeOnFirstUse) {
       d.Set(t);
       EXPECT_TRUE(c.IsSet(t)) << c.Name << " then " << d.Name;
       EXPECT_TRUE(d.IsSet(t)) << c.Name << " then " << d.Name;
-      if (linked != nullptr) EXPECT_EQ(t.FindLinkedTokens(), linked) << c.Name << " then " << d.Name;
+      if (linked != nullptr) {
+        EXPECT_EQ(t.FindLinkedTokens(), linked) << c.Name << " then " << d.Name;
+      }
     }
   // Clearing links of a token without a record makes none.
   TSourceToken plain;
