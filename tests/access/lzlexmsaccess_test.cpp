@@ -97,6 +97,9 @@ TEST(AccessScanner, MoreRules) {
       // An operator run holding "*/" closes one level of a nested comment.
       {u"/* /* a +*/ b */", {{u"/* /* a +*/ b */", 257, 4}}},
       {u"/* ** */", {{u"/* ** */", 257, 4}}},
+      // A date inside a comment, closed or not, stays comment text.
+      {u"/* from #1/1/2003# */", {{u"/* from #1/1/2003# */", 257, 4}}},
+      {u"/*#/0#", {{u"/*#/0#", 257, 4}}},
       {u"'a\nb'", {{u"'a\nb'", 262, 7}}},
       {u"'\\ab'", {{u"'\\ab'", 262, 7}}},
       {u"'N'", {{u"'N'", 262, 7}}},
