@@ -427,22 +427,32 @@ TEST_F(PrettyPrintTest, FormattedFileIsWrittenInThePageOfItsInput) {
   SetDefaultAnsiCodePage(saved);
 }
 
-TEST_F(PrettyPrintTest, FormatCheckNamesTheFirstLostToken) {
-  struct Case { const char16_t* Formatted; int Result; const char* Detail; } cases[] = {
-      {u"select a\r\nfrom t\r\nwhere  y = 1", 0, ""},
-      {u"select a\r\nfrom t\r\nwhere  = 1", -1, "(3,7)y"},
-      {u"select a from t where y = 1 extra", -1, "(1,29)extra"},
-      {u"", -1, "formatted sql text is empty"},
-  };
-  for (const Case& c : cases) {
+// Parses Input, puts each case's text in as the formatted text and checks what
+// the format check returns and names.
+struct FormatCheckCase {
+  const char16_t* Formatted;
+  int Result;
+  const char* Detail;
+};
+void ExpectFormatChecks(const char16_t* Input, std::initializer_list<FormatCheckCase> Cases) {
+  for (const FormatCheckCase& c : Cases) {
     TOpenDriver d;
-    d.SetSqlText(u"select a\r\nfrom t\r\nwhere y = 1");
+    d.SetSqlText(Input);
     d.Parse();
     d.FFormattedSqlText.SetText(c.Formatted);
     WideString detail;
     EXPECT_EQ(d.CheckFormattedText(detail), c.Result) << U8(c.Formatted);
-    EXPECT_EQ(U8(detail), c.Detail);
+    EXPECT_EQ(U8(detail), c.Detail) << U8(c.Formatted);
   }
+}
+
+TEST_F(PrettyPrintTest, FormatCheckNamesTheFirstLostToken) {
+  ExpectFormatChecks(u"select a\r\nfrom t\r\nwhere y = 1", {
+      {u"select a\r\nfrom t\r\nwhere  y = 1", 0, ""},
+      {u"select a\r\nfrom t\r\nwhere  = 1", -1, "(3,7)y"},
+      {u"select a from t where y = 1 extra", -1, "(1,29)extra"},
+      {u"", -1, "formatted sql text is empty"},
+  });
   GlobalFmtOpt->expr_remove_redundant_brackets = true;
   TOpenDriver skip;
   skip.SetSqlText(u"select a");
@@ -454,7 +464,7 @@ TEST_F(PrettyPrintTest, FormatCheckNamesTheFirstLostToken) {
 // Tokens compare as texts whose letters may differ in case and whose blanks
 // may differ: no other difference passes, whether the texts have one length or not.
 TEST_F(PrettyPrintTest, FormatCheckComparesTokenTextsByCaseAndBlanks) {
-  struct Case { const char16_t* Formatted; int Result; const char* Detail; } cases[] = {
+  ExpectFormatChecks(u"select 'a@b\u00E4' /* x  y */ from t", {
       {u"SELECT 'a@b\u00E4' /* x  y */ FROM T", 0, ""},
       {u"select 'A@B\u00C4' /* x y */ from t", 0, ""},
       {u"select 'a@b\u00E4' /*x  y*/ from t", 0, ""},
@@ -462,38 +472,20 @@ TEST_F(PrettyPrintTest, FormatCheckComparesTokenTextsByCaseAndBlanks) {
       {u"select 'a@b\u00E5' /* x  y */ from t", -1, "(1,8)'a@b\u00E4'"},
       {u"select 'a@b\u00E4' /* x  z */ from t", -1, "(1,15)/* x  y */"},
       {u"select 'a@b\u00E4' /* x  y */ from tt", -1, "(1,31)t"},
-  };
-  for (const Case& c : cases) {
-    TOpenDriver d;
-    d.SetSqlText(u"select 'a@b\u00E4' /* x  y */ from t");
-    d.Parse();
-    d.FFormattedSqlText.SetText(c.Formatted);
-    WideString detail;
-    EXPECT_EQ(d.CheckFormattedText(detail), c.Result) << U8(c.Formatted);
-    EXPECT_EQ(U8(detail), c.Detail) << U8(c.Formatted);
-  }
+  });
 }
 
 // Semicolons outside statements may be left out, but a kept empty statement may not,
 // and a semicolon the input does not have is still reported.
 TEST_F(PrettyPrintTest, FormatCheckOfSemicolonsOutsideStatements) {
-  struct Case { const char16_t* Formatted; int Result; const char* Detail; } cases[] = {
+  ExpectFormatChecks(u";;select a from t", {
       {u";SELECT a FROM t", 0, ""},
       {u";;SELECT a FROM t", 0, ""},
       {u"SELECT a FROM t", -1, "(1,2);"},
       {u";;;SELECT a FROM t", -1, "(1,3)select"},
       {u";SELECT a FROM t;", -1, "(1,17);"},
       {u";SELECT ; a FROM t", -1, "(1,10)a"},
-  };
-  for (const Case& c : cases) {
-    TOpenDriver d;
-    d.SetSqlText(u";;select a from t");
-    d.Parse();
-    d.FFormattedSqlText.SetText(c.Formatted);
-    WideString detail;
-    EXPECT_EQ(d.CheckFormattedText(detail), c.Result) << U8(c.Formatted);
-    EXPECT_EQ(U8(detail), c.Detail) << U8(c.Formatted);
-  }
+  });
 }
 
 // A line comment that opens the script ends its line, also where the line break after
