@@ -152,9 +152,12 @@ void FreeRecord(R* Record) noexcept {
 }
 }  // namespace
 
-TSourceToken::TLinks& TSourceToken::MakeLinks() {
-  if (FRecords == 0) {
-    TLinks* links = NewRecord<TLinks>(this);
+TSourceToken::TLinksRecord& TSourceToken::MakeLinks() {
+  const uintptr_t kind = FRecords & kRecordKinds;
+  if (kind != kLayoutOnly) {
+    // The first record (an owner node held alone moves into it).
+    TLinksRecord* links = NewRecord<TLinksRecord>(this);
+    if (kind == kOwnerOnly) links->OwnerNode = Records<TLz_Node>();
     FRecords = reinterpret_cast<uintptr_t>(links) | kLinksOnly;
     return *links;
   }
@@ -173,9 +176,13 @@ TSourceToken::TLayout& TSourceToken::MakeLayout() {
     return *layout;
   }
   TBoth* both = NewRecord<TBoth>(this);
-  TLinks* links = Records<TLinks>();
-  both->Links = std::move(*links);
-  FreeRecord(links);
+  if ((FRecords & kRecordKinds) == kOwnerOnly) {
+    both->Links.OwnerNode = Records<TLz_Node>();
+  } else {
+    TLinksRecord* links = Records<TLinksRecord>();
+    both->Links = std::move(*links);
+    FreeRecord(links);
+  }
   FRecords = reinterpret_cast<uintptr_t>(both) | kBoth;
   return both->Layout;
 }
@@ -183,7 +190,7 @@ TSourceToken::TLayout& TSourceToken::MakeLayout() {
 void TSourceToken::FreeMadeRecords() noexcept {
   switch (FRecords & kRecordKinds) {
     case kLinksOnly:
-      FreeRecord(Records<TLinks>());
+      FreeRecord(Records<TLinksRecord>());
       break;
     case kLayoutOnly:
       FreeRecord(Records<TLayout>());

@@ -647,14 +647,15 @@ class TSourceToken : public TLzVisitedAbs {
   // of their own, made when the first of them is written. A parse writes
   // them on a few tokens of each statement; formatting writes the layout
   // record below on nearly every token: each record is made only for the
-  // tokens that need it.
+  // tokens that need it. The node a name's token belongs to (GetOwnerNode),
+  // which the parser sets on every name, is kept beside these: while it is
+  // all the token has, no record is made for it.
   struct TLinks {
     uint16_t Flags = 0;  // tf* bits, set by the grammar on a few function names
     TSourceToken* LinkTarget = nullptr;
     TSourceToken* LastLinkedColumn = nullptr;
     TSourceToken* DeclarationToken = nullptr;
     TCustomSqlStatement* SubqueryStatement = nullptr;
-    TLz_Node* OwnerNode = nullptr;
     std::unique_ptr<TSourceTokenList> LinkedTokens;  // not owning its tokens
   };
   // The layout marks and the raw text that only the layout and automation
@@ -683,7 +684,9 @@ class TSourceToken : public TLzVisitedAbs {
   // The records for reading (the defaults while none was made).
   const TLinks& Links() const {
     const uintptr_t kind = FRecords & kRecordKinds;
-    return kind == kLinksOnly ? *Records<TLinks>() : kind == kBoth ? Records<TBoth>()->Links : DefaultLinks;
+    return kind == kLinksOnly ? Records<TLinksRecord>()->Links
+           : kind == kBoth    ? Records<TBoth>()->Links.Links
+                              : DefaultLinks;
   }
   const TLayout& Layout() const {
     const uintptr_t kind = FRecords & kRecordKinds;
@@ -691,12 +694,7 @@ class TSourceToken : public TLzVisitedAbs {
   }
   // The records for writing, made on first use. A reference to one stays
   // valid until the other one is first made for the token.
-  TLinks& EditLinks() {
-    const uintptr_t kind = FRecords & kRecordKinds;
-    if (kind == kLinksOnly) [[likely]]
-      return *Records<TLinks>();
-    return kind == kBoth ? Records<TBoth>()->Links : MakeLinks();
-  }
+  TLinks& EditLinks() { return EditLinksRecord().Links; }
   TLayout& EditLayout() {
     if (tLayoutEdits != nullptr) tLayoutEdits->Note(this);
     const uintptr_t kind = FRecords & kRecordKinds;
@@ -704,7 +702,7 @@ class TSourceToken : public TLzVisitedAbs {
       return *Records<TLayout>();
     return kind == kBoth ? Records<TBoth>()->Layout : MakeLayout();
   }
-  // The token has a record of either kind.
+  // The token has a record of either kind (or its owner node).
   bool HasLayout() const { return FRecords != 0; }
   // The token has the record of links / of layout marks.
   bool HasLinks() const { return (FRecords & kLinksOnly) != 0; }
@@ -736,7 +734,13 @@ class TSourceToken : public TLzVisitedAbs {
   TSourceToken* GetLastLinkedColumn() const { return Links().LastLinkedColumn; }
   TSourceToken* GetDeclarationToken() const { return Links().DeclarationToken; }
   TCustomSqlStatement* GetSubqueryStatement() const { return Links().SubqueryStatement; }
-  TLz_Node* GetOwnerNode() const { return Links().OwnerNode; }
+  TLz_Node* GetOwnerNode() const {
+    const uintptr_t kind = FRecords & kRecordKinds;
+    return kind == kOwnerOnly  ? Records<TLz_Node>()
+           : kind == kLinksOnly ? Records<TLinksRecord>()->OwnerNode
+           : kind == kBoth      ? Records<TBoth>()->Links.OwnerNode
+                                : nullptr;
+  }
   TLz_Node* GetLayoutNode() const { return Layout().LayoutNode; }
   // Clearing a link of a token without a record makes none.
   void SetLastLinkedColumn(TSourceToken* Token) {
@@ -749,7 +753,10 @@ class TSourceToken : public TLzVisitedAbs {
     if (Statement != nullptr || HasLinks()) EditLinks().SubqueryStatement = Statement;
   }
   void SetOwnerNode(TLz_Node* Node) {
-    if (Node != nullptr || HasLinks()) EditLinks().OwnerNode = Node;
+    if (FRecords == 0 || (FRecords & kRecordKinds) == kOwnerOnly) [[likely]]
+      FRecords = Node != nullptr ? reinterpret_cast<uintptr_t>(Node) | kOwnerOnly : 0;
+    else if (Node != nullptr || HasLinks())
+      EditLinksRecord().OwnerNode = Node;
   }
   void SetLayoutNode(TLz_Node* Node) {
     if (Node != nullptr || HasLayoutMarks()) EditLayout().LayoutNode = Node;
@@ -809,13 +816,20 @@ class TSourceToken : public TLzVisitedAbs {
 
  private:
   // Both records in one piece, for a token given both.
-  struct TBoth {
+  // The links record: the links and the owner node.
+  struct TLinksRecord {
     TLinks Links;
+    TLz_Node* OwnerNode = nullptr;
+  };
+  struct TBoth {
+    TLinksRecord Links;
     TLayout Layout;
   };
-  // The records: the address of a TLinks, a TLayout or a TBoth (made next to
-  // the token; nil for none) with their kind in the low bits.
-  static constexpr uintptr_t kLinksOnly = 1, kLayoutOnly = 2, kBoth = 3, kRecordKinds = 3;
+  // The records: the address of a TLinksRecord, a TLayout or a TBoth (made
+  // next to the token), or of the owner node while the token has nothing
+  // else (nil: none), with their kind in the low bits (records and nodes
+  // lie at multiples of 8 bytes).
+  static constexpr uintptr_t kLinksOnly = 1, kLayoutOnly = 2, kBoth = 3, kOwnerOnly = 4, kRecordKinds = 7;
   uintptr_t FRecords = 0;
   template <class R>
   R* Records() const {
@@ -823,8 +837,14 @@ class TSourceToken : public TLzVisitedAbs {
   }
   // Make the record asked for (the token had not got it): the first one of
   // the token, or both in one piece that takes over the one there was.
-  TLinks& MakeLinks();
+  TLinksRecord& MakeLinks();
   TLayout& MakeLayout();
+  TLinksRecord& EditLinksRecord() {
+    const uintptr_t kind = FRecords & kRecordKinds;
+    if (kind == kLinksOnly) [[likely]]
+      return *Records<TLinksRecord>();
+    return kind == kBoth ? Records<TBoth>()->Links : MakeLinks();
+  }
   // Frees the records (a token's destructor, or a scanned token cleared).
   void FreeRecords() noexcept {
     if (FRecords != 0) [[unlikely]]
