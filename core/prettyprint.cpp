@@ -619,7 +619,7 @@ class TFormattedTextCheck {
   // A semicolon where no statement was open (";select ...", ";;") belongs to
   // no statement: the output may leave it out.
   static bool MayBeLeftOut(const TSourceToken* T) {
-    return T->OwnerStatement == nullptr && T->TokenType >= ttSemicolon && T->TokenType <= ttSemicolonRetyped2;
+    return T->TokenType >= ttSemicolon && T->TokenType <= ttSemicolonRetyped2 && T->GetOwnerStatement() == nullptr;
   }
 
   // The next input token to compare; nil after the last.

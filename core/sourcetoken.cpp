@@ -152,36 +152,111 @@ void FreeRecord(R* Record) noexcept {
 }
 }  // namespace
 
+TSourceToken::TOwners TSourceToken::Owners() const {
+  switch (FRecords & kRecordKinds) {
+    case kLinksOnly:
+      return Records<TLinksRecord>()->Owners;
+    case kLayoutOnly:
+      return {Records<TLayoutRecord>()->OwnerStatement, nullptr};
+    case kBoth:
+      return Records<TBoth>()->Links.Owners;
+    case kNodeOnly:
+      return {nullptr, Records<TLz_Node>()};
+    case kStatementOnly:
+      return {Records<TCustomSqlStatement>(), nullptr};
+    case kOwnersOnly:
+      return *Records<TOwners>();
+    default:
+      return {};
+  }
+}
+
+TLz_Node* TSourceToken::GetOwnerNode() const { return Owners().Node; }
+
+TCustomSqlStatement* TSourceToken::GetOwnerStatement() const { return Owners().Statement; }
+
+void TSourceToken::SetOwnerNodeSlow(TLz_Node* Node) {
+  switch (FRecords & kRecordKinds) {
+    case kLinksOnly:
+    case kBoth:
+      EditLinksRecord().Owners.Node = Node;
+      return;
+    case kOwnersOnly:
+      Records<TOwners>()->Node = Node;
+      return;
+    default:
+      // An owner statement alone, or a layout record: a record that holds both.
+      if (Node == nullptr) return;
+      if ((FRecords & kRecordKinds) == kLayoutOnly) {
+        EditLinksRecord().Owners.Node = Node;
+        return;
+      }
+      TOwners* owners = NewRecord<TOwners>(this);
+      *owners = {Records<TCustomSqlStatement>(), Node};
+      FRecords = reinterpret_cast<uintptr_t>(owners) | kOwnersOnly;
+      return;
+  }
+}
+
+void TSourceToken::SetOwnerStatementSlow(TCustomSqlStatement* Statement) {
+  switch (FRecords & kRecordKinds) {
+    case kLinksOnly:
+    case kBoth:
+      EditLinksRecord().Owners.Statement = Statement;
+      return;
+    case kLayoutOnly:
+      Records<TLayoutRecord>()->OwnerStatement = Statement;
+      return;
+    case kOwnersOnly:
+      Records<TOwners>()->Statement = Statement;
+      return;
+    default: {
+      // An owner node alone: a record that holds both.
+      if (Statement == nullptr) return;
+      TOwners* owners = NewRecord<TOwners>(this);
+      *owners = {Statement, Records<TLz_Node>()};
+      FRecords = reinterpret_cast<uintptr_t>(owners) | kOwnersOnly;
+      return;
+    }
+  }
+}
+
 TSourceToken::TLinksRecord& TSourceToken::MakeLinks() {
   const uintptr_t kind = FRecords & kRecordKinds;
   if (kind != kLayoutOnly) {
-    // The first record (an owner node held alone moves into it).
+    // The first record (the owners held without one move into it).
     TLinksRecord* links = NewRecord<TLinksRecord>(this);
-    if (kind == kOwnerOnly) links->OwnerNode = Records<TLz_Node>();
+    links->Owners = Owners();
+    if (kind == kOwnersOnly) FreeRecord(Records<TOwners>());
     FRecords = reinterpret_cast<uintptr_t>(links) | kLinksOnly;
     return *links;
   }
   TBoth* both = NewRecord<TBoth>(this);
-  TLayout* layout = Records<TLayout>();
-  both->Layout = std::move(*layout);
+  TLayoutRecord* layout = Records<TLayoutRecord>();
+  both->Layout = std::move(layout->Layout);
+  both->Links.Owners.Statement = layout->OwnerStatement;
   FreeRecord(layout);
   FRecords = reinterpret_cast<uintptr_t>(both) | kBoth;
   return both->Links;
 }
 
 TSourceToken::TLayout& TSourceToken::MakeLayout() {
-  if (FRecords == 0) {
-    TLayout* layout = NewRecord<TLayout>(this);
+  const uintptr_t kind = FRecords & kRecordKinds;
+  if (kind == 0 || kind == kStatementOnly) {
+    TLayoutRecord* layout = NewRecord<TLayoutRecord>(this);
+    layout->OwnerStatement = Records<TCustomSqlStatement>();
     FRecords = reinterpret_cast<uintptr_t>(layout) | kLayoutOnly;
-    return *layout;
+    return layout->Layout;
   }
   TBoth* both = NewRecord<TBoth>(this);
-  if ((FRecords & kRecordKinds) == kOwnerOnly) {
-    both->Links.OwnerNode = Records<TLz_Node>();
-  } else {
+  if (kind == kLinksOnly) {
     TLinksRecord* links = Records<TLinksRecord>();
     both->Links = std::move(*links);
     FreeRecord(links);
+  } else {
+    // An owner node, with or without an owner statement.
+    both->Links.Owners = Owners();
+    if (kind == kOwnersOnly) FreeRecord(Records<TOwners>());
   }
   FRecords = reinterpret_cast<uintptr_t>(both) | kBoth;
   return both->Layout;
@@ -193,10 +268,13 @@ void TSourceToken::FreeMadeRecords() noexcept {
       FreeRecord(Records<TLinksRecord>());
       break;
     case kLayoutOnly:
-      FreeRecord(Records<TLayout>());
+      FreeRecord(Records<TLayoutRecord>());
       break;
     case kBoth:
       FreeRecord(Records<TBoth>());
+      break;
+    case kOwnersOnly:
+      FreeRecord(Records<TOwners>());
       break;
     default:
       break;
@@ -418,7 +496,6 @@ void TSourceToken::TakeScanned(TSourceToken& From) {
   Vendor = From.Vendor;
   SqlPlusLine = From.SqlPlusLine;
   Container = From.Container;
-  OwnerStatement = From.OwnerStatement;
   XPosition = From.XPosition;
   YPosition = From.YPosition;
   // A record made next to the scanning token moves with it: wherever it
@@ -729,7 +806,7 @@ void TSourceTokenList::EndScannedSlow(TSourceToken& Scanned, bool Breaks) {
   const bool lone = breaks && sourcetoken_cpp::HasLoneBreak(text.View());
   const bool plain = kept == nullptr && !text.HasOwnCopy() && !Scanned.HasLayout() &&
                      Scanned.HasNoTies() && Scanned.DBObjType == 0 && Scanned.ClauseKind == 0 &&
-                     !Scanned.SqlPlusLine && Scanned.OwnerStatement == nullptr &&
+                     !Scanned.SqlPlusLine &&
                      (listed || (Scanned.Container == nullptr && Scanned.ListIndex == -1)) &&
                      text.size() <= UINT32_MAX && (!breaks || sourcetoken_cpp::AllBreaks(text.View()));
   // BeginScanned appended the record of the scanned token last.

@@ -647,9 +647,10 @@ class TSourceToken : public TLzVisitedAbs {
   // of their own, made when the first of them is written. A parse writes
   // them on a few tokens of each statement; formatting writes the layout
   // record below on nearly every token: each record is made only for the
-  // tokens that need it. The node a name's token belongs to (GetOwnerNode),
-  // which the parser sets on every name, is kept beside these: while it is
-  // all the token has, no record is made for it.
+  // tokens that need it. The statement a split gave the token to and the
+  // node a name's token belongs to (GetOwnerStatement, GetOwnerNode) are kept
+  // beside these: while one of them is all the token has, it is held in the
+  // token's record word with no record made.
   struct TLinks {
     uint16_t Flags = 0;  // tf* bits, set by the grammar on a few function names
     TSourceToken* LinkTarget = nullptr;
@@ -690,7 +691,9 @@ class TSourceToken : public TLzVisitedAbs {
   }
   const TLayout& Layout() const {
     const uintptr_t kind = FRecords & kRecordKinds;
-    return kind == kLayoutOnly ? *Records<TLayout>() : kind == kBoth ? Records<TBoth>()->Layout : DefaultLayout;
+    return kind == kLayoutOnly ? Records<TLayoutRecord>()->Layout
+           : kind == kBoth     ? Records<TBoth>()->Layout
+                               : DefaultLayout;
   }
   // The records for writing, made on first use. A reference to one stays
   // valid until the other one is first made for the token.
@@ -699,14 +702,20 @@ class TSourceToken : public TLzVisitedAbs {
     if (tLayoutEdits != nullptr) tLayoutEdits->Note(this);
     const uintptr_t kind = FRecords & kRecordKinds;
     if (kind == kLayoutOnly) [[likely]]
-      return *Records<TLayout>();
+      return Records<TLayoutRecord>()->Layout;
     return kind == kBoth ? Records<TBoth>()->Layout : MakeLayout();
   }
-  // The token has a record of either kind (or its owner node).
+  // The token has a record of either kind, an owner statement or an owner node.
   bool HasLayout() const { return FRecords != 0; }
   // The token has the record of links / of layout marks.
-  bool HasLinks() const { return (FRecords & kLinksOnly) != 0; }
-  bool HasLayoutMarks() const { return (FRecords & kLayoutOnly) != 0; }
+  bool HasLinks() const {
+    const uintptr_t kind = FRecords & kRecordKinds;
+    return kind == kLinksOnly || kind == kBoth;
+  }
+  bool HasLayoutMarks() const {
+    const uintptr_t kind = FRecords & kRecordKinds;
+    return kind == kLayoutOnly || kind == kBoth;
+  }
   // Holds nothing a destructor must free or undo (no ties; texts that are
   // spans of the scanned input or copies its run's arena keeps; a
   // linked-token list that needs no destructor either): an owning list may
@@ -734,13 +743,9 @@ class TSourceToken : public TLzVisitedAbs {
   TSourceToken* GetLastLinkedColumn() const { return Links().LastLinkedColumn; }
   TSourceToken* GetDeclarationToken() const { return Links().DeclarationToken; }
   TCustomSqlStatement* GetSubqueryStatement() const { return Links().SubqueryStatement; }
-  TLz_Node* GetOwnerNode() const {
-    const uintptr_t kind = FRecords & kRecordKinds;
-    return kind == kOwnerOnly  ? Records<TLz_Node>()
-           : kind == kLinksOnly ? Records<TLinksRecord>()->OwnerNode
-           : kind == kBoth      ? Records<TBoth>()->Links.OwnerNode
-                                : nullptr;
-  }
+  TLz_Node* GetOwnerNode() const;
+  // The statement a split gave the token to (nil: none).
+  TCustomSqlStatement* GetOwnerStatement() const;
   TLz_Node* GetLayoutNode() const { return Layout().LayoutNode; }
   // Clearing a link of a token without a record makes none.
   void SetLastLinkedColumn(TSourceToken* Token) {
@@ -753,10 +758,16 @@ class TSourceToken : public TLzVisitedAbs {
     if (Statement != nullptr || HasLinks()) EditLinks().SubqueryStatement = Statement;
   }
   void SetOwnerNode(TLz_Node* Node) {
-    if (FRecords == 0 || (FRecords & kRecordKinds) == kOwnerOnly) [[likely]]
-      FRecords = Node != nullptr ? reinterpret_cast<uintptr_t>(Node) | kOwnerOnly : 0;
-    else if (Node != nullptr || HasLinks())
-      EditLinksRecord().OwnerNode = Node;
+    if (FRecords == 0 || (FRecords & kRecordKinds) == kNodeOnly) [[likely]]
+      FRecords = Node != nullptr ? reinterpret_cast<uintptr_t>(Node) | kNodeOnly : 0;
+    else
+      SetOwnerNodeSlow(Node);
+  }
+  void SetOwnerStatement(TCustomSqlStatement* Statement) {
+    if (FRecords == 0 || (FRecords & kRecordKinds) == kStatementOnly) [[likely]]
+      FRecords = Statement != nullptr ? reinterpret_cast<uintptr_t>(Statement) | kStatementOnly : 0;
+    else
+      SetOwnerStatementSlow(Statement);
   }
   void SetLayoutNode(TLz_Node* Node) {
     if (Node != nullptr || HasLayoutMarks()) EditLayout().LayoutNode = Node;
@@ -792,7 +803,6 @@ class TSourceToken : public TLzVisitedAbs {
     Vendor = 0;
     SqlPlusLine = false;
     Container = nullptr;
-    OwnerStatement = nullptr;
     XPosition = -1;
     YPosition = -1;
     FreeRecords();
@@ -803,7 +813,7 @@ class TSourceToken : public TLzVisitedAbs {
                               uint8_t CodeSourceByte, uint8_t CommentStyleByte,
                               int32_t XPosition, int32_t YPosition);
 
-  // Fields are placed so that a token packs tightly (80 bytes): the bytes
+  // Fields are placed so that a token packs tightly (72 bytes): the bytes
   // and two integers into the padding after the base class, two more bytes
   // into the tail of SourceCode. The scanner makes one per token.
   uint8_t TokenType = ttNotClassified;
@@ -815,21 +825,34 @@ class TSourceToken : public TLzVisitedAbs {
   int32_t TokenCode = 0;
 
  private:
-  // Both records in one piece, for a token given both.
-  // The links record: the links and the owner node.
+  // The owner statement and the owner node, in a record of their own when
+  // the token has both and nothing else.
+  struct TOwners {
+    TCustomSqlStatement* Statement = nullptr;
+    TLz_Node* Node = nullptr;
+  };
+  // The links record holds the owners too.
   struct TLinksRecord {
     TLinks Links;
-    TLz_Node* OwnerNode = nullptr;
+    TOwners Owners;
   };
+  // The layout record holds the owner statement (a token given an owner node
+  // as well has both records).
+  struct TLayoutRecord {
+    TLayout Layout;
+    TCustomSqlStatement* OwnerStatement = nullptr;
+  };
+  // Both records in one piece, for a token given both.
   struct TBoth {
     TLinksRecord Links;
     TLayout Layout;
   };
-  // The records: the address of a TLinksRecord, a TLayout or a TBoth (made
-  // next to the token), or of the owner node while the token has nothing
-  // else (nil: none), with their kind in the low bits (records and nodes
-  // lie at multiples of 8 bytes).
-  static constexpr uintptr_t kLinksOnly = 1, kLayoutOnly = 2, kBoth = 3, kOwnerOnly = 4, kRecordKinds = 7;
+  // The records: the address of a TLinksRecord, a TLayoutRecord, a TBoth or
+  // a TOwners (made next to the token), or the owner statement or owner node
+  // alone (nil: none), with their kind in the low bits (records, statements
+  // and nodes lie at multiples of 8 bytes).
+  static constexpr uintptr_t kLinksOnly = 1, kLayoutOnly = 2, kBoth = 3, kNodeOnly = 4, kStatementOnly = 5,
+                             kOwnersOnly = 6, kRecordKinds = 7;
   uintptr_t FRecords = 0;
   template <class R>
   R* Records() const {
@@ -839,6 +862,10 @@ class TSourceToken : public TLzVisitedAbs {
   // the token, or both in one piece that takes over the one there was.
   TLinksRecord& MakeLinks();
   TLayout& MakeLayout();
+  // The owners the record word holds (the defaults when none).
+  TOwners Owners() const;
+  void SetOwnerNodeSlow(TLz_Node* Node);
+  void SetOwnerStatementSlow(TCustomSqlStatement* Statement);
   TLinksRecord& EditLinksRecord() {
     const uintptr_t kind = FRecords & kRecordKinds;
     if (kind == kLinksOnly) [[likely]]
@@ -860,7 +887,6 @@ class TSourceToken : public TLzVisitedAbs {
   uint8_t Vendor = 0;
   bool SqlPlusLine = false;
   TSourceTokenList* Container = nullptr;
-  TCustomSqlStatement* OwnerStatement = nullptr;
   int32_t XPosition = -1;
   int32_t YPosition = -1;
 };
@@ -907,7 +933,7 @@ inline void TSourceTokenList::EndScanned(TSourceToken& Scanned, bool Breaks) {
   if (Scanned.TokenType != ttReturn && Items.Entry(index) == &Scanned && Scanned.Container == this &&
       Scanned.ListIndex == static_cast<int32_t>(index) && !Scanned.SourceCode.HasOwnCopy() &&
       !Scanned.HasLayout() && Scanned.HasNoTies() && Scanned.DBObjType == 0 && Scanned.ClauseKind == 0 &&
-      !Scanned.SqlPlusLine && Scanned.OwnerStatement == nullptr) [[likely]] {
+      !Scanned.SqlPlusLine) [[likely]] {
     records.Scanning = nullptr;
     TLzTokenRecord& r = records.Last();
     WriteScannedRecord(r, Scanned, Scanned.SourceCode.SpanData(), Scanned.SourceCode.SpanSize());
@@ -939,7 +965,7 @@ inline bool TSourceTokenList::AddScannedRecord(TSourceToken& Scanned) {
     return false;
   if (Scanned.SourceCode.HasOwnCopy() || Scanned.HasLayout() || !Scanned.HasNoTies() ||
       Scanned.DBObjType != 0 || Scanned.ClauseKind != 0 || Scanned.SqlPlusLine ||
-      Scanned.OwnerStatement != nullptr || Scanned.Container != nullptr || Scanned.ListIndex != -1)
+      Scanned.Container != nullptr || Scanned.ListIndex != -1)
     return false;
   TLzTokenRecord& r = records->Append();
   WriteScannedRecord(r, Scanned, Scanned.SourceCode.SpanData(), Scanned.SourceCode.SpanSize());

@@ -90,7 +90,7 @@ void TLzDriverStatementModel::AddToList(TCustomSqlStatement* Statement) {
   } catch (...) {
     // No room in the list: the statement goes, and its tokens forget it.
     for (TSourceToken* t : Statement->SourceTokenList.Items)
-      if (t->OwnerStatement == Statement) t->OwnerStatement = nullptr;
+      if (t->GetOwnerStatement() == Statement) t->SetOwnerStatement(nullptr);
     delete Statement;
     throw;
   }

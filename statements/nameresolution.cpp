@@ -173,7 +173,7 @@ void TCustomSqlStatement::LinkColumnToTable(TLz_Node* Node, TSourceToken* Column
   const TLzStatementDialect& dialect = TLzStatementDialect::AnswersOf(DbVendor);
   if (const auto* pseudo = dialect.PseudoColumns()) {
     if (dialect.LinksStarToStatement() && Column->SourceCode == u"*")
-      Column->OwnerStatement = this;
+      Column->SetOwnerStatement(this);
     if (InWordList(Column->SourceCode, *pseudo)) return;
   }
   if (Column->DBObjType != dotFieldAlias) {

@@ -83,7 +83,7 @@ void TLzSplitter::AppendToModel(TCustomSqlStatement* S) {
     // S could not be listed and is freed: its tokens forget it.
     if (FRunOwner == S) {
       for (size_t i = FRunFirst; i < FRunFirst + FRunCount; ++i)
-        if (List.Items[i]->OwnerStatement == S) List.Items[i]->OwnerStatement = nullptr;
+        if (List.Items[i]->GetOwnerStatement() == S) List.Items[i]->SetOwnerStatement(nullptr);
       FRunOwner = nullptr;
       FRunCount = 0;
     }
@@ -93,7 +93,7 @@ void TLzSplitter::AppendToModel(TCustomSqlStatement* S) {
 
 void TLzSplitter::Add(TSourceToken* T) {
   if (Current == nullptr) return;
-  T->OwnerStatement = Current;
+  T->SetOwnerStatement(Current);
   Collect(T);
 }
 

@@ -202,7 +202,7 @@ WideString TCustomSqlStatement::GetSqlDesc() {
 
 int TCustomSqlStatement::AddSourceToken(TSourceToken* Token) {
   if (Token == nullptr) return -1;
-  Token->OwnerStatement = this;
+  Token->SetOwnerStatement(this);
   // Room for a short statement at once rather than growth from one token.
   if (SourceTokenList.Items.capacity() == 0) SourceTokenList.Items.reserve(8);
   return SourceTokenList.Add(Token);

@@ -925,7 +925,7 @@ void TMssqlExecute::CopyNestedTokens(TCustomTessaro& Driver) {
     auto copy = std::make_unique<TSourceToken>();
     copy->CopyFrom(list->GetSourceTokens(i));
     copy->Container = nullptr;
-    copy->OwnerStatement = this;
+    copy->SetOwnerStatement(this);
     ExecTokens.push_back(std::move(copy));
   }
 }

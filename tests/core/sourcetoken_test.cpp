@@ -45,6 +45,9 @@ TEST(SourceToken, CreateDefaults) {
 TEST(SourceToken, LayoutAndLinksMadeOnFirstUse) {
   TSourceToken other;
   TLz_Node node;
+  // A statement's address, only compared (core has no statement class).
+  alignas(8) static char statementPlace[8];
+  auto* statement = reinterpret_cast<TCustomSqlStatement*>(statementPlace);
   struct Case {
     const char* Name;
     std::function<void(TSourceToken&)> Set;
@@ -57,6 +60,8 @@ TEST(SourceToken, LayoutAndLinksMadeOnFirstUse) {
        [&](const TSourceToken& t) { return t.GetDeclarationToken() == &other; }},
       {"owner node", [&](TSourceToken& t) { t.SetOwnerNode(&node); },
        [&](const TSourceToken& t) { return t.GetOwnerNode() == &node; }},
+      {"owner statement", [&](TSourceToken& t) { t.SetOwnerStatement(statement); },
+       [&](const TSourceToken& t) { return t.GetOwnerStatement() == statement; }},
       {"layout node", [&](TSourceToken& t) { t.SetLayoutNode(&node); },
        [&](const TSourceToken& t) { return t.GetLayoutNode() == &node; }},
       {"spaces after", [&](TSourceToken& t) { t.SetSpacesAfter(3); },
@@ -86,27 +91,48 @@ TEST(SourceToken, LayoutAndLinksMadeOnFirstUse) {
     EXPECT_EQ(t->GetSubqueryStatement(), nullptr) << c.Name;
     delete t;  // the record goes with the token
   }
-  // Any two set one after the other both keep their values (links and
-  // layout marks, whichever came first); a linked-token list stays the same
+  // Any three set one after the other all keep their values (links, owners
+  // and layout marks, in any order); a linked-token list stays the same
   // object.
   for (const Case& c : cases)
-    for (const Case& d : cases) {
-      TSourceToken t;
-      c.Set(t);
-      const TSourceTokenList* linked = t.FindLinkedTokens();
-      d.Set(t);
-      EXPECT_TRUE(c.IsSet(t)) << c.Name << " then " << d.Name;
-      EXPECT_TRUE(d.IsSet(t)) << c.Name << " then " << d.Name;
-      if (linked != nullptr) {
-        EXPECT_EQ(t.FindLinkedTokens(), linked) << c.Name << " then " << d.Name;
+    for (const Case& d : cases)
+      for (const Case& e : cases) {
+        TSourceToken t;
+        c.Set(t);
+        const TSourceTokenList* linked = t.FindLinkedTokens();
+        d.Set(t);
+        if (linked == nullptr) linked = t.FindLinkedTokens();
+        e.Set(t);
+        const std::string order = std::string(c.Name) + ", " + d.Name + ", " + e.Name;
+        EXPECT_TRUE(c.IsSet(t)) << order;
+        EXPECT_TRUE(d.IsSet(t)) << order;
+        EXPECT_TRUE(e.IsSet(t)) << order;
+        if (linked != nullptr) {
+          EXPECT_EQ(t.FindLinkedTokens(), linked) << order;
+        }
       }
-    }
+  // Clearing one owner keeps the other and whatever else the token has.
+  for (const Case& c : cases) {
+    const std::string name = c.Name;
+    if (name == "owner node" || name == "owner statement") continue;
+    TSourceToken t;
+    t.SetOwnerStatement(statement);
+    t.SetOwnerNode(&node);
+    c.Set(t);
+    t.SetOwnerStatement(nullptr);
+    EXPECT_EQ(t.GetOwnerStatement(), nullptr) << name;
+    EXPECT_EQ(t.GetOwnerNode(), &node) << name;
+    t.SetOwnerNode(nullptr);
+    EXPECT_EQ(t.GetOwnerNode(), nullptr) << name;
+    EXPECT_TRUE(c.IsSet(t)) << name;
+  }
   // Clearing links of a token without a record makes none.
   TSourceToken plain;
   plain.SetLastLinkedColumn(nullptr);
   plain.SetDeclarationToken(nullptr);
   plain.SetSubqueryStatement(nullptr);
   plain.SetOwnerNode(nullptr);
+  plain.SetOwnerStatement(nullptr);
   plain.SetLayoutNode(nullptr);
   plain.SetFlags(0);
   plain.SetCommentMark(0, 0);
@@ -120,10 +146,10 @@ TEST(SourceToken, LayoutAndLinksMadeOnFirstUse) {
 }
 
 #if !defined(_MSC_VER) && UINTPTR_MAX == UINT64_MAX
-// The scanner makes a token per lexeme: the fields pack into 80 bytes (the
+// The scanner makes a token per lexeme: the fields pack into 72 bytes (the
 // rare ones live in the layout record, owner and children share a word).
 TEST(SourceToken, PacksTightly) {
-  EXPECT_LE(sizeof(TSourceToken), 80u);
+  EXPECT_LE(sizeof(TSourceToken), 72u);
   EXPECT_LE(sizeof(TLzComponent), 24u);  // no name field: names live in a table
 }
 #endif

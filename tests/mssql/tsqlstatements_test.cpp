@@ -207,7 +207,7 @@ TEST(TsqlExecute, TheExecutedStringIsParsedWithItsQuotesUndoubled) {
     EXPECT_EQ(Tok(t), c.Table);
     EXPECT_EQ(t->XPosition, c.Line);
     EXPECT_EQ(t->YPosition, c.Column);
-    EXPECT_EQ(t->OwnerStatement, e);
+    EXPECT_EQ(t->GetOwnerStatement(), e);
   }
 }
 

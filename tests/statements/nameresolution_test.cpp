@@ -302,7 +302,7 @@ TEST(LinkColumnToTable, PseudoColumnsAliasesAndConstants) {
     EXPECT_EQ(col->Links().LinkTarget != nullptr, c.Linked) << c.Name;
     EXPECT_EQ(s.Events, c.Events) << c.Name;
     if (WideString(c.Column) == u"*" && c.Vendor != 2) {
-      EXPECT_EQ(col->OwnerStatement, q) << c.Name;
+      EXPECT_EQ(col->GetOwnerStatement(), q) << c.Name;
     }
   }
 }

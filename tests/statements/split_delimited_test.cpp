@@ -155,7 +155,7 @@ TEST_F(SplitDelimitedTest, OracleCommandWordsInsideAUnitAreOrdinaryTokens) {
   EXPECT_EQ(Describe(Statements()), "TPlsqlStatement:19 TSqlplusCmdStatement:8");
   TSourceToken* a = Find(u"a");
   EXPECT_EQ(a->TokenCode, cIdentifier);
-  EXPECT_EQ(a->OwnerStatement, Statement(0));
+  EXPECT_EQ(a->GetOwnerStatement(), Statement(0));
 }
 
 TEST_F(SplitDelimitedTest, OracleEmptyStatementAndUnknownWords) {

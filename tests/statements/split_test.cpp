@@ -258,7 +258,7 @@ TEST_F(SplitTest, StatementTokensWithAndWithoutWatchingHandlers) {
       TCustomSqlStatement* s = List->GetStatements(i);
       text += WideToUtf8(s->ClassName()) + "[";
       for (TSourceToken* t : s->SourceTokenList.Items)
-        text += std::to_string(t->ListIndex) + (t->OwnerStatement == s ? "" : "?") + " ";
+        text += std::to_string(t->ListIndex) + (t->GetOwnerStatement() == s ? "" : "?") + " ";
       text += "] ";
     }
     return text;

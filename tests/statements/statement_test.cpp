@@ -476,7 +476,7 @@ TEST(StatementText, AddSourceTokenSetsTheOwner) {
   TCustomSqlStatement s(0);
   FillStatement(s, *list);
   EXPECT_EQ(s.GetFirstSourceToken(), list->GetSourceTokens(0));
-  for (TSourceToken* t : list->Items) EXPECT_EQ(t->OwnerStatement, &s);
+  for (TSourceToken* t : list->Items) EXPECT_EQ(t->GetOwnerStatement(), &s);
 }
 
 // A visitor that records the texts of the tokens it visits.

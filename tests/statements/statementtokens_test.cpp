@@ -81,6 +81,11 @@ const std::vector<TChangeCase>& ChangeCases() {
          First.Add(Driver.GetSourceTokens(11));
        },
        kScript, u"select a from t;\r\nb", u"select b from u;\r\n", 10},
+      // The statements let go of their runs; freed after the driver's list,
+      // they touch none of it.
+      {"driver's list cleared", false,
+       [](TSourceTokenList& Driver, TSourceTokenList&, TSourceTokenList&) { Driver.Clear(); }, u"", u"", u"",
+       0},
       {"statement's lists cleared", false,
        [](TSourceTokenList&, TSourceTokenList& First, TSourceTokenList& Second) {
          First.Clear();
