@@ -495,6 +495,7 @@ void TSourceToken::TakeScanned(TSourceToken& From) {
   SourceCode = std::move(From.SourceCode);
   Vendor = From.Vendor;
   SqlPlusLine = From.SqlPlusLine;
+  FFlags = From.FFlags;
   Container = From.Container;
   XPosition = From.XPosition;
   YPosition = From.YPosition;
@@ -806,7 +807,7 @@ void TSourceTokenList::EndScannedSlow(TSourceToken& Scanned, bool Breaks) {
   const bool lone = breaks && sourcetoken_cpp::HasLoneBreak(text.View());
   const bool plain = kept == nullptr && !text.HasOwnCopy() && !Scanned.HasLayout() &&
                      Scanned.HasNoTies() && Scanned.DBObjType == 0 && Scanned.ClauseKind == 0 &&
-                     !Scanned.SqlPlusLine &&
+                     !Scanned.SqlPlusLine && Scanned.GetFlags() == 0 &&
                      (listed || (Scanned.Container == nullptr && Scanned.ListIndex == -1)) &&
                      text.size() <= UINT32_MAX && (!breaks || sourcetoken_cpp::AllBreaks(text.View()));
   // BeginScanned appended the record of the scanned token last.

@@ -643,16 +643,15 @@ class TSourceToken : public TLzVisitedAbs {
   void SetKeepEmptyLines(bool b);
   void SetGapBefore(int n);
 
-  // The links that analysis sets (and the grammar's flags): kept in a record
-  // of their own, made when the first of them is written. A parse writes
-  // them on a few tokens of each statement; formatting writes the layout
-  // record below on nearly every token: each record is made only for the
-  // tokens that need it. The statement a split gave the token to and the
-  // node a name's token belongs to (GetOwnerStatement, GetOwnerNode) are kept
-  // beside these: while one of them is all the token has, it is held in the
-  // token's record word with no record made.
+  // The links that analysis sets: kept in a record of their own, made when
+  // the first of them is written. A parse writes them on a few tokens of each
+  // statement; formatting writes the layout record below on nearly every
+  // token: each record is made only for the tokens that need it. The
+  // statement a split gave the token to and the node a name's token belongs
+  // to (GetOwnerStatement, GetOwnerNode) are kept beside these: while one of
+  // them is all the token has, it is held in the token's record word with no
+  // record made.
   struct TLinks {
-    uint16_t Flags = 0;  // tf* bits, set by the grammar on a few function names
     TSourceToken* LinkTarget = nullptr;
     TSourceToken* LastLinkedColumn = nullptr;
     TSourceToken* DeclarationToken = nullptr;
@@ -772,11 +771,9 @@ class TSourceToken : public TLzVisitedAbs {
   void SetLayoutNode(TLz_Node* Node) {
     if (Node != nullptr || HasLayoutMarks()) EditLayout().LayoutNode = Node;
   }
-  // Flags bits (tf*); a token without a record has none.
-  uint32_t GetFlags() const { return Links().Flags; }
-  void SetFlags(uint32_t Value) {
-    if (Value != 0 || HasLinks()) EditLinks().Flags = static_cast<uint16_t>(Value);
-  }
+  // Flags bits (tf*), set by the grammar on a few function names.
+  uint32_t GetFlags() const { return FFlags; }
+  void SetFlags(uint32_t Value) { FFlags = static_cast<uint8_t>(Value); }
   void AddFlags(uint32_t Bits) { SetFlags(GetFlags() | Bits); }
   // A mark of an unformatted region (cm* index).
   uint8_t CommentMark(size_t Index) const { return Layout().CommentMarks[Index]; }
@@ -802,6 +799,7 @@ class TSourceToken : public TLzVisitedAbs {
     SourceCode.SetSpan(nullptr, 0);
     Vendor = 0;
     SqlPlusLine = false;
+    FFlags = 0;
     Container = nullptr;
     XPosition = -1;
     YPosition = -1;
@@ -814,7 +812,7 @@ class TSourceToken : public TLzVisitedAbs {
                               int32_t XPosition, int32_t YPosition);
 
   // Fields are placed so that a token packs tightly (72 bytes): the bytes
-  // and two integers into the padding after the base class, two more bytes
+  // and two integers into the padding after the base class, three more bytes
   // into the tail of SourceCode. The scanner makes one per token.
   uint8_t TokenType = ttNotClassified;
   uint8_t DBObjType = 0;
@@ -886,6 +884,11 @@ class TSourceToken : public TLzVisitedAbs {
   [[no_unique_address]] TTokenText SourceCode;
   uint8_t Vendor = 0;
   bool SqlPlusLine = false;
+
+ private:
+  uint8_t FFlags = 0;
+
+ public:
   TSourceTokenList* Container = nullptr;
   int32_t XPosition = -1;
   int32_t YPosition = -1;
@@ -933,7 +936,7 @@ inline void TSourceTokenList::EndScanned(TSourceToken& Scanned, bool Breaks) {
   if (Scanned.TokenType != ttReturn && Items.Entry(index) == &Scanned && Scanned.Container == this &&
       Scanned.ListIndex == static_cast<int32_t>(index) && !Scanned.SourceCode.HasOwnCopy() &&
       !Scanned.HasLayout() && Scanned.HasNoTies() && Scanned.DBObjType == 0 && Scanned.ClauseKind == 0 &&
-      !Scanned.SqlPlusLine) [[likely]] {
+      !Scanned.SqlPlusLine && Scanned.GetFlags() == 0) [[likely]] {
     records.Scanning = nullptr;
     TLzTokenRecord& r = records.Last();
     WriteScannedRecord(r, Scanned, Scanned.SourceCode.SpanData(), Scanned.SourceCode.SpanSize());
@@ -964,7 +967,7 @@ inline bool TSourceTokenList::AddScannedRecord(TSourceToken& Scanned) {
   if (records == nullptr || records->Scanning != nullptr || records->First + records->Count != Items.size())
     return false;
   if (Scanned.SourceCode.HasOwnCopy() || Scanned.HasLayout() || !Scanned.HasNoTies() ||
-      Scanned.DBObjType != 0 || Scanned.ClauseKind != 0 || Scanned.SqlPlusLine ||
+      Scanned.DBObjType != 0 || Scanned.ClauseKind != 0 || Scanned.SqlPlusLine || Scanned.GetFlags() != 0 ||
       Scanned.Container != nullptr || Scanned.ListIndex != -1)
     return false;
   TLzTokenRecord& r = records->Append();

@@ -52,6 +52,7 @@ TEST(SourceToken, LayoutAndLinksMadeOnFirstUse) {
     const char* Name;
     std::function<void(TSourceToken&)> Set;
     std::function<bool(const TSourceToken&)> IsSet;
+    bool InRecord = true;  // false: kept in the token itself
   };
   const Case cases[] = {
       {"last linked column", [&](TSourceToken& t) { t.SetLastLinkedColumn(&other); },
@@ -69,7 +70,7 @@ TEST(SourceToken, LayoutAndLinksMadeOnFirstUse) {
       {"raw text", [&](TSourceToken& t) { t.EditLayout().RawText = WideString(u"  "); },
        [&](const TSourceToken& t) { return !t.Layout().RawText.empty(); }},
       {"flags", [&](TSourceToken& t) { t.AddFlags(TSourceToken::tfKeepFunctionCase); },
-       [&](const TSourceToken& t) { return t.GetFlags() == TSourceToken::tfKeepFunctionCase; }},
+       [&](const TSourceToken& t) { return t.GetFlags() == TSourceToken::tfKeepFunctionCase; }, false},
       {"region end mark", [&](TSourceToken& t) { t.SetCommentMark(2, 1); },
        [&](const TSourceToken& t) { return t.CommentMark(2) == 1; }},
       {"linked token", [&](TSourceToken& t) { t.GetLinkedTokens()->Add(&other); },
@@ -83,7 +84,7 @@ TEST(SourceToken, LayoutAndLinksMadeOnFirstUse) {
     EXPECT_FALSE(t->HasLayout()) << c.Name;
     EXPECT_FALSE(c.IsSet(*t)) << c.Name;
     c.Set(*t);
-    ASSERT_TRUE(t->HasLayout()) << c.Name;
+    ASSERT_EQ(t->HasLayout(), c.InRecord) << c.Name;
     EXPECT_TRUE(c.IsSet(*t)) << c.Name;
     int set = 0;
     for (const Case& d : cases) set += d.IsSet(*t) ? 1 : 0;
@@ -137,7 +138,7 @@ TEST(SourceToken, LayoutAndLinksMadeOnFirstUse) {
   plain.SetFlags(0);
   plain.SetCommentMark(0, 0);
   EXPECT_FALSE(plain.HasLayout());
-  // Flags add up in the record and can be cleared again.
+  // Flags add up and can be cleared again.
   plain.AddFlags(TSourceToken::tfLowerCaseFunction);
   plain.AddFlags(TSourceToken::tfKeepFunctionCase);
   EXPECT_EQ(plain.GetFlags(), TSourceToken::tfLowerCaseFunction | TSourceToken::tfKeepFunctionCase);
