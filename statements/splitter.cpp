@@ -93,6 +93,17 @@ void TLzSplitter::AppendToModel(TCustomSqlStatement* S) {
 
 void TLzSplitter::Add(TSourceToken* T) {
   if (Current == nullptr) return;
+  // A token without a record holds its owner statement in its record word:
+  // the usual case, kept apart from the call that making a record needs.
+  if (T->HasLayout()) [[unlikely]] {
+    AddWithRecord(T);
+    return;
+  }
+  T->SetOwnerStatement(Current);
+  Collect(T);
+}
+
+void TLzSplitter::AddWithRecord(TSourceToken* T) {
   T->SetOwnerStatement(Current);
   Collect(T);
 }

@@ -77,6 +77,8 @@ class TLzSplitter {
   // copy). Anything that may read a statement's tokens (appending, a
   // client's handler, the end of the split) comes after that.
   void Collect(TSourceToken* T);
+  // Add of a token that has a record (its owner statement goes there).
+  [[gnu::noinline]] void AddWithRecord(TSourceToken* T);
   // Appends S to the driver's statements.
   void AppendToModel(TCustomSqlStatement* S);
   void FlushRun();
