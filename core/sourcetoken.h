@@ -707,14 +707,10 @@ class TSourceToken : public TLzVisitedAbs {
   // The token has a record of either kind, an owner statement or an owner node.
   bool HasLayout() const { return FRecords != 0; }
   // The token has the record of links / of layout marks.
-  bool HasLinks() const {
-    const uintptr_t kind = FRecords & kRecordKinds;
-    return kind == kLinksOnly || kind == kBoth;
-  }
-  bool HasLayoutMarks() const {
-    const uintptr_t kind = FRecords & kRecordKinds;
-    return kind == kLayoutOnly || kind == kBoth;
-  }
+  // (Of the kinds, only these two have the links bit without the bit of 4,
+  // and only these two the layout bit without it.)
+  bool HasLinks() const { return (FRecords & (kLinksOnly | kNodeOnly)) == kLinksOnly; }
+  bool HasLayoutMarks() const { return (FRecords & (kLayoutOnly | kNodeOnly)) == kLayoutOnly; }
   // Holds nothing a destructor must free or undo (no ties; texts that are
   // spans of the scanned input or copies its run's arena keeps; a
   // linked-token list that needs no destructor either): an owning list may
