@@ -193,6 +193,7 @@
 %type <node> for_xml_explicit_directive for_xml_path_directive for_xml_common_directive
 %type <node> for_xml_xmldata_directive for_xml_schema_directive for_xml_elements_directive
 %type <clause> into_clause from_clause where_clause group_by_clause order_by_clause nulls_order
+%type <clause> group_having_clause
 %type <clause> join_type quantifier else_clause character_type_word
 %type <clause> compute_function lock_wait_option
 %type <list> cte_list table_source_list group_item_list grouping_element_list sort_item_list
@@ -313,7 +314,7 @@ select_core
         { auto* s = NewNode<TLz_SelectStmt>();
           s->SelectKeyword = $1.token; AddTokens(s, {$1.token});
           s->DistinctNode = $2.node; if ($3.node != s->Rare().TopClause) s->EditRare().TopClause = $3.node; s->TargetList = $4.list;
-          grammarbuilders::SetQueryClauses(s, $5.clause, $6.clause, $7.clause, $8.node);
+          grammarbuilders::SetQueryClauses(s, $5.clause, $6.clause, $7.clause, $8.clause, $8.node);
           $$.node = s; }
     | query_term UNION set_all_opt query_term
         { $$.node = SetSelect($3.token != nullptr ? 2 : 1, $2.token, $3.token, $1.node, $4.node); }
@@ -393,16 +394,16 @@ where_clause
     | %empty                    { $$.clause = nullptr; }
     ;
 
-// GROUP BY and HAVING in either order: a pair holder of the two clause holders
-// (nil for a clause not written; no pair when neither is).
+// GROUP BY and HAVING in either order: the GROUP BY holder in clause, the
+// HAVING holder in node (nil for a clause not written).
 group_having_clause
     : group_by_clause
-        { $$.node = grammarbuilders::GroupHavingPair(*this, $1.clause, nullptr); }
+        { $$.clause = $1.clause; $$.node = nullptr; }
     | group_by_clause HAVING expr
-        { $$.node = grammarbuilders::GroupHavingPair(*this, $1.clause, ClauseHolder({$2.token}, $3.node, nullptr)); }
+        { $$.clause = $1.clause; $$.node = ClauseHolder({$2.token}, $3.node, nullptr); }
     | HAVING expr group_by_clause
-        { $$.node = grammarbuilders::GroupHavingPair(*this, $3.clause, ClauseHolder({$1.token}, $2.node, nullptr)); }
-    | %empty                    { $$.node = nullptr; }
+        { $$.clause = $3.clause; $$.node = ClauseHolder({$1.token}, $2.node, nullptr); }
+    | %empty                    { $$.clause = nullptr; $$.node = nullptr; }
     ;
 
 group_by_clause
