@@ -1866,9 +1866,10 @@ TLz_Node* FactoryOperand(TLzCustomParser* Parser, int32_t OpType, TLz_Node* Oper
   // The links are the parser's nodes, as the operands are: kept with the
   // statement, their printers made when asked for.
   if (Left && OpType == Expr_Parenthesis)
-    if (auto* list = dynamic_cast<TLz_List*>(Operand))
-      return ExprListChain([Parser](TLzOpType Kind, TLz_Node* Link) { return KeptExpression(Parser, Kind, Link); },
-                           list);
+    if (auto* list = dynamic_cast<TLz_List*>(Operand)) {
+      auto kept = [Parser](TLzOpType Kind, TLz_Node* Link) { return KeptExpression(Parser, Kind, Link); };
+      return ExprListChain(kept, list);
+    }
   return Operand;
 }
 
