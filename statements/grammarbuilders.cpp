@@ -75,7 +75,7 @@ void ShiftParens(TLz_Node* Select) {
 }
 
 void SetQueryClauses(TLz_Node* Select, TLz_Node* Into, TLz_Node* From, TLz_Node* Where,
-                     TLz_Node* GroupHaving) {
+                     TLz_Node* GroupBy, TLz_Node* Having) {
   auto* s = static_cast<TLz_SelectStmt*>(Select);
   // An absent clause has no holder: its fields stay nil (and make no record).
   if (auto* into = static_cast<TLz_DummyNode*>(Into)) {
@@ -94,23 +94,14 @@ void SetQueryClauses(TLz_Node* Select, TLz_Node* Into, TLz_Node* From, TLz_Node*
     s->WhereKeywords = where;
     s->WhereCond = where->Node1;
   }
-  auto* pair = static_cast<TLz_DummyNode*>(GroupHaving);
-  if (pair == nullptr) return;
-  if (auto* group = static_cast<TLz_DummyNode*>(pair->Node1)) {
+  if (auto* group = static_cast<TLz_DummyNode*>(GroupBy)) {
     s->GroupByKeywords = group;
     if (group->List1 != s->Rare().GroupByList) s->EditRare().GroupByList = group->List1;
   }
-  if (auto* having = static_cast<TLz_DummyNode*>(pair->Attr)) {
+  if (auto* having = static_cast<TLz_DummyNode*>(Having)) {
     s->HavingKeyword = having;
     if (having->Node1 != s->Rare().HavingCond) s->EditRare().HavingCond = having->Node1;
   }
-}
-
-TLz_DummyNode* GroupHavingPair(TLzCustomParser& Parser, TLz_Node* GroupBy, TLz_Node* Having) {
-  TLz_DummyNode* pair = Holder(Parser);
-  pair->Node1 = GroupBy;
-  pair->Attr = Having;
-  return pair;
 }
 
 TLz_DummyNode* ClauseHolder(TLzCustomParser& Parser, std::initializer_list<TSourceToken*> Keywords,

@@ -756,7 +756,7 @@ void TLzCustomExpression::AnalyzeInStatement(TCustomSqlStatement* AStatement, in
     e->SetStatement(AStatement);
     e->ClauseKind = static_cast<uint8_t>(AClauseKind);
     e->IsTopLevel = top;
-    e->ParentExpr = parent;
+    e->SetParentExpression(parent);
     e->AnalyzeOwnOperands(AStatement, tasks);
   };
   record(this, ATopLevel, AParent);
@@ -1753,11 +1753,11 @@ TLzCustomExpression* NewExpr(TLzComponent* Owner, TLzOpType Kind, TLz_Node* Left
 }
 
 // The comma chain over items 0..n-1: First is the leaf of item 0, Leaf(i) the
-// leaf of a later item, Separator(i) the separator written before item i.
-template <class FLeaf, class FSep>
-TLzCustomExpression* CommaChain(TLzComponent* Owner, size_t Count, TLz_Node* First, FLeaf Leaf,
-                                FSep Separator) {
-  TLzCustomExpression* top = NewExpr(Owner, Expr_Comma, First);
+// leaf of a later item, Separator(i) the separator written before item i; New
+// (kind, left operand) makes each link.
+template <class FNew, class FLeaf, class FSep>
+TLzCustomExpression* CommaChain(FNew New, size_t Count, TLz_Node* First, FLeaf Leaf, FSep Separator) {
+  TLzCustomExpression* top = New(Expr_Comma, First);
   top->opname = Separator(1);
   TLzCustomExpression* cur = top;
   for (size_t i = 1; i < Count; ++i) {
@@ -1765,13 +1765,29 @@ TLzCustomExpression* CommaChain(TLzComponent* Owner, size_t Count, TLz_Node* Fir
       cur->rexpr = Leaf(i);
       cur->opname = Separator(i);
     } else {
-      TLzCustomExpression* next = NewExpr(Owner, Expr_Comma, Leaf(i));
+      TLzCustomExpression* next = New(Expr_Comma, Leaf(i));
       next->opname = Separator(i + 1);
       cur->rexpr = next;
       cur = next;
     }
   }
   return top;
+}
+
+// Links owned by Owner.
+auto OwnedBy(TLzComponent* Owner) {
+  return [Owner](TLzOpType Kind, TLz_Node* Left) { return NewExpr(Owner, Kind, Left); };
+}
+
+// The comma chain over the nodes of List (the one node for a list of one;
+// nil for an empty list).
+template <class FNew>
+TLzCustomExpression* ExprListChain(FNew New, TLz_List* List) {
+  if (List == nullptr || List->Items.empty()) return nullptr;
+  auto node = [&](size_t i) { return AsNode(List->Items[i]); };
+  if (List->Items.size() == 1) return AsExpr(node(0));
+  auto sep = [&](size_t i) { return node(i) != nullptr ? node(i)->SeparatorToken : nullptr; };
+  return CommaChain(New, List->Items.size(), node(0), node, sep);
 }
 
 }  // namespace lzexpression_cpp
@@ -1793,7 +1809,7 @@ TLzCustomExpression* BuildExprFromTokenList(TLzComponent* Owner, TLz_List* List)
   };
   if (List->Items.size() == 1) return static_cast<TLzCustomExpression*>(leaf(0));
   auto sep = [&](size_t i) { return token(i) != nullptr ? token(i)->Layout().SeparatorToken : nullptr; };
-  return CommaChain(Owner, List->Items.size(), NewAttrNode(Owner, token(0)), leaf, sep);
+  return CommaChain(OwnedBy(Owner), List->Items.size(), NewAttrNode(Owner, token(0)), leaf, sep);
 }
 
 TLzCustomExpression* BuildExprFromAttrList(TLzComponent* Owner, TLz_List* List) {
@@ -1802,15 +1818,11 @@ TLzCustomExpression* BuildExprFromAttrList(TLzComponent* Owner, TLz_List* List) 
   auto leaf = [&](size_t i) -> TLz_Node* { return NewExpr(Owner, Expr_Attr, node(i)); };
   if (List->Items.size() == 1) return static_cast<TLzCustomExpression*>(leaf(0));
   auto sep = [&](size_t i) { return node(i) != nullptr ? node(i)->SeparatorToken : nullptr; };
-  return CommaChain(Owner, List->Items.size(), node(0), leaf, sep);
+  return CommaChain(OwnedBy(Owner), List->Items.size(), node(0), leaf, sep);
 }
 
 TLzCustomExpression* BuildExprFromExprList(TLzComponent* Owner, TLz_List* List) {
-  if (List == nullptr || List->Items.empty()) return nullptr;
-  auto node = [&](size_t i) { return AsNode(List->Items[i]); };
-  if (List->Items.size() == 1) return AsExpr(node(0));
-  auto sep = [&](size_t i) { return node(i) != nullptr ? node(i)->SeparatorToken : nullptr; };
-  return CommaChain(Owner, List->Items.size(), node(0), node, sep);
+  return ExprListChain(OwnedBy(Owner), List);
 }
 
 // ---------------------------------------------------------------------------
@@ -1851,12 +1863,12 @@ TLz_Node* FactoryOperand(TLzCustomParser* Parser, int32_t OpType, TLz_Node* Oper
     default:
       break;
   }
+  // The links are the parser's nodes, as the operands are: kept with the
+  // statement, their printers made when asked for.
   if (Left && OpType == Expr_Parenthesis)
     if (auto* list = dynamic_cast<TLz_List*>(Operand)) {
-      TLzComponent* owner = Parser->Statement != nullptr
-                                ? static_cast<TLzComponent*>(Parser->Statement->LinkedStatement())
-                                : static_cast<TLzComponent*>(Parser);
-      return BuildExprFromExprList(owner, list);
+      auto kept = [Parser](TLzOpType Kind, TLz_Node* Link) { return KeptExpression(Parser, Kind, Link); };
+      return ExprListChain(kept, list);
     }
   return Operand;
 }

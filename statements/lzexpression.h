@@ -118,8 +118,15 @@ class TLzCustomExpression : public TLz_Node {
   TSourceToken* opname = nullptr;
   TLz_Node* lexpr = nullptr;
   TLz_Node* rexpr = nullptr;
-  TLzCustomExpression* ParentExpr = nullptr;
   TLzRareFields<TRareFields> RareFields;
+
+  // The expression this one is an operand of. It is the node's parent
+  // expression: the builders set it for an operand, analysis sets it for
+  // every expression it reaches (nil at the top).
+  TLzCustomExpression* ParentExpr() const {
+    TLz_Node* parent = GetParentExpression();
+    return parent != nullptr && parent->IsExpression() ? static_cast<TLzCustomExpression*>(parent) : nullptr;
+  }
 
  protected:
   // Layout of a binary link: the operator and operand marks set before the

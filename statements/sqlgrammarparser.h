@@ -58,17 +58,14 @@ class TLzSqlGrammarParser : public TLzGrammarParser<YYSType> {
     return grammarbuilders::Paren(*this, Inner, Open, Close);
   }
   // Queries: one more pair of parentheses, the tail clauses' parenthesis
-  // shift, the clauses of a query block, the GROUP BY/HAVING pair.
+  // shift, the clauses of a query block.
   static TLz_Node* SubqueryParens(TLz_Node* Select, TSourceToken* Open, TSourceToken* Close) {
     return grammarbuilders::SubqueryParens(Select, Open, Close);
   }
   static void ShiftParens(TLz_Node* Select) { grammarbuilders::ShiftParens(Select); }
   static void SetQueryClauses(TLz_Node* Select, TLz_Node* Into, TLz_Node* From, TLz_Node* Where,
-                              TLz_Node* GroupHaving) {
-    grammarbuilders::SetQueryClauses(Select, Into, From, Where, GroupHaving);
-  }
-  TLz_DummyNode* GroupHavingPair(TLz_Node* GroupBy, TLz_Node* Having) {
-    return grammarbuilders::GroupHavingPair(*this, GroupBy, Having);
+                              TLz_Node* GroupBy, TLz_Node* Having) {
+    grammarbuilders::SetQueryClauses(Select, Into, From, Where, GroupBy, Having);
   }
   // The token's text read as a decimal integer; 0 when it does not convert.
   static int32_t DecimalOrZero(TSourceToken* Token) { return grammarbuilders::DecimalOrZero(Token); }

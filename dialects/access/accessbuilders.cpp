@@ -81,23 +81,16 @@ TLz_Node* Top(TLzCustomParser& P, TSourceToken* TopToken, TSourceToken* Value, T
   return t;
 }
 
-TLz_Node* GroupHaving(TLzCustomParser& P, TSourceToken* Group, TSourceToken* By, TLz_List* Items,
-                      TSourceToken* Having, TLz_Node* Condition) {
-  TLz_DummyNode* group = grammarbuilders::ClauseHolder(P, {Group, By}, nullptr, Items);
-  TLz_DummyNode* having = grammarbuilders::ClauseHolder(P, {Having}, Condition, nullptr);
-  return grammarbuilders::GroupHavingPair(P, group, having);
-}
-
 TLz_Node* Subselect(TLzCustomParser& P, TSourceToken* Select, TLz_Node* Distinct, TLz_Node* Top,
                     TLz_List* Targets, TLz_Node* Into, TLz_Node* From, TLz_Node* Where,
-                    TLz_Node* GroupHaving) {
+                    TLz_Node* GroupBy, TLz_Node* Having) {
   auto* s = P.NewNode<TLz_SelectStmt>();
   s->SelectKeyword = Select;
   AddTokens(s, {Select});
   s->DistinctNode = Distinct;
   if (Top != nullptr) s->EditRare().TopClause = Top;
   s->TargetList = Targets;
-  grammarbuilders::SetQueryClauses(s, Into, From, Where, GroupHaving);
+  grammarbuilders::SetQueryClauses(s, Into, From, Where, GroupBy, Having);
   return s;
 }
 

@@ -48,13 +48,10 @@ TLz_Node* Distinct(TLzCustomParser& P, uint8_t Kind, TSourceToken* Word,
                    std::initializer_list<TSourceToken*> Tokens);
 // TOP n [PERCENT]: the value is the integer constant.
 TLz_Node* Top(TLzCustomParser& P, TSourceToken* TopToken, TSourceToken* Value, TSourceToken* Percent);
-// The three holders of GROUP BY and HAVING: the pair holder (Node1 the GROUP
-// BY holder, Attr the HAVING holder), both always made.
-TLz_Node* GroupHaving(TLzCustomParser& P, TSourceToken* Group, TSourceToken* By, TLz_List* Items,
-                      TSourceToken* Having, TLz_Node* Condition);
 // A query block from its parts.
 TLz_Node* Subselect(TLzCustomParser& P, TSourceToken* Select, TLz_Node* Distinct, TLz_Node* Top,
-                    TLz_List* Targets, TLz_Node* Into, TLz_Node* From, TLz_Node* Where, TLz_Node* GroupHaving);
+                    TLz_List* Targets, TLz_Node* Into, TLz_Node* From, TLz_Node* Where, TLz_Node* GroupBy,
+                    TLz_Node* Having);
 // ORDER BY after a query: the tail clause attached, the parentheses shifted.
 TLz_Node* Ordered(TLz_Node* Select, TLz_Node* OrderBy);
 // UNION [ALL].

@@ -23,7 +23,7 @@
 %type <node> query select_term paren_query select_or_set subselect opt_distinct opt_top
 %type <node> select_item table_ref named_table joined_table table_alias select_alias group_having
 %type <node> sort_item group_item on_condition
-%type <dummy> into_clause from_clause where_clause order_by join_type
+%type <dummy> into_clause from_clause where_clause order_by join_type group_having
 %type <list> select_list from_list sort_list group_list alias_names bare_alias_names
 %type <token> opt_all
 %%
@@ -59,7 +59,8 @@ opt_all
 
 subselect
     : SELECT opt_distinct opt_top select_list into_clause from_clause where_clause group_having
-        { $$.node = Subselect(*this, $1.token, $2.node, $3.node, $4.list, $5.dummy, $6.dummy, $7.dummy, $8.node); }
+        { $$.node = Subselect(*this, $1.token, $2.node, $3.node, $4.list, $5.dummy, $6.dummy, $7.dummy, $8.dummy,
+                              $8.node); }
     ;
 
 // Always a node: DistinctType 1 DISTINCT, 3 ALL, 4 UNIQUE, 5 DISTINCTROW, 0 none.
@@ -94,16 +95,20 @@ where_clause
     | %empty                    { $$.dummy = ClauseHolder({}, nullptr, nullptr); }
     ;
 
-// GROUP BY and HAVING in either order; HAVING alone is no clause.
+// GROUP BY and HAVING in either order; HAVING alone is no clause. The GROUP
+// BY holder in dummy, the HAVING holder in node, both always made.
 group_having
     : GROUP BY group_list
-        { $$.node = GroupHaving(*this, $1.token, $2.token, $3.list, nullptr, nullptr); }
+        { $$.dummy = ClauseHolder({$1.token, $2.token}, nullptr, $3.list);
+          $$.node = ClauseHolder({}, nullptr, nullptr); }
     | GROUP BY group_list HAVING expr
-        { $$.node = GroupHaving(*this, $1.token, $2.token, $3.list, $4.token, $5.node); }
+        { $$.dummy = ClauseHolder({$1.token, $2.token}, nullptr, $3.list);
+          $$.node = ClauseHolder({$4.token}, $5.node, nullptr); }
     | HAVING expr GROUP BY group_list
-        { $$.node = GroupHaving(*this, $3.token, $4.token, $5.list, $1.token, $2.node); }
+        { $$.node = ClauseHolder({$1.token}, $2.node, nullptr);
+          $$.dummy = ClauseHolder({$3.token, $4.token}, nullptr, $5.list); }
     | %empty
-        { $$.node = GroupHaving(*this, nullptr, nullptr, nullptr, nullptr, nullptr); }
+        { $$.dummy = ClauseHolder({}, nullptr, nullptr); $$.node = ClauseHolder({}, nullptr, nullptr); }
     ;
 
 group_list

@@ -264,14 +264,9 @@ TLz_Node* ValuesSelect(TLzCustomParser* P, TLz_Node* ValuesClause) {
   return s;
 }
 
-void SetQueryClauses(TLz_Node* Select, TLz_Node* Into, TLz_Node* From, TLz_Node* Where, TLz_Node* GroupHavingPair) {
-  grammarbuilders::SetQueryClauses(Select, Into, From, Where, GroupHavingPair);
-}
-
-TLz_Node* GroupHaving(TLzCustomParser* P, std::initializer_list<TSourceToken*> GroupWords, TLz_List* GroupItems,
-                      std::initializer_list<TSourceToken*> HavingWords, TLz_Node* Having) {
-  return grammarbuilders::GroupHavingPair(*P, ClauseHolder(P, GroupWords, nullptr, GroupItems),
-                                          ClauseHolder(P, HavingWords, Having, nullptr));
+void SetQueryClauses(TLz_Node* Select, TLz_Node* Into, TLz_Node* From, TLz_Node* Where, TLz_Node* GroupBy,
+                     TLz_Node* Having) {
+  grammarbuilders::SetQueryClauses(Select, Into, From, Where, GroupBy, Having);
 }
 
 // WITH and the level in the holder's own tokens, where the statements read

@@ -31,6 +31,7 @@
 %type <node> fetch_first optimize_for isolation for_clause opt_for_clause values table_ref joined_table join_condition
 %type <node> table_alias table_sample data_change_ref
 %type <auxnode> order_by into_clause from_clause where_clause wait_clause join_type opt_outer nulls_order
+%type <auxnode> group_by_having
 %type <list> cte_list group_list grouping_list sort_list update_of_list from_list values_rows
 %type <list> alias_parts
 %type <token> opt_all sort_order lock_kind
@@ -144,7 +145,7 @@ subselect
         { auto* s = NewNode<TLz_SelectStmt>();
           s->SelectKeyword = $1.token; db2sql::AddTokens(s, {$1.token});
           s->DistinctNode = $2.node; s->TargetList = $3.list;
-          db2sql::SetQueryClauses(s, $4.auxnode, $5.auxnode, $6.auxnode, $7.node); $$.node = s; }
+          db2sql::SetQueryClauses(s, $4.auxnode, $5.auxnode, $6.auxnode, $7.auxnode, $7.node); $$.node = s; }
     ;
 
 // Always a node: DistinctType 1 DISTINCT, 3 ALL, 0 none.
@@ -182,16 +183,20 @@ where_clause
     | %empty                            { $$.auxnode = db2sql::Holder(this); }
     ;
 
-// A pair holder: Node1 the GROUP BY holder, Attr the HAVING holder, both
-// always made.
+// The GROUP BY holder in auxnode, the HAVING holder in node, both always made.
 group_by_having
     : GROUP BY group_list
-        { $$.node = db2sql::GroupHaving(this, {$1.token, $2.token}, $3.list, {}, nullptr); }
+        { $$.auxnode = db2sql::ClauseHolder(this, {$1.token, $2.token}, nullptr, $3.list);
+          $$.node = db2sql::ClauseHolder(this, {}, nullptr, nullptr); }
     | GROUP BY group_list HAVING expr
-        { $$.node = db2sql::GroupHaving(this, {$1.token, $2.token}, $3.list, {$4.token}, $5.node); }
+        { $$.auxnode = db2sql::ClauseHolder(this, {$1.token, $2.token}, nullptr, $3.list);
+          $$.node = db2sql::ClauseHolder(this, {$4.token}, $5.node, nullptr); }
     | HAVING expr GROUP BY group_list
-        { $$.node = db2sql::GroupHaving(this, {$3.token, $4.token}, $5.list, {$1.token}, $2.node); }
-    | %empty                            { $$.node = db2sql::GroupHaving(this, {}, nullptr, {}, nullptr); }
+        { $$.node = db2sql::ClauseHolder(this, {$1.token}, $2.node, nullptr);
+          $$.auxnode = db2sql::ClauseHolder(this, {$3.token, $4.token}, nullptr, $5.list); }
+    | %empty
+        { $$.auxnode = db2sql::ClauseHolder(this, {}, nullptr, nullptr);
+          $$.node = db2sql::ClauseHolder(this, {}, nullptr, nullptr); }
     ;
 
 group_list

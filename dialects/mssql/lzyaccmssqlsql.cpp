@@ -326,14 +326,12 @@ TLz_TypeName* TLzParserMssqlSql::Size(TLz_TypeName* Type, TSourceToken* Open, TS
   return Type;
 }
 
-TLz_TypeName* TLzParserMssqlSql::CharacterType(TLz_Node* WordHolder) {
-  auto* h = static_cast<TLz_DummyNode*>(WordHolder);
-  TLz_TypeName* t = Type(h->Int1, AsSourceToken(h->Item1));
-  TSourceToken* leading = AsSourceToken(h->Item2());
-  TSourceToken* afterOptions = AsSourceToken(h->Item3());
-  if (leading != nullptr || afterOptions != nullptr) {
-    t->EditRare().LeadingWord = leading;
-    t->EditRare().WordAfterOptions = afterOptions;
+TLz_TypeName* TLzParserMssqlSql::CharacterType(int32_t Ft, TSourceToken* Word, TSourceToken* National,
+                                               TSourceToken* Varying) {
+  TLz_TypeName* t = Type(Ft, Word);
+  if (National != nullptr || Varying != nullptr) {
+    t->EditRare().LeadingWord = National;
+    t->EditRare().WordAfterOptions = Varying;
   }
   return t;
 }
@@ -493,15 +491,6 @@ TLz_TypeName* TLzParserMssqlSql::NamedType(TSourceToken* Word) {
     }
   }
   return t;
-}
-
-TLz_DummyNode* TLzParserMssqlSql::CharWord(int32_t Ft, TSourceToken* Word, TSourceToken* National,
-                                           TSourceToken* Varying) {
-  TLz_DummyNode* h = Holder(Ft);
-  h->Item1 = Word;
-  h->SetItem2(National);
-  h->SetItem3(Varying);
-  return h;
 }
 
 void TLzParserMssqlSql::TimeZone(TLz_TypeName* Type, TSourceToken* With, TSourceToken* Local,

@@ -105,7 +105,8 @@ class TLzParserMssqlSql : public TLzSqlGrammarParser<mssqlYYSType> {
   TLz_TypeName* Type(int32_t Ft, TSourceToken* Word);
   static TLz_TypeName* Size(TLz_TypeName* Type, TSourceToken* Open, TSourceToken* First,
                             TSourceToken* Comma, TSourceToken* Second, TSourceToken* Close);
-  TLz_TypeName* CharacterType(TLz_Node* WordHolder);
+  // A character type by its code, word, NATIONAL and VARYING.
+  TLz_TypeName* CharacterType(int32_t Ft, TSourceToken* Word, TSourceToken* National, TSourceToken* Varying);
   // Aliases.
   TLz_AliasClause* Alias(TSourceToken* Name, TSourceToken* As);
   TLz_AliasClause* DottedAlias(TLz_List* Names, TSourceToken* As);
@@ -133,9 +134,6 @@ class TLzParserMssqlSql : public TLzSqlGrammarParser<mssqlYYSType> {
   TLz_List* DottedParts(TSourceToken* First, TSourceToken* Dot, TLz_List* Rest);
   // A named type; text, ntext, image and smallmoney (any case) get codes of their own.
   TLz_TypeName* NamedType(TSourceToken* Word);
-  // The holder of a character type word: code, word, NATIONAL, VARYING.
-  TLz_DummyNode* CharWord(int32_t Ft, TSourceToken* Word, TSourceToken* National,
-                          TSourceToken* Varying);
   static void TimeZone(TLz_TypeName* Type, TSourceToken* With, TSourceToken* Local,
                        TSourceToken* Time, TSourceToken* Zone);
   // A name word that prints in lower case as a function name.

@@ -193,7 +193,8 @@
 %type <node> for_xml_explicit_directive for_xml_path_directive for_xml_common_directive
 %type <node> for_xml_xmldata_directive for_xml_schema_directive for_xml_elements_directive
 %type <clause> into_clause from_clause where_clause group_by_clause order_by_clause nulls_order
-%type <clause> join_type quantifier else_clause character_type_word
+%type <clause> group_having_clause
+%type <clause> join_type quantifier else_clause
 %type <clause> compute_function lock_wait_option
 %type <list> cte_list table_source_list group_item_list grouping_element_list sort_item_list
 %type <list> dotted_alias name_list name_sequence object_name_list table_hint_list
@@ -202,7 +203,7 @@
 %type <list> query_hint_list compute_item_list compute_function_list for_update_column_list
 %type <list> for_xml_directive_list for_xml_explicit_directive_list for_xml_path_directive_list
 %type <typeNode> type_name type_family spatial_type named_type numeric_type character_type
-%type <typeNode> datetime_type long_type lob_type
+%type <typeNode> datetime_type long_type lob_type character_type_word
 %type <token> set_all_opt sort_order sample_unit xpath_or_variable single_lob_option join_hint
 %type <token> outer_opt comparison_operator operator_char extract_field xml_method_name name_part
 %type <token> keyword_name_part column_name integer_literal string_literal number_literal identifier
@@ -313,7 +314,7 @@ select_core
         { auto* s = NewNode<TLz_SelectStmt>();
           s->SelectKeyword = $1.token; AddTokens(s, {$1.token});
           s->DistinctNode = $2.node; if ($3.node != s->Rare().TopClause) s->EditRare().TopClause = $3.node; s->TargetList = $4.list;
-          grammarbuilders::SetQueryClauses(s, $5.clause, $6.clause, $7.clause, $8.node);
+          grammarbuilders::SetQueryClauses(s, $5.clause, $6.clause, $7.clause, $8.clause, $8.node);
           $$.node = s; }
     | query_term UNION set_all_opt query_term
         { $$.node = SetSelect($3.token != nullptr ? 2 : 1, $2.token, $3.token, $1.node, $4.node); }
@@ -393,16 +394,16 @@ where_clause
     | %empty                    { $$.clause = nullptr; }
     ;
 
-// GROUP BY and HAVING in either order: a pair holder of the two clause holders
-// (nil for a clause not written; no pair when neither is).
+// GROUP BY and HAVING in either order: the GROUP BY holder in clause, the
+// HAVING holder in node (nil for a clause not written).
 group_having_clause
     : group_by_clause
-        { $$.node = grammarbuilders::GroupHavingPair(*this, $1.clause, nullptr); }
+        { $$.clause = $1.clause; $$.node = nullptr; }
     | group_by_clause HAVING expr
-        { $$.node = grammarbuilders::GroupHavingPair(*this, $1.clause, ClauseHolder({$2.token}, $3.node, nullptr)); }
+        { $$.clause = $1.clause; $$.node = ClauseHolder({$2.token}, $3.node, nullptr); }
     | HAVING expr group_by_clause
-        { $$.node = grammarbuilders::GroupHavingPair(*this, $3.clause, ClauseHolder({$1.token}, $2.node, nullptr)); }
-    | %empty                    { $$.node = nullptr; }
+        { $$.clause = $3.clause; $$.node = ClauseHolder({$1.token}, $2.node, nullptr); }
+    | %empty                    { $$.clause = nullptr; $$.node = nullptr; }
     ;
 
 group_by_clause
@@ -1361,28 +1362,30 @@ numeric_type
 
 character_type
     : character_type_word '(' integer_literal ')'
-        { $$.typeNode = Size(CharacterType($1.clause), $2.token, $3.token, nullptr, nullptr, $4.token); }
-    | character_type_word       { $$.typeNode = CharacterType($1.clause); }
+        { $$.typeNode = Size(static_cast<TLz_TypeName*>($1.typeNode), $2.token, $3.token, nullptr, nullptr,
+                             $4.token); }
+    | character_type_word       { $$.typeNode = $1.typeNode; }
     | character_type_word '(' MAX ')'
-        { $$.typeNode = Size(CharacterType($1.clause), $2.token, $3.token, nullptr, nullptr, $4.token); }
+        { $$.typeNode = Size(static_cast<TLz_TypeName*>($1.typeNode), $2.token, $3.token, nullptr, nullptr,
+                             $4.token); }
     ;
 
 character_type_word
-    : CHAR                      { $$.clause = CharWord(46, $1.token, nullptr, nullptr); }
-    | NCHAR                     { $$.clause = CharWord(61, $1.token, nullptr, nullptr); }
-    | VARCHAR                   { $$.clause = CharWord(47, $1.token, nullptr, nullptr); }
-    | NVARCHAR                  { $$.clause = CharWord(51, $1.token, nullptr, nullptr); }
-    | VARBINARY                 { $$.clause = CharWord(32, $1.token, nullptr, nullptr); }
-    | CHARACTER                 { $$.clause = CharWord(45, $1.token, nullptr, nullptr); }
-    | CHAR VARYING              { $$.clause = CharWord(52, $1.token, nullptr, $2.token); }
-    | CHARACTER VARYING         { $$.clause = CharWord(53, $1.token, nullptr, $2.token); }
-    | BINARY                    { $$.clause = CharWord(33, $1.token, nullptr, nullptr); }
-    | BINARY VARYING            { $$.clause = CharWord(54, $1.token, nullptr, $2.token); }
-    | NATIONAL CHARACTER        { $$.clause = CharWord(45, $2.token, $1.token, nullptr); }
-    | NATIONAL CHAR             { $$.clause = CharWord(46, $2.token, $1.token, nullptr); }
-    | NATIONAL CHARACTER VARYING  { $$.clause = CharWord(45, $2.token, $1.token, $3.token); }
-    | NATIONAL CHAR VARYING     { $$.clause = CharWord(46, $2.token, $1.token, $3.token); }
-    | NATIONAL TEXT             { $$.clause = CharWord(85, $2.token, $1.token, nullptr); }
+    : CHAR                      { $$.typeNode = CharacterType(46, $1.token, nullptr, nullptr); }
+    | NCHAR                     { $$.typeNode = CharacterType(61, $1.token, nullptr, nullptr); }
+    | VARCHAR                   { $$.typeNode = CharacterType(47, $1.token, nullptr, nullptr); }
+    | NVARCHAR                  { $$.typeNode = CharacterType(51, $1.token, nullptr, nullptr); }
+    | VARBINARY                 { $$.typeNode = CharacterType(32, $1.token, nullptr, nullptr); }
+    | CHARACTER                 { $$.typeNode = CharacterType(45, $1.token, nullptr, nullptr); }
+    | CHAR VARYING              { $$.typeNode = CharacterType(52, $1.token, nullptr, $2.token); }
+    | CHARACTER VARYING         { $$.typeNode = CharacterType(53, $1.token, nullptr, $2.token); }
+    | BINARY                    { $$.typeNode = CharacterType(33, $1.token, nullptr, nullptr); }
+    | BINARY VARYING            { $$.typeNode = CharacterType(54, $1.token, nullptr, $2.token); }
+    | NATIONAL CHARACTER        { $$.typeNode = CharacterType(45, $2.token, $1.token, nullptr); }
+    | NATIONAL CHAR             { $$.typeNode = CharacterType(46, $2.token, $1.token, nullptr); }
+    | NATIONAL CHARACTER VARYING  { $$.typeNode = CharacterType(45, $2.token, $1.token, $3.token); }
+    | NATIONAL CHAR VARYING     { $$.typeNode = CharacterType(46, $2.token, $1.token, $3.token); }
+    | NATIONAL TEXT             { $$.typeNode = CharacterType(85, $2.token, $1.token, nullptr); }
     ;
 
 datetime_type

@@ -82,10 +82,10 @@ class TLzParserMySQLSql : public TLzSqlGrammarParser<mysqlYYSType> {
   TLz_Node* DeleteStmt(TSourceToken* Delete, TSourceToken* From, TSourceToken* Using, TLz_List* Targets,
                        TLz_List* FromTables, TLz_List* UsingTables, TLz_Node* Where, TLz_Node* OrderBy,
                        TLz_Node* Limit);
-  // A query block from its parts: the clause holders (INTO, FROM, WHERE) and
-  // the GROUP BY / HAVING pair.
+  // A query block from its parts: the clause holders (INTO, FROM, WHERE,
+  // GROUP BY, HAVING).
   TLz_Node* QueryBlock(TSourceToken* Select, TLz_Node* Distinct, TLz_Node* Options, TLz_List* Targets,
-                       TLz_Node* Into, TLz_Node* From, TLz_Node* Where, TLz_Node* GroupHaving);
+                       TLz_Node* Into, TLz_Node* From, TLz_Node* Where, TLz_Node* GroupBy, TLz_Node* Having);
   // A set operation of the type (1 UNION, 2 UNION ALL, 3 MINUS, 4 INTERSECT).
   TLz_Node* SetOperation(uint8_t Type, TSourceToken* Operator, TSourceToken* Quantifier, TLz_Node* Left,
                          TLz_Node* Right);

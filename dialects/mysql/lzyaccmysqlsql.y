@@ -84,6 +84,7 @@
 %type <node> opt_group_having group_by_item opt_alias alias_clause table_ref joined_table join_qual
 %type <node> target_item col_alias opt_select_options index_hint opt_index_hint_for
 %type <clause> opt_into_clause opt_from_clause opt_where_clause sort_clause join_type opt_outer
+%type <clause> opt_group_having
 %type <list> target_list sortby_list group_by_list from_list select_option_list index_hint_list index_name_list
 %type <token> opt_set_quantifier opt_asc_desc limit_value select_option index_hint_kind index_or_key
 %%
@@ -154,7 +155,8 @@ select_clause
 simple_select
     : SELECT opt_distinct opt_select_options target_list opt_into_clause opt_from_clause opt_where_clause
       opt_group_having
-        { $$.node = QueryBlock($1.token, $2.node, $3.node, $4.list, $5.clause, $6.clause, $7.clause, $8.node); }
+        { $$.node = QueryBlock($1.token, $2.node, $3.node, $4.list, $5.clause, $6.clause, $7.clause, $8.clause,
+                               $8.node); }
     | select_clause UNION opt_set_quantifier select_clause
         { $$.node = SetOperation($3.token != nullptr && $3.token->TokenCode == mysql::kwALL ? 2 : 1, $2.token, $3.token,
                                  $1.node, $4.node); }
@@ -243,20 +245,20 @@ opt_where_clause
 
 // ---- GROUP BY and HAVING ----
 
-// A pair holder: Node1 the GROUP BY holder, Attr the HAVING holder, both
-// always made (empty when not written). HAVING without GROUP BY is not accepted.
+// The GROUP BY holder in clause, the HAVING holder in node, both always made
+// (empty when not written).
 opt_group_having
     : GROUP BY group_by_list
-        { $$.node = GroupHavingPair(ClauseHolder({$1.token, $2.token}, nullptr, $3.list),
-                                    ClauseHolder({}, nullptr, nullptr)); }
+        { $$.clause = ClauseHolder({$1.token, $2.token}, nullptr, $3.list);
+          $$.node = ClauseHolder({}, nullptr, nullptr); }
     | GROUP BY group_by_list HAVING expr
-        { TLz_DummyNode* group = ClauseHolder({$1.token, $2.token}, nullptr, $3.list);
-          $$.node = GroupHavingPair(group, ClauseHolder({$4.token}, $5.node, nullptr)); }
+        { $$.clause = ClauseHolder({$1.token, $2.token}, nullptr, $3.list);
+          $$.node = ClauseHolder({$4.token}, $5.node, nullptr); }
     | HAVING expr GROUP BY group_by_list
-        { TLz_DummyNode* having = ClauseHolder({$1.token}, $2.node, nullptr);
-          $$.node = GroupHavingPair(ClauseHolder({$3.token, $4.token}, nullptr, $5.list), having); }
+        { $$.node = ClauseHolder({$1.token}, $2.node, nullptr);
+          $$.clause = ClauseHolder({$3.token, $4.token}, nullptr, $5.list); }
     | %empty
-        { $$.node = GroupHavingPair(ClauseHolder({}, nullptr, nullptr), ClauseHolder({}, nullptr, nullptr)); }
+        { $$.clause = ClauseHolder({}, nullptr, nullptr); $$.node = ClauseHolder({}, nullptr, nullptr); }
     ;
 
 group_by_list

@@ -27,7 +27,7 @@
 %type <node> select_clause simple_select common_table_expr opt_distinct hierarchical_query_clause
 %type <node> group_by_clause group_by_item rollup_cube_clause grouping_sets_clause grouping_set
 %type <node> sortby opt_for_update_clause for_update_clause
-%type <auxnode> into_clause where_clause sort_clause opt_nulls_order opt_wait
+%type <auxnode> into_clause where_clause sort_clause opt_nulls_order opt_wait group_by_clause
 %type <list> cte_list name_list group_by_list grouping_set_list sortby_list update_of_list
 %type <token> opt_all opt_nocycle opt_asc_desc
 %%
@@ -109,7 +109,7 @@ simple_select
         { auto* s = NewNode<TLz_SelectStmt>();
           s->SelectKeyword = $1.token; AddTokens(s, {$1.token});
           s->DistinctNode = $2.node; s->TargetList = $3.list;
-          SetQueryClauses(s, $4.auxnode, $5.auxnode, $6.auxnode, $8.node);
+          SetQueryClauses(s, $4.auxnode, $5.auxnode, $6.auxnode, $8.auxnode, $8.node);
           s->EditRare().HierarchicalClause = $7.node; $$.node = s; }
     | select_clause UNION opt_all select_clause
         { auto* s = static_cast<TLz_SelectStmt*>(NewSetSelect($3.token != nullptr ? 2 : 1, $2.token, $1.node, $4.node));
@@ -193,20 +193,20 @@ where_clause
 
 // ---- GROUP BY and HAVING ----
 
-// A pair holder: Node1 the GROUP BY holder, Attr the HAVING holder; a clause
-// not written has an empty holder.
+// The GROUP BY holder in auxnode, the HAVING holder in node; a clause not
+// written has an empty holder.
 group_by_clause
     : GROUP BY group_by_list
-        { $$.node = GroupHavingPair(ClauseHolder({$1.token, $2.token}, nullptr, $3.list),
-                                    ClauseHolder({}, nullptr, nullptr)); }
+        { $$.auxnode = ClauseHolder({$1.token, $2.token}, nullptr, $3.list);
+          $$.node = ClauseHolder({}, nullptr, nullptr); }
     | GROUP BY group_by_list HAVING expr
-        { TLz_DummyNode* group = ClauseHolder({$1.token, $2.token}, nullptr, $3.list);
-          $$.node = GroupHavingPair(group, ClauseHolder({$4.token}, $5.node, nullptr)); }
+        { $$.auxnode = ClauseHolder({$1.token, $2.token}, nullptr, $3.list);
+          $$.node = ClauseHolder({$4.token}, $5.node, nullptr); }
     | HAVING expr GROUP BY group_by_list
-        { TLz_DummyNode* having = ClauseHolder({$1.token}, $2.node, nullptr);
-          $$.node = GroupHavingPair(ClauseHolder({$3.token, $4.token}, nullptr, $5.list), having); }
+        { $$.node = ClauseHolder({$1.token}, $2.node, nullptr);
+          $$.auxnode = ClauseHolder({$3.token, $4.token}, nullptr, $5.list); }
     | %empty
-        { $$.node = GroupHavingPair(ClauseHolder({}, nullptr, nullptr), ClauseHolder({}, nullptr, nullptr)); }
+        { $$.auxnode = ClauseHolder({}, nullptr, nullptr); $$.node = ClauseHolder({}, nullptr, nullptr); }
     ;
 
 group_by_list

@@ -185,7 +185,7 @@ TEST(ExpressionAnalysis, CommaListAnalysesEveryItem) {
   EXPECT_EQ(U8(AttrCalls()[0].Name), "a");
   EXPECT_EQ(U8(AttrCalls()[2].Name), "c");
   EXPECT_EQ(AttrCalls()[2].ClauseKind, 4);
-  EXPECT_EQ(c->ParentExpr, last);
+  EXPECT_EQ(c->ParentExpr(), last);
   EXPECT_EQ(c->Statement, &statement);
   EXPECT_TRUE(top->IsTopLevel);
   EXPECT_FALSE(c->IsTopLevel);

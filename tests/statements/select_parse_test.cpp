@@ -106,6 +106,38 @@ TEST(SelectParse, StandardQueriesInEveryGrammar) {
     grammartest::Verified(vendors, sql);
 }
 
+// GROUP BY and HAVING in either order reach the query's fields in every
+// grammar: the keyword holders with their own tokens, the item list and the
+// condition; a clause not written leaves no keyword and no list or condition.
+TEST(SelectParse, GroupByAndHavingInEitherOrder) {
+  struct TCase {
+    const char* Sql;
+    const char* GroupWords;
+    size_t GroupItems;
+    const char* HavingWords;
+    const char* HavingOperator;
+  };
+  const std::vector<TCase> cases = {
+      {"SELECT a FROM t GROUP BY a, b HAVING COUNT(*) > 1", "GROUP BY", 2, "HAVING", ">"},
+      {"SELECT a FROM t HAVING COUNT(*) < 2 GROUP BY a", "GROUP BY", 1, "HAVING", "<"},
+      {"SELECT a FROM t GROUP BY a", "GROUP BY", 1, "", "-"},
+      {"SELECT a FROM t", "", 0, "", "-"},
+  };
+  for (uint8_t vendor : grammartest::DialectsWithGrammar())
+    for (const TCase& c : cases) {
+      SCOPED_TRACE(std::to_string(vendor) + ": " + c.Sql);
+      auto run = grammartest::ParseWithGrammar(vendor, c.Sql);
+      TLz_SelectStmt* s = grammartest::trees::Query(*run);
+      if (s == nullptr) continue;
+      EXPECT_EQ(grammartest::OwnTokens(s->GroupByKeywords), c.GroupWords);
+      TLz_List* items = s->Rare().GroupByList;
+      EXPECT_EQ(items != nullptr ? items->Items.size() : 0u, c.GroupItems);
+      EXPECT_EQ(grammartest::OwnTokens(s->HavingKeyword), c.HavingWords);
+      auto* having = dynamic_cast<TLzCustomExpression*>(s->Rare().HavingCond);
+      EXPECT_EQ(grammartest::Text(having != nullptr ? having->opname : nullptr), c.HavingOperator);
+    }
+}
+
 // A new check frees the nodes of the last parse: the select forgets every
 // clause that pointed into them before its analysis runs again.
 TEST(SelectParse, CheckForgetsTheClausesOfTheLastParse) {
