@@ -83,6 +83,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "core/compactvector.h"
 #include "core/lzcomponent.h"
 #include "core/lzfmtopt.h"
 #include "core/nodetags.h"
@@ -979,7 +980,7 @@ class TLz_List : public TLz_Node {
     return TLz_Node::NeedsNoDestructor() && LzBufferInArena(Items);
   }
 
-  TLzPoolVector<TLzVisitedAbs*> Items;
+  TLzCompactVector<TLzVisitedAbs*> Items;  // one item kept without a buffer
   TLz_List* Next = nullptr;
 };
 

@@ -82,8 +82,8 @@ using namespace lzclauses_cpp;
 // TLzConstraintListOnUse
 // ---------------------------------------------------------------------------
 
-const TLzPoolVector<TLzConstraint*>& TLzConstraintListOnUse::Items() const {
-  static const TLzPoolVector<TLzConstraint*> none;
+const TLzCompactVector<TLzConstraint*>& TLzConstraintListOnUse::Items() const {
+  static const TLzCompactVector<TLzConstraint*> none;
   TLzConstraintList* list = IfMade();
   return list != nullptr ? list->Items : none;
 }

@@ -32,7 +32,7 @@ class TLzConstraintListOnUse : public TLzChildListOnUse<TLzConstraintList> {
  public:
   using TLzChildListOnUse::TLzChildListOnUse;
   // The constraints (none while the list was not made).
-  const TLzPoolVector<TLzConstraint*>& Items() const;
+  const TLzCompactVector<TLzConstraint*>& Items() const;
   int Count() const { return static_cast<int>(Items().size()); }
   void Clear();
 };
