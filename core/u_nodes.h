@@ -848,9 +848,17 @@ class TLz_Node : public TLzVisitedAbs {
   // word instead of a pointer of its own).
   uint16_t FClassIndex;
 
+
  public:
-  // A mark of the walks over statements and expressions (small whole numbers).
-  int32_t NodeMark = 0;
+  // A mark of the walks over statements and expressions (0, 1 or 2).
+  int16_t NodeMark = 0;
+
+ protected:
+  // Two bytes a class may use for small values of its own (they share the
+  // small fields' word).
+  uint16_t FClassBits = 0;
+
+ public:
 
  private:
   // The side record (owned); or, while the only side field a node was given
