@@ -848,7 +848,6 @@ class TLz_Node : public TLzVisitedAbs {
   // word instead of a pointer of its own).
   uint16_t FClassIndex;
 
-
  public:
   // A mark of the walks over statements and expressions (0, 1 or 2).
   int16_t NodeMark = 0;
@@ -857,8 +856,6 @@ class TLz_Node : public TLzVisitedAbs {
   // Two bytes a class may use for small values of its own (they share the
   // small fields' word).
   uint16_t FClassBits = 0;
-
- public:
 
  private:
   // The side record (owned); or, while the only side field a node was given

@@ -123,11 +123,17 @@ void TLz_Attr::SetNameTokenObjType(uint8_t Kind) {
 }
 
 namespace nameparts_cpp {
-void SetRoleField(TLz_Attr* Attr, TSourceToken*& Field, TSourceToken* Token, int ObjType) {
-  Field = Token;
+// A role's token (not nil) is owned by the name and, for ObjType 0 or more,
+// of that object type.
+void MarkRoleToken(TLz_Attr* Attr, TSourceToken* Token, int ObjType) {
   if (Token == nullptr) return;
   Token->SetOwnerNode(Attr);
   if (ObjType >= 0) Token->DBObjType = static_cast<uint8_t>(ObjType);
+}
+
+void SetRoleField(TLz_Attr* Attr, TSourceToken*& Field, TSourceToken* Token, int ObjType) {
+  Field = Token;
+  MarkRoleToken(Attr, Token, ObjType);
 }
 
 // Where a role's token lies, in four bits per role: none, relname, parts 1 to
@@ -169,8 +175,7 @@ void TLz_Attr::SetRole(TRole Role, TSourceToken* Token, int ObjType) {
     EditRare().RoleTokens[Role] = place == rpRare ? Token : nullptr;
   const int shift = 4 * Role;
   FClassBits = static_cast<uint16_t>((FClassBits & ~(15 << shift)) | (place << shift));
-  TSourceToken* none = nullptr;
-  SetRoleField(this, none, Token, ObjType);
+  MarkRoleToken(this, Token, ObjType);
 }
 
 void TLz_Attr::SetObjectToken(TSourceToken* Token) { SetRole(roObject, Token, -1); }
