@@ -112,7 +112,7 @@ TLz_Node::~TLz_Node() {
   // The lists hold tokens without owning them; the printer goes with the
   // component tree.
   TokenList.reset();
-  delete FSide;
+  delete Side();
 }
 
 TSourceTokenList* TLzNodeTokenList::MakeNear() const {
@@ -140,7 +140,7 @@ WideString TLz_Node::ClassName() const { return WideString(NodeClass().ClassName
 
 bool TLz_Node::NeedsNoDestructor() const {
   return NodeClass().NoDestructor && HasNoTies() &&
-         (FSide == nullptr || (FSide->LayoutRecord == nullptr && FSide->PrettyPrinter == nullptr)) &&
+         (Side() == nullptr || (Side()->LayoutRecord == nullptr && Side()->PrettyPrinter == nullptr)) &&
          (TokenList.IfMade() == nullptr || TokenList.IfMade()->NeedsNoDestructor());
 }
 
@@ -164,7 +164,7 @@ bool TLz_Node::AbandonTreeInto(TLzAbandonBatch& Batch) {
   // The printer is one of the children.
   ReleaseChildrenInto(Batch);
   SetPrettyPrinter(nullptr);
-  if (FSide != nullptr) FSide->LayoutRecord.reset();
+  if (TLzNodeSide* side = Side()) side->LayoutRecord.reset();
   if (TSourceTokenList* list = TokenList.IfMade();
       list != nullptr && !(list->NeedsNoDestructor() && Batch.ArenaOf(list) == arena))
     TokenList.reset();

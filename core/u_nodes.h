@@ -83,6 +83,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "core/compactvector.h"
 #include "core/lzcomponent.h"
 #include "core/lzfmtopt.h"
 #include "core/nodetags.h"
@@ -848,11 +849,23 @@ class TLz_Node : public TLzVisitedAbs {
   uint16_t FClassIndex;
 
  public:
-  // A mark of the walks over statements and expressions (small whole numbers).
-  int32_t NodeMark = 0;
+  // A mark of the walks over statements and expressions (0, 1 or 2).
+  int16_t NodeMark = 0;
+
+ protected:
+  // Two bytes a class may use for small values of its own (they share the
+  // small fields' word).
+  uint16_t FClassBits = 0;
 
  private:
-  TLzNodeSide* FSide = nullptr;  // owned
+  // The side record (owned); or, while the only side field a node was given
+  // is its source node, that node itself, marked in the low bit (the clause
+  // model's fields and tables set nothing else during a parse).
+  uintptr_t FSideBits = 0;
+  static constexpr uintptr_t kSourceOnly = 1;
+  TLzNodeSide* Side() const {
+    return (FSideBits & kSourceOnly) != 0 ? nullptr : reinterpret_cast<TLzNodeSide*>(FSideBits);
+  }
 
  public:
   TCustomSqlStatement* Statement = nullptr;
@@ -870,35 +883,42 @@ class TLz_Node : public TLzVisitedAbs {
 
   // ---- The side record's fields ---- (reads answer nil while there is no
   // record; writing nil makes none)
-  TLzCustomParser* GetParser() const { return FSide != nullptr ? FSide->Parser : nullptr; }
+  TLzCustomParser* GetParser() const { return Side() != nullptr ? Side()->Parser : nullptr; }
   void SetParser(TLzCustomParser* AParser) {
-    if (AParser != nullptr || FSide != nullptr) EditSide().Parser = AParser;
+    if (AParser != nullptr || Side() != nullptr) EditSide().Parser = AParser;
   }
   // The ';' that ended the statement this node stands for (grammars set it).
-  TSourceToken* GetTerminatorToken() const { return FSide != nullptr ? FSide->TerminatorToken : nullptr; }
+  TSourceToken* GetTerminatorToken() const { return Side() != nullptr ? Side()->TerminatorToken : nullptr; }
   void SetTerminatorToken(TSourceToken* Token) {
-    if (Token != nullptr || FSide != nullptr) EditSide().TerminatorToken = Token;
+    if (Token != nullptr || Side() != nullptr) EditSide().TerminatorToken = Token;
   }
-  TLz_Node* GetSourceNode() const { return FSide != nullptr ? FSide->SourceNode : nullptr; }
+  TLz_Node* GetSourceNode() const {
+    if ((FSideBits & kSourceOnly) != 0) return reinterpret_cast<TLz_Node*>(FSideBits & ~kSourceOnly);
+    return Side() != nullptr ? Side()->SourceNode : nullptr;
+  }
+  // Without a record the source node is kept in the field itself.
   void SetSourceNode(TLz_Node* Node) {
-    if (Node != nullptr || FSide != nullptr) EditSide().SourceNode = Node;
+    if (TLzNodeSide* side = Side())
+      side->SourceNode = Node;
+    else
+      FSideBits = Node != nullptr ? reinterpret_cast<uintptr_t>(Node) | kSourceOnly : 0;
   }
-  TSourceToken* GetSeparatorToken2() const { return FSide != nullptr ? FSide->SeparatorToken2 : nullptr; }
+  TSourceToken* GetSeparatorToken2() const { return Side() != nullptr ? Side()->SeparatorToken2 : nullptr; }
   // The printer, once made (a child component: the component tree owns it).
   // Only formatting makes one, so it is kept in the side record.
-  TCustomPP* GetPrettyPrinter() const { return FSide != nullptr ? FSide->PrettyPrinter : nullptr; }
+  TCustomPP* GetPrettyPrinter() const { return Side() != nullptr ? Side()->PrettyPrinter : nullptr; }
   void SetPrettyPrinter(TCustomPP* Printer) {
-    if (Printer != nullptr || FSide != nullptr) EditSide().PrettyPrinter = Printer;
+    if (Printer != nullptr || Side() != nullptr) EditSide().PrettyPrinter = Printer;
   }
   void SetSeparatorToken2(TSourceToken* Token) {
-    if (Token != nullptr || FSide != nullptr) EditSide().SeparatorToken2 = Token;
+    if (Token != nullptr || Side() != nullptr) EditSide().SeparatorToken2 = Token;
   }
 
   // ---- The layout record ---- (what the layout passes, the renderer and the
   // printers write)
   // The record for reading (the start values while none was made).
   const TLzNodeLayout& Layout() const {
-    return FSide != nullptr && FSide->LayoutRecord ? *FSide->LayoutRecord : LayoutStartValues;
+    return Side() != nullptr && Side()->LayoutRecord ? *Side()->LayoutRecord : LayoutStartValues;
   }
   // The record for writing, made on first use.
   TLzNodeLayout& EditLayout() {
@@ -910,15 +930,15 @@ class TLz_Node : public TLzVisitedAbs {
     }
     return *record;
   }
-  bool HasLayout() const { return FSide != nullptr && FSide->LayoutRecord != nullptr; }
+  bool HasLayout() const { return Side() != nullptr && Side()->LayoutRecord != nullptr; }
   // The first and last token as found (nil: not yet, or forgotten).
-  TSourceToken* StartTokenCache() const { return FSide != nullptr ? FSide->StartTokenCache : nullptr; }
-  TSourceToken* EndTokenCache() const { return FSide != nullptr ? FSide->EndTokenCache : nullptr; }
+  TSourceToken* StartTokenCache() const { return Side() != nullptr ? Side()->StartTokenCache : nullptr; }
+  TSourceToken* EndTokenCache() const { return Side() != nullptr ? Side()->EndTokenCache : nullptr; }
   void SetStartTokenCache(TSourceToken* Token) {
-    if (Token != nullptr || FSide != nullptr) EditSide().StartTokenCache = Token;
+    if (Token != nullptr || Side() != nullptr) EditSide().StartTokenCache = Token;
   }
   void SetEndTokenCache(TSourceToken* Token) {
-    if (Token != nullptr || FSide != nullptr) EditSide().EndTokenCache = Token;
+    if (Token != nullptr || Side() != nullptr) EditSide().EndTokenCache = Token;
   }
   // The alignment marks' token list, made (with the record) at its first use.
   TSourceTokenList& AlignTokens();
@@ -930,9 +950,14 @@ class TLz_Node : public TLzVisitedAbs {
  private:
   static const TLzNodeLayout LayoutStartValues;
   TLzNodeSide& EditSide() {
-    // Next to the node (from its run's arena while that is open).
-    if (FSide == nullptr) FSide = ::new (nodepool::AllocateNear(this, sizeof(TLzNodeSide))) TLzNodeSide;
-    return *FSide;
+    if (TLzNodeSide* side = Side()) return *side;
+    // Next to the node (from its run's arena while that is open); it takes
+    // over the source node kept in the field.
+    TLz_Node* source = GetSourceNode();
+    auto* side = ::new (nodepool::AllocateNear(this, sizeof(TLzNodeSide))) TLzNodeSide;
+    side->SourceNode = source;
+    FSideBits = reinterpret_cast<uintptr_t>(side);
+    return *side;
   }
 };
 
@@ -960,7 +985,7 @@ class TLz_List : public TLz_Node {
     return TLz_Node::NeedsNoDestructor() && LzBufferInArena(Items);
   }
 
-  TLzPoolVector<TLzVisitedAbs*> Items;
+  TLzCompactVector<TLzVisitedAbs*> Items;  // one item kept without a buffer
   TLz_List* Next = nullptr;
 };
 

@@ -46,6 +46,9 @@ using namespace nameparts_cpp;
 // TLz_Attr
 // ---------------------------------------------------------------------------
 
+// One per name of a parse: the role places and small fields keep it at 16 words.
+static_assert(sizeof(void*) != 8 || sizeof(TLz_Attr) == 128, "a name fills sixteen words");
+
 int TLz_Attr::PartCount() const { return attrs != nullptr ? attrs->GetCount() : 0; }
 
 TSourceToken* TLz_Attr::Part(int Index) const {
@@ -120,30 +123,77 @@ void TLz_Attr::SetNameTokenObjType(uint8_t Kind) {
 }
 
 namespace nameparts_cpp {
-void SetRole(TLz_Attr* Attr, TSourceToken*& Field, TSourceToken* Token, int ObjType) {
-  Field = Token;
+// A role's token (not nil) is owned by the name and, for ObjType 0 or more,
+// of that object type.
+void MarkRoleToken(TLz_Attr* Attr, TSourceToken* Token, int ObjType) {
   if (Token == nullptr) return;
   Token->SetOwnerNode(Attr);
   if (ObjType >= 0) Token->DBObjType = static_cast<uint8_t>(ObjType);
 }
+
+void SetRoleField(TLz_Attr* Attr, TSourceToken*& Field, TSourceToken* Token, int ObjType) {
+  Field = Token;
+  MarkRoleToken(Attr, Token, ObjType);
+}
+
+// Where a role's token lies, in four bits per role: none, relname, parts 1 to
+// 5, the three placeholders, the database token of form 8, or the rare fields.
+enum TRolePlace : uint8_t { rpNone, rpRel, rpPart1, rpPart5 = rpPart1 + 4, rpSchemaPh, rpDatabasePh,
+                            rpServerPh, rpFormDb, rpRare = 15 };
 }  // namespace nameparts_cpp
 
-void TLz_Attr::SetObjectToken(TSourceToken* Token) { SetRole(this, ObjectToken, Token, -1); }
-void TLz_Attr::SetSchemaToken(TSourceToken* Token) { SetRole(this, SchemaToken, Token, dotSchema); }
+TSourceToken* TLz_Attr::RoleToken(TRole Role) const {
+  const int place = (FClassBits >> (4 * Role)) & 15;
+  switch (place) {
+    case rpNone: return nullptr;
+    case rpRel: return relname;
+    case rpSchemaPh: return PlaceholderIfMade(phSchema);
+    case rpDatabasePh: return PlaceholderIfMade(phDatabase);
+    case rpServerPh: return PlaceholderIfMade(phServer);
+    case rpFormDb: return Rare().FormDatabaseToken;
+    case rpRare: return Rare().RoleTokens[Role];
+    default: return Part(place - rpPart1);
+  }
+}
+
+void TLz_Attr::SetRole(TRole Role, TSourceToken* Token, int ObjType) {
+  int place = rpNone;
+  if (Token != nullptr) {
+    if (Token == relname) place = rpRel;
+    for (int i = 0; place == rpNone && i <= rpPart5 - rpPart1 && i < PartCount(); ++i)
+      if (Part(i) == Token) place = rpPart1 + i;
+    if (place == rpNone && RareFields.Made()) {
+      const TRareFields& rare = Rare();
+      if (Token == rare.Placeholders[phSchema]) place = rpSchemaPh;
+      else if (Token == rare.Placeholders[phDatabase]) place = rpDatabasePh;
+      else if (Token == rare.Placeholders[phServer]) place = rpServerPh;
+      else if (Token == rare.FormDatabaseToken) place = rpFormDb;
+    }
+    if (place == rpNone) place = rpRare;
+  }
+  if (place == rpRare || (RareFields.Made() && Rare().RoleTokens[Role] != nullptr))
+    EditRare().RoleTokens[Role] = place == rpRare ? Token : nullptr;
+  const int shift = 4 * Role;
+  FClassBits = static_cast<uint16_t>((FClassBits & ~(15 << shift)) | (place << shift));
+  MarkRoleToken(this, Token, ObjType);
+}
+
+void TLz_Attr::SetObjectToken(TSourceToken* Token) { SetRole(roObject, Token, -1); }
+void TLz_Attr::SetSchemaToken(TSourceToken* Token) { SetRole(roSchema, Token, dotSchema); }
 void TLz_Attr::SetDatabaseToken(TSourceToken* Token) {
-  if (Token != nullptr || RareFields.Made()) SetRole(this, EditRare().DatabaseToken, Token, dotDatabase);
+  if (Token != nullptr || RareFields.Made()) SetRoleField(this, EditRare().DatabaseToken, Token, dotDatabase);
 }
 void TLz_Attr::SetServerToken(TSourceToken* Token) {
-  if (Token != nullptr || RareFields.Made()) SetRole(this, EditRare().ServerToken, Token, dotServer);
+  if (Token != nullptr || RareFields.Made()) SetRoleField(this, EditRare().ServerToken, Token, dotServer);
 }
-void TLz_Attr::SetColumnToken(TSourceToken* Token) { SetRole(this, ColumnToken, Token, dotField); }
+void TLz_Attr::SetColumnToken(TSourceToken* Token) { SetRole(roColumn, Token, dotField); }
 void TLz_Attr::SetPropertyToken(TSourceToken* Token) {
-  if (Token != nullptr || RareFields.Made()) SetRole(this, EditRare().PropertyToken, Token, dotObjectProperty);
+  if (Token != nullptr || RareFields.Made()) SetRoleField(this, EditRare().PropertyToken, Token, dotObjectProperty);
 }
 void TLz_Attr::SetMethodToken(TSourceToken* Token) {
-  if (Token != nullptr || RareFields.Made()) SetRole(this, EditRare().MethodToken, Token, dotObjectMethod);
+  if (Token != nullptr || RareFields.Made()) SetRoleField(this, EditRare().MethodToken, Token, dotObjectMethod);
 }
-void TLz_Attr::SetOtherToken(TSourceToken* Token) { SetRole(this, OtherToken, Token, -1); }
+void TLz_Attr::SetOtherToken(TSourceToken* Token) { SetRole(roOther, Token, -1); }
 
 WideString TLz_Attr::PartsText(bool Pretty) {
   WideString text;
@@ -195,9 +245,12 @@ WideString TLz_Attr::FormText(bool Pretty) {
 WideString TLz_Attr::RoleText() {
   const WideString sep = NameSeparator != nullptr ? NameSeparator->GetAsText() : WideString(u".");
   auto t = [](TSourceToken* Token) { return TokenText(Token, false); };
+  TSourceToken* const column = ColumnToken();
+  TSourceToken* const object = ObjectToken();
+  TSourceToken* const schema = SchemaToken();
   WideString text;
-  if (ColumnToken != nullptr) {
-    text = t(ColumnToken);
+  if (column != nullptr) {
+    text = t(column);
     if (Rare().PropertyToken != nullptr) {
       text += sep + t(Rare().PropertyToken);
       if (Rare().PropertyToken2 != nullptr) text += sep + t(Rare().PropertyToken2);
@@ -205,13 +258,13 @@ WideString TLz_Attr::RoleText() {
     } else if (Rare().MethodToken != nullptr) {
       text += sep + t(Rare().MethodToken);
     }
-  } else if (OtherToken != nullptr) {
-    text = t(OtherToken);
+  } else if (TSourceToken* other = OtherToken()) {
+    text = t(other);
   }
-  if (ObjectToken != nullptr)
-    text = ColumnToken != nullptr ? t(ObjectToken) + u"." + text : t(ObjectToken);
-  if (SchemaToken != nullptr) {
-    text = t(SchemaToken) + sep + text;
+  if (object != nullptr)
+    text = column != nullptr ? t(object) + u"." + text : t(object);
+  if (schema != nullptr) {
+    text = t(schema) + sep + text;
     if (Rare().DatabaseToken != nullptr) {
       text = t(Rare().DatabaseToken) + u"." + text;
       if (Rare().ServerToken != nullptr) text = t(Rare().ServerToken) + u"." + text;

@@ -110,6 +110,8 @@ class TLz_Attr : public TLz_Node {
     TSourceToken* Dot3 = nullptr;
     TSourceToken* FormDatabaseToken = nullptr;
     TSourceToken* Placeholders[3] = {};  // by TPlaceholder
+    // A role's token that is none of the name's own parts (by TRole).
+    TSourceToken* RoleTokens[4] = {};
   };
   LZ_RARE_FIELD_ACCESS(TRareFields)
 
@@ -164,10 +166,16 @@ class TLz_Attr : public TLz_Node {
   // Every part is a token (a reading links tokens only).
   bool PartsAreTokens() const;
 
-  TSourceToken* ObjectToken = nullptr;
-  TSourceToken* SchemaToken = nullptr;
-  TSourceToken* ColumnToken = nullptr;
-  TSourceToken* OtherToken = nullptr;
+  // The tokens of the roles the last analysis gave (nil: none). Each is one
+  // of the name's own tokens (relname, a part, a placeholder), kept as its
+  // place in the name in four bits of the node's class bits; another token
+  // is kept in the rare fields.
+  enum TRole : uint8_t { roObject, roSchema, roColumn, roOther };
+  TSourceToken* RoleToken(TRole Role) const;
+  TSourceToken* ObjectToken() const { return RoleToken(roObject); }
+  TSourceToken* SchemaToken() const { return RoleToken(roSchema); }
+  TSourceToken* ColumnToken() const { return RoleToken(roColumn); }
+  TSourceToken* OtherToken() const { return RoleToken(roOther); }
   TLzStatementLink* LastStatement = nullptr;  // statement of the last analysis
   TLz_Node* ParentNode = nullptr;
   // The empty parts that stand for omitted ones in some name forms (db..t):
@@ -232,6 +240,9 @@ class TLz_Attr : public TLz_Node {
   void LinkPlaceholderForm(int Form, int Count);
   // The token a slot of the reading tables names (relname, a part, a placeholder).
   TSourceToken* SlotToken(int Slot) const;
+  // Stores Token (nil: none) as the token of Role, marks it as owned by this
+  // name and, for ObjType 0 or more, gives it that object type.
+  void SetRole(TRole Role, TSourceToken* Token, int ObjType);
 };
 
 // A list of qualified names with its own texts and walk.

@@ -62,7 +62,7 @@ class TLzItemList {
   }
   // Empties the list, freeing the items while it owns them.
   void Clear() {
-    TLzPoolVector<T*> items;
+    TLzCompactVector<T*> items;
     items.swap(Items);
     if (OwnsItems)
       for (T* item : items) delete item;
@@ -92,7 +92,7 @@ class TLzItemList {
   // component. An item that its statement owns stays with it and is freed
   // with it, since the statement's other clauses may still refer to it.
   void ClearAndFree() {
-    TLzPoolVector<T*> items;
+    TLzCompactVector<T*> items;
     items.swap(Items);
     std::sort(items.begin(), items.end());
     items.erase(std::unique(items.begin(), items.end()), items.end());
@@ -105,7 +105,7 @@ class TLzItemList {
   // Empties the list as Clear does, each owned item abandoned into Batch or
   // freed, and frees the buffer.
   void ReleaseInto(TLzAbandonBatch& Batch) {
-    TLzPoolVector<T*> items;
+    TLzCompactVector<T*> items;
     items.swap(Items);
     if (OwnsItems)
       for (T* item : items) TLz_Node::Discard(item, Batch);
@@ -116,8 +116,8 @@ class TLzItemList {
     if (OwnsItems) delete item;
   }
 
+  TLzCompactVector<T*> Items;  // the buffer lies next to the list
   bool OwnsItems;
-  TLzPoolVector<T*> Items;  // the buffer lies next to the list
 
  private:
   static void CheckIndex(int Index, int Limit) {

@@ -119,18 +119,17 @@ namespace clausebuilders_cpp {
 // suffix, sample, pre-alias and alias clauses, parentheses, hints.
 void TakeReferenceParts(TCustomSqlStatement& S, TLzTable& T, TLz_TableRef& Ref) {
   T.SetSourceNode(&Ref);
-  // The reference's rare parts (none of them makes no record for the table).
-  if (Ref.RareFields.Made() || T.RareFields.Made()) {
-    const TLz_TableRef::TRareFields& from = Ref.Rare();
-    TLzTable::TRareFields& to = T.EditRare();
-    to.OracleNameSuffix = from.OracleNameSuffix;
-    to.SampleClause = from.SampleClause;
-    to.PreAliasNode = from.PreAliasNode;
-    to.OpenParenToken = from.OpenParenToken;
-    to.CloseParenToken = from.CloseParenToken;
-    to.IndexHints = from.IndexHints;
-    to.OnlyKeywordToken = from.OnlyKeywordToken;
-  }
+  // The reference's rare parts (those it does not set make no record for the
+  // table: a reference's record often holds only its column list).
+  const TLz_TableRef::TRareFields& from = Ref.Rare();
+  using R = TLzTable::TRareFields;
+  T.SetRare(&R::OracleNameSuffix, from.OracleNameSuffix);
+  T.SetRare(&R::SampleClause, from.SampleClause);
+  T.SetRare(&R::PreAliasNode, from.PreAliasNode);
+  T.SetRare(&R::OpenParenToken, from.OpenParenToken);
+  T.SetRare(&R::CloseParenToken, from.CloseParenToken);
+  T.SetRare(&R::IndexHints, from.IndexHints);
+  T.SetRare(&R::OnlyKeywordToken, from.OnlyKeywordToken);
   T.AliasClause = Ref.AliasClause;
   if (Ref.Rare().TableHints != nullptr) {
     T.HintsWithKeyword = Ref.HintsWithKeyword != 0;
@@ -344,7 +343,7 @@ TLzJoinItem* JoinRightSide(TCustomSqlStatement& S, TLz_JoinExpr& J) {
     item->JoinItemJoin = S.BuildJoin(J.Right, nullptr, false);
   } else {
     item->JoinItemTable = S.BuildTable(J.Right);
-    if (item->JoinItemTable != nullptr) item->JoinItemTable->EditRare().JoinItem = item;
+    if (item->JoinItemTable != nullptr) item->JoinItemTable->SetJoinItem(item);
     item->JoinItemTableType = 1;
   }
   return item;

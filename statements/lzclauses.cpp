@@ -82,8 +82,8 @@ using namespace lzclauses_cpp;
 // TLzConstraintListOnUse
 // ---------------------------------------------------------------------------
 
-const TLzPoolVector<TLzConstraint*>& TLzConstraintListOnUse::Items() const {
-  static const TLzPoolVector<TLzConstraint*> none;
+const TLzCompactVector<TLzConstraint*>& TLzConstraintListOnUse::Items() const {
+  static const TLzCompactVector<TLzConstraint*> none;
   TLzConstraintList* list = IfMade();
   return list != nullptr ? list->Items : none;
 }
@@ -448,7 +448,7 @@ TLzTableList* TLzTableList::Create(bool OwnsItems) {
 void TLzTableList::Remove(int Index) {
   TLzTable* table = GetTables(Index);
   if (table->Join != nullptr) table->Join->JoinTable = nullptr;
-  if (table->Rare().JoinItem != nullptr) table->Rare().JoinItem->JoinItemTable = nullptr;
+  if (table->JoinItem != nullptr) table->JoinItem->JoinItemTable = nullptr;
   List.Remove(Index);
 }
 

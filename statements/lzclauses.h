@@ -32,7 +32,7 @@ class TLzConstraintListOnUse : public TLzChildListOnUse<TLzConstraintList> {
  public:
   using TLzChildListOnUse::TLzChildListOnUse;
   // The constraints (none while the list was not made).
-  const TLzPoolVector<TLzConstraint*>& Items() const;
+  const TLzCompactVector<TLzConstraint*>& Items() const;
   int Count() const { return static_cast<int>(Items().size()); }
   void Clear();
 };
@@ -107,7 +107,6 @@ class TLzTable : public TLz_Node {
     WideString DblinkOverride;
     WideString TablePrefixOverride;
     WideString TableAliasOverride;
-    TLzJoinItem* JoinItem = nullptr;
     // The dialect's hint-list object, made with the table as owner when the
     // table gets hints (nil before, and for dialects without one).
     TLz_Node* TableHints = nullptr;
@@ -160,7 +159,7 @@ class TLzTable : public TLz_Node {
   void SetDblink(const WideString& Text) { SetRare(&TRareFields::DblinkOverride, Text); }
   void SetIsHasAs(bool Value);
   void SetJoin(TLzJoin* AJoin) { Join = AJoin; }
-  void SetJoinItem(TLzJoinItem* AItem) { SetRare(&TRareFields::JoinItem, AItem); }
+  void SetJoinItem(TLzJoinItem* AItem) { JoinItem = AItem; }
   void SetAliasToken(TSourceToken* Token) { AliasToken = Token; }
 
   TLzJoin* Join = nullptr;
@@ -177,6 +176,8 @@ class TLzTable : public TLz_Node {
   TLz_Node* TableNameAttr = nullptr;
   TCustomSqlStatement* subquery = nullptr;
   TCustomSqlStatement* OwnerStatement = nullptr;
+  // The join item whose table this is (every table right of a join has one).
+  TLzJoinItem* JoinItem = nullptr;
   TLzRareFields<TRareFields> RareFields;
 
  private:

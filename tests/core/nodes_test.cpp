@@ -275,6 +275,48 @@ TEST(NodeLayoutRecord, MadeAtTheFirstWrite) {
   }
 }
 
+TEST(NodeSideRecord, SourceNodeSurvivesTheRecordsFirstWrite) {
+  TLz_Node source;
+  TSourceToken token;
+  // Each other side field written after the source node: the source node
+  // still reads back, the written field too, and clearing it keeps the other.
+  const struct {
+    const char* Name;
+    std::function<void(TLz_Node&)> Write;
+    std::function<bool(TLz_Node&)> ReadsWritten;
+  } cases[] = {
+      {"TerminatorToken", [&](TLz_Node& n) { n.SetTerminatorToken(&token); },
+       [&](TLz_Node& n) { return n.GetTerminatorToken() == &token; }},
+      {"SeparatorToken2", [&](TLz_Node& n) { n.SetSeparatorToken2(&token); },
+       [&](TLz_Node& n) { return n.GetSeparatorToken2() == &token; }},
+      {"StartTokenCache", [&](TLz_Node& n) { n.SetStartTokenCache(&token); },
+       [&](TLz_Node& n) { return n.StartTokenCache() == &token && n.EndTokenCache() == nullptr; }},
+      {"Layout", [](TLz_Node& n) { n.SetIndentOffset(3); },
+       [](TLz_Node& n) { return n.HasLayout() && n.Layout().IndentOffset == 3; }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TLz_Node node;
+    node.SetSourceNode(&source);
+    EXPECT_EQ(node.GetSourceNode(), &source);
+    // Reads of the other fields answer their start values.
+    EXPECT_EQ(node.GetTerminatorToken(), nullptr);
+    EXPECT_EQ(node.GetParser(), nullptr);
+    EXPECT_FALSE(node.HasLayout());
+    c.Write(node);
+    EXPECT_TRUE(c.ReadsWritten(node));
+    EXPECT_EQ(node.GetSourceNode(), &source);
+    node.SetSourceNode(nullptr);
+    EXPECT_EQ(node.GetSourceNode(), nullptr);
+    EXPECT_TRUE(c.ReadsWritten(node));
+  }
+  TLz_Node cleared;
+  cleared.SetSourceNode(&source);
+  cleared.SetSourceNode(nullptr);
+  EXPECT_EQ(cleared.GetSourceNode(), nullptr);
+  EXPECT_EQ(cleared.GetSeparatorToken2(), nullptr);
+}
+
 TEST(NodeClass, OwnedNodeIsFreedByItsOwner) {
   auto* owner = new TLz_Node();
   auto* child = new TLz_DummyNode(owner);

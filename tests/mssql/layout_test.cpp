@@ -288,7 +288,7 @@ TEST_F(LayoutTest, NamesMakePlaceholdersOnlyForOmittedParts) {
           EXPECT_EQ(t->Owner(), name);
           EXPECT_EQ(t->SourceCode, u"");
           EXPECT_EQ(t->DBObjType, dotSchema);
-          EXPECT_EQ(name->SchemaToken, t);
+          EXPECT_EQ(name->SchemaToken(), t);
         }
         database += name->PlaceholderIfMade(TLz_Attr::phDatabase) != nullptr;
         server += name->PlaceholderIfMade(TLz_Attr::phServer) != nullptr;

@@ -167,6 +167,34 @@ TEST(AttrText, PlaceholdersAreOwnedTypedAndEmpty) {
   EXPECT_EQ(a.ServerPlaceholder(), placeholders[2].first);
 }
 
+// A role's token reads back whichever token it is: relname, any part, a
+// placeholder, or a token outside the name; each role keeps its own, and
+// setting nil clears only that role.
+TEST(AttrText, RoleTokensReadBack) {
+  TTree t(u"r . p1 . p2 . p3 . p4 . p5 . p6 x");
+  TLz_Attr* a = Name(t, 0, 1, {2, 4, 6, 8, 10, 12});
+  TSourceToken* const candidates[] = {t.T(0), t.T(2), t.T(10), t.T(12), t.T(13),
+                                      a->SchemaPlaceholder(), a->ServerPlaceholder(), nullptr};
+  for (TSourceToken* object : candidates)
+    for (TSourceToken* column : candidates) {
+      a->SetObjectToken(object);
+      a->SetColumnToken(column);
+      a->SetOtherToken(t.T(13));
+      a->SetSchemaToken(a->SchemaPlaceholder());
+      EXPECT_EQ(a->ObjectToken(), object);
+      EXPECT_EQ(a->ColumnToken(), column);
+      EXPECT_EQ(a->OtherToken(), t.T(13));
+      EXPECT_EQ(a->SchemaToken(), a->SchemaPlaceholder());
+      a->SetOtherToken(nullptr);
+      EXPECT_EQ(a->OtherToken(), nullptr);
+      EXPECT_EQ(a->ObjectToken(), object);
+    }
+  TLz_Attr b;
+  EXPECT_EQ(b.ObjectToken(), nullptr);
+  EXPECT_EQ(b.ColumnToken(), nullptr);
+  EXPECT_FALSE(b.RareFields.Made());
+}
+
 // ---------------------------------------------------------------------------
 // Linking
 // ---------------------------------------------------------------------------
@@ -247,7 +275,7 @@ TEST_F(Linking, SqlServerFormsFillOmittedPartsWithPlaceholders) {
   a->Analyze(Stmt(), nullptr, 8);
   EXPECT_EQ(Log, (std::vector<std::string>{"database db", "schema ", "register t 0"}));
   EXPECT_EQ(t.T(0)->DBObjType, 19);
-  EXPECT_EQ(a->SchemaToken, a->SchemaPlaceholder());
+  EXPECT_EQ(a->SchemaToken(), a->SchemaPlaceholder());
   EXPECT_EQ(t.T(3)->DBObjType, 1);
   EXPECT_EQ(t.T(3)->ClauseKind, 8);
   EXPECT_EQ(a->Usage, 2);
@@ -304,12 +332,12 @@ TEST_F(Linking, ObjectReadingsOfEveryForm) {
       return U8(token->SourceCode);
     };
     std::string roles = role(a->Rare().ServerToken) + "/" + role(a->Rare().DatabaseToken) + "/" +
-                        role(a->SchemaToken) + "/" + role(a->ObjectToken);
+                        role(a->SchemaToken()) + "/" + role(a->ObjectToken());
     EXPECT_EQ(roles, row.Roles) << U8(row.Sql);
     EXPECT_EQ(a->LinkState, 0) << U8(row.Sql);
     // Linked, the name is printed from its roles, and reads as written.
     EXPECT_EQ(a->GetAsText(), written) << U8(row.Sql);
-    EXPECT_EQ(a->ObjectToken->DBObjType, 1) << U8(row.Sql);
+    EXPECT_EQ(a->ObjectToken()->DBObjType, 1) << U8(row.Sql);
   }
 }
 
@@ -348,8 +376,8 @@ TEST_F(Linking, ColumnReadingsOfTheFormsThatOmitParts) {
       return U8(token->SourceCode);
     };
     std::string roles = role(a->Rare().ServerToken) + "/" + role(a->Rare().DatabaseToken) + "/" +
-                        role(a->SchemaToken) + "/" + role(a->ObjectToken) + "/" +
-                        role(a->ColumnToken) + "/" + role(a->Rare().PropertyToken);
+                        role(a->SchemaToken()) + "/" + role(a->ObjectToken()) + "/" +
+                        role(a->ColumnToken()) + "/" + role(a->Rare().PropertyToken);
     std::string asked;
     for (const std::string& line : Log)
       if (line.rfind("resolve ", 0) == 0) asked += (asked.empty() ? "" : " ") + line.substr(8);
@@ -357,7 +385,7 @@ TEST_F(Linking, ColumnReadingsOfTheFormsThatOmitParts) {
     if (std::string(row.Roles) == "////c/") {
       // No reading: nothing linked, the text as written.
       EXPECT_EQ(a->LinkState, -1) << U8(row.Sql);
-      EXPECT_EQ(a->ColumnToken, nullptr);
+      EXPECT_EQ(a->ColumnToken(), nullptr);
       continue;
     }
     EXPECT_EQ(roles, row.Roles) << U8(row.Sql);
@@ -388,7 +416,7 @@ TEST_F(Linking, SingleTableNamesByVendorAndTokenType) {
     t.T(0)->TokenType = row.TokenType;
     a->Analyze(Stmt(), nullptr, row.Kind);
     EXPECT_EQ(t.T(0)->DBObjType, row.ObjType) << row.Name;
-    EXPECT_EQ(a->ObjectToken, t.T(0)) << row.Name;
+    EXPECT_EQ(a->ObjectToken(), t.T(0)) << row.Name;
   }
 }
 
@@ -453,7 +481,7 @@ TEST_F(Linking, OracleTriggerRecordsAndUnitParameters) {
   TLz_Attr* outside = Name(u, 0, 1, {2});
   u.T(0)->TokenType = 16;
   outside->Analyze(Stmt(), nullptr, 4);
-  EXPECT_EQ(outside->ColumnToken, u.T(0));
+  EXPECT_EQ(outside->ColumnToken(), u.T(0));
   EXPECT_EQ(outside->Rare().PropertyToken, u.T(2));
 
   // p.x inside procedure P: function and procedure parameter, nothing recorded.
@@ -498,8 +526,8 @@ TEST_F(Linking, Db2MemberReferences) {
       a->Analyze(Stmt(), nullptr, row.Kind);
     }
     auto name = [](TSourceToken* token) { return token ? U8(token->SourceCode) : ""; };
-    EXPECT_EQ(name(a->ColumnToken), row.Column) << int(row.Kind);
-    EXPECT_EQ(name(a->SchemaToken), row.Schema) << int(row.Kind);
+    EXPECT_EQ(name(a->ColumnToken()), row.Column) << int(row.Kind);
+    EXPECT_EQ(name(a->SchemaToken()), row.Schema) << int(row.Kind);
     EXPECT_EQ(name(a->Rare().MethodToken), row.Method) << int(row.Kind);
     EXPECT_EQ(name(a->Rare().PropertyToken), row.Property) << int(row.Kind);
     // Whatever the reading, the plain text keeps the name as written.
@@ -525,7 +553,7 @@ TEST_F(Linking, NamesWithoutAReadingKeepTheirText) {
   TLz_Attr* function = Name(w, 0, -1, {});
   w.T(0)->DBObjType = 11;
   function->Analyze(Stmt(), nullptr, 65);
-  EXPECT_EQ(function->OtherToken, w.T(0));
+  EXPECT_EQ(function->OtherToken(), w.T(0));
   EXPECT_EQ(function->Usage, 1);
 }
 

@@ -460,7 +460,7 @@ TEST(PlsqlUnits, NewRecordColumnLinksToTheTriggerTable) {
   name->attrs->Add(col);
   name->InitNameForm();
   name->Analyze(q, nullptr, 4);
-  EXPECT_EQ(name->ColumnToken, col);
+  EXPECT_EQ(name->ColumnToken(), col);
   EXPECT_EQ(col->Links().LinkTarget, trigger->Answer);
 }
 
