@@ -482,8 +482,6 @@ WideString TCustomSqlStatement::GetAsPrettyText() {
 int32_t TCustomSqlStatement::DoCheckSyntax() {
   using namespace sqlstatement_cpp;
   int32_t result = -1;
-  // A parsed statement has its printer (the split may have deferred it).
-  CreatePP();
   ResetForParse();
   const TMarkAfterParse markAfterParse{*this};
   try {
@@ -639,7 +637,6 @@ void TCustomSqlStatement::RecordCheckFault(const std::exception* Fault) noexcept
 
 int32_t TCustomSqlStatement::ParseStatement(TCustomSqlStatement* AParent, bool SkipCheck) {
   IsParsed = false;
-  CreatePP();
   if (!SkipCheck) {
     const int32_t checked = CheckSyntax();
     if (checked != 0 || Root == nullptr) {
