@@ -574,10 +574,10 @@ class TUpdateSqlStatement_AO : public TDataChangeAO<IUpdateSqlStatement, TUpdate
     return Write([&](TUpdateSqlStatement& s) { s.SetSetClauseText(FromBstr(Value)); });
   }
   HRESULT get_JoinTables(ILzJoinList** Value) override {
-    return Other<ILzJoinList>(Value, "LzJoinList", [](TUpdateSqlStatement& s) { return s.JoinTables; });
+    return Other<ILzJoinList>(Value, "LzJoinList", [](TUpdateSqlStatement& s) { return s.JoinTables.get(); });
   }
   HRESULT get_UpdateTables(ILzJoinList** Value) override {
-    return Other<ILzJoinList>(Value, "LzJoinList", [](TUpdateSqlStatement& s) { return s.UpdateTables; });
+    return Other<ILzJoinList>(Value, "LzJoinList", [](TUpdateSqlStatement& s) { return s.UpdateTables.get(); });
   }
 };
 
@@ -592,7 +592,7 @@ class TDeleteSqlStatement_AO : public TDataChangeAO<IDeleteSqlStatement, TDelete
     return Write([&](TDeleteSqlStatement& s) { s.SetIsHasFrom(Value != 0); });
   }
   HRESULT get_JoinTables(ILzJoinList** Value) override {
-    return Other<ILzJoinList>(Value, "LzJoinList", [](TDeleteSqlStatement& s) { return s.JoinTables; });
+    return Other<ILzJoinList>(Value, "LzJoinList", [](TDeleteSqlStatement& s) { return s.JoinTables.get(); });
   }
 };
 

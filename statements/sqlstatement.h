@@ -131,6 +131,32 @@ class TClauseListOnUse : public TLzListOnUse<T> {
   void reset(T* List = nullptr) { this->FList.reset(List); }
 };
 
+// A clause list of the statement's own that most statements leave empty (the
+// FROM list of an UPDATE or DELETE, the target joins of a multi-table
+// UPDATE): a list of no owner, made at its first use and freed with the
+// statement. It reads as the list (made then); Count and Clear make nothing.
+template <class T>
+class TOwnedListOnUse {
+ public:
+  T* get() {
+    if (!FList) FList.reset(new T());
+    return FList.get();
+  }
+  T* operator->() { return get(); }
+  operator T*() { return get(); }  // NOLINT: reads as the list
+  // The list when it was made, else nil (makes nothing).
+  T* IfMade() const { return FList.get(); }
+  int Count() const { return FList ? FList->Count() : 0; }
+  void Clear() {
+    if (FList) FList->Clear();
+  }
+  // Hands the list over (nil when none was made); a later use makes one anew.
+  T* Release() { return FList.release(); }
+
+ private:
+  std::unique_ptr<T> FList;
+};
+
 // A handler slot of a statement: most statements of a run never get a handler,
 // so the function is kept out of line and made only when one is set (a slot
 // costs one pointer instead of a whole function object). It reads as the
@@ -607,6 +633,11 @@ class TCustomSqlStatement : public TLz_Node, public TLzStatementLink, public TLz
   template <class T>
   void ReleaseOwnedNode(std::unique_ptr<T>& Field, TLzAbandonBatch& Batch) {
     T* node = Field.release();
+    ReleaseOwnedNode(node, Batch);
+  }
+  template <class T>
+  void ReleaseOwnedNode(TOwnedListOnUse<T>& Field, TLzAbandonBatch& Batch) {
+    T* node = Field.Release();
     ReleaseOwnedNode(node, Batch);
   }
   // Records a fault of the syntax check as fatal error 100090 without raising:

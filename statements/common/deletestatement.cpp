@@ -13,14 +13,9 @@
 #include "statements/stmtdialect.h"
 
 TDeleteSqlStatement::TDeleteSqlStatement(uint8_t Vendor, const TLzNodeClass& AClass)
-    : inherited(Vendor, AClass) {
-  DeleteTables = new TLzJoinList(this);
-}
+    : inherited(Vendor, AClass) {}
 
-TDeleteSqlStatement::~TDeleteSqlStatement() {
-  delete DeleteTables;
-  DeleteTables = nullptr;
-}
+TDeleteSqlStatement::~TDeleteSqlStatement() = default;
 
 void TDeleteSqlStatement::ReleaseOwnedInto(TLzAbandonBatch& Batch) {
   ReleaseOwnedNode(DeleteTables, Batch);
@@ -50,7 +45,7 @@ TSourceToken* TDeleteSqlStatement::WhereKeyword() const {
 // ---------------------------------------------------------------------------
 
 void TDeleteSqlStatement::ResetModel() {
-  DeleteTables->Clear();
+  DeleteTables.Clear();
   HasUsing = false;
   inherited::ResetModel();
 }
@@ -124,7 +119,7 @@ void TDeleteSqlStatement::WriteXml(WideString& Out) {
   w.Str(FirstFromKeyword() != nullptr ? u"<deletestmt hasfrom=\"true\">" : u"<deletestmt hasfrom=\"false\">");
   if (CTE != nullptr) w.Put(CTE).NewLine();
   w.Put(Table);
-  if (JoinTables->Count() > 0) w.Str(u"<deletefromtables>").Put(JoinTables).Str(u"</deletefromtables>");
+  if (JoinTables.Count() > 0) w.Str(u"<deletefromtables>").Put(JoinTables).Str(u"</deletefromtables>");
   w.Put(IncludeColumns);
   if (Fields->Count() > 0) {
     w.Str(u"<assignmentclause>");
@@ -149,7 +144,7 @@ bool TDeleteSqlStatement::ForEachChild(TLzChildFn Fn) {
   Fn(FirstFromKeyword());
   Fn(Table);
   Fn(OutputClause);
-  if (JoinTables->Count() > 0) {
+  if (JoinTables.Count() > 0) {
     Fn(SecondFromKeyword());
     Fn(JoinTables);
   }
@@ -161,7 +156,7 @@ bool TDeleteSqlStatement::ForEachChild(TLzChildFn Fn) {
 void TDeleteSqlStatement::ApplyLinebreaks() {
   if (DeleteRoot() == nullptr) return;
   BreakAfterWith();
-  TSourceToken* breaks[] = {dmlshared::StartOf(OutputClause), JoinTables->Count() > 0 ? SecondFromKeyword() : nullptr,
+  TSourceToken* breaks[] = {dmlshared::StartOf(OutputClause), JoinTables.Count() > 0 ? SecondFromKeyword() : nullptr,
                             dmlshared::StartOf(IncludeColumns), WhereKeyword(), dmlshared::StartOf(ReturningClause),
                             dmlshared::StartOf(OrderByList), dmlshared::StartOf(LimitClause), dmlshared::StartOf(OptionClause)};
   for (TSourceToken* t : breaks)
@@ -172,7 +167,7 @@ void TDeleteSqlStatement::AlignKeywords() {
   if (DeleteRoot() == nullptr) return;
   const bool padAfter = GlobalFmtOpt->Select_keywords_alignOption == aloLeft;
   for (TSourceToken* t : {DeleteKeyword(), dmlshared::StartOf(OutputClause),
-                          JoinTables->Count() > 0 ? SecondFromKeyword() : nullptr, WhereKeyword()})
+                          JoinTables.Count() > 0 ? SecondFromKeyword() : nullptr, WhereKeyword()})
     if (t != nullptr) AlignKeywordToken(t, 6, padAfter);
 }
 
@@ -185,7 +180,7 @@ void TDeleteSqlStatement::LayoutChildren() {
   lay(TopClause, DeleteKeyword());
   lay(Table, DeleteKeyword());
   lay(OutputClause, nullptr);
-  if (JoinTables->Count() > 0) lay(JoinTables, SecondFromKeyword());
+  if (JoinTables.Count() > 0) lay(JoinTables, SecondFromKeyword());
   lay(IncludeColumns, nullptr);
   LayoutWhere(WhereKeyword());
   lay(ReturningClause, nullptr);

@@ -177,13 +177,13 @@ void TUpdateSqlStatementPP::GetPrettyText(WideString& Text) {
     const int K = 6;
     WideString keyword = dmlshared::PrettyText(s->UpdateKeyword());
     if (s->TopClause != nullptr) keyword += u" " + s->TopClause->GetAsPrettyText();
-    const WideString tables = s->UpdateTables->Count() > 0 ? s->GetUpdateTablesPrettyText() : dmlshared::PrettyOf(s->Table);
+    const WideString tables = s->UpdateTables.Count() > 0 ? s->GetUpdateTablesPrettyText() : dmlshared::PrettyOf(s->Table);
     WideString R = DmlPad(keyword, K) + u" " + IndentSubsequentLines(tables, K + 1);
     DmlIncludeLine(s, R);
     DmlNewLine(R);
     R += DmlPad(dmlshared::PrettyText(s->SetKeyword()), K) + u" " + IndentSubsequentLines(s->GetSetClausePrettyText(), K + 1);
     DmlOutputLine(s, R);
-    if (s->JoinTables->Count() > 0) {
+    if (s->JoinTables.Count() > 0) {
       DmlNewLine(R);
       R += DmlPad(dmlshared::PrettyText(s->FromKeyword()), K) + u" " + IndentSubsequentLines(s->GetJoinTablesPrettyText(), K + 1);
     }
@@ -208,7 +208,7 @@ void TDeleteSqlStatementPP::GetPrettyText(WideString& Text) {
     if (s->IsHasFrom) K = 11;
     WideString R = DmlPad(keyword, K) + u" " + IndentSubsequentLines(dmlshared::PrettyOf(s->Table), K + 1);
     DmlOutputLine(s, R);
-    if (s->JoinTables->Count() > 0) {
+    if (s->JoinTables.Count() > 0) {
       DmlNewLine(R);
       R += DmlPad(dmlshared::PrettyText(s->SecondFromKeyword()), K) + u" " +
            IndentSubsequentLines(s->GetJoinTablesPrettyText(), K + 1);

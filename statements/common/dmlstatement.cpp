@@ -86,16 +86,6 @@ void TLzChangeStatement::BreakAfterWith() {
 // UPDATE and DELETE
 // ---------------------------------------------------------------------------
 
-TLzFilteredChangeStatement::TLzFilteredChangeStatement(uint8_t Vendor, const TLzNodeClass& AClass)
-    : TLzChangeStatement(Vendor, AClass) {
-  JoinTables = new TLzJoinList(this);
-}
-
-TLzFilteredChangeStatement::~TLzFilteredChangeStatement() {
-  delete JoinTables;
-  JoinTables = nullptr;
-}
-
 void TLzFilteredChangeStatement::ReleaseOwnedInto(TLzAbandonBatch& Batch) {
   ReleaseOwnedNode(JoinTables, Batch);
   inherited::ReleaseOwnedInto(Batch);
@@ -108,7 +98,7 @@ void TLzChangeStatement::ReleaseOwnedInto(TLzAbandonBatch& Batch) {
 }
 
 void TLzFilteredChangeStatement::ResetModel() {
-  JoinTables->Clear();
+  JoinTables.Clear();
   WhereClause = nullptr;
   SetCurrentOfTokens(nullptr, nullptr);
   LimitClause = nullptr;
@@ -118,10 +108,10 @@ void TLzFilteredChangeStatement::ResetModel() {
 }
 
 WideString TLzFilteredChangeStatement::GetJoinTablesText() {
-  return dmlshared::JoinListByStyle(JoinTables, false, false, GlobalFmtOpt->Select_fromclause_Style);
+  return dmlshared::JoinListByStyle(JoinTables.IfMade(), false, false, GlobalFmtOpt->Select_fromclause_Style);
 }
 WideString TLzFilteredChangeStatement::GetJoinTablesPrettyText() {
-  return dmlshared::JoinListByStyle(JoinTables, true, true, GlobalFmtOpt->Select_fromclause_Style);
+  return dmlshared::JoinListByStyle(JoinTables.IfMade(), true, true, GlobalFmtOpt->Select_fromclause_Style);
 }
 WideString TLzFilteredChangeStatement::GetOrderByText() { return dmlshared::PlainOf(OrderByList); }
 WideString TLzFilteredChangeStatement::GetOrderByPrettyText() { return dmlshared::PrettyOf(OrderByList); }

@@ -76,7 +76,6 @@ class TLzChangeStatement : public TLzDmlStatement {
 class TLzFilteredChangeStatement : public TLzChangeStatement {
  public:
   using inherited = TLzChangeStatement;
-  ~TLzFilteredChangeStatement() override;
   void ReleaseOwnedInto(TLzAbandonBatch& Batch) override;
   // Forgets, besides, the FROM joins, WHERE with its cursor tokens, LIMIT,
   // ORDER BY and OPTION.
@@ -89,13 +88,13 @@ class TLzFilteredChangeStatement : public TLzChangeStatement {
   WideString GetLimitText();
   WideString GetOptionClauseText();
 
-  TLzJoinList* JoinTables = nullptr;  // owned; joins not owned
+  TOwnedListOnUse<TLzJoinList> JoinTables;  // joins not owned
   TLzOrderByList* OrderByList = nullptr;
   TLz_Node* LimitClause = nullptr;
   TLz_Node* OptionClause = nullptr;
 
  protected:
-  TLzFilteredChangeStatement(uint8_t Vendor, const TLzNodeClass& AClass);
+  using TLzChangeStatement::TLzChangeStatement;
 
   // The walk from WHERE on: the WHERE keywords (WhereKeywords' tokens) and
   // condition, the isolation tokens, RETURNING, ORDER BY, LIMIT, OPTION and
