@@ -641,6 +641,7 @@ int32_t TCustomSqlStatement::ParseStatement(TCustomSqlStatement* AParent, bool S
     const int32_t checked = CheckSyntax();
     if (checked != 0 || Root == nullptr) {
       if (AParent != nullptr) AParent->GetRootStatement()->CopySyntaxErrors(this);
+      TrimNodeLists();
       return checked;
     }
   }
@@ -652,6 +653,7 @@ int32_t TCustomSqlStatement::ParseStatement(TCustomSqlStatement* AParent, bool S
     TLzPrinterDeferral deferred;
     result = DoParseStatement(AParent);
   }
+  TrimNodeLists();
   if (result == 0) {
     IsParsed = true;
   } else if (GetRootStatement()->ErrorCount == errorsBefore) {
@@ -783,8 +785,25 @@ void TCustomSqlStatement::KeepOwned(std::unique_ptr<TLz_Node> Node) {
 }
 
 void TCustomSqlStatement::ReserveVisited() {
+  // Most statements list one node (their parse's root).
   if (FVisited.size() == FVisited.capacity())
-    FVisited.reserve(std::max<size_t>(8, 2 * FVisited.size()));
+    FVisited.reserve(std::max<size_t>(2, 2 * FVisited.size()));
+}
+
+void TCustomSqlStatement::TrimNodeLists() noexcept {
+  const size_t count = OwnedNodes.size();
+  if (count == OwnedNodes.capacity()) return;
+  // The new buffer is made by the list in place (its allocator finds the
+  // statement's arena by its own address); the old one goes after the move.
+  TLzPoolVector<std::unique_ptr<TLz_Node>> old;
+  old.swap(OwnedNodes);
+  try {
+    OwnedNodes.reserve(count);
+  } catch (...) {
+    OwnedNodes.swap(old);
+    return;
+  }
+  for (std::unique_ptr<TLz_Node>& node : old) OwnedNodes.push_back(std::move(node));
 }
 
 void TCustomSqlStatement::ListVisited(TLz_Node* Node) noexcept {
