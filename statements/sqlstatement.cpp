@@ -163,7 +163,7 @@ void TCustomSqlStatement::ReleaseOwnedInto(TLzAbandonBatch& Batch) {
     if (list->IfMade() != nullptr) DiscardTokenList(*list, Batch);
   SubstitutionVars.Reset();
   Params.Reset();
-  WideString().swap(RawSqlText);
+  RawSqlText.Release();
   WhereClauseText.Release();
   OnParserTokenError = nullptr;
   SyntaxErrors.Clear();
@@ -191,7 +191,7 @@ void TCustomSqlStatement::SetRawSqlText(const WideString& Text) {
 }
 
 WideString TCustomSqlStatement::GetRawSqlText() {
-  return !RawSqlText.empty() ? RawSqlText : GetRawSqlTextFromTokens();
+  return !RawSqlText.empty() ? RawSqlText.Get() : GetRawSqlTextFromTokens();
 }
 
 WideString TCustomSqlStatement::GetSqlDesc() {

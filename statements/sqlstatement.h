@@ -256,7 +256,11 @@ class TCustomSqlStatement : public TLz_Node, public TLzStatementLink, public TLz
   // The statement's tables by name and alias, made by ResolveTableName and
   // grown as tables are added (nameresolution.cpp).
   struct TTableNameIndex;
-  std::shared_ptr<TTableNameIndex> TableNameIndex;
+  // Frees an index where its type is known (nameresolution.cpp).
+  struct TTableNameIndexFree {
+    void operator()(TTableNameIndex* Index) const noexcept;
+  };
+  std::unique_ptr<TTableNameIndex, TTableNameIndexFree> TableNameIndex;
   // Links a column of a pivoted table (a TLzTable): to the matching
   // select-list column of a sub-query table, or to a named table's name; then
   // fires OnLinkColumn.
@@ -463,7 +467,7 @@ class TCustomSqlStatement : public TLz_Node, public TLzStatementLink, public TLz
   // A client's text in place of the WHERE clause's own (nearly always none).
   TLzTextOnUse WhereClauseText;
   TLz_Node* WhereClause = nullptr;  // the WHERE condition (an expression)
-  WideString RawSqlText;
+  TLzTextOnUse RawSqlText;  // a client's text (most statements have their tokens)
   // Bind variables met while the parser read the tokens; the values belong to
   // the statement.
   TMadeOnDemand<TLzValueList, false> Params;
