@@ -377,7 +377,7 @@ class TSelectSqlStatement_AO : public TSqlStatementAO<ISelectSqlStatement, TSele
     return PutOwned<TLzOrderByList>(Value, [](TSelectSqlStatement& s, TLzOrderByList* o) { s.SetSortClause(o); });
   }
   HRESULT get_ForUpdateClause(ILzForUpdate** Value) override {
-    return Other<ILzForUpdate>(Value, "LzForUpdate", [](TSelectSqlStatement& s) { return s.ForUpdateClause; });
+    return Other<ILzForUpdate>(Value, "LzForUpdate", [](TSelectSqlStatement& s) { return s.ForUpdateClause(); });
   }
   HRESULT put_ForUpdateClause(ILzForUpdate* Value) override {
     return PutOwned<TLzForUpdate>(Value, [](TSelectSqlStatement& s, TLzForUpdate* o) { s.SetForUpdateClause(o); });
@@ -399,13 +399,13 @@ class TSelectSqlStatement_AO : public TSqlStatementAO<ISelectSqlStatement, TSele
   WRAP_READ(WithParenthesisBeforeOrderby, int32_t, n.WithParenthesisBeforeOrderby)
   WRAP_READ(IsBulkInto, VARIANT_BOOL, n.IsBulkInto)
   HRESULT get_IntoClause(ILzCustomExpression** Value) override {
-    return ReadObject<TLzCustomExpression_AO>(Value, [](TSelectSqlStatement& s) { return s.IntoClause; });
+    return ReadObject<TLzCustomExpression_AO>(Value, [](TSelectSqlStatement& s) { return s.IntoClause(); });
   }
   HRESULT get_StartwithClause(ILzCustomExpression** Value) override {
-    return ReadObject<TLzCustomExpression_AO>(Value, [](TSelectSqlStatement& s) { return s.StartwithClause; });
+    return ReadObject<TLzCustomExpression_AO>(Value, [](TSelectSqlStatement& s) { return s.StartwithClause(); });
   }
   HRESULT get_ConnectByClause(ILzCustomExpression** Value) override {
-    return ReadObject<TLzCustomExpression_AO>(Value, [](TSelectSqlStatement& s) { return s.ConnectByClause; });
+    return ReadObject<TLzCustomExpression_AO>(Value, [](TSelectSqlStatement& s) { return s.ConnectByClause(); });
   }
   WRAP_STUB_GET(GroupbyClause, ILzCustomExpression*)
   HRESULT get_HavingClause(ILzCustomExpression** Value) override {

@@ -89,7 +89,7 @@ WideString TSelectPrint::Print() {
   if (Node == nullptr) return WideString();
   R = CtePrefix();
   S->SetIndentOffset(A + B);
-  if (S->ValuesClause != nullptr) ValuesForm();
+  if (S->ValuesClause() != nullptr) ValuesForm();
   else QueryForm();
   return std::move(R);
 }
@@ -118,7 +118,7 @@ void TSelectPrint::SetOperationForm() {
          KeywordText(OwnTokenAt(keywords, 1), u"by") + u" " + IndentSubsequentLines(sort, A + 9);
   }
   if (WideString limit = S->GetLimitClauseText(); SelectNotBlank(limit)) {
-    auto* l = dynamic_cast<TLz_SelectLimitClause*>(S->LimitClause);
+    auto* l = dynamic_cast<TLz_SelectLimitClause*>(S->LimitClause());
     const WideString keyword = KeywordText(l != nullptr ? l->LimitKeyword : nullptr, u"limit");
     NewLine();
     R += Spaces(A) + keyword + u" " + IndentSubsequentLines(limit, LastLineLength(keyword) + A + 1);
@@ -142,7 +142,7 @@ void TSelectPrint::SetOperationForm() {
 }
 
 void TSelectPrint::ValuesForm() {
-  R += Chars(u'(', A + B) + S->ValuesClause->GetAsPrettyText();
+  R += Chars(u'(', A + B) + S->ValuesClause()->GetAsPrettyText();
   Terminator();
 }
 
@@ -164,7 +164,7 @@ void TSelectPrint::QueryForm() {
     ClauseLine(O, KeywordText(OwnTokenAt(Node->HavingKeyword, 0), u"having"), having);
   OrderByClause();
   if (WideString limit = S->GetLimitClauseText(); SelectNotBlank(limit)) {
-    auto* l = dynamic_cast<TLz_SelectLimitClause*>(S->LimitClause);
+    auto* l = dynamic_cast<TLz_SelectLimitClause*>(S->LimitClause());
     ClauseLine(O, KeywordText(l != nullptr ? l->LimitKeyword : nullptr, u"limit"), limit);
   }
   Tails();
@@ -184,9 +184,9 @@ void TSelectPrint::Head() {
       R += distinct + u" ";
     }
   }
-  if (S->SelectOptions != nullptr) {
+  if (S->SelectOptions() != nullptr) {
     NewLine();
-    const WideString options = S->SelectOptions->GetAsPrettyText();
+    const WideString options = S->SelectOptions()->GetAsPrettyText();
     if (newLineItems) R += IndentUnit() + IndentSubsequentLines(options, indentLen);
     else R += Spaces(indentLen) + options + u" ";
   }

@@ -211,10 +211,10 @@ TEST_F(SelectModel, ForUpdateWaitParts) {
     }
     q->EditRare().ForUpdateNode = f;
     auto s = Analysed(q);
-    ASSERT_NE(s->ForUpdateClause, nullptr) << c.Kind;
-    EXPECT_EQ(s->ForUpdateClause->ForUpdateType, c.Type) << c.Kind;
-    EXPECT_EQ(s->ForUpdateClause->WaitType, c.WaitType) << c.Kind;
-    EXPECT_EQ(s->ForUpdateClause->WaitTime, c.WaitTime) << c.Kind;
+    ASSERT_NE(s->ForUpdateClause(), nullptr) << c.Kind;
+    EXPECT_EQ(s->ForUpdateClause()->ForUpdateType, c.Type) << c.Kind;
+    EXPECT_EQ(s->ForUpdateClause()->WaitType, c.WaitType) << c.Kind;
+    EXPECT_EQ(s->ForUpdateClause()->WaitTime, c.WaitTime) << c.Kind;
   }
 }
 
