@@ -443,7 +443,7 @@ int32_t TSelectSqlStatement::ParsePlain(TLz_SelectStmt* Node, TCustomSqlStatemen
   }
 
   BuildGroupBy(Node);
-  HavingClause = Node->Rare().HavingCond;
+  HavingClause = Node->HavingCond;
   if (HavingClause != nullptr) {
     AnalyzeExpr(HavingClause, this, ckHaving);
     TSourceToken* having = TokenAt(Node->HavingKeyword, 0);
@@ -543,13 +543,13 @@ void TSelectSqlStatement::BuildSelectList(TLz_SelectStmt* Node) {
 
 void TSelectSqlStatement::BuildGroupBy(TLz_SelectStmt* Node) {
   GroupbyClause = nullptr;
-  if (Node->Rare().GroupByList == nullptr || Node->Rare().GroupByList->GetCount() == 0) return;
+  if (Node->GroupByList == nullptr || Node->GroupByList->GetCount() == 0) return;
   GroupbyClause = new TLzGroupBy(this);
   TLz_Node* keywords = Node->GroupByKeywords;
   GroupbyClause->SetSourceNode(keywords);
   GroupbyClause->GroupToken = TokenAt(keywords, 0);
   GroupbyClause->ByToken = TokenAt(keywords, 1);
-  GroupbyClause->Items = Node->Rare().GroupByList;
+  GroupbyClause->Items = Node->GroupByList;
   // The keyword node's items 3 to 5: ALL, then WITH and the CUBE or ROLLUP after it.
   GroupbyClause->AllToken = ItemToken(DummyItem(keywords, 3));
   GroupbyClause->WithToken = ItemToken(DummyItem(keywords, 4));
@@ -560,9 +560,9 @@ void TSelectSqlStatement::BuildGroupBy(TLz_SelectStmt* Node) {
 
 void TSelectSqlStatement::BuildOrderBy(TLz_SelectStmt* Node, TCustomSqlStatement* Context) {
   SortClause = nullptr;
-  if (Node->Rare().OrderByList == nullptr || Node->Rare().OrderByList->GetCount() == 0) return;
+  if (Node->OrderByList == nullptr || Node->OrderByList->GetCount() == 0) return;
   auto list = std::make_unique<TLzOrderByList>();
-  for (TLzVisitedAbs* entry : Node->Rare().OrderByList->Items) {
+  for (TLzVisitedAbs* entry : Node->OrderByList->Items) {
     auto* item = dynamic_cast<TLz_SortGroupBy*>(entry);
     if (item == nullptr) continue;
     auto* order = new TLzOrderBy(this);
@@ -1155,9 +1155,9 @@ class TSelectWalk {
     Visit(S.LimitClause());
   }
   void OrderBy() {
-    if (Node->Rare().OrderByList == nullptr) return;
+    if (Node->OrderByList == nullptr) return;
     InnerClosers();
-    Tokens(Node->Rare().OrderByKeywords, 0, 2);
+    Tokens(Node->OrderByKeywords, 0, 2);
     Visit(S.SortClause);
   }
   void Having() {
@@ -1238,7 +1238,7 @@ void TSelectWalk::Clauses() {
 
 // HAVING goes first when it was written before GROUP BY.
 void TSelectWalk::GroupByAndHaving() {
-  const bool having = Node->Rare().HavingCond != nullptr;
+  const bool having = Node->HavingCond != nullptr;
   if (S.GroupbyClause == nullptr) {
     if (having) Having();
     return;
@@ -1313,7 +1313,7 @@ int TSelectSqlStatement::OuterColumn() {
 
 TSourceToken* TSelectSqlStatement::OrderKeyword() const {
   TLz_SelectStmt* node = SelectRoot();
-  return SortClause != nullptr && node != nullptr ? TokenAt(node->Rare().OrderByKeywords, 0) : nullptr;
+  return SortClause != nullptr && node != nullptr ? TokenAt(node->OrderByKeywords, 0) : nullptr;
 }
 
 TSourceToken* TSelectSqlStatement::LimitKeyword() const {
@@ -1389,7 +1389,7 @@ void TSelectSqlStatement::ApplyLinebreaks() {
     }
   }
   if (GroupbyClause != nullptr) BreakBefore(GroupbyClause->GroupToken, a);
-  if (node->Rare().HavingCond != nullptr) BreakBefore(TokenAt(node->HavingKeyword, 0), a);
+  if (node->HavingCond != nullptr) BreakBefore(TokenAt(node->HavingKeyword, 0), a);
   tail();
   if (TSourceToken* optimize = StartOf(OptimizeForClause())) optimize->SetLinebreaksBefore(1);
   BreakBefore(StartOf(IsolationClause()), b);
@@ -1432,7 +1432,7 @@ void TSelectSqlStatement::AlignKeywords() {
   if (node->Rare().IntoList != nullptr) align(TokenAt(node->IntoKeywords, 0), width);
   if (node->WhereCond != nullptr) align(TokenAt(node->WhereKeywords, 0), width);
   if (GroupbyClause != nullptr) align(GroupbyClause->GroupToken, width);
-  if (node->Rare().HavingCond != nullptr) align(TokenAt(node->HavingKeyword, 0), width);
+  if (node->HavingCond != nullptr) align(TokenAt(node->HavingKeyword, 0), width);
   align(OrderKeyword(), width);
   align(LimitKeyword(), width);
 }
