@@ -791,19 +791,17 @@ void TCustomSqlStatement::ReserveVisited() {
 }
 
 void TCustomSqlStatement::TrimNodeLists() noexcept {
-  const size_t count = OwnedNodes.size();
-  if (count == OwnedNodes.capacity()) return;
+  if (OwnedNodes.size() == OwnedNodes.capacity()) return;
   // The new buffer is made by the list in place (its allocator finds the
   // statement's arena by its own address); the old one goes after the move.
   TLzPoolVector<std::unique_ptr<TLz_Node>> old;
   old.swap(OwnedNodes);
   try {
-    OwnedNodes.reserve(count);
+    // Made to the size of the range before anything is moved.
+    OwnedNodes.assign(std::make_move_iterator(old.begin()), std::make_move_iterator(old.end()));
   } catch (...) {
     OwnedNodes.swap(old);
-    return;
   }
-  for (std::unique_ptr<TLz_Node>& node : old) OwnedNodes.push_back(std::move(node));
 }
 
 void TCustomSqlStatement::ListVisited(TLz_Node* Node) noexcept {
