@@ -333,7 +333,7 @@ class TCustomSqlStatement : public TLz_Node, public TLzStatementLink, public TLz
 
   // ---- Overrides of the node ----
   WideString GetAsText() override { return GetSqlDesc(); }
-  // Through the statement's printer, made first when the split deferred it.
+  // Through the statement's printer, made at its first use.
   WideString GetAsPrettyText() override;
   void SetAsText(const WideString& Text) override { SetRawSqlText(Text); }
   TSourceToken* GetEndToken() override;

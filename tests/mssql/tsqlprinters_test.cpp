@@ -56,6 +56,7 @@ TEST(TsqlPrinters, EachStatementPrintsThroughItsOwnPrinter) {
     ASSERT_NE(r->Statement, nullptr);
     ASSERT_TRUE(r->Statement->IsParsed);
     // Made at its first use: a parse alone makes none.
+    EXPECT_EQ(r->Statement->GetPrettyPrinter(), nullptr);
     ASSERT_NE(r->Statement->Printer(), nullptr);
     EXPECT_EQ(Utf8(r->Statement->GetPrettyPrinter()->ClassName()), c.Printer);
   }
