@@ -488,14 +488,14 @@ class TDataChangeAO : public TSqlStatementAO<Iface, Native, NodeFamily> {
   }
   HRESULT get_ReturningClause(ILzReturningClause** Value) override {
     return this->template ReadObject<TLzReturningClause_AO>(
-        Value, [](Native& s) { return ReturningOf(s.ReturningClause); });
+        Value, [](Native& s) { return ReturningOf(s.ReturningClause()); });
   }
   // The clause must live as long as the statement refers to it: its own
   // (the one its analysis found, or one it made).
   HRESULT put_ReturningClause(ILzReturningClause* Value) override {
     return this->Write([&](Native& s) {
       TLzReturningClause* given = ArgumentNative<TLzReturningClause>(Value, this->Keeper());
-      if (given != s.ReturningClause && !OwnedBy(s, given))
+      if (given != s.ReturningClause() && !OwnedBy(s, given))
         RaiseInvalidArgument(u"A statement can only take a clause or statement of its own");
       s.SetReturningClause(given);
     });

@@ -65,11 +65,11 @@ int32_t TDeleteSqlStatement::DoParseStatement(TCustomSqlStatement* AParent) {
     OutputClause = node->OutputClause;
     dmlshared::AnalyzeDialectClause(OutputClause, this);
     // The DB2 isolation clause and INCLUDE columns (nil where not written).
-    IsolationClause = AsNode(node->Db2Part1);
-    IncludeColumns = AsNode(node->Db2Part2);
+    SetIsolationClause(AsNode(node->Db2Part1));
+    SetIncludeColumns(AsNode(node->Db2Part2));
     dmlshared::TakeWhere(this, node->WhereCond, node->WhereKeywords);
-    ReturningClause = node->ReturningClause;
-    OptionClause = node->OptionClause;
+    SetReturningClause(node->ReturningClause);
+    SetOptionClause(node->OptionClause);
     dmlshared::FoldTableAliases(this);
   });
   if (result != 0) return result;
@@ -120,7 +120,7 @@ void TDeleteSqlStatement::WriteXml(WideString& Out) {
   if (CTE != nullptr) w.Put(CTE).NewLine();
   w.Put(Table);
   if (JoinTables.Count() > 0) w.Str(u"<deletefromtables>").Put(JoinTables).Str(u"</deletefromtables>");
-  w.Put(IncludeColumns);
+  w.Put(IncludeColumns());
   if (Fields->Count() > 0) {
     w.Str(u"<assignmentclause>");
     Fields->WriteXml(Out);
@@ -148,7 +148,7 @@ bool TDeleteSqlStatement::ForEachChild(TLzChildFn Fn) {
     Fn(SecondFromKeyword());
     Fn(JoinTables);
   }
-  Fn(IncludeColumns);
+  Fn(IncludeColumns());
   WalkFromWhere(Fn, node->WhereKeywords);
   return true;
 }
@@ -157,8 +157,8 @@ void TDeleteSqlStatement::ApplyLinebreaks() {
   if (DeleteRoot() == nullptr) return;
   BreakAfterWith();
   TSourceToken* breaks[] = {dmlshared::StartOf(OutputClause), JoinTables.Count() > 0 ? SecondFromKeyword() : nullptr,
-                            dmlshared::StartOf(IncludeColumns), WhereKeyword(), dmlshared::StartOf(ReturningClause),
-                            dmlshared::StartOf(OrderByList), dmlshared::StartOf(LimitClause), dmlshared::StartOf(OptionClause)};
+                            dmlshared::StartOf(IncludeColumns()), WhereKeyword(), dmlshared::StartOf(ReturningClause()),
+                            dmlshared::StartOf(OrderByList()), dmlshared::StartOf(LimitClause()), dmlshared::StartOf(OptionClause())};
   for (TSourceToken* t : breaks)
     if (t != nullptr) t->SetLinebreaksBefore(1);
 }
@@ -181,10 +181,10 @@ void TDeleteSqlStatement::LayoutChildren() {
   lay(Table, DeleteKeyword());
   lay(OutputClause, nullptr);
   if (JoinTables.Count() > 0) lay(JoinTables, SecondFromKeyword());
-  lay(IncludeColumns, nullptr);
+  lay(IncludeColumns(), nullptr);
   LayoutWhere(WhereKeyword());
-  lay(ReturningClause, nullptr);
-  lay(OrderByList, dmlshared::StartOf(OrderByList));
-  lay(LimitClause, dmlshared::StartOf(LimitClause));
-  lay(OptionClause, nullptr);
+  lay(ReturningClause(), nullptr);
+  lay(OrderByList(), dmlshared::StartOf(OrderByList()));
+  lay(LimitClause(), dmlshared::StartOf(LimitClause()));
+  lay(OptionClause(), nullptr);
 }

@@ -50,24 +50,24 @@ void DmlOutputLine(TLzDmlStatement* S, WideString& R) {
 void DmlIncludeLine(TLzChangeStatement* S, WideString& R) {
   if (!dmlshared::Present(S->GetIncludeColumnsText())) return;
   DmlNewLine(R);
-  R += dmlshared::PrettyOf(S->IncludeColumns);
+  R += dmlshared::PrettyOf(S->IncludeColumns());
 }
 
 // The isolation clause line of INSERT, UPDATE and DELETE.
 void DmlIsolationLine(TLzChangeStatement* S, WideString& R) {
   if (!dmlshared::Present(S->GetIsolationText())) return;
   DmlNewLine(R);
-  R += dmlshared::PrettyText(dmlshared::TokenAt(S->IsolationClause, 0)) + u" " +
-       dmlshared::PrettyText(dmlshared::TokenAt(S->IsolationClause, 1));
+  R += dmlshared::PrettyText(dmlshared::TokenAt(S->IsolationClause(), 0)) + u" " +
+       dmlshared::PrettyText(dmlshared::TokenAt(S->IsolationClause(), 1));
 }
 
 // The lines of UPDATE and DELETE from WHERE on: WHERE (see DmlWhereLine),
 // RETURNING, the isolation clause, ORDER BY, LIMIT and OPTION.
 void DmlLinesFromWhere(TLzFilteredChangeStatement* S, TLz_Node* WhereKeywords, int K, int LeftShift, WideString& R) {
   DmlWhereLine(S, WhereKeywords, K, LeftShift, R);
-  if (dmlshared::Present(S->GetReturningClauseText()) && S->ReturningClause != nullptr) {
+  if (dmlshared::Present(S->GetReturningClauseText()) && S->ReturningClause() != nullptr) {
     DmlNewLine(R);
-    R += dmlshared::PrettyOf(S->ReturningClause);
+    R += dmlshared::PrettyOf(S->ReturningClause());
   }
   DmlIsolationLine(S, R);
   if (dmlshared::Present(S->GetOrderByText())) {
@@ -158,9 +158,9 @@ void TInsertSqlStatementPP::GetPrettyText(WideString& Text) {
       default: break;
     }
     DmlIsolationLine(s, R);
-    if (s->ReturningClause != nullptr) {
+    if (s->ReturningClause() != nullptr) {
       DmlNewLine(R);
-      R += dmlshared::PrettyOf(s->ReturningClause);
+      R += dmlshared::PrettyOf(s->ReturningClause());
     }
     return dmlshared::WithEnds(s, R, true);
   });

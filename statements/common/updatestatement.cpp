@@ -71,14 +71,14 @@ int32_t TUpdateSqlStatement::DoParseStatement(TCustomSqlStatement* AParent) {
         if (TLzJoin* join = dmlshared::BuildJoinOfItem(this, AsNode(entry), true)) JoinTables->Add(join);
     if (Table != nullptr && Extras().OnTable) Extras().OnTable(this, this, Table);
     // The DB2 isolation clause and INCLUDE columns (nil where not written).
-    IsolationClause = AsNode(node->Db2Part1);
-    IncludeColumns = AsNode(node->Db2Part2);
+    SetIsolationClause(AsNode(node->Db2Part1));
+    SetIncludeColumns(AsNode(node->Db2Part2));
     BuildSetList(node);
     OutputClause = node->OutputClause;
     dmlshared::AnalyzeDialectClause(OutputClause, this);
-    ReturningClause = node->ReturningClause;
+    SetReturningClause(node->ReturningClause);
     dmlshared::TakeWhere(this, node->WhereCond, node->WhereKeywords);
-    OptionClause = node->OptionClause;
+    SetOptionClause(node->OptionClause);
     dmlshared::FoldTableAliases(this);
   });
   if (result != 0) return result;
@@ -188,7 +188,7 @@ void TUpdateSqlStatement::WriteXml(WideString& Out) {
     w.Put(Table);
   else
     w.Put(UpdateTables);
-  w.Put(IncludeColumns);
+  w.Put(IncludeColumns());
   Fields->WriteXml(Out);
   if (JoinTables.Count() > 0) w.Str(u"<updatefromtables>").Put(JoinTables).Str(u"</updatefromtables>");
   TLz_UpdateStmt* node = UpdateRoot();
@@ -208,7 +208,7 @@ bool TUpdateSqlStatement::ForEachChild(TLzChildFn Fn) {
   Fn(TopClause);
   if (UpdateTables.Count() == 0) Fn(Table);
   else Fn(UpdateTables);
-  Fn(IncludeColumns);
+  Fn(IncludeColumns());
   Fn(SetKeyword());
   Fn(Fields.get());
   Fn(OutputClause);
@@ -223,10 +223,10 @@ bool TUpdateSqlStatement::ForEachChild(TLzChildFn Fn) {
 void TUpdateSqlStatement::ApplyLinebreaks() {
   if (UpdateRoot() == nullptr) return;
   BreakAfterWith();
-  TSourceToken* breaks[] = {dmlshared::StartOf(IncludeColumns), SetKeyword(), dmlshared::StartOf(OutputClause),
+  TSourceToken* breaks[] = {dmlshared::StartOf(IncludeColumns()), SetKeyword(), dmlshared::StartOf(OutputClause),
                             JoinTables.Count() > 0 ? FromKeyword() : nullptr, WhereKeyword(),
-                            dmlshared::StartOf(ReturningClause), dmlshared::StartOf(OrderByList), dmlshared::StartOf(LimitClause),
-                            dmlshared::StartOf(OptionClause)};
+                            dmlshared::StartOf(ReturningClause()), dmlshared::StartOf(OrderByList()), dmlshared::StartOf(LimitClause()),
+                            dmlshared::StartOf(OptionClause())};
   for (TSourceToken* t : breaks)
     if (t != nullptr) t->SetLinebreaksBefore(1);
 }
@@ -248,14 +248,14 @@ void TUpdateSqlStatement::LayoutChildren() {
   lay(TopClause, nullptr, 0);
   if (UpdateTables.Count() == 0) lay(Table, UpdateKeyword(), 0);
   else lay(UpdateTables, UpdateKeyword(), 0);
-  lay(IncludeColumns, nullptr, 0);
+  lay(IncludeColumns(), nullptr, 0);
   lay(Fields.get(), SetKeyword(), 73);
   lay(OutputClause, nullptr, 0);
   if (JoinTables.Count() > 0) lay(JoinTables, FromKeyword(), 0);
   LayoutWhere(WhereKeyword());
-  lay(ReturningClause, nullptr, 0);
-  lay(IsolationClause, nullptr, 0);
-  lay(OrderByList, dmlshared::StartOf(OrderByList), 0);
-  lay(LimitClause, dmlshared::StartOf(LimitClause), 0);
-  lay(OptionClause, nullptr, 0);
+  lay(ReturningClause(), nullptr, 0);
+  lay(IsolationClause(), nullptr, 0);
+  lay(OrderByList(), dmlshared::StartOf(OrderByList()), 0);
+  lay(LimitClause(), dmlshared::StartOf(LimitClause()), 0);
+  lay(OptionClause(), nullptr, 0);
 }

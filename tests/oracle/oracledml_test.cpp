@@ -595,7 +595,7 @@ TEST(OracleDmlModel, UpdateAndDelete) {
     EXPECT_EQ(U8(u->Table->GetTableAlias()), "x");
     EXPECT_EQ(u->Fields->Count(), 2);
     EXPECT_NE(u->WhereClause, nullptr);
-    EXPECT_NE(u->ReturningClause, nullptr);
+    EXPECT_NE(u->ReturningClause(), nullptr);
   }
   {
     TClean s("DELETE t WHERE a = 1", true);
