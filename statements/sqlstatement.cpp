@@ -641,7 +641,6 @@ int32_t TCustomSqlStatement::ParseStatement(TCustomSqlStatement* AParent, bool S
     const int32_t checked = CheckSyntax();
     if (checked != 0 || Root == nullptr) {
       if (AParent != nullptr) AParent->GetRootStatement()->CopySyntaxErrors(this);
-      TrimNodeLists();
       return checked;
     }
   }
@@ -653,7 +652,6 @@ int32_t TCustomSqlStatement::ParseStatement(TCustomSqlStatement* AParent, bool S
     TLzPrinterDeferral deferred;
     result = DoParseStatement(AParent);
   }
-  TrimNodeLists();
   if (result == 0) {
     IsParsed = true;
   } else if (GetRootStatement()->ErrorCount == errorsBefore) {
@@ -788,20 +786,6 @@ void TCustomSqlStatement::ReserveVisited() {
   // Most statements list one node (their parse's root).
   if (FVisited.size() == FVisited.capacity())
     FVisited.reserve(std::max<size_t>(2, 2 * FVisited.size()));
-}
-
-void TCustomSqlStatement::TrimNodeLists() noexcept {
-  if (OwnedNodes.size() == OwnedNodes.capacity()) return;
-  // The new buffer is made by the list in place (its allocator finds the
-  // statement's arena by its own address); the old one goes after the move.
-  TLzPoolVector<std::unique_ptr<TLz_Node>> old;
-  old.swap(OwnedNodes);
-  try {
-    // Made to the size of the range before anything is moved.
-    OwnedNodes.assign(std::make_move_iterator(old.begin()), std::make_move_iterator(old.end()));
-  } catch (...) {
-    OwnedNodes.swap(old);
-  }
 }
 
 void TCustomSqlStatement::ListVisited(TLz_Node* Node) noexcept {

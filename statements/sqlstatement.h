@@ -505,9 +505,6 @@ class TCustomSqlStatement : public TLz_Node, public TLzStatementLink, public TLz
   void ListVisited(TLz_Node* Node) noexcept;
   // Room in FVisited for one more node (growing by doubling).
   void ReserveVisited();
-  // Gives back the room OwnedNodes grew by beyond its nodes once a parse and
-  // its analysis are done: the list lives as long as the statement.
-  void TrimNodeLists() noexcept;
   // OwnedNodes holds as many nodes as are counted plain and listed.
   bool CountsMatch() const;
 
