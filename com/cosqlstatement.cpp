@@ -377,7 +377,7 @@ class TSelectSqlStatement_AO : public TSqlStatementAO<ISelectSqlStatement, TSele
     return PutOwned<TLzOrderByList>(Value, [](TSelectSqlStatement& s, TLzOrderByList* o) { s.SetSortClause(o); });
   }
   HRESULT get_ForUpdateClause(ILzForUpdate** Value) override {
-    return Other<ILzForUpdate>(Value, "LzForUpdate", [](TSelectSqlStatement& s) { return s.ForUpdateClause; });
+    return Other<ILzForUpdate>(Value, "LzForUpdate", [](TSelectSqlStatement& s) { return s.ForUpdateClause(); });
   }
   HRESULT put_ForUpdateClause(ILzForUpdate* Value) override {
     return PutOwned<TLzForUpdate>(Value, [](TSelectSqlStatement& s, TLzForUpdate* o) { s.SetForUpdateClause(o); });
@@ -399,13 +399,13 @@ class TSelectSqlStatement_AO : public TSqlStatementAO<ISelectSqlStatement, TSele
   WRAP_READ(WithParenthesisBeforeOrderby, int32_t, n.WithParenthesisBeforeOrderby)
   WRAP_READ(IsBulkInto, VARIANT_BOOL, n.IsBulkInto)
   HRESULT get_IntoClause(ILzCustomExpression** Value) override {
-    return ReadObject<TLzCustomExpression_AO>(Value, [](TSelectSqlStatement& s) { return s.IntoClause; });
+    return ReadObject<TLzCustomExpression_AO>(Value, [](TSelectSqlStatement& s) { return s.IntoClause(); });
   }
   HRESULT get_StartwithClause(ILzCustomExpression** Value) override {
-    return ReadObject<TLzCustomExpression_AO>(Value, [](TSelectSqlStatement& s) { return s.StartwithClause; });
+    return ReadObject<TLzCustomExpression_AO>(Value, [](TSelectSqlStatement& s) { return s.StartwithClause(); });
   }
   HRESULT get_ConnectByClause(ILzCustomExpression** Value) override {
-    return ReadObject<TLzCustomExpression_AO>(Value, [](TSelectSqlStatement& s) { return s.ConnectByClause; });
+    return ReadObject<TLzCustomExpression_AO>(Value, [](TSelectSqlStatement& s) { return s.ConnectByClause(); });
   }
   WRAP_STUB_GET(GroupbyClause, ILzCustomExpression*)
   HRESULT get_HavingClause(ILzCustomExpression** Value) override {
@@ -488,14 +488,14 @@ class TDataChangeAO : public TSqlStatementAO<Iface, Native, NodeFamily> {
   }
   HRESULT get_ReturningClause(ILzReturningClause** Value) override {
     return this->template ReadObject<TLzReturningClause_AO>(
-        Value, [](Native& s) { return ReturningOf(s.ReturningClause); });
+        Value, [](Native& s) { return ReturningOf(s.ReturningClause()); });
   }
   // The clause must live as long as the statement refers to it: its own
   // (the one its analysis found, or one it made).
   HRESULT put_ReturningClause(ILzReturningClause* Value) override {
     return this->Write([&](Native& s) {
       TLzReturningClause* given = ArgumentNative<TLzReturningClause>(Value, this->Keeper());
-      if (given != s.ReturningClause && !OwnedBy(s, given))
+      if (given != s.ReturningClause() && !OwnedBy(s, given))
         RaiseInvalidArgument(u"A statement can only take a clause or statement of its own");
       s.SetReturningClause(given);
     });
@@ -574,10 +574,10 @@ class TUpdateSqlStatement_AO : public TDataChangeAO<IUpdateSqlStatement, TUpdate
     return Write([&](TUpdateSqlStatement& s) { s.SetSetClauseText(FromBstr(Value)); });
   }
   HRESULT get_JoinTables(ILzJoinList** Value) override {
-    return Other<ILzJoinList>(Value, "LzJoinList", [](TUpdateSqlStatement& s) { return s.JoinTables; });
+    return Other<ILzJoinList>(Value, "LzJoinList", [](TUpdateSqlStatement& s) { return s.JoinTables.get(); });
   }
   HRESULT get_UpdateTables(ILzJoinList** Value) override {
-    return Other<ILzJoinList>(Value, "LzJoinList", [](TUpdateSqlStatement& s) { return s.UpdateTables; });
+    return Other<ILzJoinList>(Value, "LzJoinList", [](TUpdateSqlStatement& s) { return s.UpdateTables.get(); });
   }
 };
 
@@ -592,7 +592,7 @@ class TDeleteSqlStatement_AO : public TDataChangeAO<IDeleteSqlStatement, TDelete
     return Write([&](TDeleteSqlStatement& s) { s.SetIsHasFrom(Value != 0); });
   }
   HRESULT get_JoinTables(ILzJoinList** Value) override {
-    return Other<ILzJoinList>(Value, "LzJoinList", [](TDeleteSqlStatement& s) { return s.JoinTables; });
+    return Other<ILzJoinList>(Value, "LzJoinList", [](TDeleteSqlStatement& s) { return s.JoinTables.get(); });
   }
 };
 

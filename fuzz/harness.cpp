@@ -580,7 +580,7 @@ std::string RunStatementInput(const uint8_t* Data, size_t Size) {
         if (!failure.empty()) return failure;
       }
       if (s.TokenizedTokens.IfMade() != nullptr && s.TokenizedTokens->GetCount() > 0) {
-        std::string failure = CheckTokensGiveBackText(*s.TokenizedTokens, s.RawSqlText + u"\r\n",
+        std::string failure = CheckTokensGiveBackText(*s.TokenizedTokens, s.RawSqlText.Get() + u"\r\n",
                                                       vendor == DbVDB2, true);
         if (!failure.empty()) return failure;
       }

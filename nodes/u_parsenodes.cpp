@@ -75,9 +75,9 @@ void TLz_SelectStmt::AttachTailClauses(TLz_SelectStmt* Select, TLz_List* OrderBy
                                        TLz_Node* ForNode, TLz_Node* LimitNode) {
   if (Select == nullptr) return;
   if (OrderBy != nullptr) {
-    if (Select->Rare().OrderByList != nullptr)
+    if (Select->OrderByList != nullptr)
       throw ETessaroError(u"Multiple ORDER BY clauses not allowed");
-    Select->EditRare().OrderByList = OrderBy;
+    Select->OrderByList = OrderBy;
   }
   if (ForNode != nullptr) {
     if (Select->Rare().ForUpdateNode != nullptr)

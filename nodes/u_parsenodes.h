@@ -30,11 +30,7 @@ class TLz_SelectStmt : public TLz_Node {
   struct TRareFields {
     TLz_Node* TopClause = nullptr;
     TLz_List* IntoList = nullptr;
-    TLz_List* GroupByList = nullptr;
-    TLz_Node* HavingCond = nullptr;
     TLz_Node* HierarchicalClause = nullptr;
-    TLz_List* OrderByList = nullptr;
-    TLz_Node* OrderByKeywords = nullptr;
     TLz_Node* OptionClause = nullptr;
     TLz_Node* LimitClause = nullptr;
     TLz_Node* ForUpdateNode = nullptr;
@@ -73,7 +69,11 @@ class TLz_SelectStmt : public TLz_Node {
   TLz_Node* WhereCond = nullptr;
   TLz_Node* WhereKeywords = nullptr;
   TLz_Node* GroupByKeywords = nullptr;
+  TLz_List* GroupByList = nullptr;
   TLz_Node* HavingKeyword = nullptr;
+  TLz_Node* HavingCond = nullptr;
+  TLz_Node* OrderByKeywords = nullptr;
+  TLz_List* OrderByList = nullptr;
   TSourceToken* SelectKeyword = nullptr;
   int32_t OuterParens = 0;
   TLzRareFields<TRareFields> RareFields;

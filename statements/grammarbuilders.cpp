@@ -96,11 +96,11 @@ void SetQueryClauses(TLz_Node* Select, TLz_Node* Into, TLz_Node* From, TLz_Node*
   }
   if (auto* group = static_cast<TLz_DummyNode*>(GroupBy)) {
     s->GroupByKeywords = group;
-    if (group->List1 != s->Rare().GroupByList) s->EditRare().GroupByList = group->List1;
+    s->GroupByList = group->List1;
   }
   if (auto* having = static_cast<TLz_DummyNode*>(Having)) {
     s->HavingKeyword = having;
-    if (having->Node1 != s->Rare().HavingCond) s->EditRare().HavingCond = having->Node1;
+    s->HavingCond = having->Node1;
   }
 }
 

@@ -104,6 +104,8 @@ struct TCustomSqlStatement::TTableNameIndex {
   }
 };
 
+void TCustomSqlStatement::TTableNameIndexFree::operator()(TTableNameIndex* Index) const noexcept { delete Index; }
+
 TSourceToken* TCustomSqlStatement::FindSelectListToken(TSourceToken* /*Column*/,
                                                         bool /*MatchAliases*/) {
   return nullptr;
@@ -127,7 +129,7 @@ bool TCustomSqlStatement::ResolveTableName(TSourceToken* Token, int ClauseKind, 
     // The first table whose name, or else alias, is the token's (one look-up
     // in the statement's index instead of a scan of its tables).
     if (first < tables) {
-      if (!s->TableNameIndex) s->TableNameIndex = std::make_shared<TTableNameIndex>();
+      if (!s->TableNameIndex) s->TableNameIndex.reset(new TTableNameIndex);
       s->TableNameIndex->Update(s->Tables.get(), s->ModelGeneration);
       const int entry = s->TableNameIndex->Find(Token->SourceCode, first);
       if (entry >= 0) {

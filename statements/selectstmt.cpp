@@ -149,6 +149,7 @@ void TSelectSqlStatement::TakeOwnedChain(std::vector<std::unique_ptr<TLz_Node>>&
 void TSelectSqlStatement::ReleaseOwnedInto(TLzAbandonBatch& Batch) {
   ReleaseOwnedNode(JoinTables, Batch);
   FClauseTexts.reset();
+  RareClauses.Release();
   inherited::ReleaseOwnedInto(Batch);
 }
 
@@ -211,17 +212,12 @@ void TSelectSqlStatement::ResetModel() {
 void TSelectSqlStatement::ForgetParseNodes() {
   inherited::ForgetParseNodes();
   FAnalysedRoot = nullptr;
-  for (TLz_Node** node : {&StartwithClause, &ConnectByClause, &HavingClause, &SelectDistinct, &ComputeClause,
-                          &LimitClause, &MssqlOptionClause, &FetchFirstClause, &OptimizeForClause,
-                          &IsolationClause, &ValuesClause, &SubqueryRestriction, &MssqlForClause,
-                          &SelectOptions})
-    *node = nullptr;
-  IntoClause = nullptr;
+  for (TLz_Node** node : {&HavingClause, &SelectDistinct}) *node = nullptr;
+  RareClauses.Release();
   GroupbyClause = nullptr;
   LeftStmt = nullptr;
   RightStmt = nullptr;
   SortClause = nullptr;
-  ForUpdateClause = nullptr;
   topclause = nullptr;
 }
 
@@ -384,12 +380,12 @@ void TSelectSqlStatement::FinishSetOperation(TLz_SelectStmt* Node, TCustomSqlSta
   RightStmt = NewChildSelect(Node->Rare().RightSelect, Context);
   TakeParenthesisCounts(Node);
   BuildOrderBy(Node, Context);
-  ComputeClause = Node->Rare().ComputeClause;
+  SetComputeClause(Node->Rare().ComputeClause);
   BuildForUpdate(Node, Context, true);
-  MssqlForClause = Node->Rare().ForClause;
-  FetchFirstClause = Node->Rare().FetchFirstClause;
-  LimitClause = Node->Rare().LimitClause;
-  MssqlOptionClause = Node->Rare().OptionClause;
+  SetMssqlForClause(Node->Rare().ForClause);
+  SetFetchFirstClause(Node->Rare().FetchFirstClause);
+  SetLimitClause(Node->Rare().LimitClause);
+  SetMssqlOptionClause(Node->Rare().OptionClause);
   IsParsed = true;
 }
 
@@ -397,8 +393,8 @@ int32_t TSelectSqlStatement::ParsePlain(TLz_SelectStmt* Node, TCustomSqlStatemen
   SetStatement(AParent);
   TakeParenthesisCounts(Node);
   if (Node->Rare().ValuesClause != nullptr) {
-    ValuesClause = Node->Rare().ValuesClause;
-    if (auto* values = dynamic_cast<TLz_ValueClause*>(ValuesClause)) values->AnalyzeRows(this);
+    SetValuesClause(Node->Rare().ValuesClause);
+    if (auto* values = dynamic_cast<TLz_ValueClause*>(ValuesClause())) values->AnalyzeRows(this);
     IsParsed = true;
     return 0;
   }
@@ -409,17 +405,17 @@ int32_t TSelectSqlStatement::ParsePlain(TLz_SelectStmt* Node, TCustomSqlStatemen
   SelectDistinct = Node->DistinctNode;
   if (auto* d = dynamic_cast<TLz_SelectDistinct*>(SelectDistinct); d && d->st == nullptr)
     SelectDistinct = nullptr;
-  SelectOptions = Node->Rare().SelectOptions;
+  SetSelectOptions(Node->Rare().SelectOptions);
   BuildFromList(Node);
   topclause = dynamic_cast<TLzTopClause*>(Node->Rare().TopClause);
   if (topclause != nullptr) topclause->Analyze(this);
   BuildSelectList(Node);
 
-  IntoClause = nullptr;
+  SetIntoClause(nullptr);
   if (Node->Rare().IntoList != nullptr) {
-    IntoClause = BuildExprFromExprList(this, Node->Rare().IntoList);
-    if (!dialect.SelectIntoNamesVariables() && IntoClause != nullptr)
-      IntoClause->AnalyzeInStatement(this, ckIntoOrMssqlTable, true, nullptr);
+    SetIntoClause(BuildExprFromExprList(this, Node->Rare().IntoList));
+    if (!dialect.SelectIntoNamesVariables() && IntoClause() != nullptr)
+      IntoClause()->AnalyzeInStatement(this, ckIntoOrMssqlTable, true, nullptr);
     IsBulkInto = Node->Rare().IntoHasExtra != 0;
   }
 
@@ -433,37 +429,37 @@ int32_t TSelectSqlStatement::ParsePlain(TLz_SelectStmt* Node, TCustomSqlStatemen
     }
   }
 
-  StartwithClause = nullptr;
-  ConnectByClause = nullptr;
+  SetStartwithClause(nullptr);
+  SetConnectByClause(nullptr);
   if (auto* h = dynamic_cast<TLz_hierarchial_query_clause*>(Node->Rare().HierarchicalClause)) {
     if (h->ConnectByCond != nullptr) {
-      ConnectByClause = h->ConnectByCond;
-      AnalyzeExpr(ConnectByClause, this, ckConnectBy);
+      SetConnectByClause(h->ConnectByCond);
+      AnalyzeExpr(ConnectByClause(), this, ckConnectBy);
     }
     if (h->StartWithCond != nullptr) {
-      StartwithClause = h->StartWithCond;
-      AnalyzeExpr(StartwithClause, this, ckStartWith);
+      SetStartwithClause(h->StartWithCond);
+      AnalyzeExpr(StartwithClause(), this, ckStartWith);
     }
   }
 
   BuildGroupBy(Node);
-  HavingClause = Node->Rare().HavingCond;
+  HavingClause = Node->HavingCond;
   if (HavingClause != nullptr) {
     AnalyzeExpr(HavingClause, this, ckHaving);
     TSourceToken* having = TokenAt(Node->HavingKeyword, 0);
     if (GroupbyClause != nullptr && having != nullptr && GroupbyClause->GroupToken != nullptr)
       HavingAfterGroupBy = having->ListIndex > GroupbyClause->GroupToken->ListIndex;
   }
-  LimitClause = Node->Rare().LimitClause;
+  SetLimitClause(Node->Rare().LimitClause);
   BuildOrderBy(Node, this);
-  ComputeClause = Node->Rare().ComputeClause;
-  FetchFirstClause = Node->Rare().FetchFirstClause;
+  SetComputeClause(Node->Rare().ComputeClause);
+  SetFetchFirstClause(Node->Rare().FetchFirstClause);
   BuildForUpdate(Node, this, false);
-  MssqlForClause = Node->Rare().ForClause;
-  MssqlOptionClause = Node->Rare().OptionClause;
-  OptimizeForClause = Node->Rare().OptimizeForClause;
-  IsolationClause = Node->Rare().IsolationClause;
-  SubqueryRestriction = Node->Rare().SubqueryRestriction;
+  SetMssqlForClause(Node->Rare().ForClause);
+  SetMssqlOptionClause(Node->Rare().OptionClause);
+  SetOptimizeForClause(Node->Rare().OptimizeForClause);
+  SetIsolationClause(Node->Rare().IsolationClause);
+  SetSubqueryRestriction(Node->Rare().SubqueryRestriction);
 
   if (TClauseTexts* t = FClauseTexts.get())
     for (WideString* text : {&t->ForUpdateClauseText, &t->FromClauseText, &t->GroupbyClauseText,
@@ -547,13 +543,13 @@ void TSelectSqlStatement::BuildSelectList(TLz_SelectStmt* Node) {
 
 void TSelectSqlStatement::BuildGroupBy(TLz_SelectStmt* Node) {
   GroupbyClause = nullptr;
-  if (Node->Rare().GroupByList == nullptr || Node->Rare().GroupByList->GetCount() == 0) return;
+  if (Node->GroupByList == nullptr || Node->GroupByList->GetCount() == 0) return;
   GroupbyClause = new TLzGroupBy(this);
   TLz_Node* keywords = Node->GroupByKeywords;
   GroupbyClause->SetSourceNode(keywords);
   GroupbyClause->GroupToken = TokenAt(keywords, 0);
   GroupbyClause->ByToken = TokenAt(keywords, 1);
-  GroupbyClause->Items = Node->Rare().GroupByList;
+  GroupbyClause->Items = Node->GroupByList;
   // The keyword node's items 3 to 5: ALL, then WITH and the CUBE or ROLLUP after it.
   GroupbyClause->AllToken = ItemToken(DummyItem(keywords, 3));
   GroupbyClause->WithToken = ItemToken(DummyItem(keywords, 4));
@@ -564,9 +560,9 @@ void TSelectSqlStatement::BuildGroupBy(TLz_SelectStmt* Node) {
 
 void TSelectSqlStatement::BuildOrderBy(TLz_SelectStmt* Node, TCustomSqlStatement* Context) {
   SortClause = nullptr;
-  if (Node->Rare().OrderByList == nullptr || Node->Rare().OrderByList->GetCount() == 0) return;
+  if (Node->OrderByList == nullptr || Node->OrderByList->GetCount() == 0) return;
   auto list = std::make_unique<TLzOrderByList>();
-  for (TLzVisitedAbs* entry : Node->Rare().OrderByList->Items) {
+  for (TLzVisitedAbs* entry : Node->OrderByList->Items) {
     auto* item = dynamic_cast<TLz_SortGroupBy*>(entry);
     if (item == nullptr) continue;
     auto* order = new TLzOrderBy(this);
@@ -607,7 +603,7 @@ void TSelectSqlStatement::BuildOrderBy(TLz_SelectStmt* Node, TCustomSqlStatement
 
 void TSelectSqlStatement::BuildForUpdate(TLz_SelectStmt* Node, TCustomSqlStatement* Context,
                                          bool SetOperation) {
-  ForUpdateClause = nullptr;
+  SetForUpdateClause(nullptr);
   auto* source = dynamic_cast<TLz_for_update_clause*>(Node->Rare().ForUpdateNode);
   if (source == nullptr) return;
   static constexpr uint8_t types[] = {0, 1, 2, 3};
@@ -616,7 +612,7 @@ void TSelectSqlStatement::BuildForUpdate(TLz_SelectStmt* Node, TCustomSqlStateme
   auto* clause = new TLzForUpdate(this);
   clause->ForUpdateType = types[kind - 1];
   clause->SetSourceNode(source);
-  ForUpdateClause = clause;
+  SetForUpdateClause(clause);
   if ((kind == 1 || kind == 3) && source->WaitNode != nullptr) {
     clause->WaitNode = source->WaitNode;
     // The grammars' wait holder: its first text is the keyword as written,
@@ -669,11 +665,11 @@ TSourceToken* TSelectSqlStatement::FindSelectListToken(TSourceToken* Column, boo
 
 WideString TSelectSqlStatement::GetConnectByClauseText() {
   if (!ClauseTexts().ConnectByClauseText.empty()) return ClauseTexts().ConnectByClauseText;
-  return ConnectByClause != nullptr ? ConnectByClause->GetAsText() : WideString();
+  return ConnectByClause() != nullptr ? ConnectByClause()->GetAsText() : WideString();
 }
 WideString TSelectSqlStatement::GetStartwithClauseText() {
   if (!ClauseTexts().StartwithClauseText.empty()) return ClauseTexts().StartwithClauseText;
-  return StartwithClause != nullptr ? StartwithClause->GetAsText() : WideString();
+  return StartwithClause() != nullptr ? StartwithClause()->GetAsText() : WideString();
 }
 WideString TSelectSqlStatement::GetGroupbyClauseText() {
   if (!ClauseTexts().GroupbyClauseText.empty()) return ClauseTexts().GroupbyClauseText;
@@ -686,7 +682,7 @@ WideString TSelectSqlStatement::GetHavingClauseText() {
 }
 WideString TSelectSqlStatement::GetForUpdateClauseText() {
   if (!ClauseTexts().ForUpdateClauseText.empty()) return ClauseTexts().ForUpdateClauseText;
-  return ForUpdateClause != nullptr ? ForUpdateClause->GetAsPrettyText() : WideString();
+  return ForUpdateClause() != nullptr ? ForUpdateClause()->GetAsPrettyText() : WideString();
 }
 WideString TSelectSqlStatement::GetSelectDistinctText() {
   if (!ClauseTexts().SelectDistinctText.empty()) return ClauseTexts().SelectDistinctText;
@@ -694,7 +690,7 @@ WideString TSelectSqlStatement::GetSelectDistinctText() {
 }
 WideString TSelectSqlStatement::GetLimitClauseText() {
   if (!ClauseTexts().limitclauseText.empty()) return ClauseTexts().limitclauseText;
-  return LimitClause != nullptr ? LimitClause->GetAsPrettyText() : WideString();
+  return LimitClause() != nullptr ? LimitClause()->GetAsPrettyText() : WideString();
 }
 WideString TSelectSqlStatement::GetTopClauseText() {
   if (!ClauseTexts().topclauseText.empty()) return ClauseTexts().topclauseText;
@@ -702,50 +698,50 @@ WideString TSelectSqlStatement::GetTopClauseText() {
 }
 WideString TSelectSqlStatement::GetIntoClauseText() {
   if (!ClauseTexts().IntoClauseText.empty()) return ClauseTexts().IntoClauseText;
-  return IntoClause != nullptr ? IntoClause->GetAsText() : WideString();
+  return IntoClause() != nullptr ? IntoClause()->GetAsText() : WideString();
 }
 WideString TSelectSqlStatement::GetIntoClausePrettyText() {
   if (!ClauseTexts().IntoPrettyText.empty()) return ClauseTexts().IntoPrettyText;
-  return IntoClause != nullptr ? IntoClause->GetAsPrettyText() : WideString();
+  return IntoClause() != nullptr ? IntoClause()->GetAsPrettyText() : WideString();
 }
 WideString TSelectSqlStatement::GetComputeClauseText() {
   if (!ClauseTexts().ComputeClauseText.empty()) return ClauseTexts().ComputeClauseText;
-  return ComputeClause != nullptr ? ComputeClause->GetAsText() : WideString();
+  return ComputeClause() != nullptr ? ComputeClause()->GetAsText() : WideString();
 }
 WideString TSelectSqlStatement::GetComputeClausePrettyText() {
   // The clause object wins over the override here.
-  if (ComputeClause != nullptr) return ComputeClause->GetAsPrettyText();
+  if (ComputeClause() != nullptr) return ComputeClause()->GetAsPrettyText();
   return ClauseTexts().ComputeClauseText;
 }
 WideString TSelectSqlStatement::GetMssqlOptionClauseText() {
   if (!ClauseTexts().MssqlOptionClauseText.empty()) return ClauseTexts().MssqlOptionClauseText;
-  return MssqlOptionClause != nullptr ? MssqlOptionClause->GetAsPrettyText() : WideString();
+  return MssqlOptionClause() != nullptr ? MssqlOptionClause()->GetAsPrettyText() : WideString();
 }
 WideString TSelectSqlStatement::GetMssqlForClauseText() {
   if (!ClauseTexts().MssqlForClauseText.empty()) return ClauseTexts().MssqlForClauseText;
-  return MssqlForClause != nullptr ? MssqlForClause->GetAsText() : WideString();
+  return MssqlForClause() != nullptr ? MssqlForClause()->GetAsText() : WideString();
 }
 WideString TSelectSqlStatement::GetFetchFirstClauseText() {
-  if (!ClauseTexts().FetchFirstClauseText.empty() || FetchFirstClause == nullptr) return ClauseTexts().FetchFirstClauseText;
-  return DummyItemsText(FetchFirstClause, 1, 5);
+  if (!ClauseTexts().FetchFirstClauseText.empty() || FetchFirstClause() == nullptr) return ClauseTexts().FetchFirstClauseText;
+  return DummyItemsText(FetchFirstClause(), 1, 5);
 }
 WideString TSelectSqlStatement::GetOptimizeForClauseText() {
-  if (!ClauseTexts().OptimizeForClauseText.empty() || OptimizeForClause == nullptr) return ClauseTexts().OptimizeForClauseText;
-  return DummyItemsText(OptimizeForClause, 1, 4);
+  if (!ClauseTexts().OptimizeForClauseText.empty() || OptimizeForClause() == nullptr) return ClauseTexts().OptimizeForClauseText;
+  return DummyItemsText(OptimizeForClause(), 1, 4);
 }
 WideString TSelectSqlStatement::GetIsolationClauseText() {
-  if (!ClauseTexts().IsolationClauseText.empty() || IsolationClause == nullptr) return ClauseTexts().IsolationClauseText;
-  WideString s = DummyItemsText(IsolationClause, 1, 2);
-  if (DummyItem(IsolationClause, 3) != nullptr) s += u" " + DummyItemsText(IsolationClause, 3, 7);
+  if (!ClauseTexts().IsolationClauseText.empty() || IsolationClause() == nullptr) return ClauseTexts().IsolationClauseText;
+  WideString s = DummyItemsText(IsolationClause(), 1, 2);
+  if (DummyItem(IsolationClause(), 3) != nullptr) s += u" " + DummyItemsText(IsolationClause(), 3, 7);
   return s;
 }
 WideString TSelectSqlStatement::GetSubqueryRestrictionText() {
-  if (!ClauseTexts().SubqueryRestrictionText.empty() || SubqueryRestriction == nullptr)
+  if (!ClauseTexts().SubqueryRestrictionText.empty() || SubqueryRestriction() == nullptr)
     return ClauseTexts().SubqueryRestrictionText;
   WideString s;
-  for (int i = 0; i < TokenCount(SubqueryRestriction); ++i) {
+  for (int i = 0; i < TokenCount(SubqueryRestriction()); ++i) {
     if (i > 0) s += u' ';
-    s += TokenAt(SubqueryRestriction, i)->GetAsPrettyText();
+    s += TokenAt(SubqueryRestriction(), i)->GetAsPrettyText();
   }
   return s;
 }
@@ -865,8 +861,8 @@ void TSelectSqlStatement::BuildSqlDesc() {
   WideString s;
   if (IsSetOperation()) {
     BuildSetOperationDesc(s);
-  } else if (ValuesClause != nullptr) {
-    s = ValuesClause->GetAsText();
+  } else if (ValuesClause() != nullptr) {
+    s = ValuesClause()->GetAsText();
     if (WithParenthesis > 0)
       s = Repeat(u'(', WithParenthesis + WithParenthesisBeforeOrderby) + s +
           Repeat(u')', WithParenthesis);
@@ -939,7 +935,7 @@ void TSelectSqlStatement::BuildPlainDesc(WideString& X) {
     if (HintText.Get().starts_with(u"--+")) X += CRLF;
   }
   if (WideString distinct = GetSelectDistinctText(); !distinct.empty()) X += distinct + u" ";
-  if (SelectOptions != nullptr) line(SelectOptions->GetAsText() + u" ");
+  if (SelectOptions() != nullptr) line(SelectOptions()->GetAsText() + u" ");
   if (WideString top = GetTopClauseText(); Present(top)) X += top + u" ";
   X += GetSelectClauseText();
   if (WideString into = GetIntoClauseText(); Present(into))
@@ -993,9 +989,9 @@ void TSelectSqlStatement::BuildPlainDesc(WideString& X) {
 
 void TSelectSqlStatement::WriteXml(WideString& Out) {
   if (IsSetOperation()) return SetOperationXml(Out);
-  if (ValuesClause == nullptr) return PlainXml(Out);
+  if (ValuesClause() == nullptr) return PlainXml(Out);
   OpenFullSelect(Out, WithParenthesis);
-  ValuesClause->WriteXml(Out);
+  ValuesClause()->WriteXml(Out);
   Out += u"</fullselectstmt>";
 }
 
@@ -1084,7 +1080,7 @@ void TSelectSqlStatement::PlainXml(WideString& Out) {
   if (WideString start = GetStartwithClauseText(); Present(start))
     x.LineStr(Element(u"startwithclause", start));
   if (Present(GetConnectByClauseText()))
-    x.LineStr(u"<connectbyclause>").Put(ConnectByClause).Str(u"</connectbyclause>");
+    x.LineStr(u"<connectbyclause>").Put(ConnectByClause()).Str(u"</connectbyclause>");
   if (Present(GetGroupbyClauseText())) {
     auto flag = [](bool b) { return b ? WideString(u"true") : WideString(u"false"); };
     const bool cube = GroupbyClause != nullptr && GroupbyClause->CubeRollupToken != nullptr &&
@@ -1155,13 +1151,13 @@ class TSelectWalk {
     for (int i = From; i <= Last; ++i) Visit(DummyItem(N, i));
   }
   void Limit() {
-    if (auto* l = NodeOfClass<TLz_SelectLimitClause>(S.LimitClause)) Visit(l->LimitKeyword);
-    Visit(S.LimitClause);
+    if (auto* l = NodeOfClass<TLz_SelectLimitClause>(S.LimitClause())) Visit(l->LimitKeyword);
+    Visit(S.LimitClause());
   }
   void OrderBy() {
-    if (Node->Rare().OrderByList == nullptr) return;
+    if (Node->OrderByList == nullptr) return;
     InnerClosers();
-    Tokens(Node->Rare().OrderByKeywords, 0, 2);
+    Tokens(Node->OrderByKeywords, 0, 2);
     Visit(S.SortClause);
   }
   void Having() {
@@ -1189,17 +1185,17 @@ void TSelectWalk::SetOperation() {
   Visit(S.RightStmt);
   OrderBy();
   Limit();
-  Visit(S.ComputeClause);
-  if (Node->Rare().ForUpdateNode != nullptr) Visit(S.ForUpdateClause);
-  if (Node->Rare().ForClause != nullptr) Visit(S.MssqlForClause);
-  Visit(S.MssqlOptionClause);
-  Items(S.FetchFirstClause, 1, 5);
+  Visit(S.ComputeClause());
+  if (Node->Rare().ForUpdateNode != nullptr) Visit(S.ForUpdateClause());
+  if (Node->Rare().ForClause != nullptr) Visit(S.MssqlForClause());
+  Visit(S.MssqlOptionClause());
+  Items(S.FetchFirstClause(), 1, 5);
   OuterClosers();
 }
 
 void TSelectWalk::Values() {
   Openers();
-  Visit(S.ValuesClause);
+  Visit(S.ValuesClause());
   OuterClosers();
   Visit(S.TerminatorToken);
 }
@@ -1219,7 +1215,7 @@ void TSelectWalk::Query() {
 void TSelectWalk::Head() {
   Visit(S.SelectKeywordToken());
   Visit(S.SelectDistinct);
-  Visit(S.SelectOptions);
+  Visit(S.SelectOptions());
   Visit(S.topclause);
   Visit(S.Fields.get());
 }
@@ -1227,7 +1223,7 @@ void TSelectWalk::Head() {
 void TSelectWalk::Clauses() {
   if (Node->Rare().IntoList != nullptr) {
     Tokens(Node->IntoKeywords, 0, S.IsBulkInto ? 3 : 1);
-    Visit(S.IntoClause);
+    Visit(S.IntoClause());
   }
   if (Node->FromList != nullptr) {
     Tokens(Node->FromKeyword, 0, 1);
@@ -1242,7 +1238,7 @@ void TSelectWalk::Clauses() {
 
 // HAVING goes first when it was written before GROUP BY.
 void TSelectWalk::GroupByAndHaving() {
-  const bool having = Node->Rare().HavingCond != nullptr;
+  const bool having = Node->HavingCond != nullptr;
   if (S.GroupbyClause == nullptr) {
     if (having) Having();
     return;
@@ -1257,20 +1253,20 @@ void TSelectWalk::GroupByAndHaving() {
 }
 
 void TSelectWalk::Tails() {
-  Visit(S.ComputeClause);
-  Items(S.FetchFirstClause, 1, 5);
-  if (Node->Rare().ForUpdateNode != nullptr) Visit(S.ForUpdateClause);
-  if (Node->Rare().ForClause != nullptr) Visit(S.MssqlForClause);
-  if (S.MssqlOptionClause != nullptr) {
+  Visit(S.ComputeClause());
+  Items(S.FetchFirstClause(), 1, 5);
+  if (Node->Rare().ForUpdateNode != nullptr) Visit(S.ForUpdateClause());
+  if (Node->Rare().ForClause != nullptr) Visit(S.MssqlForClause());
+  if (S.MssqlOptionClause() != nullptr) {
     InnerClosers();
-    Visit(S.MssqlOptionClause);
+    Visit(S.MssqlOptionClause());
   }
-  Items(S.OptimizeForClause, 1, 4);
-  if (S.IsolationClause != nullptr) {
-    Items(S.IsolationClause, 1, 2);
-    if (DummyItem(S.IsolationClause, 3) != nullptr) Items(S.IsolationClause, 3, 7);
+  Items(S.OptimizeForClause(), 1, 4);
+  if (S.IsolationClause() != nullptr) {
+    Items(S.IsolationClause(), 1, 2);
+    if (DummyItem(S.IsolationClause(), 3) != nullptr) Items(S.IsolationClause(), 3, 7);
   }
-  Tokens(S.SubqueryRestriction, 0, TokenCount(S.SubqueryRestriction));
+  Tokens(S.SubqueryRestriction(), 0, TokenCount(S.SubqueryRestriction()));
 }
 
 }  // namespace selectstmt_cpp
@@ -1278,7 +1274,7 @@ void TSelectWalk::Tails() {
 void TSelectSqlStatement::AcceptParts(TLzVisitorAbs* Visitor) {
   TSelectWalk walk(*this, Visitor);
   if (IsSetOperation()) walk.SetOperation();
-  else if (ValuesClause != nullptr) walk.Values();
+  else if (ValuesClause() != nullptr) walk.Values();
   else walk.Query();
 }
 
@@ -1317,11 +1313,11 @@ int TSelectSqlStatement::OuterColumn() {
 
 TSourceToken* TSelectSqlStatement::OrderKeyword() const {
   TLz_SelectStmt* node = SelectRoot();
-  return SortClause != nullptr && node != nullptr ? TokenAt(node->Rare().OrderByKeywords, 0) : nullptr;
+  return SortClause != nullptr && node != nullptr ? TokenAt(node->OrderByKeywords, 0) : nullptr;
 }
 
 TSourceToken* TSelectSqlStatement::LimitKeyword() const {
-  auto* limit = NodeOfClass<TLz_SelectLimitClause>(LimitClause);
+  auto* limit = NodeOfClass<TLz_SelectLimitClause>(LimitClause());
   return limit != nullptr ? limit->LimitKeyword : nullptr;
 }
 
@@ -1352,8 +1348,8 @@ void TSelectSqlStatement::ApplyLinebreaks() {
   const int b = OuterColumn();
   auto tail = [&] {
     for (TSourceToken* keyword :
-         {OrderKeyword(), LimitKeyword(), StartOf(ComputeClause), StartOf(FetchFirstClause),
-          StartOf(ForUpdateClause), StartOf(MssqlForClause), StartOf(MssqlOptionClause)})
+         {OrderKeyword(), LimitKeyword(), StartOf(ComputeClause()), StartOf(FetchFirstClause()),
+          StartOf(ForUpdateClause()), StartOf(MssqlForClause()), StartOf(MssqlOptionClause())})
       BreakBefore(keyword, b);
   };
   if (IsSetOperation()) {
@@ -1393,11 +1389,11 @@ void TSelectSqlStatement::ApplyLinebreaks() {
     }
   }
   if (GroupbyClause != nullptr) BreakBefore(GroupbyClause->GroupToken, a);
-  if (node->Rare().HavingCond != nullptr) BreakBefore(TokenAt(node->HavingKeyword, 0), a);
+  if (node->HavingCond != nullptr) BreakBefore(TokenAt(node->HavingKeyword, 0), a);
   tail();
-  if (TSourceToken* optimize = StartOf(OptimizeForClause)) optimize->SetLinebreaksBefore(1);
-  BreakBefore(StartOf(IsolationClause), b);
-  BreakBefore(StartOf(SubqueryRestriction), b);
+  if (TSourceToken* optimize = StartOf(OptimizeForClause())) optimize->SetLinebreaksBefore(1);
+  BreakBefore(StartOf(IsolationClause()), b);
+  BreakBefore(StartOf(SubqueryRestriction()), b);
 }
 
 void TSelectSqlStatement::AlignKeywords() {
@@ -1409,8 +1405,8 @@ void TSelectSqlStatement::AlignKeywords() {
   };
   auto tail = [&](int Width) {
     for (TSourceToken* keyword :
-         {OrderKeyword(), LimitKeyword(), StartOf(ComputeClause), StartOf(ForUpdateClause),
-          StartOf(MssqlForClause), StartOf(FetchFirstClause), StartOf(MssqlOptionClause)})
+         {OrderKeyword(), LimitKeyword(), StartOf(ComputeClause()), StartOf(ForUpdateClause()),
+          StartOf(MssqlForClause()), StartOf(FetchFirstClause()), StartOf(MssqlOptionClause())})
       align(keyword, Width);
   };
   if (IsSetOperation()) {
@@ -1436,7 +1432,7 @@ void TSelectSqlStatement::AlignKeywords() {
   if (node->Rare().IntoList != nullptr) align(TokenAt(node->IntoKeywords, 0), width);
   if (node->WhereCond != nullptr) align(TokenAt(node->WhereKeywords, 0), width);
   if (GroupbyClause != nullptr) align(GroupbyClause->GroupToken, width);
-  if (node->Rare().HavingCond != nullptr) align(TokenAt(node->HavingKeyword, 0), width);
+  if (node->HavingCond != nullptr) align(TokenAt(node->HavingKeyword, 0), width);
   align(OrderKeyword(), width);
   align(LimitKeyword(), width);
 }
@@ -1470,20 +1466,20 @@ void TSelectSqlStatement::LayoutChildren() {
     aligned(LeftStmt, first);
     forced(RightStmt, a);
     sortClause();
-    for (TLz_Node* clause : {LimitClause, ComputeClause, static_cast<TLz_Node*>(ForUpdateClause),
-                             MssqlForClause, FetchFirstClause, MssqlOptionClause})
+    for (TLz_Node* clause : {LimitClause(), ComputeClause(), static_cast<TLz_Node*>(ForUpdateClause()),
+                             MssqlForClause(), FetchFirstClause(), MssqlOptionClause()})
       forced(clause, b);
     return;
   }
   plain(CTE);
-  plain(ValuesClause);
+  plain(ValuesClause());
   const bool virtualColumn = GlobalFmtOpt->TreatDistinctAsVirtualColumn;
   auto distinctOrTop = [&](TLz_Node* Child) {
     if (virtualColumn && GlobalFmtOpt->SelectItemInNewLine) forced(Child, a + indentLen);
     else plain(Child);
   };
   distinctOrTop(SelectDistinct);
-  plain(SelectOptions);
+  plain(SelectOptions());
   distinctOrTop(topclause);
   if (Fields->Count() > 0) {
     bool force = GlobalFmtOpt->SelectItemInNewLine;
@@ -1494,8 +1490,8 @@ void TSelectSqlStatement::LayoutChildren() {
     }
     Layout(Fields.get(), this, force, indent, 0, RootToken(0), 2);
   }
-  if (GlobalFmtOpt->IntoClauseInNewline) forced(IntoClause, indentLen);
-  else plain(IntoClause);
+  if (GlobalFmtOpt->IntoClauseInNewline) forced(IntoClause(), indentLen);
+  else plain(IntoClause());
   if (JoinTables->Count() > 0) {
     TSourceToken* from = TokenAt(node->FromKeyword, 0);
     Layout(JoinTables, this, GlobalFmtOpt->FromClauseInNewLine, a + indentLen, 0, from, 3);
@@ -1527,9 +1523,9 @@ void TSelectSqlStatement::LayoutChildren() {
   plain(GroupbyClause);
   inNewLineOr(HavingClause, GlobalFmtOpt->HavingClauseInNewline, TokenAt(node->HavingKeyword, 0));
   sortClause();
-  aligned(LimitClause, LimitKeyword());
-  for (TLz_Node* clause : {ComputeClause, FetchFirstClause, static_cast<TLz_Node*>(ForUpdateClause),
-                           MssqlForClause, MssqlOptionClause, OptimizeForClause, IsolationClause,
-                           SubqueryRestriction})
+  aligned(LimitClause(), LimitKeyword());
+  for (TLz_Node* clause : {ComputeClause(), FetchFirstClause(), static_cast<TLz_Node*>(ForUpdateClause()),
+                           MssqlForClause(), MssqlOptionClause(), OptimizeForClause(), IsolationClause(),
+                           SubqueryRestriction()})
     plain(clause);
 }

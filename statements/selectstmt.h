@@ -80,13 +80,9 @@ class TSelectSqlStatement : public TCustomSqlStatement {
   void SetRightStmt(TSelectSqlStatement* Value) { RightStmt = Value; }
   void SetGroupBy(TLzGroupBy* Value) { GroupbyClause = Value; }
   void SetSortClause(TLzOrderByList* Value) { SortClause = Value; }
-  void SetForUpdateClause(TLzForUpdate* Value) { ForUpdateClause = Value; }
   void SetSelectDistinct(TLz_Node* Value) { SelectDistinct = Value; }
   void SetTopClause(TLzTopClause* Value) { topclause = Value; }
   void SetJoinTables(TLzJoinList* Value) { JoinTables = Value; }
-  void SetValuesClause(TLz_Node* Value) { ValuesClause = Value; }
-  void SetSubqueryRestriction(TLz_Node* Value) { SubqueryRestriction = Value; }
-  void SetSelectOptions(TLz_Node* Value) { SelectOptions = Value; }
 
   // ---- Clause texts: the override when set, else the clause's text ----
   WideString GetConnectByClauseText();
@@ -151,28 +147,43 @@ class TSelectSqlStatement : public TCustomSqlStatement {
   const TClauseTexts& ClauseTexts() const;
   // The override texts to write (makes the record).
   TClauseTexts& EditClauseTexts();
-  TLzCustomExpression* IntoClause = nullptr;
-  TLz_Node* StartwithClause = nullptr;
-  TLz_Node* ConnectByClause = nullptr;
   TLzGroupBy* GroupbyClause = nullptr;
   TLz_Node* HavingClause = nullptr;
   TSelectSqlStatement* RightStmt = nullptr;
   TSelectSqlStatement* LeftStmt = nullptr;
   TLzOrderByList* SortClause = nullptr;
-  TLzForUpdate* ForUpdateClause = nullptr;
   TLz_Node* SelectDistinct = nullptr;
   TLzTopClause* topclause = nullptr;
   TLzJoinList* JoinTables = nullptr;
-  TLz_Node* ComputeClause = nullptr;
-  TLz_Node* LimitClause = nullptr;
-  TLz_Node* MssqlOptionClause = nullptr;
-  TLz_Node* FetchFirstClause = nullptr;
-  TLz_Node* OptimizeForClause = nullptr;
-  TLz_Node* IsolationClause = nullptr;
-  TLz_Node* ValuesClause = nullptr;
-  TLz_Node* SubqueryRestriction = nullptr;
-  TLz_Node* MssqlForClause = nullptr;
-  TLz_Node* SelectOptions = nullptr;
+  // The clauses few selects have, in a record made at the first one set:
+  // Name() reads one, SetName(Value) writes it.
+#define LZ_SELECT_RARE_CLAUSES(X) \
+  X(TLzCustomExpression*, IntoClause) \
+  X(TLz_Node*, StartwithClause) \
+  X(TLz_Node*, ConnectByClause) \
+  X(TLzForUpdate*, ForUpdateClause) \
+  X(TLz_Node*, ComputeClause) \
+  X(TLz_Node*, LimitClause) \
+  X(TLz_Node*, MssqlOptionClause) \
+  X(TLz_Node*, FetchFirstClause) \
+  X(TLz_Node*, OptimizeForClause) \
+  X(TLz_Node*, IsolationClause) \
+  X(TLz_Node*, ValuesClause) \
+  X(TLz_Node*, SubqueryRestriction) \
+  X(TLz_Node*, MssqlForClause) \
+  X(TLz_Node*, SelectOptions)
+  struct TRareClauses {
+#define LZ_SELECT_RARE_FIELD(T, Name) T Name = nullptr;
+    LZ_SELECT_RARE_CLAUSES(LZ_SELECT_RARE_FIELD)
+#undef LZ_SELECT_RARE_FIELD
+  };
+#define LZ_SELECT_RARE_ACCESS(T, Name)                           \
+  T Name() const { return RareClauses.Get().Name; }              \
+  void Set##Name(T Value) { RareClauses.Set(&TRareClauses::Name, Value); }
+  LZ_SELECT_RARE_CLAUSES(LZ_SELECT_RARE_ACCESS)
+#undef LZ_SELECT_RARE_ACCESS
+#undef LZ_SELECT_RARE_CLAUSES
+  TLzRareFields<TRareClauses> RareClauses;
   bool HavingAfterGroupBy = true;
   uint8_t SelectSetType = sstNone;
   int32_t WithParenthesis = 0;

@@ -163,7 +163,7 @@ void TCustomSqlStatement::ReleaseOwnedInto(TLzAbandonBatch& Batch) {
     if (list->IfMade() != nullptr) DiscardTokenList(*list, Batch);
   SubstitutionVars.Reset();
   Params.Reset();
-  WideString().swap(RawSqlText);
+  RawSqlText.Release();
   WhereClauseText.Release();
   OnParserTokenError = nullptr;
   SyntaxErrors.Clear();
@@ -191,7 +191,7 @@ void TCustomSqlStatement::SetRawSqlText(const WideString& Text) {
 }
 
 WideString TCustomSqlStatement::GetRawSqlText() {
-  return !RawSqlText.empty() ? RawSqlText : GetRawSqlTextFromTokens();
+  return !RawSqlText.empty() ? RawSqlText.Get() : GetRawSqlTextFromTokens();
 }
 
 WideString TCustomSqlStatement::GetSqlDesc() {
@@ -482,8 +482,6 @@ WideString TCustomSqlStatement::GetAsPrettyText() {
 int32_t TCustomSqlStatement::DoCheckSyntax() {
   using namespace sqlstatement_cpp;
   int32_t result = -1;
-  // A parsed statement has its printer (the split may have deferred it).
-  CreatePP();
   ResetForParse();
   const TMarkAfterParse markAfterParse{*this};
   try {
@@ -639,7 +637,6 @@ void TCustomSqlStatement::RecordCheckFault(const std::exception* Fault) noexcept
 
 int32_t TCustomSqlStatement::ParseStatement(TCustomSqlStatement* AParent, bool SkipCheck) {
   IsParsed = false;
-  CreatePP();
   if (!SkipCheck) {
     const int32_t checked = CheckSyntax();
     if (checked != 0 || Root == nullptr) {
@@ -786,8 +783,9 @@ void TCustomSqlStatement::KeepOwned(std::unique_ptr<TLz_Node> Node) {
 }
 
 void TCustomSqlStatement::ReserveVisited() {
+  // Most statements list one node (their parse's root).
   if (FVisited.size() == FVisited.capacity())
-    FVisited.reserve(std::max<size_t>(8, 2 * FVisited.size()));
+    FVisited.reserve(std::max<size_t>(2, 2 * FVisited.size()));
 }
 
 void TCustomSqlStatement::ListVisited(TLz_Node* Node) noexcept {

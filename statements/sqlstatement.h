@@ -131,6 +131,32 @@ class TClauseListOnUse : public TLzListOnUse<T> {
   void reset(T* List = nullptr) { this->FList.reset(List); }
 };
 
+// A clause list of the statement's own that most statements leave empty (the
+// FROM list of an UPDATE or DELETE, the target joins of a multi-table
+// UPDATE): a list of no owner, made at its first use and freed with the
+// statement. It reads as the list (made then); Count and Clear make nothing.
+template <class T>
+class TOwnedListOnUse {
+ public:
+  T* get() {
+    if (!FList) FList.reset(new T());
+    return FList.get();
+  }
+  T* operator->() { return get(); }
+  operator T*() { return get(); }  // NOLINT: reads as the list
+  // The list when it was made, else nil (makes nothing).
+  T* IfMade() const { return FList.get(); }
+  int Count() const { return FList ? FList->Count() : 0; }
+  void Clear() {
+    if (FList) FList->Clear();
+  }
+  // Hands the list over (nil when none was made); a later use makes one anew.
+  T* Release() { return FList.release(); }
+
+ private:
+  std::unique_ptr<T> FList;
+};
+
 // A handler slot of a statement: most statements of a run never get a handler,
 // so the function is kept out of line and made only when one is set (a slot
 // costs one pointer instead of a whole function object). It reads as the
@@ -230,7 +256,11 @@ class TCustomSqlStatement : public TLz_Node, public TLzStatementLink, public TLz
   // The statement's tables by name and alias, made by ResolveTableName and
   // grown as tables are added (nameresolution.cpp).
   struct TTableNameIndex;
-  std::shared_ptr<TTableNameIndex> TableNameIndex;
+  // Frees an index where its type is known (nameresolution.cpp).
+  struct TTableNameIndexFree {
+    void operator()(TTableNameIndex* Index) const noexcept;
+  };
+  std::unique_ptr<TTableNameIndex, TTableNameIndexFree> TableNameIndex;
   // Links a column of a pivoted table (a TLzTable): to the matching
   // select-list column of a sub-query table, or to a named table's name; then
   // fires OnLinkColumn.
@@ -303,7 +333,7 @@ class TCustomSqlStatement : public TLz_Node, public TLzStatementLink, public TLz
 
   // ---- Overrides of the node ----
   WideString GetAsText() override { return GetSqlDesc(); }
-  // Through the statement's printer, made first when the split deferred it.
+  // Through the statement's printer, made at its first use.
   WideString GetAsPrettyText() override;
   void SetAsText(const WideString& Text) override { SetRawSqlText(Text); }
   TSourceToken* GetEndToken() override;
@@ -437,7 +467,7 @@ class TCustomSqlStatement : public TLz_Node, public TLzStatementLink, public TLz
   // A client's text in place of the WHERE clause's own (nearly always none).
   TLzTextOnUse WhereClauseText;
   TLz_Node* WhereClause = nullptr;  // the WHERE condition (an expression)
-  WideString RawSqlText;
+  TLzTextOnUse RawSqlText;  // a client's text (most statements have their tokens)
   // Bind variables met while the parser read the tokens; the values belong to
   // the statement.
   TMadeOnDemand<TLzValueList, false> Params;
@@ -607,6 +637,11 @@ class TCustomSqlStatement : public TLz_Node, public TLzStatementLink, public TLz
   template <class T>
   void ReleaseOwnedNode(std::unique_ptr<T>& Field, TLzAbandonBatch& Batch) {
     T* node = Field.release();
+    ReleaseOwnedNode(node, Batch);
+  }
+  template <class T>
+  void ReleaseOwnedNode(TOwnedListOnUse<T>& Field, TLzAbandonBatch& Batch) {
+    T* node = Field.Release();
     ReleaseOwnedNode(node, Batch);
   }
   // Records a fault of the syntax check as fatal error 100090 without raising:

@@ -99,7 +99,7 @@ TLz_Node* Ordered(TLz_Node* Select, TLz_Node* OrderBy) {
   auto* order = static_cast<TLz_DummyNode*>(OrderBy);
   TLz_SelectStmt::AttachTailClauses(s, order->List1, nullptr, nullptr);
   grammarbuilders::ShiftParens(s);
-  s->EditRare().OrderByKeywords = order;
+  s->OrderByKeywords = order;
   return s;
 }
 

@@ -245,8 +245,8 @@ void SetOrderBy(TLz_Node* Select, TLz_Node* OrderBy) {
   auto* s = static_cast<TLz_SelectStmt*>(Select);
   TLz_DummyNode* order = AsHolder(OrderBy);
   if (s == nullptr || order == nullptr) return;
-  s->EditRare().OrderByKeywords = order;
-  s->EditRare().OrderByList = order->List1;
+  s->OrderByKeywords = order;
+  s->OrderByList = order->List1;
 }
 
 TLz_Node* Values(TLzCustomParser* P, TSourceToken* ValuesWord, TLz_List* Rows, TSourceToken* Into, TLz_List* Names) {

@@ -104,7 +104,7 @@ select_query
     | select_term order_by fetch_first opt_for_clause optimize_for isolation
         { auto* s = static_cast<TLz_SelectStmt*>($1.node);
           TLz_SelectStmt::AttachTailClauses(s, static_cast<TLz_DummyNode*>($2.auxnode)->List1, $4.node, nullptr);
-          db2sql::ShiftParens(s); s->EditRare().OrderByKeywords = $2.auxnode;
+          db2sql::ShiftParens(s); s->OrderByKeywords = $2.auxnode;
           $$.node = db2sql::TailClauses(s, $3.node, $5.node, $6.node); }
     | select_term for_clause optimize_for isolation
         { auto* s = static_cast<TLz_SelectStmt*>($1.node);

@@ -282,16 +282,16 @@ query_expr
     | query_term order_by_clause for_clause_opt query_hint_clause
         { auto* s = static_cast<TLz_SelectStmt*>($1.node);
           TLz_SelectStmt::AttachTailClauses(s, static_cast<TLz_DummyNode*>($2.clause)->List1, $3.node, nullptr);
-          ShiftParens(s); if ($2.clause != s->Rare().OrderByKeywords) s->EditRare().OrderByKeywords = $2.clause; if ($4.node != s->Rare().OptionClause) s->EditRare().OptionClause = $4.node; $$.node = s; }
+          ShiftParens(s); s->OrderByKeywords = $2.clause; if ($4.node != s->Rare().OptionClause) s->EditRare().OptionClause = $4.node; $$.node = s; }
     | query_term order_by_clause compute_clause for_clause_opt query_hint_clause
         { auto* s = static_cast<TLz_SelectStmt*>($1.node);
           TLz_SelectStmt::AttachTailClauses(s, static_cast<TLz_DummyNode*>($2.clause)->List1, $4.node, nullptr);
-          ShiftParens(s); if ($2.clause != s->Rare().OrderByKeywords) s->EditRare().OrderByKeywords = $2.clause; if ($3.node != s->Rare().ComputeClause) s->EditRare().ComputeClause = $3.node;
+          ShiftParens(s); s->OrderByKeywords = $2.clause; if ($3.node != s->Rare().ComputeClause) s->EditRare().ComputeClause = $3.node;
           if ($5.node != s->Rare().OptionClause) s->EditRare().OptionClause = $5.node; $$.node = s; }
     | query_term compute_clause for_clause_opt query_hint_clause
         { auto* s = static_cast<TLz_SelectStmt*>($1.node);
           TLz_SelectStmt::AttachTailClauses(s, nullptr, $3.node, nullptr);
-          if ($2.node != s->Rare().ComputeClause) s->EditRare().ComputeClause = $2.node; ShiftParens(s); if (nullptr != s->Rare().OrderByKeywords) s->EditRare().OrderByKeywords = nullptr;
+          if ($2.node != s->Rare().ComputeClause) s->EditRare().ComputeClause = $2.node; ShiftParens(s); s->OrderByKeywords = nullptr;
           if ($4.node != s->Rare().OptionClause) s->EditRare().OptionClause = $4.node; $$.node = s; }
     | query_term for_clause query_hint_clause
         { auto* s = static_cast<TLz_SelectStmt*>($1.node);

@@ -149,7 +149,7 @@ void TLzParserMySQLSql::AttachTails(TLz_Node* Select, TLz_Node* OrderBy, TLz_Nod
   } else {
     s->OuterParens = 0;
   }
-  if (sort != nullptr) s->EditRare().OrderByKeywords = sort;
+  if (sort != nullptr) s->OrderByKeywords = sort;
 }
 
 TLz_Node* TLzParserMySQLSql::InsertStmt(TSourceToken* Insert, TSourceToken* Into, TLz_Node* Target,

@@ -91,7 +91,7 @@ select_no_parens
         { auto* s = static_cast<TLz_SelectStmt*>($1.node);
           auto* sort = static_cast<TLz_DummyNode*>($2.auxnode);
           TLz_SelectStmt::AttachTailClauses(s, sort->List1, $3.node, nullptr);
-          ShiftParens(s); s->EditRare().OrderByKeywords = sort; $$.node = s; }
+          ShiftParens(s); s->OrderByKeywords = sort; $$.node = s; }
     | select_clause for_update_clause
         { auto* s = static_cast<TLz_SelectStmt*>($1.node);
           TLz_SelectStmt::AttachTailClauses(s, nullptr, $2.node, nullptr);

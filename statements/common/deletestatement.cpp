@@ -13,14 +13,9 @@
 #include "statements/stmtdialect.h"
 
 TDeleteSqlStatement::TDeleteSqlStatement(uint8_t Vendor, const TLzNodeClass& AClass)
-    : inherited(Vendor, AClass) {
-  DeleteTables = new TLzJoinList(this);
-}
+    : inherited(Vendor, AClass) {}
 
-TDeleteSqlStatement::~TDeleteSqlStatement() {
-  delete DeleteTables;
-  DeleteTables = nullptr;
-}
+TDeleteSqlStatement::~TDeleteSqlStatement() = default;
 
 void TDeleteSqlStatement::ReleaseOwnedInto(TLzAbandonBatch& Batch) {
   ReleaseOwnedNode(DeleteTables, Batch);
@@ -50,7 +45,7 @@ TSourceToken* TDeleteSqlStatement::WhereKeyword() const {
 // ---------------------------------------------------------------------------
 
 void TDeleteSqlStatement::ResetModel() {
-  DeleteTables->Clear();
+  DeleteTables.Clear();
   HasUsing = false;
   inherited::ResetModel();
 }
@@ -70,11 +65,11 @@ int32_t TDeleteSqlStatement::DoParseStatement(TCustomSqlStatement* AParent) {
     OutputClause = node->OutputClause;
     dmlshared::AnalyzeDialectClause(OutputClause, this);
     // The DB2 isolation clause and INCLUDE columns (nil where not written).
-    IsolationClause = AsNode(node->Db2Part1);
-    IncludeColumns = AsNode(node->Db2Part2);
+    SetIsolationClause(AsNode(node->Db2Part1));
+    SetIncludeColumns(AsNode(node->Db2Part2));
     dmlshared::TakeWhere(this, node->WhereCond, node->WhereKeywords);
-    ReturningClause = node->ReturningClause;
-    OptionClause = node->OptionClause;
+    SetReturningClause(node->ReturningClause);
+    SetOptionClause(node->OptionClause);
     dmlshared::FoldTableAliases(this);
   });
   if (result != 0) return result;
@@ -124,8 +119,8 @@ void TDeleteSqlStatement::WriteXml(WideString& Out) {
   w.Str(FirstFromKeyword() != nullptr ? u"<deletestmt hasfrom=\"true\">" : u"<deletestmt hasfrom=\"false\">");
   if (CTE != nullptr) w.Put(CTE).NewLine();
   w.Put(Table);
-  if (JoinTables->Count() > 0) w.Str(u"<deletefromtables>").Put(JoinTables).Str(u"</deletefromtables>");
-  w.Put(IncludeColumns);
+  if (JoinTables.Count() > 0) w.Str(u"<deletefromtables>").Put(JoinTables).Str(u"</deletefromtables>");
+  w.Put(IncludeColumns());
   if (Fields->Count() > 0) {
     w.Str(u"<assignmentclause>");
     Fields->WriteXml(Out);
@@ -149,11 +144,11 @@ bool TDeleteSqlStatement::ForEachChild(TLzChildFn Fn) {
   Fn(FirstFromKeyword());
   Fn(Table);
   Fn(OutputClause);
-  if (JoinTables->Count() > 0) {
+  if (JoinTables.Count() > 0) {
     Fn(SecondFromKeyword());
     Fn(JoinTables);
   }
-  Fn(IncludeColumns);
+  Fn(IncludeColumns());
   WalkFromWhere(Fn, node->WhereKeywords);
   return true;
 }
@@ -161,9 +156,9 @@ bool TDeleteSqlStatement::ForEachChild(TLzChildFn Fn) {
 void TDeleteSqlStatement::ApplyLinebreaks() {
   if (DeleteRoot() == nullptr) return;
   BreakAfterWith();
-  TSourceToken* breaks[] = {dmlshared::StartOf(OutputClause), JoinTables->Count() > 0 ? SecondFromKeyword() : nullptr,
-                            dmlshared::StartOf(IncludeColumns), WhereKeyword(), dmlshared::StartOf(ReturningClause),
-                            dmlshared::StartOf(OrderByList), dmlshared::StartOf(LimitClause), dmlshared::StartOf(OptionClause)};
+  TSourceToken* breaks[] = {dmlshared::StartOf(OutputClause), JoinTables.Count() > 0 ? SecondFromKeyword() : nullptr,
+                            dmlshared::StartOf(IncludeColumns()), WhereKeyword(), dmlshared::StartOf(ReturningClause()),
+                            dmlshared::StartOf(OrderByList()), dmlshared::StartOf(LimitClause()), dmlshared::StartOf(OptionClause())};
   for (TSourceToken* t : breaks)
     if (t != nullptr) t->SetLinebreaksBefore(1);
 }
@@ -172,7 +167,7 @@ void TDeleteSqlStatement::AlignKeywords() {
   if (DeleteRoot() == nullptr) return;
   const bool padAfter = GlobalFmtOpt->Select_keywords_alignOption == aloLeft;
   for (TSourceToken* t : {DeleteKeyword(), dmlshared::StartOf(OutputClause),
-                          JoinTables->Count() > 0 ? SecondFromKeyword() : nullptr, WhereKeyword()})
+                          JoinTables.Count() > 0 ? SecondFromKeyword() : nullptr, WhereKeyword()})
     if (t != nullptr) AlignKeywordToken(t, 6, padAfter);
 }
 
@@ -185,11 +180,11 @@ void TDeleteSqlStatement::LayoutChildren() {
   lay(TopClause, DeleteKeyword());
   lay(Table, DeleteKeyword());
   lay(OutputClause, nullptr);
-  if (JoinTables->Count() > 0) lay(JoinTables, SecondFromKeyword());
-  lay(IncludeColumns, nullptr);
+  if (JoinTables.Count() > 0) lay(JoinTables, SecondFromKeyword());
+  lay(IncludeColumns(), nullptr);
   LayoutWhere(WhereKeyword());
-  lay(ReturningClause, nullptr);
-  lay(OrderByList, dmlshared::StartOf(OrderByList));
-  lay(LimitClause, dmlshared::StartOf(LimitClause));
-  lay(OptionClause, nullptr);
+  lay(ReturningClause(), nullptr);
+  lay(OrderByList(), dmlshared::StartOf(OrderByList()));
+  lay(LimitClause(), dmlshared::StartOf(LimitClause()));
+  lay(OptionClause(), nullptr);
 }

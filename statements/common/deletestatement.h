@@ -29,8 +29,8 @@ class TDeleteSqlStatement : public TLzFilteredChangeStatement {
 
   WideString GetJoinListText(TLzJoinList* List);
   WideString GetJoinListPrettyText(TLzJoinList* List);
-  WideString GetDeleteTablesText() { return GetJoinListText(DeleteTables); }
-  WideString GetUsingTablesText() { return GetJoinListText(JoinTables); }
+  WideString GetDeleteTablesText() { return GetJoinListText(DeleteTables.IfMade()); }
+  WideString GetUsingTablesText() { return GetJoinListText(JoinTables.IfMade()); }
   WideString GetFieldsPrettyText();
   WideString GetAssignmentText();
 
@@ -43,6 +43,6 @@ class TDeleteSqlStatement : public TLzFilteredChangeStatement {
   // ---- Fields (the shared clauses are the bases') ----
   bool IsHasFrom = true;
   bool HasUsing = false;
-  TLzJoinList* DeleteTables = nullptr;  // owned; joins not owned
+  TOwnedListOnUse<TLzJoinList> DeleteTables;  // joins not owned
 };
 

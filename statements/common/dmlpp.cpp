@@ -50,24 +50,24 @@ void DmlOutputLine(TLzDmlStatement* S, WideString& R) {
 void DmlIncludeLine(TLzChangeStatement* S, WideString& R) {
   if (!dmlshared::Present(S->GetIncludeColumnsText())) return;
   DmlNewLine(R);
-  R += dmlshared::PrettyOf(S->IncludeColumns);
+  R += dmlshared::PrettyOf(S->IncludeColumns());
 }
 
 // The isolation clause line of INSERT, UPDATE and DELETE.
 void DmlIsolationLine(TLzChangeStatement* S, WideString& R) {
   if (!dmlshared::Present(S->GetIsolationText())) return;
   DmlNewLine(R);
-  R += dmlshared::PrettyText(dmlshared::TokenAt(S->IsolationClause, 0)) + u" " +
-       dmlshared::PrettyText(dmlshared::TokenAt(S->IsolationClause, 1));
+  R += dmlshared::PrettyText(dmlshared::TokenAt(S->IsolationClause(), 0)) + u" " +
+       dmlshared::PrettyText(dmlshared::TokenAt(S->IsolationClause(), 1));
 }
 
 // The lines of UPDATE and DELETE from WHERE on: WHERE (see DmlWhereLine),
 // RETURNING, the isolation clause, ORDER BY, LIMIT and OPTION.
 void DmlLinesFromWhere(TLzFilteredChangeStatement* S, TLz_Node* WhereKeywords, int K, int LeftShift, WideString& R) {
   DmlWhereLine(S, WhereKeywords, K, LeftShift, R);
-  if (dmlshared::Present(S->GetReturningClauseText()) && S->ReturningClause != nullptr) {
+  if (dmlshared::Present(S->GetReturningClauseText()) && S->ReturningClause() != nullptr) {
     DmlNewLine(R);
-    R += dmlshared::PrettyOf(S->ReturningClause);
+    R += dmlshared::PrettyOf(S->ReturningClause());
   }
   DmlIsolationLine(S, R);
   if (dmlshared::Present(S->GetOrderByText())) {
@@ -158,9 +158,9 @@ void TInsertSqlStatementPP::GetPrettyText(WideString& Text) {
       default: break;
     }
     DmlIsolationLine(s, R);
-    if (s->ReturningClause != nullptr) {
+    if (s->ReturningClause() != nullptr) {
       DmlNewLine(R);
-      R += dmlshared::PrettyOf(s->ReturningClause);
+      R += dmlshared::PrettyOf(s->ReturningClause());
     }
     return dmlshared::WithEnds(s, R, true);
   });
@@ -177,13 +177,13 @@ void TUpdateSqlStatementPP::GetPrettyText(WideString& Text) {
     const int K = 6;
     WideString keyword = dmlshared::PrettyText(s->UpdateKeyword());
     if (s->TopClause != nullptr) keyword += u" " + s->TopClause->GetAsPrettyText();
-    const WideString tables = s->UpdateTables->Count() > 0 ? s->GetUpdateTablesPrettyText() : dmlshared::PrettyOf(s->Table);
+    const WideString tables = s->UpdateTables.Count() > 0 ? s->GetUpdateTablesPrettyText() : dmlshared::PrettyOf(s->Table);
     WideString R = DmlPad(keyword, K) + u" " + IndentSubsequentLines(tables, K + 1);
     DmlIncludeLine(s, R);
     DmlNewLine(R);
     R += DmlPad(dmlshared::PrettyText(s->SetKeyword()), K) + u" " + IndentSubsequentLines(s->GetSetClausePrettyText(), K + 1);
     DmlOutputLine(s, R);
-    if (s->JoinTables->Count() > 0) {
+    if (s->JoinTables.Count() > 0) {
       DmlNewLine(R);
       R += DmlPad(dmlshared::PrettyText(s->FromKeyword()), K) + u" " + IndentSubsequentLines(s->GetJoinTablesPrettyText(), K + 1);
     }
@@ -208,7 +208,7 @@ void TDeleteSqlStatementPP::GetPrettyText(WideString& Text) {
     if (s->IsHasFrom) K = 11;
     WideString R = DmlPad(keyword, K) + u" " + IndentSubsequentLines(dmlshared::PrettyOf(s->Table), K + 1);
     DmlOutputLine(s, R);
-    if (s->JoinTables->Count() > 0) {
+    if (s->JoinTables.Count() > 0) {
       DmlNewLine(R);
       R += DmlPad(dmlshared::PrettyText(s->SecondFromKeyword()), K) + u" " +
            IndentSubsequentLines(s->GetJoinTablesPrettyText(), K + 1);

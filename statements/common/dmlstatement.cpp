@@ -30,9 +30,8 @@ bool TLzDmlStatement::Asks(bool (TLzStatementDialect::*Question)() const) const 
 void TLzChangeStatement::ResetModel() {
   CTE = nullptr;
   Table = nullptr;
-  ReturningClause = nullptr;
-  IsolationClause = nullptr;
-  IncludeColumns = nullptr;
+  // The rare clauses of UPDATE and DELETE too.
+  RareClauses.Release();
   inherited::ResetModel();
 }
 
@@ -43,11 +42,11 @@ WideString TLzChangeStatement::GetTableText() {
 
 WideString TLzChangeStatement::GetReturningClauseText() {
   if (!ReturningClauseText.empty()) return ReturningClauseText;
-  return dmlshared::PlainOf(ReturningClause);
+  return dmlshared::PlainOf(ReturningClause());
 }
 
-WideString TLzChangeStatement::GetIncludeColumnsText() { return dmlshared::PlainOf(IncludeColumns); }
-WideString TLzChangeStatement::GetIsolationText() { return dmlshared::IsolationText(IsolationClause); }
+WideString TLzChangeStatement::GetIncludeColumnsText() { return dmlshared::PlainOf(IncludeColumns()); }
+WideString TLzChangeStatement::GetIsolationText() { return dmlshared::IsolationText(IsolationClause()); }
 
 void TLzChangeStatement::TakeLeadingClauses(TLz_List* Ctes, TSourceToken* With, TSourceToken* Semicolon,
                                             TSourceToken* Keyword, TLz_Node* Top) {
@@ -86,59 +85,47 @@ void TLzChangeStatement::BreakAfterWith() {
 // UPDATE and DELETE
 // ---------------------------------------------------------------------------
 
-TLzFilteredChangeStatement::TLzFilteredChangeStatement(uint8_t Vendor, const TLzNodeClass& AClass)
-    : TLzChangeStatement(Vendor, AClass) {
-  JoinTables = new TLzJoinList(this);
-}
-
-TLzFilteredChangeStatement::~TLzFilteredChangeStatement() {
-  delete JoinTables;
-  JoinTables = nullptr;
-}
-
 void TLzFilteredChangeStatement::ReleaseOwnedInto(TLzAbandonBatch& Batch) {
   ReleaseOwnedNode(JoinTables, Batch);
   inherited::ReleaseOwnedInto(Batch);
 }
 
 void TLzChangeStatement::ReleaseOwnedInto(TLzAbandonBatch& Batch) {
+  RareClauses.Release();
   ReturningClauseText.Release();
   TableText.Release();
   inherited::ReleaseOwnedInto(Batch);
 }
 
 void TLzFilteredChangeStatement::ResetModel() {
-  JoinTables->Clear();
+  JoinTables.Clear();
   WhereClause = nullptr;
   SetCurrentOfTokens(nullptr, nullptr);
-  LimitClause = nullptr;
-  OrderByList = nullptr;
-  OptionClause = nullptr;
   inherited::ResetModel();
 }
 
 WideString TLzFilteredChangeStatement::GetJoinTablesText() {
-  return dmlshared::JoinListByStyle(JoinTables, false, false, GlobalFmtOpt->Select_fromclause_Style);
+  return dmlshared::JoinListByStyle(JoinTables.IfMade(), false, false, GlobalFmtOpt->Select_fromclause_Style);
 }
 WideString TLzFilteredChangeStatement::GetJoinTablesPrettyText() {
-  return dmlshared::JoinListByStyle(JoinTables, true, true, GlobalFmtOpt->Select_fromclause_Style);
+  return dmlshared::JoinListByStyle(JoinTables.IfMade(), true, true, GlobalFmtOpt->Select_fromclause_Style);
 }
-WideString TLzFilteredChangeStatement::GetOrderByText() { return dmlshared::PlainOf(OrderByList); }
-WideString TLzFilteredChangeStatement::GetOrderByPrettyText() { return dmlshared::PrettyOf(OrderByList); }
-WideString TLzFilteredChangeStatement::GetLimitText() { return dmlshared::PrettyOf(LimitClause); }
-WideString TLzFilteredChangeStatement::GetOptionClauseText() { return dmlshared::PrettyOf(OptionClause); }
+WideString TLzFilteredChangeStatement::GetOrderByText() { return dmlshared::PlainOf(OrderByList()); }
+WideString TLzFilteredChangeStatement::GetOrderByPrettyText() { return dmlshared::PrettyOf(OrderByList()); }
+WideString TLzFilteredChangeStatement::GetLimitText() { return dmlshared::PrettyOf(LimitClause()); }
+WideString TLzFilteredChangeStatement::GetOptionClauseText() { return dmlshared::PrettyOf(OptionClause()); }
 
 void TLzFilteredChangeStatement::WalkFromWhere(TLzChildFn Fn, TLz_Node* WhereKeywords) {
   if (WhereClause != nullptr) {
     for (int i = 0; i < dmlshared::TokenCount(WhereKeywords); ++i) Fn(dmlshared::TokenAt(WhereKeywords, i));
     Fn(WhereClause);
   }
-  Fn(dmlshared::TokenAt(IsolationClause, 0));
-  Fn(dmlshared::TokenAt(IsolationClause, 1));
-  Fn(ReturningClause);
-  Fn(OrderByList);
-  Fn(LimitClause);
-  Fn(OptionClause);
+  Fn(dmlshared::TokenAt(IsolationClause(), 0));
+  Fn(dmlshared::TokenAt(IsolationClause(), 1));
+  Fn(ReturningClause());
+  Fn(OrderByList());
+  Fn(LimitClause());
+  Fn(OptionClause());
   Fn(TerminatorToken);
 }
 
@@ -151,6 +138,6 @@ void TLzFilteredChangeStatement::LayoutWhere(TSourceToken* WhereKeyword) {
 
 void TLzFilteredChangeStatement::WriteXmlFromWhere(TLz_Node* WhereKeywords, WideString& Out) {
   dmlshared::WriteWhereXml(WhereClause, WhereKeywords, Out);
-  dmlshared::WriteIsolationXml(IsolationClause, Out);
-  TLzXmlWriter(Out).Put(ReturningClause).Put(OrderByList).Put(LimitClause);
+  dmlshared::WriteIsolationXml(IsolationClause(), Out);
+  TLzXmlWriter(Out).Put(ReturningClause()).Put(OrderByList()).Put(LimitClause());
 }

@@ -42,7 +42,6 @@ class TLzChangeStatement : public TLzDmlStatement {
   WideString GetReturningClauseText();
   void SetTableText(const WideString& Text) { TableText = Text; }
   void SetReturningClauseText(const WideString& Text) { ReturningClauseText = Text; }
-  void SetReturningClause(TLz_Node* Clause) { ReturningClause = Clause; }
   void ReleaseOwnedInto(TLzAbandonBatch& Batch) override;
   WideString GetIncludeColumnsText();
   WideString GetIsolationText();
@@ -50,11 +49,27 @@ class TLzChangeStatement : public TLzDmlStatement {
   // Client texts in place of the clauses' own (nearly always none).
   TLzTextOnUse TableText;
   TLzTextOnUse ReturningClauseText;
-  TLz_Node* ReturningClause = nullptr;
-  TLz_Node* IsolationClause = nullptr;
-  TLz_Node* IncludeColumns = nullptr;
+  // The clauses few of these statements have (RETURNING, the isolation
+  // clause, INCLUDE columns; with UPDATE and DELETE, ORDER BY, LIMIT and
+  // OPTION), in a record made at the first one set: Name() reads one,
+  // SetName(Value) writes it.
+  struct TRareClauses {
+    TLz_Node* ReturningClause = nullptr;
+    TLz_Node* IsolationClause = nullptr;
+    TLz_Node* IncludeColumns = nullptr;
+    TLzOrderByList* OrderByList = nullptr;
+    TLz_Node* LimitClause = nullptr;
+    TLz_Node* OptionClause = nullptr;
+  };
+#define LZ_DML_RARE_ACCESS(T, Name)                    \
+  T Name() const { return RareClauses.Get().Name; }    \
+  void Set##Name(T Value) { RareClauses.Set(&TRareClauses::Name, Value); }
+  LZ_DML_RARE_ACCESS(TLz_Node*, ReturningClause)
+  LZ_DML_RARE_ACCESS(TLz_Node*, IsolationClause)
+  LZ_DML_RARE_ACCESS(TLz_Node*, IncludeColumns)
 
  protected:
+  TLzRareFields<TRareClauses> RareClauses;
   using TLzDmlStatement::TLzDmlStatement;
 
   // The clauses before the target: the WITH list (when Ctes is set), the
@@ -76,12 +91,15 @@ class TLzChangeStatement : public TLzDmlStatement {
 class TLzFilteredChangeStatement : public TLzChangeStatement {
  public:
   using inherited = TLzChangeStatement;
-  ~TLzFilteredChangeStatement() override;
   void ReleaseOwnedInto(TLzAbandonBatch& Batch) override;
   // Forgets, besides, the FROM joins, WHERE with its cursor tokens, LIMIT,
   // ORDER BY and OPTION.
   void ResetModel() override;
 
+  LZ_DML_RARE_ACCESS(TLzOrderByList*, OrderByList)
+  LZ_DML_RARE_ACCESS(TLz_Node*, LimitClause)
+  LZ_DML_RARE_ACCESS(TLz_Node*, OptionClause)
+#undef LZ_DML_RARE_ACCESS
   WideString GetJoinTablesText();
   WideString GetJoinTablesPrettyText();
   WideString GetOrderByText();
@@ -89,13 +107,10 @@ class TLzFilteredChangeStatement : public TLzChangeStatement {
   WideString GetLimitText();
   WideString GetOptionClauseText();
 
-  TLzJoinList* JoinTables = nullptr;  // owned; joins not owned
-  TLzOrderByList* OrderByList = nullptr;
-  TLz_Node* LimitClause = nullptr;
-  TLz_Node* OptionClause = nullptr;
+  TOwnedListOnUse<TLzJoinList> JoinTables;  // joins not owned
 
  protected:
-  TLzFilteredChangeStatement(uint8_t Vendor, const TLzNodeClass& AClass);
+  using TLzChangeStatement::TLzChangeStatement;
 
   // The walk from WHERE on: the WHERE keywords (WhereKeywords' tokens) and
   // condition, the isolation tokens, RETURNING, ORDER BY, LIMIT, OPTION and

@@ -75,10 +75,10 @@ int32_t TInsertSqlStatement::DoParseStatement(TCustomSqlStatement* AParent) {
   const int32_t result = dmlshared::Analyse(this, AParent, u"insert", [&] {
     TakeLeadingClauses(node->CteList, node->WithKeyword, node->WithSemicolon,
                        InsertKeyword(), node->TopClause);
-    ReturningClause = node->ReturningClause;
+    SetReturningClause(node->ReturningClause);
     // The DB2 isolation clause and INCLUDE columns (nil where not written).
-    IsolationClause = AsNode(node->Db2Part1);
-    IncludeColumns = AsNode(node->Db2Part2);
+    SetIsolationClause(AsNode(node->Db2Part1));
+    SetIncludeColumns(AsNode(node->Db2Part2));
     WithInto = node->InsertFlag != 0;
 
     auto* ref = dynamic_cast<TLz_TableRef*>(node->TargetTable);
@@ -346,7 +346,7 @@ void TInsertSqlStatement::WriteXml(WideString& Out) {
   if (CTE != nullptr) w.Line(CTE);
   w.Put(Table);
   if (Fields->Count() > 0) Fields->WriteXml(Out);
-  w.Put(IncludeColumns).Str(u"<insertvalue>");
+  w.Put(IncludeColumns()).Str(u"<insertvalue>");
   TLz_InsertStmt* node = InsertRoot();
   switch (ValueType) {
     case ivtValue:
@@ -378,8 +378,8 @@ void TInsertSqlStatement::WriteXml(WideString& Out) {
     default: break;
   }
   w.Str(u"</insertvalue>");
-  dmlshared::WriteIsolationXml(IsolationClause, Out);
-  w.Put(ReturningClause).Str(u"</insertstmt>");
+  dmlshared::WriteIsolationXml(IsolationClause(), Out);
+  w.Put(ReturningClause()).Str(u"</insertstmt>");
 }
 
 // ---------------------------------------------------------------------------
@@ -398,7 +398,7 @@ bool TInsertSqlStatement::ForEachChild(TLzChildFn Fn) {
   Fn(Fields.get());
   Fn(dmlshared::TokenAt(Table, 1));
   Fn(OutputClause);
-  Fn(IncludeColumns);
+  Fn(IncludeColumns());
   TLz_Node* rest = RestNode();
   switch (ValueType) {
     case ivtValue:
@@ -431,9 +431,9 @@ bool TInsertSqlStatement::ForEachChild(TLzChildFn Fn) {
       break;
     default: break;
   }
-  Fn(dmlshared::TokenAt(IsolationClause, 0));
-  Fn(dmlshared::TokenAt(IsolationClause, 1));
-  Fn(ReturningClause);
+  Fn(dmlshared::TokenAt(IsolationClause(), 0));
+  Fn(dmlshared::TokenAt(IsolationClause(), 1));
+  Fn(ReturningClause());
   Fn(TerminatorToken);
   return true;
 }
@@ -467,7 +467,7 @@ void TInsertSqlStatement::ApplyLinebreaks() {
       close->SetGapBefore(0);
     }
   }
-  for (TSourceToken* t : {dmlshared::StartOf(OutputClause), dmlshared::StartOf(IncludeColumns)})
+  for (TSourceToken* t : {dmlshared::StartOf(OutputClause), dmlshared::StartOf(IncludeColumns())})
     if (t != nullptr) t->SetLinebreaksBefore(1);
   if (ValueType == ivtValue) {
     if (TSourceToken* values = ValuesKeyword()) values->SetLinebreaksBefore(1);
@@ -496,7 +496,7 @@ void TInsertSqlStatement::ApplyLinebreaks() {
                             ValueType == ivtMssqlDefaultValues ? dmlshared::TokenAt(RestNode(), 0) : nullptr,
                             ValueType == ivtMssqlExec && ExecStatement != nullptr ? dmlshared::StartOf(ExecStatement->GetRoot()) : nullptr,
                             FormNode() != nullptr ? node->ValuesToken : nullptr,
-                            dmlshared::TokenAt(IsolationClause, 0), dmlshared::StartOf(ReturningClause)};
+                            dmlshared::TokenAt(IsolationClause(), 0), dmlshared::StartOf(ReturningClause())};
   for (TSourceToken* t : breaks)
     if (t != nullptr) t->SetLinebreaksBefore(1);
 }
@@ -529,7 +529,7 @@ void TInsertSqlStatement::LayoutChildren() {
     else Layout(Fields.get(), this, false, 0, GetTokenColumn(this, dmlshared::StartOf(Table), true) + 1, nullptr, 69);
   }
   plain(OutputClause);
-  plain(IncludeColumns);
+  plain(IncludeColumns());
   switch (ValueType) {
     case ivtValue:
       if (ValueRows()) {
@@ -550,5 +550,5 @@ void TInsertSqlStatement::LayoutChildren() {
     case ivtMysqlSetColumns: Layout(SetColumns.get(), this, false, 0, 0, nullptr, 0); break;
     default: break;
   }
-  plain(ReturningClause);
+  plain(ReturningClause());
 }

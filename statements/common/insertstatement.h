@@ -44,8 +44,6 @@ class TInsertSqlStatement : public TLzChangeStatement {
   WideString GetValueListText();
   void SetColumnListText(const WideString& Text) { ColumnListText = Text; }
   void SetValueListText(const WideString& Text) { ValueListText = Text; }
-  void SetIncludeColumns(TLz_Node* Node) { IncludeColumns = Node; }
-  void SetIsolationClause(TLz_Node* Node) { IsolationClause = Node; }
 
   WideString GetMultiValuesText();
   WideString GetMultiValuesPrettyText();

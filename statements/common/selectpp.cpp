@@ -89,7 +89,7 @@ WideString TSelectPrint::Print() {
   if (Node == nullptr) return WideString();
   R = CtePrefix();
   S->SetIndentOffset(A + B);
-  if (S->ValuesClause != nullptr) ValuesForm();
+  if (S->ValuesClause() != nullptr) ValuesForm();
   else QueryForm();
   return std::move(R);
 }
@@ -112,13 +112,13 @@ void TSelectPrint::SetOperationForm() {
        IndentSubsequentLines(S->RightStmt != nullptr ? S->RightStmt->GetAsPrettyText() : WideString(), t);
   R += Chars(u')', B);
   if (WideString sort = S->GetSortClauseText(); !sort.empty()) {
-    TLz_Node* keywords = Node != nullptr ? Node->Rare().OrderByKeywords : nullptr;
+    TLz_Node* keywords = Node != nullptr ? Node->OrderByKeywords : nullptr;
     NewLine();
     R += Spaces(A) + KeywordText(OwnTokenAt(keywords, 0), u"order") + u" " +
          KeywordText(OwnTokenAt(keywords, 1), u"by") + u" " + IndentSubsequentLines(sort, A + 9);
   }
   if (WideString limit = S->GetLimitClauseText(); SelectNotBlank(limit)) {
-    auto* l = dynamic_cast<TLz_SelectLimitClause*>(S->LimitClause);
+    auto* l = dynamic_cast<TLz_SelectLimitClause*>(S->LimitClause());
     const WideString keyword = KeywordText(l != nullptr ? l->LimitKeyword : nullptr, u"limit");
     NewLine();
     R += Spaces(A) + keyword + u" " + IndentSubsequentLines(limit, LastLineLength(keyword) + A + 1);
@@ -142,7 +142,7 @@ void TSelectPrint::SetOperationForm() {
 }
 
 void TSelectPrint::ValuesForm() {
-  R += Chars(u'(', A + B) + S->ValuesClause->GetAsPrettyText();
+  R += Chars(u'(', A + B) + S->ValuesClause()->GetAsPrettyText();
   Terminator();
 }
 
@@ -164,7 +164,7 @@ void TSelectPrint::QueryForm() {
     ClauseLine(O, KeywordText(OwnTokenAt(Node->HavingKeyword, 0), u"having"), having);
   OrderByClause();
   if (WideString limit = S->GetLimitClauseText(); SelectNotBlank(limit)) {
-    auto* l = dynamic_cast<TLz_SelectLimitClause*>(S->LimitClause);
+    auto* l = dynamic_cast<TLz_SelectLimitClause*>(S->LimitClause());
     ClauseLine(O, KeywordText(l != nullptr ? l->LimitKeyword : nullptr, u"limit"), limit);
   }
   Tails();
@@ -184,9 +184,9 @@ void TSelectPrint::Head() {
       R += distinct + u" ";
     }
   }
-  if (S->SelectOptions != nullptr) {
+  if (S->SelectOptions() != nullptr) {
     NewLine();
-    const WideString options = S->SelectOptions->GetAsPrettyText();
+    const WideString options = S->SelectOptions()->GetAsPrettyText();
     if (newLineItems) R += IndentUnit() + IndentSubsequentLines(options, indentLen);
     else R += Spaces(indentLen) + options + u" ";
   }
@@ -270,8 +270,8 @@ void TSelectPrint::OrderByClause() {
   WideString sort = S->GetSortClauseText();
   if (!SelectNotBlank(sort)) return;
   R += Chars(u')', B);
-  const WideString orderWord = KeywordText(OwnTokenAt(Node->Rare().OrderByKeywords, 0), u"order");
-  const WideString byWord = KeywordText(OwnTokenAt(Node->Rare().OrderByKeywords, 1), u"by");
+  const WideString orderWord = KeywordText(OwnTokenAt(Node->OrderByKeywords, 0), u"order");
+  const WideString byWord = KeywordText(OwnTokenAt(Node->OrderByKeywords, 1), u"by");
   const WideString items = S->SortClause != nullptr ? S->GetSortClausePrettyText() : sort;
   if (AlignLeft) ClauseLine(A, orderWord + u" " + byWord, items);
   else ClauseLine(A, orderWord, byWord + u" " + items);

@@ -22,14 +22,9 @@ constexpr uint8_t ckUpdateSetFunction = 65;   // a SET item that is a function c
 using namespace updatestatement_cpp;
 
 TUpdateSqlStatement::TUpdateSqlStatement(uint8_t Vendor, const TLzNodeClass& AClass)
-    : inherited(Vendor, AClass) {
-  UpdateTables = new TLzJoinList(this);
-}
+    : inherited(Vendor, AClass) {}
 
-TUpdateSqlStatement::~TUpdateSqlStatement() {
-  delete UpdateTables;
-  UpdateTables = nullptr;
-}
+TUpdateSqlStatement::~TUpdateSqlStatement() = default;
 
 void TUpdateSqlStatement::ReleaseOwnedInto(TLzAbandonBatch& Batch) {
   ReleaseOwnedNode(UpdateTables, Batch);
@@ -54,7 +49,7 @@ TSourceToken* TUpdateSqlStatement::WhereKeyword() const {
 // ---------------------------------------------------------------------------
 
 void TUpdateSqlStatement::ResetModel() {
-  UpdateTables->Clear();
+  UpdateTables.Clear();
   inherited::ResetModel();
 }
 
@@ -76,14 +71,14 @@ int32_t TUpdateSqlStatement::DoParseStatement(TCustomSqlStatement* AParent) {
         if (TLzJoin* join = dmlshared::BuildJoinOfItem(this, AsNode(entry), true)) JoinTables->Add(join);
     if (Table != nullptr && Extras().OnTable) Extras().OnTable(this, this, Table);
     // The DB2 isolation clause and INCLUDE columns (nil where not written).
-    IsolationClause = AsNode(node->Db2Part1);
-    IncludeColumns = AsNode(node->Db2Part2);
+    SetIsolationClause(AsNode(node->Db2Part1));
+    SetIncludeColumns(AsNode(node->Db2Part2));
     BuildSetList(node);
     OutputClause = node->OutputClause;
     dmlshared::AnalyzeDialectClause(OutputClause, this);
-    ReturningClause = node->ReturningClause;
+    SetReturningClause(node->ReturningClause);
     dmlshared::TakeWhere(this, node->WhereCond, node->WhereKeywords);
-    OptionClause = node->OptionClause;
+    SetOptionClause(node->OptionClause);
     dmlshared::FoldTableAliases(this);
   });
   if (result != 0) return result;
@@ -132,7 +127,7 @@ void TUpdateSqlStatement::BuildSetList(TLz_UpdateStmt* Node) {
 
 WideString TUpdateSqlStatement::GetTableText() {
   if (!TableText.empty()) return TableText;
-  if (UpdateTables->Count() > 0) return GetUpdateTablesText();
+  if (UpdateTables.Count() > 0) return GetUpdateTablesText();
   return dmlshared::PlainOf(Table);
 }
 
@@ -143,7 +138,7 @@ WideString TUpdateSqlStatement::GetSetClauseText() {
 
 WideString TUpdateSqlStatement::GetUpdateTablesText() {
   WideString s;
-  for (int i = 0; i < UpdateTables->Count(); ++i) {
+  for (int i = 0; i < UpdateTables.Count(); ++i) {
     TLzJoin* j = UpdateTables->GetItems(i);
     if (i > 0) s += j->SeparatorToken != nullptr ? j->SeparatorToken->GetAsText() : WideString(u",");
     s += IndentSubsequentLines(j->GetAsText(), LastLineLength(s));
@@ -153,7 +148,7 @@ WideString TUpdateSqlStatement::GetUpdateTablesText() {
 
 WideString TUpdateSqlStatement::GetUpdateTablesPrettyText() {
   WideString s;
-  for (int i = 0; i < UpdateTables->Count(); ++i) {
+  for (int i = 0; i < UpdateTables.Count(); ++i) {
     TLzJoin* j = UpdateTables->GetItems(i);
     if (i > 0) s += j->SeparatorToken != nullptr ? j->SeparatorToken->GetAsPrettyText() : WideString(u",");
     s += IndentSubsequentLines(j->GetAsPrettyText(), LastLineLength(s));
@@ -189,13 +184,13 @@ void TUpdateSqlStatement::WriteXml(WideString& Out) {
   TLzXmlWriter w(Out);
   w.Str(u"<updatestmt>");
   if (CTE != nullptr) w.Line(CTE);
-  if (UpdateTables->Count() == 0)
+  if (UpdateTables.Count() == 0)
     w.Put(Table);
   else
     w.Put(UpdateTables);
-  w.Put(IncludeColumns);
+  w.Put(IncludeColumns());
   Fields->WriteXml(Out);
-  if (JoinTables->Count() > 0) w.Str(u"<updatefromtables>").Put(JoinTables).Str(u"</updatefromtables>");
+  if (JoinTables.Count() > 0) w.Str(u"<updatefromtables>").Put(JoinTables).Str(u"</updatefromtables>");
   TLz_UpdateStmt* node = UpdateRoot();
   WriteXmlFromWhere(node != nullptr ? node->WhereKeywords : nullptr, Out);
   w.Str(u"</updatestmt>");
@@ -211,13 +206,13 @@ bool TUpdateSqlStatement::ForEachChild(TLzChildFn Fn) {
   Fn(CTE);
   Fn(UpdateKeyword());
   Fn(TopClause);
-  if (UpdateTables->Count() == 0) Fn(Table);
+  if (UpdateTables.Count() == 0) Fn(Table);
   else Fn(UpdateTables);
-  Fn(IncludeColumns);
+  Fn(IncludeColumns());
   Fn(SetKeyword());
   Fn(Fields.get());
   Fn(OutputClause);
-  if (JoinTables->Count() > 0) {
+  if (JoinTables.Count() > 0) {
     Fn(FromKeyword());
     Fn(JoinTables);
   }
@@ -228,10 +223,10 @@ bool TUpdateSqlStatement::ForEachChild(TLzChildFn Fn) {
 void TUpdateSqlStatement::ApplyLinebreaks() {
   if (UpdateRoot() == nullptr) return;
   BreakAfterWith();
-  TSourceToken* breaks[] = {dmlshared::StartOf(IncludeColumns), SetKeyword(), dmlshared::StartOf(OutputClause),
-                            JoinTables->Count() > 0 ? FromKeyword() : nullptr, WhereKeyword(),
-                            dmlshared::StartOf(ReturningClause), dmlshared::StartOf(OrderByList), dmlshared::StartOf(LimitClause),
-                            dmlshared::StartOf(OptionClause)};
+  TSourceToken* breaks[] = {dmlshared::StartOf(IncludeColumns()), SetKeyword(), dmlshared::StartOf(OutputClause),
+                            JoinTables.Count() > 0 ? FromKeyword() : nullptr, WhereKeyword(),
+                            dmlshared::StartOf(ReturningClause()), dmlshared::StartOf(OrderByList()), dmlshared::StartOf(LimitClause()),
+                            dmlshared::StartOf(OptionClause())};
   for (TSourceToken* t : breaks)
     if (t != nullptr) t->SetLinebreaksBefore(1);
 }
@@ -239,7 +234,7 @@ void TUpdateSqlStatement::ApplyLinebreaks() {
 void TUpdateSqlStatement::AlignKeywords() {
   if (UpdateRoot() == nullptr) return;
   const bool padAfter = GlobalFmtOpt->Select_keywords_alignOption == aloLeft;
-  for (TSourceToken* t : {UpdateKeyword(), SetKeyword(), JoinTables->Count() > 0 ? FromKeyword() : nullptr,
+  for (TSourceToken* t : {UpdateKeyword(), SetKeyword(), JoinTables.Count() > 0 ? FromKeyword() : nullptr,
                           WhereKeyword()})
     if (t != nullptr) AlignKeywordToken(t, 6, padAfter);
 }
@@ -251,16 +246,16 @@ void TUpdateSqlStatement::LayoutChildren() {
   };
   lay(CTE, nullptr, 0);
   lay(TopClause, nullptr, 0);
-  if (UpdateTables->Count() == 0) lay(Table, UpdateKeyword(), 0);
+  if (UpdateTables.Count() == 0) lay(Table, UpdateKeyword(), 0);
   else lay(UpdateTables, UpdateKeyword(), 0);
-  lay(IncludeColumns, nullptr, 0);
+  lay(IncludeColumns(), nullptr, 0);
   lay(Fields.get(), SetKeyword(), 73);
   lay(OutputClause, nullptr, 0);
-  if (JoinTables->Count() > 0) lay(JoinTables, FromKeyword(), 0);
+  if (JoinTables.Count() > 0) lay(JoinTables, FromKeyword(), 0);
   LayoutWhere(WhereKeyword());
-  lay(ReturningClause, nullptr, 0);
-  lay(IsolationClause, nullptr, 0);
-  lay(OrderByList, dmlshared::StartOf(OrderByList), 0);
-  lay(LimitClause, dmlshared::StartOf(LimitClause), 0);
-  lay(OptionClause, nullptr, 0);
+  lay(ReturningClause(), nullptr, 0);
+  lay(IsolationClause(), nullptr, 0);
+  lay(OrderByList(), dmlshared::StartOf(OrderByList()), 0);
+  lay(LimitClause(), dmlshared::StartOf(LimitClause()), 0);
+  lay(OptionClause(), nullptr, 0);
 }

@@ -17,7 +17,7 @@ class TUpdateSqlStatement : public TLzFilteredChangeStatement {
   // 0 when the model was built; -1 for a missing or foreign root, or when the
   // analysis failed (the fault is recorded as an error).
   int32_t DoParseStatement(TCustomSqlStatement* AParent) override;
-  int GetUpdateTableCount() override { return UpdateTables->Count(); }
+  int GetUpdateTableCount() override { return UpdateTables.Count(); }
 
   bool ForEachChild(TLzChildFn Fn) override;
   void WriteXml(WideString& Out) override;
@@ -43,7 +43,7 @@ class TUpdateSqlStatement : public TLzFilteredChangeStatement {
 
   // ---- Fields (the shared clauses are the bases') ----
   TLzTextOnUse SetClauseText;  // a client override text (rarely any)
-  TLzJoinList* UpdateTables = nullptr;  // owned; joins not owned
+  TOwnedListOnUse<TLzJoinList> UpdateTables;  // joins not owned
 
  private:
   void BuildSetList(class TLz_UpdateStmt* Node);

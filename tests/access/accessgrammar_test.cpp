@@ -124,10 +124,10 @@ TEST(AccessGrammar, ClausesInBothOrdersAndTheTailClause) {
   EXPECT_EQ(OwnTokens(s->IntoKeywords), "INTO");
   EXPECT_EQ(s->Rare().IntoList->GetCount(), 2);
   EXPECT_EQ(OwnTokens(s->GroupByKeywords), "GROUP BY");
-  ASSERT_EQ(s->Rare().GroupByList->GetCount(), 2);
-  EXPECT_NE(dynamic_cast<TLzGroupByItem*>(s->Rare().GroupByList->GetItems(1)), nullptr);
+  ASSERT_EQ(s->GroupByList->GetCount(), 2);
+  EXPECT_NE(dynamic_cast<TLzGroupByItem*>(s->GroupByList->GetItems(1)), nullptr);
   EXPECT_EQ(OwnTokens(s->HavingKeyword), "HAVING");
-  EXPECT_EQ(Shape(s->Rare().HavingCond), "(Comparison (FuncCall Count(* )) 1)");
+  EXPECT_EQ(Shape(s->HavingCond), "(Comparison (FuncCall Count(* )) 1)");
 
   auto ordered = Parse("((SELECT a FROM t) UNION ALL SELECT b FROM u) ORDER BY 1 DESC, a");
   auto* u = RootAs<TLz_SelectStmt>(*ordered);
@@ -137,10 +137,10 @@ TEST(AccessGrammar, ClausesInBothOrdersAndTheTailClause) {
   EXPECT_EQ(Text(u->Rare().SetKeyword2), "ALL");
   EXPECT_EQ(u->OuterParens, 0);
   EXPECT_EQ(u->Rare().InnerParens, 1);
-  EXPECT_EQ(OwnTokens(u->Rare().OrderByKeywords), "ORDER BY");
-  ASSERT_EQ(u->Rare().OrderByList->GetCount(), 2);
-  auto* first = dynamic_cast<TLz_SortGroupBy*>(u->Rare().OrderByList->GetItems(0));
-  auto* second = dynamic_cast<TLz_SortGroupBy*>(u->Rare().OrderByList->GetItems(1));
+  EXPECT_EQ(OwnTokens(u->OrderByKeywords), "ORDER BY");
+  ASSERT_EQ(u->OrderByList->GetCount(), 2);
+  auto* first = dynamic_cast<TLz_SortGroupBy*>(u->OrderByList->GetItems(0));
+  auto* second = dynamic_cast<TLz_SortGroupBy*>(u->OrderByList->GetItems(1));
   ASSERT_NE(first, nullptr);
   ASSERT_NE(second, nullptr);
   EXPECT_EQ(Text(first->SortToken), "DESC");

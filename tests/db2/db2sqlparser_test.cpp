@@ -689,7 +689,7 @@ TEST(Db2SqlModel, ChangeStatementsReadTheDb2Parts) {
     ASSERT_NE(s, nullptr) << r.Sql;
     ASSERT_EQ(s->DoParseStatement(nullptr), 0) << r.Sql;
     EXPECT_EQ(WideToUtf8(s->GetIsolationText()), r.Isolation) << r.Sql;
-    EXPECT_EQ(s->IncludeColumns != nullptr, r.Include) << r.Sql;
+    EXPECT_EQ(s->IncludeColumns() != nullptr, r.Include) << r.Sql;
     auto* insert = dynamic_cast<TInsertSqlStatement*>(s);
     if (insert == nullptr) continue;
     std::string text;

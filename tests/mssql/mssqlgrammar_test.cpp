@@ -219,8 +219,8 @@ TEST(MssqlGrammar, SelectCoreClauses) {
          return std::to_string(s->IntoKeywords == nullptr && s->Rare().IntoList == nullptr) +
                 std::to_string(s->FromKeyword == nullptr && s->FromList == nullptr) +
                 std::to_string(s->WhereKeywords == nullptr && s->WhereCond == nullptr) +
-                std::to_string(s->GroupByKeywords == nullptr && s->Rare().GroupByList == nullptr) +
-                std::to_string(s->HavingKeyword == nullptr && s->Rare().HavingCond == nullptr);
+                std::to_string(s->GroupByKeywords == nullptr && s->GroupByList == nullptr) +
+                std::to_string(s->HavingKeyword == nullptr && s->HavingCond == nullptr);
        }, "11111"},
       {"SELECT DISTINCT ON (a, b) a FROM t", [](TLz_SelectStmt* s) {
          auto* d = static_cast<TLz_SelectDistinct*>(s->DistinctNode);
@@ -258,12 +258,12 @@ TEST(MssqlGrammar, SelectCoreClauses) {
          return Text(static_cast<TLz_DummyNode*>(s->GroupByKeywords)->Item3());
        }, "ALL"},
       {"SELECT a FROM t HAVING MAX(b) > 1 GROUP BY a", [](TLz_SelectStmt* s) {
-         return Shape(s->Rare().HavingCond) + " " + std::to_string(s->Rare().GroupByList->GetCount()) + " " +
+         return Shape(s->HavingCond) + " " + std::to_string(s->GroupByList->GetCount()) + " " +
                 Head(s->HavingKeyword, 1) + " " + Head(s->GroupByKeywords, 2);
        }, "(Comparison MAX(b) 1) 1 HAVING GROUP BY"},
       {"SELECT a FROM t GROUP BY ROLLUP(a, b), GROUPING SETS((a), ())", [](TLz_SelectStmt* s) {
          std::string text;
-         for (TLzVisitedAbs* item : s->Rare().GroupByList->Items)
+         for (TLzVisitedAbs* item : s->GroupByList->Items)
            text += Shape(static_cast<TLzGroupByItem*>(item)->ItemNode) + ";";
          return text;
        }, "(Rollup (Parenthesis (Comma a b)));(GroupingSets (Parenthesis (Comma (Parenthesis a) (Parenthesis))));"},
@@ -276,7 +276,7 @@ TEST(MssqlGrammar, SelectCoreClauses) {
        }, "#t c WHERE CURRENT OF"},
       {"SELECT a FROM t ORDER BY a USING <, b DESC NULLS LAST", [](TLz_SelectStmt* s) {
          std::string text;
-         for (TLzVisitedAbs* item : s->Rare().OrderByList->Items) {
+         for (TLzVisitedAbs* item : s->OrderByList->Items) {
            auto* o = static_cast<TLz_SortGroupBy*>(item);
            text += Shape(o->SortExpr) + ":" + Text(o->SortToken) + ":" + std::to_string(o->NullsOrder) + ";";
          }

@@ -55,7 +55,9 @@ TEST(TsqlPrinters, EachStatementPrintsThroughItsOwnPrinter) {
     auto r = ParseOne(c.Sql);
     ASSERT_NE(r->Statement, nullptr);
     ASSERT_TRUE(r->Statement->IsParsed);
-    ASSERT_NE(r->Statement->GetPrettyPrinter(), nullptr);
+    // Made at its first use: a parse alone makes none.
+    EXPECT_EQ(r->Statement->GetPrettyPrinter(), nullptr);
+    ASSERT_NE(r->Statement->Printer(), nullptr);
     EXPECT_EQ(Utf8(r->Statement->GetPrettyPrinter()->ClassName()), c.Printer);
   }
 }
@@ -105,9 +107,9 @@ TEST(TsqlPrinters, TriggerBodySeparation) {
     ASSERT_NE(t, nullptr);
     ASSERT_NE(second->Statement, nullptr);
     t->BodyStatements->Add(second->Statement);
-    ASSERT_NE(t->GetPrettyPrinter(), nullptr);
+    ASSERT_NE(t->Printer(), nullptr);
     WideString text;
-    t->GetPrettyPrinter()->GetPrettyText(text);
+    t->Printer()->GetPrettyText(text);
     const std::string sep = blank ? "\r\n\r\n" : "\r\n";
     EXPECT_EQ(Utf8(text), "CREATE TRIGGER t\r\nON tab\r\nFOR UPDATE\r\nAS\r\n  SELECT 1" + sep + "  SELECT 2\r\n");
     // The plain text always separates them.

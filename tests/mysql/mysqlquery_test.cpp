@@ -817,8 +817,8 @@ TEST(MysqlQuery, AbsentClausesKeepEmptyHolders) {
     }
     EXPECT_EQ(holders, c.Holders);
     EXPECT_EQ(s->WhereCond != nullptr, c.Where);
-    EXPECT_EQ(s->Rare().GroupByList != nullptr, c.GroupBy);
-    EXPECT_EQ(s->Rare().HavingCond != nullptr, c.Having);
+    EXPECT_EQ(s->GroupByList != nullptr, c.GroupBy);
+    EXPECT_EQ(s->HavingCond != nullptr, c.Having);
   }
 }
 

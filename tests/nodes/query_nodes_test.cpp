@@ -59,7 +59,7 @@ TEST(SelectStmt, AttachTailClauses) {
     }
     EXPECT_EQ(error, row.Error) << row.Name;
     if (*row.Error) continue;
-    EXPECT_EQ(select->Rare().OrderByList, lastOrder) << row.Name;
+    EXPECT_EQ(select->OrderByList, lastOrder) << row.Name;
     EXPECT_EQ(select->Rare().ForUpdateNode, lastUpdate) << row.Name;
     EXPECT_EQ(select->Rare().ForClause, lastFor) << row.Name;
     EXPECT_EQ(select->Rare().LimitClause, lastLimit) << row.Name;
@@ -80,8 +80,8 @@ TEST(SelectStmt, SetOperationCarriesItsOperandsAndTrailingClauses) {
   setop->EditRare().RightSelect = right;
   TLz_List* order = t.List({t.Make<TLz_SortGroupBy>()});
   TLz_SelectStmt::AttachTailClauses(setop, order, nullptr, nullptr);
-  EXPECT_EQ(setop->Rare().OrderByList, order);
-  EXPECT_EQ(left->Rare().OrderByList, nullptr);
+  EXPECT_EQ(setop->OrderByList, order);
+  EXPECT_EQ(left->OrderByList, nullptr);
   // Data-only: the statement model walks the clauses, the node is a leaf.
   EXPECT_EQ(Walk(setop), "");
 }

@@ -518,15 +518,15 @@ TEST(OracleDmlModel, SelectJoinsHierarchyAndForUpdate) {
     TClean s("SELECT a FROM t START WITH a = 1 CONNECT BY NOCYCLE PRIOR a = b", true);
     auto* q = s.StatementAs<TSelectSqlStatement>();
     ASSERT_NE(q, nullptr);
-    EXPECT_NE(q->StartwithClause, nullptr);
-    EXPECT_NE(q->ConnectByClause, nullptr);
+    EXPECT_NE(q->StartwithClause(), nullptr);
+    EXPECT_NE(q->ConnectByClause(), nullptr);
   }
   {
     TClean s("SELECT a FROM t CONNECT BY a = b", true);
     auto* q = s.StatementAs<TSelectSqlStatement>();
     ASSERT_NE(q, nullptr);
-    EXPECT_EQ(q->StartwithClause, nullptr);
-    EXPECT_NE(q->ConnectByClause, nullptr);
+    EXPECT_EQ(q->StartwithClause(), nullptr);
+    EXPECT_NE(q->ConnectByClause(), nullptr);
   }
   const struct {
     const char* Sql;
@@ -542,10 +542,10 @@ TEST(OracleDmlModel, SelectJoinsHierarchyAndForUpdate) {
     TClean s(c.Sql, true);
     auto* q = s.StatementAs<TSelectSqlStatement>();
     ASSERT_NE(q, nullptr);
-    ASSERT_NE(q->ForUpdateClause, nullptr) << c.Sql;
-    EXPECT_EQ(q->ForUpdateClause->ForUpdateType, c.Type) << c.Sql;
-    EXPECT_EQ(q->ForUpdateClause->WaitType, c.WaitType) << c.Sql;
-    EXPECT_EQ(q->ForUpdateClause->WaitTime, c.WaitTime) << c.Sql;
+    ASSERT_NE(q->ForUpdateClause(), nullptr) << c.Sql;
+    EXPECT_EQ(q->ForUpdateClause()->ForUpdateType, c.Type) << c.Sql;
+    EXPECT_EQ(q->ForUpdateClause()->WaitType, c.WaitType) << c.Sql;
+    EXPECT_EQ(q->ForUpdateClause()->WaitTime, c.WaitTime) << c.Sql;
   }
 }
 
@@ -595,7 +595,7 @@ TEST(OracleDmlModel, UpdateAndDelete) {
     EXPECT_EQ(U8(u->Table->GetTableAlias()), "x");
     EXPECT_EQ(u->Fields->Count(), 2);
     EXPECT_NE(u->WhereClause, nullptr);
-    EXPECT_NE(u->ReturningClause, nullptr);
+    EXPECT_NE(u->ReturningClause(), nullptr);
   }
   {
     TClean s("DELETE t WHERE a = 1", true);

@@ -145,14 +145,14 @@ TEST(OracleQuery, SetOperatorsGroupFromTheLeft) {
   TLz_SelectStmt* s = Query(*run);
   ASSERT_NE(s, nullptr);
   EXPECT_EQ(s->Rare().SetKind, 3);
-  ASSERT_NE(s->Rare().OrderByList, nullptr);
+  ASSERT_NE(s->OrderByList, nullptr);
   auto* left = dynamic_cast<TLz_SelectStmt*>(s->Rare().LeftSelect);
   ASSERT_NE(left, nullptr);
   EXPECT_EQ(left->Rare().SetKind, 4);
   auto* first = dynamic_cast<TLz_SelectStmt*>(left->Rare().LeftSelect);
   ASSERT_NE(first, nullptr);
   EXPECT_EQ(first->Rare().SetKind, 1);
-  EXPECT_EQ(dynamic_cast<TLz_SelectStmt*>(s->Rare().RightSelect)->Rare().OrderByList, nullptr);
+  EXPECT_EQ(dynamic_cast<TLz_SelectStmt*>(s->Rare().RightSelect)->OrderByList, nullptr);
 }
 
 // ---- WITH ----
@@ -291,9 +291,9 @@ TEST(OracleQuery, AbsentClausesHaveEmptyHolders) {
   EXPECT_NE(s->FromKeyword, nullptr);
   EXPECT_EQ(s->Rare().IntoList, nullptr);
   EXPECT_EQ(s->WhereCond, nullptr);
-  EXPECT_EQ(s->Rare().GroupByList, nullptr);
-  EXPECT_EQ(s->Rare().HavingCond, nullptr);
-  EXPECT_EQ(s->Rare().OrderByList, nullptr);
+  EXPECT_EQ(s->GroupByList, nullptr);
+  EXPECT_EQ(s->HavingCond, nullptr);
+  EXPECT_EQ(s->OrderByList, nullptr);
   EXPECT_EQ(s->Rare().ForUpdateNode, nullptr);
 }
 
@@ -331,12 +331,12 @@ TEST(OracleQuery, GroupByAndHavingInEitherOrder) {
     auto run = Parse(c.Sql);
     TLz_SelectStmt* s = Query(*run);
     if (s == nullptr) continue;
-    ASSERT_NE(s->Rare().GroupByList, nullptr);
-    EXPECT_EQ(s->Rare().GroupByList->GetCount(), c.Items);
+    ASSERT_NE(s->GroupByList, nullptr);
+    EXPECT_EQ(s->GroupByList->GetCount(), c.Items);
     EXPECT_EQ(OwnTokens(s->GroupByKeywords), "GROUP BY");
     EXPECT_EQ(OwnTokens(s->HavingKeyword), c.Having ? "HAVING" : "");
-    EXPECT_EQ(s->Rare().HavingCond != nullptr, c.Having);
-    auto* item = dynamic_cast<TLzGroupByItem*>(s->Rare().GroupByList->GetItems(0));
+    EXPECT_EQ(s->HavingCond != nullptr, c.Having);
+    auto* item = dynamic_cast<TLzGroupByItem*>(s->GroupByList->GetItems(0));
     ASSERT_NE(item, nullptr);
     EXPECT_NE(item->ItemNode, nullptr);
   }
@@ -346,9 +346,9 @@ TEST(OracleQuery, RollupCubeAndGroupingSets) {
   auto run = Parse("SELECT a FROM t GROUP BY ROLLUP (a, (b, c)), CUBE (a), GROUPING SETS ((a), ())");
   TLz_SelectStmt* s = Query(*run);
   ASSERT_NE(s, nullptr);
-  ASSERT_EQ(s->Rare().GroupByList->GetCount(), 3);
+  ASSERT_EQ(s->GroupByList->GetCount(), 3);
   auto expr = [&](int i) {
-    auto* item = dynamic_cast<TLzGroupByItem*>(s->Rare().GroupByList->GetItems(i));
+    auto* item = dynamic_cast<TLzGroupByItem*>(s->GroupByList->GetItems(i));
     return item != nullptr ? dynamic_cast<TLzCustomExpression*>(item->ItemNode) : nullptr;
   };
   const struct {
@@ -409,10 +409,10 @@ TEST(OracleQuery, SortItems) {
     auto run = Parse(c.Sql);
     TLz_SelectStmt* s = Query(*run);
     if (s == nullptr) continue;
-    EXPECT_EQ(OwnTokens(s->Rare().OrderByKeywords), "ORDER BY");
-    ASSERT_NE(s->Rare().OrderByList, nullptr);
-    EXPECT_EQ(s->Rare().OrderByList, Holder(s->Rare().OrderByKeywords)->List1);
-    auto* item = dynamic_cast<TLz_SortGroupBy*>(s->Rare().OrderByList->GetItems(0));
+    EXPECT_EQ(OwnTokens(s->OrderByKeywords), "ORDER BY");
+    ASSERT_NE(s->OrderByList, nullptr);
+    EXPECT_EQ(s->OrderByList, Holder(s->OrderByKeywords)->List1);
+    auto* item = dynamic_cast<TLz_SortGroupBy*>(s->OrderByList->GetItems(0));
     ASSERT_NE(item, nullptr);
     EXPECT_NE(item->SortExpr, nullptr);
     EXPECT_EQ(Text(item->SortToken), c.Order);

@@ -262,10 +262,13 @@ TEST(DeleteStatement, FromFormsTextAndPrinter) {
     ASSERT_NE(s, nullptr);
     ASSERT_TRUE(s->IsParsed) << U8(p.Driver.ErrorMessages());
     EXPECT_EQ(s->IsHasFrom, c.HasFrom);
-    EXPECT_EQ(s->JoinTables->Count(), c.Joins);
+    EXPECT_EQ(s->JoinTables.Count(), c.Joins);
     EXPECT_EQ(U8(s->GetAsText()), U8(c.Desc));
     EXPECT_EQ(U8(Pretty(s)), U8(c.Printed));
     EXPECT_EQ(s->GetAsXml().find(u"hasfrom=\"true\"") != WideString::npos, c.HasFrom);
+    // Text, printing and XML make no second FROM list that would stay empty.
+    EXPECT_EQ(s->JoinTables.IfMade() != nullptr, c.Joins > 0);
+    EXPECT_EQ(s->DeleteTables.IfMade(), nullptr);
   }
 }
 

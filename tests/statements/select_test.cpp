@@ -88,7 +88,7 @@ TEST_F(SelectModel, PlainQueryClauses) {
   EXPECT_EQ(s.WhereClause, q->WhereCond);
   ASSERT_NE(s.GroupbyClause, nullptr);
   EXPECT_EQ(U8(s.GroupbyClause->GroupToken->SourceCode), "GROUP");
-  EXPECT_EQ(s.HavingClause, q->Rare().HavingCond);
+  EXPECT_EQ(s.HavingClause, q->HavingCond);
   EXPECT_TRUE(s.HavingAfterGroupBy);
   ASSERT_NE(s.SortClause, nullptr);
   EXPECT_EQ(s.SortClause->GetItems(0)->SortType, 2);
@@ -211,10 +211,10 @@ TEST_F(SelectModel, ForUpdateWaitParts) {
     }
     q->EditRare().ForUpdateNode = f;
     auto s = Analysed(q);
-    ASSERT_NE(s->ForUpdateClause, nullptr) << c.Kind;
-    EXPECT_EQ(s->ForUpdateClause->ForUpdateType, c.Type) << c.Kind;
-    EXPECT_EQ(s->ForUpdateClause->WaitType, c.WaitType) << c.Kind;
-    EXPECT_EQ(s->ForUpdateClause->WaitTime, c.WaitTime) << c.Kind;
+    ASSERT_NE(s->ForUpdateClause(), nullptr) << c.Kind;
+    EXPECT_EQ(s->ForUpdateClause()->ForUpdateType, c.Type) << c.Kind;
+    EXPECT_EQ(s->ForUpdateClause()->WaitType, c.WaitType) << c.Kind;
+    EXPECT_EQ(s->ForUpdateClause()->WaitTime, c.WaitTime) << c.Kind;
   }
 }
 

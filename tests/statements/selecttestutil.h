@@ -110,8 +110,8 @@ class TSelectScene {
     Q->WhereCond = Condition;
   }
   void OrderBy(TLz_SelectStmt* Q, std::initializer_list<TLz_SortGroupBy*> Sorts) {
-    Q->EditRare().OrderByKeywords = Keywords({Kw(u"ORDER"), Kw(u"BY")});
-    Q->EditRare().OrderByList = Items(Sorts);
+    Q->OrderByKeywords = Keywords({Kw(u"ORDER"), Kw(u"BY")});
+    Q->OrderByList = Items(Sorts);
   }
   void GroupBy(TLz_SelectStmt* Q, std::initializer_list<const char16_t*> Columns,
                bool All = false) {
@@ -125,11 +125,11 @@ class TSelectScene {
       if (l->GetCount() > 0) item->SeparatorToken = Comma();
       l->Add(item);
     }
-    Q->EditRare().GroupByList = l;
+    Q->GroupByList = l;
   }
   void Having(TLz_SelectStmt* Q, TLz_Node* Condition) {
     Q->HavingKeyword = Keywords({Kw(u"HAVING")});
-    Q->EditRare().HavingCond = Condition;
+    Q->HavingCond = Condition;
   }
   // Outer and inner parenthesis pairs: the opening ones first, then the inner
   // closing ones, then the outer closing ones, then the SELECT keyword.
