@@ -204,18 +204,21 @@ TLz_Node* TLzCustomParser::NewNode(const TLzNodeClass& NodeClass, bool Keep) {
   // first asked for.
   TLzPrinterDeferral deferral;
   std::unique_ptr<TLz_Node> node(TLz_Node::CreateNodeOfClass(NodeClass));
-  node->SetStatement(Statement);
   node->SetDbVendor(DbVendor);
-  // Only the nodes the parser owns name it: a statement's nodes outlive a
-  // parser that is reused for the next statement.
-  if (Statement == nullptr) node->SetParser(this);
-  if (!Keep) return node.release();
   TLz_Node* made = node.get();
   if (Statement != nullptr) {
-    Statement->KeepNode(node.release());
-  } else {
-    OwnedNodes.push_back(std::move(node));
+    if (!Keep) {
+      node->SetStatement(Statement);
+      return node.release();
+    }
+    Statement->AdoptNewNode(node.release());
+    return made;
   }
+  // Only the nodes the parser owns name it: a statement's nodes outlive a
+  // parser that is reused for the next statement.
+  node->SetParser(this);
+  if (!Keep) return node.release();
+  OwnedNodes.push_back(std::move(node));
   return made;
 }
 

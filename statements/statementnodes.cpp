@@ -1,5 +1,7 @@
 #include "statements/statementnodes.h"
 
+#include <algorithm>
+
 #include "core/u_nodes.h"
 #include "statements/sqlstatement.h"
 
@@ -63,6 +65,28 @@ void TLzStatementNodes::Kept(TLz_Node* Node, size_t Index) {
   if (log.empty() || log.back() != NodeEntry(Node)) return;
   log.pop_back();
   if (!log.empty() && IsRun(log.back()) && RunFirst(log.back()) + RunCount(log.back()) == Index)
+    log.back() += uint64_t{1} << 32;
+  else
+    log.push_back(Run(Index, 1));
+}
+
+void TLzStatementNodes::PrepareNew(TLz_Node* Node) {
+  TRecord& record = Edit();
+  if (record.List != nullptr) {
+    record.List->Add(Node);
+    return;
+  }
+  TLzPoolVector<uint64_t>& log = record.Log;
+  if (log.size() == log.capacity()) log.reserve(std::max<size_t>(4, 2 * log.size()));
+}
+
+void TLzStatementNodes::KeptNew(TLz_Node* Node, size_t Index) noexcept {
+  // The room for one entry was made: the appends below do not grow the log.
+  if (FRecord->List != nullptr) return;
+  TLzPoolVector<uint64_t>& log = FRecord->Log;
+  if (Index > kFirstMask)
+    log.push_back(NodeEntry(Node));
+  else if (!log.empty() && IsRun(log.back()) && RunFirst(log.back()) + RunCount(log.back()) == Index)
     log.back() += uint64_t{1} << 32;
   else
     log.push_back(Run(Index, 1));
