@@ -1,7 +1,5 @@
 #include "statements/statementnodes.h"
 
-#include <algorithm>
-
 #include "core/u_nodes.h"
 #include "statements/sqlstatement.h"
 
@@ -77,7 +75,8 @@ void TLzStatementNodes::PrepareNew(TLz_Node* Node) {
     return;
   }
   TLzPoolVector<uint64_t>& log = record.Log;
-  if (log.size() == log.capacity()) log.reserve(std::max<size_t>(4, 2 * log.size()));
+  // Grown as an append would grow it.
+  if (log.size() == log.capacity()) log.reserve(log.empty() ? 1 : 2 * log.size());
 }
 
 void TLzStatementNodes::KeptNew(TLz_Node* Node, size_t Index) noexcept {
