@@ -29,6 +29,11 @@ list(TRANSFORM TESSARO_DIALECT_FOLDERS PREPEND "tessaro_" OUTPUT_VARIABLE TESSAR
 # Warnings, the source root on the include path, unity batches.
 function(tessaro_target_defaults target)
   target_compile_options(${target} PRIVATE ${TESSARO_WARNINGS})
+  # Code built position-independent for the server library would otherwise
+  # call each of its own non-inline functions through a symbol that another
+  # library might replace, and GCC would inline none of them: the parse loop,
+  # the node factory and the release walk are made of such calls.
+  target_compile_options(${target} PRIVATE -fno-semantic-interposition)
   if(TESSARO_UNITY)
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 16)
   endif()

@@ -97,10 +97,11 @@ class TLzActionIndex {
  public:
   constexpr TLzActionIndex(const TLzPairIndex& AActions, const TLzPairIndex& AGotos)
       : Actions(AActions), Gotos(AGotos) {}
-  bool Find(int32_t State, int32_t Symbol, int32_t& Action) const {
+  // Inlined into the parse loop, which calls them for every step.
+  [[gnu::always_inline]] bool Find(int32_t State, int32_t Symbol, int32_t& Action) const {
     return Actions.Find(State, Symbol, Action);
   }
-  bool FindGoto(int32_t State, int32_t Nonterminal, int32_t& Target) const {
+  [[gnu::always_inline]] bool FindGoto(int32_t State, int32_t Nonterminal, int32_t& Target) const {
     return Gotos.Find(State, -Nonterminal - 2, Target);
   }
   // Bytes both indexes hold.

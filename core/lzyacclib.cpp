@@ -87,6 +87,9 @@
 
 namespace lzyacclib {
 
+// Entries the token feed looks ahead to ask for a token from memory.
+constexpr int32_t kFeedAhead = 8;
+
 // Read for every token the feed passes over: inline.
 inline bool IsLayoutToken(const TSourceToken* Token) {
   return Token->TokenType == ttWhiteSpace || Token->TokenType == ttReturn ||
@@ -204,18 +207,21 @@ TLz_Node* TLzCustomParser::NewNode(const TLzNodeClass& NodeClass, bool Keep) {
   // first asked for.
   TLzPrinterDeferral deferral;
   std::unique_ptr<TLz_Node> node(TLz_Node::CreateNodeOfClass(NodeClass));
-  node->SetStatement(Statement);
   node->SetDbVendor(DbVendor);
-  // Only the nodes the parser owns name it: a statement's nodes outlive a
-  // parser that is reused for the next statement.
-  if (Statement == nullptr) node->SetParser(this);
-  if (!Keep) return node.release();
   TLz_Node* made = node.get();
   if (Statement != nullptr) {
-    Statement->KeepNode(node.release());
-  } else {
-    OwnedNodes.push_back(std::move(node));
+    if (!Keep) {
+      node->SetStatement(Statement);
+      return node.release();
+    }
+    Statement->AdoptNewNode(node.release());
+    return made;
   }
+  // Only the nodes the parser owns name it: a statement's nodes outlive a
+  // parser that is reused for the next statement.
+  node->SetParser(this);
+  if (!Keep) return node.release();
+  OwnedNodes.push_back(std::move(node));
   return made;
 }
 
@@ -316,10 +322,11 @@ TSourceToken* TLzCustomParser::NextSourceToken(bool SkipLayout) {
       token = PushbackToken;
       PushbackToken = nullptr;
     } else {
+      const auto& items = TokenList->Items;
       int32_t count = TokenList->GetCount();
       int32_t i = std::max(Position, 0);
       for (; i < count; ++i) {
-        TSourceToken* t = TokenList->Items[static_cast<size_t>(i)];
+        TSourceToken* t = items[static_cast<size_t>(i)];
         if (t == nullptr) continue;
         if (t->TokenStatus == tsDeleted || t->TokenStatus == tsDelimiterTaken) continue;
         if (SkipLayout && IsLayoutToken(t)) continue;
@@ -328,6 +335,15 @@ TSourceToken* TLzCustomParser::NextSourceToken(bool SkipLayout) {
       }
       if (token == nullptr) return nullptr;
       Position = i + 1;
+      // The tokens were made when the script was split, long before: one a
+      // few entries ahead is asked for from memory (both its lines) while the
+      // grammar works on this one.
+      if (i + kFeedAhead < count) {
+        if (const TSourceToken* ahead = items.Entry(static_cast<size_t>(i + kFeedAhead))) {
+          __builtin_prefetch(ahead);
+          __builtin_prefetch(reinterpret_cast<const char*>(ahead) + sizeof(TSourceToken) - 1);
+        }
+      }
     }
 
     if (token->TokenType == ttBindVariable && token->TokenStatus != tsDeleted) {

@@ -343,10 +343,10 @@ class TLzTableParser : public TLzCustomParser {
   // CurrentToken; 0 without a list, at the end, or for a token of code 0.
   int32_t FetchToken(bool SkipLayout) override;
 
-  bool FindAction(int32_t State, int32_t Symbol, int32_t& Action) const {
+  [[gnu::always_inline]] bool FindAction(int32_t State, int32_t Symbol, int32_t& Action) const {
     return ActionIndex.Find(State, Symbol, Action);
   }
-  bool FindGoto(int32_t State, int32_t Nonterminal, int32_t& Target) const {
+  [[gnu::always_inline]] bool FindGoto(int32_t State, int32_t Nonterminal, int32_t& Target) const {
     return ActionIndex.FindGoto(State, Nonterminal, Target);
   }
   bool FindTokenName(int32_t Code, WideString& Word) const;

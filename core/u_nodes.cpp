@@ -364,6 +364,12 @@ void TLz_Node::SetStatement(TLzStatementLink* AStatement) {
   if (AStatement != nullptr) AStatement->RegisterNode(this);
 }
 
+void TLzStatementLink::AdoptNewNode(TLz_Node* Node) {
+  std::unique_ptr<TLz_Node> owned(Node);
+  Node->SetStatement(this);
+  KeepNode(owned.release());
+}
+
 void TLz_Node::GainedSomething() {
   ComponentState &= static_cast<uint8_t>(~Plain);
   int32_t objects = 1;

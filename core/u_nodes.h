@@ -543,6 +543,9 @@ class TLzStatementLink {
   // Takes a node the node factory made with Keep into the statement's
   // OwnedNodes list (the statement frees it).
   virtual void KeepNode(TLz_Node* Node) = 0;
+  // A node the node factory has just made and keeps for this statement:
+  // linked to it (as SetStatement does) and kept (KeepNode), in one call.
+  virtual void AdoptNewNode(TLz_Node* Node);
   // Records a variable met by the parser's token feed in the statement's Params
   // list (Substitution false) or its SubstitutionVars list.
   virtual void RecordVariable(bool Substitution, const WideString& Name,

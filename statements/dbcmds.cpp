@@ -224,11 +224,9 @@ std::shared_ptr<const TLzSqlCmds::TIndexedTable> TLzSqlCmds::SharedTable(TLzCmdT
 // ---------------------------------------------------------------------------
 
 int32_t TLzSqlCmds::Lookup(TSourceToken* Token, TLzCmdTable Which) {
-  using namespace lzrecog;
-  if (Token == nullptr || Token->TokenCode == cIdentifier) return stUnknown;
+  if (Token == nullptr || !HasEntriesFor(Token->TokenCode, Which)) return stUnknown;
   const TIndexedTable& table = Indexed(Which);
-  const int32_t first = table.FirstOf(Token->TokenCode);
-  return first < 0 ? stUnknown : MatchFrom(Token, table.Entries, static_cast<size_t>(first));
+  return MatchFrom(Token, table.Entries, static_cast<size_t>(table.FirstOf(Token->TokenCode)));
 }
 
 int32_t TLzSqlCmds::MatchFrom(TSourceToken* Token, const std::vector<TLzSqlCmd>& Table,

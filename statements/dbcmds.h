@@ -16,6 +16,7 @@
 #include <span>
 #include <vector>
 
+#include "core/lzcodes.h"
 #include "core/lzstmttypes.h"
 #include "statements/stmtclasses.h"
 #include "platform/wstr.h"
@@ -67,6 +68,11 @@ class TLzSqlCmds {
   static int32_t MatchFrom(TSourceToken* Token, const std::vector<TLzSqlCmd>& Table, size_t First);
   // Match over a dialect's table, started at the first entry of the token's code.
   int32_t Lookup(TSourceToken* Token, TLzCmdTable Which);
+  // The table has entries of a token code (none for an identifier's): for a
+  // token without, Lookup finds nothing.
+  bool HasEntriesFor(int32_t Code, TLzCmdTable Which) {
+    return Code != cIdentifier && Indexed(Which).FirstOf(Code) >= 0;
+  }
 
   // A table, built by its dialect once per process and shared by every
   // recogniser until one adds entries of its own (it then gets a copy). A

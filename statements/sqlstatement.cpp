@@ -755,24 +755,38 @@ void TCustomSqlStatement::KeepNode(TLz_Node* Node) {
   if (Node == nullptr) return;
   // Owned before the list grows: a failed growth frees the node instead of losing it.
   std::unique_ptr<TLz_Node> owned(Node);
+  StoreKept(owned);
+  Nodes.Kept(Node, OwnedNodes.size() - 1);
+}
+
+void TCustomSqlStatement::AdoptNewNode(TLz_Node* Node) {
+  std::unique_ptr<TLz_Node> owned(Node);
+  // Just made: not plain yet, so linking it reports no gain.
+  Node->Statement = this;
+  Nodes.PrepareNew(Node);
+  StoreKept(owned);
+  Nodes.KeptNew(Node, OwnedNodes.size() - 1);
+}
+
+void TCustomSqlStatement::StoreKept(std::unique_ptr<TLz_Node>& Owned) {
+  TLz_Node* node = Owned.get();
   // Made just now by the node factory: in the arena current on the thread,
   // if any. A node of a class whose gains are reported, holding nothing yet,
   // is plain; every other one is visited on release.
   TLzRunArena* arena = TLzRunArena::Current();
   const bool plain = arena != nullptr && (FPlainArena == nullptr || FPlainArena == arena) &&
-                     Node->NodeClass().PlainAtBirth && Node->Statement == this && Node->HasNoTies() &&
-                     Node->GetPrettyPrinter() == nullptr && !Node->HasLayout() && Node->TokenList == nullptr;
+                     node->NodeClass().PlainAtBirth && node->Statement == this && node->HasNoTies() &&
+                     node->GetPrettyPrinter() == nullptr && !node->HasLayout() && node->TokenList == nullptr;
   if (plain) {
-    OwnedNodes.push_back(std::move(owned));
+    OwnedNodes.push_back(std::move(Owned));
     FPlainArena = arena;
     ++FPlainCount;
-    Node->ComponentState |= TLzComponent::Plain;
+    node->ComponentState |= TLzComponent::Plain;
   } else {
     ReserveVisited();
-    OwnedNodes.push_back(std::move(owned));
-    FVisited.push_back(Node);
+    OwnedNodes.push_back(std::move(Owned));
+    FVisited.push_back(node);
   }
-  Nodes.Kept(Node, OwnedNodes.size() - 1);
 }
 
 void TCustomSqlStatement::KeepOwned(std::unique_ptr<TLz_Node> Node) {

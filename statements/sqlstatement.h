@@ -435,6 +435,7 @@ class TCustomSqlStatement : public TLz_Node, public TLzStatementLink, public TLz
   // A node the statement's parse made; freed with the statement or at the next
   // syntax check.
   void KeepNode(TLz_Node* Node) override;
+  void AdoptNewNode(TLz_Node* Node) override;
   // A statement needs its destructor until ReleaseOwnedInto has released what
   // it holds (the tree abandon of a class that states LZ_NO_DESTRUCTOR).
   bool NeedsNoDestructor() const override { return FPartsReleased && TLz_Node::NeedsNoDestructor(); }
@@ -501,6 +502,8 @@ class TCustomSqlStatement : public TLz_Node, public TLzStatementLink, public TLz
   bool ReleasesByCount() const {
     return FPlainCount > 0 && !FVisitLost && FPlainArena->IsOpen() && !FPlainArena->VisitsAll();
   }
+  // Puts Owned at the end of OwnedNodes, counted plain or listed for a visit.
+  void StoreKept(std::unique_ptr<TLz_Node>& Owned);
   // Lists a node of OwnedNodes for a visit on release.
   void ListVisited(TLz_Node* Node) noexcept;
   // Room in FVisited for one more node (growing by doubling).

@@ -68,6 +68,29 @@ void TLzStatementNodes::Kept(TLz_Node* Node, size_t Index) {
     log.push_back(Run(Index, 1));
 }
 
+void TLzStatementNodes::PrepareNew(TLz_Node* Node) {
+  TRecord& record = Edit();
+  if (record.List != nullptr) {
+    record.List->Add(Node);
+    return;
+  }
+  TLzPoolVector<uint64_t>& log = record.Log;
+  // Grown as an append would grow it.
+  if (log.size() == log.capacity()) log.reserve(log.empty() ? 1 : 2 * log.size());
+}
+
+void TLzStatementNodes::KeptNew(TLz_Node* Node, size_t Index) noexcept {
+  // The room for one entry was made: the appends below do not grow the log.
+  if (FRecord->List != nullptr) return;
+  TLzPoolVector<uint64_t>& log = FRecord->Log;
+  if (Index > kFirstMask)
+    log.push_back(NodeEntry(Node));
+  else if (!log.empty() && IsRun(log.back()) && RunFirst(log.back()) + RunCount(log.back()) == Index)
+    log.back() += uint64_t{1} << 32;
+  else
+    log.push_back(Run(Index, 1));
+}
+
 void TLzStatementNodes::Clear() {
   if (!FRecord) return;
   if (FRecord->List != nullptr) FRecord->List->Clear();

@@ -39,6 +39,11 @@ class TLzStatementNodes {
   void Register(TLz_Node* Node);
   // Node, just registered or not, was stored at Index of OwnedNodes.
   void Kept(TLz_Node* Node, size_t Index);
+  // A node the node factory made, registered and kept in one step (it is
+  // registered nowhere else): PrepareNew before it is stored in OwnedNodes,
+  // which makes the room its entry needs, KeptNew once it is stored at Index.
+  void PrepareNew(TLz_Node* Node);
+  void KeptNew(TLz_Node* Node, size_t Index) noexcept;
   // Forgets every registration (the nodes are freed next); a made list stays,
   // empty.
   void Clear();

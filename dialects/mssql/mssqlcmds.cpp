@@ -399,6 +399,12 @@ TCustomSqlStatement* TMssqlDialect::NewStatement(TLzSqlCmds& Cmds, TSourceToken*
                                                  uint8_t Vendor, uint8_t State,
                                                  TCustomSqlStatement* Current) const {
   static constexpr TMssqlCreatorForms forms{.TableVendor = DbVMssql, .AlterViewIsView = true};
+  // Inside a statement nearly every token starts nothing: one that opens no
+  // entry of the statement table and is no label is answered at once (the
+  // creator's first steps decide only layout and delimiters there).
+  if (State != 0 && Token != nullptr && Token->TokenCode != TLzLexerMssql::cLabel &&
+      !Cmds.HasEntriesFor(Token->TokenCode, forms.TableVendor))
+    return nullptr;
   return NewMssqlStatement(Cmds, Token, Vendor, State, Current, MssqlStartSteps(), forms);
 }
 

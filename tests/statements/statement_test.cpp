@@ -259,7 +259,8 @@ std::string NodeListOf(TCustomSqlStatement& S) {
 // and nodes it does not own, a node as often as it registered, and not a node
 // the statement was given without registering it.
 TEST(StatementNodes, ListedInRegistrationOrderWheneverAskedFor) {
-  // R<i> registers node i with the statement, K<i> gives it to the statement.
+  // R<i> registers node i with the statement, K<i> gives it to the statement,
+  // A<i> does both in the node factory's one step.
   struct {
     std::vector<std::string> Steps;
     const char* Listed;
@@ -270,6 +271,9 @@ TEST(StatementNodes, ListedInRegistrationOrderWheneverAskedFor) {
       {{"R0", "K0", "R1", "K1", "R0", "R1", "R2"}, "0 1 0 1 2"},
       {{"R0", "R0", "K0", "R1", "R1", "K1"}, "0 0 1 1"},
       {{"R0", "R1", "K0", "K1"}, "0 1"},
+      {{"A0", "A1", "A2"}, "0 1 2"},
+      {{"A0", "R0", "A1", "K2", "A3", "R2"}, "0 0 1 3 2"},
+      {{"R0", "K0", "A1", "R2", "K2", "A3"}, "0 1 2 3"},
   };
   for (const auto& c : cases) {
     for (size_t askAt = 0; askAt <= c.Steps.size(); ++askAt) {
@@ -288,6 +292,7 @@ TEST(StatementNodes, ListedInRegistrationOrderWheneverAskedFor) {
         if (k == c.Steps.size()) break;
         const size_t i = static_cast<size_t>(c.Steps[k][1] - '0');
         if (c.Steps[k][0] == 'R') s.RegisterNode(nodes[i]);
+        else if (c.Steps[k][0] == 'A') s.AdoptNewNode(made[i].release());
         else s.KeepNode(made[i].release());
       }
       std::string listed;
