@@ -130,10 +130,10 @@ TEST(SelectParse, GroupByAndHavingInEitherOrder) {
       TLz_SelectStmt* s = grammartest::trees::Query(*run);
       if (s == nullptr) continue;
       EXPECT_EQ(grammartest::OwnTokens(s->GroupByKeywords), c.GroupWords);
-      TLz_List* items = s->Rare().GroupByList;
+      TLz_List* items = s->GroupByList;
       EXPECT_EQ(items != nullptr ? items->Items.size() : 0u, c.GroupItems);
       EXPECT_EQ(grammartest::OwnTokens(s->HavingKeyword), c.HavingWords);
-      auto* having = dynamic_cast<TLzCustomExpression*>(s->Rare().HavingCond);
+      auto* having = dynamic_cast<TLzCustomExpression*>(s->HavingCond);
       EXPECT_EQ(grammartest::Text(having != nullptr ? having->opname : nullptr), c.HavingOperator);
     }
 }
