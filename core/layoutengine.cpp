@@ -88,6 +88,9 @@ bool HasLineStartAfter(const TSourceToken* First, const TSourceToken* Last, TLz_
 bool KeepsOperandTogether(TLz_Node* Node) { return Node != nullptr && Node->WrapsAsOneOperand(); }
 
 constinit thread_local TLzWrapPass* tWrapPass = nullptr;
+// The nodes given a layout record in the current TLzLayoutRecordScope (the
+// buffer is kept for the next statement); nil outside one.
+constinit thread_local std::vector<TLz_Node*>* tMadeRecords = nullptr;
 // Entries of the shortest tail a pass keeps.
 constexpr int kShortTail = 64;
 
@@ -157,6 +160,27 @@ void TLzWrapPass::MarkChanged(size_t First) {
   }
 }
 
+TLzLayoutRecordScope::TLzLayoutRecordScope(TLz_Node* Root) : FRoot(Root) {
+  if (tMadeRecords != nullptr) return;
+  static thread_local std::vector<TLz_Node*> made;
+  made.clear();
+  tMadeRecords = &made;
+  FOwner = true;
+}
+
+TLzLayoutRecordScope::~TLzLayoutRecordScope() {
+  if (!FOwner) return;
+  std::vector<TLz_Node*>& made = *tMadeRecords;
+  tMadeRecords = nullptr;
+  for (TLz_Node* node : made)
+    if (node != FRoot) node->DropLayoutLinks();
+  made.clear();
+}
+
+void TLzLayoutRecordScope::Made(TLz_Node* Node) {
+  if (tMadeRecords != nullptr) tMadeRecords->push_back(Node);
+}
+
 TSourceToken* TokenAtOffset(const TSourceToken* Token, int Offset) {
   int i = IndexOf(Token);
   if (i < 0) return nullptr;
@@ -170,6 +194,7 @@ void TLz_Node::Layout(TLz_Node* Node, TLz_Node* Parent, bool ForceBreak, int Ind
 
 bool BeginNodeLayout(TLz_Node* Node, TLz_Node* Parent, int ContextKind, bool SameLevel) {
   if (Node == nullptr) return false;
+  if (!Node->HasLayout()) TLzLayoutRecordScope::Made(Node);
   TLzNodeLayout& layout = Node->EditLayout();
   layout.Parent = Parent;
   if (Parent != nullptr) {

@@ -261,6 +261,7 @@ void TCustomTessaro::FormatStatements(int32_t Format) {
   for (int i = 0; i < n; ++i) {
     TLz_Node* statement = StatementNode(i);
     {
+      TLzLayoutRecordScope records(statement);
       // Each node's first and last token are found once in the statement's layout.
       TLzEdgeTokenPass pass(statement);
       Layout(statement, nullptr, true, 0, 0, nullptr, 0);
