@@ -262,6 +262,36 @@ TEST_F(LayoutTest, ParsedNodesHaveNoLayoutRecord) {
   }
 }
 
+// The layout records a statement's layout gives its nodes go at its end (the
+// statement keeps its own); formatting again lays the nodes out anew, to the
+// same text.
+TEST_F(LayoutTest, FormattingKeepsNoLayoutRecordBelowTheStatement) {
+  const char16_t* scripts[] = {
+      u"SELECT a.x, b.y AS z FROM db..t a JOIN s.u b ON a.id = b.id WHERE x IN (1, 2) ORDER BY 1",
+      u"INSERT INTO t (a, b) VALUES (1, 'x'); UPDATE t SET a = a + 1 WHERE b LIKE 'x%'",
+      u"CREATE PROCEDURE p @a int AS BEGIN IF @a > 0 SELECT 1 ELSE EXEC q @a END",
+      u"CREATE TABLE t (a int NOT NULL PRIMARY KEY, b varchar(10) DEFAULT 'x')",
+  };
+  for (const char16_t* sql : scripts) {
+    SCOPED_TRACE(WideToUtf8(sql));
+    TCustomTessaro d(DbVMssql);
+    d.SetSqlText(sql);
+    ASSERT_EQ(d.PrettyPrint(), 0);
+    const WideString first = d.FormattedSqlText().GetText();
+    for (int i = 0; i < d.SqlStatements()->Count(); ++i) {
+      TCustomSqlStatement* s = d.SqlStatements()->GetStatements(i);
+      EXPECT_TRUE(s->HasLayout());
+      for (const auto& node : s->OwnedNodes) {
+        if (node.get() != s) {
+          EXPECT_FALSE(node->HasLayout()) << WideToUtf8(node->ClassName());
+        }
+      }
+    }
+    ASSERT_EQ(d.PrettyPrint(), 0);
+    EXPECT_EQ(WideToUtf8(d.FormattedSqlText().GetText()), WideToUtf8(first));
+  }
+}
+
 // A name makes the empty tokens that stand for omitted parts only in the forms
 // that omit one (db..t); the names of a parse make none otherwise.
 TEST_F(LayoutTest, NamesMakePlaceholdersOnlyForOmittedParts) {
