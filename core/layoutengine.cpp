@@ -172,9 +172,32 @@ TLzLayoutRecordScope::~TLzLayoutRecordScope() {
   if (!FOwner) return;
   std::vector<TLz_Node*>& made = *tMadeRecords;
   tMadeRecords = nullptr;
-  for (TLz_Node* node : made)
-    if (node != FRoot) node->DropLayoutLinks();
+  try {
+    Drop(made);
+  } catch (...) {
+    // no room for a token's links on their own: the records left stay
+  }
   made.clear();
+}
+
+void TLzLayoutRecordScope::Drop(const std::vector<TLz_Node*>& Made) const {
+  for (TLz_Node* node : Made)
+    if (node != FRoot) node->DropLayoutLinks();
+  // The statement's tokens whose marks are the start values but for the
+  // layout node (a token not made is passed by; most have spaces or line
+  // breaks, looked at here first).
+  TSourceToken* start = FRoot != nullptr ? FRoot->GetStartToken() : nullptr;
+  TSourceToken* end = FRoot != nullptr ? FRoot->GetEndToken() : nullptr;
+  const int first = IndexOf(start), last = IndexOf(end);
+  if (first < 0 || last < 0 || end->Container != start->Container) return;
+  const TLzTokenSlots& items = start->Container->Items;
+  for (int i = first; i <= last; ++i) {
+    TSourceToken* t = items.Entry(static_cast<size_t>(i));
+    if (t == nullptr || !t->HasLayoutMarks()) continue;
+    const TSourceToken::TLayout& marks = t->Layout();
+    if ((marks.SpacesAfter | marks.SpacesBefore | marks.LinebreaksAfter | marks.LinebreaksBefore) == 0)
+      t->DropLayoutNodeOnly();
+  }
 }
 
 void TLzLayoutRecordScope::Made(TLz_Node* Node) {

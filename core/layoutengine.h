@@ -113,9 +113,10 @@ class TLzWrapPass {
 
 // The layout of one statement: the layout records its nodes are given
 // serve that layout alone, and those that hold no more than it links the
-// nodes by are dropped at its end (TLz_Node::DropLayoutLinks), so that the
-// records of a script take the room of one statement's. The statement's own
-// record stays. Scopes do not nest: an inner one does nothing.
+// nodes by are dropped at its end (TLz_Node::DropLayoutLinks), as are the
+// records of its tokens that hold no mark but the layout node then, so that
+// the records of a script take the room of one statement's. The statement's
+// own record stays. Scopes do not nest: an inner one does nothing.
 class TLzLayoutRecordScope {
  public:
   explicit TLzLayoutRecordScope(TLz_Node* Root);
@@ -127,6 +128,8 @@ class TLzLayoutRecordScope {
   static void Made(TLz_Node* Node);
 
  private:
+  void Drop(const std::vector<TLz_Node*>& Made) const;
+
   TLz_Node* const FRoot;
   bool FOwner = false;
 };

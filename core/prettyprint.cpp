@@ -199,7 +199,7 @@ class TLineEndPass {
     }
     if (last != nullptr) Settled(last);
     // The last token ends the last line.
-    if (Trim && last != nullptr) last->EditLayout().SpacesAfter = 0;
+    if (Trim && last != nullptr) NoSpacesAfter(last);
     if (AlignComments) ReindentMultiLineComments();
   }
 
@@ -226,6 +226,11 @@ class TLineEndPass {
       next->EditLayout().LinebreaksBefore = Option == eloMergeIntoOne ? 2 : held;
   }
 
+  // Written only where it changes: a token with no mark has no record.
+  static void NoSpacesAfter(TSourceToken* T) {
+    if (T->Layout().SpacesAfter != 0) T->EditLayout().SpacesAfter = 0;
+  }
+
   // T, a solid token whose marks are final.
   void Settled(TSourceToken* T) {
     if (AlignComments) {
@@ -239,11 +244,12 @@ class TLineEndPass {
       }
     }
     if (Trim) {
-      if (T->Layout().LinebreaksAfter > 0) T->EditLayout().SpacesAfter = 0;
-      if (T->Layout().LinebreaksBefore > 0 && TrimPrev != nullptr) TrimPrev->EditLayout().SpacesAfter = 0;
+      if (T->Layout().LinebreaksAfter > 0) NoSpacesAfter(T);
+      if (T->Layout().LinebreaksBefore > 0 && TrimPrev != nullptr) NoSpacesAfter(TrimPrev);
       TrimPrev = T;
     }
   }
+
 
   // Every comment is measured against the text as it stands once the indents
   // are aligned and before any of them changes (a comment may follow another
@@ -340,12 +346,15 @@ bool TCustomTessaro::MarkNoFormatRegions() {
         break;
       case ttSemicolon:
       case ttComma:
-        if (last != nullptr && !JoinsOperatorRun(*last, *t)) last->EditLayout().SpacesAfter = 0;
+        // (A mark is written only where it changes: a token with no mark
+        // has no record.)
+        if (last != nullptr && !JoinsOperatorRun(*last, *t) && last->Layout().SpacesAfter != 0)
+          last->EditLayout().SpacesAfter = 0;
         t->EditLayout().SpacesAfter = 1;
         last = t;
         break;
       case ttDialectClass55:
-        if (last != nullptr) last->EditLayout().SpacesAfter = 0;
+        if (last != nullptr && last->Layout().SpacesAfter != 0) last->EditLayout().SpacesAfter = 0;
         last = t;
         break;
       default:

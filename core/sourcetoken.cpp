@@ -180,6 +180,33 @@ TSourceToken::TLayout& TSourceToken::MakeLayout() {
   return both->Layout;
 }
 
+void TSourceToken::DropLayoutNodeOnly() {
+  // A field added to the record must be looked at here.
+  static_assert(sizeof(TLayout) == 80);
+  const uintptr_t kind = FRecords & kRecordKinds;
+  if (kind != kLayoutOnly && kind != kBoth) return;
+  const TLayout& l = Layout();
+  const TLayout& d = DefaultLayout;
+  if (l.LinebreaksAfter != d.LinebreaksAfter || l.LinebreaksBefore != d.LinebreaksBefore ||
+      l.SpacesAfter != d.SpacesAfter || l.SpacesBefore != d.SpacesBefore || l.Gap != d.Gap ||
+      l.EmitNumber != d.EmitNumber || l.PrettyRunLength != d.PrettyRunLength ||
+      l.LayoutLinePos != d.LayoutLinePos || l.LayoutLine != d.LayoutLine || l.LayoutColumn != d.LayoutColumn ||
+      l.LayoutLineNo != d.LayoutLineNo || l.KeepEmptyLines != d.KeepEmptyLines ||
+      l.CommentMarks != d.CommentMarks || !l.RawText.empty() || l.SeparatorToken != d.SeparatorToken)
+    return;
+  if (kind == kLayoutOnly) {
+    FreeRecord(Records<TLayout>());
+    FRecords = 0;
+    return;
+  }
+  // The links stay, in a record of their own.
+  TLinks* links = NewRecord<TLinks>(this);
+  TBoth* both = Records<TBoth>();
+  *links = std::move(both->Links);
+  FreeRecord(both);
+  FRecords = reinterpret_cast<uintptr_t>(links) | kLinksOnly;
+}
+
 void TSourceToken::FreeMadeRecords() noexcept {
   switch (FRecords & kRecordKinds) {
     case kLinksOnly:

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/layoutengine.h"
 #include "core/lzfmtopt.h"
 #include "core/tessaro.h"
 #include "nodes/nameparts.h"
@@ -263,7 +264,8 @@ TEST_F(LayoutTest, ParsedNodesHaveNoLayoutRecord) {
 }
 
 // The layout records a statement's layout gives its nodes go at its end (the
-// statement keeps its own); formatting again lays the nodes out anew, to the
+// statement keeps its own), as do the tokens' records that hold no mark but
+// the layout node then; formatting again lays the statement out anew, to the
 // same text.
 TEST_F(LayoutTest, FormattingKeepsNoLayoutRecordBelowTheStatement) {
   const char16_t* scripts[] = {
@@ -287,6 +289,14 @@ TEST_F(LayoutTest, FormattingKeepsNoLayoutRecordBelowTheStatement) {
         }
       }
     }
+    // Tokens with no mark at all: those that were so at the end of the
+    // statement's layout hold no record.
+    int bare = 0;
+    for (TSourceToken* t : d.SourceTokenList()->Items) {
+      const TSourceToken::TLayout& m = t->Layout();
+      if (!IsBreakOrBlank(t) && !t->HasLayoutMarks() && m.SpacesAfter == 0 && m.LinebreaksBefore == 0) ++bare;
+    }
+    EXPECT_GT(bare, 0);
     ASSERT_EQ(d.PrettyPrint(), 0);
     EXPECT_EQ(WideToUtf8(d.FormattedSqlText().GetText()), WideToUtf8(first));
   }
