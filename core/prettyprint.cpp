@@ -250,7 +250,6 @@ class TLineEndPass {
     }
   }
 
-
   // Every comment is measured against the text as it stands once the indents
   // are aligned and before any of them changes (a comment may follow another
   // on that one's last line).
