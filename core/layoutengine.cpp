@@ -88,6 +88,9 @@ bool HasLineStartAfter(const TSourceToken* First, const TSourceToken* Last, TLz_
 bool KeepsOperandTogether(TLz_Node* Node) { return Node != nullptr && Node->WrapsAsOneOperand(); }
 
 constinit thread_local TLzWrapPass* tWrapPass = nullptr;
+// The nodes given a layout record in the current TLzLayoutRecordScope (the
+// buffer is kept for the next statement); nil outside one.
+constinit thread_local std::vector<TLz_Node*>* tMadeRecords = nullptr;
 // Entries of the shortest tail a pass keeps.
 constexpr int kShortTail = 64;
 
@@ -157,6 +160,50 @@ void TLzWrapPass::MarkChanged(size_t First) {
   }
 }
 
+TLzLayoutRecordScope::TLzLayoutRecordScope(TLz_Node* Root) : FRoot(Root) {
+  if (tMadeRecords != nullptr) return;
+  static thread_local std::vector<TLz_Node*> made;
+  made.clear();
+  tMadeRecords = &made;
+  FOwner = true;
+}
+
+TLzLayoutRecordScope::~TLzLayoutRecordScope() {
+  if (!FOwner) return;
+  std::vector<TLz_Node*>& made = *tMadeRecords;
+  tMadeRecords = nullptr;
+  try {
+    Drop(made);
+  } catch (...) {
+    // no room for a token's links on their own: the records left stay
+  }
+  made.clear();
+}
+
+void TLzLayoutRecordScope::Drop(const std::vector<TLz_Node*>& Made) const {
+  for (TLz_Node* node : Made)
+    if (node != FRoot) node->DropLayoutLinks();
+  // The statement's tokens whose marks are the start values but for the
+  // layout node (a token not made is passed by; most have spaces or line
+  // breaks, looked at here first).
+  TSourceToken* start = FRoot != nullptr ? FRoot->GetStartToken() : nullptr;
+  TSourceToken* end = FRoot != nullptr ? FRoot->GetEndToken() : nullptr;
+  const int first = IndexOf(start), last = IndexOf(end);
+  if (first < 0 || last < 0 || end->Container != start->Container) return;
+  const TLzTokenSlots& items = start->Container->Items;
+  for (int i = first; i <= last; ++i) {
+    TSourceToken* t = items.Entry(static_cast<size_t>(i));
+    if (t == nullptr || !t->HasLayoutMarks()) continue;
+    const TSourceToken::TLayout& marks = t->Layout();
+    if ((marks.SpacesAfter | marks.SpacesBefore | marks.LinebreaksAfter | marks.LinebreaksBefore) == 0)
+      t->DropLayoutNodeOnly();
+  }
+}
+
+void TLzLayoutRecordScope::Made(TLz_Node* Node) {
+  if (tMadeRecords != nullptr) tMadeRecords->push_back(Node);
+}
+
 TSourceToken* TokenAtOffset(const TSourceToken* Token, int Offset) {
   int i = IndexOf(Token);
   if (i < 0) return nullptr;
@@ -170,6 +217,7 @@ void TLz_Node::Layout(TLz_Node* Node, TLz_Node* Parent, bool ForceBreak, int Ind
 
 bool BeginNodeLayout(TLz_Node* Node, TLz_Node* Parent, int ContextKind, bool SameLevel) {
   if (Node == nullptr) return false;
+  if (!Node->HasLayout()) TLzLayoutRecordScope::Made(Node);
   TLzNodeLayout& layout = Node->EditLayout();
   layout.Parent = Parent;
   if (Parent != nullptr) {

@@ -111,6 +111,29 @@ class TLzWrapPass {
   bool FOwner = false;
 };
 
+// The layout of one statement: the layout records its nodes are given
+// serve that layout alone, and those that hold no more than it links the
+// nodes by are dropped at its end (TLz_Node::DropLayoutLinks), as are the
+// records of its tokens that hold no mark but the layout node then, so that
+// the records of a script take the room of one statement's. The statement's
+// own record stays. Scopes do not nest: an inner one does nothing.
+class TLzLayoutRecordScope {
+ public:
+  explicit TLzLayoutRecordScope(TLz_Node* Root);
+  ~TLzLayoutRecordScope();
+  TLzLayoutRecordScope(const TLzLayoutRecordScope&) = delete;
+  TLzLayoutRecordScope& operator=(const TLzLayoutRecordScope&) = delete;
+
+  // Node is given its layout record now (by the current scope's layout).
+  static void Made(TLz_Node* Node);
+
+ private:
+  void Drop(const std::vector<TLz_Node*>& Made) const;
+
+  TLz_Node* const FRoot;
+  bool FOwner = false;
+};
+
 // Breaks the lines of Node that pass LineWidth. Every token is examined for a
 // break once: after a break the walk goes on after the token that moved to the
 // new line, and a token that was examined already is never broken again, so

@@ -119,10 +119,25 @@ bool IsBlankText(const TWideStringList& List) {
   return true;
 }
 
+// The list keeps Text as it comes (TWideStringList::SetText): unsorted, and
+// every line of Text ends with CR LF.
+bool KeptAsItComes(const TWideStringList& List, WideStringView Text) {
+  if (List.Sorted()) return false;
+  const size_t n = Text.size();
+  for (size_t i = 0; i < n; ++i) {
+    const WideChar c = Text[i];
+    if (c > u'\r' || (c != u'\r' && c != u'\n')) continue;
+    if (c == u'\n' || i + 1 == n || Text[i + 1] != u'\n') return false;
+    ++i;
+  }
+  return n == 0 || Text[n - 1] == u'\n';
+}
+
 // The room the output of a script of Chars characters takes in the plain and
-// code formats: about the input's size, formatted (the buffer grows once
-// beyond it when the layout adds much).
-size_t OutputRoomFor(size_t Chars) { return Chars + Chars / 8 + 64; }
+// code formats: the input's size and the half of it that a layout commonly
+// adds in line breaks and indents (the buffer grows once beyond it when the
+// layout adds more).
+size_t OutputRoomFor(size_t Chars) { return Chars + Chars / 2 + 64; }
 
 // The formatted text followed by a line break, as the format check scans it,
 // while the output assembly holds it: the check then makes no copy of it.
@@ -184,7 +199,7 @@ class TLineEndPass {
     }
     if (last != nullptr) Settled(last);
     // The last token ends the last line.
-    if (Trim && last != nullptr) last->EditLayout().SpacesAfter = 0;
+    if (Trim && last != nullptr) NoSpacesAfter(last);
     if (AlignComments) ReindentMultiLineComments();
   }
 
@@ -211,6 +226,11 @@ class TLineEndPass {
       next->EditLayout().LinebreaksBefore = Option == eloMergeIntoOne ? 2 : held;
   }
 
+  // Written only where it changes: a token with no mark has no record.
+  static void NoSpacesAfter(TSourceToken* T) {
+    if (T->Layout().SpacesAfter != 0) T->EditLayout().SpacesAfter = 0;
+  }
+
   // T, a solid token whose marks are final.
   void Settled(TSourceToken* T) {
     if (AlignComments) {
@@ -224,8 +244,8 @@ class TLineEndPass {
       }
     }
     if (Trim) {
-      if (T->Layout().LinebreaksAfter > 0) T->EditLayout().SpacesAfter = 0;
-      if (T->Layout().LinebreaksBefore > 0 && TrimPrev != nullptr) TrimPrev->EditLayout().SpacesAfter = 0;
+      if (T->Layout().LinebreaksAfter > 0) NoSpacesAfter(T);
+      if (T->Layout().LinebreaksBefore > 0 && TrimPrev != nullptr) NoSpacesAfter(TrimPrev);
       TrimPrev = T;
     }
   }
@@ -261,6 +281,7 @@ void TCustomTessaro::FormatStatements(int32_t Format) {
   for (int i = 0; i < n; ++i) {
     TLz_Node* statement = StatementNode(i);
     {
+      TLzLayoutRecordScope records(statement);
       // Each node's first and last token are found once in the statement's layout.
       TLzEdgeTokenPass pass(statement);
       Layout(statement, nullptr, true, 0, 0, nullptr, 0);
@@ -324,12 +345,15 @@ bool TCustomTessaro::MarkNoFormatRegions() {
         break;
       case ttSemicolon:
       case ttComma:
-        if (last != nullptr && !JoinsOperatorRun(*last, *t)) last->EditLayout().SpacesAfter = 0;
+        // (A mark is written only where it changes: a token with no mark
+        // has no record.)
+        if (last != nullptr && !JoinsOperatorRun(*last, *t) && last->Layout().SpacesAfter != 0)
+          last->EditLayout().SpacesAfter = 0;
         t->EditLayout().SpacesAfter = 1;
         last = t;
         break;
       case ttDialectClass55:
-        if (last != nullptr) last->EditLayout().SpacesAfter = 0;
+        if (last != nullptr && last->Layout().SpacesAfter != 0) last->EditLayout().SpacesAfter = 0;
         last = t;
         break;
       default:
@@ -493,20 +517,26 @@ void TCustomTessaro::AssembleOutput(int32_t Format) {
     text += tail;
     EndLastLine(text);
   }
-  FFormattedSqlText.SetText(text);
   if (Format == 0) {
-    // The list keeps a text whose lines all end with CR LF as it came (its
-    // size then stays): the check scans this one with a line break after it.
-    const WideString* joined = FFormattedSqlText.JoinedText();
-    const bool asKept = joined != nullptr && joined->size() == text.size();
-    if (asKept) text += CRLF;
+    // The list keeps a text whose lines all end with CR LF as it comes: the
+    // check scans that one here, with a line break after it, before the list
+    // takes it. Any other is scanned as the list holds it.
     WideString detail;
     int32_t checked = 0;
-    {
-      TScanTextAtHand atHand(asKept ? &text : nullptr);
-      checked = CheckFormattedText(detail);
+    const bool asKept = KeptAsItComes(FFormattedSqlText, text);
+    if (asKept) {
+      text += CRLF;
+      {
+        TScanTextAtHand atHand(&text);
+        checked = CheckFormattedText(detail);
+      }
+      text.resize(text.size() - CRLF.size());
     }
+    FFormattedSqlText.TakeText(std::move(text));
+    if (!asKept) checked = CheckFormattedText(detail);
     if (checked == -1) RecordParserError(7, u"pp check error:" + detail, u"", 0, 0);
+  } else {
+    FFormattedSqlText.TakeText(std::move(text));
   }
   text = WideString();
   if (framed) return;
@@ -520,7 +550,7 @@ void TCustomTessaro::AssembleOutput(int32_t Format) {
     text += body;
     text += tail;
     EndLastLine(text);
-    FFormattedSqlText.SetText(text);
+    FFormattedSqlText.TakeText(std::move(text));
   }
 }
 
@@ -709,7 +739,8 @@ bool ScanEach(TLzCustomLexer& Lexer, WideStringView Text, TLzScanLineRules* Line
 int32_t TCustomTessaro::CheckFormattedText(WideString& Detail) {
   if (GlobalFmtOpt->expr_remove_redundant_brackets) return 0;
   if (IsBlankText(SqlText)) return 0;
-  if (FFormattedSqlText.Count() == 0) {
+  // The text at hand is the list's to be, with a line break after it.
+  if (ScanTextAtHand != nullptr ? ScanTextAtHand->size() == CRLF.size() : FFormattedSqlText.Count() == 0) {
     Detail = u"formatted sql text is empty";
     return -1;
   }

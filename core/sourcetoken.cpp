@@ -262,6 +262,37 @@ TSourceToken::TLayout& TSourceToken::MakeLayout() {
   return both->Layout;
 }
 
+void TSourceToken::DropLayoutNodeOnly() {
+  // A field added to the record must be looked at here.
+  static_assert(sizeof(TLayout) == 80);
+  const uintptr_t kind = FRecords & kRecordKinds;
+  if (kind != kLayoutOnly && kind != kBoth) return;
+  const TLayout& l = Layout();
+  const TLayout& d = DefaultLayout;
+  if (l.LinebreaksAfter != d.LinebreaksAfter || l.LinebreaksBefore != d.LinebreaksBefore ||
+      l.SpacesAfter != d.SpacesAfter || l.SpacesBefore != d.SpacesBefore || l.Gap != d.Gap ||
+      l.EmitNumber != d.EmitNumber || l.PrettyRunLength != d.PrettyRunLength ||
+      l.LayoutLinePos != d.LayoutLinePos || l.LayoutLine != d.LayoutLine || l.LayoutColumn != d.LayoutColumn ||
+      l.LayoutLineNo != d.LayoutLineNo || l.KeepEmptyLines != d.KeepEmptyLines ||
+      l.CommentMarks != d.CommentMarks || !l.RawText.empty() || l.SeparatorToken != d.SeparatorToken)
+    return;
+  if (kind == kLayoutOnly) {
+    // The owner statement the record held stays, in the record word.
+    TLayoutRecord* layout = Records<TLayoutRecord>();
+    TCustomSqlStatement* statement = layout->OwnerStatement;
+    FreeRecord(layout);
+    FRecords = 0;
+    SetOwnerStatement(statement);
+    return;
+  }
+  // The links and owners stay, in a record of their own.
+  TLinksRecord* links = NewRecord<TLinksRecord>(this);
+  TBoth* both = Records<TBoth>();
+  *links = std::move(both->Links);
+  FreeRecord(both);
+  FRecords = reinterpret_cast<uintptr_t>(links) | kLinksOnly;
+}
+
 void TSourceToken::FreeMadeRecords() noexcept {
   switch (FRecords & kRecordKinds) {
     case kLinksOnly:

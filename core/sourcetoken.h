@@ -767,6 +767,11 @@ class TSourceToken : public TLzVisitedAbs {
   void SetLayoutNode(TLz_Node* Node) {
     if (Node != nullptr || HasLayoutMarks()) EditLayout().LayoutNode = Node;
   }
+  // Drops the layout record when it holds no more than the layout node (which
+  // only the layout of the token's statement reads). The links a token has
+  // too move to a record of their own: made first, so that a failure to make
+  // it leaves the token as it was.
+  void DropLayoutNodeOnly();
   // Flags bits (tf*), set by the grammar on a few function names.
   uint32_t GetFlags() const { return FFlags; }
   void SetFlags(uint32_t Value) { FFlags = static_cast<uint8_t>(Value); }

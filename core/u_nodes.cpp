@@ -97,6 +97,27 @@ TSourceTokenList& TLz_Node::AlignTokens() {
   return *list;
 }
 
+void TLz_Node::DropLayoutLinks() {
+  // A field added to either record must be looked at here.
+  static_assert(sizeof(TLzNodeSide) == 8 * sizeof(void*) && sizeof(TLzNodeLayout) == 80);
+  TLzNodeSide* side = Side();
+  if (side == nullptr) return;
+  if (const TLzNodeLayout* r = side->LayoutRecord.get()) {
+    const TLzNodeLayout& start = LayoutStartValues;
+    if (!r->OutputText.empty() || !r->TextOverride.empty() ||
+        (r->AlignList != nullptr && r->AlignList->GetCount() > 0) || r->DefaultSeparator != nullptr ||
+        r->IndentOffset != start.IndentOffset || r->EndTokenIndex != start.EndTokenIndex ||
+        r->StartTokenIndex != start.StartTokenIndex || r->LineLength != start.LineLength)
+      return;
+    side->LayoutRecord.reset();
+  }
+    if (side->Parser != nullptr || side->TerminatorToken != nullptr || side->SourceNode != nullptr ||
+      side->SeparatorToken2 != nullptr || side->PrettyPrinter != nullptr)
+    return;
+  delete side;
+  FSideBits = 0;
+}
+
 TLz_Node::TLz_Node(TLzComponent* AOwner, const TLzNodeClass& AClass)
     : TLzVisitedAbs(AOwner),
       Nodetype(AClass.Nodetype),

@@ -945,6 +945,11 @@ class TLz_Node : public TLzVisitedAbs {
   }
   // The alignment marks' token list, made (with the record) at its first use.
   TSourceTokenList& AlignTokens();
+  // Drops the layout record when it holds no more than a layout pass links
+  // the node by (parent, depth, context kinds), and then the side record when
+  // it holds no more than the first and last token found (found again when
+  // asked). Their memory serves the next records made.
+  void DropLayoutLinks();
   // The layout engine's Layout (core/layoutengine.h), named here too so that a
   // node's members that lay out children reach it past the record's reader.
   static void Layout(TLz_Node* Node, TLz_Node* Parent, bool ForceBreak, int Indent, int Shift,

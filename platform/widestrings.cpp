@@ -151,6 +151,14 @@ void TWideStringList::SetText(WideStringView text) {
   }
 }
 
+void TWideStringList::TakeText(WideString&& text) {
+  if (sorted_) {
+    SetText(text);
+    return;
+  }
+  SetJoined(std::move(text));
+}
+
 // A line ends at CR LF, CR or LF; a last line without an end counts too. The
 // joined form ends every line with CR LF, as GetText writes it: most text is
 // so already and is kept as it came.

@@ -60,6 +60,9 @@ class TWideStringList {
 
   WideString GetText() const;
   void SetText(WideStringView text);
+  // SetText taking the string: an unsorted list keeps it, with no copy, when
+  // all its lines end with CR LF.
+  void TakeText(WideString&& text);
   // The text of an unsorted list that was set or loaded as a whole and not
   // touched line by line since: what GetText answers, held as one string
   // (the lines are cut from it when first asked for); nil otherwise.

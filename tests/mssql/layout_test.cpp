@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/layoutengine.h"
 #include "core/lzfmtopt.h"
 #include "core/tessaro.h"
 #include "nodes/nameparts.h"
@@ -259,6 +260,58 @@ TEST_F(LayoutTest, ParsedNodesHaveNoLayoutRecord) {
     f.SetSqlText(sql);
     EXPECT_EQ(f.PrettyPrint(), 0);
     EXPECT_TRUE(f.SqlStatements()->First()->HasLayout());
+  }
+}
+
+// The layout records a statement's layout gives its nodes go at its end (the
+// statement keeps its own), as do the tokens' records that hold no mark but
+// the layout node then; formatting again lays the statement out anew, to the
+// same text.
+TEST_F(LayoutTest, FormattingKeepsNoLayoutRecordBelowTheStatement) {
+  const char16_t* scripts[] = {
+      u"SELECT a.x, b.y AS z FROM db..t a JOIN s.u b ON a.id = b.id WHERE x IN (1, 2) ORDER BY 1",
+      u"INSERT INTO t (a, b) VALUES (1, 'x'); UPDATE t SET a = a + 1 WHERE b LIKE 'x%'",
+      u"CREATE PROCEDURE p @a int AS BEGIN IF @a > 0 SELECT 1 ELSE EXEC q @a END",
+      u"CREATE TABLE t (a int NOT NULL PRIMARY KEY, b varchar(10) DEFAULT 'x')",
+  };
+  for (const char16_t* sql : scripts) {
+    SCOPED_TRACE(WideToUtf8(sql));
+    TCustomTessaro d(DbVMssql);
+    d.SetSqlText(sql);
+    ASSERT_EQ(d.PrettyPrint(), 0);
+    const WideString first = d.FormattedSqlText().GetText();
+    for (int i = 0; i < d.SqlStatements()->Count(); ++i) {
+      TCustomSqlStatement* s = d.SqlStatements()->GetStatements(i);
+      EXPECT_TRUE(s->HasLayout());
+      for (const auto& node : s->OwnedNodes) {
+        if (node.get() != s) {
+          EXPECT_FALSE(node->HasLayout()) << WideToUtf8(node->ClassName());
+        }
+      }
+    }
+    // Tokens with no mark at all: those that were so at the end of the
+    // statement's layout hold no record.
+    int bare = 0;
+    for (TSourceToken* t : d.SourceTokenList()->Items) {
+      const TSourceToken::TLayout& m = t->Layout();
+      if (!IsBreakOrBlank(t) && !t->HasLayoutMarks() && m.SpacesAfter == 0 && m.LinebreaksBefore == 0) ++bare;
+    }
+    EXPECT_GT(bare, 0);
+    // A token's owner statement outlives its dropped record: the same kind
+    // of statement owns each token as after a parse alone.
+    TCustomTessaro p(DbVMssql);
+    p.SetSqlText(sql);
+    ASSERT_EQ(p.Parse(), 0);
+    ASSERT_EQ(p.SourceTokenList()->GetCount(), d.SourceTokenList()->GetCount());
+    auto owner = [](TSourceToken* t) {
+      const TCustomSqlStatement* s = t->GetOwnerStatement();
+      return s != nullptr ? WideToUtf8(s->ClassName()) : std::string("-");
+    };
+    for (int i = 0; i < d.SourceTokenList()->GetCount(); ++i)
+      EXPECT_EQ(owner(d.SourceTokenList()->GetSourceTokens(i)), owner(p.SourceTokenList()->GetSourceTokens(i)))
+          << i;
+    ASSERT_EQ(d.PrettyPrint(), 0);
+    EXPECT_EQ(WideToUtf8(d.FormattedSqlText().GetText()), WideToUtf8(first));
   }
 }
 

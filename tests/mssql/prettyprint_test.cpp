@@ -446,6 +446,25 @@ void ExpectFormatChecks(const char16_t* Input, std::initializer_list<FormatCheck
   }
 }
 
+// The output is checked as the formatted text list holds it: a string's lone
+// CR or LF ends its line with CR LF there.
+TEST_F(PrettyPrintTest, FormatCheckReadsTheOutputAsTheListHoldsIt) {
+  const struct {
+    const char16_t* Sql;
+    const char16_t* Kept;  // in the output as the list holds it
+  } cases[] = {
+      {u"select 'a\rb' from t", u"'a\r\nb'"},
+      {u"select 'a\nb' from t", u"'a\r\nb'"},
+      {u"select a /* x\ny */ from t", u"/* x\r\n         y */"},
+  };
+  for (const auto& c : cases) {
+    TCustomTessaro d(DbVMssql);
+    d.SetSqlText(c.Sql);
+    EXPECT_EQ(d.PrettyPrint(), 0) << U8(c.Sql) << ": " << U8(d.ErrorMessages());
+    EXPECT_NE(d.FormattedSqlText().GetText().find(c.Kept), WideString::npos) << U8(c.Sql);
+  }
+}
+
 TEST_F(PrettyPrintTest, FormatCheckNamesTheFirstLostToken) {
   ExpectFormatChecks(u"select a\r\nfrom t\r\nwhere y = 1", {
       {u"select a\r\nfrom t\r\nwhere  y = 1", 0, ""},
