@@ -230,16 +230,18 @@ TEST_F(LayoutTest, LongChainsAndDeepNesting) {
   }
 }
 
+// Scripts whose nodes and tokens the layout-record tests look at.
+const char16_t* const kRecordScripts[] = {
+    u"SELECT a.x, b.y AS z FROM db..t a JOIN s.u b ON a.id = b.id WHERE x IN (1, 2) ORDER BY 1",
+    u"INSERT INTO t (a, b) VALUES (1, 'x'); UPDATE t SET a = a + 1 WHERE b LIKE 'x%'",
+    u"CREATE PROCEDURE p @a int AS BEGIN IF @a > 0 SELECT 1 ELSE EXEC q @a END",
+    u"CREATE TABLE t (a int NOT NULL PRIMARY KEY, b varchar(10) DEFAULT 'x')",
+};
+
 // A parse writes no layout field: the nodes of parsed statements have no
 // layout record until they are formatted.
 TEST_F(LayoutTest, ParsedNodesHaveNoLayoutRecord) {
-  const char16_t* scripts[] = {
-      u"SELECT a.x, b.y AS z FROM db..t a JOIN s.u b ON a.id = b.id WHERE x IN (1, 2) ORDER BY 1",
-      u"INSERT INTO t (a, b) VALUES (1, 'x'); UPDATE t SET a = a + 1 WHERE b LIKE 'x%'",
-      u"CREATE PROCEDURE p @a int AS BEGIN IF @a > 0 SELECT 1 ELSE EXEC q @a END",
-      u"CREATE TABLE t (a int NOT NULL PRIMARY KEY, b varchar(10) DEFAULT 'x')",
-  };
-  for (const char16_t* sql : scripts) {
+  for (const char16_t* sql : kRecordScripts) {
     SCOPED_TRACE(WideToUtf8(sql));
     TCustomTessaro d(DbVMssql);
     d.SetSqlText(sql);
@@ -268,13 +270,7 @@ TEST_F(LayoutTest, ParsedNodesHaveNoLayoutRecord) {
 // the layout node then; formatting again lays the statement out anew, to the
 // same text.
 TEST_F(LayoutTest, FormattingKeepsNoLayoutRecordBelowTheStatement) {
-  const char16_t* scripts[] = {
-      u"SELECT a.x, b.y AS z FROM db..t a JOIN s.u b ON a.id = b.id WHERE x IN (1, 2) ORDER BY 1",
-      u"INSERT INTO t (a, b) VALUES (1, 'x'); UPDATE t SET a = a + 1 WHERE b LIKE 'x%'",
-      u"CREATE PROCEDURE p @a int AS BEGIN IF @a > 0 SELECT 1 ELSE EXEC q @a END",
-      u"CREATE TABLE t (a int NOT NULL PRIMARY KEY, b varchar(10) DEFAULT 'x')",
-  };
-  for (const char16_t* sql : scripts) {
+  for (const char16_t* sql : kRecordScripts) {
     SCOPED_TRACE(WideToUtf8(sql));
     TCustomTessaro d(DbVMssql);
     d.SetSqlText(sql);
