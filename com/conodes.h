@@ -86,12 +86,12 @@ void FieldResult(T* Out, const F& Field) {
 // A generic node property (ILz_Node): the put stores the node the argument yields.
 #define WRAP_NODE(Name, Field)                                                                   \
   HRESULT get_##Name(ILz_Node** Value) override {                                                \
-    return this->template ReadObject<TLz_Node_AO>(Value, [](auto& n) { return n.Field; });       \
+    return this->template ReadObject<TLz_Node_AO>(Value, [](auto& n) -> TLz_Node* { return n.Field; }); \
   }                                                                                              \
   HRESULT put_##Name(ILz_Node* Value) override {                                                 \
     return this->Write([&](auto& n) {                                                            \
       TLz_Node* v = ArgumentNode(Value, &n, this->Keeper());                                     \
-      auto old = n.Field;                                                                        \
+      TLz_Node* old = n.Field;                                                                   \
       AttachPart(v, [&] { n.Field = v; }, [&] { n.Field = old; });                               \
     });                                                                                          \
   }

@@ -66,7 +66,7 @@ void TCustomSqlStatement::BuildField(TLz_Node* Value, TLzField* Field) {
   }
   auto subqueryField = [&](TLzCustomExpression* e) {
     Field->FieldType = 3;
-    Field->EditRare().subquery = dynamic_cast<TCustomSqlStatement*>(e->lexpr);
+    Field->EditRare().subquery = dynamic_cast<TCustomSqlStatement*>(e->lexpr.Peek());
     if (Field->Rare().subquery == nullptr) return;
     Field->Rare().subquery->NodeClauseKind = ckSelectListSubquery;
     Field->Rare().subquery->SetParentExpression(Field);
@@ -89,15 +89,15 @@ void TCustomSqlStatement::BuildField(TLz_Node* Value, TLzField* Field) {
   // SQL Server: alias = value in a select list.
   if (expr->oper == Expr_Assign && SqlStatementType == StatementClassType(TLzStmtClass::Select) &&
       TLzStatementDialect::AnswersOf(DbVendor).SupportsAssignmentAliases()) {
-    auto* left = dynamic_cast<TLzCustomExpression*>(expr->lexpr);
+    auto* left = dynamic_cast<TLzCustomExpression*>(expr->lexpr.Peek());
     TSourceToken* alias = nullptr;
     if (left != nullptr && left->oper == Expr_Const) {
-      auto* constant = dynamic_cast<TLz_Const*>(left->lexpr);
+      auto* constant = dynamic_cast<TLz_Const*>(left->lexpr.Peek());
       alias = constant != nullptr ? constant->ConstToken : nullptr;
     } else if (left != nullptr) {
       alias = AttrNameToken(left->lexpr);
     }
-    auto* right = dynamic_cast<TLzCustomExpression*>(expr->rexpr);
+    auto* right = dynamic_cast<TLzCustomExpression*>(expr->rexpr.Peek());
     if (alias != nullptr && alias->TokenType != cbVariable && right != nullptr) {
       alias->DBObjType = dotFieldAlias;
       alias->ClauseKind = ckSelectListAlias;

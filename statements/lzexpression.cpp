@@ -320,7 +320,7 @@ void EmitNotBinary(TLzCustomExpression* e, TSink& s) {
 template <class TSink>
 void EmitPrefix(TLzCustomExpression* e, TSink& s) {
   if constexpr (TSink::ForText) {
-    auto* sub = dynamic_cast<TCustomSqlStatement*>(e->rexpr);
+    auto* sub = dynamic_cast<TCustomSqlStatement*>(e->rexpr.Peek());
     if (sub != nullptr && sub->GetErrorCount() > 0) return;  // prints empty
   }
   s.WalkOnly(e->lexpr);
@@ -383,7 +383,7 @@ void EmitComma(TLzCustomExpression* e, TSink& s) {
 // operand) or the trailing operator and operand.
 template <class TSink>
 void EmitFuncExprs(TLzCustomExpression* e, TSink& s) {
-  if (auto* list = dynamic_cast<TLz_List*>(e->lexpr)) {
+  if (auto* list = dynamic_cast<TLz_List*>(e->lexpr.Peek())) {
     const size_t n = list->Items.size();
     for (size_t i = 0; i < n; ++i) {
       s.Space();
@@ -456,7 +456,7 @@ void EmitIsOfType(TLzCustomExpression* e, TSink& s) {
 // before each later item), Item2 the closing token.
 template <class TSink>
 void EmitIsOfTypeList(TLzCustomExpression* e, TSink& s) {
-  auto* holder = dynamic_cast<TLz_DummyNode*>(e->lexpr);
+  auto* holder = dynamic_cast<TLz_DummyNode*>(e->lexpr.Peek());
   if (holder == nullptr) return;
   s.TokenItem(holder->Item1);
   if (holder->List1 != nullptr) {
@@ -518,7 +518,9 @@ void EmitParts(TLzCustomExpression* e, TSink& s) {
     case TExprParts::Prefix: return EmitPrefix(e, s);
     case TExprParts::Logical: return EmitLogical(e, s);
     case TExprParts::Parenthesis: return EmitParenthesis(e, s);
-    case TExprParts::Operand: return s.Operand(e->lexpr, false);
+    case TExprParts::Operand:
+      if (TSourceToken* held = e->lexpr.PendingToken()) return s.HeldConstant(e, held);
+      return s.Operand(e->lexpr, false);
     case TExprParts::FuncCall: return EmitFuncCall(e, s);
     case TExprParts::OperatorFirst:
       s.Token(e->opname);
@@ -542,6 +544,8 @@ struct TTextSink {
   static constexpr bool ForText = true;
   std::vector<TTextSlot>& Slots;
   void Operand(TLz_Node* Node, bool Trim) { Slots.push_back(Opnd(Node, Trim)); }
+  // A constant node's text is its one token's.
+  void HeldConstant(TLzCustomExpression* /*E*/, TSourceToken* T) { Slots.push_back(Tok(T)); }
   void Item(TLzVisitedAbs* Entry) { Slots.push_back(Opnd(AsNode(Entry), false)); }
   void Token(TSourceToken* T) { Slots.push_back(Tok(T)); }
   void TokenItem(TLzVisitedAbs* Entry) { Slots.push_back(Tok(AsSourceToken(Entry))); }
@@ -602,6 +606,8 @@ struct TWalkSink {
     if (Part != nullptr) Out.push_back(Part);
   }
   void Operand(TLz_Node* Node, bool /*Trim*/) { Add(Node); }
+  // The walk visits the constant node: made here.
+  void HeldConstant(TLzCustomExpression* E, TSourceToken* /*T*/) { Add(E->lexpr.Get()); }
   void Item(TLzVisitedAbs* Entry) { Add(Entry); }
   void Token(TSourceToken* T) { Add(T); }
   void TokenItem(TLzVisitedAbs* Entry) { Add(Entry); }
@@ -681,6 +687,44 @@ TLzCustomExpression::~TLzCustomExpression() {
   if (RareFields.Made()) EditRare().ReparseDriver.reset();
 }
 
+TLz_Node* TLzExprOperand::MadeLeaf() const {
+  // Only lexpr holds a token (HoldConstant): its expression is found by its place.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+  constexpr size_t kPlace = offsetof(TLzCustomExpression, lexpr);
+#pragma GCC diagnostic pop
+  auto* e = reinterpret_cast<TLzCustomExpression*>(reinterpret_cast<uintptr_t>(this) - kPlace);
+  return e->MakeHeldConstant();
+}
+
+TLz_Node* TLzCustomExpression::MakeHeldConstant() {
+  TSourceToken* token = lexpr.PendingToken();
+  // As the node factory would have made it with this expression: its printer
+  // made at its first use, with the options this expression was made with.
+  TLzPrinterDeferral deferral;
+  struct TMadeWith {
+    decltype(GlobalFmtOpt->LinefeedsAndOr_option) AndOr = GlobalFmtOpt->LinefeedsAndOr_option;
+    decltype(GlobalFmtOpt->Expression_List_Style) ListStyle = GlobalFmtOpt->Expression_List_Style;
+    ~TMadeWith() {
+      GlobalFmtOpt->LinefeedsAndOr_option = AndOr;
+      GlobalFmtOpt->Expression_List_Style = ListStyle;
+    }
+  } restore;
+  GlobalFmtOpt->LinefeedsAndOr_option = MadeWithAndOrOption();
+  GlobalFmtOpt->Expression_List_Style = MadeWithListStyle();
+  auto* constant = new TLz_Const(this);  // freed with this expression
+  constant->SetDbVendor(DbVendor);
+  constant->Statement = Statement;
+  constant->ConstKind = static_cast<int16_t>(FClassBits);
+  constant->ConstToken = token;
+  constant->AddToken(token);
+  constant->SetParentExpression(this);
+  constant->OperandSide = 1;
+  FClassBits = 0;
+  lexpr = constant;
+  return constant;
+}
+
 TSourceToken* TLzCustomExpression::OwnToken(int Index) {
   if (!TokenList || Index < 0 || Index >= TokenList.Count()) return nullptr;
   return TokenList.At(Index);
@@ -689,7 +733,7 @@ TSourceToken* TLzCustomExpression::OwnToken(int Index) {
 bool TLzCustomExpression::IsLeafNode(TLz_Node* Node) {
   TLzCustomExpression* e = AsExpr(Node);
   if (e == nullptr || e->oper == Expr_Case) return true;
-  return AsExpr(e->lexpr) == nullptr && AsExpr(e->rexpr) == nullptr;
+  return AsExpr(e->lexpr.Peek()) == nullptr && AsExpr(e->rexpr.Peek()) == nullptr;
 }
 
 bool TLzCustomExpression::DescendsInto(TLz_Node* Node) {
@@ -734,7 +778,7 @@ void TLzCustomExpression::AnalyzeOwnOperands(TCustomSqlStatement* AStatement,
       CommaChainItems(this, items);
       break;
     case Expr_func_exprs:
-      if (auto* list = dynamic_cast<TLz_List*>(lexpr))
+      if (auto* list = dynamic_cast<TLz_List*>(lexpr.Peek()))
         for (TLzVisitedAbs* item : list->Items)
           if (TLz_Node* node = AsNode(item)) items.push_back({node, this});
       if (OwnTokenCount() == 2 || rexpr != nullptr) {
@@ -805,13 +849,13 @@ void TLzCustomExpression::PreOrderTraverse(const TLzExprVisitFn& Callback) {
         stack.clear();
         return;
       }
-      stack.push_back(DescendsInto(n) ? AsExpr(n)->lexpr : nullptr);
+      stack.push_back(DescendsInto(n) ? AsExpr(n)->lexpr.Get() : nullptr);
     }
     stack.pop_back();
     if (stack.empty()) break;
     TLz_Node* n = stack.back();
     stack.pop_back();
-    stack.push_back(DescendsInto(n) ? AsExpr(n)->rexpr : nullptr);
+    stack.push_back(DescendsInto(n) ? AsExpr(n)->rexpr.Get() : nullptr);
   }
 }
 
@@ -831,7 +875,7 @@ void TLzCustomExpression::PostOrderTraverse(const TLzExprVisitFn& Callback) {
   while (!stack.empty()) {
     while (stack.back() != nullptr) {
       TLz_Node* top = stack.back();
-      TLz_Node* next = IsLeafNode(top) ? nullptr : AsExpr(top)->lexpr;
+      TLz_Node* next = IsLeafNode(top) ? nullptr : AsExpr(top)->lexpr.Get();
       if (next != nullptr) next->NodeMark = 1;
       stack.push_back(next);
     }
@@ -848,7 +892,7 @@ void TLzCustomExpression::PostOrderTraverse(const TLzExprVisitFn& Callback) {
     if (!stack.empty()) {
       TLz_Node* top = stack.back();
       top->NodeMark = 2;
-      TLz_Node* next = IsLeafNode(top) ? nullptr : AsExpr(top)->rexpr;
+      TLz_Node* next = IsLeafNode(top) ? nullptr : AsExpr(top)->rexpr.Get();
       if (next != nullptr) next->NodeMark = 1;
       stack.push_back(next);
     }
@@ -934,8 +978,8 @@ void TLzCustomExpression::AdoptReparse(const WideString& Text,
   EditRare().groupcompareType = where->Rare().groupcompareType;
   opname = where->opname;
   EditRare().SecondOpToken = where->Rare().SecondOpToken;
-  lexpr = where->lexpr;
-  rexpr = where->rexpr;
+  lexpr = where->lexpr.Get();
+  rexpr = where->rexpr.Get();
   EditRare().GroupCompareToken = where->Rare().GroupCompareToken;
   EditRare().LeftParenToken = where->Rare().LeftParenToken;
   EditRare().RightParenToken = where->Rare().RightParenToken;
@@ -1084,6 +1128,11 @@ TSourceToken* EdgeToken(TLzCustomExpression* E, bool Last) {
       continue;
     }
     if (TLzCustomExpression* e = AsPlainExpr(AsNode(item))) {
+      // A constant whose node is not made: its one token stands for it.
+      if (TSourceToken* held = e->oper == Expr_Const ? e->lexpr.PendingToken() : nullptr) {
+        pending.push_back(held);
+        continue;
+      }
       // A sub-expression whose edge is known already answers for its parts.
       if (TSourceToken* known = Last ? e->EndTokenCache() : e->StartTokenCache()) {
         if (!Last || known->IsSolid()) return known;
@@ -1344,7 +1393,7 @@ void TLzCustomExpression::LayoutChildren() {
       return;
     }
     case TExprLayout::FuncExprs:
-      if (auto* list = dynamic_cast<TLz_List*>(lexpr))
+      if (auto* list = dynamic_cast<TLz_List*>(lexpr.Peek()))
         for (TLzVisitedAbs* item : list->Items) plain(AsNode(item));
       if (OwnTokenCount() == 2 || rexpr != nullptr) plain(rexpr);
       return;
@@ -1881,12 +1930,20 @@ TLz_Node* NewAttrNodeOf(TLzCustomParser* Parser, TSourceToken* Token, bool Wrap)
   return NewParserExpression(Parser, Expr_Attr, nullptr, attr, nullptr);
 }
 
+// The constant expression over Token; its constant node is made when first
+// asked for (TLzCustomExpression::MakeHeldConstant).
 TLz_Node* NewConstNode(TLzCustomParser* Parser, TSourceToken* Token, int32_t ConstKind) {
+  TLzCustomExpression* e = KeptExpression(Parser, Expr_Const, nullptr);
+  if (Token != nullptr) {
+    e->HoldConstant(Token, ConstKind);
+    return e;
+  }
   auto* constant = Parser->NewNode<TLz_Const>();
   constant->ConstKind = static_cast<int16_t>(ConstKind);
-  constant->ConstToken = Token;
-  constant->AddToken(Token);
-  return NewParserExpression(Parser, Expr_Const, nullptr, constant, nullptr);
+  constant->SetParentExpression(e);
+  constant->OperandSide = 1;
+  e->lexpr = constant;
+  return e;
 }
 
 }  // namespace lzexpression_cpp

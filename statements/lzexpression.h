@@ -8,6 +8,7 @@
 // through operands.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -27,6 +28,45 @@ class TCustomTessaro;
 // expressions are implemented).
 struct TLzReparseDriverDelete {
   void operator()(TCustomTessaro* Driver) const;
+};
+
+// An operand field of an expression. It holds a node, or, for the operand of a
+// constant expression made by the node factory, only the constant's token:
+// the constant node is made at the first read of the field (most constants are
+// never asked for their node: the text, the analysis and the edge tokens read
+// the token). Reads (the conversion, ->, Get) make it; Peek and PendingToken
+// look without making anything. Not copyable: the field finds its expression
+// by its place in it.
+class TLzCustomExpression;
+class TLzExprOperand {
+ public:
+  TLzExprOperand() = default;
+  TLzExprOperand(const TLzExprOperand&) = delete;
+  TLzExprOperand& operator=(const TLzExprOperand&) = delete;
+  TLzExprOperand& operator=(TLz_Node* Node) {
+    FBits = reinterpret_cast<uintptr_t>(Node);
+    return *this;
+  }
+
+  TLz_Node* Get() const { return (FBits & kToken) != 0 ? MadeLeaf() : reinterpret_cast<TLz_Node*>(FBits); }
+  operator TLz_Node*() const { return Get(); }
+  TLz_Node* operator->() const { return Get(); }
+  bool operator==(std::nullptr_t) const { return FBits == 0; }
+
+  // The node held, nil while only a constant's token is.
+  TLz_Node* Peek() const { return (FBits & kToken) != 0 ? nullptr : reinterpret_cast<TLz_Node*>(FBits); }
+  // The constant's token while its node is not made, else nil.
+  TSourceToken* PendingToken() const {
+    return (FBits & kToken) != 0 ? reinterpret_cast<TSourceToken*>(FBits & ~kToken) : nullptr;
+  }
+
+ private:
+  friend class TLzCustomExpression;
+  void HoldToken(TSourceToken* Token) { FBits = reinterpret_cast<uintptr_t>(Token) | kToken; }
+  // Tokens lie at even addresses: bit 0 marks a token held for a constant.
+  static constexpr uintptr_t kToken = 1;
+  TLz_Node* MadeLeaf() const;
+  uintptr_t FBits = 0;
 };
 
 class TLzCustomExpression : public TLz_Node {
@@ -116,9 +156,16 @@ class TLzCustomExpression : public TLz_Node {
   bool IsTopLevel = true;
   bool DescendFlag = true;
   TSourceToken* opname = nullptr;
-  TLz_Node* lexpr = nullptr;
-  TLz_Node* rexpr = nullptr;
+  TLzExprOperand lexpr;
+  TLzExprOperand rexpr;
   TLzRareFields<TRareFields> RareFields;
+
+  // A constant expression over Token whose constant node (of ConstKind) is
+  // made at the first read of lexpr.
+  void HoldConstant(TSourceToken* Token, int32_t ConstKind) {
+    lexpr.HoldToken(Token);
+    FClassBits = static_cast<uint16_t>(ConstKind);
+  }
 
   // The expression this one is an operand of. It is the node's parent
   // expression: the builders set it for an operand, analysis sets it for
@@ -138,6 +185,11 @@ class TLzCustomExpression : public TLz_Node {
   void LayoutChain();
   // Analysis of this expression alone: registration and its own operands.
   void AnalyzeOwnOperands(TCustomSqlStatement* AStatement, std::vector<struct TLzAnalyzeTask>& Tasks);
+
+ private:
+  friend class TLzExprOperand;
+  // The constant node of lexpr's pending token, made and put in lexpr.
+  TLz_Node* MakeHeldConstant();
 };
 
 // The expression node at the top of a parse result checked for its shape: the

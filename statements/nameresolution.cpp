@@ -473,7 +473,7 @@ void TCustomSqlStatement::AnalyzeExpression(TLz_Node* Expression, int ClauseKind
 
 TLz_Node* TCustomSqlStatement::ExpressionName(TLz_Node* Expression) {
   auto* e = dynamic_cast<TLzCustomExpression*>(Expression);
-  return e != nullptr && e->oper == Expr_Attr ? e->lexpr : nullptr;
+  return e != nullptr && e->oper == Expr_Attr ? e->lexpr.Get() : nullptr;
 }
 
 int TCustomSqlStatement::ExpressionKind(TLz_Node* Expression) {
@@ -488,7 +488,7 @@ TLz_List* TCustomSqlStatement::ExpressionItems(TLz_Node* Expression) {
 TLz_List* ParenthesisItems(TLz_Node* Expression) {
   auto* e = dynamic_cast<TLzCustomExpression*>(Expression);
   if (e == nullptr || e->oper != Expr_Parenthesis) return nullptr;
-  if (auto* list = dynamic_cast<TLz_List*>(e->lexpr)) return list;
+  if (auto* list = dynamic_cast<TLz_List*>(e->lexpr.Peek())) return list;
   // A comma chain: its items in a list the expression owns.
   auto* items = new TLz_List(e);
   TLz_Node* cur = e->lexpr;

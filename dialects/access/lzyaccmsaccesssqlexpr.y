@@ -167,7 +167,7 @@ select_expr
 
 primary
     : column_ref                        { $$.node = NewExpression(Expr_Attr, nullptr, $1.node, nullptr); }
-    | constant                          { $$.node = NewExpression(Expr_Const, nullptr, $1.node, nullptr); }
+    | constant                          { $$.node = $1.node; }
     | func_call                         { $$.node = NewExpression(Expr_FuncCall, nullptr, $1.node, nullptr); }
     | case_expr                         { $$.node = $1.node; }
     | '(' expr ')'                      { $$.node = Paren($2.node, $1.token, $3.token); }
@@ -212,11 +212,13 @@ qual_part
 
 // ---- Constants ----
 
+// A constant as an expression; a one-token constant's node is made when first
+// asked for.
 constant
-    : INTEGER_LIT                       { $$.node = Const(*this, 71, $1.token); }
-    | NUMBER_LIT                        { $$.node = Const(*this, 62, $1.token); }
-    | STRING_LIT                        { $$.node = Const(*this, 302, $1.token); }
-    | NULL                              { $$.node = Const(*this, 81, $1.token); }
+    : INTEGER_LIT                       { $$.node = NewConstExpression($1.token, 71); }
+    | NUMBER_LIT                        { $$.node = NewConstExpression($1.token, 62); }
+    | STRING_LIT                        { $$.node = NewConstExpression($1.token, 302); }
+    | NULL                              { $$.node = NewConstExpression($1.token, 81); }
     ;
 
 // ---- Calls ----

@@ -66,7 +66,7 @@
 //   constraints and table options after a default).
 %expect 224
 
-%type <node> expr simple_expr item_expr primary constant special_register in_operand case_expr
+%type <node> expr simple_expr item_expr primary constant constant_expr compound_constant special_register in_operand case_expr
 %type <node> case_when func_call special_call over_clause opt_window window_bound window_start
 %type <node> window_end select_item type_list_item opt_case_else
 %type <auxnode> quantifier
@@ -254,7 +254,7 @@ primary
     | first_part '.' '*'
         { $$.node = NewExpression(Expr_Attr, nullptr,
                                   db2sql::Attr(this, $1.token, $2.token, NewList($3.token, false)), nullptr); }
-    | constant                          { $$.node = NewExpression(Expr_Const, nullptr, $1.node, nullptr); }
+    | constant_expr                     { $$.node = $1.node; }
     | '(' expr ')'                      { $$.node = db2sql::Paren(this, $2.node, $1.token, $3.token); }
     | case_expr                         { $$ = $1; }
     | subquery                          { $$.node = NewExpression(Expr_subquery, nullptr, $1.node, nullptr); }
@@ -264,9 +264,8 @@ primary
     | func_call duration_label
         { $$.node = NewExpression(Expr_LabelDuration, nullptr, NewExpression(Expr_FuncCall, nullptr, $1.node, nullptr),
                                   NewConstExpression($2.token, 70)); }
-    | constant duration_label
-        { $$.node = NewExpression(Expr_LabelDuration, nullptr, NewExpression(Expr_Const, nullptr, $1.node, nullptr),
-                                  NewConstExpression($2.token, 70)); }
+    | constant_expr duration_label
+        { $$.node = NewExpression(Expr_LabelDuration, nullptr, $1.node, NewConstExpression($2.token, 70)); }
     | qualified_name duration_label
         { $$.node = NewExpression(Expr_LabelDuration, nullptr, NewExpression(Expr_Attr, nullptr, $1.attr, nullptr),
                                   NewConstExpression($2.token, 70)); }
@@ -441,12 +440,27 @@ dotted_alias
 
 // ---- Constants ----
 
+// A constant as an expression; a one-token constant's node is made when first
+// asked for.
+constant_expr
+    : INTEGER_LIT                       { $$.node = NewConstExpression($1.token, 71); }
+    | NUMBER_LIT                        { $$.node = NewConstExpression($1.token, 62); }
+    | STRING_LIT                        { $$.node = NewConstExpression($1.token, 302); }
+    | NULL                              { $$.node = NewConstExpression($1.token, 81); }
+    | compound_constant                 { $$.node = NewExpression(Expr_Const, nullptr, $1.node, nullptr); }
+    ;
+
 constant
     : INTEGER_LIT                       { $$.node = db2sql::Const(this, 71, $1.token, {$1.token}); }
     | NUMBER_LIT                        { $$.node = db2sql::Const(this, 62, $1.token, {$1.token}); }
     | STRING_LIT                        { $$.node = db2sql::Const(this, 302, $1.token, {$1.token}); }
     | NULL                              { $$.node = db2sql::Const(this, 81, $1.token, {$1.token}); }
-    | DATE STRING_LIT                   { $$.node = db2sql::Const(this, 162, $2.token, {$1.token, $2.token}); }
+    | compound_constant                 { $$ = $1; }
+    ;
+
+// Constants of more than one token.
+compound_constant
+    : DATE STRING_LIT                   { $$.node = db2sql::Const(this, 162, $2.token, {$1.token, $2.token}); }
     | special_register                  { $$ = $1; }
     | HOSTVAR INDICATOR HOSTVAR         { $$.node = db2sql::Const(this, 10, nullptr, {$1.token, $2.token, $3.token}); }
     | HOSTVAR HOSTVAR                   { $$.node = db2sql::Const(this, 10, nullptr, {$1.token, $2.token}); }

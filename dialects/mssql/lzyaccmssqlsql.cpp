@@ -294,7 +294,7 @@ TLz_Node* TLzParserMssqlSql::MethodCall(TLz_Node* Access, TLz_Node* Object, TSou
                                         TSourceToken* Close) {
   TLzObjectAccess* access = nullptr;
   if (auto* e = dynamic_cast<TLzCustomExpression*>(Access)) {
-    access = dynamic_cast<TLzObjectAccess*>(e->lexpr);
+    access = dynamic_cast<TLzObjectAccess*>(e->lexpr.Peek());
   }
   if (access == nullptr) {
     access = NewNode<TLzObjectAccess>();

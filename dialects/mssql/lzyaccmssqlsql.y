@@ -1119,7 +1119,7 @@ scalar_expr
 primary_expr
     : function_name             { $$.node = Expr(Expr_Attr, nullptr, $1.node, nullptr); }
     | identifier '.' '*'        { $$.node = Expr(Expr_Attr, nullptr, Attr($1.token, $2.token, List($3.token)), nullptr); }
-    | constant                  { $$.node = Expr(Expr_Const, nullptr, $1.node, nullptr); }
+    | constant                  { $$.node = $1.node; }
     | function_call             { $$.node = Expr(Expr_FuncCall, nullptr, $1.node, nullptr); }
     | '(' expr ')'              { $$.node = Paren($2.node, $1.token, $3.token); }
     | CURSOR subquery           { $$.node = ExprWithTokens(Expr_Cursor, $1.token, nullptr, $2.node, {$1.token}); }
@@ -1470,14 +1470,16 @@ opendatasource_call
           h->SetItem5($5.token); h->SetItem6($6.token); $$.node = h; }
     ;
 
+// A constant as an expression; a one-token constant's node is made when first
+// asked for.
 constant
-    : integer_literal           { $$.node = Const($1.token, 71); }
-    | number_literal            { $$.node = Const($1.token, 62); }
-    | string_literal            { $$.node = Const($1.token, 302); }
-    | NULL                      { $$.node = Const($1.token, 81); }
-    | DEFAULT                   { $$.node = Const($1.token, 81); }
-    | DEFERRABLE                { $$.node = Const($1.token, 81); }
-    | system_variable           { $$.node = Const($1.token, 86); }
+    : integer_literal           { $$.node = NewConstExpression($1.token, 71); }
+    | number_literal            { $$.node = NewConstExpression($1.token, 62); }
+    | string_literal            { $$.node = NewConstExpression($1.token, 302); }
+    | NULL                      { $$.node = NewConstExpression($1.token, 81); }
+    | DEFAULT                   { $$.node = NewConstExpression($1.token, 81); }
+    | DEFERRABLE                { $$.node = NewConstExpression($1.token, 81); }
+    | system_variable           { $$.node = NewConstExpression($1.token, 86); }
     ;
 
 column_name : identifier { $$ = $1; } ;

@@ -202,9 +202,9 @@ void _TMssql_declare_var::LinkComputed(TCustomSqlStatement* AStatement, TLz_Node
       AStatement->LinkColumnToTable(owner, name, VariableName, false);
     };
     if (x->oper == Expr_Attr) {
-      if (auto* a = dynamic_cast<TLz_Attr*>(x->lexpr)) link(a->GetNameToken(), a);
+      if (auto* a = dynamic_cast<TLz_Attr*>(x->lexpr.Peek())) link(a->GetNameToken(), a);
     } else if (x->oper == Expr_FuncCall) {
-      auto* call = dynamic_cast<TLz_FuncCall*>(x->lexpr);
+      auto* call = dynamic_cast<TLz_FuncCall*>(x->lexpr.Peek());
       if (call == nullptr) return true;
       if (auto* name = dynamic_cast<TLz_Attr*>(call->funcname)) name->Analyze(AStatement, this, 39);
       if (call->args != nullptr)

@@ -468,10 +468,10 @@ int32_t TMssqlIfElse::DoParseStatement(TCustomSqlStatement* Parent) {
       if (auto* e = dynamic_cast<TLzCustomExpression*>(n->UpdateCondition); e && trigger) {
         e->PreOrderTraverse([trigger](TLz_Node* Node, bool) {
           auto* x = dynamic_cast<TLzCustomExpression*>(Node);
-          auto* call = x != nullptr ? dynamic_cast<TLz_FuncCall*>(x->lexpr) : nullptr;
+          auto* call = x != nullptr ? dynamic_cast<TLz_FuncCall*>(x->lexpr.Peek()) : nullptr;
           if (call == nullptr || call->args == nullptr || call->args->Items.empty()) return true;
           auto* arg = dynamic_cast<TLzCustomExpression*>(AsNode(call->args->Items[0]));
-          auto* attr = arg != nullptr ? dynamic_cast<TLz_Attr*>(arg->lexpr) : nullptr;
+          auto* attr = arg != nullptr ? dynamic_cast<TLz_Attr*>(arg->lexpr.Peek()) : nullptr;
           if (TSourceToken* column = attr != nullptr ? attr->GetNameToken() : nullptr) {
             column->DBObjType = 6;
             column->ClauseKind = 44;

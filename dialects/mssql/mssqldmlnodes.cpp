@@ -166,7 +166,7 @@ void TMssqlOutputClause::BindColumns(TLz_List* Items, TCustomSqlStatement* State
     if (expr == nullptr) continue;
     expr->PreOrderTraverse([&](TLz_Node* Node, bool) {
       auto* e = dynamic_cast<TLzCustomExpression*>(Node);
-      auto* attr = e != nullptr && e->oper == Expr_Attr ? dynamic_cast<TLz_Attr*>(e->lexpr) : nullptr;
+      auto* attr = e != nullptr && e->oper == Expr_Attr ? dynamic_cast<TLz_Attr*>(e->lexpr.Peek()) : nullptr;
       if (attr == nullptr) return true;
       TSourceToken* name = attr->GetNameToken();
       if (name == nullptr || name->SourceCode == u"*") return true;

@@ -51,7 +51,7 @@ namespace mssqlnodes_cpp {
 TSourceToken* PlainNameToken(TLzVisitedAbs* Item) {
   auto* e = dynamic_cast<TLzCustomExpression*>(Item);
   if (e == nullptr || e->oper != Expr_Attr) return nullptr;
-  auto* name = dynamic_cast<TLz_Attr*>(e->lexpr);
+  auto* name = dynamic_cast<TLz_Attr*>(e->lexpr.Peek());
   return name != nullptr ? name->GetNameToken() : nullptr;
 }
 
@@ -82,7 +82,7 @@ int32_t _TMssqlTableHints::AnalyzeInStatement(TCustomSqlStatement* Statement) {
     auto* e = dynamic_cast<TLzCustomExpression*>(node);
     if (e == nullptr || e->oper != Expr_FuncCall) continue;
     if (WideLowerCaseText(node->GetAsText()).rfind(u"index", 0) != 0) continue;
-    auto* call = dynamic_cast<TLz_FuncCall*>(e->lexpr);
+    auto* call = dynamic_cast<TLz_FuncCall*>(e->lexpr.Peek());
     if (call == nullptr || call->args == nullptr) continue;
     for (TLzVisitedAbs* argument : call->args->Items)
       if (TSourceToken* name = mssqlnodes_cpp::PlainNameToken(argument))

@@ -123,7 +123,7 @@ namespace {
 bool IsRow(TLz_Node* Node) {
   auto* e = dynamic_cast<TLzCustomExpression*>(Node);
   if (e == nullptr || e->oper != Expr_Parenthesis) return false;
-  auto* inner = dynamic_cast<TLzCustomExpression*>(e->lexpr);
+  auto* inner = dynamic_cast<TLzCustomExpression*>(e->lexpr.Peek());
   return inner != nullptr && inner->oper == Expr_Comma;
 }
 

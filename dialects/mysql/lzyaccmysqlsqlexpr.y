@@ -232,7 +232,7 @@ b_expr
 primary
     : qualified_name                    { $$.node = NewExpression(Expr_Attr, nullptr, $1.attr, nullptr); }
     | VARIABLE                          { $$.node = NewAttrExpression($1.token); }
-    | literal                           { $$.node = NewExpression(Expr_Const, nullptr, $1.node, nullptr); }
+    | literal                           { $$.node = $1.node; }
     | func_call                         { $$.node = NewExpression(Expr_FuncCall, nullptr, $1.node, nullptr); }
     | '(' expr ')'                      { $$.node = Paren($2.node, $1.token, $3.token); }
     | '(' row_expr_list ')'             { $$.node = Paren($2.list, $1.token, $3.token); }
@@ -338,12 +338,15 @@ group_expr
 
 // ---- Literals ----
 
+// A constant as an expression; a one-token constant's node is made when first
+// asked for.
 literal
-    : INTEGER_LIT                       { $$.node = Const(71, $1.token, {$1.token}); }
-    | DECIMAL_LIT                       { $$.node = Const(62, $1.token, {$1.token}); }
-    | STRING_LIT                        { $$.node = Const(302, $1.token, {$1.token}); }
-    | NULL                              { $$.node = Const(81, $1.token, {$1.token}); }
-    | INTERVAL expr interval_unit       { $$.node = IntervalConst($1.token, $2.node, $3.token); }
+    : INTEGER_LIT                       { $$.node = NewConstExpression($1.token, 71); }
+    | DECIMAL_LIT                       { $$.node = NewConstExpression($1.token, 62); }
+    | STRING_LIT                        { $$.node = NewConstExpression($1.token, 302); }
+    | NULL                              { $$.node = NewConstExpression($1.token, 81); }
+    | INTERVAL expr interval_unit
+        { $$.node = NewExpression(Expr_Const, nullptr, IntervalConst($1.token, $2.node, $3.token), nullptr); }
     ;
 
 interval_unit

@@ -318,7 +318,7 @@ primary_expr
 name_or_array_access
     : qualified_name                    { $$.node = NewExpression(Expr_Attr, nullptr, $1.attr, nullptr); }
     | TYPE                              { $$.node = NewAttrExpression($1.token); }
-    | constant                          { $$.node = NewExpression(Expr_Const, nullptr, $1.node, nullptr); }
+    | constant                          { $$.node = $1.node; }
     | func_name '(' expr_list ')' '(' expr ')'
         { $$.node = plsqlbuild::ArrayAccess(this, $1.attr, $2.token, $3.list, $4.token, $5.token, $6.node, $7.token,
                                             nullptr, nullptr); }

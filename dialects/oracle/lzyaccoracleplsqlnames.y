@@ -55,14 +55,19 @@ opt_create_or_replace
     ;
 
 // ---- Constants ----
+// A constant as an expression; a one-token constant's node is made when first
+// asked for.
 constant
-    : integer_literal                   { $$.node = oracleexpr::Const(this, 71, $1.token, {$1.token}); }
-    | decimal_literal                   { $$.node = oracleexpr::Const(this, 62, $1.token, {$1.token}); }
-    | string_literal                    { $$.node = oracleexpr::Const(this, 302, $1.token, {$1.token}); }
-    | NULL                              { $$.node = oracleexpr::Const(this, 81, $1.token, {$1.token}); }
-    | DATE string_literal               { $$.node = oracleexpr::Const(this, 162, $2.token, {$1.token, $2.token}); }
-    | BIND INDICATOR BIND               { $$.node = oracleexpr::Const(this, 10, nullptr, {$1.token, $2.token, $3.token}); }
-    | BIND BIND                         { $$.node = oracleexpr::Const(this, 10, nullptr, {$1.token, $2.token}); }
+    : integer_literal                   { $$.node = NewConstExpression($1.token, 71); }
+    | decimal_literal                   { $$.node = NewConstExpression($1.token, 62); }
+    | string_literal                    { $$.node = NewConstExpression($1.token, 302); }
+    | NULL                              { $$.node = NewConstExpression($1.token, 81); }
+    | DATE string_literal
+        { $$.node = NewExpression(Expr_Const, nullptr, oracleexpr::Const(this, 162, $2.token, {$1.token, $2.token}), nullptr); }
+    | BIND INDICATOR BIND
+        { $$.node = NewExpression(Expr_Const, nullptr, oracleexpr::Const(this, 10, nullptr, {$1.token, $2.token, $3.token}), nullptr); }
+    | BIND BIND
+        { $$.node = NewExpression(Expr_Const, nullptr, oracleexpr::Const(this, 10, nullptr, {$1.token, $2.token}), nullptr); }
     ;
 
 integer_literal : INTEGER_LIT { $$ = $1; } ;

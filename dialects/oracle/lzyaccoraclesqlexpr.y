@@ -281,7 +281,7 @@ primary_expr
     | identifier '.' '*'
         { $$.node = NewExpression(Expr_Attr, nullptr, oracleexpr::Attr(this, $1.token, $2.token, List($3.token)),
                                   nullptr); }
-    | constant                          { $$.node = NewExpression(Expr_Const, nullptr, $1.node, nullptr); }
+    | constant_expr                     { $$.node = $1.node; }
     | func_call                         { $$.node = NewExpression(Expr_FuncCall, nullptr, $1.node, nullptr); }
     | '(' expr ')'                      { $$.node = Paren($2.node, $1.token, $3.token); }
     | CURSOR select_with_parens         { $$.node = NewExpression(Expr_Cursor, $1.token, nullptr, $2.node); }

@@ -55,7 +55,7 @@
 %type <token> interval_literal_value integer_literal string_literal number_literal
 %type <attr> column_ref
 %type <list> dotted_name select_list const_list
-%type <node> select_target target_alias constant const_item
+%type <node> select_target target_alias constant const_item constant_expr compound_constant
 %type <auxnode> opt_interval_precision opt_second_precision opt_to_year_or_month opt_to_day_second
 %%
 // ---- Identifiers ----
@@ -156,12 +156,27 @@ target_alias
 
 // ---- Constants ----
 
+// A constant as an expression; a one-token constant's node is made when first
+// asked for.
+constant_expr
+    : integer_literal                   { $$.node = NewConstExpression($1.token, 71); }
+    | number_literal                    { $$.node = NewConstExpression($1.token, 62); }
+    | string_literal                    { $$.node = NewConstExpression($1.token, 302); }
+    | NULL                              { $$.node = NewConstExpression($1.token, 81); }
+    | compound_constant                 { $$.node = NewExpression(Expr_Const, nullptr, $1.node, nullptr); }
+    ;
+
 constant
     : integer_literal                   { $$.node = oracleexpr::Const(this, 71, $1.token, {$1.token}); }
     | number_literal                    { $$.node = oracleexpr::Const(this, 62, $1.token, {$1.token}); }
     | string_literal                    { $$.node = oracleexpr::Const(this, 302, $1.token, {$1.token}); }
     | NULL                              { $$.node = oracleexpr::Const(this, 81, $1.token, {$1.token}); }
-    | DATE string_literal               { $$.node = oracleexpr::Const(this, 162, $2.token, {$1.token, $2.token}); }
+    | compound_constant                 { $$ = $1; }
+    ;
+
+// Constants of more than one token.
+compound_constant
+    : DATE string_literal               { $$.node = oracleexpr::Const(this, 162, $2.token, {$1.token, $2.token}); }
     | TIMESTAMP string_literal          { $$.node = oracleexpr::Const(this, 363, $2.token, {$1.token, $2.token}); }
     | INTERVAL interval_literal_value YEAR opt_interval_precision opt_to_year_or_month
         { $$.node = oracleexpr::Interval(this, 163, $1.token, $2.token, $3.token, $4.auxnode, $5.auxnode); }

@@ -57,12 +57,12 @@ WideString CallText(TLz_Node* Call, TFmtOptPP& Parent) {
 WideString CommaChainText(TLzCustomExpression* E) {
   WideString text = Pretty(E->lexpr) + PrettyToken(E->opname);
   int commas = 1;
-  auto* link = dynamic_cast<TLzCustomExpression*>(E->rexpr);
+  auto* link = dynamic_cast<TLzCustomExpression*>(E->rexpr.Peek());
   if (link == nullptr) return text + Pretty(E->rexpr);
   while (link != nullptr && link->oper == Expr_Comma) {
     text += Pretty(link->lexpr) + PrettyToken(link->opname);
     if (++commas % 4 == 0) text += CRLF;
-    auto* next = dynamic_cast<TLzCustomExpression*>(link->rexpr);
+    auto* next = dynamic_cast<TLzCustomExpression*>(link->rexpr.Peek());
     if (next == nullptr) return text + Pretty(link->rexpr);
     link = next;
   }
@@ -71,7 +71,7 @@ WideString CommaChainText(TLzCustomExpression* E) {
 
 WideString DottedChainText(TLzCustomExpression* E) {
   WideString text;
-  if (auto* list = dynamic_cast<TLz_List*>(E->lexpr)) {
+  if (auto* list = dynamic_cast<TLz_List*>(E->lexpr.Peek())) {
     for (size_t i = 0; i < list->Items.size(); ++i) {
       if (i == 0) {
         text = Pretty(list->Items[i]);
@@ -215,7 +215,7 @@ TLzCustomExpressionPP* OperatorFormPrinter(TLz_Node* Node) {
 WideString OperatorFormText(TLzCustomExpression* E, TFmtOptPP& Printer) {
   std::vector<std::pair<TLzCustomExpression*, TFmtOptPP*>> spine{{E, &Printer}};
   while (TLzCustomExpressionPP* next = OperatorFormPrinter(spine.back().first->lexpr))
-    spine.emplace_back(static_cast<TLzCustomExpression*>(spine.back().first->lexpr), next);
+    spine.emplace_back(static_cast<TLzCustomExpression*>(spine.back().first->lexpr.Get()), next);
   auto [bottom, bottomPrinter] = spine.back();
   WideString text;
   if (TLz_Node* left = bottom->lexpr)
@@ -235,7 +235,7 @@ WideString ParenthesisText(TLzCustomExpression* E) {
 }
 
 WideString IsOfTypeListText(TLzCustomExpression* E) {
-  auto* holder = dynamic_cast<TLz_DummyNode*>(E->lexpr);
+  auto* holder = dynamic_cast<TLz_DummyNode*>(E->lexpr.Peek());
   if (holder == nullptr) return WideString();
   WideString text = u" " + Pretty(holder->Item1);
   if (holder->List1 != nullptr) {

@@ -98,7 +98,7 @@ void TUpdateSqlStatement::BuildSetList(TLz_UpdateStmt* Node) {
     field->FieldType = 2;
     field->FieldExpr = expr;
     if (expr->oper == Expr_FuncCall) {
-      auto* call = dynamic_cast<TLz_FuncCall*>(expr->lexpr);
+      auto* call = dynamic_cast<TLz_FuncCall*>(expr->lexpr.Peek());
       TLz_Attr* name = call != nullptr ? call->funcname : nullptr;
       if (name != nullptr) name->isfuncname = 0;
       if (name != nullptr && SameWideText(name->GetLastName(), u"write")) {

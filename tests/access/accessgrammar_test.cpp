@@ -110,7 +110,7 @@ TEST(AccessGrammar, DistinctAndTop) {
     EXPECT_EQ(Text(top->TopToken), "TOP");
     ASSERT_NE(Expr(top->TopExpr), nullptr);
     EXPECT_EQ(Expr(top->TopExpr)->oper, Expr_Const);
-    EXPECT_EQ(static_cast<TLz_Const*>(Expr(top->TopExpr)->lexpr)->ConstKind, 71);
+    EXPECT_EQ(static_cast<TLz_Const*>(Expr(top->TopExpr)->lexpr.Get())->ConstKind, 71);
     EXPECT_EQ(U8(top->TopExpr->GetAsText()), c.Top);
     EXPECT_EQ(Text(top->PercentToken), c.Percent);
     EXPECT_EQ(top->WithToken, nullptr);
@@ -425,7 +425,7 @@ TEST(AccessGrammar, QualifiedNames) {
     auto* e = Expr(static_cast<TLz_ResTarget*>(s->TargetList->GetItems(0))->ValueExpr);
     ASSERT_NE(e, nullptr);
     EXPECT_EQ(e->oper, Expr_Attr);
-    auto* a = dynamic_cast<TLz_Attr*>(e->lexpr);
+    auto* a = dynamic_cast<TLz_Attr*>(e->lexpr.Get());
     ASSERT_NE(a, nullptr);
     EXPECT_EQ(Text(a->relname), c.First);
     EXPECT_EQ(Text(a->NameSeparator), c.Separator);
@@ -513,7 +513,7 @@ TEST(AccessGrammar, ConstantsCallsAndCase) {
     auto* e = Expr(static_cast<TLz_ResTarget*>(RootAs<TLz_SelectStmt>(*run)->TargetList->GetItems(0))->ValueExpr);
     ASSERT_NE(e, nullptr);
     EXPECT_EQ(e->oper, Expr_Const);
-    auto* k = dynamic_cast<TLz_Const*>(e->lexpr);
+    auto* k = dynamic_cast<TLz_Const*>(e->lexpr.Get());
     ASSERT_NE(k, nullptr);
     EXPECT_EQ(k->ConstKind, c.Kind);
     EXPECT_EQ(OwnTokens(k), c.Item);
@@ -538,7 +538,7 @@ TEST(AccessGrammar, ConstantsCallsAndCase) {
     auto* e = Expr(static_cast<TLz_ResTarget*>(RootAs<TLz_SelectStmt>(*run)->TargetList->GetItems(0))->ValueExpr);
     ASSERT_NE(e, nullptr);
     EXPECT_EQ(e->oper, Expr_FuncCall);
-    auto* f = dynamic_cast<TLz_FuncCall*>(e->lexpr);
+    auto* f = dynamic_cast<TLz_FuncCall*>(e->lexpr.Get());
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(U8(f->funcname->GetAsText()), c.Name);
     EXPECT_EQ(f->args != nullptr ? f->args->GetCount() : -1, c.Args);

@@ -132,7 +132,7 @@ TEST(Db2SqlNames, QualifiedNamesAndKeywordsAsNames) {
     ASSERT_TRUE(run->Clean()) << r.Column << " " << run->FirstError();
     TLzCustomExpression* e = TargetExpr(*run);
     ASSERT_NE(e, nullptr) << r.Column;
-    auto* a = dynamic_cast<TLz_Attr*>(e->lexpr);
+    auto* a = dynamic_cast<TLz_Attr*>(e->lexpr.Get());
     ASSERT_NE(a, nullptr) << r.Column;
     EXPECT_EQ(Text(a->relname), r.Relname) << r.Column;
     EXPECT_EQ(ListText(a->attrs), r.Attrs) << r.Column;
@@ -140,7 +140,7 @@ TEST(Db2SqlNames, QualifiedNamesAndKeywordsAsNames) {
   }
   // The third part carries the second separator; the second part none.
   auto run = Parse("SELECT a.b.c FROM t");
-  auto* a = dynamic_cast<TLz_Attr*>(TargetExpr(*run)->lexpr);
+  auto* a = dynamic_cast<TLz_Attr*>(TargetExpr(*run)->lexpr.Get());
   ASSERT_NE(a, nullptr);
   EXPECT_EQ(AsSourceToken(a->attrs->Items[0])->Layout().SeparatorToken, nullptr);
   EXPECT_EQ(Text(AsSourceToken(a->attrs->Items[1])->Layout().SeparatorToken), ".");
@@ -226,7 +226,7 @@ TEST(Db2SqlExpr, CallsAndSpecialFunctions) {
     ASSERT_TRUE(run->Clean()) << r.Item << " " << run->FirstError();
     TLzCustomExpression* e = TargetExpr(*run);
     ASSERT_NE(e, nullptr) << r.Item;
-    auto* f = dynamic_cast<TLz_FuncCall*>(e->lexpr);
+    auto* f = dynamic_cast<TLz_FuncCall*>(e->lexpr.Get());
     ASSERT_NE(f, nullptr) << r.Item;
     EXPECT_EQ(f->FuncType, r.FuncType) << r.Item;
     EXPECT_EQ(f->agg_star, r.Star) << r.Item;
@@ -256,7 +256,7 @@ TEST(Db2SqlExpr, ConstantKinds) {
     ASSERT_TRUE(run->Clean()) << r.Item << " " << run->FirstError();
     TLzCustomExpression* e = TargetExpr(*run);
     ASSERT_NE(e, nullptr) << r.Item;
-    auto* c = dynamic_cast<TLz_Const*>(e->lexpr);
+    auto* c = dynamic_cast<TLz_Const*>(e->lexpr.Get());
     ASSERT_NE(c, nullptr) << r.Item;
     EXPECT_EQ(c->ConstKind, r.Kind) << r.Item;
     EXPECT_EQ(Text(c->ConstToken), r.Value) << r.Item;

@@ -159,7 +159,7 @@ TEST(DmlGrammar, DeleteAndUpdateNodes) {
     auto* e = dynamic_cast<TLzCustomExpression*>(AsNode(n->SetList->Items[0]));
     ASSERT_NE(e, nullptr);
     EXPECT_EQ(e->oper, Expr_Comparison);
-    auto* right = dynamic_cast<TLzCustomExpression*>(e->rexpr);
+    auto* right = dynamic_cast<TLzCustomExpression*>(e->rexpr.Get());
     ASSERT_NE(right, nullptr);
     EXPECT_EQ(right->oper, Expr_subquery);
   }

@@ -242,7 +242,7 @@ TEST(MssqlGrammar, SelectCoreClauses) {
        }, "1"},
       {"SELECT TOP 10 a FROM t", [](TLz_SelectStmt* s) {
          auto* top = static_cast<TLzTopClause*>(s->Rare().TopClause);
-         auto* c = static_cast<TLz_Const*>(static_cast<TLzCustomExpression*>(top->TopExpr)->lexpr);
+         auto* c = static_cast<TLz_Const*>(static_cast<TLzCustomExpression*>(top->TopExpr)->lexpr.Get());
          return Text(c) + " " + std::to_string(c->ConstKind);
        }, "10 71"},
       {"SELECT TOP (@v) PERCENT WITH TIES a FROM t", [](TLz_SelectStmt* s) {
@@ -495,7 +495,7 @@ TEST(MssqlGrammar, TypeNames) {
     auto run = Parse(std::string("SELECT CAST(x AS ") + row.Type + ")");
     ASSERT_TRUE(run->Clean()) << row.Type << " " << run->FirstError();
     auto* target = static_cast<TLz_ResTarget*>(Select(*run)->TargetList->Items[0]);
-    auto* call = static_cast<TLz_FuncCall*>(static_cast<TLzCustomExpression*>(target->ValueExpr)->lexpr);
+    auto* call = static_cast<TLz_FuncCall*>(static_cast<TLzCustomExpression*>(target->ValueExpr)->lexpr.Get());
     TLz_TypeName* t = call->Rare().functypename;
     ASSERT_NE(t, nullptr) << row.Type;
     EXPECT_EQ(t->ft, row.Ft) << row.Type;
@@ -531,7 +531,7 @@ TEST(MssqlGrammar, NamesAndConstants) {
     auto run = Parse(std::string("SELECT ") + row.Operand);
     ASSERT_TRUE(run->Clean()) << row.Operand << " " << run->FirstError();
     auto* target = static_cast<TLz_ResTarget*>(Select(*run)->TargetList->Items[0]);
-    auto* a = dynamic_cast<TLz_Attr*>(static_cast<TLzCustomExpression*>(target->ValueExpr)->lexpr);
+    auto* a = dynamic_cast<TLz_Attr*>(static_cast<TLzCustomExpression*>(target->ValueExpr)->lexpr.Get());
     ASSERT_NE(a, nullptr) << row.Operand;
     std::string dots = Text(a->NameSeparator) == "-" ? "" : Text(a->NameSeparator);
     for (TSourceToken* d : {a->Rare().Dot1, a->Rare().Dot2, a->Rare().Dot3})
@@ -556,7 +556,7 @@ TEST(MssqlGrammar, NamesAndConstants) {
     auto run = Parse(std::string("SELECT ") + row.Operand);
     ASSERT_TRUE(run->Clean()) << row.Operand;
     auto* target = static_cast<TLz_ResTarget*>(Select(*run)->TargetList->Items[0]);
-    auto* c = dynamic_cast<TLz_Const*>(static_cast<TLzCustomExpression*>(target->ValueExpr)->lexpr);
+    auto* c = dynamic_cast<TLz_Const*>(static_cast<TLzCustomExpression*>(target->ValueExpr)->lexpr.Get());
     ASSERT_NE(c, nullptr) << row.Operand;
     EXPECT_EQ(c->ConstKind, row.Kind) << row.Operand;
   }
@@ -625,7 +625,7 @@ TEST(MssqlGrammar, Calls) {
     auto run = Parse(std::string("SELECT ") + row.Call);
     ASSERT_TRUE(run->Clean()) << row.Call << " " << run->FirstError();
     auto* target = static_cast<TLz_ResTarget*>(Select(*run)->TargetList->Items[0]);
-    auto* f = dynamic_cast<TLz_FuncCall*>(static_cast<TLzCustomExpression*>(target->ValueExpr)->lexpr);
+    auto* f = dynamic_cast<TLz_FuncCall*>(static_cast<TLzCustomExpression*>(target->ValueExpr)->lexpr.Get());
     ASSERT_NE(f, nullptr) << row.Call;
     EXPECT_EQ(row.Probe(f), row.Expected) << row.Call;
   }
@@ -638,7 +638,7 @@ TEST(MssqlGrammar, MethodChainsAndCase) {
   auto* target = static_cast<TLz_ResTarget*>(Select(*run)->TargetList->Items[0]);
   auto* e = static_cast<TLzCustomExpression*>(target->ValueExpr);
   ASSERT_EQ(e->oper, Expr_ObjectAccess);
-  auto* access = static_cast<TLzObjectAccess*>(e->lexpr);
+  auto* access = static_cast<TLzObjectAccess*>(e->lexpr.Get());
   ASSERT_EQ(access->Methods->GetCount(), 2);
   auto* d = static_cast<TLz_FuncCall*>(access->Methods->Items[0]);
   EXPECT_EQ(Text(d->SeparatorToken), ".");

@@ -334,7 +334,7 @@ TEST(MysqlExpr, OperatorsBindByLevel) {
     auto* e = dynamic_cast<TLzCustomExpression*>(t->ValueExpr);
     ASSERT_NE(e, nullptr);
     EXPECT_EQ(e->oper, c.Root);
-    auto* r = dynamic_cast<TLzCustomExpression*>(e->rexpr);
+    auto* r = dynamic_cast<TLzCustomExpression*>(e->rexpr.Get());
     EXPECT_EQ(r != nullptr ? int(r->oper) : -1, c.Right);
   }
 }
@@ -374,7 +374,7 @@ TEST(MysqlExpr, ComparisonsWithAnySomeAll) {
     EXPECT_EQ(Text(e->opname), c.Operator);
     EXPECT_EQ(e->Rare().groupcompareType, c.Kind);
     EXPECT_EQ(Text(e->Rare().GroupCompareToken), c.Word);
-    auto* r = dynamic_cast<TLzCustomExpression*>(e->rexpr);
+    auto* r = dynamic_cast<TLzCustomExpression*>(e->rexpr.Get());
     ASSERT_NE(r, nullptr);
     EXPECT_EQ(r->oper, c.Right);
     EXPECT_EQ(r->lexpr != nullptr ? WideToUtf8(r->lexpr->ClassName()) : "-", c.RightLeft);
@@ -518,14 +518,14 @@ TEST(MysqlExpr, IntervalLiteralAndCall) {
   ASSERT_NE(e, nullptr);
   EXPECT_EQ(e->oper, Expr_FuncCall);
   EXPECT_EQ(e->opname, nullptr);
-  auto* call = dynamic_cast<TLz_FuncCall*>(e->lexpr);
+  auto* call = dynamic_cast<TLz_FuncCall*>(e->lexpr.Get());
   ASSERT_NE(call, nullptr);
   EXPECT_EQ(WideToUtf8(call->GetFunctionName()), "INTERVAL");
   ASSERT_NE(call->args, nullptr);
   EXPECT_EQ(call->args->GetCount(), 3);
   EXPECT_EQ(call->agg_star + call->agg_distinct + call->agg_all, 0);
   EXPECT_EQ(Text(call->LeftParen) + Text(call->RightParen), "()");
-  auto* literal = dynamic_cast<TLz_Const*>(grammartest::trees::TargetExpr(*run, 1)->lexpr);
+  auto* literal = dynamic_cast<TLz_Const*>(grammartest::trees::TargetExpr(*run, 1)->lexpr.Get());
   ASSERT_NE(literal, nullptr);
   EXPECT_EQ(literal->ConstKind, 356);
   grammartest::Verified({DbVMysql}, "SELECT INTERVAL(a, 1, 2), d + INTERVAL (1 + 2) DAY FROM t;");
@@ -564,7 +564,7 @@ TEST(MysqlExpr, PrimaryForms) {
   EXPECT_EQ(Text(e->opname), "y");
   EXPECT_EQ(Text(e->opname->Layout().SeparatorToken), ".");
   auto variable = Parse("SELECT @v.field FROM t");
-  auto* attr = dynamic_cast<TLz_Attr*>(grammartest::trees::TargetExpr(*variable)->lexpr);
+  auto* attr = dynamic_cast<TLz_Attr*>(grammartest::trees::TargetExpr(*variable)->lexpr.Get());
   ASSERT_NE(attr, nullptr);
   EXPECT_EQ(Text(attr->relname), "@v");
   EXPECT_EQ(Text(attr->NameSeparator), ".");
@@ -604,7 +604,7 @@ TEST(MysqlExpr, CallsAndLiterals) {
   ASSERT_NE(s, nullptr);
   auto call = [&](size_t i) {
     auto* e = static_cast<TLzCustomExpression*>(static_cast<TLz_ResTarget*>(s->TargetList->Items[i])->ValueExpr);
-    return dynamic_cast<TLz_FuncCall*>(e->lexpr);
+    return dynamic_cast<TLz_FuncCall*>(e->lexpr.Get());
   };
   ASSERT_NE(call(0), nullptr);
   EXPECT_EQ(call(0)->agg_distinct, 1);
@@ -617,7 +617,7 @@ TEST(MysqlExpr, CallsAndLiterals) {
   const int kinds[] = {71, 62, 302, 81};
   for (size_t i = 0; i < 4; ++i) {
     auto* e = static_cast<TLzCustomExpression*>(static_cast<TLz_ResTarget*>(s->TargetList->Items[3 + i])->ValueExpr);
-    auto* k = dynamic_cast<TLz_Const*>(e->lexpr);
+    auto* k = dynamic_cast<TLz_Const*>(e->lexpr.Get());
     ASSERT_NE(k, nullptr) << i;
     EXPECT_EQ(k->ConstKind, kinds[i]) << i;
   }
@@ -665,7 +665,7 @@ TEST(MysqlExpr, SpecialCalls) {
     TLz_SelectStmt* s = Query(*run);
     if (s == nullptr) continue;
     auto* e = static_cast<TLzCustomExpression*>(static_cast<TLz_ResTarget*>(s->TargetList->Items[0])->ValueExpr);
-    auto* f = dynamic_cast<TLz_FuncCall*>(e->lexpr);
+    auto* f = dynamic_cast<TLz_FuncCall*>(e->lexpr.Get());
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->FuncType, c.FuncType);
     EXPECT_EQ(f->Rare().trimtype, c.TrimType);
@@ -686,7 +686,7 @@ TEST(MysqlExpr, SpecialCalls) {
   TLz_SelectStmt* s = Query(*cast);
   ASSERT_NE(s, nullptr);
   auto* e = static_cast<TLzCustomExpression*>(static_cast<TLz_ResTarget*>(s->TargetList->Items[0])->ValueExpr);
-  auto* arg = dynamic_cast<TLz_CastArg*>(AsNode(static_cast<TLz_FuncCall*>(e->lexpr)->args->Items[0]));
+  auto* arg = dynamic_cast<TLz_CastArg*>(AsNode(static_cast<TLz_FuncCall*>(e->lexpr.Get())->args->Items[0]));
   ASSERT_NE(arg, nullptr);
   auto* type = dynamic_cast<_TMySQLCastTypename*>(arg->TargetType);
   ASSERT_NE(type, nullptr);

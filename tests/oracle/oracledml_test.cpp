@@ -385,10 +385,10 @@ TEST(OracleDmlGrammar, UpdateAndDelete) {
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(first->oper, Expr_Assign);
     EXPECT_EQ(second->oper, Expr_Comparison);
-    auto* left = dynamic_cast<TLzCustomExpression*>(second->lexpr);
+    auto* left = dynamic_cast<TLzCustomExpression*>(second->lexpr.Get());
     ASSERT_NE(left, nullptr);
     EXPECT_EQ(left->oper, Expr_Parenthesis);
-    auto* right = dynamic_cast<TLzCustomExpression*>(second->rexpr);
+    auto* right = dynamic_cast<TLzCustomExpression*>(second->rexpr.Get());
     ASSERT_NE(right, nullptr);
     EXPECT_EQ(right->oper, Expr_subquery);
     EXPECT_NE(n->WhereCond, nullptr);

@@ -64,7 +64,7 @@ TLzCustomExpression* TargetExpr(const TGrammarRun& Run, size_t Index = 0) {
 template <class C>
 C* TargetLeaf(const TGrammarRun& Run) {
   TLzCustomExpression* e = TargetExpr(Run);
-  return e != nullptr ? dynamic_cast<C*>(e->lexpr) : nullptr;
+  return e != nullptr ? dynamic_cast<C*>(e->lexpr.Get()) : nullptr;
 }
 
 // ---------------------------------------------------------------- expressions
@@ -192,10 +192,10 @@ TEST(OracleExpr, IsOfTypeKeepsItsWordsAndOnly) {
     std::string words;
     for (int i = 0; i < e->OwnTokenCount(); ++i) words += (i ? " " : "") + Text(e->OwnToken(i));
     EXPECT_EQ(words, row.Words);
-    auto* list = dynamic_cast<TLzCustomExpression*>(e->rexpr);
+    auto* list = dynamic_cast<TLzCustomExpression*>(e->rexpr.Get());
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->oper, Expr_isoftype_list);
-    auto* holder = dynamic_cast<TLz_DummyNode*>(list->lexpr);
+    auto* holder = dynamic_cast<TLz_DummyNode*>(list->lexpr.Get());
     ASSERT_NE(holder, nullptr);
     EXPECT_EQ(Text(holder->Item1), "(");
     EXPECT_EQ(Text(holder->Item2()), ")");
@@ -324,7 +324,7 @@ TEST(OracleExpr, ColumnNames) {
     SCOPED_TRACE(row.Name);
     auto run = Parse(std::string("SELECT a FROM t WHERE ") + row.Name + " IS NULL");
     ASSERT_TRUE(run->Clean()) << run->FirstError();
-    auto* attr = dynamic_cast<TLz_Attr*>(dynamic_cast<TLzCustomExpression*>(Where(*run)->lexpr)->lexpr);
+    auto* attr = dynamic_cast<TLz_Attr*>(dynamic_cast<TLzCustomExpression*>(Where(*run)->lexpr.Get())->lexpr.Get());
     ASSERT_NE(attr, nullptr);
     EXPECT_EQ(Text(attr->relname), row.Relname);
     std::string parts;
@@ -657,7 +657,7 @@ TEST(OracleExpr, SpecialCalls) {
   }
   auto run = Parse("SELECT EXTRACT(YEAR FROM d) FROM t");
   auto* from = dynamic_cast<TLzCustomExpression*>(AsNode(TargetLeaf<TLz_FuncCall>(*run)->args->Items[0]));
-  auto* field = dynamic_cast<TLz_Const*>(dynamic_cast<TLzCustomExpression*>(from->lexpr)->lexpr);
+  auto* field = dynamic_cast<TLz_Const*>(dynamic_cast<TLzCustomExpression*>(from->lexpr.Get())->lexpr.Get());
   ASSERT_NE(field, nullptr);
   EXPECT_EQ(field->ConstKind, 70);
 

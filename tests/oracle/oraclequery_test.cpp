@@ -367,20 +367,20 @@ TEST(OracleQuery, RollupCubeAndGroupingSets) {
     EXPECT_EQ(e->oper, items[i].Kind);
     EXPECT_EQ(Text(e->opname), items[i].Operator);
     EXPECT_EQ(Text(e->Rare().SecondOpToken), items[i].Second);
-    auto* paren = dynamic_cast<TLzCustomExpression*>(e->lexpr);
+    auto* paren = dynamic_cast<TLzCustomExpression*>(e->lexpr.Get());
     ASSERT_NE(paren, nullptr);
     EXPECT_EQ(paren->oper, Expr_Parenthesis);
     EXPECT_EQ(Text(paren->Rare().LeftParenToken), "(");
     EXPECT_EQ(Text(paren->Rare().RightParenToken), ")");
     // The list of sets, as a comma chain when it has more than one.
-    auto* sets = dynamic_cast<TLzCustomExpression*>(paren->lexpr);
+    auto* sets = dynamic_cast<TLzCustomExpression*>(paren->lexpr.Get());
     ASSERT_NE(sets, nullptr);
     EXPECT_EQ(sets->oper == Expr_Comma, i != 1);
   }
   // "()" is an empty parenthesis expression.
-  auto* sets = dynamic_cast<TLzCustomExpression*>(dynamic_cast<TLzCustomExpression*>(expr(2)->lexpr)->lexpr);
+  auto* sets = dynamic_cast<TLzCustomExpression*>(dynamic_cast<TLzCustomExpression*>(expr(2)->lexpr.Get())->lexpr.Get());
   ASSERT_NE(sets, nullptr);
-  auto* empty = dynamic_cast<TLzCustomExpression*>(sets->rexpr);
+  auto* empty = dynamic_cast<TLzCustomExpression*>(sets->rexpr.Get());
   ASSERT_NE(empty, nullptr);
   EXPECT_EQ(empty->oper, Expr_Parenthesis);
   EXPECT_EQ(empty->lexpr, nullptr);

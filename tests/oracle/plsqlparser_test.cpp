@@ -316,9 +316,9 @@ TEST(PlsqlParser, BracketedQueriesGetTheirBrackets) {
   auto* in = dynamic_cast<TLzCustomExpression*>(ifs->Condition);
   ASSERT_NE(in, nullptr);
   EXPECT_EQ(in->oper, Expr_In);
-  auto* sub = dynamic_cast<TLzCustomExpression*>(in->rexpr);
+  auto* sub = dynamic_cast<TLzCustomExpression*>(in->rexpr.Get());
   ASSERT_NE(sub, nullptr);
-  EXPECT_EQ(Tokens(static_cast<TCustomSqlStatement*>(sub->lexpr)->SourceTokenList), "(SELECT a FROM t)");
+  EXPECT_EQ(Tokens(static_cast<TCustomSqlStatement*>(sub->lexpr.Get())->SourceTokenList), "(SELECT a FROM t)");
 }
 
 // The statement expression: kinds, operators and grouping of the operator
@@ -371,7 +371,7 @@ TEST(PlsqlParser, OperatorLevelsGroupTheOperands) {
   auto run = ParseUnit("BEGIN x := a + b * c; END;");
   TLzCustomExpression* plus = AssignedValue(*run);
   ASSERT_NE(plus, nullptr);
-  auto* times = dynamic_cast<TLzCustomExpression*>(plus->rexpr);
+  auto* times = dynamic_cast<TLzCustomExpression*>(plus->rexpr.Get());
   ASSERT_NE(times, nullptr);
   EXPECT_EQ(Text(times->opname), "*");
 
@@ -379,12 +379,12 @@ TEST(PlsqlParser, OperatorLevelsGroupTheOperands) {
   TLzCustomExpression* top = AssignedValue(*run);
   ASSERT_NE(top, nullptr);
   EXPECT_EQ(Text(top->opname), "+");
-  EXPECT_EQ(static_cast<TLzCustomExpression*>(top->lexpr)->oper, Expr_ConcatenationOP);
+  EXPECT_EQ(static_cast<TLzCustomExpression*>(top->lexpr.Get())->oper, Expr_ConcatenationOP);
 
   run = ParseUnit("BEGIN x := PRIOR a = b; END;");
   top = AssignedValue(*run);
   ASSERT_NE(top, nullptr);
-  EXPECT_EQ(static_cast<TLzCustomExpression*>(top->rexpr)->oper, Expr_Comparison);
+  EXPECT_EQ(static_cast<TLzCustomExpression*>(top->rexpr.Get())->oper, Expr_Comparison);
 }
 
 // Syntax the grammar rejects, as the PL/SQL forms define it.

@@ -146,7 +146,7 @@ TEST(ExpressionWalks, PreAndPostOrder) {
   // Marks of an interrupted walk are cleared.
   EXPECT_EQ(AsNode(e->rexpr)->NodeMark, 0);
   // A node whose descend flag is off is reported but not entered.
-  static_cast<TLzCustomExpression*>(e->rexpr)->DescendFlag = false;
+  static_cast<TLzCustomExpression*>(e->rexpr.Get())->DescendFlag = false;
   EXPECT_EQ(Trace(e, false), "a + b * c a! b * c");
   // A leaf expression is reported alone.
   EXPECT_EQ(Trace(t.Name(u"x"), true), "x!");
@@ -381,11 +381,11 @@ TEST(ExpressionBuilders, TokenListBecomesACommaChain) {
   EXPECT_EQ(top->oper, Expr_Comma);
   EXPECT_EQ(top->opname, c1);
   EXPECT_TRUE(IsAttrNode(top->lexpr));  // the first item is a bare name
-  auto* second = dynamic_cast<TLzCustomExpression*>(top->rexpr);
+  auto* second = dynamic_cast<TLzCustomExpression*>(top->rexpr.Get());
   ASSERT_NE(second, nullptr);
   EXPECT_EQ(second->opname, c2);
-  EXPECT_EQ(dynamic_cast<TLzCustomExpression*>(second->lexpr)->oper, Expr_Attr);
-  EXPECT_EQ(dynamic_cast<TLzCustomExpression*>(second->rexpr)->oper, Expr_Attr);
+  EXPECT_EQ(dynamic_cast<TLzCustomExpression*>(second->lexpr.Get())->oper, Expr_Attr);
+  EXPECT_EQ(dynamic_cast<TLzCustomExpression*>(second->rexpr.Get())->oper, Expr_Attr);
   EXPECT_EQ(U8(top->GetAsText()), "a,b;c");
 }
 
@@ -465,8 +465,8 @@ void LeftDeepSumPrintsWalksAndAnalyses(int Deep) {
   EXPECT_LT(visits, 2 * TLzVisitorAbs::MaxDepth);
 
   EXPECT_EQ(e->GetStartToken(), t.Script.Solid(0));
-  auto* last = static_cast<TLzCustomExpression*>(e->rexpr);
-  EXPECT_EQ(e->GetEndToken(), static_cast<TTestAttr*>(last->lexpr)->Name);
+  auto* last = static_cast<TLzCustomExpression*>(e->rexpr.Get());
+  EXPECT_EQ(e->GetEndToken(), static_cast<TTestAttr*>(last->lexpr.Get())->Name);
 
   int pre = 0, post = 0;
   e->PreOrderTraverse([&](TLz_Node*, bool) { return ++pre > 0; });
@@ -552,7 +552,7 @@ TEST(NodeFactoryBuilders, OperandsAreWrappedAsTheGrammarNeeds) {
   auto* cmp = dynamic_cast<TLzCustomExpression*>(
       parser.NewExpression(Expr_Comparison, t.Tok(u"="), name, constant));
   ASSERT_NE(cmp, nullptr);
-  auto* left = dynamic_cast<TLzCustomExpression*>(cmp->lexpr);
+  auto* left = dynamic_cast<TLzCustomExpression*>(cmp->lexpr.Get());
   ASSERT_NE(left, nullptr);
   EXPECT_EQ(left->oper, Expr_Attr);
   EXPECT_EQ(left->lexpr, name);
@@ -570,6 +570,49 @@ TEST(NodeFactoryBuilders, OperandsAreWrappedAsTheGrammarNeeds) {
       parser.NewExpression(Expr_Unary, t.Tok(u"-"), noOperand, parser.NewAttrExpression(t.Tok(u"x"))));
   EXPECT_EQ(unary->lexpr, nullptr);
   EXPECT_EQ(U8(unary->GetAsText()), " -x");
+}
+
+// A constant expression of the node factory holds only its token: its text,
+// its edge tokens and its analysis leave the constant node unmade; the first
+// read makes it as the factory would have, and every read gives that node.
+TEST(NodeFactoryBuilders, ConstantNodeMadeAtFirstRead) {
+  TTree t;
+  TCustomSqlStatement statement(0);
+  TLzCustomParser parser;
+  parser.Builders = &StatementNodeBuilders();
+  TSourceToken* one = t.Tok(u"1", ttNumber, 261);
+  TSourceToken* two = t.Tok(u"'x'", ttSingleQuoteString, 262);
+  auto* left = static_cast<TLzCustomExpression*>(parser.NewConstExpression(one, 71));
+  auto* right = static_cast<TLzCustomExpression*>(parser.NewConstExpression(two, 302));
+  auto* sum = static_cast<TLzCustomExpression*>(parser.NewExpression(Expr_Arithmetic, t.Tok(u"+"), left, right));
+  EXPECT_EQ(U8(sum->GetAsText()), "1 + 'x'");
+  EXPECT_EQ(sum->GetStartToken(), one);
+  EXPECT_EQ(sum->GetEndToken(), two);
+  sum->AnalyzeInStatement(&statement, 4);
+  EXPECT_EQ(left->Statement, &statement);
+  for (auto* e : {left, right}) {
+    EXPECT_EQ(e->lexpr.Peek(), nullptr);
+    EXPECT_EQ(e->ComponentCount(), 0);
+  }
+
+  auto* made = dynamic_cast<TLz_Const*>(right->lexpr.Get());
+  ASSERT_NE(made, nullptr);
+  EXPECT_EQ(right->lexpr.Get(), made);
+  EXPECT_EQ(right->lexpr.PendingToken(), nullptr);
+  EXPECT_EQ(made->ConstKind, 302);
+  EXPECT_EQ(made->ConstToken, two);
+  EXPECT_EQ(made->TokenList.At(0), two);
+  EXPECT_EQ(made->GetParentExpression(), right);
+  EXPECT_EQ(made->OperandSide, 1);
+  EXPECT_EQ(made->Owner(), right);
+  EXPECT_EQ(made->Statement, &statement);
+  EXPECT_EQ(U8(made->GetAsText()), "'x'");
+  // The walk visits the constant node: the left one is made by it.
+  std::vector<TLzVisitedAbs*> parts;
+  ASSERT_TRUE(TLzCustomExpression::WalkedParts(left, parts));
+  ASSERT_EQ(parts.size(), 1u);
+  EXPECT_EQ(parts[0], left->lexpr.Peek());
+  EXPECT_NE(parts[0], nullptr);
 }
 
 TEST(NodeFactoryBuilders, SetOperationSelect) {
@@ -613,7 +656,7 @@ TEST(NodeFactoryBuilders, ParenthesisedListAndSubqueries) {
   auto* exists = dynamic_cast<TLzCustomExpression*>(
       parser.NewExpression(Expr_Exists, t.Tok(u"EXISTS"), nullptr, select));
   parser.Statement = nullptr;
-  auto* sub = dynamic_cast<TSubqueryProbe*>(exists->rexpr);
+  auto* sub = dynamic_cast<TSubqueryProbe*>(exists->rexpr.Get());
   ASSERT_NE(sub, nullptr);
   EXPECT_EQ(sub->Root, select);
   EXPECT_EQ(GlobalFmtOpt->SubqueryDepth, depth + 1);
