@@ -1,5 +1,6 @@
 #include "statements/lzexpression.h"
 
+#include <algorithm>
 #include <deque>
 #include <new>
 #include <utility>
@@ -746,15 +747,17 @@ bool TLzCustomExpression::DescendsInto(TLz_Node* Node) {
 void TLzCustomExpression::AnalyzeOwnOperands(TCustomSqlStatement* AStatement,
                                              std::vector<TLzAnalyzeTask>& Tasks) {
   (void)AStatement;
-  std::vector<TLzAnalyzeTask> items;
+  // The operands go on the work list in analysis order, then turn round so
+  // that the first is taken first.
+  const size_t base = Tasks.size();
   auto both = [&] {
-    if (lexpr != nullptr) items.push_back({lexpr, this});
-    if (rexpr != nullptr) items.push_back({rexpr, this});
+    if (lexpr != nullptr) Tasks.push_back({lexpr, this});
+    if (rexpr != nullptr) Tasks.push_back({rexpr, this});
   };
   switch (oper) {
     case Expr_Exists:
     case Expr_Cursor:
-      if (rexpr != nullptr) items.push_back({rexpr, this});
+      if (rexpr != nullptr) Tasks.push_back({rexpr, this});
       break;
     case Expr_Parenthesis:
     case Expr_subquery:
@@ -766,7 +769,7 @@ void TLzCustomExpression::AnalyzeOwnOperands(TCustomSqlStatement* AStatement,
     case Expr_Typename:
     case Expr_ObjectAccess:
     case Expr_ArrayAccess:
-      if (lexpr != nullptr) items.push_back({lexpr, this});
+      if (lexpr != nullptr) Tasks.push_back({lexpr, this});
       break;
     case Expr_Const:
     case Expr_Plsql_sql_condition:
@@ -775,27 +778,39 @@ void TLzCustomExpression::AnalyzeOwnOperands(TCustomSqlStatement* AStatement,
     case Expr_isoftype_list:
       break;
     case Expr_Comma:
-      CommaChainItems(this, items);
+      CommaChainItems(this, Tasks);
       break;
     case Expr_func_exprs:
       if (auto* list = dynamic_cast<TLz_List*>(lexpr.Peek()))
         for (TLzVisitedAbs* item : list->Items)
-          if (TLz_Node* node = AsNode(item)) items.push_back({node, this});
+          if (TLz_Node* node = AsNode(item)) Tasks.push_back({node, this});
       if (OwnTokenCount() == 2 || rexpr != nullptr) {
-        if (rexpr != nullptr) items.push_back({rexpr, this});
+        if (rexpr != nullptr) Tasks.push_back({rexpr, this});
       }
       break;
     default:
       both();
       break;
   }
-  for (size_t i = items.size(); i-- > 0;)
-    if (items[i].Operand != nullptr) Tasks.push_back(items[i]);
+  Tasks.erase(std::remove_if(Tasks.begin() + static_cast<std::ptrdiff_t>(base), Tasks.end(),
+                             [](const TLzAnalyzeTask& t) { return t.Operand == nullptr; }),
+              Tasks.end());
+  std::reverse(Tasks.begin() + static_cast<std::ptrdiff_t>(base), Tasks.end());
 }
 
 void TLzCustomExpression::AnalyzeInStatement(TCustomSqlStatement* AStatement, int AClauseKind,
                                              bool ATopLevel, TLzCustomExpression* AParent) {
-  std::vector<TLzAnalyzeTask> tasks;
+  // One work list for the thread: an analysis from inside an analysis (a
+  // CASE expression's, a sub-query's) works above the outer one's tasks,
+  // which stay as they were however it ends.
+  static thread_local std::vector<TLzAnalyzeTask> tTasks;
+  std::vector<TLzAnalyzeTask>& tasks = tTasks;
+  const size_t base = tasks.size();
+  struct TTrim {
+    std::vector<TLzAnalyzeTask>& List;
+    size_t Base;
+    ~TTrim() { List.resize(Base); }
+  } trim{tasks, base};
   auto record = [&](TLzCustomExpression* e, bool top, TLzCustomExpression* parent) {
     e->SetStatement(AStatement);
     e->ClauseKind = static_cast<uint8_t>(AClauseKind);
@@ -804,7 +819,7 @@ void TLzCustomExpression::AnalyzeInStatement(TCustomSqlStatement* AStatement, in
     e->AnalyzeOwnOperands(AStatement, tasks);
   };
   record(this, ATopLevel, AParent);
-  while (!tasks.empty()) {
+  while (tasks.size() > base) {
     TLzAnalyzeTask task = tasks.back();
     tasks.pop_back();
     TLz_Node* op = task.Operand;
