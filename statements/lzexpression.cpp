@@ -686,16 +686,33 @@ void TLzReparseDriverDelete::operator()(TCustomTessaro* Driver) const { delete D
 
 TLzCustomExpression::~TLzCustomExpression() {
   if (RareFields.Made()) EditRare().ReparseDriver.reset();
+  delete lexpr.Made();
 }
 
-TLz_Node* TLzExprOperand::MadeLeaf() const {
-  // Only lexpr holds a token (HoldConstant): its expression is found by its place.
+void TLzCustomExpression::ReleaseOwnedInto(TLzAbandonBatch& Batch) {
+  if (TLz_Node* made = lexpr.Made()) {
+    lexpr.FBits = 0;
+    Discard(made, Batch);
+  }
+  inherited::ReleaseOwnedInto(Batch);
+}
+
+TLzCustomExpression* TLzExprOperand::Expression() const {
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Winvalid-offsetof"
   constexpr size_t kPlace = offsetof(TLzCustomExpression, lexpr);
 #pragma GCC diagnostic pop
-  auto* e = reinterpret_cast<TLzCustomExpression*>(reinterpret_cast<uintptr_t>(this) - kPlace);
-  return e->MakeHeldConstant();
+  return reinterpret_cast<TLzCustomExpression*>(reinterpret_cast<uintptr_t>(this) - kPlace);
+}
+
+TLz_Node* TLzExprOperand::MadeLeaf() const { return Expression()->MakeHeldConstant(); }
+
+void TLzExprOperand::KeepReplaced() {
+  TLzCustomExpression* e = Expression();
+  // A node replaced once more is no longer the made one (its bit is gone).
+  e->EditRare().ReplacedConstant.reset(Peek());
+  FBits &= ~kMade;
+  e->ReportGain();
 }
 
 TLz_Node* TLzCustomExpression::MakeHeldConstant() {
@@ -713,7 +730,7 @@ TLz_Node* TLzCustomExpression::MakeHeldConstant() {
   } restore;
   GlobalFmtOpt->LinefeedsAndOr_option = MadeWithAndOrOption();
   GlobalFmtOpt->Expression_List_Style = MadeWithListStyle();
-  auto* constant = new TLz_Const(this);  // freed with this expression
+  auto* constant = new TLz_Const();
   constant->SetDbVendor(DbVendor);
   constant->Statement = Statement;
   constant->ConstKind = static_cast<int16_t>(FClassBits);
@@ -722,7 +739,9 @@ TLz_Node* TLzCustomExpression::MakeHeldConstant() {
   constant->SetParentExpression(this);
   constant->OperandSide = 1;
   FClassBits = 0;
-  lexpr = constant;
+  // Freed with this expression, which its keeper then visits on release.
+  lexpr.HoldMade(constant);
+  ReportGain();
   return constant;
 }
 

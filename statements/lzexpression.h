@@ -34,9 +34,9 @@ struct TLzReparseDriverDelete {
 // constant expression made by the node factory, only the constant's token:
 // the constant node is made at the first read of the field (most constants are
 // never asked for their node: the text, the analysis and the edge tokens read
-// the token). Reads (the conversion, ->, Get) make it; Peek and PendingToken
-// look without making anything. Not copyable: the field finds its expression
-// by its place in it.
+// the token), and the expression frees it. Reads (the conversion, ->, Get)
+// make it; Peek and PendingToken look without making anything. Not copyable:
+// the field finds its expression by its place in it.
 class TLzCustomExpression;
 class TLzExprOperand {
  public:
@@ -44,17 +44,20 @@ class TLzExprOperand {
   TLzExprOperand(const TLzExprOperand&) = delete;
   TLzExprOperand& operator=(const TLzExprOperand&) = delete;
   TLzExprOperand& operator=(TLz_Node* Node) {
-    FBits = reinterpret_cast<uintptr_t>(Node);
+    if ((FBits & kMade) != 0 && Node != Peek()) KeepReplaced();
+    if ((FBits & kMade) == 0 || Node != Peek()) FBits = reinterpret_cast<uintptr_t>(Node);
     return *this;
   }
 
-  TLz_Node* Get() const { return (FBits & kToken) != 0 ? MadeLeaf() : reinterpret_cast<TLz_Node*>(FBits); }
+  TLz_Node* Get() const { return (FBits & kToken) != 0 ? MadeLeaf() : Peek(); }
   operator TLz_Node*() const { return Get(); }
   TLz_Node* operator->() const { return Get(); }
   bool operator==(std::nullptr_t) const { return FBits == 0; }
 
   // The node held, nil while only a constant's token is.
-  TLz_Node* Peek() const { return (FBits & kToken) != 0 ? nullptr : reinterpret_cast<TLz_Node*>(FBits); }
+  TLz_Node* Peek() const {
+    return (FBits & kToken) != 0 ? nullptr : reinterpret_cast<TLz_Node*>(FBits & ~kMade);
+  }
   // The constant's token while its node is not made, else nil.
   TSourceToken* PendingToken() const {
     return (FBits & kToken) != 0 ? reinterpret_cast<TSourceToken*>(FBits & ~kToken) : nullptr;
@@ -63,15 +66,28 @@ class TLzExprOperand {
  private:
   friend class TLzCustomExpression;
   void HoldToken(TSourceToken* Token) { FBits = reinterpret_cast<uintptr_t>(Token) | kToken; }
-  // Tokens lie at even addresses: bit 0 marks a token held for a constant.
-  static constexpr uintptr_t kToken = 1;
+  void HoldMade(TLz_Node* Node) { FBits = reinterpret_cast<uintptr_t>(Node) | kMade; }
+  // The node made here, which the expression frees; nil for any other.
+  TLz_Node* Made() const { return (FBits & kMade) != 0 ? Peek() : nullptr; }
+  // Tokens and nodes lie at even addresses: bit 0 marks a token held for a
+  // constant, bit 1 the constant node made from it.
+  static constexpr uintptr_t kToken = 1, kMade = 2;
+  // Only lexpr holds a token: its expression is found by its place.
+  TLzCustomExpression* Expression() const;
   TLz_Node* MadeLeaf() const;
+  // The made node is replaced: the expression keeps it until it goes.
+  void KeepReplaced();
   uintptr_t FBits = 0;
 };
 
 class TLzCustomExpression : public TLz_Node {
   LZ_NODE_CLASS(TLzCustomExpression, TLz_Node)
-  LZ_NO_DESTRUCTOR_UNLESS_RARE(TLzCustomExpression)
+  LZ_NO_DESTRUCTOR(TLzCustomExpression)
+  // A constant node made for lexpr, or kept after it was replaced there, goes
+  // with the expression; so does what the rare-field record holds.
+  bool NeedsNoDestructor() const override {
+    return inherited::NeedsNoDestructor() && RareFields.NeedsNoDestructor() && lexpr.Made() == nullptr;
+  }
   ~TLzCustomExpression() override;
 
   // Fields few of these nodes set (see core/rarefields.h).
@@ -84,8 +100,13 @@ class TLzCustomExpression : public TLz_Node {
     TSourceToken* GroupCompareToken = nullptr;
     TSourceToken* LeftParenToken = nullptr;
     TSourceToken* RightParenToken = nullptr;
-    // No driver kept and no walk stack grown: the fields hold nothing.
-    bool NeedsNoDestructor() const { return !ReparseDriver && LzBufferInArena(WalkStack); }
+    // The constant node made for lexpr after another node replaced it there.
+    std::unique_ptr<TLz_Node> ReplacedConstant;
+    // No driver kept, no walk stack grown and no constant node kept: the
+    // fields hold nothing.
+    bool NeedsNoDestructor() const {
+      return !ReparseDriver && LzBufferInArena(WalkStack) && !ReplacedConstant;
+    }
   };
   LZ_RARE_FIELD_ACCESS(TRareFields)
   // A kept driver is reported; a walk stack too large for the arena marks it.
@@ -185,6 +206,10 @@ class TLzCustomExpression : public TLz_Node {
   void LayoutChain();
   // Analysis of this expression alone: registration and its own operands.
   void AnalyzeOwnOperands(TCustomSqlStatement* AStatement, std::vector<struct TLzAnalyzeTask>& Tasks);
+
+ protected:
+  // The constant node made for lexpr goes first.
+  void ReleaseOwnedInto(TLzAbandonBatch& Batch) override;
 
  private:
   friend class TLzExprOperand;

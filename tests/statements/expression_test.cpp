@@ -574,7 +574,8 @@ TEST(NodeFactoryBuilders, OperandsAreWrappedAsTheGrammarNeeds) {
 
 // A constant expression of the node factory holds only its token: its text,
 // its edge tokens and its analysis leave the constant node unmade; the first
-// read makes it as the factory would have, and every read gives that node.
+// read makes it as the factory would have, every read gives that node, and it
+// lives as long as its expression.
 TEST(NodeFactoryBuilders, ConstantNodeMadeAtFirstRead) {
   TTree t;
   TCustomSqlStatement statement(0);
@@ -590,10 +591,7 @@ TEST(NodeFactoryBuilders, ConstantNodeMadeAtFirstRead) {
   EXPECT_EQ(sum->GetEndToken(), two);
   sum->AnalyzeInStatement(&statement, 4);
   EXPECT_EQ(left->Statement, &statement);
-  for (auto* e : {left, right}) {
-    EXPECT_EQ(e->lexpr.Peek(), nullptr);
-    EXPECT_EQ(e->ComponentCount(), 0);
-  }
+  for (auto* e : {left, right}) EXPECT_EQ(e->lexpr.Peek(), nullptr);
 
   auto* made = dynamic_cast<TLz_Const*>(right->lexpr.Get());
   ASSERT_NE(made, nullptr);
@@ -604,9 +602,13 @@ TEST(NodeFactoryBuilders, ConstantNodeMadeAtFirstRead) {
   EXPECT_EQ(made->TokenList.At(0), two);
   EXPECT_EQ(made->GetParentExpression(), right);
   EXPECT_EQ(made->OperandSide, 1);
-  EXPECT_EQ(made->Owner(), right);
   EXPECT_EQ(made->Statement, &statement);
   EXPECT_EQ(U8(made->GetAsText()), "'x'");
+  // Replaced and put back (as an undone change does): the expression keeps it.
+  right->lexpr = t.Make<TLz_DummyNode>();
+  EXPECT_EQ(made->ConstToken, two);
+  right->lexpr = made;
+  EXPECT_EQ(right->lexpr.Get(), made);
   // The walk visits the constant node: the left one is made by it.
   std::vector<TLzVisitedAbs*> parts;
   ASSERT_TRUE(TLzCustomExpression::WalkedParts(left, parts));
