@@ -92,8 +92,7 @@ void TCustomSqlStatement::BuildField(TLz_Node* Value, TLzField* Field) {
     auto* left = dynamic_cast<TLzCustomExpression*>(expr->lexpr.Peek());
     TSourceToken* alias = nullptr;
     if (left != nullptr && left->oper == Expr_Const) {
-      auto* constant = dynamic_cast<TLz_Const*>(left->lexpr.Peek());
-      alias = constant != nullptr ? constant->ConstToken : nullptr;
+      alias = left->ConstantToken();
     } else if (left != nullptr) {
       alias = AttrNameToken(left->lexpr);
     }

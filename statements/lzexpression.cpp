@@ -745,6 +745,13 @@ TLz_Node* TLzCustomExpression::MakeHeldConstant() {
   return constant;
 }
 
+TSourceToken* TLzCustomExpression::ConstantToken() const {
+  if (oper != Expr_Const) return nullptr;
+  if (TSourceToken* held = lexpr.PendingToken()) return held;
+  auto* constant = dynamic_cast<TLz_Const*>(lexpr.Peek());
+  return constant != nullptr ? constant->ConstToken : nullptr;
+}
+
 TSourceToken* TLzCustomExpression::OwnToken(int Index) {
   if (!TokenList || Index < 0 || Index >= TokenList.Count()) return nullptr;
   return TokenList.At(Index);

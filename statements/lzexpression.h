@@ -44,8 +44,11 @@ class TLzExprOperand {
   TLzExprOperand(const TLzExprOperand&) = delete;
   TLzExprOperand& operator=(const TLzExprOperand&) = delete;
   TLzExprOperand& operator=(TLz_Node* Node) {
-    if ((FBits & kMade) != 0 && Node != Peek()) KeepReplaced();
-    if ((FBits & kMade) == 0 || Node != Peek()) FBits = reinterpret_cast<uintptr_t>(Node);
+    if ((FBits & kMade) != 0) {
+      if (Node == Peek()) return *this;  // the made node stays the expression's
+      KeepReplaced();
+    }
+    FBits = reinterpret_cast<uintptr_t>(Node);
     return *this;
   }
 
@@ -181,6 +184,9 @@ class TLzCustomExpression : public TLz_Node {
   TLzExprOperand rexpr;
   TLzRareFields<TRareFields> RareFields;
 
+  // The token of the constant a constant expression holds, read without
+  // making its node; nil for any other expression.
+  TSourceToken* ConstantToken() const;
   // A constant expression over Token whose constant node (of ConstKind) is
   // made at the first read of lexpr.
   void HoldConstant(TSourceToken* Token, int32_t ConstKind) {

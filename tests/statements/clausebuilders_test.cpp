@@ -151,27 +151,37 @@ TEST(BuildTable, FunctionCallReadings) {
 }
 
 TEST(BuildField, SqlServerAliasAssignmentAndVariables) {
-  for (bool variable : {false, true}) {
+  // The alias as a name, a variable, or a string constant of the node factory.
+  enum TAlias { aName, aVariable, aString };
+  for (TAlias kind : {aName, aVariable, aString}) {
+    TLzCustomParser parser;
+    parser.Builders = &StatementNodeBuilders();
     TBuildScene s;
     s.Statement.BuildTable(s.Ref(s.Name(u"t")));
-    TLz_Attr* alias = s.Name(variable ? u"@v" : u"total");
-    if (variable) alias->relname->TokenType = 17;
+    TLz_Attr* name = s.Name(kind == aVariable ? u"@v" : u"total");
+    if (kind == aVariable) name->relname->TokenType = 17;
+    TSourceToken* aliasToken = name->relname;
+    TLzCustomExpression* left = s.T.Expr(Expr_Attr, name);
+    if (kind == aString) {
+      aliasToken = s.T.Tok(u"'total'", ttSingleQuoteString, 262);
+      left = static_cast<TLzCustomExpression*>(parser.NewConstExpression(aliasToken, 302));
+    }
     auto* sum = s.T.Bin(Expr_Arithmetic, s.T.Expr(Expr_Attr, s.Name(u"a")), u"+",
                         s.T.Expr(Expr_Attr, s.Name(u"b")));
-    auto* item = s.T.Bin(Expr_Assign, s.T.Expr(Expr_Attr, alias), u"=", sum);
+    auto* item = s.T.Bin(Expr_Assign, left, u"=", sum);
     auto* f = new TLzField(&s.Statement);
     s.Statement.BuildField(item, f);
-    EXPECT_EQ(f->FieldType, 2);
-    if (variable) {
+    EXPECT_EQ(f->FieldType, 2) << kind;
+    if (kind == aVariable) {
       EXPECT_EQ(f->FieldExpr, item);
       EXPECT_EQ(f->Rare().AssignAliasToken, nullptr);
     } else {
-      EXPECT_EQ(f->FieldExpr, sum);
-      EXPECT_EQ(f->Rare().AssignAliasToken, alias->relname);
-      EXPECT_EQ(alias->relname->DBObjType, 8);
-      EXPECT_EQ(alias->relname->ClauseKind, 21);
-      EXPECT_EQ(alias->relname->Links().LinkTarget, nullptr);
-      EXPECT_EQ(U8(f->GetAsText()), "total = a + b");
+      EXPECT_EQ(f->FieldExpr, sum) << kind;
+      EXPECT_EQ(f->Rare().AssignAliasToken, aliasToken) << kind;
+      EXPECT_EQ(aliasToken->DBObjType, 8) << kind;
+      EXPECT_EQ(aliasToken->ClauseKind, 21) << kind;
+      EXPECT_EQ(aliasToken->Links().LinkTarget, nullptr) << kind;
+      EXPECT_EQ(U8(f->GetAsText()), U8(aliasToken->SourceCode) + " = a + b") << kind;
     }
   }
 }
