@@ -261,6 +261,10 @@ class TCustomSqlStatement : public TLz_Node, public TLzStatementLink, public TLz
     void operator()(TTableNameIndex* Index) const noexcept;
   };
   std::unique_ptr<TTableNameIndex, TTableNameIndexFree> TableNameIndex;
+  // The entry of the first table from First on (of Tables, which is not
+  // empty) whose name (2 * index) or else alias (2 * index + 1) is Name; -1
+  // when none. The index is made only for a statement of many tables.
+  int FindTableEntry(WideStringView Name, int First);
   // Links a column of a pivoted table (a TLzTable): to the matching
   // select-list column of a sub-query table, or to a named table's name; then
   // fires OnLinkColumn.
