@@ -145,8 +145,7 @@ bool TCustomSqlStatement::ResolveTableName(TSourceToken* Token, int ClauseKind, 
       const int updateTables = s->GetUpdateTableCount();
       if (updateTables >= 0 && updateTables < tables) first = updateTables;
     }
-    // The first table whose name, or else alias, is the token's (one look-up
-    // in the statement's index instead of a scan of its tables).
+    // The first table whose name, or else alias, is the token's.
     if (first < tables) {
       const int entry = s->FindTableEntry(Token->SourceCode, first);
       if (entry >= 0) {
