@@ -21,8 +21,21 @@ void TLzDriverStatementModel::ClearStatements() {
   // them, or abandons those of a run's arena that hold nothing of their own
   // any more once their parts are released.
   TLzAbandonBatch abandoned;
-  while (FStatements->Count() > 0)
-    TLz_Node::Discard(FStatements->Extract(FStatements->Count() - 1), abandoned);
+  // Released last first. The statements and what each keeps were made long
+  // ago and are out of the cache: what a release reads is asked for a few
+  // statements ahead, in steps that follow its links (see
+  // TCustomSqlStatement::PrefetchRelease), so that the loads overlap.
+  constexpr int kSteps = TCustomSqlStatement::kReleaseSteps;
+  constexpr int kAhead = TCustomSqlStatement::kReleaseAhead;
+  while (const int count = FStatements->Count()) {
+    const std::vector<TCustomSqlStatement*>& items = *FStatements->Items;
+    for (int step = 0; step < kSteps; ++step) {
+      const int ahead = count - 1 - kAhead * (kSteps - step);
+      if (ahead >= 0 && items[static_cast<size_t>(ahead)] != nullptr)
+        items[static_cast<size_t>(ahead)]->PrefetchRelease(step);
+    }
+    TLz_Node::Discard(FStatements->Extract(count - 1), abandoned);
+  }
 }
 
 TCustomSqlStatement* TLzDriverStatementModel::TakeOutStatement(int32_t Index) {

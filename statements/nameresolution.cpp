@@ -116,6 +116,25 @@ void TCustomSqlStatement::GetSetOperands(TCustomSqlStatement*& Left, TCustomSqlS
   Right = nullptr;
 }
 
+int TCustomSqlStatement::FindTableEntry(WideStringView Name, int First) {
+  // A few tables are scanned: an index would cost more to make, and to free
+  // with the statement, than the scans it saves.
+  constexpr int kScanned = 8;
+  const int tables = Tables->Count();
+  if (tables <= kScanned) {
+    const WideString key = NameKey(Name);
+    for (int i = First; i < tables; ++i) {
+      TLzTable* t = Tables->GetTables(i);
+      if (NameKey(t->GetTableName()) == key) return 2 * i;
+      if (NameKey(t->GetTableAlias()) == key) return 2 * i + 1;
+    }
+    return -1;
+  }
+  if (!TableNameIndex) TableNameIndex.reset(new TTableNameIndex);
+  TableNameIndex->Update(Tables.get(), ModelGeneration);
+  return TableNameIndex->Find(Name, First);
+}
+
 bool TCustomSqlStatement::ResolveTableName(TSourceToken* Token, int ClauseKind, TLz_Node* Parent) {
   if (Token == nullptr) return false;
   // Walk outwards over the enclosing statements (no recursion through them).
@@ -126,12 +145,9 @@ bool TCustomSqlStatement::ResolveTableName(TSourceToken* Token, int ClauseKind, 
       const int updateTables = s->GetUpdateTableCount();
       if (updateTables >= 0 && updateTables < tables) first = updateTables;
     }
-    // The first table whose name, or else alias, is the token's (one look-up
-    // in the statement's index instead of a scan of its tables).
+    // The first table whose name, or else alias, is the token's.
     if (first < tables) {
-      if (!s->TableNameIndex) s->TableNameIndex.reset(new TTableNameIndex);
-      s->TableNameIndex->Update(s->Tables.get(), s->ModelGeneration);
-      const int entry = s->TableNameIndex->Find(Token->SourceCode, first);
+      const int entry = s->FindTableEntry(Token->SourceCode, first);
       if (entry >= 0) {
         TLzTable* t = s->Tables->GetTables(entry / 2);
         if (entry % 2 == 0) {

@@ -104,8 +104,8 @@ void TCustomSqlStatement::TakeParserNodes(TLzCustomParser& P) noexcept {
 
 TCustomSqlStatement::~TCustomSqlStatement() { ReleaseParseParts(); }
 
-void TCustomSqlStatement::ReleaseParseParts() {
-  ClearOwnedNodes();
+void TCustomSqlStatement::ReleaseParseParts(bool Dropping) {
+  ClearOwnedNodes(Dropping);
   DBObjects.Clear();
   ClearVariables(Params);
   ClearVariables(SubstitutionVars);
@@ -144,7 +144,7 @@ void TCustomSqlStatement::ReleaseOwnedInto(TLzAbandonBatch& Batch) {
   // field first. Buffers the statement's open arena holds stay with it: the
   // statement goes with the arena, or its destructor frees them.
   const bool inArena = Batch.ArenaOf(this) != nullptr;
-  ReleaseParseParts();
+  ReleaseParseParts(inArena);
   FExtras.reset();
   Nodes.Reset();
   if (!inArena || !SourceTokenList.NeedsNoDestructor()) SourceTokenList.ReleaseBuffers();
@@ -171,6 +171,47 @@ void TCustomSqlStatement::ReleaseOwnedInto(TLzAbandonBatch& Batch) {
   TableNameIndex.reset();
   FPartsReleased = true;
   TLz_Node::ReleaseOwnedInto(Batch);
+}
+
+namespace sqlstatement_cpp {
+
+// Asks for the cache lines of Bytes bytes at P.
+inline void PrefetchBytes(const void* P, size_t Bytes) noexcept {
+  if (P == nullptr) return;
+  const char* at = static_cast<const char*>(P);
+  for (size_t offset = 0; offset < Bytes; offset += 64) __builtin_prefetch(at + offset);
+}
+
+}  // namespace sqlstatement_cpp
+
+void TCustomSqlStatement::PrefetchRelease(int Step) const noexcept {
+  using sqlstatement_cpp::PrefetchBytes;
+  // The larger statement classes span ten lines.
+  constexpr size_t kObjectBytes = 640;
+  // The fields of a node the release of a child or a listed node reads.
+  constexpr size_t kNodeBytes = 128;
+  const TLzComponentList* children = Components();
+  switch (Step) {
+    case 0:
+      PrefetchBytes(this, kObjectBytes);
+      break;
+    case 1:
+      if (children != nullptr) PrefetchBytes(children, sizeof(TLzComponentList));
+      PrefetchBytes(FVisited.data(), FVisited.size() * sizeof(FVisited[0]));
+      PrefetchBytes(Tables.IfMade(), kNodeBytes);
+      PrefetchBytes(Fields.IfMade(), kNodeBytes);
+      for (const auto* list : {&TableTokens, &FunctionTokens, &DatabaseTokens, &SchemaTokens})
+        PrefetchBytes(list->IfMade(), sizeof(TSourceTokenList));
+      break;
+    case 2:
+      if (children != nullptr) PrefetchBytes(children->data(), children->size() * sizeof(TLzComponent*));
+      for (const TLz_Node* node : FVisited) PrefetchBytes(node, kNodeBytes);
+      break;
+    default:
+      if (children != nullptr)
+        for (const TLzComponent* child : *children) PrefetchBytes(child, kNodeBytes);
+      break;
+  }
 }
 
 // ---------------------------------------------------------------------------
@@ -853,7 +894,7 @@ void TCustomSqlStatement::ClearVariables(TMadeOnDemand<TLzValueList, false>& Lis
 
 void TCustomSqlStatement::ForgetParseNodes() { WhereClause = nullptr; }
 
-void TCustomSqlStatement::ClearOwnedNodes() {
+void TCustomSqlStatement::ClearOwnedNodes(bool Dropping) {
   // Taken before the model forgets the links that name the chain.
   std::vector<std::unique_ptr<TLz_Node>> chain;
   TakeOwnedChain(chain);
@@ -872,7 +913,13 @@ void TCustomSqlStatement::ClearOwnedNodes() {
     if (ReleasesByCount() && (OwnedNodes.size() == FVisited.size() + FPlainCount || CountsMatch())) {
       // The plain nodes are not visited: their count goes to their arena.
       // The others are abandoned where they can be, then freed.
-      for (std::unique_ptr<TLz_Node>& node : OwnedNodes) (void)node.release();
+      if (Dropping && LzBufferInArena(OwnedNodes)) {
+        // The list's buffer goes with the arena too: its entries are left
+        // unread, and the list starts anew without freeing them.
+        ::new (&OwnedNodes) TLzPoolVector<std::unique_ptr<TLz_Node>>();
+      } else {
+        for (std::unique_ptr<TLz_Node>& node : OwnedNodes) (void)node.release();
+      }
       abandoned.Add(FPlainArena, int64_t{FPlainCount} + FPlainLists);
       FPlainCount = FPlainLists = 0;
       // Taken out first: nothing a visit does may grow the list under it.

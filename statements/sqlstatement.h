@@ -261,6 +261,10 @@ class TCustomSqlStatement : public TLz_Node, public TLzStatementLink, public TLz
     void operator()(TTableNameIndex* Index) const noexcept;
   };
   std::unique_ptr<TTableNameIndex, TTableNameIndexFree> TableNameIndex;
+  // The entry of the first table from First on (of Tables, which is not
+  // empty) whose name (2 * index) or else alias (2 * index + 1) is Name; -1
+  // when none. The index is made only for a statement of many tables.
+  int FindTableEntry(WideStringView Name, int First);
   // Links a column of a pivoted table (a TLzTable): to the matching
   // select-list column of a sub-query table, or to a named table's name; then
   // fires OnLinkColumn.
@@ -584,7 +588,9 @@ class TCustomSqlStatement : public TLz_Node, public TLzStatementLink, public TLz
   // reference the statement keeps that could point to them.
   void FreeTokenizedTokens();
   // Frees the nodes of the last parse and forgets the references into them.
-  void ClearOwnedNodes();
+  // Dropping: the statement goes with its open arena next, and with it a
+  // node list whose buffer lies there.
+  void ClearOwnedNodes(bool Dropping = false);
   // Moves out of OwnedNodes, in chain order, the statements of a chain this
   // statement heads in which each owns the next (the levels of a set
   // operation), so that ClearOwnedNodes releases them from the far end, one
@@ -620,13 +626,25 @@ class TCustomSqlStatement : public TLz_Node, public TLzStatementLink, public TLz
   // or the error a failed parse leaves behind.
   int32_t ParseOutcome(TLzCustomParser& P, int32_t Parsed);
   // The destructor's own work: the parse nodes, variables, parsers and tokens
-  // freed, the references to them dropped first.
-  void ReleaseParseParts();
+  // freed, the references to them dropped first (Dropping: see
+  // ClearOwnedNodes).
+  void ReleaseParseParts(bool Dropping = false);
   // Everything the destructor frees or undoes, done before the statement is
   // abandoned: parse nodes, variables, parsers, tokens, lists and texts
   // (owned objects abandoned where they can be). A subclass that owns more
   // releases it and then calls this.
   void ReleaseOwnedInto(TLzAbandonBatch& Batch) override;
+
+ public:
+  // Asks for the memory that releasing this statement reads, ahead of the
+  // release, in kReleaseSteps steps: each step reads only what an earlier
+  // step asked for, so that a keeper that releases many statements runs the
+  // steps kReleaseAhead statements apart (step 0 furthest ahead).
+  static constexpr int kReleaseSteps = 4;
+  static constexpr int kReleaseAhead = 2;
+  void PrefetchRelease(int Step) const noexcept;
+
+ protected:
   // Releases an object a field owns: one made as a child of this statement
   // goes with the children; any other is abandoned or freed here.
   template <class T>

@@ -145,42 +145,51 @@ TEST(ResolveTableName, NamesAliasesCtesAndOuterStatements) {
 
 // Where names repeat, the first table in list order wins, its name before its
 // alias; tables added after a look-up are found, and a list emptied and filled
-// again is looked up afresh.
+// again is looked up afresh. The same with tables of other names after those
+// (a statement of a few tables and one of many are looked up differently).
 TEST(ResolveTableName, FirstTableInListOrderWins) {
-  TScene s;
-  TQueryProbe* q = s.Statement();
-  TLzTable* first = s.Table(q, u"a", u"x");
-  s.Table(q, u"x", u"a");
-  s.Table(q, u"[X]", u"b");
-  struct TCase {
-    const char16_t* Text;
-    TSourceToken* Declaration;
-    uint8_t Kind;
-  };
-  const TCase cases[] = {{u"x", first->AliasToken, 7},
-                         {u"A", first->GetTableNameToken(), 1},
-                         {u"b", nullptr, 7},
-                         {u"[a]", first->GetTableNameToken(), 1}};
-  for (const TCase& c : cases) {
-    TSourceToken* ref = s.Tok(c.Text);
-    ASSERT_TRUE(q->ResolveTableName(ref, 4, nullptr)) << U8(c.Text);
-    EXPECT_EQ(ref->DBObjType, c.Kind) << U8(c.Text);
-    if (c.Declaration != nullptr) {
-      EXPECT_EQ(ref->GetDeclarationToken(), c.Declaration) << U8(c.Text);
+  for (const int others : {0, 9}) {
+    TScene s;
+    TQueryProbe* q = s.Statement();
+    auto addOthers = [&] {
+      for (int i = 0; i < others; ++i)
+        s.Table(q, u"f" + Utf8ToWide(std::to_string(i)), u"g" + Utf8ToWide(std::to_string(i)));
+    };
+    TLzTable* first = s.Table(q, u"a", u"x");
+    s.Table(q, u"x", u"a");
+    s.Table(q, u"[X]", u"b");
+    addOthers();
+    struct TCase {
+      const char16_t* Text;
+      TSourceToken* Declaration;
+      uint8_t Kind;
+    };
+    const TCase cases[] = {{u"x", first->AliasToken, 7},
+                           {u"A", first->GetTableNameToken(), 1},
+                           {u"b", nullptr, 7},
+                           {u"[a]", first->GetTableNameToken(), 1}};
+    for (const TCase& c : cases) {
+      TSourceToken* ref = s.Tok(c.Text);
+      ASSERT_TRUE(q->ResolveTableName(ref, 4, nullptr)) << U8(c.Text) << " " << others;
+      EXPECT_EQ(ref->DBObjType, c.Kind) << U8(c.Text) << " " << others;
+      if (c.Declaration != nullptr) {
+        EXPECT_EQ(ref->GetDeclarationToken(), c.Declaration) << U8(c.Text) << " " << others;
+      }
     }
-  }
-  EXPECT_FALSE(q->ResolveTableName(s.Tok(u"late"), 4, nullptr));
-  TLzTable* late = s.Table(q, u"late");
-  TSourceToken* ref = s.Tok(u"LATE");
-  ASSERT_TRUE(q->ResolveTableName(ref, 4, nullptr));
-  EXPECT_EQ(ref->GetDeclarationToken(), late->GetTableNameToken());
+    EXPECT_FALSE(q->ResolveTableName(s.Tok(u"late"), 4, nullptr)) << others;
+    TLzTable* late = s.Table(q, u"late");
+    TSourceToken* ref = s.Tok(u"LATE");
+    ASSERT_TRUE(q->ResolveTableName(ref, 4, nullptr)) << others;
+    EXPECT_EQ(ref->GetDeclarationToken(), late->GetTableNameToken()) << others;
 
-  q->Tables->Clear();
-  TLzTable* again = s.Table(q, u"x");
-  ref = s.Tok(u"x");
-  ASSERT_TRUE(q->ResolveTableName(ref, 4, nullptr));
-  EXPECT_EQ(ref->GetDeclarationToken(), again->GetTableNameToken());
-  EXPECT_FALSE(q->ResolveTableName(s.Tok(u"a"), 4, nullptr));
+    q->Tables->Clear();
+    TLzTable* again = s.Table(q, u"x");
+    addOthers();
+    ref = s.Tok(u"x");
+    ASSERT_TRUE(q->ResolveTableName(ref, 4, nullptr)) << others;
+    EXPECT_EQ(ref->GetDeclarationToken(), again->GetTableNameToken()) << others;
+    EXPECT_FALSE(q->ResolveTableName(s.Tok(u"a"), 4, nullptr)) << others;
+  }
 }
 
 // The least time of runs of Size items against the least time at Factor
