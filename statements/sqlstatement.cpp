@@ -97,7 +97,7 @@ void TCustomSqlStatement::TakeParserNodes(TLzCustomParser& P) noexcept {
   }
   for (auto& node : P.OwnedNodes) {
     ListVisited(node.get());
-    OwnedNodes.push_back(std::move(node));
+    OwnedNodes.push_back(node);
   }
   P.OwnedNodes.clear();
 }
@@ -154,7 +154,7 @@ void TCustomSqlStatement::ReleaseOwnedInto(TLzAbandonBatch& Batch) {
   ReleaseOwnedNode(fields, Batch);
   if (TokenizedTokens.IfMade() != nullptr) DiscardTokenList(TokenizedTokens, Batch);
   // Both emptied above.
-  if (!inArena || !LzBufferInArena(OwnedNodes)) TLzPoolVector<std::unique_ptr<TLz_Node>>().swap(OwnedNodes);
+  OwnedNodes.ReleaseBuffers(inArena);
   if (!inArena || !LzBufferInArena(FVisited)) TLzPoolVector<TLz_Node*>().swap(FVisited);
   SqlDesc.Release();
   HintText.Release();
@@ -778,13 +778,13 @@ void TCustomSqlStatement::StoreKept(std::unique_ptr<TLz_Node>& Owned) {
                      node->NodeClass().PlainAtBirth && node->Statement == this && node->HasNoTies() &&
                      node->GetPrettyPrinter() == nullptr && !node->HasLayout() && node->TokenList == nullptr;
   if (plain) {
-    OwnedNodes.push_back(std::move(Owned));
+    OwnedNodes.push_back(Owned);
     FPlainArena = arena;
     ++FPlainCount;
     node->ComponentState |= TLzComponent::Plain;
   } else {
     ReserveVisited();
-    OwnedNodes.push_back(std::move(Owned));
+    OwnedNodes.push_back(Owned);
     FVisited.push_back(node);
   }
 }
@@ -792,8 +792,9 @@ void TCustomSqlStatement::StoreKept(std::unique_ptr<TLz_Node>& Owned) {
 void TCustomSqlStatement::KeepOwned(std::unique_ptr<TLz_Node> Node) {
   if (!Node) return;
   ReserveVisited();
-  OwnedNodes.push_back(std::move(Node));
-  FVisited.push_back(OwnedNodes.back().get());
+  TLz_Node* node = Node.get();
+  OwnedNodes.push_back(Node);
+  FVisited.push_back(node);
 }
 
 void TCustomSqlStatement::ReserveVisited() {
@@ -824,7 +825,7 @@ bool TCustomSqlStatement::CountsMatch() const {
   // Every node of OwnedNodes is counted plain or listed, once: a node put
   // there some other way makes every node visited.
   size_t owned = 0, listed = 0;
-  for (const std::unique_ptr<TLz_Node>& node : OwnedNodes) owned += node != nullptr;
+  for (const auto& node : OwnedNodes) owned += node.get() != nullptr;
   for (const TLz_Node* node : FVisited) listed += node != nullptr;
   return owned == listed + FPlainCount;
 }
@@ -872,7 +873,7 @@ void TCustomSqlStatement::ClearOwnedNodes() {
     if (ReleasesByCount() && (OwnedNodes.size() == FVisited.size() + FPlainCount || CountsMatch())) {
       // The plain nodes are not visited: their count goes to their arena.
       // The others are abandoned where they can be, then freed.
-      for (std::unique_ptr<TLz_Node>& node : OwnedNodes) (void)node.release();
+      OwnedNodes.ForgetAll();
       abandoned.Add(FPlainArena, int64_t{FPlainCount} + FPlainLists);
       FPlainCount = FPlainLists = 0;
       // Taken out first: nothing a visit does may grow the list under it.
@@ -882,8 +883,9 @@ void TCustomSqlStatement::ClearOwnedNodes() {
         if (node != nullptr && node->Abandon(abandoned)) node = nullptr;
       for (TLz_Node*& node : visited) delete std::exchange(node, nullptr);
     } else {
-      for (std::unique_ptr<TLz_Node>& node : OwnedNodes)
-        if (node != nullptr && node->Abandon(abandoned)) (void)node.release();
+      for (size_t i = 0; i < OwnedNodes.size(); ++i)
+        if (TLz_Node* node = OwnedNodes[i].get(); node != nullptr && node->Abandon(abandoned))
+          OwnedNodes.Forget(i);
     }
   }
   OwnedNodes.clear();

@@ -26,6 +26,7 @@
 #include "core/lzbasetype.h"
 #include "core/u_nodes.h"
 #include "nodes/nameparts.h"
+#include "statements/ownednodes.h"
 #include "statements/statementnodes.h"
 #include "platform/wstr.h"
 
@@ -482,7 +483,7 @@ class TCustomSqlStatement : public TLz_Node, public TLzStatementLink, public TLz
   // The plain text BuildSqlDesc composed (made when asked for, not by a parse).
   TLzTextOnUse SqlDesc;
   TLz_Node* Root = nullptr;
-  TLzPoolVector<std::unique_ptr<TLz_Node>> OwnedNodes;
+  TLzOwnedNodes OwnedNodes;
 
  private:
   // Most nodes a parse keeps are plain (TLzComponent::Plain): they lie in the
