@@ -97,6 +97,10 @@ TSourceTokenList& TLz_Node::AlignTokens() {
   return *list;
 }
 
+// A node's side field keeps a source node or a terminator in place of the
+// record, marked in the two low bits of its address.
+static_assert(alignof(TLz_Node) >= 4 && alignof(TSourceToken) >= 4 && alignof(TLzNodeSide) >= 4);
+
 void TLz_Node::DropLayoutLinks() {
   // A field added to either record must be looked at here.
   static_assert(sizeof(TLzNodeSide) == 8 * sizeof(void*) && sizeof(TLzNodeLayout) == 80);

@@ -863,11 +863,15 @@ class TLz_Node : public TLzVisitedAbs {
  private:
   // The side record (owned); or, while the only side field a node was given
   // is its source node, that node itself, marked in the low bit (the clause
-  // model's fields and tables set nothing else during a parse).
+  // model's fields and tables set nothing else during a parse); or, while it
+  // is its terminator, that token, marked in the next bit (a statement's node
+  // and its wrapper get nothing else from the grammar).
   uintptr_t FSideBits = 0;
   static constexpr uintptr_t kSourceOnly = 1;
+  static constexpr uintptr_t kTerminatorOnly = 2;
+  static constexpr uintptr_t kOnlyBits = kSourceOnly | kTerminatorOnly;
   TLzNodeSide* Side() const {
-    return (FSideBits & kSourceOnly) != 0 ? nullptr : reinterpret_cast<TLzNodeSide*>(FSideBits);
+    return (FSideBits & kOnlyBits) != 0 ? nullptr : reinterpret_cast<TLzNodeSide*>(FSideBits);
   }
 
  public:
@@ -891,20 +895,34 @@ class TLz_Node : public TLzVisitedAbs {
     if (AParser != nullptr || Side() != nullptr) EditSide().Parser = AParser;
   }
   // The ';' that ended the statement this node stands for (grammars set it).
-  TSourceToken* GetTerminatorToken() const { return Side() != nullptr ? Side()->TerminatorToken : nullptr; }
+  TSourceToken* GetTerminatorToken() const {
+    if ((FSideBits & kTerminatorOnly) != 0)
+      return reinterpret_cast<TSourceToken*>(FSideBits & ~kTerminatorOnly);
+    return Side() != nullptr ? Side()->TerminatorToken : nullptr;
+  }
+  // Without a record (or a source node kept in the field) the terminator is
+  // kept in the field itself.
   void SetTerminatorToken(TSourceToken* Token) {
-    if (Token != nullptr || Side() != nullptr) EditSide().TerminatorToken = Token;
+    if (TLzNodeSide* side = Side())
+      side->TerminatorToken = Token;
+    else if ((FSideBits & kSourceOnly) == 0)
+      FSideBits = Token != nullptr ? reinterpret_cast<uintptr_t>(Token) | kTerminatorOnly : 0;
+    else if (Token != nullptr)
+      EditSide().TerminatorToken = Token;
   }
   TLz_Node* GetSourceNode() const {
     if ((FSideBits & kSourceOnly) != 0) return reinterpret_cast<TLz_Node*>(FSideBits & ~kSourceOnly);
     return Side() != nullptr ? Side()->SourceNode : nullptr;
   }
-  // Without a record the source node is kept in the field itself.
+  // Without a record (or a terminator kept in the field) the source node is
+  // kept in the field itself.
   void SetSourceNode(TLz_Node* Node) {
     if (TLzNodeSide* side = Side())
       side->SourceNode = Node;
-    else
+    else if ((FSideBits & kTerminatorOnly) == 0)
       FSideBits = Node != nullptr ? reinterpret_cast<uintptr_t>(Node) | kSourceOnly : 0;
+    else if (Node != nullptr)
+      EditSide().SourceNode = Node;
   }
   TSourceToken* GetSeparatorToken2() const { return Side() != nullptr ? Side()->SeparatorToken2 : nullptr; }
   // The printer, once made (a child component: the component tree owns it).
@@ -960,10 +978,12 @@ class TLz_Node : public TLzVisitedAbs {
   TLzNodeSide& EditSide() {
     if (TLzNodeSide* side = Side()) return *side;
     // Next to the node (from its run's arena while that is open); it takes
-    // over the source node kept in the field.
+    // over the source node or terminator kept in the field.
     TLz_Node* source = GetSourceNode();
+    TSourceToken* terminator = GetTerminatorToken();
     auto* side = ::new (nodepool::AllocateNear(this, sizeof(TLzNodeSide))) TLzNodeSide;
     side->SourceNode = source;
+    side->TerminatorToken = terminator;
     FSideBits = reinterpret_cast<uintptr_t>(side);
     return *side;
   }

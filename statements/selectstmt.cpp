@@ -135,11 +135,12 @@ TSelectSqlStatement::~TSelectSqlStatement() {
 void TSelectSqlStatement::TakeOwnedChain(std::vector<std::unique_ptr<TLz_Node>>& Chain) {
   for (TSelectSqlStatement* level = this; level->LeftStmt != nullptr && level->LeftStmt->IsSetOperation();) {
     TSelectSqlStatement* left = level->LeftStmt;
-    auto& owned = level->OwnedNodes;
-    auto it = std::find_if(owned.begin(), owned.end(),
-                           [left](const std::unique_ptr<TLz_Node>& Node) { return Node.get() == left; });
-    if (it == owned.end()) return;
-    Chain.push_back(std::move(*it));
+    TLzOwnedNodes& owned = level->OwnedNodes;
+    size_t at = 0;
+    while (at < owned.size() && owned[at].get() != left) ++at;
+    if (at == owned.size()) return;
+    Chain.reserve(Chain.size() + 1);
+    Chain.push_back(owned.Take(at));
     level->ForgetVisited(left);
     level->LeftStmt = nullptr;
     level = left;

@@ -97,15 +97,15 @@ void TCustomSqlStatement::TakeParserNodes(TLzCustomParser& P) noexcept {
   }
   for (auto& node : P.OwnedNodes) {
     ListVisited(node.get());
-    OwnedNodes.push_back(std::move(node));
+    OwnedNodes.push_back(node);
   }
   P.OwnedNodes.clear();
 }
 
 TCustomSqlStatement::~TCustomSqlStatement() { ReleaseParseParts(); }
 
-void TCustomSqlStatement::ReleaseParseParts(bool Dropping) {
-  ClearOwnedNodes(Dropping);
+void TCustomSqlStatement::ReleaseParseParts() {
+  ClearOwnedNodes();
   DBObjects.Clear();
   ClearVariables(Params);
   ClearVariables(SubstitutionVars);
@@ -144,7 +144,7 @@ void TCustomSqlStatement::ReleaseOwnedInto(TLzAbandonBatch& Batch) {
   // field first. Buffers the statement's open arena holds stay with it: the
   // statement goes with the arena, or its destructor frees them.
   const bool inArena = Batch.ArenaOf(this) != nullptr;
-  ReleaseParseParts(inArena);
+  ReleaseParseParts();
   FExtras.reset();
   Nodes.Reset();
   if (!inArena || !SourceTokenList.NeedsNoDestructor()) SourceTokenList.ReleaseBuffers();
@@ -154,7 +154,7 @@ void TCustomSqlStatement::ReleaseOwnedInto(TLzAbandonBatch& Batch) {
   ReleaseOwnedNode(fields, Batch);
   if (TokenizedTokens.IfMade() != nullptr) DiscardTokenList(TokenizedTokens, Batch);
   // Both emptied above.
-  if (!inArena || !LzBufferInArena(OwnedNodes)) TLzPoolVector<std::unique_ptr<TLz_Node>>().swap(OwnedNodes);
+  OwnedNodes.ReleaseBuffers(inArena);
   if (!inArena || !LzBufferInArena(FVisited)) TLzPoolVector<TLz_Node*>().swap(FVisited);
   SqlDesc.Release();
   HintText.Release();
@@ -819,13 +819,13 @@ void TCustomSqlStatement::StoreKept(std::unique_ptr<TLz_Node>& Owned) {
                      node->NodeClass().PlainAtBirth && node->Statement == this && node->HasNoTies() &&
                      node->GetPrettyPrinter() == nullptr && !node->HasLayout() && node->TokenList == nullptr;
   if (plain) {
-    OwnedNodes.push_back(std::move(Owned));
+    OwnedNodes.push_back(Owned);
     FPlainArena = arena;
     ++FPlainCount;
     node->ComponentState |= TLzComponent::Plain;
   } else {
     ReserveVisited();
-    OwnedNodes.push_back(std::move(Owned));
+    OwnedNodes.push_back(Owned);
     FVisited.push_back(node);
   }
 }
@@ -833,8 +833,9 @@ void TCustomSqlStatement::StoreKept(std::unique_ptr<TLz_Node>& Owned) {
 void TCustomSqlStatement::KeepOwned(std::unique_ptr<TLz_Node> Node) {
   if (!Node) return;
   ReserveVisited();
-  OwnedNodes.push_back(std::move(Node));
-  FVisited.push_back(OwnedNodes.back().get());
+  TLz_Node* node = Node.get();
+  OwnedNodes.push_back(Node);
+  FVisited.push_back(node);
 }
 
 void TCustomSqlStatement::ReserveVisited() {
@@ -865,7 +866,7 @@ bool TCustomSqlStatement::CountsMatch() const {
   // Every node of OwnedNodes is counted plain or listed, once: a node put
   // there some other way makes every node visited.
   size_t owned = 0, listed = 0;
-  for (const std::unique_ptr<TLz_Node>& node : OwnedNodes) owned += node != nullptr;
+  for (const auto& node : OwnedNodes) owned += node.get() != nullptr;
   for (const TLz_Node* node : FVisited) listed += node != nullptr;
   return owned == listed + FPlainCount;
 }
@@ -894,7 +895,7 @@ void TCustomSqlStatement::ClearVariables(TMadeOnDemand<TLzValueList, false>& Lis
 
 void TCustomSqlStatement::ForgetParseNodes() { WhereClause = nullptr; }
 
-void TCustomSqlStatement::ClearOwnedNodes(bool Dropping) {
+void TCustomSqlStatement::ClearOwnedNodes() {
   // Taken before the model forgets the links that name the chain.
   std::vector<std::unique_ptr<TLz_Node>> chain;
   TakeOwnedChain(chain);
@@ -913,13 +914,7 @@ void TCustomSqlStatement::ClearOwnedNodes(bool Dropping) {
     if (ReleasesByCount() && (OwnedNodes.size() == FVisited.size() + FPlainCount || CountsMatch())) {
       // The plain nodes are not visited: their count goes to their arena.
       // The others are abandoned where they can be, then freed.
-      if (Dropping && LzBufferInArena(OwnedNodes)) {
-        // The list's buffer goes with the arena too: its entries are left
-        // unread, and the list starts anew without freeing them.
-        ::new (&OwnedNodes) TLzPoolVector<std::unique_ptr<TLz_Node>>();
-      } else {
-        for (std::unique_ptr<TLz_Node>& node : OwnedNodes) (void)node.release();
-      }
+      OwnedNodes.ForgetAll();
       abandoned.Add(FPlainArena, int64_t{FPlainCount} + FPlainLists);
       FPlainCount = FPlainLists = 0;
       // Taken out first: nothing a visit does may grow the list under it.
@@ -929,8 +924,9 @@ void TCustomSqlStatement::ClearOwnedNodes(bool Dropping) {
         if (node != nullptr && node->Abandon(abandoned)) node = nullptr;
       for (TLz_Node*& node : visited) delete std::exchange(node, nullptr);
     } else {
-      for (std::unique_ptr<TLz_Node>& node : OwnedNodes)
-        if (node != nullptr && node->Abandon(abandoned)) (void)node.release();
+      for (size_t i = 0; i < OwnedNodes.size(); ++i)
+        if (TLz_Node* node = OwnedNodes[i].get(); node != nullptr && node->Abandon(abandoned))
+          OwnedNodes.Forget(i);
     }
   }
   OwnedNodes.clear();

@@ -26,6 +26,7 @@
 #include "core/lzbasetype.h"
 #include "core/u_nodes.h"
 #include "nodes/nameparts.h"
+#include "statements/ownednodes.h"
 #include "statements/statementnodes.h"
 #include "platform/wstr.h"
 
@@ -486,7 +487,7 @@ class TCustomSqlStatement : public TLz_Node, public TLzStatementLink, public TLz
   // The plain text BuildSqlDesc composed (made when asked for, not by a parse).
   TLzTextOnUse SqlDesc;
   TLz_Node* Root = nullptr;
-  TLzPoolVector<std::unique_ptr<TLz_Node>> OwnedNodes;
+  TLzOwnedNodes OwnedNodes;
 
  private:
   // Most nodes a parse keeps are plain (TLzComponent::Plain): they lie in the
@@ -588,9 +589,7 @@ class TCustomSqlStatement : public TLz_Node, public TLzStatementLink, public TLz
   // reference the statement keeps that could point to them.
   void FreeTokenizedTokens();
   // Frees the nodes of the last parse and forgets the references into them.
-  // Dropping: the statement goes with its open arena next, and with it a
-  // node list whose buffer lies there.
-  void ClearOwnedNodes(bool Dropping = false);
+  void ClearOwnedNodes();
   // Moves out of OwnedNodes, in chain order, the statements of a chain this
   // statement heads in which each owns the next (the levels of a set
   // operation), so that ClearOwnedNodes releases them from the far end, one
@@ -626,9 +625,8 @@ class TCustomSqlStatement : public TLz_Node, public TLzStatementLink, public TLz
   // or the error a failed parse leaves behind.
   int32_t ParseOutcome(TLzCustomParser& P, int32_t Parsed);
   // The destructor's own work: the parse nodes, variables, parsers and tokens
-  // freed, the references to them dropped first (Dropping: see
-  // ClearOwnedNodes).
-  void ReleaseParseParts(bool Dropping = false);
+  // freed, the references to them dropped first.
+  void ReleaseParseParts();
   // Everything the destructor frees or undoes, done before the statement is
   // abandoned: parse nodes, variables, parsers, tokens, lists and texts
   // (owned objects abandoned where they can be). A subclass that owns more

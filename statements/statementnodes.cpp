@@ -23,19 +23,13 @@ uint64_t NodeEntry(TLz_Node* Node) { return static_cast<uint64_t>(reinterpret_ca
 
 using namespace statementnodes_cpp;
 
-TLzStatementNodes::TRecord& TLzStatementNodes::Edit() {
-  if (!FRecord) FRecord = std::make_unique<TRecord>();
-  return *FRecord;
-}
-
 TLz_List* TLzStatementNodes::Get() {
-  TRecord& record = Edit();
-  if (record.List != nullptr) return record.List;
+  if (FList != nullptr) return FList;
   // Its printer, as every node's, is made when first asked for.
   TLzPrinterDeferral deferral;
   auto list = std::make_unique<TLz_List>(FOwner);
   const auto& owned = FOwner->OwnedNodes;
-  for (uint64_t entry : record.Log) {
+  for (uint64_t entry : FLog) {
     if (!IsRun(entry)) {
       list->Add(reinterpret_cast<TLz_Node*>(static_cast<uintptr_t>(entry)));
       continue;
@@ -43,23 +37,22 @@ TLz_List* TLzStatementNodes::Get() {
     const size_t end = RunFirst(entry) + RunCount(entry);
     for (size_t i = RunFirst(entry); i < end && i < owned.size(); ++i) list->Add(owned[i].get());
   }
-  record.List = list.release();
-  TLzPoolVector<uint64_t>().swap(record.Log);
-  return record.List;
+  FList = list.release();
+  TLzPoolVector<uint64_t>().swap(FLog);
+  return FList;
 }
 
 void TLzStatementNodes::Register(TLz_Node* Node) {
   if (Node == nullptr) return;
-  TRecord& record = Edit();
-  if (record.List != nullptr) record.List->Add(Node);
-  else record.Log.push_back(NodeEntry(Node));
+  if (FList != nullptr) FList->Add(Node);
+  else FLog.push_back(NodeEntry(Node));
 }
 
 void TLzStatementNodes::Kept(TLz_Node* Node, size_t Index) {
   // Only a node registered last of all, that is one the node factory made for
   // this statement, joins a run; any other kept node is not listed.
-  if (!FRecord || FRecord->List != nullptr || Index > kFirstMask) return;
-  TLzPoolVector<uint64_t>& log = FRecord->Log;
+  if (FList != nullptr || Index > kFirstMask) return;
+  TLzPoolVector<uint64_t>& log = FLog;
   if (log.empty() || log.back() != NodeEntry(Node)) return;
   log.pop_back();
   if (!log.empty() && IsRun(log.back()) && RunFirst(log.back()) + RunCount(log.back()) == Index)
@@ -69,20 +62,19 @@ void TLzStatementNodes::Kept(TLz_Node* Node, size_t Index) {
 }
 
 void TLzStatementNodes::PrepareNew(TLz_Node* Node) {
-  TRecord& record = Edit();
-  if (record.List != nullptr) {
-    record.List->Add(Node);
+  if (FList != nullptr) {
+    FList->Add(Node);
     return;
   }
-  TLzPoolVector<uint64_t>& log = record.Log;
+  TLzPoolVector<uint64_t>& log = FLog;
   // Grown as an append would grow it.
   if (log.size() == log.capacity()) log.reserve(log.empty() ? 1 : 2 * log.size());
 }
 
 void TLzStatementNodes::KeptNew(TLz_Node* Node, size_t Index) noexcept {
   // The room for one entry was made: the appends below do not grow the log.
-  if (FRecord->List != nullptr) return;
-  TLzPoolVector<uint64_t>& log = FRecord->Log;
+  if (FList != nullptr) return;
+  TLzPoolVector<uint64_t>& log = FLog;
   if (Index > kFirstMask)
     log.push_back(NodeEntry(Node));
   else if (!log.empty() && IsRun(log.back()) && RunFirst(log.back()) + RunCount(log.back()) == Index)
@@ -92,7 +84,6 @@ void TLzStatementNodes::KeptNew(TLz_Node* Node, size_t Index) noexcept {
 }
 
 void TLzStatementNodes::Clear() {
-  if (!FRecord) return;
-  if (FRecord->List != nullptr) FRecord->List->Clear();
-  else FRecord->Log.clear();
+  if (FList != nullptr) FList->Clear();
+  else FLog.clear();
 }

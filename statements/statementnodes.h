@@ -14,7 +14,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 
 #include "core/poolvector.h"
 
@@ -33,7 +32,7 @@ class TLzStatementNodes {
   TLz_List& operator*() { return *Get(); }
   TLz_List* Get();
   // The list when it was made, else nil.
-  TLz_List* IfMade() const { return FRecord ? FRecord->List : nullptr; }
+  TLz_List* IfMade() const { return FList; }
 
   // Node registered with the statement.
   void Register(TLz_Node* Node);
@@ -47,23 +46,18 @@ class TLzStatementNodes {
   // Forgets every registration (the nodes are freed next); a made list stays,
   // empty.
   void Clear();
-  // Forgets every registration and frees the record (the list, a child
-  // component of the statement, goes with the statement's children).
-  void Reset() { FRecord.reset(); }
+  // Forgets every registration and the list (a child component of the
+  // statement, it goes with the statement's children); frees the log's buffer.
+  void Reset() {
+    FList = nullptr;
+    TLzPoolVector<uint64_t>().swap(FLog);
+  }
 
  private:
-  struct TRecord {
-    TLz_List* List = nullptr;  // a child component of the statement, not owned here
-    // Until the list is made: a node (an even address), or a run of OwnedNodes
-    // positions, (count << 32) | (first << 1) | 1.
-    TLzPoolVector<uint64_t> Log;
-
-    // Nearly every statement gets one: from the node free lists.
-    static void* operator new(size_t Size) { return nodepool::Allocate(Size); }
-    static void operator delete(void* P, size_t Size) noexcept { nodepool::Free(P, Size); }
-  };
-  TRecord& Edit();
-
   TCustomSqlStatement* FOwner;
-  std::unique_ptr<TRecord> FRecord;
+  TLz_List* FList = nullptr;  // a child component of the statement, not owned here
+  // Until the list is made: a node (an even address), or a run of OwnedNodes
+  // positions, (count << 32) | (first << 1) | 1. Its buffer lies next to the
+  // statement (in its run's arena while that is open).
+  TLzPoolVector<uint64_t> FLog;
 };

@@ -317,6 +317,47 @@ TEST(NodeSideRecord, SourceNodeSurvivesTheRecordsFirstWrite) {
   EXPECT_EQ(cleared.GetSeparatorToken2(), nullptr);
 }
 
+TEST(NodeSideRecord, TerminatorSurvivesTheRecordsFirstWrite) {
+  TLz_Node source;
+  TSourceToken terminator, token;
+  // Each other side field written after the terminator: the terminator still
+  // reads back, the written field too, and clearing it keeps the other.
+  const struct {
+    const char* Name;
+    std::function<void(TLz_Node&)> Write;
+    std::function<bool(TLz_Node&)> ReadsWritten;
+  } cases[] = {
+      {"SourceNode", [&](TLz_Node& n) { n.SetSourceNode(&source); },
+       [&](TLz_Node& n) { return n.GetSourceNode() == &source; }},
+      {"SeparatorToken2", [&](TLz_Node& n) { n.SetSeparatorToken2(&token); },
+       [&](TLz_Node& n) { return n.GetSeparatorToken2() == &token; }},
+      {"StartTokenCache", [&](TLz_Node& n) { n.SetStartTokenCache(&token); },
+       [&](TLz_Node& n) { return n.StartTokenCache() == &token && n.EndTokenCache() == nullptr; }},
+      {"Layout", [](TLz_Node& n) { n.SetIndentOffset(3); },
+       [](TLz_Node& n) { return n.HasLayout() && n.Layout().IndentOffset == 3; }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TLz_Node node;
+    node.SetTerminatorToken(&terminator);
+    EXPECT_EQ(node.GetTerminatorToken(), &terminator);
+    EXPECT_EQ(node.GetSourceNode(), nullptr);
+    EXPECT_EQ(node.GetParser(), nullptr);
+    EXPECT_FALSE(node.HasLayout());
+    c.Write(node);
+    EXPECT_TRUE(c.ReadsWritten(node));
+    EXPECT_EQ(node.GetTerminatorToken(), &terminator);
+    node.SetTerminatorToken(nullptr);
+    EXPECT_EQ(node.GetTerminatorToken(), nullptr);
+    EXPECT_TRUE(c.ReadsWritten(node));
+  }
+  TLz_Node cleared;
+  cleared.SetTerminatorToken(&terminator);
+  cleared.SetTerminatorToken(nullptr);
+  EXPECT_EQ(cleared.GetTerminatorToken(), nullptr);
+  EXPECT_EQ(cleared.GetSourceNode(), nullptr);
+}
+
 TEST(NodeClass, OwnedNodeIsFreedByItsOwner) {
   auto* owner = new TLz_Node();
   auto* child = new TLz_DummyNode(owner);

@@ -306,6 +306,35 @@ TEST(StatementNodes, ListedInRegistrationOrderWheneverAskedFor) {
   }
 }
 
+// A statement's owned nodes read back in the order kept, wherever they lie:
+// a list on the general heap holds nodes of the node pool and one on the
+// stack (near or far from it, by the build), a nil one, and a node taken out
+// or forgotten reads nil; clearing frees only what is still held.
+TEST(StatementNodes, OwnedNodesReadBackNearAndFar) {
+  auto list = std::make_unique<TLzOwnedNodes>();
+  TLz_Node onStack;
+  auto* first = new TLz_DummyNode();
+  auto* last = new TLz_DummyNode();
+  std::vector<TLz_Node*> kept = {first, &onStack, nullptr, last};
+  for (TLz_Node* node : kept) {
+    std::unique_ptr<TLz_Node> owned(node);
+    list->push_back(owned);
+    EXPECT_EQ(owned, nullptr);
+  }
+  std::vector<TLz_Node*> read;
+  for (const auto& node : *list) read.push_back(node.get());
+  EXPECT_EQ(read, kept);
+  EXPECT_EQ(list->back().get(), last);
+  std::unique_ptr<TLz_Node> taken = list->Take(0);
+  EXPECT_EQ(taken.get(), first);
+  list->Forget(1);
+  EXPECT_EQ((*list)[0], nullptr);
+  EXPECT_EQ((*list)[1], nullptr);
+  EXPECT_EQ(list->size(), 4u);
+  list->clear();  // frees the last node only
+  EXPECT_TRUE(list->empty());
+}
+
 // A statement of a real script lists the same nodes, sub-statements among
 // them, whether its list was first asked for before its syntax check, between
 // the check and the analysis, or later, and across a second parse, which
