@@ -101,7 +101,7 @@ bool TLzGetTextVisitor::CanVisit() {
 
 void TLzGetTextVisitor::Emit(TSourceToken* Token, bool Numbered) {
   Text += Token->SourceCode;
-  if (Numbered) Token->EditLayout().EmitNumber = ++EmitCounter;
+  if (Numbered) Token->EditRareLayout().EmitNumber = ++EmitCounter;
 }
 
 void TLzGetTextVisitor::Visit(TLzVisitedAbs* Item) {

@@ -361,13 +361,13 @@ void TLz_Node::AlignMarkedTokens() {
   if (marks->GetCount() > 1) {
     int widest = 0;
     for (TSourceToken* t : marks->Items) {
-      t->EditLayout().LayoutColumn = GetTokenColumn(this, t, true);
-      widest = std::max(widest, t->Layout().LayoutColumn);
+      t->EditRareLayout().LayoutColumn = GetTokenColumn(this, t, true);
+      widest = std::max(widest, t->RareLayout().LayoutColumn);
     }
     for (TSourceToken* t : marks->Items)
-      if (t->Layout().LayoutColumn < widest)
+      if (t->RareLayout().LayoutColumn < widest)
         t->EditLayout().SpacesBefore =
-            LayoutShift(int64_t{t->Layout().SpacesBefore} + widest - t->Layout().LayoutColumn);
+            LayoutShift(int64_t{t->Layout().SpacesBefore} + widest - t->RareLayout().LayoutColumn);
   }
   marks->Clear();
 }
