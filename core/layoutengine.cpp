@@ -5,6 +5,7 @@
 #include <set>
 #include <vector>
 
+#include "core/gettextvisitor.h"
 #include "core/texthelpers.h"
 #include "core/u_nodes.h"
 
@@ -88,8 +89,8 @@ bool HasLineStartAfter(const TSourceToken* First, const TSourceToken* Last, TLz_
 bool KeepsOperandTogether(TLz_Node* Node) { return Node != nullptr && Node->WrapsAsOneOperand(); }
 
 constinit thread_local TLzWrapPass* tWrapPass = nullptr;
-// The nodes given a layout record in the current TLzLayoutRecordScope (the
-// buffer is kept for the next statement); nil outside one.
+// The nodes laid out in the current TLzLayoutRecordScope (the buffer is kept
+// for the next statement); nil outside one.
 constinit thread_local std::vector<TLz_Node*>* tMadeRecords = nullptr;
 // Entries of the shortest tail a pass keeps.
 constexpr int kShortTail = 64;
@@ -215,22 +216,57 @@ void TLz_Node::Layout(TLz_Node* Node, TLz_Node* Parent, bool ForceBreak, int Ind
   ::Layout(Node, Parent, ForceBreak, Indent, Shift, AlignToken, ContextKind);
 }
 
+namespace layoutengine_cpp {
+
+// Links Node under Parent in Links, whose Depth and ContextKinds are Parent's.
+template <class L>
+int LinkUnder(L& Links, TLz_Node* Parent, int32_t ParentDepth, const std::bitset<80>& ParentKinds,
+              int ContextKind, bool SameLevel) {
+  Links.Parent = Parent;
+  if (Parent != nullptr) {
+    Links.Depth = SameLevel ? ParentDepth : ParentDepth + 1;
+    Links.ContextKinds = ParentKinds;
+    if (ContextKind >= 0 && ContextKind < 80) Links.ContextKinds.set(static_cast<size_t>(ContextKind));
+  } else {
+    Links.Depth = 1;
+  }
+  return Links.Depth;
+}
+
+}  // namespace layoutengine_cpp
+
+TLz_Node* LayoutParentOf(const TLz_Node* Node) {
+  if (const TLzEdgeTokenPass::TLayoutLinks* links = TLzEdgeTokenPass::Links(Node)) return links->Parent;
+  return Node->Layout().Parent;
+}
+
+bool HasLayoutContext(const TLz_Node* Node, int ContextKind) {
+  const auto kind = static_cast<size_t>(ContextKind);
+  if (const TLzEdgeTokenPass::TLayoutLinks* links = TLzEdgeTokenPass::Links(Node))
+    return links->ContextKinds.test(kind);
+  return Node->Layout().ContextKinds.test(kind);
+}
+
 bool BeginNodeLayout(TLz_Node* Node, TLz_Node* Parent, int ContextKind, bool SameLevel) {
   if (Node == nullptr) return false;
-  if (!Node->HasLayout()) TLzLayoutRecordScope::Made(Node);
-  TLzNodeLayout& layout = Node->EditLayout();
-  layout.Parent = Parent;
-  if (Parent != nullptr) {
-    const TLzNodeLayout& parent = Parent->Layout();
-    layout.Depth = SameLevel ? parent.Depth : parent.Depth + 1;
-    layout.ContextKinds = parent.ContextKinds;
-    if (ContextKind >= 0 && ContextKind < 80) layout.ContextKinds.set(static_cast<size_t>(ContextKind));
+  TLzLayoutRecordScope::Made(Node);
+  int depth;
+  if (Parent != nullptr && TLzEdgeTokenPass::IsOpen()) {
+    // The pass keeps the links: the node is given no record for them (the
+    // top node laid out keeps its record).
+    const TLzEdgeTokenPass::TLayoutLinks* links = TLzEdgeTokenPass::Links(Parent);
+    const int32_t parentDepth = links != nullptr ? links->Depth : Parent->Layout().Depth;
+    const std::bitset<80> parentKinds = links != nullptr ? links->ContextKinds : Parent->Layout().ContextKinds;
+    depth = LinkUnder(*TLzEdgeTokenPass::EditLinks(Node), Parent, parentDepth, parentKinds, ContextKind, SameLevel);
   } else {
-    layout.Depth = 1;
+    TLzNodeLayout& layout = Node->EditLayout();
+    const TLzNodeLayout& parent = Parent != nullptr ? Parent->Layout() : layout;
+    const std::bitset<80> parentKinds = parent.ContextKinds;
+    depth = LinkUnder(layout, Parent, parent.Depth, parentKinds, ContextKind, SameLevel);
   }
   // Nodes nested deeper keep the marks they have: the layout recursion stays
   // bounded on any tree, and the levels above still indent and wrap them.
-  if (layout.Depth > kMaxLayoutDepth) return false;
+  if (depth > kMaxLayoutDepth) return false;
   Node->BeginLayout();
   Node->ApplyLinebreaks();
   Node->ApplyWSPadding();
@@ -376,7 +412,7 @@ TSourceToken* FindBreakAnchor(TLz_Node* Node, TSourceToken* T) {
   if (T == nullptr) return nullptr;
   int column = GetTokenColumn(Node, T, false);
   TSourceToken* anchor = nullptr;
-  for (TLz_Node* n = T->GetLayoutNode(); n != nullptr; n = n->Layout().Parent) {
+  for (TLz_Node* n = T->GetLayoutNode(); n != nullptr; n = LayoutParentOf(n)) {
     TSourceToken* s = n->GetStartToken();
     if (s == nullptr || s == T) continue;
     anchor = s;
@@ -543,6 +579,6 @@ void WrapLongLines(TLz_Node* Node) {
   if (tails > firstTail) pass->DropTails(firstTail);
   // A node laid out on its own has no enclosing walk to pass over its tail;
   // a short tail is walked again for less than keeping it costs.
-  if (tailFrom > examined && ei - tailFrom >= kShortTail && Node->Layout().Parent != nullptr)
+  if (tailFrom > examined && ei - tailFrom >= kShortTail && LayoutParentOf(Node) != nullptr)
     pass->Keep(tailFrom, ei, r);
 }

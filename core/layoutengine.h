@@ -35,6 +35,12 @@ inline int LayoutShift(int64_t Value) {
 
 void Layout(TLz_Node* Node, TLz_Node* Parent, bool ForceBreak, int Indent, int Shift,
             TSourceToken* AlignToken, int ContextKind);
+// What a layout links Node by: its parent (nil at the top), its depth and its
+// context kinds. Inside a statement's layout pass (core/gettextvisitor.h's
+// TLzEdgeTokenPass) the pass keeps them, elsewhere the node's layout record.
+TLz_Node* LayoutParentOf(const TLz_Node* Node);
+bool HasLayoutContext(const TLz_Node* Node, int ContextKind);
+
 // The two halves of Layout around the node's LayoutChildren, for a node that
 // lays out a long chain of its own kind in a loop instead of by recursion.
 // Begin links the node under Parent (at Parent's depth when SameLevel) and runs
@@ -113,7 +119,8 @@ class TLzWrapPass {
 
 // The layout of one statement: the layout records its nodes are given
 // serve that layout alone, and those that hold no more than it links the
-// nodes by are dropped at its end (TLz_Node::DropLayoutLinks), as are the
+// nodes by (or than their first and last token) are dropped at its end
+// (TLz_Node::DropLayoutLinks), as are the
 // records of its tokens that hold no mark but the layout node then, so that
 // the records of a script take the room of one statement's. The statement's
 // own record stays. Scopes do not nest: an inner one does nothing.
@@ -124,7 +131,7 @@ class TLzLayoutRecordScope {
   TLzLayoutRecordScope(const TLzLayoutRecordScope&) = delete;
   TLzLayoutRecordScope& operator=(const TLzLayoutRecordScope&) = delete;
 
-  // Node is given its layout record now (by the current scope's layout).
+  // Node is laid out in the current scope.
   static void Made(TLz_Node* Node);
 
  private:
