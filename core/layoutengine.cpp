@@ -99,10 +99,13 @@ constexpr int kShortTail = 64;
 
 using namespace layoutengine_cpp;
 
+// Every mark written in the pass is counted (a fit and a tail go with the
+// count at their walk's end).
 TLzWrapPass::TLzWrapPass(const TSourceTokenList* AList) : List(AList) {
   if (tWrapPass != nullptr) return;
   tWrapPass = this;
   FOwner = true;
+  tLayoutEdits = &FEdits;
 }
 
 TLzWrapPass::~TLzWrapPass() {
@@ -111,16 +114,9 @@ TLzWrapPass::~TLzWrapPass() {
   tLayoutEdits = nullptr;
 }
 
-// Edits are counted only while a tail is kept: none before it matters.
-void TLzWrapPass::Keep(int From, int To, int64_t Length) {
-  Tails.push_back({From, To, Length, FEdits.Count});
-  tLayoutEdits = &FEdits;
-}
+void TLzWrapPass::Keep(int From, int To, int64_t Length) { Tails.push_back({From, To, Length, FEdits.Count}); }
 
-void TLzWrapPass::DropTails(size_t From) {
-  Tails.resize(From);
-  if (Tails.empty()) tLayoutEdits = nullptr;
-}
+void TLzWrapPass::DropTails(size_t From) { Tails.resize(From); }
 
 size_t TLzWrapPass::TakeTails(int First, int Last) {
   size_t from = Tails.size();
@@ -466,6 +462,13 @@ void WrapLongLines(TLz_Node* Node) {
   // The tails of earlier walks inside the range, by their first token: from
   // a line start on, the walk there would measure the same marks again.
   TLzWrapPass* pass = tWrapPass != nullptr && tWrapPass->List == list ? tWrapPass : nullptr;
+  // The range the last walk found to fit, marks unchanged: this walk would
+  // find the same, and keeps its tail as that one would have.
+  if (const TLzWrapPass::TFit* fit = pass != nullptr && pass->Tails.empty() ? pass->FitOf(si, ei) : nullptr) {
+    if (ei - fit->TailFrom >= kShortTail && fit->TailFrom >= 0 && LayoutParentOf(Node) != nullptr)
+      pass->Keep(fit->TailFrom, ei, fit->Length);
+    return;
+  }
   const size_t firstTail = pass == nullptr || pass->Tails.empty() ? 0 : pass->TakeTails(si, ei);
   const size_t tails = pass != nullptr ? pass->Tails.size() : 0;
   size_t tail = firstTail;
@@ -576,6 +579,7 @@ void WrapLongLines(TLz_Node* Node) {
     // Tokens between the moved token and T are measured again, not broken.
   }
   if (pass == nullptr) return;
+  if (examined < 0 && tails == firstTail) pass->KeepFit(si, ei, tailFrom, r);
   if (tails > firstTail) pass->DropTails(firstTail);
   // A node laid out on its own has no enclosing walk to pass over its tail;
   // a short tail is walked again for less than keeping it costs.

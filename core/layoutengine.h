@@ -77,7 +77,9 @@ void AlignKeywordToken(TSourceToken* Token, int Width, bool PadAfter);
 // long-line walk passes over the tail of a range that an earlier walk found to
 // fit, from a line start to the end of that walk's node, when no mark there
 // was written since: the levels of a nested chain are not walked again by
-// each level above them. Passes do not nest: an inner one does nothing.
+// each level above them; and a walk of the range the last walk found to fit,
+// with no mark written since, is not made again (a node and the one part it
+// is made of). Passes do not nest: an inner one does nothing.
 class TLzWrapPass {
  public:
   explicit TLzWrapPass(const TSourceTokenList* List);
@@ -104,6 +106,20 @@ class TLzWrapPass {
   // each marked when a token it covers was written since its walk.
   size_t TakeTails(int First, int Last);
 
+  // A walk of From..To that broke nothing and passed over no tail: where its
+  // last line started (TailFrom, -1 for none) and that line's length.
+  struct TFit {
+    int From = -1, To = -1;
+    uint64_t Edits = 0;  // the edit count when the walk ended
+    int TailFrom = -1;
+    int64_t Length = 0;
+  };
+  void KeepFit(int From, int To, int TailFrom, int64_t Length) { LastFit = {From, To, FEdits.Count, TailFrom, Length}; }
+  // The last walk of From..To when it fits and no mark was written since; else nil.
+  const TFit* FitOf(int From, int To) const {
+    return LastFit.From == From && LastFit.To == To && LastFit.Edits == FEdits.Count ? &LastFit : nullptr;
+  }
+
   const TSourceTokenList* const List;
   // The tails of the walks of nodes whose enclosing nodes have not walked
   // yet, in the order the walks ended.
@@ -112,6 +128,8 @@ class TLzWrapPass {
  private:
   // Marks the tails from index First on that an edit touched.
   void MarkChanged(size_t First);
+
+  TFit LastFit;
 
   TLzLayoutEdits FEdits;
   bool FOwner = false;
