@@ -334,8 +334,12 @@ struct TEdgeMemo {
     for (; Table[i].Pass == Pass; i = (i + 1) & (Table.size() - 1))
       if (Table[i].Key == Node) return Table[i];
     ++Used;
-    Table[i] = TEdgeEntry{Node, nullptr, nullptr, Pass, 0, {}};
-    return Table[i];
+    // What Known does not mark is not read: only the key, the pass and the marks are set.
+    TEdgeEntry& e = Table[i];
+    e.Key = Node;
+    e.Pass = Pass;
+    e.Known = 0;
+    return e;
   }
   void Grow() {
     std::vector<TEdgeEntry> old;
