@@ -101,7 +101,7 @@ bool TLzGetTextVisitor::CanVisit() {
 
 void TLzGetTextVisitor::Emit(TSourceToken* Token, bool Numbered) {
   Text += Token->SourceCode;
-  if (Numbered) Token->EditLayout().EmitNumber = ++EmitCounter;
+  if (Numbered) Token->EditRareLayout().EmitNumber = ++EmitCounter;
 }
 
 void TLzGetTextVisitor::Visit(TLzVisitedAbs* Item) {
@@ -270,7 +270,8 @@ struct TEdgeEntry {
   TSourceToken* First = nullptr;
   TSourceToken* Last = nullptr;
   uint32_t Pass = 0;  // 0: never used
-  uint8_t Known = 0;  // 1: First, 2: Last
+  uint8_t Known = 0;  // 1: First, 2: Last, 4: Links
+  TLzEdgeTokenPass::TLayoutLinks Links;
 };
 
 struct TFrame {
@@ -333,8 +334,12 @@ struct TEdgeMemo {
     for (; Table[i].Pass == Pass; i = (i + 1) & (Table.size() - 1))
       if (Table[i].Key == Node) return Table[i];
     ++Used;
-    Table[i] = TEdgeEntry{Node, nullptr, nullptr, Pass, 0};
-    return Table[i];
+    // What Known does not mark is not read: only the key, the pass and the marks are set.
+    TEdgeEntry& e = Table[i];
+    e.Key = Node;
+    e.Pass = Pass;
+    e.Known = 0;
+    return e;
   }
   void Grow() {
     std::vector<TEdgeEntry> old;
@@ -580,6 +585,23 @@ bool TLzEdgeTokenPass::Known(const TLz_Node* Node, int Mode, TSourceToken*& Toke
   if (e == nullptr || (e->Known & bit) == 0) return false;
   Token = bit == 1 ? e->First : e->Last;
   return true;
+}
+
+bool TLzEdgeTokenPass::IsOpen() { return gettextvisitor_cpp::tOpenMemo != nullptr; }
+
+TLzEdgeTokenPass::TLayoutLinks* TLzEdgeTokenPass::EditLinks(const TLz_Node* Node) {
+  gettextvisitor_cpp::TEdgeMemo* const memo = gettextvisitor_cpp::tOpenMemo;
+  if (memo == nullptr) return nullptr;
+  gettextvisitor_cpp::TEdgeEntry& e = memo->Insert(Node);
+  e.Known |= 4;
+  return &e.Links;
+}
+
+const TLzEdgeTokenPass::TLayoutLinks* TLzEdgeTokenPass::Links(const TLz_Node* Node) {
+  gettextvisitor_cpp::TEdgeMemo* const memo = gettextvisitor_cpp::tOpenMemo;
+  if (memo == nullptr) return nullptr;
+  const gettextvisitor_cpp::TEdgeEntry* e = memo->Find(Node);
+  return e != nullptr && (e->Known & 4) != 0 ? &e->Links : nullptr;
 }
 
 void TLzEdgeTokenPass::Keep(const TLz_Node* Node, int Mode, TSourceToken* Token) {

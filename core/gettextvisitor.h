@@ -3,6 +3,7 @@
 // under a node.
 #pragma once
 
+#include <bitset>
 #include <cstdint>
 #include <vector>
 
@@ -109,6 +110,22 @@ class TLzEdgeTokenPass {
   static bool Known(const TLz_Node* Node, int Mode, TSourceToken*& Token);
   // Keeps the walk result of Node for Mode in the current pass (if any).
   static void Keep(const TLz_Node* Node, int Mode, TSourceToken* Token);
+  // A pass is open on this thread.
+  static bool IsOpen();
+
+  // What the layout of the pass links Node by (its parent, depth and context
+  // kinds): kept with the node's edges for the length of the pass, so that
+  // the nodes of a statement's layout need no record of their own.
+  struct TLayoutLinks {
+    TLz_Node* Parent = nullptr;
+    int32_t Depth = 0;
+    std::bitset<80> ContextKinds;
+  };
+  // Node's links in the current pass (made when not kept yet); nil when no
+  // pass is open. Valid until the next node's links or edges are kept.
+  static TLayoutLinks* EditLinks(const TLz_Node* Node);
+  // Node's links kept in the current pass; nil when none.
+  static const TLayoutLinks* Links(const TLz_Node* Node);
 
  private:
   bool FOwner = false;

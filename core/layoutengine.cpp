@@ -5,6 +5,7 @@
 #include <set>
 #include <vector>
 
+#include "core/gettextvisitor.h"
 #include "core/texthelpers.h"
 #include "core/u_nodes.h"
 
@@ -88,8 +89,8 @@ bool HasLineStartAfter(const TSourceToken* First, const TSourceToken* Last, TLz_
 bool KeepsOperandTogether(TLz_Node* Node) { return Node != nullptr && Node->WrapsAsOneOperand(); }
 
 constinit thread_local TLzWrapPass* tWrapPass = nullptr;
-// The nodes given a layout record in the current TLzLayoutRecordScope (the
-// buffer is kept for the next statement); nil outside one.
+// The nodes laid out in the current TLzLayoutRecordScope (the buffer is kept
+// for the next statement); nil outside one.
 constinit thread_local std::vector<TLz_Node*>* tMadeRecords = nullptr;
 // Entries of the shortest tail a pass keeps.
 constexpr int kShortTail = 64;
@@ -98,10 +99,13 @@ constexpr int kShortTail = 64;
 
 using namespace layoutengine_cpp;
 
+// Every mark written in the pass is counted (a fit and a tail go with the
+// count at their walk's end).
 TLzWrapPass::TLzWrapPass(const TSourceTokenList* AList) : List(AList) {
   if (tWrapPass != nullptr) return;
   tWrapPass = this;
   FOwner = true;
+  tLayoutEdits = &FEdits;
 }
 
 TLzWrapPass::~TLzWrapPass() {
@@ -110,16 +114,9 @@ TLzWrapPass::~TLzWrapPass() {
   tLayoutEdits = nullptr;
 }
 
-// Edits are counted only while a tail is kept: none before it matters.
-void TLzWrapPass::Keep(int From, int To, int64_t Length) {
-  Tails.push_back({From, To, Length, FEdits.Count});
-  tLayoutEdits = &FEdits;
-}
+void TLzWrapPass::Keep(int From, int To, int64_t Length) { Tails.push_back({From, To, Length, FEdits.Count}); }
 
-void TLzWrapPass::DropTails(size_t From) {
-  Tails.resize(From);
-  if (Tails.empty()) tLayoutEdits = nullptr;
-}
+void TLzWrapPass::DropTails(size_t From) { Tails.resize(From); }
 
 size_t TLzWrapPass::TakeTails(int First, int Last) {
   size_t from = Tails.size();
@@ -215,22 +212,57 @@ void TLz_Node::Layout(TLz_Node* Node, TLz_Node* Parent, bool ForceBreak, int Ind
   ::Layout(Node, Parent, ForceBreak, Indent, Shift, AlignToken, ContextKind);
 }
 
+namespace layoutengine_cpp {
+
+// Links Node under Parent in Links, whose Depth and ContextKinds are Parent's.
+template <class L>
+int LinkUnder(L& Links, TLz_Node* Parent, int32_t ParentDepth, const std::bitset<80>& ParentKinds,
+              int ContextKind, bool SameLevel) {
+  Links.Parent = Parent;
+  if (Parent != nullptr) {
+    Links.Depth = SameLevel ? ParentDepth : ParentDepth + 1;
+    Links.ContextKinds = ParentKinds;
+    if (ContextKind >= 0 && ContextKind < 80) Links.ContextKinds.set(static_cast<size_t>(ContextKind));
+  } else {
+    Links.Depth = 1;
+  }
+  return Links.Depth;
+}
+
+}  // namespace layoutengine_cpp
+
+TLz_Node* LayoutParentOf(const TLz_Node* Node) {
+  if (const TLzEdgeTokenPass::TLayoutLinks* links = TLzEdgeTokenPass::Links(Node)) return links->Parent;
+  return Node->Layout().Parent;
+}
+
+bool HasLayoutContext(const TLz_Node* Node, int ContextKind) {
+  const auto kind = static_cast<size_t>(ContextKind);
+  if (const TLzEdgeTokenPass::TLayoutLinks* links = TLzEdgeTokenPass::Links(Node))
+    return links->ContextKinds.test(kind);
+  return Node->Layout().ContextKinds.test(kind);
+}
+
 bool BeginNodeLayout(TLz_Node* Node, TLz_Node* Parent, int ContextKind, bool SameLevel) {
   if (Node == nullptr) return false;
-  if (!Node->HasLayout()) TLzLayoutRecordScope::Made(Node);
-  TLzNodeLayout& layout = Node->EditLayout();
-  layout.Parent = Parent;
-  if (Parent != nullptr) {
-    const TLzNodeLayout& parent = Parent->Layout();
-    layout.Depth = SameLevel ? parent.Depth : parent.Depth + 1;
-    layout.ContextKinds = parent.ContextKinds;
-    if (ContextKind >= 0 && ContextKind < 80) layout.ContextKinds.set(static_cast<size_t>(ContextKind));
+  TLzLayoutRecordScope::Made(Node);
+  int depth;
+  if (Parent != nullptr && TLzEdgeTokenPass::IsOpen()) {
+    // The pass keeps the links: the node is given no record for them (the
+    // top node laid out keeps its record).
+    const TLzEdgeTokenPass::TLayoutLinks* links = TLzEdgeTokenPass::Links(Parent);
+    const int32_t parentDepth = links != nullptr ? links->Depth : Parent->Layout().Depth;
+    const std::bitset<80> parentKinds = links != nullptr ? links->ContextKinds : Parent->Layout().ContextKinds;
+    depth = LinkUnder(*TLzEdgeTokenPass::EditLinks(Node), Parent, parentDepth, parentKinds, ContextKind, SameLevel);
   } else {
-    layout.Depth = 1;
+    TLzNodeLayout& layout = Node->EditLayout();
+    const TLzNodeLayout& parent = Parent != nullptr ? Parent->Layout() : layout;
+    const std::bitset<80> parentKinds = parent.ContextKinds;
+    depth = LinkUnder(layout, Parent, parent.Depth, parentKinds, ContextKind, SameLevel);
   }
   // Nodes nested deeper keep the marks they have: the layout recursion stays
   // bounded on any tree, and the levels above still indent and wrap them.
-  if (layout.Depth > kMaxLayoutDepth) return false;
+  if (depth > kMaxLayoutDepth) return false;
   Node->BeginLayout();
   Node->ApplyLinebreaks();
   Node->ApplyWSPadding();
@@ -361,13 +393,13 @@ void TLz_Node::AlignMarkedTokens() {
   if (marks->GetCount() > 1) {
     int widest = 0;
     for (TSourceToken* t : marks->Items) {
-      t->EditLayout().LayoutColumn = GetTokenColumn(this, t, true);
-      widest = std::max(widest, t->Layout().LayoutColumn);
+      t->EditRareLayout().LayoutColumn = GetTokenColumn(this, t, true);
+      widest = std::max(widest, t->RareLayout().LayoutColumn);
     }
     for (TSourceToken* t : marks->Items)
-      if (t->Layout().LayoutColumn < widest)
+      if (t->RareLayout().LayoutColumn < widest)
         t->EditLayout().SpacesBefore =
-            LayoutShift(int64_t{t->Layout().SpacesBefore} + widest - t->Layout().LayoutColumn);
+            LayoutShift(int64_t{t->Layout().SpacesBefore} + widest - t->RareLayout().LayoutColumn);
   }
   marks->Clear();
 }
@@ -376,7 +408,7 @@ TSourceToken* FindBreakAnchor(TLz_Node* Node, TSourceToken* T) {
   if (T == nullptr) return nullptr;
   int column = GetTokenColumn(Node, T, false);
   TSourceToken* anchor = nullptr;
-  for (TLz_Node* n = T->GetLayoutNode(); n != nullptr; n = n->Layout().Parent) {
+  for (TLz_Node* n = T->GetLayoutNode(); n != nullptr; n = LayoutParentOf(n)) {
     TSourceToken* s = n->GetStartToken();
     if (s == nullptr || s == T) continue;
     anchor = s;
@@ -430,6 +462,13 @@ void WrapLongLines(TLz_Node* Node) {
   // The tails of earlier walks inside the range, by their first token: from
   // a line start on, the walk there would measure the same marks again.
   TLzWrapPass* pass = tWrapPass != nullptr && tWrapPass->List == list ? tWrapPass : nullptr;
+  // The range the last walk found to fit, marks unchanged: this walk would
+  // find the same, and keeps its tail as that one would have.
+  if (const TLzWrapPass::TFit* fit = pass != nullptr && pass->Tails.empty() ? pass->FitOf(si, ei) : nullptr) {
+    if (ei - fit->TailFrom >= kShortTail && fit->TailFrom >= 0 && LayoutParentOf(Node) != nullptr)
+      pass->Keep(fit->TailFrom, ei, fit->Length);
+    return;
+  }
   const size_t firstTail = pass == nullptr || pass->Tails.empty() ? 0 : pass->TakeTails(si, ei);
   const size_t tails = pass != nullptr ? pass->Tails.size() : 0;
   size_t tail = firstTail;
@@ -540,9 +579,10 @@ void WrapLongLines(TLz_Node* Node) {
     // Tokens between the moved token and T are measured again, not broken.
   }
   if (pass == nullptr) return;
+  if (examined < 0 && tails == firstTail) pass->KeepFit(si, ei, tailFrom, r);
   if (tails > firstTail) pass->DropTails(firstTail);
   // A node laid out on its own has no enclosing walk to pass over its tail;
   // a short tail is walked again for less than keeping it costs.
-  if (tailFrom > examined && ei - tailFrom >= kShortTail && Node->Layout().Parent != nullptr)
+  if (tailFrom > examined && ei - tailFrom >= kShortTail && LayoutParentOf(Node) != nullptr)
     pass->Keep(tailFrom, ei, r);
 }

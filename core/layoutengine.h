@@ -35,6 +35,12 @@ inline int LayoutShift(int64_t Value) {
 
 void Layout(TLz_Node* Node, TLz_Node* Parent, bool ForceBreak, int Indent, int Shift,
             TSourceToken* AlignToken, int ContextKind);
+// What a layout links Node by: its parent (nil at the top), its depth and its
+// context kinds. Inside a statement's layout pass (core/gettextvisitor.h's
+// TLzEdgeTokenPass) the pass keeps them, elsewhere the node's layout record.
+TLz_Node* LayoutParentOf(const TLz_Node* Node);
+bool HasLayoutContext(const TLz_Node* Node, int ContextKind);
+
 // The two halves of Layout around the node's LayoutChildren, for a node that
 // lays out a long chain of its own kind in a loop instead of by recursion.
 // Begin links the node under Parent (at Parent's depth when SameLevel) and runs
@@ -71,7 +77,9 @@ void AlignKeywordToken(TSourceToken* Token, int Width, bool PadAfter);
 // long-line walk passes over the tail of a range that an earlier walk found to
 // fit, from a line start to the end of that walk's node, when no mark there
 // was written since: the levels of a nested chain are not walked again by
-// each level above them. Passes do not nest: an inner one does nothing.
+// each level above them; and a walk of the range the last walk found to fit,
+// with no mark written since, is not made again (a node and the one part it
+// is made of). Passes do not nest: an inner one does nothing.
 class TLzWrapPass {
  public:
   explicit TLzWrapPass(const TSourceTokenList* List);
@@ -98,6 +106,20 @@ class TLzWrapPass {
   // each marked when a token it covers was written since its walk.
   size_t TakeTails(int First, int Last);
 
+  // A walk of From..To that broke nothing and passed over no tail: where its
+  // last line started (TailFrom, -1 for none) and that line's length.
+  struct TFit {
+    int From = -1, To = -1;
+    uint64_t Edits = 0;  // the edit count when the walk ended
+    int TailFrom = -1;
+    int64_t Length = 0;
+  };
+  void KeepFit(int From, int To, int TailFrom, int64_t Length) { LastFit = {From, To, FEdits.Count, TailFrom, Length}; }
+  // The last walk of From..To when it fits and no mark was written since; else nil.
+  const TFit* FitOf(int From, int To) const {
+    return LastFit.From == From && LastFit.To == To && LastFit.Edits == FEdits.Count ? &LastFit : nullptr;
+  }
+
   const TSourceTokenList* const List;
   // The tails of the walks of nodes whose enclosing nodes have not walked
   // yet, in the order the walks ended.
@@ -107,13 +129,16 @@ class TLzWrapPass {
   // Marks the tails from index First on that an edit touched.
   void MarkChanged(size_t First);
 
+  TFit LastFit;
+
   TLzLayoutEdits FEdits;
   bool FOwner = false;
 };
 
 // The layout of one statement: the layout records its nodes are given
 // serve that layout alone, and those that hold no more than it links the
-// nodes by are dropped at its end (TLz_Node::DropLayoutLinks), as are the
+// nodes by (or than their first and last token) are dropped at its end
+// (TLz_Node::DropLayoutLinks), as are the
 // records of its tokens that hold no mark but the layout node then, so that
 // the records of a script take the room of one statement's. The statement's
 // own record stays. Scopes do not nest: an inner one does nothing.
@@ -124,7 +149,7 @@ class TLzLayoutRecordScope {
   TLzLayoutRecordScope(const TLzLayoutRecordScope&) = delete;
   TLzLayoutRecordScope& operator=(const TLzLayoutRecordScope&) = delete;
 
-  // Node is given its layout record now (by the current scope's layout).
+  // Node is laid out in the current scope.
   static void Made(TLz_Node* Node);
 
  private:

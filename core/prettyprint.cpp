@@ -276,19 +276,21 @@ using namespace prettyprint_cpp;
 void TCustomTessaro::FormatStatements(int32_t Format) {
   const bool regions = MarkNoFormatRegions();
   const int n = StatementCount();
-  // A line that fits is measured once for the nodes around it.
-  TLzWrapPass wraps(&FSourceTokenList);
-  for (int i = 0; i < n; ++i) {
-    TLz_Node* statement = StatementNode(i);
-    {
-      TLzLayoutRecordScope records(statement);
-      // Each node's first and last token are found once in the statement's layout.
-      TLzEdgeTokenPass pass(statement);
-      Layout(statement, nullptr, true, 0, 0, nullptr, 0);
-      wraps.DropTails(0);
+  {
+    // A line that fits is measured once for the nodes around it.
+    TLzWrapPass wraps(&FSourceTokenList);
+    for (int i = 0; i < n; ++i) {
+      TLz_Node* statement = StatementNode(i);
+      {
+        TLzLayoutRecordScope records(statement);
+        // Each node's first and last token are found once in the statement's layout.
+        TLzEdgeTokenPass pass(statement);
+        Layout(statement, nullptr, true, 0, 0, nullptr, 0);
+        wraps.DropTails(0);
+      }
+      if (TLzStatementLink* link = statement != nullptr ? statement->AsStatementLink() : nullptr)
+        link->SetLaidOut(true);
     }
-    if (TLzStatementLink* link = statement != nullptr ? statement->AsStatementLink() : nullptr)
-      link->SetLaidOut(true);
   }
   JoinSetDeclareRuns();
   SeparateStatements(Format);

@@ -227,8 +227,10 @@ bool CanBreakBefore(TLz_Node* /*Node*/, TSourceToken* Token) {
   }
 }
 
-void RenderToken(TLz_Node* Node, TSourceToken* Token, int Format, bool Reindent) {
-  if (Token == nullptr) return;
+namespace renderengine_cpp {
+
+// The case options on Token's text; the text as scanned is kept as its raw text.
+void ApplyCase(TSourceToken* Token, int Format) {
   if (!IsCaseKeepingFormat(Format) && Token->Layout().RawText.empty()) {
     if (Token->SourceCode.IsSpan()) {
       // The scanned text stays where it is when the case changes: no copy of it
@@ -247,6 +249,39 @@ void RenderToken(TLz_Node* Node, TSourceToken* Token, int Format, bool Reindent)
   } else if (!IsCaseKeepingFormat(Format)) {
     ApplyCaseToToken(Token);
   }
+}
+
+}  // namespace renderengine_cpp
+
+bool TPlainRender::Applies(int Format) { return !IsHtmlFormat(Format) && !IsRtfFormat(Format) && !IsUgly(); }
+
+TPlainRender::TPlainRender(TLz_Node* Node, int Format)
+    : Node(Node), Format(Format), Out(OutputOf(Node, TRenderInto::Of(Node))),
+      Tabs(GlobalFmtOpt->UseTab && IsTabFormat(Format) && GlobalFmtOpt->GetTabSize() > 0) {}
+
+void TPlainRender::Spaces(int Count, bool AtLineStart) {
+  if (Count > 0 && static_cast<size_t>(Count) <= PlainBlanks.size() && !(AtLineStart && Tabs))
+    Out.append(PlainBlanks.substr(0, static_cast<size_t>(Count)));
+  else
+    EmitSpaces(Node, Count, Format, AtLineStart);
+}
+
+void TPlainRender::Linebreaks(int Count) {
+  if (Count > 0 && static_cast<size_t>(Count) * 2 <= PlainBreaks.size())
+    Out.append(PlainBreaks.substr(0, static_cast<size_t>(Count) * 2));
+  else
+    EmitLinebreaks(Node, Count, Format);
+}
+
+void TPlainRender::Token(TSourceToken* Token) {
+  ApplyCase(Token, Format);
+  if (Token->TokenType == ttSlashStarComment && HasLineBreak(Token->SourceCode)) IndentContinuation(Node, Token);
+  Out.append(Token->SourceCode.View());
+}
+
+void RenderToken(TLz_Node* Node, TSourceToken* Token, int Format, bool Reindent) {
+  if (Token == nullptr) return;
+  ApplyCase(Token, Format);
   const bool multiLineComment =
       Reindent && Token->TokenType == ttSlashStarComment && HasLineBreak(Token->SourceCode);
   if (IsHtmlFormat(Format) || IsRtfFormat(Format)) {

@@ -71,6 +71,25 @@ void EmitText(TLz_Node* Node, WideStringView Text, int Width, bool IsBreak, int 
 // Reindent is false (a token written where it stands in the source keeps the
 // text as written).
 void RenderToken(TLz_Node* Node, TSourceToken* Token, int OutputFormat, bool Reindent = true);
+// The plain and code formats outside compact mode: what EmitSpaces,
+// EmitLinebreaks and RenderToken write for Node, appended to its output found
+// once (a statement's rendering runs these per token).
+class TPlainRender {
+ public:
+  // True when Format and the options write plainly; Out is then set up.
+  static bool Applies(int OutputFormat);
+  TPlainRender(TLz_Node* Node, int OutputFormat);
+  void Spaces(int Count, bool AtLineStart);
+  void Linebreaks(int Count);
+  void Token(TSourceToken* Token);
+
+ private:
+  TLz_Node* const Node;
+  const int Format;
+  WideString& Out;
+  const bool Tabs;  // blanks at a line start go out as tabs
+};
+
 // Compact mode may break the line before Token: not inside a dotted name and
 // not right after a minus sign.
 bool CanBreakBefore(TLz_Node* Node, TSourceToken* Token);

@@ -135,6 +135,7 @@ TSourceToken::~TSourceToken() { FreeRecords(); }
 
 const TSourceToken::TLinks TSourceToken::DefaultLinks{};
 const TSourceToken::TLayout TSourceToken::DefaultLayout{};
+const TSourceToken::TRareLayout TSourceToken::DefaultRareLayout{};
 
 constinit thread_local TLzLayoutEdits* tLayoutEdits = nullptr;
 
@@ -151,6 +152,29 @@ void FreeRecord(R* Record) noexcept {
   nodepool::Free(Record, sizeof(R));
 }
 }  // namespace
+
+// A record that holds the layout, with the rare values when it has them.
+template <class R>
+void TSourceToken::FreeLayoutHolder(R* Record) noexcept {
+  if (Record->Layout.FRare)
+    FreeRecord(reinterpret_cast<TWithRare<R>*>(Record));
+  else
+    FreeRecord(Record);
+}
+
+// A new record R, with room for the rare values when Rare.
+template <class R>
+R* TSourceToken::NewLayoutHolder(bool Rare) const {
+  if (!Rare) return NewRecord<R>(this);
+  R* record = &NewRecord<TWithRare<R>>(this)->Record;
+  record->Layout.FRare = true;
+  return record;
+}
+
+template <class R>
+TSourceToken::TRareLayout& TSourceToken::RareOf(R* Record) {
+  return reinterpret_cast<TWithRare<R>*>(Record)->Rare;
+}
 
 TSourceToken::TOwners TSourceToken::Owners() const {
   switch (FRecords & kRecordKinds) {
@@ -231,11 +255,12 @@ TSourceToken::TLinksRecord& TSourceToken::MakeLinks() {
     FRecords = reinterpret_cast<uintptr_t>(links) | kLinksOnly;
     return *links;
   }
-  TBoth* both = NewRecord<TBoth>(this);
   TLayoutRecord* layout = Records<TLayoutRecord>();
+  TBoth* both = NewLayoutHolder<TBoth>(layout->Layout.FRare);
+  if (layout->Layout.FRare) RareOf(both) = RareOf(layout);
   both->Layout = std::move(layout->Layout);
   both->Links.Owners.Statement = layout->OwnerStatement;
-  FreeRecord(layout);
+  FreeLayoutHolder(layout);
   FRecords = reinterpret_cast<uintptr_t>(both) | kBoth;
   return both->Links;
 }
@@ -262,25 +287,60 @@ TSourceToken::TLayout& TSourceToken::MakeLayout() {
   return both->Layout;
 }
 
+const TSourceToken::TRareLayout& TSourceToken::RareLayout() const {
+  const uintptr_t kind = FRecords & kRecordKinds;
+  if (kind == kLayoutOnly && Records<TLayoutRecord>()->Layout.FRare) return RareOf(Records<TLayoutRecord>());
+  if (kind == kBoth && Records<TBoth>()->Layout.FRare) return RareOf(Records<TBoth>());
+  return DefaultRareLayout;
+}
+
+TSourceToken::TRareLayout& TSourceToken::EditRareLayout() {
+  if (!EditLayout().FRare) {
+    // The record moves into one with room for the rare values.
+    if ((FRecords & kRecordKinds) == kLayoutOnly) {
+      TLayoutRecord* old = Records<TLayoutRecord>();
+      TLayoutRecord* grown = NewLayoutHolder<TLayoutRecord>(true);
+      grown->Layout = std::move(old->Layout);
+      grown->Layout.FRare = true;
+      grown->OwnerStatement = old->OwnerStatement;
+      FreeLayoutHolder(old);
+      FRecords = reinterpret_cast<uintptr_t>(grown) | kLayoutOnly;
+    } else {
+      TBoth* old = Records<TBoth>();
+      TBoth* grown = NewLayoutHolder<TBoth>(true);
+      *grown = std::move(*old);
+      grown->Layout.FRare = true;
+      FreeLayoutHolder(old);
+      FRecords = reinterpret_cast<uintptr_t>(grown) | kBoth;
+    }
+  }
+  return (FRecords & kRecordKinds) == kLayoutOnly ? RareOf(Records<TLayoutRecord>()) : RareOf(Records<TBoth>());
+}
+
 void TSourceToken::DropLayoutNodeOnly() {
-  // A field added to the record must be looked at here.
-  static_assert(sizeof(TLayout) == 80);
+  // A field added to the records must be looked at here.
+  static_assert(sizeof(TLayout) == 56 && sizeof(TRareLayout) == 28);
   const uintptr_t kind = FRecords & kRecordKinds;
   if (kind != kLayoutOnly && kind != kBoth) return;
   const TLayout& l = Layout();
   const TLayout& d = DefaultLayout;
   if (l.LinebreaksAfter != d.LinebreaksAfter || l.LinebreaksBefore != d.LinebreaksBefore ||
-      l.SpacesAfter != d.SpacesAfter || l.SpacesBefore != d.SpacesBefore || l.Gap != d.Gap ||
-      l.EmitNumber != d.EmitNumber || l.PrettyRunLength != d.PrettyRunLength ||
-      l.LayoutLinePos != d.LayoutLinePos || l.LayoutLine != d.LayoutLine || l.LayoutColumn != d.LayoutColumn ||
-      l.LayoutLineNo != d.LayoutLineNo || l.KeepEmptyLines != d.KeepEmptyLines ||
+      l.SpacesAfter != d.SpacesAfter || l.SpacesBefore != d.SpacesBefore || l.KeepEmptyLines != d.KeepEmptyLines ||
       l.CommentMarks != d.CommentMarks || !l.RawText.empty() || l.SeparatorToken != d.SeparatorToken)
     return;
+  if (l.FRare) {
+    const TRareLayout& r = RareLayout();
+    const TRareLayout& dr = DefaultRareLayout;
+    if (r.Gap != dr.Gap || r.EmitNumber != dr.EmitNumber || r.PrettyRunLength != dr.PrettyRunLength ||
+        r.LayoutLinePos != dr.LayoutLinePos || r.LayoutLine != dr.LayoutLine || r.LayoutColumn != dr.LayoutColumn ||
+        r.LayoutLineNo != dr.LayoutLineNo)
+      return;
+  }
   if (kind == kLayoutOnly) {
     // The owner statement the record held stays, in the record word.
     TLayoutRecord* layout = Records<TLayoutRecord>();
     TCustomSqlStatement* statement = layout->OwnerStatement;
-    FreeRecord(layout);
+    FreeLayoutHolder(layout);
     FRecords = 0;
     SetOwnerStatement(statement);
     return;
@@ -289,7 +349,7 @@ void TSourceToken::DropLayoutNodeOnly() {
   TLinksRecord* links = NewRecord<TLinksRecord>(this);
   TBoth* both = Records<TBoth>();
   *links = std::move(both->Links);
-  FreeRecord(both);
+  FreeLayoutHolder(both);
   FRecords = reinterpret_cast<uintptr_t>(links) | kLinksOnly;
 }
 
@@ -299,10 +359,10 @@ void TSourceToken::FreeMadeRecords() noexcept {
       FreeRecord(Records<TLinksRecord>());
       break;
     case kLayoutOnly:
-      FreeRecord(Records<TLayoutRecord>());
+      FreeLayoutHolder(Records<TLayoutRecord>());
       break;
     case kBoth:
-      FreeRecord(Records<TBoth>());
+      FreeLayoutHolder(Records<TBoth>());
       break;
     case kOwnersOnly:
       FreeRecord(Records<TOwners>());
@@ -377,7 +437,7 @@ WideString TSourceToken::GetAsPrettyText() {
   if (Container == nullptr) return WideString(SourceCode.View());
   WideString text;
   bool assigned = false;
-  Container->GetSolidRunText(this, Layout().PrettyRunLength, 0, text, &assigned);
+  Container->GetSolidRunText(this, RareLayout().PrettyRunLength, 0, text, &assigned);
   // A run the container cannot supply still yields the token's own text.
   return assigned ? text : WideString(SourceCode.View());
 }
@@ -479,8 +539,8 @@ void TSourceToken::SetKeepEmptyLines(bool b) {
 }
 
 void TSourceToken::SetGapBefore(int n) {
+  EditRareLayout().Gap = n;
   TLayout& layout = EditLayout();
-  layout.Gap = n;
   TSourceToken* prev = sourcetoken_cpp::PrevNonBlankToken(this);
   if (layout.LinebreaksBefore <= 0 && prev != nullptr && prev->Layout().LinebreaksAfter <= 0) {
     prev->EditLayout().SpacesAfter = n;

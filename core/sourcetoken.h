@@ -667,6 +667,23 @@ class TSourceToken : public TLzVisitedAbs {
     int32_t LinebreaksBefore = 0;
     int32_t SpacesAfter = 0;
     int32_t SpacesBefore = 0;
+    bool KeepEmptyLines = false;
+    // Marks of the regions left unformatted (cm* indexes), set by the printer.
+    std::array<uint8_t, 3> CommentMarks{};
+
+   private:
+    friend class TSourceToken;
+    bool FRare = false;  // the record is followed by the rare values (TRareLayout)
+
+   public:
+    [[no_unique_address]] TTokenText RawText;
+    TSourceToken* SeparatorToken = nullptr;  // set by the parser on list items
+    TLz_Node* LayoutNode = nullptr;
+  };
+  // The layout values few tokens are given (a gap, the number a text rebuild
+  // gives, a run length, positions): kept after the layout record, which
+  // grows to hold them at the first write of one.
+  struct TRareLayout {
     int32_t Gap = 0;
     int32_t EmitNumber = -1;
     int32_t PrettyRunLength = 1;
@@ -674,12 +691,6 @@ class TSourceToken : public TLzVisitedAbs {
     int32_t LayoutLine = -1;
     int32_t LayoutColumn = -1;
     int32_t LayoutLineNo = -1;
-    bool KeepEmptyLines = false;
-    // Marks of the regions left unformatted (cm* indexes), set by the printer.
-    std::array<uint8_t, 3> CommentMarks{};
-    [[no_unique_address]] TTokenText RawText;
-    TSourceToken* SeparatorToken = nullptr;  // set by the parser on list items
-    TLz_Node* LayoutNode = nullptr;
   };
   // The records for reading (the defaults while none was made).
   const TLinks& Links() const {
@@ -704,6 +715,11 @@ class TSourceToken : public TLzVisitedAbs {
       return Records<TLayoutRecord>()->Layout;
     return kind == kBoth ? Records<TBoth>()->Layout : MakeLayout();
   }
+  // The rare layout values for reading (the defaults while none was written)
+  // and for writing. Writing the first one moves the layout record: a
+  // reference to the record taken before does not stay valid.
+  const TRareLayout& RareLayout() const;
+  TRareLayout& EditRareLayout();
   // The token has a record of either kind, an owner statement or an owner node.
   bool HasLayout() const { return FRecords != 0; }
   // The token has the record of links / of layout marks.
@@ -846,6 +862,13 @@ class TSourceToken : public TLzVisitedAbs {
     TLinksRecord Links;
     TLayout Layout;
   };
+  // A record that holds the layout (TLayoutRecord, TBoth) with the rare
+  // values after it.
+  template <class R>
+  struct TWithRare {
+    R Record;
+    TRareLayout Rare;
+  };
   // The records: the address of a TLinksRecord, a TLayoutRecord, a TBoth or
   // a TOwners (made next to the token), or the owner statement or owner node
   // alone (nil: none), with their kind in the low bits (records, statements
@@ -861,6 +884,12 @@ class TSourceToken : public TLzVisitedAbs {
   // the token, or both in one piece that takes over the one there was.
   TLinksRecord& MakeLinks();
   TLayout& MakeLayout();
+  template <class R>
+  void FreeLayoutHolder(R* Record) noexcept;
+  template <class R>
+  R* NewLayoutHolder(bool Rare) const;
+  template <class R>
+  static TRareLayout& RareOf(R* Record);
   // The owners the record word holds (the defaults when none).
   TOwners Owners() const;
   void SetOwnerNodeSlow(TLz_Node* Node);
@@ -879,6 +908,7 @@ class TSourceToken : public TLzVisitedAbs {
   void FreeMadeRecords() noexcept;
   static const TLinks DefaultLinks;
   static const TLayout DefaultLayout;
+  static const TRareLayout DefaultRareLayout;
 
  public:
   // A span of the scanned input while it is unchanged.

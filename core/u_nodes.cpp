@@ -115,11 +115,14 @@ void TLz_Node::DropLayoutLinks() {
       return;
     side->LayoutRecord.reset();
   }
-    if (side->Parser != nullptr || side->TerminatorToken != nullptr || side->SourceNode != nullptr ||
-      side->SeparatorToken2 != nullptr || side->PrettyPrinter != nullptr)
+  if (side->Parser != nullptr || side->TerminatorToken != nullptr || side->SeparatorToken2 != nullptr ||
+      side->PrettyPrinter != nullptr)
     return;
+  // A source node alone goes back into the field.
+  TLz_Node* source = side->SourceNode;
   delete side;
   FSideBits = 0;
+  SetSourceNode(source);
 }
 
 TLz_Node::TLz_Node(TLzComponent* AOwner, const TLzNodeClass& AClass)

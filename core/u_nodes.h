@@ -966,7 +966,8 @@ class TLz_Node : public TLzVisitedAbs {
   // Drops the layout record when it holds no more than a layout pass links
   // the node by (parent, depth, context kinds), and then the side record when
   // it holds no more than the first and last token found (found again when
-  // asked). Their memory serves the next records made.
+  // asked) and the source node (kept in the field then). Their memory serves
+  // the next records made.
   void DropLayoutLinks();
   // The layout engine's Layout (core/layoutengine.h), named here too so that a
   // node's members that lay out children reach it past the record's reader.

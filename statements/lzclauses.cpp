@@ -582,7 +582,7 @@ WideString TLzField::GetAsPrettyText() {
 }
 
 void TLzField::MarkAlignTokens() {
-  TLz_Node* parent = Layout().Parent;
+  TLz_Node* parent = LayoutParentOf(this);
   if (GetAlignStyle() == asWrapped || parent == nullptr) return;
   if (AliasClause != nullptr && GlobalFmtOpt->AlignAliasInSelectList)
     if (TSourceToken* start = AliasClause->GetStartToken()) parent->AlignTokens().Add(start);
@@ -591,7 +591,7 @@ void TLzField::MarkAlignTokens() {
 }
 
 IAlignStyle TLzField::GetAlignStyle() {
-  return Layout().ContextKinds.test(kSelectList) ? GlobalFmtOpt->Select_Columnlist_Style
+  return HasLayoutContext(this, kSelectList) ? GlobalFmtOpt->Select_Columnlist_Style
                                         : TLz_Node::GetAlignStyle();
 }
 
@@ -753,15 +753,15 @@ bool TLzFieldList::ForEachChild(TLzChildFn Fn) {
 }
 
 IAlignStyle TLzFieldList::GetAlignStyle() {
-  if (Layout().ContextKinds.test(kSelectList)) return GlobalFmtOpt->Select_Columnlist_Style;
-  if (Layout().ContextKinds.test(kInsertColumns)) return GlobalFmtOpt->Insert_Columnlist_Style;
-  if (Layout().ContextKinds.test(kInsertValues)) return GlobalFmtOpt->Insert_Valuelist_Style;
-  if (Layout().ContextKinds.test(kUpdateSet)) return GlobalFmtOpt->Update_Columnlist_Style;
+  if (HasLayoutContext(this, kSelectList)) return GlobalFmtOpt->Select_Columnlist_Style;
+  if (HasLayoutContext(this, kInsertColumns)) return GlobalFmtOpt->Insert_Columnlist_Style;
+  if (HasLayoutContext(this, kInsertValues)) return GlobalFmtOpt->Insert_Valuelist_Style;
+  if (HasLayoutContext(this, kUpdateSet)) return GlobalFmtOpt->Update_Columnlist_Style;
   return GlobalFmtOpt->DefaultAligntype;
 }
 
 ILinefeedsCommaOption TLzFieldList::GetCommaOption() {
-  if (Layout().ContextKinds.test(kSelectList)) return GlobalFmtOpt->Select_Columnlist_Comma;
+  if (HasLayoutContext(this, kSelectList)) return GlobalFmtOpt->Select_Columnlist_Comma;
   return GlobalFmtOpt->DefaultCommaOption;
 }
 
@@ -1053,12 +1053,12 @@ void TLzJoinList::WriteXml(WideString& Out) {
 }
 
 IAlignStyle TLzJoinList::GetAlignStyle() {
-  return Layout().ContextKinds.test(kFromList) ? GlobalFmtOpt->Select_fromclause_Style
+  return HasLayoutContext(this, kFromList) ? GlobalFmtOpt->Select_fromclause_Style
                                       : GlobalFmtOpt->DefaultAligntype;
 }
 
 ILinefeedsCommaOption TLzJoinList::GetCommaOption() {
-  return Layout().ContextKinds.test(kFromList) ? GlobalFmtOpt->Select_fromclause_Comma
+  return HasLayoutContext(this, kFromList) ? GlobalFmtOpt->Select_fromclause_Comma
                                       : GlobalFmtOpt->DefaultCommaOption;
 }
 

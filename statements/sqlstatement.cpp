@@ -12,6 +12,7 @@
 
 #include "core/lzbasetype.h"
 #include "core/lzfmtopt.h"
+#include "core/layoutengine.h"
 #include "core/lzstmttypes.h"
 #include "core/parserfactory.h"
 #include "core/texthelpers.h"
@@ -393,7 +394,7 @@ void TCustomSqlStatement::BeginLayout() {
   TSourceToken* end = GetEndToken();
   if (end == nullptr) return;
   end->SetKeepEmptyLines(true);
-  if (Layout().Parent == nullptr && GlobalFmtOpt->InsertBlankLineInBatchSqls && SqlStatementType != stSqlplusCommand)
+  if (LayoutParentOf(this) == nullptr && GlobalFmtOpt->InsertBlankLineInBatchSqls && SqlStatementType != stSqlplusCommand)
     end->SetLinebreaksAfter(2);
 }
 

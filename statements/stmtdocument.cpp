@@ -1,6 +1,7 @@
 // A statement's text in a formatted document: source or formatted layout,
 // comments before the first statement, comment removal, other-language code
 // templates and the RTF document head and tail.
+#include <optional>
 #include <string>
 
 #include "core/gettextvisitor.h"
@@ -57,7 +58,9 @@ class TStatementRender {
  public:
   TStatementRender(TCustomSqlStatement* Statement, int Format)
       : S(Statement), Format(Format), Source(Statement->RendersSourceLayout(Format)),
-        RemoveComments(GlobalFmtOpt->remove_comment) {}
+        RemoveComments(GlobalFmtOpt->remove_comment) {
+    if (!Source && TPlainRender::Applies(Format)) Plain.emplace(S, Format);
+  }
 
   // Flattened: the steps run per token.
   [[gnu::flatten]] void Run(bool WithLeadingComments) {
@@ -90,15 +93,33 @@ class TStatementRender {
     RenderToken(S, T, Format, false);
   }
 
+  // The pieces of the laid-out form.
+  void Spaces(int Count, bool AtLineStart) {
+    if (Plain)
+      Plain->Spaces(Count, AtLineStart);
+    else
+      EmitSpaces(S, Count, Format, AtLineStart);
+  }
+  void Linebreaks(int Count) {
+    if (Plain)
+      Plain->Linebreaks(Count);
+    else
+      EmitLinebreaks(S, Count, Format);
+  }
+
   // A token with the spaces and line breaks its layout gives it.
   void WithLayout(TSourceToken* T) {
     VbCommentLine(T);
-    if (T->Layout().SpacesBefore > 0)
-      EmitSpaces(S, T->Layout().SpacesBefore, Format, T->Layout().LinebreaksBefore > 0 || Breaks > 0);
-    RenderToken(S, T, Format);
-    if (T->Layout().SpacesAfter > 0) EmitSpaces(S, T->Layout().SpacesAfter, Format, false);
+    const TSourceToken::TLayout& marks = T->Layout();
+    if (marks.SpacesBefore > 0) Spaces(marks.SpacesBefore, marks.LinebreaksBefore > 0 || Breaks > 0);
+    if (Plain)
+      Plain->Token(T);
+    else
+      RenderToken(S, T, Format);
+    // (Rendering may have made the token's record: its marks are read again.)
+    if (T->Layout().SpacesAfter > 0) Spaces(T->Layout().SpacesAfter, false);
     Breaks = T->Layout().LinebreaksAfter;
-    if (Breaks > 0) EmitLinebreaks(S, Breaks, Format);
+    if (Breaks > 0) Linebreaks(Breaks);
   }
 
   // The index of the first token of Container written before First: all of
@@ -118,7 +139,7 @@ class TStatementRender {
   void EndLineComment(bool& Open) {
     if (Open && Breaks == 0) {
       Breaks = 1;
-      EmitLinebreaks(S, Breaks, Format);
+      Linebreaks(Breaks);
     }
     Open = false;
   }
@@ -136,8 +157,7 @@ class TStatementRender {
       if (Source) {
         AsInSource(t);
       } else if (t->IsComment()) {
-        if (t->Layout().LinebreaksBefore > 0 && i != start && Breaks == 0)
-          EmitLinebreaks(S, t->Layout().LinebreaksBefore, Format);
+        if (t->Layout().LinebreaksBefore > 0 && i != start && Breaks == 0) Linebreaks(t->Layout().LinebreaksBefore);
         EndLineComment(lineCommentOpen);
         WithLayout(t);
         lineCommentOpen = t->SourceCode.starts_with(u"--");
@@ -178,16 +198,16 @@ class TStatementRender {
     if (Dropped(T)) {
       if (T->Layout().LinebreaksAfter > 0 && Breaks == 0) {
         Breaks = T->Layout().LinebreaksAfter;
-        EmitLinebreaks(S, Breaks, Format);
+        Linebreaks(Breaks);
       }
       return;
     }
     if (T->TokenType == ttSemicolon && IsCodeFormat(Format)) return;
     if (T->Layout().LinebreaksBefore > 0) {
       if (Breaks == 0)
-        EmitLinebreaks(S, T->Layout().LinebreaksBefore, Format);
+        Linebreaks(T->Layout().LinebreaksBefore);
       else if (T->IsComment() && T->Layout().LinebreaksBefore > Breaks)
-        EmitLinebreaks(S, T->Layout().LinebreaksBefore - Breaks, Format);
+        Linebreaks(T->Layout().LinebreaksBefore - Breaks);
     }
     WithLayout(T);
   }
@@ -196,6 +216,8 @@ class TStatementRender {
   const int Format;
   const bool Source;
   const bool RemoveComments;
+  // Set for the laid-out form in the plain and code formats outside compact mode.
+  std::optional<TPlainRender> Plain;
   int Breaks = 0;
 };
 

@@ -59,10 +59,10 @@ WideString _TMssql_ParameterDecl::GetAsText() {
 }
 
 void _TMssql_ParameterDecl::MarkAlignTokens() {
-  if (GlobalFmtOpt->Parameters_Style == asWrapped || Layout().Parent == nullptr) return;
+  if (GlobalFmtOpt->Parameters_Style == asWrapped || LayoutParentOf(this) == nullptr) return;
   TSourceToken* mark = AsToken != nullptr ? AsToken : (DataType ? DataType->GetStartToken() : nullptr);
   if (mark == nullptr) return;
-  Layout().Parent->AlignTokens().Add(mark);
+  LayoutParentOf(this)->AlignTokens().Add(mark);
 }
 
 // ---- DECLARE items ----
@@ -141,11 +141,11 @@ void _TMssql_declare_var::LayoutChildren() {
 }
 
 void _TMssql_declare_var::MarkAlignTokens() {
-  if (mssqlblocks::FieldListStyle() != asStacked || Layout().Parent == nullptr) return;
+  if (mssqlblocks::FieldListStyle() != asStacked || LayoutParentOf(this) == nullptr) return;
   TSourceToken* mark = AsToken;
   if (mark == nullptr && VariableKind != 2 && DataType != nullptr) mark = DataType->GetStartToken();
   if (mark == nullptr) return;
-  Layout().Parent->AlignTokens().Add(mark);
+  LayoutParentOf(this)->AlignTokens().Add(mark);
 }
 
 int32_t _TMssql_declare_var::AnalyzeInStatement(TCustomSqlStatement* AStatement) {

@@ -391,7 +391,7 @@ bool TMssqlBlock::ForEachChild(TLzChildFn Fn) {
 void TMssqlBlock::ApplyLinebreaks() {
   _TMssqlBlock* n = Node();
   if (n == nullptr || n->BeginToken == nullptr) return;
-  const bool inBranch = Layout().ContextKinds.test(71);
+  const bool inBranch = HasLayoutContext(this, 71);
   if (!inBranch || GlobalFmtOpt->BEStyle_Block_leftBEOnNewline) n->BeginToken->SetLinebreaksBefore(1);
   TSourceToken* afterHead = n->BeginSemicolon != nullptr ? n->BeginSemicolon : n->BeginToken;
   for (TSourceToken* word : {n->TryToken, n->CatchToken})

@@ -117,9 +117,9 @@ WideString _TMssqlSchemaDeclarationItem::GetAsText() {
 WideString _TMssqlSchemaDeclarationItem::GetAsPrettyText() { return ItemText(true); }
 
 void _TMssqlSchemaDeclarationItem::MarkAlignTokens() {
-  if (mssqlrowsetnodes_cpp::SchemaListStyle != asStacked || Layout().Parent == nullptr) return;
+  if (mssqlrowsetnodes_cpp::SchemaListStyle != asStacked || LayoutParentOf(this) == nullptr) return;
   if (TypeName != nullptr)
-    if (TSourceToken* start = TypeName->GetStartToken()) Layout().Parent->AlignTokens().Add(start);
+    if (TSourceToken* start = TypeName->GetStartToken()) LayoutParentOf(this)->AlignTokens().Add(start);
 }
 
 WideString TMssqlOpenXml::GetAsPrettyText() {

@@ -108,7 +108,7 @@ WideString OperatorText(TLzCustomExpression* E) {
   if (OperatorIsOwnRun(E->oper)) {
     TSourceToken* first = E->OwnToken(0);
     if (first == nullptr) return PrettyToken(E->opname);
-    first->EditLayout().PrettyRunLength = E->OwnTokenCount();
+    first->EditRareLayout().PrettyRunLength = E->OwnTokenCount();
     return first->GetAsPrettyText();
   }
   if (const char16_t* fixed = FixedOperator(E->oper)) return fixed;

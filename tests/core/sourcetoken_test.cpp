@@ -22,15 +22,15 @@ TEST(SourceToken, CreateDefaults) {
   EXPECT_EQ(t.DBObjType, 0);
   EXPECT_EQ(t.TokenCode, 0);
   EXPECT_EQ(t.ListIndex, -1);
-  EXPECT_EQ(t.Layout().EmitNumber, -1);
+  EXPECT_EQ(t.RareLayout().EmitNumber, -1);
   EXPECT_EQ(t.XPosition, -1);
   EXPECT_EQ(t.YPosition, -1);
-  EXPECT_EQ(t.Layout().LayoutLinePos, -1);
-  EXPECT_EQ(t.Layout().LayoutLine, -1);
-  EXPECT_EQ(t.Layout().LayoutColumn, -1);
-  EXPECT_EQ(t.Layout().LayoutLineNo, -1);
-  EXPECT_EQ(t.Layout().PrettyRunLength, 1);
-  EXPECT_EQ(t.Layout().LinebreaksAfter + t.Layout().LinebreaksBefore + t.Layout().SpacesAfter + t.Layout().SpacesBefore + t.Layout().Gap, 0);
+  EXPECT_EQ(t.RareLayout().LayoutLinePos, -1);
+  EXPECT_EQ(t.RareLayout().LayoutLine, -1);
+  EXPECT_EQ(t.RareLayout().LayoutColumn, -1);
+  EXPECT_EQ(t.RareLayout().LayoutLineNo, -1);
+  EXPECT_EQ(t.RareLayout().PrettyRunLength, 1);
+  EXPECT_EQ(t.Layout().LinebreaksAfter + t.Layout().LinebreaksBefore + t.Layout().SpacesAfter + t.Layout().SpacesBefore + t.RareLayout().Gap, 0);
   EXPECT_FALSE(t.Layout().KeepEmptyLines);
   EXPECT_TRUE(t.InPlainText);
   EXPECT_TRUE(t.SourceCode.empty());
@@ -69,6 +69,9 @@ TEST(SourceToken, LayoutAndLinksMadeOnFirstUse) {
        [&](const TSourceToken& t) { return t.Layout().SpacesAfter == 3; }},
       {"raw text", [&](TSourceToken& t) { t.EditLayout().RawText = WideString(u"  "); },
        [&](const TSourceToken& t) { return !t.Layout().RawText.empty(); }},
+      // Grows the layout record: the marks and links already there move with it.
+      {"run length", [&](TSourceToken& t) { t.EditRareLayout().PrettyRunLength = 4; },
+       [&](const TSourceToken& t) { return t.RareLayout().PrettyRunLength == 4; }},
       {"flags", [&](TSourceToken& t) { t.AddFlags(TSourceToken::tfKeepFunctionCase); },
        [&](const TSourceToken& t) { return t.GetFlags() == TSourceToken::tfKeepFunctionCase; }, false},
       {"region end mark", [&](TSourceToken& t) { t.SetCommentMark(2, 1); },
@@ -254,7 +257,7 @@ TEST(SourceToken, FreeTokenHasNoNeighbours) {
   EXPECT_EQ(t.Layout().LinebreaksAfter, 2);
   t.SetGapBefore(3);
   EXPECT_EQ(t.Layout().SpacesBefore, 3);
-  EXPECT_EQ(t.Layout().Gap, 3);
+  EXPECT_EQ(t.RareLayout().Gap, 3);
 }
 
 // A token whose ListIndex lies outside its container behaves as a free token.
@@ -347,7 +350,7 @@ TEST(SourceToken, SetGapBefore) {
   a->SetGapBefore(1);  // second token of a line
   EXPECT_EQ(first->Layout().SpacesAfter, 1);
   EXPECT_EQ(a->Layout().SpacesBefore, 0);
-  EXPECT_EQ(a->Layout().Gap, 1);
+  EXPECT_EQ(a->RareLayout().Gap, 1);
   a->EditLayout().LinebreaksAfter = 1;
   b->SetGapBefore(1);  // begins a line: previous token breaks after it
   EXPECT_EQ(b->Layout().SpacesBefore, 1);

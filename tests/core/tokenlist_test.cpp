@@ -491,7 +491,7 @@ TEST(TokenListText, SolidRunText) {
   TSourceToken free;
   list->GetSolidRunText(&free, 1, 0, text);  // no index
   EXPECT_EQ(text, u"<unset>");
-  list->GetSourceTokens(0)->EditLayout().PrettyRunLength = 3;
+  list->GetSourceTokens(0)->EditRareLayout().PrettyRunLength = 3;
   EXPECT_EQ(list->GetSourceTokens(0)->GetAsPrettyText(), u"a /* c */ .b");
 }
 

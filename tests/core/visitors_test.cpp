@@ -110,11 +110,11 @@ TEST_F(StatementText, EmitNumbersRunInWrittenOrder) {
   TLzGetTextVisitor v;
   v.Statement = stmt1;
   v.Execute();
-  EXPECT_EQ(s[0]->Layout().EmitNumber, 0);   // -- c1
-  EXPECT_EQ(s.Solid(0)->Layout().EmitNumber, 1);
-  EXPECT_EQ(s.Solid(1)->Layout().EmitNumber, 2);
-  EXPECT_EQ(s[6]->Layout().EmitNumber, 3);   // -- tail
-  EXPECT_EQ(s[1]->Layout().EmitNumber, -1);  // line breaks are not numbered
+  EXPECT_EQ(s[0]->RareLayout().EmitNumber, 0);   // -- c1
+  EXPECT_EQ(s.Solid(0)->RareLayout().EmitNumber, 1);
+  EXPECT_EQ(s.Solid(1)->RareLayout().EmitNumber, 2);
+  EXPECT_EQ(s[6]->RareLayout().EmitNumber, 3);   // -- tail
+  EXPECT_EQ(s[1]->RareLayout().EmitNumber, -1);  // line breaks are not numbered
 }
 
 TEST_F(StatementText, TerminatorIsWrittenOnce) {
