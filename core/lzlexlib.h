@@ -286,6 +286,10 @@ struct TLzLexTables {
   // Per state, for a match in place that ends in it: what the action of the
   // lowest rule of its match list does (see TLzStateAccept).
   const TLzStateAccept* StateAccept;
+  // ClassBase for every UTF-16 unit (65536 entries; a unit above U+00FF has
+  // the entry of U+00FF): the loops over the input text read a unit's entry
+  // without bounding the unit first.
+  const uint16_t* UnitBase;
 };
 
 constexpr uint8_t StateEndsRule = 1;
@@ -839,6 +843,7 @@ template <class TDialect>
 int32_t TLzCustomLexer::RunAutomaton(TDialect& Self, const TLzLexTables& T) {
   const int32_t* const next = T.Next;
   const uint32_t* const classBase = T.ClassBase;
+  const uint16_t* const unitBase = T.UnitBase;
   TextFromLiteral = false;
   for (;;) {
     BeginMatch();
@@ -864,15 +869,14 @@ int32_t TLzCustomLexer::RunAutomaton(TDialect& Self, const TLzLexTables& T) {
         // Unsigned state index: the step from one entry to the next is short.
         uint32_t at = static_cast<uint32_t>(state);
         do {
-          const WideChar ch = *p;
-          entry = next[classBase[ch > 0xFF ? 0xFF : ch] + at];
+          entry = next[unitBase[*p] + at];
           if (entry < 0) break;
           ++p;
           at = static_cast<uint32_t>(entry) >> 2;
           // The characters that lead back to the same state, without waiting
           // for one lookup before the next.
           if (entry & StateHasTransitions)
-            while (p != end && next[classBase[*p > 0xFF ? 0xFF : *p] + at] == entry) ++p;
+            while (p != end && next[unitBase[*p] + at] == entry) ++p;
           if (entry & StateEndsRule) {
             acceptState = static_cast<int32_t>(at);
             acceptEnd = p;
@@ -981,7 +985,7 @@ size_t TLzCustomLexer::MatchPlainRun(TDialect& Self, const TLzLexTables& T, TTak
   const WideChar* const end = data + size;
   const WideChar* const runStart = data + InputPos;
   const int32_t* const next = T.Next;
-  const uint32_t* const classBase = T.ClassBase;
+  const uint16_t* const unitBase = T.UnitBase;
   const uint8_t* const stateFlags = T.StateFlags;
   const TLzStateAccept* const stateAccept = T.StateAccept;
   const auto startCondition = static_cast<uint32_t>(StartCondition);
@@ -1016,10 +1020,7 @@ size_t TLzCustomLexer::MatchPlainRun(TDialect& Self, const TLzLexTables& T, TTak
     const WideChar* p = begin;
     const WideChar* acceptEnd = nullptr;
     uint32_t acceptState = 0;
-    const auto entryFor = [&](uint32_t state) {
-      const WideChar ch = *p;
-      return next[classBase[ch > 0xFF ? 0xFF : ch] + state];
-    };
+    const auto entryFor = [&](uint32_t state) { return next[unitBase[*p] + state]; };
     if (stateFlags[at] & StateHasTransitions) {
       int32_t entry = entryFor(at);
       while (entry >= 0) {
