@@ -728,8 +728,8 @@ class Automaton:
 # C++ output.
 # ---------------------------------------------------------------------------
 
-def c_array(type_name, name, values, per_line=16):
-    lines = ['const %s %s[%d] = {' % (type_name, name, max(len(values), 1))]
+def c_array(type_name, name, values, per_line=16, qualifier='const'):
+    lines = ['%s %s %s[%d] = {' % (qualifier, type_name, name, max(len(values), 1))]
     if not values:
         values = [0]
     for k in range(0, len(values), per_line):
@@ -847,8 +847,7 @@ def generate(spec, auto, source_path, out_dir, stem):
     # The class of each character premultiplied by the state count: the scan
     # loop adds the state to it to find the entry.
     class_base = [k * n for k in auto.class_of]
-    c.extend(['constexpr' + line[len('const'):] if line.startswith('const ') else line
-              for line in c_array('uint32_t', 'kClassBase', class_base, 16)])
+    c.extend(c_array('uint32_t', 'kClassBase', class_base, 16, 'constexpr'))
     # The same for every UTF-16 unit (one above U+00FF reads as U+00FF), so
     # that the scan loop looks a unit up without bounding it first. Only the
     # pages of the units a text holds are ever read.
