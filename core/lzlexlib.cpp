@@ -439,7 +439,7 @@ void TLzCustomLexer::BuildKeywordIndex(TLzKeywordTable& Table) {
     if (i > 0 && lzlexlib::CompareAscii(words[i - 1].Word, upper, words[i].Word.size()) != -1) return;
   }
   size_t slots = 16;
-  while (slots < words.size() * 2) slots *= 2;
+  while (slots < words.size() * 4) slots *= 2;
   Table.Index.assign(slots, TLzKeywordTable::TSlot{0, 0, 0, 0});
   size_t units = 0;
   for (const TRWord& w : words) units += w.Word.size();

@@ -38,6 +38,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <span>
 #include <type_traits>
@@ -147,11 +148,44 @@ inline constexpr std::array<WideChar, 128> kSingleUnits = MakeSingleUnits();
 // units with bit 0x20 set (the same for a letter in either case; the compare
 // then decides).
 inline uint32_t KeywordHash(size_t Count, WideChar First, WideChar Second, WideChar Last) {
-  uint32_t hash = static_cast<uint32_t>(Count) * 0x9E3779B1u;
-  hash ^= (First | 0x20u) * 0x85EBCA6Bu;
-  hash ^= (Last | 0x20u) * 0xC2B2AE35u;
-  hash ^= (Second | 0x20u) * 0x27D4EB2Fu;
+  const uint32_t front = (First | 0x20u) | (static_cast<uint32_t>(Second | 0x20u) << 16);
+  const uint32_t back = (Last | 0x20u) | (static_cast<uint32_t>(Count) << 16);
+  const uint32_t hash = front * 0x9E3779B1u ^ back * 0x85EBCA6Bu;
   return hash ^ (hash >> 15);
+}
+
+// Four units at Text as one word (any alignment).
+inline uint64_t FourUnits(const WideChar* Text) {
+  uint64_t units;
+  std::memcpy(&units, Text, sizeof units);
+  return units;
+}
+
+// Whether the Count units of Word, each OR-ed with its unit of Bits, are the
+// units of Text: four at a time from four units on (the last four overlap
+// the ones before them), reading nothing outside the three runs.
+inline bool EqualsFolded(const WideChar* Word, const WideChar* Bits, const WideChar* Text, size_t Count) {
+  if (Count < 4) {
+    for (size_t i = 0; i < Count; ++i)
+      if ((Word[i] | Bits[i]) != Text[i]) return false;
+    return true;
+  }
+  for (size_t i = 0; i + 4 < Count; i += 4)
+    if ((FourUnits(Word + i) | FourUnits(Bits + i)) != FourUnits(Text + i)) return false;
+  const size_t last = Count - 4;
+  return (FourUnits(Word + last) | FourUnits(Bits + last)) == FourUnits(Text + last);
+}
+
+// Whether one of the Count units at Text is above U+007F.
+inline bool HoldsNonAscii(const WideChar* Text, size_t Count) {
+  if (Count < 4) {
+    WideChar all = 0;
+    for (size_t i = 0; i < Count; ++i) all |= Text[i];
+    return all >= 0x80;
+  }
+  uint64_t all = FourUnits(Text + Count - 4);
+  for (size_t i = 0; i + 4 < Count; i += 4) all |= FourUnits(Text + i);
+  return (all & 0xFF80FF80FF80FF80ull) != 0;
 }
 
 // Codes a scanner types by the code and its settings alone, never by the
@@ -252,6 +286,10 @@ struct TLzLexTables {
   // Per state, for a match in place that ends in it: what the action of the
   // lowest rule of its match list does (see TLzStateAccept).
   const TLzStateAccept* StateAccept;
+  // ClassBase for every UTF-16 unit (65536 entries; a unit above U+00FF has
+  // the entry of U+00FF): the loops over the input text read a unit's entry
+  // without bounding the unit first.
+  const uint16_t* UnitBase;
 };
 
 constexpr uint8_t StateEndsRule = 1;
@@ -805,6 +843,7 @@ template <class TDialect>
 int32_t TLzCustomLexer::RunAutomaton(TDialect& Self, const TLzLexTables& T) {
   const int32_t* const next = T.Next;
   const uint32_t* const classBase = T.ClassBase;
+  const uint16_t* const unitBase = T.UnitBase;
   TextFromLiteral = false;
   for (;;) {
     BeginMatch();
@@ -830,15 +869,14 @@ int32_t TLzCustomLexer::RunAutomaton(TDialect& Self, const TLzLexTables& T) {
         // Unsigned state index: the step from one entry to the next is short.
         uint32_t at = static_cast<uint32_t>(state);
         do {
-          const WideChar ch = *p;
-          entry = next[classBase[ch > 0xFF ? 0xFF : ch] + at];
+          entry = next[unitBase[*p] + at];
           if (entry < 0) break;
           ++p;
           at = static_cast<uint32_t>(entry) >> 2;
           // The characters that lead back to the same state, without waiting
           // for one lookup before the next.
           if (entry & StateHasTransitions)
-            while (p != end && next[classBase[*p > 0xFF ? 0xFF : *p] + at] == entry) ++p;
+            while (p != end && next[unitBase[*p] + at] == entry) ++p;
           if (entry & StateEndsRule) {
             acceptState = static_cast<int32_t>(at);
             acceptEnd = p;
@@ -914,12 +952,9 @@ inline int TLzCustomLexer::ProbeKeywordIndex(const TLzKeywordTable& Table, const
       const TLzKeywordTable::TSlot s = index[slot];
       if (s.Length == 0) break;
       if (s.Length != n) continue;
-      // Keywords are short: a plain loop beats a block comparison call.
-      const WideChar* const word = Table.IndexText.data() + s.TextStart;
-      const WideChar* const bits = Table.IndexFold.data() + s.TextStart;
-      size_t i = 0;
-      while (i < n && (Word[i] | bits[i]) == word[i]) ++i;
-      if (i == n) {
+      // Keywords are short: an inline compare beats a block comparison call.
+      if (lzlexlib::EqualsFolded(Word, Table.IndexFold.data() + s.TextStart,
+                                 Table.IndexText.data() + s.TextStart, n)) {
         Code = s.Code;
         Class = s.Class;
         return 1;
@@ -928,9 +963,7 @@ inline int TLzCustomLexer::ProbeKeywordIndex(const TLzKeywordTable& Table, const
   }
   // Not an indexed word as written. A word with a unit above U+007F may still
   // equal one under the comparison's case folding: the search decides.
-  WideChar all = 0;
-  for (size_t i = 0; i < n; ++i) all |= Word[i];
-  return all >= 0x80 ? -1 : 0;
+  return lzlexlib::HoldsNonAscii(Word, n) ? -1 : 0;
 }
 
 inline int TLzCustomLexer::LookupKeywordIndex(const WideChar* Word, size_t Length, int32_t& Code) {
@@ -952,7 +985,7 @@ size_t TLzCustomLexer::MatchPlainRun(TDialect& Self, const TLzLexTables& T, TTak
   const WideChar* const end = data + size;
   const WideChar* const runStart = data + InputPos;
   const int32_t* const next = T.Next;
-  const uint32_t* const classBase = T.ClassBase;
+  const uint16_t* const unitBase = T.UnitBase;
   const uint8_t* const stateFlags = T.StateFlags;
   const TLzStateAccept* const stateAccept = T.StateAccept;
   const auto startCondition = static_cast<uint32_t>(StartCondition);
@@ -987,10 +1020,7 @@ size_t TLzCustomLexer::MatchPlainRun(TDialect& Self, const TLzLexTables& T, TTak
     const WideChar* p = begin;
     const WideChar* acceptEnd = nullptr;
     uint32_t acceptState = 0;
-    const auto entryFor = [&](uint32_t state) {
-      const WideChar ch = *p;
-      return next[classBase[ch > 0xFF ? 0xFF : ch] + state];
-    };
+    const auto entryFor = [&](uint32_t state) { return next[unitBase[*p] + state]; };
     if (stateFlags[at] & StateHasTransitions) {
       int32_t entry = entryFor(at);
       while (entry >= 0) {

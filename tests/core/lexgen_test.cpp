@@ -98,6 +98,12 @@ TEST(ScannerGenerator, TableLayout) {
   EXPECT_EQ(rules(step(1, '#')), (std::vector<int32_t>{1, 2, 28}));
   EXPECT_EQ(step(4, '#'), step(4, 'a'));  // QUOTE: both are text of the quoted form
   EXPECT_EQ(rules(step(4, 'a')), (std::vector<int32_t>{21}));
+  // Every UTF-16 unit has the class offset of its character index: its own
+  // up to U+00FF, that of U+00FF above.
+  for (uint32_t u = 0; u < 65536; ++u) {
+    const size_t c = u < 256 ? u : 255;
+    ASSERT_EQ(T.UnitBase[u], T.CharClass[c] * static_cast<uint32_t>(T.StateCount)) << u;
+  }
 }
 
 }  // namespace

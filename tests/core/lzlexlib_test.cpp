@@ -248,10 +248,13 @@ TEST(ScannerRuntime, KeywordLookup) {
 
 // The keyword index takes a letter in either case and every other unit only
 // as written: units one bit 0x20 away from a digit, an underscore or an at
-// sign do not match them.
+// sign do not match them. Every unit of a word counts, wherever it stands
+// (one unit off in the front, middle or back of a long word is no keyword),
+// and a unit above U+007F anywhere sends the word to the folding compare.
 TEST(ScannerRuntime, KeywordLookupFoldsLettersOnly) {
   TLzCustomLexer lexer;
   lexer.AddKeyword(u"@@ROWCOUNT", 1130, 12);
+  lexer.AddKeyword(u"CLASS_SET", 700, 12);
   lexer.AddKeyword(u"INT4", 480, 12);
   lexer.AddKeyword(u"READ_ONLY", 997, 11);
   struct TLookup {
@@ -263,6 +266,9 @@ TEST(ScannerRuntime, KeywordLookupFoldsLettersOnly) {
       {u"@@rowCount", true, 1130}, {u"``rowcount", false, 0}, {u"@`ROWCOUNT", false, 0},
       {u"int4", true, 480},        {u"INT", false, 0},  {u"Read_Only", true, 997},
       {u"READONLY", false, 0}, {u"READ_ONL", false, 0},  {u"READ_ONLYY", false, 0},
+      {u"class_set", true, 700}, {u"XLASS_SET", false, 0}, {u"CLAST_SET", false, 0},
+      {u"CLASS-SET", false, 0},  {u"CLASS_SEX", false, 0}, {u"CLAS\u017f_SET", true, 700},
+      {u"CLASS_\u017fET", true, 700}, {u"\u017fEAD_ONLY", false, 0},
   };
   for (const TLookup& l : lookups) {
     int32_t code = 0;

@@ -728,8 +728,8 @@ class Automaton:
 # C++ output.
 # ---------------------------------------------------------------------------
 
-def c_array(type_name, name, values, per_line=16):
-    lines = ['const %s %s[%d] = {' % (type_name, name, max(len(values), 1))]
+def c_array(type_name, name, values, per_line=16, qualifier='const'):
+    lines = ['%s %s %s[%d] = {' % (qualifier, type_name, name, max(len(values), 1))]
     if not values:
         values = [0]
     for k in range(0, len(values), per_line):
@@ -846,7 +846,19 @@ def generate(spec, auto, source_path, out_dir, stem):
     c.extend(c_array('int32_t', 'kNext', dense, 16))
     # The class of each character premultiplied by the state count: the scan
     # loop adds the state to it to find the entry.
-    c.extend(c_array('uint32_t', 'kClassBase', [k * n for k in auto.class_of], 16))
+    class_base = [k * n for k in auto.class_of]
+    c.extend(c_array('uint32_t', 'kClassBase', class_base, 16, 'constexpr'))
+    # The same for every UTF-16 unit (one above U+00FF reads as U+00FF), so
+    # that the scan loop looks a unit up without bounding it first. Only the
+    # pages of the units a text holds are ever read.
+    if max(class_base) > 0xFFFF:
+        raise SystemExit('%s: %d classes of %d states do not fit the unit table' % (cls, nclass, n))
+    c.append('constexpr std::array<uint16_t, 65536> kUnitBase = [] {')
+    c.append('  std::array<uint16_t, 65536> base{};')
+    c.append('  for (size_t u = 0; u < base.size(); ++u)')
+    c.append('    base[u] = static_cast<uint16_t>(kClassBase[u < 256 ? u : 255]);')
+    c.append('  return base;')
+    c.append('}();')
     # What the scanner may do in place of a rule's action when it matches the
     # rule in place (see TLzRuleKind): actions of one of the plain
     # forms below are understood, every other action runs as written.
@@ -887,7 +899,7 @@ def generate(spec, auto, source_path, out_dir, stem):
     c.append('  kMarkList, %d, kMatchList, %d, kTransitions, %d,' %
              (len(mark_list) - 1, len(match_list) - 1, len(records)))
     c.append('  kCharClass, kNext, kStateFlags, kClassBase,')
-    c.append('  kStateAccept,')
+    c.append('  kStateAccept, kUnitBase.data(),')
     c.append('};')
     c.append('')
     c.append('}  // namespace %s' % ns)
