@@ -9,10 +9,12 @@
 
 namespace {
 
-// The names given with SetName, by object.
+// The names given with SetName, and the kept words of objects that have an
+// owner or children, by object.
 struct TNameTable {
   std::mutex lock;
   std::unordered_map<const TLzComponent*, WideString> names;
+  std::unordered_map<const TLzComponent*, uintptr_t> words;
 };
 
 TNameTable& Names() {
@@ -89,11 +91,44 @@ void TLzComponent::DropEmptyList() {
 
 void TLzComponent::ForgetSideEntries() noexcept {
   if (ComponentState & Watched) TLzLifeWatch::Forget(this);
-  if (ComponentState & Named) {
+  if (ComponentState & (Named | WordAside)) {
     TNameTable& t = Names();
     std::lock_guard<std::mutex> guard(t.lock);
-    t.names.erase(this);
+    if (ComponentState & Named) t.names.erase(this);
+    if (ComponentState & WordAside) t.words.erase(this);
   }
+}
+
+void TLzComponent::MoveWordAside() {
+  if ((FLinks & kWord) == 0) return;
+  ReportGain();
+  TNameTable& t = Names();
+  std::lock_guard<std::mutex> guard(t.lock);
+  t.words[this] = FLinks & ~kWord;
+  ComponentState |= WordAside;
+  FLinks = 0;
+}
+
+uintptr_t TLzComponent::KeptWordAside() const {
+  TNameTable& t = Names();
+  std::lock_guard<std::mutex> guard(t.lock);
+  auto it = t.words.find(this);
+  return it != t.words.end() ? it->second : 0;
+}
+
+void TLzComponent::SetKeptWordSlow(uintptr_t Word) {
+  const bool linksFree = FLinks == 0 || (FLinks & kWord) != 0;
+  if (Word != 0 && !linksFree) ReportGain();
+  TNameTable& t = Names();
+  std::lock_guard<std::mutex> guard(t.lock);
+  if (Word != 0 && !linksFree) {
+    t.words[this] = Word;
+    ComponentState |= WordAside;
+    return;
+  }
+  t.words.erase(this);
+  ComponentState &= static_cast<uint8_t>(~WordAside);
+  if (linksFree) FLinks = Word != 0 ? Word | kWord : 0;
 }
 
 void TLzComponent::MarkDestroying() {
@@ -106,6 +141,9 @@ void TLzComponent::MarkDestroying() {
 void TLzComponent::InsertComponent(TLzComponent* child) {
   ReportGain();
   child->ReportGain();
+  // The owner's and the child's links words are taken: kept words move aside.
+  MoveWordAside();
+  child->MoveWordAside();
   // A list exists only while it holds a child, also when the first insertion
   // runs out of memory.
   if (TLzComponentList* list = Components()) {

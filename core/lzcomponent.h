@@ -36,15 +36,17 @@ class TLzComponent {
   // without visiting them (a statement's parse nodes): it holds nothing a
   // destructor must free or undo, and tells its keeper when it gains
   // something (ReportGain), which then visits it on release.
-  enum TComponentStateFlag : uint8_t { Destroying = 1, Watched = 2, Named = 4, Plain = 8 };
+  // WordAside: the word a class keeps with the object (KeptWord) lies in a
+  // table keyed by the object, as the object has an owner or children.
+  enum TComponentStateFlag : uint8_t { Destroying = 1, Watched = 2, Named = 4, Plain = 8, WordAside = 16 };
 
   explicit TLzComponent(TLzComponent* owner = nullptr) {
     if (owner != nullptr) owner->InsertComponent(this);
   }
   // An object with no owner and no children (most tokens) has nothing to undo.
   virtual ~TLzComponent() {
-    if (FLinks != 0) ReleaseComponents();
-    if (ComponentState & (Watched | Named)) ForgetSideEntries();
+    if (FLinks != 0 && (FLinks & kWord) == 0) ReleaseComponents();
+    if (ComponentState & (Watched | Named | WordAside)) ForgetSideEntries();
   }
 
   TLzComponent(const TLzComponent&) = delete;
@@ -62,7 +64,9 @@ class TLzComponent {
 
   // The owner that frees this object, or nil.
   TLzComponent* Owner() const {
-    return (FLinks & kHasList) ? ListOf(FLinks)->Owner : reinterpret_cast<TLzComponent*>(FLinks);
+    return (FLinks & kHasList) ? ListOf(FLinks)->Owner
+           : (FLinks & kWord)  ? nullptr
+                               : reinterpret_cast<TLzComponent*>(FLinks);
   }
   // Owned children in creation order; nil while there is none.
   TLzComponentList* Components() const {
@@ -77,9 +81,11 @@ class TLzComponent {
   // a subclass destructor may call it first when its own clean-up reads the flag.
   void MarkDestroying();
   bool IsDestroying() const { return (ComponentState & Destroying) != 0; }
-  // No owner, no children, no life flag and no name: nothing of the component
-  // tree or its side tables for a destructor to undo.
-  bool HasNoTies() const { return FLinks == 0 && (ComponentState & (Watched | Named)) == 0; }
+  // No owner, no children, no life flag, no name and no word kept aside:
+  // nothing of the component tree or its side tables for a destructor to undo.
+  bool HasNoTies() const {
+    return (FLinks == 0 || (FLinks & kWord) != 0) && (ComponentState & (Watched | Named | WordAside)) == 0;
+  }
   // The object gains something a destructor must free or undo (an owner, a
   // child, a life flag, a name, a record of its own): a plain object stops
   // being one and its keeper learns of it.
@@ -105,8 +111,24 @@ class TLzComponent {
   // class whose objects have a keeper tells the keeper; here, without one,
   // the object's arena learns that its keepers must visit all they keep.
   virtual void GainedSomething();
-  // Unowned, unwatched and unnamed: a precondition of every abandon.
-  bool MayAbandon() const { return Owner() == nullptr && (ComponentState & (Watched | Named)) == 0; }
+  // Unowned, unwatched, unnamed and no word aside: a precondition of every abandon.
+  bool MayAbandon() const {
+    return Owner() == nullptr && (ComponentState & (Watched | Named | WordAside)) == 0;
+  }
+  // One word a class keeps with each object (a pointer, or any multiple of 8;
+  // 0 while none): held in the links word while the object has neither owner
+  // nor children (most tokens), else in a table keyed by the object.
+  uintptr_t KeptWord() const {
+    if (FLinks & kWord) return FLinks & ~kWord;
+    return (ComponentState & WordAside) ? KeptWordAside() : 0;
+  }
+  void SetKeptWord(uintptr_t Word) {
+    if ((FLinks == 0 || (FLinks & kWord) != 0) && (ComponentState & WordAside) == 0) {
+      FLinks = Word != 0 ? Word | kWord : 0;
+      return;
+    }
+    SetKeptWordSlow(Word);
+  }
   // Marks the object Destroying and releases its children, last made first:
   // each is abandoned into Batch or freed.
   void ReleaseChildrenInto(TLzAbandonBatch& Batch) {
@@ -117,7 +139,8 @@ class TLzComponent {
   // Owner and children in one word: the owner itself while the object has
   // no children (most objects), else the children list (low bit set), which
   // keeps the owner. The list exists only while there is at least one child.
-  static constexpr uintptr_t kHasList = 1;
+  // While there are neither, the word may hold the kept word (kWord set).
+  static constexpr uintptr_t kHasList = 1, kWord = 2;
   uintptr_t FLinks = 0;
 
  public:
@@ -130,9 +153,14 @@ class TLzComponent {
   void SetOwner(TLzComponent* NewOwner) {
     if (FLinks & kHasList)
       ListOf(FLinks)->Owner = NewOwner;
-    else
+    else if (NewOwner != nullptr || (FLinks & kWord) == 0)
       FLinks = reinterpret_cast<uintptr_t>(NewOwner);
   }
+  // The kept word leaves the links word for the table (before an owner or a
+  // child takes the links word).
+  void MoveWordAside();
+  uintptr_t KeptWordAside() const;
+  void SetKeptWordSlow(uintptr_t Word);
   // Frees the children list once it is empty (the owner stays).
   void DropEmptyList();
   // ReleaseChildrenInto of an object that has children.

@@ -784,7 +784,10 @@ class TSourceToken : public TLzVisitedAbs {
 
   // A token that a lexing pass holds for later: the object its list keeps
   // for it (see TSourceTokenList::BeginScanned).
-  TSourceToken* Kept() { return Container != nullptr ? Container->KeepScanned(this) : this; }
+  TSourceToken* Kept() {
+    TSourceTokenList* list = Container();
+    return list != nullptr ? list->KeepScanned(this) : this;
+  }
   // Takes the fields of a scanned token (its text, marks and layout record);
   // From is left as a new token.
   void TakeScanned(TSourceToken& From);
@@ -801,7 +804,7 @@ class TSourceToken : public TLzVisitedAbs {
     Vendor = 0;
     SqlPlusLine = false;
     FFlags = 0;
-    Container = nullptr;
+    SetContainer(nullptr);
     XPosition = -1;
     YPosition = -1;
     FreeRecords();
@@ -812,7 +815,7 @@ class TSourceToken : public TLzVisitedAbs {
                               uint8_t CodeSourceByte, uint8_t CommentStyleByte,
                               int32_t XPosition, int32_t YPosition);
 
-  // Fields are placed so that a token packs tightly (72 bytes): the bytes
+  // Fields are placed so that a token packs tightly (64 bytes): the bytes
   // and two integers into the padding after the base class, three more bytes
   // into the tail of SourceCode. The scanner makes one per token.
   uint8_t TokenType = ttNotClassified;
@@ -890,7 +893,10 @@ class TSourceToken : public TLzVisitedAbs {
   uint8_t FFlags = 0;
 
  public:
-  TSourceTokenList* Container = nullptr;
+  // The list the token was listed in by whoever listed it last (nil: none):
+  // kept in the component's links word (see TLzComponent::KeptWord).
+  TSourceTokenList* Container() const { return reinterpret_cast<TSourceTokenList*>(KeptWord()); }
+  void SetContainer(TSourceTokenList* List) { SetKeptWord(reinterpret_cast<uintptr_t>(List)); }
   int32_t XPosition = -1;
   int32_t YPosition = -1;
 };
@@ -934,7 +940,7 @@ inline void TSourceTokenList::EndScanned(TSourceToken& Scanned, bool Breaks) {
   // The usual case: a token other than a line break, listed here as its
   // entry, that the rules kept no object for and changed nothing of but
   // what a record holds.
-  if (Scanned.TokenType != ttReturn && Items.Entry(index) == &Scanned && Scanned.Container == this &&
+  if (Scanned.TokenType != ttReturn && Items.Entry(index) == &Scanned && Scanned.Container() == this &&
       Scanned.ListIndex == static_cast<int32_t>(index) && !Scanned.SourceCode.HasOwnCopy() &&
       !Scanned.HasLayout() && Scanned.HasNoTies() && Scanned.DBObjType == 0 && Scanned.ClauseKind == 0 &&
       !Scanned.SqlPlusLine && Scanned.GetFlags() == 0) [[likely]] {
@@ -969,7 +975,7 @@ inline bool TSourceTokenList::AddScannedRecord(TSourceToken& Scanned) {
     return false;
   if (Scanned.SourceCode.HasOwnCopy() || Scanned.HasLayout() || !Scanned.HasNoTies() ||
       Scanned.DBObjType != 0 || Scanned.ClauseKind != 0 || Scanned.SqlPlusLine || Scanned.GetFlags() != 0 ||
-      Scanned.Container != nullptr || Scanned.ListIndex != -1)
+      Scanned.Container() != nullptr || Scanned.ListIndex != -1)
     return false;
   TLzTokenRecord& r = records->Append();
   WriteScannedRecord(r, Scanned, Scanned.SourceCode.SpanData(), Scanned.SourceCode.SpanSize());

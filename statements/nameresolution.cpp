@@ -331,10 +331,10 @@ void TCustomSqlStatement::BuildCTE(TLz_List* List, TSourceToken* WithToken,
 }
 
 void ForgetNameMarks(TSourceToken* First, TSourceToken* Last) {
-  if (First == nullptr || Last == nullptr || First->Container == nullptr ||
-      First->Container != Last->Container)
+  if (First == nullptr || Last == nullptr || First->Container() == nullptr ||
+      First->Container() != Last->Container())
     return;
-  const auto& items = First->Container->Items;
+  const auto& items = First->Container()->Items;
   const int from = First->ListIndex;
   const int to = Last->ListIndex;
   if (from < 0 || to < from || to >= static_cast<int>(items.size()) ||

@@ -924,7 +924,7 @@ void TMssqlExecute::CopyNestedTokens(TCustomTessaro& Driver) {
   for (int i = 0; i < list->GetCount(); ++i) {
     auto copy = std::make_unique<TSourceToken>();
     copy->CopyFrom(list->GetSourceTokens(i));
-    copy->Container = nullptr;
+    copy->SetContainer(nullptr);
     copy->SetOwnerStatement(this);
     ExecTokens.push_back(std::move(copy));
   }

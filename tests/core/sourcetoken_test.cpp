@@ -7,6 +7,7 @@
 #include <functional>
 #include <limits>
 #include <thread>
+#include <vector>
 
 #include "core/u_nodes.h"
 #include "tests/core/tokentestutil.h"
@@ -34,7 +35,7 @@ TEST(SourceToken, CreateDefaults) {
   EXPECT_FALSE(t.Layout().KeepEmptyLines);
   EXPECT_TRUE(t.InPlainText);
   EXPECT_TRUE(t.SourceCode.empty());
-  EXPECT_EQ(t.Container, nullptr);
+  EXPECT_EQ(t.Container(), nullptr);
   EXPECT_FALSE(t.HasLayout());  // made on first use only
   EXPECT_EQ(t.FindLinkedTokens(), nullptr);
   EXPECT_EQ(t.CommentMark(0) + t.CommentMark(1) + t.CommentMark(2), 0);
@@ -147,13 +148,65 @@ TEST(SourceToken, LayoutAndLinksMadeOnFirstUse) {
 }
 
 #if !defined(_MSC_VER) && UINTPTR_MAX == UINT64_MAX
-// The scanner makes a token per lexeme: the fields pack into 72 bytes (the
-// rare ones live in the layout record, owner and children share a word).
+// The scanner makes a token per lexeme: the fields pack into 64 bytes (the
+// rare ones live in the layout record; owner, children and container share a
+// word).
 TEST(SourceToken, PacksTightly) {
-  EXPECT_LE(sizeof(TSourceToken), 72u);
+  EXPECT_LE(sizeof(TSourceToken), 64u);
   EXPECT_LE(sizeof(TLzComponent), 24u);  // no name field: names live in a table
 }
 #endif
+
+// The container shares the component's links word with the owner and the
+// children: it keeps its value whichever of them the token gains or loses,
+// and only a container set aside (while the word was taken) is a tie.
+TEST(SourceToken, ContainerKeptThroughOwnerAndChildren) {
+  enum TStep { SetA, SetB, SetNil, AddChild, DropChild };
+  struct Case {
+    const char* Name;
+    bool Owned;
+    std::vector<TStep> Steps;
+    char Expected;  // 'A', 'B' or 0
+    bool NoTies;    // for a token without owner
+  };
+  const Case cases[] = {
+      {"free", false, {SetA}, 'A', true},
+      {"free, reset", false, {SetA, SetB}, 'B', true},
+      {"free, cleared", false, {SetA, SetNil}, 0, true},
+      {"gains a child", false, {SetA, AddChild}, 'A', false},
+      {"child comes and goes", false, {SetA, AddChild, DropChild}, 'A', false},
+      {"set again once free", false, {SetA, AddChild, DropChild, SetB}, 'B', true},
+      {"set while a child lives", false, {AddChild, SetA, DropChild}, 'A', false},
+      {"cleared while a child lives", false, {SetA, AddChild, SetNil, DropChild}, 0, true},
+      {"owned", true, {SetA}, 'A', false},
+      {"owned, reset", true, {SetA, SetB}, 'B', false},
+      {"owned, cleared", true, {SetA, SetNil}, 0, false},
+      {"owned with a child", true, {SetA, AddChild, DropChild}, 'A', false},
+  };
+  TSourceTokenList a, b;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TLzComponent owner;
+    auto* token = new TSourceToken(c.Owned ? &owner : nullptr);
+    TLzComponent* child = nullptr;
+    for (TStep step : c.Steps) {
+      switch (step) {
+        case SetA: token->SetContainer(&a); break;
+        case SetB: token->SetContainer(&b); break;
+        case SetNil: token->SetContainer(nullptr); break;
+        case AddChild: child = new TLzComponent(token); break;
+        case DropChild: delete child; child = nullptr; break;
+      }
+      EXPECT_EQ(token->Owner(), c.Owned ? &owner : nullptr);
+      EXPECT_EQ(token->ComponentCount(), child != nullptr ? 1 : 0);
+    }
+    EXPECT_EQ(token->Container(), c.Expected == 'A' ? &a : c.Expected == 'B' ? &b : nullptr);
+    if (!c.Owned) {
+      EXPECT_EQ(token->HasNoTies(), c.NoTies);
+      delete token;
+    }
+  }
+}
 
 TEST(SourceToken, OwnedByComponentAndFreesLinkedTokensOnly) {
   auto* owner = new TLzComponent();
@@ -263,7 +316,7 @@ TEST(SourceToken, IndexOutsideContainerHasNoNeighbours) {
   for (int32_t index : {5, 1000, std::numeric_limits<int32_t>::max()}) {
     SCOPED_TRACE(index);
     TSourceToken t;
-    t.Container = list.get();
+    t.SetContainer(list.get());
     t.ListIndex = index;
     EXPECT_EQ(t.NextSolidToken(), nullptr);
     t.SetLinebreaksAfter(2);
