@@ -431,20 +431,25 @@ bool TSourceToken::IsBlankLine() const {
 
 TSourceTokenList* TSourceToken::GetLinkedTokens() {
   TLinks& links = EditLinks();
-  if (!links.LinkedTokens) {
-    links.LinkedTokens = std::make_unique<TSourceTokenList>(false);
-    if (ComponentState & Plain) {
-      // Counted with the token when it lies in the token's arena (its
-      // buffer then comes from there too); else the token is visited.
-      TSourceTokenList* linked = links.LinkedTokens.get();
-      if (TLzRunArena::OpenArenaOf(linked) == TLzRunArena::OpenArenaOf(this) && Container() != nullptr &&
-          Container()->NoteLinkedList(this))
-        linked->ComponentState |= Plain;
-      else
-        ReportGain();
-    }
+  if (TSourceTokenList* made = links.LinkedTokens.Made()) return made;
+  auto list = std::make_unique<TSourceTokenList>(false);
+  if (TSourceToken* one = links.LinkedTokens.InPlace()) list->Add(one);
+  TSourceTokenList* linked = list.get();
+  links.LinkedTokens.Adopt(list.release());
+  if (ComponentState & Plain) {
+    // Counted with the token when it lies in the token's arena (its
+    // buffer then comes from there too); else the token is visited.
+    if (TLzRunArena::OpenArenaOf(linked) == TLzRunArena::OpenArenaOf(this) && Container() != nullptr &&
+        Container()->NoteLinkedList(this))
+      linked->ComponentState |= Plain;
+    else
+      ReportGain();
   }
-  return links.LinkedTokens.get();
+  return linked;
+}
+
+void TSourceToken::AddLinkedToken(TSourceToken* Token) {
+  if (!EditLinks().LinkedTokens.AddInPlace(Token)) GetLinkedTokens()->Add(Token);
 }
 
 void TSourceToken::GainedSomething() {
@@ -510,7 +515,7 @@ bool TSourceToken::AbandonInto(TLzAbandonBatch& Batch) const {
   // The layout record and the linked list's buffer were made next to their
   // owners; the linked list itself is an object of the arena current when
   // it was made.
-  const TSourceTokenList* linked = FindLinkedTokens();
+  const TSourceTokenList* linked = Links().LinkedTokens.Made();
   if (linked != nullptr && Batch.ArenaOf(linked) != arena) return false;
   Batch.Add(arena, linked != nullptr ? 2 : 1);
   return true;
@@ -1053,7 +1058,7 @@ bool TSourceTokenList::NoteTokenGain(TSourceToken* Token) noexcept {
   if (!CountsToken(Token)) return false;
   TOwnedState& owned = *FOwned;
   Token->ComponentState &= static_cast<uint8_t>(~TLzComponent::Plain);
-  const TSourceTokenList* linked = Token->FindLinkedTokens();
+  const TSourceTokenList* linked = Token->Links().LinkedTokens.Made();
   const size_t objects = linked != nullptr && (linked->ComponentState & TLzComponent::Plain) != 0 ? 2 : 1;
   owned.PlainTokens -= std::min<size_t>(owned.PlainTokens, 1);
   owned.PlainObjects -= std::min(owned.PlainObjects, objects);

@@ -221,6 +221,57 @@ TEST(SourceToken, OwnedByComponentAndFreesLinkedTokensOnly) {
   EXPECT_EQ(other.GetAsText(), u"still alive");
 }
 
+// Linked tokens: one is kept in place, a second one or a client's ask for
+// the list makes the list object; counts and items read the same either way,
+// and an emptied list still exists.
+TEST(SourceToken, LinkedTokensInPlaceUntilAListIsNeeded) {
+  TSourceToken x, y;
+  enum TStep { AddX, AddY, AddNil, Ask, Clear };
+  struct Case {
+    const char* Name;
+    std::vector<TStep> Steps;
+    std::vector<TSourceToken*> Expected;
+    bool ListMade;
+    bool Exists;
+  };
+  const Case cases[] = {
+      {"none", {}, {}, false, false},
+      {"one", {AddX}, {&x}, false, true},
+      {"two", {AddX, AddY}, {&x, &y}, true, true},
+      {"a nil token", {AddNil}, {nullptr}, true, true},
+      {"one, emptied", {AddX, Clear}, {}, false, true},
+      {"emptied, then one", {AddX, Clear, AddY}, {&y}, false, true},
+      {"asked for, then one", {Ask, AddX}, {&x}, true, true},
+      {"one, asked for, then one", {AddX, Ask, AddY}, {&x, &y}, true, true},
+      {"two, emptied", {AddX, AddY, Clear}, {}, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TSourceToken t;
+    for (TStep step : c.Steps) {
+      switch (step) {
+        case AddX: t.AddLinkedToken(&x); break;
+        case AddY: t.AddLinkedToken(&y); break;
+        case AddNil: t.AddLinkedToken(nullptr); break;
+        case Ask: t.GetLinkedTokens(); break;
+        case Clear: t.EditLinks().LinkedTokens.Clear(); break;
+      }
+    }
+    std::vector<TSourceToken*> items;
+    for (size_t i = 0; i < t.LinkedTokenCount(); ++i) items.push_back(t.LinkedToken(i));
+    EXPECT_EQ(items, c.Expected);
+    EXPECT_EQ(t.Links().LinkedTokens.Made() != nullptr, c.ListMade);
+    // The list object a client reads holds the same tokens, and stays.
+    TSourceTokenList* list = t.FindLinkedTokens();
+    ASSERT_EQ(list != nullptr, c.Exists);
+    if (list == nullptr) continue;
+    EXPECT_EQ(list->GetCount(), static_cast<int>(c.Expected.size()));
+    for (size_t i = 0; i < c.Expected.size(); ++i) EXPECT_EQ(list->GetSourceTokens(static_cast<int>(i)), c.Expected[i]);
+    EXPECT_EQ(t.FindLinkedTokens(), list);
+    EXPECT_EQ(t.GetLinkedTokens(), list);
+  }
+}
+
 TEST(SourceToken, TextCopyAndInit) {
   TSourceToken src;
   src.SetAsText(u"abc");
