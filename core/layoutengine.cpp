@@ -22,9 +22,10 @@ TSourceToken* At(const TSourceTokenList* List, int Index) {
 // Index of T in its list, -1 off a list. The entry is read as it stands: an
 // entry whose token is not made yet is not T's.
 inline int IndexOf(const TSourceToken* T) {
-  if (T == nullptr || T->Container() == nullptr) return -1;
+  const TSourceTokenList* list = T != nullptr ? T->Container() : nullptr;
+  if (list == nullptr) return -1;
   const int i = T->ListIndex;
-  if (i >= 0 && i < T->Container()->GetCount() && T->Container()->Items.Entry(static_cast<size_t>(i)) == T) return i;
+  if (i >= 0 && i < list->GetCount() && list->Items.Entry(static_cast<size_t>(i)) == T) return i;
   return -1;
 }
 

@@ -62,6 +62,8 @@ void TLzComponent::ReleaseComponents() {
   MarkDestroying();
   ReleaseChildren([](TLzComponent* Child) { delete Child; });
   if (TLzComponent* owner = Owner()) owner->RemoveComponent(this);
+  // A pair left without an owner (its owner's list could not take it).
+  if ((FLinks & kKinds) == kPair) SetPairOwner(nullptr);
 }
 
 bool TLzComponent::AbandonTreeInto(TLzAbandonBatch& /*Batch*/) { return false; }
@@ -99,17 +101,46 @@ void TLzComponent::ForgetSideEntries() noexcept {
   }
 }
 
-void TLzComponent::MoveWordAside() {
-  if ((FLinks & kWord) == 0) return;
-  ReportGain();
-  TNameTable& t = Names();
-  std::lock_guard<std::mutex> guard(t.lock);
-  t.words[this] = FLinks & ~kWord;
-  ComponentState |= WordAside;
-  FLinks = 0;
+void TLzComponent::PairKeptWord() {
+  if ((FLinks & kKinds) != kWord) return;
+  auto* pair = static_cast<TOwnerAndWord*>(nodepool::AllocateNear(this, sizeof(TOwnerAndWord)));
+  pair->Owner = nullptr;
+  pair->Word = FLinks & ~kKinds;
+  FLinks = reinterpret_cast<uintptr_t>(pair) | kPair;
 }
 
-uintptr_t TLzComponent::KeptWordAside() const {
+void TLzComponent::SetPairOwner(TLzComponent* NewOwner) noexcept {
+  TOwnerAndWord* pair = PairOf(FLinks);
+  if (NewOwner != nullptr) {
+    pair->Owner = NewOwner;
+    return;
+  }
+  FLinks = pair->Word | kWord;
+  nodepool::Free(pair, sizeof(TOwnerAndWord));
+}
+
+void TLzComponent::MoveWordAside() {
+  const uintptr_t kind = FLinks & kKinds;
+  if (kind != kWord && kind != kPair) return;
+  ReportGain();
+  {
+    TNameTable& t = Names();
+    std::lock_guard<std::mutex> guard(t.lock);
+    t.words[this] = kind == kWord ? FLinks & ~kKinds : PairOf(FLinks)->Word;
+    ComponentState |= WordAside;
+  }
+  if (kind == kWord) {
+    FLinks = 0;
+    return;
+  }
+  TOwnerAndWord* pair = PairOf(FLinks);
+  FLinks = reinterpret_cast<uintptr_t>(pair->Owner);
+  nodepool::Free(pair, sizeof(TOwnerAndWord));
+}
+
+uintptr_t TLzComponent::KeptWordElsewhere() const {
+  if ((FLinks & kKinds) == kPair) return PairOf(FLinks)->Word;
+  if ((ComponentState & WordAside) == 0) return 0;
   TNameTable& t = Names();
   std::lock_guard<std::mutex> guard(t.lock);
   auto it = t.words.find(this);
@@ -117,7 +148,28 @@ uintptr_t TLzComponent::KeptWordAside() const {
 }
 
 void TLzComponent::SetKeptWordSlow(uintptr_t Word) {
-  const bool linksFree = FLinks == 0 || (FLinks & kWord) != 0;
+  const uintptr_t kind = FLinks & kKinds;
+  if (kind == kPair) {
+    TOwnerAndWord* pair = PairOf(FLinks);
+    if (Word != 0) {
+      pair->Word = Word;
+      return;
+    }
+    FLinks = reinterpret_cast<uintptr_t>(pair->Owner);
+    nodepool::Free(pair, sizeof(TOwnerAndWord));
+    return;
+  }
+  if (kind == 0 && FLinks != 0 && (ComponentState & WordAside) == 0) {
+    // An owner only: the two go into a pair next to the object.
+    if (Word == 0) return;
+    auto* pair = static_cast<TOwnerAndWord*>(nodepool::AllocateNear(this, sizeof(TOwnerAndWord)));
+    pair->Owner = reinterpret_cast<TLzComponent*>(FLinks);
+    pair->Word = Word;
+    FLinks = reinterpret_cast<uintptr_t>(pair) | kPair;
+    return;
+  }
+  // Children (or a word already in the table): the table holds it.
+  const bool linksFree = FLinks == 0 || kind == kWord;
   if (Word != 0 && !linksFree) ReportGain();
   TNameTable& t = Names();
   std::lock_guard<std::mutex> guard(t.lock);
@@ -141,9 +193,10 @@ void TLzComponent::MarkDestroying() {
 void TLzComponent::InsertComponent(TLzComponent* child) {
   ReportGain();
   child->ReportGain();
-  // The owner's and the child's links words are taken: kept words move aside.
+  // The links words are taken: the owner's kept word moves to the table,
+  // the child's into a pair with its owner.
   MoveWordAside();
-  child->MoveWordAside();
+  child->PairKeptWord();
   // A list exists only while it holds a child, also when the first insertion
   // runs out of memory.
   if (TLzComponentList* list = Components()) {

@@ -182,6 +182,7 @@ TEST(SourceToken, ContainerKeptThroughOwnerAndChildren) {
       {"owned, reset", true, {SetA, SetB}, 'B', false},
       {"owned, cleared", true, {SetA, SetNil}, 0, false},
       {"owned with a child", true, {SetA, AddChild, DropChild}, 'A', false},
+      {"owned, set while a child lives", true, {AddChild, SetA, DropChild, SetB}, 'B', false},
   };
   TSourceTokenList a, b;
   for (const Case& c : cases) {
