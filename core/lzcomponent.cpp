@@ -89,6 +89,7 @@ void TLzComponent::DropEmptyList() {
   TLzComponentList* list = ListOf(FLinks);
   FLinks = reinterpret_cast<uintptr_t>(list->Owner);
   delete list;
+  if (FLinks == 0 && (ComponentState & WordAside) != 0) WordBackHome();
 }
 
 void TLzComponent::ForgetSideEntries() noexcept {
@@ -102,7 +103,6 @@ void TLzComponent::ForgetSideEntries() noexcept {
 }
 
 void TLzComponent::PairKeptWord() {
-  if ((FLinks & kKinds) != kWord) return;
   auto* pair = static_cast<TOwnerAndWord*>(nodepool::AllocateNear(this, sizeof(TOwnerAndWord)));
   pair->Owner = nullptr;
   pair->Word = FLinks & ~kKinds;
@@ -121,7 +121,6 @@ void TLzComponent::SetPairOwner(TLzComponent* NewOwner) noexcept {
 
 void TLzComponent::MoveWordAside() {
   const uintptr_t kind = FLinks & kKinds;
-  if (kind != kWord && kind != kPair) return;
   ReportGain();
   {
     TNameTable& t = Names();
@@ -136,6 +135,17 @@ void TLzComponent::MoveWordAside() {
   TOwnerAndWord* pair = PairOf(FLinks);
   FLinks = reinterpret_cast<uintptr_t>(pair->Owner);
   nodepool::Free(pair, sizeof(TOwnerAndWord));
+}
+
+void TLzComponent::WordBackHome() noexcept {
+  TNameTable& t = Names();
+  std::lock_guard<std::mutex> guard(t.lock);
+  auto it = t.words.find(this);
+  if (it != t.words.end()) {
+    FLinks = it->second | kWord;
+    t.words.erase(it);
+  }
+  ComponentState &= static_cast<uint8_t>(~WordAside);
 }
 
 uintptr_t TLzComponent::KeptWordElsewhere() const {
@@ -168,19 +178,17 @@ void TLzComponent::SetKeptWordSlow(uintptr_t Word) {
     FLinks = reinterpret_cast<uintptr_t>(pair) | kPair;
     return;
   }
-  // Children (or a word already in the table): the table holds it.
-  const bool linksFree = FLinks == 0 || kind == kWord;
-  if (Word != 0 && !linksFree) ReportGain();
+  // Children (or an owner with a word in the table already): the table holds it.
+  if (Word != 0) ReportGain();
   TNameTable& t = Names();
   std::lock_guard<std::mutex> guard(t.lock);
-  if (Word != 0 && !linksFree) {
+  if (Word != 0) {
     t.words[this] = Word;
     ComponentState |= WordAside;
-    return;
+  } else {
+    t.words.erase(this);
+    ComponentState &= static_cast<uint8_t>(~WordAside);
   }
-  t.words.erase(this);
-  ComponentState &= static_cast<uint8_t>(~WordAside);
-  if (linksFree) FLinks = Word != 0 ? Word | kWord : 0;
 }
 
 void TLzComponent::MarkDestroying() {
@@ -193,10 +201,9 @@ void TLzComponent::MarkDestroying() {
 void TLzComponent::InsertComponent(TLzComponent* child) {
   ReportGain();
   child->ReportGain();
-  // The links words are taken: the owner's kept word moves to the table,
-  // the child's into a pair with its owner.
-  MoveWordAside();
-  child->PairKeptWord();
+  // The child's links word is to hold its owner: a word it keeps goes into
+  // a pair with it.
+  if ((child->FLinks & kKinds) == kWord) child->PairKeptWord();
   // A list exists only while it holds a child, also when the first insertion
   // runs out of memory.
   if (TLzComponentList* list = Components()) {
@@ -210,6 +217,8 @@ void TLzComponent::InsertComponent(TLzComponent* child) {
     // the placeholder tokens of a name) without regrowth.
     made->reserve(4);
     made->push_back(child);
+    // The list takes the links word: a word this object keeps goes to the table.
+    if (FLinks & kWord) MoveWordAside();
     made->Owner = reinterpret_cast<TLzComponent*>(FLinks);
     FLinks = reinterpret_cast<uintptr_t>(made.release()) | kHasList;
   }

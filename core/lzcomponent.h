@@ -37,7 +37,7 @@ class TLzComponent {
   // destructor must free or undo, and tells its keeper when it gains
   // something (ReportGain), which then visits it on release.
   // WordAside: the word a class keeps with the object (KeptWord) lies in a
-  // table keyed by the object, as the object has an owner or children.
+  // table keyed by the object, as the object's children took its links word.
   enum TComponentStateFlag : uint8_t { Destroying = 1, Watched = 2, Named = 4, Plain = 8, WordAside = 16 };
 
   explicit TLzComponent(TLzComponent* owner = nullptr) {
@@ -121,16 +121,15 @@ class TLzComponent {
   // One word a class keeps with each object (a pointer, or any multiple of 4;
   // 0 while none): held in the links word while the object has neither owner
   // nor children (most tokens), with the owner in a pair made next to the
-  // object while it has an owner only, else in a table keyed by the object.
+  // object while it has an owner only, else in a table keyed by the object
+  // (only while the links word is taken: it comes back once that is free).
   [[gnu::always_inline]] uintptr_t KeptWord() const {
-    const uintptr_t kind = FLinks & kKinds;
-    if (kind == kWord) [[likely]]
+    if ((FLinks & kKinds) == kWord) [[likely]]
       return FLinks & ~kKinds;
-    if (kind != kPair && (ComponentState & WordAside) == 0) return 0;
-    return KeptWordElsewhere();
+    return FLinks != 0 ? KeptWordElsewhere() : 0;
   }
   [[gnu::always_inline]] void SetKeptWord(uintptr_t Word) {
-    if ((FLinks == 0 || (FLinks & kKinds) == kWord) && (ComponentState & WordAside) == 0) [[likely]] {
+    if (FLinks == 0 || (FLinks & kKinds) == kWord) [[likely]] {
       FLinks = Word != 0 ? Word | kWord : 0;
       return;
     }
@@ -169,15 +168,19 @@ class TLzComponent {
       case kHasList: ListOf(FLinks)->Owner = NewOwner; break;
       case kWord: break;
       case kPair: SetPairOwner(NewOwner); break;
-      default: FLinks = reinterpret_cast<uintptr_t>(NewOwner);
+      default:
+        FLinks = reinterpret_cast<uintptr_t>(NewOwner);
+        if (FLinks == 0 && (ComponentState & WordAside) != 0) WordBackHome();
     }
   }
   // The pair's owner; without one the word is kept alone again.
   void SetPairOwner(TLzComponent* NewOwner) noexcept;
-  // Before an owner takes the links word: a word kept alone goes into a pair.
+  // Before an owner takes the links word: the word kept alone goes into a pair.
   void PairKeptWord();
   // Before a child takes the links word: the kept word goes to the table.
   void MoveWordAside();
+  // The links word is free again: the word in the table comes back to it.
+  void WordBackHome() noexcept;
   uintptr_t KeptWordElsewhere() const;
   void SetKeptWordSlow(uintptr_t Word);
   // Frees the children list once it is empty (the owner stays).

@@ -962,7 +962,9 @@ class TSourceToken : public TLzVisitedAbs {
  public:
   // The list the token was listed in by whoever listed it last (nil: none):
   // kept in the component's links word (see TLzComponent::KeptWord).
-  TSourceTokenList* Container() const { return reinterpret_cast<TSourceTokenList*>(KeptWord()); }
+  [[gnu::always_inline]] TSourceTokenList* Container() const {
+    return reinterpret_cast<TSourceTokenList*>(KeptWord());
+  }
   void SetContainer(TSourceTokenList* List) { SetKeptWord(reinterpret_cast<uintptr_t>(List)); }
   int32_t XPosition = -1;
   int32_t YPosition = -1;

@@ -159,7 +159,7 @@ TEST(SourceToken, PacksTightly) {
 
 // The container shares the component's links word with the owner and the
 // children: it keeps its value whichever of them the token gains or loses,
-// and only a container set aside (while the word was taken) is a tie.
+// and comes back to the word once the token has neither (no tie then).
 TEST(SourceToken, ContainerKeptThroughOwnerAndChildren) {
   enum TStep { SetA, SetB, SetNil, AddChild, DropChild };
   struct Case {
@@ -174,9 +174,9 @@ TEST(SourceToken, ContainerKeptThroughOwnerAndChildren) {
       {"free, reset", false, {SetA, SetB}, 'B', true},
       {"free, cleared", false, {SetA, SetNil}, 0, true},
       {"gains a child", false, {SetA, AddChild}, 'A', false},
-      {"child comes and goes", false, {SetA, AddChild, DropChild}, 'A', false},
+      {"child comes and goes", false, {SetA, AddChild, DropChild}, 'A', true},
       {"set again once free", false, {SetA, AddChild, DropChild, SetB}, 'B', true},
-      {"set while a child lives", false, {AddChild, SetA, DropChild}, 'A', false},
+      {"set while a child lives", false, {AddChild, SetA, DropChild}, 'A', true},
       {"cleared while a child lives", false, {SetA, AddChild, SetNil, DropChild}, 0, true},
       {"owned", true, {SetA}, 'A', false},
       {"owned, reset", true, {SetA, SetB}, 'B', false},
