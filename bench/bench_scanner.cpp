@@ -132,7 +132,7 @@ void BM_ParseMssql(benchmark::State& state) {
     ScanTextToTokenList(lexer, t, list);
     // As the driver fills its list: each token knows its list and its place.
     for (int32_t i = 0; i < list.GetCount(); ++i) {
-      list.Items[static_cast<size_t>(i)]->Container = &list;
+      list.Items[static_cast<size_t>(i)]->SetContainer(&list);
       list.Items[static_cast<size_t>(i)]->ListIndex = i;
     }
   }

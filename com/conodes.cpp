@@ -24,7 +24,7 @@ TLz_Node* TLz_Node_AO::NodeForArgument(TLzComponent* Target, const std::shared_p
 // ---------------------------------------------------------------- tokens
 
 HRESULT TSourceToken_AO::get_Container(ISourceTokenList** Value) {
-  return ReadObject<TSourceTokenList_AO>(Value, [](TSourceToken& t) { return t.Container; });
+  return ReadObject<TSourceTokenList_AO>(Value, [](TSourceToken& t) { return t.Container(); });
 }
 
 TSourceToken* TSourceTokenList_AO::Incoming(TSourceTokenList& list, ISourceToken* token) {

@@ -109,7 +109,7 @@ void TLzGetTextVisitor::Visit(TLzVisitedAbs* Item) {
   TLzVisitorAbs::Visit(Item);
   if (!CanVisit()) return;
   auto* T = static_cast<TSourceToken*>(Item);
-  TSourceTokenList* L = T->Container;
+  TSourceTokenList* L = T->Container();
   if (L == nullptr) {
     Text += u" ";
     Text += T->SourceCode;
@@ -220,7 +220,7 @@ void TLzGetTokenVisitor::Visit(TLzVisitedAbs* Item) {
   TLzVisitorAbs::Visit(Item);
   if (!CanVisit()) return;
   auto* T = static_cast<TSourceToken*>(Item);
-  if (T->Container == nullptr) return;
+  if (T->Container() == nullptr) return;
   if (Mode == gtFirst) {
     if (Token == nullptr) Token = T;
     Active = false;
@@ -473,7 +473,7 @@ class TEdgeRecorder : public TLzVisitorAbs {
   void Visit(TLzVisitedAbs* Item) override {
     Current = Item;
     TSourceToken* t = AsSourceToken(Item);
-    if (t == nullptr || t->Container == nullptr) return;
+    if (t == nullptr || t->Container() == nullptr) return;
     const int64_t index = static_cast<int64_t>(Seq.size());
     Seq.push_back(t);
     LastSolid.push_back(t->IsSolid() ? index : index > 0 ? LastSolid.back() : -1);

@@ -23,9 +23,10 @@ TSourceToken* At(const TSourceTokenList* List, int Index) {
 // Index of T in its list, -1 off a list. The entry is read as it stands: an
 // entry whose token is not made yet is not T's.
 inline int IndexOf(const TSourceToken* T) {
-  if (T == nullptr || T->Container == nullptr) return -1;
+  const TSourceTokenList* list = T != nullptr ? T->Container() : nullptr;
+  if (list == nullptr) return -1;
   const int i = T->ListIndex;
-  if (i >= 0 && i < T->Container->GetCount() && T->Container->Items.Entry(static_cast<size_t>(i)) == T) return i;
+  if (i >= 0 && i < list->GetCount() && list->Items.Entry(static_cast<size_t>(i)) == T) return i;
   return -1;
 }
 
@@ -74,8 +75,8 @@ bool IsLineStart(const TSourceTokenList* List, int Index) {
 // indentation of the range would make it).
 bool HasLineStartAfter(const TSourceToken* First, const TSourceToken* Last, TLz_Node* Owner) {
   int first = IndexOf(First), last = IndexOf(Last);
-  if (first < 0 || last < 0 || Last->Container != First->Container) return false;
-  const TSourceTokenList* list = First->Container;
+  if (first < 0 || last < 0 || Last->Container() != First->Container()) return false;
+  const TSourceTokenList* list = First->Container();
   for (int i = first; i <= last; ++i) {
     TSourceToken* t = list->Items[static_cast<size_t>(i)];
     if (IsBreakOrBlank(t)) continue;
@@ -142,7 +143,7 @@ void TLzWrapPass::MarkChanged(size_t First) {
   }
   for (uint64_t n = std::max(oldest, known); n < FEdits.Count; ++n) {
     const TSourceToken* token = FEdits.Ring[n % ring];
-    if (token != nullptr && token->Container != List) continue;
+    if (token != nullptr && token->Container() != List) continue;
     // A change of the entries, or a token whose place is not known, touches every tail.
     const int i = token != nullptr ? IndexOf(token) : -1;
     if (i < 0) {
@@ -186,8 +187,8 @@ void TLzLayoutRecordScope::Drop(const std::vector<TLz_Node*>& Made) const {
   TSourceToken* start = FRoot != nullptr ? FRoot->GetStartToken() : nullptr;
   TSourceToken* end = FRoot != nullptr ? FRoot->GetEndToken() : nullptr;
   const int first = IndexOf(start), last = IndexOf(end);
-  if (first < 0 || last < 0 || end->Container != start->Container) return;
-  const TLzTokenSlots& items = start->Container->Items;
+  if (first < 0 || last < 0 || end->Container() != start->Container()) return;
+  const TLzTokenSlots& items = start->Container()->Items;
   for (int i = first; i <= last; ++i) {
     TSourceToken* t = items.Entry(static_cast<size_t>(i));
     if (t == nullptr || !t->HasLayoutMarks()) continue;
@@ -204,7 +205,7 @@ void TLzLayoutRecordScope::Made(TLz_Node* Node) {
 TSourceToken* TokenAtOffset(const TSourceToken* Token, int Offset) {
   int i = IndexOf(Token);
   if (i < 0) return nullptr;
-  return At(Token->Container, i + Offset);
+  return At(Token->Container(), i + Offset);
 }
 
 void TLz_Node::Layout(TLz_Node* Node, TLz_Node* Parent, bool ForceBreak, int Indent,
@@ -300,12 +301,12 @@ void IndentTokenRange(TSourceToken* First, TSourceToken* Last, bool ForceBreak, 
     amount = Indent;
   }
   if (amount == 0) return;
-  const TSourceTokenList* list = First->Container;
+  const TSourceTokenList* list = First->Container();
   int first = IndexOf(First), last = IndexOf(Last);
-  if (first < 0 || last < 0 || Last->Container != list) return;
+  if (first < 0 || last < 0 || Last->Container() != list) return;
   int from = first + 1;
   int fromIndex = IndexOf(FromToken);
-  if (FromToken != nullptr && FromToken->Container == list && fromIndex > first && fromIndex <= last)
+  if (FromToken != nullptr && FromToken->Container() == list && fromIndex > first && fromIndex <= last)
     from = fromIndex;
   // A line start moves once: by its own break before, or by the break after
   // the token that ends the line before it.
@@ -347,14 +348,14 @@ void IndentFromAlignToken(TLz_Node* Node, bool ForceBreak, int Indent, TSourceTo
   if (!ForceBreak && start->Layout().LinebreaksBefore == 0) {
     const int si = IndexOf(start), ai = IndexOf(AlignToken);
     const bool shifts = start->Layout().SpacesBefore > 0 ||
-                        (ai >= 0 && ai < si && AlignToken->Container == start->Container);
+                        (ai >= 0 && ai < si && AlignToken->Container() == start->Container());
     if (start->GetLayoutNode() == nullptr && OwnerNode != nullptr) start->SetLayoutNode(OwnerNode);
     if (!HasLineStartAfter(start, end, shifts ? OwnerNode : nullptr)) return;
   }
   int64_t s = start->Layout().SpacesBefore;
   int si = IndexOf(start), ai = IndexOf(AlignToken);
-  if (start->Layout().LinebreaksBefore == 0 && si >= 0 && ai >= 0 && AlignToken->Container == start->Container)
-    s += WidthBackTo(start->Container, si, ai);
+  if (start->Layout().LinebreaksBefore == 0 && si >= 0 && ai >= 0 && AlignToken->Container() == start->Container())
+    s += WidthBackTo(start->Container(), si, ai);
   IndentTokenRange(start, end, ForceBreak, Indent, LayoutShift(s), Increase, nullptr, OwnerNode);
 }
 
@@ -367,9 +368,9 @@ int GetTokenColumn(TLz_Node* Node, TSourceToken* Token, bool WithinNode) {
   int lower = 0;
   if (WithinNode && Node != nullptr) {
     int s = IndexOf(Node->GetStartToken());
-    if (s >= 0 && Node->GetStartToken()->Container == Token->Container) lower = s;
+    if (s >= 0 && Node->GetStartToken()->Container() == Token->Container()) lower = s;
   }
-  return ColumnOf(int64_t{column} + WidthBackTo(Token->Container, i, lower));
+  return ColumnOf(int64_t{column} + WidthBackTo(Token->Container(), i, lower));
 }
 
 int CommaIndent(bool Wrapped, ILinefeedsCommaOption CommaOption) {
@@ -420,7 +421,7 @@ TSourceToken* FindBreakAnchor(TLz_Node* Node, TSourceToken* T) {
 TSourceToken* FindWrapStart(TSourceToken* T, TSourceToken* Lower) {
   int i = IndexOf(T);
   if (i < 0) return T;
-  const TSourceTokenList* list = T->Container;
+  const TSourceTokenList* list = T->Container();
   int lower = std::max(0, IndexOf(Lower));
   for (int j = i - 1; j >= lower; --j) {
     TSourceToken* x = At(list, j);
@@ -451,8 +452,8 @@ void WrapLongLines(TLz_Node* Node) {
   TSourceToken* start = Node->GetStartToken();
   TSourceToken* end = Node->GetEndToken();
   int si = IndexOf(start), ei = IndexOf(end);
-  if (si < 0 || ei < si || end->Container != start->Container) return;
-  TSourceTokenList* list = start->Container;
+  if (si < 0 || ei < si || end->Container() != start->Container()) return;
+  TSourceTokenList* list = start->Container();
   const int lineWidth = GlobalFmtOpt->GetLineWidth();
   // Indexes of the node's line starts, made at the first break.
   std::set<int> lineStarts;

@@ -36,15 +36,17 @@ class TLzComponent {
   // without visiting them (a statement's parse nodes): it holds nothing a
   // destructor must free or undo, and tells its keeper when it gains
   // something (ReportGain), which then visits it on release.
-  enum TComponentStateFlag : uint8_t { Destroying = 1, Watched = 2, Named = 4, Plain = 8 };
+  // WordAside: the word a class keeps with the object (KeptWord) lies in a
+  // table keyed by the object, as the object's children took its links word.
+  enum TComponentStateFlag : uint8_t { Destroying = 1, Watched = 2, Named = 4, Plain = 8, WordAside = 16 };
 
   explicit TLzComponent(TLzComponent* owner = nullptr) {
     if (owner != nullptr) owner->InsertComponent(this);
   }
   // An object with no owner and no children (most tokens) has nothing to undo.
   virtual ~TLzComponent() {
-    if (FLinks != 0) ReleaseComponents();
-    if (ComponentState & (Watched | Named)) ForgetSideEntries();
+    if (FLinks != 0 && (FLinks & kKinds) != kWord) ReleaseComponents();
+    if (ComponentState & (Watched | Named | WordAside)) ForgetSideEntries();
   }
 
   TLzComponent(const TLzComponent&) = delete;
@@ -62,11 +64,16 @@ class TLzComponent {
 
   // The owner that frees this object, or nil.
   TLzComponent* Owner() const {
-    return (FLinks & kHasList) ? ListOf(FLinks)->Owner : reinterpret_cast<TLzComponent*>(FLinks);
+    switch (FLinks & kKinds) {
+      case kHasList: return ListOf(FLinks)->Owner;
+      case kWord: return nullptr;
+      case kPair: return PairOf(FLinks)->Owner;
+      default: return reinterpret_cast<TLzComponent*>(FLinks);
+    }
   }
   // Owned children in creation order; nil while there is none.
   TLzComponentList* Components() const {
-    return (FLinks & kHasList) ? ListOf(FLinks) : nullptr;
+    return (FLinks & kKinds) == kHasList ? ListOf(FLinks) : nullptr;
   }
   // Number of owned children (0 while there is no Components list).
   int ComponentCount() const {
@@ -77,9 +84,11 @@ class TLzComponent {
   // a subclass destructor may call it first when its own clean-up reads the flag.
   void MarkDestroying();
   bool IsDestroying() const { return (ComponentState & Destroying) != 0; }
-  // No owner, no children, no life flag and no name: nothing of the component
-  // tree or its side tables for a destructor to undo.
-  bool HasNoTies() const { return FLinks == 0 && (ComponentState & (Watched | Named)) == 0; }
+  // No owner, no children, no life flag, no name and no word kept aside:
+  // nothing of the component tree or its side tables for a destructor to undo.
+  bool HasNoTies() const {
+    return (FLinks == 0 || (FLinks & kKinds) == kWord) && (ComponentState & (Watched | Named | WordAside)) == 0;
+  }
   // The object gains something a destructor must free or undo (an owner, a
   // child, a life flag, a name, a record of its own): a plain object stops
   // being one and its keeper learns of it.
@@ -105,34 +114,75 @@ class TLzComponent {
   // class whose objects have a keeper tells the keeper; here, without one,
   // the object's arena learns that its keepers must visit all they keep.
   virtual void GainedSomething();
-  // Unowned, unwatched and unnamed: a precondition of every abandon.
-  bool MayAbandon() const { return Owner() == nullptr && (ComponentState & (Watched | Named)) == 0; }
+  // Unowned, unwatched, unnamed and no word aside: a precondition of every abandon.
+  bool MayAbandon() const {
+    return Owner() == nullptr && (FLinks & kKinds) != kPair && (ComponentState & (Watched | Named | WordAside)) == 0;
+  }
+  // One word a class keeps with each object (a pointer, or any multiple of 4;
+  // 0 while none): held in the links word while the object has neither owner
+  // nor children (most tokens), with the owner in a pair made next to the
+  // object while it has an owner only, else in a table keyed by the object
+  // (only while the links word is taken: it comes back once that is free).
+  [[gnu::always_inline]] uintptr_t KeptWord() const {
+    if ((FLinks & kKinds) == kWord) [[likely]]
+      return FLinks & ~kKinds;
+    return FLinks != 0 ? KeptWordElsewhere() : 0;
+  }
+  [[gnu::always_inline]] void SetKeptWord(uintptr_t Word) {
+    if (FLinks == 0 || (FLinks & kKinds) == kWord) [[likely]] {
+      FLinks = Word != 0 ? Word | kWord : 0;
+      return;
+    }
+    SetKeptWordSlow(Word);
+  }
   // Marks the object Destroying and releases its children, last made first:
   // each is abandoned into Batch or freed.
   void ReleaseChildrenInto(TLzAbandonBatch& Batch) {
-    if (FLinks & kHasList) ReleaseChildListInto(Batch);
+    if ((FLinks & kKinds) == kHasList) ReleaseChildListInto(Batch);
   }
 
  private:
-  // Owner and children in one word: the owner itself while the object has
-  // no children (most objects), else the children list (low bit set), which
-  // keeps the owner. The list exists only while there is at least one child.
-  static constexpr uintptr_t kHasList = 1;
+  // Owner, children and the kept word in one word, told apart by its two low
+  // bits: the owner itself (or nil) while the object has no children and
+  // keeps no word (most objects); else the children list (kHasList), which
+  // keeps the owner and exists only while there is at least one child; the
+  // kept word alone (kWord); or a pair of owner and kept word (kPair).
+  static constexpr uintptr_t kHasList = 1, kWord = 2, kPair = 3, kKinds = 3;
   uintptr_t FLinks = 0;
+  struct TOwnerAndWord {
+    TLzComponent* Owner;
+    uintptr_t Word;
+  };
 
  public:
   uint8_t ComponentState = 0;
 
  private:
   static TLzComponentList* ListOf(uintptr_t Links) {
-    return reinterpret_cast<TLzComponentList*>(Links & ~kHasList);
+    return reinterpret_cast<TLzComponentList*>(Links & ~kKinds);
   }
+  static TOwnerAndWord* PairOf(uintptr_t Links) { return reinterpret_cast<TOwnerAndWord*>(Links & ~kKinds); }
+  // (An object that keeps a word alone has had it put in a pair first.)
   void SetOwner(TLzComponent* NewOwner) {
-    if (FLinks & kHasList)
-      ListOf(FLinks)->Owner = NewOwner;
-    else
-      FLinks = reinterpret_cast<uintptr_t>(NewOwner);
+    switch (FLinks & kKinds) {
+      case kHasList: ListOf(FLinks)->Owner = NewOwner; break;
+      case kWord: break;
+      case kPair: SetPairOwner(NewOwner); break;
+      default:
+        FLinks = reinterpret_cast<uintptr_t>(NewOwner);
+        if (FLinks == 0 && (ComponentState & WordAside) != 0) WordBackHome();
+    }
   }
+  // The pair's owner; without one the word is kept alone again.
+  void SetPairOwner(TLzComponent* NewOwner) noexcept;
+  // Before an owner takes the links word: the word kept alone goes into a pair.
+  void PairKeptWord();
+  // Before a child takes the links word: the kept word goes to the table.
+  void MoveWordAside();
+  // The links word is free again: the word in the table comes back to it.
+  void WordBackHome() noexcept;
+  uintptr_t KeptWordElsewhere() const;
+  void SetKeptWordSlow(uintptr_t Word);
   // Frees the children list once it is empty (the owner stays).
   void DropEmptyList();
   // ReleaseChildrenInto of an object that has children.

@@ -622,7 +622,7 @@ void TLzTableParser::EnsureEndToken() {
   token->XPosition = -1;
   token->YPosition = -1;
   token->TokenCode = 0;
-  token->Container = TokenList;
+  token->SetContainer(TokenList);
   token->ListIndex = TokenList->Add(token);
   Position = TokenList->GetCount();
   CurrentToken = token;

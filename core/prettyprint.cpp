@@ -394,7 +394,7 @@ void TCustomTessaro::SeparateStatements(int32_t Format) {
     if (first == nullptr) first = statement->GetStartToken();
     if (first != nullptr) {
       first->EditLayout().LinebreaksBefore = 0;
-      if (i > 0 && first->Container == &FSourceTokenList) {
+      if (i > 0 && first->Container() == &FSourceTokenList) {
         TSourceToken* prev = PrevNonBlank(FSourceTokenList, first->ListIndex);
         if (prev != nullptr && prev->Layout().LinebreaksAfter == 0) first->EditLayout().LinebreaksBefore = 1;
       }

@@ -112,8 +112,8 @@ void RenderNodeRange(TLz_Node* Node, int Format) {
   if (s == nullptr || e == nullptr) return;
   if (Node->HasLayout()) Node->EditLayout().LineLength = 0;
   ClearRendered(Node);
-  TSourceTokenList* list = s->Container;
-  if (list == nullptr || e->Container != list) {
+  TSourceTokenList* list = s->Container();
+  if (list == nullptr || e->Container() != list) {
     RenderToken(Node, s, Format);
     return;
   }

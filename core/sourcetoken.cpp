@@ -21,7 +21,7 @@ bool IsCommentType(uint8_t type) { return type == ttSlashStarComment || type == 
 // The token after `token` in its container that is neither a line break nor
 // white space (comments count); nil at the end or for a free token.
 TSourceToken* NextNonBlankToken(const TSourceToken* token) {
-  const TSourceTokenList* list = token->Container;
+  const TSourceTokenList* list = token->Container();
   if (list == nullptr || token->ListIndex < 0 || token->ListIndex >= list->GetCount())
     return nullptr;
   for (int i = token->ListIndex + 1; i < list->GetCount(); ++i) {
@@ -34,7 +34,7 @@ TSourceToken* NextNonBlankToken(const TSourceToken* token) {
 // The token before `token` in its container that is neither a line break nor
 // white space; nil at the start or for a free token.
 TSourceToken* PrevNonBlankToken(const TSourceToken* token) {
-  const TSourceTokenList* list = token->Container;
+  const TSourceTokenList* list = token->Container();
   if (list == nullptr || token->ListIndex <= 0) return nullptr;
   for (int i = std::min(token->ListIndex, list->GetCount()) - 1; i >= 0; --i) {
     TSourceToken* t = list->Items[static_cast<size_t>(i)];
@@ -434,10 +434,11 @@ void TSourceToken::WriteXml(WideString& Out) const {
 
 WideString TSourceToken::GetAsPrettyText() {
   // Copies of the text, which stays a span of the input.
-  if (Container == nullptr) return WideString(SourceCode.View());
+  TSourceTokenList* list = Container();
+  if (list == nullptr) return WideString(SourceCode.View());
   WideString text;
   bool assigned = false;
-  Container->GetSolidRunText(this, RareLayout().PrettyRunLength, 0, text, &assigned);
+  list->GetSolidRunText(this, RareLayout().PrettyRunLength, 0, text, &assigned);
   // A run the container cannot supply still yields the token's own text.
   return assigned ? text : WideString(SourceCode.View());
 }
@@ -449,8 +450,8 @@ int TSourceToken::GetWidth() const {
 }
 
 TSourceToken* TSourceToken::NextSolidToken() const {
-  if (Container == nullptr) return nullptr;
-  return Container->SolidNeighbour(this, 1, false);
+  TSourceTokenList* list = Container();
+  return list != nullptr ? list->SolidNeighbour(this, 1, false) : nullptr;
 }
 
 int TSourceToken::CountLinebreaks() const {
@@ -490,24 +491,29 @@ bool TSourceToken::IsBlankLine() const {
 
 TSourceTokenList* TSourceToken::GetLinkedTokens() {
   TLinks& links = EditLinks();
-  if (!links.LinkedTokens) {
-    links.LinkedTokens = std::make_unique<TSourceTokenList>(false);
-    if (ComponentState & Plain) {
-      // Counted with the token when it lies in the token's arena (its
-      // buffer then comes from there too); else the token is visited.
-      TSourceTokenList* linked = links.LinkedTokens.get();
-      if (TLzRunArena::OpenArenaOf(linked) == TLzRunArena::OpenArenaOf(this) && Container != nullptr &&
-          Container->NoteLinkedList(this))
-        linked->ComponentState |= Plain;
-      else
-        ReportGain();
-    }
+  if (TSourceTokenList* made = links.LinkedTokens.Made()) return made;
+  auto list = std::make_unique<TSourceTokenList>(false);
+  if (TSourceToken* one = links.LinkedTokens.InPlace()) list->Add(one);
+  TSourceTokenList* linked = list.get();
+  links.LinkedTokens.Adopt(list.release());
+  if (ComponentState & Plain) {
+    // Counted with the token when it lies in the token's arena (its
+    // buffer then comes from there too); else the token is visited.
+    if (TLzRunArena::OpenArenaOf(linked) == TLzRunArena::OpenArenaOf(this) && Container() != nullptr &&
+        Container()->NoteLinkedList(this))
+      linked->ComponentState |= Plain;
+    else
+      ReportGain();
   }
-  return links.LinkedTokens.get();
+  return linked;
+}
+
+void TSourceToken::AddLinkedToken(TSourceToken* Token) {
+  if (!EditLinks().LinkedTokens.AddInPlace(Token)) GetLinkedTokens()->Add(Token);
 }
 
 void TSourceToken::GainedSomething() {
-  if (Container != nullptr && Container->NoteTokenGain(this)) return;
+  if (TSourceTokenList* list = Container(); list != nullptr && list->NoteTokenGain(this)) return;
   TLzComponent::GainedSomething();
 }
 
@@ -569,7 +575,7 @@ bool TSourceToken::AbandonInto(TLzAbandonBatch& Batch) const {
   // The layout record and the linked list's buffer were made next to their
   // owners; the linked list itself is an object of the arena current when
   // it was made.
-  const TSourceTokenList* linked = FindLinkedTokens();
+  const TSourceTokenList* linked = Links().LinkedTokens.Made();
   if (linked != nullptr && Batch.ArenaOf(linked) != arena) return false;
   Batch.Add(arena, linked != nullptr ? 2 : 1);
   return true;
@@ -587,7 +593,7 @@ void TSourceToken::TakeScanned(TSourceToken& From) {
   Vendor = From.Vendor;
   SqlPlusLine = From.SqlPlusLine;
   FFlags = From.FFlags;
-  Container = From.Container;
+  SetContainer(From.Container());
   XPosition = From.XPosition;
   YPosition = From.YPosition;
   // A record made next to the scanning token moves with it: wherever it
@@ -720,7 +726,7 @@ TSourceToken* TLzTokenSlots::Make(size_t Index) const {
   else
     token->SourceCode.SetSpan(r.Text, r.Length);
   if ((r.Flags & TLzTokenRecord::rfListed) != 0) {
-    token->Container = records.List;
+    token->SetContainer(records.List);
     token->ListIndex = static_cast<int32_t>(Index);
   }
   r.Flags |= TLzTokenRecord::rfMade;
@@ -892,14 +898,14 @@ void TSourceTokenList::EndScannedSlow(TSourceToken& Scanned, bool Breaks) {
   records.Scanning = nullptr;
   TSourceToken* kept = Items.Entry(index) != &Scanned ? Items.Entry(index) : nullptr;
   const TTokenText& text = Scanned.SourceCode;
-  const bool listed = Scanned.Container == this && Scanned.ListIndex == static_cast<int32_t>(index);
+  const bool listed = Scanned.Container() == this && Scanned.ListIndex == static_cast<int32_t>(index);
   const bool breaks = Breaks && Scanned.TokenType == ttReturn;
   // Line breaks written CR LF already stay a span of the input.
   const bool lone = breaks && sourcetoken_cpp::HasLoneBreak(text.View());
   const bool plain = kept == nullptr && !text.HasOwnCopy() && !Scanned.HasLayout() &&
                      Scanned.HasNoTies() && Scanned.DBObjType == 0 && Scanned.ClauseKind == 0 &&
                      !Scanned.SqlPlusLine && Scanned.GetFlags() == 0 &&
-                     (listed || (Scanned.Container == nullptr && Scanned.ListIndex == -1)) &&
+                     (listed || (Scanned.Container() == nullptr && Scanned.ListIndex == -1)) &&
                      text.size() <= UINT32_MAX && (!breaks || sourcetoken_cpp::AllBreaks(text.View()));
   // BeginScanned appended the record of the scanned token last.
   TLzTokenRecord& r = records.Last();
@@ -1077,7 +1083,7 @@ void TSourceTokenList::NoteMadeToken(TSourceToken* Token) {
   TOwnedState& owned = Owned();
   // A new token lies in the arena current on the thread, if any.
   TLzRunArena* arena = TLzRunArena::Current();
-  if (arena != nullptr && Token->Container == this && Token->HasNoTies() &&
+  if (arena != nullptr && Token->Container() == this && Token->HasNoTies() &&
       (owned.PlainArena == nullptr || owned.PlainArena == arena)) {
     owned.PlainArena = arena;
     ++owned.PlainTokens;
@@ -1112,7 +1118,7 @@ bool TSourceTokenList::NoteTokenGain(TSourceToken* Token) noexcept {
   if (!CountsToken(Token)) return false;
   TOwnedState& owned = *FOwned;
   Token->ComponentState &= static_cast<uint8_t>(~TLzComponent::Plain);
-  const TSourceTokenList* linked = Token->FindLinkedTokens();
+  const TSourceTokenList* linked = Token->Links().LinkedTokens.Made();
   const size_t objects = linked != nullptr && (linked->ComponentState & TLzComponent::Plain) != 0 ? 2 : 1;
   owned.PlainTokens -= std::min<size_t>(owned.PlainTokens, 1);
   owned.PlainObjects -= std::min(owned.PlainObjects, objects);

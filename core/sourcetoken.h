@@ -590,6 +590,65 @@ class TSourceTokenList : public TLzVisitedAbs {
 
 static_assert(sizeof(TSourceTokenList) == 64);
 
+// The tokens linked to a token (not owned by it), in one word: most tokens
+// have one linked, kept in place; two or more, or a list a client asked for,
+// live in a list object made then.
+class TLzLinkedTokens {
+ public:
+  TLzLinkedTokens() = default;
+  TLzLinkedTokens(TLzLinkedTokens&& Other) noexcept : FWord(std::exchange(Other.FWord, 0)) {}
+  TLzLinkedTokens& operator=(TLzLinkedTokens&& Other) noexcept {
+    if (this != &Other) {
+      delete Made();
+      FWord = std::exchange(Other.FWord, 0);
+    }
+    return *this;
+  }
+  ~TLzLinkedTokens() { delete Made(); }
+
+  // A token was linked once (the list may be empty since).
+  bool Exists() const { return FWord != 0; }
+  size_t Count() const {
+    if (TSourceTokenList* list = Made()) return static_cast<size_t>(list->GetCount());
+    return InPlace() != nullptr ? 1 : 0;
+  }
+  // The token at Index (below Count).
+  TSourceToken* At(size_t Index) const {
+    if (TSourceTokenList* list = Made()) return list->GetSourceTokens(static_cast<int>(Index));
+    return InPlace();
+  }
+  // The list object once made, else nil.
+  TSourceTokenList* Made() const {
+    return (FWord & kList) != 0 ? reinterpret_cast<TSourceTokenList*>(FWord & ~kList) : nullptr;
+  }
+  // The one token kept in place, else nil.
+  TSourceToken* InPlace() const {
+    return (FWord & kList) == 0 ? reinterpret_cast<TSourceToken*>(FWord) : nullptr;
+  }
+  // Keeps Token in place when none is linked: true; else false, and the list
+  // object takes it.
+  bool AddInPlace(TSourceToken* Token) {
+    if (Token == nullptr || (FWord != 0 && FWord != kList)) return false;
+    FWord = reinterpret_cast<uintptr_t>(Token);
+    return true;
+  }
+  // The list object made for the tokens (which it holds already).
+  void Adopt(TSourceTokenList* List) { FWord = reinterpret_cast<uintptr_t>(List) | kList; }
+  // Empties the list; it still exists.
+  void Clear() {
+    if (TSourceTokenList* list = Made())
+      list->Clear();
+    else if (FWord != 0)
+      FWord = kList;
+  }
+
+ private:
+  // Nil: none linked yet; a token: the one linked; kList alone: an empty
+  // list; a list object with kList set.
+  static constexpr uintptr_t kList = 1;
+  uintptr_t FWord = 0;
+};
+
 // One lexical token of the SQL text with its layout marks.
 class TSourceToken : public TLzVisitedAbs {
  public:
@@ -634,7 +693,12 @@ class TSourceToken : public TLzVisitedAbs {
   int CountLinebreaks() const;
   bool IsBlankLine() const;
   int GetWidth() const;
+  // The list object of the linked tokens, made on the first ask.
   TSourceTokenList* GetLinkedTokens();
+  // Links Token to this one (the list object is made only for a second token).
+  void AddLinkedToken(TSourceToken* Token);
+  size_t LinkedTokenCount() const { return Links().LinkedTokens.Count(); }
+  TSourceToken* LinkedToken(size_t Index) const { return Links().LinkedTokens.At(Index); }
 
   void SetLinebreaksBefore(int n) { EditLayout().LinebreaksBefore = n; }
   void SetSpacesAfter(int n) { EditLayout().SpacesAfter = n; }
@@ -656,7 +720,7 @@ class TSourceToken : public TLzVisitedAbs {
     TSourceToken* LastLinkedColumn = nullptr;
     TSourceToken* DeclarationToken = nullptr;
     TCustomSqlStatement* SubqueryStatement = nullptr;
-    std::unique_ptr<TSourceTokenList> LinkedTokens;  // not owning its tokens
+    TLzLinkedTokens LinkedTokens;
   };
   // The layout marks and the raw text that only the layout and automation
   // stages set, and the separator the parser sets on the parts of a list
@@ -734,7 +798,7 @@ class TSourceToken : public TLzVisitedAbs {
   bool NeedsNoDestructor() const {
     return HasNoTies() && !SourceCode.HasHeapCopy() &&
            !Layout().RawText.HasHeapCopy() &&
-           (Links().LinkedTokens == nullptr || Links().LinkedTokens->NeedsNoDestructor());
+           (Links().LinkedTokens.Made() == nullptr || Links().LinkedTokens.Made()->NeedsNoDestructor());
   }
   // Counts the token, with its linked-token list, as abandoned in Batch when
   // it needs no destructor and both lie in the same open run arena: true;
@@ -749,8 +813,11 @@ class TSourceToken : public TLzVisitedAbs {
   void GainedSomething() override;
 
  public:
-  // The tokens linked to this one, or nil while none was linked.
-  TSourceTokenList* FindLinkedTokens() const { return Links().LinkedTokens.get(); }
+  // The list object of the tokens linked to this one (made on the first
+  // ask), or nil while none was linked.
+  TSourceTokenList* FindLinkedTokens() const {
+    return Links().LinkedTokens.Exists() ? const_cast<TSourceToken*>(this)->GetLinkedTokens() : nullptr;
+  }
   TSourceToken* GetLastLinkedColumn() const { return Links().LastLinkedColumn; }
   TSourceToken* GetDeclarationToken() const { return Links().DeclarationToken; }
   TCustomSqlStatement* GetSubqueryStatement() const { return Links().SubqueryStatement; }
@@ -800,7 +867,10 @@ class TSourceToken : public TLzVisitedAbs {
 
   // A token that a lexing pass holds for later: the object its list keeps
   // for it (see TSourceTokenList::BeginScanned).
-  TSourceToken* Kept() { return Container != nullptr ? Container->KeepScanned(this) : this; }
+  TSourceToken* Kept() {
+    TSourceTokenList* list = Container();
+    return list != nullptr ? list->KeepScanned(this) : this;
+  }
   // Takes the fields of a scanned token (its text, marks and layout record);
   // From is left as a new token.
   void TakeScanned(TSourceToken& From);
@@ -817,7 +887,7 @@ class TSourceToken : public TLzVisitedAbs {
     Vendor = 0;
     SqlPlusLine = false;
     FFlags = 0;
-    Container = nullptr;
+    SetContainer(nullptr);
     XPosition = -1;
     YPosition = -1;
     FreeRecords();
@@ -828,7 +898,7 @@ class TSourceToken : public TLzVisitedAbs {
                               uint8_t CodeSourceByte, uint8_t CommentStyleByte,
                               int32_t XPosition, int32_t YPosition);
 
-  // Fields are placed so that a token packs tightly (72 bytes): the bytes
+  // Fields are placed so that a token packs tightly (64 bytes): the bytes
   // and two integers into the padding after the base class, three more bytes
   // into the tail of SourceCode. The scanner makes one per token.
   uint8_t TokenType = ttNotClassified;
@@ -920,7 +990,12 @@ class TSourceToken : public TLzVisitedAbs {
   uint8_t FFlags = 0;
 
  public:
-  TSourceTokenList* Container = nullptr;
+  // The list the token was listed in by whoever listed it last (nil: none):
+  // kept in the component's links word (see TLzComponent::KeptWord).
+  [[gnu::always_inline]] TSourceTokenList* Container() const {
+    return reinterpret_cast<TSourceTokenList*>(KeptWord());
+  }
+  void SetContainer(TSourceTokenList* List) { SetKeptWord(reinterpret_cast<uintptr_t>(List)); }
   int32_t XPosition = -1;
   int32_t YPosition = -1;
 };
@@ -964,7 +1039,7 @@ inline void TSourceTokenList::EndScanned(TSourceToken& Scanned, bool Breaks) {
   // The usual case: a token other than a line break, listed here as its
   // entry, that the rules kept no object for and changed nothing of but
   // what a record holds.
-  if (Scanned.TokenType != ttReturn && Items.Entry(index) == &Scanned && Scanned.Container == this &&
+  if (Scanned.TokenType != ttReturn && Items.Entry(index) == &Scanned && Scanned.Container() == this &&
       Scanned.ListIndex == static_cast<int32_t>(index) && !Scanned.SourceCode.HasOwnCopy() &&
       !Scanned.HasLayout() && Scanned.HasNoTies() && Scanned.DBObjType == 0 && Scanned.ClauseKind == 0 &&
       !Scanned.SqlPlusLine && Scanned.GetFlags() == 0) [[likely]] {
@@ -999,7 +1074,7 @@ inline bool TSourceTokenList::AddScannedRecord(TSourceToken& Scanned) {
     return false;
   if (Scanned.SourceCode.HasOwnCopy() || Scanned.HasLayout() || !Scanned.HasNoTies() ||
       Scanned.DBObjType != 0 || Scanned.ClauseKind != 0 || Scanned.SqlPlusLine || Scanned.GetFlags() != 0 ||
-      Scanned.Container != nullptr || Scanned.ListIndex != -1)
+      Scanned.Container() != nullptr || Scanned.ListIndex != -1)
     return false;
   TLzTokenRecord& r = records->Append();
   WriteScannedRecord(r, Scanned, Scanned.SourceCode.SpanData(), Scanned.SourceCode.SpanSize());

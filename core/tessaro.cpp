@@ -561,7 +561,7 @@ int32_t TCustomTessaro::ScanNextToken(TSourceToken* Token, bool Records) {
     }
     if (OnTokenlizerToken) OnTokenlizerToken(this, Token);
     if (Token->TokenCode != 0) {
-      Token->Container = &FSourceTokenList;
+      Token->SetContainer(&FSourceTokenList);
       FSourceTokenList.Position += 1;
       Token->ListIndex = FSourceTokenList.Position;
     }
@@ -613,7 +613,7 @@ void TCustomTessaro::ParseStrToTokenList(TLzComponent* Owner, const WideString& 
       TokenList->Add(token);
       guard.release();
       TokenList->Position += 1;
-      token->Container = TokenList;
+      token->SetContainer(TokenList);
       token->ListIndex = TokenList->Position;
     }
   } catch (const std::exception& e) {

@@ -341,7 +341,7 @@ WideString IndentBlanksToTabs(WideStringView Text) {
 WideString ReindentTokenText(TSourceToken* Token) {
   if (Token == nullptr) return WideString();
   int n = 0;
-  const TSourceTokenList* container = Token->Container;
+  const TSourceTokenList* container = Token->Container();
   if (container != nullptr && Token->ListIndex > 0 &&
       static_cast<size_t>(Token->ListIndex) <= container->Items.size()) {
     const TSourceToken* previous = container->Items[static_cast<size_t>(Token->ListIndex) - 1];
@@ -361,7 +361,7 @@ WideString ReindentTokenTextByColumn(TSourceToken* Token) {
   // The column is the length of the text of the tokens before it back to the
   // last line break; at the start of a line it is the blank run before it.
   size_t n = 0;
-  const TSourceTokenList* container = Token->Container;
+  const TSourceTokenList* container = Token->Container();
   if (container != nullptr && Token->ListIndex > 0 &&
       static_cast<size_t>(Token->ListIndex) <= container->Items.size()) {
     for (size_t i = static_cast<size_t>(Token->ListIndex); i-- > 0;) {

@@ -331,7 +331,7 @@ void TLz_Node::JoinByCommaOption(const WideString& Text, const WideString& Sep, 
 
 void TLz_Node::AppendTokenText(TSourceToken* Token, WideString& Text) {
   if (Token == nullptr) return;
-  TSourceTokenList* list = Token->Container;
+  TSourceTokenList* list = Token->Container();
   if (list == nullptr) {
     Text += u" ";
     Text += Token->SourceCode;

@@ -53,7 +53,7 @@ WideString PreparedText(const TCustomTessaro& d) {
 
 // The token a statement's parser appends to the list it reads at the end of input.
 bool IsEndToken(const TSourceToken& t, const TSourceTokenList& list) {
-  return t.TokenCode == 0 && t.SourceCode.empty() && t.Container == &list && t.XPosition == -1 &&
+  return t.TokenCode == 0 && t.SourceCode.empty() && t.Container() == &list && t.XPosition == -1 &&
          t.YPosition == -1;
 }
 
@@ -105,7 +105,7 @@ std::string CheckStatementsCoverTokens(TCustomTessaro& d) {
       TSourceToken* t = tokens.GetSourceTokens(k);
       if (t == nullptr) return where() + "nil token";
       if (k == tokens.GetCount() - 1 && IsEndToken(*t, tokens)) break;
-      if (t->Container != list) return where() + "token outside the driver's list";
+      if (t->Container() != list) return where() + "token outside the driver's list";
       if (t->ListIndex < 0 || t->ListIndex >= list->GetCount() ||
           list->GetSourceTokens(t->ListIndex) != t)
         return where() + "token index " + std::to_string(t->ListIndex) + " does not find it";

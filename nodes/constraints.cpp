@@ -393,7 +393,7 @@ void TLzConstraintRefClause::Analyze(TLz_Node* /*AParent*/, TLzStatementLink* St
     if (attr->PartCount() > 0 && attr->relname != nullptr) {
       // t.c: t the table, c its column.
       attr->relname->DBObjType = dotTable;
-      if (table != nullptr) table->GetLinkedTokens()->Add(attr->relname);
+      if (table != nullptr) table->AddLinkedToken(attr->relname);
       if (TSourceToken* part = attr->Part(0)) {
         part->DBObjType = dotField;
         NameServicesOf(Statement).LinkColumnToTable(this, part, attr->relname, true);

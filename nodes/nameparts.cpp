@@ -407,7 +407,7 @@ namespace nameparts_cpp {
 void LinkTo(TSourceToken* Token, TSourceToken* Target) {
   if (Token == nullptr || Target == nullptr) return;
   Token->EditLinks().LinkTarget = Target;
-  Target->GetLinkedTokens()->Add(Token);
+  Target->AddLinkedToken(Token);
 }
 
 bool LowerTextIs(TSourceToken* Token, std::initializer_list<WideStringView> Texts) {

@@ -33,20 +33,20 @@ bool IsLayoutOrDelimiter(const TSourceToken* T) {
 }  // namespace
 
 TSourceToken* NextSolid(const TSourceToken* T) {
-  return T != nullptr && T->Container != nullptr ? T->Container->SolidNeighbour(T, 1, false)
+  return T != nullptr && T->Container() != nullptr ? T->Container()->SolidNeighbour(T, 1, false)
                                                  : nullptr;
 }
 
 TSourceToken* PrevSolid(const TSourceToken* T) {
-  return T != nullptr && T->Container != nullptr ? T->Container->SolidNeighbour(T, -1, false)
+  return T != nullptr && T->Container() != nullptr ? T->Container()->SolidNeighbour(T, -1, false)
                                                  : nullptr;
 }
 
 // A SELECT follows the opening parenthesis T, with only further opening
 // parentheses in between.
 bool SelectFollowsParen(const TSourceToken* T) {
-  if (T == nullptr || T->Container == nullptr) return false;
-  return T->Container->FindTokenCodeAhead(T->ListIndex, kwSelect, 1, u"(") > 0;
+  if (T == nullptr || T->Container() == nullptr) return false;
+  return T->Container()->FindTokenCodeAhead(T->ListIndex, kwSelect, 1, u"(") > 0;
 }
 
 bool HasCode(const TSourceToken* T, int32_t Code) { return T != nullptr && T->TokenCode == Code; }
@@ -92,7 +92,7 @@ bool KeepsInside(int MatchedType, TSourceToken* Token, TSourceToken* Prev,
 // ..., are claimed whole: a SELECT in those parentheses is a derived table or a
 // subquery and ends nothing.
 void MarkInsertRun(TSourceToken* InsertToken) {
-  TSourceTokenList* list = InsertToken->Container;
+  TSourceTokenList* list = InsertToken->Container();
   if (list == nullptr || InsertToken->ListIndex < 0) return;
   const int count = list->GetCount();
   auto endsRun = [](const TSourceToken* t) {
@@ -131,7 +131,7 @@ void MarkInsertRun(TSourceToken* InsertToken) {
 // Status "claimed" on the solid tokens after GRANT up to (not including) the first GO,
 // delimiter or TO.
 void MarkGrantRun(TSourceToken* GrantToken) {
-  TSourceTokenList* list = GrantToken->Container;
+  TSourceTokenList* list = GrantToken->Container();
   if (list == nullptr || GrantToken->ListIndex < 0) return;
   for (int i = GrantToken->ListIndex + 1; i < list->GetCount(); ++i) {
     TSourceToken* t = list->GetSourceTokens(i);
@@ -307,7 +307,7 @@ bool TLzSqlCmds::StartsAtFirstSteps(TSourceToken* Token, uint8_t Vendor, uint8_t
 
 TCustomSqlStatement* TLzSqlCmds::NewWithStatement(TSourceToken* Token, uint8_t Vendor) {
   using namespace lzrecog;
-  TSourceTokenList* list = Token->Container;
+  TSourceTokenList* list = Token->Container();
   if (list == nullptr || Token->ListIndex < 0) return nullptr;
   const int count = list->GetCount();
   for (int as = Token->ListIndex + 1; as < count; ++as) {

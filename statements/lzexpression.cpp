@@ -1163,7 +1163,7 @@ TSourceToken* EdgeToken(TLzCustomExpression* E, bool Last) {
     TLzVisitedAbs* item = pending.back();
     pending.pop_back();
     if (TSourceToken* token = AsSourceToken(item)) {
-      if (token->Container == nullptr) continue;
+      if (token->Container() == nullptr) continue;
       if (!Last || token->IsSolid()) return token;
       if (fallback == nullptr) fallback = token;
       continue;
@@ -1292,9 +1292,9 @@ void KeepApart(TSourceToken* Left, TSourceToken* Right) {
 }
 
 TSourceToken* PrevSolid(TSourceToken* T) {
-  if (T == nullptr || T->Container == nullptr) return nullptr;
+  if (T == nullptr || T->Container() == nullptr) return nullptr;
   for (int i = T->ListIndex - 1; i >= 0; --i) {
-    TSourceToken* t = T->Container->GetSourceTokens(i);
+    TSourceToken* t = T->Container()->GetSourceTokens(i);
     if (t != nullptr && t->IsSolid()) return t;
   }
   return nullptr;
@@ -1482,8 +1482,8 @@ void TLzCustomExpression::AlignAndOrUnderWhere(TLzCustomExpression* Expression, 
   if (Expression == nullptr || GlobalFmtOpt->LinefeedsAndOr_option != 0) return;
   TSourceToken* start = Expression->GetStartToken();
   TSourceToken* end = Expression->GetEndToken();
-  if (start == nullptr || end == nullptr || start->Container == nullptr) return;
-  TSourceTokenList* list = start->Container;
+  if (start == nullptr || end == nullptr || start->Container() == nullptr) return;
+  TSourceTokenList* list = start->Container();
   std::vector<TSourceToken*> lineStarts;
   TSourceToken* prev = start;
   for (int i = start->ListIndex + 1; i < list->GetCount(); ++i) {

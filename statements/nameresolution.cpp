@@ -26,7 +26,7 @@ const uint16_t kCreateTable = StatementClassType(TLzStmtClass::CreateTable);
 const uint16_t kAlterTable = StatementClassType(TLzStmtClass::AlterTable);
 
 void Join(TSourceToken* Token, TSourceToken* Target) {
-  if (Token != nullptr && Target != nullptr) Target->GetLinkedTokens()->Add(Token);
+  if (Token != nullptr && Target != nullptr) Target->AddLinkedToken(Token);
 }
 
 bool SameName(const WideString& A, const WideString& B) {
@@ -48,9 +48,7 @@ bool NamesTriggerTable(TCustomSqlStatement& Root, WideStringView Name) {
 }
 
 TSourceToken* FirstLinked(TSourceToken* Token) {
-  if (Token == nullptr || !Token->FindLinkedTokens() || Token->FindLinkedTokens()->GetCount() == 0)
-    return nullptr;
-  return Token->FindLinkedTokens()->GetSourceTokens(0);
+  return Token != nullptr && Token->LinkedTokenCount() > 0 ? Token->LinkedToken(0) : nullptr;
 }
 
 TCommonTableExpression* CteItem(TLzCTE* Cte, size_t Index) {
@@ -260,7 +258,7 @@ bool TCustomSqlStatement::FindTableForColumn(TSourceToken* Column, int ClauseKin
           found = true;
         } else {
           Out = nullptr;
-          Column->GetLinkedTokens()->Add(name);
+          Column->AddLinkedToken(name);
         }
       } else if (t->TableType == 4 && t->subquery != nullptr) {
         if (TSourceToken* item = t->subquery->FindSelectListToken(Column, true)) {
@@ -347,10 +345,10 @@ void TCustomSqlStatement::BuildCTE(TLz_List* List, TSourceToken* WithToken,
 }
 
 void ForgetNameMarks(TSourceToken* First, TSourceToken* Last) {
-  if (First == nullptr || Last == nullptr || First->Container == nullptr ||
-      First->Container != Last->Container)
+  if (First == nullptr || Last == nullptr || First->Container() == nullptr ||
+      First->Container() != Last->Container())
     return;
-  const auto& items = First->Container->Items;
+  const auto& items = First->Container()->Items;
   const int from = First->ListIndex;
   const int to = Last->ListIndex;
   if (from < 0 || to < from || to >= static_cast<int>(items.size()) ||
@@ -378,7 +376,7 @@ void ForgetNameMarks(TSourceToken* First, TSourceToken* Last) {
     if (t->HasLinks()) {
       TSourceToken::TLinks& links = t->EditLinks();
       links.LinkTarget = nullptr;
-      if (links.LinkedTokens) links.LinkedTokens->Clear();
+      links.LinkedTokens.Clear();
       links.LastLinkedColumn = nullptr;
       links.DeclarationToken = nullptr;
       links.SubqueryStatement = nullptr;

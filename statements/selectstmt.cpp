@@ -230,12 +230,12 @@ class TTokenSpan : public TLzVisitorAbs {
   void Visit(TLzVisitedAbs* Item) override {
     TLzVisitorAbs::Visit(Item);
     auto* t = dynamic_cast<TSourceToken*>(Item);
-    if (t == nullptr || t->Container == nullptr || t->ListIndex < 0) return;
+    if (t == nullptr || t->Container() == nullptr || t->ListIndex < 0) return;
     if (First == nullptr) {
       First = Last = t;
       return;
     }
-    if (t->Container != First->Container) return;
+    if (t->Container() != First->Container()) return;
     if (t->ListIndex < First->ListIndex) First = t;
     if (t->ListIndex > Last->ListIndex) Last = t;
   }
@@ -474,8 +474,8 @@ int32_t TSelectSqlStatement::ParsePlain(TLz_SelectStmt* Node, TCustomSqlStatemen
 
 void TSelectSqlStatement::CollectOracleHints() {
   TSourceToken* keyword = SelectKeywordToken();
-  if (keyword == nullptr || keyword->Container == nullptr || keyword->ListIndex < 0) return;
-  const TSourceTokenList* list = keyword->Container;
+  if (keyword == nullptr || keyword->Container() == nullptr || keyword->ListIndex < 0) return;
+  const TSourceTokenList* list = keyword->Container();
   int index = keyword->ListIndex;
   for (;;) {
     TSourceToken* t = list->SolidNeighbourOfIndex(index, 1, true);
@@ -1370,7 +1370,7 @@ void TSelectSqlStatement::ApplyLinebreaks() {
   if (!GlobalFmtOpt->SelectItemInNewLine && Fields->Count() > 0) {
     TSourceToken* first = Fields->GetFields(0)->GetStartToken();
     TSourceToken* before =
-        first != nullptr && first->Container != nullptr ? first->Container->SolidNeighbour(first, -1, true) : nullptr;
+        first != nullptr && first->Container() != nullptr ? first->Container()->SolidNeighbour(first, -1, true) : nullptr;
     // A comment after SELECT stays on the SELECT line.
     if (before != nullptr && before->TokenType == ttSlashStarComment) {
       before->SetLinebreaksAfter(0);

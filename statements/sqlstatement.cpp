@@ -322,8 +322,8 @@ WideString TCustomSqlStatement::GetRawSqlTextFromTokens() {
   if (SourceTokenList.GetCount() == 0) {
     TSourceToken* start = GetStartToken();
     TSourceToken* end = GetEndToken();
-    if (start != nullptr && end != nullptr && start->Container != nullptr) {
-      TSourceTokenList* c = start->Container;
+    if (start != nullptr && end != nullptr && start->Container() != nullptr) {
+      TSourceTokenList* c = start->Container();
       for (int i = start->ListIndex; i >= 0 && i <= end->ListIndex && i < c->GetCount(); ++i)
         SourceTokenList.Add(c->GetSourceTokens(i));
     }
@@ -332,7 +332,7 @@ WideString TCustomSqlStatement::GetRawSqlTextFromTokens() {
 
   WideString leading;
   TSourceToken* first = SourceTokenList.GetSourceTokens(0);
-  if (TSourceTokenList* c = first->Container) {
+  if (TSourceTokenList* c = first->Container()) {
     for (int i = first->ListIndex - 1; i >= 0 && i < c->GetCount(); --i) {
       TSourceToken* t = c->GetSourceTokens(i);
       if (!IsLayoutType(t->TokenType)) {
@@ -946,7 +946,7 @@ void TCustomSqlStatement::AdoptTokenizedTokens() {
   if (tokenized == nullptr) return;
   ownedTokens.reserve(ownedTokens.size() + tokenized->Items.size());
   for (TSourceToken* t : tokenized->Items)
-    if (t->Owner() == nullptr && t->Container == tokenized && owned.insert(t).second)
+    if (t->Owner() == nullptr && t->Container() == tokenized && owned.insert(t).second)
       ownedTokens.emplace_back(t);
 }
 

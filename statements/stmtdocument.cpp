@@ -147,7 +147,7 @@ class TStatementRender {
   // Comments that open the script come before the first statement.
   void LeadingComments() {
     TSourceToken* first = S->SourceTokenList.GetSourceTokens(0);
-    TSourceTokenList* container = first->Container;
+    TSourceTokenList* container = first->Container();
     if (container == nullptr || first->ListIndex < 0) return;
     const int start = LeadingStart(container, first);
     bool lineCommentOpen = false;

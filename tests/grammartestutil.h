@@ -55,7 +55,7 @@ inline std::unique_ptr<TSourceTokenList> Scan(uint8_t Vendor, WideStringView Tex
     auto token = std::make_unique<TSourceToken>();
     if (lexer->NextToken(*token) == 0) break;
     TSourceToken* t = token.release();
-    t->Container = list.get();
+    t->SetContainer(list.get());
     t->ListIndex = list->Add(t);
   }
   return list;

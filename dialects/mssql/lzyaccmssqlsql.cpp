@@ -59,7 +59,7 @@ void TLzParserMssqlSql::BeforeRuleAction() {
 bool TLzParserMssqlSql::IsImplicitStatementEnd() {
   if ((Lookahead != cCreate && Lookahead != cAlter) || ReportToken == nullptr) return false;
   // The token's own list knows its neighbours (a statement's list is a view).
-  const TSourceTokenList* list = ReportToken->Container != nullptr ? ReportToken->Container : TokenList;
+  const TSourceTokenList* list = ReportToken->Container() != nullptr ? ReportToken->Container() : TokenList;
   const TSourceToken* next = list != nullptr ? list->SolidNeighbour(ReportToken, 1, false) : nullptr;
   return next != nullptr &&
          (next->TokenCode == cProcedure || next->TokenCode == cProc || next->TokenCode == cFunction);

@@ -184,7 +184,7 @@ void LayoutParameters(TCustomSqlStatement* Routine, TLz_List* Parameters, bool C
     if (p == nullptr) continue;
     Layout(p, Routine, false, 0, CommaIndent(wrapped, GlobalFmtOpt->Parameters_Comma), nullptr, 0);
     TSourceToken* start = CommentLines ? p->GetStartToken() : nullptr;
-    TSourceTokenList* list = start != nullptr ? start->Container : nullptr;
+    TSourceTokenList* list = start != nullptr ? start->Container() : nullptr;
     if (list != nullptr && first) {
       TSourceToken* before = list->SolidNeighbourOfIndex(start->ListIndex, -1, true);
       commentFirst = before != nullptr && before->IsComment();
@@ -645,7 +645,7 @@ int32_t TMssqlErrorStmt::DoParseStatement(TCustomSqlStatement* Parent) {
     // The tokens of an earlier analysis are given back first.
     SourceTokenList.Clear();
     TSourceToken* first = n->ErrorToken;
-    TSourceTokenList* list = first != nullptr ? first->Container : nullptr;
+    TSourceTokenList* list = first != nullptr ? first->Container() : nullptr;
     if (list == nullptr) return 0;
     const int count = list->GetCount();
     int at = mssqlblockstmts_cpp::IndexIn(list, first);
@@ -690,7 +690,7 @@ void TMssqlErrorStmt::BuildSqlDesc() {
   SqlDesc.clear();
   if (SourceTokenList.GetCount() == 0) return;
   TSourceToken* f = SourceTokenList.GetSourceTokens(0);
-  TSourceTokenList* l = f->Container;
+  TSourceTokenList* l = f->Container();
   if (l == nullptr) return;
   TSourceToken* z = SourceTokenList.GetSourceTokens(SourceTokenList.GetCount() - 1);
   WideString t;

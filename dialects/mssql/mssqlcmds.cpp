@@ -352,7 +352,7 @@ bool KeepsInsideMssql(int MatchedType, TSourceToken* Token, TSourceToken* Prev,
 // first GO, delimiter, TO or FROM: the permission list (SELECT, EXECUTE,
 // CREATE TABLE ...) starts no statement.
 void MarkRevokeRun(TSourceToken* RevokeToken) {
-  TSourceTokenList* list = RevokeToken->Container;
+  TSourceTokenList* list = RevokeToken->Container();
   if (list == nullptr || RevokeToken->ListIndex < 0) return;
   for (int i = RevokeToken->ListIndex + 1; i < list->GetCount(); ++i) {
     TSourceToken* t = list->GetSourceTokens(i);

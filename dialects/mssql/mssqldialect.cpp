@@ -64,8 +64,8 @@ namespace mssqldialect_cpp {
 // Nearest token before T in its list that is not a line break, white space or
 // comment.
 TSourceToken* PrevSolid(const TSourceToken* T) {
-  if (T == nullptr || T->Container == nullptr) return nullptr;
-  const TSourceTokenList& list = *T->Container;
+  if (T == nullptr || T->Container() == nullptr) return nullptr;
+  const TSourceTokenList& list = *T->Container();
   for (int32_t i = std::min(T->ListIndex, list.GetCount()) - 1; i >= 0; --i) {
     TSourceToken* t = list.GetSourceTokens(i);
     if (t != nullptr && t->IsSolid()) return t;

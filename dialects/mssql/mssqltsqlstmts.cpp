@@ -924,7 +924,7 @@ void TMssqlExecute::CopyNestedTokens(TCustomTessaro& Driver) {
   for (int i = 0; i < list->GetCount(); ++i) {
     auto copy = std::make_unique<TSourceToken>();
     copy->CopyFrom(list->GetSourceTokens(i));
-    copy->Container = nullptr;
+    copy->SetContainer(nullptr);
     copy->SetOwnerStatement(this);
     ExecTokens.push_back(std::move(copy));
   }
@@ -970,10 +970,9 @@ void TMssqlExecute::RemapTokenLinks(TSourceToken* Nested, TSourceToken* Copy) {
   links.LinkTarget = copyOf(Nested->Links().LinkTarget);
   links.LastLinkedColumn = copyOf(Nested->GetLastLinkedColumn());
   links.DeclarationToken = copyOf(Nested->GetDeclarationToken());
-  if (links.LinkedTokens) links.LinkedTokens->Clear();
-  if (TSourceTokenList* linked = Nested->FindLinkedTokens())
-    for (int i = 0; i < linked->GetCount(); ++i)
-      if (TSourceToken* c = copyOf(linked->GetSourceTokens(i))) Copy->GetLinkedTokens()->Add(c);
+  links.LinkedTokens.Clear();
+  for (size_t i = 0; i < Nested->LinkedTokenCount(); ++i)
+    if (TSourceToken* c = copyOf(Nested->LinkedToken(i))) Copy->AddLinkedToken(c);
 }
 
 void TMssqlExecute::LayoutChildren() {

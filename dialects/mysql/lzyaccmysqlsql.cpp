@@ -270,11 +270,11 @@ TLz_Node* TLzParserMySQLSql::CastType(TSourceToken* Sign, TSourceToken* Type, TS
 TLz_Node* TLzParserMySQLSql::RawStatement(TSourceToken* Lead, TSourceToken* First) {
   auto* s = NewNode<_TMysqlSet>();
   CollectRawTokens(s, First);
-  if (Lead != nullptr && First != nullptr && Lead->Container == First->Container && Lead->Container != nullptr) {
+  if (Lead != nullptr && First != nullptr && Lead->Container() == First->Container() && Lead->Container() != nullptr) {
     // Lead and the blanks and comments between it and First, in source order.
     TSourceTokenList* tokens = s->GetTokenList();
     int at = 0;
-    for (int i = Lead->ListIndex; i < First->ListIndex; ++i) tokens->Insert(at++, Lead->Container->GetSourceTokens(i));
+    for (int i = Lead->ListIndex; i < First->ListIndex; ++i) tokens->Insert(at++, Lead->Container()->GetSourceTokens(i));
   } else if (Lead != nullptr) {
     s->GetTokenList()->Insert(0, Lead);
   }

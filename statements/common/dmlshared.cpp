@@ -98,15 +98,13 @@ void FoldTableAliases(TCustomSqlStatement* Statement) {
       TSourceToken* alias = u->GetDeclarationToken();
       if (alias == nullptr || !SameWideText(alias->SourceCode, t->SourceCode)) continue;
       t->DBObjType = dotTableAlias;
-      if (TSourceTokenList* linked = t->FindLinkedTokens()) {
-        for (int m = 0; m < linked->GetCount(); ++m) {
-          TSourceToken* c = linked->GetSourceTokens(m);
-          if (c == nullptr) continue;
-          c->DBObjType = dotTableAlias;
-          alias->GetLinkedTokens()->Add(c);
-        }
+      for (size_t m = 0; m < t->LinkedTokenCount(); ++m) {
+        TSourceToken* c = t->LinkedToken(m);
+        if (c == nullptr) continue;
+        c->DBObjType = dotTableAlias;
+        alias->AddLinkedToken(c);
       }
-      alias->GetLinkedTokens()->Add(t);
+      alias->AddLinkedToken(t);
       removed.push_back(i);
       break;
     }

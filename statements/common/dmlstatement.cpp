@@ -57,10 +57,10 @@ void TLzChangeStatement::TakeLeadingClauses(TLz_List* Ctes, TSourceToken* With, 
 }
 
 void TLzChangeStatement::TakeOptimizerHint(TSourceToken* Keyword) {
-  if (Keyword == nullptr || Keyword->Container == nullptr || Keyword->ListIndex < 0 ||
+  if (Keyword == nullptr || Keyword->Container() == nullptr || Keyword->ListIndex < 0 ||
       !Asks(&TLzStatementDialect::TakesOptimizerHints))
     return;
-  TSourceToken* t = Keyword->Container->SolidNeighbourOfIndex(Keyword->ListIndex, 1, true);
+  TSourceToken* t = Keyword->Container()->SolidNeighbourOfIndex(Keyword->ListIndex, 1, true);
   if (t == nullptr) return;
   const bool hint = (t->TokenType == ttSlashStarComment && t->SourceCode.starts_with(u"/*+")) ||
                     (t->TokenType == ttDoubleHyphenComment && t->SourceCode.starts_with(u"--+"));

@@ -413,7 +413,7 @@ TEST_F(DriverTest, TokenListWithLinesColumnsAndMergedLineBreaks) {
     TSourceToken* t = list->GetSourceTokens(i);
     texts.push_back(t->SourceCode);
     EXPECT_EQ(t->ListIndex, i);
-    EXPECT_EQ(t->Container, list);
+    EXPECT_EQ(t->Container(), list);
     EXPECT_EQ(t->Vendor, 0);
     EXPECT_EQ(t->CodeSource, 0);
   }
@@ -500,7 +500,7 @@ TEST_F(DriverTest, ParseStrToTokenListScansWithoutThePassRules) {
   for (int i = 0; i < list.GetCount(); ++i) {
     EXPECT_EQ(list.GetSourceTokens(i)->CodeSource, 1);
     EXPECT_EQ(list.GetSourceTokens(i)->ListIndex, i);
-    EXPECT_EQ(list.GetSourceTokens(i)->Container, &list);
+    EXPECT_EQ(list.GetSourceTokens(i)->Container(), &list);
   }
   EXPECT_EQ(list.Position, 6);
   // The driver's own token list is not touched.

@@ -22,7 +22,7 @@ class TTokenScript {
     t->SourceCode = Text;
     t->TokenType = Type;
     t->TokenCode = Code;
-    t->Container = List.get();
+    t->SetContainer(List.get());
     t->ListIndex = List->Add(t);
     return t;
   }

@@ -7,6 +7,7 @@
 #include <functional>
 #include <limits>
 #include <thread>
+#include <vector>
 
 #include "core/u_nodes.h"
 #include "tests/core/tokentestutil.h"
@@ -34,7 +35,7 @@ TEST(SourceToken, CreateDefaults) {
   EXPECT_FALSE(t.Layout().KeepEmptyLines);
   EXPECT_TRUE(t.InPlainText);
   EXPECT_TRUE(t.SourceCode.empty());
-  EXPECT_EQ(t.Container, nullptr);
+  EXPECT_EQ(t.Container(), nullptr);
   EXPECT_FALSE(t.HasLayout());  // made on first use only
   EXPECT_EQ(t.FindLinkedTokens(), nullptr);
   EXPECT_EQ(t.CommentMark(0) + t.CommentMark(1) + t.CommentMark(2), 0);
@@ -150,13 +151,66 @@ TEST(SourceToken, LayoutAndLinksMadeOnFirstUse) {
 }
 
 #if !defined(_MSC_VER) && UINTPTR_MAX == UINT64_MAX
-// The scanner makes a token per lexeme: the fields pack into 72 bytes (the
-// rare ones live in the layout record, owner and children share a word).
+// The scanner makes a token per lexeme: the fields pack into 64 bytes (the
+// rare ones live in the layout record; owner, children and container share a
+// word).
 TEST(SourceToken, PacksTightly) {
-  EXPECT_LE(sizeof(TSourceToken), 72u);
+  EXPECT_LE(sizeof(TSourceToken), 64u);
   EXPECT_LE(sizeof(TLzComponent), 24u);  // no name field: names live in a table
 }
 #endif
+
+// The container shares the component's links word with the owner and the
+// children: it keeps its value whichever of them the token gains or loses,
+// and comes back to the word once the token has neither (no tie then).
+TEST(SourceToken, ContainerKeptThroughOwnerAndChildren) {
+  enum TStep { SetA, SetB, SetNil, AddChild, DropChild };
+  struct Case {
+    const char* Name;
+    bool Owned;
+    std::vector<TStep> Steps;
+    char Expected;  // 'A', 'B' or 0
+    bool NoTies;    // for a token without owner
+  };
+  const Case cases[] = {
+      {"free", false, {SetA}, 'A', true},
+      {"free, reset", false, {SetA, SetB}, 'B', true},
+      {"free, cleared", false, {SetA, SetNil}, 0, true},
+      {"gains a child", false, {SetA, AddChild}, 'A', false},
+      {"child comes and goes", false, {SetA, AddChild, DropChild}, 'A', true},
+      {"set again once free", false, {SetA, AddChild, DropChild, SetB}, 'B', true},
+      {"set while a child lives", false, {AddChild, SetA, DropChild}, 'A', true},
+      {"cleared while a child lives", false, {SetA, AddChild, SetNil, DropChild}, 0, true},
+      {"owned", true, {SetA}, 'A', false},
+      {"owned, reset", true, {SetA, SetB}, 'B', false},
+      {"owned, cleared", true, {SetA, SetNil}, 0, false},
+      {"owned with a child", true, {SetA, AddChild, DropChild}, 'A', false},
+      {"owned, set while a child lives", true, {AddChild, SetA, DropChild, SetB}, 'B', false},
+  };
+  TSourceTokenList a, b;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TLzComponent owner;
+    auto* token = new TSourceToken(c.Owned ? &owner : nullptr);
+    TLzComponent* child = nullptr;
+    for (TStep step : c.Steps) {
+      switch (step) {
+        case SetA: token->SetContainer(&a); break;
+        case SetB: token->SetContainer(&b); break;
+        case SetNil: token->SetContainer(nullptr); break;
+        case AddChild: child = new TLzComponent(token); break;
+        case DropChild: delete child; child = nullptr; break;
+      }
+      EXPECT_EQ(token->Owner(), c.Owned ? &owner : nullptr);
+      EXPECT_EQ(token->ComponentCount(), child != nullptr ? 1 : 0);
+    }
+    EXPECT_EQ(token->Container(), c.Expected == 'A' ? &a : c.Expected == 'B' ? &b : nullptr);
+    if (!c.Owned) {
+      EXPECT_EQ(token->HasNoTies(), c.NoTies);
+      delete token;
+    }
+  }
+}
 
 TEST(SourceToken, OwnedByComponentAndFreesLinkedTokensOnly) {
   auto* owner = new TLzComponent();
@@ -169,6 +223,57 @@ TEST(SourceToken, OwnedByComponentAndFreesLinkedTokensOnly) {
   delete owner;  // frees token and its linked list, not `other`
   other.SourceCode = u"still alive";
   EXPECT_EQ(other.GetAsText(), u"still alive");
+}
+
+// Linked tokens: one is kept in place, a second one or a client's ask for
+// the list makes the list object; counts and items read the same either way,
+// and an emptied list still exists.
+TEST(SourceToken, LinkedTokensInPlaceUntilAListIsNeeded) {
+  TSourceToken x, y;
+  enum TStep { AddX, AddY, AddNil, Ask, Clear };
+  struct Case {
+    const char* Name;
+    std::vector<TStep> Steps;
+    std::vector<TSourceToken*> Expected;
+    bool ListMade;
+    bool Exists;
+  };
+  const Case cases[] = {
+      {"none", {}, {}, false, false},
+      {"one", {AddX}, {&x}, false, true},
+      {"two", {AddX, AddY}, {&x, &y}, true, true},
+      {"a nil token", {AddNil}, {nullptr}, true, true},
+      {"one, emptied", {AddX, Clear}, {}, false, true},
+      {"emptied, then one", {AddX, Clear, AddY}, {&y}, false, true},
+      {"asked for, then one", {Ask, AddX}, {&x}, true, true},
+      {"one, asked for, then one", {AddX, Ask, AddY}, {&x, &y}, true, true},
+      {"two, emptied", {AddX, AddY, Clear}, {}, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TSourceToken t;
+    for (TStep step : c.Steps) {
+      switch (step) {
+        case AddX: t.AddLinkedToken(&x); break;
+        case AddY: t.AddLinkedToken(&y); break;
+        case AddNil: t.AddLinkedToken(nullptr); break;
+        case Ask: t.GetLinkedTokens(); break;
+        case Clear: t.EditLinks().LinkedTokens.Clear(); break;
+      }
+    }
+    std::vector<TSourceToken*> items;
+    for (size_t i = 0; i < t.LinkedTokenCount(); ++i) items.push_back(t.LinkedToken(i));
+    EXPECT_EQ(items, c.Expected);
+    EXPECT_EQ(t.Links().LinkedTokens.Made() != nullptr, c.ListMade);
+    // The list object a client reads holds the same tokens, and stays.
+    TSourceTokenList* list = t.FindLinkedTokens();
+    ASSERT_EQ(list != nullptr, c.Exists);
+    if (list == nullptr) continue;
+    EXPECT_EQ(list->GetCount(), static_cast<int>(c.Expected.size()));
+    for (size_t i = 0; i < c.Expected.size(); ++i) EXPECT_EQ(list->GetSourceTokens(static_cast<int>(i)), c.Expected[i]);
+    EXPECT_EQ(t.FindLinkedTokens(), list);
+    EXPECT_EQ(t.GetLinkedTokens(), list);
+  }
 }
 
 TEST(SourceToken, TextCopyAndInit) {
@@ -266,7 +371,7 @@ TEST(SourceToken, IndexOutsideContainerHasNoNeighbours) {
   for (int32_t index : {5, 1000, std::numeric_limits<int32_t>::max()}) {
     SCOPED_TRACE(index);
     TSourceToken t;
-    t.Container = list.get();
+    t.SetContainer(list.get());
     t.ListIndex = index;
     EXPECT_EQ(t.NextSolidToken(), nullptr);
     t.SetLinebreaksAfter(2);

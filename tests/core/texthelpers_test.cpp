@@ -511,7 +511,7 @@ TEST(TextHelpers, ReindentTokenText) {
     auto* token = new TSourceToken();
     token->TokenType = type;
     token->SourceCode = text;
-    token->Container = &list;
+    token->SetContainer(&list);
     token->ListIndex = list.Add(token);
     return token;
   };
@@ -542,7 +542,7 @@ TEST(TextHelpers, ReindentTokenTextByColumn) {
     auto* token = new TSourceToken();
     token->TokenType = type;
     token->SourceCode = text;
-    token->Container = &list;
+    token->SetContainer(&list);
     token->ListIndex = list.Add(token);
     return token;
   };

@@ -54,7 +54,7 @@ TEST(TokenList, AddInsertExtractDelete) {
   list.Insert(1, b);
   ASSERT_EQ(list.GetCount(), 3);
   EXPECT_EQ(list.GetSourceTokens(1), b);
-  EXPECT_EQ(b->Container, nullptr);  // the list writes no Container or ListIndex
+  EXPECT_EQ(b->Container(), nullptr);  // the list writes no Container or ListIndex
   EXPECT_EQ(b->ListIndex, -1);
   EXPECT_EQ(list.Extract(0), a);  // taken out, not freed
   EXPECT_EQ(freed, 0);

@@ -30,7 +30,7 @@ inline TSourceToken* Append(TSourceTokenList& list, const TokenSpec& spec) {
   t->TokenType = spec.type;
   t->TokenCode = spec.code;
   t->SourceCode = spec.text;
-  t->Container = &list;
+  t->SetContainer(&list);
   t->ListIndex = list.Add(t);
   return t;
 }

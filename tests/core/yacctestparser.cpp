@@ -91,7 +91,7 @@ std::unique_ptr<TSourceTokenList> LexYaccTest(const WideString& Text) {
     t->TokenCode = code;
     t->XPosition = line;
     t->YPosition = column;
-    t->Container = list.get();
+    t->SetContainer(list.get());
     t->ListIndex = list->Add(t);
     i += length;
     column += static_cast<int32_t>(length);

@@ -264,7 +264,7 @@ std::unique_ptr<TCustomTessaro> MakeDriver(const TReparseShape& Shape, TLzCustom
       Where->GetTokenList()->Add(op);
       s->WhereClause = Where;
       auto add = [s](TSourceToken* t) {
-        t->Container = &s->SourceTokenList;
+        t->SetContainer(&s->SourceTokenList);
         t->ListIndex = s->AddSourceToken(t);
       };
       add(op);  // the list holds "= x": the condition ends at x

@@ -346,7 +346,7 @@ TEST_F(RecogniserTest, AccessStarts) {
       t->TokenCode = code;
       t->SourceCode = text;
       t->TokenType = type;
-      t->Container = &list;
+      t->SetContainer(&list);
       t->ListIndex = list.Add(t);
     }
     std::unique_ptr<TCustomSqlStatement> s(Cmds.NewStatementAt(list.GetSourceTokens(0), 3, 0, nullptr));
@@ -366,7 +366,7 @@ TEST_F(RecogniserTest, AccessRefusesSelectInsideTransform) {
     t->TokenCode = code;
     t->SourceCode = text;
     t->TokenType = code == 264 ? ttIdentifier : ttKeyword;
-    t->Container = &list;
+    t->SetContainer(&list);
     t->ListIndex = list.Add(t);
   }
   std::unique_ptr<TCustomSqlStatement> transform(Cmds.NewStatementAt(list.GetSourceTokens(0), 3, 0, nullptr));

@@ -181,7 +181,7 @@ TEST_F(RawTextTest, TokensOutliveThePrivateDriver) {
   EXPECT_EQ(s.GetRawSqlText(), u"select a from t");
   const int count = s.TokenizedTokens->GetCount();
   ASSERT_GT(count, 0);
-  for (TSourceToken* t : s.TokenizedTokens->Items) EXPECT_EQ(t->Container, &*s.TokenizedTokens);
+  for (TSourceToken* t : s.TokenizedTokens->Items) EXPECT_EQ(t->Container(), &*s.TokenizedTokens);
   // A second parse scans the text again without piling tokens up.
   EXPECT_EQ(s.Parse(), 0);
   EXPECT_EQ(s.TokenizedTokens->GetCount(), count);

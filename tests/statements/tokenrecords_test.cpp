@@ -40,7 +40,7 @@ TScanImage Image(TTessaro& Driver) {
     image.Tokens.emplace_back(WideString(t->SourceCode.View()), WideString(t->Layout().RawText.View()),
                               t->SourceCode.HasOwnCopy(), t->TokenCode, t->TokenType, t->XPosition,
                               t->YPosition, t->TokenStatus, t->CodeSource, t->Vendor, t->SqlPlusLine,
-                              t->Container == list, t->ListIndex);
+                              t->Container() == list, t->ListIndex);
   }
   if (TLzStatementList* statements = Driver.SqlStatements()) {
     for (int i = 0; i < statements->Count(); ++i) {
@@ -133,7 +133,7 @@ TEST_P(TokenRecordsTest, ATokenIsMadeWhenFirstReadAndStaysTheSame) {
   TSourceToken* b = list->GetSourceTokens(5);
   EXPECT_EQ(b, list->GetSourceTokens(5));
   EXPECT_EQ(b, list->Items[5]);
-  EXPECT_EQ(b->Container, list);
+  EXPECT_EQ(b->Container(), list);
   EXPECT_EQ(b->ListIndex, 5);
   ASSERT_NE(list->Items.Records(), nullptr);
   // A line break read from a record: LF written CR LF, the indentation joined.
@@ -210,7 +210,7 @@ TEST(TokenRecords, ScanningIntoAListWritesRecords) {
   const TSourceToken* quoted = list.GetSourceTokens(count - 1);
   EXPECT_EQ(quoted->SourceCode.View(), u"'d'");
   EXPECT_TRUE(quoted->SourceCode.IsSpan());
-  EXPECT_EQ(quoted->Container, nullptr);
+  EXPECT_EQ(quoted->Container(), nullptr);
   list.Clear();
   EXPECT_EQ(list.GetCount(), 0);
   EXPECT_EQ(list.Items.Records(), nullptr);
@@ -329,7 +329,7 @@ TEST(TokenRecords, AddScannedKeepsARecordOnlyForAPlainToken) {
     EXPECT_EQ(t->XPosition, 7);
     EXPECT_EQ(t->YPosition, 9);
     EXPECT_EQ(t->Vendor, 2);
-    EXPECT_EQ(t->Container, nullptr);
+    EXPECT_EQ(t->Container(), nullptr);
     EXPECT_EQ(t->ListIndex, -1);
     ++index;
   }
