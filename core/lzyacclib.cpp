@@ -308,9 +308,16 @@ TSourceToken* TLzCustomParser::TokenAt(int32_t Index) const {
 int32_t TLzCustomParser::IndexOfToken(const TSourceToken* Token) const {
   if (TokenList == nullptr || Token == nullptr) return -1;
   if (TokenAt(Token->ListIndex) == Token) return Token->ListIndex;
-  const auto& items = TokenList->Items;
-  auto it = std::find(items.begin(), items.end(), Token);
-  return it == items.end() ? -1 : static_cast<int32_t>(it - items.begin());
+  // A statement's tokens that are a run of the driver's list sit their
+  // first entry's index before it. A token not made is no entry asked for.
+  const TLzTokenSlots& items = TokenList->Items;
+  if (const TLzTokenRange* range = items.Range(); range != nullptr && Token->ListIndex >= 0) {
+    const int64_t at = int64_t{Token->ListIndex} - range->First;
+    if (at >= 0 && at < range->Count && items.Entry(static_cast<size_t>(at)) == Token) return static_cast<int32_t>(at);
+  }
+  for (size_t i = 0; i < items.size(); ++i)
+    if (items.Entry(i) == Token) return static_cast<int32_t>(i);
+  return -1;
 }
 
 TSourceToken* TLzCustomParser::NextSourceToken(bool SkipLayout) {
@@ -326,6 +333,8 @@ TSourceToken* TLzCustomParser::NextSourceToken(bool SkipLayout) {
       int32_t count = TokenList->GetCount();
       int32_t i = std::max(Position, 0);
       for (; i < count; ++i) {
+        // A blank not made yet is passed without making it.
+        if (SkipLayout && items.IsUnmadeBlank(static_cast<size_t>(i))) continue;
         TSourceToken* t = items[static_cast<size_t>(i)];
         if (t == nullptr) continue;
         if (t->TokenStatus == tsDeleted || t->TokenStatus == tsDelimiterTaken) continue;

@@ -604,6 +604,8 @@ void TLzTokenRecords::Restart(size_t FirstIndex) noexcept {
   }
   FChunks.clear();
   FUnmadeIn.clear();
+  FBlanks.clear();
+  FPassed = 0;
   FNext = FChunkEnd = nullptr;
   First = FirstIndex;
   Count = 0;
@@ -613,10 +615,141 @@ void TLzTokenRecords::Restart(size_t FirstIndex) noexcept {
 void TLzTokenRecords::NoteMade(size_t Index) {
   --Unmade;
   const size_t chunk = (Index - First) / kPerChunk;
-  if (--FUnmadeIn[chunk] == 0 && chunk + 1 < FChunks.size()) {
+  if (--FUnmadeIn[chunk] != 0) return;
+  if (FChunks[chunk] == nullptr) {
+    // The last compact blank of a chunk that went back is made.
+    if (chunk < FBlanks.size()) FBlanks[chunk] = TBlankChunk();
+  } else if (chunk + 1 < FChunks.size()) {
     GiveChunk(FChunks[chunk]);
     FChunks[chunk] = nullptr;
   }
+}
+
+TLzTokenRecords::TBlank* TLzTokenRecords::FindBlank(size_t Index) {
+  if (Index < First || Index - First >= Count) return nullptr;
+  const size_t chunk = (Index - First) / kPerChunk;
+  if (chunk >= FBlanks.size() || FBlanks[chunk].Blanks == nullptr) return nullptr;
+  TBlankChunk& blanks = FBlanks[chunk];
+  const auto slot = static_cast<uint16_t>((Index - First) % kPerChunk);
+  // Blanks are mostly asked for in the order of their entries.
+  for (uint32_t at = blanks.Hint; at < blanks.Count && at < blanks.Hint + 2; ++at)
+    if (blanks.Blanks[at].Slot == slot) {
+      blanks.Hint = at;
+      return &blanks.Blanks[at];
+    }
+  TBlank* const begin = blanks.Blanks.get();
+  TBlank* const end = begin + blanks.Count;
+  TBlank* found = std::lower_bound(begin, end, slot, [](const TBlank& B, uint16_t S) { return B.Slot < S; });
+  if (found == end || found->Slot != slot) return nullptr;
+  blanks.Hint = static_cast<uint32_t>(found - begin);
+  return found;
+}
+
+const TLzTokenRecords::TBlank* TLzTokenRecords::FindBlank(size_t Index, const WideChar*& TextBase,
+                                                         uint8_t& Vendor) {
+  const TBlank* blank = FindBlank(Index);
+  if (blank != nullptr) {
+    const TBlankChunk& blanks = FBlanks[(Index - First) / kPerChunk];
+    TextBase = blanks.TextBase;
+    Vendor = blanks.Vendor;
+  }
+  return blank;
+}
+
+uint8_t TLzTokenRecords::UnmadeTypeAt(size_t Index) {
+  if (Holds(Index)) return At(Index).TokenType;
+  const TBlank* blank = FindBlank(Index);
+  if (blank == nullptr) return 0;
+  return (blank->LengthKind & TBlank::kLineBreak) != 0 ? ttReturn : ttWhiteSpace;
+}
+
+void TLzTokenRecords::MarkOwned(size_t Index, bool Owned) {
+  if (Holds(Index)) {
+    TLzTokenRecord& r = At(Index);
+    r.Flags = static_cast<uint8_t>(Owned ? r.Flags | TLzTokenRecord::rfOwned : r.Flags & ~TLzTokenRecord::rfOwned);
+  } else if (TBlank* blank = FindBlank(Index)) {
+    blank->LengthKind = static_cast<uint16_t>(Owned ? blank->LengthKind | TBlank::kOwned
+                                                    : blank->LengthKind & ~TBlank::kOwned);
+  }
+}
+
+bool TLzTokenRecords::IsOwned(size_t Index) {
+  if (Holds(Index)) return (At(Index).Flags & TLzTokenRecord::rfOwned) != 0;
+  const TBlank* blank = FindBlank(Index);
+  return blank != nullptr && (blank->LengthKind & TBlank::kOwned) != 0;
+}
+
+size_t TLzTokenRecords::PassBefore(size_t Index) {
+  if (Index < First) return First;
+  const size_t at = (Index - First) / kPerChunk;
+  // The last chunk stays: a scan may still write into it.
+  for (; FPassed < at && FPassed + 1 < FChunks.size(); ++FPassed) PassChunk(FPassed);
+  return First + (at + 1) * kPerChunk;
+}
+
+void TLzTokenRecords::PassChunk(size_t C) {
+  TLzTokenRecord* const chunk = FChunks[C];
+  if (chunk == nullptr) return;
+  // Every record not made must be a plain blank that a compact one holds.
+  const WideChar* base = nullptr;
+  uint8_t vendor = 0;
+  uint32_t unmade = 0;
+  auto offset = [&base](const WideChar* Text) {
+    return (static_cast<int64_t>(reinterpret_cast<uintptr_t>(Text)) -
+            static_cast<int64_t>(reinterpret_cast<uintptr_t>(base))) /
+           static_cast<int64_t>(sizeof(WideChar));
+  };
+  for (size_t slot = 0; slot < kPerChunk; ++slot) {
+    const TLzTokenRecord& r = chunk[slot];
+    if ((r.Flags & TLzTokenRecord::rfMade) != 0) continue;
+    if (!r.IsPlainBlank() || r.Length > TBlank::kLength || r.Text == nullptr) return;
+    if (unmade++ == 0) {
+      base = r.Text;
+      vendor = r.Vendor;
+    }
+    const int64_t at = offset(r.Text);
+    if (r.Vendor != vendor || at < INT32_MIN || at > INT32_MAX) return;
+  }
+  if (unmade != FUnmadeIn[C]) return;
+  if (FBlanks.size() < FChunks.size()) FBlanks.resize(FChunks.size());
+  TBlankChunk& blanks = FBlanks[C];
+  if (unmade > 0) blanks.Blanks = std::make_unique_for_overwrite<TBlank[]>(unmade);
+  blanks.TextBase = base;
+  blanks.Vendor = vendor;
+  blanks.Count = unmade;
+  TBlank* out = blanks.Blanks.get();
+  for (size_t slot = 0; slot < kPerChunk; ++slot) {
+    const TLzTokenRecord& r = chunk[slot];
+    if ((r.Flags & TLzTokenRecord::rfMade) != 0) continue;
+    uint16_t kind = static_cast<uint16_t>(r.Length);
+    if (r.TokenType == ttReturn) kind |= TBlank::kLineBreak;
+    if ((r.Flags & TLzTokenRecord::rfLineBreaks) != 0) kind |= TBlank::kCrLf;
+    if ((r.Flags & TLzTokenRecord::rfListed) != 0) kind |= TBlank::kListed;
+    if ((r.Flags & TLzTokenRecord::rfOwned) != 0) kind |= TBlank::kOwned;
+    *out++ = TBlank{static_cast<int32_t>(offset(r.Text)), static_cast<uint16_t>(slot), kind, r.XPosition,
+                    r.YPosition};
+  }
+  GiveChunk(chunk);
+  FChunks[C] = nullptr;
+}
+
+TCustomSqlStatement* TLzTokenRecords::OwnerOf(size_t Index) {
+  auto holds = [Index](const TLzTokenRange& Range) {
+    return Index >= Range.First && Index - Range.First < Range.Count;
+  };
+  if (FRangeHint < Ranges.size()) {
+    if (holds(Ranges[FRangeHint])) return Ranges[FRangeHint].Statement;
+    if (FRangeHint + 1 < Ranges.size() && holds(Ranges[FRangeHint + 1])) return Ranges[++FRangeHint].Statement;
+  }
+  auto after = std::upper_bound(Ranges.begin(), Ranges.end(), Index,
+                                [](size_t I, const TLzTokenRange& Range) { return I < Range.First; });
+  if (after != Ranges.begin() && holds(*(after - 1))) {
+    FRangeHint = static_cast<size_t>(after - Ranges.begin()) - 1;
+    return Ranges[FRangeHint].Statement;
+  }
+  if (Collecting != nullptr && Index >= Collecting->First && Index - Collecting->First < Collecting->Count)
+    return Collecting->Statement;
+  return nullptr;
 }
 
 void TLzTokenRecords::TakeChunk() {
@@ -643,7 +776,7 @@ TLzTokenRecords& TLzTokenSlots::EditRecords(TSourceTokenList* Owner) {
 
 TSourceToken* TLzTokenSlots::Make(size_t Index) const {
   TLzTokenRecords& records = *Records();
-  if (!records.Holds(Index)) return Entry(Index);
+  if (!records.Holds(Index)) return MakeBlank(Index);
   TLzTokenRecord& r = records.At(Index);
   if ((r.Flags & TLzTokenRecord::rfMade) != 0) return Entry(Index);
   auto* token = new TSourceToken();
@@ -663,12 +796,49 @@ TSourceToken* TLzTokenSlots::Make(size_t Index) const {
     token->Container = records.List;
     token->ListIndex = static_cast<int32_t>(Index);
   }
+  if ((r.Flags & TLzTokenRecord::rfOwned) != 0) token->SetOwnerStatement(records.OwnerOf(Index));
   r.Flags |= TLzTokenRecord::rfMade;
-  const_cast<TLzTokenSlots*>(this)->SetEntry(Index, token);
+  return ListMade(Index, token);
+}
+
+TSourceToken* TLzTokenSlots::MakeBlank(size_t Index) const {
+  TLzTokenRecords& records = *Records();
+  const WideChar* base = nullptr;
+  uint8_t vendor = 0;
+  const TLzTokenRecords::TBlank* found = records.FindBlank(Index, base, vendor);
+  if (found == nullptr) return Entry(Index);
+  using TBlank = TLzTokenRecords::TBlank;
+  const TBlank blank = *found;
+  auto* token = new TSourceToken();
+  const bool lineBreak = (blank.LengthKind & TBlank::kLineBreak) != 0;
+  token->TokenType = lineBreak ? ttReturn : ttWhiteSpace;
+  token->TokenCode = lineBreak ? cLineBreak : cWhiteSpace;
+  token->Vendor = vendor;
+  token->XPosition = blank.XPosition;
+  token->YPosition = blank.YPosition;
+  const auto* text = reinterpret_cast<const WideChar*>(reinterpret_cast<uintptr_t>(base) +
+                                                       static_cast<intptr_t>(blank.TextOffset) *
+                                                           static_cast<intptr_t>(sizeof(WideChar)));
+  const size_t length = blank.LengthKind & TBlank::kLength;
+  if ((blank.LengthKind & TBlank::kCrLf) != 0)
+    token->SourceCode = sourcetoken_cpp::BreaksAsCrLf(WideStringView(text, length));
+  else
+    token->SourceCode.SetSpan(text, length);
+  if ((blank.LengthKind & TBlank::kListed) != 0) {
+    token->Container = records.List;
+    token->ListIndex = static_cast<int32_t>(Index);
+  }
+  if ((blank.LengthKind & TBlank::kOwned) != 0) token->SetOwnerStatement(records.OwnerOf(Index));
+  return ListMade(Index, token);
+}
+
+TSourceToken* TLzTokenSlots::ListMade(size_t Index, TSourceToken* Token) const {
+  TLzTokenRecords& records = *Records();
+  const_cast<TLzTokenSlots*>(this)->SetEntry(Index, Token);
   records.NoteMade(Index);
-  if (records.List != nullptr) records.List->NoteMadeToken(token);
+  if (records.List != nullptr) records.List->NoteMadeToken(Token);
   ReleaseRecordsWhenMade();
-  return token;
+  return Token;
 }
 
 void TLzTokenSlots::MakeAll() const {
@@ -765,7 +935,13 @@ void TLzTokenSlots::CopyRunsToViews() {
     if (range.View != nullptr) range.View->TakeOwnCopy();
 }
 
-void TLzTokenSlots::AppendRun(TSourceTokenList& Owner, size_t First, size_t Count) {
+void TLzTokenSlots::ForgetRuns() {
+  if (Records() == nullptr) return;
+  CopyRunsToViews();
+  if (TLzTokenRecords* records = Records()) records->ForgetRanges();
+}
+
+void TLzTokenSlots::AppendRun(TSourceTokenList& Owner, size_t First, size_t Count, TCustomSqlStatement* Statement) {
   if (Count == 0) return;
   TLzTokenSlots& Base = Owner.Items;
   TLzTokenRange* range = Range();
@@ -782,6 +958,7 @@ void TLzTokenSlots::AppendRun(TSourceTokenList& Owner, size_t First, size_t Coun
     TLzTokenRange& added = records->Ranges.emplace_back();
     added.Base = &Base;
     added.View = this;
+    added.Statement = Statement;
     added.First = static_cast<uint32_t>(First);
     added.Count = static_cast<uint32_t>(Count);
     ++records->LiveRanges;
@@ -790,7 +967,14 @@ void TLzTokenSlots::AppendRun(TSourceTokenList& Owner, size_t First, size_t Coun
   }
   TakeOwnCopy();
   TBase::reserve(TBase::size() + Count);
-  for (size_t i = First; i < First + Count; ++i) TBase::push_back(Base[i]);
+  for (size_t i = First; i < First + Count; ++i) {
+    // A blank the split gave the statement, made here, belongs to no run.
+    TLzTokenRecords* records = Base.Entry(i) == nullptr ? Base.Records() : nullptr;
+    const bool owned = records != nullptr && records->IsOwned(i);
+    TSourceToken* token = Base[i];
+    if (owned) token->SetOwnerStatement(Statement);
+    TBase::push_back(token);
+  }
 }
 
 uint8_t TLzTokenSlots::RunTokenTypeAt(size_t Index) const {
@@ -798,7 +982,7 @@ uint8_t TLzTokenSlots::RunTokenTypeAt(size_t Index) const {
   const size_t at = range->First + Index;
   if (const TSourceToken* token = range->Base->Entry(at)) return token->TokenType;
   TLzTokenRecords* records = range->Base->Records();
-  return records != nullptr && records->Holds(at) ? records->At(at).TokenType : 0;
+  return records != nullptr ? records->UnmadeTypeAt(at) : 0;
 }
 
 void TSourceTokenList::BeginScannedSlow(TSourceToken& Scanned) {
@@ -869,7 +1053,7 @@ uint8_t TSourceTokenList::RecordTokenTypeAt(size_t Index) const {
   if (const TLzTokenRange* range = Items.Range(); range != nullptr && Index < range->Count)
     return Items.RunTokenTypeAt(Index);
   TLzTokenRecords* const records = Items.Records();
-  if (Items.Entry(Index) == nullptr && records != nullptr && records->Holds(Index)) return records->At(Index).TokenType;
+  if (Items.Entry(Index) == nullptr && records != nullptr) return records->UnmadeTypeAt(Index);
   return 0;
 }
 
@@ -1156,6 +1340,9 @@ TSourceToken* TSourceTokenList::SolidNeighbourOfIndex(int Index, int Offset,
   int64_t remaining = Offset > 0 ? int64_t{Offset} : -int64_t{Offset};
   const int step = Offset > 0 ? 1 : -1;
   for (int i = Index + step; i >= 0 && i < n; i += step) {
+    // A blank is passed by its type, without making its token.
+    const uint8_t type = TokenTypeAt(i);
+    if (type == ttReturn || type == ttWhiteSpace) continue;
     TSourceToken* t = At(i);
     if (qualifies(t) && --remaining == 0) return t;
   }

@@ -55,6 +55,30 @@ void TMssqlSplitter::Step(TSourceToken* T, int I) {
   }
 }
 
+bool TMssqlSplitter::StepBlank(int I) {
+  // As Step does with a blank: a routine's body takes it plainly; elsewhere
+  // it starts nothing, and the states that take tokens with their marks
+  // take it so.
+  if (State == ssRoutineBody) {
+    PlainAddBlank(I);
+    return true;
+  }
+  Model.Recogniser.LastType = stUnknown;
+  switch (State) {
+    case ssBetween:
+    case ssStatement:
+    case ssRoutineHeader:
+    case ssBlock:
+    case ssTryBlock:
+      AddBlank(I);
+      break;
+    default:
+      PlainAddBlank(I);
+      break;
+  }
+  return true;
+}
+
 // ---------------------------------------------------------------- states
 
 void TMssqlSplitter::Between(TSourceToken* T, std::unique_ptr<TCustomSqlStatement>& R) {
