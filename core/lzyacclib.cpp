@@ -160,6 +160,7 @@ int32_t TLzCustomParser::yyparse() {
   OwnedNodes.clear();
   if (TokenList != nullptr) {
     for (size_t i = 0; i < TokenList->Items.size(); ++i) {
+      if (TokenList->Items.IsUnmadeBlank(i)) continue;
       const TSourceToken* token = TokenList->Items[i];
       if (token != nullptr && !lzyacclib::IsLayoutToken(token)) return 0;
     }
@@ -333,9 +334,12 @@ TSourceToken* TLzCustomParser::NextSourceToken(bool SkipLayout) {
       int32_t count = TokenList->GetCount();
       int32_t i = std::max(Position, 0);
       for (; i < count; ++i) {
-        // A blank not made yet is passed without making it.
-        if (SkipLayout && items.IsUnmadeBlank(static_cast<size_t>(i))) continue;
-        TSourceToken* t = items[static_cast<size_t>(i)];
+        TSourceToken* t = items.Entry(static_cast<size_t>(i));
+        if (t == nullptr) {
+          // A blank not made yet is passed without making it.
+          if (SkipLayout && items.IsUnmadeBlank(static_cast<size_t>(i))) continue;
+          t = items[static_cast<size_t>(i)];
+        }
         if (t == nullptr) continue;
         if (t->TokenStatus == tsDeleted || t->TokenStatus == tsDelimiterTaken) continue;
         if (SkipLayout && IsLayoutToken(t)) continue;
@@ -618,7 +622,10 @@ void TLzTableParser::SkipToAcceptableToken() {
 void TLzTableParser::EnsureEndToken() {
   if (TokenList == nullptr) return;
   int32_t count = TokenList->GetCount();
-  TSourceToken* last = count > 0 ? TokenList->Items[static_cast<size_t>(count - 1)] : nullptr;
+  // A blank is no end token: it is not made to see that.
+  TSourceToken* last = count > 0 && !TokenList->Items.IsUnmadeBlank(static_cast<size_t>(count - 1))
+                           ? TokenList->Items[static_cast<size_t>(count - 1)]
+                           : nullptr;
   if (last != nullptr && last->TokenCode == 0) {
     CurrentToken = last;
     return;

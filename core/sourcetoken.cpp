@@ -663,6 +663,28 @@ uint8_t TLzTokenRecords::UnmadeTypeAt(size_t Index) {
   return (blank->LengthKind & TBlank::kLineBreak) != 0 ? ttReturn : ttWhiteSpace;
 }
 
+bool TLzTokenRecords::IsClaimed(size_t Index) {
+  if (Holds(Index)) return At(Index).TokenStatus == tsClaimed;
+  const TBlank* blank = FindBlank(Index);
+  return blank != nullptr && (blank->LengthKind & TBlank::kClaimed) != 0;
+}
+
+void TLzTokenRecords::Claim(size_t Index) {
+  if (Holds(Index))
+    At(Index).TokenStatus = tsClaimed;
+  else if (TBlank* blank = FindBlank(Index))
+    blank->LengthKind |= TBlank::kClaimed;
+}
+
+bool TLzTokenSlots::ClaimUnmadeBlank(size_t Index) {
+  if (!IsUnmadeBlank(Index)) return false;
+  if (const TLzTokenRange* range = Range())
+    range->Base->Records()->Claim(range->First + Index);
+  else
+    Records()->Claim(Index);
+  return true;
+}
+
 void TLzTokenRecords::MarkOwned(size_t Index, bool Owned) {
   if (Holds(Index)) {
     TLzTokenRecord& r = At(Index);
@@ -687,48 +709,52 @@ size_t TLzTokenRecords::PassBefore(size_t Index) {
   return First + (at + 1) * kPerChunk;
 }
 
+void TLzTokenRecords::PassAll() {
+  for (; FPassed < FChunks.size(); ++FPassed) PassChunk(FPassed);
+  if (!FChunks.empty() && FChunks.back() == nullptr) FNext = FChunkEnd = nullptr;
+}
+
 void TLzTokenRecords::PassChunk(size_t C) {
   TLzTokenRecord* const chunk = FChunks[C];
   if (chunk == nullptr) return;
-  // Every record not made must be a plain blank that a compact one holds.
+  // Every record not made must be a plain blank that a compact one holds:
+  // they are written as they are found, and dropped at one that is not.
+  const uint32_t unmade = FUnmadeIn[C];
+  std::unique_ptr<TBlank[]> written =
+      unmade > 0 ? std::make_unique_for_overwrite<TBlank[]>(unmade) : std::unique_ptr<TBlank[]>();
   const WideChar* base = nullptr;
   uint8_t vendor = 0;
-  uint32_t unmade = 0;
-  auto offset = [&base](const WideChar* Text) {
-    return (static_cast<int64_t>(reinterpret_cast<uintptr_t>(Text)) -
-            static_cast<int64_t>(reinterpret_cast<uintptr_t>(base))) /
-           static_cast<int64_t>(sizeof(WideChar));
-  };
-  for (size_t slot = 0; slot < kPerChunk; ++slot) {
+  uint32_t found = 0;
+  // The last chunk is written up to the last record.
+  const size_t used = std::min(kPerChunk, Count - C * kPerChunk);
+  for (size_t slot = 0; slot < used; ++slot) {
     const TLzTokenRecord& r = chunk[slot];
     if ((r.Flags & TLzTokenRecord::rfMade) != 0) continue;
-    if (!r.IsPlainBlank() || r.Length > TBlank::kLength || r.Text == nullptr) return;
-    if (unmade++ == 0) {
+    if (found == unmade || !r.IsPlainBlank() || r.Length > TBlank::kLength || r.Text == nullptr) return;
+    if (found == 0) {
       base = r.Text;
       vendor = r.Vendor;
     }
-    const int64_t at = offset(r.Text);
+    const int64_t at = (static_cast<int64_t>(reinterpret_cast<uintptr_t>(r.Text)) -
+                        static_cast<int64_t>(reinterpret_cast<uintptr_t>(base))) /
+                       static_cast<int64_t>(sizeof(WideChar));
     if (r.Vendor != vendor || at < INT32_MIN || at > INT32_MAX) return;
-  }
-  if (unmade != FUnmadeIn[C]) return;
-  if (FBlanks.size() < FChunks.size()) FBlanks.resize(FChunks.size());
-  TBlankChunk& blanks = FBlanks[C];
-  if (unmade > 0) blanks.Blanks = std::make_unique_for_overwrite<TBlank[]>(unmade);
-  blanks.TextBase = base;
-  blanks.Vendor = vendor;
-  blanks.Count = unmade;
-  TBlank* out = blanks.Blanks.get();
-  for (size_t slot = 0; slot < kPerChunk; ++slot) {
-    const TLzTokenRecord& r = chunk[slot];
-    if ((r.Flags & TLzTokenRecord::rfMade) != 0) continue;
     uint16_t kind = static_cast<uint16_t>(r.Length);
     if (r.TokenType == ttReturn) kind |= TBlank::kLineBreak;
     if ((r.Flags & TLzTokenRecord::rfLineBreaks) != 0) kind |= TBlank::kCrLf;
     if ((r.Flags & TLzTokenRecord::rfListed) != 0) kind |= TBlank::kListed;
     if ((r.Flags & TLzTokenRecord::rfOwned) != 0) kind |= TBlank::kOwned;
-    *out++ = TBlank{static_cast<int32_t>(offset(r.Text)), static_cast<uint16_t>(slot), kind, r.XPosition,
-                    r.YPosition};
+    if (r.TokenStatus == tsClaimed) kind |= TBlank::kClaimed;
+    written[found++] = TBlank{static_cast<int32_t>(at), static_cast<uint16_t>(slot), kind, r.XPosition, r.YPosition};
   }
+  if (found != unmade) return;
+  if (FBlanks.size() < FChunks.size()) FBlanks.resize(FChunks.size());
+  TBlankChunk& blanks = FBlanks[C];
+  blanks.Blanks = std::move(written);
+  blanks.TextBase = base;
+  blanks.Vendor = vendor;
+  blanks.Count = unmade;
+  blanks.Hint = 0;
   GiveChunk(chunk);
   FChunks[C] = nullptr;
 }
@@ -813,6 +839,7 @@ TSourceToken* TLzTokenSlots::MakeBlank(size_t Index) const {
   const bool lineBreak = (blank.LengthKind & TBlank::kLineBreak) != 0;
   token->TokenType = lineBreak ? ttReturn : ttWhiteSpace;
   token->TokenCode = lineBreak ? cLineBreak : cWhiteSpace;
+  token->TokenStatus = (blank.LengthKind & TBlank::kClaimed) != 0 ? tsClaimed : tsOriginal;
   token->Vendor = vendor;
   token->XPosition = blank.XPosition;
   token->YPosition = blank.YPosition;
@@ -987,7 +1014,7 @@ uint8_t TLzTokenSlots::RunTokenTypeAt(size_t Index) const {
 
 void TSourceTokenList::BeginScannedSlow(TSourceToken& Scanned) {
   TLzTokenRecords& records = Items.EditRecords(this);
-  if (records.First + records.Count != Items.size()) {
+  if (!records.TakesNext(Items.size())) {
     // Entries were added past the records (not by scanning): the records
     // start again after them (views of runs of them take copies first).
     Items.PrepareChange();

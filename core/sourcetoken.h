@@ -108,8 +108,9 @@ struct TLzTokenRecord {
   // A split gave the token to the statement whose run of entries holds it:
   // that statement is its owner statement once it is made.
   static constexpr uint8_t rfOwned = 8;
-  // White space or a line break as the scanner made it: the split passes it
-  // without an object, and its record may move to the compact blanks.
+  // White space or a line break as the scanner made it (or claimed by a
+  // statement start): the split passes it without an object, and its record
+  // may move to the compact blanks.
   bool IsPlainBlank() const;
 };
 static_assert(sizeof(TLzTokenRecord) == 32);
@@ -160,7 +161,12 @@ class TLzTokenRecords {
     return Index >= First && Index - First < Count && FChunks[(Index - First) / kPerChunk] != nullptr;
   }
   // Entry Index is the last one that has a record.
-  bool IsLast(size_t Index) const { return Count != 0 && Index == First + Count - 1; }
+  // (No room is left to write into only before the first chunk and once
+  // the last chunk went back.)
+  bool IsLast(size_t Index) const { return Count != 0 && Index == First + Count - 1 && FNext != nullptr; }
+  // The next record appended is that of entry Size (the list's size): the
+  // records end there and their last chunk is here to write into.
+  bool TakesNext(size_t Size) const { return First + Count == Size && (FNext != nullptr || FChunks.empty()); }
   // The record of the last entry (Count > 0): found without the chunk
   // arithmetic of At, as the lexing pass asks for it at every token.
   TLzTokenRecord& Last() { return FNext[-1]; }
@@ -209,6 +215,9 @@ class TLzTokenRecords {
   }
   // The type of entry Index while its token is not made (0: no record).
   uint8_t UnmadeTypeAt(size_t Index);
+  // The unmade blank of entry Index is claimed (tsClaimed) / marks it so.
+  bool IsClaimed(size_t Index);
+  void Claim(size_t Index);
   // The unmade entry Index goes to the statement of the run that will hold
   // it (Owned), or to none; and whether it does.
   void MarkOwned(size_t Index, bool Owned);
@@ -218,6 +227,10 @@ class TLzTokenRecords {
   // every such record is a plain blank that fits one. The index at which to
   // ask again.
   size_t PassBefore(size_t Index);
+  // The split is done: every chunk passes, the last one too (records are
+  // appended after it no more: a scan that comes after makes the tokens and
+  // starts new records).
+  void PassAll();
   // The statement a split gave entry Index to (its record is marked
   // rfOwned): the statement of the run that holds the entry. Runs are found
   // in the order of their entries, so that a walk in order finds each after
@@ -241,7 +254,8 @@ class TLzTokenRecords {
     static constexpr uint16_t kCrLf = 0x4000;       // rfLineBreaks
     static constexpr uint16_t kListed = 0x2000;     // rfListed
     static constexpr uint16_t kOwned = 0x1000;      // rfOwned
-    static constexpr uint16_t kLength = 0x0FFF;
+    static constexpr uint16_t kClaimed = 0x0800;    // status tsClaimed, else tsOriginal
+    static constexpr uint16_t kLength = 0x07FF;
   };
   // The compact blank of entry Index (nil: none), with its chunk's text base
   // and vendor.
@@ -389,6 +403,9 @@ class TLzTokenSlots : private TLzPoolVector<TSourceToken*> {
   // The token of the entry at Index is not made and is a plain blank
   // (TLzTokenRecord::IsPlainBlank).
   bool IsUnmadeBlank(size_t Index) const;
+  // Claims (tsClaimed) the unmade blank at Index without making its token:
+  // false, with nothing done, when the entry is no unmade blank.
+  bool ClaimUnmadeBlank(size_t Index);
   // The entry as it stands: nil while its token is a record.
   TSourceToken* Entry(size_t Index) const {
     if (const TLzTokenRange* range = Range()) [[unlikely]]
@@ -566,7 +583,7 @@ class TSourceTokenList : public TLzVisitedAbs {
   TLzTokenRecords* ScanRecords() {
     TLzTokenRecords* const records = Items.Records();
     return records != nullptr && records->Scanning == nullptr &&
-                   records->First + records->Count == Items.size()
+                   records->TakesNext(Items.size())
                ? records
                : nullptr;
   }
@@ -999,7 +1016,7 @@ inline uint8_t TSourceTokenList::TokenTypeAt(int Index) const {
 inline bool TLzTokenRecord::IsPlainBlank() const {
   return ((TokenType == ttWhiteSpace && TokenCode == cWhiteSpace) ||
           (TokenType == ttReturn && TokenCode == cLineBreak)) &&
-         TokenStatus == tsOriginal && CodeSource == TSourceToken::csOriginal;
+         (TokenStatus == tsOriginal || TokenStatus == tsClaimed) && CodeSource == TSourceToken::csOriginal;
 }
 
 inline bool TLzTokenSlots::IsUnmadeBlank(size_t Index) const {
@@ -1030,7 +1047,7 @@ inline void TSourceTokenList::WriteScannedRecord(TLzTokenRecord& R, const TSourc
 
 inline void TSourceTokenList::BeginScanned(TSourceToken& Scanned) {
   TLzTokenRecords* const records = Items.Records();
-  if (records == nullptr || records->First + records->Count != Items.size()) [[unlikely]] {
+  if (records == nullptr || !records->TakesNext(Items.size())) [[unlikely]] {
     BeginScannedSlow(Scanned);
     return;
   }
@@ -1077,7 +1094,7 @@ inline void TSourceTokenList::AppendScannedRecord(TLzTokenRecords& Records, TSou
 
 inline bool TSourceTokenList::AddScannedRecord(TSourceToken& Scanned) {
   TLzTokenRecords* const records = Items.Records();
-  if (records == nullptr || records->Scanning != nullptr || records->First + records->Count != Items.size())
+  if (records == nullptr || records->Scanning != nullptr || !records->TakesNext(Items.size()))
     return false;
   if (Scanned.SourceCode.HasOwnCopy() || Scanned.HasLayout() || !Scanned.HasNoTies() ||
       Scanned.DBObjType != 0 || Scanned.ClauseKind != 0 || Scanned.SqlPlusLine || Scanned.GetFlags() != 0 ||

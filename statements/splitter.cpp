@@ -54,6 +54,7 @@ int32_t TLzSplitter::Run() {
     prev = tokens[FAt];
     Step(prev, i);
   }
+  if (TLzTokenRecords* records = List.Items.Records()) records->PassAll();
   FlushRun();
   if (State != ssBetween && Current != nullptr) Append(Current);
   // Nothing stays unappended: a statement still pending holds tokens.

@@ -56,10 +56,10 @@ void TMssqlSplitter::Step(TSourceToken* T, int I) {
 }
 
 bool TMssqlSplitter::StepBlank(int I) {
-  // As Step does with a blank: a routine's body takes it plainly; elsewhere
-  // it starts nothing, and the states that take tokens with their marks
-  // take it so.
-  if (State == ssRoutineBody) {
+  // As Step does with a blank: a claimed one or one in a routine's body is
+  // taken plainly; elsewhere it starts nothing, and the states that take
+  // tokens with their marks take it so.
+  if ((Current != nullptr && List.Items.Records()->IsClaimed(static_cast<size_t>(I))) || State == ssRoutineBody) {
     PlainAddBlank(I);
     return true;
   }

@@ -336,7 +336,7 @@ TEST(SplitBlanks, MadeLateAsMadeEarly) {
     const char16_t* Unit;
     int Repeat;
   } cases[] = {
-      {DbVMssql, u"", u"select a , b from t where x = 1;\r\n", 7000},
+      {DbVMssql, u"", u"insert into t ( a , b )\r\n values (1, 2);\r\nselect a , b from t where x = 1;\r\n", 3000},
       {DbVMssql, u"select 1" + WideString(5000, u' ') + u"\r\n",
        u"if @a = 1\n\tbegin select 1\rend else  select 2\n\ngo\n", 6000},
       {DbVMssql, u"", u"create procedure p as\r\n  select 1\r\n  select 2\r\ngo\r\n", 8000},
