@@ -663,12 +663,6 @@ uint8_t TLzTokenRecords::UnmadeTypeAt(size_t Index) {
   return (blank->LengthKind & TBlank::kLineBreak) != 0 ? ttReturn : ttWhiteSpace;
 }
 
-bool TLzTokenRecords::IsClaimed(size_t Index) {
-  if (Holds(Index)) return At(Index).TokenStatus == tsClaimed;
-  const TBlank* blank = FindBlank(Index);
-  return blank != nullptr && (blank->LengthKind & TBlank::kClaimed) != 0;
-}
-
 void TLzTokenRecords::Claim(size_t Index) {
   if (Holds(Index))
     At(Index).TokenStatus = tsClaimed;
@@ -683,16 +677,6 @@ bool TLzTokenSlots::ClaimUnmadeBlank(size_t Index) {
   else
     Records()->Claim(Index);
   return true;
-}
-
-void TLzTokenRecords::MarkOwned(size_t Index, bool Owned) {
-  if (Holds(Index)) {
-    TLzTokenRecord& r = At(Index);
-    r.Flags = static_cast<uint8_t>(Owned ? r.Flags | TLzTokenRecord::rfOwned : r.Flags & ~TLzTokenRecord::rfOwned);
-  } else if (TBlank* blank = FindBlank(Index)) {
-    blank->LengthKind = static_cast<uint16_t>(Owned ? blank->LengthKind | TBlank::kOwned
-                                                    : blank->LengthKind & ~TBlank::kOwned);
-  }
 }
 
 bool TLzTokenRecords::IsOwned(size_t Index) {

@@ -215,12 +215,10 @@ class TLzTokenRecords {
   }
   // The type of entry Index while its token is not made (0: no record).
   uint8_t UnmadeTypeAt(size_t Index);
-  // The unmade blank of entry Index is claimed (tsClaimed) / marks it so.
-  bool IsClaimed(size_t Index);
+  // Marks the unmade blank of entry Index claimed (tsClaimed).
   void Claim(size_t Index);
-  // The unmade entry Index goes to the statement of the run that will hold
-  // it (Owned), or to none; and whether it does.
-  void MarkOwned(size_t Index, bool Owned);
+  // The unmade entry Index goes to the statement of the run that holds it
+  // (TLzTokenRecord::rfOwned).
   bool IsOwned(size_t Index);
   // The split is at entry Index: the chunks wholly before it, but the last,
   // move their unmade records into the compact blanks and go back, when
@@ -403,6 +401,13 @@ class TLzTokenSlots : private TLzPoolVector<TSourceToken*> {
   // The token of the entry at Index is not made and is a plain blank
   // (TLzTokenRecord::IsPlainBlank).
   bool IsUnmadeBlank(size_t Index) const;
+  // The record of the entry at Index of an owning list while its token is
+  // not made and its chunk is here (nil otherwise).
+  TLzTokenRecord* HeldRecord(size_t Index) const {
+    if (FAux == 0 || (FAux & kRangeTag) != 0 || TBase::operator[](Index) != nullptr) return nullptr;
+    TLzTokenRecords* const records = Records();
+    return records->Holds(Index) ? &records->At(Index) : nullptr;
+  }
   // Claims (tsClaimed) the unmade blank at Index without making its token:
   // false, with nothing done, when the entry is no unmade blank.
   bool ClaimUnmadeBlank(size_t Index);

@@ -66,15 +66,15 @@ void TLzDelimitedSplitter::Step(TSourceToken* T, int I) {
   }
 }
 
-bool TLzDelimitedSplitter::StepBlank(int I) {
+bool TLzDelimitedSplitter::StepBlank(TLzTokenRecord& Blank, int I) {
   // As Step does with a blank, in the states that need no token for it.
   switch (State) {
     case ssBetween:
-      AddBlank(I);
+      AddBlank(Blank, I);
       return true;
     case ssStatement: {
       TSourceToken* next = FTraits.CommandLineEndsStatement ? NextSignificant(I) : nullptr;
-      AddBlank(I);
+      AddBlank(Blank, I);
       if (next != nullptr && next->TokenCode == cCommandLine) {
         // A "/" line or a SQL*Plus command follows.
         State = ssBetween;
@@ -83,13 +83,13 @@ bool TLzDelimitedSplitter::StepBlank(int I) {
       return true;
     }
     case ssUnknown:
-      PlainAddBlank(I);
+      PlainAddBlank(Blank, I);
       return true;
     case ssUnit: {
       // A routine ends at a blank only where the delimiter is one itself.
       const WideChar delimiter = Model.BlockDelimiter;
       if (!FTraits.UnitEndsAtSlashLine && (delimiter <= u' ' || delimiter >= 0x7F)) return false;
-      AddBlank(I);
+      AddBlank(Blank, I);
       return true;
     }
     default:

@@ -47,7 +47,7 @@ int32_t TLzSplitter::Run() {
     }
     List.SetPosition(i);
     if (prev != nullptr && prev->IsSolid()) PrevSignificant = prev;
-    if (tokens.IsUnmadeBlank(FAt) && StepBlank(i)) {
+    if (TLzTokenRecord* blank = tokens.HeldRecord(FAt); blank != nullptr && blank->IsPlainBlank() && StepBlank(*blank, i)) {
       prev = nullptr;
       continue;
     }
@@ -117,13 +117,17 @@ void TLzSplitter::PlainAdd(TSourceToken* T) {
   if (Current != nullptr) Collect(T);
 }
 
-void TLzSplitter::AddBlank(int I) {
-  List.Items.Records()->MarkOwned(static_cast<size_t>(I), Current != nullptr);
-  if (Current != nullptr) CollectAt(static_cast<size_t>(I));
+void TLzSplitter::AddBlank(TLzTokenRecord& Blank, int I) {
+  if (Current == nullptr) {
+    Blank.Flags &= static_cast<uint8_t>(~TLzTokenRecord::rfOwned);
+    return;
+  }
+  Blank.Flags |= TLzTokenRecord::rfOwned;
+  CollectAt(static_cast<size_t>(I));
 }
 
-void TLzSplitter::PlainAddBlank(int I) {
-  List.Items.Records()->MarkOwned(static_cast<size_t>(I), false);
+void TLzSplitter::PlainAddBlank(TLzTokenRecord& Blank, int I) {
+  Blank.Flags &= static_cast<uint8_t>(~TLzTokenRecord::rfOwned);
   if (Current != nullptr) CollectAt(static_cast<size_t>(I));
 }
 

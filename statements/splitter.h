@@ -28,10 +28,10 @@ class TLzSplitter {
 
   // The token at index I in the current state.
   virtual void Step(TSourceToken* T, int I) = 0;
-  // The same for a plain blank at index I whose token is not made
-  // (TLzTokenSlots::IsUnmadeBlank), without making it: false, with nothing
-  // done, where the state needs the token.
-  virtual bool StepBlank(int /*I*/) { return false; }
+  // The same for a plain blank at index I whose token is not made, by its
+  // record (TLzTokenRecord::IsPlainBlank), without making it: false, with
+  // nothing done, where the state needs the token.
+  virtual bool StepBlank(TLzTokenRecord& /*Blank*/, int /*I*/) { return false; }
   // A new statement becomes the one being filled.
   virtual void NewCurrent() {}
 
@@ -44,8 +44,8 @@ class TLzSplitter {
   void Add(TSourceToken* T);
   void PlainAdd(TSourceToken* T);
   // Add and PlainAdd of the unmade blank at index I (the one being split).
-  void AddBlank(int I);
-  void PlainAddBlank(int I);
+  void AddBlank(TLzTokenRecord& Blank, int I);
+  void PlainAddBlank(TLzTokenRecord& Blank, int I);
   // The recogniser's statement at T in the current state, or nil. Layout and
   // the delimiter start nothing in any dialect: that answer is known without
   // asking (the SQL Server splitter asks at every token).

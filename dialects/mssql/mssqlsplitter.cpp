@@ -55,12 +55,12 @@ void TMssqlSplitter::Step(TSourceToken* T, int I) {
   }
 }
 
-bool TMssqlSplitter::StepBlank(int I) {
+bool TMssqlSplitter::StepBlank(TLzTokenRecord& Blank, int I) {
   // As Step does with a blank: a claimed one or one in a routine's body is
   // taken plainly; elsewhere it starts nothing, and the states that take
   // tokens with their marks take it so.
-  if ((Current != nullptr && List.Items.Records()->IsClaimed(static_cast<size_t>(I))) || State == ssRoutineBody) {
-    PlainAddBlank(I);
+  if ((Current != nullptr && Blank.TokenStatus == tsClaimed) || State == ssRoutineBody) {
+    PlainAddBlank(Blank, I);
     return true;
   }
   Model.Recogniser.LastType = stUnknown;
@@ -70,10 +70,10 @@ bool TMssqlSplitter::StepBlank(int I) {
     case ssRoutineHeader:
     case ssBlock:
     case ssTryBlock:
-      AddBlank(I);
+      AddBlank(Blank, I);
       break;
     default:
-      PlainAddBlank(I);
+      PlainAddBlank(Blank, I);
       break;
   }
   return true;
