@@ -626,18 +626,20 @@ void TLzTokenRecords::NoteMade(size_t Index) {
 }
 
 TLzTokenRecords::TBlank* TLzTokenRecords::FindBlank(size_t Index) {
-  if (Index < First || Index - First >= Count) return nullptr;
-  const size_t chunk = (Index - First) / kPerChunk;
-  if (chunk >= FBlanks.size() || FBlanks[chunk].Blanks == nullptr) return nullptr;
+  const size_t i = Index - First;  // (wraps for an Index before First)
+  if (Index < First || i >= Count) return nullptr;
+  const size_t chunk = i / kPerChunk;
+  if (chunk >= FBlanks.size()) return nullptr;
   TBlankChunk& blanks = FBlanks[chunk];
-  const auto slot = static_cast<uint16_t>((Index - First) % kPerChunk);
-  // Blanks are mostly asked for in the order of their entries.
-  for (uint32_t at = blanks.Hint; at < blanks.Count && at < blanks.Hint + 2; ++at)
-    if (blanks.Blanks[at].Slot == slot) {
-      blanks.Hint = at;
-      return &blanks.Blanks[at];
-    }
+  const auto slot = static_cast<uint16_t>(i - chunk * kPerChunk);
+  // Blanks are mostly asked for in the order of their entries: the one found
+  // last, or the one after it.
   TBlank* const begin = blanks.Blanks.get();
+  for (uint32_t at = blanks.Hint; at < blanks.Count && at <= blanks.Hint + 1; ++at)
+    if (begin[at].Slot == slot) {
+      blanks.Hint = at;
+      return &begin[at];
+    }
   TBlank* const end = begin + blanks.Count;
   TBlank* found = std::lower_bound(begin, end, slot, [](const TBlank& B, uint16_t S) { return B.Slot < S; });
   if (found == end || found->Slot != slot) return nullptr;
@@ -747,15 +749,17 @@ TCustomSqlStatement* TLzTokenRecords::OwnerOf(size_t Index) {
   auto holds = [Index](const TLzTokenRange& Range) {
     return Index >= Range.First && Index - Range.First < Range.Count;
   };
-  if (FRangeHint < Ranges.size()) {
-    if (holds(Ranges[FRangeHint])) return Ranges[FRangeHint].Statement;
-    if (FRangeHint + 1 < Ranges.size() && holds(Ranges[FRangeHint + 1])) return Ranges[++FRangeHint].Statement;
+  if (FHintRange != nullptr && holds(*FHintRange)) return FHintRange->Statement;
+  if (FRangeHint + 1 < Ranges.size() && holds(Ranges[FRangeHint + 1])) {
+    FHintRange = &Ranges[++FRangeHint];
+    return FHintRange->Statement;
   }
   auto after = std::upper_bound(Ranges.begin(), Ranges.end(), Index,
                                 [](size_t I, const TLzTokenRange& Range) { return I < Range.First; });
   if (after != Ranges.begin() && holds(*(after - 1))) {
     FRangeHint = static_cast<size_t>(after - Ranges.begin()) - 1;
-    return Ranges[FRangeHint].Statement;
+    FHintRange = &Ranges[FRangeHint];
+    return FHintRange->Statement;
   }
   if (Collecting != nullptr && Index >= Collecting->First && Index - Collecting->First < Collecting->Count)
     return Collecting->Statement;
@@ -965,7 +969,7 @@ void TLzTokenSlots::AppendRun(TSourceTokenList& Owner, size_t First, size_t Coun
   if (FAux == 0 && TBase::empty() && First + Count <= UINT32_MAX && Owner.OwnsTokens && &Base != this) {
     TLzTokenRecords* records = &Base.EditRecords(&Owner);
     // The runs of views that all let go (those of an earlier split) go.
-    if (records->LiveRanges == 0) records->Ranges.clear();
+    if (records->LiveRanges == 0) records->ForgetRanges();
     TLzTokenRange& added = records->Ranges.emplace_back();
     added.Base = &Base;
     added.View = this;

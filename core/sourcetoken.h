@@ -237,6 +237,7 @@ class TLzTokenRecords {
   void ForgetRanges() {
     Ranges.clear();
     FRangeHint = 0;
+    FHintRange = nullptr;
   }
 
   // A blank whose record moved to the compact table (16 bytes in place of
@@ -279,7 +280,10 @@ class TLzTokenRecords {
   const TLzTokenRun* Collecting = nullptr;
 
  private:
-  size_t FRangeHint = 0;  // the run OwnerOf found last
+  // The run OwnerOf found last: its place and its address (a run keeps its
+  // address while the runs are kept).
+  size_t FRangeHint = 0;
+  const TLzTokenRange* FHintRange = nullptr;
   size_t FPassed = 0;     // chunks before this one were passed
   // The compact blanks of a chunk that went back (none while it is here),
   // in the order of their entries.
