@@ -389,7 +389,9 @@ TEST(SplitBlanks, MadeLateAsMadeEarly) {
     const std::vector<std::string> expected = shape(early), got = shape(late);
     ASSERT_EQ(got.size(), expected.size());
     const auto differs = std::mismatch(got.begin(), got.end(), expected.begin());
-    if (differs.first != got.end()) EXPECT_EQ(*differs.first, *differs.second);
+    if (differs.first != got.end()) {
+      EXPECT_EQ(*differs.first, *differs.second);
+    }
   }
 }
 
