@@ -160,6 +160,7 @@ int32_t TLzCustomParser::yyparse() {
   OwnedNodes.clear();
   if (TokenList != nullptr) {
     for (size_t i = 0; i < TokenList->Items.size(); ++i) {
+      if (TokenList->Items.IsUnmadeBlank(i)) continue;
       const TSourceToken* token = TokenList->Items[i];
       if (token != nullptr && !lzyacclib::IsLayoutToken(token)) return 0;
     }
@@ -308,9 +309,16 @@ TSourceToken* TLzCustomParser::TokenAt(int32_t Index) const {
 int32_t TLzCustomParser::IndexOfToken(const TSourceToken* Token) const {
   if (TokenList == nullptr || Token == nullptr) return -1;
   if (TokenAt(Token->ListIndex) == Token) return Token->ListIndex;
-  const auto& items = TokenList->Items;
-  auto it = std::find(items.begin(), items.end(), Token);
-  return it == items.end() ? -1 : static_cast<int32_t>(it - items.begin());
+  // A statement's tokens that are a run of the driver's list sit their
+  // first entry's index before it. A token not made is no entry asked for.
+  const TLzTokenSlots& items = TokenList->Items;
+  if (const TLzTokenRange* range = items.Range(); range != nullptr && Token->ListIndex >= 0) {
+    const int64_t at = int64_t{Token->ListIndex} - range->First;
+    if (at >= 0 && at < range->Count && items.Entry(static_cast<size_t>(at)) == Token) return static_cast<int32_t>(at);
+  }
+  for (size_t i = 0; i < items.size(); ++i)
+    if (items.Entry(i) == Token) return static_cast<int32_t>(i);
+  return -1;
 }
 
 TSourceToken* TLzCustomParser::NextSourceToken(bool SkipLayout) {
@@ -326,7 +334,12 @@ TSourceToken* TLzCustomParser::NextSourceToken(bool SkipLayout) {
       int32_t count = TokenList->GetCount();
       int32_t i = std::max(Position, 0);
       for (; i < count; ++i) {
-        TSourceToken* t = items[static_cast<size_t>(i)];
+        TSourceToken* t = items.Entry(static_cast<size_t>(i));
+        if (t == nullptr) {
+          // A blank not made yet is passed without making it.
+          if (SkipLayout && items.IsUnmadeBlank(static_cast<size_t>(i))) continue;
+          t = items[static_cast<size_t>(i)];
+        }
         if (t == nullptr) continue;
         if (t->TokenStatus == tsDeleted || t->TokenStatus == tsDelimiterTaken) continue;
         if (SkipLayout && IsLayoutToken(t)) continue;
@@ -609,7 +622,10 @@ void TLzTableParser::SkipToAcceptableToken() {
 void TLzTableParser::EnsureEndToken() {
   if (TokenList == nullptr) return;
   int32_t count = TokenList->GetCount();
-  TSourceToken* last = count > 0 ? TokenList->Items[static_cast<size_t>(count - 1)] : nullptr;
+  // A blank is no end token: it is not made to see that.
+  TSourceToken* last = count > 0 && !TokenList->Items.IsUnmadeBlank(static_cast<size_t>(count - 1))
+                           ? TokenList->Items[static_cast<size_t>(count - 1)]
+                           : nullptr;
   if (last != nullptr && last->TokenCode == 0) {
     CurrentToken = last;
     return;

@@ -670,6 +670,8 @@ void TLzTokenRecords::Restart(size_t FirstIndex) noexcept {
   }
   FChunks.clear();
   FUnmadeIn.clear();
+  FBlanks.clear();
+  FPassed = 0;
   FNext = FChunkEnd = nullptr;
   First = FirstIndex;
   Count = 0;
@@ -679,10 +681,155 @@ void TLzTokenRecords::Restart(size_t FirstIndex) noexcept {
 void TLzTokenRecords::NoteMade(size_t Index) {
   --Unmade;
   const size_t chunk = (Index - First) / kPerChunk;
-  if (--FUnmadeIn[chunk] == 0 && chunk + 1 < FChunks.size()) {
+  if (--FUnmadeIn[chunk] != 0) return;
+  if (FChunks[chunk] == nullptr) {
+    // The last compact blank of a chunk that went back is made.
+    if (chunk < FBlanks.size()) FBlanks[chunk] = TBlankChunk();
+  } else if (chunk + 1 < FChunks.size()) {
     GiveChunk(FChunks[chunk]);
     FChunks[chunk] = nullptr;
   }
+}
+
+TLzTokenRecords::TBlank* TLzTokenRecords::FindBlank(size_t Index) {
+  const size_t i = Index - First;  // (wraps for an Index before First)
+  if (Index < First || i >= Count) return nullptr;
+  const size_t chunk = i / kPerChunk;
+  if (chunk >= FBlanks.size()) return nullptr;
+  TBlankChunk& blanks = FBlanks[chunk];
+  const auto slot = static_cast<uint16_t>(i - chunk * kPerChunk);
+  // Blanks are mostly asked for in the order of their entries: the one found
+  // last, or the one after it.
+  TBlank* const begin = blanks.Blanks.get();
+  for (uint32_t at = blanks.Hint; at < blanks.Count && at <= blanks.Hint + 1; ++at)
+    if (begin[at].Slot == slot) {
+      blanks.Hint = at;
+      return &begin[at];
+    }
+  TBlank* const end = begin + blanks.Count;
+  TBlank* found = std::lower_bound(begin, end, slot, [](const TBlank& B, uint16_t S) { return B.Slot < S; });
+  if (found == end || found->Slot != slot) return nullptr;
+  blanks.Hint = static_cast<uint32_t>(found - begin);
+  return found;
+}
+
+const TLzTokenRecords::TBlank* TLzTokenRecords::FindBlank(size_t Index, const WideChar*& TextBase,
+                                                         uint8_t& Vendor) {
+  const TBlank* blank = FindBlank(Index);
+  if (blank != nullptr) {
+    const TBlankChunk& blanks = FBlanks[(Index - First) / kPerChunk];
+    TextBase = blanks.TextBase;
+    Vendor = blanks.Vendor;
+  }
+  return blank;
+}
+
+uint8_t TLzTokenRecords::UnmadeTypeAt(size_t Index) {
+  if (Holds(Index)) return At(Index).TokenType;
+  const TBlank* blank = FindBlank(Index);
+  if (blank == nullptr) return 0;
+  return (blank->LengthKind & TBlank::kLineBreak) != 0 ? ttReturn : ttWhiteSpace;
+}
+
+void TLzTokenRecords::Claim(size_t Index) {
+  if (Holds(Index))
+    At(Index).TokenStatus = tsClaimed;
+  else if (TBlank* blank = FindBlank(Index))
+    blank->LengthKind |= TBlank::kClaimed;
+}
+
+bool TLzTokenSlots::ClaimUnmadeBlank(size_t Index) {
+  if (!IsUnmadeBlank(Index)) return false;
+  if (const TLzTokenRange* range = Range())
+    range->Base->Records()->Claim(range->First + Index);
+  else
+    Records()->Claim(Index);
+  return true;
+}
+
+bool TLzTokenRecords::IsOwned(size_t Index) {
+  if (Holds(Index)) return (At(Index).Flags & TLzTokenRecord::rfOwned) != 0;
+  const TBlank* blank = FindBlank(Index);
+  return blank != nullptr && (blank->LengthKind & TBlank::kOwned) != 0;
+}
+
+size_t TLzTokenRecords::PassBefore(size_t Index) {
+  if (Index < First) return First;
+  const size_t at = (Index - First) / kPerChunk;
+  // The last chunk stays: a scan may still write into it.
+  for (; FPassed < at && FPassed + 1 < FChunks.size(); ++FPassed) PassChunk(FPassed);
+  return First + (at + 1) * kPerChunk;
+}
+
+void TLzTokenRecords::PassAll() {
+  for (; FPassed < FChunks.size(); ++FPassed) PassChunk(FPassed);
+  if (!FChunks.empty() && FChunks.back() == nullptr) FNext = FChunkEnd = nullptr;
+}
+
+void TLzTokenRecords::PassChunk(size_t C) {
+  TLzTokenRecord* const chunk = FChunks[C];
+  if (chunk == nullptr) return;
+  // Every record not made must be a plain blank that a compact one holds:
+  // they are written as they are found, and dropped at one that is not.
+  const uint32_t unmade = FUnmadeIn[C];
+  std::unique_ptr<TBlank[]> written =
+      unmade > 0 ? std::make_unique_for_overwrite<TBlank[]>(unmade) : std::unique_ptr<TBlank[]>();
+  const WideChar* base = nullptr;
+  uint8_t vendor = 0;
+  uint32_t found = 0;
+  // The last chunk is written up to the last record.
+  const size_t used = std::min(kPerChunk, Count - C * kPerChunk);
+  for (size_t slot = 0; slot < used; ++slot) {
+    const TLzTokenRecord& r = chunk[slot];
+    if ((r.Flags & TLzTokenRecord::rfMade) != 0) continue;
+    if (found == unmade || !r.IsPlainBlank() || r.Length > TBlank::kLength || r.Text == nullptr) return;
+    if (found == 0) {
+      base = r.Text;
+      vendor = r.Vendor;
+    }
+    const int64_t at = (static_cast<int64_t>(reinterpret_cast<uintptr_t>(r.Text)) -
+                        static_cast<int64_t>(reinterpret_cast<uintptr_t>(base))) /
+                       static_cast<int64_t>(sizeof(WideChar));
+    if (r.Vendor != vendor || at < INT32_MIN || at > INT32_MAX) return;
+    uint16_t kind = static_cast<uint16_t>(r.Length);
+    if (r.TokenType == ttReturn) kind |= TBlank::kLineBreak;
+    if ((r.Flags & TLzTokenRecord::rfLineBreaks) != 0) kind |= TBlank::kCrLf;
+    if ((r.Flags & TLzTokenRecord::rfListed) != 0) kind |= TBlank::kListed;
+    if ((r.Flags & TLzTokenRecord::rfOwned) != 0) kind |= TBlank::kOwned;
+    if (r.TokenStatus == tsClaimed) kind |= TBlank::kClaimed;
+    written[found++] = TBlank{static_cast<int32_t>(at), static_cast<uint16_t>(slot), kind, r.XPosition, r.YPosition};
+  }
+  if (found != unmade) return;
+  if (FBlanks.size() < FChunks.size()) FBlanks.resize(FChunks.size());
+  TBlankChunk& blanks = FBlanks[C];
+  blanks.Blanks = std::move(written);
+  blanks.TextBase = base;
+  blanks.Vendor = vendor;
+  blanks.Count = unmade;
+  blanks.Hint = 0;
+  GiveChunk(chunk);
+  FChunks[C] = nullptr;
+}
+
+TCustomSqlStatement* TLzTokenRecords::OwnerOf(size_t Index) {
+  auto holds = [Index](const TLzTokenRange& Range) {
+    return Index >= Range.First && Index - Range.First < Range.Count;
+  };
+  if (FHintRange != nullptr && holds(*FHintRange)) return FHintRange->Statement;
+  if (FRangeHint + 1 < Ranges.size() && holds(Ranges[FRangeHint + 1])) {
+    FHintRange = &Ranges[++FRangeHint];
+    return FHintRange->Statement;
+  }
+  auto after = std::upper_bound(Ranges.begin(), Ranges.end(), Index,
+                                [](size_t I, const TLzTokenRange& Range) { return I < Range.First; });
+  if (after != Ranges.begin() && holds(*(after - 1))) {
+    FRangeHint = static_cast<size_t>(after - Ranges.begin()) - 1;
+    FHintRange = &Ranges[FRangeHint];
+    return FHintRange->Statement;
+  }
+  if (Collecting != nullptr && Index >= Collecting->First && Index - Collecting->First < Collecting->Count)
+    return Collecting->Statement;
+  return nullptr;
 }
 
 void TLzTokenRecords::TakeChunk() {
@@ -709,7 +856,7 @@ TLzTokenRecords& TLzTokenSlots::EditRecords(TSourceTokenList* Owner) {
 
 TSourceToken* TLzTokenSlots::Make(size_t Index) const {
   TLzTokenRecords& records = *Records();
-  if (!records.Holds(Index)) return Entry(Index);
+  if (!records.Holds(Index)) return MakeBlank(Index);
   TLzTokenRecord& r = records.At(Index);
   if ((r.Flags & TLzTokenRecord::rfMade) != 0) return Entry(Index);
   auto* token = new TSourceToken();
@@ -729,12 +876,50 @@ TSourceToken* TLzTokenSlots::Make(size_t Index) const {
     token->SetContainer(records.List);
     token->ListIndex = static_cast<int32_t>(Index);
   }
+  if ((r.Flags & TLzTokenRecord::rfOwned) != 0) token->SetOwnerStatement(records.OwnerOf(Index));
   r.Flags |= TLzTokenRecord::rfMade;
-  const_cast<TLzTokenSlots*>(this)->SetEntry(Index, token);
+  return ListMade(Index, token);
+}
+
+TSourceToken* TLzTokenSlots::MakeBlank(size_t Index) const {
+  TLzTokenRecords& records = *Records();
+  const WideChar* base = nullptr;
+  uint8_t vendor = 0;
+  const TLzTokenRecords::TBlank* found = records.FindBlank(Index, base, vendor);
+  if (found == nullptr) return Entry(Index);
+  using TBlank = TLzTokenRecords::TBlank;
+  const TBlank blank = *found;
+  auto* token = new TSourceToken();
+  const bool lineBreak = (blank.LengthKind & TBlank::kLineBreak) != 0;
+  token->TokenType = lineBreak ? ttReturn : ttWhiteSpace;
+  token->TokenCode = lineBreak ? cLineBreak : cWhiteSpace;
+  token->TokenStatus = (blank.LengthKind & TBlank::kClaimed) != 0 ? tsClaimed : tsOriginal;
+  token->Vendor = vendor;
+  token->XPosition = blank.XPosition;
+  token->YPosition = blank.YPosition;
+  const auto* text = reinterpret_cast<const WideChar*>(reinterpret_cast<uintptr_t>(base) +
+                                                       static_cast<intptr_t>(blank.TextOffset) *
+                                                           static_cast<intptr_t>(sizeof(WideChar)));
+  const size_t length = blank.LengthKind & TBlank::kLength;
+  if ((blank.LengthKind & TBlank::kCrLf) != 0)
+    token->SourceCode = sourcetoken_cpp::BreaksAsCrLf(WideStringView(text, length));
+  else
+    token->SourceCode.SetSpan(text, length);
+  if ((blank.LengthKind & TBlank::kListed) != 0) {
+    token->Container = records.List;
+    token->ListIndex = static_cast<int32_t>(Index);
+  }
+  if ((blank.LengthKind & TBlank::kOwned) != 0) token->SetOwnerStatement(records.OwnerOf(Index));
+  return ListMade(Index, token);
+}
+
+TSourceToken* TLzTokenSlots::ListMade(size_t Index, TSourceToken* Token) const {
+  TLzTokenRecords& records = *Records();
+  const_cast<TLzTokenSlots*>(this)->SetEntry(Index, Token);
   records.NoteMade(Index);
-  if (records.List != nullptr) records.List->NoteMadeToken(token);
+  if (records.List != nullptr) records.List->NoteMadeToken(Token);
   ReleaseRecordsWhenMade();
-  return token;
+  return Token;
 }
 
 void TLzTokenSlots::MakeAll() const {
@@ -831,7 +1016,13 @@ void TLzTokenSlots::CopyRunsToViews() {
     if (range.View != nullptr) range.View->TakeOwnCopy();
 }
 
-void TLzTokenSlots::AppendRun(TSourceTokenList& Owner, size_t First, size_t Count) {
+void TLzTokenSlots::ForgetRuns() {
+  if (Records() == nullptr) return;
+  CopyRunsToViews();
+  if (TLzTokenRecords* records = Records()) records->ForgetRanges();
+}
+
+void TLzTokenSlots::AppendRun(TSourceTokenList& Owner, size_t First, size_t Count, TCustomSqlStatement* Statement) {
   if (Count == 0) return;
   TLzTokenSlots& Base = Owner.Items;
   TLzTokenRange* range = Range();
@@ -844,10 +1035,11 @@ void TLzTokenSlots::AppendRun(TSourceTokenList& Owner, size_t First, size_t Coun
   if (FAux == 0 && TBase::empty() && First + Count <= UINT32_MAX && Owner.OwnsTokens && &Base != this) {
     TLzTokenRecords* records = &Base.EditRecords(&Owner);
     // The runs of views that all let go (those of an earlier split) go.
-    if (records->LiveRanges == 0) records->Ranges.clear();
+    if (records->LiveRanges == 0) records->ForgetRanges();
     TLzTokenRange& added = records->Ranges.emplace_back();
     added.Base = &Base;
     added.View = this;
+    added.Statement = Statement;
     added.First = static_cast<uint32_t>(First);
     added.Count = static_cast<uint32_t>(Count);
     ++records->LiveRanges;
@@ -856,7 +1048,14 @@ void TLzTokenSlots::AppendRun(TSourceTokenList& Owner, size_t First, size_t Coun
   }
   TakeOwnCopy();
   TBase::reserve(TBase::size() + Count);
-  for (size_t i = First; i < First + Count; ++i) TBase::push_back(Base[i]);
+  for (size_t i = First; i < First + Count; ++i) {
+    // A blank the split gave the statement, made here, belongs to no run.
+    TLzTokenRecords* records = Base.Entry(i) == nullptr ? Base.Records() : nullptr;
+    const bool owned = records != nullptr && records->IsOwned(i);
+    TSourceToken* token = Base[i];
+    if (owned) token->SetOwnerStatement(Statement);
+    TBase::push_back(token);
+  }
 }
 
 uint8_t TLzTokenSlots::RunTokenTypeAt(size_t Index) const {
@@ -864,12 +1063,12 @@ uint8_t TLzTokenSlots::RunTokenTypeAt(size_t Index) const {
   const size_t at = range->First + Index;
   if (const TSourceToken* token = range->Base->Entry(at)) return token->TokenType;
   TLzTokenRecords* records = range->Base->Records();
-  return records != nullptr && records->Holds(at) ? records->At(at).TokenType : 0;
+  return records != nullptr ? records->UnmadeTypeAt(at) : 0;
 }
 
 void TSourceTokenList::BeginScannedSlow(TSourceToken& Scanned) {
   TLzTokenRecords& records = Items.EditRecords(this);
-  if (records.First + records.Count != Items.size()) {
+  if (!records.TakesNext(Items.size())) {
     // Entries were added past the records (not by scanning): the records
     // start again after them (views of runs of them take copies first).
     Items.PrepareChange();
@@ -935,7 +1134,7 @@ uint8_t TSourceTokenList::RecordTokenTypeAt(size_t Index) const {
   if (const TLzTokenRange* range = Items.Range(); range != nullptr && Index < range->Count)
     return Items.RunTokenTypeAt(Index);
   TLzTokenRecords* const records = Items.Records();
-  if (Items.Entry(Index) == nullptr && records != nullptr && records->Holds(Index)) return records->At(Index).TokenType;
+  if (Items.Entry(Index) == nullptr && records != nullptr) return records->UnmadeTypeAt(Index);
   return 0;
 }
 
@@ -1222,6 +1421,9 @@ TSourceToken* TSourceTokenList::SolidNeighbourOfIndex(int Index, int Offset,
   int64_t remaining = Offset > 0 ? int64_t{Offset} : -int64_t{Offset};
   const int step = Offset > 0 ? 1 : -1;
   for (int i = Index + step; i >= 0 && i < n; i += step) {
+    // A blank is passed by its type, without making its token.
+    const uint8_t type = TokenTypeAt(i);
+    if (type == ttReturn || type == ttWhiteSpace) continue;
     TSourceToken* t = At(i);
     if (qualifies(t) && --remaining == 0) return t;
   }

@@ -105,6 +105,13 @@ struct TLzTokenRecord {
   static constexpr uint8_t rfListed = 2;
   // A line break whose breaks are written CR LF in the object's text.
   static constexpr uint8_t rfLineBreaks = 4;
+  // A split gave the token to the statement whose run of entries holds it:
+  // that statement is its owner statement once it is made.
+  static constexpr uint8_t rfOwned = 8;
+  // White space or a line break as the scanner made it (or claimed by a
+  // statement start): the split passes it without an object, and its record
+  // may move to the compact blanks.
+  bool IsPlainBlank() const;
 };
 static_assert(sizeof(TLzTokenRecord) == 32);
 
@@ -117,13 +124,25 @@ class TLzTokenSlots;
 struct TLzTokenRange {
   TLzTokenSlots* Base = nullptr;
   TLzTokenSlots* View = nullptr;  // nil once the view let go of the run
+  TCustomSqlStatement* Statement = nullptr;  // the view's statement
   uint32_t First = 0;
   uint32_t Count = 0;
   bool Made = false;  // every token of the run is made
 };
 
+// A run of a list's entries that a split is collecting for a statement and
+// has not given to the statement's token list yet.
+struct TLzTokenRun {
+  TCustomSqlStatement* Statement = nullptr;
+  size_t First = 0;
+  size_t Count = 0;
+};
+
 // The records of a run of entries of a list (from First on), in chunks of the
-// chunk source, which the run's arena takes again once the records go.
+// chunk source, which the run's arena takes again once the records go. A
+// chunk the split has passed goes back early: its only records without an
+// object then are blanks (white space and line breaks nothing asked for),
+// which move into a compact table of their own first.
 class TLzTokenRecords {
  public:
   TLzTokenRecords(TSourceTokenList* Owner, size_t FirstIndex) : List(Owner), First(FirstIndex) {}
@@ -142,7 +161,12 @@ class TLzTokenRecords {
     return Index >= First && Index - First < Count && FChunks[(Index - First) / kPerChunk] != nullptr;
   }
   // Entry Index is the last one that has a record.
-  bool IsLast(size_t Index) const { return Count != 0 && Index == First + Count - 1; }
+  // (No room is left to write into only before the first chunk and once
+  // the last chunk went back.)
+  bool IsLast(size_t Index) const { return Count != 0 && Index == First + Count - 1 && FNext != nullptr; }
+  // The next record appended is that of entry Size (the list's size): the
+  // records end there and their last chunk is here to write into.
+  bool TakesNext(size_t Size) const { return First + Count == Size && (FNext != nullptr || FChunks.empty()); }
   // The record of the last entry (Count > 0): found without the chunk
   // arithmetic of At, as the lexing pass asks for it at every token.
   TLzTokenRecord& Last() { return FNext[-1]; }
@@ -182,6 +206,60 @@ class TLzTokenRecords {
   }
   void NoteMade(size_t Index);
 
+  // The entry Index (whose token is not made) is a plain blank: its record
+  // says so, or it moved to the compact blanks.
+  bool IsUnmadeBlank(size_t Index) {
+    if (Holds(Index)) return At(Index).IsPlainBlank();
+    return Index >= First && Index - First < Count && FBlanks.size() > (Index - First) / kPerChunk &&
+           FBlanks[(Index - First) / kPerChunk].Blanks != nullptr;
+  }
+  // The type of entry Index while its token is not made (0: no record).
+  uint8_t UnmadeTypeAt(size_t Index);
+  // Marks the unmade blank of entry Index claimed (tsClaimed).
+  void Claim(size_t Index);
+  // The unmade entry Index goes to the statement of the run that holds it
+  // (TLzTokenRecord::rfOwned).
+  bool IsOwned(size_t Index);
+  // The split is at entry Index: the chunks wholly before it, but the last,
+  // move their unmade records into the compact blanks and go back, when
+  // every such record is a plain blank that fits one. The index at which to
+  // ask again.
+  size_t PassBefore(size_t Index);
+  // The split is done: every chunk passes, the last one too (records are
+  // appended after it no more: a scan that comes after makes the tokens and
+  // starts new records).
+  void PassAll();
+  // The statement a split gave entry Index to (its record is marked
+  // rfOwned): the statement of the run that holds the entry. Runs are found
+  // in the order of their entries, so that a walk in order finds each after
+  // the last one found.
+  TCustomSqlStatement* OwnerOf(size_t Index);
+  void ForgetRanges() {
+    Ranges.clear();
+    FRangeHint = 0;
+    FHintRange = nullptr;
+  }
+
+  // A blank whose record moved to the compact table (16 bytes in place of
+  // the record's 32): the text as an offset from its chunk's text base, the
+  // entry as its place in the chunk, the length with the kind bits.
+  struct TBlank {
+    int32_t TextOffset;
+    uint16_t Slot;
+    uint16_t LengthKind;
+    int32_t XPosition;
+    int32_t YPosition;
+    static constexpr uint16_t kLineBreak = 0x8000;  // a line break, else white space
+    static constexpr uint16_t kCrLf = 0x4000;       // rfLineBreaks
+    static constexpr uint16_t kListed = 0x2000;     // rfListed
+    static constexpr uint16_t kOwned = 0x1000;      // rfOwned
+    static constexpr uint16_t kClaimed = 0x0800;    // status tsClaimed, else tsOriginal
+    static constexpr uint16_t kLength = 0x07FF;
+  };
+  // The compact blank of entry Index (nil: none), with its chunk's text base
+  // and vendor.
+  const TBlank* FindBlank(size_t Index, const WideChar*& TextBase, uint8_t& Vendor);
+
   // Every record is made: the chunks go, and the records start again with
   // none at FirstIndex (the list's size).
   void Restart(size_t FirstIndex) noexcept;
@@ -198,8 +276,29 @@ class TLzTokenRecords {
   // the records stay, without chunks once every token is made (Restart).
   std::deque<TLzTokenRange> Ranges;
   size_t LiveRanges = 0;
+  // The run a split is collecting (nil outside a split).
+  const TLzTokenRun* Collecting = nullptr;
 
  private:
+  // The run OwnerOf found last: its place and its address (a run keeps its
+  // address while the runs are kept).
+  size_t FRangeHint = 0;
+  const TLzTokenRange* FHintRange = nullptr;
+  size_t FPassed = 0;     // chunks before this one were passed
+  // The compact blanks of a chunk that went back (none while it is here),
+  // in the order of their entries.
+  struct TBlankChunk {
+    std::unique_ptr<TBlank[]> Blanks;
+    const WideChar* TextBase = nullptr;
+    uint32_t Count = 0;
+    uint32_t Hint = 0;  // where the last one was found
+    uint8_t Vendor = 0;
+  };
+  std::vector<TBlankChunk> FBlanks;  // per chunk, once a chunk went back
+  // Moves the unmade records of chunk C to the compact blanks and gives the
+  // chunk back, when every one of them fits.
+  void PassChunk(size_t C);
+  TBlank* FindBlank(size_t Index);
   // A chunk starts with a header that names no pool and no arena.
   static constexpr size_t kHeaderRecords = 2;
   static constexpr size_t kPerChunk = (size_t{2} << 20) / sizeof(TLzTokenRecord) - kHeaderRecords;
@@ -303,6 +402,19 @@ class TLzTokenSlots : private TLzPoolVector<TSourceToken*> {
     TBase::clear();
   }
 
+  // The token of the entry at Index is not made and is a plain blank
+  // (TLzTokenRecord::IsPlainBlank).
+  bool IsUnmadeBlank(size_t Index) const;
+  // The record of the entry at Index of an owning list while its token is
+  // not made and its chunk is here (nil otherwise).
+  TLzTokenRecord* HeldRecord(size_t Index) const {
+    if (FAux == 0 || (FAux & kRangeTag) != 0 || TBase::operator[](Index) != nullptr) return nullptr;
+    TLzTokenRecords* const records = Records();
+    return records->Holds(Index) ? &records->At(Index) : nullptr;
+  }
+  // Claims (tsClaimed) the unmade blank at Index without making its token:
+  // false, with nothing done, when the entry is no unmade blank.
+  bool ClaimUnmadeBlank(size_t Index);
   // The entry as it stands: nil while its token is a record.
   TSourceToken* Entry(size_t Index) const {
     if (const TLzTokenRange* range = Range()) [[unlikely]]
@@ -337,7 +449,10 @@ class TLzTokenSlots : private TLzPoolVector<TSourceToken*> {
   // Appends Count entries of Owner (a list that owns its tokens) from First on:
   // as a run shown in place when this list is empty or its run ends where
   // they start, else as copies.
-  void AppendRun(TSourceTokenList& Owner, size_t First, size_t Count);
+  void AppendRun(TSourceTokenList& Owner, size_t First, size_t Count, TCustomSqlStatement* Statement);
+  // A new split of this owning list's entries starts: views still holding
+  // runs of them take their own copies, and the runs are forgotten.
+  void ForgetRuns();
   // Before a change of the entries' order or of an entry: a view takes its
   // own copy of its run; an owning list gives one to every view of its runs.
   void PrepareChange() {
@@ -362,6 +477,10 @@ class TLzTokenSlots : private TLzPoolVector<TSourceToken*> {
   void TakeOwnCopy();
   // A view lets go of its run (its entries are gone).
   void LeaveRange() noexcept;
+  // Make for an entry whose record moved to the compact blanks.
+  TSourceToken* MakeBlank(size_t Index) const;
+  // The made token becomes the entry at Index.
+  TSourceToken* ListMade(size_t Index, TSourceToken* Token) const;
   // Every view of this owning list's runs takes its own copy.
   void CopyRunsToViews();
 };
@@ -473,7 +592,7 @@ class TSourceTokenList : public TLzVisitedAbs {
   TLzTokenRecords* ScanRecords() {
     TLzTokenRecords* const records = Items.Records();
     return records != nullptr && records->Scanning == nullptr &&
-                   records->First + records->Count == Items.size()
+                   records->TakesNext(Items.size())
                ? records
                : nullptr;
   }
@@ -1008,6 +1127,25 @@ inline uint8_t TSourceTokenList::TokenTypeAt(int Index) const {
   return RecordTokenTypeAt(i);
 }
 
+inline bool TLzTokenRecord::IsPlainBlank() const {
+  return ((TokenType == ttWhiteSpace && TokenCode == cWhiteSpace) ||
+          (TokenType == ttReturn && TokenCode == cLineBreak)) &&
+         (TokenStatus == tsOriginal || TokenStatus == tsClaimed) && CodeSource == TSourceToken::csOriginal;
+}
+
+inline bool TLzTokenSlots::IsUnmadeBlank(size_t Index) const {
+  const TLzTokenSlots* slots = this;
+  size_t i = Index;
+  if (const TLzTokenRange* range = Range()) [[unlikely]] {
+    if (Index >= range->Count) return false;
+    slots = range->Base;
+    i = range->First + Index;
+  }
+  if (slots->TBase::operator[](i) != nullptr) return false;
+  TLzTokenRecords* const records = slots->Records();
+  return records != nullptr && records->IsUnmadeBlank(i);
+}
+
 inline void TSourceTokenList::WriteScannedRecord(TLzTokenRecord& R, const TSourceToken& Scanned,
                                                  const WideChar* Text, uint32_t Length) {
   R.Text = Text;
@@ -1023,7 +1161,7 @@ inline void TSourceTokenList::WriteScannedRecord(TLzTokenRecord& R, const TSourc
 
 inline void TSourceTokenList::BeginScanned(TSourceToken& Scanned) {
   TLzTokenRecords* const records = Items.Records();
-  if (records == nullptr || records->First + records->Count != Items.size()) [[unlikely]] {
+  if (records == nullptr || !records->TakesNext(Items.size())) [[unlikely]] {
     BeginScannedSlow(Scanned);
     return;
   }
@@ -1070,7 +1208,7 @@ inline void TSourceTokenList::AppendScannedRecord(TLzTokenRecords& Records, TSou
 
 inline bool TSourceTokenList::AddScannedRecord(TSourceToken& Scanned) {
   TLzTokenRecords* const records = Items.Records();
-  if (records == nullptr || records->Scanning != nullptr || records->First + records->Count != Items.size())
+  if (records == nullptr || records->Scanning != nullptr || !records->TakesNext(Items.size()))
     return false;
   if (Scanned.SourceCode.HasOwnCopy() || Scanned.HasLayout() || !Scanned.HasNoTies() ||
       Scanned.DBObjType != 0 || Scanned.ClauseKind != 0 || Scanned.SqlPlusLine || Scanned.GetFlags() != 0 ||

@@ -100,6 +100,8 @@ void MarkInsertRun(TSourceToken* InsertToken) {
   };
   bool head = true;
   for (int i = InsertToken->ListIndex + 1; i < count; ++i) {
+    // A blank not made is claimed without making it.
+    if (list->Items.ClaimUnmadeBlank(static_cast<size_t>(i))) continue;
     TSourceToken* t = list->GetSourceTokens(i);
     t->TokenStatus = tsClaimed;
     if (!t->IsSolid()) continue;
@@ -109,6 +111,7 @@ void MarkInsertRun(TSourceToken* InsertToken) {
         // ends the run.
         int depth = 1;
         for (++i; i < count && depth > 0; ++i) {
+          if (list->Items.ClaimUnmadeBlank(static_cast<size_t>(i))) continue;
           TSourceToken* g = list->GetSourceTokens(i);
           g->TokenStatus = tsClaimed;
           if (!g->IsSolid()) continue;
@@ -134,6 +137,7 @@ void MarkGrantRun(TSourceToken* GrantToken) {
   TSourceTokenList* list = GrantToken->Container();
   if (list == nullptr || GrantToken->ListIndex < 0) return;
   for (int i = GrantToken->ListIndex + 1; i < list->GetCount(); ++i) {
+    if (!TSourceToken::IsSolidType(list->TokenTypeAt(i))) continue;
     TSourceToken* t = list->GetSourceTokens(i);
     if (!t->IsSolid()) continue;
     if (t->TokenCode == kwGo || t->TokenType == ttSemicolon || t->TokenCode == kwTo) break;

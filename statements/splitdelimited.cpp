@@ -66,6 +66,37 @@ void TLzDelimitedSplitter::Step(TSourceToken* T, int I) {
   }
 }
 
+bool TLzDelimitedSplitter::StepBlank(TLzTokenRecord& Blank, int I) {
+  // As Step does with a blank, in the states that need no token for it.
+  switch (State) {
+    case ssBetween:
+      AddBlank(Blank, I);
+      return true;
+    case ssStatement: {
+      TSourceToken* next = FTraits.CommandLineEndsStatement ? NextSignificant(I) : nullptr;
+      AddBlank(Blank, I);
+      if (next != nullptr && next->TokenCode == cCommandLine) {
+        // A "/" line or a SQL*Plus command follows.
+        State = ssBetween;
+        Append(Current);
+      }
+      return true;
+    }
+    case ssUnknown:
+      PlainAddBlank(Blank, I);
+      return true;
+    case ssUnit: {
+      // A routine ends at a blank only where the delimiter is one itself.
+      const WideChar delimiter = Model.BlockDelimiter;
+      if (!FTraits.UnitEndsAtSlashLine && (delimiter <= u' ' || delimiter >= 0x7F)) return false;
+      AddBlank(Blank, I);
+      return true;
+    }
+    default:
+      return false;
+  }
+}
+
 // ---------------------------------------------------------------- states
 
 void TLzDelimitedSplitter::Between(TSourceToken* T) {

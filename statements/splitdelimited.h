@@ -51,6 +51,7 @@ class TLzDelimitedSplitter : public TLzSplitter {
   };
 
   void Step(TSourceToken* T, int I) override;
+  bool StepBlank(TLzTokenRecord& Blank, int I) override;
 
   // ---- States
   void Between(TSourceToken* T);

@@ -17,14 +17,11 @@ int32_t TLzSplitter::Run() {
   State = ssBetween;
   FNextSolid.clear();
   FNextSolidBase = 0;
+  List.Items.ForgetRuns();
   // The list does not change while it is split.
   const auto& tokens = List.Items;
   const int count = static_cast<int>(tokens.size());
-  // A token's kind and code lie in different cache lines of a record the
-  // scanner wrote long ago: both lines of a token a few steps ahead are asked
-  // for early, so that the walk does not wait for memory at every token.
-  constexpr int kAhead = 24;
-  // The last run is copied also when a fault ends the split: the statements
+  // The last run is given also when a fault ends the split: the statements
   // appended so far keep every token they took.
   struct TFlushAtEnd {
     TLzSplitter& Splitter;
@@ -33,24 +30,31 @@ int32_t TLzSplitter::Run() {
         Splitter.FlushRun();
       } catch (...) {
       }
+      if (TLzTokenRecords* records = Splitter.List.Items.Records()) records->Collecting = nullptr;
     }
   } flushAtEnd{*this};
-  // The token split last: the one before the next.
+  if (TLzTokenRecords* records = List.Items.Records()) records->Collecting = &FRun;
+  // The entry at which the chunks of records behind the split go back next.
+  size_t passAt = 0;
+  // The token split last: the one before the next (nil for a blank passed
+  // without its token).
   TSourceToken* prev = nullptr;
   for (int i = 0; i < count; ++i) {
     FAt = static_cast<size_t>(i);
-    if (i + kAhead < count) {
-      const char* ahead = reinterpret_cast<const char*>(tokens[static_cast<size_t>(i + kAhead)]);
-      __builtin_prefetch(ahead);
-      __builtin_prefetch(ahead + 64);
-      __builtin_prefetch(ahead + 128);
-      __builtin_prefetch(ahead + sizeof(TSourceToken) - 1);
+    if (FAt >= passAt) {
+      TLzTokenRecords* records = List.Items.Records();
+      passAt = records != nullptr ? records->PassBefore(FAt) : SIZE_MAX;
     }
     List.SetPosition(i);
     if (prev != nullptr && prev->IsSolid()) PrevSignificant = prev;
-    prev = tokens[static_cast<size_t>(i)];
+    if (TLzTokenRecord* blank = tokens.HeldRecord(FAt); blank != nullptr && blank->IsPlainBlank() && StepBlank(*blank, i)) {
+      prev = nullptr;
+      continue;
+    }
+    prev = tokens[FAt];
     Step(prev, i);
   }
+  if (TLzTokenRecords* records = List.Items.Records()) records->PassAll();
   FlushRun();
   if (State != ssBetween && Current != nullptr) Append(Current);
   // Nothing stays unappended: a statement still pending holds tokens.
@@ -80,12 +84,13 @@ void TLzSplitter::AppendToModel(TCustomSqlStatement* S) {
   try {
     Model.AppendStatement(S);
   } catch (...) {
-    // S could not be listed and is freed: its tokens forget it.
-    if (FRunOwner == S) {
-      for (size_t i = FRunFirst; i < FRunFirst + FRunCount; ++i)
-        if (List.Items[i]->GetOwnerStatement() == S) List.Items[i]->SetOwnerStatement(nullptr);
-      FRunOwner = nullptr;
-      FRunCount = 0;
+    // S could not be listed and is freed: its tokens forget it (those not
+    // made find no statement once the run is dropped).
+    if (FRun.Statement == S) {
+      for (size_t i = FRun.First; i < FRun.First + FRun.Count; ++i)
+        if (TSourceToken* t = List.Items.Entry(i); t != nullptr && t->GetOwnerStatement() == S)
+          t->SetOwnerStatement(nullptr);
+      FRun = TLzTokenRun();
     }
     throw;
   }
@@ -112,31 +117,45 @@ void TLzSplitter::PlainAdd(TSourceToken* T) {
   if (Current != nullptr) Collect(T);
 }
 
+void TLzSplitter::AddBlank(TLzTokenRecord& Blank, int I) {
+  if (Current == nullptr) {
+    Blank.Flags &= static_cast<uint8_t>(~TLzTokenRecord::rfOwned);
+    return;
+  }
+  Blank.Flags |= TLzTokenRecord::rfOwned;
+  CollectAt(static_cast<size_t>(I));
+}
+
+void TLzSplitter::PlainAddBlank(TLzTokenRecord& Blank, int I) {
+  Blank.Flags &= static_cast<uint8_t>(~TLzTokenRecord::rfOwned);
+  if (Current != nullptr) CollectAt(static_cast<size_t>(I));
+}
+
 void TLzSplitter::Collect(TSourceToken* T) {
   const auto& tokens = List.Items;
-  const bool atSplit = FAt < tokens.size() && tokens.Entry(FAt) == T;
-  if (atSplit && FRunOwner == Current && FRunCount > 0 && FRunFirst + FRunCount == FAt) {
-    ++FRunCount;
+  if (FAt < tokens.size() && tokens.Entry(FAt) == T) {
+    CollectAt(FAt);
     return;
   }
   FlushRun();
-  if (atSplit) {
-    FRunOwner = Current;
-    FRunFirst = FAt;
-    FRunCount = 1;
-    return;
-  }
   // A token other than the one being split goes in at once.
   Current->SourceTokenList.Add(T);
 }
 
+void TLzSplitter::CollectAt(size_t I) {
+  if (FRun.Statement == Current && FRun.Count > 0 && FRun.First + FRun.Count == I) {
+    ++FRun.Count;
+    return;
+  }
+  FlushRun();
+  FRun = TLzTokenRun{Current, I, 1};
+}
+
 void TLzSplitter::FlushRun() {
-  if (FRunOwner == nullptr) return;
-  TCustomSqlStatement* owner = FRunOwner;
-  const size_t first = FRunFirst, count = FRunCount;
-  FRunOwner = nullptr;
-  FRunCount = 0;
-  owner->SourceTokenList.Items.AppendRun(List, first, count);
+  if (FRun.Statement == nullptr) return;
+  const TLzTokenRun run = FRun;
+  FRun = TLzTokenRun();
+  run.Statement->SourceTokenList.Items.AppendRun(List, run.First, run.Count, run.Statement);
 }
 
 
@@ -160,7 +179,7 @@ TSourceToken* TLzSplitter::NextSignificant(int I) const {
   const int count = List.GetCount();
   if (I < -1 || I + 1 >= count) return nullptr;
   if (I == -1) {
-    if (List.GetSourceTokens(0)->IsSolid()) return List.GetSourceTokens(0);
+    if (TSourceToken::IsSolidType(List.TokenTypeAt(0))) return List.GetSourceTokens(0);
     I = 0;
   }
   // The split asks from the token it is at onwards: the entries behind it
@@ -181,7 +200,7 @@ TSourceToken* TLzSplitter::NextSignificant(int I) const {
     return j >= FNextSolidBase && j - FNextSolidBase < FNextSolid.size() ? FNextSolid[j - FNextSolidBase] : -1;
   };
   int next = entry(I) >= 0 ? entry(I) : I + 1;
-  while (next < count && !List.GetSourceTokens(next)->IsSolid())
+  while (next < count && !TSourceToken::IsSolidType(List.TokenTypeAt(next)))
     next = entry(next) >= 0 ? entry(next) : next + 1;
   // Every index walked over now names the answer.
   const size_t end = static_cast<size_t>(next);

@@ -28,6 +28,10 @@ class TLzSplitter {
 
   // The token at index I in the current state.
   virtual void Step(TSourceToken* T, int I) = 0;
+  // The same for a plain blank at index I whose token is not made, by its
+  // record (TLzTokenRecord::IsPlainBlank), without making it: false, with
+  // nothing done, where the state needs the token.
+  virtual bool StepBlank(TLzTokenRecord& /*Blank*/, int /*I*/) { return false; }
   // A new statement becomes the one being filled.
   virtual void NewCurrent() {}
 
@@ -39,6 +43,9 @@ class TLzSplitter {
   // The current statement takes T (with its layout marks, or plainly).
   void Add(TSourceToken* T);
   void PlainAdd(TSourceToken* T);
+  // Add and PlainAdd of the unmade blank at index I (the one being split).
+  void AddBlank(TLzTokenRecord& Blank, int I);
+  void PlainAddBlank(TLzTokenRecord& Blank, int I);
   // The recogniser's statement at T in the current state, or nil. Layout and
   // the delimiter start nothing in any dialect: that answer is known without
   // asking (the SQL Server splitter asks at every token).
@@ -77,6 +84,8 @@ class TLzSplitter {
   // copy). Anything that may read a statement's tokens (appending, a
   // client's handler, the end of the split) comes after that.
   void Collect(TSourceToken* T);
+  // The entry being split joins the run.
+  void CollectAt(size_t I);
   // Add of a token that has a record (its owner statement goes there).
   [[gnu::noinline]] void AddWithRecord(TSourceToken* T);
   // Appends S to the driver's statements.
@@ -86,9 +95,9 @@ class TLzSplitter {
   // The statement being filled before it is appended (freed if a fault ends
   // the split early).
   std::unique_ptr<TCustomSqlStatement> FPending;
-  TCustomSqlStatement* FRunOwner = nullptr;
-  size_t FRunFirst = 0;
-  size_t FRunCount = 0;
+  // Its statement, first index and count; the list's records know of it, so
+  // that a blank of it made meanwhile finds its statement.
+  TLzTokenRun FRun;
   // Index of the token being split.
   size_t FAt = 0;
   // Per index walked over from FNextSolidBase on, an index past it with only

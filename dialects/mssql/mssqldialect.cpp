@@ -67,6 +67,8 @@ TSourceToken* PrevSolid(const TSourceToken* T) {
   if (T == nullptr || T->Container() == nullptr) return nullptr;
   const TSourceTokenList& list = *T->Container();
   for (int32_t i = std::min(T->ListIndex, list.GetCount()) - 1; i >= 0; --i) {
+    // Layout is passed by its type, without making its token.
+    if (!TSourceToken::IsSolidType(list.TokenTypeAt(i))) continue;
     TSourceToken* t = list.GetSourceTokens(i);
     if (t != nullptr && t->IsSolid()) return t;
   }

@@ -55,6 +55,30 @@ void TMssqlSplitter::Step(TSourceToken* T, int I) {
   }
 }
 
+bool TMssqlSplitter::StepBlank(TLzTokenRecord& Blank, int I) {
+  // As Step does with a blank: a claimed one or one in a routine's body is
+  // taken plainly; elsewhere it starts nothing, and the states that take
+  // tokens with their marks take it so.
+  if ((Current != nullptr && Blank.TokenStatus == tsClaimed) || State == ssRoutineBody) {
+    PlainAddBlank(Blank, I);
+    return true;
+  }
+  Model.Recogniser.LastType = stUnknown;
+  switch (State) {
+    case ssBetween:
+    case ssStatement:
+    case ssRoutineHeader:
+    case ssBlock:
+    case ssTryBlock:
+      AddBlank(Blank, I);
+      break;
+    default:
+      PlainAddBlank(Blank, I);
+      break;
+  }
+  return true;
+}
+
 // ---------------------------------------------------------------- states
 
 void TMssqlSplitter::Between(TSourceToken* T, std::unique_ptr<TCustomSqlStatement>& R) {

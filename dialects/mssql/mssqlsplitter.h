@@ -24,6 +24,7 @@ class TMssqlSplitter : public TLzSplitter {
   };
 
   void Step(TSourceToken* T, int I) override;
+  bool StepBlank(TLzTokenRecord& Blank, int I) override;
   // The nesting counts belong to the statement they were counted in: an
   // unclosed BEGIN or CASE cut off by GO or by the next statement does not
   // carry over into the next statement.

@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <algorithm>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/widestrings.h"
@@ -319,6 +321,77 @@ TEST_F(SplitTest, LookAheadFarIntoALongScript) {
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(Describe(list), c.Statements);
     EXPECT_EQ(CheckCoverage(*Driver.SourceTokenList(), list), "");
+  }
+}
+
+// The split and the parse leave blanks as records, and the records of a long
+// script's passed entries move into a compact table: a token made afterwards,
+// from a record or from that table, by a statement's walk or the driver's, is
+// the token a run that made every token before the split gives. The long
+// blank at the start fits no compact entry: its chunk stays as it is.
+TEST(SplitBlanks, MadeLateAsMadeEarly) {
+  const struct {
+    uint8_t Vendor;
+    WideString Head;
+    const char16_t* Unit;
+    int Repeat;
+  } cases[] = {
+      {DbVMssql, u"", u"insert into t ( a , b )\r\n values (1, 2);\r\nselect a , b from t where x = 1;\r\n", 3000},
+      {DbVMssql, u"select 1" + WideString(5000, u' ') + u"\r\n",
+       u"if @a = 1\n\tbegin select 1\rend else  select 2\n\ngo\n", 6000},
+      {DbVMssql, u"", u"create procedure p as\r\n  select 1\r\n  select 2\r\ngo\r\n", 8000},
+      {DbVOracle, u"", u"select a , b from dual where x = 1;\nbegin\n  null;\nend;\n/\n", 5000},
+  };
+  // Per statement its first token and count, then per token what a client
+  // reads of it; made in that order.
+  auto shape = [](TCustomTessaro& Driver) {
+    TLzStatementList* statements = Driver.SqlStatements();
+    std::vector<std::string> rows;
+    std::unordered_map<const TCustomSqlStatement*, int> indexOf;
+    for (int i = 0; i < statements->Count(); ++i) {
+      TCustomSqlStatement* s = statements->GetStatements(i);
+      indexOf[s] = i;
+      const TSourceTokenList& own = s->SourceTokenList;
+      rows.push_back("statement " + std::to_string(own.GetCount() > 0 ? own.GetSourceTokens(0)->ListIndex : -1) +
+                     " " + std::to_string(own.GetCount()));
+    }
+    TSourceTokenList& list = *Driver.SourceTokenList();
+    for (int i = 0; i < list.GetCount(); ++i) {
+      const TSourceToken* t = list.GetSourceTokens(i);
+      const auto owner = indexOf.find(t->GetOwnerStatement());
+      rows.push_back(std::to_string(i) + " " + WideToUtf8(t->SourceCode) + "|" + std::to_string(t->TokenType) + " " +
+                     std::to_string(t->TokenCode) + " " + std::to_string(t->TokenStatus) + " " +
+                     std::to_string(t->Vendor) + " " + std::to_string(t->XPosition) + "," +
+                     std::to_string(t->YPosition) + " " + std::to_string(t->ListIndex) +
+                     (t->Container == &list ? "" : " elsewhere") + " owner " +
+                     std::to_string(owner == indexOf.end() ? -1 : owner->second));
+    }
+    return rows;
+  };
+  for (const auto& c : cases) {
+    WideString text = c.Head;
+    for (int i = 0; i < c.Repeat; ++i) text += c.Unit;
+    SCOPED_TRACE(WideToUtf8(c.Unit));
+    TCustomTessaro early(c.Vendor), late(c.Vendor);
+    early.OnAfterTokenize = [](TLzComponent*, TSourceTokenList* List) {
+      for (TSourceToken* t : List->Items) (void)t;
+    };
+    for (TCustomTessaro* driver : {&early, &late}) {
+      driver->SetSqlText(text);
+      driver->Parse();
+    }
+    // Blanks of the late run whose chunk of records went back.
+    const TLzTokenSlots& items = late.SourceTokenList()->Items;
+    int compact = 0;
+    for (size_t i = 0; i < items.size(); ++i)
+      compact += items.Entry(i) == nullptr && !items.Records()->Holds(i) ? 1 : 0;
+    EXPECT_GT(compact, 20000);
+    const std::vector<std::string> expected = shape(early), got = shape(late);
+    ASSERT_EQ(got.size(), expected.size());
+    const auto differs = std::mismatch(got.begin(), got.end(), expected.begin());
+    if (differs.first != got.end()) {
+      EXPECT_EQ(*differs.first, *differs.second);
+    }
   }
 }
 
