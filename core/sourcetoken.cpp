@@ -906,7 +906,7 @@ TSourceToken* TLzTokenSlots::MakeBlank(size_t Index) const {
   else
     token->SourceCode.SetSpan(text, length);
   if ((blank.LengthKind & TBlank::kListed) != 0) {
-    token->Container = records.List;
+    token->SetContainer(records.List);
     token->ListIndex = static_cast<int32_t>(Index);
   }
   if ((blank.LengthKind & TBlank::kOwned) != 0) token->SetOwnerStatement(records.OwnerOf(Index));

@@ -363,7 +363,7 @@ TEST(SplitBlanks, MadeLateAsMadeEarly) {
                      std::to_string(t->TokenCode) + " " + std::to_string(t->TokenStatus) + " " +
                      std::to_string(t->Vendor) + " " + std::to_string(t->XPosition) + "," +
                      std::to_string(t->YPosition) + " " + std::to_string(t->ListIndex) +
-                     (t->Container == &list ? "" : " elsewhere") + " owner " +
+                     (t->Container() == &list ? "" : " elsewhere") + " owner " +
                      std::to_string(owner == indexOf.end() ? -1 : owner->second));
     }
     return rows;
