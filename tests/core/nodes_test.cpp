@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "core/basepp.h"
@@ -275,87 +276,59 @@ TEST(NodeLayoutRecord, MadeAtTheFirstWrite) {
   }
 }
 
-TEST(NodeSideRecord, SourceNodeSurvivesTheRecordsFirstWrite) {
-  TLz_Node source;
-  TSourceToken token;
-  // Each other side field written after the source node: the source node
-  // still reads back, the written field too, and clearing it keeps the other.
-  const struct {
-    const char* Name;
-    std::function<void(TLz_Node&)> Write;
-    std::function<bool(TLz_Node&)> ReadsWritten;
-  } cases[] = {
-      {"TerminatorToken", [&](TLz_Node& n) { n.SetTerminatorToken(&token); },
-       [&](TLz_Node& n) { return n.GetTerminatorToken() == &token; }},
-      {"SeparatorToken2", [&](TLz_Node& n) { n.SetSeparatorToken2(&token); },
-       [&](TLz_Node& n) { return n.GetSeparatorToken2() == &token; }},
-      {"StartTokenCache", [&](TLz_Node& n) { n.SetStartTokenCache(&token); },
-       [&](TLz_Node& n) { return n.StartTokenCache() == &token && n.EndTokenCache() == nullptr; }},
-      {"Layout", [](TLz_Node& n) { n.SetIndentOffset(3); },
-       [](TLz_Node& n) { return n.HasLayout() && n.Layout().IndentOffset == 3; }},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.Name);
-    TLz_Node node;
-    node.SetSourceNode(&source);
-    EXPECT_EQ(node.GetSourceNode(), &source);
-    // Reads of the other fields answer their start values.
-    EXPECT_EQ(node.GetTerminatorToken(), nullptr);
-    EXPECT_EQ(node.GetParser(), nullptr);
-    EXPECT_FALSE(node.HasLayout());
-    c.Write(node);
-    EXPECT_TRUE(c.ReadsWritten(node));
-    EXPECT_EQ(node.GetSourceNode(), &source);
-    node.SetSourceNode(nullptr);
-    EXPECT_EQ(node.GetSourceNode(), nullptr);
-    EXPECT_TRUE(c.ReadsWritten(node));
-  }
-  TLz_Node cleared;
-  cleared.SetSourceNode(&source);
-  cleared.SetSourceNode(nullptr);
-  EXPECT_EQ(cleared.GetSourceNode(), nullptr);
-  EXPECT_EQ(cleared.GetSeparatorToken2(), nullptr);
-}
-
-TEST(NodeSideRecord, TerminatorSurvivesTheRecordsFirstWrite) {
+TEST(NodeSideRecord, FieldInPlaceSurvivesTheRecordsFirstWrite) {
   TLz_Node source;
   TSourceToken terminator, token;
-  // Each other side field written after the terminator: the terminator still
-  // reads back, the written field too, and clearing it keeps the other.
-  const struct {
+  struct TField {
     const char* Name;
     std::function<void(TLz_Node&)> Write;
+    std::function<void(TLz_Node&)> Clear;
     std::function<bool(TLz_Node&)> ReadsWritten;
-  } cases[] = {
-      {"SourceNode", [&](TLz_Node& n) { n.SetSourceNode(&source); },
-       [&](TLz_Node& n) { return n.GetSourceNode() == &source; }},
-      {"SeparatorToken2", [&](TLz_Node& n) { n.SetSeparatorToken2(&token); },
+  };
+  // The two fields a node keeps in place of its side record while it is the
+  // only one set.
+  const TField sourceNode{"SourceNode", [&](TLz_Node& n) { n.SetSourceNode(&source); },
+                          [](TLz_Node& n) { n.SetSourceNode(nullptr); },
+                          [&](TLz_Node& n) { return n.GetSourceNode() == &source; }};
+  const TField terminatorToken{"TerminatorToken", [&](TLz_Node& n) { n.SetTerminatorToken(&terminator); },
+                               [](TLz_Node& n) { n.SetTerminatorToken(nullptr); },
+                               [&](TLz_Node& n) { return n.GetTerminatorToken() == &terminator; }};
+  const TField others[] = {
+      {"SeparatorToken2", [&](TLz_Node& n) { n.SetSeparatorToken2(&token); }, nullptr,
        [&](TLz_Node& n) { return n.GetSeparatorToken2() == &token; }},
-      {"StartTokenCache", [&](TLz_Node& n) { n.SetStartTokenCache(&token); },
+      {"StartTokenCache", [&](TLz_Node& n) { n.SetStartTokenCache(&token); }, nullptr,
        [&](TLz_Node& n) { return n.StartTokenCache() == &token && n.EndTokenCache() == nullptr; }},
-      {"Layout", [](TLz_Node& n) { n.SetIndentOffset(3); },
+      {"Layout", [](TLz_Node& n) { n.SetIndentOffset(3); }, nullptr,
        [](TLz_Node& n) { return n.HasLayout() && n.Layout().IndentOffset == 3; }},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.Name);
-    TLz_Node node;
-    node.SetTerminatorToken(&terminator);
-    EXPECT_EQ(node.GetTerminatorToken(), &terminator);
-    EXPECT_EQ(node.GetSourceNode(), nullptr);
-    EXPECT_EQ(node.GetParser(), nullptr);
-    EXPECT_FALSE(node.HasLayout());
-    c.Write(node);
-    EXPECT_TRUE(c.ReadsWritten(node));
-    EXPECT_EQ(node.GetTerminatorToken(), &terminator);
-    node.SetTerminatorToken(nullptr);
-    EXPECT_EQ(node.GetTerminatorToken(), nullptr);
-    EXPECT_TRUE(c.ReadsWritten(node));
+  // Each other side field written after the one in place: both read back, and
+  // clearing the one in place keeps the other.
+  for (const auto& [held, other] : {std::pair{&sourceNode, &terminatorToken}, std::pair{&terminatorToken, &sourceNode}}) {
+    std::vector<const TField*> writes{other};
+    for (const TField& f : others) writes.push_back(&f);
+    for (const TField* w : writes) {
+      SCOPED_TRACE(std::string(held->Name) + " then " + w->Name);
+      TLz_Node node;
+      held->Write(node);
+      EXPECT_TRUE(held->ReadsWritten(node));
+      // Reads of the other fields answer their start values.
+      EXPECT_FALSE(w->ReadsWritten(node));
+      EXPECT_EQ(node.GetParser(), nullptr);
+      EXPECT_FALSE(node.HasLayout());
+      w->Write(node);
+      EXPECT_TRUE(w->ReadsWritten(node));
+      EXPECT_TRUE(held->ReadsWritten(node));
+      held->Clear(node);
+      EXPECT_FALSE(held->ReadsWritten(node));
+      EXPECT_TRUE(w->ReadsWritten(node));
+    }
+    TLz_Node cleared;
+    held->Write(cleared);
+    held->Clear(cleared);
+    EXPECT_EQ(cleared.GetSourceNode(), nullptr);
+    EXPECT_EQ(cleared.GetTerminatorToken(), nullptr);
+    EXPECT_EQ(cleared.GetSeparatorToken2(), nullptr);
   }
-  TLz_Node cleared;
-  cleared.SetTerminatorToken(&terminator);
-  cleared.SetTerminatorToken(nullptr);
-  EXPECT_EQ(cleared.GetTerminatorToken(), nullptr);
-  EXPECT_EQ(cleared.GetSourceNode(), nullptr);
 }
 
 TEST(NodeClass, OwnedNodeIsFreedByItsOwner) {
