@@ -96,9 +96,15 @@ void TCustomSqlStatement::TakeParserNodes(TLzCustomParser& P) noexcept {
   } catch (...) {
     return;  // they stay with the parser, which frees them with its next parse
   }
-  for (auto& node : P.OwnedNodes) {
-    ListVisited(node.get());
-    OwnedNodes.push_back(node);
+  try {
+    for (auto& node : P.OwnedNodes) {
+      TLz_Node* taken = node.get();
+      // With the room reserved, only a far node can fail to be listed.
+      OwnedNodes.push_back(node);
+      ListVisited(taken);
+    }
+  } catch (...) {
+    return;  // those not taken stay with the parser, which frees them with its next parse
   }
   P.OwnedNodes.clear();
 }
