@@ -73,11 +73,14 @@ void TCustomSqlStatement::BuildField(TLz_Node* Value, TLzField* Field) {
     TLzSubqueryDepthRelease depth;
     Field->Rare().subquery->DoParseStatement(this);
   };
+  auto nameField = [&](TLz_Node* Name) {
+    Field->FieldType = 1;
+    Field->FieldAttr = Name;
+    AnalyzeAttr(Name, this, Field, ckSelectListColumn);
+  };
   auto valueField = [&](TLzCustomExpression* e) {
     if (e->oper == Expr_Attr) {
-      Field->FieldType = 1;
-      Field->FieldAttr = e->lexpr;
-      AnalyzeAttr(e->lexpr, this, Field, ckSelectListColumn);
+      nameField(e->lexpr);
     } else if (e->oper == Expr_subquery) {
       subqueryField(e);
     } else {
@@ -89,20 +92,26 @@ void TCustomSqlStatement::BuildField(TLz_Node* Value, TLzField* Field) {
   // SQL Server: alias = value in a select list.
   if (expr->oper == Expr_Assign && SqlStatementType == StatementClassType(TLzStmtClass::Select) &&
       TLzStatementDialect::AnswersOf(DbVendor).SupportsAssignmentAliases()) {
+    // Either side may be a bare name: read as its name expression would be,
+    // without making it.
     auto* left = dynamic_cast<TLzCustomExpression*>(expr->lexpr.Peek());
     TSourceToken* alias = nullptr;
-    if (left != nullptr && left->oper == Expr_Const) {
+    if (TLz_Node* name = expr->lexpr.PendingName()) {
+      alias = AttrNameToken(name);
+    } else if (left != nullptr && left->oper == Expr_Const) {
       alias = left->ConstantToken();
     } else if (left != nullptr) {
       alias = AttrNameToken(left->lexpr);
     }
+    TLz_Node* rightName = expr->rexpr.PendingName();
     auto* right = dynamic_cast<TLzCustomExpression*>(expr->rexpr.Peek());
-    if (alias != nullptr && alias->TokenType != cbVariable && right != nullptr) {
+    if (alias != nullptr && alias->TokenType != cbVariable && (right != nullptr || rightName != nullptr)) {
       alias->DBObjType = dotFieldAlias;
       alias->ClauseKind = ckSelectListAlias;
       Field->EditRare().AssignAliasToken = alias;
       Field->EditRare().AssignOperatorToken = expr->opname;
-      valueField(right);
+      if (rightName != nullptr) nameField(rightName);
+      else valueField(right);
       LinkColumnToTable(Field, alias, nullptr, false);
       return;
     }

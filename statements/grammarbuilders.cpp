@@ -36,6 +36,16 @@ TLz_Node* ExprWithTokens(TLzCustomParser& Parser, int32_t Op, TSourceToken* Toke
   return e;
 }
 
+TLz_Node* HandOnName(TLzCustomParser& Parser, TLz_Node* Name) {
+  if (Name != nullptr && Name->Nodetype == ntAttr)
+    return reinterpret_cast<TLz_Node*>(reinterpret_cast<uintptr_t>(Name) | kHandedNameMark);
+  return MakeNameExpression(Parser, Name);
+}
+
+TLz_Node* MakeNameExpression(TLzCustomParser& Parser, TLz_Node* Name) {
+  return Parser.NewExpression(Expr_Attr, nullptr, Name, nullptr);
+}
+
 TLz_Node* ArrayBound(TLzCustomParser& Parser, TSourceToken* Token) {
   auto* v = Parser.NewNode<TLzValue>();
   v->Nodetype = TLzValue::ValueNodeTag;

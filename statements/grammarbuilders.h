@@ -51,4 +51,26 @@ TLz_Node* ExprWithTokens(TLzCustomParser& Parser, int32_t Op, TSourceToken* Toke
 // over nothing for [ ].
 TLz_Node* ArrayBound(TLzCustomParser& Parser, TSourceToken* Token);
 
+// A bare name handed on from a primary rule: its name expression is made only
+// where a rule needs it. The value's node slot holds the name node marked in
+// the low bit (nodes lie at even addresses); an operator rule stores it so in
+// its operand field (NewParserExpression), any other read of the slot makes the
+// expression (NameExpressionIn).
+inline constexpr uintptr_t kHandedNameMark = 1;
+inline TLz_Node* HandedName(TLz_Node* Slot) {
+  const auto bits = reinterpret_cast<uintptr_t>(Slot);
+  return (bits & kHandedNameMark) != 0 ? reinterpret_cast<TLz_Node*>(bits & ~kHandedNameMark) : nullptr;
+}
+// The name expression (Expr_Attr) over Name.
+TLz_Node* MakeNameExpression(TLzCustomParser& Parser, TLz_Node* Name);
+// Name handed on bare when it is a name node, else its name expression.
+TLz_Node* HandOnName(TLzCustomParser& Parser, TLz_Node* Name);
+// The slot's node, the name expression of a name handed on bare made first and
+// kept in the slot (a second read gets the same expression).
+inline TLz_Node*& NameExpressionIn(TLzCustomParser& Parser, TLz_Node*& Slot) {
+  if (TLz_Node* name = HandedName(Slot)) [[unlikely]]
+    Slot = MakeNameExpression(Parser, name);
+  return Slot;
+}
+
 }  // namespace grammarbuilders

@@ -15,6 +15,7 @@
 #include "core/tessaro.h"
 #include "core/texthelpers.h"
 #include "statements/common/exprpp.h"
+#include "statements/grammarbuilders.h"
 #include "statements/lzclauses.h"
 #include "statements/nodeaccess.h"
 #include "statements/nodelistops.h"
@@ -687,49 +688,99 @@ void TLzReparseDriverDelete::operator()(TCustomTessaro* Driver) const { delete D
 TLzCustomExpression::~TLzCustomExpression() {
   if (RareFields.Made()) EditRare().ReparseDriver.reset();
   delete lexpr.Made();
+  delete rexpr.Made();
 }
 
 void TLzCustomExpression::ReleaseOwnedInto(TLzAbandonBatch& Batch) {
-  if (TLz_Node* made = lexpr.Made()) {
-    lexpr.FBits = 0;
-    Discard(made, Batch);
+  for (TLzExprOperand* operand : {&lexpr, &rexpr}) {
+    if (TLz_Node* made = operand->Made()) {
+      operand->FBits = 0;
+      Discard(made, Batch);
+    }
   }
   inherited::ReleaseOwnedInto(Batch);
 }
 
-TLzCustomExpression* TLzExprOperand::Expression() const {
+TLzCustomExpression* TLzExprOperand::Expression(int Side) const {
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Winvalid-offsetof"
-  constexpr size_t kPlace = offsetof(TLzCustomExpression, lexpr);
+  constexpr size_t kLeft = offsetof(TLzCustomExpression, lexpr);
+  constexpr size_t kRight = offsetof(TLzCustomExpression, rexpr);
 #pragma GCC diagnostic pop
-  return reinterpret_cast<TLzCustomExpression*>(reinterpret_cast<uintptr_t>(this) - kPlace);
+  return reinterpret_cast<TLzCustomExpression*>(reinterpret_cast<uintptr_t>(this) -
+                                                (Side == 2 ? kRight : kLeft));
 }
 
-TLz_Node* TLzExprOperand::MadeLeaf() const { return Expression()->MakeHeldConstant(); }
+TLz_Node* TLzExprOperand::MadeLeaf() const {
+  if ((FBits & kToken) != 0) return Expression(1)->MakeHeldConstant();
+  const int side = PendingName()->OperandSide;
+  return Expression(side)->MakeHeldName(side);
+}
 
 void TLzExprOperand::KeepReplaced() {
-  TLzCustomExpression* e = Expression();
+  // A made node knows its side: a constant is lexpr's, a name expression
+  // records the side it was made for.
+  TLzCustomExpression* e = Expression(Peek()->OperandSide == 2 ? 2 : 1);
   // A node replaced once more is no longer the made one (its bit is gone).
-  e->EditRare().ReplacedConstant.reset(Peek());
+  e->EditRare().Replaced.emplace_back(Peek());
   FBits &= ~kMade;
   e->ReportGain();
 }
 
+namespace lzexpression_cpp {
+
+// A node made at the first read of an operand is made as the node factory
+// would have made it with the expression: its printer made at its first use,
+// with the options the expression was made with.
+struct TMadeAsExpression {
+  explicit TMadeAsExpression(const TLz_Node& E) {
+    GlobalFmtOpt->LinefeedsAndOr_option = E.MadeWithAndOrOption();
+    GlobalFmtOpt->Expression_List_Style = E.MadeWithListStyle();
+  }
+  TMadeAsExpression(const TMadeAsExpression&) = delete;
+  TMadeAsExpression& operator=(const TMadeAsExpression&) = delete;
+  ~TMadeAsExpression() {
+    GlobalFmtOpt->LinefeedsAndOr_option = AndOr;
+    GlobalFmtOpt->Expression_List_Style = ListStyle;
+  }
+  TLzPrinterDeferral Deferral;
+  decltype(GlobalFmtOpt->LinefeedsAndOr_option) AndOr = GlobalFmtOpt->LinefeedsAndOr_option;
+  decltype(GlobalFmtOpt->Expression_List_Style) ListStyle = GlobalFmtOpt->Expression_List_Style;
+};
+
+}  // namespace lzexpression_cpp
+
+TLz_Node* TLzCustomExpression::MakeHeldName(int Side) {
+  TLzExprOperand& operand = Side == 2 ? rexpr : lexpr;
+  TLz_Node* name = operand.PendingName();
+  const bool analysed = (operand.FBits & TLzExprOperand::kAnalysed) != 0;
+  TMadeAsExpression options(*this);
+  auto* e = new TLzCustomExpression();
+  e->SetDbVendor(DbVendor);
+  e->Statement = Statement;
+  e->oper = Expr_Attr;
+  e->lexpr = name;
+  e->SetParentExpression(this);
+  e->OperandSide = static_cast<int8_t>(Side);
+  // What an analysis of this expression gave the name expression, and the
+  // name's link to it.
+  if (analysed) {
+    e->ClauseKind = ClauseKind;
+    e->IsTopLevel = false;
+    if (auto* attr = dynamic_cast<TLz_Attr*>(name); attr != nullptr && attr->ParentNode == this)
+      attr->ParentNode = e;
+  }
+  name->SetParentExpression(e);
+  name->OperandSide = 1;
+  // Freed with this expression, which its keeper then visits on release.
+  operand.HoldMade(e);
+  ReportGain();
+  return e;
+}
+
 TLz_Node* TLzCustomExpression::MakeHeldConstant() {
   TSourceToken* token = lexpr.PendingToken();
-  // As the node factory would have made it with this expression: its printer
-  // made at its first use, with the options this expression was made with.
-  TLzPrinterDeferral deferral;
-  struct TMadeWith {
-    decltype(GlobalFmtOpt->LinefeedsAndOr_option) AndOr = GlobalFmtOpt->LinefeedsAndOr_option;
-    decltype(GlobalFmtOpt->Expression_List_Style) ListStyle = GlobalFmtOpt->Expression_List_Style;
-    ~TMadeWith() {
-      GlobalFmtOpt->LinefeedsAndOr_option = AndOr;
-      GlobalFmtOpt->Expression_List_Style = ListStyle;
-    }
-  } restore;
-  GlobalFmtOpt->LinefeedsAndOr_option = MadeWithAndOrOption();
-  GlobalFmtOpt->Expression_List_Style = MadeWithListStyle();
+  TMadeAsExpression options(*this);
   auto* constant = new TLz_Const();
   constant->SetDbVendor(DbVendor);
   constant->Statement = Statement;
@@ -760,7 +811,8 @@ TSourceToken* TLzCustomExpression::OwnToken(int Index) {
 bool TLzCustomExpression::IsLeafNode(TLz_Node* Node) {
   TLzCustomExpression* e = AsExpr(Node);
   if (e == nullptr || e->oper == Expr_Case) return true;
-  return AsExpr(e->lexpr.Peek()) == nullptr && AsExpr(e->rexpr.Peek()) == nullptr;
+  return AsExpr(e->lexpr.Peek()) == nullptr && AsExpr(e->rexpr.Peek()) == nullptr &&
+         e->lexpr.PendingName() == nullptr && e->rexpr.PendingName() == nullptr;
 }
 
 bool TLzCustomExpression::DescendsInto(TLz_Node* Node) {
@@ -776,14 +828,25 @@ void TLzCustomExpression::AnalyzeOwnOperands(TCustomSqlStatement* AStatement,
   // The operands go on the work list in analysis order, then turn round so
   // that the first is taken first.
   const size_t base = Tasks.size();
+  // A bare name is analysed under this expression in place of its name
+  // expression (not made for it); the operand records that it was.
+  auto push = [&](TLzExprOperand& Operand) {
+    if (Operand == nullptr) return;
+    if (TLz_Node* name = Operand.PendingName()) {
+      Operand.FBits |= TLzExprOperand::kAnalysed;
+      Tasks.push_back({name, this});
+    } else {
+      Tasks.push_back({Operand, this});
+    }
+  };
   auto both = [&] {
-    if (lexpr != nullptr) Tasks.push_back({lexpr, this});
-    if (rexpr != nullptr) Tasks.push_back({rexpr, this});
+    push(lexpr);
+    push(rexpr);
   };
   switch (oper) {
     case Expr_Exists:
     case Expr_Cursor:
-      if (rexpr != nullptr) Tasks.push_back({rexpr, this});
+      push(rexpr);
       break;
     case Expr_Parenthesis:
     case Expr_subquery:
@@ -795,7 +858,7 @@ void TLzCustomExpression::AnalyzeOwnOperands(TCustomSqlStatement* AStatement,
     case Expr_Typename:
     case Expr_ObjectAccess:
     case Expr_ArrayAccess:
-      if (lexpr != nullptr) Tasks.push_back({lexpr, this});
+      push(lexpr);
       break;
     case Expr_Const:
     case Expr_Plsql_sql_condition:
@@ -810,9 +873,7 @@ void TLzCustomExpression::AnalyzeOwnOperands(TCustomSqlStatement* AStatement,
       if (auto* list = dynamic_cast<TLz_List*>(lexpr.Peek()))
         for (TLzVisitedAbs* item : list->Items)
           if (TLz_Node* node = AsNode(item)) Tasks.push_back({node, this});
-      if (OwnTokenCount() == 2 || rexpr != nullptr) {
-        if (rexpr != nullptr) Tasks.push_back({rexpr, this});
-      }
+      push(rexpr);
       break;
     default:
       both();
@@ -1994,16 +2055,26 @@ TLzCustomExpression* NewParserExpression(TLzCustomParser* Parser, int32_t OpType
                                          TLz_Node* Right) {
   TLzCustomExpression* e = KeptExpression(Parser, static_cast<TLzOpType>(OpType), nullptr);
   e->opname = OperatorToken;
+  // A name handed on bare stays bare in the operand (its name expression is
+  // made at the first read).
+  if (TLz_Node* name = grammarbuilders::HandedName(Left)) {
+    if (OpType != Expr_Attr) e->HoldName(name, 1);
+    Left = OpType != Expr_Attr ? nullptr : name;
+  }
+  if (TLz_Node* name = grammarbuilders::HandedName(Right)) {
+    if (OpType != Expr_Attr) e->HoldName(name, 2);
+    Right = OpType != Expr_Attr ? nullptr : name;
+  }
   if (Left != nullptr) {
     Left->SetParentExpression(e);
     Left->OperandSide = 1;
+    e->lexpr = FactoryOperand(Parser, OpType, Left, true);
   }
   if (Right != nullptr) {
     Right->SetParentExpression(e);
     Right->OperandSide = 2;
+    e->rexpr = FactoryOperand(Parser, OpType, Right, false);
   }
-  e->lexpr = FactoryOperand(Parser, OpType, Left, true);
-  e->rexpr = FactoryOperand(Parser, OpType, Right, false);
   return e;
 }
 

@@ -30,13 +30,14 @@ struct TLzReparseDriverDelete {
   void operator()(TCustomTessaro* Driver) const;
 };
 
-// An operand field of an expression. It holds a node, or, for the operand of a
-// constant expression made by the node factory, only the constant's token:
-// the constant node is made at the first read of the field (most constants are
-// never asked for their node: the text, the analysis and the edge tokens read
-// the token), and the expression frees it. Reads (the conversion, ->, Get)
-// make it; Peek and PendingToken look without making anything. Not copyable:
-// the field finds its expression by its place in it.
+// An operand field of an expression. It holds a node; or, for the operand of a
+// constant expression made by the node factory, only the constant's token; or,
+// for an operand that is a bare name, the name node without the name
+// expression around it. The node a field stands for is made at its first read
+// (most are never asked for: the text, the analysis and the edge tokens read
+// the token or the name), and the expression frees it. Reads (the conversion,
+// ->, Get) make it; Peek, PendingToken and PendingName look without making
+// anything. Not copyable: the field finds its expression by its place in it.
 class TLzCustomExpression;
 class TLzExprOperand {
  public:
@@ -44,7 +45,7 @@ class TLzExprOperand {
   TLzExprOperand(const TLzExprOperand&) = delete;
   TLzExprOperand& operator=(const TLzExprOperand&) = delete;
   TLzExprOperand& operator=(TLz_Node* Node) {
-    if ((FBits & kMade) != 0) {
+    if (Made() != nullptr) {
       if (Node == Peek()) return *this;  // the made node stays the expression's
       KeepReplaced();
     }
@@ -52,31 +53,40 @@ class TLzExprOperand {
     return *this;
   }
 
-  TLz_Node* Get() const { return (FBits & kToken) != 0 ? MadeLeaf() : Peek(); }
+  TLz_Node* Get() const { return (FBits & kPending) != 0 ? MadeLeaf() : Peek(); }
   operator TLz_Node*() const { return Get(); }
   TLz_Node* operator->() const { return Get(); }
   bool operator==(std::nullptr_t) const { return FBits == 0; }
 
-  // The node held, nil while only a constant's token is.
+  // The node held, nil while only a constant's token or a bare name is.
   TLz_Node* Peek() const {
-    return (FBits & kToken) != 0 ? nullptr : reinterpret_cast<TLz_Node*>(FBits & ~kMade);
+    return (FBits & kPending) != 0 ? nullptr : reinterpret_cast<TLz_Node*>(FBits & ~kMade);
   }
   // The constant's token while its node is not made, else nil.
   TSourceToken* PendingToken() const {
     return (FBits & kToken) != 0 ? reinterpret_cast<TSourceToken*>(FBits & ~kToken) : nullptr;
   }
+  // The bare name while its name expression is not made, else nil.
+  TLz_Node* PendingName() const {
+    return (FBits & kName) != 0 ? reinterpret_cast<TLz_Node*>(FBits & ~(kName | kAnalysed)) : nullptr;
+  }
 
  private:
   friend class TLzCustomExpression;
   void HoldToken(TSourceToken* Token) { FBits = reinterpret_cast<uintptr_t>(Token) | kToken; }
+  void HoldName(TLz_Node* Name) { FBits = reinterpret_cast<uintptr_t>(Name) | kName; }
   void HoldMade(TLz_Node* Node) { FBits = reinterpret_cast<uintptr_t>(Node) | kMade; }
   // The node made here, which the expression frees; nil for any other.
   TLz_Node* Made() const { return (FBits & kMade) != 0 ? Peek() : nullptr; }
-  // Tokens and nodes lie at even addresses: bit 0 marks a token held for a
-  // constant, bit 1 the constant node made from it.
-  static constexpr uintptr_t kToken = 1, kMade = 2;
-  // Only lexpr holds a token: its expression is found by its place.
-  TLzCustomExpression* Expression() const;
+  // Tokens and nodes lie at addresses that are multiples of 8: bit 0 marks a
+  // token held for a constant, bit 2 a bare name, bit 1 the node made from
+  // either; with a bare name, bit 1 tells that an analysis of the expression
+  // reached it.
+  static constexpr uintptr_t kToken = 1, kMade = 2, kName = 4, kPending = kToken | kName;
+  static constexpr uintptr_t kAnalysed = kMade;
+  // Its expression, found by its place: lexpr holds a token; a bare name
+  // knows its side (OperandSide).
+  TLzCustomExpression* Expression(int Side) const;
   TLz_Node* MadeLeaf() const;
   // The made node is replaced: the expression keeps it until it goes.
   void KeepReplaced();
@@ -86,10 +96,11 @@ class TLzExprOperand {
 class TLzCustomExpression : public TLz_Node {
   LZ_NODE_CLASS(TLzCustomExpression, TLz_Node)
   LZ_NO_DESTRUCTOR(TLzCustomExpression)
-  // A constant node made for lexpr, or kept after it was replaced there, goes
-  // with the expression; so does what the rare-field record holds.
+  // A node made for an operand, or kept after it was replaced there, goes with
+  // the expression; so does what the rare-field record holds.
   bool NeedsNoDestructor() const override {
-    return inherited::NeedsNoDestructor() && RareFields.NeedsNoDestructor() && lexpr.Made() == nullptr;
+    return inherited::NeedsNoDestructor() && RareFields.NeedsNoDestructor() && lexpr.Made() == nullptr &&
+           rexpr.Made() == nullptr;
   }
   ~TLzCustomExpression() override;
 
@@ -103,12 +114,12 @@ class TLzCustomExpression : public TLz_Node {
     TSourceToken* GroupCompareToken = nullptr;
     TSourceToken* LeftParenToken = nullptr;
     TSourceToken* RightParenToken = nullptr;
-    // The constant node made for lexpr after another node replaced it there.
-    std::unique_ptr<TLz_Node> ReplacedConstant;
+    // The nodes made for lexpr or rexpr after other nodes replaced them there.
+    std::vector<std::unique_ptr<TLz_Node>> Replaced;
     // No driver kept, no walk stack grown and no constant node kept: the
     // fields hold nothing.
     bool NeedsNoDestructor() const {
-      return !ReparseDriver && LzBufferInArena(WalkStack) && !ReplacedConstant;
+      return !ReparseDriver && LzBufferInArena(WalkStack) && Replaced.empty();
     }
   };
   LZ_RARE_FIELD_ACCESS(TRareFields)
@@ -194,6 +205,15 @@ class TLzCustomExpression : public TLz_Node {
     FClassBits = static_cast<uint16_t>(ConstKind);
   }
 
+  // Operand Side (1 lexpr, 2 rexpr) holds the bare name Name: its name
+  // expression is made at the first read of the operand. Name links to this
+  // expression and Side until then.
+  void HoldName(TLz_Node* Name, int Side) {
+    Name->SetParentExpression(this);
+    Name->OperandSide = static_cast<int8_t>(Side);
+    (Side == 1 ? lexpr : rexpr).HoldName(Name);
+  }
+
   // The expression this one is an operand of. It is the node's parent
   // expression: the builders set it for an operand, analysis sets it for
   // every expression it reaches (nil at the top).
@@ -221,6 +241,9 @@ class TLzCustomExpression : public TLz_Node {
   friend class TLzExprOperand;
   // The constant node of lexpr's pending token, made and put in lexpr.
   TLz_Node* MakeHeldConstant();
+  // The name expression around the bare name of the operand on Side (1 lexpr,
+  // 2 rexpr), made and put in that operand.
+  TLz_Node* MakeHeldName(int Side);
 };
 
 // The expression node at the top of a parse result checked for its shape: the

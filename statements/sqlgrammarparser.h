@@ -20,6 +20,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <type_traits>
 
 #include "core/lzyacclib.h"
 #include "core/u_nodes.h"
@@ -69,6 +70,11 @@ class TLzSqlGrammarParser : public TLzGrammarParser<YYSType> {
   }
   // The token's text read as a decimal integer; 0 when it does not convert.
   static int32_t DecimalOrZero(TSourceToken* Token) { return grammarbuilders::DecimalOrZero(Token); }
+  // Names: a name node handed on bare (see grammarbuilders::HandedName), and
+  // a read of a value's node slot that makes the expression of such a name
+  // (the generated actions read $k.node so; $k.operand reads the slot as it is).
+  TLz_Node* HandOnName(TLz_Node* Name) { return grammarbuilders::HandOnName(*this, Name); }
+  TLz_Node*& OperandNode(TLz_Node*& Slot) { return grammarbuilders::NameExpressionIn(*this, Slot); }
   // A node of a class walked by its fields, with the parts named in Parts
   // (Build<C>({.Keyword = $1.token, ...})).
   template <class C>
@@ -76,5 +82,13 @@ class TLzSqlGrammarParser : public TLzGrammarParser<YYSType> {
     C* n = this->template NewNode<C>();
     n->SetParts(Parts);
     return n;
+  }
+
+ protected:
+  // Tokens that error recovery skips go to the result's node: the expression
+  // of a name handed on bare is made for them.
+  void AppendToResultNode(TSourceToken* Token) override {
+    if constexpr (std::is_same_v<decltype(YYSType::node), TLz_Node*>) OperandNode(this->YYVal().node);
+    TLzGrammarParser<YYSType>::AppendToResultNode(Token);
   }
 };

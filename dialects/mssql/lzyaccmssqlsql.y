@@ -13,6 +13,7 @@
 %parser-class TLzParserMssqlSql
 %value-type mssqlYYSType
 %token-slot token
+%operand-slot node
 %tables MssqlSqlTables
 %keyword-codes lzkeywordsmssql.inc
 %keyword-codes lzglobalvarsmssql.inc
@@ -948,71 +949,71 @@ operator_char
 
 // Conditions and values with every operator and predicate.
 expr
-    : primary_expr                      { $$.node = $1.node; }
+    : primary_expr                      { $$.node = $1.operand; }
     | expr AT TIME ZONE primary_expr
-        { $$.node = ExprWithTokens(Expr_AtTimeZone, $2.token, $1.node, $5.node, {$2.token, $3.token, $4.token}); }
+        { $$.node = ExprWithTokens(Expr_AtTimeZone, $2.token, $1.operand, $5.operand, {$2.token, $3.token, $4.token}); }
     // Prefix '+', '-' and '~' bind tighter than every infix operator.
-    | '+' expr %prec UNARY              { $$.node = Expr(Expr_Unary, $1.token, nullptr, $2.node); }
-    | '-' expr %prec UNARY              { $$.node = Expr(Expr_Unary, $1.token, nullptr, $2.node); }
-    | '~' expr %prec UNARY              { $$.node = Expr(Expr_Unary, $1.token, nullptr, $2.node); }
-    | expr '+' expr                     { $$.node = Expr(Expr_Arithmetic, $2.token, $1.node, $3.node); }
-    | expr '-' expr                     { $$.node = Expr(Expr_Arithmetic, $2.token, $1.node, $3.node); }
-    | expr '*' expr                     { $$.node = Expr(Expr_Arithmetic, $2.token, $1.node, $3.node); }
-    | expr '/' expr                     { $$.node = Expr(Expr_Arithmetic, $2.token, $1.node, $3.node); }
-    | expr '%' expr                     { $$.node = Expr(Expr_Arithmetic, $2.token, $1.node, $3.node); }
-    | expr '^' expr                     { $$.node = Expr(Expr_BitWise, $2.token, $1.node, $3.node); }
-    | expr '|' expr                     { $$.node = Expr(Expr_BitWise, $2.token, $1.node, $3.node); }
-    | expr '&' expr                     { $$.node = Expr(Expr_BitWise, $2.token, $1.node, $3.node); }
-    | expr '<' expr                     { $$.node = Expr(Expr_Comparison, $2.token, $1.node, $3.node); }
-    | expr '>' expr                     { $$.node = Expr(Expr_Comparison, $2.token, $1.node, $3.node); }
-    | expr '=' expr                     { $$.node = Expr(Expr_Comparison, $2.token, $1.node, $3.node); }
-    | expr CMPOP2 expr                  { $$.node = Expr(Expr_Comparison, $2.token, $1.node, $3.node); }
-    | expr OPERATOR expr                { $$.node = Expr(Expr_OP, $2.token, $1.node, $3.node); }
-    | expr OUTER_JOIN_LEFT expr         { $$.node = Expr(Expr_Leftjoin, $2.token, $1.node, $3.node); }
-    | expr OUTER_JOIN_RIGHT expr        { $$.node = Expr(Expr_Rightjoin, $2.token, $1.node, $3.node); }
-    | OPERATOR expr %prec OPERATOR      { $$.node = Expr(Expr_OP, $1.token, nullptr, $2.node); }
+    | '+' expr %prec UNARY              { $$.node = Expr(Expr_Unary, $1.token, nullptr, $2.operand); }
+    | '-' expr %prec UNARY              { $$.node = Expr(Expr_Unary, $1.token, nullptr, $2.operand); }
+    | '~' expr %prec UNARY              { $$.node = Expr(Expr_Unary, $1.token, nullptr, $2.operand); }
+    | expr '+' expr                     { $$.node = Expr(Expr_Arithmetic, $2.token, $1.operand, $3.operand); }
+    | expr '-' expr                     { $$.node = Expr(Expr_Arithmetic, $2.token, $1.operand, $3.operand); }
+    | expr '*' expr                     { $$.node = Expr(Expr_Arithmetic, $2.token, $1.operand, $3.operand); }
+    | expr '/' expr                     { $$.node = Expr(Expr_Arithmetic, $2.token, $1.operand, $3.operand); }
+    | expr '%' expr                     { $$.node = Expr(Expr_Arithmetic, $2.token, $1.operand, $3.operand); }
+    | expr '^' expr                     { $$.node = Expr(Expr_BitWise, $2.token, $1.operand, $3.operand); }
+    | expr '|' expr                     { $$.node = Expr(Expr_BitWise, $2.token, $1.operand, $3.operand); }
+    | expr '&' expr                     { $$.node = Expr(Expr_BitWise, $2.token, $1.operand, $3.operand); }
+    | expr '<' expr                     { $$.node = Expr(Expr_Comparison, $2.token, $1.operand, $3.operand); }
+    | expr '>' expr                     { $$.node = Expr(Expr_Comparison, $2.token, $1.operand, $3.operand); }
+    | expr '=' expr                     { $$.node = Expr(Expr_Comparison, $2.token, $1.operand, $3.operand); }
+    | expr CMPOP2 expr                  { $$.node = Expr(Expr_Comparison, $2.token, $1.operand, $3.operand); }
+    | expr OPERATOR expr                { $$.node = Expr(Expr_OP, $2.token, $1.operand, $3.operand); }
+    | expr OUTER_JOIN_LEFT expr         { $$.node = Expr(Expr_Leftjoin, $2.token, $1.operand, $3.operand); }
+    | expr OUTER_JOIN_RIGHT expr        { $$.node = Expr(Expr_Rightjoin, $2.token, $1.operand, $3.operand); }
+    | OPERATOR expr %prec OPERATOR      { $$.node = Expr(Expr_OP, $1.token, nullptr, $2.operand); }
     // A postfix operator: its own level, below the infix OPERATOR level.
-    | expr OPERATOR %prec POSTFIX_OP    { $$.node = Expr(Expr_OP, $2.token, $1.node, nullptr); }
-    | expr AND expr                     { $$.node = Expr(Expr_AND, $2.token, $1.node, $3.node); }
-    | expr OR expr                      { $$.node = Expr(Expr_OR, $2.token, $1.node, $3.node); }
-    | NOT expr                          { $$.node = Expr(Expr_NOT, $1.token, nullptr, $2.node); }
-    | expr LIKE expr                    { $$.node = Expr(Expr_Like, $2.token, $1.node, $3.node); }
+    | expr OPERATOR %prec POSTFIX_OP    { $$.node = Expr(Expr_OP, $2.token, $1.operand, nullptr); }
+    | expr AND expr                     { $$.node = Expr(Expr_AND, $2.token, $1.operand, $3.operand); }
+    | expr OR expr                      { $$.node = Expr(Expr_OR, $2.token, $1.operand, $3.operand); }
+    | NOT expr                          { $$.node = Expr(Expr_NOT, $1.token, nullptr, $2.operand); }
+    | expr LIKE expr                    { $$.node = Expr(Expr_Like, $2.token, $1.operand, $3.operand); }
     | expr LIKE expr ESCAPE expr
-        { $$.node = Expr(Expr_Like, $2.token, $1.node, Expr(Expr_Escape, $4.token, $3.node, $5.node)); }
+        { $$.node = Expr(Expr_Like, $2.token, $1.operand, Expr(Expr_Escape, $4.token, $3.operand, $5.operand)); }
     | expr NOT LIKE expr
-        { $$.node = ExprWithTokens(Expr_NotLike, $2.token, $1.node, $4.node, {$2.token, $3.token}); }
+        { $$.node = ExprWithTokens(Expr_NotLike, $2.token, $1.operand, $4.operand, {$2.token, $3.token}); }
     | expr NOT LIKE expr ESCAPE expr
-        { $$.node = ExprWithTokens(Expr_NotLike, $2.token, $1.node, Expr(Expr_Escape, $5.token, $4.node, $6.node),
+        { $$.node = ExprWithTokens(Expr_NotLike, $2.token, $1.operand, Expr(Expr_Escape, $5.token, $4.operand, $6.operand),
                                    {$2.token, $3.token}); }
     | expr IS NULL
-        { $$.node = ExprWithTokens(Expr_IsNull, nullptr, $1.node, nullptr, {$2.token, $3.token}); }
+        { $$.node = ExprWithTokens(Expr_IsNull, nullptr, $1.operand, nullptr, {$2.token, $3.token}); }
     | expr IS NOT NULL
-        { $$.node = ExprWithTokens(Expr_IsNotNull, nullptr, $1.node, nullptr, {$2.token, $3.token, $4.token}); }
+        { $$.node = ExprWithTokens(Expr_IsNotNull, nullptr, $1.operand, nullptr, {$2.token, $3.token, $4.token}); }
     // The BETWEEN forms end in the AND of their bounds; they take BETWEEN's level.
     | expr BETWEEN simple_expr AND simple_expr %prec BETWEEN
-        { $$.node = Expr(Expr_Between, $2.token, $1.node, Expr(Expr_BetweenTo, $4.token, $3.node, $5.node)); }
+        { $$.node = Expr(Expr_Between, $2.token, $1.operand, Expr(Expr_BetweenTo, $4.token, $3.operand, $5.operand)); }
     | expr NOT BETWEEN simple_expr AND simple_expr %prec BETWEEN
-        { $$.node = ExprWithTokens(Expr_NotBetween, $2.token, $1.node,
-                                   Expr(Expr_BetweenTo, $5.token, $4.node, $6.node), {$2.token, $3.token}); }
-    | expr IN in_list                   { $$.node = Expr(Expr_In, $2.token, $1.node, $3.node); }
+        { $$.node = ExprWithTokens(Expr_NotBetween, $2.token, $1.operand,
+                                   Expr(Expr_BetweenTo, $5.token, $4.operand, $6.operand), {$2.token, $3.token}); }
+    | expr IN in_list                   { $$.node = Expr(Expr_In, $2.token, $1.operand, $3.operand); }
     | expr NOT IN in_list
-        { $$.node = ExprWithTokens(Expr_NotIn, $2.token, $1.node, $4.node, {$2.token, $3.token}); }
+        { $$.node = ExprWithTokens(Expr_NotIn, $2.token, $1.operand, $4.operand, {$2.token, $3.token}); }
     | expr comparison_operator quantifier subquery
-        { $$.node = Quantified(Expr(Expr_Comparison, $2.token, $1.node,
-                                    Expr(Expr_subquery, nullptr, $4.node, nullptr)), $3.clause); }
+        { $$.node = Quantified(Expr(Expr_Comparison, $2.token, $1.operand,
+                                    Expr(Expr_subquery, nullptr, $4.operand, nullptr)), $3.clause); }
     | expr comparison_operator quantifier '(' multi_expr_list ')'
-        { $$.node = Quantified(Expr(Expr_Comparison, $2.token, $1.node, Paren($5.list, $4.token, $6.token)),
+        { $$.node = Quantified(Expr(Expr_Comparison, $2.token, $1.operand, Paren($5.list, $4.token, $6.token)),
                                $3.clause); }
     | expr comparison_operator quantifier '(' expr ')'
-        { $$.node = Quantified(Expr(Expr_Comparison, $2.token, $1.node, Paren($5.node, $4.token, $6.token)),
+        { $$.node = Quantified(Expr(Expr_Comparison, $2.token, $1.operand, Paren($5.node, $4.token, $6.token)),
                                $3.clause); }
     | row_comparison                    { $$.node = $1.node; }
     | expr IS OF '(' type_list ')'      { $$.node = Expr(Expr_NotSupported, $2.token, nullptr, nullptr); }
     | expr IS OF TYPE '(' type_list ')' { $$.node = Expr(Expr_NotSupported, $2.token, nullptr, nullptr); }
     | expr IS NOT OF '(' type_list ')'  { $$.node = Expr(Expr_NotSupported, $2.token, nullptr, nullptr); }
     | expr IS NOT OF TYPE '(' type_list ')'  { $$.node = Expr(Expr_NotSupported, $2.token, nullptr, nullptr); }
-    | expr COLLATE identifier           { $$.node = Expr(Expr_OP, $2.token, $1.node, Const($3.token, 302)); }
-    | expr CONCAT expr                  { $$.node = Expr(Expr_OP, $2.token, $1.node, $3.node); }
+    | expr COLLATE identifier           { $$.node = Expr(Expr_OP, $2.token, $1.operand, Const($3.token, 302)); }
+    | expr CONCAT expr                  { $$.node = Expr(Expr_OP, $2.token, $1.operand, $3.operand); }
     ;
 
 // The type list after IS OF is read and dropped.
@@ -1032,26 +1033,26 @@ type_list_item
 // AND of BETWEEN ends the first bound.
 simple_expr
     : primary_expr                          { $$ = $1; }
-    | '+' simple_expr %prec UNARY           { $$.node = Expr(Expr_Unary, $1.token, nullptr, $2.node); }
-    | '-' simple_expr %prec UNARY           { $$.node = Expr(Expr_Unary, $1.token, nullptr, $2.node); }
-    | '~' simple_expr %prec UNARY           { $$.node = Expr(Expr_Unary, $1.token, nullptr, $2.node); }
-    | simple_expr '+' simple_expr           { $$.node = Expr(Expr_Arithmetic, $2.token, $1.node, $3.node); }
-    | simple_expr '-' simple_expr           { $$.node = Expr(Expr_Arithmetic, $2.token, $1.node, $3.node); }
-    | simple_expr '*' simple_expr           { $$.node = Expr(Expr_Arithmetic, $2.token, $1.node, $3.node); }
-    | simple_expr '/' simple_expr           { $$.node = Expr(Expr_Arithmetic, $2.token, $1.node, $3.node); }
-    | simple_expr '%' simple_expr           { $$.node = Expr(Expr_Arithmetic, $2.token, $1.node, $3.node); }
-    | simple_expr '^' simple_expr           { $$.node = Expr(Expr_BitWise, $2.token, $1.node, $3.node); }
-    | simple_expr '|' simple_expr           { $$.node = Expr(Expr_BitWise, $2.token, $1.node, $3.node); }
-    | simple_expr '&' simple_expr           { $$.node = Expr(Expr_BitWise, $2.token, $1.node, $3.node); }
-    | simple_expr '<' simple_expr           { $$.node = Expr(Expr_Comparison, $2.token, $1.node, $3.node); }
-    | simple_expr '>' simple_expr           { $$.node = Expr(Expr_Comparison, $2.token, $1.node, $3.node); }
-    | simple_expr '=' simple_expr           { $$.node = Expr(Expr_Comparison, $2.token, $1.node, $3.node); }
-    | simple_expr CMPOP2 simple_expr        { $$.node = Expr(Expr_Comparison, $2.token, $1.node, $3.node); }
-    | simple_expr OPERATOR simple_expr      { $$.node = Expr(Expr_OP, $2.token, $1.node, $3.node); }
-    | simple_expr OUTER_JOIN_LEFT simple_expr   { $$.node = Expr(Expr_Leftjoin, $2.token, $1.node, $3.node); }
-    | simple_expr OUTER_JOIN_RIGHT simple_expr  { $$.node = Expr(Expr_Rightjoin, $2.token, $1.node, $3.node); }
-    | OPERATOR simple_expr %prec OPERATOR   { $$.node = Expr(Expr_OP, $1.token, nullptr, $2.node); }
-    | simple_expr OPERATOR %prec POSTFIX_OP { $$.node = Expr(Expr_OP, $2.token, $1.node, nullptr); }
+    | '+' simple_expr %prec UNARY           { $$.node = Expr(Expr_Unary, $1.token, nullptr, $2.operand); }
+    | '-' simple_expr %prec UNARY           { $$.node = Expr(Expr_Unary, $1.token, nullptr, $2.operand); }
+    | '~' simple_expr %prec UNARY           { $$.node = Expr(Expr_Unary, $1.token, nullptr, $2.operand); }
+    | simple_expr '+' simple_expr           { $$.node = Expr(Expr_Arithmetic, $2.token, $1.operand, $3.operand); }
+    | simple_expr '-' simple_expr           { $$.node = Expr(Expr_Arithmetic, $2.token, $1.operand, $3.operand); }
+    | simple_expr '*' simple_expr           { $$.node = Expr(Expr_Arithmetic, $2.token, $1.operand, $3.operand); }
+    | simple_expr '/' simple_expr           { $$.node = Expr(Expr_Arithmetic, $2.token, $1.operand, $3.operand); }
+    | simple_expr '%' simple_expr           { $$.node = Expr(Expr_Arithmetic, $2.token, $1.operand, $3.operand); }
+    | simple_expr '^' simple_expr           { $$.node = Expr(Expr_BitWise, $2.token, $1.operand, $3.operand); }
+    | simple_expr '|' simple_expr           { $$.node = Expr(Expr_BitWise, $2.token, $1.operand, $3.operand); }
+    | simple_expr '&' simple_expr           { $$.node = Expr(Expr_BitWise, $2.token, $1.operand, $3.operand); }
+    | simple_expr '<' simple_expr           { $$.node = Expr(Expr_Comparison, $2.token, $1.operand, $3.operand); }
+    | simple_expr '>' simple_expr           { $$.node = Expr(Expr_Comparison, $2.token, $1.operand, $3.operand); }
+    | simple_expr '=' simple_expr           { $$.node = Expr(Expr_Comparison, $2.token, $1.operand, $3.operand); }
+    | simple_expr CMPOP2 simple_expr        { $$.node = Expr(Expr_Comparison, $2.token, $1.operand, $3.operand); }
+    | simple_expr OPERATOR simple_expr      { $$.node = Expr(Expr_OP, $2.token, $1.operand, $3.operand); }
+    | simple_expr OUTER_JOIN_LEFT simple_expr   { $$.node = Expr(Expr_Leftjoin, $2.token, $1.operand, $3.operand); }
+    | simple_expr OUTER_JOIN_RIGHT simple_expr  { $$.node = Expr(Expr_Rightjoin, $2.token, $1.operand, $3.operand); }
+    | OPERATOR simple_expr %prec OPERATOR   { $$.node = Expr(Expr_OP, $1.token, nullptr, $2.operand); }
+    | simple_expr OPERATOR %prec POSTFIX_OP { $$.node = Expr(Expr_OP, $2.token, $1.operand, nullptr); }
     ;
 
 expr_list
@@ -1060,7 +1061,7 @@ expr_list
     ;
 
 in_list
-    : subquery                  { $$.node = Expr(Expr_subquery, nullptr, $1.node, nullptr); }
+    : subquery                  { $$.node = Expr(Expr_subquery, nullptr, $1.operand, nullptr); }
     | '(' in_value_list ')'     { $$.node = Paren($2.list, $1.token, $3.token); }
     ;
 
@@ -1092,33 +1093,35 @@ select_item
 // Select-list values: '=' assigns (SELECT @v = x, SELECT alias = x); no
 // boolean operator or predicate.
 scalar_expr
-    : primary_expr                          { $$.node = $1.node; }
-    | '+' scalar_expr %prec UNARY           { $$.node = Expr(Expr_Unary, $1.token, nullptr, $2.node); }
-    | '-' scalar_expr %prec UNARY           { $$.node = Expr(Expr_Unary, $1.token, nullptr, $2.node); }
-    | '~' scalar_expr %prec UNARY           { $$.node = Expr(Expr_Unary, $1.token, nullptr, $2.node); }
-    | scalar_expr '+' scalar_expr           { $$.node = Expr(Expr_Arithmetic, $2.token, $1.node, $3.node); }
-    | scalar_expr '-' scalar_expr           { $$.node = Expr(Expr_Arithmetic, $2.token, $1.node, $3.node); }
-    | scalar_expr '*' scalar_expr           { $$.node = Expr(Expr_Arithmetic, $2.token, $1.node, $3.node); }
-    | scalar_expr '/' scalar_expr           { $$.node = Expr(Expr_Arithmetic, $2.token, $1.node, $3.node); }
-    | scalar_expr '%' scalar_expr           { $$.node = Expr(Expr_Arithmetic, $2.token, $1.node, $3.node); }
-    | scalar_expr '^' scalar_expr           { $$.node = Expr(Expr_BitWise, $2.token, $1.node, $3.node); }
-    | scalar_expr '|' scalar_expr           { $$.node = Expr(Expr_BitWise, $2.token, $1.node, $3.node); }
-    | scalar_expr '&' scalar_expr           { $$.node = Expr(Expr_BitWise, $2.token, $1.node, $3.node); }
-    | scalar_expr '<' scalar_expr           { $$.node = Expr(Expr_Comparison, $2.token, $1.node, $3.node); }
-    | scalar_expr '>' scalar_expr           { $$.node = Expr(Expr_Comparison, $2.token, $1.node, $3.node); }
-    | scalar_expr '=' scalar_expr           { $$.node = Expr(Expr_Assign, $2.token, $1.node, $3.node); }
-    | scalar_expr CMPOP2 scalar_expr        { $$.node = Expr(Expr_Comparison, $2.token, $1.node, $3.node); }
-    | scalar_expr OPERATOR scalar_expr      { $$.node = Expr(Expr_OP, $2.token, $1.node, $3.node); }
-    | scalar_expr OUTER_JOIN_LEFT scalar_expr   { $$.node = Expr(Expr_OP, $2.token, $1.node, $3.node); }
-    | OPERATOR scalar_expr %prec OPERATOR   { $$.node = Expr(Expr_OP, $1.token, nullptr, $2.node); }
-    | scalar_expr COLLATE identifier        { $$.node = Expr(Expr_OP, $2.token, $1.node, Const($3.token, 302)); }
+    : primary_expr                          { $$.node = $1.operand; }
+    | '+' scalar_expr %prec UNARY           { $$.node = Expr(Expr_Unary, $1.token, nullptr, $2.operand); }
+    | '-' scalar_expr %prec UNARY           { $$.node = Expr(Expr_Unary, $1.token, nullptr, $2.operand); }
+    | '~' scalar_expr %prec UNARY           { $$.node = Expr(Expr_Unary, $1.token, nullptr, $2.operand); }
+    | scalar_expr '+' scalar_expr           { $$.node = Expr(Expr_Arithmetic, $2.token, $1.operand, $3.operand); }
+    | scalar_expr '-' scalar_expr           { $$.node = Expr(Expr_Arithmetic, $2.token, $1.operand, $3.operand); }
+    | scalar_expr '*' scalar_expr           { $$.node = Expr(Expr_Arithmetic, $2.token, $1.operand, $3.operand); }
+    | scalar_expr '/' scalar_expr           { $$.node = Expr(Expr_Arithmetic, $2.token, $1.operand, $3.operand); }
+    | scalar_expr '%' scalar_expr           { $$.node = Expr(Expr_Arithmetic, $2.token, $1.operand, $3.operand); }
+    | scalar_expr '^' scalar_expr           { $$.node = Expr(Expr_BitWise, $2.token, $1.operand, $3.operand); }
+    | scalar_expr '|' scalar_expr           { $$.node = Expr(Expr_BitWise, $2.token, $1.operand, $3.operand); }
+    | scalar_expr '&' scalar_expr           { $$.node = Expr(Expr_BitWise, $2.token, $1.operand, $3.operand); }
+    | scalar_expr '<' scalar_expr           { $$.node = Expr(Expr_Comparison, $2.token, $1.operand, $3.operand); }
+    | scalar_expr '>' scalar_expr           { $$.node = Expr(Expr_Comparison, $2.token, $1.operand, $3.operand); }
+    | scalar_expr '=' scalar_expr           { $$.node = Expr(Expr_Assign, $2.token, $1.operand, $3.operand); }
+    | scalar_expr CMPOP2 scalar_expr        { $$.node = Expr(Expr_Comparison, $2.token, $1.operand, $3.operand); }
+    | scalar_expr OPERATOR scalar_expr      { $$.node = Expr(Expr_OP, $2.token, $1.operand, $3.operand); }
+    | scalar_expr OUTER_JOIN_LEFT scalar_expr   { $$.node = Expr(Expr_OP, $2.token, $1.operand, $3.operand); }
+    | OPERATOR scalar_expr %prec OPERATOR   { $$.node = Expr(Expr_OP, $1.token, nullptr, $2.operand); }
+    | scalar_expr COLLATE identifier        { $$.node = Expr(Expr_OP, $2.token, $1.operand, Const($3.token, 302)); }
     ;
 
 // ---- Primary expressions, calls and CASE ----
 
+// A name is handed on bare: an operator rule keeps it so in its operand, any
+// other rule that reads it gets its name expression.
 primary_expr
-    : function_name             { $$.node = Expr(Expr_Attr, nullptr, $1.node, nullptr); }
-    | identifier '.' '*'        { $$.node = Expr(Expr_Attr, nullptr, Attr($1.token, $2.token, List($3.token)), nullptr); }
+    : function_name             { $$.node = HandOnName($1.node); }
+    | identifier '.' '*'        { $$.node = HandOnName(Attr($1.token, $2.token, List($3.token))); }
     | constant                  { $$.node = $1.node; }
     | function_call             { $$.node = Expr(Expr_FuncCall, nullptr, $1.node, nullptr); }
     | '(' expr ')'              { $$.node = Paren($2.node, $1.token, $3.token); }

@@ -48,6 +48,11 @@ Grammar file, on top of bison's declarations:
                         nonterminal may be named with several slots
   %token <slot> NAME... the slot of the terminals' values (on any %token line) ...
   %token-slot SLOT      ... or of every terminal not given one there
+  %operand-slot SLOT    $k.SLOT in an action reads the slot through the parser's
+                        OperandNode (which makes the expression of a name handed on
+                        bare); $k.operand reads SLOT as it is, for an operator rule
+                        that stores such a name in its operand, or a rule that hands
+                        it on
   %left/%right/%nonassoc/%precedence   precedence, as in bison
   %expect N, %expect-rr N   the shift/reduce and reduce/reduce conflicts the
                         grammar is known to have (0 when absent); any other
@@ -368,7 +373,7 @@ def parse_grammar(src, path):
         if t.kind != "directive":
             err(t, "declaration expected, found %r" % t.text)
         d = t.text
-        if d in OWN_DIRECTIVES or d == "%token-slot":
+        if d in OWN_DIRECTIVES or d in ("%token-slot", "%operand-slot"):
             if i + 1 >= n or toks[i + 1].kind != "ident":
                 err(t, "%s needs a name" % d)
             g.options[d] = toks[i + 1].text
@@ -1080,6 +1085,7 @@ class SlotCheck:
 def translate_action(rule, path, check):
     """Replaces $$ and $k outside literals and comments; check (a SlotCheck)
     collects the slot uses that do not fit the declarations."""
+    operand_slot = check.g.options.get("%operand-slot")
     src = rule.action
     out = []
     i = 0
@@ -1128,6 +1134,12 @@ def translate_action(rule, path, check):
                 if k < 1 or k > length:
                     raise GrammarError("%s: $%d outside the rule's %d symbols" % (where, k, length))
                 slot = SLOT_USE_RE.match(src, m.end())
+                if slot and operand_slot and slot.group(1) in (operand_slot, "operand"):
+                    check.use(rule, k, operand_slot, at)
+                    read = "YYV(%d).%s" % (k - length, operand_slot)
+                    out.append(read if slot.group(1) == "operand" else "OperandNode(%s)" % read)
+                    i = slot.end()
+                    continue
                 if slot:
                     check.use(rule, k, slot.group(1), at)
                 out.append("YYV(%d)" % (k - length))
