@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/nametables.h"
+#include "core/tessaro.h"
 #include "dialects/mssql/lzyaccmssqlsql.h"
 #include "dialects/mssql/mssqlnodes.h"
 #include "nodes/nameparts.h"
@@ -93,6 +94,64 @@ TEST(MssqlGrammar, OperatorPrecedenceAndGrouping) {
       {"a + b IS NULL", "(IsNull (Arithmetic a b))"},
   };
   for (const auto& row : rows) EXPECT_EQ(WhereShape(row.Condition), row.Tree) << row.Condition;
+}
+
+// The operand fields of a tree that hold a bare name, read without making
+// anything.
+int BareNames(TLz_Node* Root) {
+  int count = 0;
+  std::vector<TLz_Node*> pending{Root};
+  while (!pending.empty()) {
+    auto* e = dynamic_cast<TLzCustomExpression*>(pending.back());
+    pending.pop_back();
+    if (e == nullptr) continue;
+    for (TLzExprOperand* operand : {&e->lexpr, &e->rexpr}) {
+      if (operand->PendingName() != nullptr) ++count;
+      else pending.push_back(operand->Peek());
+    }
+  }
+  return count;
+}
+
+// An operator keeps a name operand bare; a name in a parenthesis, a call or a
+// list gets its name expression as before.
+TEST(MssqlGrammar, OperatorsKeepNameOperandsBare) {
+  struct {
+    const char* Condition;
+    int Bare;
+    const char* Tree;
+  } rows[] = {
+      {"a = b", 2, "(Comparison a b)"},
+      {"x.a > 1", 1, "(Comparison x.a 1)"},
+      {"-a * b + c", 3, "(Arithmetic (Arithmetic (Unary a) b) c)"},
+      {"NOT a LIKE b AND c", 3, "(AND (NOT (Like a b)) c)"},
+      {"x NOT BETWEEN y AND z", 3, "(NotBetween x (BetweenTo y z))"},
+      {"x IS NULL", 1, "(IsNull x)"},
+      {"x IN (a, b)", 1, "(In x (Parenthesis (Comma a b)))"},
+      {"(a) = f(b)", 0, "(Comparison (Parenthesis a) f(b))"},
+      {"a COLLATE latin1 = b", 2, "(Comparison (OP a latin1) b)"},
+  };
+  for (const auto& row : rows) {
+    auto run = Parse(std::string("SELECT a FROM t WHERE ") + row.Condition);
+    ASSERT_TRUE(run->Clean()) << row.Condition;
+    EXPECT_EQ(BareNames(Select(*run)->WhereCond), row.Bare) << row.Condition;
+    EXPECT_EQ(Shape(Select(*run)->WhereCond), row.Tree) << row.Condition;
+    EXPECT_EQ(BareNames(Select(*run)->WhereCond), 0) << row.Condition;
+  }
+}
+
+// The statement's analysis links the names of its operators and leaves them
+// bare.
+TEST(MssqlGrammar, AnalysisLeavesNameOperandsBare) {
+  TCustomTessaro driver(DbVMssql);
+  driver.SetSqlText(u"SELECT a FROM t x WHERE x.a = b AND c > 1");
+  driver.ParseSqlStatements();
+  ASSERT_EQ(driver.SqlStatements()->Count(), 1);
+  TCustomSqlStatement* s = driver.SqlStatements()->GetStatements(0);
+  ASSERT_EQ(s->ErrorCount, 0);
+  EXPECT_EQ(BareNames(s->WhereClause), 3);
+  for (TSourceToken* t : s->SourceTokenList.Items)
+    if (t->SourceCode == u"b" || t->SourceCode == u"c") EXPECT_EQ(t->DBObjType, dotField) << WideToUtf8(t->SourceCode);
 }
 
 TEST(MssqlGrammar, RejectedOperatorSequences) {

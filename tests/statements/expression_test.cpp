@@ -5,11 +5,13 @@
 #include <functional>
 #include <string>
 
+#include "core/clausekinds.h"
 #include "core/lzfmtopt.h"
 #include "core/tessaro.h"
 #include "nodes/nameparts.h"
 #include "nodes/u_parsenodes.h"
 #include "statements/exprtestutil.h"
+#include "statements/grammarbuilders.h"
 #include "stacktestutil.h"
 
 using namespace exprtest;
@@ -615,6 +617,96 @@ TEST(NodeFactoryBuilders, ConstantNodeMadeAtFirstRead) {
   ASSERT_EQ(parts.size(), 1u);
   EXPECT_EQ(parts[0], left->lexpr.Peek());
   EXPECT_NE(parts[0], nullptr);
+}
+
+// A name handed on bare to an operator stays bare in its operand: an analysis
+// reads the name. The first read of the operand
+// makes the name expression that the grammar would have made before the
+// operator, with what an analysis would have given it; every later read gives
+// the same node, which lives as long as the operator.
+TEST(NodeFactoryBuilders, NameExpressionMadeAtFirstRead) {
+  struct {
+    bool Analysed;
+    int Side;
+  } rows[] = {{false, 1}, {false, 2}, {true, 1}, {true, 2}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(std::to_string(row.Analysed) + " " + std::to_string(row.Side));
+    TTree t;
+    TCustomSqlStatement statement(0);
+    TLzCustomParser parser;
+    parser.Builders = &StatementNodeBuilders();
+    // The same comparison twice: names handed on bare, and names in their
+    // expressions made first (as every grammar did).
+    auto build = [&](bool Bare) {
+      TSourceToken* a = t.Tok(u"a");
+      TSourceToken* b = t.Tok(u"b");
+      auto name = [&](TSourceToken* Token) {
+        TLz_Node* n = parser.NewAttr(Token);
+        return Bare ? grammarbuilders::HandOnName(parser, n) : parser.NewExpression(Expr_Attr, nullptr, n, nullptr);
+      };
+      return static_cast<TLzCustomExpression*>(
+          parser.NewExpression(Expr_Comparison, t.Tok(u"="), name(a), name(b)));
+    };
+    TLzCustomExpression* bare = build(true);
+    TLzCustomExpression* made = build(false);
+    TLzExprOperand& operand = row.Side == 1 ? bare->lexpr : bare->rexpr;
+    TLzExprOperand& twin = row.Side == 1 ? made->lexpr : made->rexpr;
+    auto* name = dynamic_cast<TLz_Attr*>(operand.PendingName());
+    ASSERT_NE(name, nullptr);
+    if (row.Analysed) {
+      bare->AnalyzeInStatement(&statement, ckWhere);
+      made->AnalyzeInStatement(&statement, ckWhere);
+      EXPECT_EQ(name->LastStatement, &statement);
+      EXPECT_EQ(name->ClauseKind, ckWhere);
+    }
+    EXPECT_EQ(operand.PendingName(), name);
+
+    auto* e = dynamic_cast<TLzCustomExpression*>(operand.Get());
+    auto* expected = dynamic_cast<TLzCustomExpression*>(twin.Get());
+    ASSERT_NE(e, nullptr);
+    ASSERT_NE(expected, nullptr);
+    EXPECT_EQ(operand.Get(), e);
+    EXPECT_EQ(operand.PendingName(), nullptr);
+    EXPECT_EQ(e->oper, Expr_Attr);
+    EXPECT_EQ(e->lexpr.Get(), name);
+    EXPECT_EQ(e->GetParentExpression(), bare);
+    EXPECT_EQ(e->OperandSide, expected->OperandSide);
+    EXPECT_EQ(e->ClauseKind, expected->ClauseKind);
+    EXPECT_EQ(e->IsTopLevel, expected->IsTopLevel);
+    EXPECT_EQ(e->Statement, expected->Statement);
+    EXPECT_EQ(e->DbVendor, expected->DbVendor);
+    EXPECT_EQ(name->GetParentExpression(), e);
+    EXPECT_EQ(name->OperandSide, 1);
+    auto* twinName = static_cast<TLz_Attr*>(expected->lexpr.Get());
+    EXPECT_EQ(name->ParentNode == e, twinName->ParentNode == expected);
+    // Replaced and put back (as an undone change does): the operator keeps it.
+    operand = t.Make<TLz_DummyNode>();
+    EXPECT_EQ(e->lexpr.Get(), name);
+    operand = e;
+    EXPECT_EQ(operand.Get(), e);
+    EXPECT_EQ(U8(bare->GetAsText()), "a = b");
+  }
+}
+
+// A value's node slot that holds a name handed on bare: a read through the
+// slot makes its name expression once and keeps it there.
+TEST(NodeFactoryBuilders, HandedNameReadFromItsSlot) {
+  TTree t;
+  TLzCustomParser parser;
+  parser.Builders = &StatementNodeBuilders();
+  TLz_Node* name = parser.NewAttr(t.Tok(u"a"));
+  TLz_Node* slot = grammarbuilders::HandOnName(parser, name);
+  EXPECT_EQ(grammarbuilders::HandedName(slot), name);
+  TLz_Node* e = grammarbuilders::NameExpressionIn(parser, slot);
+  auto* x = dynamic_cast<TLzCustomExpression*>(e);
+  ASSERT_NE(x, nullptr);
+  EXPECT_EQ(x->oper, Expr_Attr);
+  EXPECT_EQ(x->lexpr.Get(), name);
+  EXPECT_EQ(slot, e);
+  EXPECT_EQ(grammarbuilders::NameExpressionIn(parser, slot), e);
+  // A node that is not a name is never handed on bare.
+  TLz_Node* constant = parser.NewConstExpression(t.Tok(u"1", ttNumber, 261), 71);
+  EXPECT_EQ(grammarbuilders::HandedName(grammarbuilders::HandOnName(parser, constant)), nullptr);
 }
 
 TEST(NodeFactoryBuilders, SetOperationSelect) {
