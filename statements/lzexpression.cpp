@@ -2056,14 +2056,16 @@ TLzCustomExpression* NewParserExpression(TLzCustomParser* Parser, int32_t OpType
   TLzCustomExpression* e = KeptExpression(Parser, static_cast<TLzOpType>(OpType), nullptr);
   e->opname = OperatorToken;
   // A name handed on bare stays bare in the operand (its name expression is
-  // made at the first read).
-  if (TLz_Node* name = grammarbuilders::HandedName(Left)) {
-    if (OpType != Expr_Attr) e->HoldName(name, 1);
-    Left = OpType != Expr_Attr ? nullptr : name;
-  }
-  if (TLz_Node* name = grammarbuilders::HandedName(Right)) {
-    if (OpType != Expr_Attr) e->HoldName(name, 2);
-    Right = OpType != Expr_Attr ? nullptr : name;
+  // made at the first read); a name expression over it is made now.
+  for (auto [operand, side] : {std::pair{&Left, 1}, std::pair{&Right, 2}}) {
+    TLz_Node* name = grammarbuilders::HandedName(*operand);
+    if (name == nullptr) continue;
+    if (OpType == Expr_Attr) {
+      *operand = NewParserExpression(Parser, Expr_Attr, nullptr, name, nullptr);
+    } else {
+      e->HoldName(name, side);
+      *operand = nullptr;
+    }
   }
   if (Left != nullptr) {
     Left->SetParentExpression(e);

@@ -10,6 +10,7 @@
 %parser-class TLzParserMsaccessSql
 %value-type accessYYSType
 %token-slot token
+%operand-slot node
 %tables MsaccessSqlTables
 %keyword-codes lzkeywordsmsaccess.inc
 %token-codes core/lzcodes.h
@@ -76,15 +77,15 @@ stmtmulti
     ;
 
 stmt
-    : query                     { $$.node = $1.node; }
-    | insert_stmt               { $$.node = $1.node; }
-    | update_stmt               { $$.node = $1.node; }
-    | delete_stmt               { $$.node = $1.node; }
-    | create_table_stmt         { $$.node = $1.node; }
-    | create_index_stmt         { $$.node = $1.node; }
-    | drop_stmt                 { $$.node = $1.node; }
-    | transform_stmt            { $$.node = $1.node; }
-    | parameters_stmt           { $$.node = $1.node; }
+    : query                     { $$.node = $1.operand; }
+    | insert_stmt               { $$.node = $1.operand; }
+    | update_stmt               { $$.node = $1.operand; }
+    | delete_stmt               { $$.node = $1.operand; }
+    | create_table_stmt         { $$.node = $1.operand; }
+    | create_index_stmt         { $$.node = $1.operand; }
+    | drop_stmt                 { $$.node = $1.operand; }
+    | transform_stmt            { $$.node = $1.operand; }
+    | parameters_stmt           { $$.node = $1.operand; }
     | %empty                    { $$.node = nullptr; }
     ;
 

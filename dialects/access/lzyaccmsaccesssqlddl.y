@@ -34,8 +34,8 @@ table_element_list
     ;
 
 table_element
-    : column_def                { $$.node = $1.node; }
-    | table_constraint          { $$.node = $1.node; }
+    : column_def                { $$.node = $1.operand; }
+    | table_constraint          { $$.node = $1.operand; }
     ;
 
 column_name_list
@@ -58,7 +58,7 @@ column_constraint_list
 
 column_constraint
     : CONSTRAINT name_token column_constraint_body  { $$.node = NamedConstraint($3.node, $1.token, $2.token); }
-    | column_constraint_body                        { $$.node = $1.node; }
+    | column_constraint_body                        { $$.node = $1.operand; }
     ;
 
 column_constraint_body
@@ -80,7 +80,7 @@ column_constraint_body
 
 table_constraint
     : CONSTRAINT name_token table_constraint_body   { $$.node = NamedConstraint($3.node, $1.token, $2.token); }
-    | table_constraint_body                         { $$.node = $1.node; }
+    | table_constraint_body                         { $$.node = $1.operand; }
     ;
 
 table_constraint_body

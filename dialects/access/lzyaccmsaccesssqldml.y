@@ -68,15 +68,15 @@ assignment_list
 
 assignment
     : name '=' expr
-        { $$.node = ExprWithTokens(*this, Expr_Assign, $2.token, $1.node, $3.node, {$2.token}); }
+        { $$.node = ExprWithTokens(*this, Expr_Assign, $2.token, $1.operand, $3.operand, {$2.token}); }
     | AT_NAME '=' expr
-        { $$.node = ExprWithTokens(*this, Expr_Assign, $2.token, NewAttrExpression($1.token), $3.node, {$2.token}); }
+        { $$.node = ExprWithTokens(*this, Expr_Assign, $2.token, NewAttrExpression($1.token), $3.operand, {$2.token}); }
     | '(' expr ')' comparison_operator paren_query
         { $$.node = NewExpression(Expr_Comparison, $4.token, Paren($2.node, $1.token, $3.token),
-                                  NewExpression(Expr_subquery, nullptr, $5.node, nullptr)); }
+                                  NewExpression(Expr_subquery, nullptr, $5.operand, nullptr)); }
     | '(' row_value_list ')' comparison_operator paren_query
         { $$.node = NewExpression(Expr_Comparison, $4.token, Paren($2.list, $1.token, $3.token),
-                                  NewExpression(Expr_subquery, nullptr, $5.node, nullptr)); }
+                                  NewExpression(Expr_subquery, nullptr, $5.operand, nullptr)); }
     | '(' row_value_list ')' comparison_operator '(' row_value_list ')'
         { $$.node = NewExpression(Expr_Comparison, $4.token, Paren($2.list, $1.token, $3.token),
                                   Paren($6.list, $5.token, $7.token)); }

@@ -40,65 +40,65 @@
 %type <list> expr_list row_value_list case_when_list qual_parts
 %%
 expr
-    : primary                           { $$.node = $1.node; }
-    | expr '+' expr                     { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.node, $3.node); }
-    | expr '-' expr                     { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.node, $3.node); }
-    | expr '*' expr                     { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.node, $3.node); }
-    | expr '/' expr                     { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.node, $3.node); }
-    | expr '%' expr                     { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.node, $3.node); }
-    | expr '^' expr                     { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.node, $3.node); }
-    | expr '%'                          { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.node, nullptr); }
-    | expr '^'                          { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.node, nullptr); }
-    | '+' expr %prec UNARY              { $$.node = NewExpression(Expr_Unary, $1.token, nullptr, $2.node); }
-    | '-' expr %prec UNARY              { $$.node = NewExpression(Expr_Unary, $1.token, nullptr, $2.node); }
-    | '%' expr %prec UNARY              { $$.node = NewExpression(Expr_Unary, $1.token, nullptr, $2.node); }
-    | '^' expr %prec UNARY              { $$.node = NewExpression(Expr_Unary, $1.token, nullptr, $2.node); }
-    | expr '<' expr                     { $$.node = NewExpression(Expr_Comparison, $2.token, $1.node, $3.node); }
-    | expr '>' expr                     { $$.node = NewExpression(Expr_Comparison, $2.token, $1.node, $3.node); }
-    | expr '=' expr                     { $$.node = NewExpression(Expr_Comparison, $2.token, $1.node, $3.node); }
-    | expr CMPOP expr                   { $$.node = NewExpression(Expr_Comparison, $2.token, $1.node, $3.node); }
-    | expr OPERATOR_SEQ expr            { $$.node = NewExpression(Expr_OP, $2.token, $1.node, $3.node); }
-    | OPERATOR_SEQ expr %prec UNARY     { $$.node = NewExpression(Expr_OP, $1.token, nullptr, $2.node); }
-    | expr OPERATOR_SEQ                 { $$.node = NewExpression(Expr_OP, $2.token, $1.node, nullptr); }
-    | expr AND expr                     { $$.node = NewExpression(Expr_AND, $2.token, $1.node, $3.node); }
-    | expr OR expr                      { $$.node = NewExpression(Expr_OR, $2.token, $1.node, $3.node); }
-    | NOT expr %prec NOT_PREFIX         { $$.node = NewExpression(Expr_NOT, $1.token, nullptr, $2.node); }
-    | expr LIKE expr                    { $$.node = NewExpression(Expr_Like, $2.token, $1.node, $3.node); }
+    : primary                           { $$.node = $1.operand; }
+    | expr '+' expr                     { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.operand, $3.operand); }
+    | expr '-' expr                     { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.operand, $3.operand); }
+    | expr '*' expr                     { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.operand, $3.operand); }
+    | expr '/' expr                     { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.operand, $3.operand); }
+    | expr '%' expr                     { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.operand, $3.operand); }
+    | expr '^' expr                     { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.operand, $3.operand); }
+    | expr '%'                          { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.operand, nullptr); }
+    | expr '^'                          { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.operand, nullptr); }
+    | '+' expr %prec UNARY              { $$.node = NewExpression(Expr_Unary, $1.token, nullptr, $2.operand); }
+    | '-' expr %prec UNARY              { $$.node = NewExpression(Expr_Unary, $1.token, nullptr, $2.operand); }
+    | '%' expr %prec UNARY              { $$.node = NewExpression(Expr_Unary, $1.token, nullptr, $2.operand); }
+    | '^' expr %prec UNARY              { $$.node = NewExpression(Expr_Unary, $1.token, nullptr, $2.operand); }
+    | expr '<' expr                     { $$.node = NewExpression(Expr_Comparison, $2.token, $1.operand, $3.operand); }
+    | expr '>' expr                     { $$.node = NewExpression(Expr_Comparison, $2.token, $1.operand, $3.operand); }
+    | expr '=' expr                     { $$.node = NewExpression(Expr_Comparison, $2.token, $1.operand, $3.operand); }
+    | expr CMPOP expr                   { $$.node = NewExpression(Expr_Comparison, $2.token, $1.operand, $3.operand); }
+    | expr OPERATOR_SEQ expr            { $$.node = NewExpression(Expr_OP, $2.token, $1.operand, $3.operand); }
+    | OPERATOR_SEQ expr %prec UNARY     { $$.node = NewExpression(Expr_OP, $1.token, nullptr, $2.operand); }
+    | expr OPERATOR_SEQ                 { $$.node = NewExpression(Expr_OP, $2.token, $1.operand, nullptr); }
+    | expr AND expr                     { $$.node = NewExpression(Expr_AND, $2.token, $1.operand, $3.operand); }
+    | expr OR expr                      { $$.node = NewExpression(Expr_OR, $2.token, $1.operand, $3.operand); }
+    | NOT expr %prec NOT_PREFIX         { $$.node = NewExpression(Expr_NOT, $1.token, nullptr, $2.operand); }
+    | expr LIKE expr                    { $$.node = NewExpression(Expr_Like, $2.token, $1.operand, $3.operand); }
     | expr NOT LIKE expr
-        { $$.node = ExprWithTokens(*this, Expr_NotLike, $2.token, $1.node, $4.node, {$2.token, $3.token}); }
+        { $$.node = ExprWithTokens(*this, Expr_NotLike, $2.token, $1.operand, $4.operand, {$2.token, $3.token}); }
     | expr IS NULL
-        { $$.node = ExprWithTokens(*this, Expr_IsNull, nullptr, $1.node, nullptr, {$2.token, $3.token}); }
+        { $$.node = ExprWithTokens(*this, Expr_IsNull, nullptr, $1.operand, nullptr, {$2.token, $3.token}); }
     | expr IS NOT NULL
-        { $$.node = ExprWithTokens(*this, Expr_IsNotNull, nullptr, $1.node, nullptr, {$2.token, $3.token, $4.token}); }
+        { $$.node = ExprWithTokens(*this, Expr_IsNotNull, nullptr, $1.operand, nullptr, {$2.token, $3.token, $4.token}); }
     | expr BETWEEN bound_expr AND bound_expr %prec BETWEEN
-        { $$.node = NewExpression(Expr_Between, $2.token, $1.node, NewExpression(Expr_BetweenTo, $4.token, $3.node, $5.node)); }
+        { $$.node = NewExpression(Expr_Between, $2.token, $1.operand, NewExpression(Expr_BetweenTo, $4.token, $3.operand, $5.operand)); }
     | expr NOT BETWEEN bound_expr AND bound_expr %prec BETWEEN
-        { $$.node = ExprWithTokens(*this, Expr_NotBetween, $2.token, $1.node,
-                                   NewExpression(Expr_BetweenTo, $5.token, $4.node, $6.node), {$2.token, $3.token}); }
-    | expr IN in_operand                { $$.node = NewExpression(Expr_In, $2.token, $1.node, $3.node); }
+        { $$.node = ExprWithTokens(*this, Expr_NotBetween, $2.token, $1.operand,
+                                   NewExpression(Expr_BetweenTo, $5.token, $4.operand, $6.operand), {$2.token, $3.token}); }
+    | expr IN in_operand                { $$.node = NewExpression(Expr_In, $2.token, $1.operand, $3.operand); }
     | expr NOT IN in_operand
-        { $$.node = ExprWithTokens(*this, Expr_NotIn, $2.token, $1.node, $4.node, {$2.token, $3.token}); }
+        { $$.node = ExprWithTokens(*this, Expr_NotIn, $2.token, $1.operand, $4.operand, {$2.token, $3.token}); }
     | expr comparison_operator quantifier paren_query
-        { $$.node = Quantified(NewExpression(Expr_Comparison, $2.token, $1.node,
-                                             NewExpression(Expr_subquery, nullptr, $4.node, nullptr)), $3.dummy); }
+        { $$.node = Quantified(NewExpression(Expr_Comparison, $2.token, $1.operand,
+                                             NewExpression(Expr_subquery, nullptr, $4.operand, nullptr)), $3.dummy); }
     | expr comparison_operator quantifier '(' row_value_list ')'
-        { $$.node = Quantified(NewExpression(Expr_Comparison, $2.token, $1.node,
+        { $$.node = Quantified(NewExpression(Expr_Comparison, $2.token, $1.operand,
                                              Paren($5.list, $4.token, $6.token)), $3.dummy); }
     | expr comparison_operator quantifier '(' expr ')'
-        { $$.node = Quantified(NewExpression(Expr_Comparison, $2.token, $1.node,
+        { $$.node = Quantified(NewExpression(Expr_Comparison, $2.token, $1.operand,
                                              Paren($5.node, $4.token, $6.token)), $3.dummy); }
     | '(' row_value_list ')' IN paren_query
         { $$.node = NewExpression(Expr_In, $4.token, Paren($2.list, $1.token, $3.token),
-                                  NewExpression(Expr_subquery, nullptr, $5.node, nullptr)); }
+                                  NewExpression(Expr_subquery, nullptr, $5.operand, nullptr)); }
     | '(' row_value_list ')' NOT IN paren_query
         { $$.node = ExprWithTokens(*this, Expr_NotIn, $4.token, Paren($2.list, $1.token, $3.token),
-                                   NewExpression(Expr_subquery, nullptr, $6.node, nullptr), {$4.token, $5.token}); }
+                                   NewExpression(Expr_subquery, nullptr, $6.operand, nullptr), {$4.token, $5.token}); }
     | '(' row_value_list ')' comparison_operator paren_query
         { $$.node = NewExpression(Expr_Comparison, $4.token, Paren($2.list, $1.token, $3.token),
-                                  NewExpression(Expr_subquery, nullptr, $5.node, nullptr)); }
+                                  NewExpression(Expr_subquery, nullptr, $5.operand, nullptr)); }
     | '(' row_value_list ')' comparison_operator quantifier paren_query
         { $$.node = Quantified(NewExpression(Expr_Comparison, $4.token, Paren($2.list, $1.token, $3.token),
-                                             NewExpression(Expr_subquery, nullptr, $6.node, nullptr)), $5.dummy); }
+                                             NewExpression(Expr_subquery, nullptr, $6.operand, nullptr)), $5.dummy); }
     | '(' row_value_list ')' comparison_operator '(' row_value_list ')'
         { $$.node = NewExpression(Expr_Comparison, $4.token, Paren($2.list, $1.token, $3.token),
                                   Paren($6.list, $5.token, $7.token)); }
@@ -124,55 +124,57 @@ row_value_list
 // A value, a parenthesised list of two or more, or a sub-query; a value takes
 // the operators that bind tighter than IN.
 in_operand
-    : select_expr %prec IN              { $$.node = $1.node; }
+    : select_expr %prec IN              { $$.node = $1.operand; }
     | '(' row_value_list ')'            { $$.node = Paren($2.list, $1.token, $3.token); }
     ;
 
 bound_expr
-    : primary                           { $$.node = $1.node; }
-    | '+' bound_expr %prec UNARY        { $$.node = NewExpression(Expr_Unary, $1.token, nullptr, $2.node); }
-    | '-' bound_expr %prec UNARY        { $$.node = NewExpression(Expr_Unary, $1.token, nullptr, $2.node); }
-    | '%' bound_expr %prec UNARY        { $$.node = NewExpression(Expr_Unary, $1.token, nullptr, $2.node); }
-    | '^' bound_expr %prec UNARY        { $$.node = NewExpression(Expr_Unary, $1.token, nullptr, $2.node); }
-    | bound_expr '+' bound_expr         { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.node, $3.node); }
-    | bound_expr '-' bound_expr         { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.node, $3.node); }
-    | bound_expr '*' bound_expr         { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.node, $3.node); }
-    | bound_expr '/' bound_expr         { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.node, $3.node); }
-    | bound_expr '%' bound_expr         { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.node, $3.node); }
-    | bound_expr '^' bound_expr         { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.node, $3.node); }
-    | bound_expr '<' bound_expr         { $$.node = NewExpression(Expr_Comparison, $2.token, $1.node, $3.node); }
-    | bound_expr '>' bound_expr         { $$.node = NewExpression(Expr_Comparison, $2.token, $1.node, $3.node); }
-    | bound_expr '=' bound_expr         { $$.node = NewExpression(Expr_Comparison, $2.token, $1.node, $3.node); }
-    | bound_expr CMPOP bound_expr       { $$.node = NewExpression(Expr_Comparison, $2.token, $1.node, $3.node); }
-    | bound_expr OPERATOR_SEQ bound_expr { $$.node = NewExpression(Expr_OP, $2.token, $1.node, $3.node); }
-    | OPERATOR_SEQ bound_expr %prec UNARY { $$.node = NewExpression(Expr_OP, $1.token, nullptr, $2.node); }
+    : primary                           { $$.node = $1.operand; }
+    | '+' bound_expr %prec UNARY        { $$.node = NewExpression(Expr_Unary, $1.token, nullptr, $2.operand); }
+    | '-' bound_expr %prec UNARY        { $$.node = NewExpression(Expr_Unary, $1.token, nullptr, $2.operand); }
+    | '%' bound_expr %prec UNARY        { $$.node = NewExpression(Expr_Unary, $1.token, nullptr, $2.operand); }
+    | '^' bound_expr %prec UNARY        { $$.node = NewExpression(Expr_Unary, $1.token, nullptr, $2.operand); }
+    | bound_expr '+' bound_expr         { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.operand, $3.operand); }
+    | bound_expr '-' bound_expr         { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.operand, $3.operand); }
+    | bound_expr '*' bound_expr         { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.operand, $3.operand); }
+    | bound_expr '/' bound_expr         { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.operand, $3.operand); }
+    | bound_expr '%' bound_expr         { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.operand, $3.operand); }
+    | bound_expr '^' bound_expr         { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.operand, $3.operand); }
+    | bound_expr '<' bound_expr         { $$.node = NewExpression(Expr_Comparison, $2.token, $1.operand, $3.operand); }
+    | bound_expr '>' bound_expr         { $$.node = NewExpression(Expr_Comparison, $2.token, $1.operand, $3.operand); }
+    | bound_expr '=' bound_expr         { $$.node = NewExpression(Expr_Comparison, $2.token, $1.operand, $3.operand); }
+    | bound_expr CMPOP bound_expr       { $$.node = NewExpression(Expr_Comparison, $2.token, $1.operand, $3.operand); }
+    | bound_expr OPERATOR_SEQ bound_expr { $$.node = NewExpression(Expr_OP, $2.token, $1.operand, $3.operand); }
+    | OPERATOR_SEQ bound_expr %prec UNARY { $$.node = NewExpression(Expr_OP, $1.token, nullptr, $2.operand); }
     ;
 
 // Select-list items: '=' assigns the value on its right to the name on its left.
 select_expr
-    : primary                           { $$.node = $1.node; }
-    | '+' select_expr %prec UNARY       { $$.node = NewExpression(Expr_Unary, $1.token, nullptr, $2.node); }
-    | '-' select_expr %prec UNARY       { $$.node = NewExpression(Expr_Unary, $1.token, nullptr, $2.node); }
-    | select_expr '+' select_expr       { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.node, $3.node); }
-    | select_expr '-' select_expr       { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.node, $3.node); }
-    | select_expr '*' select_expr       { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.node, $3.node); }
-    | select_expr '/' select_expr       { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.node, $3.node); }
-    | select_expr '<' select_expr       { $$.node = NewExpression(Expr_Comparison, $2.token, $1.node, $3.node); }
-    | select_expr '>' select_expr       { $$.node = NewExpression(Expr_Comparison, $2.token, $1.node, $3.node); }
-    | select_expr CMPOP select_expr     { $$.node = NewExpression(Expr_Comparison, $2.token, $1.node, $3.node); }
-    | select_expr OPERATOR_SEQ select_expr { $$.node = NewExpression(Expr_OP, $2.token, $1.node, $3.node); }
-    | OPERATOR_SEQ select_expr %prec UNARY { $$.node = NewExpression(Expr_OP, $1.token, nullptr, $2.node); }
-    | select_expr '=' select_expr       { $$.node = NewExpression(Expr_Assign, $2.token, $1.node, $3.node); }
+    : primary                           { $$.node = $1.operand; }
+    | '+' select_expr %prec UNARY       { $$.node = NewExpression(Expr_Unary, $1.token, nullptr, $2.operand); }
+    | '-' select_expr %prec UNARY       { $$.node = NewExpression(Expr_Unary, $1.token, nullptr, $2.operand); }
+    | select_expr '+' select_expr       { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.operand, $3.operand); }
+    | select_expr '-' select_expr       { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.operand, $3.operand); }
+    | select_expr '*' select_expr       { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.operand, $3.operand); }
+    | select_expr '/' select_expr       { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.operand, $3.operand); }
+    | select_expr '<' select_expr       { $$.node = NewExpression(Expr_Comparison, $2.token, $1.operand, $3.operand); }
+    | select_expr '>' select_expr       { $$.node = NewExpression(Expr_Comparison, $2.token, $1.operand, $3.operand); }
+    | select_expr CMPOP select_expr     { $$.node = NewExpression(Expr_Comparison, $2.token, $1.operand, $3.operand); }
+    | select_expr OPERATOR_SEQ select_expr { $$.node = NewExpression(Expr_OP, $2.token, $1.operand, $3.operand); }
+    | OPERATOR_SEQ select_expr %prec UNARY { $$.node = NewExpression(Expr_OP, $1.token, nullptr, $2.operand); }
+    | select_expr '=' select_expr       { $$.node = NewExpression(Expr_Assign, $2.token, $1.operand, $3.operand); }
     ;
 
+// A name is handed on bare: an operator rule keeps it so in its operand, any
+// other rule that reads it gets its name expression.
 primary
-    : column_ref                        { $$.node = NewExpression(Expr_Attr, nullptr, $1.node, nullptr); }
-    | constant                          { $$.node = $1.node; }
-    | func_call                         { $$.node = NewExpression(Expr_FuncCall, nullptr, $1.node, nullptr); }
-    | case_expr                         { $$.node = $1.node; }
+    : column_ref                        { $$.node = HandOnName($1.node); }
+    | constant                          { $$.node = $1.operand; }
+    | func_call                         { $$.node = NewExpression(Expr_FuncCall, nullptr, $1.operand, nullptr); }
+    | case_expr                         { $$.node = $1.operand; }
     | '(' expr ')'                      { $$.node = Paren($2.node, $1.token, $3.token); }
-    | paren_query                       { $$.node = NewExpression(Expr_subquery, nullptr, $1.node, nullptr); }
-    | EXISTS paren_query                { $$.node = NewExpression(Expr_Exists, $1.token, nullptr, $2.node); }
+    | paren_query                       { $$.node = NewExpression(Expr_subquery, nullptr, $1.operand, nullptr); }
+    | EXISTS paren_query                { $$.node = NewExpression(Expr_Exists, $1.token, nullptr, $2.operand); }
     ;
 
 // ---- Names in expressions ----
@@ -245,7 +247,7 @@ case_expr
     ;
 
 opt_case_operand
-    : expr                              { $$.node = $1.node; }
+    : expr                              { $$.node = $1.operand; }
     | %empty                            { $$.node = nullptr; }
     ;
 

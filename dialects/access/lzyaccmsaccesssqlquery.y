@@ -31,13 +31,13 @@
 // ---- Query structure ----
 
 query
-    : select_or_set             { $$.node = $1.node; }
+    : select_or_set             { $$.node = $1.operand; }
     | select_term order_by      { $$.node = Ordered($1.node, $2.dummy); }
     ;
 
 select_term
-    : select_or_set             { $$.node = $1.node; }
-    | paren_query               { $$.node = $1.node; }
+    : select_or_set             { $$.node = $1.operand; }
+    | paren_query               { $$.node = $1.operand; }
     ;
 
 // The query inside, with one more pair of parentheses counted.
@@ -47,7 +47,7 @@ paren_query
     ;
 
 select_or_set
-    : subselect                 { $$.node = $1.node; }
+    : subselect                 { $$.node = $1.operand; }
     | select_term UNION opt_all select_term
         { $$.node = Union(*this, $2.token, $3.token, $1.node, $4.node); }
     ;
@@ -178,10 +178,10 @@ from_list
     ;
 
 table_ref
-    : named_table               { $$.node = $1.node; }
+    : named_table               { $$.node = $1.operand; }
     | paren_query               { $$.node = TableRef(*this, $1.node, nullptr); }
     | paren_query table_alias   { $$.node = TableRef(*this, $1.node, $2.node); }
-    | joined_table              { $$.node = $1.node; }
+    | joined_table              { $$.node = $1.operand; }
     | '(' joined_table ')' table_alias
         { $$.node = ParenJoin(*this, $1.token, $2.node, $3.token, $4.node); }
     ;

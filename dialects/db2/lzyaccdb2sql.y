@@ -11,6 +11,7 @@
 %parser-class TLzParserdb2Sql
 %value-type db2YYSType
 %token-slot token
+%operand-slot node
 %tables Db2SqlTables
 %keyword-codes lzkeywordsdb2.inc
 %token-codes core/lzcodes.h
@@ -68,19 +69,19 @@
 
 // A statement, and the terminator after it: its node keeps the terminator.
 stmt_entry
-    : stmt                      { RootNode = $1.node; $$.node = $1.node; }
+    : stmt                      { RootNode = $1.node; $$.node = $1.operand; }
     | stmt ';'
         { if ($1.node != nullptr) $1.node->SetTerminatorToken($2.token);
-          RootNode = $1.node; $$.node = $1.node; }
+          RootNode = $1.node; $$.node = $1.operand; }
     ;
 
 stmt
-    : query                     { $$.node = $1.node; }
-    | with_query                { $$.node = $1.node; }
-    | insert_stmt               { $$.node = $1.node; }
-    | update_stmt               { $$.node = $1.node; }
-    | delete_stmt               { $$.node = $1.node; }
-    | merge_stmt                { $$.node = $1.node; }
-    | ddl_stmt                  { $$.node = $1.node; }
-    | sqlpl_stmt                { $$.node = $1.node; }
+    : query                     { $$.node = $1.operand; }
+    | with_query                { $$.node = $1.operand; }
+    | insert_stmt               { $$.node = $1.operand; }
+    | update_stmt               { $$.node = $1.operand; }
+    | delete_stmt               { $$.node = $1.operand; }
+    | merge_stmt                { $$.node = $1.operand; }
+    | ddl_stmt                  { $$.node = $1.operand; }
+    | sqlpl_stmt                { $$.node = $1.operand; }
     ;

@@ -99,14 +99,14 @@ assignment_list
 
 assignment
     : qualified_name '=' expr
-        { TLz_Node* e = NewExpression(Expr_Assign, $2.token, $1.attr, $3.node); db2sql::AddTokens(e, {$2.token});
+        { TLz_Node* e = NewExpression(Expr_Assign, $2.token, $1.attr, $3.operand); db2sql::AddTokens(e, {$2.token});
           $$.node = e; }
     | '(' expr ')' comparison_op subquery
         { $$.node = NewExpression(Expr_Comparison, $4.token, db2sql::Paren(this, $2.node, $1.token, $3.token),
-                                  NewExpression(Expr_subquery, nullptr, $5.node, nullptr)); }
+                                  NewExpression(Expr_subquery, nullptr, $5.operand, nullptr)); }
     | '(' row_list ')' comparison_op subquery
         { $$.node = NewExpression(Expr_Comparison, $4.token, db2sql::Paren(this, $2.list, $1.token, $3.token),
-                                  NewExpression(Expr_subquery, nullptr, $5.node, nullptr)); }
+                                  NewExpression(Expr_subquery, nullptr, $5.operand, nullptr)); }
     | '(' row_list ')' comparison_op '(' row_list ')'
         { $$.node = NewExpression(Expr_Comparison, $4.token, db2sql::Paren(this, $2.list, $1.token, $3.token),
                                   db2sql::Paren(this, $6.list, $5.token, $7.token)); }

@@ -78,65 +78,65 @@
 
 expr
     : primary                           { $$ = $1; }
-    | '+' expr %prec UNARY              { $$.node = NewExpression(Expr_Unary, $1.token, nullptr, $2.node); }
-    | '-' expr %prec UNARY              { $$.node = NewExpression(Expr_Unary, $1.token, nullptr, $2.node); }
-    | '%' expr %prec UNARY              { $$.node = NewExpression(Expr_Unary, $1.token, nullptr, $2.node); }
-    | '^' expr %prec UNARY              { $$.node = NewExpression(Expr_Unary, $1.token, nullptr, $2.node); }
-    | expr '+' expr                     { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.node, $3.node); }
-    | expr '-' expr                     { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.node, $3.node); }
-    | expr '*' expr                     { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.node, $3.node); }
-    | expr '/' expr                     { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.node, $3.node); }
-    | expr '%' expr                     { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.node, $3.node); }
-    | expr '^' expr                     { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.node, $3.node); }
-    | expr '<' expr                     { $$.node = NewExpression(Expr_Comparison, $2.token, $1.node, $3.node); }
-    | expr '>' expr                     { $$.node = NewExpression(Expr_Comparison, $2.token, $1.node, $3.node); }
-    | expr '=' expr                     { $$.node = NewExpression(Expr_Comparison, $2.token, $1.node, $3.node); }
-    | expr CMPOP expr                   { $$.node = NewExpression(Expr_Comparison, $2.token, $1.node, $3.node); }
-    | expr OPERATOR_SEQ expr            { $$.node = NewExpression(Expr_OP, $2.token, $1.node, $3.node); }
-    | OPERATOR_SEQ expr %prec UNARY     { $$.node = NewExpression(Expr_OP, $1.token, nullptr, $2.node); }
-    | expr '%' %prec '%'                { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.node, nullptr); }
-    | expr '^' %prec '^'                { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.node, nullptr); }
-    | expr OPERATOR_SEQ %prec POSTFIX_OP { $$.node = NewExpression(Expr_OP, $2.token, $1.node, nullptr); }
-    | expr CONCAT expr                  { $$.node = NewExpression(Expr_Other, $2.token, $1.node, $3.node); }
-    | expr AND expr                     { $$.node = NewExpression(Expr_AND, $2.token, $1.node, $3.node); }
-    | expr OR expr                      { $$.node = NewExpression(Expr_OR, $2.token, $1.node, $3.node); }
-    | NOT expr                          { $$.node = NewExpression(Expr_NOT, $1.token, nullptr, $2.node); }
-    | expr LIKE expr                    { $$.node = NewExpression(Expr_Like, $2.token, $1.node, $3.node); }
+    | '+' expr %prec UNARY              { $$.node = NewExpression(Expr_Unary, $1.token, nullptr, $2.operand); }
+    | '-' expr %prec UNARY              { $$.node = NewExpression(Expr_Unary, $1.token, nullptr, $2.operand); }
+    | '%' expr %prec UNARY              { $$.node = NewExpression(Expr_Unary, $1.token, nullptr, $2.operand); }
+    | '^' expr %prec UNARY              { $$.node = NewExpression(Expr_Unary, $1.token, nullptr, $2.operand); }
+    | expr '+' expr                     { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.operand, $3.operand); }
+    | expr '-' expr                     { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.operand, $3.operand); }
+    | expr '*' expr                     { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.operand, $3.operand); }
+    | expr '/' expr                     { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.operand, $3.operand); }
+    | expr '%' expr                     { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.operand, $3.operand); }
+    | expr '^' expr                     { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.operand, $3.operand); }
+    | expr '<' expr                     { $$.node = NewExpression(Expr_Comparison, $2.token, $1.operand, $3.operand); }
+    | expr '>' expr                     { $$.node = NewExpression(Expr_Comparison, $2.token, $1.operand, $3.operand); }
+    | expr '=' expr                     { $$.node = NewExpression(Expr_Comparison, $2.token, $1.operand, $3.operand); }
+    | expr CMPOP expr                   { $$.node = NewExpression(Expr_Comparison, $2.token, $1.operand, $3.operand); }
+    | expr OPERATOR_SEQ expr            { $$.node = NewExpression(Expr_OP, $2.token, $1.operand, $3.operand); }
+    | OPERATOR_SEQ expr %prec UNARY     { $$.node = NewExpression(Expr_OP, $1.token, nullptr, $2.operand); }
+    | expr '%' %prec '%'                { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.operand, nullptr); }
+    | expr '^' %prec '^'                { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.operand, nullptr); }
+    | expr OPERATOR_SEQ %prec POSTFIX_OP { $$.node = NewExpression(Expr_OP, $2.token, $1.operand, nullptr); }
+    | expr CONCAT expr                  { $$.node = NewExpression(Expr_Other, $2.token, $1.operand, $3.operand); }
+    | expr AND expr                     { $$.node = NewExpression(Expr_AND, $2.token, $1.operand, $3.operand); }
+    | expr OR expr                      { $$.node = NewExpression(Expr_OR, $2.token, $1.operand, $3.operand); }
+    | NOT expr                          { $$.node = NewExpression(Expr_NOT, $1.token, nullptr, $2.operand); }
+    | expr LIKE expr                    { $$.node = NewExpression(Expr_Like, $2.token, $1.operand, $3.operand); }
     | expr LIKE expr ESCAPE expr
-        { $$.node = NewExpression(Expr_Like, $2.token, $1.node, NewExpression(Expr_Escape, $4.token, $3.node, $5.node)); }
+        { $$.node = NewExpression(Expr_Like, $2.token, $1.operand, NewExpression(Expr_Escape, $4.token, $3.operand, $5.operand)); }
     | expr NOT LIKE expr %prec LIKE
-        { $$.node = db2sql::ExprWithTokens(this, Expr_NotLike, $2.token, $1.node, $4.node, {$2.token, $3.token}); }
+        { $$.node = db2sql::ExprWithTokens(this, Expr_NotLike, $2.token, $1.operand, $4.operand, {$2.token, $3.token}); }
     | expr NOT LIKE expr ESCAPE expr
-        { $$.node = db2sql::ExprWithTokens(this, Expr_NotLike, $2.token, $1.node,
-                                           NewExpression(Expr_Escape, $5.token, $4.node, $6.node), {$2.token, $3.token}); }
+        { $$.node = db2sql::ExprWithTokens(this, Expr_NotLike, $2.token, $1.operand,
+                                           NewExpression(Expr_Escape, $5.token, $4.operand, $6.operand), {$2.token, $3.token}); }
     | expr IS NULL
-        { $$.node = db2sql::ExprWithTokens(this, Expr_IsNull, nullptr, $1.node, nullptr, {$2.token, $3.token}); }
+        { $$.node = db2sql::ExprWithTokens(this, Expr_IsNull, nullptr, $1.operand, nullptr, {$2.token, $3.token}); }
     | expr IS NOT NULL
-        { $$.node = db2sql::ExprWithTokens(this, Expr_IsNotNull, nullptr, $1.node, nullptr, {$2.token, $3.token, $4.token}); }
+        { $$.node = db2sql::ExprWithTokens(this, Expr_IsNotNull, nullptr, $1.operand, nullptr, {$2.token, $3.token, $4.token}); }
     | expr BETWEEN simple_expr AND simple_expr %prec BETWEEN
-        { $$.node = NewExpression(Expr_Between, $2.token, $1.node, NewExpression(Expr_BetweenTo, $4.token, $3.node, $5.node)); }
+        { $$.node = NewExpression(Expr_Between, $2.token, $1.operand, NewExpression(Expr_BetweenTo, $4.token, $3.operand, $5.operand)); }
     | expr NOT BETWEEN simple_expr AND simple_expr %prec BETWEEN
-        { $$.node = db2sql::ExprWithTokens(this, Expr_NotBetween, $2.token, $1.node,
-                                           NewExpression(Expr_BetweenTo, $5.token, $4.node, $6.node), {$2.token, $3.token}); }
-    | expr IN in_operand                { $$.node = NewExpression(Expr_In, $2.token, $1.node, $3.node); }
+        { $$.node = db2sql::ExprWithTokens(this, Expr_NotBetween, $2.token, $1.operand,
+                                           NewExpression(Expr_BetweenTo, $5.token, $4.operand, $6.operand), {$2.token, $3.token}); }
+    | expr IN in_operand                { $$.node = NewExpression(Expr_In, $2.token, $1.operand, $3.operand); }
     | expr NOT IN in_operand %prec IN
-        { $$.node = db2sql::ExprWithTokens(this, Expr_NotIn, $2.token, $1.node, $4.node, {$2.token, $3.token}); }
+        { $$.node = db2sql::ExprWithTokens(this, Expr_NotIn, $2.token, $1.operand, $4.operand, {$2.token, $3.token}); }
     | expr comparison_op quantifier subquery
-        { $$.node = db2sql::Quantified(NewExpression(Expr_Comparison, $2.token, $1.node,
-                                                     NewExpression(Expr_subquery, nullptr, $4.node, nullptr)), $3.auxnode); }
+        { $$.node = db2sql::Quantified(NewExpression(Expr_Comparison, $2.token, $1.operand,
+                                                     NewExpression(Expr_subquery, nullptr, $4.operand, nullptr)), $3.auxnode); }
     | expr comparison_op quantifier '(' row_list ')'
-        { $$.node = db2sql::Quantified(NewExpression(Expr_Comparison, $2.token, $1.node,
+        { $$.node = db2sql::Quantified(NewExpression(Expr_Comparison, $2.token, $1.operand,
                                                      db2sql::Paren(this, $5.list, $4.token, $6.token)), $3.auxnode); }
     | expr comparison_op quantifier '(' expr ')'
-        { $$.node = db2sql::Quantified(NewExpression(Expr_Comparison, $2.token, $1.node,
+        { $$.node = db2sql::Quantified(NewExpression(Expr_Comparison, $2.token, $1.operand,
                                                      db2sql::Paren(this, $5.node, $4.token, $6.token)), $3.auxnode); }
-    | expr OUTER_JOIN                   { $$.node = NewExpression(Expr_OuterJoin, $2.token, $1.node, nullptr); }
+    | expr OUTER_JOIN                   { $$.node = NewExpression(Expr_OuterJoin, $2.token, $1.operand, nullptr); }
     | expr AT TIME ZONE primary
-        { $$.node = db2sql::ExprWithTokens(this, Expr_AtTimeZone, $2.token, $1.node, $5.node, {$2.token, $3.token, $4.token}); }
+        { $$.node = db2sql::ExprWithTokens(this, Expr_AtTimeZone, $2.token, $1.operand, $5.operand, {$2.token, $3.token, $4.token}); }
     | expr SELECTIVITY INTEGER_LIT
-        { $$.node = NewExpression(Expr_Other, $2.token, $1.node, NewConstExpression($3.token, 71)); }
+        { $$.node = NewExpression(Expr_Other, $2.token, $1.operand, NewConstExpression($3.token, 71)); }
     | expr SELECTIVITY NUMBER_LIT
-        { $$.node = NewExpression(Expr_Other, $2.token, $1.node, NewConstExpression($3.token, 62)); }
+        { $$.node = NewExpression(Expr_Other, $2.token, $1.operand, NewConstExpression($3.token, 62)); }
     | expr IS OF '(' type_list ')'
         { $$.node = db2sql::IsOfType(this, $1.node, $4.token, $5.list, $6.token, {$2.token, $3.token}); }
     | expr IS OF DYNAMIC TYPE '(' type_list ')'
@@ -149,16 +149,16 @@ expr
     // Row values: a parenthesised list of two or more expressions on the left.
     | '(' row_list ')' IN subquery
         { $$.node = NewExpression(Expr_In, $4.token, db2sql::Paren(this, $2.list, $1.token, $3.token),
-                                  NewExpression(Expr_subquery, nullptr, $5.node, nullptr)); }
+                                  NewExpression(Expr_subquery, nullptr, $5.operand, nullptr)); }
     | '(' row_list ')' NOT IN subquery
         { $$.node = db2sql::ExprWithTokens(this, Expr_NotIn, $4.token, db2sql::Paren(this, $2.list, $1.token, $3.token),
-                                           NewExpression(Expr_subquery, nullptr, $6.node, nullptr), {$4.token, $5.token}); }
+                                           NewExpression(Expr_subquery, nullptr, $6.operand, nullptr), {$4.token, $5.token}); }
     | '(' row_list ')' comparison_op subquery
         { $$.node = NewExpression(Expr_Comparison, $4.token, db2sql::Paren(this, $2.list, $1.token, $3.token),
-                                  NewExpression(Expr_subquery, nullptr, $5.node, nullptr)); }
+                                  NewExpression(Expr_subquery, nullptr, $5.operand, nullptr)); }
     | '(' row_list ')' comparison_op quantifier subquery
         { $$.node = db2sql::Quantified(NewExpression(Expr_Comparison, $4.token, db2sql::Paren(this, $2.list, $1.token, $3.token),
-                                                     NewExpression(Expr_subquery, nullptr, $6.node, nullptr)), $5.auxnode); }
+                                                     NewExpression(Expr_subquery, nullptr, $6.operand, nullptr)), $5.auxnode); }
     | '(' row_list ')' comparison_op '(' row_list ')'
         { $$.node = NewExpression(Expr_Comparison, $4.token, db2sql::Paren(this, $2.list, $1.token, $3.token),
                                   db2sql::Paren(this, $6.list, $5.token, $7.token)); }
@@ -169,42 +169,42 @@ expr
 
 simple_expr
     : primary                           { $$ = $1; }
-    | '+' simple_expr %prec UNARY       { $$.node = NewExpression(Expr_Unary, $1.token, nullptr, $2.node); }
-    | '-' simple_expr %prec UNARY       { $$.node = NewExpression(Expr_Unary, $1.token, nullptr, $2.node); }
-    | '%' simple_expr %prec UNARY       { $$.node = NewExpression(Expr_Unary, $1.token, nullptr, $2.node); }
-    | '^' simple_expr %prec UNARY       { $$.node = NewExpression(Expr_Unary, $1.token, nullptr, $2.node); }
-    | simple_expr '+' simple_expr       { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.node, $3.node); }
-    | simple_expr '-' simple_expr       { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.node, $3.node); }
-    | simple_expr '*' simple_expr       { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.node, $3.node); }
-    | simple_expr '/' simple_expr       { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.node, $3.node); }
-    | simple_expr '%' simple_expr       { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.node, $3.node); }
-    | simple_expr '^' simple_expr       { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.node, $3.node); }
-    | simple_expr '<' simple_expr       { $$.node = NewExpression(Expr_Comparison, $2.token, $1.node, $3.node); }
-    | simple_expr '>' simple_expr       { $$.node = NewExpression(Expr_Comparison, $2.token, $1.node, $3.node); }
-    | simple_expr '=' simple_expr       { $$.node = NewExpression(Expr_Comparison, $2.token, $1.node, $3.node); }
-    | simple_expr CMPOP simple_expr     { $$.node = NewExpression(Expr_Comparison, $2.token, $1.node, $3.node); }
-    | simple_expr OPERATOR_SEQ simple_expr { $$.node = NewExpression(Expr_OP, $2.token, $1.node, $3.node); }
-    | OPERATOR_SEQ simple_expr %prec UNARY { $$.node = NewExpression(Expr_OP, $1.token, nullptr, $2.node); }
-    | simple_expr '%' %prec '%'         { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.node, nullptr); }
-    | simple_expr '^' %prec '^'         { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.node, nullptr); }
-    | simple_expr OPERATOR_SEQ %prec POSTFIX_OP { $$.node = NewExpression(Expr_OP, $2.token, $1.node, nullptr); }
+    | '+' simple_expr %prec UNARY       { $$.node = NewExpression(Expr_Unary, $1.token, nullptr, $2.operand); }
+    | '-' simple_expr %prec UNARY       { $$.node = NewExpression(Expr_Unary, $1.token, nullptr, $2.operand); }
+    | '%' simple_expr %prec UNARY       { $$.node = NewExpression(Expr_Unary, $1.token, nullptr, $2.operand); }
+    | '^' simple_expr %prec UNARY       { $$.node = NewExpression(Expr_Unary, $1.token, nullptr, $2.operand); }
+    | simple_expr '+' simple_expr       { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.operand, $3.operand); }
+    | simple_expr '-' simple_expr       { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.operand, $3.operand); }
+    | simple_expr '*' simple_expr       { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.operand, $3.operand); }
+    | simple_expr '/' simple_expr       { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.operand, $3.operand); }
+    | simple_expr '%' simple_expr       { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.operand, $3.operand); }
+    | simple_expr '^' simple_expr       { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.operand, $3.operand); }
+    | simple_expr '<' simple_expr       { $$.node = NewExpression(Expr_Comparison, $2.token, $1.operand, $3.operand); }
+    | simple_expr '>' simple_expr       { $$.node = NewExpression(Expr_Comparison, $2.token, $1.operand, $3.operand); }
+    | simple_expr '=' simple_expr       { $$.node = NewExpression(Expr_Comparison, $2.token, $1.operand, $3.operand); }
+    | simple_expr CMPOP simple_expr     { $$.node = NewExpression(Expr_Comparison, $2.token, $1.operand, $3.operand); }
+    | simple_expr OPERATOR_SEQ simple_expr { $$.node = NewExpression(Expr_OP, $2.token, $1.operand, $3.operand); }
+    | OPERATOR_SEQ simple_expr %prec UNARY { $$.node = NewExpression(Expr_OP, $1.token, nullptr, $2.operand); }
+    | simple_expr '%' %prec '%'         { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.operand, nullptr); }
+    | simple_expr '^' %prec '^'         { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.operand, nullptr); }
+    | simple_expr OPERATOR_SEQ %prec POSTFIX_OP { $$.node = NewExpression(Expr_OP, $2.token, $1.operand, nullptr); }
     ;
 
 item_expr
     : primary                           { $$ = $1; }
-    | '+' item_expr %prec UNARY         { $$.node = NewExpression(Expr_Unary, $1.token, nullptr, $2.node); }
-    | '-' item_expr %prec UNARY         { $$.node = NewExpression(Expr_Unary, $1.token, nullptr, $2.node); }
-    | item_expr '+' item_expr           { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.node, $3.node); }
-    | item_expr '-' item_expr           { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.node, $3.node); }
-    | item_expr '*' item_expr           { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.node, $3.node); }
-    | item_expr '/' item_expr           { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.node, $3.node); }
-    | item_expr '<' item_expr           { $$.node = NewExpression(Expr_Comparison, $2.token, $1.node, $3.node); }
-    | item_expr '>' item_expr           { $$.node = NewExpression(Expr_Comparison, $2.token, $1.node, $3.node); }
-    | item_expr '=' item_expr           { $$.node = NewExpression(Expr_Assign, $2.token, $1.node, $3.node); }
-    | item_expr CMPOP item_expr         { $$.node = NewExpression(Expr_Comparison, $2.token, $1.node, $3.node); }
-    | item_expr OPERATOR_SEQ item_expr  { $$.node = NewExpression(Expr_OP, $2.token, $1.node, $3.node); }
-    | OPERATOR_SEQ item_expr %prec UNARY { $$.node = NewExpression(Expr_OP, $1.token, nullptr, $2.node); }
-    | item_expr CONCAT item_expr        { $$.node = NewExpression(Expr_Other, $2.token, $1.node, $3.node); }
+    | '+' item_expr %prec UNARY         { $$.node = NewExpression(Expr_Unary, $1.token, nullptr, $2.operand); }
+    | '-' item_expr %prec UNARY         { $$.node = NewExpression(Expr_Unary, $1.token, nullptr, $2.operand); }
+    | item_expr '+' item_expr           { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.operand, $3.operand); }
+    | item_expr '-' item_expr           { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.operand, $3.operand); }
+    | item_expr '*' item_expr           { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.operand, $3.operand); }
+    | item_expr '/' item_expr           { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.operand, $3.operand); }
+    | item_expr '<' item_expr           { $$.node = NewExpression(Expr_Comparison, $2.token, $1.operand, $3.operand); }
+    | item_expr '>' item_expr           { $$.node = NewExpression(Expr_Comparison, $2.token, $1.operand, $3.operand); }
+    | item_expr '=' item_expr           { $$.node = NewExpression(Expr_Assign, $2.token, $1.operand, $3.operand); }
+    | item_expr CMPOP item_expr         { $$.node = NewExpression(Expr_Comparison, $2.token, $1.operand, $3.operand); }
+    | item_expr OPERATOR_SEQ item_expr  { $$.node = NewExpression(Expr_OP, $2.token, $1.operand, $3.operand); }
+    | OPERATOR_SEQ item_expr %prec UNARY { $$.node = NewExpression(Expr_OP, $1.token, nullptr, $2.operand); }
+    | item_expr CONCAT item_expr        { $$.node = NewExpression(Expr_Other, $2.token, $1.operand, $3.operand); }
     ;
 
 comparison_op
@@ -248,40 +248,42 @@ in_operand
 
 // ---- Primaries ----
 
+// A name is handed on bare: an operator rule keeps it so in its operand, any
+// other rule that reads it gets its name expression.
 primary
-    : qualified_name                    { $$.node = NewExpression(Expr_Attr, nullptr, $1.attr, nullptr); }
-    | keyword_column                    { $$.node = NewAttrExpression($1.token); }
+    : qualified_name                    { $$.node = HandOnName($1.attr); }
+    | keyword_column                    { $$.node = HandOnName(NewAttr($1.token)); }
     | first_part '.' '*'
         { $$.node = NewExpression(Expr_Attr, nullptr,
                                   db2sql::Attr(this, $1.token, $2.token, NewList($3.token, false)), nullptr); }
-    | constant_expr                     { $$.node = $1.node; }
+    | constant_expr                     { $$.node = $1.operand; }
     | '(' expr ')'                      { $$.node = db2sql::Paren(this, $2.node, $1.token, $3.token); }
     | case_expr                         { $$ = $1; }
-    | subquery                          { $$.node = NewExpression(Expr_subquery, nullptr, $1.node, nullptr); }
-    | CURSOR subquery                   { $$.node = NewExpression(Expr_Cursor, $1.token, nullptr, $2.node); }
-    | EXISTS subquery                   { $$.node = NewExpression(Expr_Exists, $1.token, nullptr, $2.node); }
-    | func_call                         { $$.node = NewExpression(Expr_FuncCall, nullptr, $1.node, nullptr); }
+    | subquery                          { $$.node = NewExpression(Expr_subquery, nullptr, $1.operand, nullptr); }
+    | CURSOR subquery                   { $$.node = NewExpression(Expr_Cursor, $1.token, nullptr, $2.operand); }
+    | EXISTS subquery                   { $$.node = NewExpression(Expr_Exists, $1.token, nullptr, $2.operand); }
+    | func_call                         { $$.node = NewExpression(Expr_FuncCall, nullptr, $1.operand, nullptr); }
     | func_call duration_label
-        { $$.node = NewExpression(Expr_LabelDuration, nullptr, NewExpression(Expr_FuncCall, nullptr, $1.node, nullptr),
+        { $$.node = NewExpression(Expr_LabelDuration, nullptr, NewExpression(Expr_FuncCall, nullptr, $1.operand, nullptr),
                                   NewConstExpression($2.token, 70)); }
     | constant_expr duration_label
-        { $$.node = NewExpression(Expr_LabelDuration, nullptr, $1.node, NewConstExpression($2.token, 70)); }
+        { $$.node = NewExpression(Expr_LabelDuration, nullptr, $1.operand, NewConstExpression($2.token, 70)); }
     | qualified_name duration_label
-        { $$.node = NewExpression(Expr_LabelDuration, nullptr, NewExpression(Expr_Attr, nullptr, $1.attr, nullptr),
+        { $$.node = NewExpression(Expr_LabelDuration, nullptr, HandOnName($1.attr),
                                   NewConstExpression($2.token, 70)); }
     | '(' expr ')' duration_label
         { $$.node = NewExpression(Expr_LabelDuration, nullptr, db2sql::Paren(this, $2.node, $1.token, $3.token),
                                   NewConstExpression($4.token, 70)); }
     | func_call '.' identifier
         { $3.token->EditLayout().SeparatorToken = $2.token;
-          $$.node = NewExpression(Expr_Other, $2.token, $1.node, NewConstExpression($3.token, 70)); }
+          $$.node = NewExpression(Expr_Other, $2.token, $1.operand, NewConstExpression($3.token, 70)); }
     // Member ranges: the operands of ".." are the calls themselves.
-    | func_call DOUBLE_DOT func_call    { $$.node = NewExpression(Expr_Other, $2.token, $1.node, $3.node); }
+    | func_call DOUBLE_DOT func_call    { $$.node = NewExpression(Expr_Other, $2.token, $1.operand, $3.operand); }
     | '(' expr ')' DOUBLE_DOT identifier
         { $$.node = NewExpression(Expr_Other, $4.token, db2sql::Paren(this, $2.node, $1.token, $3.token),
                                   NewConstExpression($5.token, 70)); }
     | '(' expr ')' DOUBLE_DOT func_call
-        { $$.node = NewExpression(Expr_Other, $4.token, db2sql::Paren(this, $2.node, $1.token, $3.token), $5.node); }
+        { $$.node = NewExpression(Expr_Other, $4.token, db2sql::Paren(this, $2.node, $1.token, $3.token), $5.operand); }
     ;
 
 // ---- CASE ----
@@ -378,7 +380,7 @@ special_call
     : EXTRACT '(' extract_field FROM expr ')'
         { TLz_FuncCall* f = db2sql::KeywordCall(this, $1.token, $2.token, $6.token);
           f->FuncType = db2sql::kFuncExtract;
-          f->args = NewList(NewExpression(Expr_Other, $4.token, NewAttrExpression($3.token), $5.node), false);
+          f->args = NewList(NewExpression(Expr_Other, $4.token, NewAttrExpression($3.token), $5.operand), false);
           $$.node = f; }
     | EXTRACT '(' ')'
         { TLz_FuncCall* f = db2sql::KeywordCall(this, $1.token, $2.token, $3.token);
@@ -386,22 +388,22 @@ special_call
     | TRIM '(' expr ')'
         { $$.node = db2sql::Trim(this, $1.token, $2.token, nullptr, $3.node, $4.token); }
     | TRIM '(' expr FROM expr ')'
-        { $$.node = db2sql::Trim(this, $1.token, $2.token, nullptr, NewExpression(Expr_Other, $4.token, $3.node, $5.node),
+        { $$.node = db2sql::Trim(this, $1.token, $2.token, nullptr, NewExpression(Expr_Other, $4.token, $3.operand, $5.operand),
                                  $6.token); }
     | TRIM '(' BOTH expr ')'
         { $$.node = db2sql::Trim(this, $1.token, $2.token, $3.token, $4.node, $5.token); }
     | TRIM '(' BOTH expr FROM expr ')'
-        { $$.node = db2sql::Trim(this, $1.token, $2.token, $3.token, NewExpression(Expr_Other, $5.token, $4.node, $6.node),
+        { $$.node = db2sql::Trim(this, $1.token, $2.token, $3.token, NewExpression(Expr_Other, $5.token, $4.operand, $6.operand),
                                  $7.token); }
     | TRIM '(' LEADING expr ')'
         { $$.node = db2sql::Trim(this, $1.token, $2.token, $3.token, $4.node, $5.token); }
     | TRIM '(' LEADING expr FROM expr ')'
-        { $$.node = db2sql::Trim(this, $1.token, $2.token, $3.token, NewExpression(Expr_Other, $5.token, $4.node, $6.node),
+        { $$.node = db2sql::Trim(this, $1.token, $2.token, $3.token, NewExpression(Expr_Other, $5.token, $4.operand, $6.operand),
                                  $7.token); }
     | TRIM '(' TRAILING expr ')'
         { $$.node = db2sql::Trim(this, $1.token, $2.token, $3.token, $4.node, $5.token); }
     | TRIM '(' TRAILING expr FROM expr ')'
-        { $$.node = db2sql::Trim(this, $1.token, $2.token, $3.token, NewExpression(Expr_Other, $5.token, $4.node, $6.node),
+        { $$.node = db2sql::Trim(this, $1.token, $2.token, $3.token, NewExpression(Expr_Other, $5.token, $4.operand, $6.operand),
                                  $7.token); }
     | CAST '(' expr AS data_type ')'
         { $$.node = db2sql::Cast(this, TLz_FuncCall::fntCast, $1.token, $2.token, $3.node, $4.token, $5.typeName, $6.token); }
@@ -447,7 +449,7 @@ constant_expr
     | NUMBER_LIT                        { $$.node = NewConstExpression($1.token, 62); }
     | STRING_LIT                        { $$.node = NewConstExpression($1.token, 302); }
     | NULL                              { $$.node = NewConstExpression($1.token, 81); }
-    | compound_constant                 { $$.node = NewExpression(Expr_Const, nullptr, $1.node, nullptr); }
+    | compound_constant                 { $$.node = NewExpression(Expr_Const, nullptr, $1.operand, nullptr); }
     ;
 
 constant

@@ -131,16 +131,16 @@ update_column_condition
         { $$.node = Expr(Expr_NOT, $1.token, nullptr,
                          mssqlblocks::UpdateTest(*this, $2.token, $3.token, $4.token, $5.token)); }
     | update_column_condition AND UPDATE '(' identifier ')'
-        { $$.node = Expr(Expr_AND, $2.token, $1.node,
+        { $$.node = Expr(Expr_AND, $2.token, $1.operand,
                          mssqlblocks::UpdateTest(*this, $3.token, $4.token, $5.token, $6.token)); }
     | update_column_condition OR UPDATE '(' identifier ')'
-        { $$.node = Expr(Expr_OR, $2.token, $1.node,
+        { $$.node = Expr(Expr_OR, $2.token, $1.operand,
                          mssqlblocks::UpdateTest(*this, $3.token, $4.token, $5.token, $6.token)); }
     | update_column_condition AND NOT UPDATE '(' identifier ')'
-        { $$.node = Expr(Expr_AND, $2.token, $1.node, Expr(Expr_NOT, $3.token, nullptr,
+        { $$.node = Expr(Expr_AND, $2.token, $1.operand, Expr(Expr_NOT, $3.token, nullptr,
                          mssqlblocks::UpdateTest(*this, $4.token, $5.token, $6.token, $7.token))); }
     | update_column_condition OR NOT UPDATE '(' identifier ')'
-        { $$.node = Expr(Expr_OR, $2.token, $1.node, Expr(Expr_NOT, $3.token, nullptr,
+        { $$.node = Expr(Expr_OR, $2.token, $1.operand, Expr(Expr_NOT, $3.token, nullptr,
                          mssqlblocks::UpdateTest(*this, $4.token, $5.token, $6.token, $7.token))); }
     ;
 
@@ -159,7 +159,7 @@ return_stmt
           $$.node = r; }
     | RETURN query_expr
         { auto* r = NewNode<_TMssqlReturn>();
-          r->ReturnExpression = Expr(Expr_subquery, nullptr, $2.node, nullptr);
+          r->ReturnExpression = Expr(Expr_subquery, nullptr, $2.operand, nullptr);
           AddTokens(r, {$1.token}); $$.node = r; }
     ;
 
@@ -286,7 +286,7 @@ create_procedure_stmt
         { auto* p = static_cast<_TMssqlCreateProcedure*>($1.node); p->BodyStatements = $3.list;
           AddTokens(p, {$2.token}); $$.node = p; }
     | procedure_heading AS
-        { AddTokens($1.node, {$2.token}); $$.node = $1.node; }
+        { AddTokens($1.node, {$2.token}); $$.node = $1.operand; }
     | procedure_heading AS EXTERNAL identifier object_name
         { auto* p = static_cast<_TMssqlCreateProcedure*>($1.node); p->ExternalToken = $3.token;
           p->ExternalNameToken = $4.token; p->ExternalName = $5.node; AddTokens(p, {$2.token}); $$.node = p; }

@@ -130,14 +130,14 @@ column_constraint_list
 column_constraint
     : CONSTRAINT column_name column_constraint_body
         { $$.node = mssqlddl::Named($3.node, $1.token, $2.token); }
-    | column_constraint_body    { $$.node = $1.node; }
+    | column_constraint_body    { $$.node = $1.operand; }
     | constraint_deferrability  { $$.node = nullptr; }
     ;
 
 table_constraint
     : CONSTRAINT column_name table_constraint_body
         { $$.node = mssqlddl::Named($3.node, $1.token, $2.token); }
-    | table_constraint_body     { $$.node = $1.node; }
+    | table_constraint_body     { $$.node = $1.operand; }
     | TABLE_CONSTRAINT column_name table_constraint_body
         { $$.node = mssqlddl::Named($3.node, $1.token, $2.token); }
     ;
@@ -298,7 +298,7 @@ index_with_option
     ;
 
 on_filegroup_opt
-    : on_filegroup_clause       { $$.node = $1.node; }
+    : on_filegroup_clause       { $$.node = $1.operand; }
     | %empty                    { $$.node = nullptr; }
     ;
 

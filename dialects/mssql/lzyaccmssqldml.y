@@ -76,7 +76,7 @@ insert_stmt
     ;
 
 insert_into_target
-    : insert_target             { $$.node = $1.node; }
+    : insert_target             { $$.node = $1.operand; }
     | insert_target '(' ')'
         { auto* r = static_cast<TLz_TableRef*>($1.node); r->EditRare().ColumnsOpen = $2.token; r->EditRare().ColumnsClose = $3.token; $$.node = r; }
     | insert_target '(' expr_list ')'
@@ -105,7 +105,7 @@ insert_into_target
 // shared. The value carries the table reference in its node slot and the
 // source node in its clause slot.
 insert_target_query
-    : insert_target subquery    { $$.node = $1.node; $$.clause = QuerySource($2.node); }
+    : insert_target subquery    { $$.node = $1.operand; $$.clause = QuerySource($2.node); }
     ;
 
 insert_source
@@ -139,19 +139,19 @@ set_item_list
 
 set_item
     : object_name '=' expr
-        { TLz_Node* e = Expr(Expr_Assign, $2.token, $1.node, $3.node); AddTokens(e, {$2.token}); $$.node = e; }
+        { TLz_Node* e = Expr(Expr_Assign, $2.token, $1.operand, $3.operand); AddTokens(e, {$2.token}); $$.node = e; }
     | VARIABLE '=' expr
-        { $$.node = Expr(Expr_Assign, $2.token, Expr(Expr_Attr, nullptr, Attr($1.token), nullptr), $3.node); }
+        { $$.node = Expr(Expr_Assign, $2.token, Expr(Expr_Attr, nullptr, Attr($1.token), nullptr), $3.operand); }
     | '(' expr ')' comparison_operator subquery
         { $$.node = Expr(Expr_Comparison, $4.token, Paren($2.node, $1.token, $3.token),
-                         Expr(Expr_subquery, nullptr, $5.node, nullptr)); }
+                         Expr(Expr_subquery, nullptr, $5.operand, nullptr)); }
     | '(' multi_expr_list ')' comparison_operator subquery
         { $$.node = Expr(Expr_Comparison, $4.token, Paren($2.list, $1.token, $3.token),
-                         Expr(Expr_subquery, nullptr, $5.node, nullptr)); }
+                         Expr(Expr_subquery, nullptr, $5.operand, nullptr)); }
     | '(' multi_expr_list ')' comparison_operator '(' multi_expr_list ')'
         { $$.node = Expr(Expr_Comparison, $4.token, Paren($2.list, $1.token, $3.token),
                          Paren($6.list, $5.token, $7.token)); }
-    | function_call             { $$.node = Expr(Expr_FuncCall, nullptr, $1.node, nullptr); }
+    | function_call             { $$.node = Expr(Expr_FuncCall, nullptr, $1.operand, nullptr); }
     ;
 
 // ---- DELETE ----
@@ -180,7 +180,7 @@ into_opt
     ;
 
 merge_alias_opt
-    : table_alias_clause        { $$.node = $1.node; }
+    : table_alias_clause        { $$.node = $1.operand; }
     | %empty                    { $$.node = nullptr; }
     ;
 

@@ -241,8 +241,8 @@ statement_opt_semicolon
 // ---- Queries ----
 
 query
-    : query_expr                { $$.node = $1.node; }
-    | subquery                  { $$.node = $1.node; }
+    : query_expr                { $$.node = $1.operand; }
+    | subquery                  { $$.node = $1.operand; }
     ;
 
 cte_select_stmt
@@ -306,8 +306,8 @@ query_expr
     ;
 
 query_term
-    : select_core               { $$.node = $1.node; }
-    | subquery                  { $$.node = $1.node; }
+    : select_core               { $$.node = $1.operand; }
+    | subquery                  { $$.node = $1.operand; }
     ;
 
 select_core
@@ -531,7 +531,7 @@ object_name_list
 // ---- Table sources and joins ----
 
 table_ref
-    : named_table_ref           { $$.node = $1.node; }
+    : named_table_ref           { $$.node = $1.operand; }
     | named_table_ref tablesample_clause
         { auto* r = static_cast<TLz_TableRef*>($1.node); r->EditRare().SampleClause = $2.node; $$.node = r; }
     | named_table_ref tablesample_clause WITH '(' table_hint_list ')'
@@ -740,13 +740,13 @@ bulk_option
     ;
 
 table_source
-    : table_ref                 { $$.node = $1.node; }
+    : table_ref                 { $$.node = $1.operand; }
     | '(' table_ref ')'
         { auto* r = static_cast<TLz_TableRef*>($2.node); r->EditRare().OpenParenToken = $1.token;
           r->EditRare().CloseParenToken = $3.token; $$.node = r; }
     | subquery                  { $$.node = TableRef($1.node, nullptr); }
     | subquery table_alias_clause  { $$.node = TableRef($1.node, $2.node); }
-    | joined_table              { $$.node = $1.node; }
+    | joined_table              { $$.node = $1.operand; }
     | '(' joined_table ')' table_alias_clause
         { auto* j = Join(10, $2.node, nullptr, nullptr, {$1.token, $3.token}); j->AliasClause = $4.node;
           $$.node = j; }
@@ -830,7 +830,7 @@ join_condition
     ;
 
 table_alias_clause
-    : alias_name                { $$.node = $1.node; }
+    : alias_name                { $$.node = $1.operand; }
     | AS dotted_alias '(' name_list ')'
         { auto* a = DottedAlias($2.list, $1.token); a->EditRare().OpenParen = $3.token; a->EditRare().Columns = $4.list;
           a->EditRare().CloseParen = $5.token; $$.node = a; }
@@ -864,7 +864,7 @@ values_row
         { auto* r = NewNode<TLz_RowValueExpressionListNode>(); r->RowOpen = $1.token; r->RowValues = $2.list;
           r->RowClose = $3.token; $$.node = r; }
     | '(' query_expr ')'
-        { auto* t = NewNode<TLz_ResTarget>(); t->ValueExpr = Expr(Expr_subquery, nullptr, $2.node, nullptr);
+        { auto* t = NewNode<TLz_ResTarget>(); t->ValueExpr = Expr(Expr_subquery, nullptr, $2.operand, nullptr);
           auto* r = NewNode<TLz_RowValueExpressionListNode>(); r->RowOpen = $1.token; r->RowValues = List(t);
           r->RowClose = $3.token; $$.node = r; }
     ;
@@ -903,16 +903,16 @@ insert_target
 
 row_comparison
     : '(' multi_expr_list ')' IN in_list
-        { $$.node = Expr(Expr_In, $4.token, Paren($2.list, $1.token, $3.token), $5.node); }
+        { $$.node = Expr(Expr_In, $4.token, Paren($2.list, $1.token, $3.token), $5.operand); }
     | '(' multi_expr_list ')' NOT IN in_list
-        { $$.node = ExprWithTokens(Expr_NotIn, $4.token, Paren($2.list, $1.token, $3.token), $6.node,
+        { $$.node = ExprWithTokens(Expr_NotIn, $4.token, Paren($2.list, $1.token, $3.token), $6.operand,
                                    {$4.token, $5.token}); }
     | '(' multi_expr_list ')' comparison_operator quantifier subquery
         { $$.node = Quantified(Expr(Expr_Comparison, $4.token, Paren($2.list, $1.token, $3.token),
-                                    Expr(Expr_subquery, nullptr, $6.node, nullptr)), $5.clause); }
+                                    Expr(Expr_subquery, nullptr, $6.operand, nullptr)), $5.clause); }
     | '(' multi_expr_list ')' comparison_operator subquery
         { $$.node = Expr(Expr_Comparison, $4.token, Paren($2.list, $1.token, $3.token),
-                         Expr(Expr_subquery, nullptr, $5.node, nullptr)); }
+                         Expr(Expr_subquery, nullptr, $5.operand, nullptr)); }
     | '(' multi_expr_list ')' comparison_operator '(' multi_expr_list ')'
         { $$.node = Expr(Expr_Comparison, $4.token, Paren($2.list, $1.token, $3.token),
                          Paren($6.list, $5.token, $7.token)); }
@@ -1007,7 +1007,7 @@ expr
     | expr comparison_operator quantifier '(' expr ')'
         { $$.node = Quantified(Expr(Expr_Comparison, $2.token, $1.operand, Paren($5.node, $4.token, $6.token)),
                                $3.clause); }
-    | row_comparison                    { $$.node = $1.node; }
+    | row_comparison                    { $$.node = $1.operand; }
     | expr IS OF '(' type_list ')'      { $$.node = Expr(Expr_NotSupported, $2.token, nullptr, nullptr); }
     | expr IS OF TYPE '(' type_list ')' { $$.node = Expr(Expr_NotSupported, $2.token, nullptr, nullptr); }
     | expr IS NOT OF '(' type_list ')'  { $$.node = Expr(Expr_NotSupported, $2.token, nullptr, nullptr); }
@@ -1122,13 +1122,13 @@ scalar_expr
 primary_expr
     : function_name             { $$.node = HandOnName($1.node); }
     | identifier '.' '*'        { $$.node = HandOnName(Attr($1.token, $2.token, List($3.token))); }
-    | constant                  { $$.node = $1.node; }
-    | function_call             { $$.node = Expr(Expr_FuncCall, nullptr, $1.node, nullptr); }
+    | constant                  { $$.node = $1.operand; }
+    | function_call             { $$.node = Expr(Expr_FuncCall, nullptr, $1.operand, nullptr); }
     | '(' expr ')'              { $$.node = Paren($2.node, $1.token, $3.token); }
-    | CURSOR subquery           { $$.node = ExprWithTokens(Expr_Cursor, $1.token, nullptr, $2.node, {$1.token}); }
-    | case_expr                 { $$.node = $1.node; }
-    | subquery                  { $$.node = Expr(Expr_subquery, nullptr, $1.node, nullptr); }
-    | EXISTS subquery           { $$.node = ExprWithTokens(Expr_Exists, $1.token, nullptr, $2.node, {$1.token}); }
+    | CURSOR subquery           { $$.node = ExprWithTokens(Expr_Cursor, $1.token, nullptr, $2.operand, {$1.token}); }
+    | case_expr                 { $$.node = $1.operand; }
+    | subquery                  { $$.node = Expr(Expr_subquery, nullptr, $1.operand, nullptr); }
+    | EXISTS subquery           { $$.node = ExprWithTokens(Expr_Exists, $1.token, nullptr, $2.operand, {$1.token}); }
     | method_call               { $$ = $1; }
     | '(' expr ')' '.' method_name '(' ')'
         { $$.node = MethodCall(nullptr, Paren($2.node, $1.token, $3.token), $4.token, $5.token, $6.token, nullptr,
@@ -1140,10 +1140,10 @@ primary_expr
 
 method_call
     : function_call '.' method_name '(' ')'
-        { $$.node = MethodCall(nullptr, Expr(Expr_FuncCall, nullptr, $1.node, nullptr), $2.token, $3.token,
+        { $$.node = MethodCall(nullptr, Expr(Expr_FuncCall, nullptr, $1.operand, nullptr), $2.token, $3.token,
                                $4.token, nullptr, $5.token); }
     | function_call '.' method_name '(' expr_list ')'
-        { $$.node = MethodCall(nullptr, Expr(Expr_FuncCall, nullptr, $1.node, nullptr), $2.token, $3.token,
+        { $$.node = MethodCall(nullptr, Expr(Expr_FuncCall, nullptr, $1.operand, nullptr), $2.token, $3.token,
                                $4.token, $5.list, $6.token); }
     | method_call '.' method_name '(' ')'
         { $$.node = MethodCall($1.node, nullptr, $2.token, $3.token, $4.token, nullptr, $5.token); }
@@ -1152,7 +1152,7 @@ method_call
     ;
 
 extract_spec
-    : extract_field FROM expr   { $$.node = Expr(Expr_Other, $2.token, NewAttrExpression($1.token), $3.node); }
+    : extract_field FROM expr   { $$.node = Expr(Expr_Other, $2.token, NewAttrExpression($1.token), $3.operand); }
     | %empty                    { $$.node = nullptr; }
     ;
 
@@ -1195,7 +1195,7 @@ else_clause
     ;
 
 case_operand
-    : expr                      { $$.node = $1.node; }
+    : expr                      { $$.node = $1.operand; }
     | %empty                    { $$.node = nullptr; }
     ;
 
@@ -1242,7 +1242,7 @@ builtin_function_call
     | CAST '(' expr AS type_name ')'
         { auto* f = KeywordCall($1.token, $2.token, $6.token); f->FuncType = 2; f->EditRare().CastExpr = $3.node;
           f->EditRare().functypename = static_cast<TLz_TypeName*>($5.typeNode);
-          f->args = List(Expr(Expr_Other, $4.token, $3.node, Expr(Expr_Typename, nullptr, $5.typeNode, nullptr)));
+          f->args = List(Expr(Expr_Other, $4.token, $3.operand, Expr(Expr_Typename, nullptr, $5.typeNode, nullptr)));
           $$.node = f; }
     | CONVERT '(' type_name ',' expr ')'
         { $$.node = ConvertCall($1.token, $2.token, $3.typeNode, nullptr, nullptr, $4.token, $5.node, nullptr, nullptr,
@@ -1678,7 +1678,7 @@ compute_function_name
     ;
 
 for_clause_opt
-    : for_clause                { $$.node = $1.node; }
+    : for_clause                { $$.node = $1.operand; }
     | %empty                    { $$.node = nullptr; }
     ;
 

@@ -11,6 +11,7 @@
 %parser-class TLzParserMySQLSql
 %value-type mysqlYYSType
 %token-slot token
+%operand-slot node
 %tables MysqlSqlTables
 %keyword-codes lzkeywordsmysql.inc
 %token-codes core/lzcodes.h
@@ -126,8 +127,8 @@ sql_stmt
 // ---- Query structure ----
 
 select_stmt
-    : select_no_parens          { $$.node = $1.node; }
-    | select_with_parens        { $$.node = $1.node; }
+    : select_no_parens          { $$.node = $1.operand; }
+    | select_with_parens        { $$.node = $1.operand; }
     ;
 
 // The query inside, with one more pair of parentheses counted.
@@ -138,18 +139,18 @@ select_with_parens
 
 // ORDER BY, LIMIT and FOR UPDATE after a set operation belong to the whole of it.
 select_no_parens
-    : simple_select             { $$.node = $1.node; }
+    : simple_select             { $$.node = $1.operand; }
     | select_clause sort_clause opt_limit opt_for_update
-        { AttachTails($1.node, $2.clause, $4.node, $3.node, true); $$.node = $1.node; }
+        { AttachTails($1.node, $2.clause, $4.node, $3.node, true); $$.node = $1.operand; }
     | select_clause opt_limit for_update_clause
-        { AttachTails($1.node, nullptr, $3.node, $2.node, false); $$.node = $1.node; }
+        { AttachTails($1.node, nullptr, $3.node, $2.node, false); $$.node = $1.operand; }
     | select_clause limit_clause
-        { AttachTails($1.node, nullptr, nullptr, $2.node, false); $$.node = $1.node; }
+        { AttachTails($1.node, nullptr, nullptr, $2.node, false); $$.node = $1.operand; }
     ;
 
 select_clause
-    : simple_select             { $$.node = $1.node; }
-    | select_with_parens        { $$.node = $1.node; }
+    : simple_select             { $$.node = $1.operand; }
+    | select_with_parens        { $$.node = $1.operand; }
     ;
 
 simple_select

@@ -163,8 +163,8 @@ table_element_list
     ;
 
 table_element
-    : column_def                        { $$.node = $1.node; }
-    | table_constraint                  { $$.node = $1.node; }
+    : column_def                        { $$.node = $1.operand; }
+    | table_constraint                  { $$.node = $1.operand; }
     ;
 
 column_def
@@ -218,7 +218,7 @@ column_constraint_elem
 
 table_constraint
     : CONSTRAINT plain_name table_constraint_elem   { $$.node = NamedConstraint($3.node, $1.token, $2.token); }
-    | table_constraint_elem                         { $$.node = $1.node; }
+    | table_constraint_elem                         { $$.node = $1.operand; }
     ;
 
 // The index name comes before USING, USING before the key columns.

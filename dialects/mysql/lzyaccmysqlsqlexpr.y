@@ -93,68 +93,68 @@
 %%
 expr
     : primary                           { $$ = $1; }
-    | BINARY expr %prec PREFIX_NOT      { $$.node = NewExpression(Expr_Other, $1.token, nullptr, $2.node); }
+    | BINARY expr %prec PREFIX_NOT      { $$.node = NewExpression(Expr_Other, $1.token, nullptr, $2.operand); }
     | expr COLLATE ident
-        { $$.node = NewExpression(Expr_OP, $2.token, $1.node, Const(302, $3.token, {$3.token})); }
-    | '+' expr %prec UNARY              { $$.node = NewExpression(Expr_Unary, $1.token, nullptr, $2.node); }
-    | '-' expr %prec UNARY              { $$.node = NewExpression(Expr_Unary, $1.token, nullptr, $2.node); }
-    | '~' expr %prec UNARY              { $$.node = NewExpression(Expr_Unary, $1.token, nullptr, $2.node); }
+        { $$.node = NewExpression(Expr_OP, $2.token, $1.operand, Const(302, $3.token, {$3.token})); }
+    | '+' expr %prec UNARY              { $$.node = NewExpression(Expr_Unary, $1.token, nullptr, $2.operand); }
+    | '-' expr %prec UNARY              { $$.node = NewExpression(Expr_Unary, $1.token, nullptr, $2.operand); }
+    | '~' expr %prec UNARY              { $$.node = NewExpression(Expr_Unary, $1.token, nullptr, $2.operand); }
     | expr '*' expr                     { $$.node = RowOrOperator(Expr_Arithmetic, $2.token, $1.node, $3.node); }
     | expr '/' expr                     { $$.node = RowOrOperator(Expr_Arithmetic, $2.token, $1.node, $3.node); }
     | expr '%' expr                     { $$.node = RowOrOperator(Expr_Arithmetic, $2.token, $1.node, $3.node); }
-    | expr DIV expr                     { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.node, $3.node); }
-    | expr MOD expr                     { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.node, $3.node); }
+    | expr DIV expr                     { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.operand, $3.operand); }
+    | expr MOD expr                     { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.operand, $3.operand); }
     | expr '+' expr                     { $$.node = RowOrOperator(Expr_Arithmetic, $2.token, $1.node, $3.node); }
     | expr '-' expr                     { $$.node = RowOrOperator(Expr_Arithmetic, $2.token, $1.node, $3.node); }
     | expr '^' expr                     { $$.node = RowOrOperator(Expr_Arithmetic, $2.token, $1.node, $3.node); }
-    | expr '<' expr                     { $$.node = NewExpression(Expr_Comparison, $2.token, $1.node, $3.node); }
-    | expr '>' expr                     { $$.node = NewExpression(Expr_Comparison, $2.token, $1.node, $3.node); }
-    | expr '=' expr                     { $$.node = NewExpression(Expr_Comparison, $2.token, $1.node, $3.node); }
-    | expr ASSIGN_OP expr               { $$.node = NewExpression(Expr_Comparison, $2.token, $1.node, $3.node); }
-    | expr CMPOP expr                   { $$.node = NewExpression(Expr_Comparison, $2.token, $1.node, $3.node); }
+    | expr '<' expr                     { $$.node = NewExpression(Expr_Comparison, $2.token, $1.operand, $3.operand); }
+    | expr '>' expr                     { $$.node = NewExpression(Expr_Comparison, $2.token, $1.operand, $3.operand); }
+    | expr '=' expr                     { $$.node = NewExpression(Expr_Comparison, $2.token, $1.operand, $3.operand); }
+    | expr ASSIGN_OP expr               { $$.node = NewExpression(Expr_Comparison, $2.token, $1.operand, $3.operand); }
+    | expr CMPOP expr                   { $$.node = NewExpression(Expr_Comparison, $2.token, $1.operand, $3.operand); }
     | expr OPERATOR_SEQ expr            { $$.node = RowOrOperator(Expr_OP, $2.token, $1.node, $3.node); }
-    | OPERATOR_SEQ expr %prec OPERATOR_SEQ { $$.node = NewExpression(Expr_OP, $1.token, nullptr, $2.node); }
-    | expr AND expr                     { $$.node = NewExpression(Expr_AND, $2.token, $1.node, $3.node); }
-    | expr OR expr                      { $$.node = NewExpression(Expr_OR, $2.token, $1.node, $3.node); }
-    | expr XOR expr                     { $$.node = NewExpression(Expr_XOR, $2.token, $1.node, $3.node); }
-    | NOT expr %prec PREFIX_NOT         { $$.node = NewExpression(Expr_NOT, $1.token, nullptr, $2.node); }
-    | expr LIKE expr                    { $$.node = NewExpression(Expr_Comparison, $2.token, $1.node, $3.node); }
+    | OPERATOR_SEQ expr %prec OPERATOR_SEQ { $$.node = NewExpression(Expr_OP, $1.token, nullptr, $2.operand); }
+    | expr AND expr                     { $$.node = NewExpression(Expr_AND, $2.token, $1.operand, $3.operand); }
+    | expr OR expr                      { $$.node = NewExpression(Expr_OR, $2.token, $1.operand, $3.operand); }
+    | expr XOR expr                     { $$.node = NewExpression(Expr_XOR, $2.token, $1.operand, $3.operand); }
+    | NOT expr %prec PREFIX_NOT         { $$.node = NewExpression(Expr_NOT, $1.token, nullptr, $2.operand); }
+    | expr LIKE expr                    { $$.node = NewExpression(Expr_Comparison, $2.token, $1.operand, $3.operand); }
     | expr LIKE expr ESCAPE expr
-        { $$.node = NewExpression(Expr_Comparison, $2.token, $1.node,
-                                  NewExpression(Expr_Escape, $4.token, $3.node, $5.node)); }
+        { $$.node = NewExpression(Expr_Comparison, $2.token, $1.operand,
+                                  NewExpression(Expr_Escape, $4.token, $3.operand, $5.operand)); }
     | expr NOT LIKE expr %prec LIKE
-        { $$.node = ExprWithTokens(Expr_NotLike, $2.token, $1.node, $4.node, {$2.token, $3.token}); }
+        { $$.node = ExprWithTokens(Expr_NotLike, $2.token, $1.operand, $4.operand, {$2.token, $3.token}); }
     | expr NOT LIKE expr ESCAPE expr
-        { $$.node = ExprWithTokens(Expr_NotLike, $2.token, $1.node,
-                                   NewExpression(Expr_Escape, $5.token, $4.node, $6.node), {$2.token, $3.token}); }
-    | expr REGEXP expr                  { $$.node = NewExpression(Expr_Comparison, $2.token, $1.node, $3.node); }
+        { $$.node = ExprWithTokens(Expr_NotLike, $2.token, $1.operand,
+                                   NewExpression(Expr_Escape, $5.token, $4.operand, $6.operand), {$2.token, $3.token}); }
+    | expr REGEXP expr                  { $$.node = NewExpression(Expr_Comparison, $2.token, $1.operand, $3.operand); }
     | expr NOT REGEXP expr %prec REGEXP
-        { $$.node = ExprWithTokens(Expr_NotLike, $2.token, $1.node, $4.node, {$2.token, $3.token}); }
-    | expr RLIKE expr                   { $$.node = NewExpression(Expr_Comparison, $2.token, $1.node, $3.node); }
+        { $$.node = ExprWithTokens(Expr_NotLike, $2.token, $1.operand, $4.operand, {$2.token, $3.token}); }
+    | expr RLIKE expr                   { $$.node = NewExpression(Expr_Comparison, $2.token, $1.operand, $3.operand); }
     | expr NOT RLIKE expr %prec RLIKE
-        { $$.node = ExprWithTokens(Expr_NotLike, $2.token, $1.node, $4.node, {$2.token, $3.token}); }
+        { $$.node = ExprWithTokens(Expr_NotLike, $2.token, $1.operand, $4.operand, {$2.token, $3.token}); }
     | expr IS NULL
-        { $$.node = ExprWithTokens(Expr_IsNull, nullptr, $1.node, nullptr, {$2.token, $3.token}); }
+        { $$.node = ExprWithTokens(Expr_IsNull, nullptr, $1.operand, nullptr, {$2.token, $3.token}); }
     | expr IS NOT NULL
-        { $$.node = ExprWithTokens(Expr_IsNotNull, nullptr, $1.node, nullptr, {$2.token, $3.token, $4.token}); }
+        { $$.node = ExprWithTokens(Expr_IsNotNull, nullptr, $1.operand, nullptr, {$2.token, $3.token, $4.token}); }
     | expr BETWEEN b_expr AND b_expr %prec BETWEEN
-        { $$.node = NewExpression(Expr_Between, $2.token, $1.node,
-                                  NewExpression(Expr_BetweenTo, $4.token, $3.node, $5.node)); }
+        { $$.node = NewExpression(Expr_Between, $2.token, $1.operand,
+                                  NewExpression(Expr_BetweenTo, $4.token, $3.operand, $5.operand)); }
     | expr NOT BETWEEN b_expr AND b_expr %prec BETWEEN
-        { $$.node = ExprWithTokens(Expr_NotBetween, $2.token, $1.node,
-                                   NewExpression(Expr_BetweenTo, $5.token, $4.node, $6.node), {$2.token, $3.token}); }
-    | expr IN in_operand                { $$.node = NewExpression(Expr_In, $2.token, $1.node, $3.node); }
+        { $$.node = ExprWithTokens(Expr_NotBetween, $2.token, $1.operand,
+                                   NewExpression(Expr_BetweenTo, $5.token, $4.operand, $6.operand), {$2.token, $3.token}); }
+    | expr IN in_operand                { $$.node = NewExpression(Expr_In, $2.token, $1.operand, $3.operand); }
     | expr NOT IN in_operand %prec IN
-        { $$.node = ExprWithTokens(Expr_NotIn, $2.token, $1.node, $4.node, {$2.token, $3.token}); }
+        { $$.node = ExprWithTokens(Expr_NotIn, $2.token, $1.operand, $4.operand, {$2.token, $3.token}); }
     // A comparison with ANY, SOME or ALL over a query, a row or one expression.
     | expr operator_token group_compare_kind select_with_parens
-        { $$.node = Quantified(NewExpression(Expr_Comparison, $2.token, $1.node,
-                                             NewExpression(Expr_subquery, nullptr, $4.node, nullptr)), $3.clause); }
+        { $$.node = Quantified(NewExpression(Expr_Comparison, $2.token, $1.operand,
+                                             NewExpression(Expr_subquery, nullptr, $4.operand, nullptr)), $3.clause); }
     | expr operator_token group_compare_kind '(' row_expr_list ')'
-        { $$.node = Quantified(NewExpression(Expr_Comparison, $2.token, $1.node, Paren($5.list, $4.token, $6.token)),
+        { $$.node = Quantified(NewExpression(Expr_Comparison, $2.token, $1.operand, Paren($5.list, $4.token, $6.token)),
                                $3.clause); }
     | expr operator_token group_compare_kind '(' expr ')'
-        { $$.node = Quantified(NewExpression(Expr_Comparison, $2.token, $1.node, Paren($5.node, $4.token, $6.token)),
+        { $$.node = Quantified(NewExpression(Expr_Comparison, $2.token, $1.operand, Paren($5.node, $4.token, $6.token)),
                                $3.clause); }
     // IS [NOT] OF [TYPE] (types): kept only as an unsupported expression.
     | expr IS OF '(' type_list ')'      { $$.node = NewExpression(Expr_NotSupported, $2.token, nullptr, nullptr); }
@@ -184,7 +184,7 @@ group_compare_kind
 // there: 2 declared reduce/reduce conflicts, the earlier rule winning).
 expr
     : expr OPERATOR_SEQ %prec POSTFIX_OP
-        { $$.node = NewExpression(Expr_OP, $2.token, $1.node, nullptr); }
+        { $$.node = NewExpression(Expr_OP, $2.token, $1.operand, nullptr); }
     ;
 
 // The types after IS OF are read and dropped.
@@ -202,54 +202,56 @@ type_list_item
 
 b_expr
     : primary                           { $$ = $1; }
-    | '+' b_expr %prec UNARY            { $$.node = NewExpression(Expr_Unary, $1.token, nullptr, $2.node); }
-    | '-' b_expr %prec UNARY            { $$.node = NewExpression(Expr_Unary, $1.token, nullptr, $2.node); }
-    | '~' b_expr %prec UNARY            { $$.node = NewExpression(Expr_Unary, $1.token, nullptr, $2.node); }
-    | '%' b_expr %prec UNARY            { $$.node = NewExpression(Expr_Unary, $1.token, nullptr, $2.node); }
-    | '^' b_expr %prec UNARY            { $$.node = NewExpression(Expr_Unary, $1.token, nullptr, $2.node); }
+    | '+' b_expr %prec UNARY            { $$.node = NewExpression(Expr_Unary, $1.token, nullptr, $2.operand); }
+    | '-' b_expr %prec UNARY            { $$.node = NewExpression(Expr_Unary, $1.token, nullptr, $2.operand); }
+    | '~' b_expr %prec UNARY            { $$.node = NewExpression(Expr_Unary, $1.token, nullptr, $2.operand); }
+    | '%' b_expr %prec UNARY            { $$.node = NewExpression(Expr_Unary, $1.token, nullptr, $2.operand); }
+    | '^' b_expr %prec UNARY            { $$.node = NewExpression(Expr_Unary, $1.token, nullptr, $2.operand); }
     // PRIOR's operand is a full expression.
-    | PRIOR expr %prec PREFIX_NOT       { $$.node = NewExpression(Expr_Other, $1.token, nullptr, $2.node); }
-    | b_expr '<' b_expr                 { $$.node = NewExpression(Expr_Comparison, $2.token, $1.node, $3.node); }
-    | b_expr '>' b_expr                 { $$.node = NewExpression(Expr_Comparison, $2.token, $1.node, $3.node); }
-    | b_expr '=' b_expr                 { $$.node = NewExpression(Expr_Comparison, $2.token, $1.node, $3.node); }
-    | b_expr CMPOP b_expr               { $$.node = NewExpression(Expr_Comparison, $2.token, $1.node, $3.node); }
-    | OPERATOR_SEQ b_expr %prec UNARY   { $$.node = NewExpression(Expr_OP, $1.token, nullptr, $2.node); }
-    | b_expr '%' %prec POSTFIX_OP       { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.node, nullptr); }
-    | b_expr '^' %prec POSTFIX_OP       { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.node, nullptr); }
+    | PRIOR expr %prec PREFIX_NOT       { $$.node = NewExpression(Expr_Other, $1.token, nullptr, $2.operand); }
+    | b_expr '<' b_expr                 { $$.node = NewExpression(Expr_Comparison, $2.token, $1.operand, $3.operand); }
+    | b_expr '>' b_expr                 { $$.node = NewExpression(Expr_Comparison, $2.token, $1.operand, $3.operand); }
+    | b_expr '=' b_expr                 { $$.node = NewExpression(Expr_Comparison, $2.token, $1.operand, $3.operand); }
+    | b_expr CMPOP b_expr               { $$.node = NewExpression(Expr_Comparison, $2.token, $1.operand, $3.operand); }
+    | OPERATOR_SEQ b_expr %prec UNARY   { $$.node = NewExpression(Expr_OP, $1.token, nullptr, $2.operand); }
+    | b_expr '%' %prec POSTFIX_OP       { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.operand, nullptr); }
+    | b_expr '^' %prec POSTFIX_OP       { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.operand, nullptr); }
     | b_expr OPERATOR_SEQ %prec POSTFIX_OP
-        { $$.node = NewExpression(Expr_OP, $2.token, $1.node, nullptr); }
-    | b_expr '*' b_expr                 { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.node, $3.node); }
-    | b_expr '/' b_expr                 { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.node, $3.node); }
-    | b_expr '%' b_expr                 { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.node, $3.node); }
-    | b_expr DIV b_expr                 { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.node, $3.node); }
-    | b_expr MOD b_expr                 { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.node, $3.node); }
-    | b_expr '+' b_expr                 { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.node, $3.node); }
-    | b_expr '-' b_expr                 { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.node, $3.node); }
-    | b_expr '^' b_expr                 { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.node, $3.node); }
-    | b_expr OPERATOR_SEQ b_expr        { $$.node = NewExpression(Expr_OP, $2.token, $1.node, $3.node); }
+        { $$.node = NewExpression(Expr_OP, $2.token, $1.operand, nullptr); }
+    | b_expr '*' b_expr                 { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.operand, $3.operand); }
+    | b_expr '/' b_expr                 { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.operand, $3.operand); }
+    | b_expr '%' b_expr                 { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.operand, $3.operand); }
+    | b_expr DIV b_expr                 { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.operand, $3.operand); }
+    | b_expr MOD b_expr                 { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.operand, $3.operand); }
+    | b_expr '+' b_expr                 { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.operand, $3.operand); }
+    | b_expr '-' b_expr                 { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.operand, $3.operand); }
+    | b_expr '^' b_expr                 { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.operand, $3.operand); }
+    | b_expr OPERATOR_SEQ b_expr        { $$.node = NewExpression(Expr_OP, $2.token, $1.operand, $3.operand); }
     ;
 
+// A name is handed on bare: an operator rule keeps it so in its operand, any
+// other rule that reads it gets its name expression.
 primary
-    : qualified_name                    { $$.node = NewExpression(Expr_Attr, nullptr, $1.attr, nullptr); }
-    | VARIABLE                          { $$.node = NewAttrExpression($1.token); }
-    | literal                           { $$.node = $1.node; }
-    | func_call                         { $$.node = NewExpression(Expr_FuncCall, nullptr, $1.node, nullptr); }
+    : qualified_name                    { $$.node = HandOnName($1.attr); }
+    | VARIABLE                          { $$.node = HandOnName(NewAttr($1.token)); }
+    | literal                           { $$.node = $1.operand; }
+    | func_call                         { $$.node = NewExpression(Expr_FuncCall, nullptr, $1.operand, nullptr); }
     | '(' expr ')'                      { $$.node = Paren($2.node, $1.token, $3.token); }
     | '(' row_expr_list ')'             { $$.node = Paren($2.list, $1.token, $3.token); }
-    | select_with_parens                { $$.node = NewExpression(Expr_subquery, nullptr, $1.node, nullptr); }
-    | EXISTS select_with_parens         { $$.node = NewExpression(Expr_Exists, $1.token, nullptr, $2.node); }
+    | select_with_parens                { $$.node = NewExpression(Expr_subquery, nullptr, $1.operand, nullptr); }
+    | EXISTS select_with_parens         { $$.node = NewExpression(Expr_Exists, $1.token, nullptr, $2.operand); }
     | case_expr                         { $$ = $1; }
     // FULL and LEFT, join keywords, stand as names.
-    | FULL                              { $$.node = NewAttrExpression($1.token); }
-    | LEFT                              { $$.node = NewAttrExpression($1.token); }
+    | FULL                              { $$.node = HandOnName(NewAttr($1.token)); }
+    | LEFT                              { $$.node = HandOnName(NewAttr($1.token)); }
     | VARIABLE '.' ident
         { $$.node = NewExpression(Expr_Attr, nullptr, Attr($1.token, $2.token, List($3.token)), nullptr); }
-    | CURSOR select_with_parens         { $$.node = NewExpression(Expr_Cursor, $1.token, nullptr, $2.node); }
+    | CURSOR select_with_parens         { $$.node = NewExpression(Expr_Cursor, $1.token, nullptr, $2.operand); }
     // A name after a call's result: the call's operator token, its "." the
     // name's separator.
     | func_call '.' ident
         { $3.token->EditLayout().SeparatorToken = $2.token;
-          $$.node = NewExpression(Expr_FuncCall, $3.token, $1.node, nullptr); }
+          $$.node = NewExpression(Expr_FuncCall, $3.token, $1.operand, nullptr); }
     | CURRENT TIMESTAMP
         { $$.node = NewExpression(Expr_Other, nullptr, NewConstExpression($1.token, 70),
                                   NewConstExpression($2.token, 70)); }
@@ -294,46 +296,46 @@ in_expr_list
 group_expr
     : primary                           { $$ = $1; }
     | BINARY group_expr %prec PREFIX_NOT
-        { $$.node = NewExpression(Expr_Other, $1.token, nullptr, $2.node); }
-    | '+' group_expr %prec UNARY        { $$.node = NewExpression(Expr_Unary, $1.token, nullptr, $2.node); }
-    | '-' group_expr %prec UNARY        { $$.node = NewExpression(Expr_Unary, $1.token, nullptr, $2.node); }
-    | '~' group_expr %prec UNARY        { $$.node = NewExpression(Expr_Unary, $1.token, nullptr, $2.node); }
-    | group_expr '*' group_expr         { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.node, $3.node); }
-    | group_expr '/' group_expr         { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.node, $3.node); }
-    | group_expr '%' group_expr         { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.node, $3.node); }
-    | group_expr '+' group_expr         { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.node, $3.node); }
-    | group_expr '-' group_expr         { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.node, $3.node); }
-    | group_expr '^' group_expr         { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.node, $3.node); }
-    | group_expr '<' group_expr         { $$.node = NewExpression(Expr_Comparison, $2.token, $1.node, $3.node); }
-    | group_expr '>' group_expr         { $$.node = NewExpression(Expr_Comparison, $2.token, $1.node, $3.node); }
-    | group_expr '=' group_expr         { $$.node = NewExpression(Expr_Comparison, $2.token, $1.node, $3.node); }
-    | group_expr ASSIGN_OP group_expr   { $$.node = NewExpression(Expr_Comparison, $2.token, $1.node, $3.node); }
-    | group_expr CMPOP group_expr       { $$.node = NewExpression(Expr_Comparison, $2.token, $1.node, $3.node); }
+        { $$.node = NewExpression(Expr_Other, $1.token, nullptr, $2.operand); }
+    | '+' group_expr %prec UNARY        { $$.node = NewExpression(Expr_Unary, $1.token, nullptr, $2.operand); }
+    | '-' group_expr %prec UNARY        { $$.node = NewExpression(Expr_Unary, $1.token, nullptr, $2.operand); }
+    | '~' group_expr %prec UNARY        { $$.node = NewExpression(Expr_Unary, $1.token, nullptr, $2.operand); }
+    | group_expr '*' group_expr         { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.operand, $3.operand); }
+    | group_expr '/' group_expr         { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.operand, $3.operand); }
+    | group_expr '%' group_expr         { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.operand, $3.operand); }
+    | group_expr '+' group_expr         { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.operand, $3.operand); }
+    | group_expr '-' group_expr         { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.operand, $3.operand); }
+    | group_expr '^' group_expr         { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.operand, $3.operand); }
+    | group_expr '<' group_expr         { $$.node = NewExpression(Expr_Comparison, $2.token, $1.operand, $3.operand); }
+    | group_expr '>' group_expr         { $$.node = NewExpression(Expr_Comparison, $2.token, $1.operand, $3.operand); }
+    | group_expr '=' group_expr         { $$.node = NewExpression(Expr_Comparison, $2.token, $1.operand, $3.operand); }
+    | group_expr ASSIGN_OP group_expr   { $$.node = NewExpression(Expr_Comparison, $2.token, $1.operand, $3.operand); }
+    | group_expr CMPOP group_expr       { $$.node = NewExpression(Expr_Comparison, $2.token, $1.operand, $3.operand); }
     | group_expr OPERATOR_SEQ group_expr
-        { $$.node = NewExpression(Expr_OP, $2.token, $1.node, $3.node); }
+        { $$.node = NewExpression(Expr_OP, $2.token, $1.operand, $3.operand); }
     | OPERATOR_SEQ group_expr %prec OPERATOR_SEQ
-        { $$.node = NewExpression(Expr_OP, $1.token, nullptr, $2.node); }
-    | NOT group_expr %prec UNARY        { $$.node = NewExpression(Expr_NOT, $1.token, nullptr, $2.node); }
-    | group_expr LIKE group_expr        { $$.node = NewExpression(Expr_Comparison, $2.token, $1.node, $3.node); }
+        { $$.node = NewExpression(Expr_OP, $1.token, nullptr, $2.operand); }
+    | NOT group_expr %prec UNARY        { $$.node = NewExpression(Expr_NOT, $1.token, nullptr, $2.operand); }
+    | group_expr LIKE group_expr        { $$.node = NewExpression(Expr_Comparison, $2.token, $1.operand, $3.operand); }
     | group_expr LIKE group_expr ESCAPE group_expr
-        { $$.node = NewExpression(Expr_Comparison, $2.token, $1.node,
-                                  NewExpression(Expr_Escape, $4.token, $3.node, $5.node)); }
+        { $$.node = NewExpression(Expr_Comparison, $2.token, $1.operand,
+                                  NewExpression(Expr_Escape, $4.token, $3.operand, $5.operand)); }
     | group_expr NOT LIKE group_expr %prec LIKE
-        { $$.node = ExprWithTokens(Expr_NotLike, $2.token, $1.node, $4.node, {$2.token, $3.token}); }
+        { $$.node = ExprWithTokens(Expr_NotLike, $2.token, $1.operand, $4.operand, {$2.token, $3.token}); }
     | group_expr NOT LIKE group_expr ESCAPE group_expr
-        { $$.node = ExprWithTokens(Expr_NotLike, $2.token, $1.node,
-                                   NewExpression(Expr_Escape, $5.token, $4.node, $6.node), {$2.token, $3.token}); }
+        { $$.node = ExprWithTokens(Expr_NotLike, $2.token, $1.operand,
+                                   NewExpression(Expr_Escape, $5.token, $4.operand, $6.operand), {$2.token, $3.token}); }
     | group_expr NOT REGEXP group_expr %prec REGEXP
-        { $$.node = ExprWithTokens(Expr_NotLike, $2.token, $1.node, $4.node, {$2.token, $3.token}); }
+        { $$.node = ExprWithTokens(Expr_NotLike, $2.token, $1.operand, $4.operand, {$2.token, $3.token}); }
     | group_expr NOT RLIKE group_expr %prec RLIKE
-        { $$.node = ExprWithTokens(Expr_NotLike, $2.token, $1.node, $4.node, {$2.token, $3.token}); }
+        { $$.node = ExprWithTokens(Expr_NotLike, $2.token, $1.operand, $4.operand, {$2.token, $3.token}); }
     | group_expr IS NULL
-        { $$.node = ExprWithTokens(Expr_IsNull, nullptr, $1.node, nullptr, {$2.token, $3.token}); }
+        { $$.node = ExprWithTokens(Expr_IsNull, nullptr, $1.operand, nullptr, {$2.token, $3.token}); }
     | group_expr IS NOT NULL
-        { $$.node = ExprWithTokens(Expr_IsNotNull, nullptr, $1.node, nullptr, {$2.token, $3.token, $4.token}); }
-    | group_expr IN in_operand          { $$.node = NewExpression(Expr_In, $2.token, $1.node, $3.node); }
+        { $$.node = ExprWithTokens(Expr_IsNotNull, nullptr, $1.operand, nullptr, {$2.token, $3.token, $4.token}); }
+    | group_expr IN in_operand          { $$.node = NewExpression(Expr_In, $2.token, $1.operand, $3.operand); }
     | group_expr NOT IN in_operand %prec IN
-        { $$.node = ExprWithTokens(Expr_NotIn, $2.token, $1.node, $4.node, {$2.token, $3.token}); }
+        { $$.node = ExprWithTokens(Expr_NotIn, $2.token, $1.operand, $4.operand, {$2.token, $3.token}); }
     ;
 
 // ---- Literals ----
@@ -399,7 +401,7 @@ special_func_call
                                 $6.token); }
     | CONVERT '(' expr USING ident ')'
         { $$.node = SpecialCall($1.token, TLz_FuncCall::fntTypeFirst, $2.token,
-                                List(NewExpression(Expr_Other, $4.token, $3.node, NewConstExpression($5.token, 71))),
+                                List(NewExpression(Expr_Other, $4.token, $3.operand, NewConstExpression($5.token, 71))),
                                 $6.token); }
     | SUBSTRING '(' expr ',' expr ')'
         { $$.node = SpecialCall($1.token, -1, $2.token, Append(List($3.node), $5.node, $4.token), $6.token); }
@@ -407,11 +409,11 @@ special_func_call
         { $$.node = SpecialCall($1.token, -1, $2.token, Append(Append(List($3.node), $5.node, $4.token), $7.node, $6.token),
                                 $8.token); }
     | SUBSTRING '(' expr FROM expr ')'
-        { $$.node = SpecialCall($1.token, -1, $2.token, List(NewExpression(Expr_Other, $4.token, $3.node, $5.node)),
+        { $$.node = SpecialCall($1.token, -1, $2.token, List(NewExpression(Expr_Other, $4.token, $3.operand, $5.operand)),
                                 $6.token); }
     | SUBSTRING '(' expr FROM expr FOR expr ')'
         { $$.node = SpecialCall($1.token, -1, $2.token,
-                                List(NewExpression(Expr_Other, $4.token, $3.node, NewExpression(Expr_Other, $6.token, $5.node, $7.node))),
+                                List(NewExpression(Expr_Other, $4.token, $3.operand, NewExpression(Expr_Other, $6.token, $5.operand, $7.operand))),
                                 $8.token); }
     | ADDDATE '(' expr ',' INTERVAL expr interval_unit ')'     { $$.node = DateCall($1.token, $2.token, $3.node, $4.token, $5.token, $6.node, $7.token, $8.token); }
     | ADDDATE '(' expr ',' expr ')'
@@ -438,7 +440,7 @@ special_func_call
     ;
 
 extract_arg
-    : extract_unit FROM expr            { $$.node = NewExpression(Expr_Other, $2.token, NewAttrExpression($1.token), $3.node); }
+    : extract_unit FROM expr            { $$.node = NewExpression(Expr_Other, $2.token, NewAttrExpression($1.token), $3.operand); }
     | %empty                            { $$.node = nullptr; }
     ;
 
@@ -447,7 +449,7 @@ extract_unit
     ;
 
 trim_arg
-    : expr FROM expr                    { $$.node = NewExpression(Expr_Other, $2.token, $1.node, $3.node); }
+    : expr FROM expr                    { $$.node = NewExpression(Expr_Other, $2.token, $1.operand, $3.operand); }
     | expr                              { $$ = $1; }
     ;
 

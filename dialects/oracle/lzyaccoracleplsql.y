@@ -11,6 +11,7 @@
 %parser-class TLzParserOraclePlsql
 %value-type oracleplsqlYYSType
 %token-slot token
+%operand-slot node
 %tables OraclePlsqlTables
 %keyword-codes lzkeywordsoracle.inc
 %keyword-categories lzkeywordsplsql.inc

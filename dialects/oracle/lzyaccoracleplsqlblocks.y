@@ -250,7 +250,7 @@ paren_subquery
 // ---- Simple statements ----
 procedure_call
     : name_or_array_access              { $$ = $1; }
-    | func_call                         { $$.node = NewExpression(Expr_FuncCall, nullptr, $1.node, nullptr); }
+    | func_call                         { $$.node = NewExpression(Expr_FuncCall, nullptr, $1.operand, nullptr); }
     | object_access                     { $$ = $1; }
     ;
 null_statement
@@ -367,7 +367,7 @@ exception_handler
 exception_name_list
     : qualified_name                    { $$.node = NewExpression(Expr_Attr, nullptr, $1.attr, nullptr); }
     | exception_name_list OR qualified_name
-        { $$.node = NewExpression(Expr_OR, $2.token, $1.node, NewExpression(Expr_Attr, nullptr, $3.attr, nullptr)); }
+        { $$.node = NewExpression(Expr_OR, $2.token, $1.operand, NewExpression(Expr_Attr, nullptr, $3.attr, nullptr)); }
     ;
 
 // ---- Assignment and control flow ----
@@ -381,7 +381,7 @@ assignment_target
         { auto* t = NewNode<TLzPlsql_ExprLeftSide>(); t->TargetExpr = $1.node; $$.node = t; }
     | func_call
         { auto* t = NewNode<TLzPlsql_ExprLeftSide>();
-          t->TargetExpr = NewExpression(Expr_FuncCall, nullptr, $1.node, nullptr); $$.node = t; }
+          t->TargetExpr = NewExpression(Expr_FuncCall, nullptr, $1.operand, nullptr); $$.node = t; }
     | object_access
         { auto* t = NewNode<TLzPlsql_ExprLeftSide>(); t->TargetExpr = $1.node; $$.node = t; }
     ;

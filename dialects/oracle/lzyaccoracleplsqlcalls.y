@@ -102,7 +102,7 @@ special_func_call
     ;
 opt_extract_from
     : extract_field FROM expr
-        { $$.node = NewExpression(Expr_Other, $2.token, NewConstExpression($1.token, 70), $3.node); }
+        { $$.node = NewExpression(Expr_Other, $2.token, NewConstExpression($1.token, 70), $3.operand); }
     | %empty                            { $$.node = nullptr; }
     ;
 extract_field
@@ -110,7 +110,7 @@ extract_field
     | MINUTE { $$ = $1; } | SECOND { $$ = $1; } | string_literal { $$ = $1; } | BIND { $$ = $1; }
     ;
 trim_operands
-    : expr FROM expr                    { $$.node = NewExpression(Expr_Other, $2.token, $1.node, $3.node); }
+    : expr FROM expr                    { $$.node = NewExpression(Expr_Other, $2.token, $1.operand, $3.operand); }
     | expr                              { $$ = $1; }
     ;
 
@@ -131,7 +131,7 @@ object_access
     | '(' expr ')' '.' member_identifier
         { $$.node = plsqlbuild::MemberAccess(this, Paren($2.node, $1.token, $3.token), $4.token, $5.token); }
     | func_call '.' member_identifier
-        { $$.node = plsqlbuild::MemberAccess(this, NewExpression(Expr_FuncCall, nullptr, $1.node, nullptr),
+        { $$.node = plsqlbuild::MemberAccess(this, NewExpression(Expr_FuncCall, nullptr, $1.operand, nullptr),
                                              $2.token, $3.token); }
     ;
 

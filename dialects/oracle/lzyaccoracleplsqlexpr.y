@@ -34,63 +34,63 @@ expr
     : primary_expr                      { $$ = $1; }
     | row_value_condition               { $$ = $1; }
     | expr TYPECAST datatype
-        { $$.node = NewExpression(Expr_Other, $2.token, $1.node, NewExpression(Expr_Typename, nullptr, $3.typeName, nullptr)); }
-    | '+' expr %prec UNARY                { $$.node = NewExpression(Expr_Unary, $1.token, nullptr, $2.node); }
-    | '-' expr %prec UNARY                { $$.node = NewExpression(Expr_Unary, $1.token, nullptr, $2.node); }
-    | '%' expr %prec UNARY                { $$.node = NewExpression(Expr_Unary, $1.token, nullptr, $2.node); }
-    | '^' expr %prec UNARY                { $$.node = NewExpression(Expr_Unary, $1.token, nullptr, $2.node); }
-    | expr '%'                           { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.node, nullptr); }
-    | expr '^'                           { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.node, nullptr); }
-    | expr CONCAT_OP expr                 { $$.node = NewExpression(Expr_ConcatenationOP, $2.token, $1.node, $3.node); }
-    | expr '+' expr                       { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.node, $3.node); }
-    | expr '-' expr                       { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.node, $3.node); }
-    | expr '*' expr                       { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.node, $3.node); }
-    | expr '/' expr                       { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.node, $3.node); }
-    | expr '%' expr                       { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.node, $3.node); }
-    | expr '^' expr                       { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.node, $3.node); }
-    | expr '<' expr                       { $$.node = NewExpression(Expr_Comparison, $2.token, $1.node, $3.node); }
-    | expr '>' expr                       { $$.node = NewExpression(Expr_Comparison, $2.token, $1.node, $3.node); }
-    | expr '=' expr                       { $$.node = NewExpression(Expr_Comparison, $2.token, $1.node, $3.node); }
-    | expr CMPOP expr                       { $$.node = NewExpression(Expr_Comparison, $2.token, $1.node, $3.node); }
-    | expr OPERATOR_SEQ expr              { $$.node = NewExpression(Expr_OP, $2.token, $1.node, $3.node); }
-    | OPERATOR_SEQ expr %prec UNARY      { $$.node = NewExpression(Expr_OP, $1.token, nullptr, $2.node); }
-    | expr OPERATOR_SEQ %prec POSTFIX_OP { $$.node = NewExpression(Expr_OP, $2.token, $1.node, nullptr); }
-    | expr AND expr                       { $$.node = NewExpression(Expr_AND, $2.token, $1.node, $3.node); }
-    | expr OR expr                        { $$.node = NewExpression(Expr_OR, $2.token, $1.node, $3.node); }
-    | NOT expr                           { $$.node = NewExpression(Expr_NOT, $1.token, nullptr, $2.node); }
-    | expr LIKE expr                      { $$.node = NewExpression(Expr_Like, $2.token, $1.node, $3.node); }
+        { $$.node = NewExpression(Expr_Other, $2.token, $1.operand, NewExpression(Expr_Typename, nullptr, $3.typeName, nullptr)); }
+    | '+' expr %prec UNARY                { $$.node = NewExpression(Expr_Unary, $1.token, nullptr, $2.operand); }
+    | '-' expr %prec UNARY                { $$.node = NewExpression(Expr_Unary, $1.token, nullptr, $2.operand); }
+    | '%' expr %prec UNARY                { $$.node = NewExpression(Expr_Unary, $1.token, nullptr, $2.operand); }
+    | '^' expr %prec UNARY                { $$.node = NewExpression(Expr_Unary, $1.token, nullptr, $2.operand); }
+    | expr '%'                           { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.operand, nullptr); }
+    | expr '^'                           { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.operand, nullptr); }
+    | expr CONCAT_OP expr                 { $$.node = NewExpression(Expr_ConcatenationOP, $2.token, $1.operand, $3.operand); }
+    | expr '+' expr                       { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.operand, $3.operand); }
+    | expr '-' expr                       { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.operand, $3.operand); }
+    | expr '*' expr                       { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.operand, $3.operand); }
+    | expr '/' expr                       { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.operand, $3.operand); }
+    | expr '%' expr                       { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.operand, $3.operand); }
+    | expr '^' expr                       { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.operand, $3.operand); }
+    | expr '<' expr                       { $$.node = NewExpression(Expr_Comparison, $2.token, $1.operand, $3.operand); }
+    | expr '>' expr                       { $$.node = NewExpression(Expr_Comparison, $2.token, $1.operand, $3.operand); }
+    | expr '=' expr                       { $$.node = NewExpression(Expr_Comparison, $2.token, $1.operand, $3.operand); }
+    | expr CMPOP expr                       { $$.node = NewExpression(Expr_Comparison, $2.token, $1.operand, $3.operand); }
+    | expr OPERATOR_SEQ expr              { $$.node = NewExpression(Expr_OP, $2.token, $1.operand, $3.operand); }
+    | OPERATOR_SEQ expr %prec UNARY      { $$.node = NewExpression(Expr_OP, $1.token, nullptr, $2.operand); }
+    | expr OPERATOR_SEQ %prec POSTFIX_OP { $$.node = NewExpression(Expr_OP, $2.token, $1.operand, nullptr); }
+    | expr AND expr                       { $$.node = NewExpression(Expr_AND, $2.token, $1.operand, $3.operand); }
+    | expr OR expr                        { $$.node = NewExpression(Expr_OR, $2.token, $1.operand, $3.operand); }
+    | NOT expr                           { $$.node = NewExpression(Expr_NOT, $1.token, nullptr, $2.operand); }
+    | expr LIKE expr                      { $$.node = NewExpression(Expr_Like, $2.token, $1.operand, $3.operand); }
     | expr LIKE expr ESCAPE expr
-        { $$.node = NewExpression(Expr_Like, $2.token, $1.node, NewExpression(Expr_Escape, $4.token, $3.node, $5.node)); }
+        { $$.node = NewExpression(Expr_Like, $2.token, $1.operand, NewExpression(Expr_Escape, $4.token, $3.operand, $5.operand)); }
     | expr NOT LIKE expr %prec LIKE
-        { $$.node = oracleexpr::ExprWithTokens(this, Expr_NotLike, $2.token, $1.node, $4.node, {$2.token, $3.token}); }
+        { $$.node = oracleexpr::ExprWithTokens(this, Expr_NotLike, $2.token, $1.operand, $4.operand, {$2.token, $3.token}); }
     | expr NOT LIKE expr ESCAPE expr
-        { $$.node = oracleexpr::ExprWithTokens(this, Expr_NotLike, $2.token, $1.node,
-                                               NewExpression(Expr_Escape, $5.token, $4.node, $6.node), {$2.token, $3.token}); }
+        { $$.node = oracleexpr::ExprWithTokens(this, Expr_NotLike, $2.token, $1.operand,
+                                               NewExpression(Expr_Escape, $5.token, $4.operand, $6.operand), {$2.token, $3.token}); }
     | expr IS NULL
-        { $$.node = oracleexpr::ExprWithTokens(this, Expr_IsNull, nullptr, $1.node, nullptr, {$2.token, $3.token}); }
+        { $$.node = oracleexpr::ExprWithTokens(this, Expr_IsNull, nullptr, $1.operand, nullptr, {$2.token, $3.token}); }
     | expr IS NOT NULL
-        { $$.node = oracleexpr::ExprWithTokens(this, Expr_IsNotNull, nullptr, $1.node, nullptr, {$2.token, $3.token, $4.token}); }
+        { $$.node = oracleexpr::ExprWithTokens(this, Expr_IsNotNull, nullptr, $1.operand, nullptr, {$2.token, $3.token, $4.token}); }
     | expr BETWEEN restricted_expr AND restricted_expr
-        { $$.node = NewExpression(Expr_Between, $2.token, $1.node, NewExpression(Expr_BetweenTo, $4.token, $3.node, $5.node)); }
+        { $$.node = NewExpression(Expr_Between, $2.token, $1.operand, NewExpression(Expr_BetweenTo, $4.token, $3.operand, $5.operand)); }
     | expr NOT BETWEEN restricted_expr AND restricted_expr %prec BETWEEN
-        { $$.node = oracleexpr::ExprWithTokens(this, Expr_NotBetween, $2.token, $1.node,
-                                               NewExpression(Expr_BetweenTo, $5.token, $4.node, $6.node), {$2.token, $3.token}); }
-    | expr IN in_list                    { $$.node = NewExpression(Expr_In, $2.token, $1.node, $3.node); }
+        { $$.node = oracleexpr::ExprWithTokens(this, Expr_NotBetween, $2.token, $1.operand,
+                                               NewExpression(Expr_BetweenTo, $5.token, $4.operand, $6.operand), {$2.token, $3.token}); }
+    | expr IN in_list                    { $$.node = NewExpression(Expr_In, $2.token, $1.operand, $3.operand); }
     | expr NOT IN in_list %prec IN
-        { $$.node = oracleexpr::ExprWithTokens(this, Expr_NotIn, $2.token, $1.node, $4.node, {$2.token, $3.token}); }
+        { $$.node = oracleexpr::ExprWithTokens(this, Expr_NotIn, $2.token, $1.operand, $4.operand, {$2.token, $3.token}); }
     | expr DAY TO SECOND
-        { $$.node = oracleexpr::ExprWithTokens(this, Expr_DayToSecond, $2.token, $1.node, nullptr, {$2.token, $3.token, $4.token}); }
+        { $$.node = oracleexpr::ExprWithTokens(this, Expr_DayToSecond, $2.token, $1.operand, nullptr, {$2.token, $3.token, $4.token}); }
     | expr YEAR TO MONTH
-        { $$.node = oracleexpr::ExprWithTokens(this, Expr_YearToMonth, $2.token, $1.node, nullptr, {$2.token, $3.token, $4.token}); }
+        { $$.node = oracleexpr::ExprWithTokens(this, Expr_YearToMonth, $2.token, $1.operand, nullptr, {$2.token, $3.token, $4.token}); }
     | expr AT TIME ZONE primary_expr
-        { $$.node = oracleexpr::ExprWithTokens(this, Expr_AtTimeZone, $2.token, $1.node, $5.node, {$2.token, $3.token, $4.token}); }
+        { $$.node = oracleexpr::ExprWithTokens(this, Expr_AtTimeZone, $2.token, $1.operand, $5.operand, {$2.token, $3.token, $4.token}); }
     | expr AT LOCAL
-        { $$.node = oracleexpr::ExprWithTokens(this, Expr_DatetimeAtLocal, nullptr, $1.node, nullptr, {$2.token, $3.token}); }
+        { $$.node = oracleexpr::ExprWithTokens(this, Expr_DatetimeAtLocal, nullptr, $1.operand, nullptr, {$2.token, $3.token}); }
     | expr comparison_operator group_comparison_quantifier paren_subquery %prec '='
-        { $$.node = oracleexpr::Quantified(NewExpression(Expr_Comparison, $2.token, $1.node,
-                                                         NewExpression(Expr_subquery, nullptr, $4.node, nullptr)), $3.auxnode); }
+        { $$.node = oracleexpr::Quantified(NewExpression(Expr_Comparison, $2.token, $1.operand,
+                                                         NewExpression(Expr_subquery, nullptr, $4.operand, nullptr)), $3.auxnode); }
     | expr comparison_operator group_comparison_quantifier '(' row_value_items ')' %prec '='
-        { $$.node = oracleexpr::Quantified(NewExpression(Expr_Comparison, $2.token, $1.node,
+        { $$.node = oracleexpr::Quantified(NewExpression(Expr_Comparison, $2.token, $1.operand,
                                                          Paren($5.list, $4.token, $6.token)), $3.auxnode); }
     | expr IS OF '(' type_list ')'
         { $$.node = oracleexpr::IsOfType(this, $1.node, $4.token, $5.list, $6.token, {$2.token, $3.token}); }
@@ -105,88 +105,88 @@ expr
 restricted_expr
     : primary_expr                      { $$ = $1; }
     | restricted_expr TYPECAST datatype
-        { $$.node = NewExpression(Expr_Other, $2.token, $1.node, NewExpression(Expr_Typename, nullptr, $3.typeName, nullptr)); }
-    | '+' restricted_expr %prec UNARY                { $$.node = NewExpression(Expr_Unary, $1.token, nullptr, $2.node); }
-    | '-' restricted_expr %prec UNARY                { $$.node = NewExpression(Expr_Unary, $1.token, nullptr, $2.node); }
-    | '%' restricted_expr %prec UNARY                { $$.node = NewExpression(Expr_Unary, $1.token, nullptr, $2.node); }
-    | '^' restricted_expr %prec UNARY                { $$.node = NewExpression(Expr_Unary, $1.token, nullptr, $2.node); }
-    | restricted_expr '%'                           { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.node, nullptr); }
-    | restricted_expr '^'                           { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.node, nullptr); }
-    | restricted_expr CONCAT_OP restricted_expr                 { $$.node = NewExpression(Expr_ConcatenationOP, $2.token, $1.node, $3.node); }
-    | restricted_expr '+' restricted_expr                       { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.node, $3.node); }
-    | restricted_expr '-' restricted_expr                       { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.node, $3.node); }
-    | restricted_expr '*' restricted_expr                       { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.node, $3.node); }
-    | restricted_expr '/' restricted_expr                       { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.node, $3.node); }
-    | restricted_expr '%' restricted_expr                       { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.node, $3.node); }
-    | restricted_expr '^' restricted_expr                       { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.node, $3.node); }
-    | restricted_expr '<' restricted_expr                       { $$.node = NewExpression(Expr_Comparison, $2.token, $1.node, $3.node); }
-    | restricted_expr '>' restricted_expr                       { $$.node = NewExpression(Expr_Comparison, $2.token, $1.node, $3.node); }
-    | restricted_expr '=' restricted_expr                       { $$.node = NewExpression(Expr_Comparison, $2.token, $1.node, $3.node); }
-    | restricted_expr CMPOP restricted_expr                       { $$.node = NewExpression(Expr_Comparison, $2.token, $1.node, $3.node); }
-    | restricted_expr OPERATOR_SEQ restricted_expr              { $$.node = NewExpression(Expr_OP, $2.token, $1.node, $3.node); }
-    | OPERATOR_SEQ restricted_expr %prec UNARY      { $$.node = NewExpression(Expr_OP, $1.token, nullptr, $2.node); }
-    | restricted_expr OPERATOR_SEQ %prec POSTFIX_OP { $$.node = NewExpression(Expr_OP, $2.token, $1.node, nullptr); }
+        { $$.node = NewExpression(Expr_Other, $2.token, $1.operand, NewExpression(Expr_Typename, nullptr, $3.typeName, nullptr)); }
+    | '+' restricted_expr %prec UNARY                { $$.node = NewExpression(Expr_Unary, $1.token, nullptr, $2.operand); }
+    | '-' restricted_expr %prec UNARY                { $$.node = NewExpression(Expr_Unary, $1.token, nullptr, $2.operand); }
+    | '%' restricted_expr %prec UNARY                { $$.node = NewExpression(Expr_Unary, $1.token, nullptr, $2.operand); }
+    | '^' restricted_expr %prec UNARY                { $$.node = NewExpression(Expr_Unary, $1.token, nullptr, $2.operand); }
+    | restricted_expr '%'                           { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.operand, nullptr); }
+    | restricted_expr '^'                           { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.operand, nullptr); }
+    | restricted_expr CONCAT_OP restricted_expr                 { $$.node = NewExpression(Expr_ConcatenationOP, $2.token, $1.operand, $3.operand); }
+    | restricted_expr '+' restricted_expr                       { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.operand, $3.operand); }
+    | restricted_expr '-' restricted_expr                       { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.operand, $3.operand); }
+    | restricted_expr '*' restricted_expr                       { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.operand, $3.operand); }
+    | restricted_expr '/' restricted_expr                       { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.operand, $3.operand); }
+    | restricted_expr '%' restricted_expr                       { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.operand, $3.operand); }
+    | restricted_expr '^' restricted_expr                       { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.operand, $3.operand); }
+    | restricted_expr '<' restricted_expr                       { $$.node = NewExpression(Expr_Comparison, $2.token, $1.operand, $3.operand); }
+    | restricted_expr '>' restricted_expr                       { $$.node = NewExpression(Expr_Comparison, $2.token, $1.operand, $3.operand); }
+    | restricted_expr '=' restricted_expr                       { $$.node = NewExpression(Expr_Comparison, $2.token, $1.operand, $3.operand); }
+    | restricted_expr CMPOP restricted_expr                       { $$.node = NewExpression(Expr_Comparison, $2.token, $1.operand, $3.operand); }
+    | restricted_expr OPERATOR_SEQ restricted_expr              { $$.node = NewExpression(Expr_OP, $2.token, $1.operand, $3.operand); }
+    | OPERATOR_SEQ restricted_expr %prec UNARY      { $$.node = NewExpression(Expr_OP, $1.token, nullptr, $2.operand); }
+    | restricted_expr OPERATOR_SEQ %prec POSTFIX_OP { $$.node = NewExpression(Expr_OP, $2.token, $1.operand, nullptr); }
     ;
 
 plsql_expression
     : primary_expr                      { $$ = $1; }
     | row_value_condition               { $$ = $1; }
     | plsql_expression TYPECAST datatype
-        { $$.node = NewExpression(Expr_Other, $2.token, $1.node, NewExpression(Expr_Typename, nullptr, $3.typeName, nullptr)); }
-    | '+' plsql_expression %prec UNARY                { $$.node = NewExpression(Expr_Unary, $1.token, nullptr, $2.node); }
-    | '-' plsql_expression %prec UNARY                { $$.node = NewExpression(Expr_Unary, $1.token, nullptr, $2.node); }
-    | '%' plsql_expression %prec UNARY                { $$.node = NewExpression(Expr_Unary, $1.token, nullptr, $2.node); }
-    | '^' plsql_expression %prec UNARY                { $$.node = NewExpression(Expr_Unary, $1.token, nullptr, $2.node); }
-    | plsql_expression '%'                           { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.node, nullptr); }
-    | plsql_expression '^'                           { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.node, nullptr); }
-    | plsql_expression CONCAT_OP plsql_expression                 { $$.node = NewExpression(Expr_ConcatenationOP, $2.token, $1.node, $3.node); }
-    | plsql_expression '+' plsql_expression                       { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.node, $3.node); }
-    | plsql_expression '-' plsql_expression                       { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.node, $3.node); }
-    | plsql_expression '*' plsql_expression                       { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.node, $3.node); }
-    | plsql_expression '/' plsql_expression                       { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.node, $3.node); }
-    | plsql_expression '%' plsql_expression                       { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.node, $3.node); }
-    | plsql_expression '^' plsql_expression                       { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.node, $3.node); }
-    | plsql_expression '<' plsql_expression                       { $$.node = NewExpression(Expr_Comparison, $2.token, $1.node, $3.node); }
-    | plsql_expression '>' plsql_expression                       { $$.node = NewExpression(Expr_Comparison, $2.token, $1.node, $3.node); }
-    | plsql_expression '=' plsql_expression                       { $$.node = NewExpression(Expr_Comparison, $2.token, $1.node, $3.node); }
-    | plsql_expression CMPOP plsql_expression                       { $$.node = NewExpression(Expr_Comparison, $2.token, $1.node, $3.node); }
-    | plsql_expression OPERATOR_SEQ plsql_expression              { $$.node = NewExpression(Expr_OP, $2.token, $1.node, $3.node); }
-    | OPERATOR_SEQ plsql_expression %prec UNARY      { $$.node = NewExpression(Expr_OP, $1.token, nullptr, $2.node); }
-    | plsql_expression OPERATOR_SEQ %prec POSTFIX_OP { $$.node = NewExpression(Expr_OP, $2.token, $1.node, nullptr); }
-    | plsql_expression AND plsql_expression                       { $$.node = NewExpression(Expr_AND, $2.token, $1.node, $3.node); }
-    | plsql_expression OR plsql_expression                        { $$.node = NewExpression(Expr_OR, $2.token, $1.node, $3.node); }
-    | NOT plsql_expression                           { $$.node = NewExpression(Expr_NOT, $1.token, nullptr, $2.node); }
-    | plsql_expression LIKE plsql_expression                      { $$.node = NewExpression(Expr_Like, $2.token, $1.node, $3.node); }
+        { $$.node = NewExpression(Expr_Other, $2.token, $1.operand, NewExpression(Expr_Typename, nullptr, $3.typeName, nullptr)); }
+    | '+' plsql_expression %prec UNARY                { $$.node = NewExpression(Expr_Unary, $1.token, nullptr, $2.operand); }
+    | '-' plsql_expression %prec UNARY                { $$.node = NewExpression(Expr_Unary, $1.token, nullptr, $2.operand); }
+    | '%' plsql_expression %prec UNARY                { $$.node = NewExpression(Expr_Unary, $1.token, nullptr, $2.operand); }
+    | '^' plsql_expression %prec UNARY                { $$.node = NewExpression(Expr_Unary, $1.token, nullptr, $2.operand); }
+    | plsql_expression '%'                           { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.operand, nullptr); }
+    | plsql_expression '^'                           { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.operand, nullptr); }
+    | plsql_expression CONCAT_OP plsql_expression                 { $$.node = NewExpression(Expr_ConcatenationOP, $2.token, $1.operand, $3.operand); }
+    | plsql_expression '+' plsql_expression                       { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.operand, $3.operand); }
+    | plsql_expression '-' plsql_expression                       { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.operand, $3.operand); }
+    | plsql_expression '*' plsql_expression                       { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.operand, $3.operand); }
+    | plsql_expression '/' plsql_expression                       { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.operand, $3.operand); }
+    | plsql_expression '%' plsql_expression                       { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.operand, $3.operand); }
+    | plsql_expression '^' plsql_expression                       { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.operand, $3.operand); }
+    | plsql_expression '<' plsql_expression                       { $$.node = NewExpression(Expr_Comparison, $2.token, $1.operand, $3.operand); }
+    | plsql_expression '>' plsql_expression                       { $$.node = NewExpression(Expr_Comparison, $2.token, $1.operand, $3.operand); }
+    | plsql_expression '=' plsql_expression                       { $$.node = NewExpression(Expr_Comparison, $2.token, $1.operand, $3.operand); }
+    | plsql_expression CMPOP plsql_expression                       { $$.node = NewExpression(Expr_Comparison, $2.token, $1.operand, $3.operand); }
+    | plsql_expression OPERATOR_SEQ plsql_expression              { $$.node = NewExpression(Expr_OP, $2.token, $1.operand, $3.operand); }
+    | OPERATOR_SEQ plsql_expression %prec UNARY      { $$.node = NewExpression(Expr_OP, $1.token, nullptr, $2.operand); }
+    | plsql_expression OPERATOR_SEQ %prec POSTFIX_OP { $$.node = NewExpression(Expr_OP, $2.token, $1.operand, nullptr); }
+    | plsql_expression AND plsql_expression                       { $$.node = NewExpression(Expr_AND, $2.token, $1.operand, $3.operand); }
+    | plsql_expression OR plsql_expression                        { $$.node = NewExpression(Expr_OR, $2.token, $1.operand, $3.operand); }
+    | NOT plsql_expression                           { $$.node = NewExpression(Expr_NOT, $1.token, nullptr, $2.operand); }
+    | plsql_expression LIKE plsql_expression                      { $$.node = NewExpression(Expr_Like, $2.token, $1.operand, $3.operand); }
     | plsql_expression LIKE plsql_expression ESCAPE plsql_expression
-        { $$.node = NewExpression(Expr_Like, $2.token, $1.node, NewExpression(Expr_Escape, $4.token, $3.node, $5.node)); }
+        { $$.node = NewExpression(Expr_Like, $2.token, $1.operand, NewExpression(Expr_Escape, $4.token, $3.operand, $5.operand)); }
     | plsql_expression NOT LIKE plsql_expression %prec LIKE
-        { $$.node = oracleexpr::ExprWithTokens(this, Expr_NotLike, $2.token, $1.node, $4.node, {$2.token, $3.token}); }
+        { $$.node = oracleexpr::ExprWithTokens(this, Expr_NotLike, $2.token, $1.operand, $4.operand, {$2.token, $3.token}); }
     | plsql_expression NOT LIKE plsql_expression ESCAPE plsql_expression
-        { $$.node = oracleexpr::ExprWithTokens(this, Expr_NotLike, $2.token, $1.node,
-                                               NewExpression(Expr_Escape, $5.token, $4.node, $6.node), {$2.token, $3.token}); }
+        { $$.node = oracleexpr::ExprWithTokens(this, Expr_NotLike, $2.token, $1.operand,
+                                               NewExpression(Expr_Escape, $5.token, $4.operand, $6.operand), {$2.token, $3.token}); }
     | plsql_expression IS NULL
-        { $$.node = oracleexpr::ExprWithTokens(this, Expr_IsNull, nullptr, $1.node, nullptr, {$2.token, $3.token}); }
+        { $$.node = oracleexpr::ExprWithTokens(this, Expr_IsNull, nullptr, $1.operand, nullptr, {$2.token, $3.token}); }
     | plsql_expression IS NOT NULL
-        { $$.node = oracleexpr::ExprWithTokens(this, Expr_IsNotNull, nullptr, $1.node, nullptr, {$2.token, $3.token, $4.token}); }
+        { $$.node = oracleexpr::ExprWithTokens(this, Expr_IsNotNull, nullptr, $1.operand, nullptr, {$2.token, $3.token, $4.token}); }
     | plsql_expression BETWEEN restricted_expr AND restricted_expr
-        { $$.node = NewExpression(Expr_Between, $2.token, $1.node, NewExpression(Expr_BetweenTo, $4.token, $3.node, $5.node)); }
+        { $$.node = NewExpression(Expr_Between, $2.token, $1.operand, NewExpression(Expr_BetweenTo, $4.token, $3.operand, $5.operand)); }
     | plsql_expression NOT BETWEEN restricted_expr AND restricted_expr %prec BETWEEN
-        { $$.node = oracleexpr::ExprWithTokens(this, Expr_NotBetween, $2.token, $1.node,
-                                               NewExpression(Expr_BetweenTo, $5.token, $4.node, $6.node), {$2.token, $3.token}); }
-    | plsql_expression IN in_list                    { $$.node = NewExpression(Expr_In, $2.token, $1.node, $3.node); }
+        { $$.node = oracleexpr::ExprWithTokens(this, Expr_NotBetween, $2.token, $1.operand,
+                                               NewExpression(Expr_BetweenTo, $5.token, $4.operand, $6.operand), {$2.token, $3.token}); }
+    | plsql_expression IN in_list                    { $$.node = NewExpression(Expr_In, $2.token, $1.operand, $3.operand); }
     | plsql_expression NOT IN in_list %prec IN
-        { $$.node = oracleexpr::ExprWithTokens(this, Expr_NotIn, $2.token, $1.node, $4.node, {$2.token, $3.token}); }
+        { $$.node = oracleexpr::ExprWithTokens(this, Expr_NotIn, $2.token, $1.operand, $4.operand, {$2.token, $3.token}); }
     | plsql_expression DAY TO SECOND
-        { $$.node = oracleexpr::ExprWithTokens(this, Expr_DayToSecond, $2.token, $1.node, nullptr, {$2.token, $3.token, $4.token}); }
+        { $$.node = oracleexpr::ExprWithTokens(this, Expr_DayToSecond, $2.token, $1.operand, nullptr, {$2.token, $3.token, $4.token}); }
     | plsql_expression YEAR TO MONTH
-        { $$.node = oracleexpr::ExprWithTokens(this, Expr_YearToMonth, $2.token, $1.node, nullptr, {$2.token, $3.token, $4.token}); }
+        { $$.node = oracleexpr::ExprWithTokens(this, Expr_YearToMonth, $2.token, $1.operand, nullptr, {$2.token, $3.token, $4.token}); }
     | plsql_expression AT TIME ZONE primary_expr
-        { $$.node = oracleexpr::ExprWithTokens(this, Expr_AtTimeZone, $2.token, $1.node, $5.node, {$2.token, $3.token, $4.token}); }
+        { $$.node = oracleexpr::ExprWithTokens(this, Expr_AtTimeZone, $2.token, $1.operand, $5.operand, {$2.token, $3.token, $4.token}); }
     | plsql_expression comparison_operator group_comparison_quantifier paren_subquery %prec '='
-        { $$.node = oracleexpr::Quantified(NewExpression(Expr_Comparison, $2.token, $1.node,
-                                                         NewExpression(Expr_subquery, nullptr, $4.node, nullptr)), $3.auxnode); }
+        { $$.node = oracleexpr::Quantified(NewExpression(Expr_Comparison, $2.token, $1.operand,
+                                                         NewExpression(Expr_subquery, nullptr, $4.operand, nullptr)), $3.auxnode); }
     | plsql_expression comparison_operator group_comparison_quantifier '(' row_value_items ')' %prec '='
-        { $$.node = oracleexpr::Quantified(NewExpression(Expr_Comparison, $2.token, $1.node,
+        { $$.node = oracleexpr::Quantified(NewExpression(Expr_Comparison, $2.token, $1.operand,
                                                          Paren($5.list, $4.token, $6.token)), $3.auxnode); }
     | plsql_expression IS OF '(' type_list ')'
         { $$.node = oracleexpr::IsOfType(this, $1.node, $4.token, $5.list, $6.token, {$2.token, $3.token}); }
@@ -197,11 +197,11 @@ plsql_expression
     | plsql_expression IS NOT OF TYPE '(' type_list ')'
         { $$.node = oracleexpr::IsOfType(this, $1.node, $6.token, $7.list, $8.token, {$2.token, $3.token, $4.token, $5.token}); }
     | plsql_expression MOD plsql_expression
-        { $$.node = NewExpression(Expr_Other, $2.token, $1.node, $3.node); }
-    | PRIOR plsql_expression            { $$.node = NewExpression(Expr_Other, $1.token, nullptr, $2.node); }
-    | plsql_expression OUTER_JOIN       { $$.node = NewExpression(Expr_OuterJoin, $2.token, $1.node, nullptr); }
+        { $$.node = NewExpression(Expr_Other, $2.token, $1.operand, $3.operand); }
+    | PRIOR plsql_expression            { $$.node = NewExpression(Expr_Other, $1.token, nullptr, $2.operand); }
+    | plsql_expression OUTER_JOIN       { $$.node = NewExpression(Expr_OuterJoin, $2.token, $1.operand, nullptr); }
     | plsql_expression '*' '*' integer_literal %prec '*'
-        { $$.node = oracleexpr::ExprWithTokens(this, Expr_DoubleStar, $2.token, $1.node, NewAttrExpression($4.token),
+        { $$.node = oracleexpr::ExprWithTokens(this, Expr_DoubleStar, $2.token, $1.operand, NewAttrExpression($4.token),
                                                {$2.token, $3.token}); }
     | sql_attribute                     { $$ = $1; }
     ;
@@ -257,17 +257,17 @@ isof_type
 row_value_condition
     : '(' row_value_list ')' IN paren_subquery
         { $$.node = NewExpression(Expr_In, $4.token, Paren($2.list, $1.token, $3.token),
-                                  NewExpression(Expr_subquery, nullptr, $5.node, nullptr)); }
+                                  NewExpression(Expr_subquery, nullptr, $5.operand, nullptr)); }
     | '(' row_value_list ')' NOT IN paren_subquery
         { $$.node = oracleexpr::ExprWithTokens(this, Expr_NotIn, $4.token, Paren($2.list, $1.token, $3.token),
-                                               NewExpression(Expr_subquery, nullptr, $6.node, nullptr), {$4.token, $5.token}); }
+                                               NewExpression(Expr_subquery, nullptr, $6.operand, nullptr), {$4.token, $5.token}); }
     | '(' row_value_list ')' comparison_operator group_comparison_quantifier paren_subquery
         { $$.node = oracleexpr::Quantified(
               NewExpression(Expr_Comparison, $4.token, Paren($2.list, $1.token, $3.token),
-                            NewExpression(Expr_subquery, nullptr, $6.node, nullptr)), $5.auxnode); }
+                            NewExpression(Expr_subquery, nullptr, $6.operand, nullptr)), $5.auxnode); }
     | '(' row_value_list ')' comparison_operator paren_subquery
         { $$.node = NewExpression(Expr_Comparison, $4.token, Paren($2.list, $1.token, $3.token),
-                                  NewExpression(Expr_subquery, nullptr, $5.node, nullptr)); }
+                                  NewExpression(Expr_subquery, nullptr, $5.operand, nullptr)); }
     | '(' row_value_list ')' comparison_operator '(' row_value_list ')'
         { $$.node = NewExpression(Expr_Comparison, $4.token, Paren($2.list, $1.token, $3.token),
                                   Paren($6.list, $5.token, $7.token)); }
@@ -298,27 +298,29 @@ in_expr_list
     ;
 
 in_list
-    : paren_subquery                    { $$.node = NewExpression(Expr_subquery, nullptr, $1.node, nullptr); }
+    : paren_subquery                    { $$.node = NewExpression(Expr_subquery, nullptr, $1.operand, nullptr); }
     | '(' in_expr_list ')'              { $$.node = Paren($2.list, $1.token, $3.token); }
     ;
 
 primary_expr
     : name_or_array_access              { $$ = $1; }
-    | func_call                         { $$.node = NewExpression(Expr_FuncCall, nullptr, $1.node, nullptr); }
+    | func_call                         { $$.node = NewExpression(Expr_FuncCall, nullptr, $1.operand, nullptr); }
     | object_access                     { $$ = $1; }
     | '(' expr ')'                      { $$.node = Paren($2.node, $1.token, $3.token); }
-    | CURSOR paren_subquery             { $$.node = NewExpression(Expr_Cursor, $1.token, nullptr, $2.node); }
+    | CURSOR paren_subquery             { $$.node = NewExpression(Expr_Cursor, $1.token, nullptr, $2.operand); }
     | case_expr                         { $$ = $1; }
-    | paren_subquery                    { $$.node = NewExpression(Expr_subquery, nullptr, $1.node, nullptr); }
-    | EXISTS paren_subquery             { $$.node = NewExpression(Expr_Exists, $1.token, nullptr, $2.node); }
+    | paren_subquery                    { $$.node = NewExpression(Expr_subquery, nullptr, $1.operand, nullptr); }
+    | EXISTS paren_subquery             { $$.node = NewExpression(Expr_Exists, $1.token, nullptr, $2.operand); }
     ;
 
 // An element access keeps every subscript written: the first parenthesised
 // part with all its values, the second, and the member after them.
+// A name is handed on bare: an operator rule keeps it so in its operand, any
+// other rule that reads it gets its name expression.
 name_or_array_access
-    : qualified_name                    { $$.node = NewExpression(Expr_Attr, nullptr, $1.attr, nullptr); }
-    | TYPE                              { $$.node = NewAttrExpression($1.token); }
-    | constant                          { $$.node = $1.node; }
+    : qualified_name                    { $$.node = HandOnName($1.attr); }
+    | TYPE                              { $$.node = HandOnName(NewAttr($1.token)); }
+    | constant                          { $$.node = $1.operand; }
     | func_name '(' expr_list ')' '(' expr ')'
         { $$.node = plsqlbuild::ArrayAccess(this, $1.attr, $2.token, $3.list, $4.token, $5.token, $6.node, $7.token,
                                             nullptr, nullptr); }

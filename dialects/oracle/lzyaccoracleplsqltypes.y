@@ -224,7 +224,7 @@ table_type_definition_with_oid
     ;
 create_table_type
     : opt_create_or_replace table_type_definition_with_oid
-        { static_cast<TLzPlsql_TableTypeDefStmt*>($2.node)->CreateOrReplace = $1.node; $$.node = $2.node; }
+        { static_cast<TLzPlsql_TableTypeDefStmt*>($2.node)->CreateOrReplace = $1.node; $$.node = $2.operand; }
     ;
 opt_index_by_clause
     : INDEX BY BINARY_INTEGER
@@ -260,7 +260,7 @@ varray_type_definition_with_oid
     ;
 create_varray_type
     : opt_create_or_replace varray_type_definition_with_oid
-        { static_cast<TLzPlsql_VarrayTypeDefStmt*>($2.node)->CreateOrReplace = $1.node; $$.node = $2.node; }
+        { static_cast<TLzPlsql_VarrayTypeDefStmt*>($2.node)->CreateOrReplace = $1.node; $$.node = $2.operand; }
     ;
 record_type_definition
     : TYPE qualified_name IS RECORD '(' field_declaration_list ')'

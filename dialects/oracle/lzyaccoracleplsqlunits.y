@@ -456,9 +456,9 @@ inheritance_clause
     ;
 subprogram_spec
     : member_keyword function_spec
-        { static_cast<TLzPlsql_ProcedureSpecStmt*>($2.node)->MemberToken = $1.token; $$.node = $2.node; }
+        { static_cast<TLzPlsql_ProcedureSpecStmt*>($2.node)->MemberToken = $1.token; $$.node = $2.operand; }
     | member_keyword procedure_spec
-        { static_cast<TLzPlsql_ProcedureSpecStmt*>($2.node)->MemberToken = $1.token; $$.node = $2.node; }
+        { static_cast<TLzPlsql_ProcedureSpecStmt*>($2.node)->MemberToken = $1.token; $$.node = $2.operand; }
     ;
 map_order_function_spec
     : map_or_order MEMBER function_spec
@@ -487,9 +487,9 @@ type_body_member
     ;
 member_subprogram_body
     : member_keyword function_body
-        { static_cast<TLzPlsql_SubProgram*>($2.node)->MemberToken = $1.token; $$.node = $2.node; }
+        { static_cast<TLzPlsql_SubProgram*>($2.node)->MemberToken = $1.token; $$.node = $2.operand; }
     | member_keyword procedure_body
-        { static_cast<TLzPlsql_SubProgram*>($2.node)->MemberToken = $1.token; $$.node = $2.node; }
+        { static_cast<TLzPlsql_SubProgram*>($2.node)->MemberToken = $1.token; $$.node = $2.operand; }
     ;
 map_order_function_body
     : map_or_order MEMBER function_body

@@ -11,6 +11,7 @@
 %parser-class TLzParserOracleSql
 %value-type oracleYYSType
 %token-slot token
+%operand-slot node
 %tables OracleSqlTables
 %keyword-codes lzkeywordsoracle.inc
 %token-codes core/lzcodes.h
@@ -79,10 +80,10 @@ stmtmulti
 // The statements of this grammar; DDL and transaction statements come with
 // their own fragments.
 stmt
-    : select_stmt               { $$.node = $1.node; }
-    | insert_stmt               { $$.node = $1.node; }
-    | update_stmt               { $$.node = $1.node; }
-    | delete_stmt               { $$.node = $1.node; }
+    : select_stmt               { $$.node = $1.operand; }
+    | insert_stmt               { $$.node = $1.operand; }
+    | update_stmt               { $$.node = $1.operand; }
+    | delete_stmt               { $$.node = $1.operand; }
     | with_select_stmt          { $$ = $1; }
     | merge_stmt                { $$ = $1; }
     | ddl_stmt                  { $$ = $1; }

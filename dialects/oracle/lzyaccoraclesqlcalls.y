@@ -158,7 +158,7 @@ special_func_call
           f->FuncType = 2;
           f->EditRare().CastExpr = $3.node;
           f->EditRare().functypename = oracleexpr::AsType($5.typeName);
-          f->args = NewList(NewExpression(Expr_Other, $4.token, $3.node,
+          f->args = NewList(NewExpression(Expr_Other, $4.token, $3.operand,
                                           NewExpression(Expr_Typename, nullptr, $5.typeName, nullptr)), false);
           $$.node = f; }
     | XMLQUERY '(' string_literal RETURNING identifier ')'
@@ -180,7 +180,7 @@ special_func_call
 
 extract_arg
     : extract_field FROM expr
-        { $$.node = NewExpression(Expr_Other, $2.token, NewConstExpression($1.token, 70), $3.node); }
+        { $$.node = NewExpression(Expr_Other, $2.token, NewConstExpression($1.token, 70), $3.operand); }
     | %empty                            { $$.node = nullptr; }
     ;
 
@@ -190,6 +190,6 @@ extract_field
     ;
 
 trim_arg
-    : expr FROM expr                    { $$.node = NewExpression(Expr_Other, $2.token, $1.node, $3.node); }
+    : expr FROM expr                    { $$.node = NewExpression(Expr_Other, $2.token, $1.operand, $3.operand); }
     | expr                              { $$ = $1; }
     ;

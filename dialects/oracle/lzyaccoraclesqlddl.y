@@ -142,8 +142,8 @@ relational_properties
     ;
 
 relational_property
-    : column_definition                 { $$.node = $1.node; }
-    | out_of_line_constraint            { $$.node = $1.node; }
+    : column_definition                 { $$.node = $1.operand; }
+    | out_of_line_constraint            { $$.node = $1.operand; }
     ;
 
 column_definition

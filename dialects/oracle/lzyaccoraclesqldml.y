@@ -76,7 +76,7 @@ table_ref
     | select_with_parens            { $$.node = oradml::TableRef(*this, $1.node, nullptr); }
     | select_with_parens alias_clause
         { $$.node = oradml::TableRef(*this, $1.node, $2.node); }
-    | joined_table                  { $$.node = $1.node; }
+    | joined_table                  { $$.node = $1.operand; }
     | '(' joined_table ')' alias_clause
         { $$.node = oradml::ParenJoin(*this, $1.token, $2.node, $3.token, $4.node); }
     | table_collection_keyword '(' select_no_parens ')'
@@ -284,14 +284,14 @@ set_clause_list
 
 set_clause
     : column_ref '=' expr
-        { TLz_Node* e = NewExpression(Expr_Assign, $2.token, $1.attr, $3.node); AddTokens(e, {$2.token});
+        { TLz_Node* e = NewExpression(Expr_Assign, $2.token, $1.attr, $3.operand); AddTokens(e, {$2.token});
           $$.node = e; }
     | '(' expr ')' comparison_operator select_with_parens
         { $$.node = NewExpression(Expr_Comparison, $4.token, Paren($2.node, $1.token, $3.token),
-                                  NewExpression(Expr_subquery, nullptr, $5.node, nullptr)); }
+                                  NewExpression(Expr_subquery, nullptr, $5.operand, nullptr)); }
     | '(' row_value_list ')' comparison_operator select_with_parens
         { $$.node = NewExpression(Expr_Comparison, $4.token, Paren($2.list, $1.token, $3.token),
-                                  NewExpression(Expr_subquery, nullptr, $5.node, nullptr)); }
+                                  NewExpression(Expr_subquery, nullptr, $5.operand, nullptr)); }
     ;
 
 // ---- DELETE ----

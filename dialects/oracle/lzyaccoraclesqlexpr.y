@@ -74,62 +74,62 @@
 expr
     : primary_expr                      { $$ = $1; }
     | row_value_condition               { $$ = $1; }
-    | expr '+' expr                     { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.node, $3.node); }
-    | expr '-' expr                     { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.node, $3.node); }
-    | expr '*' expr                     { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.node, $3.node); }
-    | expr '/' expr                     { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.node, $3.node); }
-    | expr '%' expr                     { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.node, $3.node); }
-    | expr '^' expr                     { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.node, $3.node); }
-    | expr CONCAT_OP expr               { $$.node = NewExpression(Expr_ConcatenationOP, $2.token, $1.node, $3.node); }
-    | expr '<' expr                     { $$.node = NewExpression(Expr_Comparison, $2.token, $1.node, $3.node); }
-    | expr '>' expr                     { $$.node = NewExpression(Expr_Comparison, $2.token, $1.node, $3.node); }
-    | expr '=' expr                     { $$.node = NewExpression(Expr_Comparison, $2.token, $1.node, $3.node); }
-    | expr CMPOP expr                   { $$.node = NewExpression(Expr_Comparison, $2.token, $1.node, $3.node); }
-    | expr OPERATOR_SEQ expr            { $$.node = NewExpression(Expr_OP, $2.token, $1.node, $3.node); }
-    | OPERATOR_SEQ expr                 { $$.node = NewExpression(Expr_OP, $1.token, nullptr, $2.node); }
-    | expr OPERATOR_SEQ                 { $$.node = NewExpression(Expr_OP, $2.token, $1.node, nullptr); }
-    | '+' expr %prec UNARY              { $$.node = NewExpression(Expr_Unary, $1.token, nullptr, $2.node); }
-    | '-' expr %prec UNARY              { $$.node = NewExpression(Expr_Unary, $1.token, nullptr, $2.node); }
-    | '%' expr                          { $$.node = NewExpression(Expr_Unary, $1.token, nullptr, $2.node); }
-    | '^' expr                          { $$.node = NewExpression(Expr_Unary, $1.token, nullptr, $2.node); }
-    | PRIOR expr                        { $$.node = NewExpression(Expr_Other, $1.token, nullptr, $2.node); }
+    | expr '+' expr                     { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.operand, $3.operand); }
+    | expr '-' expr                     { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.operand, $3.operand); }
+    | expr '*' expr                     { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.operand, $3.operand); }
+    | expr '/' expr                     { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.operand, $3.operand); }
+    | expr '%' expr                     { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.operand, $3.operand); }
+    | expr '^' expr                     { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.operand, $3.operand); }
+    | expr CONCAT_OP expr               { $$.node = NewExpression(Expr_ConcatenationOP, $2.token, $1.operand, $3.operand); }
+    | expr '<' expr                     { $$.node = NewExpression(Expr_Comparison, $2.token, $1.operand, $3.operand); }
+    | expr '>' expr                     { $$.node = NewExpression(Expr_Comparison, $2.token, $1.operand, $3.operand); }
+    | expr '=' expr                     { $$.node = NewExpression(Expr_Comparison, $2.token, $1.operand, $3.operand); }
+    | expr CMPOP expr                   { $$.node = NewExpression(Expr_Comparison, $2.token, $1.operand, $3.operand); }
+    | expr OPERATOR_SEQ expr            { $$.node = NewExpression(Expr_OP, $2.token, $1.operand, $3.operand); }
+    | OPERATOR_SEQ expr                 { $$.node = NewExpression(Expr_OP, $1.token, nullptr, $2.operand); }
+    | expr OPERATOR_SEQ                 { $$.node = NewExpression(Expr_OP, $2.token, $1.operand, nullptr); }
+    | '+' expr %prec UNARY              { $$.node = NewExpression(Expr_Unary, $1.token, nullptr, $2.operand); }
+    | '-' expr %prec UNARY              { $$.node = NewExpression(Expr_Unary, $1.token, nullptr, $2.operand); }
+    | '%' expr                          { $$.node = NewExpression(Expr_Unary, $1.token, nullptr, $2.operand); }
+    | '^' expr                          { $$.node = NewExpression(Expr_Unary, $1.token, nullptr, $2.operand); }
+    | PRIOR expr                        { $$.node = NewExpression(Expr_Other, $1.token, nullptr, $2.operand); }
     | expr TYPECAST type_name
-        { $$.node = NewExpression(Expr_Other, $2.token, $1.node,
+        { $$.node = NewExpression(Expr_Other, $2.token, $1.operand,
                                   NewExpression(Expr_Typename, nullptr, $3.typeName, nullptr)); }
-    | expr AND expr                     { $$.node = NewExpression(Expr_AND, $2.token, $1.node, $3.node); }
-    | expr OR expr                      { $$.node = NewExpression(Expr_OR, $2.token, $1.node, $3.node); }
-    | NOT expr                          { $$.node = NewExpression(Expr_NOT, $1.token, nullptr, $2.node); }
-    | expr LIKE expr                    { $$.node = NewExpression(Expr_Like, $2.token, $1.node, $3.node); }
+    | expr AND expr                     { $$.node = NewExpression(Expr_AND, $2.token, $1.operand, $3.operand); }
+    | expr OR expr                      { $$.node = NewExpression(Expr_OR, $2.token, $1.operand, $3.operand); }
+    | NOT expr                          { $$.node = NewExpression(Expr_NOT, $1.token, nullptr, $2.operand); }
+    | expr LIKE expr                    { $$.node = NewExpression(Expr_Like, $2.token, $1.operand, $3.operand); }
     | expr LIKE expr ESCAPE expr
-        { $$.node = NewExpression(Expr_Like, $2.token, $1.node, NewExpression(Expr_Escape, $4.token, $3.node, $5.node)); }
+        { $$.node = NewExpression(Expr_Like, $2.token, $1.operand, NewExpression(Expr_Escape, $4.token, $3.operand, $5.operand)); }
     | expr NOT LIKE expr
-        { $$.node = oracleexpr::ExprWithTokens(this, Expr_NotLike, $2.token, $1.node, $4.node, {$2.token, $3.token}); }
+        { $$.node = oracleexpr::ExprWithTokens(this, Expr_NotLike, $2.token, $1.operand, $4.operand, {$2.token, $3.token}); }
     | expr NOT LIKE expr ESCAPE expr
-        { $$.node = oracleexpr::ExprWithTokens(this, Expr_NotLike, $2.token, $1.node,
-                                               NewExpression(Expr_Escape, $5.token, $4.node, $6.node), {$2.token, $3.token}); }
+        { $$.node = oracleexpr::ExprWithTokens(this, Expr_NotLike, $2.token, $1.operand,
+                                               NewExpression(Expr_Escape, $5.token, $4.operand, $6.operand), {$2.token, $3.token}); }
     | expr IS NULL
-        { $$.node = oracleexpr::ExprWithTokens(this, Expr_IsNull, nullptr, $1.node, nullptr, {$2.token, $3.token}); }
+        { $$.node = oracleexpr::ExprWithTokens(this, Expr_IsNull, nullptr, $1.operand, nullptr, {$2.token, $3.token}); }
     | expr IS NOT NULL
-        { $$.node = oracleexpr::ExprWithTokens(this, Expr_IsNotNull, nullptr, $1.node, nullptr,
+        { $$.node = oracleexpr::ExprWithTokens(this, Expr_IsNotNull, nullptr, $1.operand, nullptr,
                                                {$2.token, $3.token, $4.token}); }
     | expr BETWEEN bound_expr AND bound_expr
-        { $$.node = NewExpression(Expr_Between, $2.token, $1.node, NewExpression(Expr_BetweenTo, $4.token, $3.node, $5.node)); }
+        { $$.node = NewExpression(Expr_Between, $2.token, $1.operand, NewExpression(Expr_BetweenTo, $4.token, $3.operand, $5.operand)); }
     | expr NOT BETWEEN bound_expr AND bound_expr
-        { $$.node = oracleexpr::ExprWithTokens(this, Expr_NotBetween, $2.token, $1.node,
-                                               NewExpression(Expr_BetweenTo, $5.token, $4.node, $6.node), {$2.token, $3.token}); }
-    | expr IN in_operand                { $$.node = NewExpression(Expr_In, $2.token, $1.node, $3.node); }
+        { $$.node = oracleexpr::ExprWithTokens(this, Expr_NotBetween, $2.token, $1.operand,
+                                               NewExpression(Expr_BetweenTo, $5.token, $4.operand, $6.operand), {$2.token, $3.token}); }
+    | expr IN in_operand                { $$.node = NewExpression(Expr_In, $2.token, $1.operand, $3.operand); }
     | expr NOT IN in_operand
-        { $$.node = oracleexpr::ExprWithTokens(this, Expr_NotIn, $2.token, $1.node, $4.node, {$2.token, $3.token}); }
+        { $$.node = oracleexpr::ExprWithTokens(this, Expr_NotIn, $2.token, $1.operand, $4.operand, {$2.token, $3.token}); }
     | expr comparison_operator group_comparison_quantifier select_with_parens
-        { $$.node = oracleexpr::Quantified(NewExpression(Expr_Comparison, $2.token, $1.node,
-                                                         NewExpression(Expr_subquery, nullptr, $4.node, nullptr)), $3.auxnode); }
+        { $$.node = oracleexpr::Quantified(NewExpression(Expr_Comparison, $2.token, $1.operand,
+                                                         NewExpression(Expr_subquery, nullptr, $4.operand, nullptr)), $3.auxnode); }
     | expr comparison_operator group_comparison_quantifier '(' row_value_list ')'
-        { $$.node = oracleexpr::Quantified(NewExpression(Expr_Comparison, $2.token, $1.node,
+        { $$.node = oracleexpr::Quantified(NewExpression(Expr_Comparison, $2.token, $1.operand,
                                                          Paren($5.list, $4.token, $6.token)), $3.auxnode); }
     | expr comparison_operator group_comparison_quantifier '(' expr ')'
-        { $$.node = oracleexpr::Quantified(NewExpression(Expr_Comparison, $2.token, $1.node,
+        { $$.node = oracleexpr::Quantified(NewExpression(Expr_Comparison, $2.token, $1.operand,
                                                          Paren($5.node, $4.token, $6.token)), $3.auxnode); }
-    | expr OUTER_JOIN                   { $$.node = NewExpression(Expr_OuterJoin, $2.token, $1.node, nullptr); }
+    | expr OUTER_JOIN                   { $$.node = NewExpression(Expr_OuterJoin, $2.token, $1.operand, nullptr); }
     | expr IS OF '(' type_list ')'
         { $$.node = oracleexpr::IsOfType(this, $1.node, $4.token, $5.list, $6.token, {$2.token, $3.token}); }
     | expr IS OF TYPE '(' type_list ')'
@@ -140,15 +140,15 @@ expr
         { $$.node = oracleexpr::IsOfType(this, $1.node, $6.token, $7.list, $8.token,
                                          {$2.token, $3.token, $4.token, $5.token}); }
     | expr AT TIME ZONE primary_expr
-        { $$.node = oracleexpr::ExprWithTokens(this, Expr_AtTimeZone, $2.token, $1.node, $5.node,
+        { $$.node = oracleexpr::ExprWithTokens(this, Expr_AtTimeZone, $2.token, $1.operand, $5.operand,
                                                {$2.token, $3.token, $4.token}); }
     | expr AT LOCAL
-        { $$.node = oracleexpr::ExprWithTokens(this, Expr_DatetimeAtLocal, nullptr, $1.node, nullptr, {$2.token, $3.token}); }
+        { $$.node = oracleexpr::ExprWithTokens(this, Expr_DatetimeAtLocal, nullptr, $1.operand, nullptr, {$2.token, $3.token}); }
     | expr DAY TO SECOND
-        { $$.node = oracleexpr::ExprWithTokens(this, Expr_DayToSecond, $2.token, $1.node, nullptr,
+        { $$.node = oracleexpr::ExprWithTokens(this, Expr_DayToSecond, $2.token, $1.operand, nullptr,
                                                {$2.token, $3.token, $4.token}); }
     | expr YEAR TO MONTH
-        { $$.node = oracleexpr::ExprWithTokens(this, Expr_YearToMonth, $2.token, $1.node, nullptr,
+        { $$.node = oracleexpr::ExprWithTokens(this, Expr_YearToMonth, $2.token, $1.operand, nullptr,
                                                {$2.token, $3.token, $4.token}); }
     ;
 
@@ -184,17 +184,17 @@ type_list_item
 // A parenthesised list of two or more expressions on the left.
 row_value_condition
     : '(' row_value_list ')' IN in_operand
-        { $$.node = NewExpression(Expr_In, $4.token, Paren($2.list, $1.token, $3.token), $5.node); }
+        { $$.node = NewExpression(Expr_In, $4.token, Paren($2.list, $1.token, $3.token), $5.operand); }
     | '(' row_value_list ')' NOT IN in_operand
         { $$.node = oracleexpr::ExprWithTokens(this, Expr_NotIn, $4.token, Paren($2.list, $1.token, $3.token),
-                                               $6.node, {$4.token, $5.token}); }
+                                               $6.operand, {$4.token, $5.token}); }
     | '(' row_value_list ')' comparison_operator select_with_parens
         { $$.node = NewExpression(Expr_Comparison, $4.token, Paren($2.list, $1.token, $3.token),
-                                  NewExpression(Expr_subquery, nullptr, $5.node, nullptr)); }
+                                  NewExpression(Expr_subquery, nullptr, $5.operand, nullptr)); }
     | '(' row_value_list ')' comparison_operator group_comparison_quantifier select_with_parens
         { $$.node = oracleexpr::Quantified(
               NewExpression(Expr_Comparison, $4.token, Paren($2.list, $1.token, $3.token),
-                            NewExpression(Expr_subquery, nullptr, $6.node, nullptr)), $5.auxnode); }
+                            NewExpression(Expr_subquery, nullptr, $6.operand, nullptr)), $5.auxnode); }
     | '(' row_value_list ')' comparison_operator '(' row_value_list ')'
         { $$.node = NewExpression(Expr_Comparison, $4.token, Paren($2.list, $1.token, $3.token),
                                   Paren($6.list, $5.token, $7.token)); }
@@ -214,83 +214,85 @@ row_value_list
 bound_expr
     : primary_expr                      { $$ = $1; }
     | bound_expr TYPECAST type_name
-        { $$.node = NewExpression(Expr_Other, $2.token, $1.node,
+        { $$.node = NewExpression(Expr_Other, $2.token, $1.operand,
                                   NewExpression(Expr_Typename, nullptr, $3.typeName, nullptr)); }
-    | '+' bound_expr %prec UNARY        { $$.node = NewExpression(Expr_Unary, $1.token, nullptr, $2.node); }
-    | '-' bound_expr %prec UNARY        { $$.node = NewExpression(Expr_Unary, $1.token, nullptr, $2.node); }
-    | '%' bound_expr                    { $$.node = NewExpression(Expr_Unary, $1.token, nullptr, $2.node); }
-    | '^' bound_expr                    { $$.node = NewExpression(Expr_Unary, $1.token, nullptr, $2.node); }
-    | PRIOR expr                        { $$.node = NewExpression(Expr_Other, $1.token, nullptr, $2.node); }
-    | bound_expr CONCAT_OP bound_expr   { $$.node = NewExpression(Expr_ConcatenationOP, $2.token, $1.node, $3.node); }
-    | bound_expr '+' bound_expr         { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.node, $3.node); }
-    | bound_expr '-' bound_expr         { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.node, $3.node); }
-    | bound_expr '*' bound_expr         { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.node, $3.node); }
-    | bound_expr '/' bound_expr         { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.node, $3.node); }
-    | bound_expr '%' bound_expr         { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.node, $3.node); }
-    | bound_expr '^' bound_expr         { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.node, $3.node); }
-    | bound_expr '<' bound_expr         { $$.node = NewExpression(Expr_Comparison, $2.token, $1.node, $3.node); }
-    | bound_expr '>' bound_expr         { $$.node = NewExpression(Expr_Comparison, $2.token, $1.node, $3.node); }
-    | bound_expr '=' bound_expr         { $$.node = NewExpression(Expr_Comparison, $2.token, $1.node, $3.node); }
-    | bound_expr CMPOP bound_expr       { $$.node = NewExpression(Expr_Comparison, $2.token, $1.node, $3.node); }
-    | bound_expr OPERATOR_SEQ bound_expr { $$.node = NewExpression(Expr_OP, $2.token, $1.node, $3.node); }
-    | OPERATOR_SEQ bound_expr           { $$.node = NewExpression(Expr_OP, $1.token, nullptr, $2.node); }
-    | bound_expr OPERATOR_SEQ           { $$.node = NewExpression(Expr_OP, $2.token, $1.node, nullptr); }
-    | bound_expr OUTER_JOIN             { $$.node = NewExpression(Expr_OuterJoin, $2.token, $1.node, nullptr); }
+    | '+' bound_expr %prec UNARY        { $$.node = NewExpression(Expr_Unary, $1.token, nullptr, $2.operand); }
+    | '-' bound_expr %prec UNARY        { $$.node = NewExpression(Expr_Unary, $1.token, nullptr, $2.operand); }
+    | '%' bound_expr                    { $$.node = NewExpression(Expr_Unary, $1.token, nullptr, $2.operand); }
+    | '^' bound_expr                    { $$.node = NewExpression(Expr_Unary, $1.token, nullptr, $2.operand); }
+    | PRIOR expr                        { $$.node = NewExpression(Expr_Other, $1.token, nullptr, $2.operand); }
+    | bound_expr CONCAT_OP bound_expr   { $$.node = NewExpression(Expr_ConcatenationOP, $2.token, $1.operand, $3.operand); }
+    | bound_expr '+' bound_expr         { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.operand, $3.operand); }
+    | bound_expr '-' bound_expr         { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.operand, $3.operand); }
+    | bound_expr '*' bound_expr         { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.operand, $3.operand); }
+    | bound_expr '/' bound_expr         { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.operand, $3.operand); }
+    | bound_expr '%' bound_expr         { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.operand, $3.operand); }
+    | bound_expr '^' bound_expr         { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.operand, $3.operand); }
+    | bound_expr '<' bound_expr         { $$.node = NewExpression(Expr_Comparison, $2.token, $1.operand, $3.operand); }
+    | bound_expr '>' bound_expr         { $$.node = NewExpression(Expr_Comparison, $2.token, $1.operand, $3.operand); }
+    | bound_expr '=' bound_expr         { $$.node = NewExpression(Expr_Comparison, $2.token, $1.operand, $3.operand); }
+    | bound_expr CMPOP bound_expr       { $$.node = NewExpression(Expr_Comparison, $2.token, $1.operand, $3.operand); }
+    | bound_expr OPERATOR_SEQ bound_expr { $$.node = NewExpression(Expr_OP, $2.token, $1.operand, $3.operand); }
+    | OPERATOR_SEQ bound_expr           { $$.node = NewExpression(Expr_OP, $1.token, nullptr, $2.operand); }
+    | bound_expr OPERATOR_SEQ           { $$.node = NewExpression(Expr_OP, $2.token, $1.operand, nullptr); }
+    | bound_expr OUTER_JOIN             { $$.node = NewExpression(Expr_OuterJoin, $2.token, $1.operand, nullptr); }
     | bound_expr AT LOCAL
-        { $$.node = oracleexpr::ExprWithTokens(this, Expr_DatetimeAtLocal, nullptr, $1.node, nullptr, {$2.token, $3.token}); }
+        { $$.node = oracleexpr::ExprWithTokens(this, Expr_DatetimeAtLocal, nullptr, $1.operand, nullptr, {$2.token, $3.token}); }
     | bound_expr AT TIME ZONE primary_expr
-        { $$.node = oracleexpr::ExprWithTokens(this, Expr_AtTimeZone, $2.token, $1.node, $5.node,
+        { $$.node = oracleexpr::ExprWithTokens(this, Expr_AtTimeZone, $2.token, $1.operand, $5.operand,
                                                {$2.token, $3.token, $4.token}); }
-    | bound_expr '%'                    { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.node, nullptr); }
-    | bound_expr '^'                    { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.node, nullptr); }
+    | bound_expr '%'                    { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.operand, nullptr); }
+    | bound_expr '^'                    { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.operand, nullptr); }
     ;
 
 target_expr
     : primary_expr                      { $$ = $1; }
-    | '+' target_expr %prec UNARY       { $$.node = NewExpression(Expr_Unary, $1.token, nullptr, $2.node); }
-    | '-' target_expr %prec UNARY       { $$.node = NewExpression(Expr_Unary, $1.token, nullptr, $2.node); }
-    | PRIOR target_expr                 { $$.node = NewExpression(Expr_Other, $1.token, nullptr, $2.node); }
-    | CONNECT_BY_ROOT target_expr       { $$.node = NewExpression(Expr_Other, $1.token, nullptr, $2.node); }
-    | target_expr CONCAT_OP target_expr { $$.node = NewExpression(Expr_ConcatenationOP, $2.token, $1.node, $3.node); }
-    | target_expr '+' target_expr       { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.node, $3.node); }
-    | target_expr '-' target_expr       { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.node, $3.node); }
-    | target_expr '*' target_expr       { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.node, $3.node); }
-    | target_expr '/' target_expr       { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.node, $3.node); }
-    | target_expr '<' target_expr       { $$.node = NewExpression(Expr_Comparison, $2.token, $1.node, $3.node); }
-    | target_expr '>' target_expr       { $$.node = NewExpression(Expr_Comparison, $2.token, $1.node, $3.node); }
-    | target_expr CMPOP target_expr     { $$.node = NewExpression(Expr_Comparison, $2.token, $1.node, $3.node); }
-    | target_expr '=' target_expr       { $$.node = NewExpression(Expr_Assign, $2.token, $1.node, $3.node); }
-    | target_expr OPERATOR_SEQ target_expr { $$.node = NewExpression(Expr_OP, $2.token, $1.node, $3.node); }
-    | OPERATOR_SEQ target_expr          { $$.node = NewExpression(Expr_OP, $1.token, nullptr, $2.node); }
+    | '+' target_expr %prec UNARY       { $$.node = NewExpression(Expr_Unary, $1.token, nullptr, $2.operand); }
+    | '-' target_expr %prec UNARY       { $$.node = NewExpression(Expr_Unary, $1.token, nullptr, $2.operand); }
+    | PRIOR target_expr                 { $$.node = NewExpression(Expr_Other, $1.token, nullptr, $2.operand); }
+    | CONNECT_BY_ROOT target_expr       { $$.node = NewExpression(Expr_Other, $1.token, nullptr, $2.operand); }
+    | target_expr CONCAT_OP target_expr { $$.node = NewExpression(Expr_ConcatenationOP, $2.token, $1.operand, $3.operand); }
+    | target_expr '+' target_expr       { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.operand, $3.operand); }
+    | target_expr '-' target_expr       { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.operand, $3.operand); }
+    | target_expr '*' target_expr       { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.operand, $3.operand); }
+    | target_expr '/' target_expr       { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.operand, $3.operand); }
+    | target_expr '<' target_expr       { $$.node = NewExpression(Expr_Comparison, $2.token, $1.operand, $3.operand); }
+    | target_expr '>' target_expr       { $$.node = NewExpression(Expr_Comparison, $2.token, $1.operand, $3.operand); }
+    | target_expr CMPOP target_expr     { $$.node = NewExpression(Expr_Comparison, $2.token, $1.operand, $3.operand); }
+    | target_expr '=' target_expr       { $$.node = NewExpression(Expr_Assign, $2.token, $1.operand, $3.operand); }
+    | target_expr OPERATOR_SEQ target_expr { $$.node = NewExpression(Expr_OP, $2.token, $1.operand, $3.operand); }
+    | OPERATOR_SEQ target_expr          { $$.node = NewExpression(Expr_OP, $1.token, nullptr, $2.operand); }
     | target_expr AT TIME ZONE primary_expr
-        { $$.node = oracleexpr::ExprWithTokens(this, Expr_AtTimeZone, $2.token, $1.node, $5.node,
+        { $$.node = oracleexpr::ExprWithTokens(this, Expr_AtTimeZone, $2.token, $1.operand, $5.operand,
                                                {$2.token, $3.token, $4.token}); }
     | target_expr AT LOCAL
-        { $$.node = oracleexpr::ExprWithTokens(this, Expr_DatetimeAtLocal, nullptr, $1.node, nullptr, {$2.token, $3.token}); }
+        { $$.node = oracleexpr::ExprWithTokens(this, Expr_DatetimeAtLocal, nullptr, $1.operand, nullptr, {$2.token, $3.token}); }
     | target_expr DAY TO SECOND
-        { $$.node = oracleexpr::ExprWithTokens(this, Expr_DayToSecond, $2.token, $1.node, nullptr,
+        { $$.node = oracleexpr::ExprWithTokens(this, Expr_DayToSecond, $2.token, $1.operand, nullptr,
                                                {$2.token, $3.token, $4.token}); }
     | target_expr YEAR TO MONTH
-        { $$.node = oracleexpr::ExprWithTokens(this, Expr_YearToMonth, $2.token, $1.node, nullptr,
+        { $$.node = oracleexpr::ExprWithTokens(this, Expr_YearToMonth, $2.token, $1.operand, nullptr,
                                                {$2.token, $3.token, $4.token}); }
     ;
 
+// A name is handed on bare: an operator rule keeps it so in its operand, any
+// other rule that reads it gets its name expression.
 primary_expr
-    : column_ref                        { $$.node = NewExpression(Expr_Attr, nullptr, $1.attr, nullptr); }
-    | keyword_as_column                 { $$.node = NewAttrExpression($1.token); }
+    : column_ref                        { $$.node = HandOnName($1.attr); }
+    | keyword_as_column                 { $$.node = HandOnName(NewAttr($1.token)); }
     | identifier '.' '*'
         { $$.node = NewExpression(Expr_Attr, nullptr, oracleexpr::Attr(this, $1.token, $2.token, List($3.token)),
                                   nullptr); }
-    | constant_expr                     { $$.node = $1.node; }
-    | func_call                         { $$.node = NewExpression(Expr_FuncCall, nullptr, $1.node, nullptr); }
+    | constant_expr                     { $$.node = $1.operand; }
+    | func_call                         { $$.node = NewExpression(Expr_FuncCall, nullptr, $1.operand, nullptr); }
     | '(' expr ')'                      { $$.node = Paren($2.node, $1.token, $3.token); }
-    | CURSOR select_with_parens         { $$.node = NewExpression(Expr_Cursor, $1.token, nullptr, $2.node); }
+    | CURSOR select_with_parens         { $$.node = NewExpression(Expr_Cursor, $1.token, nullptr, $2.operand); }
     | case_expr                         { $$ = $1; }
-    | select_with_parens                { $$.node = NewExpression(Expr_subquery, nullptr, $1.node, nullptr); }
-    | EXISTS select_with_parens         { $$.node = NewExpression(Expr_Exists, $1.token, nullptr, $2.node); }
+    | select_with_parens                { $$.node = NewExpression(Expr_subquery, nullptr, $1.operand, nullptr); }
+    | EXISTS select_with_parens         { $$.node = NewExpression(Expr_Exists, $1.token, nullptr, $2.operand); }
     | func_call '.' identifier
         { $3.token->EditLayout().SeparatorToken = $2.token;
-          $$.node = NewExpression(Expr_FuncCall, $3.token, $1.node, nullptr); }
+          $$.node = NewExpression(Expr_FuncCall, $3.token, $1.operand, nullptr); }
     ;
 
 // Keywords that stand for a column only where an operand starts.
@@ -320,7 +322,7 @@ table_func_arg_list
     ;
 
 in_operand
-    : select_with_parens                { $$.node = NewExpression(Expr_subquery, nullptr, $1.node, nullptr); }
+    : select_with_parens                { $$.node = NewExpression(Expr_subquery, nullptr, $1.operand, nullptr); }
     | '(' in_item_list ')'              { $$.node = Paren($2.list, $1.token, $3.token); }
     | BIND                              { $$.node = NewAttrExpression($1.token); }
     ;

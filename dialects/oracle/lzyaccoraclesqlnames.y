@@ -163,7 +163,7 @@ constant_expr
     | number_literal                    { $$.node = NewConstExpression($1.token, 62); }
     | string_literal                    { $$.node = NewConstExpression($1.token, 302); }
     | NULL                              { $$.node = NewConstExpression($1.token, 81); }
-    | compound_constant                 { $$.node = NewExpression(Expr_Const, nullptr, $1.node, nullptr); }
+    | compound_constant                 { $$.node = NewExpression(Expr_Const, nullptr, $1.operand, nullptr); }
     ;
 
 constant

@@ -69,8 +69,8 @@ name_list
 // ---- Query structure ----
 
 select_stmt
-    : select_no_parens          { $$.node = $1.node; }
-    | select_with_parens        { $$.node = $1.node; }
+    : select_no_parens          { $$.node = $1.operand; }
+    | select_with_parens        { $$.node = $1.operand; }
     ;
 
 // The query inside, with one more pair of parentheses counted.
@@ -86,7 +86,7 @@ select_with_parens
 
 // ORDER BY and FOR UPDATE after a set operation belong to the whole of it.
 select_no_parens
-    : simple_select             { $$.node = $1.node; }
+    : simple_select             { $$.node = $1.operand; }
     | select_clause sort_clause opt_for_update_clause
         { auto* s = static_cast<TLz_SelectStmt*>($1.node);
           auto* sort = static_cast<TLz_DummyNode*>($2.auxnode);
@@ -99,8 +99,8 @@ select_no_parens
     ;
 
 select_clause
-    : simple_select             { $$.node = $1.node; }
-    | select_with_parens        { $$.node = $1.node; }
+    : simple_select             { $$.node = $1.operand; }
+    | select_with_parens        { $$.node = $1.operand; }
     ;
 
 simple_select
@@ -282,7 +282,7 @@ opt_nulls_order
 // ---- FOR UPDATE ----
 
 opt_for_update_clause
-    : for_update_clause         { $$.node = $1.node; }
+    : for_update_clause         { $$.node = $1.operand; }
     | %empty                    { $$.node = nullptr; }
     ;
 
