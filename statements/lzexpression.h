@@ -34,10 +34,11 @@ struct TLzReparseDriverDelete {
 // constant expression made by the node factory, only the constant's token; or,
 // for an operand that is a bare name, the name node without the name
 // expression around it. The node a field stands for is made at its first read
-// (most are never asked for: the text, the analysis and the edge tokens read
-// the token or the name), and the expression frees it. Reads (the conversion,
-// ->, Get) make it; Peek, PendingToken and PendingName look without making
-// anything. Not copyable: the field finds its expression by its place in it.
+// (a parse asks for few: the text, the analysis and the edge tokens read a
+// constant's token, the analysis a bare name), and the expression frees it.
+// Reads (the conversion, ->, Get) make it; Peek, PendingToken and PendingName
+// look without making anything. Not copyable: the field finds its expression
+// by its place in it.
 class TLzCustomExpression;
 class TLzExprOperand {
  public:

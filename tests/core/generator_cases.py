@@ -78,6 +78,11 @@ CASES = [
     Case("yaccgen_joins_included_fragments", "yaccgen", "included_main.y", stem="included",
          files=[("included_actions.cpp", r"case 4: \{  // s: WHILE s"),
                 ("included_actions.cpp", r"^#line 4 .*included_loop\.y")]),
+    # An operand slot: $k.node reads go through the parser's OperandNode,
+    # $k.operand reads the slot as it is.
+    Case("yaccgen_reads_the_operand_slot", "yaccgen", "operand_slot.y",
+         files=[("operand_slot_actions.cpp", r"Expr\(YYV\(-2\)\.node, YYV\(0\)\.node\)"),
+                ("operand_slot_actions.cpp", r"Paren\(OperandNode\(YYV\(-1\)\.node\)\)")]),
     yacc_refuses("yaccgen_names_the_fragment_in_errors", "included_bad_main.y", r"included_bad\.y:3"),
     # Declared slots and keyword categories: each use of a slot the symbol does
     # not deliver, and each word where a keyword-as-name rule and the keyword
