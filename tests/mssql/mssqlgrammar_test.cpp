@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "core/nametables.h"
-#include "core/tessaro.h"
 #include "dialects/mssql/lzyaccmssqlsql.h"
 #include "dialects/mssql/mssqlnodes.h"
 #include "nodes/nameparts.h"
@@ -138,20 +137,6 @@ TEST(MssqlGrammar, OperatorsKeepNameOperandsBare) {
     EXPECT_EQ(Shape(Select(*run)->WhereCond), row.Tree) << row.Condition;
     EXPECT_EQ(BareNames(Select(*run)->WhereCond), 0) << row.Condition;
   }
-}
-
-// The statement's analysis links the names of its operators and leaves them
-// bare.
-TEST(MssqlGrammar, AnalysisLeavesNameOperandsBare) {
-  TCustomTessaro driver(DbVMssql);
-  driver.SetSqlText(u"SELECT a FROM t x WHERE x.a = b AND c > 1");
-  driver.ParseSqlStatements();
-  ASSERT_EQ(driver.SqlStatements()->Count(), 1);
-  TCustomSqlStatement* s = driver.SqlStatements()->GetStatements(0);
-  ASSERT_EQ(s->ErrorCount, 0);
-  EXPECT_EQ(BareNames(s->WhereClause), 3);
-  for (TSourceToken* t : s->SourceTokenList.Items)
-    if (t->SourceCode == u"b" || t->SourceCode == u"c") EXPECT_EQ(t->DBObjType, dotField) << WideToUtf8(t->SourceCode);
 }
 
 TEST(MssqlGrammar, RejectedOperatorSequences) {

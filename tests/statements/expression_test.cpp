@@ -688,6 +688,29 @@ TEST(NodeFactoryBuilders, NameExpressionMadeAtFirstRead) {
   }
 }
 
+// Every grammar hands the names of an operator on bare; the statement's
+// analysis links them and leaves them so.
+TEST(NodeFactoryBuilders, AnalysisLeavesOperatorNamesBare) {
+  for (uint8_t vendor : {DbVMssql, DbVOracle, DbVMysql, DbVAccess, DbVDB2}) {
+    SCOPED_TRACE(int(vendor));
+    TCustomTessaro driver(vendor);
+    driver.SetSqlText(u"SELECT a FROM t x WHERE x.a = b AND c > 1");
+    driver.ParseSqlStatements();
+    ASSERT_EQ(driver.SqlStatements()->Count(), 1);
+    TCustomSqlStatement* s = driver.SqlStatements()->GetStatements(0);
+    ASSERT_EQ(s->ErrorCount, 0);
+    auto* where = dynamic_cast<TLzCustomExpression*>(s->WhereClause);
+    ASSERT_NE(where, nullptr);
+    int bare = 0;
+    for (TLzExprOperand* side : {&where->lexpr, &where->rexpr})
+      if (auto* e = dynamic_cast<TLzCustomExpression*>(side->Peek()))
+        bare += (e->lexpr.PendingName() != nullptr) + (e->rexpr.PendingName() != nullptr);
+    EXPECT_EQ(bare, 3);
+    for (TSourceToken* t : s->SourceTokenList.Items)
+      if (t->SourceCode == u"b" || t->SourceCode == u"c") EXPECT_EQ(t->DBObjType, dotField);
+  }
+}
+
 // A value's node slot that holds a name handed on bare: a read through the
 // slot makes its name expression once and keeps it there.
 TEST(NodeFactoryBuilders, HandedNameReadFromItsSlot) {
