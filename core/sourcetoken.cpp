@@ -154,21 +154,29 @@ void FreeRecord(R* Record) noexcept {
 }
 }  // namespace
 
-// A record that holds the layout, with the rare values when it has them.
+// A record that holds the layout, with the rare values after it and (a
+// TBoth) the rare links before it when it has them.
 template <class R>
 void TSourceToken::FreeLayoutHolder(R* Record) noexcept {
-  if (Record->Layout.FRare)
-    FreeRecord(reinterpret_cast<TWithRare<R>*>(Record));
-  else
-    FreeRecord(Record);
+  const size_t before = Record->Layout.FRareLinks ? sizeof(TRareLinks) : 0;
+  size_t size = sizeof(R);
+  if (Record->Layout.FRare) {
+    size = sizeof(TWithRare<R>);
+    reinterpret_cast<TWithRare<R>*>(Record)->~TWithRare<R>();
+  } else {
+    Record->~R();
+  }
+  nodepool::Free(reinterpret_cast<char*>(Record) - before, before + size);
 }
 
-// A new record R, with room for the rare values when Rare.
 template <class R>
-R* TSourceToken::NewLayoutHolder(bool Rare) const {
-  if (!Rare) return NewRecord<R>(this);
-  R* record = &NewRecord<TWithRare<R>>(this)->Record;
-  record->Layout.FRare = true;
+R* TSourceToken::NewLayoutHolder(bool Rare, bool RareLinks) const {
+  const size_t before = RareLinks ? sizeof(TRareLinks) : 0;
+  char* memory = static_cast<char*>(nodepool::AllocateNear(this, before + (Rare ? sizeof(TWithRare<R>) : sizeof(R))));
+  if (RareLinks) ::new (memory) TRareLinks;
+  R* record = Rare ? &(::new (memory + before) TWithRare<R>)->Record : ::new (memory + before) R;
+  record->Layout.FRare = Rare;
+  record->Layout.FRareLinks = RareLinks;
   return record;
 }
 
@@ -277,7 +285,7 @@ TSourceToken::TLayout& TSourceToken::MakeLayout() {
     FRecords = reinterpret_cast<uintptr_t>(layout) | kLayoutOnly;
     return layout->Layout;
   }
-  TBoth* both = NewRecord<TBoth>(this);
+  TBoth* both = NewLayoutHolder<TBoth>(false, kind == kLinksRare);
   if (kind == kLinksOnly) {
     TLinksRecord* links = Records<TLinksRecord>();
     both->Links = std::move(*links);
@@ -285,7 +293,7 @@ TSourceToken::TLayout& TSourceToken::MakeLayout() {
   } else if (kind == kLinksRare) {
     TLinksWithRare* links = Records<TLinksWithRare>();
     both->Links = std::move(links->Record);
-    both->RareLinks = links->Rare;
+    *RareLinksOf(both) = links->Rare;
     FreeRecord(links);
   } else {
     // An owner node, with or without an owner statement.
@@ -316,7 +324,8 @@ TSourceToken::TRareLayout& TSourceToken::EditRareLayout() {
       FRecords = reinterpret_cast<uintptr_t>(grown) | kLayoutOnly;
     } else {
       TBoth* old = Records<TBoth>();
-      TBoth* grown = NewLayoutHolder<TBoth>(true);
+      TBoth* grown = NewLayoutHolder<TBoth>(true, old->Layout.FRareLinks);
+      if (old->Layout.FRareLinks) *RareLinksOf(grown) = *RareLinksOf(old);
       *grown = std::move(*old);
       grown->Layout.FRare = true;
       FreeLayoutHolder(old);
@@ -357,7 +366,7 @@ void TSourceToken::DropLayoutNodeOnly() {
   // The links and owners stay, in a record of their own (with the rare
   // links when one is set).
   TBoth* both = Records<TBoth>();
-  const TRareLinks& rare = both->RareLinks;
+  const TRareLinks& rare = RareLinks();
   if (rare.LastLinkedColumn != nullptr || rare.DeclarationToken != nullptr || rare.SubqueryStatement != nullptr) {
     TLinksWithRare* links = NewRecord<TLinksWithRare>(this);
     links->Record = std::move(both->Links);
@@ -376,11 +385,21 @@ TSourceToken::TRareLinks& TSourceToken::EditRareLinks() {
   switch (FRecords & kRecordKinds) {
     case kLinksRare:
       return Records<TLinksWithRare>()->Rare;
-    case kBoth:
-      return Records<TBoth>()->RareLinks;
     case kLayoutOnly:
       MakeLinks();
-      return Records<TBoth>()->RareLinks;
+      [[fallthrough]];
+    case kBoth: {
+      TBoth* both = Records<TBoth>();
+      if (both->Layout.FRareLinks) return *RareLinksOf(both);
+      // The record moves into one with room for the rare links before it.
+      TBoth* grown = NewLayoutHolder<TBoth>(both->Layout.FRare, true);
+      if (both->Layout.FRare) RareOf(grown) = RareOf(both);
+      *grown = std::move(*both);
+      grown->Layout.FRareLinks = true;
+      FreeLayoutHolder(both);
+      FRecords = reinterpret_cast<uintptr_t>(grown) | kBoth;
+      return *RareLinksOf(grown);
+    }
     case kLinksOnly: {
       // The links record moves into one with room for the rare links.
       TLinksRecord* links = Records<TLinksRecord>();

@@ -883,6 +883,7 @@ class TSourceToken : public TLzVisitedAbs {
    private:
     friend class TSourceToken;
     bool FRare = false;  // the record is followed by the rare values (TRareLayout)
+    bool FRareLinks = false;  // (TBoth) the rare links lie just before the record
 
    public:
     [[no_unique_address]] TTokenText RawText;
@@ -1065,8 +1066,9 @@ class TSourceToken : public TLzVisitedAbs {
     TLinks Links;
     TOwners Owners;
   };
-  // The links few tokens are given: after the links record (kLinksRare), once
-  // the first of them is written, and always in TBoth.
+  // The links few tokens are given, once the first of them is written: after
+  // the links record (kLinksRare), or just before a TBoth (its layout's
+  // FRareLinks).
   struct TRareLinks {
     TSourceToken* LastLinkedColumn = nullptr;
     TSourceToken* DeclarationToken = nullptr;
@@ -1085,9 +1087,11 @@ class TSourceToken : public TLzVisitedAbs {
   // Both records in one piece, for a token given both.
   struct TBoth {
     TLinksRecord Links;
-    TRareLinks RareLinks;
     TLayout Layout;
   };
+  static TRareLinks* RareLinksOf(TBoth* Both) {
+    return reinterpret_cast<TRareLinks*>(reinterpret_cast<char*>(Both) - sizeof(TRareLinks));
+  }
   // A record that holds the layout (TLayoutRecord, TBoth) with the rare
   // values after it.
   template <class R>
@@ -1114,8 +1118,9 @@ class TSourceToken : public TLzVisitedAbs {
   TLayout& MakeLayout();
   template <class R>
   void FreeLayoutHolder(R* Record) noexcept;
+  // (RareLinks: room for the rare links before it, a TBoth only.)
   template <class R>
-  R* NewLayoutHolder(bool Rare) const;
+  R* NewLayoutHolder(bool Rare, bool RareLinks = false) const;
   template <class R>
   static TRareLayout& RareOf(R* Record);
   // The owners the record word holds (the defaults when none).
@@ -1134,13 +1139,13 @@ class TSourceToken : public TLzVisitedAbs {
   // valid).
   bool HasRareLinks() const {
     const uintptr_t kind = FRecords & kRecordKinds;
-    return kind == kLinksRare || kind == kBoth;
+    return kind == kLinksRare || (kind == kBoth && Records<TBoth>()->Layout.FRareLinks);
   }
   const TRareLinks& RareLinks() const {
     const uintptr_t kind = FRecords & kRecordKinds;
-    return kind == kLinksRare ? Records<TLinksWithRare>()->Rare
-           : kind == kBoth    ? Records<TBoth>()->RareLinks
-                              : DefaultRareLinks;
+    if (kind == kLinksRare) return Records<TLinksWithRare>()->Rare;
+    if (kind == kBoth && Records<TBoth>()->Layout.FRareLinks) return *RareLinksOf(Records<TBoth>());
+    return DefaultRareLinks;
   }
   TRareLinks& EditRareLinks();
   // Frees the records (a token's destructor, or a scanned token cleared).
