@@ -766,9 +766,10 @@ class TLzLinkedTokens {
     else if (FWord != 0)
       FWord = kList;
   }
-  // The array's memory (nil: none), and whether it needs freeing beyond its
-  // arena's going (it came from the general allocator).
+  // The array's memory (nil: none).
   const void* ArrayMemory() const { return Array(); }
+  // Nothing to free but with the arena (an array too large for one came from
+  // the general allocator).
   bool NeedsNoDestructor() const {
     if (const TArray* array = Array()) return TArray::Bytes(array->Capacity) <= nodepool::kArenaLargest;
     TSourceTokenList* list = Made();
@@ -916,7 +917,8 @@ class TSourceToken : public TLzVisitedAbs {
                                : DefaultLayout;
   }
   // The records for writing, made on first use. A reference to one stays
-  // valid until the other one is first made for the token.
+  // valid until the other one, or (for the links) a rare link, is first made
+  // for the token.
   TLinks& EditLinks() { return EditLinksRecord().Links; }
   TLayout& EditLayout() {
     if (tLayoutEdits != nullptr) tLayoutEdits->Note(this);
