@@ -134,6 +134,7 @@ void TTokenText::TookOwnCopy(const TTokenText* From) noexcept {
 TSourceToken::~TSourceToken() { FreeRecords(); }
 
 const TSourceToken::TLinks TSourceToken::DefaultLinks{};
+const TSourceToken::TRareLinks TSourceToken::DefaultRareLinks{};
 const TSourceToken::TLayout TSourceToken::DefaultLayout{};
 const TSourceToken::TRareLayout TSourceToken::DefaultRareLayout{};
 
@@ -153,21 +154,29 @@ void FreeRecord(R* Record) noexcept {
 }
 }  // namespace
 
-// A record that holds the layout, with the rare values when it has them.
+// A record that holds the layout, with the rare values after it and (a
+// TBoth) the rare links before it when it has them.
 template <class R>
 void TSourceToken::FreeLayoutHolder(R* Record) noexcept {
-  if (Record->Layout.FRare)
-    FreeRecord(reinterpret_cast<TWithRare<R>*>(Record));
-  else
-    FreeRecord(Record);
+  const size_t before = Record->Layout.FRareLinks ? sizeof(TRareLinks) : 0;
+  size_t size = sizeof(R);
+  if (Record->Layout.FRare) {
+    size = sizeof(TWithRare<R>);
+    reinterpret_cast<TWithRare<R>*>(Record)->~TWithRare<R>();
+  } else {
+    Record->~R();
+  }
+  nodepool::Free(reinterpret_cast<char*>(Record) - before, before + size);
 }
 
-// A new record R, with room for the rare values when Rare.
 template <class R>
-R* TSourceToken::NewLayoutHolder(bool Rare) const {
-  if (!Rare) return NewRecord<R>(this);
-  R* record = &NewRecord<TWithRare<R>>(this)->Record;
-  record->Layout.FRare = true;
+R* TSourceToken::NewLayoutHolder(bool Rare, bool RareLinks) const {
+  const size_t before = RareLinks ? sizeof(TRareLinks) : 0;
+  char* memory = static_cast<char*>(nodepool::AllocateNear(this, before + (Rare ? sizeof(TWithRare<R>) : sizeof(R))));
+  if (RareLinks) ::new (memory) TRareLinks;
+  R* record = Rare ? &(::new (memory + before) TWithRare<R>)->Record : ::new (memory + before) R;
+  record->Layout.FRare = Rare;
+  record->Layout.FRareLinks = RareLinks;
   return record;
 }
 
@@ -179,6 +188,7 @@ TSourceToken::TRareLayout& TSourceToken::RareOf(R* Record) {
 TSourceToken::TOwners TSourceToken::Owners() const {
   switch (FRecords & kRecordKinds) {
     case kLinksOnly:
+    case kLinksRare:
       return Records<TLinksRecord>()->Owners;
     case kLayoutOnly:
       return {Records<TLayoutRecord>()->OwnerStatement, nullptr};
@@ -202,6 +212,7 @@ TCustomSqlStatement* TSourceToken::GetOwnerStatement() const { return Owners().S
 void TSourceToken::SetOwnerNodeSlow(TLz_Node* Node) {
   switch (FRecords & kRecordKinds) {
     case kLinksOnly:
+    case kLinksRare:
     case kBoth:
       EditLinksRecord().Owners.Node = Node;
       return;
@@ -225,6 +236,7 @@ void TSourceToken::SetOwnerNodeSlow(TLz_Node* Node) {
 void TSourceToken::SetOwnerStatementSlow(TCustomSqlStatement* Statement) {
   switch (FRecords & kRecordKinds) {
     case kLinksOnly:
+    case kLinksRare:
     case kBoth:
       EditLinksRecord().Owners.Statement = Statement;
       return;
@@ -273,10 +285,15 @@ TSourceToken::TLayout& TSourceToken::MakeLayout() {
     FRecords = reinterpret_cast<uintptr_t>(layout) | kLayoutOnly;
     return layout->Layout;
   }
-  TBoth* both = NewRecord<TBoth>(this);
+  TBoth* both = NewLayoutHolder<TBoth>(false, kind == kLinksRare);
   if (kind == kLinksOnly) {
     TLinksRecord* links = Records<TLinksRecord>();
     both->Links = std::move(*links);
+    FreeRecord(links);
+  } else if (kind == kLinksRare) {
+    TLinksWithRare* links = Records<TLinksWithRare>();
+    both->Links = std::move(links->Record);
+    *RareLinksOf(both) = links->Rare;
     FreeRecord(links);
   } else {
     // An owner node, with or without an owner statement.
@@ -307,7 +324,8 @@ TSourceToken::TRareLayout& TSourceToken::EditRareLayout() {
       FRecords = reinterpret_cast<uintptr_t>(grown) | kLayoutOnly;
     } else {
       TBoth* old = Records<TBoth>();
-      TBoth* grown = NewLayoutHolder<TBoth>(true);
+      TBoth* grown = NewLayoutHolder<TBoth>(true, old->Layout.FRareLinks);
+      if (old->Layout.FRareLinks) *RareLinksOf(grown) = *RareLinksOf(old);
       *grown = std::move(*old);
       grown->Layout.FRare = true;
       FreeLayoutHolder(old);
@@ -345,18 +363,70 @@ void TSourceToken::DropLayoutNodeOnly() {
     SetOwnerStatement(statement);
     return;
   }
-  // The links and owners stay, in a record of their own.
-  TLinksRecord* links = NewRecord<TLinksRecord>(this);
+  // The links and owners stay, in a record of their own (with the rare
+  // links when one is set).
   TBoth* both = Records<TBoth>();
+  const TRareLinks& rare = RareLinks();
+  if (rare.LastLinkedColumn != nullptr || rare.DeclarationToken != nullptr || rare.SubqueryStatement != nullptr) {
+    TLinksWithRare* links = NewRecord<TLinksWithRare>(this);
+    links->Record = std::move(both->Links);
+    links->Rare = rare;
+    FreeLayoutHolder(both);
+    FRecords = reinterpret_cast<uintptr_t>(links) | kLinksRare;
+    return;
+  }
+  TLinksRecord* links = NewRecord<TLinksRecord>(this);
   *links = std::move(both->Links);
   FreeLayoutHolder(both);
   FRecords = reinterpret_cast<uintptr_t>(links) | kLinksOnly;
+}
+
+TSourceToken::TRareLinks& TSourceToken::EditRareLinks() {
+  switch (FRecords & kRecordKinds) {
+    case kLinksRare:
+      return Records<TLinksWithRare>()->Rare;
+    case kLayoutOnly:
+      MakeLinks();
+      [[fallthrough]];
+    case kBoth: {
+      TBoth* both = Records<TBoth>();
+      if (both->Layout.FRareLinks) return *RareLinksOf(both);
+      // The record moves into one with room for the rare links before it.
+      TBoth* grown = NewLayoutHolder<TBoth>(both->Layout.FRare, true);
+      if (both->Layout.FRare) RareOf(grown) = RareOf(both);
+      *grown = std::move(*both);
+      grown->Layout.FRareLinks = true;
+      FreeLayoutHolder(both);
+      FRecords = reinterpret_cast<uintptr_t>(grown) | kBoth;
+      return *RareLinksOf(grown);
+    }
+    case kLinksOnly: {
+      // The links record moves into one with room for the rare links.
+      TLinksRecord* links = Records<TLinksRecord>();
+      TLinksWithRare* grown = NewRecord<TLinksWithRare>(this);
+      grown->Record = std::move(*links);
+      FreeRecord(links);
+      FRecords = reinterpret_cast<uintptr_t>(grown) | kLinksRare;
+      return grown->Rare;
+    }
+    default: {
+      // The first record (the owners held without one move into it).
+      TLinksWithRare* made = NewRecord<TLinksWithRare>(this);
+      made->Record.Owners = Owners();
+      if ((FRecords & kRecordKinds) == kOwnersOnly) FreeRecord(Records<TOwners>());
+      FRecords = reinterpret_cast<uintptr_t>(made) | kLinksRare;
+      return made->Rare;
+    }
+  }
 }
 
 void TSourceToken::FreeMadeRecords() noexcept {
   switch (FRecords & kRecordKinds) {
     case kLinksOnly:
       FreeRecord(Records<TLinksRecord>());
+      break;
+    case kLinksRare:
+      FreeRecord(Records<TLinksWithRare>());
       break;
     case kLayoutOnly:
       FreeLayoutHolder(Records<TLayoutRecord>());
@@ -493,7 +563,9 @@ TSourceTokenList* TSourceToken::GetLinkedTokens() {
   TLinks& links = EditLinks();
   if (TSourceTokenList* made = links.LinkedTokens.Made()) return made;
   auto list = std::make_unique<TSourceTokenList>(false);
-  if (TSourceToken* one = links.LinkedTokens.InPlace()) list->Add(one);
+  const size_t count = links.LinkedTokens.Count();
+  list->Items.reserve(count);
+  for (size_t i = 0; i < count; ++i) list->Add(links.LinkedTokens.At(i));
   TSourceTokenList* linked = list.get();
   links.LinkedTokens.Adopt(list.release());
   if (ComponentState & Plain) {
@@ -508,8 +580,43 @@ TSourceTokenList* TSourceToken::GetLinkedTokens() {
   return linked;
 }
 
-void TSourceToken::AddLinkedToken(TSourceToken* Token) {
-  if (!EditLinks().LinkedTokens.AddInPlace(Token)) GetLinkedTokens()->Add(Token);
+void TSourceToken::AddLinkedToken(TSourceToken* Token) { EditLinks().LinkedTokens.Add(Token, this); }
+
+void TLzLinkedTokens::Add(TSourceToken* Token, const void* Near) {
+  if (TSourceTokenList* list = Made()) {
+    list->Add(Token);
+    return;
+  }
+  if (Token != nullptr && (FWord == 0 || FWord == kList)) {
+    FWord = reinterpret_cast<uintptr_t>(Token);
+    return;
+  }
+  TArray* array = Array();
+  if (array == nullptr || array->Count == array->Capacity) {
+    // A new array, twice the room of the one there was (two at first), with
+    // the tokens linked so far.
+    const size_t count = Count();
+    const size_t capacity = array != nullptr ? 2 * size_t{array->Capacity} : 2;
+    auto* grown = static_cast<TArray*>(nodepool::AllocateNear(Near, TArray::Bytes(capacity)));
+    grown->Count = static_cast<uint32_t>(count);
+    grown->Capacity = static_cast<uint32_t>(capacity);
+    if (array != nullptr)
+      std::copy_n(array->Items(), count, grown->Items());
+    else if (count != 0)
+      grown->Items()[0] = InPlace();
+    Free();
+    FWord = reinterpret_cast<uintptr_t>(grown) | kArray;
+    array = grown;
+  }
+  array->Items()[array->Count++] = Token;
+}
+
+void TLzLinkedTokens::Free() noexcept {
+  if (TArray* array = Array())
+    nodepool::Free(array, TArray::Bytes(array->Capacity));
+  else
+    delete Made();
+  FWord = 0;
 }
 
 void TSourceToken::GainedSomething() {
@@ -577,6 +684,8 @@ bool TSourceToken::AbandonInto(TLzAbandonBatch& Batch) const {
   // it was made.
   const TSourceTokenList* linked = Links().LinkedTokens.Made();
   if (linked != nullptr && Batch.ArenaOf(linked) != arena) return false;
+  if (const void* array = Links().LinkedTokens.ArrayMemory(); array != nullptr && Batch.ArenaOf(array) != arena)
+    return false;
   Batch.Add(arena, linked != nullptr ? 2 : 1);
   return true;
 }

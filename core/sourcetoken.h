@@ -710,62 +710,90 @@ class TSourceTokenList : public TLzVisitedAbs {
 static_assert(sizeof(TSourceTokenList) == 64);
 
 // The tokens linked to a token (not owned by it), in one word: most tokens
-// have one linked, kept in place; two or more, or a list a client asked for,
-// live in a list object made then.
+// have one linked, kept in place; two or more live in a small array made next
+// to the token, which grows as it fills; a list object is made only when a
+// caller asks for one, and then holds them (in the same order) from then on.
 class TLzLinkedTokens {
  public:
   TLzLinkedTokens() = default;
   TLzLinkedTokens(TLzLinkedTokens&& Other) noexcept : FWord(std::exchange(Other.FWord, 0)) {}
   TLzLinkedTokens& operator=(TLzLinkedTokens&& Other) noexcept {
     if (this != &Other) {
-      delete Made();
+      Free();
       FWord = std::exchange(Other.FWord, 0);
     }
     return *this;
   }
-  ~TLzLinkedTokens() { delete Made(); }
+  ~TLzLinkedTokens() { Free(); }
 
-  // A token was linked once (the list may be empty since).
+  // A token was linked once (the tokens may have been cleared since).
   bool Exists() const { return FWord != 0; }
   size_t Count() const {
+    if (const TArray* array = Array()) return array->Count;
     if (TSourceTokenList* list = Made()) return static_cast<size_t>(list->GetCount());
     return InPlace() != nullptr ? 1 : 0;
   }
   // The token at Index (below Count).
   TSourceToken* At(size_t Index) const {
+    if (const TArray* array = Array()) return array->Items()[Index];
     if (TSourceTokenList* list = Made()) return list->GetSourceTokens(static_cast<int>(Index));
     return InPlace();
   }
   // The list object once made, else nil.
   TSourceTokenList* Made() const {
-    return (FWord & kList) != 0 ? reinterpret_cast<TSourceTokenList*>(FWord & ~kList) : nullptr;
+    return (FWord & kKinds) == kList ? reinterpret_cast<TSourceTokenList*>(FWord & ~kKinds) : nullptr;
   }
   // The one token kept in place, else nil.
   TSourceToken* InPlace() const {
-    return (FWord & kList) == 0 ? reinterpret_cast<TSourceToken*>(FWord) : nullptr;
+    return (FWord & kKinds) == 0 ? reinterpret_cast<TSourceToken*>(FWord) : nullptr;
   }
-  // Keeps Token in place when none is linked: true; else false, and the list
-  // object takes it.
-  bool AddInPlace(TSourceToken* Token) {
-    if (Token == nullptr || (FWord != 0 && FWord != kList)) return false;
-    FWord = reinterpret_cast<uintptr_t>(Token);
-    return true;
+  // Links Token after the others: in place when it is the first (and not
+  // nil), else in the array, made or grown next to Near (the token that
+  // holds this), or in the list object once that is made.
+  void Add(TSourceToken* Token, const void* Near);
+  // The list object made for the tokens (which it holds already, in their
+  // order): the array, if any, goes.
+  void Adopt(TSourceTokenList* List) {
+    Free();
+    FWord = reinterpret_cast<uintptr_t>(List) | kList;
   }
-  // The list object made for the tokens (which it holds already).
-  void Adopt(TSourceTokenList* List) { FWord = reinterpret_cast<uintptr_t>(List) | kList; }
-  // Empties the list; it still exists.
+  // Empties the tokens; they still exist.
   void Clear() {
-    if (TSourceTokenList* list = Made())
+    if (TArray* array = Array())
+      array->Count = 0;
+    else if (TSourceTokenList* list = Made())
       list->Clear();
     else if (FWord != 0)
       FWord = kList;
   }
+  // The array's memory (nil: none).
+  const void* ArrayMemory() const { return Array(); }
+  // Nothing to free but with the arena (an array too large for one came from
+  // the general allocator).
+  bool NeedsNoDestructor() const {
+    if (const TArray* array = Array()) return TArray::Bytes(array->Capacity) <= nodepool::kArenaLargest;
+    TSourceTokenList* list = Made();
+    return list == nullptr || list->NeedsNoDestructor();
+  }
 
  private:
-  // Nil: none linked yet; a token: the one linked; kList alone: an empty
-  // list; a list object with kList set.
-  static constexpr uintptr_t kList = 1;
+  // Two or more tokens: their count and room, the tokens after.
+  struct TArray {
+    uint32_t Count;
+    uint32_t Capacity;
+    TSourceToken** Items() { return reinterpret_cast<TSourceToken**>(this + 1); }
+    TSourceToken* const* Items() const { return reinterpret_cast<TSourceToken* const*>(this + 1); }
+    static size_t Bytes(size_t Capacity) { return sizeof(TArray) + Capacity * sizeof(TSourceToken*); }
+  };
+  // Nil: none linked yet; a token: the one linked; kList alone: emptied
+  // while one was in place; a list object with kList set; an array with
+  // kArray set.
+  static constexpr uintptr_t kList = 1, kArray = 2, kKinds = 3;
   uintptr_t FWord = 0;
+  TArray* Array() const {
+    return (FWord & kKinds) == kArray ? reinterpret_cast<TArray*>(FWord & ~kKinds) : nullptr;
+  }
+  void Free() noexcept;
 };
 
 // One lexical token of the SQL text with its layout marks.
@@ -833,12 +861,11 @@ class TSourceToken : public TLzVisitedAbs {
   // statement a split gave the token to and the node a name's token belongs
   // to (GetOwnerStatement, GetOwnerNode) are kept beside these: while one of
   // them is all the token has, it is held in the token's record word with no
-  // record made.
+  // record made. The links few tokens are given (a table's last linked
+  // column, a declaration, a subquery) follow the record only once one of
+  // them is written (see TRareLinks).
   struct TLinks {
     TSourceToken* LinkTarget = nullptr;
-    TSourceToken* LastLinkedColumn = nullptr;
-    TSourceToken* DeclarationToken = nullptr;
-    TCustomSqlStatement* SubqueryStatement = nullptr;
     TLzLinkedTokens LinkedTokens;
   };
   // The layout marks and the raw text that only the layout and automation
@@ -857,6 +884,7 @@ class TSourceToken : public TLzVisitedAbs {
    private:
     friend class TSourceToken;
     bool FRare = false;  // the record is followed by the rare values (TRareLayout)
+    bool FRareLinks = false;  // (TBoth) the rare links lie just before the record
 
    public:
     [[no_unique_address]] TTokenText RawText;
@@ -878,9 +906,9 @@ class TSourceToken : public TLzVisitedAbs {
   // The records for reading (the defaults while none was made).
   const TLinks& Links() const {
     const uintptr_t kind = FRecords & kRecordKinds;
-    return kind == kLinksOnly ? Records<TLinksRecord>()->Links
-           : kind == kBoth    ? Records<TBoth>()->Links.Links
-                              : DefaultLinks;
+    return kind == kLinksOnly || kind == kLinksRare ? Records<TLinksRecord>()->Links
+           : kind == kBoth                          ? Records<TBoth>()->Links.Links
+                                                    : DefaultLinks;
   }
   const TLayout& Layout() const {
     const uintptr_t kind = FRecords & kRecordKinds;
@@ -889,7 +917,8 @@ class TSourceToken : public TLzVisitedAbs {
                                : DefaultLayout;
   }
   // The records for writing, made on first use. A reference to one stays
-  // valid until the other one is first made for the token.
+  // valid until the other one, or (for the links) a rare link, is first made
+  // for the token.
   TLinks& EditLinks() { return EditLinksRecord().Links; }
   TLayout& EditLayout() {
     if (tLayoutEdits != nullptr) tLayoutEdits->Note(this);
@@ -906,18 +935,17 @@ class TSourceToken : public TLzVisitedAbs {
   // The token has a record of either kind, an owner statement or an owner node.
   bool HasLayout() const { return FRecords != 0; }
   // The token has the record of links / of layout marks.
-  // (Of the kinds, only these two have the links bit without the bit of 4,
-  // and only these two the layout bit without it.)
-  bool HasLinks() const { return (FRecords & (kLinksOnly | kNodeOnly)) == kLinksOnly; }
+  // (Of the kinds, only kLayoutOnly and kBoth have the layout bit without
+  // the bit of 4.)
+  bool HasLinks() const { return ((kLinksKinds >> (FRecords & kRecordKinds)) & 1) != 0; }
   bool HasLayoutMarks() const { return (FRecords & (kLayoutOnly | kNodeOnly)) == kLayoutOnly; }
   // Holds nothing a destructor must free or undo (no ties; texts that are
   // spans of the scanned input or copies its run's arena keeps; a
   // linked-token list that needs no destructor either): an owning list may
   // abandon it (core/runarena.h).
   bool NeedsNoDestructor() const {
-    return HasNoTies() && !SourceCode.HasHeapCopy() &&
-           !Layout().RawText.HasHeapCopy() &&
-           (Links().LinkedTokens.Made() == nullptr || Links().LinkedTokens.Made()->NeedsNoDestructor());
+    return HasNoTies() && !SourceCode.HasHeapCopy() && !Layout().RawText.HasHeapCopy() &&
+           Links().LinkedTokens.NeedsNoDestructor();
   }
   // Counts the token, with its linked-token list, as abandoned in Batch when
   // it needs no destructor and both lie in the same open run arena: true;
@@ -937,22 +965,22 @@ class TSourceToken : public TLzVisitedAbs {
   TSourceTokenList* FindLinkedTokens() const {
     return Links().LinkedTokens.Exists() ? const_cast<TSourceToken*>(this)->GetLinkedTokens() : nullptr;
   }
-  TSourceToken* GetLastLinkedColumn() const { return Links().LastLinkedColumn; }
-  TSourceToken* GetDeclarationToken() const { return Links().DeclarationToken; }
-  TCustomSqlStatement* GetSubqueryStatement() const { return Links().SubqueryStatement; }
+  TSourceToken* GetLastLinkedColumn() const { return RareLinks().LastLinkedColumn; }
+  TSourceToken* GetDeclarationToken() const { return RareLinks().DeclarationToken; }
+  TCustomSqlStatement* GetSubqueryStatement() const { return RareLinks().SubqueryStatement; }
   TLz_Node* GetOwnerNode() const;
   // The statement a split gave the token to (nil: none).
   TCustomSqlStatement* GetOwnerStatement() const;
   TLz_Node* GetLayoutNode() const { return Layout().LayoutNode; }
-  // Clearing a link of a token without a record makes none.
+  // Clearing a link of a token that has no room for it makes none.
   void SetLastLinkedColumn(TSourceToken* Token) {
-    if (Token != nullptr || HasLinks()) EditLinks().LastLinkedColumn = Token;
+    if (Token != nullptr || HasRareLinks()) EditRareLinks().LastLinkedColumn = Token;
   }
   void SetDeclarationToken(TSourceToken* Token) {
-    if (Token != nullptr || HasLinks()) EditLinks().DeclarationToken = Token;
+    if (Token != nullptr || HasRareLinks()) EditRareLinks().DeclarationToken = Token;
   }
   void SetSubqueryStatement(TCustomSqlStatement* Statement) {
-    if (Statement != nullptr || HasLinks()) EditLinks().SubqueryStatement = Statement;
+    if (Statement != nullptr || HasRareLinks()) EditRareLinks().SubqueryStatement = Statement;
   }
   void SetOwnerNode(TLz_Node* Node) {
     if (FRecords == 0 || (FRecords & kRecordKinds) == kNodeOnly) [[likely]]
@@ -1040,6 +1068,18 @@ class TSourceToken : public TLzVisitedAbs {
     TLinks Links;
     TOwners Owners;
   };
+  // The links few tokens are given, once the first of them is written: after
+  // the links record (kLinksRare), or just before a TBoth (its layout's
+  // FRareLinks).
+  struct TRareLinks {
+    TSourceToken* LastLinkedColumn = nullptr;
+    TSourceToken* DeclarationToken = nullptr;
+    TCustomSqlStatement* SubqueryStatement = nullptr;
+  };
+  struct TLinksWithRare {
+    TLinksRecord Record;
+    TRareLinks Rare;
+  };
   // The layout record holds the owner statement (a token given an owner node
   // as well has both records).
   struct TLayoutRecord {
@@ -1051,6 +1091,9 @@ class TSourceToken : public TLzVisitedAbs {
     TLinksRecord Links;
     TLayout Layout;
   };
+  static TRareLinks* RareLinksOf(TBoth* Both) {
+    return reinterpret_cast<TRareLinks*>(reinterpret_cast<char*>(Both) - sizeof(TRareLinks));
+  }
   // A record that holds the layout (TLayoutRecord, TBoth) with the rare
   // values after it.
   template <class R>
@@ -1058,12 +1101,14 @@ class TSourceToken : public TLzVisitedAbs {
     R Record;
     TRareLayout Rare;
   };
-  // The records: the address of a TLinksRecord, a TLayoutRecord, a TBoth or
-  // a TOwners (made next to the token), or the owner statement or owner node
-  // alone (nil: none), with their kind in the low bits (records, statements
-  // and nodes lie at multiples of 8 bytes).
+  // The records: the address of a TLinksRecord, a TLinksWithRare, a
+  // TLayoutRecord, a TBoth or a TOwners (made next to the token), or the
+  // owner statement or owner node alone (nil: none), with their kind in the
+  // low bits (records, statements and nodes lie at multiples of 8 bytes).
   static constexpr uintptr_t kLinksOnly = 1, kLayoutOnly = 2, kBoth = 3, kNodeOnly = 4, kStatementOnly = 5,
-                             kOwnersOnly = 6, kRecordKinds = 7;
+                             kOwnersOnly = 6, kLinksRare = 7, kRecordKinds = 7;
+  // The kinds that hold the links, as bits by kind.
+  static constexpr unsigned kLinksKinds = (1u << kLinksOnly) | (1u << kBoth) | (1u << kLinksRare);
   uintptr_t FRecords = 0;
   template <class R>
   R* Records() const {
@@ -1075,8 +1120,9 @@ class TSourceToken : public TLzVisitedAbs {
   TLayout& MakeLayout();
   template <class R>
   void FreeLayoutHolder(R* Record) noexcept;
+  // (RareLinks: room for the rare links before it, a TBoth only.)
   template <class R>
-  R* NewLayoutHolder(bool Rare) const;
+  R* NewLayoutHolder(bool Rare, bool RareLinks = false) const;
   template <class R>
   static TRareLayout& RareOf(R* Record);
   // The owners the record word holds (the defaults when none).
@@ -1085,10 +1131,25 @@ class TSourceToken : public TLzVisitedAbs {
   void SetOwnerStatementSlow(TCustomSqlStatement* Statement);
   TLinksRecord& EditLinksRecord() {
     const uintptr_t kind = FRecords & kRecordKinds;
-    if (kind == kLinksOnly) [[likely]]
+    if (kind == kLinksOnly || kind == kLinksRare) [[likely]]
       return *Records<TLinksRecord>();
     return kind == kBoth ? Records<TBoth>()->Links : MakeLinks();
   }
+  // The rare links for reading (the defaults while there is no room for
+  // them) and for writing: the first write moves a links record into one
+  // with room for them (a reference to the links taken before does not stay
+  // valid).
+  bool HasRareLinks() const {
+    const uintptr_t kind = FRecords & kRecordKinds;
+    return kind == kLinksRare || (kind == kBoth && Records<TBoth>()->Layout.FRareLinks);
+  }
+  const TRareLinks& RareLinks() const {
+    const uintptr_t kind = FRecords & kRecordKinds;
+    if (kind == kLinksRare) return Records<TLinksWithRare>()->Rare;
+    if (kind == kBoth && Records<TBoth>()->Layout.FRareLinks) return *RareLinksOf(Records<TBoth>());
+    return DefaultRareLinks;
+  }
+  TRareLinks& EditRareLinks();
   // Frees the records (a token's destructor, or a scanned token cleared).
   void FreeRecords() noexcept {
     if (FRecords != 0) [[unlikely]]
@@ -1096,6 +1157,7 @@ class TSourceToken : public TLzVisitedAbs {
   }
   void FreeMadeRecords() noexcept;
   static const TLinks DefaultLinks;
+  static const TRareLinks DefaultRareLinks;
   static const TLayout DefaultLayout;
   static const TRareLayout DefaultRareLayout;
 

@@ -377,9 +377,9 @@ void ForgetNameMarks(TSourceToken* First, TSourceToken* Last) {
       TSourceToken::TLinks& links = t->EditLinks();
       links.LinkTarget = nullptr;
       links.LinkedTokens.Clear();
-      links.LastLinkedColumn = nullptr;
-      links.DeclarationToken = nullptr;
-      links.SubqueryStatement = nullptr;
+      t->SetLastLinkedColumn(nullptr);
+      t->SetDeclarationToken(nullptr);
+      t->SetSubqueryStatement(nullptr);
     }
   }
 }

@@ -966,11 +966,10 @@ void TMssqlExecute::RemapTokenLinks(TSourceToken* Nested, TSourceToken* Copy) {
     return ExecTokens[static_cast<size_t>(T->ListIndex)].get();
   };
   if (!Copy->HasLinks() && !Nested->HasLinks()) return;
-  TSourceToken::TLinks& links = Copy->EditLinks();
-  links.LinkTarget = copyOf(Nested->Links().LinkTarget);
-  links.LastLinkedColumn = copyOf(Nested->GetLastLinkedColumn());
-  links.DeclarationToken = copyOf(Nested->GetDeclarationToken());
-  links.LinkedTokens.Clear();
+  Copy->EditLinks().LinkTarget = copyOf(Nested->Links().LinkTarget);
+  Copy->SetLastLinkedColumn(copyOf(Nested->GetLastLinkedColumn()));
+  Copy->SetDeclarationToken(copyOf(Nested->GetDeclarationToken()));
+  Copy->EditLinks().LinkedTokens.Clear();
   for (size_t i = 0; i < Nested->LinkedTokenCount(); ++i)
     if (TSourceToken* c = copyOf(Nested->LinkedToken(i))) Copy->AddLinkedToken(c);
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -225,12 +226,15 @@ TEST(SourceToken, OwnedByComponentAndFreesLinkedTokensOnly) {
   EXPECT_EQ(other.GetAsText(), u"still alive");
 }
 
-// Linked tokens: one is kept in place, a second one or a client's ask for
-// the list makes the list object; counts and items read the same either way,
-// and an emptied list still exists.
+// Linked tokens: one is kept in place, more in an array that grows; only a
+// client's ask for the list makes the list object, which takes them in their
+// order; counts and items read the same either way, and emptied tokens still
+// exist.
 TEST(SourceToken, LinkedTokensInPlaceUntilAListIsNeeded) {
   TSourceToken x, y;
   enum TStep { AddX, AddY, AddNil, Ask, Clear };
+  using S = std::vector<TStep>;
+  const S five = {AddX, AddY, AddX, AddNil, AddY};
   struct Case {
     const char* Name;
     std::vector<TStep> Steps;
@@ -241,13 +245,20 @@ TEST(SourceToken, LinkedTokensInPlaceUntilAListIsNeeded) {
   const Case cases[] = {
       {"none", {}, {}, false, false},
       {"one", {AddX}, {&x}, false, true},
-      {"two", {AddX, AddY}, {&x, &y}, true, true},
-      {"a nil token", {AddNil}, {nullptr}, true, true},
+      {"two", {AddX, AddY}, {&x, &y}, false, true},
+      {"a nil token", {AddNil}, {nullptr}, false, true},
+      {"one, then a nil token", {AddX, AddNil}, {&x, nullptr}, false, true},
       {"one, emptied", {AddX, Clear}, {}, false, true},
       {"emptied, then one", {AddX, Clear, AddY}, {&y}, false, true},
       {"asked for, then one", {Ask, AddX}, {&x}, true, true},
       {"one, asked for, then one", {AddX, Ask, AddY}, {&x, &y}, true, true},
-      {"two, emptied", {AddX, AddY, Clear}, {}, true, true},
+      {"two, emptied", {AddX, AddY, Clear}, {}, false, true},
+      {"two, emptied, then one", {AddX, AddY, Clear, AddY}, {&y}, false, true},
+      // The array grows past its room twice (two, then four, then eight).
+      {"five", five, {&x, &y, &x, nullptr, &y}, false, true},
+      {"five, asked for, then one", {AddX, AddY, AddX, AddNil, AddY, Ask, AddX}, {&x, &y, &x, nullptr, &y, &x},
+       true, true},
+      {"three, asked for, emptied, then one", {AddX, AddY, AddX, Ask, Clear, AddY}, {&y}, true, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Name);
@@ -273,6 +284,131 @@ TEST(SourceToken, LinkedTokensInPlaceUntilAListIsNeeded) {
     for (size_t i = 0; i < c.Expected.size(); ++i) EXPECT_EQ(list->GetSourceTokens(static_cast<int>(i)), c.Expected[i]);
     EXPECT_EQ(t.FindLinkedTokens(), list);
     EXPECT_EQ(t.GetLinkedTokens(), list);
+  }
+}
+
+// Owners, links, layout and container set in any order (every sequence of up
+// to three steps) read back as a plain model of them says: each record a
+// step makes, grows or drops keeps what the others hold, the first write of
+// each rare link included.
+TEST(SourceToken, OwnerLinkAndLayoutSequencesReadBack) {
+  enum TStep {
+    Node, NodeNil, Stmt, StmtNil, Target, Column, ColumnNil, Decl, Subquery, Link, LinkTwo, Ask, ClearLinks,
+    Spaces, LayoutNode, DropLayout, Gap, Contain, kSteps
+  };
+  TSourceToken x, y, declaration, column, target;
+  TLz_Node node;
+  TSourceTokenList list;
+  alignas(8) static char places[2][8];
+  auto* statement = reinterpret_cast<TCustomSqlStatement*>(places[0]);
+  auto* subquery = reinterpret_cast<TCustomSqlStatement*>(places[1]);
+  struct TModel {
+    TLz_Node* Node = nullptr;
+    TCustomSqlStatement* Statement = nullptr;
+    TSourceToken* Target = nullptr;
+    TSourceToken* Column = nullptr;
+    TSourceToken* Declaration = nullptr;
+    TCustomSqlStatement* Subquery = nullptr;
+    std::vector<TSourceToken*> Linked;
+    bool LinkedExist = false;
+    int Spaces = 0;
+    TLz_Node* LayoutNode = nullptr;
+    int Gap = 0;
+    TSourceTokenList* Container = nullptr;
+  };
+  auto apply = [&](TStep Step, TSourceToken& T, TModel& M) {
+    switch (Step) {
+      case Node: T.SetOwnerNode(&node), M.Node = &node; break;
+      case NodeNil: T.SetOwnerNode(nullptr), M.Node = nullptr; break;
+      case Stmt: T.SetOwnerStatement(statement), M.Statement = statement; break;
+      case StmtNil: T.SetOwnerStatement(nullptr), M.Statement = nullptr; break;
+      case Target: T.EditLinks().LinkTarget = &target, M.Target = &target; break;
+      case Column: T.SetLastLinkedColumn(&column), M.Column = &column; break;
+      case ColumnNil: T.SetLastLinkedColumn(nullptr), M.Column = nullptr; break;
+      case Decl: T.SetDeclarationToken(&declaration), M.Declaration = &declaration; break;
+      case Subquery: T.SetSubqueryStatement(subquery), M.Subquery = subquery; break;
+      case Link:
+        T.AddLinkedToken(&x);
+        M.Linked.push_back(&x);
+        M.LinkedExist = true;
+        break;
+      case LinkTwo:
+        T.AddLinkedToken(&y);
+        T.AddLinkedToken(nullptr);
+        M.Linked.insert(M.Linked.end(), {&y, nullptr});
+        M.LinkedExist = true;
+        break;
+      case Ask: T.GetLinkedTokens(), M.LinkedExist = true; break;
+      case ClearLinks:
+        // As a new analysis of the statement clears them.
+        if (T.HasLinks()) {
+          T.EditLinks().LinkTarget = nullptr;
+          T.EditLinks().LinkedTokens.Clear();
+          T.SetLastLinkedColumn(nullptr);
+          T.SetDeclarationToken(nullptr);
+          T.SetSubqueryStatement(nullptr);
+        }
+        M.Target = M.Column = M.Declaration = nullptr;
+        M.Subquery = nullptr;
+        M.Linked.clear();
+        break;
+      case Spaces: T.SetSpacesAfter(2), M.Spaces = 2; break;
+      case LayoutNode: T.SetLayoutNode(&node), M.LayoutNode = &node; break;
+      case DropLayout:
+        T.DropLayoutNodeOnly();
+        if (M.Spaces == 0 && M.Gap == 0) M.LayoutNode = nullptr;
+        break;
+      case Gap: T.EditRareLayout().Gap = 5, M.Gap = 5; break;
+      case Contain: T.SetContainer(&list), M.Container = &list; break;
+      case kSteps: break;
+    }
+  };
+  auto describe = [](const std::vector<TStep>& Steps) {
+    std::string out;
+    for (TStep step : Steps) out += std::to_string(step) + " ";
+    return out;
+  };
+  auto check = [&](const TSourceToken& T, const TModel& M, const std::vector<TStep>& Steps) {
+    SCOPED_TRACE(describe(Steps));
+    EXPECT_EQ(T.GetOwnerNode(), M.Node);
+    EXPECT_EQ(T.GetOwnerStatement(), M.Statement);
+    EXPECT_EQ(T.Links().LinkTarget, M.Target);
+    EXPECT_EQ(T.GetLastLinkedColumn(), M.Column);
+    EXPECT_EQ(T.GetDeclarationToken(), M.Declaration);
+    EXPECT_EQ(T.GetSubqueryStatement(), M.Subquery);
+    std::vector<TSourceToken*> linked;
+    for (size_t i = 0; i < T.LinkedTokenCount(); ++i) linked.push_back(T.LinkedToken(i));
+    EXPECT_EQ(linked, M.Linked);
+    EXPECT_EQ(T.Layout().SpacesAfter, M.Spaces);
+    EXPECT_EQ(T.GetLayoutNode(), M.LayoutNode);
+    EXPECT_EQ(T.RareLayout().Gap, M.Gap);
+    EXPECT_EQ(T.Container(), M.Container);
+  };
+  std::vector<std::vector<TStep>> sequences = {{}};
+  for (size_t from = 0, length = 0; length < 3; ++length) {
+    const size_t to = sequences.size();
+    for (size_t i = from; i < to; ++i)
+      for (int step = 0; step < kSteps; ++step) {
+        std::vector<TStep> longer = sequences[i];
+        longer.push_back(static_cast<TStep>(step));
+        sequences.push_back(std::move(longer));
+      }
+    from = to;
+  }
+  for (const std::vector<TStep>& steps : sequences) {
+    TSourceToken t;
+    TModel m;
+    for (TStep step : steps) {
+      apply(step, t, m);
+      check(t, m, steps);
+    }
+    // The list object a client asks for holds the same tokens.
+    TSourceTokenList* made = t.FindLinkedTokens();
+    ASSERT_EQ(made != nullptr, m.LinkedExist) << describe(steps);
+    if (made != nullptr) {
+      EXPECT_EQ(std::vector<TSourceToken*>(made->Items.begin(), made->Items.end()), m.Linked) << describe(steps);
+      check(t, m, steps);
+    }
   }
 }
 

@@ -354,6 +354,21 @@ TEST(TokenRelease, PlainTokensThatGainSomethingAreVisited) {
          Token->GetLinkedTokens()->Add(Other);
        },
        true},
+      {"linked tokens kept next to the token, rare links set",
+       [](TSourceToken* Token, TSourceToken* Other) {
+         for (int i = 0; i < 3; ++i) Token->AddLinkedToken(Other);
+         Token->SetDeclarationToken(Other);
+         Token->SetLastLinkedColumn(Other);
+       },
+       true},
+      {"linked tokens kept next to the token, then asked for in the run's arena",
+       [](TSourceToken* Token, TSourceToken* Other) {
+         Token->AddLinkedToken(Other);
+         Token->AddLinkedToken(Other);
+         TLzArenaScope scope(TLzRunArena::OpenArenaOf(Token));
+         EXPECT_EQ(Token->GetLinkedTokens()->GetCount(), 2);
+       },
+       true},
       {"text changed", [](TSourceToken* Token, TSourceToken*) { Token->SetAsText(u"a changed text, long enough"); },
        true},
       {"text read as a string",
