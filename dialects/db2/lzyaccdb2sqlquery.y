@@ -251,7 +251,7 @@ sort_item
     : expr sort_order nulls_order
         { auto* s = NewNode<TLz_SortGroupBy>(); s->SortExpr = $1.node; s->SortToken = $2.token;
           auto* nulls = static_cast<TLz_DummyNode*>($3.auxnode);
-          s->NullsNode = nulls; s->NullsOrder = nulls->Int1; $$.node = s; }
+          s->NullsNode = nulls; s->NullsOrder = nulls != nullptr ? nulls->Int1 : 0; $$.node = s; }
     | ORDER OF qualified_name
         { auto* s = NewNode<TLz_SortGroupBy>(); s->ItemForm = 2; s->Form2Token1 = $1.token; s->Form2Token2 = $2.token;
           s->Form2Node = $3.attr; $$.node = s; }
@@ -268,13 +268,13 @@ sort_order
     | %empty                            { $$.token = nullptr; }
     ;
 
-// Int1: 1 NULLS FIRST, 2 NULLS LAST, 0 none.
+// Int1: 1 NULLS FIRST, 2 NULLS LAST; none: no holder.
 nulls_order
     : NULLS FIRST
         { auto* h = db2sql::Holder(this, 1); db2sql::AddTokens(h, {$1.token, $2.token}); $$.auxnode = h; }
     | NULLS LAST
         { auto* h = db2sql::Holder(this, 2); db2sql::AddTokens(h, {$1.token, $2.token}); $$.auxnode = h; }
-    | %empty                            { $$.auxnode = db2sql::Holder(this, 0); }
+    | %empty                            { $$.auxnode = nullptr; }
     ;
 
 fetch_first

@@ -477,7 +477,7 @@ sort_item_list
 sort_item
     : expr sort_order nulls_order
         { auto* s = NewNode<TLz_SortGroupBy>(); s->SortExpr = $1.node; s->SortToken = $2.token;
-          auto* n = static_cast<TLz_DummyNode*>($3.clause); s->NullsOrder = n->Int1; s->NullsNode = n;
+          auto* n = static_cast<TLz_DummyNode*>($3.clause); s->NullsOrder = n != nullptr ? n->Int1 : 0; s->NullsNode = n;
           $$.node = s; }
     ;
 
@@ -491,7 +491,7 @@ sort_order
 nulls_order
     : NULLS FIRST               { auto* h = Holder(1); AddTokens(h, {$1.token, $2.token}); $$.clause = h; }
     | NULLS LAST                { auto* h = Holder(2); AddTokens(h, {$1.token, $2.token}); $$.clause = h; }
-    | %empty                    { $$.clause = Holder(0); }
+    | %empty                    { $$.clause = nullptr; }
     ;
 
 select_item_alias

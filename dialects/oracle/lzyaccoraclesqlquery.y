@@ -261,7 +261,7 @@ sortby
     : expr opt_asc_desc opt_nulls_order
         { auto* s = NewNode<TLz_SortGroupBy>(); s->SortExpr = $1.node; s->SortToken = $2.token;
           auto* nulls = static_cast<TLz_DummyNode*>($3.auxnode);
-          s->NullsNode = nulls; s->NullsOrder = nulls->Int1; $$.node = s; }
+          s->NullsNode = nulls; s->NullsOrder = nulls != nullptr ? nulls->Int1 : 0; $$.node = s; }
     ;
 
 // USING keeps its keyword only; the operator after it is not kept.
@@ -272,11 +272,11 @@ opt_asc_desc
     | %empty                    { $$.token = nullptr; }
     ;
 
-// Int1: 1 NULLS FIRST, 2 NULLS LAST, 0 none.
+// Int1: 1 NULLS FIRST, 2 NULLS LAST; none: no holder.
 opt_nulls_order
     : NULLS FIRST               { auto* h = Holder(1); AddTokens(h, {$1.token, $2.token}); $$.auxnode = h; }
     | NULLS LAST                { auto* h = Holder(2); AddTokens(h, {$1.token, $2.token}); $$.auxnode = h; }
-    | %empty                    { $$.auxnode = Holder(0); }
+    | %empty                    { $$.auxnode = nullptr; }
     ;
 
 // ---- FOR UPDATE ----

@@ -37,8 +37,10 @@ TEST(Holders, OnlyClauseHoldersAreKept) {
       {u"SELECT a FROM t1 JOIN t2 ON t1.id = t2.id, t3 (NOLOCK)", 1},
       // FROM
       {u"SELECT * FROM dbo.f(1) AS r", 1},
+      // FROM, ORDER BY (a sort item without NULLS FIRST / LAST has no holder)
+      {u"SELECT a FROM t TABLESAMPLE (10 PERCENT) ORDER BY a", 2},
       // FROM, ORDER BY, the sort item's null ordering
-      {u"SELECT a FROM t TABLESAMPLE (10 PERCENT) ORDER BY a", 3},
+      {u"SELECT a FROM t ORDER BY a NULLS LAST", 3},
       {u"INSERT INTO t (a, b) VALUES (1, 2)", 0},
       // the query's FROM
       {u"INSERT t WITH (TABLOCK) (a) SELECT a FROM s", 1},

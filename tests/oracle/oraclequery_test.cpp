@@ -417,6 +417,11 @@ TEST(OracleQuery, SortItems) {
     EXPECT_NE(item->SortExpr, nullptr);
     EXPECT_EQ(Text(item->SortToken), c.Order);
     EXPECT_EQ(item->NullsOrder, c.Nulls);
+    // Without NULLS FIRST / LAST the item has no holder.
+    if (c.Nulls == 0) {
+      EXPECT_EQ(item->NullsNode, nullptr);
+      continue;
+    }
     ASSERT_NE(Holder(item->NullsNode), nullptr);
     EXPECT_EQ(Holder(item->NullsNode)->Int1, c.Nulls);
     EXPECT_EQ(OwnTokens(item->NullsNode), c.NullsTokens);
