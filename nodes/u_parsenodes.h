@@ -65,7 +65,7 @@ class TLz_SelectStmt : public TLz_Node {
   TLz_Node* IntoKeywords = nullptr;
   TLz_List* TargetList = nullptr;
   TLz_List* FromList = nullptr;
-  TLz_Node* FromKeyword = nullptr;
+  TSourceToken* FromKeyword = nullptr;
   TLz_Node* WhereCond = nullptr;
   TLz_Node* WhereKeywords = nullptr;
   TLz_Node* GroupByKeywords = nullptr;

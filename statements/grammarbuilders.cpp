@@ -74,8 +74,8 @@ void ShiftParens(TLz_Node* Select) {
   s->OuterParens = 0;
 }
 
-void SetQueryClauses(TLz_Node* Select, TLz_Node* Into, TLz_Node* From, TLz_Node* Where,
-                     TLz_Node* GroupBy, TLz_Node* Having) {
+void SetQueryClauses(TLz_Node* Select, TLz_Node* Into, TSourceToken* FromKeyword, TLz_List* FromList,
+                     TLz_Node* Where, TLz_Node* GroupBy, TLz_Node* Having) {
   auto* s = static_cast<TLz_SelectStmt*>(Select);
   // An absent clause has no holder: its fields stay nil (and make no record).
   if (auto* into = static_cast<TLz_DummyNode*>(Into)) {
@@ -86,10 +86,8 @@ void SetQueryClauses(TLz_Node* Select, TLz_Node* Into, TLz_Node* From, TLz_Node*
       s->EditRare().IntoHasExtra = intoHasExtra;
     }
   }
-  if (auto* from = static_cast<TLz_DummyNode*>(From)) {
-    s->FromKeyword = from;
-    s->FromList = from->List1;
-  }
+  s->FromKeyword = FromKeyword;
+  s->FromList = FromList;
   if (auto* where = static_cast<TLz_DummyNode*>(Where)) {
     s->WhereKeywords = where;
     s->WhereCond = where->Node1;

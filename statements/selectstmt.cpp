@@ -1227,7 +1227,7 @@ void TSelectWalk::Clauses() {
     Visit(S.IntoClause());
   }
   if (Node->FromList != nullptr) {
-    Tokens(Node->FromKeyword, 0, 1);
+    Visit(Node->FromKeyword);
     Visit(S.JoinTables);
   }
   if (Node->WhereCond != nullptr) {
@@ -1377,7 +1377,7 @@ void TSelectSqlStatement::ApplyLinebreaks() {
       if (before->Layout().SpacesAfter == 0) before->SetSpacesAfter(1);
     }
   }
-  if (node->FromList != nullptr) BreakBefore(TokenAt(node->FromKeyword, 0), a);
+  if (node->FromList != nullptr) BreakBefore(node->FromKeyword, a);
   if (node->Rare().IntoList != nullptr) BreakBefore(TokenAt(node->IntoKeywords, 0), a);
   if (node->WhereCond != nullptr) BreakBefore(TokenAt(node->WhereKeywords, 0), a);
   if (auto* h = dynamic_cast<TLz_hierarchial_query_clause*>(node->Rare().HierarchicalClause)) {
@@ -1429,7 +1429,7 @@ void TSelectSqlStatement::AlignKeywords() {
   }
   const int t = WithParenthesis + WithParenthesisBeforeOrderby;
   if (TokenCount(node) > 2 * t) align(RootToken(2 * t), width);
-  if (node->FromList != nullptr) align(TokenAt(node->FromKeyword, 0), width);
+  if (node->FromList != nullptr) align(node->FromKeyword, width);
   if (node->Rare().IntoList != nullptr) align(TokenAt(node->IntoKeywords, 0), width);
   if (node->WhereCond != nullptr) align(TokenAt(node->WhereKeywords, 0), width);
   if (GroupbyClause != nullptr) align(GroupbyClause->GroupToken, width);
@@ -1494,7 +1494,7 @@ void TSelectSqlStatement::LayoutChildren() {
   if (GlobalFmtOpt->IntoClauseInNewline) forced(IntoClause(), indentLen);
   else plain(IntoClause());
   if (JoinTables->Count() > 0) {
-    TSourceToken* from = TokenAt(node->FromKeyword, 0);
+    TSourceToken* from = node->FromKeyword;
     Layout(JoinTables, this, GlobalFmtOpt->FromClauseInNewLine, a + indentLen, 0, from, 3);
     if (GlobalFmtOpt->AlignJoinWithFromKeyword && from != nullptr) {
       for (int j = 0; j < JoinTables->Count(); ++j) {

@@ -53,7 +53,7 @@ insert_rest
 
 update_stmt
     : UPDATE update_tables SET assignment_list from_clause where_clause
-        { $$.node = Update(*this, $1.token, $2.list, $3.token, $4.list, $5.dummy, $6.dummy); }
+        { $$.node = Update(*this, $1.token, $2.list, $3.token, $4.list, $5.token, $5.list, $6.dummy); }
     ;
 
 update_tables

@@ -264,9 +264,9 @@ TLz_Node* ValuesSelect(TLzCustomParser* P, TLz_Node* ValuesClause) {
   return s;
 }
 
-void SetQueryClauses(TLz_Node* Select, TLz_Node* Into, TLz_Node* From, TLz_Node* Where, TLz_Node* GroupBy,
-                     TLz_Node* Having) {
-  grammarbuilders::SetQueryClauses(Select, Into, From, Where, GroupBy, Having);
+void SetQueryClauses(TLz_Node* Select, TLz_Node* Into, TSourceToken* FromKeyword, TLz_List* FromList,
+                     TLz_Node* Where, TLz_Node* GroupBy, TLz_Node* Having) {
+  grammarbuilders::SetQueryClauses(Select, Into, FromKeyword, FromList, Where, GroupBy, Having);
 }
 
 // WITH and the level in the holder's own tokens, where the statements read

@@ -78,8 +78,8 @@ TLz_Node* TailClauses(TLz_Node* Select, TLz_Node* FetchFirst, TLz_Node* Optimize
 void SetOrderBy(TLz_Node* Select, TLz_Node* OrderBy);
 TLz_Node* Values(TLzCustomParser* P, TSourceToken* ValuesWord, TLz_List* Rows, TSourceToken* Into, TLz_List* Names);
 TLz_Node* ValuesSelect(TLzCustomParser* P, TLz_Node* Values);
-void SetQueryClauses(TLz_Node* Select, TLz_Node* Into, TLz_Node* From, TLz_Node* Where, TLz_Node* GroupBy,
-                     TLz_Node* Having);
+void SetQueryClauses(TLz_Node* Select, TLz_Node* Into, TSourceToken* FromKeyword, TLz_List* FromList,
+                     TLz_Node* Where, TLz_Node* GroupBy, TLz_Node* Having);
 TLz_Node* Isolation(TLzCustomParser* P, std::initializer_list<TSourceToken*> Words);
 TLz_Node* TableRef(TLzCustomParser* P, TLz_Node* Item, TLz_Node* Alias, TLz_Node* Sample);
 TLz_Node* TableFunction(TLzCustomParser* P, TSourceToken* Table, TSourceToken* Open, TLz_Node* Item,

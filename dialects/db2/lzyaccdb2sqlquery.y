@@ -30,11 +30,11 @@
 %type <node> with_query cte opt_distinct group_by_having group_item grouping_element sort_item
 %type <node> fetch_first optimize_for isolation for_clause opt_for_clause values table_ref joined_table join_condition
 %type <node> table_alias table_sample data_change_ref
-%type <auxnode> order_by into_clause from_clause where_clause wait_clause join_type opt_outer nulls_order
+%type <auxnode> order_by into_clause where_clause wait_clause join_type opt_outer nulls_order
 %type <auxnode> group_by_having
-%type <list> cte_list group_list grouping_list sort_list update_of_list from_list values_rows
+%type <list> cte_list group_list grouping_list sort_list update_of_list from_clause from_list values_rows
 %type <list> alias_parts
-%type <token> opt_all sort_order lock_kind
+%type <token> from_clause opt_all sort_order lock_kind
 %%
 
 // ---- WITH ----
@@ -145,7 +145,7 @@ subselect
         { auto* s = NewNode<TLz_SelectStmt>();
           s->SelectKeyword = $1.token; db2sql::AddTokens(s, {$1.token});
           s->DistinctNode = $2.node; s->TargetList = $3.list;
-          db2sql::SetQueryClauses(s, $4.auxnode, $5.auxnode, $6.auxnode, $7.auxnode, $7.node); $$.node = s; }
+          db2sql::SetQueryClauses(s, $4.auxnode, $5.token, $5.list, $6.auxnode, $7.auxnode, $7.node); $$.node = s; }
     ;
 
 // Always a node: DistinctType 1 DISTINCT, 3 ALL, 0 none.
@@ -166,8 +166,9 @@ into_clause
     | %empty                            { $$.auxnode = db2sql::Holder(this); }
     ;
 
+// FROM in token, its list in list.
 from_clause
-    : FROM from_list                    { $$.auxnode = db2sql::ClauseHolder(this, {$1.token}, nullptr, $2.list); }
+    : FROM from_list                    { $$.token = $1.token; $$.list = $2.list; }
     ;
 
 from_list

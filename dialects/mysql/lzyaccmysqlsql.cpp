@@ -195,15 +195,16 @@ TLz_Node* TLzParserMySQLSql::DeleteStmt(TSourceToken* Delete, TSourceToken* From
 }
 
 TLz_Node* TLzParserMySQLSql::QueryBlock(TSourceToken* Select, TLz_Node* Distinct, TLz_Node* Options,
-                                        TLz_List* Targets, TLz_Node* Into, TLz_Node* From, TLz_Node* Where,
-                                        TLz_Node* GroupBy, TLz_Node* Having) {
+                                        TLz_List* Targets, TLz_Node* Into, TSourceToken* FromKeyword,
+                                        TLz_List* FromList, TLz_Node* Where, TLz_Node* GroupBy,
+                                        TLz_Node* Having) {
   auto* s = NewNode<TLz_SelectStmt>();
   s->SelectKeyword = Select;
   AddTokens(s, {Select});
   s->DistinctNode = Distinct;
   if (Options != nullptr) s->EditRare().SelectOptions = Options;
   s->TargetList = Targets;
-  SetQueryClauses(s, Into, From, Where, GroupBy, Having);
+  SetQueryClauses(s, Into, FromKeyword, FromList, Where, GroupBy, Having);
   return s;
 }
 

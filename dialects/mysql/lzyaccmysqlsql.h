@@ -85,7 +85,8 @@ class TLzParserMySQLSql : public TLzSqlGrammarParser<mysqlYYSType> {
   // A query block from its parts: the clause holders (INTO, FROM, WHERE,
   // GROUP BY, HAVING).
   TLz_Node* QueryBlock(TSourceToken* Select, TLz_Node* Distinct, TLz_Node* Options, TLz_List* Targets,
-                       TLz_Node* Into, TLz_Node* From, TLz_Node* Where, TLz_Node* GroupBy, TLz_Node* Having);
+                       TLz_Node* Into, TSourceToken* FromKeyword, TLz_List* FromList, TLz_Node* Where,
+                       TLz_Node* GroupBy, TLz_Node* Having);
   // A set operation of the type (1 UNION, 2 UNION ALL, 3 MINUS, 4 INTERSECT).
   TLz_Node* SetOperation(uint8_t Type, TSourceToken* Operator, TSourceToken* Quantifier, TLz_Node* Left,
                          TLz_Node* Right);

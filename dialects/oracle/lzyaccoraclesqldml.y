@@ -32,19 +32,20 @@
 //   rather than naming the table's alias (both words are also names): 6.
 %expect 7
 
-%type <auxnode> from_clause join_type opt_outer opt_paren_column_ref_list
+%type <auxnode> join_type opt_outer opt_paren_column_ref_list
+%type <token> from_clause
 %type <node> table_ref joined_table join_qual alias_clause flashback_query_clause px_granule_clause
 %type <node> partition_sample_clause sample_clause insert_stmt insert_target insert_rest update_stmt
 %type <node> update_target set_clause delete_stmt delete_target dml_table_expr returning_clause
-%type <list> from_list dotted_alias_name column_ref_list set_clause_list
+%type <list> from_clause from_list dotted_alias_name column_ref_list set_clause_list
 %type <token> table_collection_keyword
 %%
 
 // ---- FROM ----
 
+// FROM in token, its list in list.
 from_clause
-    : FROM from_list
-        { auto* h = Holder(); h->List1 = $2.list; AddTokens(h, {$1.token}); $$.auxnode = h; }
+    : FROM from_list            { $$.token = $1.token; $$.list = $2.list; }
     ;
 
 from_list

@@ -109,7 +109,7 @@ simple_select
         { auto* s = NewNode<TLz_SelectStmt>();
           s->SelectKeyword = $1.token; AddTokens(s, {$1.token});
           s->DistinctNode = $2.node; s->TargetList = $3.list;
-          SetQueryClauses(s, $4.auxnode, $5.auxnode, $6.auxnode, $8.auxnode, $8.node);
+          SetQueryClauses(s, $4.auxnode, $5.token, $5.list, $6.auxnode, $8.auxnode, $8.node);
           s->EditRare().HierarchicalClause = $7.node; $$.node = s; }
     | select_clause UNION opt_all select_clause
         { auto* s = static_cast<TLz_SelectStmt*>(NewSetSelect($3.token != nullptr ? 2 : 1, $2.token, $1.node, $4.node));

@@ -224,7 +224,7 @@ void TSelectPrint::IntoClause() {
 
 void TSelectPrint::FromClause() {
   if (S->GetFromClauseText().empty()) return;
-  const WideString keyword = KeywordText(OwnTokenAt(Node->FromKeyword, 0), u"from");
+  const WideString keyword = KeywordText(Node->FromKeyword, u"from");
   const WideString from = S->GetFromClausePrettyText();
   if (GlobalFmtOpt->FromClauseInNewLine) {
     NewLine();

@@ -68,11 +68,12 @@ TEST(AccessGrammar, QueryBlockHoldersAreAlwaysThere) {
   EXPECT_EQ(distinct->DistinctType, 0);
   EXPECT_EQ(distinct->st, nullptr);
   EXPECT_EQ(s->Rare().TopClause, nullptr);
-  for (TLz_Node* holder : {s->IntoKeywords, s->FromKeyword, s->WhereKeywords, s->GroupByKeywords, s->HavingKeyword}) {
+  for (TLz_Node* holder : {s->IntoKeywords, s->WhereKeywords, s->GroupByKeywords, s->HavingKeyword}) {
     ASSERT_NE(Holder(holder), nullptr);
     EXPECT_EQ(OwnTokens(holder), "");
   }
-  EXPECT_EQ(Holder(s->FromKeyword)->List1, nullptr);
+  // FROM is kept as its keyword: none without the clause.
+  EXPECT_EQ(s->FromKeyword, nullptr);
   EXPECT_EQ(s->FromList, nullptr);
   EXPECT_EQ(s->WhereCond, nullptr);
 }

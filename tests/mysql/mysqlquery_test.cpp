@@ -811,9 +811,11 @@ TEST(MysqlQuery, AbsentClausesKeepEmptyHolders) {
     TLz_SelectStmt* s = Query(*run);
     if (s == nullptr) continue;
     std::string holders;
-    for (TLz_Node* h : {s->IntoKeywords, s->FromKeyword, s->WhereKeywords, s->GroupByKeywords, s->HavingKeyword}) {
+    // FROM is kept as its keyword, the other clauses in holders.
+    for (TLz_Node* h : {s->IntoKeywords, s->WhereKeywords, s->GroupByKeywords, s->HavingKeyword}) {
       ASSERT_NE(dynamic_cast<TLz_DummyNode*>(h), nullptr);
       holders += (h == s->IntoKeywords ? "" : "|") + OwnTokens(h);
+      if (h == s->IntoKeywords) holders += "|" + (s->FromKeyword != nullptr ? Text(s->FromKeyword) : "");
     }
     EXPECT_EQ(holders, c.Holders);
     EXPECT_EQ(s->WhereCond != nullptr, c.Where);

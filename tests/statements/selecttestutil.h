@@ -94,7 +94,7 @@ class TSelectScene {
     }
     q->TargetList = targets;
     if (Tables.size() > 0) {
-      q->FromKeyword = Keywords({Kw(u"FROM")});
+      q->FromKeyword = Kw(u"FROM");
       auto* from = T.Make<TLz_List>();
       for (const char16_t* t : Tables) {
         TLz_TableRef* r = Ref(t);
