@@ -75,7 +75,7 @@ void ShiftParens(TLz_Node* Select) {
 }
 
 void SetQueryClauses(TLz_Node* Select, TLz_Node* Into, TSourceToken* FromKeyword, TLz_List* FromList,
-                     TLz_Node* Where, TLz_Node* GroupBy, TLz_Node* Having) {
+                     TLzVisitedAbs* WhereKeywords, TLz_Node* WhereCond, TLz_Node* GroupBy, TLz_Node* Having) {
   auto* s = static_cast<TLz_SelectStmt*>(Select);
   // An absent clause has no holder: its fields stay nil (and make no record).
   if (auto* into = static_cast<TLz_DummyNode*>(Into)) {
@@ -88,10 +88,8 @@ void SetQueryClauses(TLz_Node* Select, TLz_Node* Into, TSourceToken* FromKeyword
   }
   s->FromKeyword = FromKeyword;
   s->FromList = FromList;
-  if (auto* where = static_cast<TLz_DummyNode*>(Where)) {
-    s->WhereKeywords = where;
-    s->WhereCond = where->Node1;
-  }
+  s->WhereKeywords = WhereKeywords;
+  s->WhereCond = WhereCond;
   if (auto* group = static_cast<TLz_DummyNode*>(GroupBy)) {
     s->GroupByKeywords = group;
     s->GroupByList = group->List1;

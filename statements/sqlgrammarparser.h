@@ -64,8 +64,13 @@ class TLzSqlGrammarParser : public TLzGrammarParser<YYSType> {
   }
   static void ShiftParens(TLz_Node* Select) { grammarbuilders::ShiftParens(Select); }
   static void SetQueryClauses(TLz_Node* Select, TLz_Node* Into, TSourceToken* FromKeyword,
-                              TLz_List* FromList, TLz_Node* Where, TLz_Node* GroupBy, TLz_Node* Having) {
-    grammarbuilders::SetQueryClauses(Select, Into, FromKeyword, FromList, Where, GroupBy, Having);
+                              TLz_List* FromList, TLzVisitedAbs* WhereKeywords, TLz_Node* WhereCond,
+                              TLz_Node* GroupBy, TLz_Node* Having) {
+    grammarbuilders::SetQueryClauses(Select, Into, FromKeyword, FromList, WhereKeywords, WhereCond, GroupBy,
+                                     Having);
+  }
+  static TLzVisitedAbs* WhereKeywords(TLz_Node* CurrentOf, TSourceToken* Where) {
+    return grammarbuilders::WhereKeywords(CurrentOf, Where);
   }
   // The token's text read as a decimal integer; 0 when it does not convert.
   static int32_t DecimalOrZero(TSourceToken* Token) { return grammarbuilders::DecimalOrZero(Token); }

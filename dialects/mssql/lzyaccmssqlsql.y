@@ -197,7 +197,8 @@
 %type <clause> join_type quantifier else_clause
 %type <clause> compute_function lock_wait_option
 %type <list> from_clause
-%type <token> from_clause
+%type <token> from_clause where_clause
+%type <node> where_clause
 %type <list> cte_list table_source_list group_item_list grouping_element_list sort_item_list
 %type <list> dotted_alias name_list name_sequence object_name_list table_hint_list
 %type <list> schema_declaration_list bulk_option_list values_row_list multi_expr_list value_list
@@ -316,7 +317,8 @@ select_core
         { auto* s = NewNode<TLz_SelectStmt>();
           s->SelectKeyword = $1.token; AddTokens(s, {$1.token});
           s->DistinctNode = $2.node; if ($3.node != s->Rare().TopClause) s->EditRare().TopClause = $3.node; s->TargetList = $4.list;
-          grammarbuilders::SetQueryClauses(s, $5.clause, $6.token, $6.list, $7.clause, $8.clause, $8.node);
+          grammarbuilders::SetQueryClauses(s, $5.clause, $6.token, $6.list, WhereKeywords($7.clause, $7.token), $7.node,
+                                           $8.clause, $8.node);
           $$.node = s; }
     | query_term UNION set_all_opt query_term
         { $$.node = SetSelect($3.token != nullptr ? 2 : 1, $2.token, $3.token, $1.node, $4.node); }
@@ -390,11 +392,14 @@ table_source_list
     | table_source                        { $$.list = List($1.node); }
     ;
 
+// WHERE in token, the condition (or the cursor) in node; for WHERE CURRENT
+// OF a holder of the three keywords in clause (all nil without the clause).
 where_clause
-    : WHERE expr                { auto* h = Holder(); h->Node1 = $2.node; AddTokens(h, {$1.token}); $$.clause = h; }
+    : WHERE expr                { $$.token = $1.token; $$.node = $2.node; $$.clause = nullptr; }
     | WHERE CURRENT OF expr
-        { auto* h = Holder(); h->Node1 = $4.node; AddTokens(h, {$1.token, $2.token, $3.token}); $$.clause = h; }
-    | %empty                    { $$.clause = nullptr; }
+        { auto* h = Holder(); AddTokens(h, {$1.token, $2.token, $3.token}); $$.clause = h;
+          $$.token = $1.token; $$.node = $4.node; }
+    | %empty                    { $$.token = nullptr; $$.node = nullptr; $$.clause = nullptr; }
     ;
 
 // GROUP BY and HAVING in either order: the GROUP BY holder in clause, the

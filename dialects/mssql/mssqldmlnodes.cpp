@@ -393,8 +393,8 @@ TLz_Node* TLzParserMssqlSql::QuerySource(TLz_Node* Select) {
 
 TLz_Node* TLzParserMssqlSql::DeleteStmt(TSourceToken* Delete, TLz_Node* Top, TSourceToken* From,
                                         TLz_Node* Target, TLz_Node* Output, TSourceToken* SecondFrom,
-                                        TLz_List* FromList, TLz_Node* WhereHolder, TLz_Node* Returning,
-                                        TLz_Node* Option) {
+                                        TLz_List* FromList, TLzVisitedAbs* WhereKeywords,
+                                        TLz_Node* WhereCond, TLz_Node* Returning, TLz_Node* Option) {
   auto* s = NewNode<TLz_DeleteStmt>();
   s->DeleteKeyword = Delete;
   s->FromKeyword = From;
@@ -406,10 +406,8 @@ TLz_Node* TLzParserMssqlSql::DeleteStmt(TSourceToken* Delete, TLz_Node* Top, TSo
     s->FromList = FromList;
     s->FromKeywords = ClauseHolder({SecondFrom}, nullptr, FromList);
   }
-  if (auto* where = dynamic_cast<TLz_DummyNode*>(WhereHolder)) {
-    s->WhereCond = where->Node1;
-    s->WhereKeywords = where;
-  }
+  s->WhereCond = WhereCond;
+  s->WhereKeywords = WhereKeywords;
   s->ReturningClause = Returning;
   s->OptionClause = Option;
   return s;

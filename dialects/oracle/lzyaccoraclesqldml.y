@@ -268,8 +268,7 @@ opt_paren_column_ref_list
 update_stmt
     : UPDATE update_target SET set_clause_list where_clause returning_clause
         { auto* u = NewNode<TLz_UpdateStmt>(); u->TargetTable = $2.node; u->SetList = $4.list;
-          auto* where = static_cast<TLz_DummyNode*>($5.auxnode); u->WhereKeywords = where;
-          u->WhereCond = where != nullptr ? where->Node1 : nullptr; u->ReturningClause = $6.node;
+          u->WhereKeywords = WhereKeywords($5.auxnode, $5.token); u->WhereCond = $5.node; u->ReturningClause = $6.node;
           AddTokens(u, {$1.token, $3.token}); $$.node = u; }
     ;
 
@@ -299,9 +298,11 @@ set_clause
 
 delete_stmt
     : DELETE FROM delete_target where_clause returning_clause
-        { $$.node = oradml::DeleteStmt(*this, $1.token, $2.token, $3.node, $4.auxnode, $5.node); }
+        { $$.node = oradml::DeleteStmt(*this, $1.token, $2.token, $3.node, WhereKeywords($4.auxnode, $4.token), $4.node,
+                                       $5.node); }
     | DELETE delete_target where_clause returning_clause
-        { $$.node = oradml::DeleteStmt(*this, $1.token, nullptr, $2.node, $3.auxnode, $4.node); }
+        { $$.node = oradml::DeleteStmt(*this, $1.token, nullptr, $2.node, WhereKeywords($3.auxnode, $3.token), $3.node,
+                                       $4.node); }
     ;
 
 delete_target

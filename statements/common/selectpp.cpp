@@ -245,7 +245,7 @@ void TSelectPrint::WhereClause() {
   if (GlobalFmtOpt->AndOrUnderWhere && where != nullptr &&
       (where->oper == Expr_AND || where->oper == Expr_OR))
     shift = AlignLeft ? W + 1 : 4;
-  ClauseLine(O, KeywordText(OwnTokenAt(Node->WhereKeywords, 0), u"where"),
+  ClauseLine(O, KeywordText(WhereKeywordAt(Node->WhereKeywords, 0), u"where"),
              S->GetWhereClausePrettyText(), shift);
 }
 

@@ -1,7 +1,8 @@
 // The holder nodes (TLz_DummyNode) a parse keeps: the holders of clauses that
 // are fields of the tree, and none for a value the grammar only carries up to
 // the rule that takes it (a named table and an INSERT target go straight into
-// their table reference, a query's FROM keyword and list into the query).
+// their table reference, a query's FROM keyword and list into the query, the
+// WHERE keyword and condition into the query, UPDATE or DELETE).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -31,8 +32,10 @@ TEST(Holders, OnlyClauseHoldersAreKept) {
   } cases[] = {
       // A query keeps its FROM as the keyword and the list.
       {u"SELECT a FROM t", 0},
-      // WHERE
-      {u"SELECT a FROM dbo.t x WITH (NOLOCK) WHERE a = 1", 1},
+      // A WHERE clause keeps its keyword; WHERE CURRENT OF a holder of the three.
+      {u"SELECT a FROM dbo.t x WITH (NOLOCK) WHERE a = 1", 0},
+      {u"UPDATE t SET a = 1 WHERE a = 2", 0},
+      {u"DELETE FROM t WHERE CURRENT OF c", 1},
       {u"SELECT a FROM t1 JOIN t2 ON t1.id = t2.id, t3 (NOLOCK)", 0},
       {u"SELECT * FROM dbo.f(1) AS r", 0},
       // ORDER BY (a sort item without NULLS FIRST / LAST has no holder)

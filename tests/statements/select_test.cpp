@@ -374,7 +374,7 @@ TEST_F(SelectLayout, KeywordsOnTheirOwnLinesPaddedToOneWidth) {
     s->AlignKeywords();
     TSourceToken* select = q->SelectKeyword;
     TSourceToken* from = q->FromKeyword;
-    TSourceToken* where = q->WhereKeywords->GetTokenList()->GetSourceTokens(0);
+    TSourceToken* where = WhereKeywordAt(q->WhereKeywords, 0);
     for (TSourceToken* k : {from, where}) EXPECT_EQ(k->Layout().LinebreaksBefore, 1) << c.Name;
     // Every keyword takes six columns, so the clauses start in one column.
     for (TSourceToken* k : {select, from, where}) {

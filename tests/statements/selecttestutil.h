@@ -106,7 +106,7 @@ class TSelectScene {
     return q;
   }
   void Where(TLz_SelectStmt* Q, TLz_Node* Condition) {
-    Q->WhereKeywords = Keywords({Kw(u"WHERE")});
+    Q->WhereKeywords = Kw(u"WHERE");
     Q->WhereCond = Condition;
   }
   void OrderBy(TLz_SelectStmt* Q, std::initializer_list<TLz_SortGroupBy*> Sorts) {
