@@ -17,6 +17,21 @@
 // Expressions, constants and clause-model objects are built above this library;
 // these nodes refer to them as TLz_Node.
 
+// The keywords of a WHERE clause as a query, UPDATE or DELETE node keeps them:
+// the WHERE token, or for WHERE CURRENT OF a holder node of the three (its
+// own tokens); nil without the clause.
+inline int WhereKeywordCount(TLzVisitedAbs* Keywords) {
+  if (Keywords == nullptr) return 0;
+  if (AsSourceToken(Keywords) != nullptr) return 1;
+  return static_cast<TLz_Node*>(Keywords)->TokenList.Count();
+}
+// Keyword Index of them (nil outside them).
+inline TSourceToken* WhereKeywordAt(TLzVisitedAbs* Keywords, int Index) {
+  if (Index < 0 || Index >= WhereKeywordCount(Keywords)) return nullptr;
+  if (TSourceToken* where = AsSourceToken(Keywords)) return where;
+  return static_cast<TLz_Node*>(Keywords)->TokenList.At(Index);
+}
+
 // ---------------------------------------------------------------------------
 // SELECT parse nodes (data only)
 // ---------------------------------------------------------------------------
@@ -65,9 +80,9 @@ class TLz_SelectStmt : public TLz_Node {
   TLz_Node* IntoKeywords = nullptr;
   TLz_List* TargetList = nullptr;
   TLz_List* FromList = nullptr;
-  TLz_Node* FromKeyword = nullptr;
+  TSourceToken* FromKeyword = nullptr;
   TLz_Node* WhereCond = nullptr;
-  TLz_Node* WhereKeywords = nullptr;
+  TLzVisitedAbs* WhereKeywords = nullptr;  // see WhereKeywordCount
   TLz_Node* GroupByKeywords = nullptr;
   TLz_List* GroupByList = nullptr;
   TLz_Node* HavingKeyword = nullptr;
@@ -697,7 +712,7 @@ class TLz_DeleteStmt : public TLz_Node {
   LZ_NO_DESTRUCTOR(TLz_DeleteStmt)
 
   TLz_Node* WhereCond = nullptr;
-  TLz_Node* WhereKeywords = nullptr;
+  TLzVisitedAbs* WhereKeywords = nullptr;  // see WhereKeywordCount
   TLz_Node* OrderByPart = nullptr;
   TLz_Node* ReturningClause = nullptr;
   TLzVisitedAbs* NoFromMark = nullptr;
@@ -775,7 +790,7 @@ class TLz_UpdateStmt : public TLz_Node {
 
   TLz_List* SetList = nullptr;
   TLz_Node* WhereCond = nullptr;
-  TLz_Node* WhereKeywords = nullptr;
+  TLzVisitedAbs* WhereKeywords = nullptr;  // see WhereKeywordCount
   TLz_Node* ReturningClause = nullptr;
   TLz_Node* TargetTable = nullptr;
   TLz_List* UpdateTables = nullptr;

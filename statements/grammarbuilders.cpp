@@ -84,8 +84,8 @@ void ShiftParens(TLz_Node* Select) {
   s->OuterParens = 0;
 }
 
-void SetQueryClauses(TLz_Node* Select, TLz_Node* Into, TLz_Node* From, TLz_Node* Where,
-                     TLz_Node* GroupBy, TLz_Node* Having) {
+void SetQueryClauses(TLz_Node* Select, TLz_Node* Into, TSourceToken* FromKeyword, TLz_List* FromList,
+                     TLzVisitedAbs* WhereKeywords, TLz_Node* WhereCond, TLz_Node* GroupBy, TLz_Node* Having) {
   auto* s = static_cast<TLz_SelectStmt*>(Select);
   // An absent clause has no holder: its fields stay nil (and make no record).
   if (auto* into = static_cast<TLz_DummyNode*>(Into)) {
@@ -96,14 +96,10 @@ void SetQueryClauses(TLz_Node* Select, TLz_Node* Into, TLz_Node* From, TLz_Node*
       s->EditRare().IntoHasExtra = intoHasExtra;
     }
   }
-  if (auto* from = static_cast<TLz_DummyNode*>(From)) {
-    s->FromKeyword = from;
-    s->FromList = from->List1;
-  }
-  if (auto* where = static_cast<TLz_DummyNode*>(Where)) {
-    s->WhereKeywords = where;
-    s->WhereCond = where->Node1;
-  }
+  s->FromKeyword = FromKeyword;
+  s->FromList = FromList;
+  s->WhereKeywords = WhereKeywords;
+  s->WhereCond = WhereCond;
   if (auto* group = static_cast<TLz_DummyNode*>(GroupBy)) {
     s->GroupByKeywords = group;
     s->GroupByList = group->List1;

@@ -1333,9 +1333,9 @@ void TLzCTE::LayoutChildren() {
   }
 }
 
-TLzOrderBy::TLzOrderBy(TLzComponent* AOwner, const TLzNodeClass& AClass)
-    : inherited(AOwner, AClass) {
-  NullsHolder = new TLz_DummyNode(this);
+TLz_DummyNode* TLzOrderBy::NullsHolder() {
+  if (FNullsHolder == nullptr) FNullsHolder = new TLz_DummyNode(this);
+  return FNullsHolder;
 }
 
 namespace lzclauses_cpp {
@@ -1352,9 +1352,8 @@ void OrderByTrailingTokens(TLzOrderBy* o, std::vector<TSourceToken*>& out) {
   }
   if (o->SortType == 1) out.push_back(o->OwnAsc);
   if (o->SortType == 2) out.push_back(o->OwnDesc);
-  if (o->NullsHolder->TokenList)
-    for (int i = 0; i < o->NullsHolder->TokenList.Count(); ++i)
-      out.push_back(o->NullsHolder->TokenList.At(i));
+  if (TLz_DummyNode* nulls = o->NullsHolderIfMade(); nulls != nullptr && nulls->TokenList)
+    for (int i = 0; i < nulls->TokenList.Count(); ++i) out.push_back(nulls->TokenList.At(i));
 }
 
 }  // namespace lzclauses_cpp

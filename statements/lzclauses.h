@@ -551,7 +551,11 @@ class TLzOrderBy : public TLz_Node {
   uint8_t NullsOrder = 0;
   TLzOwnTokenOnUse<u"asc"> OwnAsc{this};
   TLzOwnTokenOnUse<u"desc"> OwnDesc{this};
-  TLz_DummyNode* NullsHolder = nullptr;
+  // The holder of the NULLS FIRST / LAST tokens a client gives the item,
+  // made at the first use (a child of the item, the same one after); the
+  // items of a parse never have one.
+  TLz_DummyNode* NullsHolder();
+  TLz_DummyNode* NullsHolderIfMade() const { return FNullsHolder; }
   int32_t ItemForm = 1;
   TSourceToken* Form2Token1 = nullptr;
   TSourceToken* Form2Token2 = nullptr;
@@ -563,6 +567,9 @@ class TLzOrderBy : public TLz_Node {
   TSourceToken* SourceSortToken = nullptr;
   uint8_t SourceNullsOrder = 0;
   TLz_Node* SourceNullsNode = nullptr;
+
+ private:
+  TLz_DummyNode* FNullsHolder = nullptr;
 };
 
 class TLzOrderByList : public TLz_Node {

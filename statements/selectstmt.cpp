@@ -423,8 +423,8 @@ int32_t TSelectSqlStatement::ParsePlain(TLz_SelectStmt* Node, TCustomSqlStatemen
   WhereClause = Node->WhereCond;
   if (WhereClause != nullptr) {
     WhereClause->NodeClauseKind = ckWhere;
-    if (TokenCount(Node->WhereKeywords) == 3) {
-      SetCurrentOfTokens(TokenAt(Node->WhereKeywords, 1), TokenAt(Node->WhereKeywords, 2));
+    if (WhereKeywordCount(Node->WhereKeywords) == 3) {
+      SetCurrentOfTokens(WhereKeywordAt(Node->WhereKeywords, 1), WhereKeywordAt(Node->WhereKeywords, 2));
     } else {
       AnalyzeExpr(WhereClause, this, ckWhere);
     }
@@ -1227,11 +1227,11 @@ void TSelectWalk::Clauses() {
     Visit(S.IntoClause());
   }
   if (Node->FromList != nullptr) {
-    Tokens(Node->FromKeyword, 0, 1);
+    Visit(Node->FromKeyword);
     Visit(S.JoinTables);
   }
   if (Node->WhereCond != nullptr) {
-    Tokens(Node->WhereKeywords, 0, 1);
+    Visit(WhereKeywordAt(Node->WhereKeywords, 0));
     Visit(S.WhereClause);
   }
   Visit(Node->Rare().HierarchicalClause);
@@ -1377,9 +1377,9 @@ void TSelectSqlStatement::ApplyLinebreaks() {
       if (before->Layout().SpacesAfter == 0) before->SetSpacesAfter(1);
     }
   }
-  if (node->FromList != nullptr) BreakBefore(TokenAt(node->FromKeyword, 0), a);
+  if (node->FromList != nullptr) BreakBefore(node->FromKeyword, a);
   if (node->Rare().IntoList != nullptr) BreakBefore(TokenAt(node->IntoKeywords, 0), a);
-  if (node->WhereCond != nullptr) BreakBefore(TokenAt(node->WhereKeywords, 0), a);
+  if (node->WhereCond != nullptr) BreakBefore(WhereKeywordAt(node->WhereKeywords, 0), a);
   if (auto* h = dynamic_cast<TLz_hierarchial_query_clause*>(node->Rare().HierarchicalClause)) {
     if (h->StartWithFirst) {
       BreakBefore(h->StartToken, a);
@@ -1429,9 +1429,9 @@ void TSelectSqlStatement::AlignKeywords() {
   }
   const int t = WithParenthesis + WithParenthesisBeforeOrderby;
   if (TokenCount(node) > 2 * t) align(RootToken(2 * t), width);
-  if (node->FromList != nullptr) align(TokenAt(node->FromKeyword, 0), width);
+  if (node->FromList != nullptr) align(node->FromKeyword, width);
   if (node->Rare().IntoList != nullptr) align(TokenAt(node->IntoKeywords, 0), width);
-  if (node->WhereCond != nullptr) align(TokenAt(node->WhereKeywords, 0), width);
+  if (node->WhereCond != nullptr) align(WhereKeywordAt(node->WhereKeywords, 0), width);
   if (GroupbyClause != nullptr) align(GroupbyClause->GroupToken, width);
   if (node->HavingCond != nullptr) align(TokenAt(node->HavingKeyword, 0), width);
   align(OrderKeyword(), width);
@@ -1494,7 +1494,7 @@ void TSelectSqlStatement::LayoutChildren() {
   if (GlobalFmtOpt->IntoClauseInNewline) forced(IntoClause(), indentLen);
   else plain(IntoClause());
   if (JoinTables->Count() > 0) {
-    TSourceToken* from = TokenAt(node->FromKeyword, 0);
+    TSourceToken* from = node->FromKeyword;
     Layout(JoinTables, this, GlobalFmtOpt->FromClauseInNewLine, a + indentLen, 0, from, 3);
     if (GlobalFmtOpt->AlignJoinWithFromKeyword && from != nullptr) {
       for (int j = 0; j < JoinTables->Count(); ++j) {
@@ -1513,7 +1513,7 @@ void TSelectSqlStatement::LayoutChildren() {
     if (GlobalFmtOpt->WhereClauseInNewline) {
       forced(WhereClause, indentLen);
     } else {
-      aligned(WhereClause, TokenAt(node->WhereKeywords, 0));
+      aligned(WhereClause, WhereKeywordAt(node->WhereKeywords, 0));
       if (GlobalFmtOpt->AndOrUnderWhere)
         if (auto* e = dynamic_cast<TLzCustomExpression*>(WhereClause))
           TLzCustomExpression::AlignAndOrUnderWhere(e, 4);

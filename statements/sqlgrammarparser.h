@@ -64,9 +64,14 @@ class TLzSqlGrammarParser : public TLzGrammarParser<YYSType> {
     return grammarbuilders::SubqueryParens(Select, Open, Close);
   }
   static void ShiftParens(TLz_Node* Select) { grammarbuilders::ShiftParens(Select); }
-  static void SetQueryClauses(TLz_Node* Select, TLz_Node* Into, TLz_Node* From, TLz_Node* Where,
+  static void SetQueryClauses(TLz_Node* Select, TLz_Node* Into, TSourceToken* FromKeyword,
+                              TLz_List* FromList, TLzVisitedAbs* WhereKeywords, TLz_Node* WhereCond,
                               TLz_Node* GroupBy, TLz_Node* Having) {
-    grammarbuilders::SetQueryClauses(Select, Into, From, Where, GroupBy, Having);
+    grammarbuilders::SetQueryClauses(Select, Into, FromKeyword, FromList, WhereKeywords, WhereCond, GroupBy,
+                                     Having);
+  }
+  static TLzVisitedAbs* WhereKeywords(TLz_Node* CurrentOf, TSourceToken* Where) {
+    return grammarbuilders::WhereKeywords(CurrentOf, Where);
   }
   // The token's text read as a decimal integer; 0 when it does not convert.
   static int32_t DecimalOrZero(TSourceToken* Token) { return grammarbuilders::DecimalOrZero(Token); }

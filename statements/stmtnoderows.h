@@ -23,7 +23,7 @@
   NODE(TLzForUpdate,           TLz_Node,            LZ_CTOR,     nullptr, LZ_OWN_WALK,   ntNode) /* the keywords of its source node */ \
   NODE(TCommonTableExpression, TLz_Node,            LZ_CTOR,     nullptr, LZ_FIELD_WALK, ntNode) \
   NODE(TLzCTE,                 TLz_Node,            LZ_OWN_CTOR, nullptr, LZ_OWN_WALK,   ntCTE, 74) /* each later item after its separator */ \
-  NODE(TLzOrderBy,             TLz_Node,            LZ_OWN_CTOR, nullptr, LZ_OWN_WALK,   ntNode) /* the parts of its form */ \
+  NODE(TLzOrderBy,             TLz_Node,            LZ_CTOR,     nullptr, LZ_OWN_WALK,   ntNode) /* the parts of its form */ \
   NODE(TLzOrderByList,         TLz_Node,            LZ_CTOR,     nullptr, LZ_OWN_WALK,   ntNode) /* each later item after its separator */ \
   NODE(TLzGroupByItem,         TLz_Node,            LZ_CTOR,     nullptr, LZ_FIELD_WALK, ntGroupByItem, 44) \
   NODE(TLzGroupBy,             TLz_Node,            LZ_CTOR,     nullptr, LZ_OWN_WALK,   ntNode) /* each later item after its separator, WITH only when written */ \

@@ -82,15 +82,15 @@ TLz_Node* Top(TLzCustomParser& P, TSourceToken* TopToken, TSourceToken* Value, T
 }
 
 TLz_Node* Subselect(TLzCustomParser& P, TSourceToken* Select, TLz_Node* Distinct, TLz_Node* Top,
-                    TLz_List* Targets, TLz_Node* Into, TLz_Node* From, TLz_Node* Where,
-                    TLz_Node* GroupBy, TLz_Node* Having) {
+                    TLz_List* Targets, TLz_Node* Into, TSourceToken* FromKeyword, TLz_List* FromList,
+                    TSourceToken* Where, TLz_Node* WhereCond, TLz_Node* GroupBy, TLz_Node* Having) {
   auto* s = P.NewNode<TLz_SelectStmt>();
   s->SelectKeyword = Select;
   AddTokens(s, {Select});
   s->DistinctNode = Distinct;
   if (Top != nullptr) s->EditRare().TopClause = Top;
   s->TargetList = Targets;
-  grammarbuilders::SetQueryClauses(s, Into, From, Where, GroupBy, Having);
+  grammarbuilders::SetQueryClauses(s, Into, FromKeyword, FromList, Where, WhereCond, GroupBy, Having);
   return s;
 }
 
@@ -318,33 +318,31 @@ TLz_Node* Insert(TLzCustomParser& P, TSourceToken* InsertToken, TSourceToken* In
 }
 
 TLz_Node* Update(TLzCustomParser& P, TSourceToken* UpdateToken, TLz_List* Tables, TSourceToken* Set,
-                 TLz_List* Assignments, TLz_Node* From, TLz_Node* Where) {
+                 TLz_List* Assignments, TSourceToken* FromKeyword, TLz_List* FromList, TSourceToken* Where,
+                 TLz_Node* WhereCond) {
   auto* u = P.NewNode<TLz_UpdateStmt>();
   u->UpdateTables = Tables;
   u->SetList = Assignments;
-  if (auto* from = static_cast<TLz_DummyNode*>(From)) {
-    u->FromList = from->List1;
-    u->FromKeywords = from;
+  // The holder of the FROM the update's model reads its keyword from.
+  if (FromKeyword != nullptr) {
+    u->FromList = FromList;
+    u->FromKeywords = grammarbuilders::ClauseHolder(P, {FromKeyword}, nullptr, FromList);
   }
-  if (auto* where = static_cast<TLz_DummyNode*>(Where)) {
-    u->WhereCond = where->Node1;
-    u->WhereKeywords = where;
-  }
+  u->WhereCond = WhereCond;
+  u->WhereKeywords = Where;
   AddTokens(u, {UpdateToken, Set});
   return u;
 }
 
 TLz_Node* Delete(TLzCustomParser& P, TSourceToken* DeleteToken, TLz_List* Fields, TSourceToken* From,
-                 TLz_Node* Target, TLz_Node* Where) {
+                 TLz_Node* Target, TSourceToken* Where, TLz_Node* WhereCond) {
   auto* d = P.NewNode<TLz_DeleteStmt>();
   d->DeleteKeyword = DeleteToken;
   d->FromKeyword = From;
   d->TargetTable = Target;
   d->AccessFields = Fields;
-  if (auto* where = static_cast<TLz_DummyNode*>(Where)) {
-    d->WhereCond = where->Node1;
-    d->WhereKeywords = where;
-  }
+  d->WhereCond = WhereCond;
+  d->WhereKeywords = Where;
   return d;
 }
 

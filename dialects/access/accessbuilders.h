@@ -50,8 +50,8 @@ TLz_Node* Distinct(TLzCustomParser& P, uint8_t Kind, TSourceToken* Word,
 TLz_Node* Top(TLzCustomParser& P, TSourceToken* TopToken, TSourceToken* Value, TSourceToken* Percent);
 // A query block from its parts.
 TLz_Node* Subselect(TLzCustomParser& P, TSourceToken* Select, TLz_Node* Distinct, TLz_Node* Top,
-                    TLz_List* Targets, TLz_Node* Into, TLz_Node* From, TLz_Node* Where, TLz_Node* GroupBy,
-                    TLz_Node* Having);
+                    TLz_List* Targets, TLz_Node* Into, TSourceToken* FromKeyword, TLz_List* FromList,
+                    TSourceToken* Where, TLz_Node* WhereCond, TLz_Node* GroupBy, TLz_Node* Having);
 // ORDER BY after a query: the tail clause attached, the parentheses shifted.
 TLz_Node* Ordered(TLz_Node* Select, TLz_Node* OrderBy);
 // UNION [ALL].
@@ -112,9 +112,10 @@ TLz_Node* QueryRest(TLzCustomParser& P, TLz_Node* Query);
 TLz_Node* Insert(TLzCustomParser& P, TSourceToken* InsertToken, TSourceToken* Into, TLz_Node* Target,
                  TLz_Node* Rest);
 TLz_Node* Update(TLzCustomParser& P, TSourceToken* UpdateToken, TLz_List* Tables, TSourceToken* Set,
-                 TLz_List* Assignments, TLz_Node* From, TLz_Node* Where);
+                 TLz_List* Assignments, TSourceToken* FromKeyword, TLz_List* FromList, TSourceToken* Where,
+                 TLz_Node* WhereCond);
 TLz_Node* Delete(TLzCustomParser& P, TSourceToken* DeleteToken, TLz_List* Fields, TSourceToken* From,
-                 TLz_Node* Target, TLz_Node* Where);
+                 TLz_Node* Target, TSourceToken* Where, TLz_Node* WhereCond);
 
 // ---- CREATE and DROP
 TLz_Node* CreateTable(TLzCustomParser& P, TSourceToken* Create, TSourceToken* Table, TLz_Node* Name,

@@ -53,7 +53,7 @@ insert_rest
 
 update_stmt
     : UPDATE update_tables SET assignment_list from_clause where_clause
-        { $$.node = Update(*this, $1.token, $2.list, $3.token, $4.list, $5.dummy, $6.dummy); }
+        { $$.node = Update(*this, $1.token, $2.list, $3.token, $4.list, $5.token, $5.list, $6.token, $6.node); }
     ;
 
 update_tables
@@ -86,7 +86,7 @@ assignment
 
 delete_stmt
     : DELETE FROM named_table where_clause
-        { $$.node = Delete(*this, $1.token, nullptr, $2.token, $3.node, $4.dummy); }
+        { $$.node = Delete(*this, $1.token, nullptr, $2.token, $3.node, $4.token, $4.node); }
     | DELETE select_list FROM named_table where_clause
-        { $$.node = Delete(*this, $1.token, $2.list, $3.token, $4.node, $5.dummy); }
+        { $$.node = Delete(*this, $1.token, $2.list, $3.token, $4.node, $5.token, $5.node); }
     ;

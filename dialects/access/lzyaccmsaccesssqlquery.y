@@ -22,10 +22,10 @@
 
 %type <node> query select_term paren_query select_or_set subselect opt_distinct opt_top
 %type <node> select_item table_ref named_table joined_table table_alias select_alias group_having
-%type <node> sort_item group_item on_condition
-%type <dummy> into_clause from_clause where_clause order_by join_type group_having
-%type <list> select_list from_list sort_list group_list alias_names bare_alias_names
-%type <token> opt_all
+%type <node> sort_item group_item on_condition where_clause
+%type <dummy> into_clause order_by join_type group_having
+%type <list> from_clause select_list from_list sort_list group_list alias_names bare_alias_names
+%type <token> from_clause where_clause opt_all
 %%
 
 // ---- Query structure ----
@@ -59,8 +59,8 @@ opt_all
 
 subselect
     : SELECT opt_distinct opt_top select_list into_clause from_clause where_clause group_having
-        { $$.node = Subselect(*this, $1.token, $2.node, $3.node, $4.list, $5.dummy, $6.dummy, $7.dummy, $8.dummy,
-                              $8.node); }
+        { $$.node = Subselect(*this, $1.token, $2.node, $3.node, $4.list, $5.dummy, $6.token, $6.list, $7.token,
+                              $7.node, $8.dummy, $8.node); }
     ;
 
 // Always a node: DistinctType 1 DISTINCT, 3 ALL, 4 UNIQUE, 5 DISTINCTROW, 0 none.
@@ -85,14 +85,16 @@ into_clause
     | %empty                    { $$.dummy = ClauseHolder({}, nullptr, nullptr); }
     ;
 
+// FROM in token, its list in list (both nil without the clause).
 from_clause
-    : FROM from_list            { $$.dummy = ClauseHolder({$1.token}, nullptr, $2.list); }
-    | %empty                    { $$.dummy = ClauseHolder({}, nullptr, nullptr); }
+    : FROM from_list            { $$.token = $1.token; $$.list = $2.list; }
+    | %empty                    { $$.token = nullptr; $$.list = nullptr; }
     ;
 
+// WHERE in token, the condition in node (both nil without the clause).
 where_clause
-    : WHERE expr                { $$.dummy = ClauseHolder({$1.token}, $2.node, nullptr); }
-    | %empty                    { $$.dummy = ClauseHolder({}, nullptr, nullptr); }
+    : WHERE expr                { $$.token = $1.token; $$.node = $2.node; }
+    | %empty                    { $$.token = nullptr; $$.node = nullptr; }
     ;
 
 // GROUP BY and HAVING in either order; HAVING alone is no clause. The GROUP

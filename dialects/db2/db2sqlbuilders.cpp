@@ -264,9 +264,9 @@ TLz_Node* ValuesSelect(TLzCustomParser* P, TLz_Node* ValuesClause) {
   return s;
 }
 
-void SetQueryClauses(TLz_Node* Select, TLz_Node* Into, TLz_Node* From, TLz_Node* Where, TLz_Node* GroupBy,
-                     TLz_Node* Having) {
-  grammarbuilders::SetQueryClauses(Select, Into, From, Where, GroupBy, Having);
+void SetQueryClauses(TLz_Node* Select, TLz_Node* Into, TSourceToken* FromKeyword, TLz_List* FromList,
+                     TLzVisitedAbs* WhereKeywords, TLz_Node* WhereCond, TLz_Node* GroupBy, TLz_Node* Having) {
+  grammarbuilders::SetQueryClauses(Select, Into, FromKeyword, FromList, WhereKeywords, WhereCond, GroupBy, Having);
 }
 
 // WITH and the level in the holder's own tokens, where the statements read
@@ -402,12 +402,13 @@ TLz_Node* ParenList(TLz_Node* Target, TSourceToken* Open, TLz_List* ItemList, TS
 }
 
 TLz_Node* UpdateStmt(TLzCustomParser* P, TSourceToken* Update, TLz_Node* Target, TLz_Node* Include,
-                     TSourceToken* Set, TLz_List* Assignments, TLz_Node* Where, TLz_Node* IsolationClause) {
+                     TSourceToken* Set, TLz_List* Assignments, TLzVisitedAbs* WhereKeywords, TLz_Node* WhereCond,
+                     TLz_Node* IsolationClause) {
   auto* u = P->NewNode<TLz_UpdateStmt>();
   u->TargetTable = Target;
   u->SetList = Assignments;
-  u->WhereKeywords = Where;
-  if (TLz_DummyNode* where = AsHolder(Where)) u->WhereCond = where->Node1;
+  u->WhereKeywords = WhereKeywords;
+  u->WhereCond = WhereCond;
   u->Db2Part1 = IsolationClause;
   u->Db2Part2 = Include;
   AddTokens(u, {Update, Set});
@@ -442,13 +443,14 @@ TLz_Node* MergeWhen(TLzCustomParser* P, TSourceToken* When, TLz_Node* Match, TSo
 }
 
 TLz_Node* DeleteStmt(TLzCustomParser* P, TSourceToken* Delete, TSourceToken* From, TLz_Node* Target,
-                     TLz_Node* Include, TLz_List* Assignments, TLz_Node* Where, TLz_Node* IsolationClause) {
+                     TLz_Node* Include, TLz_List* Assignments, TLzVisitedAbs* WhereKeywords, TLz_Node* WhereCond,
+                     TLz_Node* IsolationClause) {
   auto* d = P->NewNode<TLz_DeleteStmt>();
   d->DeleteKeyword = Delete;
   d->FromKeyword = From;
   d->TargetTable = Target;
-  d->WhereKeywords = Where;
-  if (TLz_DummyNode* where = AsHolder(Where)) d->WhereCond = where->Node1;
+  d->WhereKeywords = WhereKeywords;
+  d->WhereCond = WhereCond;
   d->Db2Part1 = IsolationClause;
   d->Db2Part2 = Include;
   d->Db2Fields = Assignments;

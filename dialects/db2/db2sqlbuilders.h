@@ -78,8 +78,8 @@ TLz_Node* TailClauses(TLz_Node* Select, TLz_Node* FetchFirst, TLz_Node* Optimize
 void SetOrderBy(TLz_Node* Select, TLz_Node* OrderBy);
 TLz_Node* Values(TLzCustomParser* P, TSourceToken* ValuesWord, TLz_List* Rows, TSourceToken* Into, TLz_List* Names);
 TLz_Node* ValuesSelect(TLzCustomParser* P, TLz_Node* Values);
-void SetQueryClauses(TLz_Node* Select, TLz_Node* Into, TLz_Node* From, TLz_Node* Where, TLz_Node* GroupBy,
-                     TLz_Node* Having);
+void SetQueryClauses(TLz_Node* Select, TLz_Node* Into, TSourceToken* FromKeyword, TLz_List* FromList,
+                     TLzVisitedAbs* WhereKeywords, TLz_Node* WhereCond, TLz_Node* GroupBy, TLz_Node* Having);
 TLz_Node* Isolation(TLzCustomParser* P, std::initializer_list<TSourceToken*> Words);
 TLz_Node* TableRef(TLzCustomParser* P, TLz_Node* Item, TLz_Node* Alias, TLz_Node* Sample);
 TLz_Node* TableFunction(TLzCustomParser* P, TSourceToken* Table, TSourceToken* Open, TLz_Node* Item,
@@ -104,7 +104,8 @@ TLz_Node* ColumnList(TLz_Node* Target, TSourceToken* Open, TLz_List* Columns, TS
 // The parenthesised list after an UPDATE or DELETE target's name.
 TLz_Node* ParenList(TLz_Node* Target, TSourceToken* Open, TLz_List* Items, TSourceToken* Close);
 TLz_Node* UpdateStmt(TLzCustomParser* P, TSourceToken* Update, TLz_Node* Target, TLz_Node* Include,
-                     TSourceToken* Set, TLz_List* Assignments, TLz_Node* Where, TLz_Node* Isolation);
+                     TSourceToken* Set, TLz_List* Assignments, TLzVisitedAbs* WhereKeywords, TLz_Node* WhereCond,
+                     TLz_Node* Isolation);
 // MERGE: Keywords are MERGE, INTO, USING and ON.
 TLz_Node* MergeStmt(TLzCustomParser* P, std::initializer_list<TSourceToken*> Keywords, TLz_Node* Target,
                     TLz_Node* Source, TLz_Node* On, TLz_List* Whens, TLz_Node* Else);
@@ -112,7 +113,8 @@ TLz_Node* MergeStmt(TLzCustomParser* P, std::initializer_list<TSourceToken*> Key
 TLz_Node* MergeWhen(TLzCustomParser* P, TSourceToken* When, TLz_Node* Match, TSourceToken* Then, TLz_Node* Action,
                     TLz_Node* Signal);
 TLz_Node* DeleteStmt(TLzCustomParser* P, TSourceToken* Delete, TSourceToken* From, TLz_Node* Target,
-                     TLz_Node* Include, TLz_List* Assignments, TLz_Node* Where, TLz_Node* Isolation);
+                     TLz_Node* Include, TLz_List* Assignments, TLzVisitedAbs* WhereKeywords, TLz_Node* WhereCond,
+                     TLz_Node* Isolation);
 
 // ---- Types, columns and constraints
 TLz_TypeName* Type(TLzCustomParser* P, int32_t Ft, TSourceToken* Word, TLz_Node* Precision = nullptr);

@@ -32,6 +32,7 @@
 #include "nodes/nameparts.h"
 #include "nodes/u_parsenodes.h"
 #include "statements/common/altertablestatement.h"
+#include "statements/grammarbuilders.h"
 #include "statements/lzclauses.h"
 #include "statements/lzexpression.h"
 %}

@@ -77,9 +77,11 @@ include_item
 
 update_stmt
     : UPDATE change_target SET assignment_list where_clause opt_isolation
-        { $$.node = db2sql::UpdateStmt(this, $1.token, $2.node, nullptr, $3.token, $4.list, $5.auxnode, $6.node); }
+        { $$.node = db2sql::UpdateStmt(this, $1.token, $2.node, nullptr, $3.token, $4.list,
+                                           grammarbuilders::WhereKeywords($5.auxnode, $5.token), $5.node, $6.node); }
     | UPDATE change_target include_columns SET assignment_list where_clause opt_isolation
-        { $$.node = db2sql::UpdateStmt(this, $1.token, $2.node, $3.node, $4.token, $5.list, $6.auxnode, $7.node); }
+        { $$.node = db2sql::UpdateStmt(this, $1.token, $2.node, $3.node, $4.token, $5.list,
+                                           grammarbuilders::WhereKeywords($6.auxnode, $6.token), $6.node, $7.node); }
     ;
 
 change_target
@@ -116,11 +118,14 @@ assignment
 
 delete_stmt
     : DELETE FROM change_target where_clause opt_isolation
-        { $$.node = db2sql::DeleteStmt(this, $1.token, $2.token, $3.node, nullptr, nullptr, $4.auxnode, $5.node); }
+        { $$.node = db2sql::DeleteStmt(this, $1.token, $2.token, $3.node, nullptr, nullptr,
+                                           grammarbuilders::WhereKeywords($4.auxnode, $4.token), $4.node, $5.node); }
     | DELETE FROM change_target include_columns where_clause opt_isolation
-        { $$.node = db2sql::DeleteStmt(this, $1.token, $2.token, $3.node, $4.node, nullptr, $5.auxnode, $6.node); }
+        { $$.node = db2sql::DeleteStmt(this, $1.token, $2.token, $3.node, $4.node, nullptr,
+                                           grammarbuilders::WhereKeywords($5.auxnode, $5.token), $5.node, $6.node); }
     | DELETE FROM change_target include_columns assignment_list where_clause opt_isolation
-        { $$.node = db2sql::DeleteStmt(this, $1.token, $2.token, $3.node, $4.node, $5.list, $6.auxnode, $7.node); }
+        { $$.node = db2sql::DeleteStmt(this, $1.token, $2.token, $3.node, $4.node, $5.list,
+                                           grammarbuilders::WhereKeywords($6.auxnode, $6.token), $6.node, $7.node); }
     ;
 
 // ---- MERGE ----

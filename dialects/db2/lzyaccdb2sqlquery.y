@@ -27,14 +27,14 @@
 %expect 11
 
 %type <node> query query_body subquery select_query select_term select_or_set subselect values_query
-%type <node> with_query cte opt_distinct group_by_having group_item grouping_element sort_item
+%type <node> where_clause with_query cte opt_distinct group_by_having group_item grouping_element sort_item
 %type <node> fetch_first optimize_for isolation for_clause opt_for_clause values table_ref joined_table join_condition
 %type <node> table_alias table_sample data_change_ref
-%type <auxnode> order_by into_clause from_clause where_clause wait_clause join_type opt_outer nulls_order
+%type <auxnode> order_by into_clause where_clause wait_clause join_type opt_outer nulls_order
 %type <auxnode> group_by_having
-%type <list> cte_list group_list grouping_list sort_list update_of_list from_list values_rows
+%type <list> cte_list group_list grouping_list sort_list update_of_list from_clause from_list values_rows
 %type <list> alias_parts
-%type <token> opt_all sort_order lock_kind
+%type <token> from_clause where_clause opt_all sort_order lock_kind
 %%
 
 // ---- WITH ----
@@ -145,7 +145,9 @@ subselect
         { auto* s = NewNode<TLz_SelectStmt>();
           s->SelectKeyword = $1.token; db2sql::AddTokens(s, {$1.token});
           s->DistinctNode = $2.node; s->TargetList = $3.list;
-          db2sql::SetQueryClauses(s, $4.auxnode, $5.auxnode, $6.auxnode, $7.auxnode, $7.node); $$.node = s; }
+          db2sql::SetQueryClauses(s, $4.auxnode, $5.token, $5.list, grammarbuilders::WhereKeywords($6.auxnode, $6.token),
+                                  $6.node, $7.auxnode, $7.node);
+          $$.node = s; }
     ;
 
 // Always a node: DistinctType 1 DISTINCT, 3 ALL, 0 none.
@@ -166,8 +168,9 @@ into_clause
     | %empty                            { $$.auxnode = db2sql::Holder(this); }
     ;
 
+// FROM in token, its list in list.
 from_clause
-    : FROM from_list                    { $$.auxnode = db2sql::ClauseHolder(this, {$1.token}, nullptr, $2.list); }
+    : FROM from_list                    { $$.token = $1.token; $$.list = $2.list; }
     ;
 
 from_list
@@ -175,12 +178,14 @@ from_list
     | from_list ',' table_ref           { $$.list = db2sql::Append(this, $1.list, $3.node, $2.token); }
     ;
 
-// Always a holder: Node1 the condition (nil without WHERE).
+// WHERE in token, the condition (or the cursor) in node; for WHERE CURRENT
+// OF a holder of the three keywords in auxnode (all nil without the clause).
 where_clause
-    : WHERE expr                        { $$.auxnode = db2sql::ClauseHolder(this, {$1.token}, $2.node, nullptr); }
+    : WHERE expr                        { $$.token = $1.token; $$.node = $2.node; $$.auxnode = nullptr; }
     | WHERE CURRENT OF expr
-        { $$.auxnode = db2sql::ClauseHolder(this, {$1.token, $2.token, $3.token}, $4.node, nullptr); }
-    | %empty                            { $$.auxnode = db2sql::Holder(this); }
+        { $$.auxnode = db2sql::ClauseHolder(this, {$1.token, $2.token, $3.token}, nullptr, nullptr);
+          $$.token = $1.token; $$.node = $4.node; }
+    | %empty                            { $$.token = nullptr; $$.node = nullptr; $$.auxnode = nullptr; }
     ;
 
 // The GROUP BY holder in auxnode, the HAVING holder in node, both always made.
@@ -251,7 +256,7 @@ sort_item
     : expr sort_order nulls_order
         { auto* s = NewNode<TLz_SortGroupBy>(); s->SortExpr = $1.node; s->SortToken = $2.token;
           auto* nulls = static_cast<TLz_DummyNode*>($3.auxnode);
-          s->NullsNode = nulls; s->NullsOrder = nulls->Int1; $$.node = s; }
+          s->NullsNode = nulls; s->NullsOrder = nulls != nullptr ? nulls->Int1 : 0; $$.node = s; }
     | ORDER OF qualified_name
         { auto* s = NewNode<TLz_SortGroupBy>(); s->ItemForm = 2; s->Form2Token1 = $1.token; s->Form2Token2 = $2.token;
           s->Form2Node = $3.attr; $$.node = s; }
@@ -268,13 +273,13 @@ sort_order
     | %empty                            { $$.token = nullptr; }
     ;
 
-// Int1: 1 NULLS FIRST, 2 NULLS LAST, 0 none.
+// Int1: 1 NULLS FIRST, 2 NULLS LAST; none: no holder.
 nulls_order
     : NULLS FIRST
         { auto* h = db2sql::Holder(this, 1); db2sql::AddTokens(h, {$1.token, $2.token}); $$.auxnode = h; }
     | NULLS LAST
         { auto* h = db2sql::Holder(this, 2); db2sql::AddTokens(h, {$1.token, $2.token}); $$.auxnode = h; }
-    | %empty                            { $$.auxnode = db2sql::Holder(this, 0); }
+    | %empty                            { $$.auxnode = nullptr; }
     ;
 
 fetch_first

@@ -126,8 +126,8 @@ update_stmt
     : UPDATE top_clause table_source_list SET set_item_list output_clause from_clause where_clause returning_clause query_hint_clause
         { auto* u = NewNode<TLz_UpdateStmt>(); u->TopClause = $2.node; u->UpdateTables = $3.list;
           u->SetList = $5.list; u->OutputClause = $6.node;
-          if (auto* from = static_cast<TLz_DummyNode*>($7.clause)) { u->FromList = from->List1; u->FromKeywords = from; }
-          if (auto* where = static_cast<TLz_DummyNode*>($8.clause)) { u->WhereCond = where->Node1; u->WhereKeywords = where; }
+          if ($7.token != nullptr) { u->FromList = $7.list; u->FromKeywords = ClauseHolder({$7.token}, nullptr, $7.list); }
+          u->WhereCond = $8.node; u->WhereKeywords = WhereKeywords($8.clause, $8.token);
           u->ReturningClause = $9.node; u->OptionClause = $10.node;
           AddTokens(u, {$1.token, $4.token}); $$.node = u; }
     ;
@@ -158,9 +158,11 @@ set_item
 
 delete_stmt
     : DELETE top_clause FROM table_ref output_clause from_clause where_clause returning_clause query_hint_clause
-        { $$.node = DeleteStmt($1.token, $2.node, $3.token, $4.node, $5.node, $6.clause, $7.clause, $8.node, $9.node); }
+        { $$.node = DeleteStmt($1.token, $2.node, $3.token, $4.node, $5.node, $6.token, $6.list,
+                                WhereKeywords($7.clause, $7.token), $7.node, $8.node, $9.node); }
     | DELETE top_clause table_ref output_clause from_clause where_clause returning_clause query_hint_clause
-        { $$.node = DeleteStmt($1.token, $2.node, nullptr, $3.node, $4.node, $5.clause, $6.clause, $7.node, $8.node); }
+        { $$.node = DeleteStmt($1.token, $2.node, nullptr, $3.node, $4.node, $5.token, $5.list,
+                                WhereKeywords($6.clause, $6.token), $6.node, $7.node, $8.node); }
     ;
 
 // ---- MERGE ----

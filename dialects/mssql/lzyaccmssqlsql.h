@@ -157,8 +157,9 @@ class TLzParserMssqlSql : public TLzSqlGrammarParser<mssqlYYSType> {
   // An INSERT source node holding a query.
   TLz_Node* QuerySource(TLz_Node* Select);
   TLz_Node* DeleteStmt(TSourceToken* Delete, TLz_Node* Top, TSourceToken* From, TLz_Node* Target,
-                       TLz_Node* Output, TLz_Node* FromHolder, TLz_Node* WhereHolder,
-                       TLz_Node* Returning, TLz_Node* Option);
+                       TLz_Node* Output, TSourceToken* SecondFrom, TLz_List* FromList,
+                       TLzVisitedAbs* WhereKeywords, TLz_Node* WhereCond, TLz_Node* Returning,
+                       TLz_Node* Option);
   TLz_Node* MergeWhen(TSourceToken* When, TSourceToken* Not, TSourceToken* Matched, TSourceToken* By,
                       TSourceToken* TargetOrSource, TSourceToken* And, TLz_Node* Condition,
                       TSourceToken* Then, TLz_Node* Action, bool IsMatched);

@@ -193,10 +193,13 @@
 %type <node> compute_clause compute_item for_clause_opt for_clause for_xml_mode for_xml_directive
 %type <node> for_xml_explicit_directive for_xml_path_directive for_xml_common_directive
 %type <node> for_xml_xmldata_directive for_xml_schema_directive for_xml_elements_directive
-%type <clause> into_clause from_clause where_clause group_by_clause order_by_clause nulls_order
+%type <clause> into_clause where_clause group_by_clause order_by_clause nulls_order
 %type <clause> group_having_clause
 %type <clause> join_type quantifier else_clause
 %type <clause> compute_function lock_wait_option
+%type <list> from_clause
+%type <token> from_clause where_clause
+%type <node> where_clause
 %type <list> cte_list table_source_list group_item_list grouping_element_list sort_item_list
 %type <list> dotted_alias name_list name_sequence object_name_list table_hint_list
 %type <list> schema_declaration_list bulk_option_list values_row_list multi_expr_list value_list
@@ -315,7 +318,8 @@ select_core
         { auto* s = NewNode<TLz_SelectStmt>();
           s->SelectKeyword = $1.token; AddTokens(s, {$1.token});
           s->DistinctNode = $2.node; if ($3.node != s->Rare().TopClause) s->EditRare().TopClause = $3.node; s->TargetList = $4.list;
-          grammarbuilders::SetQueryClauses(s, $5.clause, $6.clause, $7.clause, $8.clause, $8.node);
+          grammarbuilders::SetQueryClauses(s, $5.clause, $6.token, $6.list, WhereKeywords($7.clause, $7.token), $7.node,
+                                           $8.clause, $8.node);
           $$.node = s; }
     | query_term UNION set_all_opt query_term
         { $$.node = SetSelect($3.token != nullptr ? 2 : 1, $2.token, $3.token, $1.node, $4.node); }
@@ -378,9 +382,10 @@ into_clause
     | %empty                    { $$.clause = nullptr; }
     ;
 
+// FROM in token, its list in list (both nil without the clause).
 from_clause
-    : FROM table_source_list    { auto* h = Holder(); h->List1 = $2.list; AddTokens(h, {$1.token}); $$.clause = h; }
-    | %empty                    { $$.clause = nullptr; }
+    : FROM table_source_list    { $$.token = $1.token; $$.list = $2.list; }
+    | %empty                    { $$.token = nullptr; $$.list = nullptr; }
     ;
 
 table_source_list
@@ -388,11 +393,14 @@ table_source_list
     | table_source                        { $$.list = List($1.node); }
     ;
 
+// WHERE in token, the condition (or the cursor) in node; for WHERE CURRENT
+// OF a holder of the three keywords in clause (all nil without the clause).
 where_clause
-    : WHERE expr                { auto* h = Holder(); h->Node1 = $2.node; AddTokens(h, {$1.token}); $$.clause = h; }
+    : WHERE expr                { $$.token = $1.token; $$.node = $2.node; $$.clause = nullptr; }
     | WHERE CURRENT OF expr
-        { auto* h = Holder(); h->Node1 = $4.node; AddTokens(h, {$1.token, $2.token, $3.token}); $$.clause = h; }
-    | %empty                    { $$.clause = nullptr; }
+        { auto* h = Holder(); AddTokens(h, {$1.token, $2.token, $3.token}); $$.clause = h;
+          $$.token = $1.token; $$.node = $4.node; }
+    | %empty                    { $$.token = nullptr; $$.node = nullptr; $$.clause = nullptr; }
     ;
 
 // GROUP BY and HAVING in either order: the GROUP BY holder in clause, the
@@ -478,7 +486,7 @@ sort_item_list
 sort_item
     : expr sort_order nulls_order
         { auto* s = NewNode<TLz_SortGroupBy>(); s->SortExpr = $1.node; s->SortToken = $2.token;
-          auto* n = static_cast<TLz_DummyNode*>($3.clause); s->NullsOrder = n->Int1; s->NullsNode = n;
+          auto* n = static_cast<TLz_DummyNode*>($3.clause); s->NullsOrder = n != nullptr ? n->Int1 : 0; s->NullsNode = n;
           $$.node = s; }
     ;
 
@@ -492,7 +500,7 @@ sort_order
 nulls_order
     : NULLS FIRST               { auto* h = Holder(1); AddTokens(h, {$1.token, $2.token}); $$.clause = h; }
     | NULLS LAST                { auto* h = Holder(2); AddTokens(h, {$1.token, $2.token}); $$.clause = h; }
-    | %empty                    { $$.clause = Holder(0); }
+    | %empty                    { $$.clause = nullptr; }
     ;
 
 select_item_alias

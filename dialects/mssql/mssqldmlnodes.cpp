@@ -392,8 +392,9 @@ TLz_Node* TLzParserMssqlSql::QuerySource(TLz_Node* Select) {
 }
 
 TLz_Node* TLzParserMssqlSql::DeleteStmt(TSourceToken* Delete, TLz_Node* Top, TSourceToken* From,
-                                        TLz_Node* Target, TLz_Node* Output, TLz_Node* FromHolder,
-                                        TLz_Node* WhereHolder, TLz_Node* Returning, TLz_Node* Option) {
+                                        TLz_Node* Target, TLz_Node* Output, TSourceToken* SecondFrom,
+                                        TLz_List* FromList, TLzVisitedAbs* WhereKeywords,
+                                        TLz_Node* WhereCond, TLz_Node* Returning, TLz_Node* Option) {
   auto* s = NewNode<TLz_DeleteStmt>();
   s->DeleteKeyword = Delete;
   s->FromKeyword = From;
@@ -401,14 +402,12 @@ TLz_Node* TLzParserMssqlSql::DeleteStmt(TSourceToken* Delete, TLz_Node* Top, TSo
   s->TopClause = Top;
   s->TargetTable = Target;
   s->OutputClause = Output;
-  if (auto* from = dynamic_cast<TLz_DummyNode*>(FromHolder)) {
-    s->FromList = from->List1;
-    s->FromKeywords = from;
+  if (SecondFrom != nullptr) {
+    s->FromList = FromList;
+    s->FromKeywords = ClauseHolder({SecondFrom}, nullptr, FromList);
   }
-  if (auto* where = dynamic_cast<TLz_DummyNode*>(WhereHolder)) {
-    s->WhereCond = where->Node1;
-    s->WhereKeywords = where;
-  }
+  s->WhereCond = WhereCond;
+  s->WhereKeywords = WhereKeywords;
   s->ReturningClause = Returning;
   s->OptionClause = Option;
   return s;

@@ -178,7 +178,8 @@ TLz_Node* TLzParserMySQLSql::InsertColumns(TLz_TableRef* Target, TSourceToken* O
 
 TLz_Node* TLzParserMySQLSql::DeleteStmt(TSourceToken* Delete, TSourceToken* From, TSourceToken* Using,
                                         TLz_List* Targets, TLz_List* FromTables, TLz_List* UsingTables,
-                                        TLz_Node* Where, TLz_Node* OrderBy, TLz_Node* Limit) {
+                                        TSourceToken* Where, TLz_Node* WhereCond, TLz_Node* OrderBy,
+                                        TLz_Node* Limit) {
   auto* d = NewNode<TLz_DeleteStmt>();
   d->DeleteKeyword = Delete;
   d->FromKeyword = From;
@@ -188,14 +189,15 @@ TLz_Node* TLzParserMySQLSql::DeleteStmt(TSourceToken* Delete, TSourceToken* From
   d->UsingList = UsingTables;
   if (Using != nullptr) AddTokens(d, {Using});
   d->WhereKeywords = Where;
-  if (auto* where = dynamic_cast<TLz_DummyNode*>(Where)) d->WhereCond = where->Node1;
+  d->WhereCond = WhereCond;
   d->OrderByPart = OrderBy;
   d->MysqlPart = Limit;
   return d;
 }
 
 TLz_Node* TLzParserMySQLSql::QueryBlock(TSourceToken* Select, TLz_Node* Distinct, TLz_Node* Options,
-                                        TLz_List* Targets, TLz_Node* Into, TLz_Node* From, TLz_Node* Where,
+                                        TLz_List* Targets, TLz_Node* Into, TSourceToken* FromKeyword,
+                                        TLz_List* FromList, TSourceToken* Where, TLz_Node* WhereCond,
                                         TLz_Node* GroupBy, TLz_Node* Having) {
   auto* s = NewNode<TLz_SelectStmt>();
   s->SelectKeyword = Select;
@@ -203,7 +205,7 @@ TLz_Node* TLzParserMySQLSql::QueryBlock(TSourceToken* Select, TLz_Node* Distinct
   s->DistinctNode = Distinct;
   if (Options != nullptr) s->EditRare().SelectOptions = Options;
   s->TargetList = Targets;
-  SetQueryClauses(s, Into, From, Where, GroupBy, Having);
+  SetQueryClauses(s, Into, FromKeyword, FromList, Where, WhereCond, GroupBy, Having);
   return s;
 }
 

@@ -80,12 +80,13 @@ class TLzParserMySQLSql : public TLzSqlGrammarParser<mysqlYYSType> {
   // DELETE: the tables rows go from (the first of them the target), the
   // tables after FROM or USING of the multiple-table forms.
   TLz_Node* DeleteStmt(TSourceToken* Delete, TSourceToken* From, TSourceToken* Using, TLz_List* Targets,
-                       TLz_List* FromTables, TLz_List* UsingTables, TLz_Node* Where, TLz_Node* OrderBy,
-                       TLz_Node* Limit);
+                       TLz_List* FromTables, TLz_List* UsingTables, TSourceToken* Where, TLz_Node* WhereCond,
+                       TLz_Node* OrderBy, TLz_Node* Limit);
   // A query block from its parts: the clause holders (INTO, FROM, WHERE,
   // GROUP BY, HAVING).
   TLz_Node* QueryBlock(TSourceToken* Select, TLz_Node* Distinct, TLz_Node* Options, TLz_List* Targets,
-                       TLz_Node* Into, TLz_Node* From, TLz_Node* Where, TLz_Node* GroupBy, TLz_Node* Having);
+                       TLz_Node* Into, TSourceToken* FromKeyword, TLz_List* FromList, TSourceToken* Where,
+                       TLz_Node* WhereCond, TLz_Node* GroupBy, TLz_Node* Having);
   // A set operation of the type (1 UNION, 2 UNION ALL, 3 MINUS, 4 INTERSECT).
   TLz_Node* SetOperation(uint8_t Type, TSourceToken* Operator, TSourceToken* Quantifier, TLz_Node* Left,
                          TLz_Node* Right);

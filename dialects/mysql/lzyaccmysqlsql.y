@@ -81,13 +81,13 @@
 %expect 0
 
 %type <node> stmt_list top_stmt sql_stmt select_stmt select_with_parens select_no_parens select_clause
-%type <node> simple_select opt_distinct sortby opt_limit limit_clause opt_for_update for_update_clause
+%type <node> opt_where_clause simple_select opt_distinct sortby opt_limit limit_clause opt_for_update for_update_clause
 %type <node> opt_group_having group_by_item opt_alias alias_clause table_ref joined_table join_qual
 %type <node> target_item col_alias opt_select_options index_hint opt_index_hint_for
-%type <clause> opt_into_clause opt_from_clause opt_where_clause sort_clause join_type opt_outer
+%type <clause> opt_into_clause sort_clause join_type opt_outer
 %type <clause> opt_group_having
-%type <list> target_list sortby_list group_by_list from_list select_option_list index_hint_list index_name_list
-%type <token> opt_set_quantifier opt_asc_desc limit_value select_option index_hint_kind index_or_key
+%type <list> opt_from_clause target_list sortby_list group_by_list from_list select_option_list index_hint_list index_name_list
+%type <token> opt_from_clause opt_where_clause opt_set_quantifier opt_asc_desc limit_value select_option index_hint_kind index_or_key
 %%
 // ---- Start symbol and statements ----
 
@@ -156,8 +156,8 @@ select_clause
 simple_select
     : SELECT opt_distinct opt_select_options target_list opt_into_clause opt_from_clause opt_where_clause
       opt_group_having
-        { $$.node = QueryBlock($1.token, $2.node, $3.node, $4.list, $5.clause, $6.clause, $7.clause, $8.clause,
-                               $8.node); }
+        { $$.node = QueryBlock($1.token, $2.node, $3.node, $4.list, $5.clause, $6.token, $6.list, $7.token,
+                               $7.node, $8.clause, $8.node); }
     | select_clause UNION opt_set_quantifier select_clause
         { $$.node = SetOperation($3.token != nullptr && $3.token->TokenCode == mysql::kwALL ? 2 : 1, $2.token, $3.token,
                                  $1.node, $4.node); }
@@ -234,14 +234,16 @@ opt_into_clause
     | %empty                    { $$.clause = ClauseHolder({}, nullptr, nullptr); }
     ;
 
+// FROM in token, its list in list (both nil without the clause).
 opt_from_clause
-    : FROM from_list            { $$.clause = ClauseHolder({$1.token}, nullptr, $2.list); }
-    | %empty                    { $$.clause = ClauseHolder({}, nullptr, nullptr); }
+    : FROM from_list            { $$.token = $1.token; $$.list = $2.list; }
+    | %empty                    { $$.token = nullptr; $$.list = nullptr; }
     ;
 
+// WHERE in token, the condition in node (both nil without the clause).
 opt_where_clause
-    : WHERE expr                { $$.clause = ClauseHolder({$1.token}, $2.node, nullptr); }
-    | %empty                    { $$.clause = ClauseHolder({}, nullptr, nullptr); }
+    : WHERE expr                { $$.token = $1.token; $$.node = $2.node; }
+    | %empty                    { $$.token = nullptr; $$.node = nullptr; }
     ;
 
 // ---- GROUP BY and HAVING ----

@@ -67,7 +67,7 @@ values_row
 update_stmt
     : UPDATE from_list SET set_clause_list opt_where_clause opt_sort_clause opt_limit
         { auto* u = NewNode<TLz_UpdateStmt>(); u->UpdateTables = $2.list; u->SetList = $4.list;
-          if (auto* where = static_cast<TLz_DummyNode*>($5.clause)) { u->WhereCond = where->Node1; u->WhereKeywords = where; }
+          u->WhereCond = $5.node; u->WhereKeywords = $5.token;
           u->OrderByPart = $6.clause; u->MysqlPart = $7.node;
           AddTokens(u, {$1.token, $3.token}); $$.node = u; }
     ;
@@ -86,11 +86,14 @@ set_clause
 
 delete_stmt
     : DELETE FROM delete_table_list opt_where_clause opt_sort_clause opt_limit
-        { $$.node = DeleteStmt($1.token, $2.token, nullptr, $3.list, nullptr, nullptr, $4.clause, $5.clause, $6.node); }
+        { $$.node = DeleteStmt($1.token, $2.token, nullptr, $3.list, nullptr, nullptr, $4.token, $4.node, $5.clause,
+                                $6.node); }
     | DELETE delete_table_list FROM delete_table_list opt_where_clause
-        { $$.node = DeleteStmt($1.token, $3.token, nullptr, $2.list, $4.list, nullptr, $5.clause, nullptr, nullptr); }
+        { $$.node = DeleteStmt($1.token, $3.token, nullptr, $2.list, $4.list, nullptr, $5.token, $5.node, nullptr,
+                                nullptr); }
     | DELETE FROM delete_table_list USING delete_table_list opt_where_clause
-        { $$.node = DeleteStmt($1.token, $2.token, $4.token, $3.list, nullptr, $5.list, $6.clause, nullptr, nullptr); }
+        { $$.node = DeleteStmt($1.token, $2.token, $4.token, $3.list, nullptr, $5.list, $6.token, $6.node, nullptr,
+                                nullptr); }
     ;
 
 opt_sort_clause

@@ -32,19 +32,20 @@
 //   rather than naming the table's alias (both words are also names): 6.
 %expect 7
 
-%type <auxnode> from_clause join_type opt_outer opt_paren_column_ref_list
+%type <auxnode> join_type opt_outer opt_paren_column_ref_list
+%type <token> from_clause
 %type <node> table_ref joined_table join_qual alias_clause flashback_query_clause px_granule_clause
 %type <node> partition_sample_clause sample_clause insert_stmt insert_target insert_rest update_stmt
 %type <node> update_target set_clause delete_stmt delete_target dml_table_expr returning_clause
-%type <list> from_list dotted_alias_name column_ref_list set_clause_list
+%type <list> from_clause from_list dotted_alias_name column_ref_list set_clause_list
 %type <token> table_collection_keyword
 %%
 
 // ---- FROM ----
 
+// FROM in token, its list in list.
 from_clause
-    : FROM from_list
-        { auto* h = Holder(); h->List1 = $2.list; AddTokens(h, {$1.token}); $$.auxnode = h; }
+    : FROM from_list            { $$.token = $1.token; $$.list = $2.list; }
     ;
 
 from_list
@@ -267,8 +268,7 @@ opt_paren_column_ref_list
 update_stmt
     : UPDATE update_target SET set_clause_list where_clause returning_clause
         { auto* u = NewNode<TLz_UpdateStmt>(); u->TargetTable = $2.node; u->SetList = $4.list;
-          auto* where = static_cast<TLz_DummyNode*>($5.auxnode); u->WhereKeywords = where;
-          u->WhereCond = where != nullptr ? where->Node1 : nullptr; u->ReturningClause = $6.node;
+          u->WhereKeywords = WhereKeywords($5.auxnode, $5.token); u->WhereCond = $5.node; u->ReturningClause = $6.node;
           AddTokens(u, {$1.token, $3.token}); $$.node = u; }
     ;
 
@@ -298,9 +298,11 @@ set_clause
 
 delete_stmt
     : DELETE FROM delete_target where_clause returning_clause
-        { $$.node = oradml::DeleteStmt(*this, $1.token, $2.token, $3.node, $4.auxnode, $5.node); }
+        { $$.node = oradml::DeleteStmt(*this, $1.token, $2.token, $3.node, WhereKeywords($4.auxnode, $4.token), $4.node,
+                                       $5.node); }
     | DELETE delete_target where_clause returning_clause
-        { $$.node = oradml::DeleteStmt(*this, $1.token, nullptr, $2.node, $3.auxnode, $4.node); }
+        { $$.node = oradml::DeleteStmt(*this, $1.token, nullptr, $2.node, WhereKeywords($3.auxnode, $3.token), $3.node,
+                                       $4.node); }
     ;
 
 delete_target

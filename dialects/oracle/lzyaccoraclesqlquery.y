@@ -26,10 +26,10 @@
 %type <node> select_stmt with_or_select_stmt with_select_stmt select_with_parens select_no_parens
 %type <node> select_clause simple_select common_table_expr opt_distinct hierarchical_query_clause
 %type <node> group_by_clause group_by_item rollup_cube_clause grouping_sets_clause grouping_set
-%type <node> sortby opt_for_update_clause for_update_clause
+%type <node> sortby opt_for_update_clause for_update_clause where_clause
 %type <auxnode> into_clause where_clause sort_clause opt_nulls_order opt_wait group_by_clause
 %type <list> cte_list name_list group_by_list grouping_set_list sortby_list update_of_list
-%type <token> opt_all opt_nocycle opt_asc_desc
+%type <token> opt_all opt_nocycle opt_asc_desc where_clause
 %%
 
 // ---- WITH ----
@@ -109,7 +109,8 @@ simple_select
         { auto* s = NewNode<TLz_SelectStmt>();
           s->SelectKeyword = $1.token; AddTokens(s, {$1.token});
           s->DistinctNode = $2.node; s->TargetList = $3.list;
-          SetQueryClauses(s, $4.auxnode, $5.auxnode, $6.auxnode, $8.auxnode, $8.node);
+          SetQueryClauses(s, $4.auxnode, $5.token, $5.list, WhereKeywords($6.auxnode, $6.token), $6.node, $8.auxnode,
+                          $8.node);
           s->EditRare().HierarchicalClause = $7.node; $$.node = s; }
     | select_clause UNION opt_all select_clause
         { auto* s = static_cast<TLz_SelectStmt*>(NewSetSelect($3.token != nullptr ? 2 : 1, $2.token, $1.node, $4.node));
@@ -184,11 +185,14 @@ opt_nocycle
 
 // ---- WHERE ----
 
-// A query, UPDATE and DELETE take the condition from Node1 (nil without WHERE).
+// WHERE in token, the condition (or the cursor) in node; for WHERE CURRENT
+// OF a holder of the three keywords in auxnode (all nil without the clause).
 where_clause
-    : WHERE expr                { $$.auxnode = ClauseHolder({$1.token}, $2.node, nullptr); }
-    | WHERE CURRENT OF expr     { $$.auxnode = ClauseHolder({$1.token, $2.token, $3.token}, $4.node, nullptr); }
-    | %empty                    { $$.auxnode = ClauseHolder({}, nullptr, nullptr); }
+    : WHERE expr                { $$.token = $1.token; $$.node = $2.node; $$.auxnode = nullptr; }
+    | WHERE CURRENT OF expr
+        { $$.auxnode = ClauseHolder({$1.token, $2.token, $3.token}, nullptr, nullptr); $$.token = $1.token;
+          $$.node = $4.node; }
+    | %empty                    { $$.token = nullptr; $$.node = nullptr; $$.auxnode = nullptr; }
     ;
 
 // ---- GROUP BY and HAVING ----
@@ -261,7 +265,7 @@ sortby
     : expr opt_asc_desc opt_nulls_order
         { auto* s = NewNode<TLz_SortGroupBy>(); s->SortExpr = $1.node; s->SortToken = $2.token;
           auto* nulls = static_cast<TLz_DummyNode*>($3.auxnode);
-          s->NullsNode = nulls; s->NullsOrder = nulls->Int1; $$.node = s; }
+          s->NullsNode = nulls; s->NullsOrder = nulls != nullptr ? nulls->Int1 : 0; $$.node = s; }
     ;
 
 // USING keeps its keyword only; the operator after it is not kept.
@@ -272,11 +276,11 @@ opt_asc_desc
     | %empty                    { $$.token = nullptr; }
     ;
 
-// Int1: 1 NULLS FIRST, 2 NULLS LAST, 0 none.
+// Int1: 1 NULLS FIRST, 2 NULLS LAST; none: no holder.
 opt_nulls_order
     : NULLS FIRST               { auto* h = Holder(1); AddTokens(h, {$1.token, $2.token}); $$.auxnode = h; }
     | NULLS LAST                { auto* h = Holder(2); AddTokens(h, {$1.token, $2.token}); $$.auxnode = h; }
-    | %empty                    { $$.auxnode = Holder(0); }
+    | %empty                    { $$.auxnode = nullptr; }
     ;
 
 // ---- FOR UPDATE ----

@@ -183,14 +183,14 @@ TLz_Node* Returning(TLzCustomParser& P, TSourceToken* ReturningToken, TLz_List* 
 }
 
 TLz_Node* DeleteStmt(TLzCustomParser& P, TSourceToken* Delete, TSourceToken* From, TLz_Node* Target,
-                     TLz_Node* Where, TLz_Node* Returning) {
+                     TLzVisitedAbs* WhereKeywords, TLz_Node* WhereCond, TLz_Node* Returning) {
   auto* d = P.NewNode<TLz_DeleteStmt>();
   d->DeleteKeyword = Delete;
   d->FromKeyword = From;
   d->NoFromFlag = From == nullptr ? 1 : 0;
   d->TargetTable = Target;
-  d->WhereKeywords = Where;
-  if (auto* where = dynamic_cast<TLz_DummyNode*>(Where)) d->WhereCond = where->Node1;
+  d->WhereKeywords = WhereKeywords;
+  d->WhereCond = WhereCond;
   d->ReturningClause = Returning;
   return d;
 }

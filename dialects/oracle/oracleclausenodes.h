@@ -99,7 +99,7 @@ TLz_Node* Returning(TLzCustomParser& P, TSourceToken* ReturningToken, TLz_List* 
                     TSourceToken* Collect, TSourceToken* Into, TLz_List* Names);
 // The DELETE statement node (From nil when FROM is not written).
 TLz_Node* DeleteStmt(TLzCustomParser& P, TSourceToken* Delete, TSourceToken* From, TLz_Node* Target,
-                     TLz_Node* Where, TLz_Node* Returning);
+                     TLzVisitedAbs* WhereKeywords, TLz_Node* WhereCond, TLz_Node* Returning);
 // The MERGE statement node. Matched and NotMatched are the WHEN parts'
 // tokens (WHEN MATCHED THEN, WHEN NOT MATCHED THEN; nil when absent) with
 // their clause nodes; SourceName or SourceQuery is the USING source.

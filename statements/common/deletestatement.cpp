@@ -37,7 +37,7 @@ TSourceToken* TDeleteSqlStatement::SecondFromKeyword() const {
 }
 TSourceToken* TDeleteSqlStatement::WhereKeyword() const {
   TLz_DeleteStmt* r = DeleteRoot();
-  return r != nullptr && r->WhereCond != nullptr ? dmlshared::TokenAt(r->WhereKeywords, 0) : nullptr;
+  return r != nullptr && r->WhereCond != nullptr ? WhereKeywordAt(r->WhereKeywords, 0) : nullptr;
 }
 
 // ---------------------------------------------------------------------------

@@ -24,12 +24,12 @@ void DmlNewLine(WideString& R) { R = EnsureTrailingLineBreak(R); }
 
 // The WHERE clause line of UPDATE and DELETE: the WHERE node's tokens, the
 // condition under its first character (AND / OR under WHERE when asked).
-void DmlWhereLine(TCustomSqlStatement* S, TLz_Node* WhereKeywords, int K, int LeftShift, WideString& R) {
+void DmlWhereLine(TCustomSqlStatement* S, TLzVisitedAbs* WhereKeywords, int K, int LeftShift, WideString& R) {
   if (!dmlshared::Present(S->GetWhereClauseText())) return;
   WideString keyword;
-  for (int i = 0; i < dmlshared::TokenCount(WhereKeywords); ++i) {
+  for (int i = 0; i < WhereKeywordCount(WhereKeywords); ++i) {
     if (i > 0) keyword += u" ";
-    keyword += dmlshared::PrettyText(dmlshared::TokenAt(WhereKeywords, i));
+    keyword += dmlshared::PrettyText(WhereKeywordAt(WhereKeywords, i));
   }
   int shift = 0;
   auto* e = dynamic_cast<TLzCustomExpression*>(S->WhereClause);
@@ -63,7 +63,7 @@ void DmlIsolationLine(TLzChangeStatement* S, WideString& R) {
 
 // The lines of UPDATE and DELETE from WHERE on: WHERE (see DmlWhereLine),
 // RETURNING, the isolation clause, ORDER BY, LIMIT and OPTION.
-void DmlLinesFromWhere(TLzFilteredChangeStatement* S, TLz_Node* WhereKeywords, int K, int LeftShift, WideString& R) {
+void DmlLinesFromWhere(TLzFilteredChangeStatement* S, TLzVisitedAbs* WhereKeywords, int K, int LeftShift, WideString& R) {
   DmlWhereLine(S, WhereKeywords, K, LeftShift, R);
   if (dmlshared::Present(S->GetReturningClauseText()) && S->ReturningClause() != nullptr) {
     DmlNewLine(R);

@@ -125,10 +125,10 @@ void WriteIsolationXml(TLz_Node* Clause, WideString& Out) {
   Out += u"</isolationclause>";
 }
 
-void WriteWhereXml(TLz_Node* Condition, TLz_Node* Keywords, WideString& Out) {
+void WriteWhereXml(TLz_Node* Condition, TLzVisitedAbs* Keywords, WideString& Out) {
   if (Condition == nullptr) return;
   Out += u"<whereclause>";
-  for (int i = 1; i < TokenCount(Keywords); ++i) TokenAt(Keywords, i)->WriteXml(Out);
+  for (int i = 1; i < WhereKeywordCount(Keywords); ++i) WhereKeywordAt(Keywords, i)->WriteXml(Out);
   Condition->WriteXml(Out);
   Out += u"</whereclause>";
 }
@@ -156,11 +156,11 @@ int32_t AnalysisFault(TCustomSqlStatement* Statement, const char16_t* What, cons
   return -1;
 }
 
-void TakeWhere(TCustomSqlStatement* Statement, TLz_Node* Condition, TLz_Node* Keywords) {
+void TakeWhere(TCustomSqlStatement* Statement, TLz_Node* Condition, TLzVisitedAbs* Keywords) {
   if (Condition == nullptr) return;
   Statement->SetWhereClause(Condition);
-  if (TokenCount(Keywords) == 3) {
-    Statement->SetCurrentOfTokens(TokenAt(Keywords, 1), TokenAt(Keywords, 2));
+  if (WhereKeywordCount(Keywords) == 3) {
+    Statement->SetCurrentOfTokens(WhereKeywordAt(Keywords, 1), WhereKeywordAt(Keywords, 2));
   } else if (auto* e = dynamic_cast<TLzCustomExpression*>(Statement->WhereClause)) {
     e->AnalyzeInStatement(Statement, ckWhere, true, nullptr);
   }

@@ -62,9 +62,10 @@ void FoldTableAliases(TCustomSqlStatement* Statement);
 // nothing for none.
 WideString IsolationText(TLz_Node* Clause);
 void WriteIsolationXml(TLz_Node* Clause, WideString& Out);
-// The element "<whereclause>": the tokens of Keywords after WHERE (CURRENT OF
-// and the cursor), then the condition's XML; nothing without a condition.
-void WriteWhereXml(TLz_Node* Condition, TLz_Node* Keywords, WideString& Out);
+// The element "<whereclause>": the WHERE keywords (see WhereKeywordCount)
+// after WHERE (CURRENT OF), then the condition's XML; nothing without a
+// condition.
+void WriteWhereXml(TLz_Node* Condition, TLzVisitedAbs* Keywords, WideString& Out);
 
 // The WITH clause before Text and the terminator after it.
 WideString WithEnds(TCustomSqlStatement* Statement, const WideString& Text, bool Pretty);
@@ -102,6 +103,6 @@ TLzField* ItemField(TCustomSqlStatement* Statement, TLz_Node* Item);
 // WHERE of UPDATE and DELETE: the condition becomes the statement's WHERE
 // clause; with three keywords (WHERE CURRENT OF) the last two are kept as the
 // cursor tokens, otherwise the condition is analysed in the WHERE clause.
-void TakeWhere(TCustomSqlStatement* Statement, TLz_Node* Condition, TLz_Node* Keywords);
+void TakeWhere(TCustomSqlStatement* Statement, TLz_Node* Condition, TLzVisitedAbs* Keywords);
 
 }  // namespace dmlshared

@@ -4,6 +4,7 @@
 
 #include "core/layoutengine.h"
 #include "core/texthelpers.h"
+#include "nodes/u_parsenodes.h"
 #include "statements/common/dmlshared.h"
 #include "statements/lzexpression.h"
 #include "statements/stmtdialect.h"
@@ -115,9 +116,9 @@ WideString TLzFilteredChangeStatement::GetOrderByPrettyText() { return dmlshared
 WideString TLzFilteredChangeStatement::GetLimitText() { return dmlshared::PrettyOf(LimitClause()); }
 WideString TLzFilteredChangeStatement::GetOptionClauseText() { return dmlshared::PrettyOf(OptionClause()); }
 
-void TLzFilteredChangeStatement::WalkFromWhere(TLzChildFn Fn, TLz_Node* WhereKeywords) {
+void TLzFilteredChangeStatement::WalkFromWhere(TLzChildFn Fn, TLzVisitedAbs* WhereKeywords) {
   if (WhereClause != nullptr) {
-    for (int i = 0; i < dmlshared::TokenCount(WhereKeywords); ++i) Fn(dmlshared::TokenAt(WhereKeywords, i));
+    for (int i = 0; i < WhereKeywordCount(WhereKeywords); ++i) Fn(WhereKeywordAt(WhereKeywords, i));
     Fn(WhereClause);
   }
   Fn(dmlshared::TokenAt(IsolationClause(), 0));
@@ -136,7 +137,7 @@ void TLzFilteredChangeStatement::LayoutWhere(TSourceToken* WhereKeyword) {
     if (auto* e = dynamic_cast<TLzCustomExpression*>(WhereClause)) TLzCustomExpression::AlignAndOrUnderWhere(e, 4);
 }
 
-void TLzFilteredChangeStatement::WriteXmlFromWhere(TLz_Node* WhereKeywords, WideString& Out) {
+void TLzFilteredChangeStatement::WriteXmlFromWhere(TLzVisitedAbs* WhereKeywords, WideString& Out) {
   dmlshared::WriteWhereXml(WhereClause, WhereKeywords, Out);
   dmlshared::WriteIsolationXml(IsolationClause(), Out);
   TLzXmlWriter(Out).Put(ReturningClause()).Put(OrderByList()).Put(LimitClause());

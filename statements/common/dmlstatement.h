@@ -115,10 +115,10 @@ class TLzFilteredChangeStatement : public TLzChangeStatement {
   // The walk from WHERE on: the WHERE keywords (WhereKeywords' tokens) and
   // condition, the isolation tokens, RETURNING, ORDER BY, LIMIT, OPTION and
   // the terminator.
-  void WalkFromWhere(TLzChildFn Fn, TLz_Node* WhereKeywords);
+  void WalkFromWhere(TLzChildFn Fn, TLzVisitedAbs* WhereKeywords);
   // The layout of the WHERE condition under WhereKeyword, AND and OR under
   // WHERE when asked.
   void LayoutWhere(TSourceToken* WhereKeyword);
   // The XML from WHERE on: WHERE, isolation, RETURNING, ORDER BY and LIMIT.
-  void WriteXmlFromWhere(TLz_Node* WhereKeywords, WideString& Out);
+  void WriteXmlFromWhere(TLzVisitedAbs* WhereKeywords, WideString& Out);
 };

@@ -224,7 +224,7 @@ void TSelectPrint::IntoClause() {
 
 void TSelectPrint::FromClause() {
   if (S->GetFromClauseText().empty()) return;
-  const WideString keyword = KeywordText(OwnTokenAt(Node->FromKeyword, 0), u"from");
+  const WideString keyword = KeywordText(Node->FromKeyword, u"from");
   const WideString from = S->GetFromClausePrettyText();
   if (GlobalFmtOpt->FromClauseInNewLine) {
     NewLine();
@@ -245,7 +245,7 @@ void TSelectPrint::WhereClause() {
   if (GlobalFmtOpt->AndOrUnderWhere && where != nullptr &&
       (where->oper == Expr_AND || where->oper == Expr_OR))
     shift = AlignLeft ? W + 1 : 4;
-  ClauseLine(O, KeywordText(OwnTokenAt(Node->WhereKeywords, 0), u"where"),
+  ClauseLine(O, KeywordText(WhereKeywordAt(Node->WhereKeywords, 0), u"where"),
              S->GetWhereClausePrettyText(), shift);
 }
 

@@ -41,7 +41,7 @@ TSourceToken* TUpdateSqlStatement::FromKeyword() const {
 }
 TSourceToken* TUpdateSqlStatement::WhereKeyword() const {
   TLz_UpdateStmt* r = UpdateRoot();
-  return r != nullptr && r->WhereCond != nullptr ? dmlshared::TokenAt(r->WhereKeywords, 0) : nullptr;
+  return r != nullptr && r->WhereCond != nullptr ? WhereKeywordAt(r->WhereKeywords, 0) : nullptr;
 }
 
 // ---------------------------------------------------------------------------

@@ -68,11 +68,13 @@ TEST(AccessGrammar, QueryBlockHoldersAreAlwaysThere) {
   EXPECT_EQ(distinct->DistinctType, 0);
   EXPECT_EQ(distinct->st, nullptr);
   EXPECT_EQ(s->Rare().TopClause, nullptr);
-  for (TLz_Node* holder : {s->IntoKeywords, s->FromKeyword, s->WhereKeywords, s->GroupByKeywords, s->HavingKeyword}) {
+  for (TLz_Node* holder : {s->IntoKeywords, s->GroupByKeywords, s->HavingKeyword}) {
     ASSERT_NE(Holder(holder), nullptr);
     EXPECT_EQ(OwnTokens(holder), "");
   }
-  EXPECT_EQ(Holder(s->FromKeyword)->List1, nullptr);
+  // FROM and WHERE are kept as their keywords: none without the clause.
+  EXPECT_EQ(s->FromKeyword, nullptr);
+  EXPECT_EQ(s->WhereKeywords, nullptr);
   EXPECT_EQ(s->FromList, nullptr);
   EXPECT_EQ(s->WhereCond, nullptr);
 }
@@ -623,7 +625,7 @@ TEST(AccessGrammar, UpdateAndDelete) {
   auto* p = RootAs<TLz_DeleteStmt>(*plain);
   ASSERT_NE(p, nullptr);
   EXPECT_EQ(p->AccessFields, nullptr);
-  EXPECT_NE(p->WhereKeywords, nullptr);
+  EXPECT_EQ(p->WhereKeywords, nullptr);
   EXPECT_EQ(p->WhereCond, nullptr);
 }
 

@@ -301,7 +301,8 @@ TEST(Db2SqlQuery, ClauseHoldersAreAlwaysMade) {
   ASSERT_TRUE(run->Clean());
   TLz_SelectStmt* s = Select(*run);
   EXPECT_NE(s->IntoKeywords, nullptr);
-  EXPECT_NE(s->WhereKeywords, nullptr);
+  // WHERE is kept as its keyword: none without the clause.
+  EXPECT_EQ(s->WhereKeywords, nullptr);
   EXPECT_NE(s->GroupByKeywords, nullptr);
   EXPECT_NE(s->HavingKeyword, nullptr);
   EXPECT_EQ(s->WhereCond, nullptr);

@@ -1,7 +1,8 @@
 // The holder nodes (TLz_DummyNode) a parse keeps: the holders of clauses that
 // are fields of the tree, and none for a value the grammar only carries up to
 // the rule that takes it (a named table and an INSERT target go straight into
-// their table reference).
+// their table reference, a query's FROM keyword and list into the query, the
+// WHERE keyword and condition into the query, UPDATE or DELETE).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -29,20 +30,24 @@ TEST(Holders, OnlyClauseHoldersAreKept) {
     const char16_t* Sql;
     int Holders;
   } cases[] = {
-      // FROM
-      {u"SELECT a FROM t", 1},
-      // FROM, WHERE
-      {u"SELECT a FROM dbo.t x WITH (NOLOCK) WHERE a = 1", 2},
-      // FROM
-      {u"SELECT a FROM t1 JOIN t2 ON t1.id = t2.id, t3 (NOLOCK)", 1},
-      // FROM
-      {u"SELECT * FROM dbo.f(1) AS r", 1},
-      // FROM, ORDER BY, the sort item's null ordering
-      {u"SELECT a FROM t TABLESAMPLE (10 PERCENT) ORDER BY a", 3},
+      // A query keeps its FROM as the keyword and the list.
+      {u"SELECT a FROM t", 0},
+      // A WHERE clause keeps its keyword; WHERE CURRENT OF a holder of the three.
+      {u"SELECT a FROM dbo.t x WITH (NOLOCK) WHERE a = 1", 0},
+      {u"UPDATE t SET a = 1 WHERE a = 2", 0},
+      {u"DELETE FROM t WHERE CURRENT OF c", 1},
+      {u"SELECT a FROM t1 JOIN t2 ON t1.id = t2.id, t3 (NOLOCK)", 0},
+      {u"SELECT * FROM dbo.f(1) AS r", 0},
+      // ORDER BY (a sort item without NULLS FIRST / LAST has no holder)
+      {u"SELECT a FROM t TABLESAMPLE (10 PERCENT) ORDER BY a", 1},
+      // ORDER BY, the sort item's null ordering
+      {u"SELECT a FROM t ORDER BY a NULLS LAST", 2},
       {u"INSERT INTO t (a, b) VALUES (1, 2)", 0},
-      // the query's FROM
-      {u"INSERT t WITH (TABLOCK) (a) SELECT a FROM s", 1},
+      {u"INSERT t WITH (TABLOCK) (a) SELECT a FROM s", 0},
       {u"INSERT INTO OPENQUERY(srv, 'SELECT a FROM t') VALUES (1)", 0},
+      // the second FROM of an UPDATE and of a DELETE (their model reads it)
+      {u"UPDATE t SET a = 1 FROM t JOIN s ON t.id = s.id", 1},
+      {u"DELETE t FROM t JOIN s ON t.id = s.id", 1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(WideToUtf8(c.Sql));

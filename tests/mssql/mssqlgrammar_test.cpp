@@ -316,7 +316,7 @@ TEST(MssqlGrammar, SelectCoreClauses) {
        }, "2 ,"},
       {"SELECT a INTO #t FROM t WHERE CURRENT OF c", [](TLz_SelectStmt* s) {
          return Shape(static_cast<TLz_Node*>(s->Rare().IntoList->Items[0])) + " " + Shape(s->WhereCond) + " " +
-                Head(s->WhereKeywords, 3);
+                Head(AsNode(s->WhereKeywords), 3);
        }, "#t c WHERE CURRENT OF"},
       {"SELECT a FROM t ORDER BY a USING <, b DESC NULLS LAST", [](TLz_SelectStmt* s) {
          std::string text;

@@ -811,9 +811,13 @@ TEST(MysqlQuery, AbsentClausesKeepEmptyHolders) {
     TLz_SelectStmt* s = Query(*run);
     if (s == nullptr) continue;
     std::string holders;
-    for (TLz_Node* h : {s->IntoKeywords, s->FromKeyword, s->WhereKeywords, s->GroupByKeywords, s->HavingKeyword}) {
+    // FROM and WHERE are kept as their keywords, the other clauses in holders.
+    for (TLz_Node* h : {s->IntoKeywords, s->GroupByKeywords, s->HavingKeyword}) {
       ASSERT_NE(dynamic_cast<TLz_DummyNode*>(h), nullptr);
       holders += (h == s->IntoKeywords ? "" : "|") + OwnTokens(h);
+      if (h == s->IntoKeywords)
+        for (TLzVisitedAbs* k : std::initializer_list<TLzVisitedAbs*>{s->FromKeyword, s->WhereKeywords})
+          holders += "|" + (k != nullptr ? Text(AsSourceToken(k)) : "");
     }
     EXPECT_EQ(holders, c.Holders);
     EXPECT_EQ(s->WhereCond != nullptr, c.Where);

@@ -403,20 +403,15 @@ TEST(OracleDmlGrammar, UpdateAndDelete) {
     EXPECT_EQ(n->NoFromFlag, 1);
     EXPECT_EQ(n->FromKeyword, nullptr);
     EXPECT_EQ(n->WhereCond, nullptr);
-    // Without WHERE an empty holder: no keyword, no condition.
-    auto* where = dynamic_cast<TLz_DummyNode*>(n->WhereKeywords);
-    ASSERT_NE(where, nullptr);
-    EXPECT_EQ(OwnTokens(where), 0);
-    EXPECT_EQ(where->Node1, nullptr);
+    // Without WHERE no keyword.
+    EXPECT_EQ(n->WhereKeywords, nullptr);
   }
   {
     TClean s("UPDATE t SET a = 1");
     auto* n = s.As<TLz_UpdateStmt>();
     ASSERT_NE(n, nullptr);
     EXPECT_EQ(n->WhereCond, nullptr);
-    auto* where = dynamic_cast<TLz_DummyNode*>(n->WhereKeywords);
-    ASSERT_NE(where, nullptr);
-    EXPECT_EQ(OwnTokens(where), 0);
+    EXPECT_EQ(n->WhereKeywords, nullptr);
   }
   {
     TClean s("DELETE FROM TABLE (SELECT x FROM t) WHERE a = 1");

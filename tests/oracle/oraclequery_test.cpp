@@ -276,13 +276,14 @@ TEST(OracleQuery, HierarchicalForms) {
 
 // ---- WHERE, GROUP BY, HAVING ----
 
-// A query without INTO, WHERE, GROUP BY or HAVING still has their holders,
-// empty: no keywords, no condition, no list.
+// A query without INTO, GROUP BY or HAVING still has their holders, empty: no
+// keywords, no condition, no list. WHERE is kept as its keyword: none.
 TEST(OracleQuery, AbsentClausesHaveEmptyHolders) {
   auto run = Parse("SELECT a FROM t");
   TLz_SelectStmt* s = Query(*run);
   ASSERT_NE(s, nullptr);
-  for (TLz_Node* holder : {s->IntoKeywords, s->WhereKeywords, s->GroupByKeywords, s->HavingKeyword}) {
+  EXPECT_EQ(s->WhereKeywords, nullptr);
+  for (TLz_Node* holder : {s->IntoKeywords, s->GroupByKeywords, s->HavingKeyword}) {
     ASSERT_NE(Holder(holder), nullptr);
     EXPECT_EQ(OwnTokens(holder), "");
     EXPECT_EQ(Holder(holder)->Node1, nullptr);
@@ -298,21 +299,27 @@ TEST(OracleQuery, AbsentClausesHaveEmptyHolders) {
 }
 
 TEST(OracleQuery, WhereForms) {
+  // WHERE alone is kept as its token, WHERE CURRENT OF in a holder.
   const struct {
     const char* Sql;
     const char* Tokens;
+    const char* Cond;
+    bool Holder;
   } cases[] = {
-      {"SELECT a FROM t WHERE a = 1", "WHERE"},
-      {"SELECT a FROM t WHERE CURRENT OF c", "WHERE CURRENT OF"},
+      {"SELECT a FROM t WHERE a = 1", "WHERE", "a = 1", false},
+      {"SELECT a FROM t WHERE CURRENT OF c", "WHERE CURRENT OF", "c", true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Sql);
     auto run = Parse(c.Sql);
     TLz_SelectStmt* s = Query(*run);
     if (s == nullptr) continue;
-    ASSERT_NE(s->WhereCond, nullptr);
-    EXPECT_EQ(s->WhereCond, Holder(s->WhereKeywords)->Node1);
-    EXPECT_EQ(OwnTokens(s->WhereKeywords), c.Tokens);
+    EXPECT_EQ(Text(s->WhereCond), c.Cond);
+    EXPECT_EQ(Holder(AsNode(s->WhereKeywords)) != nullptr, c.Holder);
+    std::string tokens;
+    for (int i = 0; i < WhereKeywordCount(s->WhereKeywords); ++i)
+      tokens += (i > 0 ? " " : "") + Text(WhereKeywordAt(s->WhereKeywords, i));
+    EXPECT_EQ(tokens, c.Tokens);
   }
 }
 
@@ -417,6 +424,11 @@ TEST(OracleQuery, SortItems) {
     EXPECT_NE(item->SortExpr, nullptr);
     EXPECT_EQ(Text(item->SortToken), c.Order);
     EXPECT_EQ(item->NullsOrder, c.Nulls);
+    // Without NULLS FIRST / LAST the item has no holder.
+    if (c.Nulls == 0) {
+      EXPECT_EQ(item->NullsNode, nullptr);
+      continue;
+    }
     ASSERT_NE(Holder(item->NullsNode), nullptr);
     EXPECT_EQ(Holder(item->NullsNode)->Int1, c.Nulls);
     EXPECT_EQ(OwnTokens(item->NullsNode), c.NullsTokens);

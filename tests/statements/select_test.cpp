@@ -373,8 +373,8 @@ TEST_F(SelectLayout, KeywordsOnTheirOwnLinesPaddedToOneWidth) {
     s->ApplyLinebreaks();
     s->AlignKeywords();
     TSourceToken* select = q->SelectKeyword;
-    TSourceToken* from = q->FromKeyword->GetTokenList()->GetSourceTokens(0);
-    TSourceToken* where = q->WhereKeywords->GetTokenList()->GetSourceTokens(0);
+    TSourceToken* from = q->FromKeyword;
+    TSourceToken* where = WhereKeywordAt(q->WhereKeywords, 0);
     for (TSourceToken* k : {from, where}) EXPECT_EQ(k->Layout().LinebreaksBefore, 1) << c.Name;
     // Every keyword takes six columns, so the clauses start in one column.
     for (TSourceToken* k : {select, from, where}) {

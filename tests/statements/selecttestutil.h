@@ -94,7 +94,7 @@ class TSelectScene {
     }
     q->TargetList = targets;
     if (Tables.size() > 0) {
-      q->FromKeyword = Keywords({Kw(u"FROM")});
+      q->FromKeyword = Kw(u"FROM");
       auto* from = T.Make<TLz_List>();
       for (const char16_t* t : Tables) {
         TLz_TableRef* r = Ref(t);
@@ -106,7 +106,7 @@ class TSelectScene {
     return q;
   }
   void Where(TLz_SelectStmt* Q, TLz_Node* Condition) {
-    Q->WhereKeywords = Keywords({Kw(u"WHERE")});
+    Q->WhereKeywords = Kw(u"WHERE");
     Q->WhereCond = Condition;
   }
   void OrderBy(TLz_SelectStmt* Q, std::initializer_list<TLz_SortGroupBy*> Sorts) {
