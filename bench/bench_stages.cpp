@@ -24,7 +24,7 @@
 //
 // One line per stage, input and kind of run:
 //
-//   dialect stage input run chars tokens MB/s ns/tok peak B/B
+//   dialect stage input run chars tokens MB/s ns/tok peak B/B rel% flt/MB
 //
 //   run       warm: the best of N rounds (3; 2 above 20 MB: the first round
 //             warms, as at every size) in a process forked for the stage and
@@ -37,6 +37,10 @@
 //   peak B/B  peak of live heap memory during the run, above its start, per
 //             character of input (sampled at each allocation and at the end
 //             of the run's work, before what it made is freed)
+//   rel%      share of the run's time spent freeing the driver after its
+//             work (what the run made released): driver runs only, else 0
+//   flt/MB    minor page faults of the run (the kernel handing out fresh
+//             pages) per MB of input
 //
 // After the rows of a stage, its growth exponent for each family of generated
 // inputs: the time from the smallest to the largest (1.00 is linear), of the
@@ -59,6 +63,7 @@
 #include <string>
 #include <vector>
 
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -239,17 +244,36 @@ size_t CountTokens(const TDialect& d, const std::vector<WideString>& Texts) {
 struct TMeasure {
   double Seconds = 0;      // best round
   double PeakPerByte = 0;  // peak live heap above the start, per character
+  double Release = 0;      // seconds of the best round spent freeing drivers
+  double Faults = 0;       // minor page faults of the best round
 };
 
+// Seconds of a round's timed part and of the releases in it.
+struct TRoundTimes {
+  double Seconds = 0;
+  double Release = 0;
+};
+
+double MinorFaults() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_minflt);
+}
+
 // Runs Body Rounds times; Body returns the seconds of its timed part.
-TMeasure Measure(int Rounds, size_t Chars, const std::function<double()>& Body) {
+TMeasure Measure(int Rounds, size_t Chars, const std::function<TRoundTimes()>& Body) {
   TMeasure m;
   m.Seconds = 1e30;
   for (int r = 0; r < Rounds; ++r) {
     const size_t base = LiveNow();
     gPeak.store(base);
-    const double s = Body();
-    m.Seconds = std::min(m.Seconds, s);
+    const double faults = MinorFaults();
+    const TRoundTimes t = Body();
+    if (t.Seconds < m.Seconds) {
+      m.Seconds = t.Seconds;
+      m.Release = t.Release;
+      m.Faults = MinorFaults() - faults;
+    }
     m.PeakPerByte = std::max(m.PeakPerByte, static_cast<double>(gPeak.load() - base) /
                                                 static_cast<double>(std::max<size_t>(Chars, 1)));
   }
@@ -311,7 +335,7 @@ TMeasure RunStage(const std::string& stage, const TDialect& d, const TInput& in,
         // functions: the peak is sampled with the list full.
         SamplePeak();
       }
-      return Since(t0);
+      return TRoundTimes{Since(t0), 0};
     });
   }
   if (stage == "split") {
@@ -322,6 +346,7 @@ TMeasure RunStage(const std::string& stage, const TDialect& d, const TInput& in,
     for (int r = 0; r < rounds; ++r) {
       double seconds = 0;
       size_t peakAbove = 0;
+      double faults = 0;
       for (const WideString& t : in.Texts) {
         TBenchDriver driver(d.Vendor);
         driver.SetSqlText(t);
@@ -329,13 +354,18 @@ TMeasure RunStage(const std::string& stage, const TDialect& d, const TInput& in,
         driver.Tokenize();
         const size_t base = LiveNow();
         gPeak.store(base);
+        const double faults0 = MinorFaults();
         const auto t0 = Clock::now();
         driver.Split();
         SamplePeak();
         seconds += Since(t0);
+        faults += MinorFaults() - faults0;
         peakAbove = std::max(peakAbove, gPeak.load() - base);
       }
-      m.Seconds = std::min(m.Seconds, seconds);
+      if (seconds < m.Seconds) {
+        m.Seconds = seconds;
+        m.Faults = faults;
+      }
       m.PeakPerByte = std::max(m.PeakPerByte, static_cast<double>(peakAbove) /
                                                   static_cast<double>(std::max<size_t>(in.Chars, 1)));
     }
@@ -346,7 +376,7 @@ TMeasure RunStage(const std::string& stage, const TDialect& d, const TInput& in,
     const bool pretty = stage == "pretty";
     const bool xml = stage == "xml";
     return Measure(rounds, in.Chars, [&] {
-      double seconds = 0;
+      TRoundTimes times;
       for (const auto& path : in.Files) {
         // Made, run and freed in the timed part; the check of a generated
         // script's run is left out.
@@ -362,13 +392,15 @@ TMeasure RunStage(const std::string& stage, const TDialect& d, const TInput& in,
           result = pretty ? driver->PrettyPrint() : parse ? driver->Parse() : driver->GetRawSqlStatements();
         }
         SamplePeak();
-        seconds += Since(t0);
+        times.Seconds += Since(t0);
         if (in.Generated) CheckRun(stage, path, *driver, result);
         t0 = Clock::now();
         driver.reset();
-        seconds += Since(t0);
+        const double release = Since(t0);
+        times.Seconds += release;
+        times.Release += release;
       }
-      return seconds;
+      return times;
     });
   }
   Fail("unknown stage " + stage);
@@ -411,14 +443,16 @@ std::string InChild(const std::string& What, const std::function<std::string()>&
 }
 
 std::string MeasureText(const TMeasure& M) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%.17g %.17g\n", M.Seconds, M.PeakPerByte);
+  char text[128];
+  std::snprintf(text, sizeof text, "%.17g %.17g %.17g %.17g\n", M.Seconds, M.PeakPerByte, M.Release,
+                M.Faults);
   return text;
 }
 
 TMeasure MeasureOf(const std::string& What, const std::string& Text) {
   TMeasure m;
-  if (std::sscanf(Text.c_str(), "%lf %lf", &m.Seconds, &m.PeakPerByte) != 2) Fail(What + " measured nothing");
+  if (std::sscanf(Text.c_str(), "%lf %lf %lf %lf", &m.Seconds, &m.PeakPerByte, &m.Release, &m.Faults) != 4)
+    Fail(What + " measured nothing");
   return m;
 }
 
@@ -461,10 +495,11 @@ int ColdChild(char** Args) {
 
 void PrintRow(const TDialect& d, const std::string& stage, const TInput& in, const char* run,
               const TMeasure& m) {
-  std::printf("%-7s %-6s %-12s %-4s %10zu %9zu %8.1f %8.1f %9.1f\n", d.Name, stage.c_str(),
-              in.Label.c_str(), run, in.Chars, in.Tokens,
-              static_cast<double>(in.Chars) / 1e6 / m.Seconds,
-              m.Seconds * 1e9 / static_cast<double>(std::max<size_t>(in.Tokens, 1)), m.PeakPerByte);
+  const double mb = static_cast<double>(std::max<size_t>(in.Chars, 1)) / 1e6;
+  std::printf("%-7s %-6s %-12s %-4s %10zu %9zu %8.1f %8.1f %9.1f %5.1f %8.0f\n", d.Name, stage.c_str(),
+              in.Label.c_str(), run, in.Chars, in.Tokens, mb / m.Seconds,
+              m.Seconds * 1e9 / static_cast<double>(std::max<size_t>(in.Tokens, 1)), m.PeakPerByte,
+              100 * m.Release / m.Seconds, m.Faults / mb);
   std::fflush(stdout);
 }
 
@@ -499,8 +534,8 @@ int main(int argc, char** argv) {
   std::vector<std::string> stages = {"scan", "split", "run"};
   if (!onlyStage.empty()) stages = {onlyStage};
 
-  std::printf("%-7s %-6s %-12s %-4s %10s %9s %8s %8s %9s\n", "dialect", "stage", "input", "run",
-              "chars", "tokens", "MB/s", "ns/tok", "peak B/B");
+  std::printf("%-7s %-6s %-12s %-4s %10s %9s %8s %8s %9s %5s %8s\n", "dialect", "stage", "input", "run",
+              "chars", "tokens", "MB/s", "ns/tok", "peak B/B", "rel%", "flt/MB");
   for (const TLzDialectEntry& entry : DialectList()) {
     if (!onlyDialect.empty() && onlyDialect != entry.Folder) continue;
     const TDialect d = DialectOf(entry);

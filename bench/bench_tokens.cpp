@@ -3,10 +3,14 @@
 // generated script of simple statements.
 //
 //   bench_tokens [--dialect NAME] [--bytes N] [--stage scan|tokenize|split|parse|pretty]
+//                [--runs N]
 //
 // Prints the stage, the tokens of the driver's list (blanks included), the
 // tokens that are not blanks or comments, and the token objects the stage
-// made (the entries whose token is no longer a record).
+// made (the entries whose token is no longer a record). With --runs, the
+// stage runs N times in a row, each with a new driver freed at its end (warm
+// runs, to profile with perf), and the last run's figures are printed.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -43,18 +47,31 @@ size_t SolidTokens(const TSourceTokenList& List) {
   return solid;
 }
 
+// Runs a driver stage on the driver's text; its result.
+int32_t RunStage(TStageDriver& Driver, const std::string& Stage) {
+  if (Stage == "parse") return Driver.Parse();
+  if (Stage == "pretty") return Driver.PrettyPrint();
+  Driver.PrepareInput();
+  Driver.Tokenize();
+  return Stage == "split" ? Driver.Split() : 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   std::string dialect = "mssql";
   std::string stage = "parse";
   size_t bytes = 64u << 10;
+  int runs = 1;
   for (int i = 1; i + 1 < argc; i += 2) {
     if (std::strcmp(argv[i], "--dialect") == 0) dialect = argv[i + 1];
     else if (std::strcmp(argv[i], "--stage") == 0) stage = argv[i + 1];
     else if (std::strcmp(argv[i], "--bytes") == 0) bytes = std::strtoul(argv[i + 1], nullptr, 10);
+    else if (std::strcmp(argv[i], "--runs") == 0) runs = std::max(1, std::atoi(argv[i + 1]));
     else {
-      std::fprintf(stderr, "usage: %s [--dialect NAME] [--bytes N] [--stage scan|tokenize|split|parse|pretty]\n", argv[0]);
+      std::fprintf(stderr,
+                   "usage: %s [--dialect NAME] [--bytes N] [--stage scan|tokenize|split|parse|pretty] [--runs N]\n",
+                   argv[0]);
       return 2;
     }
   }
@@ -74,22 +91,18 @@ int main(int argc, char** argv) {
                 SolidTokens(list), MadeTokens(list));
     return 0;
   }
+  if (stage != "parse" && stage != "pretty" && stage != "split" && stage != "tokenize") {
+    std::fprintf(stderr, "no stage %s\n", stage.c_str());
+    return 2;
+  }
+  for (int run = 1; run < runs; ++run) {
+    TStageDriver driver(found->Vendor());
+    driver.SetSqlText(text);
+    RunStage(driver, stage);
+  }
   TStageDriver driver(found->Vendor());
   driver.SetSqlText(text);
-  int32_t result = 0;
-  if (stage == "parse") {
-    result = driver.Parse();
-  } else if (stage == "pretty") {
-    result = driver.PrettyPrint();
-  } else {
-    driver.PrepareInput();
-    driver.Tokenize();
-    if (stage == "split") result = driver.Split();
-    else if (stage != "tokenize") {
-      std::fprintf(stderr, "no stage %s\n", stage.c_str());
-      return 2;
-    }
-  }
+  const int32_t result = RunStage(driver, stage);
   const TSourceTokenList& list = *driver.SourceTokenList();
   std::printf("%s %s chars %zu tokens %d solid %zu made %zu result %d errors %d\n", dialect.c_str(),
               stage.c_str(), text.size(), list.GetCount(), SolidTokens(list), MadeTokens(list), result,

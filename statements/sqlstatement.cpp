@@ -195,13 +195,17 @@ void TCustomSqlStatement::PrefetchRelease(int Step) const noexcept {
   using sqlstatement_cpp::PrefetchBytes;
   // The larger statement classes span ten lines.
   constexpr size_t kObjectBytes = 640;
-  // The fields of a node the release of a child or a listed node reads.
-  constexpr size_t kNodeBytes = 128;
+  // The fields of a node the release of a child or a listed node reads (a
+  // table's pointer to its rare-field record lies in its third line).
+  constexpr size_t kNodeBytes = 192;
+  // Step 0 reads nothing of the statement: it is not in the cache yet, and a
+  // load of it here would wait for memory.
+  if (Step == 0) {
+    PrefetchBytes(this, kObjectBytes);
+    return;
+  }
   const TLzComponentList* children = Components();
   switch (Step) {
-    case 0:
-      PrefetchBytes(this, kObjectBytes);
-      break;
     case 1:
       if (children != nullptr) PrefetchBytes(children, sizeof(TLzComponentList));
       PrefetchBytes(FVisited.data(), FVisited.size() * sizeof(FVisited[0]));
