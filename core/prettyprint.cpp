@@ -563,8 +563,8 @@ namespace prettyprint_cpp {
 // names and the comments the output drops are not compared.
 class TFormattedTextCheck {
  public:
-  // The input's entries are read in place (every token of a formatted run
-  // is made).
+  // The input's entries are read in place: a token not made yet is made
+  // first (in a formatting run every one is made already).
   TFormattedTextCheck(const TLzTokenSlots& InputTokens, bool DropComments)
       : Input(InputTokens.data()), InputCount(InputTokens.size()), DropComments(DropComments) {}
 
