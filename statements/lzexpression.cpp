@@ -1070,6 +1070,13 @@ struct TWalkFrame {
 thread_local std::vector<TWalkFrame> tWalkFrames;
 thread_local std::vector<TLzVisitedAbs*> tWalkParts;
 
+// The lists of a very long chain do not stay with the thread.
+constexpr size_t kKeptWalkEntries = size_t{1} << 16;
+[[gnu::noinline]] void ReleaseWalkLists() {
+  std::vector<TWalkFrame>().swap(tWalkFrames);
+  std::vector<TLzVisitedAbs*>().swap(tWalkParts);
+}
+
 }  // namespace lzexpression_cpp
 
 void TLzCustomExpression::Accept(TLzVisitorAbs* Visitor) {
@@ -1088,12 +1095,8 @@ void TLzCustomExpression::Accept(TLzVisitorAbs* Visitor) {
     ~TTrim() {
       Stack.resize(StackBase);
       Parts.resize(PartsBase);
-      // The lists of a very long chain do not stay with the thread.
-      constexpr size_t kKept = size_t{1} << 16;
-      if (StackBase == 0 && PartsBase == 0 && Parts.capacity() + Stack.capacity() > kKept) {
-        std::vector<TWalkFrame>().swap(Stack);
-        std::vector<TLzVisitedAbs*>().swap(Parts);
-      }
+      if (StackBase == 0 && PartsBase == 0 && Parts.capacity() + Stack.capacity() > kKeptWalkEntries)
+        ReleaseWalkLists();
     }
   } trim{stack, parts, stackBase, parts.size()};
   // Opens the frame of an expression: depth + 1 and PreVisit; a fault there
