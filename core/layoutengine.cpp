@@ -21,8 +21,9 @@ TSourceToken* At(const TSourceTokenList* List, int Index) {
 }
 
 // Index of T in its list, -1 off a list. The entry is read as it stands: an
-// entry whose token is not made yet is not T's.
-inline int IndexOf(const TSourceToken* T) {
+// entry whose token is not made yet is not T's. (Asked at every indent and
+// wrap of a node: inlined.)
+[[gnu::always_inline]] inline int IndexOf(const TSourceToken* T) {
   const TSourceTokenList* list = T != nullptr ? T->Container() : nullptr;
   if (list == nullptr) return -1;
   const int i = T->ListIndex;
@@ -85,6 +86,15 @@ bool HasLineStartAfter(const TSourceToken* First, const TSourceToken* Last, TLz_
     if ((i > first && marks.LinebreaksBefore > 0) || (i < last && marks.LinebreaksAfter > 0)) return true;
   }
   return false;
+}
+
+// The length of the last line of Text (LastLineLength), inlined for the
+// wrap walk, which measures every token of a node for each enclosing node.
+[[gnu::always_inline]] inline int LastLineWidth(WideStringView Text) {
+  for (size_t i = Text.size(); i > 0; --i)
+    if (Text[i - 1] <= u'\r' && (Text[i - 1] == u'\r' || Text[i - 1] == u'\n'))
+      return static_cast<int>(Text.size() - i);
+  return static_cast<int>(Text.size());
 }
 
 bool KeepsOperandTogether(TLz_Node* Node) { return Node != nullptr && Node->WrapsAsOneOperand(); }
@@ -499,7 +509,7 @@ void WrapLongLines(TLz_Node* Node) {
         }
       }
     }
-    int w = LastLineLength(t->SourceCode);
+    int w = LastLineWidth(t->SourceCode);
     if (i <= examined || lineWidth >= w + r + marks.SpacesBefore) {
       r = marks.LinebreaksAfter > 0 ? 0 : r + w + marks.SpacesBefore + marks.SpacesAfter;
       continue;

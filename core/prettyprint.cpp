@@ -563,8 +563,10 @@ namespace prettyprint_cpp {
 // names and the comments the output drops are not compared.
 class TFormattedTextCheck {
  public:
+  // The input's entries are read in place: a token not made yet is made
+  // first (in a formatting run every one is made already).
   TFormattedTextCheck(const TLzTokenSlots& InputTokens, bool DropComments)
-      : Input(InputTokens), DropComments(DropComments) {}
+      : Input(InputTokens.data()), InputCount(InputTokens.size()), DropComments(DropComments) {}
 
   // Compares the scanned token T with the next input token; false, with the
   // input token's position in Detail, when they differ. Flattened: it runs
@@ -656,8 +658,8 @@ class TFormattedTextCheck {
 
   // The next input token to compare; nil after the last.
   TSourceToken* NextCounted() {
-    while (Next < Input.size() && !Counts(Input[Next], true)) ++Next;
-    return Next < Input.size() ? Input[Next] : nullptr;
+    while (Next < InputCount && !Counts(Input[Next], true)) ++Next;
+    return Next < InputCount ? Input[Next] : nullptr;
   }
 
   // An input token the output may go without: one left out, or one whose
@@ -682,7 +684,8 @@ class TFormattedTextCheck {
     ++Next;
   }
 
-  const TLzTokenSlots& Input;
+  TSourceToken* const* const Input;
+  const size_t InputCount;
   const bool DropComments;
   size_t Next = 0;  // the next input token to compare
   // Semicolons that may be left out (MayBeLeftOut) that a scanned token

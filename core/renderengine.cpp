@@ -233,14 +233,14 @@ namespace renderengine_cpp {
 void ApplyCase(TSourceToken* Token, int Format) {
   if (!IsCaseKeepingFormat(Format) && Token->Layout().RawText.empty()) {
     if (Token->SourceCode.IsSpan()) {
-      // The scanned text stays where it is when the case changes: no copy of it
-      // is made unless it is kept as the raw text. A changed text is a new
-      // one: the span still in place is the text unchanged.
+      // The scanned text stays where it is when the case changes: the raw
+      // text is a span of it as well, no copy. A changed text is a new one:
+      // the span still in place is the text unchanged.
       const WideStringView before = Token->SourceCode.View();
       ApplyCaseToToken(Token);
       const WideStringView after = Token->SourceCode.View();
       if (after.data() != before.data() || after.size() != before.size())
-        Token->EditLayout().RawText = WideString(before);
+        Token->EditLayout().RawText.SetSpan(before.data(), before.size());
     } else {
       WideString before = Token->SourceCode;
       ApplyCaseToToken(Token);

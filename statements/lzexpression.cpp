@@ -1119,17 +1119,47 @@ TLzCustomExpression* ReparsedWhereExpression(TCustomTessaro* Driver) {
 
 // ---- Visitor walk ----
 
+namespace lzexpression_cpp {
+
+// The work lists of the expression walk (TLzCustomExpression::Accept), kept
+// by the thread: a walk from inside a walk (a sub-query's expressions) works
+// above the outer one's entries and leaves them as it found them.
+struct TWalkFrame {
+  TLzCustomExpression* Expr;
+  size_t Start, Next, End;
+};
+thread_local std::vector<TWalkFrame> tWalkFrames;
+thread_local std::vector<TLzVisitedAbs*> tWalkParts;
+
+// The lists of a very long chain do not stay with the thread.
+constexpr size_t kKeptWalkEntries = size_t{1} << 16;
+[[gnu::noinline]] void ReleaseWalkLists() {
+  std::vector<TWalkFrame>().swap(tWalkFrames);
+  std::vector<TLzVisitedAbs*>().swap(tWalkParts);
+}
+
+}  // namespace lzexpression_cpp
+
 void TLzCustomExpression::Accept(TLzVisitorAbs* Visitor) {
   if (Visitor == nullptr || !Visitor->Active) return;
   // The parts of every open frame lie in one list, each frame's above its
   // parent's: a frame owns parts[Next, End) and the list is cut back to its
   // start when it closes.
-  struct TFrame {
-    TLzCustomExpression* Expr;
-    size_t Start, Next, End;
-  };
-  std::vector<TFrame> stack;
-  std::vector<TLzVisitedAbs*> parts;
+  std::vector<TWalkFrame>& stack = tWalkFrames;
+  std::vector<TLzVisitedAbs*>& parts = tWalkParts;
+  const size_t stackBase = stack.size();
+  // The entries above the bases go, however the walk ends.
+  struct TTrim {
+    std::vector<TWalkFrame>& Stack;
+    std::vector<TLzVisitedAbs*>& Parts;
+    size_t StackBase, PartsBase;
+    ~TTrim() {
+      Stack.resize(StackBase);
+      Parts.resize(PartsBase);
+      if (StackBase == 0 && PartsBase == 0 && Parts.capacity() + Stack.capacity() > kKeptWalkEntries)
+        ReleaseWalkLists();
+    }
+  } trim{stack, parts, stackBase, parts.size()};
   // Opens the frame of an expression: depth + 1 and PreVisit; a fault there
   // abandons the expression and the walk goes on.
   auto open = [&](TLzCustomExpression* e) {
@@ -1144,7 +1174,7 @@ void TLzCustomExpression::Accept(TLzVisitorAbs* Visitor) {
     try {
       Visitor->PreVisit(e);
       WalkParts(e, parts);
-      stack.push_back(TFrame{e, start, start, parts.size()});
+      stack.push_back(TWalkFrame{e, start, start, parts.size()});
     } catch (const std::bad_alloc&) {
       --Visitor->Depth;
       throw;
@@ -1157,8 +1187,9 @@ void TLzCustomExpression::Accept(TLzVisitorAbs* Visitor) {
   // frames still open give their depth back and the fault goes on.
   try {
     open(this);
-    while (!stack.empty()) {
-      TFrame& f = stack.back();
+    while (stack.size() > stackBase) {
+      // (A part's own walk may move the lists: the frame is read anew each time.)
+      TWalkFrame& f = stack.back();
       if (f.Next == f.End) {
         TLzCustomExpression* e = f.Expr;
         parts.resize(f.Start);
@@ -1186,7 +1217,7 @@ void TLzCustomExpression::Accept(TLzVisitorAbs* Visitor) {
       }
     }
   } catch (const std::bad_alloc&) {
-    Visitor->Depth -= static_cast<int32_t>(stack.size());
+    Visitor->Depth -= static_cast<int32_t>(stack.size() - stackBase);
     throw;
   }
 }

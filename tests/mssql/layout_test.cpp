@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iterator>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -415,6 +416,30 @@ TEST_F(LayoutTest, ProcedureParameterComments) {
        u"CREATE PROCEDURE p -- the id\r\n@id INT, @b INT AS SELECT 1", nullptr,
        "CREATE PROCEDURE P -- the id\n  @id INT,\n  @b  INT\nAS\n    SELECT 1"},
   });
+}
+
+// A token whose case the layout changes keeps the text as scanned as its raw
+// text (a keyword, a function name); one whose case stays has none.
+TEST_F(LayoutTest, CaseChangedTokensKeepTheTextAsScanned) {
+  GlobalFmtOpt->case_keywords = coUppercase;
+  GlobalFmtOpt->case_funcname = coLowercase;
+  TCustomTessaro d(DbVMssql);
+  d.SetSqlText(u"select Count(a) from t");
+  ASSERT_EQ(d.PrettyPrint(), 0);
+  struct Case {
+    const char16_t* Raw;
+    const char16_t* Text;
+  } cases[] = {{u"select", u"SELECT"}, {u"Count", u"count"}, {u"", u"a"}, {u"from", u"FROM"}, {u"", u"t"}};
+  TSourceTokenList* list = d.SourceTokenList();
+  size_t next = 0;
+  for (int i = 0; i < list->GetCount() && next < std::size(cases); ++i) {
+    TSourceToken* t = list->GetSourceTokens(i);
+    if (!t->IsSolid() || t->TokenType == ttLeftParenthesis || t->TokenType == ttRightParenthesis) continue;
+    EXPECT_EQ(WideToUtf8(t->SourceCode), WideToUtf8(cases[next].Text));
+    EXPECT_EQ(WideToUtf8(t->Layout().RawText), WideToUtf8(cases[next].Raw));
+    ++next;
+  }
+  EXPECT_EQ(next, std::size(cases));
 }
 
 }  // namespace layouttest

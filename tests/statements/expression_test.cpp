@@ -154,6 +154,25 @@ TEST(ExpressionWalks, PreAndPostOrder) {
   EXPECT_EQ(Trace(t.Name(u"x"), true), "x!");
 }
 
+// A part that walks itself (a CASE) walks the expressions inside it above
+// the entries of the walk around it: that walk goes on after the part where
+// it stopped, with its depth given back.
+TEST(ExpressionWalks, WalkInsideAPartResumesTheWalkAroundIt) {
+  TTree t;
+  auto* c = t.Make<TLzCaseExpression>();
+  c->GetTokenList()->Add(t.Tok(u"CASE"));
+  c->GetTokenList()->Add(t.Tok(u"END"));
+  c->ConditionExpr = t.Bin(Expr_Arithmetic, t.Name(u"a"), u"+", t.Name(u"b"));
+  auto* e = t.Bin(Expr_Arithmetic, t.Bin(Expr_Arithmetic, c, u"*", t.Name(u"c")), u"-", t.Name(u"d"));
+  node_fixtures::TRecordingVisitor v;
+  e->Accept(&v);
+  std::string log;
+  for (const std::string& line : v.Log)
+    if (line.rfind("visit ", 0) == 0) log += line.substr(6, line.find(' ', 6) - 6) + " ";
+  EXPECT_EQ(log, "CASE a + b END * c - d ");
+  EXPECT_EQ(v.Depth, 0);
+}
+
 TEST(ExpressionWalks, VisitorOrderOfParenthesisAndNotIn) {
   TTree t;
   auto* in = t.Expr(Expr_NotIn, t.Name(u"a"), nullptr, t.Name(u"l"));
