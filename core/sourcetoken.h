@@ -622,6 +622,9 @@ class TSourceTokenList : public TLzVisitedAbs {
   // scanned line breaks are written CR LF.
   void BeginScanned(TSourceToken& Scanned);
   void EndScanned(TSourceToken& Scanned, bool Breaks);
+  // BeginScanned and EndScanned in one step, for a token no rule reads: false,
+  // with nothing done, unless EndScanned would take it as a record at once.
+  bool AddListedRecord(TSourceToken& Scanned);
   TSourceToken* KeepScanned(TSourceToken* Token);
   // The type of the entry at Index, without making its token.
   uint8_t TokenTypeAt(int Index) const;
@@ -1205,6 +1208,34 @@ inline void TSourceTokenList::EndScanned(TSourceToken& Scanned, bool Breaks) {
     return;
   }
   EndScannedSlow(Scanned, Breaks);
+}
+
+inline bool TSourceTokenList::AddListedRecord(TSourceToken& Scanned) {
+  TLzTokenRecords* const records = Items.Records();
+  const size_t index = Items.size();
+  if (records == nullptr || records->Scanning != nullptr || !records->TakesNext(index) ||
+      Scanned.TokenType == ttReturn || Scanned.Container() != this ||
+      Scanned.ListIndex != static_cast<int32_t>(index) || Scanned.SourceCode.HasOwnCopy() ||
+      Scanned.HasLayout() || !Scanned.HasNoTies() || Scanned.DBObjType != 0 || Scanned.ClauseKind != 0 ||
+      Scanned.SqlPlusLine || Scanned.GetFlags() != 0)
+    return false;
+  TLzTokenRecord& r = records->Append();
+  WriteScannedRecord(r, Scanned, Scanned.SourceCode.SpanData(), Scanned.SourceCode.SpanSize());
+  r.Flags = TLzTokenRecord::rfListed;
+  records->NoteLastUnmade();
+  Items.push_back(nullptr);
+  // What ResetScanned does to a token that holds nothing more.
+  Scanned.TokenType = ttNotClassified;
+  Scanned.TokenStatus = TSourceToken::tsOriginal;
+  Scanned.CodeSource = TSourceToken::csOriginal;
+  Scanned.ListIndex = -1;
+  Scanned.TokenCode = 0;
+  Scanned.SourceCode.SetSpan(nullptr, 0);
+  Scanned.Vendor = 0;
+  Scanned.SetContainer(nullptr);
+  Scanned.XPosition = -1;
+  Scanned.YPosition = -1;
+  return true;
 }
 
 inline void TSourceTokenList::AppendScannedRecord(TLzTokenRecords& Records, TSourceToken& Scanned) {
