@@ -428,6 +428,19 @@ void FreeObject(void* P, size_t Size) noexcept {
   PoolFreeObject(P, Size);
 }
 
+void* AllocateTable(size_t Size) {
+  void* p = nullptr;
+  if (TLzRunArena* arena = tArena) p = arena->Allocate(Size, true);
+  if (p == nullptr) p = PoolAllocate(Size);
+  if (kTallies && gTally != nullptr) gTally->Made(p, Size, TTally::Pool, nullptr);
+  return p;
+}
+
+void FreeTable(void* P, size_t Size) noexcept {
+  if (kTallies && gTally != nullptr && P != nullptr) gTally->Freed(P);
+  PoolFreeObject(P, Size);
+}
+
 void* AllocateNear(const void* Owner, size_t Size) {
   void* p = nullptr;
   if (TLzRunArena* arena = TLzRunArena::OpenArenaOf(Owner)) {

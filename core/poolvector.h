@@ -28,6 +28,12 @@ void FreeObject(void* P, size_t Size) noexcept;
 // Memory for what the object at Owner holds: from Owner's arena while that is
 // open, else from the pool.
 void* AllocateNear(const void* Owner, size_t Size);
+// Memory for a table that holds no object (at most kArenaLargest bytes to
+// come from an arena): counted by the arena current on the thread as an
+// object is, so that the arena stays while the table does, else from the
+// pool; FreeTable frees it.
+void* AllocateTable(size_t Size);
+void FreeTable(void* P, size_t Size) noexcept;
 
 // A benchmark's count of the memory the functions above hand out (nil
 // elsewhere): told of every piece made, with what it is and, for a piece made

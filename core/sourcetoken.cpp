@@ -770,6 +770,34 @@ void TLzTokenRecords::GiveChunk(TLzTokenRecord* Records) noexcept {
 
 TLzTokenRecords::~TLzTokenRecords() {
   for (TLzTokenRecord* records : FChunks) GiveChunk(records);
+  DropAllBlanks();
+}
+
+TLzTokenRecords::TBlank* TLzTokenRecords::TakePiece(uint32_t P, uint32_t Count) {
+  if (Count - P * kPieceBlanks >= kPieceBlanks && !FSparePieces.empty()) {
+    TBlank* piece = FSparePieces.back();
+    FSparePieces.pop_back();
+    return piece;
+  }
+  const size_t blanks = std::min(kPieceBlanks, Count - P * kPieceBlanks);
+  return static_cast<TBlank*>(nodepool::AllocateTable(blanks * sizeof(TBlank)));
+}
+
+void TLzTokenRecords::FreePiece(TBlank* Piece, uint32_t P, uint32_t Count) noexcept {
+  if (Piece != nullptr) nodepool::FreeTable(Piece, std::min(kPieceBlanks, Count - P * kPieceBlanks) * sizeof(TBlank));
+}
+
+void TLzTokenRecords::DropBlanks(size_t C) noexcept {
+  TBlankChunk& blanks = FBlanks[C];
+  for (uint32_t p = 0; p * kPieceBlanks < blanks.Count; ++p) FreePiece(blanks.Pieces[p], p, blanks.Count);
+  blanks = TBlankChunk();
+}
+
+void TLzTokenRecords::DropAllBlanks() noexcept {
+  for (size_t c = 0; c < FBlanks.size(); ++c) DropBlanks(c);
+  FBlanks.clear();
+  for (TBlank* piece : FSparePieces) FreePiece(piece, 0, kPieceBlanks);
+  FSparePieces.clear();
 }
 
 void TLzTokenRecords::Restart(size_t FirstIndex) noexcept {
@@ -779,7 +807,7 @@ void TLzTokenRecords::Restart(size_t FirstIndex) noexcept {
   }
   FChunks.clear();
   FUnmadeIn.clear();
-  FBlanks.clear();
+  DropAllBlanks();
   FPassed = 0;
   FNext = FChunkEnd = nullptr;
   First = FirstIndex;
@@ -793,7 +821,7 @@ void TLzTokenRecords::NoteMade(size_t Index) {
   if (--FUnmadeIn[chunk] != 0) return;
   if (FChunks[chunk] == nullptr) {
     // The last compact blank of a chunk that went back is made.
-    if (chunk < FBlanks.size()) FBlanks[chunk] = TBlankChunk();
+    if (chunk < FBlanks.size()) DropBlanks(chunk);
   } else if (chunk + 1 < FChunks.size()) {
     GiveChunk(FChunks[chunk]);
     FChunks[chunk] = nullptr;
@@ -809,17 +837,23 @@ TLzTokenRecords::TBlank* TLzTokenRecords::FindBlank(size_t Index) {
   const auto slot = static_cast<uint16_t>(i - chunk * kPerChunk);
   // Blanks are mostly asked for in the order of their entries: the one found
   // last, or the one after it.
-  TBlank* const begin = blanks.Blanks.get();
   for (uint32_t at = blanks.Hint; at < blanks.Count && at <= blanks.Hint + 1; ++at)
-    if (begin[at].Slot == slot) {
+    if (TBlank& blank = blanks.At(at); blank.Slot == slot) {
       blanks.Hint = at;
-      return &begin[at];
+      return &blank;
     }
-  TBlank* const end = begin + blanks.Count;
-  TBlank* found = std::lower_bound(begin, end, slot, [](const TBlank& B, uint16_t S) { return B.Slot < S; });
-  if (found == end || found->Slot != slot) return nullptr;
-  blanks.Hint = static_cast<uint32_t>(found - begin);
-  return found;
+  // The first blank whose slot is not below the one asked for.
+  uint32_t low = 0, high = blanks.Count;
+  while (low < high) {
+    const uint32_t mid = low + (high - low) / 2;
+    if (blanks.At(mid).Slot < slot)
+      low = mid + 1;
+    else
+      high = mid;
+  }
+  if (low == blanks.Count || blanks.At(low).Slot != slot) return nullptr;
+  blanks.Hint = low;
+  return &blanks.At(low);
 }
 
 const TLzTokenRecords::TBlank* TLzTokenRecords::FindBlank(size_t Index, const WideChar*& TextBase,
@@ -880,12 +914,31 @@ void TLzTokenRecords::PassChunk(size_t C) {
   if (chunk == nullptr) return;
   // Every record not made must be a plain blank that a compact one holds:
   // they are written as they are found, and dropped at one that is not.
+  // A pass that gives up keeps the whole pieces it took for the next one.
   const uint32_t unmade = FUnmadeIn[C];
-  std::unique_ptr<TBlank[]> written =
-      unmade > 0 ? std::make_unique_for_overwrite<TBlank[]>(unmade) : std::unique_ptr<TBlank[]>();
+  TBlankChunk written;
+  written.Count = unmade;
+  struct TGiveUp {
+    TLzTokenRecords& Records;
+    TBlankChunk& Written;
+    bool Done = false;
+    ~TGiveUp() {
+      if (Done) return;
+      for (uint32_t p = 0; p * kPieceBlanks < Written.Count; ++p) {
+        TBlank* piece = Written.Pieces[p];
+        if (piece == nullptr) break;
+        if (Written.Count - p * kPieceBlanks >= kPieceBlanks)
+          Records.FSparePieces.push_back(piece);  // (room reserved first)
+        else
+          FreePiece(piece, p, Written.Count);
+      }
+    }
+  } giveUp{*this, written};
+  FSparePieces.reserve(FSparePieces.size() + kPiecesPerChunk);
   const WideChar* base = nullptr;
   uint8_t vendor = 0;
   uint32_t found = 0;
+  TBlank *out = nullptr, *outEnd = nullptr;  // room of the piece written
   // The last chunk is written up to the last record.
   const size_t used = std::min(kPerChunk, Count - C * kPerChunk);
   for (size_t slot = 0; slot < used; ++slot) {
@@ -906,16 +959,20 @@ void TLzTokenRecords::PassChunk(size_t C) {
     if ((r.Flags & TLzTokenRecord::rfListed) != 0) kind |= TBlank::kListed;
     if ((r.Flags & TLzTokenRecord::rfOwned) != 0) kind |= TBlank::kOwned;
     if (r.TokenStatus == tsClaimed) kind |= TBlank::kClaimed;
-    written[found++] = TBlank{static_cast<int32_t>(at), static_cast<uint16_t>(slot), kind, r.XPosition, r.YPosition};
+    if (out == outEnd) {
+      const uint32_t piece = found / kPieceBlanks;
+      out = written.Pieces[piece] = TakePiece(piece, unmade);
+      outEnd = out + std::min(kPieceBlanks, unmade - found);
+    }
+    *out++ = TBlank{static_cast<int32_t>(at), static_cast<uint16_t>(slot), kind, r.XPosition, r.YPosition};
+    ++found;
   }
   if (found != unmade) return;
   if (FBlanks.size() < FChunks.size()) FBlanks.resize(FChunks.size());
-  TBlankChunk& blanks = FBlanks[C];
-  blanks.Blanks = std::move(written);
-  blanks.TextBase = base;
-  blanks.Vendor = vendor;
-  blanks.Count = unmade;
-  blanks.Hint = 0;
+  written.TextBase = base;
+  written.Vendor = vendor;
+  FBlanks[C] = written;
+  giveUp.Done = true;
   GiveChunk(chunk);
   FChunks[C] = nullptr;
 }

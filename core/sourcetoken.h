@@ -211,7 +211,7 @@ class TLzTokenRecords {
   bool IsUnmadeBlank(size_t Index) {
     if (Holds(Index)) return At(Index).IsPlainBlank();
     return Index >= First && Index - First < Count && FBlanks.size() > (Index - First) / kPerChunk &&
-           FBlanks[(Index - First) / kPerChunk].Blanks != nullptr;
+           FBlanks[(Index - First) / kPerChunk].Count != 0;
   }
   // The type of entry Index while its token is not made (0: no record).
   uint8_t UnmadeTypeAt(size_t Index);
@@ -286,22 +286,36 @@ class TLzTokenRecords {
   const TLzTokenRange* FHintRange = nullptr;
   size_t FPassed = 0;     // chunks before this one were passed
   // The compact blanks of a chunk that went back (none while it is here),
-  // in the order of their entries.
+  // in the order of their entries: in pieces of kPieceBlanks (the last one
+  // as long as the blanks left), from the run's arena while one is current,
+  // so that they go with it and a large table is never copied to grow.
+  static constexpr uint32_t kPieceBlanks = 4096, kPiecesPerChunk = 16;
+  static_assert(kPieceBlanks * sizeof(TBlank) <= nodepool::kArenaLargest);
   struct TBlankChunk {
-    std::unique_ptr<TBlank[]> Blanks;
+    TBlank* Pieces[kPiecesPerChunk] = {};
     const WideChar* TextBase = nullptr;
     uint32_t Count = 0;
     uint32_t Hint = 0;  // where the last one was found
     uint8_t Vendor = 0;
+    TBlank& At(uint32_t I) const { return Pieces[I / kPieceBlanks][I % kPieceBlanks]; }
   };
   std::vector<TBlankChunk> FBlanks;  // per chunk, once a chunk went back
+  // Whole pieces a pass that gave up had taken, for the next pass.
+  std::vector<TBlank*> FSparePieces;
   // Moves the unmade records of chunk C to the compact blanks and gives the
   // chunk back, when every one of them fits.
   void PassChunk(size_t C);
   TBlank* FindBlank(size_t Index);
+  // Piece P of a table of Count blanks: a spare one when whole, else new.
+  TBlank* TakePiece(uint32_t P, uint32_t Count);
+  static void FreePiece(TBlank* Piece, uint32_t P, uint32_t Count) noexcept;
+  // Frees the compact blanks of chunk C (or of every chunk).
+  void DropBlanks(size_t C) noexcept;
+  void DropAllBlanks() noexcept;
   // A chunk starts with a header that names no pool and no arena.
   static constexpr size_t kHeaderRecords = 2;
   static constexpr size_t kPerChunk = (size_t{2} << 20) / sizeof(TLzTokenRecord) - kHeaderRecords;
+  static_assert(kPerChunk <= kPiecesPerChunk * kPieceBlanks);
   std::vector<TLzTokenRecord*> FChunks;
   std::vector<uint32_t> FUnmadeIn;  // per chunk
   // The room of the last chunk not written yet.
@@ -608,6 +622,9 @@ class TSourceTokenList : public TLzVisitedAbs {
   // scanned line breaks are written CR LF.
   void BeginScanned(TSourceToken& Scanned);
   void EndScanned(TSourceToken& Scanned, bool Breaks);
+  // BeginScanned and EndScanned in one step, for a token no rule reads: false,
+  // with nothing done, unless EndScanned would take it as a record at once.
+  bool AddListedRecord(TSourceToken& Scanned);
   TSourceToken* KeepScanned(TSourceToken* Token);
   // The type of the entry at Index, without making its token.
   uint8_t TokenTypeAt(int Index) const;
@@ -1253,6 +1270,34 @@ inline void TSourceTokenList::EndScanned(TSourceToken& Scanned, bool Breaks) {
     return;
   }
   EndScannedSlow(Scanned, Breaks);
+}
+
+inline bool TSourceTokenList::AddListedRecord(TSourceToken& Scanned) {
+  TLzTokenRecords* const records = Items.Records();
+  const size_t index = Items.size();
+  if (records == nullptr || records->Scanning != nullptr || !records->TakesNext(index) ||
+      Scanned.TokenType == ttReturn || Scanned.Container() != this ||
+      Scanned.ListIndex != static_cast<int32_t>(index) || Scanned.SourceCode.HasOwnCopy() ||
+      Scanned.HasLayout() || !Scanned.HasNoTies() || Scanned.DBObjType != 0 || Scanned.ClauseKind != 0 ||
+      Scanned.SqlPlusLine || Scanned.GetFlags() != 0)
+    return false;
+  TLzTokenRecord& r = records->Append();
+  WriteScannedRecord(r, Scanned, Scanned.SourceCode.SpanData(), Scanned.SourceCode.SpanSize());
+  r.Flags = TLzTokenRecord::rfListed;
+  records->NoteLastUnmade();
+  Items.push_back(nullptr);
+  // What ResetScanned does to a token that holds nothing more.
+  Scanned.TokenType = ttNotClassified;
+  Scanned.TokenStatus = TSourceToken::tsOriginal;
+  Scanned.CodeSource = TSourceToken::csOriginal;
+  Scanned.ListIndex = -1;
+  Scanned.TokenCode = 0;
+  Scanned.SourceCode.SetSpan(nullptr, 0);
+  Scanned.Vendor = 0;
+  Scanned.SetContainer(nullptr);
+  Scanned.XPosition = -1;
+  Scanned.YPosition = -1;
+  return true;
 }
 
 inline void TSourceTokenList::AppendScannedRecord(TLzTokenRecords& Records, TSourceToken& Scanned) {

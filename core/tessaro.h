@@ -160,15 +160,17 @@ class TCustomTessaro : public TLzComponent {
   int32_t ScanNextToken(TSourceToken* Token, bool Records);
   // The lexing pass that applies no rule: every token as the scanner made it.
   void TokenizeGeneric() {
-    ScanTokens([](TSourceToken*) {});
+    ScanTokens([](TSourceToken*) {}, false);
   }
   // The skeleton of every lexing pass: scans the input token by token into the
   // token list and hands each token to Rules once it is in the list.
   // The list keeps a record of each token, and makes its object when it is
   // first read; a rule that holds a token for later holds TSourceToken::Kept.
   // A client that watches every token as it is scanned gets the objects.
+  // Rules that do nothing with white space (RulesReadWhiteSpace false) are
+  // not handed it: it goes into its record at once.
   template <class TRules>
-  void ScanTokens(TRules&& Rules) {
+  void ScanTokens(TRules&& Rules, bool RulesReadWhiteSpace = true) {
     if (OnTokenlizerToken) {
       auto token = std::make_unique<TSourceToken>();
       while (ScanNextToken(token.get(), false) > 0) {
@@ -181,6 +183,8 @@ class TCustomTessaro : public TLzComponent {
     }
     TSourceToken scanned;
     while (ScanNextToken(&scanned, true) > 0) {
+      if (!RulesReadWhiteSpace && scanned.TokenType == ttWhiteSpace && FSourceTokenList.AddListedRecord(scanned))
+        continue;
       FSourceTokenList.BeginScanned(scanned);
       try {
         Rules(&scanned);

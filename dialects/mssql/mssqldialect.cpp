@@ -255,7 +255,8 @@ void TMssqlPassRules::operator()(TSourceToken* t) {
 
 void TMssqlDialect::Tokenize(TCustomTessaro& Driver) const {
   mssqldialect_cpp::TMssqlPassRules rules;
-  Driver.ScanTokens([&rules](TSourceToken* t) { rules(t); });
+  // No rule does anything with white space.
+  Driver.ScanTokens([&rules](TSourceToken* t) { rules(t); }, false);
   rules.Finish();
 }
 

@@ -195,6 +195,40 @@ TEST(TokenRecords, ManyChunksReadInAnyOrder) {
   for (int line = kLines; line-- > 0;) check(line);
 }
 
+// Blanks the split passes move to compact tables of many pieces; read late,
+// in any order, each is made as the lexing pass made it. A blank too long
+// for the table keeps its chunk of records (and the next chunk's table takes
+// the pieces the first one had taken).
+TEST(TokenRecords, BlanksPassedBySplitAreMadeAsScanned) {
+  WideString plain;
+  for (int i = 0; i < 12000; ++i)
+    plain += u"select c" + Utf8ToWide(std::to_string(i)) + (i % 7 == 0 ? u"  from t ;\n\n  " : u" from t;\n");
+  const WideString longBlank = plain.substr(0, 90000) + WideString(3000, u' ') + plain.substr(90000);
+  const struct {
+    const WideString& Text;
+    bool FirstChunkPassed;
+  } cases[] = {{plain, true}, {longBlank, false}};
+  for (const auto& c : cases) {
+    for (bool reversed : {false, true}) {
+      TTessaro driver(DbVMssql);
+      driver.SetSqlText(c.Text);
+      ASSERT_EQ(driver.GetRawSqlStatements(), 0);
+      TSourceTokenList* list = driver.SourceTokenList();
+      TLzTokenRecords* records = list->Items.Records();
+      ASSERT_NE(records, nullptr);
+      // Passed, the first chunk went back: its blanks are in the compact table.
+      EXPECT_EQ(records->Holds(1), !c.FirstChunkPassed);
+      EXPECT_TRUE(list->Items.IsUnmadeBlank(1));
+      const int last = list->GetCount() - 1;  // a line break in the last chunk
+      EXPECT_FALSE(records->Holds(static_cast<size_t>(last)));
+      EXPECT_TRUE(list->Items.IsUnmadeBlank(static_cast<size_t>(last)));
+      if (reversed)
+        for (int i = list->GetCount(); i-- > 0;) list->GetSourceTokens(i);
+      EXPECT_EQ(Image(driver), ScanRun(DbVMssql, c.Text, true, false)) << c.FirstChunkPassed << reversed;
+    }
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Dialects, TokenRecordsTest, ::testing::ValuesIn(DialectList()),
                          [](const auto& Info) { return std::string(Info.param.Folder); });
 
