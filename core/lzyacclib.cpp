@@ -21,9 +21,10 @@
 //                       accepts, reductions included, so a token without an
 //                       entry is a syntax error at once.
 //   Rules[r]            (length of the right-hand side, left-hand nonterminal).
-//   Index               the lookup index of the action and goto pairs
-//                       (core/lzyaccindex.h), which the build makes from the
-//                       pairs (tools/yaccindex); the loop looks them up there.
+//   Index               the lookup index of the action and goto pairs and of
+//                       the default reductions (core/lzyaccindex.h), which
+//                       the build makes from the tables (tools/yaccindex); the
+//                       loop looks them up there.
 // Within a state the shifts come first by ascending terminal code, then the
 // reductions grouped by rule, each group by ascending code; no symbol occurs
 // twice. Expected-token hints name the look-aheads in this order.
@@ -49,8 +50,9 @@
 //     line and column -1, made by the loop) unless its last token is one; it
 //     becomes CurrentToken. ReportToken := CurrentToken. The profile's abort
 //     token goes to the error branch at once.
-//  5. A default reduction reduces. IsImplicitStatementEnd() reduces as if a
-//     ';' had been read when the state reduces on ';'. Else the action pair of
+//  5. A default reduction reduces. IsImplicitStatementEnd() (asked for the
+//     profile's ImplicitEndTokens) reduces as if a ';' had been read when the
+//     state reduces on ';'. Else the action pair of
 //     the look-ahead: shift, reduce, accept (return 0), or none: error branch.
 //  6. Reduce by rule r: BeforeRuleAction(); ReductionState/Depth/Action are
 //     set, ActionRequest and SkipRequest cleared; RunRuleAction(r) sees the
@@ -782,17 +784,20 @@ TLzTableParser::TLzParseStep TLzTableParser::PushState(TLzParseRun& Run) {
 [[gnu::always_inline]] inline
 TLzTableParser::TLzParseStep TLzTableParser::FindNextAction(TLzParseRun& Run) {
   const int32_t state = Run.State;
-  const int32_t def = Tables.IsState(state) ? Tables.DefaultReduction[state] : 0;
-  if (def == 0 && Lookahead < 0) {
+  // The default reduction lies in the state's row of the index, which the
+  // action lookup below reads too.
+  const int32_t defaultRule = ActionIndex.DefaultRule(state);
+  if (defaultRule != 0) {
+    Run.Rule = defaultRule;
+    return psReduce;
+  }
+  if (Lookahead < 0) {
     FetchLookahead();
     if (Profile.AbortToken >= 0 && Lookahead == Profile.AbortToken) return psSyntaxError;
   }
-  if (def != 0) {
-    Run.Rule = -def;
-    return psReduce;
-  }
   int32_t action = 0;
-  if (IsImplicitStatementEnd() && FindAction(state, kYySemicolon, action) && action < 0) {
+  if ((Lookahead == Profile.ImplicitEndTokens[0] || Lookahead == Profile.ImplicitEndTokens[1]) &&
+      IsImplicitStatementEnd() && FindAction(state, kYySemicolon, action) && action < 0) {
     Run.Rule = -action;
     return psReduce;
   }
