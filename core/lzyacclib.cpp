@@ -323,6 +323,50 @@ int32_t TLzCustomParser::IndexOfToken(const TSourceToken* Token) const {
   return -1;
 }
 
+namespace lzyacclib {
+
+// What the feed does with a token that is a variable, that the per-token
+// event sees, or that is deleted (rare: out of the feed's loop). Nil: the
+// feed reads on.
+[[gnu::noinline]] TSourceToken* PassHooks(TLzCustomParser& P, TSourceToken* Token) {
+  if (Token->TokenType == ttBindVariable && Token->TokenStatus != tsDeleted) {
+    WideString name = Token->SourceCode.empty() ? WideString() : Token->SourceCode.substr(1);
+    WideString replace;
+    if (P.OnBindVar) P.OnBindVar(&P, name, replace);
+    if (P.Statement != nullptr) P.Statement->RecordVariable(false, name, replace, Token);
+    if (!replace.empty()) Token->SourceCode = replace;
+  } else if (Token->TokenType == ttSubstitutionVariable && Token->TokenStatus != tsDeleted) {
+    WideString name = Token->SourceCode.empty() ? WideString() : Token->SourceCode.substr(1);
+    WideString replace;
+    if (P.OnSubstitutionVarToken) P.OnSubstitutionVarToken(&P, name, replace);
+    if (P.Statement != nullptr) P.Statement->RecordVariable(true, name, replace, Token);
+    if (!replace.empty()) Token->SourceCode = replace;
+    if (TLzDialect::AnswersOf(P.DbVendor).ParsesSubstitutionVariablesAsNames())
+      Token->TokenType = ttIdentifier;
+  }
+
+  if (P.OnParserToken && Token->CodeSource == 0 && Token->TokenStatus != tsDeleted &&
+      Token->TokenType != ttBindVariable) {
+    try {
+      P.OnParserToken(&P, Token, P.DbVendor);
+    } catch (...) {
+      // A fault of the per-token hook is swallowed.
+    }
+    if (Token == nullptr) return nullptr;
+  }
+  if (Token->TokenStatus == tsDeleted) {
+    if (P.PushbackToken != nullptr) {
+      TSourceToken* pushed = P.PushbackToken;
+      P.PushbackToken = nullptr;
+      return pushed;
+    }
+    return nullptr;
+  }
+  return Token;
+}
+
+}  // namespace lzyacclib
+
 TSourceToken* TLzCustomParser::NextSourceToken(bool SkipLayout) {
   using namespace lzyacclib;
   while (true) {
@@ -360,41 +404,11 @@ TSourceToken* TLzCustomParser::NextSourceToken(bool SkipLayout) {
         }
       }
     }
-
-    if (token->TokenType == ttBindVariable && token->TokenStatus != tsDeleted) {
-      WideString name = token->SourceCode.empty() ? WideString() : token->SourceCode.substr(1);
-      WideString replace;
-      if (OnBindVar) OnBindVar(this, name, replace);
-      if (Statement != nullptr) Statement->RecordVariable(false, name, replace, token);
-      if (!replace.empty()) token->SourceCode = replace;
-    } else if (token->TokenType == ttSubstitutionVariable && token->TokenStatus != tsDeleted) {
-      WideString name = token->SourceCode.empty() ? WideString() : token->SourceCode.substr(1);
-      WideString replace;
-      if (OnSubstitutionVarToken) OnSubstitutionVarToken(this, name, replace);
-      if (Statement != nullptr) Statement->RecordVariable(true, name, replace, token);
-      if (!replace.empty()) token->SourceCode = replace;
-      if (TLzDialect::AnswersOf(DbVendor).ParsesSubstitutionVariablesAsNames())
-        token->TokenType = ttIdentifier;
-    }
-
-    if (OnParserToken && token->CodeSource == 0 && token->TokenStatus != tsDeleted &&
-        token->TokenType != ttBindVariable) {
-      try {
-        OnParserToken(this, token, DbVendor);
-      } catch (...) {
-        // A fault of the per-token hook is swallowed.
-      }
-      if (token == nullptr) continue;
-    }
-    if (token->TokenStatus == tsDeleted) {
-      if (PushbackToken != nullptr) {
-        token = PushbackToken;
-        PushbackToken = nullptr;
-        return token;
-      }
-      continue;
-    }
-    return token;
+    // Most tokens are no variable, no handler sees them and none is deleted.
+    if (token->TokenType != ttBindVariable && token->TokenType != ttSubstitutionVariable &&
+        !OnParserToken && token->TokenStatus != tsDeleted) [[likely]]
+      return token;
+    if (TSourceToken* passed = PassHooks(*this, token)) return passed;
   }
 }
 
