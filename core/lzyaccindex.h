@@ -34,8 +34,9 @@ struct TLzYyPair {
 //    and each entry names the offset of its set.
 // Every number but the bits fits 16 bits (the build refuses a grammar where
 // one does not), so that a lookup of a frequent column reads one 32-byte row
-// and at most one 4-byte entry. Every offset plus any column stays inside the entries, and a
-// key that occurs in no pair has the last column, which no state has.
+// and at most one 4-byte entry. Every offset plus any column stays inside the
+// entries, and a key that occurs in no pair has the last column, which no
+// state has.
 class TLzPairIndex {
  public:
   // Columns whose bits lie in the row record.

@@ -73,7 +73,9 @@ class TLzStatementNodes {
   static uint64_t Run(size_t First, size_t Count) {
     return (static_cast<uint64_t>(Count) << 32) | (static_cast<uint64_t>(First) << 1) | 1;
   }
-  static uint64_t NodeEntry(TLz_Node* Node) { return static_cast<uint64_t>(reinterpret_cast<uintptr_t>(Node)); }
+  static uint64_t NodeEntry(TLz_Node* Node) {
+    return static_cast<uint64_t>(reinterpret_cast<uintptr_t>(Node));
+  }
   // PrepareNew when the list is made or the log is full.
   void PrepareNewEntry(TLz_Node* Node);
   // KeptNew of a node that starts a run or is listed by its address.

@@ -75,7 +75,8 @@ bool Build(int32_t StateCount, const TLzYyPair* Pairs, int32_t PairCount, const 
     return false;
   }
   a.ColumnOf.assign(maxKey + 1, static_cast<uint16_t>(columns));
-  for (uint32_t column = 0; column < columns; ++column) a.ColumnOf[byUse[column]] = static_cast<uint16_t>(column);
+  for (uint32_t column = 0; column < columns; ++column)
+    a.ColumnOf[byUse[column]] = static_cast<uint16_t>(column);
   // The mask words of the columns past the rows' (room for the last column).
   const uint32_t words = columns >= kRowColumns ? ((columns - kRowColumns) >> 6) + 1 : 1;
 
@@ -385,7 +386,8 @@ void WriteArrays(std::ostringstream& O, const char* Prefix, const TArrays& A) {
   list("TLzPairIndex::TRow", "Rows", A.Rows.size(), 3, [&](size_t i) {
     const TRow& r = A.Rows[i];
     std::snprintf(cell, sizeof cell, "{{0x%" PRIx64 ", 0x%" PRIx64 "}, %u, %d, %u, %u}", r.First.Present,
-                  r.First.RowDefault, unsigned{r.Masks}, int{r.Default}, unsigned{r.Base}, unsigned{r.Reduce});
+                  r.First.RowDefault, unsigned{r.Masks}, int{r.Default}, unsigned{r.Base},
+                  unsigned{r.Reduce});
     return cell;
   });
   list("TLzPairIndex::TMaskWord", "Masks", A.Masks.size(), 3, [&](size_t i) {
