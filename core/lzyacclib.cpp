@@ -21,9 +21,10 @@
 //                       accepts, reductions included, so a token without an
 //                       entry is a syntax error at once.
 //   Rules[r]            (length of the right-hand side, left-hand nonterminal).
-//   Index               the lookup index of the action and goto pairs
-//                       (core/lzyaccindex.h), which the build makes from the
-//                       pairs (tools/yaccindex); the loop looks them up there.
+//   Index               the lookup index of the action and goto pairs and of
+//                       the default reductions (core/lzyaccindex.h), which
+//                       the build makes from the tables (tools/yaccindex); the
+//                       loop looks them up there.
 // Within a state the shifts come first by ascending terminal code, then the
 // reductions grouped by rule, each group by ascending code; no symbol occurs
 // twice. Expected-token hints name the look-aheads in this order.
@@ -49,8 +50,9 @@
 //     line and column -1, made by the loop) unless its last token is one; it
 //     becomes CurrentToken. ReportToken := CurrentToken. The profile's abort
 //     token goes to the error branch at once.
-//  5. A default reduction reduces. IsImplicitStatementEnd() reduces as if a
-//     ';' had been read when the state reduces on ';'. Else the action pair of
+//  5. A default reduction reduces. IsImplicitStatementEnd() (asked for the
+//     profile's ImplicitEndTokens) reduces as if a ';' had been read when the
+//     state reduces on ';'. Else the action pair of
 //     the look-ahead: shift, reduce, accept (return 0), or none: error branch.
 //  6. Reduce by rule r: BeforeRuleAction(); ReductionState/Depth/Action are
 //     set, ActionRequest and SkipRequest cleared; RunRuleAction(r) sees the
@@ -321,6 +323,50 @@ int32_t TLzCustomParser::IndexOfToken(const TSourceToken* Token) const {
   return -1;
 }
 
+namespace lzyacclib {
+
+// What the feed does with a token that is a variable, that the per-token
+// event sees, or that is deleted (rare: out of the feed's loop). Nil: the
+// feed reads on.
+[[gnu::noinline]] TSourceToken* PassHooks(TLzCustomParser& P, TSourceToken* Token) {
+  if (Token->TokenType == ttBindVariable && Token->TokenStatus != tsDeleted) {
+    WideString name = Token->SourceCode.empty() ? WideString() : Token->SourceCode.substr(1);
+    WideString replace;
+    if (P.OnBindVar) P.OnBindVar(&P, name, replace);
+    if (P.Statement != nullptr) P.Statement->RecordVariable(false, name, replace, Token);
+    if (!replace.empty()) Token->SourceCode = replace;
+  } else if (Token->TokenType == ttSubstitutionVariable && Token->TokenStatus != tsDeleted) {
+    WideString name = Token->SourceCode.empty() ? WideString() : Token->SourceCode.substr(1);
+    WideString replace;
+    if (P.OnSubstitutionVarToken) P.OnSubstitutionVarToken(&P, name, replace);
+    if (P.Statement != nullptr) P.Statement->RecordVariable(true, name, replace, Token);
+    if (!replace.empty()) Token->SourceCode = replace;
+    if (TLzDialect::AnswersOf(P.DbVendor).ParsesSubstitutionVariablesAsNames())
+      Token->TokenType = ttIdentifier;
+  }
+
+  if (P.OnParserToken && Token->CodeSource == 0 && Token->TokenStatus != tsDeleted &&
+      Token->TokenType != ttBindVariable) {
+    try {
+      P.OnParserToken(&P, Token, P.DbVendor);
+    } catch (...) {
+      // A fault of the per-token hook is swallowed.
+    }
+    if (Token == nullptr) return nullptr;
+  }
+  if (Token->TokenStatus == tsDeleted) {
+    if (P.PushbackToken != nullptr) {
+      TSourceToken* pushed = P.PushbackToken;
+      P.PushbackToken = nullptr;
+      return pushed;
+    }
+    return nullptr;
+  }
+  return Token;
+}
+
+}  // namespace lzyacclib
+
 TSourceToken* TLzCustomParser::NextSourceToken(bool SkipLayout) {
   using namespace lzyacclib;
   while (true) {
@@ -358,41 +404,11 @@ TSourceToken* TLzCustomParser::NextSourceToken(bool SkipLayout) {
         }
       }
     }
-
-    if (token->TokenType == ttBindVariable && token->TokenStatus != tsDeleted) {
-      WideString name = token->SourceCode.empty() ? WideString() : token->SourceCode.substr(1);
-      WideString replace;
-      if (OnBindVar) OnBindVar(this, name, replace);
-      if (Statement != nullptr) Statement->RecordVariable(false, name, replace, token);
-      if (!replace.empty()) token->SourceCode = replace;
-    } else if (token->TokenType == ttSubstitutionVariable && token->TokenStatus != tsDeleted) {
-      WideString name = token->SourceCode.empty() ? WideString() : token->SourceCode.substr(1);
-      WideString replace;
-      if (OnSubstitutionVarToken) OnSubstitutionVarToken(this, name, replace);
-      if (Statement != nullptr) Statement->RecordVariable(true, name, replace, token);
-      if (!replace.empty()) token->SourceCode = replace;
-      if (TLzDialect::AnswersOf(DbVendor).ParsesSubstitutionVariablesAsNames())
-        token->TokenType = ttIdentifier;
-    }
-
-    if (OnParserToken && token->CodeSource == 0 && token->TokenStatus != tsDeleted &&
-        token->TokenType != ttBindVariable) {
-      try {
-        OnParserToken(this, token, DbVendor);
-      } catch (...) {
-        // A fault of the per-token hook is swallowed.
-      }
-      if (token == nullptr) continue;
-    }
-    if (token->TokenStatus == tsDeleted) {
-      if (PushbackToken != nullptr) {
-        token = PushbackToken;
-        PushbackToken = nullptr;
-        return token;
-      }
-      continue;
-    }
-    return token;
+    // Most tokens are no variable, no handler sees them and none is deleted.
+    if (token->TokenType != ttBindVariable && token->TokenType != ttSubstitutionVariable &&
+        !OnParserToken && token->TokenStatus != tsDeleted) [[likely]]
+      return token;
+    if (TSourceToken* passed = PassHooks(*this, token)) return passed;
   }
 }
 
@@ -782,17 +798,20 @@ TLzTableParser::TLzParseStep TLzTableParser::PushState(TLzParseRun& Run) {
 [[gnu::always_inline]] inline
 TLzTableParser::TLzParseStep TLzTableParser::FindNextAction(TLzParseRun& Run) {
   const int32_t state = Run.State;
-  const int32_t def = Tables.IsState(state) ? Tables.DefaultReduction[state] : 0;
-  if (def == 0 && Lookahead < 0) {
+  // The default reduction lies in the state's row of the index, which the
+  // action lookup below reads too.
+  const int32_t defaultRule = ActionIndex.DefaultRule(state);
+  if (defaultRule != 0) {
+    Run.Rule = defaultRule;
+    return psReduce;
+  }
+  if (Lookahead < 0) {
     FetchLookahead();
     if (Profile.AbortToken >= 0 && Lookahead == Profile.AbortToken) return psSyntaxError;
   }
-  if (def != 0) {
-    Run.Rule = -def;
-    return psReduce;
-  }
   int32_t action = 0;
-  if (IsImplicitStatementEnd() && FindAction(state, kYySemicolon, action) && action < 0) {
+  if ((Lookahead == Profile.ImplicitEndTokens[0] || Lookahead == Profile.ImplicitEndTokens[1]) &&
+      IsImplicitStatementEnd() && FindAction(state, kYySemicolon, action) && action < 0) {
     Run.Rule = -action;
     return psReduce;
   }

@@ -153,6 +153,9 @@ struct TLzGrammarProfile {
   int32_t TokenNameCount = 0;
   const TLzTokenName* ExtraTokenNames = nullptr;
   int32_t ExtraTokenNameCount = 0;
+  // The look-aheads on which the loop asks IsImplicitStatementEnd (-1: none);
+  // on any other it is not asked, as it is asked at nearly every step.
+  std::array<int32_t, 2> ImplicitEndTokens{-1, -1};
 };
 
 // The profile of a grammar: Settings over Tables, with the tables' token names
@@ -384,7 +387,8 @@ class TLzTableParser : public TLzCustomParser {
   // Hooks with empty defaults.
   virtual void BeginParse() {}
   virtual void BeforeRuleAction() {}
-  // The look-ahead ends the statement as if a ';' stood before it.
+  // The look-ahead ends the statement as if a ';' stood before it; asked only
+  // for the profile's ImplicitEndTokens.
   virtual bool IsImplicitStatementEnd() { return false; }
   // Token text of a syntax-error report: at the end of input "end of input"
   // with the block-balance notes (by the profile), else the text of ReportToken.

@@ -803,23 +803,6 @@ void TCustomSqlStatement::RegisterNode(TLz_Node* Node) {
   Nodes.Register(Node);
 }
 
-void TCustomSqlStatement::KeepNode(TLz_Node* Node) {
-  if (Node == nullptr) return;
-  // Owned before the list grows: a failed growth frees the node instead of losing it.
-  std::unique_ptr<TLz_Node> owned(Node);
-  StoreKept(owned);
-  Nodes.Kept(Node, OwnedNodes.size() - 1);
-}
-
-void TCustomSqlStatement::AdoptNewNode(TLz_Node* Node) {
-  std::unique_ptr<TLz_Node> owned(Node);
-  // Just made: not plain yet, so linking it reports no gain.
-  Node->Statement = this;
-  Nodes.PrepareNew(Node);
-  StoreKept(owned);
-  Nodes.KeptNew(Node, OwnedNodes.size() - 1);
-}
-
 void TCustomSqlStatement::StoreKept(std::unique_ptr<TLz_Node>& Owned) {
   TLz_Node* node = Owned.get();
   // Made just now by the node factory: in the arena current on the thread,
@@ -839,6 +822,23 @@ void TCustomSqlStatement::StoreKept(std::unique_ptr<TLz_Node>& Owned) {
     OwnedNodes.push_back(Owned);
     FVisited.push_back(node);
   }
+}
+
+void TCustomSqlStatement::KeepNode(TLz_Node* Node) {
+  if (Node == nullptr) return;
+  // Owned before the list grows: a failed growth frees the node instead of losing it.
+  std::unique_ptr<TLz_Node> owned(Node);
+  StoreKept(owned);
+  Nodes.Kept(Node, OwnedNodes.size() - 1);
+}
+
+void TCustomSqlStatement::AdoptNewNode(TLz_Node* Node) {
+  std::unique_ptr<TLz_Node> owned(Node);
+  // Just made: not plain yet, so linking it reports no gain.
+  Node->Statement = this;
+  Nodes.PrepareNew(Node);
+  StoreKept(owned);
+  Nodes.KeptNew(Node, OwnedNodes.size() - 1);
 }
 
 void TCustomSqlStatement::KeepOwned(std::unique_ptr<TLz_Node> Node) {

@@ -507,8 +507,9 @@ class TCustomSqlStatement : public TLz_Node, public TLzStatementLink, public TLz
   bool ReleasesByCount() const {
     return FPlainCount > 0 && !FVisitLost && FPlainArena->IsOpen() && !FPlainArena->VisitsAll();
   }
-  // Puts Owned at the end of OwnedNodes, counted plain or listed for a visit.
-  void StoreKept(std::unique_ptr<TLz_Node>& Owned);
+  // Puts Owned at the end of OwnedNodes, counted plain or listed for a visit
+  // (inline where it is used: the node factory calls it for nearly every node).
+  [[gnu::always_inline]] inline void StoreKept(std::unique_ptr<TLz_Node>& Owned);
   // Lists a node of OwnedNodes for a visit on release.
   void ListVisited(TLz_Node* Node) noexcept;
   // Room in FVisited for one more node (growing by doubling).

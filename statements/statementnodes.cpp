@@ -3,25 +3,8 @@
 #include "core/u_nodes.h"
 #include "statements/sqlstatement.h"
 
-namespace statementnodes_cpp {
-
 // A node's address is at least 2-aligned, so the low bit tells a run from a node.
 static_assert(alignof(TLz_Node) >= 2);
-
-constexpr uint64_t kRunBit = 1;
-constexpr uint64_t kFirstMask = 0x7fffffffu;
-
-bool IsRun(uint64_t Entry) { return (Entry & kRunBit) != 0; }
-size_t RunFirst(uint64_t Entry) { return static_cast<size_t>((Entry >> 1) & kFirstMask); }
-size_t RunCount(uint64_t Entry) { return static_cast<size_t>(Entry >> 32); }
-uint64_t Run(size_t First, size_t Count) {
-  return (static_cast<uint64_t>(Count) << 32) | (static_cast<uint64_t>(First) << 1) | kRunBit;
-}
-uint64_t NodeEntry(TLz_Node* Node) { return static_cast<uint64_t>(reinterpret_cast<uintptr_t>(Node)); }
-
-}  // namespace statementnodes_cpp
-
-using namespace statementnodes_cpp;
 
 TLz_List* TLzStatementNodes::Get() {
   if (FList != nullptr) return FList;
@@ -61,7 +44,7 @@ void TLzStatementNodes::Kept(TLz_Node* Node, size_t Index) {
     log.push_back(Run(Index, 1));
 }
 
-void TLzStatementNodes::PrepareNew(TLz_Node* Node) {
+void TLzStatementNodes::PrepareNewEntry(TLz_Node* Node) {
   if (FList != nullptr) {
     FList->Add(Node);
     return;
@@ -71,16 +54,9 @@ void TLzStatementNodes::PrepareNew(TLz_Node* Node) {
   if (log.size() == log.capacity()) log.reserve(log.empty() ? 1 : 2 * log.size());
 }
 
-void TLzStatementNodes::KeptNew(TLz_Node* Node, size_t Index) noexcept {
-  // The room for one entry was made: the appends below do not grow the log.
-  if (FList != nullptr) return;
-  TLzPoolVector<uint64_t>& log = FLog;
-  if (Index > kFirstMask)
-    log.push_back(NodeEntry(Node));
-  else if (!log.empty() && IsRun(log.back()) && RunFirst(log.back()) + RunCount(log.back()) == Index)
-    log.back() += uint64_t{1} << 32;
-  else
-    log.push_back(Run(Index, 1));
+void TLzStatementNodes::KeptNewEntry(TLz_Node* Node, size_t Index) noexcept {
+  // The room for one entry was made: the append does not grow the log.
+  FLog.push_back(Index > kFirstMask ? NodeEntry(Node) : Run(Index, 1));
 }
 
 void TLzStatementNodes::Clear() {

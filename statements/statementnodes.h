@@ -41,8 +41,19 @@ class TLzStatementNodes {
   // A node the node factory made, registered and kept in one step (it is
   // registered nowhere else): PrepareNew before it is stored in OwnedNodes,
   // which makes the room its entry needs, KeptNew once it is stored at Index.
-  void PrepareNew(TLz_Node* Node);
-  void KeptNew(TLz_Node* Node, size_t Index) noexcept;
+  void PrepareNew(TLz_Node* Node) {
+    if (FList != nullptr || FLog.size() == FLog.capacity()) PrepareNewEntry(Node);
+  }
+  void KeptNew(TLz_Node* Node, size_t Index) noexcept {
+    // Nearly always the node extends the run of the one made before it.
+    if (FList != nullptr) return;
+    if (!FLog.empty() && Index <= kFirstMask && IsRun(FLog.back()) &&
+        RunFirst(FLog.back()) + RunCount(FLog.back()) == Index) {
+      FLog.back() += uint64_t{1} << 32;
+      return;
+    }
+    KeptNewEntry(Node, Index);
+  }
   // Forgets every registration (the nodes are freed next); a made list stays,
   // empty.
   void Clear();
@@ -54,6 +65,22 @@ class TLzStatementNodes {
   }
 
  private:
+  // A log entry: a run, (count << 32) | (first << 1) | 1, or a node's address.
+  static constexpr uint64_t kFirstMask = 0x7fffffffu;
+  static bool IsRun(uint64_t Entry) { return (Entry & 1) != 0; }
+  static size_t RunFirst(uint64_t Entry) { return static_cast<size_t>((Entry >> 1) & kFirstMask); }
+  static size_t RunCount(uint64_t Entry) { return static_cast<size_t>(Entry >> 32); }
+  static uint64_t Run(size_t First, size_t Count) {
+    return (static_cast<uint64_t>(Count) << 32) | (static_cast<uint64_t>(First) << 1) | 1;
+  }
+  static uint64_t NodeEntry(TLz_Node* Node) {
+    return static_cast<uint64_t>(reinterpret_cast<uintptr_t>(Node));
+  }
+  // PrepareNew when the list is made or the log is full.
+  void PrepareNewEntry(TLz_Node* Node);
+  // KeptNew of a node that starts a run or is listed by its address.
+  void KeptNewEntry(TLz_Node* Node, size_t Index) noexcept;
+
   TCustomSqlStatement* FOwner;
   TLz_List* FList = nullptr;  // a child component of the statement, not owned here
   // Until the list is made: a node (an even address), or a run of OwnedNodes

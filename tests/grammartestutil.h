@@ -505,6 +505,11 @@ inline void ExpectIndexAnswersAsTables(const TLzGrammarTables& Tables) {
     const bool state = Tables.IsState(s);
     actions.Fill(Tables.Actions, state ? Tables.ActionLow[s] : 1, state ? Tables.ActionHigh[s] : 0);
     gotos.Fill(Tables.Gotos, state ? Tables.GotoLow[s] : 1, state ? Tables.GotoHigh[s] : 0);
+    // The default reduction of the state, from the index's row.
+    const int32_t defaultRule = state ? -Tables.DefaultReduction[s] : 0;
+    if (index.DefaultRule(s) != defaultRule) {
+      ASSERT_EQ(index.DefaultRule(s), defaultRule) << "state " << s;
+    }
     for (int32_t code = -1; code <= highestCode + 2; ++code) {
       const size_t at = static_cast<size_t>(code - actions.First);
       int32_t fromIndex = 0;

@@ -34,7 +34,8 @@ const TLzGrammarProfile& TLzParserMssqlSql::Profile() {
                        .BindVariableAsIdentifier = true,
                        .FailResult = -1,
                        .AbortNotices = true,
-                       .BlockNotes = &BlockKeywords});
+                       .BlockNotes = &BlockKeywords,
+                       .ImplicitEndTokens = {cCreate, cAlter}});
   return profile;
 }
 

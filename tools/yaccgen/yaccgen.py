@@ -1034,7 +1034,7 @@ def write_pairs(tb, out, stem):
         values.extend((0, 0))  # index 0 unused, as in the tables
         for symbol, value in pairs:
             values.extend((symbol, value))
-    for ints in (tb.action_low, tb.action_high, tb.goto_low, tb.goto_high):
+    for ints in (tb.action_low, tb.action_high, tb.goto_low, tb.goto_high, tb.default):
         values.extend(ints)
     write_if_changed(os.path.join(out, stem + ".pairs"), values.tobytes())
 

@@ -5,7 +5,8 @@
 // The pairs file holds native int32 values: the state count, the action pair
 // count A and the goto pair count G; A + 1 action pairs and G + 1 goto pairs
 // (symbol, value; index 0 unused), as the tables hold them; then the
-// ActionLow, ActionHigh, GotoLow and GotoHigh arrays, a value per state each.
+// ActionLow, ActionHigh, GotoLow, GotoHigh and DefaultReduction arrays, a
+// value per state each.
 // The source defines <namespace>::Index, which the grammar's tables name.
 #include <algorithm>
 #include <bit>
@@ -32,37 +33,52 @@ using TEntry = TLzPairIndex::TEntry;
 
 // The arrays of one index.
 struct TArrays {
-  std::vector<uint32_t> ColumnOf;     // [key]
-  std::vector<int32_t> ColumnDefault; // [column]
+  std::vector<uint16_t> ColumnOf;     // [key]
+  std::vector<int16_t> ColumnDefault; // [column]
   std::vector<TRow> Rows;             // [state]
   std::vector<TMaskWord> Masks;
   std::vector<TEntry> Entries;        // [row.Base + column]
 };
 
 // The index of one pair table (the layout is described at TLzPairIndex).
-TArrays Build(int32_t StateCount, const TLzYyPair* Pairs, int32_t PairCount, const int32_t* Low,
-              const int32_t* High, bool Nonterminals) {
-  TArrays a;
+// DefaultReduction: the actions' (-rule per state), nil for the gotos.
+bool Build(int32_t StateCount, const TLzYyPair* Pairs, int32_t PairCount, const int32_t* Low,
+           const int32_t* High, const int32_t* DefaultReduction, bool Nonterminals, TArrays& a,
+           std::string& Error) {
+  constexpr uint32_t kRowColumns = TLzPairIndex::kRowColumns;
   const uint32_t stateCount = static_cast<uint32_t>(std::max(StateCount, 0));
   // Keys below zero (a terminal among the gotos, a nonterminal among the
   // actions) are never looked up.
   auto keyOf = [Nonterminals](const TLzYyPair& P) { return Nonterminals ? -P.Symbol - 2 : P.Symbol; };
-  // Columns in key order; the keys without a pair share the last column.
-  std::vector<uint8_t> used;
-  for (int32_t i = 1; i <= PairCount; ++i) {
-    const int32_t key = keyOf(Pairs[i]);
-    if (key < 0) continue;
-    if (static_cast<size_t>(key) >= used.size()) used.resize(static_cast<size_t>(key) + 1, 0);
-    used[static_cast<size_t>(key)] = 1;
+  // Columns by the number of states with a pair in them, most first (then in
+  // key order): the first kRowColumns lie in the rows. The keys without a pair
+  // share the last column.
+  std::vector<uint32_t> used;  // states with a pair of the key
+  for (int32_t s = 0; s < StateCount; ++s) {
+    for (int32_t i = Low[s]; i <= High[s]; ++i) {
+      const int32_t key = keyOf(Pairs[i]);
+      if (key < 0) continue;
+      if (static_cast<size_t>(key) >= used.size()) used.resize(static_cast<size_t>(key) + 1, 0);
+      ++used[static_cast<size_t>(key)];
+    }
   }
   const uint32_t maxKey = used.empty() ? 0 : static_cast<uint32_t>(used.size() - 1);
   used.resize(maxKey + 1, 0);
-  const uint32_t columns = static_cast<uint32_t>(std::count(used.begin(), used.end(), 1));
-  a.ColumnOf.assign(maxKey + 1, columns);
-  for (uint32_t key = 0, column = 0; key <= maxKey; ++key) {
-    if (used[key] != 0) a.ColumnOf[key] = column++;
+  std::vector<uint32_t> byUse;
+  for (uint32_t key = 0; key <= maxKey; ++key) {
+    if (used[key] != 0) byUse.push_back(key);
   }
-  const uint32_t words = (columns >> 6) + 1;  // room for the last column
+  std::stable_sort(byUse.begin(), byUse.end(), [&used](uint32_t A, uint32_t B) { return used[A] > used[B]; });
+  const uint32_t columns = static_cast<uint32_t>(byUse.size());
+  if (maxKey >= UINT16_MAX || columns >= UINT16_MAX) {
+    Error = "more keys than 16 bits number";
+    return false;
+  }
+  a.ColumnOf.assign(maxKey + 1, static_cast<uint16_t>(columns));
+  for (uint32_t column = 0; column < columns; ++column)
+    a.ColumnOf[byUse[column]] = static_cast<uint16_t>(column);
+  // The mask words of the columns past the rows' (room for the last column).
+  const uint32_t words = columns >= kRowColumns ? ((columns - kRowColumns) >> 6) + 1 : 1;
 
   // The pairs of every state by column, read once: the pairs of state s are
   // entries stateStart[s] .. stateStart[s + 1] - 1 of pairColumn and
@@ -80,6 +96,10 @@ TArrays Build(int32_t StateCount, const TLzYyPair* Pairs, int32_t PairCount, con
       const int32_t key = keyOf(Pairs[i]);
       if (key < 0) continue;
       const int32_t value = Pairs[i].Value;
+      if (value < INT16_MIN || value > INT16_MAX) {
+        Error = "value " + std::to_string(value) + " does not fit 16 bits";
+        return false;
+      }
       const uint32_t column = a.ColumnOf[static_cast<uint32_t>(key)];
       pairColumn.push_back(column);
       pairValue.push_back(value);
@@ -115,11 +135,12 @@ TArrays Build(int32_t StateCount, const TLzYyPair* Pairs, int32_t PairCount, con
     std::vector<uint32_t> next(columnStart.begin(), columnStart.end() - 1);
     for (size_t i = 0; i < pairColumn.size(); ++i) columnValues[next[pairColumn[i]]++] = pairValue[i];
   }
-  a.ColumnDefault.assign(columns + 1, 0);
+  std::vector<int32_t> columnDefault(columns + 1, 0);
   for (uint32_t column = 0; column < columns; ++column) {
     mostFrequent(columnValues.data() + columnStart[column], columnStart[column + 1] - columnStart[column],
-                 a.ColumnDefault[column]);
+                 columnDefault[column]);
   }
+  a.ColumnDefault.assign(columnDefault.begin(), columnDefault.end());
 
   // Each state's default, its two sets (shared with the states that have the
   // same ones) and the values that neither default gives.
@@ -133,36 +154,59 @@ TArrays Build(int32_t StateCount, const TLzYyPair* Pairs, int32_t PairCount, con
   std::vector<TValue> rest;
   std::vector<uint32_t> restStart(stateCount + 1, 0);
   std::vector<uint64_t> masks(2 * words);
+  // The bits of the columns in the row.
+  TMaskWord first;
+  // Sets a column's bit: in the row or in the words.
+  auto setBit = [&](uint32_t Column, bool RowDefault) {
+    const uint64_t bit = uint64_t{1} << (Column & 63);
+    if (Column < kRowColumns) {
+      (RowDefault ? first.RowDefault : first.Present) |= bit;
+      return;
+    }
+    masks[2 * ((Column - kRowColumns) >> 6) + (RowDefault ? 1 : 0)] |= bit;
+  };
   // The state's pairs whose value is not their column's default.
   std::vector<uint32_t> ownColumns;
   std::vector<int32_t> ownValues;
   for (uint32_t s = 0; s < stateCount; ++s) {
     TRow& row = a.Rows[s];
+    if (DefaultReduction != nullptr && DefaultReduction[s] != 0) {
+      const int32_t rule = -DefaultReduction[s];
+      if (rule <= 0 || rule >= UINT16_MAX) {
+        Error = "default reduction " + std::to_string(DefaultReduction[s]) + " of state " +
+                std::to_string(s) + " names no rule that 16 bits number";
+        return false;
+      }
+      row.Reduce = static_cast<uint16_t>(rule);
+    }
     std::fill(masks.begin(), masks.end(), 0);
+    first = TMaskWord{};
     ownColumns.clear();
     ownValues.clear();
     for (uint32_t i = stateStart[s]; i < stateStart[s + 1]; ++i) {
       const uint32_t column = pairColumn[i];
-      masks[2 * (column >> 6)] |= uint64_t{1} << (column & 63);
-      if (pairValue[i] != a.ColumnDefault[column]) {
+      setBit(column, false);
+      if (pairValue[i] != columnDefault[column]) {
         ownColumns.push_back(column);
         ownValues.push_back(pairValue[i]);
       }
     }
-    const bool hasDefault = mostFrequent(ownValues.data(), ownValues.size(), row.Default);
+    int32_t stateDefault = 0;
+    const bool hasDefault = mostFrequent(ownValues.data(), ownValues.size(), stateDefault);
+    row.Default = static_cast<int16_t>(stateDefault);
     // A pair whose value is the state's default takes it from there, also
     // where the column's default is the same value.
     if (hasDefault) {
       for (uint32_t i = stateStart[s]; i < stateStart[s + 1]; ++i) {
-        if (pairValue[i] == row.Default)
-          masks[2 * (pairColumn[i] >> 6) + 1] |= uint64_t{1} << (pairColumn[i] & 63);
+        if (pairValue[i] == stateDefault) setBit(pairColumn[i], true);
       }
     }
     restStart[s] = static_cast<uint32_t>(rest.size());
     for (size_t i = 0; i < ownValues.size(); ++i) {
-      if (!hasDefault || ownValues[i] != row.Default) rest.emplace_back(ownColumns[i], ownValues[i]);
+      if (!hasDefault || ownValues[i] != stateDefault) rest.emplace_back(ownColumns[i], ownValues[i]);
     }
     std::sort(rest.begin() + restStart[s], rest.end());
+    row.First = first;
     uint64_t hash = 14695981039346656037u;
     for (uint64_t word : masks) hash = (hash ^ word) * 1099511628211u;
     bool found = false;
@@ -172,10 +216,14 @@ TArrays Build(int32_t StateCount, const TLzYyPair* Pairs, int32_t PairCount, con
         const TMaskWord& word = a.Masks[at->second + w];
         found = word.Present == masks[2 * w] && word.RowDefault == masks[2 * w + 1];
       }
-      if (found) row.Masks = at->second;
+      if (found) row.Masks = static_cast<uint16_t>(at->second);
     }
     if (!found) {
-      row.Masks = static_cast<uint32_t>(a.Masks.size());
+      if (a.Masks.size() > UINT16_MAX) {
+        Error = "more mask words than 16 bits number";
+        return false;
+      }
+      row.Masks = static_cast<uint16_t>(a.Masks.size());
       sharedMasks.emplace(hash, row.Masks);
       for (uint32_t w = 0; w < words; ++w) a.Masks.push_back(TMaskWord{masks[2 * w], masks[2 * w + 1]});
     }
@@ -208,7 +256,7 @@ TArrays Build(int32_t StateCount, const TLzYyPair* Pairs, int32_t PairCount, con
     if (shift != 0 && word + 1 < Bits.size()) bits |= Bits[word + 1] << (64 - shift);
     return bits;
   };
-  auto setBit = [](std::vector<uint64_t>& Bits, size_t At) {
+  auto setBitAt = [](std::vector<uint64_t>& Bits, size_t At) {
     if ((At >> 6) >= Bits.size()) Bits.resize((At >> 6) + 1, 0);
     Bits[At >> 6] |= uint64_t{1} << (At & 63);
   };
@@ -231,26 +279,34 @@ TArrays Build(int32_t StateCount, const TLzYyPair* Pairs, int32_t PairCount, con
       }
       base += 64;
     }
-    setBit(usedBase, base);
+    if (base >= UINT16_MAX) {
+      Error = "more entries than 16 bits number";
+      return false;
+    }
+    setBitAt(usedBase, base);
     for (const auto& [column, value] : values) {
       const uint32_t at = base + column;
-      setBit(taken, at);
+      setBitAt(taken, at);
       if (at >= a.Entries.size()) a.Entries.resize(at + 1);
-      a.Entries[at] = TEntry{base, value};
+      a.Entries[at] = TEntry{static_cast<uint16_t>(base), static_cast<int16_t>(value)};
     }
-    for (uint32_t s : set->second) a.Rows[s].Base = base;
+    for (uint32_t s : set->second) a.Rows[s].Base = static_cast<uint16_t>(base);
     while ((lowestFree >> 6) < taken.size() && (taken[lowestFree >> 6] >> (lowestFree & 63) & 1) != 0)
       ++lowestFree;
   }
   // The states without such values take an offset that no set has; every
   // offset plus any column stays inside the table.
   uint32_t noValues = 0;
-  for (const TRow& row : a.Rows) noValues = std::max(noValues, row.Base + 1);
+  for (const TRow& row : a.Rows) noValues = std::max(noValues, uint32_t{row.Base} + 1);
+  if (noValues >= UINT16_MAX) {
+    Error = "more entries than 16 bits number";
+    return false;
+  }
   for (uint32_t s = 0; s < stateCount; ++s) {
-    if (!withValues[s]) a.Rows[s].Base = noValues;
+    if (!withValues[s]) a.Rows[s].Base = static_cast<uint16_t>(noValues);
   }
   a.Entries.resize(std::max<size_t>(a.Entries.size(), size_t{noValues} + columns + 1));
-  return a;
+  return true;
 }
 
 // The pair tables of a grammar as the pairs file holds them.
@@ -259,7 +315,7 @@ struct TPairs {
   int32_t ActionCount = 0;
   int32_t GotoCount = 0;
   std::vector<TLzYyPair> Actions, Gotos;
-  std::vector<int32_t> ActionLow, ActionHigh, GotoLow, GotoHigh;
+  std::vector<int32_t> ActionLow, ActionHigh, GotoLow, GotoHigh, DefaultReduction;
 };
 
 // Reads a pairs file; false with a message when it is not one.
@@ -280,7 +336,7 @@ bool ReadPairs(const char* Path, TPairs& P, std::string& Error) {
   P.ActionCount = v[1];
   P.GotoCount = v[2];
   const size_t expected = 3 + 2 * (size_t(P.ActionCount) + 1) + 2 * (size_t(P.GotoCount) + 1) +
-                          4 * size_t(P.StateCount);
+                          5 * size_t(P.StateCount);
   if (bytes.size() != expected * sizeof(int32_t)) {
     Error = "its size does not match its counts";
     return false;
@@ -299,6 +355,7 @@ bool ReadPairs(const char* Path, TPairs& P, std::string& Error) {
   ints(P.ActionHigh);
   ints(P.GotoLow);
   ints(P.GotoHigh);
+  ints(P.DefaultReduction);
   // Each state's pairs lie inside its table.
   for (int32_t s = 0; s < P.StateCount; ++s) {
     if ((P.ActionLow[s] <= P.ActionHigh[s] && (P.ActionLow[s] < 1 || P.ActionHigh[s] > P.ActionCount)) ||
@@ -312,23 +369,25 @@ bool ReadPairs(const char* Path, TPairs& P, std::string& Error) {
 
 // Writes the arrays of one index as constants named <Prefix>ColumnOf, ...
 void WriteArrays(std::ostringstream& O, const char* Prefix, const TArrays& A) {
-  char cell[64];
+  char cell[96];
   auto list = [&O, Prefix](const char* Type, const char* Name, size_t Count, int PerLine, auto&& Cell) {
     O << "const " << Type << " " << Prefix << Name << "[] = {";
     for (size_t i = 0; i < Count; ++i) O << (i % PerLine == 0 ? "\n   " : "") << " " << Cell(i) << ",";
     O << "\n};\n";
   };
-  list("uint32_t", "ColumnOf", A.ColumnOf.size(), 16, [&](size_t i) {
-    std::snprintf(cell, sizeof cell, "%" PRIu32, A.ColumnOf[i]);
+  list("uint16_t", "ColumnOf", A.ColumnOf.size(), 16, [&](size_t i) {
+    std::snprintf(cell, sizeof cell, "%u", unsigned{A.ColumnOf[i]});
     return cell;
   });
-  list("int32_t", "ColumnDefault", A.ColumnDefault.size(), 16, [&](size_t i) {
-    std::snprintf(cell, sizeof cell, "%" PRId32, A.ColumnDefault[i]);
+  list("int16_t", "ColumnDefault", A.ColumnDefault.size(), 16, [&](size_t i) {
+    std::snprintf(cell, sizeof cell, "%d", int{A.ColumnDefault[i]});
     return cell;
   });
-  list("TLzPairIndex::TRow", "Rows", A.Rows.size(), 6, [&](size_t i) {
+  list("TLzPairIndex::TRow", "Rows", A.Rows.size(), 3, [&](size_t i) {
     const TRow& r = A.Rows[i];
-    std::snprintf(cell, sizeof cell, "{%" PRIu32 ", %" PRId32 ", %" PRIu32 "}", r.Masks, r.Default, r.Base);
+    std::snprintf(cell, sizeof cell, "{{0x%" PRIx64 ", 0x%" PRIx64 "}, %u, %d, %u, %u}", r.First.Present,
+                  r.First.RowDefault, unsigned{r.Masks}, int{r.Default}, unsigned{r.Base},
+                  unsigned{r.Reduce});
     return cell;
   });
   list("TLzPairIndex::TMaskWord", "Masks", A.Masks.size(), 3, [&](size_t i) {
@@ -339,10 +398,10 @@ void WriteArrays(std::ostringstream& O, const char* Prefix, const TArrays& A) {
   // An entry of no set names no offset (kFree).
   list("TLzPairIndex::TEntry", "Entries", A.Entries.size(), 8, [&](size_t i) {
     const TEntry& e = A.Entries[i];
-    if (e.Base == UINT32_MAX)
-      std::snprintf(cell, sizeof cell, "{kFree, %" PRId32 "}", e.Value);
+    if (e.Base == UINT16_MAX)
+      std::snprintf(cell, sizeof cell, "{kFree, %d}", int{e.Value});
     else
-      std::snprintf(cell, sizeof cell, "{%" PRIu32 ", %" PRId32 "}", e.Base, e.Value);
+      std::snprintf(cell, sizeof cell, "{%u, %d}", unsigned{e.Base}, int{e.Value});
     return cell;
   });
 }
@@ -377,10 +436,14 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "yaccindex: error: %s: %s\n", argv[1], error.c_str());
     return 1;
   }
-  const TArrays actions = Build(p.StateCount, p.Actions.data(), p.ActionCount, p.ActionLow.data(),
-                                p.ActionHigh.data(), false);
-  const TArrays gotos =
-      Build(p.StateCount, p.Gotos.data(), p.GotoCount, p.GotoLow.data(), p.GotoHigh.data(), true);
+  TArrays actions, gotos;
+  if (!Build(p.StateCount, p.Actions.data(), p.ActionCount, p.ActionLow.data(), p.ActionHigh.data(),
+             p.DefaultReduction.data(), false, actions, error) ||
+      !Build(p.StateCount, p.Gotos.data(), p.GotoCount, p.GotoLow.data(), p.GotoHigh.data(), nullptr, true,
+             gotos, error)) {
+    std::fprintf(stderr, "yaccindex: error: %s: %s\n", argv[1], error.c_str());
+    return 1;
+  }
   std::ostringstream o;
   const std::string source = argv[1];
   o << "// Generated by tools/yaccindex from " << source.substr(source.find_last_of('/') + 1)
@@ -388,7 +451,7 @@ int main(int argc, char** argv) {
     << "#include \"core/lzyaccindex.h\"\n\n"
     << "namespace " << argv[3] << " {\n"
     << "namespace {\n"
-    << "constexpr uint32_t kFree = UINT32_MAX;\n";
+    << "constexpr uint16_t kFree = UINT16_MAX;\n";
   WriteArrays(o, "Action", actions);
   WriteArrays(o, "Goto", gotos);
   o << "}  // namespace\n\n"
