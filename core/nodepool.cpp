@@ -415,31 +415,26 @@ void Free(void* P, size_t Size) noexcept {
   PoolFree(P, Size);
 }
 
-void* AllocateObject(size_t Size) {
+// Room counted as an object of the current run's arena, else from the pool;
+// Kind is how the tally lists it.
+static void* AllocateCounted(size_t Size, TTally::TKind Kind) {
   void* p = nullptr;
   if (TLzRunArena* arena = tArena) p = arena->Allocate(Size, true);
   if (p == nullptr) p = PoolAllocate(Size);
-  if (kTallies && gTally != nullptr) gTally->Made(p, Size, TTally::Object, nullptr);
+  if (kTallies && gTally != nullptr) gTally->Made(p, Size, Kind, nullptr);
   return p;
 }
+
+void* AllocateObject(size_t Size) { return AllocateCounted(Size, TTally::Object); }
 
 void FreeObject(void* P, size_t Size) noexcept {
   if (kTallies && gTally != nullptr && P != nullptr) gTally->Freed(P);
   PoolFreeObject(P, Size);
 }
 
-void* AllocateTable(size_t Size) {
-  void* p = nullptr;
-  if (TLzRunArena* arena = tArena) p = arena->Allocate(Size, true);
-  if (p == nullptr) p = PoolAllocate(Size);
-  if (kTallies && gTally != nullptr) gTally->Made(p, Size, TTally::Pool, nullptr);
-  return p;
-}
+void* AllocateTable(size_t Size) { return AllocateCounted(Size, TTally::Pool); }
 
-void FreeTable(void* P, size_t Size) noexcept {
-  if (kTallies && gTally != nullptr && P != nullptr) gTally->Freed(P);
-  PoolFreeObject(P, Size);
-}
+void FreeTable(void* P, size_t Size) noexcept { FreeObject(P, Size); }
 
 void* AllocateNear(const void* Owner, size_t Size) {
   void* p = nullptr;
