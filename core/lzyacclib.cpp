@@ -48,8 +48,10 @@
 //     fetch one (FetchToken(true), passing over 257-260 and, by the profile,
 //     273). At code 0 the token list gets one end token (code 0, empty text,
 //     line and column -1, made by the loop) unless its last token is one; it
-//     becomes CurrentToken. ReportToken := CurrentToken. The profile's abort
-//     token goes to the error branch at once.
+//     becomes CurrentToken. In a statement's list, until a syntax error, the
+//     token is made only when read (CurrentToken nil; the error steps make
+//     it). ReportToken := CurrentToken. The profile's abort token goes to the
+//     error branch at once.
 //  5. A default reduction reduces. IsImplicitStatementEnd() (asked for the
 //     profile's ImplicitEndTokens) reduces as if a ';' had been read when the
 //     state reduces on ';'. Else the action pair of
@@ -670,8 +672,29 @@ void TLzTableParser::FetchLookahead() {
     if (!layout) break;
   }
   Lookahead = code;
-  if (code == kYyEndOfInput) EnsureEndToken();
+  if (code == kYyEndOfInput) NoteEndOfInput();
   ReportToken = CurrentToken;
+}
+
+void TLzTableParser::NoteEndOfInput() {
+  if (FEndLazy && TokenList != nullptr && !TokenList->OwnsTokens) {
+    const bool pending = TokenList->Items.EndsWithUnmadeEnd();
+    if (pending || TokenList->Items.AddUnmadeEnd(EndTokenOwner != nullptr ? EndTokenOwner : this, TokenList)) {
+      if (!pending) Position = TokenList->GetCount();
+      CurrentToken = nullptr;
+      return;
+    }
+  }
+  EnsureEndToken();
+}
+
+void TLzTableParser::TakeUnmadeEnd() {
+  FEndLazy = false;
+  if (Lookahead != kYyEndOfInput || CurrentToken != nullptr || TokenList == nullptr ||
+      !TokenList->Items.EndsWithUnmadeEnd())
+    return;
+  CurrentToken = TokenList->Items[static_cast<size_t>(TokenList->GetCount() - 1)];
+  if (ReportToken == nullptr) ReportToken = CurrentToken;
 }
 
 void TLzTableParser::MarkSkipped(int32_t From, int32_t To) {
@@ -746,6 +769,7 @@ int32_t TLzTableParser::RunParseLoop() {
   run.OfferLimit = 2 * static_cast<int64_t>(TokenList != nullptr ? TokenList->GetCount() : 0) + 16;
   Lookahead = -1;
   RecoveryCountdown = 0;
+  FEndLazy = true;
   BeginParse();
 
   TLzParseStep step = psPush;
@@ -917,6 +941,7 @@ TLzTableParser::TLzParseStep TLzTableParser::SyntaxError(TLzParseRun& Run) {
   if (OnTrace)
     OnTrace("state " + std::to_string(Run.State) + ": error on " + Tables.SymbolName(Lookahead));
 #endif
+  TakeUnmadeEnd();
   TLzParseStep next = psDone;
   if (OfferToHandler(Run, next)) return next;
   switch (Profile.Recovery) {

@@ -467,6 +467,13 @@ class TLzTableParser : public TLzCustomParser {
   }
   void FetchLookahead();
   void EnsureEndToken();
+  // At the end of the input: a statement's list (a view of the script's
+  // tokens) gets an end token made only when read, CurrentToken then nil;
+  // after a syntax error, and in any other list, it is made at once
+  // (EnsureEndToken). TakeUnmadeEnd makes it for the error steps.
+  void NoteEndOfInput();
+  void TakeUnmadeEnd();
+  bool FEndLazy = true;  // no syntax error in this parse yet
   void MarkSkipped(int32_t From, int32_t To);
   TSourceToken* FirstSkippedToken(bool Popped, int32_t Depth, int32_t OldDepth);
   void AbortNotice();

@@ -1020,6 +1020,34 @@ TLzTokenRecords& TLzTokenSlots::EditRecords(TSourceTokenList* Owner) {
   return *Records();
 }
 
+bool TLzTokenSlots::AddUnmadeEnd(TLzComponent* Owner, TSourceTokenList* List) {
+  TLzTokenRange* range = Range();
+  if (range == nullptr || !TBase::empty() || range->EndOwner != nullptr || Owner == nullptr || List == nullptr ||
+      &List->Items != this)
+    return false;
+  range->EndOwner = Owner;
+  range->EndList = List;
+  return true;
+}
+
+TSourceToken* TLzTokenSlots::MakeEnd() const {
+  TLzTokenRange* range = Range();
+  auto& self = const_cast<TLzTokenSlots&>(*this);
+  // The room first, so that a failure leaves the end token unmade.
+  self.TBase::reserve(TBase::size() + 1);
+  auto* token = new TSourceToken(range->EndOwner);
+  token->TokenType = ttNotClassified;
+  token->XPosition = -1;
+  token->YPosition = -1;
+  token->TokenCode = 0;
+  token->SetContainer(range->EndList);
+  token->ListIndex = static_cast<int32_t>(range->Count);
+  range->EndOwner = nullptr;
+  range->EndList = nullptr;
+  self.TBase::push_back(token);
+  return token;
+}
+
 TSourceToken* TLzTokenSlots::Make(size_t Index) const {
   TLzTokenRecords& records = *Records();
   if (!records.Holds(Index)) return MakeBlank(Index);
@@ -1094,6 +1122,7 @@ void TLzTokenSlots::MakeAll() const {
       for (size_t i = range->First; i < size_t{range->First} + range->Count; ++i) (void)(*range->Base)[i];
       range->Made = true;
     }
+    if (range->EndOwner != nullptr) MakeEnd();
     return;
   }
   const TLzTokenRecords* records = Records();
@@ -1191,6 +1220,7 @@ void TLzTokenSlots::ForgetRuns() {
 void TLzTokenSlots::AppendRun(TSourceTokenList& Owner, size_t First, size_t Count, TCustomSqlStatement* Statement) {
   if (Count == 0) return;
   TLzTokenSlots& Base = Owner.Items;
+  if (EndsWithUnmadeEnd()) MakeEnd();
   TLzTokenRange* range = Range();
   if (range != nullptr && range->Base == &Base && TBase::empty() && size_t{range->First} + range->Count == First &&
       size_t{range->Count} + Count <= UINT32_MAX) {
@@ -1299,6 +1329,7 @@ void TSourceTokenList::EndScannedSlow(TSourceToken& Scanned, bool Breaks) {
 uint8_t TSourceTokenList::RecordTokenTypeAt(size_t Index) const {
   if (const TLzTokenRange* range = Items.Range(); range != nullptr && Index < range->Count)
     return Items.RunTokenTypeAt(Index);
+  if (Items.EndsWithUnmadeEnd()) return ttNotClassified;
   TLzTokenRecords* const records = Items.Records();
   if (Items.Entry(Index) == nullptr && records != nullptr) return records->UnmadeTypeAt(Index);
   return 0;

@@ -128,6 +128,11 @@ struct TLzTokenRange {
   uint32_t First = 0;
   uint32_t Count = 0;
   bool Made = false;  // every token of the run is made
+  // The view ends, after the run, with an end token not made yet (a parse
+  // reached the end of the view's entries): made when first read, owned by
+  // EndOwner and listed in EndList (nil: none).
+  TLzComponent* EndOwner = nullptr;
+  TSourceTokenList* EndList = nullptr;
 };
 
 // A run of a list's entries that a split is collecting for a statement and
@@ -352,12 +357,12 @@ class TLzTokenSlots : private TLzPoolVector<TSourceToken*> {
 
   size_t size() const {
     const TLzTokenRange* range = Range();
-    return TBase::size() + (range != nullptr ? range->Count : 0);
+    return TBase::size() + (range != nullptr ? range->Count + (range->EndOwner != nullptr ? 1 : 0) : 0);
   }
   bool empty() const { return size() == 0; }
   TSourceToken* operator[](size_t Index) const {
     if (const TLzTokenRange* range = Range()) [[unlikely]] {
-      if (Index >= range->Count) return TBase::operator[](Index - range->Count);
+      if (Index >= range->Count) return range->EndOwner != nullptr ? MakeEnd() : TBase::operator[](Index - range->Count);
       // The owning list shows no run itself.
       const size_t at = range->First + Index;
       TSourceToken* token = range->Base->TBase::operator[](at);
@@ -376,7 +381,12 @@ class TLzTokenSlots : private TLzPoolVector<TSourceToken*> {
   TSourceToken* back() const { return (*this)[size() - 1]; }
   TSourceToken* front() const { return (*this)[0]; }
   TSourceToken* const* data() const { return std::to_address(Walk().first); }
-  void push_back(TSourceToken* Token) { TBase::push_back(Token); }
+  void push_back(TSourceToken* Token) {
+    // A token added after an end token not made yet comes after it.
+    if (FAux != 0 && EndsWithUnmadeEnd()) [[unlikely]]
+      MakeEnd();
+    TBase::push_back(Token);
+  }
   // N entries more, each for a record.
   void AppendRecordEntries(size_t N) { TBase::resize(TBase::size() + N, nullptr); }
   iterator insert(const_iterator At, TSourceToken* Token) {
@@ -433,8 +443,18 @@ class TLzTokenSlots : private TLzPoolVector<TSourceToken*> {
   TSourceToken* Entry(size_t Index) const {
     if (const TLzTokenRange* range = Range()) [[unlikely]]
       return Index < range->Count ? range->Base->TBase::operator[](range->First + Index)
-                                  : TBase::operator[](Index - range->Count);
+             : range->EndOwner != nullptr ? nullptr  // the end token, not made yet
+                                          : TBase::operator[](Index - range->Count);
     return TBase::operator[](Index);
+  }
+  // A view that shows a run of an owning list and nothing after it ends with
+  // an end token made when first read (TLzTokenRange::EndOwner), listed in
+  // List: false, with nothing done, for any other list.
+  bool AddUnmadeEnd(TLzComponent* Owner, TSourceTokenList* List);
+  // The view ends with such a token, not made yet.
+  bool EndsWithUnmadeEnd() const {
+    const TLzTokenRange* range = Range();
+    return range != nullptr && range->EndOwner != nullptr;
   }
   // The records of entries whose tokens are not made (nil: none).
   TLzTokenRecords* Records() const { return (FAux & kRangeTag) != 0 ? nullptr : reinterpret_cast<TLzTokenRecords*>(FAux); }
@@ -497,6 +517,8 @@ class TLzTokenSlots : private TLzPoolVector<TSourceToken*> {
   TSourceToken* ListMade(size_t Index, TSourceToken* Token) const;
   // Every view of this owning list's runs takes its own copy.
   void CopyRunsToViews();
+  // Makes the end token a view ends with (EndsWithUnmadeEnd).
+  TSourceToken* MakeEnd() const;
 };
 
 // Ordered list of tokens. The driver's list owns its tokens; every other list

@@ -171,4 +171,61 @@ TEST(StatementTokens, ALongRunStaysReadableAfterTheDriverChanges) {
   }
 }
 
+
+// The end token a parse gives a statement's list is counted from the parse
+// on and made when first read (at once where the parse met an error at the
+// end); however it is read, it is one token of code 0, without text or
+// position, listed as the last entry.
+TEST(StatementTokens, EndTokenIsMadeWhenFirstRead) {
+  using TRead = std::function<const TSourceToken*(TCustomSqlStatement&)>;
+  const TRead byIndex = [](TCustomSqlStatement& S) {
+    return S.SourceTokenList.GetSourceTokens(S.SourceTokenList.GetCount() - 1);
+  };
+  const struct {
+    const char* Label;
+    WideString Script;
+    int Count;
+    bool MadeByParse;
+    TRead Read;
+  } cases[] = {
+      {"read by index", u"select a from t;\r\n", 10, false, byIndex},
+      {"read by a walk", u"select a from t;\r\n", 10, false,
+       [](TCustomSqlStatement& S) {
+         const TSourceToken* last = nullptr;
+         for (const TSourceToken* t : S.SourceTokenList.Items) last = t;
+         return last;
+       }},
+      {"read after a second parse", u"select a from t;\r\n", 10, false,
+       [&byIndex](TCustomSqlStatement& S) {
+         EXPECT_EQ(S.Parse(), 0);
+         return byIndex(S);
+       }},
+      {"made by an error at the end", u"select a from\r\n", 7, true, byIndex},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Label);
+    TTessaro driver(DbVMssql);
+    driver.SetSqlText(c.Script);
+    driver.Parse();
+    ASSERT_EQ(driver.SqlStatements()->Count(), 1);
+    TCustomSqlStatement& statement = *driver.SqlStatements()->GetStatements(0);
+    TSourceTokenList& list = statement.SourceTokenList;
+    ASSERT_EQ(list.GetCount(), c.Count);
+    const auto last = static_cast<size_t>(c.Count - 1);
+    EXPECT_EQ(list.Items.Entry(last) != nullptr, c.MadeByParse);
+    EXPECT_EQ(list.TokenTypeAt(c.Count - 1), ttNotClassified);
+    const TSourceToken* end = c.Read(statement);
+    ASSERT_NE(end, nullptr);
+    EXPECT_EQ(end->TokenCode, 0);
+    EXPECT_EQ(end->SourceCode.View(), u"");
+    EXPECT_EQ(end->XPosition, -1);
+    EXPECT_EQ(end->YPosition, -1);
+    EXPECT_EQ(end->Container(), &list);
+    EXPECT_EQ(end->ListIndex, c.Count - 1);
+    EXPECT_EQ(list.GetCount(), c.Count);
+    EXPECT_EQ(list.GetSourceTokens(c.Count - 1), end);
+    EXPECT_EQ(list.Items.Entry(last), end);
+  }
+}
+
 }  // namespace
