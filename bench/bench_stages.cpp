@@ -314,7 +314,11 @@ void CheckRun(const std::string& Stage, const std::filesystem::path& Path,
     Fail(where + ": layout did not run (" + std::to_string(n) + " statements, " +
          std::to_string(laidOut) + " laid out, " + std::to_string(fromLayout) +
          " written from their layout)");
-  if (Driver.FormattedSqlText().GetText() == Driver.GetSqlText())
+  // Compared in place when both are held whole: the copies would fault in
+  // pages the run's figures count.
+  const WideString* out = Driver.FormattedSqlText().JoinedText();
+  const WideString* text = Driver.SqlText.JoinedText();
+  if (out != nullptr && text != nullptr ? *out == *text : Driver.FormattedSqlText().GetText() == Driver.GetSqlText())
     Fail(where + ": the printed text is the input text");
 }
 

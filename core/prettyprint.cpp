@@ -467,9 +467,8 @@ void TCustomTessaro::RestoreNoFormatRegions() {
 // ---------------------------------------------------------------- output
 
 void TCustomTessaro::AssembleOutput(int32_t Format) {
-  FFormattedSqlText.Clear();
+  WideString text = OutputRoom();
   const int n = StatementCount();
-  WideString text;
   if (n == 0) {
     // A script of comments only: they come back as written in every format,
     // so that they are not lost (a plain SQL output without them fails its
@@ -503,7 +502,7 @@ void TCustomTessaro::AssembleOutput(int32_t Format) {
   if (framed) text.insert(0, head);
   // The statements are rendered one after the other into the one buffer.
   if (!html && !IsRtfFormat(Format))
-    if (const WideString* input = SqlText.JoinedText()) text.reserve(OutputRoomFor(input->size()));
+    if (const WideString* input = SqlText.JoinedText()) ReserveOutput(text, OutputRoomFor(input->size()));
   for (int i = 0; i < n; ++i) {
     TLz_Node* statement = StatementNode(i);
     if (statement == nullptr) continue;

@@ -57,6 +57,10 @@ WideString NoScannerMessage(uint8_t vendor) {
 struct TSpareRunBuffers {
   std::mutex Lock;
   WideString Text;
+  // The text a driver loaded from a file and its output: the rooms the
+  // next driver's first run decodes and renders into.
+  WideString Input;
+  WideString Output;
   TLzPoolVector<TSourceToken*> Tokens;
 
   static TSpareRunBuffers& Of() {
@@ -88,6 +92,36 @@ void LendPagesBack([[maybe_unused]] const void* Data, [[maybe_unused]] size_t By
   const uintptr_t end = (at + Bytes) & ~(page - 1);
   if (end > begin) madvise(reinterpret_cast<void*>(begin), end - begin, MADV_FREE);
 #endif
+}
+
+// Text becomes the spare Kept when it is larger (bounded: beyond the bound
+// its pages are lent back).
+void KeepSpare(WideString& Kept, WideString&& Text) {
+  if (Text.capacity() <= Kept.capacity()) return;
+  Text.clear();
+  LendPagesBack(Text.data(), Text.capacity() * sizeof(WideChar));
+  Kept.swap(Text);
+}
+
+// A driver's input and output texts become spare rooms.
+void KeepTextRooms(TWideStringList& Input, TWideStringList& Output) noexcept {
+  try {
+    WideString input = Input.TakeJoined(), output = Output.TakeJoined();
+    TSpareRunBuffers& spare = TSpareRunBuffers::Of();
+    std::lock_guard<std::mutex> lock(spare.Lock);
+    KeepSpare(spare.Input, std::move(input));
+    KeepSpare(spare.Output, std::move(output));
+  } catch (...) {
+    // Nothing kept: the texts are freed.
+  }
+}
+
+// Room takes the spare room Kept when it lacks room for Needed units and the
+// spare fits them.
+void TakeSpareRoom(WideString& Room, WideString& Kept, size_t Needed) {
+  if (Room.capacity() >= Needed) return;
+  std::lock_guard<std::mutex> lock(TSpareRunBuffers::Of().Lock);
+  if (TWideStringList::RoomFits(Kept.capacity(), Needed)) Room.swap(Kept);
 }
 
 // The buffers of a driver's emptied token list become spare ones, each when
@@ -137,6 +171,9 @@ void DropSpareRunBuffers() noexcept {
   TSpareRunBuffers& spare = TSpareRunBuffers::Of();
   std::lock_guard<std::mutex> lock(spare.Lock);
   text.swap(spare.Text);
+  WideString input, output;
+  input.swap(spare.Input);
+  output.swap(spare.Output);
   tokens.swap(spare.Tokens);
 }
 
@@ -173,6 +210,22 @@ TCustomTessaro::~TCustomTessaro() {
   if (FLexer) FLexer->SetInput(WideStringView());
   FSourceTokenList.Clear();
   KeepRunBuffers(FSourceTokenList);
+  KeepTextRooms(SqlText, FFormattedSqlText);
+}
+
+WideString TCustomTessaro::OutputRoom() {
+  // The last output goes: its room takes the next one.
+  WideString room = FFormattedSqlText.TakeJoined();
+  room.clear();
+  return room;
+}
+
+void TCustomTessaro::ReserveOutput(WideString& Text, size_t Units) {
+  if (Text.empty() && !TWideStringList::RoomFits(Text.capacity(), Units)) {
+    Text = WideString();
+    TakeSpareRoom(Text, TSpareRunBuffers::Of().Output, Units);
+  }
+  Text.reserve(Units);
 }
 
 // ---------------------------------------------------------------- requests
@@ -372,6 +425,12 @@ int32_t TCustomTessaro::PrepareInput() {
     // is a file that cannot be read.
     if (!PathExists(FInputPath)) return fail(Sqlfilename + u" does not exists!");
     WideString error;
+    // A driver's first load decodes into the room a driver that ended left.
+    if (SqlText.Count() == 0 && SqlText.JoinedText() == nullptr && !SqlText.Sorted()) {
+      WideString room;
+      TakeSpareRoom(room, TSpareRunBuffers::Of().Input, RegularFileSize(FInputPath));
+      if (room.capacity() != 0) SqlText.TakeText(std::move(room));
+    }
     if (!SqlText.LoadFromFile(FInputPath, &error, GlobalFmtOpt->MaxReadFileSize, &FInputCodePage))
       return fail(error.empty() ? u"Cannot read " + FInputPath : error);
   }

@@ -270,6 +270,12 @@ class TCustomTessaro : public TLzComponent {
   virtual void AssembleOutput(int32_t Format);
   // Writes FormattedSqlText to FormattedSqlfilename in the output code page.
   virtual void WriteFormattedFile();
+  // The output of the last run goes: its room, emptied, for the next one.
+  WideString OutputRoom();
+  // Room in Text for an output of Units units: an empty room that does not
+  // fit them (too small, or far too large) goes, and one a driver that ended
+  // left is taken when it fits.
+  void ReserveOutput(WideString& Text, size_t Units);
 
  public:
   // 0 when the formatted text scans to the input's significant tokens, else -1

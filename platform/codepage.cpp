@@ -285,8 +285,22 @@ WideString DecodeAnsiText(std::string_view bytes, unsigned* readIn) {
 }
 
 WideString DecodeTextByBom(std::string_view bytes, unsigned* readIn) {
-  const unsigned cp = BomCodePage(bytes);
-  if (cp == 0) return DecodeAnsiText(bytes, readIn);
-  if (readIn != nullptr) *readIn = cp;
-  return AnsiToWide(bytes.substr(ByteOrderMark(cp).size()), cp);
+  WideString out;
+  DecodeTextByBomInto(bytes, readIn, out);
+  return out;
+}
+
+void DecodeTextByBomInto(std::string_view bytes, unsigned* readIn, WideString& Out) {
+  unsigned page = BomCodePage(bytes);
+  if (page == 0) {
+    page = DefaultAnsiCodePage();
+    if (!IsValidInCodePage(bytes, page)) page = CP_WINDOWS_1252;
+  } else {
+    bytes.remove_prefix(ByteOrderMark(page).size());
+  }
+  if (readIn != nullptr) *readIn = page;
+  if (codepage::Resolve(page) == CP_UTF8)
+    Utf8ToWideInto(bytes, Out);
+  else
+    Out = AnsiToWide(bytes, page);
 }

@@ -68,3 +68,5 @@ WideString DecodeAnsiText(std::string_view bytes, unsigned* readIn = nullptr);
 // UTF-16 LE, UTF-16 BE or UTF-8 by byte-order mark (the mark is dropped); without a
 // mark, DecodeAnsiText. readIn (when given) receives the page the text was read in.
 WideString DecodeTextByBom(std::string_view bytes, unsigned* readIn = nullptr);
+// DecodeTextByBom into Out, whose room a text in UTF-8 uses again.
+void DecodeTextByBomInto(std::string_view bytes, unsigned* readIn, WideString& Out);

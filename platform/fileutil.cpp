@@ -86,6 +86,14 @@ bool PathExists(const WideString& path) {
   return ::stat(os.c_str(), &st) == 0;
 }
 
+size_t RegularFileSize(const WideString& path) {
+  std::string os;
+  if (!fileutil::ToOsPath(path, os)) return 0;
+  struct stat st;
+  if (::stat(os.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size < 0) return 0;
+  return static_cast<size_t>(st.st_size);
+}
+
 bool ReadFileBytes(const WideString& path, std::string& out, WideString* error, int64_t maxBytes) {
   out.clear();
   struct stat st;

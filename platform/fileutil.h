@@ -15,6 +15,8 @@ inline constexpr int64_t kDefaultMaxReadBytes = int64_t{1} << 30;
 bool FileExists(const WideString& path);
 // True when something exists at path: a file, a folder, a device, a pipe.
 bool PathExists(const WideString& path);
+// The size in bytes of the regular file at path; 0 for anything else.
+size_t RegularFileSize(const WideString& path);
 // The folder part of path: everything up to and including the last '/'; empty when
 // the path has none.
 WideString ExtractFilePath(const WideString& path);

@@ -220,7 +220,20 @@ void TWideStringList::CutJoined() const {
 }
 
 void TWideStringList::LoadFromBytes(std::string_view bytes, unsigned* readIn) {
-  WideString text = DecodeTextByBom(bytes, readIn);
+  // The text loaded before is written over when its room fits (a text never
+  // has more units than bytes): a list loaded again and again then touches no
+  // new memory, and no failure can leave it changed.
+  WideString text;
+  const bool reuse = pending_ && !sorted_ && RoomFits(joined_.capacity(), bytes.size());
+  if (reuse) text.swap(joined_);
+  try {
+    DecodeTextByBomInto(bytes, readIn, text);
+  } catch (...) {
+    // (Only a text decoded elsewhere than in the room can fail: the room
+    // still holds the list's text.)
+    if (reuse) joined_.swap(text);
+    throw;
+  }
   if (sorted_) SetText(text);
   else SetJoined(std::move(text));
 }

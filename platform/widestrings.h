@@ -67,6 +67,18 @@ class TWideStringList {
   // touched line by line since: what GetText answers, held as one string
   // (the lines are cut from it when first asked for); nil otherwise.
   const WideString* JoinedText() const { return pending_ ? &joined_ : nullptr; }
+  // Takes the text out of a list that holds it as one string (JoinedText),
+  // for its room to be filled again; the list is left empty. Empty when the
+  // list held lines.
+  WideString TakeJoined() {
+    WideString text;
+    if (pending_) text.swap(joined_);
+    Clear();
+    return text;
+  }
+  // A buffer of Room units is worth filling with a text of Needed units:
+  // it has the room, and not more than four times what the text needs.
+  static bool RoomFits(size_t Room, size_t Needed) { return Room >= Needed && Room <= 4 * Needed + 65536; }
 
   // Replaces the lines with the text of bytes, decoded by byte-order mark, else in
   // the ANSI code page or, not valid there, in Windows-1252 (DecodeTextByBom);

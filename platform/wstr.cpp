@@ -1,9 +1,16 @@
 #include "platform/wstr.h"
 
 WideString Utf8ToWide(std::string_view s) {
+  WideString out;
+  Utf8ToWideInto(s, out);
+  return out;
+}
+
+void Utf8ToWideInto(std::string_view s, WideString& out) {
   // Never more UTF-16 units than bytes: the text is written in place into a
   // buffer of that size, which is cut to its length at the end.
-  WideString out(s.size(), u'\0');
+  out.clear();
+  out.resize(s.size());
   WideChar* o = out.data();
   size_t i = 0;
   const size_t n = s.size();
@@ -43,7 +50,6 @@ WideString Utf8ToWide(std::string_view s) {
     i += len;
   }
   out.resize(static_cast<size_t>(o - out.data()));
-  return out;
 }
 
 namespace {

@@ -226,6 +226,55 @@ namespace {
 // The statements of a run, with their parse trees, clause models and
 // printers, go with the run's arena unfreed once what they hold on the
 // general heap is released; a statement a client watches is freed instead.
+// A driver that loads and prints script after script writes each into the
+// rooms of the last one's input and output when they fit, prints what a
+// fresh driver prints, and after a large script lets the large rooms go.
+TEST(DriverTextRooms, RunsReuseFittingRoomsAndLetLargeOnesGo) {
+  const WideString line = u"select a, b from t where c = 1;\r\n";
+  WideString large;
+  for (int i = 0; i < 20000; ++i) large += line;
+  const std::filesystem::path file =
+      std::filesystem::temp_directory_path() / ("tessaro-rooms-" + std::to_string(::getpid()) + ".sql");
+  auto print = [&file](TTessaro& Driver, const WideString& Text) {
+    std::ofstream out(file, std::ios::binary);
+    out << WideToUtf8(Text);
+    out.close();
+    Driver.Sqlfilename = Utf8ToWide(file.string());
+    EXPECT_EQ(Driver.PrettyPrint(), 0);
+    return Driver.FormattedSqlText().GetText();
+  };
+  const struct {
+    const char* Label;
+    const WideString& Text;
+    bool SameRooms;
+  } runs[] = {{"large", large, false}, {"large again", large, true}, {"small after large", line, false}};
+  TTessaro driver(DbVMssql);
+  const WideChar* input = nullptr;
+  const WideChar* output = nullptr;
+  for (const auto& r : runs) {
+    SCOPED_TRACE(r.Label);
+    WideString expected;
+    {
+      TTessaro fresh(DbVMssql);
+      expected = print(fresh, r.Text);
+    }
+    EXPECT_EQ(print(driver, r.Text), expected);
+    const WideString* in = driver.SqlText.JoinedText();
+    const WideString* out = driver.FormattedSqlText().JoinedText();
+    ASSERT_NE(in, nullptr);
+    ASSERT_NE(out, nullptr);
+    if (r.SameRooms) {
+      EXPECT_EQ(in->data(), input);
+      EXPECT_EQ(out->data(), output);
+    }
+    EXPECT_LE(in->capacity(), 4 * in->size() + 65536);
+    EXPECT_LE(out->capacity(), 4 * out->size() + 65536);
+    input = in->data();
+    output = out->data();
+  }
+  std::filesystem::remove(file);
+}
+
 TEST(StatementRelease, ParsedStatementsGoWithTheirRunArena) {
   TTessaro driver(0);
   driver.SetSqlText(
