@@ -386,6 +386,12 @@ TSourceToken* TLzCustomParser::NextSourceToken(bool SkipLayout) {
         if (t == nullptr) {
           // A blank not made yet is passed without making it.
           if (SkipLayout && items.IsUnmadeBlank(static_cast<size_t>(i))) continue;
+          // An end token not made yet ends the feed as it would (code 0),
+          // without making it.
+          if (i + 1 == count && items.EndsWithUnmadeEnd()) {
+            Position = count;
+            return nullptr;
+          }
           t = items[static_cast<size_t>(i)];
         }
         if (t == nullptr) continue;

@@ -222,7 +222,7 @@ WideString TCustomTessaro::OutputRoom() {
 
 void TCustomTessaro::ReserveOutput(WideString& Text, size_t Units) {
   if (Text.empty() && !TWideStringList::RoomFits(Text.capacity(), Units)) {
-    Text = WideString();
+    WideString().swap(Text);  // (an assignment would keep the room)
     TakeSpareRoom(Text, TSpareRunBuffers::Of().Output, Units);
   }
   Text.reserve(Units);
