@@ -408,3 +408,64 @@ TEST(TokenRecords, ScannedTokensWithTextsOfTheirOwnStayObjects) {
 }
 
 }  // namespace
+
+namespace {
+
+// The entries of a driver's list, 4 bytes each while it has records: every
+// way a token comes to stand at an index keeps it there, read before and
+// after the list turns its entries into pointers again (a walk).
+TEST(TokenRecords, CompactEntriesAnswerEveryTokenTheyHold) {
+  TTessaro driver(DbVMssql);
+  driver.SetSqlText(u"select a, b from t where c = 1;\r\nupdate t set a = 2;\r\n");
+  ASSERT_EQ(driver.GetRawSqlStatements(), 0);
+  TSourceTokenList& list = *driver.SourceTokenList();
+  ASSERT_NE(list.Items.Compact(), nullptr);
+  const int scanned = list.GetCount();
+  ASSERT_GT(scanned, 20);
+  struct TCase {
+    const char* Label;
+    int Index;  // -1: added at the end
+    bool Replaced;  // a client's token replaces the one made there
+  };
+  const TCase cases[] = {
+      {"made from its record", 0, false},
+      {"a blank made from its record", 1, false},
+      {"made late, the last scanned", scanned - 1, false},
+      {"a client's token in place of one made", 2, true},
+      {"a client's token added at the end", -1, true},
+  };
+  std::vector<std::pair<int, TSourceToken*>> expected;
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Label);
+    TSourceToken* token = nullptr;
+    int at = c.Index;
+    if (!c.Replaced) {
+      token = list.GetSourceTokens(at);
+      EXPECT_EQ(token->ListIndex, at);
+    } else if (at >= 0) {
+      token = new TSourceToken();
+      list.Replace(at, token);
+    } else {
+      token = new TSourceToken();
+      at = list.Add(token);
+    }
+    ASSERT_NE(list.Items.Compact(), nullptr);
+    EXPECT_EQ(list.GetSourceTokens(at), token);
+    expected.emplace_back(at, token);
+  }
+  EXPECT_EQ(list.GetCount(), scanned + 1);
+  for (const auto& [at, token] : expected) EXPECT_EQ(list.Items.Entry(static_cast<size_t>(at)), token) << at;
+  // A walk makes every token and reads pointers: the same tokens.
+  std::vector<TSourceToken*> all(list.Items.begin(), list.Items.end());
+  EXPECT_EQ(list.Items.Compact(), nullptr);
+  ASSERT_EQ(all.size(), static_cast<size_t>(scanned + 1));
+  for (const auto& [at, token] : expected) EXPECT_EQ(all[static_cast<size_t>(at)], token) << at;
+  // The statements read their runs of the list as before.
+  WideString text;
+  for (int i = 0; i < driver.SqlStatements()->Count(); ++i)
+    for (const TSourceToken* t : driver.SqlStatements()->GetStatements(i)->SourceTokenList.Items)
+      text += t->SourceCode.View();
+  EXPECT_EQ(text.substr(0, 9), u"select a,");
+}
+
+}  // namespace
