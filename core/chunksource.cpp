@@ -35,15 +35,6 @@ constexpr uintptr_t kEmpty = 0;
 constexpr uintptr_t kRemoved = 1;
 std::atomic<uintptr_t> gListed[kSlots];
 
-// The number of the chunk listed in each slot (0: none), and the numbers
-// free (under gLock).
-std::atomic<uint16_t> gIdOfSlot[kSlots];
-uint32_t gNextId = 1;
-std::vector<uint16_t>& FreeIds() {
-  static auto* ids = new std::vector<uint16_t>;
-  return *ids;
-}
-
 size_t SlotOf(uintptr_t Key) { return static_cast<size_t>((Key * 0x9E3779B97F4A7C15u) >> 48) & (kSlots - 1); }
 
 // Called with gLock held.
@@ -52,15 +43,6 @@ bool List(void* Chunk) {
   for (size_t i = SlotOf(key), n = 0; n < kSlots; i = (i + 1) & (kSlots - 1), ++n) {
     const uintptr_t at = gListed[i].load(std::memory_order_relaxed);
     if (at == kEmpty || at == kRemoved) {
-      uint32_t id = 0;
-      if (!FreeIds().empty()) {
-        id = FreeIds().back();
-        FreeIds().pop_back();
-      } else if (gNextId <= kMaxIds) {
-        id = gNextId++;
-      }
-      if (id != 0) gChunkById[id].store(reinterpret_cast<uintptr_t>(Chunk), std::memory_order_release);
-      gIdOfSlot[i].store(static_cast<uint16_t>(id), std::memory_order_release);
       gListed[i].store(key, std::memory_order_release);
       return true;
     }
@@ -76,14 +58,6 @@ void Unlist(void* Chunk) {
     if (at == kEmpty) return;
     if (at == key) {
       gListed[i].store(kRemoved, std::memory_order_release);
-      if (const uint16_t id = gIdOfSlot[i].exchange(0, std::memory_order_acq_rel); id != 0) {
-        gChunkById[id].store(0, std::memory_order_release);
-        try {
-          FreeIds().push_back(id);
-        } catch (...) {
-          // The number is not used again.
-        }
-      }
       return;
     }
   }
@@ -106,19 +80,6 @@ void* MapAligned() {
 }
 
 }  // namespace
-
-std::atomic<uintptr_t> gChunkById[kMaxIds + 1];
-
-uint32_t IdOf(const void* Chunk) noexcept {
-  const uintptr_t key = reinterpret_cast<uintptr_t>(Chunk) / kChunkBytes;
-  if (key <= kRemoved) return 0;
-  for (size_t i = SlotOf(key), n = 0; n < kSlots; i = (i + 1) & (kSlots - 1), ++n) {
-    const uintptr_t at = gListed[i].load(std::memory_order_acquire);
-    if (at == key) return gIdOfSlot[i].load(std::memory_order_acquire);
-    if (at == kEmpty) return 0;
-  }
-  return 0;
-}
 
 void* Take() {
   gInUse.fetch_add(kChunkBytes, std::memory_order_relaxed);

@@ -7,7 +7,6 @@
 // runs short of memory; a chunk it did not take costs nothing to use again).
 #pragma once
 
-#include <atomic>
 #include <cstddef>
 #include <cstdint>
 
@@ -47,18 +46,6 @@ bool Holds(const void* P) noexcept;
 // The start of the chunk P lies in (P need not be in one).
 inline void* ChunkOf(const void* P) {
   return reinterpret_cast<void*>(reinterpret_cast<uintptr_t>(P) & ~(uintptr_t{kChunkBytes} - 1));
-}
-
-// Chunks are numbered while mapped (1..kMaxIds; 0: no number, when all are
-// taken), so that an address in one can be held in 32 bits: its chunk's
-// number and its offset (see TLzCompactEntries).
-constexpr uint32_t kMaxIds = 8191;
-extern std::atomic<uintptr_t> gChunkById[kMaxIds + 1];
-// The number of the chunk that starts at Chunk (0: none).
-uint32_t IdOf(const void* Chunk) noexcept;
-// The start of chunk Id (a number IdOf gave, of a chunk still mapped).
-inline char* ChunkById(uint32_t Id) {
-  return reinterpret_cast<char*>(gChunkById[Id].load(std::memory_order_relaxed));
 }
 
 // Asks for huge pages for the whole 2 MB pages of a buffer not written yet

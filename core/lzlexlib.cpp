@@ -840,7 +840,14 @@ size_t TokenRoomFor(WideStringView Text) {
   return estimate + estimate / 8;
 }
 
-void ReserveTokenRoom(TSourceTokenList& List, size_t Room) { List.ReserveEntries(Room + 16); }
+void ReserveTokenRoom(TSourceTokenList& List, size_t Room) {
+  auto& items = List.Items;
+  const size_t wanted = items.size() + Room + 16;
+  if (wanted <= items.capacity()) return;
+  items.reserve(items.empty() ? wanted : std::max(wanted, items.capacity() * 4));
+  chunksource::AdviseHugePages(items.SlotsFrom(items.size()),
+                               (items.capacity() - items.size()) * sizeof(TSourceToken*));
+}
 
 void ReserveTokensFor(TSourceTokenList& List, WideStringView Text) {
   ReserveTokenRoom(List, TokenRoomFor(Text));

@@ -1016,39 +1016,8 @@ void TLzTokenRecords::TakeChunk() {
 }
 
 TLzTokenRecords& TLzTokenSlots::EditRecords(TSourceTokenList* Owner) {
-  if (FAux == 0) {
-    // The entries of an owning list that starts from none are compact
-    // while records are current: most of them stand for records. They
-    // take the room the list keeps for them.
-    std::vector<uint32_t>* room =
-        Owner != nullptr && Owner->OwnsTokens && TBase::empty() ? &Owner->EntryCodes() : nullptr;
-    auto* records = new TLzTokenRecords(Owner, size());
-    FAux = reinterpret_cast<uintptr_t>(records);
-    if (room != nullptr) {
-      room->clear();
-      records->Entries.Codes.swap(*room);
-      FAux |= kCompactTag;
-    }
-  }
+  if (FAux == 0) FAux = reinterpret_cast<uintptr_t>(new TLzTokenRecords(Owner, size()));
   return *Records();
-}
-
-uint32_t TLzCompactEntries::EncodeOther(const TSourceToken* Token) {
-  if (Token == nullptr) return 0;
-  if (Token == Scanning) return kScanning;
-  if (Others.size() >= kOther - 1) throw std::bad_alloc();
-  Others.push_back(const_cast<TSourceToken*>(Token));
-  return kOther | static_cast<uint32_t>(Others.size() - 1);
-}
-
-void TLzTokenSlots::PushSlow(TSourceToken* Token) {
-  if (TLzCompactEntries* compact = Compact()) {
-    compact->Codes.push_back(compact->Encode(Token));
-    return;
-  }
-  // A token added after an end token not made yet comes after it.
-  if (EndsWithUnmadeEnd()) MakeEnd();
-  TBase::push_back(Token);
 }
 
 bool TLzTokenSlots::AddUnmadeEnd(TLzComponent* Owner, TSourceTokenList* List) {
@@ -1077,29 +1046,6 @@ TSourceToken* TLzTokenSlots::MakeEnd() const {
   range->EndList = nullptr;
   self.TBase::push_back(token);
   return token;
-}
-
-void TLzTokenSlots::Expand() const {
-  TLzCompactEntries* compact = Compact();
-  if (compact == nullptr) return;
-  auto& base = const_cast<TLzTokenSlots&>(*this);
-  const size_t count = compact->Codes.size();
-  base.TBase::resize(count);
-  for (size_t i = 0; i < count; ++i) base.TBase::operator[](i) = compact->At(i);
-  LeaveCompact();
-}
-
-void TLzTokenSlots::DropCompact() noexcept {
-  if (Compact() != nullptr) LeaveCompact();
-}
-
-void TLzTokenSlots::LeaveCompact() const noexcept {
-  TLzTokenRecords* records = Records();
-  records->Entries.Reset();
-  // The room goes back to the list, for its next run.
-  if (std::vector<uint32_t>* room = records->List != nullptr ? records->List->EntryCodesRoom() : nullptr)
-    records->Entries.Codes.swap(*room);
-  FAux &= ~kCompactTag;
 }
 
 TSourceToken* TLzTokenSlots::Make(size_t Index) const {
@@ -1190,7 +1136,6 @@ void TLzTokenSlots::ReleaseRecordsWhenMade() const {
   TLzTokenRecords* records = Records();
   if (records == nullptr || records->Unmade != 0 || records->Scanning != nullptr) return;
   if (records->LiveRanges == 0) {
-    Expand();
     delete records;
     FAux = 0;
     return;
@@ -1203,9 +1148,6 @@ void TLzTokenSlots::ReleaseRecordsWhenMade() const {
 void TLzTokenSlots::DropRecords() noexcept {
   TLzTokenRecords* records = Records();
   if (records == nullptr) return;
-  // Compact entries are forgotten with the records: a caller that reads
-  // the entries after expands them first.
-  DropCompact();
   // A view still holding a run shows nothing of it from now on.
   for (TLzTokenRange& range : records->Ranges)
     if (range.View != nullptr) {
@@ -1219,15 +1161,12 @@ void TLzTokenSlots::DropRecords() noexcept {
 std::pair<TLzTokenSlots::const_iterator, TLzTokenSlots::const_iterator> TLzTokenSlots::Walk() const {
   MakeAll();
   if (const TLzTokenRange* range = Range()) {
-    // (The entries of an owning list that are compact are not pointers:
-    // the view copies its run.)
-    if (TBase::empty() && range->Base->Compact() == nullptr) {
+    if (TBase::empty()) {
       const auto first = range->Base->TBase::cbegin() + static_cast<std::ptrdiff_t>(range->First);
       return {first, first + static_cast<std::ptrdiff_t>(range->Count)};
     }
     const_cast<TLzTokenSlots*>(this)->TakeOwnCopy();
   }
-  Expand();
   return {TBase::cbegin(), TBase::cend()};
 }
 
@@ -1337,7 +1276,7 @@ void TSourceTokenList::BeginScannedSlow(TSourceToken& Scanned) {
   TLzTokenRecord& r = records.Append();
   r.Flags = TLzTokenRecord::rfMade;  // the scanned token stands for it meanwhile
   records.Scanning = &Scanned;
-  Items.PushScanning(&Scanned);
+  Items.push_back(&Scanned);
 }
 
 TSourceToken* TSourceTokenList::KeepScanned(TSourceToken* Token) {
@@ -1503,42 +1442,6 @@ void TSourceTokenList::ReleaseBuffers() {
   Items.shrink_to_fit();
 }
 
-std::vector<uint32_t>& TSourceTokenList::EntryCodes() {
-  if (TLzCompactEntries* compact = Items.Compact()) return compact->Codes;
-  return Owned().EntryRoom;
-}
-
-std::vector<uint32_t>* TSourceTokenList::EntryCodesRoom() noexcept { return FOwned ? &FOwned->EntryRoom : nullptr; }
-
-void TSourceTokenList::ReserveEntries(size_t Room) {
-  // An owning list that is empty or compact fills compact entries next.
-  if (OwnsTokens && (Items.empty() || Items.Compact() != nullptr)) {
-    std::vector<uint32_t>& codes = EntryCodes();
-    const size_t wanted = codes.size() + Room;
-    if (wanted <= codes.capacity()) return;
-    codes.reserve(codes.empty() ? wanted : std::max(wanted, codes.capacity() * 4));
-    AdviseHugePages(codes.data() + codes.size(), (codes.capacity() - codes.size()) * sizeof(uint32_t));
-    return;
-  }
-  const size_t wanted = Items.size() + Room;
-  if (wanted <= Items.capacity()) return;
-  Items.reserve(Items.empty() ? wanted : std::max(wanted, Items.capacity() * 4));
-  AdviseHugePages(Items.SlotsFrom(Items.size()), (Items.capacity() - Items.size()) * sizeof(TSourceToken*));
-}
-
-size_t TSourceTokenList::EntryRoom() const {
-  const TLzCompactEntries* compact = Items.Compact();
-  return std::max(Items.capacity(), compact != nullptr ? compact->Codes.capacity()
-                                    : FOwned         ? FOwned->EntryRoom.capacity()
-                                                     : size_t{0});
-}
-
-const void* TSourceTokenList::EntryRoomData() const {
-  if (const TLzCompactEntries* compact = Items.Compact()) return compact->Codes.data();
-  if (FOwned && FOwned->EntryRoom.capacity() != 0) return FOwned->EntryRoom.data();
-  return Items.SlotsFrom(0);
-}
-
 void TSourceTokenList::Delete(int Index) {
   if (Items.empty()) return;
   CheckIndex(Index, GetCount());
@@ -1670,7 +1573,6 @@ void TSourceTokenList::Clear() {
   if (OwnsTokens) {
     // Take the items out first: a token's destructor may look at lists.
     // Records whose tokens were never made go without one.
-    Items.Expand();
     Items.DropRecords();
     TLzPoolVector<TSourceToken*> items;
     Items.swap(items);

@@ -8,7 +8,6 @@
 #include <utility>
 #include <vector>
 
-#include "core/chunksource.h"
 #include "core/lzcodes.h"
 #include "core/lzcomponent.h"
 #include "core/poolvector.h"
@@ -117,63 +116,6 @@ struct TLzTokenRecord {
 static_assert(sizeof(TLzTokenRecord) == 32);
 
 class TLzTokenSlots;
-
-// The entries of a list that owns its tokens, 4 bytes each, while its
-// scanned records are current (see TLzTokenSlots): 0 for a token not made
-// yet, else where the made token lies: its chunk's number and its offset in
-// steps of 8 bytes, or (kOther) its place in a table of the tokens that lie in
-// no numbered chunk. The list keeps the room from run to run.
-class TLzCompactEntries {
- public:
-  static constexpr uint32_t kOther = 0x80000000u;
-  static constexpr unsigned kOffsetBits = 18;
-  static_assert((uint64_t{1} << (kOffsetBits + 3)) == chunksource::kChunkBytes);
-  static_assert(chunksource::kMaxIds < (kOther >> kOffsetBits));
-
-  // The code of the token a lexing pass scans into (Scanning), listed as
-  // the last entry meanwhile.
-  static constexpr uint32_t kScanning = 0xFFFFFFFFu;
-
-  [[gnu::always_inline]] TSourceToken* Decode(uint32_t Code) const {
-    if (Code == 0) return nullptr;
-    if ((Code & kOther) != 0) [[unlikely]]
-      return Code == kScanning ? Scanning : Others[Code & ~kOther];
-    return reinterpret_cast<TSourceToken*>(chunksource::ChunkById(Code >> kOffsetBits) +
-                                           size_t{Code & ((uint32_t{1} << kOffsetBits) - 1)} * 8);
-  }
-  [[gnu::always_inline]] TSourceToken* At(size_t Index) const { return Decode(Codes[Index]); }
-  [[gnu::always_inline]] uint32_t Encode(const TSourceToken* Token) {
-    if (Token == nullptr) return 0;
-    const auto at = reinterpret_cast<uintptr_t>(Token);
-    const uintptr_t chunk = at & ~(uintptr_t{chunksource::kChunkBytes} - 1);
-    if (chunk == FLastChunk) [[likely]] {
-      // (A number is checked against its chunk: a chunk unmapped since
-      // gave its number back.)
-      if (FLastId != 0 && reinterpret_cast<uintptr_t>(chunksource::ChunkById(FLastId)) == chunk && (at & 7) == 0)
-        return (FLastId << kOffsetBits) | static_cast<uint32_t>((at - chunk) >> 3);
-      if (FLastId == 0) return EncodeOther(Token);
-    }
-    FLastId = chunksource::IdOf(reinterpret_cast<const void*>(chunk));
-    FLastChunk = chunk;
-    if (FLastId != 0 && (at & 7) == 0) return (FLastId << kOffsetBits) | static_cast<uint32_t>((at - chunk) >> 3);
-    return EncodeOther(Token);
-  }
-  // Empties the entries; their room stays.
-  void Reset() noexcept {
-    Codes.clear();
-    Others.clear();
-    Scanning = nullptr;
-  }
-
-  std::vector<uint32_t> Codes;
-  std::vector<TSourceToken*> Others;
-  TSourceToken* Scanning = nullptr;
-
- private:
-  uint32_t EncodeOther(const TSourceToken* Token);
-  uintptr_t FLastChunk = 0;
-  uint32_t FLastId = 0;
-};
 
 // A run of an owning list's entries that a view list (a statement's tokens)
 // shows as its first entries, without a copy of them. The owning list keeps
@@ -341,8 +283,6 @@ class TLzTokenRecords {
   size_t LiveRanges = 0;
   // The run a split is collecting (nil outside a split).
   const TLzTokenRun* Collecting = nullptr;
-  // The list's entries while they are compact (see TLzTokenSlots::Compact).
-  TLzCompactEntries Entries;
 
  private:
   // The run OwnerOf found last: its place and its address (a run keeps its
@@ -416,26 +356,22 @@ class TLzTokenSlots : private TLzPoolVector<TSourceToken*> {
   ~TLzTokenSlots() { clear(); }
 
   size_t size() const {
-    if (FAux != 0) [[unlikely]] {
-      if (const TLzCompactEntries* compact = Compact()) return compact->Codes.size();
-      if (const TLzTokenRange* range = Range()) return TBase::size() + range->Count + (range->EndOwner != nullptr ? 1 : 0);
-    }
-    return TBase::size();
+    const TLzTokenRange* range = Range();
+    return TBase::size() + (range != nullptr ? range->Count + (range->EndOwner != nullptr ? 1 : 0) : 0);
   }
   bool empty() const { return size() == 0; }
   TSourceToken* operator[](size_t Index) const {
-    if (FAux != 0) [[unlikely]] {
-      if (const TLzTokenRange* range = Range()) {
-        if (Index >= range->Count) return range->EndOwner != nullptr ? MakeEnd() : TBase::operator[](Index - range->Count);
-        // The owning list shows no run itself.
-        const size_t at = range->First + Index;
-        TSourceToken* token = range->Base->OwnEntry(at);
-        return token != nullptr ? token : range->Base->Make(at);
-      }
-      TSourceToken* token = OwnEntry(Index);
-      return token != nullptr ? token : Make(Index);
+    if (const TLzTokenRange* range = Range()) [[unlikely]] {
+      if (Index >= range->Count) return range->EndOwner != nullptr ? MakeEnd() : TBase::operator[](Index - range->Count);
+      // The owning list shows no run itself.
+      const size_t at = range->First + Index;
+      TSourceToken* token = range->Base->TBase::operator[](at);
+      return token != nullptr ? token : range->Base->Make(at);
     }
-    return TBase::operator[](Index);
+    TSourceToken* token = TBase::operator[](Index);
+    if (token == nullptr && FAux != 0) [[unlikely]]
+      token = Make(Index);
+    return token;
   }
   // Entries are read through these: a list writes them with its own methods
   // (an owning list keeps count of the tokens it holds). A view that holds a
@@ -446,41 +382,17 @@ class TLzTokenSlots : private TLzPoolVector<TSourceToken*> {
   TSourceToken* front() const { return (*this)[0]; }
   TSourceToken* const* data() const { return std::to_address(Walk().first); }
   void push_back(TSourceToken* Token) {
-    if (FAux != 0) [[unlikely]] {
-      PushSlow(Token);
-      return;
-    }
+    // A token added after an end token not made yet comes after it.
+    if (FAux != 0 && EndsWithUnmadeEnd()) [[unlikely]]
+      MakeEnd();
     TBase::push_back(Token);
   }
-  // An entry more for a record (a token not made).
-  void PushUnmade() {
-    if (TLzCompactEntries* compact = Compact())
-      compact->Codes.push_back(0);
-    else
-      TBase::push_back(nullptr);
-  }
-  // An entry more for the token a lexing pass scans into (Scanning of the
-  // compact entries while they are compact).
-  void PushScanning(TSourceToken* Scanned) {
-    if (TLzCompactEntries* compact = Compact()) {
-      compact->Scanning = Scanned;
-      compact->Codes.push_back(TLzCompactEntries::kScanning);
-    } else {
-      push_back(Scanned);
-    }
-  }
   // N entries more, each for a record.
-  void AppendRecordEntries(size_t N) {
-    if (TLzCompactEntries* compact = Compact())
-      compact->Codes.resize(compact->Codes.size() + N, 0);
-    else
-      TBase::resize(TBase::size() + N, nullptr);
-  }
+  void AppendRecordEntries(size_t N) { TBase::resize(TBase::size() + N, nullptr); }
   iterator insert(const_iterator At, TSourceToken* Token) {
     const size_t at = IndexOf(At);
     PrepareChange();
     MakeAll();
-    Expand();
     return TBase::insert(TBase::cbegin() + static_cast<std::ptrdiff_t>(at), Token);
   }
   template <class It>
@@ -488,33 +400,28 @@ class TLzTokenSlots : private TLzPoolVector<TSourceToken*> {
     const size_t at = IndexOf(At);
     PrepareChange();
     MakeAll();
-    Expand();
     return TBase::insert(TBase::cbegin() + static_cast<std::ptrdiff_t>(at), First, Last);
   }
   iterator erase(const_iterator At) {
     const size_t at = IndexOf(At);
     PrepareChange();
     MakeAll();
-    Expand();
     return TBase::erase(TBase::cbegin() + static_cast<std::ptrdiff_t>(at));
   }
   iterator erase(const_iterator First, const_iterator Last) {
     const size_t first = IndexOf(First), last = IndexOf(Last);
     PrepareChange();
     MakeAll();
-    Expand();
     return TBase::erase(TBase::cbegin() + static_cast<std::ptrdiff_t>(first),
                         TBase::cbegin() + static_cast<std::ptrdiff_t>(last));
   }
   void swap(TBase& Other) {
     PrepareChange();
     MakeAll();
-    Expand();
     TBase::swap(Other);
   }
   void clear() {
     LeaveRange();
-    DropCompact();
     DropRecords();
     TBase::clear();
   }
@@ -525,7 +432,7 @@ class TLzTokenSlots : private TLzPoolVector<TSourceToken*> {
   // The record of the entry at Index of an owning list while its token is
   // not made and its chunk is here (nil otherwise).
   TLzTokenRecord* HeldRecord(size_t Index) const {
-    if (FAux == 0 || (FAux & kRangeTag) != 0 || OwnEntry(Index) != nullptr) return nullptr;
+    if (FAux == 0 || (FAux & kRangeTag) != 0 || TBase::operator[](Index) != nullptr) return nullptr;
     TLzTokenRecords* const records = Records();
     return records->Holds(Index) ? &records->At(Index) : nullptr;
   }
@@ -533,12 +440,12 @@ class TLzTokenSlots : private TLzPoolVector<TSourceToken*> {
   // false, with nothing done, when the entry is no unmade blank.
   bool ClaimUnmadeBlank(size_t Index);
   // The entry as it stands: nil while its token is a record.
-  [[gnu::always_inline]] TSourceToken* Entry(size_t Index) const {
+  TSourceToken* Entry(size_t Index) const {
     if (const TLzTokenRange* range = Range()) [[unlikely]]
-      return Index < range->Count ? range->Base->OwnEntry(range->First + Index)
+      return Index < range->Count ? range->Base->TBase::operator[](range->First + Index)
              : range->EndOwner != nullptr ? nullptr  // the end token, not made yet
                                           : TBase::operator[](Index - range->Count);
-    return OwnEntry(Index);
+    return TBase::operator[](Index);
   }
   // A view that shows a run of an owning list and nothing after it ends with
   // an end token made when first read (TLzTokenRange::EndOwner), listed in
@@ -549,21 +456,8 @@ class TLzTokenSlots : private TLzPoolVector<TSourceToken*> {
     const TLzTokenRange* range = Range();
     return range != nullptr && range->EndOwner != nullptr;
   }
-  // The entries are compact (TLzCompactEntries): nil when they are in the vector.
-  [[gnu::always_inline]] TLzCompactEntries* Compact() const {
-    if ((FAux & kCompactTag) == 0) [[likely]]
-      return nullptr;
-    return &reinterpret_cast<TLzTokenRecords*>(FAux & ~kTags)->Entries;
-  }
-  // Compact entries go into the vector (nothing while they are not compact).
-  void Expand() const;
-  // Compact entries are forgotten (their tokens are counted or freed by
-  // the owning list).
-  void DropCompact() noexcept;
   // The records of entries whose tokens are not made (nil: none).
-  TLzTokenRecords* Records() const {
-    return (FAux & kRangeTag) != 0 ? nullptr : reinterpret_cast<TLzTokenRecords*>(FAux & ~kTags);
-  }
+  TLzTokenRecords* Records() const { return (FAux & kRangeTag) != 0 ? nullptr : reinterpret_cast<TLzTokenRecords*>(FAux); }
   // The run of an owning list this view starts with (nil: none).
   TLzTokenRange* Range() const {
     return (FAux & kRangeTag) != 0 ? reinterpret_cast<TLzTokenRange*>(FAux & ~kRangeTag) : nullptr;
@@ -572,15 +466,9 @@ class TLzTokenSlots : private TLzPoolVector<TSourceToken*> {
   TLzTokenRecords& EditRecords(TSourceTokenList* Owner);
   // Sets the entry at Index (a record's entry, or one added for a token) of
   // a list that shows no run.
-  void SetEntry(size_t Index, TSourceToken* Token) {
-    if (TLzCompactEntries* compact = Compact()) [[unlikely]]
-      compact->Codes[Index] = compact->Encode(Token);
-    else
-      TBase::operator[](Index) = Token;
-  }
+  void SetEntry(size_t Index, TSourceToken* Token) { TBase::operator[](Index) = Token; }
   // Room of the vector not yet written: from Index on.
   TSourceToken** SlotsFrom(size_t Index) { return TBase::data() + Index; }
-  TSourceToken* const* SlotsFrom(size_t Index) const { return TBase::data() + Index; }
   // Makes every token not made yet.
   void MakeAll() const;
   // Makes the token of the entry at Index from its record.
@@ -610,8 +498,7 @@ class TLzTokenSlots : private TLzPoolVector<TSourceToken*> {
   uint8_t RunTokenTypeAt(size_t Index) const;
 
  private:
-  // (kCompactTag: the records' entries are compact.)
-  static constexpr uintptr_t kRangeTag = 1, kCompactTag = 2, kTags = 3;
+  static constexpr uintptr_t kRangeTag = 1;
   // TLzTokenRecords* of an owning list, or the TLzTokenRange* of a view's
   // run with kRangeTag set (nil: neither).
   mutable uintptr_t FAux = 0;
@@ -630,18 +517,8 @@ class TLzTokenSlots : private TLzPoolVector<TSourceToken*> {
   TSourceToken* ListMade(size_t Index, TSourceToken* Token) const;
   // Every view of this owning list's runs takes its own copy.
   void CopyRunsToViews();
-  // The entries are compact no more (their room goes back to the list).
-  void LeaveCompact() const noexcept;
-  // push_back for compact entries or a view's run.
-  void PushSlow(TSourceToken* Token);
   // Makes the end token a view ends with (EndsWithUnmadeEnd).
   TSourceToken* MakeEnd() const;
-  // The entry at Index of a list that shows no run.
-  [[gnu::always_inline]] TSourceToken* OwnEntry(size_t Index) const {
-    if (const TLzCompactEntries* compact = Compact()) [[unlikely]]
-      return compact->At(Index);
-    return TBase::operator[](Index);
-  }
 };
 
 // Ordered list of tokens. The driver's list owns its tokens; every other list
@@ -777,19 +654,8 @@ class TSourceTokenList : public TLzVisitedAbs {
   // Next's line breaks are written CR LF).
   void JoinScannedText(int Index, TSourceToken& Next, bool Breaks);
   // Clear, and gives back the room an owning list keeps for the next run
-  // (the emptied text buffer and the room for entries).
+  // (the emptied text buffer and the capacity of Items).
   void ReleaseBuffers();
-  // Room for Room entries more: for compact entries in an owning list that
-  // is empty or holds them (TLzCompactEntries), else in Items.
-  void ReserveEntries(size_t Room);
-  // The room for entries, of the kind that is larger, and where it lies.
-  size_t EntryRoom() const;
-  const void* EntryRoomData() const;
-  // The room for compact entries: the entries' while they are compact, else
-  // what the list keeps for them from run to run (made on first use).
-  std::vector<uint32_t>& EntryCodes();
-  // The room kept for them while they are not compact (nil: none kept).
-  std::vector<uint32_t>* EntryCodesRoom() noexcept;
 
   // Release by count (an owning list): the tokens made from its records in
   // a run's arena are plain (TLzComponent::Plain) and go by their count when
@@ -838,7 +704,6 @@ class TSourceTokenList : public TLzVisitedAbs {
     size_t PlainObjects = 0;
     std::vector<TSourceToken*> Gained;
     bool Walk = false;
-    std::vector<uint32_t> EntryRoom;  // (TLzCompactEntries::Codes)
   };
   std::unique_ptr<TOwnedState> FOwned;
   TOwnedState& Owned() {
@@ -1357,14 +1222,6 @@ class TSourceToken : public TLzVisitedAbs {
 
 inline uint8_t TSourceTokenList::TokenTypeAt(int Index) const {
   const auto i = static_cast<size_t>(Index);
-  if (const TLzCompactEntries* compact = Items.Compact()) {
-    // The last scanned entry is mostly a record not made.
-    const uint32_t code = compact->Codes[i];
-    TLzTokenRecords* const records = Items.Records();
-    if (code == 0 && records->IsLast(i)) return records->Last().TokenType;
-    if (code != 0) return compact->Decode(code)->TokenType;
-    return RecordTokenTypeAt(i);
-  }
   if (const TSourceToken* token = Items.Entry(i)) return token->TokenType;
   TLzTokenRecords* const records = Items.Records();
   if (records != nullptr && records->IsLast(i)) return records->Last().TokenType;
@@ -1385,7 +1242,7 @@ inline bool TLzTokenSlots::IsUnmadeBlank(size_t Index) const {
     slots = range->Base;
     i = range->First + Index;
   }
-  if (slots->OwnEntry(i) != nullptr) return false;
+  if (slots->TBase::operator[](i) != nullptr) return false;
   TLzTokenRecords* const records = slots->Records();
   return records != nullptr && records->IsUnmadeBlank(i);
 }
@@ -1412,19 +1269,16 @@ inline void TSourceTokenList::BeginScanned(TSourceToken& Scanned) {
   TLzTokenRecord& r = records->Append();
   r.Flags = TLzTokenRecord::rfMade;  // the scanned token stands for it meanwhile
   records->Scanning = &Scanned;
-  Items.PushScanning(&Scanned);
+  Items.push_back(&Scanned);
 }
 
 inline void TSourceTokenList::EndScanned(TSourceToken& Scanned, bool Breaks) {
   TLzTokenRecords& records = *Items.Records();
-  TLzCompactEntries* const compact = Items.Compact();
-  const size_t index = (compact != nullptr ? compact->Codes.size() : Items.size()) - 1;
+  const size_t index = Items.size() - 1;
   // The usual case: a token other than a line break, listed here as its
   // entry, that the rules kept no object for and changed nothing of but
   // what a record holds.
-  const bool listed = compact != nullptr ? compact->Codes.back() == TLzCompactEntries::kScanning
-                                         : Items.Entry(index) == &Scanned;
-  if (Scanned.TokenType != ttReturn && listed && Scanned.Container() == this &&
+  if (Scanned.TokenType != ttReturn && Items.Entry(index) == &Scanned && Scanned.Container() == this &&
       Scanned.ListIndex == static_cast<int32_t>(index) && !Scanned.SourceCode.HasOwnCopy() &&
       !Scanned.HasLayout() && Scanned.HasNoTies() && Scanned.DBObjType == 0 && Scanned.ClauseKind == 0 &&
       !Scanned.SqlPlusLine && Scanned.GetFlags() == 0) [[likely]] {
@@ -1433,10 +1287,7 @@ inline void TSourceTokenList::EndScanned(TSourceToken& Scanned, bool Breaks) {
     WriteScannedRecord(r, Scanned, Scanned.SourceCode.SpanData(), Scanned.SourceCode.SpanSize());
     r.Flags = TLzTokenRecord::rfListed;
     records.NoteLastUnmade();
-    if (compact != nullptr)
-      compact->Codes.back() = 0;
-    else
-      Items.SetEntry(index, nullptr);
+    Items.SetEntry(index, nullptr);
     Scanned.ResetScanned();
     return;
   }
@@ -1456,7 +1307,7 @@ inline bool TSourceTokenList::AddListedRecord(TSourceToken& Scanned) {
   WriteScannedRecord(r, Scanned, Scanned.SourceCode.SpanData(), Scanned.SourceCode.SpanSize());
   r.Flags = TLzTokenRecord::rfListed;
   records->NoteLastUnmade();
-  Items.PushUnmade();
+  Items.push_back(nullptr);
   // What ResetScanned does to a token that holds nothing more.
   Scanned.TokenType = ttNotClassified;
   Scanned.TokenStatus = TSourceToken::tsOriginal;
@@ -1475,7 +1326,7 @@ inline void TSourceTokenList::AppendScannedRecord(TLzTokenRecords& Records, TSou
   TLzTokenRecord& r = Records.Append();
   WriteScannedRecord(r, Scanned, Scanned.SourceCode.SpanData(), Scanned.SourceCode.SpanSize());
   Records.NoteLastUnmade();
-  Items.PushUnmade();
+  Items.push_back(nullptr);
   // Only what a scanner sets goes back to the fields of a new token.
   Scanned.TokenType = ttNotClassified;
   Scanned.TokenCode = 0;
@@ -1495,7 +1346,7 @@ inline bool TSourceTokenList::AddScannedRecord(TSourceToken& Scanned) {
   TLzTokenRecord& r = records->Append();
   WriteScannedRecord(r, Scanned, Scanned.SourceCode.SpanData(), Scanned.SourceCode.SpanSize());
   records->NoteLastUnmade();
-  Items.PushUnmade();
+  Items.push_back(nullptr);
   Scanned.TokenType = ttNotClassified;
   Scanned.TokenStatus = TSourceToken::tsOriginal;
   Scanned.CodeSource = TSourceToken::csOriginal;

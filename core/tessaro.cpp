@@ -62,7 +62,6 @@ struct TSpareRunBuffers {
   WideString Input;
   WideString Output;
   TLzPoolVector<TSourceToken*> Tokens;
-  std::vector<uint32_t> Codes;  // compact entries
 
   static TSpareRunBuffers& Of() {
     static auto* spares = new TSpareRunBuffers;
@@ -132,8 +131,6 @@ void KeepRunBuffers(TSourceTokenList& List) noexcept {
     WideString text = List.TextBuffer(0);
     TLzPoolVector<TSourceToken*> tokens;
     List.Items.swap(tokens);
-    std::vector<uint32_t> codes;
-    codes.swap(List.EntryCodes());
     TSpareRunBuffers& spare = TSpareRunBuffers::Of();
     std::lock_guard<std::mutex> lock(spare.Lock);
     if (text.capacity() > spare.Text.capacity()) {
@@ -143,10 +140,6 @@ void KeepRunBuffers(TSourceTokenList& List) noexcept {
     if (tokens.capacity() > spare.Tokens.capacity()) {
       LendPagesBack(tokens.data(), tokens.capacity() * sizeof(TSourceToken*));
       spare.Tokens.swap(tokens);
-    }
-    if (codes.capacity() > spare.Codes.capacity()) {
-      LendPagesBack(codes.data(), codes.capacity() * sizeof(uint32_t));
-      spare.Codes.swap(codes);
     }
   } catch (...) {
     // Nothing kept: the buffers are freed.
@@ -162,22 +155,19 @@ void TakeSpareText(WideString& Buffer, size_t Needed) {
   if (FitsRun(spare.Text.capacity(), Needed)) Buffer.swap(spare.Text);
 }
 
-// The emptied token list takes the spare token room (pointers, and compact
-// entries) when it lacks room for Needed tokens and the spare fits the run.
+// The emptied token list takes the spare token room when it lacks room for
+// Needed tokens and the spare fits the run.
 void TakeSpareTokens(TSourceTokenList& List, size_t Needed) {
-  if (!List.Items.empty()) return;
-  std::vector<uint32_t>& codes = List.EntryCodes();
+  if (!List.Items.empty() || List.Items.capacity() >= Needed) return;
   TSpareRunBuffers& spare = TSpareRunBuffers::Of();
   std::lock_guard<std::mutex> lock(spare.Lock);
-  if (List.Items.capacity() < Needed && FitsRun(spare.Tokens.capacity(), Needed)) List.Items.swap(spare.Tokens);
-  if (codes.empty() && codes.capacity() < Needed && FitsRun(spare.Codes.capacity(), Needed)) codes.swap(spare.Codes);
+  if (FitsRun(spare.Tokens.capacity(), Needed)) List.Items.swap(spare.Tokens);
 }
 
 // With memory short, the spare buffers go first.
 void DropSpareRunBuffers() noexcept {
   WideString text;
   TLzPoolVector<TSourceToken*> tokens;
-  std::vector<uint32_t> codes;
   TSpareRunBuffers& spare = TSpareRunBuffers::Of();
   std::lock_guard<std::mutex> lock(spare.Lock);
   text.swap(spare.Text);
@@ -185,7 +175,6 @@ void DropSpareRunBuffers() noexcept {
   input.swap(spare.Input);
   output.swap(spare.Output);
   tokens.swap(spare.Tokens);
-  codes.swap(spare.Codes);
 }
 
 }  // namespace tessaro_driver

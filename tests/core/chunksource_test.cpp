@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
-#include <set>
 #include <thread>
 #include <vector>
 
@@ -79,22 +78,4 @@ TEST(ChunkSource, ScannersOnSeveralThreadsShareSpareBuffers) {
     });
   for (std::thread& t : threads) t.join();
   EXPECT_EQ(shortRoom, std::vector<int>(4, 0));
-}
-
-// Every chunk has a number of its own while mapped, which leads back to it;
-// memory of no chunk has none.
-TEST(ChunkSource, ChunksAreNumbered) {
-  std::vector<void*> chunks;
-  std::vector<uint32_t> ids;
-  for (int i = 0; i < 3; ++i) {
-    chunks.push_back(chunksource::Take());
-    ids.push_back(chunksource::IdOf(chunks.back()));
-    EXPECT_NE(ids.back(), 0u);
-    EXPECT_LE(ids.back(), chunksource::kMaxIds);
-    EXPECT_EQ(chunksource::ChunkById(ids.back()), chunks.back());
-  }
-  EXPECT_EQ(std::set<uint32_t>(ids.begin(), ids.end()).size(), ids.size());
-  std::vector<char> heap(64);
-  EXPECT_EQ(chunksource::IdOf(chunksource::ChunkOf(heap.data())), 0u);
-  for (void* chunk : chunks) chunksource::Give(chunk);
 }

@@ -136,12 +136,12 @@ TEST(TokenText, ClearedListKeepsItsBuffersForTheNextText) {
   list.KeepText(WideString(100, u'a'));
   const WideChar* largest = list.KeepText(WideString(5000, u'b')).data();
   ReserveTokenRoom(list, 1000);
-  const size_t room = list.EntryRoom();
+  const size_t room = list.Items.capacity();
   EXPECT_GE(room, 1000u);
   for (int i = 0; i < 10; ++i) list.Add(new TSourceToken());
   list.Clear();
   EXPECT_EQ(list.GetCount(), 0);
-  EXPECT_EQ(list.EntryRoom(), room);
+  EXPECT_EQ(list.Items.capacity(), room);
   WideString buffer = list.TextBuffer(0);
   EXPECT_TRUE(buffer.empty());
   EXPECT_GE(buffer.capacity(), 5000u);
@@ -152,14 +152,14 @@ TEST(TokenText, ClearedListKeepsItsBuffersForTheNextText) {
   buffer.assign(u"select 1");
   list.KeepText(std::move(buffer));
   list.ReleaseBuffers();
-  EXPECT_EQ(list.EntryRoom(), 0u);
+  EXPECT_EQ(list.Items.capacity(), 0u);
   EXPECT_LT(list.TextBuffer(0).capacity(), 5000u);
 
   // A view list keeps no room.
   TSourceTokenList view(false);
   ReserveTokenRoom(view, 1000);
   view.Clear();
-  EXPECT_EQ(view.EntryRoom(), 0u);
+  EXPECT_EQ(view.Items.capacity(), 0u);
 }
 
 }  // namespace

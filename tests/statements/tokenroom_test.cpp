@@ -55,8 +55,8 @@ const std::vector<TRoomCase>& RoomCases() {
 void ExpectRoomFits(const TSourceTokenList& List, const std::string& Label) {
   const size_t tokens = List.Items.size();
   ASSERT_GT(tokens, 10000u) << Label;
-  EXPECT_GE(List.EntryRoom(), tokens) << Label;
-  EXPECT_LT(List.EntryRoom(), tokens + tokens / 3) << Label;
+  EXPECT_GE(List.Items.capacity(), tokens) << Label;
+  EXPECT_LT(List.Items.capacity(), tokens + tokens / 3) << Label;
 }
 
 TEST(TokenRoom, ScanGivesTheListRoomForItsTokens) {
@@ -81,10 +81,10 @@ TEST(TokenRoom, DriverRunGivesItsListRoomForItsTokens) {
       ASSERT_EQ(driver.PrepareInput(), 0) << label;
       // The room may be a larger one that an ended driver left: the list
       // does not move while it fills.
-      const void* room = driver.SourceTokenList()->EntryRoomData();
+      TSourceToken* const* room = driver.SourceTokenList()->Items.data();
       driver.Tokenize();
       EXPECT_GT(driver.SourceTokenList()->Items.size(), 10000u) << label;
-      EXPECT_EQ(driver.SourceTokenList()->EntryRoomData(), room) << label;
+      EXPECT_EQ(driver.SourceTokenList()->Items.data(), room) << label;
     }
   }
 }
