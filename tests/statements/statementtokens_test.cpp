@@ -171,7 +171,6 @@ TEST(StatementTokens, ALongRunStaysReadableAfterTheDriverChanges) {
   }
 }
 
-
 // The end token a parse gives a statement's list is counted from the parse
 // on and made when first read (at once where the parse met an error at the
 // end); however it is read, it is one token of code 0, without text or
