@@ -33,8 +33,13 @@ bool SameName(const WideString& A, const WideString& B) {
   return SameWideText(UnquoteName(A), UnquoteName(B));
 }
 
+// Text, unquoted, is a word of List (a few words): compared in place, as
+// every column is asked about, without an unquoted copy.
 bool InWordList(WideStringView Text, const std::vector<WideStringView>& List) {
-  return SearchColumnWordList(0, static_cast<int>(List.size()) - 1, Text, List) == 0;
+  const WideStringView name = UnquotedName(Text);
+  for (WideStringView word : List)
+    if (SameWideText(name, word)) return true;
+  return false;
 }
 
 // Name, as written, is one of the trigger tables of Root's dialect and Root
