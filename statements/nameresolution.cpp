@@ -125,11 +125,12 @@ int TCustomSqlStatement::FindTableEntry(WideStringView Name, int First) {
   constexpr int kScanned = 8;
   const int tables = Tables->Count();
   if (tables <= kScanned) {
-    const WideString key = NameKey(Name);
+    // Compared as their keys compare (unquoted, case folded), without the keys.
+    const WideStringView name = UnquotedName(Name);
     for (int i = First; i < tables; ++i) {
       TLzTable* t = Tables->GetTables(i);
-      if (NameKey(t->GetTableName()) == key) return 2 * i;
-      if (NameKey(t->GetTableAlias()) == key) return 2 * i + 1;
+      if (SameWideText(UnquotedName(t->GetTableName()), name)) return 2 * i;
+      if (SameWideText(UnquotedName(t->GetTableAlias()), name)) return 2 * i + 1;
     }
     return -1;
   }
