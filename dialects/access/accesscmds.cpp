@@ -39,13 +39,11 @@ constexpr TLzStartSteps AccessSteps = [] {
 #undef TESSARO_BASE_CLASS_LIST
 #undef TESSARO_CLASS_LIST
 
-}  // namespace accesscmds
-
-namespace accesscmds {
 // The Access table; ALTER VIEW is no view statement, and TRANSFORM's SELECT
 // stays in it.
 constexpr TMssqlCreatorForms AccessForms{
     .TableVendor = DbVAccess, .AlterViewIsView = false, .SelectInsideType = stAccessTransform};
+
 }  // namespace accesscmds
 
 bool TMsaccessDialect::StartsNothingInside(TLzSqlCmds& Cmds, int32_t Code) const {
