@@ -20,7 +20,8 @@
 //                       pairs; every other state lists every look-ahead it
 //                       accepts, reductions included, so a token without an
 //                       entry is a syntax error at once.
-//   Rules[r]            (length of the right-hand side, left-hand nonterminal).
+//   Rules[r]            (length of the right-hand side, left-hand nonterminal,
+//                       k when the action is only $$ = $k, else 0).
 //   Index               the lookup index of the action and goto pairs and of
 //                       the default reductions (core/lzyaccindex.h), which
 //                       the build makes from the tables (tools/yaccindex); the
@@ -59,7 +60,9 @@
 //  6. Reduce by rule r: BeforeRuleAction(); ReductionState/Depth/Action are
 //     set, ActionRequest and SkipRequest cleared; RunRuleAction(r) sees the
 //     right-hand side as the top entries ($k at depth - length + k) and writes
-//     $$ (a rule without action leaves $$ as it stands); SkipRequest runs
+//     $$ (a rule without action leaves $$ as it stands). A rule whose action
+//     is only $$ = $k (Rules[r].Copies) with a flat value record has $k copied
+//     into $$ by the loop, without the hook or the action. SkipRequest runs
 //     SkipToAcceptableToken. Pop the length, go to the goto target of the
 //     left side. ActionRequest 1 accepts (0), 2 and 3 fail. Then push.
 //  7. Shift: remember state, depth and $$ for an undo; $$ := the look-ahead's
@@ -855,6 +858,28 @@ TLzTableParser::TLzParseStep TLzTableParser::FindNextAction(TLzParseRun& Run) {
   return psReduce;
 }
 
+// Reduce by a rule whose action is only $$ = $k (most unit rules): $k is
+// copied into $$ here, without the hook and the action call, and no action
+// asked for anything.
+[[gnu::always_inline]] inline
+TLzTableParser::TLzParseStep TLzTableParser::ReduceByCopy(TLzParseRun& Run, const TLzYyRule& Rule) {
+  ReductionState = Run.State;
+  ReductionDepth = Run.Depth;
+  ReductionAction = -Run.Rule;
+  ActionRequest = 0;
+  SkipRequest = false;
+  std::memcpy(FFlat.Result,
+              FFlat.Cells + static_cast<size_t>(Run.Depth - Rule.Length + Rule.Copies) * kYyValueBytes,
+              kYyValueBytes);
+  Run.LastStep = lsReduce;
+  Run.Depth -= Rule.Length;
+  Run.LowDepth = std::min(Run.LowDepth, Run.Depth);
+  if (Run.Depth < 1) throw ETessaroError(u"parse stack underflow");
+  int32_t target = 0;
+  if (FindGoto(FStates[Run.Depth], Rule.LeftSide, target)) Run.State = target;
+  return psPush;
+}
+
 // Runs the rule's action, pops its right-hand side and goes to the goto
 // target of its left side; an action request ends the parse.
 [[gnu::always_inline]] inline
@@ -864,6 +889,8 @@ TLzTableParser::TLzParseStep TLzTableParser::Reduce(TLzParseRun& Run) {
 #ifndef NDEBUG
   if (OnTrace) OnTrace("state " + std::to_string(Run.State) + ": reduce " + Tables.RuleText(rule));
 #endif
+  const TLzYyRule& r = Tables.Rules[rule];
+  if (r.Copies != 0 && FFlat.Cells != nullptr) return ReduceByCopy(Run, r);
   BeforeRuleAction();
   ReductionState = Run.State;
   ReductionDepth = Run.Depth;

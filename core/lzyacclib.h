@@ -49,6 +49,7 @@ constexpr int32_t kYySemicolon = 59;
 struct TLzYyRule {
   int32_t Length;    // symbols on the right-hand side
   int32_t LeftSide;  // nonterminal number (negative)
+  int32_t Copies;    // k when the rule's action is only $$ = $k (0: any other)
 };
 
 struct TLzYyName {
@@ -453,6 +454,7 @@ class TLzTableParser : public TLzCustomParser {
   TLzParseStep PushState(TLzParseRun& Run);
   TLzParseStep FindNextAction(TLzParseRun& Run);
   TLzParseStep Reduce(TLzParseRun& Run);
+  TLzParseStep ReduceByCopy(TLzParseRun& Run, const TLzYyRule& Rule);
   TLzParseStep Shift(TLzParseRun& Run);
   TLzParseStep SyntaxError(TLzParseRun& Run);
   // Syntax-error sub-steps: the recovery event's answer (True: read again,

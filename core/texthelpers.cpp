@@ -187,14 +187,16 @@ void ApplyCaseToToken(TSourceToken* Token) {
   if (WideStringView(cased) != Token->SourceCode.View()) Token->SourceCode = std::move(cased);
 }
 
-WideString UnquoteName(WideStringView Text) {
+WideStringView UnquotedName(WideStringView Text) {
   WideStringView text = texthelpers_cpp::TrimBlanks(Text);
   while (text.size() > 1 && ((text.front() == u'"' && text.back() == u'"') ||
                              (text.front() == u'[' && text.back() == u']'))) {
     text = texthelpers_cpp::TrimBlanks(text.substr(1, text.size() - 2));
   }
-  return WideString(text);
+  return text;
 }
+
+WideString UnquoteName(WideStringView Text) { return WideString(UnquotedName(Text)); }
 
 WideString TrimCharAndBlanks(WideStringView Text, WideChar Ch) {
   size_t first = 0;

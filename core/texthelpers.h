@@ -43,6 +43,8 @@ void ApplyCaseToToken(TSourceToken* Token);
 // Trimmed of blanks, then stripped of enclosing double quotes or square
 // brackets (pair by pair, trimming again after each pair).
 WideString UnquoteName(WideStringView Text);
+// The same, as a view into Text.
+WideStringView UnquotedName(WideStringView Text);
 // Removes from both ends every blank and every Ch.
 WideString TrimCharAndBlanks(WideStringView Text, WideChar Ch);
 // Removes trailing spaces and characters below U+000A; CR and LF stay.

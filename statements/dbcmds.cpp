@@ -188,6 +188,7 @@ void TLzSqlCmds::AddCmd(TLzCmdTable Which, int32_t Code,
     FBuilding->Entries.push_back(std::move(cmd));
     return;
   }
+  FInside.clear();
   // An entry of this recogniser's own: the shared table is copied first.
   auto own = std::make_shared<TIndexedTable>();
   own->Entries = Indexed(Which).Entries;
@@ -283,13 +284,32 @@ TCustomSqlStatement* TLzSqlCmds::NewStatementAt(TSourceToken* Token, uint8_t Ven
                                                  TCustomSqlStatement* CurrentStatement) {
   LastType = stUnknown;
   if (Token == nullptr) return nullptr;
+  const TLzStatementDialect* dialect = DialectOf(Vendor);
+  if (dialect == nullptr) return nullptr;
+  return dialect->NewStatement(*this, Token, Vendor, State, CurrentStatement);
+}
+
+const TLzStatementDialect* TLzSqlCmds::DialectOf(uint8_t Vendor) {
   if (FDialectVendor != Vendor) {
     FDialect = TLzStatementDialect::Of(Vendor);
     if (FDialect == nullptr) FDialect = TLzStatementDialect::Of(DbVOracle);
     FDialectVendor = Vendor;
   }
-  if (FDialect == nullptr) return nullptr;
-  return FDialect->NewStatement(*this, Token, Vendor, State, CurrentStatement);
+  return FDialect;
+}
+
+bool TLzSqlCmds::AskStartsNothingInside(int32_t Code, uint8_t Vendor) {
+  const TLzStatementDialect* dialect = DialectOf(Vendor);
+  const bool nothing = dialect == nullptr || dialect->StartsNothingInside(*this, Code);
+  if (Code < 0 || Code > 0xFFFF) return nothing;
+  if (Vendor != FInsideVendor) {
+    FInside.clear();
+    FInsideVendor = Vendor;
+  }
+  const size_t code = static_cast<size_t>(Code);
+  if (code >= FInside.size()) FInside.resize(code + 1, 0);
+  FInside[code] = nothing ? 1 : 2;
+  return nothing;
 }
 
 bool TLzSqlCmds::StartsAtFirstSteps(TSourceToken* Token, uint8_t Vendor, uint8_t State,

@@ -59,6 +59,14 @@ class TLzSqlCmds {
   // value while CurrentStatement (which may be nil) is being collected.
   TCustomSqlStatement* NewStatementAt(TSourceToken* Token, uint8_t Vendor, uint8_t State,
                                       TCustomSqlStatement* CurrentStatement);
+  // True when NewStatementAt answers nil for every token of Code while a
+  // statement is being collected (State other than 0): the creator's answer
+  // (TLzStatementDialect::StartsNothingInside), kept per code.
+  bool StartsNothingInside(int32_t Code, uint8_t Vendor) {
+    const size_t code = static_cast<size_t>(Code);
+    if (Vendor == FInsideVendor && code < FInside.size() && FInside[code] != 0) return FInside[code] == 1;
+    return AskStartsNothingInside(Code, Vendor);
+  }
   // The statement type of the first complete pattern of Table matching at Token;
   // 1 when none matches.
   static int32_t Match(TSourceToken* Token, const std::vector<TLzSqlCmd>& Table) {
@@ -135,6 +143,13 @@ class TLzSqlCmds {
   // every token with the same vendor).
   const TLzStatementDialect* FDialect = nullptr;
   int FDialectVendor = -1;
+  const TLzStatementDialect* DialectOf(uint8_t Vendor);
+  // StartsNothingInside asking the creator and keeping its answer.
+  bool AskStartsNothingInside(int32_t Code, uint8_t Vendor);
+  // Per token code, the answer kept for the vendor FInsideVendor (0: not
+  // asked yet, 1: nothing starts, 2: may start); cleared when a table changes.
+  std::vector<uint8_t> FInside;
+  int FInsideVendor = -1;
 };
 
 // The context rules and the statement makers the dialects' creators share.

@@ -33,8 +33,13 @@ bool SameName(const WideString& A, const WideString& B) {
   return SameWideText(UnquoteName(A), UnquoteName(B));
 }
 
+// Text, unquoted, is a word of List (a few words): compared in place, as
+// every column is asked about, without an unquoted copy.
 bool InWordList(WideStringView Text, const std::vector<WideStringView>& List) {
-  return SearchColumnWordList(0, static_cast<int>(List.size()) - 1, Text, List) == 0;
+  const WideStringView name = UnquotedName(Text);
+  for (WideStringView word : List)
+    if (SameWideText(name, word)) return true;
+  return false;
 }
 
 // Name, as written, is one of the trigger tables of Root's dialect and Root
@@ -120,11 +125,12 @@ int TCustomSqlStatement::FindTableEntry(WideStringView Name, int First) {
   constexpr int kScanned = 8;
   const int tables = Tables->Count();
   if (tables <= kScanned) {
-    const WideString key = NameKey(Name);
+    // Compared as their keys compare (unquoted, case folded), without the keys.
+    const WideStringView name = UnquotedName(Name);
     for (int i = First; i < tables; ++i) {
       TLzTable* t = Tables->GetTables(i);
-      if (NameKey(t->GetTableName()) == key) return 2 * i;
-      if (NameKey(t->GetTableAlias()) == key) return 2 * i + 1;
+      if (SameWideText(UnquotedName(t->GetTableName()), name)) return 2 * i;
+      if (SameWideText(UnquotedName(t->GetTableAlias()), name)) return 2 * i + 1;
     }
     return -1;
   }

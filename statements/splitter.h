@@ -47,11 +47,13 @@ class TLzSplitter {
   void AddBlank(TLzTokenRecord& Blank, int I);
   void PlainAddBlank(TLzTokenRecord& Blank, int I);
   // The recogniser's statement at T in the current state, or nil. Layout and
-  // the delimiter start nothing in any dialect: that answer is known without
+  // the delimiter start nothing in any dialect, and inside a statement most
+  // codes start nothing in the dialect: those answers are known without
   // asking (the SQL Server splitter asks at every token).
   std::unique_ptr<TCustomSqlStatement> Recognise(TSourceToken* T) {
     if ((T->TokenCode >= cBlockComment && T->TokenCode <= cLineBreak) ||
-        T->TokenType == ttSemicolon) {
+        T->TokenType == ttSemicolon ||
+        (State != ssBetween && Model.Recogniser.StartsNothingInside(T->TokenCode, Vendor))) {
       Model.Recogniser.LastType = stUnknown;
       return nullptr;
     }

@@ -64,6 +64,10 @@ class TLzStatementDialect : public TLzDialect {
   // (TLzSqlCmds::NewStatementAt).
   virtual TCustomSqlStatement* NewStatement(TLzSqlCmds& Cmds, TSourceToken* Token, uint8_t Vendor,
                                             uint8_t State, TCustomSqlStatement* Current) const = 0;
+  // True when NewStatement answers nil for every token of Code while a
+  // statement is being collected (State other than 0), whatever its
+  // neighbours: the splitter then need not ask. The base: not known.
+  virtual bool StartsNothingInside(TLzSqlCmds& /*Cmds*/, int32_t /*Code*/) const { return false; }
 
   // The creator of a statement class for this dialect's statements: a built
   // class of the dialect's list (see statements/stmtclasses.h), else the

@@ -39,14 +39,20 @@ constexpr TLzStartSteps AccessSteps = [] {
 #undef TESSARO_BASE_CLASS_LIST
 #undef TESSARO_CLASS_LIST
 
+// The Access table; ALTER VIEW is no view statement, and TRANSFORM's SELECT
+// stays in it.
+constexpr TMssqlCreatorForms AccessForms{
+    .TableVendor = DbVAccess, .AlterViewIsView = false, .SelectInsideType = stAccessTransform};
+
 }  // namespace accesscmds
+
+bool TMsaccessDialect::StartsNothingInside(TLzSqlCmds& Cmds, int32_t Code) const {
+  return MssqlStartsNothingInside(Cmds, Code, accesscmds::AccessForms);
+}
 
 TCustomSqlStatement* TMsaccessDialect::NewStatement(TLzSqlCmds& Cmds, TSourceToken* Token,
                                                     uint8_t Vendor, uint8_t State,
                                                     TCustomSqlStatement* Current) const {
-  // The Access table; ALTER VIEW is no view statement, and TRANSFORM's SELECT
-  // stays in it.
-  static constexpr TMssqlCreatorForms forms{
-      .TableVendor = DbVAccess, .AlterViewIsView = false, .SelectInsideType = stAccessTransform};
-  return NewMssqlStatement(Cmds, Token, Vendor, State, Current, accesscmds::AccessSteps, forms);
+  return NewMssqlStatement(Cmds, Token, Vendor, State, Current, accesscmds::AccessSteps,
+                           accesscmds::AccessForms);
 }

@@ -14,6 +14,7 @@ class TMsaccessDialect : public TLzStatementDialect {
   void BuildCmds(TLzSqlCmds& Cmds, TLzSqlCmds::TLzCmdTable Which) const override;
   TCustomSqlStatement* NewStatement(TLzSqlCmds& Cmds, TSourceToken* Token, uint8_t Vendor,
                                     uint8_t State, TCustomSqlStatement* Current) const override;
+  bool StartsNothingInside(TLzSqlCmds& Cmds, int32_t Code) const override;
   TLzStatementCreator ClassCreator(TLzStmtClass Class) const override;
 };
 

@@ -364,6 +364,9 @@ void MarkRevokeRun(TSourceToken* RevokeToken) {
   }
 }
 
+// The SQL Server table; ALTER VIEW makes a view statement.
+constexpr TMssqlCreatorForms MssqlForms{.TableVendor = DbVMssql, .AlterViewIsView = true};
+
 }  // namespace mssqlcmds
 
 using namespace mssqlcmds;
@@ -395,17 +398,24 @@ void TMssqlDialect::BuildCmds(TLzSqlCmds& Cmds, TLzSqlCmds::TLzCmdTable Which) c
   Cmds.AddCmds(Which, MssqlCmdDefs());
 }
 
+bool MssqlStartsNothingInside(TLzSqlCmds& Cmds, int32_t Code, const TMssqlCreatorForms& Forms) {
+  // Inside a statement the creator's first steps decide only layout and
+  // delimiters; a token without an entry of the table starts nothing unless
+  // it is a label.
+  return Code != TLzLexerMssql::cLabel && !Cmds.HasEntriesFor(Code, Forms.TableVendor);
+}
+
+bool TMssqlDialect::StartsNothingInside(TLzSqlCmds& Cmds, int32_t Code) const {
+  return MssqlStartsNothingInside(Cmds, Code, MssqlForms);
+}
+
 TCustomSqlStatement* TMssqlDialect::NewStatement(TLzSqlCmds& Cmds, TSourceToken* Token,
                                                  uint8_t Vendor, uint8_t State,
                                                  TCustomSqlStatement* Current) const {
-  static constexpr TMssqlCreatorForms forms{.TableVendor = DbVMssql, .AlterViewIsView = true};
-  // Inside a statement nearly every token starts nothing: one that opens no
-  // entry of the statement table and is no label is answered at once (the
-  // creator's first steps decide only layout and delimiters there).
-  if (State != 0 && Token != nullptr && Token->TokenCode != TLzLexerMssql::cLabel &&
-      !Cmds.HasEntriesFor(Token->TokenCode, forms.TableVendor))
+  // Inside a statement nearly every token starts nothing: it is answered at once.
+  if (State != 0 && Token != nullptr && MssqlStartsNothingInside(Cmds, Token->TokenCode, MssqlForms))
     return nullptr;
-  return NewMssqlStatement(Cmds, Token, Vendor, State, Current, MssqlStartSteps(), forms);
+  return NewMssqlStatement(Cmds, Token, Vendor, State, Current, MssqlStartSteps(), MssqlForms);
 }
 
 namespace mssqlcmds {

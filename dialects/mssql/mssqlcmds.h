@@ -25,6 +25,9 @@ struct TMssqlCreatorForms {
 TCustomSqlStatement* NewMssqlStatement(TLzSqlCmds& Cmds, TSourceToken* Token, uint8_t Vendor,
                                        uint8_t State, TCustomSqlStatement* Current,
                                        const TLzStartSteps& Steps, const TMssqlCreatorForms& Forms);
+// A token of Code starts nothing inside a statement: it opens no entry of the
+// start table and is no label.
+bool MssqlStartsNothingInside(TLzSqlCmds& Cmds, int32_t Code, const TMssqlCreatorForms& Forms);
 // The statement type that would start at Token, for the SQL Server grammar
 // (EXECUTE and no start both give stUnknown).
 int32_t MssqlStatementTypeAt(TLzSqlCmds& Cmds, TSourceToken* Token);

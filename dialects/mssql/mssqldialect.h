@@ -26,6 +26,7 @@ class TMssqlDialect : public TLzStatementDialect {
   void BuildCmds(TLzSqlCmds& Cmds, TLzSqlCmds::TLzCmdTable Which) const override;
   TCustomSqlStatement* NewStatement(TLzSqlCmds& Cmds, TSourceToken* Token, uint8_t Vendor,
                                     uint8_t State, TCustomSqlStatement* Current) const override;
+  bool StartsNothingInside(TLzSqlCmds& Cmds, int32_t Code) const override;
   TLzStatementCreator ClassCreator(TLzStmtClass Class) const override;
   TLz_Node* NewTableHints(TLzComponent* Owner) const override;
 

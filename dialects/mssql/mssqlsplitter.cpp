@@ -105,8 +105,9 @@ void TMssqlSplitter::Between(TSourceToken* T, std::unique_ptr<TCustomSqlStatemen
 void TMssqlSplitter::InStatement(TSourceToken* T, int I, std::unique_ptr<TCustomSqlStatement>& R) {
   const int type = TypeOf(R);
   if (T->TokenType == ttSemicolon) {
-    TSourceToken* next = NextSignificant(I);
-    if (IsIfOrWhile(Current) && next != nullptr && next->TokenCode == kwELSE) {
+    // Only an IF or WHILE looks past its semicolon.
+    TSourceToken* next = IsIfOrWhile(Current) ? NextSignificant(I) : nullptr;
+    if (next != nullptr && next->TokenCode == kwELSE) {
       Add(T);
     } else {
       State = ssBetween;

@@ -83,6 +83,10 @@ CASES = [
     Case("yaccgen_reads_the_operand_slot", "yaccgen", "operand_slot.y",
          files=[("operand_slot_actions.cpp", r"Expr\(YYV\(-2\)\.node, YYV\(0\)\.node\)"),
                 ("operand_slot_actions.cpp", r"Paren\(OperandNode\(YYV\(-1\)\.node\)\)")]),
+    # An action that is only $$ = $k; gives k as the rule's third number, any other 0.
+    Case("yaccgen_marks_copy_actions", "yaccgen", "copy_actions.y",
+         files=[("copy_actions_tables.cpp",
+                 r"\{3, -\d+, 2\}, \{3, -\d+, 0\}, \{1, -\d+, 1\}, \{1, -\d+, 0\},")]),
     yacc_refuses("yaccgen_names_the_fragment_in_errors", "included_bad_main.y", r"included_bad\.y:3"),
     # Declared slots and keyword categories: each use of a slot the symbol does
     # not deliver, and each word where a keyword-as-name rule and the keyword

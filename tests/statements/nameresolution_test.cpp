@@ -296,6 +296,8 @@ TEST(LinkColumnToTable, PseudoColumnsAliasesAndConstants) {
       {"MssqlRank", 0, u"RANK", 6, false, ""},
       {"MssqlSystemUser", 0, u"system_user", 6, false, ""},
       {"MssqlStar", 0, u"*", 6, false, ""},
+      {"MssqlBracketedRank", 0, u"[ Rank ]", 6, false, ""},
+      {"MssqlRankPrefix", 0, u"ran", 6, true, "link ran;"},
       {"OracleRowid", 1, u"rowid", 6, false, ""},
       {"MysqlStar", 2, u"*", 6, true, "link *;"},
       {"OracleRank", 1, u"rank", 6, true, "link rank;"},

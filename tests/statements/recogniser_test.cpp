@@ -10,6 +10,7 @@
 #include "dialects/db2/db2codes.h"
 #include "dialects/db2/lzlexdb2.h"
 #include "dialects/mssql/mssqlcmds.h"
+#include "dialects/mssql/mssqlcodes.h"
 #include "dialects/mysql/lzlexmysql.h"
 #include "dialects/oracle/lzlexoracle.h"
 #include "platform/widestrings.h"
@@ -449,6 +450,37 @@ TEST_F(RecogniserTest, IndexedLookupAnswersAsTheWholeTable) {
     }
   }
   EXPECT_GT(checked, 0);
+}
+
+// What a splitter need not ask: for every token whose code the creator says
+// starts nothing inside a statement, the creator answers nil there; an entry
+// added for such a code is seen at once.
+TEST_F(RecogniserTest, CodesThatStartNothingInsideAStatement) {
+  const WideString text =
+      u"select a from t where b in (select c from u); create table t (a int);\r\n"
+      u"insert into t select 1; update t set a = 1; if 1 = 1 begin print 'x' end else delete t\r\n"
+      u"lbl: goto lbl; exec p 1; with c as (select 1 x) select x from c; go\r\n";
+  for (uint8_t vendor : {DbVMssql, DbVAccess}) {
+    TTessaro driver(vendor);
+    driver.SetSqlText(text);
+    driver.GetRawSqlStatements();
+    int nothing = 0, asked = 0;
+    for (TSourceToken* t : driver.SourceTokenList()->Items) {
+      if (!t->IsSolid()) continue;
+      if (!Cmds.StartsNothingInside(t->TokenCode, vendor)) {
+        ++asked;
+        continue;
+      }
+      ++nothing;
+      std::unique_ptr<TCustomSqlStatement> s(Cmds.NewStatementAt(t, vendor, 2, nullptr));
+      EXPECT_EQ(s, nullptr) << int(vendor) << " " << WideToUtf8(t->SourceCode);
+    }
+    EXPECT_GT(nothing, 0);
+    EXPECT_GT(asked, 0);
+  }
+  ASSERT_TRUE(Cmds.StartsNothingInside(mssql::kwWHERE, DbVMssql));
+  Cmds.AddCmd(DbVMssql, mssql::kwWHERE, {}, 2);
+  EXPECT_FALSE(Cmds.StartsNothingInside(mssql::kwWHERE, DbVMssql));
 }
 
 // The one creator of Oracle, MySQL and DB2 with what each dialect gives it: the

@@ -69,6 +69,10 @@ stand at the end of an alternative. In an action $$ names the result record
 and $1..$n the records of the right-hand side. A rule without an action leaves
 the result record as the parse loop left it (no implicit $$ = $1).
 
+An action that is only $$ = $k; is marked in the rule table (its third
+number, k): the loop copies the value itself, without calling the action or
+the parser's hook before it.
+
 Slots: every $k.slot and $$.slot in an action names a slot that the symbol
 delivers (declared with %type, %token <slot> or %token-slot), and $$ = $k;
 copies a symbol that delivers every slot of the left side; anything else, a
@@ -935,11 +939,22 @@ def build_tables(g, root, path):
         tb.goto_high.append(len(tb.gotos))
     if accept_count != 1:
         raise GrammarError("expected one accepting entry, found %d" % accept_count)
-    tb.rules = [(len(r.rhs), nt_number[r.lhs]) for r in g.rules]
+    tb.rules = [(len(r.rhs), nt_number[r.lhs], copied_symbol(r)) for r in g.rules]
     tb.unreduced = [r.number for r in g.rules if r.number not in reduced]
     tb.term_code = term_code
     tb.nonterms = nonterms
     return tb
+
+
+# A whole action that copies one symbol's record: { $$ = $k; }.
+COPY_ACTION_RE = re.compile(r"\{\s*\$\$\s*=\s*\$([0-9]+)\s*;\s*\}\Z")
+
+
+def copied_symbol(rule):
+    """k when the rule's action is only $$ = $k; (k within the rule), else 0."""
+    m = COPY_ACTION_RE.match(rule.action.strip()) if rule.action is not None else None
+    k = int(m.group(1)) if m else 0
+    return k if 1 <= k <= len(rule.rhs) else 0
 
 
 def c_string(s):
@@ -960,6 +975,13 @@ def wrap_pairs(pairs, per_line=6):
     lines = []
     for k in range(0, len(pairs), per_line):
         lines.append("    " + " ".join("{%d, %d}," % p for p in pairs[k:k + per_line]))
+    return "\n".join(lines)
+
+
+def wrap_triples(triples, per_line=4):
+    lines = []
+    for k in range(0, len(triples), per_line):
+        lines.append("    " + " ".join("{%d, %d, %d}," % t for t in triples[k:k + per_line]))
     return "\n".join(lines)
 
 
@@ -990,7 +1012,7 @@ def write_tables(g, tb, path, out, stem):
     o.append("const int32_t ActionHigh[] = {\n%s\n};" % wrap_ints(tb.action_high))
     o.append("const int32_t GotoLow[] = {\n%s\n};" % wrap_ints(tb.goto_low))
     o.append("const int32_t GotoHigh[] = {\n%s\n};" % wrap_ints(tb.goto_high))
-    o.append("const TLzYyRule Rules[] = {\n    {0, 0},  // index 0 unused\n%s\n};" % wrap_pairs(tb.rules))
+    o.append("const TLzYyRule Rules[] = {\n    {0, 0, 0},  // index 0 unused\n%s\n};" % wrap_triples(tb.rules))
     o.append("#ifndef NDEBUG")
     o.append("const TLzYyName TerminalNames[] = {\n%s\n};" % "\n".join(
         "    {%d, %s}," % (code, c_string(nm)) for code, nm in term_names))
